@@ -1,0 +1,42 @@
+# Shared build settings and the helpers that every folder's CMakeLists uses.
+
+# Deterministic floating point: lockstep play and input recordings depend on every
+# build computing the same results, so no fused multiply-add and no fast-math.
+set(BRDL_COMPILE_OPTIONS -Wall -Wextra -ffp-contract=off -fno-fast-math)
+set(BRDL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+
+if(BRDL_SANITIZERS)
+  add_compile_options(${BRDL_SANITIZER_FLAGS})
+  add_link_options(${BRDL_SANITIZER_FLAGS})
+endif()
+
+# brdl_library(<name> DEPS <libs...>): one library from every source below this folder.
+# EXCLUDE <regex> leaves out the sources whose path matches (a program's entry point).
+function(brdl_library name)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_compile_options(${name} PRIVATE ${BRDL_COMPILE_OPTIONS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# brdl_test(<name> DEPS <libs...>): one GoogleTest executable from every source below this folder.
+function(brdl_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${BRDL_COMPILE_OPTIONS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE BRDL_DIR_DEMO="${BRDL_DEMO_DIR}/")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "BRDL_HEADLESS=1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# Where the build writes the demo data set (an install folder with DATA/ and OUTPUT/).
+set(BRDL_DEMO_DIR ${PROJECT_BINARY_DIR}/demo_data)

@@ -1,0 +1,255 @@
+// The platform layer: the few services of the operating system and of the display, input and
+// sound hardware that the game needs, in the game's own vocabulary (Win32 virtual-key codes,
+// button numbers, a 16-bit RGB565 back buffer). No other folder includes an SDL or OS header.
+//
+// Two backends stand behind this interface: SDL2 for a real desktop, and a headless one with no
+// window and no sound device, whose clock and input the caller can drive (tests, CI, servers).
+// The headless backend is chosen by `Inicia` when asked, when BRDL_HEADLESS is set in the
+// environment, or when SDL finds no display.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+
+// ---------------------------------------------------------------------------------------------
+// Start and end
+// ---------------------------------------------------------------------------------------------
+
+struct OpcionesInicio {
+    bool headless = false;  // force the headless backend
+};
+
+// Starts the backend. Returns 0 on success. Safe to call once per process run; `Termina` undoes it.
+int Inicia(const OpcionesInicio& opciones);
+void Termina();
+bool EsHeadless();
+
+// SIGINT and SIGTERM set this flag (installed by `Inicia`); the main loop treats it as a close.
+bool SalidaSolicitadaPorSenal();
+
+// ---------------------------------------------------------------------------------------------
+// The main window and presentation
+// ---------------------------------------------------------------------------------------------
+
+// Opens the one main window (title, client size, full screen or windowed). Returns 0 on success.
+// Headless: always succeeds and keeps the size. Full screen is the desktop's full screen with the
+// picture scaled, keeping its aspect.
+int CreaVentana(const char* titulo, int ancho, int alto, bool pantallaCompleta);
+void DestruyeVentana();
+bool ExisteVentana();
+// Changes the size of the picture and the window mode; returns 0 on success.
+int CambiaModoVentana(int ancho, int alto, bool pantallaCompleta);
+void MuestraVentana();
+bool VentanaTieneFoco();
+void DaFocoVentana();
+// Size of the window's client area in picture pixels (the size of the presented picture).
+void TamanoCliente(int& ancho, int& alto);
+
+// Shows a 16-bit RGB565 picture in the window, scaled to it. `pitch` is in bytes.
+// Headless: the picture is kept, and `UltimoFotograma` gives it back.
+void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch);
+
+// ---------------------------------------------------------------------------------------------
+// Events in the vocabulary of the game's window procedure
+// ---------------------------------------------------------------------------------------------
+
+enum class TipoEvento : uint8_t {
+    Ninguno,
+    TeclaPulsada,   // tecla = virtual key; repeticion = the key was already down (bit 30)
+    TeclaSoltada,   // tecla = virtual key
+    Caracter,       // caracter = Windows-1252 code of a typed character
+    BotonPulsado,   // boton 0 left, 1 right, 2 middle; x, y client picture coordinates
+    BotonSoltado,
+    DobleClic,      // a second press of the same button within the system's double-click time
+    Rueda,          // delta in 120ths of a notch, positive away from the user; x, y
+    Activacion,     // activa = the window gained (true) or lost (false) the focus
+    Minimizada,
+    Restaurada,
+    Maximizada,
+    Cierre,         // the user asked to close the window
+    Salida,         // the quit message posted by `PostSalida`
+};
+
+struct EventoPlataforma {
+    TipoEvento tipo = TipoEvento::Ninguno;
+    int32_t tecla = 0;
+    bool repeticion = false;
+    int32_t caracter = 0;
+    int32_t boton = 0;
+    int32_t x = 0, y = 0;
+    int32_t delta = 0;
+    bool activa = false;
+};
+
+// Takes the next waiting event; false when none waits. Never blocks.
+bool SacaEvento(EventoPlataforma& evento);
+// Posts the quit message (`TipoEvento::Salida`) at the end of the queue.
+void PostSalida();
+
+// Win32 virtual-key codes used by the game (the full set follows the Win32 numbering:
+// letters are 'A'..'Z', digits '0'..'9').
+namespace vk {
+constexpr int32_t LBUTTON = 0x01, RBUTTON = 0x02, MBUTTON = 0x04;
+constexpr int32_t BACK = 0x08, TAB = 0x09, RETURN = 0x0D, SHIFT = 0x10, CONTROL = 0x11, MENU = 0x12,
+                  PAUSE = 0x13, CAPITAL = 0x14, ESCAPE = 0x1B, SPACE = 0x20, PRIOR = 0x21, NEXT = 0x22,
+                  END = 0x23, HOME = 0x24, LEFT = 0x25, UP = 0x26, RIGHT = 0x27, DOWN = 0x28,
+                  SNAPSHOT = 0x2C, INSERT = 0x2D, DELETE_ = 0x2E, LWIN = 0x5B, RWIN = 0x5C, APPS = 0x5D,
+                  NUMPAD0 = 0x60, MULTIPLY = 0x6A, ADD = 0x6B, SEPARATOR = 0x6C, SUBTRACT = 0x6D,
+                  DECIMAL = 0x6E, DIVIDE = 0x6F, F1 = 0x70, F24 = 0x87, NUMLOCK = 0x90, SCROLL = 0x91,
+                  LSHIFT = 0xA0, RSHIFT = 0xA1, LCONTROL = 0xA2, RCONTROL = 0xA3, LMENU = 0xA4,
+                  RMENU = 0xA5, OEM_1 = 0xBA, OEM_PLUS = 0xBB, OEM_COMMA = 0xBC, OEM_MINUS = 0xBD,
+                  OEM_PERIOD = 0xBE, OEM_2 = 0xBF, OEM_3 = 0xC0, OEM_4 = 0xDB, OEM_5 = 0xDC,
+                  OEM_6 = 0xDD, OEM_7 = 0xDE, OEM_102 = 0xE2;
+}  // namespace vk
+
+// Whether a virtual key (or mouse button, vk::LBUTTON..) is held now.
+bool TeclaAbajo(int32_t teclaVirtual);
+// Whether a toggle key (Caps Lock, Num Lock, Scroll Lock) is on.
+bool TeclaActivada(int32_t teclaVirtual);
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+// ---------------------------------------------------------------------------------------------
+
+// The cursor position in client picture coordinates (may lie outside the client area while
+// captured). Returns true when the cursor is over the window.
+bool PosicionCursor(int32_t& x, int32_t& y);
+void CapturaRaton();
+void LiberaCapturaRaton();
+bool TieneCapturaRaton();
+// Relative motion summed since the last call, in device units.
+void MovimientoRelativoRaton(int32_t& dx, int32_t& dy);
+// Keeps the pointer inside the window (true) or lets it go.
+void ConfinaRaton(bool confinar);
+
+// ---------------------------------------------------------------------------------------------
+// Text input and clipboard
+// ---------------------------------------------------------------------------------------------
+
+// Opens or closes the platform's text input (the input method), around text entry.
+void ActivaEntradaTexto(bool activa);
+bool CopiaAlPortapapeles(const std::string& texto);
+// The clipboard's text; false when it cannot be read.
+bool PegaDelPortapapeles(std::string& texto);
+
+// ---------------------------------------------------------------------------------------------
+// Joystick (the first one attached)
+// ---------------------------------------------------------------------------------------------
+
+struct EstadoJoystick {
+    int32_t ejes[6] = {};       // X, Y, Z, Rx, Ry, Rz in -32768..32767
+    int32_t deslizadores[2] = {};
+    int32_t puntosVista[4] = {-1, -1, -1, -1};  // hundredths of a degree clockwise from up; -1 centred
+    uint8_t botones[32] = {};   // 0x80 while held
+};
+
+bool HayJoystick();
+// Reads the first joystick's state; false when none answers (it may have been unplugged).
+bool LeeJoystick(EstadoJoystick& estado);
+
+// ---------------------------------------------------------------------------------------------
+// Time
+// ---------------------------------------------------------------------------------------------
+
+// A monotonic counter and its frequency in counts per second.
+int64_t Contador();
+int64_t FrecuenciaContador();
+// Milliseconds since the backend started (the multimedia timer's time).
+uint32_t Milisegundos();
+void Duerme(uint32_t milisegundos);
+
+// ---------------------------------------------------------------------------------------------
+// Settings in place of the registry key
+// ---------------------------------------------------------------------------------------------
+
+struct Ajuste {
+    std::string nombre;
+    std::string valor;
+};
+
+// The values of the settings file ("nombre=valor" lines) in the user's configuration folder
+// (BRDL_CONFIG, else $XDG_CONFIG_HOME/brandolar2/ajustes.cfg, else ~/.config/...). When the
+// file is missing, the values compiled in as defaults (the demo data folder as DirIns).
+std::vector<Ajuste> LeeAjustes();
+// Replaces or adds values given on the command line before start-up reads them.
+void SobrescribeAjuste(const std::string& nombre, const std::string& valor);
+// The folder the program runs in, with '/' separators.
+std::string CarpetaActual();
+
+// ---------------------------------------------------------------------------------------------
+// Single instance
+// ---------------------------------------------------------------------------------------------
+
+// Takes the named instance lock in the user's runtime folder. Returns true when another running
+// instance already holds it (the lock is then not ours).
+bool CreaCerrojoInstancia(const char* nombre);
+void LiberaCerrojoInstancia();
+// Asks the running instance to bring its window forward, where the desktop allows.
+void ActivaOtraInstancia(const char* nombre);
+
+// ---------------------------------------------------------------------------------------------
+// Message boxes
+// ---------------------------------------------------------------------------------------------
+
+enum BotonesMensaje : uint32_t { MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5 };
+enum IconoMensaje : uint32_t { MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40 };
+enum RespuestaMensaje : int32_t { IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7 };
+
+// Shows a message box and returns the answer. Headless (or when no box can be shown): writes the
+// caption and text to standard error and answers at once with the safe default (Cancel, No, or OK
+// for a box with only OK), so nothing waits for a person who is not there.
+int32_t MuestraMensaje(const char* texto, const char* titulo, uint32_t estilo);
+
+// Text for the developer's eyes (the debugger output): standard error.
+void SalidaDepuracion(const char* texto);
+
+// ---------------------------------------------------------------------------------------------
+// Files
+// ---------------------------------------------------------------------------------------------
+
+// Turns a data path ("DATA\\STR\\GLOBAL.STR", backslashes and any case) under a base folder into
+// a path of this file system: backslashes become '/', and each component that does not exist as
+// written is looked up first in upper case, then without regard to case, in its folder.
+// Components that are not found are kept as written (upper case), so the result can name a file
+// to create.
+std::string RutaLocal(const std::string& ruta);
+
+enum AtributosFichero : uint32_t { ATR_NO_EXISTE = 0xFFFFFFFFu, ATR_SOLO_LECTURA = 0x1, ATR_CARPETA = 0x10, ATR_NORMAL = 0x80 };
+// The Win32-style attributes of a path (local or data form); ATR_NO_EXISTE when it does not exist.
+uint32_t Atributos(const std::string& ruta);
+// Makes a file writable again (FILE_ATTRIBUTE_NORMAL).
+bool QuitaSoloLectura(const std::string& ruta);
+bool CreaCarpeta(const std::string& ruta);
+
+struct EntradaCarpeta {
+    std::string nombre;
+    bool carpeta = false;
+    uint64_t tamano = 0;
+};
+// Lists a folder by a pattern in the Win32 style ("DATA\\MISIONES\\*.MIS"), '*' and '?' matched
+// without regard to case. Sorted by name so that every machine lists in the same order.
+std::vector<EntradaCarpeta> ListaCarpeta(const std::string& patron);
+
+// ---------------------------------------------------------------------------------------------
+// Headless driving (tests and CI)
+// ---------------------------------------------------------------------------------------------
+namespace headless {
+// Queues an event as if the user had made it.
+void InyectaEvento(const EventoPlataforma& evento);
+// Sets the position of the cursor and whether it is over the window.
+void PonCursor(int32_t x, int32_t y, bool sobreVentana);
+void PonTecla(int32_t teclaVirtual, bool abajo);
+// Stops the clock from following real time: `Contador` and `Milisegundos` then move only through
+// `AvanzaReloj`. Passing false lets the clock run again.
+void RelojManual(bool manual);
+void AvanzaReloj(int64_t microsegundos);
+// The last picture given to `Presenta`, as RGB565 pixels (width x height, packed).
+const std::vector<uint16_t>& UltimoFotograma(int& ancho, int& alto);
+// Answers for the next message boxes (0 = the safe default).
+void RespuestaMensajes(int32_t respuesta);
+}  // namespace headless
+
+}  // namespace plataforma

@@ -1,0 +1,1 @@
+// Placeholder; the SDL and headless backends replace it.
