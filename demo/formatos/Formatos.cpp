@@ -1,0 +1,1 @@
+// Writers of the game's file formats, used by the demo data set and by test fixtures.
