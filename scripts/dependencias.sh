@@ -5,7 +5,7 @@ set -euo pipefail
 
 paquetes=(g++ cmake ninja-build pkg-config ccache
           libsdl2-dev libjpeg62-turbo-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
 
 faltan=()
 for p in "${paquetes[@]}"; do
