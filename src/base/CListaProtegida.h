@@ -1,0 +1,49 @@
+// A list with a lock counter of its own, for collections iterated from several places at once:
+// every attached `CIteradorListaProtegida` holds one count of the lock, which code that would
+// change the collection checks first (`IsBloqueada`).
+#pragma once
+
+#include <cstdint>
+
+#include "base/CLista.h"
+
+template <ValorDeLista T = void*>
+class CListaProtegida {
+public:
+    int32_t bloqueos = 0;
+    CLista<T> lista;
+
+    bool IsBloqueada() const { return bloqueos != 0; }
+};
+
+template <ValorDeLista T = void*>
+class CIteradorListaProtegida {
+public:
+    CIteradorListaProtegida() = default;
+    ~CIteradorListaProtegida() { Termina(); }
+    CIteradorListaProtegida(const CIteradorListaProtegida&) = delete;
+    CIteradorListaProtegida& operator=(const CIteradorListaProtegida&) = delete;
+
+    void Inicia(CListaProtegida<T>* protegida, bool adelante) {
+        Termina();
+        if (!protegida) return;
+        protegida_ = protegida;
+        ++protegida_->bloqueos;
+        iterador.Inicia(&protegida_->lista, adelante);
+        adjunto_ = true;
+    }
+    void Termina() {
+        if (!adjunto_) return;
+        if (protegida_->bloqueos > 0) --protegida_->bloqueos;
+        iterador.Termina();
+        adjunto_ = false;
+    }
+    bool IsAdjunto() const { return adjunto_; }
+
+    // The inner iterator: Avanza, Actual, IsFinal, BorraActual.
+    CIteradorLista<T> iterador;
+
+private:
+    bool adjunto_ = false;
+    CListaProtegida<T>* protegida_ = nullptr;
+};

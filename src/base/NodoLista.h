@@ -1,0 +1,10 @@
+// A node of the list ring: previous, next and one value word (a pointer or an integer).
+#pragma once
+
+#include <cstdint>
+
+struct NodoLista {
+    NodoLista* anterior;
+    NodoLista* siguiente;
+    uintptr_t valor;
+};
