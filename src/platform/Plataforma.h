@@ -71,6 +71,7 @@ enum class TipoEvento : uint8_t {
     Maximizada,
     Cierre,         // the user asked to close the window
     Salida,         // the quit message posted by `PostSalida`
+    CapturaPerdida, // the mouse capture was taken away (not released by the program itself)
 };
 
 struct EventoPlataforma {
@@ -82,6 +83,9 @@ struct EventoPlataforma {
     int32_t x = 0, y = 0;
     int32_t delta = 0;
     bool activa = false;
+    // Key events of Shift, Control and Alt: the side that was pressed (vk::LSHIFT .. vk::RMENU),
+    // 0 when unknown. `tecla` carries the generic key, as the window procedure sees it.
+    int32_t teclaLado = 0;
 };
 
 // Takes the next waiting event; false when none waits. Never blocks.
@@ -122,8 +126,13 @@ void LiberaCapturaRaton();
 bool TieneCapturaRaton();
 // Relative motion summed since the last call, in device units.
 void MovimientoRelativoRaton(int32_t& dx, int32_t& dy);
+// The same, with the wheel's motion in 120ths of a notch (the wheel axis of a relative mouse).
+// Each of the three sums is emptied by the call that returns it.
+void MovimientoRelativoRaton(int32_t& dx, int32_t& dy, int32_t& dz);
 // Keeps the pointer inside the window (true) or lets it go.
 void ConfinaRaton(bool confinar);
+// Moves the system cursor to a point in client picture coordinates (SetCursorPos).
+void ColocaCursor(int32_t x, int32_t y);
 
 // ---------------------------------------------------------------------------------------------
 // Text input and clipboard
@@ -146,9 +155,18 @@ struct EstadoJoystick {
     uint8_t botones[32] = {};   // 0x80 while held
 };
 
+// What identifies the first joystick: the known pads are told apart by their USB ids.
+struct InfoJoystick {
+    std::string nombre;
+    uint16_t vendedor = 0;  // USB vendor id, 0 when unknown
+    uint16_t producto = 0;  // USB product id, 0 when unknown
+};
+
 bool HayJoystick();
 // Reads the first joystick's state; false when none answers (it may have been unplugged).
 bool LeeJoystick(EstadoJoystick& estado);
+// Describes the first joystick; false when none is attached.
+bool DescribeJoystick(InfoJoystick& info);
 
 // ---------------------------------------------------------------------------------------------
 // Time
@@ -248,8 +266,19 @@ void RelojManual(bool manual);
 void AvanzaReloj(int64_t microsegundos);
 // The last picture given to `Presenta`, as RGB565 pixels (width x height, packed).
 const std::vector<uint16_t>& UltimoFotograma(int& ancho, int& alto);
-// Answers for the next message boxes (0 = the safe default).
+// Answers for the next message boxes (0 = the safe default). An answer that is not one of a
+// box's buttons gives that box its safe default.
 void RespuestaMensajes(int32_t respuesta);
+// Relative mouse motion, as if the mouse had moved (dz: wheel, 120ths of a notch).
+void MueveRatonRelativo(int32_t dx, int32_t dy, int32_t dz);
+// Attaches a simulated joystick with that identity (or detaches it), and sets its state.
+void ConectaJoystick(const InfoJoystick& info);
+void DesconectaJoystick();
+void PonEstadoJoystick(const EstadoJoystick& estado);
+// The text held by the simulated clipboard.
+void PonPortapapeles(const std::string& texto);
+// How many times another instance asked this one to come forward (see `ActivaOtraInstancia`).
+int32_t PeticionesActivacion();
 }  // namespace headless
 
 }  // namespace plataforma

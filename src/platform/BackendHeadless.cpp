@@ -1,0 +1,216 @@
+// The headless backend: no window, no sound, no person. The picture is kept in memory, the
+// cursor, the joystick and the clipboard are what the driver (a test, CI) says they are, and
+// message boxes never wait.
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "platform/Backend.h"
+#include "platform/EstadoEntrada.h"
+
+namespace plataforma {
+
+namespace {
+
+// What the driver sets, kept whether or not the headless backend is the active one so that a
+// test may prepare it before `Inicia`.
+struct EstadoHeadless {
+    std::mutex cerrojo;
+    int32_t cursorX = 0, cursorY = 0;
+    bool cursorSobreVentana = false;
+    std::vector<uint16_t> fotograma;
+    int anchoFotograma = 0, altoFotograma = 0;
+    int32_t respuesta = 0;
+    bool hayJoystick = false;
+    InfoJoystick infoJoystick;
+    EstadoJoystick estadoJoystick;
+    std::string portapapeles;
+};
+
+EstadoHeadless& Estado() {
+    static EstadoHeadless estado;
+    return estado;
+}
+
+class BackendHeadless final : public Backend {
+public:
+    bool EsHeadless() const override { return true; }
+
+    int CreaVentana(const char*, int ancho, int alto, bool pantallaCompleta) override {
+        if (ancho <= 0 || alto <= 0) return 1;
+        existe_ = true;
+        foco_ = true;
+        ancho_ = ancho;
+        alto_ = alto;
+        completa_ = pantallaCompleta;
+        return 0;
+    }
+    void DestruyeVentana() override { existe_ = false; foco_ = false; captura_ = false; }
+    bool ExisteVentana() const override { return existe_; }
+    int CambiaModo(int ancho, int alto, bool pantallaCompleta) override {
+        if (!existe_ || ancho <= 0 || alto <= 0) return 1;
+        ancho_ = ancho;
+        alto_ = alto;
+        completa_ = pantallaCompleta;
+        return 0;
+    }
+    void MuestraVentana() override {}
+    bool TieneFoco() const override { return existe_ && foco_; }
+    void DaFoco() override { foco_ = existe_; }
+    void TamanoCliente(int& ancho, int& alto) const override {
+        ancho = existe_ ? ancho_ : 0;
+        alto = existe_ ? alto_ : 0;
+    }
+    void TraeAlFrente() override { DaFoco(); }
+
+    void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) override {
+        if (pixeles == nullptr || ancho <= 0 || alto <= 0 || pitch < ancho * 2) return;
+        auto& e = Estado();
+        std::lock_guard<std::mutex> guarda(e.cerrojo);
+        e.fotograma.resize(static_cast<size_t>(ancho) * static_cast<size_t>(alto));
+        const auto* origen = reinterpret_cast<const uint8_t*>(pixeles);
+        for (int y = 0; y < alto; ++y)
+            std::memcpy(&e.fotograma[static_cast<size_t>(y) * ancho], origen + static_cast<size_t>(y) * pitch,
+                        static_cast<size_t>(ancho) * 2);
+        e.anchoFotograma = ancho;
+        e.altoFotograma = alto;
+    }
+
+    // Injected events go straight into the shared queue.
+    void Bombea() override {}
+    void AlTomarEvento(const EventoPlataforma& evento) override {
+        if (evento.tipo == TipoEvento::Activacion) foco_ = evento.activa && existe_;
+        if (evento.tipo == TipoEvento::Activacion && !evento.activa) captura_ = false;
+    }
+    bool TeclaActivada(int32_t tecla) const override { return Entrada().Activada(tecla); }
+
+    bool PosicionCursor(int32_t& x, int32_t& y) override {
+        auto& e = Estado();
+        std::lock_guard<std::mutex> guarda(e.cerrojo);
+        x = e.cursorX;
+        y = e.cursorY;
+        return existe_ && e.cursorSobreVentana;
+    }
+    void ColocaCursor(int32_t x, int32_t y) override {
+        auto& e = Estado();
+        std::lock_guard<std::mutex> guarda(e.cerrojo);
+        e.cursorX = x;
+        e.cursorY = y;
+    }
+    void Captura(bool captura) override { captura_ = captura && existe_; }
+    bool TieneCaptura() const override { return captura_; }
+    void Confina(bool) override {}
+
+    void EntradaTexto(bool) override {}
+    bool CopiaTexto(const std::string& texto) override {
+        auto& e = Estado();
+        std::lock_guard<std::mutex> guarda(e.cerrojo);
+        e.portapapeles = texto;
+        return true;
+    }
+    bool PegaTexto(std::string& texto) override {
+        auto& e = Estado();
+        std::lock_guard<std::mutex> guarda(e.cerrojo);
+        texto = e.portapapeles;
+        return true;
+    }
+
+    bool HayJoystick() override {
+        auto& e = Estado();
+        std::lock_guard<std::mutex> guarda(e.cerrojo);
+        return e.hayJoystick;
+    }
+    bool LeeJoystick(EstadoJoystick& estado) override {
+        auto& e = Estado();
+        std::lock_guard<std::mutex> guarda(e.cerrojo);
+        if (!e.hayJoystick) return false;
+        estado = e.estadoJoystick;
+        return true;
+    }
+    bool DescribeJoystick(InfoJoystick& info) override {
+        auto& e = Estado();
+        std::lock_guard<std::mutex> guarda(e.cerrojo);
+        if (!e.hayJoystick) return false;
+        info = e.infoJoystick;
+        return true;
+    }
+
+    bool MuestraMensaje(const char*, const char*, uint32_t, int32_t&) override { return false; }
+
+private:
+    bool existe_ = false;
+    bool foco_ = false;
+    bool captura_ = false;
+    bool completa_ = false;
+    int ancho_ = 0, alto_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreaBackendHeadless() { return std::make_unique<BackendHeadless>(); }
+
+int32_t RespuestaHeadlessPendiente() {
+    auto& e = Estado();
+    std::lock_guard<std::mutex> guarda(e.cerrojo);
+    return e.respuesta;
+}
+
+namespace headless {
+
+void InyectaEvento(const EventoPlataforma& evento) { Entrada().Encola(evento); }
+
+void PonCursor(int32_t x, int32_t y, bool sobreVentana) {
+    auto& e = Estado();
+    std::lock_guard<std::mutex> guarda(e.cerrojo);
+    e.cursorX = x;
+    e.cursorY = y;
+    e.cursorSobreVentana = sobreVentana;
+}
+
+void PonTecla(int32_t teclaVirtual, bool abajo) { Entrada().PonTecla(teclaVirtual, abajo); }
+
+const std::vector<uint16_t>& UltimoFotograma(int& ancho, int& alto) {
+    auto& e = Estado();
+    std::lock_guard<std::mutex> guarda(e.cerrojo);
+    ancho = e.anchoFotograma;
+    alto = e.altoFotograma;
+    return e.fotograma;
+}
+
+void RespuestaMensajes(int32_t respuesta) {
+    auto& e = Estado();
+    std::lock_guard<std::mutex> guarda(e.cerrojo);
+    e.respuesta = respuesta;
+}
+
+void MueveRatonRelativo(int32_t dx, int32_t dy, int32_t dz) { Entrada().SumaMovimiento(dx, dy, dz); }
+
+void ConectaJoystick(const InfoJoystick& info) {
+    auto& e = Estado();
+    std::lock_guard<std::mutex> guarda(e.cerrojo);
+    e.hayJoystick = true;
+    e.infoJoystick = info;
+    e.estadoJoystick = EstadoJoystick{};
+}
+
+void DesconectaJoystick() {
+    auto& e = Estado();
+    std::lock_guard<std::mutex> guarda(e.cerrojo);
+    e.hayJoystick = false;
+}
+
+void PonEstadoJoystick(const EstadoJoystick& estado) {
+    auto& e = Estado();
+    std::lock_guard<std::mutex> guarda(e.cerrojo);
+    e.estadoJoystick = estado;
+}
+
+void PonPortapapeles(const std::string& texto) {
+    auto& e = Estado();
+    std::lock_guard<std::mutex> guarda(e.cerrojo);
+    e.portapapeles = texto;
+}
+
+}  // namespace headless
+
+}  // namespace plataforma

@@ -1,0 +1,227 @@
+#include "platform/BackendSDL.h"
+
+#include <cmath>
+
+#include "platform/EstadoEntrada.h"
+#include "platform/Texto1252.h"
+
+namespace plataforma {
+
+std::unique_ptr<Backend> CreaBackendSDL() {
+    auto backend = std::make_unique<BackendSDL>();
+    if (!backend->Arranca()) return nullptr;
+    return backend;
+}
+
+bool BackendSDL::Arranca() {
+    // The game installs its own SIGINT/SIGTERM handlers; SDL's would turn them into a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // A click that activates the window also reaches the game, as on Windows.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        SalidaDepuracion((std::string("platform: SDL video: ") + SDL_GetError() + "\n").c_str());
+        return false;
+    }
+    videoIniciado_ = true;
+    // Relative motion is taken before the renderer scales it to the picture: device units.
+    SDL_AddEventWatch(&BackendSDL::VigilaMovimiento, this);
+    vigilando_ = true;
+    joystickIniciado_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;  // none is normal
+    if (joystickIniciado_ && SDL_NumJoysticks() > 0) AbreJoystick(0);
+    return true;
+}
+
+BackendSDL::~BackendSDL() {
+    DestruyeVentana();
+    CierraJoystick();
+    if (vigilando_) SDL_DelEventWatch(&BackendSDL::VigilaMovimiento, this);
+    if (joystickIniciado_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    if (videoIniciado_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// --- window -----------------------------------------------------------------------------------
+
+int BackendSDL::CreaVentana(const char* titulo, int ancho, int alto, bool pantallaCompleta) {
+    if (ancho <= 0 || alto <= 0) return 1;
+    Uint32 banderas = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (pantallaCompleta) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    ventana_ = SDL_CreateWindow(Cp1252AUtf8(titulo).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                ancho, alto, banderas);
+    if (ventana_ == nullptr) {
+        SalidaDepuracion((std::string("platform: window: ") + SDL_GetError() + "\n").c_str());
+        return 1;
+    }
+    render_ = SDL_CreateRenderer(ventana_, -1, SDL_RENDERER_ACCELERATED);
+    if (render_ == nullptr) render_ = SDL_CreateRenderer(ventana_, -1, SDL_RENDERER_SOFTWARE);
+    if (render_ == nullptr) {
+        SalidaDepuracion((std::string("platform: renderer: ") + SDL_GetError() + "\n").c_str());
+        SDL_DestroyWindow(ventana_);
+        ventana_ = nullptr;
+        return 2;
+    }
+    ancho_ = ancho;
+    alto_ = alto;
+    // The picture keeps its aspect in any window size, with black bars where needed.
+    SDL_RenderSetLogicalSize(render_, ancho, alto);
+    SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
+    SDL_StartTextInput();         // typed characters always reach the game, as WM_CHAR does
+    return 0;
+}
+
+void BackendSDL::DestruyeVentana() {
+    if (captura_) Captura(false);
+    if (textura_ != nullptr) SDL_DestroyTexture(textura_);
+    if (render_ != nullptr) SDL_DestroyRenderer(render_);
+    if (ventana_ != nullptr) SDL_DestroyWindow(ventana_);
+    textura_ = nullptr;
+    render_ = nullptr;
+    ventana_ = nullptr;
+    anchoTextura_ = altoTextura_ = 0;
+}
+
+int BackendSDL::CambiaModo(int ancho, int alto, bool pantallaCompleta) {
+    if (ventana_ == nullptr || ancho <= 0 || alto <= 0) return 1;
+    if (SDL_SetWindowFullscreen(ventana_, pantallaCompleta ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return 1;
+    if (!pantallaCompleta) SDL_SetWindowSize(ventana_, ancho, alto);
+    ancho_ = ancho;
+    alto_ = alto;
+    SDL_RenderSetLogicalSize(render_, ancho, alto);
+    return 0;
+}
+
+void BackendSDL::MuestraVentana() {
+    if (ventana_ == nullptr) return;
+    SDL_ShowWindow(ventana_);
+    SDL_RaiseWindow(ventana_);
+}
+
+bool BackendSDL::TieneFoco() const {
+    return ventana_ != nullptr && (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+void BackendSDL::DaFoco() {
+    if (ventana_ != nullptr) SDL_RaiseWindow(ventana_);
+}
+
+void BackendSDL::TraeAlFrente() {
+    if (ventana_ == nullptr) return;
+    if (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(ventana_);
+    SDL_RaiseWindow(ventana_);
+}
+
+void BackendSDL::TamanoCliente(int& ancho, int& alto) const {
+    ancho = ventana_ != nullptr ? ancho_ : 0;
+    alto = ventana_ != nullptr ? alto_ : 0;
+}
+
+void BackendSDL::Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) {
+    if (render_ == nullptr || pixeles == nullptr || ancho <= 0 || alto <= 0 || pitch < ancho * 2) return;
+    if (textura_ == nullptr || ancho != anchoTextura_ || alto != altoTextura_) {
+        if (textura_ != nullptr) SDL_DestroyTexture(textura_);
+        textura_ = SDL_CreateTexture(render_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, ancho, alto);
+        if (textura_ == nullptr) return;
+        anchoTextura_ = ancho;
+        altoTextura_ = alto;
+        SDL_RenderSetLogicalSize(render_, ancho, alto);
+    }
+    SDL_UpdateTexture(textura_, nullptr, pixeles, pitch);
+    SDL_SetRenderDrawColor(render_, 0, 0, 0, 255);
+    SDL_RenderClear(render_);
+    SDL_RenderCopy(render_, textura_, nullptr, nullptr);
+    SDL_RenderPresent(render_);
+}
+
+// --- mouse ------------------------------------------------------------------------------------
+
+bool BackendSDL::PosicionCursor(int32_t& x, int32_t& y) {
+    if (render_ == nullptr) return false;
+    int vx = 0, vy = 0;
+    SDL_GetMouseState(&vx, &vy);
+    float lx = 0.0f, ly = 0.0f;
+    SDL_RenderWindowToLogical(render_, vx, vy, &lx, &ly);
+    x = static_cast<int32_t>(std::floor(lx));
+    y = static_cast<int32_t>(std::floor(ly));
+    int anchoVentana = 0, altoVentana = 0;
+    SDL_GetWindowSize(ventana_, &anchoVentana, &altoVentana);
+    return SDL_GetMouseFocus() == ventana_ && vx >= 0 && vy >= 0 && vx < anchoVentana && vy < altoVentana;
+}
+
+void BackendSDL::ColocaCursor(int32_t x, int32_t y) {
+    if (render_ == nullptr) return;
+    int vx = 0, vy = 0;
+    SDL_RenderLogicalToWindow(render_, static_cast<float>(x), static_cast<float>(y), &vx, &vy);
+    SDL_WarpMouseInWindow(ventana_, vx, vy);
+}
+
+void BackendSDL::Captura(bool captura) {
+    if (ventana_ == nullptr) return;
+    SDL_CaptureMouse(captura ? SDL_TRUE : SDL_FALSE);
+    captura_ = captura;
+}
+
+void BackendSDL::Confina(bool confina) {
+    if (ventana_ != nullptr) SDL_SetWindowGrab(ventana_, confina ? SDL_TRUE : SDL_FALSE);
+}
+
+// --- text and clipboard -----------------------------------------------------------------------
+
+void BackendSDL::EntradaTexto(bool activa) {
+    if (activa) {
+        SDL_StartTextInput();
+        return;
+    }
+    // Closing the input method must not stop plain typing, which the game reads everywhere:
+    // stopping and starting again ends any composition and leaves characters flowing.
+    SDL_StopTextInput();
+    SDL_StartTextInput();
+}
+
+bool BackendSDL::CopiaTexto(const std::string& texto) {
+    return SDL_SetClipboardText(Cp1252AUtf8(texto).c_str()) == 0;
+}
+
+bool BackendSDL::PegaTexto(std::string& texto) {
+    char* utf8 = SDL_GetClipboardText();
+    if (utf8 == nullptr) return false;
+    texto = Utf8ACp1252(utf8);
+    SDL_free(utf8);
+    return true;
+}
+
+// --- message boxes ----------------------------------------------------------------------------
+
+bool BackendSDL::MuestraMensaje(const char* texto, const char* titulo, uint32_t estilo, int32_t& respuesta) {
+    const int32_t segura = RespuestaSegura(estilo);
+    SDL_MessageBoxButtonData botones[2] = {};
+    int cuantos = 0;
+    auto anade = [&](int32_t id, const char* rotulo) {
+        Uint32 banderas = 0;
+        if (id == segura) banderas |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        if (cuantos == 0) banderas |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        botones[cuantos++] = SDL_MessageBoxButtonData{banderas, id, rotulo};
+    };
+    switch (estilo & 0xF) {
+        case MB_OKCANCEL: anade(IDOK, "OK"); anade(IDCANCEL, "Cancel"); break;
+        case MB_YESNO: anade(IDYES, "Yes"); anade(IDNO, "No"); break;
+        case MB_RETRYCANCEL: anade(IDRETRY, "Retry"); anade(IDCANCEL, "Cancel"); break;
+        default: anade(IDOK, "OK"); break;
+    }
+    Uint32 icono = SDL_MESSAGEBOX_INFORMATION;
+    if ((estilo & 0xF0) == MB_ICONERROR) icono = SDL_MESSAGEBOX_ERROR;
+    if ((estilo & 0xF0) == MB_ICONWARNING) icono = SDL_MESSAGEBOX_WARNING;
+    const std::string textoUtf8 = Cp1252AUtf8(texto), tituloUtf8 = Cp1252AUtf8(titulo);
+    SDL_MessageBoxData datos{};
+    datos.flags = icono | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
+    datos.window = ventana_;
+    datos.title = tituloUtf8.c_str();
+    datos.message = textoUtf8.c_str();
+    datos.numbuttons = cuantos;
+    datos.buttons = botones;
+    int pulsado = -1;
+    if (SDL_ShowMessageBox(&datos, &pulsado) != 0) return false;
+    respuesta = pulsado < 0 ? segura : pulsado;  // closed without a button: the safe answer
+    return true;
+}
+
+}  // namespace plataforma

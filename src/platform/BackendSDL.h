@@ -1,0 +1,76 @@
+// The SDL2 backend: one window with a streaming RGB565 texture scaled to it, the desktop's
+// events turned into the Win32 vocabulary, the first joystick, the clipboard and message boxes.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/Backend.h"
+
+namespace plataforma {
+
+class BackendSDL final : public Backend {
+public:
+    // Starts SDL's video (and, when it can, joystick) subsystems; false when video cannot start.
+    bool Arranca();
+    ~BackendSDL() override;
+
+    bool EsHeadless() const override { return false; }
+
+    int CreaVentana(const char* titulo, int ancho, int alto, bool pantallaCompleta) override;
+    void DestruyeVentana() override;
+    bool ExisteVentana() const override { return ventana_ != nullptr; }
+    int CambiaModo(int ancho, int alto, bool pantallaCompleta) override;
+    void MuestraVentana() override;
+    bool TieneFoco() const override;
+    void DaFoco() override;
+    void TamanoCliente(int& ancho, int& alto) const override;
+    void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) override;
+    void TraeAlFrente() override;
+
+    void Bombea() override;
+    bool TeclaActivada(int32_t teclaVirtual) const override;
+
+    bool PosicionCursor(int32_t& x, int32_t& y) override;
+    void ColocaCursor(int32_t x, int32_t y) override;
+    void Captura(bool captura) override;
+    bool TieneCaptura() const override { return captura_; }
+    void Confina(bool confina) override;
+
+    void EntradaTexto(bool activa) override;
+    bool CopiaTexto(const std::string& texto) override;
+    bool PegaTexto(std::string& texto) override;
+
+    bool HayJoystick() override;
+    bool LeeJoystick(EstadoJoystick& estado) override;
+    bool DescribeJoystick(InfoJoystick& info) override;
+
+    bool MuestraMensaje(const char* texto, const char* titulo, uint32_t estilo, int32_t& respuesta) override;
+
+private:
+    // Event translation (EventosSDL.cpp).
+    void Traduce(const SDL_Event& e);
+    void TraduceTecla(const SDL_KeyboardEvent& e);
+    void TraduceBoton(const SDL_MouseButtonEvent& e);
+    void TraduceRueda(const SDL_MouseWheelEvent& e);
+    void TraduceVentana(const SDL_WindowEvent& e);
+    static int VigilaMovimiento(void* datos, SDL_Event* e);
+
+    // Joystick (JoystickSDL.cpp).
+    void AbreJoystick(int indice);
+    void CierraJoystick();
+
+    bool videoIniciado_ = false;
+    bool joystickIniciado_ = false;
+    bool vigilando_ = false;
+    SDL_Window* ventana_ = nullptr;
+    SDL_Renderer* render_ = nullptr;
+    SDL_Texture* textura_ = nullptr;
+    int anchoTextura_ = 0, altoTextura_ = 0;
+    int ancho_ = 0, alto_ = 0;  // the picture's size
+    bool captura_ = false;
+    float restoRueda_ = 0.0f;   // wheel motion below one 120th, kept for the next turn
+    SDL_Joystick* joystick_ = nullptr;
+    SDL_JoystickID idJoystick_ = -1;
+};
+
+}  // namespace plataforma

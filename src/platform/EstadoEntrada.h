@@ -1,0 +1,48 @@
+// The queue of events waiting for the game and the input state that taking them builds up:
+// which keys and buttons are down, which toggle keys are on, and the relative mouse motion
+// not yet read. Shared by both backends: a backend only fills the queue.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+
+#include "platform/Plataforma.h"
+
+namespace plataforma {
+
+class EstadoEntrada {
+public:
+    void Encola(const EventoPlataforma& evento);
+    // Takes the oldest event and brings the key state up to date with it; false when empty.
+    bool Saca(EventoPlataforma& evento);
+    bool Vacia() const;
+    void Vacia(bool olvidaEstado);
+
+    bool Abajo(int32_t teclaVirtual) const;
+    bool Activada(int32_t teclaVirtual) const;
+    // Sets a key directly (the headless driver); also its generic key.
+    void PonTecla(int32_t teclaVirtual, bool abajo);
+    void PonActivada(int32_t teclaVirtual, bool activada);
+    // Every key and button up, as when the window loses the keyboard.
+    void SueltaTodo();
+
+    void SumaMovimiento(int32_t dx, int32_t dy, int32_t dz);
+    void TomaMovimiento(int32_t& dx, int32_t& dy);
+    void TomaRueda(int32_t& dz);
+
+private:
+    void Aplica(const EventoPlataforma& evento);
+    void Marca(int32_t teclaVirtual, bool abajo);
+
+    mutable std::mutex cerrojo_;
+    std::deque<EventoPlataforma> cola_;
+    bool abajo_[256] = {};
+    bool activada_[256] = {};
+    int64_t dx_ = 0, dy_ = 0, dz_ = 0;
+};
+
+// The one instance, used by both backends and by the dispatching functions.
+EstadoEntrada& Entrada();
+
+}  // namespace plataforma

@@ -1,0 +1,71 @@
+// The first joystick through SDL: axes, sliders, points of view and buttons in the ranges the
+// game's input devices expect.
+#include <algorithm>
+
+#include "platform/BackendSDL.h"
+#include "platform/Texto1252.h"
+
+namespace plataforma {
+
+namespace {
+
+// Hundredths of a degree clockwise from up, -1 when centred.
+int32_t AnguloSombrero(Uint8 posicion) {
+    switch (posicion) {
+        case SDL_HAT_UP: return 0;
+        case SDL_HAT_RIGHTUP: return 4500;
+        case SDL_HAT_RIGHT: return 9000;
+        case SDL_HAT_RIGHTDOWN: return 13500;
+        case SDL_HAT_DOWN: return 18000;
+        case SDL_HAT_LEFTDOWN: return 22500;
+        case SDL_HAT_LEFT: return 27000;
+        case SDL_HAT_LEFTUP: return 31500;
+        default: return -1;
+    }
+}
+
+}  // namespace
+
+void BackendSDL::AbreJoystick(int indice) {
+    if (!joystickIniciado_ || joystick_ != nullptr) return;
+    joystick_ = SDL_JoystickOpen(indice);
+    idJoystick_ = joystick_ != nullptr ? SDL_JoystickInstanceID(joystick_) : -1;
+}
+
+void BackendSDL::CierraJoystick() {
+    if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+    idJoystick_ = -1;
+}
+
+bool BackendSDL::HayJoystick() { return joystick_ != nullptr && SDL_JoystickGetAttached(joystick_); }
+
+bool BackendSDL::LeeJoystick(EstadoJoystick& estado) {
+    if (!HayJoystick()) return false;
+    SDL_JoystickUpdate();
+    estado = EstadoJoystick{};
+    const int ejes = std::min(SDL_JoystickNumAxes(joystick_), 8);
+    for (int i = 0; i < ejes; ++i) {
+        const int32_t valor = SDL_JoystickGetAxis(joystick_, i);  // -32768..32767
+        if (i < 6)
+            estado.ejes[i] = valor;
+        else
+            estado.deslizadores[i - 6] = valor;
+    }
+    const int sombreros = std::min(SDL_JoystickNumHats(joystick_), 4);
+    for (int i = 0; i < sombreros; ++i) estado.puntosVista[i] = AnguloSombrero(SDL_JoystickGetHat(joystick_, i));
+    const int botones = std::min(SDL_JoystickNumButtons(joystick_), 32);
+    for (int i = 0; i < botones; ++i) estado.botones[i] = SDL_JoystickGetButton(joystick_, i) ? 0x80 : 0;
+    return true;
+}
+
+bool BackendSDL::DescribeJoystick(InfoJoystick& info) {
+    if (!HayJoystick()) return false;
+    const char* nombre = SDL_JoystickName(joystick_);
+    info.nombre = nombre != nullptr ? Utf8ACp1252(nombre) : std::string();
+    info.vendedor = SDL_JoystickGetVendor(joystick_);
+    info.producto = SDL_JoystickGetProduct(joystick_);
+    return true;
+}
+
+}  // namespace plataforma

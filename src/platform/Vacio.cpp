@@ -1,1 +1,0 @@
-// Placeholder; the SDL and headless backends replace it.
