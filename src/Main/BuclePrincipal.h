@@ -1,0 +1,39 @@
+// The main loop and the small global requests that steer it from anywhere in the program.
+#pragma once
+
+#include <cstdint>
+
+// Asks the program to end: at the end of every loop turn in which the request is set the quit
+// message is posted, and the loop ends after the turn that takes it. Never cleared.
+void PedirSalida();
+bool IsSalidaPedida();
+
+// Asks for a screenshot of the next drawn frame.
+void PideCaptura();
+bool IsCapturaPedida();
+
+// Switches frame recording on or off. The prefix (a folder and file prefix, up to 259 characters)
+// names the frames "<prefix>RDnnffff.BMP"; the recording number nn is the first from 1 upward whose
+// frame 0 does not exist yet, and the frame count restarts at 0.
+void ActivaGrabacionFotogramas(bool activa, const char* prefijo);
+
+struct EstadoGrabacionFotogramas {
+    bool activa = false;
+    char prefijo[260] = {};
+    int32_t numero = 0;
+    int32_t fotograma = 0;
+};
+const EstadoGrabacionFotogramas& GetGrabacionFotogramas();
+
+// Drains the waiting window messages, as the loop does, for code that runs for a long time
+// outside the loop (the load screen). A quit message taken here still ends the loop.
+int32_t BombeaMensajes();
+
+// Start-up's switches for the loop.
+struct OpcionesBucle {
+    bool pruebasPellam = false;  // the loop runs no updates and no application drawing
+    bool headless = false;       // nothing draws: the loop yields a little every turn
+};
+
+// Runs the loop until a quit message has been taken.
+void EjecutaBuclePrincipal(const OpcionesBucle& opciones);

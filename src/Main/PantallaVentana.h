@@ -1,0 +1,21 @@
+// What the main window's message handling asks of the display device: losing and regaining the
+// screen, following the desktop, and whether a mode is in force. Codes are the device's (0 is
+// success, 3 not initialised). The main window forwards to it; without a display every answer is
+// that of a device that is not initialised.
+#pragma once
+
+class PantallaVentana {
+public:
+    virtual ~PantallaVentana() = default;
+
+    virtual bool IsInicializado() const = 0;
+    // A mode is in force (its bits per pixel are not 0).
+    virtual bool HayModo() const = 0;
+    virtual bool IsPantallaCompleta() const = 0;
+
+    virtual int Restore() = 0;
+    virtual int Suspende() = 0;
+    virtual int Reanuda() = 0;
+    virtual int SetPantallaCompleta(bool pantallaCompleta) = 0;
+    virtual void AjustaVentana() = 0;
+};

@@ -1,0 +1,237 @@
+#include "Main/WinMain.h"
+
+#include <cstdint>
+#include <new>
+
+#include "Main/Avisos.h"
+#include "Main/BuclePrincipal.h"
+#include "Main/Instalacion.h"
+#include "Main/MensajeEstado.h"
+#include "Main/OpcionesLinea.h"
+#include "Main/VentanaPrincipal.h"
+#include "base/InfoProcesador.h"
+#include "base/ServiciosBase.h"
+#include "platform/Plataforma.h"
+
+InfoProcesador* g_InfoProcesador = nullptr;
+
+// Start-up and shutdown run in the order of the program's manager table. Each manager has its own
+// small step below; managers that do not exist in the program yet join the table at their place.
+//
+// The start-up status is 0 while every step has succeeded. A failing step sets it; later managers
+// are still created, so that shutdown finds and deletes whatever exists, but no further
+// initialisation runs. The loop runs only when the status is still 0.
+
+namespace {
+
+struct Arranque {
+    int32_t estado = 0;
+    bool plataformaIniciada = false;
+    bool cerrojoExistia = false;
+    bool segundaInstancia = false;
+    OpcionesBucle bucle;
+};
+
+// The display switches to a window before a box is shown, so that it can be seen: the application
+// object asks for it once it exists.
+void PreparaAviso() {}
+
+// The debug console hooks: this program has no debug console.
+int AbreConsola() { return 0; }
+void CierraConsola() {}
+
+template <class T>
+void Borra(T*& objeto)
+{
+    delete objeto;
+    objeto = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+// ---------------------------------------------------------------------------------------------
+
+// The platform stands in for the operating system's services, so it starts before anything else.
+// Headless when the command line says "-Headless" (or the environment does; the platform checks).
+void IniciaPlataforma(Arranque& a, const char* lineaComandos)
+{
+    plataforma::OpcionesInicio opciones;
+    {
+        OpcionesLinea previas;
+        previas.Lee(lineaComandos);
+        opciones.headless = previas.Busca("Headless") != nullptr;
+    }
+    if (plataforma::Inicia(opciones) != 0) {
+        a.estado = 1;
+        return;
+    }
+    a.plataformaIniciada = true;
+    a.bucle.headless = plataforma::EsHeadless();
+}
+
+// Step 1: the single-instance lock, held until shutdown.
+void TomaCerrojo(Arranque& a) { a.cerrojoExistia = plataforma::CreaCerrojoInstancia(kNombreCerrojoInstancia); }
+
+// Step 4: counter frequency and memory pools; the result is not used.
+void IniciaServicios() { IniciaServiciosBase(); }
+
+// Step 5.
+void CreaInfoProcesador()
+{
+    g_InfoProcesador = new (std::nothrow) InfoProcesador;
+    if (g_InfoProcesador != nullptr)
+        g_InfoProcesador->Identifica();
+}
+
+// Step 7: the status text; the result is not used.
+void CreaMensajeEstado()
+{
+    g_MensajeEstado = new (std::nothrow) MensajeEstado;
+    if (g_MensajeEstado != nullptr)
+        g_MensajeEstado->Inicializa();
+}
+
+// Step 8: installation folders, then the command line.
+void CreaInstalacion()
+{
+    g_Instalacion = new (std::nothrow) Instalacion;
+    if (g_Instalacion != nullptr)
+        g_Instalacion->Lee();
+}
+
+void CreaOpcionesLinea(const char* lineaComandos)
+{
+    g_OpcionesLinea = new (std::nothrow) OpcionesLinea;
+    if (g_OpcionesLinea != nullptr)
+        g_OpcionesLinea->Lee(lineaComandos);
+}
+
+bool HayOpcion(const char* nombre) { return g_OpcionesLinea != nullptr && g_OpcionesLinea->Busca(nombre) != nullptr; }
+
+// Step 9.
+void AbreConsolaSiSePide()
+{
+    if (!HayOpcion("NOCONSOLE"))
+        AbreConsola();
+}
+
+// Step 14: a second instance brings the first one forward and goes straight to the final
+// releases. (The options' special mode, which lets any number of instances run, joins here with
+// the options file.)
+bool RechazaSegundaInstancia(Arranque& a)
+{
+    if (!a.cerrojoExistia)
+        return false;
+    plataforma::ActivaOtraInstancia(kNombreCerrojoInstancia);
+    a.segundaInstancia = true;
+    return true;
+}
+
+// Steps 16 to 18: the requested mode, then the window with its input receiver (the mouse
+// manager, once it exists), only while nothing has failed.
+void CreaVentanaPrincipal(Arranque& a, VentanaPrincipal& ventana, const char* lineaComandos, int mostrar)
+{
+    constexpr int32_t kAncho = 640, kAlto = 480;
+    constexpr bool kPantallaCompleta = false;
+    if (a.estado != 0)
+        return;
+    if (ventana.Crea(lineaComandos, mostrar, kAncho, kAlto, kPantallaCompleta, nullptr) != 0)
+        a.estado = 1;
+}
+
+// Step 30: the command-line requests, whatever the status. The others of the table ("Warp",
+// "Rolling", "NoDraw", "NoLimitedFps", "PruebasSarn", "PruebasTurgo") go to the player session
+// and the application object and join with them.
+void AplicaPeticionesLinea(Arranque& a) { a.bucle.pruebasPellam = HayOpcion("PruebasPellam"); }
+
+// ---------------------------------------------------------------------------------------------
+// Shutdown
+// ---------------------------------------------------------------------------------------------
+
+// Step 17: the window, then the lock when it is ours.
+void DestruyeVentanaYCerrojo(Arranque& a, VentanaPrincipal& ventana)
+{
+    ventana.Destruye();
+    if (!a.cerrojoExistia)
+        plataforma::LiberaCerrojoInstancia();
+}
+
+// Step 19.
+void CierraConsolaSiToca(const Arranque& a)
+{
+    if (a.estado == 0 || a.segundaInstancia)
+        CierraConsola();
+}
+
+// Step 20.
+void BorraObjetosDeArranque()
+{
+    if (g_OpcionesLinea != nullptr)
+        g_OpcionesLinea->Libera();
+    Borra(g_OpcionesLinea);
+    if (g_Instalacion != nullptr)
+        g_Instalacion->Libera();
+    Borra(g_Instalacion);
+    if (g_MensajeEstado != nullptr)
+        g_MensajeEstado->Libera();
+    Borra(g_MensajeEstado);
+    if (g_InfoProcesador != nullptr)
+        g_InfoProcesador->Libera();
+    Borra(g_InfoProcesador);
+}
+
+// Step 21, and the platform last.
+void TerminaServicios(const Arranque& a)
+{
+    TerminaServiciosBase();
+    if (a.plataformaIniciada)
+        plataforma::Termina();
+}
+
+// Shutdown steps 1 to 17: only the objects of a first instance that got that far.
+void CierraPrograma(Arranque& a, VentanaPrincipal& ventana) { DestruyeVentanaYCerrojo(a, ventana); }
+
+// Shutdown steps 18 to 21, also reached directly by a second instance.
+void LiberacionesFinales(const Arranque& a)
+{
+    CierraConsolaSiToca(a);
+    BorraObjetosDeArranque();
+    TerminaServicios(a);
+}
+
+}  // namespace
+
+int WinMain(const char* lineaComandos, int mostrar)
+{
+    Arranque a;
+    if (lineaComandos == nullptr)
+        lineaComandos = "";
+
+    IniciaPlataforma(a, lineaComandos);
+    TomaCerrojo(a);                                  // 1
+    SetFuncionPreviaAviso(PreparaAviso);             // 2
+    IniciaServicios();                               // 4
+    CreaInfoProcesador();                            // 5
+    CreaMensajeEstado();                             // 7
+    CreaInstalacion();                               // 8
+    CreaOpcionesLinea(lineaComandos);
+    AbreConsolaSiSePide();                           // 9
+
+    if (RechazaSegundaInstancia(a)) {                // 14
+        LiberacionesFinales(a);
+        return 0;
+    }
+
+    {
+        VentanaPrincipal ventana;                    // 16
+        CreaVentanaPrincipal(a, ventana, lineaComandos, mostrar);  // 18
+        AplicaPeticionesLinea(a);                    // 30
+
+        if (a.estado == 0)                           // 31
+            EjecutaBuclePrincipal(a.bucle);
+
+        CierraPrograma(a, ventana);
+    }  // the main window object goes with shutdown step 17
+    LiberacionesFinales(a);
+    return 0;
+}
