@@ -32,5 +32,6 @@ inline int32_t RadianesAUnidades(double radianes) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(unidades)));
 }
 
-// The binary angle of a direction (atan2 of y, x).
+// The binary angle of a direction: atan2 of y, x in single precision (the factor is chosen so
+// that the single-precision pi stays just inside the 32-bit range).
 inline int32_t AnguloDeVector(float x, float y) { return RadianesAUnidades(std::atan2(y, x)); }
