@@ -1,0 +1,3 @@
+#include "EngineGrafico/GEColor565.h"
+
+OpacidadActual g_OpacidadActual;

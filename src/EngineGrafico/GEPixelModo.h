@@ -1,0 +1,93 @@
+// What one drawing mode writes for one source pixel over one destination pixel, shared by every
+// row blitter so that the blitter families differ only in how they walk their source.
+#pragma once
+
+#include "EngineGrafico/GEBlitters.h"
+#include "EngineGrafico/GEColor565.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace ge_blit {
+
+// How a mask byte of 1 (half covered) is drawn: normally as a 0 except that a solid opaque pixel
+// is blended; two families leave some pixels untouched instead.
+enum class Regla1 { Normal, TranslucidoIntacto, TodoIntacto };
+
+// Opaque pixels (bitmaps, run kind 2). `Exacta` is the exact average of mode 4 that 16-bit bitmaps
+// drawn without a mask use.
+template <int M, bool Exacta>
+inline uint32_t Opaco(uint32_t s, uint32_t d)
+{
+    if constexpr (M == 1) return s;
+    else if constexpr (M == 2) return RestaColor565(d, s);
+    else if constexpr (M == 4 && Exacta) return MediaExactaColor565(s, d);
+    else if constexpr (M == 3 || M == 4) return MediaColor565(s, d);
+    else if constexpr (M == 5) return SumaColor565(s, d);
+    else return MezclaColor565(d, s);
+}
+
+// Translucent pixels (run kinds 1 and 3).
+template <int M>
+inline uint32_t Translucido(uint32_t s, uint32_t d)
+{
+    if constexpr (M == 1) return MediaColor565(s, d);
+    else if constexpr (M == 6) return MezclaColor565(d, MediaExactaColor565(s, d));
+    else return Opaco<M, false>(s, d);
+}
+
+// The mask byte of a pixel; 0 (visible) for the unmasked routines, whose mask pointer may be null.
+template <bool Masc>
+inline uint8_t ByteMascara(const uint8_t* m, uint64_t i)
+{
+    if constexpr (Masc) return m[i];
+    else return 0;
+}
+
+template <int M, bool Exacta, Regla1 R, bool Masc>
+inline void Pixel(uint16_t* d, uint32_t s, bool translucido, uint8_t b)
+{
+    if constexpr (Masc) {
+        if (b == 2) return;
+        if (b == 1) {
+            if constexpr (R == Regla1::TodoIntacto) return;
+            if (R == Regla1::TranslucidoIntacto && translucido) return;
+            if (M == 1 && !translucido) {
+                *d = static_cast<uint16_t>(MediaColor565(s, *d));
+                return;
+            }
+        }
+    }
+    *d = static_cast<uint16_t>(translucido ? Translucido<M>(s, *d) : Opaco<M, Exacta>(s, *d));
+}
+
+inline uint32_t Lee16(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
+
+// Builds a table of 28 routines from a family template Familia<mode, scaled, masked>, which gives
+// Pinta and says whether mode 4 has a routine of its own (otherwise mode 4 shares mode 3's).
+template <template <int, bool, bool> class Familia, size_t I>
+constexpr GEBlitter Entrada()
+{
+    constexpr int m = static_cast<int>(I % 7);
+    constexpr bool esc = ((I / 7) & 1) != 0;
+    constexpr bool masc = ((I / 7) & 2) != 0;
+    if constexpr (m == 0) return nullptr;
+    else if constexpr (m == 4 && !Familia<4, esc, masc>::kModo4Propio) return &Familia<3, esc, masc>::Pinta;
+    else return &Familia<m, esc, masc>::Pinta;
+}
+
+template <template <int, bool, bool> class Familia, size_t... I>
+constexpr GETablaBlitters HazTabla(std::index_sequence<I...>)
+{
+    return {{Entrada<Familia, I>()...}};
+}
+
+template <template <int, bool, bool> class Familia>
+constexpr GETablaBlitters HazTabla()
+{
+    return HazTabla<Familia>(std::make_index_sequence<28>());
+}
+
+}  // namespace ge_blit
