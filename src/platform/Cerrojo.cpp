@@ -18,6 +18,7 @@ namespace plataforma {
 namespace {
 
 int g_descriptor = -1;
+pid_t g_titular = 0;  // the process that took the lock; a forked child only inherits the descriptor
 
 // The name becomes one file name: anything but letters, digits, '-', '_' and '.' is replaced,
 // so that a name can never point outside the runtime folder.
@@ -42,7 +43,11 @@ int AbreCerrojo(const char* nombre) {
 
 std::string RutaCerrojo(const char* nombre) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/') return std::string(runtime) + "/" + NombreSeguro(nombre) + ".lock";
+    if (runtime != nullptr && runtime[0] == '/') {
+        std::string carpeta = runtime;
+        if (carpeta.back() != '/') carpeta += '/';
+        return carpeta + NombreSeguro(nombre) + ".lock";
+    }
     return "/tmp/" + NombreSeguro(nombre) + "-" + std::to_string(static_cast<unsigned>(getuid())) + ".lock";
 }
 
@@ -65,13 +70,15 @@ bool CreaCerrojoInstancia(const char* nombre) {
     if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()))
         SalidaDepuracion("instance lock: cannot write the process id\n");
     g_descriptor = fd;
+    g_titular = getpid();
     return false;
 }
 
 void LiberaCerrojoInstancia() {
     if (g_descriptor < 0) return;
     // The file stays: removing it would race with a new instance that opened it already.
-    flock(g_descriptor, LOCK_UN);
+    // A forked child shares the parent's lock; unlocking there would free the parent's.
+    if (getpid() == g_titular) flock(g_descriptor, LOCK_UN);
     close(g_descriptor);
     g_descriptor = -1;
 }

@@ -215,6 +215,10 @@ void ActivaOtraInstancia(const char* nombre);
 enum BotonesMensaje : uint32_t { MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5 };
 enum IconoMensaje : uint32_t { MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40 };
 enum RespuestaMensaje : int32_t { IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7 };
+// Buttons and icon combine into one style (MB_RETRYCANCEL | MB_ICONERROR) without the warning
+// C++20 gives for mixing two enumerations.
+constexpr uint32_t operator|(BotonesMensaje b, IconoMensaje i) { return uint32_t{b} | uint32_t{i}; }
+constexpr uint32_t operator|(IconoMensaje i, BotonesMensaje b) { return uint32_t{b} | uint32_t{i}; }
 
 // Shows a message box and returns the answer. Headless (or when no box can be shown): writes the
 // caption and text to standard error and answers at once with the safe default (Cancel, No, or OK

@@ -1,0 +1,35 @@
+// A fresh folder under the system's temporary folder, removed with everything in it at the end.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+class CarpetaTemporal {
+public:
+    CarpetaTemporal() {
+        std::random_device azar;
+        ruta_ = std::filesystem::temp_directory_path() / ("brdl_plat_" + std::to_string(azar()) + std::to_string(azar()));
+        std::filesystem::create_directories(ruta_);
+    }
+    ~CarpetaTemporal() {
+        std::error_code error;
+        std::filesystem::remove_all(ruta_, error);
+    }
+    CarpetaTemporal(const CarpetaTemporal&) = delete;
+    CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
+
+    // The folder's path with '/' separators, ending with '/'.
+    std::string Base() const { return ruta_.generic_string() + "/"; }
+
+    void Fichero(const std::string& relativa, const std::string& contenido = "x") const {
+        const auto ruta = ruta_ / relativa;
+        std::filesystem::create_directories(ruta.parent_path());
+        std::ofstream(ruta, std::ios::binary) << contenido;
+    }
+    void Carpeta(const std::string& relativa) const { std::filesystem::create_directories(ruta_ / relativa); }
+
+private:
+    std::filesystem::path ruta_;
+};
