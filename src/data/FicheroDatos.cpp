@@ -1,0 +1,34 @@
+#include "data/FicheroDatos.h"
+
+#include "data/GestorFicherosDatos.h"
+#include "data/LexicoDatos.h"
+#include "data/TablaMacros.h"
+
+int32_t FicheroDatosTexto::LeeTexto(const char* texto, TablaMacros* macros) {
+    Cierra();
+    error = std::make_unique<ErrorDatos>();
+    TablaMacros privada;
+    if (macros == nullptr) {
+        privada.Inicializa();
+        macros = &privada;
+    }
+    LimitesLectura limites;
+    LexicoDatos lexico(texto, limites);
+    raiz = GestorFicherosDatos::LeeValor(lexico, *error, macros);
+    if (raiz == nullptr || error->error) {
+        raiz.reset();
+        return 1;
+    }
+    correcto = true;
+    return 0;
+}
+
+void FicheroDatosTexto::Cierra() {
+    raiz.reset();
+    correcto = false;
+}
+
+const ErrorDatos& FicheroDatosTexto::GetError() const {
+    static const ErrorDatos sinError;
+    return error != nullptr ? *error : sinError;
+}
