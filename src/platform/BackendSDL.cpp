@@ -161,7 +161,7 @@ void BackendSDL::Captura(bool captura) {
 }
 
 void BackendSDL::Confina(bool confina) {
-    if (ventana_ != nullptr) SDL_SetWindowGrab(ventana_, confina ? SDL_TRUE : SDL_FALSE);
+    if (ventana_ != nullptr) SDL_SetWindowMouseGrab(ventana_, confina ? SDL_TRUE : SDL_FALSE);
 }
 
 // --- text and clipboard -----------------------------------------------------------------------

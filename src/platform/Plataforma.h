@@ -59,8 +59,9 @@ void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch);
 enum class TipoEvento : uint8_t {
     Ninguno,
     TeclaPulsada,   // tecla = virtual key; repeticion = the key was already down (bit 30)
-    TeclaSoltada,   // tecla = virtual key
-    Caracter,       // caracter = Windows-1252 code of a typed character
+    TeclaSoltada,   // tecla = virtual key; repeticion is always true, as bit 30 of a release
+    Caracter,       // caracter = Windows-1252 code of a typed character (also 8, 9, 13, 27 and
+                    // Control+letter 1..26 from the keys, as Windows' key translation gives)
     BotonPulsado,   // boton 0 left, 1 right, 2 middle; x, y client picture coordinates
     BotonSoltado,
     DobleClic,      // a second press of the same button within the system's double-click time
@@ -88,7 +89,8 @@ struct EventoPlataforma {
     int32_t teclaLado = 0;
 };
 
-// Takes the next waiting event; false when none waits. Never blocks.
+// Takes the next waiting event; false when none waits. Never blocks. After SIGINT or SIGTERM
+// the next call gives one `TipoEvento::Cierre` before anything else.
 bool SacaEvento(EventoPlataforma& evento);
 // Posts the quit message (`TipoEvento::Salida`) at the end of the queue.
 void PostSalida();
@@ -138,7 +140,8 @@ void ColocaCursor(int32_t x, int32_t y);
 // Text input and clipboard
 // ---------------------------------------------------------------------------------------------
 
-// Opens or closes the platform's text input (the input method), around text entry.
+// Opens or closes the platform's input method, around text entry. Plain typed characters reach
+// the game either way, as WM_CHAR does on Windows.
 void ActivaEntradaTexto(bool activa);
 bool CopiaAlPortapapeles(const std::string& texto);
 // The clipboard's text; false when it cannot be read.
@@ -177,6 +180,7 @@ int64_t Contador();
 int64_t FrecuenciaContador();
 // Milliseconds since the backend started (the multimedia timer's time).
 uint32_t Milisegundos();
+// Waits; with the headless clock under manual control it moves the clock on instead.
 void Duerme(uint32_t milisegundos);
 
 // ---------------------------------------------------------------------------------------------
@@ -235,8 +239,11 @@ void SalidaDepuracion(const char* texto);
 // Turns a data path ("DATA\\STR\\GLOBAL.STR", backslashes and any case) under a base folder into
 // a path of this file system: backslashes become '/', and each component that does not exist as
 // written is looked up first in upper case, then without regard to case, in its folder.
-// Components that are not found are kept as written (upper case), so the result can name a file
-// to create.
+// When several names match without regard to case, the one that sorts first wins, so every
+// machine resolves alike. Components that are not found are kept as written (data names are
+// upper case), so the result can name a file to create.
+// Data paths are not confined to the base folder: callers that take a path from outside input
+// check it themselves.
 std::string RutaLocal(const std::string& ruta);
 
 enum AtributosFichero : uint32_t { ATR_NO_EXISTE = 0xFFFFFFFFu, ATR_SOLO_LECTURA = 0x1, ATR_CARPETA = 0x10, ATR_NORMAL = 0x80 };
@@ -244,6 +251,7 @@ enum AtributosFichero : uint32_t { ATR_NO_EXISTE = 0xFFFFFFFFu, ATR_SOLO_LECTURA
 uint32_t Atributos(const std::string& ruta);
 // Makes a file writable again (FILE_ATTRIBUTE_NORMAL).
 bool QuitaSoloLectura(const std::string& ruta);
+// True when the folder exists afterwards (made now or already there).
 bool CreaCarpeta(const std::string& ruta);
 
 struct EntradaCarpeta {
@@ -252,7 +260,8 @@ struct EntradaCarpeta {
     uint64_t tamano = 0;
 };
 // Lists a folder by a pattern in the Win32 style ("DATA\\MISIONES\\*.MIS"), '*' and '?' matched
-// without regard to case. Sorted by name so that every machine lists in the same order.
+// without regard to case. Sorted by name (case folded, then byte by byte) so that every machine
+// lists in the same order. The "." and ".." entries are never listed.
 std::vector<EntradaCarpeta> ListaCarpeta(const std::string& patron);
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "platform/Senales.h"
 
+#include <signal.h>
+
 #include <atomic>
 #include <csignal>
 #include <cstring>
