@@ -45,7 +45,7 @@ bool EstadoEntrada::Vacia() const {
     return cola_.empty();
 }
 
-void EstadoEntrada::Vacia(bool olvidaEstado) {
+void EstadoEntrada::Limpia(bool olvidaEstado) {
     std::lock_guard<std::mutex> guarda(cerrojo_);
     cola_.clear();
     if (olvidaEstado) {

@@ -17,7 +17,8 @@ public:
     // Takes the oldest event and brings the key state up to date with it; false when empty.
     bool Saca(EventoPlataforma& evento);
     bool Vacia() const;
-    void Vacia(bool olvidaEstado);
+    // Empties the queue; with `olvidaEstado` also the key state and the motion sums.
+    void Limpia(bool olvidaEstado);
 
     bool Abajo(int32_t teclaVirtual) const;
     bool Activada(int32_t teclaVirtual) const;

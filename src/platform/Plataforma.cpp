@@ -55,7 +55,7 @@ void Termina() {
         g_backend.reset();
     }
     RestauraSenalesSalida();
-    Entrada().Vacia(true);
+    Entrada().Limpia(true);
 }
 
 bool EsHeadless() { return g_backend == nullptr || g_backend->EsHeadless(); }
