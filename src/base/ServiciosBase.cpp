@@ -106,7 +106,10 @@ bool GetPosicionCursor(int32_t& x, int32_t& y) {
     return true;
 }
 
-bool SetPosicionCursor(int32_t, int32_t) { return false; }
+bool SetPosicionCursor(int32_t x, int32_t y) {
+    plataforma::ColocaCursor(x, y);
+    return true;
+}
 
 bool CopiaFichero(const char* origen, const char* destino, bool fallaSiExiste) {
     if (!origen || !destino) return false;

@@ -40,7 +40,7 @@ void EsperaMs(float milisegundos);
 int16_t GetTeclaEstado(int32_t teclaVirtual);
 // The cursor position in the window's picture coordinates; true when it could be read.
 bool GetPosicionCursor(int32_t& x, int32_t& y);
-// Moving the cursor is not offered by the platform layer: always false (the cursor stays).
+// Moves the cursor to a point in the window's picture coordinates; true when asked.
 bool SetPosicionCursor(int32_t x, int32_t y);
 // Copies a file (data-style paths accepted); true on success. With `fallaSiExiste` an existing
 // destination makes it fail.
