@@ -92,8 +92,8 @@ int32_t BombeaMensajes()
 
 void EjecutaBuclePrincipal(const OpcionesBucle& opciones)
 {
-    s_finBucle = false;
-    while (!s_finBucle) {
+    // A quit message already taken by `BombeaMensajes` during start-up ends the loop after one turn.
+    do {
         DrenaMensajes();
         ReofreceCierrePorSenal();
         if (!opciones.pruebasPellam)
@@ -107,5 +107,5 @@ void EjecutaBuclePrincipal(const OpcionesBucle& opciones)
         }
         if (s_salidaPedida)
             plataforma::PostSalida();
-    }
+    } while (!s_finBucle);
 }
