@@ -1,0 +1,564 @@
+#include "data/Configuracion.h"
+
+#include "data/EscritorDatos.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/NodoDatos.h"
+#include "data/SistemaFicheros.h"
+#include "platform/Plataforma.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+Configuracion* g_Configuracion = nullptr;
+
+namespace {
+
+Configuracion::AvisoPintarSonidos g_AvisoPintarSonidos = nullptr;
+
+char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+bool IgualesSinCaso(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        if (Mayuscula(*a) != Mayuscula(*b)) return false;
+        if (*a == '\0') return true;
+    }
+}
+
+// Copies a text into a fixed buffer, cut and NUL-terminated.
+template <size_t N>
+void CopiaNombre(char (&destino)[N], const char* origen) {
+    std::snprintf(destino, N, "%s", origen ? origen : "");
+}
+
+constexpr int32_t kAnchos[Configuracion::kNumModosVideo] = {640, 800, 1024, 1280};
+constexpr int32_t kAltos[Configuracion::kNumModosVideo] = {480, 600, 768, 1024};
+
+struct PresetCalidad {
+    uint32_t nombre;
+    bool efectosAtmosfericos, zoomGuai, caras3D, frameadoAdaptativo;
+};
+
+constexpr uint32_t Identificador(const char (&n)[5]) {
+    return uint32_t(uint8_t(n[0])) << 24 | uint32_t(uint8_t(n[1])) << 16 | uint32_t(uint8_t(n[2])) << 8 |
+           uint32_t(uint8_t(n[3]));
+}
+
+constexpr PresetCalidad kPresets[3] = {
+    {Identificador("PBAJ"), false, false, false, false},
+    {Identificador("PMED"), false, false, true, false},
+    {Identificador("PALT"), true, true, true, false},
+};
+
+}  // namespace
+
+Configuracion::Configuracion() { PonDefectos(); }
+
+Configuracion::~Configuracion() { Libera(); }
+
+void Configuracion::PonDefectos() {
+    efectosAtmosfericos = zoomGuai = caras3D = frameadoAdaptativo = true;
+    nivel = 2;
+    quitaPintadoBichosAdaptativo = false;
+
+    volcado = bichosDespiertos = aliadosControlados = resumenBichos = todoEnCargaPartida = false;
+    limitarItemDebug = false;
+    CopiaNombre(limitarAItem, "-");
+    bichosAdicionales.clear();
+    probandoRedEnUnSoloOrdenata = usarComprobacionCRC = comprobarVersionDatos = false;
+
+    musicaJuego = qualitySound = true;
+    sonidoDesactivado = false;
+    volMusicaJuego = volEfectosJuego = volGeneral = volAllied = volBriefing = 1.0f;
+
+    yuvDescomprimido = true;
+    tooltip = mensajeMomentaneo = infoVueltaProgramaEnRolling = false;
+    pintarSonidos = true;
+    especial = avisaLimiteMascarasSobrepasado = false;
+    circulosSeleccion = invulnerableInvisible = cargaDinamica = true;
+    cargaDinamicaEscenarios3D = 0;
+    bichosFijaEscenarios3DEnMem = true;
+    gestionDinamicaVolsComp = false;
+    generarTodosVolsCompCamara = true;
+    cargaDinamicaMasksVol = false;
+    camaraVisor = true;
+    noVioletas = false;
+    cache = compresionAnimaciones = true;
+    eliminaMaterialesRedundantes = false;
+    permiteVistasAlemanes = true;
+    margenesUnlock = false;
+    zoomOutAtajoEscenarios = 2;
+    iniciarEnFullScreen = true;
+    tipoCPU = CLASE_CPU_ANTIGUA;
+    rollingEnVentana = true;
+    numEntradasCache = 50;
+    megaCache = 1250;
+    modoVideo = 0;
+    numRollingInicialEnDemo = 0;
+    hayEscritorioFormatoLibre = false;
+    std::fill(std::begin(escritorioFormatoLibre), std::end(escritorioFormatoLibre), 0);
+    rollingDemo.clear();
+    posicionesMision.clear();
+}
+
+int Configuracion::Inicializa() {
+    Libera();
+    PonDefectos();
+    if (Lee() != 0) {
+        // A missing or unreadable file: store the defaults and read them back. When even that
+        // fails, the defaults stay in memory and the game goes on with them.
+        Graba();
+        Lee();
+    }
+    cambiada = false;
+    inicializada = true;
+    return 0;
+}
+
+int Configuracion::Lee() {
+    if (!g_GestorFicherosDatos) return 1;
+    FicheroDatos* fichero = g_GestorFicherosDatos->Carga(kRuta, nullptr);
+    if (!fichero) return 1;
+    if (NodoDatos* raiz = fichero->GetRaiz()) LeeDe(*raiz);
+    g_GestorFicherosDatos->LiberaFichero(fichero);
+    return 0;
+}
+
+void Configuracion::LeeInfored(const NodoDatos& raiz) {
+    NodoDatos* infored = raiz.GetHijo("INFORED");
+    if (NodoDatos* v = infored ? infored->GetHijo("VOLCADO") : nullptr) {
+        volcado = v->GetBool("VOLCADO", volcado);
+        bichosDespiertos = v->GetBool("BICHOS_DESPIERTOS", bichosDespiertos);
+        aliadosControlados = v->GetBool("ALIADOS_CONTROLADOS", aliadosControlados);
+        resumenBichos = v->GetBool("RESUMEN_BICHOS", resumenBichos);
+        todoEnCargaPartida = v->GetBool("TODO_EN_CARGA_PARTIDA", todoEnCargaPartida);
+        limitarItemDebug = v->GetBool("LIMITAR_ITEM_DEBUG", limitarItemDebug);
+        const std::string actual = limitarAItem;
+        v->GetNombre("LIMITAR_A_ITEM", limitarAItem, actual.c_str());
+        if (NodoDatos* lista = v->GetHijo("BICHOS_ADICIONALES")) {
+            bichosAdicionales.clear();
+            for (int32_t i = 0; i < lista->GetNumHijos(); ++i) {
+                char palabra[32] = {};
+                if (NodoDatos* elemento = lista->GetHijoIndice(i)) elemento->ValorNombre(palabra);
+                bichosAdicionales.emplace_back(palabra);
+            }
+        }
+    }
+    if (NodoDatos* d = infored ? infored->GetHijo("DEBUG") : nullptr) {
+        probandoRedEnUnSoloOrdenata = d->GetBool("PROBANDO_RED_EN_UN_SOLO_ORDENATA", probandoRedEnUnSoloOrdenata);
+        usarComprobacionCRC = d->GetBool("USAR_COMPROBACION_CRC", usarComprobacionCRC);
+        comprobarVersionDatos = d->GetBool("COMPROBAR_VERSION_DATOS", comprobarVersionDatos);
+    }
+    // A dump asked for in the file turns the network check on for this run only.
+    if (volcado) usarComprobacionCRC = true;
+    probandoRedEnUnSoloOrdenata = false;
+    volcado = false;
+}
+
+void Configuracion::LeeListas(const NodoDatos& raiz) {
+    if (NodoDatos* e = raiz.GetHijo("ESCRITORIO_FORMATO_LIBRE"); e && e->GetNumHijos() == 4) {
+        hayEscritorioFormatoLibre = true;
+        for (int32_t i = 0; i < 4; ++i) escritorioFormatoLibre[i] = e->GetHijoIndice(i)->ValorInt();
+    }
+    if (NodoDatos* lista = raiz.GetHijo("ROLLINGDEMO")) {
+        rollingDemo.clear();
+        for (int32_t i = 0; i < lista->GetNumHijos(); ++i) {
+            NodoDatos* bloque = lista->GetHijoIndice(i);
+            if (!bloque) continue;
+            EntradaRolling entrada;
+            char fichero[260] = {};
+            bloque->GetCadena("FILE", fichero, sizeof(fichero), "");
+            entrada.fichero = fichero;
+            entrada.noDrawTerminal = bloque->GetBool("NODRAWTERMINAL", false);
+            entrada.drawCursor = bloque->GetBool("DRAWCURSOR", false);
+            rollingDemo.push_back(std::move(entrada));
+        }
+    }
+    if (NodoDatos* lista = raiz.GetHijo("ULTIMAS_POS_POR_MISION")) {
+        for (int32_t i = 0; i < lista->GetNumHijos(); ++i) {
+            NodoDatos* bloque = lista->GetHijoIndice(i);
+            if (!bloque) continue;
+            PosicionMision p;
+            bloque->GetNombre("MIS", p.mision, "");
+            if (p.mision[0] == '\0') continue;  // a position without a mission names nothing
+            p.linea = bloque->GetInt("LINEA", 0);
+            p.tienePosicion = bloque->GetHijo("ESC") && bloque->GetHijo("XYZ") && bloque->GetHijo("CAMARA");
+            bloque->GetNombre("ESC", p.escenario, "");
+            float xyz[3] = {0.0f, 0.0f, 0.0f};
+            bloque->GetVector3("XYZ", xyz, 0.0f, 0.0f, 0.0f);
+            p.x = xyz[0];
+            p.y = xyz[1];
+            p.z = xyz[2];
+            p.camara = bloque->GetInt("CAMARA", 0);
+            p.angulo = bloque->GetFloat("ANGULO", 0.0f);
+            p.zoom = bloque->GetFloat("ZOOM", 0.0f);
+            posicionesMision.push_back(p);
+        }
+    }
+}
+
+void Configuracion::LeeDe(const NodoDatos& raiz) {
+    if (NodoDatos* d = raiz.GetHijo("DRUSK")) {
+        efectosAtmosfericos = d->GetBool("EFECTOS_ATMOSFERICOS", efectosAtmosfericos);
+        zoomGuai = d->GetBool("ZOOM_GUAI", zoomGuai);
+        caras3D = d->GetBool("CARAS3D", caras3D);
+        frameadoAdaptativo = d->GetBool("FRAMEADO_ADAPTATIVO", frameadoAdaptativo);
+        nivel = d->GetInt("NIVEL", nivel);
+        quitaPintadoBichosAdaptativo = d->GetBool("QUITA_PINTADO_BICHOS_ADAPTATIVO", quitaPintadoBichosAdaptativo);
+    }
+    LeeInfored(raiz);
+    if (NodoDatos* s = raiz.GetHijo("SONIDOS")) {
+        musicaJuego = s->GetBool("MUSICAJUEGO", musicaJuego);
+        qualitySound = s->GetBool("QUALITYSOUND", qualitySound);
+        sonidoDesactivado = s->GetBool("SONIDODESACTIVADO", sonidoDesactivado);
+        volMusicaJuego = s->GetFloat("VOLMUSICAJUEGO", volMusicaJuego);
+        volEfectosJuego = s->GetFloat("VOLEFECTOSJUEGO", volEfectosJuego);
+        volGeneral = s->GetFloat("VOLGENERAL", volGeneral);
+        volAllied = s->GetFloat("VOLALLIED", volAllied);
+        volBriefing = s->GetFloat("VOLBRIEFING", volBriefing);
+    }
+    yuvDescomprimido = raiz.GetBool("YUVDESCOMPRIMIDO", yuvDescomprimido);
+    tooltip = raiz.GetBool("TOOLTIP", tooltip);
+    mensajeMomentaneo = raiz.GetBool("MENSAJE_MOMENTANEO", mensajeMomentaneo);
+    infoVueltaProgramaEnRolling = raiz.GetBool("INFOVUELTAPROGRAMAENROLLING", infoVueltaProgramaEnRolling);
+    pintarSonidos = raiz.GetBool("PINTARSONIDOS", pintarSonidos);
+    especial = raiz.GetBool("ESPECIAL", especial);
+    avisaLimiteMascarasSobrepasado = raiz.GetBool("AVISA_LIMITE_MASCARAS_SOBREPASADO", avisaLimiteMascarasSobrepasado);
+    circulosSeleccion = raiz.GetBool("CIRCULOSSELECCION", circulosSeleccion);
+    invulnerableInvisible = raiz.GetBool("INVULNERABLEINVISIBLE", invulnerableInvisible);
+    cargaDinamica = raiz.GetBool("CARGADINAMICA", cargaDinamica);
+    cargaDinamicaEscenarios3D = raiz.GetInt("CARGADINAMICA_ESCENARIOS3D", cargaDinamicaEscenarios3D);
+    bichosFijaEscenarios3DEnMem = raiz.GetBool("BICHOS_FIJA_ESCENARIOS3D_ENMEM", bichosFijaEscenarios3DEnMem);
+    gestionDinamicaVolsComp = raiz.GetBool("GESTION_DINAMICA_VOLSCOMP", gestionDinamicaVolsComp);
+    generarTodosVolsCompCamara = raiz.GetBool("GENERAR_TODOS_VOLSCOMP_CAMARA", generarTodosVolsCompCamara);
+    cargaDinamicaMasksVol = raiz.GetBool("CARGADINAMICA_MASKSVOL", cargaDinamicaMasksVol);
+    camaraVisor = raiz.GetBool("CAMARAVISOR", camaraVisor);
+    noVioletas = raiz.GetBool("NOVIOLETAS", noVioletas);
+    cache = raiz.GetBool("CACHE", cache);
+    compresionAnimaciones = raiz.GetBool("COMPRESION_ANIMACIONES", compresionAnimaciones);
+    eliminaMaterialesRedundantes = raiz.GetBool("ELIMINA_MATERIALES_REDUNDANTES", eliminaMaterialesRedundantes);
+    permiteVistasAlemanes = raiz.GetBool("PERMITEVISTASALEMANES", permiteVistasAlemanes);
+    margenesUnlock = raiz.GetBool("MARGENES_UNLOCK", margenesUnlock);
+    zoomOutAtajoEscenarios = raiz.GetInt("ZOOMOUT_ATAJOESCENARIOS", zoomOutAtajoEscenarios);
+    iniciarEnFullScreen = raiz.GetBool("INICIAR_EN_FULL_SCREEN", iniciarEnFullScreen);
+    tipoCPU = ClaseDeTipoCPU(raiz.GetInt("TIPOCPU", TipoCPUDeClase(tipoCPU)), tipoCPU);
+    rollingEnVentana = raiz.GetBool("ROLLING_EN_VENTANA", false);
+    numEntradasCache = std::clamp(raiz.GetInt("NUMENTRADASCACHE", numEntradasCache), 0, 200);
+    megaCache = std::max(raiz.GetInt("MEGACACHE", megaCache), 0);
+    modoVideo = std::clamp(raiz.GetInt("MODOVIDEO", modoVideo), 0, kNumModosVideo - 1);
+    numRollingInicialEnDemo = raiz.GetInt("NUM_ROLLING_INICIAL_EN_DEMO", 0);
+    LeeListas(raiz);
+}
+
+void Configuracion::EscribeEn(EscritorDatos& e) const {
+    e.AbreBloqueAnonimo();
+
+    e.AbreBloque("DRUSK", 0);
+    e.EscribeBool(caras3D, "CARAS3D");
+    e.EscribeBool(efectosAtmosfericos, "EFECTOS_ATMOSFERICOS");
+    e.EscribeBool(zoomGuai, "ZOOM_GUAI");
+    e.EscribeBool(frameadoAdaptativo, "FRAMEADO_ADAPTATIVO");
+    e.EscribeInt(nivel, "NIVEL");
+    e.EscribeInt(quitaPintadoBichosAdaptativo, "QUITA_PINTADO_BICHOS_ADAPTATIVO");
+    e.CierraBloque();
+
+    e.AbreBloque("INFORED", 0);
+    e.AbreBloque("VOLCADO", 0);
+    e.EscribeBool(volcado, "VOLCADO");
+    e.EscribeBool(bichosDespiertos, "BICHOS_DESPIERTOS");
+    e.EscribeBool(aliadosControlados, "ALIADOS_CONTROLADOS");
+    e.EscribeBool(resumenBichos, "RESUMEN_BICHOS");
+    e.EscribeBool(todoEnCargaPartida, "TODO_EN_CARGA_PARTIDA");
+    e.EscribeBool(limitarItemDebug, "LIMITAR_ITEM_DEBUG");
+    e.EscribeTextoSeguro(limitarAItem, "LIMITAR_A_ITEM");
+    e.AbreBloque("BICHOS_ADICIONALES", 1);
+    for (const std::string& bicho : bichosAdicionales) e.EscribeTextoSeguro(bicho.c_str(), nullptr);
+    e.CierraLista();
+    e.CierraBloque();
+    e.AbreBloque("DEBUG", 0);
+    e.EscribeBool(probandoRedEnUnSoloOrdenata, "PROBANDO_RED_EN_UN_SOLO_ORDENATA");
+    e.EscribeBool(usarComprobacionCRC, "USAR_COMPROBACION_CRC");
+    e.EscribeBool(comprobarVersionDatos, "COMPROBAR_VERSION_DATOS");
+    e.CierraBloque();
+    e.AbreBloque("DEVERDAD", 0);
+    e.CierraBloque();
+    e.CierraBloque();
+
+    e.AbreBloque("SONIDOS", 0);
+    e.EscribeBool(musicaJuego, "MUSICAJUEGO");
+    e.EscribeBool(qualitySound, "QUALITYSOUND");
+    e.EscribeBool(sonidoDesactivado, "SONIDODESACTIVADO");
+    e.EscribeFloat(volMusicaJuego, "VOLMUSICAJUEGO");
+    e.EscribeFloat(volEfectosJuego, "VOLEFECTOSJUEGO");
+    e.EscribeFloat(volGeneral, "VOLGENERAL");
+    e.EscribeFloat(volAllied, "VOLALLIED");
+    e.EscribeFloat(volBriefing, "VOLBRIEFING");
+    e.CierraBloque();
+
+    if (especial) e.EscribeBool(especial, "ESPECIAL");
+    e.EscribeBool(rollingEnVentana, "ROLLING_EN_VENTANA");
+    e.EscribeBool(infoVueltaProgramaEnRolling, "INFOVUELTAPROGRAMAENROLLING");
+    e.EscribeBool(eliminaMaterialesRedundantes, "ELIMINA_MATERIALES_REDUNDANTES");
+    e.EscribeBool(compresionAnimaciones, "COMPRESION_ANIMACIONES");
+    e.EscribeInt(megaCache, "MEGACACHE");
+    e.EscribeInt(numEntradasCache, "NUMENTRADASCACHE");
+    e.EscribeBool(cache, "CACHE");
+    e.EscribeBool(iniciarEnFullScreen, "INICIAR_EN_FULL_SCREEN");
+    e.EscribeBool(yuvDescomprimido, "YUVDESCOMPRIMIDO");
+    e.EscribeBool(tooltip, "TOOLTIP");
+    e.EscribeBool(mensajeMomentaneo, "MENSAJE_MOMENTANEO");
+    e.EscribeBool(pintarSonidos, "PINTARSONIDOS");
+    e.EscribeInt(modoVideo, "MODOVIDEO");
+    e.EscribeBool(circulosSeleccion, "CIRCULOSSELECCION");
+    e.EscribeBool(invulnerableInvisible, "INVULNERABLEINVISIBLE");
+    e.EscribeInt(TipoCPUDeClase(tipoCPU), "TIPOCPU");
+    e.EscribeBool(cargaDinamica, "CARGADINAMICA");
+    e.EscribeInt(cargaDinamicaEscenarios3D, "CARGADINAMICA_ESCENARIOS3D");
+    e.EscribeBool(bichosFijaEscenarios3DEnMem, "BICHOS_FIJA_ESCENARIOS3D_ENMEM");
+    e.EscribeBool(gestionDinamicaVolsComp, "GESTION_DINAMICA_VOLSCOMP");
+    e.EscribeBool(generarTodosVolsCompCamara, "GENERAR_TODOS_VOLSCOMP_CAMARA");
+    e.EscribeBool(cargaDinamicaMasksVol, "CARGADINAMICA_MASKSVOL");
+    e.EscribeBool(camaraVisor, "CAMARAVISOR");
+    e.EscribeBool(noVioletas, "NOVIOLETAS");
+    e.EscribeBool(permiteVistasAlemanes, "PERMITEVISTASALEMANES");
+    e.EscribeInt(numRollingInicialEnDemo, "NUM_ROLLING_INICIAL_EN_DEMO");
+    e.EscribeBool(margenesUnlock, "MARGENES_UNLOCK");
+    e.EscribeInt(zoomOutAtajoEscenarios, "ZOOMOUT_ATAJOESCENARIOS");
+
+    if (hayEscritorioFormatoLibre) {
+        e.AbreBloque("ESCRITORIO_FORMATO_LIBRE", 1);
+        for (int32_t valor : escritorioFormatoLibre) e.EscribeInt(valor, nullptr);
+        e.CierraLista();
+    }
+    if (!rollingDemo.empty()) {
+        e.AbreBloque("ROLLINGDEMO", 1);
+        for (const EntradaRolling& r : rollingDemo) {
+            e.AbreBloqueAnonimo();
+            e.EscribeTextoSeguro(r.fichero.c_str(), "FILE");
+            e.EscribeBool(r.noDrawTerminal, "NODRAWTERMINAL");
+            e.EscribeBool(r.drawCursor, "DRAWCURSOR");
+            e.CierraBloque();
+        }
+        e.CierraLista();
+    }
+    e.AbreBloque("ULTIMAS_POS_POR_MISION", 1);
+    for (const PosicionMision& p : posicionesMision) {
+        e.AbreBloqueAnonimo();
+        e.EscribeTextoSeguro(p.mision, "MIS");
+        e.EscribeInt(p.linea, "LINEA");
+        if (p.tienePosicion) {
+            e.EscribeTextoSeguro(p.escenario, "ESC");
+            e.AbreBloque("XYZ", 1);
+            e.EscribeInt(int32_t(p.x), nullptr);
+            e.EscribeInt(int32_t(p.y), nullptr);
+            e.EscribeInt(int32_t(p.z), nullptr);
+            e.CierraLista();
+            e.EscribeInt(p.camara, "CAMARA");
+            e.EscribeInt(int32_t(p.angulo), "ANGULO");
+            e.EscribeFloat(p.zoom, "ZOOM");
+        }
+        e.CierraBloque();
+    }
+    e.CierraLista();
+
+    e.CierraBloque();
+}
+
+int Configuracion::Graba() {
+    EscritorDatos escritor;
+    escritor.Inicia();
+    EscribeEn(escritor);
+    const char* texto = escritor.GetTexto();
+    const int32_t largo = int32_t(escritor.GetLongitud());
+
+    bool escrito = false;
+    if (g_SistemaFicheros) {
+        // The OUTPUT folder may not be there yet on a fresh install.
+        char carpeta[SistemaFicheros::LONGITUD_RUTA + 1];
+        g_SistemaFicheros->GetRutaCompleta("OUTPUT\\", carpeta, sizeof(carpeta));
+        if (g_SistemaFicheros->GetAtributos("OUTPUT") == plataforma::ATR_NO_EXISTE) plataforma::CreaCarpeta(carpeta);
+        g_SistemaFicheros->QuitaSoloLectura(kRuta);
+        Fichero* fichero = g_SistemaFicheros->Abre(kRuta, MODO_ESCRITURA);
+        // A stream from a pack takes no bytes, so the count tells a real write.
+        escrito = fichero && fichero->Escribe(texto, largo) == largo;
+        g_SistemaFicheros->CierraFichero(fichero);
+    }
+    if (!escrito) {
+        plataforma::SalidaDepuracion("No puedo escribir el fichero de opciones OUTPUT\\BRDL2.CFG; "
+                                     "las opciones siguen en memoria\n");
+        return 1;
+    }
+    cambiada = false;
+    return 0;
+}
+
+void Configuracion::Libera() {
+    if (inicializada && cambiada) Graba();
+    rollingDemo.clear();
+    posicionesMision.clear();
+    bichosAdicionales.clear();
+    inicializada = false;
+}
+
+// --- video mode and detail level -------------------------------------------------------------
+
+void Configuracion::SetModoVideo(int32_t modo) {
+    modoVideo = std::clamp(modo, 0, kNumModosVideo - 1);
+    cambiada = true;
+    Graba();
+}
+
+int32_t Configuracion::GetAnchoModo(int32_t modo) { return modo >= 0 && modo < kNumModosVideo ? kAnchos[modo] : 640; }
+
+int32_t Configuracion::GetAltoModo(int32_t modo) { return modo >= 0 && modo < kNumModosVideo ? kAltos[modo] : 480; }
+
+void Configuracion::GetResolucion(int32_t resolucion[2]) const {
+    resolucion[0] = GetAnchoPantalla();
+    resolucion[1] = GetAltoPantalla();
+}
+
+void Configuracion::SetNivelCalidad(int32_t n) {
+    if (n < 0 || n > 2) return;
+    nivel = n;
+    efectosAtmosfericos = kPresets[n].efectosAtmosfericos;
+    zoomGuai = kPresets[n].zoomGuai;
+    caras3D = kPresets[n].caras3D;
+    frameadoAdaptativo = kPresets[n].frameadoAdaptativo;
+    cambiada = true;
+}
+
+uint32_t Configuracion::GetNivelCalidad(int32_t n) { return n >= 0 && n <= 2 ? kPresets[n].nombre : 0; }
+
+// --- other setters and getters ---------------------------------------------------------------
+
+void Configuracion::SetZoomAtajoEscenarios(int32_t valor) {
+    if (valor == zoomOutAtajoEscenarios) return;
+    zoomOutAtajoEscenarios = valor;
+    cambiada = true;
+}
+
+void Configuracion::SetPintarSonidos(bool pintar) {
+    pintarSonidos = pintar;
+    cambiada = true;
+    if (pintar && g_AvisoPintarSonidos) g_AvisoPintarSonidos();
+}
+
+void Configuracion::PonAvisoPintarSonidos(AvisoPintarSonidos aviso) { g_AvisoPintarSonidos = aviso; }
+
+bool Configuracion::GetEscritorioFormatoLibre(int32_t valores[4]) const {
+    std::copy(std::begin(escritorioFormatoLibre), std::end(escritorioFormatoLibre), valores);
+    return hayEscritorioFormatoLibre;
+}
+
+float Configuracion::GetVolumen(const char* nombre) const {
+    if (!nombre) return volAllied;
+    if (IgualesSinCaso(nombre, "VOL_MUSICA")) return volMusicaJuego;
+    if (IgualesSinCaso(nombre, "VOL_EFECTOS")) return volEfectosJuego;
+    if (IgualesSinCaso(nombre, "VOL_GENERAL")) return volGeneral;
+    if (IgualesSinCaso(nombre, "VOL_BRIEFING")) return volBriefing;
+    return volAllied;
+}
+
+int32_t Configuracion::GetRollingActual() const {
+    if (rollingDemo.empty()) return -1;
+    // A negative start would index before the list: it starts at the first recording instead.
+    const bool dentro = numRollingInicialEnDemo >= 0 && numRollingInicialEnDemo < int32_t(rollingDemo.size());
+    return dentro ? numRollingInicialEnDemo : 0;
+}
+
+int32_t Configuracion::ClaseDeTipoCPU(int32_t valorFichero, int32_t claseActual) {
+    switch (valorFichero) {
+    case 0:
+    case 3: return CLASE_CPU_ANTIGUA;
+    case 1: return CLASE_CPU_QUINTA;
+    case 2: return CLASE_CPU_SEXTA;
+    case 4: return CLASE_CPU_SUPERIOR;
+    default: return claseActual;
+    }
+}
+
+int32_t Configuracion::TipoCPUDeClase(int32_t clase) {
+    switch (clase) {
+    case CLASE_CPU_QUINTA: return 1;
+    case CLASE_CPU_SEXTA: return 2;
+    case CLASE_CPU_SUPERIOR: return 4;
+    default: return 0;
+    }
+}
+
+// --- mission positions -----------------------------------------------------------------------
+
+PosicionMision* Configuracion::BuscaMisionEditable(const char* nombre) {
+    if (!nombre) return nullptr;
+    for (PosicionMision& p : posicionesMision) {
+        if (IgualesSinCaso(p.mision, nombre)) return &p;
+    }
+    return nullptr;
+}
+
+const PosicionMision* Configuracion::BuscaMision(const char* nombre) const {
+    return const_cast<Configuracion*>(this)->BuscaMisionEditable(nombre);
+}
+
+PosicionMision& Configuracion::MisionParaCambiar(const char* nombre) {
+    if (PosicionMision* p = BuscaMisionEditable(nombre)) return *p;
+    PosicionMision nueva;
+    CopiaNombre(nueva.mision, nombre);
+    posicionesMision.push_back(nueva);
+    return posicionesMision.back();
+}
+
+int32_t Configuracion::GetMisionLinea(const char* nombre) const {
+    const PosicionMision* p = BuscaMision(nombre);
+    return p ? p->linea : 0;
+}
+
+void Configuracion::SetMisionLinea(const char* nombre, int32_t linea) {
+    if (!nombre || !*nombre) return;  // an entry without a name could never be found or read back
+    MisionParaCambiar(nombre).linea = linea;
+    cambiada = true;
+}
+
+void Configuracion::GrabaPosicionMision(const char* nombre, const DatosVisor& visor) {
+    if (!nombre || !*nombre) return;
+    PosicionMision& p = MisionParaCambiar(nombre);
+    CopiaNombre(p.escenario, visor.escenario);
+    p.x = visor.x;
+    p.y = visor.y;
+    p.z = visor.z;
+    p.camara = visor.camara;
+    p.angulo = float(double(visor.anguloBinario) * (360.0 / 4294967296.0));
+    p.zoom = visor.zoom;
+    p.tienePosicion = true;
+    cambiada = true;
+}
+
+const char* Configuracion::GetMisionEscenario(const char* nombre) const {
+    const PosicionMision* p = BuscaMision(nombre);
+    return p && p->tienePosicion ? p->escenario : nullptr;
+}
+
+void Configuracion::GetMisionPosicion(const char* nombre, float posicion[3]) const {
+    const PosicionMision* p = BuscaMision(nombre);
+    const bool hay = p && p->tienePosicion;
+    posicion[0] = hay ? p->x : 0.0f;
+    posicion[1] = hay ? p->y : 0.0f;
+    posicion[2] = hay ? p->z : 0.0f;
+}
+
+int32_t Configuracion::GetMisionCamara(const char* nombre) const {
+    const PosicionMision* p = BuscaMision(nombre);
+    return p && p->tienePosicion ? p->camara : 0;
+}
+
+float Configuracion::GetMisionAngulo(const char* nombre) const {
+    const PosicionMision* p = BuscaMision(nombre);
+    return p && p->tienePosicion ? p->angulo : 0.0f;
+}
+
+float Configuracion::GetMisionZoom(const char* nombre) const {
+    const PosicionMision* p = BuscaMision(nombre);
+    return p && p->tienePosicion ? p->zoom : 0.0f;
+}
