@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "EngineGrafico/GEDispositivoGrafico.h"
+#include "EngineGrafico/GELienzo.h"
 #include "Main/MensajeVentana.h"
 #include "Main/VentanaPrincipal.h"
 #include "platform/Plataforma.h"
@@ -13,6 +15,7 @@ bool s_salidaPedida = false;
 bool s_capturaPedida = false;
 // Set when a quit message has been taken, by the loop's pump or by `BombeaMensajes`.
 bool s_finBucle = false;
+bool s_saltaVolcado = false;
 EstadoGrabacionFotogramas s_grabacion;
 
 // Steps 1 to 4 of a turn: every waiting message goes to the window procedure; the quit message
@@ -55,7 +58,30 @@ void ReofreceCierrePorSenal()
     ProcedimientoVentana(cierre);
 }
 
+// Step 6, while the display has a mode in force: a canvas over the locked back buffer, in which
+// the application draws (its drawing ends with the frame pacing) and from which the screenshot and
+// the recorded frame are written; then the frame is presented when the application drew it. The
+// application's drawing, the two picture writers and the presentation join here with the
+// application object, the file system and the picture files.
+void PintaFotograma()
+{
+    if (g_VentanaPrincipal == nullptr)
+        return;
+    GEDispositivoGrafico& dispositivo = g_VentanaPrincipal->GetDispositivo();
+    if (dispositivo.GetModo().bits == 0)
+        return;
+    GELienzo lienzo;
+    lienzo.InicializaSuperficie(&dispositivo.GetBackBuffer());
+    GEVistaSuperficie* vista = nullptr;
+    dispositivo.BloqueaPantalla(vista);
+    dispositivo.DesbloqueaPantalla(vista);
+    s_saltaVolcado = false;
+    lienzo.superficie = nullptr;
+}
+
 }  // namespace
+
+void SaltaSiguienteVolcado() { s_saltaVolcado = true; }
 
 void PedirSalida() { s_salidaPedida = true; }
 bool IsSalidaPedida() { return s_salidaPedida; }
@@ -98,8 +124,7 @@ void EjecutaBuclePrincipal(const OpcionesBucle& opciones)
         ReofreceCierrePorSenal();
         if (!opciones.pruebasPellam)
             ActualizaFotograma();
-        // Step 6, drawing and presenting, runs while the display device has a mode in force; the
-        // frame pacing at the end of the application's drawing is then the loop's only wait.
+        PintaFotograma();
         if (opciones.headless) {
             // Headless nothing draws and nothing paces the frames: a short sleep keeps the loop
             // from burning a whole core while it only waits for input and signals.

@@ -25,6 +25,10 @@ struct EstadoGrabacionFotogramas {
 };
 const EstadoGrabacionFotogramas& GetGrabacionFotogramas();
 
+// The scenario viewer asks that the next drawn frame is not presented (it switches what it shows);
+// cleared after each drawn turn.
+void SaltaSiguienteVolcado();
+
 // Drains the waiting window messages, as the loop does, for code that runs for a long time
 // outside the loop (the load screen). A quit message taken here still ends the loop.
 int32_t BombeaMensajes();

@@ -4,6 +4,8 @@
 // that of a device that is not initialised.
 #pragma once
 
+#include "EngineGrafico/GEDispositivoGrafico.h"
+
 class PantallaVentana {
 public:
     virtual ~PantallaVentana() = default;
@@ -18,4 +20,22 @@ public:
     virtual int Reanuda() = 0;
     virtual int SetPantallaCompleta(bool pantallaCompleta) = 0;
     virtual void AjustaVentana() = 0;
+};
+
+// The program's display device as the main window drives it.
+class PantallaDispositivo : public PantallaVentana {
+public:
+    explicit PantallaDispositivo(GEDispositivoGrafico& dispositivo) : m_dispositivo(dispositivo) {}
+
+    bool IsInicializado() const override { return m_dispositivo.IsInicializado(); }
+    bool HayModo() const override { return m_dispositivo.GetModo().bits != 0; }
+    bool IsPantallaCompleta() const override { return m_dispositivo.GetModo().pantallaCompleta; }
+    int Restore() override { return m_dispositivo.Restore(); }
+    int Suspende() override { return m_dispositivo.Suspende(); }
+    int Reanuda() override { return m_dispositivo.Reanuda(); }
+    int SetPantallaCompleta(bool pantallaCompleta) override { return m_dispositivo.SetPantallaCompleta(pantallaCompleta); }
+    void AjustaVentana() override { m_dispositivo.AjustaVentana(); }
+
+private:
+    GEDispositivoGrafico& m_dispositivo;
 };

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "EngineGrafico/GEVentanaPlataforma.h"
 #include "Main/BuclePrincipal.h"
-#include "Main/PantallaVentana.h"
 #include "Main/ReceptorEntrada.h"
 #include "platform/Plataforma.h"
 
@@ -22,16 +22,19 @@ int32_t BitEstadoPrevio(int64_t datos) { return static_cast<int32_t>((datos >> 3
 
 }  // namespace
 
-VentanaPrincipal::VentanaPrincipal(PantallaVentana* pantalla) : m_pantalla(pantalla) {}
+VentanaPrincipal::VentanaPrincipal(PantallaVentana* pantalla)
+    : m_pantalla(pantalla != nullptr ? pantalla : &m_pantallaDispositivo)
+{
+}
 
 VentanaPrincipal::~VentanaPrincipal() { Destruye(); }
 
-int VentanaPrincipal::Crea(const char* /*lineaComandos*/, int /*mostrar*/, int32_t ancho, int32_t alto,
-                           bool pantallaCompleta, ReceptorEntrada* receptor)
+int VentanaPrincipal::Crea(const char* /*lineaComandos*/, int /*mostrar*/, const ModoVideo& modo,
+                           ReceptorEntrada* receptor)
 {
     if (g_VentanaPrincipal != nullptr)
         return kErrorYaExiste;
-    const int codigo = AbreVentana(ancho, alto, pantallaCompleta);
+    const int codigo = AbreVentana(modo);
     if (m_ventana != EstadoVentana::Abierta)
         return kErrorVentana;
     g_VentanaPrincipal = this;
@@ -45,12 +48,12 @@ int VentanaPrincipal::Crea(const char* /*lineaComandos*/, int /*mostrar*/, int32
     return codigo;
 }
 
-int VentanaPrincipal::AbreVentana(int32_t ancho, int32_t alto, bool pantallaCompleta)
+int VentanaPrincipal::AbreVentana(const ModoVideo& modo)
 {
-    if (plataforma::CreaVentana(kTitulo, ancho, alto, pantallaCompleta) != 0)
+    if (plataforma::CreaVentana(kTitulo, modo.ancho, modo.alto, modo.pantallaCompleta) != 0)
         return kErrorVentana;
     m_ventana = EstadoVentana::Abierta;
-    return 0;
+    return m_dispositivo.Init(&GEVentanaPlataforma::Principal(), modo);
 }
 
 void VentanaPrincipal::Destruye()
@@ -61,6 +64,7 @@ void VentanaPrincipal::Destruye()
         plataforma::DestruyeVentana();
         m_ventana = EstadoVentana::Destruida;
     }
+    m_dispositivo.Cierra();
     if (g_VentanaPrincipal == this)
         g_VentanaPrincipal = nullptr;
     m_receptor = nullptr;
@@ -71,27 +75,34 @@ void VentanaPrincipal::Destruye()
 // Display forwarders
 // ---------------------------------------------------------------------------------------------
 
+int VentanaPrincipal::GetModoVideo(ModoVideo& modo) const
+{
+    modo = m_dispositivo.GetModo();
+    return 0;
+}
+
+bool VentanaPrincipal::SetModoVideo(const ModoVideo& modo) { return m_dispositivo.SetModo(modo) != 0; }
+
 bool VentanaPrincipal::Suspende()
 {
-    return m_pantalla != nullptr && m_pantalla->IsInicializado() && m_pantalla->Suspende() != 0;
+    return m_pantalla->IsInicializado() && m_pantalla->Suspende() != 0;
 }
 
 bool VentanaPrincipal::Restaura()
 {
-    return m_pantalla != nullptr && m_pantalla->IsInicializado() && m_pantalla->Restore() != 0;
+    return m_pantalla->IsInicializado() && m_pantalla->Restore() != 0;
 }
 
-// Without a display these fail as a display that is not initialised does.
-bool VentanaPrincipal::Reanuda() { return m_pantalla == nullptr || m_pantalla->Reanuda() != 0; }
+bool VentanaPrincipal::Reanuda() { return m_pantalla->Reanuda() != 0; }
 
 bool VentanaPrincipal::SetPantallaCompleta(bool pantallaCompleta)
 {
-    return m_pantalla == nullptr || m_pantalla->SetPantallaCompleta(pantallaCompleta) != 0;
+    return m_pantalla->SetPantallaCompleta(pantallaCompleta) != 0;
 }
 
 bool VentanaPrincipal::IsPantallaCompletaEnCurso() const
 {
-    return m_pantalla != nullptr && m_pantalla->HayModo() && m_pantalla->IsPantallaCompleta();
+    return m_pantalla->HayModo() && m_pantalla->IsPantallaCompleta();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -119,7 +130,7 @@ bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
 
     case wm::ACTIVATE:
         if (PalabraBaja(m.wParam) == static_cast<int32_t>(wm::WA_INACTIVE)) {
-            if (m_pantalla != nullptr && m_pantalla->IsPantallaCompleta())
+            if (m_pantalla->IsPantallaCompleta())
                 Suspende();
         } else if (Restaura()) {
             Suspende();
@@ -142,7 +153,7 @@ bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
         return false;
 
     case wm::WININICHANGE:
-        if (m_pantalla != nullptr && (!m_pantalla->HayModo() || !m_pantalla->IsPantallaCompleta()))
+        if (!m_pantalla->HayModo() || !m_pantalla->IsPantallaCompleta())
             m_pantalla->AjustaVentana();
         return false;
 
@@ -328,6 +339,20 @@ int PegaDelPortapapeles(char* buffer, int32_t tamano)
     buffer[copiados] = '\0';
     buffer[tamano - 1] = '\0';
     return 1;
+}
+
+void CambiaTamanoVentana(int32_t ancho, int32_t alto)
+{
+    if (g_VentanaPrincipal == nullptr)
+        return;
+    ModoVideo actual;
+    g_VentanaPrincipal->GetModoVideo(actual);
+    if (ancho != actual.ancho || alto != actual.alto) {
+        constexpr int32_t kBits = 16;
+        g_VentanaPrincipal->SetModoVideo(ModoVideo{ancho, alto, kBits, actual.pantallaCompleta});
+    }
+    // The application object is told the new mode here (whether or not the size changed, unless the
+    // change failed) once it joins the program.
 }
 
 void AjustaVolumenesSonido()

@@ -1,4 +1,4 @@
-// The program's one window. It turns window messages into calls on the display (losing and
+// The program's one window. It embeds the display device and starts it on the window. It turns window messages into calls on the display (losing and
 // regaining the screen, following the desktop) and on its input receiver, the mouse manager, and
 // once per frame polls the cursor, because the window's message handling does not take mouse
 // motion. Start-up constructs it as a local object, creates the window and keeps it to shutdown.
@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
+#include "EngineGrafico/GEDispositivoGrafico.h"
 #include "Main/MensajeVentana.h"
+#include "Main/PantallaVentana.h"
 
-class PantallaVentana;
 class ReceptorEntrada;
 
 class VentanaPrincipal {
@@ -18,18 +19,18 @@ public:
     // Codes of `Crea`.
     static constexpr int kErrorVentana = 1, kErrorYaExiste = 3;
 
-    // pantalla: the display the window drives, or null while there is none (every display call
-    // then answers as a display that is not initialised).
+    // pantalla: what the window's messages drive; null for the window's own display device (tests
+    // give a stand-in).
     explicit VentanaPrincipal(PantallaVentana* pantalla = nullptr);
     ~VentanaPrincipal();
     VentanaPrincipal(const VentanaPrincipal&) = delete;
     VentanaPrincipal& operator=(const VentanaPrincipal&) = delete;
 
-    // Opens the window in the requested mode (0 on success, 1 when the window could not be made,
-    // 3 while another main window exists), shows it and gives it the keyboard focus. The command
-    // line is not used.
-    int Crea(const char* lineaComandos, int mostrar, int32_t ancho, int32_t alto, bool pantallaCompleta,
-             ReceptorEntrada* receptor);
+    // Opens the window and starts the display device on it in the requested mode. Returns 0 on
+    // success, 1 when the window could not be made, 3 while another main window exists, else the
+    // device's code. The window is shown and focused even when the device did not start. The
+    // command line is not used.
+    int Crea(const char* lineaComandos, int mostrar, const ModoVideo& modo, ReceptorEntrada* receptor);
     void Destruye();
 
     // Handles one message; true when the message goes on to the system's default handling.
@@ -38,6 +39,8 @@ public:
     void Actualiza();
 
     // Display forwarders: true when the display reported a failure.
+    int GetModoVideo(ModoVideo& modo) const;
+    bool SetModoVideo(const ModoVideo& modo);
     bool Suspende();
     bool Restaura();
     bool Reanuda();
@@ -56,19 +59,19 @@ public:
     bool IsCierrePermitido() const { return m_cierrePermitido; }
     bool IsCreada() const { return (m_banderas & kBitCreada) != 0; }
     ReceptorEntrada* GetReceptor() const { return m_receptor; }
-    PantallaVentana* GetPantalla() const { return m_pantalla; }
+    GEDispositivoGrafico& GetDispositivo() { return m_dispositivo; }
     bool IsRatonDentro() const { return m_ratonDentro; }
 
 private:
     enum class EstadoVentana : int8_t { SinCrear, Abierta, Destruida };
 
-    // Opens the platform window in the requested mode. The display device, when it exists,
-    // starts on the window here and answers its own code.
-    int AbreVentana(int32_t ancho, int32_t alto, bool pantallaCompleta);
+    int AbreVentana(const ModoVideo& modo);
     bool IsPantallaCompletaEnCurso() const;
     void PasoAjusteVolumen();
 
     uint32_t m_banderas = 0;
+    GEDispositivoGrafico m_dispositivo;
+    PantallaDispositivo m_pantallaDispositivo{m_dispositivo};
     PantallaVentana* m_pantalla;
     EstadoVentana m_ventana = EstadoVentana::SinCrear;
     ReceptorEntrada* m_receptor = nullptr;
@@ -91,6 +94,9 @@ bool ProcedimientoVentana(const MensajeVentana& mensaje);
 // ends the buffer with a zero. Both answer 0 when the clipboard cannot be used.
 int CopiaAlPortapapeles(const char* texto);
 int PegaDelPortapapeles(char* buffer, int32_t tamano);
+
+// Changes the display to width x height at 16 bits, keeping full screen or windowed.
+void CambiaTamanoVentana(int32_t ancho, int32_t alto);
 
 // Applies the options' volumes again to the streamed and the static sounds, each when its manager
 // exists.

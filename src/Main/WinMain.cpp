@@ -131,11 +131,10 @@ bool RechazaSegundaInstancia(Arranque& a)
 // manager, once it exists), only while nothing has failed.
 void CreaVentanaPrincipal(Arranque& a, VentanaPrincipal& ventana, const char* lineaComandos, int mostrar)
 {
-    constexpr int32_t kAncho = 640, kAlto = 480;
-    constexpr bool kPantallaCompleta = false;
+    const ModoVideo modoPedido{640, 480, 16, false};
     if (a.estado != 0)
         return;
-    if (ventana.Crea(lineaComandos, mostrar, kAncho, kAlto, kPantallaCompleta, nullptr) != 0)
+    if (ventana.Crea(lineaComandos, mostrar, modoPedido, nullptr) != 0)
         a.estado = 1;
 }
 

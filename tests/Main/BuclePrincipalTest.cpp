@@ -12,6 +12,8 @@
 
 namespace {
 
+const ModoVideo kModo{640, 480, 16, false};
+
 namespace fs = std::filesystem;
 
 // The quit request is never cleared, so the whole road from a close to the end of the loop is
@@ -25,7 +27,7 @@ TEST(BuclePrincipal, ClosingTheWindowEndsTheLoopThroughTheQuitRequest)
     {
         // No input receiver yet: the close goes to the loop's quit request directly.
         VentanaPrincipal ventana;
-        ASSERT_EQ(ventana.Crea("", 1, 640, 480, false, nullptr), 0);
+        ASSERT_EQ(ventana.Crea("", 1, kModo, nullptr), 0);
 
         ventana.SetCierrePermitido(false);
         MensajeVentana cierre;

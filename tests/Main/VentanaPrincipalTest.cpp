@@ -11,6 +11,8 @@
 
 namespace {
 
+const ModoVideo kModo{640, 480, 16, false};
+
 using Lista = std::vector<std::string>;
 
 static_assert(AjustaXVentana(10) == 9);
@@ -24,7 +26,7 @@ protected:
         plataforma::OpcionesInicio opciones;
         opciones.headless = true;
         ASSERT_EQ(plataforma::Inicia(opciones), 0);
-        ASSERT_EQ(ventana_.Crea("", 1, 640, 480, false, &receptor_), 0);
+        ASSERT_EQ(ventana_.Crea("", 1, kModo, &receptor_), 0);
         ASSERT_EQ(g_VentanaPrincipal, &ventana_);
     }
     void TearDown() override
@@ -180,7 +182,7 @@ TEST_F(VentanaPrincipalTest, AMovingWindowIsPutAtOneModuloFour)
 TEST_F(VentanaPrincipalTest, ASecondMainWindowIsRefusedAndDestructionForgetsTheGlobal)
 {
     VentanaPrincipal otra;
-    EXPECT_EQ(otra.Crea("", 1, 640, 480, false, nullptr), VentanaPrincipal::kErrorYaExiste);
+    EXPECT_EQ(otra.Crea("", 1, kModo, nullptr), VentanaPrincipal::kErrorYaExiste);
     EXPECT_EQ(g_VentanaPrincipal, &ventana_);
 
     ventana_.Destruye();
@@ -253,6 +255,46 @@ TEST_F(VentanaPrincipalTest, PastingKeepsSizeMinusOneCharacters)
     char todo[32];
     ASSERT_EQ(PegaDelPortapapeles(todo, sizeof todo), 1);
     EXPECT_STREQ(todo, "copiado");
+}
+
+// The window with its own display device: losing and regaining the screen, and a change of size.
+TEST(VentanaPrincipalDispositivo, TheWindowsMessagesDriveItsOwnDisplayDevice)
+{
+    plataforma::OpcionesInicio opciones;
+    opciones.headless = true;
+    ASSERT_EQ(plataforma::Inicia(opciones), 0);
+    {
+        VentanaPrincipal ventana;
+        ASSERT_EQ(ventana.Crea("", 1, kModo, nullptr), 0);
+        GEDispositivoGrafico& dispositivo = ventana.GetDispositivo();
+        ASSERT_TRUE(dispositivo.IsInicializado());
+        ModoVideo modo;
+        EXPECT_EQ(ventana.GetModoVideo(modo), 0);
+        EXPECT_EQ(modo.ancho, 640);
+        EXPECT_EQ(modo.bits, 16);
+
+        MensajeVentana m;
+        m.mensaje = wm::SIZE;
+        m.wParam = wm::SIZE_MINIMIZED;
+        ProcedimientoVentana(m);
+        EXPECT_EQ(dispositivo.GetModo().bits, 0);  // surfaces released while minimised
+        m.wParam = wm::SIZE_RESTORED;
+        ProcedimientoVentana(m);
+        EXPECT_EQ(dispositivo.GetModo().bits, 16);
+        EXPECT_EQ(dispositivo.GetModo().alto, 480);
+
+        CambiaTamanoVentana(800, 600);
+        ventana.GetModoVideo(modo);
+        EXPECT_EQ(modo.ancho, 800);
+        EXPECT_EQ(modo.alto, 600);
+        EXPECT_EQ(modo.bits, 16);
+        EXPECT_FALSE(modo.pantallaCompleta);
+
+        ventana.Destruye();
+        EXPECT_FALSE(dispositivo.IsInicializado());
+        EXPECT_FALSE(plataforma::ExisteVentana());
+    }
+    plataforma::Termina();
 }
 
 TEST(TraduceEvento, EachPlatformEventBecomesItsWindowMessage)
