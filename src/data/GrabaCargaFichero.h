@@ -1,0 +1,22 @@
+#pragma once
+// Save files written so that a failed save never destroys the previous one: everything goes to a
+// new file beside it ("<name>.NUEVO"), which replaces the old file only once it was written and
+// flushed whole. A save that fails half-way leaves the old file as it was and no new file behind.
+#include <cstdint>
+#include <functional>
+
+class Fichero;
+class SistemaFicheros;
+class FlujoEscrituraMemoria;
+class FlujoLecturaMemoria;
+
+// Runs `escribe` on a new file for the relative name `nombre` and, when it answers 0 and every
+// byte reached the disk, puts the file in place of the old one. 0 on success, 1 on any failure.
+int32_t GrabaFicheroSeguro(SistemaFicheros& sistema, const char* nombre,
+                           const std::function<int32_t(Fichero*)>& escribe);
+
+// A whole save: the bytes written to `flujo` as one "SAVT" block in the file `nombre`.
+int32_t GrabaPartidaEnFichero(SistemaFicheros& sistema, const char* nombre, const FlujoEscrituraMemoria& flujo);
+// Reads the "SAVT" block of the file `nombre` into `flujo`. 0 on success; 1 when the file is
+// missing or its block is damaged (the reader is then empty).
+int32_t CargaPartidaDeFichero(SistemaFicheros& sistema, const char* nombre, FlujoLecturaMemoria& flujo);
