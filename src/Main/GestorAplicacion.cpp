@@ -116,7 +116,7 @@ void GestorAplicacion::SetFabricaPantallas(FabricaPantallas fabrica) { fabrica_ 
 
 RelojAplicacion& GestorAplicacion::Reloj() const {
     if (servicios_.reloj) return *servicios_.reloj;
-    if (!relojPropio_) const_cast<GestorAplicacion*>(this)->relojPropio_ = std::make_unique<RelojPlataforma>();
+    if (!relojPropio_) relojPropio_ = std::make_unique<RelojPlataforma>();
     return *relojPropio_;
 }
 

@@ -455,7 +455,7 @@ private:
 
     ServiciosAplicacion servicios_;
     FabricaPantallas fabrica_;
-    std::unique_ptr<RelojPlataforma> relojPropio_;
+    mutable std::unique_ptr<RelojPlataforma> relojPropio_;  // made on first use when none is given
 
     bool inicializado_ = false;
     bool opciones_[5] = {};

@@ -474,4 +474,135 @@ TEST_F(SaltoAdaptativoTest, ElSaltoSoloActuaEnLaPantallaDeMision) {
     EXPECT_FALSE(app.GetSaltoAdaptativo().activo);
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// With the input-event manager: recording, playback, trace and the rolling demo
+// ---------------------------------------------------------------------------------------------
+
+class RatonFalso : public RatonAplicacion {
+public:
+    int32_t GetModo() override { return modo; }
+    bool IsReproduccionRapida() override { return false; }
+    int32_t& Contador25() override { return contador25; }
+    bool IsTrazaActiva() override { return traza; }
+    void EscribeTraza(const char* linea) override { trazas.push_back(linea); }
+    int32_t GetFramesSinEntrada() override { return framesSinEntrada; }
+    int32_t IniciaReproduccion(const char* fichero, const char* capturas, bool, bool, CabeceraRolling& cabecera) override {
+        reproducciones.push_back(std::string(fichero) + "|" + capturas);
+        cabecera.carpetaMision = "M07";
+        cabecera.ficheroMision = "M07";
+        framesSinEntrada = 0;
+        return 0;
+    }
+    void TerminaReproduccion() override { ++terminadas; }
+    void IniciaGrabacion(const char*, const char*, const char*, int32_t, uint8_t, bool) override {}
+    void TerminaGrabacion() override { ++terminadas; }
+    void GuardaEstadoGrabacion(const char* copia, const char* estado, bool) override {
+        guardados.push_back(std::string(copia) + "|" + estado);
+    }
+    int32_t ReanudaGrabacion(const char* copia, const char* estado, CabeceraRolling&) override {
+        reanudadas.push_back(std::string(copia) + "|" + estado);
+        return 1;  // refuses: nothing more happens
+    }
+
+    int32_t modo = VIVO, contador25 = 0, framesSinEntrada = 0, terminadas = 0;
+    bool traza = false;
+    std::vector<std::string> trazas, reproducciones, guardados, reanudadas;
+};
+
+class ParametrosFalsos : public ParametrosAplicacion {
+public:
+    int32_t GetEntero(const char* nombre, int32_t porDefecto) override {
+        return std::string(nombre) == "TIMERLANZARROLLINGDEMO" ? 100 : porDefecto;
+    }
+};
+
+class ConRatonTest : public GestorAplicacionTest {
+protected:
+    void SetUp() override {
+        servicios.raton = &raton;
+        servicios.parametros = &parametros;
+        Inicia(true);
+    }
+    RatonFalso raton;
+    ParametrosFalsos parametros;
+};
+
+TEST_F(ConRatonTest, CargarYGrabarSegunElModoDeEntrada) {
+    // Playback: the recording itself carries the load; nothing happens.
+    raton.modo = RatonAplicacion::REPRODUCCION;
+    app.PideCargarPartida("SLOT1.SAV");
+    app.Actualiza();
+    EXPECT_TRUE(raton.reanudadas.empty());
+    EXPECT_EQ(app.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
+
+    // Recording: the load becomes the rolling quick load, run at the next update.
+    raton.modo = RatonAplicacion::GRABACION;
+    app.PideCargarPartida("SLOT1.SAV");
+    app.Actualiza();
+    EXPECT_EQ(raton.reanudadas, std::vector<std::string>{"QLOAD.ROL|ROLSTAT.DAT"});
+    app.Actualiza();
+    EXPECT_EQ(raton.reanudadas.size(), 1u);  // the request is cleared
+
+    // Recording a save with a mission running: saved as the rolling quick save.
+    ASSERT_TRUE(app.IniciaMision("M01", "M01", false, false, false));
+    app.PideGrabarPartida("SLOT1.SAV");
+    app.Actualiza();
+    app.Actualiza();
+    EXPECT_EQ(raton.guardados, std::vector<std::string>{"QLOAD.ROL|ROLSTAT.DAT"});
+}
+
+TEST_F(ConRatonTest, LaTrazaEscribeCadaEventoAunqueNoLlegueAUnaPantalla) {
+    raton.traza = true;
+    EventoInput movido{EVT_RATON_MOVIDO, 10, 20, 0, 0, 0};
+    EventoInput repetida = Tecla('A');
+    repetida.param2 = 0x101;  // only the low byte tells a repeat
+    EventoInput sinRepetir = Tecla('A');
+    sinRepetir.param2 = 0x100;
+    app.SetEntradaActiva(false);
+    app.ProcesaEvento(movido);
+    app.ProcesaEvento(repetida);
+    app.ProcesaEvento(sinRepetir);
+    EXPECT_EQ(raton.trazas,
+              (std::vector<std::string>{"Mouse 513 (10 20)\r\n", "KeyBoard (65 REP)\r\n", "KeyBoard (65 )\r\n"}));
+    EXPECT_TRUE(registro.empty());
+    EXPECT_TRUE(app.IsRatonEnVentana());
+    EXPECT_EQ(app.GetRatonX(), 10);
+    EXPECT_EQ(app.GetRatonY(), 20);
+    EXPECT_TRUE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_MOSTRADO);
+    app.SaleRaton();
+    EXPECT_FALSE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_MOSTRADO);
+}
+
+TEST_F(ConRatonTest, TrasUnRatoSinEntradaSeReproduceElSiguienteRollingDeLaLista) {
+    opciones.lista = {{"DEMO1.ROL", 0, 1}, {"DEMO2.ROL", 1, 0}};
+    raton.framesSinEntrada = 99;
+    app.Actualiza();
+    EXPECT_TRUE(raton.reproducciones.empty());
+    raton.framesSinEntrada = 100;
+    app.Actualiza();
+    EXPECT_EQ(raton.reproducciones, std::vector<std::string>{"DEMO1.ROL|OUTPUT\\CAPTURAS\\"});
+    EXPECT_EQ(misiones.cargadas, std::vector<std::string>{"M07"});  // the recording's mission
+    EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
+    EXPECT_TRUE(app.IsCursorVisible());
+
+    app.CierraPartida();
+    raton.framesSinEntrada = 100;
+    app.Actualiza();
+    EXPECT_EQ(raton.reproducciones.back(), "DEMO2.ROL|OUTPUT\\CAPTURAS\\");
+    EXPECT_FALSE(app.IsCursorVisible());  // DEMO2 hides the cursor
+    raton.framesSinEntrada = 100;
+    app.Actualiza();
+    EXPECT_EQ(raton.reproducciones.back(), "DEMO1.ROL|OUTPUT\\CAPTURAS\\");  // the list starts over
+}
+
+TEST_F(ConRatonTest, UnaPuntuacionDeFinTerminaLaReproduccionEnCurso) {
+    raton.modo = RatonAplicacion::REPRODUCCION;
+    const int32_t valores[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    app.PideFinMisionPuntuacion(3, "fin", valores);
+    app.Actualiza();
+    EXPECT_EQ(raton.terminadas, 1);
+    EXPECT_EQ(app.GetTipoActual(), PANTALLA_FIN_MISION);
+}
+
 }  // namespace
