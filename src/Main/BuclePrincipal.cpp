@@ -5,6 +5,7 @@
 
 #include "EngineGrafico/GEDispositivoGrafico.h"
 #include "EngineGrafico/GELienzo.h"
+#include "Main/GestorAplicacion.h"
 #include "Main/MensajeVentana.h"
 #include "Main/VentanaPrincipal.h"
 #include "platform/Plataforma.h"
@@ -35,12 +36,26 @@ void DrenaMensajes()
     }
 }
 
-// Step 5: the per-frame steps, in order. The input device, the pointer, the mouse manager, the
-// application object and the tool windows take their turns here as they join the program.
+// Step 5: the per-frame steps, in order. The input device, the pointer and the mouse manager take
+// their turns before the application, and the tool windows after it, as they join the program.
 void ActualizaFotograma()
 {
     if (g_VentanaPrincipal != nullptr)
         g_VentanaPrincipal->Actualiza();
+    if (g_GestorAplicacion != nullptr)
+        g_GestorAplicacion->Actualiza();
+}
+
+// The presenting time is kept as a running average in the application: the new value alone at
+// first, then the halved sum (taken in 64 bits so that it cannot wrap).
+void PresentaFotograma(GEDispositivoGrafico& dispositivo)
+{
+    const int64_t antes = plataforma::Contador();
+    dispositivo.Vuelca(0);
+    const uint32_t cuentas = static_cast<uint32_t>(plataforma::Contador() - antes);
+    const uint32_t previo = g_GestorAplicacion->GetTiempoVolcado();
+    g_GestorAplicacion->SetTiempoVolcado(
+        previo == 0 ? cuentas : static_cast<uint32_t>((uint64_t{previo} + uint64_t{cuentas}) >> 1));
 }
 
 // A quit signal arrives as one close request. While closing is not allowed (a game loads) the
@@ -59,24 +74,34 @@ void ReofreceCierrePorSenal()
 }
 
 // Step 6, while the display has a mode in force: a canvas over the locked back buffer, in which
-// the application draws (its drawing ends with the frame pacing) and from which the screenshot and
-// the recorded frame are written; then the frame is presented when the application drew it. The
-// application's drawing, the two picture writers and the presentation join here with the
-// application object, the file system and the picture files.
-void PintaFotograma()
+// the application draws (its drawing ends with the frame pacing); the screenshot and the recorded
+// frame are written from it once the file system and the picture writer join the program; then
+// the frame is presented when the application drew it, no viewer asked to skip it and the start-up
+// benchmark is not running. Answers whether the application's drawing paced the frame.
+bool PintaFotograma(const OpcionesBucle& opciones)
 {
     if (g_VentanaPrincipal == nullptr)
-        return;
+        return false;
     GEDispositivoGrafico& dispositivo = g_VentanaPrincipal->GetDispositivo();
     if (dispositivo.GetModo().bits == 0)
-        return;
+        return false;
     GELienzo lienzo;
     lienzo.InicializaSuperficie(&dispositivo.GetBackBuffer());
     GEVistaSuperficie* vista = nullptr;
     dispositivo.BloqueaPantalla(vista);
+    bool pintado = false;
+    if (!opciones.pruebasPellam && g_GestorAplicacion != nullptr) {
+        g_GestorAplicacion->Pinta(lienzo);
+        pintado = true;
+    }
     dispositivo.DesbloqueaPantalla(vista);
+    if (!s_saltaVolcado && g_GestorAplicacion != nullptr && !g_GestorAplicacion->IsPruebaActiva() &&
+        g_GestorAplicacion->IsFotogramaPintado())
+        PresentaFotograma(dispositivo);
     s_saltaVolcado = false;
+    // The music and the static sounds are refilled here once the sound subsystem exists.
     lienzo.superficie = nullptr;
+    return pintado && g_GestorAplicacion->IsLimiteFrecuencia();
 }
 
 }  // namespace
@@ -124,10 +149,11 @@ void EjecutaBuclePrincipal(const OpcionesBucle& opciones)
         ReofreceCierrePorSenal();
         if (!opciones.pruebasPellam)
             ActualizaFotograma();
-        PintaFotograma();
-        if (opciones.headless) {
-            // Headless nothing draws and nothing paces the frames: a short sleep keeps the loop
-            // from burning a whole core while it only waits for input and signals.
+        const bool pausado = PintaFotograma(opciones);
+        if (opciones.headless && !pausado) {
+            // Headless, when no application drawing paced the frame (none exists, "PruebasPellam"
+            // or "NoLimitedFps"), a short sleep keeps the loop from burning a whole core while it
+            // only waits for input and signals.
             plataforma::Duerme(1);
         }
         if (s_salidaPedida)

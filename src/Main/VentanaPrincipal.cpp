@@ -6,6 +6,7 @@
 
 #include "EngineGrafico/GEVentanaPlataforma.h"
 #include "Main/BuclePrincipal.h"
+#include "Main/GestorAplicacion.h"
 #include "Main/ReceptorEntrada.h"
 #include "platform/Plataforma.h"
 
@@ -347,12 +348,37 @@ void CambiaTamanoVentana(int32_t ancho, int32_t alto)
         return;
     ModoVideo actual;
     g_VentanaPrincipal->GetModoVideo(actual);
-    if (ancho != actual.ancho || alto != actual.alto) {
-        constexpr int32_t kBits = 16;
-        g_VentanaPrincipal->SetModoVideo(ModoVideo{ancho, alto, kBits, actual.pantallaCompleta});
-    }
-    // The application object is told the new mode here (whether or not the size changed, unless the
-    // change failed) once it joins the program.
+    constexpr int32_t kBits = 16;
+    const bool cambia = ancho != actual.ancho || alto != actual.alto;
+    // The application hears of the mode unless a change of size failed.
+    if (cambia && g_VentanaPrincipal->SetModoVideo(ModoVideo{ancho, alto, kBits, actual.pantallaCompleta}))
+        return;
+    if (g_GestorAplicacion != nullptr)
+        g_GestorAplicacion->CambiaModoVideo(ancho, alto);
+}
+
+void ReiniciaRaton()
+{
+    // The mouse manager forgets its held buttons and double-click state here once it receives the
+    // window's input; until then there is no such state.
+}
+
+void SincronizaPosicionRaton()
+{
+    // Re-entry guard: the application's handling of the position may come back here.
+    static bool s_enCurso = false;
+    if (s_enCurso || g_VentanaPrincipal == nullptr)
+        return;
+    const ReceptorEntrada* raton = g_VentanaPrincipal->GetReceptor();
+    if (raton == nullptr || raton->GetModo() == ReceptorEntrada::kModoReproduccion)
+        return;
+    s_enCurso = true;
+    int32_t x = 0, y = 0;
+    const bool encima = plataforma::PosicionCursor(x, y);
+    // The platform gives client positions, full screen or not.
+    if ((encima || plataforma::TieneCapturaRaton()) && g_GestorAplicacion != nullptr)
+        g_GestorAplicacion->MueveCursor(x, y);
+    s_enCurso = false;
 }
 
 void AjustaVolumenesSonido()

@@ -98,6 +98,11 @@ int PegaDelPortapapeles(char* buffer, int32_t tamano);
 // Changes the display to width x height at 16 bits, keeping full screen or windowed.
 void CambiaTamanoVentana(int32_t ancho, int32_t alto);
 
+// Clears the mouse manager's press and double-click state, when the manager exists.
+void ReiniciaRaton();
+// Gives the application object the cursor position, unless input is played back.
+void SincronizaPosicionRaton();
+
 // Applies the options' volumes again to the streamed and the static sounds, each when its manager
 // exists.
 void AjustaVolumenesSonido();

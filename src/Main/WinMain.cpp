@@ -5,9 +5,11 @@
 
 #include "Main/Avisos.h"
 #include "Main/BuclePrincipal.h"
+#include "Main/GestorAplicacion.h"
 #include "Main/Instalacion.h"
 #include "Main/MensajeEstado.h"
 #include "Main/OpcionesLinea.h"
+#include "Main/VentanaAplicacionPrincipal.h"
 #include "Main/VentanaPrincipal.h"
 #include "base/InfoProcesador.h"
 #include "base/ServiciosBase.h"
@@ -26,15 +28,21 @@ namespace {
 
 struct Arranque {
     int32_t estado = 0;
+    // The services the application object reaches through the program.
+    VentanaAplicacionPrincipal ventanaAplicacion;
+    RelojSinPantalla relojSinPantalla;
     bool plataformaIniciada = false;
     bool cerrojoExistia = false;
     bool segundaInstancia = false;
     OpcionesBucle bucle;
 };
 
-// The display switches to a window before a box is shown, so that it can be seen: the application
-// object asks for it once it exists.
-void PreparaAviso() {}
+// The display switches to a window before a box is shown, so that it can be seen.
+void PreparaAviso()
+{
+    if (g_GestorAplicacion != nullptr)
+        g_GestorAplicacion->SetPantallaCompleta(false);
+}
 
 // The debug console hooks: this program has no debug console.
 int AbreConsola() { return 0; }
@@ -138,14 +146,52 @@ void CreaVentanaPrincipal(Arranque& a, VentanaPrincipal& ventana, const char* li
         a.estado = 1;
 }
 
-// Step 30: the command-line requests, whatever the status. The others of the table ("Warp",
-// "Rolling", "NoDraw", "NoLimitedFps", "PruebasSarn", "PruebasTurgo") go to the player session
-// and the application object and join with them.
-void AplicaPeticionesLinea(Arranque& a) { a.bucle.pruebasPellam = HayOpcion("PruebasPellam"); }
+// Step 25: the application object. Headless, its frame pacing sleeps instead of spinning. The
+// services of subsystems that are not part of the program yet stay absent.
+void CreaGestorAplicacion(Arranque& a)
+{
+    g_GestorAplicacion = new (std::nothrow) GestorAplicacion;
+    if (g_GestorAplicacion == nullptr) {
+        a.estado = 1;
+        return;
+    }
+    ServiciosAplicacion servicios;
+    servicios.ventana = &a.ventanaAplicacion;
+    if (a.bucle.headless)
+        servicios.reloj = &a.relojSinPantalla;
+    g_GestorAplicacion->SetServicios(servicios);
+    if (a.estado == 0 && g_GestorAplicacion->Inicializa() != 0)
+        a.estado = 1;
+}
+
+// Step 30: the command-line requests, whatever the status. "Warp" and "Rolling" go to the player
+// session and join with it.
+void AplicaPeticionesLinea(Arranque& a)
+{
+    if (GestorAplicacion* aplicacion = g_GestorAplicacion) {
+        if (HayOpcion("NoDraw"))
+            aplicacion->SetPintar(false);
+        if (HayOpcion("NoLimitedFps"))
+            aplicacion->SetLimiteFrecuencia(false);
+        if (HayOpcion("PruebasSarn"))
+            aplicacion->PideCambioPantallaSeis();
+        if (HayOpcion("PruebasTurgo"))
+            aplicacion->PideCambioPantallaTres();
+    }
+    a.bucle.pruebasPellam = HayOpcion("PruebasPellam");
+}
 
 // ---------------------------------------------------------------------------------------------
 // Shutdown
 // ---------------------------------------------------------------------------------------------
+
+// Step 4.
+void BorraGestorAplicacion()
+{
+    if (g_GestorAplicacion != nullptr)
+        g_GestorAplicacion->Libera();
+    Borra(g_GestorAplicacion);
+}
 
 // Step 17: the window, then the lock when it is ours.
 void DestruyeVentanaYCerrojo(Arranque& a, VentanaPrincipal& ventana)
@@ -188,7 +234,11 @@ void TerminaServicios(const Arranque& a)
 }
 
 // Shutdown steps 1 to 17: only the objects of a first instance that got that far.
-void CierraPrograma(Arranque& a, VentanaPrincipal& ventana) { DestruyeVentanaYCerrojo(a, ventana); }
+void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
+{
+    BorraGestorAplicacion();                         // 4
+    DestruyeVentanaYCerrojo(a, ventana);             // 17
+}
 
 // Shutdown steps 18 to 21, also reached directly by a second instance.
 void LiberacionesFinales(const Arranque& a)
@@ -224,6 +274,7 @@ int WinMain(const char* lineaComandos, int mostrar)
     {
         VentanaPrincipal ventana;                    // 16
         CreaVentanaPrincipal(a, ventana, lineaComandos, mostrar);  // 18
+        CreaGestorAplicacion(a);                     // 25
         AplicaPeticionesLinea(a);                    // 30
 
         if (a.estado == 0)                           // 31

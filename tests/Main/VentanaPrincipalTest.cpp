@@ -7,6 +7,7 @@
 
 #include "FalsosVentana.h"
 #include "Main/MensajeVentana.h"
+#include "Main/VentanaAplicacionPrincipal.h"
 #include "platform/Plataforma.h"
 
 namespace {
@@ -289,6 +290,20 @@ TEST(VentanaPrincipalDispositivo, TheWindowsMessagesDriveItsOwnDisplayDevice)
         EXPECT_EQ(modo.alto, 600);
         EXPECT_EQ(modo.bits, 16);
         EXPECT_FALSE(modo.pantallaCompleta);
+
+        // The application object reaches the same window through its adapter.
+        VentanaAplicacionPrincipal adaptador;
+        int32_t ancho = 0, alto = 0;
+        adaptador.GetModoVideo(ancho, alto);
+        EXPECT_EQ(ancho, 800);
+        EXPECT_EQ(alto, 600);
+        EXPECT_FALSE(adaptador.IsPantallaCompleta());
+        adaptador.PermiteCierre(false);
+        EXPECT_FALSE(ventana.IsCierrePermitido());
+        adaptador.PermiteCierre(true);
+        EXPECT_TRUE(ventana.IsCierrePermitido());
+        adaptador.CambiaTamanoVentana(640, 480);
+        EXPECT_EQ(dispositivo.GetModo().ancho, 640);
 
         ventana.Destruye();
         EXPECT_FALSE(dispositivo.IsInicializado());
