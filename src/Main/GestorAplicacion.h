@@ -350,6 +350,10 @@ public:
     void GrabaRapidaRolling(const char* partida, const char* copia, const char* estado);
     void IniciaPruebaRendimiento();
     MisionAplicacion* GetMision() const { return mision_.get(); }
+    // Passed on to the running mission, when there is one.
+    void SetTerminalVisible(bool visible) { if (mision_) mision_->SetTerminalVisible(visible); }
+    void SetTerminalModo(uint8_t modo) { if (mision_) mision_->SetTerminalModo(modo); }
+    void SetFlagVisores(bool visores) { if (mision_) mision_->SetFlagVisores(visores); }
     void PideGrabacionRapidaRolling() { grabaRapidaRolling_ = true; }
     void PideCargaRapidaRolling() { cargaRapidaRolling_ = true; }
 
@@ -394,6 +398,7 @@ public:
     void PidePausaRed();
     bool IsListoRed() const;
     static const char* GetTextoVersion();
+    void Vacio() {}
     bool IsInterfazConsolas() const { return interfazConsolas_; }
     bool IsModoEspecial() const { return modoEspecial_; }
     int32_t GetVersionDatos() const { return versionDatos_; }
