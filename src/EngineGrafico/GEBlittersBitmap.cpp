@@ -1,9 +1,15 @@
 // Row blitters of bitmaps (8-bit palette indices and RGB565 pixels).
+// The per-pixel loops of the drawing modes are written plainly; the compiler's full loop
+// vectorisation turns them into many pixels per instruction, which the default cost model of an
+// optimised build (very cheap) leaves out.
+#pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic")
+
 #include "EngineGrafico/GEBlitters.h"
 #include "EngineGrafico/GEImagen.h"
 #include "EngineGrafico/GEPixelModo.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace ge_blit {
 namespace {
@@ -37,6 +43,8 @@ void FilaBitmap(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, i
         const int32_t n = static_cast<int32_t>(std::min<int64_t>(cuenta, ancho - x));
         if constexpr (M == 1 && !Masc) {
             F::Copia(d, s, x, n, paleta);
+        } else if constexpr (!Masc && std::is_same_v<F, Fuente16>) {
+            Span16<M, Exacta, false>(d, s + 2 * int64_t(x), static_cast<uint32_t>(n));
         } else {
             for (int32_t i = 0; i < n; ++i)
                 Pixel<M, Exacta, R, Masc>(d + i, F::Color(s, uint64_t(x) + i, paleta), false,

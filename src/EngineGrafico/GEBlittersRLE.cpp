@@ -1,6 +1,11 @@
 // Row blitters of run-length images: sprites of 8-bit palette indices and images of RGB565
 // pixels. Both walk the same runs (transparent, translucent, opaque, translucent, in turn from
 // the start of every row) straight from the data, without decoding.
+// The per-pixel loops of the drawing modes are written plainly; the compiler's full loop
+// vectorisation turns them into many pixels per instruction, which the default cost model of an
+// optimised build (very cheap) leaves out.
+#pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic")
+
 #include "EngineGrafico/GEBlitters.h"
 #include "EngineGrafico/GEImagen.h"
 #include "EngineGrafico/GEPixelModo.h"
@@ -71,6 +76,9 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
             const bool translucido = tipo != 2;
             if (M == 1 && !Masc && !Espejo && !translucido) {
                 F::Copia(dd, p, k, paleta);
+            } else if (F::kBytes == 2 && !Masc && !Espejo) {
+                if (translucido) Span16<M, false, true>(dd, p, k);
+                else Span16<M, false, false>(dd, p, k);
             } else {
                 for (uint32_t j = 0; j < k; ++j)
                     Pixel<M, false, R, Masc>(dd + dir * int64_t(j), F::Color(p + j * F::kBytes, paleta), translucido,

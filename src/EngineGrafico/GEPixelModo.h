@@ -65,6 +65,18 @@ inline void Pixel(uint16_t* d, uint32_t s, bool translucido, uint8_t b)
 
 inline uint32_t Lee16(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
 
+// An unmasked span of 16-bit source pixels (stored low byte first, maybe unaligned), written so
+// that the compiler can process many pixels per instruction.
+template <int M, bool Exacta, bool Trans>
+inline void Span16(uint16_t* __restrict d, const uint8_t* __restrict s, uint32_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        uint16_t v;
+        std::memcpy(&v, s + 2 * i, 2);
+        d[i] = static_cast<uint16_t>(Trans ? Translucido<M>(v, d[i]) : Opaco<M, Exacta>(v, d[i]));
+    }
+}
+
 // Builds a table of 28 routines from a family template Familia<mode, scaled, masked>, which gives
 // Pinta and says whether mode 4 has a routine of its own (otherwise mode 4 shares mode 3's).
 template <template <int, bool, bool> class Familia, size_t I>
