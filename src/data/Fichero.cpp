@@ -44,6 +44,8 @@ int32_t FicheroDisco::Abre(const char* ruta, int32_t modo) {
     const char* modos[] = {"rb", "wb", "ab"};
     if (ruta == nullptr || modo < 0 || modo > 2) return 1;
     const std::string local = plataforma::RutaLocal(ruta);
+    // The C library opens a folder for reading too; a folder is no file here.
+    if (plataforma::Atributos(local) == plataforma::ATR_CARPETA) return 1;
     manejador = std::fopen(local.c_str(), modos[modo]);
     if (manejador == nullptr) return 1;
     abierto = true;

@@ -4,6 +4,10 @@
 #include "data/LexicoDatos.h"
 #include "data/TablaMacros.h"
 
+FicheroDatosTexto::FicheroDatosTexto() = default;
+
+FicheroDatosTexto::~FicheroDatosTexto() = default;
+
 int32_t FicheroDatosTexto::LeeTexto(const char* texto, TablaMacros* macros) {
     Cierra();
     error = std::make_unique<ErrorDatos>();

@@ -46,6 +46,9 @@ protected:
 
 class FicheroDatosTexto : public FicheroDatos {
 public:
+    FicheroDatosTexto();
+    ~FicheroDatosTexto() override;
+
     // Parses a NUL-terminated text; 0 on success, 1 on failure (the error record says why).
     // Without a macro table a private one serves this parse.
     int32_t LeeTexto(const char* texto, TablaMacros* macros);

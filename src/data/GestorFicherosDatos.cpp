@@ -70,7 +70,7 @@ FicheroDatos* GestorFicherosDatos::CargaDeBytes(const char* bytes, size_t tamano
         return Registra(std::move(binario));
     }
     // The text ends at its first NUL; a copy makes sure there is one.
-    const std::string texto(bytes, LongitudAcotada(bytes, tamano));
+    const std::string texto(bytes, LongitudTextoHasta(bytes, tamano));
     return CargaDeTexto(texto.c_str(), macros);
 }
 

@@ -27,7 +27,7 @@ int32_t TruncaAEntero(double numero) {
 
 void CopiaCortada(char* destino, int32_t longitud, const char* origen) {
     if (destino == nullptr || longitud <= 0) return;
-    const size_t largo = origen != nullptr ? LongitudAcotada(origen, static_cast<size_t>(longitud - 1)) : 0;
+    const size_t largo = origen != nullptr ? LongitudTextoHasta(origen, static_cast<size_t>(longitud - 1)) : 0;
     if (largo > 0) std::memcpy(destino, origen, largo);
     destino[largo] = '\0';
 }

@@ -20,7 +20,7 @@ void LiberaTextoDuplicado(char*& texto) {
     texto = nullptr;
 }
 
-size_t LongitudAcotada(const char* texto, size_t maximo) {
+size_t LongitudTextoHasta(const char* texto, size_t maximo) {
     const void* nulo = std::memchr(texto, 0, maximo);
     return nulo != nullptr ? static_cast<size_t>(static_cast<const char*>(nulo) - texto) : maximo;
 }
@@ -29,7 +29,7 @@ namespace {
 
 void CopiaCortada(char* destino, int32_t longitud, const char* origen) {
     if (destino == nullptr || longitud <= 0) return;
-    const size_t largo = origen != nullptr ? LongitudAcotada(origen, static_cast<size_t>(longitud - 1)) : 0;
+    const size_t largo = origen != nullptr ? LongitudTextoHasta(origen, static_cast<size_t>(longitud - 1)) : 0;
     if (largo > 0) std::memcpy(destino, origen, largo);
     destino[largo] = '\0';
 }

@@ -20,7 +20,7 @@ char* DuplicaTexto(const char* texto);
 void LiberaTextoDuplicado(char*& texto);
 
 // Length of a text, counting at most `maximo` characters.
-size_t LongitudAcotada(const char* texto, size_t maximo);
+size_t LongitudTextoHasta(const char* texto, size_t maximo);
 
 class NodoDatos {
 public:

@@ -41,7 +41,7 @@ int32_t NodoValor::ValorInt() const {
 
 void NodoValor::ValorCadena(char* buffer, int32_t longitud) const {
     if (buffer == nullptr || longitud <= 0) return;
-    const size_t largo = texto != nullptr ? LongitudAcotada(texto, static_cast<size_t>(longitud - 1)) : 0;
+    const size_t largo = texto != nullptr ? LongitudTextoHasta(texto, static_cast<size_t>(longitud - 1)) : 0;
     if (largo > 0) std::memcpy(buffer, texto, largo);
     buffer[largo] = '\0';
 }

@@ -1,0 +1,74 @@
+// The demo's string table and its two pack archives.
+//
+// "DATA\STR\GLOBAL.STR" carries every text the program looks up so far, in Spanish, as
+// Windows-1252 bytes. The pack step runs last (order 1000) and packs what the other writers put
+// under DATA/:
+// - DATA2.PCK, the second disc: the mission, sound, music and video folders.
+// - DATA.PCK: every other file under DATA/.
+// A loose file wins over a packed one, so the packed copies are only read once their loose
+// files are gone: the string table's folder is served from DATA.PCK alone (start-up reads it
+// from the pack); the other folders keep their loose files until their owners move them here.
+#include "EscritorDemo.h"
+
+#include "formatos/EscritorPack.h"
+#include "formatos/EscritorTextos.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<demo::TextoTabla> kTextos = {
+    {"ICD1", "No se encuentra el fichero DATA2.PCK. Inserte el segundo disco o c\xf3pielo en la carpeta de "
+             "instalaci\xf3n y pulse Reintentar."},
+    {"ICD2", "Falta el segundo disco"},
+    {"ECON", "No se ha podido crear o unir la partida en red. El programa se cerrar\xe1."},
+    {"DEFA", "Jugador"},
+    {"CONT", "Continuar"},
+};
+
+// The folders of the second disc.
+const std::vector<std::string> kCarpetasSegundoPack = {"MISIONES", "SONIDOS", "MUSICA", "VIDEOS"};
+// Folders served from the packs alone: their loose files are removed once packed.
+const std::vector<std::string> kCarpetasSoloEnPack = {"STR"};
+
+int EscribeTextos(const fs::path& instalacion) {
+    std::string error;
+    if (!demo::EscribeTablaTextos(instalacion / "DATA" / "STR" / "GLOBAL.STR", kTextos, &error)) {
+        std::fprintf(stderr, "GLOBAL.STR: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+bool EnCarpetas(const std::string& nombre, const std::vector<std::string>& carpetas) {
+    return std::any_of(carpetas.begin(), carpetas.end(),
+                       [&](const std::string& c) { return nombre.rfind("DATA\\" + c + "\\", 0) == 0; });
+}
+
+int EscribePacks(const fs::path& instalacion) {
+    std::vector<demo::FicheroEnPack> primero, segundo;
+    for (auto& fichero : demo::LeeArbol(instalacion, "DATA")) {
+        for (char& c : fichero.nombre)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        (EnCarpetas(fichero.nombre, kCarpetasSegundoPack) ? segundo : primero).push_back(std::move(fichero));
+    }
+    std::string error;
+    if (!demo::EscribePack(instalacion / "DATA.PCK", primero, &error) ||
+        !demo::EscribePack(instalacion / "DATA2.PCK", segundo, &error)) {
+        std::fprintf(stderr, "packs: %s\n", error.c_str());
+        return 1;
+    }
+    for (const auto& carpeta : kCarpetasSoloEnPack) {
+        std::error_code borrado;
+        fs::remove_all(instalacion / "DATA" / carpeta, borrado);
+    }
+    return 0;
+}
+
+const demo::RegistroEscritorDemo kRegistroTextos("GLOBAL.STR", 100, &EscribeTextos);
+const demo::RegistroEscritorDemo kRegistroPacks("DATA.PCK and DATA2.PCK", 1000, &EscribePacks);
+
+}  // namespace
