@@ -8,6 +8,8 @@
 // on with the options in memory (`Graba` reports it and answers 1).
 #pragma once
 
+#include "base/InfoProcesador.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,8 +18,13 @@ class EscritorDatos;
 class NodoDatos;
 
 // Processor classes of "TIPOCPU". The first three are those the processor identification finds;
-// the file's value 4 names a fourth class. File values 0 and 3 are both class 0.
-enum ClaseCPU : int32_t { CLASE_CPU_ANTIGUA = 0, CLASE_CPU_QUINTA = 1, CLASE_CPU_SEXTA = 2, CLASE_CPU_SUPERIOR = 3 };
+// the file's value 4 names a fourth, later class. File values 0 and 3 are both class 0.
+enum ClaseCPU : int32_t {
+    CLASE_CPU_ANTIGUA = InfoProcesador::DESCONOCIDO,
+    CLASE_CPU_QUINTA = InfoProcesador::QUINTA_GENERACION,
+    CLASE_CPU_SEXTA = InfoProcesador::SEXTA_GENERACION,
+    CLASE_CPU_SUPERIOR = InfoProcesador::SEXTA_GENERACION + 1,
+};
 
 // The last place a mission was looked at from, so the viewer can return there.
 struct PosicionMision {
