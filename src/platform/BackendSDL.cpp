@@ -193,7 +193,7 @@ bool BackendSDL::PegaTexto(std::string& texto) {
 
 bool BackendSDL::MuestraMensaje(const char* texto, const char* titulo, uint32_t estilo, int32_t& respuesta) {
     const int32_t segura = RespuestaSegura(estilo);
-    SDL_MessageBoxButtonData botones[2] = {};
+    SDL_MessageBoxButtonData botones[3] = {};
     int cuantos = 0;
     auto anade = [&](int32_t id, const char* rotulo) {
         Uint32 banderas = 0;
@@ -205,6 +205,7 @@ bool BackendSDL::MuestraMensaje(const char* texto, const char* titulo, uint32_t 
         case MB_OKCANCEL: anade(IDOK, "OK"); anade(IDCANCEL, "Cancel"); break;
         case MB_YESNO: anade(IDYES, "Yes"); anade(IDNO, "No"); break;
         case MB_RETRYCANCEL: anade(IDRETRY, "Retry"); anade(IDCANCEL, "Cancel"); break;
+        case MB_ABORTRETRYIGNORE: anade(IDABORT, "Abort"); anade(IDRETRY, "Retry"); anade(IDIGNORE, "Ignore"); break;
         default: anade(IDOK, "OK"); break;
     }
     Uint32 icono = SDL_MESSAGEBOX_INFORMATION;

@@ -10,6 +10,7 @@ int32_t RespuestaSegura(uint32_t estilo) {
     switch (estilo & 0xF) {
         case MB_OKCANCEL: case MB_RETRYCANCEL: return IDCANCEL;
         case MB_YESNO: return IDNO;
+        case MB_ABORTRETRYIGNORE: return IDABORT;  // the box's default button
         default: return IDOK;
     }
 }
@@ -19,6 +20,7 @@ bool RespuestaValida(uint32_t estilo, int32_t r) {
         case MB_OKCANCEL: return r == IDOK || r == IDCANCEL;
         case MB_RETRYCANCEL: return r == IDRETRY || r == IDCANCEL;
         case MB_YESNO: return r == IDYES || r == IDNO;
+        case MB_ABORTRETRYIGNORE: return r == IDABORT || r == IDRETRY || r == IDIGNORE;
         default: return r == IDOK;
     }
 }

@@ -216,9 +216,9 @@ void ActivaOtraInstancia(const char* nombre);
 // Message boxes
 // ---------------------------------------------------------------------------------------------
 
-enum BotonesMensaje : uint32_t { MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5 };
+enum BotonesMensaje : uint32_t { MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5 };
 enum IconoMensaje : uint32_t { MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40 };
-enum RespuestaMensaje : int32_t { IDOK = 1, IDCANCEL = 2, IDRETRY = 4, IDYES = 6, IDNO = 7 };
+enum RespuestaMensaje : int32_t { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 // Buttons and icon combine into one style (MB_RETRYCANCEL | MB_ICONERROR) without the warning
 // C++20 gives for mixing two enumerations.
 constexpr uint32_t operator|(BotonesMensaje b, IconoMensaje i) { return uint32_t{b} | uint32_t{i}; }

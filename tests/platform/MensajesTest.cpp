@@ -25,6 +25,7 @@ TEST_F(Mensajes, RespuestaSeguraSinEsperar) {
         {MB_OKCANCEL, IDCANCEL},
         {MB_YESNO | MB_ICONQUESTION, IDNO},
         {MB_RETRYCANCEL | MB_ICONERROR, IDCANCEL},
+        {MB_ABORTRETRYIGNORE | MB_ICONERROR, IDABORT},
     };
     for (const auto& c : casos) {
         testing::internal::CaptureStderr();
@@ -40,6 +41,8 @@ TEST_F(Mensajes, RespuestaElegidaPorElConductor) {
     EXPECT_EQ(MuestraMensaje("t", "c", MB_RETRYCANCEL), IDRETRY);  // it stays for the next boxes
     // Not a button of this box: the box's safe answer instead.
     EXPECT_EQ(MuestraMensaje("t", "c", MB_YESNO), IDNO);
+    headless::RespuestaMensajes(IDIGNORE);
+    EXPECT_EQ(MuestraMensaje("t", "c", MB_ABORTRETRYIGNORE), IDIGNORE);
     headless::RespuestaMensajes(0);
     EXPECT_EQ(MuestraMensaje("t", "c", MB_RETRYCANCEL), IDCANCEL);
     EXPECT_EQ(MuestraMensaje(nullptr, nullptr, MB_OK), IDOK);
