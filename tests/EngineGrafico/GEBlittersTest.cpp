@@ -1,7 +1,6 @@
 // Every slot of every blitter table against one simple per-pixel model, on random images, start
 // columns, counts (clipped on the left and right), steps, masks and opacities.
 #include "EngineGrafico/GEBlitters.h"
-#include "EngineGrafico/GEColor565.h"
 
 #include "EngineGrafico/ImagenesPrueba.h"
 
@@ -23,36 +22,6 @@ const Caso kCasos[] = {
     {Formato::RLE8, &TablaBlittersRLE, "RLE"},
     {Formato::RLE16, &TablaPintoresRLE16, "RLE16"},
 };
-
-// What one pixel becomes: the rules of the drawing modes written out one case at a time.
-uint16_t Esperado(Formato f, int modo, bool escalado, bool enmascarado, uint8_t tipo, uint32_t s, uint32_t d, uint8_t m)
-{
-    if (tipo == 0) return static_cast<uint16_t>(d);
-    const bool translucido = tipo == 1;
-    if (enmascarado) {
-        if (m == 2) return static_cast<uint16_t>(d);
-        if (m == 1) {
-            const bool soloEstasFamilias = f == Formato::RLE8 || f == Formato::Bitmap8;
-            if (soloEstasFamilias && escalado && (modo == 3 || modo == 4)) return static_cast<uint16_t>(d);
-            if (f == Formato::RLE8 && escalado && modo == 1 && translucido) return static_cast<uint16_t>(d);
-            if (modo == 1 && !translucido) return static_cast<uint16_t>(MediaColor565(s, d));
-        }
-    }
-    if (translucido) {
-        if (modo == 1) return static_cast<uint16_t>(MediaColor565(s, d));
-        if (modo == 6) return static_cast<uint16_t>(MezclaColor565(d, MediaExactaColor565(s, d)));
-    }
-    switch (modo) {
-    case 1: return static_cast<uint16_t>(s);
-    case 2: return static_cast<uint16_t>(RestaColor565(d, s));
-    case 3: return static_cast<uint16_t>(MediaColor565(s, d));
-    case 4:
-        if (f == Formato::Bitmap16 && !enmascarado) return static_cast<uint16_t>(MediaExactaColor565(s, d));
-        return static_cast<uint16_t>(MediaColor565(s, d));
-    case 5: return static_cast<uint16_t>(SumaColor565(s, d));
-    default: return static_cast<uint16_t>(MezclaColor565(d, s));
-    }
-}
 
 constexpr int kMargen = 8;
 constexpr uint16_t kCentinela = 0xBEEF;

@@ -2,6 +2,7 @@
 // pixel its kind (0 transparent, 1 translucent, 2 opaque) and its 16-bit colour.
 #pragma once
 
+#include "EngineGrafico/GEColor565.h"
 #include "EngineGrafico/GEImagen.h"
 #include "EngineGrafico/GEImagenBitmap.h"
 #include "EngineGrafico/GEImagenRLE.h"
@@ -30,10 +31,11 @@ struct CodificadorRLE {
 };
 
 inline std::unique_ptr<GEImagen> ImagenAleatoria(Formato f, AleatorioPrueba& azar, const uint16_t* paleta,
-                                                 ModeloImagen& modelo, int32_t anchoMax = 48)
+                                                 ModeloImagen& modelo, int32_t anchoMax = 48,
+                                                 int32_t altoMax = 6)
 {
     const int32_t w = azar.Menor(8) == 0 ? azar.Entre(200, 600) : azar.Entre(1, anchoMax);
-    const int32_t h = azar.Entre(1, 6);
+    const int32_t h = azar.Entre(1, altoMax);
     modelo.ancho = w;
     modelo.alto = h;
     modelo.tipo.assign(size_t(w) * h, 2);
@@ -104,3 +106,34 @@ inline std::unique_ptr<GEImagen> ImagenAleatoria(Formato f, AleatorioPrueba& aza
     if (im->ValidaRLE() != 0) return nullptr;
     return im;
 }
+
+// What one pixel becomes: the rules of the drawing modes written out one case at a time.
+inline uint16_t Esperado(Formato f, int modo, bool escalado, bool enmascarado, uint8_t tipo, uint32_t s, uint32_t d, uint8_t m)
+{
+    if (tipo == 0) return static_cast<uint16_t>(d);
+    const bool translucido = tipo == 1;
+    if (enmascarado) {
+        if (m == 2) return static_cast<uint16_t>(d);
+        if (m == 1) {
+            const bool soloEstasFamilias = f == Formato::RLE8 || f == Formato::Bitmap8;
+            if (soloEstasFamilias && escalado && (modo == 3 || modo == 4)) return static_cast<uint16_t>(d);
+            if (f == Formato::RLE8 && escalado && modo == 1 && translucido) return static_cast<uint16_t>(d);
+            if (modo == 1 && !translucido) return static_cast<uint16_t>(MediaColor565(s, d));
+        }
+    }
+    if (translucido) {
+        if (modo == 1) return static_cast<uint16_t>(MediaColor565(s, d));
+        if (modo == 6) return static_cast<uint16_t>(MezclaColor565(d, MediaExactaColor565(s, d)));
+    }
+    switch (modo) {
+    case 1: return static_cast<uint16_t>(s);
+    case 2: return static_cast<uint16_t>(RestaColor565(d, s));
+    case 3: return static_cast<uint16_t>(MediaColor565(s, d));
+    case 4:
+        if (f == Formato::Bitmap16 && !enmascarado) return static_cast<uint16_t>(MediaExactaColor565(s, d));
+        return static_cast<uint16_t>(MediaColor565(s, d));
+    case 5: return static_cast<uint16_t>(SumaColor565(s, d));
+    default: return static_cast<uint16_t>(MezclaColor565(d, s));
+    }
+}
+
