@@ -1,0 +1,250 @@
+// Memory streams, "SAVT" blocks, the kept stream, name tables and save files that survive a
+// failed save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoFicheroMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/FlujoPartida.h"
+#include "data/GrabaCarga.h"
+#include "data/GrabaCargaFichero.h"
+#include "data/GrabaCargaMundoFalso.h"
+#include "data/SistemaFicheros.h"
+#include "data/TablaNombres.h"
+
+namespace {
+using Bytes = std::vector<uint8_t>;
+
+Bytes Bloque(const Bytes& carga)
+{
+    FlujoEscrituraMemoria w(4, 4);
+    w.Escribe(carga.data(), static_cast<uint32_t>(carga.size()));
+    FlujoFicheroMemoria f;
+    EXPECT_EQ(w.GrabaBloque(&f), 0);
+    return f.GetDatos();
+}
+}  // namespace
+
+TEST(FlujoEscrituraMemoria, CreceAPasos)
+{
+    FlujoEscrituraMemoria w(8, 8);
+    const uint8_t datos[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    w.Escribe(datos, 8);
+    EXPECT_EQ(w.GetCapacidad(), 8u);
+    w.Escribe(datos, 10);  // no room left: 10 / 8 + 1 steps
+    EXPECT_EQ(w.GetCapacidad(), 24u);
+    w.Escribe(datos, 7);   // fits
+    w.Escribe(datos, 1);   // one byte past: one step
+    EXPECT_EQ(w.GetCapacidad(), 32u);
+    uint32_t n = 0;
+    const uint8_t* p = w.GetDatos(n);
+    ASSERT_EQ(n, 26u);
+    EXPECT_EQ(p[8], 1);
+    EXPECT_EQ(p[17], 10);
+
+    FlujoEscrituraMemoria sinBloque(0, 0);  // grows by what it needs
+    EXPECT_EQ(sinBloque.Escribe(datos, 3), 3u);
+    EXPECT_EQ(sinBloque.GetLongitud(), 3u);
+}
+
+TEST(BloqueSAVT, VaYVuelve)
+{
+    const Bytes carga = {9, 8, 7, 6, 5};
+    const Bytes fichero = Bloque(carga);
+    EXPECT_EQ(fichero, (Bytes{'S', 'A', 'V', 'T', 5, 0, 0, 0, 9, 8, 7, 6, 5}));
+    FlujoFicheroMemoria f(fichero);
+    FlujoLecturaMemoria r;
+    ASSERT_EQ(r.CargaBloque(&f), 0);
+    Bytes leido(5);
+    EXPECT_EQ(r.Lee(leido.data(), 5), 5u);
+    EXPECT_EQ(leido, carga);
+    uint8_t mas = 0xEE;
+    EXPECT_EQ(r.Lee(&mas, 1), 0u);
+    EXPECT_EQ(mas, 0xEE) << "a reader that runs out leaves the destination as it was";
+}
+
+TEST(BloqueSAVT, SinBytesEsUnaCargaVacia)
+{
+    const Bytes fichero = Bloque({});
+    EXPECT_EQ(fichero, (Bytes{'S', 'A', 'V', 'T', 0, 0, 0, 0}));
+    FlujoFicheroMemoria f(fichero);
+    FlujoLecturaMemoria r;
+    EXPECT_EQ(r.CargaBloque(&f), 1);
+    EXPECT_EQ(r.GetLongitud(), 0u);
+}
+
+TEST(BloqueSAVT, RechazaBloquesDanados)
+{
+    const Bytes bueno = Bloque({1, 2, 3, 4, 5, 6, 7, 8});
+    struct Caso {
+        const char* nombre;
+        Bytes fichero;
+    };
+    Bytes etiqueta = bueno;
+    etiqueta[0] = 's';
+    Bytes largo = bueno;
+    largo[4] = 9;  // one byte more than the file holds
+    Bytes enorme = bueno;
+    enorme[7] = 0xFF;
+    for (const Caso& c : {Caso{"etiqueta", etiqueta}, Caso{"mas_largo_que_el_fichero", largo},
+                          Caso{"longitud_enorme", enorme}, Caso{"vacio", {}}}) {
+        SCOPED_TRACE(c.nombre);
+        FlujoFicheroMemoria f(c.fichero);
+        FlujoLecturaMemoria r;
+        EXPECT_EQ(r.CargaBloque(&f), 1);
+        EXPECT_EQ(r.GetLongitud(), 0u);
+    }
+    for (size_t corte = 0; corte < bueno.size(); ++corte) {
+        FlujoFicheroMemoria f(Bytes(bueno.begin(), bueno.begin() + corte));
+        FlujoLecturaMemoria r;
+        EXPECT_EQ(r.CargaBloque(&f), 1) << "cut at " << corte;
+    }
+    FlujoLecturaMemoria r;
+    EXPECT_EQ(r.CargaBloque(nullptr), 1);
+    FlujoEscrituraMemoria w(4, 4);
+    EXPECT_EQ(w.GrabaBloque(nullptr), 1);
+}
+
+TEST(FlujoPartida, GuardaElBloqueEntreUsos)
+{
+    FlujoPartida p;
+    EXPECT_EQ(p.Abre(FlujoPartida::LECTURA), 0) << "nothing kept yet";
+    EXPECT_EQ(p.GetModo(), FlujoPartida::CERRADO);
+    ASSERT_NE(p.Abre(FlujoPartida::ESCRITURA), 0);
+    EXPECT_EQ(p.Abre(FlujoPartida::LECTURA), FlujoPartida::ESCRITURA) << "already open";
+    int32_t v = 1234;
+    ASSERT_EQ(GrabaCargaValor(GRABA, &v, &p), 0);
+    uint8_t b = 0;
+    EXPECT_EQ(p.Lee(&b, 1), 0u);
+    p.Cierra(FlujoPartida::LECTURA);  // not the open mode: nothing happens
+    EXPECT_EQ(p.GetModo(), FlujoPartida::ESCRITURA);
+    p.Cierra(FlujoPartida::ESCRITURA);
+    uint32_t n = 0;
+    EXPECT_NE(p.GetDatos(n), nullptr);
+    EXPECT_EQ(n, 4u);
+
+    ASSERT_NE(p.Abre(FlujoPartida::LECTURA), 0);
+    int32_t leido = 0;
+    EXPECT_EQ(GrabaCargaValor(CARGA, &leido, &p), 0);
+    EXPECT_EQ(leido, 1234);
+    EXPECT_NE(GrabaCargaValor(CARGA, &leido, &p), 0) << "the payload is used up";
+    EXPECT_EQ(p.Escribe(&b, 1), 0u);
+    p.Cierra(FlujoPartida::LECTURA);
+
+    ASSERT_NE(p.Abre(FlujoPartida::ESCRITURA), 0);
+    p.Cierra(FlujoPartida::ESCRITURA);
+    EXPECT_EQ(p.GetDatos(n), nullptr) << "an empty write keeps no block";
+    EXPECT_EQ(n, 0u);
+}
+
+class TablasNombres : public ::testing::Test {
+protected:
+    MundoFalso mundo;
+    InstalaMundoFalso instala{mundo};
+};
+
+TEST_F(TablasNombres, AnadeYBusca)
+{
+    TablaNombresBichos t;
+    EXPECT_EQ(t.Anade("Nadie"), nullptr) << "not built";
+    ASSERT_EQ(t.Inicializa(3), 0);
+    Bicho* a = t.Anade("Cabo");
+    Bicho* b = t.Anade("Cabo");
+    Bicho* c = t.Anade("UnNombreDeMasDeTreintaYUnCaracteresDeLargo");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(t.Busca("Cabo"), b) << "the last entry of that name";
+    EXPECT_EQ(t.Busca("cabo"), nullptr) << "names compare exactly";
+    EXPECT_EQ(t.Busca("UnNombreDeMasDeTreintaYUnCaract"), c);
+    EXPECT_EQ(t.Anade("Cuarto"), nullptr) << "a full table refuses";
+    EXPECT_EQ(t.GetCuenta(), 3);
+    EXPECT_EQ(t.GetEntrada(3), nullptr);
+    EXPECT_EQ(t.GetEntrada(-1), nullptr);
+    EXPECT_EQ(t.GetEntrada(0)->objeto, a);
+    t.Libera();
+    EXPECT_FALSE(t.IsConstruida());
+    EXPECT_EQ(t.Busca("Cabo"), nullptr);
+    EXPECT_EQ(t.Inicializa(-1), 1);
+    EXPECT_EQ(t.Inicializa(TablaNombresBichos::kCapacidadMaxima + 1), 1);
+}
+
+TEST_F(TablasNombres, EntesPorClase)
+{
+    TablaNombresEntes t;
+    ASSERT_EQ(t.Inicializa(2), 0);
+    Ente* e = t.Anade("Guardia", "EnteBase");
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(t.Anade("Raro", "ClaseDesconocida"), nullptr);
+    EXPECT_EQ(t.Busca("Guardia"), e);
+    Ente* sinNombre = t.Anade(nullptr, "EnteBase");
+    ASSERT_NE(sinNombre, nullptr);
+    EXPECT_EQ(t.Busca(""), sinNombre) << "a null name records the empty name";
+}
+
+// A save file on disk, in a folder of its own.
+class FicheroSeguro : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        carpeta = std::filesystem::temp_directory_path() /
+                  ("brdl_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(carpeta);
+        std::filesystem::create_directories(carpeta / "OUTPUT");
+        sistema.Inicializa((carpeta.string() + "/").c_str());
+    }
+    void TearDown() override { std::filesystem::remove_all(carpeta); }
+
+    Bytes Contenido(const char* nombre)
+    {
+        std::ifstream f(carpeta / "OUTPUT" / nombre, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(f), {});
+    }
+
+    std::filesystem::path carpeta;
+    SistemaFicheros sistema;
+};
+
+TEST_F(FicheroSeguro, UnaGrabacionInterrumpidaDejaIntactaLaAnterior)
+{
+    FlujoEscrituraMemoria primera(16, 16);
+    int32_t v = 111;
+    GrabaCargaValor(GRABA, &v, &primera);
+    ASSERT_EQ(GrabaPartidaEnFichero(sistema, "OUTPUT\\QS0007.SAV", primera), 0);
+    const Bytes antes = Contenido("QS0007.SAV");
+    ASSERT_EQ(antes.size(), 12u);
+
+    // Half of a new save goes out, then the save fails.
+    const int32_t r = GrabaFicheroSeguro(sistema, "OUTPUT\\QS0007.SAV", [](Fichero* f) {
+        const uint8_t mitad[100] = {};
+        f->Escribe(mitad, sizeof mitad);
+        return 1;
+    });
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(Contenido("QS0007.SAV"), antes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta / "OUTPUT"), {}), 1)
+        << "no new file left behind";
+
+    // A complete save replaces it, and loads back.
+    FlujoEscrituraMemoria segunda(16, 16);
+    v = 222;
+    GrabaCargaValor(GRABA, &v, &segunda);
+    ASSERT_EQ(GrabaPartidaEnFichero(sistema, "OUTPUT\\QS0007.SAV", segunda), 0);
+    FlujoLecturaMemoria r2;
+    ASSERT_EQ(CargaPartidaDeFichero(sistema, "OUTPUT\\QS0007.SAV", r2), 0);
+    int32_t leido = 0;
+    EXPECT_EQ(GrabaCargaValor(CARGA, &leido, &r2), 0);
+    EXPECT_EQ(leido, 222);
+}
+
+TEST_F(FicheroSeguro, SinCarpetaNiFicheroFalla)
+{
+    FlujoEscrituraMemoria w(16, 16);
+    EXPECT_EQ(GrabaPartidaEnFichero(sistema, "NOEXISTE\\QS.SAV", w), 1);
+    FlujoLecturaMemoria r;
+    EXPECT_EQ(CargaPartidaDeFichero(sistema, "OUTPUT\\NADA.SAV", r), 1);
+}
