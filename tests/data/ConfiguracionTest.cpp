@@ -190,6 +190,26 @@ TEST_F(ConfiguracionTest, FicheroMaloDaLosDefectos) {
     }
 }
 
+TEST_F(ConfiguracionTest, FormasInesperadasNoRompenNada) {
+    // Every key in a shape other than its own: blocks for values, values for lists and blocks.
+    Configuracion c;
+    LeeFichero(c,
+               "[ .DRUSK ( 1 2 ) .INFORED [ .VOLCADO ( [ ] ) .DEBUG 5 ] .SONIDOS [ .VOLGENERAL [ .X 1 ] ] "
+               ".MODOVIDEO ( 2 ) .ROLLINGDEMO ( 5 ( 1 ) [ .FILE [ ] ] ) .ULTIMAS_POS_POR_MISION [ .MIS X ] "
+               ".ESCRITORIO_FORMATO_LIBRE ( [ ] ( ) A 4 ) .TIPOCPU \"4\" ]");
+    EXPECT_EQ(c.nivel, 2);
+    EXPECT_FLOAT_EQ(c.volGeneral, 0.0f);  // a block read as a number is 0
+    EXPECT_EQ(c.modoVideo, 0);
+    EXPECT_EQ(c.rollingDemo.size(), 3u);
+    EXPECT_EQ(c.rollingDemo[2].fichero, "");
+    EXPECT_TRUE(c.posicionesMision.empty());
+    int32_t escritorio[4];
+    ASSERT_TRUE(c.GetEscritorioFormatoLibre(escritorio));
+    EXPECT_EQ(escritorio[3], 4);
+    EXPECT_EQ(c.tipoCPU, CLASE_CPU_SUPERIOR);
+    EXPECT_EQ(c.Graba(), 0);
+}
+
 TEST_F(ConfiguracionTest, PosicionesDeMision) {
     Configuracion c;
     LeeFichero(c,

@@ -130,6 +130,24 @@ TEST_F(ParGlobalTest, SinFicheroOMaloTodoACero) {
     }
 }
 
+TEST_F(ParGlobalTest, FormasInesperadas) {
+    carpeta.Escribe("DATA/PARGLOBAL.DAT",
+                    "[ .RED ( 1 2 ) .COMPOR [ .TEATRILLO [ .X 1 ] ] "
+                    ".SONIDOS_LOGICOS [ .INFO_RADIO [ .A ( PASO 1 ) ] ] "
+                    ".DATOS_POR_NOMBRE ( [ .A 1 .B 2 .C 3 ] ( [ ] INT 5 ) ( N ( ) 5 ) X ) ]");
+    ParGlobal p;
+    EXPECT_EQ(p.Inicializa(), 0);
+    EXPECT_EQ(p.ticksColchonRedLocal, 0);
+    EXPECT_FALSE(p.teatrillo);
+    EXPECT_EQ(p.GetNumRadios(), 0);  // a block has no children by index
+    ASSERT_EQ(p.GetNumDatos(), 4);
+    EXPECT_FALSE(p.GetDato(0)->tieneNombre);
+    EXPECT_EQ(p.GetDato(1)->nombre, "");  // a block's text is empty
+    EXPECT_EQ(p.GetDatoInt(1), 5);
+    EXPECT_EQ(p.GetDato(2)->tipo, ParGlobal::DATO_NINGUNO);
+    EXPECT_FALSE(p.GetDato(3)->tieneNombre);
+}
+
 TEST_F(ParGlobalTest, ReinicializarVaciaLasTablas) {
     carpeta.Escribe("DATA/PARGLOBAL.DAT", kParGlobal);
     ParGlobal p;
