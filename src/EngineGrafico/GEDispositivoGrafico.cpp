@@ -153,8 +153,9 @@ int32_t GEDispositivoGrafico::Suspende()
 int32_t GEDispositivoGrafico::Reanuda()
 {
     if (!inicializado) return NO_INICIALIZADO;
-    if (ocupado || modoActual.bits == 0) return OK;
+    if (ocupado) return OK;
     LeeEscritorio();
+    if (modoActual.bits == 0) return OK;
     Suspende();
     return Restore();
 }

@@ -58,6 +58,8 @@ int32_t GEImagen::Crea(int32_t w, int32_t h, int32_t bits)
     }
     bloque = new (std::nothrow) uint8_t[static_cast<size_t>(tam)];
     if (bloque == nullptr) return 1;
+    // Cleared, so that pixels the caller leaves unwritten draw the same on every run.
+    std::memset(bloque, 0, static_cast<size_t>(tam));
     tamBloque = static_cast<int32_t>(tam);
     datos = bloque + 4 * int64_t(h);
     uint32_t* tabla = GetTablaFilas();

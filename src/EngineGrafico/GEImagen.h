@@ -43,8 +43,11 @@ public:
     virtual GEBlitter SeleccionaBlitter(uint32_t modo, int32_t opacidad, bool escalado, bool enmascarado) const = 0;
 
     void Vacia() { ancho = 0; }
+    // The release of images whose block may come from the block pool: the same as Libera, which
+    // gives a pool block back to the pool and a heap block to the heap.
+    void LiberaChunk() { Libera(); }
 
-    // A bitmap of 8, 16 or 32 bits per pixel (pixels not cleared). 0, or 1 (image left empty).
+    // A bitmap of 8, 16 or 32 bits per pixel, cleared to 0. 0, or 1 (image left empty).
     int32_t Crea(int32_t ancho, int32_t alto, int32_t bits);
     // A run-length sprite of 8-bit indices with n bytes of run data, to be read in one piece
     // (table then runs) into `GetBloque`, then checked with `ValidaRLE`.

@@ -5,16 +5,16 @@
 namespace {
 
 // One axis of a rectangle cut to [0, limite): a negative start moves to 0 and loses as much
-// length; the length is then cut to the limit and kept at 0 or more.
+// length; the length is then cut to the limit and kept at 0 or more (the start is kept).
 void CortaEje(int32_t& pos, int32_t& largo, int64_t inicio, int64_t longitud, int64_t limite)
 {
     if (inicio < 0) {
         longitud += inicio;
         inicio = 0;
     }
-    inicio = std::min(inicio, limite);
-    longitud = std::clamp<int64_t>(longitud, 0, limite - inicio);
-    pos = static_cast<int32_t>(inicio);
+    if (longitud > limite - inicio) longitud = limite - inicio;
+    if (longitud < 0) longitud = 0;
+    pos = static_cast<int32_t>(std::min<int64_t>(inicio, INT32_MAX));
     largo = static_cast<int32_t>(longitud);
 }
 
