@@ -1,0 +1,13 @@
+#include "Main/DispositivoInput.h"
+
+#include "Main/ReceptorEntrada.h"
+
+DispositivoInput* g_DispositivoInput = nullptr;
+
+void DispositivoInput::Pulsa(int32_t codigo) {
+    if (receptor != nullptr) receptor->PulsaTeclaDispositivo(codigo);
+}
+
+void DispositivoInput::Suelta(int32_t codigo) {
+    if (receptor != nullptr) receptor->SueltaTeclaDispositivo(codigo);
+}

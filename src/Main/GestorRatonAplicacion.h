@@ -1,0 +1,71 @@
+// The input subsystem joined to the application object, both ways: the application sees the
+// input event manager and the key mapping through its own service interfaces, and the input
+// subsystem reaches the application through `ServiciosEntrada`.
+#pragma once
+
+#include "Main/GestorAplicacion.h"
+#include "Main/GestorRatonServicios.h"
+
+class GestorRaton;
+class MapeadorInput;
+
+// What the application asks of the input event manager.
+class GestorRatonAplicacion : public RatonAplicacion {
+public:
+    explicit GestorRatonAplicacion(GestorRaton& raton) : raton(raton) {}
+
+    int32_t GetModo() override;
+    bool IsReproduccionRapida() override;
+    int32_t& Contador25() override;
+    bool IsTrazaActiva() override;
+    void EscribeTraza(const char* linea) override;
+    int32_t GetFramesSinEntrada() override;
+    int32_t IniciaReproduccion(const char* fichero, const char* carpetaCapturas, bool traza, bool lecturaDirecta,
+                               CabeceraRolling& cabecera) override;
+    void TerminaReproduccion() override;
+    void IniciaGrabacion(const char* carpeta, const char* fichero, const char* ruta, int32_t scrollEnMargenes,
+                         uint8_t modoTerminal, bool traza) override;
+    void TerminaGrabacion() override;
+    void GuardaEstadoGrabacion(const char* copia, const char* estado, bool visores) override;
+    int32_t ReanudaGrabacion(const char* copia, const char* estado, CabeceraRolling& cabecera) override;
+
+private:
+    GestorRaton& raton;
+};
+
+// What the input subsystem asks of the application.
+class ServiciosEntradaAplicacion : public ServiciosEntrada {
+public:
+    explicit ServiciosEntradaAplicacion(GestorAplicacion& app) : app(app) {}
+
+    bool IsEntradaActiva() override { return app.IsEntradaActiva(); }
+    uint8_t ProcesaEvento(const EventoInput& evento) override { return app.ProcesaEvento(evento); }
+    void PierdeCaptura() override { app.PierdeCaptura(); }
+    void SaleRaton() override { app.SaleRaton(); }
+    void IniciaFotogramaEntrada() override { app.IniciaFotogramaEntrada(); }
+    void MueveCursor(int32_t x, int32_t y) override { app.MueveCursor(x, y); }
+    bool IsModoEspecial() override { return app.IsModoEspecial(); }
+    bool IsInterfazConsolas() override { return app.IsInterfazConsolas(); }
+    int32_t GetTimerRollingDemo() override;
+    void FinReproduccion() override;
+    bool GetAjustesPantalla(AjustesPantalla& ajustes) override;
+    void SetAjustesPantalla(const AjustesPantalla& ajustes) override;
+    bool GetVueltaMision(uint32_t& vuelta) override;
+    void ReproduceSonido(const char* nombre) override;
+    bool IsInfoVueltaEnRolling() override;
+
+private:
+    GestorAplicacion& app;
+};
+
+// What the application asks of the key mapping.
+class MapeadorInputAplicacion : public MapeadoAplicacion {
+public:
+    explicit MapeadorInputAplicacion(MapeadorInput& mapeador) : mapeador(mapeador) {}
+    int32_t Carga() override;
+    void Libera() override;
+    void IniciaFotograma() override;
+
+private:
+    MapeadorInput& mapeador;
+};
