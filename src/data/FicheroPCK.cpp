@@ -161,11 +161,17 @@ FicheroPCK::~FicheroPCK() { Cierra(); }
 
 int32_t FicheroPCK::Abre(const char* ruta, bool removible_) {
     Cierra();
-    posicion = 0;
-    abierto = removible = lecturaCorta = false;
     Fichero* disco = sistema.AbreDirecto(ruta, MODO_LECTURA);
     if (disco == nullptr) return 1;
-    flujo.reset(disco);
+    return AbreFlujo(std::unique_ptr<Fichero>(disco), removible_);
+}
+
+int32_t FicheroPCK::AbreFlujo(std::unique_ptr<Fichero> flujoPack, bool removible_) {
+    Cierra();
+    posicion = 0;
+    abierto = removible = lecturaCorta = false;
+    if (flujoPack == nullptr) return 1;
+    flujo = std::move(flujoPack);
     removible = removible_;
     raiz = std::make_unique<DirectorioPCK>();
     RegistroPCK registroRaiz;

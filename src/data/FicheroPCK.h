@@ -73,6 +73,8 @@ public:
     // Opens the pack at a full path and reads its directory; 0 success, 1 failure. A pack too
     // short to hold the root record opens with an empty directory, in which nothing is found.
     int32_t Abre(const char* ruta, bool removible);
+    // The same over a stream already open (the pack takes it, also on failure).
+    int32_t AbreFlujo(std::unique_ptr<Fichero> flujoPack, bool removible);
     void Cierra();
     // The entry of an upper-case relative name ("DATA\\STR\\GLOBAL.STR"), or null.
     const EntradaPCK* BuscaEntrada(const char* nombre) const;
