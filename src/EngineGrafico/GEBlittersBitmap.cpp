@@ -45,6 +45,9 @@ void FilaBitmap(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, i
             F::Copia(d, s, x, n, paleta);
         } else if constexpr (!Masc && std::is_same_v<F, Fuente16>) {
             Span16<M, Exacta, false>(d, s + 2 * int64_t(x), static_cast<uint32_t>(n));
+        } else if constexpr (Masc) {
+            SpanEnmascarado<M, Exacta, R, false>(d, mascara, size_t(n),
+                                                 [&](size_t i) { return F::Color(s, uint64_t(x) + i, paleta); });
         } else {
             for (int32_t i = 0; i < n; ++i)
                 Pixel<M, Exacta, R, Masc>(d + i, F::Color(s, uint64_t(x) + i, paleta), false,

@@ -79,6 +79,10 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
             } else if (F::kBytes == 2 && !Masc && !Espejo) {
                 if (translucido) Span16<M, false, true>(dd, p, k);
                 else Span16<M, false, false>(dd, p, k);
+            } else if (Masc && !Espejo) {
+                auto color = [p, paleta](size_t i) { return F::Color(p + i * F::kBytes, paleta); };
+                if (translucido) SpanEnmascarado<M, false, R, true>(dd, m, k, color);
+                else SpanEnmascarado<M, false, R, false>(dd, m, k, color);
             } else {
                 for (uint32_t j = 0; j < k; ++j)
                     Pixel<M, false, R, Masc>(dd + dir * int64_t(j), F::Color(p + j * F::kBytes, paleta), translucido,

@@ -77,6 +77,27 @@ inline void Span16(uint16_t* __restrict d, const uint8_t* __restrict s, uint32_t
     }
 }
 
+// A masked unscaled span: eight mask bytes are tested at once, so that wholly visible stretches
+// go at the speed of the unmasked spans and wholly hidden ones are skipped.
+template <int M, bool Exacta, Regla1 R, bool Trans, class Color>
+inline void SpanEnmascarado(uint16_t* d, const uint8_t* m, size_t n, Color color)
+{
+    constexpr uint64_t kOcultos = 0x0202020202020202ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t grupo;
+        std::memcpy(&grupo, m + i, 8);
+        if (grupo == kOcultos) continue;
+        if (grupo == 0) {
+            for (size_t k = i; k < i + 8; ++k)
+                d[k] = static_cast<uint16_t>(Trans ? Translucido<M>(color(k), d[k]) : Opaco<M, Exacta>(color(k), d[k]));
+            continue;
+        }
+        for (size_t k = i; k < i + 8; ++k) Pixel<M, Exacta, R, true>(d + k, color(k), Trans, m[k]);
+    }
+    for (; i < n; ++i) Pixel<M, Exacta, R, true>(d + i, color(i), Trans, m[i]);
+}
+
 // Builds a table of 28 routines from a family template Familia<mode, scaled, masked>, which gives
 // Pinta and says whether mode 4 has a routine of its own (otherwise mode 4 shares mode 3's).
 template <template <int, bool, bool> class Familia, size_t I>
