@@ -1,3 +1,4 @@
+#include "EngineGrafico/GEBufferImagen.h"
 #include "EngineGrafico/GEColor565.h"
 #include "EngineGrafico/GEReservaBloques.h"
 
@@ -232,4 +233,28 @@ TEST(Imagen, FilaBaseDevuelveCeros)
     EXPECT_FALSE(b.IsTransparente(2, 1));
     EXPECT_TRUE(b.IsTransparente(3, 1));
     EXPECT_FALSE(b.Consulta(0, 0, 0));
+}
+
+TEST(BufferImagen, CargaPorElDecodificadorInstalado)
+{
+    GEBufferImagen b;
+    g_DecodificadorBufferImagen = nullptr;
+    EXPECT_EQ(b.Carga("DATA\\X.JPG", nullptr), 1);  // no picture reader yet
+    g_DecodificadorBufferImagen = [](const char*, GEPaleta*, std::vector<uint8_t>& p, int32_t& w, int32_t& h) {
+        w = 2, h = 2;
+        p.assign(8, 0x11);
+        return int32_t{0};
+    };
+    ASSERT_EQ(b.Carga("DATA\\X.JPG", nullptr), 0);
+    EXPECT_TRUE(b.IsCargado());
+    EXPECT_EQ(b.GetAncho(), 2);
+    // A decoder that claims more pixels than it gave is refused.
+    g_DecodificadorBufferImagen = [](const char*, GEPaleta*, std::vector<uint8_t>& p, int32_t& w, int32_t& h) {
+        w = 4, h = 4;
+        p.assign(8, 0);
+        return int32_t{0};
+    };
+    EXPECT_EQ(b.Carga("DATA\\X.JPG", nullptr), 1);
+    EXPECT_FALSE(b.IsCargado());
+    g_DecodificadorBufferImagen = nullptr;
 }
