@@ -115,9 +115,13 @@ int32_t FicheroDatosBinario::LeeBinario(const unsigned char* bytes, size_t taman
         }
         nodo->PonValor(static_cast<int32_t>(nodos[i].valor));
     }
+    std::vector<uint32_t> tipos(nodos.size());
     bool tiposCorrectos = true;
-    for (const auto& nodo : nodos) tiposCorrectos = tiposCorrectos && IsTipoConocido(nodo.tipo);
-    if (!tiposCorrectos || !Valida()) {
+    for (size_t i = 0; i < nodos.size(); ++i) {
+        tipos[i] = nodos[i].tipo;
+        tiposCorrectos = tiposCorrectos && IsTipoConocido(tipos[i]);
+    }
+    if (!tiposCorrectos || !Valida(tipos)) {
         Cierra();
         return 1;
     }
@@ -125,7 +129,7 @@ int32_t FicheroDatosBinario::LeeBinario(const unsigned char* bytes, size_t taman
     return 0;
 }
 
-bool FicheroDatosBinario::Valida() const {
+bool FicheroDatosBinario::Valida(const std::vector<uint32_t>& tipos) const {
     if (!IsPoolTerminado(nombres) || !IsPoolTerminado(cadenas)) return false;
     for (const Rango& bloque : bloques)
         if (uint64_t{bloque.primero} + bloque.cuenta > miembros.size()) return false;
@@ -136,20 +140,30 @@ bool FicheroDatosBinario::Valida() const {
     for (uint32_t elemento : elementos)
         if (elemento >= numNodos) return false;
     for (uint32_t i = 0; i < numNodos; ++i) {
-        const NodoBinario* nodo = GetNodo(i);
-        const uint32_t valor = nodo->GetValor();
-        if (dynamic_cast<const NodoBinarioBloque*>(nodo) != nullptr && valor >= bloques.size()) return false;
-        if (dynamic_cast<const NodoBinarioLista*>(nodo) != nullptr && valor >= listas.size()) return false;
-        if (dynamic_cast<const NodoBinarioCadena*>(nodo) != nullptr && valor >= cadenas.size()) return false;
-        if (dynamic_cast<const NodoBinarioDificultad*>(nodo) == nullptr) continue;
-        // A difficulty alternative needs its three alternatives, and must not lead back to itself.
-        for (uint32_t d = 0; d < 3; ++d) {
-            const NodoBinario* actual = nodo;
-            for (int32_t paso = 0; dynamic_cast<const NodoBinarioDificultad*>(actual) != nullptr; ++paso) {
-                const uint32_t lista = actual->GetValor();
-                if (paso > CADENA_DIFICULTAD_MAXIMA || lista >= listas.size() || listas[lista].cuenta < 3) return false;
-                actual = GetNodo(elementos[listas[lista].primero + d]);
-            }
+        const uint32_t valor = GetNodo(i)->GetValor();
+        switch (tipos[i]) {
+            case NODO_BINARIO_BLOQUE:
+                if (valor >= bloques.size()) return false;
+                break;
+            case NODO_BINARIO_LISTA:
+                if (valor >= listas.size()) return false;
+                break;
+            case NODO_BINARIO_CADENA:
+                if (valor >= cadenas.size()) return false;
+                break;
+            case NODO_BINARIO_DIFICULTAD:
+                // It needs its three alternatives, and must not lead back to itself.
+                for (uint32_t d = 0; d < 3; ++d) {
+                    uint32_t actual = i;
+                    for (int32_t paso = 0; tipos[actual] == NODO_BINARIO_DIFICULTAD; ++paso) {
+                        const uint32_t lista = GetNodo(actual)->GetValor();
+                        if (paso > CADENA_DIFICULTAD_MAXIMA || lista >= listas.size() || listas[lista].cuenta < 3)
+                            return false;
+                        actual = elementos[listas[lista].primero + d];
+                    }
+                }
+                break;
+            default: break;
         }
     }
     return true;

@@ -48,7 +48,8 @@ private:
         unsigned char bytes[sizeof(NodoBinario)];
     };
 
-    bool Valida() const;
+    // Whether every index and offset stays inside its table; `tipos` are the nodes' kind codes.
+    bool Valida(const std::vector<uint32_t>& tipos) const;
 
     std::unique_ptr<CeldaNodo[]> celdas;
     uint32_t numNodos = 0;
