@@ -29,6 +29,12 @@ public:
     // The same for a packed colour: low byte red, then green, then blue.
     uint32_t GetColorRGB(uint32_t color) const;
 
+    // --- Primitives and text (GELienzoPrimitivas.cpp) ---
+    // --- end of primitives and text ---
+
+    // --- Image drawing and captures (GELienzoImagen.cpp) ---
+    // --- end of image drawing ---
+
     GESuperficie* superficie = nullptr;
     int32_t x = 0, y = 0;
     int32_t ancho = 0, alto = 0;
