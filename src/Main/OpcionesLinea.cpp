@@ -87,7 +87,7 @@ const OpcionLinea* OpcionesLinea::Busca(const char* nombre) const
 {
     if (nombre == nullptr)
         return nullptr;
-    for (NodoLista* nodo = m_opciones.GetPrimero(); nodo != m_opciones.GetCabeza(); nodo = nodo->siguiente) {
+    for (NodoAnillo* nodo = m_opciones.GetPrimero(); nodo != m_opciones.GetCabeza(); nodo = nodo->siguiente) {
         const OpcionLinea* opcion = CLista<OpcionLinea*>::Valor(nodo);
         if (IgualesSinMayusculas(opcion->nombre, nombre))
             return opcion;

@@ -26,16 +26,16 @@ public:
     // is attached or when no node can be had.
     bool Anade(T valor) { return AnadeValor(APalabraLista(valor)); }
     // The first node, from the front, holding the value; null when none does.
-    NodoLista* BuscaValor(T valor) { return BuscaValorCrudo(APalabraLista(valor)); }
+    NodoAnillo* BuscaValor(T valor) { return BuscaValorCrudo(APalabraLista(valor)); }
     bool Contiene(T valor) { return BuscaValor(valor) != nullptr; }
-    static T Valor(const NodoLista* nodo) { return DePalabraLista<T>(nodo->valor); }
+    static T Valor(const NodoAnillo* nodo) { return DePalabraLista<T>(nodo->valor); }
 
     // Deletes every value (pointer lists only) and empties the list.
     void VaciaLiberando()
         requires(std::is_pointer_v<T> && !std::is_void_v<std::remove_pointer_t<T>>)
     {
-        for (NodoLista* nodo = GetPrimero(); nodo != GetCabeza();) {
-            NodoLista* siguiente = nodo->siguiente;
+        for (NodoAnillo* nodo = GetPrimero(); nodo != GetCabeza();) {
+            NodoAnillo* siguiente = nodo->siguiente;
             delete Valor(nodo);
             nodo = siguiente;
         }
@@ -94,7 +94,7 @@ public:
     // Removes the current element and moves on in the iteration's direction.
     bool BorraActual() {
         if (alFinal_) return false;
-        NodoLista* nodo = actual_;
+        NodoAnillo* nodo = actual_;
         actual_ = inverso_ ? nodo->anterior : nodo->siguiente;
         lista_->DesenlazaNodo(nodo);
         alFinal_ = actual_ == lista_->GetCabeza();
@@ -111,7 +111,7 @@ public:
     bool IsFinal() const { return alFinal_; }
     bool IsAdjunto() const { return adjunto_; }
     T Actual() const { return alFinal_ ? T{} : CListaDe<T>::Valor(actual_); }
-    NodoLista* GetNodo() const { return alFinal_ ? nullptr : actual_; }
+    NodoAnillo* GetNodo() const { return alFinal_ ? nullptr : actual_; }
     CListaDe<T>* GetLista() const { return lista_; }
 
 private:
@@ -119,5 +119,5 @@ private:
     bool alFinal_ = true;
     bool inverso_ = true;
     CListaDe<T>* lista_ = nullptr;
-    NodoLista* actual_ = nullptr;
+    NodoAnillo* actual_ = nullptr;
 };

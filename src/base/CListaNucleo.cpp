@@ -29,14 +29,14 @@ bool CListaNucleo::NodosVigentes() {
     return false;
 }
 
-NodoLista* CListaNucleo::TomaNodo() {
-    if (!pool_) return new (std::nothrow) NodoLista{nullptr, nullptr, 0};
+NodoAnillo* CListaNucleo::TomaNodo() {
+    if (!pool_) return new (std::nothrow) NodoAnillo{nullptr, nullptr, 0};
     if (pool_ == &g_PoolNodosLista && !AseguraPoolNodos()) return nullptr;
     if (cuenta_ == 0) generacion_ = pool_->GetGeneracion();
-    return static_cast<NodoLista*>(pool_->Pide());
+    return static_cast<NodoAnillo*>(pool_->Pide());
 }
 
-void CListaNucleo::DevuelveNodo(NodoLista* nodo) {
+void CListaNucleo::DevuelveNodo(NodoAnillo* nodo) {
     if (pool_) pool_->Libera(nodo);
     else delete nodo;
 }
@@ -44,7 +44,7 @@ void CListaNucleo::DevuelveNodo(NodoLista* nodo) {
 bool CListaNucleo::AnadeValor(uintptr_t valor) {
     if (iteradores_ != 0) return false;
     NodosVigentes();
-    NodoLista* nodo = TomaNodo();
+    NodoAnillo* nodo = TomaNodo();
     if (!nodo) return false;
     nodo->valor = valor;
     nodo->anterior = cabeza_.anterior;
@@ -57,9 +57,9 @@ bool CListaNucleo::AnadeValor(uintptr_t valor) {
 
 int CListaNucleo::Vacia() {
     if (NodosVigentes()) {
-        NodoLista* nodo = cabeza_.siguiente;
+        NodoAnillo* nodo = cabeza_.siguiente;
         while (nodo != &cabeza_) {
-            NodoLista* siguiente = nodo->siguiente;
+            NodoAnillo* siguiente = nodo->siguiente;
             DevuelveNodo(nodo);
             nodo = siguiente;
         }
@@ -68,22 +68,22 @@ int CListaNucleo::Vacia() {
     return 0;
 }
 
-void CListaNucleo::DesenlazaNodo(NodoLista* nodo) {
+void CListaNucleo::DesenlazaNodo(NodoAnillo* nodo) {
     nodo->anterior->siguiente = nodo->siguiente;
     nodo->siguiente->anterior = nodo->anterior;
     DevuelveNodo(nodo);
     --cuenta_;
 }
 
-bool CListaNucleo::QuitaNodo(NodoLista* nodo) {
+bool CListaNucleo::QuitaNodo(NodoAnillo* nodo) {
     if (!nodo || nodo == &cabeza_ || cuenta_ == 0) return false;
     DesenlazaNodo(nodo);
     return true;
 }
 
-NodoLista* CListaNucleo::BuscaValorCrudo(uintptr_t valor) {
+NodoAnillo* CListaNucleo::BuscaValorCrudo(uintptr_t valor) {
     if (!NodosVigentes()) return nullptr;
-    for (NodoLista* nodo = cabeza_.siguiente; nodo != &cabeza_; nodo = nodo->siguiente)
+    for (NodoAnillo* nodo = cabeza_.siguiente; nodo != &cabeza_; nodo = nodo->siguiente)
         if (nodo->valor == valor) return nodo;
     return nullptr;
 }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "base/NodoLista.h"
+#include "base/NodoAnillo.h"
 
 class CPoolMemoria;
 
@@ -22,15 +22,15 @@ public:
     // Must not be called while an iterator is attached. Returns 0.
     int Vacia();
     // Unlinks a node of this list and gives it back; false for a null node.
-    bool QuitaNodo(NodoLista* nodo);
+    bool QuitaNodo(NodoAnillo* nodo);
 
     int32_t GetCuenta() const { return cuenta_; }
     int32_t GetIteradores() const { return iteradores_; }
     bool IsVacia() const { return cuenta_ == 0; }
     // First and last nodes; the head itself when the list is empty.
-    NodoLista* GetPrimero() { return cabeza_.siguiente; }
-    NodoLista* GetUltimo() { return cabeza_.anterior; }
-    const NodoLista* GetCabeza() const { return &cabeza_; }
+    NodoAnillo* GetPrimero() { return cabeza_.siguiente; }
+    NodoAnillo* GetUltimo() { return cabeza_.anterior; }
+    const NodoAnillo* GetCabeza() const { return &cabeza_; }
 
     // Iterator bookkeeping (used by the iterators).
     void SumaIterador() { ++iteradores_; }
@@ -38,7 +38,7 @@ public:
         if (iteradores_ > 0) --iteradores_;
     }
     // Unlinks a node during an iteration (no checks beyond null).
-    void DesenlazaNodo(NodoLista* nodo);
+    void DesenlazaNodo(NodoAnillo* nodo);
 
 protected:
     // pool null: nodes come from the heap one by one.
@@ -46,17 +46,17 @@ protected:
     ~CListaNucleo();
 
     bool AnadeValor(uintptr_t valor);
-    NodoLista* BuscaValorCrudo(uintptr_t valor);
+    NodoAnillo* BuscaValorCrudo(uintptr_t valor);
 
 private:
-    NodoLista* TomaNodo();
-    void DevuelveNodo(NodoLista* nodo);
+    NodoAnillo* TomaNodo();
+    void DevuelveNodo(NodoAnillo* nodo);
     void Reinicia();
     // False (and the list reset to empty) when the node pool was released since the nodes
     // were taken: those nodes no longer exist and must not be touched.
     bool NodosVigentes();
 
-    NodoLista cabeza_;  // anterior = last node, siguiente = first node
+    NodoAnillo cabeza_;  // anterior = last node, siguiente = first node
     int32_t cuenta_ = 0;
     int32_t iteradores_ = 0;
     CPoolMemoria* pool_;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <new>
 
-#include "base/NodoLista.h"
+#include "base/NodoAnillo.h"
 
 CPoolMemoria g_PoolNodosLista;
 CPoolMemoria g_PoolEventosMundo;
@@ -144,7 +144,7 @@ struct DefinicionPool {
 // The original records were sized for 32-bit pointers; the others are given twice their
 // 32-bit size so that any record of pointer-sized fields still fits.
 const DefinicionPool POOLS[] = {
-    {&g_PoolNodosLista, static_cast<int32_t>(sizeof(NodoLista)), ELEMENTOS_BLOQUE_NODOS},
+    {&g_PoolNodosLista, static_cast<int32_t>(sizeof(NodoAnillo)), ELEMENTOS_BLOQUE_NODOS},
     {&g_PoolEventosMundo, 32, 4000},
     {&g_PoolReservado1, 48, 200},
     {&g_PoolMotorPeatones, 40, 200},

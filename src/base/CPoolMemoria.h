@@ -60,7 +60,7 @@ private:
 };
 
 // The seven pools of the program, alive from start-up to exit. Element sizes are those of the
-// records they hold on a 64-bit build (pointer-sized fields): the node pool holds `NodoLista`.
+// records they hold on a 64-bit build (pointer-sized fields): the node pool holds `NodoAnillo`.
 extern CPoolMemoria g_PoolNodosLista;       // nodes of every CLista
 extern CPoolMemoria g_PoolEventosMundo;     // small records of the world's events
 extern CPoolMemoria g_PoolReservado1;       // reserved

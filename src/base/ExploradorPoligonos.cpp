@@ -46,7 +46,7 @@ bool ExploradorPoligonos::Expande() {
 
 PoligonoMapa* ExploradorPoligonos::GetPoligono(int32_t i) {
     if (i < 0 || i >= anillo_.GetCuenta()) return nullptr;
-    NodoLista* nodo = anillo_.GetPrimero();
+    NodoAnillo* nodo = anillo_.GetPrimero();
     while (i-- > 0) nodo = nodo->siguiente;
     return CLista<PoligonoMapa*>::Valor(nodo);
 }

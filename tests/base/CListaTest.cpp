@@ -117,7 +117,7 @@ TEST(CLista, BorrarElUltimoDejaElIteradorAlFinalYLaListaVacia) {
 TEST(CLista, BuscaValorYQuitaNodo) {
     CLista<int> lista;
     for (int v : {4, 8, 4}) lista.Anade(v);
-    NodoLista* nodo = lista.BuscaValor(4);
+    NodoAnillo* nodo = lista.BuscaValor(4);
     ASSERT_NE(nodo, nullptr);
     EXPECT_EQ(nodo, lista.GetPrimero());  // the first from the front
     EXPECT_EQ(lista.BuscaValor(9), nullptr);
@@ -130,7 +130,7 @@ TEST(CLista, LosNodosVuelvenAlPool) {
     AseguraPoolNodos();
     CLista<int> lista;
     lista.Anade(1);
-    NodoLista* nodo = lista.GetPrimero();
+    NodoAnillo* nodo = lista.GetPrimero();
     EXPECT_TRUE(g_PoolNodosLista.Contiene(nodo));
     lista.Vacia();
     EXPECT_EQ(lista.GetCuenta(), 0);

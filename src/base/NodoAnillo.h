@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-struct NodoLista {
-    NodoLista* anterior;
-    NodoLista* siguiente;
+struct NodoAnillo {
+    NodoAnillo* anterior;
+    NodoAnillo* siguiente;
     uintptr_t valor;
 };
