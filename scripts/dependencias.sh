@@ -7,6 +7,11 @@ paquetes=(g++ cmake ninja-build pkg-config ccache
           libsdl2-dev libjpeg62-turbo-dev
           libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
 
+# With --fuzz, also clang and its libFuzzer runtime (for the fuzz preset only).
+if [ "${1:-}" = "--fuzz" ]; then
+  paquetes+=(clang libclang-rt-14-dev)
+fi
+
 faltan=()
 for p in "${paquetes[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
