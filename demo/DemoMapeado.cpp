@@ -1,14 +1,17 @@
 // The default key mapping, "DATA\INTERFAZ\MAPEADOINPUT.MSB": every game command gets a binding.
 // Scrolling and the camera sit on the arrows (with Control for the camera), zoom on the numeric
 // keys, the cursor modes on Space, Home and End with modifiers, the allies on the digits (Shift
-// adds to the selection, Control makes a group, Alt selects it), and the interface buttons on the
-// letters, alone and with Shift, Alt or Control. A joystick scrolls with its hat and first two
+// adds to the selection, Control makes a group, Alt selects it), the display on the function
+// keys, and the interface buttons on the letters, alone and then held with a modifier or another
+// key that can be held, as long as no key serves more than 20 commands. A joystick scrolls with its hat and first two
 // axes and selects with its first buttons. The joystick ranges are the platform's, -32768..32767.
 #include "EscritorDemo.h"
 
 #include "formatos/EscritorMapeado.h"
 
 #include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,10 +89,10 @@ const std::vector<EnlaceTeclas> kFijos = {
     {"IR_A_MENU", {"JOY_BOTON_9"}},
     {"PAUSA", {"KEY_PAUSE"}},
     {"FULL_SCREEN", {"KEY_ALT", "KEY_ENTER"}},
-    {"PINTAR_SONIDOS", {"KEY_CONTROL", "KEY_F8"}},
-    {"VIDEO_640X480", {"KEY_CONTROL", "KEY_F2"}},
-    {"VIDEO_800X600", {"KEY_CONTROL", "KEY_F3"}},
-    {"VIDEO_1024X768", {"KEY_CONTROL", "KEY_F4"}},
+    {"PINTAR_SONIDOS", {"KEY_F4"}},
+    {"VIDEO_640X480", {"KEY_F6"}},
+    {"VIDEO_800X600", {"KEY_F7"}},
+    {"VIDEO_1024X768", {"KEY_F8"}},
     {"AYUDA", {"KEY_F2"}},
     {"TECLEAR_CHAT", {"KEY_SHIFT", "KEY_ENTER"}},
 };
@@ -134,17 +137,19 @@ const std::vector<std::string> kBotones = {
     "BOTON_NOATACAR_MULTI", "BOTON_FLAUTA",
 };
 
-// Letters not taken by the fixed bindings first, then every letter with Shift, Alt and Control,
-// then the spare function keys.
-std::vector<std::vector<std::string>> TeclasBotones() {
+// A key can be part of the bindings of at most 20 commands.
+constexpr size_t kMaxComandosPorTecla = 20;
+
+// The candidate keys of the interface buttons, in order of preference: the letters and spare
+// keys alone, then letters held with a modifier or another key that can be held.
+std::vector<std::vector<std::string>> Candidatas() {
     std::vector<std::vector<std::string>> teclas;
-    const std::string tomadas = "OBCM";
-    for (char c = 'A'; c <= 'Z'; ++c)
-        if (tomadas.find(c) == std::string::npos) teclas.push_back({std::string("KEY_") + c});
-    for (const char* modificador : {"KEY_SHIFT", "KEY_ALT", "KEY_CONTROL"})
+    for (char c = 'A'; c <= 'Z'; ++c) teclas.push_back({std::string("KEY_") + c});
+    teclas.push_back({"KEY_F3"});
+    teclas.push_back({"KEY_0"});
+    for (const char* modificador :
+         {"KEY_SHIFT", "KEY_CONTROL", "KEY_ALT", "KEY_TAB", "KEY_ENTER", "KEY_HOME", "KEY_END", "KEY_SPACE"})
         for (char c = 'A'; c <= 'Z'; ++c) teclas.push_back({modificador, std::string("KEY_") + c});
-    for (const char* f : {"KEY_F3", "KEY_F4", "KEY_F6", "KEY_F7", "KEY_F8"}) teclas.push_back({f});
-    for (const char* f : {"KEY_F3", "KEY_F4", "KEY_F6", "KEY_F7", "KEY_F8"}) teclas.push_back({"KEY_SHIFT", f});
     return teclas;
 }
 
@@ -156,20 +161,35 @@ std::vector<EnlaceTeclas> Enlaces() {
         enlaces.push_back({"SELECCIONAR_ALIADO_MULTIPLE_" + std::to_string(i), {"KEY_SHIFT", digito}});
         enlaces.push_back({"CREAR_GRUPO_" + std::to_string(i), {"KEY_CONTROL", digito}});
         enlaces.push_back({"SELECCIONAR_GRUPO_" + std::to_string(i), {"KEY_ALT", digito}});
-        if (i <= 6) enlaces.push_back({"FORMATO_ESCRITORIO_" + std::to_string(i), {"KEY_CONTROL", "KEY_SHIFT", digito}});
+        if (i <= 6) enlaces.push_back({"FORMATO_ESCRITORIO_" + std::to_string(i), {"KEY_ALT", "KEY_F" + std::to_string(i)}});
     }
-    const auto teclas = TeclasBotones();
-    for (size_t i = 0; i < kBotones.size() && i < teclas.size(); ++i) enlaces.push_back({kBotones[i], teclas[i]});
+    // What each key already serves, and which key sets are taken.
+    std::map<std::string, std::set<std::string>> usos;
+    std::set<std::vector<std::string>> tomadas;
+    for (const EnlaceTeclas& e : enlaces) {
+        for (const std::string& tecla : e.teclas) usos[tecla].insert(e.comando);
+        tomadas.insert(e.teclas);
+    }
+    size_t siguiente = 0;
+    for (const auto& candidata : Candidatas()) {
+        if (siguiente == kBotones.size()) break;
+        bool cabe = tomadas.count(candidata) == 0;
+        for (const std::string& tecla : candidata) cabe &= usos[tecla].size() < kMaxComandosPorTecla;
+        if (!cabe) continue;
+        for (const std::string& tecla : candidata) usos[tecla].insert(kBotones[siguiente]);
+        enlaces.push_back({kBotones[siguiente++], candidata});
+    }
     return enlaces;
 }
 
 int EscribeMapeadoDemo(const fs::path& instalacion) {
-    if (TeclasBotones().size() < kBotones.size()) {
+    const std::vector<EnlaceTeclas> enlaces = Enlaces();
+    if (enlaces.back().comando != kBotones.back()) {
         std::fprintf(stderr, "MAPEADOINPUT.MSB: not enough keys for the interface buttons\n");
         return 1;
     }
     std::string error;
-    if (!demo::EscribeMapeado(instalacion / "DATA" / "INTERFAZ" / "MAPEADOINPUT.MSB", -32768, 0, 32767, Enlaces(),
+    if (!demo::EscribeMapeado(instalacion / "DATA" / "INTERFAZ" / "MAPEADOINPUT.MSB", -32768, 0, 32767, enlaces,
                               &error)) {
         std::fprintf(stderr, "MAPEADOINPUT.MSB: %s\n", error.c_str());
         return 1;
