@@ -1,6 +1,7 @@
 #include "data/CompresorFlujo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "data/CRC32.h"
@@ -26,6 +27,26 @@ constexpr ParametrosNivel kNiveles[10] = {
     {0, 0, 0, 0},     {4, 4, 8, 4},       {4, 5, 16, 8},      {4, 6, 32, 32},
     {4, 4, 16, 16},   {8, 16, 32, 32},    {8, 16, 128, 128},  {8, 32, 128, 256},
     {32, 128, 258, 1024}, {32, 258, 258, 4096}};
+
+// How many of the first `tope` bytes of `a` and `b` agree (at least 2 are known to agree);
+// eight bytes at a time on little-endian machines.
+uint32_t LongitudComun(const uint8_t* a, const uint8_t* b, uint32_t tope)
+{
+    uint32_t l = 2;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (l + 8 <= tope) {
+            uint64_t x, y;
+            std::memcpy(&x, a + l, 8);
+            std::memcpy(&y, b + l, 8);
+            if (x != y)
+                return l + static_cast<uint32_t>(std::countr_zero(x ^ y) / 8);
+            l += 8;
+        }
+    }
+    while (l < tope && a[l] == b[l])
+        ++l;
+    return l;
+}
 
 }  // namespace
 
@@ -195,11 +216,12 @@ uint32_t CompresorFlujo::BuscaCoincidencia(uint32_t cadena)
         if (mejor >= tope)
             break;
         const uint8_t* m = ventana.data() + cadena;
-        if (m[mejor] != explora[mejor] || m[0] != explora[0] || m[1] != explora[1])
+        // Cheap rejections first: a better match must agree at its new last byte and the one
+        // before, and at its first two.
+        if (m[mejor] != explora[mejor] || m[mejor - 1] != explora[mejor - 1] || m[0] != explora[0] ||
+            m[1] != explora[1])
             continue;
-        uint32_t l = 2;
-        while (l < tope && m[l] == explora[l])
-            ++l;
+        const uint32_t l = LongitudComun(m, explora, tope);
         if (l > mejor) {
             inicioCoincidencia = cadena;
             mejor = l;

@@ -90,8 +90,15 @@ bool DescompresorFlujo::Rellena()
             cuentaEntrada = static_cast<uint32_t>(std::min(leidos, pedidos));
             posEntrada = 0;
         }
-        bits |= static_cast<uint64_t>(entrada[posEntrada++]) << cuentaBits;
-        cuentaBits += 8;
+        // Whole bytes that fit, several at a time when the buffer holds them.
+        const uint32_t caben = static_cast<uint32_t>(64 - cuentaBits) / 8;
+        const uint32_t n = std::min(caben, cuentaEntrada - posEntrada);
+        uint64_t v = 0;
+        for (uint32_t i = 0; i < n; ++i)
+            v |= static_cast<uint64_t>(entrada[posEntrada + i]) << (8 * i);
+        bits |= v << cuentaBits;
+        cuentaBits += static_cast<int>(8 * n);
+        posEntrada += n;
     }
     return true;
 }
@@ -110,7 +117,7 @@ bool DescompresorFlujo::TomaBits(int n, uint32_t& valor)
     return true;
 }
 
-int DescompresorFlujo::TomaSimbolo(const DescompresorFlujoTabla& tabla)
+inline int DescompresorFlujo::TomaSimbolo(const DescompresorFlujoTabla& tabla)
 {
     if (cuentaBits < kMaxBits)
         Rellena();
@@ -240,9 +247,14 @@ void DescompresorFlujo::DecodificaPaso()
         if (copiaLongitud > 0) {
             const uint32_t n = std::min(copiaLongitud, kTamVentana - escritura);
             uint32_t desde = (escritura - copiaDistancia) & kMascaraVentana;
-            for (uint32_t i = 0; i < n; ++i) {
-                ventana[escritura++] = ventana[desde];
-                desde = (desde + 1) & kMascaraVentana;
+            if (desde + n <= kTamVentana && (desde + n <= escritura || desde >= escritura + n)) {
+                std::memcpy(ventana.data() + escritura, ventana.data() + desde, n);  // no overlap, no wrap
+                escritura += n;
+            } else {
+                for (uint32_t i = 0; i < n; ++i) {
+                    ventana[escritura++] = ventana[desde];
+                    desde = (desde + 1) & kMascaraVentana;
+                }
             }
             copiaLongitud -= n;
             producidos += n;

@@ -1,0 +1,166 @@
+// Throughput of the compressed streams beside zlib at the same level (6) on the same data, and
+// memcpy as the memory-bandwidth ceiling. zlib is compared only when the program is linked with
+// it (BRDL_CON_ZLIB); the ratio counter shows compressed size / input size.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "data/CompresorFlujo.h"
+#include "data/DescompresorFlujo.h"
+#include "data/FlujoFicheroMemoria.h"
+
+#if defined(BRDL_CON_ZLIB)
+#include <zlib.h>
+#endif
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Save-like data: runs of repeated records with small changes, names and some noise.
+Bytes DatosPartida(size_t n)
+{
+    static const char* nombres[] = {"Cabo", "Sargento", "Espia", "Perro", "Guardia_12", "Patrulla_Norte"};
+    Bytes b;
+    uint32_t x = 12345;
+    while (b.size() < n) {
+        x = x * 1103515245u + 12345u;
+        const char* nombre = nombres[(x >> 16) % 6];
+        b.insert(b.end(), nombre, nombre + std::strlen(nombre));
+        b.resize(b.size() + 32 - std::strlen(nombre), 0);
+        for (int i = 0; i < 5; ++i) {
+            x = x * 1103515245u + 12345u;
+            const uint32_t v = (x >> 20) & 0x3FF;
+            const uint8_t le[4] = {uint8_t(v), uint8_t(v >> 8), 0, 0};
+            b.insert(b.end(), le, le + 4);
+        }
+    }
+    b.resize(n);
+    return b;
+}
+
+Bytes Aleatorios(size_t n)
+{
+    Bytes b(n);
+    uint32_t x = 99;
+    for (auto& c : b) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = uint8_t(x);
+    }
+    return b;
+}
+
+const Bytes& Entrada(int64_t tipo)
+{
+    static const Bytes partida = DatosPartida(1 << 20);
+    static const Bytes aleatorios = Aleatorios(1 << 20);
+    return tipo == 0 ? partida : aleatorios;
+}
+
+Bytes ComprimeNuestro(const Bytes& d)
+{
+    FlujoFicheroMemoria f;
+    CompresorFlujo c;
+    c.Abre(&f);
+    c.Escribe(d.data(), static_cast<uint32_t>(d.size()));
+    c.Cierra();
+    return f.GetDatos();
+}
+
+void BM_Comprime(benchmark::State& estado)
+{
+    const Bytes& d = Entrada(estado.range(0));
+    size_t tam = 0;
+    for (auto _ : estado) {
+        Bytes z = ComprimeNuestro(d);
+        tam = z.size();
+        benchmark::DoNotOptimize(z.data());
+    }
+    estado.SetBytesProcessed(int64_t(estado.iterations()) * int64_t(d.size()));
+    estado.counters["ratio"] = double(tam) / double(d.size());
+}
+
+void BM_Descomprime(benchmark::State& estado)
+{
+    const Bytes& d = Entrada(estado.range(0));
+    const Bytes z = ComprimeNuestro(d);
+    Bytes salida(d.size());
+    for (auto _ : estado) {
+        FlujoFicheroMemoria f(z);
+        DescompresorFlujo lector;
+        lector.Abre(&f);
+        benchmark::DoNotOptimize(lector.Lee(salida.data(), static_cast<uint32_t>(salida.size())));
+    }
+    estado.SetBytesProcessed(int64_t(estado.iterations()) * int64_t(d.size()));
+}
+
+void BM_Memcpy(benchmark::State& estado)
+{
+    const Bytes& d = Entrada(0);
+    Bytes salida(d.size());
+    for (auto _ : estado) {
+        std::memcpy(salida.data(), d.data(), d.size());
+        benchmark::ClobberMemory();
+    }
+    estado.SetBytesProcessed(int64_t(estado.iterations()) * int64_t(d.size()));
+}
+
+BENCHMARK(BM_Comprime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Descomprime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+
+#if defined(BRDL_CON_ZLIB)
+Bytes ComprimeZlib(const Bytes& d)
+{
+    z_stream z{};
+    deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    Bytes salida(deflateBound(&z, d.size()));
+    z.next_in = const_cast<Bytef*>(d.data());
+    z.avail_in = uInt(d.size());
+    z.next_out = salida.data();
+    z.avail_out = uInt(salida.size());
+    deflate(&z, Z_FINISH);
+    salida.resize(z.total_out);
+    deflateEnd(&z);
+    return salida;
+}
+
+void BM_ComprimeZlib(benchmark::State& estado)
+{
+    const Bytes& d = Entrada(estado.range(0));
+    size_t tam = 0;
+    for (auto _ : estado) {
+        Bytes z = ComprimeZlib(d);
+        tam = z.size() + 4;  // with our CRC in front, the sizes compare
+        benchmark::DoNotOptimize(z.data());
+    }
+    estado.SetBytesProcessed(int64_t(estado.iterations()) * int64_t(d.size()));
+    estado.counters["ratio"] = double(tam) / double(d.size());
+}
+
+void BM_DescomprimeZlib(benchmark::State& estado)
+{
+    const Bytes& d = Entrada(estado.range(0));
+    const Bytes z = ComprimeZlib(d);
+    Bytes salida(d.size());
+    for (auto _ : estado) {
+        z_stream s{};
+        inflateInit2(&s, -15);
+        s.next_in = const_cast<Bytef*>(z.data());
+        s.avail_in = uInt(z.size());
+        s.next_out = salida.data();
+        s.avail_out = uInt(salida.size());
+        benchmark::DoNotOptimize(inflate(&s, Z_FINISH));
+        inflateEnd(&s);
+    }
+    estado.SetBytesProcessed(int64_t(estado.iterations()) * int64_t(d.size()));
+}
+
+BENCHMARK(BM_ComprimeZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescomprimeZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+#endif
+
+}  // namespace
