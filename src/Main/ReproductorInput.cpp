@@ -158,7 +158,9 @@ int32_t ReproductorInput::Inicia(const char* nombre, const char* capturas, bool 
     terminado = false;
     if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->GetAjustesPantalla(ajustesGuardados.pantalla);
     lector.SetFichero(fichero);
+    // Lines the header lacks keep the application's own settings, never a zero display size.
     cabecera = CabeceraGrabacion{};
+    cabecera.pantalla = ajustesGuardados.pantalla;
     cabecera.Lee(lector);
     carpetaCapturas = capturas != nullptr ? capturas : "";
     TomaBitsPrimeraLinea();
