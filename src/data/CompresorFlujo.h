@@ -68,3 +68,11 @@ private:
     bool sinTerminar = false;
     int32_t resultado = 0;
 };
+
+// Developer checks without a caller in play, on fixed disk files opened directly: compresses
+// "\BRDL2\OUTPUT\PRUEBA.DAT" into "\BRDL2\OUTPUT\PRUEBA.COM", and decodes that file to its
+// end, discarding the output. Each answers 0 on success, 1 when a file does not open or the
+// decoding fails.
+class SistemaFicheros;
+int32_t PruebaCompresion(SistemaFicheros& sistema);
+int32_t PruebaDescompresion(SistemaFicheros& sistema);

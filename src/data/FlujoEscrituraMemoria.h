@@ -10,7 +10,10 @@ class Fichero;
 
 class FlujoEscrituraMemoria : public FlujoGrabaCarga {
 public:
-    // The mission's save uses 1 MB and steps of 512 KB.
+    // What the mission's save starts with, and its growth step.
+    static constexpr uint32_t kCapacidadPartida = 1048576;
+    static constexpr uint32_t kPasoPartida = 524288;
+
     FlujoEscrituraMemoria(uint32_t capacidadInicial, uint32_t paso);
 
     uint32_t Lee(void*, uint32_t) override { return 0; }
