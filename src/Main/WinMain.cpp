@@ -3,16 +3,20 @@
 #include <cstdint>
 #include <new>
 
+#include "Main/ArranqueDatos.h"
 #include "Main/Avisos.h"
 #include "Main/BuclePrincipal.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/Instalacion.h"
 #include "Main/MensajeEstado.h"
+#include "Main/OpcionesConfiguracion.h"
 #include "Main/OpcionesLinea.h"
+#include "Main/ParametrosParGlobal.h"
 #include "Main/VentanaAplicacionPrincipal.h"
 #include "Main/VentanaPrincipal.h"
 #include "base/InfoProcesador.h"
 #include "base/ServiciosBase.h"
+#include "data/FicheroVariables.h"
 #include "platform/Plataforma.h"
 
 InfoProcesador* g_InfoProcesador = nullptr;
@@ -31,6 +35,8 @@ struct Arranque {
     // The services the application object reaches through the program.
     VentanaAplicacionPrincipal ventanaAplicacion;
     RelojSinPantalla relojSinPantalla;
+    OpcionesConfiguracion opciones;
+    ParametrosParGlobal parametros;
     bool plataformaIniciada = false;
     bool cerrojoExistia = false;
     bool segundaInstancia = false;
@@ -43,10 +49,6 @@ void PreparaAviso()
     if (g_GestorAplicacion != nullptr)
         g_GestorAplicacion->SetPantallaCompleta(false);
 }
-
-// The debug console hooks: this program has no debug console.
-int AbreConsola() { return 0; }
-void CierraConsola() {}
 
 template <class T>
 void Borra(T*& objeto)
@@ -124,11 +126,10 @@ void AbreConsolaSiSePide()
 }
 
 // Step 14: a second instance brings the first one forward and goes straight to the final
-// releases. (The options' special mode, which lets any number of instances run, joins here with
-// the options file.)
+// releases, unless the options' special mode lets any number of instances run.
 bool RechazaSegundaInstancia(Arranque& a)
 {
-    if (!a.cerrojoExistia)
+    if (!a.cerrojoExistia || IsModoEspecialConfiguracion())
         return false;
     plataforma::ActivaOtraInstancia(kNombreCerrojoInstancia);
     a.segundaInstancia = true;
@@ -146,8 +147,10 @@ void CreaVentanaPrincipal(Arranque& a, VentanaPrincipal& ventana, const char* li
         a.estado = 1;
 }
 
-// Step 25: the application object. Headless, its frame pacing sleeps instead of spinning. The
-// services of subsystems that are not part of the program yet stay absent.
+// Step 25: the application object, with the options and the global parameters. Headless, its
+// frame pacing sleeps instead of spinning. The services of subsystems that are not part of the
+// program yet (mouse manager, missions, network game, sound, key mapping, fonts, its own drawing)
+// stay absent.
 void CreaGestorAplicacion(Arranque& a)
 {
     g_GestorAplicacion = new (std::nothrow) GestorAplicacion;
@@ -157,6 +160,8 @@ void CreaGestorAplicacion(Arranque& a)
     }
     ServiciosAplicacion servicios;
     servicios.ventana = &a.ventanaAplicacion;
+    servicios.opciones = &a.opciones;
+    servicios.parametros = &a.parametros;
     if (a.bucle.headless)
         servicios.reloj = &a.relojSinPantalla;
     g_GestorAplicacion->SetServicios(servicios);
@@ -164,7 +169,8 @@ void CreaGestorAplicacion(Arranque& a)
         a.estado = 1;
 }
 
-// Step 30: the command-line requests, whatever the status. "Warp" and "Rolling" go to the player
+// Step 30: the command-line requests, whatever the status. The application's initialisation
+// resets its draw and frame-limit flags, so these come after it. "Warp" and "Rolling" go to the player
 // session and join with it.
 void AplicaPeticionesLinea(Arranque& a)
 {
@@ -208,7 +214,7 @@ void CierraConsolaSiToca(const Arranque& a)
         CierraConsola();
 }
 
-// Step 20.
+// Step 20, with the data-file manager between the status text and the processor record.
 void BorraObjetosDeArranque()
 {
     if (g_OpcionesLinea != nullptr)
@@ -220,6 +226,7 @@ void BorraObjetosDeArranque()
     if (g_MensajeEstado != nullptr)
         g_MensajeEstado->Libera();
     Borra(g_MensajeEstado);
+    TerminaGestorFicherosDatos();
     if (g_InfoProcesador != nullptr)
         g_InfoProcesador->Libera();
     Borra(g_InfoProcesador);
@@ -237,12 +244,16 @@ void TerminaServicios(const Arranque& a)
 void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 {
     BorraGestorAplicacion();                         // 4
+    GrabaConfiguracionCambiada();                    // 6
+    LiberaTablaTextos();                             // 9
+    LiberaParametrosGlobales();                      // 15
     DestruyeVentanaYCerrojo(a, ventana);             // 17
 }
 
 // Shutdown steps 18 to 21, also reached directly by a second instance.
 void LiberacionesFinales(const Arranque& a)
 {
+    LiberacionesFinalesDatos();                      // 18
     CierraConsolaSiToca(a);
     BorraObjetosDeArranque();
     TerminaServicios(a);
@@ -261,15 +272,23 @@ int WinMain(const char* lineaComandos, int mostrar)
     SetFuncionPreviaAviso(PreparaAviso);             // 2
     IniciaServicios();                               // 4
     CreaInfoProcesador();                            // 5
+    CreaGestorFicherosDatos();                       // 6
     CreaMensajeEstado();                             // 7
     CreaInstalacion();                               // 8
     CreaOpcionesLinea(lineaComandos);
     AbreConsolaSiSePide();                           // 9
+    a.estado = CreaSistemaFicheros(a.estado, g_Instalacion);   // 11
+    a.estado = CargaDatosIniciales(a.estado, g_Instalacion);   // 12
+    a.estado = CreaConfiguracion(a.estado);                    // 13
 
     if (RechazaSegundaInstancia(a)) {                // 14
+        // The string table is released too, though its shutdown step is skipped: a second
+        // instance should not end with the table still held.
+        LiberaTablaTextos();
         LiberacionesFinales(a);
         return 0;
     }
+    a.estado = CreaParametrosGlobales(a.estado);               // 15
 
     {
         VentanaPrincipal ventana;                    // 16
