@@ -1,7 +1,7 @@
 // Throughput of the compressed streams beside zlib at the same level (6) on the same data, and
-// memcpy as the memory-bandwidth ceiling. zlib is compared only when the program is linked with
-// it (BRDL_CON_ZLIB); the ratio counter shows compressed size / input size.
+// memcpy as the memory-bandwidth ceiling; the ratio counter shows compressed size / input size.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <vector>
@@ -9,10 +9,6 @@
 #include "data/CompresorFlujo.h"
 #include "data/DescompresorFlujo.h"
 #include "data/FlujoFicheroMemoria.h"
-
-#if defined(BRDL_CON_ZLIB)
-#include <zlib.h>
-#endif
 
 namespace {
 
@@ -112,7 +108,6 @@ BENCHMARK(BM_Comprime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Descomprime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 
-#if defined(BRDL_CON_ZLIB)
 Bytes ComprimeZlib(const Bytes& d)
 {
     z_stream z{};
@@ -161,6 +156,5 @@ void BM_DescomprimeZlib(benchmark::State& estado)
 
 BENCHMARK(BM_ComprimeZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DescomprimeZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-#endif
 
 }  // namespace
