@@ -30,6 +30,38 @@ public:
     uint32_t GetColorRGB(uint32_t color) const;
 
     // --- Primitives and text (GELienzoPrimitivas.cpp) ---
+    // Colours are pixels (GetColor); by mode & 15: 1 solid, 3 the 50% blend, 5 additive, any other
+    // value the colour minus the pixel. Everything is clipped to the canvas; a failed lock draws nothing.
+    void RellenaRect(const GERect& rect, uint32_t color, uint32_t modo);
+    // The part of the canvas outside the rectangle, as up to four rectangles.
+    void RellenaFuera(const GERect& rect, uint32_t color, uint32_t modo);
+    void PintaPunto(int32_t px, int32_t py, uint32_t color, uint32_t modo);
+    // A run from (px, py); a negative length runs left (up) from the pixel before.
+    void PintaLineaH(int32_t px, int32_t py, int32_t largo, uint32_t color, uint32_t modo);
+    void PintaLineaV(int32_t px, int32_t py, int32_t largo, uint32_t color, uint32_t modo);
+    // A solid line toward (x1, y1), the end point itself not drawn; the mode is ignored.
+    void PintaLinea(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t color, uint32_t modo);
+    void PintaMarco(const GERect& rect, uint32_t color, uint32_t modo);
+    void PintaMarcoGrueso(const GERect& rect, uint32_t color, int32_t grosor, uint32_t modo);
+    // The outline of an upright elliptic cylinder standing on (px, py).
+    void PintaCilindro(int32_t px, int32_t py, int32_t radioX, int32_t radioY, int32_t altura, uint32_t colorArriba,
+                       uint32_t colorLado, uint32_t colorBase, uint32_t modo);
+    void PintaCilindroUnColor(int32_t px, int32_t py, int32_t radioX, int32_t radioY, int32_t altura, uint32_t color,
+                              uint32_t modo);
+    // The built-in 8 x 16 debug font, solid, set pixels only; text with a one-pixel drop shadow.
+    void PintaCaracterDebug(int32_t px, int32_t py, uint8_t caracter, uint32_t color);
+    void PintaTextoDebug(int32_t px, int32_t py, uint32_t color, uint32_t colorSombra, const char* texto);
+    void PintaTextoDebugF(int32_t px, int32_t py, uint32_t color, uint32_t colorSombra, const char* formato, ...)
+        __attribute__((format(printf, 6, 7)));
+    // Text in a font, its glyphs' tops at y minus their vertical offsets; TAB and three digits set
+    // the colour, a line feed returns to the starting x one line lower.
+    void PintaCaracter(class GEFuente* fuente, int32_t px, int32_t py, uint32_t codigo, uint32_t color, uint32_t modo);
+    void PintaTexto(class GEFuente* fuente, int32_t px, int32_t py, uint32_t color, const char* texto, uint32_t modo);
+    // Formatted into 2000 characters (cut beyond); mode 0 draws solid.
+    void PintaTextoF(class GEFuente* fuente, int32_t px, int32_t py, uint32_t color, uint32_t modo,
+                     const char* formato, ...) __attribute__((format(printf, 7, 8)));
+    // Every pixel toward the colour with opacity trunc(fraccion * 32), left as the current opacity.
+    void FundeColor(float fraccion, uint32_t color);
     // --- end of primitives and text ---
 
     // --- Image drawing and captures (GELienzoImagen.cpp) ---
