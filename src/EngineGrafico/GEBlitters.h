@@ -33,6 +33,7 @@ extern const GETablaBlitters TablaBlittersRLE;   // run-length sprites of 8-bit 
 extern const GETablaBlitters TablaBlitters16;    // bitmaps of RGB565 pixels
 extern const GETablaBlitters TablaBlitters8;     // bitmaps of 8-bit palette indices
 extern const GETablaBlitters TablaPintoresRLE16; // run-length images of RGB565 pixels
+extern const GETablaBlitters TablaPintoresRLC16; // 16-bit pictures (transparent and opaque runs)
 
 inline int32_t IndiceBlitter(uint32_t modo, bool escalado, bool enmascarado)
 {

@@ -18,6 +18,7 @@ namespace {
 
 struct FuenteRLE8 {
     static constexpr uint32_t kBytes = 1;
+    static uint32_t Siguiente(uint32_t tipo) { return (tipo + 1) & 3; }
     static uint32_t Color(const uint8_t* p, const uint16_t* paleta) { return paleta[*p]; }
     static void Copia(uint16_t* d, const uint8_t* p, uint32_t n, const uint16_t* paleta)
     {
@@ -27,6 +28,7 @@ struct FuenteRLE8 {
 
 struct FuenteRLE16 {
     static constexpr uint32_t kBytes = 2;
+    static uint32_t Siguiente(uint32_t tipo) { return (tipo + 1) & 3; }
     static uint32_t Color(const uint8_t* p, const uint16_t*) { return Lee16(p); }
     static void Copia(uint16_t* d, const uint8_t* p, uint32_t n, const uint16_t*)
     {
@@ -52,7 +54,7 @@ inline void AvanzaAColumna(const uint8_t*& p, uint32_t& largo, uint32_t& tipo, u
         }
         x -= largo;
         if (tipo != 0) p += largo * F::kBytes;
-        tipo = (tipo + 1) & 3;
+        tipo = F::Siguiente(tipo);
         largo = *p++;
     }
 }
@@ -94,7 +96,7 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
         if (n == 0) return;
         dd += dir * int64_t(k);
         if constexpr (Masc) m += k;
-        tipo = (tipo + 1) & 3;
+        tipo = F::Siguiente(tipo);
         largo = *p++;
     }
 }
@@ -138,7 +140,7 @@ void FilaRLEEscalada(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuen
             a -= uint64_t(largo) << 16;
             if (tipo != 0) p += largo * F::kBytes;
             if constexpr (Masc) mr += largo;
-            tipo = (tipo + 1) & 3;
+            tipo = F::Siguiente(tipo);
             largo = *p++;
         }
     }
@@ -178,6 +180,29 @@ struct RLE16 {
     }
 };
 
+// 16-bit pictures: the pixels of the 16-bit images, but only transparent and opaque runs in turn.
+struct FuenteRLC16 : FuenteRLE16 {
+    static uint32_t Siguiente(uint32_t tipo) { return tipo ^ 2; }
+};
+
+template <int M, bool Esc, bool Masc>
+struct RLC16 {
+    static constexpr bool kModo4Propio = false;
+    static void Pinta(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso,
+                      const uint16_t* pal, const uint8_t* m)
+    {
+        PintaRLE<FuenteRLC16, M, Esc, Masc, Regla1::Normal>(im, f, d, n, x, paso, pal, m);
+    }
+};
+
+// Mode 6 (opacity) has no drawer for these pictures.
+constexpr GETablaBlitters TablaRLC16()
+{
+    GETablaBlitters t = HazTabla<RLC16>();
+    for (size_t g = 0; g < 4; ++g) t[g * 7 + 6] = nullptr;
+    return t;
+}
+
 constexpr GETablaBlitters TablaRLE8()
 {
     GETablaBlitters t = HazTabla<RLE8>();
@@ -190,3 +215,4 @@ constexpr GETablaBlitters TablaRLE8()
 
 const GETablaBlitters TablaBlittersRLE = ge_blit::TablaRLE8();
 const GETablaBlitters TablaPintoresRLE16 = ge_blit::HazTabla<ge_blit::RLE16>();
+const GETablaBlitters TablaPintoresRLC16 = ge_blit::TablaRLC16();

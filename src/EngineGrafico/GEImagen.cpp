@@ -135,7 +135,8 @@ int32_t GEImagen::ReutilizaRLE(int32_t w, int32_t h, int32_t n)
 int32_t GEImagen::ValidaRLE()
 {
     validada = false;
-    if (ancho == 0 || bloque == nullptr || GetTipo() != TIPO_RLE || (flags & FLAG_32BITS)) {
+    const bool dosTipos = GetTipo() == TIPO_RLC && (flags & FLAG_16BITS);
+    if (ancho == 0 || bloque == nullptr || (GetTipo() != TIPO_RLE && !dosTipos) || (flags & FLAG_32BITS)) {
         Libera();
         return 1;
     }
@@ -161,7 +162,7 @@ int32_t GEImagen::ValidaRLE()
                 p += largo * bpp;
             }
             cubierto += largo;
-            tipo = (tipo + 1) & 3;
+            tipo = dosTipos ? tipo ^ 2 : (tipo + 1) & 3;
         }
         if (!de16 && cubierto != ancho) {
             Libera();

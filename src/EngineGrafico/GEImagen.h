@@ -19,6 +19,7 @@ class GEImagen {
 public:
     enum : uint32_t {
         TIPO_BITMAP = 0,
+        TIPO_RLC = 1,  // 16-bit pictures: transparent and opaque runs in turn
         TIPO_RLE = 2,
         MASCARA_TIPO = 0x0F,
         FLAG_16BITS = 0x10,
@@ -61,6 +62,7 @@ public:
     int32_t ReutilizaRLE(int32_t ancho, int32_t alto, int32_t n);
     // Checks run-length data: every row offset inside the run data, and every row's runs inside
     // the data and adding up to the width (8-bit sprites: exactly; 16-bit images: at least).
+    // Run-length kinds cycle through four run kinds, 16-bit pictures (TIPO_RLC) through two.
     // 0 when sound (the image may be drawn); 1 otherwise, and the image is released.
     int32_t ValidaRLE();
 

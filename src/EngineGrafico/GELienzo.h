@@ -65,6 +65,43 @@ public:
     // --- end of primitives and text ---
 
     // --- Image drawing and captures (GELienzoImagen.cpp) ---
+    // An image goes with its hot spot at the position, through the row drawer it selects for the
+    // mode word (low 4 bits; bit 0x100 mirrors 8-bit run-length sprites), the opacity (mode 6)
+    // and the flags scaled and masked. `nivel` is the shade level of the palette given, or of the
+    // image's own when none is; a palettised image without a 256-colour palette is not drawn. An
+    // active occlusion mask fills one byte per source column of each row (0 visible, 1 half
+    // covered, 2 hidden) at `nivelMascara`, or through its scaled fill when `escalaMascara` is not
+    // exactly 1; a row it reports hidden is skipped, and an image whose mask rows would not fit
+    // the 4096-byte row buffer is not drawn at all. (The class keys name types declared elsewhere.)
+    void PintaImagen(int32_t px, int32_t py, const class GEImagen* imagen, int32_t nivel, class GEPaleta* paleta,
+                     uint32_t modo, int32_t opacidad, class GEMascaraOclusion* mascara = nullptr,
+                     int32_t nivelMascara = 0, float escalaMascara = 1.0f) const;
+    // At a float position and scale; scale exactly 1 draws with PintaImagen at the floor of the position.
+    void PintaImagenEscalada(float px, float py, float escala, const class GEImagen* imagen, int32_t nivel,
+                             class GEPaleta* paleta, uint32_t modo, int32_t opacidad,
+                             class GEMascaraOclusion* mascara = nullptr, int32_t nivelMascara = 0,
+                             float escalaMascara = 1.0f) const;
+    // Scaled drawing in 16.16 fixed point, one step for both axes.
+    void PintaImagenZoom(float px, float py, float escala, const class GEImagen* imagen, int32_t nivel,
+                         class GEPaleta* paleta, uint32_t modo, int32_t opacidad,
+                         class GEMascaraOclusion* mascara = nullptr, int32_t nivelMascara = 0,
+                         float escalaMascara = 1.0f) const;
+    // The rectangle PintaImagenEscalada covers, without drawing; all zero for a null or empty image.
+    void GetRectImagen(float px, float py, float escala, const class GEImagen* imagen, GERect& rect) const;
+    // A rippling background: every row is moved right by 3 to 9 pixels from the phase, and the
+    // pixels it uncovers on the left take the fill colour.
+    void PintaImagenFondo(float px, float py, float escala, float fase, uint32_t colorRelleno,
+                          const class GEImagen* imagen, int32_t nivel, class GEPaleta* paleta, uint32_t modo,
+                          int32_t opacidad, class GEMascaraOclusion* mascara = nullptr, int32_t nivelMascara = 0,
+                          float escalaMascara = 1.0f) const;
+    // Paints in the colour and mode (1..5) the pixels of {px, py, size} that an active mask covers.
+    void PintaMascara(float px, float py, float escala, int32_t anchoMascara, int32_t altoMascara, uint32_t color,
+                      class GEMascaraOclusion* mascara, uint32_t modo) const;
+    // The whole canvas into a 16-bit bitmap of its size (remade when it is not one).
+    void CapturaEnImagen(class GEImagen& imagen) const;
+    // The canvas pixels under the image's size placed at the rectangle's position (whose size
+    // becomes the image's) into a 16-bit bitmap.
+    void CapturaRect(class GEImagen* imagen, GERect& rect) const;
     // --- end of image drawing ---
 
     GESuperficie* superficie = nullptr;
