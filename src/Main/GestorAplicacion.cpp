@@ -517,10 +517,10 @@ void GestorAplicacion::ActualizaRolling() {
     OpcionesAplicacion* opciones = servicios_.opciones;
     if (!raton || !opciones || raton->GetModo() != RatonAplicacion::VIVO) return;
     if (raton->GetFramesSinEntrada() < Parametro("TIMERLANZARROLLINGDEMO", INT32_MAX)) return;
-    const std::vector<EntradaRolling>& lista = opciones->GetListaRolling();
+    const std::vector<EntradaListaRolling>& lista = opciones->GetListaRolling();
     if (lista.empty()) return;
     if (siguienteRolling_ < 0 || siguienteRolling_ >= static_cast<int32_t>(lista.size())) siguienteRolling_ = 0;
-    const EntradaRolling entrada = lista[static_cast<size_t>(siguienteRolling_)];
+    const EntradaListaRolling entrada = lista[static_cast<size_t>(siguienteRolling_)];
     siguienteRolling_ = (siguienteRolling_ + 1) % static_cast<int32_t>(lista.size());
     ReproduceRolling(entrada.fichero.c_str(), kCarpetaCapturas, entrada.modoTerminal, entrada.cursor != 0, false,
                      false, 1);

@@ -93,7 +93,7 @@ public:
 };
 
 // One entry of the options' rolling-demo list.
-struct EntradaRolling {
+struct EntradaListaRolling {
     std::string fichero;
     uint8_t modoTerminal = 0;
     uint8_t cursor = 0;
@@ -112,7 +112,7 @@ public:
     virtual bool IsMensajeMomentaneo() = 0;
     virtual bool IsRollingEnVentana() = 0;
     virtual bool IsInfoVueltaEnRolling() = 0;
-    virtual const std::vector<EntradaRolling>& GetListaRolling() = 0;
+    virtual const std::vector<EntradaListaRolling>& GetListaRolling() = 0;
     virtual int32_t GetRollingActual() = 0;
     virtual void GetModoPantalla(int32_t& ancho, int32_t& alto) = 0;
 };

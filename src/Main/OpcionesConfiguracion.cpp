@@ -1,32 +1,71 @@
 #include "Main/OpcionesConfiguracion.h"
 
-#include "Main/ValoresConfiguracion.h"
+#include "data/Configuracion.h"
 
-namespace vc = valores_configuracion;
+// Every query is harmless while the options do not exist: it answers false, 0 or the design mode,
+// and changes do nothing.
 
-int32_t OpcionesConfiguracion::GetTipoCpu() { return vc::GetTipoCpu(); }
-void OpcionesConfiguracion::SetTipoCpu(int32_t tipo) { vc::SetTipoCpu(tipo); }
-void OpcionesConfiguracion::SetNivelCalidad(int32_t nivel) { vc::SetNivelCalidad(nivel); }
-void OpcionesConfiguracion::Graba() { vc::Graba(); }
-bool OpcionesConfiguracion::IsEspecial() { return vc::IsEspecial(); }
-bool OpcionesConfiguracion::IsFrameadoAdaptativo() { return vc::IsFrameadoAdaptativo(); }
-bool OpcionesConfiguracion::IsMensajeMomentaneo() { return vc::IsMensajeMomentaneo(); }
-bool OpcionesConfiguracion::IsRollingEnVentana() { return vc::IsRollingEnVentana(); }
-bool OpcionesConfiguracion::IsInfoVueltaEnRolling() { return vc::IsInfoVueltaEnRolling(); }
-int32_t OpcionesConfiguracion::GetRollingActual() { return vc::GetRollingActual(); }
-void OpcionesConfiguracion::GetModoPantalla(int32_t& ancho, int32_t& alto) { vc::GetModoPantalla(ancho, alto); }
+int32_t OpcionesConfiguracion::GetTipoCpu() { return g_Configuracion != nullptr ? g_Configuracion->tipoCPU : 0; }
+
+void OpcionesConfiguracion::SetTipoCpu(int32_t tipo)
+{
+    if (g_Configuracion == nullptr)
+        return;
+    g_Configuracion->tipoCPU = tipo;
+    g_Configuracion->MarcaCambiada();
+}
+
+void OpcionesConfiguracion::SetNivelCalidad(int32_t nivel)
+{
+    if (g_Configuracion != nullptr)
+        g_Configuracion->SetNivelCalidad(nivel);
+}
+
+void OpcionesConfiguracion::Graba()
+{
+    if (g_Configuracion != nullptr)
+        g_Configuracion->Graba();
+}
+
+bool OpcionesConfiguracion::IsEspecial() { return g_Configuracion != nullptr && g_Configuracion->especial; }
+
+bool OpcionesConfiguracion::IsFrameadoAdaptativo()
+{
+    return g_Configuracion != nullptr && g_Configuracion->frameadoAdaptativo;
+}
+
+bool OpcionesConfiguracion::IsMensajeMomentaneo()
+{
+    return g_Configuracion != nullptr && g_Configuracion->mensajeMomentaneo;
+}
+
+bool OpcionesConfiguracion::IsRollingEnVentana() { return g_Configuracion != nullptr && g_Configuracion->rollingEnVentana; }
+
+bool OpcionesConfiguracion::IsInfoVueltaEnRolling()
+{
+    return g_Configuracion != nullptr && g_Configuracion->infoVueltaProgramaEnRolling;
+}
+
+int32_t OpcionesConfiguracion::GetRollingActual()
+{
+    return g_Configuracion != nullptr ? g_Configuracion->GetRollingActual() : -1;
+}
+
+void OpcionesConfiguracion::GetModoPantalla(int32_t& ancho, int32_t& alto)
+{
+    ancho = g_Configuracion != nullptr ? g_Configuracion->GetAnchoPantalla() : Configuracion::GetAnchoBase();
+    alto = g_Configuracion != nullptr ? g_Configuracion->GetAltoPantalla() : Configuracion::GetAltoBase();
+}
 
 // The options name the terminal flag by what it hides ("NODRAWTERMINAL"); an entry carries it as
 // the terminal mode byte, 1 when the terminal is not drawn.
-const std::vector<EntradaRolling>& OpcionesConfiguracion::GetListaRolling()
+const std::vector<EntradaListaRolling>& OpcionesConfiguracion::GetListaRolling()
 {
-    const int32_t n = vc::GetNumRolling();
-    lista_.resize(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        EntradaRolling& entrada = lista_[static_cast<size_t>(i)];
-        entrada.fichero = vc::GetFicheroRolling(i);
-        entrada.modoTerminal = vc::IsSinTerminalRolling(i) ? 1 : 0;
-        entrada.cursor = vc::IsCursorRolling(i) ? 1 : 0;
-    }
+    lista_.clear();
+    if (g_Configuracion == nullptr)
+        return lista_;
+    for (const EntradaRolling& entrada : g_Configuracion->rollingDemo)
+        lista_.push_back(EntradaListaRolling{entrada.fichero, uint8_t(entrada.noDrawTerminal ? 1 : 0),
+                                             uint8_t(entrada.drawCursor ? 1 : 0)});
     return lista_;
 }

@@ -18,10 +18,10 @@ public:
     bool IsRollingEnVentana() override;
     bool IsInfoVueltaEnRolling() override;
     // A copy of the options' list, refreshed at each call.
-    const std::vector<EntradaRolling>& GetListaRolling() override;
+    const std::vector<EntradaListaRolling>& GetListaRolling() override;
     int32_t GetRollingActual() override;
     void GetModoPantalla(int32_t& ancho, int32_t& alto) override;
 
 private:
-    std::vector<EntradaRolling> lista_;
+    std::vector<EntradaListaRolling> lista_;
 };

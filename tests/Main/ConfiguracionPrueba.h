@@ -1,5 +1,4 @@
-// Builds the program's options table (`g_Configuracion`) for tests that cannot include the
-// options' header beside the application's (both name a rolling-list entry `EntradaRolling`).
+// Builds the program's options table (`g_Configuracion`) for the tests of the services over it.
 #pragma once
 
 #include <cstdint>

@@ -73,14 +73,14 @@ public:
     bool IsMensajeMomentaneo() override { return false; }
     bool IsRollingEnVentana() override { return true; }
     bool IsInfoVueltaEnRolling() override { return false; }
-    const std::vector<EntradaRolling>& GetListaRolling() override { return lista; }
+    const std::vector<EntradaListaRolling>& GetListaRolling() override { return lista; }
     int32_t GetRollingActual() override { return 0; }
     void GetModoPantalla(int32_t& ancho, int32_t& alto) override { ancho = 800, alto = 600; }
 
     int32_t tipoCpu = 2;
     bool adaptativo = false;
     int32_t tipoEscrito = -1, nivelEscrito = -1, grabaciones = 0;
-    std::vector<EntradaRolling> lista;
+    std::vector<EntradaListaRolling> lista;
 };
 
 class MisionFalsa : public MisionAplicacion {

@@ -89,10 +89,10 @@ public:
     bool IsMensajeMomentaneo() override { return false; }
     bool IsRollingEnVentana() override { return true; }
     bool IsInfoVueltaEnRolling() override { return false; }
-    const std::vector<EntradaRolling>& GetListaRolling() override { return lista; }
+    const std::vector<EntradaListaRolling>& GetListaRolling() override { return lista; }
     int32_t GetRollingActual() override { return 0; }
     void GetModoPantalla(int32_t& ancho, int32_t& alto) override { ancho = 1024, alto = 768; }
-    std::vector<EntradaRolling> lista;
+    std::vector<EntradaListaRolling> lista;
 };
 
 class RelojQuieto : public RelojAplicacion {
