@@ -65,6 +65,7 @@ int32_t ServiciosEntradaAplicacion::GetTimerRollingDemo() {
 void ServiciosEntradaAplicacion::FinReproduccion() {
     app.SetCursorVisible(true);
     app.CierraPartida();
+    if (alTerminar) alTerminar();
 }
 
 bool ServiciosEntradaAplicacion::GetAjustesPantalla(AjustesPantalla& ajustes) {

@@ -3,6 +3,8 @@
 // subsystem reaches the application through `ServiciosEntrada`.
 #pragma once
 
+#include <functional>
+
 #include "Main/GestorAplicacion.h"
 #include "Main/GestorRatonServicios.h"
 
@@ -54,8 +56,13 @@ public:
     void ReproduceSonido(const char* nombre) override;
     bool IsInfoVueltaEnRolling() override;
 
+    // Runs after every playback has ended and the game is closed: a program started to play one
+    // recording ("Rolling") passes the quit request, so that it ends by itself.
+    void SetAlTerminarReproduccion(std::function<void()> accion) { alTerminar = std::move(accion); }
+
 private:
     GestorAplicacion& app;
+    std::function<void()> alTerminar;
 };
 
 // What the application asks of the key mapping.

@@ -21,8 +21,13 @@ std::string RutaCompleta(const std::string& nombre) {
     return ruta;
 }
 
+// Streams are closed by the recorder itself, so that one still open at shutdown is released even
+// after the file system has gone.
 void Cierra(Fichero*& fichero) {
-    if (fichero != nullptr && g_SistemaFicheros != nullptr) g_SistemaFicheros->CierraFichero(fichero);
+    if (fichero != nullptr) {
+        fichero->Cierra();
+        delete fichero;
+    }
     fichero = nullptr;
 }
 

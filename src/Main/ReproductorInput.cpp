@@ -38,8 +38,13 @@ std::string Palabra(const std::string& linea, size_t& resto) {
     return linea.substr(inicio, fin - inicio);
 }
 
+// Streams are closed by the recorder itself, so that one still open at shutdown is released even
+// after the file system has gone.
 void Cierra(Fichero*& fichero) {
-    if (fichero != nullptr && g_SistemaFicheros != nullptr) g_SistemaFicheros->CierraFichero(fichero);
+    if (fichero != nullptr) {
+        fichero->Cierra();
+        delete fichero;
+    }
     fichero = nullptr;
 }
 

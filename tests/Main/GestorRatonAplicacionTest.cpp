@@ -1,0 +1,184 @@
+// The input subsystem joined to the real application object: a mission is recorded through the
+// application's own rolling operations and played back, and the screens see the same input in
+// the same frames; the end of the playback closes the game and runs the program's end action.
+#include "GestorRatonPrueba.h"
+
+#include "EngineGrafico/GELienzo.h"
+#include "Main/GestorAplicacion.h"
+#include "Main/GestorRatonAplicacion.h"
+#include "Main/MapeadorInput.h"
+
+namespace {
+
+class PantallaAnotadora : public Pantalla {
+public:
+    PantallaAnotadora(int32_t tipo, const int32_t& frame, std::vector<std::string>& registro)
+        : tipo(tipo), frame(frame), registro(registro) {}
+    void Actualiza() override {}
+    void Pinta(GELienzo&) override {}
+    uint8_t ProcesaEvento(const EventoInput& e) override {
+        registro.push_back(std::to_string(tipo) + "@" + std::to_string(frame) + " " + std::to_string(e.tipo) + " " +
+                           std::to_string(e.param1) + " " + std::to_string(e.param3));
+        return 1;
+    }
+    void Entra() override { registro.push_back("Entra " + std::to_string(tipo)); }
+
+private:
+    int32_t tipo;
+    const int32_t& frame;
+    std::vector<std::string>& registro;
+};
+
+class MisionQuieta : public MisionAplicacion {
+public:
+    float GetTicksPorSegundo() override { return 25.0f; }
+    bool IsVisorNormal() override { return true; }
+    const char* GetFicheroBriefing() override { return nullptr; }
+    const char* GetTextoBriefing() override { return nullptr; }
+    const char* GetFicheroTutorial() override { return nullptr; }
+    std::vector<Notificacion> GetNotificaciones(int32_t) override { return {}; }
+    void AnadeNotificacion(int32_t, const Notificacion&) override {}
+    bool GrabaPartida(const char*) override { return true; }
+    void SetTerminalVisible(bool) override {}
+    void SetTerminalModo(uint8_t) override {}
+    void SetMarcoVisorActivo(bool) override {}
+    bool GetFlagVisores() override { return false; }
+    void SetFlagVisores(bool) override {}
+    void CambiaModoVideo(int32_t, int32_t) override {}
+};
+
+class MisionesQuietas : public FabricaMisiones {
+public:
+    std::unique_ptr<MisionAplicacion> Carga(const char* carpeta, const char* fichero) override {
+        cargadas.push_back(std::string(carpeta) + "|" + fichero);
+        return std::make_unique<MisionQuieta>();
+    }
+    std::unique_ptr<MisionAplicacion> CargaPartida(const char*) override { return nullptr; }
+    std::string BuscaRolling(const char*, const char*) override { return {}; }
+    void SetMisionSesion(const char*, const char*) override {}
+    std::vector<std::string> cargadas;
+};
+
+// Options of a machine already measured, so no performance test holds the input back.
+class OpcionesMedidas : public OpcionesAplicacion {
+public:
+    int32_t GetTipoCpu() override { return 2; }
+    void SetTipoCpu(int32_t) override {}
+    void SetNivelCalidad(int32_t) override {}
+    void Graba() override {}
+    bool IsEspecial() override { return false; }
+    bool IsFrameadoAdaptativo() override { return false; }
+    bool IsMensajeMomentaneo() override { return false; }
+    bool IsRollingEnVentana() override { return true; }
+    bool IsInfoVueltaEnRolling() override { return false; }
+    const std::vector<EntradaRolling>& GetListaRolling() override { return lista; }
+    int32_t GetRollingActual() override { return 0; }
+    void GetModoPantalla(int32_t& ancho, int32_t& alto) override { ancho = 640, alto = 480; }
+    std::vector<EntradaRolling> lista;
+};
+
+// A clock that moves by what is waited on it.
+class RelojQuieto : public RelojAplicacion {
+public:
+    int64_t Contador() override { return ahora; }
+    int64_t Frecuencia() override { return 1000; }
+    void EsperaMs(float ms) override { ahora += static_cast<int64_t>(ms) + 1; }
+    int64_t ahora = 1000;
+};
+
+class GestorRatonAplicacionTest : public EntradaPrueba {
+protected:
+    void SetUp() override {
+        EntradaPrueba::SetUp();
+        Escribe("DATA/INTERFAZ/MAPEADOINPUT.MSB", "[ .MAPEADO_JVKEYS ( ( MAPA ( KEY_M ) ) ) ]");
+        servicios.reloj = &reloj;
+        servicios.opciones = &opciones;
+        servicios.raton = &ratonApp;
+        servicios.misiones = &misiones;
+        servicios.mapeado = &mapeadoApp;
+        gestor.SetServicios(servicios);
+        gestor.SetFabricaPantallas([this](int32_t tipo, GestorAplicacion&) -> std::unique_ptr<Pantalla> {
+            return std::make_unique<PantallaAnotadora>(tipo, vuelta, registro);
+        });
+        ASSERT_EQ(gestor.Inicializa(), 0);
+        g_ServiciosEntrada = &serviciosEntrada;
+        registro.clear();
+    }
+    void TearDown() override {
+        gestor.Libera();
+        EntradaPrueba::TearDown();
+    }
+    // One turn of the main loop: input, then the application's update.
+    void Vuelta() {
+        ++vuelta;
+        puntero.Actualiza();
+        raton.Actualiza();
+        gestor.Actualiza();
+    }
+    // The screens' events, counted from the first turn of the mission.
+    std::vector<std::string> EventosDesde(int32_t inicio) const {
+        std::vector<std::string> eventos;
+        for (const std::string& linea : registro) {
+            const size_t arroba = linea.find('@');
+            if (arroba == std::string::npos) continue;
+            const size_t espacio = linea.find(' ', arroba);
+            const int32_t turno = std::stoi(linea.substr(arroba + 1, espacio - arroba - 1)) - inicio;
+            eventos.push_back(linea.substr(0, arroba) + "@" + std::to_string(turno) + linea.substr(espacio));
+        }
+        return eventos;
+    }
+
+    int32_t vuelta = 0;
+    std::vector<std::string> registro;
+    GestorAplicacion gestor;
+    RelojQuieto reloj;
+    OpcionesMedidas opciones;
+    ServiciosAplicacion servicios;
+    GestorRatonAplicacion ratonApp{raton};
+    MapeadorInput mapeador;
+    MapeadorInputAplicacion mapeadoApp{mapeador};
+    MisionesQuietas misiones;
+    ServiciosEntradaAplicacion serviciosEntrada{gestor};
+};
+
+TEST_F(GestorRatonAplicacionTest, RecordedMissionPlaysBackAndTheProgramEnds) {
+    const std::string ruta = Ruta("OUTPUT/PARTIDA.ROL");
+    ASSERT_TRUE(gestor.GrabaRolling("MISIONES\\M01", "M01.MIS", ruta.c_str(), 0, false));
+    ASSERT_EQ(raton.GetModo(), GestorRaton::MODO_GRABACION);
+    const int32_t inicioGrabacion = vuelta;
+    for (int32_t t = 1; t <= 12; ++t) {
+        if (t == 4) raton.TeclaPulsada('M', 0, 0);
+        if (t == 7) raton.RuedaRaton(30, 40, 240, 120);
+        if (t == 9) raton.PulsaIzquierdo(30, 40);
+        Vuelta();
+    }
+    raton.TeclaPulsada(27, 0, 0);  // Esc ends the recording
+    EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_VIVO);
+    const std::vector<std::string> grabados = EventosDesde(inicioGrabacion);
+    ASSERT_EQ(grabados.size(), 3u);
+    gestor.CierraPartida();
+    Vuelta();  // the Esc reaches the menu, live
+    registro.clear();
+
+    bool terminado = false;
+    serviciosEntrada.SetAlTerminarReproduccion([&] { terminado = true; });
+    ASSERT_TRUE(gestor.ReproduceRolling("PARTIDA.ROL", "OUTPUT\\CAPTURAS\\", 0, false, false, false, 1));
+    EXPECT_EQ(misiones.cargadas.back(), "MISIONES\\M01|M01.MIS");
+    const int32_t inicioReproduccion = vuelta;
+    for (int i = 0; i < 200 && !terminado; ++i) Vuelta();
+    ASSERT_TRUE(terminado);
+    EXPECT_EQ(gestor.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
+    EXPECT_EQ(gestor.GetMision(), nullptr);
+
+    std::vector<std::string> esperados;
+    for (const std::string& g : grabados) {
+        const size_t arroba = g.find('@'), espacio = g.find(' ', arroba);
+        esperados.push_back(g.substr(0, arroba) + "@" +
+                            std::to_string(std::stoi(g.substr(arroba + 1, espacio - arroba - 1)) + 1) + g.substr(espacio));
+    }
+    std::vector<std::string> reproducidos = EventosDesde(inicioReproduccion);
+    reproducidos.resize(std::min(reproducidos.size(), esperados.size()));
+    EXPECT_EQ(reproducidos, esperados);
+}
+
+}  // namespace
