@@ -114,7 +114,8 @@ TEST(V_Ventana, LaRegionEsLoQueNoCubrenLosHermanosPosteriores) {
 
 TEST(V_Ventana, LaPreguntaSeGuardaSeContestaDesdeAbajoYSeLimpia) {
     TablaTextos tabla;
-    tabla.Anade(TablaTextos::Identificador("PREG"), "\xbfSeguro?");
+    const char fuente[] = "PREG \xbfSeguro?\n";
+    tabla.CargaDeMemoria(fuente, sizeof fuente - 1);
     TablaTextos* anterior = g_TablaTextos;
     g_TablaTextos = &tabla;
 
