@@ -1,0 +1,20 @@
+#include "formatos/EscritorBytes.h"
+
+#include <fstream>
+
+namespace demo {
+
+bool GuardaBytes(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes, std::string* error)
+{
+    std::error_code codigo;
+    std::filesystem::create_directories(ruta.parent_path(), codigo);
+    std::ofstream salida(ruta, std::ios::binary | std::ios::trunc);
+    salida.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!salida) {
+        if (error != nullptr) *error = "cannot write " + ruta.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace demo
