@@ -105,3 +105,20 @@ bool ServiciosEntradaAplicacion::IsInfoVueltaEnRolling() {
 int32_t MapeadorInputAplicacion::Carga() { return mapeador.Inicializa(); }
 void MapeadorInputAplicacion::Libera() { mapeador.Termina(); }
 void MapeadorInputAplicacion::IniciaFotograma() { mapeador.IniciaFotograma(); }
+
+// ---------------------------------------------------------------------------------------------
+
+EnlaceEntrada::EnlaceEntrada(GestorAplicacion& app, GestorRaton& gestorRaton, MapeadorInput& mapeadorInput)
+    : raton(gestorRaton), mapeado(mapeadorInput), servicios(app), mapeador(mapeadorInput) {}
+
+EnlaceEntrada::~EnlaceEntrada() {
+    if (g_ServiciosEntrada == &servicios) g_ServiciosEntrada = nullptr;
+    if (g_MapeadorInput == &mapeador) g_MapeadorInput = nullptr;
+}
+
+void EnlaceEntrada::Conecta(ServiciosAplicacion& destino) {
+    destino.raton = &raton;
+    destino.mapeado = &mapeado;
+    g_ServiciosEntrada = &servicios;
+    g_MapeadorInput = &mapeador;
+}

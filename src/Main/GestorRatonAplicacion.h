@@ -76,3 +76,23 @@ public:
 private:
     MapeadorInput& mapeador;
 };
+
+// The whole joining, owned by the program for as long as the application lives: fills the
+// application's input and key-mapping services and points the input subsystem at the application.
+class EnlaceEntrada {
+public:
+    EnlaceEntrada(GestorAplicacion& app, GestorRaton& raton, MapeadorInput& mapeador);
+    ~EnlaceEntrada();
+    EnlaceEntrada(const EnlaceEntrada&) = delete;
+    EnlaceEntrada& operator=(const EnlaceEntrada&) = delete;
+
+    // Before `GestorAplicacion::SetServicios`: fills `raton` and `mapeado`.
+    void Conecta(ServiciosAplicacion& servicios);
+    ServiciosEntradaAplicacion& GetServicios() { return servicios; }
+
+private:
+    GestorRatonAplicacion raton;
+    MapeadorInputAplicacion mapeado;
+    ServiciosEntradaAplicacion servicios;
+    MapeadorInput& mapeador;
+};

@@ -9,6 +9,8 @@
 #include "Main/GestorRatonServicios.h"
 #include "data/GestorFicherosDatos.h"
 
+MapeadorInput* g_MapeadorInput = nullptr;
+
 namespace {
 
 constexpr const char* kCarpetas[] = {"OUTPUT\\", "DATA\\INTERFAZ\\"};

@@ -88,3 +88,7 @@ private:
     int32_t listasUsadas = 0;
     int32_t leidas = 0, rechazadas = 0;
 };
+
+// The application's key mapping, for the screens that translate events; null while the program
+// has none.
+extern MapeadorInput* g_MapeadorInput;

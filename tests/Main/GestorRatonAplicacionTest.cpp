@@ -93,15 +93,16 @@ protected:
         Escribe("DATA/INTERFAZ/MAPEADOINPUT.MSB", "[ .MAPEADO_JVKEYS ( ( MAPA ( KEY_M ) ) ) ]");
         servicios.reloj = &reloj;
         servicios.opciones = &opciones;
-        servicios.raton = &ratonApp;
         servicios.misiones = &misiones;
-        servicios.mapeado = &mapeadoApp;
+        enlace.Conecta(servicios);
         gestor.SetServicios(servicios);
         gestor.SetFabricaPantallas([this](int32_t tipo, GestorAplicacion&) -> std::unique_ptr<Pantalla> {
             return std::make_unique<PantallaAnotadora>(tipo, vuelta, registro);
         });
         ASSERT_EQ(gestor.Inicializa(), 0);
-        g_ServiciosEntrada = &serviciosEntrada;
+        ASSERT_EQ(g_ServiciosEntrada, &enlace.GetServicios());
+        ASSERT_EQ(g_MapeadorInput, &mapeador);
+        EXPECT_TRUE(mapeador.IsInicializado());
         registro.clear();
     }
     void TearDown() override {
@@ -134,11 +135,9 @@ protected:
     RelojQuieto reloj;
     OpcionesMedidas opciones;
     ServiciosAplicacion servicios;
-    GestorRatonAplicacion ratonApp{raton};
     MapeadorInput mapeador;
-    MapeadorInputAplicacion mapeadoApp{mapeador};
     MisionesQuietas misiones;
-    ServiciosEntradaAplicacion serviciosEntrada{gestor};
+    EnlaceEntrada enlace{gestor, raton, mapeador};
 };
 
 TEST_F(GestorRatonAplicacionTest, RecordedMissionPlaysBackAndTheProgramEnds) {
@@ -161,7 +160,7 @@ TEST_F(GestorRatonAplicacionTest, RecordedMissionPlaysBackAndTheProgramEnds) {
     registro.clear();
 
     bool terminado = false;
-    serviciosEntrada.SetAlTerminarReproduccion([&] { terminado = true; });
+    enlace.GetServicios().SetAlTerminarReproduccion([&] { terminado = true; });
     ASSERT_TRUE(gestor.ReproduceRolling("PARTIDA.ROL", "OUTPUT\\CAPTURAS\\", 0, false, false, false, 1));
     EXPECT_EQ(misiones.cargadas.back(), "MISIONES\\M01|M01.MIS");
     const int32_t inicioReproduccion = vuelta;
