@@ -49,11 +49,11 @@ void Cierra(Fichero*& fichero) {
 }
 
 int32_t TipoEntrada(const char* tipo) {
-    if (IgualSinMayusculas(tipo, "BITMAP")) return EntradaListaRolling::BITMAP;
-    if (IgualSinMayusculas(tipo, "WAVE")) return EntradaListaRolling::WAVE;
-    if (IgualSinMayusculas(tipo, "ACT_TECLAS")) return EntradaListaRolling::ACT_TECLAS;
-    if (IgualSinMayusculas(tipo, "DEACT_TECLAS")) return EntradaListaRolling::DEACT_TECLAS;
-    return EntradaListaRolling::NINGUNO;
+    if (IgualSinMayusculas(tipo, "BITMAP")) return EntradaRollingTemporizada::BITMAP;
+    if (IgualSinMayusculas(tipo, "WAVE")) return EntradaRollingTemporizada::WAVE;
+    if (IgualSinMayusculas(tipo, "ACT_TECLAS")) return EntradaRollingTemporizada::ACT_TECLAS;
+    if (IgualSinMayusculas(tipo, "DEACT_TECLAS")) return EntradaRollingTemporizada::DEACT_TECLAS;
+    return EntradaRollingTemporizada::NINGUNO;
 }
 
 }  // namespace
@@ -64,8 +64,8 @@ int32_t TipoEntrada(const char* tipo) {
 
 // NAME.ROL has its list in NAME.CSA of the output folder (by the bare name, whatever folder the
 // recording was named in).
-std::vector<EntradaListaRolling> ReproductorInput::LeeLista(const char* fichero) {
-    std::vector<EntradaListaRolling> entradas;
+std::vector<EntradaRollingTemporizada> ReproductorInput::LeeLista(const char* fichero) {
+    std::vector<EntradaRollingTemporizada> entradas;
     std::string nombre = NombreDesnudo(fichero);
     if (nombre.size() >= 4 && IgualSinMayusculas(nombre.c_str() + nombre.size() - 4, ".ROL"))
         nombre.replace(nombre.size() - 4, 4, ".CSA");
@@ -77,7 +77,7 @@ std::vector<EntradaListaRolling> ReproductorInput::LeeLista(const char* fichero)
         for (int32_t i = 0; i < raiz->GetNumHijos(); ++i) {
             const NodoDatos* hijo = raiz->GetHijoIndice(i);
             if (hijo == nullptr) continue;
-            EntradaListaRolling e;
+            EntradaRollingTemporizada e;
             e.vuelta = static_cast<uint32_t>(hijo->GetInt("VUELTAPROG", 0));
             char texto[256] = {};
             hijo->GetCadena("TIPO", texto, sizeof texto, "");
@@ -99,14 +99,14 @@ void ReproductorInput::AplicaLista() {
     uint32_t vuelta = 0;
     if (siguienteEntrada >= lista.size() || g_ServiciosEntrada == nullptr || !g_ServiciosEntrada->GetVueltaMision(vuelta))
         return;
-    const EntradaListaRolling& e = lista[siguienteEntrada];
+    const EntradaRollingTemporizada& e = lista[siguienteEntrada];
     if (e.vuelta > vuelta) return;
     ++siguienteEntrada;
     switch (e.tipo) {
-        case EntradaListaRolling::BITMAP: MuestraImagen(e.nombre, e.x, e.y, e.frames); break;
-        case EntradaListaRolling::WAVE: g_ServiciosEntrada->ReproduceSonido(e.nombre.c_str()); break;
-        case EntradaListaRolling::ACT_TECLAS: mostrarTeclas = true; break;
-        case EntradaListaRolling::DEACT_TECLAS: mostrarTeclas = false; break;
+        case EntradaRollingTemporizada::BITMAP: MuestraImagen(e.nombre, e.x, e.y, e.frames); break;
+        case EntradaRollingTemporizada::WAVE: g_ServiciosEntrada->ReproduceSonido(e.nombre.c_str()); break;
+        case EntradaRollingTemporizada::ACT_TECLAS: mostrarTeclas = true; break;
+        case EntradaRollingTemporizada::DEACT_TECLAS: mostrarTeclas = false; break;
         default: break;
     }
 }

@@ -28,7 +28,7 @@ public:
 extern SuperposicionRolling* g_SuperposicionRolling;
 
 // One timed entry of a recording's rolling list.
-struct EntradaListaRolling {
+struct EntradaRollingTemporizada {
     enum Tipo : int32_t { NINGUNO = -1, BITMAP = 0, WAVE = 1, ACT_TECLAS = 2, DEACT_TECLAS = 3 };
     uint32_t vuelta = 0;  // mission tick at which it fires
     int32_t tipo = NINGUNO;
@@ -65,13 +65,13 @@ public:
     uint32_t GetBitsBotones() const { return bitsBotones; }
     bool IsMostrarTeclas() const { return mostrarTeclas; }
     const CabeceraGrabacion& GetCabecera() const { return cabecera; }
-    const std::vector<EntradaListaRolling>& GetLista() const { return lista; }
+    const std::vector<EntradaRollingTemporizada>& GetLista() const { return lista; }
     const std::string& GetTexto() const { return texto; }
     bool IsSuperposicionVisible() const { return superposicion.visible; }
 
     // Reads the rolling list of a recording name (NAME.ROL gives OUTPUT\NAME.CSA); empty when
     // there is none.
-    static std::vector<EntradaListaRolling> LeeLista(const char* fichero);
+    static std::vector<EntradaRollingTemporizada> LeeLista(const char* fichero);
 
 private:
     struct Superposicion {
@@ -107,7 +107,7 @@ private:
     bool traza = false;
     bool bibliotecaCargada = false;
     Superposicion superposicion;
-    std::vector<EntradaListaRolling> lista;
+    std::vector<EntradaRollingTemporizada> lista;
     size_t siguienteEntrada = 0;
     bool mostrarTeclas = false;
     int32_t cuentaDobleClic = 0;

@@ -71,10 +71,10 @@ public:
     bool IsMensajeMomentaneo() override { return false; }
     bool IsRollingEnVentana() override { return true; }
     bool IsInfoVueltaEnRolling() override { return false; }
-    const std::vector<EntradaRolling>& GetListaRolling() override { return lista; }
+    const std::vector<EntradaListaRolling>& GetListaRolling() override { return lista; }
     int32_t GetRollingActual() override { return 0; }
     void GetModoPantalla(int32_t& ancho, int32_t& alto) override { ancho = 640, alto = 480; }
-    std::vector<EntradaRolling> lista;
+    std::vector<EntradaListaRolling> lista;
 };
 
 // A clock that moves by what is waited on it.

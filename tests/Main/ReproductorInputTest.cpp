@@ -197,7 +197,7 @@ TEST_F(ReproductorInputTest, RollingListFiresByMissionTick) {
                                  "  [ .VUELTAPROG 6 .TIPO DEACT_TECLAS ] )");
     ASSERT_EQ(raton.IniciaReproduccion("PRUEBA.ROL", "", false, false), 0);
     ASSERT_EQ(reproductor.GetLista().size(), 4u);
-    EXPECT_EQ(reproductor.GetLista()[2].tipo, EntradaListaRolling::NINGUNO);
+    EXPECT_EQ(reproductor.GetLista()[2].tipo, EntradaRollingTemporizada::NINGUNO);
     Frames(2);  // no mission yet: nothing fires
     EXPECT_TRUE(app.otros.empty());
     app.hayMision = true;
