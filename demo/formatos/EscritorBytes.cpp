@@ -1,4 +1,4 @@
-#include "formatos/EscritorBytes.h"
+#include "EscritorBytes.h"
 
 #include <fstream>
 

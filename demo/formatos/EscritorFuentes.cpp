@@ -1,13 +1,13 @@
-#include "formatos/EscritorFuentes.h"
+#include "EscritorFuentes.h"
 
-#include "formatos/EscritorBytes.h"
-#include "formatos/EscritorGRL.h"
+#include "EscritorBytes.h"
+#include "EscritorGRL.h"
 
 namespace demo {
 
 namespace {
 
-bool Falla(std::string* error, const std::string& texto)
+bool FallaFuente(std::string* error, const std::string& texto)
 {
     if (error != nullptr) *error = texto;
     return false;
@@ -17,12 +17,12 @@ bool Falla(std::string* error, const std::string& texto)
 bool ConstruyeSimple(const FuenteDemo& f, const std::vector<uint8_t>& datos, const std::vector<uint32_t>& offsets,
                      std::vector<uint8_t>& salida, std::string* error)
 {
-    if (f.glifos.empty() || f.glifos.size() > 255) return Falla(error, "a font needs 1 to 255 glyphs");
+    if (f.glifos.empty() || f.glifos.size() > 255) return FallaFuente(error, "a font needs 1 to 255 glyphs");
     salida.clear();
     AnadeU32(salida, static_cast<uint32_t>(datos.size()));
     std::string juego;
     for (const GlifoDemo& g : f.glifos) {
-        if (g.caracter == 0) return Falla(error, "character 0 cannot be in a character set");
+        if (g.caracter == 0) return FallaFuente(error, "character 0 cannot be in a character set");
         juego.push_back(static_cast<char>(g.caracter));
     }
     AnadeNombre(salida, juego, 260);
@@ -50,7 +50,7 @@ bool ConstruyeFNM(const FuenteDemo& f, std::vector<uint8_t>& salida, std::string
     std::vector<uint8_t> datos;
     std::vector<uint32_t> offsets;
     for (const GlifoDemo& g : f.glifos) {
-        if (!TamanoCorrecto(g)) return Falla(error, "glyph size and pixels disagree");
+        if (!TamanoCorrecto(g)) return FallaFuente(error, "glyph size and pixels disagree");
         offsets.push_back(static_cast<uint32_t>(datos.size()));
         if (g.presente) datos.insert(datos.end(), g.pixeles.begin(), g.pixeles.end());
     }
@@ -60,7 +60,7 @@ bool ConstruyeFNM(const FuenteDemo& f, std::vector<uint8_t>& salida, std::string
 bool ConstruyeFNC(const FuenteDemo& f, std::vector<uint8_t>& salida, std::string* error)
 {
     if (f.paleta.empty() || f.paleta.size() % 3 != 0 || f.paleta.size() > 768)
-        return Falla(error, "a colour font needs a palette of 1 to 256 colours");
+        return FallaFuente(error, "a colour font needs a palette of 1 to 256 colours");
     std::vector<uint8_t> datos;
     AnadeU32(datos, static_cast<uint32_t>(f.paleta.size() / 3));
     datos.insert(datos.end(), f.paleta.begin(), f.paleta.end());
@@ -68,7 +68,7 @@ bool ConstruyeFNC(const FuenteDemo& f, std::vector<uint8_t>& salida, std::string
     for (const GlifoDemo& g : f.glifos) {
         offsets.push_back(static_cast<uint32_t>(datos.size()));
         if (!g.presente) continue;
-        if (!TamanoCorrecto(g) || g.ancho == 0 || g.alto == 0) return Falla(error, "colour glyph without pixels");
+        if (!TamanoCorrecto(g) || g.ancho == 0 || g.alto == 0) return FallaFuente(error, "colour glyph without pixels");
         ImagenGRL sprite;
         sprite.ancho = g.ancho;
         sprite.alto = g.alto;
@@ -83,11 +83,11 @@ bool ConstruyeFNC(const FuenteDemo& f, std::vector<uint8_t>& salida, std::string
 bool ConstruyeBFT(const std::vector<GlifoDoble>& glifos, uint16_t tamano, std::vector<uint8_t>& salida,
                   std::string* error)
 {
-    if (glifos.size() > 0xFFFF) return Falla(error, "too many double-byte glyphs");
+    if (glifos.size() > 0xFFFF) return FallaFuente(error, "too many double-byte glyphs");
     std::vector<uint8_t> datos;
     std::vector<uint32_t> offsets;
     for (const GlifoDoble& g : glifos) {
-        if (g.tinta.size() != size_t(g.ancho) * g.alto) return Falla(error, "double-byte glyph size and pixels disagree");
+        if (g.tinta.size() != size_t(g.ancho) * g.alto) return FallaFuente(error, "double-byte glyph size and pixels disagree");
         offsets.push_back(static_cast<uint32_t>(datos.size()));
         const uint32_t bytesFila = (g.ancho + 7u) / 8u;
         AnadeU8(datos, g.ancho);

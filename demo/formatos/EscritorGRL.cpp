@@ -1,12 +1,12 @@
-#include "formatos/EscritorGRL.h"
+#include "EscritorGRL.h"
 
-#include "formatos/EscritorBytes.h"
+#include "EscritorBytes.h"
 
 namespace demo {
 
 namespace {
 
-bool Falla(std::string* error, const std::string& texto)
+bool FallaGRL(std::string* error, const std::string& texto)
 {
     if (error != nullptr) *error = texto;
     return false;
@@ -26,7 +26,7 @@ bool CodificaSpriteRLE(const ImagenGRL& im, std::vector<uint8_t>& bloque, std::s
 {
     const size_t pixeles = size_t(im.ancho) * size_t(im.alto);
     if (im.ancho <= 0 || im.alto <= 0 || im.indices.size() != pixeles || (!im.tipos.empty() && im.tipos.size() != pixeles))
-        return Falla(error, "sprite " + im.nombre + ": size and pixels disagree");
+        return FallaGRL(error, "sprite " + im.nombre + ": size and pixels disagree");
     std::vector<uint8_t> runs;
     std::vector<uint32_t> offsets;
     for (int32_t f = 0; f < im.alto; ++f) {
@@ -66,9 +66,9 @@ bool ConstruyeGRL(const std::vector<ImagenGRL>& imagenes, const std::vector<Pale
     std::vector<uint8_t> datos;
     std::vector<uint32_t> offImagenes, offPaletas;
     for (const ImagenGRL& im : imagenes) {
-        if (im.nombre.size() > 32) return Falla(error, "image name too long: " + im.nombre);
+        if (im.nombre.size() > 32) return FallaGRL(error, "image name too long: " + im.nombre);
         if (!im.sinPaleta && (im.paleta < 0 || size_t(im.paleta) >= paletas.size()))
-            return Falla(error, "image " + im.nombre + " names a missing palette");
+            return FallaGRL(error, "image " + im.nombre + " names a missing palette");
         std::vector<uint8_t> bloque;
         if (!CodificaSpriteRLE(im, bloque, error)) return false;
         offImagenes.push_back(static_cast<uint32_t>(datos.size()));
@@ -76,7 +76,7 @@ bool ConstruyeGRL(const std::vector<ImagenGRL>& imagenes, const std::vector<Pale
     }
     for (const PaletaGRL& p : paletas) {
         if (p.nombre.size() > 32 || p.rgb.empty() || p.rgb.size() % 3 != 0)
-            return Falla(error, "palette " + p.nombre + " is malformed");
+            return FallaGRL(error, "palette " + p.nombre + " is malformed");
         offPaletas.push_back(static_cast<uint32_t>(datos.size()));
         datos.insert(datos.end(), p.rgb.begin(), p.rgb.end());
     }

@@ -1,6 +1,6 @@
-#include "formatos/EscritorImagenes.h"
+#include "EscritorImagenes.h"
 
-#include "formatos/EscritorBytes.h"
+#include "EscritorBytes.h"
 
 #include <cstring>
 

@@ -63,8 +63,12 @@ int32_t GEFuente::Carga(const char* nombre, bool doble)
     dobleByte = doble;
     const int32_t resultado = CargaDatos(nombre);
     if (resultado != 0) {
-        // A file that is missing or malformed leaves a loaded font without glyphs.
+        // A file that is missing or malformed leaves a loaded font without glyphs, with the
+        // default measures.
         LiberaGlifos();
+        espaciado = 2;
+        altoLinea = 32;
+        offsetVerticalComun = 32;
         glifos.clear();
         juego.clear();
         VaciaMapa();
