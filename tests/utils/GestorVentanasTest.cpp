@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AyudasVentanas.h"
+#include "EngineGrafico/GESuperficieMemoria.h"
 #include "data/Configuracion.h"
 #include "utils/GestorVentanas.h"
 
@@ -255,6 +256,53 @@ TEST_F(GestorFixture, LiberaBorraElArbolYSueltaLaCaptura) {
     EXPECT_EQ(gestor.GetCaptura(), nullptr);
     EXPECT_EQ(gestor.GetFoco(), nullptr);
     EXPECT_FALSE(servicios.capturado);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GestorFixture, LaAyudaSeColocaDentroDelLienzo) {
+    Configuracion opciones;
+    opciones.PonDefectos();
+    opciones.tooltip = true;
+    Configuracion* anteriores = g_Configuracion;
+    g_Configuracion = &opciones;
+    FuenteFija fuente;
+    servicios.fuente = &fuente;
+    GESuperficieMemoria superficie;
+    superficie.CreaOffscreen(200, 200, 16, 0xF800, 0x07E0, 0x001F);
+    GELienzo lienzo;
+    lienzo.InicializaSuperficie(&superficie);
+
+    struct Caso {
+        int32_t x, y;
+        int32_t textoX, textoY;
+    } casos[] = {
+        {10, 10, 10, 76},                  // 66 below the pointer
+        {10, 150, 10, 138},                // would leave the bottom: 12 above
+        {150, 10, 200 - 4 - 10 * 8, 76},   // would leave the right side: pushed left
+    };
+    for (const Caso& caso : casos) {
+        servicios.ratonX = caso.x;
+        servicios.ratonY = caso.y;
+        gestor.SetTextoAyuda("0123456789", raiz);
+        fuente.pintados.clear();
+        gestor.Pinta(lienzo);
+        ASSERT_EQ(fuente.pintados.size(), 1u);
+        EXPECT_EQ(fuente.pintados[0].x, caso.textoX) << caso.x << "," << caso.y;
+        EXPECT_EQ(fuente.pintados[0].y, caso.textoY) << caso.x << "," << caso.y;
+        EXPECT_EQ(fuente.pintados[0].color, 0xFFFF);
+    }
+    // Not drawn during playback, nor on screens 10 and 11.
+    servicios.reproduciendo = true;
+    fuente.pintados.clear();
+    gestor.Pinta(lienzo);
+    servicios.reproduciendo = false;
+    servicios.tipoPantalla = 10;
+    gestor.Pinta(lienzo);
+    EXPECT_TRUE(fuente.pintados.empty());
+    g_Configuracion = anteriores;
 }
 
 }  // namespace
