@@ -68,7 +68,7 @@ public:
     // An image goes with its hot spot at the position, through the row drawer it selects for the
     // mode word (low 4 bits; bit 0x100 mirrors 8-bit run-length sprites), the opacity (mode 6)
     // and the flags scaled and masked. `nivel` is the shade level of the palette given, or of the
-    // image's own when none is; a palettised image without a 256-colour palette is not drawn. An
+    // image's own when none is; a palettised image without a palette (or its level) is not drawn. An
     // active occlusion mask fills one byte per source column of each row (0 visible, 1 half
     // covered, 2 hidden) at `nivelMascara`, or through its scaled fill when `escalaMascara` is not
     // exactly 1; a row it reports hidden is skipped, and an image whose mask rows would not fit

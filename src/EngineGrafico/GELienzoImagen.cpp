@@ -26,13 +26,14 @@ int32_t Trunca(float f)
 
 int32_t Satura(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
-// The palette row an image is drawn with; false when a palettised image has no usable palette.
+// The palette row an image is drawn with; false when a palettised image has no palette (or the
+// palette lacks the level). Palette rows keep room for any 8-bit index, even short ones.
 bool FilaPaleta(const GEImagen& im, GEPaleta* dada, int32_t nivel, const uint16_t*& fila)
 {
     GEPaleta* p = dada != nullptr ? dada : im.paleta;
     fila = p != nullptr ? p->ActualizaNivel(nivel) : nullptr;
     const bool paletizada = (im.GetFlags() & (GEImagen::FLAG_16BITS | GEImagen::FLAG_32BITS)) == 0;
-    return !paletizada || (fila != nullptr && p->GetNumColores() >= 256);
+    return !paletizada || fila != nullptr;
 }
 
 bool Activa(GEMascaraOclusion* m) { return m != nullptr && m->IsActiva(); }

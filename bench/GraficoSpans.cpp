@@ -1,0 +1,105 @@
+// Span fillers in bytes per second, beside memset and memcpy of the same bytes, in one run: a
+// 640 x 480 RGB565 frame filled span by span as the polygon fills do, flat (paired words, and
+// through a coverage row) and textured (linear pairs, banded pairs, and the five-tap filter).
+#include "EngineGrafico/GERaster.h"
+#include "EngineGrafico/GETablasRelleno.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kAncho = 640, kAlto = 480;
+constexpr int64_t kBytes = int64_t(kAncho) * kAlto * 2;
+
+struct Marco {
+    std::vector<uint16_t> pantalla = std::vector<uint16_t>(size_t(kAncho) * kAlto, 0x1234);
+    std::vector<uint16_t> origen = std::vector<uint16_t>(size_t(kAncho) * kAlto, 0x4321);
+    std::vector<uint8_t> pagina = std::vector<uint8_t>(65536);
+    std::vector<uint8_t> cobertura = std::vector<uint8_t>(4096, 0);
+    uint16_t paleta[256];
+    Marco()
+    {
+        uint32_t x = 99;
+        for (auto& t : pagina) t = static_cast<uint8_t>((x = x * 1103515245u + 12345u) >> 16);
+        for (auto& c : paleta) c = static_cast<uint16_t>((x = x * 1103515245u + 12345u) >> 16);
+        for (size_t i = 0; i < cobertura.size(); i += 7) cobertura[i] = 2;
+    }
+};
+
+Marco& M()
+{
+    static Marco m;
+    return m;
+}
+
+// One texture per primitive: 256 x 256, a slightly rotated affine mapping.
+void PreparaTextura(bool bandas, int32_t filtro)
+{
+    GEEstadoRelleno& e = g_EstadoRelleno;
+    e.texeles = M().pagina.data();
+    e.paleta = M().paleta;
+    e.mascaraU = 256, e.mascaraV = 256;
+    e.du = 0xF000, e.dv = 0x1800, e.dudy = -0x1800, e.dvdy = 0xF000;
+    if (bandas) GERaster::PreparaTexturaBandas(filtro);
+    else GERaster::PreparaTextura(filtro);
+}
+
+void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool bandas, int32_t filtro)
+{
+    GEEstadoRelleno& e = g_EstadoRelleno;
+    e.color = 0x5AB35AB3;
+    e.filaMascara = M().cobertura.data();
+    e.dz = 65536;
+    if (textura) PreparaTextura(bandas, filtro);
+    for (auto _ : estado) {
+        for (int32_t y = 0; y < kAlto; ++y) {
+            e.destino = M().pantalla.data() + size_t(y) * kAncho;
+            e.cuenta = kAncho;
+            e.u = y * -0x1800;
+            e.v = y * 0xF000;
+            e.z = 0;
+            pintor();
+        }
+        benchmark::ClobberMemory();
+    }
+    estado.SetBytesProcessed(estado.iterations() * kBytes);
+}
+
+void Memset(benchmark::State& estado)
+{
+    for (auto _ : estado) {
+        std::memset(M().pantalla.data(), 0x5A, size_t(kBytes));
+        benchmark::ClobberMemory();
+    }
+    estado.SetBytesProcessed(estado.iterations() * kBytes);
+}
+
+void Memcpy(benchmark::State& estado)
+{
+    for (auto _ : estado) {
+        std::memcpy(M().pantalla.data(), M().origen.data(), size_t(kBytes));
+        benchmark::ClobberMemory();
+    }
+    estado.SetBytesProcessed(estado.iterations() * kBytes);
+}
+
+PintorRelleno Lineal(int32_t g, uint32_t m) { return SeleccionaRelleno(TablaRellenoLineal, g, m); }
+PintorRelleno Bandas(int32_t g, uint32_t m) { return SeleccionaRelleno(TablaRellenoBandas, g, m); }
+
+}  // namespace
+
+BENCHMARK(Memset);
+BENCHMARK_CAPTURE(Rellena, plano_copia, Lineal(GRUPO_PLANO, 1), false, false, 0);
+BENCHMARK_CAPTURE(Rellena, plano_mezcla, Lineal(GRUPO_PLANO, 3), false, false, 0);
+BENCHMARK_CAPTURE(Rellena, plano_suma, Lineal(GRUPO_PLANO, 5), false, false, 0);
+BENCHMARK_CAPTURE(Rellena, plano_cobertura, Lineal(GRUPO_PLANO_VISIBLE, 1), false, false, 0);
+BENCHMARK(Memcpy);
+BENCHMARK_CAPTURE(Rellena, textura_lineal, Lineal(GRUPO_TEXTURA, 1), true, false, 0);
+BENCHMARK_CAPTURE(Rellena, textura_lineal_mezcla, Lineal(GRUPO_TEXTURA, 3), true, false, 0);
+BENCHMARK_CAPTURE(Rellena, textura_bandas, Bandas(GRUPO_BANDAS_TEXTURA, 1), true, true, 0);
+BENCHMARK_CAPTURE(Rellena, textura_filtro, Lineal(GRUPO_TEXTURA_FILTRO, 1), true, false, 1);
+BENCHMARK_CAPTURE(Rellena, textura_bandas_filtro, Bandas(GRUPO_BANDAS_FILTRO, 1), true, true, 1);
+BENCHMARK_CAPTURE(Rellena, textura_cobertura, Lineal(GRUPO_TEXTURA_FUERA, 1), true, false, 0);
