@@ -114,6 +114,7 @@ EnlaceEntrada::EnlaceEntrada(GestorAplicacion& app, GestorRaton& gestorRaton, Ma
 EnlaceEntrada::~EnlaceEntrada() {
     if (g_ServiciosEntrada == &servicios) g_ServiciosEntrada = nullptr;
     if (g_MapeadorInput == &mapeador) g_MapeadorInput = nullptr;
+    if (g_SuperposicionRolling == &superposicion) g_SuperposicionRolling = nullptr;
 }
 
 void EnlaceEntrada::Conecta(ServiciosAplicacion& destino) {
@@ -121,4 +122,5 @@ void EnlaceEntrada::Conecta(ServiciosAplicacion& destino) {
     destino.mapeado = &mapeado;
     g_ServiciosEntrada = &servicios;
     g_MapeadorInput = &mapeador;
+    g_SuperposicionRolling = &superposicion;
 }

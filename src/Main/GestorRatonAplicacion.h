@@ -7,6 +7,7 @@
 
 #include "Main/GestorAplicacion.h"
 #include "Main/GestorRatonServicios.h"
+#include "Main/ReproductorInputSuperposicion.h"
 
 class GestorRaton;
 class MapeadorInput;
@@ -78,7 +79,8 @@ private:
 };
 
 // The whole joining, owned by the program for as long as the application lives: fills the
-// application's input and key-mapping services and points the input subsystem at the application.
+// application's input and key-mapping services, points the input subsystem at the application and
+// gives the input player its overlay.
 class EnlaceEntrada {
 public:
     EnlaceEntrada(GestorAplicacion& app, GestorRaton& raton, MapeadorInput& mapeador);
@@ -95,4 +97,5 @@ private:
     MapeadorInputAplicacion mapeado;
     ServiciosEntradaAplicacion servicios;
     MapeadorInput& mapeador;
+    SuperposicionRollingGrafica superposicion;
 };

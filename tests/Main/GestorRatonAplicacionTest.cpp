@@ -91,6 +91,10 @@ protected:
     void SetUp() override {
         EntradaPrueba::SetUp();
         Escribe("DATA/INTERFAZ/MAPEADOINPUT.MSB", "[ .MAPEADO_JVKEYS ( ( MAPA ( KEY_M ) ) ) ]");
+        // A playback needs the demo's overlay library.
+        std::filesystem::create_directories(carpeta / "DATA" / "BRIEFING");
+        std::filesystem::copy_file(std::filesystem::path(BRDL_DIR_DEMO) / "DATA" / "BRIEFING" / "ROLLING.GRL",
+                                   carpeta / "DATA" / "BRIEFING" / "ROLLING.GRL");
         servicios.reloj = &reloj;
         servicios.opciones = &opciones;
         servicios.misiones = &misiones;
@@ -102,6 +106,7 @@ protected:
         ASSERT_EQ(gestor.Inicializa(), 0);
         ASSERT_EQ(g_ServiciosEntrada, &enlace.GetServicios());
         ASSERT_EQ(g_MapeadorInput, &mapeador);
+        ASSERT_NE(g_SuperposicionRolling, nullptr);
         EXPECT_TRUE(mapeador.IsInicializado());
         registro.clear();
     }
@@ -163,6 +168,7 @@ TEST_F(GestorRatonAplicacionTest, RecordedMissionPlaysBackAndTheProgramEnds) {
     enlace.GetServicios().SetAlTerminarReproduccion([&] { terminado = true; });
     ASSERT_TRUE(gestor.ReproduceRolling("PARTIDA.ROL", "OUTPUT\\CAPTURAS\\", 0, false, false, false, 1));
     EXPECT_EQ(misiones.cargadas.back(), "MISIONES\\M01|M01.MIS");
+    EXPECT_TRUE(reproductor.IsAbierto());
     const int32_t inicioReproduccion = vuelta;
     for (int i = 0; i < 200 && !terminado; ++i) Vuelta();
     ASSERT_TRUE(terminado);
@@ -178,6 +184,14 @@ TEST_F(GestorRatonAplicacionTest, RecordedMissionPlaysBackAndTheProgramEnds) {
     std::vector<std::string> reproducidos = EventosDesde(inicioReproduccion);
     reproducidos.resize(std::min(reproducidos.size(), esperados.size()));
     EXPECT_EQ(reproducidos, esperados);
+}
+
+TEST_F(GestorRatonAplicacionTest, PlaybackWithoutItsOverlayLibraryIsRefused) {
+    Escribe("OUTPUT/PARTIDA.ROL", "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\n");
+    std::filesystem::remove(carpeta / "DATA" / "BRIEFING" / "ROLLING.GRL");
+    EXPECT_FALSE(gestor.ReproduceRolling("PARTIDA.ROL", "", 0, false, false, false, 1));
+    EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_VIVO);
+    EXPECT_TRUE(misiones.cargadas.empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "GestorRatonPrueba.h"
 
+#include "EngineGrafico/GELienzo.h"
+
 namespace {
 
 namespace vk = plataforma::vk;
@@ -211,6 +213,43 @@ TEST_F(ReproductorInputTest, RollingListFiresByMissionTick) {
     app.vuelta = 6;
     Frames(2);
     EXPECT_FALSE(reproductor.IsMostrarTeclas());
+}
+
+// An overlay that notes what it is asked to draw.
+class SuperposicionAnotadora : public SuperposicionRolling {
+public:
+    bool carga = true;
+    std::vector<std::string> notas;
+    bool Carga(const char* biblioteca) override {
+        notas.push_back(std::string("Carga ") + biblioteca);
+        return carga;
+    }
+    void Libera() override { notas.push_back("Libera"); }
+    void PintaImagen(GELienzo&, const char* nombre, int32_t x, int32_t y) override {
+        notas.push_back(std::string(nombre) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
+    void PintaTexto(GELienzo&, int32_t, int32_t, const char* texto) override { notas.push_back(texto); }
+};
+
+TEST_F(ReproductorInputTest, OverlayPicturesStayTheirFramesAndAMissingLibraryRefusesThePlayback) {
+    SuperposicionAnotadora capa;
+    g_SuperposicionRolling = &capa;
+    Escribe("OUTPUT/PRUEBA.ROL", "M\r\nM.MIS\r\n1024 768\r\n0 0 0 0 0\r\n0 0\r\nGRAF LOGO 5 6 2\r\nWAIT 9 0\r\n");
+    capa.carga = false;
+    EXPECT_EQ(raton.IniciaReproduccion("PRUEBA.ROL", "", false, false), 1);
+    EXPECT_EQ(app.ajustes.ancho, 640);  // the display settings were given back
+    capa.carga = true;
+    ASSERT_EQ(raton.IniciaReproduccion("PRUEBA.ROL", "", false, false), 0);
+    EXPECT_EQ(app.ajustes.ancho, 1024);
+    Frame();
+    GELienzo lienzo;
+    for (int i = 0; i < 4; ++i) reproductor.Pinta(lienzo);
+    EXPECT_EQ(capa.notas, (std::vector<std::string>{"Carga DATA\\BRIEFING\\Rolling.grl",
+                                                    "Carga DATA\\BRIEFING\\Rolling.grl", "LOGO 5,6", "LOGO 5,6"}));
+    raton.TerminaReproduccion();
+    EXPECT_EQ(capa.notas.back(), "Libera");
+    EXPECT_EQ(app.ajustes.ancho, 640);
+    g_SuperposicionRolling = nullptr;
 }
 
 TEST_F(ReproductorInputTest, QuickSaveAndResumeKeepTheRecordingInTheOutputFolder) {
