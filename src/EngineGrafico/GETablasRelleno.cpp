@@ -2,6 +2,10 @@
 // that set them apart: drawing mode, texture layout, depth test, depth write, 5-tap filter and
 // coverage row. Every option is a template argument, so no filler tests a mode or a flag per
 // pixel, and each table entry is its own routine.
+// The plain loops over pairs are left for the compiler to vectorise, which the default cost model
+// of an optimised build (very cheap) leaves out.
+#pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic")
+
 #include "EngineGrafico/GETablasRelleno.h"
 
 #include "EngineGrafico/GEPixelModo.h"
@@ -73,7 +77,15 @@ void PlanoPares()
         uno();
         --n;
     }
-    for (; n >= 2; n -= 2) {
+    if constexpr (!Z) {
+        // Pairs as 32-bit words, in one plain loop.
+        const int32_t pares = n >> 1;
+        uint16_t* __restrict dd = d;
+        for (int32_t i = 0; i < pares; ++i) EscribePar(dd + 2 * i, AplicaPar<M>(c, LeePar(dd + 2 * i)));
+        d += 2 * pares;
+        n -= 2 * pares;
+    }
+    for (; Z && n >= 2; n -= 2) {
         if constexpr (Z) {
             const int32_t z1 = z, z2 = z + e.dz;
             const bool pasa1 = z1 < int32_t(p[0]), pasa2 = z2 < int32_t(p[1]);
@@ -89,8 +101,6 @@ void PlanoPares()
             }
             z += e.dz2;
             p += 2;
-        } else {
-            EscribePar(d, AplicaPar<M>(c, LeePar(d)));
         }
         d += 2;
     }
