@@ -49,7 +49,8 @@ bool DecodificaRLE(const uint8_t* p, size_t n, DestinoRLE& d, bool cuatro)
             i += bytes + (bytes & 1);
         }
     }
-    return true;
+    // Data that ends before the end-of-picture marker is a short read unless every row was done.
+    return d.fila >= d.alto;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // a file system over a fresh folder, and the demo data set's writers.
 #pragma once
 
+#include "../../demo/formatos/EscritorBytes.h"
 #include "../../demo/formatos/EscritorFuentes.h"
 #include "../../demo/formatos/EscritorGRL.h"
 #include "../../demo/formatos/EscritorImagenes.h"
