@@ -33,6 +33,12 @@ void GestorVentanas::Libera() {
 }
 
 void GestorVentanas::SetVentanaRaiz(V_Ventana* ventana) {
+    // The previous root stays with its owner, but no longer points at this manager, and nothing
+    // here points into it.
+    if (raiz && raiz != ventana) {
+        OlvidaVentana(raiz);
+        raiz->SetGestor(nullptr);
+    }
     raiz = ventana;
     if (ventana) ventana->SetGestor(this);
 }

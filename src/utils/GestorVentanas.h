@@ -35,7 +35,8 @@ public:
     int32_t Crea();
     // Releases the capture, deletes the root window and frees the tooltip.
     void Libera();
-    // Makes the window the root (the previous root is neither deleted nor told).
+    // Makes the window the root. The previous root is not deleted; it is detached from this
+    // manager (the capture, focus and tooltip references into it are dropped).
     void SetVentanaRaiz(V_Ventana* ventana);
 
     // Per-frame tooltip timing, hover refresh and update of the tree.

@@ -91,7 +91,9 @@ void V_Ventana::SetNombre(const char* texto) {
 }
 
 void V_Ventana::AnadeHijo(V_Ventana* ventana) {
-    if (!ventana || ventana == this) return;
+    if (!ventana || ventana == this || TieneHijo(ventana)) return;
+    // A window has one parent: it leaves the old one first.
+    if (ventana->padre) ventana->padre->QuitaHijo(ventana);
     GERect cubierta;
     const bool cubre = ventana->GetRectCubierta(cubierta);
     bool insertada = false;
