@@ -2,6 +2,7 @@
 
 #include "AyudasVentanas.h"
 #include "EngineGrafico/GEImagen.h"
+#include "data/TablaTextos.h"
 #include "utils/GestorVentanas.h"
 #include "utils/V_Barra.h"
 #include "utils/V_Boton.h"
@@ -138,8 +139,19 @@ TEST_F(ControlesFixture, ElPulgarSeColocaPorElPorcentajeDelValor) {
     EXPECT_EQ(barra->GetLargoPista(), 100);
     EXPECT_EQ(barra->GetPulgar().x + barra->GetPulgar().ancho / 2, 43);
     EXPECT_EQ(barra->GetPulgar().y, 5);
+    TablaTextos tabla;
+    const char textos[] = "BAJO Bajo\nMEDI Medio\nALTO Alto\n";
+    tabla.CargaDeMemoria(textos, sizeof textos - 1);
+    TablaTextos* anterior = g_TablaTextos;
+    g_TablaTextos = &tabla;
+    const uint32_t ids[3] = {TablaTextos::Identificador("BAJO"), TablaTextos::Identificador("MEDI"),
+                             TablaTextos::Identificador("ALTO")};
+    barra->SetTextos(ids, 3, &fuente, 0xFFFF);
+    g_TablaTextos = anterior;
+    EXPECT_STREQ(barra->GetEtiqueta(), "Medio");
     barra->SetValor(9);
     EXPECT_EQ(barra->GetValor(), 3);
+    EXPECT_EQ(barra->GetEtiqueta(), nullptr);  // no label for the value 3
     barra->SetValor(-4);
     EXPECT_EQ(barra->GetValor(), 0);
     EXPECT_TRUE(padre->comandos.empty());

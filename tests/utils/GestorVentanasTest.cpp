@@ -306,3 +306,26 @@ TEST_F(GestorFixture, LaAyudaSeColocaDentroDelLienzo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GestorVentanas, UnaRaizSustituidaQuedaSueltaDelGestor) {
+    ServiciosPrueba servicios;
+    auto* vieja = NuevaVentana(0, "vieja", {0, 0, 10, 10});
+    auto* hija = NuevaVentana(0, "hija", {0, 0, 10, 10});
+    vieja->AnadeHijo(hija);
+    {
+        GestorVentanas gestor;
+        gestor.Crea();
+        gestor.SetVentanaRaiz(vieja);
+        gestor.SetFoco(hija);
+        gestor.CapturaRaton(hija);
+        gestor.SetVentanaRaiz(NuevaVentana(0, "nueva", {0, 0, 10, 10}));
+        EXPECT_EQ(gestor.GetFoco(), nullptr);
+        EXPECT_EQ(gestor.GetCaptura(), nullptr);
+        EXPECT_EQ(hija->GetGestor(), nullptr);
+    }
+    delete vieja;  // after its manager is gone: nothing reaches the manager
+}
+
+}  // namespace

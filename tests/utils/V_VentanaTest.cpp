@@ -155,3 +155,20 @@ TEST(V_Ventana, LaTeclaRapidaSeBuscaEnProfundidad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(V_Ventana, UnaVentanaAnadidaAOtroPadreDejaElAnterior) {
+    V_Ventana a, b;
+    a.Crea(0, "a", nullptr);
+    b.Crea(0, "b", nullptr);
+    auto* hijo = NuevaVentana(1, "hijo", {0, 0, 5, 5});
+    a.AnadeHijo(hijo);
+    a.AnadeHijo(hijo);  // twice: still one entry
+    EXPECT_EQ(a.GetHijos().size(), 1u);
+    b.AnadeHijo(hijo);
+    EXPECT_TRUE(a.GetHijos().empty());
+    EXPECT_EQ(hijo->GetPadre(), &b);
+}
+
+}  // namespace
