@@ -54,9 +54,10 @@ void GEReservaChunk3k::Devuelve(void* bloque) {
 
 int64_t GEReservaChunk3k::Indice(const void* bloque) const {
     if (!area || !bloque) return -1;
-    const uint8_t* p = static_cast<const uint8_t*>(bloque);
-    const uint8_t* inicio = area.get();
-    if (p < inicio || p >= inicio + static_cast<size_t>(capacidad) * TAM_BLOQUE) return -1;
+    // Compared as addresses: a block of an earlier pool is a pointer into another allocation.
+    const uintptr_t p = reinterpret_cast<uintptr_t>(bloque);
+    const uintptr_t inicio = reinterpret_cast<uintptr_t>(area.get());
+    if (p < inicio || p >= inicio + static_cast<uintptr_t>(capacidad) * TAM_BLOQUE) return -1;
     const size_t desplazamiento = static_cast<size_t>(p - inicio);
     if (desplazamiento % TAM_BLOQUE != 0) return -1;
     return static_cast<int64_t>(desplazamiento / TAM_BLOQUE);
