@@ -201,6 +201,24 @@ TEST_F(Malla, NodosDeCaraALaPantalla)
     }
 }
 
+TEST_F(Malla, NodosQueSoloGiranSobreElEjeX)
+{
+    // Flag bit 0 with the node unturned: whatever the tilt, height stays straight up the screen.
+    GEDatosAnimacion3d datos;
+    ASSERT_EQ(prueba::Carga(datos, prueba::ModeloSimple({{1, 0, 0}, {0, 0, 2}, {0, 3, 0}}), 1060), 0);
+    GEMalla& malla = *datos.GetMalla();
+    malla.GetModelo()->GetNodo(0).flags = 1;
+    GEParametrosMalla params;
+    GEPoseMalla pose;
+    ASSERT_EQ(malla.CalculaPose(&params, pose, nullptr, 0, nullptr), 0);
+    GEProyeccionMalla proyeccion;
+    for (int32_t incl : {0x10000000, 0x20000000, kCuarto}) {
+        ASSERT_EQ(malla.Proyecta(&pose, proyeccion, 0, Vista(0, incl), nullptr), 0);
+        EXPECT_NEAR(proyeccion.vertices[0].x - 100.0f, 1.0f, 1e-5f);
+        EXPECT_NEAR(proyeccion.vertices[1].y - 50.0f, -2.0f, 1e-5f) << incl;
+    }
+}
+
 TEST_F(Malla, PerspectivaYSombra)
 {
     GEDatosAnimacion3d datos;

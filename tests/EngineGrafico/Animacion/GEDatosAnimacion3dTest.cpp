@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "data/SistemaFicheros.h"
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -343,4 +347,26 @@ TEST_F(DatosAnimacion, BytesAlAzarNoRompenNada)
         GEDatosAnimacion3d d;
         prueba::CargaBytes(d, f);
     }
+}
+
+TEST_F(DatosAnimacion, CargaPorNombreDesdeLasCarpetasDeDatos)
+{
+    // A loose file in lower case, found by its data name through the file system.
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / "brdl_anim3d_carga";
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base / "data" / "anims" / "abi");
+    const std::vector<uint8_t> bytes = demo::EscribeLDMB(demo::ModeloVehiculo(), 1060);
+    std::ofstream(base / "data" / "anims" / "abi" / "willis.abi", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    SistemaFicheros sistema;
+    sistema.Inicializa((base.string() + "/").c_str());
+    SistemaFicheros* anterior = g_SistemaFicheros;
+    g_SistemaFicheros = &sistema;
+    GEDatosAnimacion3d d;
+    EXPECT_EQ(d.Carga("DATA\\ANIMS\\ABI\\WILLIS.ABI", false), 0);
+    EXPECT_EQ(d.GetMalla()->GetModelo()->BuscaNodo("ruedafl"), 4);
+    EXPECT_EQ(d.Carga("DATA\\ANIMS\\ABI\\OTRO.ABI", false), 1);
+    EXPECT_FALSE(d.IsCargado());
+    g_SistemaFicheros = anterior;
+    std::filesystem::remove_all(base);
 }
