@@ -52,6 +52,15 @@ void GEFuente::Libera()
 
 int32_t GEFuente::Carga(const char* nombre, bool doble)
 {
+    Fichero* fichero = g_SistemaFicheros != nullptr && nombre != nullptr ? g_SistemaFicheros->Abre(nombre, MODO_LECTURA)
+                                                                         : nullptr;
+    const int32_t resultado = CargaDeStream(fichero, doble);
+    if (fichero != nullptr) g_SistemaFicheros->CierraFichero(fichero);
+    return resultado;
+}
+
+int32_t GEFuente::CargaDeStream(Fichero* fichero, bool doble)
+{
     Libera();
     espaciado = 2;
     altoLinea = 32;
@@ -61,7 +70,7 @@ int32_t GEFuente::Carga(const char* nombre, bool doble)
     juego.clear();
     VaciaMapa();
     dobleByte = doble;
-    const int32_t resultado = CargaDatos(nombre);
+    const int32_t resultado = LeeDatos(fichero);
     if (resultado != 0) {
         // A file that is missing or malformed leaves a loaded font without glyphs, with the
         // default measures.
@@ -79,15 +88,12 @@ int32_t GEFuente::Carga(const char* nombre, bool doble)
     return resultado;
 }
 
-int32_t GEFuente::CargaDatos(const char* nombre)
+int32_t GEFuente::LeeDatos(Fichero* fichero)
 {
-    if (g_SistemaFicheros == nullptr || nombre == nullptr) return 1;
-    Fichero* fichero = g_SistemaFicheros->Abre(nombre, MODO_LECTURA);
     if (fichero == nullptr) return 1;
     uint32_t tamDatos = 0;
     int32_t resultado = CargaSimple(*fichero, tamDatos);
     if (resultado == 0) resultado = CargaGlifos(*fichero, tamDatos);
-    g_SistemaFicheros->CierraFichero(fichero);
     if (resultado == 0) CompletaMedidas();
     return resultado;
 }

@@ -56,6 +56,8 @@ public:
     // malformed: the font is then still loaded, with no glyphs, so that every character measures
     // as the spacing alone and draws nothing.
     int32_t Carga(const char* nombre, bool dobleByte);
+    // The same from a stream the caller opened and keeps (null: as a missing file).
+    int32_t CargaDeStream(Fichero* fichero, bool dobleByte);
 
     int32_t GetAnchoTexto(const char* texto) const;
     int32_t GetAltoTexto(const char* texto) const;
@@ -85,8 +87,9 @@ public:
     int32_t offsetVerticalComun = 32;
 
 protected:
-    // Opens and reads the file; the single-byte kinds share this one. 0, or 1.
-    virtual int32_t CargaDatos(const char* nombre);
+    // Reads the font from the stream (null when the file is missing); the single-byte kinds share
+    // this one. 0, or 1.
+    virtual int32_t LeeDatos(Fichero* fichero);
     // The kind's own part of loading, after the records; 0, or 1 for a malformed file.
     virtual int32_t CargaGlifos(Fichero& fichero, uint32_t tamDatos) = 0;
     // Kind-specific release, run before the shared part (also after a failed load).

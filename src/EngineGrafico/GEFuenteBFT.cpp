@@ -1,7 +1,6 @@
 #include "EngineGrafico/GEFuenteBFT.h"
 
 #include "EngineGrafico/GELectorBytes.h"
-#include "data/SistemaFicheros.h"
 
 #include <array>
 #include <new>
@@ -38,14 +37,12 @@ bool GEFuenteBFT::IsTablaCargada() { return Tabla().cargada; }
 
 bool GEFuenteBFT::EsPrimerByteDoble(uint8_t byte) const { return dobleByte && Tabla().paginas[byte] != nullptr; }
 
-int32_t GEFuenteBFT::CargaDatos(const char* nombre)
+int32_t GEFuenteBFT::LeeDatos(Fichero* fichero)
 {
     TablaDoble& t = Tabla();
     // Another double-byte font already filled the table: this one reads nothing.
     if (t.usuarios > 0 && t.cargada) return 0;
     t.Vacia();
-    if (g_SistemaFicheros == nullptr || nombre == nullptr) return 1;
-    Fichero* fichero = g_SistemaFicheros->Abre(nombre, MODO_LECTURA);
     if (fichero == nullptr) return 1;
     int32_t resultado = 1;
     uint8_t cabecera[8];
@@ -53,7 +50,7 @@ int32_t GEFuenteBFT::CargaDatos(const char* nombre)
         const uint32_t cuenta = LeeU16(cabecera);
         const uint32_t tamano = LeeU16(cabecera + 2);
         const uint32_t tamDatos = LeeU32(cabecera + 4);
-        resultado = tamDatos > TAM_DATOS_MAXIMO ? 1 : 0;
+        resultado = tamDatos > TAM_DATOS_MAXIMO || !Quedan(*fichero, 6 * uint64_t(cuenta)) ? 1 : 0;
         for (uint32_t i = 0; i < cuenta && resultado == 0; ++i) {
             uint8_t e[6];
             if (!LeeTodo(*fichero, e, sizeof e)) {
@@ -74,7 +71,6 @@ int32_t GEFuenteBFT::CargaDatos(const char* nombre)
             resultado = CargaGlifos(*fichero, tamDatos);
         }
     }
-    g_SistemaFicheros->CierraFichero(fichero);
     if (resultado != 0) t.Vacia();
     return resultado;
 }
@@ -82,6 +78,7 @@ int32_t GEFuenteBFT::CargaDatos(const char* nombre)
 int32_t GEFuenteBFT::CargaGlifos(Fichero& fichero, uint32_t tamDatos)
 {
     TablaDoble& t = Tabla();
+    if (!Quedan(fichero, tamDatos)) return 1;
     try {
         t.datos.assign(tamDatos, 0);
     } catch (const std::bad_alloc&) {

@@ -26,7 +26,7 @@ public:
     static bool IsTablaCargada();
 
 protected:
-    int32_t CargaDatos(const char* nombre) override;
+    int32_t LeeDatos(Fichero* fichero) override;
     int32_t CargaGlifos(Fichero& fichero, uint32_t tamDatos) override;
     void LiberaGlifos() override;
     void AlCargar() override;

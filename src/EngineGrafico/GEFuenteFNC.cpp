@@ -41,6 +41,7 @@ int32_t GEFuenteFNC::CargaGlifos(Fichero& fichero, uint32_t tamDatos)
         o = LeeU32(b);
     }
     std::vector<uint8_t> datos;
+    if (!Quedan(fichero, tamDatos)) return 1;
     try {
         datos.assign(tamDatos, 0);
     } catch (const std::bad_alloc&) {

@@ -13,6 +13,7 @@ int32_t GEFuenteFNM::CargaGlifos(Fichero& fichero, uint32_t tamDatos)
         if (!LeeTodo(fichero, b, 4)) return 1;
         o = LeeU32(b);
     }
+    if (!Quedan(fichero, tamDatos)) return 1;
     try {
         datos.assign(tamDatos, 0);
     } catch (const std::bad_alloc&) {

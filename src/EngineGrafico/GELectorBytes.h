@@ -43,3 +43,7 @@ inline void PonU32(uint8_t* p, uint32_t v)
 {
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
+
+// Whether n more bytes remain in the stream: a size read from a file is checked before anything
+// of that size is allocated.
+inline bool Quedan(Fichero& f, uint64_t n) { return int64_t(n) <= int64_t(f.Tamano()) - int64_t(f.Posicion()); }
