@@ -6,32 +6,6 @@
 #include <cstring>
 #include <new>
 
-namespace {
-
-// A glyph sprite at (x, y) with its hot spot there, unmasked and fully opaque, through the
-// image's own blitter: the plain case of the canvas's image drawing.
-void PintaSprite(GELienzo& lienzo, const GEImagen& imagen, int32_t x, int32_t y, int32_t nivel, uint32_t modo)
-{
-    GERect r;
-    int32_t ox, oy;
-    if (lienzo.superficie == nullptr || imagen.paleta == nullptr ||
-        !lienzo.Recorta(r, ox, oy, {x - imagen.hotX, y - imagen.hotY, imagen.GetAncho(), imagen.GetAlto()}))
-        return;
-    const uint16_t* fila = imagen.paleta->ActualizaNivel(nivel);
-    const GEBlitter blitter = imagen.SeleccionaBlitter(modo & 15, 32, false, false);
-    if (fila == nullptr || blitter == nullptr) return;
-    GEVistaSuperficie* v = nullptr;
-    if (lienzo.superficie->Bloquea(v) != 0) return;
-    if (v->bytesPixel == 2) {
-        uint8_t* destino = v->pixeles + int64_t(r.y) * v->pitch + int64_t(r.x) * 2;
-        for (int32_t k = 0; k < r.alto; ++k, destino += v->pitch)
-            blitter(imagen, oy + k, reinterpret_cast<uint16_t*>(destino), r.ancho, ox, 0, fila, nullptr);
-    }
-    lienzo.superficie->Desbloquea(v);
-}
-
-}  // namespace
-
 int32_t GEFuenteFNC::CargaGlifos(Fichero& fichero, uint32_t tamDatos)
 {
     std::vector<uint32_t> offsets(glifos.size());
@@ -92,5 +66,5 @@ void GEFuenteFNC::PintaGlifoColor(GELienzo& lienzo, uint32_t codigo, int32_t x, 
     const uint8_t i = IndiceGlifo(codigo);
     const GEImagen* imagen = GetImagenGlifo(i);
     if (imagen == nullptr || !glifos[i].presente) return;
-    PintaSprite(lienzo, *imagen, x, y, (modo & MODO_BRILLANTE) ? 1 : 0, modo);
+    lienzo.PintaImagen(x, y, imagen, (modo & MODO_BRILLANTE) ? 1 : 0, nullptr, modo, 32);
 }
