@@ -2,6 +2,7 @@
 
 #include "EngineGrafico/GELienzo.h"
 #include "EngineGrafico/GEMascaraOclusion.h"
+#include "EngineGrafico/GERasterMarco.h"
 #include "EngineGrafico/GETablasRelleno.h"
 
 #include <algorithm>
@@ -9,114 +10,7 @@
 
 namespace {
 
-// Float to integer without undefined behaviour: truncation toward zero, saturated, NaN as 0.
-int32_t Trunca(float f)
-{
-    if (!(f == f)) return 0;
-    if (f >= 2147483520.0f) return INT32_MAX;
-    if (f <= -2147483648.0f) return INT32_MIN;
-    return static_cast<int32_t>(f);
-}
-
-// What every fill computes before walking: the floor of each corner's y, the top corner, the
-// bounding rows and the drawable columns of the canvas.
-struct MarcoPoligono {
-    int32_t fy[GERaster::MAX_ESQUINAS];
-    int32_t arriba = 0;
-    int32_t ymin = 0, ymax = 0;
-    int32_t x0 = 0, x1 = 0, yFin = 0;
-    GERect recorte;
-};
-
-// False when nothing is to be drawn: a bad corner count or coordinate, or a bounding rectangle
-// that the canvas clips away. `en16` takes the integer parts through 16.16 values, as the fills
-// with a scaled mask do.
-bool PreparaMarco(const GELienzo& l, int32_t n, const PuntoPantalla* p, bool en16, MarcoPoligono& m)
-{
-    if (n < 1 || n > GERaster::MAX_ESQUINAS || p == nullptr) return false;
-    int32_t xmin = 0, xmax = 0;
-    for (int32_t i = 0; i < n; ++i) {
-        const float x = p[i].x, y = p[i].y;
-        if (!(std::fabs(x) <= GERaster::MAX_COORDENADA) || !(std::fabs(y) <= GERaster::MAX_COORDENADA)) return false;
-        int32_t fx, fy;
-        if (en16) {
-            fx = static_cast<int32_t>(static_cast<int64_t>(std::floor(double(x * 65536.0f))) >> 16);
-            fy = static_cast<int32_t>(static_cast<int64_t>(std::floor(double(y * 65536.0f))) >> 16);
-        } else {
-            fx = static_cast<int32_t>(std::floor(x));
-            fy = static_cast<int32_t>(std::floor(y));
-        }
-        m.fy[i] = fy;
-        if (i == 0 || fy < m.ymin) {
-            m.ymin = fy;
-            m.arriba = i;
-        }
-        if (i == 0 || fy > m.ymax) m.ymax = fy;
-        if (i == 0 || fx < xmin) xmin = fx;
-        if (i == 0 || fx > xmax) xmax = fx;
-    }
-    int32_t cx, cy;
-    if (!l.Recorta(m.recorte, cx, cy, {xmin, m.ymin, xmax - xmin, m.ymax - m.ymin})) return false;
-    m.x0 = std::max(xmin, 0);
-    m.x1 = std::min(xmax, l.ancho);
-    m.yFin = std::min(m.ymax, l.alto);
-    return true;
-}
-
-// One side of the polygon: the start edge walks the corners forward, the end edge backward.
-struct Lado {
-    int32_t objetivo;
-    int32_t sentido;
-};
-
-// Walks the rows from the top corner down and calls fila (y, row pointer, first column, count)
-// for every row at or below canvas row 0; the row pointer starts at canvas row max(ymin, 0) and
-// moves one pitch per such row.
-template <class FnFila>
-void RecorreFilas(const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, uint16_t* filaPtr, int32_t pitch,
-                  FnFila fila)
-{
-    GEEstadoRelleno& e = g_EstadoRelleno;
-    Lado lados[2] = {{m.arriba, 1}, {m.arriba, n - 1}};
-    BordePoligono* bordes[2] = {&e.inicio, &e.final};
-    for (int32_t y = m.ymin; y < m.yFin; ++y) {
-        for (int k = 0; k < 2; ++k) {
-            Lado& lado = lados[k];
-            if (y != m.fy[lado.objetivo]) continue;
-            int32_t i = lado.objetivo;
-            for (int32_t pasos = 0; pasos < n && m.fy[(i + lado.sentido) % n] == y; ++pasos) i = (i + lado.sentido) % n;
-            const int32_t j = (i + lado.sentido) % n;
-            lado.objetivo = j;
-            GERaster::IniciaBorde(*bordes[k], p[i].x, p[i].y, p[j].x, p[j].y);
-        }
-        if (y >= 0) {
-            const int32_t a = std::max(e.inicio.x, m.x0);
-            const int32_t b = std::min(e.final.x, m.x1);
-            fila(y, filaPtr, a, b - a);
-            filaPtr += pitch;
-        }
-        GERaster::PasaBorde(e.inicio);
-        GERaster::PasaBorde(e.final);
-    }
-}
-
-// Locks the canvas's surface for the walk; the row pointer is canvas column 0 of canvas row
-// max(ymin, 0).
-template <class FnFila>
-void PintaFilas(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, FnFila fila)
-{
-    if (l.superficie == nullptr) return;
-    GEVistaSuperficie* v = nullptr;
-    if (l.superficie->Bloquea(v) != 0 || v == nullptr || v->pixeles == nullptr) return;
-    if (v->bytesPixel == 2) {
-        const int32_t pitch = v->pitch / 2;
-        uint16_t* inicio = reinterpret_cast<uint16_t*>(v->pixeles + int64_t(m.recorte.y) * v->pitch) + l.x;
-        RecorreFilas(m, n, p, inicio, pitch, fila);
-    }
-    l.superficie->Desbloquea(v);
-}
-
-uint32_t Doble(uint32_t color) { return (color & 0xFFFF) | (color << 16); }
+using namespace ge_raster;
 
 // The fillers of the masked fills: A draws through the coverage row, B (normal case only) the
 // whole run when the mask answers non-zero.
@@ -131,8 +25,6 @@ bool FillersMascara(uint8_t soloCubiertos, uint32_t modo, PintorRelleno& a, Pint
     b = SeleccionaRelleno(TablaRellenoLineal, GRUPO_PLANO, modo);
     return a != nullptr && b != nullptr;
 }
-
-int32_t DesplazamientoNivel(const GEMascaraOclusion& mascara) { return static_cast<int32_t>((0u - uint32_t(mascara.nivelBase)) & 31); }
 
 }  // namespace
 
@@ -198,19 +90,8 @@ void GERaster::PintaPoligonoMascara(const GELienzo& l, int32_t cuenta, const Pun
     GEEstadoRelleno& e = g_EstadoRelleno;
     e.dz = 65536;
     e.color = Doble(color);
-    e.filaMascara = FilaMascara;
-    PintaFilas(l, m, cuenta, puntos, [&](int32_t y, uint16_t* fila, int32_t x, int32_t n) {
-        if (n <= 0) return;
-        e.destino = fila + x;
-        e.cuenta = n;
-        e.z = 0;
-        e.filaMascara = FilaMascara;
-        if (mascara.RellenaFila(int32_t(int64_t(y) - oy), int32_t(int64_t(x) - ox), n, FilaMascara, 0) != 0) {
-            if (b != nullptr) b();
-        } else {
-            a();
-        }
-    });
+    SinAtributos nada;
+    PintaFilasMascara(l, m, cuenta, puntos, nada, [](int32_t) {}, ox, oy, mascara, a, b, [](int32_t, int32_t, int32_t) {});
 }
 
 void GERaster::PintaPoligonoMascaraEscalado(const GELienzo& l, int32_t cuenta, const PuntoPantalla* puntos,
@@ -221,35 +102,15 @@ void GERaster::PintaPoligonoMascaraEscalado(const GELienzo& l, int32_t cuenta, c
     if (!PreparaMarco(l, cuenta, puntos, true, m)) return;
     PintorRelleno a, b;
     if (!FillersMascara(soloCubiertos, modo, a, b)) return;
-    if (!std::isfinite(origen.x) || !std::isfinite(origen.y) || !(escala > 0.0f) || !std::isfinite(escala)) return;
-    const float k = 1.0f / escala;
-    const float k16 = k * 65536.0f;
-    if (!(k16 < 2147483520.0f)) return;
-    const int32_t paso = Trunca(k16);
-    // The longest mask run of any row must fit the row buffer at the mask's level.
-    const float maxRun = std::ceil(static_cast<float>(m.recorte.ancho + 1) * k) + 1.0f;
-    if (!(maxRun < 4096.0f) || RunDemasiadoLargo(static_cast<int64_t>(maxRun), DesplazamientoNivel(mascara))) return;
+    float k;
+    int32_t paso;
+    if (!PreparaEscala(m, origen, escala, mascara, k, paso)) return;
     GEEstadoRelleno& e = g_EstadoRelleno;
     e.dz = paso;
     e.color = Doble(color);
-    int64_t filaMasc = Trunca((static_cast<float>(std::max(m.ymin, 0)) - origen.y) * k * 65536.0f);
-    PintaFilas(l, m, cuenta, puntos, [&](int32_t, uint16_t* fila, int32_t x, int32_t n) {
-        if (n > 0) {
-            const int32_t run = static_cast<int32_t>(std::ceil(static_cast<float>(n + 1) * k)) + 1;
-            const int32_t pos = Trunca((static_cast<float>(x + 1) - origen.x) * k * 65536.0f);
-            e.destino = fila + x;
-            e.cuenta = n;
-            e.z = pos & 0xFFFF;
-            e.filaMascara = FilaMascara;
-            const int32_t filaM = static_cast<int32_t>(filaMasc >> 16);
-            if (mascara.RellenaFila(filaM, pos >> 16, run, FilaMascara, 0) != 0) {
-                if (b != nullptr) b();
-            } else {
-                a();
-            }
-        }
-        filaMasc += paso;
-    });
+    SinAtributos nada;
+    PintaFilasMascaraEscalada(l, m, cuenta, puntos, nada, [](int32_t) {}, origen, k, paso, mascara, a, b,
+                              [](int32_t, int32_t, int32_t) {});
 }
 
 void GERaster::PintaPoligonoGeneral(const GELienzo& l, int32_t cuenta, const PuntoPantalla* puntos,

@@ -30,19 +30,32 @@ enum GrupoRellenoLineal : int32_t {
 };
 
 // Groups of the banded-layout table (texel (c, r) at (r >> 3) * 2048 + c * 8 + (r & 7)).
-// Groups 8 to 11 hold the flat fillers with 32-bit depth entries of the mesh targets, which
-// belong with the mesh rasteriser and are left empty until it exists.
+// Groups 8 to 11 hold the flat fillers with 32-bit depth entries of the mesh targets
+// (GERellenoProfundidad.h), one per update of a passing entry, in the order of the kind numbers
+// 0 to 3 that the flat mesh polygons take.
 enum GrupoRellenoBandas : int32_t {
-    GRUPO_BANDAS_FILTRO = 2,   // filtered, per pixel; 3 with depth (6, 7 repeat them)
-    GRUPO_BANDAS_TEXTURA = 4,  // pairs; 5 with depth
+    GRUPO_BANDAS_FILTRO = 2,     // filtered, per pixel; 3 with depth (6, 7 repeat them)
+    GRUPO_BANDAS_TEXTURA = 4,    // pairs; 5 with depth
+    GRUPO_BANDAS_ENTRADAS = 8,   // flat, 32-bit entries: 8 store, 9 reset (no pixel), 10 test only,
+                                 // 11 keep the depth and store the second value
     NUM_GRUPOS_BANDAS = 12,
 };
+
+// The three tables of textured mesh spans over 32-bit depth entries (linear layout, per pixel),
+// four groups each: 1 point-sampled, 3 with the five-tap filter; 0 and 2 empty, so that a caller
+// takes group 1 + 2 x filter. They differ in the update of a passing entry: the whole word, none,
+// or the second value only.
+constexpr int32_t NUM_GRUPOS_MALLA = 4;
 
 using TablaRelleno = std::array<PintorRelleno, 5 * NUM_GRUPOS_LINEAL>;
 using TablaRellenoB = std::array<PintorRelleno, 5 * NUM_GRUPOS_BANDAS>;
 
 extern const TablaRelleno TablaRellenoLineal;
+using TablaRellenoM = std::array<PintorRelleno, 5 * NUM_GRUPOS_MALLA>;
 extern const TablaRellenoB TablaRellenoBandas;
+extern const TablaRellenoM TablaRellenoMallaEscribeZ;
+extern const TablaRellenoM TablaRellenoMallaPruebaZ;
+extern const TablaRellenoM TablaRellenoMallaEscribeAlta;
 
 // The entry of a group for a mode word (its low 4 bits); null for modes outside 1..5 and groups
 // outside the table.
@@ -52,6 +65,14 @@ inline PintorRelleno SeleccionaRelleno(const Tabla& tabla, int32_t grupo, uint32
     const uint32_t m = modo & 15;
     if (m < 1 || m > 5 || grupo < 0 || size_t(grupo) * 5 >= tabla.size()) return nullptr;
     return tabla[size_t(grupo) * 5 + (m - 1)];
+}
+
+// The same for the rasterisers whose callers pass a bare mode 1..5: anything else is no entry
+// (rather than an index past a table's end).
+template <class Tabla>
+inline PintorRelleno SeleccionaRellenoEstricto(const Tabla& tabla, int32_t grupo, uint32_t modo)
+{
+    return modo >= 1 && modo <= 5 ? SeleccionaRelleno(tabla, grupo, modo) : nullptr;
 }
 
 // The mask-driven flat span of image drawing: paints the pixels whose coverage byte is not 0

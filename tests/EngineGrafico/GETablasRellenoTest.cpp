@@ -228,7 +228,9 @@ TEST(TablasRelleno, CadaEntradaIgualAlBucleDeReferencia)
                 const PintorRelleno p =
                     bandas ? TablaRellenoBandas[g * 5 + modo - 1] : TablaRellenoLineal[g * 5 + modo - 1];
                 if (!existe) {
-                    // Groups 8 to 11 of the banded table belong to the 32-bit depth fillers.
+                    // Groups 8 to 11 of the banded table are the 32-bit depth fillers, checked on
+                    // their own (GERellenoProfundidadTest.cpp).
+                    if (bandas && g >= GRUPO_BANDAS_ENTRADAS) continue;
                     EXPECT_EQ(p, nullptr) << (bandas ? "banded " : "linear ") << g;
                     continue;
                 }
