@@ -31,6 +31,9 @@ public:
     void Libera();
     // The per-frame step, after the input device and the pointer.
     void Actualiza();
+    // Forgets the buttons' last presses, so that the next press is never a double click (screen
+    // changes call it).
+    void ReiniciaPulsaciones() { for (UltimaPulsacion& u : ultimas) u = UltimaPulsacion{}; }
 
     // The receiver of the main window and the input device.
     int32_t GetModo() const override { return modo; }

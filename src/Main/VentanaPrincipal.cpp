@@ -7,6 +7,7 @@
 #include "EngineGrafico/GEVentanaPlataforma.h"
 #include "Main/BuclePrincipal.h"
 #include "Main/GestorAplicacion.h"
+#include "Main/GestorRaton.h"
 #include "Main/ReceptorEntrada.h"
 #include "platform/Plataforma.h"
 
@@ -359,8 +360,8 @@ void CambiaTamanoVentana(int32_t ancho, int32_t alto)
 
 void ReiniciaRaton()
 {
-    // The mouse manager forgets its held buttons and double-click state here once it receives the
-    // window's input; until then there is no such state.
+    if (g_GestorRaton != nullptr)
+        g_GestorRaton->ReiniciaPulsaciones();
 }
 
 void SincronizaPosicionRaton()

@@ -1,22 +1,35 @@
 #include "Main/WinMain.h"
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <new>
 
+#include "EngineGrafico/GELibreriaFX.h"
+#include "Main/AplicacionSesionPrograma.h"
 #include "Main/ArranqueDatos.h"
 #include "Main/Avisos.h"
 #include "Main/BuclePrincipal.h"
+#include "Main/CapturaPantalla.h"
 #include "Main/GestorAplicacion.h"
+#include "Main/GestorRaton.h"
+#include "Main/GestorRatonAplicacion.h"
+#include "Main/GestorRatonArranque.h"
 #include "Main/Instalacion.h"
+#include "Main/MapeadorInput.h"
 #include "Main/MensajeEstado.h"
 #include "Main/OpcionesConfiguracion.h"
 #include "Main/OpcionesLinea.h"
 #include "Main/ParametrosParGlobal.h"
+#include "Main/PinturaPrograma.h"
 #include "Main/VentanaAplicacionPrincipal.h"
 #include "Main/VentanaPrincipal.h"
 #include "base/InfoProcesador.h"
 #include "base/ServiciosBase.h"
 #include "data/FicheroVariables.h"
+#include "data/ParGlobal.h"
+#include "data/SesionJugador.h"
+#include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
 
 InfoProcesador* g_InfoProcesador = nullptr;
@@ -37,6 +50,12 @@ struct Arranque {
     RelojSinPantalla relojSinPantalla;
     OpcionesConfiguracion opciones;
     ParametrosParGlobal parametros;
+    PinturaPrograma pintura;
+    // The key mapping and the joining of input and application, for as long as the application lives.
+    MapeadorInput mapeador;
+    std::unique_ptr<EnlaceEntrada> enlace;
+    // The player session's way to the application.
+    std::unique_ptr<AplicacionSesionPrograma> aplicacionSesion;
     bool plataformaIniciada = false;
     bool cerrojoExistia = false;
     bool segundaInstancia = false;
@@ -118,6 +137,18 @@ void CreaOpcionesLinea(const char* lineaComandos)
 
 bool HayOpcion(const char* nombre) { return g_OpcionesLinea != nullptr && g_OpcionesLinea->Busca(nombre) != nullptr; }
 
+// The one word of an option, when the option gives exactly one of at most `maximo` characters. A
+// longer word is refused rather than cut, since a cut name could name another file.
+bool PalabraUnica(const char* nombre, char (&palabra)[1024], size_t maximo)
+{
+    char sobra[2];
+    int32_t cuenta = 0;
+    if (g_OpcionesLinea == nullptr ||
+        g_OpcionesLinea->GetOpcion(nombre, cuenta, {{palabra, sizeof palabra}, {sobra, sizeof sobra}}) != 0)
+        return false;
+    return cuenta == 1 && std::strlen(palabra) <= maximo && std::strlen(palabra) < sizeof palabra - 1;
+}
+
 // Step 9.
 void AbreConsolaSiSePide()
 {
@@ -136,21 +167,49 @@ bool RechazaSegundaInstancia(Arranque& a)
     return true;
 }
 
-// Steps 16 to 18: the requested mode, then the window with its input receiver (the mouse
-// manager, once it exists), only while nothing has failed.
+// Steps 16 to 18: the requested mode; the input managers (which exist even after a failure); then,
+// only while nothing has failed, the window with the mouse manager as its input receiver.
 void CreaVentanaPrincipal(Arranque& a, VentanaPrincipal& ventana, const char* lineaComandos, int mostrar)
 {
     const ModoVideo modoPedido{640, 480, 16, false};
+    CreaGestoresEntrada();                                                       // 17
     if (a.estado != 0)
         return;
-    if (ventana.Crea(lineaComandos, mostrar, modoPedido, nullptr) != 0)
+    if (ventana.Crea(lineaComandos, mostrar, modoPedido, g_GestorRaton) != 0)   // 18
         a.estado = 1;
 }
 
-// Step 25: the application object, with the options and the global parameters. Headless, its
-// frame pacing sleeps instead of spinning. The services of subsystems that are not part of the
-// program yet (mouse manager, missions, network game, sound, key mapping, fonts, its own drawing)
-// stay absent.
+// Steps 20 and 21, only after the window: joystick, pointer and the input device of the kind the
+// global parameters ask for.
+void CreaDispositivos(Arranque& a)
+{
+    if (a.estado != 0)
+        return;
+    const bool consolas = g_ParGlobal != nullptr && g_ParGlobal->interfazConsolas != 0;
+    if (CreaDispositivosEntrada(consolas) != 0)
+        a.estado = 1;
+}
+
+// Step 23: the effects library lives as long as the program; it is loaded from the file "FXFile"
+// names, or from the default file when that option is absent or its file fails. Whether the
+// default loads does not matter to start-up.
+void CargaLibreriaFX(const Arranque& a)
+{
+    static GELibreriaFX libreriaFX;
+    g_LibreriaFX = &libreriaFX;
+    if (a.estado != 0)
+        return;
+    constexpr size_t kMaximoNombreFX = 49;
+    char fichero[1024];
+    if (PalabraUnica("FXFile", fichero, kMaximoNombreFX) && g_LibreriaFX->Carga(fichero) == 0)
+        return;
+    g_LibreriaFX->Carga(GELibreriaFX::FICHERO_DEFECTO);
+}
+
+// Step 25: the application object, with the options, the global parameters, its own drawing, and
+// input and key mapping through the input joining. Headless, its frame pacing sleeps instead of
+// spinning. The services of subsystems that are not part of the program yet (missions, network
+// game, sound, fonts) stay absent.
 void CreaGestorAplicacion(Arranque& a)
 {
     g_GestorAplicacion = new (std::nothrow) GestorAplicacion;
@@ -162,18 +221,74 @@ void CreaGestorAplicacion(Arranque& a)
     servicios.ventana = &a.ventanaAplicacion;
     servicios.opciones = &a.opciones;
     servicios.parametros = &a.parametros;
+    servicios.pintura = &a.pintura;
     if (a.bucle.headless)
         servicios.reloj = &a.relojSinPantalla;
+    if (g_GestorRaton != nullptr) {
+        a.enlace = std::make_unique<EnlaceEntrada>(*g_GestorAplicacion, *g_GestorRaton, a.mapeador);
+        a.enlace->Conecta(servicios);
+    }
     g_GestorAplicacion->SetServicios(servicios);
     if (a.estado == 0 && g_GestorAplicacion->Inicializa() != 0)
         a.estado = 1;
 }
 
+// Step 28: the player session, over the application object. The lobby start belongs to the
+// network game, which is not part of the program yet: with no network game asked for it
+// succeeds, so the status stays as it is.
+void CreaSesionJugador(Arranque& a)
+{
+    g_SesionJugador = new (std::nothrow) SesionJugador;
+    if (g_SesionJugador == nullptr) {
+        a.estado = 1;
+        return;
+    }
+    if (g_GestorAplicacion != nullptr) {
+        a.aplicacionSesion = std::make_unique<AplicacionSesionPrograma>(*g_GestorAplicacion);
+        g_SesionJugador->PonAplicacion(a.aplicacionSesion.get());
+    }
+    g_SesionJugador->PonSistemaFicheros(g_SistemaFicheros);
+    if (a.estado == 0 && g_SesionJugador->Inicializa() != 0)
+        a.estado = 1;
+}
+
+// "Warp": profile 0 plays the named mission (its folder and file share the name), as a normal
+// start. It fails cleanly, back at the menus, while no mission can be played.
+void PideWarp()
+{
+    constexpr size_t kMaximoMision = 255;
+    char mision[1024];
+    if (g_SesionJugador == nullptr || !PalabraUnica("Warp", mision, kMaximoMision))
+        return;
+    g_SesionJugador->SetPerfil(0);
+    g_SesionJugador->SetMision(mision, mision);
+    g_SesionJugador->IniciaMision(false);
+}
+
+// "Rolling": plays one recording. The name is read through the file system inside "OUTPUT" (not
+// directly off the disk at a rooted path), so that the command line cannot reach any other file.
+// A headless run exists only to play it, so it ends when the playback ends; a run with a window
+// goes back to the menus as usual.
+void PideRollingLinea(Arranque& a)
+{
+    constexpr size_t kMaximoRecorrido = 259;
+    char fichero[1024];
+    if (g_SesionJugador == nullptr || !PalabraUnica("Rolling", fichero, kMaximoRecorrido))
+        return;
+    if (a.bucle.headless && a.enlace)
+        a.enlace->GetServicios().SetAlTerminarReproduccion(PedirSalida);
+    constexpr uint8_t kModoTerminal = 0, kCursorOculto = 0, kSinTraza = 0, kSinLecturaDirecta = 0,
+                      kReproduccion = 1;
+    g_SesionJugador->IniciaRolling(fichero, kCarpetaCapturas, kModoTerminal, kCursorOculto, kSinTraza,
+                                   kSinLecturaDirecta, kReproduccion);
+}
+
 // Step 30: the command-line requests, whatever the status. The application's initialisation
-// resets its draw and frame-limit flags, so these come after it. "Warp" and "Rolling" go to the player
-// session and join with it.
+// resets its draw and frame-limit flags, so these come after it.
 void AplicaPeticionesLinea(Arranque& a)
 {
+    PideWarp();
+    PideRollingLinea(a);
     if (GestorAplicacion* aplicacion = g_GestorAplicacion) {
         if (HayOpcion("NoDraw"))
             aplicacion->SetPintar(false);
@@ -191,12 +306,36 @@ void AplicaPeticionesLinea(Arranque& a)
 // Shutdown
 // ---------------------------------------------------------------------------------------------
 
+// Step 3.
+void BorraSesionJugador(Arranque& a)
+{
+    if (g_SesionJugador != nullptr)
+        g_SesionJugador->Libera();
+    Borra(g_SesionJugador);
+    a.aplicacionSesion.reset();
+}
+
 // Step 4.
 void BorraGestorAplicacion()
 {
     if (g_GestorAplicacion != nullptr)
         g_GestorAplicacion->Libera();
     Borra(g_GestorAplicacion);
+}
+
+// Steps 5 and 7: the input managers, once nothing joins them to the application any more (a
+// playback closed here must not reach the deleted application).
+void BorraGestoresEntrada(Arranque& a)
+{
+    a.enlace.reset();
+    LiberaGestoresEntrada();
+}
+
+// Step 14: the library is released; the object itself lasts to the program's exit.
+void LiberaLibreriaFX()
+{
+    if (g_LibreriaFX != nullptr)
+        g_LibreriaFX->Libera();
 }
 
 // Step 17: the window, then the lock when it is ours.
@@ -243,9 +382,13 @@ void TerminaServicios(const Arranque& a)
 // Shutdown steps 1 to 17: only the objects of a first instance that got that far.
 void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 {
+    BorraSesionJugador(a);                           // 3
     BorraGestorAplicacion();                         // 4
+    BorraGestoresEntrada(a);                         // 5, 7
     GrabaConfiguracionCambiada();                    // 6
     LiberaTablaTextos();                             // 9
+    LiberaDispositivosEntrada();                     // 11, 12
+    LiberaLibreriaFX();                              // 14
     LiberaParametrosGlobales();                      // 15
     DestruyeVentanaYCerrojo(a, ventana);             // 17
 }
@@ -267,6 +410,7 @@ int WinMain(const char* lineaComandos, int mostrar)
     if (lineaComandos == nullptr)
         lineaComandos = "";
 
+    ReiniciaEstadoBucle();
     IniciaPlataforma(a, lineaComandos);
     TomaCerrojo(a);                                  // 1
     SetFuncionPreviaAviso(PreparaAviso);             // 2
@@ -292,8 +436,11 @@ int WinMain(const char* lineaComandos, int mostrar)
 
     {
         VentanaPrincipal ventana;                    // 16
-        CreaVentanaPrincipal(a, ventana, lineaComandos, mostrar);  // 18
+        CreaVentanaPrincipal(a, ventana, lineaComandos, mostrar);  // 17, 18
+        CreaDispositivos(a);                         // 20, 21
+        CargaLibreriaFX(a);                          // 23
         CreaGestorAplicacion(a);                     // 25
+        CreaSesionJugador(a);                        // 28
         AplicaPeticionesLinea(a);                    // 30
 
         if (a.estado == 0)                           // 31

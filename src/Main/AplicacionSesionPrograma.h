@@ -1,0 +1,27 @@
+// The player session's requests, made on the program's application object.
+#pragma once
+
+#include "data/SesionJugadorServicios.h"
+
+class GestorAplicacion;
+
+class AplicacionSesionPrograma : public AplicacionSesion {
+public:
+    explicit AplicacionSesionPrograma(GestorAplicacion& app) : app(app) {}
+
+    void PideIniciarMision(const char* carpeta, const char* fichero, bool soloBriefing) override;
+    // The application has no commands that carry the session's progress texts yet, so these two
+    // requests are not made: nothing is queued and nothing pretends to have run.
+    void PideComandoDosTextos(const char*, const char*) override {}
+    void PideComandoTresTextos(const char*, const char*, const char*, int32_t, int32_t) override {}
+    void PideRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal, uint8_t cursorVisible,
+                     uint8_t traza, uint8_t lecturaDirecta, uint8_t reproduccion) override;
+    void PideCargarPartida(const char* fichero) override;
+    void PideGrabarPartida(const char* fichero) override;
+    // The network game is not part of the program yet: there is no saved network game to mark.
+    void PideCargaRed() override {}
+    void SetCursorVisible(bool visible) override;
+
+private:
+    GestorAplicacion& app;
+};
