@@ -2,10 +2,10 @@
 // a file system over a fresh folder, and the demo data set's writers.
 #pragma once
 
-#include "../../demo/formatos/EscritorBytes.h"
-#include "../../demo/formatos/EscritorFuentes.h"
-#include "../../demo/formatos/EscritorGRL.h"
-#include "../../demo/formatos/EscritorImagenes.h"
+#include "formatos/EscritorBytes.h"
+#include "formatos/EscritorFuentes.h"
+#include "formatos/EscritorGRL.h"
+#include "formatos/EscritorImagenes.h"
 #include "EngineGrafico/GELienzo.h"
 #include "EngineGrafico/GESuperficieMemoria.h"
 #include "data/SistemaFicheros.h"

@@ -2,7 +2,7 @@
 // and a switch for the raw key reduction.
 #pragma once
 
-#include "../../../demo/formatos/EscritorLDMB.h"
+#include "formatos/EscritorLDMB.h"
 #include "EngineGrafico/Animacion/GEDatosAnimacion3d.h"
 #include "data/Configuracion.h"
 #include "data/FlujoFicheroMemoria.h"
