@@ -1,13 +1,14 @@
 #include "Main/WinMain.h"
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
+#include <string>
 #include <new>
 
 #include "EngineGrafico/GELibreriaFX.h"
 #include "Main/AplicacionSesionPrograma.h"
 #include "Main/ArranqueDatos.h"
+#include "Main/ArranqueEfectos.h"
 #include "Main/Avisos.h"
 #include "Main/BuclePrincipal.h"
 #include "Main/CapturaPantalla.h"
@@ -20,6 +21,7 @@
 #include "Main/MensajeEstado.h"
 #include "Main/OpcionesConfiguracion.h"
 #include "Main/OpcionesLinea.h"
+#include "Main/PalabraOpcion.h"
 #include "Main/ParametrosParGlobal.h"
 #include "Main/PinturaPrograma.h"
 #include "Main/VentanaAplicacionPrincipal.h"
@@ -137,18 +139,6 @@ void CreaOpcionesLinea(const char* lineaComandos)
 
 bool HayOpcion(const char* nombre) { return g_OpcionesLinea != nullptr && g_OpcionesLinea->Busca(nombre) != nullptr; }
 
-// The one word of an option, when the option gives exactly one of at most `maximo` characters. A
-// longer word is refused rather than cut, since a cut name could name another file.
-bool PalabraUnica(const char* nombre, char (&palabra)[1024], size_t maximo)
-{
-    char sobra[2];
-    int32_t cuenta = 0;
-    if (g_OpcionesLinea == nullptr ||
-        g_OpcionesLinea->GetOpcion(nombre, cuenta, {{palabra, sizeof palabra}, {sobra, sizeof sobra}}) != 0)
-        return false;
-    return cuenta == 1 && std::strlen(palabra) <= maximo && std::strlen(palabra) < sizeof palabra - 1;
-}
-
 // Step 9.
 void AbreConsolaSiSePide()
 {
@@ -190,20 +180,13 @@ void CreaDispositivos(Arranque& a)
         a.estado = 1;
 }
 
-// Step 23: the effects library lives as long as the program; it is loaded from the file "FXFile"
-// names, or from the default file when that option is absent or its file fails. Whether the
-// default loads does not matter to start-up.
+// Step 23: the effects library lives as long as the program.
 void CargaLibreriaFX(const Arranque& a)
 {
     static GELibreriaFX libreriaFX;
     g_LibreriaFX = &libreriaFX;
-    if (a.estado != 0)
-        return;
-    constexpr size_t kMaximoNombreFX = 49;
-    char fichero[1024];
-    if (PalabraUnica("FXFile", fichero, kMaximoNombreFX) && g_LibreriaFX->Carga(fichero) == 0)
-        return;
-    g_LibreriaFX->Carga(GELibreriaFX::FICHERO_DEFECTO);
+    if (a.estado == 0)
+        CargaLibreriaEfectos(libreriaFX, g_OpcionesLinea);
 }
 
 // Step 25: the application object, with the options, the global parameters, its own drawing, and
@@ -257,11 +240,11 @@ void CreaSesionJugador(Arranque& a)
 void PideWarp()
 {
     constexpr size_t kMaximoMision = 255;
-    char mision[1024];
-    if (g_SesionJugador == nullptr || !PalabraUnica("Warp", mision, kMaximoMision))
+    std::string mision;
+    if (g_SesionJugador == nullptr || !PalabraUnica(g_OpcionesLinea, "Warp", mision, kMaximoMision))
         return;
     g_SesionJugador->SetPerfil(0);
-    g_SesionJugador->SetMision(mision, mision);
+    g_SesionJugador->SetMision(mision.c_str(), mision.c_str());
     g_SesionJugador->IniciaMision(false);
 }
 
@@ -272,14 +255,14 @@ void PideWarp()
 void PideRollingLinea(Arranque& a)
 {
     constexpr size_t kMaximoRecorrido = 259;
-    char fichero[1024];
-    if (g_SesionJugador == nullptr || !PalabraUnica("Rolling", fichero, kMaximoRecorrido))
+    std::string fichero;
+    if (g_SesionJugador == nullptr || !PalabraUnica(g_OpcionesLinea, "Rolling", fichero, kMaximoRecorrido))
         return;
     if (a.bucle.headless && a.enlace)
         a.enlace->GetServicios().SetAlTerminarReproduccion(PedirSalida);
     constexpr uint8_t kModoTerminal = 0, kCursorOculto = 0, kSinTraza = 0, kSinLecturaDirecta = 0,
                       kReproduccion = 1;
-    g_SesionJugador->IniciaRolling(fichero, kCarpetaCapturas, kModoTerminal, kCursorOculto, kSinTraza,
+    g_SesionJugador->IniciaRolling(fichero.c_str(), kCarpetaCapturas, kModoTerminal, kCursorOculto, kSinTraza,
                                    kSinLecturaDirecta, kReproduccion);
 }
 

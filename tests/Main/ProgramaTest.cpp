@@ -1,0 +1,96 @@
+// The whole program in this process, headless, on a copy of the demo data: it starts, reaches its
+// main menu, draws the current screen in every turn of its loop and shuts down cleanly when its
+// window is closed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "EngineGrafico/GELibreriaFX.h"
+#include "Main/BuclePrincipal.h"
+#include "Main/GestorAplicacion.h"
+#include "Main/GestorRaton.h"
+#include "Main/WinMain.h"
+#include "data/SesionJugador.h"
+#include "platform/Plataforma.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Points the settings and the instance lock at a folder of the test's own, and restores them.
+class ProgramaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        tmp = fs::temp_directory_path() /
+              ("brdl_programa_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        fs::remove_all(tmp);
+        fs::create_directories(tmp / "run");
+        fs::permissions(tmp / "run", fs::perms::owner_all, fs::perm_options::replace);
+        fs::copy(BRDL_DIR_DEMO, tmp / "juego", fs::copy_options::recursive);
+        const std::string instalacion = (tmp / "juego").string() + "/";
+        std::ofstream(tmp / "ajustes.cfg") << "DirIns=" << instalacion << "\nDirCd=" << instalacion << "\n";
+        Guarda("BRDL_CONFIG", (tmp / "ajustes.cfg").string());
+        Guarda("XDG_RUNTIME_DIR", (tmp / "run").string());
+    }
+    void TearDown() override
+    {
+        for (const auto& [nombre, valor] : previas) {
+            if (valor.first) setenv(nombre.c_str(), valor.second.c_str(), 1);
+            else unsetenv(nombre.c_str());
+        }
+        fs::remove_all(tmp);
+    }
+    void Guarda(const std::string& nombre, const std::string& valor)
+    {
+        const char* v = std::getenv(nombre.c_str());
+        previas.push_back({nombre, {v != nullptr, v != nullptr ? v : ""}});
+        setenv(nombre.c_str(), valor.c_str(), 1);
+    }
+    // Runs the program until the window's close, queued before it starts, ends it.
+    int Ejecuta(const char* linea)
+    {
+        plataforma::OpcionesInicio inicio;
+        inicio.headless = true;
+        plataforma::Inicia(inicio);
+        plataforma::EventoPlataforma cierre;
+        cierre.tipo = plataforma::TipoEvento::Cierre;
+        plataforma::headless::InyectaEvento(cierre);
+        return WinMain(linea, 1);
+    }
+
+    fs::path tmp;
+    std::vector<std::pair<std::string, std::pair<bool, std::string>>> previas;
+};
+
+TEST_F(ProgramaTest, ReachesTheMainMenuAndDrawsItInEveryTurn)
+{
+    EXPECT_EQ(Ejecuta("-Headless"), 0);
+    const EstadisticasBucle& e = GetEstadisticasBucle();
+    // The close is taken in the first turn; the quit message it posts ends the loop after the
+    // second, which still runs whole.
+    EXPECT_EQ(e.turnos, 2);
+    EXPECT_EQ(e.turnosConPantalla, e.turnos);
+    EXPECT_EQ(e.ultimaPantalla, PANTALLA_MENU_PRINCIPAL);
+    // Shutdown left nothing behind.
+    EXPECT_EQ(g_GestorAplicacion, nullptr);
+    EXPECT_EQ(g_GestorRaton, nullptr);
+    EXPECT_EQ(g_SesionJugador, nullptr);
+    ASSERT_NE(g_LibreriaFX, nullptr);
+    EXPECT_FALSE(g_LibreriaFX->IsCargada());
+}
+
+// A mission asked for on the command line cannot be played yet: the start fails cleanly and the
+// program stays at its main menu. A missing effects library named on the command line falls back
+// to the default one.
+TEST_F(ProgramaTest, WarpToAMissionThatCannotBePlayedStaysAtTheMainMenu)
+{
+    EXPECT_EQ(Ejecuta("-Headless -Warp M01 -FXFile DATA\\FX\\NOESTA.GRL"), 0);
+    EXPECT_EQ(GetEstadisticasBucle().turnosConPantalla, 2);
+    EXPECT_EQ(GetEstadisticasBucle().ultimaPantalla, PANTALLA_MENU_PRINCIPAL);
+}
+
+}  // namespace
