@@ -8,6 +8,9 @@
 class PantallaMision : public PantallaComun {
 public:
     explicit PantallaMision(GestorAplicacion& app) : PantallaComun(app, PANTALLA_MISION, false) {}
+    // Without a mission nothing; with one, the key mapping first takes the keys and buttons held
+    // this frame.
+    void Actualiza() override;
     void PreparaMision() override;
     void PreparaPartidaCargada() override { sonidosPausados_ = 0; }
     int32_t GetCursor() override { return 0; }
@@ -17,6 +20,8 @@ public:
 
 protected:
     PantallaMision(GestorAplicacion& app, int32_t tipo) : PantallaComun(app, tipo, false) {}
+    // The held keys and buttons of the input event manager go to the key mapping.
+    void PasaEstadoTeclas();
     int32_t CreaPartes() override;
 
     uint8_t sonidosPausados_ = 0;  // the world's sounds were paused by `Sale`
