@@ -133,10 +133,12 @@ TEST_F(Headless, RelojConducido) {
     EXPECT_EQ(Contador(), c0);  // stopped
     headless::AvanzaReloj(1500);
     EXPECT_EQ(Contador() - c0, 1500 * FrecuenciaContador() / 1'000'000);
-    headless::AvanzaReloj(250'000'000);
-    EXPECT_EQ(Milisegundos() - m0, 250'001u);
+    // Whole milliseconds from here on: the frozen moment may lie anywhere inside a millisecond,
+    // so only whole steps give an exact count of milliseconds from m0.
+    headless::AvanzaReloj(250'000'500);
+    EXPECT_EQ(Milisegundos() - m0, 250'002u);
     Duerme(40);  // a driven clock does not wait: it moves on
-    EXPECT_EQ(Milisegundos() - m0, 250'041u);
+    EXPECT_EQ(Milisegundos() - m0, 250'042u);
     const int64_t antes = Contador();
     headless::AvanzaReloj(-5);  // never backwards
     EXPECT_EQ(Contador(), antes);
