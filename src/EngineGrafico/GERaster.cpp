@@ -91,7 +91,7 @@ void GERaster::PintaPoligonoMascara(const GELienzo& l, int32_t cuenta, const Pun
     e.dz = 65536;
     e.color = Doble(color);
     SinAtributos nada;
-    PintaFilasMascara(l, m, cuenta, puntos, nada, [](int32_t) {}, ox, oy, mascara, a, b, [](int32_t, int32_t, int32_t) {});
+    PintaFilasMascara(l, m, cuenta, puntos, nada, ox, oy, mascara, a, b, [](int32_t, int32_t, int32_t) {});
 }
 
 void GERaster::PintaPoligonoMascaraEscalado(const GELienzo& l, int32_t cuenta, const PuntoPantalla* puntos,
@@ -109,7 +109,7 @@ void GERaster::PintaPoligonoMascaraEscalado(const GELienzo& l, int32_t cuenta, c
     e.dz = paso;
     e.color = Doble(color);
     SinAtributos nada;
-    PintaFilasMascaraEscalada(l, m, cuenta, puntos, nada, [](int32_t) {}, origen, k, paso, mascara, a, b,
+    PintaFilasMascaraEscalada(l, m, cuenta, puntos, nada, origen, k, paso, mascara, a, b,
                               [](int32_t, int32_t, int32_t) {});
 }
 

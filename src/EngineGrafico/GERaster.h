@@ -11,11 +11,24 @@
 
 #include <cstdint>
 
+class GECopiaFondo;
+struct PuntoEntero;
+struct RegistroEscenario;
+struct RegistroMarcado;
+struct RegistroUV;
+struct RegistroVertice;
 class GELienzo;
 class GEMascaraOclusion;
+struct GETextura;
 
 struct PuntoPantalla {
     float x = 0, y = 0;
+};
+
+// The texture coordinate of one corner of a textured polygon: texels x 65536 (16.16 held in a
+// float); the third value is the caller's and is not read.
+struct RegistroTexturaPoligono {
+    float u = 0, v = 0, w = 0;
 };
 
 class GERaster {
@@ -44,6 +57,153 @@ public:
     static void PintaPoligonoGeneral(const GELienzo& lienzo, int32_t cuenta, const PuntoPantalla* puntos,
                                      const PuntoPantalla& origen, float escala, uint32_t color,
                                      GEMascaraOclusion* mascara, uint8_t soloCubiertos, uint32_t modo);
+
+    // --- Textured and lit polygons (GERasterTextura.cpp, GERasterLuz.cpp) ---
+    // The texture is mapped affinely from the corners' coordinates, with gradients taken from
+    // corners 0, 1 and n - 1 (which must not be collinear); a pixel shows the texel under the
+    // point (x + 1, y + 1). Textures come in their own layout (banded or linear), through shade
+    // level 0 of their palette; a texture without texels, palette or power-of-two size draws
+    // nothing. Filter level 0 samples one texel, n > 0 the five-tap filter with taps a step
+    // shifted right by n - 1 away.
+
+    // Through an active mask (scaled unless the scale is exactly 1), else plainly unless only
+    // covered pixels are wanted, in which case nothing is drawn.
+    static void PintaPoligonoTexturado(const GELienzo& lienzo, int32_t cuenta, const PuntoPantalla* puntos,
+                                       const RegistroTexturaPoligono* uv, const GETextura& textura,
+                                       const PuntoPantalla& origen, float escala, GEMascaraOclusion* mascara,
+                                       int32_t nivelFiltro, uint8_t soloCubiertos, uint32_t modo);
+    // Textured in mode 1..5, the fillers of the texture's layout writing pixel pairs.
+    static void PintaPoligonoTextura(const GELienzo& lienzo, int32_t cuenta, const PuntoPantalla* puntos,
+                                     const RegistroTexturaPoligono* uv, const GETextura& textura, int32_t nivelFiltro,
+                                     uint32_t modo);
+    // Through a mask at scale 1 whose pixel (0, 0) lies at `origen` (linear fillers: the pixels
+    // the mask leaves visible, or with soloCubiertos only those it hides), and at a scale.
+    static void PintaPoligonoTexturaMascara(const GELienzo& lienzo, int32_t cuenta, const PuntoPantalla* puntos,
+                                            const RegistroTexturaPoligono* uv, const GETextura& textura,
+                                            const PuntoPantalla& origen, GEMascaraOclusion& mascara,
+                                            int32_t nivelFiltro, uint8_t soloCubiertos, uint32_t modo);
+    static void PintaPoligonoTexturaMascaraEscalado(const GELienzo& lienzo, int32_t cuenta, const PuntoPantalla* puntos,
+                                                    const RegistroTexturaPoligono* uv, const GETextura& textura,
+                                                    const PuntoPantalla& origen, float escala,
+                                                    GEMascaraOclusion& mascara, int32_t nivelFiltro,
+                                                    uint8_t soloCubiertos, uint32_t modo);
+
+    // Lit fills: the texture holds weights 0..32 (above 32 counts as 32), and each pixel becomes
+    // the blend, in 32nds, of itself and the renderer's background picture at the same place
+    // (plain colours). `fondo` is the background position of the polygon's reference: at scale 1
+    // of the bounding rectangle's top-left corner, at a scale of the canvas point `origen`. One
+    // weight serves each aligned pixel pair. The masked forms change only the pixels whose
+    // coverage byte is 0; a row the mask reports wholly hidden is left.
+    static void PintaPoligonoLuz(const GELienzo& lienzo, int32_t cuenta, const PuntoPantalla* puntos,
+                                 const RegistroTexturaPoligono* uv, const GETextura& textura, GECopiaFondo& render,
+                                 const PuntoPantalla& fondo);
+    static void PintaPoligonoLuzMascara(const GELienzo& lienzo, int32_t cuenta, const PuntoPantalla* puntos,
+                                        const RegistroTexturaPoligono* uv, const GETextura& textura,
+                                        GECopiaFondo& render, const PuntoPantalla& fondo, GEMascaraOclusion& mascara);
+    static void PintaPoligonoLuzEscalado(const GELienzo& lienzo, int32_t cuenta, const PuntoPantalla* puntos,
+                                         const RegistroTexturaPoligono* uv, const GETextura& textura,
+                                         GECopiaFondo& render, const PuntoPantalla& fondo, const PuntoPantalla& origen,
+                                         float escala);
+    static void PintaPoligonoLuzMascaraEscalado(const GELienzo& lienzo, int32_t cuenta, const PuntoPantalla* puntos,
+                                                const RegistroTexturaPoligono* uv, const GETextura& textura,
+                                                GECopiaFondo& render, const PuntoPantalla& fondo,
+                                                const PuntoPantalla& origen, float escala, GEMascaraOclusion& mascara);
+
+    // --- Mesh faces (GERasterMalla.cpp; records in GERegistrosRaster.h) ---
+    // Faces of a posed model drawn into a mesh render target: a 16-bit colour buffer (`destino`
+    // at column 0, row 0; `pitch` pixels per row) and, for the members with depth, a parallel
+    // buffer of 32-bit entries. Nothing is clipped: every pixel a face covers must lie inside the
+    // buffers (a pixel (c, r) is covered when the point (c + 1, r + 1) lies in the face). The
+    // texture is 8-bit texels of the linear layout (row pitch 256), ancho x alto (powers of two up
+    // to 256), seen through `sombra`, a row of 256 colours. Filter 0 samples one texel, n > 0
+    // the five-tap filter at level n.
+    //
+    // The members with depth cull faces whose corners 0, 1, n - 1 turn clockwise (an area of
+    // -0 included) and answer false for them, for a mode outside 1..5 and for a face they cannot
+    // draw (more than 32 corners, corners not finite or too far); otherwise true. The depth word
+    // and its second value are interpolated together; a pixel passes when its entry's depth is
+    // strictly greater. PintaPoligonoZ stores the whole word, ZPrueba only tests, ZAlto keeps the
+    // depth and stores the second value.
+    static bool PintaPoligonoZ(uint32_t n, const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
+                               uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
+                               const uint16_t* sombra, int32_t filtro, uint32_t modo, uint32_t* entradas);
+    static bool PintaPoligonoZCopia(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs,
+                                    uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
+                                    int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t modo,
+                                    uint32_t* entradas);
+    static bool PintaPoligonoZPrueba(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs,
+                                     uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
+                                     int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t modo,
+                                     uint32_t* entradas);
+    static bool PintaPoligonoZAlto(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs,
+                                   uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
+                                   int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t modo,
+                                   uint32_t* entradas);
+    // Triangles written solid with their own span loop: point-sampled (the filter is ignored),
+    // or filtered (point-sampled when the filter is 0).
+    static bool PintaTrianguloZ(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
+                                uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
+                                const uint16_t* sombra, int32_t filtro, uint32_t* entradas);
+    static bool PintaTrianguloZFiltrado(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
+                                        uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
+                                        int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t* entradas);
+    // Colour-only targets: the caller has culled and sorted the faces and gives each one's edges
+    // e2, e1 (pairs of floats) and area; every covered pixel is written solid. A face of area 0
+    // has no gradients and draws nothing.
+    static void PintaPoligonoSinZ(uint32_t n, const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
+                                  uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
+                                  int32_t alto, const uint16_t* sombra, const float* e2, const float* e1, float area);
+    static void PintaPoligonoSinZFiltrado(uint32_t n, const RegistroVertice* const* esquinas,
+                                          const RegistroUV* const* uvs, uint16_t* destino, int32_t pitch,
+                                          const uint8_t* texeles, int32_t ancho, int32_t alto, const uint16_t* sombra,
+                                          const float* e2, const float* e1, float area, int32_t filtro);
+    static void PintaTrianguloSinZ(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
+                                   uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
+                                   int32_t alto, const uint16_t* sombra, const float* e2, const float* e1, float area);
+    static void PintaTrianguloSinZFiltrado(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
+                                           uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
+                                           int32_t alto, const uint16_t* sombra, const float* e2, const float* e1,
+                                           float area, int32_t filtro);
+
+    // --- Flat and background faces (GERasterPlano.cpp) ---
+    // The same scan conversion and culling (false, or nothing drawn, for a culled face, an empty
+    // filler entry or a face that cannot be drawn). `prof16` is the 16-bit depth entry of column
+    // 0, row 0 (same pitch), or null; with it the float depth of the corners is interpolated.
+    //
+    // Flat colour over 32-bit entries, `tipo` 0 store, 1 reset to farthest (no pixel), 2 test
+    // only, 3 store the second value only; false for a type above 3.
+    static bool PintaPoligonoPlanoZ(uint32_t n, const RegistroVertice* esquinas, uint16_t* destino, int32_t pitch,
+                                    uint32_t color, uint32_t modo, uint32_t* entradas, uint32_t tipo);
+    // Flat colour at the fixed depth 65500 (second value 0), stored: the shadow of a model.
+    static bool PintaPoligonoPlanoZFija(uint32_t n, const RegistroVertice* const* esquinas, uint16_t* destino,
+                                        int32_t pitch, uint32_t color, uint32_t* entradas);
+    static bool PintaPoligonoPlanoZFijaCopia(uint32_t n, const RegistroVertice* esquinas, uint16_t* destino,
+                                             int32_t pitch, uint32_t color, uint32_t* entradas);
+    // Flat colour in pairs, with the 16-bit depth test when prof16 is given, and then the depth
+    // write when escribeZ is not 0.
+    static void PintaPoligonoPlano(uint32_t n, const RegistroVertice* const* esquinas, uint16_t* destino,
+                                   int32_t pitch, uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ);
+    static void PintaPoligonoPlanoCopia(uint32_t n, const RegistroVertice* esquinas, uint16_t* destino, int32_t pitch,
+                                        uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ);
+    // As PintaPoligonoPlanoCopia, with corners b (the last whose flag is 0, else 0), b + 1 and
+    // b - 1 in the roles of corners 0, 1 and n - 1 for the culling and the gradients.
+    static void PintaPoligonoPlanoMarcado(uint32_t n, const RegistroMarcado* esquinas, uint16_t* destino,
+                                          int32_t pitch, uint32_t color, uint32_t modo, uint16_t* prof16,
+                                          uint8_t escribeZ);
+    // A textured polygon of the scenario's background model, in the banded or the linear layout,
+    // with the 16-bit depth test and write when prof16 is given.
+    static void PintaPoligonoEscenario(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs,
+                                       uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
+                                       int32_t alto, const uint16_t* sombra, uint8_t bandas, int32_t filtro,
+                                       uint32_t modo, uint16_t* prof16);
+    static void PintaPoligonoEscenarioUV(uint32_t n, const RegistroEscenario* esquinas, uint16_t* destino,
+                                         int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
+                                         const uint16_t* sombra, uint8_t bandas, int32_t filtro, uint32_t modo,
+                                         uint16_t* prof16);
+    // A flat polygon of whole-pixel corners into an 8-bit buffer (pitch in bytes): rows from the
+    // top corner's y to the bottom's - 1, each edge starting at its corner's x.
+    static void PintaPoligono8(uint32_t n, const PuntoEntero* esquinas, uint8_t* destino8, int32_t pitch,
+                               uint32_t color);
 
     // Linear texture layout, once per primitive after the texture width and height (in
     // mascaraU, mascaraV), du, dv, dudy and dvdy are stored: turns width and height into the

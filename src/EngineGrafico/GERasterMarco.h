@@ -70,9 +70,42 @@ inline bool PreparaMarco(const GELienzo& l, int32_t n, const PuntoPantalla* p, b
     return true;
 }
 
+// The change of an attribute per pixel along a row (x) and per row down a column (y), from its
+// changes d1 toward corner 1 and dl toward corner n - 1, the edges e1 = corner 1 - corner 0 and
+// e2 = corner n - 1 - corner 0, and inv = 1 / (e1.y e2.x - e1.x e2.y). Single precision.
+struct Gradiente {
+    float x, y;
+};
+
+inline Gradiente CalculaGradiente(float d1, float dl, float e1x, float e1y, float e2x, float e2y, float inv)
+{
+    return {(dl * e1y - d1 * e2y) * inv, (d1 * e2x - dl * e1x) * inv};
+}
+
+// The texture gradients of the span state and their 16.16 steps (truncated), from the corners'
+// positions and coordinates and the face's edges.
+inline void GradientesUV(float u0, float u1, float ul, float v0, float v1, float vl, float e1x, float e1y, float e2x,
+                         float e2y, float inv)
+{
+    GEEstadoRelleno& e = g_EstadoRelleno;
+    const Gradiente gu = CalculaGradiente(u1 - u0, ul - u0, e1x, e1y, e2x, e2y, inv);
+    const Gradiente gv = CalculaGradiente(v1 - v0, vl - v0, e1x, e1y, e2x, e2y, inv);
+    e.dudxF = gu.x;
+    e.dudyF = gu.y;
+    e.dvdxF = gv.x;
+    e.dvdyF = gv.y;
+    e.du = Trunca(gu.x);
+    e.dv = Trunca(gv.x);
+    e.dudy = Trunca(gu.y);
+    e.dvdy = Trunca(gv.y);
+}
+
+// Whether a texture size is one the fillers' masks can address: a power of two from 1 to 256.
+inline bool TamTexturaValido(int32_t t) { return t >= 1 && t <= 256 && (t & (t - 1)) == 0; }
+
 // The start edge of the flat fills carries nothing.
 struct SinAtributos {
-    void Inicia(float, float, const BordePoligono&) {}
+    void Inicia(int32_t, float, float, const BordePoligono&) {}
     void Paso(bool) {}
 };
 
@@ -80,8 +113,8 @@ struct SinAtributos {
 // (column x + 1 on the first sampled height) from the corner the edge leaves, then stepped per
 // row by the normal or the alternative step that the edge itself took.
 struct AtributosUV {
-    float ua = 0, va = 0;  // the coordinates of the corner the edge leaves, set before Inicia
-    void Inicia(float xa, float ya, const BordePoligono& b);
+    const RegistroTexturaPoligono* uv;
+    void Inicia(int32_t i, float xa, float ya, const BordePoligono& b);
     void Paso(bool alternativo);
 };
 
@@ -113,9 +146,9 @@ inline float AlturaPrimeraMuestra(float ya)
     return y == ya ? 1.0f : y - ya;
 }
 
-inline void AtributosUV::Inicia(float xa, float ya, const BordePoligono& b)
+inline void AtributosUV::Inicia(int32_t i, float xa, float ya, const BordePoligono& b)
 {
-    IniciaBordeUV(g_EstadoRelleno.inicio, ua, va, AlturaPrimeraMuestra(ya), static_cast<float>(b.x + 1) - xa);
+    IniciaBordeUV(g_EstadoRelleno.inicio, uv[i].u, uv[i].v, AlturaPrimeraMuestra(ya), static_cast<float>(b.x + 1) - xa);
 }
 
 inline void AtributosUV::Paso(bool alternativo) { PasaBordeUV(g_EstadoRelleno.inicio, alternativo); }
@@ -126,37 +159,31 @@ struct Lado {
     int32_t sentido;
 };
 
-// Walks the rows from the top corner down and calls fila (y, row pointer, first column, count)
-// for every row at or below canvas row 0; the row pointer starts at canvas row max(ymin, 0) and
-// moves one pitch per such row. `alIniciar (i)` is called when the start edge leaves corner i,
-// before the edge's attributes are placed.
-template <class Atributos, class FnEsquina, class FnFila>
-void RecorreFilas(const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, uint16_t* filaPtr, int32_t pitch,
-                  Atributos& at, FnEsquina alIniciar, FnFila fila)
+// The walk shared by every polygon and face rasteriser: rows yIni .. yFin - 1 from the top
+// corner down, the start edge following the corners forward and the end edge backward, each
+// (re)set up on the row of the corner it aims at after skipping the corners on that row.
+// `punto (i)` gives corner i; the start edge's attributes are placed on every set-up and stepped
+// with it; fila (y, start x, end x) is called for every row.
+template <class FnPunto, class Atributos, class FnFila>
+void RecorreBordes(int32_t n, FnPunto punto, const int32_t* fy, int32_t arriba, int32_t yIni, int32_t yFin,
+                   Atributos& at, FnFila fila)
 {
     GEEstadoRelleno& e = g_EstadoRelleno;
-    Lado lados[2] = {{m.arriba, 1}, {m.arriba, n - 1}};
+    Lado lados[2] = {{arriba, 1}, {arriba, n - 1}};
     BordePoligono* bordes[2] = {&e.inicio, &e.final};
-    for (int32_t y = m.ymin; y < m.yFin; ++y) {
+    for (int32_t y = yIni; y < yFin; ++y) {
         for (int k = 0; k < 2; ++k) {
             Lado& lado = lados[k];
-            if (y != m.fy[lado.objetivo]) continue;
+            if (y != fy[lado.objetivo]) continue;
             int32_t i = lado.objetivo;
-            for (int32_t pasos = 0; pasos < n && m.fy[(i + lado.sentido) % n] == y; ++pasos) i = (i + lado.sentido) % n;
+            for (int32_t pasos = 0; pasos < n && fy[(i + lado.sentido) % n] == y; ++pasos) i = (i + lado.sentido) % n;
             const int32_t j = (i + lado.sentido) % n;
             lado.objetivo = j;
-            GERaster::IniciaBorde(*bordes[k], p[i].x, p[i].y, p[j].x, p[j].y);
-            if (k == 0) {
-                alIniciar(i);
-                at.Inicia(p[i].x, p[i].y, e.inicio);
-            }
+            const PuntoPantalla pi = punto(i), pj = punto(j);
+            GERaster::IniciaBorde(*bordes[k], pi.x, pi.y, pj.x, pj.y);
+            if (k == 0) at.Inicia(i, pi.x, pi.y, e.inicio);
         }
-        if (y >= 0) {
-            const int32_t a = std::max(e.inicio.x, m.x0);
-            const int32_t b = std::min(e.final.x, m.x1);
-            fila(y, filaPtr, a, b - a);
-            filaPtr += pitch;
-        }
+        fila(y, e.inicio.x, e.final.x);
         const bool alternativo = std::signbit(e.inicio.error);
         GERaster::PasaBorde(e.inicio);
         at.Paso(alternativo);
@@ -164,11 +191,28 @@ void RecorreFilas(const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, uin
     }
 }
 
+// The walk of a polygon on a canvas: fila (y, row pointer, first column, count) for every row at
+// or below canvas row 0, the span cut to the drawable columns; the row pointer starts at canvas
+// row max(ymin, 0) and moves one pitch per such row.
+template <class Atributos, class FnFila>
+void RecorreFilas(const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, uint16_t* filaPtr, int32_t pitch,
+                  Atributos& at, FnFila fila)
+{
+    RecorreBordes(n, [p](int32_t i) { return p[i]; }, m.fy, m.arriba, m.ymin, m.yFin, at,
+                  [&](int32_t y, int32_t xa, int32_t xb) {
+                      if (y < 0) return;
+                      const int32_t a = std::max(xa, m.x0);
+                      const int32_t b = std::min(xb, m.x1);
+                      fila(y, filaPtr, a, b - a);
+                      filaPtr += pitch;
+                  });
+}
+
 // Locks the canvas's surface for the walk; the row pointer is canvas column 0 of canvas row
 // max(ymin, 0).
-template <class Atributos, class FnEsquina, class FnFila>
+template <class Atributos, class FnFila>
 void PintaFilas(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, Atributos& at,
-                FnEsquina alIniciar, FnFila fila)
+                FnFila fila)
 {
     if (l.superficie == nullptr) return;
     GEVistaSuperficie* v = nullptr;
@@ -176,7 +220,7 @@ void PintaFilas(const GELienzo& l, const MarcoPoligono& m, int32_t n, const Punt
     if (v->bytesPixel == 2) {
         const int32_t pitch = v->pitch / 2;
         uint16_t* inicio = reinterpret_cast<uint16_t*>(v->pixeles + int64_t(m.recorte.y) * v->pitch) + l.x;
-        RecorreFilas(m, n, p, inicio, pitch, at, alIniciar, fila);
+        RecorreFilas(m, n, p, inicio, pitch, at, fila);
     }
     l.superficie->Desbloquea(v);
 }
@@ -185,7 +229,7 @@ template <class FnFila>
 void PintaFilas(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, FnFila fila)
 {
     SinAtributos nada;
-    PintaFilas(l, m, n, p, nada, [](int32_t) {}, fila);
+    PintaFilas(l, m, n, p, nada, fila);
 }
 
 // The left shift of a masked run's length at the mask's level: (-level) mod 32.
@@ -198,13 +242,13 @@ inline int32_t DesplazamientoNivel(const GEMascaraOclusion& mascara)
 // `fila (y, x, count)` prepares each drawn row (pointer, count and whatever else its fillers
 // read); then, for a row with pixels, the mask fills the coverage row and A draws through it, or,
 // when the mask answers non-zero, B draws the whole run (nothing without B).
-template <class Atributos, class FnEsquina, class FnFila>
+template <class Atributos, class FnFila>
 void PintaFilasMascara(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, Atributos& at,
-                       FnEsquina alIniciar, int32_t ox, int32_t oy, GEMascaraOclusion& mascara, PintorRelleno a,
+                       int32_t ox, int32_t oy, GEMascaraOclusion& mascara, PintorRelleno a,
                        PintorRelleno b, FnFila fila)
 {
     GEEstadoRelleno& e = g_EstadoRelleno;
-    PintaFilas(l, m, n, p, at, alIniciar, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t cuenta) {
+    PintaFilas(l, m, n, p, at, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t cuenta) {
         e.destino = filaPtr + x;
         e.cuenta = cuenta;
         fila(y, x, cuenta);
@@ -223,14 +267,14 @@ void PintaFilasMascara(const GELienzo& l, const MarcoPoligono& m, int32_t n, con
 // 65536), the caller's `dz`): the mask row position (16.16) starts at the first drawn row and
 // advances by `paso` per row; each run asks the mask for ceil((n + 1) k) + 1 pixels from the
 // integer part of trunc((x + 1 - origin x) k 65536), whose fraction starts `z`.
-template <class Atributos, class FnEsquina, class FnFila>
+template <class Atributos, class FnFila>
 void PintaFilasMascaraEscalada(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p,
-                               Atributos& at, FnEsquina alIniciar, const PuntoPantalla& origen, float k, int32_t paso,
+                               Atributos& at, const PuntoPantalla& origen, float k, int32_t paso,
                                GEMascaraOclusion& mascara, PintorRelleno a, PintorRelleno b, FnFila fila)
 {
     GEEstadoRelleno& e = g_EstadoRelleno;
     int64_t filaMasc = Trunca((static_cast<float>(std::max(m.ymin, 0)) - origen.y) * k * 65536.0f);
-    PintaFilas(l, m, n, p, at, alIniciar, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t cuenta) {
+    PintaFilas(l, m, n, p, at, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t cuenta) {
         e.destino = filaPtr + x;
         e.cuenta = cuenta;
         fila(y, x, cuenta);

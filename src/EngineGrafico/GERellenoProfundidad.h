@@ -17,10 +17,15 @@ namespace ge_relleno {
 enum TipoEntrada { ENTRADA_GUARDA, ENTRADA_LIMPIA, ENTRADA_PRUEBA, ENTRADA_ALTA, SIN_ENTRADAS };
 
 // Adds a packed step to a packed depth word field by field: the depth part (bits 0-16, a 17-bit
-// two's-complement step) wraps within its field, the second value (bits 17-31) adds on its own.
-// Adding the two as one integer would carry a unit into the second value at every negative depth
-// step, so that a face sloping toward the viewer would store a drifting height.
-inline uint32_t SumaPalabra(uint32_t z, uint32_t d) { return ((z + d) & 0x1FFFFu) | ((z & ~0x1FFFFu) + (d & ~0x1FFFFu)); }
+// two's-complement step) wraps within its field, and so does the second value (bits 17-30, a
+// 14-bit two's-complement step); bit 31 stays 0. Adding the two as one integer would carry a
+// unit into the second value at every negative depth step, so that a face sloping toward the
+// viewer would store a drifting height.
+constexpr uint32_t kCampoProfundidad = 0x1FFFFu, kCampoSegundo = 0x7FFE0000u;
+inline uint32_t SumaPalabra(uint32_t z, uint32_t d)
+{
+    return ((z + d) & kCampoProfundidad) | (((z & kCampoSegundo) + (d & kCampoSegundo)) & kCampoSegundo);
+}
 
 inline bool PasaEntrada(uint32_t entrada, uint32_t z) { return (entrada & 0xFFFFu) > (z & 0xFFFFu); }
 
