@@ -1,14 +1,11 @@
 // The input event and the four-letter codes by which recordings name its types. The record itself
-// is declared with the screens (they all take it); everything that builds, queues, records or
-// plays events includes this header.
+// is the toolkit's (screens and windows take the same one); everything that builds, queues,
+// records or plays events includes this header.
 #pragma once
 
 #include <cstdint>
 
-#include "Main/PantallaEvento.h"
-
-// The same record under the name some callers of the interface use for it.
-using MensajeInput = EventoInput;
+#include "utils/EventoInput.h"
 
 // Kinds of queue record.
 constexpr int32_t CLASE_EVENTO = 0, CLASE_PERDIDA_CAPTURA = 1, CLASE_SALIDA_RATON = 2;

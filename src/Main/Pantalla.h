@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "Main/PantallaEvento.h"
+#include "utils/EventoInput.h"
 
 class GELienzo;
 

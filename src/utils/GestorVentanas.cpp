@@ -58,21 +58,21 @@ void GestorVentanas::Actualiza() {
     raiz->Actualiza();
 }
 
-bool GestorVentanas::ProcesaTecla(int32_t contexto, const EventoVentana& evento) {
+bool GestorVentanas::ProcesaTecla(int32_t contexto, const EventoInput& evento) {
     if (!raiz) return false;
     if (foco) {
         foco->ProcesaTecla(contexto, evento);
         return true;
     }
-    if (evento.tipo == EventoVentana::TECLA_PULSADA && !evento.IsRepeticion() &&
-        evento.modificadores == EventoVentana::MOD_ALT && raiz->BuscaTeclaRapida(contexto, evento.param1))
+    if (evento.tipo == EVT_TECLA_PULSADA && !EsRepeticion(evento) &&
+        evento.modificadores == MOD_ALT && raiz->BuscaTeclaRapida(contexto, evento.param1))
         return true;
     return raiz->ProcesaTecla(contexto, evento);
 }
 
-void GestorVentanas::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
+void GestorVentanas::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
     fotogramasQuieto = manejador && manejador->IsAyudaInmediata() ? FOTOGRAMAS_AYUDA - 1 : 0;
-    if (minimoAyuda == 0 && evento.tipo == EventoVentana::RATON_MOVIDO) QuitaAyuda();
+    if (minimoAyuda == 0 && evento.tipo == EVT_RATON_MOVIDO) QuitaAyuda();
     if (modoRaton == 0) {
         if (captura) captura->ProcesaRaton(contexto, evento);
         else if (raiz && raiz->ContienePunto(evento.param1, evento.param2)) raiz->ProcesaRaton(contexto, evento);
@@ -81,7 +81,7 @@ void GestorVentanas::ProcesaRaton(int32_t contexto, const EventoVentana& evento)
     }
 }
 
-void GestorVentanas::EnviaMensaje(int32_t contexto, const EventoVentana& evento) {
+void GestorVentanas::EnviaMensaje(int32_t contexto, const EventoInput& evento) {
     if (raiz) raiz->ProcesaMensaje(contexto, evento);
 }
 

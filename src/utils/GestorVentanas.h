@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "utils/EventoVentana.h"
+#include "utils/EventoInput.h"
 
 class GELienzo;
 class V_Ventana;
@@ -16,7 +16,7 @@ class V_Ventana;
 class ManejadorRaton {
 public:
     virtual ~ManejadorRaton() = default;
-    virtual void ProcesaRaton(int32_t contexto, V_Ventana* raiz, const EventoVentana& evento) = 0;
+    virtual void ProcesaRaton(int32_t contexto, V_Ventana* raiz, const EventoInput& evento) = 0;
     // Whether tooltips are to be looked up at once (on the next frame).
     virtual bool IsAyudaInmediata() = 0;
 };
@@ -44,9 +44,9 @@ public:
     // Draws the tree, then the tooltip.
     void Pinta(GELienzo& lienzo);
 
-    bool ProcesaTecla(int32_t contexto, const EventoVentana& evento);
-    void ProcesaRaton(int32_t contexto, const EventoVentana& evento);
-    void EnviaMensaje(int32_t contexto, const EventoVentana& evento);
+    bool ProcesaTecla(int32_t contexto, const EventoInput& evento);
+    void ProcesaRaton(int32_t contexto, const EventoInput& evento);
+    void EnviaMensaje(int32_t contexto, const EventoInput& evento);
     // The mouse left the main window.
     void SalRaton();
 

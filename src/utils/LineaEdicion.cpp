@@ -97,14 +97,14 @@ void LineaEdicion::PintaEn(const FuenteVentana* nuevaFuente, GELienzo& lienzo, i
     Pinta(lienzo);
 }
 
-int32_t LineaEdicion::ProcesaTecla(const EventoVentana& evento, bool* tratado) {
+int32_t LineaEdicion::ProcesaTecla(const EventoInput& evento, bool* tratado) {
     bool actua = false;
     int32_t resultado = RESULTADO_NADA;
-    if (inicializada && evento.tipo == EventoVentana::TECLA_PULSADA) {
+    if (inicializada && evento.tipo == EVT_TECLA_PULSADA) {
         resultado = ProcesaTeclaPulsada(evento.param1, evento.modificadores);
         actua = resultado >= 0;
         if (resultado < 0) resultado = RESULTADO_NADA;
-    } else if (inicializada && evento.tipo == EventoVentana::CARACTER) {
+    } else if (inicializada && evento.tipo == EVT_CARACTER) {
         Escribe(evento.param1);
         actua = true;
     }
@@ -131,7 +131,7 @@ int32_t LineaEdicion::ProcesaTeclaPulsada(int32_t tecla, int32_t modificadores) 
     case TECLA_SUPRIMIR: break;
     case TECLA_C:
     case TECLA_V:
-        if (modificadores != EventoVentana::MOD_CONTROL) return -1;
+        if (modificadores != MOD_CONTROL) return -1;
         if (doble) return RESULTADO_NADA;
         if (tecla == TECLA_C) plataforma::CopiaAlPortapapeles(texto.data());
         else Pega();

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "utils/EventoVentana.h"
+#include "utils/EventoInput.h"
 
 class FuenteVentana;
 class GELienzo;
@@ -31,7 +31,7 @@ public:
     void PintaEn(const FuenteVentana* nuevaFuente, GELienzo& lienzo, int32_t nx, int32_t ny);
 
     // 1 for Enter, 2 for Esc, 0 otherwise; `tratado` (when given) tells whether the line acted on it.
-    int32_t ProcesaTecla(const EventoVentana& evento, bool* tratado);
+    int32_t ProcesaTecla(const EventoInput& evento, bool* tratado);
 
     bool IsInicializada() const { return inicializada; }
     const char* GetTexto() const { return inicializada ? texto.data() : ""; }

@@ -73,15 +73,15 @@ void V_BarraBase::Avisa(int32_t comando) {
 }
 
 // Commands go last: the parent's handler may delete the bar.
-void V_BarraBase::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
+void V_BarraBase::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
     V_Ventana::ProcesaRaton(contexto, evento);
     if (!habilitada) return;
     const int32_t px = evento.param1 - rect.x, py = evento.param2 - rect.y;
     const int32_t a = vertical ? py : px;
     const int32_t inicioPulgar = vertical ? pulgar.y : pulgar.x;
     switch (evento.tipo) {
-    case EventoVentana::IZQUIERDO_PULSADO:
-    case EventoVentana::IZQUIERDO_DOBLE: {
+    case EVT_IZQUIERDO_PULSADO:
+    case EVT_IZQUIERDO_DOBLE: {
         if (PuntoEnRect(pulgar, px, py)) {
             arrastrando = true;
             if (gestor) gestor->CapturaRaton(this);
@@ -97,7 +97,7 @@ void V_BarraBase::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
         }
         return;
     }
-    case EventoVentana::RATON_MOVIDO: {
+    case EVT_RATON_MOVIDO: {
         if (!arrastrando) return;
         const int32_t origen = vertical ? rect.y : rect.x;
         const int32_t e = vertical ? evento.param2 : evento.param1;
@@ -112,13 +112,13 @@ void V_BarraBase::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
         Avisa(comandoValor);
         return;
     }
-    case EventoVentana::IZQUIERDO_SOLTADO:
+    case EVT_IZQUIERDO_SOLTADO:
         if (!arrastrando) return;
         if (gestor) gestor->LiberaRaton(this);
         arrastrando = false;
         Avisa(comandoValor);
         return;
-    case EventoVentana::DERECHO_PULSADO: Avisa(comandoDerecho); return;
+    case EVT_DERECHO_PULSADO: Avisa(comandoDerecho); return;
     default: return;
     }
 }

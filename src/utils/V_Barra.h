@@ -20,7 +20,7 @@ public:
 
     void EntraRaton() override { raton = true; }
     void SaleRaton() override;
-    void ProcesaRaton(int32_t contexto, const EventoVentana& evento) override;
+    void ProcesaRaton(int32_t contexto, const EventoInput& evento) override;
     void PierdeCaptura() override { arrastrando = false; }
     bool Activa() override;
     bool Desactiva() override;

@@ -59,13 +59,13 @@ void V_Boton::SaleRaton() {
 }
 
 // The command goes last: the parent's handler may delete the button.
-void V_Boton::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
+void V_Boton::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
     V_Ventana::ProcesaRaton(contexto, evento);
     switch (evento.tipo) {
-    case EventoVentana::IZQUIERDO_PULSADO:
-    case EventoVentana::IZQUIERDO_DOBLE: Avisa(COMANDO_IZQUIERDO); break;
-    case EventoVentana::DERECHO_PULSADO:
-    case EventoVentana::DERECHO_DOBLE: Avisa(COMANDO_DERECHO); break;
+    case EVT_IZQUIERDO_PULSADO:
+    case EVT_IZQUIERDO_DOBLE: Avisa(COMANDO_IZQUIERDO); break;
+    case EVT_DERECHO_PULSADO:
+    case EVT_DERECHO_DOBLE: Avisa(COMANDO_DERECHO); break;
     default: break;
     }
 }

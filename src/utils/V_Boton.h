@@ -20,7 +20,7 @@ public:
     void Pinta(GELienzo& lienzo) override;
     void EntraRaton() override { raton = true; }
     void SaleRaton() override;
-    void ProcesaRaton(int32_t contexto, const EventoVentana& evento) override;
+    void ProcesaRaton(int32_t contexto, const EventoInput& evento) override;
     bool ContienePunto(int32_t px, int32_t py) override;
     void PulsaTecla(int32_t) override;
     void Ejecuta() override;

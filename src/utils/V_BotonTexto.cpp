@@ -60,11 +60,11 @@ void V_BotonTexto::SaleRaton() {
 }
 
 // The command goes last: the parent's handler may delete the button.
-void V_BotonTexto::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
+void V_BotonTexto::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
     V_Ventana::ProcesaRaton(contexto, evento);
     if (!habilitado) return;
-    if (evento.tipo == EventoVentana::IZQUIERDO_PULSADO) Avisa(COMANDO_IZQUIERDO);
-    else if (evento.tipo == EventoVentana::DERECHO_PULSADO) Avisa(COMANDO_DERECHO);
+    if (evento.tipo == EVT_IZQUIERDO_PULSADO) Avisa(COMANDO_IZQUIERDO);
+    else if (evento.tipo == EVT_DERECHO_PULSADO) Avisa(COMANDO_DERECHO);
 }
 
 void V_BotonTexto::PulsaTecla(int32_t) { Avisa(COMANDO_IZQUIERDO); }
@@ -111,11 +111,11 @@ void V_BotonMarca::Pinta(GELienzo& lienzo) {
     }
 }
 
-void V_BotonMarca::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
+void V_BotonMarca::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
     V_Ventana::ProcesaRaton(contexto, evento);
     if (!habilitado) return;
-    if (evento.tipo == EventoVentana::IZQUIERDO_PULSADO || evento.tipo == EventoVentana::DERECHO_PULSADO) {
+    if (evento.tipo == EVT_IZQUIERDO_PULSADO || evento.tipo == EVT_DERECHO_PULSADO) {
         marcado = !marcado;
-        Avisa(evento.tipo == EventoVentana::IZQUIERDO_PULSADO ? COMANDO_IZQUIERDO : COMANDO_DERECHO);
+        Avisa(evento.tipo == EVT_IZQUIERDO_PULSADO ? COMANDO_IZQUIERDO : COMANDO_DERECHO);
     }
 }

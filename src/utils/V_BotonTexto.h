@@ -21,7 +21,7 @@ public:
     void Pinta(GELienzo& lienzo) override;
     void EntraRaton() override { raton = true; }
     void SaleRaton() override;
-    void ProcesaRaton(int32_t contexto, const EventoVentana& evento) override;
+    void ProcesaRaton(int32_t contexto, const EventoInput& evento) override;
     void PulsaTecla(int32_t) override;
     void Ejecuta() override;
     bool Activa() override;
@@ -52,7 +52,7 @@ public:
     int32_t Crea(const FuenteVentana* fuente, uint16_t colorNormal, uint16_t colorRaton, const char* texto,
                  bool marcado, int32_t atajo, const GERect* r);
     void Pinta(GELienzo& lienzo) override;
-    void ProcesaRaton(int32_t contexto, const EventoVentana& evento) override;
+    void ProcesaRaton(int32_t contexto, const EventoInput& evento) override;
 
     bool IsMarcado() const { return marcado; }
     void SetMarcado(bool valor) { marcado = valor; }

@@ -36,7 +36,7 @@ void V_ElementoLista::EditaTexto(bool empezar, bool conIME) {
     if (conIME && IsIdiomaOriental()) plataforma::ActivaEntradaTexto(empezar);
 }
 
-int32_t V_ElementoLista::ProcesaTecla(const EventoVentana& evento) {
+int32_t V_ElementoLista::ProcesaTecla(const EventoInput& evento) {
     if (!linea) return LineaEdicion::RESULTADO_ESC;
     const int32_t resultado = linea->ProcesaTecla(evento, nullptr);
     if (resultado == LineaEdicion::RESULTADO_ENTER) SetTexto(linea->GetTexto());

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "utils/EventoVentana.h"
+#include "utils/EventoInput.h"
 #include "utils/LineaEdicion.h"
 
 class FuenteVentana;
@@ -37,7 +37,7 @@ public:
     void TerminaEdicion() { linea.reset(); }
     // What `V_Lista::ProcesaTeclaEdicion` does for its edited item: 2 without an edit line; on 1
     // (Enter) the item takes the edited text.
-    int32_t ProcesaTecla(const EventoVentana& evento);
+    int32_t ProcesaTecla(const EventoInput& evento);
 
     bool IsIniciado() const { return iniciado; }
     LineaEdicion* GetLinea() const { return linea.get(); }

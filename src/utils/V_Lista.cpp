@@ -137,7 +137,7 @@ void V_Lista::EditaSeleccionado(bool empezar, bool conIME) {
     if (editado) editado->EditaTexto(true, conIME);
 }
 
-int32_t V_Lista::ProcesaTeclaEdicion(const EventoVentana& evento) {
+int32_t V_Lista::ProcesaTeclaEdicion(const EventoInput& evento) {
     if (!editado) return LineaEdicion::RESULTADO_ESC;
     return editado->ProcesaTecla(evento);
 }
@@ -151,21 +151,21 @@ int32_t V_Lista::FilaAceptada(int32_t yRelativa) {
 }
 
 // The command goes last: the parent's handler may delete the list.
-void V_Lista::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
+void V_Lista::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
     if (editado) return;
     const int32_t yRelativa = evento.param2 - rect.y;
-    if (evento.tipo == EventoVentana::IZQUIERDO_PULSADO) {
+    if (evento.tipo == EVT_IZQUIERDO_PULSADO) {
         const int32_t indice = FilaAceptada(yRelativa);
         if (indice >= 0) seleccionado = indice;
     }
     V_Ventana::ProcesaRaton(contexto, evento);
-    if (evento.tipo == EventoVentana::IZQUIERDO_DOBLE) {
+    if (evento.tipo == EVT_IZQUIERDO_DOBLE) {
         const int32_t indice = FilaAceptada(yRelativa);
         if (indice >= 0) {
             seleccionado = indice;
             if (padre) padre->Comando(this, COMANDO_DOBLE, 0);
         }
-    } else if (evento.tipo == EventoVentana::DERECHO_PULSADO) {
+    } else if (evento.tipo == EVT_DERECHO_PULSADO) {
         if (padre) padre->Comando(this, COMANDO_DERECHO, 0);
     }
 }

@@ -19,7 +19,7 @@ public:
     void Destruye() override;
     void SetRect(const GERect& r) override;
     void Pinta(GELienzo& lienzo) override;
-    void ProcesaRaton(int32_t contexto, const EventoVentana& evento) override;
+    void ProcesaRaton(int32_t contexto, const EventoInput& evento) override;
     void EntraRaton() override { raton = true; }
     void SaleRaton() override;
 
@@ -39,7 +39,7 @@ public:
     void VaAlFinal();
     void SeleccionaFinPagina();
     void EditaSeleccionado(bool empezar, bool conIME);
-    int32_t ProcesaTeclaEdicion(const EventoVentana& evento);
+    int32_t ProcesaTeclaEdicion(const EventoInput& evento);
 
     int32_t GetCuenta() const { return static_cast<int32_t>(elementos.size()); }
     int32_t GetIndiceSeleccionado() const { return seleccionado; }

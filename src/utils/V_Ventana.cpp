@@ -49,9 +49,9 @@ void V_Ventana::SaleRaton() {
     }
 }
 
-bool V_Ventana::ProcesaTecla(int32_t, const EventoVentana&) { return false; }
+bool V_Ventana::ProcesaTecla(int32_t, const EventoInput&) { return false; }
 
-void V_Ventana::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
+void V_Ventana::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
     // A keyboard selection holds until a mouse move has been seen since the manager was created.
     const bool movido = gestor && gestor->IsMovido();
     if (!(hijoActivo && !movido)) {
@@ -65,10 +65,10 @@ void V_Ventana::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
         }
         if (hijoRaton) hijoRaton->ProcesaRaton(contexto, evento);
     }
-    if (gestor && !gestor->IsMovido() && evento.tipo == EventoVentana::RATON_MOVIDO) gestor->SetMovido();
+    if (gestor && !gestor->IsMovido() && evento.tipo == EVT_RATON_MOVIDO) gestor->SetMovido();
 }
 
-void V_Ventana::ProcesaMensaje(int32_t contexto, const EventoVentana& evento) {
+void V_Ventana::ProcesaMensaje(int32_t contexto, const EventoInput& evento) {
     for (size_t i = 0; i < hijos.size(); ++i) hijos[i]->ProcesaMensaje(contexto, evento);
 }
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "EngineGrafico/GESuperficie.h"
-#include "utils/EventoVentana.h"
+#include "utils/EventoInput.h"
 
 class GELienzo;
 class GestorVentanas;
@@ -50,11 +50,11 @@ public:
     virtual void EntraRaton() {}
     // Tells the hover child it was left and forgets it.
     virtual void SaleRaton();
-    virtual bool ProcesaTecla(int32_t contexto, const EventoVentana& evento);
+    virtual bool ProcesaTecla(int32_t contexto, const EventoInput& evento);
     // Routes a mouse event to the child under the pointer.
-    virtual void ProcesaRaton(int32_t contexto, const EventoVentana& evento);
+    virtual void ProcesaRaton(int32_t contexto, const EventoInput& evento);
     // Hands any other event to every child.
-    virtual void ProcesaMensaje(int32_t contexto, const EventoVentana& evento);
+    virtual void ProcesaMensaje(int32_t contexto, const EventoInput& evento);
     virtual void PierdeCaptura() {}
     virtual void PierdeFoco() {}
     virtual bool ContienePunto(int32_t px, int32_t py);

@@ -158,19 +158,19 @@ int32_t V_VentanaConfirmacion::BotonesDelTipo(Boton* botones[2]) {
     return 0;
 }
 
-void V_VentanaConfirmacion::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
+void V_VentanaConfirmacion::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
     const int32_t x = evento.param1, y = evento.param2;
     Boton* botones[2];
     const int32_t n = BotonesDelTipo(botones);
     switch (evento.tipo) {
-    case EventoVentana::RATON_MOVIDO:
+    case EVT_RATON_MOVIDO:
         for (int32_t i = 0; i < n; ++i) botones[i]->pulsado = botones[i]->armado && PuntoEnRect(botones[i]->rect, x, y);
         return;
-    case EventoVentana::IZQUIERDO_PULSADO:
+    case EVT_IZQUIERDO_PULSADO:
         for (int32_t i = 0; i < n; ++i)
             if (PuntoEnRect(botones[i]->rect, x, y)) botones[i]->pulsado = botones[i]->armado = true;
         return;
-    case EventoVentana::IZQUIERDO_SOLTADO:
+    case EVT_IZQUIERDO_SOLTADO:
         if (tipo == TIPO_OK) {
             if (ok.pulsado) Responde(RESPUESTA_OK);
             else ok.pulsado = ok.armado = false;
@@ -180,17 +180,17 @@ void V_VentanaConfirmacion::ProcesaRaton(int32_t contexto, const EventoVentana& 
             else si.armado = no.armado = false;
         }
         return;
-    case EventoVentana::DERECHO_PULSADO: Responde(RESPUESTA_NO); return;
+    case EVT_DERECHO_PULSADO: Responde(RESPUESTA_NO); return;
     default: V_Ventana::ProcesaRaton(contexto, evento); return;
     }
 }
 
-bool V_VentanaConfirmacion::ProcesaTecla(int32_t, const EventoVentana& evento) {
-    if (tipo == TIPO_CUALQUIER_TECLA && evento.tipo == EventoVentana::TECLA_SOLTADA) {
+bool V_VentanaConfirmacion::ProcesaTecla(int32_t, const EventoInput& evento) {
+    if (tipo == TIPO_CUALQUIER_TECLA && evento.tipo == EVT_TECLA_SOLTADA) {
         Responde(evento.param1);
         return false;
     }
-    if (evento.tipo != EventoVentana::TECLA_PULSADA || evento.modificadores != 0) return false;
+    if (evento.tipo != EVT_TECLA_PULSADA || evento.modificadores != 0) return false;
     switch (evento.param1) {
     case TECLA_ENTER: Responde(RESPUESTA_OK); return true;
     case TECLA_ESC: Responde(RESPUESTA_NO); return false;
@@ -200,8 +200,8 @@ bool V_VentanaConfirmacion::ProcesaTecla(int32_t, const EventoVentana& evento) {
     }
 }
 
-void V_VentanaConfirmacion::ProcesaMensaje(int32_t, const EventoVentana& evento) {
-    if (evento.tipo != EventoVentana::DISPOSITIVO_PULSADA) return;
+void V_VentanaConfirmacion::ProcesaMensaje(int32_t, const EventoInput& evento) {
+    if (evento.tipo != EVT_DISPOSITIVO_PULSADA) return;
     if (evento.param1 == 1) Responde(RESPUESTA_OK);
     else if (evento.param1 == 6 || evento.param1 == 7) Responde(RESPUESTA_NO);
 }

@@ -28,9 +28,9 @@ public:
     int32_t Crea(const char* nombre, const GERect* r);
     void Destruye() override;
     void Pinta(GELienzo& lienzo) override;
-    bool ProcesaTecla(int32_t contexto, const EventoVentana& evento) override;
-    void ProcesaRaton(int32_t contexto, const EventoVentana& evento) override;
-    void ProcesaMensaje(int32_t contexto, const EventoVentana& evento) override;
+    bool ProcesaTecla(int32_t contexto, const EventoInput& evento) override;
+    void ProcesaRaton(int32_t contexto, const EventoInput& evento) override;
+    void ProcesaMensaje(int32_t contexto, const EventoInput& evento) override;
     void Comando(V_Ventana*, int32_t, int32_t) override {}
 
     // Loads the library on first use and lays the box out.

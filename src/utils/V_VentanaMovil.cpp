@@ -18,17 +18,17 @@ void V_VentanaMovil::Pinta(GELienzo& lienzo) {
     lienzo.RellenaRect(rect, 0xFFFF, 1);
 }
 
-void V_VentanaMovil::ProcesaRaton(int32_t contexto, const EventoVentana& evento) {
-    if (!arrastrando && evento.tipo == EventoVentana::IZQUIERDO_PULSADO && padre) {
+void V_VentanaMovil::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
+    if (!arrastrando && evento.tipo == EVT_IZQUIERDO_PULSADO && padre) {
         if (gestor) gestor->CapturaRaton(this);
         inicioX = rect.x;
         inicioY = rect.y;
         agarreX = evento.param1 - rect.x;
         agarreY = evento.param2 - rect.y;
         arrastrando = true;
-    } else if (arrastrando && evento.tipo == EventoVentana::RATON_MOVIDO) {
+    } else if (arrastrando && evento.tipo == EVT_RATON_MOVIDO) {
         SetRect({evento.param1 - agarreX, evento.param2 - agarreY, rect.ancho, rect.alto});
-    } else if (arrastrando && evento.tipo == EventoVentana::IZQUIERDO_SOLTADO) {
+    } else if (arrastrando && evento.tipo == EVT_IZQUIERDO_SOLTADO) {
         arrastrando = false;
         if (gestor) gestor->LiberaRaton(this);
     }

@@ -12,7 +12,7 @@ public:
     int32_t Crea(const char* nombre, const GERect* r);
     void Destruye() override;
     void Pinta(GELienzo& lienzo) override;
-    void ProcesaRaton(int32_t contexto, const EventoVentana& evento) override;
+    void ProcesaRaton(int32_t contexto, const EventoInput& evento) override;
     void PierdeCaptura() override;
     // 14 while dragging, 0 otherwise.
     virtual int32_t GetEstadoArrastre() const { return arrastrando ? ESTADO_ARRASTRANDO : 0; }

@@ -83,11 +83,11 @@ public:
         Anota("sale");
         V_Ventana::SaleRaton();
     }
-    void ProcesaRaton(int32_t contexto, const EventoVentana& evento) override {
+    void ProcesaRaton(int32_t contexto, const EventoInput& evento) override {
         Anota("raton " + std::to_string(evento.tipo));
         V_Ventana::ProcesaRaton(contexto, evento);
     }
-    bool ProcesaTecla(int32_t, const EventoVentana& evento) override {
+    bool ProcesaTecla(int32_t, const EventoInput& evento) override {
         Anota("tecla " + std::to_string(evento.param1));
         return respondeTecla;
     }
@@ -121,16 +121,16 @@ public:
     std::function<void(V_Ventana*, int32_t, int32_t)> alComando;
 };
 
-inline EventoVentana Raton(int32_t tipo, int32_t x, int32_t y) {
-    EventoVentana e;
+inline EventoInput Raton(int32_t tipo, int32_t x, int32_t y) {
+    EventoInput e;
     e.tipo = tipo;
     e.param1 = x;
     e.param2 = y;
     return e;
 }
 
-inline EventoVentana Tecla(int32_t tipo, int32_t codigo, int32_t modificadores = 0, int32_t repeticion = 0) {
-    EventoVentana e;
+inline EventoInput Tecla(int32_t tipo, int32_t codigo, int32_t modificadores = 0, int32_t repeticion = 0) {
+    EventoInput e;
     e.tipo = tipo;
     e.param1 = codigo;
     e.param2 = repeticion;

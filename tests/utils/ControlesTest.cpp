@@ -11,7 +11,6 @@
 
 namespace {
 
-using E = EventoVentana;
 
 // An image whose left half is transparent; it is never drawn.
 class ImagenMitad : public GEImagen {
@@ -56,11 +55,11 @@ TEST_F(ControlesFixture, ElBotonDeImagenAvisaUnoYDosYNoSeTocaPorSusPixelesTransp
     padre->AnadeHijo(boton);
     EXPECT_EQ(boton->GetRect().ancho, 40);
 
-    Envia(E::IZQUIERDO_PULSADO, 130, 110);
-    Envia(E::IZQUIERDO_DOBLE, 130, 110);
-    Envia(E::DERECHO_PULSADO, 130, 110);
-    Envia(E::DERECHO_DOBLE, 130, 110);
-    Envia(E::IZQUIERDO_PULSADO, 105, 110);  // a transparent pixel
+    Envia(EVT_IZQUIERDO_PULSADO, 130, 110);
+    Envia(EVT_IZQUIERDO_DOBLE, 130, 110);
+    Envia(EVT_DERECHO_PULSADO, 130, 110);
+    Envia(EVT_DERECHO_DOBLE, 130, 110);
+    Envia(EVT_IZQUIERDO_PULSADO, 105, 110);  // a transparent pixel
     boton->Ejecuta();
     boton->PulsaTecla(4);
     EXPECT_EQ(Comandos(), (std::vector<int32_t>{1, 1, 2, 2, 1, 1}));
@@ -97,11 +96,11 @@ TEST_F(ControlesFixture, BotonDeTextoYMarcaAvisanSoloHabilitados) {
     auto* texto = new V_BotonTexto;
     texto->Crea(&fuente, 1, 2, "&Vale", -1, &r);
     padre->AnadeHijo(texto);
-    Envia(E::IZQUIERDO_PULSADO, 20, 15);
-    Envia(E::DERECHO_PULSADO, 20, 15);
-    Envia(E::IZQUIERDO_DOBLE, 20, 15);  // not a text-button command
+    Envia(EVT_IZQUIERDO_PULSADO, 20, 15);
+    Envia(EVT_DERECHO_PULSADO, 20, 15);
+    Envia(EVT_IZQUIERDO_DOBLE, 20, 15);  // not a text-button command
     texto->SetHabilitado(false);
-    Envia(E::IZQUIERDO_PULSADO, 20, 15);
+    Envia(EVT_IZQUIERDO_PULSADO, 20, 15);
     texto->Ejecuta();
     EXPECT_EQ(Comandos(), (std::vector<int32_t>{1, 2, 1}));
     EXPECT_EQ(texto->GetAncho(), 5 * FuenteFija::ANCHO);
@@ -112,12 +111,12 @@ TEST_F(ControlesFixture, BotonDeTextoYMarcaAvisanSoloHabilitados) {
     marca->Crea(&fuente, 1, 2, "Sonido", false, -1, &rm);
     padre->AnadeHijo(marca);
     EXPECT_EQ(marca->GetAncho(), 6 * FuenteFija::ANCHO + V_BotonMarca::ANCHO_MARCA);
-    Envia(E::IZQUIERDO_PULSADO, 20, 45);
+    Envia(EVT_IZQUIERDO_PULSADO, 20, 45);
     EXPECT_TRUE(marca->IsMarcado());
-    Envia(E::DERECHO_PULSADO, 20, 45);
+    Envia(EVT_DERECHO_PULSADO, 20, 45);
     EXPECT_FALSE(marca->IsMarcado());
     marca->SetHabilitado(false);
-    Envia(E::IZQUIERDO_PULSADO, 20, 45);
+    Envia(EVT_IZQUIERDO_PULSADO, 20, 45);
     EXPECT_FALSE(marca->IsMarcado());
     EXPECT_EQ(Comandos(), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(padre->comandos.back().emisor, marca);
@@ -175,7 +174,7 @@ TEST_F(ControlesFixture, UnClicJuntoAlPulgarMueveUnQuintoDelRango) {
         padre->comandos.clear();
         V_Barra* barra = NuevaBarra(padre, 0, caso.maximo, caso.valor);
         const int32_t y = caso.comandos ? 210 : 201;
-        Envia(E::IZQUIERDO_PULSADO, caso.x, y);
+        Envia(EVT_IZQUIERDO_PULSADO, caso.x, y);
         EXPECT_EQ(barra->GetValor(), caso.esperado) << caso.maximo << " " << caso.valor;
         EXPECT_EQ(padre->comandos.size(), caso.comandos);
         if (caso.comandos) {
@@ -188,29 +187,29 @@ TEST_F(ControlesFixture, UnClicJuntoAlPulgarMueveUnQuintoDelRango) {
 TEST_F(ControlesFixture, ArrastrarElPulgarCapturaElRatonYSeQuedaEnElRango) {
     V_Barra* barra = NuevaBarra(padre, 0, 10, 5);
     const GERect p = barra->GetPulgar();
-    Envia(E::IZQUIERDO_PULSADO, 100 + p.x + 2, 200 + p.y + 2);
+    Envia(EVT_IZQUIERDO_PULSADO, 100 + p.x + 2, 200 + p.y + 2);
     EXPECT_TRUE(barra->IsArrastrando());
     EXPECT_EQ(gestor.GetCaptura(), barra);
     EXPECT_TRUE(padre->comandos.empty());
 
-    Envia(E::RATON_MOVIDO, 100 + 10 + 74, 300);  // 7.4 of the range
+    Envia(EVT_RATON_MOVIDO, 100 + 10 + 74, 300);  // 7.4 of the range
     EXPECT_EQ(barra->GetValor(), 7);
-    Envia(E::RATON_MOVIDO, 100 + 10 + 76, 300);  // 7.6 rounds up
+    Envia(EVT_RATON_MOVIDO, 100 + 10 + 76, 300);  // 7.6 rounds up
     EXPECT_EQ(barra->GetValor(), 8);
-    Envia(E::RATON_MOVIDO, 900, 300);
+    Envia(EVT_RATON_MOVIDO, 900, 300);
     EXPECT_EQ(barra->GetValor(), 10);
-    Envia(E::RATON_MOVIDO, -500, 300);
+    Envia(EVT_RATON_MOVIDO, -500, 300);
     EXPECT_EQ(barra->GetValor(), 0);
-    Envia(E::IZQUIERDO_SOLTADO, -500, 300);
+    Envia(EVT_IZQUIERDO_SOLTADO, -500, 300);
     EXPECT_FALSE(barra->IsArrastrando());
     EXPECT_EQ(gestor.GetCaptura(), nullptr);
-    Envia(E::DERECHO_PULSADO, 150, 205);
+    Envia(EVT_DERECHO_PULSADO, 150, 205);
     EXPECT_EQ(Comandos(), (std::vector<int32_t>{5, 5, 5, 5, 5, 6}));
 
     // A disabled slider ignores the mouse.
     padre->comandos.clear();
     barra->SetHabilitada(false);
-    Envia(E::DERECHO_PULSADO, 150, 205);
+    Envia(EVT_DERECHO_PULSADO, 150, 205);
     EXPECT_TRUE(padre->comandos.empty());
 }
 
@@ -222,9 +221,9 @@ TEST_F(ControlesFixture, LaBarraVerticalUsaElEjeYConSusCodigos) {
     padre->AnadeHijo(barra);
     EXPECT_EQ(barra->GetRect().alto, 120);
     EXPECT_EQ(barra->GetPulgar().y, 0);
-    Envia(E::IZQUIERDO_PULSADO, 305, 210);
+    Envia(EVT_IZQUIERDO_PULSADO, 305, 210);
     EXPECT_EQ(barra->GetValor(), 2);
-    Envia(E::DERECHO_PULSADO, 305, 210);
+    Envia(EVT_DERECHO_PULSADO, 305, 210);
     EXPECT_EQ(Comandos(), (std::vector<int32_t>{7, 8}));
 }
 
@@ -251,13 +250,13 @@ TEST_F(ControlesFixture, LaListaSeleccionaPorFilaYAvisaTresYCuatro) {
     EXPECT_EQ(lista->GetPrimeroVisible(), 5);
 
     // The top row shows item 5; only the lower part of a row (the text's height) accepts clicks.
-    Envia(E::IZQUIERDO_PULSADO, 20, 100 + 5);
+    Envia(EVT_IZQUIERDO_PULSADO, 20, 100 + 5);
     EXPECT_EQ(lista->GetIndiceSeleccionado(), 5);
-    Envia(E::IZQUIERDO_PULSADO, 20, 100 + 12 + 1);
+    Envia(EVT_IZQUIERDO_PULSADO, 20, 100 + 12 + 1);
     EXPECT_EQ(lista->GetIndiceSeleccionado(), 5);
-    Envia(E::IZQUIERDO_DOBLE, 20, 100 + 24 + 5);
+    Envia(EVT_IZQUIERDO_DOBLE, 20, 100 + 24 + 5);
     EXPECT_EQ(lista->GetIndiceSeleccionado(), 7);
-    Envia(E::DERECHO_PULSADO, 20, 120);
+    Envia(EVT_DERECHO_PULSADO, 20, 120);
     EXPECT_EQ(Comandos(), (std::vector<int32_t>{3, 4}));
     EXPECT_TRUE(padre->comandos.empty() == false && padre->comandos[0].emisor == lista);
 }
@@ -291,8 +290,8 @@ TEST_F(ControlesFixture, MientrasSeEditaLaListaNoHaceNadaYEnterGuardaElTexto) {
     lista->Selecciona(1);
     lista->EditaSeleccionado(true, false);
     ASSERT_NE(lista->GetEditado(), nullptr);
-    Envia(E::IZQUIERDO_DOBLE, 20, 100 + 24 + 5);
-    Envia(E::DERECHO_PULSADO, 20, 105);
+    Envia(EVT_IZQUIERDO_DOBLE, 20, 100 + 24 + 5);
+    Envia(EVT_DERECHO_PULSADO, 20, 105);
     lista->Selecciona(4);
     lista->PaginaAbajo();
     lista->Vacia(false);
@@ -300,12 +299,12 @@ TEST_F(ControlesFixture, MientrasSeEditaLaListaNoHaceNadaYEnterGuardaElTexto) {
     EXPECT_EQ(lista->GetIndiceSeleccionado(), 1);
     EXPECT_EQ(lista->GetCuenta(), 10);
 
-    for (char c : std::string("Nuevo")) lista->ProcesaTeclaEdicion(Tecla(E::CARACTER, c));
-    EXPECT_EQ(lista->ProcesaTeclaEdicion(Tecla(E::TECLA_PULSADA, 13)), 1);
+    for (char c : std::string("Nuevo")) lista->ProcesaTeclaEdicion(Tecla(EVT_CARACTER, c));
+    EXPECT_EQ(lista->ProcesaTeclaEdicion(Tecla(EVT_TECLA_PULSADA, 13)), 1);
     lista->EditaSeleccionado(false, false);
     EXPECT_EQ(lista->GetEditado(), nullptr);
     EXPECT_STREQ(lista->GetSeleccionado()->GetTexto(), "Nuevo");
-    EXPECT_EQ(lista->ProcesaTeclaEdicion(Tecla(E::TECLA_PULSADA, 13)), 2);
+    EXPECT_EQ(lista->ProcesaTeclaEdicion(Tecla(EVT_TECLA_PULSADA, 13)), 2);
 
     lista->EditaSeleccionado(true, false);
     lista->Vacia(true);

@@ -7,7 +7,6 @@
 
 namespace {
 
-using E = EventoVentana;
 
 // A manager over a 200 x 200 root with two overlapping children and a third apart.
 class GestorFixture : public ::testing::Test {
@@ -27,7 +26,7 @@ protected:
     void Mueve(int32_t x, int32_t y) {
         servicios.ratonX = x;
         servicios.ratonY = y;
-        gestor.ProcesaRaton(4, Raton(E::RATON_MOVIDO, x, y));
+        gestor.ProcesaRaton(4, Raton(EVT_RATON_MOVIDO, x, y));
     }
 
     ServiciosPrueba servicios;
@@ -39,14 +38,14 @@ protected:
 TEST_F(GestorFixture, ElRatonVaALaVentanaMasAltaBajoElPuntero) {
     Mueve(10, 10);
     diario.clear();
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_PULSADO, 60, 60));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, 60, 60));
     std::vector<std::string> esperado{"raiz: raton 514", "abajo: sale", "arriba: entra", "arriba: raton 514"};
     EXPECT_EQ(diario, esperado);
     EXPECT_EQ(raiz->GetHijoRaton(), arriba);
 
     // Outside the root and without capture, events are dropped.
     diario.clear();
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_PULSADO, 300, 60));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, 300, 60));
     EXPECT_TRUE(diario.empty());
 }
 
@@ -54,7 +53,7 @@ TEST_F(GestorFixture, LaCapturaRecibeTodoHastaQueSeLibera) {
     gestor.CapturaRaton(abajo);
     EXPECT_EQ(servicios.capturasSistema, 1);
     diario.clear();
-    gestor.ProcesaRaton(4, Raton(E::RATON_MOVIDO, 500, -20));
+    gestor.ProcesaRaton(4, Raton(EVT_RATON_MOVIDO, 500, -20));
     EXPECT_EQ(diario, std::vector<std::string>{"abajo: raton 513"});
 
     // Another window takes it: the first is told, the system capture is not taken again.
@@ -78,15 +77,15 @@ TEST_F(GestorFixture, LaSeleccionDeTecladoEsperaAlPrimerMovimiento) {
 
     // No move seen since Crea: the click is not routed; the first move itself is swallowed.
     diario.clear();
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_PULSADO, 10, 10));
-    gestor.ProcesaRaton(4, Raton(E::RATON_MOVIDO, 10, 10));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, 10, 10));
+    gestor.ProcesaRaton(4, Raton(EVT_RATON_MOVIDO, 10, 10));
     EXPECT_EQ(diario, (std::vector<std::string>{"raiz: raton 514", "raiz: raton 513"}));
     EXPECT_EQ(raiz->GetHijoActivo(), aparte);
     EXPECT_TRUE(gestor.IsMovido());
 
     // The next event drops the selection and is routed normally.
     diario.clear();
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_PULSADO, 10, 10));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, 10, 10));
     EXPECT_EQ(raiz->GetHijoActivo(), nullptr);
     EXPECT_FALSE(aparte->IsActivada());
     EXPECT_TRUE(servicios.cursorVisible);
@@ -96,13 +95,13 @@ TEST_F(GestorFixture, LaSeleccionDeTecladoEsperaAlPrimerMovimiento) {
 TEST_F(GestorFixture, TeclasAtajosYFoco) {
     aparte->SetTeclaRapida('S');
     struct Caso {
-        EventoVentana evento;
+        EventoInput evento;
         bool atajo;
     } casos[] = {
-        {Tecla(E::TECLA_PULSADA, 'S', E::MOD_ALT), true},
-        {Tecla(E::TECLA_PULSADA, 'S', E::MOD_ALT | E::MOD_SHIFT), false},
-        {Tecla(E::TECLA_PULSADA, 'S', E::MOD_ALT, 1), false},
-        {Tecla(E::TECLA_SOLTADA, 'S', E::MOD_ALT), false},
+        {Tecla(EVT_TECLA_PULSADA, 'S', MOD_ALT), true},
+        {Tecla(EVT_TECLA_PULSADA, 'S', MOD_ALT | MOD_SHIFT), false},
+        {Tecla(EVT_TECLA_PULSADA, 'S', MOD_ALT, 1), false},
+        {Tecla(EVT_TECLA_SOLTADA, 'S', MOD_ALT), false},
     };
     for (const Caso& caso : casos) {
         diario.clear();
@@ -114,7 +113,7 @@ TEST_F(GestorFixture, TeclasAtajosYFoco) {
     // With a focus window every key goes to it alone, handled or not.
     gestor.SetFoco(abajo);
     diario.clear();
-    EXPECT_TRUE(gestor.ProcesaTecla(4, Tecla(E::TECLA_PULSADA, 'S', E::MOD_ALT)));
+    EXPECT_TRUE(gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 'S', MOD_ALT)));
     EXPECT_EQ(diario, std::vector<std::string>{"abajo: tecla 83"});
     diario.clear();
     gestor.SetFoco(arriba);
@@ -181,7 +180,7 @@ TEST_F(GestorFixture, RefrescarElRatonSigueAVentanasQueAparecenBajoEl) {
 
 class ManejadorPrueba : public ManejadorRaton {
 public:
-    void ProcesaRaton(int32_t, V_Ventana* raiz, const EventoVentana& evento) override {
+    void ProcesaRaton(int32_t, V_Ventana* raiz, const EventoInput& evento) override {
         recibidos.push_back(evento.tipo);
         ultimaRaiz = raiz;
     }
@@ -197,21 +196,21 @@ TEST_F(GestorFixture, ElManejadorTomaTodoElRatonYPideAyudaAlMomento) {
     arriba->ayuda = "ya";
     servicios.ratonX = servicios.ratonY = 120;
     diario.clear();
-    gestor.ProcesaRaton(1, Raton(E::IZQUIERDO_PULSADO, 120, 120));
+    gestor.ProcesaRaton(1, Raton(EVT_IZQUIERDO_PULSADO, 120, 120));
     EXPECT_TRUE(diario.empty());
-    EXPECT_EQ(manejador.recibidos, std::vector<int32_t>{E::IZQUIERDO_PULSADO});
+    EXPECT_EQ(manejador.recibidos, std::vector<int32_t>{EVT_IZQUIERDO_PULSADO});
     EXPECT_EQ(manejador.ultimaRaiz, raiz);
     gestor.Actualiza();
     EXPECT_EQ(arriba->consultasAyuda, 1);
     gestor.SetManejadorRaton(nullptr);
-    gestor.ProcesaRaton(1, Raton(E::IZQUIERDO_PULSADO, 120, 120));
+    gestor.ProcesaRaton(1, Raton(EVT_IZQUIERDO_PULSADO, 120, 120));
     EXPECT_EQ(diario.back(), "arriba: raton 514");
 }
 
 // A window that is also the mouse handler of its manager.
 class VentanaManejadora : public VentanaEspia, public ManejadorRaton {
 public:
-    void ProcesaRaton(int32_t, V_Ventana*, const EventoVentana&) override {}
+    void ProcesaRaton(int32_t, V_Ventana*, const EventoInput&) override {}
     bool IsAyudaInmediata() override { return false; }
 };
 
@@ -239,8 +238,8 @@ TEST_F(GestorFixture, QuitarUnaVentanaBorraTodasLasReferenciasAElla) {
     delete abajo;
 
     // Routing and keys go on without touching the deleted windows.
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_PULSADO, 10, 10));
-    EXPECT_FALSE(gestor.ProcesaTecla(4, Tecla(E::TECLA_PULSADA, 'X')));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, 10, 10));
+    EXPECT_FALSE(gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 'X')));
     gestor.Actualiza();
 }
 

@@ -12,16 +12,15 @@
 
 namespace {
 
-using E = EventoVentana;
 namespace ph = plataforma::headless;
 
 // What the program's input manager does for the toolkit, reduced to the mouse buttons.
-bool AEventoVentana(const plataforma::EventoPlataforma& p, EventoVentana& e) {
-    e = EventoVentana{};
+bool AEventoInput(const plataforma::EventoPlataforma& p, EventoInput& e) {
+    e = EventoInput{};
     e.param1 = p.x;
     e.param2 = p.y;
-    static const int32_t pulsado[3] = {E::IZQUIERDO_PULSADO, E::DERECHO_PULSADO, 515};
-    static const int32_t soltado[3] = {E::IZQUIERDO_SOLTADO, E::DERECHO_SOLTADO, 519};
+    static const int32_t pulsado[3] = {EVT_IZQUIERDO_PULSADO, EVT_DERECHO_PULSADO, 515};
+    static const int32_t soltado[3] = {EVT_IZQUIERDO_SOLTADO, EVT_DERECHO_SOLTADO, 519};
     if (p.boton < 0 || p.boton > 2) return false;
     if (p.tipo == plataforma::TipoEvento::BotonPulsado) e.tipo = pulsado[p.boton];
     else if (p.tipo == plataforma::TipoEvento::BotonSoltado) e.tipo = soltado[p.boton];
@@ -86,8 +85,8 @@ TEST(GuionHeadless, UnClicEnElBotonLlegaASuPadreYLaAyudaSaleALos800ms) {
     for (int fotograma = 0; fotograma < 30 && !aparecio; ++fotograma) {
         plataforma::EventoPlataforma p;
         while (plataforma::SacaEvento(p)) {
-            EventoVentana e;
-            if (AEventoVentana(p, e)) gestor.ProcesaRaton(4, e);
+            EventoInput e;
+            if (AEventoInput(p, e)) gestor.ProcesaRaton(4, e);
         }
         gestor.Actualiza();
         gestor.Pinta(lienzo);

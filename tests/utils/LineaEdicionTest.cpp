@@ -6,7 +6,6 @@
 
 namespace {
 
-using E = EventoVentana;
 
 constexpr int32_t BORRAR = 8, ENTER = 13, ESC = 27, FIN = 35, INICIO = 36, IZQUIERDA = 37, DERECHA = 39,
                   INSERTAR = 45, SUPRIMIR = 46;
@@ -17,10 +16,10 @@ protected:
         linea.Inicializa(&fuente, 0, 0, maximo, anchoMax, texto, 0xFFFF, false);
     }
     int32_t Pulsa(int32_t tecla, int32_t modificadores = 0, bool* tratado = nullptr) {
-        return linea.ProcesaTecla(Tecla(E::TECLA_PULSADA, tecla, modificadores), tratado);
+        return linea.ProcesaTecla(Tecla(EVT_TECLA_PULSADA, tecla, modificadores), tratado);
     }
     void Escribe(const std::string& texto) {
-        for (unsigned char c : texto) linea.ProcesaTecla(Tecla(E::CARACTER, c), nullptr);
+        for (unsigned char c : texto) linea.ProcesaTecla(Tecla(EVT_CARACTER, c), nullptr);
     }
 
     FuenteFija fuente;
@@ -86,7 +85,7 @@ TEST_F(LineaFixture, ResultadosYTeclasTratadas) {
         EXPECT_EQ(tratado, caso.tratado) << caso.tecla;
     }
     bool tratado = false;
-    linea.ProcesaTecla(Tecla(E::CARACTER, '"'), &tratado);
+    linea.ProcesaTecla(Tecla(EVT_CARACTER, '"'), &tratado);
     EXPECT_TRUE(tratado);
     EXPECT_STREQ(linea.GetTexto(), "abc");
 }
@@ -138,13 +137,13 @@ TEST_F(LineaFixture, EnModoIdeograficoSoloActuanEscribirEnterYEsc) {
     EXPECT_EQ(linea.GetCursor(), 2u);
     EXPECT_EQ(Pulsa(ENTER), 1);
     // A two-byte character takes two bytes: lead then trail.
-    linea.ProcesaTecla(Tecla(E::CARACTER, 0x8140), nullptr);
+    linea.ProcesaTecla(Tecla(EVT_CARACTER, 0x8140), nullptr);
     EXPECT_EQ(std::string(linea.GetTexto()), std::string("\x81\x40"));
     EXPECT_EQ(linea.GetCursor(), 2u);
     Escribe("cdef");
     EXPECT_EQ(std::string(linea.GetTexto()), std::string("\x81\x40" "cdef"));
     // No room for two more bytes.
-    linea.ProcesaTecla(Tecla(E::CARACTER, 0x8140), nullptr);
+    linea.ProcesaTecla(Tecla(EVT_CARACTER, 0x8140), nullptr);
     EXPECT_EQ(std::string(linea.GetTexto()), std::string("\x81\x40" "cdef"));
 }
 
@@ -173,7 +172,7 @@ TEST_F(PortapapelesFixture, PegaDentroDelLimiteYCopiaElTexto) {
     plataforma::headless::PonPortapapeles("Bran\"do~lar2\nsegunda");
     Inicia("viejo", 8);
     bool tratado = false;
-    Pulsa('V', E::MOD_CONTROL, &tratado);
+    Pulsa('V', MOD_CONTROL, &tratado);
     EXPECT_TRUE(tratado);
     // The pending replacement goes first; the quote and the missing glyph are dropped; the
     // line stops at its maximum.
@@ -181,13 +180,13 @@ TEST_F(PortapapelesFixture, PegaDentroDelLimiteYCopiaElTexto) {
     EXPECT_EQ(linea.GetCursor(), 8u);
 
     Pulsa(INICIO);
-    Pulsa('C', E::MOD_CONTROL);
+    Pulsa('C', MOD_CONTROL);
     std::string copiado;
     ASSERT_TRUE(plataforma::PegaDelPortapapeles(copiado));
     EXPECT_EQ(copiado, "Brandola");
 
     // Only Control alone pastes.
-    Pulsa('V', E::MOD_CONTROL | E::MOD_SHIFT, &tratado);
+    Pulsa('V', MOD_CONTROL | MOD_SHIFT, &tratado);
     EXPECT_FALSE(tratado);
 }
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-using E = EventoVentana;
 using C = V_VentanaConfirmacion;
 
 demo::ImagenGRL Rectangulo(const char* nombre, int32_t ancho, int32_t alto, uint8_t indice) {
@@ -84,8 +83,8 @@ public:
         gestor.Pinta(lienzo);
     }
     void Clic(int32_t x, int32_t y) {
-        gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_PULSADO, x, y));
-        gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_SOLTADO, x, y));
+        gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, x, y));
+        gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_SOLTADO, x, y));
     }
 
     bool conLibreria = true;
@@ -144,19 +143,19 @@ TEST_F(ConfirmacionFixture, SiRepiteElComandoYLaPreguntaDevuelveDos) {
 TEST_F(ConfirmacionFixture, SoltarFueraDelBotonNoContesta) {
     Pregunta();
     const GERect si = caja->GetSi().rect;
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_PULSADO, si.x + 1, si.y + 1));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, si.x + 1, si.y + 1));
     EXPECT_TRUE(caja->GetSi().pulsado);
-    gestor.ProcesaRaton(4, Raton(E::RATON_MOVIDO, si.x - 30, si.y + 1));
+    gestor.ProcesaRaton(4, Raton(EVT_RATON_MOVIDO, si.x - 30, si.y + 1));
     EXPECT_FALSE(caja->GetSi().pulsado);
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_SOLTADO, si.x - 30, si.y + 1));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_SOLTADO, si.x - 30, si.y + 1));
     EXPECT_EQ(respuestas, std::vector<int32_t>{1});
     EXPECT_TRUE(caja->IsAbierta());
 
     // Pressed again, moved off and back on before releasing: Yes.
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_PULSADO, si.x + 1, si.y + 1));
-    gestor.ProcesaRaton(4, Raton(E::RATON_MOVIDO, 600, 10));
-    gestor.ProcesaRaton(4, Raton(E::RATON_MOVIDO, si.x + 2, si.y + 2));
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_SOLTADO, si.x + 2, si.y + 2));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, si.x + 1, si.y + 1));
+    gestor.ProcesaRaton(4, Raton(EVT_RATON_MOVIDO, 600, 10));
+    gestor.ProcesaRaton(4, Raton(EVT_RATON_MOVIDO, si.x + 2, si.y + 2));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_SOLTADO, si.x + 2, si.y + 2));
     EXPECT_EQ(respuestas, (std::vector<int32_t>{1, 2}));
 }
 
@@ -167,14 +166,14 @@ TEST_F(ConfirmacionFixture, CodigosDeRespuesta) {
         int32_t respuesta;
     } casos[] = {
         {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.Clic(f.caja->GetNo().rect.x + 1, f.caja->GetNo().rect.y + 1); }, 1},
-        {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.gestor.ProcesaTecla(4, Tecla(E::TECLA_PULSADA, 13)); }, 3},
-        {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.gestor.ProcesaTecla(4, Tecla(E::TECLA_PULSADA, 27)); }, 1},
-        {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.gestor.ProcesaRaton(4, Raton(E::DERECHO_PULSADO, 1, 1)); }, 1},
+        {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 13)); }, 3},
+        {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 27)); }, 1},
+        {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.gestor.ProcesaRaton(4, Raton(EVT_DERECHO_PULSADO, 1, 1)); }, 1},
         {C::TIPO_OK, [](ConfirmacionFixture& f) { f.Clic(f.caja->GetOk().rect.x + 1, f.caja->GetOk().rect.y + 1); }, 3},
-        {C::TIPO_OK, [](ConfirmacionFixture& f) { f.gestor.EnviaMensaje(4, Tecla(E::DISPOSITIVO_PULSADA, 1)); }, 3},
-        {C::TIPO_OK, [](ConfirmacionFixture& f) { f.gestor.EnviaMensaje(4, Tecla(E::DISPOSITIVO_PULSADA, 6)); }, 1},
-        {C::TIPO_OK, [](ConfirmacionFixture& f) { f.gestor.EnviaMensaje(4, Tecla(E::DISPOSITIVO_PULSADA, 7)); }, 1},
-        {C::TIPO_CUALQUIER_TECLA, [](ConfirmacionFixture& f) { f.gestor.ProcesaTecla(4, Tecla(E::TECLA_SOLTADA, 'K')); }, 'K'},
+        {C::TIPO_OK, [](ConfirmacionFixture& f) { f.gestor.EnviaMensaje(4, Tecla(EVT_DISPOSITIVO_PULSADA, 1)); }, 3},
+        {C::TIPO_OK, [](ConfirmacionFixture& f) { f.gestor.EnviaMensaje(4, Tecla(EVT_DISPOSITIVO_PULSADA, 6)); }, 1},
+        {C::TIPO_OK, [](ConfirmacionFixture& f) { f.gestor.EnviaMensaje(4, Tecla(EVT_DISPOSITIVO_PULSADA, 7)); }, 1},
+        {C::TIPO_CUALQUIER_TECLA, [](ConfirmacionFixture& f) { f.gestor.ProcesaTecla(4, Tecla(EVT_TECLA_SOLTADA, 'K')); }, 'K'},
     };
     for (const Caso& caso : casos) {
         tipo = caso.tipo;
@@ -190,11 +189,11 @@ TEST_F(ConfirmacionFixture, CodigosDeRespuesta) {
 
 TEST_F(ConfirmacionFixture, TeclasQueNoContestan) {
     Pregunta();
-    EXPECT_TRUE(gestor.ProcesaTecla(4, Tecla(E::TECLA_PULSADA, 37)));   // arrows are swallowed
-    EXPECT_TRUE(gestor.ProcesaTecla(4, Tecla(E::TECLA_PULSADA, 13, E::MOD_SHIFT)));  // the focus takes it
-    gestor.ProcesaTecla(4, Tecla(E::TECLA_SOLTADA, 'K'));  // not a kind-0 question
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_PULSADO, 5, 5));
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_SOLTADO, 5, 5));
+    EXPECT_TRUE(gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 37)));   // arrows are swallowed
+    EXPECT_TRUE(gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 13, MOD_SHIFT)));  // the focus takes it
+    gestor.ProcesaTecla(4, Tecla(EVT_TECLA_SOLTADA, 'K'));  // not a kind-0 question
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, 5, 5));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_SOLTADO, 5, 5));
     EXPECT_EQ(respuestas, std::vector<int32_t>{1});
     EXPECT_TRUE(caja->IsAbierta());
 }
@@ -231,7 +230,7 @@ TEST_F(ConfirmacionSinLibreria, SinGraficosSeContestaConElTeclado) {
     Pregunta();
     ASSERT_TRUE(caja->IsAbierta());
     EXPECT_TRUE(fuente.pintados.empty());
-    gestor.ProcesaTecla(4, Tecla(E::TECLA_PULSADA, 13));
+    gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 13));
     EXPECT_EQ(respuestas, (std::vector<int32_t>{1, 3}));
 }
 
@@ -247,20 +246,20 @@ TEST(V_VentanaMovil, SeArrastraYVuelveSiPierdeLaCaptura) {
     gestor.SetVentanaRaiz(raiz);
     gestor.SetMovido();
 
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_PULSADO, 110, 120));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, 110, 120));
     EXPECT_EQ(movil->GetEstadoArrastre(), V_VentanaMovil::ESTADO_ARRASTRANDO);
-    gestor.ProcesaRaton(4, Raton(E::RATON_MOVIDO, 210, 20));
+    gestor.ProcesaRaton(4, Raton(EVT_RATON_MOVIDO, 210, 20));
     EXPECT_EQ(movil->GetRect().x, 200);
     EXPECT_EQ(movil->GetRect().y, 0);
     EXPECT_EQ(movil->GetRect().ancho, 50);
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_SOLTADO, 210, 20));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_SOLTADO, 210, 20));
     EXPECT_EQ(movil->GetEstadoArrastre(), 0);
     EXPECT_EQ(gestor.GetCaptura(), nullptr);
     EXPECT_EQ(movil->GetRect().x, 200);
 
     // Another window takes the capture in the middle of a drag: back to where it started.
-    gestor.ProcesaRaton(4, Raton(E::IZQUIERDO_PULSADO, 210, 20));
-    gestor.ProcesaRaton(4, Raton(E::RATON_MOVIDO, 400, 400));
+    gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, 210, 20));
+    gestor.ProcesaRaton(4, Raton(EVT_RATON_MOVIDO, 400, 400));
     gestor.CapturaRaton(raiz);
     EXPECT_EQ(movil->GetRect().x, 200);
     EXPECT_EQ(movil->GetRect().y, 0);
