@@ -200,3 +200,97 @@ TEST(RasterMalla, CadaMiembroIgualALaReferencia)
         EXPECT_GT(dibujados, 5000) << kNombres[mi];
     }
 }
+
+namespace {
+
+// A small fixture for the cases below: a 16 x 16 texture, a 32 x 24 target with far entries.
+struct Pequeno {
+    AleatorioPrueba azar{9};
+    ref::Textura t{16, 16, azar};
+    std::vector<uint16_t> px = std::vector<uint16_t>(32 * 24, 0x0841);
+    std::vector<uint32_t> ent = std::vector<uint32_t>(32 * 24, 0xFFFF);
+    std::vector<RegistroVertice> v;
+    std::vector<RegistroUV> uv;
+    std::vector<const RegistroVertice*> pv;
+    std::vector<const RegistroUV*> puv;
+    explicit Pequeno(std::vector<std::pair<float, float>> esquinas, uint32_t palabra = 1000)
+    {
+        for (auto [x, y] : esquinas) {
+            RegistroVertice r;
+            r.x = x, r.y = y, r.palabra = palabra;
+            v.push_back(r);
+            uv.push_back({x * 65536.0f, y * 65536.0f});
+        }
+        for (size_t i = 0; i < v.size(); ++i) pv.push_back(&v[i]), puv.push_back(&uv[i]);
+    }
+    bool Z(uint32_t modo, int filtro = 0)
+    {
+        return GERaster::PintaPoligonoZ(uint32_t(v.size()), pv.data(), puv.data(), px.data(), 32, t.texeles.data(),
+                                        t.w, t.h, t.paleta.data(), filtro, modo, ent.data());
+    }
+    int Pintados() const { return int(std::count_if(px.begin(), px.end(), [](uint16_t p) { return p != 0x0841; })); }
+};
+
+}  // namespace
+
+TEST(RasterMalla, CaraDelReves)
+{
+    Pequeno a({{2, 2}, {12, 2}, {2, 12}});  // clockwise on the screen
+    EXPECT_FALSE(a.Z(1));
+    EXPECT_EQ(a.Pintados(), 0);
+    // Corner 1 on corner 0 with corner n - 1 to its lower left: an area of -0, culled too.
+    Pequeno b({{10, 10}, {10, 10}, {5, 20}});
+    EXPECT_FALSE(b.Z(1));
+    EXPECT_FALSE(GERaster::PintaTrianguloZ(b.pv.data(), b.puv.data(), b.px.data(), 32, b.t.texeles.data(), 16, 16,
+                                           b.t.paleta.data(), 0, b.ent.data()));
+    EXPECT_EQ(b.Pintados(), 0);
+}
+
+TEST(RasterMalla, FilasEnterasYCaraDeUnaFila)
+{
+    // Top corner at the whole height 2, bottom at 10: rows 2 to 9.
+    Pequeno a({{4, 2}, {4, 10}, {20, 10}, {20, 2}});
+    EXPECT_TRUE(a.Z(1));
+    for (int r = 0; r < 24; ++r) {
+        const bool alguno = std::any_of(a.px.begin() + r * 32, a.px.begin() + r * 32 + 32, [](uint16_t p) { return p != 0x0841; });
+        EXPECT_EQ(alguno, r >= 2 && r < 10) << r;
+    }
+    // All corners in one pixel row: true, nothing drawn.
+    Pequeno b({{4, 5.1f}, {9, 5.9f}, {20, 5.2f}});
+    EXPECT_TRUE(b.Z(1));
+    EXPECT_EQ(b.Pintados(), 0);
+}
+
+TEST(RasterMalla, ModosSinEntradaYProfundidadIgual)
+{
+    // Modes with no filler give false and draw nothing, with and without the filter (whose
+    // group is the last of the table: a mode above 5 must not reach past it).
+    for (uint32_t modo : {0u, 6u, 7u, 10u})
+        for (int filtro : {0, 2}) {
+            Pequeno a({{4, 2}, {4, 10}, {20, 10}});
+            EXPECT_FALSE(a.Z(modo, filtro)) << modo;
+            EXPECT_EQ(a.Pintados(), 0);
+        }
+    // Entries at exactly the face's depth are not drawn.
+    Pequeno b({{4, 2}, {4, 10}, {20, 10}});
+    std::fill(b.ent.begin(), b.ent.end(), 1000u);
+    EXPECT_TRUE(b.Z(1));
+    EXPECT_EQ(b.Pintados(), 0);
+    std::fill(b.ent.begin(), b.ent.end(), 1001u);
+    EXPECT_TRUE(b.Z(1));
+    EXPECT_GT(b.Pintados(), 0);
+    EXPECT_EQ(std::count(b.ent.begin(), b.ent.end(), 1000u), b.Pintados());
+}
+
+TEST(RasterMalla, FiltroCeroMuestreaUnTexel)
+{
+    Pequeno a({{4, 2}, {4, 20}, {28, 20}}), b({{4, 2}, {4, 20}, {28, 20}});
+    // Tap offsets left by an earlier face must not leak in.
+    g_EstadoRelleno.filtroDu = 5 << 16;
+    GERaster::PintaTrianguloZFiltrado(a.pv.data(), a.puv.data(), a.px.data(), 32, a.t.texeles.data(), 16, 16,
+                                      a.t.paleta.data(), 0, a.ent.data());
+    GERaster::PintaTrianguloZ(b.pv.data(), b.puv.data(), b.px.data(), 32, b.t.texeles.data(), 16, 16,
+                              b.t.paleta.data(), 3, b.ent.data());
+    EXPECT_EQ(a.px, b.px);
+    EXPECT_GT(a.Pintados(), 100);
+}
