@@ -10,10 +10,10 @@ public:
     explicit AplicacionSesionPrograma(GestorAplicacion& app) : app(app) {}
 
     void PideIniciarMision(const char* carpeta, const char* fichero, bool soloBriefing) override;
-    // The application has no commands that carry the session's progress texts yet, so these two
-    // requests are not made: nothing is queued and nothing pretends to have run.
-    void PideComandoDosTextos(const char*, const char*) override {}
-    void PideComandoTresTextos(const char*, const char*, const char*, int32_t, int32_t) override {}
+    // The network start of the session's mission, and its start while the input is recorded.
+    void PideComandoDosTextos(const char* carpeta, const char* fichero) override;
+    void PideComandoTresTextos(const char* carpeta, const char* fichero, const char* ruta, int32_t modoTerminal,
+                               int32_t traza) override;
     void PideRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal, uint8_t cursorVisible,
                      uint8_t traza, uint8_t lecturaDirecta, uint8_t reproduccion) override;
     void PideCargarPartida(const char* fichero) override;

@@ -4,12 +4,15 @@
 #include <cstdio>
 
 #include "Main/ComandoAplicacion.h"
+#include "Main/LentesCursor.h"
 #include "Main/PantallaBriefing.h"
 #include "Main/PantallaFinMision.h"
 #include "Main/PantallaMenu.h"
 #include "Main/PantallaMision.h"
 #include "Main/PantallaOtras.h"
 #include "platform/Plataforma.h"
+#include "utils/GEDestinoVentana.h"
+#include "utils/GEReservaChunk3k.h"
 
 GestorAplicacion* g_GestorAplicacion = nullptr;
 
@@ -164,6 +167,7 @@ void GestorAplicacion::Reinicia() {
 int32_t GestorAplicacion::Inicializa() {
     if (inicializado_) LiberaTodo();
     Reinicia();
+    GetReservaChunk3k();  // the blocks of the small sprites made at run time
 
     interfazConsolas_ = Parametro("INTERFAZ_CONSOLAS", 0) != 0;
     if (servicios_.opciones && servicios_.opciones->IsEspecial()) {
@@ -172,8 +176,11 @@ int32_t GestorAplicacion::Inicializa() {
     }
     versionDatos_ = Parametro("VERSION_DATOS", 0);
     CargaFuentes();
-    // The cursor manager, its overlay, the cursor lenses, the mission lists and the network
-    // game's own objects join here as their subsystems arrive; none of them fails start-up.
+    CreaCursor();
+    // The mission lists and the network game's own objects join here as their subsystems
+    // arrive; none of them fails start-up, and neither do the lenses.
+    lentes_ = std::make_unique<LentesCursor>();
+    lentes_->Inicializa();
 
     int32_t resultado = 0;
     if (servicios_.mapeado) {
@@ -216,10 +223,12 @@ void GestorAplicacion::LiberaTodo() {
     mision_.reset();
     if (mapeadoCargado_ && servicios_.mapeado) servicios_.mapeado->Libera();
     mapeadoCargado_ = false;
+    LiberaCursor();
     LiberaFuentes();
     pendiente_.reset();
     notificaciones_[0].clear();
     notificaciones_[1].clear();
+    LiberaReservaChunk3k();
     inicializado_ = false;
 }
 
@@ -447,6 +456,12 @@ void GestorAplicacion::PidePantallaPausa() {
     else PideComando(std::make_unique<ComandoPausa>(*this));
 }
 
+// The trace flag is a byte of the command; any non-zero value turns the trace on.
+void GestorAplicacion::PideComandoTresTextos(const char* carpeta, const char* fichero, const char* ruta,
+                                            int32_t modoTerminal, int32_t traza) {
+    PideGrabarRolling(carpeta, fichero, ruta, static_cast<uint8_t>(modoTerminal), traza != 0 ? 1 : 0);
+}
+
 void GestorAplicacion::PideComandoVacio() { PideComando(std::make_unique<ComandoPruebaRendimiento>(*this)); }
 
 void GestorAplicacion::EjecutaComandoPendiente() {
@@ -490,13 +505,12 @@ void GestorAplicacion::Actualiza() {
 
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->Actualiza();
     // The screen's update may itself have changed the screen (closing a game, for one).
-    if (Pantalla* pantalla = GetPantallaActual()) {
-        const int32_t cursor = pantalla->GetCursor();
-        // The cursor manager restarts the new cursor's animation once it exists.
-        cursorActual_ = cursor;
-    }
+    if (Pantalla* pantalla = GetPantallaActual()) CambiaCursor(pantalla->GetCursor());
 
     ActualizaRolling();
+
+    if (cursorVisible_ && destino_ && servicios_.cursores && servicios_.cursores->IsAnimacionCambiada(cursorActual_))
+        destino_->SetImagen(servicios_.cursores->GetImagen(cursorActual_));
 
     if (servicios_.ventana) servicios_.ventana->SincronizaPosicionRaton();
     if (servicios_.pintura) servicios_.pintura->CuentaMensajeEstado();
@@ -584,7 +598,9 @@ void GestorAplicacion::Pinta(GELienzo& lienzo) {
         salto_.contadorRecalculo = 0;
         RecalculaSalto();
     }
-    // The cursor overlay draws the cursor into the frame here once the cursor manager exists.
+    // The cursor goes on top of the finished frame, which also forgets the background it had
+    // saved: the back buffer under it was drawn anew.
+    if (destino_ && !IsPruebaActiva() && cursorVisible_ && fotogramaPintado_) destino_->Vuelca();
     LimitaFrecuencia();
     MideTiempos();
 }
@@ -799,7 +815,7 @@ void GestorAplicacion::PasaAPantallaCompleta() {
     VentanaAplicacion* ventana = servicios_.ventana;
     if (!ventana || !servicios_.opciones || servicios_.opciones->IsRollingEnVentana()) return;
     if (ventana->IsPantallaCompleta()) return;
-    estadoCursor_ &= ~CURSOR_FONDO_GUARDADO;
+    OlvidaFondoCursor();
     ventana->SetPantallaCompleta(true);
 }
 
@@ -889,7 +905,7 @@ uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento) {
         ratonEnVentana_ = true;
         ratonX_ = evento.param1;
         ratonY_ = evento.param2;
-        if (cursorVisible_) estadoCursor_ |= CURSOR_MOSTRADO;
+        if (cursorVisible_) MuestraCursor(true);
     }
     if (RatonAplicacion* raton = servicios_.raton; raton && raton->IsTrazaActiva()) {
         char linea[5000];
@@ -907,7 +923,7 @@ uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento) {
 
 void GestorAplicacion::SaleRaton() {
     ratonEnVentana_ = false;
-    estadoCursor_ &= ~CURSOR_MOSTRADO;
+    MuestraCursor(false);
     if (!entradaActiva_) return;
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->SaleRaton();
 }
@@ -919,12 +935,6 @@ void GestorAplicacion::PierdeCaptura() {
 
 void GestorAplicacion::IniciaFotogramaEntrada() {
     if (servicios_.mapeado && mapeadoCargado_) servicios_.mapeado->IniciaFotograma();
-}
-
-// The cursor overlay that redraws the cursor between frames joins with the cursor manager.
-void GestorAplicacion::MueveCursor(int32_t x, int32_t y) {
-    (void)x;
-    (void)y;
 }
 
 void GestorAplicacion::SetEntradaActiva(bool activa) {
@@ -944,19 +954,12 @@ void GestorAplicacion::LiberaCapturaRaton() {
 // Cursor and display
 // ---------------------------------------------------------------------------------------------
 
-void GestorAplicacion::SetCursorVisible(bool visible) {
-    cursorVisible_ = visible;
-    if (visible && ratonEnVentana_) estadoCursor_ |= CURSOR_MOSTRADO;
-    else estadoCursor_ &= ~CURSOR_MOSTRADO;
-    if (!visible) estadoCursor_ &= ~CURSOR_FONDO_GUARDADO;
-}
-
 // The saved screen under the cursor is forgotten before any change of display mode, so that no
 // stale background is ever put back.
 void GestorAplicacion::SetPantallaCompleta(bool completa) {
     VentanaAplicacion* ventana = servicios_.ventana;
     if (!ventana || ventana->IsPantallaCompleta() == completa) return;
-    estadoCursor_ &= ~CURSOR_FONDO_GUARDADO;
+    OlvidaFondoCursor();
     ventana->SetPantallaCompleta(completa);
 }
 
@@ -965,7 +968,7 @@ void GestorAplicacion::AlternaPantallaCompleta() {
 }
 
 void GestorAplicacion::CambiaModoVideo(int32_t ancho, int32_t alto) {
-    estadoCursor_ &= ~CURSOR_FONDO_GUARDADO;
+    OlvidaFondoCursor();
     if (mision_) mision_->CambiaModoVideo(ancho, alto);
 }
 

@@ -21,7 +21,11 @@
 
 class GELienzo;
 class GEFuente;
+class GEImagen;
+class GEDispositivoGrafico;
+class GEDestinoVentana;
 class ComandoAplicacion;
+class LentesCursor;
 
 // ---------------------------------------------------------------------------------------------
 // Services the application uses, one narrow interface per subsystem
@@ -59,6 +63,8 @@ public:
     virtual bool IsPantallaCompleta() = 0;
     virtual void SetPantallaCompleta(bool completa) = 0;
     virtual void CambiaTamanoVentana(int32_t ancho, int32_t alto) = 0;
+    // The display the cursor overlay draws on; null without one.
+    virtual GEDispositivoGrafico* GetDispositivo() { return nullptr; }
 };
 
 // What a rolling recording's header tells the application.
@@ -204,6 +210,22 @@ public:
     virtual void Libera(GEFuente* fuente) = 0;
 };
 
+// The mouse cursors: their images, animations and the lens a cursor asks for.
+class CursoresAplicacion {
+public:
+    virtual ~CursoresAplicacion() = default;
+    // Loads the cursors (and the graphic library of the mission logic they come with); 0 on success.
+    virtual int32_t Carga() = 0;
+    virtual void Libera() = 0;
+    virtual void ReiniciaAnimacion(int32_t cursor) = 0;
+    // The cursor's current image; null when it has none.
+    virtual const GEImagen* GetImagen(int32_t cursor) = 0;
+    // True once after the cursor's animation moved to another image.
+    virtual bool IsAnimacionCambiada(int32_t cursor) = 0;
+    // 0 for an ordinary cursor; 1 and 2 draw the lens (plain or tinted) under it.
+    virtual int32_t GetModoLente(int32_t cursor) = 0;
+};
+
 // The few drawing calls of the application itself.
 class PinturaAplicacion {
 public:
@@ -227,6 +249,7 @@ struct ServiciosAplicacion {
     MapeadoAplicacion* mapeado = nullptr;
     FuentesAplicacion* fuentes = nullptr;
     PinturaAplicacion* pintura = nullptr;
+    CursoresAplicacion* cursores = nullptr;
 };
 
 // The nine global fonts (null until loaded; shared slots point to the same object).
@@ -257,8 +280,8 @@ public:
 
     // Performance test states.
     enum EstadoPrueba : int32_t { PRUEBA_SIN_MEDIR = 0, PRUEBA_EN_CURSO = 1, PRUEBA_TERMINADA = 2, PRUEBA_HECHA = 3 };
-    // Cursor state bits of the cursor overlay.
-    static constexpr uint32_t CURSOR_MOSTRADO = 0x1, CURSOR_FONDO_GUARDADO = 0x8;
+    // Cursor state bits, those of the cursor overlay: the cursor is shown; the screen under it is saved.
+    static constexpr uint32_t CURSOR_MOSTRADO = 0x2, CURSOR_FONDO_GUARDADO = 0x100;
 
     GestorAplicacion();
     ~GestorAplicacion();
@@ -315,6 +338,12 @@ public:
     void PideRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal, uint8_t cursorVisible,
                      uint8_t traza, uint8_t lecturaDirecta, uint8_t reproduccion);
     void PidePantallaConFichero(const char* fichero, int32_t tipoSiguiente);
+    // The player session's two requests that carry its mission: the network start of the mission
+    // (folder, file), and its start while the input is recorded (folder, file, recording path,
+    // terminal mode, trace flag).
+    void PideComandoDosTextos(const char* carpeta, const char* fichero) { PideIniciarMisionRed(carpeta, fichero); }
+    void PideComandoTresTextos(const char* carpeta, const char* fichero, const char* ruta, int32_t modoTerminal,
+                               int32_t traza);
     void PideFinMision(int32_t resultado, const char* texto);
     void PideFinMisionPuntuacion(int32_t resultado, const char* texto, const int32_t valores[9]);
     void PideInterludio(const char* fichero, int32_t par0, int32_t par1);
@@ -370,8 +399,14 @@ public:
 
     // Cursor and display.
     void SetCursorVisible(bool visible);
+    // The lens the current cursor asks for, then the cursor's image, at the mouse position.
+    void PintaCursor(GELienzo& lienzo);
+    void PintaLenteCursor(GELienzo& lienzo);
+    // The cursor overlay and the cursor lenses; null while absent.
+    GEDestinoVentana* GetDestinoCursor() const { return destino_.get(); }
+    LentesCursor* GetLentesCursor() const { return lentes_.get(); }
     bool IsCursorVisible() const { return cursorVisible_; }
-    uint32_t GetEstadoCursor() const { return estadoCursor_; }
+    uint32_t GetEstadoCursor() const;
     int32_t GetCursorActual() const { return cursorActual_; }
     bool IsRatonEnVentana() const { return ratonEnVentana_; }
     int32_t GetRatonX() const { return ratonX_; }
@@ -457,6 +492,12 @@ private:
     void GuardaNotificaciones();
     void RestauraNotificaciones();
     void PasaAPantallaCompleta();
+    void CreaCursor();
+    void LiberaCursor();
+    void CambiaCursor(int32_t cursor);
+    // The shown bit and the saved-background bit, kept in the overlay when there is one.
+    void MuestraCursor(bool mostrado);
+    void OlvidaFondoCursor();
 
     ServiciosAplicacion servicios_;
     FabricaPantallas fabrica_;
@@ -489,7 +530,10 @@ private:
     bool limiteFrecuencia_ = true;
     bool cursorVisible_ = true;
     int32_t cursorActual_ = 0;
-    uint32_t estadoCursor_ = 0;
+    uint32_t estadoCursor_ = 0;  // the state word while there is no overlay
+    bool cursoresCargados_ = false;
+    std::unique_ptr<GEDestinoVentana> destino_;
+    std::unique_ptr<LentesCursor> lentes_;
     std::vector<Notificacion> notificaciones_[2];
     bool grabaRapidaRolling_ = false, cargaRapidaRolling_ = false;
     bool modoEspecial_ = false;

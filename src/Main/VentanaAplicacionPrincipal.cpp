@@ -52,6 +52,11 @@ void VentanaAplicacionPrincipal::SetPantallaCompleta(bool completa)
 
 void VentanaAplicacionPrincipal::CambiaTamanoVentana(int32_t ancho, int32_t alto) { ::CambiaTamanoVentana(ancho, alto); }
 
+GEDispositivoGrafico* VentanaAplicacionPrincipal::GetDispositivo()
+{
+    return g_VentanaPrincipal != nullptr ? &g_VentanaPrincipal->GetDispositivo() : nullptr;
+}
+
 void RelojSinPantalla::EsperaMs(float milisegundos)
 {
     if (!(milisegundos > 0.0f))

@@ -14,6 +14,7 @@ public:
     bool IsPantallaCompleta() override;
     void SetPantallaCompleta(bool completa) override;
     void CambiaTamanoVentana(int32_t ancho, int32_t alto) override;
+    GEDispositivoGrafico* GetDispositivo() override;
 };
 
 // Without a display the frames need no precise pacing: the wait sleeps instead of spinning, so a

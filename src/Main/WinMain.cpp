@@ -12,6 +12,7 @@
 #include "Main/Avisos.h"
 #include "Main/BuclePrincipal.h"
 #include "Main/CapturaPantalla.h"
+#include "Main/FuentesPrograma.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/GestorRaton.h"
 #include "Main/GestorRatonAplicacion.h"
@@ -24,6 +25,7 @@
 #include "Main/PalabraOpcion.h"
 #include "Main/ParametrosParGlobal.h"
 #include "Main/PinturaPrograma.h"
+#include "Main/ServiciosVentanasPrograma.h"
 #include "Main/VentanaAplicacionPrincipal.h"
 #include "Main/VentanaPrincipal.h"
 #include "base/InfoProcesador.h"
@@ -53,6 +55,9 @@ struct Arranque {
     OpcionesConfiguracion opciones;
     ParametrosParGlobal parametros;
     PinturaPrograma pintura;
+    FuentesPrograma fuentes;
+    // The window toolkit's way to the application, for as long as the application lives.
+    std::unique_ptr<ServiciosVentanasPrograma> serviciosVentanas;
     // The key mapping and the joining of input and application, for as long as the application lives.
     MapeadorInput mapeador;
     std::unique_ptr<EnlaceEntrada> enlace;
@@ -189,10 +194,11 @@ void CargaLibreriaFX(const Arranque& a)
         CargaLibreriaEfectos(libreriaFX, g_OpcionesLinea);
 }
 
-// Step 25: the application object, with the options, the global parameters, its own drawing, and
-// input and key mapping through the input joining. Headless, its frame pacing sleeps instead of
-// spinning. The services of subsystems that are not part of the program yet (missions, network
-// game, sound, fonts) stay absent.
+// Step 25: the application object, with the options, the global parameters, its own drawing, its
+// fonts, and input and key mapping through the input joining. Headless, its frame pacing sleeps
+// instead of spinning. The services of subsystems that are not part of the program yet (missions,
+// network game, sound, cursors) stay absent. The window toolkit reaches the application from the
+// moment it exists: the screens build their window trees while the application initialises.
 void CreaGestorAplicacion(Arranque& a)
 {
     g_GestorAplicacion = new (std::nothrow) GestorAplicacion;
@@ -205,6 +211,7 @@ void CreaGestorAplicacion(Arranque& a)
     servicios.opciones = &a.opciones;
     servicios.parametros = &a.parametros;
     servicios.pintura = &a.pintura;
+    servicios.fuentes = &a.fuentes;
     if (a.bucle.headless)
         servicios.reloj = &a.relojSinPantalla;
     if (g_GestorRaton != nullptr) {
@@ -212,6 +219,8 @@ void CreaGestorAplicacion(Arranque& a)
         a.enlace->Conecta(servicios);
     }
     g_GestorAplicacion->SetServicios(servicios);
+    a.serviciosVentanas = std::make_unique<ServiciosVentanasPrograma>(*g_GestorAplicacion);
+    g_ServiciosVentanas = a.serviciosVentanas.get();
     if (a.estado == 0 && g_GestorAplicacion->Inicializa() != 0)
         a.estado = 1;
 }
@@ -298,12 +307,15 @@ void BorraSesionJugador(Arranque& a)
     a.aplicacionSesion.reset();
 }
 
-// Step 4.
-void BorraGestorAplicacion()
+// Step 4: the release gives back the fonts, the cursor overlay and the block pool; the window
+// toolkit loses its way to the application with it.
+void BorraGestorAplicacion(Arranque& a)
 {
     if (g_GestorAplicacion != nullptr)
         g_GestorAplicacion->Libera();
     Borra(g_GestorAplicacion);
+    g_ServiciosVentanas = nullptr;
+    a.serviciosVentanas.reset();
 }
 
 // Steps 5 and 7: the input managers, once nothing joins them to the application any more (a
@@ -366,7 +378,7 @@ void TerminaServicios(const Arranque& a)
 void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 {
     BorraSesionJugador(a);                           // 3
-    BorraGestorAplicacion();                         // 4
+    BorraGestorAplicacion(a);                        // 4
     BorraGestoresEntrada(a);                         // 5, 7
     GrabaConfiguracionCambiada();                    // 6
     LiberaTablaTextos();                             // 9

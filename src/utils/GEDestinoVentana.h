@@ -34,6 +34,9 @@ public:
     // cursor; `area` is where the cursor's coordinates start on the surface.
     void Dibuja(GESuperficie& superficie, const GERect& area, bool mostrar);
 
+    // The cursor's image, taken for the next drawing (the frame's, or the next move's).
+    void SetImagen(const GEImagen* nueva) { imagen = nueva; }
+    const GEImagen* GetImagen() const { return imagen; }
     // The application shows or hides the cursor; a change of display mode forgets the background.
     void SetCursorVisible(bool visible);
     void OlvidaFondo() { estado &= ~FONDO_GUARDADO; }

@@ -63,9 +63,18 @@ int64_t GEReservaChunk3k::Indice(const void* bloque) const {
     return static_cast<int64_t>(desplazamiento / TAM_BLOQUE);
 }
 
-GEReservaChunk3k& GetReservaChunk3k() {
-    // Destroyed at exit, which releases the blocks if the application did not.
+namespace {
+// Destroyed at exit, which releases the blocks if the application did not.
+GEReservaChunk3k& ReservaPrograma() {
     static GEReservaChunk3k reserva;
+    return reserva;
+}
+}  // namespace
+
+GEReservaChunk3k& GetReservaChunk3k() {
+    GEReservaChunk3k& reserva = ReservaPrograma();
     if (!reserva.IsCreada()) reserva.Crea(g_Configuracion ? g_Configuracion->megaCache : 0);
     return reserva;
 }
+
+void LiberaReservaChunk3k() { ReservaPrograma().Libera(); }

@@ -44,3 +44,6 @@ private:
 
 // The program's pool, created on first use with the options' "MEGACACHE" blocks.
 GEReservaChunk3k& GetReservaChunk3k();
+// Releases the program's pool when it is created (the application gives it back at shutdown);
+// the next `GetReservaChunk3k` creates it again.
+void LiberaReservaChunk3k();
