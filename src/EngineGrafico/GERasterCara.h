@@ -86,6 +86,13 @@ inline float CaraRegistros<RegistroEscenario>::V(int32_t i) const
     return r[i].v;
 }
 
+// A corner count as the face walk takes it: counts beyond the limit stay beyond it (and are
+// refused) instead of wrapping to a negative number.
+inline int32_t NumEsquinas(uint32_t n)
+{
+    return n > uint32_t(GERaster::MAX_ESQUINAS) ? GERaster::MAX_ESQUINAS + 1 : int32_t(n);
+}
+
 struct FilasCara {
     int32_t fila[GERaster::MAX_ESQUINAS];
     int32_t arriba = 0;           // the first corner with the smallest row

@@ -90,8 +90,6 @@ void CaraSinEntradas(const C& c, const Destino& d, const Textura& t, const float
 using CaraPunteros = CaraVertices<const RegistroVertice* const*, const RegistroUV* const*>;
 using CaraCopia = CaraVertices<const RegistroVertice*, const RegistroUV*>;
 
-int32_t Corners(uint32_t n) { return n > uint32_t(GERaster::MAX_ESQUINAS) ? GERaster::MAX_ESQUINAS + 1 : int32_t(n); }
-
 }  // namespace
 
 bool GERaster::PintaPoligonoZ(uint32_t n, const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
@@ -99,7 +97,7 @@ bool GERaster::PintaPoligonoZ(uint32_t n, const RegistroVertice* const* esquinas
                               const uint16_t* sombra, int32_t filtro, uint32_t modo, uint32_t* entradas)
 {
     if (esquinas == nullptr || uvs == nullptr) return false;
-    return PoligonoConEntradas(CaraPunteros{Corners(n), esquinas, uvs}, TablaRellenoMallaEscribeZ,
+    return PoligonoConEntradas(CaraPunteros{NumEsquinas(n), esquinas, uvs}, TablaRellenoMallaEscribeZ,
                                {destino, pitch, entradas}, {texeles, ancho, alto, sombra}, filtro, modo, false);
 }
 
@@ -109,7 +107,7 @@ bool GERaster::PintaPoligonoZCopia(uint32_t n, const RegistroVertice* esquinas, 
                                    uint32_t* entradas)
 {
     if (esquinas == nullptr || uvs == nullptr) return false;
-    return PoligonoConEntradas(CaraCopia{Corners(n), esquinas, uvs}, TablaRellenoMallaEscribeZ,
+    return PoligonoConEntradas(CaraCopia{NumEsquinas(n), esquinas, uvs}, TablaRellenoMallaEscribeZ,
                                {destino, pitch, entradas}, {texeles, ancho, alto, sombra}, filtro, modo, false);
 }
 
@@ -119,7 +117,7 @@ bool GERaster::PintaPoligonoZPrueba(uint32_t n, const RegistroVertice* esquinas,
                                     uint32_t* entradas)
 {
     if (esquinas == nullptr || uvs == nullptr) return false;
-    return PoligonoConEntradas(CaraCopia{Corners(n), esquinas, uvs}, TablaRellenoMallaPruebaZ,
+    return PoligonoConEntradas(CaraCopia{NumEsquinas(n), esquinas, uvs}, TablaRellenoMallaPruebaZ,
                                {destino, pitch, entradas}, {texeles, ancho, alto, sombra}, filtro, modo, false);
 }
 
@@ -129,7 +127,7 @@ bool GERaster::PintaPoligonoZAlto(uint32_t n, const RegistroVertice* esquinas, c
                                   uint32_t* entradas)
 {
     if (esquinas == nullptr || uvs == nullptr) return false;
-    return PoligonoConEntradas(CaraCopia{Corners(n), esquinas, uvs}, TablaRellenoMallaEscribeAlta,
+    return PoligonoConEntradas(CaraCopia{NumEsquinas(n), esquinas, uvs}, TablaRellenoMallaEscribeAlta,
                                {destino, pitch, entradas}, {texeles, ancho, alto, sombra}, filtro, modo, true);
 }
 
@@ -167,7 +165,7 @@ void GERaster::PintaPoligonoSinZ(uint32_t n, const RegistroVertice* const* esqui
                                  const uint16_t* sombra, const float* e2, const float* e1, float area)
 {
     if (esquinas == nullptr || uvs == nullptr) return;
-    CaraSinEntradas<false>(CaraPunteros{Corners(n), esquinas, uvs}, {destino, pitch, nullptr},
+    CaraSinEntradas<false>(CaraPunteros{NumEsquinas(n), esquinas, uvs}, {destino, pitch, nullptr},
                            {texeles, ancho, alto, sombra}, e2, e1, area, 0);
 }
 
@@ -177,7 +175,7 @@ void GERaster::PintaPoligonoSinZFiltrado(uint32_t n, const RegistroVertice* cons
                                          const float* e2, const float* e1, float area, int32_t filtro)
 {
     if (esquinas == nullptr || uvs == nullptr) return;
-    CaraSinEntradas<true>(CaraPunteros{Corners(n), esquinas, uvs}, {destino, pitch, nullptr},
+    CaraSinEntradas<true>(CaraPunteros{NumEsquinas(n), esquinas, uvs}, {destino, pitch, nullptr},
                           {texeles, ancho, alto, sombra}, e2, e1, area, filtro);
 }
 

@@ -14,8 +14,6 @@ using namespace ge_raster;
 
 namespace {
 
-int32_t Corners(uint32_t n) { return n > uint32_t(GERaster::MAX_ESQUINAS) ? GERaster::MAX_ESQUINAS + 1 : int32_t(n); }
-
 // The common frame of the flat faces: rows, culling on the corners in the roles of 0, 1 and
 // n - 1, gradients, then the filler for every span. `entradas` are the 32-bit entries of the
 // members that use them, `prof16` the 16-bit buffer of those that use it.
@@ -103,7 +101,7 @@ bool GERaster::PintaPoligonoPlanoZ(uint32_t n, const RegistroVertice* esquinas, 
 {
     if (tipo > 3 || esquinas == nullptr || entradas == nullptr) return false;
     const PintorRelleno pintor = SeleccionaRellenoEstricto(TablaRellenoBandas, GRUPO_BANDAS_ENTRADAS + int32_t(tipo), modo);
-    const CaraCopia c{Corners(n), esquinas, nullptr};
+    const CaraCopia c{NumEsquinas(n), esquinas, nullptr};
     return CaraPlana<ProfCara::PALABRA>(c, 0, 1, c.n - 1, pintor, destino, pitch, color, entradas, nullptr);
 }
 
@@ -111,21 +109,21 @@ bool GERaster::PintaPoligonoPlanoZFija(uint32_t n, const RegistroVertice* const*
                                        int32_t pitch, uint32_t color, uint32_t* entradas)
 {
     if (esquinas == nullptr) return false;
-    return CaraFija(CaraPunteros{Corners(n), esquinas, nullptr}, destino, pitch, color, entradas);
+    return CaraFija(CaraPunteros{NumEsquinas(n), esquinas, nullptr}, destino, pitch, color, entradas);
 }
 
 bool GERaster::PintaPoligonoPlanoZFijaCopia(uint32_t n, const RegistroVertice* esquinas, uint16_t* destino,
                                             int32_t pitch, uint32_t color, uint32_t* entradas)
 {
     if (esquinas == nullptr) return false;
-    return CaraFija(CaraCopia{Corners(n), esquinas, nullptr}, destino, pitch, color, entradas);
+    return CaraFija(CaraCopia{NumEsquinas(n), esquinas, nullptr}, destino, pitch, color, entradas);
 }
 
 void GERaster::PintaPoligonoPlano(uint32_t n, const RegistroVertice* const* esquinas, uint16_t* destino, int32_t pitch,
                                   uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ)
 {
     if (esquinas == nullptr) return;
-    const CaraPunteros c{Corners(n), esquinas, nullptr};
+    const CaraPunteros c{NumEsquinas(n), esquinas, nullptr};
     CaraPlana16(c, 0, 1, c.n - 1, destino, pitch, color, modo, prof16, escribeZ);
 }
 
@@ -133,7 +131,7 @@ void GERaster::PintaPoligonoPlanoCopia(uint32_t n, const RegistroVertice* esquin
                                        uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ)
 {
     if (esquinas == nullptr) return;
-    const CaraCopia c{Corners(n), esquinas, nullptr};
+    const CaraCopia c{NumEsquinas(n), esquinas, nullptr};
     CaraPlana16(c, 0, 1, c.n - 1, destino, pitch, color, modo, prof16, escribeZ);
 }
 
@@ -155,7 +153,7 @@ void GERaster::PintaPoligonoEscenario(uint32_t n, const RegistroVertice* esquina
                                       uint32_t modo, uint16_t* prof16)
 {
     if (esquinas == nullptr || uvs == nullptr) return;
-    CaraEscenario(CaraCopia{Corners(n), esquinas, uvs}, destino, pitch, texeles, ancho, alto, sombra, bandas, filtro,
+    CaraEscenario(CaraCopia{NumEsquinas(n), esquinas, uvs}, destino, pitch, texeles, ancho, alto, sombra, bandas, filtro,
                   modo, prof16);
 }
 
@@ -165,7 +163,7 @@ void GERaster::PintaPoligonoEscenarioUV(uint32_t n, const RegistroEscenario* esq
                                         uint16_t* prof16)
 {
     if (esquinas == nullptr) return;
-    CaraEscenario(CaraRegistros<RegistroEscenario>{Corners(n), esquinas}, destino, pitch, texeles, ancho, alto, sombra,
+    CaraEscenario(CaraRegistros<RegistroEscenario>{NumEsquinas(n), esquinas}, destino, pitch, texeles, ancho, alto, sombra,
                   bandas, filtro, modo, prof16);
 }
 
