@@ -20,14 +20,16 @@ using namespace ge_raster;
 
 namespace {
 
-// The weight under (u, v), wrapped to the texture's size (so that it never reads outside the
-// texture, whatever its place in its page), and at most 32.
+// The weight under (u, v), wrapped to the texture's size and read in the texture's own layout
+// (so that it never reads outside the texture, whatever its place in its page), at most 32.
 struct Pesos {
     const uint8_t* texeles;
     uint32_t mascaraU, mascaraV;
+    bool bandas;
     uint32_t Peso(uint32_t u, uint32_t v) const
     {
-        const uint32_t w = texeles[((v >> 16) & mascaraV) * 256 + ((u >> 16) & mascaraU)];
+        const uint32_t c = (u >> 16) & mascaraU, r = (v >> 16) & mascaraV;
+        const uint32_t w = texeles[bandas ? (r >> 3) * 2048 + c * 8 + (r & 7) : r * 256 + c];
         return w < 32 ? w : 32;
     }
 };
@@ -90,7 +92,7 @@ void PintaLuz(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoP
     GEImagenBitmap fondo;
     if (fondo.Crea(m.recorte.ancho, m.recorte.alto, 16) != 0) return;
     copia(fondo);
-    const Pesos pesos{t.texels, uint32_t(t.ancho - 1), uint32_t(t.alto - 1)};
+    const Pesos pesos{t.texels, uint32_t(t.ancho - 1), uint32_t(t.alto - 1), (t.flags & GETextura::kEntrelazada) != 0};
     CoordenadasSpan coords(m.x0);
     AtributosUV at{uv};
     int32_t filaFondo = 0;

@@ -53,24 +53,33 @@ public:
     std::vector<double> args;
 };
 
-// A texture of weights 0 to 40 (more than 32 counts as 32).
+// A texture of weights 0 to 40 (more than 32 counts as 32), in the linear or the banded layout
+// (each read in its own layout), its block no larger than its texels need.
 struct Pesos {
     ref::Textura r;
-    std::vector<uint8_t> pagina = std::vector<uint8_t>(65536);
+    std::vector<uint8_t> logico;
+    std::vector<uint8_t> pagina;
     GEPaleta paleta;
     GETextura t;
-    Pesos(int w, int h, AleatorioPrueba& azar, int fijo = -1) : r(w, h, azar)
+    Pesos(int w, int h, AleatorioPrueba& azar, int fijo = -1, bool bandas = false)
+        : r(w, h, azar), logico(size_t(w) * h),
+          pagina(bandas ? size_t(((h - 1) >> 3) * 2048 + w * 8) : size_t((h - 1) * 256 + w))
     {
         paleta.Crea(256, 1);
         for (int f = 0; f < h; ++f)
-            for (int c = 0; c < w; ++c) pagina[size_t(f * 256 + c)] = uint8_t(fijo >= 0 ? fijo : azar.Menor(41));
+            for (int c = 0; c < w; ++c) {
+                const uint8_t p = uint8_t(fijo >= 0 ? fijo : azar.Menor(41));
+                logico[size_t(f * w + c)] = p;
+                pagina[bandas ? size_t((f >> 3) * 2048 + c * 8 + (f & 7)) : size_t(f * 256 + c)] = p;
+            }
         t.Inicializa(w, h, pagina.data(), &paleta);
+        t.flags = bandas ? GETextura::kEntrelazada : 0;
     }
     int Peso(double u, double v) const
     {
         const int c = ref::Texel(u, r.w), f = ref::Texel(v, r.h);
         if (c < 0 || f < 0) return -1;
-        return std::min<int>(pagina[size_t(f * 256 + c)], 32);
+        return std::min<int>(logico[size_t(f * r.w + c)], 32);
     }
 };
 
@@ -110,9 +119,10 @@ enum class Variante { Luz, LuzMascara, LuzEscalado, LuzMascaraEscalado };
 TEST(RasterLuz, IgualALaReferenciaRecortadoPorTodosLosBordes)
 {
     AleatorioPrueba azar(0x1C7);
-    const Pesos pesos(16, 8, azar);
+    const Pesos lineal(16, 8, azar), bandas(8, 16, azar, -1, true), bajo(4, 2, azar, -1, true);
     int dibujados = 0;
     for (int caso = 0; caso < 400; ++caso) {
+        const Pesos& pesos = caso % 3 == 0 ? lineal : caso % 3 == 1 ? bandas : bajo;
         const Variante var = Variante(caso % 4);
         const bool escalado = var == Variante::LuzEscalado || var == Variante::LuzMascaraEscalado;
         const bool conMascara = var == Variante::LuzMascara || var == Variante::LuzMascaraEscalado;
