@@ -58,4 +58,23 @@ TEST(GEReservaChunk3k, ElAccesoGlobalCreaLaReservaConMegacache) {
     g_Configuracion = anteriores;
 }
 
+TEST(GEReservaChunk3k, LaLiberacionDelProgramaDevuelveLaReservaSinCrearla) {
+    Configuracion opciones;
+    opciones.PonDefectos();
+    opciones.megaCache = 2;
+    Configuracion* anteriores = g_Configuracion;
+    g_Configuracion = &opciones;
+    GEReservaChunk3k& global = GetReservaChunk3k();
+    ASSERT_TRUE(global.IsCreada());
+    EXPECT_EQ(g_ReservaBloques, &global);
+    LiberaReservaChunk3k();
+    EXPECT_FALSE(global.IsCreada());
+    EXPECT_EQ(g_ReservaBloques, nullptr);
+    LiberaReservaChunk3k();  // nothing held: nothing made
+    EXPECT_FALSE(global.IsCreada());
+    EXPECT_TRUE(GetReservaChunk3k().IsCreada());  // the next use makes it again
+    LiberaReservaChunk3k();
+    g_Configuracion = anteriores;
+}
+
 }  // namespace
