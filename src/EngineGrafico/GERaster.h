@@ -76,8 +76,9 @@ public:
     static void PintaPoligonoTextura(const GELienzo& lienzo, int32_t cuenta, const PuntoPantalla* puntos,
                                      const RegistroTexturaPoligono* uv, const GETextura& textura, int32_t nivelFiltro,
                                      uint32_t modo);
-    // Through a mask at scale 1 whose pixel (0, 0) lies at `origen` (linear fillers: the pixels
-    // the mask leaves visible, or with soloCubiertos only those it hides), and at a scale.
+    // Through a mask at scale 1 whose pixel (0, 0) lies at `origen` (the pixels the mask leaves
+    // visible, or with soloCubiertos only those it hides), and at a scale. These have linear
+    // fillers only: a texture in the banded layout is not drawn through a mask.
     static void PintaPoligonoTexturaMascara(const GELienzo& lienzo, int32_t cuenta, const PuntoPantalla* puntos,
                                             const RegistroTexturaPoligono* uv, const GETextura& textura,
                                             const PuntoPantalla& origen, GEMascaraOclusion& mascara,

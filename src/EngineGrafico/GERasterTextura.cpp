@@ -17,7 +17,9 @@ using namespace ge_raster;
 namespace {
 
 // The fillers of the masked textured fills (always the linear layout): A through the coverage
-// row; B, except with only-covered, the whole run when the mask answers non-zero.
+// row; B, except with only-covered, the whole run when the mask answers non-zero. A texture in
+// the banded layout is not drawn by them: read in the linear layout it would show scrambled
+// texels from beyond its own, up to past the end of its page.
 bool FillersTexturaMascara(int32_t nivelFiltro, uint8_t soloCubiertos, uint32_t modo, PintorRelleno& a,
                            PintorRelleno& b)
 {
@@ -83,7 +85,8 @@ void GERaster::PintaPoligonoTexturaMascara(const GELienzo& l, int32_t cuenta, co
     if (!PreparaMarco(l, cuenta, puntos, false, m)) return;
     PintorRelleno a, b;
     if (!FillersTexturaMascara(nivelFiltro, soloCubiertos, modo, a, b)) return;
-    if (uv == nullptr || !PreparaTexturaPoligono(cuenta, puntos, uv, textura)) return;
+    if (uv == nullptr || (textura.flags & GETextura::kEntrelazada) != 0) return;
+    if (!PreparaTexturaPoligono(cuenta, puntos, uv, textura)) return;
     if (!std::isfinite(origen.x) || !std::isfinite(origen.y)) return;
     const int32_t ox = Trunca(std::floor(origen.x)), oy = Trunca(std::floor(origen.y));
     if (RunDemasiadoLargo(m.recorte.ancho, DesplazamientoNivel(mascara))) return;
@@ -108,7 +111,8 @@ void GERaster::PintaPoligonoTexturaMascaraEscalado(const GELienzo& l, int32_t cu
     float k;
     int32_t paso;
     if (!PreparaEscala(m, origen, escala, mascara, k, paso)) return;
-    if (uv == nullptr || !PreparaTexturaPoligono(cuenta, puntos, uv, textura)) return;
+    if (uv == nullptr || (textura.flags & GETextura::kEntrelazada) != 0) return;
+    if (!PreparaTexturaPoligono(cuenta, puntos, uv, textura)) return;
     g_EstadoRelleno.dz = paso;
     PreparaTextura(nivelFiltro);
     CoordenadasSpan coords(m.x0);

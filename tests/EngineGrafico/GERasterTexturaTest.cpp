@@ -224,6 +224,13 @@ TEST(RasterTextura, EntradaGeneralYTexturasQueNoSePintan)
     GERaster::PintaPoligonoTextura(k.l, 4, p, uv, t.t, 0, 6);
     GERaster::PintaPoligonoTextura(k.l, 4, p, nullptr, t.t, 0, 1);
     EXPECT_EQ(k.Pintados(0x1234).size(), size_t(kAncho) * kAlto);
+    // The masked fills have only linear fillers: a banded texture is not drawn through a mask.
+    AleatorioPrueba azar2(6);
+    TexturaPrueba bandas(16, 16, true, azar2);
+    MascaraRejilla m(20, 20, azar2);
+    GERaster::PintaPoligonoTexturado(k.l, 4, p, uv, bandas.t, {}, 1.0f, &m, 0, 0, 1);
+    GERaster::PintaPoligonoTexturado(k.l, 4, p, uv, bandas.t, {}, 2.0f, &m, 0, 0, 1);
+    EXPECT_EQ(k.Pintados(0x1234).size(), size_t(kAncho) * kAlto);
     // Without a mask the general entry draws plainly.
     GERaster::PintaPoligonoTexturado(k.l, 4, p, uv, t.t, {}, 1.0f, nullptr, 0, 0, 1);
     EXPECT_EQ(k.Pintados(0x1234).size(), size_t(kAncho) * kAlto - 90);
