@@ -15,6 +15,7 @@
 #include "Main/GestorAplicacion.h"
 #include "Main/ServiciosVentanasPrograma.h"
 #include "data/Configuracion.h"
+#include "ServiciosFalsos.h"
 
 namespace {
 
@@ -61,20 +62,6 @@ public:
     std::vector<GEFuente*> vivas;
 };
 
-class VentanaFalsa : public VentanaAplicacion {
-public:
-    void ReiniciaRaton() override {}
-    void PermiteCierre(bool) override {}
-    void SincronizaPosicionRaton() override {}
-    void CapturaRaton() override { ++capturas; }
-    void LiberaCapturaRaton() override { ++liberaciones; }
-    void GetModoVideo(int32_t& ancho, int32_t& alto) override { ancho = 640, alto = 480; }
-    bool IsPantallaCompleta() override { return false; }
-    void SetPantallaCompleta(bool) override {}
-    void CambiaTamanoVentana(int32_t, int32_t) override {}
-    int32_t capturas = 0, liberaciones = 0;
-};
-
 class RatonFalso : public RatonAplicacion {
 public:
     int32_t GetModo() override { return modo; }
@@ -95,37 +82,6 @@ public:
     int32_t ReanudaGrabacion(const char*, const char*, CabeceraRolling&) override { return 1; }
     int32_t modo = VIVO, contador = 0;
     std::vector<std::string> grabaciones;
-};
-
-class MisionQuieta : public MisionAplicacion {
-public:
-    float GetTicksPorSegundo() override { return 25.0f; }
-    bool IsVisorNormal() override { return true; }
-    const char* GetFicheroBriefing() override { return nullptr; }
-    const char* GetTextoBriefing() override { return nullptr; }
-    const char* GetFicheroTutorial() override { return nullptr; }
-    std::vector<Notificacion> GetNotificaciones(int32_t) override { return {}; }
-    void AnadeNotificacion(int32_t, const Notificacion&) override {}
-    bool GrabaPartida(const char*) override { return true; }
-    void SetTerminalVisible(bool) override {}
-    void SetTerminalModo(uint8_t modo) override { modoTerminal = modo; }
-    void SetMarcoVisorActivo(bool) override {}
-    bool GetFlagVisores() override { return false; }
-    void SetFlagVisores(bool) override {}
-    void CambiaModoVideo(int32_t, int32_t) override {}
-    uint8_t modoTerminal = 0;
-};
-
-class MisionesFalsas : public FabricaMisiones {
-public:
-    std::unique_ptr<MisionAplicacion> Carga(const char* carpeta, const char* fichero) override {
-        cargadas.push_back(std::string(carpeta) + "/" + fichero);
-        return std::make_unique<MisionQuieta>();
-    }
-    std::unique_ptr<MisionAplicacion> CargaPartida(const char*) override { return nullptr; }
-    std::string BuscaRolling(const char*, const char*) override { return {}; }
-    void SetMisionSesion(const char*, const char*) override {}
-    std::vector<std::string> cargadas;
 };
 
 class AplicacionServiciosTest : public ::testing::Test {
@@ -154,7 +110,7 @@ protected:
     FuentesFalsas fuentes;
     VentanaFalsa ventana;
     RatonFalso raton;
-    MisionesFalsas misiones;
+    MisionesFalsas misiones{"/"};
     ServiciosAplicacion servicios;
     GestorAplicacion app;
     std::map<int32_t, PantallaQuieta*> pantallas;
@@ -264,7 +220,7 @@ TEST_F(AplicacionServiciosTest, TheSessionsTwoMissionRequestsStartANetworkMissio
     EXPECT_EQ(misiones.cargadas.back(), "M04/M04");
     EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
     EXPECT_EQ(raton.grabaciones, std::vector<std::string>{"M04|M04|OUTPUT\\PRUEBA.ROL|1|traza"});
-    auto* mision = dynamic_cast<MisionQuieta*>(app.GetMision());
+    auto* mision = dynamic_cast<MisionFalsa*>(app.GetMision());
     ASSERT_NE(mision, nullptr);
     EXPECT_EQ(mision->modoTerminal, 1);
 }

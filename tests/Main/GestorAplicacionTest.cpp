@@ -10,6 +10,7 @@
 #include "EngineGrafico/GELienzo.h"
 #include "Main/ComandoAplicacion.h"
 #include "Main/GestorAplicacion.h"
+#include "ServiciosFalsos.h"
 
 namespace {
 
@@ -61,65 +62,6 @@ private:
     int32_t tipo_;
     std::vector<std::string>& registro_;
 };
-
-class OpcionesFalsas : public OpcionesAplicacion {
-public:
-    int32_t GetTipoCpu() override { return tipoCpu; }
-    void SetTipoCpu(int32_t tipo) override { tipoEscrito = tipo; }
-    void SetNivelCalidad(int32_t nivel) override { nivelEscrito = nivel; }
-    void Graba() override { ++grabaciones; }
-    bool IsEspecial() override { return false; }
-    bool IsFrameadoAdaptativo() override { return adaptativo; }
-    bool IsMensajeMomentaneo() override { return false; }
-    bool IsRollingEnVentana() override { return true; }
-    bool IsInfoVueltaEnRolling() override { return false; }
-    const std::vector<EntradaListaRolling>& GetListaRolling() override { return lista; }
-    int32_t GetRollingActual() override { return 0; }
-    void GetModoPantalla(int32_t& ancho, int32_t& alto) override { ancho = 800, alto = 600; }
-
-    int32_t tipoCpu = 2;
-    bool adaptativo = false;
-    int32_t tipoEscrito = -1, nivelEscrito = -1, grabaciones = 0;
-    std::vector<EntradaListaRolling> lista;
-};
-
-class MisionFalsa : public MisionAplicacion {
-public:
-    float GetTicksPorSegundo() override { return 25.0f; }
-    bool IsVisorNormal() override { return true; }
-    const char* GetFicheroBriefing() override { return nullptr; }
-    const char* GetTextoBriefing() override { return nullptr; }
-    const char* GetFicheroTutorial() override { return nullptr; }
-    std::vector<Notificacion> GetNotificaciones(int32_t) override { return {}; }
-    void AnadeNotificacion(int32_t, const Notificacion&) override {}
-    bool GrabaPartida(const char*) override { return true; }
-    void SetTerminalVisible(bool) override {}
-    void SetTerminalModo(uint8_t) override {}
-    void SetMarcoVisorActivo(bool) override {}
-    bool GetFlagVisores() override { return false; }
-    void SetFlagVisores(bool) override {}
-    void CambiaModoVideo(int32_t, int32_t) override {}
-};
-
-class MisionesFalsas : public FabricaMisiones {
-public:
-    std::unique_ptr<MisionAplicacion> Carga(const char* carpeta, const char*) override {
-        cargadas.push_back(carpeta);
-        return std::make_unique<MisionFalsa>();
-    }
-    std::unique_ptr<MisionAplicacion> CargaPartida(const char*) override { return nullptr; }
-    std::string BuscaRolling(const char*, const char*) override { return {}; }
-    void SetMisionSesion(const char*, const char*) override {}
-    std::vector<std::string> cargadas;
-};
-
-EventoInput Tecla(int32_t tecla, int32_t modificadores = 0) {
-    EventoInput evento;
-    evento.tipo = EVT_TECLA_PULSADA;
-    evento.param1 = tecla;
-    evento.modificadores = modificadores;
-    return evento;
-}
 
 class GestorAplicacionTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "Main/GestorAplicacion.h"
 #include "Main/GestorRatonAplicacion.h"
 #include "Main/MapeadorInput.h"
+#include "ServiciosFalsos.h"
 
 namespace {
 
@@ -27,63 +28,6 @@ private:
     int32_t tipo;
     const int32_t& frame;
     std::vector<std::string>& registro;
-};
-
-class MisionQuieta : public MisionAplicacion {
-public:
-    float GetTicksPorSegundo() override { return 25.0f; }
-    bool IsVisorNormal() override { return true; }
-    const char* GetFicheroBriefing() override { return nullptr; }
-    const char* GetTextoBriefing() override { return nullptr; }
-    const char* GetFicheroTutorial() override { return nullptr; }
-    std::vector<Notificacion> GetNotificaciones(int32_t) override { return {}; }
-    void AnadeNotificacion(int32_t, const Notificacion&) override {}
-    bool GrabaPartida(const char*) override { return true; }
-    void SetTerminalVisible(bool) override {}
-    void SetTerminalModo(uint8_t) override {}
-    void SetMarcoVisorActivo(bool) override {}
-    bool GetFlagVisores() override { return false; }
-    void SetFlagVisores(bool) override {}
-    void CambiaModoVideo(int32_t, int32_t) override {}
-};
-
-class MisionesQuietas : public FabricaMisiones {
-public:
-    std::unique_ptr<MisionAplicacion> Carga(const char* carpeta, const char* fichero) override {
-        cargadas.push_back(std::string(carpeta) + "|" + fichero);
-        return std::make_unique<MisionQuieta>();
-    }
-    std::unique_ptr<MisionAplicacion> CargaPartida(const char*) override { return nullptr; }
-    std::string BuscaRolling(const char*, const char*) override { return {}; }
-    void SetMisionSesion(const char*, const char*) override {}
-    std::vector<std::string> cargadas;
-};
-
-// Options of a machine already measured, so no performance test holds the input back.
-class OpcionesMedidas : public OpcionesAplicacion {
-public:
-    int32_t GetTipoCpu() override { return 2; }
-    void SetTipoCpu(int32_t) override {}
-    void SetNivelCalidad(int32_t) override {}
-    void Graba() override {}
-    bool IsEspecial() override { return false; }
-    bool IsFrameadoAdaptativo() override { return false; }
-    bool IsMensajeMomentaneo() override { return false; }
-    bool IsRollingEnVentana() override { return true; }
-    bool IsInfoVueltaEnRolling() override { return false; }
-    const std::vector<EntradaListaRolling>& GetListaRolling() override { return lista; }
-    int32_t GetRollingActual() override { return 0; }
-    void GetModoPantalla(int32_t& ancho, int32_t& alto) override { ancho = 640, alto = 480; }
-    std::vector<EntradaListaRolling> lista;
-};
-
-// A clock that moves by what is waited on it.
-class RelojQuieto : public RelojAplicacion {
-public:
-    int64_t Contador() override { return ahora; }
-    int64_t Frecuencia() override { return 1000; }
-    void EsperaMs(float ms) override { ahora += static_cast<int64_t>(ms) + 1; }
-    int64_t ahora = 1000;
 };
 
 class GestorRatonAplicacionTest : public EntradaPrueba {
@@ -137,11 +81,11 @@ protected:
     int32_t vuelta = 0;
     std::vector<std::string> registro;
     GestorAplicacion gestor;
-    RelojQuieto reloj;
-    OpcionesMedidas opciones;
+    RelojQuieto reloj{1000, 1};  // every wait moves it
+    OpcionesFalsas opciones{2, 640, 480};
     ServiciosAplicacion servicios;
     MapeadorInput mapeador;
-    MisionesQuietas misiones;
+    MisionesFalsas misiones{"|"};
     EnlaceEntrada enlace{gestor, raton, mapeador};
 };
 

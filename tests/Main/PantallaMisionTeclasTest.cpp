@@ -11,37 +11,9 @@
 #include "Main/GestorRatonArranque.h"
 #include "Main/MapeadorInput.h"
 #include "platform/Plataforma.h"
+#include "ServiciosFalsos.h"
 
 namespace {
-
-class MisionVacia : public MisionAplicacion {
-public:
-    float GetTicksPorSegundo() override { return 25.0f; }
-    bool IsVisorNormal() override { return true; }
-    const char* GetFicheroBriefing() override { return nullptr; }
-    const char* GetTextoBriefing() override { return nullptr; }
-    const char* GetFicheroTutorial() override { return nullptr; }
-    std::vector<Notificacion> GetNotificaciones(int32_t) override { return {}; }
-    void AnadeNotificacion(int32_t, const Notificacion&) override {}
-    bool GrabaPartida(const char*) override { return false; }
-    void SetTerminalVisible(bool) override {}
-    void SetTerminalModo(uint8_t) override {}
-    void SetMarcoVisorActivo(bool) override {}
-    bool GetFlagVisores() override { return false; }
-    void SetFlagVisores(bool) override {}
-    void CambiaModoVideo(int32_t, int32_t) override {}
-};
-
-class MisionesVacias : public FabricaMisiones {
-public:
-    std::unique_ptr<MisionAplicacion> Carga(const char*, const char*) override
-    {
-        return std::make_unique<MisionVacia>();
-    }
-    std::unique_ptr<MisionAplicacion> CargaPartida(const char*) override { return nullptr; }
-    std::string BuscaRolling(const char*, const char*) override { return {}; }
-    void SetMisionSesion(const char*, const char*) override {}
-};
 
 class PantallaMisionTeclasTest : public ::testing::Test {
 protected:
@@ -74,7 +46,7 @@ protected:
         g_GestorRaton->Actualiza();
     }
 
-    MisionesVacias misiones;
+    MisionesFalsas misiones;
     MapeadorInput mapeador;
     GestorAplicacion app;
 };

@@ -11,6 +11,7 @@
 #include "Main/PantallaBriefing.h"
 #include "Main/PantallaOtras.h"
 #include "platform/Plataforma.h"
+#include "ServiciosFalsos.h"
 
 namespace {
 
@@ -56,61 +57,6 @@ TEST(PantallaTest, LasSuperpuestasVuelvenAlInventarioSoloSiVienenDeEl) {
     EXPECT_EQ(TipoRetornoSuperpuesta(PANTALLA_MENU_JUEGO, true), PANTALLA_MISION_RED);
 }
 
-// A main window that records what is asked of it.
-class VentanaFalsa : public VentanaAplicacion {
-public:
-    void ReiniciaRaton() override { ++reinicios; }
-    void PermiteCierre(bool permitir) override { cierrePermitido = permitir; }
-    void SincronizaPosicionRaton() override {}
-    void CapturaRaton() override {}
-    void LiberaCapturaRaton() override {}
-    void GetModoVideo(int32_t& a, int32_t& h) override { a = ancho, h = alto; }
-    bool IsPantallaCompleta() override { return completa; }
-    void SetPantallaCompleta(bool c) override {
-        completa = c;
-        ++alternancias;
-    }
-    void CambiaTamanoVentana(int32_t a, int32_t h) override { tamanos.emplace_back(a, h); }
-
-    int32_t reinicios = 0, alternancias = 0;
-    bool cierrePermitido = true, completa = false;
-    int32_t ancho = 640, alto = 480;
-    std::vector<std::pair<int32_t, int32_t>> tamanos;
-};
-
-class OpcionesFalsas : public OpcionesAplicacion {
-public:
-    int32_t GetTipoCpu() override { return 3; }
-    void SetTipoCpu(int32_t) override {}
-    void SetNivelCalidad(int32_t) override {}
-    void Graba() override {}
-    bool IsEspecial() override { return false; }
-    bool IsFrameadoAdaptativo() override { return false; }
-    bool IsMensajeMomentaneo() override { return false; }
-    bool IsRollingEnVentana() override { return true; }
-    bool IsInfoVueltaEnRolling() override { return false; }
-    const std::vector<EntradaListaRolling>& GetListaRolling() override { return lista; }
-    int32_t GetRollingActual() override { return 0; }
-    void GetModoPantalla(int32_t& ancho, int32_t& alto) override { ancho = 1024, alto = 768; }
-    std::vector<EntradaListaRolling> lista;
-};
-
-class RelojQuieto : public RelojAplicacion {
-public:
-    int64_t Contador() override { return ahora; }
-    int64_t Frecuencia() override { return 1000; }
-    void EsperaMs(float ms) override { ahora += static_cast<int64_t>(ms); }
-    int64_t ahora = 0;
-};
-
-EventoInput Tecla(int32_t tecla, int32_t modificadores = 0, int32_t tipo = EVT_TECLA_PULSADA) {
-    EventoInput evento;
-    evento.tipo = tipo;
-    evento.param1 = tecla;
-    evento.modificadores = modificadores;
-    return evento;
-}
-
 class PantallasJuegoTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -129,7 +75,7 @@ protected:
 
     RelojQuieto reloj;
     VentanaFalsa ventana;
-    OpcionesFalsas opciones;
+    OpcionesFalsas opciones{3, 1024, 768};
     ServiciosAplicacion servicios;
     GestorAplicacion app;
     GELienzo lienzo;

@@ -8,29 +8,11 @@
 # Nothing may come from the sanitizers on standard error.
 #   arranque_rolling.sh <brandolar2> <demo data folder>
 set -u
-juego="$(realpath "$1")"
-demo="$(realpath "$2")"
-
-tmp="$(mktemp -d)"
-procesos=()
-limpia() {
-    for p in "${procesos[@]}"; do kill -0 "$p" 2>/dev/null && kill -KILL "$p" 2>/dev/null; done
-    rm -rf "$tmp"
-}
-trap limpia EXIT
-falla() {
-    echo "FAIL: $*"
-    for f in "$tmp"/err*; do [[ -s "$f" ]] && { echo "--- $(basename "$f")"; cat "$f"; }; done
-    exit 1
-}
-
-mkdir -m 700 "$tmp/run"
-export XDG_RUNTIME_DIR="$tmp/run"
-export BRDL_CONFIG="$tmp/ajustes.cfg"
-export BRDL_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-instalacion="$tmp/juego"
-cp -r "$demo" "$instalacion"
-printf 'DirIns=%s/\nDirCd=%s/\n' "$instalacion" "$instalacion" >"$BRDL_CONFIG"
+source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+prepara_arranque "$1"
+sin_pantalla
+copia_demo "$2"
+escribe_ajustes "$instalacion"
 cd "$tmp"
 
 # A short recording: the header (mission folder and file, display, developer switches, interface
@@ -46,17 +28,10 @@ codigo=$?
 
 # 2. A name outside the output folder is not opened, so nothing plays and nothing ends the run.
 cp "$instalacion/OUTPUT/X.ROL" "$tmp/FUERA.ROL"
-"$juego" -Headless -Rolling ../../FUERA.ROL 2>"$tmp/err2" &
-p=$!
-procesos+=("$p")
+arranca err2 -Headless -Rolling ../../FUERA.ROL
 sleep 3
-kill -0 "$p" 2>/dev/null || falla "a recording outside the output folder was played"
-kill -TERM "$p"
-for _ in $(seq 200); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$p" 2>/dev/null && falla "still running 10 s after SIGTERM"
-wait "$p"
-codigo=$?
-[[ $codigo -eq 0 ]] || falla "exit code $codigo after SIGTERM"
+kill -0 "$ultimo" 2>/dev/null || falla "a recording outside the output folder was played"
+termina "$ultimo" "-Rolling ../../FUERA.ROL"
 
-if grep -qE "Sanitizer|runtime error:" "$tmp"/err*; then falla "sanitizer output on standard error"; fi
+sin_sanitizer
 echo "2 passed, 0 failed"

@@ -1,0 +1,82 @@
+# Shared set-up of the whole-program start-up tests; sourced by each arranque_*.sh, never run.
+#
+#   prepara_arranque <brandolar2>   the game in $juego; a fresh folder in $tmp, removed on exit with
+#                                   every game still running; a lock folder and settings file of
+#                                   this run's own, so other runs and a real game do not clash
+#   escribe_ajustes <folder>        the settings name <folder> as install and CD folder
+#   copia_demo <demo data folder>   a copy of the demo data in $instalacion, for tests that change it
+#   sin_pantalla                    the headless platform with SDL's dummy drivers
+#   arranca <err file> [args...]    starts the game in the background, its standard error into
+#                                   $tmp/<err file>; its process id in $ultimo
+#   espera_cerrojo <pid>            waits until <pid> holds the single-instance lock; fails (1) if
+#                                   it ends first or never takes it
+#   termina <pid> <what>            SIGTERM must end it within 10 s with exit code 0
+#   sin_sanitizer                   nothing from the sanitizers in any $tmp/err* file
+#   falla <message>                 prints the message and every standard error, exits 1
+
+prepara_arranque() {
+    juego="$(realpath "$1")"
+    tmp="$(mktemp -d)"
+    procesos=()
+    trap limpia_arranque EXIT
+    mkdir -m 700 "$tmp/run"
+    export XDG_RUNTIME_DIR="$tmp/run"
+    export BRDL_CONFIG="$tmp/ajustes.cfg"
+}
+
+limpia_arranque() {
+    for p in "${procesos[@]}"; do kill -0 "$p" 2>/dev/null && kill -KILL "$p" 2>/dev/null; done
+    rm -rf "$tmp"
+}
+
+falla() {
+    echo "FAIL: $*"
+    for f in "$tmp"/err*; do [[ -s "$f" ]] && { echo "--- $(basename "$f")"; cat "$f"; }; done
+    exit 1
+}
+
+escribe_ajustes() { printf 'DirIns=%s/\nDirCd=%s/\n' "$1" "$1" >"$BRDL_CONFIG"; }
+
+copia_demo() {
+    instalacion="$tmp/juego"
+    cp -r "$(realpath "$1")" "$instalacion"
+}
+
+sin_pantalla() { export BRDL_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy; }
+
+arranca() {
+    local err=$1
+    shift
+    "$juego" "$@" 2>"$tmp/$err" &
+    ultimo=$!
+    procesos+=("$ultimo")
+}
+
+# The instance holds the lock once its process id is written into the lock file.
+espera_cerrojo() {
+    local p=$1
+    for _ in $(seq 200); do
+        [[ "$(cat "$tmp/run/"*.lock 2>/dev/null)" == "$p" ]] && return 0
+        kill -0 "$p" 2>/dev/null || return 1
+        sleep 0.05
+    done
+    return 1
+}
+
+termina() {
+    local p=$1
+    kill -TERM "$p"
+    for _ in $(seq 200); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$p" 2>/dev/null && falla "$2: still running 10 s after SIGTERM"
+    wait "$p"
+    local codigo=$?
+    # Reaped: its process id may be reused, so the clean-up must not signal it any more.
+    local quedan=()
+    for q in "${procesos[@]}"; do [[ "$q" == "$p" ]] || quedan+=("$q"); done
+    procesos=("${quedan[@]}")
+    [[ $codigo -eq 0 ]] || falla "$2: exit code $codigo after SIGTERM"
+}
+
+sin_sanitizer() {
+    if grep -qE "Sanitizer|runtime error:" "$tmp"/err*; then falla "sanitizer output on standard error"; fi
+}
