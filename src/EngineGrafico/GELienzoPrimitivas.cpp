@@ -78,10 +78,13 @@ void GELienzo::PintaPunto(int32_t px, int32_t py, uint32_t color, uint32_t modo)
     if (b) SpanDeModo(modo)(b.Pixel(x + px, y + py), 1, color);
 }
 
-void GELienzo::PintaLineaH(int32_t px, int32_t py, int32_t n, uint32_t color, uint32_t modo)
+namespace {
+// A run of n pixels from p (n < 0 runs backwards) clipped to [0, limite): its start and length,
+// false when nothing is left. Wide arithmetic, so no pair of 32-bit inputs overflows.
+bool RecortaTramo(int32_t p, int32_t n, int32_t limite, int64_t& a, int64_t& largo)
 {
-    if (py < 0 || py >= alto) return;
-    int64_t a = px, largo = n;
+    a = p;
+    largo = n;
     if (largo < 0) {
         a += largo;
         largo = -largo;
@@ -90,8 +93,16 @@ void GELienzo::PintaLineaH(int32_t px, int32_t py, int32_t n, uint32_t color, ui
         largo += a;
         a = 0;
     }
-    if (a + largo > ancho) largo = ancho - a;
-    if (largo < 1) return;
+    if (a + largo > limite) largo = limite - a;
+    return largo >= 1;
+}
+}  // namespace
+
+void GELienzo::PintaLineaH(int32_t px, int32_t py, int32_t n, uint32_t color, uint32_t modo)
+{
+    if (py < 0 || py >= alto) return;
+    int64_t a, largo;
+    if (!RecortaTramo(px, n, ancho, a, largo)) return;
     BloqueoLienzo b(superficie);
     if (b) SpanDeModo(modo)(b.Pixel(x + int32_t(a), y + py), int32_t(largo), color);
 }
@@ -99,17 +110,8 @@ void GELienzo::PintaLineaH(int32_t px, int32_t py, int32_t n, uint32_t color, ui
 void GELienzo::PintaLineaV(int32_t px, int32_t py, int32_t n, uint32_t color, uint32_t modo)
 {
     if (px < 0 || px >= ancho) return;
-    int64_t a = py, largo = n;
-    if (largo < 0) {
-        a += largo;
-        largo = -largo;
-    }
-    if (a < 0) {
-        largo += a;
-        a = 0;
-    }
-    if (a + largo > alto) largo = alto - a;
-    if (largo < 1) return;
+    int64_t a, largo;
+    if (!RecortaTramo(py, n, alto, a, largo)) return;
     BloqueoLienzo b(superficie);
     if (b) RellenaColumna(reinterpret_cast<uint8_t*>(b.Pixel(x + px, y + int32_t(a))), b.Pitch(), int32_t(largo), color, modo);
 }

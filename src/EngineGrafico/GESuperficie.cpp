@@ -86,6 +86,16 @@ bool RecortaEje(int32_t& d, int32_t& s, int32_t& n, int32_t limite)
     return true;
 }
 
+// Locks a copy's destination and then its source; on failure neither stays locked.
+bool BloqueaPar(GESuperficie& destino, GEVistaSuperficie*& vd, GESuperficie& origen, GEVistaSuperficie*& vs)
+{
+    if (destino.Bloquea(vd) != GESuperficie::OK) return false;
+    if (origen.Bloquea(vs) != GESuperficie::OK) {
+        destino.Desbloquea(vd);
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 uint32_t GEFormatoPixel::Empaqueta(int32_t r, int32_t g, int32_t b) const
@@ -160,11 +170,7 @@ int32_t GESuperficie::CopiaGDI(int32_t dx, int32_t dy, GESuperficie& origen, int
 
     GEVistaSuperficie* vd = nullptr;
     GEVistaSuperficie* vs = nullptr;
-    if (Bloquea(vd) != OK) return 1;
-    if (origen.Bloquea(vs) != OK) {
-        Desbloquea(vd);
-        return 1;
-    }
+    if (!BloqueaPar(*this, vd, origen, vs)) return 1;
     const int32_t bppD = vd->bytesPixel, bppS = vs->bytesPixel;
     const bool directa = forzar ? bppD == bppS : MismoFormato(*vd, *vs);
     for (int32_t y = 0; y < alto; ++y) {
@@ -186,11 +192,7 @@ int32_t GESuperficie::CopiaEscalada(const GERect& destino, GESuperficie& origen,
 {
     GEVistaSuperficie* vd = nullptr;
     GEVistaSuperficie* vs = nullptr;
-    if (Bloquea(vd) != OK) return 1;
-    if (origen.Bloquea(vs) != OK) {
-        Desbloquea(vd);
-        return 1;
-    }
+    if (!BloqueaPar(*this, vd, origen, vs)) return 1;
     const int32_t bppD = vd->bytesPixel, bppS = vs->bytesPixel;
     const bool directa = MismoFormato(*vd, *vs);
     const int64_t y0 = std::max<int64_t>(destino.y, 0), y1 = std::min<int64_t>(int64_t(destino.y) + destino.alto, vd->alto);

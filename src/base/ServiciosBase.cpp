@@ -64,34 +64,37 @@ bool GetContador(int64_t& contador) {
     return true;
 }
 
-void Espera(int32_t milisegundos) {
+namespace {
+// Busy-waits until cumplida(counts elapsed, frequency) says the time is up, or until the counter
+// has stopped moving (a stopped clock must not hang the caller).
+template <class Cumplida>
+void EsperaActiva(Cumplida cumplida) {
     const int64_t frecuencia = plataforma::FrecuenciaContador();
     if (frecuencia <= 0) return;
     const int64_t inicio = plataforma::Contador();
     int64_t anterior = inicio, quietas = 0;
     for (;;) {
         const int64_t ahora = plataforma::Contador();
-        if ((ahora - inicio) * 1000 / frecuencia >= milisegundos) return;
+        if (cumplida(ahora - inicio, frecuencia)) return;
         quietas = ahora == anterior ? quietas + 1 : 0;
         if (quietas >= LECTURAS_RELOJ_PARADO) return;
         anterior = ahora;
     }
 }
+}  // namespace
+
+void Espera(int32_t milisegundos) {
+    EsperaActiva([milisegundos](int64_t cuentas, int64_t frecuencia) {
+        return cuentas * 1000 / frecuencia >= milisegundos;
+    });
+}
 
 void EsperaMs(float milisegundos) {
-    const int64_t frecuencia = plataforma::FrecuenciaContador();
-    if (frecuencia <= 0) return;
-    const int64_t inicio = plataforma::Contador();
-    int64_t anterior = inicio, quietas = 0;
-    for (;;) {
-        const int64_t ahora = plataforma::Contador();
+    EsperaActiva([milisegundos](int64_t cuentas, int64_t frecuencia) {
         // The difference as a 32-bit count, as the frame pacing has always measured it.
-        const uint32_t delta = static_cast<uint32_t>(ahora - inicio);
-        if (static_cast<float>(delta) * 1000.0f / static_cast<float>(frecuencia) >= milisegundos) return;
-        quietas = ahora == anterior ? quietas + 1 : 0;
-        if (quietas >= LECTURAS_RELOJ_PARADO) return;
-        anterior = ahora;
-    }
+        const uint32_t delta = static_cast<uint32_t>(cuentas);
+        return static_cast<float>(delta) * 1000.0f / static_cast<float>(frecuencia) >= milisegundos;
+    });
 }
 
 int16_t GetTeclaEstado(int32_t teclaVirtual) {

@@ -32,7 +32,10 @@ void V_BotonTexto::SetPosicionCentrada(int32_t x, int32_t y) {
     SetRect({x - ancho / 2, y - alto / 2, ancho, alto});
 }
 
-void V_BotonTexto::PintaTextoBoton(GELienzo& propio, const int32_t origen[2], GERect& t) {
+void V_BotonTexto::PintaTextoBoton(GELienzo& lienzo, GELienzo& propio, GERect& t) {
+    V_Ventana::Pinta(lienzo);
+    int32_t origen[2];
+    GetLienzoHijo(propio, lienzo, origen);
     const char* texto = GetNombre() ? GetNombre() : "";
     t = fuente ? fuente->GetRectTexto(0, 0, texto) : GERect{};
     const int32_t x = rect.ancho / 2 - t.ancho / 2;
@@ -46,12 +49,9 @@ void V_BotonTexto::PintaTextoBoton(GELienzo& propio, const int32_t origen[2], GE
 }
 
 void V_BotonTexto::Pinta(GELienzo& lienzo) {
-    V_Ventana::Pinta(lienzo);
     GELienzo propio;
-    int32_t origen[2];
-    GetLienzoHijo(propio, lienzo, origen);
     GERect t;
-    PintaTextoBoton(propio, origen, t);
+    PintaTextoBoton(lienzo, propio, t);
 }
 
 void V_BotonTexto::SaleRaton() {
@@ -97,12 +97,9 @@ int32_t V_BotonMarca::Crea(const FuenteVentana* nuevaFuente, uint16_t normal, ui
 }
 
 void V_BotonMarca::Pinta(GELienzo& lienzo) {
-    V_Ventana::Pinta(lienzo);
     GELienzo propio;
-    int32_t origen[2];
-    GetLienzoHijo(propio, lienzo, origen);
     GERect t;
-    PintaTextoBoton(propio, origen, t);
+    PintaTextoBoton(lienzo, propio, t);
     const uint32_t magenta = propio.GetColor(255, 0, 255);
     propio.PintaMarco({t.x, 0, 20, 20}, magenta, 1);
     if (marcado) {

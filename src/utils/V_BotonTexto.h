@@ -32,8 +32,9 @@ public:
     void SetHabilitado(bool valor) { habilitado = valor; }
 
 protected:
-    // Draws the text; `rectTexto` receives its rectangle measured at (0, 0).
-    void PintaTextoBoton(GELienzo& propio, const int32_t origen[2], GERect& rectTexto);
+    // Draws the window and its text; `propio` receives the button's own canvas and `rectTexto`
+    // the text's rectangle measured at (0, 0).
+    void PintaTextoBoton(GELienzo& lienzo, GELienzo& propio, GERect& rectTexto);
     void Avisa(int32_t comando);
 
     bool raton = false;
