@@ -7,6 +7,7 @@
 #include "formatos/EscritorBytes.h"
 #include "formatos/EscritorFuentes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -51,15 +52,29 @@ GlifoDemo GlifoGrande(uint8_t caracter, uint8_t vga, int32_t escala, Valor valor
     return g;
 }
 
-// The small proportional font: rows paired into 8 (ink when either is), empty columns trimmed.
-GlifoDemo GlifoPequeno(uint8_t caracter, uint8_t vga)
+// Which source columns each drawn column of a small glyph takes its ink from, one bit a column.
+using Columnas = std::vector<uint8_t>;
+const Columnas kColumnasPequenas = {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80};
+// The notebook font is narrower: the seven columns a VGA glyph uses squeezed into five, the outer
+// pairs merged and the middle three kept, so a short line fits in a screen corner.
+const Columnas kColumnasEstrechas = {0x03, 0x04, 0x08, 0x10, 0x60};
+
+// The small proportional fonts: rows paired into 8 (ink when either is), columns merged as
+// `columnas` says, empty columns trimmed.
+GlifoDemo GlifoPequeno(uint8_t caracter, uint8_t vga, const Columnas& columnas)
 {
     GlifoDemo g;
     g.caracter = caracter;
     g.alto = 8;
-    auto tinta = [&](int32_t f, int32_t c) { return Bit(vga, 2 * f, c) || Bit(vga, 2 * f + 1, c); };
-    int32_t primera = 8, ultima = -1;
-    for (int32_t c = 0; c < 8; ++c)
+    const int32_t n = int32_t(columnas.size());
+    auto tinta = [&](int32_t f, int32_t c) {
+        for (int32_t origen = 0; origen < 8; ++origen)
+            if (((columnas[size_t(c)] >> origen) & 1) && (Bit(vga, 2 * f, origen) || Bit(vga, 2 * f + 1, origen)))
+                return true;
+        return false;
+    };
+    int32_t primera = n, ultima = -1;
+    for (int32_t c = 0; c < n; ++c)
         for (int32_t f = 0; f < 8; ++f)
             if (tinta(f, c)) {
                 primera = std::min(primera, c);
@@ -86,11 +101,11 @@ FuenteDemo Fuente8x16(int32_t escala, uint32_t altoLinea)
     return f;
 }
 
-FuenteDemo FuentePequena()
+FuenteDemo FuentePequena(const Columnas& columnas)
 {
     FuenteDemo f;
     f.espaciado = 1;
-    for (auto [c, vga] : Caracteres()) f.glifos.push_back(GlifoPequeno(c, vga));
+    for (auto [c, vga] : Caracteres()) f.glifos.push_back(GlifoPequeno(c, vga, columnas));
     return f;
 }
 
@@ -144,9 +159,9 @@ const FicheroFuente kFuentes[] = {
     {"Font_14.fnm", 0, [] { return Fuente8x16(1, 18); }},
     {"Font_chat.fnm", 0, [] { return Fuente8x16(1, 18); }},
     {"Font_26.fnm", 0, [] { return Fuente8x16(2, 0); }},
-    {"Font_8.fnm", 0, &FuentePequena},
-    {"Font_8_Libreta.fnm", 0, &FuentePequena},
-    {"Font_6.fnm", 0, &FuentePequena},
+    {"Font_8.fnm", 0, [] { return FuentePequena(kColumnasPequenas); }},
+    {"Font_8_Libreta.fnm", 0, [] { return FuentePequena(kColumnasEstrechas); }},
+    {"Font_6.fnm", 0, [] { return FuentePequena(kColumnasPequenas); }},
     {"Font_12_Color.fnc", 1, [] { return FuenteColor(1); }},
     {"Font_19_Color.fnc", 1, [] { return FuenteColor(2); }},
 };

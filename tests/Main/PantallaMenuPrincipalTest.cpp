@@ -12,25 +12,11 @@
 #include "Main/PantallaMenuPrincipal.h"
 #include "Main/VentanaVersion.h"
 #include "data/SistemaFicheros.h"
+#include "ServiciosFalsos.h"
 
 namespace {
 
 constexpr uint16_t kGris = 0x4208;
-
-class VentanaFalsa : public VentanaAplicacion {
-public:
-    void ReiniciaRaton() override {}
-    void PermiteCierre(bool) override {}
-    void SincronizaPosicionRaton() override {}
-    void CapturaRaton() override {}
-    void LiberaCapturaRaton() override {}
-    void GetModoVideo(int32_t& a, int32_t& h) override { a = ancho, h = alto; }
-    bool IsPantallaCompleta() override { return completa; }
-    void SetPantallaCompleta(bool c) override { completa = c; }
-    void CambiaTamanoVentana(int32_t a, int32_t h) override { ancho = a, alto = h; }
-    int32_t ancho = 640, alto = 480;
-    bool completa = false;
-};
 
 class PantallaMenuPrincipalTest : public ::testing::Test {
 protected:
@@ -135,6 +121,18 @@ TEST_F(PantallaMenuPrincipalTest, OnALargerDisplayTheLineIsNotShifted) {
     EXPECT_GT(dentro, 20);
     EXPECT_EQ(fuera, 0);
     EXPECT_FALSE(pantalla.HayImagenes());
+}
+
+// The whole line, with any one-digit data version, fits between its corner and the right edge.
+TEST_F(PantallaMenuPrincipalTest, TheVersionLineFitsOnTheDesignCanvas) {
+    CargaFuente();
+    VentanaVersion version;
+    for (int32_t n = 0; n <= 9; ++n) {
+        version.SetVersion(n);
+        char texto[100];
+        version.GetTexto(texto, sizeof texto);
+        EXPECT_LE(VentanaVersion::X + fuente->GetAnchoTexto(texto), 640) << texto;
+    }
 }
 
 TEST_F(PantallaMenuPrincipalTest, WithoutTheFontNoLineIsDrawn) {
