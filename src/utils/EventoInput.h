@@ -16,9 +16,6 @@ struct EventoInput {
     int32_t clase = 0;          // 0 input event; 1 mouse capture lost; 2 mouse left the window
 };
 
-// The same record under the name some callers of the interface use for it.
-using MensajeInput = EventoInput;
-
 // Event types and the bits that group them.
 constexpr int32_t EVT_GRUPO_TECLADO = 0x100, EVT_GRUPO_RATON = 0x200, EVT_GRUPO_DISPOSITIVO = 0x400,
                   EVT_GRUPO_COMANDO = 0x800;
