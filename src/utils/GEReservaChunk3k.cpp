@@ -21,7 +21,6 @@ bool GEReservaChunk3k::Crea(int32_t n) {
     for (size_t i = 0; i < cuenta; ++i) pila[i] = area.get() + (cuenta - 1 - i) * TAM_BLOQUE;
     capacidad = static_cast<uint32_t>(n);
     libres = capacidad;
-    creada = true;
     g_ReservaBloques = this;
     return true;
 }
@@ -34,18 +33,17 @@ void GEReservaChunk3k::Libera() {
     estaLibre.clear();
     capacidad = 0;
     libres = 0;
-    creada = false;
 }
 
 void* GEReservaChunk3k::Toma() {
-    if (!creada || libres == 0) return nullptr;
+    if (!IsCreada() || libres == 0) return nullptr;
     void* bloque = pila[--libres];
     estaLibre[static_cast<size_t>(Indice(bloque))] = false;
     return bloque;
 }
 
 void GEReservaChunk3k::Devuelve(void* bloque) {
-    if (!creada || libres >= capacidad) return;
+    if (!IsCreada() || libres >= capacidad) return;
     const int64_t indice = Indice(bloque);
     if (indice < 0 || estaLibre[static_cast<size_t>(indice)]) return;
     estaLibre[static_cast<size_t>(indice)] = true;

@@ -26,7 +26,7 @@ public:
     // Gives a block back. Blocks that are not of this pool, or already free, are ignored.
     void Devuelve(void* bloque) override;
 
-    bool IsCreada() const { return creada; }
+    bool IsCreada() const { return area != nullptr; }
     uint32_t GetCapacidad() const { return capacidad; }
     uint32_t GetLibres() const { return libres; }
 
@@ -34,7 +34,6 @@ private:
     // The index of a block of this area, or -1.
     int64_t Indice(const void* bloque) const;
 
-    bool creada = false;
     uint32_t capacidad = 0;
     std::unique_ptr<uint8_t[]> area;
     std::vector<void*> pila;
