@@ -1,5 +1,7 @@
 #include "formatos/EscritorDatos.h"
 
+#include "formatos/EscritorBytes.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -111,15 +113,11 @@ struct Tablas {
     }
 };
 
-void PonU32(std::vector<uint8_t>& bytes, uint32_t valor) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(valor >> (8 * i)));
-}
-
 void PonPares(std::vector<uint8_t>& bytes, const std::vector<Tablas::Par>& pares) {
-    PonU32(bytes, static_cast<uint32_t>(pares.size()));
+    AnadeU32(bytes, static_cast<uint32_t>(pares.size()));
     for (const auto& par : pares) {
-        PonU32(bytes, par.a);
-        PonU32(bytes, par.b);
+        AnadeU32(bytes, par.a);
+        AnadeU32(bytes, par.b);
     }
 }
 
@@ -140,10 +138,10 @@ std::vector<uint8_t> EscribeDatosBinario(const ArbolDatos& raiz) {
     PonPares(bytes, tablas.bloques);
     PonPares(bytes, tablas.miembros);
     PonPares(bytes, tablas.listas);
-    PonU32(bytes, static_cast<uint32_t>(tablas.elementos.size()));
-    for (uint32_t elemento : tablas.elementos) PonU32(bytes, elemento);
-    PonU32(bytes, static_cast<uint32_t>(tablas.nombres.size()));
-    PonU32(bytes, static_cast<uint32_t>(tablas.cadenas.size()));
+    AnadeU32(bytes, static_cast<uint32_t>(tablas.elementos.size()));
+    for (uint32_t elemento : tablas.elementos) AnadeU32(bytes, elemento);
+    AnadeU32(bytes, static_cast<uint32_t>(tablas.nombres.size()));
+    AnadeU32(bytes, static_cast<uint32_t>(tablas.cadenas.size()));
     bytes.insert(bytes.end(), tablas.nombres.begin(), tablas.nombres.end());
     bytes.insert(bytes.end(), tablas.cadenas.begin(), tablas.cadenas.end());
     return bytes;

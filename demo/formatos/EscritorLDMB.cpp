@@ -1,5 +1,7 @@
 #include "EscritorLDMB.h"
 
+#include "EscritorBytes.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -10,9 +12,9 @@ namespace {
 class Bytes {
 public:
     explicit Bytes(std::vector<uint8_t>& v) : salida(v) {}
-    void U8(uint32_t v) { salida.push_back(static_cast<uint8_t>(v)); }
-    void U16(uint32_t v) { U8(v & 0xFF), U8((v >> 8) & 0xFF); }
-    void U32(uint32_t v) { U16(v & 0xFFFF), U16(v >> 16); }
+    void U8(uint32_t v) { AnadeU8(salida, v); }
+    void U16(uint32_t v) { AnadeU16(salida, v); }
+    void U32(uint32_t v) { AnadeU32(salida, v); }
     void F32(float f)
     {
         uint32_t b;

@@ -1,5 +1,7 @@
 #include "formatos/EscritorPack.h"
 
+#include "formatos/EscritorBytes.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -33,17 +35,13 @@ std::vector<std::string> Componentes(const std::string& nombre) {
     }
 }
 
-void PonU32(std::vector<uint8_t>& bytes, size_t en, uint32_t valor) {
-    for (int i = 0; i < 4; ++i) bytes[en + static_cast<size_t>(i)] = static_cast<uint8_t>(valor >> (8 * i));
-}
-
 size_t AnadeRegistro(std::vector<uint8_t>& bytes, const std::string& nombre, uint32_t tipo, uint32_t tamano, uint32_t offset) {
     const size_t en = bytes.size();
     bytes.resize(en + TAMANO_REGISTRO, 0);
     std::copy(nombre.begin(), nombre.end(), bytes.begin() + static_cast<std::ptrdiff_t>(en));
-    PonU32(bytes, en + 36, tipo);
-    PonU32(bytes, en + 40, tamano);
-    PonU32(bytes, en + 44, offset);
+    PonU32En(bytes, en + 36, tipo);
+    PonU32En(bytes, en + 40, tamano);
+    PonU32En(bytes, en + 44, offset);
     return en;
 }
 
@@ -94,7 +92,7 @@ bool ConstruyePack(const std::vector<FicheroEnPack>& ficheros, std::vector<uint8
     std::vector<std::pair<size_t, const FicheroEnPack*>> pendientes;
     EscribeListado(arbol, pack, pendientes);
     for (const auto& [registro, fichero] : pendientes) {
-        PonU32(pack, registro + 44, static_cast<uint32_t>(pack.size()));
+        PonU32En(pack, registro + 44, static_cast<uint32_t>(pack.size()));
         pack.insert(pack.end(), fichero->datos.begin(), fichero->datos.end());
     }
     if (pack.size() > 0x7FFFFFFFu) return Falla(error, "pack larger than 2 GiB");
