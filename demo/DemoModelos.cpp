@@ -6,10 +6,10 @@
 
 #include "EngineGrafico/Animacion/GEDatosAnimacion3d.h"
 #include "data/FlujoFicheroMemoria.h"
+#include "formatos/EscritorBytes.h"
 #include "formatos/EscritorLDMB.h"
 
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -31,8 +31,6 @@ int EscribeModelos(const fs::path& instalacion)
         {"WILLIS.ABI", &demo::ModeloVehiculo, 1040, {"CARROCERIA", "RuedaBL", "RuedaBR", "RuedaFR", "RuedaFL"}},
     };
     const fs::path carpeta = instalacion / "DATA" / "ANIMS" / "ABI";
-    std::error_code error;
-    fs::create_directories(carpeta, error);
     for (const ModeloDemo& m : kModelos) {
         const std::vector<uint8_t> bytes = demo::EscribeLDMB(m.crea(), m.version);
         FlujoFicheroMemoria flujo(bytes);
@@ -44,9 +42,7 @@ int EscribeModelos(const fs::path& instalacion)
             std::fprintf(stderr, "%s: does not load back (code %d)\n", m.fichero, codigo);
             return 1;
         }
-        std::ofstream salida(carpeta / m.fichero, std::ios::binary | std::ios::trunc);
-        salida.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!salida) {
+        if (!demo::GuardaBytes(carpeta / m.fichero, bytes)) {
             std::fprintf(stderr, "%s: cannot be written\n", m.fichero);
             return 1;
         }

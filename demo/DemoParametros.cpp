@@ -11,10 +11,10 @@
 #include "data/ConfigFuentes.h"
 #include "data/ParGlobal.h"
 #include "data/SistemaFicheros.h"
+#include "formatos/EscritorBytes.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -174,12 +174,9 @@ const struct {
 const char* const kTipos[] = {"INT", "FLOAT", "STR", "BOOL"};
 
 int Guarda(const fs::path& ruta, const std::string& texto) {
-    std::error_code error;
-    fs::create_directories(ruta.parent_path(), error);
-    std::ofstream fichero(ruta, std::ios::binary | std::ios::trunc);
-    fichero.write(texto.data(), std::streamsize(texto.size()));
-    if (!fichero) {
-        std::fprintf(stderr, "DemoParametros: cannot write %s\n", ruta.c_str());
+    std::string error;
+    if (!demo::GuardaBytes(ruta, texto, &error)) {
+        std::fprintf(stderr, "DemoParametros: %s\n", error.c_str());
         return 1;
     }
     return 0;

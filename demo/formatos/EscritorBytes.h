@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace demo {
@@ -37,6 +38,9 @@ inline void AnadeNombre(std::vector<uint8_t>& b, const std::string& nombre, size
     for (size_t i = 0; i < n; ++i) b.push_back(i < nombre.size() ? static_cast<uint8_t>(nombre[i]) : 0);
 }
 
+// Saves the bytes (or a text as it is), replacing the file; false, with "cannot write <path>",
+// when it cannot.
+bool GuardaBytes(const std::filesystem::path& ruta, std::string_view bytes, std::string* error = nullptr);
 bool GuardaBytes(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 
 }  // namespace demo

@@ -1,6 +1,6 @@
 #include "formatos/EscritorMapeado.h"
 
-#include <fstream>
+#include "formatos/EscritorBytes.h"
 
 namespace demo {
 
@@ -18,15 +18,7 @@ std::string TextoMapeado(int32_t minimo, int32_t centro, int32_t maximo, const s
 
 bool EscribeMapeado(const std::filesystem::path& ruta, int32_t minimo, int32_t centro, int32_t maximo,
                     const std::vector<EnlaceTeclas>& enlaces, std::string* error) {
-    std::error_code e;
-    std::filesystem::create_directories(ruta.parent_path(), e);
-    std::ofstream salida(ruta, std::ios::binary);
-    salida << TextoMapeado(minimo, centro, maximo, enlaces);
-    if (!salida) {
-        if (error != nullptr) *error = "cannot write " + ruta.string();
-        return false;
-    }
-    return true;
+    return GuardaBytes(ruta, TextoMapeado(minimo, centro, maximo, enlaces), error);
 }
 
 }  // namespace demo

@@ -101,11 +101,7 @@ bool ConstruyePack(const std::vector<FicheroEnPack>& ficheros, std::vector<uint8
 
 bool EscribePack(const std::filesystem::path& ruta, const std::vector<FicheroEnPack>& ficheros, std::string* error) {
     std::vector<uint8_t> bytes;
-    if (!ConstruyePack(ficheros, bytes, error)) return false;
-    std::ofstream salida(ruta, std::ios::binary | std::ios::trunc);
-    salida.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!salida) return Falla(error, "cannot write " + ruta.string());
-    return true;
+    return ConstruyePack(ficheros, bytes, error) && GuardaBytes(ruta, bytes, error);
 }
 
 std::vector<FicheroEnPack> LeeArbol(const std::filesystem::path& carpetaInstalacion, const std::string& raiz,

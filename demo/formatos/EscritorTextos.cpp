@@ -1,6 +1,6 @@
 #include "formatos/EscritorTextos.h"
 
-#include <fstream>
+#include "formatos/EscritorBytes.h"
 
 namespace demo {
 
@@ -22,15 +22,7 @@ bool ConstruyeTablaTextos(const std::vector<TextoTabla>& textos, std::string& co
 
 bool EscribeTablaTextos(const std::filesystem::path& ruta, const std::vector<TextoTabla>& textos, std::string* error) {
     std::string contenido;
-    if (!ConstruyeTablaTextos(textos, contenido, error)) return false;
-    std::filesystem::create_directories(ruta.parent_path());
-    std::ofstream salida(ruta, std::ios::binary | std::ios::trunc);
-    salida << contenido;
-    if (!salida) {
-        if (error != nullptr) *error = "cannot write " + ruta.string();
-        return false;
-    }
-    return true;
+    return ConstruyeTablaTextos(textos, contenido, error) && GuardaBytes(ruta, contenido, error);
 }
 
 }  // namespace demo
