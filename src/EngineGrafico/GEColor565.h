@@ -19,6 +19,12 @@ struct OpacidadActual {
 };
 extern OpacidadActual g_OpacidadActual;
 
+// An 8-bit-per-channel colour packed to RGB565, each channel keeping its top bits.
+constexpr uint16_t Color565(uint32_t r, uint32_t g, uint32_t b)
+{
+    return static_cast<uint16_t>(((r & 0xF8) << 8) | ((g & 0xFC) << 3) | ((b & 0xFF) >> 3));
+}
+
 // Per channel a - b, 0 when negative.
 constexpr uint32_t RestaColor565(uint32_t a, uint32_t b)
 {

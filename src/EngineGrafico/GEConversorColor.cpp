@@ -1,5 +1,7 @@
 #include "EngineGrafico/GEConversorColor.h"
 
+#include "EngineGrafico/GEColor565.h"
+
 void GEConversorColor::Convierte(int32_t nivel, int32_t numNiveles, const uint8_t* rgb, uint8_t* salida) const
 {
     const int32_t mitad = numNiveles / 2;
@@ -19,7 +21,7 @@ void GEConversorColor::ConviertePaleta(int32_t nivel, int32_t numNiveles, uint16
     for (int32_t i = 0; i < cuenta; ++i) {
         uint8_t c[3];
         Convierte(nivel, numNiveles, rgb + 3 * i, c);
-        destino[i] = static_cast<uint16_t>(((c[0] & 0xF8) << 8) | ((c[1] & 0xFC) << 3) | (c[2] >> 3));
+        destino[i] = Color565(c[0], c[1], c[2]);
     }
 }
 

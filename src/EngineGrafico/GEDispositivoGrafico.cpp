@@ -1,5 +1,6 @@
 #include "EngineGrafico/GEDispositivoGrafico.h"
 
+#include "EngineGrafico/GEColor565.h"
 #include "EngineGrafico/GEVentanaDispositivo.h"
 
 #include <climits>
@@ -241,8 +242,7 @@ int32_t GEDispositivoGrafico::Presenta()
         for (int32_t y = 0; y < v->alto; ++y) {
             const uint8_t* s = v->pixeles + static_cast<intptr_t>(y) * v->pitch;
             for (int32_t x = 0; x < v->ancho; ++x, s += v->bytesPixel)
-                conversion[static_cast<size_t>(y) * v->ancho + x] =
-                    static_cast<uint16_t>(((s[2] & 0xF8) << 8) | ((s[1] & 0xFC) << 3) | (s[0] >> 3));
+                conversion[static_cast<size_t>(y) * v->ancho + x] = Color565(s[2], s[1], s[0]);
         }
         codigo = ventana->Presenta(conversion.data(), v->ancho, v->alto, v->ancho * 2);
     }

@@ -1,5 +1,6 @@
 #include "EngineGrafico/GELectorJPEG.h"
 
+#include "EngineGrafico/GEColor565.h"
 #include "EngineGrafico/GEPaleta.h"
 #include "data/SistemaFicheros.h"
 
@@ -133,7 +134,7 @@ int32_t Pasada(PeticionJPEG& p)
         if (p.paleta != nullptr) std::memcpy(d, s, size_t(columnas));
         else
             for (int32_t c = 0; c < columnas; ++c, s += 3) {
-                const uint32_t v = (uint32_t(s[0] >> 3) << 11) | (uint32_t(s[1] >> 2) << 5) | uint32_t(s[2] >> 3);
+                const uint16_t v = Color565(s[0], s[1], s[2]);
                 d[2 * c] = static_cast<uint8_t>(v);
                 d[2 * c + 1] = static_cast<uint8_t>(v >> 8);
             }
