@@ -24,7 +24,7 @@ struct Fuente8 {
 };
 
 struct Fuente16 {
-    static uint32_t Color(const uint8_t* fila, uint64_t c, const uint16_t*) { return Lee16(fila + 2 * c); }
+    static uint32_t Color(const uint8_t* fila, uint64_t c, const uint16_t*) { return LeeU16(fila + 2 * c); }
     static void Copia(uint16_t* d, const uint8_t* fila, int32_t x, int32_t n, const uint16_t*)
     {
         std::memcpy(d, fila + 2 * int64_t(x), size_t(n) * 2);

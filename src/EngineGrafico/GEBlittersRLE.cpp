@@ -29,7 +29,7 @@ struct FuenteRLE8 {
 struct FuenteRLE16 {
     static constexpr uint32_t kBytes = 2;
     static uint32_t Siguiente(uint32_t tipo) { return (tipo + 1) & 3; }
-    static uint32_t Color(const uint8_t* p, const uint16_t*) { return Lee16(p); }
+    static uint32_t Color(const uint8_t* p, const uint16_t*) { return LeeU16(p); }
     static void Copia(uint16_t* d, const uint8_t* p, uint32_t n, const uint16_t*)
     {
         // Pixels are stored low byte first, as this machine keeps them.

@@ -4,6 +4,7 @@
 
 #include "EngineGrafico/GEBlitters.h"
 #include "EngineGrafico/GEColor565.h"
+#include "EngineGrafico/GELectorBytes.h"
 
 #include <array>
 #include <cstdint>
@@ -62,8 +63,6 @@ inline void Pixel(uint16_t* d, uint32_t s, bool translucido, uint8_t b)
     }
     *d = static_cast<uint16_t>(translucido ? Translucido<M>(s, *d) : Opaco<M, Exacta>(s, *d));
 }
-
-inline uint32_t Lee16(const uint8_t* p) { return uint32_t(p[0]) | (uint32_t(p[1]) << 8); }
 
 // An unmasked span of 16-bit source pixels (stored low byte first, maybe unaligned), written so
 // that the compiler can process many pixels per instruction.

@@ -3,6 +3,7 @@
 // `Restantes` bounds the counts a file announces before anything is allocated for them.
 #pragma once
 
+#include "EngineGrafico/GELectorBytes.h"
 #include "data/Fichero.h"
 
 #include <cstdint>
@@ -33,14 +34,9 @@ public:
         return true;
     }
     uint8_t U8() { uint8_t b[1] = {0}; Lee(b, 1); return b[0]; }
-    uint16_t U16() { uint8_t b[2] = {0, 0}; Lee(b, 2); return uint16_t(b[0] | (b[1] << 8)); }
+    uint16_t U16() { uint8_t b[2] = {0, 0}; Lee(b, 2); return LeeU16(b); }
     int16_t I16() { return static_cast<int16_t>(U16()); }
-    uint32_t U32()
-    {
-        uint8_t b[4] = {0, 0, 0, 0};
-        Lee(b, 4);
-        return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
-    }
+    uint32_t U32() { uint8_t b[4] = {0, 0, 0, 0}; Lee(b, 4); return LeeU32(b); }
     int32_t I32() { return static_cast<int32_t>(U32()); }
     float F32()
     {
