@@ -1,5 +1,6 @@
 // Plain picture files: each format decodes a fixture to the pixels it was written from, the
 // format's own variants decode as specified, and malformed files are refused without harm.
+#include "EngineGrafico/AleatorioPrueba.h"
 #include "EngineGrafico/GELectorImagen.h"
 #include "EngineGrafico/GraficosPrueba.h"
 
@@ -227,17 +228,18 @@ TEST(GELectorImagen, FicherosCortadosOCorruptosNoHacenDano)
     demo::BytesTGA8(im, false, casos[5].second);
     demo::BytesTGA8(im, true, casos[6].second);
     const Lector lectores[] = {&LeeBMP, &LeeBMP, &LeePCX, &LeeIFF, &LeeIFF, &LeeTGA, &LeeTGA};
-    uint32_t semilla = 12345;
-    auto azar = [&] { return semilla = semilla * 1103515245u + 12345u, semilla >> 8; };
+    AleatorioPrueba azar(12345);
     for (size_t c = 0; c < casos.size(); ++c) {
         const std::vector<uint8_t>& bueno = casos[c].second;
         for (size_t n = 0; n < bueno.size(); n += 3) {
             Leida r = Lee(lectores[c], std::vector<uint8_t>(bueno.begin(), bueno.begin() + long(n)));
-            if (r.resultado == 1) EXPECT_LE(size_t(r.ancho) * r.alto, 21u * 9u) << c << " cut at " << n;
+            if (r.resultado == 1) {
+                EXPECT_LE(size_t(r.ancho) * r.alto, 21u * 9u) << c << " cut at " << n;
+            }
         }
         for (int vuelta = 0; vuelta < 300; ++vuelta) {
             std::vector<uint8_t> b = bueno;
-            for (int k = 0; k < 4; ++k) b[azar() % b.size()] = uint8_t(azar());
+            for (int k = 0; k < 4; ++k) b[azar.Menor(uint32_t(b.size()))] = uint8_t(azar.Siguiente());
             Lee(lectores[c], b);
         }
     }

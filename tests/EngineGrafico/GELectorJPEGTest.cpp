@@ -1,5 +1,6 @@
 // JPEG pictures through libjpeg: RGB565 and palette indices, a missing end marker, corrupt data
 // refused without ending the program, libraries made from a picture, and the picture buffers' hook.
+#include "EngineGrafico/AleatorioPrueba.h"
 #include "EngineGrafico/GEBufferImagen.h"
 #include "EngineGrafico/GELectorJPEG.h"
 #include "EngineGrafico/GELibreriaGrafica.h"
@@ -104,15 +105,14 @@ TEST_F(GELectorJPEGTest, DatosCorruptosFallanSinTerminarElPrograma)
         Escribe("DATA\\CORTO.JPG", std::vector<uint8_t>(bueno.begin(), bueno.begin() + long(n)));
         EXPECT_EQ(CargaJPEG("DATA\\CORTO.JPG", nullptr, pixeles, w, h), 1) << n;
     }
-    uint32_t semilla = 99;
+    AleatorioPrueba azar(99);
     for (int vuelta = 0; vuelta < 200; ++vuelta) {
         std::vector<uint8_t> b = bueno;
-        for (int k = 0; k < 3; ++k) {
-            semilla = semilla * 1103515245u + 12345u;
-            b[(semilla >> 8) % b.size()] = uint8_t(semilla >> 20);
-        }
+        for (int k = 0; k < 3; ++k) b[azar.Menor(uint32_t(b.size()))] = uint8_t(azar.Siguiente());
         Escribe("DATA\\MAL.JPG", b);
-        if (CargaJPEG("DATA\\MAL.JPG", nullptr, pixeles, w, h) == 0) EXPECT_EQ(pixeles.size(), size_t(w) * h * 2);
+        if (CargaJPEG("DATA\\MAL.JPG", nullptr, pixeles, w, h) == 0) {
+            EXPECT_EQ(pixeles.size(), size_t(w) * h * 2);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Loading animation files: every version of the same model loads alike, the sections read as
 // the format says, and malformed files are refused without reading or writing out of bounds.
 #include "EngineGrafico/Animacion/GEDatosAnimacion3d.h"
+#include "EngineGrafico/AleatorioPrueba.h"
 #include "EngineGrafico/Animacion/GEFiltrosMundo.h"
 #include "EngineGrafico/GestorMateriales.h"
 
@@ -337,13 +338,10 @@ TEST_F(DatosAnimacion, BytesAlAzarNoRompenNada)
 {
     // Flipping bytes of a good file: any result, but never a fault (the sanitizers watch).
     const std::vector<uint8_t> bien = demo::EscribeLDMB(demo::ModeloFigura(), 1060);
-    uint64_t estado = 12345;
+    AleatorioPrueba azar(12345);
     for (int caso = 0; caso < 400; ++caso) {
         std::vector<uint8_t> f = bien;
-        for (int k = 0; k < 4; ++k) {
-            estado = estado * 6364136223846793005ull + 1442695040888963407ull;
-            f[(estado >> 33) % f.size()] = static_cast<uint8_t>(estado >> 20);
-        }
+        for (int k = 0; k < 4; ++k) f[azar.Menor(uint32_t(f.size()))] = static_cast<uint8_t>(azar.Siguiente());
         GEDatosAnimacion3d d;
         prueba::CargaBytes(d, f);
     }
