@@ -291,7 +291,7 @@ TEST_F(GEFuenteTest, FicherosMalformadosSeRechazan)
         EXPECT_FALSE(GEFuenteBFT::IsTablaCargada());
     }
     auto corrompe = [&](std::vector<uint8_t> b, size_t pos, uint32_t v) {
-        for (int i = 0; i < 4; ++i) b[pos + size_t(i)] = uint8_t(v >> (8 * i));
+        demo::PonU32En(b, pos, v);
         Escribe("DATA\\T.FNM", b);
         return GEFuente::Crea("DATA\\T.FNM")->GetAnchoTexto("AB");
     };

@@ -6,6 +6,7 @@
 
 #include "EngineGrafico/AleatorioPrueba.h"
 #include "EngineGrafico/ImagenesPrueba.h"
+#include "formatos/EscritorBytes.h"
 
 #include "data/FlujoFicheroMemoria.h"
 
@@ -33,15 +34,12 @@ inline std::vector<uint8_t> ChunkRLC(int32_t ancho, const std::vector<std::vecto
         }
     }
     std::vector<uint8_t> v;
-    auto pon = [&v](uint32_t x) {
-        for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
-    };
     v = {'r', 'l', 'c', ' '};
-    pon(static_cast<uint32_t>(ancho));
-    pon(static_cast<uint32_t>(filas.size()));
-    pon(0);
-    pon(static_cast<uint32_t>(4 * offsets.size() + runs.size()));
-    for (uint32_t o : offsets) pon(o);
+    demo::AnadeU32(v, static_cast<uint32_t>(ancho));
+    demo::AnadeU32(v, static_cast<uint32_t>(filas.size()));
+    demo::AnadeU32(v, 0);
+    demo::AnadeU32(v, static_cast<uint32_t>(4 * offsets.size() + runs.size()));
+    for (uint32_t o : offsets) demo::AnadeU32(v, o);
     v.insert(v.end(), runs.begin(), runs.end());
     return v;
 }

@@ -14,11 +14,6 @@
 
 namespace {
 
-void Pon32(std::vector<uint8_t>& v, size_t en, uint32_t x)
-{
-    for (int i = 0; i < 4; ++i) v[en + i] = static_cast<uint8_t>(x >> (8 * i));
-}
-
 int32_t Carga(GEImagenRLC16& im, const std::vector<uint8_t>& bytes)
 {
     FlujoFicheroMemoria f(bytes);
@@ -73,13 +68,13 @@ TEST(ImagenRLC16, RechazaLoMalFormado)
     caso("short header", [](auto& v) { v.resize(19); });
     caso("short data", [](auto& v) { v.pop_back(); });
     caso("empty stream", [](auto& v) { v.clear(); });
-    caso("data size past the stream", [](auto& v) { Pon32(v, 16, 0x7FFFFFF0); });
-    caso("data smaller than the row table", [](auto& v) { Pon32(v, 16, 4); v.resize(24); });
-    caso("row offset past the runs", [](auto& v) { Pon32(v, 24, 200); });
+    caso("data size past the stream", [](auto& v) { demo::PonU32En(v, 16, 0x7FFFFFF0); });
+    caso("data smaller than the row table", [](auto& v) { demo::PonU32En(v, 16, 4); v.resize(24); });
+    caso("row offset past the runs", [](auto& v) { demo::PonU32En(v, 24, 200); });
     caso("opaque run past the data", [&](auto& v) { v[28 + 1] = 250; });
-    caso("runs short of the width", [](auto& v) { Pon32(v, 4, 9); });
-    caso("width 0", [](auto& v) { Pon32(v, 4, 0); });
-    caso("height too large", [](auto& v) { Pon32(v, 8, 0x40000000); });
+    caso("runs short of the width", [](auto& v) { demo::PonU32En(v, 4, 9); });
+    caso("width 0", [](auto& v) { demo::PonU32En(v, 4, 0); });
+    caso("height too large", [](auto& v) { demo::PonU32En(v, 8, 0x40000000); });
     for (const auto& [nombre, bytes] : casos) {
         GEImagenRLC16 im;
         EXPECT_EQ(Carga(im, bytes), 1) << nombre;

@@ -10,20 +10,15 @@
 
 namespace {
 
-void U32(std::vector<uint8_t>& b, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
-}
-
 // An "rlc " frame of 2 x 1 opaque pixels of one colour.
 void Frame(std::vector<uint8_t>& b, uint16_t color)
 {
     b.insert(b.end(), {'r', 'l', 'c', ' '});
-    U32(b, 2);
-    U32(b, 1);
-    U32(b, 0);
-    U32(b, 4 + 6);
-    U32(b, 0);                                  // row 0 at the start of the runs
+    demo::AnadeU32(b, 2);
+    demo::AnadeU32(b, 1);
+    demo::AnadeU32(b, 0);
+    demo::AnadeU32(b, 4 + 6);
+    demo::AnadeU32(b, 0);                       // row 0 at the start of the runs
     b.insert(b.end(), {0, 2});                  // no transparent pixels, two opaque
     for (int i = 0; i < 2; ++i) b.insert(b.end(), {uint8_t(color), uint8_t(color >> 8)});
 }
@@ -31,17 +26,17 @@ void Frame(std::vector<uint8_t>& b, uint16_t color)
 std::vector<uint8_t> Conjunto(float x, float y, int32_t frames)
 {
     std::vector<uint8_t> b = {'r', 'l', 'c', 'A'};
-    U32(b, 4);
-    U32(b, 2);
-    U32(b, 1);
+    demo::AnadeU32(b, 4);
+    demo::AnadeU32(b, 2);
+    demo::AnadeU32(b, 1);
     for (int i = 0; i < 8; ++i) b.insert(b.end(), {0x1F, 0x00});  // blue background
     b.insert(b.end(), {'r', 'l', 'c', 'S'});
     std::string nombre = "Bandera";
     nombre.resize(32, '\0');
     b.insert(b.end(), nombre.begin(), nombre.end());
-    U32(b, uint32_t(frames));
-    U32(b, std::bit_cast<uint32_t>(x));
-    U32(b, std::bit_cast<uint32_t>(y));
+    demo::AnadeU32(b, uint32_t(frames));
+    demo::AnadeU32(b, std::bit_cast<uint32_t>(x));
+    demo::AnadeU32(b, std::bit_cast<uint32_t>(y));
     for (int i = 0; i < frames; ++i) Frame(b, uint16_t(0xF800 + i));
     return b;
 }

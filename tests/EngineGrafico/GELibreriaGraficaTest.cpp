@@ -117,7 +117,7 @@ TEST_F(GELibreriaGraficaTest, FicherosMalformadosDejanLaLibreriaVacia)
     }
     auto con = [&](size_t pos, uint32_t v) {
         std::vector<uint8_t> b = bueno;
-        for (int i = 0; i < 4; ++i) b[pos + size_t(i)] = uint8_t(v >> (8 * i));
+        demo::PonU32En(b, pos, v);
         return Carga(lib, b);
     };
     const size_t img0 = 24, img1 = 24 + 64, pal0 = 24 + 128;
