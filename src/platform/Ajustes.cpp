@@ -5,6 +5,8 @@
 #include <mutex>
 #include <sstream>
 
+#include "platform/Ficheros.h"
+
 namespace plataforma {
 
 namespace {
@@ -16,15 +18,6 @@ namespace {
 // A settings file is a few lines; anything much larger is not one.
 constexpr std::streamsize kTamanoMaximo = 64 * 1024;
 
-bool MismoNombre(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto m = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; };
-        if (m(a[i]) != m(b[i])) return false;
-    }
-    return true;
-}
-
 std::string Recorta(const std::string& t) {
     const auto esBlanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     size_t i = 0, f = t.size();
@@ -35,7 +28,7 @@ std::string Recorta(const std::string& t) {
 
 void Pon(std::vector<Ajuste>& ajustes, const std::string& nombre, const std::string& valor) {
     for (auto& a : ajustes) {
-        if (MismoNombre(a.nombre, nombre)) {
+        if (MismoNombreFichero(a.nombre, nombre)) {
             a.valor = valor;
             return;
         }
@@ -45,7 +38,7 @@ void Pon(std::vector<Ajuste>& ajustes, const std::string& nombre, const std::str
 
 bool Tiene(const std::vector<Ajuste>& ajustes, const std::string& nombre) {
     for (const auto& a : ajustes)
-        if (MismoNombre(a.nombre, nombre) && !a.valor.empty()) return true;
+        if (MismoNombreFichero(a.nombre, nombre) && !a.valor.empty()) return true;
     return false;
 }
 
