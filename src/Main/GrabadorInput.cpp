@@ -21,16 +21,6 @@ std::string RutaCompleta(const std::string& nombre) {
     return ruta;
 }
 
-// Streams are closed by the recorder itself, so that one still open at shutdown is released even
-// after the file system has gone.
-void Cierra(Fichero*& fichero) {
-    if (fichero != nullptr) {
-        fichero->Cierra();
-        delete fichero;
-    }
-    fichero = nullptr;
-}
-
 }  // namespace
 
 void GrabadorInput::Escribe(const char* texto) {
@@ -63,8 +53,8 @@ void GrabadorInput::VaciaPendiente() {
 }
 
 void GrabadorInput::CierraFicheros() {
-    Cierra(fichero);
-    Cierra(ficheroTraza);
+    CierraFlujo(fichero);
+    CierraFlujo(ficheroTraza);
 }
 
 void GrabadorInput::ReiniciaContadores() {
@@ -75,7 +65,7 @@ void GrabadorInput::ReiniciaContadores() {
 }
 
 bool GrabadorInput::AbreTraza(int32_t modo) {
-    Cierra(ficheroTraza);
+    CierraFlujo(ficheroTraza);
     if (g_SistemaFicheros != nullptr) ficheroTraza = g_SistemaFicheros->Abre(TRAZA, modo);
     return ficheroTraza != nullptr;
 }
@@ -192,11 +182,11 @@ int32_t GrabadorInput::GuardaEstado(const char* copia, const char* estado, bool 
         !RutaEnSalida(estado, rutaEstado))
         return 1;
     VaciaPendiente();
-    Cierra(fichero);
+    CierraFlujo(fichero);
     CopiaFichero(nombreFichero.c_str(), RutaCompleta(rutaCopia).c_str(), false);
     fichero = g_SistemaFicheros->AbreDirecto(nombreFichero.c_str(), MODO_ANADIR);
     if (traza) {
-        Cierra(ficheroTraza);
+        CierraFlujo(ficheroTraza);
         CopiaFichero(RutaCompleta(TRAZA).c_str(), RutaCompleta(TRAZA_GUARDADA).c_str(), false);
         AbreTraza(MODO_ANADIR);
     }

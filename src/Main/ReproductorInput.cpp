@@ -38,16 +38,6 @@ std::string Palabra(const std::string& linea, size_t& resto) {
     return linea.substr(inicio, fin - inicio);
 }
 
-// Streams are closed by the recorder itself, so that one still open at shutdown is released even
-// after the file system has gone.
-void Cierra(Fichero*& fichero) {
-    if (fichero != nullptr) {
-        fichero->Cierra();
-        delete fichero;
-    }
-    fichero = nullptr;
-}
-
 int32_t TipoEntrada(const char* tipo) {
     if (IgualSinMayusculas(tipo, "BITMAP")) return EntradaRollingTemporizada::BITMAP;
     if (IgualSinMayusculas(tipo, "WAVE")) return EntradaRollingTemporizada::WAVE;
@@ -184,11 +174,11 @@ int32_t ReproductorInput::Inicia(const char* nombre, const char* capturas, bool 
 
 void ReproductorInput::Detiene() {
     if (fichero != nullptr) {
-        Cierra(fichero);
+        CierraFlujo(fichero);
         lector.SetFichero(nullptr);
         if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->SetAjustesPantalla(ajustesGuardados.pantalla);
     }
-    Cierra(ficheroTraza);
+    CierraFlujo(ficheroTraza);
     carpetaCapturas.clear();
     if (bibliotecaCargada && g_SuperposicionRolling != nullptr) g_SuperposicionRolling->Libera();
     bibliotecaCargada = false;

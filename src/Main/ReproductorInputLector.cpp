@@ -1,6 +1,5 @@
 #include "Main/ReproductorInputLector.h"
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "data/Fichero.h"
@@ -54,7 +53,6 @@ int32_t LeeEnteros(const char* texto, int32_t* valores, int32_t maximo) {
     const char* p = texto;
     while (n < maximo) {
         char* finNumero = nullptr;
-        errno = 0;
         const long long v = std::strtoll(p, &finNumero, 10);
         if (finNumero == p) break;
         valores[n++] = v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v);
@@ -78,6 +76,14 @@ bool RutaEnSalida(const char* nombre, std::string& ruta) {
     }
     ruta = "OUTPUT\\" + texto;
     return true;
+}
+
+void CierraFlujo(Fichero*& fichero) {
+    if (fichero != nullptr) {
+        fichero->Cierra();
+        delete fichero;
+    }
+    fichero = nullptr;
 }
 
 std::string NombreDesnudo(const char* ruta) {

@@ -39,5 +39,9 @@ int32_t LeeEnteros(const char* texto, int32_t* valores, int32_t maximo);
 // file): false when the name is empty, absolute, names a drive or climbs out with "..", so that
 // such a name can never reach a file outside the output folder.
 bool RutaEnSalida(const char* nombre, std::string& ruta);
+// Closes and frees a stream opened for recording or playing, and empties the pointer. The stream
+// is closed here, not through the file system, so that one still open at shutdown is released
+// even after the file system has gone.
+void CierraFlujo(Fichero*& fichero);
 // The part of a path after its last backslash or slash.
 std::string NombreDesnudo(const char* ruta);
