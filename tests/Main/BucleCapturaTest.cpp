@@ -1,6 +1,7 @@
 // The loop's turn over a real window and application: the current screen is drawn every turn and
 // presented; a screenshot request writes the drawn frame to the first free numbered file of the
 // screenshot folder, which is made when missing; recorded frames follow the turns.
+#include "CarpetaPrueba.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -85,8 +86,7 @@ class BucleCapturaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        base = fs::temp_directory_path() /
-               ("brdl_bucle_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        base = CarpetaDeLaPrueba("brdl_bucle_");
         fs::remove_all(base);
         fs::create_directories(base / "OUTPUT");
         g_SistemaFicheros = new SistemaFicheros;

@@ -1,5 +1,6 @@
 // The road of input through the program's loop: a platform event reaches the window, the mouse
 // manager queues it, and the same turn delivers it to the current screen of the application.
+#include "CarpetaPrueba.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,8 +45,7 @@ class BucleEntradaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        base = fs::temp_directory_path() /
-               ("brdl_bucle_entrada_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        base = CarpetaDeLaPrueba("brdl_bucle_entrada_");
         fs::remove_all(base);
         fs::create_directories(base / "DATA" / "INTERFAZ");
         std::ofstream(base / "DATA" / "INTERFAZ" / "MAPEADOINPUT.MSB") << "[ .MAPEADO_JVKEYS ( ( MAPA ( KEY_M ) ) ) ]";

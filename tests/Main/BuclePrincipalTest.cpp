@@ -1,3 +1,4 @@
+#include "CarpetaPrueba.h"
 #include "Main/BuclePrincipal.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +50,7 @@ TEST(BuclePrincipal, ClosingTheWindowEndsTheLoopThroughTheQuitRequest)
 
 TEST(GrabacionFotogramas, TakesTheFirstRecordingNumberWhoseFirstFrameIsMissing)
 {
-    const fs::path carpeta = fs::temp_directory_path() /
-                             ("brdl_fotogramas_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path carpeta = CarpetaDeLaPrueba("brdl_fotogramas_");
     fs::create_directories(carpeta);
     const std::string prefijo = carpeta.string() + "/toma";
     for (const char* nombre : {"RD010000.BMP", "RD020000.BMP", "RD040000.BMP", "RD030005.BMP"})

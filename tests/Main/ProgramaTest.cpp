@@ -1,6 +1,7 @@
 // The whole program in this process, headless, on a copy of the demo data: it starts, reaches its
 // main menu, draws the current screen in every turn of its loop and shuts down cleanly when its
 // window is closed.
+#include "CarpetaPrueba.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,8 +29,7 @@ class ProgramaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        tmp = fs::temp_directory_path() /
-              ("brdl_programa_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        tmp = CarpetaDeLaPrueba("brdl_programa_");
         fs::remove_all(tmp);
         fs::create_directories(tmp / "run");
         fs::permissions(tmp / "run", fs::perms::owner_all, fs::perm_options::replace);
