@@ -12,7 +12,8 @@ namespace {
 
 constexpr int N = 1000;
 
-void BM_PoolPideLibera(benchmark::State& state) {
+void BM_PoolPideLibera(benchmark::State& state)
+{
     CPoolMemoria pool;
     pool.Inicializa(24, 4000);
     std::vector<void*> e(N);
@@ -25,7 +26,8 @@ void BM_PoolPideLibera(benchmark::State& state) {
 }
 BENCHMARK(BM_PoolPideLibera);
 
-void BM_HeapNewDelete(benchmark::State& state) {
+void BM_HeapNewDelete(benchmark::State& state)
+{
     struct Nodo {
         void* a;
         void* b;
@@ -41,7 +43,8 @@ void BM_HeapNewDelete(benchmark::State& state) {
 }
 BENCHMARK(BM_HeapNewDelete);
 
-void BM_CListaLlenaRecorreVacia(benchmark::State& state) {
+void BM_CListaLlenaRecorreVacia(benchmark::State& state)
+{
     AseguraPoolNodos();
     CLista<int> lista;
     for (auto _ : state) {
@@ -57,7 +60,8 @@ void BM_CListaLlenaRecorreVacia(benchmark::State& state) {
 }
 BENCHMARK(BM_CListaLlenaRecorreVacia);
 
-void BM_StdListLlenaRecorreVacia(benchmark::State& state) {
+void BM_StdListLlenaRecorreVacia(benchmark::State& state)
+{
     std::list<int> lista;
     for (auto _ : state) {
         for (int i = 0; i < N; ++i) lista.push_back(i);

@@ -19,7 +19,8 @@
 namespace {
 
 // A data file shaped like an entity definition, repeated: blocks, lists, numbers, words, strings.
-std::string GeneraTexto(int entidades) {
+std::string GeneraTexto(int entidades)
+{
     std::string texto = "[\r\n";
     for (int i = 0; i < entidades; ++i) {
         texto += "  .ENTIDAD_" + std::to_string(i) + " [\r\n";
@@ -38,7 +39,8 @@ std::string GeneraTexto(int entidades) {
 // The binary form of a parsed text tree: words that read whole as numbers become number nodes.
 class CodificadorBinario {
 public:
-    std::vector<uint8_t> Codifica(const NodoDatos& raiz) {
+    std::vector<uint8_t> Codifica(const NodoDatos& raiz)
+    {
         Anade(raiz);
         std::vector<uint8_t> b = {'B', 'S', 'M', 'B'};
         Pares(b, nodos);
@@ -58,14 +60,17 @@ private:
     struct Par {
         uint32_t a, b;
     };
-    static void Pon(std::vector<uint8_t>& b, uint32_t v) {
+    static void Pon(std::vector<uint8_t>& b, uint32_t v)
+    {
         for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
     }
-    static void Pares(std::vector<uint8_t>& b, const std::vector<Par>& t) {
+    static void Pares(std::vector<uint8_t>& b, const std::vector<Par>& t)
+    {
         Pon(b, static_cast<uint32_t>(t.size()));
         for (const Par& p : t) Pon(b, p.a), Pon(b, p.b);
     }
-    uint32_t Anade(const NodoDatos& nodo) {
+    uint32_t Anade(const NodoDatos& nodo)
+    {
         const auto indice = static_cast<uint32_t>(nodos.size());
         nodos.push_back({});
         Par registro{};
@@ -84,7 +89,8 @@ private:
             const auto primero = static_cast<uint32_t>(elementos.size());
             listas.push_back({static_cast<uint32_t>(nodo.GetNumHijos()), primero});
             elementos.resize(elementos.size() + static_cast<size_t>(nodo.GetNumHijos()));
-            for (int32_t i = 0; i < nodo.GetNumHijos(); ++i) elementos[primero + static_cast<size_t>(i)] = Anade(*nodo.GetHijoIndice(i));
+            for (int32_t i = 0; i < nodo.GetNumHijos(); ++i)
+                elementos[primero + static_cast<size_t>(i)] = Anade(*nodo.GetHijoIndice(i));
         } else {
             const char* texto = nodo.ValorTexto() != nullptr ? nodo.ValorTexto() : "";
             char* fin = nullptr;
@@ -110,18 +116,21 @@ private:
 struct Muestra {
     std::string texto = GeneraTexto(2000);
     std::vector<uint8_t> binario;
-    Muestra() {
+    Muestra()
+    {
         FicheroDatosTexto fichero;
         if (fichero.LeeTexto(texto.c_str(), nullptr) == 0) binario = CodificadorBinario().Codifica(*fichero.GetRaiz());
     }
 };
 
-const Muestra& LaMuestra() {
+const Muestra& LaMuestra()
+{
     static const Muestra muestra;
     return muestra;
 }
 
-void BM_ParseoTexto(benchmark::State& estado) {
+void BM_ParseoTexto(benchmark::State& estado)
+{
     const std::string& texto = LaMuestra().texto;
     for (auto _ : estado) {
         FicheroDatosTexto fichero;
@@ -131,7 +140,8 @@ void BM_ParseoTexto(benchmark::State& estado) {
 }
 BENCHMARK(BM_ParseoTexto);
 
-void BM_LecturaBinario(benchmark::State& estado) {
+void BM_LecturaBinario(benchmark::State& estado)
+{
     const std::vector<uint8_t>& binario = LaMuestra().binario;
     for (auto _ : estado) {
         FicheroDatosBinario fichero;
@@ -142,7 +152,8 @@ void BM_LecturaBinario(benchmark::State& estado) {
 BENCHMARK(BM_LecturaBinario);
 
 // The reference: copying the text's bytes in memory.
-void BM_CopiaMemoria(benchmark::State& estado) {
+void BM_CopiaMemoria(benchmark::State& estado)
+{
     const std::string& texto = LaMuestra().texto;
     std::vector<char> destino(texto.size());
     for (auto _ : estado) {
@@ -154,7 +165,8 @@ void BM_CopiaMemoria(benchmark::State& estado) {
 BENCHMARK(BM_CopiaMemoria);
 
 // Reading the same bytes whole through the file system, from a loose file (page cache).
-void BM_LeeFicheroEntero(benchmark::State& estado) {
+void BM_LeeFicheroEntero(benchmark::State& estado)
+{
     const std::string& texto = LaMuestra().texto;
     const std::filesystem::path carpeta = std::filesystem::temp_directory_path() / "brdl_bench_datos";
     std::filesystem::create_directories(carpeta / "DATA");

@@ -53,8 +53,10 @@ struct Escena {
                     for (int i = 0; i < g[k] * (de16 ? 2 : 1); ++i) fila.push_back(static_cast<uint8_t>(i * 7));
             }
         const int32_t n = static_cast<int32_t>(fila.size()) * kLado;
-        if (de16) im.CreaRLE(kLado, kLado, n);
-        else im.CreaRLEDirectorio(kLado, kLado, n);
+        if (de16)
+            im.CreaRLE(kLado, kLado, n);
+        else
+            im.CreaRLEDirectorio(kLado, kLado, n);
         for (int32_t y = 0; y < kLado; ++y) {
             const uint32_t off = static_cast<uint32_t>(fila.size()) * y;
             std::memcpy(im.GetBloque() + 4 * y, &off, 4);

@@ -43,8 +43,10 @@ void PreparaTextura(bool bandas, int32_t filtro)
     e.paleta = M().paleta;
     e.mascaraU = 256, e.mascaraV = 256;
     e.du = 0xF000, e.dv = 0x1800, e.dudy = -0x1800, e.dvdy = 0xF000;
-    if (bandas) GERaster::PreparaTexturaBandas(filtro);
-    else GERaster::PreparaTextura(filtro);
+    if (bandas)
+        GERaster::PreparaTexturaBandas(filtro);
+    else
+        GERaster::PreparaTextura(filtro);
 }
 
 void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool bandas, int32_t filtro)

@@ -64,8 +64,8 @@ void TrianguloZ(benchmark::State& estado, bool filtrado)
     for (auto _ : estado) {
         e.Acerca();
         if (filtrado)
-            GERaster::PintaTrianguloZFiltrado(e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64, e.sombra, 2,
-                                              e.entradas.data());
+            GERaster::PintaTrianguloZFiltrado(e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64, e.sombra,
+                                              2, e.entradas.data());
         else
             GERaster::PintaTrianguloZ(e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64, e.sombra, 0,
                                       e.entradas.data());

@@ -87,8 +87,8 @@ int EscribeFX(const fs::path& carpeta)
 {
     std::vector<demo::PaletaGRL> paletas;
     for (const char* nombre : kPaletasFX) {
-        const bool gris = std::string(nombre) == "Gray32" || std::string(nombre) == "GrndDark72" ||
-                          std::string(nombre) == "Shock16";
+        const bool gris =
+            std::string(nombre) == "Gray32" || std::string(nombre) == "GrndDark72" || std::string(nombre) == "Shock16";
         paletas.push_back({nombre, gris ? RampaGris() : RampaFuego()});
     }
     // Reddish32 = 2, Gray32 = 0, LanzallamasPal = 5.

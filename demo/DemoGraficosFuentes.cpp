@@ -28,8 +28,8 @@ std::vector<std::pair<uint8_t, uint8_t>> Caracteres()
     std::vector<std::pair<uint8_t, uint8_t>> c;
     for (int i = 32; i < 127; ++i) c.push_back({uint8_t(i), uint8_t(i)});
     const std::pair<uint8_t, uint8_t> espanol[] = {{0xE1, 0xA0}, {0xE9, 0x82}, {0xED, 0xA1}, {0xF3, 0xA2},
-                                                    {0xFA, 0xA3}, {0xFC, 0x81}, {0xF1, 0xA4}, {0xD1, 0xA5},
-                                                    {0xBF, 0xA8}, {0xA1, 0xAD}, {0xDC, 0x9A}, {0xC9, 0x90}};
+                                                   {0xFA, 0xA3}, {0xFC, 0x81}, {0xF1, 0xA4}, {0xD1, 0xA5},
+                                                   {0xBF, 0xA8}, {0xA1, 0xAD}, {0xDC, 0x9A}, {0xC9, 0x90}};
     c.insert(c.end(), std::begin(espanol), std::end(espanol));
     return c;
 }
@@ -97,7 +97,8 @@ FuenteDemo Fuente8x16(int32_t escala, uint32_t altoLinea)
     FuenteDemo f;
     f.espaciado = 0;
     f.altoLinea = altoLinea;
-    for (auto [c, vga] : Caracteres()) f.glifos.push_back(GlifoGrande(c, vga, escala, [](int32_t, int32_t) { return 2; }));
+    for (auto [c, vga] : Caracteres())
+        f.glifos.push_back(GlifoGrande(c, vga, escala, [](int32_t, int32_t) { return 2; }));
     return f;
 }
 
@@ -121,9 +122,8 @@ FuenteDemo FuenteColor(int32_t escala)
         f.paleta.push_back(static_cast<uint8_t>(150 - i * 9));
     }
     for (auto [c, vga] : Caracteres())
-        f.glifos.push_back(GlifoGrande(c, vga, escala, [](int32_t y, int32_t alto) {
-            return static_cast<uint8_t>(1 + y * 15 / alto);
-        }));
+        f.glifos.push_back(GlifoGrande(
+            c, vga, escala, [](int32_t y, int32_t alto) { return static_cast<uint8_t>(1 + y * 15 / alto); }));
     return f;
 }
 

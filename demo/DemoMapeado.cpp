@@ -99,42 +99,113 @@ const std::vector<EnlaceTeclas> kFijos = {
 
 // The interface buttons, in command order; they take the letters and spare function keys in turn.
 const std::vector<std::string> kBotones = {
-    "BOTON_SALIR", "BOTON_SENUELO", "BOTON_SENUELOON",
-    "BOTON_SENUELOOFF", "BOTON_TECLADOON", "BOTON_TECLADOOFF",
-    "BOTON_ZODIAK", "BOTON_MANO", "BOTON_INSIGNIA",
-    "BOTON_ESPIAMIRAR", "BOTON_ESPIAIRA", "BOTON_SUMERGIR",
-    "BOTON_EMERGER", "BOTON_EXAMINAR", "BOTON_REPARAR",
-    "BOTON_GRANADA", "BOTON_MINA", "BOTON_MINACONTRACARRO",
-    "BOTON_SILBATO", "BOTON_BOTIQUIN", "BOTON_PONER_TRAJENIEVE",
-    "BOTON_QUITAR_TRAJENIEVE", "BOTON_ASOMAR", "BOTON_APUNTARVENTANA",
-    "BOTON_INT_EXT_VEHICULO", "BOTON_ACTIVADOR", "BOTON_TENAZAS",
-    "BOTON_SOPLETE", "BOTON_DETECTOR", "BOTON_PRISMATICOS",
-    "BOTON_BOMBA_ACT", "BOTON_BOMBA", "BOTON_CABLETRAMPA",
-    "BOTON_CEPO", "BOTON_PALA", "BOTON_PISTOLA",
-    "BOTON_LANZALLAMAS", "BOTON_BAZOOKA", "BOTON_RIFLE",
-    "BOTON_METRALLETA", "BOTON_RIFLECORTO", "BOTON_ROMPER_CUELLO",
-    "BOTON_CUCHILLO", "BOTON_ARPON", "BOTON_PINTALABIOS",
-    "BOTON_LADRARDISTRAER", "BOTON_BOTELLA", "BOTON_INTERROGAR",
-    "BOTON_DISFRAZSOLDADO", "BOTON_DISFRAZPATRULLERO", "BOTON_DISFRAZCABO",
-    "BOTON_DISFRAZOFICIAL", "BOTON_ATONTAR", "BOTON_GOLPEAR_PARED",
-    "BOTON_AMORDAZAR", "BOTON_PONER_TRAJE_BUZO", "BOTON_QUITAR_TRAJE_BUZO",
-    "BOTON_PONER_VESTIDOMIRELDA", "BOTON_QUITAR_VESTIDOMIRELDA", "BOTON_SALTAR_ZODIAK",
-    "BOTON_GANZUA", "BOTON_JERINGUILLA", "BOTON_ENTERRARSE",
-    "BOTON_EMPUJAR", "BOTON_NOATACAR", "BOTON_ATACAR",
-    "BOTON_AP_DEPIE", "BOTON_AP_TUMBADO", "BOTON_AP_ARRODILLADO",
-    "BOTON_AP_ALIADO", "BOTON_APVEN", "BOTON_SIGUEME",
-    "BOTON_QUEDATE", "BOTON_LLAVE", "BOTON_TIRACHINAS",
-    "BOTON_PONER_TRAJEPRESO", "BOTON_QUITAR_TRAJEPRESO", "BOTON_MUNECO",
-    "BOTON_TABACO", "BOTON_PEGARSE_BICHO", "BOTON_ESCALA",
-    "BOTON_ESCALA_SABANAS", "BOTON_LATA_COMIDA", "BOTON_BOMBA_GAS",
-    "BOTON_AGACHARSE", "BOTON_LEVANTARSE_NORMAL", "BOTON_BOMBAHUMO",
-    "BOTON_GOLPEAR_CON_BOTELLA", "BOTON_NARCOTICOS", "BOTON_GARFIO",
-    "BOTON_COGER_ZODIAK", "BOTON_COMIDAPERRO", "BOTON_BOTELLA_NARCOTIZADA",
-    "BOTON_DESPEGAR", "BOTON_ATERRIZAR", "BOTON_SOLTAR_A_BRUNDO",
-    "BOTON_ASOMAR_BUCEANDO", "BOTON_DESASOMAR_BUCEANDO", "BOTON_COMIDAPECES",
-    "BOTON_COMIDAPERRO_NARCOTIZADA", "BOTON_DISFRAZCIVIL", "BOTON_MOLOTOV",
-    "BOTON_LEVANTARSEM", "BOTON_AGACHARSEM", "BOTON_ATACAR_MULTI",
-    "BOTON_NOATACAR_MULTI", "BOTON_FLAUTA",
+    "BOTON_SALIR",
+    "BOTON_SENUELO",
+    "BOTON_SENUELOON",
+    "BOTON_SENUELOOFF",
+    "BOTON_TECLADOON",
+    "BOTON_TECLADOOFF",
+    "BOTON_ZODIAK",
+    "BOTON_MANO",
+    "BOTON_INSIGNIA",
+    "BOTON_ESPIAMIRAR",
+    "BOTON_ESPIAIRA",
+    "BOTON_SUMERGIR",
+    "BOTON_EMERGER",
+    "BOTON_EXAMINAR",
+    "BOTON_REPARAR",
+    "BOTON_GRANADA",
+    "BOTON_MINA",
+    "BOTON_MINACONTRACARRO",
+    "BOTON_SILBATO",
+    "BOTON_BOTIQUIN",
+    "BOTON_PONER_TRAJENIEVE",
+    "BOTON_QUITAR_TRAJENIEVE",
+    "BOTON_ASOMAR",
+    "BOTON_APUNTARVENTANA",
+    "BOTON_INT_EXT_VEHICULO",
+    "BOTON_ACTIVADOR",
+    "BOTON_TENAZAS",
+    "BOTON_SOPLETE",
+    "BOTON_DETECTOR",
+    "BOTON_PRISMATICOS",
+    "BOTON_BOMBA_ACT",
+    "BOTON_BOMBA",
+    "BOTON_CABLETRAMPA",
+    "BOTON_CEPO",
+    "BOTON_PALA",
+    "BOTON_PISTOLA",
+    "BOTON_LANZALLAMAS",
+    "BOTON_BAZOOKA",
+    "BOTON_RIFLE",
+    "BOTON_METRALLETA",
+    "BOTON_RIFLECORTO",
+    "BOTON_ROMPER_CUELLO",
+    "BOTON_CUCHILLO",
+    "BOTON_ARPON",
+    "BOTON_PINTALABIOS",
+    "BOTON_LADRARDISTRAER",
+    "BOTON_BOTELLA",
+    "BOTON_INTERROGAR",
+    "BOTON_DISFRAZSOLDADO",
+    "BOTON_DISFRAZPATRULLERO",
+    "BOTON_DISFRAZCABO",
+    "BOTON_DISFRAZOFICIAL",
+    "BOTON_ATONTAR",
+    "BOTON_GOLPEAR_PARED",
+    "BOTON_AMORDAZAR",
+    "BOTON_PONER_TRAJE_BUZO",
+    "BOTON_QUITAR_TRAJE_BUZO",
+    "BOTON_PONER_VESTIDOMIRELDA",
+    "BOTON_QUITAR_VESTIDOMIRELDA",
+    "BOTON_SALTAR_ZODIAK",
+    "BOTON_GANZUA",
+    "BOTON_JERINGUILLA",
+    "BOTON_ENTERRARSE",
+    "BOTON_EMPUJAR",
+    "BOTON_NOATACAR",
+    "BOTON_ATACAR",
+    "BOTON_AP_DEPIE",
+    "BOTON_AP_TUMBADO",
+    "BOTON_AP_ARRODILLADO",
+    "BOTON_AP_ALIADO",
+    "BOTON_APVEN",
+    "BOTON_SIGUEME",
+    "BOTON_QUEDATE",
+    "BOTON_LLAVE",
+    "BOTON_TIRACHINAS",
+    "BOTON_PONER_TRAJEPRESO",
+    "BOTON_QUITAR_TRAJEPRESO",
+    "BOTON_MUNECO",
+    "BOTON_TABACO",
+    "BOTON_PEGARSE_BICHO",
+    "BOTON_ESCALA",
+    "BOTON_ESCALA_SABANAS",
+    "BOTON_LATA_COMIDA",
+    "BOTON_BOMBA_GAS",
+    "BOTON_AGACHARSE",
+    "BOTON_LEVANTARSE_NORMAL",
+    "BOTON_BOMBAHUMO",
+    "BOTON_GOLPEAR_CON_BOTELLA",
+    "BOTON_NARCOTICOS",
+    "BOTON_GARFIO",
+    "BOTON_COGER_ZODIAK",
+    "BOTON_COMIDAPERRO",
+    "BOTON_BOTELLA_NARCOTIZADA",
+    "BOTON_DESPEGAR",
+    "BOTON_ATERRIZAR",
+    "BOTON_SOLTAR_A_BRUNDO",
+    "BOTON_ASOMAR_BUCEANDO",
+    "BOTON_DESASOMAR_BUCEANDO",
+    "BOTON_COMIDAPECES",
+    "BOTON_COMIDAPERRO_NARCOTIZADA",
+    "BOTON_DISFRAZCIVIL",
+    "BOTON_MOLOTOV",
+    "BOTON_LEVANTARSEM",
+    "BOTON_AGACHARSEM",
+    "BOTON_ATACAR_MULTI",
+    "BOTON_NOATACAR_MULTI",
+    "BOTON_FLAUTA",
 };
 
 // A key can be part of the bindings of at most 20 commands.
@@ -142,7 +213,8 @@ constexpr size_t kMaxComandosPorTecla = 20;
 
 // The candidate keys of the interface buttons, in order of preference: the letters and spare
 // keys alone, then letters held with a modifier or another key that can be held.
-std::vector<std::vector<std::string>> Candidatas() {
+std::vector<std::vector<std::string>> Candidatas()
+{
     std::vector<std::vector<std::string>> teclas;
     for (char c = 'A'; c <= 'Z'; ++c) teclas.push_back({std::string("KEY_") + c});
     teclas.push_back({"KEY_F3"});
@@ -153,7 +225,8 @@ std::vector<std::vector<std::string>> Candidatas() {
     return teclas;
 }
 
-std::vector<EnlaceTeclas> Enlaces() {
+std::vector<EnlaceTeclas> Enlaces()
+{
     std::vector<EnlaceTeclas> enlaces = kFijos;
     for (int i = 1; i <= 9; ++i) {
         const std::string digito = "KEY_" + std::to_string(i);
@@ -161,7 +234,8 @@ std::vector<EnlaceTeclas> Enlaces() {
         enlaces.push_back({"SELECCIONAR_ALIADO_MULTIPLE_" + std::to_string(i), {"KEY_SHIFT", digito}});
         enlaces.push_back({"CREAR_GRUPO_" + std::to_string(i), {"KEY_CONTROL", digito}});
         enlaces.push_back({"SELECCIONAR_GRUPO_" + std::to_string(i), {"KEY_ALT", digito}});
-        if (i <= 6) enlaces.push_back({"FORMATO_ESCRITORIO_" + std::to_string(i), {"KEY_ALT", "KEY_F" + std::to_string(i)}});
+        if (i <= 6)
+            enlaces.push_back({"FORMATO_ESCRITORIO_" + std::to_string(i), {"KEY_ALT", "KEY_F" + std::to_string(i)}});
     }
     // What each key already serves, and which key sets are taken.
     std::map<std::string, std::set<std::string>> usos;
@@ -182,7 +256,8 @@ std::vector<EnlaceTeclas> Enlaces() {
     return enlaces;
 }
 
-int EscribeMapeadoDemo(const fs::path& instalacion) {
+int EscribeMapeadoDemo(const fs::path& instalacion)
+{
     const std::vector<EnlaceTeclas> enlaces = Enlaces();
     if (enlaces.back().comando != kBotones.back()) {
         std::fprintf(stderr, "MAPEADOINPUT.MSB: not enough keys for the interface buttons\n");

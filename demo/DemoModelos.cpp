@@ -26,7 +26,9 @@ struct ModeloDemo {
 int EscribeModelos(const fs::path& instalacion)
 {
     const ModeloDemo kModelos[] = {
-        {"SOLDADO.ABI", &demo::ModeloFigura, 1060,
+        {"SOLDADO.ABI",
+         &demo::ModeloFigura,
+         1060,
          {"Bip01 Head", "Bip01 Spine1", "Bip01 Pelvis", "Bip01 L Hand", "Bip01 R Hand", "bazooka", "Soplete"}},
         {"WILLIS.ABI", &demo::ModeloVehiculo, 1040, {"CARROCERIA", "RuedaBL", "RuedaBR", "RuedaFR", "RuedaFL"}},
     };

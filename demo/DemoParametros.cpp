@@ -173,7 +173,8 @@ const struct {
 
 const char* const kTipos[] = {"INT", "FLOAT", "STR", "BOOL"};
 
-int Guarda(const fs::path& ruta, const std::string& texto) {
+int Guarda(const fs::path& ruta, const std::string& texto)
+{
     std::string error;
     if (!demo::GuardaBytes(ruta, texto, &error)) {
         std::fprintf(stderr, "DemoParametros: %s\n", error.c_str());
@@ -182,7 +183,8 @@ int Guarda(const fs::path& ruta, const std::string& texto) {
     return 0;
 }
 
-std::string TextoParGlobal() {
+std::string TextoParGlobal()
+{
     EscritorDatos e;
     e.Inicia();
     e.EscribeLinea("# Global parameters of the demo data set");
@@ -242,7 +244,8 @@ std::string TextoParGlobal() {
     return e.GetTexto();
 }
 
-std::string TextoFuentes() {
+std::string TextoFuentes()
+{
     EscritorDatos e;
     e.Inicia();
     e.AbreBloqueAnonimo();
@@ -254,18 +257,18 @@ std::string TextoFuentes() {
 }
 
 // Written in the hand-edited form; the table's own writer then rewrites it in its canonical form.
-const char* const kVariables =
-    "# Tuning variables of the demo data set\r\n"
-    "FLOAT VELOCIDAD_SCROLL 1.0 0.1 4.0\r\n"
-    "FLOAT ZOOM_INICIAL 1.0 0.5 2.0\r\n"
-    "INT FPS_OBJETIVO 25 10 60\r\n"
-    "INT MARGEN_SCROLL 8 0 64\r\n"
-    "BOOL MOSTRAR_FPS false\r\n"
-    "BOOL SONIDO_AL_SELECCIONAR true\r\n"
-    "CADENA MENSAJE_BIENVENIDA Bienvenido a Brandolar 2\r\n";
+const char* const kVariables = "# Tuning variables of the demo data set\r\n"
+                               "FLOAT VELOCIDAD_SCROLL 1.0 0.1 4.0\r\n"
+                               "FLOAT ZOOM_INICIAL 1.0 0.5 2.0\r\n"
+                               "INT FPS_OBJETIVO 25 10 60\r\n"
+                               "INT MARGEN_SCROLL 8 0 64\r\n"
+                               "BOOL MOSTRAR_FPS false\r\n"
+                               "BOOL SONIDO_AL_SELECCIONAR true\r\n"
+                               "CADENA MENSAJE_BIENVENIDA Bienvenido a Brandolar 2\r\n";
 
 // Reads the written files back with the game's loaders.
-int Comprueba(const fs::path& carpeta) {
+int Comprueba(const fs::path& carpeta)
+{
     int fallos = 0;
     ParGlobal parametros;
     parametros.Inicializa();
@@ -293,7 +296,8 @@ int Comprueba(const fs::path& carpeta) {
     return fallos == 0 ? 0 : 1;
 }
 
-int EscribeParametros(const fs::path& carpeta) {
+int EscribeParametros(const fs::path& carpeta)
+{
     if (Guarda(carpeta / "DATA" / "PARGLOBAL.DAT", TextoParGlobal()) != 0) return 1;
     if (Guarda(carpeta / "DATA" / "FONTS" / "FONT.CFG", TextoFuentes()) != 0) return 1;
     if (Guarda(carpeta / "DATA" / "VAR.DAT", kVariables) != 0) return 1;

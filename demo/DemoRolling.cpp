@@ -12,7 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Colour 0 transparent; 1 white, 2 dark blue, 3 yellow, 4 grey; the rest black.
-demo::PaletaGRL Paleta() {
+demo::PaletaGRL Paleta()
+{
     demo::PaletaGRL paleta{"ROLLING", std::vector<uint8_t>(256 * 3, 0)};
     const uint8_t colores[][3] = {{0, 0, 0}, {255, 255, 255}, {16, 32, 96}, {240, 200, 40}, {128, 128, 128}};
     for (size_t i = 0; i < std::size(colores); ++i)
@@ -20,7 +21,8 @@ demo::PaletaGRL Paleta() {
     return paleta;
 }
 
-demo::ImagenGRL Marco(const char* nombre, int32_t ancho, int32_t alto, uint8_t fondo, uint8_t borde, bool franja) {
+demo::ImagenGRL Marco(const char* nombre, int32_t ancho, int32_t alto, uint8_t fondo, uint8_t borde, bool franja)
+{
     demo::ImagenGRL imagen;
     imagen.nombre = nombre;
     imagen.ancho = ancho;
@@ -29,14 +31,18 @@ demo::ImagenGRL Marco(const char* nombre, int32_t ancho, int32_t alto, uint8_t f
     for (int32_t y = 0; y < alto; ++y)
         for (int32_t x = 0; x < ancho; ++x) {
             uint8_t& p = imagen.indices[static_cast<size_t>(y * ancho + x)];
-            if (x < 2 || y < 2 || x >= ancho - 2 || y >= alto - 2) p = borde;
-            else if (franja && y >= alto / 2 - 2 && y < alto / 2 + 2) p = 3;
+            if (x < 2 || y < 2 || x >= ancho - 2 || y >= alto - 2)
+                p = borde;
+            else if (franja && y >= alto / 2 - 2 && y < alto / 2 + 2)
+                p = 3;
         }
     return imagen;
 }
 
-int EscribeRolling(const fs::path& instalacion) {
-    const std::vector<demo::ImagenGRL> imagenes = {Marco("DEMO", 160, 40, 2, 1, true), Marco("TECLAS", 24, 24, 4, 1, false)};
+int EscribeRolling(const fs::path& instalacion)
+{
+    const std::vector<demo::ImagenGRL> imagenes = {Marco("DEMO", 160, 40, 2, 1, true),
+                                                   Marco("TECLAS", 24, 24, 4, 1, false)};
     std::string error;
     if (!demo::EscribeGRL(instalacion / "DATA" / "BRIEFING" / "ROLLING.GRL", imagenes, {Paleta()}, &error)) {
         std::fprintf(stderr, "ROLLING.GRL: %s\n", error.c_str());

@@ -34,7 +34,8 @@ const std::vector<std::string> kCarpetasSegundoPack = {"MISIONES", "SONIDOS", "M
 // Folders served from the packs alone: their loose files are removed once packed.
 const std::vector<std::string> kCarpetasSoloEnPack = {"STR"};
 
-int EscribeTextos(const fs::path& instalacion) {
+int EscribeTextos(const fs::path& instalacion)
+{
     std::string error;
     if (!demo::EscribeTablaTextos(instalacion / "DATA" / "STR" / "GLOBAL.STR", kTextos, &error)) {
         std::fprintf(stderr, "GLOBAL.STR: %s\n", error.c_str());
@@ -43,12 +44,14 @@ int EscribeTextos(const fs::path& instalacion) {
     return 0;
 }
 
-bool EnCarpetas(const std::string& nombre, const std::vector<std::string>& carpetas) {
+bool EnCarpetas(const std::string& nombre, const std::vector<std::string>& carpetas)
+{
     return std::any_of(carpetas.begin(), carpetas.end(),
                        [&](const std::string& c) { return nombre.rfind("DATA\\" + c + "\\", 0) == 0; });
 }
 
-int EscribePacks(const fs::path& instalacion) {
+int EscribePacks(const fs::path& instalacion)
+{
     std::vector<demo::FicheroEnPack> primero, segundo;
     for (auto& fichero : demo::LeeArbol(instalacion, "DATA")) {
         for (char& c : fichero.nombre)

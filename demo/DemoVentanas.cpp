@@ -18,16 +18,18 @@ namespace fs = std::filesystem;
 
 // Colour 0 transparent; 1 white, 2 black, 3 slate, 4 light slate, 5 green, 6 dark green, 7 red,
 // 8 dark red, 9 yellow.
-demo::PaletaGRL Paleta(const char* nombre) {
+demo::PaletaGRL Paleta(const char* nombre)
+{
     demo::PaletaGRL paleta{nombre, std::vector<uint8_t>(256 * 3, 0)};
-    const uint8_t colores[][3] = {{0, 0, 0},      {255, 255, 255}, {0, 0, 0},    {56, 64, 88},  {120, 132, 164},
-                                  {60, 170, 80}, {30, 90, 40},     {200, 60, 50}, {110, 30, 25}, {250, 210, 60}};
+    const uint8_t colores[][3] = {{0, 0, 0},     {255, 255, 255}, {0, 0, 0},     {56, 64, 88},  {120, 132, 164},
+                                  {60, 170, 80}, {30, 90, 40},    {200, 60, 50}, {110, 30, 25}, {250, 210, 60}};
     for (size_t i = 0; i < std::size(colores); ++i)
         for (size_t c = 0; c < 3; ++c) paleta.rgb[i * 3 + c] = colores[i][c];
     return paleta;
 }
 
-demo::ImagenGRL Lienzo(const char* nombre, int32_t ancho, int32_t alto, uint8_t fondo) {
+demo::ImagenGRL Lienzo(const char* nombre, int32_t ancho, int32_t alto, uint8_t fondo)
+{
     demo::ImagenGRL imagen;
     imagen.nombre = nombre;
     imagen.ancho = ancho;
@@ -36,18 +38,23 @@ demo::ImagenGRL Lienzo(const char* nombre, int32_t ancho, int32_t alto, uint8_t 
     return imagen;
 }
 
-void Punto(demo::ImagenGRL& imagen, int32_t x, int32_t y, uint8_t color) {
-    if (x >= 0 && y >= 0 && x < imagen.ancho && y < imagen.alto) imagen.indices[static_cast<size_t>(y * imagen.ancho + x)] = color;
+void Punto(demo::ImagenGRL& imagen, int32_t x, int32_t y, uint8_t color)
+{
+    if (x >= 0 && y >= 0 && x < imagen.ancho && y < imagen.alto)
+        imagen.indices[static_cast<size_t>(y * imagen.ancho + x)] = color;
 }
 
-void Marco(demo::ImagenGRL& imagen, int32_t grosor, uint8_t color) {
+void Marco(demo::ImagenGRL& imagen, int32_t grosor, uint8_t color)
+{
     for (int32_t y = 0; y < imagen.alto; ++y)
         for (int32_t x = 0; x < imagen.ancho; ++x)
-            if (x < grosor || y < grosor || x >= imagen.ancho - grosor || y >= imagen.alto - grosor) Punto(imagen, x, y, color);
+            if (x < grosor || y < grosor || x >= imagen.ancho - grosor || y >= imagen.alto - grosor)
+                Punto(imagen, x, y, color);
 }
 
 // Capital letters of 3 x 5 cells, enough for the button labels.
-const char* Letra(char c) {
+const char* Letra(char c)
+{
     switch (c) {
     case 'S': return "111100111001111";
     case 'I': return "111010010010111";
@@ -58,7 +65,8 @@ const char* Letra(char c) {
     }
 }
 
-void Texto(demo::ImagenGRL& imagen, const char* texto, int32_t escala, uint8_t color) {
+void Texto(demo::ImagenGRL& imagen, const char* texto, int32_t escala, uint8_t color)
+{
     const int32_t n = static_cast<int32_t>(std::char_traits<char>::length(texto));
     const int32_t ancho = n * 4 * escala - escala, alto = 5 * escala;
     const int32_t x0 = (imagen.ancho - ancho) / 2, y0 = (imagen.alto - alto) / 2;
@@ -74,7 +82,8 @@ void Texto(demo::ImagenGRL& imagen, const char* texto, int32_t escala, uint8_t c
 }
 
 // A button: normal (raised) or pressed (darker, label shifted by one pixel).
-demo::ImagenGRL Boton(const std::string& nombre, const char* etiqueta, bool pulsado, uint8_t claro, uint8_t oscuro) {
+demo::ImagenGRL Boton(const std::string& nombre, const char* etiqueta, bool pulsado, uint8_t claro, uint8_t oscuro)
+{
     demo::ImagenGRL imagen = Lienzo(nombre.c_str(), 80, 24, pulsado ? oscuro : claro);
     Marco(imagen, 2, pulsado ? 2 : 1);
     demo::ImagenGRL etiquetaImagen = Lienzo("", 80, 24, 0);
@@ -86,7 +95,8 @@ demo::ImagenGRL Boton(const std::string& nombre, const char* etiqueta, bool puls
     return imagen;
 }
 
-std::vector<demo::ImagenGRL> Confirmacion() {
+std::vector<demo::ImagenGRL> Confirmacion()
+{
     demo::ImagenGRL panel = Lienzo("VEntanaPopUp", 300, 130, 4);
     Marco(panel, 3, 3);
     std::vector<demo::ImagenGRL> imagenes{panel};
@@ -103,7 +113,8 @@ std::vector<demo::ImagenGRL> Confirmacion() {
 }
 
 // The arrow: a white triangle with a black edge, its tip on the hot spot.
-demo::ImagenGRL Flecha() {
+demo::ImagenGRL Flecha()
+{
     demo::ImagenGRL imagen = Lienzo("Flecha", 12, 19, 0);
     for (int32_t y = 0; y < 16; ++y)
         for (int32_t x = 0; x <= y * 10 / 15; ++x) Punto(imagen, x, y, x == 0 || x == y * 10 / 15 || y == 15 ? 2 : 1);
@@ -115,7 +126,8 @@ demo::ImagenGRL Flecha() {
     return imagen;
 }
 
-demo::ImagenGRL Mira(const char* nombre, int32_t lado, uint8_t color) {
+demo::ImagenGRL Mira(const char* nombre, int32_t lado, uint8_t color)
+{
     demo::ImagenGRL imagen = Lienzo(nombre, lado, lado, 0);
     const int32_t m = lado / 2;
     for (int32_t i = 0; i < lado; ++i)
@@ -127,7 +139,8 @@ demo::ImagenGRL Mira(const char* nombre, int32_t lado, uint8_t color) {
     return imagen;
 }
 
-demo::ImagenGRL Circulo(const char* nombre, int32_t lado, int32_t grosor, uint8_t color) {
+demo::ImagenGRL Circulo(const char* nombre, int32_t lado, int32_t grosor, uint8_t color)
+{
     demo::ImagenGRL imagen = Lienzo(nombre, lado, lado, 0);
     const float m = static_cast<float>(lado - 1) / 2.0f, radio = m;
     for (int32_t y = 0; y < lado; ++y)
@@ -140,7 +153,8 @@ demo::ImagenGRL Circulo(const char* nombre, int32_t lado, int32_t grosor, uint8_
 }
 
 // The waiting cursor: eight dots on a ring, one of them lit, turning frame by frame.
-demo::ImagenGRL Sensi(int32_t fotograma) {
+demo::ImagenGRL Sensi(int32_t fotograma)
+{
     demo::ImagenGRL imagen = Lienzo(("Sensi" + std::to_string(fotograma)).c_str(), 17, 17, 0);
     for (int32_t i = 0; i < 8; ++i) {
         const float a = static_cast<float>(i) * 0.785398f;
@@ -154,7 +168,8 @@ demo::ImagenGRL Sensi(int32_t fotograma) {
     return imagen;
 }
 
-std::vector<demo::ImagenGRL> Cursores() {
+std::vector<demo::ImagenGRL> Cursores()
+{
     std::vector<demo::ImagenGRL> imagenes{Flecha(), Mira("Pistola", 21, 7), Circulo("CONTORNOLUPA", 99, 2, 2)};
     demo::ImagenGRL enganche = Flecha();
     enganche.nombre = "Enganche";
@@ -164,14 +179,16 @@ std::vector<demo::ImagenGRL> Cursores() {
     return imagenes;
 }
 
-int EscribeVentanas(const fs::path& instalacion) {
+int EscribeVentanas(const fs::path& instalacion)
+{
     std::string error;
     if (!demo::EscribeGRL(instalacion / "DATA" / "MENUS" / "CONFIRMACION.GRL", Confirmacion(), {Paleta("CONFIRMACION")},
                           &error)) {
         std::fprintf(stderr, "CONFIRMACION.GRL: %s\n", error.c_str());
         return 1;
     }
-    if (!demo::EscribeGRL(instalacion / "DATA" / "INTERFAZ" / "CURSORES.GRL", Cursores(), {Paleta("CURSORES")}, &error)) {
+    if (!demo::EscribeGRL(instalacion / "DATA" / "INTERFAZ" / "CURSORES.GRL", Cursores(), {Paleta("CURSORES")},
+                          &error)) {
         std::fprintf(stderr, "CURSORES.GRL: %s\n", error.c_str());
         return 1;
     }

@@ -15,20 +15,23 @@ struct Escritor {
     FuncionEscritor funcion;
 };
 
-std::vector<Escritor>& Escritores() {
+std::vector<Escritor>& Escritores()
+{
     static std::vector<Escritor> escritores;
     return escritores;
 }
 
 }  // namespace
 
-RegistroEscritorDemo::RegistroEscritorDemo(const char* nombre, int orden, FuncionEscritor funcion) {
+RegistroEscritorDemo::RegistroEscritorDemo(const char* nombre, int orden, FuncionEscritor funcion)
+{
     Escritores().push_back({nombre, orden, funcion});
 }
 
 }  // namespace demo
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: genera_demo <install folder>\n");
         return 2;

@@ -11,7 +11,8 @@ namespace {
 
 int32_t g_dificultad = 0;
 
-void Recorre(const NodoDatos* nodo, int nivel, int& presupuesto) {
+void Recorre(const NodoDatos* nodo, int nivel, int& presupuesto)
+{
     if (nodo == nullptr || nivel > 12 || --presupuesto < 0) return;
     nodo->ValorFloat();
     nodo->ValorInt();
@@ -29,7 +30,8 @@ void Recorre(const NodoDatos* nodo, int nivel, int& presupuesto) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
     GestorFicherosDatos gestor;
     gestor.Inicializa();
     g_GestorFicherosDatos = &gestor;

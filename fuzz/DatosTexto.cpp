@@ -12,12 +12,14 @@
 
 namespace {
 
-void Anade(TablaMacros& tabla, const char* nombre, const char* texto) {
+void Anade(TablaMacros& tabla, const char* nombre, const char* texto)
+{
     auto macro = std::make_unique<Macro>();
     if (macro->CargaDeTexto(nombre, texto) == 0) tabla.Anade(std::move(macro));
 }
 
-void Recorre(const NodoDatos* nodo, int nivel) {
+void Recorre(const NodoDatos* nodo, int nivel)
+{
     if (nodo == nullptr || nivel > 50) return;
     nodo->ValorFloat();
     nodo->ValorInt();
@@ -27,7 +29,8 @@ void Recorre(const NodoDatos* nodo, int nivel) {
     for (int32_t i = 0; i < nodo->GetNumHijos() && i < 100; ++i) Recorre(nodo->GetHijoIndice(i), nivel + 1);
 }
 
-void Parsea(const char* texto, TablaMacros& tabla) {
+void Parsea(const char* texto, TablaMacros& tabla)
+{
     FicheroDatosTexto fichero;
     if (fichero.LeeTexto(texto, &tabla) != 0) return;
     Recorre(fichero.GetRaiz(), 0);
@@ -37,7 +40,8 @@ void Parsea(const char* texto, TablaMacros& tabla) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
     const std::string texto(reinterpret_cast<const char*>(datos), tamano);
     TablaMacros tabla;
     tabla.Inicializa();

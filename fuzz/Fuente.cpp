@@ -12,7 +12,8 @@
 #include <memory>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
     if (tamano < 1) return 0;
     std::unique_ptr<GEFuente> fuente;
     switch (datos[0] % 3) {

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
     FlujoFicheroMemoria flujo(std::vector<uint8_t>(datos, datos + tamano));
     std::vector<uint8_t> pixeles;
     int32_t ancho = 0, alto = 0;

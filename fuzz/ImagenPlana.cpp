@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
     for (auto lector : {&LeeBMP, &LeePCX, &LeeIFF, &LeeTGA}) {
         int32_t ancho = 0, alto = 0, bits = 0;
         if (lector(datos, tamano, nullptr, 0, nullptr, ancho, alto, bits) != 1) continue;

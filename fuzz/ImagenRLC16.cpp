@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {
     FlujoFicheroMemoria fichero(std::vector<uint8_t>(datos, datos + tamano));
     GEImagenRLC16 imagen;
-    if (imagen.Carga(&fichero) != 0)
-        return 0;
+    if (imagen.Carga(&fichero) != 0) return 0;
     // Rows wide enough for any loaded width drawn at one pixel per image pixel, and for the
     // scaled drawer's fixed count.
     const int32_t ancho = imagen.GetAncho();
@@ -24,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         for (int forma = 0; forma < 4; ++forma) {
             const bool escalado = forma & 1, enmascarado = forma & 2;
             const GEBlitter pintor = imagen.SeleccionaBlitter(modo, 32, escalado, enmascarado);
-            if (pintor == nullptr)
-                continue;
+            if (pintor == nullptr) continue;
             for (int32_t fila = 0; fila < imagen.GetAlto() && fila < 64; ++fila) {
                 if (escalado)
                     pintor(imagen, fila, destino.data(), 300, 0x3000, 0x5000, nullptr, mascara.data());

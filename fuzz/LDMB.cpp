@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
     FlujoFicheroMemoria flujo(std::vector<uint8_t>(datos, datos + tamano));
     GEDatosAnimacion3d modelo;
     if (modelo.CargaDeFichero(&flujo, tamano % 2 == 1) != 0) return 0;

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
     FlujoFicheroMemoria flujo(std::vector<uint8_t>(datos, datos + tamano));
     GELibreriaGrafica libreria;
     if (libreria.CargaDeStream(&flujo) != 0) return 0;

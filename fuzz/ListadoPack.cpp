@@ -11,7 +11,8 @@
 
 namespace {
 
-void LeeTodo(FicheroPCK& pack, const DirectorioPCK& directorio, const std::string& ruta, int& presupuesto) {
+void LeeTodo(FicheroPCK& pack, const DirectorioPCK& directorio, const std::string& ruta, int& presupuesto)
+{
     for (const EntradaPCK& entrada : directorio.GetEntradas()) {
         if (--presupuesto < 0) return;
         const std::string nombre = ruta + entrada.nombre;
@@ -24,12 +25,14 @@ void LeeTodo(FicheroPCK& pack, const DirectorioPCK& directorio, const std::strin
         flujo.Busca(-3, BUSCA_FINAL);
         flujo.LeeLinea(buffer, sizeof buffer);
     }
-    for (const auto& sub : directorio.GetSubdirectorios()) LeeTodo(pack, *sub, ruta + sub->GetNombre() + "\\", presupuesto);
+    for (const auto& sub : directorio.GetSubdirectorios())
+        LeeTodo(pack, *sub, ruta + sub->GetNombre() + "\\", presupuesto);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
     SistemaFicheros sistema;
     sistema.Inicializa("");
     FicheroPCK pack(sistema);

@@ -19,22 +19,17 @@ namespace {
 int32_t CargaCabeceraMundo(FlujoGrabaCarga* f)
 {
     int32_t numBichos = 0, numEntes = 0;
-    if (GrabaCargaValor(CARGA, &numBichos, f) || GrabaCargaValor(CARGA, &numEntes, f))
-        return 1;
+    if (GrabaCargaValor(CARGA, &numBichos, f) || GrabaCargaValor(CARGA, &numEntes, f)) return 1;
     // Every name takes at least its 4-byte count: a count the payload cannot hold is damage.
-    if (numBichos < 0 || numEntes < 0 || uint64_t(numBichos) + uint64_t(numEntes) > f->GetRestantes() / 4)
-        return 1;
+    if (numBichos < 0 || numEntes < 0 || uint64_t(numBichos) + uint64_t(numEntes) > f->GetRestantes() / 4) return 1;
     TablaNombresBichos bichos;
     TablaNombresEntes entes;
-    if (bichos.Inicializa(numBichos) || entes.Inicializa(numEntes))
-        return 1;
+    if (bichos.Inicializa(numBichos) || entes.Inicializa(numEntes)) return 1;
     char nombre[32], clase[256];
     for (int32_t i = 0; i < numBichos; ++i)
-        if (GrabaCargaNombre(CARGA, nombre, f))
-            return 1;
+        if (GrabaCargaNombre(CARGA, nombre, f)) return 1;
     for (int32_t i = 0; i < numEntes; ++i)
-        if (GrabaCargaNombre(CARGA, nombre, f) || GrabaCargaCadena(CARGA, clase, sizeof clase, f))
-            return 1;
+        if (GrabaCargaNombre(CARGA, nombre, f) || GrabaCargaCadena(CARGA, clase, sizeof clase, f)) return 1;
     return 0;
 }
 
@@ -85,9 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {
     FlujoFicheroMemoria fichero(std::vector<uint8_t>(datos, datos + tamano));
     FlujoLecturaMemoria flujo;
-    if (flujo.CargaBloque(&fichero) != 0)
-        return 0;
-    if (CargaCabeceraMundo(&flujo) == 0)
-        CargaCampos(&flujo);
+    if (flujo.CargaBloque(&fichero) != 0) return 0;
+    if (CargaCabeceraMundo(&flujo) == 0) CargaCampos(&flujo);
     return 0;
 }

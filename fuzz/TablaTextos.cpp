@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
+{
     TablaTextos tabla;
     tabla.CargaDeMemoria(reinterpret_cast<const char*>(datos), tamano);
     for (const char* nombre : {"ICD1", "ICD2", "ECON", "MMAI", ""}) {

@@ -17,16 +17,18 @@ struct ArbolDatos {
     float numero = 0.0f;
     std::string texto;
     std::vector<std::pair<std::string, ArbolDatos>> miembros;  // Bloque, in order
-    std::vector<ArbolDatos> elementos;                         // Lista; Dificultad: easy, normal, hard
+    std::vector<ArbolDatos> elementos;  // Lista; Dificultad: easy, normal, hard
 
     static ArbolDatos Num(float n) { return {Tipo::Numero, n, {}, {}, {}}; }
     static ArbolDatos Pal(std::string t) { return {Tipo::Palabra, 0.0f, std::move(t), {}, {}}; }
     static ArbolDatos Cad(std::string t) { return {Tipo::Cadena, 0.0f, std::move(t), {}, {}}; }
-    static ArbolDatos Bloque(std::vector<std::pair<std::string, ArbolDatos>> m) {
+    static ArbolDatos Bloque(std::vector<std::pair<std::string, ArbolDatos>> m)
+    {
         return {Tipo::Bloque, 0.0f, {}, std::move(m), {}};
     }
     static ArbolDatos Lista(std::vector<ArbolDatos> e) { return {Tipo::Lista, 0.0f, {}, {}, std::move(e)}; }
-    static ArbolDatos Dificultad(ArbolDatos facil, ArbolDatos normal, ArbolDatos dificil) {
+    static ArbolDatos Dificultad(ArbolDatos facil, ArbolDatos normal, ArbolDatos dificil)
+    {
         return {Tipo::Dificultad, 0.0f, {}, {}, {std::move(facil), std::move(normal), std::move(dificil)}};
     }
 };

@@ -41,7 +41,10 @@ bool ConstruyeSimple(const FuenteDemo& f, const std::vector<uint8_t>& datos, con
     return true;
 }
 
-bool TamanoCorrecto(const GlifoDemo& g) { return g.ancho >= 0 && g.alto >= 0 && g.pixeles.size() == size_t(g.ancho) * size_t(g.alto); }
+bool TamanoCorrecto(const GlifoDemo& g)
+{
+    return g.ancho >= 0 && g.alto >= 0 && g.pixeles.size() == size_t(g.ancho) * size_t(g.alto);
+}
 
 }  // namespace
 
@@ -87,7 +90,8 @@ bool ConstruyeBFT(const std::vector<GlifoDoble>& glifos, uint16_t tamano, std::v
     std::vector<uint8_t> datos;
     std::vector<uint32_t> offsets;
     for (const GlifoDoble& g : glifos) {
-        if (g.tinta.size() != size_t(g.ancho) * g.alto) return FallaFuente(error, "double-byte glyph size and pixels disagree");
+        if (g.tinta.size() != size_t(g.ancho) * g.alto)
+            return FallaFuente(error, "double-byte glyph size and pixels disagree");
         offsets.push_back(static_cast<uint32_t>(datos.size()));
         const uint32_t bytesFila = (g.ancho + 7u) / 8u;
         AnadeU8(datos, g.ancho);

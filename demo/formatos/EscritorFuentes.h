@@ -21,14 +21,14 @@ struct GlifoDemo {
 struct FuenteDemo {
     std::vector<GlifoDemo> glifos;  // in the order of the character set, at most 255
     int32_t espaciado = 2;
-    uint32_t altoLinea = 0;         // 0: computed by the reader
-    std::vector<uint8_t> paleta;    // FNC only: 3 bytes a colour
+    uint32_t altoLinea = 0;  // 0: computed by the reader
+    std::vector<uint8_t> paleta;  // FNC only: 3 bytes a colour
 };
 
 struct GlifoDoble {
-    uint16_t codigo = 0;            // lead byte high, trail byte low
+    uint16_t codigo = 0;  // lead byte high, trail byte low
     uint8_t ancho = 0, alto = 0;
-    std::vector<uint8_t> tinta;     // ancho x alto, 1 ink
+    std::vector<uint8_t> tinta;  // ancho x alto, 1 ink
 };
 
 bool ConstruyeFNM(const FuenteDemo& fuente, std::vector<uint8_t>& salida, std::string* error = nullptr);

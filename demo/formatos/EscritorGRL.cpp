@@ -25,7 +25,8 @@ bool Admite(uint8_t clase, uint32_t tipo)
 bool CodificaSpriteRLE(const ImagenGRL& im, std::vector<uint8_t>& bloque, std::string* error)
 {
     const size_t pixeles = size_t(im.ancho) * size_t(im.alto);
-    if (im.ancho <= 0 || im.alto <= 0 || im.indices.size() != pixeles || (!im.tipos.empty() && im.tipos.size() != pixeles))
+    if (im.ancho <= 0 || im.alto <= 0 || im.indices.size() != pixeles ||
+        (!im.tipos.empty() && im.tipos.size() != pixeles))
         return FallaGRL(error, "sprite " + im.nombre + ": size and pixels disagree");
     std::vector<uint8_t> runs;
     std::vector<uint32_t> offsets;

@@ -13,18 +13,18 @@ namespace demo {
 enum TipoPixelRLE : uint8_t { PIXEL_TRANSPARENTE = 0, PIXEL_TRANSLUCIDO = 1, PIXEL_OPACO = 2 };
 
 struct ImagenGRL {
-    std::string nombre;           // at most 32 characters
-    int32_t paleta = 0;           // index into the palettes
-    bool sinPaleta = false;       // flag 0x10: no palette link
+    std::string nombre;  // at most 32 characters
+    int32_t paleta = 0;  // index into the palettes
+    bool sinPaleta = false;  // flag 0x10: no palette link
     int32_t ancho = 0, alto = 0;
     int32_t hotX = 0, hotY = 0;
-    std::vector<uint8_t> indices; // ancho x alto
-    std::vector<uint8_t> tipos;   // per pixel TipoPixelRLE; empty: index 0 transparent, others opaque
+    std::vector<uint8_t> indices;  // ancho x alto
+    std::vector<uint8_t> tipos;  // per pixel TipoPixelRLE; empty: index 0 transparent, others opaque
 };
 
 struct PaletaGRL {
-    std::string nombre;           // at most 32 characters
-    std::vector<uint8_t> rgb;     // 3 bytes a colour
+    std::string nombre;  // at most 32 characters
+    std::vector<uint8_t> rgb;  // 3 bytes a colour
 };
 
 // The sprite block of one image: run data size n, one row offset per row, then the runs (every

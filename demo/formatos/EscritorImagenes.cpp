@@ -148,12 +148,12 @@ bool BytesIFF(const ImagenIndexada& im, bool comprimido, std::vector<uint8_t>& s
     std::vector<uint8_t> bmhd;
     AnadeU16BE(bmhd, uint32_t(im.ancho));
     AnadeU16BE(bmhd, uint32_t(im.alto));
-    AnadeU32BE(bmhd, 0);                 // origin
-    AnadeU8(bmhd, 8);                    // planes
-    AnadeU8(bmhd, 0);                    // masking
+    AnadeU32BE(bmhd, 0);  // origin
+    AnadeU8(bmhd, 8);  // planes
+    AnadeU8(bmhd, 0);  // masking
     AnadeU8(bmhd, comprimido ? 1 : 0);
     AnadeU8(bmhd, 0);
-    AnadeU16BE(bmhd, 0);                 // transparent colour
+    AnadeU16BE(bmhd, 0);  // transparent colour
     AnadeU8(bmhd, 1);
     AnadeU8(bmhd, 1);
     AnadeU16BE(bmhd, uint32_t(im.ancho));
@@ -172,8 +172,8 @@ bool BytesTGA8(const ImagenIndexada& im, bool rle, std::vector<uint8_t>& s)
 {
     s.clear();
     if (!Valida(im)) return false;
-    AnadeU8(s, 0);                // no id
-    AnadeU8(s, 1);                // colour map
+    AnadeU8(s, 0);  // no id
+    AnadeU8(s, 1);  // colour map
     AnadeU8(s, rle ? 9 : 1);
     AnadeU16(s, 0);
     AnadeU16(s, 256);
@@ -183,7 +183,7 @@ bool BytesTGA8(const ImagenIndexada& im, bool rle, std::vector<uint8_t>& s)
     AnadeU16(s, uint32_t(im.ancho));
     AnadeU16(s, uint32_t(im.alto));
     AnadeU8(s, 8);
-    AnadeU8(s, 0);                // bottom-up
+    AnadeU8(s, 0);  // bottom-up
     for (int i = 0; i < 256; ++i) {
         AnadeU8(s, im.paleta[3 * size_t(i) + 2]);
         AnadeU8(s, im.paleta[3 * size_t(i) + 1]);

@@ -11,7 +11,7 @@ namespace demo {
 struct ImagenIndexada {
     int32_t ancho = 0, alto = 0;
     std::vector<uint8_t> indices;  // ancho x alto, rows top-down
-    std::vector<uint8_t> paleta;   // 256 x red, green, blue
+    std::vector<uint8_t> paleta;  // 256 x red, green, blue
 };
 
 // Each answers false (and no bytes) when the picture's size and pixels disagree.

@@ -231,16 +231,13 @@ ModeloLDMB ModeloFigura()
         std::array<float, 3> posicion;
     };
     static const Definicion kNodos[] = {
-        {"Bip01 Pelvis", -1, {0, 0, 10}},       {"Bip01 Spine", 0, {0, 0, 12}},
-        {"Bip01 Spine1", 1, {0, 0, 14}},        {"Bip01 Neck", 2, {0, 0, 17}},
-        {"Bip01 Head", 3, {0, 0, 18}},          {"Bip01 L Thigh", 0, {-1, 0, 10}},
-        {"Bip01 L Calf", 5, {-1, 0, 5}},        {"Bip01 L Foot", 6, {-1, 0, 0}},
-        {"Bip01 R Thigh", 0, {1, 0, 10}},       {"Bip01 R Calf", 8, {1, 0, 5}},
-        {"Bip01 R Foot", 9, {1, 0, 0}},         {"Bip01 L UpperArm", 2, {-2, 0, 16}},
-        {"Bip01 L Forearm", 11, {-4, 0, 16}},   {"Bip01 L Hand", 12, {-6, 0, 16}},
-        {"Bip01 R UpperArm", 2, {2, 0, 16}},    {"Bip01 R Forearm", 14, {4, 0, 16}},
-        {"Bip01 R Hand", 15, {6, 0, 16}},       {"bazooka", 16, {7, 0, 16}},
-        {"Lanzallamas", 16, {7, 0, 15}},        {"Soplete", 13, {-7, 0, 16}},
+        {"Bip01 Pelvis", -1, {0, 0, 10}},     {"Bip01 Spine", 0, {0, 0, 12}},    {"Bip01 Spine1", 1, {0, 0, 14}},
+        {"Bip01 Neck", 2, {0, 0, 17}},        {"Bip01 Head", 3, {0, 0, 18}},     {"Bip01 L Thigh", 0, {-1, 0, 10}},
+        {"Bip01 L Calf", 5, {-1, 0, 5}},      {"Bip01 L Foot", 6, {-1, 0, 0}},   {"Bip01 R Thigh", 0, {1, 0, 10}},
+        {"Bip01 R Calf", 8, {1, 0, 5}},       {"Bip01 R Foot", 9, {1, 0, 0}},    {"Bip01 L UpperArm", 2, {-2, 0, 16}},
+        {"Bip01 L Forearm", 11, {-4, 0, 16}}, {"Bip01 L Hand", 12, {-6, 0, 16}}, {"Bip01 R UpperArm", 2, {2, 0, 16}},
+        {"Bip01 R Forearm", 14, {4, 0, 16}},  {"Bip01 R Hand", 15, {6, 0, 16}},  {"bazooka", 16, {7, 0, 16}},
+        {"Lanzallamas", 16, {7, 0, 15}},      {"Soplete", 13, {-7, 0, 16}},
     };
     ModeloLDMB m;
     m.materiales.push_back(Damero("SOLDADO", 16, 16, 200, 180, 120));
@@ -259,11 +256,11 @@ ModeloLDMB ModeloFigura()
     m.piezas.push_back(cuerpo);
 
     // Tracks: the thighs and upper arms swing about x while walking.
-    m.pistas.push_back(Balanceo(0, 0.6f, 20));   // 0: left thigh
+    m.pistas.push_back(Balanceo(0, 0.6f, 20));  // 0: left thigh
     m.pistas.push_back(Balanceo(0, -0.6f, 20));  // 1: right thigh
     m.pistas.push_back(Balanceo(0, -0.4f, 20));  // 2: left arm
-    m.pistas.push_back(Balanceo(0, 0.4f, 20));   // 3: right arm
-    PistaLDMB quieto;                            // 4: the pelvis breathing up and down
+    m.pistas.push_back(Balanceo(0, 0.4f, 20));  // 3: right arm
+    PistaLDMB quieto;  // 4: the pelvis breathing up and down
     for (uint8_t t : {0, 5, 10}) {
         ClaveLDMB c;
         c.tiempo = t;
@@ -301,7 +298,8 @@ ModeloLDMB ModeloVehiculo()
             // The body: a box of 8 vertices and 6 four-cornered faces.
             for (int k = 0; k < 8; ++k)
                 coche.vertices.push_back({(k & 1) ? 4.0f : -4.0f, (k & 2) ? 2.0f : -2.0f, (k & 4) ? 4.5f : 1.5f});
-            const uint32_t caras[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+            const uint32_t caras[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                          {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
             for (const auto& c : caras) {
                 coche.poligonos.push_back({0, {{c[0], 0, 0}, {c[1], 4096, 0}, {c[2], 4096, 4096}, {c[3], 0, 4096}}});
             }

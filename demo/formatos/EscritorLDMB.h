@@ -17,9 +17,9 @@ namespace demo {
 struct MaterialLDMB {
     uint32_t palabrasOmitidas = 0;  // non-zero: an entry of that many words that the loader skips
     uint32_t ancho = 0, alto = 0;
-    std::string nombre;              // written from version "1030" on
+    std::string nombre;  // written from version "1030" on
     std::array<uint8_t, 768> paleta{};
-    std::vector<uint8_t> texels;     // alto rows of ancho bytes
+    std::vector<uint8_t> texels;  // alto rows of ancho bytes
 };
 
 struct EsquinaLDMB {
@@ -48,7 +48,7 @@ struct NodoLDMB {
 
 struct ClaveLDMB {
     uint8_t tiempo = 0;
-    std::array<int16_t, 3> posicion{};   // x 256
+    std::array<int16_t, 3> posicion{};  // x 256
     std::array<int16_t, 4> rotacion{0, 0, 0, 32767};  // x 32767
     uint32_t extras = 0;  // raw versions: entries of 12 bytes after the key
 };

@@ -18,13 +18,15 @@ struct Carpeta {
     std::map<std::string, std::unique_ptr<Carpeta>> subcarpetas;
 };
 
-std::string Mayusculas(std::string texto) {
+std::string Mayusculas(std::string texto)
+{
     for (char& c : texto)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return texto;
 }
 
-std::vector<std::string> Componentes(const std::string& nombre) {
+std::vector<std::string> Componentes(const std::string& nombre)
+{
     std::vector<std::string> partes;
     size_t inicio = 0;
     for (;;) {
@@ -35,7 +37,9 @@ std::vector<std::string> Componentes(const std::string& nombre) {
     }
 }
 
-size_t AnadeRegistro(std::vector<uint8_t>& bytes, const std::string& nombre, uint32_t tipo, uint32_t tamano, uint32_t offset) {
+size_t AnadeRegistro(std::vector<uint8_t>& bytes, const std::string& nombre, uint32_t tipo, uint32_t tamano,
+                     uint32_t offset)
+{
     const size_t en = bytes.size();
     bytes.resize(en + TAMANO_REGISTRO, 0);
     std::copy(nombre.begin(), nombre.end(), bytes.begin() + static_cast<std::ptrdiff_t>(en));
@@ -47,9 +51,11 @@ size_t AnadeRegistro(std::vector<uint8_t>& bytes, const std::string& nombre, uin
 
 // Pre-order: a folder's records, each subfolder's whole listing right after its record.
 void EscribeListado(const Carpeta& carpeta, std::vector<uint8_t>& bytes,
-                    std::vector<std::pair<size_t, const FicheroEnPack*>>& pendientes) {
+                    std::vector<std::pair<size_t, const FicheroEnPack*>>& pendientes)
+{
     for (const auto& [nombre, fichero] : carpeta.ficheros)
-        pendientes.push_back({AnadeRegistro(bytes, nombre, 0, static_cast<uint32_t>(fichero->datos.size()), 0), fichero});
+        pendientes.push_back(
+            {AnadeRegistro(bytes, nombre, 0, static_cast<uint32_t>(fichero->datos.size()), 0), fichero});
     for (const auto& [nombre, sub] : carpeta.subcarpetas) {
         AnadeRegistro(bytes, nombre, 1, 0, static_cast<uint32_t>(bytes.size() + TAMANO_REGISTRO));
         EscribeListado(*sub, bytes, pendientes);
@@ -57,14 +63,16 @@ void EscribeListado(const Carpeta& carpeta, std::vector<uint8_t>& bytes,
     AnadeRegistro(bytes, "", 255, 0, 0);
 }
 
-bool Falla(std::string* error, const std::string& texto) {
+bool Falla(std::string* error, const std::string& texto)
+{
     if (error != nullptr) *error = texto;
     return false;
 }
 
 }  // namespace
 
-bool ConstruyePack(const std::vector<FicheroEnPack>& ficheros, std::vector<uint8_t>& pack, std::string* error) {
+bool ConstruyePack(const std::vector<FicheroEnPack>& ficheros, std::vector<uint8_t>& pack, std::string* error)
+{
     pack.clear();
     std::string raiz;
     Carpeta arbol;
@@ -99,13 +107,15 @@ bool ConstruyePack(const std::vector<FicheroEnPack>& ficheros, std::vector<uint8
     return true;
 }
 
-bool EscribePack(const std::filesystem::path& ruta, const std::vector<FicheroEnPack>& ficheros, std::string* error) {
+bool EscribePack(const std::filesystem::path& ruta, const std::vector<FicheroEnPack>& ficheros, std::string* error)
+{
     std::vector<uint8_t> bytes;
     return ConstruyePack(ficheros, bytes, error) && GuardaBytes(ruta, bytes, error);
 }
 
 std::vector<FicheroEnPack> LeeArbol(const std::filesystem::path& carpetaInstalacion, const std::string& raiz,
-                                    const std::vector<std::string>& subcarpetas) {
+                                    const std::vector<std::string>& subcarpetas)
+{
     namespace fs = std::filesystem;
     std::vector<FicheroEnPack> ficheros;
     const fs::path base = carpetaInstalacion / raiz;

@@ -16,7 +16,8 @@ struct FicheroEnPack {
 
 // The bytes of a pack holding the files. Every name must start with the same first folder
 // (the root) and have components of at most 35 characters; false (and `error`) otherwise.
-bool ConstruyePack(const std::vector<FicheroEnPack>& ficheros, std::vector<uint8_t>& pack, std::string* error = nullptr);
+bool ConstruyePack(const std::vector<FicheroEnPack>& ficheros, std::vector<uint8_t>& pack,
+                   std::string* error = nullptr);
 bool EscribePack(const std::filesystem::path& ruta, const std::vector<FicheroEnPack>& ficheros,
                  std::string* error = nullptr);
 

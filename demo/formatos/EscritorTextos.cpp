@@ -4,7 +4,8 @@
 
 namespace demo {
 
-bool ConstruyeTablaTextos(const std::vector<TextoTabla>& textos, std::string& contenido, std::string* error) {
+bool ConstruyeTablaTextos(const std::vector<TextoTabla>& textos, std::string& contenido, std::string* error)
+{
     contenido.clear();
     for (const auto& entrada : textos) {
         bool valida = entrada.identificador.size() == 4 && entrada.texto.size() <= 255 &&
@@ -20,7 +21,8 @@ bool ConstruyeTablaTextos(const std::vector<TextoTabla>& textos, std::string& co
     return true;
 }
 
-bool EscribeTablaTextos(const std::filesystem::path& ruta, const std::vector<TextoTabla>& textos, std::string* error) {
+bool EscribeTablaTextos(const std::filesystem::path& ruta, const std::vector<TextoTabla>& textos, std::string* error)
+{
     std::string contenido;
     return ConstruyeTablaTextos(textos, contenido, error) && GuardaBytes(ruta, contenido, error);
 }

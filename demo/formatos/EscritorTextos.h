@@ -10,7 +10,7 @@ namespace demo {
 
 struct TextoTabla {
     std::string identificador;  // exactly four ASCII characters
-    std::string texto;          // at most 255 bytes, without '#', CR or LF
+    std::string texto;  // at most 255 bytes, without '#', CR or LF
 };
 
 // False when an identifier or a text cannot be written as it is.

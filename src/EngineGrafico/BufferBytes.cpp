@@ -21,8 +21,10 @@ int32_t BufferBytes::Asigna(uint32_t n, void* origen, int32_t modo)
         // malloc(0) may answer null; one spare byte keeps an empty copy valid.
         datos = static_cast<uint8_t*>(std::malloc(n + 1u));
         if (datos != nullptr && n > 0) {
-            if (origen != nullptr) std::memcpy(datos, origen, n);
-            else std::memset(datos, 0, n);
+            if (origen != nullptr)
+                std::memcpy(datos, origen, n);
+            else
+                std::memset(datos, 0, n);
         }
         longitud = n;
         break;
@@ -40,8 +42,7 @@ int32_t BufferBytes::Asigna(uint32_t n, void* origen, int32_t modo)
         propio = 0;
         longitud = n;
         break;
-    default:
-        break;
+    default: break;
     }
     tamano = datos != nullptr ? n : 0;
     if (datos == nullptr) longitud = 0;

@@ -67,7 +67,8 @@ int32_t EscribeBMP(const char* nombre, const uint8_t* pixeles, const uint8_t* pa
         return 0;
     Fichero* f = g_SistemaFicheros->Abre(nombre, MODO_ESCRITURA);
     if (f == nullptr) return 0;
-    const bool bien = f->Escribe(bytes.data(), static_cast<int32_t>(bytes.size())) == static_cast<int32_t>(bytes.size());
+    const bool bien =
+        f->Escribe(bytes.data(), static_cast<int32_t>(bytes.size())) == static_cast<int32_t>(bytes.size());
     g_SistemaFicheros->CierraFichero(f);
     return bien ? 1 : 0;
 }

@@ -29,11 +29,11 @@ using GEBlitter = void (*)(const GEImagen& imagen, int32_t fila, uint16_t* desti
 // Mode 0 entries are null, except entry 0 of the run-length table: the mirrored solid routine.
 using GETablaBlitters = std::array<GEBlitter, 28>;
 
-extern const GETablaBlitters TablaBlittersRLE;   // run-length sprites of 8-bit palette indices
-extern const GETablaBlitters TablaBlitters16;    // bitmaps of RGB565 pixels
-extern const GETablaBlitters TablaBlitters8;     // bitmaps of 8-bit palette indices
-extern const GETablaBlitters TablaPintoresRLE16; // run-length images of RGB565 pixels
-extern const GETablaBlitters TablaPintoresRLC16; // 16-bit pictures (transparent and opaque runs)
+extern const GETablaBlitters TablaBlittersRLE;  // run-length sprites of 8-bit palette indices
+extern const GETablaBlitters TablaBlitters16;  // bitmaps of RGB565 pixels
+extern const GETablaBlitters TablaBlitters8;  // bitmaps of 8-bit palette indices
+extern const GETablaBlitters TablaPintoresRLE16;  // run-length images of RGB565 pixels
+extern const GETablaBlitters TablaPintoresRLC16;  // 16-bit pictures (transparent and opaque runs)
 
 inline int32_t IndiceBlitter(uint32_t modo, bool escalado, bool enmascarado)
 {

@@ -61,8 +61,8 @@ inline void AvanzaAColumna(const uint8_t*& p, uint32_t& largo, uint32_t& tipo, u
 
 // Plain and masked rows; `Espejo` draws source column x + i to destination pixel count - 1 - i.
 template <class F, int M, bool Masc, Regla1 R, bool Espejo>
-void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t,
-             const uint16_t* paleta, const uint8_t* m)
+void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t, const uint16_t* paleta,
+             const uint8_t* m)
 {
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
     if (x < 0 || x >= im.GetAncho()) return;
@@ -79,12 +79,16 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
             if (M == 1 && !Masc && !Espejo && !translucido) {
                 F::Copia(dd, p, k, paleta);
             } else if (F::kBytes == 2 && !Masc && !Espejo) {
-                if (translucido) Span16<M, false, true>(dd, p, k);
-                else Span16<M, false, false>(dd, p, k);
+                if (translucido)
+                    Span16<M, false, true>(dd, p, k);
+                else
+                    Span16<M, false, false>(dd, p, k);
             } else if (Masc && !Espejo) {
                 auto color = [p, paleta](size_t i) { return F::Color(p + i * F::kBytes, paleta); };
-                if (translucido) SpanEnmascarado<M, false, R, true>(dd, m, k, color);
-                else SpanEnmascarado<M, false, R, false>(dd, m, k, color);
+                if (translucido)
+                    SpanEnmascarado<M, false, R, true>(dd, m, k, color);
+                else
+                    SpanEnmascarado<M, false, R, false>(dd, m, k, color);
             } else {
                 for (uint32_t j = 0; j < k; ++j)
                     Pixel<M, false, R, Masc>(dd + dir * int64_t(j), F::Color(p + j * F::kBytes, paleta), translucido,
@@ -117,7 +121,7 @@ void FilaRLEEscalada(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuen
     uint32_t largo, tipo;
     AvanzaAColumna<F>(p, largo, tipo, u >> 16);
     uint64_t a = u & 0xFFFF;  // position inside the current run, which starts at the first sample
-    const uint8_t* mr = m;    // mask byte of the current run's first column
+    const uint8_t* mr = m;  // mask byte of the current run's first column
     for (;;) {
         const uint64_t fin = uint64_t(largo) << 16;
         if (a < fin) {
@@ -150,8 +154,10 @@ template <class F, int M, bool Esc, bool Masc, Regla1 R>
 void PintaRLE(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso, const uint16_t* pal,
               const uint8_t* m)
 {
-    if constexpr (Esc) FilaRLEEscalada<F, M, Masc, R>(im, f, d, n, x, paso, pal, m);
-    else FilaRLE<F, M, Masc, R, false>(im, f, d, n, x, paso, pal, m);
+    if constexpr (Esc)
+        FilaRLEEscalada<F, M, Masc, R>(im, f, d, n, x, paso, pal, m);
+    else
+        FilaRLE<F, M, Masc, R, false>(im, f, d, n, x, paso, pal, m);
 }
 
 // 8-bit sprites: in the scaled masked routines a half-covered pixel is left untouched when it is
@@ -159,10 +165,10 @@ void PintaRLE(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, 
 template <int M, bool Esc, bool Masc>
 struct RLE8 {
     static constexpr bool kModo4Propio = false;
-    static constexpr Regla1 kRegla = !(Esc && Masc)          ? Regla1::Normal
-                                     : M == 1                ? Regla1::TranslucidoIntacto
-                                     : (M == 3 || M == 4)    ? Regla1::TodoIntacto
-                                                             : Regla1::Normal;
+    static constexpr Regla1 kRegla = !(Esc && Masc)       ? Regla1::Normal
+                                     : M == 1             ? Regla1::TranslucidoIntacto
+                                     : (M == 3 || M == 4) ? Regla1::TodoIntacto
+                                                          : Regla1::Normal;
     static void Pinta(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso,
                       const uint16_t* pal, const uint8_t* m)
     {

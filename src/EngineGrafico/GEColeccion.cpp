@@ -25,8 +25,10 @@ bool GEColeccion::IsCompartida() const { return elementos == g_ArrayCompartido; 
 
 void GEColeccion::DevuelveAlmacen()
 {
-    if (elementos == g_ArrayCompartido) g_ArrayCompartidoEnUso = false;
-    else delete[] elementos;
+    if (elementos == g_ArrayCompartido)
+        g_ArrayCompartidoEnUso = false;
+    else
+        delete[] elementos;
     elementos = nullptr;
     cuenta = 0;
     capacidad = 0;
@@ -88,7 +90,8 @@ int32_t GEColeccion::RellenaFila(int32_t fila, int32_t x, int32_t n, uint8_t* by
     const int32_t f = static_cast<int32_t>(uint32_t(fila) << s), c = static_cast<int32_t>(uint32_t(x) << s);
     const int32_t m = static_cast<int32_t>(uint32_t(n) << s);
     int32_t r = elementos[0]->EscribeFila(0, f, c, m, bytes);
-    for (uint32_t i = 1; i < cuenta && r == 0; ++i) r = elementos[i]->CombinaFila(static_cast<int32_t>(i), f, c, m, bytes);
+    for (uint32_t i = 1; i < cuenta && r == 0; ++i)
+        r = elementos[i]->CombinaFila(static_cast<int32_t>(i), f, c, m, bytes);
     if (s > 0)
         for (int32_t j = 0; j < n; ++j) bytes[j] = bytes[size_t(j) << s];
     return r;
@@ -124,8 +127,10 @@ GEMascaraOclusion* GEColeccion::CreaSubMascara(const GERect& rect, int32_t)
 
 void GEColeccion::LiberaSubMascara(GEMascaraOclusion* mascara)
 {
-    if (mascara == &g_ColeccionGlobal) g_ColeccionGlobal.Libera();
-    else delete mascara;
+    if (mascara == &g_ColeccionGlobal)
+        g_ColeccionGlobal.Libera();
+    else
+        delete mascara;
 }
 
 void GEColeccion::VaciaElementos()

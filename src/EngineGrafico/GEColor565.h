@@ -77,7 +77,10 @@ inline uint32_t MezclaColor565(uint32_t d, uint32_t s)
 
 // Paired forms: two pixels in one 32-bit word (low pixel in the low half); each equals the
 // single-pixel rule on each half.
-constexpr uint32_t MediaColor565Par(uint32_t a, uint32_t b) { return ((a >> 1) & 0x7BEF7BEF) + ((b >> 1) & 0x7BEF7BEF); }
+constexpr uint32_t MediaColor565Par(uint32_t a, uint32_t b)
+{
+    return ((a >> 1) & 0x7BEF7BEF) + ((b >> 1) & 0x7BEF7BEF);
+}
 
 constexpr uint32_t PromedioColor565Par(uint32_t a, uint32_t b)
 {

@@ -8,9 +8,12 @@ void GEConversorColor::Convierte(int32_t nivel, int32_t numNiveles, const uint8_
     for (int32_t i = 0; i < 3; ++i) {
         const int64_t c = rgb[i];
         int64_t v;
-        if (nivel > mitad) v = (c * (int64_t(numNiveles - nivel) << 4) + (int64_t(nivel - mitad) << 12)) >> 8;
-        else if (nivel == mitad) v = c;
-        else v = (c * (int64_t(mitad) * nivel)) >> 8;
+        if (nivel > mitad)
+            v = (c * (int64_t(numNiveles - nivel) << 4) + (int64_t(nivel - mitad) << 12)) >> 8;
+        else if (nivel == mitad)
+            v = c;
+        else
+            v = (c * (int64_t(mitad) * nivel)) >> 8;
         salida[i] = static_cast<uint8_t>(v & 0xFF);
     }
 }

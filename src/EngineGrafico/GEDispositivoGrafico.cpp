@@ -13,8 +13,10 @@ namespace {
 void MascarasPorBytes(int32_t bytes, uint32_t& r, uint32_t& g, uint32_t& b)
 {
     r = g = b = 0;
-    if (bytes == 2) r = 0xF800, g = 0x07E0, b = 0x001F;
-    else if (bytes == 3 || bytes == 4) r = 0xFF0000, g = 0x00FF00, b = 0x0000FF;
+    if (bytes == 2)
+        r = 0xF800, g = 0x07E0, b = 0x001F;
+    else if (bytes == 3 || bytes == 4)
+        r = 0xFF0000, g = 0x00FF00, b = 0x0000FF;
 }
 
 const char* TextoModo(bool pantallaCompleta) { return pantallaCompleta ? "Fullscreen" : "Windowed"; }
@@ -121,7 +123,8 @@ int32_t GEDispositivoGrafico::Restore()
           TextoModo(modoPedido.pantallaCompleta));
     ocupado = true;
     int32_t codigo = OK;
-    if (ventana == nullptr || !ventana->Existe()) codigo = ERROR_DISPOSITIVO;
+    if (ventana == nullptr || !ventana->Existe())
+        codigo = ERROR_DISPOSITIVO;
     else if (ventana->CambiaModo(modoPedido.ancho, modoPedido.alto, modoPedido.pantallaCompleta) != 0)
         codigo = ERROR_MODO;
     if (codigo == OK) {

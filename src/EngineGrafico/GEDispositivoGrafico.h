@@ -30,10 +30,10 @@ public:
     enum : int32_t {
         OK = 0,
         NO_INICIALIZADO = 3,
-        ERROR_DISPOSITIVO = 5,     // no window to show frames in
-        ERROR_BACKBUFFER = 11,     // the back buffer could not be made
-        PROFUNDIDAD_DISTINTA = 13, // handled inside Restore
-        ERROR_MODO = 19,           // the window refused the mode
+        ERROR_DISPOSITIVO = 5,  // no window to show frames in
+        ERROR_BACKBUFFER = 11,  // the back buffer could not be made
+        PROFUNDIDAD_DISTINTA = 13,  // handled inside Restore
+        ERROR_MODO = 19,  // the window refused the mode
         SIN_BACKBUFFER = 20,
     };
     static constexpr int32_t MAX_MODOS = 100;

@@ -15,11 +15,11 @@ using PintorRelleno = void (*)();
 // term whose sign chooses, row by row, between the truncated slope and the slope one further.
 struct BordePoligono {
     int32_t x = 0;
-    int32_t paso = 0;      // slope truncated toward zero
-    int32_t pasoAlt = 0;   // paso + 1 for a slope >= 0, paso - 1 below
+    int32_t paso = 0;  // slope truncated toward zero
+    int32_t pasoAlt = 0;  // paso + 1 for a slope >= 0, paso - 1 below
     float error = 0.0f;
     float errorResta = 0.0f;  // |slope - paso|, taken after a normal step
-    float errorSuma = 0.0f;   // 1 - errorResta, added after an alternative step
+    float errorSuma = 0.0f;  // 1 - errorResta, added after an alternative step
 
     // Texture coordinates and mesh depth of the edge's current row (start edge of textured
     // primitives), with their normal and alternative steps per row.
@@ -31,18 +31,18 @@ struct BordePoligono {
 struct GEEstadoRelleno {
     // The span.
     uint16_t* destino = nullptr;
-    uint16_t* fin = nullptr;          // scratch of the fillers
+    uint16_t* fin = nullptr;  // scratch of the fillers
     int32_t cuenta = 0;
-    uint8_t* destino8 = nullptr;      // 8-bit drawers only
-    uint32_t color = 0;               // flat colour in both halves; textured fillers leave the last texel colour
+    uint8_t* destino8 = nullptr;  // 8-bit drawers only
+    uint32_t color = 0;  // flat colour in both halves; textured fillers leave the last texel colour
 
     // Depth: 16-bit entries parallel to the destination, or 32-bit entries of the mesh targets.
     uint16_t* profundidad = nullptr;
     uint32_t* profundidad32 = nullptr;
-    int32_t z = 0;    // depth of the current pixel; masked groups: 16.16 position in the coverage row
-    int32_t dz = 0;   // its step per pixel (65536 = one coverage byte per pixel)
+    int32_t z = 0;  // depth of the current pixel; masked groups: 16.16 position in the coverage row
+    int32_t dz = 0;  // its step per pixel (65536 = one coverage byte per pixel)
     int32_t dz2 = 0;  // 2 * dz for the paired depth fillers
-    int32_t z2 = 0;   // scratch
+    int32_t z2 = 0;  // scratch
 
     const uint8_t* filaMascara = nullptr;  // coverage row of the span, or null
 
@@ -52,8 +52,8 @@ struct GEEstadoRelleno {
     int32_t dudy = 0, dvdy = 0;
     int32_t du2 = 0, dv2 = 0;
     int32_t mascaraU = 0, mascaraV = 0;  // width and height in; masks out of PreparaTextura
-    const uint8_t* texeles = nullptr;    // top-left texel; row pitch 256
-    const uint16_t* paleta = nullptr;    // 256 screen colours, one shade level
+    const uint8_t* texeles = nullptr;  // top-left texel; row pitch 256
+    const uint16_t* paleta = nullptr;  // 256 screen colours, one shade level
     float dudxF = 0, dvdxF = 0, dudyF = 0, dvdyF = 0;
     float dzdxF = 0, dzdyF = 0;
     int32_t dzdy = 0;

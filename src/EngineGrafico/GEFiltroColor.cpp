@@ -65,7 +65,8 @@ void GEFiltroColor::Aplica(int32_t& rojo, int32_t& verde, int32_t& azul, float f
     case TINTE: {
         const float l = (c[0] + c[1] + c[2]) / 382.5f;
         for (int k = 0; k < 3; ++k) {
-            if (l <= 1.0f) c[k] = f * l * tinte[k];
+            if (l <= 1.0f)
+                c[k] = f * l * tinte[k];
             else {
                 const float h = 2.0f - l;
                 c[k] = f * ((1.0f - h) * 255.0f + h * tinte[k]);
@@ -83,8 +84,11 @@ void GEFiltroColor::Aplica(int32_t& rojo, int32_t& verde, int32_t& azul, float f
     int32_t* salida[3] = {&rojo, &verde, &azul};
     for (int k = 0; k < 3; ++k) {
         // NaN and huge values must not reach an integer conversion.
-        if (!(c[k] <= 255.0f)) *salida[k] = c[k] < 0.0f ? 0 : 255;
-        else if (c[k] < -1e9f) *salida[k] = -1000000000;
-        else *salida[k] = static_cast<int32_t>(c[k]);
+        if (!(c[k] <= 255.0f))
+            *salida[k] = c[k] < 0.0f ? 0 : 255;
+        else if (c[k] < -1e9f)
+            *salida[k] = -1000000000;
+        else
+            *salida[k] = static_cast<int32_t>(c[k]);
     }
 }

@@ -30,10 +30,14 @@ std::unique_ptr<GEFuente> GEFuente::Crea(const char* nombre)
     const std::string e = Extension(nombre);
     std::unique_ptr<GEFuente> fuente;
     bool doble = false;
-    if (e == "FNM") fuente = std::make_unique<GEFuenteFNM>();
-    else if (e == "FNC") fuente = std::make_unique<GEFuenteFNC>();
-    else if (e == "BFT") fuente = std::make_unique<GEFuenteBFT>(), doble = true;
-    else return nullptr;
+    if (e == "FNM")
+        fuente = std::make_unique<GEFuenteFNM>();
+    else if (e == "FNC")
+        fuente = std::make_unique<GEFuenteFNC>();
+    else if (e == "BFT")
+        fuente = std::make_unique<GEFuenteBFT>(), doble = true;
+    else
+        return nullptr;
     fuente->Carga(nombre, doble);
     return fuente;
 }
@@ -52,8 +56,8 @@ void GEFuente::Libera()
 
 int32_t GEFuente::Carga(const char* nombre, bool doble)
 {
-    Fichero* fichero = g_SistemaFicheros != nullptr && nombre != nullptr ? g_SistemaFicheros->Abre(nombre, MODO_LECTURA)
-                                                                         : nullptr;
+    Fichero* fichero =
+        g_SistemaFicheros != nullptr && nombre != nullptr ? g_SistemaFicheros->Abre(nombre, MODO_LECTURA) : nullptr;
     const int32_t resultado = CargaDeStream(fichero, doble);
     if (fichero != nullptr) g_SistemaFicheros->CierraFichero(fichero);
     return resultado;

@@ -20,10 +20,10 @@ class GELienzo;
 
 // One glyph record of a single-byte font.
 struct GlifoFuente {
-    int32_t ancho = 0;           // also the advance
+    int32_t ancho = 0;  // also the advance
     int32_t alto = 0;
     int32_t offsetVertical = 0;  // the glyph's top lies this far above the text line's y
-    uint8_t presente = 0;        // 0: an advance but nothing to draw
+    uint8_t presente = 0;  // 0: an advance but nothing to draw
 };
 
 class GEFuente {

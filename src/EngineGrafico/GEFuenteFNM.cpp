@@ -22,7 +22,8 @@ int32_t GEFuenteFNM::CargaGlifos(Fichero& fichero, uint32_t tamDatos)
     if (!LeeTodo(fichero, datos.data(), datos.size())) return 1;
     // Every glyph that draws must lie inside the block.
     for (size_t i = 0; i < glifos.size(); ++i)
-        if (glifos[i].presente && uint64_t(offsets[i]) + uint64_t(glifos[i].ancho) * uint64_t(glifos[i].alto) > datos.size())
+        if (glifos[i].presente &&
+            uint64_t(offsets[i]) + uint64_t(glifos[i].ancho) * uint64_t(glifos[i].alto) > datos.size())
             return 1;
     return 0;
 }

@@ -39,8 +39,8 @@ void PintaTextoCentradoAjustado(GELienzo& lienzo, GEFuente* fuente, int32_t x, i
             continue;
         }
         const std::string trozo = resto.substr(0, size_t(n));
-        lienzo.PintaTexto(fuente, x - fuente->GetAnchoTexto(trozo.c_str()) / 2, y + linea * paso, negro,
-                          trozo.c_str(), 1);
+        lienzo.PintaTexto(fuente, x - fuente->GetAnchoTexto(trozo.c_str()) / 2, y + linea * paso, negro, trozo.c_str(),
+                          1);
         resto.erase(0, std::min(resto.size(), size_t(n) + 1));
     }
 }

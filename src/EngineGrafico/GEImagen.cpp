@@ -108,7 +108,10 @@ int32_t GEImagen::PreparaRLE(int32_t w, int32_t h, int32_t n, uint32_t f, bool d
 
 int32_t GEImagen::CreaRLEDirectorio(int32_t w, int32_t h, int32_t n) { return PreparaRLE(w, h, n, TIPO_RLE, false); }
 
-int32_t GEImagen::CreaRLE(int32_t w, int32_t h, int32_t n) { return PreparaRLE(w, h, n, TIPO_RLE | FLAG_16BITS, false); }
+int32_t GEImagen::CreaRLE(int32_t w, int32_t h, int32_t n)
+{
+    return PreparaRLE(w, h, n, TIPO_RLE | FLAG_16BITS, false);
+}
 
 int32_t GEImagen::CreaRLEReserva(int32_t w, int32_t h, int32_t n)
 {

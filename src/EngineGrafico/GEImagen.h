@@ -103,6 +103,6 @@ protected:
     uint8_t* bloque = nullptr;
     int32_t tamBloque = 0;  // bytes of the block; negative for a pool block
     uint8_t* datos = nullptr;
-    int32_t tamDatos = 0;   // run-length sprites: bytes of run data
+    int32_t tamDatos = 0;  // run-length sprites: bytes of run data
     bool validada = false;
 };

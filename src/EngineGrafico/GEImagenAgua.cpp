@@ -17,10 +17,14 @@ constexpr Trato TratoDe(int8_t tipo)
 {
     if (tipo != 1 && tipo != 2) return PASA;
     const bool uno = tipo == 1;
-    if constexpr (M == 1) return uno ? COPIA : MEZCLA;
-    else if constexpr (M == 2) return uno ? PASA : COPIA;
-    else if constexpr (M == 3 || M == 4) return MEZCLA;
-    else return uno ? COPIA : PASA;
+    if constexpr (M == 1)
+        return uno ? COPIA : MEZCLA;
+    else if constexpr (M == 2)
+        return uno ? PASA : COPIA;
+    else if constexpr (M == 3 || M == 4)
+        return MEZCLA;
+    else
+        return uno ? COPIA : PASA;
 }
 
 // Offers a stretch of water to the surfaces, in array order, round after round until a whole
@@ -42,8 +46,8 @@ void OfreceASuperficies(const GEImagenAgua& im, int32_t& cuenta, Ofrece ofrece)
 }
 
 template <int M>
-void FilaAgua(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t,
-              const uint16_t*, const uint8_t*)
+void FilaAgua(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t, const uint16_t*,
+              const uint8_t*)
 {
     const auto& im = static_cast<const GEImagenAgua&>(imagen);
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
@@ -127,9 +131,15 @@ void FilaAguaEscalada(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t
 template <size_t... I>
 constexpr GETablaBlitters HazTablaAgua(std::index_sequence<I...>)
 {
-    constexpr GEBlitter plano[7] = {nullptr, &FilaAgua<1>, &FilaAgua<2>, &FilaAgua<3>, &FilaAgua<3>, &FilaAgua<5>, nullptr};
-    constexpr GEBlitter escalado[7] = {nullptr,           &FilaAguaEscalada<1>, &FilaAguaEscalada<2>,
-                                       &FilaAguaEscalada<3>, &FilaAguaEscalada<3>, &FilaAguaEscalada<5>, nullptr};
+    constexpr GEBlitter plano[7] = {nullptr,      &FilaAgua<1>, &FilaAgua<2>, &FilaAgua<3>,
+                                    &FilaAgua<3>, &FilaAgua<5>, nullptr};
+    constexpr GEBlitter escalado[7] = {nullptr,
+                                       &FilaAguaEscalada<1>,
+                                       &FilaAguaEscalada<2>,
+                                       &FilaAguaEscalada<3>,
+                                       &FilaAguaEscalada<3>,
+                                       &FilaAguaEscalada<5>,
+                                       nullptr};
     // The masked groups repeat the plain and scaled ones: water takes no mask.
     return {{((I / 7) & 1 ? escalado[I % 7] : plano[I % 7])...}};
 }
@@ -216,7 +226,8 @@ bool GEImagenAgua::TocaRect(float x, float y, float w, float h) const
     const int32_t an = entero(std::ceil(double(x + w)) - izq), al = entero(std::ceil(double(y + h)) - arr);
     bool toca = false;
     for (uint32_t i = 0; i < numSuperficies; ++i)
-        if (superficies[i] != nullptr && superficies[i]->activa && superficies[i]->TocaRect(izq, arr, an, al)) toca = true;
+        if (superficies[i] != nullptr && superficies[i]->activa && superficies[i]->TocaRect(izq, arr, an, al))
+            toca = true;
     return toca;
 }
 

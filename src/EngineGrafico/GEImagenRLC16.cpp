@@ -10,7 +10,10 @@ namespace {
 constexpr int32_t kLadoMaximo = 16384;
 constexpr uint32_t kDatosMaximos = 1u << 29;
 
-uint32_t LeeU32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t LeeU32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 }  // namespace
 
 bool GEImagenRLC16::IsTransparente(int32_t x, int32_t fila) const

@@ -62,7 +62,10 @@ public:
     bool IsCargado() const { return cargado; }
     const GEImagen& GetFondo() const { return fondo; }
     int32_t GetNumElementos() const { return static_cast<int32_t>(elementos.size()); }
-    GEImagenRLC* GetElemento(int32_t i) { return i >= 0 && i < GetNumElementos() ? elementos[size_t(i)].get() : nullptr; }
+    GEImagenRLC* GetElemento(int32_t i)
+    {
+        return i >= 0 && i < GetNumElementos() ? elementos[size_t(i)].get() : nullptr;
+    }
 
 private:
     bool cargado = false;

@@ -114,7 +114,8 @@ int32_t LeeBMP(const uint8_t* datos, size_t tam, uint8_t* pixeles, size_t tamPix
             for (int32_t x = 0; x < w; ++x) d[x] = (x & 1) ? s[x / 2] & 15 : s[x / 2] >> 4;
         else if (cuentaBits == 1)
             for (int32_t x = 0; x < w; ++x) d[x] = (s[x / 8] >> (7 - (x & 7))) & 1;
-        else std::memcpy(d, s, size_t(w) * bytesPixel);
+        else
+            std::memcpy(d, s, size_t(w) * bytesPixel);
     }
     return 1;
 }

@@ -33,8 +33,10 @@ int32_t GELectorGRL::Abre(const char* nombre)
 void GELectorGRL::Cierra()
 {
     if (fichero != nullptr && propietario) {
-        if (g_SistemaFicheros != nullptr) g_SistemaFicheros->CierraFichero(fichero);
-        else delete fichero;
+        if (g_SistemaFicheros != nullptr)
+            g_SistemaFicheros->CierraFichero(fichero);
+        else
+            delete fichero;
     }
     fichero = nullptr;
     propietario = false;

@@ -112,8 +112,8 @@ int32_t Pasada(PeticionJPEG& p)
         info.quantize_colors = TRUE;
         info.two_pass_quantize = FALSE;
         info.dither_mode = (p.flags & JPEG_SIN_TRAMADO) ? JDITHER_NONE : JDITHER_FS;
-        info.colormap = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                  JDIMENSION(p.numColores), 3);
+        info.colormap =
+            (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, JDIMENSION(p.numColores), 3);
         const uint8_t* rgb = p.paleta->GetRGB();
         for (int32_t i = 0; i < p.numColores; ++i)
             for (int k = 0; k < 3; ++k) info.colormap[k][i] = rgb[3 * i + k];
@@ -123,7 +123,7 @@ int32_t Pasada(PeticionJPEG& p)
     const int32_t filas = std::min<int64_t>(info.output_height, std::abs(int64_t(p.alto)));
     const int32_t columnas = std::min<int64_t>(info.output_width, p.ancho);
     JSAMPARRAY fila = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                               info.output_width * JDIMENSION(info.output_components), 1);
+                                                info.output_width * JDIMENSION(info.output_components), 1);
     const int32_t bytesPixel = p.paleta != nullptr ? 1 : 2;
     while (int64_t(info.output_scanline) < filas) {
         const int32_t r = static_cast<int32_t>(info.output_scanline);
@@ -131,7 +131,8 @@ int32_t Pasada(PeticionJPEG& p)
         const int32_t destino = p.alto < 0 ? filas - 1 - r : r;
         uint8_t* d = p.pixeles + (size_t(destino) * size_t(p.ancho)) * bytesPixel;
         const JSAMPLE* s = fila[0];
-        if (p.paleta != nullptr) std::memcpy(d, s, size_t(columnas));
+        if (p.paleta != nullptr)
+            std::memcpy(d, s, size_t(columnas));
         else
             for (int32_t c = 0; c < columnas; ++c, s += 3) {
                 const uint16_t v = Color565(s[0], s[1], s[2]);
@@ -146,8 +147,8 @@ int32_t Pasada(PeticionJPEG& p)
 
 }  // namespace
 
-int32_t DecodificaJPEG(Fichero& fichero, GEPaleta* paleta, std::vector<uint8_t>& pixeles, int32_t& ancho,
-                       int32_t& alto, uint32_t flags)
+int32_t DecodificaJPEG(Fichero& fichero, GEPaleta* paleta, std::vector<uint8_t>& pixeles, int32_t& ancho, int32_t& alto,
+                       uint32_t flags)
 {
     pixeles.clear();
     ancho = alto = 0;

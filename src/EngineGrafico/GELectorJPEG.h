@@ -21,5 +21,5 @@ int32_t CargaJPEGFlags(const char* nombre, GEPaleta* paleta, std::vector<uint8_t
                        int32_t& alto, uint32_t flags);
 
 // The same from a stream at its start (it is rewound between the passes).
-int32_t DecodificaJPEG(Fichero& fichero, GEPaleta* paleta, std::vector<uint8_t>& pixeles, int32_t& ancho,
-                       int32_t& alto, uint32_t flags = 0);
+int32_t DecodificaJPEG(Fichero& fichero, GEPaleta* paleta, std::vector<uint8_t>& pixeles, int32_t& ancho, int32_t& alto,
+                       uint32_t flags = 0);

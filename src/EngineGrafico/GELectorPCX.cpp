@@ -24,9 +24,12 @@ int32_t LeePCX(const uint8_t* datos, size_t tam, uint8_t* pixeles, size_t tamPix
     bits = bitsPlano;
     if (paleta != nullptr) {
         std::memset(paleta, 0, 768);
-        if (bitsPlano == 1 && planos == 4) std::memcpy(paleta, datos + 16, 48);
-        else if (bitsPlano == 8 && planos == 1 && tam >= 128 + 768) std::memcpy(paleta, datos + tam - 768, 768);
-        else return 0;
+        if (bitsPlano == 1 && planos == 4)
+            std::memcpy(paleta, datos + 16, 48);
+        else if (bitsPlano == 8 && planos == 1 && tam >= 128 + 768)
+            std::memcpy(paleta, datos + tam - 768, 768);
+        else
+            return 0;
     }
     if (pixeles == nullptr) return 1;
     if (tamPixeles < TamPixelesImagen(w, h, 8)) return 0;

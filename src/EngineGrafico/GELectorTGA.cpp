@@ -57,7 +57,8 @@ int32_t LeeTGA(const uint8_t* datos, size_t tam, uint8_t* pixeles, size_t tamPix
     const size_t resto = tam - inicioPixeles;
     if (tipo != 9) {
         if (bytesFila * size_t(h) > resto) return 0;
-        for (int32_t f = 0; f < h; ++f) std::memcpy(pixeles + size_t(h - 1 - f) * bytesFila, p + size_t(f) * bytesFila, bytesFila);
+        for (int32_t f = 0; f < h; ++f)
+            std::memcpy(pixeles + size_t(h - 1 - f) * bytesFila, p + size_t(f) * bytesFila, bytesFila);
         return 1;
     }
     size_t i = 0;

@@ -33,7 +33,8 @@ void GELibreriaFX::CreaNiveles(const char* nombre, int32_t n, Factores factores)
 
 void GELibreriaFX::CreaNivelesGris(const char* nombre, int32_t n)
 {
-    CreaNiveles(nombre, n, [n](int32_t i, float& r, float& g, float& b) { r = g = b = float(i + 1) / float(n) * 0.5f; });
+    CreaNiveles(nombre, n,
+                [n](int32_t i, float& r, float& g, float& b) { r = g = b = float(i + 1) / float(n) * 0.5f; });
 }
 
 // "Shock16": each level lights a ring of entries that moves outward and fades, brightest at its

@@ -81,7 +81,8 @@ int32_t GELibreriaGrafica::Construye(GELectorLibreria& lector)
         GEImagenRLE& imagen = imagenesRLE[size_t(siguiente++)];
         tablaImagenes[i] = &imagen;
         if (lector.LeeImagen(i, imagen) != 0) return falla();
-        if (!(descImagenes[i].flags & DescriptorImagen::SIN_PALETA)) imagen.paleta = &paletas[descImagenes[i].indicePaleta];
+        if (!(descImagenes[i].flags & DescriptorImagen::SIN_PALETA))
+            imagen.paleta = &paletas[descImagenes[i].indicePaleta];
     }
     for (uint32_t i = 0; i < numPaletas; ++i)
         if (lector.LeePaleta(i, paletas[i]) != 0) return falla();

@@ -87,10 +87,14 @@ bool GELienzo::Recorta(GERect& r, int32_t& cortadoX, int32_t& cortadoY, const GE
 int32_t GELienzo::GetCodigoRecorte(int32_t px, int32_t py) const
 {
     int32_t codigo = 0;
-    if (px < 0) codigo |= RECORTE_IZQ;
-    else if (px >= ancho) codigo |= RECORTE_DER;
-    if (py < 0) codigo |= RECORTE_ARR;
-    else if (py >= alto) codigo |= RECORTE_ABA;
+    if (px < 0)
+        codigo |= RECORTE_IZQ;
+    else if (px >= ancho)
+        codigo |= RECORTE_DER;
+    if (py < 0)
+        codigo |= RECORTE_ARR;
+    else if (py >= alto)
+        codigo |= RECORTE_ABA;
     return codigo;
 }
 

@@ -58,8 +58,8 @@ public:
     void PintaCaracter(class GEFuente* fuente, int32_t px, int32_t py, uint32_t codigo, uint32_t color, uint32_t modo);
     void PintaTexto(class GEFuente* fuente, int32_t px, int32_t py, uint32_t color, const char* texto, uint32_t modo);
     // Formatted into 2000 characters (cut beyond); mode 0 draws solid.
-    void PintaTextoF(class GEFuente* fuente, int32_t px, int32_t py, uint32_t color, uint32_t modo,
-                     const char* formato, ...) __attribute__((format(printf, 7, 8)));
+    void PintaTextoF(class GEFuente* fuente, int32_t px, int32_t py, uint32_t color, uint32_t modo, const char* formato,
+                     ...) __attribute__((format(printf, 7, 8)));
     // Every pixel toward the colour with opacity trunc(fraccion * 32), left as the current opacity.
     void FundeColor(float fraccion, uint32_t color);
     // --- end of primitives and text ---

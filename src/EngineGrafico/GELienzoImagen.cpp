@@ -38,10 +38,7 @@ bool FilaPaleta(const GEImagen& im, GEPaleta* dada, int32_t nivel, const uint16_
 
 bool Activa(GEMascaraOclusion* m) { return m != nullptr && m->IsActiva(); }
 
-int32_t Desplazamiento(int32_t nivel, const GEMascaraOclusion& m)
-{
-    return Satura(int64_t(nivel) - m.nivelBase);
-}
+int32_t Desplazamiento(int32_t nivel, const GEMascaraOclusion& m) { return Satura(int64_t(nivel) - m.nivelBase); }
 
 // The locked surface of a canvas, unlocked when it goes out of scope.
 class Bloqueo {
@@ -84,8 +81,8 @@ uint32_t Inicio16(int32_t desplazamiento, float paso, int64_t origen16, int32_t 
     return uint32_t(Trunca(float(desplazamiento) * paso)) + uint32_t((uint64_t(fraccion) * uint32_t(du)) >> 16);
 }
 
-bool PreparaZoom(const GELienzo& l, float x, float y, float s, int32_t ancho, int32_t alto, int32_t hotX,
-                 int32_t hotY, Zoom& z)
+bool PreparaZoom(const GELienzo& l, float x, float y, float s, int32_t ancho, int32_t alto, int32_t hotX, int32_t hotY,
+                 Zoom& z)
 {
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(s) || !(s > 0.0f)) return false;
     z.inv = 1.0f / s;
@@ -124,7 +121,10 @@ bool Bitmap16(const GEImagen& im)
            !(im.GetFlags() & GEImagen::FLAG_32BITS) && im.GetAncho() > 0;
 }
 
-uint16_t* FilaImagen(GEImagen& im, int32_t fila) { return reinterpret_cast<uint16_t*>(im.GetDatos() + im.GetTablaFilas()[fila]); }
+uint16_t* FilaImagen(GEImagen& im, int32_t fila)
+{
+    return reinterpret_cast<uint16_t*>(im.GetDatos() + im.GetTablaFilas()[fila]);
+}
 
 }  // namespace
 
@@ -143,8 +143,8 @@ void GELienzo::PintaImagen(int32_t px, int32_t py, const GEImagen* im, int32_t n
     // The mirror bit reaches only the 8-bit run-length sprites, whose mirrored routine draws
     // the far side of a clipped image; other images draw unmirrored from their own columns.
     const bool espejo = (modo & GEImagenRLE::MODO_ESPEJO) && dynamic_cast<const GEImagenRLE*>(im) != nullptr;
-    const GEBlitter b = im->SeleccionaBlitter((modo & 15) | (espejo ? GEImagenRLE::MODO_ESPEJO : 0), opacidad,
-                                              false, enmascarado);
+    const GEBlitter b =
+        im->SeleccionaBlitter((modo & 15) | (espejo ? GEImagenRLE::MODO_ESPEJO : 0), opacidad, false, enmascarado);
     if (b == nullptr) return;
     const int32_t columna = espejo ? std::max(im->GetAncho() - r.ancho - ox, 0) : ox;
     if (enmascarado && RunDemasiadoLargo(r.ancho, Desplazamiento(nivelMascara, *mascara))) return;
@@ -233,15 +233,16 @@ void GELienzo::PintaImagenZoom(float px, float py, float escala, const GEImagen*
         if (escalaMascara == 1.0f) {
             oculta = mascara->RellenaFila(fila, int32_t(z.U >> 16), columnas, FilaMascara, nivelMascara);
         } else {
-            oculta = mascara->RellenaFilaEscalada(int32_t(mv) >> 16, columnaMascara, columnas, FilaMascara, escalaMascara);
+            oculta =
+                mascara->RellenaFilaEscalada(int32_t(mv) >> 16, columnaMascara, columnas, FilaMascara, escalaMascara);
             mv += mdu;
         }
         if (oculta == 0) b(*im, fila, destino, z.r.ancho, int32_t(z.U), z.du, filaPaleta, FilaMascara);
     }
 }
 
-void GELienzo::PintaImagenFondo(float px, float py, float escala, float fase, uint32_t colorRelleno,
-                                const GEImagen* im, int32_t nivel, GEPaleta* paleta, uint32_t modo, int32_t opacidad,
+void GELienzo::PintaImagenFondo(float px, float py, float escala, float fase, uint32_t colorRelleno, const GEImagen* im,
+                                int32_t nivel, GEPaleta* paleta, uint32_t modo, int32_t opacidad,
                                 GEMascaraOclusion* mascara, int32_t nivelMascara, float) const
 {
     if (im == nullptr || im->GetAncho() == 0 || superficie == nullptr) return;
@@ -309,8 +310,8 @@ void GELienzo::PintaImagenFondo(float px, float py, float escala, float fase, ui
     }
 }
 
-void GELienzo::PintaMascara(float px, float py, float escala, int32_t anchoMascara, int32_t altoMascara,
-                            uint32_t color, GEMascaraOclusion* mascara, uint32_t modo) const
+void GELienzo::PintaMascara(float px, float py, float escala, int32_t anchoMascara, int32_t altoMascara, uint32_t color,
+                            GEMascaraOclusion* mascara, uint32_t modo) const
 {
     if (superficie == nullptr || !Activa(mascara)) return;
     const PintorRelleno pintor = RellenaSpanMascara(modo);

@@ -15,10 +15,14 @@ template <int M>
 void RellenaSpan(uint16_t* d, int32_t n, uint32_t c)
 {
     for (int32_t i = 0; i < n; ++i) {
-        if constexpr (M == 1) d[i] = static_cast<uint16_t>(c);
-        else if constexpr (M == 3) d[i] = static_cast<uint16_t>(MediaColor565(c, d[i]));
-        else if constexpr (M == 5) d[i] = static_cast<uint16_t>(SumaColor565(c, d[i]));
-        else d[i] = static_cast<uint16_t>(RestaColor565(c, d[i]));
+        if constexpr (M == 1)
+            d[i] = static_cast<uint16_t>(c);
+        else if constexpr (M == 3)
+            d[i] = static_cast<uint16_t>(MediaColor565(c, d[i]));
+        else if constexpr (M == 5)
+            d[i] = static_cast<uint16_t>(SumaColor565(c, d[i]));
+        else
+            d[i] = static_cast<uint16_t>(RestaColor565(c, d[i]));
     }
 }
 
@@ -113,7 +117,9 @@ void GELienzo::PintaLineaV(int32_t px, int32_t py, int32_t n, uint32_t color, ui
     int64_t a, largo;
     if (!RecortaTramo(py, n, alto, a, largo)) return;
     BloqueoLienzo b(superficie);
-    if (b) RellenaColumna(reinterpret_cast<uint8_t*>(b.Pixel(x + px, y + int32_t(a))), b.Pitch(), int32_t(largo), color, modo);
+    if (b)
+        RellenaColumna(reinterpret_cast<uint8_t*>(b.Pixel(x + px, y + int32_t(a))), b.Pitch(), int32_t(largo), color,
+                       modo);
 }
 
 namespace {
@@ -137,10 +143,14 @@ void RecortaExtremo(int64_t& px, int64_t& py, int32_t codigo, int64_t dx, int64_
 int64_t Codigo(const GELienzo& l, int64_t px, int64_t py)
 {
     int32_t c = 0;
-    if (px < 0) c |= GELienzo::RECORTE_IZQ;
-    else if (px >= l.ancho) c |= GELienzo::RECORTE_DER;
-    if (py < 0) c |= GELienzo::RECORTE_ARR;
-    else if (py >= l.alto) c |= GELienzo::RECORTE_ABA;
+    if (px < 0)
+        c |= GELienzo::RECORTE_IZQ;
+    else if (px >= l.ancho)
+        c |= GELienzo::RECORTE_DER;
+    if (py < 0)
+        c |= GELienzo::RECORTE_ARR;
+    else if (py >= l.alto)
+        c |= GELienzo::RECORTE_ABA;
     return c;
 }
 
@@ -206,8 +216,8 @@ void GELienzo::PintaMarcoGrueso(const GERect& rect, uint32_t color, int32_t gros
     }
 }
 
-void GELienzo::PintaCilindro(int32_t px, int32_t py, int32_t rx, int32_t ry, int32_t h, uint32_t arriba,
-                             uint32_t lado, uint32_t base, uint32_t modo)
+void GELienzo::PintaCilindro(int32_t px, int32_t py, int32_t rx, int32_t ry, int32_t h, uint32_t arriba, uint32_t lado,
+                             uint32_t base, uint32_t modo)
 {
     if (h < 0) {
         py += h;
@@ -215,8 +225,7 @@ void GELienzo::PintaCilindro(int32_t px, int32_t py, int32_t rx, int32_t ry, int
     }
     rx = std::abs(rx);
     ry = std::abs(ry);
-    if (int64_t(px) + rx <= 0 || int64_t(px) - rx >= ancho || int64_t(py) + ry <= 0 ||
-        int64_t(py) - ry - h >= alto)
+    if (int64_t(px) + rx <= 0 || int64_t(px) - rx >= ancho || int64_t(py) + ry <= 0 || int64_t(py) - ry - h >= alto)
         return;
     const int32_t s = std::max(static_cast<int32_t>(std::sqrt(double(std::max(rx, ry)))), 10);
     const int32_t n = (s + 1) & ~1;

@@ -96,8 +96,8 @@ void GELienzo::PintaTexto(GEFuente* fuente, int32_t px, int32_t py, uint32_t col
         });
 }
 
-void GELienzo::PintaTextoF(GEFuente* fuente, int32_t px, int32_t py, uint32_t color, uint32_t modo,
-                           const char* formato, ...)
+void GELienzo::PintaTextoF(GEFuente* fuente, int32_t px, int32_t py, uint32_t color, uint32_t modo, const char* formato,
+                           ...)
 {
     char texto[kTamFormato];
     va_list args;

@@ -80,7 +80,8 @@ void GEMalla::CalculaPoseHueso(uint32_t b, GEPoseMalla& pose) const
     n.rotacionMundo.AMatriz(n.matriz);
     const float d[3] = {r[0] + t[0] - rp[0], r[1] + t[1] - rp[1], r[2] + t[2] - rp[2]};
     for (int i = 0; i < 3; ++i) {
-        n.posicionMundo[i] = p.posicionMundo[i] + (p.matriz[i][0] * d[0] + p.matriz[i][1] * d[1] + p.matriz[i][2] * d[2]);
+        n.posicionMundo[i] =
+            p.posicionMundo[i] + (p.matriz[i][0] * d[0] + p.matriz[i][1] * d[1] + p.matriz[i][2] * d[2]);
     }
 }
 

@@ -40,8 +40,8 @@ public:
     // Poses every active node from the tracks (blended between A and B), a pose controller and the
     // hierarchy. `desplazamiento` (may be null) is taken off the roots' track translation.
     // 1 without parameters or model, or without memory; else 0.
-    int32_t CalculaPose(const GEParametrosMalla* params, GEPoseMalla& pose, GEControlModelo* controlador,
-                        int32_t pieza, const float* desplazamiento);
+    int32_t CalculaPose(const GEParametrosMalla* params, GEPoseMalla& pose, GEControlModelo* controlador, int32_t pieza,
+                        const float* desplazamiento);
     // With pieza != -1, drops the nodes that move none of that piece's vertices; then keeps every
     // ancestor of a kept node.
     void PropagaMascara(uint32_t mascara[2], int32_t pieza) const;

@@ -14,10 +14,7 @@ int32_t GEPoseMalla::Crea(uint32_t n, const uint32_t mascaraNodos[2])
     return 0;
 }
 
-void GEPoseMalla::Libera()
-{
-    std::vector<GENodoPose>().swap(nodos);
-}
+void GEPoseMalla::Libera() { std::vector<GENodoPose>().swap(nodos); }
 
 int32_t GEProyeccionMalla::Crea(uint32_t numVertices, uint32_t numNodos, bool conNormales)
 {

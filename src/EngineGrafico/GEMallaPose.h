@@ -13,8 +13,8 @@
 struct GEParametrosMalla {
     GETablaPistas tablaA, tablaB;  // node -> track tables of animations A and B (null pistas: none)
     float tiempoA = 0.0f, tiempoB = 0.0f;
-    float peso = 0.0f;           // weight of A when both tables are set
-    uint32_t bucles = 0;         // bit 0: A loops; bit 1: B loops
+    float peso = 0.0f;  // weight of A when both tables are set
+    uint32_t bucles = 0;  // bit 0: A loops; bit 1: B loops
     float periodoA = 0.0f, periodoB = 0.0f;
     float escala = 1.0f;
     uint32_t mascara[2] = {0xFFFFFFFFu, 0xFFFFFFFFu};  // active nodes: bit b of word b / 32

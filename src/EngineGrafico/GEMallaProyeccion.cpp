@@ -26,9 +26,8 @@ int32_t GEMalla::Proyecta(const GEPoseMalla* pose, GEProyeccionMalla& proyeccion
     return ProyectaCon(pose, proyeccion, pieza, t, perspectiva, nullptr);
 }
 
-int32_t GEMalla::ProyectaSombra(const GEParametrosMalla& params, const GEPoseMalla* pose,
-                                GEProyeccionMalla& proyeccion, int32_t pieza, const GETransformacion& t,
-                                const GEPerspectivaMalla* perspectiva)
+int32_t GEMalla::ProyectaSombra(const GEParametrosMalla& params, const GEPoseMalla* pose, GEProyeccionMalla& proyeccion,
+                                int32_t pieza, const GETransformacion& t, const GEPerspectivaMalla* perspectiva)
 {
     return ProyectaCon(pose, proyeccion, pieza, t, perspectiva, &params);
 }
@@ -47,23 +46,24 @@ int32_t GEMalla::ProyectaCon(const GEPoseMalla* pose, GEProyeccionMalla& proyecc
     // The shadow leans every point by its height along one ground direction.
     float cx = 0.0f, cy = 0.0f;
     if (sombra != nullptr) {
-        const int32_t angulo = static_cast<int32_t>(static_cast<uint32_t>(sombra->anguloSombra) -
-                                                    static_cast<uint32_t>(perspectiva != nullptr ? perspectiva->angulo : 0));
+        const int32_t angulo =
+            static_cast<int32_t>(static_cast<uint32_t>(sombra->anguloSombra) -
+                                 static_cast<uint32_t>(perspectiva != nullptr ? perspectiva->angulo : 0));
         const double theta = Radianes(angulo);
         cx = sombra->pendienteSombra * static_cast<float>(std::cos(theta));
         cy = sombra->pendienteSombra * static_cast<float>(std::sin(theta));
     }
-    const float vista[3][3] = {
-        {t.m0, t.m1, sombra != nullptr ? t.m0 * cx + t.m1 * cy : t.m2},
-        {t.m6, t.m7, sombra != nullptr ? t.m6 * cx + t.m7 * cy : t.m8},
-        {-t.m3, -t.m4, sombra != nullptr ? -t.m3 * cx - t.m4 * cy : t.m5}};
+    const float vista[3][3] = {{t.m0, t.m1, sombra != nullptr ? t.m0 * cx + t.m1 * cy : t.m2},
+                               {t.m6, t.m7, sombra != nullptr ? t.m6 * cx + t.m7 * cy : t.m8},
+                               {-t.m3, -t.m4, sombra != nullptr ? -t.m3 * cx - t.m4 * cy : t.m5}};
     const bool conPerspectiva = perspectiva != nullptr && perspectiva->activa != 0;
 
     bool alguno = false;
     for (uint32_t b = 0; b < numNodos; ++b) {
         const GERangoNodo& rango = p.rangos[b];
         if (!pose->IsActivo(b)) {
-            for (uint32_t v = rango.primero; v < rango.fin; ++v) proyeccion.vertices[v].profundidad = GEProyeccionMalla::kOculto;
+            for (uint32_t v = rango.primero; v < rango.fin; ++v)
+                proyeccion.vertices[v].profundidad = GEProyeccionMalla::kOculto;
             continue;
         }
         const GENodoPose& n = pose->nodos[b];
@@ -100,7 +100,8 @@ int32_t GEMalla::ProyectaCon(const GEPoseMalla* pose, GEProyeccionMalla& proyecc
 
         for (uint32_t v = rango.primero; v < rango.fin; ++v) {
             const float* pv = &p.vertices[3 * size_t(v)];
-            const float d[3] = {pv[0] - registro.posicion[0], pv[1] - registro.posicion[1], pv[2] - registro.posicion[2]};
+            const float d[3] = {pv[0] - registro.posicion[0], pv[1] - registro.posicion[1],
+                                pv[2] - registro.posicion[2]};
             float esquina[3];
             for (int i = 0; i < 3; ++i) esquina[i] = m[i][0] * d[0] + m[i][1] * d[1] + m[i][2] * d[2] + origen[i];
             if (conPerspectiva) {

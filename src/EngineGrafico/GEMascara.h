@@ -21,7 +21,7 @@ public:
     // Merges its coverage into bytes already written (each byte keeps the larger value).
     virtual int32_t CombinaFila(int32_t indice, int32_t fila, int32_t x, int32_t n, uint8_t* bytes) = 0;
 
-    GERect rect;          // where the mask lies on the screen
+    GERect rect;  // where the mask lies on the screen
     bool activa = false;
     bool marcada = false;  // set when the mask is activated: only marked masks join a collection
 };

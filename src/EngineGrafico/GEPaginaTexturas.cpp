@@ -34,7 +34,8 @@ uint8_t* GENodoPagina::Reserva(int32_t anchoPedido, int32_t altoPedido)
     hijos[0] = nodo(texels, anchoPedido, altoPedido);
     if (anchoPedido < ancho) hijos[1] = nodo(texels + anchoPedido, ancho - anchoPedido, altoPedido);
     if (altoPedido < alto) hijos[2] = nodo(texels + altoPedido * GEPaginaTexturas::kLado, ancho, alto - altoPedido);
-    if (hijos[0] == nullptr || (anchoPedido < ancho && hijos[1] == nullptr) || (altoPedido < alto && hijos[2] == nullptr)) {
+    if (hijos[0] == nullptr || (anchoPedido < ancho && hijos[1] == nullptr) ||
+        (altoPedido < alto && hijos[2] == nullptr)) {
         for (auto& hijo : hijos) hijo.reset();
         return nullptr;
     }
@@ -57,7 +58,9 @@ void GEPaginaTexturas::CambiaDisposicion(bool aEntrelazado)
 {
     const std::vector<uint8_t> copia(texels.get(), texels.get() + kBytes);
     for (uint32_t d = 0; d < static_cast<uint32_t>(kBytes); ++d) {
-        if (aEntrelazado) texels[AEntrelazado(d)] = copia[d];
-        else texels[APlano(d)] = copia[d];
+        if (aEntrelazado)
+            texels[AEntrelazado(d)] = copia[d];
+        else
+            texels[APlano(d)] = copia[d];
     }
 }

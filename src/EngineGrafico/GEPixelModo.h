@@ -22,29 +22,40 @@ enum class Regla1 { Normal, TranslucidoIntacto, TodoIntacto };
 template <int M, bool Exacta>
 inline uint32_t Opaco(uint32_t s, uint32_t d)
 {
-    if constexpr (M == 1) return s;
-    else if constexpr (M == 2) return RestaColor565(d, s);
-    else if constexpr (M == 4 && Exacta) return MediaExactaColor565(s, d);
-    else if constexpr (M == 3 || M == 4) return MediaColor565(s, d);
-    else if constexpr (M == 5) return SumaColor565(s, d);
-    else return MezclaColor565(d, s);
+    if constexpr (M == 1)
+        return s;
+    else if constexpr (M == 2)
+        return RestaColor565(d, s);
+    else if constexpr (M == 4 && Exacta)
+        return MediaExactaColor565(s, d);
+    else if constexpr (M == 3 || M == 4)
+        return MediaColor565(s, d);
+    else if constexpr (M == 5)
+        return SumaColor565(s, d);
+    else
+        return MezclaColor565(d, s);
 }
 
 // Translucent pixels (run kinds 1 and 3).
 template <int M>
 inline uint32_t Translucido(uint32_t s, uint32_t d)
 {
-    if constexpr (M == 1) return MediaColor565(s, d);
-    else if constexpr (M == 6) return MezclaColor565(d, MediaExactaColor565(s, d));
-    else return Opaco<M, false>(s, d);
+    if constexpr (M == 1)
+        return MediaColor565(s, d);
+    else if constexpr (M == 6)
+        return MezclaColor565(d, MediaExactaColor565(s, d));
+    else
+        return Opaco<M, false>(s, d);
 }
 
 // The mask byte of a pixel; 0 (visible) for the unmasked routines, whose mask pointer may be null.
 template <bool Masc>
 inline uint8_t ByteMascara(const uint8_t* m, uint64_t i)
 {
-    if constexpr (Masc) return m[i];
-    else return 0;
+    if constexpr (Masc)
+        return m[i];
+    else
+        return 0;
 }
 
 template <int M, bool Exacta, Regla1 R, bool Masc>
@@ -105,9 +116,12 @@ constexpr GEBlitter Entrada()
     constexpr int m = static_cast<int>(I % 7);
     constexpr bool esc = ((I / 7) & 1) != 0;
     constexpr bool masc = ((I / 7) & 2) != 0;
-    if constexpr (m == 0) return nullptr;
-    else if constexpr (m == 4 && !Familia<4, esc, masc>::kModo4Propio) return &Familia<3, esc, masc>::Pinta;
-    else return &Familia<m, esc, masc>::Pinta;
+    if constexpr (m == 0)
+        return nullptr;
+    else if constexpr (m == 4 && !Familia<4, esc, masc>::kModo4Propio)
+        return &Familia<3, esc, masc>::Pinta;
+    else
+        return &Familia<m, esc, masc>::Pinta;
 }
 
 template <template <int, bool, bool> class Familia, size_t... I>

@@ -57,8 +57,10 @@ void GERaster::PasaBorde(BordePoligono& b)
     const bool alternativo = std::signbit(b.error);
     const int64_t x = int64_t(b.x) + (alternativo ? b.pasoAlt : b.paso);
     b.x = static_cast<int32_t>(std::clamp<int64_t>(x, -(int64_t(1) << 30), int64_t(1) << 30));
-    if (alternativo) b.error += b.errorSuma;
-    else b.error -= b.errorResta;
+    if (alternativo)
+        b.error += b.errorSuma;
+    else
+        b.error -= b.errorResta;
 }
 
 void GERaster::PintaPoligono(const GELienzo& l, int32_t cuenta, const PuntoPantalla* puntos, uint32_t color,
@@ -118,8 +120,10 @@ void GERaster::PintaPoligonoGeneral(const GELienzo& l, int32_t cuenta, const Pun
                                     GEMascaraOclusion* mascara, uint8_t soloCubiertos, uint32_t modo)
 {
     if (mascara != nullptr && mascara->IsActiva()) {
-        if (escala == 1.0f) PintaPoligonoMascara(l, cuenta, puntos, origen, color, *mascara, soloCubiertos, modo);
-        else PintaPoligonoMascaraEscalado(l, cuenta, puntos, origen, escala, color, *mascara, soloCubiertos, modo);
+        if (escala == 1.0f)
+            PintaPoligonoMascara(l, cuenta, puntos, origen, color, *mascara, soloCubiertos, modo);
+        else
+            PintaPoligonoMascaraEscalado(l, cuenta, puntos, origen, escala, color, *mascara, soloCubiertos, modo);
     } else if (soloCubiertos == 0) {
         PintaPoligono(l, cuenta, puntos, color, modo, 32);
     }

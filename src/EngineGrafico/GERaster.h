@@ -142,8 +142,8 @@ public:
                                    uint32_t* entradas);
     // Triangles written solid with their own span loop: point-sampled (the filter is ignored),
     // or filtered (point-sampled when the filter is 0).
-    static bool PintaTrianguloZ(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
-                                uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
+    static bool PintaTrianguloZ(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs, uint16_t* destino,
+                                int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
                                 const uint16_t* sombra, int32_t filtro, uint32_t* entradas);
     static bool PintaTrianguloZFiltrado(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
                                         uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
@@ -152,8 +152,8 @@ public:
     // e2, e1 (pairs of floats) and area; every covered pixel is written solid. A face of area 0
     // has no gradients and draws nothing.
     static void PintaPoligonoSinZ(uint32_t n, const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
-                                  uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
-                                  int32_t alto, const uint16_t* sombra, const float* e2, const float* e1, float area);
+                                  uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
+                                  const uint16_t* sombra, const float* e2, const float* e1, float area);
     static void PintaPoligonoSinZFiltrado(uint32_t n, const RegistroVertice* const* esquinas,
                                           const RegistroUV* const* uvs, uint16_t* destino, int32_t pitch,
                                           const uint8_t* texeles, int32_t ancho, int32_t alto, const uint16_t* sombra,
@@ -182,15 +182,14 @@ public:
                                              int32_t pitch, uint32_t color, uint32_t* entradas);
     // Flat colour in pairs, with the 16-bit depth test when prof16 is given, and then the depth
     // write when escribeZ is not 0.
-    static void PintaPoligonoPlano(uint32_t n, const RegistroVertice* const* esquinas, uint16_t* destino,
-                                   int32_t pitch, uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ);
+    static void PintaPoligonoPlano(uint32_t n, const RegistroVertice* const* esquinas, uint16_t* destino, int32_t pitch,
+                                   uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ);
     static void PintaPoligonoPlanoCopia(uint32_t n, const RegistroVertice* esquinas, uint16_t* destino, int32_t pitch,
                                         uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ);
     // As PintaPoligonoPlanoCopia, with corners b (the last whose flag is 0, else 0), b + 1 and
     // b - 1 in the roles of corners 0, 1 and n - 1 for the culling and the gradients.
-    static void PintaPoligonoPlanoMarcado(uint32_t n, const RegistroMarcado* esquinas, uint16_t* destino,
-                                          int32_t pitch, uint32_t color, uint32_t modo, uint16_t* prof16,
-                                          uint8_t escribeZ);
+    static void PintaPoligonoPlanoMarcado(uint32_t n, const RegistroMarcado* esquinas, uint16_t* destino, int32_t pitch,
+                                          uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ);
     // A textured polygon of the scenario's background model, in the banded or the linear layout,
     // with the 16-bit depth test and write when prof16 is given.
     static void PintaPoligonoEscenario(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs,

@@ -95,7 +95,7 @@ inline int32_t NumEsquinas(uint32_t n)
 
 struct FilasCara {
     int32_t fila[GERaster::MAX_ESQUINAS];
-    int32_t arriba = 0;           // the first corner with the smallest row
+    int32_t arriba = 0;  // the first corner with the smallest row
     int32_t primera = 0, ultima = 0;  // its row, and the largest
 };
 
@@ -107,7 +107,8 @@ bool PreparaFilasCara(const C& c, FilasCara& f)
     if (c.n < 3 || c.n > GERaster::MAX_ESQUINAS) return false;
     for (int32_t i = 0; i < c.n; ++i) {
         const PuntoPantalla p = c.Pos(i);
-        if (!(std::fabs(p.x) <= GERaster::MAX_COORDENADA) || !(std::fabs(p.y) <= GERaster::MAX_COORDENADA)) return false;
+        if (!(std::fabs(p.x) <= GERaster::MAX_COORDENADA) || !(std::fabs(p.y) <= GERaster::MAX_COORDENADA))
+            return false;
         const int32_t r = static_cast<int32_t>(std::floor(p.y));
         f.fila[i] = r;
         if (i == 0 || r < f.primera) {
@@ -203,8 +204,8 @@ struct AtributosCara {
             b.zBorde = int32_t((w & 0x7FFE0000u) | ((w + uint32_t(Trunca(f * e.dzdyF + dx * e.dzdxF))) & 0xFFFFu));
             const uint32_t paso = ge_relleno::SumaPalabra(uint32_t(e.dzdy), MultiplicaPalabra(b.paso, uint32_t(e.dz)));
             b.pasoZ = int32_t(paso);
-            b.pasoZAlt = int32_t(ge_relleno::SumaPalabra(
-                paso, b.pasoAlt == b.paso + 1 ? uint32_t(e.dz) : NiegaPalabra(uint32_t(e.dz))));
+            b.pasoZAlt = int32_t(
+                ge_relleno::SumaPalabra(paso, b.pasoAlt == b.paso + 1 ? uint32_t(e.dz) : NiegaPalabra(uint32_t(e.dz))));
         } else if constexpr (P == ProfCara::PLANA) {
             b.zBorde = Trunca(c.Prof(i) + f * e.dzdyF + dx * e.dzdxF);
             const uint32_t paso = uint32_t(e.dzdy) + uint32_t(b.paso) * uint32_t(e.dz);
@@ -223,7 +224,8 @@ struct AtributosCara {
         const uint32_t paso = uint32_t(alternativo ? b.pasoZAlt : b.pasoZ);
         if constexpr (P == ProfCara::PALABRA || P == ProfCara::PALABRA_BAJA)
             b.zBorde = int32_t(ge_relleno::SumaPalabra(uint32_t(b.zBorde), paso));
-        else if constexpr (P == ProfCara::PLANA) b.zBorde = int32_t(uint32_t(b.zBorde) + paso);
+        else if constexpr (P == ProfCara::PLANA)
+            b.zBorde = int32_t(uint32_t(b.zBorde) + paso);
     }
 };
 
@@ -235,15 +237,16 @@ void RecorreCara(const C& c, const FilasCara& f, int32_t pitch, FnSpan span)
 {
     GEEstadoRelleno& e = g_EstadoRelleno;
     AtributosCara<P, UV, C> at{c};
-    RecorreBordes(c.n, [&](int32_t i) { return c.Pos(i); }, f.fila, f.arriba, f.primera, f.ultima, at,
-                  [&](int32_t y, int32_t xa, int32_t xb) {
-                      if (xb <= xa) return;
-                      e.u = e.inicio.uBorde;
-                      e.v = e.inicio.vBorde;
-                      e.z = e.inicio.zBorde;
-                      e.cuenta = xb - xa;
-                      span(int64_t(y) * pitch + xa);
-                  });
+    RecorreBordes(
+        c.n, [&](int32_t i) { return c.Pos(i); }, f.fila, f.arriba, f.primera, f.ultima, at,
+        [&](int32_t y, int32_t xa, int32_t xb) {
+            if (xb <= xa) return;
+            e.u = e.inicio.uBorde;
+            e.v = e.inicio.vBorde;
+            e.z = e.inicio.zBorde;
+            e.cuenta = xb - xa;
+            span(int64_t(y) * pitch + xa);
+        });
 }
 
 }  // namespace ge_raster

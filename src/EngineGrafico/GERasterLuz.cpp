@@ -87,8 +87,10 @@ void PintaLuz(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoP
     if (uv == nullptr || !PreparaTexturaPoligono(n, p, uv, t)) return;
     GEEstadoRelleno& e = g_EstadoRelleno;
     e.dz = 65536;
-    if ((t.flags & GETextura::kEntrelazada) != 0) GERaster::PreparaTexturaBandas(0);
-    else GERaster::PreparaTextura(0);
+    if ((t.flags & GETextura::kEntrelazada) != 0)
+        GERaster::PreparaTexturaBandas(0);
+    else
+        GERaster::PreparaTextura(0);
     GEImagenBitmap fondo;
     if (fondo.Crea(m.recorte.ancho, m.recorte.alto, 16) != 0) return;
     copia(fondo);
@@ -97,15 +99,14 @@ void PintaLuz(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoP
     AtributosUV at{uv};
     int32_t filaFondo = 0;
     PintaFilas(l, m, n, p, at, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t c) {
-                   coords.Pon();
-                   if (filaFondo < m.recorte.alto && c > 0) {
-                       const uint16_t* f =
-                           reinterpret_cast<const uint16_t*>(fondo.GetDatos() + fondo.GetTablaFilas()[filaFondo]) +
-                           (x - m.x0);
-                       fila(pesos, y, x, c, filaPtr + x, f);
-                   }
-                   ++filaFondo;
-               });
+        coords.Pon();
+        if (filaFondo < m.recorte.alto && c > 0) {
+            const uint16_t* f =
+                reinterpret_cast<const uint16_t*>(fondo.GetDatos() + fondo.GetTablaFilas()[filaFondo]) + (x - m.x0);
+            fila(pesos, y, x, c, filaPtr + x, f);
+        }
+        ++filaFondo;
+    });
 }
 
 }  // namespace

@@ -82,8 +82,10 @@ void CaraSinEntradas(const C& c, const Destino& d, const Textura& t, const float
     const bool conFiltro = Filtrado && filtro != 0;
     RecorreCara<ProfCara::NINGUNA, true>(c, f, d.pitch, [&](int64_t o) {
         e.destino = d.pixeles + o;
-        if (conFiltro) ge_relleno::TexturaEntradas<1, ge_relleno::SIN_ENTRADAS, true>();
-        else ge_relleno::TexturaEntradas<1, ge_relleno::SIN_ENTRADAS, false>();
+        if (conFiltro)
+            ge_relleno::TexturaEntradas<1, ge_relleno::SIN_ENTRADAS, true>();
+        else
+            ge_relleno::TexturaEntradas<1, ge_relleno::SIN_ENTRADAS, false>();
     });
 }
 
@@ -121,25 +123,23 @@ bool GERaster::PintaPoligonoZPrueba(uint32_t n, const RegistroVertice* esquinas,
                                {destino, pitch, entradas}, {texeles, ancho, alto, sombra}, filtro, modo, false);
 }
 
-bool GERaster::PintaPoligonoZAlto(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs,
-                                  uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
-                                  int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t modo,
-                                  uint32_t* entradas)
+bool GERaster::PintaPoligonoZAlto(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs, uint16_t* destino,
+                                  int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
+                                  const uint16_t* sombra, int32_t filtro, uint32_t modo, uint32_t* entradas)
 {
     if (esquinas == nullptr || uvs == nullptr) return false;
     return PoligonoConEntradas(CaraCopia{NumEsquinas(n), esquinas, uvs}, TablaRellenoMallaEscribeAlta,
                                {destino, pitch, entradas}, {texeles, ancho, alto, sombra}, filtro, modo, true);
 }
 
-bool GERaster::PintaTrianguloZ(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
-                               uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
+bool GERaster::PintaTrianguloZ(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs, uint16_t* destino,
+                               int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
                                const uint16_t* sombra, int32_t, uint32_t* entradas)
 {
     if (esquinas == nullptr || uvs == nullptr) return false;
-    return CaraConEntradas<ProfCara::PALABRA>(CaraPunteros{3, esquinas, uvs}, {destino, pitch, entradas},
-                                              {texeles, ancho, alto, sombra}, 0, true, [] {
-                                                  ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, false>();
-                                              });
+    return CaraConEntradas<ProfCara::PALABRA>(
+        CaraPunteros{3, esquinas, uvs}, {destino, pitch, entradas}, {texeles, ancho, alto, sombra}, 0, true,
+        [] { ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, false>(); });
 }
 
 bool GERaster::PintaTrianguloZFiltrado(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
@@ -152,12 +152,10 @@ bool GERaster::PintaTrianguloZFiltrado(const RegistroVertice* const* esquinas, c
     const Textura t{texeles, ancho, alto, sombra};
     // Filter level 0 sets no tap offsets: the member then samples one texel.
     if (filtro == 0)
-        return CaraConEntradas<ProfCara::PALABRA>(c, d, t, 0, true, [] {
-            ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, false>();
-        });
-    return CaraConEntradas<ProfCara::PALABRA>(c, d, t, filtro, true, [] {
-        ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, true>();
-    });
+        return CaraConEntradas<ProfCara::PALABRA>(
+            c, d, t, 0, true, [] { ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, false>(); });
+    return CaraConEntradas<ProfCara::PALABRA>(
+        c, d, t, filtro, true, [] { ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, true>(); });
 }
 
 void GERaster::PintaPoligonoSinZ(uint32_t n, const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
@@ -180,8 +178,8 @@ void GERaster::PintaPoligonoSinZFiltrado(uint32_t n, const RegistroVertice* cons
 }
 
 void GERaster::PintaTrianguloSinZ(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
-                                  uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
-                                  int32_t alto, const uint16_t* sombra, const float* e2, const float* e1, float area)
+                                  uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
+                                  const uint16_t* sombra, const float* e2, const float* e1, float area)
 {
     if (esquinas == nullptr || uvs == nullptr) return;
     CaraSinEntradas<false>(CaraPunteros{3, esquinas, uvs}, {destino, pitch, nullptr}, {texeles, ancho, alto, sombra},
@@ -194,6 +192,6 @@ void GERaster::PintaTrianguloSinZFiltrado(const RegistroVertice* const* esquinas
                                           float area, int32_t filtro)
 {
     if (esquinas == nullptr || uvs == nullptr) return;
-    CaraSinEntradas<true>(CaraPunteros{3, esquinas, uvs}, {destino, pitch, nullptr}, {texeles, ancho, alto, sombra},
-                          e2, e1, area, filtro);
+    CaraSinEntradas<true>(CaraPunteros{3, esquinas, uvs}, {destino, pitch, nullptr}, {texeles, ancho, alto, sombra}, e2,
+                          e1, area, filtro);
 }

@@ -198,14 +198,15 @@ template <class Atributos, class FnFila>
 void RecorreFilas(const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, uint16_t* filaPtr, int32_t pitch,
                   Atributos& at, FnFila fila)
 {
-    RecorreBordes(n, [p](int32_t i) { return p[i]; }, m.fy, m.arriba, m.ymin, m.yFin, at,
-                  [&](int32_t y, int32_t xa, int32_t xb) {
-                      if (y < 0) return;
-                      const int32_t a = std::max(xa, m.x0);
-                      const int32_t b = std::min(xb, m.x1);
-                      fila(y, filaPtr, a, b - a);
-                      filaPtr += pitch;
-                  });
+    RecorreBordes(
+        n, [p](int32_t i) { return p[i]; }, m.fy, m.arriba, m.ymin, m.yFin, at,
+        [&](int32_t y, int32_t xa, int32_t xb) {
+            if (y < 0) return;
+            const int32_t a = std::max(xa, m.x0);
+            const int32_t b = std::min(xb, m.x1);
+            fila(y, filaPtr, a, b - a);
+            filaPtr += pitch;
+        });
 }
 
 // Locks the canvas's surface for the walk; the row pointer is canvas column 0 of canvas row
@@ -244,8 +245,8 @@ inline int32_t DesplazamientoNivel(const GEMascaraOclusion& mascara)
 // when the mask answers non-zero, B draws the whole run (nothing without B).
 template <class Atributos, class FnFila>
 void PintaFilasMascara(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, Atributos& at,
-                       int32_t ox, int32_t oy, GEMascaraOclusion& mascara, PintorRelleno a,
-                       PintorRelleno b, FnFila fila)
+                       int32_t ox, int32_t oy, GEMascaraOclusion& mascara, PintorRelleno a, PintorRelleno b,
+                       FnFila fila)
 {
     GEEstadoRelleno& e = g_EstadoRelleno;
     PintaFilas(l, m, n, p, at, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t cuenta) {
@@ -299,7 +300,8 @@ void PintaFilasMascaraEscalada(const GELienzo& l, const MarcoPoligono& m, int32_
 inline bool PreparaEscala(const MarcoPoligono& m, const PuntoPantalla& origen, float escala,
                           const GEMascaraOclusion& mascara, float& k, int32_t& paso)
 {
-    if (!std::isfinite(origen.x) || !std::isfinite(origen.y) || !(escala > 0.0f) || !std::isfinite(escala)) return false;
+    if (!std::isfinite(origen.x) || !std::isfinite(origen.y) || !(escala > 0.0f) || !std::isfinite(escala))
+        return false;
     k = 1.0f / escala;
     const float k16 = k * 65536.0f;
     if (!(k16 < 2147483520.0f)) return false;

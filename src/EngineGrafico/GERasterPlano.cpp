@@ -46,8 +46,10 @@ void CaraPlana16(const C& c, int32_t i0, int32_t i1, int32_t il, uint16_t* desti
 {
     const int32_t grupo = GRUPO_PLANO + (prof16 != nullptr ? 1 : 0) + (escribeZ != 0 ? 2 : 0);
     const PintorRelleno pintor = SeleccionaRellenoEstricto(TablaRellenoLineal, grupo, modo);
-    if (prof16 != nullptr) CaraPlana<ProfCara::PLANA>(c, i0, i1, il, pintor, destino, pitch, color, nullptr, prof16);
-    else CaraPlana<ProfCara::NINGUNA>(c, i0, i1, il, pintor, destino, pitch, color, nullptr, nullptr);
+    if (prof16 != nullptr)
+        CaraPlana<ProfCara::PLANA>(c, i0, i1, il, pintor, destino, pitch, color, nullptr, prof16);
+    else
+        CaraPlana<ProfCara::NINGUNA>(c, i0, i1, il, pintor, destino, pitch, color, nullptr, nullptr);
 }
 
 template <class C>
@@ -64,9 +66,9 @@ void CaraEscenario(const C& c, uint16_t* destino, int32_t pitch, const uint8_t* 
                    const uint16_t* sombra, uint8_t bandas, int32_t filtro, uint32_t modo, uint16_t* prof16)
 {
     const int32_t extra = (prof16 != nullptr ? 1 : 0) + (filtro != 0 ? 2 : 0);
-    const PintorRelleno pintor =
-        bandas != 0 ? SeleccionaRellenoEstricto(TablaRellenoBandas, GRUPO_BANDAS_TEXTURA + extra, modo)
-                    : SeleccionaRellenoEstricto(TablaRellenoLineal, GRUPO_TEXTURA + extra, modo);
+    const PintorRelleno pintor = bandas != 0
+                                     ? SeleccionaRellenoEstricto(TablaRellenoBandas, GRUPO_BANDAS_TEXTURA + extra, modo)
+                                     : SeleccionaRellenoEstricto(TablaRellenoLineal, GRUPO_TEXTURA + extra, modo);
     FilasCara f;
     if (!PreparaFilasCara(c, f) || destino == nullptr) return;
     const Aristas a = AristasDe(c, 0, 1, c.n - 1);
@@ -75,10 +77,14 @@ void CaraEscenario(const C& c, uint16_t* destino, int32_t pitch, const uint8_t* 
     GEEstadoRelleno& e = g_EstadoRelleno;
     e.mascaraU = ancho;
     e.mascaraV = alto;
-    if (prof16 != nullptr) PreparaGradientes<ProfCara::PLANA, true>(c, 0, 1, c.n - 1, a);
-    else PreparaGradientes<ProfCara::NINGUNA, true>(c, 0, 1, c.n - 1, a);
-    if (bandas != 0) GERaster::PreparaTexturaBandas(filtro);
-    else GERaster::PreparaTextura(filtro);
+    if (prof16 != nullptr)
+        PreparaGradientes<ProfCara::PLANA, true>(c, 0, 1, c.n - 1, a);
+    else
+        PreparaGradientes<ProfCara::NINGUNA, true>(c, 0, 1, c.n - 1, a);
+    if (bandas != 0)
+        GERaster::PreparaTexturaBandas(filtro);
+    else
+        GERaster::PreparaTextura(filtro);
     if (f.primera == f.ultima) return;
     e.texeles = texeles;
     e.paleta = sombra;
@@ -87,8 +93,10 @@ void CaraEscenario(const C& c, uint16_t* destino, int32_t pitch, const uint8_t* 
         if (prof16 != nullptr) e.profundidad = prof16 + o;
         pintor();
     };
-    if (prof16 != nullptr) RecorreCara<ProfCara::PLANA, true>(c, f, pitch, span);
-    else RecorreCara<ProfCara::NINGUNA, true>(c, f, pitch, span);
+    if (prof16 != nullptr)
+        RecorreCara<ProfCara::PLANA, true>(c, f, pitch, span);
+    else
+        RecorreCara<ProfCara::NINGUNA, true>(c, f, pitch, span);
 }
 
 using CaraPunteros = CaraVertices<const RegistroVertice* const*, const RegistroUV*>;
@@ -100,7 +108,8 @@ bool GERaster::PintaPoligonoPlanoZ(uint32_t n, const RegistroVertice* esquinas, 
                                    uint32_t color, uint32_t modo, uint32_t* entradas, uint32_t tipo)
 {
     if (tipo > 3 || esquinas == nullptr || entradas == nullptr) return false;
-    const PintorRelleno pintor = SeleccionaRellenoEstricto(TablaRellenoBandas, GRUPO_BANDAS_ENTRADAS + int32_t(tipo), modo);
+    const PintorRelleno pintor =
+        SeleccionaRellenoEstricto(TablaRellenoBandas, GRUPO_BANDAS_ENTRADAS + int32_t(tipo), modo);
     const CaraCopia c{NumEsquinas(n), esquinas, nullptr};
     return CaraPlana<ProfCara::PALABRA>(c, 0, 1, c.n - 1, pintor, destino, pitch, color, entradas, nullptr);
 }
@@ -135,9 +144,8 @@ void GERaster::PintaPoligonoPlanoCopia(uint32_t n, const RegistroVertice* esquin
     CaraPlana16(c, 0, 1, c.n - 1, destino, pitch, color, modo, prof16, escribeZ);
 }
 
-void GERaster::PintaPoligonoPlanoMarcado(uint32_t n, const RegistroMarcado* esquinas, uint16_t* destino,
-                                         int32_t pitch, uint32_t color, uint32_t modo, uint16_t* prof16,
-                                         uint8_t escribeZ)
+void GERaster::PintaPoligonoPlanoMarcado(uint32_t n, const RegistroMarcado* esquinas, uint16_t* destino, int32_t pitch,
+                                         uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ)
 {
     if (esquinas == nullptr || n < 3 || n > uint32_t(MAX_ESQUINAS)) return;
     const CaraRegistros<RegistroMarcado> c{int32_t(n), esquinas};
@@ -153,18 +161,17 @@ void GERaster::PintaPoligonoEscenario(uint32_t n, const RegistroVertice* esquina
                                       uint32_t modo, uint16_t* prof16)
 {
     if (esquinas == nullptr || uvs == nullptr) return;
-    CaraEscenario(CaraCopia{NumEsquinas(n), esquinas, uvs}, destino, pitch, texeles, ancho, alto, sombra, bandas, filtro,
-                  modo, prof16);
+    CaraEscenario(CaraCopia{NumEsquinas(n), esquinas, uvs}, destino, pitch, texeles, ancho, alto, sombra, bandas,
+                  filtro, modo, prof16);
 }
 
-void GERaster::PintaPoligonoEscenarioUV(uint32_t n, const RegistroEscenario* esquinas, uint16_t* destino,
-                                        int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
-                                        const uint16_t* sombra, uint8_t bandas, int32_t filtro, uint32_t modo,
-                                        uint16_t* prof16)
+void GERaster::PintaPoligonoEscenarioUV(uint32_t n, const RegistroEscenario* esquinas, uint16_t* destino, int32_t pitch,
+                                        const uint8_t* texeles, int32_t ancho, int32_t alto, const uint16_t* sombra,
+                                        uint8_t bandas, int32_t filtro, uint32_t modo, uint16_t* prof16)
 {
     if (esquinas == nullptr) return;
-    CaraEscenario(CaraRegistros<RegistroEscenario>{NumEsquinas(n), esquinas}, destino, pitch, texeles, ancho, alto, sombra,
-                  bandas, filtro, modo, prof16);
+    CaraEscenario(CaraRegistros<RegistroEscenario>{NumEsquinas(n), esquinas}, destino, pitch, texeles, ancho, alto,
+                  sombra, bandas, filtro, modo, prof16);
 }
 
 namespace {

@@ -64,22 +64,24 @@ void GERaster::PintaPoligonoTextura(const GELienzo& l, int32_t cuenta, const Pun
     const PintorRelleno pintor = bandas ? SeleccionaRelleno(TablaRellenoBandas, GRUPO_BANDAS_TEXTURA + f, modo)
                                         : SeleccionaRelleno(TablaRellenoLineal, GRUPO_TEXTURA + f, modo);
     if (pintor == nullptr || uv == nullptr || !PreparaTexturaPoligono(cuenta, puntos, uv, textura)) return;
-    if (bandas) PreparaTexturaBandas(nivelFiltro);
-    else PreparaTextura(nivelFiltro);
+    if (bandas)
+        PreparaTexturaBandas(nivelFiltro);
+    else
+        PreparaTextura(nivelFiltro);
     CoordenadasSpan coords(m.x0);
     AtributosUV at{uv};
     PintaFilas(l, m, cuenta, puntos, at, [&](int32_t, uint16_t* fila, int32_t x, int32_t n) {
-                   coords.Pon();
-                   g_EstadoRelleno.destino = fila + x;
-                   g_EstadoRelleno.cuenta = n;
-                   pintor();
-               });
+        coords.Pon();
+        g_EstadoRelleno.destino = fila + x;
+        g_EstadoRelleno.cuenta = n;
+        pintor();
+    });
 }
 
 void GERaster::PintaPoligonoTexturaMascara(const GELienzo& l, int32_t cuenta, const PuntoPantalla* puntos,
                                            const RegistroTexturaPoligono* uv, const GETextura& textura,
-                                           const PuntoPantalla& origen, GEMascaraOclusion& mascara,
-                                           int32_t nivelFiltro, uint8_t soloCubiertos, uint32_t modo)
+                                           const PuntoPantalla& origen, GEMascaraOclusion& mascara, int32_t nivelFiltro,
+                                           uint8_t soloCubiertos, uint32_t modo)
 {
     MarcoPoligono m;
     if (!PreparaMarco(l, cuenta, puntos, false, m)) return;
@@ -94,8 +96,8 @@ void GERaster::PintaPoligonoTexturaMascara(const GELienzo& l, int32_t cuenta, co
     PreparaTextura(nivelFiltro);
     CoordenadasSpan coords(m.x0);
     AtributosUV at{uv};
-    PintaFilasMascara(l, m, cuenta, puntos, at, ox, oy, mascara,
-                      a, b, [&](int32_t, int32_t, int32_t) { coords.Pon(); });
+    PintaFilasMascara(l, m, cuenta, puntos, at, ox, oy, mascara, a, b,
+                      [&](int32_t, int32_t, int32_t) { coords.Pon(); });
 }
 
 void GERaster::PintaPoligonoTexturaMascaraEscalado(const GELienzo& l, int32_t cuenta, const PuntoPantalla* puntos,
@@ -117,6 +119,6 @@ void GERaster::PintaPoligonoTexturaMascaraEscalado(const GELienzo& l, int32_t cu
     PreparaTextura(nivelFiltro);
     CoordenadasSpan coords(m.x0);
     AtributosUV at{uv};
-    PintaFilasMascaraEscalada(l, m, cuenta, puntos, at, origen,
-                              k, paso, mascara, a, b, [&](int32_t, int32_t, int32_t) { coords.Pon(); });
+    PintaFilasMascaraEscalada(l, m, cuenta, puntos, at, origen, k, paso, mascara, a, b,
+                              [&](int32_t, int32_t, int32_t) { coords.Pon(); });
 }

@@ -25,10 +25,14 @@ inline uint16_t Aplica(uint32_t s, uint16_t d)
 template <int M>
 inline uint32_t AplicaPar(uint32_t s, uint32_t d)
 {
-    if constexpr (M == 1) return s;
-    else if constexpr (M == 2) return RestaColor565Par(d, s);
-    else if constexpr (M == 3 || M == 4) return MediaColor565Par(s, d);
-    else return SumaColor565Par(s, d);
+    if constexpr (M == 1)
+        return s;
+    else if constexpr (M == 2)
+        return RestaColor565Par(d, s);
+    else if constexpr (M == 3 || M == 4)
+        return MediaColor565Par(s, d);
+    else
+        return SumaColor565Par(s, d);
 }
 
 inline uint32_t LeePar(const uint16_t* d)

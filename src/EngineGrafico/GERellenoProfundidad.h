@@ -32,9 +32,12 @@ inline bool PasaEntrada(uint32_t entrada, uint32_t z) { return (entrada & 0xFFFF
 template <TipoEntrada T>
 inline void ActualizaEntrada(uint32_t& entrada, uint32_t z)
 {
-    if constexpr (T == ENTRADA_GUARDA) entrada = z;
-    else if constexpr (T == ENTRADA_ALTA) entrada = (entrada & 0xFFFFu) | (z & 0xFFFF0000u);
-    else if constexpr (T == ENTRADA_LIMPIA) entrada = 0xFFFFu;
+    if constexpr (T == ENTRADA_GUARDA)
+        entrada = z;
+    else if constexpr (T == ENTRADA_ALTA)
+        entrada = (entrada & 0xFFFFu) | (z & 0xFFFF0000u);
+    else if constexpr (T == ENTRADA_LIMPIA)
+        entrada = 0xFFFFu;
 }
 
 // Flat colour (low half of `color`) against the entries.

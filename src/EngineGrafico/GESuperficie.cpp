@@ -161,8 +161,8 @@ void GESuperficie::Borra(int32_t rojo, int32_t verde, int32_t azul)
     Desbloquea(v);
 }
 
-int32_t GESuperficie::CopiaGDI(int32_t dx, int32_t dy, GESuperficie& origen, int32_t sx, int32_t sy,
-                               int32_t ancho, int32_t alto, bool forzar)
+int32_t GESuperficie::CopiaGDI(int32_t dx, int32_t dy, GESuperficie& origen, int32_t sx, int32_t sy, int32_t ancho,
+                               int32_t alto, bool forzar)
 {
     if (!creada || !origen.creada) return 1;
     if (!RecortaEje(dx, sx, ancho, vista.ancho) || !RecortaEje(dy, sy, alto, vista.alto)) return 1;
@@ -195,8 +195,10 @@ int32_t GESuperficie::CopiaEscalada(const GERect& destino, GESuperficie& origen,
     if (!BloqueaPar(*this, vd, origen, vs)) return 1;
     const int32_t bppD = vd->bytesPixel, bppS = vs->bytesPixel;
     const bool directa = MismoFormato(*vd, *vs);
-    const int64_t y0 = std::max<int64_t>(destino.y, 0), y1 = std::min<int64_t>(int64_t(destino.y) + destino.alto, vd->alto);
-    const int64_t x0 = std::max<int64_t>(destino.x, 0), x1 = std::min<int64_t>(int64_t(destino.x) + destino.ancho, vd->ancho);
+    const int64_t y0 = std::max<int64_t>(destino.y, 0),
+                  y1 = std::min<int64_t>(int64_t(destino.y) + destino.alto, vd->alto);
+    const int64_t x0 = std::max<int64_t>(destino.x, 0),
+                  x1 = std::min<int64_t>(int64_t(destino.x) + destino.ancho, vd->ancho);
     for (int64_t y = y0; y < y1; ++y) {
         // Nearest sample, as a stretch without filtering takes it.
         const int64_t syl = rectOrigen.y + ((y - destino.y) * rectOrigen.alto) / destino.alto;
@@ -219,8 +221,7 @@ int32_t GESuperficie::CopiaRect(const GERect& destino, GESuperficie& origen, con
 {
     if (!creada || !origen.creada) return 1;
     auto dentro = [](const GERect& r, const GEVistaSuperficie& v) {
-        return r.ancho > 0 && r.alto > 0 && r.x >= 0 && r.y >= 0 && r.ancho <= v.ancho - r.x &&
-               r.alto <= v.alto - r.y;
+        return r.ancho > 0 && r.alto > 0 && r.x >= 0 && r.y >= 0 && r.ancho <= v.ancho - r.x && r.alto <= v.alto - r.y;
     };
     if (!dentro(destino, vista) || !dentro(rectOrigen, origen.vista)) return 1;
     return CopiaEscalada(destino, origen, rectOrigen);

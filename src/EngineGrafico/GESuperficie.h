@@ -65,8 +65,8 @@ public:
 
     // Copies a rectangle of another surface here, clipped against both, converting the pixel
     // format when the two differ. `forzar` copies bytes as they are even when the formats differ.
-    int32_t CopiaGDI(int32_t dx, int32_t dy, GESuperficie& origen, int32_t sx, int32_t sy,
-                     int32_t ancho, int32_t alto, bool forzar);
+    int32_t CopiaGDI(int32_t dx, int32_t dy, GESuperficie& origen, int32_t sx, int32_t sy, int32_t ancho, int32_t alto,
+                     bool forzar);
     // Copies a source rectangle onto a destination rectangle, scaled when the sizes differ. Both
     // must lie inside their surfaces and be non-empty; otherwise nothing is copied and 1 returned.
     int32_t CopiaRect(const GERect& destino, GESuperficie& origen, const GERect& rectOrigen);

@@ -31,8 +31,7 @@ void GESuperficieMemoria::DesbloqueaSuperficie()
     vista.pixeles = nullptr;
 }
 
-int32_t GESuperficieMemoria::LeeFormato(int32_t ancho, int32_t alto, int32_t bits, uint32_t r, uint32_t g,
-                                        uint32_t b)
+int32_t GESuperficieMemoria::LeeFormato(int32_t ancho, int32_t alto, int32_t bits, uint32_t r, uint32_t g, uint32_t b)
 {
     GEVistaSuperficie v;
     v.ancho = ancho;

@@ -125,8 +125,10 @@ void TexturaPixel()
             dibuja = C == FUERA ? b != 2 : b == 2;
         }
         if constexpr (Z) {
-            if (z < int32_t(*p)) *p = static_cast<uint16_t>(z);
-            else dibuja = false;
+            if (z < int32_t(*p))
+                *p = static_cast<uint16_t>(z);
+            else
+                dibuja = false;
             ++p;
         }
         if (dibuja) {
@@ -160,8 +162,10 @@ void TexturaPares()
     auto uno = [&] {
         bool dibuja = true;
         if constexpr (Z) {
-            if (z < int32_t(*p)) *p = static_cast<uint16_t>(z);
-            else dibuja = false;
+            if (z < int32_t(*p))
+                *p = static_cast<uint16_t>(z);
+            else
+                dibuja = false;
             z += e.dz;
             ++p;
         }
@@ -222,42 +226,68 @@ void TexturaPares()
 template <int G, int M>
 constexpr PintorRelleno EntradaLineal()
 {
-    if constexpr (G == 4 || G == 6) return &PlanoPares<M, false, false>;
-    else if constexpr (G == 5) return &PlanoPares<M, true, false>;
-    else if constexpr (G == 7) return &PlanoPares<M, true, true>;
-    else if constexpr (G == 8) return &PlanoMascara<M, false>;
-    else if constexpr (G == 9) return &PlanoMascara<M, true>;
-    else if constexpr (G == 10) return &TexturaPixel<Lineal, M, false, false, FUERA>;
-    else if constexpr (G == 11) return &TexturaPixel<Lineal, M, false, false, DENTRO>;
-    else if constexpr (G == 12) return &TexturaPixel<Lineal, M, false, true, FUERA>;
-    else if constexpr (G == 13) return &TexturaPixel<Lineal, M, false, true, DENTRO>;
-    else if constexpr (G == 16 || G == 20) return &TexturaPixel<Lineal, M, false, true, SIN_MASCARA>;
-    else if constexpr (G == 17 || G == 21) return &TexturaPixel<Lineal, M, true, true, SIN_MASCARA>;
-    else if constexpr (G == 18) return &TexturaPares<Lineal, M, false>;
-    else if constexpr (G == 19) return &TexturaPares<Lineal, M, true>;
-    else return nullptr;
+    if constexpr (G == 4 || G == 6)
+        return &PlanoPares<M, false, false>;
+    else if constexpr (G == 5)
+        return &PlanoPares<M, true, false>;
+    else if constexpr (G == 7)
+        return &PlanoPares<M, true, true>;
+    else if constexpr (G == 8)
+        return &PlanoMascara<M, false>;
+    else if constexpr (G == 9)
+        return &PlanoMascara<M, true>;
+    else if constexpr (G == 10)
+        return &TexturaPixel<Lineal, M, false, false, FUERA>;
+    else if constexpr (G == 11)
+        return &TexturaPixel<Lineal, M, false, false, DENTRO>;
+    else if constexpr (G == 12)
+        return &TexturaPixel<Lineal, M, false, true, FUERA>;
+    else if constexpr (G == 13)
+        return &TexturaPixel<Lineal, M, false, true, DENTRO>;
+    else if constexpr (G == 16 || G == 20)
+        return &TexturaPixel<Lineal, M, false, true, SIN_MASCARA>;
+    else if constexpr (G == 17 || G == 21)
+        return &TexturaPixel<Lineal, M, true, true, SIN_MASCARA>;
+    else if constexpr (G == 18)
+        return &TexturaPares<Lineal, M, false>;
+    else if constexpr (G == 19)
+        return &TexturaPares<Lineal, M, true>;
+    else
+        return nullptr;
 }
 
 template <int G, int M>
 constexpr PintorRelleno EntradaBandas()
 {
-    if constexpr (G == 2 || G == 6) return &TexturaPixel<Bandas, M, false, true, SIN_MASCARA>;
-    else if constexpr (G == 3 || G == 7) return &TexturaPixel<Bandas, M, true, true, SIN_MASCARA>;
-    else if constexpr (G == 4) return &TexturaPares<Bandas, M, false>;
-    else if constexpr (G == 5) return &TexturaPares<Bandas, M, true>;
-    else if constexpr (G == 8) return &PlanoEntradas<M, ENTRADA_GUARDA>;
-    else if constexpr (G == 9) return &PlanoEntradas<1, ENTRADA_LIMPIA>;  // no pixel: one routine
-    else if constexpr (G == 10) return &PlanoEntradas<M, ENTRADA_PRUEBA>;
-    else if constexpr (G == 11) return &PlanoEntradas<M, ENTRADA_ALTA>;
-    else return nullptr;
+    if constexpr (G == 2 || G == 6)
+        return &TexturaPixel<Bandas, M, false, true, SIN_MASCARA>;
+    else if constexpr (G == 3 || G == 7)
+        return &TexturaPixel<Bandas, M, true, true, SIN_MASCARA>;
+    else if constexpr (G == 4)
+        return &TexturaPares<Bandas, M, false>;
+    else if constexpr (G == 5)
+        return &TexturaPares<Bandas, M, true>;
+    else if constexpr (G == 8)
+        return &PlanoEntradas<M, ENTRADA_GUARDA>;
+    else if constexpr (G == 9)
+        return &PlanoEntradas<1, ENTRADA_LIMPIA>;  // no pixel: one routine
+    else if constexpr (G == 10)
+        return &PlanoEntradas<M, ENTRADA_PRUEBA>;
+    else if constexpr (G == 11)
+        return &PlanoEntradas<M, ENTRADA_ALTA>;
+    else
+        return nullptr;
 }
 
 template <TipoEntrada T, int G, int M>
 constexpr PintorRelleno EntradaMalla()
 {
-    if constexpr (G == 1) return &TexturaEntradas<M, T, false>;
-    else if constexpr (G == 3) return &TexturaEntradas<M, T, true>;
-    else return nullptr;
+    if constexpr (G == 1)
+        return &TexturaEntradas<M, T, false>;
+    else if constexpr (G == 3)
+        return &TexturaEntradas<M, T, true>;
+    else
+        return nullptr;
 }
 
 // Modes 3 and 4 share the mode 3 filler.
@@ -285,6 +315,9 @@ constexpr TablaRellenoM HazMalla(std::index_sequence<I...>)
 
 const TablaRelleno TablaRellenoLineal = HazLineal(std::make_index_sequence<5 * NUM_GRUPOS_LINEAL>());
 const TablaRellenoB TablaRellenoBandas = HazBandas(std::make_index_sequence<5 * NUM_GRUPOS_BANDAS>());
-const TablaRellenoM TablaRellenoMallaEscribeZ = HazMalla<ENTRADA_GUARDA>(std::make_index_sequence<5 * NUM_GRUPOS_MALLA>());
-const TablaRellenoM TablaRellenoMallaPruebaZ = HazMalla<ENTRADA_PRUEBA>(std::make_index_sequence<5 * NUM_GRUPOS_MALLA>());
-const TablaRellenoM TablaRellenoMallaEscribeAlta = HazMalla<ENTRADA_ALTA>(std::make_index_sequence<5 * NUM_GRUPOS_MALLA>());
+const TablaRellenoM TablaRellenoMallaEscribeZ =
+    HazMalla<ENTRADA_GUARDA>(std::make_index_sequence<5 * NUM_GRUPOS_MALLA>());
+const TablaRellenoM TablaRellenoMallaPruebaZ =
+    HazMalla<ENTRADA_PRUEBA>(std::make_index_sequence<5 * NUM_GRUPOS_MALLA>());
+const TablaRellenoM TablaRellenoMallaEscribeAlta =
+    HazMalla<ENTRADA_ALTA>(std::make_index_sequence<5 * NUM_GRUPOS_MALLA>());

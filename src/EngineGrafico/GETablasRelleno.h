@@ -16,16 +16,16 @@
 
 // Groups of the linear-layout table (textured groups address texels as row * 256 + column).
 enum GrupoRellenoLineal : int32_t {
-    GRUPO_PLANO = 4,             // flat colour, pixels in pairs
-    GRUPO_PLANO_Z = 5,           // + 16-bit depth test
-    GRUPO_PLANO_ZW = 7,          // + depth test and write (6 repeats 4)
-    GRUPO_PLANO_VISIBLE = 8,     // flat through the coverage row: where the byte is 0
-    GRUPO_PLANO_CUBIERTO = 9,    // flat through the coverage row: where the byte is not 0
-    GRUPO_TEXTURA_FUERA = 10,    // textured through the coverage row: skips bytes of 2
-    GRUPO_TEXTURA_DENTRO = 11,   // textured through the coverage row: only bytes of 2
-    GRUPO_TEXTURA_FILTRO = 16,   // textured with the 5-tap filter, per pixel (20 repeats it)
-    GRUPO_TEXTURA_FILTRO_Z = 17, // + 16-bit depth test and write (21 repeats it)
-    GRUPO_TEXTURA = 18,          // textured, pairs; 19 with depth; 20, 21 the filtered pair
+    GRUPO_PLANO = 4,  // flat colour, pixels in pairs
+    GRUPO_PLANO_Z = 5,  // + 16-bit depth test
+    GRUPO_PLANO_ZW = 7,  // + depth test and write (6 repeats 4)
+    GRUPO_PLANO_VISIBLE = 8,  // flat through the coverage row: where the byte is 0
+    GRUPO_PLANO_CUBIERTO = 9,  // flat through the coverage row: where the byte is not 0
+    GRUPO_TEXTURA_FUERA = 10,  // textured through the coverage row: skips bytes of 2
+    GRUPO_TEXTURA_DENTRO = 11,  // textured through the coverage row: only bytes of 2
+    GRUPO_TEXTURA_FILTRO = 16,  // textured with the 5-tap filter, per pixel (20 repeats it)
+    GRUPO_TEXTURA_FILTRO_Z = 17,  // + 16-bit depth test and write (21 repeats it)
+    GRUPO_TEXTURA = 18,  // textured, pairs; 19 with depth; 20, 21 the filtered pair
     NUM_GRUPOS_LINEAL = 22,
 };
 
@@ -34,10 +34,10 @@ enum GrupoRellenoLineal : int32_t {
 // (GERellenoProfundidad.h), one per update of a passing entry, in the order of the kind numbers
 // 0 to 3 that the flat mesh polygons take.
 enum GrupoRellenoBandas : int32_t {
-    GRUPO_BANDAS_FILTRO = 2,     // filtered, per pixel; 3 with depth (6, 7 repeat them)
-    GRUPO_BANDAS_TEXTURA = 4,    // pairs; 5 with depth
-    GRUPO_BANDAS_ENTRADAS = 8,   // flat, 32-bit entries: 8 store, 9 reset (no pixel), 10 test only,
-                                 // 11 keep the depth and store the second value
+    GRUPO_BANDAS_FILTRO = 2,  // filtered, per pixel; 3 with depth (6, 7 repeat them)
+    GRUPO_BANDAS_TEXTURA = 4,  // pairs; 5 with depth
+    GRUPO_BANDAS_ENTRADAS = 8,  // flat, 32-bit entries: 8 store, 9 reset (no pixel), 10 test only,
+    // 11 keep the depth and store the second value
     NUM_GRUPOS_BANDAS = 12,
 };
 

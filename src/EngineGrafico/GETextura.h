@@ -22,7 +22,7 @@ inline bool NombresIgualesSinCaso(const char* a, const char* b, size_t maximo)
 }
 
 struct GETextura {
-    static constexpr int32_t kPaso = 256;       // row pitch of every texture
+    static constexpr int32_t kPaso = 256;  // row pitch of every texture
     static constexpr uint32_t kEntrelazada = 1;  // flags: the texels are in the banded page layout
 
     uint32_t flags = 0;

@@ -51,9 +51,12 @@ void GETransformacion::ProyectaEntero(int32_t salida[2], const float p[3]) const
     for (int i = 0; i < 2; ++i) {
         // Screen coordinates far outside the 32-bit range are pinned to its ends.
         const float f = std::floor(s[i]);
-        if (!(f > -2147483648.0f)) salida[i] = INT32_MIN;
-        else if (!(f < 2147483648.0f)) salida[i] = INT32_MAX;
-        else salida[i] = static_cast<int32_t>(f);
+        if (!(f > -2147483648.0f))
+            salida[i] = INT32_MIN;
+        else if (!(f < 2147483648.0f))
+            salida[i] = INT32_MAX;
+        else
+            salida[i] = static_cast<int32_t>(f);
     }
 }
 
@@ -67,7 +70,4 @@ void GETransformacion::Desproyecta(float salida[3], const float s[2], float z) c
     salida[2] = z;
 }
 
-float GETransformacion::Profundidad(const float p[3]) const
-{
-    return -m3 * p[0] - m4 * p[1] + m5 * p[2] + origen[2];
-}
+float GETransformacion::Profundidad(const float p[3]) const { return -m3 * p[0] - m4 * p[1] + m5 * p[2] + origen[2]; }

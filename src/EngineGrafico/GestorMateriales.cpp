@@ -153,8 +153,10 @@ void GestorMateriales::Entrelaza()
             if (!pagina->Contiene(m.texels)) continue;
             const uint32_t d = static_cast<uint32_t>(m.texels - base);
             m.texels = base + (aEntrelazado ? GEPaginaTexturas::AEntrelazado(d) : GEPaginaTexturas::APlano(d));
-            if (aEntrelazado) m.flags |= GETextura::kEntrelazada;
-            else m.flags &= ~GETextura::kEntrelazada;
+            if (aEntrelazado)
+                m.flags |= GETextura::kEntrelazada;
+            else
+                m.flags &= ~GETextura::kEntrelazada;
         }
     }
     entrelazado = aEntrelazado ? 1 : 0;

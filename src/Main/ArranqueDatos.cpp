@@ -38,8 +38,7 @@ const char* Carpeta(const char* carpeta) { return carpeta != nullptr ? carpeta :
 bool ExisteEnDisco(const std::string& ruta)
 {
     Fichero* prueba = g_SistemaFicheros->AbreDirecto(ruta.c_str(), 0);
-    if (prueba == nullptr)
-        return false;
+    if (prueba == nullptr) return false;
     g_SistemaFicheros->CierraFichero(prueba);
     return true;
 }
@@ -62,17 +61,15 @@ bool PideSegundoPack()
 
 int32_t BuscaSegundoPack(const Instalacion* instalacion)
 {
-    const std::string enInstalacion = std::string(Carpeta(instalacion->GetDirIns())) + SistemaFicheros::NOMBRE_SEGUNDO_PACK;
-    if (ExisteEnDisco(enInstalacion))
-        return MontaSegundoPack(enInstalacion);
+    const std::string enInstalacion =
+        std::string(Carpeta(instalacion->GetDirIns())) + SistemaFicheros::NOMBRE_SEGUNDO_PACK;
+    if (ExisteEnDisco(enInstalacion)) return MontaSegundoPack(enInstalacion);
     // The disc folder is looked at until the file is there or the player gives up. Headless the
     // box answers Cancel at once, so a missing pack ends start-up instead of waiting.
     const std::string enDisco = std::string(Carpeta(instalacion->GetDirCd())) + SistemaFicheros::NOMBRE_SEGUNDO_PACK;
     for (;;) {
-        if (ExisteEnDisco(enDisco))
-            return MontaSegundoPack(enDisco);
-        if (!PideSegundoPack())
-            return 1;
+        if (ExisteEnDisco(enDisco)) return MontaSegundoPack(enDisco);
+        if (!PideSegundoPack()) return 1;
     }
 }
 
@@ -81,15 +78,13 @@ int32_t BuscaSegundoPack(const Instalacion* instalacion)
 void CreaGestorFicherosDatos()
 {
     g_GestorFicherosDatos = new (std::nothrow) GestorFicherosDatos;
-    if (g_GestorFicherosDatos != nullptr)
-        g_GestorFicherosDatos->Inicializa();
+    if (g_GestorFicherosDatos != nullptr) g_GestorFicherosDatos->Inicializa();
 }
 
 int32_t CreaSistemaFicheros(int32_t estado, const Instalacion* instalacion)
 {
     g_SistemaFicheros = new (std::nothrow) SistemaFicheros;
-    if (g_SistemaFicheros == nullptr)
-        return 1;
+    if (g_SistemaFicheros == nullptr) return 1;
     s_carpetas.PonInstalacion(instalacion);
     g_SistemaFicheros->PonFuenteCarpetas(&s_carpetas);
     SistemaFicheros::PonFuncionAviso(AvisaFicheroAbierto);
@@ -100,16 +95,13 @@ int32_t CreaSistemaFicheros(int32_t estado, const Instalacion* instalacion)
 
 int32_t CargaDatosIniciales(int32_t estado, const Instalacion* instalacion)
 {
-    if (estado != 0)
-        return estado;
-    if (g_SistemaFicheros == nullptr || instalacion == nullptr)
-        return 1;
+    if (estado != 0) return estado;
+    if (g_SistemaFicheros == nullptr || instalacion == nullptr) return 1;
     const std::string primerPack = std::string(Carpeta(instalacion->GetDirIns())) + kPrimerPack;
     g_SistemaFicheros->Monta(primerPack.c_str(), false);
 
     g_TablaTextos = new (std::nothrow) TablaTextos;
-    if (g_TablaTextos == nullptr || g_TablaTextos->Carga(TablaTextos::RUTA_GLOBAL) != 0)
-        return 1;
+    if (g_TablaTextos == nullptr || g_TablaTextos->Carga(TablaTextos::RUTA_GLOBAL) != 0) return 1;
     return BuscaSegundoPack(instalacion);
 }
 
@@ -136,10 +128,8 @@ bool IsModoEspecialConfiguracion() { return g_Configuracion != nullptr && g_Conf
 int32_t CreaParametrosGlobales(int32_t estado)
 {
     g_ParGlobal = new (std::nothrow) ParGlobal;
-    if (g_ParGlobal == nullptr)
-        return 1;
-    if (estado == 0)
-        estado = g_ParGlobal->Inicializa();
+    if (g_ParGlobal == nullptr) return 1;
+    if (estado == 0) estado = g_ParGlobal->Inicializa();
     // The load screen that follows the parameters joins here with the missions subsystem.
     return estado;
 }
@@ -152,30 +142,25 @@ void GrabaConfiguracionCambiada()
 
 void LiberaTablaTextos()
 {
-    if (g_TablaTextos != nullptr)
-        g_TablaTextos->Libera();
+    if (g_TablaTextos != nullptr) g_TablaTextos->Libera();
     Borra(g_TablaTextos);
 }
 
 void LiberaParametrosGlobales()
 {
-    if (g_ParGlobal != nullptr && g_ParGlobal->IsCargado())
-        g_ParGlobal->Libera();
+    if (g_ParGlobal != nullptr && g_ParGlobal->IsCargado()) g_ParGlobal->Libera();
     Borra(g_ParGlobal);
 }
 
 void LiberacionesFinalesDatos()
 {
     // Releasing the options writes them once more when they are still marked changed.
-    if (g_Configuracion != nullptr)
-        g_Configuracion->Libera();
+    if (g_Configuracion != nullptr) g_Configuracion->Libera();
     Borra(g_Configuracion);
-    if (g_ConfigFuentes != nullptr)
-        g_ConfigFuentes->Libera();
+    if (g_ConfigFuentes != nullptr) g_ConfigFuentes->Libera();
     Borra(g_ConfigFuentes);
     LiberaVariables();
-    if (g_SistemaFicheros != nullptr)
-        g_SistemaFicheros->Libera();
+    if (g_SistemaFicheros != nullptr) g_SistemaFicheros->Libera();
     Borra(g_SistemaFicheros);
     SistemaFicheros::PonFuncionAviso(nullptr);
     s_carpetas.PonInstalacion(nullptr);
@@ -183,7 +168,6 @@ void LiberacionesFinalesDatos()
 
 void TerminaGestorFicherosDatos()
 {
-    if (g_GestorFicherosDatos != nullptr)
-        g_GestorFicherosDatos->Termina();
+    if (g_GestorFicherosDatos != nullptr) g_GestorFicherosDatos->Termina();
     Borra(g_GestorFicherosDatos);
 }

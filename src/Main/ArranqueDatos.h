@@ -34,8 +34,8 @@ bool IsModoEspecialConfiguracion();
 int32_t CreaParametrosGlobales(int32_t estado);
 
 // Shutdown, each at its own place in the order.
-void GrabaConfiguracionCambiada();     // the options, when changed
+void GrabaConfiguracionCambiada();  // the options, when changed
 void LiberaTablaTextos();
 void LiberaParametrosGlobales();
-void LiberacionesFinalesDatos();       // options, fonts, variables, file system
+void LiberacionesFinalesDatos();  // options, fonts, variables, file system
 void TerminaGestorFicherosDatos();

@@ -9,7 +9,6 @@ void CargaLibreriaEfectos(GELibreriaFX& libreria, const OpcionesLinea* opciones)
 {
     constexpr size_t kMaximoNombre = 49;
     std::string fichero;
-    if (PalabraUnica(opciones, "FXFile", fichero, kMaximoNombre) && libreria.Carga(fichero.c_str()) == 0)
-        return;
+    if (PalabraUnica(opciones, "FXFile", fichero, kMaximoNombre) && libreria.Carga(fichero.c_str()) == 0) return;
     libreria.Carga(GELibreriaFX::FICHERO_DEFECTO);
 }

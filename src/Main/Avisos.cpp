@@ -30,14 +30,11 @@ void SetFuncionPreviaAviso(FuncionPreviaAviso funcion) { s_funcionPrevia = funci
 
 void MuestraAsercion(const char* texto)
 {
-    if (texto == nullptr)
-        texto = "";
-    if (s_funcionPrevia != nullptr)
-        s_funcionPrevia();
+    if (texto == nullptr) texto = "";
+    if (s_funcionPrevia != nullptr) s_funcionPrevia();
     const int32_t respuesta = plataforma::MuestraMensaje(texto, "Assert Error", kEstiloAsercion);
     switch (respuesta) {
-    case kIdIgnorar:
-        return;
+    case kIdIgnorar: return;
     case kIdReintentar:
         // Retry would break into a debugger. A bare trap with no debugger attached would end the
         // program with no orderly stop, so the text goes to the debugger's output instead and
@@ -45,8 +42,7 @@ void MuestraAsercion(const char* texto)
         plataforma::SalidaDepuracion(texto);
         return;
     case kIdAbortar:
-    default:
-        Aborta();
+    default: Aborta();
     }
 }
 

@@ -30,8 +30,7 @@ void DrenaMensajes()
     plataforma::EventoPlataforma evento;
     while (plataforma::SacaEvento(evento)) {
         MensajeVentana mensaje;
-        if (!TraduceEvento(evento, mensaje))
-            continue;
+        if (!TraduceEvento(evento, mensaje)) continue;
         if (mensaje.mensaje == wm::QUIT) {
             s_finBucle = true;
             return;
@@ -45,11 +44,9 @@ void DrenaMensajes()
 // turn after it once they join the program.
 void ActualizaFotograma()
 {
-    if (g_VentanaPrincipal != nullptr)
-        g_VentanaPrincipal->Actualiza();
+    if (g_VentanaPrincipal != nullptr) g_VentanaPrincipal->Actualiza();
     ActualizaEntrada();
-    if (g_GestorAplicacion != nullptr)
-        g_GestorAplicacion->Actualiza();
+    if (g_GestorAplicacion != nullptr) g_GestorAplicacion->Actualiza();
 }
 
 // The presenting time is kept as a running average in the application: the new value alone at
@@ -68,8 +65,7 @@ void PresentaFotograma(GEDispositivoGrafico& dispositivo)
 // window refuses it, so the request is offered again every turn until it is taken.
 void ReofreceCierrePorSenal()
 {
-    if (s_salidaPedida || !plataforma::SalidaSolicitadaPorSenal())
-        return;
+    if (s_salidaPedida || !plataforma::SalidaSolicitadaPorSenal()) return;
     if (g_VentanaPrincipal == nullptr) {
         PedirSalida();
         return;
@@ -83,8 +79,7 @@ void ReofreceCierrePorSenal()
 // A screenshot that cannot be written is not asked again: the request is for this frame.
 void EscribeFotogramas(const GEVistaSuperficie* vista)
 {
-    if (vista == nullptr)
-        return;
+    if (vista == nullptr) return;
     if (s_capturaPedida) {
         EscribeCaptura(*vista);
         s_capturaPedida = false;
@@ -98,8 +93,7 @@ void EscribeFotogramas(const GEVistaSuperficie* vista)
 // The application draws a screen this turn: counted, with the screen's kind.
 void CuentaPantallaPintada()
 {
-    if (g_GestorAplicacion->GetPantallaActual() == nullptr)
-        return;
+    if (g_GestorAplicacion->GetPantallaActual() == nullptr) return;
     ++s_estadisticas.turnosConPantalla;
     s_estadisticas.ultimaPantalla = g_GestorAplicacion->GetTipoActual();
 }
@@ -111,16 +105,13 @@ void CuentaPantallaPintada()
 // drawing paced the frame.
 bool PintaFotograma(const OpcionesBucle& opciones)
 {
-    if (g_VentanaPrincipal == nullptr)
-        return false;
+    if (g_VentanaPrincipal == nullptr) return false;
     GEDispositivoGrafico& dispositivo = g_VentanaPrincipal->GetDispositivo();
-    if (dispositivo.GetModo().bits == 0)
-        return false;
+    if (dispositivo.GetModo().bits == 0) return false;
     GELienzo lienzo;
     lienzo.InicializaSuperficie(&dispositivo.GetBackBuffer());
     GEVistaSuperficie* vista = nullptr;
-    if (dispositivo.BloqueaPantalla(vista) != 0)
-        vista = nullptr;
+    if (dispositivo.BloqueaPantalla(vista) != 0) vista = nullptr;
     bool pintado = false;
     if (!opciones.pruebasPellam && g_GestorAplicacion != nullptr) {
         CuentaPantallaPintada();
@@ -182,10 +173,8 @@ int32_t BombeaMensajes()
     DrenaMensajes();
     // While input is recorded or played back, its frames belong to the loop alone: a pump during a
     // long operation would add frames the recording does not have.
-    if (g_GestorRaton == nullptr)
-        return 0;
-    if (g_GestorRaton->GetModo() != GestorRaton::MODO_VIVO)
-        return g_GestorRaton->GetModo();
+    if (g_GestorRaton == nullptr) return 0;
+    if (g_GestorRaton->GetModo() != GestorRaton::MODO_VIVO) return g_GestorRaton->GetModo();
     g_GestorRaton->Actualiza();
     return 0;  // the mouse manager's step has no result of its own
 }
@@ -195,8 +184,7 @@ bool EjecutaTurno(const OpcionesBucle& opciones)
     ++s_estadisticas.turnos;
     DrenaMensajes();
     ReofreceCierrePorSenal();
-    if (!opciones.pruebasPellam)
-        ActualizaFotograma();
+    if (!opciones.pruebasPellam) ActualizaFotograma();
     const bool pausado = PintaFotograma(opciones);
     if (opciones.headless && !pausado) {
         // Headless, when no application drawing paced the frame (none exists, "PruebasPellam"
@@ -204,14 +192,12 @@ bool EjecutaTurno(const OpcionesBucle& opciones)
         // only waits for input and signals.
         plataforma::Duerme(1);
     }
-    if (s_salidaPedida)
-        plataforma::PostSalida();
+    if (s_salidaPedida) plataforma::PostSalida();
     return !s_finBucle;
 }
 
 void EjecutaBuclePrincipal(const OpcionesBucle& opciones)
 {
     // A quit message already taken by `BombeaMensajes` during start-up ends the loop after one turn.
-    while (EjecutaTurno(opciones)) {
-    }
+    while (EjecutaTurno(opciones)) {}
 }

@@ -39,7 +39,7 @@ int32_t BombeaMensajes();
 struct EstadisticasBucle {
     int64_t turnos = 0;
     int64_t turnosConPantalla = 0;  // turns in which the application drew a current screen
-    int32_t ultimaPantalla = 0;     // the kind of the screen drawn last
+    int32_t ultimaPantalla = 0;  // the kind of the screen drawn last
 };
 const EstadisticasBucle& GetEstadisticasBucle();
 
@@ -50,7 +50,7 @@ void ReiniciaEstadoBucle();
 // Start-up's switches for the loop.
 struct OpcionesBucle {
     bool pruebasPellam = false;  // the loop runs no updates and no application drawing
-    bool headless = false;       // nothing draws: the loop yields a little every turn
+    bool headless = false;  // nothing draws: the loop yields a little every turn
 };
 
 // One loop turn; false once the quit message has been taken (that turn still ran whole).

@@ -9,18 +9,21 @@
 
 namespace {
 
-void CopiaNombre(char* destino, const char* origen) {
+void CopiaNombre(char* destino, const char* origen)
+{
     std::snprintf(destino, CabeceraGrabacion::LONGITUD_NOMBRE + 1, "%s", origen != nullptr ? origen : "");
 }
 
-bool EscribeTexto(Fichero& fichero, const char* texto) {
+bool EscribeTexto(Fichero& fichero, const char* texto)
+{
     const int32_t largo = static_cast<int32_t>(std::strlen(texto));
     return fichero.Escribe(texto, largo) == largo;
 }
 
 }  // namespace
 
-void CabeceraGrabacion::Toma(const char* carpeta, const char* fichero, bool scroll, bool terminalControl) {
+void CabeceraGrabacion::Toma(const char* carpeta, const char* fichero, bool scroll, bool terminalControl)
+{
     CopiaNombre(carpetaMision, carpeta);
     CopiaNombre(ficheroMision, fichero);
     scrollEnMargenes = scroll;
@@ -28,11 +31,13 @@ void CabeceraGrabacion::Toma(const char* carpeta, const char* fichero, bool scro
     if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->GetAjustesPantalla(pantalla);
 }
 
-void CabeceraGrabacion::Aplica() const {
+void CabeceraGrabacion::Aplica() const
+{
     if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->SetAjustesPantalla(pantalla);
 }
 
-bool CabeceraGrabacion::Escribe(Fichero& fichero) const {
+bool CabeceraGrabacion::Escribe(Fichero& fichero) const
+{
     char linea[700];
     bool bien = true;
     std::snprintf(linea, sizeof linea, "%s\r\n", carpetaMision);
@@ -50,7 +55,8 @@ bool CabeceraGrabacion::Escribe(Fichero& fichero) const {
     return bien;
 }
 
-void CabeceraGrabacion::Lee(LectorLineas& lector) {
+void CabeceraGrabacion::Lee(LectorLineas& lector)
+{
     std::string linea;
     if (lector.Lee(linea) && !linea.empty()) CopiaNombre(carpetaMision, linea.c_str());
     if (lector.Lee(linea) && !linea.empty()) CopiaNombre(ficheroMision, linea.c_str());

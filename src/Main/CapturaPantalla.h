@@ -20,5 +20,4 @@ int32_t EscribeCaptura(const GEVistaSuperficie& vista, std::string* nombre = nul
 std::string RutaFotogramaGrabado(const char* prefijo, int32_t numero, int32_t fotograma);
 
 // Writes a recorded frame, over an old one even when that one is read-only. 1 on success.
-int32_t EscribeFotogramaGrabado(const GEVistaSuperficie& vista, const char* prefijo, int32_t numero,
-                                int32_t fotograma);
+int32_t EscribeFotogramaGrabado(const GEVistaSuperficie& vista, const char* prefijo, int32_t numero, int32_t fotograma);

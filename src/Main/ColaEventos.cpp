@@ -9,7 +9,8 @@
 ColaEventos* g_ColaEventos = nullptr;
 ServiciosEntrada* g_ServiciosEntrada = nullptr;
 
-ColaEventos::ColaEventos() {
+ColaEventos::ColaEventos()
+{
     try {
         entrantes.reserve(CAPACIDAD_INICIAL);
         despacho.reserve(CAPACIDAD_INICIAL);
@@ -21,7 +22,8 @@ ColaEventos::ColaEventos() {
 
 bool ColaEventos::Admite() const { return g_ServiciosEntrada != nullptr && g_ServiciosEntrada->IsEntradaActiva(); }
 
-bool ColaEventos::Anade(const EventoInput& evento) {
+bool ColaEventos::Anade(const EventoInput& evento)
+{
     if (!Admite()) return true;
     EventoInput copia = evento;
     copia.clase = CLASE_EVENTO;
@@ -29,7 +31,8 @@ bool ColaEventos::Anade(const EventoInput& evento) {
     return true;
 }
 
-bool ColaEventos::AnadeClase(int32_t clase) {
+bool ColaEventos::AnadeClase(int32_t clase)
+{
     if (!Admite()) return true;
     EventoInput registro;
     registro.clase = clase;
@@ -37,7 +40,8 @@ bool ColaEventos::AnadeClase(int32_t clase) {
     return true;
 }
 
-void ColaEventos::Procesa(GrabadorInput* grabador) {
+void ColaEventos::Procesa(GrabadorInput* grabador)
+{
     ServiciosEntrada* app = g_ServiciosEntrada;
     if (app == nullptr) return;
     if (grabador != nullptr && g_Puntero != nullptr && g_Puntero->IsActivo()) {
@@ -52,19 +56,19 @@ void ColaEventos::Procesa(GrabadorInput* grabador) {
     despacho.swap(entrantes);
     for (const EventoInput& evento : despacho) {
         switch (evento.clase) {
-            case CLASE_EVENTO:
-                app->ProcesaEvento(evento);
-                if (grabador != nullptr) grabador->GrabaEvento(evento);
-                break;
-            case CLASE_PERDIDA_CAPTURA:
-                app->PierdeCaptura();
-                if (grabador != nullptr) grabador->GrabaPerdidaCaptura();
-                break;
-            case CLASE_SALIDA_RATON:
-                app->SaleRaton();
-                if (grabador != nullptr) grabador->GrabaSalidaRaton();
-                break;
-            default: break;
+        case CLASE_EVENTO:
+            app->ProcesaEvento(evento);
+            if (grabador != nullptr) grabador->GrabaEvento(evento);
+            break;
+        case CLASE_PERDIDA_CAPTURA:
+            app->PierdeCaptura();
+            if (grabador != nullptr) grabador->GrabaPerdidaCaptura();
+            break;
+        case CLASE_SALIDA_RATON:
+            app->SaleRaton();
+            if (grabador != nullptr) grabador->GrabaSalidaRaton();
+            break;
+        default: break;
         }
     }
     despacho.clear();

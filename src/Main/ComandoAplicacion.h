@@ -19,7 +19,8 @@ public:
 class TextoComando {
 public:
     TextoComando() = default;
-    explicit TextoComando(const char* texto) {
+    explicit TextoComando(const char* texto)
+    {
         if (texto) texto_ = texto;
     }
     const char* Get() const { return texto_ ? texto_->c_str() : nullptr; }
@@ -48,7 +49,8 @@ private:
 class ComandoIniciaMision : public ComandoDeAplicacion {
 public:
     ComandoIniciaMision(GestorAplicacion& app, const char* carpeta, const char* fichero, uint8_t soloBriefing)
-        : ComandoDeAplicacion(app), carpeta_(carpeta), fichero_(fichero), soloBriefing_(soloBriefing) {}
+        : ComandoDeAplicacion(app), carpeta_(carpeta), fichero_(fichero), soloBriefing_(soloBriefing)
+    {}
     void Ejecuta() override;
 
 private:
@@ -59,7 +61,8 @@ private:
 class ComandoIniciaMisionRed : public ComandoDeAplicacion {
 public:
     ComandoIniciaMisionRed(GestorAplicacion& app, const char* carpeta, const char* fichero)
-        : ComandoDeAplicacion(app), carpeta_(carpeta), fichero_(fichero) {}
+        : ComandoDeAplicacion(app), carpeta_(carpeta), fichero_(fichero)
+    {}
     void Ejecuta() override;
 
 private:
@@ -71,7 +74,8 @@ public:
     ComandoGrabaRolling(GestorAplicacion& app, const char* carpeta, const char* fichero, const char* ruta,
                         uint8_t modoTerminal, uint8_t traza)
         : ComandoDeAplicacion(app), carpeta_(carpeta), fichero_(fichero), ruta_(ruta), modoTerminal_(modoTerminal),
-          traza_(traza) {}
+          traza_(traza)
+    {}
     void Ejecuta() override;
 
 private:
@@ -85,7 +89,8 @@ public:
                             uint8_t modoTerminal, uint8_t cursorVisible, uint8_t traza, uint8_t lecturaDirecta,
                             uint8_t reproduccion)
         : ComandoDeAplicacion(app), fichero_(fichero), capturas_(carpetaCapturas), modoTerminal_(modoTerminal),
-          cursorVisible_(cursorVisible), traza_(traza), lecturaDirecta_(lecturaDirecta), reproduccion_(reproduccion) {}
+          cursorVisible_(cursorVisible), traza_(traza), lecturaDirecta_(lecturaDirecta), reproduccion_(reproduccion)
+    {}
     void Ejecuta() override;
 
 private:
@@ -96,7 +101,8 @@ private:
 class ComandoPantallaBriefing : public ComandoDeAplicacion {
 public:
     ComandoPantallaBriefing(GestorAplicacion& app, const char* fichero, int32_t tipoSiguiente)
-        : ComandoDeAplicacion(app), fichero_(fichero), tipoSiguiente_(tipoSiguiente) {}
+        : ComandoDeAplicacion(app), fichero_(fichero), tipoSiguiente_(tipoSiguiente)
+    {}
     void Ejecuta() override;
 
 private:
@@ -107,7 +113,8 @@ private:
 class ComandoFinMision : public ComandoDeAplicacion {
 public:
     ComandoFinMision(GestorAplicacion& app, int32_t resultado, const char* texto)
-        : ComandoDeAplicacion(app), resultado_(resultado), texto_(texto) {}
+        : ComandoDeAplicacion(app), resultado_(resultado), texto_(texto)
+    {}
     void Ejecuta() override;
 
 private:
@@ -165,7 +172,8 @@ public:
 class ComandoInterludio : public ComandoDeAplicacion {
 public:
     ComandoInterludio(GestorAplicacion& app, const char* fichero, int32_t par0, int32_t par1)
-        : ComandoDeAplicacion(app), fichero_(fichero), par0_(par0), par1_(par1) {}
+        : ComandoDeAplicacion(app), fichero_(fichero), par0_(par0), par1_(par1)
+    {}
     void Ejecuta() override;
 
 private:

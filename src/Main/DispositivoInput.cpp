@@ -4,10 +4,12 @@
 
 DispositivoInput* g_DispositivoInput = nullptr;
 
-void DispositivoInput::Pulsa(int32_t codigo) {
+void DispositivoInput::Pulsa(int32_t codigo)
+{
     if (receptor != nullptr) receptor->PulsaTeclaDispositivo(codigo);
 }
 
-void DispositivoInput::Suelta(int32_t codigo) {
+void DispositivoInput::Suelta(int32_t codigo)
+{
     if (receptor != nullptr) receptor->SueltaTeclaDispositivo(codigo);
 }

@@ -16,7 +16,8 @@ struct Direcciones {
 };
 
 // Kind 1: eight sectors of 45 degrees, each touching its neighbours' directions.
-Direcciones PovSectores(uint32_t valor) {
+Direcciones PovSectores(uint32_t valor)
+{
     Direcciones d;
     if (valor == kCentrado) return d;
     const uint32_t sector = valor / 4500u;
@@ -28,7 +29,8 @@ Direcciones PovSectores(uint32_t valor) {
 }
 
 // Kind 3: by exact value only.
-Direcciones PovExacto(uint32_t v) {
+Direcciones PovExacto(uint32_t v)
+{
     Direcciones d;
     d.arriba = v == 0 || v == 4500 || v == 31500;
     d.abajo = v == 13500 || v == 18000 || v == 22500;
@@ -39,7 +41,8 @@ Direcciones PovExacto(uint32_t v) {
 
 // The digital pads: with the modifier held the directions are keys 4..7 and the pair stays at
 // rest; otherwise they move the pair, doubled by the doubling button.
-void Digital(const Direcciones& d, bool modificador, bool doble, EstadoJoystick& e, int32_t& x, int32_t& y) {
+void Digital(const Direcciones& d, bool modificador, bool doble, EstadoJoystick& e, int32_t& x, int32_t& y)
+{
     x = y = 0;
     if (modificador) {
         e.teclas[4] = d.arriba;
@@ -58,7 +61,8 @@ void Digital(const Direcciones& d, bool modificador, bool doble, EstadoJoystick&
     }
 }
 
-void Botones(EstadoJoystick& e, const uint8_t* b, int b0, int b1, int b2, int b3) {
+void Botones(EstadoJoystick& e, const uint8_t* b, int b0, int b1, int b2, int b3)
+{
     e.teclas[0] = b[b0] != 0;
     e.teclas[1] = b[b1] != 0;
     e.teclas[2] = b[b2] != 0;
@@ -67,7 +71,8 @@ void Botones(EstadoJoystick& e, const uint8_t* b, int b0, int b1, int b2, int b3
 
 }  // namespace
 
-int32_t DispositivoInputConsola::CalibraEje(int32_t minimo, int32_t centro, int32_t maximo, int32_t valor) {
+int32_t DispositivoInputConsola::CalibraEje(int32_t minimo, int32_t centro, int32_t maximo, int32_t valor)
+{
     float resultado = 0.0f;
     if (valor < centro && centro > minimo)
         resultado = static_cast<float>(valor - centro) * (127.0f / static_cast<float>(centro - minimo));
@@ -80,67 +85,69 @@ int32_t DispositivoInputConsola::CalibraEje(int32_t minimo, int32_t centro, int3
 }
 
 void DispositivoInputConsola::MapeaPad(int32_t tipo, const EstadoJoystickCrudo& c, EstadoJoystick& e, int32_t& x,
-                                       int32_t& y) {
+                                       int32_t& y)
+{
     e.Inicializa();
     x = y = 0;
     const uint8_t* b = c.botones;
     const int32_t ejeX = Eje16(c.ejes[0]), ejeY = Eje16(c.ejes[1]);
     switch (tipo) {
-        case 0: {
-            Botones(e, b, 2, 1, 0, 3);
-            Direcciones d;
-            d.arriba = ejeY == 0;
-            d.abajo = ejeY == kMaximo16;
-            d.izquierda = ejeX == 0;
-            d.derecha = ejeX == kMaximo16;
-            Digital(d, b[5] != 0, b[7] != 0, e, x, y);
-            e.teclas[8] = b[8] != 0 || b[9] != 0;
-            e.teclas[9] = b[4] != 0;
-            e.teclas[10] = b[6] != 0;
-            break;
-        }
-        case 1:
-            Botones(e, b, 0, 3, 1, 2);
-            Digital(PovSectores(c.puntosVista[0]), b[7] != 0, b[6] != 0, e, x, y);
-            e.teclas[8] = b[8] != 0 || b[9] != 0;
-            e.teclas[9] = b[5] != 0;
-            e.teclas[10] = b[4] != 0;
-            break;
-        case 2: {
-            Botones(e, b, 3, 1, 0, 2);
-            const int32_t rx = Eje16(c.ejes[3]), s0 = Eje16(c.deslizadores[0]);
-            e.teclas[4] = rx == 0;
-            e.teclas[5] = rx == kMaximo16;
-            e.teclas[6] = s0 == 0;
-            e.teclas[7] = s0 == kMaximo16;
-            e.teclas[8] = b[8] != 0 || b[9] != 0;
-            e.teclas[9] = b[5] != 0;
-            e.teclas[10] = b[4] != 0;
-            x = CalibraEje(3200, 32511, 55000, ejeX);
-            y = CalibraEje(6900, 32511, 60000, ejeY);
-            break;
-        }
-        case 3: {
-            Botones(e, b, 3, 0, 2, 1);
-            const Direcciones d = PovExacto(c.puntosVista[0]);
-            e.teclas[4] = d.arriba;
-            e.teclas[5] = d.abajo;
-            e.teclas[6] = d.izquierda;
-            e.teclas[7] = d.derecha;
-            e.teclas[8] = b[8] != 0;
-            e.teclas[9] = b[5] != 0;
-            e.teclas[10] = b[4] != 0;
-            x = CalibraEje(33300, 49280, 65000, ejeX);
-            y = CalibraEje(33100, 50000, 65000, ejeY);
-            break;
-        }
-        default: break;  // any other joystick leaves the pad at rest
+    case 0: {
+        Botones(e, b, 2, 1, 0, 3);
+        Direcciones d;
+        d.arriba = ejeY == 0;
+        d.abajo = ejeY == kMaximo16;
+        d.izquierda = ejeX == 0;
+        d.derecha = ejeX == kMaximo16;
+        Digital(d, b[5] != 0, b[7] != 0, e, x, y);
+        e.teclas[8] = b[8] != 0 || b[9] != 0;
+        e.teclas[9] = b[4] != 0;
+        e.teclas[10] = b[6] != 0;
+        break;
+    }
+    case 1:
+        Botones(e, b, 0, 3, 1, 2);
+        Digital(PovSectores(c.puntosVista[0]), b[7] != 0, b[6] != 0, e, x, y);
+        e.teclas[8] = b[8] != 0 || b[9] != 0;
+        e.teclas[9] = b[5] != 0;
+        e.teclas[10] = b[4] != 0;
+        break;
+    case 2: {
+        Botones(e, b, 3, 1, 0, 2);
+        const int32_t rx = Eje16(c.ejes[3]), s0 = Eje16(c.deslizadores[0]);
+        e.teclas[4] = rx == 0;
+        e.teclas[5] = rx == kMaximo16;
+        e.teclas[6] = s0 == 0;
+        e.teclas[7] = s0 == kMaximo16;
+        e.teclas[8] = b[8] != 0 || b[9] != 0;
+        e.teclas[9] = b[5] != 0;
+        e.teclas[10] = b[4] != 0;
+        x = CalibraEje(3200, 32511, 55000, ejeX);
+        y = CalibraEje(6900, 32511, 60000, ejeY);
+        break;
+    }
+    case 3: {
+        Botones(e, b, 3, 0, 2, 1);
+        const Direcciones d = PovExacto(c.puntosVista[0]);
+        e.teclas[4] = d.arriba;
+        e.teclas[5] = d.abajo;
+        e.teclas[6] = d.izquierda;
+        e.teclas[7] = d.derecha;
+        e.teclas[8] = b[8] != 0;
+        e.teclas[9] = b[5] != 0;
+        e.teclas[10] = b[4] != 0;
+        x = CalibraEje(33300, 49280, 65000, ejeX);
+        y = CalibraEje(33100, 50000, 65000, ejeY);
+        break;
+    }
+    default: break;  // any other joystick leaves the pad at rest
     }
     e.analogicoX = x;
     e.analogicoY = y;
 }
 
-int32_t DispositivoInputConsola::Inicializa() {
+int32_t DispositivoInputConsola::Inicializa()
+{
     actual.Inicializa();
     ultimoX = ultimoY = 0;
     anteriorValido = false;
@@ -149,7 +156,8 @@ int32_t DispositivoInputConsola::Inicializa() {
 }
 
 // A pad that stops answering reads as at rest, so the keys that were down are reported released.
-void DispositivoInputConsola::Actualiza() {
+void DispositivoInputConsola::Actualiza()
+{
     EstadoJoystick nuevo;
     EstadoJoystickCrudo crudo;
     if (joystick != nullptr && joystick->HayJoystick() && joystick->LeeJoystick(crudo) == 0)
@@ -158,8 +166,10 @@ void DispositivoInputConsola::Actualiza() {
         ultimoX = ultimoY = 0;
     if (anteriorValido) {
         for (int32_t tecla = 0; tecla < EstadoJoystick::NUM_TECLAS; ++tecla) {
-            if (nuevo.teclas[tecla] && !actual.teclas[tecla]) Pulsa(tecla);
-            else if (!nuevo.teclas[tecla] && actual.teclas[tecla]) Suelta(tecla);
+            if (nuevo.teclas[tecla] && !actual.teclas[tecla])
+                Pulsa(tecla);
+            else if (!nuevo.teclas[tecla] && actual.teclas[tecla])
+                Suelta(tecla);
         }
     }
     actual = nuevo;

@@ -7,19 +7,20 @@ namespace {
 
 constexpr const char* kFicheroRangos = "DATA\\INTERFAZ\\MAPEADOINPUT.MSB";
 constexpr int32_t kBitsPov[4] = {1, 4, 2, 8};  // up, down, right, left: the order of the codes
-constexpr int32_t kBitsEje[2] = {1, 4};        // low end, high end
+constexpr int32_t kBitsEje[2] = {1, 4};  // low end, high end
 
-int32_t MascaraPuntoVista(uint32_t centesimas) {
+int32_t MascaraPuntoVista(uint32_t centesimas)
+{
     switch (centesimas) {
-        case 0: return 1;
-        case 4500: return 3;
-        case 9000: return 2;
-        case 13500: return 6;
-        case 18000: return 4;
-        case 22500: return 12;
-        case 27000: return 8;
-        case 31500: return 9;
-        default: return 0;
+    case 0: return 1;
+    case 4500: return 3;
+    case 9000: return 2;
+    case 13500: return 6;
+    case 18000: return 4;
+    case 22500: return 12;
+    case 27000: return 8;
+    case 31500: return 9;
+    default: return 0;
     }
 }
 
@@ -27,7 +28,8 @@ int32_t Direccion(int32_t escalado) { return (escalado < 0x3FFF ? 1 : 0) | (esca
 
 }  // namespace
 
-int32_t DispositivoInputJoystick::Inicializa() {
+int32_t DispositivoInputJoystick::Inicializa()
+{
     LeeRangos();
     anteriorValido = false;
     actual = EstadoDispositivo{};
@@ -37,7 +39,8 @@ int32_t DispositivoInputJoystick::Inicializa() {
 
 // A missing file or section, or an empty range, keeps the platform's own range, so an axis never
 // scales by a zero or negative span.
-void DispositivoInputJoystick::LeeRangos() {
+void DispositivoInputJoystick::LeeRangos()
+{
     SetRangos(MINIMO_DEFECTO, CENTRO_DEFECTO, MAXIMO_DEFECTO);
     if (g_GestorFicherosDatos == nullptr) return;
     FicheroDatos* fichero = g_GestorFicherosDatos->Carga(kFicheroRangos, nullptr);
@@ -50,7 +53,8 @@ void DispositivoInputJoystick::LeeRangos() {
     g_GestorFicherosDatos->LiberaFichero(fichero);
 }
 
-void DispositivoInputJoystick::SetRangos(int32_t min, int32_t cen, int32_t max) {
+void DispositivoInputJoystick::SetRangos(int32_t min, int32_t cen, int32_t max)
+{
     if (min >= max) {
         min = MINIMO_DEFECTO;
         cen = CENTRO_DEFECTO;
@@ -62,11 +66,12 @@ void DispositivoInputJoystick::SetRangos(int32_t min, int32_t cen, int32_t max) 
 }
 
 void DispositivoInputJoystick::ConvierteEstado(const EstadoJoystickCrudo& crudo, int32_t min, int32_t max,
-                                               EstadoDispositivo& e) {
+                                               EstadoDispositivo& e)
+{
     e = EstadoDispositivo{};
     for (int i = 0; i < 32; ++i) e.botones[i] = crudo.botones[i] != 0 ? 1 : 0;
     for (int i = 0; i < 4; ++i) e.puntosVista[i] = MascaraPuntoVista(crudo.puntosVista[i]);
-    const int32_t crudos[8] = {crudo.ejes[0], crudo.ejes[1], crudo.ejes[2], crudo.ejes[3],
+    const int32_t crudos[8] = {crudo.ejes[0], crudo.ejes[1], crudo.ejes[2],         crudo.ejes[3],
                                crudo.ejes[4], crudo.ejes[5], crudo.deslizadores[0], crudo.deslizadores[1]};
     const double tramo = static_cast<double>(max) - static_cast<double>(min);
     for (int i = 0; i < 8; ++i) {
@@ -80,7 +85,8 @@ void DispositivoInputJoystick::ConvierteEstado(const EstadoJoystickCrudo& crudo,
     for (int i = 0; i < 2; ++i) e.direccionesDeslizadores[i] = Direccion(e.ejes[6 + i]);
 }
 
-int32_t DispositivoInputJoystick::LeeEstado(EstadoDispositivo& estado) {
+int32_t DispositivoInputJoystick::LeeEstado(EstadoDispositivo& estado)
+{
     if (joystick == nullptr || !joystick->HayJoystick()) return 1;
     EstadoJoystickCrudo crudo;
     if (joystick->LeeJoystick(crudo) != 0) return 1;
@@ -88,7 +94,8 @@ int32_t DispositivoInputJoystick::LeeEstado(EstadoDispositivo& estado) {
     return 0;
 }
 
-bool DispositivoInputJoystick::IsCodigoPulsado(const EstadoDispositivo& e, int32_t codigo) {
+bool DispositivoInputJoystick::IsCodigoPulsado(const EstadoDispositivo& e, int32_t codigo)
+{
     if (codigo < CODIGO_BOTON_0 || codigo > CODIGO_ULTIMO) return false;
     if (codigo < CODIGO_POV_0) return e.botones[codigo - CODIGO_BOTON_0] != 0;
     if (codigo < CODIGO_EJE_0) {
@@ -108,14 +115,17 @@ bool DispositivoInputJoystick::IsTeclaPulsada(int32_t codigo) const { return IsC
 // The codes run in the order of the report: buttons, hats (up, down, right, left), axes and
 // sliders (low end, then high end). A joystick that stops answering reads as released, so every
 // key that was down is reported released rather than left held for ever.
-void DispositivoInputJoystick::Actualiza() {
+void DispositivoInputJoystick::Actualiza()
+{
     EstadoDispositivo nuevo;
     LeeEstado(nuevo);  // on failure `nuevo` stays cleared
     if (anteriorValido) {
         for (int32_t codigo = CODIGO_BOTON_0; codigo <= CODIGO_ULTIMO; ++codigo) {
             const bool antes = IsCodigoPulsado(actual, codigo), ahora = IsCodigoPulsado(nuevo, codigo);
-            if (ahora && !antes) Pulsa(codigo);
-            else if (antes && !ahora) Suelta(codigo);
+            if (ahora && !antes)
+                Pulsa(codigo);
+            else if (antes && !ahora)
+                Suelta(codigo);
         }
     }
     actual = nuevo;

@@ -10,10 +10,10 @@ struct EstadoJoystickCrudo;
 
 // The joystick's state in the device's terms.
 struct EstadoDispositivo {
-    int32_t puntosVista[4] = {};        // direction mask: 1 up, 2 right, 4 down, 8 left
+    int32_t puntosVista[4] = {};  // direction mask: 1 up, 2 right, 4 down, 8 left
     uint8_t botones[32] = {};
-    int32_t ejes[8] = {};               // X, Y, Z, rotations X, Y, Z, sliders 0 and 1, in 0..65535
-    int32_t direccionesEjes[6] = {};    // 1 low end, 4 high end
+    int32_t ejes[8] = {};  // X, Y, Z, rotations X, Y, Z, sliders 0 and 1, in 0..65535
+    int32_t direccionesEjes[6] = {};  // 1 low end, 4 high end
     int32_t direccionesDeslizadores[2] = {};
 };
 

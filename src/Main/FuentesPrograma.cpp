@@ -12,8 +12,7 @@ bool FuentesPrograma::IsIdiomaOriental() { return g_ConfigFuentes != nullptr && 
 GEFuente* FuentesPrograma::Carga(const char* fichero, bool pequena)
 {
     std::unique_ptr<GEFuente> fuente = GEFuente::Crea(fichero);
-    if (!fuente)
-        return nullptr;
+    if (!fuente) return nullptr;
     if (pequena) {
         fuente->altoLinea = kMedidaPequena;
         fuente->offsetVerticalComun = static_cast<int32_t>(kMedidaPequena);

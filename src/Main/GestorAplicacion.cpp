@@ -29,7 +29,8 @@ GEFuente* FuenteChat = nullptr;
 namespace {
 
 // Screens are created in this order; a failure stops the creation of the rest.
-constexpr int32_t kOrdenCreacion[NUM_TIPOS_PANTALLA] = {1, 2, 4, 5, 3, 6, 7, 15, 8, 16, 9, 10, 11, 13, 14, 12, 17, 18, 19};
+constexpr int32_t kOrdenCreacion[NUM_TIPOS_PANTALLA] = {1, 2,  4,  5,  3,  6,  7,  15, 8, 16,
+                                                        9, 10, 11, 13, 14, 12, 17, 18, 19};
 
 constexpr float kTicksSinMision = 25.0f;
 constexpr int32_t kFotogramasRecalculo = 25;
@@ -47,34 +48,36 @@ constexpr const char* kCarpetaCapturas = "OUTPUT\\CAPTURAS\\";
 bool TieneTexto(const char* texto) { return texto && texto[0] != '\0'; }
 
 template <class T>
-std::unique_ptr<Pantalla> NuevaPantalla(GestorAplicacion& app) {
+std::unique_ptr<Pantalla> NuevaPantalla(GestorAplicacion& app)
+{
     auto pantalla = std::make_unique<T>(app);
     if (pantalla->Inicializa() != 0) return nullptr;
     return pantalla;
 }
 
-std::unique_ptr<Pantalla> CreaPantallaJuego(int32_t tipo, GestorAplicacion& app) {
+std::unique_ptr<Pantalla> CreaPantallaJuego(int32_t tipo, GestorAplicacion& app)
+{
     switch (tipo) {
-        case PANTALLA_MISION: return NuevaPantalla<PantallaMision>(app);
-        case PANTALLA_MISION_RED: return NuevaPantalla<PantallaMisionRed>(app);
-        case PANTALLA_MENU_PRINCIPAL: return NuevaPantalla<PantallaMenuPrincipal>(app);
-        case PANTALLA_MENU_JUEGO: return NuevaPantalla<PantallaMenuJuego>(app);
-        case PANTALLA_MENU_JUEGO_RED: return NuevaPantalla<PantallaMenuJuegoRed>(app);
-        case PANTALLA_PRUEBA: return NuevaPantalla<PantallaPrueba>(app);
-        case PANTALLA_INVENTARIO: return NuevaPantalla<PantallaInventario>(app);
-        case PANTALLA_INVENTARIO_RED: return NuevaPantalla<PantallaInventarioRed>(app);
-        case PANTALLA_FIN_MISION: return NuevaPantalla<PantallaFinMision>(app);
-        case PANTALLA_BRIEFING: return NuevaPantalla<PantallaBriefing>(app);
-        case PANTALLA_BRIEFING_RED: return NuevaPantalla<PantallaBriefingRed>(app);
-        case PANTALLA_TUTORIAL: return NuevaPantalla<PantallaTutorial>(app);
-        case PANTALLA_PAUSA: return NuevaPantalla<PantallaPausa>(app);
-        case PANTALLA_INTERLUDIO: return NuevaPantalla<PantallaInterludio>(app);
-        case PANTALLA_VENTANAS_JUEGO: return NuevaPantalla<PantallaVentanasJuego>(app);
-        case PANTALLA_VENTANAS_JUEGO_RED: return NuevaPantalla<PantallaVentanasJuegoRed>(app);
-        case PANTALLA_AYUDA: return NuevaPantalla<PantallaAyuda>(app);
-        case PANTALLA_OBJETO_ESPECIAL: return NuevaPantalla<PantallaObjetoEspecial>(app);
-        case PANTALLA_COLECCIONARIO: return NuevaPantalla<PantallaColeccionario>(app);
-        default: return nullptr;
+    case PANTALLA_MISION: return NuevaPantalla<PantallaMision>(app);
+    case PANTALLA_MISION_RED: return NuevaPantalla<PantallaMisionRed>(app);
+    case PANTALLA_MENU_PRINCIPAL: return NuevaPantalla<PantallaMenuPrincipal>(app);
+    case PANTALLA_MENU_JUEGO: return NuevaPantalla<PantallaMenuJuego>(app);
+    case PANTALLA_MENU_JUEGO_RED: return NuevaPantalla<PantallaMenuJuegoRed>(app);
+    case PANTALLA_PRUEBA: return NuevaPantalla<PantallaPrueba>(app);
+    case PANTALLA_INVENTARIO: return NuevaPantalla<PantallaInventario>(app);
+    case PANTALLA_INVENTARIO_RED: return NuevaPantalla<PantallaInventarioRed>(app);
+    case PANTALLA_FIN_MISION: return NuevaPantalla<PantallaFinMision>(app);
+    case PANTALLA_BRIEFING: return NuevaPantalla<PantallaBriefing>(app);
+    case PANTALLA_BRIEFING_RED: return NuevaPantalla<PantallaBriefingRed>(app);
+    case PANTALLA_TUTORIAL: return NuevaPantalla<PantallaTutorial>(app);
+    case PANTALLA_PAUSA: return NuevaPantalla<PantallaPausa>(app);
+    case PANTALLA_INTERLUDIO: return NuevaPantalla<PantallaInterludio>(app);
+    case PANTALLA_VENTANAS_JUEGO: return NuevaPantalla<PantallaVentanasJuego>(app);
+    case PANTALLA_VENTANAS_JUEGO_RED: return NuevaPantalla<PantallaVentanasJuegoRed>(app);
+    case PANTALLA_AYUDA: return NuevaPantalla<PantallaAyuda>(app);
+    case PANTALLA_OBJETO_ESPECIAL: return NuevaPantalla<PantallaObjetoEspecial>(app);
+    case PANTALLA_COLECCIONARIO: return NuevaPantalla<PantallaColeccionario>(app);
+    default: return nullptr;
     }
 }
 
@@ -87,7 +90,8 @@ std::unique_ptr<Pantalla> CreaPantallaJuego(int32_t tipo, GestorAplicacion& app)
 int64_t RelojPlataforma::Contador() { return plataforma::Contador(); }
 int64_t RelojPlataforma::Frecuencia() { return plataforma::FrecuenciaContador(); }
 
-void RelojPlataforma::EsperaMs(float milisegundos) {
+void RelojPlataforma::EsperaMs(float milisegundos)
+{
     const int64_t frecuencia = Frecuencia();
     if (frecuencia <= 0 || !(milisegundos > 0.0f)) return;
     const int64_t fin = Contador() + static_cast<int64_t>(static_cast<double>(milisegundos) * frecuencia / 1000.0);
@@ -117,17 +121,20 @@ void GestorAplicacion::SetServicios(const ServiciosAplicacion& servicios) { serv
 
 void GestorAplicacion::SetFabricaPantallas(FabricaPantallas fabrica) { fabrica_ = std::move(fabrica); }
 
-RelojAplicacion& GestorAplicacion::Reloj() const {
+RelojAplicacion& GestorAplicacion::Reloj() const
+{
     if (servicios_.reloj) return *servicios_.reloj;
     if (!relojPropio_) relojPropio_ = std::make_unique<RelojPlataforma>();
     return *relojPropio_;
 }
 
-int32_t GestorAplicacion::Parametro(const char* nombre, int32_t porDefecto) const {
+int32_t GestorAplicacion::Parametro(const char* nombre, int32_t porDefecto) const
+{
     return servicios_.parametros ? servicios_.parametros->GetEntero(nombre, porDefecto) : porDefecto;
 }
 
-void GestorAplicacion::Reinicia() {
+void GestorAplicacion::Reinicia()
+{
     for (bool& opcion : opciones_) opcion = false;
     opciones_[3] = Parametro("ACUBIERTO", 0) != 0;
     invulnerabilidadSecuencia_ = 0;
@@ -164,7 +171,8 @@ void GestorAplicacion::Reinicia() {
     salto_ = SaltoAdaptativo{};
 }
 
-int32_t GestorAplicacion::Inicializa() {
+int32_t GestorAplicacion::Inicializa()
+{
     if (inicializado_) LiberaTodo();
     Reinicia();
     GetReservaChunk3k();  // the blocks of the small sprites made at run time
@@ -214,11 +222,13 @@ int32_t GestorAplicacion::Inicializa() {
     return 0;
 }
 
-void GestorAplicacion::Libera() {
+void GestorAplicacion::Libera()
+{
     if (inicializado_) LiberaTodo();
 }
 
-void GestorAplicacion::LiberaTodo() {
+void GestorAplicacion::LiberaTodo()
+{
     for (auto& pantalla : pantallas_) pantalla.reset();
     mision_.reset();
     if (mapeadoCargado_ && servicios_.mapeado) servicios_.mapeado->Libera();
@@ -232,11 +242,13 @@ void GestorAplicacion::LiberaTodo() {
     inicializado_ = false;
 }
 
-std::unique_ptr<Pantalla> GestorAplicacion::CreaPantalla(int32_t tipo) {
+std::unique_ptr<Pantalla> GestorAplicacion::CreaPantalla(int32_t tipo)
+{
     return fabrica_ ? fabrica_(tipo, *this) : CreaPantallaJuego(tipo, *this);
 }
 
-void GestorAplicacion::CargaFuentes() {
+void GestorAplicacion::CargaFuentes()
+{
     FuentesAplicacion* fuentes = servicios_.fuentes;
     if (!fuentes) return;
     if (!fuentes->IsIdiomaOriental()) {
@@ -260,9 +272,10 @@ void GestorAplicacion::CargaFuentes() {
     Fuente6 = fuentes->Carga("DATA\\FONTS\\Font_6.fnm", false);
 }
 
-void GestorAplicacion::LiberaFuentes() {
-    GEFuente** ranuras[] = {&Fuente14, &Fuente26, &Fuente26B, &Fuente8, &Fuente8Libreta,
-                            &Fuente6, &Fuente12Color, &Fuente19Color, &FuenteChat};
+void GestorAplicacion::LiberaFuentes()
+{
+    GEFuente** ranuras[] = {&Fuente14, &Fuente26,      &Fuente26B,     &Fuente8,   &Fuente8Libreta,
+                            &Fuente6,  &Fuente12Color, &Fuente19Color, &FuenteChat};
     std::vector<GEFuente*> liberadas;
     for (GEFuente** ranura : ranuras) {
         GEFuente* fuente = *ranura;
@@ -277,20 +290,23 @@ void GestorAplicacion::LiberaFuentes() {
 // Screens and screen changes
 // ---------------------------------------------------------------------------------------------
 
-Pantalla* GestorAplicacion::GetPantalla(int32_t tipo) const {
+Pantalla* GestorAplicacion::GetPantalla(int32_t tipo) const
+{
     if (tipo < 1 || tipo > NUM_TIPOS_PANTALLA) return nullptr;
     return pantallas_[tipo].get();
 }
 
 Pantalla* GestorAplicacion::GetPantallaActual() const { return GetPantalla(tipoActual_); }
 
-bool GestorAplicacion::IsPantallaFichero() const {
+bool GestorAplicacion::IsPantallaFichero() const
+{
     return tipoActual_ == PANTALLA_BRIEFING || tipoActual_ == PANTALLA_BRIEFING_RED;
 }
 
 bool GestorAplicacion::IsPartidaRed() const { return servicios_.red && servicios_.red->IsPartidaRed(); }
 
-int32_t GestorAplicacion::GetModoRaton() const {
+int32_t GestorAplicacion::GetModoRaton() const
+{
     return servicios_.raton ? servicios_.raton->GetModo() : static_cast<int32_t>(RatonAplicacion::VIVO);
 }
 
@@ -298,7 +314,8 @@ bool GestorAplicacion::RatonEnReproduccion() const { return GetModoRaton() == Ra
 
 // There is no test that the kind differs: changing to the current kind leaves and enters it again.
 // `Entra` already sees the previous kind, which is how the overlay screens find their way back.
-void GestorAplicacion::CambiaPantalla(int32_t tipo) {
+void GestorAplicacion::CambiaPantalla(int32_t tipo)
+{
     if (servicios_.ventana) servicios_.ventana->ReiniciaRaton();
     if (Pantalla* anterior = GetPantallaActual()) anterior->Sale();
     tipoAnterior_ = tipoActual_;
@@ -306,35 +323,42 @@ void GestorAplicacion::CambiaPantalla(int32_t tipo) {
     if (Pantalla* nueva = GetPantallaActual()) nueva->Entra();
 }
 
-void GestorAplicacion::SeleccionaEnPantalla(const char* nombre) {
+void GestorAplicacion::SeleccionaEnPantalla(const char* nombre)
+{
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->RecibeMensaje(nombre);
 }
 
-void GestorAplicacion::ConsultaPantalla(int32_t codigo) {
+void GestorAplicacion::ConsultaPantalla(int32_t codigo)
+{
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->RecibeEvento(codigo);
 }
 
-void GestorAplicacion::CambiaPantallaFinMision(int32_t resultado, const char* texto) {
+void GestorAplicacion::CambiaPantallaFinMision(int32_t resultado, const char* texto)
+{
     CambiaPantalla(PANTALLA_FIN_MISION);
     if (auto* fin = dynamic_cast<PantallaFinMision*>(GetPantalla(PANTALLA_FIN_MISION))) fin->Muestra(resultado, texto);
 }
 
-void GestorAplicacion::CambiaPantallaFinMisionPuntuacion(int32_t resultado, const char* texto,
-                                                        const int32_t valores[9]) {
+void GestorAplicacion::CambiaPantallaFinMisionPuntuacion(int32_t resultado, const char* texto, const int32_t valores[9])
+{
     if (RatonAplicacion* raton = servicios_.raton) {
-        if (raton->GetModo() == RatonAplicacion::REPRODUCCION) raton->TerminaReproduccion();
-        else if (raton->GetModo() == RatonAplicacion::GRABACION) raton->TerminaGrabacion();
+        if (raton->GetModo() == RatonAplicacion::REPRODUCCION)
+            raton->TerminaReproduccion();
+        else if (raton->GetModo() == RatonAplicacion::GRABACION)
+            raton->TerminaGrabacion();
     }
     CambiaPantalla(PANTALLA_FIN_MISION);
     if (auto* fin = dynamic_cast<PantallaFinMision*>(GetPantalla(PANTALLA_FIN_MISION)))
         fin->MuestraConPuntuacion(resultado, texto, valores);
 }
 
-void GestorAplicacion::CambiaPantallaFichero(const char* fichero, int32_t tipoSiguiente, bool briefing) {
+void GestorAplicacion::CambiaPantallaFichero(const char* fichero, int32_t tipoSiguiente, bool briefing)
+{
     EntraEnPantallaFichero(IsPartidaRed(), fichero, tipoSiguiente, briefing);
 }
 
-void GestorAplicacion::EntraEnPantallaFichero(bool red, const char* fichero, int32_t tipoSiguiente, bool briefing) {
+void GestorAplicacion::EntraEnPantallaFichero(bool red, const char* fichero, int32_t tipoSiguiente, bool briefing)
+{
     const int32_t tipo = red ? PANTALLA_BRIEFING_RED : PANTALLA_BRIEFING;
     if (auto* pantalla = dynamic_cast<PantallaBriefing*>(GetPantalla(tipo))) {
         pantalla->Carga(fichero);
@@ -345,14 +369,16 @@ void GestorAplicacion::EntraEnPantallaFichero(bool red, const char* fichero, int
 }
 
 // A tutorial whose order script does not load is not entered: it would have nothing to play.
-bool GestorAplicacion::CambiaPantallaTutorial(const char* fichero) {
+bool GestorAplicacion::CambiaPantallaTutorial(const char* fichero)
+{
     auto* tutorial = dynamic_cast<PantallaTutorial*>(GetPantalla(PANTALLA_TUTORIAL));
     if (!tutorial || tutorial->Carga(fichero) != 0) return false;
     CambiaPantalla(PANTALLA_TUTORIAL);
     return true;
 }
 
-bool GestorAplicacion::CambiaPantallaInterludio(const char* fichero, int32_t par0, int32_t par1) {
+bool GestorAplicacion::CambiaPantallaInterludio(const char* fichero, int32_t par0, int32_t par1)
+{
     auto* interludio = dynamic_cast<PantallaInterludio*>(GetPantalla(PANTALLA_INTERLUDIO));
     if (!interludio || interludio->Carga(fichero, par0, par1) != 0) return false;
     CambiaPantalla(PANTALLA_INTERLUDIO);
@@ -366,31 +392,35 @@ bool GestorAplicacion::CambiaPantallaInterludio(const char* fichero, int32_t par
 // The pending command a request replaces is deleted without running. A command that is running
 // is no longer in the slot (see `EjecutaComandoPendiente`), so a request made from inside it is
 // kept for the next update instead of freeing the command under its own feet.
-void GestorAplicacion::PideComando(std::unique_ptr<ComandoAplicacion> comando) {
-    pendiente_ = std::move(comando);
-}
+void GestorAplicacion::PideComando(std::unique_ptr<ComandoAplicacion> comando) { pendiente_ = std::move(comando); }
 
-void GestorAplicacion::PideCambioPantalla(int32_t tipo) {
+void GestorAplicacion::PideCambioPantalla(int32_t tipo)
+{
     PideComando(std::make_unique<ComandoCambioPantalla>(*this, tipo));
 }
 
-void GestorAplicacion::PideCambioPantallaCinco() {
+void GestorAplicacion::PideCambioPantallaCinco()
+{
     PideCambioPantalla(IsPartidaRed() ? PANTALLA_MENU_JUEGO_RED : PANTALLA_MENU_JUEGO);
 }
 
-void GestorAplicacion::PideCambioPantallaSiete() {
+void GestorAplicacion::PideCambioPantallaSiete()
+{
     PideCambioPantalla(IsPartidaRed() ? PANTALLA_INVENTARIO_RED : PANTALLA_INVENTARIO);
 }
 
-void GestorAplicacion::PideCambioPantallaMenu() {
+void GestorAplicacion::PideCambioPantallaMenu()
+{
     PideCambioPantalla(IsPartidaRed() ? PANTALLA_VENTANAS_JUEGO_RED : PANTALLA_VENTANAS_JUEGO);
 }
 
-void GestorAplicacion::PideCambioPantallaJuego() {
+void GestorAplicacion::PideCambioPantallaJuego()
+{
     PideCambioPantalla(IsPartidaRed() ? PANTALLA_MISION_RED : PANTALLA_MISION);
 }
 
-void GestorAplicacion::PideCambioPantallaTexto(const char* texto) {
+void GestorAplicacion::PideCambioPantallaTexto(const char* texto)
+{
     if (auto* objeto = dynamic_cast<PantallaObjetoEspecial*>(GetPantalla(PANTALLA_OBJETO_ESPECIAL)))
         objeto->SetFichero(texto);
     PideCambioPantalla(PANTALLA_OBJETO_ESPECIAL);
@@ -398,7 +428,8 @@ void GestorAplicacion::PideCambioPantallaTexto(const char* texto) {
 
 // A mission with a rolling demo of its own plays that demo instead, unless only its briefing is
 // asked for.
-void GestorAplicacion::PideIniciarMision(const char* carpeta, const char* fichero, bool soloBriefing) {
+void GestorAplicacion::PideIniciarMision(const char* carpeta, const char* fichero, bool soloBriefing)
+{
     std::string rolling;
     if (servicios_.misiones && carpeta && fichero) rolling = servicios_.misiones->BuscaRolling(carpeta, fichero);
     if (rolling.empty() || soloBriefing) {
@@ -408,63 +439,80 @@ void GestorAplicacion::PideIniciarMision(const char* carpeta, const char* ficher
     PideComando(std::make_unique<ComandoReproduceRolling>(*this, rolling.c_str(), kCarpetaCapturas, 0, 1, 0, 0, 1));
 }
 
-void GestorAplicacion::PideIniciarMisionRed(const char* carpeta, const char* fichero) {
+void GestorAplicacion::PideIniciarMisionRed(const char* carpeta, const char* fichero)
+{
     PideComando(std::make_unique<ComandoIniciaMisionRed>(*this, carpeta, fichero));
 }
 
 void GestorAplicacion::PideGrabarRolling(const char* carpeta, const char* fichero, const char* ruta,
-                                         uint8_t modoTerminal, uint8_t traza) {
+                                         uint8_t modoTerminal, uint8_t traza)
+{
     PideComando(std::make_unique<ComandoGrabaRolling>(*this, carpeta, fichero, ruta, modoTerminal, traza));
 }
 
 void GestorAplicacion::PideRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal,
-                                   uint8_t cursorVisible, uint8_t traza, uint8_t lecturaDirecta,
-                                   uint8_t reproduccion) {
-    PideComando(std::make_unique<ComandoReproduceRolling>(*this, fichero, carpetaCapturas, modoTerminal,
-                                                          cursorVisible, traza, lecturaDirecta, reproduccion));
+                                   uint8_t cursorVisible, uint8_t traza, uint8_t lecturaDirecta, uint8_t reproduccion)
+{
+    PideComando(std::make_unique<ComandoReproduceRolling>(*this, fichero, carpetaCapturas, modoTerminal, cursorVisible,
+                                                          traza, lecturaDirecta, reproduccion));
 }
 
-void GestorAplicacion::PidePantallaConFichero(const char* fichero, int32_t tipoSiguiente) {
+void GestorAplicacion::PidePantallaConFichero(const char* fichero, int32_t tipoSiguiente)
+{
     PideComando(std::make_unique<ComandoPantallaBriefing>(*this, fichero, tipoSiguiente));
 }
 
-void GestorAplicacion::PideFinMision(int32_t resultado, const char* texto) {
+void GestorAplicacion::PideFinMision(int32_t resultado, const char* texto)
+{
     PideComando(std::make_unique<ComandoFinMision>(*this, resultado, texto));
 }
 
-void GestorAplicacion::PideFinMisionPuntuacion(int32_t resultado, const char* texto, const int32_t valores[9]) {
+void GestorAplicacion::PideFinMisionPuntuacion(int32_t resultado, const char* texto, const int32_t valores[9])
+{
     PideComando(std::make_unique<ComandoFinMisionPuntuacion>(*this, resultado, texto, valores));
 }
 
-void GestorAplicacion::PideInterludio(const char* fichero, int32_t par0, int32_t par1) {
+void GestorAplicacion::PideInterludio(const char* fichero, int32_t par0, int32_t par1)
+{
     PideComando(std::make_unique<ComandoInterludio>(*this, fichero, par0, par1));
 }
 
-void GestorAplicacion::PideCargarPartida(const char* fichero) {
-    if (IsPartidaRed()) PideComando(std::make_unique<ComandoCargaPartidaRed>(*this));
-    else PideComando(std::make_unique<ComandoCargaPartida>(*this, fichero));
+void GestorAplicacion::PideCargarPartida(const char* fichero)
+{
+    if (IsPartidaRed())
+        PideComando(std::make_unique<ComandoCargaPartidaRed>(*this));
+    else
+        PideComando(std::make_unique<ComandoCargaPartida>(*this, fichero));
 }
 
-void GestorAplicacion::PideGrabarPartida(const char* fichero) {
-    if (IsPartidaRed()) PideComando(std::make_unique<ComandoGrabaPartidaRed>(*this));
-    else PideComando(std::make_unique<ComandoGrabaPartida>(*this, fichero));
+void GestorAplicacion::PideGrabarPartida(const char* fichero)
+{
+    if (IsPartidaRed())
+        PideComando(std::make_unique<ComandoGrabaPartidaRed>(*this));
+    else
+        PideComando(std::make_unique<ComandoGrabaPartida>(*this, fichero));
 }
 
 // A network game cannot stop for one player: it raises the network game's pause request instead.
-void GestorAplicacion::PidePantallaPausa() {
-    if (IsPartidaRed()) servicios_.red->PidePausa();
-    else PideComando(std::make_unique<ComandoPausa>(*this));
+void GestorAplicacion::PidePantallaPausa()
+{
+    if (IsPartidaRed())
+        servicios_.red->PidePausa();
+    else
+        PideComando(std::make_unique<ComandoPausa>(*this));
 }
 
 // The trace flag is a byte of the command; any non-zero value turns the trace on.
 void GestorAplicacion::PideComandoTresTextos(const char* carpeta, const char* fichero, const char* ruta,
-                                            int32_t modoTerminal, int32_t traza) {
+                                             int32_t modoTerminal, int32_t traza)
+{
     PideGrabarRolling(carpeta, fichero, ruta, static_cast<uint8_t>(modoTerminal), traza != 0 ? 1 : 0);
 }
 
 void GestorAplicacion::PideComandoVacio() { PideComando(std::make_unique<ComandoPruebaRendimiento>(*this)); }
 
-void GestorAplicacion::EjecutaComandoPendiente() {
+void GestorAplicacion::EjecutaComandoPendiente()
+{
     if (!pendiente_) return;
     if (estadoPrueba_ == PRUEBA_TERMINADA) estadoPrueba_ = PRUEBA_HECHA;
     std::unique_ptr<ComandoAplicacion> comando = std::move(pendiente_);
@@ -475,12 +523,14 @@ void GestorAplicacion::EjecutaComandoPendiente() {
 // The frame
 // ---------------------------------------------------------------------------------------------
 
-float GestorAplicacion::GetTicksPorSegundo() const {
+float GestorAplicacion::GetTicksPorSegundo() const
+{
     const float ticks = mision_ ? mision_->GetTicksPorSegundo() : kTicksSinMision;
     return ticks > 0.0f ? ticks : kTicksSinMision;
 }
 
-float GestorAplicacion::GetMsUltimoFotograma() const {
+float GestorAplicacion::GetMsUltimoFotograma() const
+{
     const int64_t frecuencia = Reloj().Frecuencia();
     if (frecuencia <= 0) return 0.0f;
     return static_cast<float>(static_cast<double>(duracionFotograma_) * 1000.0 / static_cast<double>(frecuencia));
@@ -488,7 +538,8 @@ float GestorAplicacion::GetMsUltimoFotograma() const {
 
 // Frames are skipped only while a mission is played on the mission screen with its main viewer at
 // normal speed, and only when the options ask for it.
-void GestorAplicacion::DecideSaltoAdaptativo() {
+void GestorAplicacion::DecideSaltoAdaptativo()
+{
     const bool antes = salto_.activo;
     salto_.activo = tipoActual_ == PANTALLA_MISION && !IsPruebaActiva() && mision_ && servicios_.opciones &&
                     servicios_.opciones->IsFrameadoAdaptativo() && mision_->IsVisorNormal();
@@ -499,7 +550,8 @@ void GestorAplicacion::DecideSaltoAdaptativo() {
     }
 }
 
-void GestorAplicacion::Actualiza() {
+void GestorAplicacion::Actualiza()
+{
     DecideSaltoAdaptativo();
     EjecutaComandoPendiente();
 
@@ -516,7 +568,8 @@ void GestorAplicacion::Actualiza() {
     if (servicios_.pintura) servicios_.pintura->CuentaMensajeEstado();
 }
 
-void GestorAplicacion::ActualizaRolling() {
+void GestorAplicacion::ActualizaRolling()
+{
     if (grabaRapidaRolling_) {
         GrabaRapidaRolling(kPartidaRolling, kCopiaRolling, kEstadoRolling);
         grabaRapidaRolling_ = false;
@@ -536,12 +589,13 @@ void GestorAplicacion::ActualizaRolling() {
     if (siguienteRolling_ < 0 || siguienteRolling_ >= static_cast<int32_t>(lista.size())) siguienteRolling_ = 0;
     const EntradaListaRolling entrada = lista[static_cast<size_t>(siguienteRolling_)];
     siguienteRolling_ = (siguienteRolling_ + 1) % static_cast<int32_t>(lista.size());
-    ReproduceRolling(entrada.fichero.c_str(), kCarpetaCapturas, entrada.modoTerminal, entrada.cursor != 0, false,
-                     false, 1);
+    ReproduceRolling(entrada.fichero.c_str(), kCarpetaCapturas, entrada.modoTerminal, entrada.cursor != 0, false, false,
+                     1);
 }
 
 // During fast playback only one frame in 25 is drawn; the counter is shared with the input player.
-bool GestorAplicacion::PuedePintarReproduccion() {
+bool GestorAplicacion::PuedePintarReproduccion()
+{
     RatonAplicacion* raton = servicios_.raton;
     if (!raton || raton->GetModo() != RatonAplicacion::REPRODUCCION) return true;
     bool puede = true;
@@ -554,7 +608,8 @@ bool GestorAplicacion::PuedePintarReproduccion() {
     return puede;
 }
 
-void GestorAplicacion::Pinta(GELienzo& lienzo) {
+void GestorAplicacion::Pinta(GELienzo& lienzo)
+{
     RelojAplicacion& reloj = Reloj();
     if (Pantalla* pantalla = GetPantallaActual()) {
         const bool puedePintar = PuedePintarReproduccion();
@@ -608,7 +663,8 @@ void GestorAplicacion::Pinta(GELienzo& lienzo) {
 // How many frames a second fit, from the average update and draw times; one frame in `razon` is
 // skipped so that the updates keep the tick rate. The minimum ratio bounds how many frames in a
 // row may go undrawn.
-void GestorAplicacion::RecalculaSalto() {
+void GestorAplicacion::RecalculaSalto()
+{
     if (salto_.activo) {
         const float u = std::max(salto_.msActualizaMedio, 1.0f);
         const float d = std::max(salto_.msPintadoMedio, 1.0f);
@@ -624,7 +680,8 @@ void GestorAplicacion::RecalculaSalto() {
     salto_.recalculado = true;
 }
 
-void GestorAplicacion::MideTiempos() {
+void GestorAplicacion::MideTiempos()
+{
     const int64_t ahora = Reloj().Contador();
     duracionFotograma_ = static_cast<uint64_t>(ahora - contadorEstadisticas_);
     const float cuentasPorSegundo = 1000.0f / msPorCuenta_;
@@ -640,7 +697,8 @@ void GestorAplicacion::MideTiempos() {
             salto_.sumaEstadisticas += static_cast<float>(static_cast<uint32_t>(duracionFotograma_));
         } else {
             if (salto_.fotogramasEstadisticas > 0 && salto_.sumaEstadisticas > 0.0f)
-                fps_ = cuentasPorSegundo / (salto_.sumaEstadisticas / static_cast<float>(salto_.fotogramasEstadisticas));
+                fps_ =
+                    cuentasPorSegundo / (salto_.sumaEstadisticas / static_cast<float>(salto_.fotogramasEstadisticas));
             salto_.fotogramasEstadisticas = 1;
             salto_.sumaEstadisticas = static_cast<float>(duracionFotograma_);
         }
@@ -654,7 +712,8 @@ void GestorAplicacion::MideTiempos() {
 
 // Keeps frames from running faster than the tick rate, by a busy wait at the end of the draw;
 // while the performance test runs, it also measures the test's frames.
-void GestorAplicacion::LimitaFrecuencia() {
+void GestorAplicacion::LimitaFrecuencia()
+{
     RelojAplicacion& reloj = Reloj();
     const float ticks = GetTicksPorSegundo();
     const float msPorTick = 1000.0f / ticks;
@@ -678,7 +737,8 @@ void GestorAplicacion::LimitaFrecuencia() {
 
 // The first frames are left out while the test mission settles; the average of the rest picks the
 // processor tier and the detail level, written to the options.
-void GestorAplicacion::MideFotogramaPrueba(float transcurridoMs) {
+void GestorAplicacion::MideFotogramaPrueba(float transcurridoMs)
+{
     if (fotogramasPrueba_ > kFotogramasPruebaDescartados) sumaPrueba_ += transcurridoMs;
     if (++fotogramasPrueba_ < kFotogramasPrueba) return;
     const float media = sumaPrueba_ * kInversaFotogramasPrueba;
@@ -709,22 +769,26 @@ void GestorAplicacion::MideFotogramaPrueba(float transcurridoMs) {
 void GestorAplicacion::DescartaMision() { mision_.reset(); }
 
 // The notifications of the mission being replaced carry over to the new one.
-void GestorAplicacion::GuardaNotificaciones() {
+void GestorAplicacion::GuardaNotificaciones()
+{
     for (int32_t lista = 0; lista < 2; ++lista) {
         notificaciones_[lista].clear();
         if (mision_) notificaciones_[lista] = mision_->GetNotificaciones(lista);
     }
 }
 
-void GestorAplicacion::RestauraNotificaciones() {
+void GestorAplicacion::RestauraNotificaciones()
+{
     for (int32_t lista = 0; lista < 2; ++lista) {
         if (mision_)
-            for (const Notificacion& notificacion : notificaciones_[lista]) mision_->AnadeNotificacion(lista, notificacion);
+            for (const Notificacion& notificacion : notificaciones_[lista])
+                mision_->AnadeNotificacion(lista, notificacion);
         notificaciones_[lista].clear();
     }
 }
 
-bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bool red, bool reinicio, bool briefing) {
+bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bool red, bool reinicio, bool briefing)
+{
     GuardaNotificaciones();
     invulnerabilidadSecuencia_ = 0;
     SetEntradaActiva(false);
@@ -737,8 +801,10 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
     } else {
         const int32_t tipoJuego = red ? PANTALLA_MISION_RED : PANTALLA_MISION;
         if (Pantalla* juego = GetPantalla(tipoJuego)) {
-            if (red && reinicio) juego->PreparaMisionReiniciada();
-            else juego->PreparaMision();
+            if (red && reinicio)
+                juego->PreparaMisionReiniciada();
+            else
+                juego->PreparaMision();
         }
         if (briefing) {
             // The briefing alone, then the front end opens at the missions window.
@@ -774,7 +840,8 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
     return iniciada;
 }
 
-bool GestorAplicacion::CargaPartidaFichero(const char* fichero) {
+bool GestorAplicacion::CargaPartidaFichero(const char* fichero)
+{
     GuardaNotificaciones();
     invulnerabilidadSecuencia_ = 0;
     SetEntradaActiva(false);
@@ -796,7 +863,8 @@ bool GestorAplicacion::CargaPartidaFichero(const char* fichero) {
 
 // Answers whether the game was saved: a save without a running mission, or one that failed,
 // is not reported as done.
-bool GestorAplicacion::GrabaPartidaFichero(const char* fichero) {
+bool GestorAplicacion::GrabaPartidaFichero(const char* fichero)
+{
     if (servicios_.sonido) servicios_.sonido->PausaTodo();
     SetEntradaActiva(false);
     const bool grabada = mision_ && fichero && mision_->GrabaPartida(fichero);
@@ -805,13 +873,15 @@ bool GestorAplicacion::GrabaPartidaFichero(const char* fichero) {
     return grabada;
 }
 
-void GestorAplicacion::CierraPartida() {
+void GestorAplicacion::CierraPartida()
+{
     DescartaMision();
     if (servicios_.sonido) servicios_.sonido->ParaMusica();
     CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
 }
 
-void GestorAplicacion::PasaAPantallaCompleta() {
+void GestorAplicacion::PasaAPantallaCompleta()
+{
     VentanaAplicacion* ventana = servicios_.ventana;
     if (!ventana || !servicios_.opciones || servicios_.opciones->IsRollingEnVentana()) return;
     if (ventana->IsPantallaCompleta()) return;
@@ -823,7 +893,8 @@ void GestorAplicacion::PasaAPantallaCompleta() {
 // overwritten only when the developer says so, and nothing is recorded when the mission did not
 // start.
 bool GestorAplicacion::GrabaRolling(const char* carpeta, const char* fichero, const char* ruta, uint8_t modoTerminal,
-                                    bool traza) {
+                                    bool traza)
+{
     RatonAplicacion* raton = servicios_.raton;
     if (!raton || !ruta) return false;
     if (plataforma::Atributos(ruta) != plataforma::ATR_NO_EXISTE) {
@@ -840,7 +911,8 @@ bool GestorAplicacion::GrabaRolling(const char* carpeta, const char* fichero, co
 }
 
 bool GestorAplicacion::ReproduceRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal,
-                                        bool cursorVisible, bool traza, bool lecturaDirecta, uint8_t reproduccion) {
+                                        bool cursorVisible, bool traza, bool lecturaDirecta, uint8_t reproduccion)
+{
     RatonAplicacion* raton = servicios_.raton;
     if (!raton || !fichero) return false;
     CabeceraRolling cabecera;
@@ -860,11 +932,13 @@ bool GestorAplicacion::ReproduceRolling(const char* fichero, const char* carpeta
     mision_->SetMarcoVisorActivo(cursorVisible);
     SetCursorVisible(cursorVisible);
     mision_->SetFlagVisores(cabecera.visores);
-    if (servicios_.opciones && servicios_.opciones->IsInfoVueltaEnRolling()) mision_->AnadeNotificacion(0, Notificacion{});
+    if (servicios_.opciones && servicios_.opciones->IsInfoVueltaEnRolling())
+        mision_->AnadeNotificacion(0, Notificacion{});
     return true;
 }
 
-bool GestorAplicacion::CargaRolling(const char* partida, const char* copia, const char* estado) {
+bool GestorAplicacion::CargaRolling(const char* partida, const char* copia, const char* estado)
+{
     RatonAplicacion* raton = servicios_.raton;
     if (!raton) return false;
     CabeceraRolling cabecera;
@@ -877,7 +951,8 @@ bool GestorAplicacion::CargaRolling(const char* partida, const char* copia, cons
     return true;
 }
 
-void GestorAplicacion::GrabaRapidaRolling(const char* partida, const char* copia, const char* estado) {
+void GestorAplicacion::GrabaRapidaRolling(const char* partida, const char* copia, const char* estado)
+{
     if (servicios_.sonido) servicios_.sonido->PausaTodo();
     SetEntradaActiva(false);
     if (mision_) mision_->GrabaPartida(partida);
@@ -888,7 +963,8 @@ void GestorAplicacion::GrabaRapidaRolling(const char* partida, const char* copia
 
 // The test mission runs and draws unseen for 500 frames. When it cannot be played the test ends
 // at once as failed: no processor tier is written, and the program goes on to the main screen.
-void GestorAplicacion::IniciaPruebaRendimiento() {
+void GestorAplicacion::IniciaPruebaRendimiento()
+{
     estadoPrueba_ = PRUEBA_EN_CURSO;
     sumaPrueba_ = 0.0f;
     fotogramasPrueba_ = 0;
@@ -900,7 +976,8 @@ void GestorAplicacion::IniciaPruebaRendimiento() {
 // Input
 // ---------------------------------------------------------------------------------------------
 
-uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento) {
+uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento)
+{
     if (evento.tipo == EVT_RATON_MOVIDO) {
         ratonEnVentana_ = true;
         ratonX_ = evento.param1;
@@ -921,32 +998,38 @@ uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento) {
     return pantalla ? pantalla->ProcesaEvento(evento) : 0;
 }
 
-void GestorAplicacion::SaleRaton() {
+void GestorAplicacion::SaleRaton()
+{
     ratonEnVentana_ = false;
     MuestraCursor(false);
     if (!entradaActiva_) return;
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->SaleRaton();
 }
 
-void GestorAplicacion::PierdeCaptura() {
+void GestorAplicacion::PierdeCaptura()
+{
     if (!entradaActiva_) return;
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->PierdeCaptura();
 }
 
-void GestorAplicacion::IniciaFotogramaEntrada() {
+void GestorAplicacion::IniciaFotogramaEntrada()
+{
     if (servicios_.mapeado && mapeadoCargado_) servicios_.mapeado->IniciaFotograma();
 }
 
-void GestorAplicacion::SetEntradaActiva(bool activa) {
+void GestorAplicacion::SetEntradaActiva(bool activa)
+{
     entradaActiva_ = activa;
     if (servicios_.ventana) servicios_.ventana->PermiteCierre(activa);
 }
 
-void GestorAplicacion::CapturaRaton() {
+void GestorAplicacion::CapturaRaton()
+{
     if (servicios_.ventana) servicios_.ventana->CapturaRaton();
 }
 
-void GestorAplicacion::LiberaCapturaRaton() {
+void GestorAplicacion::LiberaCapturaRaton()
+{
     if (servicios_.ventana) servicios_.ventana->LiberaCapturaRaton();
 }
 
@@ -956,23 +1039,27 @@ void GestorAplicacion::LiberaCapturaRaton() {
 
 // The saved screen under the cursor is forgotten before any change of display mode, so that no
 // stale background is ever put back.
-void GestorAplicacion::SetPantallaCompleta(bool completa) {
+void GestorAplicacion::SetPantallaCompleta(bool completa)
+{
     VentanaAplicacion* ventana = servicios_.ventana;
     if (!ventana || ventana->IsPantallaCompleta() == completa) return;
     OlvidaFondoCursor();
     ventana->SetPantallaCompleta(completa);
 }
 
-void GestorAplicacion::AlternaPantallaCompleta() {
+void GestorAplicacion::AlternaPantallaCompleta()
+{
     if (servicios_.ventana) SetPantallaCompleta(!servicios_.ventana->IsPantallaCompleta());
 }
 
-void GestorAplicacion::CambiaModoVideo(int32_t ancho, int32_t alto) {
+void GestorAplicacion::CambiaModoVideo(int32_t ancho, int32_t alto)
+{
     OlvidaFondoCursor();
     if (mision_) mision_->CambiaModoVideo(ancho, alto);
 }
 
-void GestorAplicacion::CambiaResolucion(ResolucionEntrada resolucion) {
+void GestorAplicacion::CambiaResolucion(ResolucionEntrada resolucion)
+{
     VentanaAplicacion* ventana = servicios_.ventana;
     if (!ventana) return;
     if (resolucion == ResolucionEntrada::Diseno) {
@@ -984,14 +1071,16 @@ void GestorAplicacion::CambiaResolucion(ResolucionEntrada resolucion) {
     }
 }
 
-bool GestorAplicacion::GetOpcionesPantalla(OpcionesPantalla& registro) const {
+bool GestorAplicacion::GetOpcionesPantalla(OpcionesPantalla& registro) const
+{
     registro.ancho = registro.alto = 0;
     if (servicios_.ventana) servicios_.ventana->GetModoVideo(registro.ancho, registro.alto);
     for (int i = 0; i < 5; ++i) registro.opciones[i] = opciones_[i] ? 1 : 0;
     return true;
 }
 
-void GestorAplicacion::SetOpcionesPantalla(const OpcionesPantalla& registro) {
+void GestorAplicacion::SetOpcionesPantalla(const OpcionesPantalla& registro)
+{
     if (servicios_.ventana) servicios_.ventana->CambiaTamanoVentana(registro.ancho, registro.alto);
     for (int i = 0; i < 5; ++i) opciones_[i] = registro.opciones[i] != 0;
 }
@@ -1000,33 +1089,40 @@ void GestorAplicacion::SetOpcionesPantalla(const OpcionesPantalla& registro) {
 // Developer switches and small queries
 // ---------------------------------------------------------------------------------------------
 
-bool GestorAplicacion::GetOpcion(int32_t numero) const {
-    return numero >= 1 && numero <= 5 && opciones_[numero - 1];
-}
+bool GestorAplicacion::GetOpcion(int32_t numero) const { return numero >= 1 && numero <= 5 && opciones_[numero - 1]; }
 
-void GestorAplicacion::SetOpcion(int32_t numero, bool activa) {
+void GestorAplicacion::SetOpcion(int32_t numero, bool activa)
+{
     if (numero >= 1 && numero <= 5) opciones_[numero - 1] = activa;
 }
 
 // In a network game every player must agree, so the network game makes the change.
-void GestorAplicacion::AlternaOpcion1() {
-    if (IsPartidaRed()) servicios_.red->PideOpcion(2);
-    else opciones_[2] = !opciones_[2];
+void GestorAplicacion::AlternaOpcion1()
+{
+    if (IsPartidaRed())
+        servicios_.red->PideOpcion(2);
+    else
+        opciones_[2] = !opciones_[2];
 }
 
-void GestorAplicacion::AlternaOpcion2() {
-    if (IsPartidaRed()) servicios_.red->PideOpcion(3);
-    else opciones_[4] = !opciones_[4];
+void GestorAplicacion::AlternaOpcion2()
+{
+    if (IsPartidaRed())
+        servicios_.red->PideOpcion(3);
+    else
+        opciones_[4] = !opciones_[4];
 }
 
-bool GestorAplicacion::DescuentaPausa() {
+bool GestorAplicacion::DescuentaPausa()
+{
     if (!cuentaPausa_) return true;
     if (contadorPausa_ == 0) return false;
     --contadorPausa_;
     return true;
 }
 
-void GestorAplicacion::RecargaMapeado() {
+void GestorAplicacion::RecargaMapeado()
+{
     MapeadoAplicacion* mapeado = servicios_.mapeado;
     if (!mapeado) return;
     if (mapeadoCargado_) mapeado->Libera();
@@ -1034,11 +1130,13 @@ void GestorAplicacion::RecargaMapeado() {
     mapeadoCargado_ = true;
 }
 
-void GestorAplicacion::PideRestartRed() {
+void GestorAplicacion::PideRestartRed()
+{
     if (IsPartidaRed()) servicios_.red->PideRestart();
 }
 
-void GestorAplicacion::PidePausaRed() {
+void GestorAplicacion::PidePausaRed()
+{
     if (IsPartidaRed()) servicios_.red->PidePausa();
 }
 

@@ -90,8 +90,8 @@ public:
     virtual int32_t IniciaReproduccion(const char* fichero, const char* carpetaCapturas, bool traza,
                                        bool lecturaDirecta, CabeceraRolling& cabecera) = 0;
     virtual void TerminaReproduccion() = 0;
-    virtual void IniciaGrabacion(const char* carpeta, const char* fichero, const char* ruta,
-                                 int32_t scrollEnMargenes, uint8_t modoTerminal, bool traza) = 0;
+    virtual void IniciaGrabacion(const char* carpeta, const char* fichero, const char* ruta, int32_t scrollEnMargenes,
+                                 uint8_t modoTerminal, bool traza) = 0;
     virtual void TerminaGrabacion() = 0;
     virtual void GuardaEstadoGrabacion(const char* copia, const char* estado, bool visores) = 0;
     // Resumes a saved recording; answers 1 when it refuses. Fills the saved header.
@@ -144,7 +144,7 @@ public:
     // The main viewer exists and is not in its high-speed mode.
     virtual bool IsVisorNormal() = 0;
     virtual const char* GetFicheroBriefing() = 0;  // null when none
-    virtual const char* GetTextoBriefing() = 0;    // null when none
+    virtual const char* GetTextoBriefing() = 0;  // null when none
     virtual const char* GetFicheroTutorial() = 0;  // null when none
     virtual std::vector<Notificacion> GetNotificaciones(int32_t lista) = 0;  // lista 0 or 1
     virtual void AnadeNotificacion(int32_t lista, const Notificacion& notificacion) = 0;
@@ -233,7 +233,7 @@ public:
     virtual void RellenaNegro(GELienzo& lienzo, int32_t ancho, int32_t alto) = 0;
     virtual void PintaTexto(GELienzo& lienzo, int32_t x, int32_t y, const char* texto) = 0;
     virtual void PintaReproductor(GELienzo& lienzo) = 0;  // the input player's overlay
-    virtual const char* GetMensajeEstado() = 0;           // null when none
+    virtual const char* GetMensajeEstado() = 0;  // null when none
     virtual void CuentaMensajeEstado() = 0;
 };
 
@@ -363,10 +363,12 @@ public:
 
     // Missions and games. Each answers whether a mission now runs (or the game was saved).
     bool IniciaMision(const char* carpeta, const char* fichero, bool red, bool reinicio, bool briefing);
-    bool IniciaMisionNormal(const char* carpeta, const char* fichero, bool red, bool briefing) {
+    bool IniciaMisionNormal(const char* carpeta, const char* fichero, bool red, bool briefing)
+    {
         return IniciaMision(carpeta, fichero, red, false, briefing);
     }
-    bool ReiniciaMisionRed(const char* carpeta, const char* fichero) {
+    bool ReiniciaMisionRed(const char* carpeta, const char* fichero)
+    {
         return IniciaMision(carpeta, fichero, true, true, false);
     }
     bool CargaPartidaFichero(const char* fichero);
@@ -380,9 +382,18 @@ public:
     void IniciaPruebaRendimiento();
     MisionAplicacion* GetMision() const { return mision_.get(); }
     // Passed on to the running mission, when there is one.
-    void SetTerminalVisible(bool visible) { if (mision_) mision_->SetTerminalVisible(visible); }
-    void SetTerminalModo(uint8_t modo) { if (mision_) mision_->SetTerminalModo(modo); }
-    void SetFlagVisores(bool visores) { if (mision_) mision_->SetFlagVisores(visores); }
+    void SetTerminalVisible(bool visible)
+    {
+        if (mision_) mision_->SetTerminalVisible(visible);
+    }
+    void SetTerminalModo(uint8_t modo)
+    {
+        if (mision_) mision_->SetTerminalModo(modo);
+    }
+    void SetFlagVisores(bool visores)
+    {
+        if (mision_) mision_->SetFlagVisores(visores);
+    }
     void PideGrabacionRapidaRolling() { grabaRapidaRolling_ = true; }
     void PideCargaRapidaRolling() { cargaRapidaRolling_ = true; }
 
@@ -426,7 +437,11 @@ public:
     void AlternaOpcion2();
     uint8_t GetInvulnerabilidadSecuencia() const { return invulnerabilidadSecuencia_; }
     void SetInvulnerabilidadSecuencia(uint8_t valor) { invulnerabilidadSecuencia_ = valor; }
-    void SetCuentaPausa(bool activa, int32_t contador) { cuentaPausa_ = activa; contadorPausa_ = contador; }
+    void SetCuentaPausa(bool activa, int32_t contador)
+    {
+        cuentaPausa_ = activa;
+        contadorPausa_ = contador;
+    }
     bool DescuentaPausa();
     void RecargaMapeado();
     void PideRestartRed();
@@ -457,9 +472,9 @@ public:
     // Adaptive frame skip, read by the developer overlay and by tests.
     struct SaltoAdaptativo {
         bool activo = false;
-        float razon = 0.0f;          // one frame in `razon` is not drawn while below the tick rate
+        float razon = 0.0f;  // one frame in `razon` is not drawn while below the tick rate
         float siguienteSalto = 0.0f;
-        int32_t fotogramas = 0;      // since the last recomputation
+        int32_t fotogramas = 0;  // since the last recomputation
         float pintadasSostenibles = 0.0f;
         float razonMinima = 1.0416666f;
         float msPintadoActual = 0.0f, msPintadoMedio = 0.0f, msActualizaMedio = 0.0f;

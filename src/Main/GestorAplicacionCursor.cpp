@@ -15,7 +15,8 @@ constexpr int32_t kLenteSimple = 1, kLenteTintada = 2;
 
 // The overlay exists only when the cursors loaded: without images there is nothing to show. It
 // binds to the main window's display and starts on cursor 0.
-void GestorAplicacion::CreaCursor() {
+void GestorAplicacion::CreaCursor()
+{
     CursoresAplicacion* cursores = servicios_.cursores;
     if (!cursores) return;
     cursoresCargados_ = true;
@@ -29,7 +30,8 @@ void GestorAplicacion::CreaCursor() {
     destino_ = std::move(destino);
 }
 
-void GestorAplicacion::LiberaCursor() {
+void GestorAplicacion::LiberaCursor()
+{
     lentes_.reset();
     if (destino_) destino_->Libera();
     destino_.reset();
@@ -38,7 +40,8 @@ void GestorAplicacion::LiberaCursor() {
 }
 
 // A new cursor starts its animation from the beginning; the overlay shows its image from now on.
-void GestorAplicacion::CambiaCursor(int32_t cursor) {
+void GestorAplicacion::CambiaCursor(int32_t cursor)
+{
     CursoresAplicacion* cursores = servicios_.cursores;
     if (cursor != cursorActual_ && cursores) cursores->ReiniciaAnimacion(cursor);
     cursorActual_ = cursor;
@@ -47,20 +50,25 @@ void GestorAplicacion::CambiaCursor(int32_t cursor) {
 
 uint32_t GestorAplicacion::GetEstadoCursor() const { return destino_ ? destino_->GetEstado() : estadoCursor_; }
 
-void GestorAplicacion::MuestraCursor(bool mostrado) {
-    if (mostrado) estadoCursor_ |= CURSOR_MOSTRADO;
-    else estadoCursor_ &= ~CURSOR_MOSTRADO;
+void GestorAplicacion::MuestraCursor(bool mostrado)
+{
+    if (mostrado)
+        estadoCursor_ |= CURSOR_MOSTRADO;
+    else
+        estadoCursor_ &= ~CURSOR_MOSTRADO;
     if (destino_) destino_->SetCursorVisible(mostrado);
 }
 
 // Before any change of display mode: the saved screen under the cursor belongs to the old mode
 // and must never be put back.
-void GestorAplicacion::OlvidaFondoCursor() {
+void GestorAplicacion::OlvidaFondoCursor()
+{
     estadoCursor_ &= ~CURSOR_FONDO_GUARDADO;
     if (destino_) destino_->OlvidaFondo();
 }
 
-void GestorAplicacion::SetCursorVisible(bool visible) {
+void GestorAplicacion::SetCursorVisible(bool visible)
+{
     cursorVisible_ = visible;
     MuestraCursor(visible && ratonEnVentana_);
     if (!visible) OlvidaFondoCursor();
@@ -68,19 +76,22 @@ void GestorAplicacion::SetCursorVisible(bool visible) {
 
 // Between frames: the overlay puts the cursor at the mouse at once. Not while the start-up
 // benchmark runs unseen.
-void GestorAplicacion::MueveCursor(int32_t x, int32_t y) {
+void GestorAplicacion::MueveCursor(int32_t x, int32_t y)
+{
     if (IsPruebaActiva() || !destino_) return;
     destino_->SetPosicion(x, y, destino_->GetImagen());
 }
 
-void GestorAplicacion::PintaLenteCursor(GELienzo& lienzo) {
+void GestorAplicacion::PintaLenteCursor(GELienzo& lienzo)
+{
     if (!lentes_ || !servicios_.cursores) return;
     const int32_t modo = servicios_.cursores->GetModoLente(cursorActual_);
     if (modo != kLenteSimple && modo != kLenteTintada) return;
     lentes_->GetSimple().Pinta(lienzo, ratonX_ - lienzo.x, ratonY_ - lienzo.y, modo == kLenteTintada);
 }
 
-void GestorAplicacion::PintaCursor(GELienzo& lienzo) {
+void GestorAplicacion::PintaCursor(GELienzo& lienzo)
+{
     PintaLenteCursor(lienzo);
     const GEImagen* imagen = servicios_.cursores ? servicios_.cursores->GetImagen(cursorActual_) : nullptr;
     if (imagen)

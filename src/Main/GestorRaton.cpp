@@ -21,7 +21,8 @@ constexpr int32_t kTiposPulsacion[3][2] = {{EVT_IZQUIERDO_PULSADO, EVT_IZQUIERDO
 // Client positions travel as 16-bit words of the window messages.
 int32_t Con16Bits(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
 
-int32_t Modificadores() {
+int32_t Modificadores()
+{
     int32_t m = 0;
     if (GetTeclaEstado(plataforma::vk::SHIFT) & 0x8000) m |= MOD_SHIFT;
     if (GetTeclaEstado(plataforma::vk::CONTROL) & 0x8000) m |= MOD_CONTROL;
@@ -33,7 +34,8 @@ bool EntradaActiva() { return g_ServiciosEntrada != nullptr && g_ServiciosEntrad
 
 }  // namespace
 
-int32_t GestorRaton::Inicializa() {
+int32_t GestorRaton::Inicializa()
+{
     modo = MODO_VIVO;
     paradaPorUsuario = false;
     reproduccionRapida = false;
@@ -48,7 +50,8 @@ int32_t GestorRaton::Inicializa() {
     return 0;
 }
 
-void GestorRaton::Libera() {
+void GestorRaton::Libera()
+{
     teclas.Libera();
     botones.Libera();
 }
@@ -57,7 +60,8 @@ void GestorRaton::Libera() {
 // Building events
 // ---------------------------------------------------------------------------------------------
 
-void GestorRaton::Encola(int32_t tipo, int32_t p1, int32_t p2, int32_t p3) {
+void GestorRaton::Encola(int32_t tipo, int32_t p1, int32_t p2, int32_t p3)
+{
     framesSinEntrada = 0;
     if (g_ColaEventos == nullptr) return;
     EventoInput evento;
@@ -69,13 +73,17 @@ void GestorRaton::Encola(int32_t tipo, int32_t p1, int32_t p2, int32_t p3) {
     g_ColaEventos->Anade(evento);
 }
 
-void GestorRaton::PosicionBoton(int32_t& x, int32_t& y) const {
+void GestorRaton::PosicionBoton(int32_t& x, int32_t& y) const
+{
     if (g_Puntero == nullptr || !g_Puntero->IsActivo()) return;
-    if (g_Puntero->IsConfinado()) g_Puntero->GetPosicion(x, y);
-    else g_Puntero->GetPosicionReferencia(x, y);
+    if (g_Puntero->IsConfinado())
+        g_Puntero->GetPosicion(x, y);
+    else
+        g_Puntero->GetPosicionReferencia(x, y);
 }
 
-void GestorRaton::EventoRaton(int32_t tipo, int32_t x, int32_t y, int32_t param3) {
+void GestorRaton::EventoRaton(int32_t tipo, int32_t x, int32_t y, int32_t param3)
+{
     x = Con16Bits(x);
     y = Con16Bits(y);
     PosicionBoton(x, y);
@@ -85,20 +93,23 @@ void GestorRaton::EventoRaton(int32_t tipo, int32_t x, int32_t y, int32_t param3
 
 void GestorRaton::PideSalir() { PedirSalida(); }
 
-void GestorRaton::PierdeCaptura() {
+void GestorRaton::PierdeCaptura()
+{
     if (modo == MODO_REPRODUCCION) return;
     framesSinEntrada = 0;
     if (g_ColaEventos != nullptr) g_ColaEventos->AnadeClase(CLASE_PERDIDA_CAPTURA);
 }
 
-void GestorRaton::SaleRaton() {
+void GestorRaton::SaleRaton()
+{
     if (g_Puntero != nullptr && g_Puntero->IsActivo() && g_Puntero->IsConfinado()) return;
     if (modo == MODO_REPRODUCCION) return;
     framesSinEntrada = 0;
     if (g_ColaEventos != nullptr) g_ColaEventos->AnadeClase(CLASE_SALIDA_RATON);
 }
 
-void GestorRaton::TeclaPulsada(int32_t tecla, int32_t repeticion, int32_t) {
+void GestorRaton::TeclaPulsada(int32_t tecla, int32_t repeticion, int32_t)
+{
     if (modo == MODO_REPRODUCCION) {
         ControlReproduccion(tecla);
         return;
@@ -109,18 +120,21 @@ void GestorRaton::TeclaPulsada(int32_t tecla, int32_t repeticion, int32_t) {
     if (modo == MODO_GRABACION && tecla == kTeclaEsc && entradaActiva) TerminaGrabacion();
 }
 
-void GestorRaton::TeclaSoltada(int32_t tecla, int32_t estadoPrevio, int32_t) {
+void GestorRaton::TeclaSoltada(int32_t tecla, int32_t estadoPrevio, int32_t)
+{
     if (modo == MODO_REPRODUCCION) return;
     Encola(EVT_TECLA_SOLTADA, tecla, estadoPrevio, 0);
 }
 
-void GestorRaton::Caracter(int32_t caracter, int32_t repeticion) {
+void GestorRaton::Caracter(int32_t caracter, int32_t repeticion)
+{
     if (modo == MODO_REPRODUCCION) return;
     Encola(EVT_CARACTER, caracter, repeticion, 0);
 }
 
 // An unconfined pointer takes the motion as raw movement: no cursor moves at all.
-void GestorRaton::MueveRaton(int32_t x, int32_t y) {
+void GestorRaton::MueveRaton(int32_t x, int32_t y)
+{
     x = Con16Bits(x);
     y = Con16Bits(y);
     if (g_Puntero != nullptr && g_Puntero->IsActivo()) {
@@ -131,14 +145,16 @@ void GestorRaton::MueveRaton(int32_t x, int32_t y) {
     Encola(EVT_RATON_MOVIDO, x, y, 0);
 }
 
-void GestorRaton::RuedaRaton(int32_t x, int32_t y, int32_t delta, int32_t) {
+void GestorRaton::RuedaRaton(int32_t x, int32_t y, int32_t delta, int32_t)
+{
     const int32_t pasos = static_cast<int16_t>(static_cast<uint16_t>(delta & 0xFFFF)) / 120;
     EventoRaton(EVT_RUEDA, x, y, pasos * 120);
 }
 
 // A second press of the same button close in time and place is a double click. The press is
 // remembered in every mode, so that playback leaves the same state behind as live input.
-void GestorRaton::PulsaBoton(int32_t boton, int32_t x, int32_t y) {
+void GestorRaton::PulsaBoton(int32_t boton, int32_t x, int32_t y)
+{
     x = Con16Bits(x);
     y = Con16Bits(y);
     PosicionBoton(x, y);
@@ -161,7 +177,8 @@ void GestorRaton::PulsaBoton(int32_t boton, int32_t x, int32_t y) {
 }
 
 // Device keys are queued in every mode and do not count as activity.
-void GestorRaton::EventoDispositivo(int32_t tipo, int32_t codigo) {
+void GestorRaton::EventoDispositivo(int32_t tipo, int32_t codigo)
+{
     if (g_ColaEventos == nullptr) return;
     EventoInput evento;
     evento.tipo = tipo;
@@ -169,7 +186,8 @@ void GestorRaton::EventoDispositivo(int32_t tipo, int32_t codigo) {
     g_ColaEventos->Anade(evento);
 }
 
-void GestorRaton::ControlReproduccion(int32_t tecla) {
+void GestorRaton::ControlReproduccion(int32_t tecla)
+{
     if (!EntradaActiva()) return;
     ReproductorInput* reproductor = g_ReproductorInput;
     if (tecla == kTeclaEsc) {
@@ -179,21 +197,21 @@ void GestorRaton::ControlReproduccion(int32_t tecla) {
     }
     if (!g_ServiciosEntrada->IsModoEspecial()) return;
     switch (tecla) {
-        case kTeclaInicio:
-            if (reproductor != nullptr) reproductor->Captura(true);
-            break;
-        case kTeclaFin:
-            if (reproductor != nullptr) reproductor->Captura(false);
-            break;
-        case kTeclaIzquierda:
-            reproduccionRapida = false;
-            contadorRapida = 0;
-            break;
-        case kTeclaDerecha:
-            reproduccionRapida = true;
-            contadorRapida = 0;
-            break;
-        default: break;
+    case kTeclaInicio:
+        if (reproductor != nullptr) reproductor->Captura(true);
+        break;
+    case kTeclaFin:
+        if (reproductor != nullptr) reproductor->Captura(false);
+        break;
+    case kTeclaIzquierda:
+        reproduccionRapida = false;
+        contadorRapida = 0;
+        break;
+    case kTeclaDerecha:
+        reproduccionRapida = true;
+        contadorRapida = 0;
+        break;
+    default: break;
     }
 }
 
@@ -201,7 +219,8 @@ void GestorRaton::ControlReproduccion(int32_t tecla) {
 // The frame
 // ---------------------------------------------------------------------------------------------
 
-void GestorRaton::MuestreaEntrada() {
+void GestorRaton::MuestreaEntrada()
+{
     for (int32_t i = 0; i < ConjuntoTeclas::NUM_TECLAS; ++i) {
         const int32_t tecla = teclas.GetTecla(i);
         teclas.SetTecla(tecla, (GetTeclaEstado(tecla) & 0x8000) != 0 ? 1 : 0);
@@ -216,7 +235,8 @@ void GestorRaton::MuestreaEntrada() {
 // The player's bits of its previous reading hold for this frame. The key mapping's command lists
 // are emptied here too, as the queue's dispatch does in the other modes, so a long playback
 // does not keep adding lists.
-void GestorRaton::ActualizaReproduccion() {
+void GestorRaton::ActualizaReproduccion()
+{
     ReproductorInput* reproductor = g_ReproductorInput;
     if (reproductor == nullptr) {
         TerminaReproduccion();
@@ -229,7 +249,8 @@ void GestorRaton::ActualizaReproduccion() {
     if (reproductor->IsTerminado() && reproductor->GetFramesDesdeFin() > FRAMES_TRAS_FIN) TerminaReproduccion();
 }
 
-void GestorRaton::Actualiza() {
+void GestorRaton::Actualiza()
+{
     if (modo == MODO_REPRODUCCION) {
         ActualizaReproduccion();
         return;
@@ -246,26 +267,29 @@ void GestorRaton::Actualiza() {
 // ---------------------------------------------------------------------------------------------
 
 int32_t GestorRaton::IniciaGrabacion(const char* carpeta, const char* fichero, const char* ruta,
-                                     int32_t scrollEnMargenes, uint8_t modoTerminal, bool traza) {
+                                     int32_t scrollEnMargenes, uint8_t modoTerminal, bool traza)
+{
     if (g_GrabadorInput == nullptr) return 1;
-    if (g_GrabadorInput->Inicia(carpeta, fichero, ruta, scrollEnMargenes != 0, modoTerminal != 0, traza) != 0)
-        return 1;
+    if (g_GrabadorInput->Inicia(carpeta, fichero, ruta, scrollEnMargenes != 0, modoTerminal != 0, traza) != 0) return 1;
     modo = MODO_GRABACION;
     return 0;
 }
 
-void GestorRaton::TerminaGrabacion() {
+void GestorRaton::TerminaGrabacion()
+{
     modo = MODO_VIVO;
     if (g_GrabadorInput != nullptr) g_GrabadorInput->Termina();
 }
 
-void GestorRaton::GuardaEstadoGrabacion(const char* copia, const char* estado, uint8_t terminal) {
+void GestorRaton::GuardaEstadoGrabacion(const char* copia, const char* estado, uint8_t terminal)
+{
     if (g_GrabadorInput == nullptr) return;
     const CabeceraGrabacion& cabecera = g_GrabadorInput->GetCabecera();
     g_GrabadorInput->GuardaEstado(copia, estado, terminal != 0, cabecera.scrollEnMargenes);
 }
 
-int32_t GestorRaton::ReanudaGrabacion(const char* copia, const char* estado) {
+int32_t GestorRaton::ReanudaGrabacion(const char* copia, const char* estado)
+{
     if (g_GrabadorInput == nullptr) return 1;
     if (g_GrabadorInput->Reanuda(copia, estado) == 1) return 1;
     modo = MODO_GRABACION;
@@ -273,7 +297,8 @@ int32_t GestorRaton::ReanudaGrabacion(const char* copia, const char* estado) {
 }
 
 int32_t GestorRaton::IniciaReproduccion(const char* fichero, const char* carpetaCapturas, bool traza,
-                                        bool lecturaDirecta) {
+                                        bool lecturaDirecta)
+{
     paradaPorUsuario = false;
     if (g_ReproductorInput == nullptr) return 1;
     if (g_ReproductorInput->Inicia(fichero, carpetaCapturas, traza, lecturaDirecta) == 1) return 1;
@@ -282,8 +307,10 @@ int32_t GestorRaton::IniciaReproduccion(const char* fichero, const char* carpeta
     return 0;
 }
 
-void GestorRaton::TerminaReproduccion() {
-    framesSinEntrada = paradaPorUsuario || g_ServiciosEntrada == nullptr ? 0 : g_ServiciosEntrada->GetTimerRollingDemo();
+void GestorRaton::TerminaReproduccion()
+{
+    framesSinEntrada =
+        paradaPorUsuario || g_ServiciosEntrada == nullptr ? 0 : g_ServiciosEntrada->GetTimerRollingDemo();
     paradaPorUsuario = false;
     modo = MODO_VIVO;
     ActivaGrabacionFotogramas(false, "");
@@ -291,20 +318,26 @@ void GestorRaton::TerminaReproduccion() {
     if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->FinReproduccion();
 }
 
-const CabeceraGrabacion* GestorRaton::GetCabeceraGrabacion() const {
+const CabeceraGrabacion* GestorRaton::GetCabeceraGrabacion() const
+{
     return g_GrabadorInput != nullptr ? &g_GrabadorInput->GetCabecera() : nullptr;
 }
 
-const CabeceraGrabacion* GestorRaton::GetCabeceraReproduccion() const {
+const CabeceraGrabacion* GestorRaton::GetCabeceraReproduccion() const
+{
     return g_ReproductorInput != nullptr ? &g_ReproductorInput->GetCabecera() : nullptr;
 }
 
-void GestorRaton::EscribeTraza(const char* texto) {
-    if (modo == MODO_REPRODUCCION && g_ReproductorInput != nullptr) g_ReproductorInput->EscribeTraza(texto);
-    else if (modo == MODO_GRABACION && g_GrabadorInput != nullptr) g_GrabadorInput->EscribeTraza(texto);
+void GestorRaton::EscribeTraza(const char* texto)
+{
+    if (modo == MODO_REPRODUCCION && g_ReproductorInput != nullptr)
+        g_ReproductorInput->EscribeTraza(texto);
+    else if (modo == MODO_GRABACION && g_GrabadorInput != nullptr)
+        g_GrabadorInput->EscribeTraza(texto);
 }
 
-bool GestorRaton::IsTrazaActiva() const {
+bool GestorRaton::IsTrazaActiva() const
+{
     if (modo == MODO_REPRODUCCION) return g_ReproductorInput != nullptr && g_ReproductorInput->IsTraza();
     if (modo == MODO_GRABACION) return g_GrabadorInput != nullptr && g_GrabadorInput->IsTraza();
     return false;

@@ -33,7 +33,10 @@ public:
     void Actualiza();
     // Forgets the buttons' last presses, so that the next press is never a double click (screen
     // changes call it).
-    void ReiniciaPulsaciones() { for (UltimaPulsacion& u : ultimas) u = UltimaPulsacion{}; }
+    void ReiniciaPulsaciones()
+    {
+        for (UltimaPulsacion& u : ultimas) u = UltimaPulsacion{};
+    }
 
     // The receiver of the main window and the input device.
     int32_t GetModo() const override { return modo; }

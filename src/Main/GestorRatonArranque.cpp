@@ -14,14 +14,16 @@
 namespace {
 
 template <class T>
-void Borra(T*& objeto) {
+void Borra(T*& objeto)
+{
     delete objeto;
     objeto = nullptr;
 }
 
 }  // namespace
 
-void CreaGestoresEntrada() {
+void CreaGestoresEntrada()
+{
     g_GestorRaton = new (std::nothrow) GestorRaton;
     g_ColaEventos = new (std::nothrow) ColaEventos;
     g_GrabadorInput = new (std::nothrow) GrabadorInput;
@@ -29,32 +31,38 @@ void CreaGestoresEntrada() {
     if (g_GestorRaton != nullptr) g_GestorRaton->Inicializa();
 }
 
-int32_t CreaDispositivosEntrada(bool interfazConsolas) {
+int32_t CreaDispositivosEntrada(bool interfazConsolas)
+{
     g_Joystick = new (std::nothrow) Joystick;
     if (g_Joystick == nullptr) return 1;
     const int32_t resultado = g_Joystick->Inicializa();
     g_Puntero = new (std::nothrow) Puntero(g_Joystick);
     if (g_Puntero != nullptr) g_Puntero->Inicializa();
-    if (interfazConsolas) g_DispositivoInput = new (std::nothrow) DispositivoInputConsola(g_Joystick, g_GestorRaton);
-    else g_DispositivoInput = new (std::nothrow) DispositivoInputJoystick(g_Joystick, g_GestorRaton);
+    if (interfazConsolas)
+        g_DispositivoInput = new (std::nothrow) DispositivoInputConsola(g_Joystick, g_GestorRaton);
+    else
+        g_DispositivoInput = new (std::nothrow) DispositivoInputJoystick(g_Joystick, g_GestorRaton);
     if (g_DispositivoInput != nullptr) g_DispositivoInput->Inicializa();
     return resultado;
 }
 
-void ActualizaEntrada() {
+void ActualizaEntrada()
+{
     if (g_DispositivoInput != nullptr) g_DispositivoInput->Actualiza();
     if (g_Puntero != nullptr) g_Puntero->Actualiza();
     if (g_GestorRaton != nullptr) g_GestorRaton->Actualiza();
 }
 
-void LiberaDispositivosEntrada() {
+void LiberaDispositivosEntrada()
+{
     Borra(g_DispositivoInput);
     Borra(g_Puntero);
     if (g_Joystick != nullptr && g_Joystick->IsPreparado()) g_Joystick->Libera();
     Borra(g_Joystick);
 }
 
-void LiberaGestoresEntrada() {
+void LiberaGestoresEntrada()
+{
     if (g_ReproductorInput != nullptr) g_ReproductorInput->Detiene();
     if (g_GrabadorInput != nullptr) g_GrabadorInput->Termina();
     if (g_GestorRaton != nullptr) g_GestorRaton->Libera();

@@ -15,7 +15,8 @@ GrabadorInput* g_GrabadorInput = nullptr;
 namespace {
 
 // The full path of a data path under the installation folder.
-std::string RutaCompleta(const std::string& nombre) {
+std::string RutaCompleta(const std::string& nombre)
+{
     char ruta[SistemaFicheros::LONGITUD_RUTA + 1] = {};
     if (g_SistemaFicheros != nullptr) g_SistemaFicheros->GetRutaCompleta(nombre.c_str(), ruta, sizeof ruta);
     return ruta;
@@ -23,12 +24,14 @@ std::string RutaCompleta(const std::string& nombre) {
 
 }  // namespace
 
-void GrabadorInput::Escribe(const char* texto) {
+void GrabadorInput::Escribe(const char* texto)
+{
     if (fichero == nullptr) return;
     fichero->Escribe(texto, static_cast<int32_t>(std::strlen(texto)));
 }
 
-void GrabadorInput::EscribeLinea(const char* formato, ...) {
+void GrabadorInput::EscribeLinea(const char* formato, ...)
+{
     if (fichero == nullptr) return;
     char linea[600];
     va_list argumentos;
@@ -40,7 +43,8 @@ void GrabadorInput::EscribeLinea(const char* formato, ...) {
 
 // Before any line that is not a frame line the frames not yet written go out, so every line
 // keeps its place among the frames.
-void GrabadorInput::VaciaPendiente() {
+void GrabadorInput::VaciaPendiente()
+{
     if (racha >= 2) {
         EscribeLinea("WAIT %ld %ld\r\n", static_cast<long>(racha), static_cast<long>(bitsActuales));
         framesEscritos += racha;
@@ -52,26 +56,30 @@ void GrabadorInput::VaciaPendiente() {
     estadoPendiente = false;
 }
 
-void GrabadorInput::CierraFicheros() {
+void GrabadorInput::CierraFicheros()
+{
     CierraFlujo(fichero);
     CierraFlujo(ficheroTraza);
 }
 
-void GrabadorInput::ReiniciaContadores() {
+void GrabadorInput::ReiniciaContadores()
+{
     frames = racha = framesEscritos = 0;
     botonesEscritos = 0;
     marcaPedida = false;
     estadoPendiente = true;
 }
 
-bool GrabadorInput::AbreTraza(int32_t modo) {
+bool GrabadorInput::AbreTraza(int32_t modo)
+{
     CierraFlujo(ficheroTraza);
     if (g_SistemaFicheros != nullptr) ficheroTraza = g_SistemaFicheros->Abre(TRAZA, modo);
     return ficheroTraza != nullptr;
 }
 
 int32_t GrabadorInput::Inicia(const char* carpetaMision, const char* ficheroMision, const char* ruta,
-                              bool scrollEnMargenes, bool terminal, bool conTraza) {
+                              bool scrollEnMargenes, bool terminal, bool conTraza)
+{
     if (abierto) Termina();
     ReiniciaContadores();
     nombreFichero = ruta != nullptr ? ruta : "";
@@ -93,14 +101,16 @@ int32_t GrabadorInput::Inicia(const char* carpetaMision, const char* ficheroMisi
     return 0;
 }
 
-void GrabadorInput::Termina() {
+void GrabadorInput::Termina()
+{
     if (racha > 1) EscribeLinea("WAIT %ld %ld \r\n", static_cast<long>(racha), static_cast<long>(bitsAnteriores));
     racha = 0;
     CierraFicheros();
     abierto = false;
 }
 
-void GrabadorInput::GrabaFrame(const ConjuntoTeclas& teclas, const ConjuntoTeclas& botones) {
+void GrabadorInput::GrabaFrame(const ConjuntoTeclas& teclas, const ConjuntoTeclas& botones)
+{
     ++frames;
     if (traza) {
         char separador[64];
@@ -128,8 +138,10 @@ void GrabadorInput::GrabaFrame(const ConjuntoTeclas& teclas, const ConjuntoTecla
         ++racha;
         return;
     }
-    if (racha > 1) EscribeLinea("WAIT %ld %ld \r\n", static_cast<long>(racha), static_cast<long>(bitsAnteriores));
-    else if (racha == 1) EscribeLinea("STKB %d \r\n", static_cast<int>(bitsAnteriores));
+    if (racha > 1)
+        EscribeLinea("WAIT %ld %ld \r\n", static_cast<long>(racha), static_cast<long>(bitsAnteriores));
+    else if (racha == 1)
+        EscribeLinea("STKB %d \r\n", static_cast<int>(bitsAnteriores));
     framesEscritos += racha;
     racha = 1;
     bitsAnteriores = bitsActuales;
@@ -137,7 +149,8 @@ void GrabadorInput::GrabaFrame(const ConjuntoTeclas& teclas, const ConjuntoTecla
 
 // Key events keep only the repeat flag of their second parameter. Wheel events carry their
 // amount as a fourth number, so that a recording keeps the wheel's direction.
-void GrabadorInput::GrabaEvento(const EventoInput& evento) {
+void GrabadorInput::GrabaEvento(const EventoInput& evento)
+{
     const char* codigo = CodigoGrabacionEvento(evento.tipo);
     if (codigo == nullptr) return;
     VaciaPendiente();
@@ -150,22 +163,26 @@ void GrabadorInput::GrabaEvento(const EventoInput& evento) {
                      static_cast<long>(evento.modificadores));
 }
 
-void GrabadorInput::GrabaPerdidaCaptura() {
+void GrabadorInput::GrabaPerdidaCaptura()
+{
     VaciaPendiente();
     Escribe("CHAN\r\n");
 }
 
-void GrabadorInput::GrabaSalidaRaton() {
+void GrabadorInput::GrabaSalidaRaton()
+{
     VaciaPendiente();
     Escribe("MOUT\r\n");
 }
 
-void GrabadorInput::GrabaMovimientoPuntero(int32_t dx, int32_t dy, int32_t dz) {
+void GrabadorInput::GrabaMovimientoPuntero(int32_t dx, int32_t dy, int32_t dz)
+{
     VaciaPendiente();
     EscribeLinea("GEMO %ld %ld %ld\r\n", static_cast<long>(dx), static_cast<long>(dy), static_cast<long>(dz));
 }
 
-void GrabadorInput::EscribeTraza(const char* texto) {
+void GrabadorInput::EscribeTraza(const char* texto)
+{
     if (!traza || ficheroTraza == nullptr || texto == nullptr) return;
     ficheroTraza->Escribe(texto, static_cast<int32_t>(std::strlen(texto)));
 }
@@ -176,7 +193,8 @@ void GrabadorInput::EscribeTraza(const char* texto) {
 
 // The pending frames are written out (and counted as written), so that the frames recorded after
 // the save are never written twice.
-int32_t GrabadorInput::GuardaEstado(const char* copia, const char* estado, bool terminal, bool scroll) {
+int32_t GrabadorInput::GuardaEstado(const char* copia, const char* estado, bool terminal, bool scroll)
+{
     std::string rutaCopia, rutaEstado;
     if (!abierto || g_SistemaFicheros == nullptr || !RutaEnSalida(copia, rutaCopia) ||
         !RutaEnSalida(estado, rutaEstado))
@@ -208,12 +226,12 @@ int32_t GrabadorInput::GuardaEstado(const char* copia, const char* estado, bool 
 
 // The recording's name comes from the state file, so it is only trusted as a name in the output
 // folder: whatever folder the file names, the recording resumed is the one of that name there.
-int32_t GrabadorInput::Reanuda(const char* copia, const char* estado) {
+int32_t GrabadorInput::Reanuda(const char* copia, const char* estado)
+{
     if (abierto) Termina();
     ReiniciaContadores();
     std::string rutaCopia, rutaEstado;
-    if (g_SistemaFicheros == nullptr || !RutaEnSalida(copia, rutaCopia) || !RutaEnSalida(estado, rutaEstado))
-        return 1;
+    if (g_SistemaFicheros == nullptr || !RutaEnSalida(copia, rutaCopia) || !RutaEnSalida(estado, rutaEstado)) return 1;
     Fichero* entrada = g_SistemaFicheros->Abre(rutaEstado.c_str(), MODO_LECTURA);
     if (entrada == nullptr) return 1;
     LectorLineas lector(entrada);

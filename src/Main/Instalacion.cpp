@@ -12,12 +12,10 @@ namespace {
 bool IgualesSinMayusculas(const std::string& a, const char* b)
 {
     const size_t n = std::strlen(b);
-    if (a.size() != n)
-        return false;
+    if (a.size() != n) return false;
     for (size_t i = 0; i < n; ++i) {
         const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-        if ((ca >= 'A' && ca <= 'Z' ? ca + 32 : ca) != (cb >= 'A' && cb <= 'Z' ? cb + 32 : cb))
-            return false;
+        if ((ca >= 'A' && ca <= 'Z' ? ca + 32 : ca) != (cb >= 'A' && cb <= 'Z' ? cb + 32 : cb)) return false;
     }
     return true;
 }
@@ -28,8 +26,7 @@ std::string Instalacion::NormalizaCarpeta(const std::string& carpeta)
 {
     std::string resultado = carpeta;
     std::replace(resultado.begin(), resultado.end(), '/', '\\');
-    if (!resultado.empty() && resultado.back() != '\\')
-        resultado += '\\';
+    if (!resultado.empty() && resultado.back() != '\\') resultado += '\\';
     return resultado;
 }
 
@@ -43,8 +40,7 @@ int Instalacion::Lee()
     m_extraMision.clear();
 
     for (const plataforma::Ajuste& ajuste : plataforma::LeeAjustes()) {
-        if (ajuste.nombre.empty() || ajuste.valor.empty())
-            continue;
+        if (ajuste.nombre.empty() || ajuste.valor.empty()) continue;
         if (IgualesSinMayusculas(ajuste.nombre, "ExtraMision")) {
             m_extraMision = ajuste.valor;
             m_tieneExtraMision = true;
@@ -60,8 +56,7 @@ int Instalacion::Lee()
 
 void Instalacion::Libera()
 {
-    if (!m_inicializado)
-        return;
+    if (!m_inicializado) return;
     m_extraMision.clear();
     m_tieneExtraMision = false;
     m_dirCd.clear();

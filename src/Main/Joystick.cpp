@@ -15,7 +15,8 @@ const TipoJoystick Joystick::TablaJoysticks[NUM_TIPOS] = {
     {"Joystick anonimo", 0, 0, true},
 };
 
-int32_t Joystick::BuscaTipo(uint16_t vendedor, uint16_t producto) {
+int32_t Joystick::BuscaTipo(uint16_t vendedor, uint16_t producto)
+{
     for (int32_t i = 0; i < NUM_TIPOS; ++i) {
         const TipoJoystick& t = TablaJoysticks[i];
         if (t.cualquiera || (t.vendedor == vendedor && t.producto == producto)) return i;
@@ -24,7 +25,8 @@ int32_t Joystick::BuscaTipo(uint16_t vendedor, uint16_t producto) {
 }
 
 // Only the first joystick is looked at: a second one, known or not, is ignored.
-int32_t Joystick::Inicializa() {
+int32_t Joystick::Inicializa()
+{
     tipo = SIN_JOYSTICK;
     hayJoystick = false;
     ratonAdquirido = false;
@@ -37,7 +39,8 @@ int32_t Joystick::Inicializa() {
     return 0;
 }
 
-void Joystick::Libera() {
+void Joystick::Libera()
+{
     SueltaRaton();
     hayJoystick = false;
     tipo = SIN_JOYSTICK;
@@ -45,7 +48,8 @@ void Joystick::Libera() {
 }
 
 // Acquiring starts a fresh reading: motion made before it is not reported.
-void Joystick::AdquiereRaton() {
+void Joystick::AdquiereRaton()
+{
     int32_t dx = 0, dy = 0, dz = 0;
     plataforma::MovimientoRelativoRaton(dx, dy, dz);
     ratonAdquirido = true;
@@ -54,7 +58,8 @@ void Joystick::AdquiereRaton() {
 void Joystick::SueltaRaton() { ratonAdquirido = false; }
 
 // A mouse that is not acquired is acquired again and reads nothing this time.
-void Joystick::LeeRaton(int32_t& dx, int32_t& dy, int32_t& dz) {
+void Joystick::LeeRaton(int32_t& dx, int32_t& dy, int32_t& dz)
+{
     dx = dy = dz = 0;
     if (!ratonAdquirido) {
         AdquiereRaton();
@@ -63,7 +68,8 @@ void Joystick::LeeRaton(int32_t& dx, int32_t& dy, int32_t& dz) {
     plataforma::MovimientoRelativoRaton(dx, dy, dz);
 }
 
-int32_t Joystick::LeeJoystick(EstadoJoystickCrudo& estado) {
+int32_t Joystick::LeeJoystick(EstadoJoystickCrudo& estado)
+{
     if (!hayJoystick) return 1;
     plataforma::EstadoJoystick crudo;
     if (!plataforma::LeeJoystick(crudo)) return 1;
@@ -74,7 +80,8 @@ int32_t Joystick::LeeJoystick(EstadoJoystickCrudo& estado) {
     return 0;
 }
 
-std::vector<LineaTraza> Joystick::GetTrazas() {
+std::vector<LineaTraza> Joystick::GetTrazas()
+{
     std::vector<LineaTraza> lineas;
     char texto[256];
     const bool conocido = hayJoystick && tipo >= 0 && tipo < NUM_TIPOS;
@@ -116,7 +123,8 @@ std::vector<LineaTraza> Joystick::GetTrazas() {
     return lineas;
 }
 
-void Joystick::PintaTrazas(GELienzo& lienzo) {
+void Joystick::PintaTrazas(GELienzo& lienzo)
+{
     if (g_FuncionTextoTraza == nullptr) return;
     for (const LineaTraza& linea : GetTrazas()) g_FuncionTextoTraza(lienzo, linea);
 }

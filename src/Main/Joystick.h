@@ -11,10 +11,11 @@ class GELienzo;
 
 // The raw state of the joystick, as the hardware gives it.
 struct EstadoJoystickCrudo {
-    int32_t ejes[6] = {};              // X, Y, Z, rotation X, Y, Z in -32768..32767
+    int32_t ejes[6] = {};  // X, Y, Z, rotation X, Y, Z in -32768..32767
     int32_t deslizadores[2] = {};
-    uint32_t puntosVista[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};  // hundredths of a degree; all bits set when centred
-    uint8_t botones[32] = {};          // non-zero while held
+    uint32_t puntosVista[4] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                               0xFFFFFFFFu};  // hundredths of a degree; all bits set when centred
+    uint8_t botones[32] = {};  // non-zero while held
 };
 
 // One row of the table of known pads.
@@ -42,7 +43,10 @@ public:
     static const TipoJoystick TablaJoysticks[NUM_TIPOS];
     static constexpr int32_t SIN_JOYSTICK = -1;
 
-    ~Joystick() { if (preparado) Libera(); }
+    ~Joystick()
+    {
+        if (preparado) Libera();
+    }
 
     // The instance and window of the original interface are not needed here. Returns 0.
     int32_t Inicializa();

@@ -15,7 +15,8 @@ namespace {
 
 constexpr const char* kCarpetas[] = {"OUTPUT\\", "DATA\\INTERFAZ\\"};
 
-bool IgualSinMayusculas(const char* a, const char* b, size_t n) {
+bool IgualSinMayusculas(const char* a, const char* b, size_t n)
+{
     for (size_t i = 0; i < n; ++i) {
         if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
             return false;
@@ -26,11 +27,13 @@ bool IgualSinMayusculas(const char* a, const char* b, size_t n) {
 
 bool Contiene(const std::vector<int32_t>& v, int32_t x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
-bool ContieneTecla(const CombinacionTeclas& c, int32_t tecla) {
+bool ContieneTecla(const CombinacionTeclas& c, int32_t tecla)
+{
     return std::find(c.teclas, c.teclas + c.numTeclas, tecla) != c.teclas + c.numTeclas;
 }
 
-std::string Texto(const NodoDatos* nodo) {
+std::string Texto(const NodoDatos* nodo)
+{
     char texto[128] = {};
     if (nodo != nullptr) nodo->ValorCadena(texto, sizeof texto);
     return texto;
@@ -40,7 +43,8 @@ std::string Texto(const NodoDatos* nodo) {
 
 MapeadorInput::MapeadorInput() { RellenaTablaTeclas(teclasMapeado); }
 
-int32_t MapeadorInput::Inicializa() {
+int32_t MapeadorInput::Inicializa()
+{
     if (inicializado) Termina();
     comandos.assign(NUM_COMANDOS_JUEGO, MapeadoComando{});
     for (int32_t i = 0; i < NUM_COMANDOS_JUEGO; ++i) comandos[static_cast<size_t>(i)].comando = i;
@@ -54,7 +58,8 @@ int32_t MapeadorInput::Inicializa() {
     return resultado;
 }
 
-void MapeadorInput::Termina() {
+void MapeadorInput::Termina()
+{
     comandos.clear();
     for (TeclaMapeado& t : teclasMapeado) t.numDisparos = 0;
     teclas.Libera();
@@ -70,14 +75,16 @@ void MapeadorInput::Termina() {
 
 // The player's own file first, then the default one. A file that does not parse, or has no
 // bindings section, counts as missing, so a damaged player file falls back to the default.
-int32_t MapeadorInput::LeeMapeado(const char* nombre) {
+int32_t MapeadorInput::LeeMapeado(const char* nombre)
+{
     if (nombre == nullptr) return ERROR_SIN_FICHERO;
     for (const char* carpeta : kCarpetas)
         if (LeeFichero((std::string(carpeta) + nombre).c_str())) return 0;
     return ERROR_SIN_FICHERO;
 }
 
-bool MapeadorInput::LeeFichero(const char* ruta) {
+bool MapeadorInput::LeeFichero(const char* ruta)
+{
     if (g_GestorFicherosDatos == nullptr) return false;
     FicheroDatos* fichero = g_GestorFicherosDatos->Carga(ruta, nullptr);
     if (fichero == nullptr) return false;
@@ -91,15 +98,17 @@ bool MapeadorInput::LeeFichero(const char* ruta) {
     for (int32_t i = 0; i < seccion->GetNumHijos(); ++i) {
         const NodoDatos* enlace = seccion->GetHijoIndice(i);
         const NodoDatos* nombres = enlace != nullptr && enlace->GetNumHijos() >= 2 ? enlace->GetHijoIndice(1) : nullptr;
-        const int32_t comando = enlace != nullptr ? BuscaIndiceNombre(Texto(enlace->GetHijoIndice(0)).c_str())
-                                                  : COMANDO_NINGUNO;
+        const int32_t comando =
+            enlace != nullptr ? BuscaIndiceNombre(Texto(enlace->GetHijoIndice(0)).c_str()) : COMANDO_NINGUNO;
         CombinacionTeclas combinacion;
         bool valida = comando != COMANDO_NINGUNO && nombres != nullptr && nombres->GetNumHijos() >= 1 &&
                       nombres->GetNumHijos() <= CombinacionTeclas::MAX_TECLAS;
         for (int32_t k = 0; valida && k < nombres->GetNumHijos(); ++k) {
             const int32_t tecla = BuscaTecla(Texto(nombres->GetHijoIndice(k)).c_str());
-            if (tecla < 0) valida = false;
-            else combinacion.teclas[combinacion.numTeclas++] = tecla;
+            if (tecla < 0)
+                valida = false;
+            else
+                combinacion.teclas[combinacion.numTeclas++] = tecla;
         }
         if (!valida) {
             ++rechazadas;
@@ -113,7 +122,8 @@ bool MapeadorInput::LeeFichero(const char* ruta) {
 }
 
 // A binding that would overflow a key's trigger list is refused whole.
-void MapeadorInput::AnadeCombinacion(int32_t comando, const CombinacionTeclas& combinacion) {
+void MapeadorInput::AnadeCombinacion(int32_t comando, const CombinacionTeclas& combinacion)
+{
     for (int32_t k = 0; k < combinacion.numTeclas; ++k) {
         const TeclaMapeado& t = teclasMapeado[combinacion.teclas[k]];
         const bool ya = std::find(t.disparos, t.disparos + t.numDisparos, comando) != t.disparos + t.numDisparos;
@@ -133,7 +143,8 @@ void MapeadorInput::AnadeCombinacion(int32_t comando, const CombinacionTeclas& c
 
 // A combination excludes the keys by which a longer combination that contains it goes further,
 // so that CONTROL SHIFT X never also fires CONTROL X.
-void MapeadorInput::CalculaExclusiones() {
+void MapeadorInput::CalculaExclusiones()
+{
     for (MapeadoComando& c : comandos) {
         for (CombinacionTeclas& comb : c.combinaciones) {
             comb.excluidas.clear();
@@ -156,7 +167,8 @@ void MapeadorInput::CalculaExclusiones() {
     }
 }
 
-int32_t MapeadorInput::BuscaTecla(const char* nombre) const {
+int32_t MapeadorInput::BuscaTecla(const char* nombre) const
+{
     if (nombre == nullptr || std::strlen(nombre) < 4) return -1;
     int32_t tipo = -1;
     for (int32_t i = 0; i < 3; ++i)
@@ -174,18 +186,20 @@ int32_t MapeadorInput::BuscaTecla(const char* nombre) const {
 // Questions
 // ---------------------------------------------------------------------------------------------
 
-bool MapeadorInput::IsTeclaSostenida(int32_t indice) const {
+bool MapeadorInput::IsTeclaSostenida(int32_t indice) const
+{
     const TeclaMapeado& t = teclasMapeado[indice];
     if (t.soloEvento != 0) return false;
     switch (t.tipo) {
-        case TECLA_TECLADO: return teclas.IsPulsada(t.codigo);
-        case TECLA_DISPOSITIVO: return g_DispositivoInput != nullptr && g_DispositivoInput->IsTeclaPulsada(t.codigo);
-        case TECLA_RATON: return IsBotonPulsado(t.codigo);
-        default: return false;
+    case TECLA_TECLADO: return teclas.IsPulsada(t.codigo);
+    case TECLA_DISPOSITIVO: return g_DispositivoInput != nullptr && g_DispositivoInput->IsTeclaPulsada(t.codigo);
+    case TECLA_RATON: return IsBotonPulsado(t.codigo);
+    default: return false;
     }
 }
 
-bool MapeadorInput::IsComandoActivo(int32_t comando) const {
+bool MapeadorInput::IsComandoActivo(int32_t comando) const
+{
     if (comando < 0 || comando >= static_cast<int32_t>(comandos.size())) return false;
     for (const CombinacionTeclas& c : comandos[static_cast<size_t>(comando)].combinaciones) {
         bool sostenida = true;
@@ -196,34 +210,37 @@ bool MapeadorInput::IsComandoActivo(int32_t comando) const {
     return false;
 }
 
-int32_t MapeadorInput::BuscaTeclaPorNombre(const char* nombre) const {
+int32_t MapeadorInput::BuscaTeclaPorNombre(const char* nombre) const
+{
     for (const TeclaMapeado& t : teclasMapeado)
         if (t.tipo == TECLA_RATON && t.nombre == nombre) return t.indice;
     return -1;
 }
 
-int32_t MapeadorInput::TeclaDeEvento(const EventoInput& e) const {
+int32_t MapeadorInput::TeclaDeEvento(const EventoInput& e) const
+{
     switch (e.tipo) {
-        case EVT_TECLA_PULSADA:
-            if ((e.param2 & 0xFF) != 0) return -1;
-            for (const TeclaMapeado& t : teclasMapeado)
-                if (t.tipo == TECLA_TECLADO && t.codigo == e.param1) return t.indice;
-            return -1;
-        case EVT_IZQUIERDO_PULSADO: return BuscaTeclaPorNombre("BLEFT");
-        case EVT_DERECHO_PULSADO: return BuscaTeclaPorNombre("BRIGHT");
-        case EVT_IZQUIERDO_SOLTADO: return BuscaTeclaPorNombre("UBLEFT");
-        case EVT_DERECHO_SOLTADO: return BuscaTeclaPorNombre("UBRIGHT");
-        case EVT_IZQUIERDO_DOBLE: return BuscaTeclaPorNombre("DOBLE_BLEFT");
-        case EVT_DERECHO_DOBLE: return BuscaTeclaPorNombre("DOBLE_BRIGHT");
-        case EVT_RUEDA: return BuscaTeclaPorNombre(e.param3 / 120 < 1 ? "RDOWN" : "RUP");
-        case EVT_DISPOSITIVO_PULSADA:
-            if (e.param1 < 0x10000 || e.param1 > 0x1003B) return -1;
-            return e.param1 - 0x10000 + PRIMERA_TECLA_DISPOSITIVO;
-        default: return -1;
+    case EVT_TECLA_PULSADA:
+        if ((e.param2 & 0xFF) != 0) return -1;
+        for (const TeclaMapeado& t : teclasMapeado)
+            if (t.tipo == TECLA_TECLADO && t.codigo == e.param1) return t.indice;
+        return -1;
+    case EVT_IZQUIERDO_PULSADO: return BuscaTeclaPorNombre("BLEFT");
+    case EVT_DERECHO_PULSADO: return BuscaTeclaPorNombre("BRIGHT");
+    case EVT_IZQUIERDO_SOLTADO: return BuscaTeclaPorNombre("UBLEFT");
+    case EVT_DERECHO_SOLTADO: return BuscaTeclaPorNombre("UBRIGHT");
+    case EVT_IZQUIERDO_DOBLE: return BuscaTeclaPorNombre("DOBLE_BLEFT");
+    case EVT_DERECHO_DOBLE: return BuscaTeclaPorNombre("DOBLE_BRIGHT");
+    case EVT_RUEDA: return BuscaTeclaPorNombre(e.param3 / 120 < 1 ? "RDOWN" : "RUP");
+    case EVT_DISPOSITIVO_PULSADA:
+        if (e.param1 < 0x10000 || e.param1 > 0x1003B) return -1;
+        return e.param1 - 0x10000 + PRIMERA_TECLA_DISPOSITIVO;
+    default: return -1;
     }
 }
 
-bool MapeadorInput::TraduceEvento(const EventoInput& evento, EventoInput& salida) {
+bool MapeadorInput::TraduceEvento(const EventoInput& evento, EventoInput& salida)
+{
     ServiciosEntrada* app = g_ServiciosEntrada;
     if (!inicializado || (app != nullptr && app->IsInterfazConsolas())) return false;
     salida.tipo = 0;
@@ -261,12 +278,14 @@ bool MapeadorInput::TraduceEvento(const EventoInput& evento, EventoInput& salida
     return true;
 }
 
-const MapeadorInput::ListaComandos* MapeadorInput::GetListaComandos(int32_t indice) const {
+const MapeadorInput::ListaComandos* MapeadorInput::GetListaComandos(int32_t indice) const
+{
     if (indice < 0 || indice >= listasUsadas) return nullptr;
     return &listas[static_cast<size_t>(indice)];
 }
 
-void MapeadorInput::GetTextoComando(int32_t comando, char* texto, int32_t longitud, bool comillas) const {
+void MapeadorInput::GetTextoComando(int32_t comando, char* texto, int32_t longitud, bool comillas) const
+{
     if (texto == nullptr || longitud <= 0) return;
     texto[0] = '\0';
     if (comando < 0 || comando >= static_cast<int32_t>(comandos.size())) return;

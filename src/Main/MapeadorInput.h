@@ -19,7 +19,7 @@ struct CombinacionTeclas {
     static constexpr int32_t MAX_TECLAS = 3;
     int32_t numTeclas = 0;
     int32_t teclas[MAX_TECLAS] = {};  // key indices in file order; the last one completes it
-    std::vector<int32_t> excluidas;   // keys that must not be held
+    std::vector<int32_t> excluidas;  // keys that must not be held
 };
 
 struct MapeadoComando {

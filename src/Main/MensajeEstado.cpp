@@ -18,8 +18,7 @@ void MensajeEstado::Libera() { m_inicializado = false; }
 
 void MensajeEstado::Pon(const char* texto)
 {
-    if (texto == nullptr)
-        texto = "";
+    if (texto == nullptr) texto = "";
     std::strncpy(m_texto, texto, kLongitudMaxima);
     m_texto[kLongitudMaxima] = '\0';
     m_restantes = kActualizaciones;
@@ -27,16 +26,14 @@ void MensajeEstado::Pon(const char* texto)
 
 void MensajeEstado::Cuenta()
 {
-    if (m_restantes > 0)
-        --m_restantes;
+    if (m_restantes > 0) --m_restantes;
 }
 
 const char* MensajeEstado::Get() const { return m_restantes > 0 ? m_texto : nullptr; }
 
 void AvisoEstado(const char* formato, ...)
 {
-    if (g_MensajeEstado == nullptr || formato == nullptr)
-        return;
+    if (g_MensajeEstado == nullptr || formato == nullptr) return;
     // vsnprintf truncates safely; Pon cuts the text to 255 characters again.
     char texto[MensajeEstado::kLongitudMaxima + 1];
     va_list argumentos;

@@ -15,8 +15,7 @@ uint32_t MensajeBoton(TipoEvento tipo, int32_t boton)
     static constexpr uint32_t kPulsado[3] = {wm::LBUTTONDOWN, wm::RBUTTONDOWN, wm::MBUTTONDOWN};
     static constexpr uint32_t kSoltado[3] = {wm::LBUTTONUP, wm::RBUTTONUP, wm::MBUTTONUP};
     static constexpr uint32_t kDoble[3] = {wm::LBUTTONDBLCLK, wm::RBUTTONDBLCLK, wm::MBUTTONDBLCLK};
-    if (boton < 0 || boton > 2)
-        return 0;
+    if (boton < 0 || boton > 2) return 0;
     switch (tipo) {
     case TipoEvento::BotonPulsado: return kPulsado[boton];
     case TipoEvento::BotonSoltado: return kSoltado[boton];
@@ -73,17 +72,10 @@ bool TraduceEvento(const plataforma::EventoPlataforma& evento, MensajeVentana& m
         mensaje.mensaje = wm::SIZE;
         mensaje.wParam = wm::SIZE_MAXIMIZED;
         return true;
-    case TipoEvento::Cierre:
-        mensaje.mensaje = wm::CLOSE;
-        return true;
-    case TipoEvento::Salida:
-        mensaje.mensaje = wm::QUIT;
-        return true;
-    case TipoEvento::CapturaPerdida:
-        mensaje.mensaje = wm::CAPTURECHANGED;
-        return true;
-    case TipoEvento::Ninguno:
-        break;
+    case TipoEvento::Cierre: mensaje.mensaje = wm::CLOSE; return true;
+    case TipoEvento::Salida: mensaje.mensaje = wm::QUIT; return true;
+    case TipoEvento::CapturaPerdida: mensaje.mensaje = wm::CAPTURECHANGED; return true;
+    case TipoEvento::Ninguno: break;
     }
     return false;
 }

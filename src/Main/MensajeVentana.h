@@ -51,7 +51,6 @@ bool TraduceEvento(const plataforma::EventoPlataforma& evento, MensajeVentana& m
 // from x / 4 truncated toward zero; 0 stays 0.
 constexpr int32_t AjustaXVentana(int32_t x)
 {
-    if (x == 0)
-        return 0;
+    if (x == 0) return 0;
     return x > 0 ? (x / 4) * 4 + 1 : (x / 4) * 4 - 3;
 }

@@ -9,22 +9,19 @@ int32_t OpcionesConfiguracion::GetTipoCpu() { return g_Configuracion != nullptr 
 
 void OpcionesConfiguracion::SetTipoCpu(int32_t tipo)
 {
-    if (g_Configuracion == nullptr)
-        return;
+    if (g_Configuracion == nullptr) return;
     g_Configuracion->tipoCPU = tipo;
     g_Configuracion->MarcaCambiada();
 }
 
 void OpcionesConfiguracion::SetNivelCalidad(int32_t nivel)
 {
-    if (g_Configuracion != nullptr)
-        g_Configuracion->SetNivelCalidad(nivel);
+    if (g_Configuracion != nullptr) g_Configuracion->SetNivelCalidad(nivel);
 }
 
 void OpcionesConfiguracion::Graba()
 {
-    if (g_Configuracion != nullptr)
-        g_Configuracion->Graba();
+    if (g_Configuracion != nullptr) g_Configuracion->Graba();
 }
 
 bool OpcionesConfiguracion::IsEspecial() { return g_Configuracion != nullptr && g_Configuracion->especial; }
@@ -39,7 +36,10 @@ bool OpcionesConfiguracion::IsMensajeMomentaneo()
     return g_Configuracion != nullptr && g_Configuracion->mensajeMomentaneo;
 }
 
-bool OpcionesConfiguracion::IsRollingEnVentana() { return g_Configuracion != nullptr && g_Configuracion->rollingEnVentana; }
+bool OpcionesConfiguracion::IsRollingEnVentana()
+{
+    return g_Configuracion != nullptr && g_Configuracion->rollingEnVentana;
+}
 
 bool OpcionesConfiguracion::IsInfoVueltaEnRolling()
 {
@@ -62,8 +62,7 @@ void OpcionesConfiguracion::GetModoPantalla(int32_t& ancho, int32_t& alto)
 const std::vector<EntradaListaRolling>& OpcionesConfiguracion::GetListaRolling()
 {
     lista_.clear();
-    if (g_Configuracion == nullptr)
-        return lista_;
+    if (g_Configuracion == nullptr) return lista_;
     for (const EntradaRolling& entrada : g_Configuracion->rollingDemo)
         lista_.push_back(EntradaListaRolling{entrada.fichero, uint8_t(entrada.noDrawTerminal ? 1 : 0),
                                              uint8_t(entrada.drawCursor ? 1 : 0)});

@@ -16,21 +16,17 @@ char Mayuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - '
 bool IgualesSinMayusculas(const std::string& a, const char* b)
 {
     const size_t n = std::strlen(b);
-    if (a.size() != n)
-        return false;
+    if (a.size() != n) return false;
     for (size_t i = 0; i < n; ++i)
-        if (Mayuscula(a[i]) != Mayuscula(b[i]))
-            return false;
+        if (Mayuscula(a[i]) != Mayuscula(b[i])) return false;
     return true;
 }
 
 std::string SinBlancosExtremos(const std::string& texto)
 {
     size_t inicio = 0, fin = texto.size();
-    while (inicio < fin && EsBlanco(texto[inicio]))
-        ++inicio;
-    while (fin > inicio && EsBlanco(texto[fin - 1]))
-        --fin;
+    while (inicio < fin && EsBlanco(texto[inicio])) ++inicio;
+    while (fin > inicio && EsBlanco(texto[fin - 1])) --fin;
     return texto.substr(inicio, fin - inicio);
 }
 
@@ -39,8 +35,7 @@ std::string SinBlancosExtremos(const std::string& texto)
 int OpcionesLinea::Lee(const char* linea)
 {
     Libera();
-    if (linea == nullptr)
-        return 0;
+    if (linea == nullptr) return 0;
 
     // Two states: collecting a value (the start: text before the first dash is a value with no
     // name, and is dropped) and collecting a name.
@@ -50,8 +45,7 @@ int OpcionesLinea::Lee(const char* linea)
         const char c = *p;
         if (!enNombre) {
             if (c == '-') {
-                if (!nombre.empty())
-                    Anade(nombre, valor);
+                if (!nombre.empty()) Anade(nombre, valor);
                 nombre.clear();
                 valor.clear();
                 enNombre = true;
@@ -64,8 +58,7 @@ int OpcionesLinea::Lee(const char* linea)
             nombre += c;
         }
     }
-    if (!nombre.empty())
-        Anade(nombre, valor);
+    if (!nombre.empty()) Anade(nombre, valor);
     return 0;
 }
 
@@ -73,24 +66,20 @@ void OpcionesLinea::Anade(const std::string& nombre, const std::string& valor)
 {
     auto* opcion = new OpcionLinea;
     opcion->nombre.reserve(nombre.size());
-    for (char c : nombre)
-        opcion->nombre += Mayuscula(c);
+    for (char c : nombre) opcion->nombre += Mayuscula(c);
     opcion->valor = SinBlancosExtremos(valor);
     // Refused while an iterator is attached or when no list node can be had.
-    if (!m_opciones.Anade(opcion))
-        delete opcion;
+    if (!m_opciones.Anade(opcion)) delete opcion;
 }
 
 void OpcionesLinea::Libera() { m_opciones.VaciaLiberando(); }
 
 const OpcionLinea* OpcionesLinea::Busca(const char* nombre) const
 {
-    if (nombre == nullptr)
-        return nullptr;
+    if (nombre == nullptr) return nullptr;
     for (NodoAnillo* nodo = m_opciones.GetPrimero(); nodo != m_opciones.GetCabeza(); nodo = nodo->siguiente) {
         const OpcionLinea* opcion = CLista<OpcionLinea*>::Valor(nodo);
-        if (IgualesSinMayusculas(opcion->nombre, nombre))
-            return opcion;
+        if (IgualesSinMayusculas(opcion->nombre, nombre)) return opcion;
     }
     return nullptr;
 }
@@ -99,27 +88,22 @@ int OpcionesLinea::GetOpcion(const char* nombre, int32_t& cuenta, std::initializ
 {
     cuenta = 0;
     const OpcionLinea* opcion = Busca(nombre);
-    if (opcion == nullptr)
-        return 1;
+    if (opcion == nullptr) return 1;
 
     const std::string& valor = opcion->valor;
     size_t pos = 0;
     for (const BufferPalabra& destino : buffers) {
-        if (pos >= valor.size())
-            break;
+        if (pos >= valor.size()) break;
         // A buffer that cannot even hold the terminating zero takes no word.
-        if (destino.buffer == nullptr || destino.tamano == 0)
-            continue;
+        if (destino.buffer == nullptr || destino.tamano == 0) continue;
         size_t fin = pos;
-        while (fin < valor.size() && !EsBlanco(valor[fin]))
-            ++fin;
+        while (fin < valor.size() && !EsBlanco(valor[fin])) ++fin;
         const size_t copia = std::min(fin - pos, destino.tamano - 1);
         std::memcpy(destino.buffer, valor.data() + pos, copia);
         destino.buffer[copia] = '\0';
         ++cuenta;
         pos = fin;
-        while (pos < valor.size() && EsBlanco(valor[pos]))
-            ++pos;
+        while (pos < valor.size() && EsBlanco(valor[pos])) ++pos;
     }
     return 0;
 }
@@ -128,8 +112,7 @@ void FijaLineaComandosProceso(const char* linea) { s_lineaProceso = linea != nul
 
 void GetRutaPrograma(char* buffer, size_t tamano)
 {
-    if (buffer == nullptr || tamano == 0)
-        return;
+    if (buffer == nullptr || tamano == 0) return;
     std::string ruta;
     if (!s_lineaProceso.empty() && s_lineaProceso[0] == '"') {
         // A quoted path runs to the closing quote, blanks included.

@@ -11,7 +11,7 @@
 
 struct OpcionLinea {
     std::string nombre;  // upper case
-    std::string valor;   // without leading and trailing blanks; may be empty
+    std::string valor;  // without leading and trailing blanks; may be empty
 };
 
 // A buffer that takes one word of an option's value.

@@ -3,7 +3,8 @@
 #include "Main/GestorAplicacion.h"
 #include "platform/Plataforma.h"
 
-int32_t PantallaBriefing::CreaPartes() {
+int32_t PantallaBriefing::CreaPartes()
+{
     cargado_ = false;
     soloBriefing_ = false;
     tipoSiguiente_ = PANTALLA_MENU_PRINCIPAL;
@@ -11,30 +12,35 @@ int32_t PantallaBriefing::CreaPartes() {
 }
 
 // No timeline player exists yet, so no timeline loads.
-int32_t PantallaBriefing::Carga(const char* fichero) {
+int32_t PantallaBriefing::Carga(const char* fichero)
+{
     (void)fichero;
     cargado_ = false;
     return 1;
 }
 
-void PantallaBriefing::Actualiza() {
+void PantallaBriefing::Actualiza()
+{
     if (!cargado_) app_.PideCambioPantalla(tipoSiguiente_);
 }
 
 // No order-script player exists yet.
-int32_t PantallaTutorial::Carga(const char* fichero) {
+int32_t PantallaTutorial::Carga(const char* fichero)
+{
     (void)fichero;
     return 1;
 }
 
-int32_t PantallaInterludio::CreaPartes() {
+int32_t PantallaInterludio::CreaPartes()
+{
     cargado_ = false;
     tipoSiguiente_ = PANTALLA_MISION;
     return 0;
 }
 
 // No interlude player exists yet.
-int32_t PantallaInterludio::Carga(const char* fichero, int32_t par0, int32_t par1) {
+int32_t PantallaInterludio::Carga(const char* fichero, int32_t par0, int32_t par1)
+{
     (void)fichero;
     (void)par0;
     (void)par1;
@@ -42,7 +48,8 @@ int32_t PantallaInterludio::Carga(const char* fichero, int32_t par0, int32_t par
     return 1;
 }
 
-uint8_t PantallaInterludio::ProcesaEvento(const EventoInput& evento) {
+uint8_t PantallaInterludio::ProcesaEvento(const EventoInput& evento)
+{
     if (evento.modificadores == MOD_ALT) {
         if (evento.tipo != EVT_TECLA_PULSADA) return 0;
         if (AtiendeAltEnter(evento)) return 1;

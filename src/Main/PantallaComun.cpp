@@ -4,7 +4,8 @@
 
 PantallaComun::~PantallaComun() { inicializada_ = 0; }
 
-int32_t PantallaComun::Inicializa() {
+int32_t PantallaComun::Inicializa()
+{
     Libera();
     if (CreaPartes() != 0) {
         Libera();
@@ -14,7 +15,8 @@ int32_t PantallaComun::Inicializa() {
     return 0;
 }
 
-bool PantallaComun::AtiendeAltEnter(const EventoInput& evento) {
+bool PantallaComun::AtiendeAltEnter(const EventoInput& evento)
+{
     if (!pruebaAltEnter_ || !EsAltEnter(evento)) return false;
     app_.AlternaPantallaCompleta();
     return true;

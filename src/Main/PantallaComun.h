@@ -20,7 +20,8 @@ public:
 
 protected:
     PantallaComun(GestorAplicacion& aplicacion, int32_t tipo, bool pruebaAltEnter)
-        : app_(aplicacion), tipo_(tipo), pruebaAltEnter_(pruebaAltEnter) {}
+        : app_(aplicacion), tipo_(tipo), pruebaAltEnter_(pruebaAltEnter)
+    {}
     // Alt+Enter for the screens that test it; true when the event was that key.
     bool AtiendeAltEnter(const EventoInput& evento);
     // The parts a concrete screen creates in `Inicializa`; 0 on success.

@@ -16,17 +16,20 @@ constexpr float kPasoPar = 0.6f, kPasoImpar = 0.5f;
 constexpr int32_t kIdaYVuelta = 1;
 }  // namespace
 
-PantallaMenuPrincipal::PantallaMenuPrincipal(GestorAplicacion& app) : PantallaComun(app, PANTALLA_MENU_PRINCIPAL, true) {}
+PantallaMenuPrincipal::PantallaMenuPrincipal(GestorAplicacion& app) : PantallaComun(app, PANTALLA_MENU_PRINCIPAL, true)
+{}
 
 PantallaMenuPrincipal::~PantallaMenuPrincipal() { Libera(); }
 
-void PantallaMenuPrincipal::GetModoVideo(int32_t& ancho, int32_t& alto) const {
+void PantallaMenuPrincipal::GetModoVideo(int32_t& ancho, int32_t& alto) const
+{
     ancho = ANCHO_DISENO;
     alto = ALTO_DISENO;
     if (VentanaAplicacion* ventana = app_.GetServicios().ventana) ventana->GetModoVideo(ancho, alto);
 }
 
-int32_t PantallaMenuPrincipal::CreaPartes() {
+int32_t PantallaMenuPrincipal::CreaPartes()
+{
     abreEscritorio_ = abreOpciones_ = abreMisiones_ = 0;
     abreLogos_ = 1;  // the first visit starts with the logo videos
     musica_ = 1;
@@ -44,7 +47,8 @@ int32_t PantallaMenuPrincipal::CreaPartes() {
 
 // The windows are the screen's own: the manager's root is only lent, so it is taken back before
 // the manager lets go of it.
-void PantallaMenuPrincipal::Libera() {
+void PantallaMenuPrincipal::Libera()
+{
     QuitaVentana();
     gestor_.Libera();
     menu_.reset();
@@ -53,20 +57,27 @@ void PantallaMenuPrincipal::Libera() {
     PantallaComun::Libera();
 }
 
-void PantallaMenuPrincipal::QuitaVentana() {
+void PantallaMenuPrincipal::QuitaVentana()
+{
     actual_ = nullptr;
     gestor_.SetVentanaRaiz(nullptr);
 }
 
 // The opening flags are set while another screen is current and consumed here. Every opening
 // shows the one window there is, the whole display large.
-void PantallaMenuPrincipal::Entra() {
+void PantallaMenuPrincipal::Entra()
+{
     PantallaComun::Entra();
-    if (abreLogos_) apertura_ = LOGOS;
-    else if (abreEscritorio_) apertura_ = ESCRITORIO_TUTORIAL;
-    else if (abreOpciones_) apertura_ = OPCIONES_JUEGO;
-    else if (abreMisiones_) apertura_ = MISIONES;
-    else apertura_ = MENU;
+    if (abreLogos_)
+        apertura_ = LOGOS;
+    else if (abreEscritorio_)
+        apertura_ = ESCRITORIO_TUTORIAL;
+    else if (abreOpciones_)
+        apertura_ = OPCIONES_JUEGO;
+    else if (abreMisiones_)
+        apertura_ = MISIONES;
+    else
+        apertura_ = MENU;
 
     QuitaVentana();
     modoFondo_ = FONDO_ANIMADO;
@@ -85,13 +96,15 @@ void PantallaMenuPrincipal::Entra() {
     if (imagenes_->Carga(ruta.c_str()) != 0) imagenes_.reset();
 }
 
-void PantallaMenuPrincipal::Sale() {
+void PantallaMenuPrincipal::Sale()
+{
     QuitaVentana();
     modoFondo_ = FONDO_ANIMADO;
     imagenes_.reset();
 }
 
-void PantallaMenuPrincipal::Actualiza() {
+void PantallaMenuPrincipal::Actualiza()
+{
     gestor_.Actualiza();
     if (modoFondo_ != FONDO_ANIMADO || !imagenes_) return;
     for (int32_t i = 0; i < imagenes_->GetNumElementos(); ++i) {
@@ -105,7 +118,8 @@ void PantallaMenuPrincipal::Actualiza() {
 
 // Black borders around the 640 x 480 design area on a larger display; the picture set in it, or
 // grey when nothing was drawn; the window tree on top.
-void PantallaMenuPrincipal::Pinta(GELienzo& lienzo) {
+void PantallaMenuPrincipal::Pinta(GELienzo& lienzo)
+{
     int32_t ancho = 0, alto = 0;
     GetModoVideo(ancho, alto);
     const GERect todo{0, 0, ancho, alto};
@@ -130,18 +144,22 @@ void PantallaMenuPrincipal::Pinta(GELienzo& lienzo) {
 
 // Alt+Enter first; then keys, mouse and the other messages go into the window tree. Only the
 // keyboard reports whether a window took the event.
-uint8_t PantallaMenuPrincipal::ProcesaEvento(const EventoInput& evento) {
+uint8_t PantallaMenuPrincipal::ProcesaEvento(const EventoInput& evento)
+{
     if (AtiendeAltEnter(evento)) return 1;
     if (evento.tipo & EVT_GRUPO_TECLADO) return gestor_.ProcesaTecla(CONTEXTO, evento) ? 1 : 0;
-    if (evento.tipo & EVT_GRUPO_RATON) gestor_.ProcesaRaton(CONTEXTO, evento);
-    else gestor_.EnviaMensaje(CONTEXTO, evento);
+    if (evento.tipo & EVT_GRUPO_RATON)
+        gestor_.ProcesaRaton(CONTEXTO, evento);
+    else
+        gestor_.EnviaMensaje(CONTEXTO, evento);
     return 0;
 }
 
 void PantallaMenuPrincipal::SaleRaton() { gestor_.SalRaton(); }
 void PantallaMenuPrincipal::PierdeCaptura() { gestor_.CancelaCaptura(); }
 
-int32_t PantallaMenuPrincipal::GetCursor() {
+int32_t PantallaMenuPrincipal::GetCursor()
+{
     V_Ventana* raiz = gestor_.GetRaiz();
     return raiz ? raiz->GetCursor() : 0;
 }

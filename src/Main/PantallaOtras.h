@@ -51,8 +51,8 @@ protected:
 
 class PantallaVentanasJuegoRed : public PantallaVentanasJuego {
 public:
-    explicit PantallaVentanasJuegoRed(GestorAplicacion& app)
-        : PantallaVentanasJuego(app, PANTALLA_VENTANAS_JUEGO_RED) {}
+    explicit PantallaVentanasJuegoRed(GestorAplicacion& app) : PantallaVentanasJuego(app, PANTALLA_VENTANAS_JUEGO_RED)
+    {}
 };
 
 // The help picture: Escape goes back to the mission screen.

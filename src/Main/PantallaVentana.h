@@ -33,7 +33,10 @@ public:
     int Restore() override { return m_dispositivo.Restore(); }
     int Suspende() override { return m_dispositivo.Suspende(); }
     int Reanuda() override { return m_dispositivo.Reanuda(); }
-    int SetPantallaCompleta(bool pantallaCompleta) override { return m_dispositivo.SetPantallaCompleta(pantallaCompleta); }
+    int SetPantallaCompleta(bool pantallaCompleta) override
+    {
+        return m_dispositivo.SetPantallaCompleta(pantallaCompleta);
+    }
     void AjustaVentana() override { m_dispositivo.AjustaVentana(); }
 
 private:

@@ -23,10 +23,8 @@ const ValorFijo kValoresFijos[] = {
 
 int32_t ParametrosParGlobal::GetEntero(const char* nombre, int32_t porDefecto)
 {
-    if (g_ParGlobal == nullptr || nombre == nullptr)
-        return porDefecto;
+    if (g_ParGlobal == nullptr || nombre == nullptr) return porDefecto;
     for (const ValorFijo& fijo : kValoresFijos)
-        if (std::strcmp(fijo.clave, nombre) == 0)
-            return fijo.lee(*g_ParGlobal);
+        if (std::strcmp(fijo.clave, nombre) == 0) return fijo.lee(*g_ParGlobal);
     return g_ParGlobal->GetDatoInt(g_ParGlobal->BuscaDato(nombre), porDefecto);
 }

@@ -22,8 +22,7 @@ void PinturaPrograma::PintaTexto(GELienzo& lienzo, int32_t x, int32_t y, const c
 
 void PinturaPrograma::PintaReproductor(GELienzo& lienzo)
 {
-    if (g_ReproductorInput != nullptr)
-        g_ReproductorInput->Pinta(lienzo);
+    if (g_ReproductorInput != nullptr) g_ReproductorInput->Pinta(lienzo);
 }
 
 const char* PinturaPrograma::GetMensajeEstado()
@@ -33,6 +32,5 @@ const char* PinturaPrograma::GetMensajeEstado()
 
 void PinturaPrograma::CuentaMensajeEstado()
 {
-    if (g_MensajeEstado != nullptr)
-        g_MensajeEstado->Cuenta();
+    if (g_MensajeEstado != nullptr) g_MensajeEstado->Cuenta();
 }

@@ -5,7 +5,8 @@
 
 Puntero* g_Puntero = nullptr;
 
-int32_t Puntero::Inicializa() {
+int32_t Puntero::Inicializa()
+{
     activo = false;
     confinado = false;
     x = y = guardadaX = guardadaY = 0;
@@ -13,7 +14,8 @@ int32_t Puntero::Inicializa() {
     return 0;
 }
 
-void Puntero::Activa(int32_t px, int32_t py) {
+void Puntero::Activa(int32_t px, int32_t py)
+{
     activo = true;
     confinado = false;
     guardadaX = px;
@@ -22,14 +24,16 @@ void Puntero::Activa(int32_t px, int32_t py) {
 }
 
 // The system cursor goes back where it was when the pointer was taken.
-void Puntero::Desactiva() {
+void Puntero::Desactiva()
+{
     activo = false;
     confinado = false;
     if (joystick != nullptr) joystick->SueltaRaton();
     SetPosicionCursor(guardadaX, guardadaY);
 }
 
-void Puntero::SetRectangulo(int32_t izquierda, int32_t arriba, int32_t ancho, int32_t alto) {
+void Puntero::SetRectangulo(int32_t izquierda, int32_t arriba, int32_t ancho, int32_t alto)
+{
     confinado = true;
     rectangulo[0] = izquierda;
     rectangulo[1] = arriba;
@@ -39,25 +43,29 @@ void Puntero::SetRectangulo(int32_t izquierda, int32_t arriba, int32_t ancho, in
     y = arriba + alto / 2;
 }
 
-void Puntero::Actualiza() {
+void Puntero::Actualiza()
+{
     dx = dy = dz = 0;
     if (activo && joystick != nullptr) joystick->LeeRaton(dx, dy, dz);
 }
 
-void Puntero::GetDesplazamiento(int32_t& mx, int32_t& my, int32_t& mz) const {
+void Puntero::GetDesplazamiento(int32_t& mx, int32_t& my, int32_t& mz) const
+{
     mx = dx;
     my = dy;
     mz = dz;
 }
 
-void Puntero::SetDesplazamiento(int32_t mx, int32_t my, int32_t mz) {
+void Puntero::SetDesplazamiento(int32_t mx, int32_t my, int32_t mz)
+{
     dx = mx;
     dy = my;
     dz = mz;
 }
 
 // An empty rectangle holds the pointer at its left-top corner.
-void Puntero::Mueve(int32_t& px, int32_t& py) {
+void Puntero::Mueve(int32_t& px, int32_t& py)
+{
     int32_t mx = 0, my = 0, mz = 0;
     if (joystick != nullptr) joystick->LeeRaton(mx, my, mz);
     const int64_t derecha = int64_t{rectangulo[0]} + (rectangulo[2] > 0 ? rectangulo[2] - 1 : 0);

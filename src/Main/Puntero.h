@@ -21,10 +21,26 @@ public:
     void SetDesplazamiento(int32_t dx, int32_t dy, int32_t dz);
     // A fresh reading moves the confined position, kept inside the rectangle.
     void Mueve(int32_t& x, int32_t& y);
-    void GetPosicion(int32_t& x, int32_t& y) const { x = this->x; y = this->y; }
-    void GetPosicionGuardada(int32_t& x, int32_t& y) const { x = guardadaX; y = guardadaY; }
-    void GetPosicionReferencia(int32_t& x, int32_t& y) const { x = referenciaX; y = referenciaY; }
-    void SetPosicionReferencia(int32_t x, int32_t y) { referenciaX = x; referenciaY = y; }
+    void GetPosicion(int32_t& x, int32_t& y) const
+    {
+        x = this->x;
+        y = this->y;
+    }
+    void GetPosicionGuardada(int32_t& x, int32_t& y) const
+    {
+        x = guardadaX;
+        y = guardadaY;
+    }
+    void GetPosicionReferencia(int32_t& x, int32_t& y) const
+    {
+        x = referenciaX;
+        y = referenciaY;
+    }
+    void SetPosicionReferencia(int32_t x, int32_t y)
+    {
+        referenciaX = x;
+        referenciaY = y;
+    }
 
     bool IsActivo() const { return activo; }
     bool IsConfinado() const { return confinado; }

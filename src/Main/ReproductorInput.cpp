@@ -15,7 +15,8 @@ SuperposicionRolling* g_SuperposicionRolling = nullptr;
 
 namespace {
 
-bool IgualSinMayusculas(const char* a, const char* b) {
+bool IgualSinMayusculas(const char* a, const char* b)
+{
     for (; *a != '\0' && *b != '\0'; ++a, ++b)
         if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
     return *a == *b;
@@ -24,12 +25,14 @@ bool IgualSinMayusculas(const char* a, const char* b) {
 bool Codigo(const std::string& linea, const char* codigo) { return linea.compare(0, 4, codigo) == 0; }
 
 // The numbers after a line's four-letter code.
-int32_t Numeros(const std::string& linea, int32_t* valores, int32_t maximo) {
+int32_t Numeros(const std::string& linea, int32_t* valores, int32_t maximo)
+{
     return linea.size() > 4 ? LeeEnteros(linea.c_str() + 4, valores, maximo) : 0;
 }
 
 // The first word after the code (a picture or sound name) and where the rest starts.
-std::string Palabra(const std::string& linea, size_t& resto) {
+std::string Palabra(const std::string& linea, size_t& resto)
+{
     size_t inicio = 4;
     while (inicio < linea.size() && linea[inicio] == ' ') ++inicio;
     size_t fin = inicio;
@@ -38,7 +41,8 @@ std::string Palabra(const std::string& linea, size_t& resto) {
     return linea.substr(inicio, fin - inicio);
 }
 
-int32_t TipoEntrada(const char* tipo) {
+int32_t TipoEntrada(const char* tipo)
+{
     if (IgualSinMayusculas(tipo, "BITMAP")) return EntradaRollingTemporizada::BITMAP;
     if (IgualSinMayusculas(tipo, "WAVE")) return EntradaRollingTemporizada::WAVE;
     if (IgualSinMayusculas(tipo, "ACT_TECLAS")) return EntradaRollingTemporizada::ACT_TECLAS;
@@ -54,7 +58,8 @@ int32_t TipoEntrada(const char* tipo) {
 
 // NAME.ROL has its list in NAME.CSA of the output folder (by the bare name, whatever folder the
 // recording was named in).
-std::vector<EntradaRollingTemporizada> ReproductorInput::LeeLista(const char* fichero) {
+std::vector<EntradaRollingTemporizada> ReproductorInput::LeeLista(const char* fichero)
+{
     std::vector<EntradaRollingTemporizada> entradas;
     std::string nombre = NombreDesnudo(fichero);
     if (nombre.size() >= 4 && IgualSinMayusculas(nombre.c_str() + nombre.size() - 4, ".ROL"))
@@ -85,23 +90,26 @@ std::vector<EntradaRollingTemporizada> ReproductorInput::LeeLista(const char* fi
 }
 
 // One entry a step, only while a mission runs and once its tick has come.
-void ReproductorInput::AplicaLista() {
+void ReproductorInput::AplicaLista()
+{
     uint32_t vuelta = 0;
-    if (siguienteEntrada >= lista.size() || g_ServiciosEntrada == nullptr || !g_ServiciosEntrada->GetVueltaMision(vuelta))
+    if (siguienteEntrada >= lista.size() || g_ServiciosEntrada == nullptr ||
+        !g_ServiciosEntrada->GetVueltaMision(vuelta))
         return;
     const EntradaRollingTemporizada& e = lista[siguienteEntrada];
     if (e.vuelta > vuelta) return;
     ++siguienteEntrada;
     switch (e.tipo) {
-        case EntradaRollingTemporizada::BITMAP: MuestraImagen(e.nombre, e.x, e.y, e.frames); break;
-        case EntradaRollingTemporizada::WAVE: g_ServiciosEntrada->ReproduceSonido(e.nombre.c_str()); break;
-        case EntradaRollingTemporizada::ACT_TECLAS: mostrarTeclas = true; break;
-        case EntradaRollingTemporizada::DEACT_TECLAS: mostrarTeclas = false; break;
-        default: break;
+    case EntradaRollingTemporizada::BITMAP: MuestraImagen(e.nombre, e.x, e.y, e.frames); break;
+    case EntradaRollingTemporizada::WAVE: g_ServiciosEntrada->ReproduceSonido(e.nombre.c_str()); break;
+    case EntradaRollingTemporizada::ACT_TECLAS: mostrarTeclas = true; break;
+    case EntradaRollingTemporizada::DEACT_TECLAS: mostrarTeclas = false; break;
+    default: break;
     }
 }
 
-void ReproductorInput::MuestraImagen(const std::string& nombre, int32_t x, int32_t y, int32_t cuenta) {
+void ReproductorInput::MuestraImagen(const std::string& nombre, int32_t x, int32_t y, int32_t cuenta)
+{
     superposicion.visible = true;
     superposicion.imagen = nombre;
     superposicion.x = x;
@@ -113,7 +121,8 @@ void ReproductorInput::MuestraImagen(const std::string& nombre, int32_t x, int32
 // Start and stop
 // ---------------------------------------------------------------------------------------------
 
-void ReproductorInput::Reinicia() {
+void ReproductorInput::Reinicia()
+{
     mostrarTeclas = true;
     terminado = true;
     frames = ultimaMarca = framesDesdeFin = espera = cuentaDobleClic = 0;
@@ -127,23 +136,29 @@ void ReproductorInput::Reinicia() {
 
 // The first body line is looked at, not consumed: its key bits hold from the first played frame,
 // and it is still played in its own frame.
-void ReproductorInput::TomaBitsPrimeraLinea() {
+void ReproductorInput::TomaBitsPrimeraLinea()
+{
     std::string linea;
     if (!lector.Lee(linea)) return;
     int32_t v[2] = {};
-    if (Codigo(linea, "WAIT") && Numeros(linea, v, 2) == 2) bitsTeclas |= static_cast<uint32_t>(v[1]);
-    else if (Codigo(linea, "STKB") && Numeros(linea, v, 1) == 1) bitsTeclas |= static_cast<uint32_t>(v[0]);
+    if (Codigo(linea, "WAIT") && Numeros(linea, v, 2) == 2)
+        bitsTeclas |= static_cast<uint32_t>(v[1]);
+    else if (Codigo(linea, "STKB") && Numeros(linea, v, 1) == 1)
+        bitsTeclas |= static_cast<uint32_t>(v[0]);
     lector.Devuelve(linea);
 }
 
-int32_t ReproductorInput::Inicia(const char* nombre, const char* capturas, bool conTraza, bool lecturaDirecta) {
+int32_t ReproductorInput::Inicia(const char* nombre, const char* capturas, bool conTraza, bool lecturaDirecta)
+{
     Detiene();
     Reinicia();
     traza = conTraza;
     if (g_SistemaFicheros != nullptr && nombre != nullptr) {
         std::string ruta;
-        if (lecturaDirecta) fichero = g_SistemaFicheros->AbreDirecto(nombre, MODO_LECTURA);
-        else if (RutaEnSalida(nombre, ruta)) fichero = g_SistemaFicheros->Abre(ruta.c_str(), MODO_LECTURA);
+        if (lecturaDirecta)
+            fichero = g_SistemaFicheros->AbreDirecto(nombre, MODO_LECTURA);
+        else if (RutaEnSalida(nombre, ruta))
+            fichero = g_SistemaFicheros->Abre(ruta.c_str(), MODO_LECTURA);
     }
     lista = LeeLista(nombre);
     if (fichero == nullptr) {
@@ -172,7 +187,8 @@ int32_t ReproductorInput::Inicia(const char* nombre, const char* capturas, bool 
     return 0;
 }
 
-void ReproductorInput::Detiene() {
+void ReproductorInput::Detiene()
+{
     if (fichero != nullptr) {
         CierraFlujo(fichero);
         lector.SetFichero(nullptr);
@@ -188,7 +204,8 @@ void ReproductorInput::Detiene() {
     abierto = false;
 }
 
-void ReproductorInput::Finaliza() {
+void ReproductorInput::Finaliza()
+{
     terminado = true;
     mostrarTeclas = false;
 }
@@ -197,7 +214,8 @@ void ReproductorInput::Finaliza() {
 // The frame
 // ---------------------------------------------------------------------------------------------
 
-void ReproductorInput::Actualiza() {
+void ReproductorInput::Actualiza()
+{
     if (cuentaDobleClic > 0) --cuentaDobleClic;
     ++frames;
     if (traza && !terminado) {
@@ -225,7 +243,8 @@ void ReproductorInput::Actualiza() {
     }
 }
 
-bool ReproductorInput::ProcesaLinea(const std::string& linea) {
+bool ReproductorInput::ProcesaLinea(const std::string& linea)
+{
     ServiciosEntrada* app = g_ServiciosEntrada;
     int32_t v[4] = {};
     if (Codigo(linea, "WAIT")) {
@@ -299,7 +318,8 @@ bool ReproductorInput::ProcesaLinea(const std::string& linea) {
 }
 
 // A picture of TIEMPO n stays n drawn frames, at least one.
-void ReproductorInput::Pinta(GELienzo& lienzo) {
+void ReproductorInput::Pinta(GELienzo& lienzo)
+{
     SuperposicionRolling* capa = g_SuperposicionRolling;
     if (superposicion.visible && !superposicion.imagen.empty()) {
         if (capa != nullptr && bibliotecaCargada)
@@ -314,12 +334,16 @@ void ReproductorInput::Pinta(GELienzo& lienzo) {
     }
 }
 
-void ReproductorInput::Captura(bool activa) {
-    if (activa && !carpetaCapturas.empty()) ActivaGrabacionFotogramas(true, carpetaCapturas.c_str());
-    else ActivaGrabacionFotogramas(false, "");
+void ReproductorInput::Captura(bool activa)
+{
+    if (activa && !carpetaCapturas.empty())
+        ActivaGrabacionFotogramas(true, carpetaCapturas.c_str());
+    else
+        ActivaGrabacionFotogramas(false, "");
 }
 
-void ReproductorInput::EscribeTraza(const char* linea) {
+void ReproductorInput::EscribeTraza(const char* linea)
+{
     if (!traza || terminado || ficheroTraza == nullptr || linea == nullptr) return;
     ficheroTraza->Escribe(linea, static_cast<int32_t>(std::strlen(linea)));
 }

@@ -4,14 +4,16 @@
 
 #include "data/Fichero.h"
 
-void LectorLineas::SetFichero(Fichero* f) {
+void LectorLineas::SetFichero(Fichero* f)
+{
     fichero = f;
     inicio = fin = 0;
     hayDevuelta = false;
     devuelta.clear();
 }
 
-bool LectorLineas::LeeByte(char& c) {
+bool LectorLineas::LeeByte(char& c)
+{
     if (inicio >= fin) {
         if (fichero == nullptr) return false;
         const int32_t leidos = fichero->Lee(bloque, static_cast<int32_t>(sizeof bloque));
@@ -23,7 +25,8 @@ bool LectorLineas::LeeByte(char& c) {
     return true;
 }
 
-bool LectorLineas::Lee(std::string& linea) {
+bool LectorLineas::Lee(std::string& linea)
+{
     if (hayDevuelta) {
         hayDevuelta = false;
         linea = std::move(devuelta);
@@ -42,12 +45,14 @@ bool LectorLineas::Lee(std::string& linea) {
     return algo;
 }
 
-void LectorLineas::Devuelve(const std::string& linea) {
+void LectorLineas::Devuelve(const std::string& linea)
+{
     devuelta = linea;
     hayDevuelta = true;
 }
 
-int32_t LeeEnteros(const char* texto, int32_t* valores, int32_t maximo) {
+int32_t LeeEnteros(const char* texto, int32_t* valores, int32_t maximo)
+{
     if (texto == nullptr) return 0;
     int32_t n = 0;
     const char* p = texto;
@@ -61,7 +66,8 @@ int32_t LeeEnteros(const char* texto, int32_t* valores, int32_t maximo) {
     return n;
 }
 
-bool RutaEnSalida(const char* nombre, std::string& ruta) {
+bool RutaEnSalida(const char* nombre, std::string& ruta)
+{
     if (nombre == nullptr || nombre[0] == '\0' || nombre[0] == '\\' || nombre[0] == '/') return false;
     const std::string texto(nombre);
     if (texto.find(':') != std::string::npos) return false;
@@ -78,7 +84,8 @@ bool RutaEnSalida(const char* nombre, std::string& ruta) {
     return true;
 }
 
-void CierraFlujo(Fichero*& fichero) {
+void CierraFlujo(Fichero*& fichero)
+{
     if (fichero != nullptr) {
         fichero->Cierra();
         delete fichero;
@@ -86,7 +93,8 @@ void CierraFlujo(Fichero*& fichero) {
     fichero = nullptr;
 }
 
-std::string NombreDesnudo(const char* ruta) {
+std::string NombreDesnudo(const char* ruta)
+{
     if (ruta == nullptr) return {};
     const std::string texto(ruta);
     const size_t barra = texto.find_last_of("\\/");

@@ -7,17 +7,20 @@ constexpr uint32_t kModoSolido = 1;
 constexpr int32_t kOpaco = 32;
 }  // namespace
 
-bool SuperposicionRollingGrafica::Carga(const char* biblioteca) {
+bool SuperposicionRollingGrafica::Carga(const char* biblioteca)
+{
     return biblioteca != nullptr && libreria.Carga(biblioteca) == 0;
 }
 
 void SuperposicionRollingGrafica::Libera() { libreria.Libera(); }
 
-void SuperposicionRollingGrafica::PintaImagen(GELienzo& lienzo, const char* nombre, int32_t x, int32_t y) {
+void SuperposicionRollingGrafica::PintaImagen(GELienzo& lienzo, const char* nombre, int32_t x, int32_t y)
+{
     if (const GEImagen* imagen = libreria.BuscaImagen(nombre))
         lienzo.PintaImagen(x, y, imagen, 0, nullptr, kModoSolido, kOpaco);
 }
 
-void SuperposicionRollingGrafica::PintaTexto(GELienzo& lienzo, int32_t x, int32_t y, const char* texto) {
+void SuperposicionRollingGrafica::PintaTexto(GELienzo& lienzo, int32_t x, int32_t y, const char* texto)
+{
     lienzo.PintaTextoDebug(x, y, lienzo.GetColor(255, 255, 255), lienzo.GetColor(0, 0, 0), texto);
 }

@@ -4,8 +4,7 @@
 
 bool ServiciosVentanasPrograma::GetPosicionRaton(int32_t& x, int32_t& y)
 {
-    if (!app.IsRatonEnVentana())
-        return false;
+    if (!app.IsRatonEnVentana()) return false;
     x = app.GetRatonX();
     y = app.GetRatonY();
     return true;

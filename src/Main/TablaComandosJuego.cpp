@@ -212,7 +212,8 @@ const ComandoJuego TablaComandosJuego[NUM_COMANDOS_JUEGO] = {
     {"TECLEAR_CHAT", 0},  // 206
 };
 
-int32_t BuscaIndiceNombre(const char* nombre) {
+int32_t BuscaIndiceNombre(const char* nombre)
+{
     if (nombre == nullptr) return COMANDO_NINGUNO;
     for (int32_t i = 0; i < NUM_COMANDOS_JUEGO; ++i) {
         const char* a = TablaComandosJuego[i].nombre;

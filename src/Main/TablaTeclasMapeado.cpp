@@ -10,7 +10,8 @@ struct Relleno {
     TeclaMapeado* tabla;
     int32_t n = 0;
 
-    void Anade(const std::string& nombre, int32_t tipo, int32_t codigo, bool sinDisparo, bool soloEvento) {
+    void Anade(const std::string& nombre, int32_t tipo, int32_t codigo, bool sinDisparo, bool soloEvento)
+    {
         TeclaMapeado& t = tabla[n];
         t = TeclaMapeado{};
         t.codigo = codigo;
@@ -25,7 +26,8 @@ struct Relleno {
 
 }  // namespace
 
-void RellenaTablaTeclas(TeclaMapeado tabla[NUM_TECLAS_MAPEADO]) {
+void RellenaTablaTeclas(TeclaMapeado tabla[NUM_TECLAS_MAPEADO])
+{
     Relleno r{tabla};
     // 0..5
     r.Anade("TAB", TECLA_TECLADO, 9, true, false);
@@ -57,12 +59,13 @@ void RellenaTablaTeclas(TeclaMapeado tabla[NUM_TECLAS_MAPEADO]) {
     r.Anade("DOBLE_BRIGHT", TECLA_RATON, 4, false, true);
     for (const char* n : {"RUP", "RDOWN", "UBRIGHT", "UBLEFT"}) r.Anade(n, TECLA_RATON, 0, false, true);
     // 79..138, in device code order
-    for (int32_t i = 0; i < 32; ++i) r.Anade("BOTON_" + std::to_string(i), TECLA_DISPOSITIVO, 0x10000 + i, false, false);
+    for (int32_t i = 0; i < 32; ++i)
+        r.Anade("BOTON_" + std::to_string(i), TECLA_DISPOSITIVO, 0x10000 + i, false, false);
     const char* direccionesPov[] = {"UP", "DOWN", "RIGHT", "LEFT"};
     for (int32_t k = 0; k < 4; ++k)
         for (int32_t d = 0; d < 4; ++d)
-            r.Anade("POV_" + std::to_string(k) + "_" + direccionesPov[d], TECLA_DISPOSITIVO, 0x10020 + 4 * k + d,
-                    false, false);
+            r.Anade("POV_" + std::to_string(k) + "_" + direccionesPov[d], TECLA_DISPOSITIVO, 0x10020 + 4 * k + d, false,
+                    false);
     for (int32_t j = 0; j < 4; ++j) {
         r.Anade("EJE_" + std::to_string(j) + "_UP", TECLA_DISPOSITIVO, 0x10030 + 2 * j, false, false);
         r.Anade("EJE_" + std::to_string(j) + "_DOWN", TECLA_DISPOSITIVO, 0x10031 + 2 * j, false, false);

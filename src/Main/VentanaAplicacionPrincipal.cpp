@@ -9,29 +9,25 @@ void VentanaAplicacionPrincipal::ReiniciaRaton() { ::ReiniciaRaton(); }
 
 void VentanaAplicacionPrincipal::PermiteCierre(bool permitir)
 {
-    if (g_VentanaPrincipal != nullptr)
-        g_VentanaPrincipal->SetCierrePermitido(permitir);
+    if (g_VentanaPrincipal != nullptr) g_VentanaPrincipal->SetCierrePermitido(permitir);
 }
 
 void VentanaAplicacionPrincipal::SincronizaPosicionRaton() { ::SincronizaPosicionRaton(); }
 
 void VentanaAplicacionPrincipal::CapturaRaton()
 {
-    if (g_VentanaPrincipal != nullptr)
-        g_VentanaPrincipal->CapturaRaton();
+    if (g_VentanaPrincipal != nullptr) g_VentanaPrincipal->CapturaRaton();
 }
 
 void VentanaAplicacionPrincipal::LiberaCapturaRaton()
 {
-    if (g_VentanaPrincipal != nullptr)
-        g_VentanaPrincipal->LiberaCapturaRaton();
+    if (g_VentanaPrincipal != nullptr) g_VentanaPrincipal->LiberaCapturaRaton();
 }
 
 void VentanaAplicacionPrincipal::GetModoVideo(int32_t& ancho, int32_t& alto)
 {
     ModoVideo modo;
-    if (g_VentanaPrincipal != nullptr)
-        g_VentanaPrincipal->GetModoVideo(modo);
+    if (g_VentanaPrincipal != nullptr) g_VentanaPrincipal->GetModoVideo(modo);
     ancho = modo.ancho;
     alto = modo.alto;
 }
@@ -39,18 +35,19 @@ void VentanaAplicacionPrincipal::GetModoVideo(int32_t& ancho, int32_t& alto)
 bool VentanaAplicacionPrincipal::IsPantallaCompleta()
 {
     ModoVideo modo;
-    if (g_VentanaPrincipal != nullptr)
-        g_VentanaPrincipal->GetModoVideo(modo);
+    if (g_VentanaPrincipal != nullptr) g_VentanaPrincipal->GetModoVideo(modo);
     return modo.pantallaCompleta;
 }
 
 void VentanaAplicacionPrincipal::SetPantallaCompleta(bool completa)
 {
-    if (g_VentanaPrincipal != nullptr)
-        g_VentanaPrincipal->SetPantallaCompleta(completa);
+    if (g_VentanaPrincipal != nullptr) g_VentanaPrincipal->SetPantallaCompleta(completa);
 }
 
-void VentanaAplicacionPrincipal::CambiaTamanoVentana(int32_t ancho, int32_t alto) { ::CambiaTamanoVentana(ancho, alto); }
+void VentanaAplicacionPrincipal::CambiaTamanoVentana(int32_t ancho, int32_t alto)
+{
+    ::CambiaTamanoVentana(ancho, alto);
+}
 
 GEDispositivoGrafico* VentanaAplicacionPrincipal::GetDispositivo()
 {
@@ -59,10 +56,8 @@ GEDispositivoGrafico* VentanaAplicacionPrincipal::GetDispositivo()
 
 void RelojSinPantalla::EsperaMs(float milisegundos)
 {
-    if (!(milisegundos > 0.0f))
-        return;
+    if (!(milisegundos > 0.0f)) return;
     const float enteros = std::floor(milisegundos);
-    if (enteros >= 1.0f)
-        plataforma::Duerme(static_cast<uint32_t>(enteros));
+    if (enteros >= 1.0f) plataforma::Duerme(static_cast<uint32_t>(enteros));
     RelojPlataforma::EsperaMs(milisegundos - enteros);
 }

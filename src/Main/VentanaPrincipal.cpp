@@ -26,19 +26,16 @@ int32_t BitEstadoPrevio(int64_t datos) { return static_cast<int32_t>((datos >> 3
 
 VentanaPrincipal::VentanaPrincipal(PantallaVentana* pantalla)
     : m_pantalla(pantalla != nullptr ? pantalla : &m_pantallaDispositivo)
-{
-}
+{}
 
 VentanaPrincipal::~VentanaPrincipal() { Destruye(); }
 
 int VentanaPrincipal::Crea(const char* /*lineaComandos*/, int /*mostrar*/, const ModoVideo& modo,
                            ReceptorEntrada* receptor)
 {
-    if (g_VentanaPrincipal != nullptr)
-        return kErrorYaExiste;
+    if (g_VentanaPrincipal != nullptr) return kErrorYaExiste;
     const int codigo = AbreVentana(modo);
-    if (m_ventana != EstadoVentana::Abierta)
-        return kErrorVentana;
+    if (m_ventana != EstadoVentana::Abierta) return kErrorVentana;
     g_VentanaPrincipal = this;
     // Shown and focused even when the display did not start.
     plataforma::MuestraVentana();
@@ -52,8 +49,7 @@ int VentanaPrincipal::Crea(const char* /*lineaComandos*/, int /*mostrar*/, const
 
 int VentanaPrincipal::AbreVentana(const ModoVideo& modo)
 {
-    if (plataforma::CreaVentana(kTitulo, modo.ancho, modo.alto, modo.pantallaCompleta) != 0)
-        return kErrorVentana;
+    if (plataforma::CreaVentana(kTitulo, modo.ancho, modo.alto, modo.pantallaCompleta) != 0) return kErrorVentana;
     m_ventana = EstadoVentana::Abierta;
     return m_dispositivo.Init(&GEVentanaPlataforma::Principal(), modo);
 }
@@ -67,8 +63,7 @@ void VentanaPrincipal::Destruye()
         m_ventana = EstadoVentana::Destruida;
     }
     m_dispositivo.Cierra();
-    if (g_VentanaPrincipal == this)
-        g_VentanaPrincipal = nullptr;
+    if (g_VentanaPrincipal == this) g_VentanaPrincipal = nullptr;
     m_receptor = nullptr;
     m_banderas = 0;
 }
@@ -85,15 +80,9 @@ int VentanaPrincipal::GetModoVideo(ModoVideo& modo) const
 
 bool VentanaPrincipal::SetModoVideo(const ModoVideo& modo) { return m_dispositivo.SetModo(modo) != 0; }
 
-bool VentanaPrincipal::Suspende()
-{
-    return m_pantalla->IsInicializado() && m_pantalla->Suspende() != 0;
-}
+bool VentanaPrincipal::Suspende() { return m_pantalla->IsInicializado() && m_pantalla->Suspende() != 0; }
 
-bool VentanaPrincipal::Restaura()
-{
-    return m_pantalla->IsInicializado() && m_pantalla->Restore() != 0;
-}
+bool VentanaPrincipal::Restaura() { return m_pantalla->IsInicializado() && m_pantalla->Restore() != 0; }
 
 bool VentanaPrincipal::Reanuda() { return m_pantalla->Reanuda() != 0; }
 
@@ -120,20 +109,17 @@ bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
     switch (m.mensaje) {
     case wm::SIZE:
         if (m.wParam == wm::SIZE_RESTORED) {
-            if (Restaura())
-                Suspende();
+            if (Restaura()) Suspende();
         } else if (m.wParam == wm::SIZE_MINIMIZED) {
             Suspende();
         } else if (m.wParam == wm::SIZE_MAXIMIZED) {
-            if (SetPantallaCompleta(true))
-                Suspende();
+            if (SetPantallaCompleta(true)) Suspende();
         }
         return false;
 
     case wm::ACTIVATE:
         if (PalabraBaja(m.wParam) == static_cast<int32_t>(wm::WA_INACTIVE)) {
-            if (m_pantalla->IsPantallaCompleta())
-                Suspende();
+            if (m_pantalla->IsPantallaCompleta()) Suspende();
         } else if (Restaura()) {
             Suspende();
         } else {
@@ -155,8 +141,7 @@ bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
         return false;
 
     case wm::WININICHANGE:
-        if (!m_pantalla->HayModo() || !m_pantalla->IsPantallaCompleta())
-            m_pantalla->AjustaVentana();
+        if (!m_pantalla->HayModo() || !m_pantalla->IsPantallaCompleta()) m_pantalla->AjustaVentana();
         return false;
 
     case wm::SETCURSOR:
@@ -169,8 +154,7 @@ bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
         return false;
 
     case wm::DISPLAYCHANGE:
-        if (Reanuda())
-            Suspende();
+        if (Reanuda()) Suspende();
         return true;
 
     case wm::KEYDOWN:
@@ -189,51 +173,62 @@ bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
 
     case wm::CHAR:
     case wm::SYSCHAR:
-        if (r != nullptr)
-            r->Caracter(static_cast<int32_t>(m.wParam & 0xFF), BitEstadoPrevio(m.lParam));
+        if (r != nullptr) r->Caracter(static_cast<int32_t>(m.wParam & 0xFF), BitEstadoPrevio(m.lParam));
         return false;
 
     case wm::IME_CHAR:
-        if (r != nullptr)
-            r->Caracter(static_cast<int32_t>(m.wParam), 0);
+        if (r != nullptr) r->Caracter(static_cast<int32_t>(m.wParam), 0);
         return false;
 
     case wm::SYSCOMMAND:
         // No screen saver over a full-screen game.
-        if ((m.wParam & 0xFFF0) == wm::SC_SCREENSAVE && IsPantallaCompletaEnCurso())
-            return false;
+        if ((m.wParam & 0xFFF0) == wm::SC_SCREENSAVE && IsPantallaCompletaEnCurso()) return false;
         return true;
 
-    case wm::LBUTTONDOWN: if (r) r->PulsaIzquierdo(x, y); return true;
-    case wm::MBUTTONDOWN: if (r) r->PulsaCentral(x, y); return true;
-    case wm::RBUTTONDOWN: if (r) r->PulsaDerecho(x, y); return true;
-    case wm::LBUTTONUP: if (r) r->SueltaIzquierdo(x, y); return true;
-    case wm::MBUTTONUP: if (r) r->SueltaCentral(x, y); return true;
-    case wm::RBUTTONUP: if (r) r->SueltaDerecho(x, y); return true;
-    case wm::LBUTTONDBLCLK: if (r) r->DobleIzquierdo(x, y); return true;
-    case wm::MBUTTONDBLCLK: if (r) r->DobleCentral(x, y); return true;
-    case wm::RBUTTONDBLCLK: if (r) r->DobleDerecho(x, y); return true;
+    case wm::LBUTTONDOWN:
+        if (r) r->PulsaIzquierdo(x, y);
+        return true;
+    case wm::MBUTTONDOWN:
+        if (r) r->PulsaCentral(x, y);
+        return true;
+    case wm::RBUTTONDOWN:
+        if (r) r->PulsaDerecho(x, y);
+        return true;
+    case wm::LBUTTONUP:
+        if (r) r->SueltaIzquierdo(x, y);
+        return true;
+    case wm::MBUTTONUP:
+        if (r) r->SueltaCentral(x, y);
+        return true;
+    case wm::RBUTTONUP:
+        if (r) r->SueltaDerecho(x, y);
+        return true;
+    case wm::LBUTTONDBLCLK:
+        if (r) r->DobleIzquierdo(x, y);
+        return true;
+    case wm::MBUTTONDBLCLK:
+        if (r) r->DobleCentral(x, y);
+        return true;
+    case wm::RBUTTONDBLCLK:
+        if (r) r->DobleDerecho(x, y);
+        return true;
 
     case wm::MOUSEWHEEL:
         // The platform reports the wheel at client positions already.
-        if (r != nullptr)
-            r->RuedaRaton(x, y, PalabraAlta(m.wParam), kUnidadRueda);
+        if (r != nullptr) r->RuedaRaton(x, y, PalabraAlta(m.wParam), kUnidadRueda);
         return true;
 
     case wm::CAPTURECHANGED:
-        if (!m_liberandoCaptura && r != nullptr)
-            r->PierdeCaptura();
+        if (!m_liberandoCaptura && r != nullptr) r->PierdeCaptura();
         return true;
 
-    default:
-        return true;
+    default: return true;
     }
 }
 
 bool ProcedimientoVentana(const MensajeVentana& mensaje)
 {
-    if (g_VentanaPrincipal != nullptr)
-        return g_VentanaPrincipal->ProcesaMensaje(mensaje);
+    if (g_VentanaPrincipal != nullptr) return g_VentanaPrincipal->ProcesaMensaje(mensaje);
     return true;
 }
 
@@ -243,8 +238,7 @@ bool ProcedimientoVentana(const MensajeVentana& mensaje)
 
 void VentanaPrincipal::Actualiza()
 {
-    if (m_receptor == nullptr)
-        return;
+    if (m_receptor == nullptr) return;
 
     // During playback the recorded input moves the cursor, not the real mouse.
     if (m_receptor->GetModo() != ReceptorEntrada::kModoReproduccion) {
@@ -253,8 +247,7 @@ void VentanaPrincipal::Actualiza()
         const bool capturado = plataforma::TieneCapturaRaton();
 
         if (!encima && !capturado) {
-            if (m_ratonDentro)
-                m_receptor->SaleRaton();
+            if (m_ratonDentro) m_receptor->SaleRaton();
             m_ratonDentro = false;
         } else {
             int ancho = 0, alto = 0;
@@ -269,8 +262,7 @@ void VentanaPrincipal::Actualiza()
                     m_ratonDentro = true;
                 }
             } else {
-                if (m_ratonDentro)
-                    m_receptor->SaleRaton();
+                if (m_ratonDentro) m_receptor->SaleRaton();
                 m_ratonDentro = false;
             }
         }
@@ -287,15 +279,13 @@ void VentanaPrincipal::IniciaAjusteVolumen()
 
 void VentanaPrincipal::PasoAjusteVolumen()
 {
-    if (!m_ajusteVolumenActivo)
-        return;
+    if (!m_ajusteVolumenActivo) return;
     if (m_contadorAjusteVolumen >= kAjusteFinal) {
         AjustaVolumenesSonido();
         m_ajusteVolumenActivo = false;
         return;
     }
-    if (m_contadorAjusteVolumen == kAjustePrimero || m_contadorAjusteVolumen == kAjusteSegundo)
-        AjustaVolumenesSonido();
+    if (m_contadorAjusteVolumen == kAjustePrimero || m_contadorAjusteVolumen == kAjusteSegundo) AjustaVolumenesSonido();
     ++m_contadorAjusteVolumen;
 }
 
@@ -324,18 +314,15 @@ void VentanaPrincipal::DesactivaIME() { plataforma::ActivaEntradaTexto(false); }
 
 int CopiaAlPortapapeles(const char* texto)
 {
-    if (g_VentanaPrincipal == nullptr || texto == nullptr)
-        return 0;
+    if (g_VentanaPrincipal == nullptr || texto == nullptr) return 0;
     return plataforma::CopiaAlPortapapeles(texto) ? 1 : 0;
 }
 
 int PegaDelPortapapeles(char* buffer, int32_t tamano)
 {
-    if (buffer == nullptr || tamano <= 0)
-        return 0;
+    if (buffer == nullptr || tamano <= 0) return 0;
     std::string texto;
-    if (!plataforma::PegaDelPortapapeles(texto))
-        return 0;
+    if (!plataforma::PegaDelPortapapeles(texto)) return 0;
     const size_t copiados = std::min(texto.size(), static_cast<size_t>(tamano - 1));
     std::memcpy(buffer, texto.data(), copiados);
     buffer[copiados] = '\0';
@@ -345,34 +332,28 @@ int PegaDelPortapapeles(char* buffer, int32_t tamano)
 
 void CambiaTamanoVentana(int32_t ancho, int32_t alto)
 {
-    if (g_VentanaPrincipal == nullptr)
-        return;
+    if (g_VentanaPrincipal == nullptr) return;
     ModoVideo actual;
     g_VentanaPrincipal->GetModoVideo(actual);
     constexpr int32_t kBits = 16;
     const bool cambia = ancho != actual.ancho || alto != actual.alto;
     // The application hears of the mode unless a change of size failed.
-    if (cambia && g_VentanaPrincipal->SetModoVideo(ModoVideo{ancho, alto, kBits, actual.pantallaCompleta}))
-        return;
-    if (g_GestorAplicacion != nullptr)
-        g_GestorAplicacion->CambiaModoVideo(ancho, alto);
+    if (cambia && g_VentanaPrincipal->SetModoVideo(ModoVideo{ancho, alto, kBits, actual.pantallaCompleta})) return;
+    if (g_GestorAplicacion != nullptr) g_GestorAplicacion->CambiaModoVideo(ancho, alto);
 }
 
 void ReiniciaRaton()
 {
-    if (g_GestorRaton != nullptr)
-        g_GestorRaton->ReiniciaPulsaciones();
+    if (g_GestorRaton != nullptr) g_GestorRaton->ReiniciaPulsaciones();
 }
 
 void SincronizaPosicionRaton()
 {
     // Re-entry guard: the application's handling of the position may come back here.
     static bool s_enCurso = false;
-    if (s_enCurso || g_VentanaPrincipal == nullptr)
-        return;
+    if (s_enCurso || g_VentanaPrincipal == nullptr) return;
     const ReceptorEntrada* raton = g_VentanaPrincipal->GetReceptor();
-    if (raton == nullptr || raton->GetModo() == ReceptorEntrada::kModoReproduccion)
-        return;
+    if (raton == nullptr || raton->GetModo() == ReceptorEntrada::kModoReproduccion) return;
     s_enCurso = true;
     int32_t x = 0, y = 0;
     const bool encima = plataforma::PosicionCursor(x, y);

@@ -18,8 +18,7 @@ void VentanaVersion::GetTexto(char* texto, size_t tamano) const
 void VentanaVersion::Pinta(GELienzo& lienzo)
 {
     V_Ventana::Pinta(lienzo);
-    if (fuente == nullptr)
-        return;
+    if (fuente == nullptr) return;
     char texto[kTamTexto];
     GetTexto(texto, sizeof texto);
     lienzo.PintaTexto(fuente, X, Y, COLOR, texto, kModoSolido);

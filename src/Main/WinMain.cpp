@@ -72,8 +72,7 @@ struct Arranque {
 // The display switches to a window before a box is shown, so that it can be seen.
 void PreparaAviso()
 {
-    if (g_GestorAplicacion != nullptr)
-        g_GestorAplicacion->SetPantallaCompleta(false);
+    if (g_GestorAplicacion != nullptr) g_GestorAplicacion->SetPantallaCompleta(false);
 }
 
 template <class T>
@@ -115,31 +114,27 @@ void IniciaServicios() { IniciaServiciosBase(); }
 void CreaInfoProcesador()
 {
     g_InfoProcesador = new (std::nothrow) InfoProcesador;
-    if (g_InfoProcesador != nullptr)
-        g_InfoProcesador->Identifica();
+    if (g_InfoProcesador != nullptr) g_InfoProcesador->Identifica();
 }
 
 // Step 7: the status text; the result is not used.
 void CreaMensajeEstado()
 {
     g_MensajeEstado = new (std::nothrow) MensajeEstado;
-    if (g_MensajeEstado != nullptr)
-        g_MensajeEstado->Inicializa();
+    if (g_MensajeEstado != nullptr) g_MensajeEstado->Inicializa();
 }
 
 // Step 8: installation folders, then the command line.
 void CreaInstalacion()
 {
     g_Instalacion = new (std::nothrow) Instalacion;
-    if (g_Instalacion != nullptr)
-        g_Instalacion->Lee();
+    if (g_Instalacion != nullptr) g_Instalacion->Lee();
 }
 
 void CreaOpcionesLinea(const char* lineaComandos)
 {
     g_OpcionesLinea = new (std::nothrow) OpcionesLinea;
-    if (g_OpcionesLinea != nullptr)
-        g_OpcionesLinea->Lee(lineaComandos);
+    if (g_OpcionesLinea != nullptr) g_OpcionesLinea->Lee(lineaComandos);
 }
 
 bool HayOpcion(const char* nombre) { return g_OpcionesLinea != nullptr && g_OpcionesLinea->Busca(nombre) != nullptr; }
@@ -147,16 +142,14 @@ bool HayOpcion(const char* nombre) { return g_OpcionesLinea != nullptr && g_Opci
 // Step 9.
 void AbreConsolaSiSePide()
 {
-    if (!HayOpcion("NOCONSOLE"))
-        AbreConsola();
+    if (!HayOpcion("NOCONSOLE")) AbreConsola();
 }
 
 // Step 14: a second instance brings the first one forward and goes straight to the final
 // releases, unless the options' special mode lets any number of instances run.
 bool RechazaSegundaInstancia(Arranque& a)
 {
-    if (!a.cerrojoExistia || IsModoEspecialConfiguracion())
-        return false;
+    if (!a.cerrojoExistia || IsModoEspecialConfiguracion()) return false;
     plataforma::ActivaOtraInstancia(kNombreCerrojoInstancia);
     a.segundaInstancia = true;
     return true;
@@ -167,10 +160,9 @@ bool RechazaSegundaInstancia(Arranque& a)
 void CreaVentanaPrincipal(Arranque& a, VentanaPrincipal& ventana, const char* lineaComandos, int mostrar)
 {
     const ModoVideo modoPedido{640, 480, 16, false};
-    CreaGestoresEntrada();                                                       // 17
-    if (a.estado != 0)
-        return;
-    if (ventana.Crea(lineaComandos, mostrar, modoPedido, g_GestorRaton) != 0)   // 18
+    CreaGestoresEntrada();  // 17
+    if (a.estado != 0) return;
+    if (ventana.Crea(lineaComandos, mostrar, modoPedido, g_GestorRaton) != 0)  // 18
         a.estado = 1;
 }
 
@@ -178,11 +170,9 @@ void CreaVentanaPrincipal(Arranque& a, VentanaPrincipal& ventana, const char* li
 // global parameters ask for.
 void CreaDispositivos(Arranque& a)
 {
-    if (a.estado != 0)
-        return;
+    if (a.estado != 0) return;
     const bool consolas = g_ParGlobal != nullptr && g_ParGlobal->interfazConsolas != 0;
-    if (CreaDispositivosEntrada(consolas) != 0)
-        a.estado = 1;
+    if (CreaDispositivosEntrada(consolas) != 0) a.estado = 1;
 }
 
 // Step 23: the effects library lives as long as the program.
@@ -190,8 +180,7 @@ void CargaLibreriaFX(const Arranque& a)
 {
     static GELibreriaFX libreriaFX;
     g_LibreriaFX = &libreriaFX;
-    if (a.estado == 0)
-        CargaLibreriaEfectos(libreriaFX, g_OpcionesLinea);
+    if (a.estado == 0) CargaLibreriaEfectos(libreriaFX, g_OpcionesLinea);
 }
 
 // Step 25: the application object, with the options, the global parameters, its own drawing, its
@@ -212,8 +201,7 @@ void CreaGestorAplicacion(Arranque& a)
     servicios.parametros = &a.parametros;
     servicios.pintura = &a.pintura;
     servicios.fuentes = &a.fuentes;
-    if (a.bucle.headless)
-        servicios.reloj = &a.relojSinPantalla;
+    if (a.bucle.headless) servicios.reloj = &a.relojSinPantalla;
     if (g_GestorRaton != nullptr) {
         a.enlace = std::make_unique<EnlaceEntrada>(*g_GestorAplicacion, *g_GestorRaton, a.mapeador);
         a.enlace->Conecta(servicios);
@@ -221,8 +209,7 @@ void CreaGestorAplicacion(Arranque& a)
     g_GestorAplicacion->SetServicios(servicios);
     a.serviciosVentanas = std::make_unique<ServiciosVentanasPrograma>(*g_GestorAplicacion);
     g_ServiciosVentanas = a.serviciosVentanas.get();
-    if (a.estado == 0 && g_GestorAplicacion->Inicializa() != 0)
-        a.estado = 1;
+    if (a.estado == 0 && g_GestorAplicacion->Inicializa() != 0) a.estado = 1;
 }
 
 // Step 28: the player session, over the application object. The lobby start belongs to the
@@ -240,8 +227,7 @@ void CreaSesionJugador(Arranque& a)
         g_SesionJugador->PonAplicacion(a.aplicacionSesion.get());
     }
     g_SesionJugador->PonSistemaFicheros(g_SistemaFicheros);
-    if (a.estado == 0 && g_SesionJugador->Inicializa() != 0)
-        a.estado = 1;
+    if (a.estado == 0 && g_SesionJugador->Inicializa() != 0) a.estado = 1;
 }
 
 // "Warp": profile 0 plays the named mission (its folder and file share the name), as a normal
@@ -250,8 +236,7 @@ void PideWarp()
 {
     constexpr size_t kMaximoMision = 255;
     std::string mision;
-    if (g_SesionJugador == nullptr || !PalabraUnica(g_OpcionesLinea, "Warp", mision, kMaximoMision))
-        return;
+    if (g_SesionJugador == nullptr || !PalabraUnica(g_OpcionesLinea, "Warp", mision, kMaximoMision)) return;
     g_SesionJugador->SetPerfil(0);
     g_SesionJugador->SetMision(mision.c_str(), mision.c_str());
     g_SesionJugador->IniciaMision(false);
@@ -265,12 +250,9 @@ void PideRollingLinea(Arranque& a)
 {
     constexpr size_t kMaximoRecorrido = 259;
     std::string fichero;
-    if (g_SesionJugador == nullptr || !PalabraUnica(g_OpcionesLinea, "Rolling", fichero, kMaximoRecorrido))
-        return;
-    if (a.bucle.headless && a.enlace)
-        a.enlace->GetServicios().SetAlTerminarReproduccion(PedirSalida);
-    constexpr uint8_t kModoTerminal = 0, kCursorOculto = 0, kSinTraza = 0, kSinLecturaDirecta = 0,
-                      kReproduccion = 1;
+    if (g_SesionJugador == nullptr || !PalabraUnica(g_OpcionesLinea, "Rolling", fichero, kMaximoRecorrido)) return;
+    if (a.bucle.headless && a.enlace) a.enlace->GetServicios().SetAlTerminarReproduccion(PedirSalida);
+    constexpr uint8_t kModoTerminal = 0, kCursorOculto = 0, kSinTraza = 0, kSinLecturaDirecta = 0, kReproduccion = 1;
     g_SesionJugador->IniciaRolling(fichero.c_str(), kCarpetaCapturas, kModoTerminal, kCursorOculto, kSinTraza,
                                    kSinLecturaDirecta, kReproduccion);
 }
@@ -282,14 +264,10 @@ void AplicaPeticionesLinea(Arranque& a)
     PideWarp();
     PideRollingLinea(a);
     if (GestorAplicacion* aplicacion = g_GestorAplicacion) {
-        if (HayOpcion("NoDraw"))
-            aplicacion->SetPintar(false);
-        if (HayOpcion("NoLimitedFps"))
-            aplicacion->SetLimiteFrecuencia(false);
-        if (HayOpcion("PruebasSarn"))
-            aplicacion->PideCambioPantallaSeis();
-        if (HayOpcion("PruebasTurgo"))
-            aplicacion->PideCambioPantallaTres();
+        if (HayOpcion("NoDraw")) aplicacion->SetPintar(false);
+        if (HayOpcion("NoLimitedFps")) aplicacion->SetLimiteFrecuencia(false);
+        if (HayOpcion("PruebasSarn")) aplicacion->PideCambioPantallaSeis();
+        if (HayOpcion("PruebasTurgo")) aplicacion->PideCambioPantallaTres();
     }
     a.bucle.pruebasPellam = HayOpcion("PruebasPellam");
 }
@@ -301,8 +279,7 @@ void AplicaPeticionesLinea(Arranque& a)
 // Step 3.
 void BorraSesionJugador(Arranque& a)
 {
-    if (g_SesionJugador != nullptr)
-        g_SesionJugador->Libera();
+    if (g_SesionJugador != nullptr) g_SesionJugador->Libera();
     Borra(g_SesionJugador);
     a.aplicacionSesion.reset();
 }
@@ -311,8 +288,7 @@ void BorraSesionJugador(Arranque& a)
 // toolkit loses its way to the application with it.
 void BorraGestorAplicacion(Arranque& a)
 {
-    if (g_GestorAplicacion != nullptr)
-        g_GestorAplicacion->Libera();
+    if (g_GestorAplicacion != nullptr) g_GestorAplicacion->Libera();
     Borra(g_GestorAplicacion);
     g_ServiciosVentanas = nullptr;
     a.serviciosVentanas.reset();
@@ -329,40 +305,33 @@ void BorraGestoresEntrada(Arranque& a)
 // Step 14: the library is released; the object itself lasts to the program's exit.
 void LiberaLibreriaFX()
 {
-    if (g_LibreriaFX != nullptr)
-        g_LibreriaFX->Libera();
+    if (g_LibreriaFX != nullptr) g_LibreriaFX->Libera();
 }
 
 // Step 17: the window, then the lock when it is ours.
 void DestruyeVentanaYCerrojo(Arranque& a, VentanaPrincipal& ventana)
 {
     ventana.Destruye();
-    if (!a.cerrojoExistia)
-        plataforma::LiberaCerrojoInstancia();
+    if (!a.cerrojoExistia) plataforma::LiberaCerrojoInstancia();
 }
 
 // Step 19.
 void CierraConsolaSiToca(const Arranque& a)
 {
-    if (a.estado == 0 || a.segundaInstancia)
-        CierraConsola();
+    if (a.estado == 0 || a.segundaInstancia) CierraConsola();
 }
 
 // Step 20, with the data-file manager between the status text and the processor record.
 void BorraObjetosDeArranque()
 {
-    if (g_OpcionesLinea != nullptr)
-        g_OpcionesLinea->Libera();
+    if (g_OpcionesLinea != nullptr) g_OpcionesLinea->Libera();
     Borra(g_OpcionesLinea);
-    if (g_Instalacion != nullptr)
-        g_Instalacion->Libera();
+    if (g_Instalacion != nullptr) g_Instalacion->Libera();
     Borra(g_Instalacion);
-    if (g_MensajeEstado != nullptr)
-        g_MensajeEstado->Libera();
+    if (g_MensajeEstado != nullptr) g_MensajeEstado->Libera();
     Borra(g_MensajeEstado);
     TerminaGestorFicherosDatos();
-    if (g_InfoProcesador != nullptr)
-        g_InfoProcesador->Libera();
+    if (g_InfoProcesador != nullptr) g_InfoProcesador->Libera();
     Borra(g_InfoProcesador);
 }
 
@@ -370,28 +339,27 @@ void BorraObjetosDeArranque()
 void TerminaServicios(const Arranque& a)
 {
     TerminaServiciosBase();
-    if (a.plataformaIniciada)
-        plataforma::Termina();
+    if (a.plataformaIniciada) plataforma::Termina();
 }
 
 // Shutdown steps 1 to 17: only the objects of a first instance that got that far.
 void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 {
-    BorraSesionJugador(a);                           // 3
-    BorraGestorAplicacion(a);                        // 4
-    BorraGestoresEntrada(a);                         // 5, 7
-    GrabaConfiguracionCambiada();                    // 6
-    LiberaTablaTextos();                             // 9
-    LiberaDispositivosEntrada();                     // 11, 12
-    LiberaLibreriaFX();                              // 14
-    LiberaParametrosGlobales();                      // 15
-    DestruyeVentanaYCerrojo(a, ventana);             // 17
+    BorraSesionJugador(a);  // 3
+    BorraGestorAplicacion(a);  // 4
+    BorraGestoresEntrada(a);  // 5, 7
+    GrabaConfiguracionCambiada();  // 6
+    LiberaTablaTextos();  // 9
+    LiberaDispositivosEntrada();  // 11, 12
+    LiberaLibreriaFX();  // 14
+    LiberaParametrosGlobales();  // 15
+    DestruyeVentanaYCerrojo(a, ventana);  // 17
 }
 
 // Shutdown steps 18 to 21, also reached directly by a second instance.
 void LiberacionesFinales(const Arranque& a)
 {
-    LiberacionesFinalesDatos();                      // 18
+    LiberacionesFinalesDatos();  // 18
     CierraConsolaSiToca(a);
     BorraObjetosDeArranque();
     TerminaServicios(a);
@@ -402,43 +370,42 @@ void LiberacionesFinales(const Arranque& a)
 int WinMain(const char* lineaComandos, int mostrar)
 {
     Arranque a;
-    if (lineaComandos == nullptr)
-        lineaComandos = "";
+    if (lineaComandos == nullptr) lineaComandos = "";
 
     ReiniciaEstadoBucle();
     IniciaPlataforma(a, lineaComandos);
-    TomaCerrojo(a);                                  // 1
-    SetFuncionPreviaAviso(PreparaAviso);             // 2
-    IniciaServicios();                               // 4
-    CreaInfoProcesador();                            // 5
-    CreaGestorFicherosDatos();                       // 6
-    CreaMensajeEstado();                             // 7
-    CreaInstalacion();                               // 8
+    TomaCerrojo(a);  // 1
+    SetFuncionPreviaAviso(PreparaAviso);  // 2
+    IniciaServicios();  // 4
+    CreaInfoProcesador();  // 5
+    CreaGestorFicherosDatos();  // 6
+    CreaMensajeEstado();  // 7
+    CreaInstalacion();  // 8
     CreaOpcionesLinea(lineaComandos);
-    AbreConsolaSiSePide();                           // 9
-    a.estado = CreaSistemaFicheros(a.estado, g_Instalacion);   // 11
-    a.estado = CargaDatosIniciales(a.estado, g_Instalacion);   // 12
-    a.estado = CreaConfiguracion(a.estado);                    // 13
+    AbreConsolaSiSePide();  // 9
+    a.estado = CreaSistemaFicheros(a.estado, g_Instalacion);  // 11
+    a.estado = CargaDatosIniciales(a.estado, g_Instalacion);  // 12
+    a.estado = CreaConfiguracion(a.estado);  // 13
 
-    if (RechazaSegundaInstancia(a)) {                // 14
+    if (RechazaSegundaInstancia(a)) {  // 14
         // The string table is released too, though its shutdown step is skipped: a second
         // instance should not end with the table still held.
         LiberaTablaTextos();
         LiberacionesFinales(a);
         return 0;
     }
-    a.estado = CreaParametrosGlobales(a.estado);               // 15
+    a.estado = CreaParametrosGlobales(a.estado);  // 15
 
     {
-        VentanaPrincipal ventana;                    // 16
+        VentanaPrincipal ventana;  // 16
         CreaVentanaPrincipal(a, ventana, lineaComandos, mostrar);  // 17, 18
-        CreaDispositivos(a);                         // 20, 21
-        CargaLibreriaFX(a);                          // 23
-        CreaGestorAplicacion(a);                     // 25
-        CreaSesionJugador(a);                        // 28
-        AplicaPeticionesLinea(a);                    // 30
+        CreaDispositivos(a);  // 20, 21
+        CargaLibreriaFX(a);  // 23
+        CreaGestorAplicacion(a);  // 25
+        CreaSesionJugador(a);  // 28
+        AplicaPeticionesLinea(a);  // 30
 
-        if (a.estado == 0)                           // 31
+        if (a.estado == 0)  // 31
             EjecutaBuclePrincipal(a.bucle);
 
         CierraPrograma(a, ventana);

@@ -10,12 +10,10 @@ namespace {
 // An argument with blanks (or an empty one) is quoted; quotes inside it are escaped.
 std::string Cita(const std::string& argumento)
 {
-    if (!argumento.empty() && argumento.find_first_of(" \t\"") == std::string::npos)
-        return argumento;
+    if (!argumento.empty() && argumento.find_first_of(" \t\"") == std::string::npos) return argumento;
     std::string citado = "\"";
     for (char c : argumento) {
-        if (c == '"')
-            citado += '\\';
+        if (c == '"') citado += '\\';
         citado += c;
     }
     return citado + "\"";
@@ -27,8 +25,7 @@ int main(int argc, char** argv)
 {
     std::string opciones;
     for (int i = 1; i < argc; ++i) {
-        if (i > 1)
-            opciones += ' ';
+        if (i > 1) opciones += ' ';
         opciones += Cita(argv[i]);
     }
     const std::string programa = argc > 0 && argv[0] != nullptr ? Cita(argv[0]) : std::string();

@@ -18,15 +18,16 @@ constexpr uint32_t ANGULO_225 = 0xA0000000;
 constexpr uint32_t ANGULO_270 = 0xC0000000;
 constexpr uint32_t ANGULO_315 = 0xE0000000;
 
-constexpr float RADIANES_POR_UNIDAD = 1.4629181e-9f;   // 2 pi / 2^32
-constexpr double UNIDADES_POR_RADIAN = 683565256.55;   // 2^32 / (2 pi)
+constexpr float RADIANES_POR_UNIDAD = 1.4629181e-9f;  // 2 pi / 2^32
+constexpr double UNIDADES_POR_RADIAN = 683565256.55;  // 2^32 / (2 pi)
 constexpr double GRADOS_POR_UNIDAD = 8.381903e-8;
 
 inline float UnidadesARadianes(int32_t angulo) { return static_cast<float>(angulo) * RADIANES_POR_UNIDAD; }
 
 // Radians to binary units, truncated; half a turn either way wraps to the most negative value
 // instead of overflowing.
-inline int32_t RadianesAUnidades(double radianes) {
+inline int32_t RadianesAUnidades(double radianes)
+{
     const double unidades = std::trunc(radianes * UNIDADES_POR_RADIAN);
     if (!(std::fabs(unidades) < 9.0e18)) return 0;  // not a number or far out of range
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(unidades)));

@@ -11,12 +11,14 @@ template <class T = int32_t>
 class CArrayDin {
 public:
     explicit CArrayDin(const char* propietario = nullptr)
-        : propietario_(propietario ? propietario : "CArrayDin sin USER") {}
+        : propietario_(propietario ? propietario : "CArrayDin sin USER")
+    {}
     ~CArrayDin() { Libera(); }
     CArrayDin(const CArrayDin&) = delete;
     CArrayDin& operator=(const CArrayDin&) = delete;
     CArrayDin(CArrayDin&& otro) noexcept { Toma(otro); }
-    CArrayDin& operator=(CArrayDin&& otro) noexcept {
+    CArrayDin& operator=(CArrayDin&& otro) noexcept
+    {
         if (this != &otro) {
             Libera();
             Toma(otro);
@@ -26,7 +28,8 @@ public:
 
     // Drops the old contents; with a capacity, allocates it (false when that fails, the array
     // then stays not initialised). A growth step of 0 means 1.
-    bool Inicializa(int32_t capacidad, int32_t paso) {
+    bool Inicializa(int32_t capacidad, int32_t paso)
+    {
         Libera();
         if (capacidad < 0 || paso < 0) return false;
         if (capacidad > 0) {
@@ -41,7 +44,8 @@ public:
 
     // Reserves n new elements at the end; the index of the first, or -1 when n is not positive
     // or the larger block cannot be had (the array is then unchanged).
-    int32_t Anade(int32_t n) {
+    int32_t Anade(int32_t n)
+    {
         if (n <= 0 || cuenta_ > INT32_MAX - n) return -1;
         if (capacidad_ < cuenta_ + n) {
             const int32_t crecimiento = n > paso_ ? n : paso_;
@@ -75,7 +79,8 @@ public:
     const char* GetPropietario() const { return propietario_; }
     T* GetDatos() { return datos_; }
 
-    void Libera() {
+    void Libera()
+    {
         for (int32_t i = 0; i < cuenta_; ++i) datos_[i].~T();
         ::operator delete(datos_, std::align_val_t(alignof(T)));
         datos_ = nullptr;
@@ -84,12 +89,14 @@ public:
     }
 
 private:
-    static T* Reserva(int32_t n) {
+    static T* Reserva(int32_t n)
+    {
         if (static_cast<uint64_t>(n) > SIZE_MAX / sizeof(T)) return nullptr;
         return static_cast<T*>(
             ::operator new(static_cast<size_t>(n) * sizeof(T), std::align_val_t(alignof(T)), std::nothrow));
     }
-    void Toma(CArrayDin& otro) {
+    void Toma(CArrayDin& otro)
+    {
         inicializado_ = std::exchange(otro.inicializado_, false);
         paso_ = std::exchange(otro.paso_, 0);
         capacidad_ = std::exchange(otro.capacidad_, 0);

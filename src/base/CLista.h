@@ -31,8 +31,7 @@ public:
     static T Valor(const NodoAnillo* nodo) { return DePalabraLista<T>(nodo->valor); }
 
     // Deletes every value (pointer lists only) and empties the list.
-    void VaciaLiberando()
-        requires(std::is_pointer_v<T> && !std::is_void_v<std::remove_pointer_t<T>>)
+    void VaciaLiberando() requires(std::is_pointer_v<T> && !std::is_void_v<std::remove_pointer_t<T>>)
     {
         for (NodoAnillo* nodo = GetPrimero(); nodo != GetCabeza();) {
             NodoAnillo* siguiente = nodo->siguiente;
@@ -64,7 +63,8 @@ public:
 
     // Detaches from any previous list, then attaches to this one at its first (forward) or last
     // node. Returns the list.
-    CListaDe<T>* Inicia(CListaDe<T>* lista, bool adelante) {
+    CListaDe<T>* Inicia(CListaDe<T>* lista, bool adelante)
+    {
         Termina();
         lista_ = lista;
         inverso_ = !adelante;
@@ -81,18 +81,21 @@ public:
     }
     CListaDe<T>* Empieza(CListaDe<T>* lista, bool adelante) { return Inicia(lista, adelante); }
 
-    void Avanza() {
+    void Avanza()
+    {
         if (alFinal_) return;
         actual_ = inverso_ ? actual_->anterior : actual_->siguiente;
         alFinal_ = actual_ == lista_->GetCabeza();
     }
     // Advances and gives the value then current (the end gives a zero value).
-    T AvanzaValor() {
+    T AvanzaValor()
+    {
         Avanza();
         return Actual();
     }
     // Removes the current element and moves on in the iteration's direction.
-    bool BorraActual() {
+    bool BorraActual()
+    {
         if (alFinal_) return false;
         NodoAnillo* nodo = actual_;
         actual_ = inverso_ ? nodo->anterior : nodo->siguiente;
@@ -100,7 +103,8 @@ public:
         alFinal_ = actual_ == lista_->GetCabeza();
         return true;
     }
-    CListaDe<T>* Termina() {
+    CListaDe<T>* Termina()
+    {
         if (adjunto_) {
             lista_->RestaIterador();
             adjunto_ = false;

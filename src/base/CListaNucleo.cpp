@@ -6,42 +6,51 @@
 
 CListaNucleo::CListaNucleo(CPoolMemoria* pool) : pool_(pool) { Reinicia(); }
 
-CListaNucleo::~CListaNucleo() {
+CListaNucleo::~CListaNucleo()
+{
     if (cuenta_ > 0) Vacia();
 }
 
-void CListaNucleo::Reinicia() {
+void CListaNucleo::Reinicia()
+{
     cabeza_.anterior = cabeza_.siguiente = &cabeza_;
     cabeza_.valor = 0;
     cuenta_ = 0;
     iteradores_ = 0;
 }
 
-int CListaNucleo::Inicializa() {
+int CListaNucleo::Inicializa()
+{
     Reinicia();
     return 0;
 }
 
-bool CListaNucleo::NodosVigentes() {
+bool CListaNucleo::NodosVigentes()
+{
     if (!pool_ || cuenta_ == 0) return true;
     if (pool_->IsInicializado() && pool_->GetGeneracion() == generacion_) return true;
     Reinicia();
     return false;
 }
 
-NodoAnillo* CListaNucleo::TomaNodo() {
+NodoAnillo* CListaNucleo::TomaNodo()
+{
     if (!pool_) return new (std::nothrow) NodoAnillo{nullptr, nullptr, 0};
     if (pool_ == &g_PoolNodosLista && !AseguraPoolNodos()) return nullptr;
     if (cuenta_ == 0) generacion_ = pool_->GetGeneracion();
     return static_cast<NodoAnillo*>(pool_->Pide());
 }
 
-void CListaNucleo::DevuelveNodo(NodoAnillo* nodo) {
-    if (pool_) pool_->Libera(nodo);
-    else delete nodo;
+void CListaNucleo::DevuelveNodo(NodoAnillo* nodo)
+{
+    if (pool_)
+        pool_->Libera(nodo);
+    else
+        delete nodo;
 }
 
-bool CListaNucleo::AnadeValor(uintptr_t valor) {
+bool CListaNucleo::AnadeValor(uintptr_t valor)
+{
     if (iteradores_ != 0) return false;
     NodosVigentes();
     NodoAnillo* nodo = TomaNodo();
@@ -55,7 +64,8 @@ bool CListaNucleo::AnadeValor(uintptr_t valor) {
     return true;
 }
 
-int CListaNucleo::Vacia() {
+int CListaNucleo::Vacia()
+{
     if (NodosVigentes()) {
         NodoAnillo* nodo = cabeza_.siguiente;
         while (nodo != &cabeza_) {
@@ -68,20 +78,23 @@ int CListaNucleo::Vacia() {
     return 0;
 }
 
-void CListaNucleo::DesenlazaNodo(NodoAnillo* nodo) {
+void CListaNucleo::DesenlazaNodo(NodoAnillo* nodo)
+{
     nodo->anterior->siguiente = nodo->siguiente;
     nodo->siguiente->anterior = nodo->anterior;
     DevuelveNodo(nodo);
     --cuenta_;
 }
 
-bool CListaNucleo::QuitaNodo(NodoAnillo* nodo) {
+bool CListaNucleo::QuitaNodo(NodoAnillo* nodo)
+{
     if (!nodo || nodo == &cabeza_ || cuenta_ == 0) return false;
     DesenlazaNodo(nodo);
     return true;
 }
 
-NodoAnillo* CListaNucleo::BuscaValorCrudo(uintptr_t valor) {
+NodoAnillo* CListaNucleo::BuscaValorCrudo(uintptr_t valor)
+{
     if (!NodosVigentes()) return nullptr;
     for (NodoAnillo* nodo = cabeza_.siguiente; nodo != &cabeza_; nodo = nodo->siguiente)
         if (nodo->valor == valor) return nodo;

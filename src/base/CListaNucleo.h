@@ -34,7 +34,8 @@ public:
 
     // Iterator bookkeeping (used by the iterators).
     void SumaIterador() { ++iteradores_; }
-    void RestaIterador() {
+    void RestaIterador()
+    {
         if (iteradores_ > 0) --iteradores_;
     }
     // Unlinks a node during an iteration (no checks beyond null).

@@ -24,7 +24,8 @@ public:
     CIteradorListaProtegida(const CIteradorListaProtegida&) = delete;
     CIteradorListaProtegida& operator=(const CIteradorListaProtegida&) = delete;
 
-    void Inicia(CListaProtegida<T>* protegida, bool adelante) {
+    void Inicia(CListaProtegida<T>* protegida, bool adelante)
+    {
         Termina();
         if (!protegida) return;
         protegida_ = protegida;
@@ -32,7 +33,8 @@ public:
         iterador.Inicia(&protegida_->lista, adelante);
         adjunto_ = true;
     }
-    void Termina() {
+    void Termina()
+    {
         if (!adjunto_) return;
         if (protegida_->bloqueos > 0) --protegida_->bloqueos;
         iterador.Termina();

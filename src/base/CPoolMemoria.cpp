@@ -23,17 +23,20 @@ int32_t RedondeaTamano(int32_t tam) { return (tam + ALINEACION - 1) / ALINEACION
 
 CPoolMemoria::~CPoolMemoria() { LiberaTodo(); }
 
-void* CPoolMemoria::SiguienteLibre(void* elemento) {
+void* CPoolMemoria::SiguienteLibre(void* elemento)
+{
     void* siguiente;
     std::memcpy(&siguiente, elemento, sizeof siguiente);
     return siguiente;
 }
 
-void CPoolMemoria::PonSiguienteLibre(void* elemento, void* siguiente) {
+void CPoolMemoria::PonSiguienteLibre(void* elemento, void* siguiente)
+{
     std::memcpy(elemento, &siguiente, sizeof siguiente);
 }
 
-int CPoolMemoria::Inicializa(int32_t tamElemento, int32_t elementosPorBloque) {
+int CPoolMemoria::Inicializa(int32_t tamElemento, int32_t elementosPorBloque)
+{
     LiberaTodo();
     if (tamElemento <= 0 || elementosPorBloque <= 0 || tamElemento > INT32_MAX - ALINEACION) return 1;
     const int32_t tam = RedondeaTamano(tamElemento);
@@ -52,7 +55,8 @@ int CPoolMemoria::Inicializa(int32_t tamElemento, int32_t elementosPorBloque) {
 
 // Allocates a block record and its block, puts it at the head of the block list and makes it
 // the block to carve from.
-bool CPoolMemoria::NuevoBloque() {
+bool CPoolMemoria::NuevoBloque()
+{
     Bloque* registro = new (std::nothrow) Bloque{nullptr, nullptr};
     if (!registro) return false;
     registro->inicio = new (std::nothrow) char[static_cast<size_t>(tamBloque_)];
@@ -67,7 +71,8 @@ bool CPoolMemoria::NuevoBloque() {
     return true;
 }
 
-void* CPoolMemoria::Pide() {
+void* CPoolMemoria::Pide()
+{
     if (!inicializado_) return nullptr;
     if (libres_) {
         void* elemento = libres_;
@@ -86,13 +91,15 @@ void* CPoolMemoria::Pide() {
     return elemento;
 }
 
-void CPoolMemoria::Libera(void* elemento) {
+void CPoolMemoria::Libera(void* elemento)
+{
     if (!elemento) return;
     PonSiguienteLibre(elemento, libres_);
     libres_ = elemento;
 }
 
-int CPoolMemoria::LiberaTodo() {
+int CPoolMemoria::LiberaTodo()
+{
     if (!inicializado_) return 0;
     while (bloques_) {
         Bloque* siguiente = bloques_->siguiente;
@@ -108,7 +115,8 @@ int CPoolMemoria::LiberaTodo() {
     return 0;
 }
 
-const CPoolMemoria::Bloque* CPoolMemoria::BuscaBloque(const void* direccion) const {
+const CPoolMemoria::Bloque* CPoolMemoria::BuscaBloque(const void* direccion) const
+{
     if (!inicializado_) return nullptr;
     const uintptr_t d = reinterpret_cast<uintptr_t>(direccion);
     for (const Bloque* b = bloques_; b; b = b->siguiente) {
@@ -118,13 +126,15 @@ const CPoolMemoria::Bloque* CPoolMemoria::BuscaBloque(const void* direccion) con
     return nullptr;
 }
 
-int32_t CPoolMemoria::GetIndice(const void* inicioBloque, const void* direccion) const {
+int32_t CPoolMemoria::GetIndice(const void* inicioBloque, const void* direccion) const
+{
     if (tamElemento_ == 0) return 0;
     const intptr_t delta = reinterpret_cast<intptr_t>(direccion) - reinterpret_cast<intptr_t>(inicioBloque);
     return static_cast<int32_t>(delta / tamElemento_);
 }
 
-int32_t CPoolMemoria::GetNumBloques() const {
+int32_t CPoolMemoria::GetNumBloques() const
+{
     int32_t n = 0;
     for (const Bloque* b = bloques_; b; b = b->siguiente) ++n;
     return n;
@@ -154,21 +164,25 @@ const DefinicionPool POOLS[] = {
 };
 }  // namespace
 
-int InicializaPools() {
+int InicializaPools()
+{
     int resultado = 0;
     for (const DefinicionPool& d : POOLS) resultado = d.pool->Inicializa(d.tamElemento, d.elementosPorBloque);
     return resultado;
 }
 
-void LiberaPools() {
+void LiberaPools()
+{
     for (const DefinicionPool& d : POOLS) d.pool->LiberaTodo();
 }
 
-void CompactaPools() {
+void CompactaPools()
+{
     for (const DefinicionPool& d : POOLS) d.pool->Compacta();
 }
 
-bool AseguraPoolNodos() {
+bool AseguraPoolNodos()
+{
     if (!g_PoolNodosLista.IsInicializado())
         g_PoolNodosLista.Inicializa(POOLS[0].tamElemento, POOLS[0].elementosPorBloque);
     return g_PoolNodosLista.IsInicializado();
@@ -191,7 +205,8 @@ struct FilaCompacta {
 };
 }  // namespace
 
-void CPoolMemoria::Compacta() {
+void CPoolMemoria::Compacta()
+{
     if (!inicializado_ || !libres_) return;
 
     const int32_t n = GetNumBloques();
@@ -208,8 +223,10 @@ void CPoolMemoria::Compacta() {
             const uintptr_t inicio = reinterpret_cast<uintptr_t>(filas[f].inicio);
             if (d < inicio || d - inicio >= static_cast<uintptr_t>(tamBloque_)) continue;
             PonSiguienteLibre(e, nullptr);
-            if (filas[f].ultimo) PonSiguienteLibre(filas[f].ultimo, e);
-            else filas[f].primero = e;
+            if (filas[f].ultimo)
+                PonSiguienteLibre(filas[f].ultimo, e);
+            else
+                filas[f].primero = e;
             filas[f].ultimo = e;
             ++filas[f].libres;
             break;
@@ -250,8 +267,10 @@ void CPoolMemoria::Compacta() {
     void* cola = nullptr;
     for (int32_t f = n - 1; f >= 0; --f) {
         if (!filas[f].registro || !filas[f].primero) continue;
-        if (cola) PonSiguienteLibre(cola, filas[f].primero);
-        else libres_ = filas[f].primero;
+        if (cola)
+            PonSiguienteLibre(cola, filas[f].primero);
+        else
+            libres_ = filas[f].primero;
         cola = filas[f].ultimo;
     }
     delete[] filas;

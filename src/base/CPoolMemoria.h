@@ -52,22 +52,22 @@ private:
     int32_t tamBloque_ = 0;
     int32_t tamElemento_ = 0;
     int32_t elementosPorBloque_ = 0;
-    Bloque* bloques_ = nullptr;       // newest first
-    void* libres_ = nullptr;          // free list
-    Bloque* actual_ = nullptr;        // block still being carved
-    char* siguiente_ = nullptr;       // next element to carve from it
+    Bloque* bloques_ = nullptr;  // newest first
+    void* libres_ = nullptr;  // free list
+    Bloque* actual_ = nullptr;  // block still being carved
+    char* siguiente_ = nullptr;  // next element to carve from it
     uint32_t generacion_ = 0;
 };
 
 // The seven pools of the program, alive from start-up to exit. Element sizes are those of the
 // records they hold on a 64-bit build (pointer-sized fields): the node pool holds `NodoAnillo`.
-extern CPoolMemoria g_PoolNodosLista;       // nodes of every CLista
-extern CPoolMemoria g_PoolEventosMundo;     // small records of the world's events
-extern CPoolMemoria g_PoolReservado1;       // reserved
-extern CPoolMemoria g_PoolMotorPeatones;    // records of the pedestrian motor
-extern CPoolMemoria g_PoolEventosRuido;     // noise events of the world
-extern CPoolMemoria g_PoolReservado2;       // reserved
-extern CPoolMemoria g_PoolReservado3;       // reserved
+extern CPoolMemoria g_PoolNodosLista;  // nodes of every CLista
+extern CPoolMemoria g_PoolEventosMundo;  // small records of the world's events
+extern CPoolMemoria g_PoolReservado1;  // reserved
+extern CPoolMemoria g_PoolMotorPeatones;  // records of the pedestrian motor
+extern CPoolMemoria g_PoolEventosRuido;  // noise events of the world
+extern CPoolMemoria g_PoolReservado2;  // reserved
+extern CPoolMemoria g_PoolReservado3;  // reserved
 
 constexpr int32_t ELEMENTOS_BLOQUE_NODOS = 4000;
 

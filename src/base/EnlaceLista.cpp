@@ -2,17 +2,20 @@
 
 EnlaceLista::EnlaceLista(const EnlaceLista& otro) { Enlaza(otro.objetivo_); }
 
-EnlaceLista& EnlaceLista::operator=(const EnlaceLista& otro) {
+EnlaceLista& EnlaceLista::operator=(const EnlaceLista& otro)
+{
     if (this != &otro && objetivo_ != otro.objetivo_) Enlaza(otro.objetivo_);
     return *this;
 }
 
-void EnlaceLista::InicializaCabeza() {
+void EnlaceLista::InicializaCabeza()
+{
     objetivo_ = nullptr;
     siguiente_ = anterior_ = this;
 }
 
-void EnlaceLista::Enlaza(Referenciable* objetivo) {
+void EnlaceLista::Enlaza(Referenciable* objetivo)
+{
     Desenlaza();
     if (!objetivo) return;
     EnlaceLista& cabeza = objetivo->GetCabezaEnlaces();
@@ -23,7 +26,8 @@ void EnlaceLista::Enlaza(Referenciable* objetivo) {
     cabeza.siguiente_ = this;
 }
 
-EnlaceLista* EnlaceLista::Desenlaza() {
+EnlaceLista* EnlaceLista::Desenlaza()
+{
     EnlaceLista* siguiente = siguiente_;
     if (!objetivo_) return siguiente;
     anterior_->siguiente_ = siguiente_;
@@ -32,7 +36,8 @@ EnlaceLista* EnlaceLista::Desenlaza() {
     return siguiente;
 }
 
-void EnlaceLista::DesenlazaTodos(EnlaceLista& cabeza) {
+void EnlaceLista::DesenlazaTodos(EnlaceLista& cabeza)
+{
     while (cabeza.siguiente_ != &cabeza) {
         EnlaceLista* enlace = cabeza.siguiente_;
         cabeza.siguiente_ = enlace->siguiente_;

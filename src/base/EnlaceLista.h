@@ -47,7 +47,8 @@ public:
     EnlaceListaConValor() = default;
     EnlaceListaConValor(const EnlaceListaConValor&) = default;
     // Relinks to the source's target (when the two differ) and copies the value in any case.
-    EnlaceListaConValor& operator=(const EnlaceListaConValor& otro) {
+    EnlaceListaConValor& operator=(const EnlaceListaConValor& otro)
+    {
         EnlaceLista::operator=(otro);
         valor = otro.valor;
         return *this;

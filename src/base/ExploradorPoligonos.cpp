@@ -2,7 +2,8 @@
 
 InterfazGeometriaEscenario* g_InterfazGeometriaEscenario = nullptr;
 
-void ExploradorPoligonos::Inicia(PoligonoMapa* inicio) {
+void ExploradorPoligonos::Inicia(PoligonoMapa* inicio)
+{
     Termina();
     anillo_.Vacia();
     InterfazGeometriaEscenario* mundo = g_InterfazGeometriaEscenario;
@@ -15,7 +16,8 @@ void ExploradorPoligonos::Inicia(PoligonoMapa* inicio) {
     activo_ = 1;
 }
 
-bool ExploradorPoligonos::Expande() {
+bool ExploradorPoligonos::Expande()
+{
     InterfazGeometriaEscenario* mundo = g_InterfazGeometriaEscenario;
     if (!activo_ || !mundo) return false;
     const int32_t marca = mundo->GetMarcaVisita(geometria_);
@@ -44,14 +46,16 @@ bool ExploradorPoligonos::Expande() {
     return activo_ != 0;
 }
 
-PoligonoMapa* ExploradorPoligonos::GetPoligono(int32_t i) {
+PoligonoMapa* ExploradorPoligonos::GetPoligono(int32_t i)
+{
     if (i < 0 || i >= anillo_.GetCuenta()) return nullptr;
     NodoAnillo* nodo = anillo_.GetPrimero();
     while (i-- > 0) nodo = nodo->siguiente;
     return CLista<PoligonoMapa*>::Valor(nodo);
 }
 
-void ExploradorPoligonos::Termina() {
+void ExploradorPoligonos::Termina()
+{
     if (!activo_) return;
     if (g_InterfazGeometriaEscenario && geometria_)
         g_InterfazGeometriaEscenario->IncrementaMarcaVisitaPoligonos(geometria_);

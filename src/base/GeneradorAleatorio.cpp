@@ -1,6 +1,7 @@
 #include "base/GeneradorAleatorio.h"
 
-int GeneradorAleatorio::Siembra(const char* nombre) {
+int GeneradorAleatorio::Siembra(const char* nombre)
+{
     sembrado_ = false;
     estado_ = 0x12345678u;
     for (const char* c = nombre; c && *c; ++c) {
@@ -12,7 +13,8 @@ int GeneradorAleatorio::Siembra(const char* nombre) {
     return 0;
 }
 
-int32_t GeneradorAleatorio::Siguiente() {
+int32_t GeneradorAleatorio::Siguiente()
+{
     estado_ = estado_ * 214013u + 2531011u;
     return static_cast<int32_t>((estado_ >> 16) & 0x7FFF);
 }

@@ -6,7 +6,8 @@
 #include <cpuid.h>
 #endif
 
-bool ConsultaCpuid(char texto12[12], uint32_t& firma) {
+bool ConsultaCpuid(char texto12[12], uint32_t& firma)
+{
 #if defined(__x86_64__) || defined(__i386__)
     unsigned int a = 0, b = 0, c = 0, d = 0;
     if (__get_cpuid_max(0, nullptr) == 0) return false;  // no CPUID
@@ -27,7 +28,8 @@ bool ConsultaCpuid(char texto12[12], uint32_t& firma) {
 #endif
 }
 
-InfoProcesador::Fabricante InfoProcesador::FabricanteDeTexto(const char* texto12) {
+InfoProcesador::Fabricante InfoProcesador::FabricanteDeTexto(const char* texto12)
+{
     static const struct {
         const char* texto;
         Fabricante codigo;
@@ -38,24 +40,25 @@ InfoProcesador::Fabricante InfoProcesador::FabricanteDeTexto(const char* texto12
     return OTRO;
 }
 
-int32_t InfoProcesador::ClasificaProcesador(Fabricante fabricante, uint32_t firma) {
+int32_t InfoProcesador::ClasificaProcesador(Fabricante fabricante, uint32_t firma)
+{
     const uint32_t familia = (firma >> 8) & 0xF;
     const uint32_t modelo = (firma >> 4) & 0xF;
     switch (fabricante) {
-        case AMD:
-            if (familia <= 4) return DESCONOCIDO;
-            return familia == 5 ? QUINTA_GENERACION : SEXTA_GENERACION;
-        case INTEL:
-            if (familia <= 4) return DESCONOCIDO;
-            if (familia == 5) return QUINTA_GENERACION;
-            if (familia == 6) return modelo <= 6 ? QUINTA_GENERACION : SEXTA_GENERACION;
-            return SEXTA_GENERACION;
-        default:
-            return DESCONOCIDO;
+    case AMD:
+        if (familia <= 4) return DESCONOCIDO;
+        return familia == 5 ? QUINTA_GENERACION : SEXTA_GENERACION;
+    case INTEL:
+        if (familia <= 4) return DESCONOCIDO;
+        if (familia == 5) return QUINTA_GENERACION;
+        if (familia == 6) return modelo <= 6 ? QUINTA_GENERACION : SEXTA_GENERACION;
+        return SEXTA_GENERACION;
+    default: return DESCONOCIDO;
     }
 }
 
-int InfoProcesador::Identifica() {
+int InfoProcesador::Identifica()
+{
     identificado_ = false;
     clase_ = DESCONOCIDO;
     char texto[12];

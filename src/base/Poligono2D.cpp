@@ -2,7 +2,8 @@
 
 #include <new>
 
-int Poligono2D::Redimensiona(uint32_t n) {
+int Poligono2D::Redimensiona(uint32_t n)
+{
     if (n != cuenta) {
         delete[] vertices;
         vertices = n ? new (std::nothrow) VerticePoligono2D[n]{} : nullptr;
@@ -11,7 +12,8 @@ int Poligono2D::Redimensiona(uint32_t n) {
     return cuenta == 0;
 }
 
-void Poligono2D::CalculaAristas() {
+void Poligono2D::CalculaAristas()
+{
     uint32_t quedan = 0;
     for (uint32_t i = 0; i < cuenta; ++i) {
         const VerticePoligono2D& v = vertices[i];
@@ -33,7 +35,8 @@ void Poligono2D::CalculaAristas() {
     }
 }
 
-bool Poligono2D::IsPuntoDentro(Punto2D punto) const {
+bool Poligono2D::IsPuntoDentro(Punto2D punto) const
+{
     if (cuenta == 0) return false;
     int32_t cruces = 0;
     bool pendiente = false;
@@ -58,7 +61,8 @@ bool Poligono2D::IsPuntoDentro(Punto2D punto) const {
 }
 
 namespace {
-bool AristasSeCruzan(Punto2D p0, Punto2D p1, Punto2D q0, Punto2D q1) {
+bool AristasSeCruzan(Punto2D p0, Punto2D p1, Punto2D q0, Punto2D q1)
+{
     const float d = (q1.x - q0.x) * (p1.y - p0.y) - (q1.y - q0.y) * (p1.x - p0.x);
     const float s = (q1.x - q0.x) * (q0.y - p0.y) - (q1.y - q0.y) * (q0.x - p0.x);
     const float t = (p1.x - p0.x) * (q0.y - p0.y) - (p1.y - p0.y) * (q0.x - p0.x);
@@ -70,7 +74,8 @@ bool AristasSeCruzan(Punto2D p0, Punto2D p1, Punto2D q0, Punto2D q1) {
 Punto2D Vertice(const Poligono2D& p, uint32_t i) { return {p.vertices[i].x, p.vertices[i].y}; }
 }  // namespace
 
-bool IsPoligonosSolapados(const Poligono2D& a, const Poligono2D& b) {
+bool IsPoligonosSolapados(const Poligono2D& a, const Poligono2D& b)
+{
     if (a.cuenta == 0 || b.cuenta == 0) return false;
     for (uint32_t i = 0; i < a.cuenta; ++i)
         if (b.IsPuntoDentro(Vertice(a, i))) return true;

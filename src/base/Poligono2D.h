@@ -8,9 +8,9 @@
 struct VerticePoligono2D {
     float x, y;
     // The line of the edge to the next vertex: dy X + dxn Y + c = 0.
-    float dy;   // next.y - y
+    float dy;  // next.y - y
     float dxn;  // x - next.x
-    float c;    // -(y dxn + x dy)
+    float c;  // -(y dxn + x dy)
 };
 
 class Poligono2D {

@@ -9,7 +9,8 @@ constexpr int32_t MASCARA_PRUEBA = 1919;
 }  // namespace
 
 int PruebaMovimiento(Bicho* criatura, const Vector3D* posicion, PoligonoMapa* poligonoInicio, const Vector3D* destino,
-                     PoligonoMapa* poligonoDestino, ResultadoRuta* resultado) {
+                     PoligonoMapa* poligonoDestino, ResultadoRuta* resultado)
+{
     InterfazMovimiento* movimiento = g_InterfazMovimiento;
     if (!movimiento || !criatura || !posicion || !destino || !poligonoDestino || !resultado) return 1;
 
@@ -21,7 +22,8 @@ int PruebaMovimiento(Bicho* criatura, const Vector3D* posicion, PoligonoMapa* po
     if (!poligono) return 1;
 
     movimiento->ReiniciaResultado(resultado);
-    const int respuesta = movimiento->CompruebaMovimiento(criatura, poligono, inicio, *destino, poligonoDestino, resultado,
-                                                          OPCIONES_PRUEBA, MASCARA_PRUEBA, nullptr, 1, 0, -1.0f);
+    const int respuesta =
+        movimiento->CompruebaMovimiento(criatura, poligono, inicio, *destino, poligonoDestino, resultado,
+                                        OPCIONES_PRUEBA, MASCARA_PRUEBA, nullptr, 1, 0, -1.0f);
     return respuesta == 0 ? 0 : 1;
 }

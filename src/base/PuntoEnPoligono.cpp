@@ -5,7 +5,8 @@ bool Entre(float v, float a, float b) { return a <= b ? a <= v && v <= b : b <= 
 bool Sube(float desde, float hasta) { return hasta - desde >= 0.0f; }  // zero counts as rising
 }  // namespace
 
-bool IsPuntoEnPoligono(const Punto2D* p, uint32_t n, Punto2D punto) {
+bool IsPuntoEnPoligono(const Punto2D* p, uint32_t n, Punto2D punto)
+{
     if (n == 0 || !p) return false;
     int32_t cruces = 0;
     bool pendiente = false;
@@ -42,7 +43,8 @@ const int PASOS[4][4] = {
 };
 }  // namespace
 
-bool IsPuntoEnPoligonoBorde(const Punto2D* p, uint32_t n, Punto2D punto) {
+bool IsPuntoEnPoligonoBorde(const Punto2D* p, uint32_t n, Punto2D punto)
+{
     if (n == 0 || !p) return false;
     for (uint32_t i = 0; i < n; ++i)
         if (p[i] == punto) return true;

@@ -8,15 +8,19 @@ constexpr double MAX_FLOAT = 3.4028235e38;
 bool Utilizable(double n, double d) { return std::fabs(n) < std::fabs(d * MAX_FLOAT); }
 }  // namespace
 
-int RaicesCuadratica(float a, float b, float c, float& x1, float& x2) {
+int RaicesCuadratica(float a, float b, float c, float& x1, float& x2)
+{
     const double A = a, B = b, C = c;
     const double d = B * B - 4.0 * A * C;
     if (d < 0.0 || std::isnan(d)) return 0;
     if (d == 0.0) {
         double raiz;
-        if (Utilizable(0.5 * B, A)) raiz = -0.5 * B / A;
-        else if (Utilizable(2.0 * C, B)) raiz = -2.0 * C / B;
-        else return 0;
+        if (Utilizable(0.5 * B, A))
+            raiz = -0.5 * B / A;
+        else if (Utilizable(2.0 * C, B))
+            raiz = -2.0 * C / B;
+        else
+            return 0;
         x1 = x2 = static_cast<float>(raiz);
         return 1;
     }
@@ -35,7 +39,8 @@ int RaicesCuadratica(float a, float b, float c, float& x1, float& x2) {
 }
 
 int IntersectaSegmentoCirculo(float x0, float y0, float dx, float dy, float cx, float cy, float radio2, float& t1,
-                              float& t2) {
+                              float& t2)
+{
     const float fx = x0 - cx, fy = y0 - cy;
     const int n = RaicesCuadratica(dx * dx + dy * dy, 2.0f * (dx * fx + dy * fy), fx * fx + fy * fy - radio2, t1, t2);
     auto enSegmento = [](float t) { return t >= 0.0f && t <= 1.0f; };

@@ -22,9 +22,9 @@ public:
     bool DefineVectores(Punto2D apice, Punto2D vectorFin, Punto2D vectorInicio, bool conAngulos);
     bool DefineAngulos(Punto2D apice, int32_t anguloFin, int32_t anguloInicio, bool conAngulos);
 
-    int ClasificaPunto(Punto2D v) const;           // v relative to the apex
-    int ClasificaDireccion(Punto2D punto) const;   // the unit direction from the apex to the point
-    int ClasificaAngulo(int32_t angulo) const;     // the unit direction of a binary angle
+    int ClasificaPunto(Punto2D v) const;  // v relative to the apex
+    int ClasificaDireccion(Punto2D punto) const;  // the unit direction from the apex to the point
+    int ClasificaAngulo(int32_t angulo) const;  // the unit direction of a binary angle
 
     // How another sector with the same apex lies against this one: a case 0..6. For cases 3 to
     // 6 the overlap is defined in `salida` when given.

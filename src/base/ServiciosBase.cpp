@@ -23,7 +23,8 @@ EstadoServicios g_Servicios;
 constexpr int64_t LECTURAS_RELOJ_PARADO = int64_t{1} << 24;
 }  // namespace
 
-int IniciaServiciosBase() {
+int IniciaServiciosBase()
+{
     const uint32_t frecuencia = static_cast<uint32_t>(plataforma::FrecuenciaContador());
     g_Servicios.msPorCuenta = frecuencia ? 1000.0f / static_cast<float>(frecuencia) : 0.0f;
     g_Servicios.iniciados = true;
@@ -31,7 +32,8 @@ int IniciaServiciosBase() {
     return 0;
 }
 
-void TerminaServiciosBase() {
+void TerminaServiciosBase()
+{
     if (!g_Servicios.iniciados) return;
     LiberaPools();
     for (const CPoolMemoria* p : {&g_PoolNodosLista, &g_PoolEventosMundo, &g_PoolReservado1, &g_PoolMotorPeatones,
@@ -45,7 +47,8 @@ float GetMsPorCuenta() { return g_Servicios.msPorCuenta; }
 float GetMsPorTick() { return g_Servicios.msPorTick; }
 float GetTicksPorMs() { return g_Servicios.ticksPorMs; }
 
-void CierraFotogramaServiciosBase() {
+void CierraFotogramaServiciosBase()
+{
     g_Servicios.msPorTick = g_Servicios.acumMsPorTick;
     g_Servicios.ticksPorMs = g_Servicios.acumTicksPorMs;
     g_Servicios.acumMsPorTick = g_Servicios.acumTicksPorMs = 0.0f;
@@ -54,12 +57,14 @@ void CierraFotogramaServiciosBase() {
 
 const EstadisticasMemoria& GetEstadisticasMemoria() { return g_Servicios.memoria; }
 
-bool GetFrecuenciaContador(int64_t& frecuencia) {
+bool GetFrecuenciaContador(int64_t& frecuencia)
+{
     frecuencia = plataforma::FrecuenciaContador();
     return frecuencia > 0;
 }
 
-bool GetContador(int64_t& contador) {
+bool GetContador(int64_t& contador)
+{
     contador = plataforma::Contador();
     return true;
 }
@@ -68,7 +73,8 @@ namespace {
 // Busy-waits until cumplida(counts elapsed, frequency) says the time is up, or until the counter
 // has stopped moving (a stopped clock must not hang the caller).
 template <class Cumplida>
-void EsperaActiva(Cumplida cumplida) {
+void EsperaActiva(Cumplida cumplida)
+{
     const int64_t frecuencia = plataforma::FrecuenciaContador();
     if (frecuencia <= 0) return;
     const int64_t inicio = plataforma::Contador();
@@ -83,13 +89,14 @@ void EsperaActiva(Cumplida cumplida) {
 }
 }  // namespace
 
-void Espera(int32_t milisegundos) {
-    EsperaActiva([milisegundos](int64_t cuentas, int64_t frecuencia) {
-        return cuentas * 1000 / frecuencia >= milisegundos;
-    });
+void Espera(int32_t milisegundos)
+{
+    EsperaActiva(
+        [milisegundos](int64_t cuentas, int64_t frecuencia) { return cuentas * 1000 / frecuencia >= milisegundos; });
 }
 
-void EsperaMs(float milisegundos) {
+void EsperaMs(float milisegundos)
+{
     EsperaActiva([milisegundos](int64_t cuentas, int64_t frecuencia) {
         // The difference as a 32-bit count, as the frame pacing has always measured it.
         const uint32_t delta = static_cast<uint32_t>(cuentas);
@@ -97,24 +104,28 @@ void EsperaMs(float milisegundos) {
     });
 }
 
-int16_t GetTeclaEstado(int32_t teclaVirtual) {
+int16_t GetTeclaEstado(int32_t teclaVirtual)
+{
     uint16_t estado = 0;
     if (plataforma::TeclaAbajo(teclaVirtual)) estado |= 0x8000;
     if (plataforma::TeclaActivada(teclaVirtual)) estado |= 0x0001;
     return static_cast<int16_t>(estado);
 }
 
-bool GetPosicionCursor(int32_t& x, int32_t& y) {
+bool GetPosicionCursor(int32_t& x, int32_t& y)
+{
     plataforma::PosicionCursor(x, y);
     return true;
 }
 
-bool SetPosicionCursor(int32_t x, int32_t y) {
+bool SetPosicionCursor(int32_t x, int32_t y)
+{
     plataforma::ColocaCursor(x, y);
     return true;
 }
 
-bool CopiaFichero(const char* origen, const char* destino, bool fallaSiExiste) {
+bool CopiaFichero(const char* origen, const char* destino, bool fallaSiExiste)
+{
     if (!origen || !destino) return false;
     namespace fs = std::filesystem;
     const fs::path desde = plataforma::RutaLocal(origen);
@@ -127,7 +138,8 @@ bool CopiaFichero(const char* origen, const char* destino, bool fallaSiExiste) {
 }
 
 namespace {
-char* FormateaTiempo(char* buffer, size_t tamano, const char* formato) {
+char* FormateaTiempo(char* buffer, size_t tamano, const char* formato)
+{
     if (!buffer || tamano == 0) return buffer;
     buffer[0] = '\0';
     const std::time_t ahora = std::time(nullptr);
@@ -139,6 +151,7 @@ char* FormateaTiempo(char* buffer, size_t tamano, const char* formato) {
 char* GetHora(char* buffer, size_t tamano) { return FormateaTiempo(buffer, tamano, "%H:%M:%S"); }
 char* GetFecha(char* buffer, size_t tamano) { return FormateaTiempo(buffer, tamano, "%m/%d/%y"); }
 
-void SalidaDepuracion(const char* texto) {
+void SalidaDepuracion(const char* texto)
+{
     if (texto) plataforma::SalidaDepuracion(texto);
 }

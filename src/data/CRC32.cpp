@@ -13,13 +13,11 @@ constexpr TablasCRC32 CreaTablasCRC32()
     TablasCRC32 t{};
     for (uint32_t n = 0; n < 256; ++n) {
         uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         t[0][n] = c;
     }
     for (uint32_t n = 0; n < 256; ++n)
-        for (int k = 1; k < 8; ++k)
-            t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
+        for (int k = 1; k < 8; ++k) t[k][n] = (t[k - 1][n] >> 8) ^ t[0][t[k - 1][n] & 0xFF];
     return t;
 }
 
@@ -40,8 +38,7 @@ uint32_t ActualizaCRC32(uint32_t& estado, const void* bytes, size_t cuenta)
         c = kTablas[7][bajo & 0xFF] ^ kTablas[6][(bajo >> 8) & 0xFF] ^ kTablas[5][(bajo >> 16) & 0xFF] ^
             kTablas[4][bajo >> 24] ^ kTablas[3][p[4]] ^ kTablas[2][p[5]] ^ kTablas[1][p[6]] ^ kTablas[0][p[7]];
     }
-    for (; cuenta > 0; --cuenta, ++p)
-        c = kTablas[0][(c ^ *p) & 0xFF] ^ (c >> 8);
+    for (; cuenta > 0; --cuenta, ++p) c = kTablas[0][(c ^ *p) & 0xFF] ^ (c >> 8);
     estado = c;
     return c ^ 0xFFFFFFFFu;
 }

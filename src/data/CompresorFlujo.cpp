@@ -16,17 +16,16 @@ constexpr uint32_t kTamVentana = 2 * kTamPieza;
 constexpr uint32_t kMascaraVentana = kTamPieza - 1;
 constexpr uint32_t kMascaraHash = 32767;
 constexpr uint32_t kMinAnticipado = kMaxCoincidencia + kMinCoincidencia + 1;  // 262
-constexpr uint32_t kMaxDistancia = kTamPieza - kMinAnticipado;               // 32506
-constexpr uint32_t kLimiteDeslizar = kTamVentana - kMinAnticipado;           // slide from 65274
+constexpr uint32_t kMaxDistancia = kTamPieza - kMinAnticipado;  // 32506
+constexpr uint32_t kLimiteDeslizar = kTamVentana - kMinAnticipado;  // slide from 65274
 constexpr uint32_t kDemasiadoLejos = 4096;  // a 3-byte match farther back costs more than literals
 
 struct ParametrosNivel {
     uint16_t buena, perezosa, suficiente, cadena;
 };
 constexpr ParametrosNivel kNiveles[10] = {
-    {0, 0, 0, 0},     {4, 4, 8, 4},       {4, 5, 16, 8},      {4, 6, 32, 32},
-    {4, 4, 16, 16},   {8, 16, 32, 32},    {8, 16, 128, 128},  {8, 32, 128, 256},
-    {32, 128, 258, 1024}, {32, 258, 258, 4096}};
+    {0, 0, 0, 0},    {4, 4, 8, 4},      {4, 5, 16, 8},     {4, 6, 32, 32},       {4, 4, 16, 16},
+    {8, 16, 32, 32}, {8, 16, 128, 128}, {8, 32, 128, 256}, {32, 128, 258, 1024}, {32, 258, 258, 4096}};
 
 // How many of the first `tope` bytes of `a` and `b` agree (at least 2 are known to agree);
 // eight bytes at a time on little-endian machines.
@@ -38,13 +37,11 @@ uint32_t LongitudComun(const uint8_t* a, const uint8_t* b, uint32_t tope)
             uint64_t x, y;
             std::memcpy(&x, a + l, 8);
             std::memcpy(&y, b + l, 8);
-            if (x != y)
-                return l + static_cast<uint32_t>(std::countr_zero(x ^ y) / 8);
+            if (x != y) return l + static_cast<uint32_t>(std::countr_zero(x ^ y) / 8);
             l += 8;
         }
     }
-    while (l < tope && a[l] == b[l])
-        ++l;
+    while (l < tope && a[l] == b[l]) ++l;
     return l;
 }
 
@@ -57,8 +54,7 @@ CompresorFlujo::~CompresorFlujo() { Cierra(); }
 int32_t CompresorFlujo::Abre(Fichero* flujo)
 {
     Cierra();
-    if (flujo == nullptr)
-        return 1;
+    if (flujo == nullptr) return 1;
     preparado.assign(kTamPieza, 0);
     ventana.assign(kTamVentana + kMaxCoincidencia + 8, 0);
     cabezas.assign(32768, 0);
@@ -76,8 +72,7 @@ int32_t CompresorFlujo::Abre(Fichero* flujo)
     resultado = 0;
     inicioFichero = flujo->Posicion();
     const uint8_t ceros[4] = {};
-    if (flujo->Escribe(ceros, 4) != 4)
-        resultado = 1;
+    if (flujo->Escribe(ceros, 4) != 4) resultado = 1;
     SetNivel(6);
     activo = true;
     sinTerminar = true;
@@ -97,8 +92,7 @@ void CompresorFlujo::SetNivel(int32_t nivel)
 
 void CompresorFlujo::Escribe(const void* bytes, uint32_t cuenta)
 {
-    if (!sinTerminar || bytes == nullptr || cuenta == 0)
-        return;
+    if (!sinTerminar || bytes == nullptr || cuenta == 0) return;
     crc = ActualizaCRC32(estadoCRC, bytes, cuenta);
     const auto* p = static_cast<const uint8_t*>(bytes);
     while (cuenta > 0) {
@@ -122,24 +116,20 @@ void CompresorFlujo::Escribe(const void* bytes, uint32_t cuenta)
 
 int32_t CompresorFlujo::Termina()
 {
-    if (!sinTerminar)
-        return resultado;
+    if (!sinTerminar) return resultado;
     sinTerminar = false;
-    if (cuentaPreparado > 0)
-        ComprimePieza(preparado.data(), cuentaPreparado);
+    if (cuentaPreparado > 0) ComprimePieza(preparado.data(), cuentaPreparado);
     cuentaPreparado = 0;
     Procesa(true);
-    if (literalPendiente)
-        bloque->AnadeLiteral(ventana[posicion - 1], 0);
+    if (literalPendiente) bloque->AnadeLiteral(ventana[posicion - 1], 0);
     literalPendiente = false;
     bloque->CierraBloque(true);
     bloque->VaciaSalida();
-    if (bloque->HayError())
-        resultado = 1;
+    if (bloque->HayError()) resultado = 1;
 
     // The CRC goes in the place kept at the start; the stream is then left at its end.
-    const uint8_t le[4] = {static_cast<uint8_t>(crc), static_cast<uint8_t>(crc >> 8),
-                           static_cast<uint8_t>(crc >> 16), static_cast<uint8_t>(crc >> 24)};
+    const uint8_t le[4] = {static_cast<uint8_t>(crc), static_cast<uint8_t>(crc >> 8), static_cast<uint8_t>(crc >> 16),
+                           static_cast<uint8_t>(crc >> 24)};
     const int32_t fin = destino->Posicion();
     if (destino->Busca(inicioFichero, BUSCA_INICIO) != 0 || destino->Escribe(le, 4) != 4 ||
         destino->Busca(fin, BUSCA_INICIO) != 0)
@@ -150,8 +140,7 @@ int32_t CompresorFlujo::Termina()
 int32_t CompresorFlujo::Cierra()
 {
     int32_t r = 0;
-    if (activo)
-        r = Termina();
+    if (activo) r = Termina();
     activo = false;
     sinTerminar = false;
     destino = nullptr;
@@ -166,8 +155,7 @@ int32_t CompresorFlujo::Cierra()
 void CompresorFlujo::ComprimePieza(const uint8_t* datos, uint32_t n)
 {
     while (n > 0) {
-        if (posicion >= kLimiteDeslizar)
-            Desliza();
+        if (posicion >= kLimiteDeslizar) Desliza();
         const uint32_t fin = posicion + anticipado;
         const uint32_t k = std::min(kTamVentana - fin, n);
         std::memcpy(ventana.data() + fin, datos, k);
@@ -213,8 +201,7 @@ uint32_t CompresorFlujo::BuscaCoincidencia(uint32_t cadena)
     const uint8_t* explora = ventana.data() + posicion;
     uint32_t mejor = previaLongitud;
     do {
-        if (mejor >= tope)
-            break;
+        if (mejor >= tope) break;
         const uint8_t* m = ventana.data() + cadena;
         // Cheap rejections first: a better match must agree at its new last byte and the one
         // before, and at its first two.
@@ -225,11 +212,9 @@ uint32_t CompresorFlujo::BuscaCoincidencia(uint32_t cadena)
         if (l > mejor) {
             inicioCoincidencia = cadena;
             mejor = l;
-            if (l >= basta)
-                break;
+            if (l >= basta) break;
         }
-    } while ((cadena = previos[cadena & kMascaraVentana]) > limite && cadena < posicion &&
-             --eslabones != 0);
+    } while ((cadena = previos[cadena & kMascaraVentana]) > limite && cadena < posicion && --eslabones != 0);
     return std::min(mejor, anticipado);
 }
 
@@ -242,11 +227,9 @@ void CompresorFlujo::CierraBloque(bool final)
 void CompresorFlujo::Procesa(bool terminando)
 {
     while (anticipado >= kMinAnticipado || (terminando && anticipado > 0)) {
-        if (posicion >= kLimiteDeslizar)
-            Desliza();
+        if (posicion >= kLimiteDeslizar) Desliza();
         uint32_t cabeza = 0;
-        if (anticipado >= kMinCoincidencia)
-            cabeza = Inserta(posicion);
+        if (anticipado >= kMinCoincidencia) cabeza = Inserta(posicion);
         previaLongitud = longitud;
         previaCoincidencia = inicioCoincidencia;
         longitud = kMinCoincidencia - 1;
@@ -259,20 +242,16 @@ void CompresorFlujo::Procesa(bool terminando)
         if (previaLongitud >= kMinCoincidencia && longitud <= previaLongitud) {
             // The match found one byte earlier is at least as good: code it.
             const uint32_t ultimaInsercion = posicion + anticipado - kMinCoincidencia;
-            const bool cerrar =
-                bloque->AnadePar(posicion - 1 - previaCoincidencia, previaLongitud, cubiertos);
+            const bool cerrar = bloque->AnadePar(posicion - 1 - previaCoincidencia, previaLongitud, cubiertos);
             anticipado -= previaLongitud - 1;
             for (uint32_t n = previaLongitud - 2; n > 0; --n)
-                if (++posicion <= ultimaInsercion)
-                    Inserta(posicion);
+                if (++posicion <= ultimaInsercion) Inserta(posicion);
             literalPendiente = false;
             longitud = kMinCoincidencia - 1;
             ++posicion;
-            if (cerrar)
-                CierraBloque(false);
+            if (cerrar) CierraBloque(false);
         } else if (literalPendiente) {
-            if (bloque->AnadeLiteral(ventana[posicion - 1], cubiertos))
-                CierraBloque(false);
+            if (bloque->AnadeLiteral(ventana[posicion - 1], cubiertos)) CierraBloque(false);
             ++posicion;
             --anticipado;
         } else {

@@ -40,16 +40,16 @@ private:
     uint32_t BuscaCoincidencia(uint32_t cadena);
     void CierraBloque(bool final);
 
-    std::vector<uint8_t> preparado;   // staged input, compressed 32 KB at a time
+    std::vector<uint8_t> preparado;  // staged input, compressed 32 KB at a time
     uint32_t cuentaPreparado = 0;
-    std::vector<uint8_t> ventana;     // two 32 KB halves and room for a look past the end
-    std::vector<uint16_t> cabezas;    // newest position of each hash, 0 for none
-    std::vector<uint16_t> previos;    // older position with the same hash, by position % 32 KB
+    std::vector<uint8_t> ventana;  // two 32 KB halves and room for a look past the end
+    std::vector<uint16_t> cabezas;  // newest position of each hash, 0 for none
+    std::vector<uint16_t> previos;  // older position with the same hash, by position % 32 KB
     std::unique_ptr<CompresorFlujoBloque> bloque;
 
     uint32_t hash = 0;
     uint32_t posicion = 0;
-    uint32_t anticipado = 0;          // bytes at and after the position not yet coded
+    uint32_t anticipado = 0;  // bytes at and after the position not yet coded
     int64_t inicioBloque = 0;
     uint32_t inicioCoincidencia = 0;
     uint32_t longitud = 0;

@@ -23,8 +23,7 @@ std::vector<int> ProfundidadesHojas(const std::vector<uint32_t>& pesosHojas)
     std::copy(pesosHojas.begin(), pesosHojas.end(), peso.begin());
     int hoja = 0, interno = m;
     auto tomaMenor = [&](int siguiente) {
-        if (hoja < m && (interno >= siguiente || peso[hoja] <= peso[interno]))
-            return hoja++;
+        if (hoja < m && (interno >= siguiente || peso[hoja] <= peso[interno])) return hoja++;
         return interno++;
     };
     for (int nuevo = m; nuevo < 2 * m - 1; ++nuevo) {
@@ -34,8 +33,7 @@ std::vector<int> ProfundidadesHojas(const std::vector<uint32_t>& pesosHojas)
         padre[a] = padre[b] = nuevo;
     }
     std::vector<int> profundidad(2 * m - 1, 0);
-    for (int k = 2 * m - 3; k >= 0; --k)
-        profundidad[k] = profundidad[padre[k]] + 1;
+    for (int k = 2 * m - 3; k >= 0; --k) profundidad[k] = profundidad[padre[k]] + 1;
     profundidad.resize(m);
     return profundidad;
 }
@@ -45,8 +43,7 @@ template <typename TCodigo>
 void CodigosCanonicos(const uint8_t* longitudes, int n, TCodigo* codigos)
 {
     uint32_t cuenta[kMaxBits + 1] = {};
-    for (int i = 0; i < n; ++i)
-        ++cuenta[longitudes[i]];
+    for (int i = 0; i < n; ++i) ++cuenta[longitudes[i]];
     cuenta[0] = 0;
     uint32_t siguiente[kMaxBits + 2] = {};
     uint32_t codigo = 0;
@@ -68,30 +65,24 @@ void LongitudesHuffman(const uint32_t* frecuencias, int n, int maxLongitud, uint
     std::fill(longitudes, longitudes + n, 0);
     std::vector<int> simbolos;
     for (int i = 0; i < n; ++i)
-        if (frecuencias[i])
-            simbolos.push_back(i);
+        if (frecuencias[i]) simbolos.push_back(i);
     // A code needs two symbols; the reader refuses incomplete codes.
     for (int i = 0; i < n && simbolos.size() < 2; ++i)
-        if (!frecuencias[i])
-            simbolos.push_back(i);
+        if (!frecuencias[i]) simbolos.push_back(i);
     auto frec = [&](int s) { return std::max<uint32_t>(frecuencias[s], 1); };
-    std::stable_sort(simbolos.begin(), simbolos.end(), [&](int a, int b) {
-        return frec(a) != frec(b) ? frec(a) < frec(b) : a < b;
-    });
+    std::stable_sort(simbolos.begin(), simbolos.end(),
+                     [&](int a, int b) { return frec(a) != frec(b) ? frec(a) < frec(b) : a < b; });
     std::vector<uint32_t> pesos;
-    for (int s : simbolos)
-        pesos.push_back(frec(s));
+    for (int s : simbolos) pesos.push_back(frec(s));
     const std::vector<int> profundidad = ProfundidadesHojas(pesos);
 
     // Count leaves per length, folding the too-long ones into the longest allowed length, then
     // restore the Kraft sum: each step drops one leaf from the longest length and splits a
     // shorter leaf into two, which removes one unit of excess.
     std::vector<uint32_t> porLongitud(maxLongitud + 1, 0);
-    for (int p : profundidad)
-        ++porLongitud[std::min(p, maxLongitud)];
+    for (int p : profundidad) ++porLongitud[std::min(p, maxLongitud)];
     uint64_t kraft = 0;
-    for (int l = 1; l <= maxLongitud; ++l)
-        kraft += static_cast<uint64_t>(porLongitud[l]) << (maxLongitud - l);
+    for (int l = 1; l <= maxLongitud; ++l) kraft += static_cast<uint64_t>(porLongitud[l]) << (maxLongitud - l);
     while (kraft > (uint64_t{1} << maxLongitud)) {
         --porLongitud[maxLongitud];
         for (int l = maxLongitud - 1; l > 0; --l) {
@@ -106,14 +97,12 @@ void LongitudesHuffman(const uint32_t* frecuencias, int n, int maxLongitud, uint
     // Longest codes to the rarest symbols.
     size_t k = 0;
     for (int l = maxLongitud; l >= 1; --l)
-        for (uint32_t c = 0; c < porLongitud[l]; ++c)
-            longitudes[simbolos[k++]] = static_cast<uint8_t>(l);
+        for (uint32_t c = 0; c < porLongitud[l]; ++c) longitudes[simbolos[k++]] = static_cast<uint8_t>(l);
 }
 
 CompresorFlujoBloque::CompresorFlujoBloque()
     : literales(kMaxEntradas), distancias(kMaxEntradas), pendiente(kTamPendiente + kHolguraPendiente)
-{
-}
+{}
 
 void CompresorFlujoBloque::Reinicia(Fichero* nuevoDestino)
 {
@@ -153,11 +142,9 @@ bool CompresorFlujoBloque::DebeCerrar(int64_t cubiertos) const
     // to less than half, so that the next block gets codes fitted to what follows.
     if ((entradas & 0xFFF) == 0) {
         uint64_t estimado = uint64_t{entradas} * 8;
-        for (int d = 0; d < kCodigosDistancia; ++d)
-            estimado += uint64_t{frecDistancia[d]} * (5 + kExtraDistancia[d]);
+        for (int d = 0; d < kCodigosDistancia; ++d) estimado += uint64_t{frecDistancia[d]} * (5 + kExtraDistancia[d]);
         estimado >>= 3;
-        if (pares < entradas / 2 && static_cast<int64_t>(estimado) < cubiertos / 2)
-            return true;
+        if (pares < entradas / 2 && static_cast<int64_t>(estimado) < cubiertos / 2) return true;
     }
     return entradas == kMaxEntradas - 1 || pares == kMaxEntradas;
 }
@@ -167,22 +154,18 @@ void CompresorFlujoBloque::PonBits(uint32_t valor, int n)
     acumulador |= static_cast<uint64_t>(valor) << bitsAcumulados;
     bitsAcumulados += n;
     if (bitsAcumulados >= 32) {
-        for (int i = 0; i < 4; ++i)
-            pendiente[cuentaPendiente++] = static_cast<uint8_t>(acumulador >> (8 * i));
+        for (int i = 0; i < 4; ++i) pendiente[cuentaPendiente++] = static_cast<uint8_t>(acumulador >> (8 * i));
         acumulador >>= 32;
         bitsAcumulados -= 32;
-        if (cuentaPendiente >= kTamPendiente)
-            EscribePendiente();
+        if (cuentaPendiente >= kTamPendiente) EscribePendiente();
     }
 }
 
 void CompresorFlujoBloque::EscribePendiente()
 {
-    if (cuentaPendiente == 0)
-        return;
+    if (cuentaPendiente == 0) return;
     const auto n = static_cast<int32_t>(cuentaPendiente);
-    if (destino == nullptr || destino->Escribe(pendiente.data(), n) != n)
-        error = true;
+    if (destino == nullptr || destino->Escribe(pendiente.data(), n) != n) error = true;
     cuentaPendiente = 0;
 }
 
@@ -208,11 +191,9 @@ void CompresorFlujoBloque::CierraBloque(bool final)
     CodigosCanonicos(lonDist, kCodigosDistancia, codDist);
 
     int hlit = kCodigosLiteral;
-    while (hlit > 257 && lonLit[hlit - 1] == 0)
-        --hlit;
+    while (hlit > 257 && lonLit[hlit - 1] == 0) --hlit;
     int hdist = kCodigosDistancia;
-    while (hdist > 1 && lonDist[hdist - 1] == 0)
-        --hdist;
+    while (hdist > 1 && lonDist[hdist - 1] == 0) --hdist;
 
     // Both length lists as one sequence, run-length coded with 16 (repeat the previous 3-6
     // times), 17 (3-10 zeros) and 18 (11-138 zeros).
@@ -220,13 +201,14 @@ void CompresorFlujoBloque::CierraBloque(bool final)
     std::copy(lonLit, lonLit + hlit, secuencia);
     std::copy(lonDist, lonDist + hdist, secuencia + hlit);
     const int total = hlit + hdist;
-    struct Simbolo { uint8_t codigo, extra; };
+    struct Simbolo {
+        uint8_t codigo, extra;
+    };
     std::vector<Simbolo> rle;
     for (int i = 0; i < total;) {
         const uint8_t v = secuencia[i];
         int r = 1;
-        while (i + r < total && secuencia[i + r] == v)
-            ++r;
+        while (i + r < total && secuencia[i + r] == v) ++r;
         i += r;
         if (v == 0) {
             while (r >= 11) {
@@ -247,27 +229,23 @@ void CompresorFlujoBloque::CierraBloque(bool final)
                 r -= n;
             }
         }
-        for (; r > 0; --r)
-            rle.push_back({v, 0});
+        for (; r > 0; --r) rle.push_back({v, 0});
     }
     uint32_t frecLon[kCodigosLongitud] = {};
-    for (const Simbolo& s : rle)
-        ++frecLon[s.codigo];
+    for (const Simbolo& s : rle) ++frecLon[s.codigo];
     uint8_t lonLon[kCodigosLongitud];
     LongitudesHuffman(frecLon, kCodigosLongitud, kMaxBitsLongitud, lonLon);
     Codigo codLon[kCodigosLongitud];
     CodigosCanonicos(lonLon, kCodigosLongitud, codLon);
     int hclen = kCodigosLongitud;
-    while (hclen > 4 && lonLon[kOrdenLongitudes[hclen - 1]] == 0)
-        --hclen;
+    while (hclen > 4 && lonLon[kOrdenLongitudes[hclen - 1]] == 0) --hclen;
 
     PonBits(final ? 1u : 0u, 1);
     PonBits(2, 2);
     PonBits(static_cast<uint32_t>(hlit - 257), 5);
     PonBits(static_cast<uint32_t>(hdist - 1), 5);
     PonBits(static_cast<uint32_t>(hclen - 4), 4);
-    for (int i = 0; i < hclen; ++i)
-        PonBits(lonLon[kOrdenLongitudes[i]], 3);
+    for (int i = 0; i < hclen; ++i) PonBits(lonLon[kOrdenLongitudes[i]], 3);
     for (const Simbolo& s : rle) {
         PonCodigo(codLon[s.codigo]);
         if (s.codigo == 16)
@@ -291,8 +269,7 @@ void CompresorFlujoBloque::CierraBloque(bool final)
             PonBits(static_cast<uint32_t>(longitud - kBaseLongitud[cl - 257]), kExtraLongitud[cl - 257]);
         const int cd = CodigoDeDistancia(static_cast<int>(d));
         PonCodigo(codDist[cd]);
-        if (kExtraDistancia[cd])
-            PonBits(d - kBaseDistancia[cd], kExtraDistancia[cd]);
+        if (kExtraDistancia[cd]) PonBits(d - kBaseDistancia[cd], kExtraDistancia[cd]);
     }
     PonCodigo(codLit[kFinBloque]);
 

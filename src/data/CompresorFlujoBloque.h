@@ -39,8 +39,8 @@ private:
     void PonCodigo(const Codigo& c) { PonBits(c.bits, c.longitud); }
     void EscribePendiente();
 
-    std::vector<uint8_t> literales;     // a literal, or match length - 3
-    std::vector<uint16_t> distancias;   // 0 for a literal
+    std::vector<uint8_t> literales;  // a literal, or match length - 3
+    std::vector<uint16_t> distancias;  // 0 for a literal
     uint32_t entradas = 0;
     uint32_t pares = 0;
     uint32_t frecLiteral[CodigosDeflate::kCodigosLiteral] = {};

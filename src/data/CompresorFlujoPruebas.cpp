@@ -14,8 +14,7 @@ constexpr uint32_t kPiezaDecodificada = 32768;
 int32_t PruebaCompresion(SistemaFicheros& sistema)
 {
     Fichero* origen = sistema.AbreDirecto(kOrigen, MODO_LECTURA);
-    if (origen == nullptr)
-        return 1;
+    if (origen == nullptr) return 1;
     Fichero* destino = sistema.AbreDirecto(kComprimido, MODO_ESCRITURA);
     if (destino == nullptr) {
         sistema.CierraFichero(origen);
@@ -38,14 +37,12 @@ int32_t PruebaCompresion(SistemaFicheros& sistema)
 int32_t PruebaDescompresion(SistemaFicheros& sistema)
 {
     Fichero* fichero = sistema.AbreDirecto(kComprimido, MODO_LECTURA);
-    if (fichero == nullptr)
-        return 1;
+    if (fichero == nullptr) return 1;
     DescompresorFlujo lector;
     int32_t r = lector.Abre(fichero);
     if (r == 0) {
         std::vector<uint8_t> pieza(kPiezaDecodificada);
-        while (lector.Lee(pieza.data(), kPiezaDecodificada) == kPiezaDecodificada) {
-        }
+        while (lector.Lee(pieza.data(), kPiezaDecodificada) == kPiezaDecodificada) {}
         r = lector.IsFin() ? 0 : 1;
     }
     sistema.CierraFichero(fichero);

@@ -5,7 +5,8 @@
 
 ConfigFuentes* g_ConfigFuentes = nullptr;
 
-int ConfigFuentes::Carga() {
+int ConfigFuentes::Carga()
+{
     idiomaOriental = espacioIdeograficoHigh = espacioIdeograficoLow = 0;
     FicheroDatos* fichero = g_GestorFicherosDatos ? g_GestorFicherosDatos->Carga(kRuta, nullptr) : nullptr;
     if (fichero) {
@@ -16,7 +17,8 @@ int ConfigFuentes::Carga() {
     return 0;
 }
 
-void ConfigFuentes::LeeDe(const NodoDatos& raiz) {
+void ConfigFuentes::LeeDe(const NodoDatos& raiz)
+{
     idiomaOriental = raiz.GetBool("IDIOMAORIENTAL", false) ? 1 : 0;
     // The spacings are integers in the file and bytes here.
     espacioIdeograficoHigh = uint8_t(raiz.GetInt("ESPACIOIDEOGRAFICOHIGHT", 0));

@@ -21,7 +21,8 @@ Configuracion::AvisoPintarSonidos g_AvisoPintarSonidos = nullptr;
 
 char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
-bool IgualesSinCaso(const char* a, const char* b) {
+bool IgualesSinCaso(const char* a, const char* b)
+{
     for (;; ++a, ++b) {
         if (Mayuscula(*a) != Mayuscula(*b)) return false;
         if (*a == '\0') return true;
@@ -30,7 +31,8 @@ bool IgualesSinCaso(const char* a, const char* b) {
 
 // Copies a text into a fixed buffer, cut and NUL-terminated.
 template <size_t N>
-void CopiaNombre(char (&destino)[N], const char* origen) {
+void CopiaNombre(char (&destino)[N], const char* origen)
+{
     std::snprintf(destino, N, "%s", origen ? origen : "");
 }
 
@@ -42,7 +44,8 @@ struct PresetCalidad {
     bool efectosAtmosfericos, zoomGuai, caras3D, frameadoAdaptativo;
 };
 
-constexpr uint32_t Identificador(const char (&n)[5]) {
+constexpr uint32_t Identificador(const char (&n)[5])
+{
     return uint32_t(uint8_t(n[0])) << 24 | uint32_t(uint8_t(n[1])) << 16 | uint32_t(uint8_t(n[2])) << 8 |
            uint32_t(uint8_t(n[3]));
 }
@@ -59,7 +62,8 @@ Configuracion::Configuracion() { PonDefectos(); }
 
 Configuracion::~Configuracion() { Libera(); }
 
-void Configuracion::PonDefectos() {
+void Configuracion::PonDefectos()
+{
     efectosAtmosfericos = zoomGuai = caras3D = frameadoAdaptativo = true;
     nivel = 2;
     quitaPintadoBichosAdaptativo = false;
@@ -104,7 +108,8 @@ void Configuracion::PonDefectos() {
     posicionesMision.clear();
 }
 
-int Configuracion::Inicializa() {
+int Configuracion::Inicializa()
+{
     Libera();
     PonDefectos();
     if (Lee() != 0) {
@@ -118,7 +123,8 @@ int Configuracion::Inicializa() {
     return 0;
 }
 
-int Configuracion::Lee() {
+int Configuracion::Lee()
+{
     if (!g_GestorFicherosDatos) return 1;
     FicheroDatos* fichero = g_GestorFicherosDatos->Carga(kRuta, nullptr);
     if (!fichero) return 1;
@@ -127,7 +133,8 @@ int Configuracion::Lee() {
     return 0;
 }
 
-int Configuracion::Graba() {
+int Configuracion::Graba()
+{
     EscritorDatos escritor;
     escritor.Inicia();
     EscribeEn(escritor);
@@ -155,7 +162,8 @@ int Configuracion::Graba() {
     return 0;
 }
 
-void Configuracion::Libera() {
+void Configuracion::Libera()
+{
     if (inicializada && cambiada) Graba();
     rollingDemo.clear();
     posicionesMision.clear();
@@ -165,7 +173,8 @@ void Configuracion::Libera() {
 
 // --- video mode and detail level -------------------------------------------------------------
 
-void Configuracion::SetModoVideo(int32_t modo) {
+void Configuracion::SetModoVideo(int32_t modo)
+{
     modoVideo = std::clamp(modo, 0, kNumModosVideo - 1);
     cambiada = true;
     Graba();
@@ -175,12 +184,14 @@ int32_t Configuracion::GetAnchoModo(int32_t modo) { return modo >= 0 && modo < k
 
 int32_t Configuracion::GetAltoModo(int32_t modo) { return modo >= 0 && modo < kNumModosVideo ? kAltos[modo] : 480; }
 
-void Configuracion::GetResolucion(int32_t resolucion[2]) const {
+void Configuracion::GetResolucion(int32_t resolucion[2]) const
+{
     resolucion[0] = GetAnchoPantalla();
     resolucion[1] = GetAltoPantalla();
 }
 
-void Configuracion::SetNivelCalidad(int32_t n) {
+void Configuracion::SetNivelCalidad(int32_t n)
+{
     if (n < 0 || n > 2) return;
     nivel = n;
     efectosAtmosfericos = kPresets[n].efectosAtmosfericos;
@@ -194,13 +205,15 @@ uint32_t Configuracion::GetNivelCalidad(int32_t n) { return n >= 0 && n <= 2 ? k
 
 // --- other setters and getters ---------------------------------------------------------------
 
-void Configuracion::SetZoomAtajoEscenarios(int32_t valor) {
+void Configuracion::SetZoomAtajoEscenarios(int32_t valor)
+{
     if (valor == zoomOutAtajoEscenarios) return;
     zoomOutAtajoEscenarios = valor;
     cambiada = true;
 }
 
-void Configuracion::SetPintarSonidos(bool pintar) {
+void Configuracion::SetPintarSonidos(bool pintar)
+{
     pintarSonidos = pintar;
     cambiada = true;
     if (pintar && g_AvisoPintarSonidos) g_AvisoPintarSonidos();
@@ -208,12 +221,14 @@ void Configuracion::SetPintarSonidos(bool pintar) {
 
 void Configuracion::PonAvisoPintarSonidos(AvisoPintarSonidos aviso) { g_AvisoPintarSonidos = aviso; }
 
-bool Configuracion::GetEscritorioFormatoLibre(int32_t valores[4]) const {
+bool Configuracion::GetEscritorioFormatoLibre(int32_t valores[4]) const
+{
     std::copy(std::begin(escritorioFormatoLibre), std::end(escritorioFormatoLibre), valores);
     return hayEscritorioFormatoLibre;
 }
 
-float Configuracion::GetVolumen(const char* nombre) const {
+float Configuracion::GetVolumen(const char* nombre) const
+{
     if (!nombre) return volAllied;
     if (IgualesSinCaso(nombre, "VOL_MUSICA")) return volMusicaJuego;
     if (IgualesSinCaso(nombre, "VOL_EFECTOS")) return volEfectosJuego;
@@ -222,14 +237,16 @@ float Configuracion::GetVolumen(const char* nombre) const {
     return volAllied;
 }
 
-int32_t Configuracion::GetRollingActual() const {
+int32_t Configuracion::GetRollingActual() const
+{
     if (rollingDemo.empty()) return -1;
     // A negative start would index before the list: it starts at the first recording instead.
     const bool dentro = numRollingInicialEnDemo >= 0 && numRollingInicialEnDemo < int32_t(rollingDemo.size());
     return dentro ? numRollingInicialEnDemo : 0;
 }
 
-int32_t Configuracion::ClaseDeTipoCPU(int32_t valorFichero, int32_t claseActual) {
+int32_t Configuracion::ClaseDeTipoCPU(int32_t valorFichero, int32_t claseActual)
+{
     switch (valorFichero) {
     case 0:
     case 3: return CLASE_CPU_ANTIGUA;
@@ -240,7 +257,8 @@ int32_t Configuracion::ClaseDeTipoCPU(int32_t valorFichero, int32_t claseActual)
     }
 }
 
-int32_t Configuracion::TipoCPUDeClase(int32_t clase) {
+int32_t Configuracion::TipoCPUDeClase(int32_t clase)
+{
     switch (clase) {
     case CLASE_CPU_QUINTA: return 1;
     case CLASE_CPU_SEXTA: return 2;
@@ -251,7 +269,8 @@ int32_t Configuracion::TipoCPUDeClase(int32_t clase) {
 
 // --- mission positions -----------------------------------------------------------------------
 
-PosicionMision* Configuracion::BuscaMisionEditable(const char* nombre) {
+PosicionMision* Configuracion::BuscaMisionEditable(const char* nombre)
+{
     if (!nombre) return nullptr;
     for (PosicionMision& p : posicionesMision) {
         if (IgualesSinCaso(p.mision, nombre)) return &p;
@@ -259,11 +278,13 @@ PosicionMision* Configuracion::BuscaMisionEditable(const char* nombre) {
     return nullptr;
 }
 
-const PosicionMision* Configuracion::BuscaMision(const char* nombre) const {
+const PosicionMision* Configuracion::BuscaMision(const char* nombre) const
+{
     return const_cast<Configuracion*>(this)->BuscaMisionEditable(nombre);
 }
 
-PosicionMision& Configuracion::MisionParaCambiar(const char* nombre) {
+PosicionMision& Configuracion::MisionParaCambiar(const char* nombre)
+{
     if (PosicionMision* p = BuscaMisionEditable(nombre)) return *p;
     PosicionMision nueva;
     CopiaNombre(nueva.mision, nombre);
@@ -271,18 +292,21 @@ PosicionMision& Configuracion::MisionParaCambiar(const char* nombre) {
     return posicionesMision.back();
 }
 
-int32_t Configuracion::GetMisionLinea(const char* nombre) const {
+int32_t Configuracion::GetMisionLinea(const char* nombre) const
+{
     const PosicionMision* p = BuscaMision(nombre);
     return p ? p->linea : 0;
 }
 
-void Configuracion::SetMisionLinea(const char* nombre, int32_t linea) {
+void Configuracion::SetMisionLinea(const char* nombre, int32_t linea)
+{
     if (!nombre || !*nombre) return;  // an entry without a name could never be found or read back
     MisionParaCambiar(nombre).linea = linea;
     cambiada = true;
 }
 
-void Configuracion::GrabaPosicionMision(const char* nombre, const DatosVisor& visor) {
+void Configuracion::GrabaPosicionMision(const char* nombre, const DatosVisor& visor)
+{
     if (!nombre || !*nombre) return;
     PosicionMision& p = MisionParaCambiar(nombre);
     CopiaNombre(p.escenario, visor.escenario);
@@ -296,12 +320,14 @@ void Configuracion::GrabaPosicionMision(const char* nombre, const DatosVisor& vi
     cambiada = true;
 }
 
-const char* Configuracion::GetMisionEscenario(const char* nombre) const {
+const char* Configuracion::GetMisionEscenario(const char* nombre) const
+{
     const PosicionMision* p = BuscaMision(nombre);
     return p && p->tienePosicion ? p->escenario : nullptr;
 }
 
-void Configuracion::GetMisionPosicion(const char* nombre, float posicion[3]) const {
+void Configuracion::GetMisionPosicion(const char* nombre, float posicion[3]) const
+{
     const PosicionMision* p = BuscaMision(nombre);
     const bool hay = p && p->tienePosicion;
     posicion[0] = hay ? p->x : 0.0f;
@@ -309,17 +335,20 @@ void Configuracion::GetMisionPosicion(const char* nombre, float posicion[3]) con
     posicion[2] = hay ? p->z : 0.0f;
 }
 
-int32_t Configuracion::GetMisionCamara(const char* nombre) const {
+int32_t Configuracion::GetMisionCamara(const char* nombre) const
+{
     const PosicionMision* p = BuscaMision(nombre);
     return p && p->tienePosicion ? p->camara : 0;
 }
 
-float Configuracion::GetMisionAngulo(const char* nombre) const {
+float Configuracion::GetMisionAngulo(const char* nombre) const
+{
     const PosicionMision* p = BuscaMision(nombre);
     return p && p->tienePosicion ? p->angulo : 0.0f;
 }
 
-float Configuracion::GetMisionZoom(const char* nombre) const {
+float Configuracion::GetMisionZoom(const char* nombre) const
+{
     const PosicionMision* p = BuscaMision(nombre);
     return p && p->tienePosicion ? p->zoom : 0.0f;
 }

@@ -9,7 +9,8 @@
 #include <cstdint>
 #include <string>
 
-void Configuracion::LeeInfored(const NodoDatos& raiz) {
+void Configuracion::LeeInfored(const NodoDatos& raiz)
+{
     NodoDatos* infored = raiz.GetHijo("INFORED");
     if (NodoDatos* v = infored ? infored->GetHijo("VOLCADO") : nullptr) {
         volcado = v->GetBool("VOLCADO", volcado);
@@ -40,7 +41,8 @@ void Configuracion::LeeInfored(const NodoDatos& raiz) {
     volcado = false;
 }
 
-void Configuracion::LeeListas(const NodoDatos& raiz) {
+void Configuracion::LeeListas(const NodoDatos& raiz)
+{
     if (NodoDatos* e = raiz.GetHijo("ESCRITORIO_FORMATO_LIBRE"); e && e->GetNumHijos() == 4) {
         hayEscritorioFormatoLibre = true;
         for (int32_t i = 0; i < 4; ++i) escritorioFormatoLibre[i] = e->GetHijoIndice(i)->ValorInt();
@@ -82,7 +84,8 @@ void Configuracion::LeeListas(const NodoDatos& raiz) {
     }
 }
 
-void Configuracion::LeeDe(const NodoDatos& raiz) {
+void Configuracion::LeeDe(const NodoDatos& raiz)
+{
     if (NodoDatos* d = raiz.GetHijo("DRUSK")) {
         efectosAtmosfericos = d->GetBool("EFECTOS_ATMOSFERICOS", efectosAtmosfericos);
         zoomGuai = d->GetBool("ZOOM_GUAI", zoomGuai);
@@ -135,7 +138,8 @@ void Configuracion::LeeDe(const NodoDatos& raiz) {
     LeeListas(raiz);
 }
 
-void Configuracion::EscribeEn(EscritorDatos& e) const {
+void Configuracion::EscribeEn(EscritorDatos& e) const
+{
     e.AbreBloqueAnonimo();
 
     e.AbreBloque("DRUSK", 0);

@@ -24,12 +24,10 @@ int32_t DescompresorFlujo::Abre(Fichero* flujo)
 {
     origen = flujo;
     estado = FALLIDO;
-    if (flujo == nullptr)
-        return 1;
+    if (flujo == nullptr) return 1;
     restante = static_cast<int64_t>(flujo->Tamano()) - flujo->Posicion() - 4;
     uint8_t c[4];
-    if (restante < 0 || flujo->Lee(c, 4) != 4)
-        return 1;
+    if (restante < 0 || flujo->Lee(c, 4) != 4) return 1;
     crcGuardado = c[0] | (c[1] << 8) | (c[2] << 16) | (static_cast<uint32_t>(c[3]) << 24);
     entrada.assign(kTamEntrada, 0);
     ventana.assign(kTamVentana, 0);
@@ -58,10 +56,8 @@ uint32_t DescompresorFlujo::Lee(void* buffer, uint32_t cuenta)
             entregados += k;
             continue;
         }
-        if (estado != LEYENDO)
-            break;
-        if (escritura == kTamVentana)
-            escritura = lectura = entregable = 0;
+        if (estado != LEYENDO) break;
+        if (escritura == kTamVentana) escritura = lectura = entregable = 0;
         DecodificaPaso();
     }
     return entregados;
@@ -69,8 +65,7 @@ uint32_t DescompresorFlujo::Lee(void* buffer, uint32_t cuenta)
 
 void DescompresorFlujo::FallaCon(const char* aviso)
 {
-    if (aviso != nullptr)
-        std::fputs(aviso, stderr);
+    if (aviso != nullptr) std::fputs(aviso, stderr);
     estado = FALLIDO;
 }
 
@@ -78,8 +73,7 @@ bool DescompresorFlujo::Rellena()
 {
     while (cuentaBits <= 56) {
         if (posEntrada == cuentaEntrada) {
-            if (restante <= 0)
-                return false;
+            if (restante <= 0) return false;
             const auto pedidos = static_cast<int32_t>(std::min<int64_t>(restante, kTamEntrada));
             const int32_t leidos = origen->Lee(entrada.data(), pedidos);
             if (leidos <= 0) {
@@ -94,8 +88,7 @@ bool DescompresorFlujo::Rellena()
         const uint32_t caben = static_cast<uint32_t>(64 - cuentaBits) / 8;
         const uint32_t n = std::min(caben, cuentaEntrada - posEntrada);
         uint64_t v = 0;
-        for (uint32_t i = 0; i < n; ++i)
-            v |= static_cast<uint64_t>(entrada[posEntrada + i]) << (8 * i);
+        for (uint32_t i = 0; i < n; ++i) v |= static_cast<uint64_t>(entrada[posEntrada + i]) << (8 * i);
         bits |= v << cuentaBits;
         cuentaBits += static_cast<int>(8 * n);
         posEntrada += n;
@@ -105,8 +98,7 @@ bool DescompresorFlujo::Rellena()
 
 bool DescompresorFlujo::TomaBits(int n, uint32_t& valor)
 {
-    if (cuentaBits < n)
-        Rellena();
+    if (cuentaBits < n) Rellena();
     if (cuentaBits < n) {
         FallaCon();  // the data ends inside a block
         return false;
@@ -119,8 +111,7 @@ bool DescompresorFlujo::TomaBits(int n, uint32_t& valor)
 
 inline int DescompresorFlujo::TomaSimbolo(const DescompresorFlujoTabla& tabla)
 {
-    if (cuentaBits < kMaxBits)
-        Rellena();
+    if (cuentaBits < kMaxBits) Rellena();
     int longitud = 0;
     const int simbolo = tabla.Decodifica(static_cast<uint32_t>(bits), longitud);
     if (simbolo < 0 || longitud > cuentaBits) {
@@ -135,13 +126,11 @@ inline int DescompresorFlujo::TomaSimbolo(const DescompresorFlujoTabla& tabla)
 bool DescompresorFlujo::LeeCabeceraBloque()
 {
     uint32_t final = 0, tipo = 0;
-    if (!TomaBits(1, final) || !TomaBits(2, tipo))
-        return false;
+    if (!TomaBits(1, final) || !TomaBits(2, tipo)) return false;
     bloqueFinal = final != 0;
     if (tipo == 0) {
         uint32_t descarte = 0, longitud = 0, complemento = 0;
-        if (!TomaBits(cuentaBits % 8, descarte) || !TomaBits(16, longitud) || !TomaBits(16, complemento))
-            return false;
+        if (!TomaBits(cuentaBits % 8, descarte) || !TomaBits(16, longitud) || !TomaBits(16, complemento)) return false;
         if (longitud != (~complemento & 0xFFFF)) {
             FallaCon();
             return false;
@@ -173,18 +162,15 @@ bool DescompresorFlujo::LeeCabeceraBloque()
 bool DescompresorFlujo::LeeCodigosDinamicos()
 {
     uint32_t hlit = 0, hdist = 0, hclen = 0;
-    if (!TomaBits(5, hlit) || !TomaBits(5, hdist) || !TomaBits(4, hclen))
-        return false;
+    if (!TomaBits(5, hlit) || !TomaBits(5, hdist) || !TomaBits(4, hclen)) return false;
     hlit += 257;
     hdist += 1;
     hclen += 4;
-    if (hlit > kCodigosLiteral || hdist > kCodigosDistancia)
-        return false;
+    if (hlit > kCodigosLiteral || hdist > kCodigosDistancia) return false;
     uint8_t lonLon[kCodigosLongitud] = {};
     for (uint32_t i = 0; i < hclen; ++i) {
         uint32_t v = 0;
-        if (!TomaBits(3, v))
-            return false;
+        if (!TomaBits(3, v)) return false;
         lonLon[kOrdenLongitudes[i]] = static_cast<uint8_t>(v);
     }
     DescompresorFlujoTabla tablaLongitudes;
@@ -196,45 +182,37 @@ bool DescompresorFlujo::LeeCodigosDinamicos()
     const uint32_t total = hlit + hdist;
     for (uint32_t i = 0; i < total;) {
         const int s = TomaSimbolo(tablaLongitudes);
-        if (s < 0)
-            return false;
+        if (s < 0) return false;
         if (s < 16) {
             lon[i++] = static_cast<uint8_t>(s);
             continue;
         }
         uint32_t repite = 0, valor = 0;
         if (s == 16) {
-            if (i == 0 || !TomaBits(2, repite))
-                return false;
+            if (i == 0 || !TomaBits(2, repite)) return false;
             repite += 3;
             valor = lon[i - 1];
         } else if (s == 17) {
-            if (!TomaBits(3, repite))
-                return false;
+            if (!TomaBits(3, repite)) return false;
             repite += 3;
         } else {
-            if (!TomaBits(7, repite))
-                return false;
+            if (!TomaBits(7, repite)) return false;
             repite += 11;
         }
-        if (i + repite > total)
-            return false;
+        if (i + repite > total) return false;
         std::fill(lon + i, lon + i + repite, static_cast<uint8_t>(valor));
         i += repite;
     }
-    if (lon[kFinBloque] == 0)
-        return false;  // a block that cannot end
+    if (lon[kFinBloque] == 0) return false;  // a block that cannot end
 
     const auto r = tablaLiteral.Construye(lon, static_cast<int>(hlit), kBitsLiteral);
     if (r != DescompresorFlujoTabla::COMPLETA) {
-        if (r == DescompresorFlujoTabla::INCOMPLETA)
-            FallaCon(" incomplete literal tree\n");
+        if (r == DescompresorFlujoTabla::INCOMPLETA) FallaCon(" incomplete literal tree\n");
         return false;
     }
     const auto rd = tablaDistancia.Construye(lon + hlit, static_cast<int>(hdist), kBitsDistancia);
     if (rd != DescompresorFlujoTabla::COMPLETA) {
-        if (rd == DescompresorFlujoTabla::INCOMPLETA)
-            FallaCon(" incomplete distance tree\n");
+        if (rd == DescompresorFlujoTabla::INCOMPLETA) FallaCon(" incomplete distance tree\n");
         return false;
     }
     return true;
@@ -276,8 +254,7 @@ void DescompresorFlujo::DecodificaPaso()
             continue;
         }
         const int s = TomaSimbolo(tablaLiteral);
-        if (s < 0)
-            break;
+        if (s < 0) break;
         if (s < kFinBloque) {
             ventana[escritura++] = static_cast<uint8_t>(s);
             ++producidos;
@@ -292,12 +269,10 @@ void DescompresorFlujo::DecodificaPaso()
             break;
         }
         uint32_t extra = 0;
-        if (!TomaBits(kExtraLongitud[s - 257], extra))
-            break;
+        if (!TomaBits(kExtraLongitud[s - 257], extra)) break;
         const uint32_t longitud = kBaseLongitud[s - 257] + extra;
         const int d = TomaSimbolo(tablaDistancia);
-        if (d < 0)
-            break;
+        if (d < 0) break;
         if (d >= kCodigosDistancia || !TomaBits(kExtraDistancia[d], extra)) {
             FallaCon();
             break;
@@ -310,10 +285,8 @@ void DescompresorFlujo::DecodificaPaso()
         copiaLongitud = longitud;
         copiaDistancia = distancia;
     }
-    if (estado != LEYENDO)
-        return;
-    if (escritura > inicio)
-        crc = ActualizaCRC32(estadoCRC, ventana.data() + inicio, escritura - inicio);
+    if (estado != LEYENDO) return;
+    if (escritura > inicio) crc = ActualizaCRC32(estadoCRC, ventana.data() + inicio, escritura - inicio);
     if (fase == FINAL) {
         if (crc != crcGuardado) {
             FallaCon();

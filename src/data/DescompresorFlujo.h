@@ -52,17 +52,17 @@ private:
     uint32_t estadoCRC = 0;
     uint32_t crc = 0;
 
-    int64_t restante = 0;                // compressed bytes not yet taken from the stream
+    int64_t restante = 0;  // compressed bytes not yet taken from the stream
     std::vector<uint8_t> entrada;
     uint32_t posEntrada = 0, cuentaEntrada = 0;
     uint64_t bits = 0;
     int cuentaBits = 0;
 
-    std::vector<uint8_t> ventana;        // the last 32 KB of output; also what is handed out
-    uint32_t escritura = 0;              // next byte of the window to decode
-    uint32_t lectura = 0;                // next decoded byte to hand out
-    uint32_t entregable = 0;             // decoded and checked bytes end here
-    uint64_t producidos = 0;             // bytes decoded so far, to refuse distances too far back
+    std::vector<uint8_t> ventana;  // the last 32 KB of output; also what is handed out
+    uint32_t escritura = 0;  // next byte of the window to decode
+    uint32_t lectura = 0;  // next decoded byte to hand out
+    uint32_t entregable = 0;  // decoded and checked bytes end here
+    uint64_t producidos = 0;  // bytes decoded so far, to refuse distances too far back
     uint32_t copiaLongitud = 0, copiaDistancia = 0;
     uint32_t almacenadoRestante = 0;
 

@@ -6,25 +6,21 @@
 
 using namespace CodigosDeflate;
 
-DescompresorFlujoTabla::Resultado DescompresorFlujoTabla::Construye(const uint8_t* longitudes, int n,
-                                                                  int primarios)
+DescompresorFlujoTabla::Resultado DescompresorFlujoTabla::Construye(const uint8_t* longitudes, int n, int primarios)
 {
     int cuenta[kMaxBits + 1] = {};
     int maxLongitud = 0;
     for (int i = 0; i < n; ++i) {
-        if (longitudes[i] > kMaxBits)
-            return ERRONEA;
+        if (longitudes[i] > kMaxBits) return ERRONEA;
         ++cuenta[longitudes[i]];
-        if (longitudes[i] > maxLongitud)
-            maxLongitud = longitudes[i];
+        if (longitudes[i] > maxLongitud) maxLongitud = longitudes[i];
     }
     cuenta[0] = 0;
     exacta = false;
     int libres = 1;
     for (int l = 1; l <= kMaxBits; ++l) {
         libres = (libres << 1) - cuenta[l];
-        if (libres < 0)
-            return ERRONEA;
+        if (libres < 0) return ERRONEA;
     }
 
     bitsPrimarios = primarios;
@@ -41,13 +37,11 @@ DescompresorFlujoTabla::Resultado DescompresorFlujoTabla::Construye(const uint8_
     const int bitsSecundarios = maxLongitud > primarios ? maxLongitud - primarios : 0;
     for (int s = 0; s < n; ++s) {
         const int l = longitudes[s];
-        if (l == 0)
-            continue;
+        if (l == 0) continue;
         const uint32_t inv = InvierteBits(siguiente[l]++, l);
         const uint32_t valor = kValida | (static_cast<uint32_t>(l) << 16) | static_cast<uint32_t>(s);
         if (l <= primarios) {
-            for (uint32_t i = inv; i <= mascaraPrimaria; i += 1u << l)
-                entradas[i] = valor;
+            for (uint32_t i = inv; i <= mascaraPrimaria; i += 1u << l) entradas[i] = valor;
             continue;
         }
         const uint32_t prefijo = inv & mascaraPrimaria;
@@ -61,7 +55,6 @@ DescompresorFlujoTabla::Resultado DescompresorFlujoTabla::Construye(const uint8_
             entradas[inicio + i] = valor;
     }
     exacta = libres == 0;
-    if (libres > 0 && !(maxLongitud <= 1 && cuenta[1] <= 1))
-        return INCOMPLETA;
+    if (libres > 0 && !(maxLongitud <= 1 && cuenta[1] <= 1)) return INCOMPLETA;
     return COMPLETA;
 }

@@ -21,10 +21,8 @@ public:
     int Decodifica(uint32_t bits, int& longitud) const
     {
         uint32_t e = entradas[bits & mascaraPrimaria];
-        if (e & kEnlace)
-            e = entradas[(e & 0xFFFF) + ((bits >> bitsPrimarios) & ((1u << ((e >> 16) & 0x1F)) - 1))];
-        if (!(e & kValida))
-            return -1;
+        if (e & kEnlace) e = entradas[(e & 0xFFFF) + ((bits >> bitsPrimarios) & ((1u << ((e >> 16) & 0x1F)) - 1))];
+        if (!(e & kValida)) return -1;
         longitud = static_cast<int>((e >> 16) & 0x1F);
         return static_cast<int>(e & 0xFFFF);
     }

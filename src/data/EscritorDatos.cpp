@@ -8,7 +8,8 @@ EscritorDatos::EscritorDatos() = default;
 
 EscritorDatos::~EscritorDatos() { Libera(); }
 
-int EscritorDatos::Inicia() {
+int EscritorDatos::Inicia()
+{
     Libera();
     Reinicia();
     texto_ = std::make_unique<char[]>(kPasoCrecimiento);
@@ -16,7 +17,8 @@ int EscritorDatos::Inicia() {
     return 0;
 }
 
-void EscritorDatos::Reinicia() {
+void EscritorDatos::Reinicia()
+{
     escritos_ = 0;
     profundidad_ = 0;
     std::memset(tipoNivel_, 0, sizeof(tipoNivel_));
@@ -24,7 +26,8 @@ void EscritorDatos::Reinicia() {
     iniciado_ = true;
 }
 
-void EscritorDatos::Libera() {
+void EscritorDatos::Libera()
+{
     texto_.reset();
     capacidad_ = 0;
     escritos_ = 0;
@@ -32,13 +35,15 @@ void EscritorDatos::Libera() {
     iniciado_ = false;
 }
 
-const char* EscritorDatos::GetTexto() {
+const char* EscritorDatos::GetTexto()
+{
     if (!texto_) return "";
     texto_[escritos_] = '\0';  // `Reserva` always leaves this byte free
     return texto_.get();
 }
 
-bool EscritorDatos::Reserva(uint32_t n) {
+bool EscritorDatos::Reserva(uint32_t n)
+{
     // The buffer keeps one byte past the text for the NUL of `GetTexto`.
     const uint64_t necesario = uint64_t(escritos_) + n;
     if (texto_ && necesario < capacidad_) return true;
@@ -52,17 +57,20 @@ bool EscritorDatos::Reserva(uint32_t n) {
     return true;
 }
 
-void EscritorDatos::Anade(const char* bytes, uint32_t n) {
+void EscritorDatos::Anade(const char* bytes, uint32_t n)
+{
     if (n == 0 || !Reserva(n)) return;
     std::memcpy(texto_.get() + escritos_, bytes, n);
     escritos_ += n;
 }
 
-void EscritorDatos::AnadeTexto(const char* texto) {
+void EscritorDatos::AnadeTexto(const char* texto)
+{
     if (texto) Anade(texto, uint32_t(std::strlen(texto)));
 }
 
-void EscritorDatos::AnadeIndentacion() {
+void EscritorDatos::AnadeIndentacion()
+{
     static const char blancos[] = "                                ";  // 32 blanks
     uint32_t faltan = uint32_t(profundidad_) * 2;
     while (faltan > 0) {
@@ -74,7 +82,8 @@ void EscritorDatos::AnadeIndentacion() {
 
 void EscritorDatos::AnadeFinLinea() { Anade("\r\n", 2); }
 
-void EscritorDatos::LineaValor(const char* valor, const char* tag) {
+void EscritorDatos::LineaValor(const char* valor, const char* tag)
+{
     AnadeIndentacion();
     if (tag) {
         Anade(".", 1);
@@ -85,28 +94,27 @@ void EscritorDatos::LineaValor(const char* valor, const char* tag) {
     AnadeFinLinea();
 }
 
-void EscritorDatos::EscribeInt(int32_t valor, const char* tag) {
+void EscritorDatos::EscribeInt(int32_t valor, const char* tag)
+{
     char numero[16];
     std::snprintf(numero, sizeof(numero), "%d", int(valor));
     LineaValor(numero, tag);
 }
 
-void EscritorDatos::EscribeFloat(float valor, const char* tag) {
+void EscritorDatos::EscribeFloat(float valor, const char* tag)
+{
     // "%f" of the largest float takes 46 characters.
     char numero[64];
     std::snprintf(numero, sizeof(numero), "%f", double(valor));
     LineaValor(numero, tag);
 }
 
-void EscritorDatos::EscribeBool(int32_t valor, const char* tag) {
-    EscribeInt(int32_t(uint8_t(valor & 0xFF)), tag);
-}
+void EscritorDatos::EscribeBool(int32_t valor, const char* tag) { EscribeInt(int32_t(uint8_t(valor & 0xFF)), tag); }
 
-void EscritorDatos::EscribeCadena(const char* palabra, const char* tag) {
-    LineaValor(palabra ? palabra : "", tag);
-}
+void EscritorDatos::EscribeCadena(const char* palabra, const char* tag) { LineaValor(palabra ? palabra : "", tag); }
 
-void EscritorDatos::EscribeCadenaEntreComillas(const char* texto, const char* tag) {
+void EscritorDatos::EscribeCadenaEntreComillas(const char* texto, const char* tag)
+{
     std::string entreComillas = "\"";
     entreComillas += texto ? texto : "";
     entreComillas += '"';
@@ -114,7 +122,8 @@ void EscritorDatos::EscribeCadenaEntreComillas(const char* texto, const char* ta
     LineaValor(entreComillas.c_str(), tag);
 }
 
-bool EscritorDatos::EsPalabraValida(const char* texto) {
+bool EscritorDatos::EsPalabraValida(const char* texto)
+{
     if (!texto || !*texto) return false;  // an empty word would swallow the next token
     if (std::strlen(texto) > kLargoMaxLeido) return false;
     if (texto[0] == '.' || (texto[0] == '/' && texto[1] == '*')) return false;
@@ -125,7 +134,8 @@ bool EscritorDatos::EsPalabraValida(const char* texto) {
     return true;
 }
 
-bool EscritorDatos::EscribeTextoSeguro(const char* texto, const char* tag) {
+bool EscritorDatos::EscribeTextoSeguro(const char* texto, const char* tag)
+{
     if (EsPalabraValida(texto)) {
         EscribeCadena(texto, tag);
         return true;
@@ -148,14 +158,16 @@ bool EscritorDatos::EscribeTextoSeguro(const char* texto, const char* tag) {
     return entero;
 }
 
-void EscritorDatos::AbreNivel(uint8_t tipo) {
+void EscritorDatos::AbreNivel(uint8_t tipo)
+{
     if (profundidad_ < kMaxProfundidad) {
         ++profundidad_;
         tipoNivel_[profundidad_] = tipo;
     }
 }
 
-void EscritorDatos::AbreBloque(const char* tag, int esLista) {
+void EscritorDatos::AbreBloque(const char* tag, int esLista)
+{
     AnadeIndentacion();
     Anade(".", 1);
     AnadeTexto(tag);
@@ -164,21 +176,25 @@ void EscritorDatos::AbreBloque(const char* tag, int esLista) {
     AbreNivel(esLista ? kNivelLista : kNivelBloque);
 }
 
-void EscritorDatos::AbreBloqueAnonimo() {
+void EscritorDatos::AbreBloqueAnonimo()
+{
     LineaValor("[", nullptr);
     AbreNivel(kNivelBloque);
 }
 
-void EscritorDatos::AbreListaAnonima() {
+void EscritorDatos::AbreListaAnonima()
+{
     LineaValor("(", nullptr);
     AbreNivel(kNivelLista);
 }
 
-void EscritorDatos::Desindenta() {
+void EscritorDatos::Desindenta()
+{
     if (profundidad_ > 0) --profundidad_;
 }
 
-void EscritorDatos::CierraNivel(char cierre) {
+void EscritorDatos::CierraNivel(char cierre)
+{
     Desindenta();
     const char texto[2] = {cierre, '\0'};
     LineaValor(texto, nullptr);
@@ -188,7 +204,8 @@ void EscritorDatos::CierraBloque() { CierraNivel(']'); }
 
 void EscritorDatos::CierraLista() { CierraNivel(')'); }
 
-void EscritorDatos::EscribeLinea(const char* texto) {
+void EscritorDatos::EscribeLinea(const char* texto)
+{
     AnadeTexto(texto);
     AnadeFinLinea();
 }

@@ -14,7 +14,7 @@ public:
     static constexpr uint32_t kPasoCrecimiento = 20480;  // bytes added by every growth
     static constexpr int kMaxProfundidad = 255;
     static constexpr int kLargoMaxEntreComillas = 1023;  // quotes included
-    static constexpr size_t kLargoMaxLeido = 255;        // what the reader keeps of a word or string
+    static constexpr size_t kLargoMaxLeido = 255;  // what the reader keeps of a word or string
 
     // Kind of each open level.
     enum : uint8_t { kNivelBloque = 0, kNivelLista = 1, kNivelRaiz = 2 };

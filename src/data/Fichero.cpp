@@ -13,7 +13,8 @@ int32_t Fichero::EscribeLinea(const char*) { return 0; }
 
 std::FILE* Fichero::GetManejador() { return nullptr; }
 
-void Fichero::LeeLineaPorBytes(char* buffer, int32_t tamano) {
+void Fichero::LeeLineaPorBytes(char* buffer, int32_t tamano)
+{
     if (buffer == nullptr || tamano < 1) return;
     int32_t guardados = 0;
     char c = 0;
@@ -39,7 +40,8 @@ void Fichero::LeeLineaPorBytes(char* buffer, int32_t tamano) {
 
 FicheroDisco::~FicheroDisco() { Cierra(); }
 
-int32_t FicheroDisco::Abre(const char* ruta, int32_t modo) {
+int32_t FicheroDisco::Abre(const char* ruta, int32_t modo)
+{
     Cierra();
     const char* modos[] = {"rb", "wb", "ab"};
     if (ruta == nullptr || modo < 0 || modo > 2) return 1;
@@ -52,7 +54,8 @@ int32_t FicheroDisco::Abre(const char* ruta, int32_t modo) {
     return 0;
 }
 
-int32_t FicheroDisco::Lee(void* buffer, int32_t cuenta) {
+int32_t FicheroDisco::Lee(void* buffer, int32_t cuenta)
+{
     if (manejador == nullptr || buffer == nullptr || cuenta <= 0) return 0;
     const size_t leidos = std::fread(buffer, 1, static_cast<size_t>(cuenta), manejador);
     if (sistema != nullptr && sistema->checksumActivo && leidos > 0)
@@ -60,7 +63,8 @@ int32_t FicheroDisco::Lee(void* buffer, int32_t cuenta) {
     return static_cast<int32_t>(leidos);
 }
 
-int32_t FicheroDisco::Escribe(const void* buffer, int32_t cuenta) {
+int32_t FicheroDisco::Escribe(const void* buffer, int32_t cuenta)
+{
     if (manejador == nullptr || buffer == nullptr || cuenta <= 0) return 0;
     const size_t escritos = std::fwrite(buffer, 1, static_cast<size_t>(cuenta), manejador);
     return escritos == static_cast<size_t>(cuenta) ? cuenta : 0;
@@ -68,7 +72,8 @@ int32_t FicheroDisco::Escribe(const void* buffer, int32_t cuenta) {
 
 void FicheroDisco::LeeLinea(char* buffer, int32_t tamano) { LeeLineaPorBytes(buffer, tamano); }
 
-int32_t FicheroDisco::EscribeLinea(const char* texto) {
+int32_t FicheroDisco::EscribeLinea(const char* texto)
+{
     if (manejador == nullptr) return 0;
     if (texto != nullptr) {
         const size_t largo = std::char_traits<char>::length(texto);
@@ -79,21 +84,26 @@ int32_t FicheroDisco::EscribeLinea(const char* texto) {
 
 bool FicheroDisco::IsFin() { return manejador == nullptr || std::feof(manejador) != 0; }
 
-int32_t FicheroDisco::Busca(int32_t desplazamiento, int32_t origen) {
+int32_t FicheroDisco::Busca(int32_t desplazamiento, int32_t origen)
+{
     if (manejador == nullptr) return -1;
     int donde = SEEK_SET;
-    if (origen == BUSCA_ACTUAL) donde = SEEK_CUR;
-    else if (origen == BUSCA_FINAL) donde = SEEK_END;
+    if (origen == BUSCA_ACTUAL)
+        donde = SEEK_CUR;
+    else if (origen == BUSCA_FINAL)
+        donde = SEEK_END;
     return std::fseek(manejador, desplazamiento, donde);
 }
 
-int32_t FicheroDisco::Posicion() {
+int32_t FicheroDisco::Posicion()
+{
     if (manejador == nullptr) return -1;
     const long posicion = std::ftell(manejador);
     return posicion < 0 || posicion > INT32_MAX ? -1 : static_cast<int32_t>(posicion);
 }
 
-int32_t FicheroDisco::Tamano() {
+int32_t FicheroDisco::Tamano()
+{
     if (manejador == nullptr) return -1;
     std::fflush(manejador);
     const long actual = std::ftell(manejador);
@@ -103,7 +113,8 @@ int32_t FicheroDisco::Tamano() {
     return final < 0 || final > INT32_MAX ? -1 : static_cast<int32_t>(final);
 }
 
-void FicheroDisco::Cierra() {
+void FicheroDisco::Cierra()
+{
     if (manejador != nullptr) std::fclose(manejador);
     manejador = nullptr;
     abierto = false;
@@ -111,7 +122,8 @@ void FicheroDisco::Cierra() {
 
 // ---------------------------------------------------------------------------------------------
 
-int32_t FicheroEnPCK::Abre(FicheroPCK* pack_, int32_t inicio_, int32_t tamano_, int32_t) {
+int32_t FicheroEnPCK::Abre(FicheroPCK* pack_, int32_t inicio_, int32_t tamano_, int32_t)
+{
     Cierra();
     posicion = 0;
     pack = pack_;
@@ -121,7 +133,8 @@ int32_t FicheroEnPCK::Abre(FicheroPCK* pack_, int32_t inicio_, int32_t tamano_, 
     return 0;
 }
 
-int32_t FicheroEnPCK::Lee(void* buffer, int32_t cuenta) {
+int32_t FicheroEnPCK::Lee(void* buffer, int32_t cuenta)
+{
     if (pack == nullptr || buffer == nullptr || cuenta <= 0 || posicion > tamano) return 0;
     // The pack delivers what it has, which may run past this file's end inside the pack; the
     // count is trimmed afterwards (the read checksum counts those bytes too).
@@ -132,16 +145,21 @@ int32_t FicheroEnPCK::Lee(void* buffer, int32_t cuenta) {
     return resultado;
 }
 
-void FicheroEnPCK::LeeLinea(char* buffer, int32_t tamano_) {
+void FicheroEnPCK::LeeLinea(char* buffer, int32_t tamano_)
+{
     if (pack == nullptr || posicion > tamano) return;
     LeeLineaPorBytes(buffer, tamano_);
 }
 
-int32_t FicheroEnPCK::Busca(int32_t desplazamiento, int32_t origen) {
+int32_t FicheroEnPCK::Busca(int32_t desplazamiento, int32_t origen)
+{
     int64_t nueva = posicion;
-    if (origen == BUSCA_ACTUAL) nueva = static_cast<int64_t>(posicion) + desplazamiento;
-    else if (origen == BUSCA_INICIO) nueva = desplazamiento;
-    else if (origen == BUSCA_FINAL) nueva = static_cast<int64_t>(tamano) + desplazamiento;
+    if (origen == BUSCA_ACTUAL)
+        nueva = static_cast<int64_t>(posicion) + desplazamiento;
+    else if (origen == BUSCA_INICIO)
+        nueva = desplazamiento;
+    else if (origen == BUSCA_FINAL)
+        nueva = static_cast<int64_t>(tamano) + desplazamiento;
     posicion = static_cast<int32_t>(std::clamp<int64_t>(nueva, 0, tamano));
     return 0;
 }

@@ -8,7 +8,8 @@ FicheroDatosTexto::FicheroDatosTexto() = default;
 
 FicheroDatosTexto::~FicheroDatosTexto() = default;
 
-int32_t FicheroDatosTexto::LeeTexto(const char* texto, TablaMacros* macros) {
+int32_t FicheroDatosTexto::LeeTexto(const char* texto, TablaMacros* macros)
+{
     Cierra();
     error = std::make_unique<ErrorDatos>();
     TablaMacros privada;
@@ -27,12 +28,14 @@ int32_t FicheroDatosTexto::LeeTexto(const char* texto, TablaMacros* macros) {
     return 0;
 }
 
-void FicheroDatosTexto::Cierra() {
+void FicheroDatosTexto::Cierra()
+{
     raiz.reset();
     correcto = false;
 }
 
-const ErrorDatos& FicheroDatosTexto::GetError() const {
+const ErrorDatos& FicheroDatosTexto::GetError() const
+{
     static const ErrorDatos sinError;
     return error != nullptr ? *error : sinError;
 }

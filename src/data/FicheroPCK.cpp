@@ -20,13 +20,15 @@ struct RegistroPCK {
     bool nombreTerminado = false;
 };
 
-uint32_t LeeU32(const unsigned char* p) {
+uint32_t LeeU32(const unsigned char* p)
+{
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
            static_cast<uint32_t>(p[3]) << 24;
 }
 
 // Reads one whole record from the stream's current position; false when it is cut short.
-bool LeeRegistro(Fichero& flujo, RegistroPCK& registro) {
+bool LeeRegistro(Fichero& flujo, RegistroPCK& registro)
+{
     unsigned char bytes[TAMANO_REGISTRO_PCK];
     if (flujo.Lee(bytes, TAMANO_REGISTRO_PCK) != TAMANO_REGISTRO_PCK) return false;
     std::memcpy(registro.nombre, bytes, TAMANO_NOMBRE_PCK);
@@ -39,7 +41,8 @@ bool LeeRegistro(Fichero& flujo, RegistroPCK& registro) {
 }
 
 // A name from a pack becomes part of a path on extraction: it must stay one plain component.
-bool IsNombreSeguro(const std::string& nombre) {
+bool IsNombreSeguro(const std::string& nombre)
+{
     return !nombre.empty() && nombre != "." && nombre != ".." && nombre.find_first_of("/\\:") == std::string::npos;
 }
 
@@ -52,15 +55,16 @@ struct DirectorioPCK::Lectura {
     int64_t registrosRestantes = 0;
 };
 
-int32_t DirectorioPCK::Lee(const char* nombre_, Fichero& flujo, int32_t offset) {
+int32_t DirectorioPCK::Lee(const char* nombre_, Fichero& flujo, int32_t offset)
+{
     Lectura lectura;
     lectura.tamanoFlujo = flujo.Tamano();
     lectura.registrosRestantes = lectura.tamanoFlujo / TAMANO_REGISTRO_PCK;
     return LeeListado(nombre_, flujo, offset, lectura, 0);
 }
 
-int32_t DirectorioPCK::LeeListado(const char* nombre_, Fichero& flujo, int32_t offset, Lectura& lectura,
-                                  int32_t nivel) {
+int32_t DirectorioPCK::LeeListado(const char* nombre_, Fichero& flujo, int32_t offset, Lectura& lectura, int32_t nivel)
+{
     Libera();
     nombre = nombre_ != nullptr ? nombre_ : "";
     bool fallo = nivel > PROFUNDIDAD_MAXIMA_PCK || offset < 0 || flujo.Busca(offset, BUSCA_INICIO) != 0;
@@ -98,7 +102,8 @@ int32_t DirectorioPCK::LeeListado(const char* nombre_, Fichero& flujo, int32_t o
     return 0;
 }
 
-const EntradaPCK* DirectorioPCK::Busca(const char* ruta) const {
+const EntradaPCK* DirectorioPCK::Busca(const char* ruta) const
+{
     if (ruta == nullptr || ruta[0] == '\0' || nombre.empty()) return nullptr;
     const size_t largo = nombre.size();
     if (std::strncmp(ruta, nombre.c_str(), largo) != 0) return nullptr;
@@ -114,13 +119,15 @@ const EntradaPCK* DirectorioPCK::Busca(const char* ruta) const {
     return nullptr;
 }
 
-void DirectorioPCK::Libera() {
+void DirectorioPCK::Libera()
+{
     entradas.clear();
     subdirectorios.clear();
     cargado = false;
 }
 
-int32_t DirectorioPCK::Extrae(FicheroPCK& pack, const std::string& carpeta) const {
+int32_t DirectorioPCK::Extrae(FicheroPCK& pack, const std::string& carpeta) const
+{
     if (!IsNombreSeguro(nombre)) return 1;
     const std::string destino = carpeta + "\\" + nombre;
     plataforma::CreaCarpeta(plataforma::RutaLocal(destino));
@@ -132,7 +139,8 @@ int32_t DirectorioPCK::Extrae(FicheroPCK& pack, const std::string& carpeta) cons
     return resultado;
 }
 
-int32_t EntradaPCK::Extrae(FicheroPCK& pack, const std::string& carpeta) const {
+int32_t EntradaPCK::Extrae(FicheroPCK& pack, const std::string& carpeta) const
+{
     if (!IsNombreSeguro(nombre)) return 1;
     Fichero* salida = pack.GetSistema().AbreDirecto((carpeta + "\\" + nombre).c_str(), MODO_ESCRITURA);
     if (salida == nullptr) return 1;  // an entry whose file cannot be created is skipped
@@ -159,14 +167,16 @@ FicheroPCK::FicheroPCK(SistemaFicheros& sistema_) : sistema(sistema_) {}
 
 FicheroPCK::~FicheroPCK() { Cierra(); }
 
-int32_t FicheroPCK::Abre(const char* ruta, bool removible_) {
+int32_t FicheroPCK::Abre(const char* ruta, bool removible_)
+{
     Cierra();
     Fichero* disco = sistema.AbreDirecto(ruta, MODO_LECTURA);
     if (disco == nullptr) return 1;
     return AbreFlujo(std::unique_ptr<Fichero>(disco), removible_);
 }
 
-int32_t FicheroPCK::AbreFlujo(std::unique_ptr<Fichero> flujoPack, bool removible_) {
+int32_t FicheroPCK::AbreFlujo(std::unique_ptr<Fichero> flujoPack, bool removible_)
+{
     Cierra();
     posicion = 0;
     abierto = removible = lecturaCorta = false;
@@ -188,17 +198,20 @@ int32_t FicheroPCK::AbreFlujo(std::unique_ptr<Fichero> flujoPack, bool removible
     return 0;
 }
 
-void FicheroPCK::Cierra() {
+void FicheroPCK::Cierra()
+{
     raiz.reset();
     flujo.reset();
     abierto = false;
 }
 
-const EntradaPCK* FicheroPCK::BuscaEntrada(const char* nombre) const {
+const EntradaPCK* FicheroPCK::BuscaEntrada(const char* nombre) const
+{
     return raiz != nullptr ? raiz->Busca(nombre) : nullptr;
 }
 
-int32_t FicheroPCK::Lee(int32_t offset, void* buffer, int32_t cuenta) {
+int32_t FicheroPCK::Lee(int32_t offset, void* buffer, int32_t cuenta)
+{
     if (flujo == nullptr || buffer == nullptr || cuenta <= 0) return 0;
     if (offset != posicion) {
         flujo->Busca(offset, BUSCA_INICIO);
@@ -211,7 +224,8 @@ int32_t FicheroPCK::Lee(int32_t offset, void* buffer, int32_t cuenta) {
     return leidos;
 }
 
-int32_t FicheroPCK::Extrae(const std::string& carpeta) {
+int32_t FicheroPCK::Extrae(const std::string& carpeta)
+{
     if (raiz == nullptr) return 1;
     return raiz->Extrae(*this, carpeta);
 }

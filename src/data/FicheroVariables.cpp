@@ -14,7 +14,8 @@ namespace {
 // "Atención" in the data's code page.
 const char* const kTituloAviso = "Atenci\xF3n";
 
-std::string Formatea(const char* formato, ...) {
+std::string Formatea(const char* formato, ...)
+{
     va_list argumentos;
     va_start(argumentos, formato);
     va_list copia;
@@ -30,7 +31,8 @@ std::string Formatea(const char* formato, ...) {
 char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 // Compares at most n characters without regard to ASCII case.
-bool IgualesN(const char* a, const char* b, size_t n) {
+bool IgualesN(const char* a, const char* b, size_t n)
+{
     for (size_t i = 0; i < n; ++i) {
         if (Mayuscula(a[i]) != Mayuscula(b[i])) return false;
         if (a[i] == '\0') return true;
@@ -42,12 +44,14 @@ bool EmpiezaPor(const char* linea, const char* clave) { return IgualesN(linea, c
 
 bool Iguales(const char* a, const char* b) { return IgualesN(a, b, SIZE_MAX); }
 
-const char* SaltaBlancos(const char* c) {
+const char* SaltaBlancos(const char* c)
+{
     while (*c == ' ' || *c == '\t') ++c;
     return c;
 }
 
-const char* SaltaPalabra(const char* c) {
+const char* SaltaPalabra(const char* c)
+{
     while (*c && *c != ' ' && *c != '\t') ++c;
     return c;
 }
@@ -59,13 +63,19 @@ std::string LineaGuiones() { return "#" + std::string(93, '-') + "\r\n"; }
 
 }  // namespace
 
-bool FicheroVariables::InterpretaLinea(const char* linea, Variable& variable) {
+bool FicheroVariables::InterpretaLinea(const char* linea, Variable& variable)
+{
     TipoVariable tipo;
-    if (EmpiezaPor(linea, "INT")) tipo = VAR_INT;
-    else if (EmpiezaPor(linea, "FLOAT")) tipo = VAR_FLOAT;
-    else if (EmpiezaPor(linea, "BOOL")) tipo = VAR_BOOL;
-    else if (EmpiezaPor(linea, "CADENA")) tipo = VAR_CADENA;
-    else return false;
+    if (EmpiezaPor(linea, "INT"))
+        tipo = VAR_INT;
+    else if (EmpiezaPor(linea, "FLOAT"))
+        tipo = VAR_FLOAT;
+    else if (EmpiezaPor(linea, "BOOL"))
+        tipo = VAR_BOOL;
+    else if (EmpiezaPor(linea, "CADENA"))
+        tipo = VAR_CADENA;
+    else
+        return false;
 
     // The keyword is the whole first word (INTEGER counts as INT); the name is the second.
     const char* inicioNombre = SaltaBlancos(SaltaPalabra(linea));
@@ -109,7 +119,8 @@ bool FicheroVariables::InterpretaLinea(const char* linea, Variable& variable) {
     return true;
 }
 
-void FicheroVariables::LeeDe(Fichero& fichero) {
+void FicheroVariables::LeeDe(Fichero& fichero)
+{
     char linea[kTamanoLinea];
     // A line ends the loop only when the stream has nothing left; `IsFin` of a disk stream turns
     // true only after a read ran into the end, so the position is what says it.
@@ -122,7 +133,8 @@ void FicheroVariables::LeeDe(Fichero& fichero) {
     }
 }
 
-int FicheroVariables::Carga(const char* ruta) {
+int FicheroVariables::Carga(const char* ruta)
+{
     Libera();
     ruta_ = ruta ? ruta : "";
     Fichero* fichero = g_SistemaFicheros ? g_SistemaFicheros->Abre(ruta_.c_str(), MODO_LECTURA) : nullptr;
@@ -134,13 +146,15 @@ int FicheroVariables::Carga(const char* ruta) {
     return 0;
 }
 
-void FicheroVariables::Libera() {
+void FicheroVariables::Libera()
+{
     variables_.clear();
     ruta_.clear();
     cargado_ = false;
 }
 
-std::string FicheroVariables::Texto() const {
+std::string FicheroVariables::Texto() const
+{
     std::string texto = LineaGuiones();
     texto += "# Tipos: int float bool cadena \r\n";
     texto += LineaGuiones();
@@ -154,21 +168,18 @@ std::string FicheroVariables::Texto() const {
                               double(v.minimo.f), double(v.maximo.f));
             break;
         case VAR_INT:
-            texto += Formatea("%-11s%-46s%12d%12d%12d\r\n", "int", nombre, int(v.valor.i), int(v.minimo.i),
-                              int(v.maximo.i));
+            texto +=
+                Formatea("%-11s%-46s%12d%12d%12d\r\n", "int", nombre, int(v.valor.i), int(v.minimo.i), int(v.maximo.i));
             break;
-        case VAR_BOOL:
-            texto += Formatea("%-11s%-46s%12s\r\n", "bool", nombre, v.valorBool ? "true" : "false");
-            break;
-        case VAR_CADENA:
-            texto += Formatea("%-11s%-54s%s\r\n", "cadena", nombre, v.texto.c_str());
-            break;
+        case VAR_BOOL: texto += Formatea("%-11s%-46s%12s\r\n", "bool", nombre, v.valorBool ? "true" : "false"); break;
+        case VAR_CADENA: texto += Formatea("%-11s%-54s%s\r\n", "cadena", nombre, v.texto.c_str()); break;
         }
     }
     return texto;
 }
 
-int FicheroVariables::Graba() {
+int FicheroVariables::Graba()
+{
     if (!g_SistemaFicheros) return 1;
     const char* ruta = ruta_.c_str();
     const uint32_t atributos = g_SistemaFicheros->GetAtributos(ruta);
@@ -188,11 +199,13 @@ int FicheroVariables::Graba() {
     return 0;
 }
 
-Variable* FicheroVariables::GetVariableIndice(int32_t i) {
+Variable* FicheroVariables::GetVariableIndice(int32_t i)
+{
     return i >= 0 && i < GetNumVariables() ? &variables_[size_t(i)] : nullptr;
 }
 
-Variable* FicheroVariables::GetVariable(const char* nombre) {
+Variable* FicheroVariables::GetVariable(const char* nombre)
+{
     if (!nombre) return nullptr;
     for (Variable& v : variables_) {
         if (Iguales(v.nombre.c_str(), nombre)) return &v;
@@ -200,7 +213,8 @@ Variable* FicheroVariables::GetVariable(const char* nombre) {
     return nullptr;
 }
 
-int32_t FicheroVariables::GetInt(const char* nombre, int32_t defecto) {
+int32_t FicheroVariables::GetInt(const char* nombre, int32_t defecto)
+{
     const Variable* v = GetVariable(nombre);
     if (!v) return defecto;
     switch (v->tipo) {
@@ -211,7 +225,8 @@ int32_t FicheroVariables::GetInt(const char* nombre, int32_t defecto) {
     }
 }
 
-float FicheroVariables::GetFloat(const char* nombre, float defecto) {
+float FicheroVariables::GetFloat(const char* nombre, float defecto)
+{
     const Variable* v = GetVariable(nombre);
     if (!v) return defecto;
     switch (v->tipo) {
@@ -222,7 +237,8 @@ float FicheroVariables::GetFloat(const char* nombre, float defecto) {
     }
 }
 
-bool FicheroVariables::GetBool(const char* nombre, bool defecto) {
+bool FicheroVariables::GetBool(const char* nombre, bool defecto)
+{
     const Variable* v = GetVariable(nombre);
     if (!v) return defecto;
     switch (v->tipo) {
@@ -233,7 +249,8 @@ bool FicheroVariables::GetBool(const char* nombre, bool defecto) {
     }
 }
 
-const char* FicheroVariables::GetCadena(const char* nombre, const char* defecto) {
+const char* FicheroVariables::GetCadena(const char* nombre, const char* defecto)
+{
     const Variable* v = GetVariable(nombre);
     return v && v->tipo == VAR_CADENA ? v->texto.c_str() : defecto;
 }
@@ -244,13 +261,15 @@ namespace {
 FicheroVariables* g_Variables = nullptr;
 }
 
-int CreaVariables(const char* ruta) {
+int CreaVariables(const char* ruta)
+{
     LiberaVariables();
     g_Variables = new FicheroVariables;
     return g_Variables->Carga(ruta);
 }
 
-int LiberaVariables() {
+int LiberaVariables()
+{
     delete g_Variables;
     g_Variables = nullptr;
     return 0;

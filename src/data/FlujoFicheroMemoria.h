@@ -10,10 +10,7 @@
 class FlujoFicheroMemoria : public Fichero {
 public:
     FlujoFicheroMemoria() { abierto = true; }
-    explicit FlujoFicheroMemoria(std::vector<uint8_t> contenido) : datos(std::move(contenido))
-    {
-        abierto = true;
-    }
+    explicit FlujoFicheroMemoria(std::vector<uint8_t> contenido) : datos(std::move(contenido)) { abierto = true; }
 
     int32_t Lee(void* buffer, int32_t cuenta) override;
     int32_t Escribe(const void* buffer, int32_t cuenta) override;

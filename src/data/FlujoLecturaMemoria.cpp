@@ -19,19 +19,16 @@ uint32_t FlujoLecturaMemoria::Lee(void* destino, uint32_t n)
 int32_t FlujoLecturaMemoria::CargaBloque(Fichero* fichero)
 {
     Vacia();
-    if (fichero == nullptr)
-        return 1;
+    if (fichero == nullptr) return 1;
     uint8_t cabecera[8];
-    if (fichero->Lee(cabecera, 8) != 8)
-        return 1;
+    if (fichero->Lee(cabecera, 8) != 8) return 1;
     const auto le32 = [](const uint8_t* p) {
         return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
     };
     const uint32_t longitud = le32(cabecera + 4);
     // The length is checked against what the file still holds before anything is allocated.
     const int64_t quedan = static_cast<int64_t>(fichero->Tamano()) - fichero->Posicion();
-    if (le32(cabecera) != kEtiquetaBloqueGrabacion || longitud == 0 || longitud > quedan)
-        return 1;
+    if (le32(cabecera) != kEtiquetaBloqueGrabacion || longitud == 0 || longitud > quedan) return 1;
     bloque.assign(longitud, 0);
     if (fichero->Lee(bloque.data(), static_cast<int32_t>(longitud)) != static_cast<int32_t>(longitud)) {
         Vacia();
@@ -43,8 +40,7 @@ int32_t FlujoLecturaMemoria::CargaBloque(Fichero* fichero)
 void FlujoLecturaMemoria::SetDatos(const void* origen, uint32_t longitud)
 {
     Vacia();
-    if (origen == nullptr || longitud == 0)
-        return;
+    if (origen == nullptr || longitud == 0) return;
     const auto* p = static_cast<const uint8_t*>(origen);
     bloque.assign(p, p + longitud);
 }

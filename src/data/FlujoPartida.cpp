@@ -17,11 +17,9 @@ uint32_t FlujoPartida::Escribe(const void* origen, uint32_t n)
 
 int32_t FlujoPartida::Abre(int32_t nuevo)
 {
-    if (modo != CERRADO)
-        return modo;
+    if (modo != CERRADO) return modo;
     if (nuevo == LECTURA) {
-        if (guardado.empty())
-            return 0;
+        if (guardado.empty()) return 0;
         lector = std::make_unique<FlujoLecturaMemoria>();
         lector->SetDatos(guardado.data(), static_cast<uint32_t>(guardado.size()));
         modo = LECTURA;
@@ -39,8 +37,7 @@ int32_t FlujoPartida::Abre(int32_t nuevo)
 
 void FlujoPartida::Cierra(int32_t cual)
 {
-    if (modo == CERRADO || modo != cual)
-        return;
+    if (modo == CERRADO || modo != cual) return;
     if (modo == ESCRITURA && escritor) {
         uint32_t longitud = 0;
         const uint8_t* datos = escritor->GetDatos(longitud);

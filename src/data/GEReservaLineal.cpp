@@ -11,8 +11,7 @@ int32_t GEReservaLineal::Inicializa(uint32_t tamElemento, uint32_t numElementos)
 {
     Libera();
     const uint64_t tam = uint64_t{tamElemento} * numElementos;
-    if (tam == 0 || tam > kMaxTamBloque)
-        return 1;
+    if (tam == 0 || tam > kMaxTamBloque) return 1;
     tamBloque = static_cast<uint32_t>(tam);
     bloques.resize(kCrecimientoTabla);
     bloques[0] = std::make_unique<uint8_t[]>(tamBloque);
@@ -26,18 +25,15 @@ int32_t GEReservaLineal::Inicializa(uint32_t tamElemento, uint32_t numElementos)
 void* GEReservaLineal::Reserva(uint32_t n)
 {
     // A piece never spans two blocks, so a request larger than a block cannot be served.
-    if (!inicializado || n > tamBloque)
-        return nullptr;
+    if (!inicializado || n > tamBloque) return nullptr;
     if (uint64_t{desplazamiento} + n <= tamBloque) {
         void* p = actual + desplazamiento;
         desplazamiento += n;
         return p;
     }
     ++bloqueActual;
-    if (static_cast<size_t>(bloqueActual) >= bloques.size())
-        bloques.resize(bloques.size() + kCrecimientoTabla);
-    if (!bloques[bloqueActual])
-        bloques[bloqueActual] = std::make_unique<uint8_t[]>(tamBloque);
+    if (static_cast<size_t>(bloqueActual) >= bloques.size()) bloques.resize(bloques.size() + kCrecimientoTabla);
+    if (!bloques[bloqueActual]) bloques[bloqueActual] = std::make_unique<uint8_t[]>(tamBloque);
     actual = bloques[bloqueActual].get();
     desplazamiento = n;
     return actual;
@@ -45,8 +41,7 @@ void* GEReservaLineal::Reserva(uint32_t n)
 
 void GEReservaLineal::Reinicia()
 {
-    if (!inicializado)
-        return;
+    if (!inicializado) return;
     bloqueActual = 0;
     actual = bloques[0].get();
     desplazamiento = 0;
@@ -54,8 +49,7 @@ void GEReservaLineal::Reinicia()
 
 void GEReservaLineal::Libera()
 {
-    if (!inicializado)
-        return;
+    if (!inicializado) return;
     bloques.clear();
     bloques.shrink_to_fit();
     actual = nullptr;
@@ -73,7 +67,6 @@ int32_t GEReservaLineal::GetNumBloques() const
 
 char* VaciaCadenaMotor(char* buffer)
 {
-    if (buffer != nullptr)
-        buffer[0] = '\0';
+    if (buffer != nullptr) buffer[0] = '\0';
     return buffer;
 }

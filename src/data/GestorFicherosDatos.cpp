@@ -27,7 +27,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<char[]> LeeFicheroEntero(const char* nombre, size_t* tamano) {
+std::unique_ptr<char[]> LeeFicheroEntero(const char* nombre, size_t* tamano)
+{
     if (tamano != nullptr) *tamano = 0;
     if (g_SistemaFicheros == nullptr || nombre == nullptr) return nullptr;
     Fichero* fichero = g_SistemaFicheros->Abre(nombre, MODO_LECTURA);
@@ -37,8 +38,10 @@ std::unique_ptr<char[]> LeeFicheroEntero(const char* nombre, size_t* tamano) {
     if (longitud >= 0) {
         contenido = std::make_unique<char[]>(static_cast<size_t>(longitud) + 1);
         // A file shorter than its size says (a pack entry that runs past the pack) is refused.
-        if (longitud > 0 && fichero->Lee(contenido.get(), longitud) != longitud) contenido.reset();
-        else contenido[static_cast<size_t>(longitud)] = '\0';
+        if (longitud > 0 && fichero->Lee(contenido.get(), longitud) != longitud)
+            contenido.reset();
+        else
+            contenido[static_cast<size_t>(longitud)] = '\0';
     }
     g_SistemaFicheros->CierraFichero(fichero);
     if (contenido != nullptr && tamano != nullptr) *tamano = static_cast<size_t>(longitud);
@@ -47,7 +50,8 @@ std::unique_ptr<char[]> LeeFicheroEntero(const char* nombre, size_t* tamano) {
 
 // ---------------------------------------------------------------------------------------------
 
-void GestorFicherosDatos::Inicializa() {
+void GestorFicherosDatos::Inicializa()
+{
     ficheros.clear();
     ultimo = nullptr;
     inicializado = true;
@@ -55,14 +59,16 @@ void GestorFicherosDatos::Inicializa() {
 
 void GestorFicherosDatos::Termina() { inicializado = false; }
 
-FicheroDatos* GestorFicherosDatos::Carga(const char* nombre, TablaMacros* macros) {
+FicheroDatos* GestorFicherosDatos::Carga(const char* nombre, TablaMacros* macros)
+{
     size_t tamano = 0;
     std::unique_ptr<char[]> contenido = LeeFicheroEntero(nombre, &tamano);
     if (contenido == nullptr) return nullptr;
     return CargaDeBytes(contenido.get(), tamano, macros);
 }
 
-FicheroDatos* GestorFicherosDatos::CargaDeBytes(const char* bytes, size_t tamano, TablaMacros* macros) {
+FicheroDatos* GestorFicherosDatos::CargaDeBytes(const char* bytes, size_t tamano, TablaMacros* macros)
+{
     if (bytes == nullptr) return nullptr;
     if (tamano >= 4 && std::memcmp(bytes, "BSMB", 4) == 0) {
         auto binario = std::make_unique<FicheroDatosBinario>();
@@ -74,18 +80,21 @@ FicheroDatos* GestorFicherosDatos::CargaDeBytes(const char* bytes, size_t tamano
     return CargaDeTexto(texto.c_str(), macros);
 }
 
-FicheroDatos* GestorFicherosDatos::CargaDeTexto(const char* texto, TablaMacros* macros) {
+FicheroDatos* GestorFicherosDatos::CargaDeTexto(const char* texto, TablaMacros* macros)
+{
     auto fichero = std::make_unique<FicheroDatosTexto>();
     if (fichero->LeeTexto(texto, macros) != 0) return nullptr;
     return Registra(std::move(fichero));
 }
 
-FicheroDatos* GestorFicherosDatos::Registra(std::unique_ptr<FicheroDatos> fichero) {
+FicheroDatos* GestorFicherosDatos::Registra(std::unique_ptr<FicheroDatos> fichero)
+{
     ficheros.push_back(std::move(fichero));
     return ficheros.back().get();
 }
 
-void GestorFicherosDatos::LiberaFichero(FicheroDatos* fichero) {
+void GestorFicherosDatos::LiberaFichero(FicheroDatos* fichero)
+{
     if (fichero == nullptr) return;
     if (ultimo == fichero) ultimo = nullptr;
     for (auto it = ficheros.begin(); it != ficheros.end(); ++it) {
@@ -97,7 +106,8 @@ void GestorFicherosDatos::LiberaFichero(FicheroDatos* fichero) {
     delete fichero;
 }
 
-FicheroDatos* GestorFicherosDatos::BuscaFicheroDeNodo(const NodoDatos* nodo) {
+FicheroDatos* GestorFicherosDatos::BuscaFicheroDeNodo(const NodoDatos* nodo)
+{
     if (nodo == nullptr) return nullptr;
     if (ultimo != nullptr && ultimo->ContieneNodo(nodo)) return ultimo;
     ultimo = nullptr;
@@ -112,7 +122,8 @@ FicheroDatos* GestorFicherosDatos::BuscaFicheroDeNodo(const NodoDatos* nodo) {
 
 // ---------------------------------------------------------------------------------------------
 
-std::unique_ptr<NodoDatos> GestorFicherosDatos::LeeValor(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros) {
+std::unique_ptr<NodoDatos> GestorFicherosDatos::LeeValor(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros)
+{
     LimitesLectura& limites = lexico.GetLimites();
     if (limites.profundidad >= LimitesLectura::PROFUNDIDAD_MAXIMA) {
         error.Pon("Demasiados niveles de anidamiento", lexico);
@@ -121,19 +132,20 @@ std::unique_ptr<NodoDatos> GestorFicherosDatos::LeeValor(LexicoDatos& lexico, Er
     NivelLectura nivel(limites);
     std::unique_ptr<NodoDatos> nodo;
     switch (lexico.MiraToken()) {
-        case TOKEN_ABRE_LISTA: nodo = std::make_unique<NodoLista>(); break;
-        case TOKEN_ABRE_BLOQUE: nodo = std::make_unique<NodoBloque>(); break;
-        case TOKEN_VALOR: nodo = std::make_unique<NodoValor>(); break;
-        case TOKEN_MACRO: return ExpandeMacro(lexico, error, macros);
-        case TOKEN_ERROR: error.Pon(lexico.GetTextoError(), lexico); return nullptr;
-        default: error.Pon("Buscaba [ ,( o Valor y no lo encontre", lexico); return nullptr;
+    case TOKEN_ABRE_LISTA: nodo = std::make_unique<NodoLista>(); break;
+    case TOKEN_ABRE_BLOQUE: nodo = std::make_unique<NodoBloque>(); break;
+    case TOKEN_VALOR: nodo = std::make_unique<NodoValor>(); break;
+    case TOKEN_MACRO: return ExpandeMacro(lexico, error, macros);
+    case TOKEN_ERROR: error.Pon(lexico.GetTextoError(), lexico); return nullptr;
+    default: error.Pon("Buscaba [ ,( o Valor y no lo encontre", lexico); return nullptr;
     }
     nodo->Lee(lexico, error, macros);
     return nodo;
 }
 
 std::unique_ptr<NodoDatos> GestorFicherosDatos::ExpandeMacro(LexicoDatos& lexico, ErrorDatos& error,
-                                                             TablaMacros* macros) {
+                                                             TablaMacros* macros)
+{
     ErrorDatos posicionLlamada;
     posicionLlamada.GuardaPosicion("Guarda La posicion por si se produce algun error", lexico);
     LlamadaMacro llamada;
@@ -169,7 +181,8 @@ std::unique_ptr<NodoDatos> GestorFicherosDatos::ExpandeMacro(LexicoDatos& lexico
 }
 
 std::unique_ptr<NodoDatos> GestorFicherosDatos::LeeTextoConLimites(const char* texto, TablaMacros* macros,
-                                                                   LimitesLectura& limites) {
+                                                                   LimitesLectura& limites)
+{
     LexicoDatos lexico(texto, limites);
     ErrorDatos error;
     std::unique_ptr<NodoDatos> raiz = LeeValor(lexico, error, macros);

@@ -14,10 +14,8 @@ void PonMundoGrabaCarga(MundoGrabaCarga* mundo) { g_MundoGrabaCarga = mundo; }
 
 int32_t GrabaCargaBytes(FlujoGrabaCarga* flujo, int32_t direccion, void* campo, uint32_t cuenta)
 {
-    if (cuenta == 0)
-        return 0;
-    if (flujo == nullptr || campo == nullptr)
-        return 1;
+    if (cuenta == 0) return 0;
+    if (flujo == nullptr || campo == nullptr) return 1;
     const uint32_t hecho = direccion ? flujo->Escribe(campo, cuenta) : flujo->Lee(campo, cuenta);
     return hecho == cuenta ? 0 : 1;
 }
@@ -26,8 +24,7 @@ int32_t GrabaCargaValor(int32_t direccion, bool* valor, FlujoGrabaCarga* flujo)
 {
     uint8_t b = *valor ? 1 : 0;
     const int32_t r = GrabaCargaValor(direccion, &b, flujo);
-    if (r == 0 && !direccion)
-        *valor = b != 0;
+    if (r == 0 && !direccion) *valor = b != 0;
     return r;
 }
 
@@ -45,28 +42,21 @@ int32_t GrabaCargaCadena(int32_t direccion, char* buffer, uint32_t capacidad, Fl
         uint32_t l = 0;
         if (buffer != nullptr && capacidad > 0)
             l = static_cast<uint32_t>(detalle_graba_carga::LongitudAcotada(buffer, capacidad - 1)) + 1;
-        if (GrabaCargaValor(GRABA, &l, flujo))
-            return 1;
-        if (l == 0)
-            return 0;
+        if (GrabaCargaValor(GRABA, &l, flujo)) return 1;
+        if (l == 0) return 0;
         const char fin = '\0';
-        if (flujo->Escribe(buffer, l - 1) != l - 1 || flujo->Escribe(&fin, 1) != 1)
-            return 1;
+        if (flujo->Escribe(buffer, l - 1) != l - 1 || flujo->Escribe(&fin, 1) != 1) return 1;
         return 0;
     }
     uint32_t l = 0;
-    if (GrabaCargaValor(CARGA, &l, flujo))
-        return 1;
+    if (GrabaCargaValor(CARGA, &l, flujo)) return 1;
     if (l == 0) {
-        if (buffer != nullptr && capacidad > 0)
-            buffer[0] = '\0';
+        if (buffer != nullptr && capacidad > 0) buffer[0] = '\0';
         return 0;
     }
-    if (buffer == nullptr || l > capacidad || l > flujo->GetRestantes())
-        return 1;
+    if (buffer == nullptr || l > capacidad || l > flujo->GetRestantes()) return 1;
     std::vector<char> texto(l);
-    if (flujo->Lee(texto.data(), l) != l || texto[l - 1] != '\0')
-        return 1;  // short, or not a text ended by its NUL
+    if (flujo->Lee(texto.data(), l) != l || texto[l - 1] != '\0') return 1;  // short, or not a text ended by its NUL
     std::memcpy(buffer, texto.data(), l);
     return 0;
 }
@@ -78,8 +68,7 @@ int32_t GrabaCargaNombre(int32_t direccion, char* nombre32, FlujoGrabaCarga* flu
         std::memcpy(tmp, nombre32, detalle_graba_carga::LongitudAcotada(nombre32, kTamNombre - 1));
         return GrabaCargaCadena(GRABA, tmp, kTamNombre, flujo);
     }
-    if (GrabaCargaCadena(CARGA, tmp, kTamNombre, flujo))
-        return 1;
+    if (GrabaCargaCadena(CARGA, tmp, kTamNombre, flujo)) return 1;
     std::memcpy(nombre32, tmp, kTamNombre);
     nombre32[kTamNombre - 1] = '\0';
     return 0;
@@ -89,8 +78,7 @@ char* CadenaVaciaCompartida() { return g_CadenaVacia; }
 
 void LiberaCadenaDinamica(char*& texto)
 {
-    if (texto != g_CadenaVacia)
-        delete[] texto;
+    if (texto != g_CadenaVacia) delete[] texto;
     texto = g_CadenaVacia;
 }
 
@@ -98,12 +86,10 @@ int32_t GrabaCargaCadenaDinamica(int32_t direccion, char** texto, FlujoGrabaCarg
 {
     char tmp[kTamNombre] = {};
     if (direccion) {
-        if (*texto != nullptr)
-            std::memcpy(tmp, *texto, detalle_graba_carga::LongitudAcotada(*texto, kTamNombre - 1));
+        if (*texto != nullptr) std::memcpy(tmp, *texto, detalle_graba_carga::LongitudAcotada(*texto, kTamNombre - 1));
         return GrabaCargaCadena(GRABA, tmp, kTamNombre, flujo);
     }
-    if (GrabaCargaCadena(CARGA, tmp, kTamNombre, flujo))
-        return 1;
+    if (GrabaCargaCadena(CARGA, tmp, kTamNombre, flujo)) return 1;
     LiberaCadenaDinamica(*texto);
     if (tmp[0] != '\0') {
         const size_t n = std::strlen(tmp) + 1;

@@ -27,39 +27,48 @@ constexpr int32_t CARGA = 0;
 int32_t GrabaCargaBytes(FlujoGrabaCarga* flujo, int32_t direccion, void* direccionCampo, uint32_t cuenta);
 
 namespace detalle_graba_carga {
-template <std::size_t N> struct Natural;
-template <> struct Natural<1> { using T = uint8_t; };
-template <> struct Natural<2> { using T = uint16_t; };
-template <> struct Natural<4> { using T = uint32_t; };
-template <> struct Natural<8> { using T = uint64_t; };
+template <std::size_t N>
+struct Natural;
+template <>
+struct Natural<1> {
+    using T = uint8_t;
+};
+template <>
+struct Natural<2> {
+    using T = uint16_t;
+};
+template <>
+struct Natural<4> {
+    using T = uint32_t;
+};
+template <>
+struct Natural<8> {
+    using T = uint64_t;
+};
 // Length of a text, looking at no more than `maximo` characters.
 inline std::size_t LongitudAcotada(const char* texto, std::size_t maximo)
 {
     std::size_t n = 0;
-    while (n < maximo && texto[n] != '\0')
-        ++n;
+    while (n < maximo && texto[n] != '\0') ++n;
     return n;
 }
 }  // namespace detalle_graba_carga
 
 // One integer or float of fixed width, little-endian (floats as IEEE single or double).
 template <typename T>
-    requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
-int32_t GrabaCargaValor(int32_t direccion, T* valor, FlujoGrabaCarga* flujo)
+requires(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) int32_t
+    GrabaCargaValor(int32_t direccion, T* valor, FlujoGrabaCarga* flujo)
 {
     using U = typename detalle_graba_carga::Natural<sizeof(T)>::T;
     uint8_t b[sizeof(T)];
     if (direccion) {
         const U u = std::bit_cast<U>(*valor);
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            b[i] = static_cast<uint8_t>(u >> (8 * i));
+        for (std::size_t i = 0; i < sizeof(T); ++i) b[i] = static_cast<uint8_t>(u >> (8 * i));
         return flujo->Escribe(b, sizeof(T)) == sizeof(T) ? 0 : 1;
     }
-    if (flujo->Lee(b, sizeof(T)) != sizeof(T))
-        return 1;
+    if (flujo->Lee(b, sizeof(T)) != sizeof(T)) return 1;
     U u = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        u |= static_cast<U>(static_cast<U>(b[i]) << (8 * i));
+    for (std::size_t i = 0; i < sizeof(T); ++i) u |= static_cast<U>(static_cast<U>(b[i]) << (8 * i));
     *valor = std::bit_cast<T>(u);
     return 0;
 }
@@ -95,9 +104,15 @@ int32_t GrabaCargaPunteroLuz(int32_t direccion, Luz** campo, FlujoGrabaCarga* fl
 int32_t GrabaCargaPunteroRuta(int32_t direccion, Ruta** campo, FlujoGrabaCarga* flujo);
 // The forwarders most callers use.
 inline int32_t GrabaCargaBicho(int32_t d, Bicho** c, FlujoGrabaCarga* f) { return GrabaCargaPunteroBicho(d, c, f); }
-inline int32_t GrabaCargaEnte(int32_t d, Ente** c, FlujoGrabaCarga* f) { return GrabaCargaPunteroEntePorNombre(d, c, f); }
+inline int32_t GrabaCargaEnte(int32_t d, Ente** c, FlujoGrabaCarga* f)
+{
+    return GrabaCargaPunteroEntePorNombre(d, c, f);
+}
 inline int32_t GrabaCargaArea(int32_t d, Area** c, FlujoGrabaCarga* f) { return GrabaCargaPunteroArea(d, c, f); }
-inline int32_t GrabaCargaPosicion(int32_t d, PosicionNombrada** c, FlujoGrabaCarga* f) { return GrabaCargaPunteroPosicion(d, c, f); }
+inline int32_t GrabaCargaPosicion(int32_t d, PosicionNombrada** c, FlujoGrabaCarga* f)
+{
+    return GrabaCargaPunteroPosicion(d, c, f);
+}
 inline int32_t GrabaCargaLuz(int32_t d, Luz** c, FlujoGrabaCarga* f) { return GrabaCargaPunteroLuz(d, c, f); }
 inline int32_t GrabaCargaRuta(int32_t d, Ruta** c, FlujoGrabaCarga* f) { return GrabaCargaPunteroRuta(d, c, f); }
 
@@ -126,7 +141,10 @@ int32_t GrabaCargaPunteroCableDinamico(int32_t direccion, CableDinamico** campo,
 
 // The polygon's index within its scene geometry, then the scene's index (both -1 for none).
 int32_t GrabaCargaPunteroPoligono(int32_t direccion, PoligonoMapa** campo, FlujoGrabaCarga* flujo);
-inline int32_t GrabaCargaPoligono(int32_t d, PoligonoMapa** c, FlujoGrabaCarga* f) { return GrabaCargaPunteroPoligono(d, c, f); }
+inline int32_t GrabaCargaPoligono(int32_t d, PoligonoMapa** c, FlujoGrabaCarga* f)
+{
+    return GrabaCargaPunteroPoligono(d, c, f);
+}
 // An edge: its owner polygon, then its index among the owner's edges (-1 for none).
 int32_t GrabaCargaRefTramo(int32_t direccion, TramoPoligono** campo, FlujoGrabaCarga* flujo);
 inline int32_t GrabaCargaTramo(int32_t d, TramoPoligono** c, FlujoGrabaCarga* f) { return GrabaCargaRefTramo(d, c, f); }
@@ -134,11 +152,17 @@ inline int32_t GrabaCargaTramo(int32_t d, TramoPoligono** c, FlujoGrabaCarga* f)
 int32_t GrabaCargaPosMundo(int32_t direccion, Vector3D* posicion, PoligonoMapa** poligono, FlujoGrabaCarga* flujo);
 // A graph node: its key, then its graph's index in the bank (both -1 for none).
 int32_t GrabaCargaPunteroNodoGrafo(int32_t direccion, NodoGrafoRailes** campo, FlujoGrabaCarga* flujo);
-inline int32_t GrabaCargaNodoGrafo(int32_t d, NodoGrafoRailes** c, FlujoGrabaCarga* f) { return GrabaCargaPunteroNodoGrafo(d, c, f); }
+inline int32_t GrabaCargaNodoGrafo(int32_t d, NodoGrafoRailes** c, FlujoGrabaCarga* f)
+{
+    return GrabaCargaPunteroNodoGrafo(d, c, f);
+}
 // A graph edge: its key, then its graph's key (both -1 for none). On load the field is left as
 // it was unless the graph is found.
 int32_t GrabaCargaPunteroElementoGrafo(int32_t direccion, AristaGrafoRailes** campo, FlujoGrabaCarga* flujo);
-inline int32_t GrabaCargaElementoGrafo(int32_t d, AristaGrafoRailes** c, FlujoGrabaCarga* f) { return GrabaCargaPunteroElementoGrafo(d, c, f); }
+inline int32_t GrabaCargaElementoGrafo(int32_t d, AristaGrafoRailes** c, FlujoGrabaCarga* f)
+{
+    return GrabaCargaPunteroElementoGrafo(d, c, f);
+}
 
 // A polygon with the values that travel with it; the parts are saved in the order declared.
 struct PoligonoConDatos {

@@ -20,8 +20,7 @@ constexpr const char* kSufijoNuevo = ".NUEVO";
 std::string RutaLocalDe(const SistemaFicheros& sistema, const std::string& nombre)
 {
     std::string mayusculas = nombre;
-    for (char& c : mayusculas)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : mayusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     char ruta[1024];
     sistema.GetRutaCompleta(mayusculas.c_str(), ruta, sizeof ruta);
     return plataforma::RutaLocal(ruta);
@@ -32,29 +31,24 @@ std::string RutaLocalDe(const SistemaFicheros& sistema, const std::string& nombr
 int32_t GrabaFicheroSeguro(SistemaFicheros& sistema, const char* nombre,
                            const std::function<int32_t(Fichero*)>& escribe)
 {
-    if (nombre == nullptr || nombre[0] == '\0')
-        return 1;
+    if (nombre == nullptr || nombre[0] == '\0') return 1;
     const std::string nuevo = std::string(nombre) + kSufijoNuevo;
     Fichero* fichero = sistema.Abre(nuevo.c_str(), MODO_ESCRITURA);
-    if (fichero == nullptr)
-        return 1;
+    if (fichero == nullptr) return 1;
     // A pack stream answers a write-mode open when the disk file cannot be created: it cannot
     // take a save.
     const bool enDisco = fichero->GetManejador() != nullptr;
     int32_t r = enDisco ? escribe(fichero) : 1;
-    if (r == 0 && std::fflush(fichero->GetManejador()) != 0)
-        r = 1;
+    if (r == 0 && std::fflush(fichero->GetManejador()) != 0) r = 1;
     sistema.CierraFichero(fichero);
 
     std::error_code ec;
     const std::filesystem::path rutaNueva = RutaLocalDe(sistema, nuevo);
     if (r == 0 && enDisco) {
         std::filesystem::rename(rutaNueva, RutaLocalDe(sistema, nombre), ec);
-        if (!ec)
-            return 0;
+        if (!ec) return 0;
     }
-    if (enDisco)
-        std::filesystem::remove(rutaNueva, ec);
+    if (enDisco) std::filesystem::remove(rutaNueva, ec);
     return 1;
 }
 
@@ -67,8 +61,7 @@ int32_t CargaPartidaDeFichero(SistemaFicheros& sistema, const char* nombre, Fluj
 {
     flujo.Vacia();
     Fichero* fichero = sistema.Abre(nombre, MODO_LECTURA);
-    if (fichero == nullptr)
-        return 1;
+    if (fichero == nullptr) return 1;
     const int32_t r = flujo.CargaBloque(fichero);
     sistema.CierraFichero(fichero);
     return r;

@@ -11,11 +11,9 @@ int32_t GrabaCargaPunteroPoligono(int32_t direccion, PoligonoMapa** campo, Flujo
 {
     MG* mundo = GetMundoGrabaCarga();
     int32_t poligono = -1, escena = -1;
-    if (direccion && *campo != nullptr && mundo != nullptr &&
-        !mundo->IndicesPoligono(*campo, poligono, escena))
+    if (direccion && *campo != nullptr && mundo != nullptr && !mundo->IndicesPoligono(*campo, poligono, escena))
         poligono = escena = -1;
-    if (GrabaCargaValor(direccion, &poligono, flujo) || GrabaCargaValor(direccion, &escena, flujo))
-        return 1;
+    if (GrabaCargaValor(direccion, &poligono, flujo) || GrabaCargaValor(direccion, &escena, flujo)) return 1;
     if (!direccion)
         *campo = poligono != -1 && escena != -1 && mundo != nullptr ? mundo->BuscaPoligono(escena, poligono) : nullptr;
     return 0;
@@ -28,20 +26,16 @@ int32_t GrabaCargaRefTramo(int32_t direccion, TramoPoligono** campo, FlujoGrabaC
     int32_t indice = -1;
     if (direccion && *campo != nullptr && mundo != nullptr) {
         dueno = mundo->DuenoTramo(*campo, indice);
-        if (dueno == nullptr)
-            indice = -1;
+        if (dueno == nullptr) indice = -1;
     }
-    if (GrabaCargaPunteroPoligono(direccion, &dueno, flujo) || GrabaCargaValor(direccion, &indice, flujo))
-        return 1;
-    if (!direccion)
-        *campo = dueno != nullptr && mundo != nullptr ? mundo->GetTramo(dueno, indice) : nullptr;
+    if (GrabaCargaPunteroPoligono(direccion, &dueno, flujo) || GrabaCargaValor(direccion, &indice, flujo)) return 1;
+    if (!direccion) *campo = dueno != nullptr && mundo != nullptr ? mundo->GetTramo(dueno, indice) : nullptr;
     return 0;
 }
 
 int32_t GrabaCargaPosMundo(int32_t direccion, Vector3D* posicion, PoligonoMapa** poligono, FlujoGrabaCarga* flujo)
 {
-    if (GrabaCargaVector(direccion, posicion, flujo))
-        return 1;
+    if (GrabaCargaVector(direccion, posicion, flujo)) return 1;
     return GrabaCargaPunteroPoligono(direccion, poligono, flujo);
 }
 
@@ -54,17 +48,13 @@ int32_t GrabaCargaPunteroNodoGrafo(int32_t direccion, NodoGrafoRailes** campo, F
         GrafoRailes* grafo = nullptr;
         clave = mundo->ClaveNodo(*campo, grafo);
         indiceGrafo = grafo != nullptr ? mundo->GetIndiceGrafo(grafo) : -1;
-        if (indiceGrafo == -1)
-            clave = -1;
+        if (indiceGrafo == -1) clave = -1;
     }
-    if (GrabaCargaValor(direccion, &clave, flujo) || GrabaCargaValor(direccion, &indiceGrafo, flujo))
-        return 1;
-    if (direccion)
-        return 0;
+    if (GrabaCargaValor(direccion, &clave, flujo) || GrabaCargaValor(direccion, &indiceGrafo, flujo)) return 1;
+    if (direccion) return 0;
     *campo = nullptr;
     if (clave != -1 && indiceGrafo != -1 && banco)
-        if (GrafoRailes* grafo = mundo->GetGrafoPorIndice(indiceGrafo))
-            *campo = mundo->BuscaNodo(grafo, clave);
+        if (GrafoRailes* grafo = mundo->GetGrafoPorIndice(indiceGrafo)) *campo = mundo->BuscaNodo(grafo, clave);
     return 0;
 }
 
@@ -77,14 +67,11 @@ int32_t GrabaCargaPunteroElementoGrafo(int32_t direccion, AristaGrafoRailes** ca
         GrafoRailes* grafo = nullptr;
         clave = mundo->ClaveArista(*campo, grafo);
         claveGrafo = grafo != nullptr ? mundo->ClaveGrafo(grafo) : -1;
-        if (grafo == nullptr)
-            clave = -1;
+        if (grafo == nullptr) clave = -1;
     }
-    if (GrabaCargaValor(direccion, &clave, flujo) || GrabaCargaValor(direccion, &claveGrafo, flujo))
-        return 1;
+    if (GrabaCargaValor(direccion, &clave, flujo) || GrabaCargaValor(direccion, &claveGrafo, flujo)) return 1;
     if (!direccion && clave != -1 && claveGrafo != -1 && banco)
-        if (GrafoRailes* grafo = mundo->GetGrafoPorClave(claveGrafo))
-            *campo = mundo->BuscaArista(grafo, clave);
+        if (GrafoRailes* grafo = mundo->GetGrafoPorClave(claveGrafo)) *campo = mundo->BuscaArista(grafo, clave);
     return 0;
 }
 
@@ -108,20 +95,15 @@ int32_t GrabaCargaPoligonoConDatosExtra(int32_t d, PoligonoConDatosExtra* r, Flu
 int32_t GrabaCargaParesEnteros(int32_t direccion, ArrayPuntos* array, FlujoGrabaCarga* flujo)
 {
     if (direccion) {
-        if (array->cuenta == 0)
-            return 1;
+        if (array->cuenta == 0) return 1;
         uint32_t cuenta = array->cuenta;
-        if (GrabaCargaValor(GRABA, &cuenta, flujo))
-            return 1;
+        if (GrabaCargaValor(GRABA, &cuenta, flujo)) return 1;
     } else {
-        if (array->cuenta != 0)
-            return 1;
+        if (array->cuenta != 0) return 1;
         uint32_t cuenta = 0;
-        if (GrabaCargaValor(CARGA, &cuenta, flujo))
-            return 1;
+        if (GrabaCargaValor(CARGA, &cuenta, flujo)) return 1;
         // The count must fit in what the payload still holds before it is allocated.
-        if (uint64_t{cuenta} * 8 > flujo->GetRestantes() || array->Redimensiona(cuenta) != 0)
-            return 1;
+        if (uint64_t{cuenta} * 8 > flujo->GetRestantes() || array->Redimensiona(cuenta) != 0) return 1;
     }
     for (uint32_t i = 0; i < array->cuenta; ++i)
         if (GrabaCargaValor(direccion, &array->puntos[i].x, flujo) ||
@@ -140,10 +122,8 @@ int32_t GrabaCargaReferenciaBicho(int32_t direccion, EnlaceLista* enlace, FlujoG
         return GrabaCargaPunteroBicho(GRABA, &bicho, flujo);
     }
     enlace->Desenlaza();
-    if (GrabaCargaPunteroBicho(CARGA, &bicho, flujo))
-        return 1;
-    if (bicho != nullptr && mundo != nullptr)
-        enlace->Enlaza(mundo->ReferenciableDeBicho(bicho));
+    if (GrabaCargaPunteroBicho(CARGA, &bicho, flujo)) return 1;
+    if (bicho != nullptr && mundo != nullptr) enlace->Enlaza(mundo->ReferenciableDeBicho(bicho));
     return 0;
 }
 
@@ -157,10 +137,8 @@ int32_t GrabaCargaReferenciaEnte(int32_t direccion, EnlaceLista* enlace, FlujoGr
         return GrabaCargaPunteroEnte(GRABA, &ente, flujo);
     }
     enlace->Desenlaza();
-    if (GrabaCargaPunteroEnte(CARGA, &ente, flujo))
-        return 1;
-    if (ente != nullptr && mundo != nullptr)
-        enlace->Enlaza(mundo->ReferenciableDeEnte(ente));
+    if (GrabaCargaPunteroEnte(CARGA, &ente, flujo)) return 1;
+    if (ente != nullptr && mundo != nullptr) enlace->Enlaza(mundo->ReferenciableDeEnte(ente));
     return 0;
 }
 
@@ -175,10 +153,8 @@ int32_t GrabaCargaPunteroEnteDeBicho(int32_t direccion, Ente** campo, FlujoGraba
         return GrabaCargaCadena(GRABA, n, sizeof n, flujo);
     }
     *campo = nullptr;
-    if (GrabaCargaCadena(CARGA, n, sizeof n, flujo))
-        return 1;
+    if (GrabaCargaCadena(CARGA, n, sizeof n, flujo)) return 1;
     if (n[0] != '\0' && mundo != nullptr)
-        if (Bicho* b = mundo->BuscaBicho(n))
-            *campo = mundo->EnteAdjuntoDeBicho(b);
+        if (Bicho* b = mundo->BuscaBicho(n)) *campo = mundo->EnteAdjuntoDeBicho(b);
     return 0;
 }

@@ -10,8 +10,7 @@ using MG = MundoGrabaCarga;
 
 void CopiaNombre(char* destino32, const char* nombre)
 {
-    if (nombre != nullptr)
-        std::memcpy(destino32, nombre, detalle_graba_carga::LongitudAcotada(nombre, kTamNombre - 1));
+    if (nombre != nullptr) std::memcpy(destino32, nombre, detalle_graba_carga::LongitudAcotada(nombre, kTamNombre - 1));
 }
 
 // A reference saved as a name (GrabaCargaNombre's rule); empty for none.
@@ -22,12 +21,10 @@ int32_t PorNombre(int32_t direccion, T** campo, FlujoGrabaCarga* flujo, const ch
     MG* mundo = GetMundoGrabaCarga();
     char n[kTamNombre] = {};
     if (direccion) {
-        if (*campo != nullptr && mundo != nullptr)
-            CopiaNombre(n, (mundo->*nombre)(*campo));
+        if (*campo != nullptr && mundo != nullptr) CopiaNombre(n, (mundo->*nombre)(*campo));
         return GrabaCargaNombre(GRABA, n, flujo);
     }
-    if (GrabaCargaNombre(CARGA, n, flujo))
-        return 1;
+    if (GrabaCargaNombre(CARGA, n, flujo)) return 1;
     *campo = n[0] != '\0' && mundo != nullptr ? (mundo->*busca)(n) : nullptr;
     return 0;
 }
@@ -37,11 +34,9 @@ int32_t PorNombre(int32_t direccion, T** campo, FlujoGrabaCarga* flujo, const ch
 int32_t MarcaYNombre(int32_t direccion, bool& presente, char* n, FlujoGrabaCarga* flujo)
 {
     uint8_t marca = presente ? 1 : 0;
-    if (GrabaCargaValor(direccion, &marca, flujo) || marca > 1)
-        return 1;
+    if (GrabaCargaValor(direccion, &marca, flujo) || marca > 1) return 1;
     presente = marca == 1;
-    if (!presente)
-        return 0;
+    if (!presente) return 0;
     return GrabaCargaCadena(direccion, n, kTamNombre, flujo);
 }
 
@@ -52,15 +47,11 @@ int32_t ConMarca(int32_t direccion, T** campo, FlujoGrabaCarga* flujo, const cha
     MG* mundo = GetMundoGrabaCarga();
     char n[kTamNombre] = {};
     bool presente = *campo != nullptr;
-    if (direccion && presente && mundo != nullptr)
-        CopiaNombre(n, (mundo->*nombre)(*campo));
-    if (MarcaYNombre(direccion, presente, n, flujo))
-        return 1;
-    if (direccion)
-        return 0;
+    if (direccion && presente && mundo != nullptr) CopiaNombre(n, (mundo->*nombre)(*campo));
+    if (MarcaYNombre(direccion, presente, n, flujo)) return 1;
+    if (direccion) return 0;
     if (!presente) {
-        if (!ceroDejaElCampo)
-            *campo = nullptr;
+        if (!ceroDejaElCampo) *campo = nullptr;
         return 0;
     }
     *campo = n[0] != '\0' && mundo != nullptr ? (mundo->*busca)(n) : nullptr;
@@ -116,14 +107,11 @@ int32_t GrabaCargaPunteroEnte(int32_t direccion, Ente** campo, FlujoGrabaCarga* 
         Bicho* b = mundo->BichoDeEnte(*campo);
         CopiaNombre(n, b != nullptr ? mundo->NombreBicho(b) : nullptr);
     }
-    if (MarcaYNombre(direccion, presente, n, flujo))
-        return 1;
-    if (direccion)
-        return 0;
+    if (MarcaYNombre(direccion, presente, n, flujo)) return 1;
+    if (direccion) return 0;
     *campo = nullptr;
     if (presente && n[0] != '\0' && mundo != nullptr)
-        if (Bicho* b = mundo->BuscaBicho(n))
-            *campo = mundo->GetEnteDeBicho(b);
+        if (Bicho* b = mundo->BuscaBicho(n)) *campo = mundo->GetEnteDeBicho(b);
     return 0;
 }
 
@@ -141,10 +129,8 @@ int32_t GrabaCargaPunteroObjetoEfecto(int32_t direccion, ObjetoEfecto** campo, F
 {
     MG* mundo = GetMundoGrabaCarga();
     int32_t clave = *campo != nullptr && mundo != nullptr ? mundo->ClaveObjetoEfecto(*campo) : -1;
-    if (Clave(direccion, clave, flujo))
-        return 1;
-    if (!direccion)
-        *campo = clave != -1 && mundo != nullptr ? mundo->BuscaObjetoEfecto(clave) : nullptr;
+    if (Clave(direccion, clave, flujo)) return 1;
+    if (!direccion) *campo = clave != -1 && mundo != nullptr ? mundo->BuscaObjetoEfecto(clave) : nullptr;
     return 0;
 }
 
@@ -152,10 +138,8 @@ int32_t GrabaCargaIndiceRuido(int32_t direccion, EventoRuido** campo, FlujoGraba
 {
     MG* mundo = GetMundoGrabaCarga();
     int32_t indice = *campo != nullptr && mundo != nullptr ? mundo->GetIndiceRuido(*campo) : -1;
-    if (Clave(direccion, indice, flujo))
-        return 1;
-    if (!direccion)
-        *campo = indice >= 0 && mundo != nullptr ? mundo->GetRuidoPorIndice(indice) : nullptr;
+    if (Clave(direccion, indice, flujo)) return 1;
+    if (!direccion) *campo = indice >= 0 && mundo != nullptr ? mundo->GetRuidoPorIndice(indice) : nullptr;
     return 0;
 }
 
@@ -163,13 +147,10 @@ int32_t GrabaCargaPunteroDescripcionFachada(int32_t direccion, DescripcionFachad
 {
     MG* mundo = GetMundoGrabaCarga();
     int32_t clave = *campo != nullptr && mundo != nullptr ? mundo->ClaveDescripcionFachada(*campo) : -1;
-    if (Clave(direccion, clave, flujo))
-        return 1;
-    if (direccion || clave == -1)
-        return 0;
+    if (Clave(direccion, clave, flujo)) return 1;
+    if (direccion || clave == -1) return 0;
     DescripcionFachada* d = mundo != nullptr ? mundo->BuscaDescripcionFachada(clave) : nullptr;
-    if (d == nullptr)
-        return 1;
+    if (d == nullptr) return 1;
     *campo = d;
     return 0;
 }
@@ -178,13 +159,10 @@ int32_t GrabaCargaPunteroPathTool(int32_t direccion, PathTool** campo, FlujoGrab
 {
     MG* mundo = GetMundoGrabaCarga();
     int32_t indice = *campo != nullptr && mundo != nullptr ? mundo->GetIndicePathTool(*campo) : -1;
-    if (Clave(direccion, indice, flujo))
-        return 1;
-    if (direccion || indice == -1)
-        return 0;
+    if (Clave(direccion, indice, flujo)) return 1;
+    if (direccion || indice == -1) return 0;
     PathTool* p = mundo != nullptr ? mundo->GetPathTool(indice) : nullptr;
-    if (p == nullptr)
-        return 1;
+    if (p == nullptr) return 1;
     *campo = p;
     return 0;
 }
@@ -193,9 +171,7 @@ int32_t GrabaCargaPunteroCableDinamico(int32_t direccion, CableDinamico** campo,
 {
     MG* mundo = GetMundoGrabaCarga();
     int32_t clave = *campo != nullptr && mundo != nullptr ? mundo->ClaveCableDinamico(*campo) : -1;
-    if (Clave(direccion, clave, flujo))
-        return 1;
-    if (!direccion && clave != -1)
-        *campo = mundo != nullptr ? mundo->BuscaCableDinamico(clave) : nullptr;
+    if (Clave(direccion, clave, flujo)) return 1;
+    if (!direccion && clave != -1) *campo = mundo != nullptr ? mundo->BuscaCableDinamico(clave) : nullptr;
     return 0;
 }

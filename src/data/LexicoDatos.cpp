@@ -9,16 +9,19 @@ const char* const MENSAJE_COMILLAS = "Encontre \\n,\\r, o el final y no encontre
 
 bool IsBlanco(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 
-bool IsFinPalabra(char c) {
+bool IsFinPalabra(char c)
+{
     return c == '\0' || IsBlanco(c) || c == '"' || c == '#' || c == '(' || c == ')' || c == '[' || c == ']';
 }
 
 }  // namespace
 
 LexicoDatos::LexicoDatos(const char* texto_, LimitesLectura& limites_)
-    : texto(texto_ != nullptr ? texto_ : ""), limites(limites_) {}
+    : texto(texto_ != nullptr ? texto_ : ""), limites(limites_)
+{}
 
-void LexicoDatos::Avanza() {
+void LexicoDatos::Avanza()
+{
     if (texto[posicion] == '\n') {
         ++linea;
         inicioLinea = posicion + 1;
@@ -26,11 +29,13 @@ void LexicoDatos::Avanza() {
     ++posicion;
 }
 
-void LexicoDatos::AvanzaHasta(size_t nueva) {
+void LexicoDatos::AvanzaHasta(size_t nueva)
+{
     while (posicion < nueva && texto[posicion] != '\0') Avanza();
 }
 
-TipoToken LexicoDatos::MiraToken() {
+TipoToken LexicoDatos::MiraToken()
+{
     if (!pendiente) {
         Escanea();
         pendiente = true;
@@ -38,13 +43,15 @@ TipoToken LexicoDatos::MiraToken() {
     return tipo;
 }
 
-TipoToken LexicoDatos::LeeToken() {
+TipoToken LexicoDatos::LeeToken()
+{
     if (!pendiente) Escanea();
     pendiente = tipo == TOKEN_ERROR;
     return tipo;
 }
 
-void LexicoDatos::SaltaBlancosYComentarios() {
+void LexicoDatos::SaltaBlancosYComentarios()
+{
     for (;;) {
         while (IsBlanco(texto[posicion])) Avanza();
         if (texto[posicion] == '#') {
@@ -69,34 +76,39 @@ void LexicoDatos::SaltaBlancosYComentarios() {
     }
 }
 
-void LexicoDatos::Escanea() {
+void LexicoDatos::Escanea()
+{
     SaltaBlancosYComentarios();
     textoToken[0] = '\0';
     switch (texto[posicion]) {
-        case '\0': tipo = TOKEN_FIN; return;
-        case '(': tipo = TOKEN_ABRE_LISTA; break;
-        case ')': tipo = TOKEN_CIERRA_LISTA; break;
-        case '[': tipo = TOKEN_ABRE_BLOQUE; break;
-        case ']': tipo = TOKEN_CIERRA_BLOQUE; break;
-        case '"': LeeCadena(); return;
-        case '.':
-            Avanza();
-            LeePalabra();
-            tipo = TOKEN_TAG;
-            return;
-        default:
-            LeePalabra();
-            if (std::strcmp(textoToken, "MACRO") == 0) tipo = TOKEN_MACRO;
-            else if (std::strcmp(textoToken, "ENDMACRO") == 0) tipo = TOKEN_FIN_MACRO;
-            else tipo = TOKEN_VALOR;
-            return;
+    case '\0': tipo = TOKEN_FIN; return;
+    case '(': tipo = TOKEN_ABRE_LISTA; break;
+    case ')': tipo = TOKEN_CIERRA_LISTA; break;
+    case '[': tipo = TOKEN_ABRE_BLOQUE; break;
+    case ']': tipo = TOKEN_CIERRA_BLOQUE; break;
+    case '"': LeeCadena(); return;
+    case '.':
+        Avanza();
+        LeePalabra();
+        tipo = TOKEN_TAG;
+        return;
+    default:
+        LeePalabra();
+        if (std::strcmp(textoToken, "MACRO") == 0)
+            tipo = TOKEN_MACRO;
+        else if (std::strcmp(textoToken, "ENDMACRO") == 0)
+            tipo = TOKEN_FIN_MACRO;
+        else
+            tipo = TOKEN_VALOR;
+        return;
     }
     textoToken[0] = texto[posicion];
     textoToken[1] = '\0';
     Avanza();
 }
 
-void LexicoDatos::LeePalabra() {
+void LexicoDatos::LeePalabra()
+{
     size_t largo = 0;
     // Characters past the 255th are consumed and dropped.
     while (!IsFinPalabra(texto[posicion])) {
@@ -106,7 +118,8 @@ void LexicoDatos::LeePalabra() {
     textoToken[largo] = '\0';
 }
 
-void LexicoDatos::LeeCadena() {
+void LexicoDatos::LeeCadena()
+{
     Avanza();  // the opening quote
     size_t largo = 0;
     for (;;) {
@@ -130,7 +143,8 @@ void LexicoDatos::LeeCadena() {
 
 // ---------------------------------------------------------------------------------------------
 
-void ErrorDatos::GuardaPosicion(const char* texto, const LexicoDatos& lexico) {
+void ErrorDatos::GuardaPosicion(const char* texto, const LexicoDatos& lexico)
+{
     std::snprintf(mensaje, sizeof mensaje, "%s\n", texto);
     linea = lexico.GetLinea();
     const size_t inicio = lexico.GetInicioLinea();
@@ -139,12 +153,14 @@ void ErrorDatos::GuardaPosicion(const char* texto, const LexicoDatos& lexico) {
     std::snprintf(textoLinea, sizeof textoLinea, "%s", lexico.GetTexto() + inicio);
 }
 
-void ErrorDatos::Pon(const char* texto, const LexicoDatos& lexico) {
+void ErrorDatos::Pon(const char* texto, const LexicoDatos& lexico)
+{
     GuardaPosicion(texto, lexico);
     error = true;
 }
 
-void ErrorDatos::PonEn(const char* texto, const ErrorDatos& posicion) {
+void ErrorDatos::PonEn(const char* texto, const ErrorDatos& posicion)
+{
     std::snprintf(mensaje, sizeof mensaje, "%s\n", texto);
     linea = posicion.linea;
     columna = posicion.columna;

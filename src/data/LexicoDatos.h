@@ -27,8 +27,8 @@ constexpr int32_t LONGITUD_TOKEN = 255;
 // What one parse may spend, shared by the parses of the macro expansions inside it: a hostile
 // file may nest without end or call a macro that calls itself.
 struct LimitesLectura {
-    static constexpr int32_t PROFUNDIDAD_MAXIMA = 200;     // values inside values
-    static constexpr int32_t NIVEL_MACRO_MAXIMO = 16;      // macro calls inside expansions
+    static constexpr int32_t PROFUNDIDAD_MAXIMA = 200;  // values inside values
+    static constexpr int32_t NIVEL_MACRO_MAXIMO = 16;  // macro calls inside expansions
     static constexpr int64_t LLAMADAS_MACRO_MAXIMAS = 100000;
     static constexpr int64_t BYTES_EXPANDIDOS_MAXIMOS = 64ll * 1024 * 1024;
 

@@ -19,24 +19,27 @@ bool IsBlanco(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; 
 bool IsFinNombreCuerpo(char c) { return c == '\0' || IsBlanco(c) || c == '*'; }
 
 // A macro's name becomes part of a file name: it must stay one plain name inside the folder.
-bool IsNombreMacroSeguro(const char* nombre) {
+bool IsNombreMacroSeguro(const char* nombre)
+{
     if (nombre == nullptr || nombre[0] == '\0' || std::strlen(nombre) > 200) return false;
     return std::strpbrk(nombre, "\\/:") == nullptr && std::strstr(nombre, "..") == nullptr;
 }
 
 // The alternative of a difficulty list: written normal, easy, hard.
-int32_t ElementoDeDificultad(int32_t dificultad) {
+int32_t ElementoDeDificultad(int32_t dificultad)
+{
     switch (dificultad) {
-        case 0: return 1;
-        case 1: return 0;
-        case 2: return 2;
-        default: return -1;
+    case 0: return 1;
+    case 1: return 0;
+    case 2: return 2;
+    default: return -1;
     }
 }
 
 }  // namespace
 
-bool IgualSinCasoAscii(const std::string& a, const std::string& b) {
+bool IgualSinCasoAscii(const std::string& a, const std::string& b)
+{
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         char x = a[i], y = b[i];
@@ -47,13 +50,15 @@ bool IgualSinCasoAscii(const std::string& a, const std::string& b) {
     return true;
 }
 
-const LlamadaMacro::Argumento* LlamadaMacro::BuscaArgumento(const std::string& buscado) const {
+const LlamadaMacro::Argumento* LlamadaMacro::BuscaArgumento(const std::string& buscado) const
+{
     for (const auto& argumento : argumentos)
         if (IgualSinCasoAscii(argumento.nombre, buscado)) return &argumento;
     return nullptr;
 }
 
-int32_t LlamadaMacro::Lee(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros) {
+int32_t LlamadaMacro::Lee(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros)
+{
     leida = false;
     argumentos.clear();
     if (lexico.LeeToken() != TOKEN_MACRO) {
@@ -78,7 +83,8 @@ int32_t LlamadaMacro::Lee(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* m
     return 0;
 }
 
-bool LlamadaMacro::LeeArgumento(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros) {
+bool LlamadaMacro::LeeArgumento(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros)
+{
     if (lexico.LeeToken() != TOKEN_VALOR) {
         error.Pon("Buscaba un nombre de parametro y no lo encontre", lexico);
         return false;
@@ -104,7 +110,8 @@ bool LlamadaMacro::LeeArgumento(LexicoDatos& lexico, ErrorDatos& error, TablaMac
                 error.Pon(MENSAJE_PARAMETRO, lexico);
                 return false;
             }
-            if (texto[fin] == abre) ++nivel;
+            if (texto[fin] == abre)
+                ++nivel;
             else if (texto[fin] == cierra && --nivel == 0) {
                 ++fin;
                 break;
@@ -137,7 +144,8 @@ bool LlamadaMacro::LeeArgumento(LexicoDatos& lexico, ErrorDatos& error, TablaMac
 
 // ---------------------------------------------------------------------------------------------
 
-int32_t Macro::Carga(const char* nombreMacro) {
+int32_t Macro::Carga(const char* nombreMacro)
+{
     cargada = false;
     if (!IsNombreMacroSeguro(nombreMacro)) return 1;
     const std::string ruta = std::string("DATA\\MACROS\\") + nombreMacro + ".MAC";
@@ -146,7 +154,8 @@ int32_t Macro::Carga(const char* nombreMacro) {
     return CargaDeTexto(nombreMacro, contenido.get());
 }
 
-int32_t Macro::CargaDeTexto(const char* nombreMacro, const char* texto) {
+int32_t Macro::CargaDeTexto(const char* nombreMacro, const char* texto)
+{
     cargada = false;
     parametros.clear();
     cuerpo.clear();
@@ -192,13 +201,15 @@ int32_t Macro::CargaDeTexto(const char* nombreMacro, const char* texto) {
     return 0;
 }
 
-const Macro::Parametro* Macro::BuscaParametro(const std::string& buscado) const {
+const Macro::Parametro* Macro::BuscaParametro(const std::string& buscado) const
+{
     for (const auto& parametro : parametros)
         if (IgualSinCasoAscii(parametro.nombre, buscado)) return &parametro;
     return nullptr;
 }
 
-int32_t Macro::Expande(const LlamadaMacro& llamada, BufferTexto& salida, size_t limite) const {
+int32_t Macro::Expande(const LlamadaMacro& llamada, BufferTexto& salida, size_t limite) const
+{
     const size_t n = cuerpo.size();
     auto leeNombre = [this, n](size_t desde, size_t& hasta) {
         hasta = desde;

@@ -21,7 +21,8 @@ enum TipoNodoBinario : uint32_t {
 
 class NodoBinario : public NodoDatos {
 public:
-    int32_t PonValor(int32_t nuevo) override {
+    int32_t PonValor(int32_t nuevo) override
+    {
         valor = static_cast<uint32_t>(nuevo);
         return 0;
     }

@@ -12,7 +12,8 @@ namespace {
 
 char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
-bool IgualesSinCaso(const char* a, const char* b) {
+bool IgualesSinCaso(const char* a, const char* b)
+{
     for (;; ++a, ++b) {
         if (Mayuscula(*a) != Mayuscula(*b)) return false;
         if (*a == '\0') return true;
@@ -20,15 +21,17 @@ bool IgualesSinCaso(const char* a, const char* b) {
 }
 
 // A noise kind's four characters, the first in the most significant byte.
-uint32_t CodigoRuido(const char* texto) {
+uint32_t CodigoRuido(const char* texto)
+{
     if (std::strlen(texto) != 4) texto = "____";
-    return uint32_t(uint8_t(texto[0])) << 24 | uint32_t(uint8_t(texto[1])) << 16 |
-           uint32_t(uint8_t(texto[2])) << 8 | uint32_t(uint8_t(texto[3]));
+    return uint32_t(uint8_t(texto[0])) << 24 | uint32_t(uint8_t(texto[1])) << 16 | uint32_t(uint8_t(texto[2])) << 8 |
+           uint32_t(uint8_t(texto[3]));
 }
 
 }  // namespace
 
-void ParGlobal::PonCeros() {
+void ParGlobal::PonCeros()
+{
     ticksColchonRedLocal = ticksColchonRedRemota = 0;
     esquivarPeatones = false;
     teatrillo = alemanesEscanean = armaVirtual = uniformeVirtual = aCubierto = false;
@@ -40,7 +43,8 @@ void ParGlobal::PonCeros() {
     scrollEnMargenes = false;
 }
 
-int ParGlobal::Inicializa() {
+int ParGlobal::Inicializa()
+{
     Libera();
     PonCeros();
     const int resultado = Lee();
@@ -48,7 +52,8 @@ int ParGlobal::Inicializa() {
     return resultado;
 }
 
-int ParGlobal::Lee() {
+int ParGlobal::Lee()
+{
     if (!g_GestorFicherosDatos) return 0;
     FicheroDatos* fichero = g_GestorFicherosDatos->Carga(kRuta, nullptr);
     if (!fichero) return 0;
@@ -57,7 +62,8 @@ int ParGlobal::Lee() {
     return 0;
 }
 
-void ParGlobal::LeeDe(const NodoDatos& raiz) {
+void ParGlobal::LeeDe(const NodoDatos& raiz)
+{
     if (const NodoDatos* b = raiz.GetHijo("RED")) {
         ticksColchonRedLocal = b->GetInt("TICKS_COLCHON_RED_LOCAL", 0);
         ticksColchonRedRemota = b->GetInt("TICKS_COLCHON_RED_REMOTA", 0);
@@ -89,7 +95,8 @@ void ParGlobal::LeeDe(const NodoDatos& raiz) {
     if (const NodoDatos* b = raiz.GetHijo("DATOS_POR_NOMBRE")) LeeDatos(*b);
 }
 
-void ParGlobal::LeeRadios(const NodoDatos& sonidos) {
+void ParGlobal::LeeRadios(const NodoDatos& sonidos)
+{
     const NodoDatos* info = sonidos.GetHijo("INFO_RADIO");
     if (!info) return;
     radios.assign(size_t(std::max(info->GetNumHijos(), 0)), RadioSonido{});
@@ -103,7 +110,8 @@ void ParGlobal::LeeRadios(const NodoDatos& sonidos) {
     }
 }
 
-void ParGlobal::LeeDatos(const NodoDatos& lista) {
+void ParGlobal::LeeDatos(const NodoDatos& lista)
+{
     if (lista.GetNumHijos() <= 0) return;
     datos.assign(size_t(lista.GetNumHijos()), Dato{});
     for (size_t i = 0; i < datos.size(); ++i) {
@@ -135,13 +143,15 @@ void ParGlobal::LeeDatos(const NodoDatos& lista) {
     }
 }
 
-void ParGlobal::Libera() {
+void ParGlobal::Libera()
+{
     radios.clear();
     datos.clear();
     cargado = false;
 }
 
-int32_t ParGlobal::BuscaDato(const char* nombre) const {
+int32_t ParGlobal::BuscaDato(const char* nombre) const
+{
     if (!nombre) return -1;
     for (size_t i = 0; i < datos.size(); ++i) {
         if (datos[i].tieneNombre && IgualesSinCaso(datos[i].nombre.c_str(), nombre)) return int32_t(i);
@@ -149,12 +159,14 @@ int32_t ParGlobal::BuscaDato(const char* nombre) const {
     return -1;
 }
 
-const ParGlobal::Dato* ParGlobal::GetDato(int32_t indice) const {
+const ParGlobal::Dato* ParGlobal::GetDato(int32_t indice) const
+{
     return indice >= 0 && indice < GetNumDatos() ? &datos[size_t(indice)] : nullptr;
 }
 
 // Numbers of the other numeric kinds are converted; a text never reads as a number.
-int32_t ParGlobal::GetDatoInt(int32_t indice, int32_t porDefecto) const {
+int32_t ParGlobal::GetDatoInt(int32_t indice, int32_t porDefecto) const
+{
     const Dato* d = GetDato(indice);
     if (!d) return porDefecto;
     switch (d->tipo) {
@@ -165,7 +177,8 @@ int32_t ParGlobal::GetDatoInt(int32_t indice, int32_t porDefecto) const {
     }
 }
 
-float ParGlobal::GetDatoFloat(int32_t indice, float porDefecto) const {
+float ParGlobal::GetDatoFloat(int32_t indice, float porDefecto) const
+{
     const Dato* d = GetDato(indice);
     if (!d) return porDefecto;
     switch (d->tipo) {
@@ -176,7 +189,8 @@ float ParGlobal::GetDatoFloat(int32_t indice, float porDefecto) const {
     }
 }
 
-bool ParGlobal::GetDatoBool(int32_t indice, bool porDefecto) const {
+bool ParGlobal::GetDatoBool(int32_t indice, bool porDefecto) const
+{
     const Dato* d = GetDato(indice);
     if (!d) return porDefecto;
     switch (d->tipo) {
@@ -187,7 +201,8 @@ bool ParGlobal::GetDatoBool(int32_t indice, bool porDefecto) const {
     }
 }
 
-const char* ParGlobal::GetDatoStr(int32_t indice, const char* porDefecto) const {
+const char* ParGlobal::GetDatoStr(int32_t indice, const char* porDefecto) const
+{
     const Dato* d = GetDato(indice);
     return d && d->tipo == DATO_STR ? d->texto.c_str() : porDefecto;
 }

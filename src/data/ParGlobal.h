@@ -29,9 +29,9 @@ public:
         bool tieneNombre = false;  // a malformed entry has no name and is never found
         std::string nombre;
         TipoDato tipo = DATO_NINGUNO;
-        int32_t entero = 0;   // DATO_INT, and 0/1 for DATO_BOOL
-        float real = 0.0f;    // DATO_FLOAT
-        std::string texto;    // DATO_STR
+        int32_t entero = 0;  // DATO_INT, and 0/1 for DATO_BOOL
+        float real = 0.0f;  // DATO_FLOAT
+        std::string texto;  // DATO_STR
     };
 
     ParGlobal() = default;
@@ -66,17 +66,17 @@ public:
     const RadioSonido& GetRadio(int32_t i) const { return radios[size_t(i)]; }
 
     // The fixed values, read directly by their users.
-    int32_t ticksColchonRedLocal = 0;       // "RED"
+    int32_t ticksColchonRedLocal = 0;  // "RED"
     int32_t ticksColchonRedRemota = 0;
-    bool esquivarPeatones = false;          // "MOTOR_PEATON"
-    bool teatrillo = false;                 // "COMPOR"
+    bool esquivarPeatones = false;  // "MOTOR_PEATON"
+    bool teatrillo = false;  // "COMPOR"
     bool alemanesEscanean = false;
     bool armaVirtual = false;
     bool uniformeVirtual = false;
     bool aCubierto = false;
-    int32_t timerLanzarRollingDemo = 0;     // "GESTOR_APLICACION"
-    int32_t interfazConsolas = 0;           // 0 or 1
-    int32_t pistolaTicksRecargando = 0;     // "TICKS_ARMAMENTO"
+    int32_t timerLanzarRollingDemo = 0;  // "GESTOR_APLICACION"
+    int32_t interfazConsolas = 0;  // 0 or 1
+    int32_t pistolaTicksRecargando = 0;  // "TICKS_ARMAMENTO"
     int32_t rifleTicksRecargando = 0;
     int32_t pistolaTicksApuntarCorto = 0;
     int32_t pistolaTicksApuntarMedio = 0;
@@ -84,7 +84,7 @@ public:
     int32_t rifleTicksApuntarCorto = 0;
     int32_t rifleTicksApuntarMedio = 0;
     int32_t rifleTicksApuntarLargo = 0;
-    bool scrollEnMargenes = false;          // "VISORES"
+    bool scrollEnMargenes = false;  // "VISORES"
 
 private:
     void PonCeros();
@@ -92,7 +92,7 @@ private:
     void LeeDatos(const NodoDatos& lista);
 
     std::vector<RadioSonido> radios;  // "SONIDOS_LOGICOS" / "INFO_RADIO"
-    std::vector<Dato> datos;          // "DATOS_POR_NOMBRE"
+    std::vector<Dato> datos;  // "DATOS_POR_NOMBRE"
     bool cargado = false;
 };
 

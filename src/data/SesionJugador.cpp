@@ -15,8 +15,7 @@ constexpr const char* kCarpetaSalida = "OUTPUT\\";
 // Copies a text cut to the buffer's length, always NUL-terminated.
 void CopiaCortada(char* destino, uint32_t longitud, const char* origen)
 {
-    if (destino == nullptr || longitud == 0)
-        return;
+    if (destino == nullptr || longitud == 0) return;
     uint32_t n = 0;
     if (origen != nullptr)
         while (n + 1 < longitud && origen[n] != '\0') {
@@ -39,8 +38,7 @@ int32_t SesionJugador::Inicializa()
 
 void SesionJugador::Libera()
 {
-    if (!inicializado)
-        return;
+    if (!inicializado) return;
     ficheroMision.reset();
     carpetaMision.reset();
     inicializado = false;
@@ -61,34 +59,28 @@ void SesionJugador::IniciaMision(bool soloBriefing)
 {
     if (!soloBriefing && perfilActivo != -1 && campana)
         campana->MarcaMision(perfilActivo, GetCarpetaMision(), GetFicheroMision());
-    if (aplicacion)
-        aplicacion->PideIniciarMision(GetCarpetaMision(), GetFicheroMision(), soloBriefing);
+    if (aplicacion) aplicacion->PideIniciarMision(GetCarpetaMision(), GetFicheroMision(), soloBriefing);
 }
 
 void SesionJugador::GrabaProgreso()
 {
-    if (perfilActivo != -1 && campana)
-        campana->MarcaMision(perfilActivo, GetCarpetaMision(), GetFicheroMision());
-    if (aplicacion)
-        aplicacion->PideComandoDosTextos(GetCarpetaMision(), GetFicheroMision());
+    if (perfilActivo != -1 && campana) campana->MarcaMision(perfilActivo, GetCarpetaMision(), GetFicheroMision());
+    if (aplicacion) aplicacion->PideComandoDosTextos(GetCarpetaMision(), GetFicheroMision());
 }
 
 void SesionJugador::IniciaMisionCon(const char* texto, int32_t valor1, int32_t valor2)
 {
     if (campana) {
-        if (perfilActivo != -1)
-            campana->MarcaMision(perfilActivo, GetCarpetaMision(), GetFicheroMision());
+        if (perfilActivo != -1) campana->MarcaMision(perfilActivo, GetCarpetaMision(), GetFicheroMision());
         campana->SetDificultadActual(1);
     }
-    if (aplicacion)
-        aplicacion->PideComandoTresTextos(GetCarpetaMision(), GetFicheroMision(), texto, valor1, valor2);
+    if (aplicacion) aplicacion->PideComandoTresTextos(GetCarpetaMision(), GetFicheroMision(), texto, valor1, valor2);
 }
 
 void SesionJugador::IniciaRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal,
                                   uint8_t cursorVisible, uint8_t traza, uint8_t lecturaDirecta, uint8_t reproduccion)
 {
-    if (campana)
-        campana->SetDificultadActual(1);
+    if (campana) campana->SetDificultadActual(1);
     if (aplicacion)
         aplicacion->PideRolling(fichero, carpetaCapturas, modoTerminal, cursorVisible, traza, lecturaDirecta,
                                 reproduccion);
@@ -96,8 +88,7 @@ void SesionJugador::IniciaRolling(const char* fichero, const char* carpetaCaptur
 
 bool SesionJugador::GetMisionSiguiente(char* carpeta, uint32_t longCarpeta, char* fichero, uint32_t longFichero)
 {
-    if (!campana || !campana->HayListaMisiones())
-        return false;
+    if (!campana || !campana->HayListaMisiones()) return false;
     const char* nombreActual = GetFicheroMision();
     const char* carpetaActual = GetCarpetaMision();
     int32_t i = campana->BuscaMision(nombreActual ? nombreActual : "", carpetaActual ? carpetaActual : "");
@@ -107,8 +98,7 @@ bool SesionJugador::GetMisionSiguiente(char* carpeta, uint32_t longCarpeta, char
     const int32_t j = campana->GetIndiceSiguiente(i);
     if (!(j != -1 && campana->IsMisionActualCompletada() && campana->GetMision(j, f, c))) {
         i = campana->GetIndiceSiguientePrincipal(i);
-        if (i == -1 || !campana->GetMision(i, f, c))
-            return false;
+        if (i == -1 || !campana->GetMision(i, f, c)) return false;
     }
     CopiaCortada(carpeta, longCarpeta, c);
     CopiaCortada(fichero, longFichero, f);
@@ -124,22 +114,18 @@ bool SesionJugador::HayMisionSiguiente()
 bool SesionJugador::IniciaMisionSiguiente()
 {
     char carpeta[kTamNombreFichero], fichero[kTamNombreFichero];
-    if (!GetMisionSiguiente(carpeta, sizeof carpeta, fichero, sizeof fichero))
-        return false;
+    if (!GetMisionSiguiente(carpeta, sizeof carpeta, fichero, sizeof fichero)) return false;
     SetMision(carpeta, fichero);
-    if (aplicacion)
-        aplicacion->PideIniciarMision(carpeta, fichero, false);
+    if (aplicacion) aplicacion->PideIniciarMision(carpeta, fichero, false);
     return true;
 }
 
 void SesionJugador::GrabaEstadisticas(const int32_t valores[9])
 {
-    if (perfilActivo == -1 || !campana)
-        return;
+    if (perfilActivo == -1 || !campana) return;
     char carpeta[kTamNombreFichero], fichero[kTamNombreFichero];
     const bool siguiente = GetMisionSiguiente(carpeta, sizeof carpeta, fichero, sizeof fichero);
-    if (!siguiente)
-        carpeta[0] = '\0';
+    if (!siguiente) carpeta[0] = '\0';
     campana->GrabaResultados(perfilActivo, GetCarpetaMision(), GetFicheroMision(), valores, carpeta,
                              siguiente ? fichero : nullptr);
 }
@@ -153,8 +139,7 @@ int32_t SesionJugador::GrabaDatosMision(int32_t slot, const char* descripcion, c
 
 void SesionJugador::GetNombreCargaRapida(char* buffer, uint32_t longitud) const
 {
-    if (buffer && longitud)
-        std::snprintf(buffer, longitud, "%sQS%04d.SAV", kCarpetaSalida, perfilActivo);
+    if (buffer && longitud) std::snprintf(buffer, longitud, "%sQS%04d.SAV", kCarpetaSalida, perfilActivo);
 }
 
 void SesionJugador::GetNombreCargaRapidaSinPerfil(char* buffer, uint32_t longitud) const
@@ -165,14 +150,12 @@ void SesionJugador::GetNombreCargaRapidaSinPerfil(char* buffer, uint32_t longitu
 
 void SesionJugador::GetNombreCargaRapidaRed(char* buffer, uint32_t longitud) const
 {
-    if (buffer && longitud)
-        std::snprintf(buffer, longitud, "%sQSR%04d.SAV", kCarpetaSalida, perfilActivo);
+    if (buffer && longitud) std::snprintf(buffer, longitud, "%sQSR%04d.SAV", kCarpetaSalida, perfilActivo);
 }
 
 void SesionJugador::GetNombrePartidaSlot(int32_t slot, char* buffer, uint32_t longitud) const
 {
-    if (buffer && longitud)
-        std::snprintf(buffer, longitud, "%sP%04d%03d.SAV", kCarpetaSalida, perfilActivo, slot);
+    if (buffer && longitud) std::snprintf(buffer, longitud, "%sP%04d%03d.SAV", kCarpetaSalida, perfilActivo, slot);
 }
 
 void SesionJugador::NombreRapida(char* buffer, uint32_t longitud) const
@@ -221,10 +204,8 @@ bool SesionJugador::ExistePartidaSlot(int32_t slot) const
 
 bool SesionJugador::PideCargaSiExiste(const char* nombre)
 {
-    if (!Existe(nombre))
-        return false;
-    if (aplicacion)
-        aplicacion->PideCargarPartida(nombre);
+    if (!Existe(nombre)) return false;
+    if (aplicacion) aplicacion->PideCargarPartida(nombre);
     return aplicacion != nullptr;
 }
 
@@ -253,20 +234,17 @@ void SesionJugador::GrabaRapida()
 {
     char n[kTamNombreFichero];
     NombreRapida(n, sizeof n);
-    if (aplicacion)
-        aplicacion->PideGrabarPartida(n);
+    if (aplicacion) aplicacion->PideGrabarPartida(n);
 }
 
 void SesionJugador::GrabaPartidaSlot(int32_t slot)
 {
     char n[kTamNombreFichero];
     GetNombrePartidaSlot(slot, n, sizeof n);
-    if (aplicacion)
-        aplicacion->PideGrabarPartida(n);
+    if (aplicacion) aplicacion->PideGrabarPartida(n);
 }
 
 void SesionJugador::PideCargaRed()
 {
-    if (aplicacion)
-        aplicacion->PideCargaRed();
+    if (aplicacion) aplicacion->PideCargaRed();
 }

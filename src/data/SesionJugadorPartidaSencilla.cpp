@@ -21,24 +21,20 @@ void CopiaTexto(char* destino, const char* origen)
 {
     std::memset(destino, 0, PartidaSencilla::kTamTexto);
     if (origen != nullptr)
-        for (uint32_t i = 0; i + 1 < PartidaSencilla::kTamTexto && origen[i] != '\0'; ++i)
-            destino[i] = origen[i];
+        for (uint32_t i = 0; i + 1 < PartidaSencilla::kTamTexto && origen[i] != '\0'; ++i) destino[i] = origen[i];
 }
 
 // Reads the whole content, so that a damaged file is refused before anything is loaded.
 bool LeeContenido(Fichero* fichero, std::vector<uint8_t>& contenido)
 {
     DescompresorFlujo lector;
-    if (lector.Abre(fichero) != 0)
-        return false;
+    if (lector.Abre(fichero) != 0) return false;
     uint8_t trozo[32768];
     for (;;) {
         const uint32_t n = lector.Lee(trozo, sizeof trozo);
         contenido.insert(contenido.end(), trozo, trozo + n);
-        if (contenido.size() > kMaxContenido)
-            return false;
-        if (n < sizeof trozo)
-            break;
+        if (contenido.size() > kMaxContenido) return false;
+        if (n < sizeof trozo) break;
     }
     return lector.IsFin();
 }
@@ -49,8 +45,7 @@ public:
     explicit Lector(const std::vector<uint8_t>& d) : datos(d) {}
     const uint8_t* Toma(size_t n)
     {
-        if (datos.size() - pos < n)
-            return nullptr;
+        if (datos.size() - pos < n) return nullptr;
         const uint8_t* p = datos.data() + pos;
         pos += n;
         return p;
@@ -82,17 +77,14 @@ int32_t SesionJugador::EscribeSencilla(CompresorFlujo& c, PartidaSencilla& parti
     const uint32_t camara = std::min<uint32_t>(mision->GetVistaCamara(buffer), 255);
     const auto n = static_cast<uint8_t>(camara);
     c.Escribe(&n, 1);
-    if (n > 0)
-        c.Escribe(buffer, n);
+    if (n > 0) c.Escribe(buffer, n);
 
     for (int32_t i = 0; i < mision->GetNumBichos(); ++i) {
         Bicho* b = mision->GetBicho(i);
-        if (b == nullptr)
-            continue;
+        if (b == nullptr) continue;
         std::memset(buffer, 0, sizeof buffer);
         const uint32_t m = std::min<uint32_t>(mision->GetPosicionCompleta(b, buffer), 255);
-        if (m == 0)
-            continue;
+        if (m == 0) continue;
         char nombre[kTamNombreBicho] = {};
         mision->GetNombreBicho(b, nombre);
         const auto m8 = static_cast<uint8_t>(m);
@@ -108,46 +100,36 @@ int32_t SesionJugador::EscribeSencilla(CompresorFlujo& c, PartidaSencilla& parti
 int32_t SesionJugador::GrabaPartidaSencilla(const char* nombre)
 {
     SistemaFicheros* s = GetSistema();
-    if (s == nullptr || mision == nullptr || !mision->HayMision())
-        return 1;
-    if (aplicacion)
-        aplicacion->SetCursorVisible(false);
-    if (campana)
-        campana->EmpiezaPantallaCarga(2);
+    if (s == nullptr || mision == nullptr || !mision->HayMision()) return 1;
+    if (aplicacion) aplicacion->SetCursorVisible(false);
+    if (campana) campana->EmpiezaPantallaCarga(2);
     PartidaSencilla partida;
     partida.enUso = true;
     const int32_t r = GrabaFicheroSeguro(*s, nombre, [&](Fichero* f) {
         CompresorFlujo compresor;
-        if (compresor.Abre(f) != 0)
-            return 1;
+        if (compresor.Abre(f) != 0) return 1;
         return EscribeSencilla(compresor, partida);
     });
-    if (campana)
-        campana->TerminaPantallaCarga();
-    if (aplicacion)
-        aplicacion->SetCursorVisible(true);
+    if (campana) campana->TerminaPantallaCarga();
+    if (aplicacion) aplicacion->SetCursorVisible(true);
     return r;
 }
 
 int32_t SesionJugador::CargaPartidaSencilla(PartidaSencilla& partida, const char* nombre)
 {
     SistemaFicheros* s = GetSistema();
-    if (s == nullptr || mision == nullptr)
-        return 1;
+    if (s == nullptr || mision == nullptr) return 1;
     Fichero* fichero = s->Abre(nombre, MODO_LECTURA);
-    if (fichero == nullptr)
-        return 1;
+    if (fichero == nullptr) return 1;
     std::vector<uint8_t> contenido;
     const bool leido = LeeContenido(fichero, contenido);
     s->CierraFichero(fichero);
-    if (!leido)
-        return 1;
+    if (!leido) return 1;
 
     // Every part is checked before the mission is touched.
     Lector l(contenido);
     const uint8_t* cabecera = l.Toma(1 + 2 * PartidaSencilla::kTamTexto);
-    if (cabecera == nullptr)
-        return 1;
+    if (cabecera == nullptr) return 1;
     std::memcpy(partida.fichero, cabecera + 1, PartidaSencilla::kTamTexto);
     std::memcpy(partida.carpeta, cabecera + 1 + PartidaSencilla::kTamTexto, PartidaSencilla::kTamTexto);
     if (!std::memchr(partida.fichero, 0, PartidaSencilla::kTamTexto) ||
@@ -155,19 +137,15 @@ int32_t SesionJugador::CargaPartidaSencilla(PartidaSencilla& partida, const char
         return 1;
     const uint8_t* n = l.Toma(1);
     const uint8_t* camara = n ? l.Toma(*n) : nullptr;
-    if (n == nullptr || camara == nullptr)
-        return 1;
+    if (n == nullptr || camara == nullptr) return 1;
     std::vector<Trozo> trozos;
     for (;;) {
         const uint8_t* m = l.Toma(1);
-        if (m == nullptr)
-            return 1;
-        if (*m == 0)
-            break;
+        if (m == nullptr) return 1;
+        if (*m == 0) break;
         const uint8_t* nombreBicho = l.Toma(kTamNombreBicho);
         const uint8_t* registro = nombreBicho ? l.Toma(*m) : nullptr;
-        if (registro == nullptr)
-            return 1;
+        if (registro == nullptr) return 1;
         Trozo t{};
         std::memcpy(t.nombre, nombreBicho, kTamNombreBicho);
         t.nombre[kTamNombreBicho - 1] = '\0';
@@ -177,12 +155,9 @@ int32_t SesionJugador::CargaPartidaSencilla(PartidaSencilla& partida, const char
     }
 
     const int32_t r = mision->CargaMision(partida.carpeta, partida.fichero);
-    if (r != 0)
-        return r;
-    if (*n > 0)
-        mision->SetVistaCamara(camara, *n);
+    if (r != 0) return r;
+    if (*n > 0) mision->SetVistaCamara(camara, *n);
     for (const Trozo& t : trozos)
-        if (Bicho* b = mision->BuscaBicho(t.nombre))
-            mision->SetPosicionCompleta(b, t.registro, t.tamano);
+        if (Bicho* b = mision->BuscaBicho(t.nombre)) mision->SetPosicionCompleta(b, t.registro, t.tamano);
     return 0;
 }

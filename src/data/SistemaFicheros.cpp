@@ -17,7 +17,8 @@ FuncionAvisoFichero g_funcionAviso = nullptr;
 
 // Shows a name or path on the status line, when the program gave a place to show it.
 void AvisaFichero(const char* formato, ...) __attribute__((format(printf, 1, 2)));
-void AvisaFichero(const char* formato, ...) {
+void AvisaFichero(const char* formato, ...)
+{
     if (g_funcionAviso == nullptr) return;
     char texto[5000];
     va_list argumentos;
@@ -27,7 +28,8 @@ void AvisaFichero(const char* formato, ...) {
     g_funcionAviso(texto);
 }
 
-std::string Mayusculas(const char* nombre) {
+std::string Mayusculas(const char* nombre)
+{
     std::string copia = nombre;
     for (char& c : copia)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -42,7 +44,8 @@ SistemaFicheros::SistemaFicheros() = default;
 
 SistemaFicheros::~SistemaFicheros() { Libera(); }
 
-int32_t SistemaFicheros::Inicializa(const char* carpetaBase_) {
+int32_t SistemaFicheros::Inicializa(const char* carpetaBase_)
+{
     if (inicializado) Libera();
     carpetaBase = carpetaBase_ != nullptr ? carpetaBase_ : "";
     if (carpetaBase.size() > static_cast<size_t>(LONGITUD_RUTA)) carpetaBase.resize(LONGITUD_RUTA);
@@ -52,12 +55,14 @@ int32_t SistemaFicheros::Inicializa(const char* carpetaBase_) {
     return 0;
 }
 
-void SistemaFicheros::Libera() {
+void SistemaFicheros::Libera()
+{
     packs.clear();
     inicializado = false;
 }
 
-int32_t SistemaFicheros::Monta(const char* rutaPack, bool removible) {
+int32_t SistemaFicheros::Monta(const char* rutaPack, bool removible)
+{
     auto pack = std::make_unique<FicheroPCK>(*this);
     if (rutaPack == nullptr || pack->Abre(rutaPack, removible) != 0) return 1;
     packs.push_back(std::move(pack));
@@ -66,7 +71,8 @@ int32_t SistemaFicheros::Monta(const char* rutaPack, bool removible) {
 
 std::string SistemaFicheros::RutaEnBase(const char* nombre) const { return carpetaBase + nombre; }
 
-Fichero* SistemaFicheros::Abre(const char* nombre, int32_t modo) {
+Fichero* SistemaFicheros::Abre(const char* nombre, int32_t modo)
+{
     if (nombre == nullptr) return nullptr;
     AvisaFichero("%s", nombre);
     if (std::strlen(nombre) > static_cast<size_t>(LONGITUD_RUTA)) return nullptr;
@@ -86,19 +92,22 @@ Fichero* SistemaFicheros::Abre(const char* nombre, int32_t modo) {
     return nullptr;
 }
 
-Fichero* SistemaFicheros::AbreDirecto(const char* ruta, int32_t modo) {
+Fichero* SistemaFicheros::AbreDirecto(const char* ruta, int32_t modo)
+{
     auto disco = std::make_unique<FicheroDisco>(this);
     if (disco->Abre(ruta, modo) != 0) return nullptr;
     return disco.release();
 }
 
-void SistemaFicheros::CierraFichero(Fichero* fichero) {
+void SistemaFicheros::CierraFichero(Fichero* fichero)
+{
     if (fichero == nullptr) return;
     fichero->Cierra();
     delete fichero;
 }
 
-int32_t SistemaFicheros::GetTamano(const char* nombre) {
+int32_t SistemaFicheros::GetTamano(const char* nombre)
+{
     Fichero* fichero = Abre(nombre, MODO_LECTURA);
     if (fichero == nullptr) return -1;
     const int32_t tamano = fichero->Tamano();
@@ -106,7 +115,8 @@ int32_t SistemaFicheros::GetTamano(const char* nombre) {
     return tamano;
 }
 
-int32_t SistemaFicheros::GetTamanoFicheroDisco(const char* ruta) {
+int32_t SistemaFicheros::GetTamanoFicheroDisco(const char* ruta)
+{
     Fichero* fichero = AbreDirecto(ruta, MODO_LECTURA);
     if (fichero == nullptr) return -1;
     const int32_t tamano = fichero->Tamano();
@@ -114,7 +124,8 @@ int32_t SistemaFicheros::GetTamanoFicheroDisco(const char* ruta) {
     return tamano;
 }
 
-void SistemaFicheros::GetRutaCompleta(const char* nombre, char* buffer, int32_t longitud) const {
+void SistemaFicheros::GetRutaCompleta(const char* nombre, char* buffer, int32_t longitud) const
+{
     if (buffer == nullptr || longitud <= 0) return;
     const std::string ruta = RutaEnBase(nombre != nullptr ? nombre : "");
     const size_t copiar = std::min(ruta.size(), static_cast<size_t>(longitud - 1));
@@ -122,17 +133,20 @@ void SistemaFicheros::GetRutaCompleta(const char* nombre, char* buffer, int32_t 
     buffer[copiar] = '\0';
 }
 
-uint32_t SistemaFicheros::GetAtributos(const char* nombre) const {
+uint32_t SistemaFicheros::GetAtributos(const char* nombre) const
+{
     std::string ruta = RutaEnBase(nombre != nullptr ? nombre : "");
     if (ruta.size() > static_cast<size_t>(LONGITUD_RUTA)) ruta.resize(LONGITUD_RUTA);
     return plataforma::Atributos(ruta);
 }
 
-bool SistemaFicheros::QuitaSoloLectura(const char* nombre) const {
+bool SistemaFicheros::QuitaSoloLectura(const char* nombre) const
+{
     return plataforma::QuitaSoloLectura(RutaEnBase(nombre != nullptr ? nombre : ""));
 }
 
-bool SistemaFicheros::IsPackRemoviblePresente() {
+bool SistemaFicheros::IsPackRemoviblePresente()
+{
     if (carpetas == nullptr || !carpetas->IsInicializada()) return false;
     for (const char* carpeta : {carpetas->GetCarpetaInstalacion(), carpetas->GetCarpetaDisco()}) {
         const std::string ruta = std::string(carpeta != nullptr ? carpeta : "") + NOMBRE_SEGUNDO_PACK;
@@ -148,7 +162,8 @@ bool SistemaFicheros::IsPackRemoviblePresente() {
 
 bool SistemaFicheros::IsSegundoPackPresente() { return IsPackRemoviblePresente(); }
 
-void SistemaFicheros::AcumulaChecksum(const void* bytes, int32_t cuenta) {
+void SistemaFicheros::AcumulaChecksum(const void* bytes, int32_t cuenta)
+{
     if (bytes == nullptr || cuenta <= 0) return;
     ChecksumXOR(bytes, static_cast<size_t>(cuenta), checksumPrimero, checksumSegundo, true);
 }

@@ -1,11 +1,13 @@
 #include "data/TablaMacros.h"
 
-void TablaMacros::Inicializa() {
+void TablaMacros::Inicializa()
+{
     macros.clear();
     inicializada = true;
 }
 
-Macro* TablaMacros::Busca(const char* nombreMacro) {
+Macro* TablaMacros::Busca(const char* nombreMacro)
+{
     if (nombreMacro == nullptr) return nullptr;
     for (const auto& macro : macros)
         if (IgualSinCasoAscii(macro->GetNombre(), nombreMacro)) return macro.get();

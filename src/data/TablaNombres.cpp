@@ -6,8 +6,7 @@ template <typename T>
 int32_t TablaNombres<T>::Inicializa(int32_t capacidad)
 {
     Libera();
-    if (capacidad < 0 || capacidad > kCapacidadMaxima)
-        return 1;
+    if (capacidad < 0 || capacidad > kCapacidadMaxima) return 1;
     entradas.assign(static_cast<size_t>(capacidad), Entrada{});
     cuenta = 0;
     construida = true;
@@ -17,34 +16,29 @@ int32_t TablaNombres<T>::Inicializa(int32_t capacidad)
 template <typename T>
 bool TablaNombres<T>::Registra(T* objeto, const char* nombre)
 {
-    if (!HayHueco())
-        return false;
+    if (!HayHueco()) return false;
     Entrada& e = entradas[static_cast<size_t>(cuenta++)];
     e.objeto = objeto;
     std::memset(e.nombre, 0, kTamNombre);
     if (nombre != nullptr)
-        for (int i = 0; i < kTamNombre - 1 && nombre[i] != '\0'; ++i)
-            e.nombre[i] = nombre[i];
+        for (int i = 0; i < kTamNombre - 1 && nombre[i] != '\0'; ++i) e.nombre[i] = nombre[i];
     return true;
 }
 
 template <typename T>
 T* TablaNombres<T>::Busca(const char* nombre) const
 {
-    if (nombre == nullptr)
-        return nullptr;
+    if (nombre == nullptr) return nullptr;
     T* hallado = nullptr;
     for (const Entrada& e : entradas)
-        if (std::strncmp(e.nombre, nombre, kTamNombre) == 0)
-            hallado = e.objeto;
+        if (std::strncmp(e.nombre, nombre, kTamNombre) == 0) hallado = e.objeto;
     return hallado;
 }
 
 template <typename T>
 const typename TablaNombres<T>::Entrada* TablaNombres<T>::GetEntrada(int32_t indice) const
 {
-    if (indice < 0 || indice >= GetCapacidad())
-        return nullptr;
+    if (indice < 0 || indice >= GetCapacidad()) return nullptr;
     return &entradas[static_cast<size_t>(indice)];
 }
 
@@ -62,21 +56,17 @@ template class TablaNombres<Ente>;
 Bicho* TablaNombresBichos::Anade(const char* nombre)
 {
     MundoGrabaCarga* mundo = GetMundoGrabaCarga();
-    if (!HayHueco() || mundo == nullptr)
-        return nullptr;
+    if (!HayHueco() || mundo == nullptr) return nullptr;
     Bicho* b = mundo->CreaBicho();
-    if (b == nullptr || !Registra(b, nombre))
-        return nullptr;
+    if (b == nullptr || !Registra(b, nombre)) return nullptr;
     return b;
 }
 
 Ente* TablaNombresEntes::Anade(const char* nombre, const char* clase)
 {
     MundoGrabaCarga* mundo = GetMundoGrabaCarga();
-    if (!HayHueco() || mundo == nullptr || clase == nullptr)
-        return nullptr;
+    if (!HayHueco() || mundo == nullptr || clase == nullptr) return nullptr;
     Ente* e = mundo->CreaEntePorNombre(clase);
-    if (e == nullptr || !Registra(e, nombre))
-        return nullptr;
+    if (e == nullptr || !Registra(e, nombre)) return nullptr;
     return e;
 }

@@ -12,7 +12,8 @@ namespace {
 // The answer for a missing text, shared by every caller.
 const char g_TextoAusente[300] = " ";
 
-std::unique_ptr<char[]> CopiaTexto(const char* texto, size_t largo) {
+std::unique_ptr<char[]> CopiaTexto(const char* texto, size_t largo)
+{
     auto copia = std::make_unique<char[]>(largo + 1);
     if (largo > 0) std::memcpy(copia.get(), texto, largo);
     copia[largo] = '\0';
@@ -21,7 +22,8 @@ std::unique_ptr<char[]> CopiaTexto(const char* texto, size_t largo) {
 
 }  // namespace
 
-uint32_t TablaTextos::Identificador(const char* nombre4) {
+uint32_t TablaTextos::Identificador(const char* nombre4)
+{
     if (nombre4 == nullptr || nombre4[0] == '\0') return 0;
     uint32_t identificador = 0;
     bool fin = false;
@@ -32,7 +34,8 @@ uint32_t TablaTextos::Identificador(const char* nombre4) {
     return identificador;
 }
 
-int32_t TablaTextos::Carga(const char* ruta) {
+int32_t TablaTextos::Carga(const char* ruta)
+{
     Libera();
     size_t tamano = 0;
     std::unique_ptr<char[]> contenido = LeeFicheroEntero(ruta, &tamano);
@@ -43,7 +46,8 @@ int32_t TablaTextos::Carga(const char* ruta) {
     return CargaDeMemoria(contenido.get(), tamano);
 }
 
-int32_t TablaTextos::CargaDeMemoria(const char* bytes, size_t tamano) {
+int32_t TablaTextos::CargaDeMemoria(const char* bytes, size_t tamano)
+{
     Libera();
     const char* p = bytes;
     const char* fin = bytes != nullptr ? bytes + tamano : bytes;
@@ -74,12 +78,14 @@ int32_t TablaTextos::CargaDeMemoria(const char* bytes, size_t tamano) {
     return 0;
 }
 
-void TablaTextos::Libera() {
+void TablaTextos::Libera()
+{
     entradas.clear();
     cargada = false;
 }
 
-const char* TablaTextos::GetTexto(uint32_t identificador, int32_t* falta) const {
+const char* TablaTextos::GetTexto(uint32_t identificador, int32_t* falta) const
+{
     if (cargada) {
         for (const auto& entrada : entradas) {
             if (entrada.identificador != identificador) continue;
@@ -92,10 +98,12 @@ const char* TablaTextos::GetTexto(uint32_t identificador, int32_t* falta) const 
     return g_TextoAusente;
 }
 
-const char* TablaTextos::GetTextoNombre(const char* nombre4, int32_t* falta) const {
+const char* TablaTextos::GetTextoNombre(const char* nombre4, int32_t* falta) const
+{
     return GetTexto(Identificador(nombre4), falta);
 }
 
-void TablaTextos::Anade(uint32_t identificador, const char* texto) {
+void TablaTextos::Anade(uint32_t identificador, const char* texto)
+{
     entradas.push_back({identificador, texto != nullptr ? CopiaTexto(texto, std::strlen(texto)) : nullptr});
 }

@@ -18,7 +18,8 @@ namespace {
 // A settings file is a few lines; anything much larger is not one.
 constexpr std::streamsize kTamanoMaximo = 64 * 1024;
 
-std::string Recorta(const std::string& t) {
+std::string Recorta(const std::string& t)
+{
     const auto esBlanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     size_t i = 0, f = t.size();
     while (i < f && esBlanco(t[i])) ++i;
@@ -26,7 +27,8 @@ std::string Recorta(const std::string& t) {
     return t.substr(i, f - i);
 }
 
-void Pon(std::vector<Ajuste>& ajustes, const std::string& nombre, const std::string& valor) {
+void Pon(std::vector<Ajuste>& ajustes, const std::string& nombre, const std::string& valor)
+{
     for (auto& a : ajustes) {
         if (MismoNombreFichero(a.nombre, nombre)) {
             a.valor = valor;
@@ -36,7 +38,8 @@ void Pon(std::vector<Ajuste>& ajustes, const std::string& nombre, const std::str
     ajustes.push_back({nombre, valor});
 }
 
-bool Tiene(const std::vector<Ajuste>& ajustes, const std::string& nombre) {
+bool Tiene(const std::vector<Ajuste>& ajustes, const std::string& nombre)
+{
     for (const auto& a : ajustes)
         if (MismoNombreFichero(a.nombre, nombre) && !a.valor.empty()) return true;
     return false;
@@ -45,14 +48,16 @@ bool Tiene(const std::vector<Ajuste>& ajustes, const std::string& nombre) {
 std::mutex g_cerrojo;
 std::vector<Ajuste> g_sobrescritos;
 
-std::string Entorno(const char* nombre) {
+std::string Entorno(const char* nombre)
+{
     const char* v = std::getenv(nombre);
     return v != nullptr ? std::string(v) : std::string();
 }
 
 }  // namespace
 
-std::string RutaAjustes() {
+std::string RutaAjustes()
+{
     std::string ruta = Entorno("BRDL_CONFIG");
     if (!ruta.empty()) return ruta;
     std::string base = Entorno("XDG_CONFIG_HOME");
@@ -64,7 +69,8 @@ std::string RutaAjustes() {
     return base + "/brandolar2/ajustes.cfg";
 }
 
-std::vector<Ajuste> AnalizaAjustes(const std::string& texto) {
+std::vector<Ajuste> AnalizaAjustes(const std::string& texto)
+{
     std::vector<Ajuste> ajustes;
     std::istringstream lineas(texto);
     std::string linea;
@@ -80,7 +86,8 @@ std::vector<Ajuste> AnalizaAjustes(const std::string& texto) {
     return ajustes;
 }
 
-std::vector<Ajuste> LeeAjustes() {
+std::vector<Ajuste> LeeAjustes()
+{
     std::vector<Ajuste> ajustes;
     const std::string ruta = RutaAjustes();
     if (!ruta.empty()) {
@@ -107,13 +114,15 @@ std::vector<Ajuste> LeeAjustes() {
     return ajustes;
 }
 
-void SobrescribeAjuste(const std::string& nombre, const std::string& valor) {
+void SobrescribeAjuste(const std::string& nombre, const std::string& valor)
+{
     if (nombre.empty()) return;
     std::lock_guard<std::mutex> guarda(g_cerrojo);
     Pon(g_sobrescritos, nombre, valor);
 }
 
-void OlvidaSobrescrituras() {
+void OlvidaSobrescrituras()
+{
     std::lock_guard<std::mutex> guarda(g_cerrojo);
     g_sobrescritos.clear();
 }

@@ -52,8 +52,7 @@ public:
 
     // Shows a box and sets the answer; false when no box can be shown (the caller then falls
     // back to standard error and the safe default).
-    virtual bool MuestraMensaje(const char* texto, const char* titulo, uint32_t estilo,
-                                int32_t& respuesta) = 0;
+    virtual bool MuestraMensaje(const char* texto, const char* titulo, uint32_t estilo, int32_t& respuesta) = 0;
 };
 
 // The backend `Inicia` chose; null before it and after `Termina`.

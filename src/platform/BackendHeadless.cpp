@@ -27,7 +27,8 @@ struct EstadoHeadless {
     std::string portapapeles;
 };
 
-EstadoHeadless& Estado() {
+EstadoHeadless& Estado()
+{
     static EstadoHeadless estado;
     return estado;
 }
@@ -36,7 +37,8 @@ class BackendHeadless final : public Backend {
 public:
     bool EsHeadless() const override { return true; }
 
-    int CreaVentana(const char*, int ancho, int alto, bool pantallaCompleta) override {
+    int CreaVentana(const char*, int ancho, int alto, bool pantallaCompleta) override
+    {
         if (ancho <= 0 || alto <= 0) return 1;
         existe_ = true;
         foco_ = true;
@@ -45,9 +47,15 @@ public:
         completa_ = pantallaCompleta;
         return 0;
     }
-    void DestruyeVentana() override { existe_ = false; foco_ = false; captura_ = false; }
+    void DestruyeVentana() override
+    {
+        existe_ = false;
+        foco_ = false;
+        captura_ = false;
+    }
     bool ExisteVentana() const override { return existe_; }
-    int CambiaModo(int ancho, int alto, bool pantallaCompleta) override {
+    int CambiaModo(int ancho, int alto, bool pantallaCompleta) override
+    {
         if (!existe_ || ancho <= 0 || alto <= 0) return 1;
         ancho_ = ancho;
         alto_ = alto;
@@ -57,13 +65,15 @@ public:
     void MuestraVentana() override {}
     bool TieneFoco() const override { return existe_ && foco_; }
     void DaFoco() override { foco_ = existe_; }
-    void TamanoCliente(int& ancho, int& alto) const override {
+    void TamanoCliente(int& ancho, int& alto) const override
+    {
         ancho = existe_ ? ancho_ : 0;
         alto = existe_ ? alto_ : 0;
     }
     void TraeAlFrente() override { DaFoco(); }
 
-    void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) override {
+    void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) override
+    {
         if (pixeles == nullptr || ancho <= 0 || alto <= 0 || pitch < ancho * 2) return;
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
@@ -78,20 +88,23 @@ public:
 
     // Injected events go straight into the shared queue.
     void Bombea() override {}
-    void AlTomarEvento(const EventoPlataforma& evento) override {
+    void AlTomarEvento(const EventoPlataforma& evento) override
+    {
         if (evento.tipo == TipoEvento::Activacion) foco_ = evento.activa && existe_;
         if (evento.tipo == TipoEvento::Activacion && !evento.activa) captura_ = false;
     }
     bool TeclaActivada(int32_t tecla) const override { return Entrada().Activada(tecla); }
 
-    bool PosicionCursor(int32_t& x, int32_t& y) override {
+    bool PosicionCursor(int32_t& x, int32_t& y) override
+    {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
         x = e.cursorX;
         y = e.cursorY;
         return existe_ && e.cursorSobreVentana;
     }
-    void ColocaCursor(int32_t x, int32_t y) override {
+    void ColocaCursor(int32_t x, int32_t y) override
+    {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
         e.cursorX = x;
@@ -102,32 +115,37 @@ public:
     void Confina(bool) override {}
 
     void EntradaTexto(bool) override {}
-    bool CopiaTexto(const std::string& texto) override {
+    bool CopiaTexto(const std::string& texto) override
+    {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
         e.portapapeles = texto;
         return true;
     }
-    bool PegaTexto(std::string& texto) override {
+    bool PegaTexto(std::string& texto) override
+    {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
         texto = e.portapapeles;
         return true;
     }
 
-    bool HayJoystick() override {
+    bool HayJoystick() override
+    {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
         return e.hayJoystick;
     }
-    bool LeeJoystick(EstadoJoystick& estado) override {
+    bool LeeJoystick(EstadoJoystick& estado) override
+    {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
         if (!e.hayJoystick) return false;
         estado = e.estadoJoystick;
         return true;
     }
-    bool DescribeJoystick(InfoJoystick& info) override {
+    bool DescribeJoystick(InfoJoystick& info) override
+    {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
         if (!e.hayJoystick) return false;
@@ -149,7 +167,8 @@ private:
 
 std::unique_ptr<Backend> CreaBackendHeadless() { return std::make_unique<BackendHeadless>(); }
 
-int32_t RespuestaHeadlessPendiente() {
+int32_t RespuestaHeadlessPendiente()
+{
     auto& e = Estado();
     std::lock_guard<std::mutex> guarda(e.cerrojo);
     return e.respuesta;
@@ -159,7 +178,8 @@ namespace headless {
 
 void InyectaEvento(const EventoPlataforma& evento) { Entrada().Encola(evento); }
 
-void PonCursor(int32_t x, int32_t y, bool sobreVentana) {
+void PonCursor(int32_t x, int32_t y, bool sobreVentana)
+{
     auto& e = Estado();
     std::lock_guard<std::mutex> guarda(e.cerrojo);
     e.cursorX = x;
@@ -169,7 +189,8 @@ void PonCursor(int32_t x, int32_t y, bool sobreVentana) {
 
 void PonTecla(int32_t teclaVirtual, bool abajo) { Entrada().PonTecla(teclaVirtual, abajo); }
 
-const std::vector<uint16_t>& UltimoFotograma(int& ancho, int& alto) {
+const std::vector<uint16_t>& UltimoFotograma(int& ancho, int& alto)
+{
     auto& e = Estado();
     std::lock_guard<std::mutex> guarda(e.cerrojo);
     ancho = e.anchoFotograma;
@@ -177,7 +198,8 @@ const std::vector<uint16_t>& UltimoFotograma(int& ancho, int& alto) {
     return e.fotograma;
 }
 
-void RespuestaMensajes(int32_t respuesta) {
+void RespuestaMensajes(int32_t respuesta)
+{
     auto& e = Estado();
     std::lock_guard<std::mutex> guarda(e.cerrojo);
     e.respuesta = respuesta;
@@ -185,7 +207,8 @@ void RespuestaMensajes(int32_t respuesta) {
 
 void MueveRatonRelativo(int32_t dx, int32_t dy, int32_t dz) { Entrada().SumaMovimiento(dx, dy, dz); }
 
-void ConectaJoystick(const InfoJoystick& info) {
+void ConectaJoystick(const InfoJoystick& info)
+{
     auto& e = Estado();
     std::lock_guard<std::mutex> guarda(e.cerrojo);
     e.hayJoystick = true;
@@ -193,19 +216,22 @@ void ConectaJoystick(const InfoJoystick& info) {
     e.estadoJoystick = EstadoJoystick{};
 }
 
-void DesconectaJoystick() {
+void DesconectaJoystick()
+{
     auto& e = Estado();
     std::lock_guard<std::mutex> guarda(e.cerrojo);
     e.hayJoystick = false;
 }
 
-void PonEstadoJoystick(const EstadoJoystick& estado) {
+void PonEstadoJoystick(const EstadoJoystick& estado)
+{
     auto& e = Estado();
     std::lock_guard<std::mutex> guarda(e.cerrojo);
     e.estadoJoystick = estado;
 }
 
-void PonPortapapeles(const std::string& texto) {
+void PonPortapapeles(const std::string& texto)
+{
     auto& e = Estado();
     std::lock_guard<std::mutex> guarda(e.cerrojo);
     e.portapapeles = texto;

@@ -7,13 +7,15 @@
 
 namespace plataforma {
 
-std::unique_ptr<Backend> CreaBackendSDL() {
+std::unique_ptr<Backend> CreaBackendSDL()
+{
     auto backend = std::make_unique<BackendSDL>();
     if (!backend->Arranca()) return nullptr;
     return backend;
 }
 
-bool BackendSDL::Arranca() {
+bool BackendSDL::Arranca()
+{
     // The game installs its own SIGINT/SIGTERM handlers; SDL's would turn them into a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -32,7 +34,8 @@ bool BackendSDL::Arranca() {
     return true;
 }
 
-BackendSDL::~BackendSDL() {
+BackendSDL::~BackendSDL()
+{
     DestruyeVentana();
     CierraJoystick();
     if (vigilando_) SDL_DelEventWatch(&BackendSDL::VigilaMovimiento, this);
@@ -42,12 +45,13 @@ BackendSDL::~BackendSDL() {
 
 // --- window -----------------------------------------------------------------------------------
 
-int BackendSDL::CreaVentana(const char* titulo, int ancho, int alto, bool pantallaCompleta) {
+int BackendSDL::CreaVentana(const char* titulo, int ancho, int alto, bool pantallaCompleta)
+{
     if (ancho <= 0 || alto <= 0) return 1;
     Uint32 banderas = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (pantallaCompleta) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    ventana_ = SDL_CreateWindow(Cp1252AUtf8(titulo).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                ancho, alto, banderas);
+    ventana_ = SDL_CreateWindow(Cp1252AUtf8(titulo).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ancho,
+                                alto, banderas);
     if (ventana_ == nullptr) {
         SalidaDepuracion((std::string("platform: window: ") + SDL_GetError() + "\n").c_str());
         return 1;
@@ -65,11 +69,12 @@ int BackendSDL::CreaVentana(const char* titulo, int ancho, int alto, bool pantal
     // The picture keeps its aspect in any window size, with black bars where needed.
     SDL_RenderSetLogicalSize(render_, ancho, alto);
     SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
-    SDL_StartTextInput();         // typed characters always reach the game, as WM_CHAR does
+    SDL_StartTextInput();  // typed characters always reach the game, as WM_CHAR does
     return 0;
 }
 
-void BackendSDL::DestruyeVentana() {
+void BackendSDL::DestruyeVentana()
+{
     if (captura_) Captura(false);
     if (textura_ != nullptr) SDL_DestroyTexture(textura_);
     if (render_ != nullptr) SDL_DestroyRenderer(render_);
@@ -80,7 +85,8 @@ void BackendSDL::DestruyeVentana() {
     anchoTextura_ = altoTextura_ = 0;
 }
 
-int BackendSDL::CambiaModo(int ancho, int alto, bool pantallaCompleta) {
+int BackendSDL::CambiaModo(int ancho, int alto, bool pantallaCompleta)
+{
     if (ventana_ == nullptr || ancho <= 0 || alto <= 0) return 1;
     if (SDL_SetWindowFullscreen(ventana_, pantallaCompleta ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return 1;
     if (!pantallaCompleta) SDL_SetWindowSize(ventana_, ancho, alto);
@@ -90,32 +96,38 @@ int BackendSDL::CambiaModo(int ancho, int alto, bool pantallaCompleta) {
     return 0;
 }
 
-void BackendSDL::MuestraVentana() {
+void BackendSDL::MuestraVentana()
+{
     if (ventana_ == nullptr) return;
     SDL_ShowWindow(ventana_);
     SDL_RaiseWindow(ventana_);
 }
 
-bool BackendSDL::TieneFoco() const {
+bool BackendSDL::TieneFoco() const
+{
     return ventana_ != nullptr && (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
-void BackendSDL::DaFoco() {
+void BackendSDL::DaFoco()
+{
     if (ventana_ != nullptr) SDL_RaiseWindow(ventana_);
 }
 
-void BackendSDL::TraeAlFrente() {
+void BackendSDL::TraeAlFrente()
+{
     if (ventana_ == nullptr) return;
     if (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(ventana_);
     SDL_RaiseWindow(ventana_);
 }
 
-void BackendSDL::TamanoCliente(int& ancho, int& alto) const {
+void BackendSDL::TamanoCliente(int& ancho, int& alto) const
+{
     ancho = ventana_ != nullptr ? ancho_ : 0;
     alto = ventana_ != nullptr ? alto_ : 0;
 }
 
-void BackendSDL::Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) {
+void BackendSDL::Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch)
+{
     if (render_ == nullptr || pixeles == nullptr || ancho <= 0 || alto <= 0 || pitch < ancho * 2) return;
     if (textura_ == nullptr || ancho != anchoTextura_ || alto != altoTextura_) {
         if (textura_ != nullptr) SDL_DestroyTexture(textura_);
@@ -134,7 +146,8 @@ void BackendSDL::Presenta(const uint16_t* pixeles, int ancho, int alto, int pitc
 
 // --- mouse ------------------------------------------------------------------------------------
 
-bool BackendSDL::PosicionCursor(int32_t& x, int32_t& y) {
+bool BackendSDL::PosicionCursor(int32_t& x, int32_t& y)
+{
     if (render_ == nullptr) return false;
     int vx = 0, vy = 0;
     SDL_GetMouseState(&vx, &vy);
@@ -147,26 +160,30 @@ bool BackendSDL::PosicionCursor(int32_t& x, int32_t& y) {
     return SDL_GetMouseFocus() == ventana_ && vx >= 0 && vy >= 0 && vx < anchoVentana && vy < altoVentana;
 }
 
-void BackendSDL::ColocaCursor(int32_t x, int32_t y) {
+void BackendSDL::ColocaCursor(int32_t x, int32_t y)
+{
     if (render_ == nullptr) return;
     int vx = 0, vy = 0;
     SDL_RenderLogicalToWindow(render_, static_cast<float>(x), static_cast<float>(y), &vx, &vy);
     SDL_WarpMouseInWindow(ventana_, vx, vy);
 }
 
-void BackendSDL::Captura(bool captura) {
+void BackendSDL::Captura(bool captura)
+{
     if (ventana_ == nullptr) return;
     SDL_CaptureMouse(captura ? SDL_TRUE : SDL_FALSE);
     captura_ = captura;
 }
 
-void BackendSDL::Confina(bool confina) {
+void BackendSDL::Confina(bool confina)
+{
     if (ventana_ != nullptr) SDL_SetWindowMouseGrab(ventana_, confina ? SDL_TRUE : SDL_FALSE);
 }
 
 // --- text and clipboard -----------------------------------------------------------------------
 
-void BackendSDL::EntradaTexto(bool activa) {
+void BackendSDL::EntradaTexto(bool activa)
+{
     if (activa) {
         SDL_StartTextInput();
         return;
@@ -177,11 +194,10 @@ void BackendSDL::EntradaTexto(bool activa) {
     SDL_StartTextInput();
 }
 
-bool BackendSDL::CopiaTexto(const std::string& texto) {
-    return SDL_SetClipboardText(Cp1252AUtf8(texto).c_str()) == 0;
-}
+bool BackendSDL::CopiaTexto(const std::string& texto) { return SDL_SetClipboardText(Cp1252AUtf8(texto).c_str()) == 0; }
 
-bool BackendSDL::PegaTexto(std::string& texto) {
+bool BackendSDL::PegaTexto(std::string& texto)
+{
     char* utf8 = SDL_GetClipboardText();
     if (utf8 == nullptr) return false;
     texto = Utf8ACp1252(utf8);
@@ -191,7 +207,8 @@ bool BackendSDL::PegaTexto(std::string& texto) {
 
 // --- message boxes ----------------------------------------------------------------------------
 
-bool BackendSDL::MuestraMensaje(const char* texto, const char* titulo, uint32_t estilo, int32_t& respuesta) {
+bool BackendSDL::MuestraMensaje(const char* texto, const char* titulo, uint32_t estilo, int32_t& respuesta)
+{
     const int32_t segura = RespuestaSegura(estilo);
     SDL_MessageBoxButtonData botones[3] = {};
     int cuantos = 0;
@@ -202,11 +219,24 @@ bool BackendSDL::MuestraMensaje(const char* texto, const char* titulo, uint32_t 
         botones[cuantos++] = SDL_MessageBoxButtonData{banderas, id, rotulo};
     };
     switch (estilo & 0xF) {
-        case MB_OKCANCEL: anade(IDOK, "OK"); anade(IDCANCEL, "Cancel"); break;
-        case MB_YESNO: anade(IDYES, "Yes"); anade(IDNO, "No"); break;
-        case MB_RETRYCANCEL: anade(IDRETRY, "Retry"); anade(IDCANCEL, "Cancel"); break;
-        case MB_ABORTRETRYIGNORE: anade(IDABORT, "Abort"); anade(IDRETRY, "Retry"); anade(IDIGNORE, "Ignore"); break;
-        default: anade(IDOK, "OK"); break;
+    case MB_OKCANCEL:
+        anade(IDOK, "OK");
+        anade(IDCANCEL, "Cancel");
+        break;
+    case MB_YESNO:
+        anade(IDYES, "Yes");
+        anade(IDNO, "No");
+        break;
+    case MB_RETRYCANCEL:
+        anade(IDRETRY, "Retry");
+        anade(IDCANCEL, "Cancel");
+        break;
+    case MB_ABORTRETRYIGNORE:
+        anade(IDABORT, "Abort");
+        anade(IDRETRY, "Retry");
+        anade(IDIGNORE, "Ignore");
+        break;
+    default: anade(IDOK, "OK"); break;
     }
     Uint32 icono = SDL_MESSAGEBOX_INFORMATION;
     if ((estilo & 0xF0) == MB_ICONERROR) icono = SDL_MESSAGEBOX_ERROR;

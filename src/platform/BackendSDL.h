@@ -68,7 +68,7 @@ private:
     int anchoTextura_ = 0, altoTextura_ = 0;
     int ancho_ = 0, alto_ = 0;  // the picture's size
     bool captura_ = false;
-    float restoRueda_ = 0.0f;   // wheel motion below one 120th, kept for the next turn
+    float restoRueda_ = 0.0f;  // wheel motion below one 120th, kept for the next turn
     SDL_Joystick* joystick_ = nullptr;
     SDL_JoystickID idJoystick_ = -1;
 };

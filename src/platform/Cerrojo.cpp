@@ -22,18 +22,20 @@ pid_t g_titular = 0;  // the process that took the lock; a forked child only inh
 
 // The name becomes one file name: anything but letters, digits, '-', '_' and '.' is replaced,
 // so that a name can never point outside the runtime folder.
-std::string NombreSeguro(const char* nombre) {
+std::string NombreSeguro(const char* nombre)
+{
     std::string limpio;
     for (const char* p = nombre; p != nullptr && *p != '\0' && limpio.size() < 64; ++p) {
         const char c = *p;
-        const bool vale = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                          c == '-' || c == '_' || (c == '.' && !limpio.empty());
+        const bool vale = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                          c == '_' || (c == '.' && !limpio.empty());
         limpio += vale ? c : '_';
     }
     return limpio.empty() ? std::string("brandolar2") : limpio;
 }
 
-int AbreCerrojo(const char* nombre) {
+int AbreCerrojo(const char* nombre)
+{
     const std::string ruta = RutaCerrojo(nombre);
     // No following links: in a shared /tmp someone else could have planted one.
     return open(ruta.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -41,7 +43,8 @@ int AbreCerrojo(const char* nombre) {
 
 }  // namespace
 
-std::string RutaCerrojo(const char* nombre) {
+std::string RutaCerrojo(const char* nombre)
+{
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime != nullptr && runtime[0] == '/') {
         std::string carpeta = runtime;
@@ -51,12 +54,14 @@ std::string RutaCerrojo(const char* nombre) {
     return "/tmp/" + NombreSeguro(nombre) + "-" + std::to_string(static_cast<unsigned>(getuid())) + ".lock";
 }
 
-bool CreaCerrojoInstancia(const char* nombre) {
+bool CreaCerrojoInstancia(const char* nombre)
+{
     LiberaCerrojoInstancia();
     const int fd = AbreCerrojo(nombre);
     if (fd < 0) {
         // Without a lock file we cannot tell; running is better than refusing to start.
-        SalidaDepuracion(("instance lock: cannot open " + RutaCerrojo(nombre) + ": " + std::strerror(errno) + "\n").c_str());
+        SalidaDepuracion(
+            ("instance lock: cannot open " + RutaCerrojo(nombre) + ": " + std::strerror(errno) + "\n").c_str());
         return false;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -74,7 +79,8 @@ bool CreaCerrojoInstancia(const char* nombre) {
     return false;
 }
 
-void LiberaCerrojoInstancia() {
+void LiberaCerrojoInstancia()
+{
     if (g_descriptor < 0) return;
     // The file stays: removing it would race with a new instance that opened it already.
     // A forked child shares the parent's lock; unlocking there would free the parent's.
@@ -83,7 +89,8 @@ void LiberaCerrojoInstancia() {
     g_descriptor = -1;
 }
 
-void ActivaOtraInstancia(const char* nombre) {
+void ActivaOtraInstancia(const char* nombre)
+{
     const int fd = open(RutaCerrojo(nombre).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
     char texto[32] = {};

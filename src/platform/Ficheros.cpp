@@ -16,24 +16,28 @@ namespace {
 
 char Mayuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
-std::string EnMayusculas(std::string t) {
+std::string EnMayusculas(std::string t)
+{
     for (char& c : t) c = Mayuscula(c);
     return t;
 }
 
-bool Existe(const std::string& ruta) {
+bool Existe(const std::string& ruta)
+{
     std::error_code error;
     return fs::exists(fs::path(ruta), error);
 }
 
-std::string Une(const std::string& carpeta, const std::string& nombre) {
+std::string Une(const std::string& carpeta, const std::string& nombre)
+{
     if (carpeta.empty()) return nombre;
     if (carpeta.back() == '/') return carpeta + nombre;
     return carpeta + "/" + nombre;
 }
 
 // The sorted-first name of the folder that equals `nombre` without regard to case; empty when none.
-std::string BuscaSinMayusculas(const std::string& carpeta, const std::string& nombre) {
+std::string BuscaSinMayusculas(const std::string& carpeta, const std::string& nombre)
+{
     std::error_code error;
     fs::directory_iterator it(carpeta.empty() ? fs::path(".") : fs::path(carpeta), error);
     std::string mejor;
@@ -46,13 +50,15 @@ std::string BuscaSinMayusculas(const std::string& carpeta, const std::string& no
 
 // Listing order: the names as Windows would sort them (case folded), ties broken byte by byte
 // so that the order never depends on the file system.
-bool AntesEnLista(const EntradaCarpeta& a, const EntradaCarpeta& b) {
+bool AntesEnLista(const EntradaCarpeta& a, const EntradaCarpeta& b)
+{
     const std::string ma = EnMayusculas(a.nombre), mb = EnMayusculas(b.nombre);
     if (ma != mb) return ma < mb;
     return a.nombre < b.nombre;
 }
 
-bool CoincideDesde(const std::string& n, const std::string& p) {
+bool CoincideDesde(const std::string& n, const std::string& p)
+{
     size_t i = 0, j = 0, estrella = std::string::npos, marca = 0;
     while (i < n.size()) {
         if (j < p.size() && (p[j] == '?' || Mayuscula(p[j]) == Mayuscula(n[i]))) {
@@ -74,22 +80,24 @@ bool CoincideDesde(const std::string& n, const std::string& p) {
 
 }  // namespace
 
-bool MismoNombreFichero(const std::string& a, const std::string& b) {
+bool MismoNombreFichero(const std::string& a, const std::string& b)
+{
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (Mayuscula(a[i]) != Mayuscula(b[i])) return false;
     return true;
 }
 
-bool CoincidePatron(const std::string& nombre, const std::string& patron) {
+bool CoincidePatron(const std::string& nombre, const std::string& patron)
+{
     if (CoincideDesde(nombre, patron)) return true;
-    if (patron.size() >= 2 && patron.compare(patron.size() - 2, 2, ".*") == 0 &&
-        nombre.find('.') == std::string::npos)
+    if (patron.size() >= 2 && patron.compare(patron.size() - 2, 2, ".*") == 0 && nombre.find('.') == std::string::npos)
         return CoincideDesde(nombre, patron.substr(0, patron.size() - 2));
     return false;
 }
 
-std::string RutaLocal(const std::string& ruta) {
+std::string RutaLocal(const std::string& ruta)
+{
     std::string limpia = ruta;
     std::replace(limpia.begin(), limpia.end(), '\\', '/');
 
@@ -124,28 +132,32 @@ std::string RutaLocal(const std::string& ruta) {
     return resultado;
 }
 
-uint32_t Atributos(const std::string& ruta) {
+uint32_t Atributos(const std::string& ruta)
+{
     struct stat info;
     if (stat(RutaLocal(ruta).c_str(), &info) != 0) return ATR_NO_EXISTE;
     if (S_ISDIR(info.st_mode)) return ATR_CARPETA;
     return (info.st_mode & S_IWUSR) ? ATR_NORMAL : ATR_SOLO_LECTURA;
 }
 
-bool QuitaSoloLectura(const std::string& ruta) {
+bool QuitaSoloLectura(const std::string& ruta)
+{
     const std::string local = RutaLocal(ruta);
     struct stat info;
     if (stat(local.c_str(), &info) != 0) return false;
     return chmod(local.c_str(), info.st_mode | S_IWUSR) == 0;
 }
 
-bool CreaCarpeta(const std::string& ruta) {
+bool CreaCarpeta(const std::string& ruta)
+{
     std::error_code error;
     const fs::path local(RutaLocal(ruta));
     fs::create_directory(local, error);
     return !error && fs::is_directory(local, error);
 }
 
-std::vector<EntradaCarpeta> ListaCarpeta(const std::string& patron) {
+std::vector<EntradaCarpeta> ListaCarpeta(const std::string& patron)
+{
     std::string limpio = patron;
     std::replace(limpio.begin(), limpio.end(), '\\', '/');
     const size_t barra = limpio.rfind('/');
@@ -173,7 +185,8 @@ std::vector<EntradaCarpeta> ListaCarpeta(const std::string& patron) {
     return entradas;
 }
 
-std::string CarpetaActual() {
+std::string CarpetaActual()
+{
     std::error_code error;
     const fs::path actual = fs::current_path(error);
     return error ? std::string() : actual.generic_string();

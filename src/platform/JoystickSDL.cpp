@@ -10,29 +10,32 @@ namespace plataforma {
 namespace {
 
 // Hundredths of a degree clockwise from up, -1 when centred.
-int32_t AnguloSombrero(Uint8 posicion) {
+int32_t AnguloSombrero(Uint8 posicion)
+{
     switch (posicion) {
-        case SDL_HAT_UP: return 0;
-        case SDL_HAT_RIGHTUP: return 4500;
-        case SDL_HAT_RIGHT: return 9000;
-        case SDL_HAT_RIGHTDOWN: return 13500;
-        case SDL_HAT_DOWN: return 18000;
-        case SDL_HAT_LEFTDOWN: return 22500;
-        case SDL_HAT_LEFT: return 27000;
-        case SDL_HAT_LEFTUP: return 31500;
-        default: return -1;
+    case SDL_HAT_UP: return 0;
+    case SDL_HAT_RIGHTUP: return 4500;
+    case SDL_HAT_RIGHT: return 9000;
+    case SDL_HAT_RIGHTDOWN: return 13500;
+    case SDL_HAT_DOWN: return 18000;
+    case SDL_HAT_LEFTDOWN: return 22500;
+    case SDL_HAT_LEFT: return 27000;
+    case SDL_HAT_LEFTUP: return 31500;
+    default: return -1;
     }
 }
 
 }  // namespace
 
-void BackendSDL::AbreJoystick(int indice) {
+void BackendSDL::AbreJoystick(int indice)
+{
     if (!joystickIniciado_ || joystick_ != nullptr) return;
     joystick_ = SDL_JoystickOpen(indice);
     idJoystick_ = joystick_ != nullptr ? SDL_JoystickInstanceID(joystick_) : -1;
 }
 
-void BackendSDL::CierraJoystick() {
+void BackendSDL::CierraJoystick()
+{
     if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
     joystick_ = nullptr;
     idJoystick_ = -1;
@@ -40,7 +43,8 @@ void BackendSDL::CierraJoystick() {
 
 bool BackendSDL::HayJoystick() { return joystick_ != nullptr && SDL_JoystickGetAttached(joystick_); }
 
-bool BackendSDL::LeeJoystick(EstadoJoystick& estado) {
+bool BackendSDL::LeeJoystick(EstadoJoystick& estado)
+{
     if (!HayJoystick()) return false;
     SDL_JoystickUpdate();
     estado = EstadoJoystick{};
@@ -59,7 +63,8 @@ bool BackendSDL::LeeJoystick(EstadoJoystick& estado) {
     return true;
 }
 
-bool BackendSDL::DescribeJoystick(InfoJoystick& info) {
+bool BackendSDL::DescribeJoystick(InfoJoystick& info)
+{
     if (!HayJoystick()) return false;
     const char* nombre = SDL_JoystickName(joystick_);
     info.nombre = nombre != nullptr ? Utf8ACp1252(nombre) : std::string();

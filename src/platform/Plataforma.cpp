@@ -16,19 +16,22 @@ namespace {
 
 std::unique_ptr<Backend> g_backend;
 
-bool EntornoActivo(const char* nombre) {
+bool EntornoActivo(const char* nombre)
+{
     const char* v = std::getenv(nombre);
     return v != nullptr && v[0] != '\0' && std::strcmp(v, "0") != 0;
 }
 
-bool EntornoDefinido(const char* nombre) {
+bool EntornoDefinido(const char* nombre)
+{
     const char* v = std::getenv(nombre);
     return v != nullptr && v[0] != '\0';
 }
 
 // No display to open: no X11 or Wayland server named, and no SDL video driver chosen by hand
 // (such as SDL's own dummy or offscreen drivers).
-bool SinPantalla() {
+bool SinPantalla()
+{
     return !EntornoDefinido("DISPLAY") && !EntornoDefinido("WAYLAND_DISPLAY") && !EntornoDefinido("SDL_VIDEODRIVER");
 }
 
@@ -36,7 +39,8 @@ bool SinPantalla() {
 
 Backend* BackendActivo() { return g_backend.get(); }
 
-int Inicia(const OpcionesInicio& opciones) {
+int Inicia(const OpcionesInicio& opciones)
+{
     if (g_backend) return 0;
     OlvidaSenales();
     InstalaSenalesSalida();
@@ -49,7 +53,8 @@ int Inicia(const OpcionesInicio& opciones) {
     return 0;
 }
 
-void Termina() {
+void Termina()
+{
     if (g_backend) {
         g_backend->DestruyeVentana();
         g_backend.reset();
@@ -62,45 +67,53 @@ bool EsHeadless() { return g_backend == nullptr || g_backend->EsHeadless(); }
 
 // --- window -----------------------------------------------------------------------------------
 
-int CreaVentana(const char* titulo, int ancho, int alto, bool pantallaCompleta) {
+int CreaVentana(const char* titulo, int ancho, int alto, bool pantallaCompleta)
+{
     if (!g_backend) return 1;
     if (g_backend->ExisteVentana()) return 3;
     return g_backend->CreaVentana(titulo != nullptr ? titulo : "", ancho, alto, pantallaCompleta);
 }
 
-void DestruyeVentana() {
+void DestruyeVentana()
+{
     if (g_backend) g_backend->DestruyeVentana();
 }
 
 bool ExisteVentana() { return g_backend && g_backend->ExisteVentana(); }
 
-int CambiaModoVentana(int ancho, int alto, bool pantallaCompleta) {
+int CambiaModoVentana(int ancho, int alto, bool pantallaCompleta)
+{
     if (!g_backend || !g_backend->ExisteVentana()) return 1;
     return g_backend->CambiaModo(ancho, alto, pantallaCompleta);
 }
 
-void MuestraVentana() {
+void MuestraVentana()
+{
     if (g_backend) g_backend->MuestraVentana();
 }
 
 bool VentanaTieneFoco() { return g_backend && g_backend->TieneFoco(); }
 
-void DaFocoVentana() {
+void DaFocoVentana()
+{
     if (g_backend) g_backend->DaFoco();
 }
 
-void TamanoCliente(int& ancho, int& alto) {
+void TamanoCliente(int& ancho, int& alto)
+{
     ancho = alto = 0;
     if (g_backend) g_backend->TamanoCliente(ancho, alto);
 }
 
-void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) {
+void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch)
+{
     if (g_backend) g_backend->Presenta(pixeles, ancho, alto, pitch);
 }
 
 // --- events -----------------------------------------------------------------------------------
 
-bool SacaEvento(EventoPlataforma& evento) {
+bool SacaEvento(EventoPlataforma& evento)
+{
     // A quit signal closes the game as the window's close box would, once.
     if (TomaCierrePorSenal()) {
         evento = EventoPlataforma{};
@@ -114,7 +127,8 @@ bool SacaEvento(EventoPlataforma& evento) {
     return true;
 }
 
-void PostSalida() {
+void PostSalida()
+{
     EventoPlataforma evento;
     evento.tipo = TipoEvento::Salida;
     Entrada().Encola(evento);
@@ -122,54 +136,64 @@ void PostSalida() {
 
 bool TeclaAbajo(int32_t teclaVirtual) { return Entrada().Abajo(teclaVirtual); }
 
-bool TeclaActivada(int32_t teclaVirtual) {
+bool TeclaActivada(int32_t teclaVirtual)
+{
     return g_backend ? g_backend->TeclaActivada(teclaVirtual) : Entrada().Activada(teclaVirtual);
 }
 
 // --- mouse ------------------------------------------------------------------------------------
 
-bool PosicionCursor(int32_t& x, int32_t& y) {
+bool PosicionCursor(int32_t& x, int32_t& y)
+{
     x = y = 0;
     return g_backend && g_backend->PosicionCursor(x, y);
 }
 
-void CapturaRaton() {
+void CapturaRaton()
+{
     if (g_backend) g_backend->Captura(true);
 }
 
-void LiberaCapturaRaton() {
+void LiberaCapturaRaton()
+{
     if (g_backend) g_backend->Captura(false);
 }
 
 bool TieneCapturaRaton() { return g_backend && g_backend->TieneCaptura(); }
 
-void MovimientoRelativoRaton(int32_t& dx, int32_t& dy) {
+void MovimientoRelativoRaton(int32_t& dx, int32_t& dy)
+{
     if (g_backend) g_backend->Bombea();
     Entrada().TomaMovimiento(dx, dy);
 }
 
-void MovimientoRelativoRaton(int32_t& dx, int32_t& dy, int32_t& dz) {
+void MovimientoRelativoRaton(int32_t& dx, int32_t& dy, int32_t& dz)
+{
     MovimientoRelativoRaton(dx, dy);
     Entrada().TomaRueda(dz);
 }
 
-void ConfinaRaton(bool confinar) {
+void ConfinaRaton(bool confinar)
+{
     if (g_backend) g_backend->Confina(confinar);
 }
 
-void ColocaCursor(int32_t x, int32_t y) {
+void ColocaCursor(int32_t x, int32_t y)
+{
     if (g_backend) g_backend->ColocaCursor(x, y);
 }
 
 // --- text and clipboard -----------------------------------------------------------------------
 
-void ActivaEntradaTexto(bool activa) {
+void ActivaEntradaTexto(bool activa)
+{
     if (g_backend) g_backend->EntradaTexto(activa);
 }
 
 bool CopiaAlPortapapeles(const std::string& texto) { return g_backend && g_backend->CopiaTexto(texto); }
 
-bool PegaDelPortapapeles(std::string& texto) {
+bool PegaDelPortapapeles(std::string& texto)
+{
     texto.clear();
     return g_backend && g_backend->PegaTexto(texto);
 }
@@ -178,7 +202,8 @@ bool PegaDelPortapapeles(std::string& texto) {
 
 bool HayJoystick() { return g_backend && g_backend->HayJoystick(); }
 
-bool LeeJoystick(EstadoJoystick& estado) {
+bool LeeJoystick(EstadoJoystick& estado)
+{
     estado = EstadoJoystick{};
     if (!g_backend || !g_backend->LeeJoystick(estado)) {
         estado = EstadoJoystick{};
@@ -187,7 +212,8 @@ bool LeeJoystick(EstadoJoystick& estado) {
     return true;
 }
 
-bool DescribeJoystick(InfoJoystick& info) {
+bool DescribeJoystick(InfoJoystick& info)
+{
     info = InfoJoystick{};
     return g_backend && g_backend->DescribeJoystick(info);
 }

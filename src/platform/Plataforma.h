@@ -58,21 +58,21 @@ void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch);
 
 enum class TipoEvento : uint8_t {
     Ninguno,
-    TeclaPulsada,   // tecla = virtual key; repeticion = the key was already down (bit 30)
-    TeclaSoltada,   // tecla = virtual key; repeticion is always true, as bit 30 of a release
-    Caracter,       // caracter = Windows-1252 code of a typed character (also 8, 9, 13, 27 and
-                    // Control+letter 1..26 from the keys, as Windows' key translation gives)
-    BotonPulsado,   // boton 0 left, 1 right, 2 middle; x, y client picture coordinates
+    TeclaPulsada,  // tecla = virtual key; repeticion = the key was already down (bit 30)
+    TeclaSoltada,  // tecla = virtual key; repeticion is always true, as bit 30 of a release
+    Caracter,  // caracter = Windows-1252 code of a typed character (also 8, 9, 13, 27 and
+    // Control+letter 1..26 from the keys, as Windows' key translation gives)
+    BotonPulsado,  // boton 0 left, 1 right, 2 middle; x, y client picture coordinates
     BotonSoltado,
-    DobleClic,      // a second press of the same button within the system's double-click time
-    Rueda,          // delta in 120ths of a notch, positive away from the user; x, y
-    Activacion,     // activa = the window gained (true) or lost (false) the focus
+    DobleClic,  // a second press of the same button within the system's double-click time
+    Rueda,  // delta in 120ths of a notch, positive away from the user; x, y
+    Activacion,  // activa = the window gained (true) or lost (false) the focus
     Minimizada,
     Restaurada,
     Maximizada,
-    Cierre,         // the user asked to close the window
-    Salida,         // the quit message posted by `PostSalida`
-    CapturaPerdida, // the mouse capture was taken away (not released by the program itself)
+    Cierre,  // the user asked to close the window
+    Salida,  // the quit message posted by `PostSalida`
+    CapturaPerdida,  // the mouse capture was taken away (not released by the program itself)
 };
 
 struct EventoPlataforma {
@@ -99,16 +99,14 @@ void PostSalida();
 // letters are 'A'..'Z', digits '0'..'9').
 namespace vk {
 constexpr int32_t LBUTTON = 0x01, RBUTTON = 0x02, MBUTTON = 0x04;
-constexpr int32_t BACK = 0x08, TAB = 0x09, RETURN = 0x0D, SHIFT = 0x10, CONTROL = 0x11, MENU = 0x12,
-                  PAUSE = 0x13, CAPITAL = 0x14, ESCAPE = 0x1B, SPACE = 0x20, PRIOR = 0x21, NEXT = 0x22,
-                  END = 0x23, HOME = 0x24, LEFT = 0x25, UP = 0x26, RIGHT = 0x27, DOWN = 0x28,
-                  SNAPSHOT = 0x2C, INSERT = 0x2D, DELETE_ = 0x2E, LWIN = 0x5B, RWIN = 0x5C, APPS = 0x5D,
-                  NUMPAD0 = 0x60, MULTIPLY = 0x6A, ADD = 0x6B, SEPARATOR = 0x6C, SUBTRACT = 0x6D,
-                  DECIMAL = 0x6E, DIVIDE = 0x6F, F1 = 0x70, F24 = 0x87, NUMLOCK = 0x90, SCROLL = 0x91,
-                  LSHIFT = 0xA0, RSHIFT = 0xA1, LCONTROL = 0xA2, RCONTROL = 0xA3, LMENU = 0xA4,
-                  RMENU = 0xA5, OEM_1 = 0xBA, OEM_PLUS = 0xBB, OEM_COMMA = 0xBC, OEM_MINUS = 0xBD,
-                  OEM_PERIOD = 0xBE, OEM_2 = 0xBF, OEM_3 = 0xC0, OEM_4 = 0xDB, OEM_5 = 0xDC,
-                  OEM_6 = 0xDD, OEM_7 = 0xDE, OEM_102 = 0xE2;
+constexpr int32_t BACK = 0x08, TAB = 0x09, RETURN = 0x0D, SHIFT = 0x10, CONTROL = 0x11, MENU = 0x12, PAUSE = 0x13,
+                  CAPITAL = 0x14, ESCAPE = 0x1B, SPACE = 0x20, PRIOR = 0x21, NEXT = 0x22, END = 0x23, HOME = 0x24,
+                  LEFT = 0x25, UP = 0x26, RIGHT = 0x27, DOWN = 0x28, SNAPSHOT = 0x2C, INSERT = 0x2D, DELETE_ = 0x2E,
+                  LWIN = 0x5B, RWIN = 0x5C, APPS = 0x5D, NUMPAD0 = 0x60, MULTIPLY = 0x6A, ADD = 0x6B, SEPARATOR = 0x6C,
+                  SUBTRACT = 0x6D, DECIMAL = 0x6E, DIVIDE = 0x6F, F1 = 0x70, F24 = 0x87, NUMLOCK = 0x90, SCROLL = 0x91,
+                  LSHIFT = 0xA0, RSHIFT = 0xA1, LCONTROL = 0xA2, RCONTROL = 0xA3, LMENU = 0xA4, RMENU = 0xA5,
+                  OEM_1 = 0xBA, OEM_PLUS = 0xBB, OEM_COMMA = 0xBC, OEM_MINUS = 0xBD, OEM_PERIOD = 0xBE, OEM_2 = 0xBF,
+                  OEM_3 = 0xC0, OEM_4 = 0xDB, OEM_5 = 0xDC, OEM_6 = 0xDD, OEM_7 = 0xDE, OEM_102 = 0xE2;
 }  // namespace vk
 
 // Whether a virtual key (or mouse button, vk::LBUTTON..) is held now.
@@ -152,10 +150,10 @@ bool PegaDelPortapapeles(std::string& texto);
 // ---------------------------------------------------------------------------------------------
 
 struct EstadoJoystick {
-    int32_t ejes[6] = {};       // X, Y, Z, Rx, Ry, Rz in -32768..32767
+    int32_t ejes[6] = {};  // X, Y, Z, Rx, Ry, Rz in -32768..32767
     int32_t deslizadores[2] = {};
     int32_t puntosVista[4] = {-1, -1, -1, -1};  // hundredths of a degree clockwise from up; -1 centred
-    uint8_t botones[32] = {};   // 0x80 while held
+    uint8_t botones[32] = {};  // 0x80 while held
 };
 
 // What identifies the first joystick: the known pads are told apart by their USB ids.
@@ -216,8 +214,19 @@ void ActivaOtraInstancia(const char* nombre);
 // Message boxes
 // ---------------------------------------------------------------------------------------------
 
-enum BotonesMensaje : uint32_t { MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5 };
-enum IconoMensaje : uint32_t { MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40 };
+enum BotonesMensaje : uint32_t {
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_ABORTRETRYIGNORE = 0x2,
+    MB_YESNO = 0x4,
+    MB_RETRYCANCEL = 0x5
+};
+enum IconoMensaje : uint32_t {
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40
+};
 enum RespuestaMensaje : int32_t { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 // Buttons and icon combine into one style (MB_RETRYCANCEL | MB_ICONERROR) without the warning
 // C++20 gives for mixing two enumerations.
@@ -246,7 +255,12 @@ void SalidaDepuracion(const char* texto);
 // check it themselves.
 std::string RutaLocal(const std::string& ruta);
 
-enum AtributosFichero : uint32_t { ATR_NO_EXISTE = 0xFFFFFFFFu, ATR_SOLO_LECTURA = 0x1, ATR_CARPETA = 0x10, ATR_NORMAL = 0x80 };
+enum AtributosFichero : uint32_t {
+    ATR_NO_EXISTE = 0xFFFFFFFFu,
+    ATR_SOLO_LECTURA = 0x1,
+    ATR_CARPETA = 0x10,
+    ATR_NORMAL = 0x80
+};
 // The Win32-style attributes of a path (local or data form); ATR_NO_EXISTE when it does not exist.
 uint32_t Atributos(const std::string& ruta);
 // Makes a file writable again (FILE_ATTRIBUTE_NORMAL).

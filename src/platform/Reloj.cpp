@@ -13,9 +13,9 @@ namespace {
 
 constexpr int64_t kFrecuencia = 1'000'000'000;  // counts per second: nanoseconds
 
-int64_t Real() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+int64_t Real()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -31,20 +31,23 @@ struct EstadoReloj {
     int64_t Ahora() const { return manual ? congelado : Real() - desfase; }
 };
 
-EstadoReloj& Reloj() {
+EstadoReloj& Reloj()
+{
     static EstadoReloj reloj;
     return reloj;
 }
 
 }  // namespace
 
-void PonOrigenMilisegundos() {
+void PonOrigenMilisegundos()
+{
     auto& r = Reloj();
     std::lock_guard<std::mutex> guarda(r.cerrojo);
     r.origenMs = r.Ahora();
 }
 
-int64_t Contador() {
+int64_t Contador()
+{
     auto& r = Reloj();
     std::lock_guard<std::mutex> guarda(r.cerrojo);
     return r.Ahora();
@@ -52,14 +55,16 @@ int64_t Contador() {
 
 int64_t FrecuenciaContador() { return kFrecuencia; }
 
-uint32_t Milisegundos() {
+uint32_t Milisegundos()
+{
     auto& r = Reloj();
     std::lock_guard<std::mutex> guarda(r.cerrojo);
     // Wraps after 49.7 days, as the multimedia timer does.
     return static_cast<uint32_t>((r.Ahora() - r.origenMs) / 1'000'000);
 }
 
-void Duerme(uint32_t milisegundos) {
+void Duerme(uint32_t milisegundos)
+{
     {
         auto& r = Reloj();
         std::lock_guard<std::mutex> guarda(r.cerrojo);
@@ -74,7 +79,8 @@ void Duerme(uint32_t milisegundos) {
 
 namespace headless {
 
-void RelojManual(bool manual) {
+void RelojManual(bool manual)
+{
     auto& r = Reloj();
     std::lock_guard<std::mutex> guarda(r.cerrojo);
     if (manual == r.manual) return;
@@ -87,7 +93,8 @@ void RelojManual(bool manual) {
     }
 }
 
-void AvanzaReloj(int64_t microsegundos) {
+void AvanzaReloj(int64_t microsegundos)
+{
     if (microsegundos <= 0) return;  // the counter never runs backwards
     microsegundos = std::min<int64_t>(microsegundos, int64_t{1} << 40);  // no overflow
     auto& r = Reloj();

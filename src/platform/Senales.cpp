@@ -27,7 +27,8 @@ bool g_activacionInstalada = false;
 extern "C" void AlRecibirSalida(int) { g_salida.store(true); }
 extern "C" void AlRecibirActivacion(int) { g_activaciones.fetch_add(1); }
 
-void Instala(int senal, void (*manejador)(int), struct sigaction* previa) {
+void Instala(int senal, void (*manejador)(int), struct sigaction* previa)
+{
     struct sigaction accion;
     std::memset(&accion, 0, sizeof accion);
     accion.sa_handler = manejador;
@@ -38,21 +39,24 @@ void Instala(int senal, void (*manejador)(int), struct sigaction* previa) {
 
 }  // namespace
 
-void InstalaSenalesSalida() {
+void InstalaSenalesSalida()
+{
     if (g_instaladas) return;
     Instala(SIGINT, AlRecibirSalida, &g_previaInt);
     Instala(SIGTERM, AlRecibirSalida, &g_previaTerm);
     g_instaladas = true;
 }
 
-void RestauraSenalesSalida() {
+void RestauraSenalesSalida()
+{
     if (!g_instaladas) return;
     sigaction(SIGINT, &g_previaInt, nullptr);
     sigaction(SIGTERM, &g_previaTerm, nullptr);
     g_instaladas = false;
 }
 
-void InstalaSenalActivacion() {
+void InstalaSenalActivacion()
+{
     if (g_activacionInstalada) return;
     Instala(SIGUSR1, AlRecibirActivacion, nullptr);
     g_activacionInstalada = true;
@@ -60,19 +64,22 @@ void InstalaSenalActivacion() {
 
 bool SalidaPorSenal() { return g_salida.load(); }
 
-bool TomaCierrePorSenal() {
+bool TomaCierrePorSenal()
+{
     if (!g_salida.load()) return false;
     return !g_cierreEntregado.exchange(true);
 }
 
-void OlvidaSenales() {
+void OlvidaSenales()
+{
     g_salida.store(false);
     g_cierreEntregado.store(false);
 }
 
 int32_t PeticionesActivacionRecibidas() { return g_activaciones.load(); }
 
-bool TomaPeticionActivacion() {
+bool TomaPeticionActivacion()
+{
     const int32_t total = g_activaciones.load();
     if (total == g_activacionesVistas) return false;
     g_activacionesVistas = total;

@@ -8,12 +8,12 @@
 #include <cstdint>
 
 struct EventoInput {
-    int32_t tipo = 0;           // event type, grouped by bit (below)
-    int32_t param1 = 0;         // key code, character code or x
-    int32_t param2 = 0;         // auto-repeat flag (key events, low byte) or y
-    int32_t param3 = 0;         // wheel amount; 0 for the other types
+    int32_t tipo = 0;  // event type, grouped by bit (below)
+    int32_t param1 = 0;  // key code, character code or x
+    int32_t param2 = 0;  // auto-repeat flag (key events, low byte) or y
+    int32_t param3 = 0;  // wheel amount; 0 for the other types
     int32_t modificadores = 0;  // MOD_SHIFT | MOD_CONTROL | MOD_ALT
-    int32_t clase = 0;          // 0 input event; 1 mouse capture lost; 2 mouse left the window
+    int32_t clase = 0;  // 0 input event; 1 mouse capture lost; 2 mouse left the window
 };
 
 // Event types and the bits that group them.

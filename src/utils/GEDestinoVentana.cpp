@@ -6,7 +6,8 @@
 #include "EngineGrafico/GEImagen.h"
 #include "EngineGrafico/GELienzo.h"
 
-int32_t GEDestinoVentana::SetVentana(GEDispositivoGrafico* nuevo) {
+int32_t GEDestinoVentana::SetVentana(GEDispositivoGrafico* nuevo)
+{
     if (estado & ENLAZADO) fondo.Libera();
     dispositivo = nuevo;
     imagen = nullptr;
@@ -15,33 +16,40 @@ int32_t GEDestinoVentana::SetVentana(GEDispositivoGrafico* nuevo) {
     return 0;
 }
 
-void GEDestinoVentana::Libera() {
+void GEDestinoVentana::Libera()
+{
     if (!(estado & ENLAZADO)) return;
     fondo.Libera();
     estado = 0;
 }
 
-void GEDestinoVentana::SetCursorVisible(bool visible) {
-    if (visible) estado |= CURSOR_VISIBLE;
-    else estado &= ~CURSOR_VISIBLE;
+void GEDestinoVentana::SetCursorVisible(bool visible)
+{
+    if (visible)
+        estado |= CURSOR_VISIBLE;
+    else
+        estado &= ~CURSOR_VISIBLE;
 }
 
 bool GEDestinoVentana::HayModo() const { return dispositivo && dispositivo->GetModo().bits != 0; }
 
-bool GEDestinoVentana::RectCursor(GERect& r) const {
+bool GEDestinoVentana::RectCursor(GERect& r) const
+{
     if (!(estado & CURSOR_VISIBLE) || !imagen || imagen->GetAncho() == 0) return false;
     r = {x - imagen->hotX, y - imagen->hotY, imagen->GetAncho(), imagen->GetAlto()};
     return true;
 }
 
-void GEDestinoVentana::Vuelca() {
+void GEDestinoVentana::Vuelca()
+{
     if (!HayModo()) return;
     estado &= ~FONDO_GUARDADO;
     const ModoVideo modo = dispositivo->GetModo();
     Dibuja(dispositivo->GetBackBuffer(), {0, 0, modo.ancho, modo.alto}, false);
 }
 
-void GEDestinoVentana::SetPosicion(int32_t nx, int32_t ny, const GEImagen* nueva) {
+void GEDestinoVentana::SetPosicion(int32_t nx, int32_t ny, const GEImagen* nueva)
+{
     if (nx == x && ny == y && nueva == imagen) return;
     x = nx;
     y = ny;
@@ -51,7 +59,8 @@ void GEDestinoVentana::SetPosicion(int32_t nx, int32_t ny, const GEImagen* nueva
     Dibuja(dispositivo->GetBackBuffer(), {0, 0, modo.ancho, modo.alto}, true);
 }
 
-void GEDestinoVentana::Dibuja(GESuperficie& superficie, const GERect& area, bool mostrar) {
+void GEDestinoVentana::Dibuja(GESuperficie& superficie, const GERect& area, bool mostrar)
+{
     GELienzo lienzo;
     lienzo.InicializaRect(&superficie, area);
     if (estado & FONDO_GUARDADO) {
@@ -66,7 +75,8 @@ void GEDestinoVentana::Dibuja(GESuperficie& superficie, const GERect& area, bool
         if (x1 > x0 && y1 > y0) {
             guardado = {x0, y0, x1 - x0, y1 - y0};
             GELienzo debajo;
-            debajo.InicializaRect(&superficie, {area.x + guardado.x, area.y + guardado.y, guardado.ancho, guardado.alto});
+            debajo.InicializaRect(&superficie,
+                                  {area.x + guardado.x, area.y + guardado.y, guardado.ancho, guardado.alto});
             debajo.CapturaEnImagen(fondo);
             if (fondo.GetAncho() == debajo.ancho && fondo.GetAlto() == debajo.alto && debajo.ancho > 0) {
                 guardado.ancho = debajo.ancho;

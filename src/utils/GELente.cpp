@@ -14,17 +14,20 @@ namespace {
 constexpr float DOS_ENTRE_PI = 0.63661975f;
 constexpr uint16_t ROJO_TINTE = 0xF800;
 
-uint16_t* FilaBitmap(GEImagen& imagen, int32_t fila) {
+uint16_t* FilaBitmap(GEImagen& imagen, int32_t fila)
+{
     return reinterpret_cast<uint16_t*>(imagen.GetDatos() + imagen.GetTablaFilas()[fila]);
 }
 
-const uint16_t* FilaBitmap(const GEImagen& imagen, int32_t fila) {
+const uint16_t* FilaBitmap(const GEImagen& imagen, int32_t fila)
+{
     return reinterpret_cast<const uint16_t*>(imagen.GetDatos() + imagen.GetTablaFilas()[fila]);
 }
 
 }  // namespace
 
-int32_t GELente::Crea(int32_t tamano) {
+int32_t GELente::Crea(int32_t tamano)
+{
     Destruye();
     tamano = std::clamp(tamano, 1, LADO_MAXIMO);
     lado = tamano | 1;
@@ -38,7 +41,8 @@ int32_t GELente::Crea(int32_t tamano) {
     return 0;
 }
 
-void GELente::Destruye() {
+void GELente::Destruye()
+{
     tabla.Libera();
     trabajo.Libera();
     sprite.reset();
@@ -47,12 +51,14 @@ void GELente::Destruye() {
     lado = 0;
 }
 
-uint16_t GELente::GetEntrada(int32_t fila, int32_t columna) const {
+uint16_t GELente::GetEntrada(int32_t fila, int32_t columna) const
+{
     if (!creada || fila < 0 || columna < 0 || fila >= lado || columna >= lado) return 0;
     return FilaBitmap(tabla, fila)[columna];
 }
 
-void GELente::PonEntrada(int32_t fila, int32_t columna, float ox, float oy) {
+void GELente::PonEntrada(int32_t fila, int32_t columna, float ox, float oy)
+{
     const int32_t medio = lado / 2;
     const int32_t ix = static_cast<int32_t>(ox), iy = static_cast<int32_t>(oy);
     const uint32_t l = static_cast<uint32_t>(lado);
@@ -60,7 +66,8 @@ void GELente::PonEntrada(int32_t fila, int32_t columna, float ox, float oy) {
     FilaBitmap(tabla, fila)[columna] = static_cast<uint16_t>(f * l + c);
 }
 
-void GELente::CalculaTabla(float fuerza, float perfil) {
+void GELente::CalculaTabla(float fuerza, float perfil)
+{
     if (!creada) return;
     const int32_t medio = lado / 2;
     for (int32_t r = 0; r < lado; ++r) {
@@ -79,7 +86,8 @@ void GELente::CalculaTabla(float fuerza, float perfil) {
     tablaCalculada = true;
 }
 
-void GELente::CalculaTablaDoble(float estrechamiento, float fuerza, float perfil) {
+void GELente::CalculaTablaDoble(float estrechamiento, float fuerza, float perfil)
+{
     if (!creada) return;
     const int32_t medio = lado / 2;
     for (int32_t r = 0; r < lado; ++r) {
@@ -101,13 +109,15 @@ void GELente::CalculaTablaDoble(float estrechamiento, float fuerza, float perfil
     tablaCalculada = true;
 }
 
-uint16_t GELente::Trabajo(uint32_t indice) const {
+uint16_t GELente::Trabajo(uint32_t indice) const
+{
     const uint32_t l = static_cast<uint32_t>(lado);
     if (indice >= l * l) return 0;
     return FilaBitmap(trabajo, static_cast<int32_t>(indice / l))[indice % l];
 }
 
-uint16_t GELente::Muestra(int32_t fila, int32_t columna, bool tintada) const {
+uint16_t GELente::Muestra(int32_t fila, int32_t columna, bool tintada) const
+{
     const uint16_t t = GetEntrada(fila, columna);
     if (t == 0) return 0;
     const uint16_t muestras[4] = {Trabajo(GetEntrada(fila - 1, columna - 1)), Trabajo(GetEntrada(fila, columna - 1)),
@@ -130,7 +140,8 @@ uint16_t GELente::Muestra(int32_t fila, int32_t columna, bool tintada) const {
 }
 
 bool GELente::Captura(GELienzo& lienzo, int32_t x, int32_t y, bool espejo, GERect& visible, int32_t& cortadoX,
-                      int32_t& cortadoY) {
+                      int32_t& cortadoY)
+{
     const GERect cuadro{x - lado / 2, y - lado / 2, lado, lado};
     if (!lienzo.Recorta(visible, cortadoX, cortadoY, cuadro)) return false;
     for (int32_t f = 0; f < lado; ++f) std::memset(FilaBitmap(trabajo, f), 0, static_cast<size_t>(lado) * 2);
@@ -141,7 +152,8 @@ bool GELente::Captura(GELienzo& lienzo, int32_t x, int32_t y, bool espejo, GERec
     return true;
 }
 
-void GELente::PintaLente(GELienzo& lienzo, int32_t x, int32_t y, bool tintada, bool espejo) {
+void GELente::PintaLente(GELienzo& lienzo, int32_t x, int32_t y, bool tintada, bool espejo)
+{
     if (!creada || !tablaCalculada) return;
     GERect visible;
     int32_t cortadoX = 0, cortadoY = 0;
@@ -161,12 +173,14 @@ void GELente::PintaLente(GELienzo& lienzo, int32_t x, int32_t y, bool tintada, b
     }
 }
 
-void GELente::PintaDobleCentrado(GELienzo& lienzo, int32_t x, int32_t y) {
+void GELente::PintaDobleCentrado(GELienzo& lienzo, int32_t x, int32_t y)
+{
     PintaLente(lienzo, x - lado / 2, y, false, false);
     PintaLente(lienzo, x + lado / 2, y, false, true);
 }
 
-GEImagen* GELente::GetImagen() {
+GEImagen* GELente::GetImagen()
+{
     if (!creada) return nullptr;
     if (!sprite) {
         auto nuevo = std::make_unique<GEImagenRLE16>();
@@ -177,7 +191,8 @@ GEImagen* GELente::GetImagen() {
     return sprite.get();
 }
 
-void GELente::PintaDoble(GELienzo& lienzo, int32_t x, int32_t y, bool tintada) {
+void GELente::PintaDoble(GELienzo& lienzo, int32_t x, int32_t y, bool tintada)
+{
     if (!creada || !tablaCalculada) return;
     GERect visible;
     int32_t cortadoX = 0, cortadoY = 0;

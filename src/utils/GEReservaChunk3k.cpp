@@ -4,7 +4,8 @@
 
 #include "data/Configuracion.h"
 
-bool GEReservaChunk3k::Crea(int32_t n) {
+bool GEReservaChunk3k::Crea(int32_t n)
+{
     Libera();
     if (n <= 0) return false;
     const size_t cuenta = static_cast<size_t>(n);
@@ -25,7 +26,8 @@ bool GEReservaChunk3k::Crea(int32_t n) {
     return true;
 }
 
-void GEReservaChunk3k::Libera() {
+void GEReservaChunk3k::Libera()
+{
     if (g_ReservaBloques == this) g_ReservaBloques = nullptr;
     area.reset();
     pila.clear();
@@ -35,14 +37,16 @@ void GEReservaChunk3k::Libera() {
     libres = 0;
 }
 
-void* GEReservaChunk3k::Toma() {
+void* GEReservaChunk3k::Toma()
+{
     if (!IsCreada() || libres == 0) return nullptr;
     void* bloque = pila[--libres];
     estaLibre[static_cast<size_t>(Indice(bloque))] = false;
     return bloque;
 }
 
-void GEReservaChunk3k::Devuelve(void* bloque) {
+void GEReservaChunk3k::Devuelve(void* bloque)
+{
     if (!IsCreada() || libres >= capacidad) return;
     const int64_t indice = Indice(bloque);
     if (indice < 0 || estaLibre[static_cast<size_t>(indice)]) return;
@@ -50,7 +54,8 @@ void GEReservaChunk3k::Devuelve(void* bloque) {
     pila[libres++] = bloque;
 }
 
-int64_t GEReservaChunk3k::Indice(const void* bloque) const {
+int64_t GEReservaChunk3k::Indice(const void* bloque) const
+{
     if (!area || !bloque) return -1;
     // Compared as addresses: a block of an earlier pool is a pointer into another allocation.
     const uintptr_t p = reinterpret_cast<uintptr_t>(bloque);
@@ -63,13 +68,15 @@ int64_t GEReservaChunk3k::Indice(const void* bloque) const {
 
 namespace {
 // Destroyed at exit, which releases the blocks if the application did not.
-GEReservaChunk3k& ReservaPrograma() {
+GEReservaChunk3k& ReservaPrograma()
+{
     static GEReservaChunk3k reserva;
     return reserva;
 }
 }  // namespace
 
-GEReservaChunk3k& GetReservaChunk3k() {
+GEReservaChunk3k& GetReservaChunk3k()
+{
     GEReservaChunk3k& reserva = ReservaPrograma();
     if (!reserva.IsCreada()) reserva.Crea(g_Configuracion ? g_Configuracion->megaCache : 0);
     return reserva;

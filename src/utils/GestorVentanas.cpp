@@ -3,7 +3,8 @@
 #include "utils/ServiciosVentanas.h"
 #include "utils/V_Ventana.h"
 
-int32_t GestorVentanas::Crea() {
+int32_t GestorVentanas::Crea()
+{
     Libera();
     raiz = nullptr;
     captura = nullptr;
@@ -19,7 +20,8 @@ int32_t GestorVentanas::Crea() {
     return 0;
 }
 
-void GestorVentanas::Libera() {
+void GestorVentanas::Libera()
+{
     if (!creado) return;
     if (captura) servicios_ventanas::LiberaCapturaRaton();
     V_Ventana* vieja = raiz;
@@ -32,7 +34,8 @@ void GestorVentanas::Libera() {
     QuitaAyuda();
 }
 
-void GestorVentanas::SetVentanaRaiz(V_Ventana* ventana) {
+void GestorVentanas::SetVentanaRaiz(V_Ventana* ventana)
+{
     // The previous root stays with its owner, but no longer points at this manager, and nothing
     // here points into it.
     if (raiz && raiz != ventana) {
@@ -43,7 +46,8 @@ void GestorVentanas::SetVentanaRaiz(V_Ventana* ventana) {
     if (ventana) ventana->SetGestor(this);
 }
 
-void GestorVentanas::Actualiza() {
+void GestorVentanas::Actualiza()
+{
     if (minimoAyuda > 0) --minimoAyuda;
     if (!raiz) return;
     ++fotogramasQuieto;
@@ -58,38 +62,45 @@ void GestorVentanas::Actualiza() {
     raiz->Actualiza();
 }
 
-bool GestorVentanas::ProcesaTecla(int32_t contexto, const EventoInput& evento) {
+bool GestorVentanas::ProcesaTecla(int32_t contexto, const EventoInput& evento)
+{
     if (!raiz) return false;
     if (foco) {
         foco->ProcesaTecla(contexto, evento);
         return true;
     }
-    if (evento.tipo == EVT_TECLA_PULSADA && !EsRepeticion(evento) &&
-        evento.modificadores == MOD_ALT && raiz->BuscaTeclaRapida(contexto, evento.param1))
+    if (evento.tipo == EVT_TECLA_PULSADA && !EsRepeticion(evento) && evento.modificadores == MOD_ALT &&
+        raiz->BuscaTeclaRapida(contexto, evento.param1))
         return true;
     return raiz->ProcesaTecla(contexto, evento);
 }
 
-void GestorVentanas::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
+void GestorVentanas::ProcesaRaton(int32_t contexto, const EventoInput& evento)
+{
     fotogramasQuieto = manejador && manejador->IsAyudaInmediata() ? FOTOGRAMAS_AYUDA - 1 : 0;
     if (minimoAyuda == 0 && evento.tipo == EVT_RATON_MOVIDO) QuitaAyuda();
     if (modoRaton == 0) {
-        if (captura) captura->ProcesaRaton(contexto, evento);
-        else if (raiz && raiz->ContienePunto(evento.param1, evento.param2)) raiz->ProcesaRaton(contexto, evento);
+        if (captura)
+            captura->ProcesaRaton(contexto, evento);
+        else if (raiz && raiz->ContienePunto(evento.param1, evento.param2))
+            raiz->ProcesaRaton(contexto, evento);
     } else if (manejador && raiz) {
         manejador->ProcesaRaton(contexto, raiz, evento);
     }
 }
 
-void GestorVentanas::EnviaMensaje(int32_t contexto, const EventoInput& evento) {
+void GestorVentanas::EnviaMensaje(int32_t contexto, const EventoInput& evento)
+{
     if (raiz) raiz->ProcesaMensaje(contexto, evento);
 }
 
-void GestorVentanas::SalRaton() {
+void GestorVentanas::SalRaton()
+{
     if (raiz) raiz->SaleRaton();
 }
 
-void GestorVentanas::CapturaRaton(V_Ventana* ventana) {
+void GestorVentanas::CapturaRaton(V_Ventana* ventana)
+{
     if (ventana == captura) return;
     if (captura) {
         V_Ventana* anterior = captura;
@@ -101,31 +112,36 @@ void GestorVentanas::CapturaRaton(V_Ventana* ventana) {
     captura = ventana;
 }
 
-void GestorVentanas::LiberaRaton(V_Ventana* ventana) {
+void GestorVentanas::LiberaRaton(V_Ventana* ventana)
+{
     if (!ventana || ventana != captura) return;
     ventana->PierdeCaptura();
     captura = nullptr;
     servicios_ventanas::LiberaCapturaRaton();
 }
 
-void GestorVentanas::CancelaCaptura() {
+void GestorVentanas::CancelaCaptura()
+{
     if (captura) captura->PierdeCaptura();
 }
 
-void GestorVentanas::SetFoco(V_Ventana* ventana) {
+void GestorVentanas::SetFoco(V_Ventana* ventana)
+{
     if (ventana == foco) return;
     V_Ventana* anterior = foco;
     foco = ventana;
     if (anterior) anterior->PierdeFoco();
 }
 
-void GestorVentanas::QuitaFoco() {
+void GestorVentanas::QuitaFoco()
+{
     V_Ventana* anterior = foco;
     foco = nullptr;
     if (anterior) anterior->PierdeCaptura();
 }
 
-void GestorVentanas::OlvidaVentana(V_Ventana* ventana) {
+void GestorVentanas::OlvidaVentana(V_Ventana* ventana)
+{
     if (!ventana) return;
     // The window takes its descendants with it: references to any of them go too.
     if (captura && captura->IsDescendienteDe(ventana)) {
@@ -140,12 +156,14 @@ void GestorVentanas::OlvidaVentana(V_Ventana* ventana) {
     }
 }
 
-void GestorVentanas::SetManejadorRaton(ManejadorRaton* nuevo) {
+void GestorVentanas::SetManejadorRaton(ManejadorRaton* nuevo)
+{
     manejador = nuevo;
     modoRaton = nuevo ? 1 : 0;
 }
 
-void GestorVentanas::SetTextoAyuda(const char* texto, V_Ventana* propietario) {
+void GestorVentanas::SetTextoAyuda(const char* texto, V_Ventana* propietario)
+{
     if (texto) {
         propietarioAyuda = propietario;
         textoAyuda = texto;
@@ -158,11 +176,13 @@ void GestorVentanas::SetTextoAyuda(const char* texto, V_Ventana* propietario) {
     QuitaAyuda();
 }
 
-void GestorVentanas::RefrescaRaton() {
+void GestorVentanas::RefrescaRaton()
+{
     if (!manejador && !captura && raiz) raiz->RefrescaRaton();
 }
 
-void GestorVentanas::QuitaAyuda() {
+void GestorVentanas::QuitaAyuda()
+{
     textoAyuda.clear();
     hayAyuda = false;
 }

@@ -24,7 +24,7 @@ public:
 class GestorVentanas {
 public:
     static constexpr int32_t FOTOGRAMAS_AYUDA = 20;  // still frames before a tooltip is looked up
-    static constexpr int32_t MINIMO_AYUDA = 5;       // frames a mouse move leaves a new tooltip alone
+    static constexpr int32_t MINIMO_AYUDA = 5;  // frames a mouse move leaves a new tooltip alone
 
     GestorVentanas() = default;
     ~GestorVentanas() { Libera(); }

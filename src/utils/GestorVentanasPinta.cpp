@@ -13,18 +13,21 @@ namespace {
 // Screens whose own drawing leaves no room for tooltips.
 bool PantallaSinAyuda(int32_t tipo) { return tipo == 10 || tipo == 11; }
 
-GERect Agranda(const GERect& r, int32_t margen) {
+GERect Agranda(const GERect& r, int32_t margen)
+{
     return {r.x - margen, r.y - margen, r.ancho + 2 * margen, r.alto + 2 * margen};
 }
 
 }  // namespace
 
-void GestorVentanas::Pinta(GELienzo& lienzo) {
+void GestorVentanas::Pinta(GELienzo& lienzo)
+{
     if (raiz) raiz->Pinta(lienzo);
     if (hayAyuda && !(g_ServiciosVentanas && g_ServiciosVentanas->IsReproduciendo())) PintaAyuda(lienzo);
 }
 
-void GestorVentanas::PintaAyuda(GELienzo& lienzo) {
+void GestorVentanas::PintaAyuda(GELienzo& lienzo)
+{
     int32_t mx = 0, my = 0;
     if (!servicios_ventanas::GetPosicionRaton(mx, my)) return;
     if (!g_Configuracion || !g_Configuracion->tooltip) return;

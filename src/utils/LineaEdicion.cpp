@@ -11,14 +11,15 @@
 namespace {
 
 constexpr int32_t TECLA_BORRAR_ATRAS = 8, TECLA_ENTER = 13, TECLA_ESC = 27, TECLA_FIN = 35, TECLA_INICIO = 36,
-                  TECLA_IZQUIERDA = 37, TECLA_DERECHA = 39, TECLA_INSERTAR = 45, TECLA_SUPRIMIR = 46,
-                  TECLA_C = 'C', TECLA_V = 'V';
+                  TECLA_IZQUIERDA = 37, TECLA_DERECHA = 39, TECLA_INSERTAR = 45, TECLA_SUPRIMIR = 46, TECLA_C = 'C',
+                  TECLA_V = 'V';
 constexpr int32_t FOTOGRAMAS_PARPADEO = 4;
 
 }  // namespace
 
 void LineaEdicion::Inicializa(const FuenteVentana* nuevaFuente, int32_t nx, int32_t ny, uint32_t maximo,
-                              uint32_t anchoMaximo, const char* inicial, uint16_t nuevoColor, bool ime) {
+                              uint32_t anchoMaximo, const char* inicial, uint16_t nuevoColor, bool ime)
+{
     if (inicializada) Libera();
     fuente = nuevaFuente;
     x = nx;
@@ -37,7 +38,8 @@ void LineaEdicion::Inicializa(const FuenteVentana* nuevaFuente, int32_t nx, int3
     cursor = Longitud();
 }
 
-void LineaEdicion::Libera() {
+void LineaEdicion::Libera()
+{
     texto.clear();
     medida.clear();
     texto.shrink_to_fit();
@@ -46,7 +48,8 @@ void LineaEdicion::Libera() {
     cursor = 0;
 }
 
-void LineaEdicion::SetTexto(const char* nuevo) {
+void LineaEdicion::SetTexto(const char* nuevo)
+{
     if (!inicializada) return;
     std::fill(texto.begin(), texto.end(), '\0');
     if (nuevo) std::strncpy(texto.data(), nuevo, longitudMax);
@@ -55,13 +58,12 @@ void LineaEdicion::SetTexto(const char* nuevo) {
     if (cursor > Longitud()) cursor = Longitud();
 }
 
-uint32_t LineaEdicion::Longitud() const {
-    return inicializada ? static_cast<uint32_t>(std::strlen(texto.data())) : 0;
-}
+uint32_t LineaEdicion::Longitud() const { return inicializada ? static_cast<uint32_t>(std::strlen(texto.data())) : 0; }
 
 bool LineaEdicion::IsDobleByte() const { return modoIME && fuente && fuente->IsDobleByte(); }
 
-void LineaEdicion::HazReemplazo() {
+void LineaEdicion::HazReemplazo()
+{
     if (!reemplazoPendiente) return;
     std::fill(texto.begin(), texto.end(), '\0');
     if (longitudMax > 0) texto[0] = ' ';
@@ -69,13 +71,15 @@ void LineaEdicion::HazReemplazo() {
     reemplazoPendiente = false;
 }
 
-void LineaEdicion::QuitaEn(uint32_t posicion) {
+void LineaEdicion::QuitaEn(uint32_t posicion)
+{
     const uint32_t largo = Longitud();
     if (posicion >= largo) return;
     std::memmove(&texto[posicion], &texto[posicion + 1], largo - posicion);
 }
 
-void LineaEdicion::Pinta(GELienzo& lienzo) {
+void LineaEdicion::Pinta(GELienzo& lienzo)
+{
     if (!inicializada) return;
     const int32_t desplazamiento = fuente ? fuente->GetDesplazamientoComun() : 0;
     if (fuente) fuente->PintaTexto(lienzo, x, y + desplazamiento, texto.data(), color, 1);
@@ -90,14 +94,16 @@ void LineaEdicion::Pinta(GELienzo& lienzo) {
     fuente->PintaTexto(lienzo, r.x + r.ancho, y + desplazamiento, "_", color, 1);
 }
 
-void LineaEdicion::PintaEn(const FuenteVentana* nuevaFuente, GELienzo& lienzo, int32_t nx, int32_t ny) {
+void LineaEdicion::PintaEn(const FuenteVentana* nuevaFuente, GELienzo& lienzo, int32_t nx, int32_t ny)
+{
     fuente = nuevaFuente;
     x = nx;
     y = ny;
     Pinta(lienzo);
 }
 
-int32_t LineaEdicion::ProcesaTecla(const EventoInput& evento, bool* tratado) {
+int32_t LineaEdicion::ProcesaTecla(const EventoInput& evento, bool* tratado)
+{
     bool actua = false;
     int32_t resultado = RESULTADO_NADA;
     if (inicializada && evento.tipo == EVT_TECLA_PULSADA) {
@@ -113,7 +119,8 @@ int32_t LineaEdicion::ProcesaTecla(const EventoInput& evento, bool* tratado) {
 }
 
 // The key table; -1 for a key the line does not act on.
-int32_t LineaEdicion::ProcesaTeclaPulsada(int32_t tecla, int32_t modificadores) {
+int32_t LineaEdicion::ProcesaTeclaPulsada(int32_t tecla, int32_t modificadores)
+{
     const bool doble = IsDobleByte();
     switch (tecla) {
     case TECLA_ENTER: return RESULTADO_ENTER;
@@ -133,8 +140,10 @@ int32_t LineaEdicion::ProcesaTeclaPulsada(int32_t tecla, int32_t modificadores) 
     case TECLA_V:
         if (modificadores != MOD_CONTROL) return -1;
         if (doble) return RESULTADO_NADA;
-        if (tecla == TECLA_C) plataforma::CopiaAlPortapapeles(texto.data());
-        else Pega();
+        if (tecla == TECLA_C)
+            plataforma::CopiaAlPortapapeles(texto.data());
+        else
+            Pega();
         return RESULTADO_NADA;
     default: return -1;
     }
@@ -162,13 +171,15 @@ int32_t LineaEdicion::ProcesaTeclaPulsada(int32_t tecla, int32_t modificadores) 
     return RESULTADO_NADA;
 }
 
-bool LineaEdicion::Acepta(int32_t c) const {
+bool LineaEdicion::Acepta(int32_t c) const
+{
     if (IsDobleByte()) return c > 255 || (c >= 33 && c <= 254 && c != '"');
     // Single-byte fonts: printable, not the double quote, and drawn by the font.
     return c >= 32 && c <= 255 && c != '"' && fuente && fuente->GetAnchoCaracter(c) > 0;
 }
 
-void LineaEdicion::Escribe(int32_t c) {
+void LineaEdicion::Escribe(int32_t c)
+{
     const bool aceptado = Acepta(c);
     HazReemplazo();
     if (!aceptado || cursor >= longitudMax) return;
@@ -201,7 +212,8 @@ void LineaEdicion::Escribe(int32_t c) {
     texto[nuevoLargo] = '\0';
 }
 
-void LineaEdicion::Pega() {
+void LineaEdicion::Pega()
+{
     std::string pegado;
     if (!plataforma::PegaDelPortapapeles(pegado)) return;
     for (unsigned char c : pegado) {

@@ -53,8 +53,8 @@ private:
     void Pega();
 
     bool inicializada = false;
-    std::vector<char> texto;    // longitudMax + 1 bytes, always terminated
-    std::vector<char> medida;   // measuring space
+    std::vector<char> texto;  // longitudMax + 1 bytes, always terminated
+    std::vector<char> medida;  // measuring space
     bool reemplazoPendiente = false;
     bool insertar = false;
     uint32_t longitudMax = 0;

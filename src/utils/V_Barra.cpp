@@ -11,7 +11,8 @@
 #include "utils/GestorVentanas.h"
 
 int32_t V_BarraBase::CreaBarra(int32_t nuevoLargo, int32_t nuevoAncho, int32_t nuevoMargen, int32_t largoP,
-                               int32_t anchoP) {
+                               int32_t anchoP)
+{
     const int32_t resultado = V_Ventana::Crea(0, nullptr, nullptr);
     largo = nuevoLargo;
     ancho = nuevoAncho;
@@ -29,7 +30,8 @@ int32_t V_BarraBase::CreaBarra(int32_t nuevoLargo, int32_t nuevoAncho, int32_t n
     return resultado;
 }
 
-void V_BarraBase::SetRango(int32_t nuevoMinimo, int32_t nuevoMaximo, int32_t nuevo) {
+void V_BarraBase::SetRango(int32_t nuevoMinimo, int32_t nuevoMaximo, int32_t nuevo)
+{
     minimo = nuevoMinimo;
     maximo = nuevoMaximo;
     rango = maximo - minimo;
@@ -37,13 +39,16 @@ void V_BarraBase::SetRango(int32_t nuevoMinimo, int32_t nuevoMaximo, int32_t nue
     SetValor(nuevo);
 }
 
-void V_BarraBase::SetValor(int32_t nuevo) {
+void V_BarraBase::SetValor(int32_t nuevo)
+{
     valor = std::clamp(nuevo, minimo, std::max(minimo, maximo));
     CalculaPulgar();
 }
 
-void V_BarraBase::CalculaPulgar() {
-    const int32_t porcentaje = rango != 0 ? static_cast<int32_t>(static_cast<int64_t>(valor - minimo) * 100 / rango) : 0;
+void V_BarraBase::CalculaPulgar()
+{
+    const int32_t porcentaje =
+        rango != 0 ? static_cast<int32_t>(static_cast<int64_t>(valor - minimo) * 100 / rango) : 0;
     const float centro = static_cast<float>(porcentaje * largoPista) * 0.01f + static_cast<float>(inicioPista);
     const int32_t posicion = static_cast<int32_t>(centro) - pulgarLargo / 2;
     const int32_t atraves = ancho / 2 - pulgarAncho / 2;
@@ -51,29 +56,34 @@ void V_BarraBase::CalculaPulgar() {
                       : GERect{posicion, atraves, pulgarLargo, pulgarAncho};
 }
 
-void V_BarraBase::SaleRaton() {
+void V_BarraBase::SaleRaton()
+{
     raton = false;
     V_Ventana::SaleRaton();
 }
 
-bool V_BarraBase::Activa() {
+bool V_BarraBase::Activa()
+{
     raton = true;
     activada = true;
     return true;
 }
 
-bool V_BarraBase::Desactiva() {
+bool V_BarraBase::Desactiva()
+{
     raton = false;
     activada = false;
     return false;
 }
 
-void V_BarraBase::Avisa(int32_t comando) {
+void V_BarraBase::Avisa(int32_t comando)
+{
     if (padre) padre->Comando(this, comando, 0);
 }
 
 // Commands go last: the parent's handler may delete the bar.
-void V_BarraBase::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
+void V_BarraBase::ProcesaRaton(int32_t contexto, const EventoInput& evento)
+{
     V_Ventana::ProcesaRaton(contexto, evento);
     if (!habilitada) return;
     const int32_t px = evento.param1 - rect.x, py = evento.param2 - rect.y;
@@ -104,11 +114,13 @@ void V_BarraBase::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
         // A track without length has only its minimum.
         float v = 0.0f;
         if (largoPista > 0)
-            v = static_cast<float>(e - inicioPista - origen) * (static_cast<float>(rango) / static_cast<float>(largoPista));
+            v = static_cast<float>(e - inicioPista - origen) *
+                (static_cast<float>(rango) / static_cast<float>(largoPista));
         v = std::clamp(v, -2.0e9f, 2.0e9f);
         int32_t entero = static_cast<int32_t>(v);
         if (v - static_cast<float>(entero) > 0.5f) ++entero;
-        SetValor(static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(entero) + minimo, INT32_MIN, INT32_MAX)));
+        SetValor(
+            static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(entero) + minimo, INT32_MIN, INT32_MAX)));
         Avisa(comandoValor);
         return;
     }
@@ -123,7 +135,8 @@ void V_BarraBase::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
     }
 }
 
-void V_BarraBase::PintaPulgar(GELienzo& propio, const int32_t origen[2], uint32_t modo) {
+void V_BarraBase::PintaPulgar(GELienzo& propio, const int32_t origen[2], uint32_t modo)
+{
     if (imagenPulgar)
         PintaImagenVentana(propio, imagenPulgar, origen[0] + pulgar.x, origen[1] + pulgar.y, 0, modo, 32);
     else
@@ -132,14 +145,16 @@ void V_BarraBase::PintaPulgar(GELienzo& propio, const int32_t origen[2], uint32_
 }
 
 int32_t V_Barra::Crea(int32_t nuevoLargo, int32_t alto, int32_t nuevoMargen, int32_t anchoPulgar, int32_t altoPulgar,
-                      int32_t desplazamiento) {
+                      int32_t desplazamiento)
+{
     const int32_t resultado = CreaBarra(nuevoLargo, alto, nuevoMargen, anchoPulgar, altoPulgar);
     desplazamientoEtiqueta = desplazamiento;
     etiquetas.clear();
     return resultado;
 }
 
-void V_Barra::SetTextos(const uint32_t* identificadores, int32_t cuenta, const FuenteVentana* fuente, uint16_t color) {
+void V_Barra::SetTextos(const uint32_t* identificadores, int32_t cuenta, const FuenteVentana* fuente, uint16_t color)
+{
     etiquetas.clear();
     for (int32_t i = 0; identificadores && i < cuenta; ++i)
         etiquetas.emplace_back(g_TablaTextos ? g_TablaTextos->GetTexto(identificadores[i]) : "");
@@ -147,12 +162,14 @@ void V_Barra::SetTextos(const uint32_t* identificadores, int32_t cuenta, const F
     colorEtiqueta = color;
 }
 
-const char* V_Barra::GetEtiqueta() const {
+const char* V_Barra::GetEtiqueta() const
+{
     if (valor < 0 || static_cast<size_t>(valor) >= etiquetas.size()) return nullptr;
     return etiquetas[static_cast<size_t>(valor)].c_str();
 }
 
-void V_Barra::Pinta(GELienzo& lienzo) {
+void V_Barra::Pinta(GELienzo& lienzo)
+{
     V_Ventana::Pinta(lienzo);
     GELienzo propio;
     int32_t origen[2];
@@ -168,11 +185,13 @@ void V_Barra::Pinta(GELienzo& lienzo) {
 }
 
 int32_t V_BarraB::Crea(int32_t anchoBarra, int32_t largoBarra, int32_t margenBarra, int32_t anchoPulgar,
-                       int32_t largoPulgarB) {
+                       int32_t largoPulgarB)
+{
     return CreaBarra(largoBarra, anchoBarra, margenBarra, largoPulgarB, anchoPulgar);
 }
 
-void V_BarraB::Pinta(GELienzo& lienzo) {
+void V_BarraB::Pinta(GELienzo& lienzo)
+{
     V_Ventana::Pinta(lienzo);
     GELienzo propio;
     int32_t origen[2];

@@ -40,7 +40,8 @@ public:
 protected:
     // vertical: the track runs along y; the two command codes of the bar.
     V_BarraBase(bool vertical, int32_t comandoValor, int32_t comandoDerecho)
-        : vertical(vertical), comandoValor(comandoValor), comandoDerecho(comandoDerecho) {}
+        : vertical(vertical), comandoValor(comandoValor), comandoDerecho(comandoDerecho)
+    {}
 
     // Stores the sizes along and across the track and starts afresh.
     int32_t CreaBarra(int32_t largo, int32_t ancho, int32_t margen, int32_t pulgarLargo, int32_t pulgarAncho);

@@ -5,7 +5,8 @@
 #include "EngineGrafico/GEPaleta.h"
 #include "utils/DibujoVentanas.h"
 
-int32_t V_Boton::Crea(bool visible, bool rectangular) {
+int32_t V_Boton::Crea(bool visible, bool rectangular)
+{
     const int32_t resultado = V_Ventana::Crea(0, nullptr, nullptr);
     if (resultado == 0) {
         raton = false;
@@ -17,7 +18,8 @@ int32_t V_Boton::Crea(bool visible, bool rectangular) {
     return resultado;
 }
 
-void V_Boton::SetImagen(GEImagen* nueva) {
+void V_Boton::SetImagen(GEImagen* nueva)
+{
     imagen = nueva;
     if (!imagen || !imagen->paleta) return;
     GEPaleta* paleta = imagen->paleta;
@@ -26,24 +28,28 @@ void V_Boton::SetImagen(GEImagen* nueva) {
     paleta->CalculaNivel(g_FormatoRGB565, 1.4f, 1.4f, 1.4f, 1, 0, -1);
 }
 
-void V_Boton::Tamano(int32_t& ancho, int32_t& alto) const {
+void V_Boton::Tamano(int32_t& ancho, int32_t& alto) const
+{
     ancho = imagen ? imagen->GetAncho() : 10;
     alto = imagen ? imagen->GetAlto() : 10;
 }
 
-void V_Boton::SetPosicion(int32_t x, int32_t y) {
+void V_Boton::SetPosicion(int32_t x, int32_t y)
+{
     int32_t ancho, alto;
     Tamano(ancho, alto);
     SetRect({x, y, ancho, alto});
 }
 
-void V_Boton::SetPosicionCentrada(int32_t x, int32_t y) {
+void V_Boton::SetPosicionCentrada(int32_t x, int32_t y)
+{
     int32_t ancho, alto;
     Tamano(ancho, alto);
     SetRect({x - ancho / 2, y - alto / 2, ancho, alto});
 }
 
-void V_Boton::Pinta(GELienzo& lienzo) {
+void V_Boton::Pinta(GELienzo& lienzo)
+{
     V_Ventana::Pinta(lienzo);
     GELienzo propio;
     int32_t origen[2];
@@ -53,13 +59,15 @@ void V_Boton::Pinta(GELienzo& lienzo) {
     if (imagen && (raton || siempreVisible)) PintaImagenVentana(propio, imagen, origen[0], origen[1], nivel, modo, 32);
 }
 
-void V_Boton::SaleRaton() {
+void V_Boton::SaleRaton()
+{
     raton = false;
     V_Ventana::SaleRaton();
 }
 
 // The command goes last: the parent's handler may delete the button.
-void V_Boton::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
+void V_Boton::ProcesaRaton(int32_t contexto, const EventoInput& evento)
+{
     V_Ventana::ProcesaRaton(contexto, evento);
     switch (evento.tipo) {
     case EVT_IZQUIERDO_PULSADO:
@@ -70,7 +78,8 @@ void V_Boton::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
     }
 }
 
-bool V_Boton::ContienePunto(int32_t px, int32_t py) {
+bool V_Boton::ContienePunto(int32_t px, int32_t py)
+{
     if (!imagen || golpeRectangular) return V_Ventana::ContienePunto(px, py);
     // Only the drawn pixels answer.
     if (px < rect.x || py < rect.y) return false;
@@ -81,18 +90,21 @@ void V_Boton::PulsaTecla(int32_t) { Avisa(COMANDO_IZQUIERDO); }
 
 void V_Boton::Ejecuta() { Avisa(COMANDO_IZQUIERDO); }
 
-bool V_Boton::Activa() {
+bool V_Boton::Activa()
+{
     raton = true;
     activada = true;
     return true;
 }
 
-bool V_Boton::Desactiva() {
+bool V_Boton::Desactiva()
+{
     raton = false;
     activada = false;
     return false;
 }
 
-void V_Boton::Avisa(int32_t comando) {
+void V_Boton::Avisa(int32_t comando)
+{
     if (padre) padre->Comando(this, comando, 0);
 }

@@ -6,7 +6,8 @@
 #include "utils/FuenteVentana.h"
 
 int32_t V_BotonTexto::Crea(const FuenteVentana* nuevaFuente, uint16_t normal, uint16_t conRaton, const char* texto,
-                           int32_t atajo, const GERect* r) {
+                           int32_t atajo, const GERect* r)
+{
     const int32_t resultado = V_Ventana::Crea(0, texto, r);
     if (resultado != 0) return resultado;
     fuente = nuevaFuente;
@@ -21,18 +22,21 @@ int32_t V_BotonTexto::Crea(const FuenteVentana* nuevaFuente, uint16_t normal, ui
     return 0;
 }
 
-int32_t V_BotonTexto::GetAncho() {
+int32_t V_BotonTexto::GetAncho()
+{
     const char* texto = GetNombre();
     return (fuente && texto ? fuente->GetAnchoTexto(texto) : 0) + anchoExtra;
 }
 
-void V_BotonTexto::SetPosicionCentrada(int32_t x, int32_t y) {
+void V_BotonTexto::SetPosicionCentrada(int32_t x, int32_t y)
+{
     const int32_t ancho = GetAncho();
     const int32_t alto = fuente ? fuente->GetAltoLinea() : 0;
     SetRect({x - ancho / 2, y - alto / 2, ancho, alto});
 }
 
-void V_BotonTexto::PintaTextoBoton(GELienzo& lienzo, GELienzo& propio, GERect& t) {
+void V_BotonTexto::PintaTextoBoton(GELienzo& lienzo, GELienzo& propio, GERect& t)
+{
     V_Ventana::Pinta(lienzo);
     int32_t origen[2];
     GetLienzoHijo(propio, lienzo, origen);
@@ -48,47 +52,56 @@ void V_BotonTexto::PintaTextoBoton(GELienzo& lienzo, GELienzo& propio, GERect& t
     if (!habilitado) propio.RellenaRect({x, y - t.alto, t.ancho, t.alto + 1}, propio.GetColor(64, 64, 64), 3);
 }
 
-void V_BotonTexto::Pinta(GELienzo& lienzo) {
+void V_BotonTexto::Pinta(GELienzo& lienzo)
+{
     GELienzo propio;
     GERect t;
     PintaTextoBoton(lienzo, propio, t);
 }
 
-void V_BotonTexto::SaleRaton() {
+void V_BotonTexto::SaleRaton()
+{
     raton = false;
     V_Ventana::SaleRaton();
 }
 
 // The command goes last: the parent's handler may delete the button.
-void V_BotonTexto::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
+void V_BotonTexto::ProcesaRaton(int32_t contexto, const EventoInput& evento)
+{
     V_Ventana::ProcesaRaton(contexto, evento);
     if (!habilitado) return;
-    if (evento.tipo == EVT_IZQUIERDO_PULSADO) Avisa(COMANDO_IZQUIERDO);
-    else if (evento.tipo == EVT_DERECHO_PULSADO) Avisa(COMANDO_DERECHO);
+    if (evento.tipo == EVT_IZQUIERDO_PULSADO)
+        Avisa(COMANDO_IZQUIERDO);
+    else if (evento.tipo == EVT_DERECHO_PULSADO)
+        Avisa(COMANDO_DERECHO);
 }
 
 void V_BotonTexto::PulsaTecla(int32_t) { Avisa(COMANDO_IZQUIERDO); }
 
 void V_BotonTexto::Ejecuta() { Avisa(COMANDO_IZQUIERDO); }
 
-bool V_BotonTexto::Activa() {
+bool V_BotonTexto::Activa()
+{
     raton = true;
     activada = true;
     return true;
 }
 
-bool V_BotonTexto::Desactiva() {
+bool V_BotonTexto::Desactiva()
+{
     raton = false;
     activada = false;
     return false;
 }
 
-void V_BotonTexto::Avisa(int32_t comando) {
+void V_BotonTexto::Avisa(int32_t comando)
+{
     if (padre) padre->Comando(this, comando, 0);
 }
 
 int32_t V_BotonMarca::Crea(const FuenteVentana* nuevaFuente, uint16_t normal, uint16_t conRaton, const char* texto,
-                           bool inicial, int32_t atajo, const GERect* r) {
+                           bool inicial, int32_t atajo, const GERect* r)
+{
     const int32_t resultado = V_BotonTexto::Crea(nuevaFuente, normal, conRaton, texto, atajo, r);
     if (resultado != 0) return resultado;
     anchoExtra = ANCHO_MARCA;
@@ -96,7 +109,8 @@ int32_t V_BotonMarca::Crea(const FuenteVentana* nuevaFuente, uint16_t normal, ui
     return 0;
 }
 
-void V_BotonMarca::Pinta(GELienzo& lienzo) {
+void V_BotonMarca::Pinta(GELienzo& lienzo)
+{
     GELienzo propio;
     GERect t;
     PintaTextoBoton(lienzo, propio, t);
@@ -108,7 +122,8 @@ void V_BotonMarca::Pinta(GELienzo& lienzo) {
     }
 }
 
-void V_BotonMarca::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
+void V_BotonMarca::ProcesaRaton(int32_t contexto, const EventoInput& evento)
+{
     V_Ventana::ProcesaRaton(contexto, evento);
     if (!habilitado) return;
     if (evento.tipo == EVT_IZQUIERDO_PULSADO || evento.tipo == EVT_DERECHO_PULSADO) {

@@ -24,8 +24,8 @@ class GestorVentanas;
 // A yes/no question waiting for its answer, and the command to replay once answered.
 struct PreguntaVentana {
     bool pendiente = false;
-    int32_t tipo = 0;               // 0 any key answers, 1 yes/no, 2 OK
-    const char* texto = nullptr;    // string-table text, not owned
+    int32_t tipo = 0;  // 0 any key answers, 1 yes/no, 2 OK
+    const char* texto = nullptr;  // string-table text, not owned
     class V_Ventana* emisor = nullptr;
     class V_Ventana* propietario = nullptr;
     int32_t comando = 0;

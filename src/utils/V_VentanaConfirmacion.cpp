@@ -25,7 +25,8 @@ V_VentanaConfirmacion::V_VentanaConfirmacion() = default;
 
 V_VentanaConfirmacion::~V_VentanaConfirmacion() { V_VentanaConfirmacion::Destruye(); }
 
-int32_t V_VentanaConfirmacion::Crea(const char* texto, const GERect* r) {
+int32_t V_VentanaConfirmacion::Crea(const char* texto, const GERect* r)
+{
     Destruye();
     cajaX = cajaY = 0;
     abierta = false;
@@ -36,14 +37,16 @@ int32_t V_VentanaConfirmacion::Crea(const char* texto, const GERect* r) {
     return V_Ventana::Crea(ID, texto, &posicion);
 }
 
-void V_VentanaConfirmacion::Destruye() {
+void V_VentanaConfirmacion::Destruye()
+{
     fondo = nullptr;
     si = no = ok = Boton{};
     libreria.reset();
     V_Ventana::Destruye();
 }
 
-void V_VentanaConfirmacion::CargaGraficos() {
+void V_VentanaConfirmacion::CargaGraficos()
+{
     if (libreria) return;
     libreria = std::make_unique<GELibreriaGrafica>();
     if (libreria->Carga(RUTA_LIBRERIA) == 0) libreria->CalculaPaletas(g_FormatoRGB565);
@@ -68,7 +71,8 @@ void V_VentanaConfirmacion::CargaGraficos() {
     ok.rect = {cajaX + std::max(0, (anchoFondo - Ancho(ok.normal)) / 2), arriba, Ancho(ok.normal), Alto(ok.normal)};
 }
 
-void V_VentanaConfirmacion::Pinta(GELienzo& lienzo) {
+void V_VentanaConfirmacion::Pinta(GELienzo& lienzo)
+{
     V_Ventana* raiz = gestor ? gestor->GetRaiz() : nullptr;
     const bool preguntaPadre = padre && padre->IsPreguntaPendiente();
     if (!abierta && preguntaPadre) {
@@ -97,7 +101,8 @@ void V_VentanaConfirmacion::Pinta(GELienzo& lienzo) {
     V_Ventana::Pinta(lienzo);
 }
 
-void V_VentanaConfirmacion::PintaContenido(GELienzo& lienzo) {
+void V_VentanaConfirmacion::PintaContenido(GELienzo& lienzo)
+{
     if (!fondo) return;
     PintaImagenVentana(lienzo, fondo, cajaX, cajaY, 0, 1, 32);
     Boton* botones[2];
@@ -110,7 +115,8 @@ void V_VentanaConfirmacion::PintaContenido(GELienzo& lienzo) {
     if (pregunta && pregunta->texto) PintaTextoAjustado(lienzo, pregunta->texto, fondo->GetAncho() - 2 * MARGEN_TEXTO);
 }
 
-int32_t V_VentanaConfirmacion::CortaLinea(const FuenteVentana& fuente, const char* texto, int32_t ancho) {
+int32_t V_VentanaConfirmacion::CortaLinea(const FuenteVentana& fuente, const char* texto, int32_t ancho)
+{
     const std::string todo(texto);
     int32_t recordada = -1;
     size_t inicio = 0;
@@ -129,7 +135,8 @@ int32_t V_VentanaConfirmacion::CortaLinea(const FuenteVentana& fuente, const cha
     return recordada;
 }
 
-void V_VentanaConfirmacion::PintaTextoAjustado(GELienzo& lienzo, const char* texto, int32_t ancho) {
+void V_VentanaConfirmacion::PintaTextoAjustado(GELienzo& lienzo, const char* texto, int32_t ancho)
+{
     const FuenteVentana* fuente = g_ServiciosVentanas ? g_ServiciosVentanas->GetFuentePregunta() : nullptr;
     if (!fuente) return;
     std::string resto(texto);
@@ -145,7 +152,8 @@ void V_VentanaConfirmacion::PintaTextoAjustado(GELienzo& lienzo, const char* tex
     }
 }
 
-int32_t V_VentanaConfirmacion::BotonesDelTipo(Boton* botones[2]) {
+int32_t V_VentanaConfirmacion::BotonesDelTipo(Boton* botones[2])
+{
     if (tipo == TIPO_SI_NO) {
         botones[0] = &si;
         botones[1] = &no;
@@ -158,7 +166,8 @@ int32_t V_VentanaConfirmacion::BotonesDelTipo(Boton* botones[2]) {
     return 0;
 }
 
-void V_VentanaConfirmacion::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
+void V_VentanaConfirmacion::ProcesaRaton(int32_t contexto, const EventoInput& evento)
+{
     const int32_t x = evento.param1, y = evento.param2;
     Boton* botones[2];
     const int32_t n = BotonesDelTipo(botones);
@@ -172,12 +181,17 @@ void V_VentanaConfirmacion::ProcesaRaton(int32_t contexto, const EventoInput& ev
         return;
     case EVT_IZQUIERDO_SOLTADO:
         if (tipo == TIPO_OK) {
-            if (ok.pulsado) Responde(RESPUESTA_OK);
-            else ok.pulsado = ok.armado = false;
+            if (ok.pulsado)
+                Responde(RESPUESTA_OK);
+            else
+                ok.pulsado = ok.armado = false;
         } else if (tipo == TIPO_SI_NO) {
-            if (si.pulsado) Responde(RESPUESTA_SI);
-            else if (no.pulsado) Responde(RESPUESTA_NO);
-            else si.armado = no.armado = false;
+            if (si.pulsado)
+                Responde(RESPUESTA_SI);
+            else if (no.pulsado)
+                Responde(RESPUESTA_NO);
+            else
+                si.armado = no.armado = false;
         }
         return;
     case EVT_DERECHO_PULSADO: Responde(RESPUESTA_NO); return;
@@ -185,7 +199,8 @@ void V_VentanaConfirmacion::ProcesaRaton(int32_t contexto, const EventoInput& ev
     }
 }
 
-bool V_VentanaConfirmacion::ProcesaTecla(int32_t, const EventoInput& evento) {
+bool V_VentanaConfirmacion::ProcesaTecla(int32_t, const EventoInput& evento)
+{
     if (tipo == TIPO_CUALQUIER_TECLA && evento.tipo == EVT_TECLA_SOLTADA) {
         Responde(evento.param1);
         return false;
@@ -200,13 +215,17 @@ bool V_VentanaConfirmacion::ProcesaTecla(int32_t, const EventoInput& evento) {
     }
 }
 
-void V_VentanaConfirmacion::ProcesaMensaje(int32_t, const EventoInput& evento) {
+void V_VentanaConfirmacion::ProcesaMensaje(int32_t, const EventoInput& evento)
+{
     if (evento.tipo != EVT_DISPOSITIVO_PULSADA) return;
-    if (evento.param1 == 1) Responde(RESPUESTA_OK);
-    else if (evento.param1 == 6 || evento.param1 == 7) Responde(RESPUESTA_NO);
+    if (evento.param1 == 1)
+        Responde(RESPUESTA_OK);
+    else if (evento.param1 == 6 || evento.param1 == 7)
+        Responde(RESPUESTA_NO);
 }
 
-void V_VentanaConfirmacion::Responde(int32_t respuesta) {
+void V_VentanaConfirmacion::Responde(int32_t respuesta)
+{
     // Only an open box answers: a second choice before it closes would replay the command again.
     if (!abierta || !padre) return;
     abierta = false;

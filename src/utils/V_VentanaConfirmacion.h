@@ -44,7 +44,7 @@ public:
         bool armado = false;
         GERect rect;
         GEImagen* pulsadoImagen = nullptr;  // "...2"
-        GEImagen* normal = nullptr;         // "...1"
+        GEImagen* normal = nullptr;  // "...1"
     };
 
     bool IsAbierta() const { return abierta; }

@@ -3,22 +3,26 @@
 #include "EngineGrafico/GELienzo.h"
 #include "utils/GestorVentanas.h"
 
-int32_t V_VentanaMovil::Crea(const char* texto, const GERect* r) {
+int32_t V_VentanaMovil::Crea(const char* texto, const GERect* r)
+{
     const int32_t resultado = V_Ventana::Crea(0, texto, r);
     arrastrando = false;
     return resultado;
 }
 
-void V_VentanaMovil::Destruye() {
+void V_VentanaMovil::Destruye()
+{
     if (creada) V_Ventana::Destruye();
 }
 
-void V_VentanaMovil::Pinta(GELienzo& lienzo) {
+void V_VentanaMovil::Pinta(GELienzo& lienzo)
+{
     V_Ventana::Pinta(lienzo);
     lienzo.RellenaRect(rect, 0xFFFF, 1);
 }
 
-void V_VentanaMovil::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
+void V_VentanaMovil::ProcesaRaton(int32_t contexto, const EventoInput& evento)
+{
     if (!arrastrando && evento.tipo == EVT_IZQUIERDO_PULSADO && padre) {
         if (gestor) gestor->CapturaRaton(this);
         inicioX = rect.x;
@@ -35,7 +39,8 @@ void V_VentanaMovil::ProcesaRaton(int32_t contexto, const EventoInput& evento) {
     V_Ventana::ProcesaRaton(contexto, evento);
 }
 
-void V_VentanaMovil::PierdeCaptura() {
+void V_VentanaMovil::PierdeCaptura()
+{
     if (!arrastrando) return;
     SetRect({inicioX, inicioY, rect.ancho, rect.alto});
     arrastrando = false;

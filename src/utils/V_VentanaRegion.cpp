@@ -4,7 +4,8 @@
 
 #include "utils/V_Ventana.h"
 
-bool V_Ventana::RecortaRect(const GERect& a, const GERect& b, std::vector<GERect>& salida) {
+bool V_Ventana::RecortaRect(const GERect& a, const GERect& b, std::vector<GERect>& salida)
+{
     if (!IntersectanRects(a, b)) return false;
     const int32_t aDer = a.x + a.ancho, aAba = a.y + a.alto;
     const int32_t bDer = b.x + b.ancho, bAba = b.y + b.alto;
@@ -16,7 +17,8 @@ bool V_Ventana::RecortaRect(const GERect& a, const GERect& b, std::vector<GERect
     return true;
 }
 
-bool V_Ventana::UneRects(const GERect& a, const GERect& b, GERect& salida) {
+bool V_Ventana::UneRects(const GERect& a, const GERect& b, GERect& salida)
+{
     if (a.y == b.y && a.alto == b.alto) {
         if (b.x == a.x + a.ancho) {
             salida = {a.x, a.y, a.ancho + b.ancho, a.alto};
@@ -40,7 +42,8 @@ bool V_Ventana::UneRects(const GERect& a, const GERect& b, GERect& salida) {
     return false;
 }
 
-void V_Ventana::AnadeRect(const GERect& r) {
+void V_Ventana::AnadeRect(const GERect& r)
+{
     for (size_t i = 0; i < region.size(); ++i) {
         GERect unido;
         if (UneRects(region[i], r, unido)) {
@@ -52,16 +55,20 @@ void V_Ventana::AnadeRect(const GERect& r) {
     region.push_back(r);
 }
 
-void V_Ventana::RestaRect(const GERect& r) {
+void V_Ventana::RestaRect(const GERect& r)
+{
     std::vector<GERect> trozos;
     for (size_t i = 0; i < region.size();) {
-        if (RecortaRect(region[i], r, trozos)) region.erase(region.begin() + static_cast<std::ptrdiff_t>(i));
-        else ++i;
+        if (RecortaRect(region[i], r, trozos))
+            region.erase(region.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
     }
     for (const GERect& trozo : trozos) AnadeRect(trozo);
 }
 
-void V_Ventana::CubreConHermanos(V_Ventana* hijo) {
+void V_Ventana::CubreConHermanos(V_Ventana* hijo)
+{
     GERect regionHijo;
     if (!hijo || !hijo->GetRectRegion(regionHijo)) return;
     bool despues = false;
@@ -76,7 +83,8 @@ void V_Ventana::CubreConHermanos(V_Ventana* hijo) {
     }
 }
 
-void V_Ventana::RehaceRegion() {
+void V_Ventana::RehaceRegion()
+{
     GERect propio;
     if (!GetRectRegion(propio)) return;
     region.clear();
@@ -84,7 +92,8 @@ void V_Ventana::RehaceRegion() {
     if (padre) padre->CubreConHermanos(this);
 }
 
-void V_Ventana::RehaceRegionesHermanos() {
+void V_Ventana::RehaceRegionesHermanos()
+{
     if (!padre) return;
     for (V_Ventana* hermano : padre->hijos) {
         if (hermano->GetId() > id) break;
@@ -92,7 +101,8 @@ void V_Ventana::RehaceRegionesHermanos() {
     }
 }
 
-void V_Ventana::SetRect(const GERect& r) {
+void V_Ventana::SetRect(const GERect& r)
+{
     rect = r;
     GERect propio;
     if (GetRectRegion(propio) && RectValido(propio)) RehaceRegion();

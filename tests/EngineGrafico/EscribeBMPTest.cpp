@@ -15,12 +15,12 @@ TEST(EscribeBMP, UnFotogramaConocidoByteAByte)
     std::vector<uint8_t> b;
     ASSERT_TRUE(ConstruyeBMP(b, reinterpret_cast<const uint8_t*>(pixeles), nullptr, 2, 2, 16, 6));
     const std::vector<uint8_t> esperado = {
-        'B', 'M', 72, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,               // file header (70 rounded up to 72)
-        40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,  // information header
-        16, 0, 0, 0, 72, 0, 0, 0, 72, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-        0, 252, 0, 248, 0, 0, 0, 0,                                    // bottom row first: green, blue, pad
-        0, 0, 248, 248, 252, 248, 0, 0,                                // top row: red, white, pad
-        0, 0};                                                         // file padded to 4
+        'B', 'M', 72,  0,   0,   0,   0, 0, 0,  0, 54, 0, 0, 0,  // file header (70 rounded up to 72)
+        40,  0,   0,   0,   2,   0,   0, 0, 2,  0, 0,  0, 1, 0, 24, 0, 0, 0, 0, 0,  // information header
+        16,  0,   0,   0,   72,  0,   0, 0, 72, 0, 0,  0, 0, 0, 0,  0, 0, 0, 0, 0,
+        0,   252, 0,   248, 0,   0,   0, 0,  // bottom row first: green, blue, pad
+        0,   0,   248, 248, 252, 248, 0, 0,  // top row: red, white, pad
+        0,   0};  // file padded to 4
     EXPECT_EQ(b, esperado);
 }
 
@@ -65,9 +65,9 @@ TEST_F(EscribeBMPFichero, EscribeEnLaCarpetaDeSalida)
 {
     std::filesystem::create_directories(carpeta / "OUTPUT" / "CAPTURAS");
     const uint16_t pixeles[4] = {0xFFFF, 0, 0, 0xFFFF};
-    EXPECT_EQ(EscribeBMP("OUTPUT\\CAPTURAS\\CP000001.BMP", reinterpret_cast<const uint8_t*>(pixeles), nullptr, 2, 2,
-                         16, 0),
-              1);
+    EXPECT_EQ(
+        EscribeBMP("OUTPUT\\CAPTURAS\\CP000001.BMP", reinterpret_cast<const uint8_t*>(pixeles), nullptr, 2, 2, 16, 0),
+        1);
     std::vector<uint8_t> rgb(12);
     int32_t w, h, bits;
     const std::string ruta = Ruta("OUTPUT/CAPTURAS/CP000001.BMP");

@@ -30,7 +30,7 @@
 namespace {
 
 constexpr int32_t kAncho = 160, kAlto = 120;
-constexpr uint16_t kVacio = 0xF81E;             // empty pixel of a mesh render target
+constexpr uint16_t kVacio = 0xF81E;  // empty pixel of a mesh render target
 constexpr uint32_t kSinEntrada = 0xFFFFFFFFu;  // empty depth entry
 constexpr const char* kReferencia = "figura_andar.bmp";
 
@@ -213,9 +213,9 @@ std::string PrimeraDiferencia(const std::vector<uint8_t>& obtenido, const std::v
     size_t distintos = 0;
     for (size_t q = kCabecera; q + 3 <= obtenido.size(); q += 3)
         distintos += std::equal(obtenido.begin() + q, obtenido.begin() + q + 3, esperado.begin() + q) ? 0 : 1;
-    return "first differing pixel at x " + std::to_string(columna) + ", y " +
-           std::to_string(size_t(kAlto) - 1 - fila) + ": render RGB " + rgb(obtenido) + ", reference RGB " +
-           rgb(esperado) + "; " + std::to_string(distintos) + " pixels differ";
+    return "first differing pixel at x " + std::to_string(columna) + ", y " + std::to_string(size_t(kAlto) - 1 - fila) +
+           ": render RGB " + rgb(obtenido) + ", reference RGB " + rgb(esperado) + "; " + std::to_string(distintos) +
+           " pixels differ";
 }
 
 class FiguraRender : public ::testing::Test {
@@ -226,8 +226,8 @@ protected:
         ASSERT_EQ(escena->error, 0);
         ASSERT_TRUE(escena->malla->GetModelo()->IsSoloTriangulos());
         ASSERT_TRUE(escena->DentroDelDestino())
-            << "projected bounds (" << escena->proyeccion.minimo[0] << ", " << escena->proyeccion.minimo[1]
-            << ") - (" << escena->proyeccion.maximo[0] << ", " << escena->proyeccion.maximo[1] << ")";
+            << "projected bounds (" << escena->proyeccion.minimo[0] << ", " << escena->proyeccion.minimo[1] << ") - ("
+            << escena->proyeccion.maximo[0] << ", " << escena->proyeccion.maximo[1] << ")";
     }
     std::unique_ptr<Escena> escena;
 };
@@ -353,7 +353,8 @@ TEST_F(FiguraRender, LaCaraMasCercanaGanaCadaPixel)
                 << "two faces at one depth at " << x << ", " << y;
         for (const Destino* d : {&adelante, &atras})
             fallos.Anota(d->entradas[q] == c[gana].entrada && d->color[q] == c[gana].color, x, y,
-                         d == &adelante ? "not the nearest face (stored order)" : "not the nearest face (reverse order)");
+                         d == &adelante ? "not the nearest face (stored order)"
+                                        : "not the nearest face (reverse order)");
         if (c.size() > 1) ++solapes;
     }
     EXPECT_EQ(fallos.cuenta, 0) << fallos.primero;

@@ -15,8 +15,8 @@ namespace {
 constexpr int32_t kAncho = 64, kAlto = 48;
 
 struct Dibujo {
-    int32_t x, y;          // hot spot position on the canvas
-    uint32_t paso;         // 16.16 step of the scaled groups, both axes
+    int32_t x, y;  // hot spot position on the canvas
+    uint32_t paso;  // 16.16 step of the scaled groups, both axes
     bool escalado, enmascarado, espejo;
     std::vector<uint8_t> mascara;
 };
@@ -97,8 +97,8 @@ std::string Prueba(Formato f, const GETablaBlitters& tabla, int slot, bool espej
             const bool enLienzo = X >= l.x && X < l.x + l.ancho && Y >= l.y && Y < l.y + l.alto;
             if (enLienzo && dx >= 0 && dx < wd && dy >= 0 && dy < hd) {
                 const int32_t col = static_cast<int32_t>(d.escalado ? (uint64_t(dx) * d.paso) >> 16
-                                                         : espejo     ? mod.ancho - 1 - dx
-                                                                      : dx);
+                                                         : espejo   ? mod.ancho - 1 - dx
+                                                                    : dx);
                 const int32_t fila = static_cast<int32_t>(d.escalado ? (uint64_t(dy) * d.paso) >> 16 : dy);
                 const size_t im = d.escalado ? size_t(col - int64_t((uint64_t(ox) * d.paso) >> 16)) : size_t(dx - ox);
                 esperado = Esperado(f, modo, d.escalado, d.enmascarado, mod.Tipo(col, fila), mod.Color(col, fila),

@@ -41,7 +41,8 @@ std::string PruebaFila(const Caso& caso, int slot, bool espejo, AleatorioPrueba&
     int32_t x = 0, paso = 0;
     if (escalado) {
         x = static_cast<int32_t>(azar.Menor(uint32_t(mod.ancho) << 16));
-        const uint32_t pasos[] = {0x8000, 0x10000, 0x20000, 0x30000, 0x1000 + azar.Menor(0x40000), 0x10000 + azar.Menor(0x100)};
+        const uint32_t pasos[] = {
+            0x8000, 0x10000, 0x20000, 0x30000, 0x1000 + azar.Menor(0x40000), 0x10000 + azar.Menor(0x100)};
         paso = static_cast<int32_t>(pasos[azar.Menor(6)]);
     } else {
         x = azar.Menor(3) == 0 ? 0 : azar.Entre(0, mod.ancho - 1);
@@ -78,9 +79,9 @@ std::string PruebaFila(const Caso& caso, int slot, bool espejo, AleatorioPrueba&
     b(*im, fila, destino.data() + kMargen, cuenta, x, paso, paleta, enmascarado ? mascara.data() : nullptr);
     for (size_t i = 0; i < destino.size(); ++i)
         if (destino[i] != esperado[i])
-            return "slot " + std::to_string(slot) + " width " + std::to_string(mod.ancho) + " x " +
-                   std::to_string(x) + " step " + std::to_string(paso) + " count " + std::to_string(cuenta) +
-                   " pixel " + std::to_string(int(i) - kMargen) + ": " + std::to_string(destino[i]) + " instead of " +
+            return "slot " + std::to_string(slot) + " width " + std::to_string(mod.ancho) + " x " + std::to_string(x) +
+                   " step " + std::to_string(paso) + " count " + std::to_string(cuenta) + " pixel " +
+                   std::to_string(int(i) - kMargen) + ": " + std::to_string(destino[i]) + " instead of " +
                    std::to_string(esperado[i]);
     return {};
 }

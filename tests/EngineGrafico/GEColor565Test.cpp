@@ -22,10 +22,22 @@ uint32_t PorCanal(uint32_t a, uint32_t b, Canal f)
     return Junta(f(x.r, y.r, 31), f(x.g, y.g, 63), f(x.b, y.b, 31));
 }
 
-uint32_t RefResta(uint32_t a, uint32_t b) { return PorCanal(a, b, [](int x, int y, int) { return std::max(0, x - y); }); }
-uint32_t RefSuma(uint32_t a, uint32_t b) { return PorCanal(a, b, [](int x, int y, int m) { return std::min(m, x + y); }); }
-uint32_t RefMedia(uint32_t a, uint32_t b) { return PorCanal(a, b, [](int x, int y, int) { return (x >> 1) + (y >> 1); }); }
-uint32_t RefMediaExacta(uint32_t a, uint32_t b) { return PorCanal(a, b, [](int x, int y, int) { return (x + y) >> 1; }); }
+uint32_t RefResta(uint32_t a, uint32_t b)
+{
+    return PorCanal(a, b, [](int x, int y, int) { return std::max(0, x - y); });
+}
+uint32_t RefSuma(uint32_t a, uint32_t b)
+{
+    return PorCanal(a, b, [](int x, int y, int m) { return std::min(m, x + y); });
+}
+uint32_t RefMedia(uint32_t a, uint32_t b)
+{
+    return PorCanal(a, b, [](int x, int y, int) { return (x >> 1) + (y >> 1); });
+}
+uint32_t RefMediaExacta(uint32_t a, uint32_t b)
+{
+    return PorCanal(a, b, [](int x, int y, int) { return (x + y) >> 1; });
+}
 uint32_t RefMezcla(uint32_t d, uint32_t s, int op)
 {
     return PorCanal(s, d, [op](int x, int y, int) { return (x * op + y * (32 - op)) / 32; });

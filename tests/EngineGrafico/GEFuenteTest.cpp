@@ -55,7 +55,7 @@ TEST_F(GEFuenteTest, MideTextosConEscapesLineasYCaracteresAusentes)
     EXPECT_EQ(f->GetAnchoTexto("ABC"), 4 + 6 + 3);
     EXPECT_EQ(f->GetAnchoTexto("AB\t900C"), 13);
     EXPECT_EQ(f->GetAnchoTexto("AB\t9"), 10);  // ends inside the escape
-    EXPECT_EQ(f->GetAnchoTexto("abc"), 13);    // no lower case: folded
+    EXPECT_EQ(f->GetAnchoTexto("abc"), 13);  // no lower case: folded
     EXPECT_EQ(f->GetAnchoTexto("AZ"), 4 + 1);  // an absent character adds the spacing
     EXPECT_EQ(f->GetAnchoTexto("A\nBB"), 12);
     EXPECT_EQ(f->GetAnchoTexto(""), 0);
@@ -203,7 +203,7 @@ std::vector<demo::GlifoDoble> GlifosDobles()
     demo::GlifoDoble a{'A', 4, 4, std::vector<uint8_t>(16, 1)};
     demo::GlifoDoble k{0x8241, 6, 4, std::vector<uint8_t>(24, 0)};
     for (int x = 0; x < 6; ++x) k.tinta[size_t(x)] = 1;  // the top row inked
-    k.tinta[6 + 5] = 1;                                  // and the last pixel of row 1
+    k.tinta[6 + 5] = 1;  // and the last pixel of row 1
     return {a, k};
 }
 
@@ -224,8 +224,12 @@ TEST_F(GEFuenteTest, FuentesDeDobleByteCompartenLaTablaYSeDibujanAMitad)
 
     EXPECT_TRUE(grande->EsPrimerByteDoble(0x82));
     EXPECT_FALSE(grande->EsPrimerByteDoble(0x83));
-    EXPECT_EQ(grande->GetAnchoTexto("\x82\x41" "A"), 6 + 2 + 4 + 2);
-    EXPECT_EQ(pequena->GetAnchoTexto("\x82\x41" "A"), 3 + 2 + 2 + 2);
+    EXPECT_EQ(grande->GetAnchoTexto("\x82\x41"
+                                    "A"),
+              6 + 2 + 4 + 2);
+    EXPECT_EQ(pequena->GetAnchoTexto("\x82\x41"
+                                     "A"),
+              3 + 2 + 2 + 2);
     EXPECT_EQ(grande->GetAltoTexto("\x82\x41"), 4);
     EXPECT_EQ(pequena->GetAltoTexto("\x82\x41"), 2);
     EXPECT_EQ(grande->GetAnchoTexto("\x83\x41"), 2 + 4 + 2);  // 0x83 is no lead byte
@@ -295,9 +299,9 @@ TEST_F(GEFuenteTest, FicherosMalformadosSeRechazan)
         Escribe("DATA\\T.FNM", b);
         return GEFuente::Crea("DATA\\T.FNM")->GetAnchoTexto("AB");
     };
-    EXPECT_EQ(corrompe(fnm, 0, 0xFFFFFFF0u), 4);        // glyph data size
-    EXPECT_EQ(corrompe(fnm, 272, 0x80000000u), 4);      // negative width
-    EXPECT_EQ(corrompe(fnm, 272 + 64, 5000), 4);        // glyph offset past the data
+    EXPECT_EQ(corrompe(fnm, 0, 0xFFFFFFF0u), 4);  // glyph data size
+    EXPECT_EQ(corrompe(fnm, 272, 0x80000000u), 4);  // negative width
+    EXPECT_EQ(corrompe(fnm, 272 + 64, 5000), 4);  // glyph offset past the data
     std::vector<uint8_t> largo = fnm;
     std::fill(largo.begin() + 4, largo.begin() + 264, uint8_t('A'));  // no terminator
     Escribe("DATA\\T.FNM", largo);

@@ -21,10 +21,7 @@ int32_t Carga(GEImagenRLC16& im, const std::vector<uint8_t>& bytes)
 }
 
 // Two rows of width 4: "2 transparent, 2 opaque" and "0 transparent, 3 opaque, 1 transparent".
-std::vector<uint8_t> Ejemplo()
-{
-    return ChunkRLC(4, {{2, 2}, {0, 3, 1}}, {0x1111, 0x2222, 0x3333, 0x4444, 0x5555});
-}
+std::vector<uint8_t> Ejemplo() { return ChunkRLC(4, {{2, 2}, {0, 3, 1}}, {0x1111, 0x2222, 0x3333, 0x4444, 0x5555}); }
 
 TEST(ImagenRLC16, CargaYConsultas)
 {
@@ -69,7 +66,10 @@ TEST(ImagenRLC16, RechazaLoMalFormado)
     caso("short data", [](auto& v) { v.pop_back(); });
     caso("empty stream", [](auto& v) { v.clear(); });
     caso("data size past the stream", [](auto& v) { demo::PonU32En(v, 16, 0x7FFFFFF0); });
-    caso("data smaller than the row table", [](auto& v) { demo::PonU32En(v, 16, 4); v.resize(24); });
+    caso("data smaller than the row table", [](auto& v) {
+        demo::PonU32En(v, 16, 4);
+        v.resize(24);
+    });
     caso("row offset past the runs", [](auto& v) { demo::PonU32En(v, 24, 200); });
     caso("opaque run past the data", [&](auto& v) { v[28 + 1] = 250; });
     caso("runs short of the width", [](auto& v) { demo::PonU32En(v, 4, 9); });
@@ -118,7 +118,9 @@ TEST(ImagenRLC16, MutacionesNuncaLeenFuera)
             switch (azar.Menor(3)) {
             case 0: v[azar.Menor(uint32_t(v.size()))] = static_cast<uint8_t>(azar.Menor(256)); break;
             case 1: v.resize(azar.Menor(uint32_t(v.size()) + 1)); break;
-            default: if (v.size() > 20) v[20 + azar.Menor(uint32_t(v.size() - 20))] ^= 0x80; break;
+            default:
+                if (v.size() > 20) v[20 + azar.Menor(uint32_t(v.size() - 20))] ^= 0x80;
+                break;
             }
             if (v.empty()) break;
         }
@@ -133,8 +135,10 @@ TEST(ImagenRLC16, MutacionesNuncaLeenFuera)
                 const GEBlitter b = im.SeleccionaBlitter(m, 32, g & 1, g & 2);
                 ASSERT_NE(b, nullptr);
                 for (int32_t y = 0; y < im.GetAlto(); ++y) {
-                    if (g & 1) b(im, y, destino.data(), 300, 0x3000, 0x5000, nullptr, mascara.data());
-                    else b(im, y, destino.data(), 300, azar.Entre(0, im.GetAncho() - 1), 0, nullptr, mascara.data());
+                    if (g & 1)
+                        b(im, y, destino.data(), 300, 0x3000, 0x5000, nullptr, mascara.data());
+                    else
+                        b(im, y, destino.data(), 300, azar.Entre(0, im.GetAncho() - 1), 0, nullptr, mascara.data());
                 }
                 for (int32_t x = -1; x <= im.GetAncho(); ++x) im.IsTransparente(x, 0);
             }

@@ -53,10 +53,10 @@ TEST(ImagenRLE, ValidacionRechazaRunsQueNoSumanElAnchoYOffsetsFuera)
     EXPECT_EQ(HazFila(im, 4, {0, 3, 1, 2, 3, 0, 0, 1}, false), 0);  // 0 + 3 + 0 + 0 + 1 = 4
     EXPECT_TRUE(im.IsValidada());
     EXPECT_EQ(HazFila(im, 5, {0, 3, 1, 2, 3, 0, 0, 1}, false), 1);  // 4 of 5
-    EXPECT_EQ(im.GetAncho(), 0);                                     // refused images are released
+    EXPECT_EQ(im.GetAncho(), 0);  // refused images are released
     EXPECT_EQ(HazFila(im, 2, {0, 3, 1, 2, 3, 0, 0, 1}, false), 1);  // 3 passes 2
-    EXPECT_EQ(HazFila(im, 4, {0, 3, 1, 2}, false), 1);              // the run's data is cut short
-    EXPECT_EQ(HazFila(im, 4, {2, 2}, false), 1);                    // no length byte for the rest
+    EXPECT_EQ(HazFila(im, 4, {0, 3, 1, 2}, false), 1);  // the run's data is cut short
+    EXPECT_EQ(HazFila(im, 4, {2, 2}, false), 1);  // no length byte for the rest
 
     // A row offset past the run data.
     ASSERT_EQ(im.CreaRLEDirectorio(2, 2, 3), 0);

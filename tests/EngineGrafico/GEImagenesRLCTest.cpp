@@ -18,8 +18,8 @@ void Frame(std::vector<uint8_t>& b, uint16_t color)
     demo::AnadeU32(b, 1);
     demo::AnadeU32(b, 0);
     demo::AnadeU32(b, 4 + 6);
-    demo::AnadeU32(b, 0);                       // row 0 at the start of the runs
-    b.insert(b.end(), {0, 2});                  // no transparent pixels, two opaque
+    demo::AnadeU32(b, 0);  // row 0 at the start of the runs
+    b.insert(b.end(), {0, 2});  // no transparent pixels, two opaque
     for (int i = 0; i < 2; ++i) b.insert(b.end(), {uint8_t(color), uint8_t(color >> 8)});
 }
 

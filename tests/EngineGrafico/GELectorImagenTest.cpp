@@ -79,7 +79,9 @@ std::vector<uint8_t> CabeceraBMP(int32_t w, int32_t h, uint32_t bits, uint32_t c
 {
     std::vector<uint8_t> b;
     auto u16 = [&](uint32_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8)}); };
-    auto u32 = [&](uint32_t v) { b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}); };
+    auto u32 = [&](uint32_t v) {
+        b.insert(b.end(), {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)});
+    };
     b.insert(b.end(), {'B', 'M'});
     u32(0);
     u32(0);
@@ -247,7 +249,8 @@ TEST(GELectorImagen, FicherosCortadosOCorruptosNoHacenDano)
     for (size_t c : {0u, 3u, 4u, 5u, 6u}) {
         const std::vector<uint8_t>& bueno = casos[c].second;
         const size_t sinFinal = c == 5 || c == 6 ? bueno.size() - 30 : bueno.size() - 1;
-        EXPECT_EQ(Lee(lectores[c], std::vector<uint8_t>(bueno.begin(), bueno.begin() + long(sinFinal))).resultado, 0) << c;
+        EXPECT_EQ(Lee(lectores[c], std::vector<uint8_t>(bueno.begin(), bueno.begin() + long(sinFinal))).resultado, 0)
+            << c;
     }
 }
 

@@ -35,8 +35,10 @@ std::vector<uint8_t> JPEGLiso(int32_t w, int32_t h, uint8_t r, uint8_t g, uint8_
     jpeg_start_compress(&info, TRUE);
     std::vector<uint8_t> fila;
     for (int32_t x = 0; x < w; ++x) {
-        if (gris) fila.push_back(r);
-        else fila.insert(fila.end(), {r, g, b});
+        if (gris)
+            fila.push_back(r);
+        else
+            fila.insert(fila.end(), {r, g, b});
     }
     while (info.next_scanline < info.image_height) {
         JSAMPROW p = fila.data();

@@ -20,8 +20,8 @@ demo::ImagenGRL Imagen(const std::string& nombre, int32_t w, int32_t h, int32_t 
     im.hotY = -h;
     for (int32_t i = 0; i < w * h; ++i) {
         const uint8_t tipo = uint8_t((i * 7 + semilla) % 5 == 0 ? demo::PIXEL_TRANSPARENTE
-                                     : (i + semilla) % 3 == 0     ? demo::PIXEL_TRANSLUCIDO
-                                                                  : demo::PIXEL_OPACO);
+                                     : (i + semilla) % 3 == 0   ? demo::PIXEL_TRANSLUCIDO
+                                                                : demo::PIXEL_OPACO);
         im.tipos.push_back(tipo);
         im.indices.push_back(tipo == demo::PIXEL_TRANSPARENTE ? 0 : uint8_t(1 + (i * 13 + semilla) % 250));
     }
@@ -37,7 +37,8 @@ demo::PaletaGRL Paleta(const std::string& nombre, int32_t colores, uint8_t base)
 
 class GELibreriaGraficaTest : public prueba::ConFicheros {
 protected:
-    std::vector<uint8_t> Bytes(const std::vector<demo::ImagenGRL>& imagenes, const std::vector<demo::PaletaGRL>& paletas)
+    std::vector<uint8_t> Bytes(const std::vector<demo::ImagenGRL>& imagenes,
+                               const std::vector<demo::PaletaGRL>& paletas)
     {
         std::vector<uint8_t> b;
         std::string error;
@@ -121,19 +122,19 @@ TEST_F(GELibreriaGraficaTest, FicherosMalformadosDejanLaLibreriaVacia)
         return Carga(lib, b);
     };
     const size_t img0 = 24, img1 = 24 + 64, pal0 = 24 + 128;
-    EXPECT_EQ(con(8, 0x7FFFFFFF), 1);     // image count beyond the file
-    EXPECT_EQ(con(12, 0xFFFFFFFF), 1);    // palette count beyond the file
-    EXPECT_EQ(con(img0 + 44, 0), 1);      // a bitmap kind cannot be loaded
-    EXPECT_EQ(con(img0 + 40, 1), 1);      // palette index not below the count
+    EXPECT_EQ(con(8, 0x7FFFFFFF), 1);  // image count beyond the file
+    EXPECT_EQ(con(12, 0xFFFFFFFF), 1);  // palette count beyond the file
+    EXPECT_EQ(con(img0 + 44, 0), 1);  // a bitmap kind cannot be loaded
+    EXPECT_EQ(con(img0 + 40, 1), 1);  // palette index not below the count
     EXPECT_EQ(con(img1 + 40, 0xFFFFFFFF), 1);
     EXPECT_EQ(con(img0 + 32, 0x7FFFFFF0), 1);  // data offset past the end
-    EXPECT_EQ(con(img0 + 48, 10), 1);     // runs that do not add up to the width
+    EXPECT_EQ(con(img0 + 48, 10), 1);  // runs that do not add up to the width
     EXPECT_EQ(con(img0 + 52, 0x40000000), 1);
-    EXPECT_EQ(con(pal0 + 40, 0), 1);      // a palette without colours
+    EXPECT_EQ(con(pal0 + 40, 0), 1);  // a palette without colours
     EXPECT_EQ(con(pal0 + 40, 0x10000000), 1);
     const size_t datos = pal0 + 44;
     EXPECT_EQ(con(datos + 4, 0xFFFFFF00), 1);  // a row offset past the runs
-    EXPECT_EQ(con(datos, 0xFFFFFFF0), 1);      // run data size
+    EXPECT_EQ(con(datos, 0xFFFFFFF0), 1);  // run data size
     EXPECT_EQ(con(img0 + 40, 0), 0);
     EXPECT_EQ(lib.GetNumImagenes(), 2u);
 }
@@ -200,7 +201,8 @@ TEST_F(GELibreriaGraficaTest, PaletasDeEfectos)
 TEST_F(GELibreriaGraficaTest, ConjuntoCargaCadaFicheroUnaVezYBuscaEnOrden)
 {
     Escribe("DATA\\INTERFAZ\\INVENTARIO.GRL", Bytes({Imagen("Bota", 3, 3, 0, 1)}, {Paleta("P", 4, 0)}));
-    Escribe("DATA\\INTERFAZ\\CARAS.GRL", Bytes({Imagen("Cara", 2, 2, 0, 1), Imagen("bota", 5, 5, 0, 2)}, {Paleta("P", 4, 0)}));
+    Escribe("DATA\\INTERFAZ\\CARAS.GRL",
+            Bytes({Imagen("Cara", 2, 2, 0, 1), Imagen("bota", 5, 5, 0, 2)}, {Paleta("P", 4, 0)}));
     GEConjuntoLibrerias conjunto;
     EXPECT_EQ(conjunto.Inicializa(), 0);
     GELibreriaGrafica* inv = conjunto.AnadeLibreria("DATA\\INTERFAZ\\INVENTARIO.GRL");

@@ -40,7 +40,8 @@ std::unique_ptr<GEImagenBitmap> Bitmap(int32_t w, int32_t h, uint16_t base)
     im->Crea(w, h, 16);
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x)
-            reinterpret_cast<uint16_t*>(im->GetDatos() + im->GetTablaFilas()[y])[x] = static_cast<uint16_t>(base + y * w + x);
+            reinterpret_cast<uint16_t*>(im->GetDatos() + im->GetTablaFilas()[y])[x] =
+                static_cast<uint16_t>(base + y * w + x);
     return im;
 }
 
@@ -66,7 +67,10 @@ public:
     }
     GEMascaraOclusion* CreaSubMascara(const GERect&, int32_t) override { return nullptr; }
     void LiberaSubMascara(GEMascaraOclusion*) override {}
-    uint8_t Byte(int x, int y) const { return x >= 0 && x < ancho && y >= 0 && y < alto ? bytes[size_t(y) * ancho + x] : 0; }
+    uint8_t Byte(int x, int y) const
+    {
+        return x >= 0 && x < ancho && y >= 0 && y < alto ? bytes[size_t(y) * ancho + x] : 0;
+    }
     int ancho, alto;
     std::vector<uint8_t> bytes;
     std::vector<int32_t> ocultas;
@@ -145,8 +149,8 @@ TEST(LienzoImagen, PicturasConMascaraOcultanYMedioOcultan)
                 if (enLienzo && ix >= 0 && ix < mod.ancho && iy >= 0 && iy < mod.alto && !oculta)
                     e = Esperado(Formato::RLE16, modo, false, enmascarado, mod.Tipo(ix, iy), mod.Color(ix, iy), e,
                                  m.Byte(ix, iy));
-                ASSERT_EQ(k.Px(X, Y), e) << caso << " mode " << modo << (enmascarado ? " masked" : "") << " at "
-                                         << X << "," << Y;
+                ASSERT_EQ(k.Px(X, Y), e) << caso << " mode " << modo << (enmascarado ? " masked" : "") << " at " << X
+                                         << "," << Y;
             }
     }
 }
@@ -280,7 +284,8 @@ TEST(LienzoImagen, CapturasDevuelvenLoPintado)
     EXPECT_EQ(r.ancho, 12);
     EXPECT_EQ(r.alto, 10);
     for (int32_t y = 0; y < 6; ++y)
-        for (int32_t x = 4; x < 12; ++x) ASSERT_EQ(PixelImagen(parte, x, y), k.Px(4 + x - 4, 3 + 20 + y)) << x << "," << y;
+        for (int32_t x = 4; x < 12; ++x)
+            ASSERT_EQ(PixelImagen(parte, x, y), k.Px(4 + x - 4, 3 + 20 + y)) << x << "," << y;
     EXPECT_EQ(PixelImagen(parte, 0, 0), 0);
     GERect nulo{0, 0, 1, 1};
     k.l.CapturaRect(nullptr, nulo);

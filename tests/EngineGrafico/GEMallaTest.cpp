@@ -102,7 +102,8 @@ TEST_F(Malla, SinPistasLaRaizDejaLosVerticesEnReposo)
         EXPECT_NEAR(proyeccion.vertices[i].x, s[0], 1e-4f);
         EXPECT_NEAR(proyeccion.vertices[i].y, s[1], 1e-4f);
     }
-    EXPECT_NEAR(proyeccion.minimo[0], std::min({proyeccion.vertices[0].x, proyeccion.vertices[1].x, proyeccion.vertices[2].x}), 0);
+    EXPECT_NEAR(proyeccion.minimo[0],
+                std::min({proyeccion.vertices[0].x, proyeccion.vertices[1].x, proyeccion.vertices[2].x}), 0);
     EXPECT_EQ(malla.Proyecta(&pose, proyeccion, -1, t, nullptr), 1);
     EXPECT_EQ(malla.Proyecta(&pose, proyeccion, 1, t, nullptr), 1);
     EXPECT_EQ(malla.Proyecta(nullptr, proyeccion, 0, t, nullptr), 1);
@@ -251,7 +252,9 @@ TEST_F(Malla, CuantizaProfundidad)
 {
     // Seen from above with a depth offset of 10, a vertex at height z has depth 10 - z.
     GEDatosAnimacion3d datos;
-    ASSERT_EQ(prueba::Carga(datos, prueba::ModeloSimple({{0, 0, 8}, {0, 0, 2.5f}, {0, 0, 5}, {0, 0, 0.5f}, {0, 0, 40.7f}}), 1060), 0);
+    ASSERT_EQ(prueba::Carga(
+                  datos, prueba::ModeloSimple({{0, 0, 8}, {0, 0, 2.5f}, {0, 0, 5}, {0, 0, 0.5f}, {0, 0, 40.7f}}), 1060),
+              0);
     GEMalla& malla = *datos.GetMalla();
     GEParametrosMalla params;
     GEPoseMalla pose;

@@ -40,7 +40,10 @@ struct Lienzo {
         std::memcpy(&v, s.GetVista().pixeles + y * s.GetVista().pitch + 2 * x, 2);
         return v;
     }
-    void Pon(int32_t x, int32_t y, uint16_t v) { std::memcpy(s.GetVista().pixeles + y * s.GetVista().pitch + 2 * x, &v, 2); }
+    void Pon(int32_t x, int32_t y, uint16_t v)
+    {
+        std::memcpy(s.GetVista().pixeles + y * s.GetVista().pitch + 2 * x, &v, 2);
+    }
     // Canvas pixels drawn in colour c, as "x,y" strings in row order.
     std::vector<std::pair<int, int>> Pintados(uint16_t c) const
     {
@@ -71,7 +74,10 @@ public:
     bool IsActiva() const override { return activa; }
     GEMascaraOclusion* CreaSubMascara(const GERect&, int32_t) override { return nullptr; }
     void LiberaSubMascara(GEMascaraOclusion*) override {}
-    uint8_t Byte(int x, int y) const { return x >= 0 && x < ancho && y >= 0 && y < alto ? bytes[size_t(y) * ancho + x] : 0; }
+    uint8_t Byte(int x, int y) const
+    {
+        return x >= 0 && x < ancho && y >= 0 && y < alto ? bytes[size_t(y) * ancho + x] : 0;
+    }
 
     int ancho, alto;
     std::vector<uint8_t> bytes;

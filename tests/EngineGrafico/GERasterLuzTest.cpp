@@ -105,7 +105,8 @@ Poligono HazPoligono(AleatorioPrueba& azar)
         fx0 = std::min(fx0, float(q.x)), fx1 = std::max(fx1, float(q.x));
         fy0 = std::min(fy0, float(q.y)), fy1 = std::max(fy1, float(q.y));
     }
-    r.xmin = int(std::floor(fx0)), r.xmax = int(std::floor(fx1)), r.ymin = int(std::floor(fy0)), r.ymax = int(std::floor(fy1));
+    r.xmin = int(std::floor(fx0)), r.xmax = int(std::floor(fx1)), r.ymin = int(std::floor(fy0)),
+    r.ymax = int(std::floor(fy1));
     const size_t l = r.q.size() - 1;
     r.u = ref::Plano(r.q[0], r.q[1], r.q[l], r.uv[0].u, r.uv[1].u, r.uv[l].u);
     r.v = ref::Plano(r.q[0], r.q[1], r.q[l], r.uv[0].v, r.uv[1].v, r.uv[l].v);
@@ -142,9 +143,16 @@ TEST(RasterLuz, IgualALaReferenciaRecortadoPorTodosLosBordes)
         const int32_t n = int32_t(q.p.size());
         switch (var) {
         case Variante::Luz: GERaster::PintaPoligonoLuz(k.l, n, q.p.data(), q.uv.data(), pesos.t, render, fondo); break;
-        case Variante::LuzMascara: GERaster::PintaPoligonoLuzMascara(k.l, n, q.p.data(), q.uv.data(), pesos.t, render, fondo, m); break;
-        case Variante::LuzEscalado: GERaster::PintaPoligonoLuzEscalado(k.l, n, q.p.data(), q.uv.data(), pesos.t, render, fondo, origen, escala); break;
-        case Variante::LuzMascaraEscalado: GERaster::PintaPoligonoLuzMascaraEscalado(k.l, n, q.p.data(), q.uv.data(), pesos.t, render, fondo, origen, escala, m); break;
+        case Variante::LuzMascara:
+            GERaster::PintaPoligonoLuzMascara(k.l, n, q.p.data(), q.uv.data(), pesos.t, render, fondo, m);
+            break;
+        case Variante::LuzEscalado:
+            GERaster::PintaPoligonoLuzEscalado(k.l, n, q.p.data(), q.uv.data(), pesos.t, render, fondo, origen, escala);
+            break;
+        case Variante::LuzMascaraEscalado:
+            GERaster::PintaPoligonoLuzMascaraEscalado(k.l, n, q.p.data(), q.uv.data(), pesos.t, render, fondo, origen,
+                                                      escala, m);
+            break;
         }
         // Canvas rows and columns the polygon may touch; the background buffer starts at their corner.
         const int c0 = std::max(q.xmin, 0), c1 = std::min(q.xmax, k.l.ancho);
@@ -187,13 +195,17 @@ TEST(RasterLuz, IgualALaReferenciaRecortadoPorTodosLosBordes)
                 const int X = x + k.l.x, Y = y + k.l.y;
                 const bool enMarco = x >= c0 && x < c1 && y >= f0 && y < f1;
                 const int lado = enMarco ? ref::Lado(q.q, x + 1.0, y + 1.0) : -1;
-                const std::string donde = "case " + std::to_string(caso) + " at " + std::to_string(x) + "," + std::to_string(y);
+                const std::string donde =
+                    "case " + std::to_string(caso) + " at " + std::to_string(x) + "," + std::to_string(y);
                 if (lado == 0) continue;
                 bool visible = lado > 0;
                 if (visible && conMascara) {
                     int mx, my;
-                    if (!escalado) mx = x - q.xmin, my = y - q.ymin;
-                    else mx = int(std::floor((x + 1 - origen.x) / escala)), my = int(std::floor((y - origen.y) / escala));
+                    if (!escalado)
+                        mx = x - q.xmin, my = y - q.ymin;
+                    else
+                        mx = int(std::floor((x + 1 - origen.x) / escala)),
+                        my = int(std::floor((y - origen.y) / escala));
                     const bool oculta = std::find(m.ocultas.begin(), m.ocultas.end(), my) != m.ocultas.end();
                     visible = !oculta && m.Byte(mx, my) == 0;
                 }
@@ -208,7 +220,8 @@ TEST(RasterLuz, IgualALaReferenciaRecortadoPorTodosLosBordes)
                 const int w = pesos.Peso(q.u.En(xs + 1.0, y + 1.0), q.v.En(xs + 1.0, y + 1.0));
                 if (w < 0) continue;
                 ++dibujados;
-                const uint16_t esperado = w == 0 ? antes.Px(X, Y) : ref::Mezcla(antes.Px(X, Y), pixelFondo(x - c0, y - f0), w);
+                const uint16_t esperado =
+                    w == 0 ? antes.Px(X, Y) : ref::Mezcla(antes.Px(X, Y), pixelFondo(x - c0, y - f0), w);
                 ASSERT_EQ(k.Px(X, Y), esperado) << donde << " weight " << w;
             }
         }
@@ -220,7 +233,8 @@ TEST(RasterLuz, PesosExtremos)
 {
     AleatorioPrueba azar(5);
     const PuntoPantalla p[] = {{2, 1}, {2, 21}, {31, 21}, {31, 1}};
-    const RegistroTexturaPoligono uv[] = {{0, 0, 1}, {0, 65536.0f * 20, 1}, {65536.0f * 29, 65536.0f * 20, 1}, {65536.0f * 29, 0, 1}};
+    const RegistroTexturaPoligono uv[] = {
+        {0, 0, 1}, {0, 65536.0f * 20, 1}, {65536.0f * 29, 65536.0f * 20, 1}, {65536.0f * 29, 0, 1}};
     FondoPrueba render;
     {
         // Weight 32 everywhere: the pixels become the background picture.

@@ -51,8 +51,10 @@ Cara HazCara(AleatorioPrueba& azar, int n, bool segundoComun)
     };
     std::vector<double> prof, segundos;
     enPlano(5000, 60000, prof);
-    if (segundoComun) segundos.assign(c.q.size(), double(azar.Menor(16384)));
-    else enPlano(0, 16383, segundos);
+    if (segundoComun)
+        segundos.assign(c.q.size(), double(azar.Menor(16384)));
+    else
+        enPlano(0, 16383, segundos);
     // Texture coordinates of an affine map of at most two texels per pixel.
     auto pendiente = [&] { return azar.Entre(-2 << 16, 2 << 16); };
     const double u0 = azar.Entre(-8 << 16, 8 << 16), ux = pendiente(), uy = pendiente();
@@ -81,11 +83,22 @@ Cara HazCara(AleatorioPrueba& azar, int n, bool segundoComun)
 }
 
 enum class Miembro { Z, ZCopia, ZPrueba, ZAlto, TriZ, TriZF, SinZ, SinZF, TriSinZ, TriSinZF };
-const char* const kNombres[] = {"Z", "ZCopia", "ZPrueba", "ZAlto", "TrianguloZ", "TrianguloZFiltrado",
-                                "SinZ", "SinZFiltrado", "TrianguloSinZ", "TrianguloSinZFiltrado"};
+const char* const kNombres[] = {"Z",
+                                "ZCopia",
+                                "ZPrueba",
+                                "ZAlto",
+                                "TrianguloZ",
+                                "TrianguloZFiltrado",
+                                "SinZ",
+                                "SinZFiltrado",
+                                "TrianguloSinZ",
+                                "TrianguloSinZFiltrado"};
 
 bool ConEntradas(Miembro m) { return m <= Miembro::TriZF; }
-bool Triangulo(Miembro m) { return m == Miembro::TriZ || m == Miembro::TriZF || m == Miembro::TriSinZ || m == Miembro::TriSinZF; }
+bool Triangulo(Miembro m)
+{
+    return m == Miembro::TriZ || m == Miembro::TriZF || m == Miembro::TriSinZ || m == Miembro::TriSinZF;
+}
 bool ConModo(Miembro m) { return m <= Miembro::ZAlto; }
 
 struct Objetivo {
@@ -99,16 +112,39 @@ bool Pinta(Miembro m, const Cara& c, Objetivo& o, const ref::Textura& t, int fil
     const uint16_t* pal = t.paleta.data();
     const AristasCara& a = c.aristas;
     switch (m) {
-    case Miembro::Z: return GERaster::PintaPoligonoZ(c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro, modo, o.ent.data());
-    case Miembro::ZCopia: return GERaster::PintaPoligonoZCopia(c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro, modo, o.ent.data());
-    case Miembro::ZPrueba: return GERaster::PintaPoligonoZPrueba(c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro, modo, o.ent.data());
-    case Miembro::ZAlto: return GERaster::PintaPoligonoZAlto(c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro, modo, o.ent.data());
-    case Miembro::TriZ: return GERaster::PintaTrianguloZ(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro, o.ent.data());
-    case Miembro::TriZF: return GERaster::PintaTrianguloZFiltrado(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro, o.ent.data());
-    case Miembro::SinZ: GERaster::PintaPoligonoSinZ(c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2, a.e1, a.area); return true;
-    case Miembro::SinZF: GERaster::PintaPoligonoSinZFiltrado(c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2, a.e1, a.area, filtro); return true;
-    case Miembro::TriSinZ: GERaster::PintaTrianguloSinZ(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2, a.e1, a.area); return true;
-    case Miembro::TriSinZF: GERaster::PintaTrianguloSinZFiltrado(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2, a.e1, a.area, filtro); return true;
+    case Miembro::Z:
+        return GERaster::PintaPoligonoZ(c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro,
+                                        modo, o.ent.data());
+    case Miembro::ZCopia:
+        return GERaster::PintaPoligonoZCopia(c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro,
+                                             modo, o.ent.data());
+    case Miembro::ZPrueba:
+        return GERaster::PintaPoligonoZPrueba(c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h, pal,
+                                              filtro, modo, o.ent.data());
+    case Miembro::ZAlto:
+        return GERaster::PintaPoligonoZAlto(c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro,
+                                            modo, o.ent.data());
+    case Miembro::TriZ:
+        return GERaster::PintaTrianguloZ(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro,
+                                         o.ent.data());
+    case Miembro::TriZF:
+        return GERaster::PintaTrianguloZFiltrado(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro,
+                                                 o.ent.data());
+    case Miembro::SinZ:
+        GERaster::PintaPoligonoSinZ(c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2, a.e1,
+                                    a.area);
+        return true;
+    case Miembro::SinZF:
+        GERaster::PintaPoligonoSinZFiltrado(c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2,
+                                            a.e1, a.area, filtro);
+        return true;
+    case Miembro::TriSinZ:
+        GERaster::PintaTrianguloSinZ(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2, a.e1, a.area);
+        return true;
+    case Miembro::TriSinZF:
+        GERaster::PintaTrianguloSinZFiltrado(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2, a.e1,
+                                             a.area, filtro);
+        return true;
     }
     return false;
 }
@@ -135,8 +171,9 @@ std::string Compara(Miembro m, const Cara& c, const ref::Textura& t, int filtro,
             }
         }
     const Objetivo antes = o;
-    const bool filtrado = m == Miembro::TriZF || m == Miembro::SinZF || m == Miembro::TriSinZF ||
-                          ((m == Miembro::Z || m == Miembro::ZCopia || m == Miembro::ZPrueba || m == Miembro::ZAlto) && filtro != 0);
+    const bool filtrado =
+        m == Miembro::TriZF || m == Miembro::SinZF || m == Miembro::TriSinZF ||
+        ((m == Miembro::Z || m == Miembro::ZCopia || m == Miembro::ZPrueba || m == Miembro::ZAlto) && filtro != 0);
     const int nivel = filtrado ? filtro : 0;
     if (!Pinta(m, c, o, t, filtro, uint32_t(modo))) return "returned false";
     for (int r = 0; r < kH; ++r)
@@ -154,7 +191,11 @@ std::string Compara(Miembro m, const Cara& c, const ref::Textura& t, int filtro,
             const double X = x + 1.0, Y = r + 1.0;
             const int32_t tex = t.En(c.u.En(X, Y), c.w.En(X, Y), nivel, c.u.gx, c.w.gx, c.u.gy, c.w.gy);
             if (tex >= 0 && o.px[i] != ref::Regla(ConModo(m) ? modo : 1, uint32_t(tex), antes.px[i]))
-                return "colour " + std::to_string(o.px[i]) + " vs " + std::to_string(ref::Regla(ConModo(m) ? modo : 1, uint32_t(tex), antes.px[i])) + " u " + std::to_string(c.u.En(X, Y) / 65536) + " v " + std::to_string(c.w.En(X, Y) / 65536) + " du " + std::to_string(c.u.gx) + " dv " + std::to_string(c.w.gx) + " tex " + std::to_string(t.w) + "x" + std::to_string(t.h) + donde;
+                return "colour " + std::to_string(o.px[i]) + " vs " +
+                       std::to_string(ref::Regla(ConModo(m) ? modo : 1, uint32_t(tex), antes.px[i])) + " u " +
+                       std::to_string(c.u.En(X, Y) / 65536) + " v " + std::to_string(c.w.En(X, Y) / 65536) + " du " +
+                       std::to_string(c.u.gx) + " dv " + std::to_string(c.w.gx) + " tex " + std::to_string(t.w) + "x" +
+                       std::to_string(t.h) + donde;
             if (!ConEntradas(m)) continue;
             const uint32_t e = o.ent[i], lo = e & 0xFFFF, segundo = e >> 17;
             if (m == Miembro::ZPrueba) {
@@ -225,10 +266,13 @@ struct Pequeno {
     }
     bool Z(uint32_t modo, int filtro = 0)
     {
-        return GERaster::PintaPoligonoZ(uint32_t(v.size()), pv.data(), puv.data(), px.data(), 32, t.texeles.data(),
-                                        t.w, t.h, t.paleta.data(), filtro, modo, ent.data());
+        return GERaster::PintaPoligonoZ(uint32_t(v.size()), pv.data(), puv.data(), px.data(), 32, t.texeles.data(), t.w,
+                                        t.h, t.paleta.data(), filtro, modo, ent.data());
     }
-    int Pintados() const { return int(std::count_if(px.begin(), px.end(), [](uint16_t p) { return p != 0x0841; })); }
+    int Pintados() const
+    {
+        return int(std::count_if(px.begin(), px.end(), [](uint16_t p) { return p != 0x0841; }));
+    }
 };
 
 }  // namespace
@@ -252,7 +296,8 @@ TEST(RasterMalla, FilasEnterasYCaraDeUnaFila)
     Pequeno a({{4, 2}, {4, 10}, {20, 10}, {20, 2}});
     EXPECT_TRUE(a.Z(1));
     for (int r = 0; r < 24; ++r) {
-        const bool alguno = std::any_of(a.px.begin() + r * 32, a.px.begin() + r * 32 + 32, [](uint16_t p) { return p != 0x0841; });
+        const bool alguno =
+            std::any_of(a.px.begin() + r * 32, a.px.begin() + r * 32 + 32, [](uint16_t p) { return p != 0x0841; });
         EXPECT_EQ(alguno, r >= 2 && r < 10) << r;
     }
     // All corners in one pixel row: true, nothing drawn.
@@ -289,8 +334,8 @@ TEST(RasterMalla, FiltroCeroMuestreaUnTexel)
     g_EstadoRelleno.filtroDu = 5 << 16;
     GERaster::PintaTrianguloZFiltrado(a.pv.data(), a.puv.data(), a.px.data(), 32, a.t.texeles.data(), 16, 16,
                                       a.t.paleta.data(), 0, a.ent.data());
-    GERaster::PintaTrianguloZ(b.pv.data(), b.puv.data(), b.px.data(), 32, b.t.texeles.data(), 16, 16,
-                              b.t.paleta.data(), 3, b.ent.data());
+    GERaster::PintaTrianguloZ(b.pv.data(), b.puv.data(), b.px.data(), 32, b.t.texeles.data(), 16, 16, b.t.paleta.data(),
+                              3, b.ent.data());
     EXPECT_EQ(a.px, b.px);
     EXPECT_GT(a.Pintados(), 100);
 }

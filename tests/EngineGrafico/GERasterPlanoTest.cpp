@@ -38,7 +38,8 @@ Cara HazCara(AleatorioPrueba& azar, int n)
     const size_t l = c.q.size() - 1;
     std::vector<double> prof;
     for (;;) {
-        const ref::Plano pl(c.q[0], c.q[1], c.q[l], azar.Entre(5000, 60000), azar.Entre(5000, 60000), azar.Entre(5000, 60000));
+        const ref::Plano pl(c.q[0], c.q[1], c.q[l], azar.Entre(5000, 60000), azar.Entre(5000, 60000),
+                            azar.Entre(5000, 60000));
         prof.clear();
         for (const ref::P& p : c.q) prof.push_back(std::round(pl.En(p.x, p.y)));
         if (std::all_of(prof.begin(), prof.end(), [](double v) { return v >= 5000 && v <= 60000; })) break;
@@ -68,8 +69,8 @@ Cara HazCara(AleatorioPrueba& azar, int n)
 }
 
 enum class Miembro { PlanoZ, ZFija, ZFijaCopia, Plano, PlanoCopia, Marcado, Escenario, EscenarioUV };
-const char* const kNombres[] = {"PlanoZ", "PlanoZFija", "PlanoZFijaCopia", "Plano", "PlanoCopia", "PlanoMarcado",
-                                "Escenario", "EscenarioUV"};
+const char* const kNombres[] = {"PlanoZ",     "PlanoZFija",   "PlanoZFijaCopia", "Plano",
+                                "PlanoCopia", "PlanoMarcado", "Escenario",       "EscenarioUV"};
 
 struct Caso {
     Miembro m;
@@ -84,7 +85,8 @@ struct TexturaDoble {
     TexturaDoble(int w, int h, AleatorioPrueba& azar) : r(w, h, azar), bandas(size_t(((h - 1) >> 3) * 2048 + w * 8))
     {
         for (int f = 0; f < h; ++f)
-            for (int c = 0; c < w; ++c) bandas[size_t((f >> 3) * 2048 + c * 8 + (f & 7))] = r.texeles[size_t(f * 256 + c)];
+            for (int c = 0; c < w; ++c)
+                bandas[size_t((f >> 3) * 2048 + c * 8 + (f & 7))] = r.texeles[size_t(f * 256 + c)];
     }
 };
 
@@ -124,14 +126,34 @@ std::string Compara(const Caso& k, const Cara& c, const TexturaDoble& t, Aleator
     const uint8_t* tx = k.bandas ? t.bandas.data() : t.r.texeles.data();
     bool resultado = true;
     switch (k.m) {
-    case Miembro::PlanoZ: resultado = GERaster::PintaPoligonoPlanoZ(c.n(), c.v.data(), px.data(), kW, color, uint32_t(k.modo), ent.data(), uint32_t(k.tipo)); break;
-    case Miembro::ZFija: resultado = GERaster::PintaPoligonoPlanoZFija(c.n(), c.pv.data(), px.data(), kW, color, ent.data()); break;
-    case Miembro::ZFijaCopia: resultado = GERaster::PintaPoligonoPlanoZFijaCopia(c.n(), c.v.data(), px.data(), kW, color, ent.data()); break;
-    case Miembro::Plano: GERaster::PintaPoligonoPlano(c.n(), c.pv.data(), px.data(), kW, color, uint32_t(k.modo), p16, k.escribeZ); break;
-    case Miembro::PlanoCopia: GERaster::PintaPoligonoPlanoCopia(c.n(), c.v.data(), px.data(), kW, color, uint32_t(k.modo), p16, k.escribeZ); break;
-    case Miembro::Marcado: GERaster::PintaPoligonoPlanoMarcado(c.n(), c.marc.data(), px.data(), kW, color, uint32_t(k.modo), p16, k.escribeZ); break;
-    case Miembro::Escenario: GERaster::PintaPoligonoEscenario(c.n(), c.v.data(), c.uv.data(), px.data(), kW, tx, t.r.w, t.r.h, t.r.paleta.data(), k.bandas, k.filtro, uint32_t(k.modo), p16); break;
-    case Miembro::EscenarioUV: GERaster::PintaPoligonoEscenarioUV(c.n(), c.esc.data(), px.data(), kW, tx, t.r.w, t.r.h, t.r.paleta.data(), k.bandas, k.filtro, uint32_t(k.modo), p16); break;
+    case Miembro::PlanoZ:
+        resultado = GERaster::PintaPoligonoPlanoZ(c.n(), c.v.data(), px.data(), kW, color, uint32_t(k.modo), ent.data(),
+                                                  uint32_t(k.tipo));
+        break;
+    case Miembro::ZFija:
+        resultado = GERaster::PintaPoligonoPlanoZFija(c.n(), c.pv.data(), px.data(), kW, color, ent.data());
+        break;
+    case Miembro::ZFijaCopia:
+        resultado = GERaster::PintaPoligonoPlanoZFijaCopia(c.n(), c.v.data(), px.data(), kW, color, ent.data());
+        break;
+    case Miembro::Plano:
+        GERaster::PintaPoligonoPlano(c.n(), c.pv.data(), px.data(), kW, color, uint32_t(k.modo), p16, k.escribeZ);
+        break;
+    case Miembro::PlanoCopia:
+        GERaster::PintaPoligonoPlanoCopia(c.n(), c.v.data(), px.data(), kW, color, uint32_t(k.modo), p16, k.escribeZ);
+        break;
+    case Miembro::Marcado:
+        GERaster::PintaPoligonoPlanoMarcado(c.n(), c.marc.data(), px.data(), kW, color, uint32_t(k.modo), p16,
+                                            k.escribeZ);
+        break;
+    case Miembro::Escenario:
+        GERaster::PintaPoligonoEscenario(c.n(), c.v.data(), c.uv.data(), px.data(), kW, tx, t.r.w, t.r.h,
+                                         t.r.paleta.data(), k.bandas, k.filtro, uint32_t(k.modo), p16);
+        break;
+    case Miembro::EscenarioUV:
+        GERaster::PintaPoligonoEscenarioUV(c.n(), c.esc.data(), px.data(), kW, tx, t.r.w, t.r.h, t.r.paleta.data(),
+                                           k.bandas, k.filtro, uint32_t(k.modo), p16);
+        break;
     }
     if (!resultado) return "returned false";
     const bool textura = k.m == Miembro::Escenario || k.m == Miembro::EscenarioUV;
@@ -152,7 +174,8 @@ std::string Compara(const Caso& k, const Cara& c, const TexturaDoble& t, Aleator
             int32_t fuente = int32_t(color);
             if (textura) fuente = t.r.En(c.u.En(X, Y), c.w.En(X, Y), k.filtro, c.u.gx, c.w.gx, c.u.gy, c.w.gy);
             const int modo = fija ? 1 : k.modo;
-            const uint16_t esperado = (k.m == Miembro::PlanoZ && k.tipo == 1) ? px0[i] : ref::Regla(modo, uint32_t(fuente), px0[i]);
+            const uint16_t esperado =
+                (k.m == Miembro::PlanoZ && k.tipo == 1) ? px0[i] : ref::Regla(modo, uint32_t(fuente), px0[i]);
             if (fuente >= 0 && px[i] != esperado) return "colour" + donde;
             if (fija) {
                 if (ent[i] != 65500u) return "fixed depth entry " + std::to_string(ent[i]) + donde;
@@ -174,7 +197,8 @@ std::string Compara(const Caso& k, const Cara& c, const TexturaDoble& t, Aleator
             } else if (k.prof16) {
                 const bool escribe = textura || k.escribeZ;
                 if (!escribe && z16[i] != z160[i]) return "depth written" + donde;
-                if (escribe && std::fabs(double(z16[i]) - c.z.En(X, Y)) > 2500) return "depth " + std::to_string(z16[i]) + donde;
+                if (escribe && std::fabs(double(z16[i]) - c.z.En(X, Y)) > 2500)
+                    return "depth " + std::to_string(z16[i]) + donde;
             }
         }
     return "";
@@ -290,7 +314,8 @@ TEST(RasterPlano, Poligono8CasosLimite)
     const PuntoEntero cuadro[] = {{12, 2}, {3, 2}, {3, 9}, {12, 9}};
     GERaster::PintaPoligono8(4, cuadro, buf.data(), 20, 0x77);
     for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 20; ++x) ASSERT_EQ(buf[size_t(y * 20 + x)], y >= 2 && y < 9 && x >= 3 && x < 12 ? 0x77 : 0) << x << "," << y;
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(buf[size_t(y * 20 + x)], y >= 2 && y < 9 && x >= 3 && x < 12 ? 0x77 : 0) << x << "," << y;
     // The other winding and a flat polygon draw nothing.
     std::fill(buf.begin(), buf.end(), 0);
     const PuntoEntero inverso[] = {{12, 9}, {3, 9}, {3, 2}, {12, 2}};
@@ -316,10 +341,12 @@ TEST(RasterPlano, EscenarioYPlanoEligenSuGrupo)
     AleatorioPrueba azar(2);
     const ref::Textura t(8, 8, azar);
     const RegistroUV uv[] = {{0, 0}, {0, 65536.0f * 8}, {65536.0f * 12, 65536.0f * 8}};
-    GERaster::PintaPoligonoEscenario(3, v.data(), uv, px.data(), 16, t.texeles.data(), 8, 8, t.paleta.data(), 0, 0, 1, z.data());
+    GERaster::PintaPoligonoEscenario(3, v.data(), uv, px.data(), 16, t.texeles.data(), 8, 8, t.paleta.data(), 0, 0, 1,
+                                     z.data());
     EXPECT_EQ(std::count(px.begin(), px.end(), 0), 160);
     std::fill(z.begin(), z.end(), 501);
-    GERaster::PintaPoligonoEscenario(3, v.data(), uv, px.data(), 16, t.texeles.data(), 8, 8, t.paleta.data(), 0, 0, 1, z.data());
+    GERaster::PintaPoligonoEscenario(3, v.data(), uv, px.data(), 16, t.texeles.data(), 8, 8, t.paleta.data(), 0, 0, 1,
+                                     z.data());
     EXPECT_LT(std::count(px.begin(), px.end(), 0), 140);
     EXPECT_EQ(std::count(z.begin(), z.end(), 500), 160 - std::count(px.begin(), px.end(), 0));
 }

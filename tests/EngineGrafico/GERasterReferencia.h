@@ -67,7 +67,8 @@ inline uint16_t Regla(int modo, uint32_t s, uint32_t d)
     switch (modo) {
     case 1: return static_cast<uint16_t>(s);
     case 2: r = std::max(r - sr, 0), g = std::max(g - sg, 0), b = std::max(b - sb, 0); break;
-    case 3: case 4: r = (r >> 1) + (sr >> 1), g = (g >> 1) + (sg >> 1), b = (b >> 1) + (sb >> 1); break;
+    case 3:
+    case 4: r = (r >> 1) + (sr >> 1), g = (g >> 1) + (sg >> 1), b = (b >> 1) + (sb >> 1); break;
     default: r = std::min(r + sr, 31), g = std::min(g + sg, 63), b = std::min(b + sb, 31); break;
     }
     return static_cast<uint16_t>(r << 11 | g << 5 | b);

@@ -127,7 +127,9 @@ TEST(Raster, ReglaDeCoberturaYRecortePorTodosLosBordes)
         const int32_t n = static_cast<int32_t>(q.p.size());
         GERaster::PintaPoligono(k.l, n, q.p.data(), 0xFFFF, 1);
         float xmin = 1e9f, xmax = -1e9f, ymin = 1e9f, ymax = -1e9f;
-        for (auto v : q.p) xmin = std::min(xmin, v.x), xmax = std::max(xmax, v.x), ymin = std::min(ymin, v.y), ymax = std::max(ymax, v.y);
+        for (auto v : q.p)
+            xmin = std::min(xmin, v.x), xmax = std::max(xmax, v.x), ymin = std::min(ymin, v.y),
+            ymax = std::max(ymax, v.y);
         const int c0 = std::max(int(std::floor(xmin)), 0), c1 = std::min(int(std::floor(xmax)), k.l.ancho);
         const int f0 = int(std::floor(ymin)), f1 = std::min(int(std::floor(ymax)), k.l.alto);
         for (int32_t Y = 0; Y < kAlto; ++Y)
@@ -163,7 +165,7 @@ TEST(Raster, ModosYEsquinasNoValidas)
     GERaster::PintaPoligono(k.l, 4, p, 0xFFFF, 3);
     EXPECT_EQ(k.Px(1, 1), ((0x7BCF & 0xF7DE) + (0xFFFF & 0xF7DE)) >> 1);
     const uint16_t antes = k.Px(1, 1);
-    GERaster::PintaPoligono(k.l, 4, p, 0xFFFF, 6);   // no filler for mode 6
+    GERaster::PintaPoligono(k.l, 4, p, 0xFFFF, 6);  // no filler for mode 6
     GERaster::PintaPoligono(k.l, 33, p, 0xFFFF, 1);  // more corners than the table holds
     const PuntoPantalla malos[] = {{0, 0}, {0, NAN}, {4, 4}};
     GERaster::PintaPoligono(k.l, 3, malos, 0xFFFF, 1);
@@ -196,7 +198,8 @@ TEST(Raster, RellenoConMascaraSinEscala)
                         const uint8_t b = m.Byte(x - ox, y - oy);
                         esperado = oculta ? solo == 0 : (solo == 0 ? b == 0 : b != 0);
                     }
-                    ASSERT_EQ(k.Px(x, y) == 0xFFFF, esperado) << caso << " only-covered " << int(solo) << " at " << x << "," << y;
+                    ASSERT_EQ(k.Px(x, y) == 0xFFFF, esperado)
+                        << caso << " only-covered " << int(solo) << " at " << x << "," << y;
                 }
         }
     }

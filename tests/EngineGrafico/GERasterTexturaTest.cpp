@@ -68,7 +68,8 @@ Poligono HazPoligono(AleatorioPrueba& azar)
 bool EnMarco(const Poligono& q, const GELienzo& l, int x, int y)
 {
     float xmin = 1e9f, xmax = -1e9f, ymin = 1e9f, ymax = -1e9f;
-    for (auto v : q.p) xmin = std::min(xmin, v.x), xmax = std::max(xmax, v.x), ymin = std::min(ymin, v.y), ymax = std::max(ymax, v.y);
+    for (auto v : q.p)
+        xmin = std::min(xmin, v.x), xmax = std::max(xmax, v.x), ymin = std::min(ymin, v.y), ymax = std::max(ymax, v.y);
     const int c0 = std::max(int(std::floor(xmin)), 0), c1 = std::min(int(std::floor(xmax)), l.ancho);
     const int f0 = std::max(int(std::floor(ymin)), 0), f1 = std::min(int(std::floor(ymax)), l.alto);
     return x >= c0 && x < c1 && y >= f0 && y < f1;
@@ -77,8 +78,8 @@ bool EnMarco(const Poligono& q, const GELienzo& l, int x, int y)
 // What a pixel of the surface must hold: `dibuja (x, y)` says whether the fill may touch the
 // covered canvas pixel (x, y); "" when every pixel agrees.
 template <class FnDibuja>
-std::string Compara(const Lienzo& k, const Lienzo& antes, const Poligono& q, const TexturaPrueba& t, int nivel, int modo,
-                    FnDibuja dibuja, int& dibujados)
+std::string Compara(const Lienzo& k, const Lienzo& antes, const Poligono& q, const TexturaPrueba& t, int nivel,
+                    int modo, FnDibuja dibuja, int& dibujados)
 {
     for (int32_t Y = 0; Y < kAlto; ++Y)
         for (int32_t X = 0; X < kAncho; ++X) {
@@ -105,7 +106,10 @@ void Aleatoriza(Lienzo& k, AleatorioPrueba& azar)
         for (int32_t x = 0; x < kAncho; ++x) k.Pon(x, y, azar.Pixel());
 }
 
-GERect CanvasAleatorio(AleatorioPrueba& azar) { return {azar.Entre(0, 20), azar.Entre(0, 15), azar.Entre(5, 60), azar.Entre(5, 45)}; }
+GERect CanvasAleatorio(AleatorioPrueba& azar)
+{
+    return {azar.Entre(0, 20), azar.Entre(0, 15), azar.Entre(5, 60), azar.Entre(5, 45)};
+}
 
 void Copia(const Lienzo& de, Lienzo& a)
 {
@@ -132,7 +136,8 @@ TEST(RasterTextura, IgualALaReferenciaRecortadoPorTodosLosBordes)
         Aleatoriza(k, azar);
         Copia(k, antes);
         GERaster::PintaPoligonoTextura(k.l, int32_t(q.p.size()), q.p.data(), q.uv.data(), t.t, nivel, uint32_t(modo));
-        const std::string fallo = Compara(k, antes, q, t, nivel, modo, [](int, int) { return true; }, dibujados);
+        const std::string fallo = Compara(
+            k, antes, q, t, nivel, modo, [](int, int) { return true; }, dibujados);
         ASSERT_TRUE(fallo.empty()) << "case " << caso << (t.t.flags ? " banded" : " linear") << " filter " << nivel
                                    << " mode " << modo << ": " << fallo;
         // The other winding draws nothing.
@@ -186,7 +191,8 @@ TEST(RasterTextura, MuestraEnLaEsquinaInferiorDerecha)
     AleatorioPrueba azar(3);
     TexturaPrueba t(16, 16, false, azar);
     const PuntoPantalla p[] = {{0, 0}, {0, 10}, {10, 10}, {10, 0}};
-    const RegistroTexturaPoligono uv[] = {{0, 0, 1}, {0, 10 * 65536.0f, 1}, {10 * 65536.0f, 10 * 65536.0f, 1}, {10 * 65536.0f, 0, 1}};
+    const RegistroTexturaPoligono uv[] = {
+        {0, 0, 1}, {0, 10 * 65536.0f, 1}, {10 * 65536.0f, 10 * 65536.0f, 1}, {10 * 65536.0f, 0, 1}};
     Lienzo k;
     GERaster::PintaPoligonoTextura(k.l, 4, p, uv, t.t, 0, 1);
     for (int r = 0; r < 10; ++r)
@@ -194,7 +200,10 @@ TEST(RasterTextura, MuestraEnLaEsquinaInferiorDerecha)
     // The same square with its left part beyond the canvas: the texture does not move.
     Lienzo k2({3, 2, 30, 30});
     const PuntoPantalla p2[] = {{-4, 0}, {-4, 10}, {6, 10}, {6, 0}};
-    const RegistroTexturaPoligono uv2[] = {{-4 * 65536.0f, 0, 1}, {-4 * 65536.0f, 10 * 65536.0f, 1}, {6 * 65536.0f, 10 * 65536.0f, 1}, {6 * 65536.0f, 0, 1}};
+    const RegistroTexturaPoligono uv2[] = {{-4 * 65536.0f, 0, 1},
+                                           {-4 * 65536.0f, 10 * 65536.0f, 1},
+                                           {6 * 65536.0f, 10 * 65536.0f, 1},
+                                           {6 * 65536.0f, 0, 1}};
     GERaster::PintaPoligonoTextura(k2.l, 4, p2, uv2, t.t, 0, 1);
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 5; ++c) ASSERT_EQ(k2.Px(3 + c, 2 + r), t.r.Color(c + 1, r + 1)) << c << "," << r;

@@ -16,10 +16,7 @@ namespace {
 enum Tipo { GUARDA, LIMPIA, PRUEBA, ALTA };
 
 // The packed step: depth part in bits 0-16, second value in bits 17-30, each wrapping alone.
-uint32_t Suma(uint32_t z, uint32_t d)
-{
-    return ((z + d) & 0x1FFFF) | ((((z >> 17) + (d >> 17)) & 0x3FFF) << 17);
-}
+uint32_t Suma(uint32_t z, uint32_t d) { return ((z + d) & 0x1FFFF) | ((((z >> 17) + (d >> 17)) & 0x3FFF) << 17); }
 
 struct Caso {
     int32_t n = 0;
@@ -73,13 +70,15 @@ std::string Ejecuta(PintorRelleno pintor, Tipo tipo, bool textura, int filtro, i
             }
             if (tipo != LIMPIA) {
                 const uint16_t s = textura ? uint16_t(filtro == 0 ? t.Color(u >> 16, v >> 16) : 0) : uint16_t(color);
-                if (!textura || filtro == 0) pxRef[k] = ref::Regla(modo, s, pxRef[k]);
+                if (!textura || filtro == 0)
+                    pxRef[k] = ref::Regla(modo, s, pxRef[k]);
                 else {
                     const int sh = filtro - 1;
                     auto col = [&](int64_t a, int64_t b) { return t.Color(a >> 16, b >> 16); };
                     const int64_t ox = c.du >> sh, oy = c.dv >> sh, qx = c.dudy >> sh, qy = c.dvdy >> sh;
-                    pxRef[k] = ref::Regla(modo, ref::Filtro5(col(u, v), col(u - ox, v - oy), col(u + ox, v + oy),
-                                                              col(u - qx, v - qy), col(u + qx, v + qy)),
+                    pxRef[k] = ref::Regla(modo,
+                                          ref::Filtro5(col(u, v), col(u - ox, v - oy), col(u + ox, v + oy),
+                                                       col(u - qx, v - qy), col(u + qx, v + qy)),
                                           pxRef[k]);
                 }
             }

@@ -169,7 +169,7 @@ TEST(Lienzo, RecorteYSubLienzos)
     GERect r;
     int32_t ox = -1, oy = -1;
     EXPECT_FALSE(l.Recorta(r, ox, oy, {-20, 0, 20, 5}));  // entirely left
-    EXPECT_FALSE(l.Recorta(r, ox, oy, {0, -5, 5, 5}));    // entirely above
+    EXPECT_FALSE(l.Recorta(r, ox, oy, {0, -5, 5, 5}));  // entirely above
     EXPECT_FALSE(l.Recorta(r, ox, oy, {0, 0, 0, 5}));
     ASSERT_TRUE(l.Recorta(r, ox, oy, {-3, 35, 10, 10}));
     EXPECT_EQ(r.x, 10);

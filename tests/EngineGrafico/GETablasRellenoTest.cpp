@@ -33,18 +33,24 @@ bool Describe(bool bandas, int g, Grupo& d)
         return true;
     }
     switch (g) {
-    case 4: case 6: return true;
+    case 4:
+    case 6: return true;
     case 5: d.z = true; return true;
     case 7: d.z = d.escribeZ = true; return true;
     case 8: d.cob = Cob::Cero; return true;
     case 9: d.cob = Cob::NoCero; return true;
-    case 10: case 11: case 12: case 13:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
         d.textura = true;
         d.cob = g & 1 ? Cob::Solo2 : Cob::No2;
         d.filtro = g >= 12;
         return true;
-    case 16: case 20: d.textura = d.filtro = true; return true;
-    case 17: case 21: d.textura = d.filtro = d.z = d.escribeZ = true; return true;
+    case 16:
+    case 20: d.textura = d.filtro = true; return true;
+    case 17:
+    case 21: d.textura = d.filtro = d.z = d.escribeZ = true; return true;
     case 18: d.textura = true; return true;
     case 19: d.textura = d.z = d.escribeZ = true; return true;
     default: return false;
@@ -53,12 +59,13 @@ bool Describe(bool bandas, int g, Grupo& d)
 
 uint16_t Regla(int modo, uint32_t s, uint32_t d)
 {
-    int r = int(d >> 11) , g = int((d >> 5) & 63), b = int(d & 31);
+    int r = int(d >> 11), g = int((d >> 5) & 63), b = int(d & 31);
     const int sr = int(s >> 11), sg = int((s >> 5) & 63), sb = int(s & 31);
     switch (modo) {
     case 1: return static_cast<uint16_t>(s);
     case 2: r = std::max(r - sr, 0), g = std::max(g - sg, 0), b = std::max(b - sb, 0); break;
-    case 3: case 4: r = (r >> 1) + (sr >> 1), g = (g >> 1) + (sg >> 1), b = (b >> 1) + (sb >> 1); break;
+    case 3:
+    case 4: r = (r >> 1) + (sr >> 1), g = (g >> 1) + (sg >> 1), b = (b >> 1) + (sb >> 1); break;
     default: r = std::min(r + sr, 31), g = std::min(g + sg, 63), b = std::min(b + sb, 31); break;
     }
     return static_cast<uint16_t>(r << 11 | g << 5 | b);
@@ -136,8 +143,10 @@ std::string Ejecuta(PintorRelleno pintor, const Caso& c, const Textura& t, Aleat
     e.u = c.u, e.v = c.v, e.du = c.du, e.dv = c.dv, e.dudy = c.dudy, e.dvdy = c.dvdy;
     e.mascaraU = t.w, e.mascaraV = t.h;
     if (g.textura) {
-        if (g.bandas) GERaster::PreparaTexturaBandas(c.nivelFiltro);
-        else GERaster::PreparaTextura(c.nivelFiltro);
+        if (g.bandas)
+            GERaster::PreparaTexturaBandas(c.nivelFiltro);
+        else
+            GERaster::PreparaTextura(c.nivelFiltro);
     }
     pintor();
 
@@ -240,8 +249,8 @@ TEST(TablasRelleno, CadaEntradaIgualAlBucleDeReferencia)
                     t.h = 1 << azar.Entre(0, 8);
                     const Caso c = CasoAleatorio(d, modo, azar);
                     const std::string fallo = Ejecuta(p, c, t, azar);
-                    ASSERT_TRUE(fallo.empty()) << (bandas ? "banded " : "linear ") << "group " << g << " mode "
-                                               << modo << " n " << c.n << " align " << c.alineacion << ": " << fallo;
+                    ASSERT_TRUE(fallo.empty()) << (bandas ? "banded " : "linear ") << "group " << g << " mode " << modo
+                                               << " n " << c.n << " align " << c.alineacion << ": " << fallo;
                 }
             }
         }
@@ -298,8 +307,10 @@ TEST(TablasRelleno, TexturasSeEnvuelven)
         e.texeles = t.pagina.data(), e.paleta = t.paleta;
         e.mascaraU = 8, e.mascaraV = 8;
         e.u = -65536, e.v = 0, e.destino = px, e.cuenta = 1;
-        if (bandas) GERaster::PreparaTexturaBandas(0);
-        else GERaster::PreparaTextura(0);
+        if (bandas)
+            GERaster::PreparaTexturaBandas(0);
+        else
+            GERaster::PreparaTextura(0);
         (bandas ? TablaRellenoBandas[GRUPO_BANDAS_TEXTURA * 5] : TablaRellenoLineal[GRUPO_TEXTURA * 5])();
         EXPECT_EQ(px[0], bandas ? 7 * 8 * 3 : 7 * 3) << bandas;
     }

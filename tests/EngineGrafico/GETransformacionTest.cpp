@@ -85,7 +85,8 @@ TEST(TransformacionVista, DeMundoAPantallaYVuelta)
     for (int caso = 0; caso < 500; ++caso) {
         // Any tilt but the horizontal ones (no inverse there).
         int32_t inclinacion;
-        do inclinacion = int32_t(azar.Siguiente()); while (std::fabs(std::sin(double(inclinacion) * M_PI / 2147483648.0)) < 0.05);
+        do inclinacion = int32_t(azar.Siguiente());
+        while (std::fabs(std::sin(double(inclinacion) * M_PI / 2147483648.0)) < 0.05);
         const GETransformacion t = Vista(int32_t(azar.Siguiente()), inclinacion, float(azar.Entre(-500, 500)),
                                          float(azar.Entre(-500, 500)), float(azar.Entre(-50, 50)));
         const float p[3] = {float(azar.Entre(-2000, 2000)) / 4.0f, float(azar.Entre(-2000, 2000)) / 4.0f,

@@ -43,10 +43,10 @@ TEST(GestorMateriales, ElEmpaquetadorColocaComoUnaGuillotina)
     // Mixed sizes: the strip to the right is used before the band below.
     GestorMateriales h;
     ASSERT_EQ(h.Crea(16), 0);
-    ASSERT_EQ(h.AnadeMaterial(64, 32, false), 0);   // 0
-    ASSERT_EQ(h.AnadeMaterial(64, 32, false), 1);   // right strip: +64
+    ASSERT_EQ(h.AnadeMaterial(64, 32, false), 0);  // 0
+    ASSERT_EQ(h.AnadeMaterial(64, 32, false), 1);  // right strip: +64
     ASSERT_EQ(h.AnadeMaterial(128, 16, false), 2);  // strip right of that: +128
-    ASSERT_EQ(h.AnadeMaterial(256, 8, false), 3);   // band below the first row: +32 rows
+    ASSERT_EQ(h.AnadeMaterial(256, 8, false), 3);  // band below the first row: +32 rows
     const uint8_t* base = h.GetPagina(0)->GetTexels();
     EXPECT_EQ(h.GetMaterial(1)->texels - base, 64);
     EXPECT_EQ(h.GetMaterial(2)->texels - base, 128);

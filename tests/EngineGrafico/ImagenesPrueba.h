@@ -18,8 +18,8 @@ enum class Formato { Bitmap8, Bitmap16, RLE8, RLE16 };
 
 struct ModeloImagen {
     int32_t ancho = 0, alto = 0;
-    std::vector<uint8_t> tipo;     // per pixel
-    std::vector<uint16_t> color;   // per pixel, after the palette
+    std::vector<uint8_t> tipo;  // per pixel
+    std::vector<uint16_t> color;  // per pixel, after the palette
     uint8_t Tipo(int32_t x, int32_t y) const { return tipo[size_t(y) * ancho + x]; }
     uint16_t Color(int32_t x, int32_t y) const { return color[size_t(y) * ancho + x]; }
 };
@@ -31,8 +31,7 @@ struct CodificadorRLE {
 };
 
 inline std::unique_ptr<GEImagen> ImagenAleatoria(Formato f, AleatorioPrueba& azar, const uint16_t* paleta,
-                                                 ModeloImagen& modelo, int32_t anchoMax = 48,
-                                                 int32_t altoMax = 6)
+                                                 ModeloImagen& modelo, int32_t anchoMax = 48, int32_t altoMax = 6)
 {
     const int32_t w = azar.Menor(8) == 0 ? azar.Entre(200, 600) : azar.Entre(1, anchoMax);
     const int32_t h = azar.Entre(1, altoMax);
@@ -96,8 +95,10 @@ inline std::unique_ptr<GEImagen> ImagenAleatoria(Formato f, AleatorioPrueba& aza
         }
     }
     std::unique_ptr<GEImagen> im;
-    if (de16) im = std::make_unique<GEImagenRLE16>();
-    else im = std::make_unique<GEImagenRLE>();
+    if (de16)
+        im = std::make_unique<GEImagenRLE16>();
+    else
+        im = std::make_unique<GEImagenRLE>();
     const int32_t n = static_cast<int32_t>(cod.datos.size());
     const int32_t r = de16 ? im->CreaRLE(w, h, n) : im->CreaRLEDirectorio(w, h, n);
     if (r != 0) return nullptr;
@@ -108,7 +109,8 @@ inline std::unique_ptr<GEImagen> ImagenAleatoria(Formato f, AleatorioPrueba& aza
 }
 
 // What one pixel becomes: the rules of the drawing modes written out one case at a time.
-inline uint16_t Esperado(Formato f, int modo, bool escalado, bool enmascarado, uint8_t tipo, uint32_t s, uint32_t d, uint8_t m)
+inline uint16_t Esperado(Formato f, int modo, bool escalado, bool enmascarado, uint8_t tipo, uint32_t s, uint32_t d,
+                         uint8_t m)
 {
     if (tipo == 0) return static_cast<uint16_t>(d);
     const bool translucido = tipo == 1;
@@ -136,4 +138,3 @@ inline uint16_t Esperado(Formato f, int modo, bool escalado, bool enmascarado, u
     default: return static_cast<uint16_t>(MezclaColor565(d, s));
     }
 }
-

@@ -36,14 +36,18 @@ public:
 // Two cursors of 4 x 4 pixels, red (0) and blue (1), hot spot at their top left.
 class CursoresFalsos : public CursoresAplicacion {
 public:
-    CursoresFalsos() {
+    CursoresFalsos()
+    {
         Rellena(imagenes[0], kRojo);
         Rellena(imagenes[1], kAzul);
     }
     int32_t Carga() override { return carga; }
     void Libera() override { ++liberados; }
     void ReiniciaAnimacion(int32_t cursor) override { reinicios.push_back(cursor); }
-    const GEImagen* GetImagen(int32_t cursor) override { return cursor == 0 || cursor == 1 ? &imagenes[cursor] : nullptr; }
+    const GEImagen* GetImagen(int32_t cursor) override
+    {
+        return cursor == 0 || cursor == 1 ? &imagenes[cursor] : nullptr;
+    }
     bool IsAnimacionCambiada(int32_t) override { return false; }
     int32_t GetModoLente(int32_t cursor) override { return cursor == 1 ? modoLente : 0; }
 
@@ -52,7 +56,8 @@ public:
     GEImagenBitmap imagenes[2];
 
 private:
-    static void Rellena(GEImagenBitmap& imagen, uint16_t color) {
+    static void Rellena(GEImagenBitmap& imagen, uint16_t color)
+    {
         imagen.Crea(4, 4, 16);
         for (int32_t f = 0; f < 4; ++f)
             for (int32_t c = 0; c < 4; ++c)
@@ -62,7 +67,8 @@ private:
 
 class AplicacionCursorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         plataforma::OpcionesInicio inicio;
         inicio.headless = true;
         ASSERT_EQ(plataforma::Inicia(inicio), 0);
@@ -70,7 +76,8 @@ protected:
         servicios.ventana = &ventanaAplicacion;
         servicios.cursores = &cursores;
     }
-    void Inicia() {
+    void Inicia()
+    {
         app.SetServicios(servicios);
         app.SetFabricaPantallas([this](int32_t, GestorAplicacion&) -> std::unique_ptr<Pantalla> {
             auto pantalla = std::make_unique<PantallaLisa>();
@@ -83,7 +90,8 @@ protected:
         ReiniciaEstadoBucle();
         opciones.headless = true;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         g_GestorAplicacion = nullptr;
         app.Libera();
         ventana.Destruye();
@@ -93,11 +101,13 @@ protected:
     void Turno() { ASSERT_TRUE(EjecutaTurno(opciones)); }
     // The mouse moved inside the window: the event, then the overlay's move, as the mouse
     // manager does.
-    void MueveRaton(int32_t x, int32_t y) {
+    void MueveRaton(int32_t x, int32_t y)
+    {
         app.ProcesaEvento(EventoInput{EVT_RATON_MOVIDO, x, y, 0, 0, 0});
         app.MueveCursor(x, y);
     }
-    uint16_t Presentado(int32_t x, int32_t y) {
+    uint16_t Presentado(int32_t x, int32_t y)
+    {
         int ancho = 0, alto = 0;
         const std::vector<uint16_t>& fotograma = plataforma::headless::UltimoFotograma(ancho, alto);
         if (x < 0 || y < 0 || x >= ancho || y >= alto) return 0;
@@ -113,7 +123,8 @@ protected:
     OpcionesBucle opciones;
 };
 
-TEST_F(AplicacionCursorTest, TheCursorGoesOnTopOfEachFinishedFrameAtTheMouse) {
+TEST_F(AplicacionCursorTest, TheCursorGoesOnTopOfEachFinishedFrameAtTheMouse)
+{
     Inicia();
     ASSERT_NE(app.GetDestinoCursor(), nullptr);
     EXPECT_EQ(cursores.reinicios, std::vector<int32_t>{0});  // cursor 0 starts at its first image
@@ -127,7 +138,8 @@ TEST_F(AplicacionCursorTest, TheCursorGoesOnTopOfEachFinishedFrameAtTheMouse) {
     EXPECT_TRUE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_FONDO_GUARDADO);
 }
 
-TEST_F(AplicacionCursorTest, AMoveBetweenFramesPutsTheBackgroundBackAndShowsTheCursorAtOnce) {
+TEST_F(AplicacionCursorTest, AMoveBetweenFramesPutsTheBackgroundBackAndShowsTheCursorAtOnce)
+{
     Inicia();
     MueveRaton(100, 50);
     Turno();
@@ -136,7 +148,8 @@ TEST_F(AplicacionCursorTest, AMoveBetweenFramesPutsTheBackgroundBackAndShowsTheC
     EXPECT_EQ(Presentado(300, 200), kRojo);
 }
 
-TEST_F(AplicacionCursorTest, HiddenOrOutsideTheWindowNoCursorIsDrawn) {
+TEST_F(AplicacionCursorTest, HiddenOrOutsideTheWindowNoCursorIsDrawn)
+{
     Inicia();
     MueveRaton(100, 50);
     app.SetCursorVisible(false);
@@ -154,7 +167,8 @@ TEST_F(AplicacionCursorTest, HiddenOrOutsideTheWindowNoCursorIsDrawn) {
 }
 
 // A display change must never put back a background saved in the old mode.
-TEST_F(AplicacionCursorTest, DisplayChangesForgetTheSavedBackground) {
+TEST_F(AplicacionCursorTest, DisplayChangesForgetTheSavedBackground)
+{
     Inicia();
     MueveRaton(100, 50);
     Turno();
@@ -169,7 +183,8 @@ TEST_F(AplicacionCursorTest, DisplayChangesForgetTheSavedBackground) {
     EXPECT_FALSE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_FONDO_GUARDADO);
 }
 
-TEST_F(AplicacionCursorTest, TheCurrentScreensCursorIsShownAndRestartedOnlyWhenItChanges) {
+TEST_F(AplicacionCursorTest, TheCurrentScreensCursorIsShownAndRestartedOnlyWhenItChanges)
+{
     Inicia();
     MueveRaton(100, 50);
     for (PantallaLisa* pantalla : pantallas) pantalla->cursor = 1;
@@ -180,7 +195,8 @@ TEST_F(AplicacionCursorTest, TheCurrentScreensCursorIsShownAndRestartedOnlyWhenI
     EXPECT_EQ(Presentado(100, 50), kAzul);
 }
 
-TEST_F(AplicacionCursorTest, WithoutCursorsThereIsNoOverlayAndTheFrameIsLeftAlone) {
+TEST_F(AplicacionCursorTest, WithoutCursorsThereIsNoOverlayAndTheFrameIsLeftAlone)
+{
     cursores.carga = 1;  // the cursors did not load
     Inicia();
     EXPECT_EQ(app.GetDestinoCursor(), nullptr);
@@ -194,7 +210,8 @@ TEST_F(AplicacionCursorTest, WithoutCursorsThereIsNoOverlayAndTheFrameIsLeftAlon
 
 // A lens cursor draws the lens under its image: the picture under the lens changes (magnified),
 // the image lies on top at the mouse, relative to the canvas drawn on.
-TEST_F(AplicacionCursorTest, ALensCursorDrawsTheLensThenItsImage) {
+TEST_F(AplicacionCursorTest, ALensCursorDrawsTheLensThenItsImage)
+{
     cursores.modoLente = 1;
     Inicia();
     ASSERT_NE(app.GetLentesCursor(), nullptr);

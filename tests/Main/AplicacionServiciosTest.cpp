@@ -42,17 +42,20 @@ public:
     };
 
     bool IsIdiomaOriental() override { return oriental; }
-    GEFuente* Carga(const char* fichero, bool pequena) override {
+    GEFuente* Carga(const char* fichero, bool pequena) override
+    {
         auto* fuente = new Falsa(fichero, pequena);
         vivas.push_back(fuente);
         return fuente;
     }
-    void Libera(GEFuente* fuente) override {
+    void Libera(GEFuente* fuente) override
+    {
         ++liberadas;
         vivas.erase(std::find(vivas.begin(), vivas.end(), fuente));
         delete fuente;
     }
-    static std::string Nombre(const GEFuente* fuente) {
+    static std::string Nombre(const GEFuente* fuente)
+    {
         auto* falsa = static_cast<const Falsa*>(fuente);
         return falsa ? falsa->nombre + (falsa->pequena ? " (small)" : "") : "-";
     }
@@ -73,7 +76,8 @@ public:
     int32_t IniciaReproduccion(const char*, const char*, bool, bool, CabeceraRolling&) override { return 1; }
     void TerminaReproduccion() override {}
     void IniciaGrabacion(const char* carpeta, const char* fichero, const char* ruta, int32_t, uint8_t modoTerminal,
-                         bool traza) override {
+                         bool traza) override
+    {
         grabaciones.push_back(std::string(carpeta) + "|" + fichero + "|" + ruta + "|" + std::to_string(modoTerminal) +
                               "|" + (traza ? "traza" : "-"));
     }
@@ -86,7 +90,8 @@ public:
 
 class AplicacionServiciosTest : public ::testing::Test {
 protected:
-    void Inicia() {
+    void Inicia()
+    {
         servicios.fuentes = &fuentes;
         servicios.ventana = &ventana;
         servicios.raton = &raton;
@@ -99,11 +104,12 @@ protected:
         });
         ASSERT_EQ(app.Inicializa(), 0);
     }
-    std::vector<std::string> Ranuras() const {
-        return {FuentesFalsas::Nombre(Fuente14),      FuentesFalsas::Nombre(Fuente26),
-                FuentesFalsas::Nombre(Fuente26B),     FuentesFalsas::Nombre(Fuente8),
+    std::vector<std::string> Ranuras() const
+    {
+        return {FuentesFalsas::Nombre(Fuente14),       FuentesFalsas::Nombre(Fuente26),
+                FuentesFalsas::Nombre(Fuente26B),      FuentesFalsas::Nombre(Fuente8),
                 FuentesFalsas::Nombre(Fuente8Libreta), FuentesFalsas::Nombre(Fuente6),
-                FuentesFalsas::Nombre(Fuente12Color), FuentesFalsas::Nombre(Fuente19Color),
+                FuentesFalsas::Nombre(Fuente12Color),  FuentesFalsas::Nombre(Fuente19Color),
                 FuentesFalsas::Nombre(FuenteChat)};
     }
 
@@ -116,13 +122,14 @@ protected:
     std::map<int32_t, PantallaQuieta*> pantallas;
 };
 
-TEST_F(AplicacionServiciosTest, NineFontsOfTheirOwnInASingleByteLanguage) {
+TEST_F(AplicacionServiciosTest, NineFontsOfTheirOwnInASingleByteLanguage)
+{
     Inicia();
-    EXPECT_EQ(Ranuras(), (std::vector<std::string>{
-                             "DATA\\FONTS\\Font_14.fnm", "DATA\\FONTS\\Font_26.fnm", "DATA\\FONTS\\Font_26.fnm",
-                             "DATA\\FONTS\\Font_8.fnm", "DATA\\FONTS\\Font_8_Libreta.fnm", "DATA\\FONTS\\Font_6.fnm",
-                             "DATA\\FONTS\\Font_12_Color.fnc", "DATA\\FONTS\\Font_19_Color.fnc",
-                             "DATA\\FONTS\\Font_chat.fnm"}));
+    EXPECT_EQ(Ranuras(), (std::vector<std::string>{"DATA\\FONTS\\Font_14.fnm", "DATA\\FONTS\\Font_26.fnm",
+                                                   "DATA\\FONTS\\Font_26.fnm", "DATA\\FONTS\\Font_8.fnm",
+                                                   "DATA\\FONTS\\Font_8_Libreta.fnm", "DATA\\FONTS\\Font_6.fnm",
+                                                   "DATA\\FONTS\\Font_12_Color.fnc", "DATA\\FONTS\\Font_19_Color.fnc",
+                                                   "DATA\\FONTS\\Font_chat.fnm"}));
     EXPECT_NE(Fuente26, Fuente26B);  // two loads of one file
     app.Libera();
     EXPECT_EQ(fuentes.liberadas, 9);
@@ -131,7 +138,8 @@ TEST_F(AplicacionServiciosTest, NineFontsOfTheirOwnInASingleByteLanguage) {
     EXPECT_EQ(FuenteChat, nullptr);
 }
 
-TEST_F(AplicacionServiciosTest, DoubleByteLanguagesShareALargeAndASmallFontReleasedOnce) {
+TEST_F(AplicacionServiciosTest, DoubleByteLanguagesShareALargeAndASmallFontReleasedOnce)
+{
     fuentes.oriental = true;
     Inicia();
     const std::string grande = "DATA\\FONTS\\FONT.BFT", pequena = "DATA\\FONTS\\FONT.BFT (small)";
@@ -144,7 +152,8 @@ TEST_F(AplicacionServiciosTest, DoubleByteLanguagesShareALargeAndASmallFontRelea
 }
 
 // The pool of small sprite blocks is the program's while the application is initialised.
-TEST_F(AplicacionServiciosTest, TheBlockPoolIsTakenAtInitialisationAndGivenBackOnRelease) {
+TEST_F(AplicacionServiciosTest, TheBlockPoolIsTakenAtInitialisationAndGivenBackOnRelease)
+{
     Configuracion opciones;
     opciones.PonDefectos();
     opciones.megaCache = 3;
@@ -160,7 +169,8 @@ TEST_F(AplicacionServiciosTest, TheBlockPoolIsTakenAtInitialisationAndGivenBackO
     g_Configuracion = anteriores;
 }
 
-TEST_F(AplicacionServiciosTest, TheToolkitSeesTheMouseTheCaptureTheScreenAndTwoFonts) {
+TEST_F(AplicacionServiciosTest, TheToolkitSeesTheMouseTheCaptureTheScreenAndTwoFonts)
+{
     Inicia();
     ServiciosVentanasPrograma toolkit(app);
     int32_t x = -1, y = -1;
@@ -205,7 +215,8 @@ TEST_F(AplicacionServiciosTest, TheToolkitSeesTheMouseTheCaptureTheScreenAndTwoF
 
 // The session's progress save queues the network start of its mission; its recorded start queues
 // the recording of the mission into the file named. Both run at the next update.
-TEST_F(AplicacionServiciosTest, TheSessionsTwoMissionRequestsStartANetworkMissionAndARecording) {
+TEST_F(AplicacionServiciosTest, TheSessionsTwoMissionRequestsStartANetworkMissionAndARecording)
+{
     Inicia();
     AplicacionSesionPrograma sesion(app);
     sesion.PideComandoDosTextos("M03", "M03A");
@@ -226,7 +237,8 @@ TEST_F(AplicacionServiciosTest, TheSessionsTwoMissionRequestsStartANetworkMissio
 }
 
 // Only the last request before an update runs.
-TEST_F(AplicacionServiciosTest, ALaterRequestReplacesTheSessionsPendingOne) {
+TEST_F(AplicacionServiciosTest, ALaterRequestReplacesTheSessionsPendingOne)
+{
     Inicia();
     app.PideComandoDosTextos("M03", "M03");
     app.PideComandoTresTextos("M05", "M05", "OUTPUT\\X.ROL", 0, 0);

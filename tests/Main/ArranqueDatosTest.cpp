@@ -31,22 +31,21 @@ protected:
     {
         const char* previo = std::getenv("BRDL_CONFIG");
         tenia_ = previo != nullptr;
-        if (tenia_)
-            previo_ = previo;
+        if (tenia_) previo_ = previo;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // A folder of this run's own: other builds may run the same test at the same time.
         std::random_device azar;
         do {
-            raiz_ = fs::temp_directory_path() / ("brdl_arranque_" + std::string(info->name()) + "_" +
-                                                 std::to_string(azar()));
+            raiz_ = fs::temp_directory_path() /
+                    ("brdl_arranque_" + std::string(info->name()) + "_" + std::to_string(azar()));
         } while (!fs::create_directory(raiz_));
         instalacion_ = raiz_ / "juego";
         disco_ = raiz_ / "disco";
         fs::create_directories(disco_);
         fs::copy(BRDL_DIR_DEMO, instalacion_, fs::copy_options::recursive);
         fs::remove(instalacion_ / "OUTPUT" / "BRDL2.CFG");
-        std::ofstream(raiz_ / "ajustes.cfg") << "DirIns=" << instalacion_.string() << "\nDirCd=" << disco_.string()
-                                              << "\n";
+        std::ofstream(raiz_ / "ajustes.cfg")
+            << "DirIns=" << instalacion_.string() << "\nDirCd=" << disco_.string() << "\n";
         setenv("BRDL_CONFIG", (raiz_ / "ajustes.cfg").c_str(), 1);
         instalacionLeida_.Lee();
         CreaGestorFicherosDatos();

@@ -18,13 +18,10 @@ TEST(PalabraUnica, TakesExactlyOneWordThatFitsAndNeverCutsOne)
         bool tomada;
         const char* palabra;
     } casos[] = {
-        {"-Warp M01", true, "M01"},
-        {"-warp   M01  -NoDraw", true, "M01"},
-        {"-Warp", false, ""},
-        {"-Warp M01 M02", false, ""},
-        {"-NoDraw", false, ""},
-        {"-Warp 12345", true, "12345"},  // at the limit of 5
-        {"-Warp 123456", false, ""},     // one beyond: refused, not cut to "12345"
+        {"-Warp M01", true, "M01"},  {"-warp   M01  -NoDraw", true, "M01"},
+        {"-Warp", false, ""},        {"-Warp M01 M02", false, ""},
+        {"-NoDraw", false, ""},      {"-Warp 12345", true, "12345"},  // at the limit of 5
+        {"-Warp 123456", false, ""},  // one beyond: refused, not cut to "12345"
     };
     for (const Caso& c : casos) {
         OpcionesLinea opciones;

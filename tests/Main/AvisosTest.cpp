@@ -23,8 +23,7 @@ TEST(AvisosDeathTest, AnUnansweredAssertionAbortsAfterShowingItsText)
 TEST(AvisosDeathTest, AnOverlongAssertionTextIsCutNotOverrun)
 {
     static char largo[2000];
-    for (size_t i = 0; i + 1 < sizeof largo; ++i)
-        largo[i] = 'e';
+    for (size_t i = 0; i + 1 < sizeof largo; ++i) largo[i] = 'e';
     EXPECT_EXIT(MuestraAsercionExpr(largo, "F.cpp", 1), ::testing::KilledBySignal(SIGABRT), "Expr: eeee");
 }
 

@@ -70,14 +70,14 @@ Bmp LeeBmp(const fs::path& ruta)
     if (bmp.ancho != ancho || bmp.alto != alto)
         return ::testing::AssertionFailure() << "size " << bmp.ancho << "x" << bmp.alto;
     const size_t fila = (size_t(ancho) * 3 + 3) & ~size_t(3);
-    if (bmp.bytes.size() < 54 + fila * alto)
-        return ::testing::AssertionFailure() << "short file";
+    if (bmp.bytes.size() < 54 + fila * alto) return ::testing::AssertionFailure() << "short file";
     for (int y = 0; y < alto; ++y)
         for (int x = 0; x < ancho; ++x) {
             const uint16_t v = fotograma[size_t(y) * ancho + x];
             const uint8_t* p = &bmp.bytes[54 + (alto - 1 - y) * fila + 3 * x];
             if (p[0] != ((v & 31) << 3) || p[1] != (((v >> 5) & 63) << 2) || p[2] != ((v >> 11) << 3))
-                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " frame " << v << " file " << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y << " frame " << v << " file "
+                                                     << int(p[0]) << " " << int(p[1]) << " " << int(p[2]);
         }
     return ::testing::AssertionSuccess();
 }
@@ -124,10 +124,7 @@ protected:
     // One turn; the loop must go on.
     void Turno() { ASSERT_TRUE(EjecutaTurno(opciones)); }
 
-    const std::vector<uint16_t>& Presentado()
-    {
-        return plataforma::headless::UltimoFotograma(ancho, alto);
-    }
+    const std::vector<uint16_t>& Presentado() { return plataforma::headless::UltimoFotograma(ancho, alto); }
     // The file holds the frame presented last, pixel for pixel.
     ::testing::AssertionResult IgualAlPresentado(const Bmp& bmp)
     {

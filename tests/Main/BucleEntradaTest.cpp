@@ -135,8 +135,7 @@ TEST_F(BucleEntradaTest, ResettingTheMouseForgetsThePressBeforeADoubleClick)
         notas.clear();
         Inyecta(plataforma::TipoEvento::BotonPulsado);
         Turno();
-        if (reinicia)
-            ReiniciaRaton();
+        if (reinicia) ReiniciaRaton();
         Inyecta(plataforma::TipoEvento::BotonPulsado);
         Turno();
         const std::vector<std::string> esperadas{pulsado, reinicia ? pulsado : doble};

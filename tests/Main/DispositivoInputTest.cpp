@@ -15,7 +15,8 @@ public:
 
 class DispositivoInputTest : public EntradaPrueba {
 protected:
-    void Conecta(uint16_t vendedor, uint16_t producto) {
+    void Conecta(uint16_t vendedor, uint16_t producto)
+    {
         plataforma::InfoJoystick info;
         info.nombre = "prueba";
         info.vendedor = vendedor;
@@ -23,14 +24,16 @@ protected:
         plataforma::headless::ConectaJoystick(info);
         joystick.Inicializa();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         plataforma::headless::DesconectaJoystick();
         EntradaPrueba::TearDown();
     }
     ReceptorTeclas receptor;
 };
 
-TEST_F(DispositivoInputTest, NoJoystickIsTheUsualCase) {
+TEST_F(DispositivoInputTest, NoJoystickIsTheUsualCase)
+{
     EXPECT_EQ(joystick.GetTipo(), Joystick::SIN_JOYSTICK);
     DispositivoInputJoystick dispositivo(&joystick, &receptor);
     EXPECT_EQ(dispositivo.Inicializa(), 0);
@@ -43,7 +46,8 @@ TEST_F(DispositivoInputTest, NoJoystickIsTheUsualCase) {
     EXPECT_EQ(trazas[0].texto, "Trazas Joystick activadas. Joystick: \t099NINGUNO");
 }
 
-TEST_F(DispositivoInputTest, KnownPadsAreFoundByTheirIdentity) {
+TEST_F(DispositivoInputTest, KnownPadsAreFoundByTheirIdentity)
+{
     EXPECT_EQ(Joystick::BuscaTipo(0x045E, 0x0028), 1);
     EXPECT_EQ(Joystick::BuscaTipo(0x22BA, 0x0002), 3);
     EXPECT_EQ(Joystick::BuscaTipo(0x22BA, 0x0003), 4);
@@ -51,7 +55,8 @@ TEST_F(DispositivoInputTest, KnownPadsAreFoundByTheirIdentity) {
     EXPECT_EQ(joystick.GetTipo(), 2);
 }
 
-TEST_F(DispositivoInputTest, HatsAxesAndButtonsBecomeDeviceKeys) {
+TEST_F(DispositivoInputTest, HatsAxesAndButtonsBecomeDeviceKeys)
+{
     struct Caso {
         const char* nombre;
         int32_t ejeX;
@@ -87,7 +92,8 @@ TEST_F(DispositivoInputTest, HatsAxesAndButtonsBecomeDeviceKeys) {
     }
 }
 
-TEST_F(DispositivoInputTest, EmptyRangeFallsBackAndNeverDividesByZero) {
+TEST_F(DispositivoInputTest, EmptyRangeFallsBackAndNeverDividesByZero)
+{
     Escribe("DATA/INTERFAZ/MAPEADOINPUT.MSB", "[ .RANGOS_JOYSTICK ( 5 5 5 ) .MAPEADO_JVKEYS ( ) ]");
     DispositivoInputJoystick dispositivo(&joystick, &receptor);
     dispositivo.Inicializa();
@@ -107,7 +113,8 @@ TEST_F(DispositivoInputTest, EmptyRangeFallsBackAndNeverDividesByZero) {
     EXPECT_EQ(estado.ejes[0], 65535);
 }
 
-TEST_F(DispositivoInputTest, PressesAndReleasesAndAnUnpluggedPadReleasesItsKeys) {
+TEST_F(DispositivoInputTest, PressesAndReleasesAndAnUnpluggedPadReleasesItsKeys)
+{
     Conecta(0x1234, 0x5678);
     DispositivoInputJoystick dispositivo(&joystick, &receptor);
     dispositivo.Inicializa();
@@ -119,21 +126,22 @@ TEST_F(DispositivoInputTest, PressesAndReleasesAndAnUnpluggedPadReleasesItsKeys)
     estado.ejes[1] = 32767;
     plataforma::headless::PonEstadoJoystick(estado);
     dispositivo.Actualiza();
-    EXPECT_EQ(receptor.notas, (std::vector<std::string>{"+65539", "+" + std::to_string(0x10025),
-                                                        "+" + std::to_string(0x10033)}));
+    EXPECT_EQ(receptor.notas,
+              (std::vector<std::string>{"+65539", "+" + std::to_string(0x10025), "+" + std::to_string(0x10033)}));
     EXPECT_TRUE(dispositivo.IsTeclaPulsada(0x10003));
     receptor.notas.clear();
     plataforma::headless::DesconectaJoystick();
     dispositivo.Actualiza();
-    EXPECT_EQ(receptor.notas, (std::vector<std::string>{"-65539", "-" + std::to_string(0x10025),
-                                                        "-" + std::to_string(0x10033)}));
+    EXPECT_EQ(receptor.notas,
+              (std::vector<std::string>{"-65539", "-" + std::to_string(0x10025), "-" + std::to_string(0x10033)}));
     EXPECT_FALSE(dispositivo.IsTeclaPulsada(0x10003));
     receptor.notas.clear();
     dispositivo.Actualiza();
     EXPECT_TRUE(receptor.notas.empty());
 }
 
-TEST_F(DispositivoInputTest, ConsolePadsMapTheirButtonsAndHat) {
+TEST_F(DispositivoInputTest, ConsolePadsMapTheirButtonsAndHat)
+{
     EstadoJoystickCrudo crudo;
     EstadoJoystick e;
     int32_t x = 0, y = 0;
@@ -162,7 +170,8 @@ TEST_F(DispositivoInputTest, ConsolePadsMapTheirButtonsAndHat) {
     EXPECT_EQ(e.teclas[1], 0);
 }
 
-TEST_F(DispositivoInputTest, CalibrationReachesOneTwentyEightOnlyAtTheTop) {
+TEST_F(DispositivoInputTest, CalibrationReachesOneTwentyEightOnlyAtTheTop)
+{
     EXPECT_EQ(DispositivoInputConsola::CalibraEje(3200, 32511, 55000, 56000), 128);
     EXPECT_EQ(DispositivoInputConsola::CalibraEje(3200, 32511, 55000, 0), -127);
     EXPECT_EQ(DispositivoInputConsola::CalibraEje(3200, 32511, 55000, 32511), 0);
@@ -170,7 +179,8 @@ TEST_F(DispositivoInputTest, CalibrationReachesOneTwentyEightOnlyAtTheTop) {
     EXPECT_EQ(DispositivoInputConsola::CalibraEje(5, 5, 5, 9), 0);  // empty halves never divide
 }
 
-TEST_F(DispositivoInputTest, ConsoleDeviceReportsItsKeysAndReleasesThemWhenThePadIsLost) {
+TEST_F(DispositivoInputTest, ConsoleDeviceReportsItsKeysAndReleasesThemWhenThePadIsLost)
+{
     Conecta(0x0433, 0x1102);  // CH Products: b2 is key 0
     DispositivoInputConsola dispositivo(&joystick, &receptor);
     dispositivo.Inicializa();

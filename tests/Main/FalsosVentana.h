@@ -58,9 +58,21 @@ public:
     bool IsInicializado() const override { return inicializado; }
     bool HayModo() const override { return hayModo; }
     bool IsPantallaCompleta() const override { return pantallaCompleta; }
-    int Restore() override { Anota("Restore"); return codigoRestore; }
-    int Suspende() override { Anota("Suspende"); return codigoSuspende; }
-    int Reanuda() override { Anota("Reanuda"); return codigoReanuda; }
+    int Restore() override
+    {
+        Anota("Restore");
+        return codigoRestore;
+    }
+    int Suspende() override
+    {
+        Anota("Suspende");
+        return codigoSuspende;
+    }
+    int Reanuda() override
+    {
+        Anota("Reanuda");
+        return codigoReanuda;
+    }
     int SetPantallaCompleta(bool p) override
     {
         Anota(p ? "SetPantallaCompleta(1)" : "SetPantallaCompleta(0)");

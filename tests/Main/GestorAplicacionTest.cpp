@@ -20,11 +20,15 @@ public:
     explicit RelojDirigido(int64_t frecuencia) : frecuencia_(frecuencia) {}
     int64_t Contador() override { return ahora; }
     int64_t Frecuencia() override { return frecuencia_; }
-    void EsperaMs(float ms) override {
+    void EsperaMs(float ms) override
+    {
         esperas.push_back(ms);
         ahora += static_cast<int64_t>(std::lround(ms * static_cast<float>(frecuencia_) / 1000.0f));
     }
-    void AvanzaMs(double ms) { ahora += static_cast<int64_t>(std::llround(ms * static_cast<double>(frecuencia_) / 1000.0)); }
+    void AvanzaMs(double ms)
+    {
+        ahora += static_cast<int64_t>(std::llround(ms * static_cast<double>(frecuencia_) / 1000.0));
+    }
 
     int64_t ahora = 1000000;
     std::vector<float> esperas;
@@ -37,16 +41,19 @@ private:
 class PantallaEspia : public Pantalla {
 public:
     PantallaEspia(int32_t tipo, std::vector<std::string>& registro) : tipo_(tipo), registro_(registro) {}
-    void Actualiza() override {
+    void Actualiza() override
+    {
         Anota("Actualiza");
         if (alActualizar) alActualizar();
     }
-    void Pinta(GELienzo&) override {
+    void Pinta(GELienzo&) override
+    {
         Anota("Pinta");
         ++pintadas;
         if (alPintar) alPintar();
     }
-    uint8_t ProcesaEvento(const EventoInput&) override {
+    uint8_t ProcesaEvento(const EventoInput&) override
+    {
         Anota("Evento");
         if (alEvento) alEvento();
         return 1;
@@ -68,7 +75,8 @@ protected:
     // Frequency 4000 counts a second: a quarter of a millisecond per count, exact in float.
     GestorAplicacionTest() : reloj(4000) {}
 
-    void Prepara(bool conMisiones = false) {
+    void Prepara(bool conMisiones = false)
+    {
         servicios.reloj = &reloj;
         servicios.opciones = &opciones;
         if (conMisiones) servicios.misiones = &misiones;
@@ -79,13 +87,15 @@ protected:
             return pantalla;
         });
     }
-    void Inicia(bool conMisiones = false) {
+    void Inicia(bool conMisiones = false)
+    {
         Prepara(conMisiones);
         ASSERT_EQ(app.Inicializa(), 0);
         registro.clear();
     }
     // One loop turn: the turn's events, then the update, then the draw.
-    void Vuelta(const std::vector<EventoInput>& eventos = {}) {
+    void Vuelta(const std::vector<EventoInput>& eventos = {})
+    {
         for (const EventoInput& evento : eventos) app.ProcesaEvento(evento);
         app.Actualiza();
         app.Pinta(lienzo);
@@ -105,7 +115,8 @@ protected:
 // Start-up and screen changes
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(GestorAplicacionTest, CreaLasDiecinuevePantallasEnSuOrdenYEntraEnElMenuConLaCpuConocida) {
+TEST_F(GestorAplicacionTest, CreaLasDiecinuevePantallasEnSuOrdenYEntraEnElMenuConLaCpuConocida)
+{
     Prepara();
     std::vector<int32_t> orden;
     app.SetFabricaPantallas([&](int32_t tipo, GestorAplicacion&) -> std::unique_ptr<Pantalla> {
@@ -120,7 +131,8 @@ TEST_F(GestorAplicacionTest, CreaLasDiecinuevePantallasEnSuOrdenYEntraEnElMenuCo
     EXPECT_EQ(registro, (std::vector<std::string>{"Entra 3"}));
 }
 
-TEST_F(GestorAplicacionTest, UnaPantallaQueFallaDetieneLaCreacionYLaInicializacion) {
+TEST_F(GestorAplicacionTest, UnaPantallaQueFallaDetieneLaCreacionYLaInicializacion)
+{
     Prepara();
     int32_t creadas = 0;
     app.SetFabricaPantallas([&](int32_t tipo, GestorAplicacion&) -> std::unique_ptr<Pantalla> {
@@ -135,7 +147,8 @@ TEST_F(GestorAplicacionTest, UnaPantallaQueFallaDetieneLaCreacionYLaInicializaci
     EXPECT_EQ(app.GetPantallaActual(), nullptr);
 }
 
-TEST_F(GestorAplicacionTest, ElCambioLlamaASaleDeLaViejaAntesDeEntraDeLaNueva) {
+TEST_F(GestorAplicacionTest, ElCambioLlamaASaleDeLaViejaAntesDeEntraDeLaNueva)
+{
     Inicia();
     app.CambiaPantalla(PANTALLA_MENU_JUEGO);
     EXPECT_EQ(registro, (std::vector<std::string>{"Sale 3", "Entra 4"}));
@@ -152,7 +165,8 @@ TEST_F(GestorAplicacionTest, ElCambioLlamaASaleDeLaViejaAntesDeEntraDeLaNueva) {
     EXPECT_EQ(app.GetPantallaActual(), nullptr);
 }
 
-TEST_F(GestorAplicacionTest, UnaPeticionSustituyeALaPendienteYSeEjecutaEnLaSiguienteActualizacion) {
+TEST_F(GestorAplicacionTest, UnaPeticionSustituyeALaPendienteYSeEjecutaEnLaSiguienteActualizacion)
+{
     Inicia();
     app.PideCambioPantalla(PANTALLA_MENU_JUEGO);
     app.PideCambioPantalla(PANTALLA_INVENTARIO);
@@ -167,7 +181,8 @@ TEST_F(GestorAplicacionTest, UnaPeticionSustituyeALaPendienteYSeEjecutaEnLaSigui
     EXPECT_EQ(registro, (std::vector<std::string>{"Actualiza 7"}));
 }
 
-TEST_F(GestorAplicacionTest, UnEventoCambiaLaPantallaEnLaMismaVueltaYUnaActualizacionEnLaSiguiente) {
+TEST_F(GestorAplicacionTest, UnEventoCambiaLaPantallaEnLaMismaVueltaYUnaActualizacionEnLaSiguiente)
+{
     Inicia();
     espias[PANTALLA_MENU_PRINCIPAL]->alEvento = [&] { app.PideCambioPantalla(PANTALLA_FIN_MISION); };
     Vuelta({Tecla('A')});
@@ -179,8 +194,8 @@ TEST_F(GestorAplicacionTest, UnEventoCambiaLaPantallaEnLaMismaVueltaYUnaActualiz
     Vuelta();
     espias[PANTALLA_FIN_MISION]->alActualizar = nullptr;
     Vuelta();
-    EXPECT_EQ(registro, (std::vector<std::string>{"Actualiza 9", "Pinta 9", "Sale 9", "Entra 17", "Actualiza 17",
-                                                  "Pinta 17"}));
+    EXPECT_EQ(registro,
+              (std::vector<std::string>{"Actualiza 9", "Pinta 9", "Sale 9", "Entra 17", "Actualiza 17", "Pinta 17"}));
 }
 
 // A command that asks for another one while it runs must not be freed under its own feet; the
@@ -188,7 +203,8 @@ TEST_F(GestorAplicacionTest, UnEventoCambiaLaPantallaEnLaMismaVueltaYUnaActualiz
 class ComandoQuePide : public ComandoAplicacion {
 public:
     ComandoQuePide(GestorAplicacion& app, int32_t& ejecuciones) : app_(app), ejecuciones_(ejecuciones) {}
-    void Ejecuta() override {
+    void Ejecuta() override
+    {
         app_.PideCambioPantalla(PANTALLA_MENU_JUEGO_RED);
         ++ejecuciones_;  // touches the command after the request
         marca_ = 0x5A;
@@ -200,7 +216,8 @@ private:
     int32_t marca_ = 0;
 };
 
-TEST_F(GestorAplicacionTest, UnaPeticionDuranteUnComandoQuedaPendienteParaLaSiguiente) {
+TEST_F(GestorAplicacionTest, UnaPeticionDuranteUnComandoQuedaPendienteParaLaSiguiente)
+{
     Inicia();
     int32_t ejecuciones = 0;
     app.PideComando(std::make_unique<ComandoQuePide>(app, ejecuciones));
@@ -213,7 +230,8 @@ TEST_F(GestorAplicacionTest, UnaPeticionDuranteUnComandoQuedaPendienteParaLaSigu
     EXPECT_FALSE(app.HayComandoPendiente());
 }
 
-TEST_F(GestorAplicacionTest, ElBucleDibujaLaPantallaActualEnCadaVuelta) {
+TEST_F(GestorAplicacionTest, ElBucleDibujaLaPantallaActualEnCadaVuelta)
+{
     Inicia();
     for (int i = 0; i < 30; ++i) Vuelta();
     EXPECT_EQ(espias[PANTALLA_MENU_PRINCIPAL]->pintadas, 30);
@@ -224,7 +242,8 @@ TEST_F(GestorAplicacionTest, ElBucleDibujaLaPantallaActualEnCadaVuelta) {
     EXPECT_EQ(espias[PANTALLA_MENU_PRINCIPAL]->pintadas, 30);
 }
 
-TEST_F(GestorAplicacionTest, LaPausaFueraDeRedEsUnComandoYLasPeticionesEligenLaVarianteLocal) {
+TEST_F(GestorAplicacionTest, LaPausaFueraDeRedEsUnComandoYLasPeticionesEligenLaVarianteLocal)
+{
     Inicia();
     app.PidePantallaPausa();
     app.Actualiza();
@@ -250,7 +269,8 @@ TEST_F(GestorAplicacionTest, LaPausaFueraDeRedEsUnComandoYLasPeticionesEligenLaV
 // Missions and the first-run performance test
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(GestorAplicacionTest, SinMisionesLaPruebaDeRendimientoFallaEnseguidaYSigueAlMenu) {
+TEST_F(GestorAplicacionTest, SinMisionesLaPruebaDeRendimientoFallaEnseguidaYSigueAlMenu)
+{
     opciones.tipoCpu = 0;
     Inicia();
     EXPECT_TRUE(app.HayComandoPendiente());
@@ -266,7 +286,8 @@ TEST_F(GestorAplicacionTest, SinMisionesLaPruebaDeRendimientoFallaEnseguidaYSigu
     EXPECT_NE(std::find(registro.begin(), registro.end(), "Evento 3"), registro.end());
 }
 
-TEST_F(GestorAplicacionTest, UnaMisionQueNoCargaVuelveAlMenuYLoDice) {
+TEST_F(GestorAplicacionTest, UnaMisionQueNoCargaVuelveAlMenuYLoDice)
+{
     Inicia();
     app.CambiaPantalla(PANTALLA_MENU_JUEGO);
     EXPECT_FALSE(app.IniciaMision("M01", "M01", false, false, false));
@@ -276,7 +297,8 @@ TEST_F(GestorAplicacionTest, UnaMisionQueNoCargaVuelveAlMenuYLoDice) {
     EXPECT_TRUE(app.IsEntradaActiva());
 }
 
-TEST_F(GestorAplicacionTest, LaPruebaDeRendimientoEligeElNivelPorLaMediaDeSusFotogramas) {
+TEST_F(GestorAplicacionTest, LaPruebaDeRendimientoEligeElNivelPorLaMediaDeSusFotogramas)
+{
     const struct {
         double msFotograma;
         int32_t tipo, nivel;
@@ -331,7 +353,8 @@ TEST_F(GestorAplicacionTest, LaPruebaDeRendimientoEligeElNivelPorLaMediaDeSusFot
 // Frame pacing and adaptive skip on a driven clock
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(GestorAplicacionTest, LaCadenciaEsperaHastaCompletarElTick) {
+TEST_F(GestorAplicacionTest, LaCadenciaEsperaHastaCompletarElTick)
+{
     Inicia();
     PantallaEspia& menu = *espias[PANTALLA_MENU_PRINCIPAL];
     double msPintado = 10.0;
@@ -343,7 +366,7 @@ TEST_F(GestorAplicacionTest, LaCadenciaEsperaHastaCompletarElTick) {
     Vuelta();
     ASSERT_EQ(reloj.esperas.size(), 1u);
     EXPECT_FLOAT_EQ(reloj.esperas[0], 30.0f);  // 40 ms a tick at 25 ticks a second
-    EXPECT_EQ(reloj.ahora - inicio, 160);      // 40 ms in counts
+    EXPECT_EQ(reloj.ahora - inicio, 160);  // 40 ms in counts
     EXPECT_NEAR(app.GetMsUltimoFotograma(), 40.0f, 1e-4f);
 
     msPintado = 55.0;  // a slow frame is not paced
@@ -359,7 +382,8 @@ TEST_F(GestorAplicacionTest, LaCadenciaEsperaHastaCompletarElTick) {
 class SaltoAdaptativoTest : public GestorAplicacionTest {
 protected:
     // A mission on the mission screen whose frames take `msPintado` to draw and nothing to update.
-    void IniciaMision(double msPintado) {
+    void IniciaMision(double msPintado)
+    {
         opciones.adaptativo = true;
         Inicia(true);
         ASSERT_TRUE(app.IniciaMision("M01", "M01", false, false, false));
@@ -367,7 +391,8 @@ protected:
         espias[PANTALLA_MISION]->alPintar = [this, msPintado] { reloj.AvanzaMs(msPintado); };
     }
     // Which of `n` frames were not drawn (1-based).
-    std::vector<int32_t> Saltados(int32_t n) {
+    std::vector<int32_t> Saltados(int32_t n)
+    {
         std::vector<int32_t> saltados;
         for (int32_t i = 1; i <= n; ++i) {
             Vuelta();
@@ -377,7 +402,8 @@ protected:
     }
 };
 
-TEST_F(SaltoAdaptativoTest, VeintePintadasSostenidasAVeinticincoTicksSaltanUnoDeCadaCinco) {
+TEST_F(SaltoAdaptativoTest, VeintePintadasSostenidasAVeinticincoTicksSaltanUnoDeCadaCinco)
+{
     IniciaMision(48.75);  // (1000 - 1 x 25) / 48.75 = 20 draws a second fit
     EXPECT_TRUE(Saltados(25).empty());  // nothing skipped before the first recomputation
     const GestorAplicacion::SaltoAdaptativo& salto = app.GetSaltoAdaptativo();
@@ -389,7 +415,8 @@ TEST_F(SaltoAdaptativoTest, VeintePintadasSostenidasAVeinticincoTicksSaltanUnoDe
     EXPECT_TRUE(reloj.esperas.empty());  // no pacing while frames are being skipped
 }
 
-TEST_F(SaltoAdaptativoTest, SiCabenCasiTodasLasPintadasNoSeSaltaNadaYSeMantieneLaCadencia) {
+TEST_F(SaltoAdaptativoTest, SiCabenCasiTodasLasPintadasNoSeSaltaNadaYSeMantieneLaCadencia)
+{
     IniciaMision(30.0);  // 32.5 draws a second would fit: r - s < 1
     Saltados(25);
     EXPECT_FLOAT_EQ(app.GetSaltoAdaptativo().razon, 25.0f);
@@ -399,7 +426,8 @@ TEST_F(SaltoAdaptativoTest, SiCabenCasiTodasLasPintadasNoSeSaltaNadaYSeMantieneL
     EXPECT_FLOAT_EQ(reloj.esperas[0], 10.0f);
 }
 
-TEST_F(SaltoAdaptativoTest, LaRazonMinimaLimitaLosFotogramasSeguidosSinPintar) {
+TEST_F(SaltoAdaptativoTest, LaRazonMinimaLimitaLosFotogramasSeguidosSinPintar)
+{
     IniciaMision(2000.0);  // not even one draw a second fits: the ratio falls to its minimum
     Saltados(25);
     EXPECT_FLOAT_EQ(app.GetSaltoAdaptativo().razon, 1.0416666f);
@@ -407,7 +435,8 @@ TEST_F(SaltoAdaptativoTest, LaRazonMinimaLimitaLosFotogramasSeguidosSinPintar) {
     EXPECT_EQ(Saltados(25).size(), 24u);
 }
 
-TEST_F(SaltoAdaptativoTest, ElSaltoSoloActuaEnLaPantallaDeMision) {
+TEST_F(SaltoAdaptativoTest, ElSaltoSoloActuaEnLaPantallaDeMision)
+{
     IniciaMision(48.75);
     Saltados(25);
     app.CambiaPantalla(PANTALLA_INVENTARIO);
@@ -415,7 +444,6 @@ TEST_F(SaltoAdaptativoTest, ElSaltoSoloActuaEnLaPantallaDeMision) {
     EXPECT_TRUE(Saltados(24).empty());
     EXPECT_FALSE(app.GetSaltoAdaptativo().activo);
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // With the input-event manager: recording, playback, trace and the rolling demo
@@ -429,7 +457,9 @@ public:
     bool IsTrazaActiva() override { return traza; }
     void EscribeTraza(const char* linea) override { trazas.push_back(linea); }
     int32_t GetFramesSinEntrada() override { return framesSinEntrada; }
-    int32_t IniciaReproduccion(const char* fichero, const char* capturas, bool, bool, CabeceraRolling& cabecera) override {
+    int32_t IniciaReproduccion(const char* fichero, const char* capturas, bool, bool,
+                               CabeceraRolling& cabecera) override
+    {
         reproducciones.push_back(std::string(fichero) + "|" + capturas);
         cabecera.carpetaMision = "M07";
         cabecera.ficheroMision = "M07";
@@ -439,10 +469,12 @@ public:
     void TerminaReproduccion() override { ++terminadas; }
     void IniciaGrabacion(const char*, const char*, const char*, int32_t, uint8_t, bool) override {}
     void TerminaGrabacion() override { ++terminadas; }
-    void GuardaEstadoGrabacion(const char* copia, const char* estado, bool) override {
+    void GuardaEstadoGrabacion(const char* copia, const char* estado, bool) override
+    {
         guardados.push_back(std::string(copia) + "|" + estado);
     }
-    int32_t ReanudaGrabacion(const char* copia, const char* estado, CabeceraRolling&) override {
+    int32_t ReanudaGrabacion(const char* copia, const char* estado, CabeceraRolling&) override
+    {
         reanudadas.push_back(std::string(copia) + "|" + estado);
         return 1;  // refuses: nothing more happens
     }
@@ -454,14 +486,16 @@ public:
 
 class ParametrosFalsos : public ParametrosAplicacion {
 public:
-    int32_t GetEntero(const char* nombre, int32_t porDefecto) override {
+    int32_t GetEntero(const char* nombre, int32_t porDefecto) override
+    {
         return std::string(nombre) == "TIMERLANZARROLLINGDEMO" ? 100 : porDefecto;
     }
 };
 
 class ConRatonTest : public GestorAplicacionTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         servicios.raton = &raton;
         servicios.parametros = &parametros;
         Inicia(true);
@@ -470,7 +504,8 @@ protected:
     ParametrosFalsos parametros;
 };
 
-TEST_F(ConRatonTest, CargarYGrabarSegunElModoDeEntrada) {
+TEST_F(ConRatonTest, CargarYGrabarSegunElModoDeEntrada)
+{
     // Playback: the recording itself carries the load; nothing happens.
     raton.modo = RatonAplicacion::REPRODUCCION;
     app.PideCargarPartida("SLOT1.SAV");
@@ -494,7 +529,8 @@ TEST_F(ConRatonTest, CargarYGrabarSegunElModoDeEntrada) {
     EXPECT_EQ(raton.guardados, std::vector<std::string>{"QLOAD.ROL|ROLSTAT.DAT"});
 }
 
-TEST_F(ConRatonTest, LaTrazaEscribeCadaEventoAunqueNoLlegueAUnaPantalla) {
+TEST_F(ConRatonTest, LaTrazaEscribeCadaEventoAunqueNoLlegueAUnaPantalla)
+{
     raton.traza = true;
     EventoInput movido{EVT_RATON_MOVIDO, 10, 20, 0, 0, 0};
     EventoInput repetida = Tecla('A');
@@ -516,7 +552,8 @@ TEST_F(ConRatonTest, LaTrazaEscribeCadaEventoAunqueNoLlegueAUnaPantalla) {
     EXPECT_FALSE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_MOSTRADO);
 }
 
-TEST_F(ConRatonTest, TrasUnRatoSinEntradaSeReproduceElSiguienteRollingDeLaLista) {
+TEST_F(ConRatonTest, TrasUnRatoSinEntradaSeReproduceElSiguienteRollingDeLaLista)
+{
     opciones.lista = {{"DEMO1.ROL", 0, 1}, {"DEMO2.ROL", 1, 0}};
     raton.framesSinEntrada = 99;
     app.Actualiza();
@@ -538,7 +575,8 @@ TEST_F(ConRatonTest, TrasUnRatoSinEntradaSeReproduceElSiguienteRollingDeLaLista)
     EXPECT_EQ(raton.reproducciones.back(), "DEMO1.ROL|OUTPUT\\CAPTURAS\\");  // the list starts over
 }
 
-TEST_F(ConRatonTest, UnaPuntuacionDeFinTerminaLaReproduccionEnCurso) {
+TEST_F(ConRatonTest, UnaPuntuacionDeFinTerminaLaReproduccionEnCurso)
+{
     raton.modo = RatonAplicacion::REPRODUCCION;
     const int32_t valores[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
     app.PideFinMisionPuntuacion(3, "fin", valores);

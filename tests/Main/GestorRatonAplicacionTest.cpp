@@ -14,10 +14,12 @@ namespace {
 class PantallaAnotadora : public Pantalla {
 public:
     PantallaAnotadora(int32_t tipo, const int32_t& frame, std::vector<std::string>& registro)
-        : tipo(tipo), frame(frame), registro(registro) {}
+        : tipo(tipo), frame(frame), registro(registro)
+    {}
     void Actualiza() override {}
     void Pinta(GELienzo&) override {}
-    uint8_t ProcesaEvento(const EventoInput& e) override {
+    uint8_t ProcesaEvento(const EventoInput& e) override
+    {
         registro.push_back(std::to_string(tipo) + "@" + std::to_string(frame) + " " + std::to_string(e.tipo) + " " +
                            std::to_string(e.param1) + " " + std::to_string(e.param3));
         return 1;
@@ -32,7 +34,8 @@ private:
 
 class GestorRatonAplicacionTest : public EntradaPrueba {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         EntradaPrueba::SetUp();
         Escribe("DATA/INTERFAZ/MAPEADOINPUT.MSB", "[ .MAPEADO_JVKEYS ( ( MAPA ( KEY_M ) ) ) ]");
         // A playback needs the demo's overlay library.
@@ -54,19 +57,22 @@ protected:
         EXPECT_TRUE(mapeador.IsInicializado());
         registro.clear();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         gestor.Libera();
         EntradaPrueba::TearDown();
     }
     // One turn of the main loop: input, then the application's update.
-    void Vuelta() {
+    void Vuelta()
+    {
         ++vuelta;
         puntero.Actualiza();
         raton.Actualiza();
         gestor.Actualiza();
     }
     // The screens' events, counted from the first turn of the mission.
-    std::vector<std::string> EventosDesde(int32_t inicio) const {
+    std::vector<std::string> EventosDesde(int32_t inicio) const
+    {
         std::vector<std::string> eventos;
         for (const std::string& linea : registro) {
             const size_t arroba = linea.find('@');
@@ -89,7 +95,8 @@ protected:
     EnlaceEntrada enlace{gestor, raton, mapeador};
 };
 
-TEST_F(GestorRatonAplicacionTest, RecordedMissionPlaysBackAndTheProgramEnds) {
+TEST_F(GestorRatonAplicacionTest, RecordedMissionPlaysBackAndTheProgramEnds)
+{
     const std::string ruta = Ruta("OUTPUT/PARTIDA.ROL");
     ASSERT_TRUE(gestor.GrabaRolling("MISIONES\\M01", "M01.MIS", ruta.c_str(), 0, false));
     ASSERT_EQ(raton.GetModo(), GestorRaton::MODO_GRABACION);
@@ -123,14 +130,16 @@ TEST_F(GestorRatonAplicacionTest, RecordedMissionPlaysBackAndTheProgramEnds) {
     for (const std::string& g : grabados) {
         const size_t arroba = g.find('@'), espacio = g.find(' ', arroba);
         esperados.push_back(g.substr(0, arroba) + "@" +
-                            std::to_string(std::stoi(g.substr(arroba + 1, espacio - arroba - 1)) + 1) + g.substr(espacio));
+                            std::to_string(std::stoi(g.substr(arroba + 1, espacio - arroba - 1)) + 1) +
+                            g.substr(espacio));
     }
     std::vector<std::string> reproducidos = EventosDesde(inicioReproduccion);
     reproducidos.resize(std::min(reproducidos.size(), esperados.size()));
     EXPECT_EQ(reproducidos, esperados);
 }
 
-TEST_F(GestorRatonAplicacionTest, PlaybackWithoutItsOverlayLibraryIsRefused) {
+TEST_F(GestorRatonAplicacionTest, PlaybackWithoutItsOverlayLibraryIsRefused)
+{
     Escribe("OUTPUT/PARTIDA.ROL", "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\n");
     std::filesystem::remove(carpeta / "DATA" / "BRIEFING" / "ROLLING.GRL");
     EXPECT_FALSE(gestor.ReproduceRolling("PARTIDA.ROL", "", 0, false, false, false, 1));

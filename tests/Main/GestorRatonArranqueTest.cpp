@@ -14,7 +14,8 @@
 namespace {
 
 // Without an application (no joystick either), the steps run, the loop turns and all is released.
-TEST(GestorRatonArranque, StepsRunWithoutJoystickOrApplication) {
+TEST(GestorRatonArranque, StepsRunWithoutJoystickOrApplication)
+{
     plataforma::OpcionesInicio opciones;
     opciones.headless = true;
     ASSERT_EQ(plataforma::Inicia(opciones), 0);

@@ -25,7 +25,8 @@
 struct EventoAnotado {
     int32_t frame;
     EventoInput evento;
-    bool operator==(const EventoAnotado& o) const {
+    bool operator==(const EventoAnotado& o) const
+    {
         return frame == o.frame && evento.tipo == o.evento.tipo && evento.param1 == o.evento.param1 &&
                evento.param2 == o.evento.param2 && evento.param3 == o.evento.param3 &&
                evento.modificadores == o.evento.modificadores && evento.clase == o.evento.clase;
@@ -49,29 +50,34 @@ public:
     std::vector<std::string> otros;  // captures lost, mouse left, cursor moves, sounds
 
     bool IsEntradaActiva() override { return entradaActiva; }
-    uint8_t ProcesaEvento(const EventoInput& e) override {
+    uint8_t ProcesaEvento(const EventoInput& e) override
+    {
         eventos.push_back({frame, e});
         return 1;
     }
     void PierdeCaptura() override { otros.push_back("CHAN@" + std::to_string(frame)); }
     void SaleRaton() override { otros.push_back("MOUT@" + std::to_string(frame)); }
     void IniciaFotogramaEntrada() override { ++iniciosFotograma; }
-    void MueveCursor(int32_t x, int32_t y) override {
+    void MueveCursor(int32_t x, int32_t y) override
+    {
         otros.push_back("Cursor(" + std::to_string(x) + "," + std::to_string(y) + ")");
     }
     bool IsModoEspecial() override { return modoEspecial; }
     bool IsInterfazConsolas() override { return consolas; }
     int32_t GetTimerRollingDemo() override { return timerRolling; }
     void FinReproduccion() override { ++finesReproduccion; }
-    bool GetAjustesPantalla(AjustesPantalla& a) override {
+    bool GetAjustesPantalla(AjustesPantalla& a) override
+    {
         a = ajustes;
         return true;
     }
-    void SetAjustesPantalla(const AjustesPantalla& a) override {
+    void SetAjustesPantalla(const AjustesPantalla& a) override
+    {
         ajustes = a;
         ajustesPuestos.push_back(a);
     }
-    bool GetVueltaMision(uint32_t& v) override {
+    bool GetVueltaMision(uint32_t& v) override
+    {
         v = vuelta;
         return hayMision;
     }
@@ -81,7 +87,8 @@ public:
 
 class EntradaPrueba : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         plataforma::OpcionesInicio opciones;
         opciones.headless = true;
         ASSERT_EQ(plataforma::Inicia(opciones), 0);
@@ -107,7 +114,8 @@ protected:
         raton.Inicializa();
         g_GestorRaton = &raton;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         reproductor.Detiene();
         grabador.Termina();
         g_GestorRaton = nullptr;
@@ -127,20 +135,24 @@ protected:
     }
 
     // One frame of the main loop, as far as input goes.
-    void Frame() {
+    void Frame()
+    {
         ++app.frame;
         puntero.Actualiza();
         raton.Actualiza();
     }
-    void Frames(int n) {
+    void Frames(int n)
+    {
         for (int i = 0; i < n; ++i) Frame();
     }
-    void Escribe(const std::string& nombre, const std::string& contenido) const {
+    void Escribe(const std::string& nombre, const std::string& contenido) const
+    {
         const auto ruta = carpeta / nombre;
         std::filesystem::create_directories(ruta.parent_path());
         std::ofstream(ruta, std::ios::binary) << contenido;
     }
-    std::string Lee(const std::string& nombre) const {
+    std::string Lee(const std::string& nombre) const
+    {
         std::ifstream fichero(carpeta / nombre, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(fichero), {});
     }

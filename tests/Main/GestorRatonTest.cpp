@@ -13,21 +13,20 @@ struct CasoDobleClic {
 
 class GestorRatonTest : public EntradaPrueba {
 protected:
-    std::vector<int32_t> Tipos() const {
+    std::vector<int32_t> Tipos() const
+    {
         std::vector<int32_t> tipos;
         for (const auto& e : app.eventos) tipos.push_back(e.evento.tipo);
         return tipos;
     }
 };
 
-TEST_F(GestorRatonTest, DoubleClickNeedsCloseTimeAndPlace) {
+TEST_F(GestorRatonTest, DoubleClickNeedsCloseTimeAndPlace)
+{
     const CasoDobleClic casos[] = {
-        {"five pixels both ways", 5, 5, 100, true},
-        {"five pixels back", -5, -5, 100, true},
-        {"six pixels across", 6, 0, 100, false},
-        {"six pixels down", 0, -6, 100, false},
-        {"at the limit of the time", 0, 0, 500, true},
-        {"just too late", 0, 0, 501, false},
+        {"five pixels both ways", 5, 5, 100, true},    {"five pixels back", -5, -5, 100, true},
+        {"six pixels across", 6, 0, 100, false},       {"six pixels down", 0, -6, 100, false},
+        {"at the limit of the time", 0, 0, 500, true}, {"just too late", 0, 0, 501, false},
     };
     for (const CasoDobleClic& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -46,7 +45,8 @@ TEST_F(GestorRatonTest, DoubleClickNeedsCloseTimeAndPlace) {
     }
 }
 
-TEST_F(GestorRatonTest, EachButtonKeepsItsOwnPressAndTheFirstPressIsNeverDouble) {
+TEST_F(GestorRatonTest, EachButtonKeepsItsOwnPressAndTheFirstPressIsNeverDouble)
+{
     raton.PulsaDerecho(0, 0);  // the clock stands at 0, as does every stored press
     raton.PulsaCentral(0, 0);
     raton.PulsaIzquierdo(0, 0);
@@ -58,9 +58,10 @@ TEST_F(GestorRatonTest, EachButtonKeepsItsOwnPressAndTheFirstPressIsNeverDouble)
                                              EVT_DERECHO_DOBLE, EVT_CENTRAL_DOBLE, EVT_CENTRAL_DOBLE}));
 }
 
-TEST_F(GestorRatonTest, WheelKeepsWholeNotchesTowardZero) {
-    const std::pair<int32_t, int32_t> casos[] = {{119, 0}, {-119, 0}, {120, 120}, {240, 240}, {-130, -120},
-                                                 {0xFF88, -120}};  // the signed high word of the message
+TEST_F(GestorRatonTest, WheelKeepsWholeNotchesTowardZero)
+{
+    const std::pair<int32_t, int32_t> casos[] = {{119, 0},     {-119, 0},     {120, 120}, {240, 240},
+                                                 {-130, -120}, {0xFF88, -120}};  // the signed high word of the message
     for (const auto& [delta, esperado] : casos) raton.RuedaRaton(10, 20, delta, 120);
     cola.Procesa(nullptr);
     ASSERT_EQ(app.eventos.size(), std::size(casos));
@@ -72,7 +73,8 @@ TEST_F(GestorRatonTest, WheelKeepsWholeNotchesTowardZero) {
     }
 }
 
-TEST_F(GestorRatonTest, PositionsAreSigned16BitAndModifiersAreSampled) {
+TEST_F(GestorRatonTest, PositionsAreSigned16BitAndModifiersAreSampled)
+{
     plataforma::headless::PonTecla(plataforma::vk::SHIFT, true);
     plataforma::headless::PonTecla(plataforma::vk::MENU, true);
     raton.MueveRaton(0xFFFF, 0x10005);
@@ -87,7 +89,8 @@ TEST_F(GestorRatonTest, PositionsAreSigned16BitAndModifiersAreSampled) {
     EXPECT_EQ(app.eventos[1].evento.param2, 1);
 }
 
-TEST_F(GestorRatonTest, ActivePointerDropsMovesAndPlacesButtons) {
+TEST_F(GestorRatonTest, ActivePointerDropsMovesAndPlacesButtons)
+{
     puntero.Activa(300, 200);
     puntero.SetPosicionReferencia(50, 60);
     raton.MueveRaton(1, 1);  // unconfined: no move at all
@@ -107,7 +110,8 @@ TEST_F(GestorRatonTest, ActivePointerDropsMovesAndPlacesButtons) {
     EXPECT_EQ(app.eventos[2].evento.param1, 99);
 }
 
-TEST_F(GestorRatonTest, IdleFramesCountOnlyLiveInputThatIsNotADeviceKey) {
+TEST_F(GestorRatonTest, IdleFramesCountOnlyLiveInputThatIsNotADeviceKey)
+{
     Frames(3);
     EXPECT_EQ(raton.GetFramesSinEntrada(), 3);
     raton.PulsaTeclaDispositivo(0x10000);
@@ -122,7 +126,8 @@ TEST_F(GestorRatonTest, IdleFramesCountOnlyLiveInputThatIsNotADeviceKey) {
     EXPECT_EQ(app.eventos[0].evento.modificadores, 0);
 }
 
-TEST_F(GestorRatonTest, QueueDropsEventsWhileInputIsDisabledAndDefersEventsAddedDuringDispatch) {
+TEST_F(GestorRatonTest, QueueDropsEventsWhileInputIsDisabledAndDefersEventsAddedDuringDispatch)
+{
     app.entradaActiva = false;
     raton.TeclaPulsada('A', 0, 0);
     raton.SaleRaton();
@@ -131,7 +136,8 @@ TEST_F(GestorRatonTest, QueueDropsEventsWhileInputIsDisabledAndDefersEventsAdded
 
     // A receiver that posts an event while the frame is dispatched.
     struct Reenvio : AplicacionFalsa {
-        uint8_t ProcesaEvento(const EventoInput& e) override {
+        uint8_t ProcesaEvento(const EventoInput& e) override
+        {
             if (e.param1 == 'A') g_GestorRaton->TeclaPulsada('B', 0, 0);
             return AplicacionFalsa::ProcesaEvento(e);
         }
@@ -150,7 +156,8 @@ TEST_F(GestorRatonTest, QueueDropsEventsWhileInputIsDisabledAndDefersEventsAdded
     g_ServiciosEntrada = &app;
 }
 
-TEST_F(GestorRatonTest, SampledKeysAndButtonsFollowTheSystemState) {
+TEST_F(GestorRatonTest, SampledKeysAndButtonsFollowTheSystemState)
+{
     plataforma::headless::PonTecla(plataforma::vk::UP, true);
     plataforma::headless::PonTecla(0x09, true);
     plataforma::headless::PonTecla(plataforma::vk::RBUTTON, true);

@@ -16,8 +16,7 @@ protected:
     {
         const char* previo = std::getenv("BRDL_CONFIG");
         tenia_ = previo != nullptr;
-        if (tenia_)
-            previo_ = previo;
+        if (tenia_) previo_ = previo;
         carpeta_ = std::filesystem::temp_directory_path() /
                    ("brdl_instalacion_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                     ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -7,7 +7,8 @@ namespace {
 
 constexpr int32_t kShift = 0x10, kControl = 0x11, kAlt = 0x12;
 
-std::string Mapeado(const std::string& enlaces) {
+std::string Mapeado(const std::string& enlaces)
+{
     return "[\n  .RANGOS_JOYSTICK ( -32768 0 32767 )\n  .MAPEADO_JVKEYS \n  (\n" + enlaces + "\n  )\n]";
 }
 
@@ -23,11 +24,13 @@ public:
 
 class MapeadorInputTest : public EntradaPrueba {
 protected:
-    void Carga(const std::string& enlaces, const char* donde = "DATA/INTERFAZ/MAPEADOINPUT.MSB") {
+    void Carga(const std::string& enlaces, const char* donde = "DATA/INTERFAZ/MAPEADOINPUT.MSB")
+    {
         Escribe(donde, Mapeado(enlaces));
         ASSERT_EQ(mapeador.Inicializa(), 0);
     }
-    void Sostiene(std::initializer_list<int32_t> teclas, uint32_t botones = 0) {
+    void Sostiene(std::initializer_list<int32_t> teclas, uint32_t botones = 0)
+    {
         ConjuntoTeclas t;
         t.Crea();
         for (int32_t tecla : teclas) t.SetTecla(tecla, 1);
@@ -38,7 +41,8 @@ protected:
         mapeador.SetBotones(b);
     }
     // The commands an event fires, in the order found.
-    std::vector<int32_t> Comandos(const EventoInput& evento) {
+    std::vector<int32_t> Comandos(const EventoInput& evento)
+    {
         EventoInput salida;
         std::vector<int32_t> comandos;
         if (!mapeador.TraduceEvento(evento, salida)) return comandos;
@@ -49,14 +53,16 @@ protected:
         for (int32_t i = 1; i <= (*lista)[0]; ++i) comandos.push_back((*lista)[static_cast<size_t>(i)]);
         return comandos;
     }
-    static EventoInput Tecla(int32_t codigo, int32_t repeticion = 0) {
+    static EventoInput Tecla(int32_t codigo, int32_t repeticion = 0)
+    {
         EventoInput e;
         e.tipo = EVT_TECLA_PULSADA;
         e.param1 = codigo;
         e.param2 = repeticion;
         return e;
     }
-    static EventoInput Raton(int32_t tipo, int32_t rueda = 0) {
+    static EventoInput Raton(int32_t tipo, int32_t rueda = 0)
+    {
         EventoInput e;
         e.tipo = tipo;
         e.param3 = rueda;
@@ -67,7 +73,8 @@ protected:
     MapeadorInput mapeador;
 };
 
-TEST_F(MapeadorInputTest, CommandTableHasItsNamesAndDirectFlags) {
+TEST_F(MapeadorInputTest, CommandTableHasItsNamesAndDirectFlags)
+{
     EXPECT_EQ(BuscaIndiceNombre("scrollyzoom_rapido"), 0);
     EXPECT_EQ(BuscaIndiceNombre("SELECCIONAR_ALIADO_1"), 152);
     EXPECT_EQ(BuscaIndiceNombre("SELECCIONAR_GRUPO_9"), 189);
@@ -81,7 +88,8 @@ TEST_F(MapeadorInputTest, CommandTableHasItsNamesAndDirectFlags) {
     EXPECT_EQ(TablaComandosJuego[149].directo, 1);
 }
 
-TEST_F(MapeadorInputTest, KeyNamesCarryTheirDevicePrefix) {
+TEST_F(MapeadorInputTest, KeyNamesCarryTheirDevicePrefix)
+{
     EXPECT_EQ(mapeador.BuscaTecla("KEY_TAB"), 0);
     EXPECT_EQ(mapeador.BuscaTecla("key_control"), 19);
     EXPECT_EQ(mapeador.BuscaTecla("MOU_BLEFT"), 71);
@@ -94,7 +102,8 @@ TEST_F(MapeadorInputTest, KeyNamesCarryTheirDevicePrefix) {
     EXPECT_EQ(mapeador.GetTecla(112).codigo, 0x10021);
 }
 
-TEST_F(MapeadorInputTest, LongerCombinationExcludesItsExtraKeys) {
+TEST_F(MapeadorInputTest, LongerCombinationExcludesItsExtraKeys)
+{
     Carga("    ( BOTON_MANO ( KEY_CONTROL KEY_X ) )\n"
           "    ( BOTON_PALA ( KEY_CONTROL KEY_SHIFT KEY_X ) )\n"
           "    ( BOTON_RIFLE ( KEY_X ) )\n");
@@ -110,7 +119,8 @@ TEST_F(MapeadorInputTest, LongerCombinationExcludesItsExtraKeys) {
     EXPECT_EQ(mapeador.GetComando(C("BOTON_RIFLE")).combinaciones[0].excluidas.size(), 2u);
 }
 
-TEST_F(MapeadorInputTest, HeldKeysAnswerDirectCommands) {
+TEST_F(MapeadorInputTest, HeldKeysAnswerDirectCommands)
+{
     Carga("    ( SCROLL_UP ( KEY_UP ) )\n"
           "    ( SCROLL_UP ( JOY_POV_0_UP ) )\n"
           "    ( CAMARA_UP ( KEY_CONTROL KEY_UP ) )\n"
@@ -135,7 +145,8 @@ TEST_F(MapeadorInputTest, HeldKeysAnswerDirectCommands) {
     g_DispositivoInput = nullptr;
 }
 
-TEST_F(MapeadorInputTest, EventsThatNeverFire) {
+TEST_F(MapeadorInputTest, EventsThatNeverFire)
+{
     Carga("    ( BOTON_MANO ( KEY_CONTROL ) )\n"
           "    ( ZOOM_IN ( KEY_ADD ) )\n"
           "    ( ZOOM_OUT ( KEY_ADD KEY_Z ) )\n"
@@ -143,7 +154,7 @@ TEST_F(MapeadorInputTest, EventsThatNeverFire) {
           "    ( OJO ( MOU_BMIDDLE ) )\n");
     EXPECT_TRUE(Comandos(Tecla(kControl)).empty());  // no-trigger keys only count as held
     EXPECT_TRUE(Comandos(Tecla(0x6B)).empty());
-    EXPECT_TRUE(Comandos(Tecla('M', 1)).empty());    // auto-repeat
+    EXPECT_TRUE(Comandos(Tecla('M', 1)).empty());  // auto-repeat
     EXPECT_TRUE(Comandos(Raton(EVT_CENTRAL_PULSADO)).empty());
     EventoInput suelta = Tecla('M');
     suelta.tipo = EVT_TECLA_SOLTADA;
@@ -154,7 +165,8 @@ TEST_F(MapeadorInputTest, EventsThatNeverFire) {
     EXPECT_TRUE(Comandos(Tecla('M')).empty());
 }
 
-TEST_F(MapeadorInputTest, MouseWheelAndDeviceEventsGiveTheirKeys) {
+TEST_F(MapeadorInputTest, MouseWheelAndDeviceEventsGiveTheirKeys)
+{
     Carga("    ( ZOOM_IN ( MOU_RUP ) )\n"
           "    ( ZOOM_OUT ( MOU_RDOWN ) )\n"
           "    ( BOTON_MANO ( MOU_DOBLE_BLEFT ) )\n"
@@ -176,7 +188,8 @@ TEST_F(MapeadorInputTest, MouseWheelAndDeviceEventsGiveTheirKeys) {
     EXPECT_TRUE(Comandos(dispositivo).empty());
 }
 
-TEST_F(MapeadorInputTest, CommandListsAreKeptPerEventAndReusedEachFrame) {
+TEST_F(MapeadorInputTest, CommandListsAreKeptPerEventAndReusedEachFrame)
+{
     Carga("    ( MAPA ( KEY_M ) )\n"
           "    ( OJO ( KEY_M ) )\n"
           "    ( OJO ( KEY_SHIFT KEY_M ) )\n");
@@ -195,7 +208,8 @@ TEST_F(MapeadorInputTest, CommandListsAreKeptPerEventAndReusedEachFrame) {
     EXPECT_EQ(mapeador.GetListaComandos(1), nullptr);
 }
 
-TEST_F(MapeadorInputTest, SpecialModeWithShiftAndAltFiresNothing) {
+TEST_F(MapeadorInputTest, SpecialModeWithShiftAndAltFiresNothing)
+{
     Carga("    ( MAPA ( KEY_M ) )\n");
     app.modoEspecial = true;
     Sostiene({kShift, kAlt});
@@ -204,7 +218,8 @@ TEST_F(MapeadorInputTest, SpecialModeWithShiftAndAltFiresNothing) {
     EXPECT_EQ(Comandos(Tecla('M')), std::vector<int32_t>{C("MAPA")});
 }
 
-TEST_F(MapeadorInputTest, TextOfACommandNamesItsFirstCombination) {
+TEST_F(MapeadorInputTest, TextOfACommandNamesItsFirstCombination)
+{
     Carga("    ( MAPA ( KEY_CONTROL KEY_A ) )\n    ( MAPA ( KEY_B ) )\n");
     char texto[64];
     mapeador.GetTextoComando(C("MAPA"), texto, sizeof texto, true);
@@ -217,7 +232,8 @@ TEST_F(MapeadorInputTest, TextOfACommandNamesItsFirstCombination) {
     EXPECT_STREQ(texto, "");
 }
 
-TEST_F(MapeadorInputTest, BadBindingsAreSkippedAndLimitsRefused) {
+TEST_F(MapeadorInputTest, BadBindingsAreSkippedAndLimitsRefused)
+{
     std::string enlaces = "    ( NO_EXISTE ( KEY_A ) )\n"
                           "    ( MAPA ( KEY_NADA ) )\n"
                           "    ( MAPA ( KEY_A KEY_B KEY_C KEY_D ) )\n"
@@ -226,8 +242,9 @@ TEST_F(MapeadorInputTest, BadBindingsAreSkippedAndLimitsRefused) {
                           "    SUELTO\n"
                           "    ( OJO ( KEY_Q ) )\n";
     // Twenty-one commands on one key: the last one does not fit its trigger list.
-    for (int i = 1; i <= 21; ++i) enlaces += "    ( CREAR_GRUPO_" + std::to_string((i - 1) % 9 + 1) + " ( KEY_" +
-                                             std::to_string(i <= 9 ? 0 : 0) + " ) )\n";
+    for (int i = 1; i <= 21; ++i)
+        enlaces += "    ( CREAR_GRUPO_" + std::to_string((i - 1) % 9 + 1) + " ( KEY_" + std::to_string(i <= 9 ? 0 : 0) +
+                   " ) )\n";
     for (int i = 0; i < 21; ++i)
         enlaces += "    ( " + std::string(TablaComandosJuego[35 + i].nombre) + " ( KEY_W ) )\n";
     Carga(enlaces);
@@ -238,7 +255,8 @@ TEST_F(MapeadorInputTest, BadBindingsAreSkippedAndLimitsRefused) {
     EXPECT_EQ(mapeador.GetNumRechazadas(), 6 + 1);
 }
 
-TEST_F(MapeadorInputTest, PlayerFileFirstThenDefaultAndDamagedFilesRefused) {
+TEST_F(MapeadorInputTest, PlayerFileFirstThenDefaultAndDamagedFilesRefused)
+{
     EXPECT_EQ(mapeador.Inicializa(), MapeadorInput::ERROR_SIN_FICHERO);
     EXPECT_FALSE(mapeador.IsInicializado());
     Escribe("DATA/INTERFAZ/MAPEADOINPUT.MSB", Mapeado("    ( MAPA ( KEY_M ) )\n"));
@@ -247,7 +265,7 @@ TEST_F(MapeadorInputTest, PlayerFileFirstThenDefaultAndDamagedFilesRefused) {
     EXPECT_EQ(Comandos(Tecla('M')), std::vector<int32_t>{C("OJO")});
     // A truncated or garbled player file falls back on the default one.
     for (const std::string& danado : {Mapeado("    ( OJO ( KEY_M ) )\n").substr(0, 40), std::string("\x01\xff[[[("),
-                                     std::string("BSMB\x05"), std::string("[ .OTRA 1 ]")}) {
+                                      std::string("BSMB\x05"), std::string("[ .OTRA 1 ]")}) {
         Escribe("OUTPUT/MAPEADOINPUT.MSB", danado);
         ASSERT_EQ(mapeador.Inicializa(), 0);
         EXPECT_EQ(Comandos(Tecla('M')), std::vector<int32_t>{C("MAPA")});
@@ -257,7 +275,8 @@ TEST_F(MapeadorInputTest, PlayerFileFirstThenDefaultAndDamagedFilesRefused) {
     EXPECT_EQ(gestorDatos.GetNumFicheros(), 0u);  // every loaded file was given back
 }
 
-TEST_F(MapeadorInputTest, DemoMappingBindsEveryCommand) {
+TEST_F(MapeadorInputTest, DemoMappingBindsEveryCommand)
+{
     std::filesystem::copy_file(std::filesystem::path(BRDL_DIR_DEMO) / "DATA" / "INTERFAZ" / "MAPEADOINPUT.MSB",
                                carpeta / "DATA" / "INTERFAZ" / "MAPEADOINPUT.MSB",
                                std::filesystem::copy_options::overwrite_existing);

@@ -13,14 +13,12 @@ TEST(MensajeEstado, ShowsTheTextFor75UpdatesAndANewTextRestartsTheCount)
     EXPECT_EQ(estado.Get(), nullptr);
 
     estado.Pon("DATA\\STR\\GLOBAL.STR");
-    for (int i = 0; i < 74; ++i)
-        estado.Cuenta();
+    for (int i = 0; i < 74; ++i) estado.Cuenta();
     ASSERT_NE(estado.Get(), nullptr);
     EXPECT_STREQ(estado.Get(), "DATA\\STR\\GLOBAL.STR");
 
     estado.Pon("otro");
-    for (int i = 0; i < 74; ++i)
-        estado.Cuenta();
+    for (int i = 0; i < 74; ++i) estado.Cuenta();
     EXPECT_STREQ(estado.Get(), "otro");
     estado.Cuenta();
     EXPECT_EQ(estado.Get(), nullptr);

@@ -48,8 +48,7 @@ TEST(OpcionesLinea, ParsesNamesAndValuesByTheTwoStateScan)
         {"", {}},
         {"sin opciones", {}},
     };
-    for (const CasoLinea& caso : casos)
-        CompruebaRegistros(caso);
+    for (const CasoLinea& caso : casos) CompruebaRegistros(caso);
 }
 
 TEST(OpcionesLinea, LookUpIgnoresCaseAndTheFirstOccurrenceWins)
@@ -76,12 +75,12 @@ TEST(OpcionesLinea, GetOpcionCutsLongWordsAndLeavesUnfilledBuffersAlone)
     char segundo[8] = "intacto";
     char tercero[8] = "intacto";
     int32_t cuenta = -1;
-    ASSERT_EQ(opciones.GetOpcion("rolling", cuenta, {{corto, sizeof corto}, {segundo, sizeof segundo},
-                                                      {tercero, sizeof tercero}}),
+    ASSERT_EQ(opciones.GetOpcion("rolling", cuenta,
+                                 {{corto, sizeof corto}, {segundo, sizeof segundo}, {tercero, sizeof tercero}}),
               0);
     EXPECT_EQ(cuenta, 2);
-    EXPECT_STREQ(corto, "abcd");    // cut to size - 1, and the rest of the word skipped
-    EXPECT_STREQ(segundo, "kl");    // the next word, not the rest of the first
+    EXPECT_STREQ(corto, "abcd");  // cut to size - 1, and the rest of the word skipped
+    EXPECT_STREQ(segundo, "kl");  // the next word, not the rest of the first
     EXPECT_STREQ(tercero, "intacto");
 
     // A null buffer takes no word: the word goes to the next buffer.

@@ -20,20 +20,23 @@ constexpr uint16_t kGris = 0x4208;
 
 class PantallaMenuPrincipalTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ServiciosAplicacion servicios;
         servicios.ventana = &ventana;
         app.SetServicios(servicios);
         ASSERT_EQ(pantalla.Inicializa(), 0);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Fuente8Libreta = nullptr;
         if (g_SistemaFicheros) g_SistemaFicheros->Libera();
         delete g_SistemaFicheros;
         g_SistemaFicheros = nullptr;
     }
     // The demo data's notebook font in its global slot, as the application loads it.
-    void CargaFuente() {
+    void CargaFuente()
+    {
         g_SistemaFicheros = new SistemaFicheros;
         ASSERT_EQ(g_SistemaFicheros->Inicializa(BRDL_DIR_DEMO), 0);
         fuente = GEFuente::Crea("DATA\\FONTS\\Font_8_Libreta.fnm");
@@ -42,7 +45,8 @@ protected:
     }
     // Draws the screen on a canvas of the display's size, first filled red; counts the pixels of
     // the version colour inside and outside the version line's corner.
-    void Pinta(int32_t& dentro, int32_t& fuera) {
+    void Pinta(int32_t& dentro, int32_t& fuera)
+    {
         ASSERT_EQ(superficie.CreaOffscreen(ventana.ancho, ventana.alto, 16, 0xF800, 0x07E0, 0x001F), 0);
         GELienzo lienzo;
         lienzo.InicializaSuperficie(&superficie);
@@ -52,14 +56,17 @@ protected:
         for (int32_t y = 0; y < ventana.alto; ++y)
             for (int32_t x = 0; x < ventana.ancho; ++x) {
                 if (Pixel(x, y) != VentanaVersion::COLOR) continue;
-                const bool esquina = x >= VentanaVersion::X && y >= VentanaVersion::Y - 32 && y < VentanaVersion::Y + 32;
+                const bool esquina =
+                    x >= VentanaVersion::X && y >= VentanaVersion::Y - 32 && y < VentanaVersion::Y + 32;
                 ++(esquina ? dentro : fuera);
             }
     }
-    uint16_t Pixel(int32_t x, int32_t y) {
+    uint16_t Pixel(int32_t x, int32_t y)
+    {
         GEVistaSuperficie* vista = nullptr;
         if (superficie.Bloquea(vista) != 0) return 0;
-        const uint16_t p = *reinterpret_cast<const uint16_t*>(vista->pixeles + int64_t(y) * vista->pitch + int64_t(x) * 2);
+        const uint16_t p =
+            *reinterpret_cast<const uint16_t*>(vista->pixeles + int64_t(y) * vista->pitch + int64_t(x) * 2);
         superficie.Desbloquea(vista);
         return p;
     }
@@ -71,7 +78,8 @@ protected:
     std::unique_ptr<GEFuente> fuente;
 };
 
-TEST_F(PantallaMenuPrincipalTest, EachVisitShowsItsWindowAsTheRootAndTheFirstOpensAtTheLogos) {
+TEST_F(PantallaMenuPrincipalTest, EachVisitShowsItsWindowAsTheRootAndTheFirstOpensAtTheLogos)
+{
     EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), nullptr);
     pantalla.Entra();
     EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::LOGOS);
@@ -97,7 +105,8 @@ TEST_F(PantallaMenuPrincipalTest, EachVisitShowsItsWindowAsTheRootAndTheFirstOpe
     EXPECT_NE(pantalla.GetVentanaActual(), nullptr);
 }
 
-TEST_F(PantallaMenuPrincipalTest, GreyBackgroundAndTheVersionLineInTheNotebookFont) {
+TEST_F(PantallaMenuPrincipalTest, GreyBackgroundAndTheVersionLineInTheNotebookFont)
+{
     CargaFuente();
     pantalla.Entra();
     int32_t dentro = 0, fuera = 0;
@@ -110,7 +119,8 @@ TEST_F(PantallaMenuPrincipalTest, GreyBackgroundAndTheVersionLineInTheNotebookFo
 
 // On a larger display the line stays at the canvas's (590, 473), not shifted to the design area;
 // the whole display is grey without the front end's picture set.
-TEST_F(PantallaMenuPrincipalTest, OnALargerDisplayTheLineIsNotShifted) {
+TEST_F(PantallaMenuPrincipalTest, OnALargerDisplayTheLineIsNotShifted)
+{
     CargaFuente();
     pantalla.Entra();  // asks for 640 x 480 ...
     ventana.ancho = 800, ventana.alto = 600;  // ... which a display may not give
@@ -124,7 +134,8 @@ TEST_F(PantallaMenuPrincipalTest, OnALargerDisplayTheLineIsNotShifted) {
 }
 
 // The whole line, with any one-digit data version, fits between its corner and the right edge.
-TEST_F(PantallaMenuPrincipalTest, TheVersionLineFitsOnTheDesignCanvas) {
+TEST_F(PantallaMenuPrincipalTest, TheVersionLineFitsOnTheDesignCanvas)
+{
     CargaFuente();
     VentanaVersion version;
     for (int32_t n = 0; n <= 9; ++n) {
@@ -135,7 +146,8 @@ TEST_F(PantallaMenuPrincipalTest, TheVersionLineFitsOnTheDesignCanvas) {
     }
 }
 
-TEST_F(PantallaMenuPrincipalTest, WithoutTheFontNoLineIsDrawn) {
+TEST_F(PantallaMenuPrincipalTest, WithoutTheFontNoLineIsDrawn)
+{
     pantalla.Entra();
     int32_t dentro = 0, fuera = 0;
     Pinta(dentro, fuera);
@@ -143,7 +155,8 @@ TEST_F(PantallaMenuPrincipalTest, WithoutTheFontNoLineIsDrawn) {
     EXPECT_EQ(Pixel(620, 476), kGris);
 }
 
-TEST_F(PantallaMenuPrincipalTest, AltEnterTogglesFullScreenAndOtherKeysGoToTheWindows) {
+TEST_F(PantallaMenuPrincipalTest, AltEnterTogglesFullScreenAndOtherKeysGoToTheWindows)
+{
     pantalla.Entra();
     EventoInput alt{EVT_TECLA_PULSADA, 13, 0, 0, MOD_ALT, 0};
     EXPECT_EQ(pantalla.ProcesaEvento(alt), 1);
@@ -153,7 +166,8 @@ TEST_F(PantallaMenuPrincipalTest, AltEnterTogglesFullScreenAndOtherKeysGoToTheWi
     EXPECT_TRUE(ventana.completa);
 }
 
-TEST(VentanaVersion, TheTextCarriesTheDataVersion) {
+TEST(VentanaVersion, TheTextCarriesTheDataVersion)
+{
     VentanaVersion ventana;
     ventana.SetVersion(7);
     char texto[100];

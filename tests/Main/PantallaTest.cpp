@@ -15,12 +15,13 @@
 
 namespace {
 
-TEST(PantallaTest, OrigenDelAreaDeDiseno) {
+TEST(PantallaTest, OrigenDelAreaDeDiseno)
+{
     const struct {
         int32_t ancho, alto, x, y;
     } casos[] = {
-        {640, 480, 0, 0}, {800, 600, 80, 60}, {1024, 768, 192, 144}, {641, 481, 0, 0}, {1280, 480, 320, 0},
-        {320, 240, -160, -120},
+        {640, 480, 0, 0}, {800, 600, 80, 60},  {1024, 768, 192, 144},
+        {641, 481, 0, 0}, {1280, 480, 320, 0}, {320, 240, -160, -120},
     };
     for (const auto& caso : casos) {
         const OrigenDiseno origen = CalculaOrigenDiseno(caso.ancho, caso.alto);
@@ -29,7 +30,8 @@ TEST(PantallaTest, OrigenDelAreaDeDiseno) {
     }
 }
 
-TEST(PantallaTest, AltEnterPideExactamenteAlt) {
+TEST(PantallaTest, AltEnterPideExactamenteAlt)
+{
     const struct {
         int32_t tipo, tecla, modificadores;
         bool esperado;
@@ -49,7 +51,8 @@ TEST(PantallaTest, AltEnterPideExactamenteAlt) {
     }
 }
 
-TEST(PantallaTest, LasSuperpuestasVuelvenAlInventarioSoloSiVienenDeEl) {
+TEST(PantallaTest, LasSuperpuestasVuelvenAlInventarioSoloSiVienenDeEl)
+{
     EXPECT_EQ(TipoRetornoSuperpuesta(PANTALLA_INVENTARIO, false), PANTALLA_INVENTARIO);
     EXPECT_EQ(TipoRetornoSuperpuesta(PANTALLA_INVENTARIO_RED, false), PANTALLA_INVENTARIO);
     EXPECT_EQ(TipoRetornoSuperpuesta(PANTALLA_INVENTARIO, true), PANTALLA_INVENTARIO_RED);
@@ -59,7 +62,8 @@ TEST(PantallaTest, LasSuperpuestasVuelvenAlInventarioSoloSiVienenDeEl) {
 
 class PantallasJuegoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         servicios.reloj = &reloj;
         servicios.ventana = &ventana;
         servicios.opciones = &opciones;
@@ -67,7 +71,8 @@ protected:
         ASSERT_EQ(app.Inicializa(), 0);
         ASSERT_EQ(app.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
     }
-    void Vuelta(const std::vector<EventoInput>& eventos = {}) {
+    void Vuelta(const std::vector<EventoInput>& eventos = {})
+    {
         for (const EventoInput& evento : eventos) app.ProcesaEvento(evento);
         app.Actualiza();
         app.Pinta(lienzo);
@@ -81,7 +86,8 @@ protected:
     GELienzo lienzo;
 };
 
-TEST_F(PantallasJuegoTest, CadaTipoTomaSuModoDePantallaAlEntrar) {
+TEST_F(PantallasJuegoTest, CadaTipoTomaSuModoDePantallaAlEntrar)
+{
     const std::set<int32_t> mundo = {1, 2, 7, 8, 12};
     const std::set<int32_t> diseno = {3, 4, 5, 9, 10, 11, 17, 18, 19};
     for (int32_t tipo = 1; tipo <= NUM_TIPOS_PANTALLA; ++tipo) {
@@ -94,7 +100,8 @@ TEST_F(PantallasJuegoTest, CadaTipoTomaSuModoDePantallaAlEntrar) {
     }
 }
 
-TEST_F(PantallasJuegoTest, AltEnterAlternaLaPantallaCompletaSoloEnLosTiposQueLoAtienden) {
+TEST_F(PantallasJuegoTest, AltEnterAlternaLaPantallaCompletaSoloEnLosTiposQueLoAtienden)
+{
     const std::set<int32_t> atienden = {3, 4, 5, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19};
     for (int32_t tipo = 1; tipo <= NUM_TIPOS_PANTALLA; ++tipo) {
         app.CambiaPantalla(tipo);
@@ -104,7 +111,8 @@ TEST_F(PantallasJuegoTest, AltEnterAlternaLaPantallaCompletaSoloEnLosTiposQueLoA
     }
 }
 
-TEST_F(PantallasJuegoTest, ElObjetoEspecialVuelveADondeSeAbrio) {
+TEST_F(PantallasJuegoTest, ElObjetoEspecialVuelveADondeSeAbrio)
+{
     const struct {
         int32_t desde;
         EventoInput salida;
@@ -129,7 +137,8 @@ TEST_F(PantallasJuegoTest, ElObjetoEspecialVuelveADondeSeAbrio) {
     }
 }
 
-TEST_F(PantallasJuegoTest, UnBriefingQueNoCargaTerminaEnSuPrimeraActualizacion) {
+TEST_F(PantallasJuegoTest, UnBriefingQueNoCargaTerminaEnSuPrimeraActualizacion)
+{
     app.PidePantallaConFichero("M01.BRF", PANTALLA_MENU_JUEGO);
     Vuelta();
     ASSERT_EQ(app.GetTipoActual(), PANTALLA_BRIEFING);
@@ -141,7 +150,8 @@ TEST_F(PantallasJuegoTest, UnBriefingQueNoCargaTerminaEnSuPrimeraActualizacion) 
     EXPECT_EQ(app.GetTipoActual(), PANTALLA_MENU_JUEGO);
 }
 
-TEST_F(PantallasJuegoTest, UnInterludioQueNoCargaNoSeMuestra) {
+TEST_F(PantallasJuegoTest, UnInterludioQueNoCargaNoSeMuestra)
+{
     app.CambiaPantalla(PANTALLA_MISION);
     app.PideInterludio("INTER01", 1, 2);
     Vuelta();
@@ -149,7 +159,8 @@ TEST_F(PantallasJuegoTest, UnInterludioQueNoCargaNoSeMuestra) {
     EXPECT_FALSE(app.HayComandoPendiente());
 }
 
-TEST_F(PantallasJuegoTest, LaPausaVuelveALaMisionConCualquierTecla) {
+TEST_F(PantallasJuegoTest, LaPausaVuelveALaMisionConCualquierTecla)
+{
     app.CambiaPantalla(PANTALLA_MISION);
     app.PidePantallaPausa();
     Vuelta();
@@ -160,7 +171,8 @@ TEST_F(PantallasJuegoTest, LaPausaVuelveALaMisionConCualquierTecla) {
     EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
 }
 
-TEST_F(PantallasJuegoTest, CadaCambioReiniciaLosBotonesDelRaton) {
+TEST_F(PantallasJuegoTest, CadaCambioReiniciaLosBotonesDelRaton)
+{
     const int32_t antes = ventana.reinicios;
     app.CambiaPantalla(PANTALLA_MENU_JUEGO);
     app.CambiaPantalla(PANTALLA_MENU_JUEGO);
@@ -169,7 +181,8 @@ TEST_F(PantallasJuegoTest, CadaCambioReiniciaLosBotonesDelRaton) {
 
 // The program as it runs today, with nothing but the application itself: the first-run test
 // cannot play its mission, so the program goes on to the main screen and stays there.
-TEST(GestorAplicacionSinServicios, LlegaAlMenuPrincipalYSigueFuncionando) {
+TEST(GestorAplicacionSinServicios, LlegaAlMenuPrincipalYSigueFuncionando)
+{
     GestorAplicacion app;
     ASSERT_EQ(app.Inicializa(), 0);
     GELienzo lienzo;

@@ -40,8 +40,7 @@ protected:
         for (int32_t y = 0; y < v->alto; ++y) {
             const auto* fila = reinterpret_cast<const uint16_t*>(v->pixeles + y * v->pitch);
             for (int32_t x = 0; x < v->ancho; ++x)
-                if (fila[x] == valor)
-                    ++(y >= desde && y < hasta ? dentro : fuera);
+                if (fila[x] == valor) ++(y >= desde && y < hasta ? dentro : fuera);
         }
         fondo->Desbloquea(v);
     }
@@ -84,8 +83,7 @@ TEST_F(PinturaProgramaTest, TheStatusTextIsDrawnInWhiteWhileItLastsAndIsCountedD
     EXPECT_GT(blancosDentro, 20);
     EXPECT_EQ(blancosFuera, 0);
 
-    for (int32_t i = 0; i < MensajeEstado::kActualizaciones; ++i)
-        pintura.CuentaMensajeEstado();
+    for (int32_t i = 0; i < MensajeEstado::kActualizaciones; ++i) pintura.CuentaMensajeEstado();
     EXPECT_EQ(pintura.GetMensajeEstado(), nullptr);
 }
 

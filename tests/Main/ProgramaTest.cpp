@@ -42,8 +42,10 @@ protected:
     void TearDown() override
     {
         for (const auto& [nombre, valor] : previas) {
-            if (valor.first) setenv(nombre.c_str(), valor.second.c_str(), 1);
-            else unsetenv(nombre.c_str());
+            if (valor.first)
+                setenv(nombre.c_str(), valor.second.c_str(), 1);
+            else
+                unsetenv(nombre.c_str());
         }
         fs::remove_all(tmp);
     }

@@ -15,42 +15,45 @@ struct Sesion {
 class ReproductorInputTest : public EntradaPrueba {
 protected:
     // Live input of a short mission, frame by frame, as the main window would hand it over.
-    void Juega(int32_t frame) {
+    void Juega(int32_t frame)
+    {
         switch (frame) {
-            case 5:
-                plataforma::headless::PonTecla(vk::UP, true);
-                raton.TeclaPulsada(vk::UP, 0, 0);
-                break;
-            case 6: raton.TeclaPulsada(vk::UP, 1, 0); break;
-            case 8:
-                raton.MueveRaton(120, 80);
-                raton.RuedaRaton(120, 80, 240, 120);
-                break;
-            case 9:
-                plataforma::headless::PonTecla(vk::LBUTTON, true);
-                raton.PulsaIzquierdo(121, 81);
-                break;
-            case 10:
-                plataforma::headless::PonTecla(vk::LBUTTON, false);
-                raton.SueltaIzquierdo(121, 81);
-                raton.SaleRaton();
-                break;
-            case 14:
-                plataforma::headless::PonTecla(vk::UP, false);
-                raton.TeclaSoltada(vk::UP, 1, 0);
-                raton.Caracter('q', 0);
-                break;
-            case 15: raton.RuedaRaton(0, 0, -120, 120); break;
-            default: break;
+        case 5:
+            plataforma::headless::PonTecla(vk::UP, true);
+            raton.TeclaPulsada(vk::UP, 0, 0);
+            break;
+        case 6: raton.TeclaPulsada(vk::UP, 1, 0); break;
+        case 8:
+            raton.MueveRaton(120, 80);
+            raton.RuedaRaton(120, 80, 240, 120);
+            break;
+        case 9:
+            plataforma::headless::PonTecla(vk::LBUTTON, true);
+            raton.PulsaIzquierdo(121, 81);
+            break;
+        case 10:
+            plataforma::headless::PonTecla(vk::LBUTTON, false);
+            raton.SueltaIzquierdo(121, 81);
+            raton.SaleRaton();
+            break;
+        case 14:
+            plataforma::headless::PonTecla(vk::UP, false);
+            raton.TeclaSoltada(vk::UP, 1, 0);
+            raton.Caracter('q', 0);
+            break;
+        case 15: raton.RuedaRaton(0, 0, -120, 120); break;
+        default: break;
         }
     }
-    void Anota(Sesion& s) {
+    void Anota(Sesion& s)
+    {
         s.teclas.push_back(raton.GetTeclas().GetBits());
         s.botones.push_back(raton.GetBotones().GetBits());
     }
-    Sesion Graba(int32_t frames) {
-        EXPECT_EQ(raton.IniciaGrabacion("MISIONES\\PRUEBA", "PRUEBA.MIS", Ruta("OUTPUT/PRUEBA.ROL").c_str(), 1, 0, false),
-                  0);
+    Sesion Graba(int32_t frames)
+    {
+        EXPECT_EQ(
+            raton.IniciaGrabacion("MISIONES\\PRUEBA", "PRUEBA.MIS", Ruta("OUTPUT/PRUEBA.ROL").c_str(), 1, 0, false), 0);
         EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_GRABACION);
         Sesion s;
         app.frame = 0;
@@ -64,7 +67,8 @@ protected:
         s.eventos = app.eventos;
         return s;
     }
-    Sesion Reproduce(const char* nombre = "PRUEBA.ROL") {
+    Sesion Reproduce(const char* nombre = "PRUEBA.ROL")
+    {
         Sesion s;
         app.frame = 0;
         app.eventos.clear();
@@ -78,7 +82,8 @@ protected:
     }
 };
 
-TEST_F(ReproductorInputTest, PlaybackFeedsTheSameInputOneFrameLater) {
+TEST_F(ReproductorInputTest, PlaybackFeedsTheSameInputOneFrameLater)
+{
     const Sesion grabada = Graba(20);
     ASSERT_EQ(grabada.eventos.size(), 9u);
     const std::vector<std::string> otrosGrabados = app.otros;
@@ -106,7 +111,8 @@ TEST_F(ReproductorInputTest, PlaybackFeedsTheSameInputOneFrameLater) {
     EXPECT_NE(std::find(app.otros.begin(), app.otros.end(), "MOUT@11"), app.otros.end());
 }
 
-TEST_F(ReproductorInputTest, RecordingIsReadableText) {
+TEST_F(ReproductorInputTest, RecordingIsReadableText)
+{
     app.ajustes = {800, 600, {1, 0, 1, 0, 0}};
     Graba(12);
     const std::string texto = Lee("OUTPUT/PRUEBA.ROL");
@@ -121,14 +127,16 @@ TEST_F(ReproductorInputTest, RecordingIsReadableText) {
     EXPECT_NE(texto.find("MOUT\r\n"), std::string::npos);
 }
 
-TEST_F(ReproductorInputTest, RecorderWithoutItsFileFailsAndStaysLive) {
+TEST_F(ReproductorInputTest, RecorderWithoutItsFileFailsAndStaysLive)
+{
     EXPECT_EQ(raton.IniciaGrabacion("M", "M.MIS", Ruta("NO_EXISTE/SUB/X.ROL").c_str(), 0, 0, false), 1);
     EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_VIVO);
     EXPECT_FALSE(grabador.IsAbierto());
     EXPECT_EQ(raton.IniciaGrabacion("M", "M.MIS", nullptr, 0, 0, false), 1);
 }
 
-TEST_F(ReproductorInputTest, EscStopsAPlaybackElevenFramesLater) {
+TEST_F(ReproductorInputTest, EscStopsAPlaybackElevenFramesLater)
+{
     Escribe("OUTPUT/LARGA.ROL", "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\nWAIT 2147483647 3\r\n");
     EXPECT_EQ(raton.IniciaReproduccion("LARGA.ROL", "", false, false), 0);
     Frames(3);
@@ -143,7 +151,8 @@ TEST_F(ReproductorInputTest, EscStopsAPlaybackElevenFramesLater) {
     EXPECT_TRUE(app.eventos.empty());
 }
 
-TEST_F(ReproductorInputTest, DamagedRecordingsPlayWhatTheyCanAndEndCleanly) {
+TEST_F(ReproductorInputTest, DamagedRecordingsPlayWhatTheyCanAndEndCleanly)
+{
     const std::string cabecera = "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\n";
     const std::string largo(5000, 'K');
     struct Caso {
@@ -177,9 +186,11 @@ TEST_F(ReproductorInputTest, DamagedRecordingsPlayWhatTheyCanAndEndCleanly) {
     }
 }
 
-TEST_F(ReproductorInputTest, PlaybackNamesStayInTheOutputFolder) {
+TEST_F(ReproductorInputTest, PlaybackNamesStayInTheOutputFolder)
+{
     Escribe("FUERA.ROL", "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\n");
-    for (const char* nombre : {"..\\FUERA.ROL", "../FUERA.ROL", "A\\..\\..\\FUERA.ROL", "\\FUERA.ROL", "C:FUERA.ROL", ""})
+    for (const char* nombre :
+         {"..\\FUERA.ROL", "../FUERA.ROL", "A\\..\\..\\FUERA.ROL", "\\FUERA.ROL", "C:FUERA.ROL", ""})
         EXPECT_EQ(raton.IniciaReproduccion(nombre, "", false, false), 1) << nombre;
     EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_VIVO);
     EXPECT_EQ(raton.IniciaReproduccion(Ruta("FUERA.ROL").c_str(), "", false, true), 0);  // read directly: as given
@@ -191,7 +202,8 @@ TEST_F(ReproductorInputTest, PlaybackNamesStayInTheOutputFolder) {
     EXPECT_FALSE(RutaEnSalida("CAPTURAS\\\\DEMO1.ROL", ruta));
 }
 
-TEST_F(ReproductorInputTest, RollingListFiresByMissionTick) {
+TEST_F(ReproductorInputTest, RollingListFiresByMissionTick)
+{
     Escribe("OUTPUT/PRUEBA.ROL", "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\nWAIT 30 0\r\n");
     Escribe("OUTPUT/PRUEBA.CSA", "( [ .VUELTAPROG 2 .TIPO wave .NOMBRE S_UNO ]\n"
                                  "  [ .VUELTAPROG 2 .TIPO BITMAP .NOMBRE LOGO .X 10 .Y 20 .TIEMPO 2 ]\n"
@@ -220,18 +232,21 @@ class SuperposicionAnotadora : public SuperposicionRolling {
 public:
     bool carga = true;
     std::vector<std::string> notas;
-    bool Carga(const char* biblioteca) override {
+    bool Carga(const char* biblioteca) override
+    {
         notas.push_back(std::string("Carga ") + biblioteca);
         return carga;
     }
     void Libera() override { notas.push_back("Libera"); }
-    void PintaImagen(GELienzo&, const char* nombre, int32_t x, int32_t y) override {
+    void PintaImagen(GELienzo&, const char* nombre, int32_t x, int32_t y) override
+    {
         notas.push_back(std::string(nombre) + " " + std::to_string(x) + "," + std::to_string(y));
     }
     void PintaTexto(GELienzo&, int32_t, int32_t, const char* texto) override { notas.push_back(texto); }
 };
 
-TEST_F(ReproductorInputTest, OverlayPicturesStayTheirFramesAndAMissingLibraryRefusesThePlayback) {
+TEST_F(ReproductorInputTest, OverlayPicturesStayTheirFramesAndAMissingLibraryRefusesThePlayback)
+{
     SuperposicionAnotadora capa;
     g_SuperposicionRolling = &capa;
     Escribe("OUTPUT/PRUEBA.ROL", "M\r\nM.MIS\r\n1024 768\r\n0 0 0 0 0\r\n0 0\r\nGRAF LOGO 5 6 2\r\nWAIT 9 0\r\n");
@@ -252,7 +267,8 @@ TEST_F(ReproductorInputTest, OverlayPicturesStayTheirFramesAndAMissingLibraryRef
     g_SuperposicionRolling = nullptr;
 }
 
-TEST_F(ReproductorInputTest, QuickSaveAndResumeKeepTheRecordingInTheOutputFolder) {
+TEST_F(ReproductorInputTest, QuickSaveAndResumeKeepTheRecordingInTheOutputFolder)
+{
     ASSERT_EQ(raton.IniciaGrabacion("M", "M.MIS", Ruta("OUTPUT/PRUEBA.ROL").c_str(), 0, 0, false), 0);
     raton.TeclaPulsada('A', 0, 0);
     Frames(3);

@@ -12,7 +12,8 @@
 #include "Main/GestorAplicacion.h"
 
 // A key event as the application receives it.
-inline EventoInput Tecla(int32_t tecla, int32_t modificadores = 0, int32_t tipo = EVT_TECLA_PULSADA) {
+inline EventoInput Tecla(int32_t tecla, int32_t modificadores = 0, int32_t tipo = EVT_TECLA_PULSADA)
+{
     EventoInput evento;
     evento.tipo = tipo;
     evento.param1 = tecla;
@@ -45,7 +46,8 @@ public:
 class MisionesFalsas : public FabricaMisiones {
 public:
     explicit MisionesFalsas(std::string separador = {}) : separador_(std::move(separador)) {}
-    std::unique_ptr<MisionAplicacion> Carga(const char* carpeta, const char* fichero) override {
+    std::unique_ptr<MisionAplicacion> Carga(const char* carpeta, const char* fichero) override
+    {
         cargadas.push_back(separador_.empty() ? std::string(carpeta) : std::string(carpeta) + separador_ + fichero);
         return std::make_unique<MisionFalsa>();
     }
@@ -63,7 +65,8 @@ private:
 class OpcionesFalsas : public OpcionesAplicacion {
 public:
     explicit OpcionesFalsas(int32_t tipoCpu = 2, int32_t ancho = 800, int32_t alto = 600)
-        : tipoCpu(tipoCpu), ancho(ancho), alto(alto) {}
+        : tipoCpu(tipoCpu), ancho(ancho), alto(alto)
+    {}
     int32_t GetTipoCpu() override { return tipoCpu; }
     void SetTipoCpu(int32_t tipo) override { tipoEscrito = tipo; }
     void SetNivelCalidad(int32_t nivel) override { nivelEscrito = nivel; }
@@ -108,11 +111,13 @@ public:
     void LiberaCapturaRaton() override { ++liberaciones; }
     void GetModoVideo(int32_t& a, int32_t& h) override { a = ancho, h = alto; }
     bool IsPantallaCompleta() override { return completa; }
-    void SetPantallaCompleta(bool c) override {
+    void SetPantallaCompleta(bool c) override
+    {
         completa = c;
         ++alternancias;
     }
-    void CambiaTamanoVentana(int32_t a, int32_t h) override {
+    void CambiaTamanoVentana(int32_t a, int32_t h) override
+    {
         tamanos.emplace_back(a, h);
         ancho = a, alto = h;
     }

@@ -106,9 +106,9 @@ TEST_F(ParametrosParGlobalTest, FixedKeysAndNamedValuesAreBothFound)
         {"INTERFAZ_CONSOLAS", -1, 1},
         {"SCROLLENMARGENES", -1, 1},
         {"VERSION_DATOS", -1, 7},
-        {"version_datos", -1, 7},            // named values ignore case
-        {"RATIO", -1, 2},                    // a float is converted
-        {"NOMBRE", 24, 24},                  // a text is not a number
+        {"version_datos", -1, 7},  // named values ignore case
+        {"RATIO", -1, 2},  // a float is converted
+        {"NOMBRE", 24, 24},  // a text is not a number
         {"NUMEROMAXIMODERUNSINPINTAR", 24, 24},  // absent
     };
     for (const auto& caso : casos)

@@ -109,13 +109,18 @@ TEST_F(VentanaPrincipalTest, WindowMessagesDriveTheDisplay)
         {"restored, restore fails", wm::SIZE, wm::SIZE_RESTORED, false, true, 1, false, {"Restore", "Suspende"}},
         {"minimised", wm::SIZE, wm::SIZE_MINIMIZED, false, true, 0, false, {"Suspende"}},
         {"maximised", wm::SIZE, wm::SIZE_MAXIMIZED, false, true, 0, false, {"SetPantallaCompleta(1)"}},
-        {"maximised, fails", wm::SIZE, wm::SIZE_MAXIMIZED, false, true, 19, false,
+        {"maximised, fails",
+         wm::SIZE,
+         wm::SIZE_MAXIMIZED,
+         false,
+         true,
+         19,
+         false,
          {"SetPantallaCompleta(1)", "Suspende"}},
         {"inactive, windowed", wm::ACTIVATE, wm::WA_INACTIVE, false, true, 0, true, {}},
         {"inactive, full screen", wm::ACTIVATE, wm::WA_INACTIVE, true, true, 0, true, {"Suspende"}},
         {"active", wm::ACTIVATE, wm::WA_ACTIVE, false, true, 0, true, {"Restore"}},
-        {"click-active, restore fails", wm::ACTIVATE, wm::WA_CLICKACTIVE, true, true, 9, true,
-         {"Restore", "Suspende"}},
+        {"click-active, restore fails", wm::ACTIVATE, wm::WA_CLICKACTIVE, true, true, 9, true, {"Restore", "Suspende"}},
         {"settings change, windowed", wm::WININICHANGE, 0, false, true, 0, false, {"AjustaVentana"}},
         {"settings change, full screen", wm::WININICHANGE, 0, true, true, 0, false, {}},
         {"settings change, no mode", wm::WININICHANGE, 0, true, false, 0, false, {"AjustaVentana"}},
@@ -341,10 +346,10 @@ TEST(TraduceEvento, EachPlatformEventBecomesItsWindowMessage)
         int32_t boton;
         uint32_t mensaje;
     } botones[] = {
-        {TipoEvento::BotonPulsado, 0, wm::LBUTTONDOWN},  {TipoEvento::BotonPulsado, 1, wm::RBUTTONDOWN},
-        {TipoEvento::BotonPulsado, 2, wm::MBUTTONDOWN},  {TipoEvento::BotonSoltado, 0, wm::LBUTTONUP},
-        {TipoEvento::BotonSoltado, 1, wm::RBUTTONUP},    {TipoEvento::BotonSoltado, 2, wm::MBUTTONUP},
-        {TipoEvento::DobleClic, 0, wm::LBUTTONDBLCLK},   {TipoEvento::DobleClic, 1, wm::RBUTTONDBLCLK},
+        {TipoEvento::BotonPulsado, 0, wm::LBUTTONDOWN}, {TipoEvento::BotonPulsado, 1, wm::RBUTTONDOWN},
+        {TipoEvento::BotonPulsado, 2, wm::MBUTTONDOWN}, {TipoEvento::BotonSoltado, 0, wm::LBUTTONUP},
+        {TipoEvento::BotonSoltado, 1, wm::RBUTTONUP},   {TipoEvento::BotonSoltado, 2, wm::MBUTTONUP},
+        {TipoEvento::DobleClic, 0, wm::LBUTTONDBLCLK},  {TipoEvento::DobleClic, 1, wm::RBUTTONDBLCLK},
         {TipoEvento::DobleClic, 2, wm::MBUTTONDBLCLK},
     };
     for (const Boton& b : botones) {

@@ -10,7 +10,8 @@
 namespace {
 
 template <class T>
-std::vector<T> Recorre(CListaDe<T>& lista, bool adelante) {
+std::vector<T> Recorre(CListaDe<T>& lista, bool adelante)
+{
     std::vector<T> v;
     CIteradorLista<T> it;
     for (it.Inicia(&lista, adelante); !it.IsFinal(); it.Avanza()) v.push_back(it.Actual());
@@ -18,7 +19,8 @@ std::vector<T> Recorre(CListaDe<T>& lista, bool adelante) {
     return v;
 }
 
-TEST(CLista, VaciaEsFinalEnAmbosSentidos) {
+TEST(CLista, VaciaEsFinalEnAmbosSentidos)
+{
     CLista<int> lista;
     for (bool adelante : {true, false}) {
         CIteradorLista<int> it;
@@ -31,7 +33,8 @@ TEST(CLista, VaciaEsFinalEnAmbosSentidos) {
     EXPECT_EQ(lista.GetIteradores(), 0);
 }
 
-TEST(CLista, AnadeAlFinalYRecorreEnAmbosSentidos) {
+TEST(CLista, AnadeAlFinalYRecorreEnAmbosSentidos)
+{
     CLista<int> lista;
     for (int i = 1; i <= 4; ++i) ASSERT_TRUE(lista.Anade(i));
     EXPECT_EQ(lista.GetCuenta(), 4);
@@ -39,7 +42,8 @@ TEST(CLista, AnadeAlFinalYRecorreEnAmbosSentidos) {
     EXPECT_EQ(Recorre(lista, false), (std::vector<int>{4, 3, 2, 1}));
 }
 
-TEST(CLista, AnadeRechazadoMientrasHayUnIteradorAdjunto) {
+TEST(CLista, AnadeRechazadoMientrasHayUnIteradorAdjunto)
+{
     CLista<int> lista;
     lista.Anade(1);
     CIteradorLista<int> it;
@@ -51,7 +55,8 @@ TEST(CLista, AnadeRechazadoMientrasHayUnIteradorAdjunto) {
     EXPECT_EQ(lista.GetCuenta(), 2);
 }
 
-TEST(CLista, ReiniciarElIteradorEnOtraListaSueltaLaPrimera) {
+TEST(CLista, ReiniciarElIteradorEnOtraListaSueltaLaPrimera)
+{
     CLista<int> a, b;
     CIteradorLista<int> it;
     it.Inicia(&a, true);
@@ -65,7 +70,8 @@ TEST(CLista, ReiniciarElIteradorEnOtraListaSueltaLaPrimera) {
     EXPECT_EQ(b.GetIteradores(), 0);
 }
 
-TEST(CLista, UnIteradorDestruidoSueltaSuLista) {
+TEST(CLista, UnIteradorDestruidoSueltaSuLista)
+{
     CLista<int> lista;
     {
         CIteradorLista<int> it;
@@ -80,10 +86,10 @@ struct CasoBorrado {
     std::vector<int> queda;
 };
 
-TEST(CLista, BorraActualDuranteElRecorrido) {
+TEST(CLista, BorraActualDuranteElRecorrido)
+{
     const CasoBorrado casos[] = {
-        {true, 1, {2, 3}}, {true, 2, {1, 3}}, {true, 3, {1, 2}},
-        {false, 1, {2, 3}}, {false, 3, {1, 2}},
+        {true, 1, {2, 3}}, {true, 2, {1, 3}}, {true, 3, {1, 2}}, {false, 1, {2, 3}}, {false, 3, {1, 2}},
     };
     for (const CasoBorrado& c : casos) {
         CLista<int> lista;
@@ -92,8 +98,10 @@ TEST(CLista, BorraActualDuranteElRecorrido) {
         CIteradorLista<int> it;
         for (it.Inicia(&lista, c.adelante); !it.IsFinal();) {
             vistos.push_back(it.Actual());
-            if (it.Actual() == c.borrar) it.BorraActual();
-            else it.Avanza();
+            if (it.Actual() == c.borrar)
+                it.BorraActual();
+            else
+                it.Avanza();
         }
         it.Termina();
         EXPECT_EQ(vistos.size(), 3u) << "every element is seen once";
@@ -102,7 +110,8 @@ TEST(CLista, BorraActualDuranteElRecorrido) {
     }
 }
 
-TEST(CLista, BorrarElUltimoDejaElIteradorAlFinalYLaListaVacia) {
+TEST(CLista, BorrarElUltimoDejaElIteradorAlFinalYLaListaVacia)
+{
     CLista<int> lista;
     lista.Anade(5);
     CIteradorLista<int> it;
@@ -114,7 +123,8 @@ TEST(CLista, BorrarElUltimoDejaElIteradorAlFinalYLaListaVacia) {
     it.Termina();
 }
 
-TEST(CLista, BuscaValorYQuitaNodo) {
+TEST(CLista, BuscaValorYQuitaNodo)
+{
     CLista<int> lista;
     for (int v : {4, 8, 4}) lista.Anade(v);
     NodoAnillo* nodo = lista.BuscaValor(4);
@@ -126,7 +136,8 @@ TEST(CLista, BuscaValorYQuitaNodo) {
     EXPECT_EQ(Recorre(lista, true), (std::vector<int>{8, 4}));
 }
 
-TEST(CLista, LosNodosVuelvenAlPool) {
+TEST(CLista, LosNodosVuelvenAlPool)
+{
     AseguraPoolNodos();
     CLista<int> lista;
     lista.Anade(1);
@@ -139,14 +150,16 @@ TEST(CLista, LosNodosVuelvenAlPool) {
     EXPECT_EQ(otra.GetPrimero(), nodo);  // the freed node is handed out first
 }
 
-TEST(CLista, VaciaLiberandoBorraLosValores) {
+TEST(CLista, VaciaLiberandoBorraLosValores)
+{
     CLista<int*> lista;
     for (int i = 0; i < 3; ++i) lista.Anade(new int(i));
     lista.VaciaLiberando();  // LeakSanitizer would report the values otherwise
     EXPECT_EQ(lista.GetCuenta(), 0);
 }
 
-TEST(CLista, SobreviveALaLiberacionDelPoolDeNodos) {
+TEST(CLista, SobreviveALaLiberacionDelPoolDeNodos)
+{
     CLista<int> lista;
     lista.Anade(1);
     lista.Anade(2);
@@ -157,7 +170,8 @@ TEST(CLista, SobreviveALaLiberacionDelPoolDeNodos) {
     EXPECT_EQ(Recorre(lista, true), (std::vector<int>{3}));
 }
 
-TEST(CListaSimple, NodosDelMontonYMismaRegla) {
+TEST(CListaSimple, NodosDelMontonYMismaRegla)
+{
     CListaSimple<const char*> lista;
     EXPECT_TRUE(lista.Anade("a"));
     EXPECT_FALSE(g_PoolNodosLista.Contiene(lista.GetPrimero()));
@@ -171,7 +185,8 @@ TEST(CListaSimple, NodosDelMontonYMismaRegla) {
     EXPECT_EQ(lista.GetCuenta(), 0);
 }
 
-TEST(CListaProtegida, ElIteradorBloqueaLaListaYSuContador) {
+TEST(CListaProtegida, ElIteradorBloqueaLaListaYSuContador)
+{
     CListaProtegida<int> protegida;
     protegida.lista.Anade(1);
     CIteradorListaProtegida<int> a, b;

@@ -7,14 +7,16 @@
 
 namespace {
 
-TEST(CPoolMemoria, SinInicializarNoDaElementos) {
+TEST(CPoolMemoria, SinInicializarNoDaElementos)
+{
     CPoolMemoria pool;
     EXPECT_EQ(pool.Pide(), nullptr);
     EXPECT_FALSE(pool.Contiene(&pool));
     EXPECT_EQ(pool.LiberaTodo(), 0);
 }
 
-TEST(CPoolMemoria, RechazaTamanosInutilizables) {
+TEST(CPoolMemoria, RechazaTamanosInutilizables)
+{
     CPoolMemoria pool;
     EXPECT_EQ(pool.Inicializa(0, 10), 1);
     EXPECT_EQ(pool.Inicializa(16, 0), 1);
@@ -22,7 +24,8 @@ TEST(CPoolMemoria, RechazaTamanosInutilizables) {
     EXPECT_FALSE(pool.IsInicializado());
 }
 
-TEST(CPoolMemoria, LlenarUnBloqueAbreOtroYLoLiberadoVuelvePrimero) {
+TEST(CPoolMemoria, LlenarUnBloqueAbreOtroYLoLiberadoVuelvePrimero)
+{
     CPoolMemoria pool;
     ASSERT_EQ(pool.Inicializa(24, 4000), 0);
     std::set<char*> vistos;
@@ -48,7 +51,8 @@ TEST(CPoolMemoria, LlenarUnBloqueAbreOtroYLoLiberadoVuelvePrimero) {
     EXPECT_EQ(pool.Pide(), uno);
 }
 
-TEST(CPoolMemoria, LiberarNuloNoCambiaNada) {
+TEST(CPoolMemoria, LiberarNuloNoCambiaNada)
+{
     CPoolMemoria pool;
     ASSERT_EQ(pool.Inicializa(8, 4), 0);
     void* a = pool.Pide();
@@ -57,7 +61,8 @@ TEST(CPoolMemoria, LiberarNuloNoCambiaNada) {
     EXPECT_EQ(static_cast<char*>(b), static_cast<char*>(a) + 8);
 }
 
-TEST(CPoolMemoria, LosLiberadosVuelvenEnOrdenInverso) {
+TEST(CPoolMemoria, LosLiberadosVuelvenEnOrdenInverso)
+{
     CPoolMemoria pool;
     ASSERT_EQ(pool.Inicializa(16, 10), 0);
     void* a = pool.Pide();
@@ -68,7 +73,8 @@ TEST(CPoolMemoria, LosLiberadosVuelvenEnOrdenInverso) {
     EXPECT_EQ(pool.Pide(), a);
 }
 
-TEST(CPoolMemoria, TamanoSeAlineaParaGuardarElEnlace) {
+TEST(CPoolMemoria, TamanoSeAlineaParaGuardarElEnlace)
+{
     CPoolMemoria pool;
     ASSERT_EQ(pool.Inicializa(12, 3), 0);
     EXPECT_EQ(pool.GetTamElemento() % 8, 0);
@@ -79,7 +85,8 @@ TEST(CPoolMemoria, TamanoSeAlineaParaGuardarElEnlace) {
     EXPECT_EQ(pool.Pide(), a);
 }
 
-TEST(CPoolMemoria, BuscaBloqueYIndice) {
+TEST(CPoolMemoria, BuscaBloqueYIndice)
+{
     CPoolMemoria pool;
     ASSERT_EQ(pool.Inicializa(16, 4), 0);
     std::vector<char*> e;
@@ -96,7 +103,8 @@ TEST(CPoolMemoria, BuscaBloqueYIndice) {
     EXPECT_FALSE(pool.Contiene(e[0]));
 }
 
-TEST(CPoolMemoria, CompactaConservaElPrimerBloqueAunqueEsteLibre) {
+TEST(CPoolMemoria, CompactaConservaElPrimerBloqueAunqueEsteLibre)
+{
     CPoolMemoria pool;
     ASSERT_EQ(pool.Inicializa(16, 4), 0);
     std::vector<void*> e;
@@ -110,26 +118,28 @@ TEST(CPoolMemoria, CompactaConservaElPrimerBloqueAunqueEsteLibre) {
     EXPECT_EQ(pool.GetNumBloques(), 1);
 }
 
-TEST(CPoolMemoria, CompactaDevuelveBloquesVaciosYGuardaLosLibresDeLosDemas) {
+TEST(CPoolMemoria, CompactaDevuelveBloquesVaciosYGuardaLosLibresDeLosDemas)
+{
     CPoolMemoria pool;
     ASSERT_EQ(pool.Inicializa(16, 4), 0);
     std::vector<void*> e;
     for (int i = 0; i < 12; ++i) e.push_back(pool.Pide());  // three full blocks
     ASSERT_EQ(pool.GetNumBloques(), 3);
     for (int i = 4; i < 8; ++i) pool.Libera(e[i]);  // the middle block entirely
-    pool.Libera(e[0]);                              // one element of the first block
+    pool.Libera(e[0]);  // one element of the first block
     pool.Compacta();
     EXPECT_EQ(pool.GetNumBloques(), 2);
     EXPECT_FALSE(pool.Contiene(e[5]));
     EXPECT_TRUE(pool.Contiene(e[0]));
     EXPECT_TRUE(pool.Contiene(e[11]));
     EXPECT_EQ(pool.Pide(), e[0]);  // the one free element of a kept block is still free
-    void* nuevo = pool.Pide();     // then a fresh block
+    void* nuevo = pool.Pide();  // then a fresh block
     EXPECT_EQ(pool.GetNumBloques(), 3);
     EXPECT_NE(nuevo, nullptr);
 }
 
-TEST(CPoolMemoria, CompactaBloqueActualVacio) {
+TEST(CPoolMemoria, CompactaBloqueActualVacio)
+{
     CPoolMemoria pool;
     ASSERT_EQ(pool.Inicializa(16, 4), 0);
     std::vector<void*> e;
@@ -143,7 +153,8 @@ TEST(CPoolMemoria, CompactaBloqueActualVacio) {
     EXPECT_EQ(pool.GetNumBloques(), 2);
 }
 
-TEST(Pools, InicializaYLiberaLosSiete) {
+TEST(Pools, InicializaYLiberaLosSiete)
+{
     LiberaPools();
     EXPECT_EQ(InicializaPools(), 0);
     for (CPoolMemoria* p : {&g_PoolNodosLista, &g_PoolEventosMundo, &g_PoolReservado1, &g_PoolMotorPeatones,

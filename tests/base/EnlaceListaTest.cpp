@@ -12,7 +12,8 @@ struct Entidad : Referenciable {
     int id = 0;
 };
 
-TEST(EnlaceLista, LeeNuloCuandoSuObjetivoSeDestruye) {
+TEST(EnlaceLista, LeeNuloCuandoSuObjetivoSeDestruye)
+{
     Enlace<Entidad> a, b;
     {
         Entidad e;
@@ -26,7 +27,8 @@ TEST(EnlaceLista, LeeNuloCuandoSuObjetivoSeDestruye) {
     EXPECT_FALSE(a);
 }
 
-TEST(EnlaceLista, UnEnlaceDestruidoAntesQueSuObjetivoSaleDelAnillo) {
+TEST(EnlaceLista, UnEnlaceDestruidoAntesQueSuObjetivoSaleDelAnillo)
+{
     auto e = std::make_unique<Entidad>();
     Enlace<Entidad> queda(e.get());
     {
@@ -36,7 +38,8 @@ TEST(EnlaceLista, UnEnlaceDestruidoAntesQueSuObjetivoSaleDelAnillo) {
     EXPECT_EQ(queda.Get(), nullptr);
 }
 
-TEST(EnlaceLista, DesenlazarYReenlazar) {
+TEST(EnlaceLista, DesenlazarYReenlazar)
+{
     Entidad x, y;
     Enlace<Entidad> r(&x);
     r.Enlaza(&y);  // leaves x's ring first
@@ -49,7 +52,8 @@ TEST(EnlaceLista, DesenlazarYReenlazar) {
     EXPECT_FALSE(r.IsEnlazado());
 }
 
-TEST(EnlaceLista, CopiaYAsignacionSiguenAlObjetivo) {
+TEST(EnlaceLista, CopiaYAsignacionSiguenAlObjetivo)
+{
     auto x = std::make_unique<Entidad>();
     auto y = std::make_unique<Entidad>();
     Enlace<Entidad> original(x.get());
@@ -64,7 +68,8 @@ TEST(EnlaceLista, CopiaYAsignacionSiguenAlObjetivo) {
     EXPECT_EQ(original.Get(), x.get());
 }
 
-TEST(EnlaceLista, ConValorCopiaElValorSiempre) {
+TEST(EnlaceLista, ConValorCopiaElValorSiempre)
+{
     Entidad x;
     EnlaceListaConValor a, b;
     a.Enlaza(&x);
@@ -82,7 +87,8 @@ TEST(EnlaceLista, ConValorCopiaElValorSiempre) {
     EXPECT_EQ(b.valor, 3);
 }
 
-TEST(EnlaceLista, CopiarUnaEntidadNoCopiaSusReferencias) {
+TEST(EnlaceLista, CopiarUnaEntidadNoCopiaSusReferencias)
+{
     Entidad x;
     Enlace<Entidad> r(&x);
     {
@@ -91,7 +97,8 @@ TEST(EnlaceLista, CopiarUnaEntidadNoCopiaSusReferencias) {
     EXPECT_EQ(r.Get(), &x);
 }
 
-TEST(CArrayDin, AnadeReservaYCrece) {
+TEST(CArrayDin, AnadeReservaYCrece)
+{
     CArrayDin<int32_t> v;
     EXPECT_STREQ(v.GetPropietario(), "CArrayDin sin USER");
     ASSERT_TRUE(v.Inicializa(2, 3));
@@ -110,7 +117,8 @@ TEST(CArrayDin, AnadeReservaYCrece) {
     EXPECT_EQ(v.Get(-1), nullptr);
 }
 
-TEST(CArrayDin, PasoCeroEsUnoYCapacidadNegativaFalla) {
+TEST(CArrayDin, PasoCeroEsUnoYCapacidadNegativaFalla)
+{
     CArrayDin<int32_t> v("prueba");
     EXPECT_STREQ(v.GetPropietario(), "prueba");
     EXPECT_FALSE(v.Inicializa(-1, 0));
@@ -123,7 +131,8 @@ TEST(CArrayDin, PasoCeroEsUnoYCapacidadNegativaFalla) {
     EXPECT_EQ(v.GetCuenta(), 1);
 }
 
-TEST(CArrayDin, RegistrosConArraysDentroSobrevivenAlCrecer) {
+TEST(CArrayDin, RegistrosConArraysDentroSobrevivenAlCrecer)
+{
     struct Registro {
         int32_t id = 0;
         CArrayDin<int32_t> hijos;

@@ -23,8 +23,12 @@ PoligonoFalso* Falso(const PoligonoMapa* p) { return reinterpret_cast<PoligonoFa
 struct EscenaFalsa : InterfazGeometriaEscenario {
     int32_t marca = 0;
     int incrementos = 0;
-    GeometriaEscenario* GetGeometria(const PoligonoMapa*) override { return reinterpret_cast<GeometriaEscenario*>(this); }
-    void IncrementaMarcaVisitaPoligonos(GeometriaEscenario*) override {
+    GeometriaEscenario* GetGeometria(const PoligonoMapa*) override
+    {
+        return reinterpret_cast<GeometriaEscenario*>(this);
+    }
+    void IncrementaMarcaVisitaPoligonos(GeometriaEscenario*) override
+    {
         ++marca;
         ++incrementos;
     }
@@ -38,7 +42,8 @@ struct EscenaFalsa : InterfazGeometriaEscenario {
 class ExploradorPoligonosTest : public ::testing::Test {
 protected:
     // 0 - 1 - 2 - 3 in a row, 1 also touches 4; edge 3 has an open side (null neighbour).
-    void SetUp() override {
+    void SetUp() override
+    {
         for (int i = 0; i < 5; ++i) p[i].id = i;
         Une(0, 1);
         Une(1, 2);
@@ -48,11 +53,13 @@ protected:
         g_InterfazGeometriaEscenario = &escena;
     }
     void TearDown() override { g_InterfazGeometriaEscenario = nullptr; }
-    void Une(int a, int b) {
+    void Une(int a, int b)
+    {
         p[a].vecinos.push_back(&p[b]);
         p[b].vecinos.push_back(&p[a]);
     }
-    std::vector<int> Anillo(ExploradorPoligonos& e) {
+    std::vector<int> Anillo(ExploradorPoligonos& e)
+    {
         std::vector<int> ids;
         for (int32_t i = 0; PoligonoMapa* m = e.GetPoligono(i); ++i) ids.push_back(Falso(m)->id);
         std::sort(ids.begin(), ids.end());
@@ -63,7 +70,8 @@ protected:
     EscenaFalsa escena;
 };
 
-TEST_F(ExploradorPoligonosTest, RecorreAnilloPorAnillo) {
+TEST_F(ExploradorPoligonosTest, RecorreAnilloPorAnillo)
+{
     ExploradorPoligonos e;
     e.Inicia(Mapa(&p[0]));
     ASSERT_TRUE(e.IsActivo());
@@ -80,7 +88,8 @@ TEST_F(ExploradorPoligonosTest, RecorreAnilloPorAnillo) {
     EXPECT_EQ(e.GetPoligono(-1), nullptr);
 }
 
-TEST_F(ExploradorPoligonosTest, TerminarDejaLasMarcasViejasYSePuedeReempezar) {
+TEST_F(ExploradorPoligonosTest, TerminarDejaLasMarcasViejasYSePuedeReempezar)
+{
     ExploradorPoligonos e;
     e.Inicia(Mapa(&p[2]));
     e.Expande();
@@ -95,7 +104,8 @@ TEST_F(ExploradorPoligonosTest, TerminarDejaLasMarcasViejasYSePuedeReempezar) {
     EXPECT_EQ(Anillo(e), (std::vector<int>{4}));
 }
 
-TEST_F(ExploradorPoligonosTest, SinInicioOSinEscenaQuedaInactivo) {
+TEST_F(ExploradorPoligonosTest, SinInicioOSinEscenaQuedaInactivo)
+{
     ExploradorPoligonos e;
     e.Inicia(nullptr);
     EXPECT_FALSE(e.IsActivo());
@@ -117,14 +127,16 @@ struct MovimientoFalso : InterfazMovimiento {
     float limite = 0;
 
     bool IsPasajero(Bicho*) override { return pasajero; }
-    int GetPosicionBajada(Bicho*, Vector3D& pos, PoligonoMapa*& pol) override {
+    int GetPosicionBajada(Bicho*, Vector3D& pos, PoligonoMapa*& pol) override
+    {
         pos = {7, 8, 9};
         pol = poligonoBajada;
         return bajada;
     }
     void ReiniciaResultado(ResultadoRuta*) override { ++reinicios; }
     int CompruebaMovimiento(Bicho*, PoligonoMapa* pi, const Vector3D& inicio, const Vector3D&, PoligonoMapa*,
-                            ResultadoRuta*, int32_t o, int32_t m, void*, int32_t, int32_t, float l) override {
+                            ResultadoRuta*, int32_t o, int32_t m, void*, int32_t, int32_t, float l) override
+    {
         inicioRecibido = pi;
         posicionRecibida = inicio;
         opciones = o;
@@ -134,7 +146,8 @@ struct MovimientoFalso : InterfazMovimiento {
     }
 };
 
-TEST(PruebaMovimiento, PreguntaAlPlanificadorDesdeDondeCorresponde) {
+TEST(PruebaMovimiento, PreguntaAlPlanificadorDesdeDondeCorresponde)
+{
     MovimientoFalso mov;
     g_InterfazMovimiento = &mov;
     int cosa[3];

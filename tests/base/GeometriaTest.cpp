@@ -11,13 +11,15 @@
 
 namespace {
 
-void Rellena(ArrayPuntos& a, std::initializer_list<Punto2D> puntos) {
+void Rellena(ArrayPuntos& a, std::initializer_list<Punto2D> puntos)
+{
     a.Redimensiona(static_cast<uint32_t>(puntos.size()));
     uint32_t i = 0;
     for (Punto2D p : puntos) a.puntos[i++] = p;
 }
 
-void Rellena(Poligono2D& a, std::initializer_list<Punto2D> puntos) {
+void Rellena(Poligono2D& a, std::initializer_list<Punto2D> puntos)
+{
     a.Redimensiona(static_cast<uint32_t>(puntos.size()));
     uint32_t i = 0;
     for (Punto2D p : puntos) a.vertices[i++] = {p.x, p.y, 0, 0, 0};
@@ -29,16 +31,17 @@ struct CasoPunto {
     bool dentro;
 };
 
-TEST(PuntoEnPoligono, RomboConVerticesEnLaLineaDeBarrido) {
+TEST(PuntoEnPoligono, RomboConVerticesEnLaLineaDeBarrido)
+{
     ArrayPuntos rombo;
     Rellena(rombo, {{1, 0}, {2, 1}, {1, 2}, {0, 1}});
     Poligono2D rombo2;
     Rellena(rombo2, {{1, 0}, {2, 1}, {1, 2}, {0, 1}});
     const CasoPunto casos[] = {
-        {{0.5f, 1}, true},    // the right vertex on the scan line counts once
-        {{0.5f, 2}, false},   // the top vertex, where the boundary turns back, counts twice
-        {{1, 1}, true},      {{-0.5f, 1}, false}, {{1.5f, 1.4f}, true}, {{1.9f, 1.9f}, false},
-        {{1, -1}, false},    {{0.5f, 0}, false},
+        {{0.5f, 1}, true},  // the right vertex on the scan line counts once
+        {{0.5f, 2}, false},  // the top vertex, where the boundary turns back, counts twice
+        {{1, 1}, true},        {{-0.5f, 1}, false}, {{1.5f, 1.4f}, true},
+        {{1.9f, 1.9f}, false}, {{1, -1}, false},    {{0.5f, 0}, false},
     };
     for (const CasoPunto& c : casos) {
         EXPECT_EQ(IsPuntoEnPoligono(rombo, c.punto), c.dentro) << c.punto.x << "," << c.punto.y;
@@ -51,7 +54,8 @@ TEST(PuntoEnPoligono, RomboConVerticesEnLaLineaDeBarrido) {
     EXPECT_FALSE(rombo2.IsPuntoDentro({1.9f, 1.9f}));
 }
 
-TEST(PuntoEnPoligono, PoligonoConcavoYVacio) {
+TEST(PuntoEnPoligono, PoligonoConcavoYVacio)
+{
     // A "U": the notch between the arms is outside.
     ArrayPuntos u;
     Rellena(u, {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
@@ -70,7 +74,8 @@ TEST(PuntoEnPoligono, PoligonoConcavoYVacio) {
     EXPECT_FALSE(IsPuntoEnPoligonoBorde(vacio, {0, 0}));
 }
 
-TEST(PuntoEnPoligono, ElBordeCuentaComoDentro) {
+TEST(PuntoEnPoligono, ElBordeCuentaComoDentro)
+{
     ArrayPuntos cuadrado;
     Rellena(cuadrado, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
     const Punto2D borde[] = {{2, 0}, {4, 2}, {2, 4}, {0, 2}, {0, 0}, {4, 4}};
@@ -87,7 +92,8 @@ TEST(PuntoEnPoligono, ElBordeCuentaComoDentro) {
     EXPECT_FALSE(IsPuntoEnPoligonoBorde(horario, {3, 3}));
 }
 
-TEST(Poligono2D, CalculaAristasQuitaRepetidos) {
+TEST(Poligono2D, CalculaAristasQuitaRepetidos)
+{
     Poligono2D t;
     Rellena(t, {{0, 0}, {0, 0}, {4, 0}, {0, 4}, {0, 0}});
     ASSERT_EQ(t.cuenta, 3u);
@@ -105,7 +111,8 @@ TEST(Poligono2D, CalculaAristasQuitaRepetidos) {
     EXPECT_FALSE(degenerado.IsPuntoDentro({1, 1}));
 }
 
-TEST(Poligono2D, Solapados) {
+TEST(Poligono2D, Solapados)
+{
     Poligono2D a, dentro, cruz, lejos, vacio;
     Rellena(a, {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
     Rellena(dentro, {{1, 1}, {2, 1}, {2, 2}});
@@ -118,13 +125,14 @@ TEST(Poligono2D, Solapados) {
     EXPECT_FALSE(IsPoligonosSolapados(a, vacio));
 }
 
-TEST(ArrayPuntos, Orientacion) {
+TEST(ArrayPuntos, Orientacion)
+{
     ArrayPuntos p;
     Rellena(p, {{0, 0}, {0, 1}, {1, 1}, {1, 0}});  // clockwise
     ASSERT_TRUE(p.OrientaAntihorario());
     EXPECT_GT(OrientacionConvexa(p.puntos, p.cuenta), 0.0f);
     EXPECT_EQ(p.puntos[0], (Punto2D{1, 0}));  // reversed
-    ASSERT_TRUE(p.OrientaAntihorario());      // already counter-clockwise: unchanged
+    ASSERT_TRUE(p.OrientaAntihorario());  // already counter-clockwise: unchanged
     EXPECT_EQ(p.puntos[0], (Punto2D{1, 0}));
     ASSERT_TRUE(p.OrientaHorario());
     EXPECT_LT(OrientacionConvexa(p.puntos, p.cuenta), 0.0f);
@@ -144,7 +152,8 @@ TEST(ArrayPuntos, Orientacion) {
     EXPECT_FALSE(linea.OrientaAntihorario());
 }
 
-TEST(ArrayPuntos, RedimensionaYTransforma) {
+TEST(ArrayPuntos, RedimensionaYTransforma)
+{
     ArrayPuntos a, b;
     EXPECT_NE(a.Redimensiona(0), 0);
     EXPECT_EQ(a.Redimensiona(2), 0);
@@ -157,7 +166,8 @@ TEST(ArrayPuntos, RedimensionaYTransforma) {
     EXPECT_EQ(b.puntos[1], (Punto2D{10, 19}));  // the y axis is mirrored
 }
 
-TEST(ArrayPuntosPequeno, HastaVeintePuntosSinReservar) {
+TEST(ArrayPuntosPequeno, HastaVeintePuntosSinReservar)
+{
     ArrayPuntosPequeno p;
     EXPECT_EQ(p.Redimensiona(20), 0);
     EXPECT_TRUE(p.IsInterno());
@@ -175,11 +185,11 @@ struct CasoRaices {
     float x1, x2;
 };
 
-TEST(Raices, Cuadratica) {
+TEST(Raices, Cuadratica)
+{
     const CasoRaices casos[] = {
-        {0, 0, 1, 0, 0, 0},    {0, 2, -4, 1, 2, 2},  // through c / q
-        {1, -3, 2, 2, 1, 2},   {1, 3, 2, 2, -2, -1}, {1, -2, 1, 1, 1, 1},
-        {1, 0, 1, 0, 0, 0},    {2, 0, -8, 2, -2, 2},
+        {0, 0, 1, 0, 0, 0},  {0, 2, -4, 1, 2, 2},  // through c / q
+        {1, -3, 2, 2, 1, 2}, {1, 3, 2, 2, -2, -1}, {1, -2, 1, 1, 1, 1}, {1, 0, 1, 0, 0, 0}, {2, 0, -8, 2, -2, 2},
     };
     for (const CasoRaices& c : casos) {
         float x1 = -99, x2 = -99;
@@ -191,7 +201,8 @@ TEST(Raices, Cuadratica) {
     }
 }
 
-TEST(Raices, SegmentoYCirculo) {
+TEST(Raices, SegmentoYCirculo)
+{
     float t1, t2;
     // From (-2, 0) to (2, 0) through the unit circle: both crossings inside the segment.
     EXPECT_EQ(IntersectaSegmentoCirculo(-2, 0, 4, 0, 0, 0, 1, t1, t2), 2);
@@ -207,7 +218,8 @@ TEST(Raices, SegmentoYCirculo) {
     EXPECT_EQ(IntersectaSegmentoCirculo(-5, 0, 1, 0, 0, 0, 1, t1, t2), 0);
 }
 
-TEST(AngulosBinarios, Conversiones) {
+TEST(AngulosBinarios, Conversiones)
+{
     EXPECT_EQ(ANGULO_90 * 4, 0u);  // a whole turn wraps
     // atan2 in single precision times 683565256.55, truncated: a quarter turn falls one unit
     // short, and half a turn stays just inside the 32-bit range.
@@ -221,7 +233,8 @@ TEST(AngulosBinarios, Conversiones) {
     EXPECT_NEAR(GRADOS_POR_UNIDAD * ANGULO_45, 45.0, 1e-6);
 }
 
-TEST(SectorAngular, DefinicionesYClasificacion) {
+TEST(SectorAngular, DefinicionesYClasificacion)
+{
     SectorAngular s;
     // Apex (1, 1), from the +x direction to the +y direction: a convex quarter.
     EXPECT_TRUE(s.Define({1, 1}, {1, 5}, {5, 1}, true));
@@ -229,10 +242,10 @@ TEST(SectorAngular, DefinicionesYClasificacion) {
     EXPECT_EQ(s.anguloA, 0);
     EXPECT_EQ(s.anguloB, 0x3FFFFFFF);
     EXPECT_EQ(s.ClasificaPunto({1, 1}), 3);
-    EXPECT_EQ(s.ClasificaPunto({1, 0}), 3);   // on A
+    EXPECT_EQ(s.ClasificaPunto({1, 0}), 3);  // on A
     EXPECT_EQ(s.ClasificaPunto({-1, 1}), 1);  // past B
     EXPECT_EQ(s.ClasificaPunto({1, -1}), 2);  // before A
-    EXPECT_EQ(s.ClasificaPunto({-1, -1}), 0); // behind both
+    EXPECT_EQ(s.ClasificaPunto({-1, -1}), 0);  // behind both
     EXPECT_EQ(s.ClasificaDireccion({3, 2}), 3);
     EXPECT_EQ(s.ClasificaAngulo(static_cast<int32_t>(ANGULO_45)), 3);
     EXPECT_EQ(s.ClasificaAngulo(static_cast<int32_t>(ANGULO_225)), 0);
@@ -247,7 +260,8 @@ TEST(SectorAngular, DefinicionesYClasificacion) {
     EXPECT_EQ(s.b, (Punto2D{}));
 }
 
-SectorAngular Sector(float desdeGrados, float hastaGrados) {
+SectorAngular Sector(float desdeGrados, float hastaGrados)
+{
     const float r = 3.14159265f / 180.0f;
     SectorAngular s;
     s.DefineVectores({0, 0}, {std::cos(hastaGrados * r), std::sin(hastaGrados * r)},
@@ -255,20 +269,21 @@ SectorAngular Sector(float desdeGrados, float hastaGrados) {
     return s;
 }
 
-TEST(SectorAngular, Intersecta) {
+TEST(SectorAngular, Intersecta)
+{
     const SectorAngular este = Sector(0, 90);
     const struct {
         float desde, hasta;
         int caso;
         float solapeDesde, solapeHasta;
     } casos[] = {
-        {20, 60, 3, 20, 60},     // inside
-        {-30, 45, 6, 0, 45},     // starts before A, ends inside
-        {45, 120, 5, 45, 90},    // starts inside, ends past B
-        {-30, 120, 4, 0, 90},    // covers it
-        {100, 150, 1, 0, 0},     // all past B
-        {-100, -20, 2, 0, 0},    // all before A
-        {-150, -120, 0, 0, 0},   // behind
+        {20, 60, 3, 20, 60},  // inside
+        {-30, 45, 6, 0, 45},  // starts before A, ends inside
+        {45, 120, 5, 45, 90},  // starts inside, ends past B
+        {-30, 120, 4, 0, 90},  // covers it
+        {100, 150, 1, 0, 0},  // all past B
+        {-100, -20, 2, 0, 0},  // all before A
+        {-150, -120, 0, 0, 0},  // behind
     };
     for (const auto& c : casos) {
         SectorAngular solape;
@@ -284,7 +299,8 @@ TEST(SectorAngular, Intersecta) {
     EXPECT_EQ(este.Intersecta(Sector(20, 60), nullptr), 3);
 }
 
-TEST(SectorAngular, RecortaAlBordeMasCercano) {
+TEST(SectorAngular, RecortaAlBordeMasCercano)
+{
     SectorAngular s;
     s.DefineVectores({0, 0}, {0, 1}, {1, 0}, false);
     Punto2D v{2, 3};

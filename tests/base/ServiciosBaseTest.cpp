@@ -11,7 +11,8 @@
 
 namespace {
 
-TEST(GeneradorAleatorio, NombreVacioEmpiezaEnElValorInicial) {
+TEST(GeneradorAleatorio, NombreVacioEmpiezaEnElValorInicial)
+{
     for (const char* nombre : {static_cast<const char*>(nullptr), ""}) {
         GeneradorAleatorio g;
         EXPECT_FALSE(g.IsSembrado());
@@ -22,7 +23,8 @@ TEST(GeneradorAleatorio, NombreVacioEmpiezaEnElValorInicial) {
     }
 }
 
-TEST(GeneradorAleatorio, VectoresDeAbc) {
+TEST(GeneradorAleatorio, VectoresDeAbc)
+{
     GeneradorAleatorio g;
     g.Siembra("abc");
     EXPECT_EQ(g.GetEstado(), 0x96CCE9FAu);
@@ -32,7 +34,8 @@ TEST(GeneradorAleatorio, VectoresDeAbc) {
     EXPECT_EQ(g.GetMaximo(), 32767);
 }
 
-TEST(GeneradorAleatorio, MismoNombreMismaSecuenciaYUnaLetraCambiaElEstado) {
+TEST(GeneradorAleatorio, MismoNombreMismaSecuenciaYUnaLetraCambiaElEstado)
+{
     GeneradorAleatorio a, b, c;
     a.Siembra("Soldado_1");
     b.Siembra("Soldado_1");
@@ -46,7 +49,8 @@ TEST(GeneradorAleatorio, MismoNombreMismaSecuenciaYUnaLetraCambiaElEstado) {
     }
 }
 
-TEST(GeneradorAleatorio, CaracteresAltosCuentanConSigno) {
+TEST(GeneradorAleatorio, CaracteresAltosCuentanConSigno)
+{
     // 0xE9 is -23 as a signed byte: the same on every platform whatever its char.
     GeneradorAleatorio g;
     g.Siembra("\xE9");
@@ -56,7 +60,8 @@ TEST(GeneradorAleatorio, CaracteresAltosCuentanConSigno) {
     EXPECT_FALSE(g.IsSembrado());
 }
 
-TEST(InfoProcesador, ReglasDeClase) {
+TEST(InfoProcesador, ReglasDeClase)
+{
     using IP = InfoProcesador;
     auto firma = [](uint32_t familia, uint32_t modelo) { return familia << 8 | modelo << 4; };
     const struct {
@@ -64,16 +69,17 @@ TEST(InfoProcesador, ReglasDeClase) {
         uint32_t firma;
         int32_t clase;
     } casos[] = {
-        {IP::AMD, firma(4, 0), 0},   {IP::AMD, firma(5, 0), 1},    {IP::AMD, firma(6, 0), 2},
-        {IP::AMD, firma(15, 0), 2},  {IP::INTEL, firma(4, 9), 0},  {IP::INTEL, firma(5, 2), 1},
-        {IP::INTEL, firma(6, 6), 1}, {IP::INTEL, firma(6, 7), 2},  {IP::INTEL, firma(6, 15), 2},
-        {IP::INTEL, firma(7, 0), 2}, {IP::CYRIX, firma(6, 0), 0},  {IP::CENTAUR, firma(6, 9), 0},
+        {IP::AMD, firma(4, 0), 0},   {IP::AMD, firma(5, 0), 1},   {IP::AMD, firma(6, 0), 2},
+        {IP::AMD, firma(15, 0), 2},  {IP::INTEL, firma(4, 9), 0}, {IP::INTEL, firma(5, 2), 1},
+        {IP::INTEL, firma(6, 6), 1}, {IP::INTEL, firma(6, 7), 2}, {IP::INTEL, firma(6, 15), 2},
+        {IP::INTEL, firma(7, 0), 2}, {IP::CYRIX, firma(6, 0), 0}, {IP::CENTAUR, firma(6, 9), 0},
         {IP::OTRO, firma(6, 9), 0},
     };
     for (const auto& c : casos) EXPECT_EQ(IP::ClasificaProcesador(c.fabricante, c.firma), c.clase) << c.firma;
 }
 
-TEST(InfoProcesador, FabricantesPorSuTexto) {
+TEST(InfoProcesador, FabricantesPorSuTexto)
+{
     EXPECT_EQ(InfoProcesador::FabricanteDeTexto("AuthenticAMD"), InfoProcesador::AMD);
     EXPECT_EQ(InfoProcesador::FabricanteDeTexto("GenuineIntel"), InfoProcesador::INTEL);
     EXPECT_EQ(InfoProcesador::FabricanteDeTexto("CyrixInstead"), InfoProcesador::CYRIX);
@@ -81,7 +87,8 @@ TEST(InfoProcesador, FabricantesPorSuTexto) {
     EXPECT_EQ(InfoProcesador::FabricanteDeTexto("HygonGenuine"), InfoProcesador::OTRO);
 }
 
-TEST(InfoProcesador, IdentificaEstaMaquina) {
+TEST(InfoProcesador, IdentificaEstaMaquina)
+{
     InfoProcesador info;
     EXPECT_EQ(info.Identifica(), 0);
     EXPECT_TRUE(info.IsIdentificado());
@@ -91,7 +98,8 @@ TEST(InfoProcesador, IdentificaEstaMaquina) {
     EXPECT_FALSE(info.IsIdentificado());
 }
 
-TEST(ChecksumXOR, CasosDeReferencia) {
+TEST(ChecksumXOR, CasosDeReferencia)
+{
     uint32_t a = 0xDEAD, b = 0xBEEF;
     ChecksumXOR("x", 0, a, b, true);
     EXPECT_EQ(a, 0xDEADu);
@@ -113,7 +121,8 @@ TEST(ChecksumXOR, CasosDeReferencia) {
     EXPECT_EQ(b, 0u);
 }
 
-TEST(ChecksumXOR, LosBloquesEmpiezanEnCadaLlamada) {
+TEST(ChecksumXOR, LosBloquesEmpiezanEnCadaLlamada)
+{
     const uint8_t datos[8] = {0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x80};
     uint32_t a1, b1, a2, b2;
     ChecksumXOR(datos, 8, a1, b1, false);
@@ -123,7 +132,8 @@ TEST(ChecksumXOR, LosBloquesEmpiezanEnCadaLlamada) {
     EXPECT_EQ(b2, 0u);  // no call saw a whole block of 8
 }
 
-TEST(ServiciosBase, IniciaYTerminaLosPools) {
+TEST(ServiciosBase, IniciaYTerminaLosPools)
+{
     TerminaServiciosBase();
     LiberaPools();
     EXPECT_EQ(IniciaServiciosBase(), 0);
@@ -137,7 +147,8 @@ TEST(ServiciosBase, IniciaYTerminaLosPools) {
     TerminaServiciosBase();  // a second stop does nothing
 }
 
-TEST(ServiciosBase, FigurasDeFotogramaEnCero) {
+TEST(ServiciosBase, FigurasDeFotogramaEnCero)
+{
     CierraFotogramaServiciosBase();
     EXPECT_EQ(GetMsPorTick(), 0.0f);
     EXPECT_EQ(GetTicksPorMs(), 0.0f);
@@ -146,7 +157,8 @@ TEST(ServiciosBase, FigurasDeFotogramaEnCero) {
     EXPECT_EQ(m.maxMemoria, 0u);
 }
 
-TEST(ServiciosBase, HoraYFechaConSuFormato) {
+TEST(ServiciosBase, HoraYFechaConSuFormato)
+{
     char hora[9], fecha[9];
     GetHora(hora, sizeof hora);
     GetFecha(fecha, sizeof fecha);
@@ -161,7 +173,8 @@ TEST(ServiciosBase, HoraYFechaConSuFormato) {
     EXPECT_LT(std::strlen(corto), sizeof corto);
 }
 
-TEST(ServiciosBase, CopiaFicheroRespetaElDestinoExistente) {
+TEST(ServiciosBase, CopiaFicheroRespetaElDestinoExistente)
+{
     EXPECT_FALSE(CopiaFichero(nullptr, "x", false));
     EXPECT_FALSE(CopiaFichero("/no/existe/nada.bin", "/tmp/brdl_base_no_debe_existir.bin", false));
 }

@@ -14,7 +14,8 @@
 
 namespace prueba {
 
-inline std::filesystem::path CarpetaDeLaPrueba() {
+inline std::filesystem::path CarpetaDeLaPrueba()
+{
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string nombre = std::string("brdl_data_") + info->test_suite_name() + "_" + info->name();
     for (char& c : nombre)
@@ -22,13 +23,15 @@ inline std::filesystem::path CarpetaDeLaPrueba() {
     return std::filesystem::temp_directory_path() / nombre;
 }
 
-inline void EscribeBytes(const std::filesystem::path& ruta, const std::string& bytes) {
+inline void EscribeBytes(const std::filesystem::path& ruta, const std::string& bytes)
+{
     std::filesystem::create_directories(ruta.parent_path());
     std::ofstream salida(ruta, std::ios::binary | std::ios::trunc);
     salida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline void EscribeBytes(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes) {
+inline void EscribeBytes(const std::filesystem::path& ruta, const std::vector<uint8_t>& bytes)
+{
     EscribeBytes(ruta, std::string(bytes.begin(), bytes.end()));
 }
 
@@ -44,7 +47,8 @@ public:
 // A new install folder with a file system over it, set as g_SistemaFicheros for the test.
 class ConSistemaFicheros : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         carpeta = CarpetaDeLaPrueba();
         std::filesystem::remove_all(carpeta);
         std::filesystem::create_directories(carpeta);
@@ -55,14 +59,16 @@ protected:
         sistema.PonFuenteCarpetas(&carpetas);
         g_SistemaFicheros = &sistema;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         g_SistemaFicheros = nullptr;
         sistema.Libera();
         std::filesystem::remove_all(carpeta);
     }
 
     // The whole content of a stream from the file system, or "<absent>".
-    std::string Contenido(const char* nombre) {
+    std::string Contenido(const char* nombre)
+    {
         Fichero* fichero = sistema.Abre(nombre, MODO_LECTURA);
         if (fichero == nullptr) return "<absent>";
         std::string texto;
@@ -79,7 +85,8 @@ protected:
 };
 
 // A 48-byte pack record written by hand, for packs the writer would refuse to make.
-inline std::string Registro(const std::string& nombre, uint32_t tipo, uint32_t tamano, uint32_t offset) {
+inline std::string Registro(const std::string& nombre, uint32_t tipo, uint32_t tamano, uint32_t offset)
+{
     std::string r(48, '\0');
     r.replace(0, std::min<size_t>(nombre.size(), 36), nombre.substr(0, 36));
     for (int i = 0; i < 4; ++i) {

@@ -34,8 +34,8 @@ Bytes Aleatorios(size_t n, uint32_t semilla)
 
 Bytes Texto(size_t n)
 {
-    static const char* palabras[] = {"soldado ", "patrulla ", "alarma ", "puerta ", "granada ",
-                                     "mapa ", "sigilo ", "comando "};
+    static const char* palabras[] = {"soldado ", "patrulla ", "alarma ", "puerta ",
+                                     "granada ", "mapa ",     "sigilo ", "comando "};
     Bytes b;
     uint32_t x = 7;
     while (b.size() < n) {
@@ -65,22 +65,19 @@ Bytes Comprime(const Bytes& datos, size_t trozo = 0)
 bool InflaZlib(const Bytes& fichero, Bytes& salida)
 {
     z_stream z{};
-    if (inflateInit2(&z, -15) != Z_OK)
-        return false;
+    if (inflateInit2(&z, -15) != Z_OK) return false;
     salida.assign(1 << 16, 0);
     z.next_in = const_cast<Bytef*>(fichero.data() + 4);
     z.avail_in = static_cast<uInt>(fichero.size() - 4);
     int r = Z_OK;
     size_t hecho = 0;
     while (r == Z_OK) {
-        if (hecho == salida.size())
-            salida.resize(salida.size() * 2);
+        if (hecho == salida.size()) salida.resize(salida.size() * 2);
         z.next_out = salida.data() + hecho;
         z.avail_out = static_cast<uInt>(salida.size() - hecho);
         r = inflate(&z, Z_NO_FLUSH);
         hecho = salida.size() - z.avail_out;
-        if (r == Z_BUF_ERROR && z.avail_out != 0)
-            break;
+        if (r == Z_BUF_ERROR && z.avail_out != 0) break;
     }
     inflateEnd(&z);
     salida.resize(hecho);
@@ -94,8 +91,7 @@ Bytes DeflaZlib(const Bytes& datos, int nivel, int estrategia = Z_DEFAULT_STRATE
     deflateInit2(&z, nivel, Z_DEFLATED, -15, 8, estrategia);
     Bytes salida(deflateBound(&z, datos.size()) + 4);
     const uLong crc = crc32(0, datos.data(), static_cast<uInt>(datos.size()));
-    for (int i = 0; i < 4; ++i)
-        salida[i] = static_cast<uint8_t>(crc >> (8 * i));
+    for (int i = 0; i < 4; ++i) salida[i] = static_cast<uint8_t>(crc >> (8 * i));
     z.next_in = const_cast<Bytef*>(datos.data());
     z.avail_in = static_cast<uInt>(datos.size());
     z.next_out = salida.data() + 4;
@@ -112,14 +108,12 @@ bool Descomprime(const Bytes& fichero, Bytes& salida, uint32_t trozo = 4096)
     FlujoFicheroMemoria f(fichero);
     DescompresorFlujo d;
     salida.clear();
-    if (d.Abre(&f) != 0)
-        return false;
+    if (d.Abre(&f) != 0) return false;
     Bytes buf(trozo);
     for (;;) {
         const uint32_t n = d.Lee(buf.data(), trozo);
         salida.insert(salida.end(), buf.begin(), buf.begin() + n);
-        if (n < trozo)
-            break;
+        if (n < trozo) break;
     }
     return d.IsFin() && d.GetEstado() == DescompresorFlujo::TERMINADO;
 }
@@ -146,7 +140,12 @@ std::vector<Caso> Casos()
         {"texto", Texto(300000)},
         {"aleatorio", Aleatorios(100000, 1)},
         {"bloque_justo", Texto(32768)},
-        {"repetido", [&] { Bytes b = repetido; b.insert(b.end(), repetido.begin(), repetido.end()); return b; }()},
+        {"repetido",
+         [&] {
+             Bytes b = repetido;
+             b.insert(b.end(), repetido.begin(), repetido.end());
+             return b;
+         }()},
         {"lejano", lejano},
         {"deslizado", deslizado},
     };
@@ -209,8 +208,7 @@ TEST(CompresorFlujo, EncuentraCoincidenciasLejanas)
     // Twice the same random block: only matches about 32000 bytes back can shrink the second.
     for (const char* nombre : {"lejano", "deslizado"}) {
         for (const Caso& caso : Casos()) {
-            if (std::string(caso.nombre) != nombre)
-                continue;
+            if (std::string(caso.nombre) != nombre) continue;
             SCOPED_TRACE(nombre);
             const Bytes f = Comprime(caso.datos);
             const size_t aleatorios = caso.datos.size() - (std::string(nombre) == "lejano" ? 32000 : 5000);
@@ -230,13 +228,15 @@ TEST(CompresorFlujo, ComprimeComoZlibANivel6)
 
 TEST(DescompresorFlujo, LeeLoQueEscribeZlibEnCadaTipoDeBloque)
 {
-    struct Nivel { int nivel, estrategia; };
+    struct Nivel {
+        int nivel, estrategia;
+    };
     for (const Caso& caso : Casos()) {
-        for (const Nivel n : {Nivel{0, Z_DEFAULT_STRATEGY}, Nivel{1, Z_DEFAULT_STRATEGY},
-                              Nivel{6, Z_DEFAULT_STRATEGY}, Nivel{9, Z_DEFAULT_STRATEGY},
-                              Nivel{6, Z_FIXED}, Nivel{6, Z_HUFFMAN_ONLY}, Nivel{6, Z_RLE}}) {
-            SCOPED_TRACE(std::string(caso.nombre) + " nivel " + std::to_string(n.nivel) +
-                         " estrategia " + std::to_string(n.estrategia));
+        for (const Nivel n :
+             {Nivel{0, Z_DEFAULT_STRATEGY}, Nivel{1, Z_DEFAULT_STRATEGY}, Nivel{6, Z_DEFAULT_STRATEGY},
+              Nivel{9, Z_DEFAULT_STRATEGY}, Nivel{6, Z_FIXED}, Nivel{6, Z_HUFFMAN_ONLY}, Nivel{6, Z_RLE}}) {
+            SCOPED_TRACE(std::string(caso.nombre) + " nivel " + std::to_string(n.nivel) + " estrategia " +
+                         std::to_string(n.estrategia));
             Bytes salida;
             ASSERT_TRUE(Descomprime(DeflaZlib(caso.datos, n.nivel, n.estrategia), salida, 32768));
             EXPECT_TRUE(salida == caso.datos);
@@ -312,8 +312,7 @@ public:
     explicit FicheroLleno(int32_t cabe) : cabe(cabe) {}
     int32_t Escribe(const void* b, int32_t n) override
     {
-        if (Posicion() + n > cabe)
-            return 0;
+        if (Posicion() + n > cabe) return 0;
         return FlujoFicheroMemoria::Escribe(b, n);
     }
     int32_t cabe;
@@ -337,8 +336,7 @@ TEST(LongitudesHuffman, LimitaLasLongitudesYDejaElCodigoCompleto)
     for (int maxLongitud : {7, 15}) {
         uint32_t frec[30];
         frec[0] = frec[1] = 1;
-        for (int i = 2; i < 30; ++i)
-            frec[i] = frec[i - 1] + frec[i - 2];
+        for (int i = 2; i < 30; ++i) frec[i] = frec[i - 1] + frec[i - 2];
         uint8_t lon[30];
         LongitudesHuffman(frec, 30, maxLongitud, lon);
         uint64_t kraft = 0;

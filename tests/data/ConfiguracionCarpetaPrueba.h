@@ -13,7 +13,8 @@
 
 class ConfiguracionCarpetaPrueba {
 public:
-    ConfiguracionCarpetaPrueba() {
+    ConfiguracionCarpetaPrueba()
+    {
         const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
         carpeta = std::filesystem::temp_directory_path() /
                   ("brdl_opciones_" + std::string(prueba->test_suite_name()) + "_" + prueba->name());
@@ -23,7 +24,8 @@ public:
         anterior = g_SistemaFicheros;
         g_SistemaFicheros = &sistema;
     }
-    ~ConfiguracionCarpetaPrueba() {
+    ~ConfiguracionCarpetaPrueba()
+    {
         g_SistemaFicheros = anterior;
         sistema.Libera();
         std::error_code error;
@@ -33,12 +35,14 @@ public:
     }
 
     // Writes a file under the folder (a relative name with '/' separators).
-    void Escribe(const std::string& nombre, const std::string& contenido) const {
+    void Escribe(const std::string& nombre, const std::string& contenido) const
+    {
         const auto ruta = carpeta / nombre;
         std::filesystem::create_directories(ruta.parent_path());
         std::ofstream(ruta, std::ios::binary) << contenido;
     }
-    std::string Lee(const std::string& nombre) const {
+    std::string Lee(const std::string& nombre) const
+    {
         std::ifstream fichero(carpeta / nombre, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(fichero), {});
     }

@@ -15,21 +15,24 @@ namespace {
 // An installation folder with the file system and the data-file manager pointing at it.
 class ConfiguracionTest : public ::testing::Test {
 protected:
-    ConfiguracionTest() {
+    ConfiguracionTest()
+    {
         gestor.Inicializa();
         anterior = g_GestorFicherosDatos;
         g_GestorFicherosDatos = &gestor;
     }
     ~ConfiguracionTest() override { g_GestorFicherosDatos = anterior; }
 
-    static std::string Texto(const Configuracion& c) {
+    static std::string Texto(const Configuracion& c)
+    {
         EscritorDatos e;
         e.Inicia();
         c.EscribeEn(e);
         return e.GetTexto();
     }
     // Reads an options file with the given content.
-    void LeeFichero(Configuracion& c, const std::string& contenido) {
+    void LeeFichero(Configuracion& c, const std::string& contenido)
+    {
         carpeta.Escribe("OUTPUT/BRDL2.CFG", contenido);
         ASSERT_EQ(c.Inicializa(), 0);
     }
@@ -39,7 +42,8 @@ protected:
     GestorFicherosDatos* anterior = nullptr;
 };
 
-TEST_F(ConfiguracionTest, SinFicheroCreaLosDefectos) {
+TEST_F(ConfiguracionTest, SinFicheroCreaLosDefectos)
+{
     Configuracion c;
     ASSERT_FALSE(carpeta.Existe("OUTPUT"));
     ASSERT_EQ(c.Inicializa(), 0);
@@ -57,7 +61,8 @@ TEST_F(ConfiguracionTest, SinFicheroCreaLosDefectos) {
     EXPECT_TRUE(c.rollingEnVentana);
 }
 
-TEST_F(ConfiguracionTest, IdaYVuelta) {
+TEST_F(ConfiguracionTest, IdaYVuelta)
+{
     Configuracion a;
     a.efectosAtmosfericos = false;
     a.nivel = 1;
@@ -117,7 +122,8 @@ TEST_F(ConfiguracionTest, IdaYVuelta) {
     EXPECT_TRUE(b.especial);
 }
 
-TEST_F(ConfiguracionTest, ClavesDesconocidasSeDescartan) {
+TEST_F(ConfiguracionTest, ClavesDesconocidasSeDescartan)
+{
     Configuracion c;
     LeeFichero(c, "[ .NIVEL_SECRETO 5 .AVISA_LIMITE_MASCARAS_SOBREPASADO 1 .DRUSK [ .OTRA 1 .NIVEL 0 ] ]");
     EXPECT_TRUE(c.avisaLimiteMascarasSobrepasado);
@@ -130,14 +136,15 @@ TEST_F(ConfiguracionTest, ClavesDesconocidasSeDescartan) {
     EXPECT_NE(escrito.find(".NIVEL 0\r\n"), std::string::npos);
 }
 
-TEST_F(ConfiguracionTest, TipoCPUEnClasesDeProcesador) {
+TEST_F(ConfiguracionTest, TipoCPUEnClasesDeProcesador)
+{
     struct Caso {
         int32_t valorFichero;
         int32_t clase;
         int32_t escrito;
     };
     // Starting from class 2 (sixth generation), which unknown values keep.
-    const Caso casos[] = {{0, CLASE_CPU_ANTIGUA, 0}, {1, CLASE_CPU_QUINTA, 1},  {2, CLASE_CPU_SEXTA, 2},
+    const Caso casos[] = {{0, CLASE_CPU_ANTIGUA, 0}, {1, CLASE_CPU_QUINTA, 1},   {2, CLASE_CPU_SEXTA, 2},
                           {3, CLASE_CPU_ANTIGUA, 0}, {4, CLASE_CPU_SUPERIOR, 4}, {5, CLASE_CPU_SEXTA, 2},
                           {-1, CLASE_CPU_SEXTA, 2}};
     for (const Caso& caso : casos) {
@@ -152,12 +159,12 @@ TEST_F(ConfiguracionTest, TipoCPUEnClasesDeProcesador) {
     }
 }
 
-TEST_F(ConfiguracionTest, LimitesYReglasDeLectura) {
+TEST_F(ConfiguracionTest, LimitesYReglasDeLectura)
+{
     Configuracion c;
-    LeeFichero(c,
-               "[ .MODOVIDEO 7 .NUMENTRADASCACHE 500 .MEGACACHE -3 "
-               ".INFORED [ .VOLCADO [ .VOLCADO 1 ] .DEBUG [ .PROBANDO_RED_EN_UN_SOLO_ORDENATA 1 ] ] "
-               ".ESCRITORIO_FORMATO_LIBRE ( 1 2 3 ) ]");
+    LeeFichero(c, "[ .MODOVIDEO 7 .NUMENTRADASCACHE 500 .MEGACACHE -3 "
+                  ".INFORED [ .VOLCADO [ .VOLCADO 1 ] .DEBUG [ .PROBANDO_RED_EN_UN_SOLO_ORDENATA 1 ] ] "
+                  ".ESCRITORIO_FORMATO_LIBRE ( 1 2 3 ) ]");
     EXPECT_EQ(c.modoVideo, 3);
     EXPECT_EQ(c.GetAnchoPantalla(), 1280);
     EXPECT_EQ(c.GetAltoPantalla(), 1024);
@@ -180,7 +187,8 @@ TEST_F(ConfiguracionTest, LimitesYReglasDeLectura) {
     EXPECT_EQ(escritorio[3], 4);
 }
 
-TEST_F(ConfiguracionTest, FicheroMaloDaLosDefectos) {
+TEST_F(ConfiguracionTest, FicheroMaloDaLosDefectos)
+{
     for (const char* malo : {"[ .DRUSK [ .NIVEL 0", "[ .NIVEL 1 .NIVEL 0 ]", "\"sin cerrar", "", "]]]"}) {
         SCOPED_TRACE(malo);
         Configuracion c;
@@ -190,13 +198,13 @@ TEST_F(ConfiguracionTest, FicheroMaloDaLosDefectos) {
     }
 }
 
-TEST_F(ConfiguracionTest, FormasInesperadasNoRompenNada) {
+TEST_F(ConfiguracionTest, FormasInesperadasNoRompenNada)
+{
     // Every key in a shape other than its own: blocks for values, values for lists and blocks.
     Configuracion c;
-    LeeFichero(c,
-               "[ .DRUSK ( 1 2 ) .INFORED [ .VOLCADO ( [ ] ) .DEBUG 5 ] .SONIDOS [ .VOLGENERAL [ .X 1 ] ] "
-               ".MODOVIDEO ( 2 ) .ROLLINGDEMO ( 5 ( 1 ) [ .FILE [ ] ] ) .ULTIMAS_POS_POR_MISION [ .MIS X ] "
-               ".ESCRITORIO_FORMATO_LIBRE ( [ ] ( ) A 4 ) .TIPOCPU \"4\" ]");
+    LeeFichero(c, "[ .DRUSK ( 1 2 ) .INFORED [ .VOLCADO ( [ ] ) .DEBUG 5 ] .SONIDOS [ .VOLGENERAL [ .X 1 ] ] "
+                  ".MODOVIDEO ( 2 ) .ROLLINGDEMO ( 5 ( 1 ) [ .FILE [ ] ] ) .ULTIMAS_POS_POR_MISION [ .MIS X ] "
+                  ".ESCRITORIO_FORMATO_LIBRE ( [ ] ( ) A 4 ) .TIPOCPU \"4\" ]");
     EXPECT_EQ(c.nivel, 2);
     EXPECT_FLOAT_EQ(c.volGeneral, 0.0f);  // a block read as a number is 0
     EXPECT_EQ(c.modoVideo, 0);
@@ -210,12 +218,13 @@ TEST_F(ConfiguracionTest, FormasInesperadasNoRompenNada) {
     EXPECT_EQ(c.Graba(), 0);
 }
 
-TEST_F(ConfiguracionTest, PosicionesDeMision) {
+TEST_F(ConfiguracionTest, PosicionesDeMision)
+{
     Configuracion c;
     LeeFichero(c,
                "[ .ULTIMAS_POS_POR_MISION ( "
-               "[ .MIS M1 .ESC E1 .XYZ ( 1 2 3 ) ] "          // no camera: no position
-               "[ .LINEA 7 ] "                                 // no name: dropped
+               "[ .MIS M1 .ESC E1 .XYZ ( 1 2 3 ) ] "  // no camera: no position
+               "[ .LINEA 7 ] "  // no name: dropped
                "[ .MIS m2 .LINEA 2 .ESC E2 .XYZ ( 1 2 ) .CAMARA 1 .ANGULO 45 .ZOOM 2.5 ] "
                "[ .MIS M2 .LINEA 9 ] ) ]");
     ASSERT_EQ(c.posicionesMision.size(), 3u);
@@ -239,7 +248,8 @@ TEST_F(ConfiguracionTest, PosicionesDeMision) {
     EXPECT_EQ(c.posicionesMision.size(), 5u);
 }
 
-TEST_F(ConfiguracionTest, ModoVideoYCalidad) {
+TEST_F(ConfiguracionTest, ModoVideoYCalidad)
+{
     Configuracion c;
     c.Inicializa();
     c.SetModoVideo(9);
@@ -268,7 +278,8 @@ TEST_F(ConfiguracionTest, ModoVideoYCalidad) {
     EXPECT_EQ(Configuracion::GetNivelCalidad(3), 0u);
 }
 
-TEST_F(ConfiguracionTest, VolumenesRollingYAvisos) {
+TEST_F(ConfiguracionTest, VolumenesRollingYAvisos)
+{
     Configuracion c;
     c.volMusicaJuego = 0.1f;
     c.volEfectosJuego = 0.2f;
@@ -306,7 +317,8 @@ TEST_F(ConfiguracionTest, VolumenesRollingYAvisos) {
     EXPECT_TRUE(c.IsCambiada());
 }
 
-TEST_F(ConfiguracionTest, LiberaGrabaSoloSiCambio) {
+TEST_F(ConfiguracionTest, LiberaGrabaSoloSiCambio)
+{
     Configuracion c;
     c.Inicializa();
     std::filesystem::remove(carpeta.carpeta / "OUTPUT/BRDL2.CFG");
@@ -319,7 +331,8 @@ TEST_F(ConfiguracionTest, LiberaGrabaSoloSiCambio) {
     EXPECT_NE(carpeta.Lee("OUTPUT/BRDL2.CFG").find(".NIVEL 0\r\n"), std::string::npos);
 }
 
-TEST_F(ConfiguracionTest, CarpetaQueNoSePuedeEscribir) {
+TEST_F(ConfiguracionTest, CarpetaQueNoSePuedeEscribir)
+{
     carpeta.Escribe("OUTPUT", "un fichero donde deberia haber una carpeta");
     Configuracion c;
     testing::internal::CaptureStderr();
@@ -339,7 +352,8 @@ TEST_F(ConfiguracionTest, CarpetaQueNoSePuedeEscribir) {
     testing::internal::GetCapturedStderr();
 }
 
-TEST_F(ConfiguracionTest, ConfiguracionDeFuentes) {
+TEST_F(ConfiguracionTest, ConfiguracionDeFuentes)
+{
     ConfigFuentes f;
     EXPECT_EQ(f.Carga(), 0);
     EXPECT_TRUE(f.IsCargado());

@@ -22,12 +22,14 @@ struct Crudo {
     std::vector<uint32_t> elementos;
     std::string nombres, cadenas;
 
-    static uint32_t U32(const std::vector<uint8_t>& b, size_t& p) {
+    static uint32_t U32(const std::vector<uint8_t>& b, size_t& p)
+    {
         const uint32_t v = b[p] | b[p + 1] << 8 | b[p + 2] << 16 | static_cast<uint32_t>(b[p + 3]) << 24;
         p += 4;
         return v;
     }
-    explicit Crudo(const std::vector<uint8_t>& b) {
+    explicit Crudo(const std::vector<uint8_t>& b)
+    {
         size_t p = 4;
         for (auto* tabla : {&nodos, &bloques, &miembros, &listas}) {
             tabla->resize(U32(b, p));
@@ -39,7 +41,8 @@ struct Crudo {
         nombres.assign(b.begin() + static_cast<long>(p), b.begin() + static_cast<long>(p + p1));
         cadenas.assign(b.begin() + static_cast<long>(p + p1), b.begin() + static_cast<long>(p + p1 + p2));
     }
-    std::string Bytes() const {
+    std::string Bytes() const
+    {
         std::string b = "BSMB";
         auto pon = [&b](uint32_t v) {
             for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i));
@@ -56,30 +59,34 @@ struct Crudo {
     }
 };
 
-ArbolDatos Muestra() {
+ArbolDatos Muestra()
+{
     return ArbolDatos::Bloque({
         {"NOMBRE", ArbolDatos::Cad("Soldado raso")},
         {"VIDA", ArbolDatos::Num(100)},
         {"VELOCIDAD", ArbolDatos::Num(2.5f)},
         {"ARMA", ArbolDatos::Pal("FUSIL")},
         {"POS", ArbolDatos::Lista({ArbolDatos::Num(1), ArbolDatos::Num(-2.25f), ArbolDatos::Num(3)})},
-        {"HIJOS", ArbolDatos::Lista({ArbolDatos::Bloque({{"A", ArbolDatos::Num(1)}}),
-                                     ArbolDatos::Lista({}), ArbolDatos::Pal("x")})},
+        {"HIJOS", ArbolDatos::Lista(
+                      {ArbolDatos::Bloque({{"A", ArbolDatos::Num(1)}}), ArbolDatos::Lista({}), ArbolDatos::Pal("x")})},
         {"VACIO", ArbolDatos::Bloque({})},
     });
 }
 
 class DatosBinarios : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         g_GestorFicherosDatos = nullptr;
         PonFuncionDificultad(nullptr);
     }
-    FicheroDatos* Carga(const std::vector<uint8_t>& bytes) {
+    FicheroDatos* Carga(const std::vector<uint8_t>& bytes)
+    {
         return gestor.CargaDeBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size(), nullptr);
     }
     FicheroDatos* Carga(const std::string& bytes) { return gestor.CargaDeBytes(bytes.data(), bytes.size(), nullptr); }
@@ -87,39 +94,41 @@ protected:
 };
 
 // Walks both trees by the shape the writer was given and compares what the readers answer.
-void ComparaArbol(const ArbolDatos& esperado, const NodoDatos* texto, const NodoDatos* binario, const std::string& ruta) {
+void ComparaArbol(const ArbolDatos& esperado, const NodoDatos* texto, const NodoDatos* binario, const std::string& ruta)
+{
     ASSERT_NE(texto, nullptr) << ruta;
     ASSERT_NE(binario, nullptr) << ruta;
     switch (esperado.tipo) {
-        case ArbolDatos::Tipo::Numero:
-            EXPECT_EQ(texto->ValorFloat(), esperado.numero) << ruta;
-            EXPECT_EQ(binario->ValorFloat(), esperado.numero) << ruta;
-            EXPECT_EQ(texto->ValorInt(), binario->ValorInt()) << ruta;
-            break;
-        case ArbolDatos::Tipo::Palabra:
-        case ArbolDatos::Tipo::Cadena:
-            EXPECT_STREQ(texto->ValorTexto(), esperado.texto.c_str()) << ruta;
-            EXPECT_STREQ(binario->ValorTexto(), esperado.texto.c_str()) << ruta;
-            break;
-        case ArbolDatos::Tipo::Bloque:
-            EXPECT_EQ(texto->GetNumHijos(), 0);
-            EXPECT_EQ(binario->GetNumHijos(), 0);
-            for (const auto& [tag, hijo] : esperado.miembros)
-                ComparaArbol(hijo, texto->GetHijo(tag.c_str()), binario->GetHijo(tag.c_str()), ruta + "." + tag);
-            EXPECT_EQ(binario->GetHijo("NO_EXISTE"), nullptr);
-            break;
-        case ArbolDatos::Tipo::Lista:
-            ASSERT_EQ(texto->GetNumHijos(), static_cast<int32_t>(esperado.elementos.size())) << ruta;
-            ASSERT_EQ(binario->GetNumHijos(), static_cast<int32_t>(esperado.elementos.size())) << ruta;
-            for (size_t i = 0; i < esperado.elementos.size(); ++i)
-                ComparaArbol(esperado.elementos[i], texto->GetHijoIndice(static_cast<int32_t>(i)),
-                             binario->GetHijoIndice(static_cast<int32_t>(i)), ruta + "(" + std::to_string(i) + ")");
-            break;
-        case ArbolDatos::Tipo::Dificultad: break;
+    case ArbolDatos::Tipo::Numero:
+        EXPECT_EQ(texto->ValorFloat(), esperado.numero) << ruta;
+        EXPECT_EQ(binario->ValorFloat(), esperado.numero) << ruta;
+        EXPECT_EQ(texto->ValorInt(), binario->ValorInt()) << ruta;
+        break;
+    case ArbolDatos::Tipo::Palabra:
+    case ArbolDatos::Tipo::Cadena:
+        EXPECT_STREQ(texto->ValorTexto(), esperado.texto.c_str()) << ruta;
+        EXPECT_STREQ(binario->ValorTexto(), esperado.texto.c_str()) << ruta;
+        break;
+    case ArbolDatos::Tipo::Bloque:
+        EXPECT_EQ(texto->GetNumHijos(), 0);
+        EXPECT_EQ(binario->GetNumHijos(), 0);
+        for (const auto& [tag, hijo] : esperado.miembros)
+            ComparaArbol(hijo, texto->GetHijo(tag.c_str()), binario->GetHijo(tag.c_str()), ruta + "." + tag);
+        EXPECT_EQ(binario->GetHijo("NO_EXISTE"), nullptr);
+        break;
+    case ArbolDatos::Tipo::Lista:
+        ASSERT_EQ(texto->GetNumHijos(), static_cast<int32_t>(esperado.elementos.size())) << ruta;
+        ASSERT_EQ(binario->GetNumHijos(), static_cast<int32_t>(esperado.elementos.size())) << ruta;
+        for (size_t i = 0; i < esperado.elementos.size(); ++i)
+            ComparaArbol(esperado.elementos[i], texto->GetHijoIndice(static_cast<int32_t>(i)),
+                         binario->GetHijoIndice(static_cast<int32_t>(i)), ruta + "(" + std::to_string(i) + ")");
+        break;
+    case ArbolDatos::Tipo::Dificultad: break;
     }
 }
 
-TEST_F(DatosBinarios, TextAndBinaryFormsOfOneFileReadTheSameTree) {
+TEST_F(DatosBinarios, TextAndBinaryFormsOfOneFileReadTheSameTree)
+{
     const ArbolDatos arbol = Muestra();
     std::string texto;
     ASSERT_TRUE(demo::EscribeDatosTexto(arbol, texto));
@@ -143,7 +152,8 @@ TEST_F(DatosBinarios, TextAndBinaryFormsOfOneFileReadTheSameTree) {
     EXPECT_EQ(gestor.GetNumFicheros(), 0u);
 }
 
-TEST_F(DatosBinarios, NumberAndStringNodesAnswerByTheirKind) {
+TEST_F(DatosBinarios, NumberAndStringNodesAnswerByTheirKind)
+{
     const ArbolDatos arbol = ArbolDatos::Bloque({{"C1", ArbolDatos::Cad("1")},
                                                  {"N1", ArbolDatos::Num(1.0f)},
                                                  {"N25", ArbolDatos::Num(2.5f)},
@@ -172,8 +182,10 @@ TEST_F(DatosBinarios, NumberAndStringNodesAnswerByTheirKind) {
     gestor.LiberaFichero(fichero);
 }
 
-TEST_F(DatosBinarios, ListIndexPastItsCountReadsTheNextList) {
-    const ArbolDatos arbol = ArbolDatos::Lista({ArbolDatos::Lista({ArbolDatos::Num(1)}), ArbolDatos::Lista({ArbolDatos::Num(7)})});
+TEST_F(DatosBinarios, ListIndexPastItsCountReadsTheNextList)
+{
+    const ArbolDatos arbol =
+        ArbolDatos::Lista({ArbolDatos::Lista({ArbolDatos::Num(1)}), ArbolDatos::Lista({ArbolDatos::Num(7)})});
     FicheroDatos* fichero = Carga(demo::EscribeDatosBinario(arbol));
     ASSERT_NE(fichero, nullptr);
     const NodoDatos* primera = fichero->GetRaiz()->GetHijoIndice(0);
@@ -186,7 +198,8 @@ TEST_F(DatosBinarios, ListIndexPastItsCountReadsTheNextList) {
     gestor.LiberaFichero(fichero);
 }
 
-TEST_F(DatosBinarios, DifficultyAlternativesFollowTheCurrentLevel) {
+TEST_F(DatosBinarios, DifficultyAlternativesFollowTheCurrentLevel)
+{
     const ArbolDatos arbol = ArbolDatos::Bloque(
         {{"DANO", ArbolDatos::Dificultad(ArbolDatos::Num(5), ArbolDatos::Num(10), ArbolDatos::Num(20))},
          {"ARMA", ArbolDatos::Dificultad(ArbolDatos::Bloque({{"N", ArbolDatos::Pal("facil")}}),
@@ -209,10 +222,12 @@ TEST_F(DatosBinarios, DifficultyAlternativesFollowTheCurrentLevel) {
     gestor.LiberaFichero(fichero);
 }
 
-TEST_F(DatosBinarios, ASixthBinaryFileIsServedLikeTheFirstFive) {
+TEST_F(DatosBinarios, ASixthBinaryFileIsServedLikeTheFirstFive)
+{
     std::vector<FicheroDatos*> ficheros;
     for (int i = 0; i < 8; ++i) {
-        ficheros.push_back(Carga(demo::EscribeDatosBinario(ArbolDatos::Bloque({{"I", ArbolDatos::Num(static_cast<float>(i))}}))));
+        ficheros.push_back(
+            Carga(demo::EscribeDatosBinario(ArbolDatos::Bloque({{"I", ArbolDatos::Num(static_cast<float>(i))}}))));
         ASSERT_NE(ficheros.back(), nullptr);
     }
     for (int i = 0; i < 8; ++i) EXPECT_EQ(ficheros[static_cast<size_t>(i)]->GetRaiz()->GetInt("I", -1), i) << i;
@@ -221,7 +236,8 @@ TEST_F(DatosBinarios, ASixthBinaryFileIsServedLikeTheFirstFive) {
     gestor.LiberaFichero(nullptr);
 }
 
-TEST_F(DatosBinarios, NodesOfAFileTheManagerDoesNotHoldAnswerEmpty) {
+TEST_F(DatosBinarios, NodesOfAFileTheManagerDoesNotHoldAnswerEmpty)
+{
     FicheroDatosBinario suelto;
     const std::vector<uint8_t> bytes = demo::EscribeDatosBinario(Muestra());
     ASSERT_EQ(suelto.LeeBinario(bytes.data(), bytes.size()), 0);
@@ -234,7 +250,8 @@ TEST_F(DatosBinarios, NodesOfAFileTheManagerDoesNotHoldAnswerEmpty) {
     EXPECT_STREQ(texto, "igual");
 }
 
-TEST_F(DatosBinarios, EveryTruncationIsRefused) {
+TEST_F(DatosBinarios, EveryTruncationIsRefused)
+{
     const std::vector<uint8_t> bytes = demo::EscribeDatosBinario(Muestra());
     ASSERT_NE(Carga(bytes), nullptr);
     for (size_t largo = 4; largo < bytes.size(); ++largo) {
@@ -243,10 +260,11 @@ TEST_F(DatosBinarios, EveryTruncationIsRefused) {
     }
 }
 
-TEST_F(DatosBinarios, TablesPointingOutsideThemselvesAreRefused) {
+TEST_F(DatosBinarios, TablesPointingOutsideThemselvesAreRefused)
+{
     const Crudo bueno(demo::EscribeDatosBinario(Muestra()));
-    const ArbolDatos conDificultad = ArbolDatos::Bloque(
-        {{"D", ArbolDatos::Dificultad(ArbolDatos::Num(1), ArbolDatos::Num(2), ArbolDatos::Num(3))}});
+    const ArbolDatos conDificultad =
+        ArbolDatos::Bloque({{"D", ArbolDatos::Dificultad(ArbolDatos::Num(1), ArbolDatos::Num(2), ArbolDatos::Num(3))}});
     const Crudo dificil(demo::EscribeDatosBinario(conDificultad));
     const struct {
         const char* caso;
@@ -264,9 +282,12 @@ TEST_F(DatosBinarios, TablesPointingOutsideThemselvesAreRefused) {
         {"elements past the element table", bueno, [](Crudo& c) { c.listas[0].b = 0xFFFFFFFFu; }},
         {"element past the nodes", bueno, [](Crudo& c) { c.elementos[0] = 999; }},
         {"difficulty list too short", dificil, [](Crudo& c) { c.listas[0].a = 2; }},
-        {"difficulty list leading back to itself",
-         dificil, [](Crudo& c) { c.elementos[1] = 1; }},
-        {"huge counts", bueno, [](Crudo& c) { c.miembros.resize(3); c.bloques.assign(1, {0xFFFFFFF0u, 5}); }},
+        {"difficulty list leading back to itself", dificil, [](Crudo& c) { c.elementos[1] = 1; }},
+        {"huge counts", bueno,
+         [](Crudo& c) {
+             c.miembros.resize(3);
+             c.bloques.assign(1, {0xFFFFFFF0u, 5});
+         }},
     };
     for (const auto& caso : casos) {
         Crudo roto = caso.base;
@@ -281,19 +302,22 @@ TEST_F(DatosBinarios, TablesPointingOutsideThemselvesAreRefused) {
 
 class CargaPorNombre : public prueba::ConSistemaFicheros {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ConSistemaFicheros::SetUp();
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         g_GestorFicherosDatos = nullptr;
         ConSistemaFicheros::TearDown();
     }
     GestorFicherosDatos gestor;
 };
 
-TEST_F(CargaPorNombre, TheFirstFourBytesChooseTheForm) {
+TEST_F(CargaPorNombre, TheFirstFourBytesChooseTheForm)
+{
     std::string texto;
     ASSERT_TRUE(demo::EscribeDatosTexto(Muestra(), texto));
     prueba::EscribeBytes(carpeta / "DATA" / "TEXTO.DAT", texto);

@@ -19,17 +19,20 @@ struct Lectura {
     std::string Mensaje() const { return fichero->GetError().mensaje; }
 };
 
-Lectura Lee(const std::string& texto, TablaMacros* macros = nullptr) {
+Lectura Lee(const std::string& texto, TablaMacros* macros = nullptr)
+{
     Lectura lectura;
     lectura.resultado = lectura.fichero->LeeTexto(texto.c_str(), macros);
     return lectura;
 }
 
-std::string Texto(const NodoDatos* nodo) {
+std::string Texto(const NodoDatos* nodo)
+{
     return nodo != nullptr && nodo->ValorTexto() != nullptr ? nodo->ValorTexto() : "<none>";
 }
 
-TEST(FormatoTexto, ErrorsStopTheParseWithTheirMessages) {
+TEST(FormatoTexto, ErrorsStopTheParseWithTheirMessages)
+{
     const struct {
         const char* texto;
         const char* mensaje;
@@ -61,7 +64,8 @@ TEST(FormatoTexto, ErrorsStopTheParseWithTheirMessages) {
     }
 }
 
-TEST(FormatoTexto, ErrorRecordsLineColumnAndLineText) {
+TEST(FormatoTexto, ErrorRecordsLineColumnAndLineText)
+{
     const Lectura lectura = Lee("[\n  .A 1\n  .A 2\n]");
     ASSERT_EQ(lectura.resultado, 1);
     const ErrorDatos& error = lectura.fichero->GetError();
@@ -70,7 +74,8 @@ TEST(FormatoTexto, ErrorRecordsLineColumnAndLineText) {
     EXPECT_EQ(std::string(error.textoLinea), "  .A 2\n]");
 }
 
-TEST(FormatoTexto, BlocksListsWordsAndStrings) {
+TEST(FormatoTexto, BlocksListsWordsAndStrings)
+{
     const Lectura lectura = Lee("( palabra ( a b ) [ .M 1 ] \"con blanco\" ) palabras que no se leen");
     ASSERT_EQ(lectura.resultado, 0) << lectura.Mensaje();
     const NodoDatos* raiz = lectura.Raiz();
@@ -83,7 +88,8 @@ TEST(FormatoTexto, BlocksListsWordsAndStrings) {
     EXPECT_EQ(raiz->GetHijoIndice(-1), nullptr);
 }
 
-TEST(FormatoTexto, TagsDifferingInCaseAreTwoMembersAndAnEmptyTagIsAllowed) {
+TEST(FormatoTexto, TagsDifferingInCaseAreTwoMembersAndAnEmptyTagIsAllowed)
+{
     const Lectura lectura = Lee("[ .A 1 .a 2 . 3 ]");
     ASSERT_EQ(lectura.resultado, 0) << lectura.Mensaje();
     EXPECT_EQ(lectura.Raiz()->GetInt("A", 0), 1);
@@ -92,7 +98,8 @@ TEST(FormatoTexto, TagsDifferingInCaseAreTwoMembersAndAnEmptyTagIsAllowed) {
     EXPECT_EQ(lectura.Raiz()->GetHijo(nullptr), nullptr);
 }
 
-TEST(FormatoTexto, LongWordsKeepTheirFirst255Characters) {
+TEST(FormatoTexto, LongWordsKeepTheirFirst255Characters)
+{
     const std::string larga(300, 'w');
     const Lectura lectura = Lee("( " + larga + " )");
     ASSERT_EQ(lectura.resultado, 0) << lectura.Mensaje();
@@ -100,7 +107,8 @@ TEST(FormatoTexto, LongWordsKeepTheirFirst255Characters) {
     EXPECT_EQ(Texto(lectura.Raiz()->GetHijoIndice(0)), std::string(255, 'w'));
 }
 
-TEST(FormatoTexto, CommentsAreSkippedOnlyWhereATokenStarts) {
+TEST(FormatoTexto, CommentsAreSkippedOnlyWhereATokenStarts)
+{
     const Lectura lectura =
         Lee("# cabecera\n[ .A uno/*dos*/ /* fuera /* anidado */ sigue fuera */ .B tres#comentario\n .C x ]");
     ASSERT_EQ(lectura.resultado, 0) << lectura.Mensaje();
@@ -109,14 +117,16 @@ TEST(FormatoTexto, CommentsAreSkippedOnlyWhereATokenStarts) {
     EXPECT_EQ(Texto(lectura.Raiz()->GetHijo("C")), "x");
 }
 
-TEST(FormatoTexto, NulByteEndsTheText) {
+TEST(FormatoTexto, NulByteEndsTheText)
+{
     const std::string texto = std::string("( a b ") + '\0' + " c )";
     GestorFicherosDatos gestor;
     gestor.Inicializa();
     EXPECT_EQ(gestor.CargaDeBytes(texto.data(), texto.size(), nullptr), nullptr);
 }
 
-TEST(FormatoTexto, HostileNestingIsRefusedNotRecursedForever) {
+TEST(FormatoTexto, HostileNestingIsRefusedNotRecursedForever)
+{
     const std::string profundo = std::string(100000, '(') + std::string(100000, ')');
     const Lectura lectura = Lee(profundo);
     EXPECT_EQ(lectura.resultado, 1);
@@ -132,12 +142,14 @@ class Macros : public ::testing::Test {
 protected:
     void SetUp() override { tabla.Inicializa(); }
     void TearDown() override { PonFuncionDificultad(nullptr); }
-    void Define(const char* nombre, const char* texto) {
+    void Define(const char* nombre, const char* texto)
+    {
         auto macro = std::make_unique<Macro>();
         ASSERT_EQ(macro->CargaDeTexto(nombre, texto), 0);
         tabla.Anade(std::move(macro));
     }
-    std::string Expande(const char* texto) {
+    std::string Expande(const char* texto)
+    {
         Lectura lectura = Lee(texto, &tabla);
         if (lectura.resultado != 0) return "<error> " + lectura.Mensaje();
         BufferTexto compacto;
@@ -147,7 +159,8 @@ protected:
     TablaMacros tabla;
 };
 
-TEST_F(Macros, ParametersDefaultsAndUndeclaredNames) {
+TEST_F(Macros, ParametersDefaultsAndUndeclaredNames)
+{
     Define("PUNTO", "PARAM X\nPARAM Y 0\n---[ .X $X .Y $Y ]");
     EXPECT_EQ(Expande("MACRO punto x 3 ENDMACRO"), "[ .X 3 .Y 0 ] ");
     EXPECT_EQ(Expande("MACRO PUNTO X 1 Y 2 Z 9 ENDMACRO"), "[ .X 1 .Y 2 ] ");
@@ -156,7 +169,8 @@ TEST_F(Macros, ParametersDefaultsAndUndeclaredNames) {
     EXPECT_EQ(Expande("MACRO MALA X 1 W 2 ENDMACRO"), "<error> Error expansion macro\n");
 }
 
-TEST_F(Macros, ConditionalSectionsStayOnlyWhenTheArgumentIsGiven) {
+TEST_F(Macros, ConditionalSectionsStayOnlyWhenTheArgumentIsGiven)
+{
     Define("SECC", "P A\nP B 0\n---[ $$A .A $A $$ .B $B $$!A .SINA 1 $$ ]");
     EXPECT_EQ(Expande("MACRO SECC A 5 ENDMACRO"), "[ .A 5 .B 0 ] ");
     EXPECT_EQ(Expande("MACRO SECC ENDMACRO"), "[ .B 0 .SINA 1 ] ");
@@ -164,7 +178,8 @@ TEST_F(Macros, ConditionalSectionsStayOnlyWhenTheArgumentIsGiven) {
     EXPECT_EQ(Expande("MACRO SINDECLARAR Q 1 ENDMACRO"), "<error> Error expansion macro\n");
 }
 
-TEST_F(Macros, ArgumentTextsComeStraightFromTheCharacters) {
+TEST_F(Macros, ArgumentTextsComeStraightFromTheCharacters)
+{
     Define("ARG", "P V\n---[ .V $V ]");
     EXPECT_EQ(Expande("MACRO ARG V ( 1 ( 2 ) [ .Q \"a\" ] ) ENDMACRO"), "[ .V ( 1 ( 2 ) [ .Q a ] ) ] ");
     // A comment between the name and the text is not skipped.
@@ -173,7 +188,8 @@ TEST_F(Macros, ArgumentTextsComeStraightFromTheCharacters) {
     EXPECT_EQ(Expande("MACRO ARG V\n\t  palabra ENDMACRO"), "[ .V palabra ] ");
 }
 
-TEST_F(Macros, DifficultyListsAreWrittenNormalEasyHard) {
+TEST_F(Macros, DifficultyListsAreWrittenNormalEasyHard)
+{
     Define("DIF", "P N\n---[ .N $N ]");
     const struct {
         int32_t dificultad;
@@ -191,7 +207,8 @@ TEST_F(Macros, DifficultyListsAreWrittenNormalEasyHard) {
               "<error> El parametro de la macro no tiene valor o se produjo un error al leerlo\n");
 }
 
-TEST_F(Macros, HeaderLinesDeclareParametersAndDefaults) {
+TEST_F(Macros, HeaderLinesDeclareParametersAndDefaults)
+{
     Define("CAB", "# comentario\n\tNOCUENTA 1\nP A uno dos\r\nP *B def\n---cuerpo");
     const Macro* macro = tabla.Busca("cab");
     ASSERT_NE(macro, nullptr);
@@ -208,7 +225,8 @@ TEST_F(Macros, HeaderLinesDeclareParametersAndDefaults) {
     EXPECT_NE(Macro().CargaDeTexto("SIN", "sin separador"), 0);
 }
 
-TEST_F(Macros, ErrorsInsideAnExpansionAreReportedAtTheCall) {
+TEST_F(Macros, ErrorsInsideAnExpansionAreReportedAtTheCall)
+{
     Define("ROTA", "---[ .A ");
     const Lectura lectura = Lee("[\n .B MACRO ROTA ENDMACRO ]", &tabla);
     ASSERT_EQ(lectura.resultado, 1);
@@ -217,7 +235,8 @@ TEST_F(Macros, ErrorsInsideAnExpansionAreReportedAtTheCall) {
     EXPECT_EQ(lectura.fichero->GetError().columna, 9);  // just after MACRO
 }
 
-TEST_F(Macros, SelfCallingMacrosStop) {
+TEST_F(Macros, SelfCallingMacrosStop)
+{
     Define("YO", "---( MACRO YO ENDMACRO )");
     EXPECT_EQ(Expande("MACRO YO ENDMACRO"), "<error> Error al parsear la macro ya expandida\n");
     // Two calls a level would double the work at every level: the budget ends it too.
@@ -229,7 +248,8 @@ TEST_F(Macros, SelfCallingMacrosStop) {
               0u);
 }
 
-TEST_F(Macros, ExpansionsThatGrowWithoutEndAreRefused) {
+TEST_F(Macros, ExpansionsThatGrowWithoutEndAreRefused)
+{
     Define("ANCHA", "P A\n---( $A$A$A$A$A$A$A$A$A$A$A$A$A$A$A$A )");
     std::string texto = "x";
     for (int i = 0; i < 6; ++i) texto = "MACRO ANCHA A [" + texto + "] ENDMACRO";
@@ -239,7 +259,8 @@ TEST_F(Macros, ExpansionsThatGrowWithoutEndAreRefused) {
 
 class MacrosEnFicheros : public prueba::ConSistemaFicheros {};
 
-TEST_F(MacrosEnFicheros, MacroFilesAreReadOnceFromTheirFolder) {
+TEST_F(MacrosEnFicheros, MacroFilesAreReadOnceFromTheirFolder)
+{
     prueba::EscribeBytes(carpeta / "DATA" / "MACROS" / "VEC.MAC", std::string("PARAM X 0\r\n---\r\n( $X $X )"));
     TablaMacros tabla;
     tabla.Inicializa();

@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(DatosDemo, BothPacksMountAndTheStringTableHasItsTexts) {
+TEST(DatosDemo, BothPacksMountAndTheStringTableHasItsTexts)
+{
     const std::string base = BRDL_DIR_DEMO;
     SistemaFicheros sistema;
     sistema.Inicializa(base.c_str());

@@ -14,15 +14,20 @@
 namespace {
 
 // Writes a text-form tree with the writer: values in their safe form, blocks and lists nested.
-void Escribe(EscritorDatos& e, const NodoDatos& nodo, const char* tag) {
+void Escribe(EscritorDatos& e, const NodoDatos& nodo, const char* tag)
+{
     if (const auto* bloque = dynamic_cast<const NodoBloque*>(&nodo)) {
-        if (tag) e.AbreBloque(tag, 0);
-        else e.AbreBloqueAnonimo();
+        if (tag)
+            e.AbreBloque(tag, 0);
+        else
+            e.AbreBloqueAnonimo();
         for (const auto& miembro : bloque->GetMiembros()) Escribe(e, *miembro.nodo, miembro.tag.c_str());
         e.CierraBloque();
     } else if (const auto* lista = dynamic_cast<const NodoLista*>(&nodo)) {
-        if (tag) e.AbreBloque(tag, 1);
-        else e.AbreListaAnonima();
+        if (tag)
+            e.AbreBloque(tag, 1);
+        else
+            e.AbreListaAnonima();
         for (int32_t i = 0; i < lista->GetNumHijos(); ++i) Escribe(e, *lista->GetHijoIndice(i), nullptr);
         e.CierraLista();
     } else {
@@ -32,7 +37,8 @@ void Escribe(EscritorDatos& e, const NodoDatos& nodo, const char* tag) {
 }
 
 // The two trees hold the same blocks, tags, lists and texts, in the same order.
-void ExpectIguales(const NodoDatos& a, const NodoDatos& b, const std::string& camino) {
+void ExpectIguales(const NodoDatos& a, const NodoDatos& b, const std::string& camino)
+{
     SCOPED_TRACE(camino);
     const auto* bloqueA = dynamic_cast<const NodoBloque*>(&a);
     const auto* bloqueB = dynamic_cast<const NodoBloque*>(&b);
@@ -62,17 +68,20 @@ void ExpectIguales(const NodoDatos& a, const NodoDatos& b, const std::string& ca
 // A small deterministic generator, so every run builds the same trees.
 struct Generador {
     uint32_t estado;
-    uint32_t Siguiente() {
+    uint32_t Siguiente()
+    {
         estado = estado * 1664525u + 1013904223u;
         return estado >> 8;
     }
-    std::string Texto() {
-        static const char* const muestras[] = {"5", "-3.25", "PALABRA", "dos palabras", "", "MACRO", ".punto",
-                                               "con#almohadilla", "(parentesis)", "[corchete]", "a/*b", "/*c",
-                                               "\xE1\xE9\xED", "ENDMACRO", "tab\tdentro"};
+    std::string Texto()
+    {
+        static const char* const muestras[] = {"5",     "-3.25",  "PALABRA",         "dos palabras", "",
+                                               "MACRO", ".punto", "con#almohadilla", "(parentesis)", "[corchete]",
+                                               "a/*b",  "/*c",    "\xE1\xE9\xED",    "ENDMACRO",     "tab\tdentro"};
         return muestras[Siguiente() % (sizeof(muestras) / sizeof(muestras[0]))];
     }
-    std::unique_ptr<NodoDatos> Nodo(int profundidad) {
+    std::unique_ptr<NodoDatos> Nodo(int profundidad)
+    {
         const uint32_t tipo = profundidad >= 4 ? 2 : Siguiente() % 3;
         if (tipo == 0) {
             auto bloque = std::make_unique<NodoBloque>();
@@ -92,7 +101,8 @@ struct Generador {
     }
 };
 
-TEST(EscritorDatosRelee, ArbolesVariadosSeLeenIguales) {
+TEST(EscritorDatosRelee, ArbolesVariadosSeLeenIguales)
+{
     GestorFicherosDatos gestor;
     gestor.Inicializa();
     for (uint32_t semilla = 1; semilla <= 200; ++semilla) {
@@ -111,7 +121,8 @@ TEST(EscritorDatosRelee, ArbolesVariadosSeLeenIguales) {
     }
 }
 
-TEST(EscritorDatosRelee, NumerosYLineasDeTexto) {
+TEST(EscritorDatosRelee, NumerosYLineasDeTexto)
+{
     EscritorDatos e;
     e.Inicia();
     e.EscribeLinea("# cabecera que el lector salta");

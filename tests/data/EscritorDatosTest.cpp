@@ -8,7 +8,8 @@ namespace {
 
 std::string Texto(EscritorDatos& escritor) { return escritor.GetTexto(); }
 
-TEST(EscritorDatos, BloqueAnonimoConUnValor) {
+TEST(EscritorDatos, BloqueAnonimoConUnValor)
+{
     EscritorDatos e;
     ASSERT_EQ(e.Inicia(), 0);
     e.AbreBloqueAnonimo();
@@ -17,7 +18,8 @@ TEST(EscritorDatos, BloqueAnonimoConUnValor) {
     EXPECT_EQ(Texto(e), "[\r\n  .NIVEL 5\r\n]\r\n");
 }
 
-TEST(EscritorDatos, BloqueConNombreIndentaLosMiembros) {
+TEST(EscritorDatos, BloqueConNombreIndentaLosMiembros)
+{
     EscritorDatos e;
     e.Inicia();
     e.AbreBloqueAnonimo();
@@ -28,20 +30,20 @@ TEST(EscritorDatos, BloqueConNombreIndentaLosMiembros) {
     e.CierraLista();
     e.CierraBloque();
     e.CierraBloque();
-    EXPECT_EQ(Texto(e),
-              "[\r\n"
-              "  .SONIDOS\r\n"
-              "  [\r\n"
-              "    .VOLGENERAL 1.000000\r\n"
-              "    .L\r\n"
-              "    (\r\n"
-              "      X\r\n"
-              "    )\r\n"
-              "  ]\r\n"
-              "]\r\n");
+    EXPECT_EQ(Texto(e), "[\r\n"
+                        "  .SONIDOS\r\n"
+                        "  [\r\n"
+                        "    .VOLGENERAL 1.000000\r\n"
+                        "    .L\r\n"
+                        "    (\r\n"
+                        "      X\r\n"
+                        "    )\r\n"
+                        "  ]\r\n"
+                        "]\r\n");
 }
 
-TEST(EscritorDatos, FormasDeLosValores) {
+TEST(EscritorDatos, FormasDeLosValores)
+{
     struct Caso {
         void (*escribe)(EscritorDatos&);
         const char* esperado;
@@ -67,7 +69,8 @@ TEST(EscritorDatos, FormasDeLosValores) {
     }
 }
 
-TEST(EscritorDatos, TextoSeguroQuitaLoQueNoPuedeLeerse) {
+TEST(EscritorDatos, TextoSeguroQuitaLoQueNoPuedeLeerse)
+{
     EscritorDatos e;
     e.Inicia();
     EXPECT_FALSE(e.EscribeTextoSeguro("di \"hola\"\r\n", "T"));
@@ -77,14 +80,16 @@ TEST(EscritorDatos, TextoSeguroQuitaLoQueNoPuedeLeerse) {
     EXPECT_EQ(Texto(e), ".T \"" + std::string(255, 'a') + "\"\r\n");
 }
 
-TEST(EscritorDatos, EntreComillasSeCortaA1023) {
+TEST(EscritorDatos, EntreComillasSeCortaA1023)
+{
     EscritorDatos e;
     e.Inicia();
     e.EscribeCadenaEntreComillas(std::string(2000, 'x').c_str(), nullptr);
     EXPECT_EQ(Texto(e), "\"" + std::string(1022, 'x') + "\r\n");
 }
 
-TEST(EscritorDatos, CrecePorPasosSinPerderTexto) {
+TEST(EscritorDatos, CrecePorPasosSinPerderTexto)
+{
     EscritorDatos e;
     e.Inicia();
     EXPECT_EQ(e.GetCapacidad(), 20480u);
@@ -99,7 +104,8 @@ TEST(EscritorDatos, CrecePorPasosSinPerderTexto) {
     EXPECT_EQ(Texto(e), esperado);
 }
 
-TEST(EscritorDatos, ProfundidadLimitada) {
+TEST(EscritorDatos, ProfundidadLimitada)
+{
     EscritorDatos e;
     e.Inicia();
     e.CierraBloque();
@@ -115,7 +121,8 @@ TEST(EscritorDatos, ProfundidadLimitada) {
     EXPECT_EQ(texto.substr(texto.size() - 513), std::string(510, ' ') + "1\r\n");
 }
 
-TEST(EscritorDatos, SinIniciarEscribeIgual) {
+TEST(EscritorDatos, SinIniciarEscribeIgual)
+{
     EscritorDatos e;
     EXPECT_STREQ(e.GetTexto(), "");
     e.EscribeInt(3, "A");

@@ -10,7 +10,8 @@
 
 namespace {
 
-TEST(FicheroVariables, InterpretaCadaTipo) {
+TEST(FicheroVariables, InterpretaCadaTipo)
+{
     struct Caso {
         const char* linea;
         bool declara;
@@ -62,24 +63,25 @@ TEST(FicheroVariables, InterpretaCadaTipo) {
     }
 }
 
-const char* const kFichero =
-    "# variables de prueba\r\n"
-    "FLOAT VELOCIDAD 1.234 0 10\r\n"
-    "INT VIDAS 3 1 9\r\n"
-    "BOOL NIEBLA TRUE\r\n"
-    "BOOL LLUVIA no\r\n"
-    "CADENA TITULO La gran evasion\r\n"
-    "una linea cualquiera\r\n"
-    "INT VIDAS 99 0 100\r\n";
+const char* const kFichero = "# variables de prueba\r\n"
+                             "FLOAT VELOCIDAD 1.234 0 10\r\n"
+                             "INT VIDAS 3 1 9\r\n"
+                             "BOOL NIEBLA TRUE\r\n"
+                             "BOOL LLUVIA no\r\n"
+                             "CADENA TITULO La gran evasion\r\n"
+                             "una linea cualquiera\r\n"
+                             "INT VIDAS 99 0 100\r\n";
 
 const std::string kGuiones = "#" + std::string(93, '-') + "\r\n";
 
-std::string Rellena(std::string texto, size_t ancho) {
+std::string Rellena(std::string texto, size_t ancho)
+{
     texto.resize(std::max(ancho, texto.size()), ' ');
     return texto;
 }
 
-TEST(FicheroVariables, LeeYReescribe) {
+TEST(FicheroVariables, LeeYReescribe)
+{
     ConfiguracionCarpetaPrueba carpeta;
     carpeta.Escribe("DATA/VAR.DAT", kFichero);
     FicheroVariables variables;
@@ -97,11 +99,10 @@ TEST(FicheroVariables, LeeYReescribe) {
         kGuiones + "# Tipos: int float bool cadena \r\n" + kGuiones +
         "# TIPO     NOMBRE                                               VALOR         MIN         MAX\r\n" + kGuiones +
         Rellena("float", 11) + Rellena("VELOCIDAD", 46) + "        1.23        0.00       10.00\r\n" +
-        Rellena("int", 11) + Rellena("VIDAS", 46) + "           3           1           9\r\n" +
-        Rellena("bool", 11) + Rellena("NIEBLA", 46) + "        true\r\n" +
-        Rellena("bool", 11) + Rellena("LLUVIA", 46) + "       false\r\n" +
-        Rellena("cadena", 11) + Rellena("TITULO", 54) + "La gran evasion\r\n" +
-        Rellena("int", 11) + Rellena("VIDAS", 46) + "          99           0         100\r\n";
+        Rellena("int", 11) + Rellena("VIDAS", 46) + "           3           1           9\r\n" + Rellena("bool", 11) +
+        Rellena("NIEBLA", 46) + "        true\r\n" + Rellena("bool", 11) + Rellena("LLUVIA", 46) + "       false\r\n" +
+        Rellena("cadena", 11) + Rellena("TITULO", 54) + "La gran evasion\r\n" + Rellena("int", 11) +
+        Rellena("VIDAS", 46) + "          99           0         100\r\n";
     EXPECT_EQ(escrito, esperado);
 
     // What was written reads back into the same variables (floats keep two decimals).
@@ -120,7 +121,8 @@ TEST(FicheroVariables, LeeYReescribe) {
     EXPECT_EQ(otra.Texto(), esperado);
 }
 
-TEST(FicheroVariables, LosGettersMiranElTipo) {
+TEST(FicheroVariables, LosGettersMiranElTipo)
+{
     ConfiguracionCarpetaPrueba carpeta;
     carpeta.Escribe("DATA/VAR.DAT", kFichero);
     FicheroVariables v;
@@ -144,7 +146,8 @@ TEST(FicheroVariables, LosGettersMiranElTipo) {
     EXPECT_EQ(v.GetVariable(nullptr), nullptr);
 }
 
-TEST(FicheroVariables, FicheroAusenteOMalo) {
+TEST(FicheroVariables, FicheroAusenteOMalo)
+{
     ConfiguracionCarpetaPrueba carpeta;
     FicheroVariables v;
     EXPECT_EQ(v.Carga("DATA\\VAR.DAT"), 0);
@@ -161,7 +164,8 @@ TEST(FicheroVariables, FicheroAusenteOMalo) {
     EXPECT_TRUE(v.GetBool("X"));
 }
 
-TEST(FicheroVariables, GrabarAvisaCuandoNoPuede) {
+TEST(FicheroVariables, GrabarAvisaCuandoNoPuede)
+{
     ConfiguracionCarpetaPrueba carpeta;
     carpeta.Escribe("DATA/VAR.DAT", "INT A 1 0 2\r\n");
     FicheroVariables v;
@@ -183,7 +187,8 @@ TEST(FicheroVariables, GrabarAvisaCuandoNoPuede) {
     EXPECT_NE(aviso.find("No puedo escribir en el fichero NO_EXISTE\\VAR.DAT"), std::string::npos);
 }
 
-TEST(FicheroVariables, TablaGlobal) {
+TEST(FicheroVariables, TablaGlobal)
+{
     EXPECT_EQ(GetVariables(), nullptr);
     EXPECT_EQ(GetIntVariable("A"), 0);
     EXPECT_EQ(GetCadenaVariable("A"), nullptr);

@@ -38,8 +38,8 @@ TEST(FlujoEscrituraMemoria, CreceAPasos)
     EXPECT_EQ(w.GetCapacidad(), 8u);
     w.Escribe(datos, 10);  // no room left: 10 / 8 + 1 steps
     EXPECT_EQ(w.GetCapacidad(), 24u);
-    w.Escribe(datos, 7);   // fits
-    w.Escribe(datos, 1);   // one byte past: one step
+    w.Escribe(datos, 7);  // fits
+    w.Escribe(datos, 1);  // one byte past: one step
     EXPECT_EQ(w.GetCapacidad(), 32u);
     uint32_t n = 0;
     const uint8_t* p = w.GetDatos(n);

@@ -31,8 +31,7 @@ TEST(GEReservaLineal, ReiniciaReutilizaLosBloques)
     EXPECT_EQ(bloques, 8);
     r.Reinicia();
     EXPECT_EQ(r.Reserva(10), primero);
-    for (int i = 0; i < 7; ++i)
-        r.Reserva(100);
+    for (int i = 0; i < 7; ++i) r.Reserva(100);
     EXPECT_EQ(r.GetNumBloques(), bloques) << "no block is allocated while the old ones suffice";
 }
 

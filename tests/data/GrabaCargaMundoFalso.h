@@ -22,10 +22,10 @@ public:
     Bicho* bicho;
     std::string clase;
 };
-#define OBJETO_CON_NOMBRE(T) \
-    class T {                \
-    public:                  \
-        std::string nombre;  \
+#define OBJETO_CON_NOMBRE(T)                                                                                           \
+    class T {                                                                                                          \
+    public:                                                                                                            \
+        std::string nombre;                                                                                            \
     };
 OBJETO_CON_NOMBRE(Area)
 OBJETO_CON_NOMBRE(PosicionNombrada)
@@ -35,10 +35,10 @@ OBJETO_CON_NOMBRE(Cable)
 OBJETO_CON_NOMBRE(ScriptEvento)
 OBJETO_CON_NOMBRE(ParedGolpeable)
 #undef OBJETO_CON_NOMBRE
-#define OBJETO_CON_CLAVE(T) \
-    class T {               \
-    public:                 \
-        int32_t clave;      \
+#define OBJETO_CON_CLAVE(T)                                                                                            \
+    class T {                                                                                                          \
+    public:                                                                                                            \
+        int32_t clave;                                                                                                 \
     };
 OBJETO_CON_CLAVE(ObjetoEfecto)
 OBJETO_CON_CLAVE(EventoRuido)
@@ -77,8 +77,7 @@ class MundoFalso : public MundoGrabaCarga {
 public:
     MundoFalso()
     {
-        for (const char* n : {"Cabo", "Sargento", "Espia"})
-            bichos.push_back(std::make_unique<Bicho>(n));
+        for (const char* n : {"Cabo", "Sargento", "Espia"}) bichos.push_back(std::make_unique<Bicho>(n));
         entes.push_back(std::make_unique<Ente>("EnteCabo", bichos[0].get()));
         entes.push_back(std::make_unique<Ente>("EnteEspia", bichos[2].get()));
         bichos[0]->adjunto = entes[0].get();
@@ -100,8 +99,7 @@ public:
                 PoligonoMapa& p = poligonos[e][i];
                 p.escena = e;
                 p.indice = i;
-                for (int t = 0; t < 3; ++t)
-                    p.tramos[t] = {&p, t};
+                for (int t = 0; t < 3; ++t) p.tramos[t] = {&p, t};
             }
         for (int g = 0; g < 2; ++g) {
             grafos[g].clave = 40 + g;
@@ -116,16 +114,14 @@ public:
     static T* PorNombre(std::vector<T>& v, const char* n)
     {
         for (T& x : v)
-            if (x.nombre == n)
-                return &x;
+            if (x.nombre == n) return &x;
         return nullptr;
     }
     template <typename T>
     static T* PorClave(std::vector<T>& v, int32_t c)
     {
         for (T& x : v)
-            if (x.clave == c)
-                return &x;
+            if (x.clave == c) return &x;
         return nullptr;
     }
 
@@ -133,16 +129,14 @@ public:
     Bicho* BuscaBicho(const char* n) override
     {
         for (auto& b : bichos)
-            if (b->nombre == n)
-                return b.get();
+            if (b->nombre == n) return b.get();
         return nullptr;
     }
     const char* NombreEnte(const Ente* e) override { return e->nombre.c_str(); }
     Ente* BuscaEnte(const char* n) override
     {
         for (auto& e : entes)
-            if (e->nombre == n)
-                return e.get();
+            if (e->nombre == n) return e.get();
         return nullptr;
     }
     const char* NombreArea(const Area* a) override { return a->nombre.c_str(); }
@@ -164,8 +158,7 @@ public:
     Ente* GetEnteDeBicho(const Bicho* b) override
     {
         for (auto& e : entes)
-            if (e->bicho == b)
-                return e.get();
+            if (e->bicho == b) return e.get();
         return nullptr;
     }
     Ente* EnteAdjuntoDeBicho(Bicho* b) override { return b->adjunto; }
@@ -183,16 +176,14 @@ public:
 
     bool IndicesPoligono(const PoligonoMapa* p, int32_t& poligono, int32_t& escena) override
     {
-        if (!conGeometria)
-            return false;
+        if (!conGeometria) return false;
         poligono = p->indice;
         escena = p->escena;
         return true;
     }
     PoligonoMapa* BuscaPoligono(int32_t escena, int32_t poligono) override
     {
-        if (!conGeometria || escena < 0 || escena >= 2 || poligono < 0 || poligono >= 4)
-            return nullptr;
+        if (!conGeometria || escena < 0 || escena >= 2 || poligono < 0 || poligono >= 4) return nullptr;
         return &poligonos[escena][poligono];
     }
     PoligonoMapa* DuenoTramo(const TramoPoligono* t, int32_t& indice) override
@@ -200,10 +191,7 @@ public:
         indice = t->indice;
         return t->dueno;
     }
-    TramoPoligono* GetTramo(PoligonoMapa* p, int32_t i) override
-    {
-        return i >= 0 && i < 3 ? &p->tramos[i] : nullptr;
-    }
+    TramoPoligono* GetTramo(PoligonoMapa* p, int32_t i) override { return i >= 0 && i < 3 ? &p->tramos[i] : nullptr; }
 
     bool HayBancoGrafos() override { return conGrafos; }
     int32_t GetIndiceGrafo(const GrafoRailes* g) override { return static_cast<int32_t>(g - grafos); }
@@ -211,8 +199,7 @@ public:
     GrafoRailes* GetGrafoPorClave(int32_t c) override
     {
         for (auto& g : grafos)
-            if (g.clave == c)
-                return &g;
+            if (g.clave == c) return &g;
         return nullptr;
     }
     int32_t ClaveGrafo(const GrafoRailes* g) override { return g->clave; }
@@ -224,8 +211,7 @@ public:
     NodoGrafoRailes* BuscaNodo(GrafoRailes* g, int32_t c) override
     {
         for (auto& n : g->nodos)
-            if (n.clave == c)
-                return &n;
+            if (n.clave == c) return &n;
         return nullptr;
     }
     int32_t ClaveArista(const AristaGrafoRailes* a, GrafoRailes*& g) override
@@ -236,8 +222,7 @@ public:
     AristaGrafoRailes* BuscaArista(GrafoRailes* g, int32_t c) override
     {
         for (auto& a : g->aristas)
-            if (a.clave == c)
-                return &a;
+            if (a.clave == c) return &a;
         return nullptr;
     }
 
@@ -248,8 +233,7 @@ public:
     }
     Ente* CreaEntePorNombre(const char* clase) override
     {
-        if (std::strcmp(clase, "EnteBase") != 0)
-            return nullptr;
+        if (std::strcmp(clase, "EnteBase") != 0) return nullptr;
         entes.push_back(std::make_unique<Ente>("", nullptr, clase));
         return entes.back().get();
     }

@@ -73,8 +73,7 @@ void Llena(Campos& c, MundoFalso& m)
     c.d = -1e300;
     c.b = true;
     c.v = {1.5f, -2.5f, 8.0f};
-    for (int i = 0; i < 7; ++i)
-        c.bytes[i] = static_cast<uint8_t>(i * 37);
+    for (int i = 0; i < 7; ++i) c.bytes[i] = static_cast<uint8_t>(i * 37);
     std::strcpy(c.cadena, "granada");
     std::strcpy(c.nombre, "Comandante");
     c.dinamica = new char[8];
@@ -111,8 +110,7 @@ void Llena(Campos& c, MundoFalso& m)
     c.conDatos.datoExtra = 9;
     c.conDatos.puntoExtra = {10, 11, 12};
     c.pares.Redimensiona(3);
-    for (uint32_t i = 0; i < 3; ++i)
-        c.pares.puntos[i] = {static_cast<float>(i), -static_cast<float>(i)};
+    for (uint32_t i = 0; i < 3; ++i) c.pares.puntos[i] = {static_cast<float>(i), -static_cast<float>(i)};
     c.refBicho.Enlaza(m.bichos[2].get());
     c.refEnte.Enlaza(m.entes[0].get());
     c.enteDeBicho = m.entes[0].get();
@@ -129,58 +127,76 @@ bool MismoVector(const Vector3D& a, const Vector3D& b) { return a.x == b.x && a.
 const std::vector<CasoCampo>& Casos()
 {
     static const std::vector<CasoCampo> casos = {
-        {"enteros", [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
+        {"enteros",
+         [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
              return GrabaCargaValor(d, &c.i8, f) | GrabaCargaValor(d, &c.u16, f) | GrabaCargaValor(d, &c.i32, f) |
                     GrabaCargaValor(d, &c.u32, f) | GrabaCargaValor(d, &c.i64, f);
-         }, [](const Campos& a, const Campos& b) {
+         },
+         [](const Campos& a, const Campos& b) {
              return a.i8 == b.i8 && a.u16 == b.u16 && a.i32 == b.i32 && a.u32 == b.u32 && a.i64 == b.i64;
          }},
-        {"reales_y_flag", [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
+        {"reales_y_flag",
+         [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
              return GrabaCargaValor(d, &c.f, f) | GrabaCargaValor(d, &c.d, f) | GrabaCargaValor(d, &c.b, f) |
                     GrabaCargaVector(d, &c.v, f);
-         }, [](const Campos& a, const Campos& b) { return a.f == b.f && a.d == b.d && a.b == b.b && MismoVector(a.v, b.v); }},
+         },
+         [](const Campos& a, const Campos& b) {
+             return a.f == b.f && a.d == b.d && a.b == b.b && MismoVector(a.v, b.v);
+         }},
         {"bytes", [](int32_t d, FlujoGrabaCarga* f, Campos& c) { return GrabaCargaBytes(f, d, c.bytes, 7); },
          [](const Campos& a, const Campos& b) { return std::memcmp(a.bytes, b.bytes, 7) == 0; }},
         {"cadena", [](int32_t d, FlujoGrabaCarga* f, Campos& c) { return GrabaCargaCadena(d, c.cadena, 16, f); },
          [](const Campos& a, const Campos& b) { return std::strcmp(a.cadena, b.cadena) == 0; }},
         {"nombre", [](int32_t d, FlujoGrabaCarga* f, Campos& c) { return GrabaCargaNombre(d, c.nombre, f); },
          [](const Campos& a, const Campos& b) { return std::strcmp(a.nombre, b.nombre) == 0; }},
-        {"dinamica", [](int32_t d, FlujoGrabaCarga* f, Campos& c) { return GrabaCargaCadenaDinamica(d, &c.dinamica, f); },
+        {"dinamica",
+         [](int32_t d, FlujoGrabaCarga* f, Campos& c) { return GrabaCargaCadenaDinamica(d, &c.dinamica, f); },
          [](const Campos& a, const Campos& b) { return std::strcmp(a.dinamica, b.dinamica) == 0; }},
-        {"por_nombre", [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
+        {"por_nombre",
+         [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
              return GrabaCargaBicho(d, &c.bicho, f) | GrabaCargaEnte(d, &c.ente, f) | GrabaCargaArea(d, &c.area, f) |
                     GrabaCargaPosicion(d, &c.posicion, f) | GrabaCargaLuz(d, &c.luz, f) | GrabaCargaRuta(d, &c.ruta, f);
-         }, [](const Campos& a, const Campos& b) {
+         },
+         [](const Campos& a, const Campos& b) {
              return a.bicho == b.bicho && a.ente == b.ente && a.area == b.area && a.posicion == b.posicion &&
                     a.luz == b.luz && a.ruta == b.ruta;
          }},
-        {"con_marca", [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
+        {"con_marca",
+         [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
              return GrabaCargaPunteroCable(d, &c.cable, f) | GrabaCargaPunteroEnte(d, &c.entePorBicho, f) |
                     GrabaCargaPunteroScriptEvento(d, &c.script, f) | GrabaCargaPunteroParedGolpeable(d, &c.pared, f);
-         }, [](const Campos& a, const Campos& b) {
-             return a.cable == b.cable && a.entePorBicho == b.entePorBicho && a.script == b.script && a.pared == b.pared;
+         },
+         [](const Campos& a, const Campos& b) {
+             return a.cable == b.cable && a.entePorBicho == b.entePorBicho && a.script == b.script &&
+                    a.pared == b.pared;
          }},
-        {"por_clave", [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
+        {"por_clave",
+         [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
              return GrabaCargaPunteroObjetoEfecto(d, &c.efecto, f) | GrabaCargaIndiceRuido(d, &c.ruido, f) |
-                    GrabaCargaPunteroDescripcionFachada(d, &c.fachada, f) | GrabaCargaPunteroPathTool(d, &c.pathTool, f) |
-                    GrabaCargaPunteroCableDinamico(d, &c.cableDin, f);
-         }, [](const Campos& a, const Campos& b) {
+                    GrabaCargaPunteroDescripcionFachada(d, &c.fachada, f) |
+                    GrabaCargaPunteroPathTool(d, &c.pathTool, f) | GrabaCargaPunteroCableDinamico(d, &c.cableDin, f);
+         },
+         [](const Campos& a, const Campos& b) {
              return a.efecto == b.efecto && a.ruido == b.ruido && a.fachada == b.fachada && a.pathTool == b.pathTool &&
                     a.cableDin == b.cableDin;
          }},
-        {"geometria", [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
+        {"geometria",
+         [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
              return GrabaCargaPoligono(d, &c.poligono, f) | GrabaCargaTramo(d, &c.tramo, f) |
                     GrabaCargaPosMundo(d, &c.posMundo, &c.poligonoPos, f);
-         }, [](const Campos& a, const Campos& b) {
+         },
+         [](const Campos& a, const Campos& b) {
              return a.poligono == b.poligono && a.tramo == b.tramo && MismoVector(a.posMundo, b.posMundo) &&
                     a.poligonoPos == b.poligonoPos;
          }},
-        {"grafos", [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
+        {"grafos",
+         [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
              return GrabaCargaNodoGrafo(d, &c.nodo, f) | GrabaCargaElementoGrafo(d, &c.arista, f);
-         }, [](const Campos& a, const Campos& b) { return a.nodo == b.nodo && a.arista == b.arista; }},
-        {"poligono_con_datos", [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
-             return GrabaCargaPoligonoConDatosExtra(d, &c.conDatos, f);
-         }, [](const Campos& a, const Campos& b) {
+         },
+         [](const Campos& a, const Campos& b) { return a.nodo == b.nodo && a.arista == b.arista; }},
+        {"poligono_con_datos",
+         [](int32_t d, FlujoGrabaCarga* f, Campos& c) { return GrabaCargaPoligonoConDatosExtra(d, &c.conDatos, f); },
+         [](const Campos& a, const Campos& b) {
              const auto &x = a.conDatos, &y = b.conDatos;
              return x.valor == y.valor && x.poligono == y.poligono && x.dato1 == y.dato1 && x.dato2 == y.dato2 &&
                     x.marca == y.marca && x.dato3 == y.dato3 && MismoVector(x.punto, y.punto) && x.tramo == y.tramo &&
@@ -188,17 +204,17 @@ const std::vector<CasoCampo>& Casos()
          }},
         {"pares", [](int32_t d, FlujoGrabaCarga* f, Campos& c) { return GrabaCargaParesEnteros(d, &c.pares, f); },
          [](const Campos& a, const Campos& b) {
-             if (a.pares.cuenta != b.pares.cuenta)
-                 return false;
+             if (a.pares.cuenta != b.pares.cuenta) return false;
              for (uint32_t i = 0; i < a.pares.cuenta; ++i)
-                 if (!(a.pares.puntos[i] == b.pares.puntos[i]))
-                     return false;
+                 if (!(a.pares.puntos[i] == b.pares.puntos[i])) return false;
              return true;
          }},
-        {"referencias", [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
+        {"referencias",
+         [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
              return GrabaCargaReferenciaBicho(d, &c.refBicho, f) | GrabaCargaReferenciaEnte(d, &c.refEnte, f) |
                     GrabaCargaPunteroEnteDeBicho(d, &c.enteDeBicho, f);
-         }, [](const Campos& a, const Campos& b) {
+         },
+         [](const Campos& a, const Campos& b) {
              return a.refBicho.GetObjetivo() == b.refBicho.GetObjetivo() &&
                     a.refEnte.GetObjetivo() == b.refEnte.GetObjetivo() && a.enteDeBicho == b.enteDeBicho;
          }},
@@ -244,8 +260,7 @@ TEST_F(GrabaCargaCampos, LosPunterosNulosVuelvenNulos)
     for (const CasoCampo& caso : Casos()) {
         SCOPED_TRACE(caso.nombre);
         Campos vacio;
-        if (std::string(caso.nombre) == "pares")
-            continue;  // an empty array is refused on save; see its own test
+        if (std::string(caso.nombre) == "pares") continue;  // an empty array is refused on save; see its own test
         const Bytes b = Graba([&](FlujoGrabaCarga* f) { return caso.serializa(GRABA, f, vacio); });
         FlujoLecturaMemoria r;
         r.SetDatos(b.data(), static_cast<uint32_t>(b.size()));
@@ -363,7 +378,9 @@ TEST_F(GrabaCargaCampos, MarcasClavesYNombresQueNoSeEncuentran)
     PoligonoMapa* p = nullptr;
     EXPECT_EQ(Graba([&](FlujoGrabaCarga* s) { return GrabaCargaPoligono(GRABA, &p, s); }), Bytes(8, 0xFF));
     int32_t medio[2] = {2, -1};
-    const Bytes mb = Graba([&](FlujoGrabaCarga* s) { return GrabaCargaValor(GRABA, &medio[0], s) | GrabaCargaValor(GRABA, &medio[1], s); });
+    const Bytes mb = Graba([&](FlujoGrabaCarga* s) {
+        return GrabaCargaValor(GRABA, &medio[0], s) | GrabaCargaValor(GRABA, &medio[1], s);
+    });
     r.SetDatos(mb.data(), 8);
     p = &mundo.poligonos[0][0];
     ASSERT_EQ(GrabaCargaPoligono(CARGA, &p, &r), 0);
@@ -399,7 +416,9 @@ TEST_F(GrabaCargaCampos, SinGeometriaNiGrafosLasReferenciasSonNulas)
     NodoGrafoRailes* nodo = &mundo.grafos[0].nodos[0];
     mundo.conGeometria = false;
     mundo.conGrafos = false;
-    EXPECT_EQ(Graba([&](FlujoGrabaCarga* s) { return GrabaCargaPoligono(GRABA, &p, s) | GrabaCargaNodoGrafo(GRABA, &nodo, s); }),
+    EXPECT_EQ(Graba([&](FlujoGrabaCarga* s) {
+                  return GrabaCargaPoligono(GRABA, &p, s) | GrabaCargaNodoGrafo(GRABA, &nodo, s);
+              }),
               Bytes(16, 0xFF));
 }
 

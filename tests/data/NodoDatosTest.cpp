@@ -10,13 +10,15 @@
 
 namespace {
 
-std::unique_ptr<FicheroDatosTexto> Lee(const char* texto) {
+std::unique_ptr<FicheroDatosTexto> Lee(const char* texto)
+{
     auto fichero = std::make_unique<FicheroDatosTexto>();
     EXPECT_EQ(fichero->LeeTexto(texto, nullptr), 0) << texto;
     return fichero;
 }
 
-TEST(NodoDatos, MembersOfTheWrongShapeReadAsZeroOrEmpty) {
+TEST(NodoDatos, MembersOfTheWrongShapeReadAsZeroOrEmpty)
+{
     const auto fichero = Lee("[ .B [ .X 1 ] .L ( 1 2 ) .N 2.5 .T hola ]");
     const NodoDatos& raiz = *fichero->GetRaiz();
     EXPECT_EQ(raiz.GetInt("B", 7), 0);
@@ -41,7 +43,8 @@ TEST(NodoDatos, MembersOfTheWrongShapeReadAsZeroOrEmpty) {
     EXPECT_EQ(raiz.GetInt("T", 3), 0);
 }
 
-TEST(NodoDatos, DefaultsAndFlags) {
+TEST(NodoDatos, DefaultsAndFlags)
+{
     const auto fichero = Lee("[ .SI 1 .NO 0 .TRUE TRUE .N 12abc ]");
     const NodoDatos& raiz = *fichero->GetRaiz();
     EXPECT_TRUE(raiz.GetBool("SI", false));
@@ -66,7 +69,8 @@ TEST(NodoDatos, DefaultsAndFlags) {
     EXPECT_EQ(std::strlen(nombre), 31u);
 }
 
-TEST(NodoDatos, DuplicatedTextsShareTheEmptyText) {
+TEST(NodoDatos, DuplicatedTextsShareTheEmptyText)
+{
     const auto fichero = Lee("[ .T hola .V \"\" ]");
     const NodoDatos& raiz = *fichero->GetRaiz();
     char* texto = nullptr;
@@ -84,12 +88,13 @@ TEST(NodoDatos, DuplicatedTextsShareTheEmptyText) {
     EXPECT_EQ(texto, nullptr);
 }
 
-TEST(NodoDatos, AnglesInDegreesBecomeBinaryAngles) {
+TEST(NodoDatos, AnglesInDegreesBecomeBinaryAngles)
+{
     const struct {
         const char* grados;
         uint32_t angulo;
-    } casos[] = {{"90", 1u << 30}, {"450", 1u << 30}, {"360", 0u}, {"-90", 3u << 30}, {"180", 1u << 31},
-                 {"1e30", 0u}, {"nan", 0u}};
+    } casos[] = {{"90", 1u << 30},  {"450", 1u << 30}, {"360", 0u}, {"-90", 3u << 30},
+                 {"180", 1u << 31}, {"1e30", 0u},      {"nan", 0u}};
     for (const auto& caso : casos) {
         const auto fichero = Lee(caso.grados);
         if (std::strcmp(caso.grados, "1e30") == 0) {
@@ -100,7 +105,8 @@ TEST(NodoDatos, AnglesInDegreesBecomeBinaryAngles) {
     }
 }
 
-TEST(NodoDatos, PolygonFromVertices) {
+TEST(NodoDatos, PolygonFromVertices)
+{
     const auto fichero = Lee("[ .VERTICES ( ( 1 2 ) ( 3 ) ( 5 6 ) ) ]");
     ArrayPuntos puntos;
     fichero->GetRaiz()->GetPoligono(puntos);
@@ -113,7 +119,8 @@ TEST(NodoDatos, PolygonFromVertices) {
     EXPECT_EQ(puntos.cuenta, 0u);
 }
 
-TEST(NodoDatos, CompactFormWritesWordsAndStringsAlike) {
+TEST(NodoDatos, CompactFormWritesWordsAndStringsAlike)
+{
     const auto fichero = Lee("[ .A ( 1 \"dos tres\" ) .B [ .C x ] ]");
     BufferTexto salida;
     fichero->GetRaiz()->Escribe(salida);

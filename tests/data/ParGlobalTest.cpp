@@ -9,7 +9,8 @@ namespace {
 
 class ParGlobalTest : public ::testing::Test {
 protected:
-    ParGlobalTest() {
+    ParGlobalTest()
+    {
         gestor.Inicializa();
         anterior = g_GestorFicherosDatos;
         g_GestorFicherosDatos = &gestor;
@@ -44,7 +45,8 @@ const char* const kParGlobal = R"([
   )
 ])";
 
-TEST_F(ParGlobalTest, LeeLosValoresFijos) {
+TEST_F(ParGlobalTest, LeeLosValoresFijos)
+{
     carpeta.Escribe("DATA/PARGLOBAL.DAT", kParGlobal);
     ParGlobal p;
     ASSERT_EQ(p.Inicializa(), 0);
@@ -67,7 +69,8 @@ TEST_F(ParGlobalTest, LeeLosValoresFijos) {
     EXPECT_TRUE(p.scrollEnMargenes);
 }
 
-TEST_F(ParGlobalTest, TablaDeRadios) {
+TEST_F(ParGlobalTest, TablaDeRadios)
+{
     carpeta.Escribe("DATA/PARGLOBAL.DAT", kParGlobal);
     ParGlobal p;
     p.Inicializa();
@@ -76,12 +79,13 @@ TEST_F(ParGlobalTest, TablaDeRadios) {
     EXPECT_EQ(p.GetRadio(0).radio, 300);
     EXPECT_EQ(p.GetRadio(1).codigo, 0x5F5F5F5Fu);  // three characters: "____"
     EXPECT_EQ(p.GetRadio(2).codigo, 0x5F5F5F5Fu);  // five characters
-    EXPECT_EQ(p.GetRadio(3).codigo, 0u);           // one value: stays empty
-    EXPECT_EQ(p.GetRadio(4).radio, 0);             // a block
+    EXPECT_EQ(p.GetRadio(3).codigo, 0u);  // one value: stays empty
+    EXPECT_EQ(p.GetRadio(4).radio, 0);  // a block
     EXPECT_EQ(p.GetRadio(5).radio, 1500);
 }
 
-TEST_F(ParGlobalTest, DatosPorNombre) {
+TEST_F(ParGlobalTest, DatosPorNombre)
+{
     carpeta.Escribe("DATA/PARGLOBAL.DAT", kParGlobal);
     ParGlobal p;
     p.Inicializa();
@@ -114,7 +118,8 @@ TEST_F(ParGlobalTest, DatosPorNombre) {
     EXPECT_EQ(p.GetDatoInt(p.BuscaDato("NOMBRE_SECRETO"), 7), 7);
 }
 
-TEST_F(ParGlobalTest, SinFicheroOMaloTodoACero) {
+TEST_F(ParGlobalTest, SinFicheroOMaloTodoACero)
+{
     for (const char* contenido : {static_cast<const char*>(nullptr), "[ .RED [ .TICKS_COLCHON_RED_LOCAL 3 ", "( 1 2",
                                   "[ .DATOS_POR_NOMBRE [ .X 1 ] .SONIDOS_LOGICOS ( 1 ) .RED 5 ]"}) {
         SCOPED_TRACE(contenido ? contenido : "(sin fichero)");
@@ -130,11 +135,11 @@ TEST_F(ParGlobalTest, SinFicheroOMaloTodoACero) {
     }
 }
 
-TEST_F(ParGlobalTest, FormasInesperadas) {
-    carpeta.Escribe("DATA/PARGLOBAL.DAT",
-                    "[ .RED ( 1 2 ) .COMPOR [ .TEATRILLO [ .X 1 ] ] "
-                    ".SONIDOS_LOGICOS [ .INFO_RADIO [ .A ( PASO 1 ) ] ] "
-                    ".DATOS_POR_NOMBRE ( [ .A 1 .B 2 .C 3 ] ( [ ] INT 5 ) ( N ( ) 5 ) X ) ]");
+TEST_F(ParGlobalTest, FormasInesperadas)
+{
+    carpeta.Escribe("DATA/PARGLOBAL.DAT", "[ .RED ( 1 2 ) .COMPOR [ .TEATRILLO [ .X 1 ] ] "
+                                          ".SONIDOS_LOGICOS [ .INFO_RADIO [ .A ( PASO 1 ) ] ] "
+                                          ".DATOS_POR_NOMBRE ( [ .A 1 .B 2 .C 3 ] ( [ ] INT 5 ) ( N ( ) 5 ) X ) ]");
     ParGlobal p;
     EXPECT_EQ(p.Inicializa(), 0);
     EXPECT_EQ(p.ticksColchonRedLocal, 0);
@@ -148,7 +153,8 @@ TEST_F(ParGlobalTest, FormasInesperadas) {
     EXPECT_FALSE(p.GetDato(3)->tieneNombre);
 }
 
-TEST_F(ParGlobalTest, ReinicializarVaciaLasTablas) {
+TEST_F(ParGlobalTest, ReinicializarVaciaLasTablas)
+{
     carpeta.Escribe("DATA/PARGLOBAL.DAT", kParGlobal);
     ParGlobal p;
     p.Inicializa();

@@ -23,7 +23,10 @@ struct AplicacionFalsa : AplicacionSesion {
     {
         pedidos.push_back(std::string("iniciar ") + c + "/" + f + (b ? " briefing" : ""));
     }
-    void PideComandoDosTextos(const char* c, const char* f) override { pedidos.push_back(std::string("dos ") + c + "/" + f); }
+    void PideComandoDosTextos(const char* c, const char* f) override
+    {
+        pedidos.push_back(std::string("dos ") + c + "/" + f);
+    }
     void PideComandoTresTextos(const char* c, const char* f, const char* t, int32_t, int32_t) override
     {
         pedidos.push_back(std::string("tres ") + c + "/" + f + " " + t);
@@ -40,7 +43,11 @@ struct AplicacionFalsa : AplicacionSesion {
 
 // A campaign of four missions: B follows A; C and D follow nothing.
 struct CampanaFalsa : CampanaSesion {
-    struct Entrada { const char* fichero; const char* carpeta; int32_t sigueA; };
+    struct Entrada {
+        const char* fichero;
+        const char* carpeta;
+        int32_t sigueA;
+    };
     std::vector<Entrada> lista = {{"A", "M1", -1}, {"B", "M1", 0}, {"C", "M2", -1}, {"D", "M2", -1}};
     bool completada = false;
     int32_t dificultad = -1;
@@ -51,10 +58,11 @@ struct CampanaFalsa : CampanaSesion {
     {
         registros.push_back("marca " + std::to_string(p) + " " + c + "/" + f);
     }
-    void GrabaResultados(int32_t p, const char* c, const char* f, const int32_t v[9], const char* cs, const char* fs) override
+    void GrabaResultados(int32_t p, const char* c, const char* f, const int32_t v[9], const char* cs,
+                         const char* fs) override
     {
-        registros.push_back("resultados " + std::to_string(p) + " " + c + "/" + f + " " + std::to_string(v[8]) + " -> " +
-                            cs + "/" + (fs ? fs : "(ninguna)"));
+        registros.push_back("resultados " + std::to_string(p) + " " + c + "/" + f + " " + std::to_string(v[8]) +
+                            " -> " + cs + "/" + (fs ? fs : "(ninguna)"));
     }
     int32_t SetDatosSlot(int32_t, int32_t, const char*, const char*, const char*) override { return 0; }
     void SetDificultadActual(int32_t n) override { dificultad = n; }
@@ -69,22 +77,19 @@ struct CampanaFalsa : CampanaSesion {
     int32_t GetIndiceSiguiente(int32_t i) override
     {
         for (size_t k = 0; k < lista.size(); ++k)
-            if (lista[k].sigueA == i && i != -1)
-                return static_cast<int32_t>(k);
+            if (lista[k].sigueA == i && i != -1) return static_cast<int32_t>(k);
         return -1;
     }
     int32_t GetIndiceSiguientePrincipal(int32_t i) override
     {
         const int32_t p = i >= 0 && lista[i].sigueA != -1 ? lista[i].sigueA : i;
         for (size_t k = static_cast<size_t>(p + 1); k < lista.size(); ++k)
-            if (lista[k].sigueA == -1)
-                return static_cast<int32_t>(k);
+            if (lista[k].sigueA == -1) return static_cast<int32_t>(k);
         return -1;
     }
     bool GetMision(int32_t i, const char*& f, const char*& c) override
     {
-        if (i < 0 || i >= static_cast<int32_t>(lista.size()))
-            return false;
+        if (i < 0 || i >= static_cast<int32_t>(lista.size())) return false;
         f = lista[i].fichero;
         c = lista[i].carpeta;
         return true;
@@ -96,8 +101,7 @@ struct CampanaFalsa : CampanaSesion {
     static int strcasecmp(const char* a, const char* b)
     {
         for (; *a && *b; ++a, ++b)
-            if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
-                return 1;
+            if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return 1;
         return *a != *b;
     }
 };
@@ -129,8 +133,7 @@ struct MisionFalsa : MisionSesion {
     Bicho* BuscaBicho(const char* n) override
     {
         for (auto& b : bichos)
-            if (b->nombre == n)
-                return b.get();
+            if (b->nombre == n) return b.get();
         return nullptr;
     }
     void GetNombreBicho(const Bicho* b, char* n) override { std::strncpy(n, b->nombre.c_str(), 31); }
@@ -146,8 +149,7 @@ struct MisionFalsa : MisionSesion {
 std::vector<uint8_t> Registro(uint8_t semilla)
 {
     std::vector<uint8_t> r(20);
-    for (size_t i = 0; i < r.size(); ++i)
-        r[i] = static_cast<uint8_t>(semilla + i);
+    for (size_t i = 0; i < r.size(); ++i) r[i] = static_cast<uint8_t>(semilla + i);
     return r;
 }
 
@@ -169,10 +171,7 @@ protected:
         sesion.PonSistemaFicheros(&sistema);
     }
     void TearDown() override { std::filesystem::remove_all(carpeta); }
-    void Crea(const std::string& relativo)
-    {
-        std::ofstream(carpeta / relativo) << "x";
-    }
+    void Crea(const std::string& relativo) { std::ofstream(carpeta / relativo) << "x"; }
 
     std::filesystem::path carpeta;
     SistemaFicheros sistema;
@@ -199,8 +198,8 @@ TEST_F(SesionJugadorTest, NombresPorPerfilYSlot)
     EXPECT_STREQ(n, "OUTPUT\\") << "cut to the buffer, NUL-terminated";
     sesion.GrabaRapida();
     sesion.GrabaPartidaSlot(12);
-    EXPECT_EQ(aplicacion.pedidos, (std::vector<std::string>{"grabar QS.SAV", "grabar OUTPUT\\QS0007.SAV",
-                                                              "grabar OUTPUT\\P0007012.SAV"}));
+    EXPECT_EQ(aplicacion.pedidos,
+              (std::vector<std::string>{"grabar QS.SAV", "grabar OUTPUT\\QS0007.SAV", "grabar OUTPUT\\P0007012.SAV"}));
 }
 
 TEST_F(SesionJugadorTest, SoloPideCargarLoQueExiste)
@@ -222,8 +221,9 @@ TEST_F(SesionJugadorTest, SoloPideCargarLoQueExiste)
     EXPECT_TRUE(sesion.CargaPartidaSlot(3));
     EXPECT_FALSE(sesion.ExistePartidaSlot(4));
     EXPECT_TRUE(sesion.CargaRapidaRed());
-    EXPECT_EQ(aplicacion.pedidos, (std::vector<std::string>{"cargar QS.SAV", "cargar OUTPUT\\QS0007.SAV",
-                                                              "cargar OUTPUT\\P0007003.SAV", "cargar OUTPUT\\QSR0007.SAV"}));
+    EXPECT_EQ(aplicacion.pedidos,
+              (std::vector<std::string>{"cargar QS.SAV", "cargar OUTPUT\\QS0007.SAV", "cargar OUTPUT\\P0007003.SAV",
+                                        "cargar OUTPUT\\QSR0007.SAV"}));
 }
 
 TEST_F(SesionJugadorTest, PerfilSoloCuandoToca)
@@ -241,9 +241,10 @@ TEST_F(SesionJugadorTest, PerfilSoloCuandoToca)
     sesion.GrabaEstadisticas(valores);
     sesion.IniciaMisionCon("X", 1, 2);
     EXPECT_EQ(campana.dificultad, 1);
-    EXPECT_EQ(campana.registros, (std::vector<std::string>{"marca 2 M1/A", "resultados 2 M1/A 9 -> M1/B", "marca 2 M1/A"}));
-    EXPECT_EQ(aplicacion.pedidos, (std::vector<std::string>{"iniciar M1/A", "iniciar M1/A briefing", "iniciar M1/A",
-                                                              "tres M1/A X"}));
+    EXPECT_EQ(campana.registros,
+              (std::vector<std::string>{"marca 2 M1/A", "resultados 2 M1/A 9 -> M1/B", "marca 2 M1/A"}));
+    EXPECT_EQ(aplicacion.pedidos,
+              (std::vector<std::string>{"iniciar M1/A", "iniciar M1/A briefing", "iniciar M1/A", "tres M1/A X"}));
 }
 
 TEST_F(SesionJugadorTest, MisionSiguienteDeLaCampana)
@@ -269,8 +270,7 @@ TEST_F(SesionJugadorTest, MisionSiguienteDeLaCampana)
 
 TEST_F(SesionJugadorTest, PartidaSencillaVaYVuelve)
 {
-    for (const char* n : {"Cabo", "Perro", "Espia"})
-        mision.bichos.push_back(std::make_unique<Bicho>(n));
+    for (const char* n : {"Cabo", "Perro", "Espia"}) mision.bichos.push_back(std::make_unique<Bicho>(n));
     mision.posiciones[mision.bichos[0].get()] = Registro(10);
     mision.posiciones[mision.bichos[2].get()] = Registro(50);
     mision.camara = {1, 2, 3, 4, 5};
@@ -295,8 +295,7 @@ TEST_F(SesionJugadorTest, PartidaSencillaVaYVuelve)
     EXPECT_EQ(contenido.back(), 0);
 
     // Loading puts every bicho back.
-    for (auto& [b, p] : mision.posiciones)
-        p.clear();
+    for (auto& [b, p] : mision.posiciones) p.clear();
     mision.camara.clear();
     PartidaSencilla partida;
     ASSERT_EQ(sesion.CargaPartidaSencilla(partida, "OUTPUT\\SENCILLA.SAV"), 0);
@@ -332,21 +331,21 @@ TEST_F(SesionJugadorTest, PartidaSencillaDanadaNoCargaNada)
     in.close();
     PartidaSencilla partida;
     for (size_t corte : {size_t{0}, size_t{3}, size_t{6}, bueno.size() / 2, bueno.size() - 1}) {
-        std::ofstream(ruta, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bueno.data()),
-                                                                         static_cast<std::streamsize>(corte));
+        std::ofstream(ruta, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bueno.data()), static_cast<std::streamsize>(corte));
         EXPECT_EQ(sesion.CargaPartidaSencilla(partida, "OUTPUT\\S.SAV"), 1) << "cut at " << corte;
     }
     std::vector<uint8_t> alterado = bueno;
     alterado[0] ^= 0x55;  // the stored CRC
-    std::ofstream(ruta, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(alterado.data()),
-                                                                     static_cast<std::streamsize>(alterado.size()));
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(alterado.data()), static_cast<std::streamsize>(alterado.size()));
     EXPECT_EQ(sesion.CargaPartidaSencilla(partida, "OUTPUT\\S.SAV"), 1);
     EXPECT_EQ(sesion.CargaPartidaSencilla(partida, "OUTPUT\\NOESTA.SAV"), 1);
     EXPECT_TRUE(mision.cargada.empty()) << "the mission is never loaded from a damaged file";
 
     // A mission that fails to load stops there, with its own result.
-    std::ofstream(ruta, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bueno.data()),
-                                                                     static_cast<std::streamsize>(bueno.size()));
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bueno.data()), static_cast<std::streamsize>(bueno.size()));
     mision.posiciones.clear();
     mision.resultadoCarga = 3;
     EXPECT_EQ(sesion.CargaPartidaSencilla(partida, "OUTPUT\\S.SAV"), 3);

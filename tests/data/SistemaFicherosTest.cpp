@@ -15,7 +15,8 @@ namespace {
 
 std::vector<uint8_t> Bytes(const std::string& texto) { return {texto.begin(), texto.end()}; }
 
-std::vector<uint8_t> Pack(const std::vector<demo::FicheroEnPack>& ficheros) {
+std::vector<uint8_t> Pack(const std::vector<demo::FicheroEnPack>& ficheros)
+{
     std::vector<uint8_t> bytes;
     EXPECT_TRUE(demo::ConstruyePack(ficheros, bytes));
     return bytes;
@@ -23,17 +24,20 @@ std::vector<uint8_t> Pack(const std::vector<demo::FicheroEnPack>& ficheros) {
 
 class SistemaFicherosPrueba : public ConSistemaFicheros {
 protected:
-    int32_t MontaPack(const char* nombre, const std::vector<demo::FicheroEnPack>& ficheros, bool removible = false) {
+    int32_t MontaPack(const char* nombre, const std::vector<demo::FicheroEnPack>& ficheros, bool removible = false)
+    {
         EscribeBytes(carpeta / nombre, Pack(ficheros));
         return sistema.Monta((base + nombre).c_str(), removible);
     }
-    int32_t MontaBytes(const char* nombre, const std::string& bytes) {
+    int32_t MontaBytes(const char* nombre, const std::string& bytes)
+    {
         EscribeBytes(carpeta / nombre, bytes);
         return sistema.Monta((base + nombre).c_str(), false);
     }
 };
 
-TEST_F(SistemaFicherosPrueba, LooseFileWinsOverPackWhateverTheCase) {
+TEST_F(SistemaFicherosPrueba, LooseFileWinsOverPackWhateverTheCase)
+{
     ASSERT_EQ(MontaPack("DATA.PCK", {{"DATA\\STR\\GLOBAL.STR", Bytes("pack")}}), 0);
     EXPECT_EQ(Contenido("data\\str\\global.str"), "pack");
     // Stored in lower case on disk, asked in mixed case: the loose file is still found first.
@@ -42,7 +46,8 @@ TEST_F(SistemaFicherosPrueba, LooseFileWinsOverPackWhateverTheCase) {
         EXPECT_EQ(Contenido(nombre), "suelto") << nombre;
 }
 
-TEST_F(SistemaFicherosPrueba, PackMountedFirstWinsAndEachServesItsOwnNames) {
+TEST_F(SistemaFicherosPrueba, PackMountedFirstWinsAndEachServesItsOwnNames)
+{
     ASSERT_EQ(MontaPack("A.PCK", {{"DATA\\X.TXT", Bytes("primero")}}), 0);
     ASSERT_EQ(MontaPack("B.PCK", {{"DATA\\X.TXT", Bytes("segundo")}, {"DATA\\Y.TXT", Bytes("solo b")}}), 0);
     EXPECT_EQ(Contenido("DATA\\X.TXT"), "primero");
@@ -52,7 +57,8 @@ TEST_F(SistemaFicherosPrueba, PackMountedFirstWinsAndEachServesItsOwnNames) {
     EXPECT_EQ(sistema.GetTamano("DATA\\Z.TXT"), -1);
 }
 
-TEST_F(SistemaFicherosPrueba, NamesInsideAPackAreCaseSensitiveUpperCase) {
+TEST_F(SistemaFicherosPrueba, NamesInsideAPackAreCaseSensitiveUpperCase)
+{
     // A pack that stores a lower-case name can never be found: look-ups are in upper case.
     const std::string bytes = Registro("DATA", 1, 0, 48) + Registro("abc.txt", 0, 1, 192) +
                               Registro("DEF.TXT", 0, 1, 193) + Registro("", 255, 0, 0) + "xy";
@@ -61,7 +67,8 @@ TEST_F(SistemaFicherosPrueba, NamesInsideAPackAreCaseSensitiveUpperCase) {
     EXPECT_EQ(Contenido("DATA\\def.txt"), "y");
 }
 
-TEST_F(SistemaFicherosPrueba, DirectoryNameIsComparedAsAPrefix) {
+TEST_F(SistemaFicherosPrueba, DirectoryNameIsComparedAsAPrefix)
+{
     ASSERT_EQ(MontaPack("DATA.PCK", {{"DATA\\AB\\F.TXT", Bytes("f")}}), 0);
     EXPECT_EQ(Contenido("DATA\\AB\\F.TXT"), "f");
     // AB is tried for ABC\F.TXT; the rest after one skipped character starts with a backslash.
@@ -69,7 +76,8 @@ TEST_F(SistemaFicherosPrueba, DirectoryNameIsComparedAsAPrefix) {
     EXPECT_EQ(Contenido("DATAX\\AB\\F.TXT"), "<absent>");
 }
 
-TEST_F(SistemaFicherosPrueba, RemovablePackDisappearsAndReappears) {
+TEST_F(SistemaFicherosPrueba, RemovablePackDisappearsAndReappears)
+{
     ASSERT_EQ(MontaPack("DATA2.PCK", {{"DATA\\MISIONES\\M1.MIS", Bytes("mision")}}, true), 0);
     EXPECT_TRUE(sistema.IsSegundoPackPresente());
     EXPECT_EQ(Contenido("DATA\\MISIONES\\M1.MIS"), "mision");
@@ -89,7 +97,8 @@ TEST_F(SistemaFicherosPrueba, RemovablePackDisappearsAndReappears) {
     EXPECT_EQ(Contenido("DATA\\MISIONES\\M1.MIS"), "<absent>");
 }
 
-TEST_F(SistemaFicherosPrueba, ShortReadOnRemovablePackGivesNothingUntilThePackIsBack) {
+TEST_F(SistemaFicherosPrueba, ShortReadOnRemovablePackGivesNothingUntilThePackIsBack)
+{
     ASSERT_EQ(MontaPack("DATA2.PCK", {{"DATA\\F.BIN", Bytes("0123456789")}}, true), 0);
     Fichero* fichero = sistema.Abre("DATA\\F.BIN", MODO_LECTURA);
     ASSERT_NE(fichero, nullptr);
@@ -106,14 +115,16 @@ TEST_F(SistemaFicherosPrueba, ShortReadOnRemovablePackGivesNothingUntilThePackIs
     sistema.CierraFichero(fichero);
 }
 
-TEST_F(SistemaFicherosPrueba, PackTooShortForItsRootRecordMountsAndFindsNothing) {
+TEST_F(SistemaFicherosPrueba, PackTooShortForItsRootRecordMountsAndFindsNothing)
+{
     ASSERT_EQ(MontaBytes("DATA.PCK", "corto"), 0);
     EXPECT_EQ(sistema.GetNumPacks(), 1u);
     EXPECT_EQ(Contenido("DATA\\X"), "<absent>");
     EXPECT_EQ(sistema.Monta((base + "NOHAY.PCK").c_str(), false), 1);
 }
 
-TEST_F(SistemaFicherosPrueba, MalformedDirectoriesAreRefusedWithoutLooping) {
+TEST_F(SistemaFicherosPrueba, MalformedDirectoriesAreRefusedWithoutLooping)
+{
     const std::string fin = Registro("", 255, 0, 0);
     const struct {
         const char* caso;
@@ -136,7 +147,8 @@ TEST_F(SistemaFicherosPrueba, MalformedDirectoriesAreRefusedWithoutLooping) {
     EXPECT_EQ(sistema.GetNumPacks(), 0u);
 }
 
-TEST_F(SistemaFicherosPrueba, PackLaidOutInPreOrderReadsNestedFolders) {
+TEST_F(SistemaFicherosPrueba, PackLaidOutInPreOrderReadsNestedFolders)
+{
     ASSERT_EQ(MontaPack("DATA.PCK", {{"DATA\\A\\B\\C.TXT", Bytes("c")},
                                      {"DATA\\A\\D.TXT", Bytes("d")},
                                      {"DATA\\E.TXT", Bytes("e")},
@@ -148,7 +160,8 @@ TEST_F(SistemaFicherosPrueba, PackLaidOutInPreOrderReadsNestedFolders) {
     EXPECT_EQ(Contenido("DATA\\F\\G.TXT"), "g");
 }
 
-TEST_F(SistemaFicherosPrueba, PackStreamPositionsAreClamped) {
+TEST_F(SistemaFicherosPrueba, PackStreamPositionsAreClamped)
+{
     ASSERT_EQ(MontaPack("DATA.PCK", {{"DATA\\F.TXT", Bytes("abcdef")}, {"DATA\\G.TXT", Bytes("XYZ")}}), 0);
     Fichero* fichero = sistema.Abre("DATA\\F.TXT", MODO_LECTURA);
     ASSERT_NE(fichero, nullptr);
@@ -172,7 +185,8 @@ TEST_F(SistemaFicherosPrueba, PackStreamPositionsAreClamped) {
     sistema.CierraFichero(nullptr);
 }
 
-TEST_F(SistemaFicherosPrueba, LinesEndAtLfCrLfOrLoneCrInBothStreams) {
+TEST_F(SistemaFicherosPrueba, LinesEndAtLfCrLfOrLoneCrInBothStreams)
+{
     const std::string texto = "A\rB\r\nC\nDEFGHIJ\n\nL";
     EscribeBytes(carpeta / "DATA" / "SUELTO.TXT", texto);
     ASSERT_EQ(MontaPack("DATA.PCK", {{"DATA\\PACK.TXT", Bytes(texto)}}), 0);
@@ -194,7 +208,8 @@ TEST_F(SistemaFicherosPrueba, LinesEndAtLfCrLfOrLoneCrInBothStreams) {
     }
 }
 
-TEST_F(SistemaFicherosPrueba, DiskStreamsReadWriteAndAppend) {
+TEST_F(SistemaFicherosPrueba, DiskStreamsReadWriteAndAppend)
+{
     Fichero* fichero = sistema.Abre("OUTPUT\\NUEVO.TXT", MODO_ESCRITURA);
     ASSERT_EQ(fichero, nullptr) << "no folder, no file";
     std::filesystem::create_directories(carpeta / "OUTPUT");
@@ -216,7 +231,8 @@ TEST_F(SistemaFicherosPrueba, DiskStreamsReadWriteAndAppend) {
     EXPECT_EQ(sistema.GetTamanoFicheroDisco((base + "OUTPUT/NUEVO.TXT").c_str()), 8);
 }
 
-TEST_F(SistemaFicherosPrueba, ChecksumFoldsExactlyTheBytesEachDiskReadDelivered) {
+TEST_F(SistemaFicherosPrueba, ChecksumFoldsExactlyTheBytesEachDiskReadDelivered)
+{
     const std::string texto = "0123456789ABCDEFGHIJ";
     EscribeBytes(carpeta / "DATA" / "F.TXT", texto);
     Fichero* fichero = sistema.Abre("DATA\\F.TXT", MODO_LECTURA);
@@ -242,7 +258,8 @@ TEST_F(SistemaFicherosPrueba, ChecksumFoldsExactlyTheBytesEachDiskReadDelivered)
     EXPECT_EQ(sistema.checksumSegundo, 0u);
 }
 
-TEST_F(SistemaFicherosPrueba, FullPathIsCutToTheBufferAndAlwaysTerminated) {
+TEST_F(SistemaFicherosPrueba, FullPathIsCutToTheBufferAndAlwaysTerminated)
+{
     char buffer[8];
     std::memset(buffer, 'x', sizeof buffer);
     sistema.GetRutaCompleta("DATA\\X", buffer, sizeof buffer);
@@ -252,7 +269,8 @@ TEST_F(SistemaFicherosPrueba, FullPathIsCutToTheBufferAndAlwaysTerminated) {
     EXPECT_EQ(std::string(grande), base + "DATA\\X");
 }
 
-TEST_F(SistemaFicherosPrueba, AttributesOfLooseFiles) {
+TEST_F(SistemaFicherosPrueba, AttributesOfLooseFiles)
+{
     EXPECT_EQ(sistema.GetAtributos("DATA\\NADA"), plataforma::ATR_NO_EXISTE);
     EscribeBytes(carpeta / "DATA" / "F.TXT", std::string("x"));
     std::filesystem::permissions(carpeta / "DATA" / "F.TXT", std::filesystem::perms::owner_write,
@@ -262,7 +280,8 @@ TEST_F(SistemaFicherosPrueba, AttributesOfLooseFiles) {
     EXPECT_EQ(sistema.GetAtributos("DATA\\F.TXT"), plataforma::ATR_NORMAL);
 }
 
-TEST_F(SistemaFicherosPrueba, ExtractionWritesTheTreeAndSkipsUnsafeNames) {
+TEST_F(SistemaFicherosPrueba, ExtractionWritesTheTreeAndSkipsUnsafeNames)
+{
     const std::string fin = Registro("", 255, 0, 0);
     // DATA { OK.TXT, .. (file), SUB { IN.TXT } }, contents after the directory.
     std::string bytes = Registro("DATA", 1, 0, 48) + Registro("OK.TXT", 0, 2, 0) + Registro("..", 0, 2, 0) +

@@ -8,19 +8,22 @@
 
 namespace {
 
-TablaTextos Tabla(const std::string& contenido) {
+TablaTextos Tabla(const std::string& contenido)
+{
     TablaTextos tabla;
     EXPECT_EQ(tabla.CargaDeMemoria(contenido.data(), contenido.size()), 0);
     return tabla;
 }
 
-std::string Texto(const TablaTextos& tabla, const char* nombre) {
+std::string Texto(const TablaTextos& tabla, const char* nombre)
+{
     int32_t falta = -1;
     const std::string texto = tabla.GetTextoNombre(nombre, &falta);
     return falta == 0 ? texto : "<missing>";
 }
 
-TEST(TablaTextos, FourCharacterIdentifiersAndTheirTexts) {
+TEST(TablaTextos, FourCharacterIdentifiersAndTheirTexts)
+{
     const TablaTextos tabla =
         Tabla("MMAI Main menu   # comentario\r\nABCD=Text\r\nxy\r\n#ABC oculto\r\nMMAI segundo\r\nCORT   \r\n");
     EXPECT_EQ(TablaTextos::Identificador("MMAI"), 0x4D4D4149u);
@@ -35,7 +38,8 @@ TEST(TablaTextos, FourCharacterIdentifiersAndTheirTexts) {
     EXPECT_EQ(falta, 1);
 }
 
-TEST(TablaTextos, FourCharacterLinesTakeTheirLineEndAsSeparator) {
+TEST(TablaTextos, FourCharacterLinesTakeTheirLineEndAsSeparator)
+{
     EXPECT_EQ(Texto(Tabla("VACI\r\nOTRO x\r\n"), "VACI"), "");
     // With LF line ends the LF is the separator, and the next line becomes the text.
     const TablaTextos tabla = Tabla("VACI\nOTRO x\n");
@@ -43,7 +47,8 @@ TEST(TablaTextos, FourCharacterLinesTakeTheirLineEndAsSeparator) {
     EXPECT_EQ(Texto(Tabla("AAAA uno\rBBBB dos"), "BBBB"), "dos") << "a lone CR ends a line";
 }
 
-TEST(TablaTextos, LongTextsAreCutAndNothingReadsPastTheBytes) {
+TEST(TablaTextos, LongTextsAreCutAndNothingReadsPastTheBytes)
+{
     const std::string largo(400, 'z');
     const TablaTextos tabla = Tabla("LARG " + largo);
     EXPECT_EQ(Texto(tabla, "LARG").size(), 255u);
@@ -53,7 +58,8 @@ TEST(TablaTextos, LongTextsAreCutAndNothingReadsPastTheBytes) {
     EXPECT_EQ(Texto(parcial, "ABCD"), "te");
 }
 
-TEST(TablaTextos, UnloadedTablesAndAddedEntries) {
+TEST(TablaTextos, UnloadedTablesAndAddedEntries)
+{
     TablaTextos tabla;
     EXPECT_STREQ(tabla.GetTextoNombre("MMAI"), " ");
     tabla.CargaDeMemoria("", 0);
@@ -68,7 +74,8 @@ TEST(TablaTextos, UnloadedTablesAndAddedEntries) {
 
 class TablaTextosEnFicheros : public prueba::ConSistemaFicheros {};
 
-TEST_F(TablaTextosEnFicheros, LoadsThroughTheFileSystemFromAPack) {
+TEST_F(TablaTextosEnFicheros, LoadsThroughTheFileSystemFromAPack)
+{
     std::string contenido;
     ASSERT_TRUE(demo::ConstruyeTablaTextos({{"ICD1", "Inserte el disco"}, {"CONT", "Continuar"}}, contenido));
     std::vector<uint8_t> pack;

@@ -8,12 +8,15 @@
 
 class CarpetaTemporal {
 public:
-    CarpetaTemporal() {
+    CarpetaTemporal()
+    {
         std::random_device azar;
-        ruta_ = std::filesystem::temp_directory_path() / ("brdl_plat_" + std::to_string(azar()) + std::to_string(azar()));
+        ruta_ =
+            std::filesystem::temp_directory_path() / ("brdl_plat_" + std::to_string(azar()) + std::to_string(azar()));
         std::filesystem::create_directories(ruta_);
     }
-    ~CarpetaTemporal() {
+    ~CarpetaTemporal()
+    {
         std::error_code error;
         std::filesystem::remove_all(ruta_, error);
     }
@@ -23,7 +26,8 @@ public:
     // The folder's path with '/' separators, ending with '/'.
     std::string Base() const { return ruta_.generic_string() + "/"; }
 
-    void Fichero(const std::string& relativa, const std::string& contenido = "x") const {
+    void Fichero(const std::string& relativa, const std::string& contenido = "x") const
+    {
         const auto ruta = ruta_ / relativa;
         std::filesystem::create_directories(ruta.parent_path());
         std::ofstream(ruta, std::ios::binary) << contenido;

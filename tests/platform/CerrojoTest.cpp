@@ -19,7 +19,8 @@ namespace {
 
 // Runs `cuerpo` in a child process and returns its exit code (-1 when it did not exit).
 template <typename F>
-int EnOtroProceso(F cuerpo) {
+int EnOtroProceso(F cuerpo)
+{
     const pid_t hijo = fork();
     if (hijo == 0) _exit(cuerpo());
     int estado = 0;
@@ -29,16 +30,20 @@ int EnOtroProceso(F cuerpo) {
 
 class Cerrojo : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         const char* v = std::getenv("XDG_RUNTIME_DIR");
         antes_ = v != nullptr ? v : "";
         habia_ = v != nullptr;
         setenv("XDG_RUNTIME_DIR", carpeta_.Base().c_str(), 1);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         LiberaCerrojoInstancia();
-        if (habia_) setenv("XDG_RUNTIME_DIR", antes_.c_str(), 1);
-        else unsetenv("XDG_RUNTIME_DIR");
+        if (habia_)
+            setenv("XDG_RUNTIME_DIR", antes_.c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
     }
     CarpetaTemporal carpeta_;
     std::string antes_;
@@ -47,7 +52,8 @@ protected:
 
 }  // namespace
 
-TEST_F(Cerrojo, SegundoTitularRechazado) {
+TEST_F(Cerrojo, SegundoTitularRechazado)
+{
     EXPECT_EQ(RutaCerrojo("Brandolar 2"), carpeta_.Base() + "Brandolar_2.lock");
     ASSERT_FALSE(CreaCerrojoInstancia("Brandolar 2"));
     std::string pid;
@@ -62,18 +68,21 @@ TEST_F(Cerrojo, SegundoTitularRechazado) {
     EXPECT_EQ(EnOtroProceso([] { return CreaCerrojoInstancia("Brandolar 2") ? 7 : 0; }), 0);
 }
 
-TEST_F(Cerrojo, ElCerrojoDeUnProcesoMuertoNoCuenta) {
+TEST_F(Cerrojo, ElCerrojoDeUnProcesoMuertoNoCuenta)
+{
     // The child takes the lock and dies without releasing it.
     EXPECT_EQ(EnOtroProceso([] { return CreaCerrojoInstancia("Brandolar 2") ? 7 : 0; }), 0);
     EXPECT_FALSE(CreaCerrojoInstancia("Brandolar 2"));
 }
 
-TEST_F(Cerrojo, NombresQueNoSalenDeLaCarpeta) {
+TEST_F(Cerrojo, NombresQueNoSalenDeLaCarpeta)
+{
     EXPECT_EQ(RutaCerrojo("../../etc/passwd"), carpeta_.Base() + "_._.._etc_passwd.lock");
     EXPECT_EQ(RutaCerrojo(""), carpeta_.Base() + "brandolar2.lock");
 }
 
-TEST_F(Cerrojo, LaOtraInstanciaPideAlTitularQueSeMuestre) {
+TEST_F(Cerrojo, LaOtraInstanciaPideAlTitularQueSeMuestre)
+{
     ASSERT_FALSE(CreaCerrojoInstancia("Brandolar 2"));
     const int32_t antes = headless::PeticionesActivacion();
     EXPECT_EQ(EnOtroProceso([] {

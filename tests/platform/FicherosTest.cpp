@@ -9,7 +9,8 @@
 
 using namespace plataforma;
 
-TEST(RutaLocal, ResuelveCadaComponente) {
+TEST(RutaLocal, ResuelveCadaComponente)
+{
     CarpetaTemporal t;
     t.Fichero("DATA/STR/GLOBAL.STR");
     t.Fichero("DATA/Misiones/mision1.mis");
@@ -17,22 +18,25 @@ TEST(RutaLocal, ResuelveCadaComponente) {
     t.Fichero("Output/EXACTO.TXT");
     const std::string b = t.Base();
 
-    struct Caso { std::string datos, local; };
+    struct Caso {
+        std::string datos, local;
+    };
     const Caso casos[] = {
-        {"DATA\\STR\\GLOBAL.STR", "DATA/STR/GLOBAL.STR"},      // as written
-        {"data\\str\\global.str", "DATA/STR/GLOBAL.STR"},      // upper case
+        {"DATA\\STR\\GLOBAL.STR", "DATA/STR/GLOBAL.STR"},  // as written
+        {"data\\str\\global.str", "DATA/STR/GLOBAL.STR"},  // upper case
         {"DATA\\MISIONES\\MISION1.MIS", "DATA/Misiones/mision1.mis"},  // any case
         {"data/misiones/Mision1.MIS", "DATA/Misiones/mision1.mis"},
-        {"OUTPUT\\exacto.txt", "Output/exacto.txt"},             // as written wins over upper case
-        {"OUTPUT\\Exacto.txt", "Output/EXACTO.TXT"},             // then upper case
+        {"OUTPUT\\exacto.txt", "Output/exacto.txt"},  // as written wins over upper case
+        {"OUTPUT\\Exacto.txt", "Output/EXACTO.TXT"},  // then upper case
         {"DATA\\NUEVA\\Fichero.sav", "DATA/NUEVA/Fichero.sav"},  // missing: kept as written
         {"DATA\\MISIONES\\", "DATA/Misiones/"},
-        {"DATA\\\\STR\\GLOBAL.STR", "DATA/STR/GLOBAL.STR"},    // doubled separators
+        {"DATA\\\\STR\\GLOBAL.STR", "DATA/STR/GLOBAL.STR"},  // doubled separators
     };
     for (const auto& c : casos) EXPECT_EQ(RutaLocal(b + c.datos), b + c.local) << c.datos;
 }
 
-TEST(RutaLocal, VariasCoincidenciasTomaLaPrimeraOrdenada) {
+TEST(RutaLocal, VariasCoincidenciasTomaLaPrimeraOrdenada)
+{
     CarpetaTemporal t;
     t.Fichero("d/Abc.txt");
     t.Fichero("d/aBc.txt");
@@ -41,20 +45,26 @@ TEST(RutaLocal, VariasCoincidenciasTomaLaPrimeraOrdenada) {
     EXPECT_EQ(RutaLocal(t.Base() + "D\\abc.TXT"), t.Base() + "d/Abc.txt");
 }
 
-TEST(RutaLocal, RutasRelativasYVacias) {
+TEST(RutaLocal, RutasRelativasYVacias)
+{
     EXPECT_EQ(RutaLocal(""), "");
     EXPECT_EQ(RutaLocal("NO_EXISTE_EN_NINGUNA_PARTE\\X.DAT"), "NO_EXISTE_EN_NINGUNA_PARTE/X.DAT");
 }
 
-TEST(Patrones, ComodinesComoWindows) {
-    struct Caso { const char* nombre; const char* patron; bool coincide; };
+TEST(Patrones, ComodinesComoWindows)
+{
+    struct Caso {
+        const char* nombre;
+        const char* patron;
+        bool coincide;
+    };
     const Caso casos[] = {
         {"MISION1.MIS", "*.MIS", true},
         {"mision1.mis", "*.MIS", true},
         {"MISION1.MISX", "*.MIS", false},
         {"M1.MIS", "M?.MIS", true},
         {"M12.MIS", "M?.MIS", false},
-        {"LEEME", "*.*", true},          // "*.*" also matches names without an extension
+        {"LEEME", "*.*", true},  // "*.*" also matches names without an extension
         {"a.b.c", "*.*", true},
         {"ABC", "ABC.*", true},
         {"ABCD", "ABC.*", false},
@@ -63,10 +73,12 @@ TEST(Patrones, ComodinesComoWindows) {
         {"aXbXc", "a*b*c", true},
         {"aXbXd", "a*b*c", false},
     };
-    for (const auto& c : casos) EXPECT_EQ(CoincidePatron(c.nombre, c.patron), c.coincide) << c.nombre << " ~ " << c.patron;
+    for (const auto& c : casos)
+        EXPECT_EQ(CoincidePatron(c.nombre, c.patron), c.coincide) << c.nombre << " ~ " << c.patron;
 }
 
-TEST(ListaCarpeta, FiltraYOrdena) {
+TEST(ListaCarpeta, FiltraYOrdena)
+{
     CarpetaTemporal t;
     t.Fichero("DATA/MISIONES/b.mis", "12345");
     t.Fichero("DATA/MISIONES/A.MIS", "1");
@@ -88,7 +100,8 @@ TEST(ListaCarpeta, FiltraYOrdena) {
     EXPECT_TRUE(ListaCarpeta(t.Base() + "DATA\\MISIONES\\").empty());
 }
 
-TEST(Ficheros, AtributosSoloLecturaYCarpetas) {
+TEST(Ficheros, AtributosSoloLecturaYCarpetas)
+{
     CarpetaTemporal t;
     t.Fichero("OUTPUT/RD000000.BMP");
     const std::string f = t.Base() + "output\\rd000000.bmp";

@@ -8,19 +8,22 @@ namespace {
 
 class Headless : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ASSERT_EQ(Inicia(OpcionesInicio{.headless = true}), 0);
         headless::RespuestaMensajes(0);
         headless::DesconectaJoystick();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         headless::RelojManual(false);
         headless::RespuestaMensajes(0);
         Termina();
     }
 };
 
-EventoPlataforma Tecla(TipoEvento tipo, int32_t tecla, bool repeticion = false, int32_t lado = 0) {
+EventoPlataforma Tecla(TipoEvento tipo, int32_t tecla, bool repeticion = false, int32_t lado = 0)
+{
     EventoPlataforma e;
     e.tipo = tipo;
     e.tecla = tecla;
@@ -31,7 +34,8 @@ EventoPlataforma Tecla(TipoEvento tipo, int32_t tecla, bool repeticion = false, 
 
 }  // namespace
 
-TEST_F(Headless, VentanaYFotograma) {
+TEST_F(Headless, VentanaYFotograma)
+{
     EXPECT_TRUE(EsHeadless());
     EXPECT_FALSE(ExisteVentana());
     ASSERT_EQ(CreaVentana("Brandolar 2", 640, 480, false), 0);
@@ -62,7 +66,8 @@ TEST_F(Headless, VentanaYFotograma) {
     EXPECT_FALSE(ExisteVentana());
 }
 
-TEST_F(Headless, EventosInyectadosEnOrdenYEstadoDeTeclas) {
+TEST_F(Headless, EventosInyectadosEnOrdenYEstadoDeTeclas)
+{
     ASSERT_EQ(CreaVentana("Brandolar 2", 640, 480, false), 0);
     headless::InyectaEvento(Tecla(TipoEvento::TeclaPulsada, 'A'));
     headless::InyectaEvento(Tecla(TipoEvento::TeclaPulsada, 'A', true));
@@ -85,7 +90,8 @@ TEST_F(Headless, EventosInyectadosEnOrdenYEstadoDeTeclas) {
     EXPECT_FALSE(SacaEvento(e));
 }
 
-TEST_F(Headless, LadosDeShiftYTeclasConmutadas) {
+TEST_F(Headless, LadosDeShiftYTeclasConmutadas)
+{
     EventoPlataforma e;
     headless::InyectaEvento(Tecla(TipoEvento::TeclaPulsada, vk::SHIFT, false, vk::LSHIFT));
     headless::InyectaEvento(Tecla(TipoEvento::TeclaPulsada, vk::SHIFT, false, vk::RSHIFT));
@@ -126,7 +132,8 @@ TEST_F(Headless, LadosDeShiftYTeclasConmutadas) {
     EXPECT_FALSE(VentanaTieneFoco());
 }
 
-TEST_F(Headless, RelojConducido) {
+TEST_F(Headless, RelojConducido)
+{
     headless::RelojManual(true);
     const int64_t c0 = Contador();
     const uint32_t m0 = Milisegundos();
@@ -146,7 +153,8 @@ TEST_F(Headless, RelojConducido) {
     EXPECT_GE(Contador(), antes);  // running again from where it stood
 }
 
-TEST_F(Headless, CursorRatonRelativoYCaptura) {
+TEST_F(Headless, CursorRatonRelativoYCaptura)
+{
     ASSERT_EQ(CreaVentana("Brandolar 2", 640, 480, false), 0);
     headless::PonCursor(10, 20, true);
     int32_t x = 0, y = 0;
@@ -178,7 +186,8 @@ TEST_F(Headless, CursorRatonRelativoYCaptura) {
     EXPECT_FALSE(TieneCapturaRaton());
 }
 
-TEST_F(Headless, JoystickSimuladoYPortapapeles) {
+TEST_F(Headless, JoystickSimuladoYPortapapeles)
+{
     EstadoJoystick estado;
     EXPECT_FALSE(HayJoystick());
     EXPECT_FALSE(LeeJoystick(estado));
@@ -207,7 +216,8 @@ TEST_F(Headless, JoystickSimuladoYPortapapeles) {
     EXPECT_EQ(texto, "Caf\xE9");
 }
 
-TEST(SinIniciar, NadaSeRompe) {
+TEST(SinIniciar, NadaSeRompe)
+{
     EXPECT_NE(CreaVentana("Brandolar 2", 640, 480, false), 0);
     EXPECT_FALSE(ExisteVentana());
     Presenta(nullptr, 0, 0, 0);

@@ -9,7 +9,8 @@ namespace {
 class Mensajes : public ::testing::Test {
 protected:
     void SetUp() override { Inicia(OpcionesInicio{.headless = true}); }
-    void TearDown() override {
+    void TearDown() override
+    {
         headless::RespuestaMensajes(0);
         Termina();
     }
@@ -17,8 +18,12 @@ protected:
 
 }  // namespace
 
-TEST_F(Mensajes, RespuestaSeguraSinEsperar) {
-    struct Caso { uint32_t estilo; int32_t respuesta; };
+TEST_F(Mensajes, RespuestaSeguraSinEsperar)
+{
+    struct Caso {
+        uint32_t estilo;
+        int32_t respuesta;
+    };
     const Caso casos[] = {
         {MB_OK, IDOK},
         {MB_OK | MB_ICONERROR, IDOK},
@@ -34,7 +39,8 @@ TEST_F(Mensajes, RespuestaSeguraSinEsperar) {
     }
 }
 
-TEST_F(Mensajes, RespuestaElegidaPorElConductor) {
+TEST_F(Mensajes, RespuestaElegidaPorElConductor)
+{
     headless::RespuestaMensajes(IDRETRY);
     testing::internal::CaptureStderr();
     EXPECT_EQ(MuestraMensaje("t", "c", MB_RETRYCANCEL), IDRETRY);

@@ -14,27 +14,37 @@ namespace {
 // Sets environment variables for one test and puts the old values back.
 class Entorno {
 public:
-    void Pon(const char* nombre, const char* valor) {
+    void Pon(const char* nombre, const char* valor)
+    {
         const char* v = std::getenv(nombre);
         guardados_.push_back({nombre, v != nullptr ? v : "", v != nullptr});
-        if (valor != nullptr) setenv(nombre, valor, 1);
-        else unsetenv(nombre);
+        if (valor != nullptr)
+            setenv(nombre, valor, 1);
+        else
+            unsetenv(nombre);
     }
-    ~Entorno() {
+    ~Entorno()
+    {
         for (auto it = guardados_.rbegin(); it != guardados_.rend(); ++it) {
-            if (it->existia) setenv(it->nombre.c_str(), it->valor.c_str(), 1);
-            else unsetenv(it->nombre.c_str());
+            if (it->existia)
+                setenv(it->nombre.c_str(), it->valor.c_str(), 1);
+            else
+                unsetenv(it->nombre.c_str());
         }
     }
 
 private:
-    struct Guardado { std::string nombre, valor; bool existia; };
+    struct Guardado {
+        std::string nombre, valor;
+        bool existia;
+    };
     std::vector<Guardado> guardados_;
 };
 
 }  // namespace
 
-TEST(BackendSDL, VentanaFicticiaPresentaYNoEspera) {
+TEST(BackendSDL, VentanaFicticiaPresentaYNoEspera)
+{
     Entorno entorno;
     entorno.Pon("BRDL_HEADLESS", nullptr);
     entorno.Pon("SDL_VIDEODRIVER", "dummy");
@@ -60,8 +70,7 @@ TEST(BackendSDL, VentanaFicticiaPresentaYNoEspera) {
     EXPECT_EQ(w, 32);
 
     EventoPlataforma e;
-    for (int i = 0; i < 100 && SacaEvento(e); ++i) {
-    }
+    for (int i = 0; i < 100 && SacaEvento(e); ++i) {}
     EXPECT_FALSE(SacaEvento(e));
 
     // No box can be shown: standard error and the safe answer, at once.
@@ -78,7 +87,8 @@ TEST(BackendSDL, VentanaFicticiaPresentaYNoEspera) {
     Termina();
 }
 
-TEST(BackendSDL, SinVideoCaeAHeadless) {
+TEST(BackendSDL, SinVideoCaeAHeadless)
+{
     Entorno entorno;
     entorno.Pon("BRDL_HEADLESS", nullptr);
     entorno.Pon("SDL_VIDEODRIVER", "no_existe");
@@ -90,7 +100,8 @@ TEST(BackendSDL, SinVideoCaeAHeadless) {
     Termina();
 }
 
-TEST(BackendSDL, SinPantallaEsHeadless) {
+TEST(BackendSDL, SinPantallaEsHeadless)
+{
     Entorno entorno;
     entorno.Pon("BRDL_HEADLESS", nullptr);
     entorno.Pon("SDL_VIDEODRIVER", nullptr);

@@ -6,7 +6,8 @@
 
 using namespace plataforma;
 
-TEST(Senales, SigtermDaUnCierre) {
+TEST(Senales, SigtermDaUnCierre)
+{
     ASSERT_EQ(Inicia(OpcionesInicio{.headless = true}), 0);
     EXPECT_FALSE(SalidaSolicitadaPorSenal());
     PostSalida();

@@ -17,13 +17,22 @@ public:
     ServiciosPrueba() { g_ServiciosVentanas = this; }
     ~ServiciosPrueba() override { g_ServiciosVentanas = nullptr; }
 
-    bool GetPosicionRaton(int32_t& x, int32_t& y) override {
+    bool GetPosicionRaton(int32_t& x, int32_t& y) override
+    {
         x = ratonX;
         y = ratonY;
         return ratonValido;
     }
-    void CapturaRaton() override { ++capturasSistema; capturado = true; }
-    void LiberaCapturaRaton() override { ++liberacionesSistema; capturado = false; }
+    void CapturaRaton() override
+    {
+        ++capturasSistema;
+        capturado = true;
+    }
+    void LiberaCapturaRaton() override
+    {
+        ++liberacionesSistema;
+        capturado = false;
+    }
     void SetCursorVisible(bool visible) override { cursorVisible = visible; }
     bool IsReproduciendo() override { return reproduciendo; }
     int32_t GetTipoPantalla() override { return tipoPantalla; }
@@ -44,20 +53,23 @@ public:
 class FuenteFija : public FuenteVentana {
 public:
     static constexpr int32_t ANCHO = 8, ALTO = 10;
-    int32_t GetAnchoTexto(const char* texto) const override {
+    int32_t GetAnchoTexto(const char* texto) const override
+    {
         int32_t ancho = 0;
         for (const char* p = texto; *p; ++p) ancho += GetAnchoCaracter(static_cast<unsigned char>(*p));
         return ancho;
     }
     int32_t GetAltoTexto(const char* texto) const override { return texto && *texto ? ALTO : 0; }
-    GERect GetRectTexto(int32_t x, int32_t y, const char* texto) const override {
+    GERect GetRectTexto(int32_t x, int32_t y, const char* texto) const override
+    {
         return {x, y, GetAnchoTexto(texto), GetAltoTexto(texto)};
     }
     int32_t GetAltoLinea() const override { return 12; }
     int32_t GetDesplazamientoComun() const override { return 0; }
     int32_t GetAnchoCaracter(int32_t c) const override { return c == '~' ? 0 : ANCHO; }
     bool IsDobleByte() const override { return dobleByte; }
-    void PintaTexto(GELienzo&, int32_t x, int32_t y, const char* texto, uint16_t color, uint32_t modo) const override {
+    void PintaTexto(GELienzo&, int32_t x, int32_t y, const char* texto, uint16_t color, uint32_t modo) const override
+    {
         pintados.push_back({x, y, texto, color, modo});
     }
 
@@ -75,19 +87,23 @@ public:
 class VentanaEspia : public V_Ventana {
 public:
     explicit VentanaEspia(std::vector<std::string>* diario = nullptr) : diario(diario) {}
-    ~VentanaEspia() override {
+    ~VentanaEspia() override
+    {
         if (destruidas) ++*destruidas;
     }
     void EntraRaton() override { Anota("entra"); }
-    void SaleRaton() override {
+    void SaleRaton() override
+    {
         Anota("sale");
         V_Ventana::SaleRaton();
     }
-    void ProcesaRaton(int32_t contexto, const EventoInput& evento) override {
+    void ProcesaRaton(int32_t contexto, const EventoInput& evento) override
+    {
         Anota("raton " + std::to_string(evento.tipo));
         V_Ventana::ProcesaRaton(contexto, evento);
     }
-    bool ProcesaTecla(int32_t, const EventoInput& evento) override {
+    bool ProcesaTecla(int32_t, const EventoInput& evento) override
+    {
         Anota("tecla " + std::to_string(evento.param1));
         return respondeTecla;
     }
@@ -95,11 +111,13 @@ public:
     void PierdeFoco() override { Anota("pierde foco"); }
     void PulsaTecla(int32_t) override { Anota("atajo"); }
     void RatonEncima() override { Anota("encima"); }
-    const char* GetTextoAyuda(int32_t, int32_t) override {
+    const char* GetTextoAyuda(int32_t, int32_t) override
+    {
         ++consultasAyuda;
         return ayuda;
     }
-    void Comando(V_Ventana* emisor, int32_t comando, int32_t parametro) override {
+    void Comando(V_Ventana* emisor, int32_t comando, int32_t parametro) override
+    {
         comandos.push_back({emisor, comando, parametro});
         if (alComando) alComando(emisor, comando, parametro);
     }
@@ -108,7 +126,8 @@ public:
         V_Ventana* emisor;
         int32_t comando, parametro;
     };
-    void Anota(const std::string& texto) {
+    void Anota(const std::string& texto)
+    {
         if (diario) diario->push_back((GetNombre() ? GetNombre() : "?") + std::string(": ") + texto);
     }
 
@@ -121,7 +140,8 @@ public:
     std::function<void(V_Ventana*, int32_t, int32_t)> alComando;
 };
 
-inline EventoInput Raton(int32_t tipo, int32_t x, int32_t y) {
+inline EventoInput Raton(int32_t tipo, int32_t x, int32_t y)
+{
     EventoInput e;
     e.tipo = tipo;
     e.param1 = x;
@@ -129,7 +149,8 @@ inline EventoInput Raton(int32_t tipo, int32_t x, int32_t y) {
     return e;
 }
 
-inline EventoInput Tecla(int32_t tipo, int32_t codigo, int32_t modificadores = 0, int32_t repeticion = 0) {
+inline EventoInput Tecla(int32_t tipo, int32_t codigo, int32_t modificadores = 0, int32_t repeticion = 0)
+{
     EventoInput e;
     e.tipo = tipo;
     e.param1 = codigo;
@@ -140,7 +161,8 @@ inline EventoInput Tecla(int32_t tipo, int32_t codigo, int32_t modificadores = 0
 
 // A window created with a name and rectangle.
 template <class T = VentanaEspia, class... Args>
-T* NuevaVentana(int32_t id, const char* nombre, GERect rect, Args&&... args) {
+T* NuevaVentana(int32_t id, const char* nombre, GERect rect, Args&&... args)
+{
     T* v = new T(std::forward<Args>(args)...);
     v->Crea(id, nombre, &rect);
     return v;

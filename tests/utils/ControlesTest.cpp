@@ -11,11 +11,11 @@
 
 namespace {
 
-
 // An image whose left half is transparent; it is never drawn.
 class ImagenMitad : public GEImagen {
 public:
-    ImagenMitad(int32_t w, int32_t h) {
+    ImagenMitad(int32_t w, int32_t h)
+    {
         ancho = w;
         alto = h;
     }
@@ -27,13 +27,15 @@ public:
 // A parent that records the commands of its controls, in a manager.
 class ControlesFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         gestor.Crea();
         padre = NuevaVentana(0, "padre", {0, 0, 640, 480});
         gestor.SetVentanaRaiz(padre);
         gestor.SetMovido();
     }
-    std::vector<int32_t> Comandos() const {
+    std::vector<int32_t> Comandos() const
+    {
         std::vector<int32_t> codigos;
         for (const auto& c : padre->comandos) codigos.push_back(c.comando);
         return codigos;
@@ -46,7 +48,8 @@ protected:
     VentanaEspia* padre = nullptr;
 };
 
-TEST_F(ControlesFixture, ElBotonDeImagenAvisaUnoYDosYNoSeTocaPorSusPixelesTransparentes) {
+TEST_F(ControlesFixture, ElBotonDeImagenAvisaUnoYDosYNoSeTocaPorSusPixelesTransparentes)
+{
     ImagenMitad imagen(40, 20);
     auto* boton = new V_Boton;
     boton->Crea(true, false);
@@ -79,7 +82,8 @@ TEST_F(ControlesFixture, ElBotonDeImagenAvisaUnoYDosYNoSeTocaPorSusPixelesTransp
     EXPECT_FALSE(boton->IsRaton());
 }
 
-TEST_F(ControlesFixture, ElAtajoDelBotonDeTextoEsLaLetraTrasElAmpersand) {
+TEST_F(ControlesFixture, ElAtajoDelBotonDeTextoEsLaLetraTrasElAmpersand)
+{
     struct Caso {
         const char* texto;
         int32_t atajo, esperado;
@@ -91,7 +95,8 @@ TEST_F(ControlesFixture, ElAtajoDelBotonDeTextoEsLaLetraTrasElAmpersand) {
     }
 }
 
-TEST_F(ControlesFixture, BotonDeTextoYMarcaAvisanSoloHabilitados) {
+TEST_F(ControlesFixture, BotonDeTextoYMarcaAvisanSoloHabilitados)
+{
     GERect r{10, 10, 80, 12};
     auto* texto = new V_BotonTexto;
     texto->Crea(&fuente, 1, 2, "&Vale", -1, &r);
@@ -123,7 +128,8 @@ TEST_F(ControlesFixture, BotonDeTextoYMarcaAvisanSoloHabilitados) {
 }
 
 // A slider of 120 pixels, margin 0, thumb 20 x 10: the track starts at 10 and is 100 long.
-V_Barra* NuevaBarra(VentanaEspia* padre, int32_t minimo, int32_t maximo, int32_t valor) {
+V_Barra* NuevaBarra(VentanaEspia* padre, int32_t minimo, int32_t maximo, int32_t valor)
+{
     auto* barra = new V_Barra;
     barra->Crea(120, 20, 0, 20, 10, 0);
     barra->SetPosicion(100, 200);
@@ -132,7 +138,8 @@ V_Barra* NuevaBarra(VentanaEspia* padre, int32_t minimo, int32_t maximo, int32_t
     return barra;
 }
 
-TEST_F(ControlesFixture, ElPulgarSeColocaPorElPorcentajeDelValor) {
+TEST_F(ControlesFixture, ElPulgarSeColocaPorElPorcentajeDelValor)
+{
     V_Barra* barra = NuevaBarra(padre, 0, 3, 1);
     EXPECT_EQ(barra->GetInicioPista(), 10);
     EXPECT_EQ(barra->GetLargoPista(), 100);
@@ -156,16 +163,16 @@ TEST_F(ControlesFixture, ElPulgarSeColocaPorElPorcentajeDelValor) {
     EXPECT_TRUE(padre->comandos.empty());
 }
 
-TEST_F(ControlesFixture, UnClicJuntoAlPulgarMueveUnQuintoDelRango) {
+TEST_F(ControlesFixture, UnClicJuntoAlPulgarMueveUnQuintoDelRango)
+{
     struct Caso {
         int32_t maximo, valor, x, esperado;
         size_t comandos;
     } casos[] = {
-        {10, 5, 101, 3, 1},   // left of the thumb: down by 2
-        {3, 2, 101, 1, 1},    // a fifth of 3 is less than 1: by 1
-        {10, 5, 215, 7, 1},   // right of the thumb: up by 2
-        {10, 10, 101, 8, 1},
-        {10, 9, 101 + 99, 9, 0},  // level with the thumb, outside it across the track: nothing
+        {10, 5, 101, 3, 1},  // left of the thumb: down by 2
+        {3, 2, 101, 1, 1},  // a fifth of 3 is less than 1: by 1
+        {10, 5, 215, 7, 1},  // right of the thumb: up by 2
+        {10, 10, 101, 8, 1}, {10, 9, 101 + 99, 9, 0},  // level with the thumb, outside it across the track: nothing
     };
     for (const Caso& caso : casos) {
         padre->Crea(0, "padre", nullptr);
@@ -184,7 +191,8 @@ TEST_F(ControlesFixture, UnClicJuntoAlPulgarMueveUnQuintoDelRango) {
     }
 }
 
-TEST_F(ControlesFixture, ArrastrarElPulgarCapturaElRatonYSeQuedaEnElRango) {
+TEST_F(ControlesFixture, ArrastrarElPulgarCapturaElRatonYSeQuedaEnElRango)
+{
     V_Barra* barra = NuevaBarra(padre, 0, 10, 5);
     const GERect p = barra->GetPulgar();
     Envia(EVT_IZQUIERDO_PULSADO, 100 + p.x + 2, 200 + p.y + 2);
@@ -213,7 +221,8 @@ TEST_F(ControlesFixture, ArrastrarElPulgarCapturaElRatonYSeQuedaEnElRango) {
     EXPECT_TRUE(padre->comandos.empty());
 }
 
-TEST_F(ControlesFixture, LaBarraVerticalUsaElEjeYConSusCodigos) {
+TEST_F(ControlesFixture, LaBarraVerticalUsaElEjeYConSusCodigos)
+{
     auto* barra = new V_BarraB;
     barra->Crea(16, 120, 0, 10, 20);
     barra->SetPosicion(300, 100);
@@ -228,7 +237,8 @@ TEST_F(ControlesFixture, LaBarraVerticalUsaElEjeYConSusCodigos) {
 }
 
 // Ten text items in a list of 3 rows of 12 pixels.
-V_Lista* NuevaLista(VentanaEspia* padre, FuenteFija* fuente) {
+V_Lista* NuevaLista(VentanaEspia* padre, FuenteFija* fuente)
+{
     auto* lista = new V_Lista;
     GERect r{10, 100, 200, 36};
     lista->Crea(12, &r);
@@ -242,7 +252,8 @@ V_Lista* NuevaLista(VentanaEspia* padre, FuenteFija* fuente) {
     return lista;
 }
 
-TEST_F(ControlesFixture, LaListaSeleccionaPorFilaYAvisaTresYCuatro) {
+TEST_F(ControlesFixture, LaListaSeleccionaPorFilaYAvisaTresYCuatro)
+{
     V_Lista* lista = NuevaLista(padre, &fuente);
     EXPECT_EQ(lista->GetFilasVisibles(), 3);
     EXPECT_EQ(lista->GetIndiceSeleccionado(), 0);
@@ -261,7 +272,8 @@ TEST_F(ControlesFixture, LaListaSeleccionaPorFilaYAvisaTresYCuatro) {
     EXPECT_TRUE(padre->comandos.empty() == false && padre->comandos[0].emisor == lista);
 }
 
-TEST_F(ControlesFixture, PaginasDeLaLista) {
+TEST_F(ControlesFixture, PaginasDeLaLista)
+{
     V_Lista* lista = NuevaLista(padre, &fuente);
     lista->PaginaAbajo();
     EXPECT_EQ(lista->GetPrimeroVisible(), 3);
@@ -285,7 +297,8 @@ TEST_F(ControlesFixture, PaginasDeLaLista) {
     EXPECT_EQ(lista->GetIndiceSeleccionado(), -1);
 }
 
-TEST_F(ControlesFixture, MientrasSeEditaLaListaNoHaceNadaYEnterGuardaElTexto) {
+TEST_F(ControlesFixture, MientrasSeEditaLaListaNoHaceNadaYEnterGuardaElTexto)
+{
     V_Lista* lista = NuevaLista(padre, &fuente);
     lista->Selecciona(1);
     lista->EditaSeleccionado(true, false);

@@ -11,23 +11,27 @@ namespace {
 struct Superficie {
     GESuperficieMemoria superficie;
     GELienzo lienzo;
-    Superficie(int32_t ancho, int32_t alto, uint16_t color) {
+    Superficie(int32_t ancho, int32_t alto, uint16_t color)
+    {
         superficie.CreaOffscreen(ancho, alto, 16, 0xF800, 0x07E0, 0x001F);
         lienzo.InicializaSuperficie(&superficie);
         superficie.Bloquea(vista);  // held for the test: locks nest
         for (int32_t y = 0; y < alto; ++y)
             for (int32_t x = 0; x < ancho; ++x) Pixel(x, y) = color;
     }
-    ~Superficie() {
+    ~Superficie()
+    {
         if (vista) superficie.Desbloquea(vista);
     }
-    uint16_t& Pixel(int32_t x, int32_t y) {
+    uint16_t& Pixel(int32_t x, int32_t y)
+    {
         return *reinterpret_cast<uint16_t*>(vista->pixeles + int64_t(y) * vista->pitch + int64_t(x) * 2);
     }
     GEVistaSuperficie* vista = nullptr;
 };
 
-TEST(GELente, TamanosYTabla) {
+TEST(GELente, TamanosYTabla)
+{
     struct Caso {
         int32_t tamano, lado, centro;
     } casos[] = {{99, 99, 49}, {300, 255, 127}, {100, 101, 50}};
@@ -50,21 +54,23 @@ TEST(GELente, TamanosYTabla) {
     }
 }
 
-TEST(GELente, LaLenteTintadaSobreBlancoDaRojo22Verde31Azul15) {
+TEST(GELente, LaLenteTintadaSobreBlancoDaRojo22Verde31Azul15)
+{
     Superficie s(200, 200, 0xFFFF);
     GELente lente;
     ASSERT_EQ(lente.Crea(51), 0);
     lente.CalculaTabla(1.2f, 0.8f);
     lente.Pinta(s.lienzo, 100, 100, false);
-    EXPECT_EQ(s.Pixel(100, 100), 0xFFFF);    // plain over white stays white
+    EXPECT_EQ(s.Pixel(100, 100), 0xFFFF);  // plain over white stays white
     lente.Pinta(s.lienzo, 100, 100, true);
     const uint16_t esperado = static_cast<uint16_t>((22 << 11) | (31 << 5) | 15);
     EXPECT_EQ(s.Pixel(100, 100), esperado);
-    EXPECT_EQ(s.Pixel(10, 10), 0xFFFF);      // outside the lens square
-    EXPECT_EQ(s.Pixel(75, 75), 0xFFFF);      // a corner of the square: outside the circle
+    EXPECT_EQ(s.Pixel(10, 10), 0xFFFF);  // outside the lens square
+    EXPECT_EQ(s.Pixel(75, 75), 0xFFFF);  // a corner of the square: outside the circle
 }
 
-TEST(GELente, UnaLenteCortadaPorElLienzoNoPintaSuPrimeraFilaYColumnaVisibles) {
+TEST(GELente, UnaLenteCortadaPorElLienzoNoPintaSuPrimeraFilaYColumnaVisibles)
+{
     Superficie s(100, 100, 0xFFFF);
     GELente lente;
     ASSERT_EQ(lente.Crea(41), 0);
@@ -76,7 +82,8 @@ TEST(GELente, UnaLenteCortadaPorElLienzoNoPintaSuPrimeraFilaYColumnaVisibles) {
     EXPECT_EQ(s.Pixel(30, 30), 0xFFFF);
 }
 
-TEST(GELente, PrismaticosYSprite) {
+TEST(GELente, PrismaticosYSprite)
+{
     Superficie s(300, 200, 0x07E0);
     GELente lente;
     ASSERT_EQ(lente.Crea(75), 0);
@@ -90,8 +97,8 @@ TEST(GELente, PrismaticosYSprite) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_TRUE(sprite->IsValidada());
     EXPECT_EQ(sprite->GetAncho(), 75);
-    EXPECT_TRUE(sprite->IsTransparente(37, 0));   // the first row is transparent
-    EXPECT_TRUE(sprite->IsTransparente(0, 37));   // and the first column
+    EXPECT_TRUE(sprite->IsTransparente(37, 0));  // the first row is transparent
+    EXPECT_TRUE(sprite->IsTransparente(0, 37));  // and the first column
     EXPECT_FALSE(sprite->IsTransparente(20, 37));
     // Over black every sample is 0 and the whole sprite is transparent, with no overflow.
     Superficie negro(300, 200, 0);
@@ -100,12 +107,14 @@ TEST(GELente, PrismaticosYSprite) {
     EXPECT_TRUE(lente.GetImagen()->IsTransparente(20, 37));
 }
 
-TEST(GEDestinoVentana, ElCursorGuardaYDevuelveElFondo) {
+TEST(GEDestinoVentana, ElCursorGuardaYDevuelveElFondo)
+{
     Superficie s(100, 100, 0x1234);
     GEImagenBitmap cursor;
     ASSERT_EQ(cursor.Crea(4, 4, 16), 0);
     for (int32_t f = 0; f < 4; ++f)
-        for (int32_t c = 0; c < 4; ++c) reinterpret_cast<uint16_t*>(cursor.GetDatos() + cursor.GetTablaFilas()[f])[c] = 0xFFFF;
+        for (int32_t c = 0; c < 4; ++c)
+            reinterpret_cast<uint16_t*>(cursor.GetDatos() + cursor.GetTablaFilas()[f])[c] = 0xFFFF;
     cursor.hotX = cursor.hotY = 1;
 
     GEDestinoVentana destino;

@@ -14,14 +14,16 @@ namespace {
 
 class DemoVentanas : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         base = BRDL_DIR_DEMO;
         if (!std::filesystem::exists(base + "DATA/MENUS/CONFIRMACION.GRL")) GTEST_SKIP() << "demo data not written";
         sistema.Inicializa(base.c_str());
         anterior = g_SistemaFicheros;
         g_SistemaFicheros = &sistema;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         g_SistemaFicheros = anterior;
         sistema.Libera();
     }
@@ -30,7 +32,8 @@ protected:
     SistemaFicheros* anterior = nullptr;
 };
 
-TEST_F(DemoVentanas, LasLibreriasTienenSusImagenes) {
+TEST_F(DemoVentanas, LasLibreriasTienenSusImagenes)
+{
     GELibreriaGrafica confirmacion;
     ASSERT_EQ(confirmacion.Carga(V_VentanaConfirmacion::RUTA_LIBRERIA), 0);
     for (const char* nombre : {"VEntanaPopUp", "Yes1", "Yes2", "No1", "No2", "Ok1", "Ok2"})
@@ -42,7 +45,8 @@ TEST_F(DemoVentanas, LasLibreriasTienenSusImagenes) {
     EXPECT_EQ(cursores.BuscaImagen("CONTORNOLUPA")->GetAncho(), 99);
 }
 
-TEST_F(DemoVentanas, LaCajaDeConfirmacionSeDibuja) {
+TEST_F(DemoVentanas, LaCajaDeConfirmacionSeDibuja)
+{
     ServiciosPrueba servicios;
     GESuperficieMemoria superficie;
     superficie.CreaOffscreen(640, 480, 16, 0xF800, 0x07E0, 0x001F);

@@ -7,7 +7,8 @@ namespace {
 
 class EntornoHeadless : public ::testing::Environment {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         plataforma::OpcionesInicio opciones;
         opciones.headless = true;
         ASSERT_EQ(plataforma::Inicia(opciones), 0);

@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(GEReservaChunk3k, DaLosBloquesEnOrdenDelAreaYSeInstalaMientrasExiste) {
+TEST(GEReservaChunk3k, DaLosBloquesEnOrdenDelAreaYSeInstalaMientrasExiste)
+{
     GEReservaChunk3k reserva;
     EXPECT_EQ(reserva.Toma(), nullptr);  // not created
     ASSERT_TRUE(reserva.Crea(3));
@@ -29,22 +30,24 @@ TEST(GEReservaChunk3k, DaLosBloquesEnOrdenDelAreaYSeInstalaMientrasExiste) {
     EXPECT_FALSE(reserva.Crea(0));
 }
 
-TEST(GEReservaChunk3k, IgnoraBloquesAjenosRepetidosOConLaPilaLlena) {
+TEST(GEReservaChunk3k, IgnoraBloquesAjenosRepetidosOConLaPilaLlena)
+{
     GEReservaChunk3k reserva;
     ASSERT_TRUE(reserva.Crea(2));
     uint8_t ajeno[GEReservaBloques::TAM_BLOQUE];
-    reserva.Devuelve(ajeno);     // full stack: ignored
+    reserva.Devuelve(ajeno);  // full stack: ignored
     void* a = reserva.Toma();
-    reserva.Devuelve(ajeno);     // not of this pool
+    reserva.Devuelve(ajeno);  // not of this pool
     reserva.Devuelve(static_cast<uint8_t*>(a) + 1);  // not a block start
     EXPECT_EQ(reserva.GetLibres(), 1u);
     reserva.Devuelve(a);
-    reserva.Devuelve(a);         // already free
+    reserva.Devuelve(a);  // already free
     EXPECT_EQ(reserva.GetLibres(), 2u);
     EXPECT_NE(reserva.Toma(), reserva.Toma());
 }
 
-TEST(GEReservaChunk3k, ElAccesoGlobalCreaLaReservaConMegacache) {
+TEST(GEReservaChunk3k, ElAccesoGlobalCreaLaReservaConMegacache)
+{
     Configuracion opciones;
     opciones.PonDefectos();
     opciones.megaCache = 4;
@@ -58,7 +61,8 @@ TEST(GEReservaChunk3k, ElAccesoGlobalCreaLaReservaConMegacache) {
     g_Configuracion = anteriores;
 }
 
-TEST(GEReservaChunk3k, LaLiberacionDelProgramaDevuelveLaReservaSinCrearla) {
+TEST(GEReservaChunk3k, LaLiberacionDelProgramaDevuelveLaReservaSinCrearla)
+{
     Configuracion opciones;
     opciones.PonDefectos();
     opciones.megaCache = 2;

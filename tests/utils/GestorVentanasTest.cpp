@@ -7,11 +7,11 @@
 
 namespace {
 
-
 // A manager over a 200 x 200 root with two overlapping children and a third apart.
 class GestorFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         gestor.Crea();
         raiz = NuevaVentana(0, "raiz", {0, 0, 200, 200}, &diario);
         abajo = NuevaVentana(1, "abajo", {0, 0, 100, 100}, &diario);
@@ -23,7 +23,8 @@ protected:
         gestor.SetVentanaRaiz(raiz);
     }
 
-    void Mueve(int32_t x, int32_t y) {
+    void Mueve(int32_t x, int32_t y)
+    {
         servicios.ratonX = x;
         servicios.ratonY = y;
         gestor.ProcesaRaton(4, Raton(EVT_RATON_MOVIDO, x, y));
@@ -35,7 +36,8 @@ protected:
     VentanaEspia *raiz, *abajo, *arriba, *aparte;
 };
 
-TEST_F(GestorFixture, ElRatonVaALaVentanaMasAltaBajoElPuntero) {
+TEST_F(GestorFixture, ElRatonVaALaVentanaMasAltaBajoElPuntero)
+{
     Mueve(10, 10);
     diario.clear();
     gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, 60, 60));
@@ -49,7 +51,8 @@ TEST_F(GestorFixture, ElRatonVaALaVentanaMasAltaBajoElPuntero) {
     EXPECT_TRUE(diario.empty());
 }
 
-TEST_F(GestorFixture, LaCapturaRecibeTodoHastaQueSeLibera) {
+TEST_F(GestorFixture, LaCapturaRecibeTodoHastaQueSeLibera)
+{
     gestor.CapturaRaton(abajo);
     EXPECT_EQ(servicios.capturasSistema, 1);
     diario.clear();
@@ -70,7 +73,8 @@ TEST_F(GestorFixture, LaCapturaRecibeTodoHastaQueSeLibera) {
     EXPECT_FALSE(servicios.capturado);
 }
 
-TEST_F(GestorFixture, LaSeleccionDeTecladoEsperaAlPrimerMovimiento) {
+TEST_F(GestorFixture, LaSeleccionDeTecladoEsperaAlPrimerMovimiento)
+{
     raiz->SetHijoActivo(aparte);
     EXPECT_FALSE(servicios.cursorVisible);
     EXPECT_TRUE(aparte->IsActivada());
@@ -92,7 +96,8 @@ TEST_F(GestorFixture, LaSeleccionDeTecladoEsperaAlPrimerMovimiento) {
     EXPECT_EQ(diario.back(), "abajo: raton 514");
 }
 
-TEST_F(GestorFixture, TeclasAtajosYFoco) {
+TEST_F(GestorFixture, TeclasAtajosYFoco)
+{
     aparte->SetTeclaRapida('S');
     struct Caso {
         EventoInput evento;
@@ -120,7 +125,8 @@ TEST_F(GestorFixture, TeclasAtajosYFoco) {
     EXPECT_EQ(diario, std::vector<std::string>{"abajo: pierde foco"});
 }
 
-TEST_F(GestorFixture, LaAyudaSeBuscaEnElFotogramaVeinteYDuraAlMenosCinco) {
+TEST_F(GestorFixture, LaAyudaSeBuscaEnElFotogramaVeinteYDuraAlMenosCinco)
+{
     Configuracion opciones;
     opciones.PonDefectos();
     Configuracion* anteriores = g_Configuracion;
@@ -158,14 +164,16 @@ TEST_F(GestorFixture, LaAyudaSeBuscaEnElFotogramaVeinteYDuraAlMenosCinco) {
     g_Configuracion = anteriores;
 }
 
-TEST_F(GestorFixture, SinTextoNoSeVuelveABuscarHastaMoverElRaton) {
+TEST_F(GestorFixture, SinTextoNoSeVuelveABuscarHastaMoverElRaton)
+{
     Mueve(10, 10);
     for (int i = 0; i < 60; ++i) gestor.Actualiza();
     EXPECT_EQ(abajo->consultasAyuda, 1);
     EXPECT_EQ(gestor.GetTextoAyuda(), nullptr);
 }
 
-TEST_F(GestorFixture, RefrescarElRatonSigueAVentanasQueAparecenBajoEl) {
+TEST_F(GestorFixture, RefrescarElRatonSigueAVentanasQueAparecenBajoEl)
+{
     Mueve(170, 10);
     diario.clear();
     gestor.Actualiza();
@@ -180,7 +188,8 @@ TEST_F(GestorFixture, RefrescarElRatonSigueAVentanasQueAparecenBajoEl) {
 
 class ManejadorPrueba : public ManejadorRaton {
 public:
-    void ProcesaRaton(int32_t, V_Ventana* raiz, const EventoInput& evento) override {
+    void ProcesaRaton(int32_t, V_Ventana* raiz, const EventoInput& evento) override
+    {
         recibidos.push_back(evento.tipo);
         ultimaRaiz = raiz;
     }
@@ -190,7 +199,8 @@ public:
     bool inmediata = true;
 };
 
-TEST_F(GestorFixture, ElManejadorTomaTodoElRatonYPideAyudaAlMomento) {
+TEST_F(GestorFixture, ElManejadorTomaTodoElRatonYPideAyudaAlMomento)
+{
     ManejadorPrueba manejador;
     gestor.SetManejadorRaton(&manejador);
     arriba->ayuda = "ya";
@@ -214,7 +224,8 @@ public:
     bool IsAyudaInmediata() override { return false; }
 };
 
-TEST_F(GestorFixture, QuitarUnaVentanaBorraTodasLasReferenciasAElla) {
+TEST_F(GestorFixture, QuitarUnaVentanaBorraTodasLasReferenciasAElla)
+{
     auto* hijo = NuevaVentana(0, "hijo", {0, 0, 10, 10}, &diario);
     auto* manejadora = NuevaVentana<VentanaManejadora>(1, "manejadora", {0, 0, 10, 10});
     abajo->AnadeHijo(hijo);
@@ -243,7 +254,8 @@ TEST_F(GestorFixture, QuitarUnaVentanaBorraTodasLasReferenciasAElla) {
     gestor.Actualiza();
 }
 
-TEST_F(GestorFixture, LiberaBorraElArbolYSueltaLaCaptura) {
+TEST_F(GestorFixture, LiberaBorraElArbolYSueltaLaCaptura)
+{
     int destruidas = 0;
     abajo->destruidas = &destruidas;
     arriba->destruidas = &destruidas;
@@ -261,7 +273,8 @@ TEST_F(GestorFixture, LiberaBorraElArbolYSueltaLaCaptura) {
 
 namespace {
 
-TEST_F(GestorFixture, LaAyudaSeColocaDentroDelLienzo) {
+TEST_F(GestorFixture, LaAyudaSeColocaDentroDelLienzo)
+{
     Configuracion opciones;
     opciones.PonDefectos();
     opciones.tooltip = true;
@@ -278,9 +291,9 @@ TEST_F(GestorFixture, LaAyudaSeColocaDentroDelLienzo) {
         int32_t x, y;
         int32_t textoX, textoY;
     } casos[] = {
-        {10, 10, 10, 76},                  // 66 below the pointer
-        {10, 150, 10, 138},                // would leave the bottom: 12 above
-        {150, 10, 200 - 4 - 10 * 8, 76},   // would leave the right side: pushed left
+        {10, 10, 10, 76},  // 66 below the pointer
+        {10, 150, 10, 138},  // would leave the bottom: 12 above
+        {150, 10, 200 - 4 - 10 * 8, 76},  // would leave the right side: pushed left
     };
     for (const Caso& caso : casos) {
         servicios.ratonX = caso.x;
@@ -308,7 +321,8 @@ TEST_F(GestorFixture, LaAyudaSeColocaDentroDelLienzo) {
 
 namespace {
 
-TEST(GestorVentanas, UnaRaizSustituidaQuedaSueltaDelGestor) {
+TEST(GestorVentanas, UnaRaizSustituidaQuedaSueltaDelGestor)
+{
     ServiciosPrueba servicios;
     auto* vieja = NuevaVentana(0, "vieja", {0, 0, 10, 10});
     auto* hija = NuevaVentana(0, "hija", {0, 0, 10, 10});

@@ -15,20 +15,25 @@ namespace {
 namespace ph = plataforma::headless;
 
 // What the program's input manager does for the toolkit, reduced to the mouse buttons.
-bool AEventoInput(const plataforma::EventoPlataforma& p, EventoInput& e) {
+bool AEventoInput(const plataforma::EventoPlataforma& p, EventoInput& e)
+{
     e = EventoInput{};
     e.param1 = p.x;
     e.param2 = p.y;
     static const int32_t pulsado[3] = {EVT_IZQUIERDO_PULSADO, EVT_DERECHO_PULSADO, 515};
     static const int32_t soltado[3] = {EVT_IZQUIERDO_SOLTADO, EVT_DERECHO_SOLTADO, 519};
     if (p.boton < 0 || p.boton > 2) return false;
-    if (p.tipo == plataforma::TipoEvento::BotonPulsado) e.tipo = pulsado[p.boton];
-    else if (p.tipo == plataforma::TipoEvento::BotonSoltado) e.tipo = soltado[p.boton];
-    else return false;
+    if (p.tipo == plataforma::TipoEvento::BotonPulsado)
+        e.tipo = pulsado[p.boton];
+    else if (p.tipo == plataforma::TipoEvento::BotonSoltado)
+        e.tipo = soltado[p.boton];
+    else
+        return false;
     return true;
 }
 
-plataforma::EventoPlataforma Boton(plataforma::TipoEvento tipo, int32_t x, int32_t y) {
+plataforma::EventoPlataforma Boton(plataforma::TipoEvento tipo, int32_t x, int32_t y)
+{
     plataforma::EventoPlataforma p;
     p.tipo = tipo;
     p.boton = 0;
@@ -49,7 +54,8 @@ public:
     const char* GetTextoAyuda(int32_t, int32_t) override { return "Empieza la partida"; }
 };
 
-TEST(GuionHeadless, UnClicEnElBotonLlegaASuPadreYLaAyudaSaleALos800ms) {
+TEST(GuionHeadless, UnClicEnElBotonLlegaASuPadreYLaAyudaSaleALos800ms)
+{
     Configuracion opciones;
     opciones.PonDefectos();
     opciones.tooltip = true;

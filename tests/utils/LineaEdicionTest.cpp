@@ -6,19 +6,21 @@
 
 namespace {
 
-
-constexpr int32_t BORRAR = 8, ENTER = 13, ESC = 27, FIN = 35, INICIO = 36, IZQUIERDA = 37, DERECHA = 39,
-                  INSERTAR = 45, SUPRIMIR = 46;
+constexpr int32_t BORRAR = 8, ENTER = 13, ESC = 27, FIN = 35, INICIO = 36, IZQUIERDA = 37, DERECHA = 39, INSERTAR = 45,
+                  SUPRIMIR = 46;
 
 class LineaFixture : public ::testing::Test {
 protected:
-    void Inicia(const char* texto, uint32_t maximo, uint32_t anchoMax = LineaEdicion::SIN_LIMITE) {
+    void Inicia(const char* texto, uint32_t maximo, uint32_t anchoMax = LineaEdicion::SIN_LIMITE)
+    {
         linea.Inicializa(&fuente, 0, 0, maximo, anchoMax, texto, 0xFFFF, false);
     }
-    int32_t Pulsa(int32_t tecla, int32_t modificadores = 0, bool* tratado = nullptr) {
+    int32_t Pulsa(int32_t tecla, int32_t modificadores = 0, bool* tratado = nullptr)
+    {
         return linea.ProcesaTecla(Tecla(EVT_TECLA_PULSADA, tecla, modificadores), tratado);
     }
-    void Escribe(const std::string& texto) {
+    void Escribe(const std::string& texto)
+    {
         for (unsigned char c : texto) linea.ProcesaTecla(Tecla(EVT_CARACTER, c), nullptr);
     }
 
@@ -26,7 +28,8 @@ protected:
     LineaEdicion linea;
 };
 
-TEST_F(LineaFixture, LaPrimeraTeclaReemplazaElTexto) {
+TEST_F(LineaFixture, LaPrimeraTeclaReemplazaElTexto)
+{
     Inicia("Hola!", 10);
     EXPECT_EQ(linea.GetCursor(), 5u);
     EXPECT_TRUE(linea.IsReemplazoPendiente());
@@ -40,7 +43,8 @@ TEST_F(LineaFixture, LaPrimeraTeclaReemplazaElTexto) {
     EXPECT_EQ(linea.GetCursor(), 0u);
 }
 
-TEST_F(LineaFixture, SobrescribeEInserta) {
+TEST_F(LineaFixture, SobrescribeEInserta)
+{
     Inicia("abc", 10);
     Pulsa(INICIO);  // the replacement is cancelled by moving
     Escribe("X");
@@ -52,7 +56,8 @@ TEST_F(LineaFixture, SobrescribeEInserta) {
     EXPECT_EQ(linea.GetCursor(), 1u);
 }
 
-TEST_F(LineaFixture, MueveYBorra) {
+TEST_F(LineaFixture, MueveYBorra)
+{
     Inicia("ab  ", 10);
     Pulsa(FIN);
     EXPECT_EQ(linea.GetCursor(), 2u);  // trailing blanks skipped
@@ -73,7 +78,8 @@ TEST_F(LineaFixture, MueveYBorra) {
     EXPECT_EQ(linea.GetCursor(), 0u);
 }
 
-TEST_F(LineaFixture, ResultadosYTeclasTratadas) {
+TEST_F(LineaFixture, ResultadosYTeclasTratadas)
+{
     Inicia("abc", 10);
     struct Caso {
         int32_t tecla, resultado;
@@ -90,13 +96,15 @@ TEST_F(LineaFixture, ResultadosYTeclasTratadas) {
     EXPECT_STREQ(linea.GetTexto(), "abc");
 }
 
-TEST_F(LineaFixture, RechazaComillasControlesYCaracteresSinGlifo) {
+TEST_F(LineaFixture, RechazaComillasControlesYCaracteresSinGlifo)
+{
     Inicia("", 10);
     Escribe("a\"b~c\x01");
     EXPECT_STREQ(linea.GetTexto(), "abc");
 }
 
-TEST_F(LineaFixture, EnElMaximoNoSeEscribeMasAllaDelBuffer) {
+TEST_F(LineaFixture, EnElMaximoNoSeEscribeMasAllaDelBuffer)
+{
     Inicia("", 4);
     Escribe("abcdef");
     EXPECT_STREQ(linea.GetTexto(), "abcd");
@@ -115,7 +123,8 @@ TEST_F(LineaFixture, EnElMaximoNoSeEscribeMasAllaDelBuffer) {
     EXPECT_STREQ(linea.GetTexto(), "0123");
 }
 
-TEST_F(LineaFixture, ElAnchoMaximoLimitaLoQueAlargaElTexto) {
+TEST_F(LineaFixture, ElAnchoMaximoLimitaLoQueAlargaElTexto)
+{
     Inicia("", 20, 3 * FuenteFija::ANCHO);
     Escribe("abcd");
     EXPECT_STREQ(linea.GetTexto(), "abc");
@@ -125,7 +134,8 @@ TEST_F(LineaFixture, ElAnchoMaximoLimitaLoQueAlargaElTexto) {
     EXPECT_STREQ(linea.GetTexto(), "xyc");
 }
 
-TEST_F(LineaFixture, EnModoIdeograficoSoloActuanEscribirEnterYEsc) {
+TEST_F(LineaFixture, EnModoIdeograficoSoloActuanEscribirEnterYEsc)
+{
     fuente.dobleByte = true;
     linea.Inicializa(&fuente, 0, 0, 6, LineaEdicion::SIN_LIMITE, "ab", 0xFFFF, true);
     for (int32_t tecla : {BORRAR, FIN, INICIO, IZQUIERDA, DERECHA, INSERTAR, SUPRIMIR}) {
@@ -141,13 +151,16 @@ TEST_F(LineaFixture, EnModoIdeograficoSoloActuanEscribirEnterYEsc) {
     EXPECT_EQ(std::string(linea.GetTexto()), std::string("\x81\x40"));
     EXPECT_EQ(linea.GetCursor(), 2u);
     Escribe("cdef");
-    EXPECT_EQ(std::string(linea.GetTexto()), std::string("\x81\x40" "cdef"));
+    EXPECT_EQ(std::string(linea.GetTexto()), std::string("\x81\x40"
+                                                         "cdef"));
     // No room for two more bytes.
     linea.ProcesaTecla(Tecla(EVT_CARACTER, 0x8140), nullptr);
-    EXPECT_EQ(std::string(linea.GetTexto()), std::string("\x81\x40" "cdef"));
+    EXPECT_EQ(std::string(linea.GetTexto()), std::string("\x81\x40"
+                                                         "cdef"));
 }
 
-TEST_F(LineaFixture, ElCursorParpadeaCuatroFotogramas) {
+TEST_F(LineaFixture, ElCursorParpadeaCuatroFotogramas)
+{
     Inicia("ab", 10);
     GELienzo lienzo;
     std::vector<bool> visible;
@@ -168,7 +181,8 @@ TEST_F(LineaFixture, ElCursorParpadeaCuatroFotogramas) {
 // The headless platform is started for the whole program (EntornoPlataforma.cpp).
 using PortapapelesFixture = LineaFixture;
 
-TEST_F(PortapapelesFixture, PegaDentroDelLimiteYCopiaElTexto) {
+TEST_F(PortapapelesFixture, PegaDentroDelLimiteYCopiaElTexto)
+{
     plataforma::headless::PonPortapapeles("Bran\"do~lar2\nsegunda");
     Inicia("viejo", 8);
     bool tratado = false;

@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(V_Ventana, HijosEnOrdenDeIdentificadorYElUltimoIgualGanaElPunto) {
+TEST(V_Ventana, HijosEnOrdenDeIdentificadorYElUltimoIgualGanaElPunto)
+{
     V_Ventana raiz;
     GERect todo{0, 0, 100, 100};
     raiz.Crea(0, "raiz", &todo);
@@ -32,7 +33,8 @@ TEST(V_Ventana, HijosEnOrdenDeIdentificadorYElUltimoIgualGanaElPunto) {
     EXPECT_EQ(raiz.GetHijos().front(), confirmacion);
 }
 
-TEST(V_Ventana, DestruyeBorraLosHijosYCreaEmpiezaDeNuevo) {
+TEST(V_Ventana, DestruyeBorraLosHijosYCreaEmpiezaDeNuevo)
+{
     int destruidas = 0;
     V_Ventana raiz;
     raiz.Crea(0, "raiz", nullptr);
@@ -49,7 +51,8 @@ TEST(V_Ventana, DestruyeBorraLosHijosYCreaEmpiezaDeNuevo) {
     EXPECT_EQ(raiz.GetTeclaRapida(), -1);
 }
 
-TEST(V_Ventana, RecortaYUneRectangulos) {
+TEST(V_Ventana, RecortaYUneRectangulos)
+{
     std::vector<GERect> trozos;
     ASSERT_TRUE(V_Ventana::RecortaRect({0, 0, 100, 100}, {20, 30, 10, 10}, trozos));
     ASSERT_EQ(trozos.size(), 4u);
@@ -76,23 +79,27 @@ TEST(V_Ventana, RecortaYUneRectangulos) {
 // A window that keeps a region and covers what lies below it.
 class VentanaOpaca : public V_Ventana {
 public:
-    bool GetRectCubierta(GERect& r) override {
+    bool GetRectCubierta(GERect& r) override
+    {
         r = rect;
         return true;
     }
-    bool GetRectRegion(GERect& r) override {
+    bool GetRectRegion(GERect& r) override
+    {
         r = rect;
         return true;
     }
 };
 
-int32_t AreaRegion(const V_Ventana& v) {
+int32_t AreaRegion(const V_Ventana& v)
+{
     int32_t area = 0;
     for (const GERect& r : v.GetRegion()) area += r.ancho * r.alto;
     return area;
 }
 
-TEST(V_Ventana, LaRegionEsLoQueNoCubrenLosHermanosPosteriores) {
+TEST(V_Ventana, LaRegionEsLoQueNoCubrenLosHermanosPosteriores)
+{
     V_Ventana raiz;
     raiz.Crea(0, nullptr, nullptr);
     auto* fondo = NuevaVentana<VentanaOpaca>(1, "fondo", {0, 0, 100, 100});
@@ -112,7 +119,8 @@ TEST(V_Ventana, LaRegionEsLoQueNoCubrenLosHermanosPosteriores) {
     delete encima;
 }
 
-TEST(V_Ventana, LaPreguntaSeGuardaSeContestaDesdeAbajoYSeLimpia) {
+TEST(V_Ventana, LaPreguntaSeGuardaSeContestaDesdeAbajoYSeLimpia)
+{
     TablaTextos tabla;
     const char fuente[] = "PREG \xbfSeguro?\n";
     tabla.CargaDeMemoria(fuente, sizeof fuente - 1);
@@ -137,7 +145,8 @@ TEST(V_Ventana, LaPreguntaSeGuardaSeContestaDesdeAbajoYSeLimpia) {
     g_TablaTextos = anterior;
 }
 
-TEST(V_Ventana, LaTeclaRapidaSeBuscaEnProfundidad) {
+TEST(V_Ventana, LaTeclaRapidaSeBuscaEnProfundidad)
+{
     std::vector<std::string> diario;
     V_Ventana raiz;
     raiz.Crea(0, nullptr, nullptr);
@@ -158,7 +167,8 @@ TEST(V_Ventana, LaTeclaRapidaSeBuscaEnProfundidad) {
 
 namespace {
 
-TEST(V_Ventana, UnaVentanaAnadidaAOtroPadreDejaElAnterior) {
+TEST(V_Ventana, UnaVentanaAnadidaAOtroPadreDejaElAnterior)
+{
     V_Ventana a, b;
     a.Crea(0, "a", nullptr);
     b.Crea(0, "b", nullptr);

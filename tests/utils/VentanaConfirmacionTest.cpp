@@ -15,7 +15,8 @@ namespace {
 
 using C = V_VentanaConfirmacion;
 
-demo::ImagenGRL Rectangulo(const char* nombre, int32_t ancho, int32_t alto, uint8_t indice) {
+demo::ImagenGRL Rectangulo(const char* nombre, int32_t ancho, int32_t alto, uint8_t indice)
+{
     demo::ImagenGRL imagen;
     imagen.nombre = nombre;
     imagen.ancho = ancho;
@@ -28,14 +29,18 @@ demo::ImagenGRL Rectangulo(const char* nombre, int32_t ancho, int32_t alto, uint
 // folder holding a confirmation library: background 300 x 120, Yes and No 80 x 20, OK 60 x 20.
 class ConfirmacionFixture : public ::testing::Test {
 public:
-    void SetUp() override {
+    void SetUp() override
+    {
         carpeta = std::filesystem::temp_directory_path() /
                   (std::string("brdl_ventanas_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(carpeta);
         demo::PaletaGRL paleta{"PALETA", std::vector<uint8_t>(256 * 3, 200)};
-        std::vector<demo::ImagenGRL> imagenes{Rectangulo("VEntanaPopUp", 300, 120, 1), Rectangulo("Yes1", 80, 20, 2),
-                                              Rectangulo("Yes2", 80, 20, 3),          Rectangulo("No1", 80, 20, 2),
-                                              Rectangulo("No2", 80, 20, 3),           Rectangulo("Ok1", 60, 20, 2),
+        std::vector<demo::ImagenGRL> imagenes{Rectangulo("VEntanaPopUp", 300, 120, 1),
+                                              Rectangulo("Yes1", 80, 20, 2),
+                                              Rectangulo("Yes2", 80, 20, 3),
+                                              Rectangulo("No1", 80, 20, 2),
+                                              Rectangulo("No2", 80, 20, 3),
+                                              Rectangulo("Ok1", 60, 20, 2),
                                               Rectangulo("Ok2", 60, 20, 3)};
         if (conLibreria) {
             ASSERT_TRUE(demo::EscribeGRL(carpeta / "DATA" / "MENUS" / "CONFIRMACION.GRL", imagenes, {paleta}));
@@ -65,10 +70,12 @@ public:
         menu->AnadeHijo(boton);
         gestor.SetVentanaRaiz(menu);
         menu->alComando = [this](V_Ventana* emisor, int32_t comando, int32_t parametro) {
-            respuestas.push_back(menu->PideConfirmacion(tipo, TablaTextos::Identificador("SALE"), emisor, comando, parametro));
+            respuestas.push_back(
+                menu->PideConfirmacion(tipo, TablaTextos::Identificador("SALE"), emisor, comando, parametro));
         };
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         gestor.Libera();
         g_TablaTextos = tablaAnterior;
         g_SistemaFicheros = sistemaAnterior;
@@ -77,12 +84,14 @@ public:
     }
 
     // The button asks; the next frame opens the box.
-    void Pregunta() {
+    void Pregunta()
+    {
         menu->Comando(boton, 1, 0);
         gestor.Actualiza();
         gestor.Pinta(lienzo);
     }
-    void Clic(int32_t x, int32_t y) {
+    void Clic(int32_t x, int32_t y)
+    {
         gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, x, y));
         gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_SOLTADO, x, y));
     }
@@ -105,7 +114,8 @@ public:
     std::vector<int32_t> respuestas;
 };
 
-TEST_F(ConfirmacionFixture, SiRepiteElComandoYLaPreguntaDevuelveDos) {
+TEST_F(ConfirmacionFixture, SiRepiteElComandoYLaPreguntaDevuelveDos)
+{
     EXPECT_FALSE(caja->ContienePunto(10, 10));  // created with no size: never hit
     Pregunta();
     EXPECT_EQ(respuestas, std::vector<int32_t>{1});
@@ -140,7 +150,8 @@ TEST_F(ConfirmacionFixture, SiRepiteElComandoYLaPreguntaDevuelveDos) {
     EXPECT_FALSE(servicios.capturado);
 }
 
-TEST_F(ConfirmacionFixture, SoltarFueraDelBotonNoContesta) {
+TEST_F(ConfirmacionFixture, SoltarFueraDelBotonNoContesta)
+{
     Pregunta();
     const GERect si = caja->GetSi().rect;
     gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, si.x + 1, si.y + 1));
@@ -159,13 +170,15 @@ TEST_F(ConfirmacionFixture, SoltarFueraDelBotonNoContesta) {
     EXPECT_EQ(respuestas, (std::vector<int32_t>{1, 2}));
 }
 
-TEST_F(ConfirmacionFixture, CodigosDeRespuesta) {
+TEST_F(ConfirmacionFixture, CodigosDeRespuesta)
+{
     struct Caso {
         int32_t tipo;
         std::function<void(ConfirmacionFixture&)> accion;
         int32_t respuesta;
     } casos[] = {
-        {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.Clic(f.caja->GetNo().rect.x + 1, f.caja->GetNo().rect.y + 1); }, 1},
+        {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.Clic(f.caja->GetNo().rect.x + 1, f.caja->GetNo().rect.y + 1); },
+         1},
         {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 13)); }, 3},
         {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 27)); }, 1},
         {C::TIPO_SI_NO, [](ConfirmacionFixture& f) { f.gestor.ProcesaRaton(4, Raton(EVT_DERECHO_PULSADO, 1, 1)); }, 1},
@@ -173,7 +186,8 @@ TEST_F(ConfirmacionFixture, CodigosDeRespuesta) {
         {C::TIPO_OK, [](ConfirmacionFixture& f) { f.gestor.EnviaMensaje(4, Tecla(EVT_DISPOSITIVO_PULSADA, 1)); }, 3},
         {C::TIPO_OK, [](ConfirmacionFixture& f) { f.gestor.EnviaMensaje(4, Tecla(EVT_DISPOSITIVO_PULSADA, 6)); }, 1},
         {C::TIPO_OK, [](ConfirmacionFixture& f) { f.gestor.EnviaMensaje(4, Tecla(EVT_DISPOSITIVO_PULSADA, 7)); }, 1},
-        {C::TIPO_CUALQUIER_TECLA, [](ConfirmacionFixture& f) { f.gestor.ProcesaTecla(4, Tecla(EVT_TECLA_SOLTADA, 'K')); }, 'K'},
+        {C::TIPO_CUALQUIER_TECLA,
+         [](ConfirmacionFixture& f) { f.gestor.ProcesaTecla(4, Tecla(EVT_TECLA_SOLTADA, 'K')); }, 'K'},
     };
     for (const Caso& caso : casos) {
         tipo = caso.tipo;
@@ -187,9 +201,10 @@ TEST_F(ConfirmacionFixture, CodigosDeRespuesta) {
     }
 }
 
-TEST_F(ConfirmacionFixture, TeclasQueNoContestan) {
+TEST_F(ConfirmacionFixture, TeclasQueNoContestan)
+{
     Pregunta();
-    EXPECT_TRUE(gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 37)));   // arrows are swallowed
+    EXPECT_TRUE(gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 37)));  // arrows are swallowed
     EXPECT_TRUE(gestor.ProcesaTecla(4, Tecla(EVT_TECLA_PULSADA, 13, MOD_SHIFT)));  // the focus takes it
     gestor.ProcesaTecla(4, Tecla(EVT_TECLA_SOLTADA, 'K'));  // not a kind-0 question
     gestor.ProcesaRaton(4, Raton(EVT_IZQUIERDO_PULSADO, 5, 5));
@@ -198,7 +213,8 @@ TEST_F(ConfirmacionFixture, TeclasQueNoContestan) {
     EXPECT_TRUE(caja->IsAbierta());
 }
 
-TEST_F(ConfirmacionFixture, UnaPreguntaDelAbueloNoAbreLaCaja) {
+TEST_F(ConfirmacionFixture, UnaPreguntaDelAbueloNoAbreLaCaja)
+{
     auto* submenu = NuevaVentana(2, "submenu", {0, 0, 640, 480});
     auto* otraCaja = new C;
     otraCaja->Crea(nullptr, nullptr);
@@ -210,7 +226,8 @@ TEST_F(ConfirmacionFixture, UnaPreguntaDelAbueloNoAbreLaCaja) {
     EXPECT_FALSE(otraCaja->IsAbierta());
 }
 
-TEST_F(ConfirmacionFixture, ElTextoSeCortaPorPalabras) {
+TEST_F(ConfirmacionFixture, ElTextoSeCortaPorPalabras)
+{
     // 8 pixels a character: less than 80 pixels holds 9 characters.
     EXPECT_EQ(C::CortaLinea(fuente, "uno dos tres", 80), 7);
     EXPECT_EQ(C::CortaLinea(fuente, "larguisimapalabra y mas", 80), 17);
@@ -220,13 +237,15 @@ TEST_F(ConfirmacionFixture, ElTextoSeCortaPorPalabras) {
 
 class ConfirmacionSinLibreria : public ConfirmacionFixture {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         conLibreria = false;
         ConfirmacionFixture::SetUp();
     }
 };
 
-TEST_F(ConfirmacionSinLibreria, SinGraficosSeContestaConElTeclado) {
+TEST_F(ConfirmacionSinLibreria, SinGraficosSeContestaConElTeclado)
+{
     Pregunta();
     ASSERT_TRUE(caja->IsAbierta());
     EXPECT_TRUE(fuente.pintados.empty());
@@ -234,7 +253,8 @@ TEST_F(ConfirmacionSinLibreria, SinGraficosSeContestaConElTeclado) {
     EXPECT_EQ(respuestas, (std::vector<int32_t>{1, 3}));
 }
 
-TEST(V_VentanaMovil, SeArrastraYVuelveSiPierdeLaCaptura) {
+TEST(V_VentanaMovil, SeArrastraYVuelveSiPierdeLaCaptura)
+{
     ServiciosPrueba servicios;
     GestorVentanas gestor;
     gestor.Crea();

@@ -21,8 +21,8 @@ void GEAlmacenEsquinas::Libera()
 }
 
 int32_t GEAlmacenEsquinas::LeePoligono(GELectorBinario& lector, GEPoligonoMalla& poligono, bool compacto,
-                                      const int32_t* remap, uint32_t numRemap, const GestorMateriales* materiales,
-                                      uint32_t numVertices)
+                                       const int32_t* remap, uint32_t numRemap, const GestorMateriales* materiales,
+                                       uint32_t numVertices)
 {
     const uint32_t n = compacto ? lector.U8() : lector.U32();
     const uint32_t numeroMaterial = compacto ? lector.U8() : lector.U32();

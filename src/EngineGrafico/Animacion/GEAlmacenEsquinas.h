@@ -12,11 +12,11 @@ class GELectorBinario;
 class GestorMateriales;
 
 struct GEPoligonoMalla {
-    uint16_t* esquinas = nullptr;   // vertex index of each corner
-    float* coordenadas = nullptr;   // two 16.16 texel coordinates per corner (plus half a texel)
+    uint16_t* esquinas = nullptr;  // vertex index of each corner
+    float* coordenadas = nullptr;  // two 16.16 texel coordinates per corner (plus half a texel)
     uint8_t numEsquinas = 0;
-    int16_t material = -1;          // the manager's slot; -1 when the file named no known material
-    uint32_t inicio = 0;            // first corner in the store, while loading
+    int16_t material = -1;  // the manager's slot; -1 when the file named no known material
+    uint32_t inicio = 0;  // first corner in the store, while loading
 };
 
 class GEAlmacenEsquinas {

@@ -35,8 +35,10 @@ void GEAnimacion3d::Desvincula()
 void GEAnimacion3d::ColocaCursor(GECursorAnimacion& cursor, int32_t i, float inicio, bool adelante)
 {
     cursor.Inicializa(datos->GetCabecera(), static_cast<uint32_t>(i), 0.0f, adelante);
-    if (inicio != -1.0f) cursor.tiempo = inicio;
-    else cursor.tiempo = adelante ? 0.0f : static_cast<float>(cursor.GetNumFrames()) - 1.0f;
+    if (inicio != -1.0f)
+        cursor.tiempo = inicio;
+    else
+        cursor.tiempo = adelante ? 0.0f : static_cast<float>(cursor.GetNumFrames()) - 1.0f;
     cursor.Normaliza();
 }
 
@@ -83,7 +85,7 @@ int32_t GEAnimacion3d::SetAnimacionesMezcla(int32_t i, int32_t j, float peso, fl
 }
 
 int32_t GEAnimacion3d::SetAnimacionesMezclaTiempo(int32_t i, int32_t j, float peso, float inicioA, float inicioB,
-                                                 bool adelante)
+                                                  bool adelante)
 {
     const int32_t n = vinculado ? int32_t(datos->GetNumAnimaciones()) : 0;
     if (i == -1 || j == -1 || i < 0 || j < 0 || i >= n || j >= n) {

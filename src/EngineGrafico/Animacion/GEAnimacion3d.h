@@ -25,7 +25,7 @@ struct GEModeloAnimado {
 class GEAnimacion3d {
 public:
     static constexpr uint32_t kFundido = 1;  // modo: cross-fade
-    static constexpr uint32_t kMezcla = 2;   // modo: mix
+    static constexpr uint32_t kMezcla = 2;  // modo: mix
 
     // Binds to loaded data (unbinding first), both cursors on animation 0 at time 0 going forwards,
     // modes and fade off, the pose input cleared. The data's mesh.
@@ -54,8 +54,8 @@ public:
     int32_t GetAnimacionSiguiente();
 
     // Poses the model in animation a at `tiempo` into `destino` without touching the cursors.
-    bool CalculaPoseAnimacion(int32_t a, float tiempo, uint32_t bucles, const uint32_t mascara[2],
-                              GEPoseMalla& destino, GEControlModelo* controlador, float periodo);
+    bool CalculaPoseAnimacion(int32_t a, float tiempo, uint32_t bucles, const uint32_t mascara[2], GEPoseMalla& destino,
+                              GEControlModelo* controlador, float periodo);
 
     // The owner's side of a cross-fade.
     void SetTiempoB(float t);

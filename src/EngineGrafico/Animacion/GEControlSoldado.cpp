@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int8_t kArticulacionDeNodo[GEControlSoldado::kNodosConArticulacion] = {
-    0, 1, -1, 2, -1, 3, -1, 4, -1, -1, -1, 5, -1, -1, 6, -1, -1, 7, -1, -1};
+constexpr int8_t kArticulacionDeNodo[GEControlSoldado::kNodosConArticulacion] = {0,  1, -1, 2,  -1, 3,  -1, 4, -1, -1,
+                                                                                 -1, 5, -1, -1, 6,  -1, -1, 7, -1, -1};
 
 constexpr float kDosPi = 6.2831855f;
 
@@ -111,8 +111,10 @@ bool GEControlSoldado::CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodo
         if (a.flags & GEArticulacion::kUsaY) q = QY(a.angulo[1]);
         if (a.flags & GEArticulacion::kUsaX) q = GECuaternion::Multiplica(QX(a.angulo[0]), q);
         if (a.flags & GEArticulacion::kUsaZ) q = GECuaternion::Multiplica(QZ(a.angulo[2]), q);
-        if (a.flags & GEArticulacion::kSuma) pose.rotacionLocal = GECuaternion::Multiplica(q, pose.rotacionLocal);
-        else pose.rotacionLocal = RotacionAbsoluta(q, padre);
+        if (a.flags & GEArticulacion::kSuma)
+            pose.rotacionLocal = GECuaternion::Multiplica(q, pose.rotacionLocal);
+        else
+            pose.rotacionLocal = RotacionAbsoluta(q, padre);
     } else {
         pose.rotacionLocal = GECuaternion::Identidad();
     }

@@ -11,18 +11,18 @@
 struct GEArticulacion {
     // flags
     static constexpr uint32_t kUsaX = 0x01, kUsaY = 0x02, kUsaZ = 0x04;
-    static constexpr uint32_t kSuma = 0x08;        // added to the animation's rotation
+    static constexpr uint32_t kSuma = 0x08;  // added to the animation's rotation
     static constexpr uint32_t kReferencia = 0x10;  // follows the attached reference
     static constexpr uint32_t kGuiaX = 0x40, kGuiaY = 0x80, kGuiaZ = 0x100;
 
-    float angulo[3] = {0, 0, 0};      // x, y, z, radians
+    float angulo[3] = {0, 0, 0};  // x, y, z, radians
     float maximo[3] = {0, 0, 0};
     float minimo[3] = {0, 0, 0};
     uint32_t libres[3] = {0, 0, 0};
     float pivote[2] = {0, 0};
     uint32_t libre = 0;
     uint32_t flags = 0;
-    uint8_t neutra = 0;     // straight, whatever its angles
+    uint8_t neutra = 0;  // straight, whatever its angles
     uint8_t conPivote = 0;
 };
 

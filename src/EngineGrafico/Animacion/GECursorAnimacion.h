@@ -9,8 +9,8 @@
 
 class GECursorAnimacion {
 public:
-    static constexpr uint32_t kAtras = 1;      // playing backwards
-    static constexpr uint32_t kCambiada = 2;   // moved to another animation in the last normalisation
+    static constexpr uint32_t kAtras = 1;  // playing backwards
+    static constexpr uint32_t kCambiada = 2;  // moved to another animation in the last normalisation
 
     // Animation i (null when out of range) at time t; forwards or backwards.
     void Inicializa(const GECabeceraAnimaciones& dir, uint32_t i, float t, bool adelante);

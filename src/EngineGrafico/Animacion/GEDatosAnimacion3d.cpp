@@ -32,7 +32,8 @@ bool CompresionAnimaciones() { return g_Configuracion == nullptr || g_Configurac
 int32_t GEDatosAnimacion3d::Carga(const char* nombre, bool calculaNormales)
 {
     Libera();
-    Fichero* fichero = g_SistemaFicheros != nullptr && nombre != nullptr ? g_SistemaFicheros->Abre(nombre, MODO_LECTURA) : nullptr;
+    Fichero* fichero =
+        g_SistemaFicheros != nullptr && nombre != nullptr ? g_SistemaFicheros->Abre(nombre, MODO_LECTURA) : nullptr;
     if (fichero == nullptr) {
         malla = std::make_unique<GEMalla>();
         return ERR_CABECERA;
@@ -284,8 +285,10 @@ bool GEDatosAnimacion3d::SetSiguiente(uint32_t i, uint32_t j)
 bool GEDatosAnimacion3d::SetBucle(uint32_t i, bool activo)
 {
     if (i >= animaciones.size()) return false;
-    if (activo) animaciones[i].flags |= GERegistroAnimacion::kBucle;
-    else animaciones[i].flags &= ~GERegistroAnimacion::kBucle;
+    if (activo)
+        animaciones[i].flags |= GERegistroAnimacion::kBucle;
+    else
+        animaciones[i].flags &= ~GERegistroAnimacion::kBucle;
     return true;
 }
 

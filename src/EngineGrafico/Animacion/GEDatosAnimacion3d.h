@@ -17,7 +17,7 @@
 class Fichero;
 
 struct GERegistroAnimacion {
-    static constexpr uint32_t kBucle = 1;   // set at run time
+    static constexpr uint32_t kBucle = 1;  // set at run time
     static constexpr uint32_t kRebote = 2;  // turns back at either end (from the file)
 
     char nombre[32] = {};
@@ -39,13 +39,13 @@ class GEDatosAnimacion3d {
 public:
     // Codes of `Carga`.
     enum : int32_t {
-        ERR_CABECERA = 1,      // not found, wrong magic or version, short header
+        ERR_CABECERA = 1,  // not found, wrong magic or version, short header
         ERR_SIN_FICHERO = 2,
         ERR_SIN_DESTINO = 3,
         ERR_NUM_MATERIALES = 4,
-        ERR_PISTAS = 5,        // short or impossible track count, or a bad animation node table
-        ERR_GEOMETRIA = 6,     // out of memory, or any failure in the geometry
-        ERR_MATERIAL = 7,      // short material, rows or key; a material that cannot be added
+        ERR_PISTAS = 5,  // short or impossible track count, or a bad animation node table
+        ERR_GEOMETRIA = 6,  // out of memory, or any failure in the geometry
+        ERR_MATERIAL = 7,  // short material, rows or key; a material that cannot be added
         ERR_REDUCCION = 8,
     };
 
@@ -69,7 +69,10 @@ public:
 
     bool IsCargado() const { return cargado != 0; }
     uint32_t GetNumAnimaciones() const { return static_cast<uint32_t>(animaciones.size()); }
-    const GERegistroAnimacion* GetAnimacion(uint32_t i) const { return i < animaciones.size() ? &animaciones[i] : nullptr; }
+    const GERegistroAnimacion* GetAnimacion(uint32_t i) const
+    {
+        return i < animaciones.size() ? &animaciones[i] : nullptr;
+    }
     GEMalla* GetMalla() { return malla.get(); }
     const GEMalla* GetMalla() const { return malla.get(); }
     uint32_t GetNumPistas() const { return static_cast<uint32_t>(pistas.size()); }

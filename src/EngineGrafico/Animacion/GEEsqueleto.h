@@ -29,8 +29,8 @@ struct GERangoNodo {
 struct GEPiezaEsqueleto {
     uint32_t numVertices = 0;
     uint32_t numPoligonos = 0;
-    std::vector<float> vertices;   // three per vertex
-    std::vector<float> normales;   // three per vertex, empty without normals
+    std::vector<float> vertices;  // three per vertex
+    std::vector<float> normales;  // three per vertex, empty without normals
     std::vector<GEPoligonoMalla> poligonos;
     std::vector<GERangoNodo> rangos;  // one per node
     char nombre[32] = {};
@@ -38,12 +38,12 @@ struct GEPiezaEsqueleto {
 
 // Arguments of `GEEsqueleto::Carga` besides the reader.
 struct GEContextoEsqueleto {
-    uint32_t version = 0;                 // 1010 .. 1060; 0 is refused
-    const int32_t* remap = nullptr;       // file material number -> manager slot
+    uint32_t version = 0;  // 1010 .. 1060; 0 is refused
+    const int32_t* remap = nullptr;  // file material number -> manager slot
     uint32_t numRemap = 0;
     const GestorMateriales* materiales = nullptr;
     bool conNormales = false;
-    float escala = 1.0f;                  // load scale of positions
+    float escala = 1.0f;  // load scale of positions
 };
 
 class GEEsqueleto {
@@ -51,12 +51,12 @@ public:
     // Codes of `Carga`.
     enum : int32_t {
         ERR_SIN_FICHERO = 1,
-        ERR_CUENTAS = 5,      // a short or impossible count, or a short piece name
+        ERR_CUENTAS = 5,  // a short or impossible count, or a short piece name
         ERR_MEMORIA = 6,
         ERR_VERTICES = 7,
         ERR_POLIGONO = 8,
-        ERR_NODO = 9,         // short node, or a parent that does not come before its child
-        ERR_RANGO = 10,       // short range, or a range outside the piece's vertices
+        ERR_NODO = 9,  // short node, or a parent that does not come before its child
+        ERR_RANGO = 10,  // short range, or a range outside the piece's vertices
     };
     // Node sets of the mesh are two 32-bit words.
     static constexpr uint32_t kMaxNodos = 64;

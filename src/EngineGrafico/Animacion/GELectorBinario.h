@@ -33,10 +33,25 @@ public:
         restantes -= n;
         return true;
     }
-    uint8_t U8() { uint8_t b[1] = {0}; Lee(b, 1); return b[0]; }
-    uint16_t U16() { uint8_t b[2] = {0, 0}; Lee(b, 2); return LeeU16(b); }
+    uint8_t U8()
+    {
+        uint8_t b[1] = {0};
+        Lee(b, 1);
+        return b[0];
+    }
+    uint16_t U16()
+    {
+        uint8_t b[2] = {0, 0};
+        Lee(b, 2);
+        return LeeU16(b);
+    }
     int16_t I16() { return static_cast<int16_t>(U16()); }
-    uint32_t U32() { uint8_t b[4] = {0, 0, 0, 0}; Lee(b, 4); return LeeU32(b); }
+    uint32_t U32()
+    {
+        uint8_t b[4] = {0, 0, 0, 0};
+        Lee(b, 4);
+        return LeeU32(b);
+    }
     int32_t I32() { return static_cast<int32_t>(U32()); }
     float F32()
     {

@@ -8,7 +8,8 @@ template <class T>
 uint32_t Reserva(std::vector<T>& v, size_t porClave, uint32_t n)
 {
     const size_t usados = v.size() / porClave;
-    if (v.capacity() < (usados + n) * porClave) v.reserve((usados + std::max<size_t>(n, GEAlmacenClaves::kCrecimiento)) * porClave);
+    if (v.capacity() < (usados + n) * porClave)
+        v.reserve((usados + std::max<size_t>(n, GEAlmacenClaves::kCrecimiento)) * porClave);
     v.resize((usados + n) * porClave);
     return static_cast<uint32_t>(usados);
 }
@@ -24,8 +25,10 @@ Tramo BuscaTramo(const uint8_t* tiempos, uint32_t n, float t, float periodo, boo
     const uint32_t escaneadas = bucle ? n - 1 : n;  // a looping track's last key closes the loop
     int32_t antes = -1, despues = -1;
     for (uint32_t i = 0; i < escaneadas && (antes < 0 || despues < 0); ++i) {
-        if (float(tiempos[i]) <= t) antes = static_cast<int32_t>(i);
-        else if (despues < 0) despues = static_cast<int32_t>(i);
+        if (float(tiempos[i]) <= t)
+            antes = static_cast<int32_t>(i);
+        else if (despues < 0)
+            despues = static_cast<int32_t>(i);
     }
     Tramo r;
     if (escaneadas == 0) return r;

@@ -49,7 +49,10 @@ struct GETablaPistas {
     const GEPista* const* pistas = nullptr;
 
     bool IsPresente() const { return pistas != nullptr; }
-    const GEPista* GetPista(uint32_t nodo) const { return pistas != nullptr && nodo < numNodos ? pistas[nodo] : nullptr; }
+    const GEPista* GetPista(uint32_t nodo) const
+    {
+        return pistas != nullptr && nodo < numNodos ? pistas[nodo] : nullptr;
+    }
     // Value of a node's track at time t (frames). A looping track wraps over `periodo` frames,
     // its last key standing for its first. No track, or no key: the identity and (0, 0, 0).
     GECuaternion EvaluaRotacion(uint32_t nodo, float t, float periodo, bool bucle) const;

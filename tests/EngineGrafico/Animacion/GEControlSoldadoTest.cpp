@@ -38,7 +38,7 @@ TEST(ControlSoldado, ElAnguloGuiaEstrechaLosDemas)
     EXPECT_FLOAT_EQ(a.angulo[1], -2.0f * 0.7f) << "70 % of its range";
     a.angulo[0] = -1.0f;  // halfway to its minimum: d = 0.5
     a.angulo[1] = 3.0f;
-    a.angulo[2] = 9.0f;   // z unused: untouched
+    a.angulo[2] = 9.0f;  // z unused: untouched
     GEControlSoldado::LimitaAngulos(a);
     EXPECT_FLOAT_EQ(a.angulo[1], 1.0f * 0.85f);
     EXPECT_FLOAT_EQ(a.angulo[2], 9.0f);

@@ -88,8 +88,10 @@ TEST_F(DatosAnimacion, CadaVersionCargaElMismoModelo)
             const std::string r = Resumen(d, false, false);
             if (referencia.empty()) referencia = r;
             EXPECT_EQ(r, referencia) << version;
-            if (version >= 1020) EXPECT_EQ(d.GetMalla()->GetModelo()->BuscaNodo(modelo.nodos[1].nombre.c_str()), 1);
-            else EXPECT_EQ(d.GetMalla()->GetModelo()->BuscaNodo(modelo.nodos[1].nombre.c_str()), -1);
+            if (version >= 1020)
+                EXPECT_EQ(d.GetMalla()->GetModelo()->BuscaNodo(modelo.nodos[1].nombre.c_str()), 1);
+            else
+                EXPECT_EQ(d.GetMalla()->GetModelo()->BuscaNodo(modelo.nodos[1].nombre.c_str()), -1);
             EXPECT_EQ(d.GetMalla()->GetModelo()->BuscaPieza(modelo.piezas[0].nombre.c_str()), version >= 1030 ? 0 : -1);
             EXPECT_EQ(d.GetMalla()->GetModelo()->IsSoloTriangulos(), version == 1060 && crea == &demo::ModeloFigura);
         }
@@ -260,26 +262,38 @@ TEST_F(DatosAnimacion, FicherosMalformadosSeRechazan)
         {"node index past the table", [](demo::ModeloLDMB& m) { m.animaciones[1].pistas[0].first = 20; }, 5},
         {"track index past the tracks", [](demo::ModeloLDMB& m) { m.animaciones[1].pistas[0].second = 5; }, 5},
         {"track index below -1", [](demo::ModeloLDMB& m) { m.animaciones[1].pistas[0].second = -2; }, 5},
-        {"33 corners", [](demo::ModeloLDMB& m) {
+        {"33 corners",
+         [](demo::ModeloLDMB& m) {
              auto& e = m.piezas[0].poligonos[0].esquinas;
              while (e.size() < 33) e.push_back(e[0]);
-         }, 6},
+         },
+         6},
         {"no corners", [](demo::ModeloLDMB& m) { m.piezas[0].poligonos[0].esquinas.clear(); }, 6},
         {"vertex past the piece", [](demo::ModeloLDMB& m) { m.piezas[0].poligonos[3].esquinas[1].vertice = 80; }, 6},
         {"parent after its child", [](demo::ModeloLDMB& m) { m.nodos[3].padre = 3; }, 6},
-        {"range past the vertices", [](demo::ModeloLDMB& m) { m.piezas[0].rangos[19] = {76, 81}; }, 6},
-        {"more than 64 nodes", [](demo::ModeloLDMB& m) {
+        {"range past the vertices",
+         [](demo::ModeloLDMB& m) {
+             m.piezas[0].rangos[19] = {76, 81};
+         },
+         6},
+        {"more than 64 nodes",
+         [](demo::ModeloLDMB& m) {
              while (m.nodos.size() < 65) m.nodos.push_back(m.nodos.back());
              for (auto& p : m.piezas) p.rangos.resize(65);
-         }, 6},
-        {"texture not a power of two", [](demo::ModeloLDMB& m) {
+         },
+         6},
+        {"texture not a power of two",
+         [](demo::ModeloLDMB& m) {
              m.materiales[0].ancho = 12;
              m.materiales[0].texels.resize(12 * 16);
-         }, 7},
-        {"texture over 256", [](demo::ModeloLDMB& m) {
+         },
+         7},
+        {"texture over 256",
+         [](demo::ModeloLDMB& m) {
              m.materiales[0].ancho = 512;
              m.materiales[0].texels.resize(512 * 16);
-         }, 7},
+         },
+         7},
     };
     for (uint32_t version : {1040u, 1060u}) {
         for (const Caso& c : casos) {

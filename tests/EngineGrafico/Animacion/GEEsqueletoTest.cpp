@@ -64,8 +64,8 @@ TEST(Esqueleto, CadaCorteDaElCodigoDeLoQueFalta)
         size_t corte;
         int32_t codigo;
     };
-    const Caso casos[] = {{20, 5}, {27, 5}, {30, 5}, {60, 5}, {100, 7}, {120, 8}, {159, 8}, {165, 10},
-                          {175, 10}, {180, 9}, {230, 9}, {271, 9}};
+    const Caso casos[] = {{20, 5},  {27, 5},   {30, 5},   {60, 5},  {100, 7}, {120, 8},
+                          {159, 8}, {165, 10}, {175, 10}, {180, 9}, {230, 9}, {271, 9}};
     for (const Caso& c : casos) {
         GEEsqueleto e;
         EXPECT_EQ(CargaGeometria(e, f, 1030, c.corte), c.codigo) << c.corte;

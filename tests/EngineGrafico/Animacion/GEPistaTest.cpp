@@ -19,8 +19,8 @@ struct PistaPrueba {
     {
         tiempos.push_back(t);
         posiciones.insert(posiciones.end(), {int16_t(x * 256), 0, 0});
-        rotaciones.insert(rotaciones.end(), {int16_t(q.x * 32767), int16_t(q.y * 32767), int16_t(q.z * 32767),
-                                             int16_t(q.w * 32767)});
+        rotaciones.insert(rotaciones.end(),
+                          {int16_t(q.x * 32767), int16_t(q.y * 32767), int16_t(q.z * 32767), int16_t(q.w * 32767)});
     }
     GETablaPistas Tabla()
     {

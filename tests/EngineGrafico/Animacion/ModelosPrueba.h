@@ -19,8 +19,7 @@ inline int32_t CargaBytes(GEDatosAnimacion3d& datos, const std::vector<uint8_t>&
     return datos.CargaDeFichero(&flujo, normales);
 }
 
-inline int32_t Carga(GEDatosAnimacion3d& datos, const demo::ModeloLDMB& modelo, uint32_t version,
-                     bool normales = false)
+inline int32_t Carga(GEDatosAnimacion3d& datos, const demo::ModeloLDMB& modelo, uint32_t version, bool normales = false)
 {
     return CargaBytes(datos, demo::EscribeLDMB(modelo, version), normales);
 }
