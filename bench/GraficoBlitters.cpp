@@ -1,10 +1,10 @@
 // Row blitters and run-length row drawers in pixels per second, beside memcpy of the same bytes
 // and SDL's own blitter on the same sprite, in one run. A 256 x 256 sprite is drawn whole into a
 // 640 x 480 RGB565 frame, row by row as the image drawing does.
-#include "EngineGrafico/GEBlitters.h"
-#include "EngineGrafico/GEImagenBitmap.h"
-#include "EngineGrafico/GEImagenRLE.h"
-#include "EngineGrafico/GEImagenRLE16.h"
+#include "EngineGrafico/Grafico2D/GEBlitters.h"
+#include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
+#include "EngineGrafico/Grafico2D/GEImagenRLE.h"
+#include "EngineGrafico/Grafico2D/GEImagenRLE16.h"
 
 #include <benchmark/benchmark.h>
 

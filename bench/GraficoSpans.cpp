@@ -1,8 +1,8 @@
 // Span fillers in bytes per second, beside memset and memcpy of the same bytes, in one run: a
 // 640 x 480 RGB565 frame filled span by span as the polygon fills do, flat (paired words, and
 // through a coverage row) and textured (linear pairs, banded pairs, and the five-tap filter).
-#include "EngineGrafico/GERaster.h"
-#include "EngineGrafico/GETablasRelleno.h"
+#include "EngineGrafico/Raster/GERaster.h"
+#include "EngineGrafico/Raster/GETablasRelleno.h"
 
 #include <benchmark/benchmark.h>
 

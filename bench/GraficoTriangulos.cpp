@@ -1,8 +1,8 @@
 // Mesh triangles per second at a few sizes, with and without depth entries, point-sampled and
 // filtered, beside memset of the same pixel count (the memory-bandwidth limit) in one run. Each
 // triangle is half of an s x s square of a 256 x 256 target, textured 1:1 from a 64 x 64 texture.
-#include "EngineGrafico/GERaster.h"
-#include "EngineGrafico/GERegistrosRaster.h"
+#include "EngineGrafico/Raster/GERaster.h"
+#include "EngineGrafico/Raster/GERegistrosRaster.h"
 
 #include <benchmark/benchmark.h>
 

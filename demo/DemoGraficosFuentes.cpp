@@ -2,8 +2,8 @@
 // at the Windows-1252 codes of the data's texts, and its JPEG help page.
 #include "DemoGraficos.h"
 
-#include "EngineGrafico/GEFuente.h"
-#include "EngineGrafico/GEFuenteDebug.h"
+#include "EngineGrafico/Grafico2D/GEFuente.h"
+#include "EngineGrafico/Grafico2D/GEFuenteDebug.h"
 #include "formatos/EscritorBytes.h"
 #include "formatos/EscritorFuentes.h"
 

@@ -1,10 +1,10 @@
 // Fuzz target: a bitmap font. The first byte chooses the kind (FNM, FNC or BFT), the rest is the
 // file; what loads is measured and drawn onto a small surface.
-#include "EngineGrafico/GEFuenteBFT.h"
-#include "EngineGrafico/GEFuenteFNC.h"
-#include "EngineGrafico/GEFuenteFNM.h"
-#include "EngineGrafico/GELienzo.h"
-#include "EngineGrafico/GESuperficieMemoria.h"
+#include "EngineGrafico/Grafico2D/GEFuenteBFT.h"
+#include "EngineGrafico/Grafico2D/GEFuenteFNC.h"
+#include "EngineGrafico/Grafico2D/GEFuenteFNM.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "data/FlujoFicheroMemoria.h"
 
 #include <cstddef>

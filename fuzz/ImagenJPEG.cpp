@@ -1,7 +1,7 @@
 // Fuzz target: JPEG decoding through libjpeg, to RGB565 and to indices of a small palette. A
 // corrupt picture must fail the load, never end the program.
-#include "EngineGrafico/GELectorJPEG.h"
-#include "EngineGrafico/GEPaleta.h"
+#include "EngineGrafico/Grafico2D/GELectorJPEG.h"
+#include "EngineGrafico/Grafico2D/GEPaleta.h"
 #include "data/FlujoFicheroMemoria.h"
 
 #include <cstddef>

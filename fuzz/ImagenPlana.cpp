@@ -1,6 +1,6 @@
 // Fuzz target: the BMP, PCX, IFF and TGA readers, each asked for the size and then for the pixels
 // and palette, as their callers do.
-#include "EngineGrafico/GELectorImagen.h"
+#include "EngineGrafico/Grafico2D/GELectorImagen.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "EngineGrafico/GEImagenRLC16.h"
+#include "EngineGrafico/Grafico2D/GEImagenRLC16.h"
 #include "data/FlujoFicheroMemoria.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)

@@ -2,7 +2,7 @@
 // loads is then played, posed and projected, so that whatever the loader accepted is safe to use.
 #include "EngineGrafico/Animacion/GEAnimacion3d.h"
 #include "EngineGrafico/Animacion/GEDatosAnimacion3d.h"
-#include "EngineGrafico/GEMalla.h"
+#include "EngineGrafico/Objetos3D/GEMalla.h"
 #include "data/FlujoFicheroMemoria.h"
 
 #include <cstddef>

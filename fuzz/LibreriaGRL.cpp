@@ -1,5 +1,5 @@
 // Fuzz target: a graphic library (".GRL") read from a stream; every image it accepts is walked.
-#include "EngineGrafico/GELibreriaGrafica.h"
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "data/FlujoFicheroMemoria.h"
 
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "EngineGrafico/GELibreriaFX.h"
+#include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Main/PalabraOpcion.h"
 
 void CargaLibreriaEfectos(GELibreriaFX& libreria, const OpcionesLinea* opciones)

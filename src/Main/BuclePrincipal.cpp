@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "EngineGrafico/GEDispositivoGrafico.h"
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/CapturaPantalla.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/GestorRaton.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "EngineGrafico/EscribeBMP.h"
-#include "EngineGrafico/GESuperficie.h"
+#include "EngineGrafico/Grafico2D/EscribeBMP.h"
+#include "EngineGrafico/Grafico2D/GESuperficie.h"
 #include "data/Fichero.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"

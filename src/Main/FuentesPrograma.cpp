@@ -1,6 +1,6 @@
 #include "Main/FuentesPrograma.h"
 
-#include "EngineGrafico/GEFuente.h"
+#include "EngineGrafico/Grafico2D/GEFuente.h"
 #include "data/ConfigFuentes.h"
 
 namespace {

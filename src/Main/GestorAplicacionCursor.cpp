@@ -3,8 +3,8 @@
 // them, and the state bits the toolkit and the display changes drive.
 #include "Main/GestorAplicacion.h"
 
-#include "EngineGrafico/GEImagen.h"
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEImagen.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/LentesCursor.h"
 #include "utils/GEDestinoVentana.h"
 

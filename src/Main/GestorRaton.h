@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "EngineGrafico/ConjuntoTeclas.h"
+#include "EngineGrafico/Grafico2D/ConjuntoTeclas.h"
 #include "Main/EventoInput.h"
 #include "Main/ReceptorEntrada.h"
 

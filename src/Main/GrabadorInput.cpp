@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "EngineGrafico/ConjuntoTeclas.h"
+#include "EngineGrafico/Grafico2D/ConjuntoTeclas.h"
 #include "Main/ReproductorInputLector.h"
 #include "base/ServiciosBase.h"
 #include "data/SistemaFicheros.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "EngineGrafico/ConjuntoTeclas.h"
+#include "EngineGrafico/Grafico2D/ConjuntoTeclas.h"
 #include "Main/EventoInput.h"
 #include "Main/TablaComandosJuego.h"
 #include "Main/TablaTeclasMapeado.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "EngineGrafico/GEImagenesRLC.h"
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/VentanaVersion.h"
 

@@ -4,7 +4,7 @@
 // that of a device that is not initialised.
 #pragma once
 
-#include "EngineGrafico/GEDispositivoGrafico.h"
+#include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
 
 class PantallaVentana {
 public:

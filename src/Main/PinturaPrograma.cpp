@@ -1,6 +1,6 @@
 #include "Main/PinturaPrograma.h"
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/MensajeEstado.h"
 #include "Main/ReproductorInput.h"
 

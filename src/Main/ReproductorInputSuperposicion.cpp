@@ -1,6 +1,6 @@
 #include "Main/ReproductorInputSuperposicion.h"
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 
 namespace {
 constexpr uint32_t kModoSolido = 1;

@@ -2,7 +2,7 @@
 // and the frame counter in the built-in debug font.
 #pragma once
 
-#include "EngineGrafico/GELibreriaGrafica.h"
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "Main/ReproductorInput.h"
 
 class SuperposicionRollingGrafica : public SuperposicionRolling {

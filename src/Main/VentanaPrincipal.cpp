@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "EngineGrafico/GEVentanaPlataforma.h"
+#include "EngineGrafico/Grafico2D/GEVentanaPlataforma.h"
 #include "Main/BuclePrincipal.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/GestorRaton.h"

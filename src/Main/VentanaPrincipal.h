@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "EngineGrafico/GEDispositivoGrafico.h"
+#include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
 #include "Main/MensajeVentana.h"
 #include "Main/PantallaVentana.h"
 

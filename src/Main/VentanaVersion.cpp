@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 
 namespace {
 constexpr uint32_t kModoSolido = 1;

@@ -5,7 +5,7 @@
 #include <string>
 #include <new>
 
-#include "EngineGrafico/GELibreriaFX.h"
+#include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Main/AplicacionSesionPrograma.h"
 #include "Main/ArranqueDatos.h"
 #include "Main/ArranqueEfectos.h"

@@ -1,7 +1,7 @@
 #include "utils/DibujoVentanas.h"
 
-#include "EngineGrafico/GEImagen.h"
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEImagen.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 
 void PintaImagenVentana(GELienzo& lienzo, GEImagen* imagen, int32_t x, int32_t y, int32_t nivel, uint32_t modo,
                         int32_t opacidad)

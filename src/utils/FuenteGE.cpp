@@ -1,7 +1,7 @@
 #include "utils/FuenteGE.h"
 
-#include "EngineGrafico/GEFuente.h"
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEFuente.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 
 int32_t FuenteGE::GetAnchoTexto(const char* texto) const { return fuente && texto ? fuente->GetAnchoTexto(texto) : 0; }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "EngineGrafico/GESuperficie.h"
+#include "EngineGrafico/Grafico2D/GESuperficie.h"
 
 class GELienzo;
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "EngineGrafico/GEDispositivoGrafico.h"
-#include "EngineGrafico/GEImagen.h"
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
+#include "EngineGrafico/Grafico2D/GEImagen.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 
 int32_t GEDestinoVentana::SetVentana(GEDispositivoGrafico* nuevo)
 {

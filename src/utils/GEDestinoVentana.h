@@ -12,8 +12,8 @@
 
 #include <cstdint>
 
-#include "EngineGrafico/GEImagenBitmap.h"
-#include "EngineGrafico/GESuperficie.h"
+#include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
+#include "EngineGrafico/Grafico2D/GESuperficie.h"
 
 class GEDispositivoGrafico;
 class GEImagen;

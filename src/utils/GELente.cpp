@@ -5,9 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "EngineGrafico/GEImagenRLE16.h"
-#include "EngineGrafico/GELienzo.h"
-#include "EngineGrafico/GELienzoBloqueo.h"
+#include "EngineGrafico/Grafico2D/GEImagenRLE16.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzoBloqueo.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "EngineGrafico/GEImagenBitmap.h"
-#include "EngineGrafico/GESuperficie.h"
+#include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
+#include "EngineGrafico/Grafico2D/GESuperficie.h"
 
 class GEImagen;
 class GELienzo;

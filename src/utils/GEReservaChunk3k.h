@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "EngineGrafico/GEReservaBloques.h"
+#include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 
 class GEReservaChunk3k : public GEReservaBloques {
 public:

@@ -1,7 +1,7 @@
 // Drawing of the window tree and of the tooltip box.
 #include <algorithm>
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "data/Configuracion.h"
 #include "utils/FuenteVentana.h"
 #include "utils/GestorVentanas.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "platform/Plataforma.h"
 #include "utils/FuenteVentana.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "EngineGrafico/GEImagen.h"
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEImagen.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "data/TablaTextos.h"
 #include "utils/DibujoVentanas.h"
 #include "utils/FuenteVentana.h"

@@ -1,8 +1,8 @@
 #include "utils/V_Boton.h"
 
-#include "EngineGrafico/GEImagen.h"
-#include "EngineGrafico/GELienzo.h"
-#include "EngineGrafico/GEPaleta.h"
+#include "EngineGrafico/Grafico2D/GEImagen.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEPaleta.h"
 #include "utils/DibujoVentanas.h"
 
 int32_t V_Boton::Crea(bool visible, bool rectangular)

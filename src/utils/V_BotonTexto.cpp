@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "utils/FuenteVentana.h"
 
 int32_t V_BotonTexto::Crea(const FuenteVentana* nuevaFuente, uint16_t normal, uint16_t conRaton, const char* texto,

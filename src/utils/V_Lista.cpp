@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 
 V_Lista::~V_Lista() { V_Lista::Destruye(); }
 

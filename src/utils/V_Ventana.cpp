@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "data/TablaTextos.h"
 #include "utils/GestorVentanas.h"
 #include "utils/ServiciosVentanas.h"

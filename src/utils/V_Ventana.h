@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineGrafico/GESuperficie.h"
+#include "EngineGrafico/Grafico2D/GESuperficie.h"
 #include "utils/EventoInput.h"
 
 class GELienzo;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "EngineGrafico/GELibreriaGrafica.h"
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "data/Configuracion.h"
 #include "utils/DibujoVentanas.h"
 #include "utils/FuenteVentana.h"

@@ -1,6 +1,6 @@
 #include "utils/V_VentanaMovil.h"
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "utils/GestorVentanas.h"
 
 int32_t V_VentanaMovil::Crea(const char* texto, const GERect* r)

@@ -6,8 +6,8 @@
 #include "formatos/EscritorFuentes.h"
 #include "formatos/EscritorGRL.h"
 #include "formatos/EscritorImagenes.h"
-#include "EngineGrafico/GELienzo.h"
-#include "EngineGrafico/GESuperficieMemoria.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "data/SistemaFicheros.h"
 
 #include <gtest/gtest.h>

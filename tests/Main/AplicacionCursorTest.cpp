@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineGrafico/GEImagenBitmap.h"
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/BuclePrincipal.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/LentesCursor.h"

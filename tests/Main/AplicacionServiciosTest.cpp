@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineGrafico/GEFuente.h"
-#include "EngineGrafico/GEReservaBloques.h"
+#include "EngineGrafico/Grafico2D/GEFuente.h"
+#include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 #include "Main/AplicacionSesionPrograma.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/ServiciosVentanasPrograma.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "EngineGrafico/GELibreriaFX.h"
+#include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Main/ArranqueEfectos.h"
 #include "Main/OpcionesLinea.h"
 #include "Main/PalabraOpcion.h"

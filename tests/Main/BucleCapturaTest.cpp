@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/BuclePrincipal.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/VentanaAplicacionPrincipal.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/ComandoAplicacion.h"
 #include "Main/GestorAplicacion.h"
 #include "ServiciosFalsos.h"

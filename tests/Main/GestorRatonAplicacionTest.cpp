@@ -3,7 +3,7 @@
 // the same frames; the end of the playback closes the game and runs the program's end action.
 #include "GestorRatonPrueba.h"
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/GestorRatonAplicacion.h"
 #include "Main/MapeadorInput.h"

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "EngineGrafico/GEFuente.h"
-#include "EngineGrafico/GELienzo.h"
-#include "EngineGrafico/GESuperficieMemoria.h"
+#include "EngineGrafico/Grafico2D/GEFuente.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/PantallaMenuPrincipal.h"
 #include "Main/VentanaVersion.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/PantallaBriefing.h"
 #include "Main/PantallaOtras.h"

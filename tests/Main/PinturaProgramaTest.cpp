@@ -2,7 +2,7 @@
 // without a screen, and the status text, counted down.
 #include <gtest/gtest.h>
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/MensajeEstado.h"
 #include "Main/PinturaPrograma.h"

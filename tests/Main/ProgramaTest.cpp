@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "EngineGrafico/GELibreriaFX.h"
+#include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Main/BuclePrincipal.h"
 #include "Main/GestorAplicacion.h"
 #include "Main/GestorRaton.h"

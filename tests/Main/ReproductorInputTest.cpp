@@ -1,6 +1,6 @@
 #include "GestorRatonPrueba.h"
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineGrafico/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "utils/FuenteVentana.h"
 #include "utils/ServiciosVentanas.h"
 #include "utils/V_Ventana.h"

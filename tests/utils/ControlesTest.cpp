@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AyudasVentanas.h"
-#include "EngineGrafico/GEImagen.h"
+#include "EngineGrafico/Grafico2D/GEImagen.h"
 #include "data/TablaTextos.h"
 #include "utils/GestorVentanas.h"
 #include "utils/V_Barra.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "EngineGrafico/GEImagenBitmap.h"
-#include "EngineGrafico/GELienzo.h"
-#include "EngineGrafico/GESuperficieMemoria.h"
+#include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "utils/GEDestinoVentana.h"
 #include "utils/GELente.h"
 

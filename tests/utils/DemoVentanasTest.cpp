@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "AyudasVentanas.h"
-#include "EngineGrafico/GELibreriaGrafica.h"
-#include "EngineGrafico/GESuperficieMemoria.h"
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "data/SistemaFicheros.h"
 #include "utils/GestorVentanas.h"
 #include "utils/V_VentanaConfirmacion.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "AyudasVentanas.h"
-#include "EngineGrafico/GESuperficieMemoria.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "data/Configuracion.h"
 #include "platform/Plataforma.h"
 #include "utils/GestorVentanas.h"

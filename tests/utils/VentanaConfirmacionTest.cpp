@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "AyudasVentanas.h"
-#include "EngineGrafico/GESuperficieMemoria.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "data/SistemaFicheros.h"
 #include "data/TablaTextos.h"
 #include "formatos/EscritorGRL.h"

@@ -2,7 +2,7 @@
 
 #include "EngineGrafico/Animacion/GECuaternion.h"
 #include "EngineGrafico/Animacion/GELectorBinario.h"
-#include "EngineGrafico/GestorMateriales.h"
+#include "EngineGrafico/Objetos3D/GestorMateriales.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "EngineGrafico/Animacion/GEAnimacion3d.h"
 
-#include "EngineGrafico/GEMalla.h"
+#include "EngineGrafico/Objetos3D/GEMalla.h"
 
 GEMalla* GEAnimacion3d::SetDatos(GEDatosAnimacion3d* nuevos)
 {

@@ -9,7 +9,7 @@
 
 #include "EngineGrafico/Animacion/GECursorAnimacion.h"
 #include "EngineGrafico/Animacion/GEDatosAnimacion3d.h"
-#include "EngineGrafico/GEMallaPose.h"
+#include "EngineGrafico/Objetos3D/GEMallaPose.h"
 
 #include <cstdint>
 

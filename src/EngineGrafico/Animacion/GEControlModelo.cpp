@@ -1,7 +1,7 @@
 #include "EngineGrafico/Animacion/GEControlModelo.h"
 
 #include "EngineGrafico/Animacion/GEEsqueleto.h"
-#include "EngineGrafico/GEMallaPose.h"
+#include "EngineGrafico/Objetos3D/GEMallaPose.h"
 
 bool GEControlModelo::CalculaNodo(uint32_t, GENodoPose& pose, const GENodoPose* padre,
                                   const GENodoEsqueleto* registroPadre, const GENodoEsqueleto& registro)

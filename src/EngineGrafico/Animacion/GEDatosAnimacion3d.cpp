@@ -4,7 +4,7 @@
 #include "EngineGrafico/Animacion/GELectorBinario.h"
 #include "EngineGrafico/Animacion/GEReduccionClaves.h"
 #include "EngineGrafico/Animacion/GEVersionLDMB.h"
-#include "EngineGrafico/GestorMateriales.h"
+#include "EngineGrafico/Objetos3D/GestorMateriales.h"
 #include "data/Configuracion.h"
 #include "data/SistemaFicheros.h"
 

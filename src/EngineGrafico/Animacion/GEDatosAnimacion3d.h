@@ -8,7 +8,7 @@
 #pragma once
 
 #include "EngineGrafico/Animacion/GEPista.h"
-#include "EngineGrafico/GEMalla.h"
+#include "EngineGrafico/Objetos3D/GEMalla.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "EngineGrafico/Animacion/GELectorBinario.h"
 #include "EngineGrafico/Animacion/GEVersionLDMB.h"
-#include "EngineGrafico/GETextura.h"
+#include "EngineGrafico/Objetos3D/GETextura.h"
 
 #include <cmath>
 #include <new>

@@ -3,7 +3,7 @@
 // `Restantes` bounds the counts a file announces before anything is allocated for them.
 #pragma once
 
-#include "EngineGrafico/GELectorBytes.h"
+#include "EngineGrafico/Grafico2D/GELectorBytes.h"
 #include "data/Fichero.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "EngineGrafico/Animacion/GEControlSoldado.h"
 
 #include "EngineGrafico/Animacion/GEEsqueleto.h"
-#include "EngineGrafico/GEMallaPose.h"
+#include "EngineGrafico/Objetos3D/GEMallaPose.h"
 
 #include <gtest/gtest.h>
 

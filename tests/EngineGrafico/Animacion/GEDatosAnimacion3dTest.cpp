@@ -3,7 +3,7 @@
 #include "EngineGrafico/Animacion/GEDatosAnimacion3d.h"
 #include "EngineGrafico/AleatorioPrueba.h"
 #include "EngineGrafico/Animacion/GEFiltrosMundo.h"
-#include "EngineGrafico/GestorMateriales.h"
+#include "EngineGrafico/Objetos3D/GestorMateriales.h"
 
 #include "ModelosPrueba.h"
 

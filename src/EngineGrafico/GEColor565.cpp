@@ -1,3 +1,0 @@
-#include "EngineGrafico/GEColor565.h"
-
-OpacidadActual g_OpacidadActual;

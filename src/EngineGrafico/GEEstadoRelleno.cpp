@@ -1,5 +1,0 @@
-#include "EngineGrafico/GEEstadoRelleno.h"
-
-GEEstadoRelleno g_EstadoRelleno;
-
-uint8_t FilaMascara[TAM_FILA_MASCARA];

@@ -1,4 +1,0 @@
-#include "EngineGrafico/GEReservaBloques.h"
-
-GEReservaBloques* g_ReservaBloques = nullptr;
-EstadisticasReserva g_EstadisticasReserva;

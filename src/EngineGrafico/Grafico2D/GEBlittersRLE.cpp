@@ -1,0 +1,224 @@
+// Row blitters of run-length images: sprites of 8-bit palette indices and images of RGB565
+// pixels. Both walk the same runs (transparent, translucent, opaque, translucent, in turn from
+// the start of every row) straight from the data, without decoding.
+// The per-pixel loops of the drawing modes are written plainly; the compiler's full loop
+// vectorisation turns them into many pixels per instruction, which the default cost model of an
+// optimised build (very cheap) leaves out.
+#pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic")
+
+#include "EngineGrafico/Grafico2D/GEBlitters.h"
+#include "EngineGrafico/Grafico2D/GEImagen.h"
+#include "EngineGrafico/Grafico2D/GEPixelModo.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace ge_blit {
+namespace {
+
+struct FuenteRLE8 {
+    static constexpr uint32_t kBytes = 1;
+    static uint32_t Siguiente(uint32_t tipo) { return (tipo + 1) & 3; }
+    static uint32_t Color(const uint8_t* p, const uint16_t* paleta) { return paleta[*p]; }
+    static void Copia(uint16_t* d, const uint8_t* p, uint32_t n, const uint16_t* paleta)
+    {
+        for (uint32_t i = 0; i < n; ++i) d[i] = paleta[p[i]];
+    }
+};
+
+struct FuenteRLE16 {
+    static constexpr uint32_t kBytes = 2;
+    static uint32_t Siguiente(uint32_t tipo) { return (tipo + 1) & 3; }
+    static uint32_t Color(const uint8_t* p, const uint16_t*) { return LeeU16(p); }
+    static void Copia(uint16_t* d, const uint8_t* p, uint32_t n, const uint16_t*)
+    {
+        // Pixels are stored low byte first, as this machine keeps them.
+        static_assert(std::endian::native == std::endian::little);
+        std::memcpy(d, p, size_t(n) * 2);
+    }
+};
+
+// Walks a row to column x: p ends at the data of column x (in a drawn run), `largo` is what is
+// left of the run that holds it and `tipo` that run's kind. A column at a run boundary starts
+// the next run.
+template <class F>
+inline void AvanzaAColumna(const uint8_t*& p, uint32_t& largo, uint32_t& tipo, uint64_t x)
+{
+    tipo = 0;
+    largo = *p++;
+    while (x > 0) {
+        if (x < largo) {
+            if (tipo != 0) p += x * F::kBytes;
+            largo -= static_cast<uint32_t>(x);
+            return;
+        }
+        x -= largo;
+        if (tipo != 0) p += largo * F::kBytes;
+        tipo = F::Siguiente(tipo);
+        largo = *p++;
+    }
+}
+
+// Plain and masked rows; `Espejo` draws source column x + i to destination pixel count - 1 - i.
+template <class F, int M, bool Masc, Regla1 R, bool Espejo>
+void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t, const uint16_t* paleta,
+             const uint8_t* m)
+{
+    if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
+    if (x < 0 || x >= im.GetAncho()) return;
+    uint32_t n = static_cast<uint32_t>(std::min<int64_t>(cuenta, int64_t(im.GetAncho()) - x));
+    const uint8_t* p = im.Fila(fila);
+    uint32_t largo, tipo;
+    AvanzaAColumna<F>(p, largo, tipo, static_cast<uint64_t>(x));
+    constexpr int64_t dir = Espejo ? -1 : 1;
+    uint16_t* dd = Espejo ? d + (n - 1) : d;
+    for (;;) {
+        const uint32_t k = std::min(largo, n);
+        if (tipo != 0) {
+            const bool translucido = tipo != 2;
+            if (M == 1 && !Masc && !Espejo && !translucido) {
+                F::Copia(dd, p, k, paleta);
+            } else if (F::kBytes == 2 && !Masc && !Espejo) {
+                if (translucido)
+                    Span16<M, false, true>(dd, p, k);
+                else
+                    Span16<M, false, false>(dd, p, k);
+            } else if (Masc && !Espejo) {
+                auto color = [p, paleta](size_t i) { return F::Color(p + i * F::kBytes, paleta); };
+                if (translucido)
+                    SpanEnmascarado<M, false, R, true>(dd, m, k, color);
+                else
+                    SpanEnmascarado<M, false, R, false>(dd, m, k, color);
+            } else {
+                for (uint32_t j = 0; j < k; ++j)
+                    Pixel<M, false, R, Masc>(dd + dir * int64_t(j), F::Color(p + j * F::kBytes, paleta), translucido,
+                                             ByteMascara<Masc>(m, j));
+            }
+            p += k * F::kBytes;
+        }
+        n -= k;
+        if (n == 0) return;
+        dd += dir * int64_t(k);
+        if constexpr (Masc) m += k;
+        tipo = F::Siguiente(tipo);
+        largo = *p++;
+    }
+}
+
+// Scaled rows: destination pixel i samples source column (u + i * du) >> 16. A transparent run is
+// skipped with one division; a step may pass several runs between two samples.
+template <class F, int M, bool Masc, Regla1 R>
+void FilaRLEEscalada(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t paso,
+                     const uint16_t* paleta, const uint8_t* m)
+{
+    if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
+    const uint64_t u = static_cast<uint32_t>(x), du = static_cast<uint32_t>(paso);
+    const uint64_t ancho = static_cast<uint32_t>(im.GetAncho());
+    if ((u >> 16) >= ancho) return;
+    int64_t n = cuenta;
+    if (du != 0) n = std::min<int64_t>(n, static_cast<int64_t>(((ancho << 16) - u + du - 1) / du));
+    const uint8_t* p = im.Fila(fila);
+    uint32_t largo, tipo;
+    AvanzaAColumna<F>(p, largo, tipo, u >> 16);
+    uint64_t a = u & 0xFFFF;  // position inside the current run, which starts at the first sample
+    const uint8_t* mr = m;  // mask byte of the current run's first column
+    for (;;) {
+        const uint64_t fin = uint64_t(largo) << 16;
+        if (a < fin) {
+            if (tipo == 0) {
+                const int64_t k = du != 0 ? std::min<int64_t>(n, static_cast<int64_t>((fin - a + du - 1) / du)) : n;
+                d += k;
+                a += uint64_t(k) * du;
+                n -= k;
+            } else {
+                const bool translucido = tipo != 2;
+                for (; n > 0 && a < fin; --n, ++d, a += du) {
+                    const uint64_t c = a >> 16;
+                    Pixel<M, false, R, Masc>(d, F::Color(p + c * F::kBytes, paleta), translucido,
+                                             ByteMascara<Masc>(mr, c));
+                }
+            }
+            if (n == 0) return;
+        }
+        while (a >= (uint64_t(largo) << 16)) {
+            a -= uint64_t(largo) << 16;
+            if (tipo != 0) p += largo * F::kBytes;
+            if constexpr (Masc) mr += largo;
+            tipo = F::Siguiente(tipo);
+            largo = *p++;
+        }
+    }
+}
+
+template <class F, int M, bool Esc, bool Masc, Regla1 R>
+void PintaRLE(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso, const uint16_t* pal,
+              const uint8_t* m)
+{
+    if constexpr (Esc)
+        FilaRLEEscalada<F, M, Masc, R>(im, f, d, n, x, paso, pal, m);
+    else
+        FilaRLE<F, M, Masc, R, false>(im, f, d, n, x, paso, pal, m);
+}
+
+// 8-bit sprites: in the scaled masked routines a half-covered pixel is left untouched when it is
+// translucent in mode 1, and always in the blend modes.
+template <int M, bool Esc, bool Masc>
+struct RLE8 {
+    static constexpr bool kModo4Propio = false;
+    static constexpr Regla1 kRegla = !(Esc && Masc)       ? Regla1::Normal
+                                     : M == 1             ? Regla1::TranslucidoIntacto
+                                     : (M == 3 || M == 4) ? Regla1::TodoIntacto
+                                                          : Regla1::Normal;
+    static void Pinta(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso,
+                      const uint16_t* pal, const uint8_t* m)
+    {
+        PintaRLE<FuenteRLE8, M, Esc, Masc, kRegla>(im, f, d, n, x, paso, pal, m);
+    }
+};
+
+template <int M, bool Esc, bool Masc>
+struct RLE16 {
+    static constexpr bool kModo4Propio = false;
+    static void Pinta(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso,
+                      const uint16_t* pal, const uint8_t* m)
+    {
+        PintaRLE<FuenteRLE16, M, Esc, Masc, Regla1::Normal>(im, f, d, n, x, paso, pal, m);
+    }
+};
+
+// 16-bit pictures: the pixels of the 16-bit images, but only transparent and opaque runs in turn.
+struct FuenteRLC16 : FuenteRLE16 {
+    static uint32_t Siguiente(uint32_t tipo) { return tipo ^ 2; }
+};
+
+template <int M, bool Esc, bool Masc>
+struct RLC16 {
+    static constexpr bool kModo4Propio = false;
+    static void Pinta(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso,
+                      const uint16_t* pal, const uint8_t* m)
+    {
+        PintaRLE<FuenteRLC16, M, Esc, Masc, Regla1::Normal>(im, f, d, n, x, paso, pal, m);
+    }
+};
+
+// Mode 6 (opacity) has no drawer for these pictures.
+constexpr GETablaBlitters TablaRLC16()
+{
+    GETablaBlitters t = HazTabla<RLC16>();
+    for (size_t g = 0; g < 4; ++g) t[g * 7 + 6] = nullptr;
+    return t;
+}
+
+constexpr GETablaBlitters TablaRLE8()
+{
+    GETablaBlitters t = HazTabla<RLE8>();
+    t[0] = &FilaRLE<FuenteRLE8, 1, false, Regla1::Normal, true>;  // mirrored solid, reached by the mirror bit
+    return t;
+}
+
+}  // namespace
+}  // namespace ge_blit
+
+const GETablaBlitters TablaBlittersRLE = ge_blit::TablaRLE8();
+const GETablaBlitters TablaPintoresRLE16 = ge_blit::HazTabla<ge_blit::RLE16>();
+const GETablaBlitters TablaPintoresRLC16 = ge_blit::TablaRLC16();

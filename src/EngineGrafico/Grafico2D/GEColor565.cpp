@@ -1,0 +1,3 @@
+#include "EngineGrafico/Grafico2D/GEColor565.h"
+
+OpacidadActual g_OpacidadActual;

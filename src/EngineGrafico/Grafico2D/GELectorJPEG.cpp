@@ -1,0 +1,197 @@
+#include "EngineGrafico/Grafico2D/GELectorJPEG.h"
+
+#include "EngineGrafico/Grafico2D/GEColor565.h"
+#include "EngineGrafico/Grafico2D/GEPaleta.h"
+#include "data/SistemaFicheros.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include <jpeglib.h>
+
+namespace {
+
+constexpr size_t kTamBuffer = 16384;
+
+// What one decoding pass works on. Null pixels: the header pass. A negative height asks for the
+// rows bottom-up.
+struct PeticionJPEG {
+    Fichero* fichero = nullptr;
+    int32_t ancho = 0, alto = 0;
+    GEPaleta* paleta = nullptr;
+    int32_t numColores = 0;
+    uint8_t* pixeles = nullptr;
+    uint32_t flags = 0;
+};
+
+// Fatal errors jump back to the pass, which destroys the decompressor and answers failure.
+struct ErrorJPEG {
+    jpeg_error_mgr base;
+    std::jmp_buf salto;
+};
+
+[[noreturn]] void SalidaError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorJPEG*>(info->err)->salto, 1); }
+void SinMensaje(j_common_ptr) {}
+
+// The source: reads through the stream; at the end of the data it supplies an end-of-image marker.
+struct FuenteJPEG {
+    jpeg_source_mgr base;
+    PeticionJPEG* peticion;
+    JOCTET buffer[kTamBuffer];
+};
+
+void Nada(j_decompress_ptr) {}
+
+boolean Rellena(j_decompress_ptr info)
+{
+    auto* f = reinterpret_cast<FuenteJPEG*>(info->src);
+    int32_t n = f->peticion->fichero->Lee(f->buffer, static_cast<int32_t>(kTamBuffer));
+    if (n < 0) n = 0;
+    if (size_t(n) < kTamBuffer - 2 || n == 0) {
+        f->buffer[n] = 0xFF;
+        f->buffer[n + 1] = JPEG_EOI;
+        n += 2;
+    }
+    f->base.next_input_byte = f->buffer;
+    f->base.bytes_in_buffer = size_t(n);
+    return TRUE;
+}
+
+void Salta(j_decompress_ptr info, long n)
+{
+    auto* f = reinterpret_cast<FuenteJPEG*>(info->src);
+    if (n <= 0) return;
+    while (size_t(n) > f->base.bytes_in_buffer) {
+        n -= static_cast<long>(f->base.bytes_in_buffer);
+        Rellena(info);
+    }
+    f->base.next_input_byte += n;
+    f->base.bytes_in_buffer -= size_t(n);
+}
+
+// One pass of the decoder; 0 on success.
+int32_t Pasada(PeticionJPEG& p)
+{
+    auto fuente = std::make_unique<FuenteJPEG>();
+    fuente->peticion = &p;
+    fuente->base.init_source = &Nada;
+    fuente->base.fill_input_buffer = &Rellena;
+    fuente->base.skip_input_data = &Salta;
+    fuente->base.resync_to_restart = &jpeg_resync_to_restart;
+    fuente->base.term_source = &Nada;
+    fuente->base.bytes_in_buffer = 0;
+    fuente->base.next_input_byte = nullptr;
+
+    jpeg_decompress_struct info;
+    std::memset(&info, 0, sizeof info);
+    ErrorJPEG error;
+    info.err = jpeg_std_error(&error.base);
+    error.base.error_exit = &SalidaError;
+    error.base.output_message = &SinMensaje;
+    // Nothing with a destructor is created below this point: a fatal error jumps back here.
+    if (setjmp(error.salto) != 0) {
+        jpeg_destroy_decompress(&info);
+        return 1;
+    }
+    jpeg_create_decompress(&info);
+    info.src = &fuente->base;
+    jpeg_read_header(&info, TRUE);
+    if (p.pixeles == nullptr) {
+        p.ancho = static_cast<int32_t>(std::min<JDIMENSION>(info.image_width, INT32_MAX));
+        p.alto = static_cast<int32_t>(std::min<JDIMENSION>(info.image_height, INT32_MAX));
+        jpeg_destroy_decompress(&info);
+        return 0;
+    }
+    info.dct_method = JDCT_IFAST;
+    info.out_color_space = JCS_RGB;  // grey pictures come out as RGB too
+    if (p.paleta != nullptr) {
+        info.quantize_colors = TRUE;
+        info.two_pass_quantize = FALSE;
+        info.dither_mode = (p.flags & JPEG_SIN_TRAMADO) ? JDITHER_NONE : JDITHER_FS;
+        info.colormap =
+            (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, JDIMENSION(p.numColores), 3);
+        const uint8_t* rgb = p.paleta->GetRGB();
+        for (int32_t i = 0; i < p.numColores; ++i)
+            for (int k = 0; k < 3; ++k) info.colormap[k][i] = rgb[3 * i + k];
+        info.actual_number_of_colors = p.numColores;
+    }
+    jpeg_start_decompress(&info);
+    const int32_t filas = std::min<int64_t>(info.output_height, std::abs(int64_t(p.alto)));
+    const int32_t columnas = std::min<int64_t>(info.output_width, p.ancho);
+    JSAMPARRAY fila = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                info.output_width * JDIMENSION(info.output_components), 1);
+    const int32_t bytesPixel = p.paleta != nullptr ? 1 : 2;
+    while (int64_t(info.output_scanline) < filas) {
+        const int32_t r = static_cast<int32_t>(info.output_scanline);
+        if (jpeg_read_scanlines(&info, fila, 1) != 1) break;
+        const int32_t destino = p.alto < 0 ? filas - 1 - r : r;
+        uint8_t* d = p.pixeles + (size_t(destino) * size_t(p.ancho)) * bytesPixel;
+        const JSAMPLE* s = fila[0];
+        if (p.paleta != nullptr)
+            std::memcpy(d, s, size_t(columnas));
+        else
+            for (int32_t c = 0; c < columnas; ++c, s += 3) {
+                const uint16_t v = Color565(s[0], s[1], s[2]);
+                d[2 * c] = static_cast<uint8_t>(v);
+                d[2 * c + 1] = static_cast<uint8_t>(v >> 8);
+            }
+    }
+    if (info.output_scanline == info.output_height) jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return 0;
+}
+
+}  // namespace
+
+int32_t DecodificaJPEG(Fichero& fichero, GEPaleta* paleta, std::vector<uint8_t>& pixeles, int32_t& ancho, int32_t& alto,
+                       uint32_t flags)
+{
+    pixeles.clear();
+    ancho = alto = 0;
+    PeticionJPEG p;
+    p.fichero = &fichero;
+    p.flags = flags;
+    if (paleta != nullptr) {
+        if (paleta->GetNumColores() <= 0 || paleta->GetRGB() == nullptr) return 1;
+        p.paleta = paleta;
+        p.numColores = std::min(paleta->GetNumColores(), 256);
+    }
+    if (Pasada(p) != 0 || p.ancho <= 0 || p.alto <= 0 || p.ancho > JPEG_LADO_MAXIMO || p.alto > JPEG_LADO_MAXIMO)
+        return 1;
+    if (fichero.Busca(0, BUSCA_INICIO) != 0) return 1;
+    try {
+        pixeles.assign(size_t(p.ancho) * size_t(p.alto) * (paleta != nullptr ? 1 : 2), 0);
+    } catch (const std::bad_alloc&) {
+        return 1;
+    }
+    p.pixeles = pixeles.data();
+    if (Pasada(p) != 0) {
+        pixeles.clear();
+        return 1;
+    }
+    ancho = p.ancho;
+    alto = p.alto;
+    return 0;
+}
+
+int32_t CargaJPEGFlags(const char* nombre, GEPaleta* paleta, std::vector<uint8_t>& pixeles, int32_t& ancho,
+                       int32_t& alto, uint32_t flags)
+{
+    pixeles.clear();
+    ancho = alto = 0;
+    if (g_SistemaFicheros == nullptr || nombre == nullptr) return 1;
+    Fichero* f = g_SistemaFicheros->Abre(nombre, MODO_LECTURA);
+    if (f == nullptr) return 1;
+    const int32_t resultado = DecodificaJPEG(*f, paleta, pixeles, ancho, alto, flags);
+    g_SistemaFicheros->CierraFichero(f);
+    return resultado;
+}
+
+int32_t CargaJPEG(const char* nombre, GEPaleta* paleta, std::vector<uint8_t>& pixeles, int32_t& ancho, int32_t& alto)
+{
+    return CargaJPEGFlags(nombre, paleta, pixeles, ancho, alto, 0);
+}

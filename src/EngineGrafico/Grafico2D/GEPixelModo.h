@@ -1,0 +1,139 @@
+// What one drawing mode writes for one source pixel over one destination pixel, shared by every
+// row blitter so that the blitter families differ only in how they walk their source.
+#pragma once
+
+#include "EngineGrafico/Grafico2D/GEBlitters.h"
+#include "EngineGrafico/Grafico2D/GEColor565.h"
+#include "EngineGrafico/Grafico2D/GELectorBytes.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+namespace ge_blit {
+
+// How a mask byte of 1 (half covered) is drawn: normally as a 0 except that a solid opaque pixel
+// is blended; two families leave some pixels untouched instead.
+enum class Regla1 { Normal, TranslucidoIntacto, TodoIntacto };
+
+// Opaque pixels (bitmaps, run kind 2). `Exacta` is the exact average of mode 4 that 16-bit bitmaps
+// drawn without a mask use.
+template <int M, bool Exacta>
+inline uint32_t Opaco(uint32_t s, uint32_t d)
+{
+    if constexpr (M == 1)
+        return s;
+    else if constexpr (M == 2)
+        return RestaColor565(d, s);
+    else if constexpr (M == 4 && Exacta)
+        return MediaExactaColor565(s, d);
+    else if constexpr (M == 3 || M == 4)
+        return MediaColor565(s, d);
+    else if constexpr (M == 5)
+        return SumaColor565(s, d);
+    else
+        return MezclaColor565(d, s);
+}
+
+// Translucent pixels (run kinds 1 and 3).
+template <int M>
+inline uint32_t Translucido(uint32_t s, uint32_t d)
+{
+    if constexpr (M == 1)
+        return MediaColor565(s, d);
+    else if constexpr (M == 6)
+        return MezclaColor565(d, MediaExactaColor565(s, d));
+    else
+        return Opaco<M, false>(s, d);
+}
+
+// The mask byte of a pixel; 0 (visible) for the unmasked routines, whose mask pointer may be null.
+template <bool Masc>
+inline uint8_t ByteMascara(const uint8_t* m, uint64_t i)
+{
+    if constexpr (Masc)
+        return m[i];
+    else
+        return 0;
+}
+
+template <int M, bool Exacta, Regla1 R, bool Masc>
+inline void Pixel(uint16_t* d, uint32_t s, bool translucido, uint8_t b)
+{
+    if constexpr (Masc) {
+        if (b == 2) return;
+        if (b == 1) {
+            if constexpr (R == Regla1::TodoIntacto) return;
+            if (R == Regla1::TranslucidoIntacto && translucido) return;
+            if (M == 1 && !translucido) {
+                *d = static_cast<uint16_t>(MediaColor565(s, *d));
+                return;
+            }
+        }
+    }
+    *d = static_cast<uint16_t>(translucido ? Translucido<M>(s, *d) : Opaco<M, Exacta>(s, *d));
+}
+
+// An unmasked span of 16-bit source pixels (stored low byte first, maybe unaligned), written so
+// that the compiler can process many pixels per instruction.
+template <int M, bool Exacta, bool Trans>
+inline void Span16(uint16_t* __restrict d, const uint8_t* __restrict s, uint32_t n)
+{
+    for (size_t i = 0; i < n; ++i) {
+        uint16_t v;
+        std::memcpy(&v, s + 2 * i, 2);
+        d[i] = static_cast<uint16_t>(Trans ? Translucido<M>(v, d[i]) : Opaco<M, Exacta>(v, d[i]));
+    }
+}
+
+// A masked unscaled span: eight mask bytes are tested at once, so that wholly visible stretches
+// go at the speed of the unmasked spans and wholly hidden ones are skipped.
+template <int M, bool Exacta, Regla1 R, bool Trans, class Color>
+inline void SpanEnmascarado(uint16_t* d, const uint8_t* m, size_t n, Color color)
+{
+    constexpr uint64_t kOcultos = 0x0202020202020202ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t grupo;
+        std::memcpy(&grupo, m + i, 8);
+        if (grupo == kOcultos) continue;
+        if (grupo == 0) {
+            for (size_t k = i; k < i + 8; ++k)
+                d[k] = static_cast<uint16_t>(Trans ? Translucido<M>(color(k), d[k]) : Opaco<M, Exacta>(color(k), d[k]));
+            continue;
+        }
+        for (size_t k = i; k < i + 8; ++k) Pixel<M, Exacta, R, true>(d + k, color(k), Trans, m[k]);
+    }
+    for (; i < n; ++i) Pixel<M, Exacta, R, true>(d + i, color(i), Trans, m[i]);
+}
+
+// Builds a table of 28 routines from a family template Familia<mode, scaled, masked>, which gives
+// Pinta and says whether mode 4 has a routine of its own (otherwise mode 4 shares mode 3's).
+template <template <int, bool, bool> class Familia, size_t I>
+constexpr GEBlitter Entrada()
+{
+    constexpr int m = static_cast<int>(I % 7);
+    constexpr bool esc = ((I / 7) & 1) != 0;
+    constexpr bool masc = ((I / 7) & 2) != 0;
+    if constexpr (m == 0)
+        return nullptr;
+    else if constexpr (m == 4 && !Familia<4, esc, masc>::kModo4Propio)
+        return &Familia<3, esc, masc>::Pinta;
+    else
+        return &Familia<m, esc, masc>::Pinta;
+}
+
+template <template <int, bool, bool> class Familia, size_t... I>
+constexpr GETablaBlitters HazTabla(std::index_sequence<I...>)
+{
+    return {{Entrada<Familia, I>()...}};
+}
+
+template <template <int, bool, bool> class Familia>
+constexpr GETablaBlitters HazTabla()
+{
+    return HazTabla<Familia>(std::make_index_sequence<28>());
+}
+
+}  // namespace ge_blit

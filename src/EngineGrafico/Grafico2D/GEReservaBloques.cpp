@@ -1,0 +1,4 @@
+#include "EngineGrafico/Grafico2D/GEReservaBloques.h"
+
+GEReservaBloques* g_ReservaBloques = nullptr;
+EstadisticasReserva g_EstadisticasReserva;
