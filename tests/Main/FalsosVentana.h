@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Main/PantallaVentana.h"
-#include "Main/ReceptorEntrada.h"
+#include "Main/Arranque/PantallaVentana.h"
+#include "Main/Input/ReceptorEntrada.h"
 
 class RegistroLlamadas {
 public:

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "Main/ColaEventos.h"
-#include "Main/GestorRaton.h"
-#include "Main/GestorRatonServicios.h"
-#include "Main/GrabadorInput.h"
-#include "Main/Joystick.h"
-#include "Main/Puntero.h"
-#include "Main/ReproductorInput.h"
+#include "Main/Input/ColaEventos.h"
+#include "Main/Input/GestorRaton.h"
+#include "Main/Input/GestorRatonServicios.h"
+#include "Main/Input/GrabadorInput.h"
+#include "Main/Input/Joystick.h"
+#include "Main/Input/Puntero.h"
+#include "Main/Input/ReproductorInput.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"

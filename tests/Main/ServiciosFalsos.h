@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "Main/GestorAplicacion.h"
+#include "Main/Aplicacion/GestorAplicacion.h"
 
 // A key event as the application receives it.
 inline EventoInput Tecla(int32_t tecla, int32_t modificadores = 0, int32_t tipo = EVT_TECLA_PULSADA)

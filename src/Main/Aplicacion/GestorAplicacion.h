@@ -1,0 +1,565 @@
+// The application object: owns the nineteen screens and knows which one is current, keeps at most
+// one deferred command that runs at the start of the next update, runs the frame (update, then
+// draw with adaptive frame skip and pacing to the game's tick rate), measures the machine once on
+// the first run, and carries the operations that start, load, save and close missions and record
+// or play rolling demos.
+//
+// Many of the services it drives live in subsystems above or beside this one (missions, the input
+// event manager, options, sound, the network game...). It reaches each of them through the narrow
+// interface declared below; the subsystem fills it in through `SetServicios`. An interface left
+// null means the service is absent, and every operation that needs it fails through its own
+// failure path instead of pretending to succeed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Main/Pantallas/Pantalla.h"
+
+class GELienzo;
+class GEFuente;
+class GEImagen;
+class GEDispositivoGrafico;
+class GEDestinoVentana;
+class ComandoAplicacion;
+class LentesCursor;
+
+// ---------------------------------------------------------------------------------------------
+// Services the application uses, one narrow interface per subsystem
+// ---------------------------------------------------------------------------------------------
+
+// The performance counter and the busy wait of the frame pacing. Injectable so that a driven
+// clock can stand in for the real one.
+class RelojAplicacion {
+public:
+    virtual ~RelojAplicacion() = default;
+    virtual int64_t Contador() = 0;
+    virtual int64_t Frecuencia() = 0;
+    // Waits the given milliseconds by reading the counter (no sleeping: pacing needs precision).
+    virtual void EsperaMs(float milisegundos) = 0;
+};
+
+// The platform's monotonic counter.
+class RelojPlataforma : public RelojAplicacion {
+public:
+    int64_t Contador() override;
+    int64_t Frecuencia() override;
+    void EsperaMs(float milisegundos) override;
+};
+
+// The main window, as far as the application needs it.
+class VentanaAplicacion {
+public:
+    virtual ~VentanaAplicacion() = default;
+    virtual void ReiniciaRaton() = 0;  // forget held buttons and the double-click state
+    virtual void PermiteCierre(bool permitir) = 0;
+    virtual void SincronizaPosicionRaton() = 0;
+    virtual void CapturaRaton() = 0;
+    virtual void LiberaCapturaRaton() = 0;
+    virtual void GetModoVideo(int32_t& ancho, int32_t& alto) = 0;
+    virtual bool IsPantallaCompleta() = 0;
+    virtual void SetPantallaCompleta(bool completa) = 0;
+    virtual void CambiaTamanoVentana(int32_t ancho, int32_t alto) = 0;
+    // The display the cursor overlay draws on; null without one.
+    virtual GEDispositivoGrafico* GetDispositivo() { return nullptr; }
+};
+
+// What a rolling recording's header tells the application.
+struct CabeceraRolling {
+    std::string carpetaMision, ficheroMision;
+    bool terminalVisible = false;
+    bool visores = false;
+};
+
+// The input-event manager: live, playback (1) or recording (2) of input, and its trace.
+class RatonAplicacion {
+public:
+    enum Modo : int32_t { VIVO = 0, REPRODUCCION = 1, GRABACION = 2 };
+    virtual ~RatonAplicacion() = default;
+    virtual int32_t GetModo() = 0;
+    virtual bool IsReproduccionRapida() = 0;
+    // The counter that thins out drawing during fast playback (drawn when it stands at 25).
+    virtual int32_t& Contador25() = 0;
+    virtual bool IsTrazaActiva() = 0;
+    virtual void EscribeTraza(const char* linea) = 0;
+    virtual int32_t GetFramesSinEntrada() = 0;
+    // Starts a playback; answers 1 when it refuses. Fills the header of the recording.
+    virtual int32_t IniciaReproduccion(const char* fichero, const char* carpetaCapturas, bool traza,
+                                       bool lecturaDirecta, CabeceraRolling& cabecera) = 0;
+    virtual void TerminaReproduccion() = 0;
+    virtual void IniciaGrabacion(const char* carpeta, const char* fichero, const char* ruta, int32_t scrollEnMargenes,
+                                 uint8_t modoTerminal, bool traza) = 0;
+    virtual void TerminaGrabacion() = 0;
+    virtual void GuardaEstadoGrabacion(const char* copia, const char* estado, bool visores) = 0;
+    // Resumes a saved recording; answers 1 when it refuses. Fills the saved header.
+    virtual int32_t ReanudaGrabacion(const char* copia, const char* estado, CabeceraRolling& cabecera) = 0;
+};
+
+// One entry of the options' rolling-demo list.
+struct EntradaListaRolling {
+    std::string fichero;
+    uint8_t modoTerminal = 0;
+    uint8_t cursor = 0;
+};
+
+// The options file.
+class OpcionesAplicacion {
+public:
+    virtual ~OpcionesAplicacion() = default;
+    virtual int32_t GetTipoCpu() = 0;
+    virtual void SetTipoCpu(int32_t tipo) = 0;
+    virtual void SetNivelCalidad(int32_t nivel) = 0;
+    virtual void Graba() = 0;
+    virtual bool IsEspecial() = 0;
+    virtual bool IsFrameadoAdaptativo() = 0;
+    virtual bool IsMensajeMomentaneo() = 0;
+    virtual bool IsRollingEnVentana() = 0;
+    virtual bool IsInfoVueltaEnRolling() = 0;
+    virtual const std::vector<EntradaListaRolling>& GetListaRolling() = 0;
+    virtual int32_t GetRollingActual() = 0;
+    virtual void GetModoPantalla(int32_t& ancho, int32_t& alto) = 0;
+};
+
+// The global parameters, looked up by name.
+class ParametrosAplicacion {
+public:
+    virtual ~ParametrosAplicacion() = default;
+    virtual int32_t GetEntero(const char* nombre, int32_t porDefecto) = 0;
+};
+
+// A notification of a mission ({kind, value}), carried over when a mission replaces another.
+struct Notificacion {
+    int32_t tipo = 0;
+    int32_t valor = 0;
+};
+
+// The running mission, with its in-game interface and information windows.
+class MisionAplicacion {
+public:
+    virtual ~MisionAplicacion() = default;
+    virtual float GetTicksPorSegundo() = 0;
+    // The main viewer exists and is not in its high-speed mode.
+    virtual bool IsVisorNormal() = 0;
+    virtual const char* GetFicheroBriefing() = 0;  // null when none
+    virtual const char* GetTextoBriefing() = 0;  // null when none
+    virtual const char* GetFicheroTutorial() = 0;  // null when none
+    virtual std::vector<Notificacion> GetNotificaciones(int32_t lista) = 0;  // lista 0 or 1
+    virtual void AnadeNotificacion(int32_t lista, const Notificacion& notificacion) = 0;
+    virtual bool GrabaPartida(const char* fichero) = 0;
+    virtual void SetTerminalVisible(bool visible) = 0;
+    virtual void SetTerminalModo(uint8_t modo) = 0;
+    virtual void SetMarcoVisorActivo(bool visible) = 0;
+    virtual bool GetFlagVisores() = 0;
+    virtual void SetFlagVisores(bool visores) = 0;
+    virtual void CambiaModoVideo(int32_t ancho, int32_t alto) = 0;
+};
+
+// Makes missions: a new one from its folder and file, or one from a saved game. Null on failure.
+class FabricaMisiones {
+public:
+    virtual ~FabricaMisiones() = default;
+    virtual std::unique_ptr<MisionAplicacion> Carga(const char* carpeta, const char* fichero) = 0;
+    virtual std::unique_ptr<MisionAplicacion> CargaPartida(const char* fichero) = 0;
+    // The campaign mission list's rolling demo for a mission; empty when none.
+    virtual std::string BuscaRolling(const char* carpeta, const char* fichero) = 0;
+    // The player session takes the mission a playback runs.
+    virtual void SetMisionSesion(const char* carpeta, const char* fichero) = 0;
+};
+
+// The network game.
+class RedAplicacion {
+public:
+    virtual ~RedAplicacion() = default;
+    virtual bool IsPartidaRed() = 0;
+    virtual void PidePausa() = 0;
+    virtual void PideGrabar() = 0;
+    virtual void CargaPartidaRed() = 0;
+    virtual void PideOpcion(int32_t codigo) = 0;  // 2 switch 3, 3 switch 5
+    virtual void PideRestart() = 0;
+    virtual bool IsListo() = 0;
+};
+
+// Static and streamed sounds, and music.
+class SonidoAplicacion {
+public:
+    virtual ~SonidoAplicacion() = default;
+    virtual void PausaTodo() = 0;
+    virtual void ReanudaTodo() = 0;
+    virtual void ParaMusica() = 0;
+};
+
+// The key mapping.
+class MapeadoAplicacion {
+public:
+    virtual ~MapeadoAplicacion() = default;
+    virtual int32_t Carga() = 0;  // 0 on success
+    virtual void Libera() = 0;
+    virtual void IniciaFotograma() = 0;
+};
+
+// Loads and frees the global fonts.
+class FuentesAplicacion {
+public:
+    virtual ~FuentesAplicacion() = default;
+    virtual bool IsIdiomaOriental() = 0;
+    // `pequena`: the double-byte font drawn at half size.
+    virtual GEFuente* Carga(const char* fichero, bool pequena) = 0;
+    virtual void Libera(GEFuente* fuente) = 0;
+};
+
+// The mouse cursors: their images, animations and the lens a cursor asks for.
+class CursoresAplicacion {
+public:
+    virtual ~CursoresAplicacion() = default;
+    // Loads the cursors (and the graphic library of the mission logic they come with); 0 on success.
+    virtual int32_t Carga() = 0;
+    virtual void Libera() = 0;
+    virtual void ReiniciaAnimacion(int32_t cursor) = 0;
+    // The cursor's current image; null when it has none.
+    virtual const GEImagen* GetImagen(int32_t cursor) = 0;
+    // True once after the cursor's animation moved to another image.
+    virtual bool IsAnimacionCambiada(int32_t cursor) = 0;
+    // 0 for an ordinary cursor; 1 and 2 draw the lens (plain or tinted) under it.
+    virtual int32_t GetModoLente(int32_t cursor) = 0;
+};
+
+// The few drawing calls of the application itself.
+class PinturaAplicacion {
+public:
+    virtual ~PinturaAplicacion() = default;
+    virtual void RellenaNegro(GELienzo& lienzo, int32_t ancho, int32_t alto) = 0;
+    virtual void PintaTexto(GELienzo& lienzo, int32_t x, int32_t y, const char* texto) = 0;
+    virtual void PintaReproductor(GELienzo& lienzo) = 0;  // the input player's overlay
+    virtual const char* GetMensajeEstado() = 0;  // null when none
+    virtual void CuentaMensajeEstado() = 0;
+};
+
+struct ServiciosAplicacion {
+    RelojAplicacion* reloj = nullptr;  // null: the platform's counter
+    VentanaAplicacion* ventana = nullptr;
+    RatonAplicacion* raton = nullptr;
+    OpcionesAplicacion* opciones = nullptr;
+    ParametrosAplicacion* parametros = nullptr;
+    FabricaMisiones* misiones = nullptr;
+    RedAplicacion* red = nullptr;
+    SonidoAplicacion* sonido = nullptr;
+    MapeadoAplicacion* mapeado = nullptr;
+    FuentesAplicacion* fuentes = nullptr;
+    PinturaAplicacion* pintura = nullptr;
+    CursoresAplicacion* cursores = nullptr;
+};
+
+// The nine global fonts (null until loaded; shared slots point to the same object).
+extern GEFuente* Fuente14;
+extern GEFuente* Fuente26;
+extern GEFuente* Fuente26B;
+extern GEFuente* Fuente8;
+extern GEFuente* Fuente8Libreta;
+extern GEFuente* Fuente6;
+extern GEFuente* Fuente12Color;
+extern GEFuente* Fuente19Color;
+extern GEFuente* FuenteChat;
+
+// ---------------------------------------------------------------------------------------------
+// The application object
+// ---------------------------------------------------------------------------------------------
+
+// The record the input recorder and player keep of the display and the developer switches.
+struct OpcionesPantalla {
+    int32_t ancho = 0, alto = 0;
+    uint8_t opciones[5] = {};
+};
+
+class GestorAplicacion {
+public:
+    // Builds the screen of one kind and initialises it; null when it cannot be made or fails.
+    using FabricaPantallas = std::function<std::unique_ptr<Pantalla>(int32_t tipo, GestorAplicacion&)>;
+
+    // Performance test states.
+    enum EstadoPrueba : int32_t { PRUEBA_SIN_MEDIR = 0, PRUEBA_EN_CURSO = 1, PRUEBA_TERMINADA = 2, PRUEBA_HECHA = 3 };
+    // Cursor state bits, those of the cursor overlay: the cursor is shown; the screen under it is saved.
+    static constexpr uint32_t CURSOR_MOSTRADO = 0x2, CURSOR_FONDO_GUARDADO = 0x100;
+
+    GestorAplicacion();
+    ~GestorAplicacion();
+    GestorAplicacion(const GestorAplicacion&) = delete;
+    GestorAplicacion& operator=(const GestorAplicacion&) = delete;
+
+    // Set before `Inicializa`. The pointers are not owned.
+    void SetServicios(const ServiciosAplicacion& servicios);
+    const ServiciosAplicacion& GetServicios() const { return servicios_; }
+    // Replaces the game's own screens (tests observe the screen changes with their own).
+    void SetFabricaPantallas(FabricaPantallas fabrica);
+
+    int32_t Inicializa();  // 0 on success, non-zero when any part failed
+    void Libera();
+    bool IsInicializado() const { return inicializado_; }
+
+    // The frame.
+    void Actualiza();
+    void Pinta(GELienzo& lienzo);
+    float GetMsUltimoFotograma() const;
+
+    // Screens.
+    Pantalla* GetPantallaActual() const;
+    Pantalla* GetPantalla(int32_t tipo) const;
+    Pantalla* GetPantallaFichero() const { return GetPantalla(PANTALLA_BRIEFING_RED); }
+    bool IsPantallaFichero() const;
+    int32_t GetTipoActual() const { return tipoActual_; }
+    int32_t GetTipoAnterior() const { return tipoAnterior_; }
+    void CambiaPantalla(int32_t tipo);
+    void SeleccionaEnPantalla(const char* nombre);
+    void ConsultaPantalla(int32_t codigo);
+    bool IsPartidaRed() const;
+    // The input mode of the input-event manager; live while that manager is absent, since the
+    // program always has one once it is built.
+    int32_t GetModoRaton() const;
+
+    // Deferred requests: each replaces the pending command; it runs at the start of the next update.
+    void PideComando(std::unique_ptr<ComandoAplicacion> comando);
+    bool HayComandoPendiente() const { return pendiente_ != nullptr; }
+    void PideCambioPantalla(int32_t tipo);
+    void PideCambioPantallaTres() { PideCambioPantalla(PANTALLA_MENU_PRINCIPAL); }
+    void PideCambioPantallaSeis() { PideCambioPantalla(PANTALLA_PRUEBA); }
+    void PideCambioPantallaDiecisiete() { PideCambioPantalla(PANTALLA_AYUDA); }
+    void PideCambioPantallaDiecinueve() { PideCambioPantalla(PANTALLA_COLECCIONARIO); }
+    void PideCambioPantallaCinco();
+    void PideCambioPantallaSiete();
+    void PideCambioPantallaMenu();
+    void PideCambioPantallaJuego();
+    void PideCambioPantallaTexto(const char* texto);
+    void PideIniciarMision(const char* carpeta, const char* fichero, bool soloBriefing);
+    void PideIniciarMisionRed(const char* carpeta, const char* fichero);
+    void PideGrabarRolling(const char* carpeta, const char* fichero, const char* ruta, uint8_t modoTerminal,
+                           uint8_t traza);
+    void PideRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal, uint8_t cursorVisible,
+                     uint8_t traza, uint8_t lecturaDirecta, uint8_t reproduccion);
+    void PidePantallaConFichero(const char* fichero, int32_t tipoSiguiente);
+    // The player session's two requests that carry its mission: the network start of the mission
+    // (folder, file), and its start while the input is recorded (folder, file, recording path,
+    // terminal mode, trace flag).
+    void PideComandoDosTextos(const char* carpeta, const char* fichero) { PideIniciarMisionRed(carpeta, fichero); }
+    void PideComandoTresTextos(const char* carpeta, const char* fichero, const char* ruta, int32_t modoTerminal,
+                               int32_t traza);
+    void PideFinMision(int32_t resultado, const char* texto);
+    void PideFinMisionPuntuacion(int32_t resultado, const char* texto, const int32_t valores[9]);
+    void PideInterludio(const char* fichero, int32_t par0, int32_t par1);
+    void PideCargarPartida(const char* fichero);
+    void PideGrabarPartida(const char* fichero);
+    void PidePantallaPausa();
+    void PideComandoVacio();  // the performance test
+
+    // Immediate changes that carry data (used by the deferred commands).
+    void CambiaPantallaFinMision(int32_t resultado, const char* texto);
+    void CambiaPantallaFinMisionPuntuacion(int32_t resultado, const char* texto, const int32_t valores[9]);
+    void CambiaPantallaFichero(const char* fichero, int32_t tipoSiguiente, bool briefing);
+    // False when the tutorial did not load; the application then stays where it is.
+    bool CambiaPantallaTutorial(const char* fichero);
+    // False when the interlude did not load; the application then stays where it is.
+    bool CambiaPantallaInterludio(const char* fichero, int32_t par0, int32_t par1);
+
+    // Missions and games. Each answers whether a mission now runs (or the game was saved).
+    bool IniciaMision(const char* carpeta, const char* fichero, bool red, bool reinicio, bool briefing);
+    bool IniciaMisionNormal(const char* carpeta, const char* fichero, bool red, bool briefing)
+    {
+        return IniciaMision(carpeta, fichero, red, false, briefing);
+    }
+    bool ReiniciaMisionRed(const char* carpeta, const char* fichero)
+    {
+        return IniciaMision(carpeta, fichero, true, true, false);
+    }
+    bool CargaPartidaFichero(const char* fichero);
+    bool GrabaPartidaFichero(const char* fichero);
+    void CierraPartida();
+    bool GrabaRolling(const char* carpeta, const char* fichero, const char* ruta, uint8_t modoTerminal, bool traza);
+    bool ReproduceRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal, bool cursorVisible,
+                          bool traza, bool lecturaDirecta, uint8_t reproduccion);
+    bool CargaRolling(const char* partida, const char* copia, const char* estado);
+    void GrabaRapidaRolling(const char* partida, const char* copia, const char* estado);
+    void IniciaPruebaRendimiento();
+    MisionAplicacion* GetMision() const { return mision_.get(); }
+    // Passed on to the running mission, when there is one.
+    void SetTerminalVisible(bool visible)
+    {
+        if (mision_) mision_->SetTerminalVisible(visible);
+    }
+    void SetTerminalModo(uint8_t modo)
+    {
+        if (mision_) mision_->SetTerminalModo(modo);
+    }
+    void SetFlagVisores(bool visores)
+    {
+        if (mision_) mision_->SetFlagVisores(visores);
+    }
+    void PideGrabacionRapidaRolling() { grabaRapidaRolling_ = true; }
+    void PideCargaRapidaRolling() { cargaRapidaRolling_ = true; }
+
+    // Input entry points.
+    uint8_t ProcesaEvento(const EventoInput& evento);
+    void SaleRaton();
+    void PierdeCaptura();
+    void IniciaFotogramaEntrada();
+    void MueveCursor(int32_t x, int32_t y);
+    void SetEntradaActiva(bool activa);
+    bool IsEntradaActiva() const { return entradaActiva_; }
+    void CapturaRaton();
+    void LiberaCapturaRaton();
+
+    // Cursor and display.
+    void SetCursorVisible(bool visible);
+    // The lens the current cursor asks for, then the cursor's image, at the mouse position.
+    void PintaCursor(GELienzo& lienzo);
+    void PintaLenteCursor(GELienzo& lienzo);
+    // The cursor overlay and the cursor lenses; null while absent.
+    GEDestinoVentana* GetDestinoCursor() const { return destino_.get(); }
+    LentesCursor* GetLentesCursor() const { return lentes_.get(); }
+    bool IsCursorVisible() const { return cursorVisible_; }
+    uint32_t GetEstadoCursor() const;
+    int32_t GetCursorActual() const { return cursorActual_; }
+    bool IsRatonEnVentana() const { return ratonEnVentana_; }
+    int32_t GetRatonX() const { return ratonX_; }
+    int32_t GetRatonY() const { return ratonY_; }
+    void SetPantallaCompleta(bool completa);
+    void AlternaPantallaCompleta();
+    void CambiaModoVideo(int32_t ancho, int32_t alto);
+    // What a screen's `Entra` asks of the display: the options' video mode, or 640 x 480.
+    void CambiaResolucion(ResolucionEntrada resolucion);
+    bool GetOpcionesPantalla(OpcionesPantalla& registro) const;
+    void SetOpcionesPantalla(const OpcionesPantalla& registro);
+
+    // Developer switches and small queries.
+    bool GetOpcion(int32_t numero) const;  // 1 to 5
+    void SetOpcion(int32_t numero, bool activa);
+    void AlternaOpcion1();
+    void AlternaOpcion2();
+    uint8_t GetInvulnerabilidadSecuencia() const { return invulnerabilidadSecuencia_; }
+    void SetInvulnerabilidadSecuencia(uint8_t valor) { invulnerabilidadSecuencia_ = valor; }
+    void SetCuentaPausa(bool activa, int32_t contador)
+    {
+        cuentaPausa_ = activa;
+        contadorPausa_ = contador;
+    }
+    bool DescuentaPausa();
+    void RecargaMapeado();
+    void PideRestartRed();
+    void PidePausaRed();
+    bool IsListoRed() const;
+    static const char* GetTextoVersion();
+    void Vacio() {}
+    bool IsInterfazConsolas() const { return interfazConsolas_; }
+    bool IsModoEspecial() const { return modoEspecial_; }
+    int32_t GetVersionDatos() const { return versionDatos_; }
+    uint8_t GetValorReproduccion() const { return valorReproduccion_; }
+
+    // What the main loop reads and sets.
+    void SetPintar(bool pintar) { pintar_ = pintar; }  // "NoDraw"
+    bool IsPintar() const { return pintar_; }
+    void SetLimiteFrecuencia(bool limite) { limiteFrecuencia_ = limite; }  // "NoLimitedFps"
+    bool IsLimiteFrecuencia() const { return limiteFrecuencia_; }
+    bool IsFotogramaPintado() const { return fotogramaPintado_; }
+    int32_t GetEstadoPrueba() const { return estadoPrueba_; }
+    bool IsPruebaActiva() const { return estadoPrueba_ == PRUEBA_EN_CURSO || estadoPrueba_ == PRUEBA_TERMINADA; }
+    int32_t GetTipoCpu() const { return tipoCpu_; }
+    // The running average of presenting a frame, in counter counts (kept by the main loop).
+    uint32_t GetTiempoVolcado() const { return tiempoVolcado_; }
+    void SetTiempoVolcado(uint32_t cuentas) { tiempoVolcado_ = cuentas; }
+    float GetFps() const { return fps_; }
+    float GetTicksPorSegundo() const;
+
+    // Adaptive frame skip, read by the developer overlay and by tests.
+    struct SaltoAdaptativo {
+        bool activo = false;
+        float razon = 0.0f;  // one frame in `razon` is not drawn while below the tick rate
+        float siguienteSalto = 0.0f;
+        int32_t fotogramas = 0;  // since the last recomputation
+        float pintadasSostenibles = 0.0f;
+        float razonMinima = 1.0416666f;
+        float msPintadoActual = 0.0f, msPintadoMedio = 0.0f, msActualizaMedio = 0.0f;
+        int32_t contadorRecalculo = 0;
+        bool recalculado = false;
+        float sumaEstadisticas = 0.0f;
+        int32_t fotogramasEstadisticas = 0;
+    };
+    const SaltoAdaptativo& GetSaltoAdaptativo() const { return salto_; }
+
+private:
+    void Reinicia();
+    void LiberaTodo();
+    void CargaFuentes();
+    void LiberaFuentes();
+    std::unique_ptr<Pantalla> CreaPantalla(int32_t tipo);
+    RelojAplicacion& Reloj() const;
+    int32_t Parametro(const char* nombre, int32_t porDefecto) const;
+    bool RatonEnReproduccion() const;
+    bool PuedePintarReproduccion();
+    void DecideSaltoAdaptativo();
+    void RecalculaSalto();
+    void LimitaFrecuencia();
+    void MideTiempos();
+    void MideFotogramaPrueba(float transcurridoMs);
+    void EjecutaComandoPendiente();
+    void ActualizaRolling();
+    void EntraEnPantallaFichero(bool red, const char* fichero, int32_t tipoSiguiente, bool briefing);
+    void DescartaMision();
+    void GuardaNotificaciones();
+    void RestauraNotificaciones();
+    void PasaAPantallaCompleta();
+    void CreaCursor();
+    void LiberaCursor();
+    void CambiaCursor(int32_t cursor);
+    // The shown bit and the saved-background bit, kept in the overlay when there is one.
+    void MuestraCursor(bool mostrado);
+    void OlvidaFondoCursor();
+
+    ServiciosAplicacion servicios_;
+    FabricaPantallas fabrica_;
+    mutable std::unique_ptr<RelojPlataforma> relojPropio_;  // made on first use when none is given
+
+    bool inicializado_ = false;
+    bool opciones_[5] = {};
+    uint8_t invulnerabilidadSecuencia_ = 0;
+    bool cuentaPausa_ = false;
+    int32_t contadorPausa_ = 0;
+    bool interfazConsolas_ = false;
+    int32_t siguienteRolling_ = 0;
+    bool pintar_ = true;
+    bool ratonEnVentana_ = false;
+    int32_t ratonX_ = 0, ratonY_ = 0;
+    int32_t versionDatos_ = 0;
+    uint8_t valorReproduccion_ = 1;
+    int32_t tipoActual_ = 0, tipoAnterior_ = 0;
+    uint64_t duracionFotograma_ = 0;
+    int64_t contadorEstadisticas_ = 0;
+    float fps_ = 0.0f;
+    float msPorCuenta_ = 0.0f;
+    int64_t contadorInicioFotograma_ = 0;
+    uint32_t tiempoVolcado_ = 0;
+    bool entradaActiva_ = true;
+    std::unique_ptr<Pantalla> pantallas_[NUM_TIPOS_PANTALLA + 1];
+    std::unique_ptr<ComandoAplicacion> pendiente_;
+    std::unique_ptr<MisionAplicacion> mision_;
+    bool mapeadoCargado_ = false;
+    bool limiteFrecuencia_ = true;
+    bool cursorVisible_ = true;
+    int32_t cursorActual_ = 0;
+    uint32_t estadoCursor_ = 0;  // the state word while there is no overlay
+    bool cursoresCargados_ = false;
+    std::unique_ptr<GEDestinoVentana> destino_;
+    std::unique_ptr<LentesCursor> lentes_;
+    std::vector<Notificacion> notificaciones_[2];
+    bool grabaRapidaRolling_ = false, cargaRapidaRolling_ = false;
+    bool modoEspecial_ = false;
+    int32_t estadoPrueba_ = PRUEBA_SIN_MEDIR;
+    int32_t tipoCpu_ = 0;
+    float sumaPrueba_ = 0.0f;
+    int32_t fotogramasPrueba_ = 0;
+
+    bool fotogramaPintado_ = true;
+    SaltoAdaptativo salto_;
+};
+
+// The one application object, created by start-up; null before and after.
+extern GestorAplicacion* g_GestorAplicacion;

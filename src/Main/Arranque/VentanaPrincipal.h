@@ -1,0 +1,108 @@
+// The program's one window. It embeds the display device and starts it on the window. It turns window messages into calls on the display (losing and
+// regaining the screen, following the desktop) and on its input receiver, the mouse manager, and
+// once per frame polls the cursor, because the window's message handling does not take mouse
+// motion. Start-up constructs it as a local object, creates the window and keeps it to shutdown.
+#pragma once
+
+#include <cstdint>
+
+#include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
+#include "Main/Arranque/MensajeVentana.h"
+#include "Main/Arranque/PantallaVentana.h"
+
+class ReceptorEntrada;
+
+class VentanaPrincipal {
+public:
+    static constexpr uint32_t kBitCreada = 0x1;
+    static constexpr const char* kTitulo = "Brandolar 2";
+    // Codes of `Crea`.
+    static constexpr int kErrorVentana = 1, kErrorYaExiste = 3;
+
+    // pantalla: what the window's messages drive; null for the window's own display device (tests
+    // give a stand-in).
+    explicit VentanaPrincipal(PantallaVentana* pantalla = nullptr);
+    ~VentanaPrincipal();
+    VentanaPrincipal(const VentanaPrincipal&) = delete;
+    VentanaPrincipal& operator=(const VentanaPrincipal&) = delete;
+
+    // Opens the window and starts the display device on it in the requested mode. Returns 0 on
+    // success, 1 when the window could not be made, 3 while another main window exists, else the
+    // device's code. The window is shown and focused even when the device did not start. The
+    // command line is not used.
+    int Crea(const char* lineaComandos, int mostrar, const ModoVideo& modo, ReceptorEntrada* receptor);
+    void Destruye();
+
+    // Handles one message; true when the message goes on to the system's default handling.
+    bool ProcesaMensaje(const MensajeVentana& mensaje);
+    // The per-frame poll of the cursor, and the volume re-adjustment after an activation.
+    void Actualiza();
+
+    // Display forwarders: true when the display reported a failure.
+    int GetModoVideo(ModoVideo& modo) const;
+    bool SetModoVideo(const ModoVideo& modo);
+    bool Suspende();
+    bool Restaura();
+    bool Reanuda();
+    bool SetPantallaCompleta(bool pantallaCompleta);
+
+    void IniciaAjusteVolumen();
+    void CapturaRaton();
+    bool LiberaCapturaRaton();
+    bool TieneFoco() const;
+    // Open and close the platform's text input around text entry.
+    void ActivaIME();
+    void DesactivaIME();
+
+    // The application switches closing off while a game loads.
+    void SetCierrePermitido(bool permitido) { m_cierrePermitido = permitido; }
+    bool IsCierrePermitido() const { return m_cierrePermitido; }
+    bool IsCreada() const { return (m_banderas & kBitCreada) != 0; }
+    ReceptorEntrada* GetReceptor() const { return m_receptor; }
+    GEDispositivoGrafico& GetDispositivo() { return m_dispositivo; }
+    bool IsRatonDentro() const { return m_ratonDentro; }
+
+private:
+    enum class EstadoVentana : int8_t { SinCrear, Abierta, Destruida };
+
+    int AbreVentana(const ModoVideo& modo);
+    bool IsPantallaCompletaEnCurso() const;
+    void PasoAjusteVolumen();
+
+    uint32_t m_banderas = 0;
+    GEDispositivoGrafico m_dispositivo;
+    PantallaDispositivo m_pantallaDispositivo{m_dispositivo};
+    PantallaVentana* m_pantalla;
+    EstadoVentana m_ventana = EstadoVentana::SinCrear;
+    ReceptorEntrada* m_receptor = nullptr;
+    bool m_cierrePermitido = true;
+    bool m_liberandoCaptura = false;
+    bool m_ratonDentro = false;
+    int32_t m_ultimoX = 0, m_ultimoY = 0;
+    bool m_ajusteVolumenActivo = false;
+    uint32_t m_contadorAjusteVolumen = 0;
+};
+
+// Points to the main window while it exists.
+extern VentanaPrincipal* g_VentanaPrincipal;
+
+// The window procedure: the main window's handling while it exists; true when the message goes on
+// to the default handling.
+bool ProcedimientoVentana(const MensajeVentana& mensaje);
+
+// Clipboard text: copying writes the text; pasting copies at most size - 1 characters and always
+// ends the buffer with a zero. Both answer 0 when the clipboard cannot be used.
+int CopiaAlPortapapeles(const char* texto);
+int PegaDelPortapapeles(char* buffer, int32_t tamano);
+
+// Changes the display to width x height at 16 bits, keeping full screen or windowed.
+void CambiaTamanoVentana(int32_t ancho, int32_t alto);
+
+// Clears the mouse manager's press and double-click state, when the manager exists.
+void ReiniciaRaton();
+// Gives the application object the cursor position, unless input is played back.
+void SincronizaPosicionRaton();
+
+// Applies the options' volumes again to the streamed and the static sounds, each when its manager
+// exists.
+void AjustaVolumenesSonido();
