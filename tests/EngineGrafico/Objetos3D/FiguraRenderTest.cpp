@@ -178,7 +178,7 @@ std::vector<uint8_t> BMPDe(const Destino& d)
 std::filesystem::path DirReferencias()
 {
     if (const char* dir = std::getenv("BRDL_DIR_REFERENCIAS"); dir != nullptr && *dir != 0) return dir;
-    return std::filesystem::path(__FILE__).parent_path() / "referencias";
+    return std::filesystem::path(BRDL_DIR_PRUEBAS) / "Objetos3D" / "referencias";
 }
 
 bool Regenera()
