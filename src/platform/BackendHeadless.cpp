@@ -35,40 +35,40 @@ EstadoHeadless& Estado()
 
 class BackendHeadless final : public Backend {
 public:
-    bool EsHeadless() const override { return true; }
+    bool IsHeadless() const override { return true; }
 
-    int CreaVentana(const char*, int ancho, int alto, bool pantallaCompleta) override
+    int CreaVentana(const char*, int anchoPedido, int altoPedido, bool pantallaCompleta) override
     {
-        if (ancho <= 0 || alto <= 0) return 1;
-        existe_ = true;
-        foco_ = true;
-        ancho_ = ancho;
-        alto_ = alto;
-        completa_ = pantallaCompleta;
+        if (anchoPedido <= 0 || altoPedido <= 0) return 1;
+        existe = true;
+        foco = true;
+        ancho = anchoPedido;
+        alto = altoPedido;
+        completa = pantallaCompleta;
         return 0;
     }
     void DestruyeVentana() override
     {
-        existe_ = false;
-        foco_ = false;
-        captura_ = false;
+        existe = false;
+        foco = false;
+        captura = false;
     }
-    bool ExisteVentana() const override { return existe_; }
-    int CambiaModo(int ancho, int alto, bool pantallaCompleta) override
+    bool ExisteVentana() const override { return existe; }
+    int CambiaModo(int anchoPedido, int altoPedido, bool pantallaCompleta) override
     {
-        if (!existe_ || ancho <= 0 || alto <= 0) return 1;
-        ancho_ = ancho;
-        alto_ = alto;
-        completa_ = pantallaCompleta;
+        if (!existe || anchoPedido <= 0 || altoPedido <= 0) return 1;
+        ancho = anchoPedido;
+        alto = altoPedido;
+        completa = pantallaCompleta;
         return 0;
     }
     void MuestraVentana() override {}
-    bool TieneFoco() const override { return existe_ && foco_; }
-    void DaFoco() override { foco_ = existe_; }
-    void TamanoCliente(int& ancho, int& alto) const override
+    bool TieneFoco() const override { return existe && foco; }
+    void DaFoco() override { foco = existe; }
+    void TamanoCliente(int& anchoCliente, int& altoCliente) const override
     {
-        ancho = existe_ ? ancho_ : 0;
-        alto = existe_ ? alto_ : 0;
+        anchoCliente = existe ? ancho : 0;
+        altoCliente = existe ? alto : 0;
     }
     void TraeAlFrente() override { DaFoco(); }
 
@@ -90,8 +90,8 @@ public:
     void Bombea() override {}
     void AlTomarEvento(const EventoPlataforma& evento) override
     {
-        if (evento.tipo == TipoEvento::Activacion) foco_ = evento.activa && existe_;
-        if (evento.tipo == TipoEvento::Activacion && !evento.activa) captura_ = false;
+        if (evento.tipo == TipoEvento::Activacion) foco = evento.activa && existe;
+        if (evento.tipo == TipoEvento::Activacion && !evento.activa) captura = false;
     }
     bool TeclaActivada(int32_t tecla) const override { return Entrada().Activada(tecla); }
 
@@ -101,7 +101,7 @@ public:
         std::lock_guard<std::mutex> guarda(e.cerrojo);
         x = e.cursorX;
         y = e.cursorY;
-        return existe_ && e.cursorSobreVentana;
+        return existe && e.cursorSobreVentana;
     }
     void ColocaCursor(int32_t x, int32_t y) override
     {
@@ -110,8 +110,8 @@ public:
         e.cursorX = x;
         e.cursorY = y;
     }
-    void Captura(bool captura) override { captura_ = captura && existe_; }
-    bool TieneCaptura() const override { return captura_; }
+    void Captura(bool activa) override { captura = activa && existe; }
+    bool TieneCaptura() const override { return captura; }
     void Confina(bool) override {}
 
     void EntradaTexto(bool) override {}
@@ -156,11 +156,11 @@ public:
     bool MuestraMensaje(const char*, const char*, uint32_t, int32_t&) override { return false; }
 
 private:
-    bool existe_ = false;
-    bool foco_ = false;
-    bool captura_ = false;
-    bool completa_ = false;
-    int ancho_ = 0, alto_ = 0;
+    bool existe = false;
+    bool foco = false;
+    bool captura = false;
+    bool completa = false;
+    int ancho = 0, alto = 0;
 };
 
 }  // namespace

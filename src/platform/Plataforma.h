@@ -25,7 +25,7 @@ struct OpcionesInicio {
 // Starts the backend. Returns 0 on success. Safe to call once per process run; `Termina` undoes it.
 int Inicia(const OpcionesInicio& opciones);
 void Termina();
-bool EsHeadless();
+bool IsHeadless();
 
 // SIGINT and SIGTERM set this flag (installed by `Inicia`); the main loop treats it as a close.
 bool SalidaSolicitadaPorSenal();

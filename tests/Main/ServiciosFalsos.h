@@ -45,10 +45,10 @@ public:
 // given a separator, as folder, separator and file.
 class MisionesFalsas : public FabricaMisiones {
 public:
-    explicit MisionesFalsas(std::string separador = {}) : separador_(std::move(separador)) {}
+    explicit MisionesFalsas(std::string separador = {}) : separador(std::move(separador)) {}
     std::unique_ptr<MisionAplicacion> Carga(const char* carpeta, const char* fichero) override
     {
-        cargadas.push_back(separador_.empty() ? std::string(carpeta) : std::string(carpeta) + separador_ + fichero);
+        cargadas.push_back(separador.empty() ? std::string(carpeta) : std::string(carpeta) + separador + fichero);
         return std::make_unique<MisionFalsa>();
     }
     std::unique_ptr<MisionAplicacion> CargaPartida(const char*) override { return nullptr; }
@@ -57,7 +57,7 @@ public:
     std::vector<std::string> cargadas;
 
 private:
-    std::string separador_;
+    std::string separador;
 };
 
 // Options with a processor tier (2: already measured, so no performance test runs) and a
@@ -91,14 +91,14 @@ public:
 // that need every wait to move it.
 class RelojQuieto : public RelojAplicacion {
 public:
-    explicit RelojQuieto(int64_t ahora = 0, int64_t margenMs = 0) : ahora(ahora), margenMs_(margenMs) {}
+    explicit RelojQuieto(int64_t ahora = 0, int64_t margenMs = 0) : ahora(ahora), margenMs(margenMs) {}
     int64_t Contador() override { return ahora; }
     int64_t Frecuencia() override { return 1000; }
-    void EsperaMs(float ms) override { ahora += static_cast<int64_t>(ms) + margenMs_; }
+    void EsperaMs(float ms) override { ahora += static_cast<int64_t>(ms) + margenMs; }
     int64_t ahora;
 
 private:
-    int64_t margenMs_;
+    int64_t margenMs;
 };
 
 // A main window of a given size that takes the sizes asked of it and counts the rest.

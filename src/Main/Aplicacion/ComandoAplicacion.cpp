@@ -2,75 +2,69 @@
 
 #include "Main/Aplicacion/GestorAplicacion.h"
 
-void ComandoCambioPantalla::Ejecuta() { app_.CambiaPantalla(tipo_); }
+void ComandoCambioPantalla::Ejecuta() { app.CambiaPantalla(tipo); }
 
-void ComandoIniciaMision::Ejecuta()
-{
-    app_.IniciaMisionNormal(carpeta_.Get(), fichero_.Get(), false, soloBriefing_ != 0);
-}
+void ComandoIniciaMision::Ejecuta() { app.IniciaMisionNormal(carpeta.Get(), fichero.Get(), false, soloBriefing != 0); }
 
-void ComandoIniciaMisionRed::Ejecuta() { app_.IniciaMision(carpeta_.Get(), fichero_.Get(), true, false, false); }
+void ComandoIniciaMisionRed::Ejecuta() { app.IniciaMision(carpeta.Get(), fichero.Get(), true, false, false); }
 
 void ComandoGrabaRolling::Ejecuta()
 {
-    app_.GrabaRolling(carpeta_.Get(), fichero_.Get(), ruta_.Get(), modoTerminal_, traza_ != 0);
+    app.GrabaRolling(carpeta.Get(), fichero.Get(), ruta.Get(), modoTerminal, traza != 0);
 }
 
 void ComandoReproduceRolling::Ejecuta()
 {
-    app_.ReproduceRolling(fichero_.Get(), capturas_.Get(), modoTerminal_, cursorVisible_ != 0, traza_ != 0,
-                          lecturaDirecta_ != 0, reproduccion_);
+    app.ReproduceRolling(fichero.Get(), capturas.Get(), modoTerminal, cursorVisible != 0, traza != 0,
+                         lecturaDirecta != 0, reproduccion);
 }
 
-void ComandoPantallaBriefing::Ejecuta() { app_.CambiaPantallaFichero(fichero_.Get(), tipoSiguiente_, false); }
+void ComandoPantallaBriefing::Ejecuta() { app.CambiaPantallaFichero(fichero.Get(), tipoSiguiente, false); }
 
-void ComandoFinMision::Ejecuta() { app_.CambiaPantallaFinMision(resultado_, texto_.Get()); }
+void ComandoFinMision::Ejecuta() { app.CambiaPantallaFinMision(resultado, texto.Get()); }
 
 ComandoFinMisionPuntuacion::ComandoFinMisionPuntuacion(GestorAplicacion& app, int32_t resultado, const char* texto,
-                                                       const int32_t valores[9])
-    : ComandoDeAplicacion(app), resultado_(resultado), texto_(texto)
+                                                       const int32_t puntuacion[9])
+    : ComandoDeAplicacion(app), resultado(resultado), texto(texto)
 {
-    if (valores)
-        for (int i = 0; i < 9; ++i) valores_[i] = valores[i];
+    if (puntuacion)
+        for (int i = 0; i < 9; ++i) valores[i] = puntuacion[i];
 }
 
-void ComandoFinMisionPuntuacion::Ejecuta()
-{
-    app_.CambiaPantallaFinMisionPuntuacion(resultado_, texto_.Get(), valores_);
-}
+void ComandoFinMisionPuntuacion::Ejecuta() { app.CambiaPantallaFinMisionPuntuacion(resultado, texto.Get(), valores); }
 
 // A load or save while input is recorded becomes the rolling quick request, so that the
 // recording can reproduce it; during playback the recording itself carries the load or save.
 void ComandoCargaPartida::Ejecuta()
 {
-    switch (app_.GetModoRaton()) {
-    case RatonAplicacion::VIVO: app_.CargaPartidaFichero(fichero_.Get()); break;
-    case RatonAplicacion::GRABACION: app_.PideCargaRapidaRolling(); break;
+    switch (app.GetModoRaton()) {
+    case RatonAplicacion::VIVO: app.CargaPartidaFichero(fichero.Get()); break;
+    case RatonAplicacion::GRABACION: app.PideCargaRapidaRolling(); break;
     default: break;
     }
 }
 
 void ComandoCargaPartidaRed::Ejecuta()
 {
-    if (RedAplicacion* red = app_.GetServicios().red) red->CargaPartidaRed();
+    if (RedAplicacion* red = app.GetServicios().red) red->CargaPartidaRed();
 }
 
 void ComandoGrabaPartida::Ejecuta()
 {
-    switch (app_.GetModoRaton()) {
-    case RatonAplicacion::VIVO: app_.GrabaPartidaFichero(fichero_.Get()); break;
-    case RatonAplicacion::GRABACION: app_.PideGrabacionRapidaRolling(); break;
+    switch (app.GetModoRaton()) {
+    case RatonAplicacion::VIVO: app.GrabaPartidaFichero(fichero.Get()); break;
+    case RatonAplicacion::GRABACION: app.PideGrabacionRapidaRolling(); break;
     default: break;
     }
 }
 
 void ComandoGrabaPartidaRed::Ejecuta()
 {
-    if (RedAplicacion* red = app_.GetServicios().red) red->PideGrabar();
+    if (RedAplicacion* red = app.GetServicios().red) red->PideGrabar();
 }
 
-void ComandoPausa::Ejecuta() { app_.CambiaPantalla(PANTALLA_PAUSA); }
+void ComandoPausa::Ejecuta() { app.CambiaPantalla(PANTALLA_PAUSA); }
 
-void ComandoInterludio::Ejecuta() { app_.CambiaPantallaInterludio(fichero_.Get(), par0_, par1_); }
+void ComandoInterludio::Ejecuta() { app.CambiaPantallaInterludio(fichero.Get(), par0, par1); }
 
-void ComandoPruebaRendimiento::Ejecuta() { app_.IniciaPruebaRendimiento(); }
+void ComandoPruebaRendimiento::Ejecuta() { app.IniciaPruebaRendimiento(); }

@@ -19,68 +19,68 @@ public:
 class TextoComando {
 public:
     TextoComando() = default;
-    explicit TextoComando(const char* texto)
+    explicit TextoComando(const char* original)
     {
-        if (texto) texto_ = texto;
+        if (original) texto = original;
     }
-    const char* Get() const { return texto_ ? texto_->c_str() : nullptr; }
+    const char* Get() const { return texto ? texto->c_str() : nullptr; }
 
 private:
-    std::optional<std::string> texto_;
+    std::optional<std::string> texto;
 };
 
 // Every concrete command acts on the application object it was made for.
 class ComandoDeAplicacion : public ComandoAplicacion {
 protected:
-    explicit ComandoDeAplicacion(GestorAplicacion& aplicacion) : app_(aplicacion) {}
-    GestorAplicacion& app_;
+    explicit ComandoDeAplicacion(GestorAplicacion& aplicacion) : app(aplicacion) {}
+    GestorAplicacion& app;
 };
 
 class ComandoCambioPantalla : public ComandoDeAplicacion {
 public:
-    ComandoCambioPantalla(GestorAplicacion& app, int32_t tipo) : ComandoDeAplicacion(app), tipo_(tipo) {}
+    ComandoCambioPantalla(GestorAplicacion& app, int32_t tipo) : ComandoDeAplicacion(app), tipo(tipo) {}
     void Ejecuta() override;
-    int32_t GetTipo() const { return tipo_; }
+    int32_t GetTipo() const { return tipo; }
 
 private:
-    int32_t tipo_;
+    int32_t tipo;
 };
 
 class ComandoIniciaMision : public ComandoDeAplicacion {
 public:
     ComandoIniciaMision(GestorAplicacion& app, const char* carpeta, const char* fichero, uint8_t soloBriefing)
-        : ComandoDeAplicacion(app), carpeta_(carpeta), fichero_(fichero), soloBriefing_(soloBriefing)
+        : ComandoDeAplicacion(app), carpeta(carpeta), fichero(fichero), soloBriefing(soloBriefing)
     {}
     void Ejecuta() override;
 
 private:
-    TextoComando carpeta_, fichero_;
-    uint8_t soloBriefing_;
+    TextoComando carpeta, fichero;
+    uint8_t soloBriefing;
 };
 
 class ComandoIniciaMisionRed : public ComandoDeAplicacion {
 public:
     ComandoIniciaMisionRed(GestorAplicacion& app, const char* carpeta, const char* fichero)
-        : ComandoDeAplicacion(app), carpeta_(carpeta), fichero_(fichero)
+        : ComandoDeAplicacion(app), carpeta(carpeta), fichero(fichero)
     {}
     void Ejecuta() override;
 
 private:
-    TextoComando carpeta_, fichero_;
+    TextoComando carpeta, fichero;
 };
 
 class ComandoGrabaRolling : public ComandoDeAplicacion {
 public:
     ComandoGrabaRolling(GestorAplicacion& app, const char* carpeta, const char* fichero, const char* ruta,
                         uint8_t modoTerminal, uint8_t traza)
-        : ComandoDeAplicacion(app), carpeta_(carpeta), fichero_(fichero), ruta_(ruta), modoTerminal_(modoTerminal),
-          traza_(traza)
+        : ComandoDeAplicacion(app), carpeta(carpeta), fichero(fichero), ruta(ruta), modoTerminal(modoTerminal),
+          traza(traza)
     {}
     void Ejecuta() override;
 
 private:
-    TextoComando carpeta_, fichero_, ruta_;
-    uint8_t modoTerminal_, traza_;
+    TextoComando carpeta, fichero, ruta;
+    uint8_t modoTerminal, traza;
 };
 
 class ComandoReproduceRolling : public ComandoDeAplicacion {
@@ -88,38 +88,38 @@ public:
     ComandoReproduceRolling(GestorAplicacion& app, const char* fichero, const char* carpetaCapturas,
                             uint8_t modoTerminal, uint8_t cursorVisible, uint8_t traza, uint8_t lecturaDirecta,
                             uint8_t reproduccion)
-        : ComandoDeAplicacion(app), fichero_(fichero), capturas_(carpetaCapturas), modoTerminal_(modoTerminal),
-          cursorVisible_(cursorVisible), traza_(traza), lecturaDirecta_(lecturaDirecta), reproduccion_(reproduccion)
+        : ComandoDeAplicacion(app), fichero(fichero), capturas(carpetaCapturas), modoTerminal(modoTerminal),
+          cursorVisible(cursorVisible), traza(traza), lecturaDirecta(lecturaDirecta), reproduccion(reproduccion)
     {}
     void Ejecuta() override;
 
 private:
-    TextoComando fichero_, capturas_;
-    uint8_t modoTerminal_, cursorVisible_, traza_, lecturaDirecta_, reproduccion_;
+    TextoComando fichero, capturas;
+    uint8_t modoTerminal, cursorVisible, traza, lecturaDirecta, reproduccion;
 };
 
 class ComandoPantallaBriefing : public ComandoDeAplicacion {
 public:
     ComandoPantallaBriefing(GestorAplicacion& app, const char* fichero, int32_t tipoSiguiente)
-        : ComandoDeAplicacion(app), fichero_(fichero), tipoSiguiente_(tipoSiguiente)
+        : ComandoDeAplicacion(app), fichero(fichero), tipoSiguiente(tipoSiguiente)
     {}
     void Ejecuta() override;
 
 private:
-    TextoComando fichero_;
-    int32_t tipoSiguiente_;
+    TextoComando fichero;
+    int32_t tipoSiguiente;
 };
 
 class ComandoFinMision : public ComandoDeAplicacion {
 public:
     ComandoFinMision(GestorAplicacion& app, int32_t resultado, const char* texto)
-        : ComandoDeAplicacion(app), resultado_(resultado), texto_(texto)
+        : ComandoDeAplicacion(app), resultado(resultado), texto(texto)
     {}
     void Ejecuta() override;
 
 private:
-    int32_t resultado_;
-    TextoComando texto_;
+    int32_t resultado;
+    TextoComando texto;
 };
 
 class ComandoFinMisionPuntuacion : public ComandoDeAplicacion {
@@ -128,18 +128,18 @@ public:
     void Ejecuta() override;
 
 private:
-    int32_t resultado_;
-    TextoComando texto_;
-    int32_t valores_[9] = {};
+    int32_t resultado;
+    TextoComando texto;
+    int32_t valores[9] = {};
 };
 
 class ComandoCargaPartida : public ComandoDeAplicacion {
 public:
-    ComandoCargaPartida(GestorAplicacion& app, const char* fichero) : ComandoDeAplicacion(app), fichero_(fichero) {}
+    ComandoCargaPartida(GestorAplicacion& app, const char* fichero) : ComandoDeAplicacion(app), fichero(fichero) {}
     void Ejecuta() override;
 
 private:
-    TextoComando fichero_;
+    TextoComando fichero;
 };
 
 class ComandoCargaPartidaRed : public ComandoDeAplicacion {
@@ -150,11 +150,11 @@ public:
 
 class ComandoGrabaPartida : public ComandoDeAplicacion {
 public:
-    ComandoGrabaPartida(GestorAplicacion& app, const char* fichero) : ComandoDeAplicacion(app), fichero_(fichero) {}
+    ComandoGrabaPartida(GestorAplicacion& app, const char* fichero) : ComandoDeAplicacion(app), fichero(fichero) {}
     void Ejecuta() override;
 
 private:
-    TextoComando fichero_;
+    TextoComando fichero;
 };
 
 class ComandoGrabaPartidaRed : public ComandoDeAplicacion {
@@ -172,13 +172,13 @@ public:
 class ComandoInterludio : public ComandoDeAplicacion {
 public:
     ComandoInterludio(GestorAplicacion& app, const char* fichero, int32_t par0, int32_t par1)
-        : ComandoDeAplicacion(app), fichero_(fichero), par0_(par0), par1_(par1)
+        : ComandoDeAplicacion(app), fichero(fichero), par0(par0), par1(par1)
     {}
     void Ejecuta() override;
 
 private:
-    TextoComando fichero_;
-    int32_t par0_, par1_;
+    TextoComando fichero;
+    int32_t par0, par1;
 };
 
 class ComandoPruebaRendimiento : public ComandoDeAplicacion {

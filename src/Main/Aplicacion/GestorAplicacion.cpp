@@ -117,99 +117,99 @@ GestorAplicacion::GestorAplicacion() = default;
 
 GestorAplicacion::~GestorAplicacion() { Libera(); }
 
-void GestorAplicacion::SetServicios(const ServiciosAplicacion& servicios) { servicios_ = servicios; }
+void GestorAplicacion::SetServicios(const ServiciosAplicacion& nuevos) { servicios = nuevos; }
 
-void GestorAplicacion::SetFabricaPantallas(FabricaPantallas fabrica) { fabrica_ = std::move(fabrica); }
+void GestorAplicacion::SetFabricaPantallas(FabricaPantallas nueva) { fabrica = std::move(nueva); }
 
 RelojAplicacion& GestorAplicacion::Reloj() const
 {
-    if (servicios_.reloj) return *servicios_.reloj;
-    if (!relojPropio_) relojPropio_ = std::make_unique<RelojPlataforma>();
-    return *relojPropio_;
+    if (servicios.reloj) return *servicios.reloj;
+    if (!relojPropio) relojPropio = std::make_unique<RelojPlataforma>();
+    return *relojPropio;
 }
 
 int32_t GestorAplicacion::Parametro(const char* nombre, int32_t porDefecto) const
 {
-    return servicios_.parametros ? servicios_.parametros->GetEntero(nombre, porDefecto) : porDefecto;
+    return servicios.parametros ? servicios.parametros->GetEntero(nombre, porDefecto) : porDefecto;
 }
 
 void GestorAplicacion::Reinicia()
 {
-    for (bool& opcion : opciones_) opcion = false;
-    opciones_[3] = Parametro("ACUBIERTO", 0) != 0;
-    invulnerabilidadSecuencia_ = 0;
-    cuentaPausa_ = false;
-    contadorPausa_ = 0;
-    interfazConsolas_ = false;
-    siguienteRolling_ = 0;
-    pintar_ = true;
-    ratonEnVentana_ = false;
-    ratonX_ = ratonY_ = 0;
-    versionDatos_ = 0;
-    valorReproduccion_ = 1;
-    tipoActual_ = tipoAnterior_ = 0;
-    duracionFotograma_ = 0;
-    fps_ = 0.0f;
+    for (bool& opcion : opciones) opcion = false;
+    opciones[3] = Parametro("ACUBIERTO", 0) != 0;
+    invulnerabilidadSecuencia = 0;
+    cuentaPausa = false;
+    contadorPausa = 0;
+    interfazConsolas = false;
+    siguienteRolling = 0;
+    pintar = true;
+    ratonEnVentana = false;
+    ratonX = ratonY = 0;
+    versionDatos = 0;
+    valorReproduccion = 1;
+    tipoActual = tipoAnterior = 0;
+    duracionFotograma = 0;
+    fps = 0.0f;
     // Milliseconds per count from the low 32 bits of the frequency; a clock that reports no
     // frequency is taken as counting milliseconds rather than dividing by zero.
     const uint32_t frecuencia = static_cast<uint32_t>(Reloj().Frecuencia());
-    msPorCuenta_ = 1000.0f / static_cast<float>(frecuencia ? frecuencia : 1000u);
-    contadorEstadisticas_ = contadorInicioFotograma_ = Reloj().Contador();
-    tiempoVolcado_ = 0;
-    entradaActiva_ = true;
-    limiteFrecuencia_ = true;
-    cursorVisible_ = true;
-    cursorActual_ = 0;
-    estadoCursor_ = 0;
-    grabaRapidaRolling_ = cargaRapidaRolling_ = false;
-    modoEspecial_ = false;
-    estadoPrueba_ = PRUEBA_SIN_MEDIR;
-    tipoCpu_ = 0;
-    sumaPrueba_ = 0.0f;
-    fotogramasPrueba_ = 0;
-    fotogramaPintado_ = true;
-    salto_ = SaltoAdaptativo{};
+    msPorCuenta = 1000.0f / static_cast<float>(frecuencia ? frecuencia : 1000u);
+    contadorEstadisticas = contadorInicioFotograma = Reloj().Contador();
+    tiempoVolcado = 0;
+    entradaActiva = true;
+    limiteFrecuencia = true;
+    cursorVisible = true;
+    cursorActual = 0;
+    estadoCursor = 0;
+    grabaRapidaRolling = cargaRapidaRolling = false;
+    modoEspecial = false;
+    estadoPrueba = PRUEBA_SIN_MEDIR;
+    tipoCpu = 0;
+    sumaPrueba = 0.0f;
+    fotogramasPrueba = 0;
+    fotogramaPintado = true;
+    salto = SaltoAdaptativo{};
 }
 
 int32_t GestorAplicacion::Inicializa()
 {
-    if (inicializado_) LiberaTodo();
+    if (inicializado) LiberaTodo();
     Reinicia();
     GetReservaChunk3k();  // the blocks of the small sprites made at run time
 
-    interfazConsolas_ = Parametro("INTERFAZ_CONSOLAS", 0) != 0;
-    if (servicios_.opciones && servicios_.opciones->IsEspecial()) {
-        modoEspecial_ = true;
-        opciones_[2] = true;
+    interfazConsolas = Parametro("INTERFAZ_CONSOLAS", 0) != 0;
+    if (servicios.opciones && servicios.opciones->IsEspecial()) {
+        modoEspecial = true;
+        opciones[2] = true;
     }
-    versionDatos_ = Parametro("VERSION_DATOS", 0);
+    versionDatos = Parametro("VERSION_DATOS", 0);
     CargaFuentes();
     CreaCursor();
     // The mission lists and the network game's own objects join here as their subsystems
     // arrive; none of them fails start-up, and neither do the lenses.
-    lentes_ = std::make_unique<LentesCursor>();
-    lentes_->Inicializa();
+    lentes = std::make_unique<LentesCursor>();
+    lentes->Inicializa();
 
     int32_t resultado = 0;
-    if (servicios_.mapeado) {
-        resultado = servicios_.mapeado->Carga();
-        mapeadoCargado_ = true;
+    if (servicios.mapeado) {
+        resultado = servicios.mapeado->Carga();
+        mapeadoCargado = true;
     }
     for (int32_t i = 0; resultado == 0 && i < NUM_TIPOS_PANTALLA; ++i) {
         const int32_t tipo = kOrdenCreacion[i];
-        pantallas_[tipo] = CreaPantalla(tipo);
-        if (!pantallas_[tipo]) resultado = 1;
+        pantallas[tipo] = CreaPantalla(tipo);
+        if (!pantallas[tipo]) resultado = 1;
     }
     if (resultado != 0) {
         LiberaTodo();
         return resultado;
     }
 
-    inicializado_ = true;
-    if (servicios_.ventana) servicios_.ventana->SincronizaPosicionRaton();
-    tipoCpu_ = servicios_.opciones ? servicios_.opciones->GetTipoCpu() : 0;
-    if (tipoCpu_ != 0) {
-        estadoPrueba_ = PRUEBA_HECHA;
+    inicializado = true;
+    if (servicios.ventana) servicios.ventana->SincronizaPosicionRaton();
+    tipoCpu = servicios.opciones ? servicios.opciones->GetTipoCpu() : 0;
+    if (tipoCpu != 0) {
+        estadoPrueba = PRUEBA_HECHA;
         CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
     } else {
         PideComandoVacio();
@@ -217,39 +217,39 @@ int32_t GestorAplicacion::Inicializa()
 
     const int32_t sinPintar = Parametro("NUMEROMAXIMODERUNSINPINTAR", 24);
     const int32_t n = sinPintar < 2 ? 1 : sinPintar;
-    salto_.razonMinima = std::max(1.0f + 1.0f / static_cast<float>(n), kRazonMinima);
-    siguienteRolling_ = servicios_.opciones ? servicios_.opciones->GetRollingActual() : 0;
+    salto.razonMinima = std::max(1.0f + 1.0f / static_cast<float>(n), kRazonMinima);
+    siguienteRolling = servicios.opciones ? servicios.opciones->GetRollingActual() : 0;
     return 0;
 }
 
 void GestorAplicacion::Libera()
 {
-    if (inicializado_) LiberaTodo();
+    if (inicializado) LiberaTodo();
 }
 
 void GestorAplicacion::LiberaTodo()
 {
-    for (auto& pantalla : pantallas_) pantalla.reset();
-    mision_.reset();
-    if (mapeadoCargado_ && servicios_.mapeado) servicios_.mapeado->Libera();
-    mapeadoCargado_ = false;
+    for (auto& pantalla : pantallas) pantalla.reset();
+    mision.reset();
+    if (mapeadoCargado && servicios.mapeado) servicios.mapeado->Libera();
+    mapeadoCargado = false;
     LiberaCursor();
     LiberaFuentes();
-    pendiente_.reset();
-    notificaciones_[0].clear();
-    notificaciones_[1].clear();
+    pendiente.reset();
+    notificaciones[0].clear();
+    notificaciones[1].clear();
     LiberaReservaChunk3k();
-    inicializado_ = false;
+    inicializado = false;
 }
 
 std::unique_ptr<Pantalla> GestorAplicacion::CreaPantalla(int32_t tipo)
 {
-    return fabrica_ ? fabrica_(tipo, *this) : CreaPantallaJuego(tipo, *this);
+    return fabrica ? fabrica(tipo, *this) : CreaPantallaJuego(tipo, *this);
 }
 
 void GestorAplicacion::CargaFuentes()
 {
-    FuentesAplicacion* fuentes = servicios_.fuentes;
+    FuentesAplicacion* fuentes = servicios.fuentes;
     if (!fuentes) return;
     if (!fuentes->IsIdiomaOriental()) {
         Fuente14 = fuentes->Carga("DATA\\FONTS\\Font_14.fnm", false);
@@ -282,7 +282,7 @@ void GestorAplicacion::LiberaFuentes()
         *ranura = nullptr;
         if (!fuente || std::find(liberadas.begin(), liberadas.end(), fuente) != liberadas.end()) continue;
         liberadas.push_back(fuente);
-        if (servicios_.fuentes) servicios_.fuentes->Libera(fuente);
+        if (servicios.fuentes) servicios.fuentes->Libera(fuente);
     }
 }
 
@@ -293,21 +293,21 @@ void GestorAplicacion::LiberaFuentes()
 Pantalla* GestorAplicacion::GetPantalla(int32_t tipo) const
 {
     if (tipo < 1 || tipo > NUM_TIPOS_PANTALLA) return nullptr;
-    return pantallas_[tipo].get();
+    return pantallas[tipo].get();
 }
 
-Pantalla* GestorAplicacion::GetPantallaActual() const { return GetPantalla(tipoActual_); }
+Pantalla* GestorAplicacion::GetPantallaActual() const { return GetPantalla(tipoActual); }
 
 bool GestorAplicacion::IsPantallaFichero() const
 {
-    return tipoActual_ == PANTALLA_BRIEFING || tipoActual_ == PANTALLA_BRIEFING_RED;
+    return tipoActual == PANTALLA_BRIEFING || tipoActual == PANTALLA_BRIEFING_RED;
 }
 
-bool GestorAplicacion::IsPartidaRed() const { return servicios_.red && servicios_.red->IsPartidaRed(); }
+bool GestorAplicacion::IsPartidaRed() const { return servicios.red && servicios.red->IsPartidaRed(); }
 
 int32_t GestorAplicacion::GetModoRaton() const
 {
-    return servicios_.raton ? servicios_.raton->GetModo() : static_cast<int32_t>(RatonAplicacion::VIVO);
+    return servicios.raton ? servicios.raton->GetModo() : static_cast<int32_t>(RatonAplicacion::VIVO);
 }
 
 bool GestorAplicacion::RatonEnReproduccion() const { return GetModoRaton() == RatonAplicacion::REPRODUCCION; }
@@ -316,10 +316,10 @@ bool GestorAplicacion::RatonEnReproduccion() const { return GetModoRaton() == Ra
 // `Entra` already sees the previous kind, which is how the overlay screens find their way back.
 void GestorAplicacion::CambiaPantalla(int32_t tipo)
 {
-    if (servicios_.ventana) servicios_.ventana->ReiniciaRaton();
+    if (servicios.ventana) servicios.ventana->ReiniciaRaton();
     if (Pantalla* anterior = GetPantallaActual()) anterior->Sale();
-    tipoAnterior_ = tipoActual_;
-    tipoActual_ = tipo;
+    tipoAnterior = tipoActual;
+    tipoActual = tipo;
     if (Pantalla* nueva = GetPantallaActual()) nueva->Entra();
 }
 
@@ -341,7 +341,7 @@ void GestorAplicacion::CambiaPantallaFinMision(int32_t resultado, const char* te
 
 void GestorAplicacion::CambiaPantallaFinMisionPuntuacion(int32_t resultado, const char* texto, const int32_t valores[9])
 {
-    if (RatonAplicacion* raton = servicios_.raton) {
+    if (RatonAplicacion* raton = servicios.raton) {
         if (raton->GetModo() == RatonAplicacion::REPRODUCCION)
             raton->TerminaReproduccion();
         else if (raton->GetModo() == RatonAplicacion::GRABACION)
@@ -392,7 +392,7 @@ bool GestorAplicacion::CambiaPantallaInterludio(const char* fichero, int32_t par
 // The pending command a request replaces is deleted without running. A command that is running
 // is no longer in the slot (see `EjecutaComandoPendiente`), so a request made from inside it is
 // kept for the next update instead of freeing the command under its own feet.
-void GestorAplicacion::PideComando(std::unique_ptr<ComandoAplicacion> comando) { pendiente_ = std::move(comando); }
+void GestorAplicacion::PideComando(std::unique_ptr<ComandoAplicacion> comando) { pendiente = std::move(comando); }
 
 void GestorAplicacion::PideCambioPantalla(int32_t tipo)
 {
@@ -431,7 +431,7 @@ void GestorAplicacion::PideCambioPantallaTexto(const char* texto)
 void GestorAplicacion::PideIniciarMision(const char* carpeta, const char* fichero, bool soloBriefing)
 {
     std::string rolling;
-    if (servicios_.misiones && carpeta && fichero) rolling = servicios_.misiones->BuscaRolling(carpeta, fichero);
+    if (servicios.misiones && carpeta && fichero) rolling = servicios.misiones->BuscaRolling(carpeta, fichero);
     if (rolling.empty() || soloBriefing) {
         PideComando(std::make_unique<ComandoIniciaMision>(*this, carpeta, fichero, soloBriefing ? 1 : 0));
         return;
@@ -497,7 +497,7 @@ void GestorAplicacion::PideGrabarPartida(const char* fichero)
 void GestorAplicacion::PidePantallaPausa()
 {
     if (IsPartidaRed())
-        servicios_.red->PidePausa();
+        servicios.red->PidePausa();
     else
         PideComando(std::make_unique<ComandoPausa>(*this));
 }
@@ -513,9 +513,9 @@ void GestorAplicacion::PideComandoVacio() { PideComando(std::make_unique<Comando
 
 void GestorAplicacion::EjecutaComandoPendiente()
 {
-    if (!pendiente_) return;
-    if (estadoPrueba_ == PRUEBA_TERMINADA) estadoPrueba_ = PRUEBA_HECHA;
-    std::unique_ptr<ComandoAplicacion> comando = std::move(pendiente_);
+    if (!pendiente) return;
+    if (estadoPrueba == PRUEBA_TERMINADA) estadoPrueba = PRUEBA_HECHA;
+    std::unique_ptr<ComandoAplicacion> comando = std::move(pendiente);
     comando->Ejecuta();
 }
 
@@ -525,7 +525,7 @@ void GestorAplicacion::EjecutaComandoPendiente()
 
 float GestorAplicacion::GetTicksPorSegundo() const
 {
-    const float ticks = mision_ ? mision_->GetTicksPorSegundo() : kTicksSinMision;
+    const float ticks = mision ? mision->GetTicksPorSegundo() : kTicksSinMision;
     return ticks > 0.0f ? ticks : kTicksSinMision;
 }
 
@@ -533,20 +533,20 @@ float GestorAplicacion::GetMsUltimoFotograma() const
 {
     const int64_t frecuencia = Reloj().Frecuencia();
     if (frecuencia <= 0) return 0.0f;
-    return static_cast<float>(static_cast<double>(duracionFotograma_) * 1000.0 / static_cast<double>(frecuencia));
+    return static_cast<float>(static_cast<double>(duracionFotograma) * 1000.0 / static_cast<double>(frecuencia));
 }
 
 // Frames are skipped only while a mission is played on the mission screen with its main viewer at
 // normal speed, and only when the options ask for it.
 void GestorAplicacion::DecideSaltoAdaptativo()
 {
-    const bool antes = salto_.activo;
-    salto_.activo = tipoActual_ == PANTALLA_MISION && !IsPruebaActiva() && mision_ && servicios_.opciones &&
-                    servicios_.opciones->IsFrameadoAdaptativo() && mision_->IsVisorNormal();
-    if (salto_.activo && !antes) {
+    const bool antes = salto.activo;
+    salto.activo = tipoActual == PANTALLA_MISION && !IsPruebaActiva() && mision && servicios.opciones &&
+                   servicios.opciones->IsFrameadoAdaptativo() && mision->IsVisorNormal();
+    if (salto.activo && !antes) {
         const float ticks = GetTicksPorSegundo();
-        salto_.fotogramas = 0;
-        salto_.pintadasSostenibles = salto_.razon = salto_.siguienteSalto = ticks;
+        salto.fotogramas = 0;
+        salto.pintadasSostenibles = salto.razon = salto.siguienteSalto = ticks;
     }
 }
 
@@ -561,34 +561,34 @@ void GestorAplicacion::Actualiza()
 
     ActualizaRolling();
 
-    if (cursorVisible_ && destino_ && servicios_.cursores && servicios_.cursores->IsAnimacionCambiada(cursorActual_))
-        destino_->SetImagen(servicios_.cursores->GetImagen(cursorActual_));
+    if (cursorVisible && destino && servicios.cursores && servicios.cursores->IsAnimacionCambiada(cursorActual))
+        destino->SetImagen(servicios.cursores->GetImagen(cursorActual));
 
-    if (servicios_.ventana) servicios_.ventana->SincronizaPosicionRaton();
-    if (servicios_.pintura) servicios_.pintura->CuentaMensajeEstado();
+    if (servicios.ventana) servicios.ventana->SincronizaPosicionRaton();
+    if (servicios.pintura) servicios.pintura->CuentaMensajeEstado();
 }
 
 void GestorAplicacion::ActualizaRolling()
 {
-    if (grabaRapidaRolling_) {
+    if (grabaRapidaRolling) {
         GrabaRapidaRolling(kPartidaRolling, kCopiaRolling, kEstadoRolling);
-        grabaRapidaRolling_ = false;
+        grabaRapidaRolling = false;
     }
-    if (cargaRapidaRolling_) {
+    if (cargaRapidaRolling) {
         CargaRolling(kPartidaRolling, kCopiaRolling, kEstadoRolling);
-        cargaRapidaRolling_ = false;
+        cargaRapidaRolling = false;
     }
 
     // After a while without input the front end plays the next demo of the options' list.
-    RatonAplicacion* raton = servicios_.raton;
-    OpcionesAplicacion* opciones = servicios_.opciones;
+    RatonAplicacion* raton = servicios.raton;
+    OpcionesAplicacion* opciones = servicios.opciones;
     if (!raton || !opciones || raton->GetModo() != RatonAplicacion::VIVO) return;
     if (raton->GetFramesSinEntrada() < Parametro("TIMERLANZARROLLINGDEMO", INT32_MAX)) return;
     const std::vector<EntradaListaRolling>& lista = opciones->GetListaRolling();
     if (lista.empty()) return;
-    if (siguienteRolling_ < 0 || siguienteRolling_ >= static_cast<int32_t>(lista.size())) siguienteRolling_ = 0;
-    const EntradaListaRolling entrada = lista[static_cast<size_t>(siguienteRolling_)];
-    siguienteRolling_ = (siguienteRolling_ + 1) % static_cast<int32_t>(lista.size());
+    if (siguienteRolling < 0 || siguienteRolling >= static_cast<int32_t>(lista.size())) siguienteRolling = 0;
+    const EntradaListaRolling entrada = lista[static_cast<size_t>(siguienteRolling)];
+    siguienteRolling = (siguienteRolling + 1) % static_cast<int32_t>(lista.size());
     ReproduceRolling(entrada.fichero.c_str(), kCarpetaCapturas, entrada.modoTerminal, entrada.cursor != 0, false, false,
                      1);
 }
@@ -596,7 +596,7 @@ void GestorAplicacion::ActualizaRolling()
 // During fast playback only one frame in 25 is drawn; the counter is shared with the input player.
 bool GestorAplicacion::PuedePintarReproduccion()
 {
-    RatonAplicacion* raton = servicios_.raton;
+    RatonAplicacion* raton = servicios.raton;
     if (!raton || raton->GetModo() != RatonAplicacion::REPRODUCCION) return true;
     bool puede = true;
     int32_t& contador = raton->Contador25();
@@ -613,49 +613,48 @@ void GestorAplicacion::Pinta(GELienzo& lienzo)
     RelojAplicacion& reloj = Reloj();
     if (Pantalla* pantalla = GetPantallaActual()) {
         const bool puedePintar = PuedePintarReproduccion();
-        fotogramaPintado_ = true;
+        fotogramaPintado = true;
         bool saltado = false;
-        if (salto_.activo && salto_.razon < GetTicksPorSegundo()) {
-            ++salto_.fotogramas;
-            if (salto_.fotogramas == static_cast<int32_t>(salto_.siguienteSalto)) {
-                salto_.siguienteSalto += salto_.razon;
-                fotogramaPintado_ = false;
+        if (salto.activo && salto.razon < GetTicksPorSegundo()) {
+            ++salto.fotogramas;
+            if (salto.fotogramas == static_cast<int32_t>(salto.siguienteSalto)) {
+                salto.siguienteSalto += salto.razon;
+                fotogramaPintado = false;
                 saltado = true;
             }
         }
         if (!saltado) {
             const int64_t inicio = reloj.Contador();
-            if (puedePintar && pintar_) pantalla->Pinta(lienzo);
+            if (puedePintar && pintar) pantalla->Pinta(lienzo);
             const int64_t cuentas = reloj.Contador() - inicio;
-            salto_.msPintadoActual = static_cast<float>(cuentas + tiempoVolcado_) * msPorCuenta_;
-            salto_.msPintadoMedio = salto_.msPintadoMedio == 0.0f
-                                        ? salto_.msPintadoActual
-                                        : (salto_.msPintadoMedio + salto_.msPintadoActual) * 0.5f;
+            salto.msPintadoActual = static_cast<float>(cuentas + tiempoVolcado) * msPorCuenta;
+            salto.msPintadoMedio = salto.msPintadoMedio == 0.0f ? salto.msPintadoActual
+                                                                : (salto.msPintadoMedio + salto.msPintadoActual) * 0.5f;
         }
-    } else if (servicios_.pintura && servicios_.ventana) {
+    } else if (servicios.pintura && servicios.ventana) {
         int32_t ancho = 0, alto = 0;
-        servicios_.ventana->GetModoVideo(ancho, alto);
-        servicios_.pintura->RellenaNegro(lienzo, ancho, alto);
+        servicios.ventana->GetModoVideo(ancho, alto);
+        servicios.pintura->RellenaNegro(lienzo, ancho, alto);
     }
 
-    if (PinturaAplicacion* pintura = servicios_.pintura) {
+    if (PinturaAplicacion* pintura = servicios.pintura) {
         const char* mensaje = pintura->GetMensajeEstado();
-        if (!RatonEnReproduccion() && servicios_.opciones && servicios_.opciones->IsMensajeMomentaneo() &&
+        if (!RatonEnReproduccion() && servicios.opciones && servicios.opciones->IsMensajeMomentaneo() &&
             TieneTexto(mensaje)) {
             int32_t ancho = 0, alto = 0;
-            if (servicios_.ventana) servicios_.ventana->GetModoVideo(ancho, alto);
+            if (servicios.ventana) servicios.ventana->GetModoVideo(ancho, alto);
             pintura->PintaTexto(lienzo, 10, alto - 40, mensaje);
         }
         if (RatonEnReproduccion()) pintura->PintaReproductor(lienzo);
     }
 
-    if (++salto_.contadorRecalculo >= kFotogramasRecalculo) {
-        salto_.contadorRecalculo = 0;
+    if (++salto.contadorRecalculo >= kFotogramasRecalculo) {
+        salto.contadorRecalculo = 0;
         RecalculaSalto();
     }
     // The cursor goes on top of the finished frame, which also forgets the background it had
     // saved: the back buffer under it was drawn anew.
-    if (destino_ && !IsPruebaActiva() && cursorVisible_ && fotogramaPintado_) destino_->Vuelca();
+    if (destino && !IsPruebaActiva() && cursorVisible && fotogramaPintado) destino->Vuelca();
     LimitaFrecuencia();
     MideTiempos();
 }
@@ -665,49 +664,48 @@ void GestorAplicacion::Pinta(GELienzo& lienzo)
 // row may go undrawn.
 void GestorAplicacion::RecalculaSalto()
 {
-    if (salto_.activo) {
-        const float u = std::max(salto_.msActualizaMedio, 1.0f);
-        const float d = std::max(salto_.msPintadoMedio, 1.0f);
+    if (salto.activo) {
+        const float u = std::max(salto.msActualizaMedio, 1.0f);
+        const float d = std::max(salto.msPintadoMedio, 1.0f);
         const float r = GetTicksPorSegundo();
-        salto_.pintadasSostenibles = ((1000.0f / r) * r - u * r) / d;
-        if (r - salto_.pintadasSostenibles >= 1.0f)
-            salto_.razon = std::max(r / (r - salto_.pintadasSostenibles), salto_.razonMinima);
+        salto.pintadasSostenibles = ((1000.0f / r) * r - u * r) / d;
+        if (r - salto.pintadasSostenibles >= 1.0f)
+            salto.razon = std::max(r / (r - salto.pintadasSostenibles), salto.razonMinima);
         else
-            salto_.razon = r;
-        salto_.fotogramas = 0;
-        salto_.siguienteSalto = salto_.razon;
+            salto.razon = r;
+        salto.fotogramas = 0;
+        salto.siguienteSalto = salto.razon;
     }
-    salto_.recalculado = true;
+    salto.recalculado = true;
 }
 
 void GestorAplicacion::MideTiempos()
 {
     const int64_t ahora = Reloj().Contador();
-    duracionFotograma_ = static_cast<uint64_t>(ahora - contadorEstadisticas_);
-    const float cuentasPorSegundo = 1000.0f / msPorCuenta_;
-    if (salto_.activo) {
-        if (fotogramaPintado_) {
-            float msActualiza = static_cast<float>(duracionFotograma_) * msPorCuenta_ - salto_.msPintadoActual;
+    duracionFotograma = static_cast<uint64_t>(ahora - contadorEstadisticas);
+    const float cuentasPorSegundo = 1000.0f / msPorCuenta;
+    if (salto.activo) {
+        if (fotogramaPintado) {
+            float msActualiza = static_cast<float>(duracionFotograma) * msPorCuenta - salto.msPintadoActual;
             if (!(msActualiza > 0.0f)) msActualiza = 0.0f;
-            salto_.msActualizaMedio =
-                salto_.msActualizaMedio == 0.0f ? msActualiza : (salto_.msActualizaMedio + msActualiza) * 0.5f;
+            salto.msActualizaMedio =
+                salto.msActualizaMedio == 0.0f ? msActualiza : (salto.msActualizaMedio + msActualiza) * 0.5f;
         }
-        if (!salto_.recalculado) {
-            ++salto_.fotogramasEstadisticas;
-            salto_.sumaEstadisticas += static_cast<float>(static_cast<uint32_t>(duracionFotograma_));
+        if (!salto.recalculado) {
+            ++salto.fotogramasEstadisticas;
+            salto.sumaEstadisticas += static_cast<float>(static_cast<uint32_t>(duracionFotograma));
         } else {
-            if (salto_.fotogramasEstadisticas > 0 && salto_.sumaEstadisticas > 0.0f)
-                fps_ =
-                    cuentasPorSegundo / (salto_.sumaEstadisticas / static_cast<float>(salto_.fotogramasEstadisticas));
-            salto_.fotogramasEstadisticas = 1;
-            salto_.sumaEstadisticas = static_cast<float>(duracionFotograma_);
+            if (salto.fotogramasEstadisticas > 0 && salto.sumaEstadisticas > 0.0f)
+                fps = cuentasPorSegundo / (salto.sumaEstadisticas / static_cast<float>(salto.fotogramasEstadisticas));
+            salto.fotogramasEstadisticas = 1;
+            salto.sumaEstadisticas = static_cast<float>(duracionFotograma);
         }
-        contadorEstadisticas_ = ahora;
-        salto_.recalculado = false;
+        contadorEstadisticas = ahora;
+        salto.recalculado = false;
         return;
     }
-    contadorEstadisticas_ = ahora;
-    if (duracionFotograma_ > 0) fps_ = cuentasPorSegundo / static_cast<float>(duracionFotograma_);
+    contadorEstadisticas = ahora;
+    if (duracionFotograma > 0) fps = cuentasPorSegundo / static_cast<float>(duracionFotograma);
 }
 
 // Keeps frames from running faster than the tick rate, by a busy wait at the end of the draw;
@@ -718,9 +716,9 @@ void GestorAplicacion::LimitaFrecuencia()
     const float ticks = GetTicksPorSegundo();
     const float msPorTick = 1000.0f / ticks;
 
-    if (salto_.activo) {
-        if (!fotogramaPintado_ || salto_.razon < ticks) return;
-    } else if (RatonAplicacion* raton = servicios_.raton;
+    if (salto.activo) {
+        if (!fotogramaPintado || salto.razon < ticks) return;
+    } else if (RatonAplicacion* raton = servicios.raton;
                raton && raton->GetModo() == RatonAplicacion::REPRODUCCION && raton->IsReproduccionRapida()) {
         int32_t& contador = raton->Contador25();
         const bool toca = contador == 25;
@@ -729,34 +727,34 @@ void GestorAplicacion::LimitaFrecuencia()
         if (!toca) return;
     }
 
-    const float transcurrido = static_cast<float>(reloj.Contador() - contadorInicioFotograma_) * msPorCuenta_;
-    if (!salto_.activo && estadoPrueba_ == PRUEBA_EN_CURSO) MideFotogramaPrueba(transcurrido);
-    if (limiteFrecuencia_ && transcurrido < msPorTick) reloj.EsperaMs(msPorTick - transcurrido);
-    contadorInicioFotograma_ = reloj.Contador();
+    const float transcurrido = static_cast<float>(reloj.Contador() - contadorInicioFotograma) * msPorCuenta;
+    if (!salto.activo && estadoPrueba == PRUEBA_EN_CURSO) MideFotogramaPrueba(transcurrido);
+    if (limiteFrecuencia && transcurrido < msPorTick) reloj.EsperaMs(msPorTick - transcurrido);
+    contadorInicioFotograma = reloj.Contador();
 }
 
 // The first frames are left out while the test mission settles; the average of the rest picks the
 // processor tier and the detail level, written to the options.
 void GestorAplicacion::MideFotogramaPrueba(float transcurridoMs)
 {
-    if (fotogramasPrueba_ > kFotogramasPruebaDescartados) sumaPrueba_ += transcurridoMs;
-    if (++fotogramasPrueba_ < kFotogramasPrueba) return;
-    const float media = sumaPrueba_ * kInversaFotogramasPrueba;
-    estadoPrueba_ = PRUEBA_TERMINADA;
+    if (fotogramasPrueba > kFotogramasPruebaDescartados) sumaPrueba += transcurridoMs;
+    if (++fotogramasPrueba < kFotogramasPrueba) return;
+    const float media = sumaPrueba * kInversaFotogramasPrueba;
+    estadoPrueba = PRUEBA_TERMINADA;
     int32_t nivel;
     if (media < 39.0f) {
-        tipoCpu_ = 3;
+        tipoCpu = 3;
         nivel = 2;
     } else if (media < 49.0f) {
-        tipoCpu_ = 2;
+        tipoCpu = 2;
         nivel = 1;
     } else {
-        tipoCpu_ = 1;
+        tipoCpu = 1;
         nivel = 0;
     }
-    if (OpcionesAplicacion* opciones = servicios_.opciones) {
+    if (OpcionesAplicacion* opciones = servicios.opciones) {
         opciones->SetNivelCalidad(nivel);
-        opciones->SetTipoCpu(tipoCpu_);
+        opciones->SetTipoCpu(tipoCpu);
         opciones->Graba();
     }
     PideCambioPantalla(PANTALLA_MENU_PRINCIPAL);
@@ -766,36 +764,36 @@ void GestorAplicacion::MideFotogramaPrueba(float transcurridoMs)
 // Missions and games
 // ---------------------------------------------------------------------------------------------
 
-void GestorAplicacion::DescartaMision() { mision_.reset(); }
+void GestorAplicacion::DescartaMision() { mision.reset(); }
 
 // The notifications of the mission being replaced carry over to the new one.
 void GestorAplicacion::GuardaNotificaciones()
 {
     for (int32_t lista = 0; lista < 2; ++lista) {
-        notificaciones_[lista].clear();
-        if (mision_) notificaciones_[lista] = mision_->GetNotificaciones(lista);
+        notificaciones[lista].clear();
+        if (mision) notificaciones[lista] = mision->GetNotificaciones(lista);
     }
 }
 
 void GestorAplicacion::RestauraNotificaciones()
 {
     for (int32_t lista = 0; lista < 2; ++lista) {
-        if (mision_)
-            for (const Notificacion& notificacion : notificaciones_[lista])
-                mision_->AnadeNotificacion(lista, notificacion);
-        notificaciones_[lista].clear();
+        if (mision)
+            for (const Notificacion& notificacion : notificaciones[lista])
+                mision->AnadeNotificacion(lista, notificacion);
+        notificaciones[lista].clear();
     }
 }
 
 bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bool red, bool reinicio, bool briefing)
 {
     GuardaNotificaciones();
-    invulnerabilidadSecuencia_ = 0;
+    invulnerabilidadSecuencia = 0;
     SetEntradaActiva(false);
     DescartaMision();
-    if (servicios_.misiones && carpeta && fichero) mision_ = servicios_.misiones->Carga(carpeta, fichero);
+    if (servicios.misiones && carpeta && fichero) mision = servicios.misiones->Carga(carpeta, fichero);
 
-    bool iniciada = mision_ != nullptr;
+    bool iniciada = mision != nullptr;
     if (!iniciada) {
         CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
     } else {
@@ -808,7 +806,7 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
         }
         if (briefing) {
             // The briefing alone, then the front end opens at the missions window.
-            const char* ficheroBriefing = mision_->GetFicheroBriefing();
+            const char* ficheroBriefing = mision->GetFicheroBriefing();
             if (TieneTexto(ficheroBriefing)) {
                 const std::string nombre = ficheroBriefing;
                 EntraEnPantallaFichero(red, nombre.c_str(), PANTALLA_MENU_PRINCIPAL, true);
@@ -820,13 +818,13 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
             }
         } else {
             bool entrada = false;
-            const char* texto = mision_->GetTextoBriefing();
+            const char* texto = mision->GetTextoBriefing();
             if (TieneTexto(texto)) {
                 const std::string nombre = texto;
                 EntraEnPantallaFichero(red, nombre.c_str(), tipoJuego, false);
                 entrada = true;
             }
-            const char* tutorial = mision_ ? mision_->GetFicheroTutorial() : nullptr;
+            const char* tutorial = mision ? mision->GetFicheroTutorial() : nullptr;
             if (TieneTexto(tutorial)) {
                 const std::string nombre = tutorial;
                 entrada = CambiaPantallaTutorial(nombre.c_str()) || entrada;
@@ -843,12 +841,12 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
 bool GestorAplicacion::CargaPartidaFichero(const char* fichero)
 {
     GuardaNotificaciones();
-    invulnerabilidadSecuencia_ = 0;
+    invulnerabilidadSecuencia = 0;
     SetEntradaActiva(false);
     DescartaMision();
-    if (servicios_.misiones && fichero) mision_ = servicios_.misiones->CargaPartida(fichero);
+    if (servicios.misiones && fichero) mision = servicios.misiones->CargaPartida(fichero);
 
-    const bool cargada = mision_ != nullptr;
+    const bool cargada = mision != nullptr;
     if (!cargada) {
         CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
     } else {
@@ -865,10 +863,10 @@ bool GestorAplicacion::CargaPartidaFichero(const char* fichero)
 // is not reported as done.
 bool GestorAplicacion::GrabaPartidaFichero(const char* fichero)
 {
-    if (servicios_.sonido) servicios_.sonido->PausaTodo();
+    if (servicios.sonido) servicios.sonido->PausaTodo();
     SetEntradaActiva(false);
-    const bool grabada = mision_ && fichero && mision_->GrabaPartida(fichero);
-    if (servicios_.sonido) servicios_.sonido->ReanudaTodo();
+    const bool grabada = mision && fichero && mision->GrabaPartida(fichero);
+    if (servicios.sonido) servicios.sonido->ReanudaTodo();
     SetEntradaActiva(true);
     return grabada;
 }
@@ -876,14 +874,14 @@ bool GestorAplicacion::GrabaPartidaFichero(const char* fichero)
 void GestorAplicacion::CierraPartida()
 {
     DescartaMision();
-    if (servicios_.sonido) servicios_.sonido->ParaMusica();
+    if (servicios.sonido) servicios.sonido->ParaMusica();
     CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
 }
 
 void GestorAplicacion::PasaAPantallaCompleta()
 {
-    VentanaAplicacion* ventana = servicios_.ventana;
-    if (!ventana || !servicios_.opciones || servicios_.opciones->IsRollingEnVentana()) return;
+    VentanaAplicacion* ventana = servicios.ventana;
+    if (!ventana || !servicios.opciones || servicios.opciones->IsRollingEnVentana()) return;
     if (ventana->IsPantallaCompleta()) return;
     OlvidaFondoCursor();
     ventana->SetPantallaCompleta(true);
@@ -895,7 +893,7 @@ void GestorAplicacion::PasaAPantallaCompleta()
 bool GestorAplicacion::GrabaRolling(const char* carpeta, const char* fichero, const char* ruta, uint8_t modoTerminal,
                                     bool traza)
 {
-    RatonAplicacion* raton = servicios_.raton;
+    RatonAplicacion* raton = servicios.raton;
     if (!raton || !ruta) return false;
     if (plataforma::Atributos(ruta) != plataforma::ATR_NO_EXISTE) {
         SetPantallaCompleta(false);
@@ -906,70 +904,69 @@ bool GestorAplicacion::GrabaRolling(const char* carpeta, const char* fichero, co
     SetPantallaCompleta(false);
     if (!IniciaMision(carpeta, fichero, false, false, false)) return false;
     raton->IniciaGrabacion(carpeta, fichero, ruta, Parametro("SCROLLENMARGENES", 0), modoTerminal, traza);
-    if (mision_) mision_->SetTerminalModo(modoTerminal);
+    if (mision) mision->SetTerminalModo(modoTerminal);
     return true;
 }
 
 bool GestorAplicacion::ReproduceRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal,
                                         bool cursorVisible, bool traza, bool lecturaDirecta, uint8_t reproduccion)
 {
-    RatonAplicacion* raton = servicios_.raton;
+    RatonAplicacion* raton = servicios.raton;
     if (!raton || !fichero) return false;
     CabeceraRolling cabecera;
     if (raton->IniciaReproduccion(fichero, carpetaCapturas, traza, lecturaDirecta, cabecera) == 1) return false;
-    valorReproduccion_ = reproduccion;
+    valorReproduccion = reproduccion;
     PasaAPantallaCompleta();
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->PreparaReproduccion();
     IniciaMision(cabecera.carpetaMision.c_str(), cabecera.ficheroMision.c_str(), false, false, false);
-    if (!mision_) {
+    if (!mision) {
         raton->TerminaReproduccion();
         return false;
     }
-    if (servicios_.misiones)
-        servicios_.misiones->SetMisionSesion(cabecera.carpetaMision.c_str(), cabecera.ficheroMision.c_str());
-    mision_->SetTerminalVisible(cabecera.terminalVisible);
-    mision_->SetTerminalModo(modoTerminal);
-    mision_->SetMarcoVisorActivo(cursorVisible);
+    if (servicios.misiones)
+        servicios.misiones->SetMisionSesion(cabecera.carpetaMision.c_str(), cabecera.ficheroMision.c_str());
+    mision->SetTerminalVisible(cabecera.terminalVisible);
+    mision->SetTerminalModo(modoTerminal);
+    mision->SetMarcoVisorActivo(cursorVisible);
     SetCursorVisible(cursorVisible);
-    mision_->SetFlagVisores(cabecera.visores);
-    if (servicios_.opciones && servicios_.opciones->IsInfoVueltaEnRolling())
-        mision_->AnadeNotificacion(0, Notificacion{});
+    mision->SetFlagVisores(cabecera.visores);
+    if (servicios.opciones && servicios.opciones->IsInfoVueltaEnRolling()) mision->AnadeNotificacion(0, Notificacion{});
     return true;
 }
 
 bool GestorAplicacion::CargaRolling(const char* partida, const char* copia, const char* estado)
 {
-    RatonAplicacion* raton = servicios_.raton;
+    RatonAplicacion* raton = servicios.raton;
     if (!raton) return false;
     CabeceraRolling cabecera;
     if (raton->ReanudaGrabacion(copia, estado, cabecera) == 1) return false;
     PasaAPantallaCompleta();
     CargaPartidaFichero(partida);
-    if (!mision_) return false;
-    mision_->SetTerminalVisible(cabecera.terminalVisible);
-    mision_->SetFlagVisores(cabecera.visores);
+    if (!mision) return false;
+    mision->SetTerminalVisible(cabecera.terminalVisible);
+    mision->SetFlagVisores(cabecera.visores);
     return true;
 }
 
 void GestorAplicacion::GrabaRapidaRolling(const char* partida, const char* copia, const char* estado)
 {
-    if (servicios_.sonido) servicios_.sonido->PausaTodo();
+    if (servicios.sonido) servicios.sonido->PausaTodo();
     SetEntradaActiva(false);
-    if (mision_) mision_->GrabaPartida(partida);
-    if (servicios_.sonido) servicios_.sonido->ReanudaTodo();
+    if (mision) mision->GrabaPartida(partida);
+    if (servicios.sonido) servicios.sonido->ReanudaTodo();
     SetEntradaActiva(true);
-    if (mision_ && servicios_.raton) servicios_.raton->GuardaEstadoGrabacion(copia, estado, mision_->GetFlagVisores());
+    if (mision && servicios.raton) servicios.raton->GuardaEstadoGrabacion(copia, estado, mision->GetFlagVisores());
 }
 
 // The test mission runs and draws unseen for 500 frames. When it cannot be played the test ends
 // at once as failed: no processor tier is written, and the program goes on to the main screen.
 void GestorAplicacion::IniciaPruebaRendimiento()
 {
-    estadoPrueba_ = PRUEBA_EN_CURSO;
-    sumaPrueba_ = 0.0f;
-    fotogramasPrueba_ = 0;
-    tipoCpu_ = 0;
-    if (!IniciaMision("IS", "IS", false, false, false)) estadoPrueba_ = PRUEBA_HECHA;
+    estadoPrueba = PRUEBA_EN_CURSO;
+    sumaPrueba = 0.0f;
+    fotogramasPrueba = 0;
+    tipoCpu = 0;
+    if (!IniciaMision("IS", "IS", false, false, false)) estadoPrueba = PRUEBA_HECHA;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -979,12 +976,12 @@ void GestorAplicacion::IniciaPruebaRendimiento()
 uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento)
 {
     if (evento.tipo == EVT_RATON_MOVIDO) {
-        ratonEnVentana_ = true;
-        ratonX_ = evento.param1;
-        ratonY_ = evento.param2;
-        if (cursorVisible_) MuestraCursor(true);
+        ratonEnVentana = true;
+        ratonX = evento.param1;
+        ratonY = evento.param2;
+        if (cursorVisible) MuestraCursor(true);
     }
-    if (RatonAplicacion* raton = servicios_.raton; raton && raton->IsTrazaActiva()) {
+    if (RatonAplicacion* raton = servicios.raton; raton && raton->IsTrazaActiva()) {
         char linea[5000];
         if (evento.tipo & EVT_GRUPO_RATON)
             std::snprintf(linea, sizeof linea, "Mouse %d (%d %d)\r\n", evento.tipo, evento.param1, evento.param2);
@@ -993,44 +990,44 @@ uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento)
                           (evento.param2 & 0xFF) != 0 ? "REP" : "");
         raton->EscribeTraza(linea);
     }
-    if (IsPruebaActiva() || !entradaActiva_) return 0;
+    if (IsPruebaActiva() || !entradaActiva) return 0;
     Pantalla* pantalla = GetPantallaActual();
     return pantalla ? pantalla->ProcesaEvento(evento) : 0;
 }
 
 void GestorAplicacion::SaleRaton()
 {
-    ratonEnVentana_ = false;
+    ratonEnVentana = false;
     MuestraCursor(false);
-    if (!entradaActiva_) return;
+    if (!entradaActiva) return;
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->SaleRaton();
 }
 
 void GestorAplicacion::PierdeCaptura()
 {
-    if (!entradaActiva_) return;
+    if (!entradaActiva) return;
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->PierdeCaptura();
 }
 
 void GestorAplicacion::IniciaFotogramaEntrada()
 {
-    if (servicios_.mapeado && mapeadoCargado_) servicios_.mapeado->IniciaFotograma();
+    if (servicios.mapeado && mapeadoCargado) servicios.mapeado->IniciaFotograma();
 }
 
 void GestorAplicacion::SetEntradaActiva(bool activa)
 {
-    entradaActiva_ = activa;
-    if (servicios_.ventana) servicios_.ventana->PermiteCierre(activa);
+    entradaActiva = activa;
+    if (servicios.ventana) servicios.ventana->PermiteCierre(activa);
 }
 
 void GestorAplicacion::CapturaRaton()
 {
-    if (servicios_.ventana) servicios_.ventana->CapturaRaton();
+    if (servicios.ventana) servicios.ventana->CapturaRaton();
 }
 
 void GestorAplicacion::LiberaCapturaRaton()
 {
-    if (servicios_.ventana) servicios_.ventana->LiberaCapturaRaton();
+    if (servicios.ventana) servicios.ventana->LiberaCapturaRaton();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1041,7 +1038,7 @@ void GestorAplicacion::LiberaCapturaRaton()
 // stale background is ever put back.
 void GestorAplicacion::SetPantallaCompleta(bool completa)
 {
-    VentanaAplicacion* ventana = servicios_.ventana;
+    VentanaAplicacion* ventana = servicios.ventana;
     if (!ventana || ventana->IsPantallaCompleta() == completa) return;
     OlvidaFondoCursor();
     ventana->SetPantallaCompleta(completa);
@@ -1049,24 +1046,24 @@ void GestorAplicacion::SetPantallaCompleta(bool completa)
 
 void GestorAplicacion::AlternaPantallaCompleta()
 {
-    if (servicios_.ventana) SetPantallaCompleta(!servicios_.ventana->IsPantallaCompleta());
+    if (servicios.ventana) SetPantallaCompleta(!servicios.ventana->IsPantallaCompleta());
 }
 
 void GestorAplicacion::CambiaModoVideo(int32_t ancho, int32_t alto)
 {
     OlvidaFondoCursor();
-    if (mision_) mision_->CambiaModoVideo(ancho, alto);
+    if (mision) mision->CambiaModoVideo(ancho, alto);
 }
 
 void GestorAplicacion::CambiaResolucion(ResolucionEntrada resolucion)
 {
-    VentanaAplicacion* ventana = servicios_.ventana;
+    VentanaAplicacion* ventana = servicios.ventana;
     if (!ventana) return;
     if (resolucion == ResolucionEntrada::Diseno) {
         ventana->CambiaTamanoVentana(ANCHO_DISENO, ALTO_DISENO);
-    } else if (resolucion == ResolucionEntrada::Opciones && servicios_.opciones) {
+    } else if (resolucion == ResolucionEntrada::Opciones && servicios.opciones) {
         int32_t ancho = 0, alto = 0;
-        servicios_.opciones->GetModoPantalla(ancho, alto);
+        servicios.opciones->GetModoPantalla(ancho, alto);
         if (ancho > 0 && alto > 0) ventana->CambiaTamanoVentana(ancho, alto);
     }
 }
@@ -1074,72 +1071,72 @@ void GestorAplicacion::CambiaResolucion(ResolucionEntrada resolucion)
 bool GestorAplicacion::GetOpcionesPantalla(OpcionesPantalla& registro) const
 {
     registro.ancho = registro.alto = 0;
-    if (servicios_.ventana) servicios_.ventana->GetModoVideo(registro.ancho, registro.alto);
-    for (int i = 0; i < 5; ++i) registro.opciones[i] = opciones_[i] ? 1 : 0;
+    if (servicios.ventana) servicios.ventana->GetModoVideo(registro.ancho, registro.alto);
+    for (int i = 0; i < 5; ++i) registro.opciones[i] = opciones[i] ? 1 : 0;
     return true;
 }
 
 void GestorAplicacion::SetOpcionesPantalla(const OpcionesPantalla& registro)
 {
-    if (servicios_.ventana) servicios_.ventana->CambiaTamanoVentana(registro.ancho, registro.alto);
-    for (int i = 0; i < 5; ++i) opciones_[i] = registro.opciones[i] != 0;
+    if (servicios.ventana) servicios.ventana->CambiaTamanoVentana(registro.ancho, registro.alto);
+    for (int i = 0; i < 5; ++i) opciones[i] = registro.opciones[i] != 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Developer switches and small queries
 // ---------------------------------------------------------------------------------------------
 
-bool GestorAplicacion::GetOpcion(int32_t numero) const { return numero >= 1 && numero <= 5 && opciones_[numero - 1]; }
+bool GestorAplicacion::GetOpcion(int32_t numero) const { return numero >= 1 && numero <= 5 && opciones[numero - 1]; }
 
 void GestorAplicacion::SetOpcion(int32_t numero, bool activa)
 {
-    if (numero >= 1 && numero <= 5) opciones_[numero - 1] = activa;
+    if (numero >= 1 && numero <= 5) opciones[numero - 1] = activa;
 }
 
 // In a network game every player must agree, so the network game makes the change.
 void GestorAplicacion::AlternaOpcion1()
 {
     if (IsPartidaRed())
-        servicios_.red->PideOpcion(2);
+        servicios.red->PideOpcion(2);
     else
-        opciones_[2] = !opciones_[2];
+        opciones[2] = !opciones[2];
 }
 
 void GestorAplicacion::AlternaOpcion2()
 {
     if (IsPartidaRed())
-        servicios_.red->PideOpcion(3);
+        servicios.red->PideOpcion(3);
     else
-        opciones_[4] = !opciones_[4];
+        opciones[4] = !opciones[4];
 }
 
 bool GestorAplicacion::DescuentaPausa()
 {
-    if (!cuentaPausa_) return true;
-    if (contadorPausa_ == 0) return false;
-    --contadorPausa_;
+    if (!cuentaPausa) return true;
+    if (contadorPausa == 0) return false;
+    --contadorPausa;
     return true;
 }
 
 void GestorAplicacion::RecargaMapeado()
 {
-    MapeadoAplicacion* mapeado = servicios_.mapeado;
+    MapeadoAplicacion* mapeado = servicios.mapeado;
     if (!mapeado) return;
-    if (mapeadoCargado_) mapeado->Libera();
+    if (mapeadoCargado) mapeado->Libera();
     mapeado->Carga();
-    mapeadoCargado_ = true;
+    mapeadoCargado = true;
 }
 
 void GestorAplicacion::PideRestartRed()
 {
-    if (IsPartidaRed()) servicios_.red->PideRestart();
+    if (IsPartidaRed()) servicios.red->PideRestart();
 }
 
 void GestorAplicacion::PidePausaRed()
 {
-    if (IsPartidaRed()) servicios_.red->PidePausa();
+    if (IsPartidaRed()) servicios.red->PidePausa();
 }
 
-bool GestorAplicacion::IsListoRed() const { return IsPartidaRed() ? servicios_.red->IsListo() : true; }
+bool GestorAplicacion::IsListoRed() const { return IsPartidaRed() ? servicios.red->IsListo() : true; }
 
 const char* GestorAplicacion::GetTextoVersion() { return "\t900 [v1.0] Sep  7 2001 02:14:28 "; }

@@ -290,13 +290,13 @@ public:
 
     // Set before `Inicializa`. The pointers are not owned.
     void SetServicios(const ServiciosAplicacion& servicios);
-    const ServiciosAplicacion& GetServicios() const { return servicios_; }
+    const ServiciosAplicacion& GetServicios() const { return servicios; }
     // Replaces the game's own screens (tests observe the screen changes with their own).
     void SetFabricaPantallas(FabricaPantallas fabrica);
 
     int32_t Inicializa();  // 0 on success, non-zero when any part failed
     void Libera();
-    bool IsInicializado() const { return inicializado_; }
+    bool IsInicializado() const { return inicializado; }
 
     // The frame.
     void Actualiza();
@@ -308,8 +308,8 @@ public:
     Pantalla* GetPantalla(int32_t tipo) const;
     Pantalla* GetPantallaFichero() const { return GetPantalla(PANTALLA_BRIEFING_RED); }
     bool IsPantallaFichero() const;
-    int32_t GetTipoActual() const { return tipoActual_; }
-    int32_t GetTipoAnterior() const { return tipoAnterior_; }
+    int32_t GetTipoActual() const { return tipoActual; }
+    int32_t GetTipoAnterior() const { return tipoAnterior; }
     void CambiaPantalla(int32_t tipo);
     void SeleccionaEnPantalla(const char* nombre);
     void ConsultaPantalla(int32_t codigo);
@@ -320,7 +320,7 @@ public:
 
     // Deferred requests: each replaces the pending command; it runs at the start of the next update.
     void PideComando(std::unique_ptr<ComandoAplicacion> comando);
-    bool HayComandoPendiente() const { return pendiente_ != nullptr; }
+    bool HayComandoPendiente() const { return pendiente != nullptr; }
     void PideCambioPantalla(int32_t tipo);
     void PideCambioPantallaTres() { PideCambioPantalla(PANTALLA_MENU_PRINCIPAL); }
     void PideCambioPantallaSeis() { PideCambioPantalla(PANTALLA_PRUEBA); }
@@ -380,22 +380,22 @@ public:
     bool CargaRolling(const char* partida, const char* copia, const char* estado);
     void GrabaRapidaRolling(const char* partida, const char* copia, const char* estado);
     void IniciaPruebaRendimiento();
-    MisionAplicacion* GetMision() const { return mision_.get(); }
+    MisionAplicacion* GetMision() const { return mision.get(); }
     // Passed on to the running mission, when there is one.
     void SetTerminalVisible(bool visible)
     {
-        if (mision_) mision_->SetTerminalVisible(visible);
+        if (mision) mision->SetTerminalVisible(visible);
     }
     void SetTerminalModo(uint8_t modo)
     {
-        if (mision_) mision_->SetTerminalModo(modo);
+        if (mision) mision->SetTerminalModo(modo);
     }
     void SetFlagVisores(bool visores)
     {
-        if (mision_) mision_->SetFlagVisores(visores);
+        if (mision) mision->SetFlagVisores(visores);
     }
-    void PideGrabacionRapidaRolling() { grabaRapidaRolling_ = true; }
-    void PideCargaRapidaRolling() { cargaRapidaRolling_ = true; }
+    void PideGrabacionRapidaRolling() { grabaRapidaRolling = true; }
+    void PideCargaRapidaRolling() { cargaRapidaRolling = true; }
 
     // Input entry points.
     uint8_t ProcesaEvento(const EventoInput& evento);
@@ -404,7 +404,7 @@ public:
     void IniciaFotogramaEntrada();
     void MueveCursor(int32_t x, int32_t y);
     void SetEntradaActiva(bool activa);
-    bool IsEntradaActiva() const { return entradaActiva_; }
+    bool IsEntradaActiva() const { return entradaActiva; }
     void CapturaRaton();
     void LiberaCapturaRaton();
 
@@ -414,14 +414,14 @@ public:
     void PintaCursor(GELienzo& lienzo);
     void PintaLenteCursor(GELienzo& lienzo);
     // The cursor overlay and the cursor lenses; null while absent.
-    GEDestinoVentana* GetDestinoCursor() const { return destino_.get(); }
-    LentesCursor* GetLentesCursor() const { return lentes_.get(); }
-    bool IsCursorVisible() const { return cursorVisible_; }
+    GEDestinoVentana* GetDestinoCursor() const { return destino.get(); }
+    LentesCursor* GetLentesCursor() const { return lentes.get(); }
+    bool IsCursorVisible() const { return cursorVisible; }
     uint32_t GetEstadoCursor() const;
-    int32_t GetCursorActual() const { return cursorActual_; }
-    bool IsRatonEnVentana() const { return ratonEnVentana_; }
-    int32_t GetRatonX() const { return ratonX_; }
-    int32_t GetRatonY() const { return ratonY_; }
+    int32_t GetCursorActual() const { return cursorActual; }
+    bool IsRatonEnVentana() const { return ratonEnVentana; }
+    int32_t GetRatonX() const { return ratonX; }
+    int32_t GetRatonY() const { return ratonY; }
     void SetPantallaCompleta(bool completa);
     void AlternaPantallaCompleta();
     void CambiaModoVideo(int32_t ancho, int32_t alto);
@@ -435,12 +435,12 @@ public:
     void SetOpcion(int32_t numero, bool activa);
     void AlternaOpcion1();
     void AlternaOpcion2();
-    uint8_t GetInvulnerabilidadSecuencia() const { return invulnerabilidadSecuencia_; }
-    void SetInvulnerabilidadSecuencia(uint8_t valor) { invulnerabilidadSecuencia_ = valor; }
+    uint8_t GetInvulnerabilidadSecuencia() const { return invulnerabilidadSecuencia; }
+    void SetInvulnerabilidadSecuencia(uint8_t valor) { invulnerabilidadSecuencia = valor; }
     void SetCuentaPausa(bool activa, int32_t contador)
     {
-        cuentaPausa_ = activa;
-        contadorPausa_ = contador;
+        cuentaPausa = activa;
+        contadorPausa = contador;
     }
     bool DescuentaPausa();
     void RecargaMapeado();
@@ -449,24 +449,24 @@ public:
     bool IsListoRed() const;
     static const char* GetTextoVersion();
     void Vacio() {}
-    bool IsInterfazConsolas() const { return interfazConsolas_; }
-    bool IsModoEspecial() const { return modoEspecial_; }
-    int32_t GetVersionDatos() const { return versionDatos_; }
-    uint8_t GetValorReproduccion() const { return valorReproduccion_; }
+    bool IsInterfazConsolas() const { return interfazConsolas; }
+    bool IsModoEspecial() const { return modoEspecial; }
+    int32_t GetVersionDatos() const { return versionDatos; }
+    uint8_t GetValorReproduccion() const { return valorReproduccion; }
 
     // What the main loop reads and sets.
-    void SetPintar(bool pintar) { pintar_ = pintar; }  // "NoDraw"
-    bool IsPintar() const { return pintar_; }
-    void SetLimiteFrecuencia(bool limite) { limiteFrecuencia_ = limite; }  // "NoLimitedFps"
-    bool IsLimiteFrecuencia() const { return limiteFrecuencia_; }
-    bool IsFotogramaPintado() const { return fotogramaPintado_; }
-    int32_t GetEstadoPrueba() const { return estadoPrueba_; }
-    bool IsPruebaActiva() const { return estadoPrueba_ == PRUEBA_EN_CURSO || estadoPrueba_ == PRUEBA_TERMINADA; }
-    int32_t GetTipoCpu() const { return tipoCpu_; }
+    void SetPintar(bool activo) { pintar = activo; }  // "NoDraw"
+    bool IsPintar() const { return pintar; }
+    void SetLimiteFrecuencia(bool limite) { limiteFrecuencia = limite; }  // "NoLimitedFps"
+    bool IsLimiteFrecuencia() const { return limiteFrecuencia; }
+    bool IsFotogramaPintado() const { return fotogramaPintado; }
+    int32_t GetEstadoPrueba() const { return estadoPrueba; }
+    bool IsPruebaActiva() const { return estadoPrueba == PRUEBA_EN_CURSO || estadoPrueba == PRUEBA_TERMINADA; }
+    int32_t GetTipoCpu() const { return tipoCpu; }
     // The running average of presenting a frame, in counter counts (kept by the main loop).
-    uint32_t GetTiempoVolcado() const { return tiempoVolcado_; }
-    void SetTiempoVolcado(uint32_t cuentas) { tiempoVolcado_ = cuentas; }
-    float GetFps() const { return fps_; }
+    uint32_t GetTiempoVolcado() const { return tiempoVolcado; }
+    void SetTiempoVolcado(uint32_t cuentas) { tiempoVolcado = cuentas; }
+    float GetFps() const { return fps; }
     float GetTicksPorSegundo() const;
 
     // Adaptive frame skip, read by the developer overlay and by tests.
@@ -483,7 +483,7 @@ public:
         float sumaEstadisticas = 0.0f;
         int32_t fotogramasEstadisticas = 0;
     };
-    const SaltoAdaptativo& GetSaltoAdaptativo() const { return salto_; }
+    const SaltoAdaptativo& GetSaltoAdaptativo() const { return salto; }
 
 private:
     void Reinicia();
@@ -514,51 +514,51 @@ private:
     void MuestraCursor(bool mostrado);
     void OlvidaFondoCursor();
 
-    ServiciosAplicacion servicios_;
-    FabricaPantallas fabrica_;
-    mutable std::unique_ptr<RelojPlataforma> relojPropio_;  // made on first use when none is given
+    ServiciosAplicacion servicios;
+    FabricaPantallas fabrica;
+    mutable std::unique_ptr<RelojPlataforma> relojPropio;  // made on first use when none is given
 
-    bool inicializado_ = false;
-    bool opciones_[5] = {};
-    uint8_t invulnerabilidadSecuencia_ = 0;
-    bool cuentaPausa_ = false;
-    int32_t contadorPausa_ = 0;
-    bool interfazConsolas_ = false;
-    int32_t siguienteRolling_ = 0;
-    bool pintar_ = true;
-    bool ratonEnVentana_ = false;
-    int32_t ratonX_ = 0, ratonY_ = 0;
-    int32_t versionDatos_ = 0;
-    uint8_t valorReproduccion_ = 1;
-    int32_t tipoActual_ = 0, tipoAnterior_ = 0;
-    uint64_t duracionFotograma_ = 0;
-    int64_t contadorEstadisticas_ = 0;
-    float fps_ = 0.0f;
-    float msPorCuenta_ = 0.0f;
-    int64_t contadorInicioFotograma_ = 0;
-    uint32_t tiempoVolcado_ = 0;
-    bool entradaActiva_ = true;
-    std::unique_ptr<Pantalla> pantallas_[NUM_TIPOS_PANTALLA + 1];
-    std::unique_ptr<ComandoAplicacion> pendiente_;
-    std::unique_ptr<MisionAplicacion> mision_;
-    bool mapeadoCargado_ = false;
-    bool limiteFrecuencia_ = true;
-    bool cursorVisible_ = true;
-    int32_t cursorActual_ = 0;
-    uint32_t estadoCursor_ = 0;  // the state word while there is no overlay
-    bool cursoresCargados_ = false;
-    std::unique_ptr<GEDestinoVentana> destino_;
-    std::unique_ptr<LentesCursor> lentes_;
-    std::vector<Notificacion> notificaciones_[2];
-    bool grabaRapidaRolling_ = false, cargaRapidaRolling_ = false;
-    bool modoEspecial_ = false;
-    int32_t estadoPrueba_ = PRUEBA_SIN_MEDIR;
-    int32_t tipoCpu_ = 0;
-    float sumaPrueba_ = 0.0f;
-    int32_t fotogramasPrueba_ = 0;
+    bool inicializado = false;
+    bool opciones[5] = {};
+    uint8_t invulnerabilidadSecuencia = 0;
+    bool cuentaPausa = false;
+    int32_t contadorPausa = 0;
+    bool interfazConsolas = false;
+    int32_t siguienteRolling = 0;
+    bool pintar = true;
+    bool ratonEnVentana = false;
+    int32_t ratonX = 0, ratonY = 0;
+    int32_t versionDatos = 0;
+    uint8_t valorReproduccion = 1;
+    int32_t tipoActual = 0, tipoAnterior = 0;
+    uint64_t duracionFotograma = 0;
+    int64_t contadorEstadisticas = 0;
+    float fps = 0.0f;
+    float msPorCuenta = 0.0f;
+    int64_t contadorInicioFotograma = 0;
+    uint32_t tiempoVolcado = 0;
+    bool entradaActiva = true;
+    std::unique_ptr<Pantalla> pantallas[NUM_TIPOS_PANTALLA + 1];
+    std::unique_ptr<ComandoAplicacion> pendiente;
+    std::unique_ptr<MisionAplicacion> mision;
+    bool mapeadoCargado = false;
+    bool limiteFrecuencia = true;
+    bool cursorVisible = true;
+    int32_t cursorActual = 0;
+    uint32_t estadoCursor = 0;  // the state word while there is no overlay
+    bool cursoresCargados = false;
+    std::unique_ptr<GEDestinoVentana> destino;
+    std::unique_ptr<LentesCursor> lentes;
+    std::vector<Notificacion> notificaciones[2];
+    bool grabaRapidaRolling = false, cargaRapidaRolling = false;
+    bool modoEspecial = false;
+    int32_t estadoPrueba = PRUEBA_SIN_MEDIR;
+    int32_t tipoCpu = 0;
+    float sumaPrueba = 0.0f;
+    int32_t fotogramasPrueba = 0;
 
-    bool fotogramaPintado_ = true;
-    SaltoAdaptativo salto_;
+    bool fotogramaPintado = true;
+    SaltoAdaptativo salto;
 };
 
 // The one application object, created by start-up; null before and after.

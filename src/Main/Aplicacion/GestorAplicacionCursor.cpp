@@ -17,60 +17,60 @@ constexpr int32_t kLenteSimple = 1, kLenteTintada = 2;
 // binds to the main window's display and starts on cursor 0.
 void GestorAplicacion::CreaCursor()
 {
-    CursoresAplicacion* cursores = servicios_.cursores;
+    CursoresAplicacion* cursores = servicios.cursores;
     if (!cursores) return;
-    cursoresCargados_ = true;
+    cursoresCargados = true;
     if (cursores->Carga() != 0) return;
-    auto destino = std::make_unique<GEDestinoVentana>();
-    if (destino->SetVentana(servicios_.ventana ? servicios_.ventana->GetDispositivo() : nullptr) != 0) return;
-    destino->SetCursorVisible(true);
+    auto nuevo = std::make_unique<GEDestinoVentana>();
+    if (nuevo->SetVentana(servicios.ventana ? servicios.ventana->GetDispositivo() : nullptr) != 0) return;
+    nuevo->SetCursorVisible(true);
     cursores->ReiniciaAnimacion(0);
-    cursorActual_ = 0;
-    destino->SetImagen(cursores->GetImagen(0));
-    destino_ = std::move(destino);
+    cursorActual = 0;
+    nuevo->SetImagen(cursores->GetImagen(0));
+    destino = std::move(nuevo);
 }
 
 void GestorAplicacion::LiberaCursor()
 {
-    lentes_.reset();
-    if (destino_) destino_->Libera();
-    destino_.reset();
-    if (cursoresCargados_ && servicios_.cursores) servicios_.cursores->Libera();
-    cursoresCargados_ = false;
+    lentes.reset();
+    if (destino) destino->Libera();
+    destino.reset();
+    if (cursoresCargados && servicios.cursores) servicios.cursores->Libera();
+    cursoresCargados = false;
 }
 
 // A new cursor starts its animation from the beginning; the overlay shows its image from now on.
 void GestorAplicacion::CambiaCursor(int32_t cursor)
 {
-    CursoresAplicacion* cursores = servicios_.cursores;
-    if (cursor != cursorActual_ && cursores) cursores->ReiniciaAnimacion(cursor);
-    cursorActual_ = cursor;
-    if (destino_ && cursores) destino_->SetImagen(cursores->GetImagen(cursor));
+    CursoresAplicacion* cursores = servicios.cursores;
+    if (cursor != cursorActual && cursores) cursores->ReiniciaAnimacion(cursor);
+    cursorActual = cursor;
+    if (destino && cursores) destino->SetImagen(cursores->GetImagen(cursor));
 }
 
-uint32_t GestorAplicacion::GetEstadoCursor() const { return destino_ ? destino_->GetEstado() : estadoCursor_; }
+uint32_t GestorAplicacion::GetEstadoCursor() const { return destino ? destino->GetEstado() : estadoCursor; }
 
 void GestorAplicacion::MuestraCursor(bool mostrado)
 {
     if (mostrado)
-        estadoCursor_ |= CURSOR_MOSTRADO;
+        estadoCursor |= CURSOR_MOSTRADO;
     else
-        estadoCursor_ &= ~CURSOR_MOSTRADO;
-    if (destino_) destino_->SetCursorVisible(mostrado);
+        estadoCursor &= ~CURSOR_MOSTRADO;
+    if (destino) destino->SetCursorVisible(mostrado);
 }
 
 // Before any change of display mode: the saved screen under the cursor belongs to the old mode
 // and must never be put back.
 void GestorAplicacion::OlvidaFondoCursor()
 {
-    estadoCursor_ &= ~CURSOR_FONDO_GUARDADO;
-    if (destino_) destino_->OlvidaFondo();
+    estadoCursor &= ~CURSOR_FONDO_GUARDADO;
+    if (destino) destino->OlvidaFondo();
 }
 
 void GestorAplicacion::SetCursorVisible(bool visible)
 {
-    cursorVisible_ = visible;
-    MuestraCursor(visible && ratonEnVentana_);
+    cursorVisible = visible;
+    MuestraCursor(visible && ratonEnVentana);
     if (!visible) OlvidaFondoCursor();
 }
 
@@ -78,23 +78,23 @@ void GestorAplicacion::SetCursorVisible(bool visible)
 // benchmark runs unseen.
 void GestorAplicacion::MueveCursor(int32_t x, int32_t y)
 {
-    if (IsPruebaActiva() || !destino_) return;
-    destino_->SetPosicion(x, y, destino_->GetImagen());
+    if (IsPruebaActiva() || !destino) return;
+    destino->SetPosicion(x, y, destino->GetImagen());
 }
 
 void GestorAplicacion::PintaLenteCursor(GELienzo& lienzo)
 {
-    if (!lentes_ || !servicios_.cursores) return;
-    const int32_t modo = servicios_.cursores->GetModoLente(cursorActual_);
+    if (!lentes || !servicios.cursores) return;
+    const int32_t modo = servicios.cursores->GetModoLente(cursorActual);
     if (modo != kLenteSimple && modo != kLenteTintada) return;
-    lentes_->GetSimple().Pinta(lienzo, ratonX_ - lienzo.x, ratonY_ - lienzo.y, modo == kLenteTintada);
+    lentes->GetSimple().Pinta(lienzo, ratonX - lienzo.x, ratonY - lienzo.y, modo == kLenteTintada);
 }
 
 void GestorAplicacion::PintaCursor(GELienzo& lienzo)
 {
     PintaLenteCursor(lienzo);
-    const GEImagen* imagen = servicios_.cursores ? servicios_.cursores->GetImagen(cursorActual_) : nullptr;
+    const GEImagen* imagen = servicios.cursores ? servicios.cursores->GetImagen(cursorActual) : nullptr;
     if (imagen)
-        lienzo.PintaImagen(ratonX_ - lienzo.x, ratonY_ - lienzo.y, imagen, 0, imagen->paleta, kModoSolido,
+        lienzo.PintaImagen(ratonX - lienzo.x, ratonY - lienzo.y, imagen, 0, imagen->paleta, kModoSolido,
                            kOpacidadTotal);
 }

@@ -61,10 +61,10 @@ void OpcionesConfiguracion::GetModoPantalla(int32_t& ancho, int32_t& alto)
 // the terminal mode byte, 1 when the terminal is not drawn.
 const std::vector<EntradaListaRolling>& OpcionesConfiguracion::GetListaRolling()
 {
-    lista_.clear();
-    if (g_Configuracion == nullptr) return lista_;
+    lista.clear();
+    if (g_Configuracion == nullptr) return lista;
     for (const EntradaRolling& entrada : g_Configuracion->rollingDemo)
-        lista_.push_back(EntradaListaRolling{entrada.fichero, uint8_t(entrada.noDrawTerminal ? 1 : 0),
-                                             uint8_t(entrada.drawCursor ? 1 : 0)});
-    return lista_;
+        lista.push_back(EntradaListaRolling{entrada.fichero, uint8_t(entrada.noDrawTerminal ? 1 : 0),
+                                            uint8_t(entrada.drawCursor ? 1 : 0)});
+    return lista;
 }

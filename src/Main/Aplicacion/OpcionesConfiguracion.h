@@ -23,5 +23,5 @@ public:
     void GetModoPantalla(int32_t& ancho, int32_t& alto) override;
 
 private:
-    std::vector<EntradaListaRolling> lista_;
+    std::vector<EntradaListaRolling> lista;
 };

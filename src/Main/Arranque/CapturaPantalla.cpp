@@ -14,7 +14,7 @@ namespace {
 // Six digits in the name: beyond that there is no free number left.
 constexpr int32_t kUltimaCaptura = 999999;
 
-bool EsRutaConRaiz(const char* ruta)
+bool IsRutaConRaiz(const char* ruta)
 {
     return ruta[0] == '/' || ruta[0] == '\\' || (ruta[0] != '\0' && ruta[1] == ':');
 }
@@ -52,7 +52,7 @@ std::string RutaFotogramaGrabado(const char* prefijo, int32_t numero, int32_t fo
 {
     char nombre[SistemaFicheros::LONGITUD_RUTA + 32];
     std::snprintf(nombre, sizeof nombre, "%sRD%02d%04d.BMP", prefijo != nullptr ? prefijo : "", numero, fotograma);
-    if (g_SistemaFicheros == nullptr || EsRutaConRaiz(nombre)) return nombre;
+    if (g_SistemaFicheros == nullptr || IsRutaConRaiz(nombre)) return nombre;
     char ruta[SistemaFicheros::LONGITUD_RUTA + 1];
     g_SistemaFicheros->GetRutaCompleta(nombre, ruta, sizeof ruta);
     return ruta;

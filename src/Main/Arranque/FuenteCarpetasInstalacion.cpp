@@ -4,15 +4,15 @@
 
 bool FuenteCarpetasInstalacion::IsInicializada() const
 {
-    return instalacion_ != nullptr && instalacion_->IsInicializado();
+    return instalacion != nullptr && instalacion->IsInicializado();
 }
 
 const char* FuenteCarpetasInstalacion::GetCarpetaInstalacion() const
 {
-    return IsInicializada() ? instalacion_->GetDirIns() : "";
+    return IsInicializada() ? instalacion->GetDirIns() : "";
 }
 
 const char* FuenteCarpetasInstalacion::GetCarpetaDisco() const
 {
-    return IsInicializada() ? instalacion_->GetDirCd() : "";
+    return IsInicializada() ? instalacion->GetDirCd() : "";
 }

@@ -9,13 +9,13 @@ class Instalacion;
 class FuenteCarpetasInstalacion : public FuenteCarpetas {
 public:
     // The paths are not owned; null (or paths not read yet) read as not initialised.
-    explicit FuenteCarpetasInstalacion(const Instalacion* instalacion = nullptr) : instalacion_(instalacion) {}
-    void PonInstalacion(const Instalacion* instalacion) { instalacion_ = instalacion; }
+    explicit FuenteCarpetasInstalacion(const Instalacion* instalacion = nullptr) : instalacion(instalacion) {}
+    void PonInstalacion(const Instalacion* leida) { instalacion = leida; }
 
     bool IsInicializada() const override;
     const char* GetCarpetaInstalacion() const override;
     const char* GetCarpetaDisco() const override;
 
 private:
-    const Instalacion* instalacion_;
+    const Instalacion* instalacion;
 };

@@ -34,32 +34,32 @@ int Instalacion::Lee()
 {
     Libera();
     const std::string actual = NormalizaCarpeta(plataforma::CarpetaActual());
-    m_dirCd = actual;
-    m_dirIns = actual;
-    m_tieneExtraMision = false;
-    m_extraMision.clear();
+    dirCd = actual;
+    dirIns = actual;
+    tieneExtraMision = false;
+    extraMision.clear();
 
     for (const plataforma::Ajuste& ajuste : plataforma::LeeAjustes()) {
         if (ajuste.nombre.empty() || ajuste.valor.empty()) continue;
         if (IgualesSinMayusculas(ajuste.nombre, "ExtraMision")) {
-            m_extraMision = ajuste.valor;
-            m_tieneExtraMision = true;
+            extraMision = ajuste.valor;
+            tieneExtraMision = true;
         } else if (IgualesSinMayusculas(ajuste.nombre, "DirCd")) {
-            m_dirCd = NormalizaCarpeta(ajuste.valor);
+            dirCd = NormalizaCarpeta(ajuste.valor);
         } else if (IgualesSinMayusculas(ajuste.nombre, "DirIns")) {
-            m_dirIns = NormalizaCarpeta(ajuste.valor);
+            dirIns = NormalizaCarpeta(ajuste.valor);
         }
     }
-    m_inicializado = true;
+    inicializado = true;
     return 0;
 }
 
 void Instalacion::Libera()
 {
-    if (!m_inicializado) return;
-    m_extraMision.clear();
-    m_tieneExtraMision = false;
-    m_dirCd.clear();
-    m_dirIns.clear();
-    m_inicializado = false;
+    if (!inicializado) return;
+    extraMision.clear();
+    tieneExtraMision = false;
+    dirCd.clear();
+    dirIns.clear();
+    inicializado = false;
 }

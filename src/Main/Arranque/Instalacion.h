@@ -18,21 +18,21 @@ public:
     int Lee();
     void Libera();
 
-    bool IsInicializado() const { return m_inicializado; }
-    const char* GetDirIns() const { return m_dirIns.c_str(); }
-    const char* GetDirCd() const { return m_dirCd.c_str(); }
+    bool IsInicializado() const { return inicializado; }
+    const char* GetDirIns() const { return dirIns.c_str(); }
+    const char* GetDirCd() const { return dirCd.c_str(); }
     // Null when the settings give none.
-    const char* GetExtraMision() const { return m_tieneExtraMision ? m_extraMision.c_str() : nullptr; }
+    const char* GetExtraMision() const { return tieneExtraMision ? extraMision.c_str() : nullptr; }
 
     // A folder in the game's convention: '/' becomes '\', and a trailing '\' is added unless empty.
     static std::string NormalizaCarpeta(const std::string& carpeta);
 
 private:
-    bool m_inicializado = false;
-    bool m_tieneExtraMision = false;
-    std::string m_extraMision;
-    std::string m_dirCd;
-    std::string m_dirIns;
+    bool inicializado = false;
+    bool tieneExtraMision = false;
+    std::string extraMision;
+    std::string dirCd;
+    std::string dirIns;
 };
 
 extern Instalacion* g_Instalacion;

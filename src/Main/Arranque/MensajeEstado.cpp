@@ -8,28 +8,28 @@ MensajeEstado* g_MensajeEstado = nullptr;
 
 int MensajeEstado::Inicializa()
 {
-    m_restantes = 0;
-    m_texto[0] = '\0';
-    m_inicializado = true;
+    restantes = 0;
+    texto[0] = '\0';
+    inicializado = true;
     return 0;
 }
 
-void MensajeEstado::Libera() { m_inicializado = false; }
+void MensajeEstado::Libera() { inicializado = false; }
 
-void MensajeEstado::Pon(const char* texto)
+void MensajeEstado::Pon(const char* nuevo)
 {
-    if (texto == nullptr) texto = "";
-    std::strncpy(m_texto, texto, kLongitudMaxima);
-    m_texto[kLongitudMaxima] = '\0';
-    m_restantes = kActualizaciones;
+    if (nuevo == nullptr) nuevo = "";
+    std::strncpy(texto, nuevo, kLongitudMaxima);
+    texto[kLongitudMaxima] = '\0';
+    restantes = kActualizaciones;
 }
 
 void MensajeEstado::Cuenta()
 {
-    if (m_restantes > 0) --m_restantes;
+    if (restantes > 0) --restantes;
 }
 
-const char* MensajeEstado::Get() const { return m_restantes > 0 ? m_texto : nullptr; }
+const char* MensajeEstado::Get() const { return restantes > 0 ? texto : nullptr; }
 
 void AvisoEstado(const char* formato, ...)
 {

@@ -22,12 +22,12 @@ public:
     // The text while it is still shown, else null.
     const char* Get() const;
 
-    bool IsInicializado() const { return m_inicializado; }
+    bool IsInicializado() const { return inicializado; }
 
 private:
-    bool m_inicializado = false;
-    char m_texto[kLongitudMaxima + 1] = {};
-    int32_t m_restantes = 0;
+    bool inicializado = false;
+    char texto[kLongitudMaxima + 1] = {};
+    int32_t restantes = 0;
 };
 
 // Created and initialised early in start-up, deleted near the end of shutdown.

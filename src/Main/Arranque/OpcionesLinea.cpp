@@ -9,7 +9,7 @@ namespace {
 
 std::string s_lineaProceso;
 
-bool EsBlanco(char c) { return c == ' ' || c == '\t'; }
+bool IsBlanco(char c) { return c == ' ' || c == '\t'; }
 
 char Mayuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -25,8 +25,8 @@ bool IgualesSinMayusculas(const std::string& a, const char* b)
 std::string SinBlancosExtremos(const std::string& texto)
 {
     size_t inicio = 0, fin = texto.size();
-    while (inicio < fin && EsBlanco(texto[inicio])) ++inicio;
-    while (fin > inicio && EsBlanco(texto[fin - 1])) --fin;
+    while (inicio < fin && IsBlanco(texto[inicio])) ++inicio;
+    while (fin > inicio && IsBlanco(texto[fin - 1])) --fin;
     return texto.substr(inicio, fin - inicio);
 }
 
@@ -52,7 +52,7 @@ int OpcionesLinea::Lee(const char* linea)
             } else {
                 valor += c;
             }
-        } else if (c == '-' || EsBlanco(c)) {
+        } else if (c == '-' || IsBlanco(c)) {
             enNombre = false;
         } else {
             nombre += c;
@@ -69,15 +69,15 @@ void OpcionesLinea::Anade(const std::string& nombre, const std::string& valor)
     for (char c : nombre) opcion->nombre += Mayuscula(c);
     opcion->valor = SinBlancosExtremos(valor);
     // Refused while an iterator is attached or when no list node can be had.
-    if (!m_opciones.Anade(opcion)) delete opcion;
+    if (!opciones.Anade(opcion)) delete opcion;
 }
 
-void OpcionesLinea::Libera() { m_opciones.VaciaLiberando(); }
+void OpcionesLinea::Libera() { opciones.VaciaLiberando(); }
 
 const OpcionLinea* OpcionesLinea::Busca(const char* nombre) const
 {
     if (nombre == nullptr) return nullptr;
-    for (NodoAnillo* nodo = m_opciones.GetPrimero(); nodo != m_opciones.GetCabeza(); nodo = nodo->siguiente) {
+    for (NodoAnillo* nodo = opciones.GetPrimero(); nodo != opciones.GetCabeza(); nodo = nodo->siguiente) {
         const OpcionLinea* opcion = CLista<OpcionLinea*>::Valor(nodo);
         if (IgualesSinMayusculas(opcion->nombre, nombre)) return opcion;
     }
@@ -97,13 +97,13 @@ int OpcionesLinea::GetOpcion(const char* nombre, int32_t& cuenta, std::initializ
         // A buffer that cannot even hold the terminating zero takes no word.
         if (destino.buffer == nullptr || destino.tamano == 0) continue;
         size_t fin = pos;
-        while (fin < valor.size() && !EsBlanco(valor[fin])) ++fin;
+        while (fin < valor.size() && !IsBlanco(valor[fin])) ++fin;
         const size_t copia = std::min(fin - pos, destino.tamano - 1);
         std::memcpy(destino.buffer, valor.data() + pos, copia);
         destino.buffer[copia] = '\0';
         ++cuenta;
         pos = fin;
-        while (pos < valor.size() && EsBlanco(valor[pos])) ++pos;
+        while (pos < valor.size() && IsBlanco(valor[pos])) ++pos;
     }
     return 0;
 }

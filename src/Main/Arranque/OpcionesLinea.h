@@ -41,12 +41,12 @@ public:
     // Returns 1 (cuenta 0) when the option is absent, else 0.
     int GetOpcion(const char* nombre, int32_t& cuenta, std::initializer_list<BufferPalabra> buffers) const;
 
-    int32_t GetNumOpciones() const { return m_opciones.GetCuenta(); }
+    int32_t GetNumOpciones() const { return opciones.GetCuenta(); }
 
 private:
     void Anade(const std::string& nombre, const std::string& valor);
 
-    mutable CLista<OpcionLinea*> m_opciones;
+    mutable CLista<OpcionLinea*> opciones;
 };
 
 // Created early in start-up, kept to shutdown.

@@ -25,20 +25,20 @@ public:
 // The program's display device as the main window drives it.
 class PantallaDispositivo : public PantallaVentana {
 public:
-    explicit PantallaDispositivo(GEDispositivoGrafico& dispositivo) : m_dispositivo(dispositivo) {}
+    explicit PantallaDispositivo(GEDispositivoGrafico& dispositivo) : dispositivo(dispositivo) {}
 
-    bool IsInicializado() const override { return m_dispositivo.IsInicializado(); }
-    bool HayModo() const override { return m_dispositivo.GetModo().bits != 0; }
-    bool IsPantallaCompleta() const override { return m_dispositivo.GetModo().pantallaCompleta; }
-    int Restore() override { return m_dispositivo.Restore(); }
-    int Suspende() override { return m_dispositivo.Suspende(); }
-    int Reanuda() override { return m_dispositivo.Reanuda(); }
+    bool IsInicializado() const override { return dispositivo.IsInicializado(); }
+    bool HayModo() const override { return dispositivo.GetModo().bits != 0; }
+    bool IsPantallaCompleta() const override { return dispositivo.GetModo().pantallaCompleta; }
+    int Restore() override { return dispositivo.Restore(); }
+    int Suspende() override { return dispositivo.Suspende(); }
+    int Reanuda() override { return dispositivo.Reanuda(); }
     int SetPantallaCompleta(bool pantallaCompleta) override
     {
-        return m_dispositivo.SetPantallaCompleta(pantallaCompleta);
+        return dispositivo.SetPantallaCompleta(pantallaCompleta);
     }
-    void AjustaVentana() override { m_dispositivo.AjustaVentana(); }
+    void AjustaVentana() override { dispositivo.AjustaVentana(); }
 
 private:
-    GEDispositivoGrafico& m_dispositivo;
+    GEDispositivoGrafico& dispositivo;
 };

@@ -24,25 +24,25 @@ int32_t BitEstadoPrevio(int64_t datos) { return static_cast<int32_t>((datos >> 3
 
 }  // namespace
 
-VentanaPrincipal::VentanaPrincipal(PantallaVentana* pantalla)
-    : m_pantalla(pantalla != nullptr ? pantalla : &m_pantallaDispositivo)
+VentanaPrincipal::VentanaPrincipal(PantallaVentana* sustituta)
+    : pantalla(sustituta != nullptr ? sustituta : &pantallaDispositivo)
 {}
 
 VentanaPrincipal::~VentanaPrincipal() { Destruye(); }
 
 int VentanaPrincipal::Crea(const char* /*lineaComandos*/, int /*mostrar*/, const ModoVideo& modo,
-                           ReceptorEntrada* receptor)
+                           ReceptorEntrada* receptorEntrada)
 {
     if (g_VentanaPrincipal != nullptr) return kErrorYaExiste;
     const int codigo = AbreVentana(modo);
-    if (m_ventana != EstadoVentana::Abierta) return kErrorVentana;
+    if (ventana != EstadoVentana::Abierta) return kErrorVentana;
     g_VentanaPrincipal = this;
     // Shown and focused even when the display did not start.
     plataforma::MuestraVentana();
     plataforma::DaFocoVentana();
     if (codigo == 0) {
-        m_banderas |= kBitCreada;
-        m_receptor = receptor;
+        banderas |= kBitCreada;
+        receptor = receptorEntrada;
     }
     return codigo;
 }
@@ -50,22 +50,22 @@ int VentanaPrincipal::Crea(const char* /*lineaComandos*/, int /*mostrar*/, const
 int VentanaPrincipal::AbreVentana(const ModoVideo& modo)
 {
     if (plataforma::CreaVentana(kTitulo, modo.ancho, modo.alto, modo.pantallaCompleta) != 0) return kErrorVentana;
-    m_ventana = EstadoVentana::Abierta;
-    return m_dispositivo.Init(&GEVentanaPlataforma::Principal(), modo);
+    ventana = EstadoVentana::Abierta;
+    return dispositivo.Init(&GEVentanaPlataforma::Principal(), modo);
 }
 
 void VentanaPrincipal::Destruye()
 {
     // A window whose display failed to start is destroyed too, and the global never outlives
     // the object it points to.
-    if (m_ventana == EstadoVentana::Abierta) {
+    if (ventana == EstadoVentana::Abierta) {
         plataforma::DestruyeVentana();
-        m_ventana = EstadoVentana::Destruida;
+        ventana = EstadoVentana::Destruida;
     }
-    m_dispositivo.Cierra();
+    dispositivo.Cierra();
     if (g_VentanaPrincipal == this) g_VentanaPrincipal = nullptr;
-    m_receptor = nullptr;
-    m_banderas = 0;
+    receptor = nullptr;
+    banderas = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -74,26 +74,26 @@ void VentanaPrincipal::Destruye()
 
 int VentanaPrincipal::GetModoVideo(ModoVideo& modo) const
 {
-    modo = m_dispositivo.GetModo();
+    modo = dispositivo.GetModo();
     return 0;
 }
 
-bool VentanaPrincipal::SetModoVideo(const ModoVideo& modo) { return m_dispositivo.SetModo(modo) != 0; }
+bool VentanaPrincipal::SetModoVideo(const ModoVideo& modo) { return dispositivo.SetModo(modo) != 0; }
 
-bool VentanaPrincipal::Suspende() { return m_pantalla->IsInicializado() && m_pantalla->Suspende() != 0; }
+bool VentanaPrincipal::Suspende() { return pantalla->IsInicializado() && pantalla->Suspende() != 0; }
 
-bool VentanaPrincipal::Restaura() { return m_pantalla->IsInicializado() && m_pantalla->Restore() != 0; }
+bool VentanaPrincipal::Restaura() { return pantalla->IsInicializado() && pantalla->Restore() != 0; }
 
-bool VentanaPrincipal::Reanuda() { return m_pantalla->Reanuda() != 0; }
+bool VentanaPrincipal::Reanuda() { return pantalla->Reanuda() != 0; }
 
 bool VentanaPrincipal::SetPantallaCompleta(bool pantallaCompleta)
 {
-    return m_pantalla->SetPantallaCompleta(pantallaCompleta) != 0;
+    return pantalla->SetPantallaCompleta(pantallaCompleta) != 0;
 }
 
 bool VentanaPrincipal::IsPantallaCompletaEnCurso() const
 {
-    return m_pantalla->HayModo() && m_pantalla->IsPantallaCompleta();
+    return pantalla->HayModo() && pantalla->IsPantallaCompleta();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -102,7 +102,7 @@ bool VentanaPrincipal::IsPantallaCompletaEnCurso() const
 
 bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
 {
-    ReceptorEntrada* const r = m_receptor;
+    ReceptorEntrada* const r = receptor;
     const int32_t x = PalabraBaja(static_cast<uint64_t>(m.lParam));
     const int32_t y = PalabraAlta(static_cast<uint64_t>(m.lParam));
 
@@ -119,7 +119,7 @@ bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
 
     case wm::ACTIVATE:
         if (PalabraBaja(m.wParam) == static_cast<int32_t>(wm::WA_INACTIVE)) {
-            if (m_pantalla->IsPantallaCompleta()) Suspende();
+            if (pantalla->IsPantallaCompleta()) Suspende();
         } else if (Restaura()) {
             Suspende();
         } else {
@@ -131,7 +131,7 @@ bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
         // The window is never destroyed here: closing becomes the program's quit request, which
         // the loop turns into its end. Until the mouse manager receives input, the request goes
         // to the loop directly.
-        if (m_cierrePermitido) {
+        if (cierrePermitido) {
             Suspende();
             if (r != nullptr)
                 r->PideSalir();
@@ -141,7 +141,7 @@ bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
         return false;
 
     case wm::WININICHANGE:
-        if (!m_pantalla->HayModo() || !m_pantalla->IsPantallaCompleta()) m_pantalla->AjustaVentana();
+        if (!pantalla->HayModo() || !pantalla->IsPantallaCompleta()) pantalla->AjustaVentana();
         return false;
 
     case wm::SETCURSOR:
@@ -219,7 +219,7 @@ bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
         return true;
 
     case wm::CAPTURECHANGED:
-        if (!m_liberandoCaptura && r != nullptr) r->PierdeCaptura();
+        if (!liberandoCaptura && r != nullptr) r->PierdeCaptura();
         return true;
 
     default: return true;
@@ -238,32 +238,32 @@ bool ProcedimientoVentana(const MensajeVentana& mensaje)
 
 void VentanaPrincipal::Actualiza()
 {
-    if (m_receptor == nullptr) return;
+    if (receptor == nullptr) return;
 
     // During playback the recorded input moves the cursor, not the real mouse.
-    if (m_receptor->GetModo() != ReceptorEntrada::kModoReproduccion) {
+    if (receptor->GetModo() != ReceptorEntrada::kModoReproduccion) {
         int32_t x = 0, y = 0;
         const bool encima = plataforma::PosicionCursor(x, y);
         const bool capturado = plataforma::TieneCapturaRaton();
 
         if (!encima && !capturado) {
-            if (m_ratonDentro) m_receptor->SaleRaton();
-            m_ratonDentro = false;
+            if (ratonDentro) receptor->SaleRaton();
+            ratonDentro = false;
         } else {
             int ancho = 0, alto = 0;
             plataforma::TamanoCliente(ancho, alto);
             const bool dentro = x >= 0 && x < ancho && y >= 0 && y < alto;
-            const bool movido = x != m_ultimoX || y != m_ultimoY;
+            const bool movido = x != ultimoX || y != ultimoY;
             if (capturado || dentro) {
                 if (movido) {
-                    m_ultimoX = x;
-                    m_ultimoY = y;
-                    m_receptor->MueveRaton(x, y);
-                    m_ratonDentro = true;
+                    ultimoX = x;
+                    ultimoY = y;
+                    receptor->MueveRaton(x, y);
+                    ratonDentro = true;
                 }
             } else {
-                if (m_ratonDentro) m_receptor->SaleRaton();
-                m_ratonDentro = false;
+                if (ratonDentro) receptor->SaleRaton();
+                ratonDentro = false;
             }
         }
     }
@@ -273,20 +273,20 @@ void VentanaPrincipal::Actualiza()
 
 void VentanaPrincipal::IniciaAjusteVolumen()
 {
-    m_ajusteVolumenActivo = true;
-    m_contadorAjusteVolumen = 0;
+    ajusteVolumenActivo = true;
+    contadorAjusteVolumen = 0;
 }
 
 void VentanaPrincipal::PasoAjusteVolumen()
 {
-    if (!m_ajusteVolumenActivo) return;
-    if (m_contadorAjusteVolumen >= kAjusteFinal) {
+    if (!ajusteVolumenActivo) return;
+    if (contadorAjusteVolumen >= kAjusteFinal) {
         AjustaVolumenesSonido();
-        m_ajusteVolumenActivo = false;
+        ajusteVolumenActivo = false;
         return;
     }
-    if (m_contadorAjusteVolumen == kAjustePrimero || m_contadorAjusteVolumen == kAjusteSegundo) AjustaVolumenesSonido();
-    ++m_contadorAjusteVolumen;
+    if (contadorAjusteVolumen == kAjustePrimero || contadorAjusteVolumen == kAjusteSegundo) AjustaVolumenesSonido();
+    ++contadorAjusteVolumen;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -298,9 +298,9 @@ void VentanaPrincipal::CapturaRaton() { plataforma::CapturaRaton(); }
 bool VentanaPrincipal::LiberaCapturaRaton()
 {
     // The capture-changed message this causes is the program's own doing, not a lost capture.
-    m_liberandoCaptura = true;
+    liberandoCaptura = true;
     plataforma::LiberaCapturaRaton();
-    m_liberandoCaptura = false;
+    liberandoCaptura = false;
     return true;
 }
 

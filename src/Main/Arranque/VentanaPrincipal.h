@@ -55,12 +55,12 @@ public:
     void DesactivaIME();
 
     // The application switches closing off while a game loads.
-    void SetCierrePermitido(bool permitido) { m_cierrePermitido = permitido; }
-    bool IsCierrePermitido() const { return m_cierrePermitido; }
-    bool IsCreada() const { return (m_banderas & kBitCreada) != 0; }
-    ReceptorEntrada* GetReceptor() const { return m_receptor; }
-    GEDispositivoGrafico& GetDispositivo() { return m_dispositivo; }
-    bool IsRatonDentro() const { return m_ratonDentro; }
+    void SetCierrePermitido(bool permitido) { cierrePermitido = permitido; }
+    bool IsCierrePermitido() const { return cierrePermitido; }
+    bool IsCreada() const { return (banderas & kBitCreada) != 0; }
+    ReceptorEntrada* GetReceptor() const { return receptor; }
+    GEDispositivoGrafico& GetDispositivo() { return dispositivo; }
+    bool IsRatonDentro() const { return ratonDentro; }
 
 private:
     enum class EstadoVentana : int8_t { SinCrear, Abierta, Destruida };
@@ -69,18 +69,18 @@ private:
     bool IsPantallaCompletaEnCurso() const;
     void PasoAjusteVolumen();
 
-    uint32_t m_banderas = 0;
-    GEDispositivoGrafico m_dispositivo;
-    PantallaDispositivo m_pantallaDispositivo{m_dispositivo};
-    PantallaVentana* m_pantalla;
-    EstadoVentana m_ventana = EstadoVentana::SinCrear;
-    ReceptorEntrada* m_receptor = nullptr;
-    bool m_cierrePermitido = true;
-    bool m_liberandoCaptura = false;
-    bool m_ratonDentro = false;
-    int32_t m_ultimoX = 0, m_ultimoY = 0;
-    bool m_ajusteVolumenActivo = false;
-    uint32_t m_contadorAjusteVolumen = 0;
+    uint32_t banderas = 0;
+    GEDispositivoGrafico dispositivo;
+    PantallaDispositivo pantallaDispositivo{dispositivo};
+    PantallaVentana* pantalla;
+    EstadoVentana ventana = EstadoVentana::SinCrear;
+    ReceptorEntrada* receptor = nullptr;
+    bool cierrePermitido = true;
+    bool liberandoCaptura = false;
+    bool ratonDentro = false;
+    int32_t ultimoX = 0, ultimoY = 0;
+    bool ajusteVolumenActivo = false;
+    uint32_t contadorAjusteVolumen = 0;
 };
 
 // Points to the main window while it exists.

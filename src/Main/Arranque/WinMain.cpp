@@ -101,7 +101,7 @@ void IniciaPlataforma(Arranque& a, const char* lineaComandos)
         return;
     }
     a.plataformaIniciada = true;
-    a.bucle.headless = plataforma::EsHeadless();
+    a.bucle.headless = plataforma::IsHeadless();
 }
 
 // Step 1: the single-instance lock, held until shutdown.

@@ -2,9 +2,9 @@
 
 #include "platform/Plataforma.h"
 
-Pantalla::~Pantalla() { inicializada_ = 0; }
+Pantalla::~Pantalla() { inicializada = 0; }
 
-void Pantalla::Libera() { inicializada_ = 0; }
+void Pantalla::Libera() { inicializada = 0; }
 
 OrigenDiseno CalculaOrigenDiseno(int32_t anchoPantalla, int32_t altoPantalla)
 {
@@ -40,13 +40,13 @@ ResolucionEntrada ResolucionDeTipo(int32_t tipo)
     }
 }
 
-bool EsAltEnter(const EventoInput& evento)
+bool IsAltEnter(const EventoInput& evento)
 {
     return evento.tipo == EVT_TECLA_PULSADA && evento.param1 == plataforma::vk::RETURN &&
            evento.modificadores == MOD_ALT;
 }
 
-bool EsEscapeSolo(const EventoInput& evento)
+bool IsEscapeSolo(const EventoInput& evento)
 {
     return evento.tipo == EVT_TECLA_PULSADA && evento.param1 == plataforma::vk::ESCAPE && evento.modificadores == 0;
 }

@@ -67,10 +67,10 @@ public:
     // The cursor the application shows while this screen is current.
     virtual int32_t GetCursor() { return 0; }
 
-    bool IsInicializada() const { return inicializada_ != 0; }
+    bool IsInicializada() const { return inicializada != 0; }
 
 protected:
-    uint8_t inicializada_ = 0;
+    uint8_t inicializada = 0;
 };
 
 // Menus and pictures are laid out for 640 x 480 and drawn centred on a larger display.
@@ -87,9 +87,9 @@ enum class ResolucionEntrada { Opciones, Diseno, SinCambio };
 ResolucionEntrada ResolucionDeTipo(int32_t tipo);
 
 // Alt+Enter: a key-down of Enter with exactly Alt held toggles full screen.
-bool EsAltEnter(const EventoInput& evento);
+bool IsAltEnter(const EventoInput& evento);
 // A key-down of Escape with no modifier.
-bool EsEscapeSolo(const EventoInput& evento);
+bool IsEscapeSolo(const EventoInput& evento);
 
 // Where the overlay screens (information windows, special object, collection book) go back to:
 // the inventory when they were opened from it, the mission screen otherwise.

@@ -5,9 +5,9 @@
 
 int32_t PantallaBriefing::CreaPartes()
 {
-    cargado_ = false;
-    soloBriefing_ = false;
-    tipoSiguiente_ = PANTALLA_MENU_PRINCIPAL;
+    cargado = false;
+    soloBriefing = false;
+    tipoSiguiente = PANTALLA_MENU_PRINCIPAL;
     return 0;
 }
 
@@ -15,13 +15,13 @@ int32_t PantallaBriefing::CreaPartes()
 int32_t PantallaBriefing::Carga(const char* fichero)
 {
     (void)fichero;
-    cargado_ = false;
+    cargado = false;
     return 1;
 }
 
 void PantallaBriefing::Actualiza()
 {
-    if (!cargado_) app_.PideCambioPantalla(tipoSiguiente_);
+    if (!cargado) app.PideCambioPantalla(tipoSiguiente);
 }
 
 // No order-script player exists yet.
@@ -33,8 +33,8 @@ int32_t PantallaTutorial::Carga(const char* fichero)
 
 int32_t PantallaInterludio::CreaPartes()
 {
-    cargado_ = false;
-    tipoSiguiente_ = PANTALLA_MISION;
+    cargado = false;
+    tipoSiguiente = PANTALLA_MISION;
     return 0;
 }
 
@@ -44,7 +44,7 @@ int32_t PantallaInterludio::Carga(const char* fichero, int32_t par0, int32_t par
     (void)fichero;
     (void)par0;
     (void)par1;
-    cargado_ = false;
+    cargado = false;
     return 1;
 }
 
@@ -55,7 +55,7 @@ uint8_t PantallaInterludio::ProcesaEvento(const EventoInput& evento)
         if (AtiendeAltEnter(evento)) return 1;
     }
     if (evento.tipo == EVT_TECLA_PULSADA && evento.param1 == plataforma::vk::ESCAPE) {
-        app_.PideCambioPantalla(tipoSiguiente_);
+        app.PideCambioPantalla(tipoSiguiente);
         return 1;
     }
     return 0;

@@ -12,23 +12,23 @@ public:
     // Loads a timeline file; 0 on success.
     int32_t Carga(const char* fichero);
     void Actualiza() override;
-    void Sale() override { cargado_ = false; }
+    void Sale() override { cargado = false; }
 
-    void SetTipoSiguiente(int32_t tipo) { tipoSiguiente_ = tipo; }
-    int32_t GetTipoSiguiente() const { return tipoSiguiente_; }
+    void SetTipoSiguiente(int32_t tipo) { tipoSiguiente = tipo; }
+    int32_t GetTipoSiguiente() const { return tipoSiguiente; }
     // A briefing shown alone, before the missions window of the front end.
-    void SetSoloBriefing(bool solo) { soloBriefing_ = solo; }
-    bool IsSoloBriefing() const { return soloBriefing_; }
-    bool IsCargado() const { return cargado_; }
+    void SetSoloBriefing(bool solo) { soloBriefing = solo; }
+    bool IsSoloBriefing() const { return soloBriefing; }
+    bool IsCargado() const { return cargado; }
 
 protected:
     PantallaBriefing(GestorAplicacion& app, int32_t tipo) : PantallaComun(app, tipo, true) {}
     int32_t CreaPartes() override;
 
 private:
-    bool cargado_ = false;
-    bool soloBriefing_ = false;
-    int32_t tipoSiguiente_ = PANTALLA_MENU_PRINCIPAL;
+    bool cargado = false;
+    bool soloBriefing = false;
+    int32_t tipoSiguiente = PANTALLA_MENU_PRINCIPAL;
 };
 
 // In a network game the network turn steps the briefing; one that did not load still ends at once,
@@ -52,13 +52,13 @@ public:
     // Loads an interlude scene; 0 on success.
     int32_t Carga(const char* fichero, int32_t par0, int32_t par1);
     uint8_t ProcesaEvento(const EventoInput& evento) override;
-    void Sale() override { cargado_ = false; }
-    int32_t GetTipoSiguiente() const { return tipoSiguiente_; }
+    void Sale() override { cargado = false; }
+    int32_t GetTipoSiguiente() const { return tipoSiguiente; }
 
 protected:
     int32_t CreaPartes() override;
 
 private:
-    bool cargado_ = false;
-    int32_t tipoSiguiente_ = PANTALLA_MISION;  // an interlude always returns to the mission
+    bool cargado = false;
+    int32_t tipoSiguiente = PANTALLA_MISION;  // an interlude always returns to the mission
 };

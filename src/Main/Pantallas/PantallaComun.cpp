@@ -2,7 +2,7 @@
 
 #include "Main/Aplicacion/GestorAplicacion.h"
 
-PantallaComun::~PantallaComun() { inicializada_ = 0; }
+PantallaComun::~PantallaComun() { inicializada = 0; }
 
 int32_t PantallaComun::Inicializa()
 {
@@ -11,17 +11,17 @@ int32_t PantallaComun::Inicializa()
         Libera();
         return 1;
     }
-    inicializada_ = 1;
+    inicializada = 1;
     return 0;
 }
 
 bool PantallaComun::AtiendeAltEnter(const EventoInput& evento)
 {
-    if (!pruebaAltEnter_ || !EsAltEnter(evento)) return false;
-    app_.AlternaPantallaCompleta();
+    if (!pruebaAltEnter || !IsAltEnter(evento)) return false;
+    app.AlternaPantallaCompleta();
     return true;
 }
 
 uint8_t PantallaComun::ProcesaEvento(const EventoInput& evento) { return AtiendeAltEnter(evento) ? 1 : 0; }
 
-void PantallaComun::Entra() { app_.CambiaResolucion(ResolucionDeTipo(tipo_)); }
+void PantallaComun::Entra() { app.CambiaResolucion(ResolucionDeTipo(tipo)); }

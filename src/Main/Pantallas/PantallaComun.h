@@ -16,20 +16,20 @@ public:
     uint8_t ProcesaEvento(const EventoInput& evento) override;
     void Entra() override;
 
-    int32_t GetTipo() const { return tipo_; }
+    int32_t GetTipo() const { return tipo; }
 
 protected:
     PantallaComun(GestorAplicacion& aplicacion, int32_t tipo, bool pruebaAltEnter)
-        : app_(aplicacion), tipo_(tipo), pruebaAltEnter_(pruebaAltEnter)
+        : app(aplicacion), tipo(tipo), pruebaAltEnter(pruebaAltEnter)
     {}
     // Alt+Enter for the screens that test it; true when the event was that key.
     bool AtiendeAltEnter(const EventoInput& evento);
     // The parts a concrete screen creates in `Inicializa`; 0 on success.
     virtual int32_t CreaPartes() { return 0; }
 
-    GestorAplicacion& app_;
+    GestorAplicacion& app;
 
 private:
-    int32_t tipo_;
-    bool pruebaAltEnter_;
+    int32_t tipo;
+    bool pruebaAltEnter;
 };

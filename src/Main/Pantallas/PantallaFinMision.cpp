@@ -2,15 +2,15 @@
 
 void PantallaFinMision::Libera()
 {
-    texto_.reset();
+    texto.reset();
     PantallaComun::Libera();
 }
 
-void PantallaFinMision::Muestra(int32_t resultado, const char* texto)
+void PantallaFinMision::Muestra(int32_t resultadoMision, const char* textoFinal)
 {
-    resultado_ = resultado;
-    texto_.reset();
-    if (texto) texto_ = texto;
+    resultado = resultadoMision;
+    texto.reset();
+    if (textoFinal) texto = textoFinal;
 }
 
 void PantallaFinMision::MuestraConPuntuacion(int32_t resultado, const char* texto, const int32_t valores[9])

@@ -18,10 +18,10 @@ public:
     // As `Muestra`, for a mission that ends with a score (nine values, recorded in the profile).
     void MuestraConPuntuacion(int32_t resultado, const char* texto, const int32_t valores[9]);
 
-    int32_t GetResultado() const { return resultado_; }
-    const char* GetTexto() const { return texto_ ? texto_->c_str() : nullptr; }
+    int32_t GetResultado() const { return resultado; }
+    const char* GetTexto() const { return texto ? texto->c_str() : nullptr; }
 
 private:
-    int32_t resultado_ = 0;
-    std::optional<std::string> texto_;
+    int32_t resultado = 0;
+    std::optional<std::string> texto;
 };

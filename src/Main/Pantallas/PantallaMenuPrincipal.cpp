@@ -25,23 +25,23 @@ void PantallaMenuPrincipal::GetModoVideo(int32_t& ancho, int32_t& alto) const
 {
     ancho = ANCHO_DISENO;
     alto = ALTO_DISENO;
-    if (VentanaAplicacion* ventana = app_.GetServicios().ventana) ventana->GetModoVideo(ancho, alto);
+    if (VentanaAplicacion* ventana = app.GetServicios().ventana) ventana->GetModoVideo(ancho, alto);
 }
 
 int32_t PantallaMenuPrincipal::CreaPartes()
 {
-    abreEscritorio_ = abreOpciones_ = abreMisiones_ = 0;
-    abreLogos_ = 1;  // the first visit starts with the logo videos
-    musica_ = 1;
-    apertura_ = MENU;
-    modoFondo_ = FONDO_ANIMADO;
-    gestor_.Crea();
+    abreEscritorio = abreOpciones = abreMisiones = 0;
+    abreLogos = 1;  // the first visit starts with the logo videos
+    musica = 1;
+    apertura = MENU;
+    modoFondo = FONDO_ANIMADO;
+    gestor.Crea();
     int32_t ancho = 0, alto = 0;
     GetModoVideo(ancho, alto);
     const GERect r{0, 0, ancho, alto};
-    menu_ = std::make_unique<VentanaVersion>();
-    menu_->Crea(0, nullptr, &r);
-    menu_->SetVersion(app_.GetVersionDatos());
+    menu = std::make_unique<VentanaVersion>();
+    menu->Crea(0, nullptr, &r);
+    menu->SetVersion(app.GetVersionDatos());
     return 0;
 }
 
@@ -50,17 +50,17 @@ int32_t PantallaMenuPrincipal::CreaPartes()
 void PantallaMenuPrincipal::Libera()
 {
     QuitaVentana();
-    gestor_.Libera();
-    menu_.reset();
-    imagenes_.reset();
-    modoFondo_ = FONDO_ANIMADO;
+    gestor.Libera();
+    menu.reset();
+    imagenes.reset();
+    modoFondo = FONDO_ANIMADO;
     PantallaComun::Libera();
 }
 
 void PantallaMenuPrincipal::QuitaVentana()
 {
-    actual_ = nullptr;
-    gestor_.SetVentanaRaiz(nullptr);
+    actual = nullptr;
+    gestor.SetVentanaRaiz(nullptr);
 }
 
 // The opening flags are set while another screen is current and consumed here. Every opening
@@ -68,47 +68,47 @@ void PantallaMenuPrincipal::QuitaVentana()
 void PantallaMenuPrincipal::Entra()
 {
     PantallaComun::Entra();
-    if (abreLogos_)
-        apertura_ = LOGOS;
-    else if (abreEscritorio_)
-        apertura_ = ESCRITORIO_TUTORIAL;
-    else if (abreOpciones_)
-        apertura_ = OPCIONES_JUEGO;
-    else if (abreMisiones_)
-        apertura_ = MISIONES;
+    if (abreLogos)
+        apertura = LOGOS;
+    else if (abreEscritorio)
+        apertura = ESCRITORIO_TUTORIAL;
+    else if (abreOpciones)
+        apertura = OPCIONES_JUEGO;
+    else if (abreMisiones)
+        apertura = MISIONES;
     else
-        apertura_ = MENU;
+        apertura = MENU;
 
     QuitaVentana();
-    modoFondo_ = FONDO_ANIMADO;
-    if (menu_) {
+    modoFondo = FONDO_ANIMADO;
+    if (menu) {
         int32_t ancho = 0, alto = 0;
         GetModoVideo(ancho, alto);
-        menu_->SetRect(GERect{0, 0, ancho, alto});
-        menu_->SetFuente(Fuente8Libreta);
-        actual_ = menu_.get();
-        gestor_.SetVentanaRaiz(actual_);
+        menu->SetRect(GERect{0, 0, ancho, alto});
+        menu->SetFuente(Fuente8Libreta);
+        actual = menu.get();
+        gestor.SetVentanaRaiz(actual);
     }
-    abreLogos_ = abreEscritorio_ = abreOpciones_ = abreMisiones_ = 0;
+    abreLogos = abreEscritorio = abreOpciones = abreMisiones = 0;
 
-    imagenes_ = std::make_unique<GEImagenesRLC>();
+    imagenes = std::make_unique<GEImagenesRLC>();
     const std::string ruta = std::string(kCarpetaImagenes) + kFicheroImagenes;
-    if (imagenes_->Carga(ruta.c_str()) != 0) imagenes_.reset();
+    if (imagenes->Carga(ruta.c_str()) != 0) imagenes.reset();
 }
 
 void PantallaMenuPrincipal::Sale()
 {
     QuitaVentana();
-    modoFondo_ = FONDO_ANIMADO;
-    imagenes_.reset();
+    modoFondo = FONDO_ANIMADO;
+    imagenes.reset();
 }
 
 void PantallaMenuPrincipal::Actualiza()
 {
-    gestor_.Actualiza();
-    if (modoFondo_ != FONDO_ANIMADO || !imagenes_) return;
-    for (int32_t i = 0; i < imagenes_->GetNumElementos(); ++i) {
-        GEImagenRLC* elemento = imagenes_->GetElemento(i);
+    gestor.Actualiza();
+    if (modoFondo != FONDO_ANIMADO || !imagenes) return;
+    for (int32_t i = 0; i < imagenes->GetNumElementos(); ++i) {
+        GEImagenRLC* elemento = imagenes->GetElemento(i);
         float posicion = 0.0f;
         int32_t modo = 0;
         if (!elemento || !elemento->GetPosicion(posicion, modo)) continue;
@@ -125,21 +125,21 @@ void PantallaMenuPrincipal::Pinta(GELienzo& lienzo)
     const GERect todo{0, 0, ancho, alto};
     if (ancho != ANCHO_DISENO || alto != ALTO_DISENO) lienzo.RellenaRect(todo, lienzo.GetColor(0, 0, 0), kModoSolido);
     bool gris = true;
-    if (modoFondo_ == FONDO_ANIMADO) {
-        if (imagenes_) {
+    if (modoFondo == FONDO_ANIMADO) {
+        if (imagenes) {
             const OrigenDiseno o = CalculaOrigenDiseno(ancho, alto);
             GELienzo diseno;
             diseno.SetSubLienzo(lienzo, GERect{o.x, o.y, ANCHO_DISENO, ALTO_DISENO});
             if (diseno.ancho > 0 && diseno.alto > 0) {
-                imagenes_->Pinta(diseno, 0.0f, 0.0f);
+                imagenes->Pinta(diseno, 0.0f, 0.0f);
                 gris = false;
             }
         } else {
             lienzo.RellenaRect(todo, lienzo.GetColor(0, 0, 0), kModoSolido);
         }
     }
-    if (modoFondo_ != FONDO_NINGUNO && gris) lienzo.RellenaRect(todo, lienzo.GetColor(64, 64, 64), kModoSolido);
-    gestor_.Pinta(lienzo);
+    if (modoFondo != FONDO_NINGUNO && gris) lienzo.RellenaRect(todo, lienzo.GetColor(64, 64, 64), kModoSolido);
+    gestor.Pinta(lienzo);
 }
 
 // Alt+Enter first; then keys, mouse and the other messages go into the window tree. Only the
@@ -147,19 +147,19 @@ void PantallaMenuPrincipal::Pinta(GELienzo& lienzo)
 uint8_t PantallaMenuPrincipal::ProcesaEvento(const EventoInput& evento)
 {
     if (AtiendeAltEnter(evento)) return 1;
-    if (evento.tipo & EVT_GRUPO_TECLADO) return gestor_.ProcesaTecla(CONTEXTO, evento) ? 1 : 0;
+    if (evento.tipo & EVT_GRUPO_TECLADO) return gestor.ProcesaTecla(CONTEXTO, evento) ? 1 : 0;
     if (evento.tipo & EVT_GRUPO_RATON)
-        gestor_.ProcesaRaton(CONTEXTO, evento);
+        gestor.ProcesaRaton(CONTEXTO, evento);
     else
-        gestor_.EnviaMensaje(CONTEXTO, evento);
+        gestor.EnviaMensaje(CONTEXTO, evento);
     return 0;
 }
 
-void PantallaMenuPrincipal::SaleRaton() { gestor_.SalRaton(); }
-void PantallaMenuPrincipal::PierdeCaptura() { gestor_.CancelaCaptura(); }
+void PantallaMenuPrincipal::SaleRaton() { gestor.SalRaton(); }
+void PantallaMenuPrincipal::PierdeCaptura() { gestor.CancelaCaptura(); }
 
 int32_t PantallaMenuPrincipal::GetCursor()
 {
-    V_Ventana* raiz = gestor_.GetRaiz();
+    V_Ventana* raiz = gestor.GetRaiz();
     return raiz ? raiz->GetCursor() : 0;
 }

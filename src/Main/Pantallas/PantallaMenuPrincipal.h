@@ -32,19 +32,19 @@ public:
     void PierdeCaptura() override;
     void Entra() override;
     void Sale() override;
-    void AbreEscritorioTutorial() override { abreEscritorio_ = 1; }
-    void AbreOpcionesJuego() override { abreOpciones_ = 1; }
-    void AbreMisiones() override { abreMisiones_ = 1; }
-    void SetMusica(uint8_t activa) override { musica_ = activa; }
+    void AbreEscritorioTutorial() override { abreEscritorio = 1; }
+    void AbreOpcionesJuego() override { abreOpciones = 1; }
+    void AbreMisiones() override { abreMisiones = 1; }
+    void SetMusica(uint8_t activa) override { musica = activa; }
     int32_t GetCursor() override;
 
     // Which window the next visit opens at.
     enum Apertura { LOGOS, ESCRITORIO_TUTORIAL, OPCIONES_JUEGO, MISIONES, MENU };
-    Apertura GetAperturaVisita() const { return apertura_; }
-    GestorVentanas& GetGestorVentanas() { return gestor_; }
-    V_Ventana* GetVentanaActual() const { return actual_; }
-    int32_t GetModoFondo() const { return modoFondo_; }
-    bool HayImagenes() const { return imagenes_ != nullptr; }
+    Apertura GetAperturaVisita() const { return apertura; }
+    GestorVentanas& GetGestorVentanas() { return gestor; }
+    V_Ventana* GetVentanaActual() const { return actual; }
+    int32_t GetModoFondo() const { return modoFondo; }
+    bool HayImagenes() const { return imagenes != nullptr; }
 
 protected:
     int32_t CreaPartes() override;
@@ -54,12 +54,12 @@ private:
     // Closes the current window: no window and no root.
     void QuitaVentana();
 
-    GestorVentanas gestor_;
-    V_Ventana* actual_ = nullptr;  // one of the screen's windows, not owned separately
-    std::unique_ptr<VentanaVersion> menu_;
-    std::unique_ptr<GEImagenesRLC> imagenes_;
-    int32_t modoFondo_ = FONDO_ANIMADO;
-    uint8_t abreEscritorio_ = 0, abreOpciones_ = 0, abreMisiones_ = 0, abreLogos_ = 0;
-    uint8_t musica_ = 1;
-    Apertura apertura_ = MENU;
+    GestorVentanas gestor;
+    V_Ventana* actual = nullptr;  // one of the screen's windows, not owned separately
+    std::unique_ptr<VentanaVersion> menu;
+    std::unique_ptr<GEImagenesRLC> imagenes;
+    int32_t modoFondo = FONDO_ANIMADO;
+    uint8_t abreEscritorio = 0, abreOpciones = 0, abreMisiones = 0, abreLogos = 0;
+    uint8_t musica = 1;
+    Apertura apertura = MENU;
 };

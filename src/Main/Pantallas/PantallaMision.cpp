@@ -13,20 +13,20 @@ void PantallaMision::PasaEstadoTeclas()
 
 void PantallaMision::Actualiza()
 {
-    if (app_.GetMision() == nullptr) return;
+    if (app.GetMision() == nullptr) return;
     PasaEstadoTeclas();
     // The mission's own step follows here once the missions subsystem is part of the program.
 }
 
 int32_t PantallaMision::CreaPartes()
 {
-    sonidosPausados_ = 0;
-    prepararVisores_ = 0;
+    sonidosPausados = 0;
+    prepararVisores = 0;
     return 0;
 }
 
 void PantallaMision::PreparaMision()
 {
-    sonidosPausados_ = 0;
-    prepararVisores_ = 1;
+    sonidosPausados = 0;
+    prepararVisores = 1;
 }

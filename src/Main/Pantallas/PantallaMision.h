@@ -12,11 +12,11 @@ public:
     // this frame.
     void Actualiza() override;
     void PreparaMision() override;
-    void PreparaPartidaCargada() override { sonidosPausados_ = 0; }
+    void PreparaPartidaCargada() override { sonidosPausados = 0; }
     int32_t GetCursor() override { return 0; }
 
-    uint8_t IsSonidosPausados() const { return sonidosPausados_; }
-    uint8_t IsPrepararVisores() const { return prepararVisores_; }
+    uint8_t IsSonidosPausados() const { return sonidosPausados; }
+    uint8_t IsPrepararVisores() const { return prepararVisores; }
 
 protected:
     PantallaMision(GestorAplicacion& app, int32_t tipo) : PantallaComun(app, tipo, false) {}
@@ -24,8 +24,8 @@ protected:
     void PasaEstadoTeclas();
     int32_t CreaPartes() override;
 
-    uint8_t sonidosPausados_ = 0;  // the world's sounds were paused by `Sale`
-    uint8_t prepararVisores_ = 0;  // the next `Entra` places the viewers at their start
+    uint8_t sonidosPausados = 0;  // the world's sounds were paused by `Sale`
+    uint8_t prepararVisores = 0;  // the next `Entra` places the viewers at their start
 };
 
 class PantallaMisionRed : public PantallaMision {

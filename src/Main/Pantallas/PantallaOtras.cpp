@@ -4,8 +4,8 @@
 #include "platform/Plataforma.h"
 
 namespace {
-bool EsPulsacionDerecha(const EventoInput& evento) { return evento.tipo == EVT_DERECHO_PULSADO; }
-bool EsEscape(const EventoInput& evento)
+bool IsPulsacionDerecha(const EventoInput& evento) { return evento.tipo == EVT_DERECHO_PULSADO; }
+bool IsEscape(const EventoInput& evento)
 {
     return evento.tipo == EVT_TECLA_PULSADA && evento.param1 == plataforma::vk::ESCAPE;
 }
@@ -13,49 +13,49 @@ bool EsEscape(const EventoInput& evento)
 
 int32_t PantallaPausa::CreaPartes()
 {
-    tipoRetorno_ = PANTALLA_MISION;
+    tipoRetorno = PANTALLA_MISION;
     return 0;
 }
 
 uint8_t PantallaPausa::ProcesaEvento(const EventoInput& evento)
 {
     if (evento.tipo != EVT_TECLA_PULSADA) return 0;
-    app_.PideCambioPantalla(tipoRetorno_);
+    app.PideCambioPantalla(tipoRetorno);
     return 1;
 }
 
 uint8_t PantallaAyuda::ProcesaEvento(const EventoInput& evento)
 {
     if (AtiendeAltEnter(evento)) return 1;
-    if (!EsEscapeSolo(evento)) return 0;
-    app_.PideCambioPantallaJuego();
+    if (!IsEscapeSolo(evento)) return 0;
+    app.PideCambioPantallaJuego();
     return 1;
 }
 
 void PantallaObjetoEspecial::Libera()
 {
-    fichero_.reset();
+    fichero.reset();
     PantallaComun::Libera();
 }
 
-void PantallaObjetoEspecial::SetFichero(const char* fichero)
+void PantallaObjetoEspecial::SetFichero(const char* nombre)
 {
-    fichero_.reset();
-    if (fichero) fichero_ = fichero;
+    fichero.reset();
+    if (nombre) fichero = nombre;
 }
 
 uint8_t PantallaObjetoEspecial::ProcesaEvento(const EventoInput& evento)
 {
     if (AtiendeAltEnter(evento)) return 1;
-    if (!EsPulsacionDerecha(evento) && !EsEscapeSolo(evento)) return 0;
-    app_.PideCambioPantalla(TipoRetornoSuperpuesta(app_.GetTipoAnterior(), app_.IsPartidaRed()));
+    if (!IsPulsacionDerecha(evento) && !IsEscapeSolo(evento)) return 0;
+    app.PideCambioPantalla(TipoRetornoSuperpuesta(app.GetTipoAnterior(), app.IsPartidaRed()));
     return 1;
 }
 
 uint8_t PantallaColeccionario::ProcesaEvento(const EventoInput& evento)
 {
     if (AtiendeAltEnter(evento)) return 1;
-    if (!EsPulsacionDerecha(evento) && !EsEscape(evento)) return 0;
-    app_.PideCambioPantalla(TipoRetornoSuperpuesta(app_.GetTipoAnterior(), app_.IsPartidaRed()));
+    if (!IsPulsacionDerecha(evento) && !IsEscape(evento)) return 0;
+    app.PideCambioPantalla(TipoRetornoSuperpuesta(app.GetTipoAnterior(), app.IsPartidaRed()));
     return 1;
 }

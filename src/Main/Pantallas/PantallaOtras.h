@@ -38,7 +38,7 @@ protected:
     int32_t CreaPartes() override;
 
 private:
-    int32_t tipoRetorno_ = PANTALLA_MISION;
+    int32_t tipoRetorno = PANTALLA_MISION;
 };
 
 class PantallaVentanasJuego : public PantallaComun {
@@ -70,10 +70,10 @@ public:
     void Libera() override;
     // Keeps a copy of the picture's file name (null: none).
     void SetFichero(const char* fichero);
-    const char* GetFichero() const { return fichero_ ? fichero_->c_str() : nullptr; }
+    const char* GetFichero() const { return fichero ? fichero->c_str() : nullptr; }
 
 private:
-    std::optional<std::string> fichero_;
+    std::optional<std::string> fichero;
 };
 
 // The collection book: Escape or a right-button press goes back where it came from.

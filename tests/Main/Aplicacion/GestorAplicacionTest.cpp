@@ -17,30 +17,30 @@ namespace {
 // A clock that moves only when told to; waiting moves it by the time waited.
 class RelojDirigido : public RelojAplicacion {
 public:
-    explicit RelojDirigido(int64_t frecuencia) : frecuencia_(frecuencia) {}
+    explicit RelojDirigido(int64_t frecuencia) : frecuencia(frecuencia) {}
     int64_t Contador() override { return ahora; }
-    int64_t Frecuencia() override { return frecuencia_; }
+    int64_t Frecuencia() override { return frecuencia; }
     void EsperaMs(float ms) override
     {
         esperas.push_back(ms);
-        ahora += static_cast<int64_t>(std::lround(ms * static_cast<float>(frecuencia_) / 1000.0f));
+        ahora += static_cast<int64_t>(std::lround(ms * static_cast<float>(frecuencia) / 1000.0f));
     }
     void AvanzaMs(double ms)
     {
-        ahora += static_cast<int64_t>(std::llround(ms * static_cast<double>(frecuencia_) / 1000.0));
+        ahora += static_cast<int64_t>(std::llround(ms * static_cast<double>(frecuencia) / 1000.0));
     }
 
     int64_t ahora = 1000000;
     std::vector<float> esperas;
 
 private:
-    int64_t frecuencia_;
+    int64_t frecuencia;
 };
 
 // A screen that writes what happens to it into a shared log and can act on its calls.
 class PantallaEspia : public Pantalla {
 public:
-    PantallaEspia(int32_t tipo, std::vector<std::string>& registro) : tipo_(tipo), registro_(registro) {}
+    PantallaEspia(int32_t tipo, std::vector<std::string>& registro) : tipo(tipo), registro(registro) {}
     void Actualiza() override
     {
         Anota("Actualiza");
@@ -65,9 +65,9 @@ public:
     int32_t pintadas = 0;
 
 private:
-    void Anota(const char* que) { registro_.push_back(std::string(que) + " " + std::to_string(tipo_)); }
-    int32_t tipo_;
-    std::vector<std::string>& registro_;
+    void Anota(const char* que) { registro.push_back(std::string(que) + " " + std::to_string(tipo)); }
+    int32_t tipo;
+    std::vector<std::string>& registro;
 };
 
 class GestorAplicacionTest : public ::testing::Test {
@@ -202,18 +202,18 @@ TEST_F(GestorAplicacionTest, UnEventoCambiaLaPantallaEnLaMismaVueltaYUnaActualiz
 // later request waits for the next update.
 class ComandoQuePide : public ComandoAplicacion {
 public:
-    ComandoQuePide(GestorAplicacion& app, int32_t& ejecuciones) : app_(app), ejecuciones_(ejecuciones) {}
+    ComandoQuePide(GestorAplicacion& app, int32_t& ejecuciones) : app(app), ejecuciones(ejecuciones) {}
     void Ejecuta() override
     {
-        app_.PideCambioPantalla(PANTALLA_MENU_JUEGO_RED);
-        ++ejecuciones_;  // touches the command after the request
-        marca_ = 0x5A;
+        app.PideCambioPantalla(PANTALLA_MENU_JUEGO_RED);
+        ++ejecuciones;  // touches the command after the request
+        marca = 0x5A;
     }
 
 private:
-    GestorAplicacion& app_;
-    int32_t& ejecuciones_;
-    int32_t marca_ = 0;
+    GestorAplicacion& app;
+    int32_t& ejecuciones;
+    int32_t marca = 0;
 };
 
 TEST_F(GestorAplicacionTest, UnaPeticionDuranteUnComandoQuedaPendienteParaLaSiguiente)

@@ -29,25 +29,25 @@ class ArranqueDatosTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* previo = std::getenv("BRDL_CONFIG");
-        tenia_ = previo != nullptr;
-        if (tenia_) previo_ = previo;
+        const char* anterior = std::getenv("BRDL_CONFIG");
+        tenia = anterior != nullptr;
+        if (tenia) previo = anterior;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         // A folder of this run's own: other builds may run the same test at the same time.
         std::random_device azar;
         do {
-            raiz_ = fs::temp_directory_path() /
-                    ("brdl_arranque_" + std::string(info->name()) + "_" + std::to_string(azar()));
-        } while (!fs::create_directory(raiz_));
-        instalacion_ = raiz_ / "juego";
-        disco_ = raiz_ / "disco";
-        fs::create_directories(disco_);
-        fs::copy(BRDL_DIR_DEMO, instalacion_, fs::copy_options::recursive);
-        fs::remove(instalacion_ / "OUTPUT" / "BRDL2.CFG");
-        std::ofstream(raiz_ / "ajustes.cfg")
-            << "DirIns=" << instalacion_.string() << "\nDirCd=" << disco_.string() << "\n";
-        setenv("BRDL_CONFIG", (raiz_ / "ajustes.cfg").c_str(), 1);
-        instalacionLeida_.Lee();
+            raiz = fs::temp_directory_path() /
+                   ("brdl_arranque_" + std::string(info->name()) + "_" + std::to_string(azar()));
+        } while (!fs::create_directory(raiz));
+        instalacion = raiz / "juego";
+        disco = raiz / "disco";
+        fs::create_directories(disco);
+        fs::copy(BRDL_DIR_DEMO, instalacion, fs::copy_options::recursive);
+        fs::remove(instalacion / "OUTPUT" / "BRDL2.CFG");
+        std::ofstream(raiz / "ajustes.cfg")
+            << "DirIns=" << instalacion.string() << "\nDirCd=" << disco.string() << "\n";
+        setenv("BRDL_CONFIG", (raiz / "ajustes.cfg").c_str(), 1);
+        instalacionLeida.Lee();
         CreaGestorFicherosDatos();
     }
     void TearDown() override
@@ -56,25 +56,25 @@ protected:
         LiberaParametrosGlobales();
         LiberacionesFinalesDatos();
         TerminaGestorFicherosDatos();
-        if (tenia_)
-            setenv("BRDL_CONFIG", previo_.c_str(), 1);
+        if (tenia)
+            setenv("BRDL_CONFIG", previo.c_str(), 1);
         else
             unsetenv("BRDL_CONFIG");
-        fs::remove_all(raiz_);
+        fs::remove_all(raiz);
     }
 
     // Steps 11 to 13, as start-up runs them.
     int32_t Arranca(int32_t estado = 0)
     {
-        estado = CreaSistemaFicheros(estado, &instalacionLeida_);
-        estado = CargaDatosIniciales(estado, &instalacionLeida_);
+        estado = CreaSistemaFicheros(estado, &instalacionLeida);
+        estado = CargaDatosIniciales(estado, &instalacionLeida);
         return CreaConfiguracion(estado);
     }
 
-    fs::path raiz_, instalacion_, disco_;
-    Instalacion instalacionLeida_;
-    bool tenia_ = false;
-    std::string previo_;
+    fs::path raiz, instalacion, disco;
+    Instalacion instalacionLeida;
+    bool tenia = false;
+    std::string previo;
 };
 
 TEST_F(ArranqueDatosTest, TheDemoDataMountsBothPacksAndLoadsTheTables)
@@ -82,7 +82,7 @@ TEST_F(ArranqueDatosTest, TheDemoDataMountsBothPacksAndLoadsTheTables)
     ASSERT_EQ(Arranca(), 0);
     ASSERT_NE(g_SistemaFicheros, nullptr);
     EXPECT_EQ(g_SistemaFicheros->GetNumPacks(), 2u);
-    EXPECT_EQ(g_SistemaFicheros->GetCarpetaBase(), std::string(instalacionLeida_.GetDirIns()));
+    EXPECT_EQ(g_SistemaFicheros->GetCarpetaBase(), std::string(instalacionLeida.GetDirIns()));
     EXPECT_TRUE(g_SistemaFicheros->IsSegundoPackPresente());
 
     // The string table is served from DATA.PCK alone, so its texts prove the first pack.
@@ -104,9 +104,9 @@ TEST_F(ArranqueDatosTest, TheDemoDataMountsBothPacksAndLoadsTheTables)
 
 TEST_F(ArranqueDatosTest, AMissingOptionsFileIsWrittenWithTheDefaults)
 {
-    ASSERT_FALSE(fs::exists(instalacion_ / "OUTPUT" / "BRDL2.CFG"));
+    ASSERT_FALSE(fs::exists(instalacion / "OUTPUT" / "BRDL2.CFG"));
     ASSERT_EQ(Arranca(), 0);
-    EXPECT_TRUE(fs::exists(instalacion_ / "OUTPUT" / "BRDL2.CFG"));
+    EXPECT_TRUE(fs::exists(instalacion / "OUTPUT" / "BRDL2.CFG"));
     EXPECT_FALSE(IsModoEspecialConfiguracion());
 }
 
@@ -126,7 +126,7 @@ TEST_F(ArranqueDatosTest, ChangedOptionsAreWrittenAtShutdownAndReadBackNextTime)
 
 TEST_F(ArranqueDatosTest, TheSecondPackIsFoundInTheDiscFolder)
 {
-    fs::rename(instalacion_ / "DATA2.PCK", disco_ / "DATA2.PCK");
+    fs::rename(instalacion / "DATA2.PCK", disco / "DATA2.PCK");
     ASSERT_EQ(Arranca(), 0);
     EXPECT_EQ(g_SistemaFicheros->GetNumPacks(), 2u);
     ASSERT_NE(GetVariables(), nullptr);
@@ -134,7 +134,7 @@ TEST_F(ArranqueDatosTest, TheSecondPackIsFoundInTheDiscFolder)
 
 TEST_F(ArranqueDatosTest, WithoutTheSecondPackTheRetryBoxIsCancelledAndStartUpFails)
 {
-    fs::remove(instalacion_ / "DATA2.PCK");
+    fs::remove(instalacion / "DATA2.PCK");
     ::testing::internal::CaptureStderr();
     const int32_t estado = Arranca();
     const std::string error = ::testing::internal::GetCapturedStderr();
@@ -154,7 +154,7 @@ TEST_F(ArranqueDatosTest, WithoutTheSecondPackTheRetryBoxIsCancelledAndStartUpFa
 
 TEST_F(ArranqueDatosTest, WithoutTheFirstPackTheStringTableIsMissingAndNoBoxIsShown)
 {
-    fs::remove(instalacion_ / "DATA.PCK");
+    fs::remove(instalacion / "DATA.PCK");
     ::testing::internal::CaptureStderr();
     EXPECT_NE(Arranca(), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr().find("DATA2.PCK"), std::string::npos);

@@ -14,30 +14,30 @@ class InstalacionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* previo = std::getenv("BRDL_CONFIG");
-        tenia_ = previo != nullptr;
-        if (tenia_) previo_ = previo;
-        carpeta_ = std::filesystem::temp_directory_path() /
-                   ("brdl_instalacion_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(carpeta_);
-        ruta_ = (carpeta_ / "ajustes.cfg").string();
-        setenv("BRDL_CONFIG", ruta_.c_str(), 1);
+        const char* anterior = std::getenv("BRDL_CONFIG");
+        tenia = anterior != nullptr;
+        if (tenia) previo = anterior;
+        carpeta = std::filesystem::temp_directory_path() /
+                  ("brdl_instalacion_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(carpeta);
+        ruta = (carpeta / "ajustes.cfg").string();
+        setenv("BRDL_CONFIG", ruta.c_str(), 1);
     }
     void TearDown() override
     {
-        if (tenia_)
-            setenv("BRDL_CONFIG", previo_.c_str(), 1);
+        if (tenia)
+            setenv("BRDL_CONFIG", previo.c_str(), 1);
         else
             unsetenv("BRDL_CONFIG");
-        std::filesystem::remove_all(carpeta_);
+        std::filesystem::remove_all(carpeta);
     }
-    void Escribe(const std::string& texto) { std::ofstream(ruta_) << texto; }
+    void Escribe(const std::string& texto) { std::ofstream(ruta) << texto; }
 
-    std::filesystem::path carpeta_;
-    std::string ruta_;
-    bool tenia_ = false;
-    std::string previo_;
+    std::filesystem::path carpeta;
+    std::string ruta;
+    bool tenia = false;
+    std::string previo;
 };
 
 TEST_F(InstalacionTest, FoldersGetTheGamesSeparatorsAndATrailingBackslash)

@@ -27,12 +27,12 @@ protected:
         plataforma::OpcionesInicio opciones;
         opciones.headless = true;
         ASSERT_EQ(plataforma::Inicia(opciones), 0);
-        ASSERT_EQ(ventana_.Crea("", 1, kModo, &receptor_), 0);
-        ASSERT_EQ(g_VentanaPrincipal, &ventana_);
+        ASSERT_EQ(ventana.Crea("", 1, kModo, &receptor), 0);
+        ASSERT_EQ(g_VentanaPrincipal, &ventana);
     }
     void TearDown() override
     {
-        ventana_.Destruye();
+        ventana.Destruye();
         plataforma::Termina();
     }
     // Handles one message and answers whether it went on to the default handling.
@@ -46,13 +46,13 @@ protected:
     }
     void Limpia()
     {
-        receptor_.llamadas.clear();
-        pantalla_.llamadas.clear();
+        receptor.llamadas.clear();
+        pantalla.llamadas.clear();
     }
 
-    ReceptorFalso receptor_;
-    PantallaFalsa pantalla_;
-    VentanaPrincipal ventana_{&pantalla_};
+    ReceptorFalso receptor;
+    PantallaFalsa pantalla;
+    VentanaPrincipal ventana{&pantalla};
 };
 
 TEST_F(VentanaPrincipalTest, InputMessagesReachTheReceiverWithTheirParameters)
@@ -89,8 +89,8 @@ TEST_F(VentanaPrincipalTest, InputMessagesReachTheReceiverWithTheirParameters)
     for (const Caso& caso : casos) {
         Limpia();
         EXPECT_EQ(Envia(caso.mensaje, caso.wParam, caso.lParam), caso.porDefecto) << caso.llamada;
-        EXPECT_EQ(receptor_.llamadas, Lista{caso.llamada});
-        EXPECT_TRUE(pantalla_.llamadas.empty()) << caso.llamada;
+        EXPECT_EQ(receptor.llamadas, Lista{caso.llamada});
+        EXPECT_TRUE(pantalla.llamadas.empty()) << caso.llamada;
     }
 }
 
@@ -134,37 +134,37 @@ TEST_F(VentanaPrincipalTest, WindowMessagesDriveTheDisplay)
     };
     for (const Caso& caso : casos) {
         Limpia();
-        pantalla_.pantallaCompleta = caso.pantallaCompleta;
-        pantalla_.hayModo = caso.hayModo;
-        pantalla_.codigoRestore = pantalla_.codigoReanuda = pantalla_.codigoPantallaCompleta = caso.codigoFallo;
+        pantalla.pantallaCompleta = caso.pantallaCompleta;
+        pantalla.hayModo = caso.hayModo;
+        pantalla.codigoRestore = pantalla.codigoReanuda = pantalla.codigoPantallaCompleta = caso.codigoFallo;
         EXPECT_EQ(Envia(caso.mensaje, caso.wParam), caso.porDefecto) << caso.nombre;
-        EXPECT_EQ(pantalla_.llamadas, caso.llamadas) << caso.nombre;
-        EXPECT_TRUE(receptor_.llamadas.empty()) << caso.nombre;
+        EXPECT_EQ(pantalla.llamadas, caso.llamadas) << caso.nombre;
+        EXPECT_TRUE(receptor.llamadas.empty()) << caso.nombre;
     }
 }
 
 TEST_F(VentanaPrincipalTest, ADisplayThatIsNotInitialisedIsNeitherSuspendedNorRestored)
 {
-    pantalla_.inicializado = false;
-    pantalla_.codigoReanuda = 3;
+    pantalla.inicializado = false;
+    pantalla.codigoReanuda = 3;
     Envia(wm::SIZE, wm::SIZE_MINIMIZED);
     Envia(wm::SIZE, wm::SIZE_RESTORED);
     Envia(wm::DISPLAYCHANGE);
-    EXPECT_EQ(pantalla_.llamadas, Lista{"Reanuda"});
+    EXPECT_EQ(pantalla.llamadas, Lista{"Reanuda"});
 }
 
 TEST_F(VentanaPrincipalTest, CloseAsksToQuitOnlyWhileClosingIsAllowed)
 {
-    ventana_.SetCierrePermitido(false);
+    ventana.SetCierrePermitido(false);
     EXPECT_FALSE(Envia(wm::CLOSE));
-    EXPECT_TRUE(receptor_.llamadas.empty());
-    EXPECT_TRUE(pantalla_.llamadas.empty());
+    EXPECT_TRUE(receptor.llamadas.empty());
+    EXPECT_TRUE(pantalla.llamadas.empty());
 
-    ventana_.SetCierrePermitido(true);
+    ventana.SetCierrePermitido(true);
     EXPECT_FALSE(Envia(wm::CLOSE));
-    EXPECT_EQ(pantalla_.llamadas, Lista{"Suspende"});
-    EXPECT_EQ(receptor_.llamadas, Lista{"PideSalir"});
-    EXPECT_TRUE(ventana_.IsCreada());  // never destroyed by a close
+    EXPECT_EQ(pantalla.llamadas, Lista{"Suspende"});
+    EXPECT_EQ(receptor.llamadas, Lista{"PideSalir"});
+    EXPECT_TRUE(ventana.IsCreada());  // never destroyed by a close
 }
 
 TEST_F(VentanaPrincipalTest, AMovingWindowIsPutAtOneModuloFour)
@@ -189,64 +189,64 @@ TEST_F(VentanaPrincipalTest, ASecondMainWindowIsRefusedAndDestructionForgetsTheG
 {
     VentanaPrincipal otra;
     EXPECT_EQ(otra.Crea("", 1, kModo, nullptr), VentanaPrincipal::kErrorYaExiste);
-    EXPECT_EQ(g_VentanaPrincipal, &ventana_);
+    EXPECT_EQ(g_VentanaPrincipal, &ventana);
 
-    ventana_.Destruye();
+    ventana.Destruye();
     EXPECT_EQ(g_VentanaPrincipal, nullptr);
-    EXPECT_FALSE(ventana_.IsCreada());
-    EXPECT_EQ(ventana_.GetReceptor(), nullptr);
+    EXPECT_FALSE(ventana.IsCreada());
+    EXPECT_EQ(ventana.GetReceptor(), nullptr);
     // Without a main window messages go to the default handling and reach no one.
     Limpia();
     EXPECT_TRUE(Envia(wm::KEYDOWN, 'A', 1));
-    EXPECT_TRUE(receptor_.llamadas.empty());
+    EXPECT_TRUE(receptor.llamadas.empty());
 }
 
 TEST_F(VentanaPrincipalTest, ThePollReportsMovesOnceAndLeavingOnce)
 {
     namespace h = plataforma::headless;
     h::PonCursor(100, 50, true);
-    ventana_.Actualiza();
-    ventana_.Actualiza();  // same place: nothing new
-    EXPECT_EQ(receptor_.llamadas, Lista{"MueveRaton(100,50)"});
-    EXPECT_TRUE(ventana_.IsRatonDentro());
+    ventana.Actualiza();
+    ventana.Actualiza();  // same place: nothing new
+    EXPECT_EQ(receptor.llamadas, Lista{"MueveRaton(100,50)"});
+    EXPECT_TRUE(ventana.IsRatonDentro());
 
     Limpia();
     h::PonCursor(700, 50, false);  // off the window
-    ventana_.Actualiza();
-    ventana_.Actualiza();
-    EXPECT_EQ(receptor_.llamadas, Lista{"SaleRaton"});
-    EXPECT_FALSE(ventana_.IsRatonDentro());
+    ventana.Actualiza();
+    ventana.Actualiza();
+    EXPECT_EQ(receptor.llamadas, Lista{"SaleRaton"});
+    EXPECT_FALSE(ventana.IsRatonDentro());
 
     // Over the window but outside its client area: leaving, reported once.
     Limpia();
     h::PonCursor(101, 51, true);
-    ventana_.Actualiza();
+    ventana.Actualiza();
     h::PonCursor(640, 51, true);
-    ventana_.Actualiza();
-    ventana_.Actualiza();
-    EXPECT_EQ(receptor_.llamadas, (Lista{"MueveRaton(101,51)", "SaleRaton"}));
+    ventana.Actualiza();
+    ventana.Actualiza();
+    EXPECT_EQ(receptor.llamadas, (Lista{"MueveRaton(101,51)", "SaleRaton"}));
 }
 
 TEST_F(VentanaPrincipalTest, WhileCapturedMovesGoOnOutsideTheClientArea)
 {
     namespace h = plataforma::headless;
-    ventana_.CapturaRaton();
+    ventana.CapturaRaton();
     ASSERT_TRUE(plataforma::TieneCapturaRaton());
     h::PonCursor(-30, 600, false);
-    ventana_.Actualiza();
+    ventana.Actualiza();
     h::PonCursor(-31, 600, false);
-    ventana_.Actualiza();
-    EXPECT_EQ(receptor_.llamadas, (Lista{"MueveRaton(-30,600)", "MueveRaton(-31,600)"}));
-    EXPECT_TRUE(ventana_.LiberaCapturaRaton());
+    ventana.Actualiza();
+    EXPECT_EQ(receptor.llamadas, (Lista{"MueveRaton(-30,600)", "MueveRaton(-31,600)"}));
+    EXPECT_TRUE(ventana.LiberaCapturaRaton());
     EXPECT_FALSE(plataforma::TieneCapturaRaton());
 }
 
 TEST_F(VentanaPrincipalTest, DuringPlaybackThePollLeavesTheCursorToTheRecording)
 {
-    receptor_.modo = ReceptorEntrada::kModoReproduccion;
+    receptor.modo = ReceptorEntrada::kModoReproduccion;
     plataforma::headless::PonCursor(200, 100, true);
-    ventana_.Actualiza();
-    EXPECT_TRUE(receptor_.llamadas.empty());
+    ventana.Actualiza();
+    EXPECT_TRUE(receptor.llamadas.empty());
 }
 
 TEST_F(VentanaPrincipalTest, PastingKeepsSizeMinusOneCharacters)

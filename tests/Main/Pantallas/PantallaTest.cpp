@@ -47,7 +47,7 @@ TEST(PantallaTest, AltEnterPideExactamenteAlt)
         evento.tipo = caso.tipo;
         evento.param1 = caso.tecla;
         evento.modificadores = caso.modificadores;
-        EXPECT_EQ(EsAltEnter(evento), caso.esperado) << caso.tipo << " " << caso.tecla << " " << caso.modificadores;
+        EXPECT_EQ(IsAltEnter(evento), caso.esperado) << caso.tipo << " " << caso.tecla << " " << caso.modificadores;
     }
 }
 
