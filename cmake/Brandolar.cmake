@@ -3,6 +3,10 @@
 # Deterministic floating point: lockstep play and input recordings depend on every
 # build computing the same results, so no fused multiply-add and no fast-math.
 set(BRDL_COMPILE_OPTIONS -Wall -Wextra -ffp-contract=off -fno-fast-math)
+# The test build treats warnings as errors, so that the tree stays free of them.
+if(BRDL_WERROR)
+  list(APPEND BRDL_COMPILE_OPTIONS -Werror)
+endif()
 set(BRDL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
 if(BRDL_SANITIZERS)
@@ -10,10 +14,23 @@ if(BRDL_SANITIZERS)
   add_link_options(${BRDL_SANITIZER_FLAGS})
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Capas.cmake)
+
 # brdl_library(<name> DEPS <libs...>): one library from every source below this folder.
 # EXCLUDE <regex> leaves out the sources whose path matches (a program's entry point).
+# The library must have its place in BRDL_CAPAS, and it may depend only on libraries below it.
 function(brdl_library name)
   cmake_parse_arguments(ARG "" "EXCLUDE" "DEPS" ${ARGN})
+  list(FIND BRDL_CAPAS ${name} nivel)
+  if(nivel LESS 0)
+    message(FATAL_ERROR "library ${name} has no place in the library order of cmake/Capas.cmake")
+  endif()
+  foreach(dep IN LISTS ARG_DEPS)
+    list(FIND BRDL_CAPAS ${dep} nivelDep)
+    if(nivelDep GREATER_EQUAL nivel)
+      message(FATAL_ERROR "library ${name} depends on ${dep}, which is not below it in cmake/Capas.cmake")
+    endif()
+  endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   if(ARG_EXCLUDE)
