@@ -28,6 +28,8 @@ public:
     virtual void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) = 0;
     // Brings the window forward (another instance asked for it).
     virtual void TraeAlFrente() = 0;
+    // Moves the window on the desktop; a backend without a window has nothing to move.
+    virtual void ColocaVentana(int32_t /*x*/, int32_t /*y*/) {}
 
     // Moves the events waiting in the system into the shared queue.
     virtual void Bombea() = 0;

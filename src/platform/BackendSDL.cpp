@@ -113,6 +113,11 @@ void BackendSDL::DaFoco()
     if (ventana != nullptr) SDL_RaiseWindow(ventana);
 }
 
+void BackendSDL::ColocaVentana(int32_t x, int32_t y)
+{
+    if (ventana != nullptr) SDL_SetWindowPosition(ventana, x, y);
+}
+
 void BackendSDL::TraeAlFrente()
 {
     if (ventana == nullptr) return;

@@ -26,6 +26,7 @@ public:
     void TamanoCliente(int& ancho, int& alto) const override;
     void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) override;
     void TraeAlFrente() override;
+    void ColocaVentana(int32_t x, int32_t y) override;
 
     void Bombea() override;
     bool TeclaActivada(int32_t teclaVirtual) const override;

@@ -1,4 +1,4 @@
-// The desktop's events in the vocabulary of the game's window procedure.
+// The desktop's events, converted once from SDL's into the platform's typed events.
 #include <cmath>
 
 #include "platform/BackendSDL.h"

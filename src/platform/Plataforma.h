@@ -45,6 +45,8 @@ int CambiaModoVentana(int ancho, int alto, bool pantallaCompleta);
 void MuestraVentana();
 bool VentanaTieneFoco();
 void DaFocoVentana();
+// Moves the window to a desktop position. Headless: nothing to move.
+void ColocaVentana(int32_t x, int32_t y);
 // Size of the window's client area in picture pixels (the size of the presented picture).
 void TamanoCliente(int& ancho, int& alto);
 
@@ -53,13 +55,13 @@ void TamanoCliente(int& ancho, int& alto);
 void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch);
 
 // ---------------------------------------------------------------------------------------------
-// Events in the vocabulary of the game's window procedure
+// Events: what happens to the window and its input, converted once from the backend's own events
 // ---------------------------------------------------------------------------------------------
 
 enum class TipoEvento : uint8_t {
     Ninguno,
-    TeclaPulsada,  // tecla = virtual key; repeticion = the key was already down (bit 30)
-    TeclaSoltada,  // tecla = virtual key; repeticion is always true, as bit 30 of a release
+    TeclaPulsada,  // tecla = virtual key; repeticion = the key was already down (auto-repeat)
+    TeclaSoltada,  // tecla = virtual key; repeticion is always true: the key was down before
     Caracter,  // caracter = Windows-1252 code of a typed character (also 8, 9, 13, 27 and
     // Control+letter 1..26 from the keys, as Windows' key translation gives)
     BotonPulsado,  // boton 0 left, 1 right, 2 middle; x, y client picture coordinates
@@ -73,6 +75,16 @@ enum class TipoEvento : uint8_t {
     Cierre,  // the user asked to close the window
     Salida,  // the quit message posted by `PostSalida`
     CapturaPerdida,  // the mouse capture was taken away (not released by the program itself)
+    // The desktop's settings (its work area) changed.
+    AjustesEscritorio,
+    // The display's own mode or arrangement changed.
+    PantallaCambiada,
+    // The window was moved: x, y its new position on the desktop.
+    VentanaMovida,
+    // The desktop wants to start its screen saver.
+    Salvapantallas,
+    // caracter = a whole character composed by the platform's input method (not cut to a byte).
+    CaracterCompuesto,
 };
 
 struct EventoPlataforma {
@@ -85,7 +97,7 @@ struct EventoPlataforma {
     int32_t delta = 0;
     bool activa = false;
     // Key events of Shift, Control and Alt: the side that was pressed (vk::LSHIFT .. vk::RMENU),
-    // 0 when unknown. `tecla` carries the generic key, as the window procedure sees it.
+    // 0 when unknown. `tecla` carries the generic key, as the main window sees it.
     int32_t teclaLado = 0;
 };
 

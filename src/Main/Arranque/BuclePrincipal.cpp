@@ -9,33 +9,26 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/GestorRatonArranque.h"
-#include "Main/Arranque/MensajeVentana.h"
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "platform/Plataforma.h"
 
 namespace {
 
-bool s_salidaPedida = false;
-bool s_capturaPedida = false;
 // Set when a quit message has been taken, by the loop's pump or by `BombeaMensajes`.
 bool s_finBucle = false;
-bool s_saltaVolcado = false;
-EstadoGrabacionFotogramas s_grabacion;
 EstadisticasBucle s_estadisticas;
 
-// Steps 1 to 4 of a turn: every waiting message goes to the window procedure; the quit message
-// marks the loop to end and stops the draining, the rest of the turn still runs.
+// Every waiting platform event goes to the main window; the quit event marks the loop to end and
+// stops the draining, the rest of the turn still runs.
 void DrenaMensajes()
 {
     plataforma::EventoPlataforma evento;
     while (plataforma::SacaEvento(evento)) {
-        MensajeVentana mensaje;
-        if (!TraduceEvento(evento, mensaje)) continue;
-        if (mensaje.mensaje == wm::QUIT) {
+        if (evento.tipo == plataforma::TipoEvento::Salida) {
             s_finBucle = true;
             return;
         }
-        ProcedimientoVentana(mensaje);
+        ProcedimientoVentana(evento);
     }
 }
 
@@ -65,13 +58,13 @@ void PresentaFotograma(GEDispositivoGrafico& dispositivo)
 // window refuses it, so the request is offered again every turn until it is taken.
 void ReofreceCierrePorSenal()
 {
-    if (s_salidaPedida || !plataforma::SalidaSolicitadaPorSenal()) return;
+    if (IsSalidaPedida() || !plataforma::SalidaSolicitadaPorSenal()) return;
     if (g_VentanaPrincipal == nullptr) {
         PedirSalida();
         return;
     }
-    MensajeVentana cierre;
-    cierre.mensaje = wm::CLOSE;
+    plataforma::EventoPlataforma cierre;
+    cierre.tipo = plataforma::TipoEvento::Cierre;
     ProcedimientoVentana(cierre);
 }
 
@@ -80,13 +73,14 @@ void ReofreceCierrePorSenal()
 void EscribeFotogramas(const GEVistaSuperficie* vista)
 {
     if (vista == nullptr) return;
-    if (s_capturaPedida) {
+    if (IsCapturaPedida()) {
         EscribeCaptura(*vista);
-        s_capturaPedida = false;
+        OlvidaCaptura();
     }
-    if (s_grabacion.activa) {
-        EscribeFotogramaGrabado(*vista, s_grabacion.prefijo, s_grabacion.numero, s_grabacion.fotograma);
-        ++s_grabacion.fotograma;
+    const EstadoGrabacionFotogramas& grabacion = GetGrabacionFotogramas();
+    if (grabacion.activa) {
+        EscribeFotogramaGrabado(*vista, grabacion.prefijo, grabacion.numero, grabacion.fotograma);
+        CuentaFotogramaGrabado();
     }
 }
 
@@ -120,10 +114,10 @@ bool PintaFotograma(const OpcionesBucle& opciones)
     }
     EscribeFotogramas(vista);
     dispositivo.DesbloqueaPantalla(vista);
-    if (!s_saltaVolcado && g_GestorAplicacion != nullptr && !g_GestorAplicacion->IsPruebaActiva() &&
+    if (!IsVolcadoSaltado() && g_GestorAplicacion != nullptr && !g_GestorAplicacion->IsPruebaActiva() &&
         g_GestorAplicacion->IsFotogramaPintado())
         PresentaFotograma(dispositivo);
-    s_saltaVolcado = false;
+    OlvidaSaltoVolcado();
     // The music and the static sounds are refilled here once the sound subsystem exists.
     lienzo.superficie = nullptr;
     return pintado && g_GestorAplicacion->IsLimiteFrecuencia();
@@ -131,40 +125,12 @@ bool PintaFotograma(const OpcionesBucle& opciones)
 
 }  // namespace
 
-void SaltaSiguienteVolcado() { s_saltaVolcado = true; }
-
-void PedirSalida() { s_salidaPedida = true; }
-bool IsSalidaPedida() { return s_salidaPedida; }
-
-void PideCaptura() { s_capturaPedida = true; }
-bool IsCapturaPedida() { return s_capturaPedida; }
-
-void ActivaGrabacionFotogramas(bool activa, const char* prefijo)
-{
-    s_grabacion.activa = activa;
-    std::snprintf(s_grabacion.prefijo, sizeof s_grabacion.prefijo, "%s", prefijo != nullptr ? prefijo : "");
-    s_grabacion.fotograma = 0;
-    // The first recording number whose frame 0 is not on disk; the search ends, since only
-    // finitely many files exist. Searched where the frames will be written.
-    for (int32_t n = 1;; ++n) {
-        if (plataforma::Atributos(RutaFotogramaGrabado(s_grabacion.prefijo, n, 0)) == plataforma::ATR_NO_EXISTE) {
-            s_grabacion.numero = n;
-            break;
-        }
-    }
-}
-
-const EstadoGrabacionFotogramas& GetGrabacionFotogramas() { return s_grabacion; }
-
 const EstadisticasBucle& GetEstadisticasBucle() { return s_estadisticas; }
 
 void ReiniciaEstadoBucle()
 {
-    s_salidaPedida = false;
-    s_capturaPedida = false;
+    ReiniciaPeticionesBucle();
     s_finBucle = false;
-    s_saltaVolcado = false;
-    s_grabacion = EstadoGrabacionFotogramas{};
     s_estadisticas = EstadisticasBucle{};
 }
 
@@ -192,7 +158,7 @@ bool EjecutaTurno(const OpcionesBucle& opciones)
         // only waits for input and signals.
         plataforma::Duerme(1);
     }
-    if (s_salidaPedida) plataforma::PostSalida();
+    if (IsSalidaPedida()) plataforma::PostSalida();
     return !s_finBucle;
 }
 

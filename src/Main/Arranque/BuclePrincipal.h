@@ -1,35 +1,12 @@
-// The main loop and the small global requests that steer it from anywhere in the program.
+// The main loop: each turn drains the platform's events, runs the frame and presents it. The small
+// requests that steer it from anywhere in the program are in PeticionesBucle.h.
 #pragma once
 
 #include <cstdint>
 
-// Asks the program to end: at the end of every loop turn in which the request is set the quit
-// message is posted, and the loop ends after the turn that takes it. Never cleared.
-void PedirSalida();
-bool IsSalidaPedida();
+#include "Main/Arranque/PeticionesBucle.h"
 
-// Asks for a screenshot of the next drawn frame.
-void PideCaptura();
-bool IsCapturaPedida();
-
-// Switches frame recording on or off. The prefix (a folder and file prefix, up to 259 characters)
-// names the frames "<prefix>RDnnffff.BMP"; the recording number nn is the first from 1 upward whose
-// frame 0 does not exist yet, and the frame count restarts at 0.
-void ActivaGrabacionFotogramas(bool activa, const char* prefijo);
-
-struct EstadoGrabacionFotogramas {
-    bool activa = false;
-    char prefijo[260] = {};
-    int32_t numero = 0;
-    int32_t fotograma = 0;
-};
-const EstadoGrabacionFotogramas& GetGrabacionFotogramas();
-
-// The scenario viewer asks that the next drawn frame is not presented (it switches what it shows);
-// cleared after each drawn turn.
-void SaltaSiguienteVolcado();
-
-// Drains the waiting window messages, as the loop does, for code that runs for a long time
+// Drains the waiting platform events, as the loop does, for code that runs for a long time
 // outside the loop (the load screen). A quit message taken here still ends the loop. Then, while
 // input is live, the mouse manager's per-frame step runs and 0 is answered; while it is recorded
 // or played back nothing more runs and the input mode is answered.

@@ -1,10 +1,13 @@
-// What the main window's message handling asks of the display device: losing and regaining the
-// screen, following the desktop, and whether a mode is in force. Codes are the device's (0 is
+// What the main window's event handling asks of the display device: losing and regaining the
+// screen, following the desktop, placing the window, and whether a mode is in force. Codes are the device's (0 is
 // success, 3 not initialised). The main window forwards to it; without a display every answer is
 // that of a device that is not initialised.
 #pragma once
 
+#include <cstdint>
+
 #include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
+#include "platform/Plataforma.h"
 
 class PantallaVentana {
 public:
@@ -20,6 +23,8 @@ public:
     virtual int Reanuda() = 0;
     virtual int SetPantallaCompleta(bool pantallaCompleta) = 0;
     virtual void AjustaVentana() = 0;
+    // Moves the window to a desktop position.
+    virtual void ColocaVentana(int32_t x, int32_t y) = 0;
 };
 
 // The program's display device as the main window drives it.
@@ -38,6 +43,7 @@ public:
         return dispositivo.SetPantallaCompleta(pantallaCompleta);
     }
     void AjustaVentana() override { dispositivo.AjustaVentana(); }
+    void ColocaVentana(int32_t x, int32_t y) override { plataforma::ColocaVentana(x, y); }
 
 private:
     GEDispositivoGrafico& dispositivo;

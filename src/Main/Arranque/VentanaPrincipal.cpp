@@ -5,7 +5,7 @@
 #include <string>
 
 #include "EngineGrafico/Grafico2D/GEVentanaPlataforma.h"
-#include "Main/Arranque/BuclePrincipal.h"
+#include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/ReceptorEntrada.h"
@@ -19,8 +19,6 @@ namespace {
 // be restoring the sound device's own volume during the first turns.
 constexpr uint32_t kAjustePrimero = 10, kAjusteSegundo = 25, kAjusteFinal = 50;
 constexpr int32_t kUnidadRueda = 120;
-
-int32_t BitEstadoPrevio(int64_t datos) { return static_cast<int32_t>((datos >> 30) & 1); }
 
 }  // namespace
 
@@ -97,138 +95,149 @@ bool VentanaPrincipal::IsPantallaCompletaEnCurso() const
 }
 
 // ---------------------------------------------------------------------------------------------
-// Messages
+// Events
 // ---------------------------------------------------------------------------------------------
 
-bool VentanaPrincipal::ProcesaMensaje(const MensajeVentana& m)
+// Every receiver call is skipped while the window has no receiver (before its creation succeeded).
+bool VentanaPrincipal::ProcesaEvento(const plataforma::EventoPlataforma& evento)
 {
-    ReceptorEntrada* const r = receptor;
-    const int32_t x = PalabraBaja(static_cast<uint64_t>(m.lParam));
-    const int32_t y = PalabraAlta(static_cast<uint64_t>(m.lParam));
+    using plataforma::TipoEvento;
+    switch (evento.tipo) {
+    case TipoEvento::Minimizada:
+    case TipoEvento::Restaurada:
+    case TipoEvento::Maximizada: CambiaTamano(evento.tipo); return false;
+    case TipoEvento::Activacion: Activa(evento.activa); return true;
+    case TipoEvento::Cierre: Cierra(); return false;
+    case TipoEvento::AjustesEscritorio: CambianAjustesEscritorio(); return false;
+    case TipoEvento::VentanaMovida: SeMueve(evento.x, evento.y); return false;
+    case TipoEvento::PantallaCambiada: CambiaPantalla(); return true;
+    case TipoEvento::Salvapantallas: return PermiteSalvapantallas();
+    case TipoEvento::TeclaPulsada:
+    case TipoEvento::TeclaSoltada: Tecla(evento); return false;
+    case TipoEvento::Caracter:
+    case TipoEvento::CaracterCompuesto: Caracter(evento); return false;
+    case TipoEvento::BotonPulsado:
+    case TipoEvento::BotonSoltado:
+    case TipoEvento::DobleClic: Boton(evento); return true;
+    case TipoEvento::Rueda: Rueda(evento); return true;
+    case TipoEvento::CapturaPerdida: PierdeCaptura(); return true;
+    case TipoEvento::Salida:
+    case TipoEvento::Ninguno: return true;
+    }
+    return true;
+}
 
-    switch (m.mensaje) {
-    case wm::SIZE:
-        if (m.wParam == wm::SIZE_RESTORED) {
-            if (Restaura()) Suspende();
-        } else if (m.wParam == wm::SIZE_MINIMIZED) {
-            Suspende();
-        } else if (m.wParam == wm::SIZE_MAXIMIZED) {
-            if (SetPantallaCompleta(true)) Suspende();
-        }
-        return false;
-
-    case wm::ACTIVATE:
-        if (PalabraBaja(m.wParam) == static_cast<int32_t>(wm::WA_INACTIVE)) {
-            if (pantalla->IsPantallaCompleta()) Suspende();
-        } else if (Restaura()) {
-            Suspende();
-        } else {
-            IniciaAjusteVolumen();
-        }
-        return true;
-
-    case wm::CLOSE:
-        // The window is never destroyed here: closing becomes the program's quit request, which
-        // the loop turns into its end. Until the mouse manager receives input, the request goes
-        // to the loop directly.
-        if (cierrePermitido) {
-            Suspende();
-            if (r != nullptr)
-                r->PideSalir();
-            else
-                PedirSalida();
-        }
-        return false;
-
-    case wm::WININICHANGE:
-        if (!pantalla->HayModo() || !pantalla->IsPantallaCompleta()) pantalla->AjustaVentana();
-        return false;
-
-    case wm::SETCURSOR:
-        // The program draws its own cursor; the platform never shows the system's over the window.
-        return true;
-
-    case wm::WINDOWPOSCHANGING:
-        if (m.posicion != nullptr && (m.posicion->banderas & wm::SWP_NOMOVE) == 0 && m.posicion->x != 0)
-            m.posicion->x = AjustaXVentana(m.posicion->x);
-        return false;
-
-    case wm::DISPLAYCHANGE:
-        if (Reanuda()) Suspende();
-        return true;
-
-    case wm::KEYDOWN:
-    case wm::SYSKEYDOWN:
-        if (r != nullptr)
-            r->TeclaPulsada(static_cast<int32_t>(m.wParam), BitEstadoPrevio(m.lParam),
-                            PalabraAlta(static_cast<uint64_t>(m.lParam)));
-        return false;
-
-    case wm::KEYUP:
-    case wm::SYSKEYUP:
-        if (r != nullptr)
-            r->TeclaSoltada(static_cast<int32_t>(m.wParam), BitEstadoPrevio(m.lParam),
-                            PalabraAlta(static_cast<uint64_t>(m.lParam)));
-        return false;
-
-    case wm::CHAR:
-    case wm::SYSCHAR:
-        if (r != nullptr) r->Caracter(static_cast<int32_t>(m.wParam & 0xFF), BitEstadoPrevio(m.lParam));
-        return false;
-
-    case wm::IME_CHAR:
-        if (r != nullptr) r->Caracter(static_cast<int32_t>(m.wParam), 0);
-        return false;
-
-    case wm::SYSCOMMAND:
-        // No screen saver over a full-screen game.
-        if ((m.wParam & 0xFFF0) == wm::SC_SCREENSAVE && IsPantallaCompletaEnCurso()) return false;
-        return true;
-
-    case wm::LBUTTONDOWN:
-        if (r) r->PulsaIzquierdo(x, y);
-        return true;
-    case wm::MBUTTONDOWN:
-        if (r) r->PulsaCentral(x, y);
-        return true;
-    case wm::RBUTTONDOWN:
-        if (r) r->PulsaDerecho(x, y);
-        return true;
-    case wm::LBUTTONUP:
-        if (r) r->SueltaIzquierdo(x, y);
-        return true;
-    case wm::MBUTTONUP:
-        if (r) r->SueltaCentral(x, y);
-        return true;
-    case wm::RBUTTONUP:
-        if (r) r->SueltaDerecho(x, y);
-        return true;
-    case wm::LBUTTONDBLCLK:
-        if (r) r->DobleIzquierdo(x, y);
-        return true;
-    case wm::MBUTTONDBLCLK:
-        if (r) r->DobleCentral(x, y);
-        return true;
-    case wm::RBUTTONDBLCLK:
-        if (r) r->DobleDerecho(x, y);
-        return true;
-
-    case wm::MOUSEWHEEL:
-        // The platform reports the wheel at client positions already.
-        if (r != nullptr) r->RuedaRaton(x, y, PalabraAlta(m.wParam), kUnidadRueda);
-        return true;
-
-    case wm::CAPTURECHANGED:
-        if (!liberandoCaptura && r != nullptr) r->PierdeCaptura();
-        return true;
-
-    default: return true;
+// Losing the screen (minimised, or a failed restore or switch to full screen) always ends in a
+// suspended display, whose surfaces the next activation restores.
+void VentanaPrincipal::CambiaTamano(plataforma::TipoEvento tipo)
+{
+    switch (tipo) {
+    case plataforma::TipoEvento::Restaurada:
+        if (Restaura()) Suspende();
+        break;
+    case plataforma::TipoEvento::Minimizada: Suspende(); break;
+    default:
+        if (SetPantallaCompleta(true)) Suspende();
+        break;
     }
 }
 
-bool ProcedimientoVentana(const MensajeVentana& mensaje)
+void VentanaPrincipal::Activa(bool activa)
 {
-    if (g_VentanaPrincipal != nullptr) return g_VentanaPrincipal->ProcesaMensaje(mensaje);
+    if (!activa) {
+        if (pantalla->IsPantallaCompleta()) Suspende();
+    } else if (Restaura()) {
+        Suspende();
+    } else {
+        IniciaAjusteVolumen();
+    }
+}
+
+// The window is never destroyed here: closing becomes the program's quit request, which the loop
+// turns into its end. Until the mouse manager receives input, the request goes to the loop directly.
+void VentanaPrincipal::Cierra()
+{
+    if (!cierrePermitido) return;
+    Suspende();
+    if (receptor != nullptr)
+        receptor->PideSalir();
+    else
+        PedirSalida();
+}
+
+void VentanaPrincipal::CambianAjustesEscritorio()
+{
+    if (!pantalla->HayModo() || !pantalla->IsPantallaCompleta()) pantalla->AjustaVentana();
+}
+
+void VentanaPrincipal::SeMueve(int32_t x, int32_t y)
+{
+    const int32_t ajustada = AjustaXVentana(x);
+    if (ajustada != x) pantalla->ColocaVentana(ajustada, y);
+}
+
+void VentanaPrincipal::CambiaPantalla()
+{
+    if (Reanuda()) Suspende();
+}
+
+// No screen saver over a full-screen game.
+bool VentanaPrincipal::PermiteSalvapantallas() const { return !IsPantallaCompletaEnCurso(); }
+
+void VentanaPrincipal::Tecla(const plataforma::EventoPlataforma& evento)
+{
+    if (receptor == nullptr) return;
+    const int32_t previa = evento.repeticion ? 1 : 0;
+    if (evento.tipo == plataforma::TipoEvento::TeclaPulsada)
+        receptor->TeclaPulsada(evento.tecla, previa);
+    else
+        receptor->TeclaSoltada(evento.tecla, previa);
+}
+
+// A typed character is a byte of the data's code page; one the input method composed is passed
+// whole, never as a repeat.
+void VentanaPrincipal::Caracter(const plataforma::EventoPlataforma& evento)
+{
+    if (receptor == nullptr) return;
+    if (evento.tipo == plataforma::TipoEvento::CaracterCompuesto)
+        receptor->Caracter(evento.caracter, 0);
+    else
+        receptor->Caracter(evento.caracter & 0xFF, evento.repeticion ? 1 : 0);
+}
+
+// Buttons: 0 left, 1 right, 2 middle; positions are client pixels, negative left of or above the
+// window while the mouse is captured.
+void VentanaPrincipal::Boton(const plataforma::EventoPlataforma& e)
+{
+    using Llamada = void (ReceptorEntrada::*)(int32_t, int32_t);
+    static constexpr Llamada kPulsa[3] = {&ReceptorEntrada::PulsaIzquierdo, &ReceptorEntrada::PulsaDerecho,
+                                          &ReceptorEntrada::PulsaCentral};
+    static constexpr Llamada kSuelta[3] = {&ReceptorEntrada::SueltaIzquierdo, &ReceptorEntrada::SueltaDerecho,
+                                           &ReceptorEntrada::SueltaCentral};
+    static constexpr Llamada kDoble[3] = {&ReceptorEntrada::DobleIzquierdo, &ReceptorEntrada::DobleDerecho,
+                                          &ReceptorEntrada::DobleCentral};
+    if (receptor == nullptr || e.boton < 0 || e.boton > 2) return;
+    const Llamada* tabla = e.tipo == plataforma::TipoEvento::BotonPulsado   ? kPulsa
+                           : e.tipo == plataforma::TipoEvento::BotonSoltado ? kSuelta
+                                                                            : kDoble;
+    (receptor->*tabla[e.boton])(e.x, e.y);
+}
+
+// The platform reports the wheel at client positions already, full screen or not.
+void VentanaPrincipal::Rueda(const plataforma::EventoPlataforma& evento)
+{
+    if (receptor != nullptr) receptor->RuedaRaton(evento.x, evento.y, evento.delta, kUnidadRueda);
+}
+
+// A capture the program released itself is not a lost one.
+void VentanaPrincipal::PierdeCaptura()
+{
+    if (!liberandoCaptura && receptor != nullptr) receptor->PierdeCaptura();
+}
+
+bool ProcedimientoVentana(const plataforma::EventoPlataforma& evento)
+{
+    if (g_VentanaPrincipal != nullptr) return g_VentanaPrincipal->ProcesaEvento(evento);
     return true;
 }
 

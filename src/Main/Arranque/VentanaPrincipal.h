@@ -1,14 +1,15 @@
-// The program's one window. It embeds the display device and starts it on the window. It turns window messages into calls on the display (losing and
-// regaining the screen, following the desktop) and on its input receiver, the mouse manager, and
-// once per frame polls the cursor, because the window's message handling does not take mouse
-// motion. Start-up constructs it as a local object, creates the window and keeps it to shutdown.
+// The program's one window. It embeds the display device and starts it on the window. It turns the
+// platform's events into calls on the display (losing and regaining the screen, following the
+// desktop) and on its input receiver, the mouse manager, and once per frame polls the cursor,
+// because its event handling does not take mouse motion. Start-up constructs it as a local
+// object, creates the window and keeps it to shutdown.
 #pragma once
 
 #include <cstdint>
 
 #include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
-#include "Main/Arranque/MensajeVentana.h"
 #include "Main/Arranque/PantallaVentana.h"
+#include "platform/Plataforma.h"
 
 class ReceptorEntrada;
 
@@ -19,7 +20,7 @@ public:
     // Codes of `Crea`.
     static constexpr int kErrorVentana = 1, kErrorYaExiste = 3;
 
-    // pantalla: what the window's messages drive; null for the window's own display device (tests
+    // sustituta: what the window's events drive; null for the window's own display device (tests
     // give a stand-in).
     explicit VentanaPrincipal(PantallaVentana* pantalla = nullptr);
     ~VentanaPrincipal();
@@ -33,8 +34,9 @@ public:
     int Crea(const char* lineaComandos, int mostrar, const ModoVideo& modo, ReceptorEntrada* receptor);
     void Destruye();
 
-    // Handles one message; true when the message goes on to the system's default handling.
-    bool ProcesaMensaje(const MensajeVentana& mensaje);
+    // Handles one platform event; true when the event goes on to the system's own handling (for
+    // the screen saver's request: it may start), false when the window consumed it.
+    bool ProcesaEvento(const plataforma::EventoPlataforma& evento);
     // The per-frame poll of the cursor, and the volume re-adjustment after an activation.
     void Actualiza();
 
@@ -69,6 +71,20 @@ private:
     bool IsPantallaCompletaEnCurso() const;
     void PasoAjusteVolumen();
 
+    // The event handling, one function per kind of event.
+    void CambiaTamano(plataforma::TipoEvento tipo);
+    void Activa(bool activa);
+    void Cierra();
+    void CambianAjustesEscritorio();
+    void SeMueve(int32_t x, int32_t y);
+    void CambiaPantalla();
+    bool PermiteSalvapantallas() const;
+    void Tecla(const plataforma::EventoPlataforma& evento);
+    void Caracter(const plataforma::EventoPlataforma& evento);
+    void Boton(const plataforma::EventoPlataforma& evento);
+    void Rueda(const plataforma::EventoPlataforma& evento);
+    void PierdeCaptura();
+
     uint32_t banderas = 0;
     GEDispositivoGrafico dispositivo;
     PantallaDispositivo pantallaDispositivo{dispositivo};
@@ -86,9 +102,17 @@ private:
 // Points to the main window while it exists.
 extern VentanaPrincipal* g_VentanaPrincipal;
 
-// The window procedure: the main window's handling while it exists; true when the message goes on
-// to the default handling.
-bool ProcedimientoVentana(const MensajeVentana& mensaje);
+// Where the loop hands each platform event: the main window's handling while it exists; true when
+// the event goes on to the system's own handling.
+bool ProcedimientoVentana(const plataforma::EventoPlataforma& evento);
+
+// The x a moving window is given: a multiple of 4 plus 1 when positive, minus 3 when negative,
+// from x / 4 truncated toward zero; 0 stays 0.
+constexpr int32_t AjustaXVentana(int32_t x)
+{
+    if (x == 0) return 0;
+    return x > 0 ? (x / 4) * 4 + 1 : (x / 4) * 4 - 3;
+}
 
 // Clipboard text: copying writes the text; pasting copies at most size - 1 characters and always
 // ends the buffer with a zero. Both answer 0 when the clipboard cannot be used.

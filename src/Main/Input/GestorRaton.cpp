@@ -1,6 +1,6 @@
 #include "Main/Input/GestorRaton.h"
 
-#include "Main/Arranque/BuclePrincipal.h"
+#include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Input/ColaEventos.h"
 #include "Main/Input/GestorRatonServicios.h"
 #include "Main/Input/GrabadorInput.h"
@@ -18,7 +18,7 @@ constexpr int32_t kTiposPulsacion[3][2] = {{EVT_IZQUIERDO_PULSADO, EVT_IZQUIERDO
                                            {EVT_CENTRAL_PULSADO, EVT_CENTRAL_DOBLE},
                                            {EVT_DERECHO_PULSADO, EVT_DERECHO_DOBLE}};
 
-// Client positions travel as 16-bit words of the window messages.
+// Client positions are taken as signed 16-bit values, as recordings and screens expect them.
 int32_t Con16Bits(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF)); }
 
 int32_t Modificadores()
@@ -108,7 +108,7 @@ void GestorRaton::SaleRaton()
     if (g_ColaEventos != nullptr) g_ColaEventos->AnadeClase(CLASE_SALIDA_RATON);
 }
 
-void GestorRaton::TeclaPulsada(int32_t tecla, int32_t repeticion, int32_t)
+void GestorRaton::TeclaPulsada(int32_t tecla, int32_t repeticion)
 {
     if (modo == MODO_REPRODUCCION) {
         ControlReproduccion(tecla);
@@ -120,7 +120,7 @@ void GestorRaton::TeclaPulsada(int32_t tecla, int32_t repeticion, int32_t)
     if (modo == MODO_GRABACION && tecla == kTeclaEsc && entradaActiva) TerminaGrabacion();
 }
 
-void GestorRaton::TeclaSoltada(int32_t tecla, int32_t estadoPrevio, int32_t)
+void GestorRaton::TeclaSoltada(int32_t tecla, int32_t estadoPrevio)
 {
     if (modo == MODO_REPRODUCCION) return;
     Encola(EVT_TECLA_SOLTADA, tecla, estadoPrevio, 0);

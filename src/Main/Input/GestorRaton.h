@@ -43,8 +43,8 @@ public:
     void PideSalir() override;
     void PierdeCaptura() override;
     void SaleRaton() override;
-    void TeclaPulsada(int32_t tecla, int32_t repeticion, int32_t datosTecla) override;
-    void TeclaSoltada(int32_t tecla, int32_t estadoPrevio, int32_t datosTecla) override;
+    void TeclaPulsada(int32_t tecla, int32_t repeticion) override;
+    void TeclaSoltada(int32_t tecla, int32_t estadoPrevio) override;
     void Caracter(int32_t caracter, int32_t repeticion) override;
     void MueveRaton(int32_t x, int32_t y) override;
     void RuedaRaton(int32_t x, int32_t y, int32_t delta, int32_t unidad) override;

@@ -1,4 +1,4 @@
-// The input hardware beside the window messages: the system mouse's relative motion and at most
+// The input hardware beside the window's own events: the system mouse's relative motion and at most
 // one joystick, the first one attached when the program starts. No joystick is the usual case and
 // is not a failure.
 #pragma once

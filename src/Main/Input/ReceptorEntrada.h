@@ -20,13 +20,12 @@ public:
     // The per-frame poll found the cursor outside the client area.
     virtual void SaleRaton() = 0;
 
-    // Key data is the high word of the key message; receivers need not use it.
-    virtual void TeclaPulsada(int32_t tecla, int32_t repeticion, int32_t datosTecla) = 0;
-    virtual void TeclaSoltada(int32_t tecla, int32_t estadoPrevio, int32_t datosTecla) = 0;
+    // repeticion / estadoPrevio: 1 when the key was already down (a repeat, or any release).
+    virtual void TeclaPulsada(int32_t tecla, int32_t repeticion) = 0;
+    virtual void TeclaSoltada(int32_t tecla, int32_t estadoPrevio) = 0;
     virtual void Caracter(int32_t caracter, int32_t repeticion) = 0;
 
-    // Client positions; buttons and wheel take them as unsigned 16-bit words, as the messages
-    // carry them (the receiver reads them back as signed 16-bit values).
+    // Client positions in pixels, negative left of or above the window while the mouse is captured.
     virtual void MueveRaton(int32_t x, int32_t y) = 0;
     virtual void RuedaRaton(int32_t x, int32_t y, int32_t delta, int32_t unidad) = 0;
     virtual void PulsaIzquierdo(int32_t x, int32_t y) = 0;

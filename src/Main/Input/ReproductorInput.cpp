@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Main/Arranque/BuclePrincipal.h"
+#include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Input/GestorRatonServicios.h"
 #include "Main/Input/Puntero.h"
 #include "data/GestorFicherosDatos.h"

@@ -102,12 +102,12 @@ TEST_F(GestorRatonAplicacionTest, RecordedMissionPlaysBackAndTheProgramEnds)
     ASSERT_EQ(raton.GetModo(), GestorRaton::MODO_GRABACION);
     const int32_t inicioGrabacion = vuelta;
     for (int32_t t = 1; t <= 12; ++t) {
-        if (t == 4) raton.TeclaPulsada('M', 0, 0);
+        if (t == 4) raton.TeclaPulsada('M', 0);
         if (t == 7) raton.RuedaRaton(30, 40, 240, 120);
         if (t == 9) raton.PulsaIzquierdo(30, 40);
         Vuelta();
     }
-    raton.TeclaPulsada(27, 0, 0);  // Esc ends the recording
+    raton.TeclaPulsada(27, 0);  // Esc ends the recording
     EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_VIVO);
     const std::vector<std::string> grabados = EventosDesde(inicioGrabacion);
     ASSERT_EQ(grabados.size(), 3u);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Main/Arranque/BuclePrincipal.h"
@@ -33,9 +34,13 @@ public:
     uint8_t ProcesaEvento(const EventoInput& e) override
     {
         notas.push_back("evento " + std::to_string(e.tipo));
+        posiciones.push_back({e.param1, e.param2});
         return 1;
     }
     void PierdeCaptura() override { notas.push_back("captura perdida"); }
+
+    // The positions (param 1, param 2) of the events the screen received.
+    std::vector<std::pair<int32_t, int32_t>> posiciones;
 
 private:
     std::vector<std::string>& notas;
@@ -68,8 +73,10 @@ protected:
         enlace = std::make_unique<EnlaceEntrada>(app, *g_GestorRaton, mapeador);
         enlace->Conecta(servicios);
         app.SetServicios(servicios);
-        app.SetFabricaPantallas([this](int32_t, GestorAplicacion&) -> std::unique_ptr<Pantalla> {
-            return std::make_unique<PantallaNotas>(notas);
+        app.SetFabricaPantallas([this](int32_t tipo, GestorAplicacion&) -> std::unique_ptr<Pantalla> {
+            auto pantalla = std::make_unique<PantallaNotas>(notas);
+            if (tipo == PANTALLA_MENU_PRINCIPAL) menu = pantalla.get();
+            return pantalla;
         });
         ASSERT_EQ(app.Inicializa(), 0);
         app.SetLimiteFrecuencia(false);
@@ -115,6 +122,7 @@ protected:
     std::unique_ptr<EnlaceEntrada> enlace;
     GestorAplicacion app;
     std::vector<std::string> notas;
+    PantallaNotas* menu = nullptr;  // the screen current after start-up
     OpcionesBucle opciones;
 };
 
@@ -142,6 +150,36 @@ TEST_F(BucleEntradaTest, ResettingTheMouseForgetsThePressBeforeADoubleClick)
         EXPECT_EQ(notas, esperadas) << (reinicia ? "with" : "without") << " a reset";
         plataforma::headless::AvanzaReloj(2'000'000);  // the next pair starts afresh
     }
+}
+
+// A drag that the window holds captured can end left of or above the window: the release keeps
+// its negative position all the way to the screen.
+TEST_F(BucleEntradaTest, ACapturedReleaseLeftOfTheWindowReachesTheScreenWithItsSign)
+{
+    ASSERT_EQ(app.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
+    ventana.CapturaRaton();
+    struct Caso {
+        plataforma::TipoEvento tipo;
+        int32_t boton, x, y, tipoEvento;
+    } casos[] = {
+        {plataforma::TipoEvento::BotonSoltado, 0, -5, 30, EVT_IZQUIERDO_SOLTADO},
+        {plataforma::TipoEvento::BotonSoltado, 1, 12, -7, EVT_DERECHO_SOLTADO},
+        {plataforma::TipoEvento::BotonPulsado, 2, -640, -480, EVT_CENTRAL_PULSADO},
+    };
+    for (const Caso& caso : casos) {
+        plataforma::EventoPlataforma evento;
+        evento.tipo = caso.tipo;
+        evento.boton = caso.boton;
+        evento.x = caso.x;
+        evento.y = caso.y;
+        plataforma::headless::InyectaEvento(evento);
+        notas.clear();
+        menu->posiciones.clear();
+        Turno();
+        ASSERT_EQ(notas, std::vector<std::string>{"evento " + std::to_string(caso.tipoEvento)});
+        EXPECT_EQ(menu->posiciones, (std::vector<std::pair<int32_t, int32_t>>{{caso.x, caso.y}}));
+    }
+    ventana.LiberaCapturaRaton();
 }
 
 // A long operation pumps the messages and, while input is live, delivers them as the loop would.

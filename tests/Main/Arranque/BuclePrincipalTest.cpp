@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "Main/Arranque/MensajeVentana.h"
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "platform/Plataforma.h"
 
@@ -31,8 +30,8 @@ TEST(BuclePrincipal, ClosingTheWindowEndsTheLoopThroughTheQuitRequest)
         ASSERT_EQ(ventana.Crea("", 1, kModo, nullptr), 0);
 
         ventana.SetCierrePermitido(false);
-        MensajeVentana cierre;
-        cierre.mensaje = wm::CLOSE;
+        plataforma::EventoPlataforma cierre;
+        cierre.tipo = plataforma::TipoEvento::Cierre;
         ProcedimientoVentana(cierre);
         EXPECT_FALSE(IsSalidaPedida());
         ventana.SetCierrePermitido(true);

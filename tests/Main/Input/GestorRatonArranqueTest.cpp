@@ -29,7 +29,7 @@ TEST(GestorRatonArranque, StepsRunWithoutJoystickOrApplication)
         ASSERT_NE(g_DispositivoInput, nullptr);
         EXPECT_EQ(dynamic_cast<DispositivoInputConsola*>(g_DispositivoInput) != nullptr, consolas);
         EXPECT_EQ(g_Joystick->GetTipo(), Joystick::SIN_JOYSTICK);
-        g_GestorRaton->TeclaPulsada('A', 0, 0);  // no application: dropped
+        g_GestorRaton->TeclaPulsada('A', 0);  // no application: dropped
         ActualizaEntrada();
         ActualizaEntrada();
         EXPECT_EQ(g_ColaEventos->GetNumPendientes(), 0u);

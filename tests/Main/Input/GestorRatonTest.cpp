@@ -78,7 +78,7 @@ TEST_F(GestorRatonTest, PositionsAreSigned16BitAndModifiersAreSampled)
     plataforma::headless::PonTecla(plataforma::vk::SHIFT, true);
     plataforma::headless::PonTecla(plataforma::vk::MENU, true);
     raton.MueveRaton(0xFFFF, 0x10005);
-    raton.TeclaPulsada('A', 1, 0);
+    raton.TeclaPulsada('A', 1);
     plataforma::headless::PonTecla(plataforma::vk::SHIFT, false);
     plataforma::headless::PonTecla(plataforma::vk::MENU, false);
     cola.Procesa(nullptr);
@@ -129,7 +129,7 @@ TEST_F(GestorRatonTest, IdleFramesCountOnlyLiveInputThatIsNotADeviceKey)
 TEST_F(GestorRatonTest, QueueDropsEventsWhileInputIsDisabledAndDefersEventsAddedDuringDispatch)
 {
     app.entradaActiva = false;
-    raton.TeclaPulsada('A', 0, 0);
+    raton.TeclaPulsada('A', 0);
     raton.SaleRaton();
     EXPECT_EQ(cola.GetNumPendientes(), 0u);
     app.entradaActiva = true;
@@ -138,17 +138,17 @@ TEST_F(GestorRatonTest, QueueDropsEventsWhileInputIsDisabledAndDefersEventsAdded
     struct Reenvio : AplicacionFalsa {
         uint8_t ProcesaEvento(const EventoInput& e) override
         {
-            if (e.param1 == 'A') g_GestorRaton->TeclaPulsada('B', 0, 0);
+            if (e.param1 == 'A') g_GestorRaton->TeclaPulsada('B', 0);
             return AplicacionFalsa::ProcesaEvento(e);
         }
     } reenvio;
     g_ServiciosEntrada = &reenvio;
-    raton.TeclaPulsada('A', 0, 0);
+    raton.TeclaPulsada('A', 0);
     raton.PierdeCaptura();
     cola.Procesa(nullptr);
     ASSERT_EQ(reenvio.eventos.size(), 1u);
     EXPECT_EQ(reenvio.otros, std::vector<std::string>{"CHAN@0"});
-    raton.TeclaPulsada('C', 0, 0);
+    raton.TeclaPulsada('C', 0);
     cola.Procesa(nullptr);
     ASSERT_EQ(reenvio.eventos.size(), 3u);
     EXPECT_EQ(reenvio.eventos[1].evento.param1, 'B');

@@ -20,9 +20,9 @@ protected:
         switch (frame) {
         case 5:
             plataforma::headless::PonTecla(vk::UP, true);
-            raton.TeclaPulsada(vk::UP, 0, 0);
+            raton.TeclaPulsada(vk::UP, 0);
             break;
-        case 6: raton.TeclaPulsada(vk::UP, 1, 0); break;
+        case 6: raton.TeclaPulsada(vk::UP, 1); break;
         case 8:
             raton.MueveRaton(120, 80);
             raton.RuedaRaton(120, 80, 240, 120);
@@ -38,7 +38,7 @@ protected:
             break;
         case 14:
             plataforma::headless::PonTecla(vk::UP, false);
-            raton.TeclaSoltada(vk::UP, 1, 0);
+            raton.TeclaSoltada(vk::UP, 1);
             raton.Caracter('q', 0);
             break;
         case 15: raton.RuedaRaton(0, 0, -120, 120); break;
@@ -141,7 +141,7 @@ TEST_F(ReproductorInputTest, EscStopsAPlaybackElevenFramesLater)
     EXPECT_EQ(raton.IniciaReproduccion("LARGA.ROL", "", false, false), 0);
     Frames(3);
     EXPECT_EQ(raton.GetTeclas().GetBits(), 3u);
-    raton.TeclaPulsada(27, 0, 0);  // in playback, keys steer the playback instead of the game
+    raton.TeclaPulsada(27, 0);  // in playback, keys steer the playback instead of the game
     EXPECT_TRUE(raton.IsParadaPorUsuario());
     Frames(10);
     EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_REPRODUCCION);
@@ -270,12 +270,12 @@ TEST_F(ReproductorInputTest, OverlayPicturesStayTheirFramesAndAMissingLibraryRef
 TEST_F(ReproductorInputTest, QuickSaveAndResumeKeepTheRecordingInTheOutputFolder)
 {
     ASSERT_EQ(raton.IniciaGrabacion("M", "M.MIS", Ruta("OUTPUT/PRUEBA.ROL").c_str(), 0, 0, false), 0);
-    raton.TeclaPulsada('A', 0, 0);
+    raton.TeclaPulsada('A', 0);
     Frames(3);
     raton.GuardaEstadoGrabacion("QLOAD.ROL", "ROLSTAT.DAT", 1);
     const std::string copia = Lee("OUTPUT/QLOAD.ROL");
     EXPECT_EQ(copia, Lee("OUTPUT/PRUEBA.ROL"));
-    raton.TeclaPulsada('B', 0, 0);
+    raton.TeclaPulsada('B', 0);
     Frames(3);
     raton.TerminaGrabacion();
     EXPECT_NE(Lee("OUTPUT/PRUEBA.ROL").find("KYDN 66"), std::string::npos);
