@@ -1,0 +1,125 @@
+// The application object's missions and games: starting a mission (with its briefing or tutorial
+// first), loading and saving a game, and closing it; notifications carry over from one mission to
+// the next.
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
+
+namespace {
+
+bool TieneTexto(const char* texto) { return texto && texto[0] != '\0'; }
+
+}  // namespace
+
+void GestorAplicacion::DescartaMision() { mision.reset(); }
+
+// The notifications of the mission being replaced carry over to the new one.
+void GestorAplicacion::GuardaNotificaciones()
+{
+    for (int32_t lista = 0; lista < 2; ++lista) {
+        notificaciones[lista].clear();
+        if (mision) notificaciones[lista] = mision->GetNotificaciones(lista);
+    }
+}
+
+void GestorAplicacion::RestauraNotificaciones()
+{
+    for (int32_t lista = 0; lista < 2; ++lista) {
+        if (mision)
+            for (const Notificacion& notificacion : notificaciones[lista])
+                mision->AnadeNotificacion(lista, notificacion);
+        notificaciones[lista].clear();
+    }
+}
+
+bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bool red, bool reinicio, bool briefing)
+{
+    GuardaNotificaciones();
+    invulnerabilidadSecuencia = 0;
+    SetEntradaActiva(false);
+    DescartaMision();
+    if (servicios.misiones && carpeta && fichero) mision = servicios.misiones->Carga(carpeta, fichero);
+
+    bool iniciada = mision != nullptr;
+    if (!iniciada) {
+        CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
+    } else {
+        const int32_t tipoJuego = red ? PANTALLA_MISION_RED : PANTALLA_MISION;
+        if (Pantalla* juego = GetPantalla(tipoJuego)) {
+            if (red && reinicio)
+                juego->PreparaMisionReiniciada();
+            else
+                juego->PreparaMision();
+        }
+        if (briefing) {
+            // The briefing alone, then the front end opens at the missions window.
+            const char* ficheroBriefing = mision->GetFicheroBriefing();
+            if (TieneTexto(ficheroBriefing)) {
+                const std::string nombre = ficheroBriefing;
+                EntraEnPantallaFichero(red, nombre.c_str(), PANTALLA_MENU_PRINCIPAL, true);
+                if (Pantalla* menu = GetPantalla(PANTALLA_MENU_PRINCIPAL)) menu->AbreMisiones();
+            } else {
+                DescartaMision();
+                iniciada = false;
+                CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
+            }
+        } else {
+            bool entrada = false;
+            const char* texto = mision->GetTextoBriefing();
+            if (TieneTexto(texto)) {
+                const std::string nombre = texto;
+                EntraEnPantallaFichero(red, nombre.c_str(), tipoJuego, false);
+                entrada = true;
+            }
+            const char* tutorial = mision ? mision->GetFicheroTutorial() : nullptr;
+            if (TieneTexto(tutorial)) {
+                const std::string nombre = tutorial;
+                entrada = CambiaPantallaTutorial(nombre.c_str()) || entrada;
+            }
+            if (!entrada) CambiaPantalla(tipoJuego);
+        }
+    }
+    RestauraNotificaciones();
+    // Input comes back on whatever happened, or the program would no longer answer.
+    SetEntradaActiva(true);
+    return iniciada;
+}
+
+bool GestorAplicacion::CargaPartidaFichero(const char* fichero)
+{
+    GuardaNotificaciones();
+    invulnerabilidadSecuencia = 0;
+    SetEntradaActiva(false);
+    DescartaMision();
+    if (servicios.misiones && fichero) mision = servicios.misiones->CargaPartida(fichero);
+
+    const bool cargada = mision != nullptr;
+    if (!cargada) {
+        CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
+    } else {
+        const int32_t tipoJuego = IsPartidaRed() ? PANTALLA_MISION_RED : PANTALLA_MISION;
+        if (Pantalla* juego = GetPantalla(tipoJuego)) juego->PreparaPartidaCargada();
+        CambiaPantalla(tipoJuego);
+    }
+    RestauraNotificaciones();
+    SetEntradaActiva(true);
+    return cargada;
+}
+
+// Answers whether the game was saved: a save without a running mission, or one that failed,
+// is not reported as done.
+bool GestorAplicacion::GrabaPartidaFichero(const char* fichero)
+{
+    if (servicios.sonido) servicios.sonido->PausaTodo();
+    SetEntradaActiva(false);
+    const bool grabada = mision && fichero && mision->GrabaPartida(fichero);
+    if (servicios.sonido) servicios.sonido->ReanudaTodo();
+    SetEntradaActiva(true);
+    return grabada;
+}
+
+void GestorAplicacion::CierraPartida()
+{
+    DescartaMision();
+    if (servicios.sonido) servicios.sonido->ParaMusica();
+    CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
+}

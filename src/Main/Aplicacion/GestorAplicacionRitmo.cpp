@@ -1,0 +1,258 @@
+// The application object's frame: drawing with adaptive frame skip, the pacing of frames to the
+// game's tick rate, the frame statistics, and the performance test of the first run.
+#include <algorithm>
+
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "platform/Plataforma.h"
+#include "utils/GEDestinoVentana.h"
+
+namespace {
+
+constexpr float kTicksSinMision = 25.0f;
+constexpr int32_t kFotogramasRecalculo = 25;
+constexpr int32_t kFotogramasPrueba = 500;
+constexpr int32_t kFotogramasPruebaDescartados = 50;
+constexpr float kInversaFotogramasPrueba = 0.0022222223f;  // 1 / 450
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The platform's clock
+// ---------------------------------------------------------------------------------------------
+
+int64_t RelojPlataforma::Contador() { return plataforma::Contador(); }
+
+int64_t RelojPlataforma::Frecuencia() { return plataforma::FrecuenciaContador(); }
+
+void RelojPlataforma::EsperaMs(float milisegundos)
+{
+    const int64_t frecuencia = Frecuencia();
+    if (frecuencia <= 0 || !(milisegundos > 0.0f)) return;
+    const int64_t fin = Contador() + static_cast<int64_t>(static_cast<double>(milisegundos) * frecuencia / 1000.0);
+    // A clock that does not move (a driven clock nobody advances) must not hang the loop.
+    int64_t ultimo = Contador();
+    int32_t lecturasIguales = 0;
+    while (ultimo < fin) {
+        const int64_t ahora = Contador();
+        if (ahora == ultimo) {
+            if (++lecturasIguales > 1000000) return;
+        } else {
+            lecturasIguales = 0;
+            ultimo = ahora;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame skip and pacing
+// ---------------------------------------------------------------------------------------------
+
+float GestorAplicacion::GetTicksPorSegundo() const
+{
+    const float ticks = mision ? mision->GetTicksPorSegundo() : kTicksSinMision;
+    return ticks > 0.0f ? ticks : kTicksSinMision;
+}
+
+float GestorAplicacion::GetMsUltimoFotograma() const
+{
+    const int64_t frecuencia = Reloj().Frecuencia();
+    if (frecuencia <= 0) return 0.0f;
+    return static_cast<float>(static_cast<double>(duracionFotograma) * 1000.0 / static_cast<double>(frecuencia));
+}
+
+// Frames are skipped only while a mission is played on the mission screen with its main viewer at
+// normal speed, and only when the options ask for it.
+void GestorAplicacion::DecideSaltoAdaptativo()
+{
+    const bool antes = salto.activo;
+    salto.activo = tipoActual == PANTALLA_MISION && !IsPruebaActiva() && mision && servicios.opciones &&
+                   servicios.opciones->IsFrameadoAdaptativo() && mision->IsVisorNormal();
+    if (salto.activo && !antes) {
+        const float ticks = GetTicksPorSegundo();
+        salto.fotogramas = 0;
+        salto.pintadasSostenibles = salto.razon = salto.siguienteSalto = ticks;
+    }
+}
+
+// During fast playback only one frame in 25 is drawn; the counter is shared with the input player.
+bool GestorAplicacion::PuedePintarReproduccion()
+{
+    RatonAplicacion* raton = servicios.raton;
+    if (!raton || raton->GetModo() != RatonAplicacion::REPRODUCCION) return true;
+    bool puede = true;
+    int32_t& contador = raton->Contador25();
+    if (raton->IsReproduccionRapida()) {
+        puede = contador == 25;
+        if (puede) contador = 0;
+    }
+    ++contador;
+    return puede;
+}
+
+void GestorAplicacion::Pinta(GELienzo& lienzo)
+{
+    RelojAplicacion& reloj = Reloj();
+    if (Pantalla* pantalla = GetPantallaActual()) {
+        const bool puedePintar = PuedePintarReproduccion();
+        fotogramaPintado = true;
+        bool saltado = false;
+        if (salto.activo && salto.razon < GetTicksPorSegundo()) {
+            ++salto.fotogramas;
+            if (salto.fotogramas == static_cast<int32_t>(salto.siguienteSalto)) {
+                salto.siguienteSalto += salto.razon;
+                fotogramaPintado = false;
+                saltado = true;
+            }
+        }
+        if (!saltado) {
+            const int64_t inicio = reloj.Contador();
+            if (puedePintar && pintar) pantalla->Pinta(lienzo);
+            const int64_t cuentas = reloj.Contador() - inicio;
+            salto.msPintadoActual = static_cast<float>(cuentas + tiempoVolcado) * msPorCuenta;
+            salto.msPintadoMedio = salto.msPintadoMedio == 0.0f ? salto.msPintadoActual
+                                                                : (salto.msPintadoMedio + salto.msPintadoActual) * 0.5f;
+        }
+    } else if (servicios.pintura && servicios.ventana) {
+        int32_t ancho = 0, alto = 0;
+        servicios.ventana->GetModoVideo(ancho, alto);
+        servicios.pintura->RellenaNegro(lienzo, ancho, alto);
+    }
+
+    if (PinturaAplicacion* pintura = servicios.pintura) {
+        const char* mensaje = pintura->GetMensajeEstado();
+        if (!RatonEnReproduccion() && servicios.opciones && servicios.opciones->IsMensajeMomentaneo() &&
+            mensaje != nullptr && mensaje[0] != '\0') {
+            int32_t ancho = 0, alto = 0;
+            if (servicios.ventana) servicios.ventana->GetModoVideo(ancho, alto);
+            pintura->PintaTexto(lienzo, 10, alto - 40, mensaje);
+        }
+        if (RatonEnReproduccion()) pintura->PintaReproductor(lienzo);
+    }
+
+    if (++salto.contadorRecalculo >= kFotogramasRecalculo) {
+        salto.contadorRecalculo = 0;
+        RecalculaSalto();
+    }
+    // The cursor goes on top of the finished frame, which also forgets the background it had
+    // saved: the back buffer under it was drawn anew.
+    if (destino && !IsPruebaActiva() && cursorVisible && fotogramaPintado) destino->Vuelca();
+    LimitaFrecuencia();
+    MideTiempos();
+}
+
+// How many frames a second fit, from the average update and draw times; one frame in `razon` is
+// skipped so that the updates keep the tick rate. The minimum ratio bounds how many frames in a
+// row may go undrawn.
+void GestorAplicacion::RecalculaSalto()
+{
+    if (salto.activo) {
+        const float u = std::max(salto.msActualizaMedio, 1.0f);
+        const float d = std::max(salto.msPintadoMedio, 1.0f);
+        const float r = GetTicksPorSegundo();
+        salto.pintadasSostenibles = ((1000.0f / r) * r - u * r) / d;
+        if (r - salto.pintadasSostenibles >= 1.0f)
+            salto.razon = std::max(r / (r - salto.pintadasSostenibles), salto.razonMinima);
+        else
+            salto.razon = r;
+        salto.fotogramas = 0;
+        salto.siguienteSalto = salto.razon;
+    }
+    salto.recalculado = true;
+}
+
+void GestorAplicacion::MideTiempos()
+{
+    const int64_t ahora = Reloj().Contador();
+    duracionFotograma = static_cast<uint64_t>(ahora - contadorEstadisticas);
+    const float cuentasPorSegundo = 1000.0f / msPorCuenta;
+    if (salto.activo) {
+        if (fotogramaPintado) {
+            float msActualiza = static_cast<float>(duracionFotograma) * msPorCuenta - salto.msPintadoActual;
+            if (!(msActualiza > 0.0f)) msActualiza = 0.0f;
+            salto.msActualizaMedio =
+                salto.msActualizaMedio == 0.0f ? msActualiza : (salto.msActualizaMedio + msActualiza) * 0.5f;
+        }
+        if (!salto.recalculado) {
+            ++salto.fotogramasEstadisticas;
+            salto.sumaEstadisticas += static_cast<float>(static_cast<uint32_t>(duracionFotograma));
+        } else {
+            if (salto.fotogramasEstadisticas > 0 && salto.sumaEstadisticas > 0.0f)
+                fps = cuentasPorSegundo / (salto.sumaEstadisticas / static_cast<float>(salto.fotogramasEstadisticas));
+            salto.fotogramasEstadisticas = 1;
+            salto.sumaEstadisticas = static_cast<float>(duracionFotograma);
+        }
+        contadorEstadisticas = ahora;
+        salto.recalculado = false;
+        return;
+    }
+    contadorEstadisticas = ahora;
+    if (duracionFotograma > 0) fps = cuentasPorSegundo / static_cast<float>(duracionFotograma);
+}
+
+// Keeps frames from running faster than the tick rate, by a busy wait at the end of the draw;
+// while the performance test runs, it also measures the test's frames.
+void GestorAplicacion::LimitaFrecuencia()
+{
+    RelojAplicacion& reloj = Reloj();
+    const float ticks = GetTicksPorSegundo();
+    const float msPorTick = 1000.0f / ticks;
+
+    if (salto.activo) {
+        if (!fotogramaPintado || salto.razon < ticks) return;
+    } else if (RatonAplicacion* raton = servicios.raton;
+               raton && raton->GetModo() == RatonAplicacion::REPRODUCCION && raton->IsReproduccionRapida()) {
+        int32_t& contador = raton->Contador25();
+        const bool toca = contador == 25;
+        if (toca) contador = 0;
+        ++contador;
+        if (!toca) return;
+    }
+
+    const float transcurrido = static_cast<float>(reloj.Contador() - contadorInicioFotograma) * msPorCuenta;
+    if (!salto.activo && estadoPrueba == PRUEBA_EN_CURSO) MideFotogramaPrueba(transcurrido);
+    if (limiteFrecuencia && transcurrido < msPorTick) reloj.EsperaMs(msPorTick - transcurrido);
+    contadorInicioFotograma = reloj.Contador();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The performance test
+// ---------------------------------------------------------------------------------------------
+
+// The test mission runs and draws unseen for 500 frames. When it cannot be played the test ends
+// at once as failed: no processor tier is written, and the program goes on to the main screen.
+void GestorAplicacion::IniciaPruebaRendimiento()
+{
+    estadoPrueba = PRUEBA_EN_CURSO;
+    sumaPrueba = 0.0f;
+    fotogramasPrueba = 0;
+    tipoCpu = 0;
+    if (!IniciaMision("IS", "IS", false, false, false)) estadoPrueba = PRUEBA_HECHA;
+}
+
+// The first frames are left out while the test mission settles; the average of the rest picks the
+// processor tier and the detail level, written to the options.
+void GestorAplicacion::MideFotogramaPrueba(float transcurridoMs)
+{
+    if (fotogramasPrueba > kFotogramasPruebaDescartados) sumaPrueba += transcurridoMs;
+    if (++fotogramasPrueba < kFotogramasPrueba) return;
+    const float media = sumaPrueba * kInversaFotogramasPrueba;
+    estadoPrueba = PRUEBA_TERMINADA;
+    int32_t nivel;
+    if (media < 39.0f) {
+        tipoCpu = 3;
+        nivel = 2;
+    } else if (media < 49.0f) {
+        tipoCpu = 2;
+        nivel = 1;
+    } else {
+        tipoCpu = 1;
+        nivel = 0;
+    }
+    if (OpcionesAplicacion* opciones = servicios.opciones) {
+        opciones->SetNivelCalidad(nivel);
+        opciones->SetTipoCpu(tipoCpu);
+        opciones->Graba();
+    }
+    PideCambioPantalla(PANTALLA_MENU_PRINCIPAL);
+}
