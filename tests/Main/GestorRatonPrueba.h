@@ -44,8 +44,8 @@ public:
     int32_t iniciosFotograma = 0;
     bool hayMision = false;
     uint32_t vuelta = 0;
-    AjustesPantalla ajustes{640, 480, {0, 0, 0, 0, 0}};
-    std::vector<AjustesPantalla> ajustesPuestos;
+    OpcionesPantalla ajustes{640, 480, {0, 0, 0, 0, 0}};
+    std::vector<OpcionesPantalla> ajustesPuestos;
     std::vector<EventoAnotado> eventos;
     std::vector<std::string> otros;  // captures lost, mouse left, cursor moves, sounds
 
@@ -66,12 +66,12 @@ public:
     bool IsInterfazConsolas() override { return consolas; }
     int32_t GetTimerRollingDemo() override { return timerRolling; }
     void FinReproduccion() override { ++finesReproduccion; }
-    bool GetAjustesPantalla(AjustesPantalla& a) override
+    bool GetOpcionesPantalla(OpcionesPantalla& a) override
     {
         a = ajustes;
         return true;
     }
-    void SetAjustesPantalla(const AjustesPantalla& a) override
+    void SetOpcionesPantalla(const OpcionesPantalla& a) override
     {
         ajustes = a;
         ajustesPuestos.push_back(a);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 
 // A key event as the application receives it.
 inline EventoInput Tecla(int32_t tecla, int32_t modificadores = 0, int32_t tipo = EVT_TECLA_PULSADA)

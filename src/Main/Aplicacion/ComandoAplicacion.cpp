@@ -1,6 +1,8 @@
 #include "Main/Aplicacion/ComandoAplicacion.h"
 
+#include "Main/Aplicacion/CambiosPantalla.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 
 void ComandoCambioPantalla::Ejecuta() { app.CambiaPantalla(tipo); }
 
@@ -19,9 +21,12 @@ void ComandoReproduceRolling::Ejecuta()
                          lecturaDirecta != 0, reproduccion);
 }
 
-void ComandoPantallaBriefing::Ejecuta() { app.CambiaPantallaFichero(fichero.Get(), tipoSiguiente, false); }
+void ComandoPantallaBriefing::Ejecuta()
+{
+    CambiaPantallaFichero(app, app.IsPartidaRed(), fichero.Get(), tipoSiguiente, false);
+}
 
-void ComandoFinMision::Ejecuta() { app.CambiaPantallaFinMision(resultado, texto.Get()); }
+void ComandoFinMision::Ejecuta() { CambiaPantallaFinMision(app, resultado, texto.Get()); }
 
 ComandoFinMisionPuntuacion::ComandoFinMisionPuntuacion(GestorAplicacion& app, int32_t resultado, const char* texto,
                                                        const int32_t puntuacion[9])
@@ -31,7 +36,7 @@ ComandoFinMisionPuntuacion::ComandoFinMisionPuntuacion(GestorAplicacion& app, in
         for (int i = 0; i < 9; ++i) valores[i] = puntuacion[i];
 }
 
-void ComandoFinMisionPuntuacion::Ejecuta() { app.CambiaPantallaFinMisionPuntuacion(resultado, texto.Get(), valores); }
+void ComandoFinMisionPuntuacion::Ejecuta() { CambiaPantallaFinMisionPuntuacion(app, resultado, texto.Get(), valores); }
 
 // A load or save while input is recorded becomes the rolling quick request, so that the
 // recording can reproduce it; during playback the recording itself carries the load or save.
@@ -65,6 +70,6 @@ void ComandoGrabaPartidaRed::Ejecuta()
 
 void ComandoPausa::Ejecuta() { app.CambiaPantalla(PANTALLA_PAUSA); }
 
-void ComandoInterludio::Ejecuta() { app.CambiaPantallaInterludio(fichero.Get(), par0, par1); }
+void ComandoInterludio::Ejecuta() { CambiaPantallaInterludio(app, fichero.Get(), par0, par1); }
 
 void ComandoPruebaRendimiento::Ejecuta() { app.IniciaPruebaRendimiento(); }

@@ -2,7 +2,7 @@
 // system, the language's kind from the font configuration.
 #pragma once
 
-#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 
 class FuentesPrograma : public FuentesAplicacion {
 public:

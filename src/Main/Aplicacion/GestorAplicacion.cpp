@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "Main/Aplicacion/ComandoAplicacion.h"
-#include "Main/Aplicacion/LentesCursor.h"
+#include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
-#include "utils/GEDestinoVentana.h"
+#include "Main/Input/GestorRatonServicios.h"
 #include "utils/GEReservaChunk3k.h"
 
 GestorAplicacion* g_GestorAplicacion = nullptr;
@@ -34,22 +34,22 @@ constexpr float kRazonMinima = 1.0416666f;
 // Lifecycle
 // ---------------------------------------------------------------------------------------------
 
-GestorAplicacion::GestorAplicacion() = default;
+GestorAplicacion::GestorAplicacion() : servicios(std::make_unique<ServiciosAplicacion>()) {}
 
 GestorAplicacion::~GestorAplicacion() { Libera(); }
 
-void GestorAplicacion::SetServicios(const ServiciosAplicacion& nuevos) { servicios = nuevos; }
+void GestorAplicacion::SetServicios(const ServiciosAplicacion& nuevos) { *servicios = nuevos; }
 
 RelojAplicacion& GestorAplicacion::Reloj() const
 {
-    if (servicios.reloj) return *servicios.reloj;
+    if (servicios->reloj) return *servicios->reloj;
     if (!relojPropio) relojPropio = std::make_unique<RelojPlataforma>();
     return *relojPropio;
 }
 
 int32_t GestorAplicacion::Parametro(const char* nombre, int32_t porDefecto) const
 {
-    return servicios.parametros ? servicios.parametros->GetEntero(nombre, porDefecto) : porDefecto;
+    return servicios->parametros ? servicios->parametros->GetEntero(nombre, porDefecto) : porDefecto;
 }
 
 void GestorAplicacion::Reinicia()
@@ -62,32 +62,19 @@ void GestorAplicacion::Reinicia()
     interfazConsolas = false;
     siguienteRolling = 0;
     pintar = true;
-    ratonEnVentana = false;
-    ratonX = ratonY = 0;
+    cursor.Reinicia();
     versionDatos = 0;
     valorReproduccion = 1;
     tipoActual = tipoAnterior = 0;
-    duracionFotograma = 0;
-    fps = 0.0f;
+    ritmo = RitmoFotogramas{};
     // Milliseconds per count from the low 32 bits of the frequency; a clock that reports no
     // frequency is taken as counting milliseconds rather than dividing by zero.
     const uint32_t frecuencia = static_cast<uint32_t>(Reloj().Frecuencia());
-    msPorCuenta = 1000.0f / static_cast<float>(frecuencia ? frecuencia : 1000u);
-    contadorEstadisticas = contadorInicioFotograma = Reloj().Contador();
-    tiempoVolcado = 0;
+    ritmo.msPorCuenta = 1000.0f / static_cast<float>(frecuencia ? frecuencia : 1000u);
+    ritmo.contadorEstadisticas = ritmo.contadorInicioFotograma = Reloj().Contador();
     entradaActiva = true;
-    limiteFrecuencia = true;
-    cursorVisible = true;
-    cursorActual = 0;
-    estadoCursor = 0;
     grabaRapidaRolling = cargaRapidaRolling = false;
     modoEspecial = false;
-    estadoPrueba = PRUEBA_SIN_MEDIR;
-    tipoCpu = 0;
-    sumaPrueba = 0.0f;
-    fotogramasPrueba = 0;
-    fotogramaPintado = true;
-    salto = SaltoAdaptativo{};
 }
 
 int32_t GestorAplicacion::Inicializa()
@@ -97,21 +84,19 @@ int32_t GestorAplicacion::Inicializa()
     GetReservaChunk3k();  // the blocks of the small sprites made at run time
 
     interfazConsolas = Parametro("INTERFAZ_CONSOLAS", 0) != 0;
-    if (servicios.opciones && servicios.opciones->IsEspecial()) {
+    if (servicios->opciones && servicios->opciones->IsEspecial()) {
         modoEspecial = true;
         opciones[2] = true;
     }
     versionDatos = Parametro("VERSION_DATOS", 0);
     CargaFuentes();
-    CreaCursor();
-    // The mission lists and the network game's own objects join here as their subsystems
-    // arrive; none of them fails start-up, and neither do the lenses.
-    lentes = std::make_unique<LentesCursor>();
-    lentes->Inicializa();
+    // The cursors and their lenses; the mission lists and the network game's own objects join here
+    // as their subsystems arrive. None of them fails start-up.
+    cursor.Crea(servicios->cursores, servicios->ventana ? servicios->ventana->GetDispositivo() : nullptr);
 
     int32_t resultado = 0;
-    if (servicios.mapeado) {
-        resultado = servicios.mapeado->Carga();
+    if (servicios->mapeado) {
+        resultado = servicios->mapeado->Carga();
         mapeadoCargado = true;
     }
     for (int32_t i = 0; resultado == 0 && i < NUM_TIPOS_PANTALLA; ++i) {
@@ -125,10 +110,10 @@ int32_t GestorAplicacion::Inicializa()
     }
 
     inicializado = true;
-    if (servicios.ventana) servicios.ventana->SincronizaPosicionRaton();
-    tipoCpu = servicios.opciones ? servicios.opciones->GetTipoCpu() : 0;
-    if (tipoCpu != 0) {
-        estadoPrueba = PRUEBA_HECHA;
+    if (servicios->ventana) servicios->ventana->SincronizaPosicionRaton();
+    ritmo.tipoCpu = servicios->opciones ? servicios->opciones->GetTipoCpu() : 0;
+    if (ritmo.tipoCpu != 0) {
+        ritmo.estadoPrueba = PRUEBA_HECHA;
         CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
     } else {
         PideComandoVacio();
@@ -136,8 +121,8 @@ int32_t GestorAplicacion::Inicializa()
 
     const int32_t sinPintar = Parametro("NUMEROMAXIMODERUNSINPINTAR", 24);
     const int32_t n = sinPintar < 2 ? 1 : sinPintar;
-    salto.razonMinima = std::max(1.0f + 1.0f / static_cast<float>(n), kRazonMinima);
-    siguienteRolling = servicios.opciones ? servicios.opciones->GetRollingActual() : 0;
+    ritmo.salto.razonMinima = std::max(1.0f + 1.0f / static_cast<float>(n), kRazonMinima);
+    siguienteRolling = servicios->opciones ? servicios->opciones->GetRollingActual() : 0;
     return 0;
 }
 
@@ -150,9 +135,9 @@ void GestorAplicacion::LiberaTodo()
 {
     for (auto& pantalla : pantallas) pantalla.reset();
     mision.reset();
-    if (mapeadoCargado && servicios.mapeado) servicios.mapeado->Libera();
+    if (mapeadoCargado && servicios->mapeado) servicios->mapeado->Libera();
     mapeadoCargado = false;
-    LiberaCursor();
+    cursor.Libera();
     LiberaFuentes();
     pendiente.reset();
     notificaciones[0].clear();
@@ -163,7 +148,7 @@ void GestorAplicacion::LiberaTodo()
 
 void GestorAplicacion::CargaFuentes()
 {
-    FuentesAplicacion* fuentes = servicios.fuentes;
+    FuentesAplicacion* fuentes = servicios->fuentes;
     if (!fuentes) return;
     if (!fuentes->IsIdiomaOriental()) {
         Fuente14 = fuentes->Carga("DATA\\FONTS\\Font_14.fnm", false);
@@ -196,7 +181,7 @@ void GestorAplicacion::LiberaFuentes()
         *ranura = nullptr;
         if (!fuente || std::find(liberadas.begin(), liberadas.end(), fuente) != liberadas.end()) continue;
         liberadas.push_back(fuente);
-        if (servicios.fuentes) servicios.fuentes->Libera(fuente);
+        if (servicios->fuentes) servicios->fuentes->Libera(fuente);
     }
 }
 
@@ -211,26 +196,25 @@ void GestorAplicacion::Actualiza()
 
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->Actualiza();
     // The screen's update may itself have changed the screen (closing a game, for one).
-    if (Pantalla* pantalla = GetPantallaActual()) CambiaCursor(pantalla->GetCursor());
+    if (Pantalla* pantalla = GetPantallaActual()) cursor.Cambia(pantalla->GetCursor());
 
     ActualizaRolling();
 
-    if (cursorVisible && destino && servicios.cursores && servicios.cursores->IsAnimacionCambiada(cursorActual))
-        destino->SetImagen(servicios.cursores->GetImagen(cursorActual));
+    cursor.SigueAnimacion();
 
-    if (servicios.ventana) servicios.ventana->SincronizaPosicionRaton();
-    if (servicios.pintura) servicios.pintura->CuentaMensajeEstado();
+    if (servicios->ventana) servicios->ventana->SincronizaPosicionRaton();
+    if (servicios->pintura) servicios->pintura->CuentaMensajeEstado();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Input
 // ---------------------------------------------------------------------------------------------
 
-bool GestorAplicacion::IsPartidaRed() const { return servicios.red && servicios.red->IsPartidaRed(); }
+bool GestorAplicacion::IsPartidaRed() const { return servicios->red && servicios->red->IsPartidaRed(); }
 
 int32_t GestorAplicacion::GetModoRaton() const
 {
-    return servicios.raton ? servicios.raton->GetModo() : static_cast<int32_t>(RatonAplicacion::VIVO);
+    return servicios->raton ? servicios->raton->GetModo() : static_cast<int32_t>(RatonAplicacion::VIVO);
 }
 
 bool GestorAplicacion::RatonEnReproduccion() const { return GetModoRaton() == RatonAplicacion::REPRODUCCION; }
@@ -238,12 +222,9 @@ bool GestorAplicacion::RatonEnReproduccion() const { return GetModoRaton() == Ra
 uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento)
 {
     if (evento.tipo == EVT_RATON_MOVIDO) {
-        ratonEnVentana = true;
-        ratonX = evento.param1;
-        ratonY = evento.param2;
-        if (cursorVisible) MuestraCursor(true);
+        cursor.EntraRaton(evento.param1, evento.param2);
     }
-    if (RatonAplicacion* raton = servicios.raton; raton && raton->IsTrazaActiva()) {
+    if (RatonAplicacion* raton = servicios->raton; raton && raton->IsTrazaActiva()) {
         char linea[5000];
         if (evento.tipo & EVT_GRUPO_RATON)
             std::snprintf(linea, sizeof linea, "Mouse %d (%d %d)\r\n", evento.tipo, evento.param1, evento.param2);
@@ -259,8 +240,7 @@ uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento)
 
 void GestorAplicacion::SaleRaton()
 {
-    ratonEnVentana = false;
-    MuestraCursor(false);
+    cursor.SaleRaton();
     if (!entradaActiva) return;
     if (Pantalla* pantalla = GetPantallaActual()) pantalla->SaleRaton();
 }
@@ -273,23 +253,23 @@ void GestorAplicacion::PierdeCaptura()
 
 void GestorAplicacion::IniciaFotogramaEntrada()
 {
-    if (servicios.mapeado && mapeadoCargado) servicios.mapeado->IniciaFotograma();
+    if (servicios->mapeado && mapeadoCargado) servicios->mapeado->IniciaFotograma();
 }
 
 void GestorAplicacion::SetEntradaActiva(bool activa)
 {
     entradaActiva = activa;
-    if (servicios.ventana) servicios.ventana->PermiteCierre(activa);
+    if (servicios->ventana) servicios->ventana->PermiteCierre(activa);
 }
 
 void GestorAplicacion::CapturaRaton()
 {
-    if (servicios.ventana) servicios.ventana->CapturaRaton();
+    if (servicios->ventana) servicios->ventana->CapturaRaton();
 }
 
 void GestorAplicacion::LiberaCapturaRaton()
 {
-    if (servicios.ventana) servicios.ventana->LiberaCapturaRaton();
+    if (servicios->ventana) servicios->ventana->LiberaCapturaRaton();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -300,32 +280,32 @@ void GestorAplicacion::LiberaCapturaRaton()
 // stale background is ever put back.
 void GestorAplicacion::SetPantallaCompleta(bool completa)
 {
-    VentanaAplicacion* ventana = servicios.ventana;
+    VentanaAplicacion* ventana = servicios->ventana;
     if (!ventana || ventana->IsPantallaCompleta() == completa) return;
-    OlvidaFondoCursor();
+    cursor.OlvidaFondo();
     ventana->SetPantallaCompleta(completa);
 }
 
 void GestorAplicacion::AlternaPantallaCompleta()
 {
-    if (servicios.ventana) SetPantallaCompleta(!servicios.ventana->IsPantallaCompleta());
+    if (servicios->ventana) SetPantallaCompleta(!servicios->ventana->IsPantallaCompleta());
 }
 
 void GestorAplicacion::CambiaModoVideo(int32_t ancho, int32_t alto)
 {
-    OlvidaFondoCursor();
+    cursor.OlvidaFondo();
     if (mision) mision->CambiaModoVideo(ancho, alto);
 }
 
 void GestorAplicacion::CambiaResolucion(ResolucionEntrada resolucion)
 {
-    VentanaAplicacion* ventana = servicios.ventana;
+    VentanaAplicacion* ventana = servicios->ventana;
     if (!ventana) return;
     if (resolucion == ResolucionEntrada::Diseno) {
         ventana->CambiaTamanoVentana(ANCHO_DISENO, ALTO_DISENO);
-    } else if (resolucion == ResolucionEntrada::Opciones && servicios.opciones) {
+    } else if (resolucion == ResolucionEntrada::Opciones && servicios->opciones) {
         int32_t ancho = 0, alto = 0;
-        servicios.opciones->GetModoPantalla(ancho, alto);
+        servicios->opciones->GetModoPantalla(ancho, alto);
         if (ancho > 0 && alto > 0) ventana->CambiaTamanoVentana(ancho, alto);
     }
 }
@@ -333,14 +313,14 @@ void GestorAplicacion::CambiaResolucion(ResolucionEntrada resolucion)
 bool GestorAplicacion::GetOpcionesPantalla(OpcionesPantalla& registro) const
 {
     registro.ancho = registro.alto = 0;
-    if (servicios.ventana) servicios.ventana->GetModoVideo(registro.ancho, registro.alto);
+    if (servicios->ventana) servicios->ventana->GetModoVideo(registro.ancho, registro.alto);
     for (int i = 0; i < 5; ++i) registro.opciones[i] = opciones[i] ? 1 : 0;
     return true;
 }
 
 void GestorAplicacion::SetOpcionesPantalla(const OpcionesPantalla& registro)
 {
-    if (servicios.ventana) servicios.ventana->CambiaTamanoVentana(registro.ancho, registro.alto);
+    if (servicios->ventana) servicios->ventana->CambiaTamanoVentana(registro.ancho, registro.alto);
     for (int i = 0; i < 5; ++i) opciones[i] = registro.opciones[i] != 0;
 }
 
@@ -359,7 +339,7 @@ void GestorAplicacion::SetOpcion(int32_t numero, bool activa)
 void GestorAplicacion::AlternaOpcion1()
 {
     if (IsPartidaRed())
-        servicios.red->PideOpcion(2);
+        servicios->red->PideOpcion(2);
     else
         opciones[2] = !opciones[2];
 }
@@ -367,9 +347,15 @@ void GestorAplicacion::AlternaOpcion1()
 void GestorAplicacion::AlternaOpcion2()
 {
     if (IsPartidaRed())
-        servicios.red->PideOpcion(3);
+        servicios->red->PideOpcion(3);
     else
         opciones[4] = !opciones[4];
+}
+
+void GestorAplicacion::SetCuentaPausa(bool activa, int32_t contador)
+{
+    cuentaPausa = activa;
+    contadorPausa = contador;
 }
 
 bool GestorAplicacion::DescuentaPausa()
@@ -382,7 +368,7 @@ bool GestorAplicacion::DescuentaPausa()
 
 void GestorAplicacion::RecargaMapeado()
 {
-    MapeadoAplicacion* mapeado = servicios.mapeado;
+    MapeadoAplicacion* mapeado = servicios->mapeado;
     if (!mapeado) return;
     if (mapeadoCargado) mapeado->Libera();
     mapeado->Carga();
@@ -391,14 +377,28 @@ void GestorAplicacion::RecargaMapeado()
 
 void GestorAplicacion::PideRestartRed()
 {
-    if (IsPartidaRed()) servicios.red->PideRestart();
+    if (IsPartidaRed()) servicios->red->PideRestart();
 }
 
 void GestorAplicacion::PidePausaRed()
 {
-    if (IsPartidaRed()) servicios.red->PidePausa();
+    if (IsPartidaRed()) servicios->red->PidePausa();
 }
 
-bool GestorAplicacion::IsListoRed() const { return IsPartidaRed() ? servicios.red->IsListo() : true; }
+bool GestorAplicacion::IsListoRed() const { return IsPartidaRed() ? servicios->red->IsListo() : true; }
 
 const char* GestorAplicacion::GetTextoVersion() { return "\t900 [v1.0] Sep  7 2001 02:14:28 "; }
+
+// ---------------------------------------------------------------------------------------------
+// Cursor
+// ---------------------------------------------------------------------------------------------
+
+// Between frames: the overlay puts the cursor at the mouse at once. Not while the start-up
+// benchmark runs unseen.
+void GestorAplicacion::MueveCursor(int32_t x, int32_t y)
+{
+    if (!IsPruebaActiva()) cursor.Mueve(x, y);
+}
+
+void GestorAplicacion::PintaCursor(GELienzo& lienzo) { cursor.Pinta(lienzo); }
+void GestorAplicacion::PintaLenteCursor(GELienzo& lienzo) { cursor.PintaLente(lienzo); }

@@ -2,6 +2,8 @@
 // first), loading and saving a game, and closing it; notifications carry over from one mission to
 // the next.
 #include "Main/Aplicacion/GestorAplicacion.h"
+
+#include "Main/Aplicacion/CambiosPantalla.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 
 namespace {
@@ -37,7 +39,7 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
     invulnerabilidadSecuencia = 0;
     SetEntradaActiva(false);
     DescartaMision();
-    if (servicios.misiones && carpeta && fichero) mision = servicios.misiones->Carga(carpeta, fichero);
+    if (servicios->misiones && carpeta && fichero) mision = servicios->misiones->Carga(carpeta, fichero);
 
     bool iniciada = mision != nullptr;
     if (!iniciada) {
@@ -55,7 +57,7 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
             const char* ficheroBriefing = mision->GetFicheroBriefing();
             if (TieneTexto(ficheroBriefing)) {
                 const std::string nombre = ficheroBriefing;
-                EntraEnPantallaFichero(red, nombre.c_str(), PANTALLA_MENU_PRINCIPAL, true);
+                CambiaPantallaFichero(*this, red, nombre.c_str(), PANTALLA_MENU_PRINCIPAL, true);
                 if (Pantalla* menu = GetPantalla(PANTALLA_MENU_PRINCIPAL)) menu->AbreMisiones();
             } else {
                 DescartaMision();
@@ -67,13 +69,13 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
             const char* texto = mision->GetTextoBriefing();
             if (TieneTexto(texto)) {
                 const std::string nombre = texto;
-                EntraEnPantallaFichero(red, nombre.c_str(), tipoJuego, false);
+                CambiaPantallaFichero(*this, red, nombre.c_str(), tipoJuego, false);
                 entrada = true;
             }
             const char* tutorial = mision ? mision->GetFicheroTutorial() : nullptr;
             if (TieneTexto(tutorial)) {
                 const std::string nombre = tutorial;
-                entrada = CambiaPantallaTutorial(nombre.c_str()) || entrada;
+                entrada = CambiaPantallaTutorial(*this, nombre.c_str()) || entrada;
             }
             if (!entrada) CambiaPantalla(tipoJuego);
         }
@@ -84,13 +86,23 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
     return iniciada;
 }
 
+bool GestorAplicacion::IniciaMisionNormal(const char* carpeta, const char* fichero, bool red, bool briefing)
+{
+    return IniciaMision(carpeta, fichero, red, false, briefing);
+}
+
+bool GestorAplicacion::ReiniciaMisionRed(const char* carpeta, const char* fichero)
+{
+    return IniciaMision(carpeta, fichero, true, true, false);
+}
+
 bool GestorAplicacion::CargaPartidaFichero(const char* fichero)
 {
     GuardaNotificaciones();
     invulnerabilidadSecuencia = 0;
     SetEntradaActiva(false);
     DescartaMision();
-    if (servicios.misiones && fichero) mision = servicios.misiones->CargaPartida(fichero);
+    if (servicios->misiones && fichero) mision = servicios->misiones->CargaPartida(fichero);
 
     const bool cargada = mision != nullptr;
     if (!cargada) {
@@ -109,10 +121,10 @@ bool GestorAplicacion::CargaPartidaFichero(const char* fichero)
 // is not reported as done.
 bool GestorAplicacion::GrabaPartidaFichero(const char* fichero)
 {
-    if (servicios.sonido) servicios.sonido->PausaTodo();
+    if (servicios->sonido) servicios->sonido->PausaTodo();
     SetEntradaActiva(false);
     const bool grabada = mision && fichero && mision->GrabaPartida(fichero);
-    if (servicios.sonido) servicios.sonido->ReanudaTodo();
+    if (servicios->sonido) servicios->sonido->ReanudaTodo();
     SetEntradaActiva(true);
     return grabada;
 }
@@ -120,6 +132,21 @@ bool GestorAplicacion::GrabaPartidaFichero(const char* fichero)
 void GestorAplicacion::CierraPartida()
 {
     DescartaMision();
-    if (servicios.sonido) servicios.sonido->ParaMusica();
+    if (servicios->sonido) servicios->sonido->ParaMusica();
     CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
+}
+
+void GestorAplicacion::SetTerminalVisible(bool visible)
+{
+    if (mision) mision->SetTerminalVisible(visible);
+}
+
+void GestorAplicacion::SetTerminalModo(uint8_t modo)
+{
+    if (mision) mision->SetTerminalModo(modo);
+}
+
+void GestorAplicacion::SetFlagVisores(bool visores)
+{
+    if (mision) mision->SetFlagVisores(visores);
 }

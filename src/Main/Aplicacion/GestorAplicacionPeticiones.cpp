@@ -48,7 +48,7 @@ void GestorAplicacion::PideCambioPantallaTexto(const char* texto)
 void GestorAplicacion::PideIniciarMision(const char* carpeta, const char* fichero, bool soloBriefing)
 {
     std::string rolling;
-    if (servicios.misiones && carpeta && fichero) rolling = servicios.misiones->BuscaRolling(carpeta, fichero);
+    if (servicios->misiones && carpeta && fichero) rolling = servicios->misiones->BuscaRolling(carpeta, fichero);
     if (rolling.empty() || soloBriefing) {
         PideComando(std::make_unique<ComandoIniciaMision>(*this, carpeta, fichero, soloBriefing ? 1 : 0));
         return;
@@ -56,15 +56,10 @@ void GestorAplicacion::PideIniciarMision(const char* carpeta, const char* ficher
     PideComando(std::make_unique<ComandoReproduceRolling>(*this, rolling.c_str(), kCarpetaCapturas, 0, 1, 0, 0, 1));
 }
 
-void GestorAplicacion::PideIniciarMisionRed(const char* carpeta, const char* fichero)
+// The player session's network start of its mission.
+void GestorAplicacion::PideComandoDosTextos(const char* carpeta, const char* fichero)
 {
     PideComando(std::make_unique<ComandoIniciaMisionRed>(*this, carpeta, fichero));
-}
-
-void GestorAplicacion::PideGrabarRolling(const char* carpeta, const char* fichero, const char* ruta,
-                                         uint8_t modoTerminal, uint8_t traza)
-{
-    PideComando(std::make_unique<ComandoGrabaRolling>(*this, carpeta, fichero, ruta, modoTerminal, traza));
 }
 
 void GestorAplicacion::PideRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal,
@@ -79,17 +74,20 @@ void GestorAplicacion::PidePantallaConFichero(const char* fichero, int32_t tipoS
     PideComando(std::make_unique<ComandoPantallaBriefing>(*this, fichero, tipoSiguiente));
 }
 
-void GestorAplicacion::PideFinMision(int32_t resultado, const char* texto)
+// The end of a mission with its result and text.
+void GestorAplicacion::PideComandoTexto(int32_t resultado, const char* texto)
 {
     PideComando(std::make_unique<ComandoFinMision>(*this, resultado, texto));
 }
 
-void GestorAplicacion::PideFinMisionPuntuacion(int32_t resultado, const char* texto, const int32_t valores[9])
+// The end of a mission with its result, text and nine score values.
+void GestorAplicacion::PideComandoGeneral(int32_t resultado, const char* texto, const int32_t valores[9])
 {
     PideComando(std::make_unique<ComandoFinMisionPuntuacion>(*this, resultado, texto, valores));
 }
 
-void GestorAplicacion::PideInterludio(const char* fichero, int32_t par0, int32_t par1)
+// An interlude with its file and the pair of values it plays with.
+void GestorAplicacion::PideComandoTextoPuntero(const char* fichero, int32_t par0, int32_t par1)
 {
     PideComando(std::make_unique<ComandoInterludio>(*this, fichero, par0, par1));
 }
@@ -114,16 +112,18 @@ void GestorAplicacion::PideGrabarPartida(const char* fichero)
 void GestorAplicacion::PidePantallaPausa()
 {
     if (IsPartidaRed())
-        servicios.red->PidePausa();
+        servicios->red->PidePausa();
     else
         PideComando(std::make_unique<ComandoPausa>(*this));
 }
 
-// The trace flag is a byte of the command; any non-zero value turns the trace on.
+// The player session's start of its mission while the input is recorded into the file named. The
+// trace flag is a byte of the command; any non-zero value turns the trace on.
 void GestorAplicacion::PideComandoTresTextos(const char* carpeta, const char* fichero, const char* ruta,
                                              int32_t modoTerminal, int32_t traza)
 {
-    PideGrabarRolling(carpeta, fichero, ruta, static_cast<uint8_t>(modoTerminal), traza != 0 ? 1 : 0);
+    PideComando(std::make_unique<ComandoGrabaRolling>(*this, carpeta, fichero, ruta, static_cast<uint8_t>(modoTerminal),
+                                                      traza != 0 ? 1 : 0));
 }
 
 void GestorAplicacion::PideComandoVacio() { PideComando(std::make_unique<ComandoPruebaRendimiento>(*this)); }
@@ -131,7 +131,7 @@ void GestorAplicacion::PideComandoVacio() { PideComando(std::make_unique<Comando
 void GestorAplicacion::EjecutaComandoPendiente()
 {
     if (!pendiente) return;
-    if (estadoPrueba == PRUEBA_TERMINADA) estadoPrueba = PRUEBA_HECHA;
+    if (ritmo.estadoPrueba == PRUEBA_TERMINADA) ritmo.estadoPrueba = PRUEBA_HECHA;
     std::unique_ptr<ComandoAplicacion> comando = std::move(pendiente);
     comando->Ejecuta();
 }

@@ -4,8 +4,8 @@
 
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "platform/Plataforma.h"
-#include "utils/GEDestinoVentana.h"
 
 namespace {
 
@@ -48,6 +48,12 @@ void RelojPlataforma::EsperaMs(float milisegundos)
 // Frame skip and pacing
 // ---------------------------------------------------------------------------------------------
 
+// While the test runs the program shows nothing and no input reaches the screens.
+bool GestorAplicacion::IsPruebaActiva() const
+{
+    return ritmo.estadoPrueba == PRUEBA_EN_CURSO || ritmo.estadoPrueba == PRUEBA_TERMINADA;
+}
+
 float GestorAplicacion::GetTicksPorSegundo() const
 {
     const float ticks = mision ? mision->GetTicksPorSegundo() : kTicksSinMision;
@@ -58,27 +64,27 @@ float GestorAplicacion::GetMsUltimoFotograma() const
 {
     const int64_t frecuencia = Reloj().Frecuencia();
     if (frecuencia <= 0) return 0.0f;
-    return static_cast<float>(static_cast<double>(duracionFotograma) * 1000.0 / static_cast<double>(frecuencia));
+    return static_cast<float>(static_cast<double>(ritmo.duracionFotograma) * 1000.0 / static_cast<double>(frecuencia));
 }
 
 // Frames are skipped only while a mission is played on the mission screen with its main viewer at
 // normal speed, and only when the options ask for it.
 void GestorAplicacion::DecideSaltoAdaptativo()
 {
-    const bool antes = salto.activo;
-    salto.activo = tipoActual == PANTALLA_MISION && !IsPruebaActiva() && mision && servicios.opciones &&
-                   servicios.opciones->IsFrameadoAdaptativo() && mision->IsVisorNormal();
-    if (salto.activo && !antes) {
+    const bool antes = ritmo.salto.activo;
+    ritmo.salto.activo = tipoActual == PANTALLA_MISION && !IsPruebaActiva() && mision && servicios->opciones &&
+                         servicios->opciones->IsFrameadoAdaptativo() && mision->IsVisorNormal();
+    if (ritmo.salto.activo && !antes) {
         const float ticks = GetTicksPorSegundo();
-        salto.fotogramas = 0;
-        salto.pintadasSostenibles = salto.razon = salto.siguienteSalto = ticks;
+        ritmo.salto.fotogramas = 0;
+        ritmo.salto.pintadasSostenibles = ritmo.salto.razon = ritmo.salto.siguienteSalto = ticks;
     }
 }
 
 // During fast playback only one frame in 25 is drawn; the counter is shared with the input player.
 bool GestorAplicacion::PuedePintarReproduccion()
 {
-    RatonAplicacion* raton = servicios.raton;
+    RatonAplicacion* raton = servicios->raton;
     if (!raton || raton->GetModo() != RatonAplicacion::REPRODUCCION) return true;
     bool puede = true;
     int32_t& contador = raton->Contador25();
@@ -95,13 +101,13 @@ void GestorAplicacion::Pinta(GELienzo& lienzo)
     RelojAplicacion& reloj = Reloj();
     if (Pantalla* pantalla = GetPantallaActual()) {
         const bool puedePintar = PuedePintarReproduccion();
-        fotogramaPintado = true;
+        ritmo.fotogramaPintado = true;
         bool saltado = false;
-        if (salto.activo && salto.razon < GetTicksPorSegundo()) {
-            ++salto.fotogramas;
-            if (salto.fotogramas == static_cast<int32_t>(salto.siguienteSalto)) {
-                salto.siguienteSalto += salto.razon;
-                fotogramaPintado = false;
+        if (ritmo.salto.activo && ritmo.salto.razon < GetTicksPorSegundo()) {
+            ++ritmo.salto.fotogramas;
+            if (ritmo.salto.fotogramas == static_cast<int32_t>(ritmo.salto.siguienteSalto)) {
+                ritmo.salto.siguienteSalto += ritmo.salto.razon;
+                ritmo.fotogramaPintado = false;
                 saltado = true;
             }
         }
@@ -109,34 +115,35 @@ void GestorAplicacion::Pinta(GELienzo& lienzo)
             const int64_t inicio = reloj.Contador();
             if (puedePintar && pintar) pantalla->Pinta(lienzo);
             const int64_t cuentas = reloj.Contador() - inicio;
-            salto.msPintadoActual = static_cast<float>(cuentas + tiempoVolcado) * msPorCuenta;
-            salto.msPintadoMedio = salto.msPintadoMedio == 0.0f ? salto.msPintadoActual
-                                                                : (salto.msPintadoMedio + salto.msPintadoActual) * 0.5f;
+            ritmo.salto.msPintadoActual = static_cast<float>(cuentas + ritmo.tiempoVolcado) * ritmo.msPorCuenta;
+            ritmo.salto.msPintadoMedio = ritmo.salto.msPintadoMedio == 0.0f
+                                             ? ritmo.salto.msPintadoActual
+                                             : (ritmo.salto.msPintadoMedio + ritmo.salto.msPintadoActual) * 0.5f;
         }
-    } else if (servicios.pintura && servicios.ventana) {
+    } else if (servicios->pintura && servicios->ventana) {
         int32_t ancho = 0, alto = 0;
-        servicios.ventana->GetModoVideo(ancho, alto);
-        servicios.pintura->RellenaNegro(lienzo, ancho, alto);
+        servicios->ventana->GetModoVideo(ancho, alto);
+        servicios->pintura->RellenaNegro(lienzo, ancho, alto);
     }
 
-    if (PinturaAplicacion* pintura = servicios.pintura) {
+    if (PinturaAplicacion* pintura = servicios->pintura) {
         const char* mensaje = pintura->GetMensajeEstado();
-        if (!RatonEnReproduccion() && servicios.opciones && servicios.opciones->IsMensajeMomentaneo() &&
+        if (!RatonEnReproduccion() && servicios->opciones && servicios->opciones->IsMensajeMomentaneo() &&
             mensaje != nullptr && mensaje[0] != '\0') {
             int32_t ancho = 0, alto = 0;
-            if (servicios.ventana) servicios.ventana->GetModoVideo(ancho, alto);
+            if (servicios->ventana) servicios->ventana->GetModoVideo(ancho, alto);
             pintura->PintaTexto(lienzo, 10, alto - 40, mensaje);
         }
         if (RatonEnReproduccion()) pintura->PintaReproductor(lienzo);
     }
 
-    if (++salto.contadorRecalculo >= kFotogramasRecalculo) {
-        salto.contadorRecalculo = 0;
+    if (++ritmo.salto.contadorRecalculo >= kFotogramasRecalculo) {
+        ritmo.salto.contadorRecalculo = 0;
         RecalculaSalto();
     }
     // The cursor goes on top of the finished frame, which also forgets the background it had
     // saved: the back buffer under it was drawn anew.
-    if (destino && !IsPruebaActiva() && cursorVisible && fotogramaPintado) destino->Vuelca();
+    if (!IsPruebaActiva() && ritmo.fotogramaPintado) cursor.Vuelca();
     LimitaFrecuencia();
     MideTiempos();
 }
@@ -146,48 +153,51 @@ void GestorAplicacion::Pinta(GELienzo& lienzo)
 // row may go undrawn.
 void GestorAplicacion::RecalculaSalto()
 {
-    if (salto.activo) {
-        const float u = std::max(salto.msActualizaMedio, 1.0f);
-        const float d = std::max(salto.msPintadoMedio, 1.0f);
+    if (ritmo.salto.activo) {
+        const float u = std::max(ritmo.salto.msActualizaMedio, 1.0f);
+        const float d = std::max(ritmo.salto.msPintadoMedio, 1.0f);
         const float r = GetTicksPorSegundo();
-        salto.pintadasSostenibles = ((1000.0f / r) * r - u * r) / d;
-        if (r - salto.pintadasSostenibles >= 1.0f)
-            salto.razon = std::max(r / (r - salto.pintadasSostenibles), salto.razonMinima);
+        ritmo.salto.pintadasSostenibles = ((1000.0f / r) * r - u * r) / d;
+        if (r - ritmo.salto.pintadasSostenibles >= 1.0f)
+            ritmo.salto.razon = std::max(r / (r - ritmo.salto.pintadasSostenibles), ritmo.salto.razonMinima);
         else
-            salto.razon = r;
-        salto.fotogramas = 0;
-        salto.siguienteSalto = salto.razon;
+            ritmo.salto.razon = r;
+        ritmo.salto.fotogramas = 0;
+        ritmo.salto.siguienteSalto = ritmo.salto.razon;
     }
-    salto.recalculado = true;
+    ritmo.salto.recalculado = true;
 }
 
 void GestorAplicacion::MideTiempos()
 {
     const int64_t ahora = Reloj().Contador();
-    duracionFotograma = static_cast<uint64_t>(ahora - contadorEstadisticas);
-    const float cuentasPorSegundo = 1000.0f / msPorCuenta;
-    if (salto.activo) {
-        if (fotogramaPintado) {
-            float msActualiza = static_cast<float>(duracionFotograma) * msPorCuenta - salto.msPintadoActual;
+    ritmo.duracionFotograma = static_cast<uint64_t>(ahora - ritmo.contadorEstadisticas);
+    const float cuentasPorSegundo = 1000.0f / ritmo.msPorCuenta;
+    if (ritmo.salto.activo) {
+        if (ritmo.fotogramaPintado) {
+            float msActualiza =
+                static_cast<float>(ritmo.duracionFotograma) * ritmo.msPorCuenta - ritmo.salto.msPintadoActual;
             if (!(msActualiza > 0.0f)) msActualiza = 0.0f;
-            salto.msActualizaMedio =
-                salto.msActualizaMedio == 0.0f ? msActualiza : (salto.msActualizaMedio + msActualiza) * 0.5f;
+            ritmo.salto.msActualizaMedio = ritmo.salto.msActualizaMedio == 0.0f
+                                               ? msActualiza
+                                               : (ritmo.salto.msActualizaMedio + msActualiza) * 0.5f;
         }
-        if (!salto.recalculado) {
-            ++salto.fotogramasEstadisticas;
-            salto.sumaEstadisticas += static_cast<float>(static_cast<uint32_t>(duracionFotograma));
+        if (!ritmo.salto.recalculado) {
+            ++ritmo.salto.fotogramasEstadisticas;
+            ritmo.salto.sumaEstadisticas += static_cast<float>(static_cast<uint32_t>(ritmo.duracionFotograma));
         } else {
-            if (salto.fotogramasEstadisticas > 0 && salto.sumaEstadisticas > 0.0f)
-                fps = cuentasPorSegundo / (salto.sumaEstadisticas / static_cast<float>(salto.fotogramasEstadisticas));
-            salto.fotogramasEstadisticas = 1;
-            salto.sumaEstadisticas = static_cast<float>(duracionFotograma);
+            if (ritmo.salto.fotogramasEstadisticas > 0 && ritmo.salto.sumaEstadisticas > 0.0f)
+                ritmo.fps = cuentasPorSegundo /
+                            (ritmo.salto.sumaEstadisticas / static_cast<float>(ritmo.salto.fotogramasEstadisticas));
+            ritmo.salto.fotogramasEstadisticas = 1;
+            ritmo.salto.sumaEstadisticas = static_cast<float>(ritmo.duracionFotograma);
         }
-        contadorEstadisticas = ahora;
-        salto.recalculado = false;
+        ritmo.contadorEstadisticas = ahora;
+        ritmo.salto.recalculado = false;
         return;
     }
-    contadorEstadisticas = ahora;
-    if (duracionFotograma > 0) fps = cuentasPorSegundo / static_cast<float>(duracionFotograma);
+    ritmo.contadorEstadisticas = ahora;
+    if (ritmo.duracionFotograma > 0) ritmo.fps = cuentasPorSegundo / static_cast<float>(ritmo.duracionFotograma);
 }
 
 // Keeps frames from running faster than the tick rate, by a busy wait at the end of the draw;
@@ -198,9 +208,9 @@ void GestorAplicacion::LimitaFrecuencia()
     const float ticks = GetTicksPorSegundo();
     const float msPorTick = 1000.0f / ticks;
 
-    if (salto.activo) {
-        if (!fotogramaPintado || salto.razon < ticks) return;
-    } else if (RatonAplicacion* raton = servicios.raton;
+    if (ritmo.salto.activo) {
+        if (!ritmo.fotogramaPintado || ritmo.salto.razon < ticks) return;
+    } else if (RatonAplicacion* raton = servicios->raton;
                raton && raton->GetModo() == RatonAplicacion::REPRODUCCION && raton->IsReproduccionRapida()) {
         int32_t& contador = raton->Contador25();
         const bool toca = contador == 25;
@@ -209,10 +219,10 @@ void GestorAplicacion::LimitaFrecuencia()
         if (!toca) return;
     }
 
-    const float transcurrido = static_cast<float>(reloj.Contador() - contadorInicioFotograma) * msPorCuenta;
-    if (!salto.activo && estadoPrueba == PRUEBA_EN_CURSO) MideFotogramaPrueba(transcurrido);
-    if (limiteFrecuencia && transcurrido < msPorTick) reloj.EsperaMs(msPorTick - transcurrido);
-    contadorInicioFotograma = reloj.Contador();
+    const float transcurrido = static_cast<float>(reloj.Contador() - ritmo.contadorInicioFotograma) * ritmo.msPorCuenta;
+    if (!ritmo.salto.activo && ritmo.estadoPrueba == PRUEBA_EN_CURSO) MideFotogramaPrueba(transcurrido);
+    if (ritmo.limiteFrecuencia && transcurrido < msPorTick) reloj.EsperaMs(msPorTick - transcurrido);
+    ritmo.contadorInicioFotograma = reloj.Contador();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -223,35 +233,35 @@ void GestorAplicacion::LimitaFrecuencia()
 // at once as failed: no processor tier is written, and the program goes on to the main screen.
 void GestorAplicacion::IniciaPruebaRendimiento()
 {
-    estadoPrueba = PRUEBA_EN_CURSO;
-    sumaPrueba = 0.0f;
-    fotogramasPrueba = 0;
-    tipoCpu = 0;
-    if (!IniciaMision("IS", "IS", false, false, false)) estadoPrueba = PRUEBA_HECHA;
+    ritmo.estadoPrueba = PRUEBA_EN_CURSO;
+    ritmo.sumaPrueba = 0.0f;
+    ritmo.fotogramasPrueba = 0;
+    ritmo.tipoCpu = 0;
+    if (!IniciaMision("IS", "IS", false, false, false)) ritmo.estadoPrueba = PRUEBA_HECHA;
 }
 
 // The first frames are left out while the test mission settles; the average of the rest picks the
 // processor tier and the detail level, written to the options.
 void GestorAplicacion::MideFotogramaPrueba(float transcurridoMs)
 {
-    if (fotogramasPrueba > kFotogramasPruebaDescartados) sumaPrueba += transcurridoMs;
-    if (++fotogramasPrueba < kFotogramasPrueba) return;
-    const float media = sumaPrueba * kInversaFotogramasPrueba;
-    estadoPrueba = PRUEBA_TERMINADA;
+    if (ritmo.fotogramasPrueba > kFotogramasPruebaDescartados) ritmo.sumaPrueba += transcurridoMs;
+    if (++ritmo.fotogramasPrueba < kFotogramasPrueba) return;
+    const float media = ritmo.sumaPrueba * kInversaFotogramasPrueba;
+    ritmo.estadoPrueba = PRUEBA_TERMINADA;
     int32_t nivel;
     if (media < 39.0f) {
-        tipoCpu = 3;
+        ritmo.tipoCpu = 3;
         nivel = 2;
     } else if (media < 49.0f) {
-        tipoCpu = 2;
+        ritmo.tipoCpu = 2;
         nivel = 1;
     } else {
-        tipoCpu = 1;
+        ritmo.tipoCpu = 1;
         nivel = 0;
     }
-    if (OpcionesAplicacion* opciones = servicios.opciones) {
+    if (OpcionesAplicacion* opciones = servicios->opciones) {
         opciones->SetNivelCalidad(nivel);
-        opciones->SetTipoCpu(tipoCpu);
+        opciones->SetTipoCpu(ritmo.tipoCpu);
         opciones->Graba();
     }
     PideCambioPantalla(PANTALLA_MENU_PRINCIPAL);

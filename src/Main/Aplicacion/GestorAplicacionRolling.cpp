@@ -27,8 +27,8 @@ void GestorAplicacion::ActualizaRolling()
     }
 
     // After a while without input the front end plays the next demo of the options' list.
-    RatonAplicacion* raton = servicios.raton;
-    OpcionesAplicacion* opciones = servicios.opciones;
+    RatonAplicacion* raton = servicios->raton;
+    OpcionesAplicacion* opciones = servicios->opciones;
     if (!raton || !opciones || raton->GetModo() != RatonAplicacion::VIVO) return;
     if (raton->GetFramesSinEntrada() < Parametro("TIMERLANZARROLLINGDEMO", INT32_MAX)) return;
     const std::vector<EntradaListaRolling>& lista = opciones->GetListaRolling();
@@ -42,10 +42,10 @@ void GestorAplicacion::ActualizaRolling()
 
 void GestorAplicacion::PasaAPantallaCompleta()
 {
-    VentanaAplicacion* ventana = servicios.ventana;
-    if (!ventana || !servicios.opciones || servicios.opciones->IsRollingEnVentana()) return;
+    VentanaAplicacion* ventana = servicios->ventana;
+    if (!ventana || !servicios->opciones || servicios->opciones->IsRollingEnVentana()) return;
     if (ventana->IsPantallaCompleta()) return;
-    OlvidaFondoCursor();
+    cursor.OlvidaFondo();
     ventana->SetPantallaCompleta(true);
 }
 
@@ -55,7 +55,7 @@ void GestorAplicacion::PasaAPantallaCompleta()
 bool GestorAplicacion::GrabaRolling(const char* carpeta, const char* fichero, const char* ruta, uint8_t modoTerminal,
                                     bool traza)
 {
-    RatonAplicacion* raton = servicios.raton;
+    RatonAplicacion* raton = servicios->raton;
     if (!raton || !ruta) return false;
     if (plataforma::Atributos(ruta) != plataforma::ATR_NO_EXISTE) {
         SetPantallaCompleta(false);
@@ -73,7 +73,7 @@ bool GestorAplicacion::GrabaRolling(const char* carpeta, const char* fichero, co
 bool GestorAplicacion::ReproduceRolling(const char* fichero, const char* carpetaCapturas, uint8_t modoTerminal,
                                         bool cursorVisible, bool traza, bool lecturaDirecta, uint8_t reproduccion)
 {
-    RatonAplicacion* raton = servicios.raton;
+    RatonAplicacion* raton = servicios->raton;
     if (!raton || !fichero) return false;
     CabeceraRolling cabecera;
     if (raton->IniciaReproduccion(fichero, carpetaCapturas, traza, lecturaDirecta, cabecera) == 1) return false;
@@ -85,20 +85,21 @@ bool GestorAplicacion::ReproduceRolling(const char* fichero, const char* carpeta
         raton->TerminaReproduccion();
         return false;
     }
-    if (servicios.misiones)
-        servicios.misiones->SetMisionSesion(cabecera.carpetaMision.c_str(), cabecera.ficheroMision.c_str());
+    if (servicios->misiones)
+        servicios->misiones->SetMisionSesion(cabecera.carpetaMision.c_str(), cabecera.ficheroMision.c_str());
     mision->SetTerminalVisible(cabecera.terminalVisible);
     mision->SetTerminalModo(modoTerminal);
     mision->SetMarcoVisorActivo(cursorVisible);
     SetCursorVisible(cursorVisible);
     mision->SetFlagVisores(cabecera.visores);
-    if (servicios.opciones && servicios.opciones->IsInfoVueltaEnRolling()) mision->AnadeNotificacion(0, Notificacion{});
+    if (servicios->opciones && servicios->opciones->IsInfoVueltaEnRolling())
+        mision->AnadeNotificacion(0, Notificacion{});
     return true;
 }
 
 bool GestorAplicacion::CargaRolling(const char* partida, const char* copia, const char* estado)
 {
-    RatonAplicacion* raton = servicios.raton;
+    RatonAplicacion* raton = servicios->raton;
     if (!raton) return false;
     CabeceraRolling cabecera;
     if (raton->ReanudaGrabacion(copia, estado, cabecera) == 1) return false;
@@ -112,10 +113,10 @@ bool GestorAplicacion::CargaRolling(const char* partida, const char* copia, cons
 
 void GestorAplicacion::GrabaRapidaRolling(const char* partida, const char* copia, const char* estado)
 {
-    if (servicios.sonido) servicios.sonido->PausaTodo();
+    if (servicios->sonido) servicios->sonido->PausaTodo();
     SetEntradaActiva(false);
     if (mision) mision->GrabaPartida(partida);
-    if (servicios.sonido) servicios.sonido->ReanudaTodo();
+    if (servicios->sonido) servicios->sonido->ReanudaTodo();
     SetEntradaActiva(true);
-    if (mision && servicios.raton) servicios.raton->GuardaEstadoGrabacion(copia, estado, mision->GetFlagVisores());
+    if (mision && servicios->raton) servicios->raton->GuardaEstadoGrabacion(copia, estado, mision->GetFlagVisores());
 }

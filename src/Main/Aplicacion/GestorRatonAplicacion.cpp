@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Input/CabeceraGrabacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/MapeadorInput.h"
@@ -73,25 +74,6 @@ void ServiciosEntradaAplicacion::FinReproduccion()
     app.SetCursorVisible(true);
     app.CierraPartida();
     if (alTerminar) alTerminar();
-}
-
-bool ServiciosEntradaAplicacion::GetAjustesPantalla(AjustesPantalla& ajustes)
-{
-    OpcionesPantalla registro;
-    if (!app.GetOpcionesPantalla(registro)) return false;
-    ajustes.ancho = registro.ancho;
-    ajustes.alto = registro.alto;
-    for (int i = 0; i < 5; ++i) ajustes.opciones[i] = registro.opciones[i];
-    return true;
-}
-
-void ServiciosEntradaAplicacion::SetAjustesPantalla(const AjustesPantalla& ajustes)
-{
-    OpcionesPantalla registro;
-    registro.ancho = ajustes.ancho;
-    registro.alto = ajustes.alto;
-    for (int i = 0; i < 5; ++i) registro.opciones[i] = ajustes.opciones[i];
-    app.SetOpcionesPantalla(registro);
 }
 
 // The running mission does not tell its turn counter to the application yet: without it the

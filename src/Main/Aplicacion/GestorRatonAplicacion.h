@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Input/GestorRatonServicios.h"
 #include "Main/Input/ReproductorInputSuperposicion.h"
 
@@ -51,8 +52,8 @@ public:
     bool IsInterfazConsolas() override { return app.IsInterfazConsolas(); }
     int32_t GetTimerRollingDemo() override;
     void FinReproduccion() override;
-    bool GetAjustesPantalla(AjustesPantalla& ajustes) override;
-    void SetAjustesPantalla(const AjustesPantalla& ajustes) override;
+    bool GetOpcionesPantalla(OpcionesPantalla& registro) override { return app.GetOpcionesPantalla(registro); }
+    void SetOpcionesPantalla(const OpcionesPantalla& registro) override { app.SetOpcionesPantalla(registro); }
     bool GetVueltaMision(uint32_t& vuelta) override;
     void ReproduceSonido(const char* nombre) override;
     bool IsInfoVueltaEnRolling() override;

@@ -1,4 +1,5 @@
 #include "Main/Aplicacion/OpcionesConfiguracion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 
 #include "data/Configuracion.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 
 class OpcionesConfiguracion : public OpcionesAplicacion {
 public:

@@ -2,7 +2,7 @@
 // reads by their key, and any other name from the parameters' named values.
 #pragma once
 
-#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 
 class ParametrosParGlobal : public ParametrosAplicacion {
 public:

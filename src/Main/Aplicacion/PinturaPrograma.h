@@ -2,7 +2,7 @@
 // turn without a screen, the status text in the debug font, and the input player's overlay.
 #pragma once
 
-#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 
 class PinturaPrograma : public PinturaAplicacion {
 public:

@@ -1,12 +1,14 @@
 #include "Main/Aplicacion/ServiciosVentanasPrograma.h"
 
+#include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 
 bool ServiciosVentanasPrograma::GetPosicionRaton(int32_t& x, int32_t& y)
 {
-    if (!app.IsRatonEnVentana()) return false;
-    x = app.GetRatonX();
-    y = app.GetRatonY();
+    if (!app.GetCursor().IsRatonEnVentana()) return false;
+    x = app.GetCursor().GetRatonX();
+    y = app.GetCursor().GetRatonY();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "platform/Plataforma.h"
 

@@ -1,7 +1,7 @@
 // The main window as the application object reaches it.
 #pragma once
 
-#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 
 class VentanaAplicacionPrincipal : public VentanaAplicacion {
 public:

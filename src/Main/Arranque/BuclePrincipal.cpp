@@ -49,8 +49,8 @@ void PresentaFotograma(GEDispositivoGrafico& dispositivo)
     const int64_t antes = plataforma::Contador();
     dispositivo.Vuelca(0);
     const uint32_t cuentas = static_cast<uint32_t>(plataforma::Contador() - antes);
-    const uint32_t previo = g_GestorAplicacion->GetTiempoVolcado();
-    g_GestorAplicacion->SetTiempoVolcado(
+    const uint32_t previo = g_GestorAplicacion->GetRitmo().tiempoVolcado;
+    g_GestorAplicacion->GetRitmo().tiempoVolcado = (
         previo == 0 ? cuentas : static_cast<uint32_t>((uint64_t{previo} + uint64_t{cuentas}) >> 1));
 }
 
@@ -115,12 +115,12 @@ bool PintaFotograma(const OpcionesBucle& opciones)
     EscribeFotogramas(vista);
     dispositivo.DesbloqueaPantalla(vista);
     if (!IsVolcadoSaltado() && g_GestorAplicacion != nullptr && !g_GestorAplicacion->IsPruebaActiva() &&
-        g_GestorAplicacion->IsFotogramaPintado())
+        g_GestorAplicacion->GetRitmo().fotogramaPintado)
         PresentaFotograma(dispositivo);
     OlvidaSaltoVolcado();
     // The music and the static sounds are refilled here once the sound subsystem exists.
     lienzo.superficie = nullptr;
-    return pintado && g_GestorAplicacion->IsLimiteFrecuencia();
+    return pintado && g_GestorAplicacion->GetRitmo().limiteFrecuencia;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/ArranqueDatos.h"
 #include "Main/Arranque/ArranqueEfectos.h"
 #include "Main/Arranque/Avisos.h"
@@ -265,7 +266,7 @@ void AplicaPeticionesLinea(Arranque& a)
     PideRollingLinea(a);
     if (GestorAplicacion* aplicacion = g_GestorAplicacion) {
         if (HayOpcion("NoDraw")) aplicacion->SetPintar(false);
-        if (HayOpcion("NoLimitedFps")) aplicacion->SetLimiteFrecuencia(false);
+        if (HayOpcion("NoLimitedFps")) aplicacion->GetRitmo().limiteFrecuencia = false;
         if (HayOpcion("PruebasSarn")) aplicacion->PideCambioPantallaSeis();
         if (HayOpcion("PruebasTurgo")) aplicacion->PideCambioPantallaTres();
     }

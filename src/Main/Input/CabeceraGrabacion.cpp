@@ -28,12 +28,12 @@ void CabeceraGrabacion::Toma(const char* carpeta, const char* fichero, bool scro
     CopiaNombre(ficheroMision, fichero);
     scrollEnMargenes = scroll;
     terminal = terminalControl;
-    if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->GetAjustesPantalla(pantalla);
+    if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->GetOpcionesPantalla(pantalla);
 }
 
 void CabeceraGrabacion::Aplica() const
 {
-    if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->SetAjustesPantalla(pantalla);
+    if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->SetOpcionesPantalla(pantalla);
 }
 
 bool CabeceraGrabacion::Escribe(Fichero& fichero) const

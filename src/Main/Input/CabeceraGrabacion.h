@@ -16,7 +16,7 @@ struct CabeceraGrabacion {
 
     char carpetaMision[LONGITUD_NOMBRE + 1] = {};
     char ficheroMision[LONGITUD_NOMBRE + 1] = {};
-    AjustesPantalla pantalla;
+    OpcionesPantalla pantalla;
     bool scrollEnMargenes = false;
     bool terminal = false;
 

@@ -8,9 +8,9 @@
 
 #include "Main/Input/CodigosGrabacion.h"
 
-// The display settings a recording carries and the player puts back: display size and the five
-// developer switches of the application.
-struct AjustesPantalla {
+// The display settings a recording carries and the player puts back, the application's record of
+// them: display size and the five developer switches.
+struct OpcionesPantalla {
     int32_t ancho = 0, alto = 0;
     uint8_t opciones[5] = {};
 };
@@ -36,8 +36,8 @@ public:
 
     // A playback has ended: show the cursor, restore the interface settings, close the game.
     virtual void FinReproduccion() = 0;
-    virtual bool GetAjustesPantalla(AjustesPantalla& ajustes) = 0;
-    virtual void SetAjustesPantalla(const AjustesPantalla& ajustes) = 0;
+    virtual bool GetOpcionesPantalla(OpcionesPantalla& ajustes) = 0;
+    virtual void SetOpcionesPantalla(const OpcionesPantalla& ajustes) = 0;
 
     // The running mission's turn counter; false when no mission runs.
     virtual bool GetVueltaMision(uint32_t& vuelta) = 0;

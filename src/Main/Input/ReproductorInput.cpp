@@ -166,7 +166,7 @@ int32_t ReproductorInput::Inicia(const char* nombre, const char* capturas, bool 
         return 1;
     }
     terminado = false;
-    if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->GetAjustesPantalla(ajustesGuardados.pantalla);
+    if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->GetOpcionesPantalla(ajustesGuardados.pantalla);
     lector.SetFichero(fichero);
     // Lines the header lacks keep the application's own settings, never a zero display size.
     cabecera = CabeceraGrabacion{};
@@ -192,7 +192,7 @@ void ReproductorInput::Detiene()
     if (fichero != nullptr) {
         CierraFlujo(fichero);
         lector.SetFichero(nullptr);
-        if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->SetAjustesPantalla(ajustesGuardados.pantalla);
+        if (g_ServiciosEntrada != nullptr) g_ServiciosEntrada->SetOpcionesPantalla(ajustesGuardados.pantalla);
     }
     CierraFlujo(ficheroTraza);
     carpetaCapturas.clear();

@@ -4,7 +4,9 @@
 
 #include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Pantallas/VentanaVersion.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/LentesCursor.h"
@@ -85,7 +86,7 @@ protected:
             return pantalla;
         });
         ASSERT_EQ(app.Inicializa(), 0);
-        app.SetLimiteFrecuencia(false);
+        app.GetRitmo().limiteFrecuencia = false;
         g_GestorAplicacion = &app;
         ReiniciaEstadoBucle();
         opciones.headless = true;
@@ -126,7 +127,7 @@ protected:
 TEST_F(AplicacionCursorTest, TheCursorGoesOnTopOfEachFinishedFrameAtTheMouse)
 {
     Inicia();
-    ASSERT_NE(app.GetDestinoCursor(), nullptr);
+    ASSERT_NE(app.GetCursor().GetDestino(), nullptr);
     EXPECT_EQ(cursores.reinicios, std::vector<int32_t>{0});  // cursor 0 starts at its first image
     MueveRaton(100, 50);
     Turno();
@@ -135,7 +136,7 @@ TEST_F(AplicacionCursorTest, TheCursorGoesOnTopOfEachFinishedFrameAtTheMouse)
     EXPECT_EQ(Presentado(104, 50), kFondo);
     EXPECT_EQ(Presentado(99, 50), kFondo);
     // The background under it is kept, for the next move between frames.
-    EXPECT_TRUE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_FONDO_GUARDADO);
+    EXPECT_TRUE(app.GetCursor().GetEstado() & CursorAplicacion::FONDO_GUARDADO);
 }
 
 TEST_F(AplicacionCursorTest, AMoveBetweenFramesPutsTheBackgroundBackAndShowsTheCursorAtOnce)
@@ -160,7 +161,7 @@ TEST_F(AplicacionCursorTest, HiddenOrOutsideTheWindowNoCursorIsDrawn)
     app.SaleRaton();  // the mouse left: nothing until it moves in again
     Turno();
     EXPECT_EQ(Presentado(100, 50), kFondo);
-    EXPECT_FALSE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_MOSTRADO);
+    EXPECT_FALSE(app.GetCursor().GetEstado() & CursorAplicacion::MOSTRADO);
     MueveRaton(120, 60);
     Turno();
     EXPECT_EQ(Presentado(120, 60), kRojo);
@@ -172,15 +173,15 @@ TEST_F(AplicacionCursorTest, DisplayChangesForgetTheSavedBackground)
     Inicia();
     MueveRaton(100, 50);
     Turno();
-    ASSERT_TRUE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_FONDO_GUARDADO);
+    ASSERT_TRUE(app.GetCursor().GetEstado() & CursorAplicacion::FONDO_GUARDADO);
     app.SetPantallaCompleta(true);
-    EXPECT_FALSE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_FONDO_GUARDADO);
-    EXPECT_TRUE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_MOSTRADO);
+    EXPECT_FALSE(app.GetCursor().GetEstado() & CursorAplicacion::FONDO_GUARDADO);
+    EXPECT_TRUE(app.GetCursor().GetEstado() & CursorAplicacion::MOSTRADO);
 
     Turno();
-    ASSERT_TRUE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_FONDO_GUARDADO);
+    ASSERT_TRUE(app.GetCursor().GetEstado() & CursorAplicacion::FONDO_GUARDADO);
     app.CambiaModoVideo(800, 600);
-    EXPECT_FALSE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_FONDO_GUARDADO);
+    EXPECT_FALSE(app.GetCursor().GetEstado() & CursorAplicacion::FONDO_GUARDADO);
 }
 
 TEST_F(AplicacionCursorTest, TheCurrentScreensCursorIsShownAndRestartedOnlyWhenItChanges)
@@ -191,7 +192,7 @@ TEST_F(AplicacionCursorTest, TheCurrentScreensCursorIsShownAndRestartedOnlyWhenI
     Turno();
     Turno();
     EXPECT_EQ(cursores.reinicios, (std::vector<int32_t>{0, 1}));
-    EXPECT_EQ(app.GetCursorActual(), 1);
+    EXPECT_EQ(app.GetCursor().GetActual(), 1);
     EXPECT_EQ(Presentado(100, 50), kAzul);
 }
 
@@ -199,11 +200,11 @@ TEST_F(AplicacionCursorTest, WithoutCursorsThereIsNoOverlayAndTheFrameIsLeftAlon
 {
     cursores.carga = 1;  // the cursors did not load
     Inicia();
-    EXPECT_EQ(app.GetDestinoCursor(), nullptr);
+    EXPECT_EQ(app.GetCursor().GetDestino(), nullptr);
     MueveRaton(100, 50);
     Turno();
     EXPECT_EQ(Presentado(100, 50), kFondo);
-    EXPECT_TRUE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_MOSTRADO);
+    EXPECT_TRUE(app.GetCursor().GetEstado() & CursorAplicacion::MOSTRADO);
     app.Libera();
     EXPECT_EQ(cursores.liberados, 1);  // released even so
 }
@@ -214,7 +215,7 @@ TEST_F(AplicacionCursorTest, ALensCursorDrawsTheLensThenItsImage)
 {
     cursores.modoLente = 1;
     Inicia();
-    ASSERT_NE(app.GetLentesCursor(), nullptr);
+    ASSERT_NE(app.GetCursor().GetLentes(), nullptr);
     for (PantallaLisa* pantalla : pantallas) pantalla->cursor = 1;
     app.Actualiza();
     MueveRaton(110, 70);

@@ -12,6 +12,7 @@
 #include "EngineGrafico/Grafico2D/GEFuente.h"
 #include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
+#include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosVentanasPrograma.h"
 #include "data/Configuracion.h"
@@ -188,9 +189,9 @@ TEST_F(AplicacionServiciosTest, TheToolkitSeesTheMouseTheCaptureTheScreenAndTwoF
     EXPECT_EQ(ventana.liberaciones, 1);
 
     toolkit.SetCursorVisible(false);
-    EXPECT_FALSE(app.IsCursorVisible());
+    EXPECT_FALSE(app.GetCursor().IsVisible());
     toolkit.SetCursorVisible(true);
-    EXPECT_TRUE(app.IsCursorVisible());
+    EXPECT_TRUE(app.GetCursor().IsVisible());
 
     EXPECT_FALSE(toolkit.IsReproduciendo());
     raton.modo = RatonAplicacion::REPRODUCCION;

@@ -126,7 +126,7 @@ TEST_F(GestorAplicacionTest, CreaLasDiecinuevePantallasEnSuOrdenYEntraEnElMenuCo
     ASSERT_EQ(app.Inicializa(), 0);
     EXPECT_EQ(orden, (std::vector<int32_t>{1, 2, 4, 5, 3, 6, 7, 15, 8, 16, 9, 10, 11, 13, 14, 12, 17, 18, 19}));
     EXPECT_EQ(app.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
-    EXPECT_EQ(app.GetEstadoPrueba(), GestorAplicacion::PRUEBA_HECHA);
+    EXPECT_EQ(app.GetRitmo().estadoPrueba, GestorAplicacion::PRUEBA_HECHA);
     EXPECT_FALSE(app.HayComandoPendiente());
     EXPECT_EQ(registro, (std::vector<std::string>{"Entra 3"}));
 }
@@ -235,7 +235,7 @@ TEST_F(GestorAplicacionTest, ElBucleDibujaLaPantallaActualEnCadaVuelta)
     Inicia();
     for (int i = 0; i < 30; ++i) Vuelta();
     EXPECT_EQ(espias[PANTALLA_MENU_PRINCIPAL]->pintadas, 30);
-    EXPECT_TRUE(app.IsFotogramaPintado());
+    EXPECT_TRUE(app.GetRitmo().fotogramaPintado);
 
     app.SetPintar(false);  // "NoDraw": the screens update but never draw
     Vuelta();
@@ -277,8 +277,8 @@ TEST_F(GestorAplicacionTest, SinMisionesLaPruebaDeRendimientoFallaEnseguidaYSigu
     EXPECT_EQ(app.GetPantallaActual(), nullptr);
     app.Actualiza();
     EXPECT_EQ(app.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
-    EXPECT_EQ(app.GetEstadoPrueba(), GestorAplicacion::PRUEBA_HECHA);
-    EXPECT_EQ(app.GetTipoCpu(), 0);
+    EXPECT_EQ(app.GetRitmo().estadoPrueba, GestorAplicacion::PRUEBA_HECHA);
+    EXPECT_EQ(app.GetRitmo().tipoCpu, 0);
     EXPECT_EQ(opciones.grabaciones, 0);  // no processor tier written
     EXPECT_TRUE(app.IsEntradaActiva());
     Vuelta({Tecla('A')});  // input reaches the screen again
@@ -334,17 +334,17 @@ TEST_F(GestorAplicacionTest, LaPruebaDeRendimientoEligeElNivelPorLaMediaDeSusFot
             a.ProcesaEvento(Tecla('A'));
             EXPECT_TRUE(r.empty());  // no input reaches a screen during the test
             if (i < 499) {
-                EXPECT_EQ(a.GetEstadoPrueba(), GestorAplicacion::PRUEBA_EN_CURSO);
+                EXPECT_EQ(a.GetRitmo().estadoPrueba, GestorAplicacion::PRUEBA_EN_CURSO);
             }
             a.Actualiza();
             a.Pinta(lienzo);
         }
-        EXPECT_EQ(a.GetEstadoPrueba(), GestorAplicacion::PRUEBA_TERMINADA);
+        EXPECT_EQ(a.GetRitmo().estadoPrueba, GestorAplicacion::PRUEBA_TERMINADA);
         EXPECT_EQ(opcionesCaso.tipoEscrito, caso.tipo);
         EXPECT_EQ(opcionesCaso.nivelEscrito, caso.nivel);
         EXPECT_EQ(opcionesCaso.grabaciones, 1);
         a.Actualiza();
-        EXPECT_EQ(a.GetEstadoPrueba(), GestorAplicacion::PRUEBA_HECHA);
+        EXPECT_EQ(a.GetRitmo().estadoPrueba, GestorAplicacion::PRUEBA_HECHA);
         EXPECT_EQ(a.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
     }
 }
@@ -374,7 +374,7 @@ TEST_F(GestorAplicacionTest, LaCadenciaEsperaHastaCompletarElTick)
     EXPECT_EQ(reloj.esperas.size(), 1u);
 
     msPintado = 10.0;
-    app.SetLimiteFrecuencia(false);  // "NoLimitedFps"
+    app.GetRitmo().limiteFrecuencia = false;  // "NoLimitedFps"
     Vuelta();
     EXPECT_EQ(reloj.esperas.size(), 1u);
 }
@@ -396,7 +396,7 @@ protected:
         std::vector<int32_t> saltados;
         for (int32_t i = 1; i <= n; ++i) {
             Vuelta();
-            if (!app.IsFotogramaPintado()) saltados.push_back(i);
+            if (!app.GetRitmo().fotogramaPintado) saltados.push_back(i);
         }
         return saltados;
     }
@@ -406,7 +406,7 @@ TEST_F(SaltoAdaptativoTest, VeintePintadasSostenidasAVeinticincoTicksSaltanUnoDe
 {
     IniciaMision(48.75);  // (1000 - 1 x 25) / 48.75 = 20 draws a second fit
     EXPECT_TRUE(Saltados(25).empty());  // nothing skipped before the first recomputation
-    const GestorAplicacion::SaltoAdaptativo& salto = app.GetSaltoAdaptativo();
+    const SaltoAdaptativo& salto = app.GetRitmo().salto;
     EXPECT_TRUE(salto.activo);
     EXPECT_FLOAT_EQ(salto.pintadasSostenibles, 20.0f);
     EXPECT_FLOAT_EQ(salto.razon, 5.0f);
@@ -419,7 +419,7 @@ TEST_F(SaltoAdaptativoTest, SiCabenCasiTodasLasPintadasNoSeSaltaNadaYSeMantieneL
 {
     IniciaMision(30.0);  // 32.5 draws a second would fit: r - s < 1
     Saltados(25);
-    EXPECT_FLOAT_EQ(app.GetSaltoAdaptativo().razon, 25.0f);
+    EXPECT_FLOAT_EQ(app.GetRitmo().salto.razon, 25.0f);
     reloj.esperas.clear();
     EXPECT_TRUE(Saltados(25).empty());
     ASSERT_EQ(reloj.esperas.size(), 25u);
@@ -430,7 +430,7 @@ TEST_F(SaltoAdaptativoTest, LaRazonMinimaLimitaLosFotogramasSeguidosSinPintar)
 {
     IniciaMision(2000.0);  // not even one draw a second fits: the ratio falls to its minimum
     Saltados(25);
-    EXPECT_FLOAT_EQ(app.GetSaltoAdaptativo().razon, 1.0416666f);
+    EXPECT_FLOAT_EQ(app.GetRitmo().salto.razon, 1.0416666f);
     // 1 + 1/24: of the 25 frames before the next recomputation, one is drawn.
     EXPECT_EQ(Saltados(25).size(), 24u);
 }
@@ -442,7 +442,7 @@ TEST_F(SaltoAdaptativoTest, ElSaltoSoloActuaEnLaPantallaDeMision)
     app.CambiaPantalla(PANTALLA_INVENTARIO);
     espias[PANTALLA_INVENTARIO]->alPintar = [this] { reloj.AvanzaMs(48.75); };
     EXPECT_TRUE(Saltados(24).empty());
-    EXPECT_FALSE(app.GetSaltoAdaptativo().activo);
+    EXPECT_FALSE(app.GetRitmo().salto.activo);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -544,12 +544,12 @@ TEST_F(ConRatonTest, LaTrazaEscribeCadaEventoAunqueNoLlegueAUnaPantalla)
     EXPECT_EQ(raton.trazas,
               (std::vector<std::string>{"Mouse 513 (10 20)\r\n", "KeyBoard (65 REP)\r\n", "KeyBoard (65 )\r\n"}));
     EXPECT_TRUE(registro.empty());
-    EXPECT_TRUE(app.IsRatonEnVentana());
-    EXPECT_EQ(app.GetRatonX(), 10);
-    EXPECT_EQ(app.GetRatonY(), 20);
-    EXPECT_TRUE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_MOSTRADO);
+    EXPECT_TRUE(app.GetCursor().IsRatonEnVentana());
+    EXPECT_EQ(app.GetCursor().GetRatonX(), 10);
+    EXPECT_EQ(app.GetCursor().GetRatonY(), 20);
+    EXPECT_TRUE(app.GetCursor().GetEstado() & CursorAplicacion::MOSTRADO);
     app.SaleRaton();
-    EXPECT_FALSE(app.GetEstadoCursor() & GestorAplicacion::CURSOR_MOSTRADO);
+    EXPECT_FALSE(app.GetCursor().GetEstado() & CursorAplicacion::MOSTRADO);
 }
 
 TEST_F(ConRatonTest, TrasUnRatoSinEntradaSeReproduceElSiguienteRollingDeLaLista)
@@ -563,13 +563,13 @@ TEST_F(ConRatonTest, TrasUnRatoSinEntradaSeReproduceElSiguienteRollingDeLaLista)
     EXPECT_EQ(raton.reproducciones, std::vector<std::string>{"DEMO1.ROL|OUTPUT\\CAPTURAS\\"});
     EXPECT_EQ(misiones.cargadas, std::vector<std::string>{"M07"});  // the recording's mission
     EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
-    EXPECT_TRUE(app.IsCursorVisible());
+    EXPECT_TRUE(app.GetCursor().IsVisible());
 
     app.CierraPartida();
     raton.framesSinEntrada = 100;
     app.Actualiza();
     EXPECT_EQ(raton.reproducciones.back(), "DEMO2.ROL|OUTPUT\\CAPTURAS\\");
-    EXPECT_FALSE(app.IsCursorVisible());  // DEMO2 hides the cursor
+    EXPECT_FALSE(app.GetCursor().IsVisible());  // DEMO2 hides the cursor
     raton.framesSinEntrada = 100;
     app.Actualiza();
     EXPECT_EQ(raton.reproducciones.back(), "DEMO1.ROL|OUTPUT\\CAPTURAS\\");  // the list starts over
@@ -579,7 +579,7 @@ TEST_F(ConRatonTest, UnaPuntuacionDeFinTerminaLaReproduccionEnCurso)
 {
     raton.modo = RatonAplicacion::REPRODUCCION;
     const int32_t valores[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    app.PideFinMisionPuntuacion(3, "fin", valores);
+    app.PideComandoGeneral(3, "fin", valores);
     app.Actualiza();
     EXPECT_EQ(raton.terminadas, 1);
     EXPECT_EQ(app.GetTipoActual(), PANTALLA_FIN_MISION);

@@ -4,6 +4,7 @@
 
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/MensajeEstado.h"
 #include "Main/Aplicacion/PinturaPrograma.h"
 #include "Main/Aplicacion/VentanaAplicacionPrincipal.h"
@@ -59,7 +60,7 @@ TEST_F(PinturaProgramaTest, WithoutAScreenTheApplicationClearsTheWholeFrameToBla
     servicios.pintura = &pintura;
     GestorAplicacion app;  // not initialised: no screen is current
     app.SetServicios(servicios);
-    app.SetLimiteFrecuencia(false);
+    app.GetRitmo().limiteFrecuencia = false;
     app.Pinta(lienzo);
     int32_t negros = 0, otros = 0;
     Cuenta(0, 0, 480, negros, otros);

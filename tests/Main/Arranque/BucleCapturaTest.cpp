@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/VentanaAplicacionPrincipal.h"
@@ -104,7 +105,7 @@ protected:
             return std::make_unique<PantallaColor>(dibujos);
         });
         ASSERT_EQ(app.Inicializa(), 0);
-        app.SetLimiteFrecuencia(false);
+        app.GetRitmo().limiteFrecuencia = false;
         g_GestorAplicacion = &app;
         ReiniciaEstadoBucle();
         opciones.headless = true;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
@@ -79,7 +80,7 @@ protected:
             return pantalla;
         });
         ASSERT_EQ(app.Inicializa(), 0);
-        app.SetLimiteFrecuencia(false);
+        app.GetRitmo().limiteFrecuencia = false;
         g_GestorAplicacion = &app;
         ReiniciaEstadoBucle();
         opciones.headless = true;

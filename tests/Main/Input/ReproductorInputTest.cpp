@@ -179,7 +179,7 @@ TEST_F(ReproductorInputTest, DamagedRecordingsPlayWhatTheyCanAndEndCleanly)
         Frames(40);
         EXPECT_EQ(raton.GetModo(), GestorRaton::MODO_VIVO);
         EXPECT_EQ(app.eventos.size(), c.eventos);
-        for (const AjustesPantalla& a : app.ajustesPuestos) {
+        for (const OpcionesPantalla& a : app.ajustesPuestos) {
             EXPECT_GT(a.ancho, 0);
             EXPECT_LE(a.alto, CabeceraGrabacion::ANCHO_MAXIMO);
         }

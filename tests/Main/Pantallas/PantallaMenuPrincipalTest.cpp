@@ -8,6 +8,7 @@
 #include "EngineGrafico/Grafico2D/GEFuente.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Pantallas/PantallaMenuPrincipal.h"
 #include "Main/Pantallas/VentanaVersion.h"

@@ -153,7 +153,7 @@ TEST_F(PantallasJuegoTest, UnBriefingQueNoCargaTerminaEnSuPrimeraActualizacion)
 TEST_F(PantallasJuegoTest, UnInterludioQueNoCargaNoSeMuestra)
 {
     app.CambiaPantalla(PANTALLA_MISION);
-    app.PideInterludio("INTER01", 1, 2);
+    app.PideComandoTextoPuntero("INTER01", 1, 2);
     Vuelta();
     EXPECT_EQ(app.GetTipoActual(), PANTALLA_MISION);
     EXPECT_FALSE(app.HayComandoPendiente());
@@ -190,9 +190,9 @@ TEST(GestorAplicacionSinServicios, LlegaAlMenuPrincipalYSigueFuncionando)
         app.Actualiza();
         app.Pinta(lienzo);
         EXPECT_EQ(app.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
-        EXPECT_TRUE(app.IsFotogramaPintado());
+        EXPECT_TRUE(app.GetRitmo().fotogramaPintado);
     }
-    EXPECT_EQ(app.GetEstadoPrueba(), GestorAplicacion::PRUEBA_HECHA);
+    EXPECT_EQ(app.GetRitmo().estadoPrueba, GestorAplicacion::PRUEBA_HECHA);
 }
 
 }  // namespace
