@@ -32,14 +32,21 @@ public:
     const char* GetFicheroTutorial() override { return nullptr; }
     std::vector<Notificacion> GetNotificaciones(int32_t) override { return {}; }
     void AnadeNotificacion(int32_t, const Notificacion&) override {}
-    bool GrabaPartida(const char*) override { return true; }
-    void SetTerminalVisible(bool) override {}
+    bool GrabaPartida(const char* fichero) override
+    {
+        grabadas.push_back(fichero);
+        return true;
+    }
+    void SetTerminalVisible(bool visible) override { terminalVisible = visible; }
+    bool IsTerminalVisible() override { return terminalVisible; }
     void SetTerminalModo(uint8_t modo) override { modoTerminal = modo; }
     void SetMarcoVisorActivo(bool) override {}
     bool GetFlagVisores() override { return false; }
     void SetFlagVisores(bool) override {}
     void CambiaModoVideo(int32_t, int32_t) override {}
     uint8_t modoTerminal = 0;
+    bool terminalVisible = false;
+    std::vector<std::string> grabadas;
 };
 
 // Loads an empty mission for whatever is asked, and notes each request as the folder alone or,
@@ -52,10 +59,14 @@ public:
         cargadas.push_back(separador.empty() ? std::string(carpeta) : std::string(carpeta) + separador + fichero);
         return std::make_unique<MisionFalsa>();
     }
-    std::unique_ptr<MisionAplicacion> CargaPartida(const char*) override { return nullptr; }
+    std::unique_ptr<MisionAplicacion> CargaPartida(const char* fichero) override
+    {
+        partidas.push_back(fichero);
+        return nullptr;
+    }
     std::string BuscaRolling(const char*, const char*) override { return {}; }
     void SetMisionSesion(const char*, const char*) override {}
-    std::vector<std::string> cargadas;
+    std::vector<std::string> cargadas, partidas;
 
 private:
     std::string separador;

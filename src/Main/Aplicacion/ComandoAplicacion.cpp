@@ -39,9 +39,11 @@ ComandoFinMisionPuntuacion::ComandoFinMisionPuntuacion(GestorAplicacion& app, in
 void ComandoFinMisionPuntuacion::Ejecuta() { CambiaPantallaFinMisionPuntuacion(app, resultado, texto.Get(), valores); }
 
 // A load or save while input is recorded becomes the rolling quick request, so that the
-// recording can reproduce it; during playback the recording itself carries the load or save.
+// recording can reproduce it; during playback the recording itself carries the load or save, and
+// without an input-event manager nothing happens.
 void ComandoCargaPartida::Ejecuta()
 {
+    if (app.GetServicios().raton == nullptr) return;
     switch (app.GetModoRaton()) {
     case RatonAplicacion::VIVO: app.CargaPartidaFichero(fichero.Get()); break;
     case RatonAplicacion::GRABACION: app.PideCargaRapidaRolling(); break;
@@ -56,6 +58,7 @@ void ComandoCargaPartidaRed::Ejecuta()
 
 void ComandoGrabaPartida::Ejecuta()
 {
+    if (app.GetServicios().raton == nullptr) return;
     switch (app.GetModoRaton()) {
     case RatonAplicacion::VIVO: app.GrabaPartidaFichero(fichero.Get()); break;
     case RatonAplicacion::GRABACION: app.PideGrabacionRapidaRolling(); break;

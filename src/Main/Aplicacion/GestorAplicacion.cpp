@@ -6,6 +6,7 @@
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "Main/Input/DispositivoInput.h"
 #include "Main/Input/GestorRatonServicios.h"
 #include "utils/GEReservaChunk3k.h"
 
@@ -54,11 +55,8 @@ int32_t GestorAplicacion::Parametro(const char* nombre, int32_t porDefecto) cons
 
 void GestorAplicacion::Reinicia()
 {
-    for (bool& opcion : opciones) opcion = false;
-    opciones[3] = Parametro("ACUBIERTO", 0) != 0;
-    invulnerabilidadSecuencia = 0;
-    cuentaPausa = false;
-    contadorPausa = 0;
+    interruptores = InterruptoresDesarrollo{};
+    interruptores.opciones[3] = Parametro("ACUBIERTO", 0) != 0;
     interfazConsolas = false;
     siguienteRolling = 0;
     pintar = true;
@@ -86,7 +84,7 @@ int32_t GestorAplicacion::Inicializa()
     interfazConsolas = Parametro("INTERFAZ_CONSOLAS", 0) != 0;
     if (servicios->opciones && servicios->opciones->IsEspecial()) {
         modoEspecial = true;
-        opciones[2] = true;
+        interruptores.opciones[2] = true;
     }
     versionDatos = Parametro("VERSION_DATOS", 0);
     CargaFuentes();
@@ -217,8 +215,6 @@ int32_t GestorAplicacion::GetModoRaton() const
     return servicios->raton ? servicios->raton->GetModo() : static_cast<int32_t>(RatonAplicacion::VIVO);
 }
 
-bool GestorAplicacion::RatonEnReproduccion() const { return GetModoRaton() == RatonAplicacion::REPRODUCCION; }
-
 uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento)
 {
     if (evento.tipo == EVT_RATON_MOVIDO) {
@@ -314,26 +310,19 @@ bool GestorAplicacion::GetOpcionesPantalla(OpcionesPantalla& registro) const
 {
     registro.ancho = registro.alto = 0;
     if (servicios->ventana) servicios->ventana->GetModoVideo(registro.ancho, registro.alto);
-    for (int i = 0; i < 5; ++i) registro.opciones[i] = opciones[i] ? 1 : 0;
+    for (int i = 0; i < 5; ++i) registro.opciones[i] = interruptores.opciones[i] ? 1 : 0;
     return true;
 }
 
 void GestorAplicacion::SetOpcionesPantalla(const OpcionesPantalla& registro)
 {
     if (servicios->ventana) servicios->ventana->CambiaTamanoVentana(registro.ancho, registro.alto);
-    for (int i = 0; i < 5; ++i) opciones[i] = registro.opciones[i] != 0;
+    for (int i = 0; i < 5; ++i) interruptores.opciones[i] = registro.opciones[i] != 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Developer switches and small queries
 // ---------------------------------------------------------------------------------------------
-
-bool GestorAplicacion::GetOpcion(int32_t numero) const { return numero >= 1 && numero <= 5 && opciones[numero - 1]; }
-
-void GestorAplicacion::SetOpcion(int32_t numero, bool activa)
-{
-    if (numero >= 1 && numero <= 5) opciones[numero - 1] = activa;
-}
 
 // In a network game every player must agree, so the network game makes the change.
 void GestorAplicacion::AlternaOpcion1()
@@ -341,7 +330,7 @@ void GestorAplicacion::AlternaOpcion1()
     if (IsPartidaRed())
         servicios->red->PideOpcion(2);
     else
-        opciones[2] = !opciones[2];
+        interruptores.opciones[2] = !interruptores.opciones[2];
 }
 
 void GestorAplicacion::AlternaOpcion2()
@@ -349,20 +338,22 @@ void GestorAplicacion::AlternaOpcion2()
     if (IsPartidaRed())
         servicios->red->PideOpcion(3);
     else
-        opciones[4] = !opciones[4];
+        interruptores.opciones[4] = !interruptores.opciones[4];
 }
 
-void GestorAplicacion::SetCuentaPausa(bool activa, int32_t contador)
+const EstadoJoystick* GestorAplicacion::GetEstadoJoystick(EstadoJoystick* estado) const
 {
-    cuentaPausa = activa;
-    contadorPausa = contador;
+    const EstadoJoystick* dispositivo = g_DispositivoInput != nullptr ? g_DispositivoInput->GetEstado() : nullptr;
+    if (dispositivo == nullptr || estado == nullptr) return nullptr;
+    *estado = *dispositivo;
+    return estado;
 }
 
 bool GestorAplicacion::DescuentaPausa()
 {
-    if (!cuentaPausa) return true;
-    if (contadorPausa == 0) return false;
-    --contadorPausa;
+    if (!interruptores.cuentaPausa) return true;
+    if (interruptores.contadorPausa == 0) return false;
+    --interruptores.contadorPausa;
     return true;
 }
 

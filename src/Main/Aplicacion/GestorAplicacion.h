@@ -1,18 +1,16 @@
-// The application object: owns the nineteen screens and knows which one is current, keeps at most
-// one deferred command that runs at the start of the next update, runs the frame, measures the
-// machine once on the first run, and starts, loads, saves and closes missions and records or plays
-// rolling demos, through the services of ServiciosAplicacion.h. Its definitions live by concern in
-// GestorAplicacion*.cpp: Ritmo (frame skip, pacing, performance test), Pantallas, Peticiones
-// (deferred requests), Misiones and Rolling.
+// The application object: owns the nineteen screens and knows which one is current, keeps one
+// deferred command for the next update, runs the frame, measures the machine on the first run, and
+// starts, loads, saves and closes missions and records or plays rolling demos, through the
+// services of ServiciosAplicacion.h. Its definitions are in GestorAplicacion*.cpp, by concern.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "Main/Aplicacion/CursorAplicacion.h"
+#include "Main/Aplicacion/InterruptoresDesarrollo.h"
 #include "Main/Aplicacion/RitmoFotogramas.h"
 #include "Main/Pantallas/Pantalla.h"
 #include "utils/EventoInput.h"
@@ -22,6 +20,7 @@ class ComandoAplicacion;
 class MisionAplicacion;
 class RelojAplicacion;
 class RelojPlataforma;
+struct EstadoJoystick;
 struct Notificacion;
 struct OpcionesPantalla;
 struct ServiciosAplicacion;
@@ -67,14 +66,14 @@ public:
     bool IsPartidaRed() const;
     int32_t GetModoRaton() const;  // live while there is no input-event manager
 
-    // Deferred requests: each replaces the pending command; it runs at the start of the next update.
+    // Deferred requests: each replaces the pending command, which runs at the next update.
     void PideComando(std::unique_ptr<ComandoAplicacion> comando);
     bool HayComandoPendiente() const { return pendiente != nullptr; }
     void PideCambioPantalla(int32_t tipo);
-    void PideCambioPantallaTres() { PideCambioPantalla(PANTALLA_MENU_PRINCIPAL); }
-    void PideCambioPantallaSeis() { PideCambioPantalla(PANTALLA_PRUEBA); }
-    void PideCambioPantallaDiecisiete() { PideCambioPantalla(PANTALLA_AYUDA); }
-    void PideCambioPantallaDiecinueve() { PideCambioPantalla(PANTALLA_COLECCIONARIO); }
+    void PideCambioPantallaTres();
+    void PideCambioPantallaSeis();
+    void PideCambioPantallaDiecisiete();
+    void PideCambioPantallaDiecinueve();
     void PideCambioPantallaCinco();
     void PideCambioPantallaSiete();
     void PideCambioPantallaMenu();
@@ -111,8 +110,9 @@ public:
     void GrabaRapidaRolling(const char* partida, const char* copia, const char* estado);
     void IniciaPruebaRendimiento();
     MisionAplicacion* GetMision() const { return mision.get(); }
-    // Passed on to the running mission, when there is one.
+    // Passed on to the running mission; without one no terminal is visible.
     void SetTerminalVisible(bool visible);
+    bool IsTerminalVisible() const;
     void SetTerminalModo(uint8_t modo);
     void SetFlagVisores(bool visores);
     void PideGrabacionRapidaRolling() { grabaRapidaRolling = true; }
@@ -131,7 +131,6 @@ public:
 
     // The cursor (where the mouse was last seen in the window, the overlay, the lens).
     CursorAplicacion& GetCursor() { return cursor; }
-    const CursorAplicacion& GetCursor() const { return cursor; }
     void SetCursorVisible(bool visible) { cursor.SetVisible(visible); }
     void PintaCursor(GELienzo& lienzo);
     void PintaLenteCursor(GELienzo& lienzo);
@@ -144,13 +143,11 @@ public:
     void SetOpcionesPantalla(const OpcionesPantalla& registro);
 
     // Developer switches and small queries.
-    bool GetOpcion(int32_t numero) const;  // 1 to 5
-    void SetOpcion(int32_t numero, bool activa);
+    InterruptoresDesarrollo& GetInterruptores() { return interruptores; }
+    // The input device's state record, copied into `estado`; null when it has none.
+    const EstadoJoystick* GetEstadoJoystick(EstadoJoystick* estado) const;
     void AlternaOpcion1();
     void AlternaOpcion2();
-    uint8_t GetInvulnerabilidadSecuencia() const { return invulnerabilidadSecuencia; }
-    void SetInvulnerabilidadSecuencia(uint8_t valor) { invulnerabilidadSecuencia = valor; }
-    void SetCuentaPausa(bool activa, int32_t contador);
     bool DescuentaPausa();
     void RecargaMapeado();
     void PideRestartRed();
@@ -163,8 +160,7 @@ public:
     int32_t GetVersionDatos() const { return versionDatos; }
     uint8_t GetValorReproduccion() const { return valorReproduccion; }
 
-    // What the main loop, the developer overlay and tests read and set: the frame's skip, pacing
-    // and statistics, the performance test, and drawing ("NoDraw").
+    // The frame's skip, pacing, statistics and performance test; drawing ("NoDraw").
     RitmoFotogramas& GetRitmo() { return ritmo; }
     const RitmoFotogramas& GetRitmo() const { return ritmo; }
     void SetPintar(bool activo) { pintar = activo; }
@@ -180,7 +176,6 @@ private:
     std::unique_ptr<Pantalla> CreaPantalla(int32_t tipo);
     RelojAplicacion& Reloj() const;
     int32_t Parametro(const char* nombre, int32_t porDefecto) const;
-    bool RatonEnReproduccion() const;
     bool PuedePintarReproduccion();
     void DecideSaltoAdaptativo();
     void RecalculaSalto();
@@ -189,7 +184,6 @@ private:
     void MideFotogramaPrueba(float transcurridoMs);
     void EjecutaComandoPendiente();
     void ActualizaRolling();
-    void DescartaMision();
     void GuardaNotificaciones();
     void RestauraNotificaciones();
     void PasaAPantallaCompleta();
@@ -199,10 +193,7 @@ private:
     mutable std::unique_ptr<RelojPlataforma> relojPropio;  // made on first use when none is given
 
     bool inicializado = false;
-    bool opciones[5] = {};
-    uint8_t invulnerabilidadSecuencia = 0;
-    bool cuentaPausa = false;
-    int32_t contadorPausa = 0;
+    InterruptoresDesarrollo interruptores;
     bool interfazConsolas = false;
     int32_t siguienteRolling = 0;
     bool pintar = true;

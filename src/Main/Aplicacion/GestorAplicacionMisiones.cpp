@@ -12,8 +12,6 @@ bool TieneTexto(const char* texto) { return texto && texto[0] != '\0'; }
 
 }  // namespace
 
-void GestorAplicacion::DescartaMision() { mision.reset(); }
-
 // The notifications of the mission being replaced carry over to the new one.
 void GestorAplicacion::GuardaNotificaciones()
 {
@@ -36,9 +34,9 @@ void GestorAplicacion::RestauraNotificaciones()
 bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bool red, bool reinicio, bool briefing)
 {
     GuardaNotificaciones();
-    invulnerabilidadSecuencia = 0;
+    interruptores.invulnerabilidadSecuencia = 0;
     SetEntradaActiva(false);
-    DescartaMision();
+    mision.reset();
     if (servicios->misiones && carpeta && fichero) mision = servicios->misiones->Carga(carpeta, fichero);
 
     bool iniciada = mision != nullptr;
@@ -60,7 +58,7 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
                 CambiaPantallaFichero(*this, red, nombre.c_str(), PANTALLA_MENU_PRINCIPAL, true);
                 if (Pantalla* menu = GetPantalla(PANTALLA_MENU_PRINCIPAL)) menu->AbreMisiones();
             } else {
-                DescartaMision();
+                mision.reset();
                 iniciada = false;
                 CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
             }
@@ -99,9 +97,9 @@ bool GestorAplicacion::ReiniciaMisionRed(const char* carpeta, const char* ficher
 bool GestorAplicacion::CargaPartidaFichero(const char* fichero)
 {
     GuardaNotificaciones();
-    invulnerabilidadSecuencia = 0;
+    interruptores.invulnerabilidadSecuencia = 0;
     SetEntradaActiva(false);
-    DescartaMision();
+    mision.reset();
     if (servicios->misiones && fichero) mision = servicios->misiones->CargaPartida(fichero);
 
     const bool cargada = mision != nullptr;
@@ -131,7 +129,7 @@ bool GestorAplicacion::GrabaPartidaFichero(const char* fichero)
 
 void GestorAplicacion::CierraPartida()
 {
-    DescartaMision();
+    mision.reset();
     if (servicios->sonido) servicios->sonido->ParaMusica();
     CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
 }
@@ -140,6 +138,8 @@ void GestorAplicacion::SetTerminalVisible(bool visible)
 {
     if (mision) mision->SetTerminalVisible(visible);
 }
+
+bool GestorAplicacion::IsTerminalVisible() const { return mision && mision->IsTerminalVisible(); }
 
 void GestorAplicacion::SetTerminalModo(uint8_t modo)
 {

@@ -16,6 +16,11 @@ void GestorAplicacion::PideCambioPantalla(int32_t tipo)
     PideComando(std::make_unique<ComandoCambioPantalla>(*this, tipo));
 }
 
+void GestorAplicacion::PideCambioPantallaTres() { PideCambioPantalla(PANTALLA_MENU_PRINCIPAL); }
+void GestorAplicacion::PideCambioPantallaSeis() { PideCambioPantalla(PANTALLA_PRUEBA); }
+void GestorAplicacion::PideCambioPantallaDiecisiete() { PideCambioPantalla(PANTALLA_AYUDA); }
+void GestorAplicacion::PideCambioPantallaDiecinueve() { PideCambioPantalla(PANTALLA_COLECCIONARIO); }
+
 void GestorAplicacion::PideCambioPantallaCinco()
 {
     PideCambioPantalla(IsPartidaRed() ? PANTALLA_MENU_JUEGO_RED : PANTALLA_MENU_JUEGO);

@@ -127,14 +127,15 @@ void GestorAplicacion::Pinta(GELienzo& lienzo)
     }
 
     if (PinturaAplicacion* pintura = servicios->pintura) {
+        const bool reproduciendo = GetModoRaton() == RatonAplicacion::REPRODUCCION;
         const char* mensaje = pintura->GetMensajeEstado();
-        if (!RatonEnReproduccion() && servicios->opciones && servicios->opciones->IsMensajeMomentaneo() &&
-            mensaje != nullptr && mensaje[0] != '\0') {
+        if (!reproduciendo && servicios->opciones && servicios->opciones->IsMensajeMomentaneo() && mensaje != nullptr &&
+            mensaje[0] != '\0') {
             int32_t ancho = 0, alto = 0;
             if (servicios->ventana) servicios->ventana->GetModoVideo(ancho, alto);
             pintura->PintaTexto(lienzo, 10, alto - 40, mensaje);
         }
-        if (RatonEnReproduccion()) pintura->PintaReproductor(lienzo);
+        if (reproduciendo) pintura->PintaReproductor(lienzo);
     }
 
     if (++ritmo.salto.contadorRecalculo >= kFotogramasRecalculo) {

@@ -139,6 +139,8 @@ public:
     virtual void AnadeNotificacion(int32_t lista, const Notificacion& notificacion) = 0;
     virtual bool GrabaPartida(const char* fichero) = 0;
     virtual void SetTerminalVisible(bool visible) = 0;
+    // Whether the in-game interface shows its control terminal.
+    virtual bool IsTerminalVisible() = 0;
     virtual void SetTerminalModo(uint8_t modo) = 0;
     virtual void SetMarcoVisorActivo(bool visible) = 0;
     virtual bool GetFlagVisores() = 0;

@@ -10,6 +10,7 @@
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Input/DispositivoInput.h"
 #include "Main/ServiciosFalsos.h"
 
 namespace {
@@ -446,6 +447,75 @@ TEST_F(SaltoAdaptativoTest, ElSaltoSoloActuaEnLaPantallaDeMision)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Queries of the interface and the menus
+// ---------------------------------------------------------------------------------------------
+
+// A pad with a fixed state, as the console input device reads one.
+class PadFijo : public DispositivoInput {
+public:
+    PadFijo() : DispositivoInput(nullptr, nullptr) {}
+    int32_t Inicializa() override { return 0; }
+    void Actualiza() override {}
+    const EstadoJoystick* GetEstado() const override { return conEstado ? &estado : nullptr; }
+    bool conEstado = true;
+    EstadoJoystick estado;
+};
+
+TEST_F(GestorAplicacionTest, ElEstadoDelMandoSeCopiaSoloCuandoElDispositivoTieneUno)
+{
+    Inicia();
+    EstadoJoystick copia;
+    copia.analogicoX = 99;
+    EXPECT_EQ(app.GetEstadoJoystick(&copia), nullptr);  // no input device at all
+    EXPECT_EQ(copia.analogicoX, 99);
+
+    PadFijo pad;
+    pad.estado.teclas[3] = 1;
+    pad.estado.analogicoX = -127;
+    pad.estado.analogicoY = 128;
+    g_DispositivoInput = &pad;
+    EXPECT_EQ(app.GetEstadoJoystick(&copia), &copia);
+    EXPECT_EQ(copia.teclas[3], 1);
+    EXPECT_EQ(copia.analogicoX, -127);
+    EXPECT_EQ(copia.analogicoY, 128);
+    EXPECT_EQ(app.GetEstadoJoystick(nullptr), nullptr);
+
+    pad.conEstado = false;  // the joystick kind of device has no such record
+    EXPECT_EQ(app.GetEstadoJoystick(&copia), nullptr);
+    g_DispositivoInput = nullptr;
+}
+
+TEST_F(GestorAplicacionTest, ElTerminalDeControlSeVeSoloConUnaMisionQueLoMuestra)
+{
+    Inicia(true);
+    app.SetTerminalVisible(true);  // no mission: nothing to show it
+    EXPECT_FALSE(app.IsTerminalVisible());
+    ASSERT_TRUE(app.IniciaMision("M01", "M01", false, false, false));
+    EXPECT_FALSE(app.IsTerminalVisible());
+    app.SetTerminalVisible(true);
+    EXPECT_TRUE(app.IsTerminalVisible());
+    app.SetTerminalVisible(false);
+    EXPECT_FALSE(app.IsTerminalVisible());
+}
+
+// Loading and saving follow the input-event manager's mode; with no manager there is no mode to
+// follow, and nothing happens.
+TEST_F(GestorAplicacionTest, SinGestorDeEntradaNiSeCargaNiSeGrabaUnaPartida)
+{
+    Inicia(true);
+    ASSERT_TRUE(app.IniciaMision("M01", "M01", false, false, false));
+    auto* mision = dynamic_cast<MisionFalsa*>(app.GetMision());
+    ASSERT_NE(mision, nullptr);
+    app.PideGrabarPartida("PARTIDA.SAV");
+    app.Actualiza();
+    EXPECT_TRUE(mision->grabadas.empty());
+    app.PideCargarPartida("PARTIDA.SAV");
+    app.Actualiza();
+    EXPECT_TRUE(misiones.partidas.empty());
+    EXPECT_EQ(app.GetMision(), mision);  // the running mission was not replaced
+}
+
+// ---------------------------------------------------------------------------------------------
 // With the input-event manager: recording, playback, trace and the rolling demo
 // ---------------------------------------------------------------------------------------------
 
@@ -527,6 +597,19 @@ TEST_F(ConRatonTest, CargarYGrabarSegunElModoDeEntrada)
     app.Actualiza();
     app.Actualiza();
     EXPECT_EQ(raton.guardados, std::vector<std::string>{"QLOAD.ROL|ROLSTAT.DAT"});
+}
+
+TEST_F(ConRatonTest, EnVivoSeCargaYSeGrabaLaPartidaPedida)
+{
+    ASSERT_TRUE(app.IniciaMision("M01", "M01", false, false, false));
+    auto* mision = dynamic_cast<MisionFalsa*>(app.GetMision());
+    ASSERT_NE(mision, nullptr);
+    app.PideGrabarPartida("PARTIDA.SAV");
+    app.Actualiza();
+    EXPECT_EQ(mision->grabadas, std::vector<std::string>{"PARTIDA.SAV"});
+    app.PideCargarPartida("PARTIDA.SAV");
+    app.Actualiza();
+    EXPECT_EQ(misiones.partidas, std::vector<std::string>{"PARTIDA.SAV"});
 }
 
 TEST_F(ConRatonTest, LaTrazaEscribeCadaEventoAunqueNoLlegueAUnaPantalla)
