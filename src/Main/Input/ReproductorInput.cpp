@@ -57,7 +57,8 @@ int32_t TipoEntrada(const char* tipo)
 // ---------------------------------------------------------------------------------------------
 
 // NAME.ROL has its list in NAME.CSA of the output folder (by the bare name, whatever folder the
-// recording was named in).
+// recording was named in). Reading stops after the first entry that lacks its tick or its type;
+// that entry keeps what it has.
 std::vector<EntradaRollingTemporizada> ReproductorInput::LeeLista(const char* fichero)
 {
     std::vector<EntradaRollingTemporizada> entradas;
@@ -73,9 +74,10 @@ std::vector<EntradaRollingTemporizada> ReproductorInput::LeeLista(const char* fi
             const NodoDatos* hijo = raiz->GetHijoIndice(i);
             if (hijo == nullptr) continue;
             EntradaRollingTemporizada e;
-            e.vuelta = static_cast<uint32_t>(hijo->GetInt("VUELTAPROG", 0));
+            int32_t sinVuelta = 0, sinTipo = 0;
+            e.vuelta = static_cast<uint32_t>(hijo->GetEntero("VUELTAPROG", &sinVuelta, 0));
             char texto[256] = {};
-            hijo->GetCadena("TIPO", texto, sizeof texto, "");
+            hijo->GetCadenaFlag("TIPO", texto, sizeof texto, &sinTipo, "");
             e.tipo = TipoEntrada(texto);
             hijo->GetCadena("NOMBRE", texto, sizeof texto, "");
             e.nombre = texto;
@@ -83,6 +85,7 @@ std::vector<EntradaRollingTemporizada> ReproductorInput::LeeLista(const char* fi
             e.y = hijo->GetInt("Y", 0);
             e.frames = hijo->GetInt("TIEMPO", 0);
             entradas.push_back(std::move(e));
+            if (sinVuelta != 0 || sinTipo != 0) break;
         }
     }
     g_GestorFicherosDatos->LiberaFichero(datos);

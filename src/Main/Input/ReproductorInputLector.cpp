@@ -7,24 +7,11 @@
 void LectorLineas::SetFichero(Fichero* f)
 {
     fichero = f;
-    inicio = fin = 0;
     hayDevuelta = false;
     devuelta.clear();
 }
 
-bool LectorLineas::LeeByte(char& c)
-{
-    if (inicio >= fin) {
-        if (fichero == nullptr) return false;
-        const int32_t leidos = fichero->Lee(bloque, static_cast<int32_t>(sizeof bloque));
-        if (leidos <= 0) return false;
-        inicio = 0;
-        fin = leidos;
-    }
-    c = bloque[inicio++];
-    return true;
-}
-
+// A read that moves nothing forward found the end of the file.
 bool LectorLineas::Lee(std::string& linea)
 {
     if (hayDevuelta) {
@@ -34,15 +21,13 @@ bool LectorLineas::Lee(std::string& linea)
         return true;
     }
     linea.clear();
-    char c = 0;
-    bool algo = false;
-    while (LeeByte(c)) {
-        algo = true;
-        if (c == '\n') break;
-        if (linea.size() < LIMITE) linea.push_back(c);
-    }
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    return algo;
+    if (fichero == nullptr) return false;
+    char buffer[LIMITE + 1] = {};
+    const int32_t antes = fichero->Posicion();
+    fichero->LeeLinea(buffer, static_cast<int32_t>(sizeof buffer));
+    if (fichero->Posicion() == antes) return false;
+    linea = buffer;
+    return true;
 }
 
 void LectorLineas::Devuelve(const std::string& linea)

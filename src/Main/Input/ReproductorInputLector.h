@@ -1,6 +1,7 @@
 // Line reading and number parsing for the text files of input recording: recordings, rolling
-// state files. Lines end in LF or CR LF; a line longer than the limit is cut and the rest of it
-// skipped, so an over-long line never turns into extra lines.
+// state files. Lines are read as the file streams read them (`Fichero::LeeLinea`): they end at LF,
+// CR LF or a lone CR, and a line longer than the limit comes in pieces, the rest of it being the
+// next line.
 #pragma once
 
 #include <cstdint>
@@ -10,23 +11,20 @@ class Fichero;
 
 class LectorLineas {
 public:
-    static constexpr size_t LIMITE = 511;  // characters kept of a line
+    static constexpr int32_t LIMITE = 511;  // characters of a line read at once
 
     explicit LectorLineas(Fichero* fichero = nullptr) : fichero(fichero) {}
     void SetFichero(Fichero* f);
     Fichero* GetFichero() const { return fichero; }
 
-    // The next line; false at the end of the file (nothing left to read).
+    // The next line, or the next piece of a long one; false at the end of the file (nothing left
+    // to read).
     bool Lee(std::string& linea);
     // Makes the next `Lee` give this line again.
     void Devuelve(const std::string& linea);
 
 private:
-    bool LeeByte(char& c);
-
     Fichero* fichero = nullptr;
-    char bloque[4096] = {};
-    int32_t inicio = 0, fin = 0;
     bool hayDevuelta = false;
     std::string devuelta;
 };

@@ -227,6 +227,53 @@ TEST_F(ReproductorInputTest, RollingListFiresByMissionTick)
     EXPECT_FALSE(reproductor.IsMostrarTeclas());
 }
 
+// The list ends with the first entry that lacks its tick or its type; that entry is still read.
+TEST_F(ReproductorInputTest, TheRollingListStopsAfterTheFirstEntryWithoutTickOrType)
+{
+    Escribe("OUTPUT/PRUEBA.ROL", "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\nWAIT 30 0\r\n");
+    struct Caso {
+        const char* lista;
+        std::vector<int32_t> tipos;
+    } casos[] = {
+        {"( [ .VUELTAPROG 1 .TIPO WAVE ] [ .TIPO BITMAP .NOMBRE A ] [ .VUELTAPROG 3 .TIPO WAVE ] )",
+         {EntradaRollingTemporizada::WAVE, EntradaRollingTemporizada::BITMAP}},
+        {"( [ .VUELTAPROG 1 .NOMBRE A ] [ .VUELTAPROG 2 .TIPO WAVE ] )", {EntradaRollingTemporizada::NINGUNO}},
+        {"( [ .VUELTAPROG 1 .TIPO act_teclas ] [ .VUELTAPROG 2 .TIPO WAVE ] )",
+         {EntradaRollingTemporizada::ACT_TECLAS, EntradaRollingTemporizada::WAVE}},
+    };
+    for (const Caso& caso : casos) {
+        Escribe("OUTPUT/PRUEBA.CSA", caso.lista);
+        ASSERT_EQ(raton.IniciaReproduccion("PRUEBA.ROL", "", false, false), 0) << caso.lista;
+        std::vector<int32_t> tipos;
+        for (const EntradaRollingTemporizada& e : reproductor.GetLista()) tipos.push_back(e.tipo);
+        EXPECT_EQ(tipos, caso.tipos) << caso.lista;
+        raton.TerminaReproduccion();
+    }
+}
+
+// Lines are read as the file streams read them: a lone CR ends a line as LF and CR LF do, and a
+// line longer than 511 characters comes in pieces, the rest of it being read as the next line.
+TEST_F(ReproductorInputTest, BodyLinesEndAtALoneCRAndLongOnesComeInPieces)
+{
+    // A "****" line of 600 characters: its first 511 are the text, the rest a line of its own that
+    // names no code and so ends the frame. The wheel line has the three numbers of a line without
+    // its amount.
+    const std::string largo = "****" + std::string(596, 'x');
+    Escribe("OUTPUT/PRUEBA.ROL", "M\r\nM.MIS\r\n640 480\r\n0 0 0 0 0\r\n0 0\r\nSTKB 0\rKYDN 65 0 0\r" + largo +
+                                     "\r\nMWHE 5 6 0\nKYDN 66 0 0\r\n");
+    ASSERT_EQ(raton.IniciaReproduccion("PRUEBA.ROL", "", false, false), 0);
+    Frames(4);
+    ASSERT_EQ(app.eventos.size(), 3u);
+    EXPECT_EQ(app.eventos[0].evento.param1, 65);
+    EXPECT_EQ(reproductor.GetTexto(), std::string(507, 'x'));
+    EXPECT_EQ(app.eventos[1].evento.tipo, EVT_RUEDA);
+    EXPECT_EQ(app.eventos[1].evento.param1, 5);
+    EXPECT_EQ(app.eventos[1].evento.param3, 0);
+    EXPECT_EQ(app.eventos[2].evento.param1, 66);
+    // The key-down of frame 2 and the rest of the long line (frame 3) each end their own frame.
+    EXPECT_EQ(app.eventos[0].frame + 1, app.eventos[1].frame);
+}
+
 // An overlay that notes what it is asked to draw.
 class SuperposicionAnotadora : public SuperposicionRolling {
 public:
