@@ -121,9 +121,15 @@ bool MapeadorInput::LeeFichero(const char* ruta)
     return true;
 }
 
-// A binding that would overflow a key's trigger list is refused whole.
+// A binding that would overflow a key's trigger list is refused whole, and so is one that would
+// let an event of its last key complete more combinations than a command list holds: every command
+// an event fires then has its place in the list.
 void MapeadorInput::AnadeCombinacion(int32_t comando, const CombinacionTeclas& combinacion)
 {
+    if (CuentaCompletadas(combinacion.teclas[combinacion.numTeclas - 1]) >= MAX_COMANDOS_LISTA) {
+        ++rechazadas;
+        return;
+    }
     for (int32_t k = 0; k < combinacion.numTeclas; ++k) {
         const TeclaMapeado& t = teclasMapeado[combinacion.teclas[k]];
         const bool ya = std::find(t.disparos, t.disparos + t.numDisparos, comando) != t.disparos + t.numDisparos;
@@ -139,6 +145,16 @@ void MapeadorInput::AnadeCombinacion(int32_t comando, const CombinacionTeclas& c
     }
     comandos[static_cast<size_t>(comando)].combinaciones.push_back(combinacion);
     ++leidas;
+}
+
+int32_t MapeadorInput::CuentaCompletadas(int32_t tecla) const
+{
+    int32_t cuenta = 0;
+    const TeclaMapeado& t = teclasMapeado[tecla];
+    for (int32_t d = 0; d < t.numDisparos; ++d)
+        for (const CombinacionTeclas& c : comandos[static_cast<size_t>(t.disparos[d])].combinaciones)
+            if (c.teclas[c.numTeclas - 1] == tecla) ++cuenta;
+    return cuenta;
 }
 
 // A combination excludes the keys by which a longer combination that contains it goes further,
@@ -267,6 +283,8 @@ bool MapeadorInput::TraduceEvento(const EventoInput& evento, EventoInput& salida
             }
             for (size_t k = 0; k < c.excluidas.size() && dispara; ++k)
                 dispara = c.excluidas[k] != tecla && !IsTeclaSostenida(c.excluidas[k]);
+            // The load keeps the combinations a key completes within a list's size; the bound
+            // stays as the list's own guard.
             if (dispara && lista[0] < MAX_COMANDOS_LISTA) lista[static_cast<size_t>(++lista[0])] = comando;
         }
     }

@@ -74,6 +74,8 @@ public:
 private:
     bool LeeFichero(const char* ruta);
     void AnadeCombinacion(int32_t comando, const CombinacionTeclas& combinacion);
+    // How many stored combinations the key completes (is the last key of).
+    int32_t CuentaCompletadas(int32_t tecla) const;
     void CalculaExclusiones();
     bool IsTeclaSostenida(int32_t indice) const;
     int32_t TeclaDeEvento(const EventoInput& evento) const;

@@ -241,7 +241,8 @@ TEST_F(MapeadorInputTest, BadBindingsAreSkippedAndLimitsRefused)
                           "    ( MAPA )\n"
                           "    SUELTO\n"
                           "    ( OJO ( KEY_Q ) )\n";
-    // Twenty-one commands on one key: the last one does not fit its trigger list.
+    // Twenty-one bindings of nine commands completed by one key: the last one does not fit a command
+    // list. Twenty-one commands on another key: the last one does not fit its trigger list.
     for (int i = 1; i <= 21; ++i)
         enlaces += "    ( CREAR_GRUPO_" + std::to_string((i - 1) % 9 + 1) + " ( KEY_" + std::to_string(i <= 9 ? 0 : 0) +
                    " ) )\n";
@@ -252,7 +253,25 @@ TEST_F(MapeadorInputTest, BadBindingsAreSkippedAndLimitsRefused)
     EXPECT_EQ(mapeador.GetComando(C("OJO")).combinaciones.size(), 1u);
     EXPECT_EQ(mapeador.GetTecla(mapeador.BuscaTecla("KEY_W")).numDisparos, 20);
     EXPECT_EQ(mapeador.GetComando(35 + 20).combinaciones.size(), 0u);
-    EXPECT_EQ(mapeador.GetNumRechazadas(), 6 + 1);
+    EXPECT_EQ(mapeador.GetNumRechazadas(), 6 + 1 + 1);
+}
+
+// One key event fires at most a command list's twenty commands: a binding that would let the key
+// complete a twenty-first combination is refused when the file is read, not cut off when the key
+// is pressed.
+TEST_F(MapeadorInputTest, AKeyCompletesNoMoreCombinationsThanAListHolds)
+{
+    std::string enlaces;
+    for (int i = 0; i < 11; ++i)  // eleven commands, each bound twice to KEY_W: 22 combinations
+        for (int vez = 0; vez < 2; ++vez)
+            enlaces += "    ( " + std::string(TablaComandosJuego[35 + i].nombre) + " ( KEY_W ) )\n";
+    Carga(enlaces);
+    EXPECT_EQ(mapeador.GetNumRechazadas(), 2);
+    size_t guardadas = 0;
+    for (int i = 0; i < 11; ++i) guardadas += mapeador.GetComando(35 + i).combinaciones.size();
+    EXPECT_EQ(guardadas, 20u);
+    EXPECT_EQ(mapeador.GetComando(35 + 10).combinaciones.size(), 0u);  // the last two bindings
+    EXPECT_EQ(Comandos(Tecla('W')).size(), 20u);
 }
 
 TEST_F(MapeadorInputTest, PlayerFileFirstThenDefaultAndDamagedFilesRefused)
