@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Main/ConfiguracionPrueba.h"
+#include "EngineGrafico/Grafico2D/GEFuente.h"
+#include "Main/Aplicacion/FuentesPrograma.h"
 #include "Main/Aplicacion/OpcionesConfiguracion.h"
 #include "Main/Aplicacion/ParametrosParGlobal.h"
 #include "data/GestorFicherosDatos.h"
@@ -122,6 +124,21 @@ TEST_F(ParametrosParGlobalTest, FixedKeysMissingFromTheFileReadZeroAndNoTableGiv
     g_ParGlobal = nullptr;
     EXPECT_EQ(parametros.GetEntero("TIMERLANZARROLLINGDEMO", 99), 99);
     EXPECT_EQ(parametros.GetEntero(nullptr, 5), 5);
+}
+
+// A font file that cannot be loaded still gives a font that draws nothing, and the log says which
+// file and why.
+TEST(FuentesProgramaTest, AFontThatDoesNotLoadIsNamedOnTheLog)
+{
+    FuentesPrograma fuentes;
+    ::testing::internal::CaptureStderr();
+    GEFuente* fuente = fuentes.Carga("DATA\\FONTS\\NOESTA.FNM", true);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(fuente, nullptr);
+    EXPECT_EQ(fuente->altoLinea, 16);  // the small form keeps its measures
+    EXPECT_NE(log.find("fonts: DATA\\FONTS\\NOESTA.FNM: missing"), std::string::npos) << log;
+    fuentes.Libera(fuente);
+    EXPECT_EQ(fuentes.Carga("DATA\\FONTS\\FUENTE.TTF", false), nullptr);  // not a font file
 }
 
 }  // namespace
