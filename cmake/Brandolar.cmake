@@ -54,9 +54,16 @@ function(brdl_test name)
   # paths, so files kept beside the tests (reference pictures) are found through this instead.
   target_compile_definitions(${name} PRIVATE BRDL_DIR_DEMO="${BRDL_DEMO_DIR}/"
                                              BRDL_DIR_PRUEBAS="${CMAKE_CURRENT_SOURCE_DIR}/")
+  # Temporary files go to the build's own folder: builds of other checkouts on the same machine run
+  # the same tests, with the same folder names, at the same time.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "BRDL_HEADLESS=1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+                       PROPERTIES ENVIRONMENT
+                       "BRDL_HEADLESS=1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TMPDIR=${BRDL_DIR_TEMPORAL}")
 endfunction()
+
+# The tests' temporary folder, one per build.
+set(BRDL_DIR_TEMPORAL ${PROJECT_BINARY_DIR}/tmp)
+file(MAKE_DIRECTORY ${BRDL_DIR_TEMPORAL})
 
 # Where the build writes the demo data set (an install folder with DATA/ and OUTPUT/).
 set(BRDL_DEMO_DIR ${PROJECT_BINARY_DIR}/demo_data)

@@ -151,8 +151,8 @@ struct DefinicionPool {
     int32_t elementosPorBloque;
 };
 
-// The original records were sized for 32-bit pointers; the others are given twice their
-// 32-bit size so that any record of pointer-sized fields still fits.
+// The list nodes take their own size; the other records are given twice the size they have with
+// 32-bit pointers, so that any record of pointer-sized fields still fits on a 64-bit build.
 const DefinicionPool POOLS[] = {
     {&g_PoolNodosLista, static_cast<int32_t>(sizeof(NodoAnillo)), ELEMENTOS_BLOQUE_NODOS},
     {&g_PoolEventosMundo, 32, 4000},

@@ -65,8 +65,7 @@ private:
     FicheroDatos* Registra(std::unique_ptr<FicheroDatos> fichero);
 
     bool inicializado = false;
-    // Every loaded file in load order. The format's own manager kept only five, so a sixth
-    // binary file could not answer; here every file is found.
+    // Every loaded file in load order, however many: a binary node always finds its file.
     std::vector<std::unique_ptr<FicheroDatos>> ficheros;
     FicheroDatos* ultimo = nullptr;  // the last file found for a node
     ErrorCargaDatos ultimoError;

@@ -19,9 +19,9 @@ public:
 class TextoComando {
 public:
     TextoComando() = default;
-    explicit TextoComando(const char* original)
+    explicit TextoComando(const char* dado)
     {
-        if (original) texto = original;
+        if (dado) texto = dado;
     }
     const char* Get() const { return texto ? texto->c_str() : nullptr; }
 

@@ -32,8 +32,8 @@ void DrenaMensajes()
     }
 }
 
-// Step 5: the per-frame steps, in order: the window, the input device, the pointer and the mouse
-// manager (which dispatches the turn's events), then the application. The tool windows take their
+// The frame's updates, in order: the window, the input device, the pointer and the mouse manager
+// (which dispatches the turn's events), then the application. The tool windows take their
 // turn after it once they join the program.
 void ActualizaFotograma()
 {
@@ -50,8 +50,8 @@ void PresentaFotograma(GEDispositivoGrafico& dispositivo)
     dispositivo.Vuelca(0);
     const uint32_t cuentas = static_cast<uint32_t>(plataforma::Contador() - antes);
     const uint32_t previo = g_GestorAplicacion->GetRitmo().tiempoVolcado;
-    g_GestorAplicacion->GetRitmo().tiempoVolcado = (
-        previo == 0 ? cuentas : static_cast<uint32_t>((uint64_t{previo} + uint64_t{cuentas}) >> 1));
+    g_GestorAplicacion->GetRitmo().tiempoVolcado =
+        (previo == 0 ? cuentas : static_cast<uint32_t>((uint64_t{previo} + uint64_t{cuentas}) >> 1));
 }
 
 // A quit signal arrives as one close request. While closing is not allowed (a game loads) the
@@ -68,7 +68,7 @@ void ReofreceCierrePorSenal()
     ProcedimientoVentana(cierre);
 }
 
-// Steps 6.4 and 6.5: the screenshot asked for and the recorded frame, from the locked back buffer.
+// The screenshot asked for and the recorded frame, from the locked back buffer.
 // A screenshot that cannot be written is not asked again: the request is for this frame.
 void EscribeFotogramas(const GEVistaSuperficie* vista)
 {
@@ -92,7 +92,7 @@ void CuentaPantallaPintada()
     s_estadisticas.ultimaPantalla = g_GestorAplicacion->GetTipoActual();
 }
 
-// Step 6, while the display has a mode in force: a canvas over the locked back buffer, in which
+// The drawing of a turn, while the display has a mode in force: a canvas over the locked back buffer, in which
 // the application draws (its drawing ends with the frame pacing); the screenshot and the recorded
 // frame are written from it; then the frame is presented when the application drew it, no viewer
 // asked to skip it and the start-up benchmark is not running. Answers whether the application's

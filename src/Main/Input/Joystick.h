@@ -48,7 +48,7 @@ public:
         if (preparado) Libera();
     }
 
-    // The instance and window of the original interface are not needed here. Returns 0.
+    // Takes no instance or window: the platform reaches the devices itself. Returns 0.
     int32_t Inicializa();
     void Libera();
     bool IsPreparado() const { return preparado; }

@@ -63,7 +63,7 @@ protected:
         fs::remove_all(raiz);
     }
 
-    // Steps 11 to 13, as start-up runs them.
+    // The data layer's start-up (file system, initial data, options), as the program runs it.
     int32_t Arranca(int32_t estado = 0)
     {
         estado = CreaSistemaFicheros(estado, &instalacionLeida);

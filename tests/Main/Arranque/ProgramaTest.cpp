@@ -15,7 +15,21 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Pantallas/VentanaVersion.h"
+#include "Main/Arranque/ServiciosGlobales.h"
+#include "Main/Arranque/VentanaPrincipal.h"
 #include "Main/Arranque/WinMain.h"
+#include "Main/Input/ColaEventos.h"
+#include "Main/Input/DispositivoInput.h"
+#include "Main/Input/GrabadorInput.h"
+#include "Main/Input/Joystick.h"
+#include "Main/Input/Puntero.h"
+#include "Main/Input/ReproductorInput.h"
+#include "data/ConfigFuentes.h"
+#include "data/Configuracion.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/ParGlobal.h"
+#include "data/SistemaFicheros.h"
+#include "data/TablaTextos.h"
 #include "data/SesionJugador.h"
 #include "platform/Plataforma.h"
 #include "utils/ServiciosVentanas.h"
@@ -91,6 +105,35 @@ TEST_F(ProgramaTest, ReachesTheMainMenuAndDrawsItInEveryTurn)
 // A mission asked for on the command line cannot be played yet: the start fails cleanly and the
 // program stays at its main menu. A missing effects library named on the command line falls back
 // to the default one.
+// The program's global services, made and destroyed around one case: every global exists between
+// the two, none after, and a second round in the same process starts as the first did.
+TEST_F(ProgramaTest, GlobalServicesAreMadeAndDestroyedInOnePlace)
+{
+    auto globales = [] {
+        return std::vector<const void*>{g_SistemaFicheros,   g_GestorFicherosDatos, g_TablaTextos,
+                                        g_Configuracion,     g_ConfigFuentes,       g_ParGlobal,
+                                        g_VentanaPrincipal,  g_GestorRaton,         g_ColaEventos,
+                                        g_GrabadorInput,     g_ReproductorInput,    g_Joystick,
+                                        g_Puntero,           g_DispositivoInput,    g_GestorAplicacion,
+                                        g_ServiciosVentanas, g_SesionJugador};
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        plataforma::OpcionesInicio inicio;
+        inicio.headless = true;
+        plataforma::Inicia(inicio);
+        {
+            ServiciosGlobales servicios;
+            ASSERT_EQ(servicios.Crea("-Headless", 1), 0) << "round " << vuelta;
+            EXPECT_FALSE(servicios.IsSegundaInstancia());
+            for (const void* global : globales()) EXPECT_NE(global, nullptr) << "round " << vuelta;
+            servicios.Destruye();
+            for (const void* global : globales()) EXPECT_EQ(global, nullptr) << "round " << vuelta;
+            servicios.Destruye();  // nothing left to do
+        }
+        EXPECT_FALSE(plataforma::ExisteVentana());
+    }
+}
+
 TEST_F(ProgramaTest, WarpToAMissionThatCannotBePlayedStaysAtTheMainMenu)
 {
     EXPECT_EQ(Ejecuta("-Headless -Warp M01 -FXFile DATA\\FX\\NOESTA.GRL"), 0);
