@@ -1,5 +1,4 @@
 #include "Main/Arranque/ServiciosGlobales.h"
-#include "Main/Arranque/WinMain.h"
 
 #include <cstdint>
 #include <memory>

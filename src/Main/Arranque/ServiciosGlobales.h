@@ -9,7 +9,13 @@
 #include <cstdint>
 #include <memory>
 
+class InfoProcesador;
 struct OpcionesBucle;
+
+// The name of the single-instance lock.
+inline constexpr const char* kNombreCerrojoInstancia = "CerrojoBrandolar 2";
+
+extern InfoProcesador* g_InfoProcesador;
 
 class ServiciosGlobales {
 public:
