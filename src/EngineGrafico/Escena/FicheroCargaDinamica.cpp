@@ -111,6 +111,16 @@ void FicheroCargaDinamica::Libera()
 
 int32_t FicheroCargaDinamica::Lee(Fichero& f, const GEFiltroColor* filtro, std::string* error)
 {
+    const int32_t resultado = LeeDirectorio(f, filtro, error);
+    if (resultado != 0) {
+        directorio.Libera();
+        tablas.Libera();
+    }
+    return resultado;
+}
+
+int32_t FicheroCargaDinamica::LeeDirectorio(Fichero& f, const GEFiltroColor* filtro, std::string* error)
+{
     directorio.Libera();
     tablas.Libera();
     const int32_t tamanoFlujo = f.Tamano();
@@ -144,11 +154,7 @@ int32_t FicheroCargaDinamica::Lee(Fichero& f, const GEFiltroColor* filtro, std::
         const uint32_t v = vistas == 5 ? (vf == 0 ? 4 : vf - 1) : vf;
         for (uint32_t e = 0; e < niveles; ++e) {
             const uint32_t offset = U32(offsets.data() + (size_t(vf) * niveles + e) * 4);
-            if (LeeEntrada(f, version, offset, tamano, *directorio.GetNivel(v, e), error) != 0) {
-                directorio.Libera();
-                tablas.Libera();
-                return 1;
-            }
+            if (LeeEntrada(f, version, offset, tamano, *directorio.GetNivel(v, e), error) != 0) return 1;
         }
     }
     return 0;

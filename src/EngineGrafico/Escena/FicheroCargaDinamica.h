@@ -39,6 +39,8 @@ struct FicheroCargaDinamica {
     int32_t Lee(Fichero& flujo, const GEFiltroColor* filtro, std::string* error = nullptr);
     void Libera();
 
+    int32_t LeeDirectorio(Fichero& flujo, const GEFiltroColor* filtro, std::string* error);
+
     int32_t clave = 0;
     uint32_t version = 0;
     uint8_t cabecera[TAMANO_CABECERA] = {};

@@ -123,10 +123,13 @@ bool GEGestorCargaDinamica::CancelaConsumidor(GERenderPerspectiva* cache)
             if (p.destino != nullptr && cache->IsBufferPropio(p.destino)) p = Peticion{};
         if (enCurso.destino != nullptr && cache->IsBufferPropio(enCurso.destino)) enCurso = Peticion{};
     }
-    // A cache about to go away must not stay listed for this frame's serving pass.
+    return true;
+}
+
+void GEGestorCargaDinamica::OlvidaConsumidor(GERenderPerspectiva* cache)
+{
     if (!recorriendoConsumidores)
         consumidores.erase(std::remove(consumidores.begin(), consumidores.end(), cache), consumidores.end());
-    return true;
 }
 
 void GEGestorCargaDinamica::Encola(const Peticion& p)

@@ -72,6 +72,7 @@ public:
                         std::string* error = nullptr);
     bool RegistraConsumidor(GERenderPerspectiva* cache) override;
     bool CancelaConsumidor(GERenderPerspectiva* cache) override;
+    void OlvidaConsumidor(GERenderPerspectiva* cache) override;
     bool ProcesaPeticiones() override;
     VistaCargaDinamica* GetDirectorio(int32_t clave) override;
     TablasColorFondo* GetTablaColor(int32_t clave) override;

@@ -24,6 +24,8 @@ public:
     // once it returns, nothing writes into them any more. False for a null cache or a loader not
     // set up.
     virtual bool CancelaConsumidor(GERenderPerspectiva* cache) = 0;
+    // A cache going away: it leaves the list of caches registered for this frame's serving pass.
+    virtual void OlvidaConsumidor(GERenderPerspectiva*) {}
 
     // The scale of a zoom level code: 1.0, 0.7, 0.5, 0.35, 0.25, 0.17 for codes 0 to 5, else -1.
     static float EscalaDeCodigo(uint32_t codigo);

@@ -77,7 +77,10 @@ void GERenderPerspectiva::Destruye()
 {
     if (!creada) return;
     // The loader must drop (and finish) every read into our buffers before they are freed.
-    if (gestor != nullptr) gestor->CancelaConsumidor(this);
+    if (gestor != nullptr) {
+        gestor->CancelaConsumidor(this);
+        gestor->OlvidaConsumidor(this);
+    }
     LiberaHuecos();
     LiberaMapa();
     VaciaListas();
