@@ -43,7 +43,8 @@ function(brdl_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${BRDL_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE BRDL_DIR_DEMO="${BRDL_DEMO_DIR}/")
+  target_compile_definitions(${name} PRIVATE BRDL_DIR_DEMO="${BRDL_DEMO_DIR}/"
+                             BRDL_DIR_FUENTES_PRUEBAS="${PROJECT_SOURCE_DIR}/tests/")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "BRDL_HEADLESS=1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
