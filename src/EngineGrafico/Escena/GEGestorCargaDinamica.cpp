@@ -119,9 +119,16 @@ bool GEGestorCargaDinamica::CancelaConsumidor(GERenderPerspectiva* cache)
         // The file lock first: a read in progress into the cache finishes before we go on.
         std::lock_guard<std::mutex> bloqueoFichero(mutexFichero);
         std::lock_guard<std::mutex> bloqueoAnillo(mutexAnillo);
-        for (Peticion& p : anillo)
-            if (p.destino != nullptr && cache->IsBufferPropio(p.destino)) p = Peticion{};
-        if (enCurso.destino != nullptr && cache->IsBufferPropio(enCurso.destino)) enCurso = Peticion{};
+        // A dropped read leaves its slot stale rather than requested: nobody would finish it, and
+        // the next Actualiza frees a stale slot and asks for its block again.
+        auto anula = [cache](Peticion& p) {
+            if (p.destino == nullptr || !cache->IsBufferPropio(p.destino)) return;
+            if (p.estado != nullptr && p.estado->GetEstado() != EstadoHueco::CARGADO)
+                p.estado->SetEstado(EstadoHueco::OBSOLETO);
+            p = Peticion{};
+        };
+        for (Peticion& p : anillo) anula(p);
+        anula(enCurso);
     }
     return true;
 }

@@ -146,15 +146,26 @@ void OrdenaGrupoDibujoLargo(NodoDibujo*& grupo, int32_t vista)
 {
     if (grupo == nullptr) return;
     NodoDibujo* const siguienteGrupo = grupo->siguienteGrupo;
+    // Every pair is compared, so the records are looked up once.
     std::vector<NodoDibujo*> nodos;
-    for (NodoDibujo* k = grupo; k != nullptr; k = k->siguiente) nodos.push_back(k);
+    std::vector<const GEVistaObjeto*> registros;
+    for (NodoDibujo* k = grupo; k != nullptr; k = k->siguiente) {
+        nodos.push_back(k);
+        registros.push_back(k->objeto->GetVista(vista));
+    }
     const size_t n = nodos.size();
-    for (size_t s = 0; s < n; ++s)
+    for (size_t s = 0; s < n; ++s) {
+        const GEVistaObjeto* rs = registros[s];
+        if (rs == nullptr) continue;
+        int32_t puntuacion = 0;
         for (size_t t = s + 1; t < n; ++t) {
-            const int32_t c = ComparaNodos(*nodos[s], *nodos[t], vista);
-            nodos[s]->puntuacion += c;
+            if (registros[t] == nullptr) continue;
+            const int32_t c = GEVistaObjeto::Compara(*rs, *registros[t]);
+            puntuacion += c;
             nodos[t]->puntuacion -= c;
         }
+        nodos[s]->puntuacion += puntuacion;
+    }
     std::stable_sort(nodos.begin(), nodos.end(),
                      [](const NodoDibujo* a, const NodoDibujo* b) { return a->puntuacion < b->puntuacion; });
     Reenlaza(nodos.data(), int32_t(n), siguienteGrupo, grupo);

@@ -109,7 +109,8 @@ TEST_F(CargaDinamicaHilo, ElTrabajadorCargaLoVisibleYSePintaComoElFichero)
 }
 
 // A request whose slot is handed to another block before the worker reaches it is dropped
-// without reading; a cancelled cache's requests are counted down without reading.
+// without reading; a cancelled cache's requests are counted down without reading. Either way the
+// blocks are asked for again later.
 TEST_F(CargaDinamicaHilo, PeticionesMuertasYCanceladasNoLeen)
 {
     for (bool cancelar : {false, true}) {
@@ -135,6 +136,9 @@ TEST_F(CargaDinamicaHilo, PeticionesMuertasYCanceladasNoLeen)
             EXPECT_TRUE(std::all_of(b.datos, b.datos + BloqueFondo::TAMANO_DATOS, [](uint8_t c) { return c == 0; }));
             EXPECT_NE(cache.GetEstadoHueco(i).GetEstado(), EstadoHueco::CARGADO);
         }
+        // The blocks whose reads were dropped are asked for again and arrive.
+        ASSERT_TRUE(EsperaCompleta(cache, 0, 0));
+        EXPECT_EQ(Diferencias(cache, 128, 128, 0, 0), 0);
     }
 }
 
