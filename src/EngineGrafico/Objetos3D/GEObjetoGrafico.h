@@ -80,6 +80,12 @@ public:
 
     // The lighting mode handed to the parts.
     int32_t GetModoIluminacion() const;
+    // The vertical offset the renderer places the object with against the background: with its
+    // flag set, an offset of 0 counts as -11.
+    int32_t GetDesplazamientoVertical() const
+    {
+        return conDesplazamientoVertical && desplazamientoVertical == 0 ? -11 : desplazamientoVertical;
+    }
     // Sets the state of all views (VISTA_IGUAL or VISTA_CAMBIADA).
     void SetEstadoVistas(int32_t estado);
     GEVistaObjeto* GetVista(int32_t vista) const { return IsVistaValida(vista) ? vistas[vista].get() : nullptr; }

@@ -90,6 +90,12 @@ TEST_F(Objeto, InicializaConservaPosicionYReferencia)
     EXPECT_EQ(objeto.GetNumPartes(), 0u);
     EXPECT_EQ(objeto.GetVista(0), nullptr);
     EXPECT_EQ(objeto.vistasVisibles, 0u);
+    // The vertical offset: 0 with its flag set counts as -11.
+    EXPECT_EQ(objeto.GetDesplazamientoVertical(), 0);
+    objeto.conDesplazamientoVertical = 1;
+    EXPECT_EQ(objeto.GetDesplazamientoVertical(), -11);
+    objeto.desplazamientoVertical = 4;
+    EXPECT_EQ(objeto.GetDesplazamientoVertical(), 4);
 }
 
 TEST_F(Objeto, ProyectaSoloLoQueSolapaLaVista)
