@@ -84,8 +84,8 @@ double Melodia(const std::vector<double>& notas, double porNota, double t, doubl
     return volumen * timbre * std::min(local / 0.01, 1.0) * std::max(0.0, 1.0 - local / porNota * 0.6);
 }
 
-constexpr double C4 = 261.63, D4 = 293.66, E4 = 329.63, F4 = 349.23, G4 = 392.00, A4 = 440.00, B4 = 493.88,
-                 C5 = 523.25, E5 = 659.25, G3 = 196.00, C3 = 130.81, A3 = 220.00, F3 = 174.61, Eb4 = 311.13;
+constexpr double C4 = 261.63, D4 = 293.66, E4 = 329.63, F4 = 349.23, G4 = 392.00, A4 = 440.00, B4 = 493.88, C5 = 523.25,
+                 E5 = 659.25, G3 = 196.00, C3 = 130.81, A3 = 220.00, F3 = 174.61, Eb4 = 311.13;
 
 struct Fichero {
     const char* nombre;
@@ -95,12 +95,15 @@ struct Fichero {
 std::vector<Fichero> Efectos()
 {
     std::vector<Fichero> f;
-    f.push_back({"CLICK.WAV", Mono(22050, 16, 0.04, [](double t) { return 0.8 * Seno(2000, t) * Envolvente(t, 0.04); })});
+    f.push_back(
+        {"CLICK.WAV", Mono(22050, 16, 0.04, [](double t) { return 0.8 * Seno(2000, t) * Envolvente(t, 0.04); })});
     f.push_back({"TONO.WAV", Mono(11025, 8, 0.25, [](double t) { return 0.7 * Seno(440, t) * Envolvente(t, 0.25); })});
     const double pitidos[3] = {660, 880, 990};
     for (int i = 0; i < 3; ++i) {
         const double hz = pitidos[i];
-        f.push_back({i == 0 ? "PITI1.WAV" : i == 1 ? "PITI2.WAV" : "PITI3.WAV",
+        f.push_back({i == 0   ? "PITI1.WAV"
+                     : i == 1 ? "PITI2.WAV"
+                              : "PITI3.WAV",
                      Mono(22050, 16, 0.15, [hz](double t) { return 0.6 * Seno(hz, t) * Envolvente(t, 0.15); })});
     }
     f.push_back({"RUIDO1.WAV", Mono(22050, 16, 0.3, Ruido("RUIDO1", 0.3, 0.6))});

@@ -24,8 +24,7 @@ inline int32_t Interpola(int32_t a, int32_t b, int32_t f) { return a + (((b - a)
 // boundary for all `n` frames, so the frame after the one read always exists (the guard frame
 // stands after the last).
 template <int Canales, bool Remuestrea>
-void MezclaTramo(const int16_t* m, uint64_t& pos, uint64_t paso, int32_t gIzq, int32_t gDer, int32_t* suma,
-                 uint32_t n)
+void MezclaTramo(const int16_t* m, uint64_t& pos, uint64_t paso, int32_t gIzq, int32_t gDer, int32_t* suma, uint32_t n)
 {
     for (uint32_t i = 0; i < n; ++i) {
         const uint32_t indice = static_cast<uint32_t>(pos >> 32);
@@ -45,8 +44,8 @@ void MezclaTramo(const int16_t* m, uint64_t& pos, uint64_t paso, int32_t gIzq, i
     }
 }
 
-void MezclaTramo(int canales, const int16_t* m, uint64_t& pos, uint64_t paso, int32_t gIzq, int32_t gDer,
-                 int32_t* suma, uint32_t n)
+void MezclaTramo(int canales, const int16_t* m, uint64_t& pos, uint64_t paso, int32_t gIzq, int32_t gDer, int32_t* suma,
+                 uint32_t n)
 {
     // A voice at the output's rate that starts on a whole frame never reads between frames.
     const bool remuestrea = paso != (uint64_t{1} << 32) || (pos & 0xFFFFFFFFu) != 0;

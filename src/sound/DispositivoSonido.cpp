@@ -19,15 +19,21 @@ constexpr uint32_t kAlineacionStatic = 16;
 constexpr int32_t kAltoLinea = 16;
 
 // Status bits as the status words name them.
-enum : uint32_t { ESTADO_SONANDO = 0x1, ESTADO_PERDIDO = 0x2, ESTADO_BUCLE = 0x4, ESTADO_SOFTWARE = 0x8,
-                  ESTADO_HARDWARE = 0x10, ESTADO_TERMINADO = 0x20 };
+enum : uint32_t {
+    ESTADO_SONANDO = 0x1,
+    ESTADO_PERDIDO = 0x2,
+    ESTADO_BUCLE = 0x4,
+    ESTADO_SOFTWARE = 0x8,
+    ESTADO_HARDWARE = 0x10,
+    ESTADO_TERMINADO = 0x20
+};
 
 void TextoEstado(char* texto, size_t tamano, uint32_t estado)
 {
     if (texto == nullptr || tamano == 0) return;
     texto[0] = '\0';
     const std::pair<uint32_t, const char*> palabras[] = {
-        {ESTADO_PERDIDO, "BUFFERLOST "}, {ESTADO_BUCLE, "LOOPING "},       {ESTADO_SONANDO, "PLAYING "},
+        {ESTADO_PERDIDO, "BUFFERLOST "},   {ESTADO_BUCLE, "LOOPING "},        {ESTADO_SONANDO, "PLAYING "},
         {ESTADO_SOFTWARE, "LOCSOFTWARE "}, {ESTADO_HARDWARE, "LOCHARDWARE "}, {ESTADO_TERMINADO, "TERMINATED "}};
     for (const auto& [bit, palabra] : palabras)
         if ((estado & bit) && std::strlen(texto) + std::strlen(palabra) < tamano) std::strcat(texto, palabra);
@@ -83,8 +89,8 @@ void DispositivoSonido::Libera()
     abierto_ = false;
 }
 
-BufferSonido* DispositivoSonido::CreaVoz(const plataforma::FormatoPCM& formato, uint32_t tamano,
-                                         const uint32_t* marcas, uint32_t numMarcas)
+BufferSonido* DispositivoSonido::CreaVoz(const plataforma::FormatoPCM& formato, uint32_t tamano, const uint32_t* marcas,
+                                         uint32_t numMarcas)
 {
     std::unique_ptr<BufferSonido> b(new (std::nothrow) BufferSonido);
     if (!b) return nullptr;

@@ -254,11 +254,12 @@ int32_t GestorDatosSonido::PintaEstado(GELienzo& lienzo, int32_t y)
         for (const auto& entrada : cubeta) {
             if (columna == 0) fila += kAltoLinea;
             const int32_t x = kAnchoColumna * columna + 5;
-            const std::string nombre = entrada->nombres.empty() ? "" : entrada->nombres.front().substr(0, kNombreEnTabla);
+            const std::string nombre =
+                entrada->nombres.empty() ? "" : entrada->nombres.front().substr(0, kNombreEnTabla);
             const bool cargado = entrada->numVariantes > 0;
             const DatosSonido* primera = cargado ? entrada->variantes.front().get() : nullptr;
-            lienzo.PintaTextoDebugF(x, fila, cargado ? rojo : verde, 0, "%s %s", TextoCodigoSonido(entrada->codigo).c_str(),
-                                    nombre.c_str());
+            lienzo.PintaTextoDebugF(x, fila, cargado ? rojo : verde, 0, "%s %s",
+                                    TextoCodigoSonido(entrada->codigo).c_str(), nombre.c_str());
             char largo[16];
             if (primera != nullptr) {
                 std::snprintf(largo, sizeof largo, "%7d", static_cast<int>(primera->longitud));

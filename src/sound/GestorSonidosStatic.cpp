@@ -149,10 +149,9 @@ uint32_t GestorSonidosStatic::Reproduce(uint32_t codigo, int32_t grupo, uint32_t
         CanalStatic& canal = canales_[size_t(c)];
         canal.enUso = 1;
         canal.descriptor = d;
-        canal.buffer =
-            dispositivo_ != nullptr
-                ? dispositivo_->CreaBufferStatic(datos, h, volumen, pan, frecuencia, bucle, inicio)
-                : nullptr;
+        canal.buffer = dispositivo_ != nullptr
+                           ? dispositivo_->CreaBufferStatic(datos, h, volumen, pan, frecuencia, bucle, inicio)
+                           : nullptr;
         if (canal.buffer == nullptr) VaciaCanal(canal);
     }
     AvanzaManejador();
@@ -168,8 +167,9 @@ bool GestorSonidosStatic::ColocaEsperando(size_t esperando, uint32_t canal)
                                                    : nullptr;
     if (buffer == nullptr) {
         char texto[128];
-        std::snprintf(texto, sizeof texto, "sound: the waiting sound %u (%s) could not get its buffer; it keeps waiting\n",
-                      d.manejador, d.datos != nullptr ? TextoCodigoSonido(d.datos->codigo).c_str() : "----");
+        std::snprintf(texto, sizeof texto,
+                      "sound: the waiting sound %u (%s) could not get its buffer; it keeps waiting\n", d.manejador,
+                      d.datos != nullptr ? TextoCodigoSonido(d.datos->codigo).c_str() : "----");
         plataforma::SalidaDepuracion(texto);
         return false;
     }

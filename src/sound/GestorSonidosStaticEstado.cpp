@@ -38,9 +38,8 @@ int32_t GestorSonidosStatic::PintaCanales(GELienzo& lienzo, int32_t y, int32_t c
                    verde = lienzo.GetColor(0, 255, 0);
     lienzo.PintaTextoDebugF(k + 5, y, cian, 0, "%s",
                             "CN HECHO PAU VOL PAN   FREQ LO FLI  NOMBREFILE    TIPO             ID DEBUG          ");
-    lienzo.PintaTextoDebugF(
-        k + 5, y + kAltoLinea, cian, 0, "%s",
-        "-- ----- --- --- ---- ----- -- ---- ---------- --------- ----------------------------");
+    lienzo.PintaTextoDebugF(k + 5, y + kAltoLinea, cian, 0, "%s",
+                            "-- ----- --- --- ---- ----- -- ---- ---------- --------- ----------------------------");
     int32_t fila = y + 2 * kAltoLinea;
     for (const CanalStatic& canal : canales_) {
         const int32_t g = GetGrupoCanal(canal.indice);

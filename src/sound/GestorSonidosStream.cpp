@@ -22,9 +22,8 @@ bool NombreAceptable(const char* nombre)
     if (nombre == nullptr || nombre[0] == '\0') return false;
     const std::string texto = nombre;
     if (texto.size() > GestorSonidosStream::LONGITUD_NOMBRE) {
-        plataforma::SalidaDepuracion(("sound: the streamed file name \"" + texto +
-                                      "\" is longer than 35 characters; refused\n")
-                                         .c_str());
+        plataforma::SalidaDepuracion(
+            ("sound: the streamed file name \"" + texto + "\" is longer than 35 characters; refused\n").c_str());
         return false;
     }
     if (!IsNombreDatosSeguro(nombre)) {
@@ -226,7 +225,8 @@ void GestorSonidosStream::ReanudaCanal(uint32_t canal)
 
 void GestorSonidosStream::SetVolumenCanal(uint32_t canal, float volumen)
 {
-    if (canal < canales_.size() && canales_[canal].enUso) dispositivo_->SetVolumenBuffer(canales_[canal].buffer, volumen);
+    if (canal < canales_.size() && canales_[canal].enUso)
+        dispositivo_->SetVolumenBuffer(canales_[canal].buffer, volumen);
 }
 
 void GestorSonidosStream::Pausa(uint32_t manejador)
@@ -354,9 +354,11 @@ void GestorSonidosStream::AjustaVolumenes()
     if (dispositivo_ == nullptr) return;
     for (auto& c : canales_) {
         if (!c.enUso) continue;
-        const float x = dispositivo_->GetVolumenBuffer(c.buffer);
-        dispositivo_->SetVolumenBuffer(c.buffer, x < 0.5f ? 1.0f : 0.0f);
-        dispositivo_->SetVolumenBuffer(c.buffer, x);
+        // Back to the very same hundredths of a decibel: a volume read back as a factor and
+        // converted again would creep up a little at every activation of the window.
+        const int32_t centesimas = dispositivo_->GetVolumenBufferCentesimas(c.buffer);
+        dispositivo_->SetVolumenBuffer(c.buffer, CentesimasALineal(centesimas) < 0.5f ? 1.0f : 0.0f);
+        dispositivo_->SetVolumenBufferCentesimas(c.buffer, centesimas);
     }
 }
 

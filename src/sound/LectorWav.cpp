@@ -17,7 +17,10 @@ constexpr uint32_t kCabeceraSmpl = 36;
 constexpr uint32_t kRegistroBucle = 24;
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t U32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 bool Es(const uint8_t* p, const char* id) { return std::memcmp(p, id, 4) == 0; }
 

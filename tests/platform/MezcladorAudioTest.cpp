@@ -233,8 +233,8 @@ TEST(MezcladorAudio, RechazaFormatosYRangosQueNoCaben)
         FormatoPCM formato;
         uint32_t tamano;
     } malos[] = {
-        {{22050, 24, 2}, 600},  {{22050, 16, 3}, 600},  {{22050, 16, 0}, 600},
-        {{99, 16, 2}, 600},     {{200001, 16, 2}, 600}, {{22050, 16, 2}, 3},  // no whole frame
+        {{22050, 24, 2}, 600}, {{22050, 16, 3}, 600},  {{22050, 16, 0}, 600},
+        {{99, 16, 2}, 600},    {{200001, 16, 2}, 600}, {{22050, 16, 2}, 3},  // no whole frame
     };
     for (const auto& m : malos) EXPECT_EQ(mezclador.CreaVoz(m.formato, m.tamano), 0u);
 

@@ -35,8 +35,8 @@ TEST(ConversionesSonido, LinealACentesimasYVuelta)
         float lineal;
         int32_t centesimas;
     } casos[] = {
-        {1.0f, 0},      {1.5f, 0},        {0.75f, -415},   {0.5f, -999},      {0.25f, -1999},
-        {0.02f, -5643}, {0.01f, -10000},  // a single-precision 0.01 is below 0.01
+        {1.0f, 0},        {1.5f, 0},      {0.75f, -415},   {0.5f, -999},
+        {0.25f, -1999},   {0.02f, -5643}, {0.01f, -10000},  // a single-precision 0.01 is below 0.01
         {0.009f, -10000}, {0.0f, -10000}, {-1.0f, -10000},
     };
     for (const auto& c : casos) EXPECT_EQ(LinealACentesimas(c.lineal), c.centesimas) << c.lineal;
@@ -70,10 +70,9 @@ TEST_F(DispositivoSonidoTest, PanYFrecuenciaDeUnBuffer)
         float factor;
         uint32_t hz;  // what the buffer plays at afterwards
     } frecuencias[] = {
-        {0.5f, 12500}, {2.0f, 50000},
-        {0.004f, 50000},  // 100 Hz: ignored
+        {0.5f, 12500},     {2.0f, 50000},  {0.004f, 50000},  // 100 Hz: ignored
         {4.0f, 50000},  // exactly 100000 Hz: ignored
-        {3.99997f, 99999}, {-1.0f, 99999}, {1e9f, 99999}, {1.0f, 25000},
+        {3.99997f, 99999}, {-1.0f, 99999}, {1e9f, 99999},   {1.0f, 25000},
     };
     for (const auto& f : frecuencias) {
         dispositivo.SetFrecuenciaBuffer(b, f.factor);
@@ -97,7 +96,7 @@ TEST_F(DispositivoSonidoTest, TamanoYContenidoDeLosBuffersStatic)
         uint32_t tamano;
         uint8_t relleno;
     } casos[] = {
-        {1001, 8, 0, 0, 1008, 0x80}, {1000, 16, 0, 0, 1008, 0},    {1008, 16, 0, 0, 1008, 0},
+        {1001, 8, 0, 0, 1008, 0x80},  {1000, 16, 0, 0, 1008, 0},    {1008, 16, 0, 0, 1008, 0},
         {4000, 16, 1000, 1, 7000, 0}, {4000, 16, 1000, 0, 4000, 0}, {4000, 16, 0, 1, 4000, 0},
     };
     for (const auto& c : casos) {
@@ -158,7 +157,8 @@ TEST_F(DispositivoSonidoTest, LasConsultasInformanUnaVezPorMarca)
     formato.pcm.clear();
     formato.longitud = 3000;  // the end mark at 3000 % 2048 = 952
     std::vector<BufferSonido*> streams;
-    for (uint32_t i = 0; i < 12; ++i) streams.push_back(dispositivo.CreaBufferStream(formato, nullptr, 2048, 100 + i, 1.0f));
+    for (uint32_t i = 0; i < 12; ++i)
+        streams.push_back(dispositivo.CreaBufferStream(formato, nullptr, 2048, 100 + i, 1.0f));
     std::vector<uint32_t> statics, inicio, mitad, fin;
     Avanza(600);  // static b ends at its 1000-byte mark (frame 500 from 500); streams pass 952 and 1024
     dispositivo.ConsultaStatics(statics);

@@ -114,27 +114,42 @@ TEST(LectorWav, RechazaCabecerasFormatosYFicherosSinDatos)
 {
     const std::vector<uint8_t> buena = demo::ConstruyeWav(Wav(50, 2));
     const size_t datos = Trozo(buena, "data");
+    // The good file with one byte, or one 32-bit word, changed; or its first n bytes.
+    const auto conByte = [&](size_t pos, uint8_t v) {
+        auto b = buena;
+        b[pos] = v;
+        return b;
+    };
+    const auto conU32 = [&](size_t pos, uint32_t v) {
+        auto b = buena;
+        PonU32(b, pos, v);
+        return b;
+    };
+    const auto primeros = [&](size_t n) {
+        return std::vector<uint8_t>(buena.begin(), buena.begin() + std::ptrdiff_t(n));
+    };
+    std::vector<uint8_t> trozoEnorme = conU32(datos + 4, 0xFFFFFFF0u);
+    trozoEnorme[datos] = 'L';
     const struct {
         const char* caso;
         std::vector<uint8_t> bytes;
         const char* mensaje;
     } casos[] = {
         {"empty", {}, "RIFF"},
-        {"cut in the RIFF header", std::vector<uint8_t>(buena.begin(), buena.begin() + 7), "RIFF"},
-        {"not RIFF", [&] { auto b = buena; b[0] = 'X'; return b; }(), "RIFF"},
-        {"not WAVE", [&] { auto b = buena; b[8] = 'A'; return b; }(), "RIFF"},
-        {"first chunk not fmt", [&] { auto b = buena; b[12] = 'd'; return b; }(), "fmt"},
-        {"fmt of 14 bytes", [&] { auto b = buena; PonU32(b, 16, 14); return b; }(), "16 bytes"},
-        {"cut in the format", std::vector<uint8_t>(buena.begin(), buena.begin() + 30), "16 bytes"},
-        {"24 bits", [&] { auto b = buena; b[34] = 24; return b; }(), "format"},
-        {"no channels", [&] { auto b = buena; b[22] = 0; return b; }(), "format"},
-        {"rate 0", [&] { auto b = buena; PonU32(b, 24, 0); return b; }(), "format"},
-        {"rate beyond the mixer", [&] { auto b = buena; PonU32(b, 24, 400000); return b; }(), "format"},
-        {"fmt larger than the file", [&] { auto b = buena; PonU32(b, 16, 0x7FFFFFF0u); return b; }(), "fmt"},
-        {"no data chunk", std::vector<uint8_t>(buena.begin(), buena.begin() + std::ptrdiff_t(datos)), "data"},
-        {"a chunk larger than the file before the data",
-         [&] { auto b = buena; b[datos] = 'L'; PonU32(b, datos + 4, 0xFFFFFFF0u); return b; }(), "data"},
-        {"data without a whole frame", [&] { auto b = buena; PonU32(b, datos + 4, 3); return b; }(), "no sound"},
+        {"cut in the RIFF header", primeros(7), "RIFF"},
+        {"not RIFF", conByte(0, 'X'), "RIFF"},
+        {"not WAVE", conByte(8, 'A'), "RIFF"},
+        {"first chunk not fmt", conByte(12, 'd'), "fmt"},
+        {"fmt of 14 bytes", conU32(16, 14), "16 bytes"},
+        {"cut in the format", primeros(30), "16 bytes"},
+        {"24 bits", conByte(34, 24), "format"},
+        {"no channels", conByte(22, 0), "format"},
+        {"rate 0", conU32(24, 0), "format"},
+        {"rate beyond the mixer", conU32(24, 400000), "format"},
+        {"fmt larger than the file", conU32(16, 0x7FFFFFF0u), "fmt"},
+        {"no data chunk", primeros(datos), "data"},
+        {"a chunk larger than the file before the data", trozoEnorme, "data"},
+        {"data without a whole frame", conU32(datos + 4, 3), "no sound"},
     };
     for (const auto& c : casos) {
         const Lectura l = Lee(c.bytes);
