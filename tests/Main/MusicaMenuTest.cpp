@@ -107,3 +107,18 @@ TEST_F(MusicaMenuTest, SinMusicaEnLasOpcionesOApagadaNoSuena)
     sonido.ParaMusica();
     EXPECT_FALSE(Suena());
 }
+
+// The program as it runs today: the first-run performance test has no mission to play, so it ends
+// at once and the front end is entered with sounds allowed: its music plays.
+TEST_F(MusicaMenuTest, TrasUnaPruebaDeRendimientoSinMisionElMenuTieneMusica)
+{
+    GestorAplicacion aplicacion;
+    g_GestorAplicacion = &aplicacion;
+    ASSERT_EQ(aplicacion.Inicializa(), 0);
+    aplicacion.Actualiza();
+    EXPECT_EQ(aplicacion.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
+    EXPECT_EQ(aplicacion.GetEstadoPrueba(), GestorAplicacion::PRUEBA_HECHA);
+    EXPECT_TRUE(Suena());
+    aplicacion.Libera();
+    g_GestorAplicacion = nullptr;
+}
