@@ -111,7 +111,7 @@ public:
     Mundo& operator=(const Mundo&) = delete;
 
     // The faces through which the world reaches the entities and the rest of the game; null
-    // until the parts that build them hand them over.
+    // until the parts that build them hand them over. They must outlive the world's teardown.
     void SetEntidades(InterfazEntidadesMundo* entidades) { entidades_ = entidades; }
     InterfazEntidadesMundo* GetEntidades() const { return entidades_; }
     void SetServicios(ServiciosMundo* servicios) { servicios_ = servicios; }
