@@ -87,7 +87,8 @@ TEST_F(DispositivoSonidoTest, PanYFrecuenciaDeUnBuffer)
 }
 
 // Without a loop the buffer is rounded up to 16 bytes with silence (0x80 for 8-bit sounds); with
-// a loop region the region follows a second time; looping without a region, the sound alone.
+// a loop region the region follows a second time; looping without a region (or with a start past
+// the sound), the sound alone.
 TEST_F(DispositivoSonidoTest, TamanoYContenidoDeLosBuffersStatic)
 {
     const struct {
@@ -98,6 +99,7 @@ TEST_F(DispositivoSonidoTest, TamanoYContenidoDeLosBuffersStatic)
     } casos[] = {
         {1001, 8, 0, 0, 1008, 0x80},  {1000, 16, 0, 0, 1008, 0},    {1008, 16, 0, 0, 1008, 0},
         {4000, 16, 1000, 1, 7000, 0}, {4000, 16, 1000, 0, 4000, 0}, {4000, 16, 0, 1, 4000, 0},
+        {4000, 16, 5000, 1, 4000, 0},  // a loop start past the sound: no region, never 2 x length - start
     };
     for (const auto& c : casos) {
         const DatosSonido d = Pcm(c.longitud, c.bits, 1, c.inicioBucle);
