@@ -310,7 +310,9 @@ TEST(GELectorImagen, LadoMaximoEnLaPrimeraPasada)
                 f.pon(b, ancho, lado);
                 int32_t w = 0, h = 0, bits = 0;
                 EXPECT_EQ(f.lector(b.data(), b.size(), nullptr, 0, nullptr, w, h, bits), esperado);
-                if (esperado == 1) EXPECT_EQ(ancho ? w : h, int32_t(lado));
+                if (esperado == 1) {
+                    EXPECT_EQ(ancho ? w : h, int32_t(lado));
+                }
             }
         }
     }

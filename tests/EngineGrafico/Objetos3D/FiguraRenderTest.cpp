@@ -178,7 +178,8 @@ std::vector<uint8_t> BMPDe(const Destino& d)
 std::filesystem::path DirReferencias()
 {
     if (const char* dir = std::getenv("BRDL_DIR_REFERENCIAS"); dir != nullptr && *dir != 0) return dir;
-    return std::filesystem::path(__FILE__).parent_path() / "referencias";
+    // The build names the folder: a compiler cache may give __FILE__ as a relative path.
+    return BRDL_DIR_REFERENCIAS_FIGURA;
 }
 
 bool Regenera()
