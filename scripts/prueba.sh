@@ -25,3 +25,7 @@ export BRDL_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 mkdir -p build/tests/tmp
 export TMPDIR="$PWD/build/tests/tmp"
 ctest --preset tests -j "$(nproc)"
+# The tests that run threads, again under ThreadSanitizer.
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan
+ctest --preset tsan -j "$(nproc)"
