@@ -270,7 +270,7 @@ void Bicho::Actualiza()
             colocacionPendiente = 0;
         }
         if (motor != nullptr) s.InicioTickMotor(motor);
-        const bool sentidosApagados = s.IsSentidosApagados();
+        const bool sentidosApagados = (vista != nullptr || olfato != nullptr) && s.IsSentidosApagados();
         if (vista != nullptr && !sentidosApagados) s.ActualizaVista(vista);
         if (oido != nullptr) s.ActualizaOido(oido);
         if (olfato != nullptr && !sentidosApagados) s.ActualizaOlfato(olfato);
@@ -292,9 +292,11 @@ void Bicho::Actualiza()
     } else if (objetoMundo != nullptr) {
         s.ActualizaObjetoMundo(objetoMundo, this);
     }
-    CIteradorLista<Accion*> it;
-    for (it.Inicia(&acciones, true); !it.IsFinal(); it.Avanza()) s.ActualizaAccion(it.Actual());
-    it.Termina();
+    if (!acciones.IsVacia()) {
+        CIteradorLista<Accion*> it;
+        for (it.Inicia(&acciones, true); !it.IsFinal(); it.Avanza()) s.ActualizaAccion(it.Actual());
+        it.Termina();
+    }
     if (zonaSeleccion != nullptr) s.ActualizaZonaSeleccion(this);
     if (objetosPortados != nullptr) s.SigueObjetosPortados(objetosPortados);
     if (ocupantes != nullptr) s.SigueOcupantes(ocupantes);

@@ -65,14 +65,15 @@ TEST_F(LecturaBicho, PartsAreMadeInTheirOrder)
     const size_t inicio = Registro().size();
     ASSERT_EQ(Lee(b, Definicion(kTodasLasPartes + std::string(" .GEL [ .X 1 ] .BICHOS ( ) "))), 0);
     size_t marca = inicio;
-    EXPECT_EQ(DesdeMarca(marca),
-              (Lista{"volumen.Crea", "volumen.Lee", "vista.Crea", "vista.Configura", "animador.Crea",
-                     "animador.Configura", "animador.SetDueno", "motor.Crea", "motor.Configura", "pasajero.Crea",
-                     "pasajero.Inicializa", "accion.Crea", "accion.Inicializa", "accion.SetDueno", "accion.Crea",
-                     "accion.Inicializa", "accion.SetDueno", "zona.Crea", "zona.Lee", "oido.Crea", "oido.Vincula",
-                     "oido.Activa", "olfato.Crea", "olfato.Vincula", "olfato.Activa", "contadores.Crea",
-                     "ocupantes.Crea", "portados.Crea", "estadoLogico.Crea", "habitaculo.Crea", "mundo.LeeBichos",
-                     "compor.Inicializa", "compor.SetDueno"}));
+    EXPECT_EQ(
+        DesdeMarca(marca),
+        (Lista{"volumen.Crea",        "volumen.Lee",       "vista.Crea",        "vista.Configura",   "animador.Crea",
+               "animador.Configura",  "animador.SetDueno", "motor.Crea",        "motor.Configura",   "pasajero.Crea",
+               "pasajero.Inicializa", "accion.Crea",       "accion.Inicializa", "accion.SetDueno",   "accion.Crea",
+               "accion.Inicializa",   "accion.SetDueno",   "zona.Crea",         "zona.Lee",          "oido.Crea",
+               "oido.Vincula",        "oido.Activa",       "olfato.Crea",       "olfato.Vincula",    "olfato.Activa",
+               "contadores.Crea",     "ocupantes.Crea",    "portados.Crea",     "estadoLogico.Crea", "habitaculo.Crea",
+               "mundo.LeeBichos",     "compor.Inicializa", "compor.SetDueno"}));
     EXPECT_EQ(partes.alcanceOlfato, 50.0f);
     EXPECT_EQ(b.GetCompor()->GetDueno(), &b);
     EXPECT_TRUE(EnLista(mundo.listaEnemigos, &b));
@@ -101,7 +102,9 @@ const std::vector<CasoLectura>& CasosLectura()
         {"no POS", "[ .TOKEN A ]", 1, nullptr},
         {"no ESC", "[ .TOKEN A .POS [ .XYZ ( 1 2 3 ) ] ]", 1, nullptr},
         {"no XYZ", "[ .TOKEN A .POS [ .ESC EXTERIOR ] ]", 1,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.posicion, (Vector3D{0, 0, 0})); }},
+         [](const Bicho& b, auto&) {
+             EXPECT_EQ(b.posicion, (Vector3D{0, 0, 0}));
+         }},
         {"an unknown scene", "[ .TOKEN A .POS [ .ESC LUNA .XYZ ( 1 2 3 ) ] ]", 0,
          [](const Bicho& b, auto&) {
              EXPECT_EQ(b.escenario, -1);
@@ -165,11 +168,9 @@ const std::vector<CasoLectura>& CasosLectura()
         {"a behaviour without class", Definicion(".COMPORTAMIENTO ( )"), 1, nullptr},
         {"a behaviour whose configuration fails", Definicion(".COMPORTAMIENTO ( ComporPrueba [ .FALLA 1 ] )"), 1,
          nullptr},
-        {"a behaviour that refuses its owner", Definicion(".COMPORTAMIENTO ( ComporSinDueno [ .X 1 ] )"), 1,
-         nullptr},
+        {"a behaviour that refuses its owner", Definicion(".COMPORTAMIENTO ( ComporSinDueno [ .X 1 ] )"), 1, nullptr},
         {"an unknown animator fails", Definicion(".ANIMADOR ( DesconocidoAnimador [ .X 1 ] )"), 1, nullptr},
-        {"an animator whose configuration fails", Definicion(".ANIMADOR ( AnimadorHumano [ .FALLA 1 ] )"), 1,
-         nullptr},
+        {"an animator whose configuration fails", Definicion(".ANIMADOR ( AnimadorHumano [ .FALLA 1 ] )"), 1, nullptr},
         {"a placed world object that cannot be made", Definicion(".ANIMADOR ( Animador2d )"), 1, nullptr},
         {"the sniper's animator hides the rifle",
          "[ .TOKEN Francotirador .POS [ .ESC EXTERIOR .XYZ ( 1 2 3 ) ] .ANIMADOR ( AnimadorHumano [ .X 1 ] ) ]", 0,
@@ -181,8 +182,8 @@ const std::vector<CasoLectura>& CasosLectura()
          Definicion(".ACCIONES ( ( DesconocidoAccion [ .X 1 ] ) ( Ac_DejarPisadasLogicas [ .X 1 ] ) )"), 0,
          [](const Bicho& b, auto&) { EXPECT_EQ(const_cast<Bicho&>(b).acciones.GetCuenta(), 1); }},
         {"an action without configuration", Definicion(".ACCIONES ( ( Ac_DejarPisadasLogicas ) )"), 1, nullptr},
-        {"an action whose configuration fails", Definicion(".ACCIONES ( ( Ac_DejarPisadasLogicas [ .FALLA 1 ] ) )"),
-         1, nullptr},
+        {"an action whose configuration fails", Definicion(".ACCIONES ( ( Ac_DejarPisadasLogicas [ .FALLA 1 ] ) )"), 1,
+         nullptr},
         {"an action without class", Definicion(".ACCIONES ( ( ) )"), 1, nullptr},
         {"approach data that cannot be read", Definicion(".PUNTOMANEJO [ .FALLA 1 ]"), 1, nullptr},
         {"a passenger part that fails", Definicion(".USAHAB [ .FALLA 1 ]"), 1, nullptr},
@@ -248,7 +249,8 @@ const std::vector<CasoLectura>& CasosLectura()
          [](const Bicho& b, auto&) { EXPECT_EQ(b.textoAyuda, 0x41424344u); }},
         {"HTIP of an ally with an identity", Definicion(".HTIP ABCD .BANDO ALIADO .SINMOCHILA 1", "Comando"), 0,
          [](const Bicho& b, auto&) { EXPECT_EQ(b.textoAyuda, 0x434F4D41u); }},
-        {"a short HTIP", Definicion(".HTIP AB"), 0, [](const Bicho& b, auto&) { EXPECT_EQ(b.textoAyuda, 0x41420000u); }},
+        {"a short HTIP", Definicion(".HTIP AB"), 0,
+         [](const Bicho& b, auto&) { EXPECT_EQ(b.textoAyuda, 0x41420000u); }},
         {"notebook colour", Definicion(".COLORPUNTOLIBRETA dependebando"), 0,
          [](const Bicho& b, auto&) { EXPECT_EQ(b.colorLibreta, 8); }},
         {"an unknown notebook colour", Definicion(".COLORPUNTOLIBRETA VERDE"), 0,

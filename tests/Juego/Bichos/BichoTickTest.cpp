@@ -43,10 +43,10 @@ protected:
 TEST_F(VidaBicho, TheTickRunsEveryPartInItsOrder)
 {
     Lee();
-    EXPECT_EQ(Tick(), (Lista{"motor.InicioTick", "vista.Actualiza", "oido.Actualiza", "olfato.Actualiza",
-                             "pasajero.Actualiza", "habitaculo.Actualiza", "compor.Actualiza", "motor.IsSueloMarcado",
-                             "animador.Actualiza", "accion.Actualiza", "accion.Actualiza", "zona.Sigue",
-                             "portados.Sigue", "ocupantes.Sigue"}));
+    EXPECT_EQ(Tick(),
+              (Lista{"motor.InicioTick", "vista.Actualiza", "oido.Actualiza", "olfato.Actualiza", "pasajero.Actualiza",
+                     "habitaculo.Actualiza", "compor.Actualiza", "motor.IsSueloMarcado", "animador.Actualiza",
+                     "accion.Actualiza", "accion.Actualiza", "zona.Sigue", "portados.Sigue", "ocupantes.Sigue"}));
 }
 
 TEST_F(VidaBicho, StoppedPartsLeaveOnlyTheBehaviour)

@@ -50,9 +50,9 @@ TEST(BichosDemo, EveryDefinitionGivesAnEntityWithItsParts)
         bichos.push_back(std::make_unique<Bicho>());
         EXPECT_EQ(bichos.back()->Lee(lista->GetHijoIndice(i)), 0) << i;
     }
-    EXPECT_EQ(partes.clases, (std::vector<std::string>{"ComporUsuario", "ComporAlemanScript", "ComporAlemanScript",
-                                                       "ComporDoberman", "ComporWillis", "ComporPistola",
-                                                       "ComporCargador", "ComporBotiquin"}));
+    EXPECT_EQ(partes.clases,
+              (std::vector<std::string>{"ComporUsuario", "ComporAlemanScript", "ComporAlemanScript", "ComporDoberman",
+                                        "ComporWillis", "ComporPistola", "ComporCargador", "ComporBotiquin"}));
     for (const auto& b : bichos) {
         SCOPED_TRACE(b->GetNombre());
         EXPECT_NE(b->compor, nullptr);

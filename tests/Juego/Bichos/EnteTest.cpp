@@ -73,8 +73,8 @@ TEST(Ente, TheSaveHoldsTheFieldsBetweenTwoMarkers)
     ASSERT_EQ(e.Lee(leido.Raiz()), 0);
     e.valorExtra = -2;
     const Bytes b = Graba(e);
-    const Bytes esperado = {1,   'E', 'T', 'N', 'E', 7, 0, 0, 0, 1, 0, 0, 0, 6, 0, 0, 0, 'R', 'e', 'l', 'o',
-                            'j', 0,   0xFE, 0xFF, 'E', 'T', 'N', 'E'};
+    const Bytes esperado = {1, 'E', 'T', 'N', 'E', 7,   0,   0, 0,    1,    0,   0,   0,   6,  0,
+                            0, 0,   'R', 'e', 'l', 'o', 'j', 0, 0xFE, 0xFF, 'E', 'T', 'N', 'E'};
     EXPECT_EQ(b, esperado);
     Ente copia;
     ASSERT_EQ(Carga(copia, b), 0);

@@ -60,10 +60,31 @@ TEST(TablasBicho, CompanionGraphics)
     const struct {
         int32_t clase, acompanante;
     } kCasos[] = {
-        {4, 53}, {6, 53}, {7, 51}, {9, 51}, {11, 49}, {12, 49}, {14, 49}, {74, 54}, {61, 50}, {71, 52},
-        {16, 99}, {32, 99}, {104, 99}, {33, 99}, {42, 99}, {44, 99}, {48, 99},
+        {4, 53},
+        {6, 53},
+        {7, 51},
+        {9, 51},
+        {11, 49},
+        {12, 49},
+        {14, 49},
+        {74, 54},
+        {61, 50},
+        {71, 52},
+        {16, 99},
+        {32, 99},
+        {104, 99},
+        {33, 99},
+        {42, 99},
+        {44, 99},
+        {48, 99},
         // No companion, uniforms 43 and 105 among them.
-        {10, 112}, {13, 112}, {43, 112}, {105, 112}, {0, 112}, {-1, 112}, {112, 112},
+        {10, 112},
+        {13, 112},
+        {43, 112},
+        {105, 112},
+        {0, 112},
+        {-1, 112},
+        {112, 112},
     };
     for (const auto& c : kCasos) EXPECT_EQ(GetClaseGraficoPorCodigo(c.clase), c.acompanante) << c.clase;
 }
@@ -105,9 +126,9 @@ TEST(TablasBicho, NotebookColours)
     const struct {
         const char* nombre;
         int32_t codigo;
-    } kCasos[] = {{"INDEFINIDO", 0}, {"ALIADO", 1}, {"ALEMAN", 2},        {"aleman", 2},
+    } kCasos[] = {{"INDEFINIDO", 0},   {"ALIADO", 1},         {"ALEMAN", 2}, {"aleman", 2},
                   {"ALEMANINUTIL", 3}, {"ALEMANATONTADO", 4}, {"ANIMAL", 5}, {"OBJETO", 6},
-                  {"DEPENDEBANDO", 8}, {"PARPADEO", -1},     {"", -1}};
+                  {"DEPENDEBANDO", 8}, {"PARPADEO", -1},      {"", -1}};
     for (const auto& c : kCasos) EXPECT_EQ(GetColorLibretaPorNombre(c.nombre), c.codigo) << c.nombre;
 }
 

@@ -25,10 +25,8 @@ class Registro : public ::testing::Test {
 protected:
     Registro() { Pieza::vivas = 0; }
     EntradaRegistro<Pieza> tabla[5] = {
-        Entrada<Tuerca, Pieza>("Tuerca"),
-        Entrada<Tornillo, Pieza>("Tornillo"),
-        EntradaPendiente<Pieza>("Arandela"),
-        Entrada<SinMemoria, Pieza>("SinMemoria"),
+        Entrada<Tuerca, Pieza>("Tuerca"),    Entrada<Tornillo, Pieza>("Tornillo"),
+        EntradaPendiente<Pieza>("Arandela"), Entrada<SinMemoria, Pieza>("SinMemoria"),
         Entrada<Tuerca, Pieza>("Tuerca"),  // a repeated name is never reached
     };
     RegistroClases<Pieza> registro{tabla};
@@ -37,7 +35,8 @@ protected:
 TEST_F(Registro, NamesMatchByteForByteAndTheFirstRowWins)
 {
     EXPECT_EQ(registro.BuscaEntrada("Tuerca"), &tabla[0]);
-    for (const char* nombre : std::initializer_list<const char*>{"tuerca", "TUERCA", "Tuerc", "Tuercas", " Tuerca", "", nullptr})
+    for (const char* nombre :
+         std::initializer_list<const char*>{"tuerca", "TUERCA", "Tuerc", "Tuercas", " Tuerca", "", nullptr})
         EXPECT_EQ(registro.BuscaEntrada(nombre), nullptr) << (nombre ? nombre : "(null)");
     EXPECT_EQ(registro.CreaPorNombre("tornillo"), nullptr);
 }

@@ -32,12 +32,23 @@ bool Construida(const char* nombre)
     return entrada != nullptr && entrada->creador != nullptr;
 }
 
-#define TABLA(R, n) {#R, &R::GetNumClases, &R::GetNombrePorIndice, &Construida<R>, n}
+#define TABLA(R, n)                                                                                                    \
+    {                                                                                                                  \
+#R, &R::GetNumClases, &R::GetNombrePorIndice, &Construida < R>, n                                              \
+    }
 const Tabla kTablas[] = {
-    TABLA(RegistroOper, 12),         TABLA(RegistroCond, 15),  TABLA(RegistroFormasVolumen, 16),
-    TABLA(RegistroVolumenesColision, 3), TABLA(RegistroVista, 1), TABLA(RegistroOlfato, 1),
-    TABLA(RegistroOido, 1),          TABLA(RegistroControladoresModelo, 22), TABLA(RegistroEnte, 2),
-    TABLA(RegistroCompor, 147),      TABLA(RegistroTiposPared, 8), TABLA(RegistroAS, 9),
+    TABLA(RegistroOper, 12),
+    TABLA(RegistroCond, 15),
+    TABLA(RegistroFormasVolumen, 16),
+    TABLA(RegistroVolumenesColision, 3),
+    TABLA(RegistroVista, 1),
+    TABLA(RegistroOlfato, 1),
+    TABLA(RegistroOido, 1),
+    TABLA(RegistroControladoresModelo, 22),
+    TABLA(RegistroEnte, 2),
+    TABLA(RegistroCompor, 147),
+    TABLA(RegistroTiposPared, 8),
+    TABLA(RegistroAS, 9),
     TABLA(RegistroAU, 96),
 };
 #undef TABLA
@@ -95,18 +106,46 @@ TEST(TablasRegistros, NamesStillUnbuilt)
 {
     const std::set<std::string> kConstruidas = {
         "Ente",
-        "OperCambiaFlagIntendencia", "OperMataBicho", "OperLanzaEvento", "OperActivaAlarma", "OperInfoJug",
-        "OperScriptDestrucciones", "OperNotificaBriefing", "OperInsEnInventario", "OperSustituyeBicho",
-        "OperLanzaSonido", "OperHazNoPintablesBichosEnZona", "OperTeletransporta",
-        "CondBichoMuerto", "CondBichosMuertos", "CondFlagIntendencia", "CondZonaConSoldados", "CondBichoEnZona",
-        "CondBichosEnZona", "CondEvento", "CondListaEventos", "CondInfoJug", "CondBichosEnBichos",
-        "CondTipoBichoEnBichos", "CondMisionNoAbortada", "CondBichosVivosGS", "CondBichoVacio",
+        "OperCambiaFlagIntendencia",
+        "OperMataBicho",
+        "OperLanzaEvento",
+        "OperActivaAlarma",
+        "OperInfoJug",
+        "OperScriptDestrucciones",
+        "OperNotificaBriefing",
+        "OperInsEnInventario",
+        "OperSustituyeBicho",
+        "OperLanzaSonido",
+        "OperHazNoPintablesBichosEnZona",
+        "OperTeletransporta",
+        "CondBichoMuerto",
+        "CondBichosMuertos",
+        "CondFlagIntendencia",
+        "CondZonaConSoldados",
+        "CondBichoEnZona",
+        "CondBichosEnZona",
+        "CondEvento",
+        "CondListaEventos",
+        "CondInfoJug",
+        "CondBichosEnBichos",
+        "CondTipoBichoEnBichos",
+        "CondMisionNoAbortada",
+        "CondBichosVivosGS",
+        "CondBichoVacio",
         "CondLineaVisibilidad",
     };
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
-        "RegistroFormasVolumen", "RegistroVolumenesColision", "RegistroVista", "RegistroOlfato", "RegistroOido",
-        "RegistroControladoresModelo", "RegistroCompor", "RegistroTiposPared", "RegistroAS", "RegistroAU",
+        "RegistroFormasVolumen",
+        "RegistroVolumenesColision",
+        "RegistroVista",
+        "RegistroOlfato",
+        "RegistroOido",
+        "RegistroControladoresModelo",
+        "RegistroCompor",
+        "RegistroTiposPared",
+        "RegistroAS",
+        "RegistroAU",
     };
     size_t pendientes = 0;
     for (const Tabla& t : kTablas) {

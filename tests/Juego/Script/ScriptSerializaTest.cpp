@@ -79,8 +79,10 @@ const std::vector<CasoOper>& CasosOper()
              Como<OperInfoJug>(o)->accion = 1;
              Como<OperInfoJug>(o)->infoJug = 4;
          }},
-        {"OperScriptDestrucciones", 2 + 4, [](Oper* o) { Como<OperScriptDestrucciones>(o)->identificador = 0x50554E54; }},
-        {"OperNotificaBriefing", 2 + 4 + 4 + 5, [](Oper* o) { Como<OperNotificaBriefing>(o)->mensaje = CopiaTextoScript("----"); }},
+        {"OperScriptDestrucciones", 2 + 4,
+         [](Oper* o) { Como<OperScriptDestrucciones>(o)->identificador = 0x50554E54; }},
+        {"OperNotificaBriefing", 2 + 4 + 4 + 5,
+         [](Oper* o) { Como<OperNotificaBriefing>(o)->mensaje = CopiaTextoScript("----"); }},
         {"OperInsEnInventario", 2 + 13 + 14,
          [](Oper* o) {
              Como<OperInsEnInventario>(o)->nombreContenedor = CopiaTextoScript("Caja");
