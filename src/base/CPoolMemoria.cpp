@@ -77,6 +77,7 @@ void* CPoolMemoria::Pide()
     if (libres) {
         void* elemento = libres;
         libres = SiguienteLibre(elemento);
+        ++enUso;
         return elemento;
     }
     if (!actual && !NuevoBloque()) return nullptr;
@@ -88,6 +89,7 @@ void* CPoolMemoria::Pide()
         actual = nullptr;
         siguiente = nullptr;
     }
+    ++enUso;
     return elemento;
 }
 
@@ -96,6 +98,7 @@ void CPoolMemoria::Libera(void* elemento)
     if (!elemento) return;
     PonSiguienteLibre(elemento, libres);
     libres = elemento;
+    --enUso;
 }
 
 int CPoolMemoria::LiberaTodo()
@@ -111,6 +114,7 @@ int CPoolMemoria::LiberaTodo()
     actual = nullptr;
     siguiente = nullptr;
     inicializado = false;
+    enUso = 0;
     ++generacion;
     return 0;
 }

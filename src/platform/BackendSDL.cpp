@@ -67,8 +67,9 @@ int BackendSDL::CreaVentana(const char* titulo, int anchoPedido, int altoPedido,
     ancho = anchoPedido;
     alto = altoPedido;
     // The picture keeps its aspect in any window size, with black bars where needed.
-    SDL_RenderSetLogicalSize(render, anchoPedido, altoPedido);
-    SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
+    SDL_RenderSetLogicalSize(render, ancho, alto);
+    // The system pointer shows until the game draws one of its own.
+    SDL_ShowCursor(punteroVisible ? SDL_ENABLE : SDL_DISABLE);
     SDL_StartTextInput();  // typed characters always reach the game, as WM_CHAR does
     return 0;
 }
@@ -111,11 +112,6 @@ bool BackendSDL::TieneFoco() const
 void BackendSDL::DaFoco()
 {
     if (ventana != nullptr) SDL_RaiseWindow(ventana);
-}
-
-void BackendSDL::ColocaVentana(int32_t x, int32_t y)
-{
-    if (ventana != nullptr) SDL_SetWindowPosition(ventana, x, y);
 }
 
 void BackendSDL::TraeAlFrente()

@@ -99,11 +99,6 @@ void DaFocoVentana()
     if (g_backend) g_backend->DaFoco();
 }
 
-void ColocaVentana(int32_t x, int32_t y)
-{
-    if (g_backend) g_backend->ColocaVentana(x, y);
-}
-
 void TamanoCliente(int& ancho, int& alto)
 {
     ancho = alto = 0;

@@ -9,6 +9,7 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/GestorRatonArranque.h"
+#include "Main/Arranque/SonidoPrograma.h"
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "platform/Plataforma.h"
 
@@ -118,7 +119,7 @@ bool PintaFotograma(const OpcionesBucle& opciones)
         g_GestorAplicacion->GetRitmo().fotogramaPintado)
         PresentaFotograma(dispositivo);
     OlvidaSaltoVolcado();
-    // The music and the static sounds are refilled here once the sound subsystem exists.
+    ActualizaSonido();
     lienzo.superficie = nullptr;
     return pintado && g_GestorAplicacion->GetRitmo().limiteFrecuencia;
 }

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
+#include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/ArranqueDatos.h"
@@ -24,6 +25,7 @@
 #include "Main/Aplicacion/OpcionesConfiguracion.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PalabraOpcion.h"
+#include "Main/Arranque/SonidoPrograma.h"
 #include "Main/Aplicacion/ParametrosParGlobal.h"
 #include "Main/Aplicacion/PinturaPrograma.h"
 #include "Main/Aplicacion/ServiciosVentanasPrograma.h"
@@ -68,6 +70,8 @@ struct ServiciosGlobales::Arranque {
     OpcionesBucle bucle;
     // The main window lives from its creation to the end of the program's own shutdown.
     std::unique_ptr<VentanaPrincipal> ventana;
+    // Pausing and resuming the sounds, and stopping the music, for the application.
+    SonidoAplicacionPrograma sonido;
 };
 
 namespace {
@@ -188,9 +192,9 @@ void CargaLibreriaFX(const Arranque& a)
 }
 
 // The application object, with the options, the global parameters, its own drawing, its
-// fonts, and input and key mapping through the input joining. Headless, its frame pacing sleeps
-// instead of spinning. The services of subsystems that are not part of the program yet (missions,
-// network game, sound, cursors) stay absent. The window toolkit reaches the application from the
+// fonts, its sounds, and input and key mapping through the input joining. Headless, its frame
+// pacing sleeps instead of spinning. The services of subsystems that are not part of the program
+// yet (missions, network game, cursors) stay absent. The window toolkit reaches the application from the
 // moment it exists: the screens build their window trees while the application initialises.
 void CreaGestorAplicacion(Arranque& a)
 {
@@ -205,6 +209,7 @@ void CreaGestorAplicacion(Arranque& a)
     servicios.parametros = &a.parametros;
     servicios.pintura = &a.pintura;
     servicios.fuentes = &a.fuentes;
+    servicios.sonido = &a.sonido;
     if (a.bucle.headless) servicios.reloj = &a.relojSinPantalla;
     if (g_GestorRaton != nullptr) {
         a.enlace = std::make_unique<EnlaceEntrada>(*g_GestorAplicacion, *g_GestorRaton, a.mapeador);
@@ -354,6 +359,7 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
     BorraGestoresEntrada(a);
     GrabaConfiguracionCambiada();
     LiberaTablaTextos();
+    LiberaSonido();
     LiberaDispositivosEntrada();
     LiberaLibreriaFX();
     LiberaParametrosGlobales();
@@ -389,6 +395,7 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     IniciaServicios();
     CreaInfoProcesador();
     CreaGestorFicherosDatos();
+    InicializaRegistrosClases();
     CreaMensajeEstado();
     CreaInstalacion();
     CreaOpcionesLinea(lineaComandos);
@@ -408,7 +415,9 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     a.ventana = std::make_unique<VentanaPrincipal>();
     CreaVentanaPrincipal(a, *a.ventana, lineaComandos, mostrar);
     CreaDispositivos(a);
+    a.estado = CreaDispositivoSonido(a.estado);
     CargaLibreriaFX(a);
+    a.estado = CreaGestoresSonido(a.estado);
     CreaGestorAplicacion(a);
     CreaSesionJugador(a);
     AplicaPeticionesLinea(a);

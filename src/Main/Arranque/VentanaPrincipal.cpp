@@ -8,6 +8,7 @@
 #include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
+#include "Main/Arranque/SonidoPrograma.h"
 #include "Main/Input/ReceptorEntrada.h"
 #include "platform/Plataforma.h"
 
@@ -372,8 +373,4 @@ void SincronizaPosicionRaton()
     s_enCurso = false;
 }
 
-void AjustaVolumenesSonido()
-{
-    // The streamed and the static sound managers re-apply the options' volumes here once the
-    // sound subsystem exists; until then no sound plays, so there is nothing to adjust.
-}
+void AjustaVolumenesSonido() { AjustaVolumenesGestoresSonido(); }

@@ -96,13 +96,29 @@ void PantallaMenuPrincipal::Entra()
     imagenes = std::make_unique<GEImagenesRLC>();
     const std::string ruta = std::string(kCarpetaImagenes) + kFicheroImagenes;
     if (imagenes->Carga(ruta.c_str()) != 0) imagenes.reset();
+    ActualizaMusica();
 }
 
 void PantallaMenuPrincipal::Sale()
 {
     QuitaVentana();
     modoFondo = FONDO_ANIMADO;
+    musicaMenu.Para();
     imagenes.reset();
+}
+
+void PantallaMenuPrincipal::ActualizaMusica()
+{
+    if (musica) musicaMenu.Actualiza();
+}
+
+void PantallaMenuPrincipal::SetMusica(uint8_t activa)
+{
+    musica = activa;
+    if (activa)
+        musicaMenu.Actualiza();
+    else
+        musicaMenu.Para();
 }
 
 void PantallaMenuPrincipal::Actualiza()

@@ -1,6 +1,7 @@
 // The front end (screen kind 3): the logo videos, the main menu and the other front-end windows,
 // one of them at a time as the root of the screen's window manager, over an animated picture set
-// or a grey background.
+// or a grey background. Entering it starts the menu music when the options' music is on; leaving
+// it, or a rolling demo starting from it, stops the music.
 //
 // The front-end windows come with the menus. Until they do, the screen shows one window in every
 // window's place: the main menu's version line.
@@ -8,6 +9,7 @@
 
 #include <memory>
 
+#include "Main/Pantallas/MusicaMenu.h"
 #include "Main/Pantallas/PantallaComun.h"
 #include "utils/GestorVentanas.h"
 
@@ -35,7 +37,8 @@ public:
     void AbreEscritorioTutorial() override { abreEscritorio = 1; }
     void AbreOpcionesJuego() override { abreOpciones = 1; }
     void AbreMisiones() override { abreMisiones = 1; }
-    void SetMusica(uint8_t activa) override { musica = activa; }
+    void PreparaReproduccion() override { musicaMenu.Para(); }
+    void SetMusica(uint8_t activa) override;
     int32_t GetCursor() override;
 
     // Which window the next visit opens at.
@@ -45,6 +48,13 @@ public:
     V_Ventana* GetVentanaActual() const { return actual; }
     int32_t GetModoFondo() const { return modoFondo; }
     bool HayImagenes() const { return imagenes != nullptr; }
+    // The menu music's handle, 0 when none plays.
+    uint32_t GetMusica() const { return musicaMenu.GetManejador(); }
+    // While the music plays.
+    void SetVolumenMusica(float volumen) { musicaMenu.SetVolumen(volumen); }
+    // Starts the menu music when MUSICAJUEGO is on and none plays, stops it when off; nothing
+    // while the screen's music is disabled.
+    void ActualizaMusica();
 
 protected:
     int32_t CreaPartes() override;
@@ -60,6 +70,7 @@ private:
     std::unique_ptr<GEImagenesRLC> imagenes;
     int32_t modoFondo = FONDO_ANIMADO;
     uint8_t abreEscritorio = 0, abreOpciones = 0, abreMisiones = 0, abreLogos = 0;
-    uint8_t musica = 1;
+    uint8_t musica = 1;  // music enabled
+    MusicaMenu musicaMenu;
     Apertura apertura = MENU;
 };
