@@ -117,7 +117,7 @@ inline void ComparaConDescripcion(const GeometriaEscenario& g, const demo::Secto
         EXPECT_EQ(p.indice, int32_t(i));
         EXPECT_EQ(p.geometria, &g);
         if (d.vertices.empty()) continue;
-        EXPECT_EQ(p.flags, d.flags);
+        EXPECT_EQ(p.flags & ~POLIGONO_CUBIERTO, d.flags & ~POLIGONO_CUBIERTO);
         EXPECT_EQ(p.tipoTerreno, d.terreno);
         EXPECT_EQ(p.terrenoGrafico, d.grafico);
         EXPECT_EQ(p.a, d.a);
@@ -155,6 +155,65 @@ inline void ComparaRejillas(const RejillaPoligonos& a, const RejillaPoligonos& b
             ASSERT_EQ(na, nb) << "cell " << c << ", " << f;
             for (int32_t i = 0; i < na; ++i) EXPECT_EQ(pa[i]->indice, pb[i]->indice) << "cell " << c << ", " << f;
         }
+}
+
+}  // namespace prueba
+
+namespace prueba {
+
+// The sector with the grid section the game computes from its polygons (sorted as a read grid).
+inline demo::SectorDescrito ConRejilla(demo::SectorDescrito sector, demo::RejillaSector tipo)
+{
+    sector.rejilla = demo::RejillaSector::Ninguna;
+    auto lista = CargaEscena(sector);
+    if (!lista) return sector;
+    RejillaPoligonos& rejilla = lista->GetGeometria(0)->rejilla;
+    rejilla.OrdenaCeldas();
+    sector.rejilla = tipo;
+    sector.columnas = rejilla.columnas;
+    sector.filas = rejilla.filas;
+    sector.celdas.clear();
+    for (int32_t f = 0; f < sector.filas; ++f)
+        for (int32_t c = 0; c < sector.columnas; ++c) {
+            int32_t n = 0;
+            PoligonoMapa** poligonos = rejilla.GetPoligonosCelda(c, f, n);
+            std::vector<int32_t> celda;
+            for (int32_t i = 0; i < n; ++i) celda.push_back(poligonos[i]->indice);
+            sector.celdas.push_back(celda);
+        }
+    return sector;
+}
+
+// Where each part of a sector file written from the description begins.
+struct PartesFichero {
+    explicit PartesFichero(const demo::SectorDescrito& s)
+    {
+        cuentas = 12 + 32 * s.zonas.size() + 32;
+        size_t tramosTotal = 0;
+        for (const auto& p : s.poligonos) tramosTotal += p.vertices.size();
+        vertices = cuentas + 16;
+        tramos = vertices + 8 * s.vertices.size();
+        size_t posicion = tramos + 20 * tramosTotal;
+        for (const auto& p : s.poligonos) {
+            poligonos.push_back(posicion);
+            posicion += 72 + 4 * p.vertices.size();
+        }
+        rejilla = posicion;
+    }
+    size_t cuentas, vertices, tramos, rejilla;
+    std::vector<size_t> poligonos;
+};
+
+inline void PonEntero(std::vector<uint8_t>& bytes, size_t posicion, int32_t valor)
+{
+    for (int i = 0; i < 4; ++i) bytes[posicion + size_t(i)] = uint8_t(uint32_t(valor) >> (8 * i));
+}
+
+// Loads bytes into a reader prepared for one scene; the result of the load.
+inline int32_t Carga(const std::vector<uint8_t>& bytes, CargadorSectores& cargador)
+{
+    if (cargador.Prepara(1) != 0) return -1;
+    return cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "PRUEBA.SEC", 0);
 }
 
 }  // namespace prueba

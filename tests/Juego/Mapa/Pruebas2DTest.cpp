@@ -20,6 +20,7 @@ TEST(Pruebas2D, CajaContraPoligono)
         {"a vertex on the box's corner (closed box)", {{10, 10}, {20, 10}, {20, 20}, {10, 20}}, true},
         {"an edge's line crosses a side though its segment is far", {{30, 32}, {40, 42}, {50, 32}}, true},
         {"the box inside a counter-clockwise polygon", {{-5, -5}, {20, -5}, {20, 20}, {-5, 20}}, true},
+        {"the box inside, its low corner on the polygon's lower side", {{-50, 0}, {50, 0}, {50, 50}, {-50, 50}}, true},
         {"the same polygon clockwise", {{-5, -5}, {-5, 20}, {20, 20}, {20, -5}}, false},
         {"apart, edges along the axes", {{50, 50}, {60, 50}, {60, 60}, {50, 60}}, false},
         {"an edge's line along a side only touches it", {{10, 20}, {20, 20}, {20, 30}, {10, 30}}, false},
