@@ -231,7 +231,7 @@ int32_t CargadorSectores::LeeEscena(LectorSector& lector, GeometriaEscenario& ge
     if (geometria.Construye(std::move(arrays)) != 0)
         return Falla("the scene cannot be built (bounds or collision grids)");
     if (conRejilla && LeeRejilla(lector, geometria) != 0) return 1;
-    if (geometria.ConstruyeRejilla() != 0) return Falla("no memory for the polygon grid");
+    if (geometria.ConstruyeRejilla() != 0) return Falla("the polygon grid cannot be built (memory or boxes too wide)");
     EnlazaGemelos(geometria.poligonos, geometria.numPoligonos);
     EnlazaGemelos(geometria.poligonosSuperiores, geometria.numPoligonosSuperiores);
     MarcaTramosEscala(geometria.poligonos, geometria.numPoligonos);

@@ -10,7 +10,7 @@ const NombreFlag TablaFlagsPoligono[5] = {
 
 const char* const NombresTerreno[5] = {"TIERRA", "NIEVE", "AGUA", "ORILLA", "SUBMARINO"};
 
-const NombreFlag TrazaFlagsPoligono[27] = {
+const NombreFlag TrazaFlagsPoligono[28] = {
     {" TRANSIT.", POLIGONO_TRANSITABLE},
     {" OCLUSOR.", POLIGONO_OCLUSOR},
     {" DOBLE.", POLIGONO_SUPERIOR},
@@ -38,6 +38,7 @@ const NombreFlag TrazaFlagsPoligono[27] = {
     {" FAROLA.", POLIGONO_FAROLA},
     {" PROX-INTRANS.", POLIGONO_PROX_INTRANSITABLE},
     {" INTR_VEHICULOS.", POLIGONO_INTRANSITABLE_VEHICULOS},
+    {" COLCHONETA.", POLIGONO_COLCHONETA},
 };
 
 const NombreFlag TrazaFlagsTramo[9] = {

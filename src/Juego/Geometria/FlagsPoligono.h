@@ -103,7 +103,7 @@ extern const char* const NombresTerreno[5];
 // What the developer trace writes for each polygon bit and each edge bit (a bit without a word
 // is not written). A clear walkable bit is written as " NO_TRANSIT."; the edge bits 0x20000,
 // 0x400000 and 0x800000 are written for the twin edge, the side from which they are used.
-extern const NombreFlag TrazaFlagsPoligono[27];
+extern const NombreFlag TrazaFlagsPoligono[28];
 constexpr const char* TRAZA_NO_TRANSITABLE = " NO_TRANSIT.";
 constexpr const char* TRAZA_PUERTA = " TRANSFER";
 extern const NombreFlag TrazaFlagsTramo[9];

@@ -188,6 +188,12 @@ int32_t GeometriaEscenario::ConstruyeRejilla()
 {
     if (rejilla.IsConstruida()) return 0;
     if (rejilla.Construye(minX, minY, maxX, maxY) != 0) return 1;
+    int64_t pruebas = 0;
+    for (uint32_t i = 0; i < GetNumPoligonosTotal(); ++i) pruebas += rejilla.GetCeldasAlcanzadas(poligonos[i]);
+    if (pruebas > RejillaPoligonos::MAX_PRUEBAS_POR_CELDA * int64_t(rejilla.columnas) * rejilla.filas) {
+        rejilla.Libera();
+        return 1;
+    }
     rejilla.AnadePoligonos(poligonosSuperiores, numPoligonosSuperiores);
     rejilla.AnadePoligonos(poligonos, numPoligonos);
     return 0;

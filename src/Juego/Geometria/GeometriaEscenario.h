@@ -73,7 +73,8 @@ public:
 
     // Scene bounds from the polygon boxes, and the z range from the edge start heights.
     void CalculaLimites();
-    // The polygon grid from the polygons (upper ones first), unless it was read from the file.
+    // The polygon grid from the polygons (upper ones first), unless it was read from the file; 0,
+    // or 1 when it cannot be allocated or the polygons' boxes would take too many cell tests.
     int32_t ConstruyeRejilla();
 
     // Main array by index, null out of range.

@@ -106,10 +106,12 @@ void PoligonoMapa::BuscaPoligonosCubiertos(CArrayDin<PoligonoMapa*>& resultado)
         }
     }
 
-    // Upper polygons below this one.
+    // Upper polygons below this one (those whose box meets this one's box, bounds included: no
+    // other can overlap it).
     for (uint32_t i = 0; i < escena->numPoligonosSuperiores; ++i) {
         PoligonoMapa* otro = &escena->poligonosSuperiores[i];
-        if (otro != this && otro->marcaVisita != marca && otro->centro.z < centro.z && IsSolapado(otro))
-            Anade(resultado, otro);
+        if (otro == this || otro->marcaVisita == marca || !(otro->centro.z < centro.z)) continue;
+        if (otro->maxX < minX || otro->minX > maxX || otro->maxY < minY || otro->minY > maxY) continue;
+        if (IsSolapado(otro)) Anade(resultado, otro);
     }
 }

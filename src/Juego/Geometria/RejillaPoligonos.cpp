@@ -123,18 +123,32 @@ void RejillaPoligonos::AnadePoligonos(PoligonoMapa* poligonos, uint32_t cuenta)
     for (uint32_t i = 0; poligonos && i < cuenta; ++i) AnadePoligono(&poligonos[i]);
 }
 
-void RejillaPoligonos::AnadePoligono(PoligonoMapa* poligono)
+bool RejillaPoligonos::RangoPoligono(const PoligonoMapa& poligono, int32_t& c0, int32_t& f0, int32_t& c1,
+                                     int32_t& f1) const
 {
-    if (!poligono || !celdas_ || !celdasPropias) return;
-    int32_t c0 = TruncaEntero(poligono->minX - minX) >> DESPLAZAMIENTO;
-    int32_t f0 = TruncaEntero(poligono->minY - minY) >> DESPLAZAMIENTO;
-    int32_t c1 = TruncaEntero(poligono->maxX + 1.0f - minX) >> DESPLAZAMIENTO;
-    int32_t f1 = TruncaEntero(poligono->maxY + 1.0f - minY) >> DESPLAZAMIENTO;
-    if (c1 < 0 || f1 < 0 || c0 >= columnas || f0 >= filas) return;
+    c0 = TruncaEntero(poligono.minX - minX) >> DESPLAZAMIENTO;
+    f0 = TruncaEntero(poligono.minY - minY) >> DESPLAZAMIENTO;
+    c1 = TruncaEntero(poligono.maxX + 1.0f - minX) >> DESPLAZAMIENTO;
+    f1 = TruncaEntero(poligono.maxY + 1.0f - minY) >> DESPLAZAMIENTO;
+    if (c1 < 0 || f1 < 0 || c0 >= columnas || f0 >= filas) return false;
     if (c0 < 0) c0 = 0;
     if (f0 < 0) f0 = 0;
     if (c1 > columnas - 1) c1 = columnas - 1;
     if (f1 > filas - 1) f1 = filas - 1;
+    return c0 <= c1 && f0 <= f1;
+}
+
+int64_t RejillaPoligonos::GetCeldasAlcanzadas(const PoligonoMapa& poligono) const
+{
+    int32_t c0 = 0, f0 = 0, c1 = 0, f1 = 0;
+    if (!celdas_ || !RangoPoligono(poligono, c0, f0, c1, f1)) return 0;
+    return int64_t(c1 - c0 + 1) * int64_t(f1 - f0 + 1);
+}
+
+void RejillaPoligonos::AnadePoligono(PoligonoMapa* poligono)
+{
+    int32_t c0 = 0, f0 = 0, c1 = 0, f1 = 0;
+    if (!poligono || !celdas_ || !celdasPropias || !RangoPoligono(*poligono, c0, f0, c1, f1)) return;
 
     Punto2D locales[ESQUINAS_LOCALES];
     std::vector<Punto2D> largas;

@@ -38,8 +38,13 @@ class RejillaPoligonos {
 public:
     static constexpr int32_t TAM_CELDA = 64;
     static constexpr int32_t DESPLAZAMIENTO = 6;
-    // The largest grid a scene may have (columns times rows).
-    static constexpr int64_t MAX_CELDAS = int64_t{1} << 20;
+    // The largest grid a scene may have (columns times rows): 512 x 512 cells, a square of 32768
+    // units.
+    static constexpr int64_t MAX_CELDAS = int64_t{1} << 18;
+    // The most cell tests that entering a scene's polygons may take, per cell of the grid: an
+    // average of 256 polygons reaching each cell, far beyond any map, so that a file whose boxes
+    // all span the map is refused instead of keeping the load busy.
+    static constexpr int64_t MAX_PRUEBAS_POR_CELDA = 256;
 
     RejillaPoligonos() = default;
     ~RejillaPoligonos() { Libera(); }
@@ -64,6 +69,8 @@ public:
     CeldaRejilla<PoligonoMapa>* GetCeldaPoligonos(int32_t columna, int32_t fila);
 
     void AnadePoligonos(PoligonoMapa* poligonos, uint32_t cuenta);
+    // How many cells entering the polygon would test (its box's range clamped into the grid).
+    int64_t GetCeldasAlcanzadas(const PoligonoMapa& poligono) const;
     // Enters the polygon into every cell of its box's range whose square it overlaps; a polygon
     // whose box lies wholly outside the grid is left out.
     void AnadePoligono(PoligonoMapa* poligono);
@@ -123,6 +130,8 @@ public:
 
 private:
     int32_t PreparaCapas(float minX, float minY, float maxX, float maxY);
+    // The cells of the polygon's box range clamped into the grid; false when it lies outside.
+    bool RangoPoligono(const PoligonoMapa& poligono, int32_t& c0, int32_t& f0, int32_t& c1, int32_t& f1) const;
     // Clamps the point into the bounds and gives its cell when that is valid.
     const CeldaRejilla<PoligonoMapa>* CeldaDePunto(float& x, float& y) const;
 

@@ -479,4 +479,25 @@ TEST(CargadorSectores, UnFicheroCortadoEnCualquierPuntoSeRechaza)
     }
 }
 
+TEST(CargadorSectores, EscenasDemasiadoGrandesSeRechazan)
+{
+    // More cells than a grid may have.
+    demo::MallaSector ancha;
+    Caja(ancha, 0, 0, 40000, 40000, 0);
+    CargadorSectores c;
+    EXPECT_EQ(prueba::Carga(demo::EscribeSector(ancha.Termina("ANCHA", {})), c), 1);
+
+    // Within the grid, but 300 polygons each spanning the whole map: entering them would test
+    // more than 256 cells per cell of the grid.
+    demo::MallaSector solapada;
+    for (int i = 0; i < 300; ++i) {
+        demo::PoligonoSector& p = solapada.Anade({{0, 0}, {32000, float(i)}, {0, 32000}});
+        demo::PonPlano(p, float(i));
+        p.vecinos.assign(3, -1);
+    }
+    const demo::SectorDescrito s = solapada.Termina("SOLAPADA", {});
+    EXPECT_EQ(prueba::Carga(demo::EscribeSector(s), c), 1);
+    EXPECT_NE(c.GetError().find("grid"), std::string::npos) << c.GetError();
+}
+
 }  // namespace
