@@ -130,6 +130,9 @@ int32_t FlujoVideo::Estado::AbreDecodificador(int indice, AVCodecContext*& conte
     if (r >= 0) {
         // One thread: the frame loop drives decoding, and the order of work stays the same.
         contexto->thread_count = 1;
+        // Pictures larger than the player takes are refused by the decoder itself, also when a
+        // stream changes its size on the way.
+        contexto->max_pixels = int64_t{LADO_MAXIMO} * LADO_MAXIMO;
         r = avcodec_open2(contexto, codec, nullptr);
     }
     if (r < 0) {
