@@ -120,10 +120,20 @@ bool GEGestorCargaDinamica::CancelaConsumidor(GERenderPerspectiva* cache)
         std::lock_guard<std::mutex> bloqueoFichero(mutexFichero);
         std::lock_guard<std::mutex> bloqueoAnillo(mutexAnillo);
         for (Peticion& p : anillo)
-            if (p.destino != nullptr && cache->IsBufferPropio(p.destino)) p = Peticion{};
-        if (enCurso.destino != nullptr && cache->IsBufferPropio(enCurso.destino)) enCurso = Peticion{};
+            if (p.destino != nullptr && cache->IsBufferPropio(p.destino)) Anula(p);
+        if (enCurso.destino != nullptr && cache->IsBufferPropio(enCurso.destino)) Anula(enCurso);
     }
     return true;
+}
+
+void GEGestorCargaDinamica::Anula(Peticion& p)
+{
+    // The voided request no longer points at the slot, so the worker could not mark it: a slot
+    // that still waits for this block becomes stale here, while the cache is still alive, and
+    // the cache asks for the block again. Otherwise it would stay requested for ever.
+    if (p.estado != nullptr && p.estado->GetEstado() != EstadoHueco::CARGADO)
+        p.estado->SetEstadoSiIgual(p.copia, EstadoHueco::OBSOLETO);
+    p = Peticion{};
 }
 
 void GEGestorCargaDinamica::OlvidaConsumidor(GERenderPerspectiva* cache)
@@ -244,10 +254,12 @@ int32_t GEGestorCargaDinamica::BucleTrabajo(GEHiloCarga& trabajador)
 
         anilloBloqueado.lock();
         --pendientes;
-        if (enCurso.estado != nullptr) {
-            const uint8_t estado = leido && IsViva(enCurso, false) ? EstadoHueco::CARGADO : EstadoHueco::OBSOLETO;
-            enCurso.estado->SetEstado(estado);
-        }
+        // The main thread reassigns slots without the ring lock: "same block still?" and "loaded"
+        // are one compare-and-swap, so a slot handed to another block meanwhile is never marked
+        // loaded with this block's bytes.
+        if (enCurso.estado != nullptr && !(leido && enCurso.destino != nullptr &&
+                                           enCurso.estado->SetEstadoSiIgual(enCurso.copia, EstadoHueco::CARGADO)))
+            enCurso.estado->SetEstado(EstadoHueco::OBSOLETO);
         enCurso = Peticion{};
     }
 }

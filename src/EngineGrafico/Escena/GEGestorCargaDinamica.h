@@ -97,6 +97,8 @@ private:
     // Under the ring lock: the worker's stream of the file with that key.
     Fichero* FlujoBloquesDe(int32_t clave) const;
     static bool IsViva(const Peticion& p, bool comprobarEstado);
+    // Under the ring lock: voids a request of a cancelled cache, leaving its slot stale.
+    static void Anula(Peticion& p);
     void Encola(const Peticion& p);
 
     std::vector<std::unique_ptr<FicheroCargaDinamica>> ficheros;

@@ -108,8 +108,16 @@ TEST_F(CargaDinamicaHilo, ElTrabajadorCargaLoVisibleYSePintaComoElFichero)
     EXPECT_EQ(Diferencias(cache, 320, 240, 100, 70), 0);
 }
 
+bool IsPedido(uint8_t estado)
+{
+    return estado == EstadoHueco::PEDIDO_RESTO || estado == EstadoHueco::PEDIDO_VISIBLE ||
+           estado == EstadoHueco::PEDIDO_MARGEN;
+}
+
 // A request whose slot is handed to another block before the worker reaches it is dropped
-// without reading; a cancelled cache's requests are counted down without reading.
+// without reading; a cancelled cache's requests are counted down without reading. Neither leaves
+// a slot waiting for a read that will never come: the next frames ask for those blocks again and
+// the view completes as the file.
 TEST_F(CargaDinamicaHilo, PeticionesMuertasYCanceladasNoLeen)
 {
     for (bool cancelar : {false, true}) {
@@ -121,6 +129,9 @@ TEST_F(CargaDinamicaHilo, PeticionesMuertasYCanceladasNoLeen)
         ASSERT_GT(pedidas, 0);
         if (cancelar) {
             ASSERT_TRUE(gestor.CancelaConsumidor(&cache));
+            // The worker is held: the cancel itself must leave no slot requested.
+            for (uint32_t i = 0; i < cache.GetNumHuecos(); ++i)
+                EXPECT_FALSE(IsPedido(cache.GetEstadoHueco(i).GetEstado())) << i;
         } else {
             for (uint32_t i = 0; i < cache.GetNumHuecos(); ++i) {
                 ValorHueco v = cache.GetEstadoHueco(i).Get();
@@ -135,6 +146,8 @@ TEST_F(CargaDinamicaHilo, PeticionesMuertasYCanceladasNoLeen)
             EXPECT_TRUE(std::all_of(b.datos, b.datos + BloqueFondo::TAMANO_DATOS, [](uint8_t c) { return c == 0; }));
             EXPECT_NE(cache.GetEstadoHueco(i).GetEstado(), EstadoHueco::CARGADO);
         }
+        ASSERT_TRUE(EsperaCompleta(cache, 0, 0)) << cancelar;
+        EXPECT_EQ(Diferencias(cache, 128, 128, 0, 0), 0) << cancelar;
     }
 }
 
