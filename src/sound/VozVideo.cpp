@@ -1,7 +1,6 @@
 #include "sound/VozVideo.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/SalidaAudio.h"
 #include "sound/DatosSonido.h"
