@@ -3,9 +3,12 @@
 // there, and the map's features where demo/README.md says they are.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Juego/Geometria/EscenaPrueba.h"
+#include "data/FicheroDatos.h"
 #include "data/SistemaFicheros.h"
 #include "formatos/GeometriaDemo.h"
 
@@ -218,6 +221,30 @@ TEST_F(SectoresDemo, LaMesetaElAndenYLaValla)
     PoligonoMapa* madera = g.GetPoligonoEnPunto(2700, 1582);
     ASSERT_NE(madera, nullptr);
     EXPECT_TRUE(madera->flags & POLIGONO_VALLA_OCLUSORA);
+}
+
+TEST_F(SectoresDemo, LasEntidadesDeLaMisionEstanSobreSueloTransitable)
+{
+    std::ifstream entrada(std::string(BRDL_DIR_DEMO) + "DATA/MISIONES/DEMO/BICHOS.DAT", std::ios::binary);
+    const std::string texto{std::istreambuf_iterator<char>(entrada), {}};
+    FicheroDatosTexto fichero;
+    ASSERT_EQ(fichero.LeeTexto(texto.c_str(), nullptr), 0);
+    const NodoDatos* bichos = fichero.GetRaiz()->GetHijo("BICHOS");
+    ASSERT_NE(bichos, nullptr);
+    ASSERT_GT(bichos->GetNumHijos(), 0);
+    for (int32_t i = 0; i < bichos->GetNumHijos(); ++i) {
+        const NodoDatos* pos = bichos->GetHijoIndice(i)->GetHijo("POS");
+        ASSERT_NE(pos, nullptr) << i;
+        char escena[33] = {};
+        pos->GetCadena("ESC", escena, sizeof escena, "");
+        float xyz[3] = {};
+        pos->GetVector3("XYZ", xyz, 0, 0, 0);
+        GeometriaEscenario* g = lista->BuscaPorNombre(escena);
+        ASSERT_NE(g, nullptr) << escena;
+        PoligonoMapa* suelo = g->GetPoligonoBajoPunto(xyz[0], xyz[1], xyz[2]);
+        ASSERT_NE(suelo, nullptr) << "entity " << i << " at " << xyz[0] << ", " << xyz[1];
+        EXPECT_TRUE(suelo->IsTransitable()) << "entity " << i;
+    }
 }
 
 }  // namespace
