@@ -17,7 +17,7 @@ namespace {
 // Counts one level of values for as long as it lives.
 class NivelLectura {
 public:
-    explicit NivelLectura(LimitesLectura& limites) : limites(limites) { ++limites.profundidad; }
+    explicit NivelLectura(LimitesLectura& cuenta) : limites(cuenta) { ++limites.profundidad; }
     ~NivelLectura() { --limites.profundidad; }
     NivelLectura(const NivelLectura&) = delete;
     NivelLectura& operator=(const NivelLectura&) = delete;

@@ -117,14 +117,14 @@ public:
 
     std::vector<ModoPantalla> ModosPantalla() override { return Pantalla().modos; }
     int32_t BitsEscritorio() override { return Pantalla().bitsEscritorio; }
-    bool AreaTrabajo(int32_t& x, int32_t& y, int32_t& ancho, int32_t& alto) override
+    bool AreaTrabajo(int32_t& areaX, int32_t& areaY, int32_t& areaAncho, int32_t& areaAlto) override
     {
         const headless::PantallaHeadless p = Pantalla();
         if (p.areaAncho <= 0 || p.areaAlto <= 0) return false;
-        x = p.areaX;
-        y = p.areaY;
-        ancho = p.areaAncho;
-        alto = p.areaAlto;
+        areaX = p.areaX;
+        areaY = p.areaY;
+        areaAncho = p.areaAncho;
+        areaAlto = p.areaAlto;
         return true;
     }
     void MarcoVentana(int32_t& izquierda, int32_t& arriba, int32_t& derecha, int32_t& abajo) override
@@ -159,18 +159,18 @@ public:
     void MuestraPuntero(bool visible) override { punteroVisible = visible; }
     bool PunteroVisible() const override { return punteroVisible; }
 
-    void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) override
+    void Presenta(const uint16_t* pixeles, int anchoImagen, int altoImagen, int pitch) override
     {
-        if (pixeles == nullptr || ancho <= 0 || alto <= 0 || pitch < ancho * 2) return;
+        if (pixeles == nullptr || anchoImagen <= 0 || altoImagen <= 0 || pitch < anchoImagen * 2) return;
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
-        e.fotograma.resize(static_cast<size_t>(ancho) * static_cast<size_t>(alto));
+        e.fotograma.resize(static_cast<size_t>(anchoImagen) * static_cast<size_t>(altoImagen));
         const auto* origen = reinterpret_cast<const uint8_t*>(pixeles);
-        for (int y = 0; y < alto; ++y)
-            std::memcpy(&e.fotograma[static_cast<size_t>(y) * ancho], origen + static_cast<size_t>(y) * pitch,
-                        static_cast<size_t>(ancho) * 2);
-        e.anchoFotograma = ancho;
-        e.altoFotograma = alto;
+        for (int fila = 0; fila < altoImagen; ++fila)
+            std::memcpy(&e.fotograma[static_cast<size_t>(fila) * anchoImagen],
+                        origen + static_cast<size_t>(fila) * pitch, static_cast<size_t>(anchoImagen) * 2);
+        e.anchoFotograma = anchoImagen;
+        e.altoFotograma = altoImagen;
     }
 
     // Injected events go straight into the shared queue.
@@ -182,20 +182,20 @@ public:
     }
     bool TeclaActivada(int32_t tecla) const override { return Entrada().Activada(tecla); }
 
-    bool PosicionCursor(int32_t& x, int32_t& y) override
+    bool PosicionCursor(int32_t& cursorX, int32_t& cursorY) override
     {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
-        x = e.cursorX;
-        y = e.cursorY;
+        cursorX = e.cursorX;
+        cursorY = e.cursorY;
         return existe && e.cursorSobreVentana;
     }
-    void ColocaCursor(int32_t x, int32_t y) override
+    void ColocaCursor(int32_t cursorX, int32_t cursorY) override
     {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
-        e.cursorX = x;
-        e.cursorY = y;
+        e.cursorX = cursorX;
+        e.cursorY = cursorY;
     }
     void Captura(bool activa) override { captura = activa && existe; }
     bool TieneCaptura() const override { return captura; }

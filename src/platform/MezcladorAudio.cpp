@@ -329,7 +329,7 @@ void MezcladorAudio::Avanza(Voz& v, uint32_t indiceAnterior)
     }
 }
 
-void MezcladorAudio::MezclaVoz(Voz& v, int32_t* suma, uint32_t muestras)
+void MezcladorAudio::MezclaVoz(Voz& v, int32_t* acumulado, uint32_t muestras)
 {
     uint32_t hechas = 0;
     while (hechas < muestras && v.sonando) {
@@ -339,12 +339,12 @@ void MezcladorAudio::MezclaVoz(Voz& v, int32_t* suma, uint32_t muestras)
         const uint64_t libres = (limite - v.pos - 1) / v.paso;
         const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(libres, muestras - hechas));
         if (n > 0) {
-            MezclaTramo(v.formato.canales, v.muestras.data(), v.pos, v.paso, v.gIzq, v.gDer, suma + 2 * hechas, n);
+            MezclaTramo(v.formato.canales, v.muestras.data(), v.pos, v.paso, v.gIzq, v.gDer, acumulado + 2 * hechas, n);
             hechas += n;
             continue;
         }
         // This frame's step reaches the boundary.
-        MezclaTramo(v.formato.canales, v.muestras.data(), v.pos, v.paso, v.gIzq, v.gDer, suma + 2 * hechas, 1);
+        MezclaTramo(v.formato.canales, v.muestras.data(), v.pos, v.paso, v.gIzq, v.gDer, acumulado + 2 * hechas, 1);
         ++hechas;
         Avanza(v, indice);
     }

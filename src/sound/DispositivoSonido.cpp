@@ -63,9 +63,9 @@ int32_t DispositivoSonido::Abre(uint32_t frecuencia, uint32_t bits, uint32_t can
 {
     Libera();
     if (bits > UINT16_MAX || canales > UINT16_MAX) return 1;
-    auto salida = plataforma::AbreSalidaAudio(frecuencia, static_cast<uint16_t>(bits), static_cast<uint16_t>(canales));
-    if (!salida) return 1;
-    return AbreEnSalida(std::move(salida));
+    auto nueva = plataforma::AbreSalidaAudio(frecuencia, static_cast<uint16_t>(bits), static_cast<uint16_t>(canales));
+    if (!nueva) return 1;
+    return AbreEnSalida(std::move(nueva));
 }
 
 int32_t DispositivoSonido::AbreEnSalida(std::unique_ptr<plataforma::SalidaAudio> nueva)
@@ -89,14 +89,14 @@ void DispositivoSonido::Libera()
     abierto = false;
 }
 
-BufferSonido* DispositivoSonido::CreaVoz(const plataforma::FormatoPCM& formato, uint32_t tamano, const uint32_t* marcas,
-                                         uint32_t numMarcas)
+BufferSonido* DispositivoSonido::CreaVoz(const plataforma::FormatoPCM& formato, uint32_t tamano,
+                                         const uint32_t* marcasVoz, uint32_t numMarcas)
 {
     std::unique_ptr<BufferSonido> b(new (std::nothrow) BufferSonido);
     if (!b) return nullptr;
     b->voz = salida->CreaVoz(formato, tamano);
     if (b->voz == 0) return nullptr;
-    if (!salida->PonMarcas(b->voz, marcas, numMarcas)) {
+    if (!salida->PonMarcas(b->voz, marcasVoz, numMarcas)) {
         salida->DestruyeVoz(b->voz);
         return nullptr;
     }
@@ -121,8 +121,8 @@ BufferSonido* DispositivoSonido::CreaBufferStatic(const DatosSonido* datos, uint
     const uint32_t bloque = std::max<uint32_t>(formato.BytesPorMuestra(), 1);
     if (tamano < bloque) return nullptr;
     const uint32_t marca = region ? datos->longitud : static_cast<uint32_t>(tamano) - bloque;
-    const uint32_t marcas[3] = {0, 0, marca};
-    BufferSonido* b = CreaVoz(formato, static_cast<uint32_t>(tamano), &marcas[BufferSonido::SENAL_FIN], 1);
+    const uint32_t marcasVoz[3] = {0, 0, marca};
+    BufferSonido* b = CreaVoz(formato, static_cast<uint32_t>(tamano), &marcasVoz[BufferSonido::SENAL_FIN], 1);
     if (b == nullptr) return nullptr;
     b->bucle = bucle ? 1 : 0;
     b->datos = datos;
@@ -148,8 +148,8 @@ BufferSonido* DispositivoSonido::CreaBufferStream(const DatosSonido& formatoSoni
     const uint32_t bloque = formato.BytesPorMuestra();
     uint32_t fin = formatoSonido.longitud % tamano;
     if (fin == 0) fin = bloque;
-    const uint32_t marcas[3] = {0, tamano / 2, fin};
-    BufferSonido* b = CreaVoz(formato, tamano, marcas, 3);
+    const uint32_t marcasVoz[3] = {0, tamano / 2, fin};
+    BufferSonido* b = CreaVoz(formato, tamano, marcasVoz, 3);
     if (b == nullptr) return nullptr;
     b->bucle = 1;
     b->valorUsuario = valorUsuario;
@@ -193,7 +193,7 @@ void DispositivoSonido::LiberaBufferStream(BufferSonido* buffer)
 bool DispositivoSonido::IsBufferStream(const BufferSonido* buffer) const
 {
     return buffer != nullptr &&
-           std::any_of(streams_.begin(), streams_.end(), [&](const auto& b) { return b.get() == buffer; });
+           std::any_of(streams.begin(), streams.end(), [&](const auto& b) { return b.get() == buffer; });
 }
 
 void DispositivoSonido::ParaBuffer(BufferSonido* buffer)

@@ -21,25 +21,25 @@ public:
     void SetDesplazamiento(int32_t dx, int32_t dy, int32_t dz);
     // A fresh reading moves the confined position, kept inside the rectangle.
     void Mueve(int32_t& x, int32_t& y);
-    void GetPosicion(int32_t& x, int32_t& y) const
+    void GetPosicion(int32_t& posX, int32_t& posY) const
     {
-        x = this->x;
-        y = this->y;
+        posX = x;
+        posY = y;
     }
-    void GetPosicionGuardada(int32_t& x, int32_t& y) const
+    void GetPosicionGuardada(int32_t& posX, int32_t& posY) const
     {
-        x = guardadaX;
-        y = guardadaY;
+        posX = guardadaX;
+        posY = guardadaY;
     }
-    void GetPosicionReferencia(int32_t& x, int32_t& y) const
+    void GetPosicionReferencia(int32_t& posX, int32_t& posY) const
     {
-        x = referenciaX;
-        y = referenciaY;
+        posX = referenciaX;
+        posY = referenciaY;
     }
-    void SetPosicionReferencia(int32_t x, int32_t y)
+    void SetPosicionReferencia(int32_t posX, int32_t posY)
     {
-        referenciaX = x;
-        referenciaY = y;
+        referenciaX = posX;
+        referenciaY = posY;
     }
 
     bool IsActivo() const { return activo; }
