@@ -157,10 +157,11 @@ int32_t GEVistasCamara::CargaDatosVista(int32_t vista, std::vector<int32_t>& ind
     if (v->numGrupos > kMaxGrupos) return 1;
     std::unique_ptr<Fichero> abierto;
     Fichero* f = AbreCamara(abierto);
-    if (f == nullptr || fondo->CreaGrupos(v->numGrupos, v->tamDatos) != 0) return 1;
-    if (!VeA(*f, uint64_t(baseDatosMascaras) + v->offsetDatos, v->tamDatos) ||
-        !LeeExacto(*f, fondo->datosMascaras.get(), v->tamDatos))
-        return falla();
+    // The data must lie in the file before its buffer is had.
+    if (f == nullptr || !VeA(*f, uint64_t(baseDatosMascaras) + v->offsetDatos, v->tamDatos) ||
+        fondo->CreaGrupos(v->numGrupos, v->tamDatos) != 0)
+        return 1;
+    if (!LeeExacto(*f, fondo->datosMascaras.get(), v->tamDatos)) return falla();
     const uint8_t* datos = fondo->datosMascaras.get();
     size_t k = 0;
     for (int32_t g = 0; g < v->numGrupos; ++g) {
