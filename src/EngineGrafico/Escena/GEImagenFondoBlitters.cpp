@@ -73,6 +73,16 @@ void PintaPixelesEscalados(uint16_t* d, const uint8_t* s, int32_t n, uint64_t u,
 
 bool Activa(const GESuperficieAgua* s) { return s != nullptr && s->activa; }
 
+// The first column from `columna` on that any active surface covers on the row.
+int32_t SiguienteCubierta(const GEImagenFondo& im, int32_t fila, int32_t columna)
+{
+    int32_t siguiente = INT32_MAX;
+    for (uint32_t i = 0; i < im.GetNumAgua(); ++i)
+        if (const GESuperficieAgua* s = im.GetAgua(i); Activa(s))
+            siguiente = std::min(siguiente, s->ColumnaSiguiente(fila, columna));
+    return siguiente;
+}
+
 // Offers n pixels of water from picture column `columna` to the surfaces in order, round after
 // round; a pixel no surface takes is passed over.
 void OfreceAgua(const GEImagenFondo& im, bool sobreImagen, int32_t fila, int32_t columna, int32_t n, uint16_t* d)
@@ -90,9 +100,11 @@ void OfreceAgua(const GEImagenFondo& im, bool sobreImagen, int32_t fila, int32_t
             avanza = avanza || n < antes;
         }
         if (!avanza && n > 0) {
-            ++d;
-            ++columna;
-            --n;
+            // Passed over up to the next column any surface covers.
+            const int32_t salto = std::clamp(SiguienteCubierta(im, fila, columna) - columna, 1, n);
+            d += salto;
+            columna += salto;
+            n -= salto;
         }
     }
 }
@@ -112,9 +124,12 @@ void OfreceAguaEscalada(const GEImagenFondo& im, bool sobreImagen, int32_t fila,
             avanza = avanza || n < antes;
         }
         if (!avanza && n > 0) {
-            ++d;
-            u += du;
-            --n;
+            const int64_t siguiente = SiguienteCubierta(im, fila, int32_t(u >> 16));
+            const int64_t pasos = ((siguiente << 16) - int64_t(u) + du - 1) / du;
+            const int32_t salto = int32_t(std::clamp<int64_t>(pasos, 1, n));
+            d += salto;
+            u += uint32_t(salto) * du;
+            n -= salto;
         }
     }
 }

@@ -253,6 +253,16 @@ void GESuperficieAgua::TexturaEn(const Item& it, int32_t fila, int32_t columna, 
     v = Fijo(t.vFila) + paso * uint32_t(t.dvColumna);
 }
 
+int32_t GESuperficieAgua::ColumnaSiguiente(int32_t fila, int32_t columna) const
+{
+    const int64_t r = int64_t(fila) - primeraFila;
+    if (!IsConDatos() || r < 0 || r >= numFilas) return INT32_MAX;
+    for (uint32_t i = primerItem[size_t(r)]; i < primerItem[size_t(r) + 1]; ++i)
+        if (items[i].ultima >= columna && items[i].ultima >= items[i].primera)
+            return std::max<int32_t>(columna, items[i].primera);
+    return INT32_MAX;
+}
+
 void GESuperficieAgua::PintaTramo(bool mezcla, int32_t fila, int32_t columna, int32_t& cuenta, uint16_t*& destino)
 {
     if (cuenta <= 0 || tablaColor == nullptr || texturaDatos == nullptr) return;

@@ -92,6 +92,8 @@ public:
     virtual bool TocaRect(int32_t x, int32_t y, int32_t ancho, int32_t alto) { return PreparaRect(x, y, ancho, alto); }
     // Plain rows: `columna` is the picture column of the current destination pixel.
     virtual void PintaTramo(bool mezcla, int32_t fila, int32_t columna, int32_t& cuenta, uint16_t*& destino);
+    // The first picture column from `columna` on that it covers on a row; INT32_MAX when none.
+    virtual int32_t ColumnaSiguiente(int32_t fila, int32_t columna) const;
     // Scaled rows: destination pixel i samples picture column (posicion + i * paso) >> 16; the
     // stretch is the columns [inicio, inicio + largo) of the row. `posicion` advances with the
     // pixels handled.

@@ -72,9 +72,8 @@ int32_t GEVistasCamara::CargaImagen0(Fichero& f, int32_t vista)
     if (!LeeExacto(f, cabeza, 16)) return 1;
     const uint32_t ancho = U32(cabeza), alto = U32(cabeza + 4), tamPixeles = U32(cabeza + 12);
     const int64_t resto = int64_t(v.tamImagen) - TAM_CABEZA_IMAGEN;
-    if (ancho == 0 || alto == 0 || ancho > 16384 || alto > 16384 || tamPixeles > INT32_MAX ||
-        resto > 4 * int64_t(alto) + tamPixeles)
-        return 1;
+    // The row offsets and the pixels are the rest of the picture, no more and no less.
+    if (ancho == 0 || alto == 0 || ancho > 16384 || alto > 16384 || resto != 4 * int64_t(alto) + tamPixeles) return 1;
     fondo.imagen.reset(new (std::nothrow) GEImagenFondo);
     if (!fondo.imagen || fondo.imagen->Crea(int32_t(ancho), int32_t(alto), int32_t(tamPixeles)) != 0 ||
         !LeeExacto(f, fondo.imagen->GetPaleta().GetRGB(), 768) || !LeeExacto(f, fondo.imagen->GetBloque(), resto) ||

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -32,6 +33,7 @@ class Superficie : public GESuperficieAgua {
 public:
     Superficie(int32_t a, int32_t b, uint16_t color) : a(a), b(b), color(color) {}
     bool Cubre(int32_t c) const { return c >= a && c < b; }
+    int32_t ColumnaSiguiente(int32_t, int32_t c) const override { return c < b ? std::max(a, c) : INT32_MAX; }
     void PintaTramo(bool mezcla, int32_t, int32_t columna, int32_t& cuenta, uint16_t*& d) override
     {
         for (; cuenta > 0 && Cubre(columna); ++columna, --cuenta, ++d) *d = mezcla ? Mezcla(*d, color) : color;
