@@ -49,9 +49,7 @@ void FilaBitmap(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, i
             SpanEnmascarado<M, Exacta, R, false>(d, mascara, size_t(n),
                                                  [&](size_t i) { return F::Color(s, uint64_t(x) + i, paleta); });
         } else {
-            for (int32_t i = 0; i < n; ++i)
-                Pixel<M, Exacta, R, Masc>(d + i, F::Color(s, uint64_t(x) + i, paleta), false,
-                                          ByteMascara<Masc>(mascara, i));
+            Span8<M, false>(d, s + x, static_cast<uint32_t>(n), paleta);
         }
     } else {
         // Stop at the first destination pixel whose source column reaches the right edge.

@@ -1,8 +1,10 @@
 // Every slot of every blitter table against one simple per-pixel model, on random images, start
-// columns, counts (clipped on the left and right), steps, masks and opacities.
+// columns, counts (clipped on the left and right), steps, masks and opacities, with each set of
+// pixel kernels.
 #include "EngineGrafico/Grafico2D/GEBlitters.h"
 
 #include "EngineGrafico/Grafico2D/ImagenesPrueba.h"
+#include "EngineGrafico/NucleosPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -100,15 +102,17 @@ protected:
 
 TEST_F(Blitters, CadaEntradaIgualAlModeloPixelAPixel)
 {
-    AleatorioPrueba azar(0xB117);
-    for (const Caso& caso : kCasos)
-        for (int slot = 0; slot < 28; ++slot) {
-            if (slot % 7 == 0) continue;
-            for (int k = 0; k < 150; ++k) {
-                const std::string fallo = PruebaFila(caso, slot, false, azar, paleta);
-                ASSERT_TRUE(fallo.empty()) << caso.nombre << ": " << fallo;
+    ConCadaNucleos([&](const GENucleosPixel&) {
+        AleatorioPrueba azar(0xB117);
+        for (const Caso& caso : kCasos)
+            for (int slot = 0; slot < 28; ++slot) {
+                if (slot % 7 == 0) continue;
+                for (int k = 0; k < 150; ++k) {
+                    const std::string fallo = PruebaFila(caso, slot, false, azar, paleta);
+                    ASSERT_TRUE(fallo.empty()) << caso.nombre << ": " << fallo;
+                }
             }
-        }
+    });
 }
 
 TEST_F(Blitters, EspejoSolidoDeSpritesRLE)

@@ -1,0 +1,238 @@
+// The pixel kernels written once over a vector type: each kernel set's file (SSE2, AVX2, AVX-512)
+// defines its vector operations `V` and instantiates `NucleosSIMD<V>`.
+//
+// Those files are built with the instruction set of their vectors, so everything here has
+// internal linkage (an anonymous namespace, one copy per file) and uses no inline function of
+// another header: a function compiled for a wider instruction set must never be the copy that
+// the rest of the program links to.
+//
+// RGB565 arithmetic in 16-bit lanes, exact for every pixel:
+// - saturating add and subtract take one channel at a time to the top of the lane (red is there
+//   already, green and blue are shifted up), where the lane's own saturation is the channel's;
+// - the opacity mix d + (s - d) * a / 32 takes the difference of each channel, multiplies it by
+//   the opacity and adds the floored quotient back in place; the sum of the three stays exact
+//   modulo 2^16 because each channel's result lies in its range.
+#pragma once
+
+#include "EngineGrafico/Grafico2D/GENucleosPixel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+template <class V>
+struct NucleosSIMD {
+    using R = typename V::R;
+    static constexpr size_t N = V::N;
+
+    static R K(uint32_t v) { return V::Uno(v); }
+
+    // ---- the rules on whole vectors ----
+    // Red is at the top of the lane already; green and blue are shifted there. Each result keeps
+    // its channel in place (the other bits are left to Combina565).
+    static R Resta(R x, R s)
+    {
+        const R r = V::RestaSat(x, V::And(s, K(0xF800)));
+        const R g = V::template Shr<5>(V::RestaSat(V::template Shl<5>(x), V::And(V::template Shl<5>(s), K(0xFC00))));
+        const R b = V::template Shr<11>(V::RestaSat(V::template Shl<11>(x), V::template Shl<11>(s)));
+        return V::Combina565(r, g, b);
+    }
+    static R Suma(R x, R s)
+    {
+        const R r = V::SumaSat(x, V::And(s, K(0xF800)));
+        const R g = V::template Shr<5>(V::SumaSat(V::template Shl<5>(x), V::And(V::template Shl<5>(s), K(0xFC00))));
+        const R b = V::template Shr<11>(V::SumaSat(V::template Shl<11>(x), V::template Shl<11>(s)));
+        return V::Combina565(r, g, b);
+    }
+    // Both low bits cleared and added: even, so the lane's rounded average is exact.
+    static R Media(R x, R s) { return V::Promedio(V::And(x, K(0xF7DE)), V::And(s, K(0xF7DE))); }
+    // Per channel (x & s) + ((x ^ s) >> 1), with the bit that would cross into the channel below
+    // cleared before the shift.
+    static R MediaExacta(R x, R s)
+    {
+        return V::Suma(V::And(x, s), V::template Shr<1>(V::And(V::Xor(x, s), K(0xF7DE))));
+    }
+    // a in 0..32; a6 = a << 6.
+    static R Mezcla(R x, R s, R a, R a6)
+    {
+        // Red: (sr - dr) * a * 64 keeps the floored quotient's bits at 11..15 (modulo 2^16).
+        const R dr = V::Resta(V::template Shr<11>(s), V::template Shr<11>(x));
+        const R er = V::And(V::MulBajo(dr, a6), K(0xF800));
+        // Green in place: high half of (diff << 5) * (a << 6) is the floored (diff * a) / 32.
+        const R dg = V::Resta(V::And(s, K(0x07E0)), V::And(x, K(0x07E0)));
+        const R eg = V::template Shl<5>(V::MulAlto(dg, a6));
+        // Blue: an arithmetic shift floors.
+        const R db = V::Resta(V::And(s, K(0x001F)), V::And(x, K(0x001F)));
+        const R eb = V::template Sra<5>(V::MulBajo(db, a));
+        return V::Suma(V::Suma(x, er), V::Suma(eg, eb));
+    }
+
+    // ---- walking a span: whole vectors, then the rest as a partial one ----
+    // On long spans, sets with cheap partial vectors first take the destination to a vector
+    // boundary, so that no load or store of it straddles two cache lines (a short span would only
+    // pay one more partial vector).
+    static size_t Cabeza(const uint16_t* d, size_t n)
+    {
+        if constexpr (V::kAlinea) {
+            const size_t c = ((sizeof(R) - (reinterpret_cast<uintptr_t>(d) & (sizeof(R) - 1))) & (sizeof(R) - 1)) / 2;
+            return n >= 4 * N ? c : 0;
+        } else {
+            return 0;
+        }
+    }
+    template <class Op>
+    static void Recorre(uint16_t* d, const uint8_t* s, size_t n, Op op)
+    {
+        size_t i = Cabeza(d, n);
+        if (i != 0) V::GuardaParcial(d, op(V::CargaParcial(d, i), V::CargaParcial(s, i)), i);
+        for (; i + N <= n; i += N) V::Guarda(d + i, op(V::Carga(d + i), V::Carga(s + 2 * i)));
+        if (i < n) {
+            const size_t k = n - i;
+            V::GuardaParcial(d + i, op(V::CargaParcial(d + i, k), V::CargaParcial(s + 2 * i, k)), k);
+        }
+    }
+    template <class Op>
+    static void RecorrePlano(uint16_t* d, size_t n, Op op)
+    {
+        size_t i = Cabeza(d, n);
+        if (i != 0) V::GuardaParcial(d, op(V::CargaParcial(d, i)), i);
+        for (; i + N <= n; i += N) V::Guarda(d + i, op(V::Carga(d + i)));
+        if (i < n) V::GuardaParcial(d + i, op(V::CargaParcial(d + i, n - i)), n - i);
+    }
+
+    static void CResta(uint16_t* d, const uint8_t* s, size_t n)
+    {
+        Recorre(d, s, n, [](R x, R y) { return Resta(x, y); });
+    }
+    static void CSuma(uint16_t* d, const uint8_t* s, size_t n)
+    {
+        Recorre(d, s, n, [](R x, R y) { return Suma(x, y); });
+    }
+    static void CMedia(uint16_t* d, const uint8_t* s, size_t n)
+    {
+        Recorre(d, s, n, [](R x, R y) { return Media(x, y); });
+    }
+    static void CMediaExacta(uint16_t* d, const uint8_t* s, size_t n)
+    {
+        Recorre(d, s, n, [](R x, R y) { return MediaExacta(x, y); });
+    }
+    static void CMezcla(uint16_t* d, const uint8_t* s, size_t n, uint32_t a)
+    {
+        const R va = K(a), va6 = K(a << 6);
+        Recorre(d, s, n, [va, va6](R x, R y) { return Mezcla(x, y, va, va6); });
+    }
+    static void CMezclaMediaExacta(uint16_t* d, const uint8_t* s, size_t n, uint32_t a)
+    {
+        const R va = K(a), va6 = K(a << 6);
+        Recorre(d, s, n, [va, va6](R x, R y) { return Mezcla(x, MediaExacta(y, x), va, va6); });
+    }
+
+    static void CRelleno(uint16_t* d, size_t n, uint32_t color)
+    {
+        const R c = K(color & 0xFFFF);
+        size_t i = Cabeza(d, n);
+        if (i != 0) V::GuardaParcial(d, c, i);
+        for (; i + 4 * N <= n; i += 4 * N) {
+            V::Guarda(d + i, c);
+            V::Guarda(d + i + N, c);
+            V::Guarda(d + i + 2 * N, c);
+            V::Guarda(d + i + 3 * N, c);
+        }
+        for (; i + N <= n; i += N) V::Guarda(d + i, c);
+        if (i < n) V::GuardaParcial(d + i, c, n - i);
+    }
+    static void CRestaPlano(uint16_t* d, size_t n, uint32_t color)
+    {
+        const R c = K(color & 0xFFFF);
+        RecorrePlano(d, n, [c](R x) { return Resta(x, c); });
+    }
+    static void CSumaPlano(uint16_t* d, size_t n, uint32_t color)
+    {
+        const R c = K(color & 0xFFFF);
+        RecorrePlano(d, n, [c](R x) { return Suma(x, c); });
+    }
+    static void CMediaPlano(uint16_t* d, size_t n, uint32_t color)
+    {
+        const R c = K(color & 0xF7DE);
+        RecorrePlano(d, n, [c](R x) { return V::Promedio(V::And(x, K(0xF7DE)), c); });
+    }
+
+    // The rule on every pixel, kept where the coverage says so.
+    template <class Op>
+    static void Cubre(uint16_t* d, const uint8_t* m, size_t n, bool cubiertos, Op op)
+    {
+        const R invierte = K(cubiertos ? 0xFFFF : 0);
+        size_t i = Cabeza(d, n);
+        if (i != 0) {
+            const R x = V::CargaParcial(d, i);
+            V::GuardaParcial(d, V::Selecciona(V::Xor(V::LibresParcial(m, i), invierte), op(x), x), i);
+        }
+        for (; i + N <= n; i += N) {
+            const R x = V::Carga(d + i);
+            const R dibuja = V::Xor(V::Libres(m + i), invierte);
+            V::Guarda(d + i, V::Selecciona(dibuja, op(x), x));
+        }
+        if (i < n) {
+            const size_t k = n - i;
+            const R x = V::CargaParcial(d + i, k);
+            const R dibuja = V::Xor(V::LibresParcial(m + i, k), invierte);
+            V::GuardaParcial(d + i, V::Selecciona(dibuja, op(x), x), k);
+        }
+    }
+    template <int M>
+    static void CCobertura(uint16_t* d, const uint8_t* m, size_t n, uint32_t color, bool cubiertos)
+    {
+        const R c = K(color & 0xFFFF);
+        if constexpr (M == 1)
+            Cubre(d, m, n, cubiertos, [c](R) { return c; });
+        else if constexpr (M == 2)
+            Cubre(d, m, n, cubiertos, [c](R x) { return Resta(x, c); });
+        else if constexpr (M == 3)
+            Cubre(d, m, n, cubiertos, [c](R x) { return Media(x, c); });
+        else
+            Cubre(d, m, n, cubiertos, [c](R x) { return Suma(x, c); });
+    }
+
+    static GENucleosPixel Tabla(const char* nombre)
+    {
+        GENucleosPixel t{};
+        t.nombre = nombre;
+        t.resta = &CResta;
+        t.media = &CMedia;
+        t.mediaExacta = &CMediaExacta;
+        t.suma = &CSuma;
+        t.mezcla = &CMezcla;
+        t.mezclaMediaExacta = &CMezclaMediaExacta;
+        t.relleno = &CRelleno;
+        t.restaPlano = &CRestaPlano;
+        t.mediaPlano = &CMediaPlano;
+        t.sumaPlano = &CSumaPlano;
+        t.cobertura[1] = &CCobertura<1>;
+        t.cobertura[2] = &CCobertura<2>;
+        t.cobertura[3] = &CCobertura<3>;
+        t.cobertura[4] = &CCobertura<3>;
+        t.cobertura[5] = &CCobertura<5>;
+        return t;
+    }
+};
+
+// Partial vectors through a small buffer, for the sets without masked loads and stores.
+template <class R>
+R CargaPorBuffer(const void* p, size_t bytes, R (*carga)(const void*))
+{
+    alignas(64) uint8_t t[sizeof(R)] = {};
+    std::memcpy(t, p, bytes);
+    return carga(t);
+}
+
+template <class R>
+void GuardaPorBuffer(void* p, R v, size_t bytes, void (*guarda)(void*, R))
+{
+    alignas(64) uint8_t t[sizeof(R)];
+    guarda(t, v);
+    std::memcpy(p, t, bytes);
+}
+
+}  // namespace
