@@ -1,6 +1,8 @@
 // Parsing speed of data files beside the read bandwidth of the same bytes: the tagged text form,
 // the binary form of the same tree, a copy of the bytes in memory (the memory-bandwidth limit)
 // and a read of the whole file through the file system (what every load pays first).
+#include "ObjetivosBench.h"
+
 #include "data/FicheroDatos.h"
 #include "data/FicheroDatosBinario.h"
 #include "data/GestorFicherosDatos.h"
@@ -182,3 +184,14 @@ void BM_LeeFicheroEntero(benchmark::State& estado)
 BENCHMARK(BM_LeeFicheroEntero);
 
 }  // namespace
+
+namespace {
+
+const std::vector<ObjetivoBench> kObjetivos = {
+    {"tagged text parse", "BM_ParseoTexto", "", 400e6},
+    {"binary data parse", "BM_LecturaBinario", "", 4e9},
+};
+
+}  // namespace
+
+BRDL_BENCHMARK_MAIN(kObjetivos)
