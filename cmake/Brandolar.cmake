@@ -5,6 +5,12 @@
 set(BRDL_COMPILE_OPTIONS -Wall -Wextra -ffp-contract=off -fno-fast-math)
 set(BRDL_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 
+# ThreadSanitizer (-O1 keeps the instrumented tests quick).
+if(BRDL_TSAN)
+  add_compile_options(-fsanitize=thread -O1 -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
 if(BRDL_SANITIZERS)
   add_compile_options(${BRDL_SANITIZER_FLAGS})
   add_link_options(${BRDL_SANITIZER_FLAGS})
@@ -26,14 +32,19 @@ function(brdl_library name)
 endfunction()
 
 # brdl_test(<name> DEPS <libs...>): one GoogleTest executable from every source below this folder.
+# FILTRO <regex> keeps only the sources whose path matches.
 function(brdl_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FILTRO" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(ARG_FILTRO)
+    list(FILTER sources INCLUDE REGEX "${ARG_FILTRO}")
+  endif()
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${BRDL_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE BRDL_DIR_DEMO="${BRDL_DEMO_DIR}/")
+  target_compile_definitions(${name} PRIVATE BRDL_DIR_DEMO="${BRDL_DEMO_DIR}/"
+                             BRDL_DIR_FUENTES_PRUEBAS="${PROJECT_SOURCE_DIR}/tests/")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "BRDL_HEADLESS=1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()

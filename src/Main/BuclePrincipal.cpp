@@ -10,6 +10,7 @@
 #include "Main/GestorRaton.h"
 #include "Main/GestorRatonArranque.h"
 #include "Main/MensajeVentana.h"
+#include "Main/SonidoPrograma.h"
 #include "Main/VentanaPrincipal.h"
 #include "platform/Plataforma.h"
 
@@ -124,7 +125,7 @@ bool PintaFotograma(const OpcionesBucle& opciones)
         g_GestorAplicacion->IsFotogramaPintado())
         PresentaFotograma(dispositivo);
     s_saltaVolcado = false;
-    // The music and the static sounds are refilled here once the sound subsystem exists.
+    ActualizaSonido();
     lienzo.superficie = nullptr;
     return pintado && g_GestorAplicacion->IsLimiteFrecuencia();
 }

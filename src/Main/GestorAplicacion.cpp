@@ -797,6 +797,9 @@ bool GestorAplicacion::IniciaMision(const char* carpeta, const char* fichero, bo
 
     bool iniciada = mision_ != nullptr;
     if (!iniciada) {
+        // A performance test whose mission cannot be played ends here, before the front end is
+        // entered: sounds may start there (its music among them).
+        if (estadoPrueba_ == PRUEBA_EN_CURSO) estadoPrueba_ = PRUEBA_HECHA;
         CambiaPantalla(PANTALLA_MENU_PRINCIPAL);
     } else {
         const int32_t tipoJuego = red ? PANTALLA_MISION_RED : PANTALLA_MISION;

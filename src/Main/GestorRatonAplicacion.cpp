@@ -5,6 +5,8 @@
 #include "Main/CabeceraGrabacion.h"
 #include "Main/GestorRaton.h"
 #include "Main/MapeadorInput.h"
+#include "data/Configuracion.h"
+#include "sound/GestorMusica.h"
 
 namespace {
 
@@ -102,8 +104,12 @@ bool ServiciosEntradaAplicacion::GetVueltaMision(uint32_t& vuelta)
     return false;
 }
 
-// The application's sound service has no streamed one-shot sound yet: nothing plays.
-void ServiciosEntradaAplicacion::ReproduceSonido(const char*) {}
+// Played once through the music path at the options' music volume; one that cannot start is
+// ignored.
+void ServiciosEntradaAplicacion::ReproduceSonido(const char* nombre)
+{
+    ReproduceSonidoMusica(nombre, g_Configuracion != nullptr ? g_Configuracion->volMusicaJuego : 1.0f);
+}
 
 bool ServiciosEntradaAplicacion::IsInfoVueltaEnRolling()
 {

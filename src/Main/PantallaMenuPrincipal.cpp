@@ -94,13 +94,29 @@ void PantallaMenuPrincipal::Entra()
     imagenes_ = std::make_unique<GEImagenesRLC>();
     const std::string ruta = std::string(kCarpetaImagenes) + kFicheroImagenes;
     if (imagenes_->Carga(ruta.c_str()) != 0) imagenes_.reset();
+    ActualizaMusica();
 }
 
 void PantallaMenuPrincipal::Sale()
 {
     QuitaVentana();
     modoFondo_ = FONDO_ANIMADO;
+    musicaMenu_.Para();
     imagenes_.reset();
+}
+
+void PantallaMenuPrincipal::ActualizaMusica()
+{
+    if (musica_) musicaMenu_.Actualiza();
+}
+
+void PantallaMenuPrincipal::SetMusica(uint8_t activa)
+{
+    musica_ = activa;
+    if (activa)
+        musicaMenu_.Actualiza();
+    else
+        musicaMenu_.Para();
 }
 
 void PantallaMenuPrincipal::Actualiza()

@@ -9,6 +9,7 @@
 #include "Main/GestorAplicacion.h"
 #include "Main/GestorRaton.h"
 #include "Main/ReceptorEntrada.h"
+#include "Main/SonidoPrograma.h"
 #include "platform/Plataforma.h"
 
 VentanaPrincipal* g_VentanaPrincipal = nullptr;
@@ -363,8 +364,4 @@ void SincronizaPosicionRaton()
     s_enCurso = false;
 }
 
-void AjustaVolumenesSonido()
-{
-    // The streamed and the static sound managers re-apply the options' volumes here once the
-    // sound subsystem exists; until then no sound plays, so there is nothing to adjust.
-}
+void AjustaVolumenesSonido() { AjustaVolumenesGestoresSonido(); }

@@ -26,6 +26,7 @@
 #include "Main/ParametrosParGlobal.h"
 #include "Main/PinturaPrograma.h"
 #include "Main/ServiciosVentanasPrograma.h"
+#include "Main/SonidoPrograma.h"
 #include "Main/VentanaAplicacionPrincipal.h"
 #include "Main/VentanaPrincipal.h"
 #include "base/InfoProcesador.h"
@@ -67,6 +68,8 @@ struct Arranque {
     bool cerrojoExistia = false;
     bool segundaInstancia = false;
     OpcionesBucle bucle;
+    // Pausing and resuming the sounds, and stopping the music, for the application.
+    SonidoAplicacionPrograma sonido;
 };
 
 // The display switches to a window before a box is shown, so that it can be seen.
@@ -184,9 +187,9 @@ void CargaLibreriaFX(const Arranque& a)
 }
 
 // Step 25: the application object, with the options, the global parameters, its own drawing, its
-// fonts, and input and key mapping through the input joining. Headless, its frame pacing sleeps
-// instead of spinning. The services of subsystems that are not part of the program yet (missions,
-// network game, sound, cursors) stay absent. The window toolkit reaches the application from the
+// fonts, its sounds, and input and key mapping through the input joining. Headless, its frame
+// pacing sleeps instead of spinning. The services of subsystems that are not part of the program
+// yet (missions, network game, cursors) stay absent. The window toolkit reaches the application from the
 // moment it exists: the screens build their window trees while the application initialises.
 void CreaGestorAplicacion(Arranque& a)
 {
@@ -201,6 +204,7 @@ void CreaGestorAplicacion(Arranque& a)
     servicios.parametros = &a.parametros;
     servicios.pintura = &a.pintura;
     servicios.fuentes = &a.fuentes;
+    servicios.sonido = &a.sonido;
     if (a.bucle.headless) servicios.reloj = &a.relojSinPantalla;
     if (g_GestorRaton != nullptr) {
         a.enlace = std::make_unique<EnlaceEntrada>(*g_GestorAplicacion, *g_GestorRaton, a.mapeador);
@@ -350,6 +354,7 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
     BorraGestoresEntrada(a);  // 5, 7
     GrabaConfiguracionCambiada();  // 6
     LiberaTablaTextos();  // 9
+    LiberaSonido();  // 10
     LiberaDispositivosEntrada();  // 11, 12
     LiberaLibreriaFX();  // 14
     LiberaParametrosGlobales();  // 15
@@ -400,7 +405,9 @@ int WinMain(const char* lineaComandos, int mostrar)
         VentanaPrincipal ventana;  // 16
         CreaVentanaPrincipal(a, ventana, lineaComandos, mostrar);  // 17, 18
         CreaDispositivos(a);  // 20, 21
+        a.estado = CreaDispositivoSonido(a.estado);  // 22
         CargaLibreriaFX(a);  // 23
+        a.estado = CreaGestoresSonido(a.estado);  // 24
         CreaGestorAplicacion(a);  // 25
         CreaSesionJugador(a);  // 28
         AplicaPeticionesLinea(a);  // 30

@@ -77,6 +77,7 @@ void* CPoolMemoria::Pide()
     if (libres_) {
         void* elemento = libres_;
         libres_ = SiguienteLibre(elemento);
+        ++enUso_;
         return elemento;
     }
     if (!actual_ && !NuevoBloque()) return nullptr;
@@ -88,6 +89,7 @@ void* CPoolMemoria::Pide()
         actual_ = nullptr;
         siguiente_ = nullptr;
     }
+    ++enUso_;
     return elemento;
 }
 
@@ -96,6 +98,7 @@ void CPoolMemoria::Libera(void* elemento)
     if (!elemento) return;
     PonSiguienteLibre(elemento, libres_);
     libres_ = elemento;
+    --enUso_;
 }
 
 int CPoolMemoria::LiberaTodo()
@@ -111,6 +114,7 @@ int CPoolMemoria::LiberaTodo()
     actual_ = nullptr;
     siguiente_ = nullptr;
     inicializado_ = false;
+    enUso_ = 0;
     ++generacion_;
     return 0;
 }

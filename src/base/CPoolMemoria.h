@@ -39,6 +39,8 @@ public:
     int32_t GetTamElemento() const { return tamElemento_; }
     int32_t GetElementosPorBloque() const { return elementosPorBloque_; }
     int32_t GetNumBloques() const;
+    // Elements handed out and not given back yet (0 once the pool is released).
+    int32_t GetEnUso() const { return enUso_; }
     // Changes every time the pool's memory is released, so that holders of elements can tell
     // that their elements are gone (a list that outlived a release of the node pool).
     uint32_t GetGeneracion() const { return generacion_; }
@@ -57,12 +59,16 @@ private:
     Bloque* actual_ = nullptr;  // block still being carved
     char* siguiente_ = nullptr;  // next element to carve from it
     uint32_t generacion_ = 0;
+    int32_t enUso_ = 0;
 };
 
 // The seven pools of the program, alive from start-up to exit. Element sizes are those of the
 // records they hold on a 64-bit build (pointer-sized fields): the node pool holds `NodoAnillo`.
 extern CPoolMemoria g_PoolNodosLista;  // nodes of every CLista
 extern CPoolMemoria g_PoolEventosMundo;  // small records of the world's events
+// The second pool under the name the world's deferred lists use: it gives the nodes of their
+// queues of pending requests.
+inline CPoolMemoria& g_PoolNodosOperacion = g_PoolEventosMundo;
 extern CPoolMemoria g_PoolReservado1;  // reserved
 extern CPoolMemoria g_PoolMotorPeatones;  // records of the pedestrian motor
 extern CPoolMemoria g_PoolEventosRuido;  // noise events of the world

@@ -121,6 +121,8 @@ inline int32_t GrabaCargaRuta(int32_t d, Ruta** c, FlujoGrabaCarga* f) { return 
 int32_t GrabaCargaPunteroCable(int32_t direccion, Cable** campo, FlujoGrabaCarga* flujo);
 // Saves the name of the ente's bicho; loads the world's ente of that bicho.
 int32_t GrabaCargaPunteroEnte(int32_t direccion, Ente** campo, FlujoGrabaCarga* flujo);
+// The same form for a dummy: the name of its bicho; loads the dummy of the bicho of that name.
+int32_t GrabaCargaPunteroDummy(int32_t direccion, Dummy** campo, FlujoGrabaCarga* flujo);
 int32_t GrabaCargaPunteroScriptEvento(int32_t direccion, ScriptEvento** campo, FlujoGrabaCarga* flujo);
 // A mark of 0 leaves the field as it was.
 int32_t GrabaCargaPunteroParedGolpeable(int32_t direccion, ParedGolpeable** campo, FlujoGrabaCarga* flujo);

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class Bicho;
+class Dummy;
 class Ente;
 class Area;
 class PosicionNombrada;
@@ -59,6 +60,9 @@ public:
     virtual Bicho* BichoDeEnte(const Ente* e) = 0;
     virtual Ente* GetEnteDeBicho(const Bicho* b) = 0;
     virtual Ente* EnteAdjuntoDeBicho(Bicho* b) = 0;
+    // A dummy and its bicho: the bicho whose dummy it is, and the world's dummy of a bicho.
+    virtual Bicho* BichoDeDummy(const Dummy* d) = 0;
+    virtual Dummy* GetDummyDeBicho(const Bicho* b) = 0;
 
     // Objects saved by key or index.
     virtual int32_t ClaveObjetoEfecto(const ObjetoEfecto* o) = 0;

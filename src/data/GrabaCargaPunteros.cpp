@@ -98,21 +98,39 @@ int32_t GrabaCargaPunteroParedGolpeable(int32_t d, ParedGolpeable** c, FlujoGrab
     return ConMarca(d, c, f, &MG::NombreParedGolpeable, &MG::BuscaParedGolpeable, true);
 }
 
-int32_t GrabaCargaPunteroEnte(int32_t direccion, Ente** campo, FlujoGrabaCarga* flujo)
+namespace {
+
+// A presence byte, then the name of the object's bicho; on load the object of the bicho found
+// by that name, or null.
+template <typename T>
+int32_t PorNombreDeSuBicho(int32_t direccion, T** campo, FlujoGrabaCarga* flujo, Bicho* (MG::*bichoDe)(const T*),
+                           T* (MG::*deBicho)(const Bicho*))
 {
     MG* mundo = GetMundoGrabaCarga();
     char n[kTamNombre] = {};
     bool presente = *campo != nullptr;
     if (direccion && presente && mundo != nullptr) {
-        Bicho* b = mundo->BichoDeEnte(*campo);
+        Bicho* b = (mundo->*bichoDe)(*campo);
         CopiaNombre(n, b != nullptr ? mundo->NombreBicho(b) : nullptr);
     }
     if (MarcaYNombre(direccion, presente, n, flujo)) return 1;
     if (direccion) return 0;
     *campo = nullptr;
     if (presente && n[0] != '\0' && mundo != nullptr)
-        if (Bicho* b = mundo->BuscaBicho(n)) *campo = mundo->GetEnteDeBicho(b);
+        if (Bicho* b = mundo->BuscaBicho(n)) *campo = (mundo->*deBicho)(b);
     return 0;
+}
+
+}  // namespace
+
+int32_t GrabaCargaPunteroEnte(int32_t direccion, Ente** campo, FlujoGrabaCarga* flujo)
+{
+    return PorNombreDeSuBicho(direccion, campo, flujo, &MG::BichoDeEnte, &MG::GetEnteDeBicho);
+}
+
+int32_t GrabaCargaPunteroDummy(int32_t direccion, Dummy** campo, FlujoGrabaCarga* flujo)
+{
+    return PorNombreDeSuBicho(direccion, campo, flujo, &MG::BichoDeDummy, &MG::GetDummyDeBicho);
 }
 
 namespace {

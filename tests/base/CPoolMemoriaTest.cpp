@@ -61,6 +61,26 @@ TEST(CPoolMemoria, LiberarNuloNoCambiaNada)
     EXPECT_EQ(static_cast<char*>(b), static_cast<char*>(a) + 8);
 }
 
+// The count of elements in use follows every hand-out and return, across blocks and compaction,
+// and a released pool has none.
+TEST(CPoolMemoria, CuentaLosElementosEnUso)
+{
+    CPoolMemoria pool;
+    ASSERT_EQ(pool.Inicializa(16, 4), 0);
+    std::vector<void*> elementos;
+    for (int i = 0; i < 10; ++i) elementos.push_back(pool.Pide());
+    EXPECT_EQ(pool.GetEnUso(), 10);
+    for (int i = 0; i < 6; ++i) pool.Libera(elementos[i]);
+    pool.Libera(nullptr);
+    EXPECT_EQ(pool.GetEnUso(), 4);
+    pool.Compacta();
+    EXPECT_EQ(pool.GetEnUso(), 4);
+    pool.Pide();
+    EXPECT_EQ(pool.GetEnUso(), 5);
+    pool.LiberaTodo();
+    EXPECT_EQ(pool.GetEnUso(), 0);
+}
+
 TEST(CPoolMemoria, LosLiberadosVuelvenEnOrdenInverso)
 {
     CPoolMemoria pool;

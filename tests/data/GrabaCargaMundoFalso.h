@@ -22,6 +22,10 @@ public:
     Bicho* bicho;
     std::string clase;
 };
+class Dummy {
+public:
+    Bicho* dueno = nullptr;
+};
 #define OBJETO_CON_NOMBRE(T)                                                                                           \
     class T {                                                                                                          \
     public:                                                                                                            \
@@ -82,6 +86,7 @@ public:
         entes.push_back(std::make_unique<Ente>("EnteEspia", bichos[2].get()));
         bichos[0]->adjunto = entes[0].get();
         bichos[2]->adjunto = entes[1].get();
+        dummies = {{bichos[1].get()}, {bichos[2].get()}};
         areas = {{"Muro"}, {"Verja"}};
         posiciones = {{"Punto1"}, {"Punto2"}};
         luces = {{"Farol"}};
@@ -162,6 +167,13 @@ public:
         return nullptr;
     }
     Ente* EnteAdjuntoDeBicho(Bicho* b) override { return b->adjunto; }
+    Bicho* BichoDeDummy(const Dummy* d) override { return d->dueno; }
+    Dummy* GetDummyDeBicho(const Bicho* b) override
+    {
+        for (Dummy& d : dummies)
+            if (d.dueno == b) return &d;
+        return nullptr;
+    }
 
     int32_t ClaveObjetoEfecto(const ObjetoEfecto* o) override { return o->clave; }
     ObjetoEfecto* BuscaObjetoEfecto(int32_t c) override { return PorClave(efectos, c); }
@@ -245,6 +257,7 @@ public:
 
     std::vector<std::unique_ptr<Bicho>> bichos;
     std::vector<std::unique_ptr<Ente>> entes;
+    std::vector<Dummy> dummies;
     std::vector<Area> areas;
     std::vector<PosicionNombrada> posiciones;
     std::vector<Luz> luces;

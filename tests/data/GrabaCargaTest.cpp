@@ -40,6 +40,7 @@ struct Campos {
     Ruta* ruta = nullptr;
     Cable* cable = nullptr;
     Ente* entePorBicho = nullptr;
+    Dummy* dummy = nullptr;
     ScriptEvento* script = nullptr;
     ParedGolpeable* pared = nullptr;
     ObjetoEfecto* efecto = nullptr;
@@ -86,6 +87,7 @@ void Llena(Campos& c, MundoFalso& m)
     c.ruta = &m.rutas[0];
     c.cable = &m.cables[0];
     c.entePorBicho = m.entes[1].get();
+    c.dummy = &m.dummies[1];
     c.script = &m.scripts[0];
     c.pared = &m.paredes[1];
     c.efecto = &m.efectos[1];
@@ -164,11 +166,12 @@ const std::vector<CasoCampo>& Casos()
         {"con_marca",
          [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
              return GrabaCargaPunteroCable(d, &c.cable, f) | GrabaCargaPunteroEnte(d, &c.entePorBicho, f) |
-                    GrabaCargaPunteroScriptEvento(d, &c.script, f) | GrabaCargaPunteroParedGolpeable(d, &c.pared, f);
+                    GrabaCargaPunteroDummy(d, &c.dummy, f) | GrabaCargaPunteroScriptEvento(d, &c.script, f) |
+                    GrabaCargaPunteroParedGolpeable(d, &c.pared, f);
          },
          [](const Campos& a, const Campos& b) {
-             return a.cable == b.cable && a.entePorBicho == b.entePorBicho && a.script == b.script &&
-                    a.pared == b.pared;
+             return a.cable == b.cable && a.entePorBicho == b.entePorBicho && a.dummy == b.dummy &&
+                    a.script == b.script && a.pared == b.pared;
          }},
         {"por_clave",
          [](int32_t d, FlujoGrabaCarga* f, Campos& c) {

@@ -9,10 +9,10 @@
 // picture before committing it. BRDL_DIR_REFERENCIAS names another folder of references.
 #include "EngineGrafico/Animacion/ModelosPrueba.h"
 #include "EngineGrafico/Animacion/GEAnimacion3d.h"
-#include "EngineGrafico/Grafico2D/EscribeBMP.h"
 #include "EngineGrafico/Objetos3D/GEMalla.h"
 #include "EngineGrafico/Raster/GERaster.h"
 #include "EngineGrafico/Raster/GERegistrosRaster.h"
+#include "comun/ImagenReferencia.h"
 
 #include <gtest/gtest.h>
 
@@ -162,62 +162,6 @@ public:
     GEProyeccionMalla proyeccion;
 };
 
-std::vector<uint8_t> BMPDe(const Destino& d)
-{
-    // The pixels as little-endian bytes, whatever the machine's order.
-    std::vector<uint8_t> bytes;
-    for (uint16_t p : d.color) {
-        bytes.push_back(uint8_t(p & 0xFF));
-        bytes.push_back(uint8_t(p >> 8));
-    }
-    std::vector<uint8_t> bmp;
-    ConstruyeBMP(bmp, bytes.data(), nullptr, kAncho, kAlto, 16, 0);
-    return bmp;
-}
-
-std::filesystem::path DirReferencias()
-{
-    if (const char* dir = std::getenv("BRDL_DIR_REFERENCIAS"); dir != nullptr && *dir != 0) return dir;
-    return std::filesystem::path(__FILE__).parent_path() / "referencias";
-}
-
-bool Regenera()
-{
-    const char* v = std::getenv("BRDL_REGENERA_REFERENCIAS");
-    return v != nullptr && std::string(v) == "1";
-}
-
-std::vector<uint8_t> LeeFichero(const std::filesystem::path& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-// The first pixel at which two BMPs of the target's size differ, as text; empty when equal.
-std::string PrimeraDiferencia(const std::vector<uint8_t>& obtenido, const std::vector<uint8_t>& esperado)
-{
-    constexpr size_t kCabecera = 54, kFila = size_t(kAncho) * 3;
-    if (obtenido.size() != esperado.size())
-        return "the reference has " + std::to_string(esperado.size()) + " bytes, the render " +
-               std::to_string(obtenido.size());
-    const auto par = std::mismatch(obtenido.begin(), obtenido.end(), esperado.begin());
-    if (par.first == obtenido.end()) return "";
-    const size_t o = size_t(par.first - obtenido.begin());
-    if (o < kCabecera) return "the headers differ at byte " + std::to_string(o);
-    // Rows are stored bottom-up, three bytes a pixel (blue, green, red).
-    const size_t fila = (o - kCabecera) / kFila, columna = ((o - kCabecera) % kFila) / 3;
-    const size_t p = kCabecera + fila * kFila + columna * 3;
-    auto rgb = [&](const std::vector<uint8_t>& b) {
-        return "(" + std::to_string(b[p + 2]) + ", " + std::to_string(b[p + 1]) + ", " + std::to_string(b[p]) + ")";
-    };
-    size_t distintos = 0;
-    for (size_t q = kCabecera; q + 3 <= obtenido.size(); q += 3)
-        distintos += std::equal(obtenido.begin() + q, obtenido.begin() + q + 3, esperado.begin() + q) ? 0 : 1;
-    return "first differing pixel at x " + std::to_string(columna) + ", y " + std::to_string(size_t(kAlto) - 1 - fila) +
-           ": render RGB " + rgb(obtenido) + ", reference RGB " + rgb(esperado) + "; " + std::to_string(distintos) +
-           " pixels differ";
-}
-
 class FiguraRender : public ::testing::Test {
 protected:
     void SetUp() override
@@ -238,22 +182,7 @@ TEST_F(FiguraRender, CoincideConLaImagenDeReferencia)
 {
     Destino d;
     escena->Pinta(d);
-    const std::vector<uint8_t> bmp = BMPDe(d);
-    ASSERT_FALSE(bmp.empty());
-    const std::filesystem::path ruta = DirReferencias() / kReferencia;
-    if (Regenera()) {
-        std::filesystem::create_directories(ruta.parent_path());
-        std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-        f.write(reinterpret_cast<const char*>(bmp.data()), std::streamsize(bmp.size()));
-        ASSERT_TRUE(f.good()) << "cannot write " << ruta;
-        std::cout << "[ rewritten ] " << ruta.string() << "\n";
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(ruta))
-        << ruta << " is missing; run with BRDL_REGENERA_REFERENCIAS=1 to write it";
-    const std::string diferencia = PrimeraDiferencia(bmp, LeeFichero(ruta));
-    EXPECT_TRUE(diferencia.empty()) << ruta.string() << ": " << diferencia
-                                    << "\n(BRDL_REGENERA_REFERENCIAS=1 rewrites it once the change is intended)";
+    EXPECT_TRUE(referencia::Compara(d.color.data(), kAncho, kAlto, "EngineGrafico/Objetos3D", kReferencia));
 }
 
 // Every pixel outside the projected bounds is left as it was; inside, a pixel is drawn exactly

@@ -1,0 +1,179 @@
+// The demo's sounds, made by code, in "DATA\SONIDOS\":
+// - "SONIDOS.LIS", the sound list: CLIK (a click), TONO (a beep in 8-bit at 11025 Hz, which the
+//   mixer plays at the output's rate), PITI (three beeps of different pitch: the variants of one
+//   code), RUID (two noise bursts), DISP (a stereo shot), MOTR (an engine that starts and then
+//   loops over the "smpl" region of its file; the tail after the loop is dropped) and VIEN (wind
+//   noise that loops over its whole file).
+// - Four short music tracks played streamed: M_MENU (the front end's music, stereo, looping over
+//   its "smpl" region after a one-second opening), M_CREDIT, M_EXITO and M_FRACA.
+#include "EscritorDemo.h"
+
+#include "formatos/EscritorBytes.h"
+#include "formatos/EscritorWav.h"
+
+#include "base/GeneradorAleatorio.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// A mono sound of n frames from a function of time in seconds.
+demo::SonidoWav Mono(uint32_t frecuencia, uint16_t bits, double segundos, const std::function<double(double)>& f)
+{
+    demo::SonidoWav s;
+    s.frecuencia = frecuencia;
+    s.bits = bits;
+    s.canales = 1;
+    const auto n = static_cast<uint32_t>(segundos * frecuencia);
+    for (uint32_t i = 0; i < n; ++i) {
+        const double v = f(double(i) / frecuencia);
+        bits == 8 ? demo::AnadeMuestra8(s.pcm, v) : demo::AnadeMuestra16(s.pcm, v);
+    }
+    return s;
+}
+
+demo::SonidoWav Estereo(uint32_t frecuencia, double segundos, const std::function<double(double)>& izquierda,
+                        const std::function<double(double)>& derecha)
+{
+    demo::SonidoWav s;
+    s.frecuencia = frecuencia;
+    s.canales = 2;
+    const auto n = static_cast<uint32_t>(segundos * frecuencia);
+    for (uint32_t i = 0; i < n; ++i) {
+        const double t = double(i) / frecuencia;
+        demo::AnadeMuestra16(s.pcm, izquierda(t));
+        demo::AnadeMuestra16(s.pcm, derecha(t));
+    }
+    return s;
+}
+
+double Seno(double hz, double t) { return std::sin(2.0 * kPi * hz * t); }
+
+// A rise of 5 ms and a fall over the rest: no click at either end.
+double Envolvente(double t, double duracion)
+{
+    const double subida = std::min(t / 0.005, 1.0);
+    return subida * std::max(0.0, 1.0 - t / duracion);
+}
+
+// White noise from the game's own generator (the same bytes on every machine).
+std::function<double(double)> Ruido(const char* semilla, double duracion, double volumen)
+{
+    auto generador = std::make_shared<GeneradorAleatorio>();
+    generador->Siembra(semilla);
+    return [=](double t) {
+        const double r = generador->Siguiente() / double(GeneradorAleatorio::MAXIMO) * 2.0 - 1.0;
+        return volumen * r * Envolvente(t, duracion);
+    };
+}
+
+// A tune: notes of equal length as frequencies (0 = rest), each with a soft organ timbre.
+double Melodia(const std::vector<double>& notas, double porNota, double t, double volumen)
+{
+    const auto i = static_cast<size_t>(t / porNota);
+    if (i >= notas.size() || notas[i] == 0.0) return 0.0;
+    const double local = t - double(i) * porNota;
+    const double hz = notas[i];
+    const double timbre = 0.7 * Seno(hz, t) + 0.2 * Seno(2 * hz, t) + 0.1 * Seno(3 * hz, t);
+    return volumen * timbre * std::min(local / 0.01, 1.0) * std::max(0.0, 1.0 - local / porNota * 0.6);
+}
+
+constexpr double C4 = 261.63, D4 = 293.66, E4 = 329.63, F4 = 349.23, G4 = 392.00, A4 = 440.00, B4 = 493.88, C5 = 523.25,
+                 E5 = 659.25, G3 = 196.00, C3 = 130.81, A3 = 220.00, F3 = 174.61, Eb4 = 311.13;
+
+struct Fichero {
+    const char* nombre;
+    demo::SonidoWav sonido;
+};
+
+std::vector<Fichero> Efectos()
+{
+    std::vector<Fichero> f;
+    f.push_back(
+        {"CLICK.WAV", Mono(22050, 16, 0.04, [](double t) { return 0.8 * Seno(2000, t) * Envolvente(t, 0.04); })});
+    f.push_back({"TONO.WAV", Mono(11025, 8, 0.25, [](double t) { return 0.7 * Seno(440, t) * Envolvente(t, 0.25); })});
+    const double pitidos[3] = {660, 880, 990};
+    for (int i = 0; i < 3; ++i) {
+        const double hz = pitidos[i];
+        f.push_back({i == 0   ? "PITI1.WAV"
+                     : i == 1 ? "PITI2.WAV"
+                              : "PITI3.WAV",
+                     Mono(22050, 16, 0.15, [hz](double t) { return 0.6 * Seno(hz, t) * Envolvente(t, 0.15); })});
+    }
+    f.push_back({"RUIDO1.WAV", Mono(22050, 16, 0.3, Ruido("RUIDO1", 0.3, 0.6))});
+    f.push_back({"RUIDO2.WAV", Mono(22050, 16, 0.3, Ruido("RUIDO2", 0.3, 0.6))});
+    f.push_back({"DISPARO.WAV", Estereo(22050, 0.4, Ruido("DISPAROI", 0.4, 0.9), Ruido("DISPAROD", 0.4, 0.9))});
+    // The engine: 0.25 s of start, then a loop of 0.5 s whose partials (multiples of 2 Hz) meet
+    // at both ends of the loop; 0.2 s of tail after it, which the loop drops.
+    const auto motor = [](double t) {
+        const double arranque = std::min(t / 0.25, 1.0);
+        return 0.5 * arranque * (0.6 * Seno(62, t) + 0.3 * Seno(124, t) + 0.1 * Seno(248, t));
+    };
+    demo::SonidoWav m = Mono(22050, 16, 0.95, motor);
+    m.bucles.push_back({5512, 5512 + 11025 - 1});
+    f.push_back({"MOTOR.WAV", m});
+    f.push_back({"VIENTO.WAV", Mono(11025, 8, 1.0, [g = Ruido("VIENTO", 1e9, 0.3)](double t) { return g(t); })});
+    return f;
+}
+
+std::vector<Fichero> Musicas()
+{
+    std::vector<Fichero> f;
+    // The menu: a one-second opening, then three seconds that loop; tune on the right, bass on
+    // the left.
+    const std::vector<double> tema = {C4, E4, G4, C5, A4, F4, G4, E4, C4, D4, E4, G4, A4, G4, E4, D4};
+    const std::vector<double> bajo = {C3, C3, G3, G3, F3, F3, G3, G3, C3, C3, A3, A3, F3, F3, G3, G3};
+    demo::SonidoWav menu = Estereo(
+        22050, 4.0, [&](double t) { return Melodia(bajo, 0.25, t, 0.35) + 0.2 * Melodia(tema, 0.25, t, 0.4); },
+        [&](double t) { return Melodia(tema, 0.25, t, 0.45) + 0.2 * Melodia(bajo, 0.25, t, 0.3); });
+    menu.bucles.push_back({22050, 4 * 22050 - 1});
+    f.push_back({"M_MENU.WAV", menu});
+    const std::vector<double> creditos = {E4, G4, B4, E5, B4, G4, E4, 0, D4, F4, A4, D4};
+    f.push_back({"M_CREDIT.WAV", Mono(22050, 16, 3.0, [&](double t) { return Melodia(creditos, 0.25, t, 0.5); })});
+    const std::vector<double> exito = {C4, E4, G4, C5, 0, C5, C5, 0};
+    f.push_back({"M_EXITO.WAV", Mono(22050, 16, 2.0, [&](double t) { return Melodia(exito, 0.25, t, 0.5); })});
+    const std::vector<double> fracaso = {G4, Eb4, C4, G3, 0, G3, C3, 0};
+    f.push_back({"M_FRACA.WAV", Mono(22050, 16, 2.0, [&](double t) { return Melodia(fracaso, 0.25, t, 0.5); })});
+    return f;
+}
+
+// Lines end in CR LF, as the list's reader requires; titles between entries hold no asterisk.
+constexpr const char* kLista = "Sonidos de la demo\r\n"
+                               "\r\n"
+                               "Interfaz\r\n"
+                               "* CLIK click.wav\r\n"
+                               "* TONO tono\r\n"
+                               "* PITI piti1 piti2 piti3\r\n"
+                               "Efectos\r\n"
+                               "* RUID ruido1 ruido2\r\n"
+                               "* DISP disparo\r\n"
+                               "Bucles\r\n"
+                               "* MOTR motor\r\n"
+                               "* VIEN viento\r\n";
+
+int EscribeSonidos(const fs::path& instalacion)
+{
+    const fs::path carpeta = instalacion / "DATA" / "SONIDOS";
+    std::string error;
+    if (!demo::GuardaBytes(carpeta / "SONIDOS.LIS", std::string_view(kLista), &error)) {
+        std::fprintf(stderr, "SONIDOS.LIS: %s\n", error.c_str());
+        return 1;
+    }
+    for (const auto& lista : {Efectos(), Musicas()})
+        for (const auto& fichero : lista)
+            if (!demo::EscribeWav(carpeta / fichero.nombre, fichero.sonido, &error)) {
+                std::fprintf(stderr, "%s: %s\n", fichero.nombre, error.c_str());
+                return 1;
+            }
+    return 0;
+}
+
+const demo::RegistroEscritorDemo kRegistroSonidos("SONIDOS.LIS and WAV sounds", 140, &EscribeSonidos);
+
+}  // namespace

@@ -1,0 +1,333 @@
+// The world of the running mission: the one object that owns every bicho, ente and dummy, the
+// scenarios and their scene geometry, and the managers that live as long as a mission. Exactly
+// one exists at a time, reachable through `g_Mundo` (null while no mission is loaded).
+//
+// The mission object constructs the world and stores it in `g_Mundo`; the world section reader
+// runs `PonValoresIniciales`, creates the managers and fills the lists, and sets `cargado`; the
+// world ticks; unloading runs `Libera` and frees the record.
+//
+// Members whose classes belong to later parts of the game are only declared here and held as
+// `MiembroPropio` / `CListaPropia`: they stay empty until the code that builds those classes
+// creates them, and the teardown releases them in its fixed order without seeing their classes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Juego/Mundo/CListaPropia.h"
+#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Mundo/ListaDiferida.h"
+#include "Juego/Mundo/MiembroPropio.h"
+#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Mundo/ServiciosMundo.h"
+#include "base/CArrayDin.h"
+#include "base/CLista.h"
+#include "base/CListaSimple.h"
+#include "base/CPoolMemoria.h"
+#include "data/TablaNombres.h"
+
+class Area;
+class BancoGrafosManiobra;
+class BancoPosiciones;
+class Cable;
+class CableDinamico;
+class CambiosSectores;
+class CambioSectorPendiente;
+class ColaLlamadasDiferidas;
+class ConjuntoParticulas;
+class ControlAtropello;
+class CreadorTramosPared;
+class DescripcionFachada;
+class DetectorExplosion;
+class EfectoAnimado;
+class Explosion;
+class Farola;
+class FuentesSonidoEscenario;
+class GEDirectorioAnims;
+class GEEfecto;
+class GeneradorTokens;
+class GestorCarceles;
+class GestorDestrozosGraficos;
+class GestorDestrozosLogicos;
+class GestorEjecucionesScript;
+class GestorMarcadores;
+class GestorPuntosHuida;
+class GestorRuidos;
+class GestorSndFis;
+class ImpactoBase;
+class IndiceAccesosEscala;
+class Intendencia;
+class LineasParedesRompibles;
+class ListaAvisosZona;
+class ListaAvistamientos;
+class ListaEscenarios;
+class ListaGeometriasEscenario;
+class ListaGruposScript;
+class ListaPuertas;
+class ListaTransfers;
+class Luz;
+class MarcaPosicion;
+class MascarasPorEscenario;
+class MI_Mapa;
+class NodoDatos;
+class ObjetoEfecto;
+class ParedGolpeable;
+class PasoAvistamientos;
+class PuntosHuidaDisimulo;
+class RegistroEscalas;
+class RegistroPuertas;
+class RuidosPorEscenario;
+class ScriptsEventosDestruccion;
+class TablaReservas;
+class Testigo;
+class VisorVistaEnemigo;
+class VolumenEspecial;
+class ZonaOcupacion;
+class ZonasAlarma;
+class ZonasPerdidas;
+
+// The nine role lists: the bit of each in a bicho's `bitsListas` and in a bicho's "LISTAS" key.
+constexpr uint16_t LISTA_SELE = 1;
+constexpr uint16_t LISTA_SELP = 2;
+constexpr uint16_t LISTA_VISI = 4;
+constexpr uint16_t LISTA_CHOC = 8;
+constexpr uint16_t LISTA_OCLU = 16;
+constexpr uint16_t LISTA_ESQU = 32;
+constexpr uint16_t LISTA_EJEC = 64;
+constexpr uint16_t LISTA_FLAS = 128;
+constexpr uint16_t LISTA_FLAE = 256;
+constexpr uint16_t LISTAS_TODAS = 511;
+
+constexpr int32_t TAM_NOMBRE_MISION = 260;
+constexpr int32_t NUM_TIPOS_BICHO_MARCADOS = 130;
+
+class Mundo {
+public:
+    // Every embedded container empty, `cargado` clear, every member null.
+    Mundo();
+    // Releases whatever is still held (as `Libera`).
+    ~Mundo();
+    Mundo(const Mundo&) = delete;
+    Mundo& operator=(const Mundo&) = delete;
+
+    // The faces through which the world reaches the entities and the rest of the game; null
+    // until the parts that build them hand them over. They must outlive the world's teardown.
+    void SetEntidades(InterfazEntidadesMundo* entidades) { entidades_ = entidades; }
+    InterfazEntidadesMundo* GetEntidades() const { return entidades_; }
+    void SetServicios(ServiciosMundo* servicios) { servicios_ = servicios; }
+    ServiciosMundo* GetServicios() const { return servicios_; }
+
+    // ---- Life cycle ----------------------------------------------------------------------
+    // First step of every load of the world section and of every read of the world from a
+    // saved game: every owned member released (nothing is held on a fresh world), then the
+    // initial values.
+    void PonValoresIniciales();
+    // Teardown before the record is freed: `LiberaSiCargado`, then every container emptied in
+    // the reverse order of construction, releasing whatever is still held, so that no object and
+    // no pool node of the world is left behind.
+    void Libera();
+    // `LiberaContenido` when `cargado` is set; clears `cargado`.
+    void LiberaSiCargado();
+    // Deletes every owned object and empties every list, in the fixed teardown order. Members
+    // that were never created are skipped, so a half-built world is released safely.
+    void LiberaContenido();
+
+    // ---- Role lists and deferred changes -------------------------------------------------
+    // The world's add operations answer 0 when something was queued and 1 when refused or
+    // already present. Every change is queued; the lists change only when they are applied.
+
+    // Takes a bicho into the world. From then on the world owns it: a bicho that must go (its
+    // placement failed, it is destroyed) is handed to `BorraBicho`, never deleted by the caller,
+    // so that it is deleted exactly once.
+    int32_t AnadeBicho(Bicho* bicho);
+    // Adds the bicho to every role list of `bits` it is not in yet (in the order CHOC, OCLU,
+    // VISI, SELE, SELP, ESQU, EJEC, FLAS, FLAE). FLAS and FLAE exclude each other: either is
+    // taken only when the bicho had neither on entry. 0 when at least one bit was newly set.
+    int32_t AnadeBichoListas(Bicho* bicho, uint16_t bits);
+    // Removes the bicho from every role list of `bits` it is in. 0 when a remove was queued or
+    // when the bicho was in no list at all.
+    int32_t QuitaBichoListas(Bicho* bicho, uint16_t bits);
+    // Queues the bicho for deletion at the end of the tick. A second request only sets the
+    // deletion mark (answer 1).
+    int32_t BorraBicho(Bicho* bicho);
+    int32_t AnadeBichoParpadeo(Bicho* bicho);
+    int32_t QuitaBichoParpadeo(Bicho* bicho);
+
+    // Entes: `entes` is a plain list, changed at once.
+    int32_t AnadeEnte(Ente* ente);
+
+    // Dummies.
+    int32_t RegistraDummy(Dummy* dummy);
+    int32_t MuestraGraficoBicho(Dummy* dummy);
+    int32_t OcultaGraficoBicho(Dummy* dummy);
+
+    // Visit stamps. A pass that must see each bicho once takes a new stamp, marks every bicho
+    // it handles and skips those already marked.
+    uint32_t AvanzaMarcaVisita();
+    void ReiniciaMarcasVisita();
+    void MarcaVisitaBicho(Bicho* bicho);
+    bool IsBichoVisitado(const Bicho* bicho) const;
+    // The walk stamp of facades, cables and wall objects: 1 after 0xFFFFFFFF.
+    uint32_t AvanzaMarcaRecorrido();
+
+    // End of tick, in this order.
+    void ProcesaBichosBorrados();
+    void ProcesaEntesBorrados();
+    void AplicaOperacionesListas();
+
+    // Teardown of the lists (called by `LiberaContenido`).
+    void BorraTodosBichos();
+    void BorraTodosEntes();
+    void BorraTodosDummies();
+    void BorraTodasExplosiones();
+    void BorraDetectoresExplosion();
+    void BorraFarolas();
+    void BorraLuces();
+    void BorraVolumenesOcupacion();
+    void BorraObjetosEfecto();
+
+    // ---- Managers and objects created by the world section reader ------------------------
+    MiembroPropio<CreadorTramosPared, AvisosListaEsqu> creadorTramosPared;
+    MiembroPropio<Intendencia> intendencia;
+    MiembroPropio<ZonasPerdidas> zonasPerdidas;
+    MiembroPropio<ZonasAlarma> zonasAlarma;
+    MiembroPropio<ListaAvisosZona> avisosZona;
+    CListaPropia<CambioSectorPendiente, CListaSimple<CambioSectorPendiente*>> cambiosSectorPendientes;
+    // Exist only while a saved game is read; lookups by name use them then.
+    std::unique_ptr<TablaNombresBichos> tablaNombresBichos;
+    std::unique_ptr<TablaNombresEntes> tablaNombresEntes;
+    int32_t anguloBichosCercanos = 0;
+    uint32_t colorVistaEnemigoCerca = 0;
+    uint32_t colorVistaEnemigoLejos = 0;
+    uint32_t colorVistaEnemigoFoco = 0;
+    uint32_t colorVistaAliadoCerca = 0;
+    uint32_t colorVistaAliadoLejos = 0;
+    uint32_t colorVistaAliadoFoco = 0;
+    char nombreMision[TAM_NOMBRE_MISION] = {};
+    MiembroPropio<GestorRuidos> gestorRuidos;
+    MiembroPropio<GestorSndFis> gestorSndFis;
+    MiembroPropio<RegistroEscalas> registroEscalas;
+    MiembroPropio<IndiceAccesosEscala> indiceAccesosEscala;
+    MiembroPropio<RegistroPuertas> registroPuertas;
+    MiembroPropio<ControlAtropello> controlAtropello;
+    MiembroPropio<CambiosSectores> cambiosSectores;
+    MiembroPropio<GeneradorTokens> generadorTokens;
+    MiembroPropio<GestorMarcadores> gestorMarcadores;
+    MiembroPropio<FuentesSonidoEscenario> fuentesSonido;
+    MiembroPropio<ListaGruposScript> gruposScript;
+    MiembroPropio<ConjuntoParticulas> particulas;
+    MiembroPropio<TablaReservas> tablaReservas;
+    MiembroPropio<ListaPuertas> modificacionesDatos;
+    // Set only while the world of a saved game is read.
+    NodoDatos* nodoEnCurso = nullptr;
+    int32_t valorEnCurso = 0;
+    uint8_t cargado = 0;
+    // Posted calls; built with the world by the code that builds their class.
+    MiembroPropio<ColaLlamadasDiferidas> llamadasDiferidas;
+
+    // ---- Embedded containers -------------------------------------------------------------
+    ListaDiferida<Bicho*> bichos;  // master set
+    ListaDiferida<Bicho*> listaSele;
+    ListaDiferida<Bicho*> listaSelp;
+    ListaDiferida<Bicho*> listaVisi;
+    ListaDiferida<Bicho*> listaChoc;
+    ListaDiferida<Bicho*> listaOclu;
+    ListaDiferida<Bicho*> listaEsqu;
+    ListaDiferida<Bicho*> listaEjec;
+    ListaDiferida<Bicho*> listaFlas;
+    ListaDiferida<Bicho*> listaFlae;
+    ListaDiferida<Bicho*> listaParpadeo;
+    ListaDiferida<Bicho*> listaAnimados;
+    ListaDiferida<Bicho*> listaEnemigos;
+    ListaDiferida<Bicho*> listaAliados;
+    CArrayDin<MiembroPropio<CableDinamico>> cablesDinamicos;
+    ListaDiferida<Dummy*> dummies;
+    ListaDiferida<Dummy*> conjuntoDibujo;
+    CLista<Dummy*> dummiesActivos;
+    CLista<Bicho*> bichosBorrados;
+    CLista<Ente*> entes;
+    CLista<Ente*> entesBorrados;
+    CListaPropia<Area> areas;
+    CListaPropia<GEEfecto> efectosGraficos;
+    CListaPropia<EfectoAnimado> efectosAnimados;
+    CListaPropia<Cable> cables;
+    CListaPropia<DescripcionFachada> descripcionesFachada;
+    CListaPropia<ParedGolpeable> paredesGolpeables;
+    CListaPropia<ImpactoBase> impactos;
+    CListaPropia<Explosion> explosiones;
+    CListaPropia<Explosion> explosionesNuevas;  // made while `explosiones` is walked
+    uint32_t marcaRecorrido = 1;
+    uint32_t marcaVisita = 1;
+    CLista<Bicho*> solidosEstaticos;
+    CLista<Bicho*> solidosEnRejilla;
+    MiembroPropio<CPoolMemoria> reservaRegistros;
+    CLista<int32_t> claves;
+    uint8_t tiposBichoMarcados[NUM_TIPOS_BICHO_MARCADOS] = {};
+    CListaPropia<DetectorExplosion> detectoresExplosion;
+    CListaPropia<Farola> farolas;
+    CListaPropia<Luz> luces;
+    int32_t modoLuz = 0;
+    uint8_t colorize[3] = {};
+    CListaPropia<ZonaOcupacion> volumenesOcupacion;
+    int32_t siguienteClaveEfecto = 0;
+    CListaPropia<ObjetoEfecto> objetosEfecto;
+    int32_t siguienteIdMarca = 0;
+    CListaPropia<MarcaPosicion> marcasPosicion;
+    MiembroPropio<ListaTransfers> listaTransfers;
+    CLista<VolumenEspecial*> volumenesEspeciales;
+
+    // ---- Further owned members, null until the section reader creates them ---------------
+    MiembroPropio<ListaGeometriasEscenario> geometrias;
+    MiembroPropio<BancoGrafosManiobra> grafosManiobra;
+    MiembroPropio<ListaEscenarios> escenarios;
+    MiembroPropio<GEDirectorioAnims> directorioAnims;
+    MiembroPropio<BancoPosiciones> bancoPosiciones;
+    MiembroPropio<VisorVistaEnemigo> vistaEnemigo;
+    MiembroPropio<Testigo> testigo;
+    MiembroPropio<PasoAvistamientos> pasoAvistamientos;
+    MiembroPropio<ListaAvistamientos> avistamientos;
+    int32_t tonoHuellas = 0;
+    uint8_t pintarPiesEnOrilla = 0;
+    uint8_t infiltracion = 0;
+    int32_t enCombate = 0;
+    MiembroPropio<MI_Mapa> mapaInvasion;
+    int32_t numEscenarios = 0;
+    std::unique_ptr<CLista<Bicho*>[]> bichosPorEscenario;
+    std::unique_ptr<PosMundo[]> puntosSalida;
+    int32_t numPuntosSalida = 0;
+    MiembroPropio<GestorDestrozosLogicos> destrozosLogicos;
+    MiembroPropio<GestorDestrozosGraficos> destrozosGraficos;
+    MiembroPropio<LineasParedesRompibles> lineasParedesRompibles;
+    MiembroPropio<ScriptsEventosDestruccion> scriptsEventosDestruccion;
+    MiembroPropio<GestorCarceles> gestorCarceles;
+    MiembroPropio<PuntosHuidaDisimulo> puntosHuidaDisimulo;
+    MiembroPropio<GestorPuntosHuida> puntosHuida;
+    MiembroPropio<GestorEjecucionesScript, LiberacionEjecuciones> gestorEjecuciones;
+    std::unique_ptr<uint8_t[]> bytesEscenario;
+    MiembroPropio<MascarasPorEscenario> mascarasEscenario;
+    MiembroPropio<RuidosPorEscenario> ruidosPorEscenario;
+
+private:
+    // The role lists in the order the list operations take them.
+    struct ListaDeRol {
+        uint16_t bit;
+        ListaDiferida<Bicho*> Mundo::*lista;
+    };
+    static const ListaDeRol ROLES[9];
+
+    void AvisaEntradaEnLista(Bicho* bicho, uint16_t bit);
+    void AvisaSalidaDeLista(Bicho* bicho, uint16_t bit);
+    // Steps 1-5 of a bicho's deletion; false when a request could not be queued, so that the
+    // bicho waits for the next tick instead of leaving a list pointing at a deleted object.
+    bool SacaBichoDeListas(Bicho* bicho);
+    bool SacaDummyDeListas(Dummy* dummy);
+    void DestruyeDummy(Dummy* dummy);
+    // Empties every list that holds bichos without owning them.
+    void VaciaListasDeBichos();
+
+    InterfazEntidadesMundo* entidades_ = nullptr;
+    ServiciosMundo* servicios_ = nullptr;
+};
+
+// The running mission's world; null while no mission is loaded.
+extern Mundo* g_Mundo;

@@ -1,0 +1,235 @@
+// Deleting bichos and entes at the end of the tick: each goes exactly once, leaves every list it
+// was in, takes its dummy with it, and is never left in a list after it is gone.
+#include <gtest/gtest.h>
+
+#include "Juego/Mundo/MundoPrueba.h"
+
+namespace {
+
+class MundoBorrado : public PruebaMundo {
+protected:
+    void FinDeTick()
+    {
+        mundo.ProcesaBichosBorrados();
+        mundo.ProcesaEntesBorrados();
+        mundo.AplicaOperacionesListas();
+    }
+};
+
+TEST_F(MundoBorrado, UnDobleBorraBichoLoBorraUnaVez)
+{
+    BichoFalso* b = BichoEnMundo(LISTA_CHOC);
+    EXPECT_EQ(mundo.BorraBicho(B(b)), 0);
+    EXPECT_EQ(mundo.BorraBicho(B(b)), 1);
+    EXPECT_EQ(b->marcas, MARCA_EN_MUNDO | MARCA_BORRADO);
+    EXPECT_EQ(mundo.bichosBorrados.GetCuenta(), 1);
+    EXPECT_EQ(b->destruido, 0) << "deletion waits for the end of the tick";
+    FinDeTick();
+    EXPECT_EQ(b->destruido, 1);
+    FinDeTick();
+    mundo.Libera();
+    EXPECT_EQ(b->destruido, 1);
+    EXPECT_EQ(mundo.BorraBicho(nullptr), 1);
+}
+
+// A reader that takes a bicho into the world and then finds it cannot be placed hands it back
+// with BorraBicho: whether or not a tick runs before the world is torn down, it goes once.
+TEST_F(MundoBorrado, UnBichoAnadidoYDescartadoEnLaCargaSeBorraUnaVez)
+{
+    for (bool conTick : {false, true}) {
+        SCOPED_TRACE(conTick ? "con tick" : "sin tick");
+        BichoFalso* b = NuevoBicho();
+        ASSERT_EQ(mundo.AnadeBicho(B(b)), 0);
+        mundo.AnadeBichoListas(B(b), LISTA_EJEC | LISTA_SELE);
+        ASSERT_EQ(mundo.BorraBicho(B(b)), 0);
+        if (conTick) FinDeTick();
+        mundo.LiberaContenido();
+        EXPECT_EQ(b->destruido, 1);
+        EXPECT_EQ(NodosDelMundo(), 0);
+        EXPECT_EQ(OperacionesDelMundo(), 0);
+    }
+}
+
+TEST_F(MundoBorrado, AlFinalDelTickElBichoSaleDeTodasLasListasYSeLlevaSuDummy)
+{
+    BichoFalso* b = BichoEnMundo(LISTAS_TODAS);
+    mundo.AnadeBichoParpadeo(B(b));
+    mundo.listaAnimados.AnadeSiFalta(B(b));
+    mundo.listaAliados.AnadeSiFalta(B(b));
+    DummyFalso* d = NuevoDummy(b);
+    d->flags = DUMMY_FUERA_DE_ACTIVOS;
+    ASSERT_EQ(mundo.RegistraDummy(D(d)), 0);
+    mundo.AplicaOperacionesListas();
+    ASSERT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
+    BichoFalso* otro = BichoEnMundo(LISTAS_TODAS);
+    servicios.puntoRaton = B(b);
+
+    mundo.BorraBicho(B(b));
+    FinDeTick();
+
+    EXPECT_EQ(b->destruido, 1);
+    EXPECT_EQ(b->bitsListas, 0);
+    EXPECT_EQ(b->marcas & MARCA_EN_MUNDO, 0);
+    for (ListaDiferida<Bicho*>* lista :
+         {&mundo.bichos, &mundo.listaParpadeo, &mundo.listaAnimados, &mundo.listaAliados, &mundo.listaEnemigos})
+        EXPECT_FALSE(EnLista(*lista, b));
+    for (const RolPrueba& rol : ROLES_PRUEBA) {
+        EXPECT_FALSE(EnLista(mundo.*rol.lista, b)) << rol.nombre;
+        EXPECT_TRUE(EnLista(mundo.*rol.lista, otro)) << rol.nombre;
+    }
+    EXPECT_EQ(d->liberado, 1);
+    EXPECT_EQ(d->desenlazado, 1);
+    EXPECT_EQ(d->destruido, 1);
+    EXPECT_EQ(d->flags & (DUMMY_REGISTRADO | DUMMY_MOSTRADO), 0);
+    EXPECT_FALSE(mundo.dummies.GetElementos().Contiene(D(d)));
+    EXPECT_FALSE(mundo.conjuntoDibujo.GetElementos().Contiene(D(d)));
+    EXPECT_FALSE(mundo.dummiesActivos.Contiene(D(d)));
+    EXPECT_EQ(servicios.puntoRaton, nullptr) << "the cursor pick forgets the bicho";
+    EXPECT_EQ(servicios.camarasReiniciadas, 1);
+    EXPECT_EQ(otro->destruido, 0);
+    EXPECT_TRUE(mundo.bichosBorrados.IsVacia());
+}
+
+TEST_F(MundoBorrado, ElPuntoDeRatonDeOtroBichoNoSeToca)
+{
+    BichoFalso* b = BichoEnMundo();
+    BichoFalso* otro = BichoEnMundo();
+    servicios.puntoRaton = B(otro);
+    mundo.BorraBicho(B(b));
+    FinDeTick();
+    EXPECT_EQ(servicios.puntoRaton, B(otro));
+    EXPECT_EQ(servicios.camarasReiniciadas, 0);
+}
+
+// A bicho whose deletion takes others with it (what it carries): they go in the same pass.
+class EntidadesQueArrastran : public EntidadesFalsas {
+public:
+    using EntidadesFalsas::EntidadesFalsas;
+    void DestruyeBicho(Bicho* b) override
+    {
+        EntidadesFalsas::DestruyeBicho(b);
+        if (F(b) == portador && arrastrado) mundo.BorraBicho(B(arrastrado));
+    }
+    BichoFalso* portador = nullptr;
+    BichoFalso* arrastrado = nullptr;
+};
+
+TEST_F(MundoBorrado, LoQueUnBichoBorradoArrastraSeBorraEnLaMismaPasada)
+{
+    EntidadesQueArrastran arrastre(mundo);
+    mundo.SetEntidades(&arrastre);
+    BichoFalso* portador = BichoEnMundo(LISTA_EJEC);
+    BichoFalso* objeto = BichoEnMundo(LISTA_VISI);
+    arrastre.portador = portador;
+    arrastre.arrastrado = objeto;
+    mundo.BorraBicho(B(portador));
+    FinDeTick();
+    EXPECT_EQ(portador->destruido, 1);
+    EXPECT_EQ(objeto->destruido, 1);
+    EXPECT_FALSE(EnLista(mundo.listaVisi, objeto));
+    EXPECT_FALSE(EnLista(mundo.bichos, objeto));
+    mundo.Libera();
+    EXPECT_EQ(objeto->destruido, 1);
+}
+
+// When a list cannot take the remove request, the bicho is not deleted (a list would point at
+// it); it waits in the deletion list and goes the next tick.
+TEST_F(MundoBorrado, UnBichoQueNoPuedeSalirDeUnaListaEsperaAlSiguienteTick)
+{
+    for (ListaDiferida<Bicho*> Mundo::*bloqueada : {&Mundo::listaAliados, &Mundo::listaSele, &Mundo::bichos}) {
+        BichoFalso* b = BichoEnMundo(LISTA_SELE);
+        mundo.listaAliados.AnadeSiFalta(B(b));
+        mundo.AplicaOperacionesListas();
+        mundo.BorraBicho(B(b));
+        ++(mundo.*bloqueada).pendientes.bloqueo;
+        FinDeTick();
+        EXPECT_EQ(b->destruido, 0);
+        EXPECT_TRUE(EnLista(mundo.*bloqueada, b));
+        EXPECT_TRUE(mundo.bichosBorrados.Contiene(B(b)));
+        --(mundo.*bloqueada).pendientes.bloqueo;
+        FinDeTick();
+        EXPECT_EQ(b->destruido, 1);
+        EXPECT_FALSE(EnLista(mundo.bichos, b));
+        EXPECT_FALSE(EnLista(mundo.listaSele, b));
+        EXPECT_FALSE(EnLista(mundo.listaAliados, b));
+        EXPECT_TRUE(mundo.bichosBorrados.IsVacia());
+    }
+}
+
+TEST_F(MundoBorrado, UnEnteListadoDosVecesParaBorrarSeBorraUnaVez)
+{
+    entesFalsos.resize(3);
+    EnteFalso* e = &entesFalsos[0];
+    EnteFalso* fuera = &entesFalsos[1];
+    EnteFalso* queda = &entesFalsos[2];
+    EXPECT_EQ(mundo.AnadeEnte(nullptr), 1);
+    EXPECT_EQ(mundo.AnadeEnte(E(e)), 0);
+    EXPECT_EQ(mundo.AnadeEnte(E(e)), 1);
+    EXPECT_EQ(mundo.AnadeEnte(E(queda)), 0);
+    EXPECT_EQ(e->marca, MARCA_ENTE_EN_MUNDO);
+    EXPECT_EQ(mundo.entes.GetCuenta(), 2) << "entes change at once";
+    // As a saved game may list them.
+    mundo.entesBorrados.Anade(E(e));
+    mundo.entesBorrados.Anade(E(fuera));
+    mundo.entesBorrados.Anade(E(e));
+    mundo.ProcesaEntesBorrados();
+    EXPECT_EQ(e->destruido, 1);
+    EXPECT_EQ(fuera->destruido, 1);
+    EXPECT_EQ(e->marca, 0);
+    EXPECT_FALSE(mundo.entes.Contiene(E(e)));
+    EXPECT_TRUE(mundo.entes.Contiene(E(queda)));
+    EXPECT_TRUE(mundo.entesBorrados.IsVacia());
+    mundo.Libera();
+    EXPECT_EQ(queda->destruido, 1);
+    EXPECT_EQ(e->destruido, 1);
+}
+
+TEST_F(MundoBorrado, RegistroYMuestraDeDummies)
+{
+    BichoFalso* b = BichoEnMundo();
+    DummyFalso* d = NuevoDummy(b);
+    DummyFalso* sinIniciar = NuevoDummy(nullptr);
+    sinIniciar->inicializado = false;
+    EXPECT_EQ(mundo.RegistraDummy(nullptr), 1);
+    EXPECT_EQ(mundo.RegistraDummy(D(sinIniciar)), 1);
+    EXPECT_EQ(mundo.MuestraGraficoBicho(D(d)), 1) << "not registered";
+    EXPECT_EQ(mundo.RegistraDummy(D(d)), 0);
+    EXPECT_EQ(mundo.RegistraDummy(D(d)), 1);
+    EXPECT_EQ(d->flags, DUMMY_REGISTRADO);
+
+    EXPECT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
+    EXPECT_TRUE(mundo.conjuntoDibujo.GetElementos().Contiene(D(d))) << "shown at once";
+    EXPECT_TRUE(mundo.dummiesActivos.Contiene(D(d)));
+    EXPECT_EQ(mundo.MuestraGraficoBicho(D(d)), 1) << "already shown";
+
+    // Hidden without bit 5 it stays active; with bit 5 it leaves the active list.
+    EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 0);
+    EXPECT_FALSE(mundo.conjuntoDibujo.GetElementos().Contiene(D(d)));
+    EXPECT_TRUE(mundo.dummiesActivos.Contiene(D(d)));
+    EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 1) << "not shown";
+    ASSERT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
+    d->flags |= DUMMY_FUERA_DE_ACTIVOS;
+    EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 0);
+    EXPECT_FALSE(mundo.dummiesActivos.Contiene(D(d)));
+
+    // A refused hide leaves it shown.
+    ASSERT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
+    ++mundo.conjuntoDibujo.pendientes.bloqueo;
+    EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 1);
+    EXPECT_TRUE(d->flags & DUMMY_MOSTRADO);
+    EXPECT_TRUE(mundo.dummiesActivos.Contiene(D(d)));
+    --mundo.conjuntoDibujo.pendientes.bloqueo;
+
+    // Shown while the drawn set is walked: it joins at the end of the tick.
+    mundo.OcultaGraficoBicho(D(d));
+    {
+        CIteradorListaProtegida<Dummy*> recorrido;
+        recorrido.Inicia(&mundo.conjuntoDibujo, true);
+        EXPECT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
+        EXPECT_FALSE(mundo.conjuntoDibujo.GetElementos().Contiene(D(d)));
+    }
+    mundo.AplicaOperacionesListas();
+    EXPECT_TRUE(mundo.conjuntoDibujo.GetElementos().Contiene(D(d)));
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The world's role lists: adds and removes queued during a tick and applied at its end, the
+// exclusion rules between lists and the steps that go with entering and leaving them, the
+// refusals that leave no mark behind, and the visit stamps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Juego/Mundo/MundoPrueba.h"
+
+namespace {
+
+class MundoListas : public PruebaMundo {};
+
+TEST_F(MundoListas, UnBichoEntraEnElMundoAlFinalDelTick)
+{
+    EXPECT_EQ(mundo.AnadeBicho(nullptr), 1);
+    BichoFalso* b = NuevoBicho();
+    EXPECT_EQ(mundo.AnadeBicho(B(b)), 0);
+    EXPECT_EQ(b->marcas, MARCA_EN_MUNDO) << "the mark is set at once";
+    EXPECT_TRUE(mundo.bichos.EstaraEnLista(B(b))) << "lookups see the queued add";
+    EXPECT_FALSE(EnLista(mundo.bichos, b)) << "a walk of the list does not, until the end of the tick";
+    EXPECT_EQ(mundo.AnadeBicho(B(b)), 1) << "already in the world";
+    mundo.AplicaOperacionesListas();
+    EXPECT_TRUE(EnLista(mundo.bichos, b));
+    EXPECT_EQ(mundo.bichos.GetElementos().GetCuenta(), 1);
+}
+
+TEST_F(MundoListas, SinCaraDeEntidadesElMundoNoTomaNada)
+{
+    Mundo solo;
+    BichoFalso b;
+    DummyFalso d;
+    EnteFalso e;
+    EXPECT_EQ(solo.AnadeBicho(B(&b)), 1);
+    EXPECT_EQ(solo.RegistraDummy(D(&d)), 1);
+    EXPECT_EQ(solo.AnadeEnte(E(&e)), 1);
+    EXPECT_EQ(b.marcas, 0);
+    EXPECT_TRUE(solo.bichos.pendientes.IsVacia());
+}
+
+// Sequences of requests on one role list within one tick, for a bicho in the list or not.
+TEST_F(MundoListas, AnadirYQuitarEnUnMismoTick)
+{
+    struct Caso {
+        const char* nombre;
+        bool enListaAntes;
+        std::string peticiones;  // 'a' AnadeBichoListas, 'q' QuitaBichoListas
+        bool enListaDespues;
+    };
+    const Caso casos[] = {
+        {"anade", false, "a", true}, {"anade_y_quita", false, "aq", false},     {"quita_y_anade", true, "qa", true},
+        {"quita", true, "q", false}, {"anade_quita_anade", false, "aqa", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BichoFalso* b = BichoEnMundo(c.enListaAntes ? LISTA_CHOC : 0);
+        for (char p : c.peticiones)
+            p == 'a' ? mundo.AnadeBichoListas(B(b), LISTA_CHOC) : mundo.QuitaBichoListas(B(b), LISTA_CHOC);
+        EXPECT_EQ(EnLista(mundo.listaChoc, b), c.enListaAntes) << "nothing moves during the tick";
+        EXPECT_EQ((b->bitsListas & LISTA_CHOC) != 0, c.enListaDespues) << "the bits tell what will be";
+        mundo.AplicaOperacionesListas();
+        EXPECT_EQ(EnLista(mundo.listaChoc, b), c.enListaDespues);
+        EXPECT_EQ(mundo.listaChoc.GetElementos().GetCuenta(), c.enListaDespues ? 1 : 0);
+        mundo.BorraBicho(B(b));
+        mundo.ProcesaBichosBorrados();
+        mundo.AplicaOperacionesListas();
+    }
+}
+
+TEST_F(MundoListas, CadaRolTieneSuListaYSuBit)
+{
+    // One call asking for every list gets them all, FLAS and FLAE included.
+    BichoFalso* b = BichoEnMundo(LISTAS_TODAS);
+    EXPECT_EQ(b->bitsListas, LISTAS_TODAS);
+    for (const RolPrueba& rol : ROLES_PRUEBA) EXPECT_TRUE(EnLista(mundo.*rol.lista, b)) << rol.nombre;
+    EXPECT_EQ(mundo.QuitaBichoListas(B(b), LISTAS_TODAS), 0);
+    mundo.AplicaOperacionesListas();
+    for (const RolPrueba& rol : ROLES_PRUEBA) EXPECT_FALSE(EnLista(mundo.*rol.lista, b)) << rol.nombre;
+    EXPECT_EQ(b->bitsListas, 0);
+}
+
+TEST_F(MundoListas, ReglasDeExclusionEntreListasDeDestello)
+{
+    struct Caso {
+        const char* nombre;
+        uint16_t bitsAntes;
+        uint16_t pedidos;
+        uint16_t bitsDespues;
+        int32_t respuesta;
+        int siluetasCreadas;
+    };
+    const Caso casos[] = {
+        {"flas_solo", 0, LISTA_FLAS, LISTA_FLAS, 0, 1},
+        {"flae_solo", 0, LISTA_FLAE, LISTA_FLAE, 0, 1},
+        {"ambas_de_una_vez", 0, LISTA_FLAS | LISTA_FLAE, LISTA_FLAS | LISTA_FLAE, 0, 2},
+        {"flae_con_flas", LISTA_FLAS, LISTA_FLAE, LISTA_FLAS, 1, 0},
+        {"flas_con_flae", LISTA_FLAE, LISTA_FLAS, LISTA_FLAE, 1, 0},
+        {"flae_con_flas_y_otra", LISTA_FLAS, LISTA_FLAE | LISTA_VISI, LISTA_FLAS | LISTA_VISI, 0, 0},
+        {"otra_lista_no_cuenta", LISTA_CHOC, LISTA_FLAE, LISTA_CHOC | LISTA_FLAE, 0, 1},
+        {"bit_que_ya_tiene", LISTA_CHOC, LISTA_CHOC, LISTA_CHOC, 1, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        BichoFalso* b = BichoEnMundo(c.bitsAntes);
+        const int creadasAntes = b->siluetasCreadas;
+        EXPECT_EQ(mundo.AnadeBichoListas(B(b), c.pedidos), c.respuesta);
+        EXPECT_EQ(b->bitsListas, c.bitsDespues);
+        EXPECT_EQ(b->siluetasCreadas - creadasAntes, c.siluetasCreadas);
+        mundo.AplicaOperacionesListas();
+        for (const RolPrueba& rol : ROLES_PRUEBA)
+            EXPECT_EQ(EnLista(mundo.*rol.lista, b), (c.bitsDespues & rol.bit) != 0) << rol.nombre;
+        mundo.BorraBicho(B(b));
+        mundo.ProcesaBichosBorrados();
+        mundo.AplicaOperacionesListas();
+    }
+}
+
+TEST_F(MundoListas, UnBitQueSobraOFaltaNoEncolaNada)
+{
+    BichoFalso* b = BichoEnMundo(LISTA_SELE);
+    EXPECT_EQ(mundo.AnadeBichoListas(B(b), LISTA_SELE), 1);
+    EXPECT_TRUE(mundo.listaSele.pendientes.IsVacia());
+    EXPECT_EQ(mundo.QuitaBichoListas(B(b), LISTA_EJEC), 1);
+    EXPECT_TRUE(mundo.listaEjec.pendientes.IsVacia());
+    BichoFalso* sinListas = BichoEnMundo();
+    EXPECT_EQ(mundo.QuitaBichoListas(B(sinListas), LISTAS_TODAS), 0) << "in no list at all";
+    BichoFalso* fuera = NuevoBicho();
+    EXPECT_EQ(mundo.AnadeBichoListas(B(fuera), LISTA_SELE), 1) << "not in the world";
+    EXPECT_EQ(mundo.QuitaBichoListas(B(fuera), LISTA_SELE), 1);
+    EXPECT_EQ(fuera->bitsListas, 0);
+}
+
+class CreadorFalso : public AvisosListaEsqu {
+public:
+    void QuitaBicho(Bicho* b) override { avisos.push_back({"quita", b}); }
+    void AnadeBicho(Bicho* b) override { avisos.push_back({"anade", b}); }
+    struct Aviso {
+        std::string que;
+        Bicho* bicho;
+    };
+    std::vector<Aviso> avisos;
+};
+
+TEST_F(MundoListas, EntrarYSalirDeEsquYDeLasListasDeDestelloAvisa)
+{
+    CreadorFalso creador;
+    mundo.creadorTramosPared.Pon(reinterpret_cast<CreadorTramosPared*>(&creador), &creador, [](CreadorTramosPared*) {});
+    BichoFalso* b = BichoEnMundo();
+    mundo.AnadeBichoListas(B(b), LISTA_ESQU | LISTA_FLAS);
+    ASSERT_EQ(creador.avisos.size(), 1u);
+    EXPECT_EQ(creador.avisos[0].que, "quita") << "the builder drops a bicho that enters ESQU";
+    EXPECT_EQ(b->siluetasCreadas, 1);
+    mundo.QuitaBichoListas(B(b), LISTA_ESQU | LISTA_FLAS);
+    ASSERT_EQ(creador.avisos.size(), 2u);
+    EXPECT_EQ(creador.avisos[1].que, "anade");
+    EXPECT_EQ(creador.avisos[1].bicho, B(b));
+    EXPECT_EQ(b->siluetasApagadas, 1);
+    EXPECT_EQ(b->siluetasLiberadas, 1);
+    mundo.creadorTramosPared.Borra();
+    // Without a builder the list still changes.
+    mundo.AnadeBichoListas(B(b), LISTA_ESQU);
+    EXPECT_EQ(b->bitsListas, LISTA_ESQU);
+}
+
+// A request that the queue refuses leaves no bit and no mark: they keep telling what the lists
+// will hold.
+TEST_F(MundoListas, UnaPeticionRechazadaNoDejaMarcas)
+{
+    BichoFalso* nuevo = NuevoBicho();
+    ++mundo.bichos.pendientes.bloqueo;
+    EXPECT_EQ(mundo.AnadeBicho(B(nuevo)), 1);
+    EXPECT_EQ(nuevo->marcas, 0);
+    --mundo.bichos.pendientes.bloqueo;
+
+    BichoFalso* b = BichoEnMundo(LISTA_VISI);
+    ++mundo.listaChoc.pendientes.bloqueo;
+    ++mundo.listaVisi.pendientes.bloqueo;
+    EXPECT_EQ(mundo.AnadeBichoListas(B(b), LISTA_CHOC | LISTA_OCLU), 0) << "OCLU was taken";
+    EXPECT_EQ(b->bitsListas, LISTA_VISI | LISTA_OCLU);
+    EXPECT_EQ(mundo.QuitaBichoListas(B(b), LISTA_VISI), 1);
+    EXPECT_EQ(b->bitsListas, LISTA_VISI | LISTA_OCLU) << "still in VISI";
+    --mundo.listaChoc.pendientes.bloqueo;
+    --mundo.listaVisi.pendientes.bloqueo;
+    mundo.AplicaOperacionesListas();
+    EXPECT_FALSE(EnLista(mundo.listaChoc, b));
+    EXPECT_TRUE(EnLista(mundo.listaOclu, b));
+    EXPECT_TRUE(EnLista(mundo.listaVisi, b));
+
+    // The same when the pool has no node to give.
+    BichoFalso* otro = NuevoBicho();
+    const int32_t tam = g_PoolNodosOperacion.GetTamElemento();
+    const int32_t porBloque = g_PoolNodosOperacion.GetElementosPorBloque();
+    g_PoolNodosOperacion.LiberaTodo();
+    EXPECT_EQ(mundo.AnadeBicho(B(otro)), 1);
+    EXPECT_EQ(otro->marcas, 0);
+    EXPECT_EQ(mundo.AnadeBichoListas(B(b), LISTA_SELE), 1);
+    EXPECT_EQ(b->bitsListas & LISTA_SELE, 0);
+    ASSERT_EQ(g_PoolNodosOperacion.Inicializa(tam, porBloque), 0);
+    operacionesAntes = 0;
+}
+
+TEST_F(MundoListas, ParpadeoSinPruebaDePertenencia)
+{
+    BichoFalso* b = BichoEnMundo();
+    EXPECT_EQ(mundo.AnadeBichoParpadeo(nullptr), 1);
+    EXPECT_EQ(mundo.AnadeBichoParpadeo(B(b)), 0);
+    mundo.AplicaOperacionesListas();
+    EXPECT_TRUE(EnLista(mundo.listaParpadeo, b));
+    EXPECT_EQ(mundo.QuitaBichoParpadeo(B(b)), 0);
+    mundo.AplicaOperacionesListas();
+    EXPECT_FALSE(EnLista(mundo.listaParpadeo, b));
+}
+
+TEST_F(MundoListas, LasMarcasDeVisitaVuelvenAUnoSinDejarNingunBichoVisitado)
+{
+    mundo.PonValoresIniciales();
+    mundo.SetEntidades(&entidades);
+    EXPECT_EQ(mundo.marcaVisita, 1u);
+    EXPECT_EQ(mundo.marcaRecorrido, 1u);
+    BichoFalso* miembro = BichoEnMundo();
+    BichoFalso* recienLlegado = NuevoBicho();
+    ASSERT_EQ(mundo.AnadeBicho(B(recienLlegado)), 0);  // still queued
+    mundo.marcaVisita = 0xFFFFFFFEu;
+    EXPECT_EQ(mundo.AvanzaMarcaVisita(), 0xFFFFFFFFu);
+    mundo.MarcaVisitaBicho(B(miembro));
+    mundo.MarcaVisitaBicho(B(recienLlegado));
+    EXPECT_TRUE(mundo.IsBichoVisitado(B(miembro)));
+    EXPECT_EQ(mundo.AvanzaMarcaVisita(), 1u) << "restarts at 1 after 0xFFFFFFFF";
+    EXPECT_EQ(miembro->marcaVisita, 0u);
+    EXPECT_EQ(recienLlegado->marcaVisita, 0u);
+    // A full round later no bicho carries the stamp that comes up.
+    for (uint32_t marca = 1; marca < 3; ++marca) {
+        EXPECT_FALSE(mundo.IsBichoVisitado(B(miembro)));
+        EXPECT_FALSE(mundo.IsBichoVisitado(B(recienLlegado)));
+        mundo.AvanzaMarcaVisita();
+    }
+
+    mundo.marcaRecorrido = 0xFFFFFFFFu;
+    EXPECT_EQ(mundo.AvanzaMarcaRecorrido(), 1u);
+    EXPECT_EQ(mundo.AvanzaMarcaRecorrido(), 2u);
+}
+
+}  // namespace
