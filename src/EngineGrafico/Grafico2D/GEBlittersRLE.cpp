@@ -56,7 +56,7 @@ struct PosicionRLE {
 };
 
 template <class F>
-inline PosicionRLE AvanzaAColumna(const uint8_t* p, uint64_t x)
+__attribute__((always_inline)) inline PosicionRLE AvanzaAColumna(const uint8_t* p, uint64_t x)
 {
     uint32_t tipo = 0;
     uint32_t largo = *p++;
@@ -115,6 +115,11 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
     if (x < 0 || x >= im.GetAncho()) return;
     uint32_t n = static_cast<uint32_t>(std::min<int64_t>(cuenta, int64_t(im.GetAncho()) - x));
     auto [p, largo, tipo] = AvanzaAColumna<F>(im.Fila(fila), static_cast<uint64_t>(x));
+    if constexpr (M == 1 && !Masc && !Espejo && F::kCuatroTipos && F::kBytes == 2) {
+        // The solid row of 16-bit images: walked and drawn by the kernels, copies inline.
+        NucleosPixel().filaRLE16Solida(d, p, largo, tipo, n);
+        return;
+    }
     constexpr int64_t dir = Espejo ? -1 : 1;
     uint16_t* dd = Espejo ? d + (n - 1) : d;
     // One run of a kind known where it is called: false when the row is done. Empty runs are

@@ -87,6 +87,25 @@ void PCobertura(uint16_t* d, const uint8_t* m, size_t n, uint32_t c, bool cubier
     }
 }
 
+void PFilaRLE16Solida(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo, uint32_t n)
+{
+    while (n > 0) {
+        const uint32_t k = largo < n ? largo : n;
+        if (tipo != 0 && k != 0) {
+            if (tipo == 2)
+                std::memcpy(d, p, size_t(k) * 2);
+            else
+                for (uint32_t i = 0; i < k; ++i) d[i] = static_cast<uint16_t>(MediaColor565(Lee(p, i), d[i]));
+            p += 2 * k;
+        }
+        n -= k;
+        if (n == 0) return;
+        d += k;
+        tipo = (tipo + 1) & 3;
+        largo = *p++;
+    }
+}
+
 constexpr GENucleosPixel kPortable = {
     .nombre = "portable",
     .resta = &PResta,
@@ -100,6 +119,7 @@ constexpr GENucleosPixel kPortable = {
     .mediaPlano = &PMediaPlano,
     .sumaPlano = &PSumaPlano,
     .cobertura = {nullptr, &PCobertura<1>, &PCobertura<2>, &PCobertura<3>, &PCobertura<3>, &PCobertura<5>},
+    .filaRLE16Solida = &PFilaRLE16Solida,
 };
 
 bool Soporta(VarianteNucleos v)

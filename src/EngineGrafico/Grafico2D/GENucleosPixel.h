@@ -23,6 +23,12 @@ struct GENucleosPixel {
     // (cobertura[i] != 0) equals `cubiertos`.
     using PlanoCobertura = void (*)(uint16_t* d, const uint8_t* cobertura, size_t n, uint32_t color, bool cubiertos);
 
+    // A row of a 16-bit run-length image drawn solid (mode 1): n pixels from a run of kind `tipo`
+    // (0 transparent, 1 and 3 translucent, 2 opaque, in turn) with `largo` pixels left, whose
+    // data starts at p (each run's length byte, then its pixels unless transparent). Opaque
+    // pixels are copied, translucent ones take the 50% blend; the run that reaches n is cut there.
+    using FilaRLE = void (*)(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo, uint32_t n);
+
     const char* nombre;
     Fuente resta;  // per channel d - s, 0 below (mode 2)
     Fuente media;  // ((d & 0xF7DE) + (s & 0xF7DE)) >> 1 (modes 3 and 4)
@@ -33,6 +39,7 @@ struct GENucleosPixel {
     Plano relleno;  // d = color
     Plano restaPlano, mediaPlano, sumaPlano;
     PlanoCobertura cobertura[6];  // by mode 1..5 (3 and 4 alike); entry 0 unused
+    FilaRLE filaRLE16Solida;
 };
 
 enum class VarianteNucleos : int32_t { PORTABLE, SSE2, AVX2, AVX512 };

@@ -10,7 +10,7 @@ namespace {
 
 struct V256 {
     using R = __m256i;
-    static constexpr bool kAlinea = false;
+    static constexpr bool kParcialConMascara = false;
     static constexpr size_t N = 16;
     static R Uno(uint32_t v) { return _mm256_set1_epi16(static_cast<short>(v)); }
     static R Carga(const void* p) { return _mm256_loadu_si256(static_cast<const R*>(p)); }

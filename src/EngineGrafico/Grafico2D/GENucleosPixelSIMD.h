@@ -69,37 +69,56 @@ struct NucleosSIMD {
         return V::Suma(V::Suma(x, er), V::Suma(eg, eb));
     }
 
-    // ---- walking a span: whole vectors, then the rest as a partial one ----
-    // On long spans, sets with cheap partial vectors first take the destination to a vector
-    // boundary, so that no load or store of it straddles two cache lines (a short span would only
-    // pay one more partial vector).
-    static size_t Cabeza(const uint16_t* d, size_t n)
+    // ---- walking a span ----
+    // A span of at least one vector: its first and last vectors are taken unaligned (they may
+    // overlap the others), and the vectors between them from the destination's first vector
+    // boundary on. Every vector is computed from the pixels as they were before any store (the
+    // first and the last are loaded before the others are written, and stored after them), so the
+    // pixels two vectors share get the same value from each. A shorter span is one partial vector.
+    static size_t Cuerpo(const uint16_t* d)
     {
-        if constexpr (V::kAlinea) {
-            const size_t c = ((sizeof(R) - (reinterpret_cast<uintptr_t>(d) & (sizeof(R) - 1))) & (sizeof(R) - 1)) / 2;
-            return n >= 4 * N ? c : 0;
-        } else {
-            return 0;
-        }
+        const size_t c = ((sizeof(R) - (reinterpret_cast<uintptr_t>(d) & (sizeof(R) - 1))) & (sizeof(R) - 1)) / 2;
+        return c != 0 ? c : N;
     }
     template <class Op>
     static void Recorre(uint16_t* d, const uint8_t* s, size_t n, Op op)
     {
-        size_t i = Cabeza(d, n);
-        if (i != 0) V::GuardaParcial(d, op(V::CargaParcial(d, i), V::CargaParcial(s, i)), i);
-        for (; i + N <= n; i += N) V::Guarda(d + i, op(V::Carga(d + i), V::Carga(s + 2 * i)));
-        if (i < n) {
-            const size_t k = n - i;
-            V::GuardaParcial(d + i, op(V::CargaParcial(d + i, k), V::CargaParcial(s + 2 * i, k)), k);
+        if (n < N) {
+            if (n > 0) V::GuardaParcial(d, op(V::CargaParcial(d, n), V::CargaParcial(s, n)), n);
+            return;
         }
+        const R primero = op(V::Carga(d), V::Carga(s));
+        const R ultimo = op(V::Carga(d + n - N), V::Carga(s + 2 * (n - N)));
+        size_t i = Cuerpo(d);
+        for (; i + 2 * N <= n; i += 2 * N) {
+            const R a = op(V::Carga(d + i), V::Carga(s + 2 * i));
+            const R b = op(V::Carga(d + i + N), V::Carga(s + 2 * i + 2 * N));
+            V::Guarda(d + i, a);
+            V::Guarda(d + i + N, b);
+        }
+        for (; i + N <= n; i += N) V::Guarda(d + i, op(V::Carga(d + i), V::Carga(s + 2 * i)));
+        V::Guarda(d, primero);
+        V::Guarda(d + n - N, ultimo);
     }
     template <class Op>
     static void RecorrePlano(uint16_t* d, size_t n, Op op)
     {
-        size_t i = Cabeza(d, n);
-        if (i != 0) V::GuardaParcial(d, op(V::CargaParcial(d, i)), i);
+        if (n < N) {
+            if (n > 0) V::GuardaParcial(d, op(V::CargaParcial(d, n)), n);
+            return;
+        }
+        const R primero = op(V::Carga(d));
+        const R ultimo = op(V::Carga(d + n - N));
+        size_t i = Cuerpo(d);
+        for (; i + 2 * N <= n; i += 2 * N) {
+            const R a = op(V::Carga(d + i));
+            const R b = op(V::Carga(d + i + N));
+            V::Guarda(d + i, a);
+            V::Guarda(d + i + N, b);
+        }
         for (; i + N <= n; i += N) V::Guarda(d + i, op(V::Carga(d + i)));
-        if (i < n) V::GuardaParcial(d + i, op(V::CargaParcial(d + i, n - i)), n - i);
+        V::Guarda(d, primero);
+        V::Guarda(d + n - N, ultimo);
     }
 
     static void CResta(uint16_t* d, const uint8_t* s, size_t n)
@@ -132,8 +151,12 @@ struct NucleosSIMD {
     static void CRelleno(uint16_t* d, size_t n, uint32_t color)
     {
         const R c = K(color & 0xFFFF);
-        size_t i = Cabeza(d, n);
-        if (i != 0) V::GuardaParcial(d, c, i);
+        if (n < N) {
+            if (n > 0) V::GuardaParcial(d, c, n);
+            return;
+        }
+        V::Guarda(d, c);
+        size_t i = Cuerpo(d);
         for (; i + 4 * N <= n; i += 4 * N) {
             V::Guarda(d + i, c);
             V::Guarda(d + i + N, c);
@@ -141,7 +164,7 @@ struct NucleosSIMD {
             V::Guarda(d + i + 3 * N, c);
         }
         for (; i + N <= n; i += N) V::Guarda(d + i, c);
-        if (i < n) V::GuardaParcial(d + i, c, n - i);
+        V::Guarda(d + n - N, c);
     }
     static void CRestaPlano(uint16_t* d, size_t n, uint32_t color)
     {
@@ -159,27 +182,21 @@ struct NucleosSIMD {
         RecorrePlano(d, n, [c](R x) { return V::Promedio(V::And(x, K(0xF7DE)), c); });
     }
 
-    // The rule on every pixel, kept where the coverage says so.
+    // The rule on every pixel, kept where the coverage says so (walked as Recorre).
     template <class Op>
     static void Cubre(uint16_t* d, const uint8_t* m, size_t n, bool cubiertos, Op op)
     {
         const R invierte = K(cubiertos ? 0xFFFF : 0);
-        size_t i = Cabeza(d, n);
-        if (i != 0) {
-            const R x = V::CargaParcial(d, i);
-            V::GuardaParcial(d, V::Selecciona(V::Xor(V::LibresParcial(m, i), invierte), op(x), x), i);
+        auto uno = [&](R x, R libres) { return V::Selecciona(V::Xor(libres, invierte), op(x), x); };
+        if (n < N) {
+            if (n > 0) V::GuardaParcial(d, uno(V::CargaParcial(d, n), V::LibresParcial(m, n)), n);
+            return;
         }
-        for (; i + N <= n; i += N) {
-            const R x = V::Carga(d + i);
-            const R dibuja = V::Xor(V::Libres(m + i), invierte);
-            V::Guarda(d + i, V::Selecciona(dibuja, op(x), x));
-        }
-        if (i < n) {
-            const size_t k = n - i;
-            const R x = V::CargaParcial(d + i, k);
-            const R dibuja = V::Xor(V::LibresParcial(m + i, k), invierte);
-            V::GuardaParcial(d + i, V::Selecciona(dibuja, op(x), x), k);
-        }
+        const R primero = uno(V::Carga(d), V::Libres(m));
+        const R ultimo = uno(V::Carga(d + n - N), V::Libres(m + n - N));
+        for (size_t i = Cuerpo(d); i + N <= n; i += N) V::Guarda(d + i, uno(V::Carga(d + i), V::Libres(m + i)));
+        V::Guarda(d, primero);
+        V::Guarda(d + n - N, ultimo);
     }
     template <int M>
     static void CCobertura(uint16_t* d, const uint8_t* m, size_t n, uint32_t color, bool cubiertos)
@@ -193,6 +210,65 @@ struct NucleosSIMD {
             Cubre(d, m, n, cubiertos, [c](R x) { return Media(x, c); });
         else
             Cubre(d, m, n, cubiertos, [c](R x) { return Suma(x, c); });
+    }
+
+    // ---- the solid row of a 16-bit run-length image ----
+    static void Copia(uint16_t* d, const uint8_t* s, size_t n)
+    {
+        if (n >= N && n <= 4 * N) {
+            // Short runs inline, the last vector overlapping the one before.
+            for (size_t i = 0; i + N < n; i += N) V::Guarda(d + i, V::Carga(s + 2 * i));
+            V::Guarda(d + n - N, V::Carga(s + 2 * (n - N)));
+        } else if (V::kParcialConMascara && n < N) {
+            V::GuardaParcial(d, V::CargaParcial(s, n), n);
+        } else {
+            size_t bytes = 2 * n;
+            // A run is at most 255 pixels; knowing that, the compiler would expand the copy into a
+            // string move, several times slower than the C library's copy.
+            asm("" : "+r"(bytes));
+            std::memcpy(d, s, bytes);
+        }
+    }
+    struct EstadoRLE {
+        uint16_t* d;
+        const uint8_t* p;
+        uint32_t largo, n;
+    };
+    // One run of kind T: false when the row is done. An empty run is passed by a branch, so that
+    // the next length does not wait for this one.
+    template <uint32_t T>
+    static bool Run(EstadoRLE& e)
+    {
+        const uint32_t k = e.largo < e.n ? e.largo : e.n;
+        if (T != 0 && k != 0) {
+            if (k < 8) {
+                // A few pixels (the soft edges of sprites) one by one: plain loads and stores
+                // take their values from the vector stores before them without waiting.
+                for (uint32_t i = 0; i < k; ++i) {
+                    const uint32_t f = uint32_t(e.p[2 * i]) | uint32_t(e.p[2 * i + 1]) << 8;
+                    e.d[i] = static_cast<uint16_t>(T == 2 ? f : ((f & 0xF7DE) + (e.d[i] & 0xF7DEu)) >> 1);
+                }
+            } else if constexpr (T == 2) {
+                Copia(e.d, e.p, k);
+            } else {
+                Recorre(e.d, e.p, k, [](R x, R y) { return Media(x, y); });
+            }
+            e.p += 2 * k;
+        }
+        e.n -= k;
+        if (e.n == 0) return false;
+        e.d += k;
+        e.largo = *e.p++;
+        return true;
+    }
+    static void CFilaRLE16Solida(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo, uint32_t n)
+    {
+        if (n == 0) return;
+        EstadoRLE e{d, p, largo, n};
+        if (tipo == 1 && !Run<1>(e)) return;
+        if (tipo >= 1 && tipo <= 2 && !Run<2>(e)) return;
+        if (tipo >= 1 && !Run<3>(e)) return;
+        while (Run<0>(e) && Run<1>(e) && Run<2>(e) && Run<3>(e)) {}
     }
 
     static GENucleosPixel Tabla(const char* nombre)
@@ -214,15 +290,19 @@ struct NucleosSIMD {
         t.cobertura[3] = &CCobertura<3>;
         t.cobertura[4] = &CCobertura<3>;
         t.cobertura[5] = &CCobertura<5>;
+        t.filaRLE16Solida = &CFilaRLE16Solida;
         return t;
     }
 };
 
 // Partial vectors through a small buffer, for the sets without masked loads and stores.
+// (The sizes go through an empty asm statement: knowing them small, the compiler would expand
+// the copies into string moves, slower than the library's.)
 template <class R>
 R CargaPorBuffer(const void* p, size_t bytes, R (*carga)(const void*))
 {
     alignas(64) uint8_t t[sizeof(R)] = {};
+    asm("" : "+r"(bytes));
     std::memcpy(t, p, bytes);
     return carga(t);
 }
@@ -232,6 +312,7 @@ void GuardaPorBuffer(void* p, R v, size_t bytes, void (*guarda)(void*, R))
 {
     alignas(64) uint8_t t[sizeof(R)];
     guarda(t, v);
+    asm("" : "+r"(bytes));
     std::memcpy(p, t, bytes);
 }
 

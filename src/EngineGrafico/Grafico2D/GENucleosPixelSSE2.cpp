@@ -10,7 +10,7 @@ namespace {
 
 struct V128 {
     using R = __m128i;
-    static constexpr bool kAlinea = false;
+    static constexpr bool kParcialConMascara = false;
     static constexpr size_t N = 8;
     static R Uno(uint32_t v) { return _mm_set1_epi16(static_cast<short>(v)); }
     static R Carga(const void* p) { return _mm_loadu_si128(static_cast<const R*>(p)); }
