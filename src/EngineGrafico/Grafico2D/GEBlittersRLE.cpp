@@ -1,10 +1,12 @@
 // Row blitters of run-length images: sprites of 8-bit palette indices and images of RGB565
 // pixels. Both walk the same runs (transparent, translucent, opaque, translucent, in turn from
-// the start of every row) straight from the data, without decoding.
-// The per-pixel loops of the drawing modes are written plainly; the compiler's full loop
-// vectorisation turns them into many pixels per instruction, which the default cost model of an
-// optimised build (very cheap) leaves out.
+// the start of every row) straight from the data, without decoding. Unmasked runs are drawn by
+// the pixel kernels (GENucleosPixel.h), the solid rows of 16-bit images wholly; the masked,
+// mirrored and scaled loops are written plainly for the compiler's full loop vectorisation, which
+// the default cost model of an optimised build (very cheap) leaves out.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic")
+#endif
 
 #include "EngineGrafico/Grafico2D/GEBlitters.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
@@ -114,7 +116,10 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
     if (x < 0 || x >= im.GetAncho()) return;
     uint32_t n = static_cast<uint32_t>(std::min<int64_t>(cuenta, int64_t(im.GetAncho()) - x));
-    auto [p, largo, tipo] = AvanzaAColumna<F>(im.Fila(fila), static_cast<uint64_t>(x));
+    const PosicionRLE inicio = AvanzaAColumna<F>(im.Fila(fila), static_cast<uint64_t>(x));
+    const uint8_t* p = inicio.p;
+    uint32_t largo = inicio.largo;
+    const uint32_t tipo = inicio.tipo;
     if constexpr (M == 1 && !Masc && !Espejo && F::kCuatroTipos && F::kBytes == 2) {
         // The solid row of 16-bit images: walked and drawn by the kernels, copies inline.
         NucleosPixel().filaRLE16Solida(d, p, largo, tipo, n);
@@ -169,7 +174,9 @@ void FilaRLEEscalada(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuen
     if ((u >> 16) >= ancho) return;
     int64_t n = cuenta;
     if (du != 0) n = std::min<int64_t>(n, static_cast<int64_t>(((ancho << 16) - u + du - 1) / du));
-    auto [p, largo, tipo] = AvanzaAColumna<F>(im.Fila(fila), u >> 16);
+    const PosicionRLE inicio = AvanzaAColumna<F>(im.Fila(fila), u >> 16);
+    const uint8_t* p = inicio.p;
+    uint32_t largo = inicio.largo, tipo = inicio.tipo;
     uint64_t a = u & 0xFFFF;  // position inside the current run, which starts at the first sample
     const uint8_t* mr = m;  // mask byte of the current run's first column
     for (;;) {

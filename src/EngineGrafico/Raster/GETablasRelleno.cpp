@@ -2,9 +2,12 @@
 // that set them apart: drawing mode, texture layout, depth test, depth write, 5-tap filter and
 // coverage row. Every option is a template argument, so no filler tests a mode or a flag per
 // pixel, and each table entry is its own routine.
-// The plain loops over pairs are left for the compiler to vectorise, which the default cost model
-// of an optimised build (very cheap) leaves out.
+// Flat spans without depth go to the pixel kernels (GENucleosPixel.h); the other loops are left
+// for the compiler to vectorise, which the default cost model of an optimised build (very cheap)
+// leaves out.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic")
+#endif
 
 #include "EngineGrafico/Raster/GETablasRelleno.h"
 

@@ -222,18 +222,20 @@ Caso CasoAleatorio(const Grupo& g, int modo, AleatorioPrueba& azar)
     return c;
 }
 
-void CompruebaTablas();
+void CompruebaTablas(bool todas);
 
 }  // namespace
 
 TEST(TablasRelleno, CadaEntradaIgualAlBucleDeReferencia)
 {
-    ConCadaNucleos([](const GENucleosPixel&) { CompruebaTablas(); });
+    // The textured fillers do not use the pixel kernels: every set but the one in use checks the
+    // flat groups only.
+    ConCadaNucleos([](const GENucleosPixel& k) { CompruebaTablas(&k == MejoresNucleosPixel()); });
 }
 
 namespace {
 
-void CompruebaTablas()
+void CompruebaTablas(bool todas)
 {
     AleatorioPrueba azar(0x5BA45);
     Textura t;
@@ -244,6 +246,7 @@ void CompruebaTablas()
         for (int g = 0; g < grupos; ++g) {
             Grupo d;
             const bool existe = Describe(bandas, g, d);
+            if (!todas && (!existe || d.textura)) continue;
             for (int modo = 1; modo <= 5; ++modo) {
                 const PintorRelleno p =
                     bandas ? TablaRellenoBandas[g * 5 + modo - 1] : TablaRellenoLineal[g * 5 + modo - 1];
