@@ -11,6 +11,8 @@
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Grafico2D/GEImagenRLE.h"
 #include "EngineGrafico/Grafico2D/GEImagenRLE16.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 
 #include <benchmark/benchmark.h>
 
@@ -141,6 +143,26 @@ void BM_RLE16Escalado(benchmark::State& st) { Dibuja(st, LaEscena().rle16Mitad, 
 void BM_RLE16Mascara(benchmark::State& st) { Dibuja(st, LaEscena().rle16Mitad, uint32_t(st.range(0)), false, true); }
 void BM_RLE16Clave(benchmark::State& st) { Dibuja(st, LaEscena().rle16Clave, uint32_t(st.range(0)), false, false); }
 
+// The same sprite drawn whole by the canvas, as the game draws its images (clip, selection, lock,
+// then its rows), at the place of SDL's blit below.
+void BM_LienzoRLE16Clave(benchmark::State& st)
+{
+    Escena& e = LaEscena();
+    GESuperficieMemoria superficie;
+    if (superficie.Asigna(e.pantalla.data(), kAnchoPantalla, kAltoPantalla, kAnchoPantalla * 2, 16, 0xF800, 0x07E0,
+                          0x001F) != 0) {
+        st.SkipWithError("no surface");
+        return;
+    }
+    GELienzo lienzo;
+    lienzo.InicializaSuperficie(&superficie);
+    for (auto _ : st) {
+        lienzo.PintaImagen(101, 100, &e.rle16Clave, 0, nullptr, 1, 32);
+        benchmark::ClobberMemory();
+    }
+    Cuenta(st, int64_t(kLado) * kLado);
+}
+
 // SDL's blitter on the same sprite: the opaque bitmap as a plain copy, and the half-transparent
 // sprite through a colour key with run-length acceleration (SDL's own run-length sprites).
 struct SuperficiesSDL {
@@ -204,7 +226,9 @@ void EligeNucleos(int& argc, char** argv)
 std::vector<ObjetivoBench> Objetivos()
 {
     std::vector<ObjetivoBench> o = {
-        {"run-length sprite, half transparent, mode 1 / SDL colour-key RLE", "BM_RLE16Clave/1", "BM_SDL_ClaveRLE", 1.0},
+        {"run-length sprite, half transparent, mode 1 / SDL colour-key RLE", "BM_LienzoRLE16Clave", "BM_SDL_ClaveRLE",
+         1.0},
+        {"the same, its row drawer called row by row / SDL", "BM_RLE16Clave/1", "BM_SDL_ClaveRLE", -1},
         {"opaque 16-bit bitmap / memcpy of the same rows", "BM_Bitmap16/1", "BM_memcpy", -1},
         {"opaque 16-bit bitmap / SDL's copy of the same rows", "BM_Bitmap16/1", "BM_SDL_Opaco", -1},
     };
@@ -238,6 +262,7 @@ std::vector<ObjetivoBench> Objetivos()
 BENCHMARK(BM_memcpy);
 BENCHMARK(BM_SDL_Opaco);
 BENCHMARK(BM_SDL_ClaveRLE);
+BENCHMARK(BM_LienzoRLE16Clave);
 BENCHMARK(BM_RLE16Clave)->Arg(1);
 BENCHMARK(BM_Bitmap16)->DenseRange(1, 6);
 BENCHMARK(BM_Bitmap16Escalado)->Arg(1)->Arg(5);

@@ -120,28 +120,31 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
     const uint8_t* p = inicio.p;
     uint32_t largo = inicio.largo;
     const uint32_t tipo = inicio.tipo;
-    if constexpr (M == 1 && !Masc && !Espejo && F::kCuatroTipos && F::kBytes == 2) {
-        // The solid row of 16-bit images: walked and drawn by the kernels, copies inline.
-        NucleosPixel().filaRLE16Solida(d, p, largo, tipo, n);
+    if constexpr (!Masc && !Espejo && F::kCuatroTipos && F::kBytes == 2) {
+        // The unmasked rows of 16-bit images: walked and drawn by the kernels in one call.
+        NucleosPixel().filaRLE16[M](d, p, largo, tipo, n, g_OpacidadActual.a);
         return;
     }
     constexpr int64_t dir = Espejo ? -1 : 1;
     uint16_t* dd = Espejo ? d + (n - 1) : d;
-    // One run of a kind known where it is called: false when the row is done. Empty runs are
-    // skipped by a branch, not by adding 0 to p, so that the next run's length does not wait for
-    // this one's to be loaded.
+    // One run of a kind known where it is called: false when the row is done. The run that
+    // reaches the end is cut there; every other moves p by its whole length, so that the next
+    // length's address depends on the lengths loaded only, not on the count left; an empty run
+    // is passed by a branch, not by adding 0 to p.
     auto run = [&](auto tipoRun) __attribute__((always_inline))
     {
         constexpr uint32_t t = decltype(tipoRun)::value;
-        const uint32_t k = std::min(largo, n);
-        if (t != 0 && k != 0) {
-            PintaRun<F, M, Masc, R, Espejo>(t, dd, p, k, paleta, m);
-            p += k * F::kBytes;
+        if (largo >= n) {
+            if (t != 0) PintaRun<F, M, Masc, R, Espejo>(t, dd, p, n, paleta, m);
+            return false;
         }
-        n -= k;
-        if (n == 0) return false;
-        dd += dir * int64_t(k);
-        if constexpr (Masc) m += k;
+        if (t != 0 && largo != 0) {
+            PintaRun<F, M, Masc, R, Espejo>(t, dd, p, largo, paleta, m);
+            p += largo * F::kBytes;
+        }
+        n -= largo;
+        dd += dir * int64_t(largo);
+        if constexpr (Masc) m += largo;
         largo = *p++;
         return true;
     };
@@ -280,3 +283,17 @@ constexpr GETablaBlitters TablaRLE8()
 const GETablaBlitters TablaBlittersRLE = ge_blit::TablaRLE8();
 const GETablaBlitters TablaPintoresRLE16 = ge_blit::HazTabla<ge_blit::RLE16>();
 const GETablaBlitters TablaPintoresRLC16 = ge_blit::TablaRLC16();
+
+bool PintaFilasSeguidas(GEBlitter b, const GEImagen& im, int32_t fila, int32_t filas, uint16_t* destino, int32_t pitch,
+                        int32_t cuenta, int32_t x)
+{
+    // The unmasked rows of 16-bit run-length images: walked by the kernels without a call per row.
+    int32_t modo = 1;
+    while (modo <= 6 && TablaPintoresRLE16[size_t(modo)] != b) ++modo;
+    if (b == nullptr || modo > 6 || filas <= 0 || fila < 0 || int64_t(fila) + filas > im.GetAlto()) return false;
+    if (cuenta <= 0 || x < 0 || x >= im.GetAncho()) return true;
+    const auto n = static_cast<uint32_t>(std::min<int64_t>(cuenta, int64_t(im.GetAncho()) - x));
+    NucleosPixel().filasRLE16[modo](destino, pitch, im.GetDatos(), im.GetTablaFilas() + fila, uint32_t(filas),
+                                    uint32_t(x), n, g_OpacidadActual.a);
+    return true;
+}

@@ -87,22 +87,56 @@ void PCobertura(uint16_t* d, const uint8_t* m, size_t n, uint32_t c, bool cubier
     }
 }
 
-void PFilaRLE16Solida(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo, uint32_t n)
+template <int M>
+uint32_t PixelModo(uint32_t s, uint32_t d, bool translucido, uint32_t a)
+{
+    if constexpr (M == 1)
+        return translucido ? MediaColor565(s, d) : s;
+    else if constexpr (M == 2)
+        return RestaColor565(d, s);
+    else if constexpr (M == 3 || M == 4)
+        return MediaColor565(s, d);
+    else if constexpr (M == 5)
+        return SumaColor565(s, d);
+    else
+        return MezclaColor565Con(d, translucido ? MediaExactaColor565(s, d) : s, a);
+}
+
+template <int M>
+void PFilaRLE16(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo, uint32_t n, uint32_t a)
 {
     while (n > 0) {
         const uint32_t k = largo < n ? largo : n;
-        if (tipo != 0 && k != 0) {
-            if (tipo == 2)
-                std::memcpy(d, p, size_t(k) * 2);
-            else
-                for (uint32_t i = 0; i < k; ++i) d[i] = static_cast<uint16_t>(MediaColor565(Lee(p, i), d[i]));
-            p += 2 * k;
-        }
+        if (tipo != 0)
+            for (uint32_t i = 0; i < k; ++i) d[i] = static_cast<uint16_t>(PixelModo<M>(Lee(p, i), d[i], tipo != 2, a));
+        if (k == n) return;
+        if (tipo != 0) p += 2 * k;
         n -= k;
-        if (n == 0) return;
         d += k;
         tipo = (tipo + 1) & 3;
         largo = *p++;
+    }
+}
+
+template <int M>
+void PFilasRLE16(uint16_t* d, ptrdiff_t pitch, const uint8_t* datos, const uint32_t* tabla, uint32_t filas, uint32_t x,
+                 uint32_t n, uint32_t a)
+{
+    for (uint32_t f = 0; f < filas; ++f, d += pitch) {
+        const uint8_t* p = datos + tabla[f];
+        uint32_t tipo = 0, largo = *p++;
+        for (uint32_t c = x; c > 0;) {
+            if (c < largo) {
+                if (tipo != 0) p += 2 * c;
+                largo -= c;
+                break;
+            }
+            c -= largo;
+            if (tipo != 0) p += 2 * largo;
+            tipo = (tipo + 1) & 3;
+            largo = *p++;
+        }
+        PFilaRLE16<M>(d, p, largo, tipo, n, a);
     }
 }
 
@@ -119,7 +153,10 @@ constexpr GENucleosPixel kPortable = {
     .mediaPlano = &PMediaPlano,
     .sumaPlano = &PSumaPlano,
     .cobertura = {nullptr, &PCobertura<1>, &PCobertura<2>, &PCobertura<3>, &PCobertura<3>, &PCobertura<5>},
-    .filaRLE16Solida = &PFilaRLE16Solida,
+    .filaRLE16 = {nullptr, &PFilaRLE16<1>, &PFilaRLE16<2>, &PFilaRLE16<3>, &PFilaRLE16<3>, &PFilaRLE16<5>,
+                  &PFilaRLE16<6>},
+    .filasRLE16 = {nullptr, &PFilasRLE16<1>, &PFilasRLE16<2>, &PFilasRLE16<3>, &PFilasRLE16<3>, &PFilasRLE16<5>,
+                   &PFilasRLE16<6>},
 };
 
 bool Soporta(VarianteNucleos v)

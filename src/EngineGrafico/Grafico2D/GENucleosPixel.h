@@ -23,11 +23,15 @@ struct GENucleosPixel {
     // (cobertura[i] != 0) equals `cubiertos`.
     using PlanoCobertura = void (*)(uint16_t* d, const uint8_t* cobertura, size_t n, uint32_t color, bool cubiertos);
 
-    // A row of a 16-bit run-length image drawn solid (mode 1): n pixels from a run of kind `tipo`
-    // (0 transparent, 1 and 3 translucent, 2 opaque, in turn) with `largo` pixels left, whose
-    // data starts at p (each run's length byte, then its pixels unless transparent). Opaque
-    // pixels are copied, translucent ones take the 50% blend; the run that reaches n is cut there.
-    using FilaRLE = void (*)(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo, uint32_t n);
+    // A row of a 16-bit run-length image drawn in a mode (1 to 6, as the row drawers draw it):
+    // n pixels from a run of kind `tipo` (0 transparent, 1 and 3 translucent, 2 opaque, in turn)
+    // with `largo` pixels left, whose data starts at p (each run's length byte, then its pixels
+    // unless transparent); the run that reaches n is cut there. `a` is the opacity of mode 6.
+    using FilaRLE = void (*)(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo, uint32_t n, uint32_t a);
+    // The same for `filas` rows of an image, each from source column x: row i starts at
+    // datos + tabla[i] (its first run's length byte) and is drawn at d + i * pitch pixels.
+    using FilasRLE = void (*)(uint16_t* d, ptrdiff_t pitch, const uint8_t* datos, const uint32_t* tabla, uint32_t filas,
+                              uint32_t x, uint32_t n, uint32_t a);
 
     const char* nombre;
     Fuente resta;  // per channel d - s, 0 below (mode 2)
@@ -39,7 +43,8 @@ struct GENucleosPixel {
     Plano relleno;  // d = color
     Plano restaPlano, mediaPlano, sumaPlano;
     PlanoCobertura cobertura[6];  // by mode 1..5 (3 and 4 alike); entry 0 unused
-    FilaRLE filaRLE16Solida;
+    FilaRLE filaRLE16[7];  // by mode 1..6 (3 and 4 alike); entry 0 unused
+    FilasRLE filasRLE16[7];
 };
 
 enum class VarianteNucleos : int32_t { PORTABLE, SSE2, AVX2, AVX512 };

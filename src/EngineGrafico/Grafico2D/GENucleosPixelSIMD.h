@@ -212,7 +212,7 @@ struct NucleosSIMD {
             Cubre(d, m, n, cubiertos, [c](R x) { return Suma(x, c); });
     }
 
-    // ---- the solid row of a 16-bit run-length image ----
+    // ---- rows of 16-bit run-length images ----
     static void Copia(uint16_t* d, const uint8_t* s, size_t n)
     {
         if (n >= N && n <= 4 * N) {
@@ -229,46 +229,143 @@ struct NucleosSIMD {
             std::memcpy(d, s, bytes);
         }
     }
+
+    // The rules of GEColor565.h on one pixel, written again here: this file may share no inline
+    // function with the rest of the program (the kernel tests hold the two to the same pixels).
+    static uint32_t RestaEscalar(uint32_t a, uint32_t b)
+    {
+        const uint32_t x = ((a & 0xF81F) | 0x10020) - (b & 0xF81F);
+        const uint32_t y = ((a & 0x07E0) | 0x0800) - (b & 0x07E0);
+        return (x & ((x & 0x10020) - ((x & 0x10020) >> 5))) | (y & ((y & 0x0800) - ((y & 0x0800) >> 6)));
+    }
+    static uint32_t SumaEscalar(uint32_t a, uint32_t b)
+    {
+        const uint32_t x = (a & 0xF81F) + (b & 0xF81F);
+        const uint32_t y = (a & 0x07E0) + (b & 0x07E0);
+        return ((x | ((x & 0x10020) - ((x & 0x10020) >> 5))) & 0xF81F) |
+               ((y | ((y & 0x0800) - ((y & 0x0800) >> 6))) & 0x07E0);
+    }
+    static uint32_t MediaEscalar(uint32_t a, uint32_t b) { return ((a & 0xF7DE) + (b & 0xF7DE)) >> 1; }
+    static uint32_t MediaExactaEscalar(uint32_t a, uint32_t b)
+    {
+        return ((((a & 0xF81F) + (b & 0xF81F)) >> 1) & 0xF81F) | ((((a & 0x07E0) + (b & 0x07E0)) >> 1) & 0x07E0);
+    }
+    static uint32_t MezclaEscalar(uint32_t d, uint32_t s, uint32_t a)
+    {
+        const uint32_t na = 32 - a;
+        return ((((s & 0xF81F) * a + (d & 0xF81F) * na) >> 5) & 0xF81F) |
+               ((((s & 0x07E0) * a + (d & 0x07E0) * na) >> 5) & 0x07E0);
+    }
+
+    // What mode M writes for source pixel s over d: opaque pixels by the mode's rule; translucent
+    // ones by the 50% blend in mode 1 and the mix of the exact average in mode 6.
+    template <int M, bool Translucido>
+    static uint32_t PixelModo(uint32_t s, uint32_t d, uint32_t a)
+    {
+        if constexpr (M == 1)
+            return Translucido ? MediaEscalar(s, d) : s;
+        else if constexpr (M == 2)
+            return RestaEscalar(d, s);
+        else if constexpr (M == 3 || M == 4)
+            return MediaEscalar(s, d);
+        else if constexpr (M == 5)
+            return SumaEscalar(s, d);
+        else
+            return MezclaEscalar(d, Translucido ? MediaExactaEscalar(s, d) : s, a);
+    }
+    template <int M, bool Translucido>
+    static R VectorModo(R x, R s, R a, R a6)
+    {
+        if constexpr (M == 1)
+            return Media(x, s);  // the opaque copy goes by Copia
+        else if constexpr (M == 2)
+            return Resta(x, s);
+        else if constexpr (M == 3 || M == 4)
+            return Media(x, s);
+        else if constexpr (M == 5)
+            return Suma(x, s);
+        else
+            return Mezcla(x, Translucido ? MediaExacta(s, x) : s, a, a6);
+    }
+
     struct EstadoRLE {
         uint16_t* d;
         const uint8_t* p;
         uint32_t largo, n;
+        uint32_t a;
+        R va, va6;
     };
-    // One run of kind T: false when the row is done. An empty run is passed by a branch, so that
-    // the next length does not wait for this one.
-    template <uint32_t T>
+    template <int M, uint32_t T>
+    static void PintaRun(const EstadoRLE& e, uint32_t k)
+    {
+        constexpr bool translucido = T != 2;
+        if (k < 8) {
+            // A few pixels (the soft edges of sprites) one by one: plain loads and stores take
+            // their values from the vector stores before them without waiting.
+            for (uint32_t i = 0; i < k; ++i) {
+                const uint32_t f = uint32_t(e.p[2 * i]) | uint32_t(e.p[2 * i + 1]) << 8;
+                e.d[i] = static_cast<uint16_t>(PixelModo<M, translucido>(f, e.d[i], e.a));
+            }
+        } else if constexpr (M == 1 && !translucido) {
+            Copia(e.d, e.p, k);
+        } else {
+            const R va = e.va, va6 = e.va6;
+            Recorre(e.d, e.p, k, [va, va6](R x, R y) { return VectorModo<M, translucido>(x, y, va, va6); });
+        }
+    }
+    // One run of kind T: false when the row is done. The run that reaches the end is cut there;
+    // every other moves the position by its whole length, so that the next length's address
+    // depends on the lengths loaded only, not on the count left (and an empty run is passed by a
+    // branch, not by adding 0).
+    template <int M, uint32_t T>
     static bool Run(EstadoRLE& e)
     {
-        const uint32_t k = e.largo < e.n ? e.largo : e.n;
+        const uint32_t k = e.largo;
+        if (k >= e.n) {
+            if (T != 0) PintaRun<M, T>(e, e.n);
+            return false;
+        }
         if (T != 0 && k != 0) {
-            if (k < 8) {
-                // A few pixels (the soft edges of sprites) one by one: plain loads and stores
-                // take their values from the vector stores before them without waiting.
-                for (uint32_t i = 0; i < k; ++i) {
-                    const uint32_t f = uint32_t(e.p[2 * i]) | uint32_t(e.p[2 * i + 1]) << 8;
-                    e.d[i] = static_cast<uint16_t>(T == 2 ? f : ((f & 0xF7DE) + (e.d[i] & 0xF7DEu)) >> 1);
-                }
-            } else if constexpr (T == 2) {
-                Copia(e.d, e.p, k);
-            } else {
-                Recorre(e.d, e.p, k, [](R x, R y) { return Media(x, y); });
-            }
+            PintaRun<M, T>(e, k);
             e.p += 2 * k;
         }
         e.n -= k;
-        if (e.n == 0) return false;
         e.d += k;
         e.largo = *e.p++;
         return true;
     }
-    static void CFilaRLE16Solida(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo, uint32_t n)
+    template <int M>
+    static void CFilaRLE16(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo, uint32_t n, uint32_t a)
     {
         if (n == 0) return;
-        EstadoRLE e{d, p, largo, n};
-        if (tipo == 1 && !Run<1>(e)) return;
-        if (tipo >= 1 && tipo <= 2 && !Run<2>(e)) return;
-        if (tipo >= 1 && !Run<3>(e)) return;
-        while (Run<0>(e) && Run<1>(e) && Run<2>(e) && Run<3>(e)) {}
+        EstadoRLE e{d, p, largo, n, a, K(a), K(a << 6)};
+        if (tipo == 1 && !Run<M, 1>(e)) return;
+        if (tipo >= 1 && tipo <= 2 && !Run<M, 2>(e)) return;
+        if (tipo >= 1 && !Run<M, 3>(e)) return;
+        while (Run<M, 0>(e) && Run<M, 1>(e) && Run<M, 2>(e) && Run<M, 3>(e)) {}
+    }
+
+    template <int M>
+    static void CFilasRLE16(uint16_t* d, ptrdiff_t pitch, const uint8_t* datos, const uint32_t* tabla, uint32_t filas,
+                            uint32_t x, uint32_t n, uint32_t a)
+    {
+        for (uint32_t f = 0; f < filas; ++f, d += pitch) {
+            // To column x: p at its data, `largo` what is left of its run.
+            const uint8_t* p = datos + tabla[f];
+            uint32_t tipo = 0, largo = *p++;
+            for (uint32_t c = x; c > 0;) {
+                if (c < largo) {
+                    if (tipo != 0) p += 2 * c;
+                    largo -= c;
+                    break;
+                }
+                c -= largo;
+                if (tipo != 0) p += 2 * largo;
+                tipo = (tipo + 1) & 3;
+                largo = *p++;
+            }
+            CFilaRLE16<M>(d, p, largo, tipo, n, a);
+        }
     }
 
     static GENucleosPixel Tabla(const char* nombre)
@@ -290,7 +387,16 @@ struct NucleosSIMD {
         t.cobertura[3] = &CCobertura<3>;
         t.cobertura[4] = &CCobertura<3>;
         t.cobertura[5] = &CCobertura<5>;
-        t.filaRLE16Solida = &CFilaRLE16Solida;
+        t.filaRLE16[1] = &CFilaRLE16<1>;
+        t.filaRLE16[2] = &CFilaRLE16<2>;
+        t.filaRLE16[3] = t.filaRLE16[4] = &CFilaRLE16<3>;
+        t.filaRLE16[5] = &CFilaRLE16<5>;
+        t.filaRLE16[6] = &CFilaRLE16<6>;
+        t.filasRLE16[1] = &CFilasRLE16<1>;
+        t.filasRLE16[2] = &CFilasRLE16<2>;
+        t.filasRLE16[3] = t.filasRLE16[4] = &CFilasRLE16<3>;
+        t.filasRLE16[5] = &CFilasRLE16<5>;
+        t.filasRLE16[6] = &CFilasRLE16<6>;
         return t;
     }
 };
