@@ -22,8 +22,9 @@ void Recorre(const NodoDatos* nodo, int nivel, int& presupuesto)
     char* duplicado = nullptr;
     nodo->DuplicaValor(&duplicado);
     LiberaTextoDuplicado(duplicado);
-    nodo->GetHijo("A");
     nodo->GetHijo("");
+    // The tags the seeds use: block members are reached only by their tags.
+    for (const char* tag : {"A", "B", "L", "D"}) Recorre(nodo->GetHijo(tag), nivel + 1, presupuesto);
     const int32_t hijos = nodo->GetNumHijos();
     for (int32_t i = 0; i <= hijos && i < 64; ++i) Recorre(nodo->GetHijoIndice(i), nivel + 1, presupuesto);
 }

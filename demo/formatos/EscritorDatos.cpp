@@ -96,9 +96,9 @@ struct Tablas {
             miembros.resize(miembros.size() + nodo.miembros.size());
             for (size_t i = 0; i < nodo.miembros.size(); ++i) {
                 const auto tag = static_cast<uint32_t>(nombres.size());
-                nombres += nodo.miembros[i].first;
+                nombres += nodo.miembros[i].etiqueta;
                 nombres += '\0';
-                const uint32_t hijo = Anade(nodo.miembros[i].second);
+                const uint32_t hijo = Anade(nodo.miembros[i].valor);
                 miembros[primero + i] = {tag, hijo};
             }
             break;

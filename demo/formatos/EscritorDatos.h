@@ -10,28 +10,42 @@
 
 namespace demo {
 
+struct MiembroDatos;
+
+// The members of a block are their own type, completed after the tree's: a vector of pairs of
+// the tree inside the tree makes the standard library ask whether the unfinished tree can be
+// default-constructed, which some compilers refuse.
 struct ArbolDatos {
     enum class Tipo { Numero, Palabra, Cadena, Bloque, Lista, Dificultad };
 
     Tipo tipo = Tipo::Palabra;
     float numero = 0.0f;
     std::string texto;
-    std::vector<std::pair<std::string, ArbolDatos>> miembros;  // Bloque, in order
+    std::vector<MiembroDatos> miembros;  // Bloque, in order
     std::vector<ArbolDatos> elementos;  // Lista; Dificultad: easy, normal, hard
 
-    static ArbolDatos Num(float n) { return {Tipo::Numero, n, {}, {}, {}}; }
-    static ArbolDatos Pal(std::string t) { return {Tipo::Palabra, 0.0f, std::move(t), {}, {}}; }
-    static ArbolDatos Cad(std::string t) { return {Tipo::Cadena, 0.0f, std::move(t), {}, {}}; }
-    static ArbolDatos Bloque(std::vector<std::pair<std::string, ArbolDatos>> m)
-    {
-        return {Tipo::Bloque, 0.0f, {}, std::move(m), {}};
-    }
-    static ArbolDatos Lista(std::vector<ArbolDatos> e) { return {Tipo::Lista, 0.0f, {}, {}, std::move(e)}; }
-    static ArbolDatos Dificultad(ArbolDatos facil, ArbolDatos normal, ArbolDatos dificil)
-    {
-        return {Tipo::Dificultad, 0.0f, {}, {}, {std::move(facil), std::move(normal), std::move(dificil)}};
-    }
+    static ArbolDatos Num(float n);
+    static ArbolDatos Pal(std::string t);
+    static ArbolDatos Cad(std::string t);
+    static ArbolDatos Bloque(std::vector<MiembroDatos> m);
+    static ArbolDatos Lista(std::vector<ArbolDatos> e);
+    static ArbolDatos Dificultad(ArbolDatos facil, ArbolDatos normal, ArbolDatos dificil);
 };
+
+struct MiembroDatos {
+    std::string etiqueta;
+    ArbolDatos valor;
+};
+
+inline ArbolDatos ArbolDatos::Num(float n) { return {Tipo::Numero, n, {}, {}, {}}; }
+inline ArbolDatos ArbolDatos::Pal(std::string t) { return {Tipo::Palabra, 0.0f, std::move(t), {}, {}}; }
+inline ArbolDatos ArbolDatos::Cad(std::string t) { return {Tipo::Cadena, 0.0f, std::move(t), {}, {}}; }
+inline ArbolDatos ArbolDatos::Bloque(std::vector<MiembroDatos> m) { return {Tipo::Bloque, 0.0f, {}, std::move(m), {}}; }
+inline ArbolDatos ArbolDatos::Lista(std::vector<ArbolDatos> e) { return {Tipo::Lista, 0.0f, {}, {}, std::move(e)}; }
+inline ArbolDatos ArbolDatos::Dificultad(ArbolDatos facil, ArbolDatos normal, ArbolDatos dificil)
+{
+    return {Tipo::Dificultad, 0.0f, {}, {}, {std::move(facil), std::move(normal), std::move(dificil)}};
+}
 
 // The tagged text form, lines ending with CR LF. A difficulty alternative has no text form:
 // false then. Numbers are written with up to nine significant digits, so they read back exactly.

@@ -120,12 +120,12 @@ std::vector<uint8_t> EscribeLDMB(const ModeloLDMB& m, uint32_t version)
 
     for (const PistaLDMB& p : m.pistas) {
         if (compacto) {
-            b.U32(static_cast<uint32_t>(p.claves.size()));
+            b.U32(static_cast<uint32_t>(p.claves.size()) + p.sumaCuentas);
             for (const ClaveLDMB& c : p.claves) {
                 b.U8(c.tiempo);
                 for (int16_t x : c.posicion) b.U16(static_cast<uint16_t>(x));
             }
-            b.U32(static_cast<uint32_t>(p.claves.size()));
+            b.U32(static_cast<uint32_t>(p.claves.size()) + p.sumaCuentas);
             for (const ClaveLDMB& c : p.claves) {
                 b.U8(c.tiempo);
                 for (int16_t x : c.rotacion) b.U16(static_cast<uint16_t>(x));

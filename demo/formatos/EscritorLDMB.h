@@ -55,6 +55,7 @@ struct ClaveLDMB {
 
 struct PistaLDMB {
     std::vector<ClaveLDMB> claves;
+    uint32_t sumaCuentas = 0;  // compact versions: added to both written key counts
 };
 
 struct AnimacionLDMB {

@@ -36,7 +36,7 @@ const uint8_t* FlujoEscrituraMemoria::GetDatos(uint32_t& longitud) const
 
 int32_t FlujoEscrituraMemoria::GrabaBloque(Fichero* fichero) const
 {
-    if (fichero == nullptr) return 1;
+    if (fichero == nullptr) return 0;
     uint8_t cabecera[8];
     for (int i = 0; i < 4; ++i) {
         cabecera[i] = static_cast<uint8_t>(kEtiquetaBloqueGrabacion >> (8 * i));

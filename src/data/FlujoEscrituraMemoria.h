@@ -24,7 +24,7 @@ public:
     // The start of the block and the number of bytes written (null and 0 without a block).
     const uint8_t* GetDatos(uint32_t& longitud) const;
     // Writes the bytes written so far to `fichero` as one "SAVT" block. 0 when every byte was
-    // written; 1 without a file or when a write fell short.
+    // written, and 0 without a file (nothing is written then); 1 when a write fell short.
     int32_t GrabaBloque(Fichero* fichero) const;
     // Grows the capacity by `n` bytes, keeping the contents and the position.
     void Amplia(uint32_t n);

@@ -19,22 +19,25 @@ uint32_t FlujoLecturaMemoria::Lee(void* destino, uint32_t n)
 int32_t FlujoLecturaMemoria::CargaBloque(Fichero* fichero)
 {
     Vacia();
-    if (fichero == nullptr) return 1;
-    uint8_t cabecera[8];
-    if (fichero->Lee(cabecera, 8) != 8) return 1;
+    if (fichero == nullptr) return BLOQUE_SIN_FICHERO;
     const auto le32 = [](const uint8_t* p) {
         return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
     };
-    const uint32_t longitud = le32(cabecera + 4);
+    uint8_t etiqueta[4];
+    if (fichero->Lee(etiqueta, 4) != 4 || le32(etiqueta) != kEtiquetaBloqueGrabacion) return BLOQUE_SIN_ETIQUETA;
+    uint8_t longitudBytes[4];
+    if (fichero->Lee(longitudBytes, 4) != 4) return BLOQUE_DANADO;
+    const uint32_t longitud = le32(longitudBytes);
+    if (longitud == 0) return BLOQUE_LEIDO;
     // The length is checked against what the file still holds before anything is allocated.
     const int64_t quedan = static_cast<int64_t>(fichero->Tamano()) - fichero->Posicion();
-    if (le32(cabecera) != kEtiquetaBloqueGrabacion || longitud == 0 || longitud > quedan) return 1;
+    if (longitud > quedan) return BLOQUE_DANADO;
     bloque.assign(longitud, 0);
     if (fichero->Lee(bloque.data(), static_cast<int32_t>(longitud)) != static_cast<int32_t>(longitud)) {
         Vacia();
-        return 1;
+        return BLOQUE_DANADO;
     }
-    return 0;
+    return BLOQUE_LEIDO;
 }
 
 void FlujoLecturaMemoria::SetDatos(const void* origen, uint32_t longitud)

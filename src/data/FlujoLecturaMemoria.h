@@ -13,15 +13,22 @@ constexpr uint32_t kEtiquetaBloqueGrabacion = 0x54564153;
 
 class FlujoLecturaMemoria : public FlujoGrabaCarga {
 public:
+    // What `CargaBloque` found. An empty save (a length of 0) is a save like any other.
+    enum : int32_t {
+        BLOQUE_LEIDO = 0,
+        BLOQUE_SIN_ETIQUETA = 1,  // the file does not start with "SAVT": not a save block
+        BLOQUE_DANADO = 2,  // the tag is there, but the length or the payload falls short
+        BLOQUE_SIN_FICHERO = 3,
+    };
+
     FlujoLecturaMemoria() = default;
 
     uint32_t Lee(void* destino, uint32_t n) override;
     uint32_t Escribe(const void*, uint32_t) override { return 0; }
 
     // Replaces the block with the payload of the "SAVT" block at the current position of
-    // `fichero`: the tag, a 32-bit little-endian length n, then n bytes. 0 on success; 1 with an
-    // empty reader when there is no file, the tag is wrong, the length is 0 or runs past the
-    // end of the file, or the payload cannot be read whole.
+    // `fichero`: the tag, a 32-bit little-endian length n, then n bytes. BLOQUE_LEIDO with the
+    // payload, which is empty for a length of 0; on any other result the reader is empty.
     int32_t CargaBloque(Fichero* fichero);
     // Replaces the block with a copy of the bytes, positioned at the start.
     void SetDatos(const void* origen, uint32_t longitud);

@@ -61,7 +61,7 @@ int32_t CargaPartidaDeFichero(SistemaFicheros& sistema, const char* nombre, Fluj
 {
     flujo.Vacia();
     Fichero* fichero = sistema.Abre(nombre, MODO_LECTURA);
-    if (fichero == nullptr) return 1;
+    if (fichero == nullptr) return FlujoLecturaMemoria::BLOQUE_SIN_FICHERO;
     const int32_t r = flujo.CargaBloque(fichero);
     sistema.CierraFichero(fichero);
     return r;

@@ -17,6 +17,7 @@ int32_t GrabaFicheroSeguro(SistemaFicheros& sistema, const char* nombre,
 
 // A whole save: the bytes written to `flujo` as one "SAVT" block in the file `nombre`.
 int32_t GrabaPartidaEnFichero(SistemaFicheros& sistema, const char* nombre, const FlujoEscrituraMemoria& flujo);
-// Reads the "SAVT" block of the file `nombre` into `flujo`. 0 on success; 1 when the file is
-// missing or its block is damaged (the reader is then empty).
+// Reads the "SAVT" block of the file `nombre` into `flujo`: the codes of
+// `FlujoLecturaMemoria::CargaBloque` (0 also for an empty save), BLOQUE_SIN_FICHERO when the file
+// is missing. On any failure the reader is empty.
 int32_t CargaPartidaDeFichero(SistemaFicheros& sistema, const char* nombre, FlujoLecturaMemoria& flujo);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Plataforma.h"
 
@@ -28,6 +29,19 @@ public:
     virtual void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) = 0;
     // Brings the window forward (another instance asked for it).
     virtual void TraeAlFrente() = 0;
+
+    // The display the window is on (see Plataforma.h).
+    virtual std::vector<ModoPantalla> ModosPantalla() = 0;
+    virtual int32_t BitsEscritorio() = 0;
+    virtual bool AreaTrabajo(int32_t& x, int32_t& y, int32_t& ancho, int32_t& alto) = 0;
+    virtual void MarcoVentana(int32_t& izquierda, int32_t& arriba, int32_t& derecha, int32_t& abajo) = 0;
+    virtual bool PosicionVentana(int32_t& x, int32_t& y) = 0;
+    virtual void ColocaVentana(int32_t x, int32_t y) = 0;
+    virtual void MuestraSinActivar(bool minimizada) = 0;
+    virtual bool Minimizada() const = 0;
+    virtual bool EsperaBlancoVertical() = 0;
+    virtual void MuestraPuntero(bool visible) = 0;
+    virtual bool PunteroVisible() const = 0;
 
     // Moves the events waiting in the system into the shared queue.
     virtual void Bombea() = 0;

@@ -4,11 +4,43 @@
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "platform/Backend.h"
 #include "platform/EstadoEntrada.h"
 
 namespace plataforma {
+
+namespace headless {
+
+PantallaHeadless PantallaPorDefecto()
+{
+    PantallaHeadless p;
+    auto modo = [](int32_t w, int32_t h, int32_t bytes, uint32_t r, uint32_t g, uint32_t b) {
+        ModoPantalla m;
+        m.ancho = w;
+        m.alto = h;
+        m.bytesPixel = bytes;
+        m.mascaraR = r;
+        m.mascaraG = g;
+        m.mascaraB = b;
+        return m;
+    };
+    for (auto [w, h] : {std::pair{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}}) {
+        p.modos.push_back(modo(w, h, 2, 0xF800, 0x07E0, 0x001F));
+        p.modos.push_back(modo(w, h, 4, 0xFF0000, 0x00FF00, 0x0000FF));
+    }
+    p.modos.push_back(modo(640, 480, 2, 0x7C00, 0x03E0, 0x001F));
+    p.modos.push_back(modo(1920, 1080, 4, 0xFF0000, 0x00FF00, 0x0000FF));
+    p.bitsEscritorio = 32;
+    p.areaAncho = 1920;
+    p.areaAlto = 1080 - 40;
+    p.marco[0] = p.marco[2] = p.marco[3] = 2;
+    p.marco[1] = 24;
+    return p;
+}
+
+}  // namespace headless
 
 namespace {
 
@@ -25,6 +57,8 @@ struct EstadoHeadless {
     InfoJoystick infoJoystick;
     EstadoJoystick estadoJoystick;
     std::string portapapeles;
+    headless::PantallaHeadless pantalla = headless::PantallaPorDefecto();
+    int64_t blancos = 0;
 };
 
 EstadoHeadless& Estado()
@@ -45,6 +79,11 @@ public:
         ancho_ = ancho;
         alto_ = alto;
         completa_ = pantallaCompleta;
+        minimizada_ = false;
+        // Centred in the work area, as a new window of the desktop is.
+        const headless::PantallaHeadless p = Pantalla();
+        x_ = p.areaX + (p.areaAncho - (ancho + p.marco[0] + p.marco[2])) / 2;
+        y_ = p.areaY + (p.areaAlto - (alto + p.marco[1] + p.marco[3])) / 2;
         return 0;
     }
     void DestruyeVentana() override
@@ -70,7 +109,55 @@ public:
         ancho = existe_ ? ancho_ : 0;
         alto = existe_ ? alto_ : 0;
     }
-    void TraeAlFrente() override { DaFoco(); }
+    void TraeAlFrente() override
+    {
+        minimizada_ = false;
+        DaFoco();
+    }
+
+    std::vector<ModoPantalla> ModosPantalla() override { return Pantalla().modos; }
+    int32_t BitsEscritorio() override { return Pantalla().bitsEscritorio; }
+    bool AreaTrabajo(int32_t& x, int32_t& y, int32_t& ancho, int32_t& alto) override
+    {
+        const headless::PantallaHeadless p = Pantalla();
+        if (p.areaAncho <= 0 || p.areaAlto <= 0) return false;
+        x = p.areaX;
+        y = p.areaY;
+        ancho = p.areaAncho;
+        alto = p.areaAlto;
+        return true;
+    }
+    void MarcoVentana(int32_t& izquierda, int32_t& arriba, int32_t& derecha, int32_t& abajo) override
+    {
+        const headless::PantallaHeadless p = Pantalla();
+        izquierda = p.marco[0];
+        arriba = p.marco[1];
+        derecha = p.marco[2];
+        abajo = p.marco[3];
+    }
+    bool PosicionVentana(int32_t& x, int32_t& y) override
+    {
+        x = x_;
+        y = y_;
+        return existe_;
+    }
+    void ColocaVentana(int32_t x, int32_t y) override
+    {
+        x_ = x;
+        y_ = y;
+    }
+    void MuestraSinActivar(bool minimizada) override { minimizada_ = minimizada && existe_; }
+    bool Minimizada() const override { return minimizada_; }
+    bool EsperaBlancoVertical() override
+    {
+        auto& e = Estado();
+        std::lock_guard<std::mutex> guarda(e.cerrojo);
+        if (!existe_ || !e.pantalla.esperaBlancos) return false;
+        ++e.blancos;
+        return true;
+    }
+    void MuestraPuntero(bool visible) override { punteroVisible_ = visible; }
+    bool PunteroVisible() const override { return punteroVisible_; }
 
     void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) override
     {
@@ -156,8 +243,18 @@ public:
     bool MuestraMensaje(const char*, const char*, uint32_t, int32_t&) override { return false; }
 
 private:
+    static headless::PantallaHeadless Pantalla()
+    {
+        auto& e = Estado();
+        std::lock_guard<std::mutex> guarda(e.cerrojo);
+        return e.pantalla;
+    }
+
     bool existe_ = false;
     bool foco_ = false;
+    bool minimizada_ = false;
+    bool punteroVisible_ = true;
+    int32_t x_ = 0, y_ = 0;
     bool captura_ = false;
     bool completa_ = false;
     int ancho_ = 0, alto_ = 0;
@@ -235,6 +332,20 @@ void PonPortapapeles(const std::string& texto)
     auto& e = Estado();
     std::lock_guard<std::mutex> guarda(e.cerrojo);
     e.portapapeles = texto;
+}
+
+void PonPantalla(const PantallaHeadless& pantalla)
+{
+    auto& e = Estado();
+    std::lock_guard<std::mutex> guarda(e.cerrojo);
+    e.pantalla = pantalla;
+}
+
+int64_t BlancosVerticales()
+{
+    auto& e = Estado();
+    std::lock_guard<std::mutex> guarda(e.cerrojo);
+    return e.blancos;
 }
 
 }  // namespace headless

@@ -68,7 +68,8 @@ int BackendSDL::CreaVentana(const char* titulo, int ancho, int alto, bool pantal
     alto_ = alto;
     // The picture keeps its aspect in any window size, with black bars where needed.
     SDL_RenderSetLogicalSize(render_, ancho, alto);
-    SDL_ShowCursor(SDL_DISABLE);  // the game draws its own pointer
+    // The system pointer shows until the game draws one of its own.
+    SDL_ShowCursor(punteroVisible_ ? SDL_ENABLE : SDL_DISABLE);
     SDL_StartTextInput();  // typed characters always reach the game, as WM_CHAR does
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <array>
+
 #include "platform/Backend.h"
 
 namespace plataforma {
@@ -26,6 +28,19 @@ public:
     void TamanoCliente(int& ancho, int& alto) const override;
     void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) override;
     void TraeAlFrente() override;
+
+    // The display (PantallaSDL.cpp).
+    std::vector<ModoPantalla> ModosPantalla() override;
+    int32_t BitsEscritorio() override;
+    bool AreaTrabajo(int32_t& x, int32_t& y, int32_t& ancho, int32_t& alto) override;
+    void MarcoVentana(int32_t& izquierda, int32_t& arriba, int32_t& derecha, int32_t& abajo) override;
+    bool PosicionVentana(int32_t& x, int32_t& y) override;
+    void ColocaVentana(int32_t x, int32_t y) override;
+    void MuestraSinActivar(bool minimizada) override;
+    bool Minimizada() const override;
+    bool EsperaBlancoVertical() override;
+    void MuestraPuntero(bool visible) override;
+    bool PunteroVisible() const override { return punteroVisible_; }
 
     void Bombea() override;
     bool TeclaActivada(int32_t teclaVirtual) const override;
@@ -55,6 +70,9 @@ private:
     void TraduceVentana(const SDL_WindowEvent& e);
     static int VigilaMovimiento(void* datos, SDL_Event* e);
 
+    // The display the window is on, or the first.
+    int IndicePantalla() const;
+
     // Joystick (JoystickSDL.cpp).
     void AbreJoystick(int indice);
     void CierraJoystick();
@@ -68,6 +86,8 @@ private:
     int anchoTextura_ = 0, altoTextura_ = 0;
     int ancho_ = 0, alto_ = 0;  // the picture's size
     bool captura_ = false;
+    bool punteroVisible_ = true;
+    std::array<int32_t, 4> marco_{};  // left, top, right, bottom of the last windowed frame
     float restoRueda_ = 0.0f;  // wheel motion below one 120th, kept for the next turn
     SDL_Joystick* joystick_ = nullptr;
     SDL_JoystickID idJoystick_ = -1;

@@ -53,6 +53,43 @@ void TamanoCliente(int& ancho, int& alto);
 void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch);
 
 // ---------------------------------------------------------------------------------------------
+// The display the window is on
+// ---------------------------------------------------------------------------------------------
+
+// A mode the display offers.
+struct ModoPantalla {
+    int32_t ancho = 0, alto = 0;
+    int32_t bytesPixel = 0;
+    // The channel masks of an RGB layout; all 0 for palette or other non-RGB pixels.
+    uint32_t mascaraR = 0, mascaraG = 0, mascaraB = 0;
+};
+
+// The display's modes in the display's order, each size and layout once (refresh rates are not
+// told apart). Empty when the display cannot tell.
+std::vector<ModoPantalla> ModosPantalla();
+// Bits per pixel of the desktop; 0 when unknown.
+int32_t BitsEscritorio();
+// The part of the display that windows may use (without panels and docks), in desktop
+// coordinates; false when the display cannot tell.
+bool AreaTrabajo(int32_t& x, int32_t& y, int32_t& ancho, int32_t& alto);
+// What the window system draws around the window's client area (title bar and borders), as the
+// last windowed state of the window showed it; zeros when unknown.
+void MarcoVentana(int32_t& izquierda, int32_t& arriba, int32_t& derecha, int32_t& abajo);
+// The top-left corner of the window with its frame, in desktop coordinates; false without a
+// window. `ColocaVentana` moves it there without sizing it or giving it the focus.
+bool PosicionVentana(int32_t& x, int32_t& y);
+void ColocaVentana(int32_t x, int32_t y);
+// Shows the window without giving it the focus: minimised, or at its last size and position.
+void MuestraVentanaSinActivar(bool minimizada);
+bool VentanaMinimizada();
+// Waits for the display's next vertical blank (through the renderer's vertical sync); false when
+// it cannot be waited for.
+bool EsperaBlancoVertical();
+// The system's mouse pointer over the window: shown unless the game draws a pointer of its own.
+void MuestraPunteroSistema(bool visible);
+bool PunteroSistemaVisible();
+
+// ---------------------------------------------------------------------------------------------
 // Events in the vocabulary of the game's window procedure
 // ---------------------------------------------------------------------------------------------
 
@@ -306,6 +343,21 @@ void PonEstadoJoystick(const EstadoJoystick& estado);
 void PonPortapapeles(const std::string& texto);
 // How many times another instance asked this one to come forward (see `ActivaOtraInstancia`).
 int32_t PeticionesActivacion();
+// The display the headless window is on: a fixed fake display unless a test sets another.
+struct PantallaHeadless {
+    std::vector<ModoPantalla> modos;
+    int32_t bitsEscritorio = 32;
+    int32_t areaX = 0, areaY = 0, areaAncho = 0, areaAlto = 0;
+    int32_t marco[4] = {};  // left, top, right, bottom
+    bool esperaBlancos = true;  // whether a vertical blank can be waited for
+};
+// The fake display every run starts with: the four sizes of the game in 16 and 32 bits, a 5-5-5
+// mode, a 1920 x 1080 desktop of 32 bits whose last 40 rows hold a panel, and a frame of 2
+// pixels with a title bar of 24.
+PantallaHeadless PantallaPorDefecto();
+void PonPantalla(const PantallaHeadless& pantalla);
+// The vertical blanks waited for since the start.
+int64_t BlancosVerticales();
 }  // namespace headless
 
 }  // namespace plataforma

@@ -8,11 +8,15 @@
 
 int32_t GEDestinoVentana::SetVentana(GEDispositivoGrafico* nuevo)
 {
-    if (estado & ENLAZADO) fondo.Libera();
+    if (estado & ENLAZADO) {
+        fondo.Libera();
+        if (dispositivo && dispositivo != nuevo) dispositivo->SetPunteroSistema(true);
+    }
     dispositivo = nuevo;
     imagen = nullptr;
     x = y = FUERA;
     estado = ENLAZADO;
+    ActualizaPunteroSistema();
     return 0;
 }
 
@@ -21,6 +25,13 @@ void GEDestinoVentana::Libera()
     if (!(estado & ENLAZADO)) return;
     fondo.Libera();
     estado = 0;
+    ActualizaPunteroSistema();
+}
+
+void GEDestinoVentana::SetImagen(const GEImagen* nueva)
+{
+    imagen = nueva;
+    ActualizaPunteroSistema();
 }
 
 void GEDestinoVentana::SetCursorVisible(bool visible)
@@ -29,6 +40,14 @@ void GEDestinoVentana::SetCursorVisible(bool visible)
         estado |= CURSOR_VISIBLE;
     else
         estado &= ~CURSOR_VISIBLE;
+    ActualizaPunteroSistema();
+}
+
+// The system's pointer shows over the window whenever this overlay has no cursor to draw.
+void GEDestinoVentana::ActualizaPunteroSistema()
+{
+    const bool propio = (estado & ENLAZADO) && (estado & CURSOR_VISIBLE) && imagen != nullptr;
+    if (dispositivo && dispositivo->IsPunteroSistema() == propio) dispositivo->SetPunteroSistema(!propio);
 }
 
 bool GEDestinoVentana::HayModo() const { return dispositivo && dispositivo->GetModo().bits != 0; }
@@ -53,7 +72,7 @@ void GEDestinoVentana::SetPosicion(int32_t nx, int32_t ny, const GEImagen* nueva
     if (nx == x && ny == y && nueva == imagen) return;
     x = nx;
     y = ny;
-    imagen = nueva;
+    if (nueva != imagen) SetImagen(nueva);
     if (!HayModo()) return;
     const ModoVideo modo = dispositivo->GetModo();
     Dibuja(dispositivo->GetBackBuffer(), {0, 0, modo.ancho, modo.alto}, true);

@@ -8,6 +8,9 @@
 // visible primary surface to draw on between frames: the update goes to the back buffer, which
 // still holds the last frame, and is then presented. Nothing is ever seen half drawn, so the
 // composition off-screen of a primary-surface update is not needed.
+//
+// While the overlay is bound, shown and has an image, the game draws the pointer: the display
+// hides the system's pointer over the window; otherwise the system's pointer shows.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +38,7 @@ public:
     void Dibuja(GESuperficie& superficie, const GERect& area, bool mostrar);
 
     // The cursor's image, taken for the next drawing (the frame's, or the next move's).
-    void SetImagen(const GEImagen* nueva) { imagen = nueva; }
+    void SetImagen(const GEImagen* nueva);
     const GEImagen* GetImagen() const { return imagen; }
     // The application shows or hides the cursor; a change of display mode forgets the background.
     void SetCursorVisible(bool visible);
@@ -49,6 +52,7 @@ public:
 private:
     bool RectCursor(GERect& r) const;
     bool HayModo() const;
+    void ActualizaPunteroSistema();
 
     uint32_t estado = 0;
     GEDispositivoGrafico* dispositivo = nullptr;

@@ -81,11 +81,30 @@ void V_BarraBase::Avisa(int32_t comando)
     if (padre) padre->Comando(this, comando, 0);
 }
 
-// Commands go last: the parent's handler may delete the bar.
+V_BarraBase::~V_BarraBase()
+{
+    if (vigia) *vigia = true;
+}
+
+// The bar's own handling comes first and the base routing always follows, also while disabled.
+// A command may make the parent delete the bar: the routing is then left out, and so is that of
+// every call of this one that is still running.
 void V_BarraBase::ProcesaRaton(int32_t contexto, const EventoInput& evento)
 {
+    bool destruida = false;
+    bool* const anterior = vigia;
+    vigia = &destruida;
+    if (habilitada) ProcesaRatonPropio(evento);
+    if (destruida) {
+        if (anterior) *anterior = true;
+        return;
+    }
+    vigia = anterior;
     V_Ventana::ProcesaRaton(contexto, evento);
-    if (!habilitada) return;
+}
+
+void V_BarraBase::ProcesaRatonPropio(const EventoInput& evento)
+{
     const int32_t px = evento.param1 - rect.x, py = evento.param2 - rect.y;
     const int32_t a = vertical ? py : px;
     const int32_t inicioPulgar = vertical ? pulgar.y : pulgar.x;

@@ -14,6 +14,8 @@ class GEImagen;
 
 class V_BarraBase : public V_Ventana {
 public:
+    ~V_BarraBase() override;
+
     void SetRango(int32_t minimo, int32_t maximo, int32_t valor);
     // Clamps to the range; sends no command.
     void SetValor(int32_t nuevo);
@@ -46,6 +48,8 @@ protected:
     // Stores the sizes along and across the track and starts afresh.
     int32_t CreaBarra(int32_t largo, int32_t ancho, int32_t margen, int32_t pulgarLargo, int32_t pulgarAncho);
     void CalculaPulgar();
+    // Clicks, drags and the right button, with the commands they send.
+    void ProcesaRatonPropio(const EventoInput& evento);
     void PintaPulgar(GELienzo& propio, const int32_t origen[2], uint32_t modo);
     void Avisa(int32_t comando);
 
@@ -61,6 +65,8 @@ protected:
     bool habilitada = true;
     GERect pulgar;
     GEImagen* imagenPulgar = nullptr;
+    // While the mouse is handled: set when the bar is deleted under it.
+    bool* vigia = nullptr;
 };
 
 class V_Barra : public V_BarraBase {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -119,6 +120,25 @@ TEST(FicheroVariables, LeeYReescribe)
     }
     EXPECT_FLOAT_EQ(otra.GetFloat("VELOCIDAD"), 1.23f);
     EXPECT_EQ(otra.Texto(), esperado);
+}
+
+// A text's value starts after the name itself, not after the first place its letters appear in
+// the line (they may lie inside the keyword): only so does what Graba writes read back the same.
+TEST(FicheroVariables, ElTextoEmpiezaTrasElNombre)
+{
+    ConfiguracionCarpetaPrueba carpeta;
+    carpeta.Escribe("DATA/VAR.DAT", "CADENA A un texto A\r\n"
+                                    "CADENA DENA dena y DENA\r\n"
+                                    "cadena ade\tcadena ade\r\n");
+    const std::pair<const char*, const char*> esperados[] = {
+        {"A", "un texto A"}, {"DENA", "dena y DENA"}, {"ade", "cadena ade"}};
+    FicheroVariables v;
+    ASSERT_EQ(v.Carga("DATA\\VAR.DAT"), 0);
+    for (const auto& [nombre, texto] : esperados) EXPECT_STREQ(v.GetCadena(nombre), texto) << nombre;
+    ASSERT_EQ(v.Graba(), 0);
+    FicheroVariables releida;
+    ASSERT_EQ(releida.Carga("DATA\\VAR.DAT"), 0);
+    for (const auto& [nombre, texto] : esperados) EXPECT_STREQ(releida.GetCadena(nombre), texto) << nombre;
 }
 
 TEST(FicheroVariables, LosGettersMiranElTipo)

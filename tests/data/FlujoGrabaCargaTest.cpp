@@ -68,22 +68,30 @@ TEST(BloqueSAVT, VaYVuelve)
     EXPECT_EQ(mas, 0xEE) << "a reader that runs out leaves the destination as it was";
 }
 
+// The project writes an empty save as a block of length 0: it loads back, empty, with success.
 TEST(BloqueSAVT, SinBytesEsUnaCargaVacia)
 {
     const Bytes fichero = Bloque({});
     EXPECT_EQ(fichero, (Bytes{'S', 'A', 'V', 'T', 0, 0, 0, 0}));
     FlujoFicheroMemoria f(fichero);
     FlujoLecturaMemoria r;
-    EXPECT_EQ(r.CargaBloque(&f), 1);
+    r.SetDatos("abc", 3);  // whatever the reader held goes
+    EXPECT_EQ(r.CargaBloque(&f), FlujoLecturaMemoria::BLOQUE_LEIDO);
     EXPECT_EQ(r.GetLongitud(), 0u);
+    uint8_t b = 0xEE;
+    EXPECT_EQ(r.Lee(&b, 1), 0u);
+    EXPECT_EQ(b, 0xEE);
 }
 
+// A file that is not a save, a save whose block is damaged and no file at all answer apart; the
+// reader is empty after each.
 TEST(BloqueSAVT, RechazaBloquesDanados)
 {
     const Bytes bueno = Bloque({1, 2, 3, 4, 5, 6, 7, 8});
     struct Caso {
         const char* nombre;
         Bytes fichero;
+        int32_t codigo;
     };
     Bytes etiqueta = bueno;
     etiqueta[0] = 's';
@@ -91,23 +99,51 @@ TEST(BloqueSAVT, RechazaBloquesDanados)
     largo[4] = 9;  // one byte more than the file holds
     Bytes enorme = bueno;
     enorme[7] = 0xFF;
-    for (const Caso& c : {Caso{"etiqueta", etiqueta}, Caso{"mas_largo_que_el_fichero", largo},
-                          Caso{"longitud_enorme", enorme}, Caso{"vacio", {}}}) {
+    const Caso casos[] = {
+        {"etiqueta", etiqueta, FlujoLecturaMemoria::BLOQUE_SIN_ETIQUETA},
+        {"vacio", {}, FlujoLecturaMemoria::BLOQUE_SIN_ETIQUETA},
+        {"etiqueta_cortada", Bytes(bueno.begin(), bueno.begin() + 3), FlujoLecturaMemoria::BLOQUE_SIN_ETIQUETA},
+        {"sin_longitud", Bytes(bueno.begin(), bueno.begin() + 4), FlujoLecturaMemoria::BLOQUE_DANADO},
+        {"longitud_cortada", Bytes(bueno.begin(), bueno.begin() + 7), FlujoLecturaMemoria::BLOQUE_DANADO},
+        {"mas_largo_que_el_fichero", largo, FlujoLecturaMemoria::BLOQUE_DANADO},
+        {"longitud_enorme", enorme, FlujoLecturaMemoria::BLOQUE_DANADO},
+    };
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         FlujoFicheroMemoria f(c.fichero);
         FlujoLecturaMemoria r;
-        EXPECT_EQ(r.CargaBloque(&f), 1);
+        r.SetDatos("abc", 3);
+        EXPECT_EQ(r.CargaBloque(&f), c.codigo);
         EXPECT_EQ(r.GetLongitud(), 0u);
     }
-    for (size_t corte = 0; corte < bueno.size(); ++corte) {
+    for (size_t corte = 8; corte < bueno.size(); ++corte) {
         FlujoFicheroMemoria f(Bytes(bueno.begin(), bueno.begin() + corte));
         FlujoLecturaMemoria r;
-        EXPECT_EQ(r.CargaBloque(&f), 1) << "cut at " << corte;
+        EXPECT_EQ(r.CargaBloque(&f), FlujoLecturaMemoria::BLOQUE_DANADO) << "payload cut at " << corte;
     }
     FlujoLecturaMemoria r;
-    EXPECT_EQ(r.CargaBloque(nullptr), 1);
+    EXPECT_EQ(r.CargaBloque(nullptr), FlujoLecturaMemoria::BLOQUE_SIN_FICHERO);
+}
+
+// Writing a block with no file writes nothing and answers 0; a file that takes fewer bytes than
+// were written is a failure.
+TEST(BloqueSAVT, GrabaBloqueSinFicheroOCorto)
+{
     FlujoEscrituraMemoria w(4, 4);
-    EXPECT_EQ(w.GrabaBloque(nullptr), 1);
+    const uint8_t carga[6] = {1, 2, 3, 4, 5, 6};
+    w.Escribe(carga, sizeof carga);
+    EXPECT_EQ(w.GrabaBloque(nullptr), 0);
+    EXPECT_EQ(w.GetLongitud(), 6u) << "the written bytes stay";
+
+    class FicheroLleno : public FlujoFicheroMemoria {
+    public:
+        int32_t Escribe(const void* origen, int32_t n) override
+        {
+            return FlujoFicheroMemoria::Escribe(origen, n < 4 ? n : 4);
+        }
+    };
+    FicheroLleno lleno;
+    EXPECT_EQ(w.GrabaBloque(&lleno), 1);
 }
 
 TEST(FlujoPartida, GuardaElBloqueEntreUsos)
@@ -246,5 +282,10 @@ TEST_F(FicheroSeguro, SinCarpetaNiFicheroFalla)
     FlujoEscrituraMemoria w(16, 16);
     EXPECT_EQ(GrabaPartidaEnFichero(sistema, "NOEXISTE\\QS.SAV", w), 1);
     FlujoLecturaMemoria r;
-    EXPECT_EQ(CargaPartidaDeFichero(sistema, "OUTPUT\\NADA.SAV", r), 1);
+    EXPECT_EQ(CargaPartidaDeFichero(sistema, "OUTPUT\\NADA.SAV", r), FlujoLecturaMemoria::BLOQUE_SIN_FICHERO);
+    // An empty save goes out as a block of length 0 and loads back as an empty stream.
+    ASSERT_EQ(GrabaPartidaEnFichero(sistema, "OUTPUT\\VACIA.SAV", w), 0);
+    EXPECT_EQ(Contenido("VACIA.SAV"), (Bytes{'S', 'A', 'V', 'T', 0, 0, 0, 0}));
+    EXPECT_EQ(CargaPartidaDeFichero(sistema, "OUTPUT\\VACIA.SAV", r), 0);
+    EXPECT_EQ(r.GetLongitud(), 0u);
 }

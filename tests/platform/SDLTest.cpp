@@ -87,6 +87,58 @@ TEST(BackendSDL, VentanaFicticiaPresentaYNoEspera)
     Termina();
 }
 
+// The display as SDL's dummy driver describes it: its modes (RGB layouts, each once), the desktop,
+// the usable area; the window's place; a wait for a blank that returns; the pointer shown over
+// the window until the game hides it.
+TEST(BackendSDL, PantallaFicticia)
+{
+    Entorno entorno;
+    entorno.Pon("BRDL_HEADLESS", nullptr);
+    entorno.Pon("SDL_VIDEODRIVER", "dummy");
+    entorno.Pon("DISPLAY", nullptr);
+    entorno.Pon("WAYLAND_DISPLAY", nullptr);
+    ASSERT_EQ(Inicia(OpcionesInicio{}), 0);
+    if (EsHeadless()) {
+        Termina();
+        GTEST_SKIP() << "SDL's dummy video driver is not available";
+    }
+    const std::vector<ModoPantalla> modos = ModosPantalla();
+    ASSERT_FALSE(modos.empty());
+    for (size_t i = 0; i < modos.size(); ++i) {
+        EXPECT_GT(modos[i].ancho, 0);
+        EXPECT_GE(modos[i].bytesPixel, 1);
+        for (size_t j = 0; j < i; ++j) {
+            const bool igual = modos[i].ancho == modos[j].ancho && modos[i].alto == modos[j].alto &&
+                               modos[i].bytesPixel == modos[j].bytesPixel && modos[i].mascaraG == modos[j].mascaraG;
+            EXPECT_FALSE(igual) << "mode " << i << " repeats mode " << j;
+        }
+    }
+    EXPECT_GE(BitsEscritorio(), 8);
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    ASSERT_TRUE(AreaTrabajo(x, y, w, h));
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+
+    EXPECT_FALSE(PosicionVentana(x, y)) << "no window yet";
+    ASSERT_EQ(CreaVentana("Brandolar 2", 64, 48, false), 0);
+    EXPECT_TRUE(PunteroSistemaVisible());
+    ColocaVentana(33, 21);
+    ASSERT_TRUE(PosicionVentana(x, y));
+    EXPECT_EQ(x, 33);
+    EXPECT_EQ(y, 21);
+    MuestraVentanaSinActivar(false);
+    std::vector<uint16_t> imagen(64 * 48, 0x07E0);
+    Presenta(imagen.data(), 64, 48, 64 * 2);
+    EsperaBlancoVertical();  // returns, whether or not this renderer can wait
+    Presenta(imagen.data(), 64, 48, 64 * 2);
+    MuestraPunteroSistema(false);
+    EXPECT_FALSE(PunteroSistemaVisible());
+    MuestraPunteroSistema(true);
+    EXPECT_TRUE(PunteroSistemaVisible());
+    DestruyeVentana();
+    Termina();
+}
+
 TEST(BackendSDL, SinVideoCaeAHeadless)
 {
     Entorno entorno;

@@ -221,6 +221,40 @@ TEST_F(ControlesFixture, ArrastrarElPulgarCapturaElRatonYSeQuedaEnElRango)
     EXPECT_TRUE(padre->comandos.empty());
 }
 
+// The bar handles the mouse first; the base routing to what lies under the pointer follows,
+// also while the bar is disabled. When its own command makes the parent delete it, nothing of it
+// is touched after.
+TEST_F(ControlesFixture, LaBarraRuteaElRatonDespuesDeSuPropioManejo)
+{
+    std::vector<std::string> diario;
+    V_Barra* barra = NuevaBarra(padre, 0, 10, 5);
+    barra->AnadeHijo(NuevaVentana<VentanaEspia>(1, "hijo", {100, 200, 8, 20}, &diario));
+    padre->alComando = [&](V_Ventana*, int32_t comando, int32_t) {
+        diario.push_back("comando " + std::to_string(comando));
+    };
+    Envia(EVT_DERECHO_PULSADO, 104, 210);
+    Envia(EVT_IZQUIERDO_PULSADO, 104, 210);  // left of the thumb: down by 2
+    EXPECT_EQ(diario, (std::vector<std::string>{"comando 6", "hijo: entra",
+                                                "hijo: raton " + std::to_string(EVT_DERECHO_PULSADO), "comando 5",
+                                                "hijo: raton " + std::to_string(EVT_IZQUIERDO_PULSADO)}));
+    diario.clear();
+    barra->SetHabilitada(false);
+    Envia(EVT_DERECHO_PULSADO, 104, 210);
+    EXPECT_EQ(diario, (std::vector<std::string>{"hijo: raton " + std::to_string(EVT_DERECHO_PULSADO)}));
+
+    // The parent deletes the bar on its command (the sanitizers watch the rest of the call).
+    barra->SetHabilitada(true);
+    int destruidas = 0;
+    static_cast<VentanaEspia*>(barra->GetHijos()[0])->destruidas = &destruidas;
+    padre->alComando = [&](V_Ventana* emisor, int32_t, int32_t) {
+        padre->QuitaHijo(emisor);
+        delete emisor;
+    };
+    Envia(EVT_DERECHO_PULSADO, 104, 210);
+    EXPECT_EQ(destruidas, 1);
+    EXPECT_TRUE(padre->GetHijos().empty());
+}
+
 TEST_F(ControlesFixture, LaBarraVerticalUsaElEjeYConSusCodigos)
 {
     auto* barra = new V_BarraB;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "EngineGrafico/Grafico2D/GEVentanaDispositivo.h"
 #include "utils/GEDestinoVentana.h"
 #include "utils/GELente.h"
 
@@ -143,6 +145,41 @@ TEST(GEDestinoVentana, ElCursorGuardaYDevuelveElFondo)
     EXPECT_EQ(s.Pixel(49, 97), 0x1234);
     destino.Libera();
     EXPECT_EQ(destino.GetEstado(), 0u);
+}
+
+// The system's pointer shows over the window exactly while the overlay has no cursor to draw:
+// unbound, hidden, or without an image.
+TEST(GEDestinoVentana, ElPunteroDelSistemaSeVeSiElJuegoNoPintaCursor)
+{
+    struct Ventana : GEVentanaDispositivo {
+        bool puntero = false;
+        bool Existe() const override { return true; }
+        int32_t CambiaModo(int32_t, int32_t, bool) override { return 0; }
+        int32_t Presenta(const uint16_t*, int32_t, int32_t, int32_t) override { return 0; }
+        void MuestraPunteroSistema(bool visible) override { puntero = visible; }
+    } ventana;
+    GEDispositivoGrafico dispositivo;
+    ASSERT_EQ(dispositivo.Init(&ventana, {64, 48, 16, false}), 0);
+    EXPECT_TRUE(ventana.puntero);
+    GEImagenBitmap cursor;
+    ASSERT_EQ(cursor.Crea(4, 4, 16), 0);
+
+    GEDestinoVentana destino;
+    destino.SetVentana(&dispositivo);
+    destino.SetCursorVisible(true);
+    EXPECT_TRUE(ventana.puntero) << "shown, but no image yet";
+    destino.SetImagen(&cursor);
+    EXPECT_FALSE(ventana.puntero);
+    destino.SetCursorVisible(false);
+    EXPECT_TRUE(ventana.puntero);
+    destino.SetCursorVisible(true);
+    EXPECT_FALSE(ventana.puntero);
+    destino.SetPosicion(5, 5, nullptr);
+    EXPECT_TRUE(ventana.puntero);
+    destino.SetPosicion(6, 6, &cursor);
+    EXPECT_FALSE(ventana.puntero);
+    destino.Libera();
+    EXPECT_TRUE(ventana.puntero);
 }
 
 }  // namespace

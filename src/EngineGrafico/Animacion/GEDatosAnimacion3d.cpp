@@ -98,7 +98,9 @@ void GEDatosAnimacion3d::Libera()
 int32_t GEDatosAnimacion3d::LeeMateriales(GELectorBinario& lector)
 {
     const uint32_t numMateriales = lector.U32();
-    if (!lector.IsOk() || !lector.Caben(numMateriales, 4)) return ERR_NUM_MATERIALES;
+    if (!lector.IsOk()) return ERR_NUM_MATERIALES;
+    // More materials than the file can hold: the reads of the missing ones would fall short.
+    if (!lector.Caben(numMateriales, 4)) return ERR_MATERIAL;
     malla->GetRemap().assign(numMateriales, -1);
     for (uint32_t i = 0; i < numMateriales; ++i) {
         if (LeeMaterial(lector, i) != 0) return ERR_MATERIAL;
@@ -213,9 +215,10 @@ int32_t GEDatosAnimacion3d::LeePistaCruda(GELectorBinario& lector, GEPista& pist
 
 int32_t GEDatosAnimacion3d::LeePistaCompacta(GELectorBinario& lector, GEPista& pista)
 {
-    const uint32_t numPos = lector.U32();
+    // A track keeps 16-bit key counts: the low 16 bits of the file's count are the count.
+    const uint32_t numPos = lector.U32() & 0xFFFFu;
     if (!lector.IsOk()) return ERR_PISTAS;
-    if (numPos > 0xFFFF || !lector.Caben(numPos, 7)) return ERR_MATERIAL;
+    if (!lector.Caben(numPos, 7)) return ERR_MATERIAL;
     pista.numPos = static_cast<uint16_t>(numPos);
     pista.inicioPos = almacen.ReservaPos(numPos);
     for (uint32_t i = 0; i < numPos; ++i) {
@@ -223,9 +226,9 @@ int32_t GEDatosAnimacion3d::LeePistaCompacta(GELectorBinario& lector, GEPista& p
         int16_t* destino = almacen.ClavePos(pista.inicioPos + i);
         for (int e = 0; e < 3; ++e) destino[e] = lector.I16();
     }
-    const uint32_t numRot = lector.U32();
+    const uint32_t numRot = lector.U32() & 0xFFFFu;
     if (!lector.IsOk()) return ERR_PISTAS;
-    if (numRot > 0xFFFF || !lector.Caben(numRot, 9)) return ERR_MATERIAL;
+    if (!lector.Caben(numRot, 9)) return ERR_MATERIAL;
     pista.numRot = static_cast<uint16_t>(numRot);
     pista.inicioRot = almacen.ReservaRot(numRot);
     for (uint32_t i = 0; i < numRot; ++i) {

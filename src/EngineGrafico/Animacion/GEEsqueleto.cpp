@@ -106,6 +106,7 @@ void GEEsqueleto::Libera()
 
 int32_t GEEsqueleto::BuscaNodo(const char* nombre) const
 {
+    if (nombre == nullptr || nombre[0] == '\0') return -1;  // files without names leave them empty
     for (size_t i = 0; i < nodos.size(); ++i) {
         if (NombresIgualesSinCaso(nodos[i].nombre, nombre, sizeof nodos[i].nombre)) return static_cast<int32_t>(i);
     }
@@ -114,6 +115,7 @@ int32_t GEEsqueleto::BuscaNodo(const char* nombre) const
 
 int32_t GEEsqueleto::BuscaPieza(const char* nombre) const
 {
+    if (nombre == nullptr || nombre[0] == '\0') return -1;  // files without names leave them empty
     for (size_t i = 0; i < piezas.size(); ++i) {
         if (NombresIgualesSinCaso(piezas[i].nombre, nombre, sizeof piezas[i].nombre)) return static_cast<int32_t>(i);
     }

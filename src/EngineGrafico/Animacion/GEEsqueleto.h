@@ -68,7 +68,8 @@ public:
     int32_t Carga(GELectorBinario* lector, const GEContextoEsqueleto& contexto);
     void Libera();
 
-    // Index of the first node (piece) with that name, ignoring case; -1 when none.
+    // Index of the first node (piece) with that name, ignoring case; -1 when none. An empty name
+    // never matches: a file without names leaves every name empty.
     int32_t BuscaNodo(const char* nombre) const;
     int32_t BuscaPieza(const char* nombre) const;
 

@@ -2,7 +2,10 @@
 
 #include "EngineGrafico/Grafico2D/GEColor565.h"
 #include "EngineGrafico/Grafico2D/GEVentanaDispositivo.h"
+#include "data/Configuracion.h"
 
+#include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -21,10 +24,13 @@ void MascarasPorBytes(int32_t bytes, uint32_t& r, uint32_t& g, uint32_t& b)
 
 const char* TextoModo(bool pantallaCompleta) { return pantallaCompleta ? "Fullscreen" : "Windowed"; }
 
-// The full-screen modes: the desktop's full screen shows the 16-bit picture scaled, so these are
-// the sizes offered rather than what the screen itself runs at.
-constexpr GEDispositivoGrafico::EntradaModo kModosOfrecidos[] = {
-    {16, 640, 480}, {16, 800, 600}, {16, 1024, 768}, {16, 1280, 1024}};
+// Whether the game has a layout for a screen of that size.
+bool TamanoDelJuego(int32_t ancho, int32_t alto)
+{
+    for (int32_t m = 0; m < Configuracion::kNumModosVideo; ++m)
+        if (ancho == Configuracion::GetAnchoModo(m) && alto == Configuracion::GetAltoModo(m)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -42,11 +48,15 @@ void GEDispositivoGrafico::LeeEscritorio()
 {
     bitsEscritorio = ventana != nullptr ? ventana->BitsEscritorio() : 0;
     GERect area;
-    if (ventana != nullptr && ventana->AreaTrabajo(area)) {
+    areaConocida = ventana != nullptr && ventana->AreaTrabajo(area);
+    if (areaConocida) {
+        // The largest client area a window of the windowed style fits in the work area with.
+        int32_t izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
+        ventana->MarcoVentana(izquierda, arriba, derecha, abajo);
         areaIzquierda = area.x;
         areaArriba = area.y;
-        maxAnchoCliente = area.ancho;
-        maxAltoCliente = area.alto;
+        maxAnchoCliente = area.ancho - (izquierda + derecha);
+        maxAltoCliente = area.alto - (arriba + abajo);
     } else {
         // Unknown work area: the window system fits the window itself.
         areaIzquierda = areaArriba = 0;
@@ -55,12 +65,22 @@ void GEDispositivoGrafico::LeeEscritorio()
     Traza("La resolucion del escritorio es %dx%dx%d", maxAnchoCliente, maxAltoCliente, bitsEscritorio);
 }
 
+// The display's RGB modes of the sizes the game has a layout for, each {bits, width, height}
+// once; a 16-bit mode counts as 15 bits when its green has 5 bits.
 void GEDispositivoGrafico::EnumeraModos()
 {
     modos.clear();
-    for (const EntradaModo& m : kModosOfrecidos) {
+    if (ventana == nullptr) return;
+    for (const plataforma::ModoPantalla& m : ventana->ModosPantalla()) {
         if (static_cast<int32_t>(modos.size()) >= MAX_MODOS) break;
-        modos.push_back(m);
+        if (m.mascaraR == 0 || m.mascaraG == 0 || m.mascaraB == 0 || !TamanoDelJuego(m.ancho, m.alto)) continue;
+        int32_t bits = m.bytesPixel * 8;
+        if (bits == 16) bits = 16 + std::popcount(m.mascaraG) - 6;
+        const EntradaModo entrada{bits, m.ancho, m.alto};
+        const bool repetida = std::any_of(modos.begin(), modos.end(), [&](const EntradaModo& e) {
+            return e.bits == entrada.bits && e.ancho == entrada.ancho && e.alto == entrada.alto;
+        });
+        if (!repetida) modos.push_back(entrada);
     }
 }
 
@@ -87,6 +107,7 @@ int32_t GEDispositivoGrafico::Init(GEVentanaDispositivo* v, const ModoVideo& mod
     modoPedido = modo;
     if (v == nullptr || !v->Existe()) return ERROR_DISPOSITIVO;
     ventana = v;
+    ventana->MuestraPunteroSistema(punteroSistema);
     EnumeraModos();
     LeeEscritorio();
     inicializado = true;
@@ -135,9 +156,16 @@ int32_t GEDispositivoGrafico::Restore()
     }
     if (codigo == OK) codigo = LeeModoActual();
     if (codigo != OK) LiberaSuperficies();
-    // A back buffer of another depth is no error to the caller: the display waits with no mode in
-    // force, and the next Restore tries again.
-    if (codigo == PROFUNDIDAD_DISTINTA) codigo = OK;
+    // A back buffer of another depth is no error to the caller: the window is minimised and the
+    // display waits with no mode in force until the next Restore tries again.
+    if (codigo == PROFUNDIDAD_DISTINTA) {
+        codigo = OK;
+        ventana->MuestraSinActivar(true);
+    } else if (codigo == OK) {
+        ventana->MuestraSinActivar(false);
+        // A window goes to the work area's top-left corner, one pixel right of a multiple of 4.
+        if (!modoPedido.pantallaCompleta && areaConocida) ventana->ColocaVentana((areaIzquierda & ~3) + 1, areaArriba);
+    }
     ocupado = false;
     Traza("Restore was%s successful", codigo != OK ? " not" : "");
     return codigo;
@@ -202,9 +230,12 @@ int32_t GEDispositivoGrafico::TestVideoMode(const ModoVideo& modo)
 void GEDispositivoGrafico::AjustaVentana()
 {
     if (!inicializado || (modoActual.bits != 0 && modoActual.pantallaCompleta)) return;
-    // The window system keeps a window inside the work area itself; reading the desktop again
-    // keeps the limits of TestVideoMode current.
     LeeEscritorio();
+    // The desktop's settings changed: a window left of the work area or above it comes back in.
+    int32_t x = 0, y = 0;
+    if (modoActual.bits == 0 || !areaConocida || !ventana->PosicionVentana(x, y)) return;
+    if (x < areaIzquierda || y < areaArriba)
+        ventana->ColocaVentana(std::max(x, areaIzquierda), std::max(y, areaArriba));
 }
 
 int32_t GEDispositivoGrafico::BloqueaPantalla(GEVistaSuperficie*& vista)
@@ -224,11 +255,19 @@ void GEDispositivoGrafico::DesbloqueaPantalla(GEVistaSuperficie*& vista)
     backBuffer.Desbloquea(vista);
 }
 
-int32_t GEDispositivoGrafico::Vuelca(int32_t)
+int32_t GEDispositivoGrafico::Vuelca(int32_t blancosVerticales)
 {
     if (!inicializado) return NO_INICIALIZADO;
     if (modoActual.bits == 0) return OK;
+    for (int32_t i = 0; i < blancosVerticales; ++i)
+        if (ventana->EsperaBlancoVertical() != 0) break;
     return Presenta();
+}
+
+void GEDispositivoGrafico::SetPunteroSistema(bool visible)
+{
+    punteroSistema = visible;
+    if (ventana != nullptr) ventana->MuestraPunteroSistema(visible);
 }
 
 int32_t GEDispositivoGrafico::Presenta()

@@ -55,20 +55,26 @@ public:
     int32_t SetPantallaCompleta(bool pantallaCompleta);
     int32_t SetModo(const ModoVideo& modo);
     ModoVideo GetModo() const { return modoActual; }
-    // 0 when the mode can be set up, 1 when not.
+    // 0 when the mode can be set up, 1 when not: full screen, when the display offers it;
+    // windowed, when it fits the work area with the window's frame.
     int32_t TestVideoMode(const ModoVideo& modo);
+    // After a change of the desktop's settings: a window left of the work area or above it is
+    // moved back in.
     void AjustaVentana();
     int32_t BloqueaPantalla(GEVistaSuperficie*& vista);
     void DesbloqueaPantalla(GEVistaSuperficie*& vista);
-    // Presents the frame. The platform presents on its own beat, so the count of vertical blanks
-    // to wait for is not needed.
+    // Presents the frame after waiting for up to that many vertical blanks (fewer when a wait
+    // fails).
     int32_t Vuelca(int32_t blancosVerticales);
+    // Shows the system's pointer over the window, or hides it while the game draws its own.
+    void SetPunteroSistema(bool visible);
+    bool IsPunteroSistema() const { return punteroSistema; }
 
     bool IsInicializado() const { return inicializado; }
     bool IsMismoFormato() const { return mismoFormato; }
     GESuperficie& GetBackBuffer() { return backBuffer; }
     const ModoVideo& GetModoPedido() const { return modoPedido; }
-    // The display modes offered full screen: {bits, width, height}.
+    // The display modes offered full screen, of the sizes the game has: {bits, width, height}.
     struct EntradaModo {
         int32_t bits, ancho, alto;
     };
@@ -89,10 +95,12 @@ private:
     bool ocupado = false;
     ModoVideo modoActual;
     int32_t bitsEscritorio = 0;
+    bool areaConocida = false;
     int32_t areaIzquierda = 0, areaArriba = 0;
     int32_t maxAnchoCliente = 0, maxAltoCliente = 0;
     ModoVideo modoPedido;
     bool mismoFormato = false;
+    bool punteroSistema = true;
     GEVentanaDispositivo* ventana = nullptr;
     GESuperficieMemoria backBuffer;
     std::vector<EntradaModo> modos;

@@ -27,7 +27,7 @@ int32_t LeeIFF(const uint8_t* datos, size_t tam, uint8_t* pixeles, size_t tamPix
             if (n != 20 || c[8] != 8) return 0;
             w = LeeU16BE(c);
             h = LeeU16BE(c + 2);
-            if (w <= 0 || h <= 0) return 0;
+            if (w <= 0 || h <= 0 || w > IMAGEN_LADO_MAXIMO || h > IMAGEN_LADO_MAXIMO) return 0;
             comprimido = c[10] != 0;
             cabecera = true;
             ancho = w;

@@ -1,5 +1,6 @@
 // TGA pictures with the version 2 footer: uncompressed colour-mapped or true-colour, and
-// run-length colour-mapped 8-bit pictures. Rows are stored bottom-up.
+// run-length colour-mapped 8-bit pictures. Rows are stored bottom-up. The footer closes the file:
+// the colour map and the pixels lie between the header and it, never in it.
 #include "EngineGrafico/Grafico2D/GELectorBytes.h"
 #include "EngineGrafico/Grafico2D/GELectorImagen.h"
 
@@ -9,7 +10,9 @@ int32_t LeeTGA(const uint8_t* datos, size_t tam, uint8_t* pixeles, size_t tamPix
                int32_t& alto, int32_t& bits)
 {
     static const char kFirma[18] = "TRUEVISION-XFILE.";  // with its NUL
-    if (datos == nullptr || tam < 18 + 26 || std::memcmp(datos + tam - 18, kFirma, 18) != 0) return 0;
+    constexpr size_t kCabecera = 18, kPie = 26;
+    if (datos == nullptr || tam < kCabecera + kPie || std::memcmp(datos + tam - 18, kFirma, 18) != 0) return 0;
+    const size_t finDatos = tam - kPie;
     const uint32_t largoId = datos[0];
     const uint32_t tipoMapa = datos[1];
     const uint32_t tipo = datos[2];
@@ -18,16 +21,17 @@ int32_t LeeTGA(const uint8_t* datos, size_t tam, uint8_t* pixeles, size_t tamPix
     const int32_t w = LeeU16(datos + 12);
     const int32_t h = LeeU16(datos + 14);
     const int32_t profundidad = datos[16];
-    if (w <= 0 || h <= 0 || profundidad <= 0 || profundidad > 32) return 0;
+    if (w <= 0 || h <= 0 || w > IMAGEN_LADO_MAXIMO || h > IMAGEN_LADO_MAXIMO) return 0;
+    if (profundidad <= 0 || profundidad > 32) return 0;
     if (tipo != 1 && tipo != 2 && tipo != 9) return 0;
     if (tipo == 9 && profundidad != 8) return 0;
     ancho = w;
     alto = h;
     bits = profundidad;
-    const uint64_t inicioMapa = 18 + uint64_t(largoId);
+    const uint64_t inicioMapa = kCabecera + uint64_t(largoId);
     const uint64_t bytesEntrada = (tamEntrada + 1) / 8;
     const uint64_t inicioPixeles = inicioMapa + (tipoMapa != 0 ? largoMapa * bytesEntrada : 0);
-    if (inicioPixeles > tam) return 0;
+    if (inicioPixeles > finDatos) return 0;
     if (paleta != nullptr && profundidad <= 8) {
         std::memset(paleta, 0, 768);
         if (tipoMapa != 1) return 0;
@@ -54,7 +58,7 @@ int32_t LeeTGA(const uint8_t* datos, size_t tam, uint8_t* pixeles, size_t tamPix
     const size_t bytesFila = size_t(w) * bytesPixel;
     if (tamPixeles < bytesFila * size_t(h)) return 0;
     const uint8_t* p = datos + inicioPixeles;
-    const size_t resto = tam - inicioPixeles;
+    const size_t resto = finDatos - inicioPixeles;
     if (tipo != 9) {
         if (bytesFila * size_t(h) > resto) return 0;
         for (int32_t f = 0; f < h; ++f)

@@ -1,6 +1,6 @@
 // What a mask collection needs of each of its elements: the graphic masks of a camera view's
-// occluders (delta-coded, owned by the scene renderer). Each kind supplies the three row and
-// rectangle operations; the scene renderer's masks add their own data.
+// occluders (delta-coded, owned by the scene renderer). Each kind supplies its release and the
+// three row and rectangle operations; the scene renderer's masks add their own data.
 #pragma once
 
 #include "EngineGrafico/Grafico2D/GESuperficie.h"
@@ -10,9 +10,24 @@
 class GEMascara {
 public:
     GEMascara() = default;
-    virtual ~GEMascara() = default;
+    virtual ~GEMascara() { Reset(); }
     GEMascara(const GEMascara&) = delete;
     GEMascara& operator=(const GEMascara&) = delete;
+
+    // Releases what the kind holds; the mask stays a bare graphic mask.
+    virtual void Libera() {}
+    // Released, then active and marked (a member a collection takes in). 0.
+    int32_t Activa()
+    {
+        Libera();
+        activa = true;
+        marcada = true;
+        return 0;
+    }
+    // No longer active (the mark stays).
+    void Reinicia() { activa = false; }
+    // Back to a bare graphic mask.
+    void Reset() { activa = false; }
 
     // Clips the mask to the rectangle about to be drawn; `indice` is its place in the collection.
     virtual int32_t Prepara(int32_t indice, const GERect& rect) = 0;

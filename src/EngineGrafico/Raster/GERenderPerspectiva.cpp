@@ -428,6 +428,20 @@ void GERenderPerspectiva::RefrescaBloque(int32_t vista_, int32_t fila_, int32_t 
     estados[hueco].Set(h);
 }
 
+void GERenderPerspectiva::LiberaBloque(int32_t vista_, int32_t fila_, int32_t columna, int32_t filaBloque)
+{
+    if (!creada || !enStreaming || vista_ != vista || fila_ != fila) return;
+    for (uint32_t i = 0; i < numHuecos; ++i) {
+        ValorHueco h = estados[i].Get();
+        if (h.estado == EstadoHueco::LIBRE || int32_t(h.columna) != columna || int32_t(h.fila) != filaBloque) continue;
+        if (mapa && h.columna < bloquesX && h.fila < bloquesY) mapa[size_t(h.fila) * bloquesX + h.columna] = SIN_HUECO;
+        // A new identity, so that a read still in flight for the old block cannot mark it loaded.
+        h.columna = h.fila = 0xFFFF;
+        h.estado = EstadoHueco::LIBRE;
+        estados[i].Set(h);
+    }
+}
+
 std::vector<uint32_t>& GERenderPerspectiva::GetLista(int32_t prioridad)
 {
     if (prioridad == LISTA_VISIBLES) return listaVisibles;

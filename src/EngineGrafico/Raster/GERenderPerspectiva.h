@@ -47,6 +47,9 @@ public:
     bool PintaEstadoBloques(GELienzo& lienzo, int32_t x, int32_t y);
     // A block of the selection changed (a patch): its slot is freed so that it is read again.
     void RefrescaBloque(int32_t vista, int32_t fila, int32_t nivel, int32_t columna, int32_t filaBloque);
+    // A block of the current view key and camera view was replaced: every slot that holds it (at
+    // any level) is freed and its map entry cleared, so that it is read again.
+    void LiberaBloque(int32_t vista, int32_t fila, int32_t columna, int32_t filaBloque);
 
     // --- Drawing from decoded blocks (GERenderPerspectivaPinta.cpp) ---
     bool Pinta(GELienzo& lienzo, float x, float y, bool noche);

@@ -93,6 +93,10 @@ TEST_F(DatosAnimacion, CadaVersionCargaElMismoModelo)
             else
                 EXPECT_EQ(d.GetMalla()->GetModelo()->BuscaNodo(modelo.nodos[1].nombre.c_str()), -1);
             EXPECT_EQ(d.GetMalla()->GetModelo()->BuscaPieza(modelo.piezas[0].nombre.c_str()), version >= 1030 ? 0 : -1);
+            // Nodes and pieces without names in the file are never found by an empty name.
+            EXPECT_EQ(d.GetMalla()->GetModelo()->BuscaNodo(""), -1);
+            EXPECT_EQ(d.GetMalla()->GetModelo()->BuscaPieza(""), -1);
+            EXPECT_EQ(d.GetMalla()->GetModelo()->BuscaNodo(nullptr), -1);
             EXPECT_EQ(d.GetMalla()->GetModelo()->IsSoloTriangulos(), version == 1060 && crea == &demo::ModeloFigura);
         }
         // With the names the versions carry, the last four agree too.
@@ -322,13 +326,35 @@ TEST_F(DatosAnimacion, CabecerasYCuentasImposibles)
     EXPECT_EQ(con(4, {'1', '0', '0', '0'}), 1);
     EXPECT_EQ(con(8, {0xFF, 0xFF, 0xFF, 0x7F}), 5) << "track count beyond the file";
     EXPECT_EQ(con(12, {0xFF, 0xFF, 0xFF, 0x0F}), 5) << "animation count beyond the file";
-    EXPECT_EQ(con(16, {0xFF, 0xFF, 0xFF, 0xFF}), 4) << "material count beyond the file";
+    EXPECT_EQ(con(16, {0xFF, 0xFF, 0xFF, 0xFF}), 7) << "material count beyond the file: a short material read";
+    for (size_t corte = 16; corte < 20; ++corte)
+        EXPECT_EQ(prueba::CargaBytes(d, std::vector<uint8_t>(bien.begin(), bien.begin() + long(corte))), 4)
+            << "material count cut at " << corte;
     // The width of the first material is at 24: a huge width is refused before any row is read.
     EXPECT_EQ(con(24, {0, 0, 0, 0x40}), 7);
     EXPECT_EQ(prueba::CargaBytes(d, {}), 1);
     FlujoFicheroMemoria vacio;
     EXPECT_EQ(d.CargaDeFichero(nullptr, false), 1);
     EXPECT_EQ(d.Carga("DATA\\ANIMS\\ABI\\NOHAY.ABI", false), 1);
+}
+
+// Compact tracks keep 16-bit key counts: a count above 65535 is its low 16 bits, and the file
+// reads as if the count had been written that way.
+TEST_F(DatosAnimacion, CuentasCompactasGuardanSus16BitsBajos)
+{
+    for (uint32_t version : {1050u, 1060u}) {
+        const demo::ModeloLDMB modelo = demo::ModeloFigura();
+        GEDatosAnimacion3d referencia;
+        ASSERT_EQ(prueba::Carga(referencia, modelo, version), 0);
+        for (uint32_t suma : {0x10000u, 0x30000u, 0xFFFF0000u}) {
+            demo::ModeloLDMB alto = modelo;
+            alto.pistas[0].sumaCuentas = suma;
+            alto.pistas.back().sumaCuentas = suma;
+            GEDatosAnimacion3d d;
+            ASSERT_EQ(prueba::Carga(d, alto, version), 0) << version << " + " << suma;
+            EXPECT_EQ(Resumen(d, true, true), Resumen(referencia, true, true)) << version << " + " << suma;
+        }
+    }
 }
 
 TEST_F(DatosAnimacion, CadaCorteDelFicheroSeRechaza)

@@ -48,7 +48,8 @@ TEST(Esqueleto, NombresDeNodosYPiezas)
 
     ASSERT_EQ(CargaGeometria(e, demo::EscribeLDMB(DosNodos(), 1010), 1010), 0);
     EXPECT_EQ(e.BuscaNodo("Cadera"), -1);
-    EXPECT_EQ(e.BuscaNodo(""), 0);
+    EXPECT_EQ(e.BuscaNodo(""), -1) << "an empty name never matches";
+    EXPECT_EQ(e.BuscaPieza(""), -1);
     EXPECT_EQ(e.BuscaPieza("Pieza"), -1);
     EXPECT_EQ(CargaGeometria(e, demo::EscribeLDMB(DosNodos(), 1010), 0), 1);
     EXPECT_EQ(e.Carga(nullptr, GEContextoEsqueleto{}), 1);

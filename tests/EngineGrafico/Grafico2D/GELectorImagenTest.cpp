@@ -1,12 +1,16 @@
 // Plain picture files: each format decodes a fixture to the pixels it was written from, the
 // format's own variants decode as specified, and malformed files are refused without harm.
 #include "EngineGrafico/AleatorioPrueba.h"
+#include "EngineGrafico/Grafico2D/GELectorBytes.h"
 #include "EngineGrafico/Grafico2D/GELectorImagen.h"
 #include "EngineGrafico/GraficosPrueba.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -185,6 +189,133 @@ TEST(GELectorImagen, TGAExigeElPieYLeePaletasDe16Bits)
     EXPECT_EQ(r.paleta[4], 248);
     EXPECT_EQ(r.pixeles, (std::vector<uint8_t>{1, 0}));
     EXPECT_EQ(Lee(&LeeTGA, sinPie).resultado, 0);
+}
+
+// The 26-byte footer closes a TGA file: pixels, runs and the colour map that would need its bytes
+// are a short read, not pixels.
+TEST(GELectorImagen, TGAElPieNoEsParteDeLosPixeles)
+{
+    const char firma[18] = "TRUEVISION-XFILE.";
+    auto conPie = [&](std::vector<uint8_t> b, std::vector<uint8_t> offsets) {
+        b.insert(b.end(), offsets.begin(), offsets.end());
+        b.insert(b.end(), firma, firma + 18);
+        return b;
+    };
+    auto cabecera = [](uint8_t tipo, uint16_t largoMapa, uint16_t w, uint16_t h) {
+        std::vector<uint8_t> b = {0,
+                                  1,
+                                  tipo,
+                                  0,
+                                  0,
+                                  uint8_t(largoMapa),
+                                  uint8_t(largoMapa >> 8),
+                                  24,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  uint8_t(w),
+                                  uint8_t(w >> 8),
+                                  uint8_t(h),
+                                  uint8_t(h >> 8),
+                                  8,
+                                  0};
+        for (uint16_t i = 0; i < largoMapa; ++i) b.insert(b.end(), {uint8_t(i), uint8_t(i), uint8_t(i)});
+        return b;
+    };
+    const std::vector<uint8_t> ceros(8, 0);
+    struct Caso {
+        const char* que;
+        std::vector<uint8_t> bytes;
+        int32_t esperado;
+    };
+    std::vector<uint8_t> dosFilas = cabecera(1, 2, 3, 9);
+    dosFilas.insert(dosFilas.end(), {1, 0, 1, 0, 1, 0});  // 2 of the 9 rows of 3 pixels
+    std::vector<uint8_t> nueveFilas = cabecera(1, 2, 3, 9);
+    nueveFilas.resize(nueveFilas.size() + 27, 1);
+    // Run-length rows: the first row only; the footer's offsets would read as four runs of four.
+    std::vector<uint8_t> unaFila = cabecera(9, 2, 4, 4);
+    unaFila.insert(unaFila.end(), {0x83, 1});
+    std::vector<uint8_t> todasLasFilas = unaFila;
+    todasLasFilas.insert(todasLasFilas.end(), {0x83, 1, 0x83, 0, 0x83, 1, 0x83, 0});
+    // A colour map of 10 entries with room for 2 before the footer.
+    std::vector<uint8_t> mapaLargo = cabecera(1, 2, 1, 1);
+    mapaLargo[5] = 10;
+    const Caso casos[] = {
+        {"9 rows declared, 2 present", conPie(dosFilas, ceros), 0},
+        {"9 rows present", conPie(nueveFilas, ceros), 1},
+        {"runs of 1 row of 4", conPie(unaFila, {0x83, 7, 0x83, 7, 0x83, 7, 0x83, 7}), 0},
+        {"runs of 4 rows", conPie(todasLasFilas, {0x83, 7, 0x83, 7, 0x83, 7, 0x83, 7}), 1},
+        {"colour map into the footer", conPie(mapaLargo, ceros), 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Leida r;
+        r.paleta.assign(768, 0);
+        int32_t w = 0, h = 0, bits = 0;
+        r.resultado = LeeTGA(c.bytes.data(), c.bytes.size(), nullptr, 0, r.paleta.data(), w, h, bits);
+        if (r.resultado == 1) {
+            std::vector<uint8_t> pixeles(TamPixelesImagen(w, h, bits));
+            r.resultado = LeeTGA(c.bytes.data(), c.bytes.size(), pixeles.data(), pixeles.size(), nullptr, w, h, bits);
+        }
+        EXPECT_EQ(r.resultado, c.esperado);
+    }
+}
+
+// Every reader refuses a side above 16384 when it is first asked for the size, before its caller
+// allocates for the pixels; 16384 itself is accepted.
+TEST(GELectorImagen, LadoMaximoEnLaPrimeraPasada)
+{
+    const demo::ImagenIndexada im = Picture(6, 5);
+    struct Formato {
+        const char* nombre;
+        Lector lector;
+        std::vector<uint8_t> bytes;
+        void (*pon)(std::vector<uint8_t>&, bool ancho, uint32_t lado);
+    };
+    std::vector<Formato> formatos = {
+        {"BMP",
+         &LeeBMP,
+         {},
+         [](std::vector<uint8_t>& b, bool ancho, uint32_t lado) { PonU32(&b[ancho ? 18 : 22], lado); }},
+        {"PCX",
+         &LeePCX,
+         {},
+         [](std::vector<uint8_t>& b, bool ancho, uint32_t lado) {
+             PonU16(&b[ancho ? 8 : 10], lado - 1);  // the minimum corner is 0
+             if (ancho) PonU16(&b[66], lado);  // a plane row that holds the width
+         }},
+        {"IFF",
+         &LeeIFF,
+         {},
+         [](std::vector<uint8_t>& b, bool ancho, uint32_t lado) {
+             const size_t bmhd = size_t(std::search(b.begin(), b.end(), "BMHD", "BMHD" + 4) - b.begin()) + 8;
+             b[bmhd + (ancho ? 0 : 2)] = uint8_t(lado >> 8);
+             b[bmhd + (ancho ? 1 : 3)] = uint8_t(lado);
+         }},
+        {"TGA",
+         &LeeTGA,
+         {},
+         [](std::vector<uint8_t>& b, bool ancho, uint32_t lado) { PonU16(&b[ancho ? 12 : 14], lado); }},
+    };
+    ASSERT_TRUE(demo::BytesBMP8(im, false, formatos[0].bytes));
+    ASSERT_TRUE(demo::BytesPCX8(im, formatos[1].bytes));
+    ASSERT_TRUE(demo::BytesIFF(im, false, formatos[2].bytes));
+    ASSERT_TRUE(demo::BytesTGA8(im, false, formatos[3].bytes));
+    for (const Formato& f : formatos) {
+        for (bool ancho : {true, false}) {
+            for (auto [lado, esperado] : {std::pair{16384u, 1}, {16385u, 0}, {65535u, 0}}) {
+                SCOPED_TRACE(std::string(f.nombre) + (ancho ? " width " : " height ") + std::to_string(lado));
+                std::vector<uint8_t> b = f.bytes;
+                f.pon(b, ancho, lado);
+                int32_t w = 0, h = 0, bits = 0;
+                EXPECT_EQ(f.lector(b.data(), b.size(), nullptr, 0, nullptr, w, h, bits), esperado);
+                if (esperado == 1) {
+                    EXPECT_EQ(ancho ? w : h, int32_t(lado));
+                }
+            }
+        }
+    }
 }
 
 TEST(GELectorImagen, LeeImagenFicheroProbandoCadaFormato)

@@ -335,3 +335,34 @@ TEST_F(CacheFondo, PintaEstadoBloquesColoreaPorEstado)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CacheFondo, LiberaBloqueSoloEnSuVistaYFila)
+{
+    ASSERT_TRUE(cache.Crea(&gestor, 640, 480, 1));
+    ASSERT_TRUE(cache.SetVista(0, 0, 1.0f, false));
+    ASSERT_TRUE(cache.Actualiza(0, 0, false));
+    gestor.Sirve(cache);
+    ASSERT_TRUE(cache.IsCompleta());
+    const uint16_t hueco = cache.GetHuecoEn(2, 1);
+    ASSERT_NE(hueco, GERenderPerspectiva::SIN_HUECO);
+    // Another view key or camera view: nothing changes.
+    cache.LiberaBloque(1, 0, 2, 1);
+    cache.LiberaBloque(0, 1, 2, 1);
+    EXPECT_EQ(cache.GetHuecoEn(2, 1), hueco);
+    EXPECT_TRUE(cache.IsCompleta());
+    // Its own: the slot is free, the position unmapped, and the block asked for again.
+    cache.LiberaBloque(0, 0, 2, 1);
+    EXPECT_EQ(cache.GetHuecoEn(2, 1), GERenderPerspectiva::SIN_HUECO);
+    EXPECT_EQ(cache.GetEstadoHueco(hueco).GetEstado(), EstadoHueco::LIBRE);
+    EXPECT_EQ(Cuenta(EstadoHueco::LIBRE), int32_t(cache.GetNumHuecos()) - 11 * 9 + 1);
+    EXPECT_EQ(cache.GetBloque(2, 1)->datos, nullptr);  // the empty block: nothing drawn there
+    ASSERT_TRUE(cache.Actualiza(0, 0, false));
+    gestor.Sirve(cache);
+    EXPECT_TRUE(cache.IsCompleta());
+    ASSERT_NE(cache.GetBloque(2, 1), nullptr);
+    EXPECT_NE(cache.GetBloque(2, 1)->datos, nullptr);
+}
+
+}  // namespace
