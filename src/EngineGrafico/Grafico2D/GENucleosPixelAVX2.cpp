@@ -30,6 +30,8 @@ struct V256 {
     static R Promedio(R a, R b) { return _mm256_avg_epu16(a, b); }
     static R MulBajo(R a, R b) { return _mm256_mullo_epi16(a, b); }
     static R MulAlto(R a, R b) { return _mm256_mulhi_epi16(a, b); }
+    // Unsigned bytes of u times signed bytes of w, each pair of products added in its 16-bit lane.
+    static R MultiplicaSumaBytes(R u, R w) { return _mm256_maddubs_epi16(u, w); }
     template <int K>
     static R Shl(R a)
     {

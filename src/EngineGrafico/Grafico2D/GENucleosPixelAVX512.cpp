@@ -33,6 +33,8 @@ struct V512 {
     static R Promedio(R a, R b) { return _mm512_avg_epu16(a, b); }
     static R MulBajo(R a, R b) { return _mm512_mullo_epi16(a, b); }
     static R MulAlto(R a, R b) { return _mm512_mulhi_epi16(a, b); }
+    // Unsigned bytes of u times signed bytes of w, each pair of products added in its 16-bit lane.
+    static R MultiplicaSumaBytes(R u, R w) { return _mm512_maddubs_epi16(u, w); }
     template <int K>
     static R Shl(R a)
     {
@@ -106,47 +108,6 @@ void CoberturaTablas(uint16_t* d, const uint8_t* m, size_t n, uint32_t color, bo
     K512::Cubre(d, m, n, cubiertos, [&t](__m512i x) { return AplicaTablas(t, x); });
 }
 
-// The opacity mix with the red and blue changes from tables: a channel's difference s - d
-// (-31..31) taken modulo 64 indexes a 64-entry table of floor(diff * a / 32), already in place.
-struct TablasMezcla {
-    __m512i rojo0, rojo1, azul0, azul1, a6;
-};
-
-TablasMezcla HazTablasMezcla(uint32_t a)
-{
-    const __m512i i0 = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12,
-                                        11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-    const __m512i i1 = _mm512_sub_epi16(i0, V512::Uno(32));  // entries 32..63 are -32..-1
-    const __m512i va = V512::Uno(a);
-    auto cambio = [va](__m512i d) { return _mm512_srai_epi16(_mm512_mullo_epi16(d, va), 5); };
-    return {_mm512_slli_epi16(cambio(i0), 11), _mm512_slli_epi16(cambio(i1), 11), cambio(i0), cambio(i1),
-            V512::Uno(a << 6)};
-}
-
-__m512i MezclaTablas(const TablasMezcla& t, __m512i x, __m512i s)
-{
-    const __m512i er = _mm512_permutex2var_epi16(
-        t.rojo0, _mm512_sub_epi16(_mm512_srli_epi16(s, 11), _mm512_srli_epi16(x, 11)), t.rojo1);
-    const __m512i m1f = V512::Uno(0x1F), m7e0 = V512::Uno(0x07E0);
-    const __m512i eb = _mm512_permutex2var_epi16(
-        t.azul0, _mm512_sub_epi16(_mm512_and_si512(s, m1f), _mm512_and_si512(x, m1f)), t.azul1);
-    const __m512i dg = _mm512_sub_epi16(_mm512_and_si512(s, m7e0), _mm512_and_si512(x, m7e0));
-    const __m512i eg = _mm512_slli_epi16(_mm512_mulhi_epi16(dg, t.a6), 5);
-    return _mm512_add_epi16(_mm512_add_epi16(x, er), _mm512_add_epi16(eg, eb));
-}
-
-void MezclaPorTablas(uint16_t* d, const uint8_t* s, size_t n, uint32_t a)
-{
-    const TablasMezcla t = HazTablasMezcla(a);
-    K512::Recorre(d, s, n, [&t](__m512i x, __m512i y) { return MezclaTablas(t, x, y); });
-}
-
-void MezclaMediaExactaPorTablas(uint16_t* d, const uint8_t* s, size_t n, uint32_t a)
-{
-    const TablasMezcla t = HazTablasMezcla(a);
-    K512::Recorre(d, s, n, [&t](__m512i x, __m512i y) { return MezclaTablas(t, x, K512::MediaExacta(y, x)); });
-}
-
 GENucleosPixel TablaAVX512()
 {
     GENucleosPixel t = K512::Tabla("AVX-512");
@@ -154,8 +115,6 @@ GENucleosPixel TablaAVX512()
     t.restaPlano = &PlanoTablas<false>;
     t.cobertura[5] = &CoberturaTablas<true>;
     t.cobertura[2] = &CoberturaTablas<false>;
-    t.mezcla = &MezclaPorTablas;
-    t.mezclaMediaExacta = &MezclaMediaExactaPorTablas;
     return t;
 }
 

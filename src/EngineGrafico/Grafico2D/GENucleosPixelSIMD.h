@@ -11,7 +11,8 @@
 //   already, green and blue are shifted up), where the lane's own saturation is the channel's;
 // - the opacity mix d + (s - d) * a / 32 takes the difference of each channel, multiplies it by
 //   the opacity and adds the floored quotient back in place; the sum of the three stays exact
-//   modulo 2^16 because each channel's result lies in its range.
+//   modulo 2^16 because each channel's result lies in its range; where the vectors multiply and
+//   add bytes in pairs (AVX2, AVX-512), red and blue take s * a + d * (32 - a) in one instruction.
 #pragma once
 
 #include "EngineGrafico/Grafico2D/GENucleosPixel.h"
@@ -57,6 +58,7 @@ struct NucleosSIMD {
     // a in 0..32; a6 = a << 6.
     static R Mezcla(R x, R s, R a, R a6)
     {
+        if constexpr (requires { V::MultiplicaSumaBytes; }) return MezclaPorPesos(x, s, a, a6);
         // Red: (sr - dr) * a * 64 keeps the floored quotient's bits at 11..15 (modulo 2^16).
         const R dr = V::Resta(V::template Shr<11>(s), V::template Shr<11>(x));
         const R er = V::And(V::MulBajo(dr, a6), K(0xF800));
@@ -67,6 +69,22 @@ struct NucleosSIMD {
         const R db = V::Resta(V::And(s, K(0x001F)), V::And(x, K(0x001F)));
         const R eb = V::template Sra<5>(V::MulBajo(db, a));
         return V::Suma(V::Suma(x, er), V::Suma(eg, eb));
+    }
+
+    // The mix where bytes can be multiplied and added in pairs: red and blue each put the source's
+    // channel in the low byte of the lane and the destination's in the high one, and one
+    // multiply-add by (a, 32 - a) gives s * a + d * (32 - a), at most 992, exact; green as above.
+    static R MezclaPorPesos(R x, R s, R a, R a6)
+    {
+        const R pesos = V::Or(a, V::template Shl<8>(V::Resta(K(32), a)));
+        const R m1f = K(0x001F), m7e0 = K(0x07E0);
+        const R b = V::Or(V::And(s, m1f), V::template Shl<8>(V::And(x, m1f)));
+        const R r = V::Or(V::template Shr<11>(s), V::And(V::template Shr<3>(x), K(0x1F00)));
+        const R eb = V::template Shr<5>(V::MultiplicaSumaBytes(b, pesos));
+        const R er = V::And(V::template Shl<6>(V::MultiplicaSumaBytes(r, pesos)), K(0xF800));
+        const R dg = V::Resta(V::And(s, m7e0), V::And(x, m7e0));
+        const R g = V::And(V::Suma(V::template Shl<5>(V::MulAlto(dg, a6)), x), m7e0);
+        return V::Or(V::Or(er, g), eb);
     }
 
     // ---- walking a span ----
