@@ -1,6 +1,10 @@
 // Throughput of the compressed streams beside zlib at the same level (6) on the same data, and
 // memcpy as the memory-bandwidth ceiling; the ratio counter shows compressed size / input size.
-#include <benchmark/benchmark.h>
+// Decoding: our reader and zlib's inflate each decode the same streams, ours and zlib's in turn
+// (zlib's behind the CRC our format puts in front, which zlib skips). Our reader also checks the
+// CRC, so zlib is shown both alone and with zlib's own CRC of its output (the same job).
+#include "ObjetivosBench.h"
+
 #include <zlib.h>
 
 #include <cstring>
@@ -79,16 +83,61 @@ void BM_Comprime(benchmark::State& estado)
     estado.counters["ratio"] = double(tam) / double(d.size());
 }
 
+// The stream to decode: data 0 save-like, 1 random; coder 0 ours, 1 zlib's (behind our CRC).
+Bytes ComprimeZlib(const Bytes& d);
+
+const Bytes& Flujo(int64_t datos, int64_t codificador)
+{
+    static Bytes flujos[2][2];
+    Bytes& f = flujos[datos][codificador];
+    if (f.empty()) {
+        const Bytes& d = Entrada(datos);
+        if (codificador == 0) {
+            f = ComprimeNuestro(d);
+        } else {
+            const uLong crc = crc32(0, d.data(), uInt(d.size()));
+            f = {uint8_t(crc), uint8_t(crc >> 8), uint8_t(crc >> 16), uint8_t(crc >> 24)};
+            const Bytes z = ComprimeZlib(d);
+            f.insert(f.end(), z.begin(), z.end());
+        }
+    }
+    return f;
+}
+
 void BM_Descomprime(benchmark::State& estado)
 {
     const Bytes& d = Entrada(estado.range(0));
-    const Bytes z = ComprimeNuestro(d);
-    Bytes salida(d.size());
+    const Bytes& z = Flujo(estado.range(0), estado.range(1));
+    Bytes salida(d.size() + 1);  // one more than there is, so that the reader reaches the end and its check
     for (auto _ : estado) {
         FlujoFicheroMemoria f(z);
         DescompresorFlujo lector;
         lector.Abre(&f);
-        benchmark::DoNotOptimize(lector.Lee(salida.data(), static_cast<uint32_t>(salida.size())));
+        if (lector.Lee(salida.data(), static_cast<uint32_t>(salida.size())) != d.size() || !lector.IsFin())
+            estado.SkipWithError("not decoded");
+        benchmark::DoNotOptimize(salida.data());
+    }
+    estado.SetBytesProcessed(int64_t(estado.iterations()) * int64_t(d.size()));
+}
+
+// zlib's raw inflate of the same stream, and with its CRC of the output when range(2) is 1.
+void BM_DescomprimeZlib(benchmark::State& estado)
+{
+    const Bytes& d = Entrada(estado.range(0));
+    const Bytes& z = Flujo(estado.range(0), estado.range(1));
+    const bool conCRC = estado.range(2) != 0;
+    Bytes salida(d.size());
+    for (auto _ : estado) {
+        z_stream s{};
+        inflateInit2(&s, -15);
+        s.next_in = const_cast<Bytef*>(z.data() + 4);
+        s.avail_in = uInt(z.size() - 4);
+        s.next_out = salida.data();
+        s.avail_out = uInt(salida.size());
+        if (inflate(&s, Z_FINISH) != Z_STREAM_END) estado.SkipWithError("not decoded");
+        inflateEnd(&s);
+        if (conCRC) benchmark::DoNotOptimize(crc32(0, salida.data(), uInt(salida.size())));
+        benchmark::DoNotOptimize(salida.data());
     }
     estado.SetBytesProcessed(int64_t(estado.iterations()) * int64_t(d.size()));
 }
@@ -103,10 +152,6 @@ void BM_Memcpy(benchmark::State& estado)
     }
     estado.SetBytesProcessed(int64_t(estado.iterations()) * int64_t(d.size()));
 }
-
-BENCHMARK(BM_Comprime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Descomprime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
 
 Bytes ComprimeZlib(const Bytes& d)
 {
@@ -136,25 +181,31 @@ void BM_ComprimeZlib(benchmark::State& estado)
     estado.counters["ratio"] = double(tam) / double(d.size());
 }
 
-void BM_DescomprimeZlib(benchmark::State& estado)
-{
-    const Bytes& d = Entrada(estado.range(0));
-    const Bytes z = ComprimeZlib(d);
-    Bytes salida(d.size());
-    for (auto _ : estado) {
-        z_stream s{};
-        inflateInit2(&s, -15);
-        s.next_in = const_cast<Bytef*>(z.data());
-        s.avail_in = uInt(z.size());
-        s.next_out = salida.data();
-        s.avail_out = uInt(salida.size());
-        benchmark::DoNotOptimize(inflate(&s, Z_FINISH));
-        inflateEnd(&s);
-    }
-    estado.SetBytesProcessed(int64_t(estado.iterations()) * int64_t(d.size()));
-}
+}  // namespace
 
+BENCHMARK(BM_Comprime)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComprimeZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DescomprimeZlib)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Descomprime)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DescomprimeZlib)->ArgsProduct({{0, 1}, {0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memcpy)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+const std::vector<ObjetivoBench> kObjetivos = {
+    {"inflate, save-like data, our stream / zlib inflate", "BM_Descomprime/0/0", "BM_DescomprimeZlib/0/0/0", 1.0},
+    {"inflate, save-like data, zlib's stream / zlib inflate", "BM_Descomprime/0/1", "BM_DescomprimeZlib/0/1/0", 1.0},
+    {"inflate, save-like data, our stream / zlib inflate + its CRC", "BM_Descomprime/0/0", "BM_DescomprimeZlib/0/0/1",
+     -1},
+    {"inflate, save-like data, zlib's stream / zlib inflate + its CRC", "BM_Descomprime/0/1",
+     "BM_DescomprimeZlib/0/1/1", -1},
+    {"inflate, random data, our stream (stored) / zlib inflate", "BM_Descomprime/1/0", "BM_DescomprimeZlib/1/0/0", -1},
+    {"inflate, random data, our stream (stored) / zlib inflate + its CRC", "BM_Descomprime/1/0",
+     "BM_DescomprimeZlib/1/0/1", -1},
+    {"inflate, random data, zlib's stream / zlib inflate + its CRC", "BM_Descomprime/1/1", "BM_DescomprimeZlib/1/1/1",
+     -1},
+    {"deflate, save-like data / zlib level 6", "BM_Comprime/0", "BM_ComprimeZlib/0", -1},
+};
 
 }  // namespace
+
+BRDL_BENCHMARK_MAIN(kObjetivos)

@@ -1,6 +1,8 @@
 // Parsing speed of data files beside the read bandwidth of the same bytes: the tagged text form,
 // the binary form of the same tree, a copy of the bytes in memory (the memory-bandwidth limit)
 // and a read of the whole file through the file system (what every load pays first).
+#include "ObjetivosBench.h"
+
 #include "data/FicheroDatos.h"
 #include "data/FicheroDatosBinario.h"
 #include "data/GestorFicherosDatos.h"
@@ -81,16 +83,20 @@ private:
             miembros.resize(miembros.size() + bloque->GetMiembros().size());
             for (size_t i = 0; i < bloque->GetMiembros().size(); ++i) {
                 const auto tag = static_cast<uint32_t>(nombres.size());
-                nombres += bloque->GetMiembros()[i].tag + '\0';
-                miembros[primero + i] = {tag, Anade(*bloque->GetMiembros()[i].nodo)};
+                nombres += std::string(bloque->GetMiembros()[i].tag) + '\0';
+                // The child first: adding it may move the member table.
+                const uint32_t hijo = Anade(*bloque->GetMiembros()[i].nodo);
+                miembros[primero + i] = {tag, hijo};
             }
         } else if (nodo.GetNumHijos() > 0 || dynamic_cast<const NodoLista*>(&nodo) != nullptr) {
             registro = {'I', static_cast<uint32_t>(listas.size())};
             const auto primero = static_cast<uint32_t>(elementos.size());
             listas.push_back({static_cast<uint32_t>(nodo.GetNumHijos()), primero});
             elementos.resize(elementos.size() + static_cast<size_t>(nodo.GetNumHijos()));
-            for (int32_t i = 0; i < nodo.GetNumHijos(); ++i)
-                elementos[primero + static_cast<size_t>(i)] = Anade(*nodo.GetHijoIndice(i));
+            for (int32_t i = 0; i < nodo.GetNumHijos(); ++i) {
+                const uint32_t hijo = Anade(*nodo.GetHijoIndice(i));
+                elementos[primero + static_cast<size_t>(i)] = hijo;
+            }
         } else {
             const char* texto = nodo.ValorTexto() != nullptr ? nodo.ValorTexto() : "";
             char* fin = nullptr;
@@ -182,3 +188,14 @@ void BM_LeeFicheroEntero(benchmark::State& estado)
 BENCHMARK(BM_LeeFicheroEntero);
 
 }  // namespace
+
+namespace {
+
+const std::vector<ObjetivoBench> kObjetivos = {
+    {"tagged text parse", "BM_ParseoTexto", "", 400e6},
+    {"binary data parse", "BM_LecturaBinario", "", 4e9},
+};
+
+}  // namespace
+
+BRDL_BENCHMARK_MAIN(kObjetivos)

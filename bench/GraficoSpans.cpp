@@ -1,6 +1,11 @@
 // Span fillers in bytes per second, beside memset and memcpy of the same bytes, in one run: a
-// 640 x 480 RGB565 frame filled span by span as the polygon fills do, flat (paired words, and
-// through a coverage row) and textured (linear pairs, banded pairs, and the five-tap filter).
+// 640 x 480 RGB565 frame filled span by span as the polygon fills do, flat (whole spans, and
+// through a coverage row of one byte per pixel) and textured (linear pairs, banded pairs, and the
+// five-tap filter); and a polygon covering the whole frame drawn through the rasteriser.
+#include "ObjetivosBench.h"
+
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "EngineGrafico/Raster/GERaster.h"
 #include "EngineGrafico/Raster/GETablasRelleno.h"
 
@@ -88,6 +93,27 @@ void Memcpy(benchmark::State& estado)
     estado.SetBytesProcessed(estado.iterations() * kBytes);
 }
 
+// A quad over the whole frame, drawn by the polygon rasteriser in a mode (flat colour).
+void Cuadro(benchmark::State& estado)
+{
+    static GESuperficieMemoria superficie;
+    if (superficie.GetAncho() == 0 && superficie.CreaOffscreen(kAncho, kAlto, 16, 0xF800, 0x07E0, 0x001F) != 0) {
+        estado.SkipWithError("no surface");
+        return;
+    }
+    GELienzo lienzo;
+    lienzo.InicializaSuperficie(&superficie);
+    // Corners counter-clockwise on the screen, a little outside the frame so that it is covered.
+    const PuntoPantalla esquinas[4] = {
+        {-1, -1}, {-1, kAlto + 1.0f}, {kAncho + 1.0f, kAlto + 1.0f}, {kAncho + 1.0f, -1}};
+    const uint32_t modo = uint32_t(estado.range(0));
+    for (auto _ : estado) {
+        GERaster::PintaPoligono(lienzo, 4, esquinas, 0x0841, modo);
+        benchmark::ClobberMemory();
+    }
+    estado.SetBytesProcessed(estado.iterations() * kBytes);
+}
+
 PintorRelleno Lineal(int32_t g, uint32_t m) { return SeleccionaRelleno(TablaRellenoLineal, g, m); }
 PintorRelleno Bandas(int32_t g, uint32_t m) { return SeleccionaRelleno(TablaRellenoBandas, g, m); }
 
@@ -98,6 +124,8 @@ BENCHMARK_CAPTURE(Rellena, plano_copia, Lineal(GRUPO_PLANO, 1), false, false, 0)
 BENCHMARK_CAPTURE(Rellena, plano_mezcla, Lineal(GRUPO_PLANO, 3), false, false, 0);
 BENCHMARK_CAPTURE(Rellena, plano_suma, Lineal(GRUPO_PLANO, 5), false, false, 0);
 BENCHMARK_CAPTURE(Rellena, plano_cobertura, Lineal(GRUPO_PLANO_VISIBLE, 1), false, false, 0);
+BENCHMARK_CAPTURE(Rellena, plano_cobertura_suma, Lineal(GRUPO_PLANO_VISIBLE, 5), false, false, 0);
+BENCHMARK(Cuadro)->Arg(1)->Arg(5);
 BENCHMARK(Memcpy);
 BENCHMARK_CAPTURE(Rellena, textura_lineal, Lineal(GRUPO_TEXTURA, 1), true, false, 0);
 BENCHMARK_CAPTURE(Rellena, textura_lineal_mezcla, Lineal(GRUPO_TEXTURA, 3), true, false, 0);
@@ -105,3 +133,19 @@ BENCHMARK_CAPTURE(Rellena, textura_bandas, Bandas(GRUPO_BANDAS_TEXTURA, 1), true
 BENCHMARK_CAPTURE(Rellena, textura_filtro, Lineal(GRUPO_TEXTURA_FILTRO, 1), true, false, 1);
 BENCHMARK_CAPTURE(Rellena, textura_bandas_filtro, Bandas(GRUPO_BANDAS_FILTRO, 1), true, true, 1);
 BENCHMARK_CAPTURE(Rellena, textura_cobertura, Lineal(GRUPO_TEXTURA_FUERA, 1), true, false, 0);
+
+namespace {
+
+const std::vector<ObjetivoBench> kObjetivos = {
+    {"flat span / memset of the same bytes", "Rellena/plano_copia", "Memset", 0.9},
+    {"flat 50% blend span / memset", "Rellena/plano_mezcla", "Memset", 0.5},
+    {"flat additive span / memset", "Rellena/plano_suma", "Memset", 0.5},
+    {"flat coverage span / memset", "Rellena/plano_cobertura", "Memset", 0.5},
+    {"flat additive coverage span / memset", "Rellena/plano_cobertura_suma", "Memset", -1},
+    {"full-screen quad, mode 5 / memset", "Cuadro/5", "Memset", 0.5},
+    {"full-screen quad, mode 1 / memset", "Cuadro/1", "Memset", -1},
+};
+
+}  // namespace
+
+BRDL_BENCHMARK_MAIN(kObjetivos)

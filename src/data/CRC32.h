@@ -5,5 +5,10 @@
 #include <cstdint>
 
 // With no bytes (null or count 0) resets the state to 0xFFFFFFFF and answers 0; otherwise
-// folds the bytes into the state and answers the CRC of everything folded so far.
+// folds the bytes into the state and answers the CRC of everything folded so far. On x86-64
+// processors with carry-less multiplication, long runs are folded 64 bytes at a time with it;
+// the result is the same.
 uint32_t ActualizaCRC32(uint32_t& estado, const void* bytes, size_t cuenta);
+
+// The same by tables only (eight bytes per step), whatever the processor; for the tests.
+uint32_t ActualizaCRC32Tablas(uint32_t& estado, const void* bytes, size_t cuenta);

@@ -123,7 +123,7 @@ int32_t CompresorFlujo::Termina()
     Procesa(true);
     if (literalPendiente) bloque->AnadeLiteral(ventana[posicion - 1], 0);
     literalPendiente = false;
-    bloque->CierraBloque(true);
+    CierraBloque(true, posicion);
     bloque->VaciaSalida();
     if (bloque->HayError()) resultado = 1;
 
@@ -173,6 +173,11 @@ void CompresorFlujo::ComprimePieza(const uint8_t* datos, uint32_t n)
 
 void CompresorFlujo::Desliza()
 {
+    // A block whose first bytes would leave the window is closed now if stored blocks suit it,
+    // while those bytes are still here (the pending literal is not in the block yet).
+    const uint32_t fin = posicion - (literalPendiente ? 1 : 0);
+    if (!bloque->IsVacio() && int64_t{fin} - bloque->GetCubiertos() < int64_t{kTamPieza} && bloque->ConvieneAlmacenar())
+        CierraBloque(false, fin);
     std::memcpy(ventana.data(), ventana.data() + kTamPieza, kTamPieza);
     inicioCoincidencia = inicioCoincidencia >= kTamPieza ? inicioCoincidencia - kTamPieza : 0;
     previaCoincidencia = previaCoincidencia >= kTamPieza ? previaCoincidencia - kTamPieza : 0;
@@ -218,9 +223,12 @@ uint32_t CompresorFlujo::BuscaCoincidencia(uint32_t cadena)
     return std::min(mejor, anticipado);
 }
 
-void CompresorFlujo::CierraBloque(bool final)
+// `fin` is where the block's last entry ends in the window; its bytes are offered for stored
+// blocks when they are all still there.
+void CompresorFlujo::CierraBloque(bool final, uint32_t fin)
 {
-    bloque->CierraBloque(final);
+    const int64_t inicio = int64_t{fin} - bloque->GetCubiertos();
+    bloque->CierraBloque(final, inicio >= 0 ? ventana.data() + inicio : nullptr);
     inicioBloque = posicion;
 }
 
@@ -249,9 +257,9 @@ void CompresorFlujo::Procesa(bool terminando)
             literalPendiente = false;
             longitud = kMinCoincidencia - 1;
             ++posicion;
-            if (cerrar) CierraBloque(false);
+            if (cerrar) CierraBloque(false, posicion);
         } else if (literalPendiente) {
-            if (bloque->AnadeLiteral(ventana[posicion - 1], cubiertos)) CierraBloque(false);
+            if (bloque->AnadeLiteral(ventana[posicion - 1], cubiertos)) CierraBloque(false, posicion);
             ++posicion;
             --anticipado;
         } else {

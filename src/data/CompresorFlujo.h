@@ -1,6 +1,7 @@
 #pragma once
 // Writer of a compressed stream: the CRC-32 of the uncompressed bytes (4 bytes, little-endian)
-// followed by a DEFLATE stream (RFC 1951) made only of blocks with dynamic Huffman codes.
+// followed by a DEFLATE stream (RFC 1951) of blocks with dynamic Huffman codes, or stored blocks
+// where those are smaller (incompressible data grows by a few bytes per block only).
 // Matches are found over a 32 KB window with hash chains and lazy matching.
 #include <cstdint>
 #include <memory>
@@ -38,7 +39,7 @@ private:
     void Desliza();
     uint32_t Inserta(uint32_t pos);
     uint32_t BuscaCoincidencia(uint32_t cadena);
-    void CierraBloque(bool final);
+    void CierraBloque(bool final, uint32_t fin);
 
     std::vector<uint8_t> preparado;  // staged input, compressed 32 KB at a time
     uint32_t cuentaPreparado = 0;

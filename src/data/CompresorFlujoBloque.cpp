@@ -1,6 +1,7 @@
 #include "data/CompresorFlujoBloque.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "data/Fichero.h"
@@ -106,7 +107,7 @@ CompresorFlujoBloque::CompresorFlujoBloque()
 
 void CompresorFlujoBloque::Reinicia(Fichero* nuevoDestino)
 {
-    entradas = pares = 0;
+    entradas = pares = bytesBloque = 0;
     std::fill(std::begin(frecLiteral), std::end(frecLiteral), 0);
     std::fill(std::begin(frecDistancia), std::end(frecDistancia), 0);
     acumulador = 0;
@@ -121,6 +122,7 @@ bool CompresorFlujoBloque::AnadeLiteral(uint8_t c, int64_t cubiertos)
     literales[entradas] = c;
     distancias[entradas] = 0;
     ++entradas;
+    ++bytesBloque;
     ++frecLiteral[c];
     return DebeCerrar(cubiertos);
 }
@@ -131,6 +133,7 @@ bool CompresorFlujoBloque::AnadePar(uint32_t distancia, uint32_t longitud, int64
     distancias[entradas] = static_cast<uint16_t>(distancia);
     ++entradas;
     ++pares;
+    bytesBloque += longitud;
     ++frecLiteral[CodigoDeLongitud(static_cast<int>(longitud))];
     ++frecDistancia[CodigoDeDistancia(static_cast<int>(distancia))];
     return DebeCerrar(cubiertos);
@@ -180,31 +183,26 @@ void CompresorFlujoBloque::VaciaSalida()
     EscribePendiente();
 }
 
-void CompresorFlujoBloque::CierraBloque(bool final)
+void CompresorFlujoBloque::PreparaCodigos(Codigos& c) const
 {
-    frecLiteral[kFinBloque] = 1;
-    uint8_t lonLit[kCodigosLiteral], lonDist[kCodigosDistancia];
-    LongitudesHuffman(frecLiteral, kCodigosLiteral, kMaxBits, lonLit);
-    LongitudesHuffman(frecDistancia, kCodigosDistancia, kMaxBits, lonDist);
-    Codigo codLit[kCodigosLiteral], codDist[kCodigosDistancia];
-    CodigosCanonicos(lonLit, kCodigosLiteral, codLit);
-    CodigosCanonicos(lonDist, kCodigosDistancia, codDist);
+    uint32_t frec[kCodigosLiteral];
+    std::copy(std::begin(frecLiteral), std::end(frecLiteral), frec);
+    frec[kFinBloque] = 1;
+    LongitudesHuffman(frec, kCodigosLiteral, kMaxBits, c.lonLit);
+    LongitudesHuffman(frecDistancia, kCodigosDistancia, kMaxBits, c.lonDist);
 
-    int hlit = kCodigosLiteral;
-    while (hlit > 257 && lonLit[hlit - 1] == 0) --hlit;
-    int hdist = kCodigosDistancia;
-    while (hdist > 1 && lonDist[hdist - 1] == 0) --hdist;
+    c.hlit = kCodigosLiteral;
+    while (c.hlit > 257 && c.lonLit[c.hlit - 1] == 0) --c.hlit;
+    c.hdist = kCodigosDistancia;
+    while (c.hdist > 1 && c.lonDist[c.hdist - 1] == 0) --c.hdist;
 
     // Both length lists as one sequence, run-length coded with 16 (repeat the previous 3-6
     // times), 17 (3-10 zeros) and 18 (11-138 zeros).
     uint8_t secuencia[kCodigosLiteral + kCodigosDistancia];
-    std::copy(lonLit, lonLit + hlit, secuencia);
-    std::copy(lonDist, lonDist + hdist, secuencia + hlit);
-    const int total = hlit + hdist;
-    struct Simbolo {
-        uint8_t codigo, extra;
-    };
-    std::vector<Simbolo> rle;
+    std::copy(c.lonLit, c.lonLit + c.hlit, secuencia);
+    std::copy(c.lonDist, c.lonDist + c.hdist, secuencia + c.hlit);
+    const int total = c.hlit + c.hdist;
+    c.rle.clear();
     for (int i = 0; i < total;) {
         const uint8_t v = secuencia[i];
         int r = 1;
@@ -213,40 +211,114 @@ void CompresorFlujoBloque::CierraBloque(bool final)
         if (v == 0) {
             while (r >= 11) {
                 const int n = std::min(r, 138);
-                rle.push_back({18, static_cast<uint8_t>(n - 11)});
+                c.rle.push_back({18, static_cast<uint8_t>(n - 11)});
                 r -= n;
             }
             if (r >= 3) {
-                rle.push_back({17, static_cast<uint8_t>(r - 3)});
+                c.rle.push_back({17, static_cast<uint8_t>(r - 3)});
                 r = 0;
             }
         } else {
-            rle.push_back({v, 0});
+            c.rle.push_back({v, 0});
             --r;
             while (r >= 3) {
                 const int n = std::min(r, 6);
-                rle.push_back({16, static_cast<uint8_t>(n - 3)});
+                c.rle.push_back({16, static_cast<uint8_t>(n - 3)});
                 r -= n;
             }
         }
-        for (; r > 0; --r) rle.push_back({v, 0});
+        for (; r > 0; --r) c.rle.push_back({v, 0});
     }
     uint32_t frecLon[kCodigosLongitud] = {};
-    for (const Simbolo& s : rle) ++frecLon[s.codigo];
-    uint8_t lonLon[kCodigosLongitud];
-    LongitudesHuffman(frecLon, kCodigosLongitud, kMaxBitsLongitud, lonLon);
-    Codigo codLon[kCodigosLongitud];
-    CodigosCanonicos(lonLon, kCodigosLongitud, codLon);
-    int hclen = kCodigosLongitud;
-    while (hclen > 4 && lonLon[kOrdenLongitudes[hclen - 1]] == 0) --hclen;
+    for (const SimboloLongitud& s : c.rle) ++frecLon[s.codigo];
+    LongitudesHuffman(frecLon, kCodigosLongitud, kMaxBitsLongitud, c.lonLon);
+    c.hclen = kCodigosLongitud;
+    while (c.hclen > 4 && c.lonLon[kOrdenLongitudes[c.hclen - 1]] == 0) --c.hclen;
+}
+
+uint64_t CompresorFlujoBloque::BitsDinamico(const Codigos& c) const
+{
+    uint64_t b = 3 + 5 + 5 + 4 + 3 * uint64_t(c.hclen);
+    for (const SimboloLongitud& s : c.rle)
+        b += c.lonLon[s.codigo] + (s.codigo == 16 ? 2 : s.codigo == 17 ? 3 : s.codigo == 18 ? 7 : 0);
+    for (int i = 0; i < kCodigosLiteral; ++i) b += uint64_t(frecLiteral[i]) * c.lonLit[i];
+    for (int i = 257; i < kCodigosLiteral; ++i) b += uint64_t(frecLiteral[i]) * kExtraLongitud[i - 257];
+    for (int d = 0; d < kCodigosDistancia; ++d) b += uint64_t(frecDistancia[d]) * (c.lonDist[d] + kExtraDistancia[d]);
+    return b + c.lonLit[kFinBloque];
+}
+
+uint64_t CompresorFlujoBloque::BitsAlmacenado() const
+{
+    // Each stored block: its 3 header bits, the padding to a byte, LEN and NLEN, the bytes.
+    const uint64_t bloques = std::max<uint64_t>(1, (uint64_t{bytesBloque} + 65534) / 65535);
+    const uint64_t primero = 3 + ((8 - (bitsAcumulados + 3) % 8) % 8);
+    return primero + (bloques - 1) * 8 + bloques * 32 + uint64_t{bytesBloque} * 8;
+}
+
+bool CompresorFlujoBloque::ConvieneAlmacenar() const
+{
+    if (entradas == 0) return false;
+    Codigos c;
+    PreparaCodigos(c);
+    return BitsAlmacenado() <= BitsDinamico(c);
+}
+
+void CompresorFlujoBloque::CierraBloque(bool final, const uint8_t* crudos)
+{
+    Codigos c;
+    PreparaCodigos(c);
+    if (crudos != nullptr && entradas > 0 && BitsAlmacenado() < BitsDinamico(c))
+        EscribeAlmacenado(final, crudos);
+    else
+        EscribeDinamico(final, c);
+    entradas = pares = bytesBloque = 0;
+    std::fill(std::begin(frecLiteral), std::end(frecLiteral), 0);
+    std::fill(std::begin(frecDistancia), std::end(frecDistancia), 0);
+}
+
+void CompresorFlujoBloque::EscribeAlmacenado(bool final, const uint8_t* crudos)
+{
+    uint32_t quedan = bytesBloque;
+    do {
+        const uint32_t n = std::min<uint32_t>(quedan, 65535);
+        quedan -= n;
+        PonBits(final && quedan == 0 ? 1u : 0u, 1);
+        PonBits(0, 2);
+        PonBits(0, (8 - bitsAcumulados % 8) % 8);
+        PonBits(n, 16);
+        PonBits(~n & 0xFFFF, 16);
+        // Byte-aligned now: the accumulator's whole bytes, then the bytes themselves.
+        while (bitsAcumulados > 0) {
+            pendiente[cuentaPendiente++] = static_cast<uint8_t>(acumulador);
+            acumulador >>= 8;
+            bitsAcumulados -= 8;
+        }
+        for (uint32_t hecho = 0; hecho < n;) {
+            if (cuentaPendiente >= kTamPendiente) EscribePendiente();
+            const uint32_t k = std::min(n - hecho, kTamPendiente - cuentaPendiente);
+            std::memcpy(pendiente.data() + cuentaPendiente, crudos + hecho, k);
+            cuentaPendiente += k;
+            hecho += k;
+        }
+        if (cuentaPendiente >= kTamPendiente) EscribePendiente();
+        crudos += n;
+    } while (quedan > 0);
+}
+
+void CompresorFlujoBloque::EscribeDinamico(bool final, const Codigos& c)
+{
+    Codigo codLit[kCodigosLiteral], codDist[kCodigosDistancia], codLon[kCodigosLongitud];
+    CodigosCanonicos(c.lonLit, kCodigosLiteral, codLit);
+    CodigosCanonicos(c.lonDist, kCodigosDistancia, codDist);
+    CodigosCanonicos(c.lonLon, kCodigosLongitud, codLon);
 
     PonBits(final ? 1u : 0u, 1);
     PonBits(2, 2);
-    PonBits(static_cast<uint32_t>(hlit - 257), 5);
-    PonBits(static_cast<uint32_t>(hdist - 1), 5);
-    PonBits(static_cast<uint32_t>(hclen - 4), 4);
-    for (int i = 0; i < hclen; ++i) PonBits(lonLon[kOrdenLongitudes[i]], 3);
-    for (const Simbolo& s : rle) {
+    PonBits(static_cast<uint32_t>(c.hlit - 257), 5);
+    PonBits(static_cast<uint32_t>(c.hdist - 1), 5);
+    PonBits(static_cast<uint32_t>(c.hclen - 4), 4);
+    for (int i = 0; i < c.hclen; ++i) PonBits(c.lonLon[kOrdenLongitudes[i]], 3);
+    for (const SimboloLongitud& s : c.rle) {
         PonCodigo(codLon[s.codigo]);
         if (s.codigo == 16)
             PonBits(s.extra, 2);
@@ -272,8 +344,4 @@ void CompresorFlujoBloque::CierraBloque(bool final)
         if (kExtraDistancia[cd]) PonBits(d - kBaseDistancia[cd], kExtraDistancia[cd]);
     }
     PonCodigo(codLit[kFinBloque]);
-
-    entradas = pares = 0;
-    std::fill(std::begin(frecLiteral), std::end(frecLiteral), 0);
-    std::fill(std::begin(frecDistancia), std::end(frecDistancia), 0);
 }

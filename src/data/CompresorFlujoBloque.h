@@ -21,8 +21,15 @@ public:
     bool AnadeLiteral(uint8_t c, int64_t cubiertos);
     bool AnadePar(uint32_t distancia, uint32_t longitud, int64_t cubiertos);
 
-    // Sends the buffered entries as one dynamic-code block and empties the buffers.
-    void CierraBloque(bool final);
+    // Sends the buffered entries as one block and empties the buffers: with its own dynamic codes,
+    // or as stored blocks when those are smaller and `crudos` (the bytes the entries cover, or
+    // null when they are no longer at hand) is given. A block without entries is always dynamic.
+    void CierraBloque(bool final, const uint8_t* crudos);
+    // Whether stored blocks would be no larger than the dynamic block of the entries so far.
+    bool ConvieneAlmacenar() const;
+    // Input bytes the buffered entries cover.
+    uint32_t GetCubiertos() const { return bytesBloque; }
+    bool IsVacio() const { return entradas == 0; }
     // Pads the bits to a whole byte and writes every pending byte to the target.
     void VaciaSalida();
 
@@ -33,6 +40,23 @@ private:
         uint16_t bits = 0;  // already reversed for output
         uint8_t longitud = 0;
     };
+    struct SimboloLongitud {
+        uint8_t codigo, extra;
+    };
+    // The codes of the block so far and the run-length coded list of their lengths.
+    struct Codigos {
+        uint8_t lonLit[CodigosDeflate::kCodigosLiteral];
+        uint8_t lonDist[CodigosDeflate::kCodigosDistancia];
+        uint8_t lonLon[CodigosDeflate::kCodigosLongitud];
+        std::vector<SimboloLongitud> rle;
+        int hlit = 0, hdist = 0, hclen = 0;
+    };
+    void PreparaCodigos(Codigos& c) const;
+    // Bits of the dynamic block, and of stored blocks for the covered bytes from the current bit.
+    uint64_t BitsDinamico(const Codigos& c) const;
+    uint64_t BitsAlmacenado() const;
+    void EscribeDinamico(bool final, const Codigos& c);
+    void EscribeAlmacenado(bool final, const uint8_t* crudos);
 
     bool DebeCerrar(int64_t cubiertos) const;
     void PonBits(uint32_t valor, int n);
@@ -43,6 +67,7 @@ private:
     std::vector<uint16_t> distancias;  // 0 for a literal
     uint32_t entradas = 0;
     uint32_t pares = 0;
+    uint32_t bytesBloque = 0;  // input bytes the entries cover
     uint32_t frecLiteral[CodigosDeflate::kCodigosLiteral] = {};
     uint32_t frecDistancia[CodigosDeflate::kCodigosDistancia] = {};
 

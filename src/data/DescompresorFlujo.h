@@ -3,6 +3,10 @@
 // stream (RFC 1951). Every block type is read (dynamic, fixed and stored), so streams of other
 // DEFLATE encoders decode too. Input that ends early, an invalid code, a distance before the
 // start of the data or a CRC that does not match the decoded bytes stops the reader for good.
+// While input and output have room, a fast loop decodes a whole literal or match per step (one
+// table entry gives the length or distance base and its extra bits; matches are copied by
+// words); near either end the careful path takes over, bit by bit checked. Stored blocks are
+// copied whole.
 #include <cstdint>
 #include <vector>
 
@@ -34,12 +38,15 @@ public:
 
 private:
     void FallaCon(const char* aviso = nullptr);
+    bool LeeEntrada();
     bool Rellena();
     bool TomaBits(int n, uint32_t& valor);
-    int TomaSimbolo(const DescompresorFlujoTabla& tabla);
+    uint32_t TomaEntrada(const DescompresorFlujoTabla& tabla);
     bool LeeCabeceraBloque();
     bool LeeCodigosDinamicos();
     void DecodificaPaso();
+    void DecodificaRapido(uint32_t limite);
+    void CopiaAlmacenado(uint32_t limite);
 
     enum Fase { CABECERA, ALMACENADO, HUFFMAN, FINAL };
 
@@ -55,10 +62,12 @@ private:
     int64_t restante = 0;  // compressed bytes not yet taken from the stream
     std::vector<uint8_t> entrada;
     uint32_t posEntrada = 0, cuentaEntrada = 0;
-    uint64_t bits = 0;
+    uint64_t bits = 0;  // exactly cuentaBits valid bits, the rest 0
     int cuentaBits = 0;
 
-    std::vector<uint8_t> ventana;  // the last 32 KB of output; also what is handed out
+    // The output: at least the last 32 KB before `escritura` (matches reach back into them), then
+    // the piece being decoded, which is handed out from `lectura` to `entregable`.
+    std::vector<uint8_t> ventana;
     uint32_t escritura = 0;  // next byte of the window to decode
     uint32_t lectura = 0;  // next decoded byte to hand out
     uint32_t entregable = 0;  // decoded and checked bytes end here

@@ -2,6 +2,7 @@
 
 #include "data/GestorFicherosDatos.h"
 #include "data/LexicoDatos.h"
+#include "data/NodosTexto.h"
 #include "data/TablaMacros.h"
 
 FicheroDatosTexto::FicheroDatosTexto() = default;
@@ -17,11 +18,14 @@ int32_t FicheroDatosTexto::LeeTexto(const char* texto, TablaMacros* macros)
         privada.Inicializa();
         macros = &privada;
     }
+    reserva = std::make_unique<ReservaNodosTexto>();
     LimitesLectura limites;
+    limites.reserva = reserva.get();
     LexicoDatos lexico(texto, limites);
     raiz = GestorFicherosDatos::LeeValor(lexico, *error, macros);
+    reserva->TerminaLectura();
     if (raiz == nullptr || error->error) {
-        raiz.reset();
+        Cierra();
         return 1;
     }
     correcto = true;
@@ -30,7 +34,8 @@ int32_t FicheroDatosTexto::LeeTexto(const char* texto, TablaMacros* macros)
 
 void FicheroDatosTexto::Cierra()
 {
-    raiz.reset();
+    raiz = nullptr;
+    reserva.reset();
     correcto = false;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 class NodoBinario;
+class ReservaNodosTexto;
 class TablaMacros;
 struct ErrorDatos;
 
@@ -53,11 +54,12 @@ public:
     // Without a macro table a private one serves this parse.
     int32_t LeeTexto(const char* texto, TablaMacros* macros);
     void Cierra() override;
-    NodoDatos* GetRaiz() const override { return raiz.get(); }
+    NodoDatos* GetRaiz() const override { return raiz; }
     // The error that stopped the last parse.
     const ErrorDatos& GetError() const;
 
 private:
-    std::unique_ptr<NodoDatos> raiz;
+    std::unique_ptr<ReservaNodosTexto> reserva;  // holds every node of the tree
+    NodoDatos* raiz = nullptr;
     std::unique_ptr<ErrorDatos> error;
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 
 namespace {
@@ -16,53 +17,59 @@ static_assert(sizeof(NodoBinarioBloque) == sizeof(NodoBinario) && sizeof(NodoBin
 // that long is a loop.
 constexpr int32_t CADENA_DIFICULTAD_MAXIMA = 8;
 
-class LectorBytes {
-public:
-    LectorBytes(const unsigned char* bytes, size_t tamano) : bytes(bytes), tamano(tamano) {}
+inline uint32_t Palabra(const unsigned char* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
 
-    bool Palabra(uint32_t& valor)
+// Where each table of the file starts, found from the counts before anything is read or
+// allocated: every table must lie whole inside the file.
+struct Disposicion {
+    const unsigned char *nodos = nullptr, *bloques = nullptr, *miembros = nullptr, *listas = nullptr,
+                        *elementos = nullptr, *nombres = nullptr, *cadenas = nullptr;
+    uint32_t numNodos = 0, numBloques = 0, numMiembros = 0, numListas = 0, numElementos = 0, tamNombres = 0,
+             tamCadenas = 0;
+
+    bool Lee(const unsigned char* bytes, size_t tamano)
     {
-        if (tamano - posicion < 4) return false;
-        const unsigned char* p = bytes + posicion;
-        valor = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-                static_cast<uint32_t>(p[3]) << 24;
-        posicion += 4;
+        size_t pos = 0;
+        auto tabla = [&](const unsigned char*& inicio, uint32_t& cuenta, uint64_t ancho) {
+            if (tamano - pos < 4) return false;
+            cuenta = Palabra(bytes + pos);
+            pos += 4;
+            if (uint64_t{cuenta} * ancho > tamano - pos) return false;
+            inicio = bytes + pos;
+            pos += size_t(uint64_t{cuenta} * ancho);
+            return true;
+        };
+        if (!tabla(nodos, numNodos, 8) || !tabla(bloques, numBloques, 8) || !tabla(miembros, numMiembros, 8) ||
+            !tabla(listas, numListas, 8) || !tabla(elementos, numElementos, 4) || tamano - pos < 8)
+            return false;
+        tamNombres = Palabra(bytes + pos);
+        tamCadenas = Palabra(bytes + pos + 4);
+        pos += 8;
+        if (tamNombres > tamano - pos) return false;
+        nombres = bytes + pos;
+        pos += tamNombres;
+        if (tamCadenas > tamano - pos) return false;
+        cadenas = bytes + pos;
         return true;
     }
-    // Whether `cuenta` records of `ancho` bytes are still there (checked before allocating).
-    bool Quedan(uint64_t cuenta, uint64_t ancho) const { return cuenta * ancho <= tamano - posicion; }
-    bool Bytes(std::vector<char>& destino, uint32_t cuenta)
-    {
-        if (!Quedan(cuenta, 1)) return false;
-        destino.assign(bytes + posicion, bytes + posicion + cuenta);
-        posicion += cuenta;
-        return true;
-    }
-
-private:
-    const unsigned char* bytes;
-    size_t tamano;
-    size_t posicion = 0;
 };
 
-template <class Registro, class Funcion>
-bool LeeTabla(LectorBytes& lector, std::vector<Registro>& tabla, uint64_t ancho, Funcion leeUno)
+// A table of records read field by field (`ancho` bytes each), every record checked as it is
+// read; false when one fails its check.
+template <class T, class Funcion>
+bool LeeRegistros(std::unique_ptr<T[]>& destino, const unsigned char* p, uint32_t cuenta, size_t ancho, Funcion leeUno)
 {
-    uint32_t cuenta = 0;
-    if (!lector.Palabra(cuenta) || !lector.Quedan(cuenta, ancho)) return false;
-    tabla.resize(cuenta);
-    for (auto& registro : tabla)
-        if (!leeUno(registro)) return false;
-    return true;
+    destino = std::make_unique_for_overwrite<T[]>(cuenta);
+    bool bien = true;
+    for (uint32_t i = 0; i < cuenta; ++i) bien &= leeUno(destino[i], p + size_t(i) * ancho);
+    return bien;
 }
 
-bool IsTipoConocido(uint32_t tipo)
-{
-    return tipo == NODO_BINARIO_BLOQUE || tipo == NODO_BINARIO_LISTA || tipo == NODO_BINARIO_NUMERO ||
-           tipo == NODO_BINARIO_CADENA || tipo == NODO_BINARIO_DIFICULTAD;
-}
-
-bool IsPoolTerminado(const std::vector<char>& pool) { return pool.empty() || pool.back() == '\0'; }
+bool IsPoolTerminado(const char* pool, uint32_t tamano) { return tamano == 0 || pool[tamano - 1] == '\0'; }
 
 }  // namespace
 
@@ -70,15 +77,16 @@ FicheroDatosBinario::~FicheroDatosBinario() { Cierra(); }
 
 void FicheroDatosBinario::Cierra()
 {
-    for (uint32_t i = 0; i < numNodos && celdas != nullptr; ++i) GetNodo(i)->~NodoBinario();
+    // The nodes' storage goes without calling their destructors one by one: a binary node holds
+    // one value and nothing to release, so its destructor does nothing.
     celdas.reset();
     numNodos = 0;
-    bloques.clear();
-    miembros.clear();
-    listas.clear();
-    elementos.clear();
-    nombres.clear();
-    cadenas.clear();
+    bloques = {};
+    miembros = {};
+    listas = {};
+    elementos = {};
+    nombres = {};
+    cadenas = {};
     correcto = false;
 }
 
@@ -86,51 +94,84 @@ int32_t FicheroDatosBinario::LeeBinario(const unsigned char* bytes, size_t taman
 {
     Cierra();
     if (bytes == nullptr || tamano < 4 || std::memcmp(bytes, "BSMB", 4) != 0) return 1;
-    LectorBytes lector(bytes + 4, tamano - 4);
+    Disposicion f;
+    if (!f.Lee(bytes + 4, tamano - 4) || f.numNodos == 0) return 1;
 
-    struct RegistroNodo {
-        uint32_t tipo = 0, valor = 0;
+    // The tables the nodes point into first, each record checked against the sizes.
+    const uint32_t n = f.numNodos;
+    auto leeRango = [](uint32_t total) {
+        return [total](Rango& r, const unsigned char* p) {
+            r.cuenta = Palabra(p);
+            r.primero = Palabra(p + 4);
+            return uint64_t{r.primero} + r.cuenta <= total;
+        };
     };
-    std::vector<RegistroNodo> nodos;
-    auto leeRango = [&lector](Rango& r) { return lector.Palabra(r.cuenta) && lector.Palabra(r.primero); };
-    uint32_t tamanoNombres = 0, tamanoCadenas = 0;
-    const bool leido =
-        LeeTabla(lector, nodos, 8,
-                 [&lector](RegistroNodo& n) { return lector.Palabra(n.tipo) && lector.Palabra(n.valor); }) &&
-        LeeTabla(lector, bloques, 8, leeRango) &&
-        LeeTabla(lector, miembros, 8,
-                 [&lector](MiembroBinario& m) { return lector.Palabra(m.tag) && lector.Palabra(m.nodo); }) &&
-        LeeTabla(lector, listas, 8, leeRango) &&
-        LeeTabla(lector, elementos, 4, [&lector](uint32_t& e) { return lector.Palabra(e); }) &&
-        lector.Palabra(tamanoNombres) && lector.Palabra(tamanoCadenas) && lector.Bytes(nombres, tamanoNombres) &&
-        lector.Bytes(cadenas, tamanoCadenas);
-    if (!leido || nodos.empty()) {
+    bool bien = LeeRegistros(bloques.datos, f.bloques, f.numBloques, 8, leeRango(f.numMiembros));
+    bien &=
+        LeeRegistros(miembros.datos, f.miembros, f.numMiembros, 8, [&f, n](MiembroBinario& m, const unsigned char* p) {
+            m.tag = Palabra(p);
+            m.nodo = Palabra(p + 4);
+            return m.tag < f.tamNombres && m.nodo < n;
+        });
+    bien &= LeeRegistros(listas.datos, f.listas, f.numListas, 8, leeRango(f.numElementos));
+    bien &= LeeRegistros(elementos.datos, f.elementos, f.numElementos, 4, [n](uint32_t& e, const unsigned char* p) {
+        e = Palabra(p);
+        return e < n;
+    });
+    bloques.cuenta = f.numBloques;
+    miembros.cuenta = f.numMiembros;
+    listas.cuenta = f.numListas;
+    elementos.cuenta = f.numElementos;
+    nombres.datos = std::make_unique_for_overwrite<char[]>(f.tamNombres);
+    cadenas.datos = std::make_unique_for_overwrite<char[]>(f.tamCadenas);
+    if (f.tamNombres > 0) std::memcpy(nombres.datos.get(), f.nombres, f.tamNombres);
+    if (f.tamCadenas > 0) std::memcpy(cadenas.datos.get(), f.cadenas, f.tamCadenas);
+    nombres.cuenta = f.tamNombres;
+    cadenas.cuenta = f.tamCadenas;
+    if (!bien || !IsPoolTerminado(nombres.datos.get(), f.tamNombres) ||
+        !IsPoolTerminado(cadenas.datos.get(), f.tamCadenas)) {
         Cierra();
         return 1;
     }
 
-    // The nodes are made before the checks that follow them, which ask the tables about them.
-    numNodos = static_cast<uint32_t>(nodos.size());
-    celdas = std::make_unique<CeldaNodo[]>(numNodos);
-    for (uint32_t i = 0; i < numNodos; ++i) {
-        void* celda = &celdas[i];
+    // The nodes, each value checked against the table it points into; the difficulty nodes,
+    // which look at other nodes' kinds, once all are made.
+    celdas = std::make_unique_for_overwrite<CeldaNodo[]>(n);
+    bool hayDificultad = false, correctos = true;
+    uint32_t hechos = 0;
+    while (correctos && hechos < n) {
+        const unsigned char* r = f.nodos + size_t(hechos) * 8;
+        const uint32_t valor = Palabra(r + 4);
+        void* celda = &celdas[hechos];
         NodoBinario* nodo = nullptr;
-        switch (nodos[i].tipo) {
-        case NODO_BINARIO_BLOQUE: nodo = new (celda) NodoBinarioBloque(); break;
-        case NODO_BINARIO_LISTA: nodo = new (celda) NodoBinarioLista(); break;
-        case NODO_BINARIO_CADENA: nodo = new (celda) NodoBinarioCadena(); break;
-        case NODO_BINARIO_DIFICULTAD: nodo = new (celda) NodoBinarioDificultad(); break;
-        default: nodo = new (celda) NodoBinarioNumero(); break;
+        switch (Palabra(r)) {
+        case NODO_BINARIO_BLOQUE:
+            nodo = new (celda) NodoBinarioBloque();
+            correctos = valor < bloques.cuenta;
+            break;
+        case NODO_BINARIO_LISTA:
+            nodo = new (celda) NodoBinarioLista();
+            correctos = valor < listas.cuenta;
+            break;
+        case NODO_BINARIO_CADENA:
+            nodo = new (celda) NodoBinarioCadena();
+            correctos = valor < cadenas.cuenta;
+            break;
+        case NODO_BINARIO_DIFICULTAD:
+            nodo = new (celda) NodoBinarioDificultad();
+            hayDificultad = true;
+            break;
+        case NODO_BINARIO_NUMERO: nodo = new (celda) NodoBinarioNumero(); break;
+        default: correctos = false; break;
         }
-        nodo->PonValor(static_cast<int32_t>(nodos[i].valor));
+        if (nodo == nullptr) break;
+        nodo->PonValor(static_cast<int32_t>(valor));
+        ++hechos;
     }
-    std::vector<uint32_t> tipos(nodos.size());
-    bool tiposCorrectos = true;
-    for (size_t i = 0; i < nodos.size(); ++i) {
-        tipos[i] = nodos[i].tipo;
-        tiposCorrectos = tiposCorrectos && IsTipoConocido(tipos[i]);
-    }
-    if (!tiposCorrectos || !Valida(tipos)) {
+    numNodos = hechos;
+    for (uint32_t i = 0; correctos && hayDificultad && i < n; ++i)
+        if (Palabra(f.nodos + size_t(i) * 8) == NODO_BINARIO_DIFICULTAD) correctos = ValidaDificultad(i, f.nodos);
+    if (!correctos) {
         Cierra();
         return 1;
     }
@@ -138,42 +179,15 @@ int32_t FicheroDatosBinario::LeeBinario(const unsigned char* bytes, size_t taman
     return 0;
 }
 
-bool FicheroDatosBinario::Valida(const std::vector<uint32_t>& tipos) const
+bool FicheroDatosBinario::ValidaDificultad(uint32_t i, const unsigned char* nodos) const
 {
-    if (!IsPoolTerminado(nombres) || !IsPoolTerminado(cadenas)) return false;
-    for (const Rango& bloque : bloques)
-        if (uint64_t{bloque.primero} + bloque.cuenta > miembros.size()) return false;
-    for (const MiembroBinario& miembro : miembros)
-        if (miembro.tag >= nombres.size() || miembro.nodo >= numNodos) return false;
-    for (const Rango& lista : listas)
-        if (uint64_t{lista.primero} + lista.cuenta > elementos.size()) return false;
-    for (uint32_t elemento : elementos)
-        if (elemento >= numNodos) return false;
-    for (uint32_t i = 0; i < numNodos; ++i) {
-        const uint32_t valor = GetNodo(i)->GetValor();
-        switch (tipos[i]) {
-        case NODO_BINARIO_BLOQUE:
-            if (valor >= bloques.size()) return false;
-            break;
-        case NODO_BINARIO_LISTA:
-            if (valor >= listas.size()) return false;
-            break;
-        case NODO_BINARIO_CADENA:
-            if (valor >= cadenas.size()) return false;
-            break;
-        case NODO_BINARIO_DIFICULTAD:
-            // It needs its three alternatives, and must not lead back to itself.
-            for (uint32_t d = 0; d < 3; ++d) {
-                uint32_t actual = i;
-                for (int32_t paso = 0; tipos[actual] == NODO_BINARIO_DIFICULTAD; ++paso) {
-                    const uint32_t lista = GetNodo(actual)->GetValor();
-                    if (paso > CADENA_DIFICULTAD_MAXIMA || lista >= listas.size() || listas[lista].cuenta < 3)
-                        return false;
-                    actual = elementos[listas[lista].primero + d];
-                }
-            }
-            break;
-        default: break;
+    // It needs its three alternatives, and must not lead back to itself.
+    for (uint32_t d = 0; d < 3; ++d) {
+        uint32_t actual = i;
+        for (int32_t paso = 0; Palabra(nodos + size_t(actual) * 8) == NODO_BINARIO_DIFICULTAD; ++paso) {
+            const uint32_t lista = GetNodo(actual)->GetValor();
+            if (paso > CADENA_DIFICULTAD_MAXIMA || lista >= listas.cuenta || listas[lista].cuenta < 3) return false;
+            actual = elementos[listas[lista].primero + d];
         }
     }
     return true;
@@ -232,10 +246,10 @@ NodoDatos* FicheroDatosBinario::BuscaMiembro(uint32_t bloque, const char* tag) c
 
 const char* FicheroDatosBinario::GetNombre(uint32_t offset) const
 {
-    return offset < nombres.size() ? nombres.data() + offset : "";
+    return offset < nombres.size() ? nombres.datos.get() + offset : "";
 }
 
 const char* FicheroDatosBinario::GetCadena(uint32_t offset) const
 {
-    return offset < cadenas.size() ? cadenas.data() + offset : "";
+    return offset < cadenas.size() ? cadenas.datos.get() + offset : "";
 }

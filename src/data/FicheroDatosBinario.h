@@ -47,16 +47,25 @@ private:
     struct alignas(NodoBinario) CeldaNodo {
         unsigned char bytes[sizeof(NodoBinario)];
     };
+    // A table read from the file: its records, and how many (no zero-filling before reading).
+    template <class T>
+    struct Tabla {
+        std::unique_ptr<T[]> datos;
+        uint32_t cuenta = 0;
+        const T& operator[](size_t i) const { return datos[i]; }
+        size_t size() const { return cuenta; }
+    };
 
-    // Whether every index and offset stays inside its table; `tipos` are the nodes' kind codes.
-    bool Valida(const std::vector<uint32_t>& tipos) const;
+    // Whether the difficulty node i has its three alternatives and does not lead back to itself;
+    // `tipos` points at the file's node records (kind, value).
+    bool ValidaDificultad(uint32_t i, const unsigned char* tipos) const;
 
     std::unique_ptr<CeldaNodo[]> celdas;
     uint32_t numNodos = 0;
-    std::vector<Rango> bloques;
-    std::vector<MiembroBinario> miembros;
-    std::vector<Rango> listas;
-    std::vector<uint32_t> elementos;
-    std::vector<char> nombres;
-    std::vector<char> cadenas;
+    Tabla<Rango> bloques;
+    Tabla<MiembroBinario> miembros;
+    Tabla<Rango> listas;
+    Tabla<uint32_t> elementos;
+    Tabla<char> nombres;
+    Tabla<char> cadenas;
 };

@@ -161,29 +161,28 @@ FicheroDatos* GestorFicherosDatos::BuscaFicheroDeNodo(const NodoDatos* nodo)
 
 // ---------------------------------------------------------------------------------------------
 
-std::unique_ptr<NodoDatos> GestorFicherosDatos::LeeValor(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros)
+NodoDatos* GestorFicherosDatos::LeeValor(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros)
 {
     LimitesLectura& limites = lexico.GetLimites();
     if (limites.profundidad >= LimitesLectura::PROFUNDIDAD_MAXIMA) {
         error.Pon("Demasiados niveles de anidamiento", lexico);
         return nullptr;
     }
+    if (limites.reserva == nullptr) return nullptr;  // every parse gives its store
+    ReservaNodosTexto& reserva = *limites.reserva;
     NivelLectura nivel(limites);
-    std::unique_ptr<NodoDatos> nodo;
-    switch (lexico.MiraToken()) {
-    case TOKEN_ABRE_LISTA: nodo = std::make_unique<NodoLista>(); break;
-    case TOKEN_ABRE_BLOQUE: nodo = std::make_unique<NodoBloque>(); break;
-    case TOKEN_VALOR: nodo = std::make_unique<NodoValor>(); break;
+    const TipoToken token = lexico.MiraToken();
+    if (token == TOKEN_VALOR) return NodoValor::LeeDe(lexico, error, reserva);  // the most frequent first
+    switch (token) {
+    case TOKEN_ABRE_LISTA: return NodoLista::LeeDe(lexico, error, macros, reserva);
+    case TOKEN_ABRE_BLOQUE: return NodoBloque::LeeDe(lexico, error, macros, reserva);
     case TOKEN_MACRO: return ExpandeMacro(lexico, error, macros);
     case TOKEN_ERROR: error.Pon(lexico.GetTextoError(), lexico); return nullptr;
     default: error.Pon("Buscaba [ ,( o Valor y no lo encontre", lexico); return nullptr;
     }
-    nodo->Lee(lexico, error, macros);
-    return nodo;
 }
 
-std::unique_ptr<NodoDatos> GestorFicherosDatos::ExpandeMacro(LexicoDatos& lexico, ErrorDatos& error,
-                                                             TablaMacros* macros)
+NodoDatos* GestorFicherosDatos::ExpandeMacro(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros)
 {
     ErrorDatos posicionLlamada;
     posicionLlamada.GuardaPosicion("Guarda La posicion por si se produce algun error", lexico);
@@ -210,7 +209,7 @@ std::unique_ptr<NodoDatos> GestorFicherosDatos::ExpandeMacro(LexicoDatos& lexico
     ++limites.nivelMacro;
     LexicoDatos interior(expansion.GetTexto(), limites);
     ErrorDatos errorInterior;
-    std::unique_ptr<NodoDatos> valor = LeeValor(interior, errorInterior, macros);
+    NodoDatos* valor = LeeValor(interior, errorInterior, macros);
     --limites.nivelMacro;
     if (valor == nullptr || errorInterior.error) {
         error.PonEn("Error al parsear la macro ya expandida", posicionLlamada);
@@ -219,12 +218,11 @@ std::unique_ptr<NodoDatos> GestorFicherosDatos::ExpandeMacro(LexicoDatos& lexico
     return valor;
 }
 
-std::unique_ptr<NodoDatos> GestorFicherosDatos::LeeTextoConLimites(const char* texto, TablaMacros* macros,
-                                                                   LimitesLectura& limites)
+NodoDatos* GestorFicherosDatos::LeeTextoConLimites(const char* texto, TablaMacros* macros, LimitesLectura& limites)
 {
     LexicoDatos lexico(texto, limites);
     ErrorDatos error;
-    std::unique_ptr<NodoDatos> raiz = LeeValor(lexico, error, macros);
+    NodoDatos* raiz = LeeValor(lexico, error, macros);
     if (raiz == nullptr || error.error) return nullptr;
     return raiz;
 }

@@ -53,15 +53,15 @@ public:
     size_t GetNumFicheros() const { return ficheros.size(); }
 
     // The parser: one value at the lexer's position (a block, a list, a word or string, or a
-    // macro call); null when none results. The caller checks the error record too.
-    static std::unique_ptr<NodoDatos> LeeValor(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros);
+    // macro call), made in the store of the lexer's limits; null when none results. The caller
+    // checks the error record too.
+    static NodoDatos* LeeValor(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros);
     // Parses a whole text as one value within the limits of an enclosing parse (difficulty
-    // lists of macro arguments); null on failure.
-    static std::unique_ptr<NodoDatos> LeeTextoConLimites(const char* texto, TablaMacros* macros,
-                                                         LimitesLectura& limites);
+    // lists of macro arguments), into that parse's store; null on failure.
+    static NodoDatos* LeeTextoConLimites(const char* texto, TablaMacros* macros, LimitesLectura& limites);
 
 private:
-    static std::unique_ptr<NodoDatos> ExpandeMacro(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros);
+    static NodoDatos* ExpandeMacro(LexicoDatos& lexico, ErrorDatos& error, TablaMacros* macros);
     FicheroDatos* Registra(std::unique_ptr<FicheroDatos> fichero);
 
     bool inicializado = false;

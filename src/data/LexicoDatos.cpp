@@ -1,5 +1,6 @@
 #include "data/LexicoDatos.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -7,12 +8,22 @@ namespace {
 
 const char* const MENSAJE_COMILLAS = "Encontre \\n,\\r, o el final y no encontre las comillas finales";
 
-bool IsBlanco(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+// Character classes: blanks, and the characters that end a word (NUL, blanks, quote, hash and
+// the four brackets).
+enum : uint8_t { BLANCO = 1, FIN_PALABRA = 2 };
 
-bool IsFinPalabra(char c)
+constexpr std::array<uint8_t, 256> HazClases()
 {
-    return c == '\0' || IsBlanco(c) || c == '"' || c == '#' || c == '(' || c == ')' || c == '[' || c == ']';
+    std::array<uint8_t, 256> c{};
+    for (unsigned char b : {'\t', '\n', '\r', ' '}) c[b] = BLANCO | FIN_PALABRA;
+    for (unsigned char b : {'\0', '"', '#', '(', ')', '[', ']'}) c[b] = FIN_PALABRA;
+    return c;
 }
+
+constexpr std::array<uint8_t, 256> kClases = HazClases();
+
+inline bool IsBlanco(char c) { return (kClases[static_cast<unsigned char>(c)] & BLANCO) != 0; }
+inline bool IsFinPalabra(char c) { return (kClases[static_cast<unsigned char>(c)] & FIN_PALABRA) != 0; }
 
 }  // namespace
 
@@ -34,52 +45,72 @@ void LexicoDatos::AvanzaHasta(size_t nueva)
     while (posicion < nueva && texto[posicion] != '\0') Avanza();
 }
 
-TipoToken LexicoDatos::MiraToken()
+const char* LexicoDatos::GetTextoToken() const
 {
-    if (!pendiente) {
-        Escanea();
-        pendiente = true;
+    if (!textoCopiado) {
+        std::memcpy(textoToken, inicioToken, largoToken);
+        textoToken[largoToken] = '\0';
+        textoCopiado = true;
     }
-    return tipo;
+    return textoToken;
 }
 
-TipoToken LexicoDatos::LeeToken()
+void LexicoDatos::Token(size_t inicio, size_t largo)
 {
-    if (!pendiente) Escanea();
-    pendiente = tipo == TOKEN_ERROR;
-    return tipo;
+    inicioToken = texto + inicio;
+    largoToken = largo < size_t(LONGITUD_TOKEN) ? largo : size_t(LONGITUD_TOKEN);
+    textoCopiado = false;
 }
 
 void LexicoDatos::SaltaBlancosYComentarios()
 {
+    // On a local pointer: the text is chars, which may alias the lexer's own fields, so stores to
+    // those would make the compiler read the position back from memory at every step.
+    const char* p = texto + posicion;
+    int32_t l = linea;
+    const char* inicio = texto + inicioLinea;
     for (;;) {
-        while (IsBlanco(texto[posicion])) Avanza();
-        if (texto[posicion] == '#') {
-            while (texto[posicion] != '\0' && texto[posicion] != '\r' && texto[posicion] != '\n') Avanza();
-        } else if (texto[posicion] == '/' && texto[posicion + 1] == '*') {
+        // Blanks: only a line feed moves the line.
+        for (char c; IsBlanco(c = *p); ++p) {
+            if (c == '\n') {
+                ++l;
+                inicio = p + 1;
+            }
+        }
+        if (*p == '#') {
+            // To the line's end, which stays for the blanks.
+            while (*p != '\0' && *p != '\r' && *p != '\n') ++p;
+        } else if (*p == '/' && p[1] == '*') {
             int32_t nivel = 1;
-            posicion += 2;
-            while (nivel > 0 && texto[posicion] != '\0') {
-                if (texto[posicion] == '/' && texto[posicion + 1] == '*') {
+            p += 2;
+            while (nivel > 0 && *p != '\0') {
+                if (*p == '/' && p[1] == '*') {
                     ++nivel;
-                    posicion += 2;
-                } else if (texto[posicion] == '*' && texto[posicion + 1] == '/') {
+                    p += 2;
+                } else if (*p == '*' && p[1] == '/') {
                     --nivel;
-                    posicion += 2;
+                    p += 2;
                 } else {
-                    Avanza();
+                    if (*p == '\n') {
+                        ++l;
+                        inicio = p + 1;
+                    }
+                    ++p;
                 }
             }
         } else {
-            return;
+            break;
         }
     }
+    posicion = static_cast<size_t>(p - texto);
+    linea = l;
+    inicioLinea = static_cast<size_t>(inicio - texto);
 }
 
 void LexicoDatos::Escanea()
 {
     SaltaBlancosYComentarios();
-    textoToken[0] = '\0';
+    Token(posicion, 0);
     switch (texto[posicion]) {
     case '\0': tipo = TOKEN_FIN; return;
     case '(': tipo = TOKEN_ABRE_LISTA; break;
@@ -88,57 +119,56 @@ void LexicoDatos::Escanea()
     case ']': tipo = TOKEN_CIERRA_BLOQUE; break;
     case '"': LeeCadena(); return;
     case '.':
-        Avanza();
+        ++posicion;
         LeePalabra();
         tipo = TOKEN_TAG;
         return;
     default:
         LeePalabra();
-        if (std::strcmp(textoToken, "MACRO") == 0)
-            tipo = TOKEN_MACRO;
-        else if (std::strcmp(textoToken, "ENDMACRO") == 0)
-            tipo = TOKEN_FIN_MACRO;
-        else
-            tipo = TOKEN_VALOR;
+        // The two keywords, told by their length and first letter before the whole word.
+        tipo = TOKEN_VALOR;
+        switch (largoToken) {
+        case 5:
+            if (inicioToken[0] == 'M' && std::memcmp(inicioToken, "MACRO", 5) == 0) tipo = TOKEN_MACRO;
+            break;
+        case 8:
+            if (inicioToken[0] == 'E' && std::memcmp(inicioToken, "ENDMACRO", 8) == 0) tipo = TOKEN_FIN_MACRO;
+            break;
+        default: break;
+        }
         return;
     }
-    textoToken[0] = texto[posicion];
-    textoToken[1] = '\0';
-    Avanza();
+    // A bracket is its own text.
+    Token(posicion, 1);
+    ++posicion;
 }
 
 void LexicoDatos::LeePalabra()
 {
-    size_t largo = 0;
-    // Characters past the 255th are consumed and dropped.
-    while (!IsFinPalabra(texto[posicion])) {
-        if (largo < LONGITUD_TOKEN) textoToken[largo++] = texto[posicion];
-        Avanza();
-    }
-    textoToken[largo] = '\0';
+    // A word holds no line feed (a blank ends it). Characters past the 255th are consumed and
+    // dropped.
+    const char* const inicio = texto + posicion;
+    const char* p = inicio;
+    while (!IsFinPalabra(*p)) ++p;
+    Token(posicion, static_cast<size_t>(p - inicio));
+    posicion += static_cast<size_t>(p - inicio);
 }
 
 void LexicoDatos::LeeCadena()
 {
-    Avanza();  // the opening quote
-    size_t largo = 0;
-    for (;;) {
-        const char c = texto[posicion];
-        if (c == '"') {
-            Avanza();
-            textoToken[largo] = '\0';
-            tipo = TOKEN_VALOR;
-            return;
-        }
-        if (c == '\0' || c == '\n' || c == '\r') {
-            textoToken[largo] = '\0';
-            std::snprintf(textoError, sizeof textoError, "%s", MENSAJE_COMILLAS);
-            tipo = TOKEN_ERROR;
-            return;
-        }
-        if (largo < LONGITUD_TOKEN) textoToken[largo++] = c;
-        Avanza();
+    ++posicion;  // the opening quote
+    const char* const inicio = texto + posicion;
+    const char* p = inicio;
+    while (*p != '"' && *p != '\0' && *p != '\n' && *p != '\r') ++p;
+    Token(posicion, static_cast<size_t>(p - inicio));
+    posicion += static_cast<size_t>(p - inicio);
+    if (*p == '"') {
+        ++posicion;
+        tipo = TOKEN_VALOR;
+        return;
     }
+    std::snprintf(textoError, sizeof textoError, "%s", MENSAJE_COMILLAS);
+    tipo = TOKEN_ERROR;
 }
 
 // ---------------------------------------------------------------------------------------------

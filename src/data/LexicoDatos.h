@@ -24,6 +24,8 @@ enum TipoToken : int32_t {
 
 constexpr int32_t LONGITUD_TOKEN = 255;
 
+class ReservaNodosTexto;
+
 // What one parse may spend, shared by the parses of the macro expansions inside it: a hostile
 // file may nest without end or call a macro that calls itself.
 struct LimitesLectura {
@@ -36,19 +38,38 @@ struct LimitesLectura {
     int32_t nivelMacro = 0;
     int64_t llamadasMacro = 0;
     int64_t bytesExpandidos = 0;
+    // Where the parse puts its nodes (the expansions' nodes go there too).
+    ReservaNodosTexto* reserva = nullptr;
 };
 
+// The text is read in place: a token is a stretch of it (at most 255 characters kept, the rest
+// consumed and dropped), copied out only when its text is asked for.
 class LexicoDatos {
 public:
     // The text must end with a NUL; it is read, never written, and must outlive the lexer.
     LexicoDatos(const char* texto, LimitesLectura& limites);
 
     // Scans the next token once and keeps it.
-    TipoToken MiraToken();
+    TipoToken MiraToken()
+    {
+        if (!pendiente) {
+            Escanea();
+            pendiente = true;
+        }
+        return tipo;
+    }
     // Returns the kept token (or scans one) and consumes it; an error token stays in place.
-    TipoToken LeeToken();
+    TipoToken LeeToken()
+    {
+        if (!pendiente) Escanea();
+        pendiente = tipo == TOKEN_ERROR;
+        return tipo;
+    }
     // Text of the last token scanned (at most 255 characters).
-    const char* GetTextoToken() const { return textoToken; }
+    const char* GetTextoToken() const;
+    // The same text where it lies in the source, and its length (at most 255).
+    const char* GetInicioToken() const { return inicioToken; }
+    size_t GetLargoToken() const { return largoToken; }
     const char* GetTextoError() const { return textoError; }
 
     // Raw access for macro arguments, which are taken straight from the characters. Only valid
@@ -67,12 +88,16 @@ private:
     void LeePalabra();
     void LeeCadena();
     void Avanza();
+    void Token(size_t inicio, size_t largo);
 
     const char* texto;
     size_t posicion = 0;
     int32_t linea = 1;
     size_t inicioLinea = 0;
-    char textoToken[LONGITUD_TOKEN + 1] = {};
+    const char* inicioToken = "";
+    size_t largoToken = 0;
+    mutable char textoToken[LONGITUD_TOKEN + 1] = {};
+    mutable bool textoCopiado = true;
     TipoToken tipo = TOKEN_FIN;
     bool pendiente = false;
     char textoError[LONGITUD_TOKEN + 1] = {};

@@ -128,8 +128,7 @@ bool LlamadaMacro::LeeArgumento(LexicoDatos& lexico, ErrorDatos& error, TablaMac
         // The list is parsed as a data text of its own, and the alternative of the current
         // difficulty is written back in compact form.
         const std::string lista(texto + inicio, fin - inicio);
-        std::unique_ptr<NodoDatos> raiz =
-            GestorFicherosDatos::LeeTextoConLimites(lista.c_str(), macros, lexico.GetLimites());
+        const NodoDatos* raiz = GestorFicherosDatos::LeeTextoConLimites(lista.c_str(), macros, lexico.GetLimites());
         const int32_t indice = ElementoDeDificultad(GetDificultadDatos());
         const NodoDatos* elegido = raiz != nullptr ? raiz->GetHijoIndice(indice) : nullptr;
         if (elegido == nullptr) {

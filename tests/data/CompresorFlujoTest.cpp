@@ -118,6 +118,18 @@ bool Descomprime(const Bytes& fichero, Bytes& salida, uint32_t trozo = 4096)
     return d.IsFin() && d.GetEstado() == DescompresorFlujo::TERMINADO;
 }
 
+// Fixed-seed positions for the tests (xorshift).
+struct AleatorioCorte {
+    uint32_t x;
+    size_t Menor(size_t n)
+    {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        return n == 0 ? 0 : x % n;
+    }
+};
+
 uint32_t LeeLE32(const Bytes& b) { return b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24; }
 
 struct Caso {
@@ -168,6 +180,31 @@ TEST(CRC32, ValoresConocidos)
               crc32(0, datos.data(), static_cast<uInt>(datos.size())));
 }
 
+TEST(CRC32, IgualQueZlibEnCadaLongitudYCorte)
+{
+    // Every length up to a few folding steps, and long runs cut anywhere into two calls, by the
+    // fastest path this machine has and by the tables alone.
+    const Bytes datos = Aleatorios(70000, 21);
+    AleatorioCorte corte{5};
+    for (auto actualiza : {&ActualizaCRC32, &ActualizaCRC32Tablas}) {
+        for (size_t n = 0; n <= 300; ++n) {
+            uint32_t estado = 0;
+            actualiza(estado, nullptr, 0);
+            const uint32_t c = n == 0 ? 0 : actualiza(estado, datos.data() + n % 7, n);
+            ASSERT_EQ(c, crc32(0, datos.data() + n % 7, static_cast<uInt>(n))) << n;
+        }
+        for (int vez = 0; vez < 50; ++vez) {
+            const size_t n = corte.Menor(datos.size());
+            const size_t k = corte.Menor(n + 1);
+            uint32_t estado = 0;
+            actualiza(estado, nullptr, 0);
+            if (k > 0) actualiza(estado, datos.data(), k);
+            const uint32_t c = n > k ? actualiza(estado, datos.data() + k, n - k) : estado ^ 0xFFFFFFFFu;
+            ASSERT_EQ(c, crc32(0, datos.data(), static_cast<uInt>(n))) << n << " cut at " << k;
+        }
+    }
+}
+
 TEST(CompresorFlujo, SinBytesDaUnBloqueDinamicoFinalVacio)
 {
     const Bytes f = Comprime({});
@@ -199,6 +236,8 @@ TEST(CompresorFlujo, ZlibYNuestroLectorRecuperanLoEscrito)
         EXPECT_TRUE(porZlib == caso.datos);
         ASSERT_TRUE(Descomprime(f, porNosotros));
         EXPECT_TRUE(porNosotros == caso.datos);
+        ASSERT_TRUE(Descomprime(f, porNosotros, 777)) << "reads that cross the decoded pieces";
+        EXPECT_TRUE(porNosotros == caso.datos);
         EXPECT_TRUE(Comprime(caso.datos, 1000) == f) << "the pieces written do not change the output";
     }
 }
@@ -216,6 +255,49 @@ TEST(CompresorFlujo, EncuentraCoincidenciasLejanas)
         }
     }
     EXPECT_LT(Comprime(Texto(300000)).size(), 300000u / 4);
+}
+
+TEST(CompresorFlujo, LoIncompresibleNoCreceMasQueEnBloquesAlmacenados)
+{
+    // Stored blocks cost 5 bytes each (header, padding, length and its complement): at most one
+    // per 16 KB here, plus the CRC in front.
+    for (size_t n : {size_t(1), size_t(1000), size_t(100000), size_t(300000)}) {
+        SCOPED_TRACE(n);
+        const Bytes datos = Aleatorios(n, 11);
+        const Bytes f = Comprime(datos);
+        EXPECT_LE(f.size(), 4 + n + 5 * ((n + 16383) / 16384));
+        EXPECT_EQ(f[4] & 6, 0) << "the first block is stored";
+        Bytes porZlib, porNosotros;
+        ASSERT_TRUE(InflaZlib(f, porZlib));
+        EXPECT_TRUE(porZlib == datos);
+        ASSERT_TRUE(Descomprime(f, porNosotros, 777));
+        EXPECT_TRUE(porNosotros == datos);
+    }
+    // Random bytes between long runs: each stretch gets the block type that suits it.
+    Bytes mezcla = Aleatorios(50000, 12);
+    mezcla.insert(mezcla.end(), 100000, 'z');
+    const Bytes otros = Aleatorios(50000, 13);
+    mezcla.insert(mezcla.end(), otros.begin(), otros.end());
+    const Bytes f = Comprime(mezcla);
+    EXPECT_LE(f.size(), 4 + 100000 + 5 * 8 + 500);
+    Bytes salida;
+    ASSERT_TRUE(Descomprime(f, salida, 777));
+    EXPECT_TRUE(salida == mezcla);
+}
+
+TEST(DescompresorFlujo, BloquesAlmacenadosCortadosORotos)
+{
+    const Bytes datos = Aleatorios(70000, 14);
+    const Bytes f = DeflaZlib(datos, 0);
+    for (size_t corte : {size_t(5), size_t(8), size_t(9), size_t(100), f.size() / 2, f.size() - 1}) {
+        SCOPED_TRACE(corte);
+        Bytes cortado(f.begin(), f.begin() + corte), salida;
+        EXPECT_FALSE(Descomprime(cortado, salida));
+        EXPECT_LT(salida.size(), datos.size());
+    }
+    Bytes roto = f, salida;
+    roto[4 + 3] ^= 0xFF;  // the first block's length no longer matches its complement
+    EXPECT_FALSE(Descomprime(roto, salida));
 }
 
 TEST(CompresorFlujo, ComprimeComoZlibANivel6)

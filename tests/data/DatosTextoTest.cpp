@@ -98,6 +98,33 @@ TEST(FormatoTexto, TagsDifferingInCaseAreTwoMembersAndAnEmptyTagIsAllowed)
     EXPECT_EQ(lectura.Raiz()->GetHijo(nullptr), nullptr);
 }
 
+TEST(FormatoTexto, LongBlocksFindEveryMemberAndTheirRepeatedTags)
+{
+    // Blocks long enough to be checked through a hash table of their tags, one inside another,
+    // with tags of one length that differ only at the end.
+    auto bloque = [](int n, const std::string& interior) {
+        std::string t = "[";
+        for (int i = 0; i < n; ++i) t += " .TAG_" + std::to_string(10000 + i) + " " + std::to_string(i);
+        return t + interior + " ]";
+    };
+    const std::string dentro = bloque(40, "");
+    const Lectura bien = Lee(bloque(3000, " .DENTRO " + dentro + " .ULTIMO 7"));
+    ASSERT_EQ(bien.resultado, 0) << bien.Mensaje();
+    for (int i : {0, 1, 17, 1999, 2999})
+        EXPECT_EQ(bien.Raiz()->GetInt(("TAG_" + std::to_string(10000 + i)).c_str(), -1), i);
+    EXPECT_EQ(bien.Raiz()->GetHijo("DENTRO")->GetInt("TAG_10039", -1), 39);
+    EXPECT_EQ(bien.Raiz()->GetInt("ULTIMO", -1), 7);
+    for (int repetido : {3, 25, 2999}) {
+        SCOPED_TRACE(repetido);
+        const Lectura mal = Lee(bloque(3000, " .TAG_" + std::to_string(10000 + repetido) + " 1"));
+        EXPECT_EQ(mal.resultado, 1);
+        EXPECT_EQ(mal.Mensaje(), "Tag duplicado\n");
+    }
+    // A tag repeated in a nested block is an error there; the same tag in two blocks is not.
+    EXPECT_EQ(Lee(bloque(30, " .D " + bloque(20, " .TAG_10019 0"))).Mensaje(), "Tag duplicado\n");
+    EXPECT_EQ(Lee(bloque(30, " .D " + bloque(30, ""))).resultado, 0);
+}
+
 TEST(FormatoTexto, LongWordsKeepTheirFirst255Characters)
 {
     const std::string larga(300, 'w');

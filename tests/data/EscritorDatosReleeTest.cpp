@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,7 +22,7 @@ void Escribe(EscritorDatos& e, const NodoDatos& nodo, const char* tag)
             e.AbreBloque(tag, 0);
         else
             e.AbreBloqueAnonimo();
-        for (const auto& miembro : bloque->GetMiembros()) Escribe(e, *miembro.nodo, miembro.tag.c_str());
+        for (const auto& miembro : bloque->GetMiembros()) Escribe(e, *miembro.nodo, miembro.tag);
         e.CierraBloque();
     } else if (const auto* lista = dynamic_cast<const NodoLista*>(&nodo)) {
         if (tag)
@@ -47,11 +48,11 @@ void ExpectIguales(const NodoDatos& a, const NodoDatos& b, const std::string& ca
     ASSERT_EQ(bloqueA != nullptr, bloqueB != nullptr);
     ASSERT_EQ(listaA != nullptr, listaB != nullptr);
     if (bloqueA) {
-        const auto& ma = bloqueA->GetMiembros();
-        const auto& mb = bloqueB->GetMiembros();
+        const auto ma = bloqueA->GetMiembros();
+        const auto mb = bloqueB->GetMiembros();
         ASSERT_EQ(ma.size(), mb.size());
         for (size_t i = 0; i < ma.size(); ++i) {
-            EXPECT_EQ(ma[i].tag, mb[i].tag);
+            EXPECT_STREQ(ma[i].tag, mb[i].tag);
             ExpectIguales(*ma[i].nodo, *mb[i].nodo, camino + "." + ma[i].tag);
         }
     } else if (listaA) {
@@ -65,9 +66,10 @@ void ExpectIguales(const NodoDatos& a, const NodoDatos& b, const std::string& ca
     }
 }
 
-// A small deterministic generator, so every run builds the same trees.
+// A small deterministic generator, so every run builds the same trees (in a store of its own).
 struct Generador {
     uint32_t estado;
+    ReservaNodosTexto reserva;
     uint32_t Siguiente()
     {
         estado = estado * 1664525u + 1013904223u;
@@ -80,24 +82,27 @@ struct Generador {
                                                "a/*b",  "/*c",    "\xE1\xE9\xED",    "ENDMACRO",     "tab\tdentro"};
         return muestras[Siguiente() % (sizeof(muestras) / sizeof(muestras[0]))];
     }
-    std::unique_ptr<NodoDatos> Nodo(int profundidad)
+    NodoBloque* Bloque(int profundidad, const char* prefijo, uint32_t n)
+    {
+        std::vector<NodoBloque::Miembro> miembros;
+        for (uint32_t i = 0; i < n; ++i) {
+            const std::string tag = prefijo + std::to_string(i);
+            miembros.push_back({reserva.CopiaTexto(tag.data(), tag.size()), Nodo(profundidad + 1)});
+        }
+        return reserva.CreaBloque(miembros.data(), n);
+    }
+    NodoDatos* Nodo(int profundidad)
     {
         const uint32_t tipo = profundidad >= 4 ? 2 : Siguiente() % 3;
-        if (tipo == 0) {
-            auto bloque = std::make_unique<NodoBloque>();
-            const uint32_t n = Siguiente() % 4;
-            for (uint32_t i = 0; i < n; ++i) bloque->Anade(("T" + std::to_string(i)).c_str(), Nodo(profundidad + 1));
-            return bloque;
-        }
+        if (tipo == 0) return Bloque(profundidad, "T", Siguiente() % 4);
         if (tipo == 1) {
-            auto lista = std::make_unique<NodoLista>();
+            std::vector<NodoDatos*> elementos;
             const uint32_t n = Siguiente() % 4;
-            for (uint32_t i = 0; i < n; ++i) lista->Anade(Nodo(profundidad + 1));
-            return lista;
+            for (uint32_t i = 0; i < n; ++i) elementos.push_back(Nodo(profundidad + 1));
+            return reserva.CreaLista(elementos.data(), n);
         }
-        auto valor = std::make_unique<NodoValor>();
-        valor->PonTexto(Texto().c_str());
-        return valor;
+        const std::string t = Texto();
+        return reserva.CreaValor(t.data(), t.size());
     }
 };
 
@@ -107,10 +112,9 @@ TEST(EscritorDatosRelee, ArbolesVariadosSeLeenIguales)
     gestor.Inicializa();
     for (uint32_t semilla = 1; semilla <= 200; ++semilla) {
         SCOPED_TRACE(semilla);
-        Generador generador{semilla};
+        Generador generador{semilla, {}};
         // The root is a block, as every file the program writes.
-        NodoBloque raiz;
-        for (int i = 0; i < 3; ++i) raiz.Anade(("M" + std::to_string(i)).c_str(), generador.Nodo(1));
+        const NodoBloque& raiz = *generador.Bloque(0, "M", 3);
         EscritorDatos e;
         e.Inicia();
         Escribe(e, raiz, nullptr);

@@ -35,6 +35,13 @@ extern const GETablaBlitters TablaBlitters8;  // bitmaps of 8-bit palette indice
 extern const GETablaBlitters TablaPintoresRLE16;  // run-length images of RGB565 pixels
 extern const GETablaBlitters TablaPintoresRLC16;  // 16-bit pictures (transparent and opaque runs)
 
+// Several rows of one image in one call, where the image's row drawer allows it: rows fila ..
+// fila + filas - 1, row i at destino + i * pitch pixels, each as the row drawer `b` would draw
+// it (count and column x as it takes them, no scale, no mask). False, drawing nothing, when `b`
+// has no such form (the caller then draws row by row) or the rows lie outside the image.
+bool PintaFilasSeguidas(GEBlitter b, const GEImagen& imagen, int32_t fila, int32_t filas, uint16_t* destino,
+                        int32_t pitch, int32_t cuenta, int32_t x);
+
 inline int32_t IndiceBlitter(uint32_t modo, bool escalado, bool enmascarado)
 {
     return static_cast<int32_t>(modo & 15) + (escalado ? 7 : 0) + (enmascarado ? 14 : 0);

@@ -1,8 +1,10 @@
-// Row blitters of bitmaps (8-bit palette indices and RGB565 pixels).
-// The per-pixel loops of the drawing modes are written plainly; the compiler's full loop
-// vectorisation turns them into many pixels per instruction, which the default cost model of an
-// optimised build (very cheap) leaves out.
+// Row blitters of bitmaps (8-bit palette indices and RGB565 pixels). Unmasked rows are drawn by
+// the pixel kernels (GENucleosPixel.h); the masked and scaled loops are written plainly for the
+// compiler's full loop vectorisation, which the default cost model of an optimised build (very
+// cheap) leaves out.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic")
+#endif
 
 #include "EngineGrafico/Grafico2D/GEBlitters.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
@@ -49,9 +51,7 @@ void FilaBitmap(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, i
             SpanEnmascarado<M, Exacta, R, false>(d, mascara, size_t(n),
                                                  [&](size_t i) { return F::Color(s, uint64_t(x) + i, paleta); });
         } else {
-            for (int32_t i = 0; i < n; ++i)
-                Pixel<M, Exacta, R, Masc>(d + i, F::Color(s, uint64_t(x) + i, paleta), false,
-                                          ByteMascara<Masc>(mascara, i));
+            Span8<M, false>(d, s + x, static_cast<uint32_t>(n), paleta);
         }
     } else {
         // Stop at the first destination pixel whose source column reaches the right edge.

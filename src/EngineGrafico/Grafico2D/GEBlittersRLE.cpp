@@ -1,10 +1,12 @@
 // Row blitters of run-length images: sprites of 8-bit palette indices and images of RGB565
 // pixels. Both walk the same runs (transparent, translucent, opaque, translucent, in turn from
-// the start of every row) straight from the data, without decoding.
-// The per-pixel loops of the drawing modes are written plainly; the compiler's full loop
-// vectorisation turns them into many pixels per instruction, which the default cost model of an
-// optimised build (very cheap) leaves out.
+// the start of every row) straight from the data, without decoding. Unmasked runs are drawn by
+// the pixel kernels (GENucleosPixel.h), the solid rows of 16-bit images wholly; the masked,
+// mirrored and scaled loops are written plainly for the compiler's full loop vectorisation, which
+// the default cost model of an optimised build (very cheap) leaves out.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic")
+#endif
 
 #include "EngineGrafico/Grafico2D/GEBlitters.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
@@ -12,12 +14,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <type_traits>
 
 namespace ge_blit {
 namespace {
 
 struct FuenteRLE8 {
     static constexpr uint32_t kBytes = 1;
+    static constexpr bool kCuatroTipos = true;
     static uint32_t Siguiente(uint32_t tipo) { return (tipo + 1) & 3; }
     static uint32_t Color(const uint8_t* p, const uint16_t* paleta) { return paleta[*p]; }
     static void Copia(uint16_t* d, const uint8_t* p, uint32_t n, const uint16_t* paleta)
@@ -28,34 +32,79 @@ struct FuenteRLE8 {
 
 struct FuenteRLE16 {
     static constexpr uint32_t kBytes = 2;
+    static constexpr bool kCuatroTipos = true;
     static uint32_t Siguiente(uint32_t tipo) { return (tipo + 1) & 3; }
     static uint32_t Color(const uint8_t* p, const uint16_t*) { return LeeU16(p); }
     static void Copia(uint16_t* d, const uint8_t* p, uint32_t n, const uint16_t*)
     {
         // Pixels are stored low byte first, as this machine keeps them.
         static_assert(std::endian::native == std::endian::little);
-        std::memcpy(d, p, size_t(n) * 2);
+        size_t bytes = size_t(n) * 2;
+#if defined(__GNUC__)
+        // A run is at most 255 pixels; knowing that, the compiler would expand the copy inline
+        // into a string move, several times slower than the C library's copy.
+        asm("" : "+r"(bytes));
+#endif
+        std::memcpy(d, p, bytes);
     }
 };
 
 // Walks a row to column x: p ends at the data of column x (in a drawn run), `largo` is what is
 // left of the run that holds it and `tipo` that run's kind. A column at a run boundary starts
-// the next run.
+// the next run. The position comes back by value, so that the caller keeps it in registers.
+struct PosicionRLE {
+    const uint8_t* p;
+    uint32_t largo, tipo;
+};
+
 template <class F>
-inline void AvanzaAColumna(const uint8_t*& p, uint32_t& largo, uint32_t& tipo, uint64_t x)
+__attribute__((always_inline)) inline PosicionRLE AvanzaAColumna(const uint8_t* p, uint64_t x)
 {
-    tipo = 0;
-    largo = *p++;
+    uint32_t tipo = 0;
+    uint32_t largo = *p++;
     while (x > 0) {
         if (x < largo) {
             if (tipo != 0) p += x * F::kBytes;
             largo -= static_cast<uint32_t>(x);
-            return;
+            break;
         }
         x -= largo;
         if (tipo != 0) p += largo * F::kBytes;
         tipo = F::Siguiente(tipo);
         largo = *p++;
+    }
+    return {p, largo, tipo};
+}
+
+// Draws k pixels of a run of kind `tipo` (1 to 3) at dd, from its data at p.
+template <class F, int M, bool Masc, Regla1 R, bool Espejo>
+inline void PintaRun(uint32_t tipo, uint16_t* dd, const uint8_t* p, uint32_t k, const uint16_t* paleta,
+                     const uint8_t* m)
+{
+    constexpr int64_t dir = Espejo ? -1 : 1;
+    const bool translucido = tipo != 2;
+    if (M == 1 && !Masc && !Espejo && !translucido) {
+        F::Copia(dd, p, k, paleta);
+    } else if (F::kBytes == 2 && !Masc && !Espejo) {
+        if (translucido)
+            Span16<M, false, true>(dd, p, k);
+        else
+            Span16<M, false, false>(dd, p, k);
+    } else if (F::kBytes == 1 && !Masc && !Espejo) {
+        if (translucido)
+            Span8<M, true>(dd, p, k, paleta);
+        else
+            Span8<M, false>(dd, p, k, paleta);
+    } else if (Masc && !Espejo) {
+        auto color = [p, paleta](size_t i) { return F::Color(p + i * F::kBytes, paleta); };
+        if (translucido)
+            SpanEnmascarado<M, false, R, true>(dd, m, k, color);
+        else
+            SpanEnmascarado<M, false, R, false>(dd, m, k, color);
+    } else {
+        for (uint32_t j = 0; j < k; ++j)
+            Pixel<M, false, R, Masc>(dd + dir * int64_t(j), F::Color(p + j * F::kBytes, paleta), translucido,
+                                     ByteMascara<Masc>(m, j));
     }
 }
 
@@ -67,41 +116,52 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
     if (x < 0 || x >= im.GetAncho()) return;
     uint32_t n = static_cast<uint32_t>(std::min<int64_t>(cuenta, int64_t(im.GetAncho()) - x));
-    const uint8_t* p = im.Fila(fila);
-    uint32_t largo, tipo;
-    AvanzaAColumna<F>(p, largo, tipo, static_cast<uint64_t>(x));
+    const PosicionRLE inicio = AvanzaAColumna<F>(im.Fila(fila), static_cast<uint64_t>(x));
+    const uint8_t* p = inicio.p;
+    uint32_t largo = inicio.largo;
+    const uint32_t tipo = inicio.tipo;
+    if constexpr (!Masc && !Espejo && F::kCuatroTipos && F::kBytes == 2) {
+        // The unmasked rows of 16-bit images: walked and drawn by the kernels in one call.
+        NucleosPixel().filaRLE16[M](d, p, largo, tipo, n, g_OpacidadActual.a);
+        return;
+    }
     constexpr int64_t dir = Espejo ? -1 : 1;
     uint16_t* dd = Espejo ? d + (n - 1) : d;
-    for (;;) {
-        const uint32_t k = std::min(largo, n);
-        if (tipo != 0) {
-            const bool translucido = tipo != 2;
-            if (M == 1 && !Masc && !Espejo && !translucido) {
-                F::Copia(dd, p, k, paleta);
-            } else if (F::kBytes == 2 && !Masc && !Espejo) {
-                if (translucido)
-                    Span16<M, false, true>(dd, p, k);
-                else
-                    Span16<M, false, false>(dd, p, k);
-            } else if (Masc && !Espejo) {
-                auto color = [p, paleta](size_t i) { return F::Color(p + i * F::kBytes, paleta); };
-                if (translucido)
-                    SpanEnmascarado<M, false, R, true>(dd, m, k, color);
-                else
-                    SpanEnmascarado<M, false, R, false>(dd, m, k, color);
-            } else {
-                for (uint32_t j = 0; j < k; ++j)
-                    Pixel<M, false, R, Masc>(dd + dir * int64_t(j), F::Color(p + j * F::kBytes, paleta), translucido,
-                                             ByteMascara<Masc>(m, j));
-            }
-            p += k * F::kBytes;
+    // One run of a kind known where it is called: false when the row is done. The run that
+    // reaches the end is cut there; every other moves p by its whole length, so that the next
+    // length's address depends on the lengths loaded only, not on the count left; an empty run
+    // is passed by a branch, not by adding 0 to p.
+    auto run = [&](auto tipoRun) __attribute__((always_inline))
+    {
+        constexpr uint32_t t = decltype(tipoRun)::value;
+        if (largo >= n) {
+            if (t != 0) PintaRun<F, M, Masc, R, Espejo>(t, dd, p, n, paleta, m);
+            return false;
         }
-        n -= k;
-        if (n == 0) return;
-        dd += dir * int64_t(k);
-        if constexpr (Masc) m += k;
-        tipo = F::Siguiente(tipo);
+        if (t != 0 && largo != 0) {
+            PintaRun<F, M, Masc, R, Espejo>(t, dd, p, largo, paleta, m);
+            p += largo * F::kBytes;
+        }
+        n -= largo;
+        dd += dir * int64_t(largo);
+        if constexpr (Masc) m += largo;
         largo = *p++;
+        return true;
+    };
+    using T0 = std::integral_constant<uint32_t, 0>;
+    using T1 = std::integral_constant<uint32_t, 1>;
+    using T2 = std::integral_constant<uint32_t, 2>;
+    using T3 = std::integral_constant<uint32_t, 3>;
+    // The runs come in groups (transparent, translucent, opaque, translucent, or transparent and
+    // opaque); the rest of the first group, then whole groups with each kind's code in its place.
+    if constexpr (F::kCuatroTipos) {
+        if (tipo == 1 && !run(T1{})) return;
+        if (tipo >= 1 && tipo <= 2 && !run(T2{})) return;
+        if (tipo >= 1 && !run(T3{})) return;
+        while (run(T0{}) && run(T1{}) && run(T2{}) && run(T3{})) {}
+    } else {
+        if (tipo == 2 && !run(T2{})) return;
+        while (run(T0{}) && run(T2{})) {}
     }
 }
 
@@ -117,9 +177,9 @@ void FilaRLEEscalada(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuen
     if ((u >> 16) >= ancho) return;
     int64_t n = cuenta;
     if (du != 0) n = std::min<int64_t>(n, static_cast<int64_t>(((ancho << 16) - u + du - 1) / du));
-    const uint8_t* p = im.Fila(fila);
-    uint32_t largo, tipo;
-    AvanzaAColumna<F>(p, largo, tipo, u >> 16);
+    const PosicionRLE inicio = AvanzaAColumna<F>(im.Fila(fila), u >> 16);
+    const uint8_t* p = inicio.p;
+    uint32_t largo = inicio.largo, tipo = inicio.tipo;
     uint64_t a = u & 0xFFFF;  // position inside the current run, which starts at the first sample
     const uint8_t* mr = m;  // mask byte of the current run's first column
     for (;;) {
@@ -188,6 +248,7 @@ struct RLE16 {
 
 // 16-bit pictures: the pixels of the 16-bit images, but only transparent and opaque runs in turn.
 struct FuenteRLC16 : FuenteRLE16 {
+    static constexpr bool kCuatroTipos = false;
     static uint32_t Siguiente(uint32_t tipo) { return tipo ^ 2; }
 };
 
@@ -222,3 +283,17 @@ constexpr GETablaBlitters TablaRLE8()
 const GETablaBlitters TablaBlittersRLE = ge_blit::TablaRLE8();
 const GETablaBlitters TablaPintoresRLE16 = ge_blit::HazTabla<ge_blit::RLE16>();
 const GETablaBlitters TablaPintoresRLC16 = ge_blit::TablaRLC16();
+
+bool PintaFilasSeguidas(GEBlitter b, const GEImagen& im, int32_t fila, int32_t filas, uint16_t* destino, int32_t pitch,
+                        int32_t cuenta, int32_t x)
+{
+    // The unmasked rows of 16-bit run-length images: walked by the kernels without a call per row.
+    int32_t modo = 1;
+    while (modo <= 6 && TablaPintoresRLE16[size_t(modo)] != b) ++modo;
+    if (b == nullptr || modo > 6 || filas <= 0 || fila < 0 || int64_t(fila) + filas > im.GetAlto()) return false;
+    if (cuenta <= 0 || x < 0 || x >= im.GetAncho()) return true;
+    const auto n = static_cast<uint32_t>(std::min<int64_t>(cuenta, int64_t(im.GetAncho()) - x));
+    NucleosPixel().filasRLE16[modo](destino, pitch, im.GetDatos(), im.GetTablaFilas() + fila, uint32_t(filas),
+                                    uint32_t(x), n, g_OpacidadActual.a);
+    return true;
+}

@@ -5,6 +5,7 @@
 #include "data/SistemaFicheros.h"
 
 #include <algorithm>
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -73,6 +74,32 @@ void Salta(j_decompress_ptr info, long n)
     f->base.bytes_in_buffer -= size_t(n);
 }
 
+#ifdef JCS_EXTENSIONS
+constexpr J_COLOR_SPACE kEspacioColor = JCS_EXT_RGBX;
+#else
+constexpr J_COLOR_SPACE kEspacioColor = JCS_RGB;
+#endif
+
+// A row of `paso`-byte RGB pixels packed to RGB565, low byte first.
+void Empaqueta565(uint8_t* __restrict d, const JSAMPLE* __restrict s, int32_t n, int32_t paso)
+{
+    if (paso == 4 && std::endian::native == std::endian::little) {
+        // Whole 32-bit pixels (red in the low byte), so that the loop goes many pixels at a time.
+        for (int32_t c = 0; c < n; ++c) {
+            uint32_t x;
+            std::memcpy(&x, s + 4 * c, 4);
+            const auto v = static_cast<uint16_t>(((x & 0xF8) << 8) | ((x >> 5) & 0x07E0) | ((x >> 19) & 0x1F));
+            std::memcpy(d + 2 * c, &v, 2);
+        }
+        return;
+    }
+    for (int32_t c = 0; c < n; ++c) {
+        const uint16_t v = Color565(s[paso * c], s[paso * c + 1], s[paso * c + 2]);
+        d[2 * c] = static_cast<uint8_t>(v);
+        d[2 * c + 1] = static_cast<uint8_t>(v >> 8);
+    }
+}
+
 // One pass of the decoder; 0 on success.
 int32_t Pasada(PeticionJPEG& p)
 {
@@ -107,7 +134,9 @@ int32_t Pasada(PeticionJPEG& p)
         return 0;
     }
     info.dct_method = JDCT_IFAST;
-    info.out_color_space = JCS_RGB;  // grey pictures come out as RGB too
+    // Without a palette: four bytes a pixel (grey pictures too), the library's fastest colour
+    // output, packed here to RGB565. Its own RGB565 output has the same pixels and is slower.
+    info.out_color_space = p.paleta == nullptr ? kEspacioColor : JCS_RGB;
     if (p.paleta != nullptr) {
         info.quantize_colors = TRUE;
         info.two_pass_quantize = FALSE;
@@ -122,23 +151,25 @@ int32_t Pasada(PeticionJPEG& p)
     jpeg_start_decompress(&info);
     const int32_t filas = std::min<int64_t>(info.output_height, std::abs(int64_t(p.alto)));
     const int32_t columnas = std::min<int64_t>(info.output_width, p.ancho);
-    JSAMPARRAY fila = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                info.output_width * JDIMENSION(info.output_components), 1);
+    // A few rows per call, as many as the library hands out at once.
+    const int32_t porLlamada = std::clamp(info.rec_outbuf_height, 1, 4);
+    JSAMPARRAY bloque =
+        (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                  info.output_width * JDIMENSION(info.output_components), JDIMENSION(porLlamada));
     const int32_t bytesPixel = p.paleta != nullptr ? 1 : 2;
     while (int64_t(info.output_scanline) < filas) {
         const int32_t r = static_cast<int32_t>(info.output_scanline);
-        if (jpeg_read_scanlines(&info, fila, 1) != 1) break;
-        const int32_t destino = p.alto < 0 ? filas - 1 - r : r;
-        uint8_t* d = p.pixeles + (size_t(destino) * size_t(p.ancho)) * bytesPixel;
-        const JSAMPLE* s = fila[0];
-        if (p.paleta != nullptr)
-            std::memcpy(d, s, size_t(columnas));
-        else
-            for (int32_t c = 0; c < columnas; ++c, s += 3) {
-                const uint16_t v = Color565(s[0], s[1], s[2]);
-                d[2 * c] = static_cast<uint8_t>(v);
-                d[2 * c + 1] = static_cast<uint8_t>(v >> 8);
-            }
+        const auto n =
+            static_cast<int32_t>(jpeg_read_scanlines(&info, bloque, JDIMENSION(std::min(porLlamada, filas - r))));
+        if (n <= 0) break;
+        for (int32_t k = 0; k < n; ++k) {
+            const int32_t destino = p.alto < 0 ? filas - 1 - (r + k) : r + k;
+            uint8_t* d = p.pixeles + (size_t(destino) * size_t(p.ancho)) * bytesPixel;
+            if (p.paleta != nullptr)
+                std::memcpy(d, bloque[k], size_t(columnas));
+            else
+                Empaqueta565(d, bloque[k], columnas, info.output_components);
+        }
     }
     if (info.output_scanline == info.output_height) jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);

@@ -56,6 +56,8 @@ public:
     {
         return reinterpret_cast<uint16_t*>(vista->pixeles + int64_t(y) * vista->pitch) + x;
     }
+    // The row pitch in pixels, or 0 when it is not a whole number of them.
+    int32_t PitchPixeles() const { return vista->pitch % 2 == 0 ? vista->pitch / 2 : 0; }
 
 private:
     GESuperficie* superficie;
@@ -150,6 +152,10 @@ void GELienzo::PintaImagen(int32_t px, int32_t py, const GEImagen* im, int32_t n
     if (enmascarado && RunDemasiadoLargo(r.ancho, Desplazamiento(nivelMascara, *mascara))) return;
     Bloqueo bloqueo(superficie);
     if (!bloqueo.Listo()) return;
+    // Unmasked, some drawers take all the rows in one call.
+    if (!enmascarado && bloqueo.PitchPixeles() != 0 &&
+        PintaFilasSeguidas(b, *im, oy, r.alto, bloqueo.Pixel(r.x, r.y), bloqueo.PitchPixeles(), r.ancho, columna))
+        return;
     for (int32_t i = 0; i < r.alto; ++i) {
         uint16_t* destino = bloqueo.Pixel(r.x, r.y + i);
         const int32_t fila = oy + i;

@@ -5,8 +5,10 @@
 #include "EngineGrafico/Grafico2D/GEBlitters.h"
 #include "EngineGrafico/Grafico2D/GEColor565.h"
 #include "EngineGrafico/Grafico2D/GELectorBytes.h"
+#include "EngineGrafico/Grafico2D/GENucleosPixel.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -75,15 +77,60 @@ inline void Pixel(uint16_t* d, uint32_t s, bool translucido, uint8_t b)
     *d = static_cast<uint16_t>(translucido ? Translucido<M>(s, *d) : Opaco<M, Exacta>(s, *d));
 }
 
-// An unmasked span of 16-bit source pixels (stored low byte first, maybe unaligned), written so
-// that the compiler can process many pixels per instruction.
+// Spans shorter than this go pixel by pixel: a kernel call costs more than it saves on the
+// one-pixel soft edges of run-length sprites.
+constexpr uint32_t kMinimoNucleo = 8;
+
+// An unmasked span of 16-bit source pixels (stored low byte first, maybe unaligned), through the
+// pixel kernels in use.
 template <int M, bool Exacta, bool Trans>
 inline void Span16(uint16_t* __restrict d, const uint8_t* __restrict s, uint32_t n)
 {
-    for (size_t i = 0; i < n; ++i) {
-        uint16_t v;
-        std::memcpy(&v, s + 2 * i, 2);
-        d[i] = static_cast<uint16_t>(Trans ? Translucido<M>(v, d[i]) : Opaco<M, Exacta>(v, d[i]));
+    if (n < kMinimoNucleo) {
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t v = LeeU16(s + 2 * i);
+            d[i] = static_cast<uint16_t>(Trans ? Translucido<M>(v, d[i]) : Opaco<M, Exacta>(v, d[i]));
+        }
+        return;
+    }
+    const GENucleosPixel& k = NucleosPixel();
+    // Translucent pixels: mode 1 is the 50% blend, mode 6 mixes the exact average.
+    constexpr int Regla = Trans && M == 1 ? 3 : M;
+    if constexpr (Trans && M == 6)
+        k.mezclaMediaExacta(d, s, n, g_OpacidadActual.a);
+    else if constexpr (Regla == 1)
+        std::memcpy(d, s, size_t(n) * 2);
+    else if constexpr (Regla == 2)
+        k.resta(d, s, n);
+    else if constexpr (Regla == 3 || (Regla == 4 && !Exacta))
+        k.media(d, s, n);
+    else if constexpr (Regla == 4)
+        k.mediaExacta(d, s, n);
+    else if constexpr (Regla == 5)
+        k.suma(d, s, n);
+    else
+        k.mezcla(d, s, n, g_OpacidadActual.a);
+}
+
+// The same from 8-bit palette indices: the colours are looked up into a small buffer a piece at
+// a time and blended by the kernels (mode 1 writes the colours straight away).
+template <int M, bool Trans>
+inline void Span8(uint16_t* __restrict d, const uint8_t* __restrict s, uint32_t n, const uint16_t* paleta)
+{
+    if constexpr (M == 1 && !Trans) {
+        for (size_t i = 0; i < n; ++i) d[i] = paleta[s[i]];
+    } else {
+        static_assert(std::endian::native == std::endian::little, "the kernels read colours low byte first");
+        constexpr uint32_t kPieza = 256;
+        uint16_t colores[kPieza];
+        while (n > 0) {
+            const uint32_t k = n < kPieza ? n : kPieza;
+            for (uint32_t i = 0; i < k; ++i) colores[i] = paleta[s[i]];
+            Span16<M, false, Trans>(d, reinterpret_cast<const uint8_t*>(colores), k);
+            d += k;
+            s += k;
+            n -= k;
+        }
     }
 }
 

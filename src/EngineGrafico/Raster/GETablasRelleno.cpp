@@ -2,12 +2,16 @@
 // that set them apart: drawing mode, texture layout, depth test, depth write, 5-tap filter and
 // coverage row. Every option is a template argument, so no filler tests a mode or a flag per
 // pixel, and each table entry is its own routine.
-// The plain loops over pairs are left for the compiler to vectorise, which the default cost model
-// of an optimised build (very cheap) leaves out.
+// Flat spans without depth go to the pixel kernels (GENucleosPixel.h); the other loops are left
+// for the compiler to vectorise, which the default cost model of an optimised build (very cheap)
+// leaves out.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC optimize("tree-vectorize", "vect-cost-model=dynamic")
+#endif
 
 #include "EngineGrafico/Raster/GETablasRelleno.h"
 
+#include "EngineGrafico/Grafico2D/GENucleosPixel.h"
 #include "EngineGrafico/Raster/GERellenoComun.h"
 #include "EngineGrafico/Raster/GERellenoProfundidad.h"
 
@@ -21,8 +25,9 @@ using namespace ge_relleno;
 // ---------------------------------------------------------------------------------------------
 // Flat colour.
 
-// Groups 4, 5 and 7: a leading pixel up to a 4-byte boundary, pairs as 32-bit words, a trailing
-// pixel. With the depth test a pixel passes when its z is below its entry.
+// Groups 4, 5 and 7: without depth, the whole span through the pixel kernels. With the depth
+// test (a pixel passes when its z is below its entry): a leading pixel up to a 4-byte boundary,
+// pairs as 32-bit words, a trailing pixel.
 template <int M, bool Z, bool EscribeZ>
 void PlanoPares()
 {
@@ -46,17 +51,24 @@ void PlanoPares()
         }
         ++d;
     };
+    if constexpr (!Z) {
+        // The whole span through the pixel kernels.
+        const GENucleosPixel& k = NucleosPixel();
+        if constexpr (M == 1)
+            k.relleno(d, size_t(n), c);
+        else if constexpr (M == 2)
+            k.restaPlano(d, size_t(n), c);
+        else if constexpr (M == 3 || M == 4)
+            k.mediaPlano(d, size_t(n), c);
+        else
+            k.sumaPlano(d, size_t(n), c);
+        e.destino = d + n;
+        e.cuenta = 0;
+        return;
+    }
     if (!Alineado(d)) {
         uno();
         --n;
-    }
-    if constexpr (!Z) {
-        // Pairs as 32-bit words, in one plain loop.
-        const int32_t pares = n >> 1;
-        uint16_t* __restrict dd = d;
-        for (int32_t i = 0; i < pares; ++i) EscribePar(dd + 2 * i, AplicaPar<M>(c, LeePar(dd + 2 * i)));
-        d += 2 * pares;
-        n -= 2 * pares;
     }
     for (; Z && n >= 2; n -= 2) {
         if constexpr (Z) {
@@ -84,7 +96,8 @@ void PlanoPares()
     e.cuenta = 0;
 }
 
-// Groups 8 and 9: one pixel at a time through the coverage byte at z >> 16.
+// Groups 8 and 9: through the coverage byte at z >> 16. At one byte per pixel (a step of 65536)
+// the bytes lie side by side and the kernels take the whole span; otherwise one pixel at a time.
 template <int M, bool Cubiertos>
 void PlanoMascara()
 {
@@ -93,6 +106,12 @@ void PlanoMascara()
     uint16_t* d = e.destino;
     e.fin = d + e.cuenta;
     int32_t z = e.z;
+    if (e.dz == 0x10000) {
+        NucleosPixel().cobertura[M](d, e.filaMascara + (z >> 16), size_t(e.cuenta), e.color, Cubiertos);
+        e.destino = e.fin;
+        e.z = int32_t(uint32_t(z) + (uint32_t(e.cuenta) << 16));
+        return;
+    }
     for (; d < e.fin; ++d, z += e.dz) {
         const bool cubierto = e.filaMascara[z >> 16] != 0;
         if (cubierto == Cubiertos) *d = Aplica<M>(e.color, *d);

@@ -1,8 +1,10 @@
 // Every slot of every blitter table against one simple per-pixel model, on random images, start
-// columns, counts (clipped on the left and right), steps, masks and opacities.
+// columns, counts (clipped on the left and right), steps, masks and opacities, with each set of
+// pixel kernels.
 #include "EngineGrafico/Grafico2D/GEBlitters.h"
 
 #include "EngineGrafico/Grafico2D/ImagenesPrueba.h"
+#include "EngineGrafico/NucleosPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -100,15 +102,17 @@ protected:
 
 TEST_F(Blitters, CadaEntradaIgualAlModeloPixelAPixel)
 {
-    AleatorioPrueba azar(0xB117);
-    for (const Caso& caso : kCasos)
-        for (int slot = 0; slot < 28; ++slot) {
-            if (slot % 7 == 0) continue;
-            for (int k = 0; k < 150; ++k) {
-                const std::string fallo = PruebaFila(caso, slot, false, azar, paleta);
-                ASSERT_TRUE(fallo.empty()) << caso.nombre << ": " << fallo;
+    ConCadaNucleos([&](const GENucleosPixel&) {
+        AleatorioPrueba azar(0xB117);
+        for (const Caso& caso : kCasos)
+            for (int slot = 0; slot < 28; ++slot) {
+                if (slot % 7 == 0) continue;
+                for (int k = 0; k < 150; ++k) {
+                    const std::string fallo = PruebaFila(caso, slot, false, azar, paleta);
+                    ASSERT_TRUE(fallo.empty()) << caso.nombre << ": " << fallo;
+                }
             }
-        }
+    });
 }
 
 TEST_F(Blitters, EspejoSolidoDeSpritesRLE)
@@ -119,6 +123,45 @@ TEST_F(Blitters, EspejoSolidoDeSpritesRLE)
         const std::string fallo = PruebaFila(kCasos[2], 0, true, azar, paleta);
         ASSERT_TRUE(fallo.empty()) << fallo;
     }
+}
+
+TEST_F(Blitters, VariasFilasDeUnaVezComoFilaAFila)
+{
+    // Rows of random 16-bit run-length images drawn in one call in every mode, from random
+    // columns, counts, row ranges and opacities, against the row drawer called row by row; guard
+    // pixels around each row and between rows (the pitch is wider than the count).
+    ConCadaNucleos([&](const GENucleosPixel&) {
+        AleatorioPrueba azar(0x5F11A5);
+        for (int vez = 0; vez < 300; ++vez) {
+            ModeloImagen mod;
+            auto im = ImagenAleatoria(Formato::RLE16, azar, paleta, mod, 300, 12);
+            ASSERT_NE(im, nullptr);
+            const GEBlitter b = TablaPintoresRLE16[1 + azar.Menor(6)];
+            g_OpacidadActual.Pon(azar.Entre(0, 32));
+            const int32_t fila = azar.Entre(0, mod.alto - 1);
+            const int32_t filas = azar.Entre(1, mod.alto - fila);
+            const int32_t x = azar.Menor(3) == 0 ? 0 : azar.Entre(0, mod.ancho - 1);
+            const int32_t cuenta = azar.Entre(1, mod.ancho + 10);
+            const int32_t pitch = cuenta + 2 * kMargen;
+            std::vector<uint16_t> una(size_t(pitch) * (filas + 2)), porFilas;
+            for (auto& p : una) p = azar.Pixel();
+            porFilas = una;
+            ASSERT_TRUE(PintaFilasSeguidas(b, *im, fila, filas, una.data() + pitch + kMargen, pitch, cuenta, x));
+            for (int32_t i = 0; i < filas; ++i)
+                b(*im, fila + i, porFilas.data() + size_t(pitch) * (i + 1) + kMargen, cuenta, x, 0, paleta, nullptr);
+            ASSERT_TRUE(una == porFilas) << "rows " << fila << "+" << filas << " x " << x << " count " << cuenta;
+        }
+    });
+    // Other drawers and rows outside the image are left to the row by row drawing.
+    ModeloImagen mod;
+    AleatorioPrueba azar(3);
+    auto im = ImagenAleatoria(Formato::RLE16, azar, paleta, mod);
+    std::vector<uint16_t> d(4096, kCentinela);
+    EXPECT_FALSE(PintaFilasSeguidas(TablaPintoresRLE16[7 + 1], *im, 0, 1, d.data(), 64, 10, 0)) << "scaled";
+    EXPECT_FALSE(PintaFilasSeguidas(TablaBlitters16[1], *im, 0, 1, d.data(), 64, 10, 0));
+    EXPECT_FALSE(PintaFilasSeguidas(TablaPintoresRLE16[1], *im, mod.alto - 1, 2, d.data(), 64, 10, 0));
+    EXPECT_FALSE(PintaFilasSeguidas(TablaPintoresRLE16[1], *im, -1, 1, d.data(), 64, 10, 0));
+    EXPECT_EQ(d, std::vector<uint16_t>(4096, kCentinela));
 }
 
 TEST(TablasBlitters, PosicionesDeLasTablas)

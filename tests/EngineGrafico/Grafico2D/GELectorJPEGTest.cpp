@@ -2,6 +2,7 @@
 // refused without ending the program, libraries made from a picture, and the picture buffers' hook.
 #include "EngineGrafico/AleatorioPrueba.h"
 #include "EngineGrafico/Grafico2D/GEBufferImagen.h"
+#include "EngineGrafico/Grafico2D/GEColor565.h"
 #include "EngineGrafico/Grafico2D/GELectorJPEG.h"
 #include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "EngineGrafico/GraficosPrueba.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <jpeglib.h>
 
@@ -51,7 +53,92 @@ std::vector<uint8_t> JPEGLiso(int32_t w, int32_t h, uint8_t r, uint8_t g, uint8_
     return bytes;
 }
 
+// A picture with gradients and noise in every channel (grey: one channel), compressed at
+// quality 75 with the library's default subsampling.
+std::vector<uint8_t> JPEGVariado(int32_t w, int32_t h, bool gris)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* salida = nullptr;
+    unsigned long tam = 0;
+    jpeg_mem_dest(&info, &salida, &tam);
+    info.image_width = JDIMENSION(w);
+    info.image_height = JDIMENSION(h);
+    info.input_components = gris ? 1 : 3;
+    info.in_color_space = gris ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 75, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    AleatorioPrueba azar(0x1FE6);
+    std::vector<uint8_t> fila(size_t(w) * 3);
+    while (info.next_scanline < info.image_height) {
+        const int32_t y = int32_t(info.next_scanline);
+        for (int32_t x = 0; x < w; ++x)
+            for (int k = 0; k < info.input_components; ++k)
+                fila[size_t(x) * info.input_components + k] =
+                    static_cast<uint8_t>((x * 255 / w) * (k != 1) + (y * 255 / h) * (k != 0) / 2 + azar.Menor(40));
+        JSAMPROW p = fila.data();
+        jpeg_write_scanlines(&info, &p, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::vector<uint8_t> bytes(salida, salida + tam);
+    jpeg_destroy_compress(&info);
+    std::free(salida);
+    return bytes;
+}
+
+// How the pictures were decoded before the library wrote RGB565 itself: RGB with the fast
+// transform, then the top bits of each channel packed low byte first.
+std::vector<uint8_t> RGB565EnDosPasos(const std::vector<uint8_t>& jpeg)
+{
+    jpeg_decompress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&info, TRUE);
+    info.dct_method = JDCT_IFAST;
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    std::vector<uint8_t> pixeles, fila(size_t(info.output_width) * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW p = fila.data();
+        jpeg_read_scanlines(&info, &p, 1);
+        for (size_t x = 0; x < info.output_width; ++x) {
+            const uint16_t v = Color565(fila[3 * x], fila[3 * x + 1], fila[3 * x + 2]);
+            pixeles.push_back(static_cast<uint8_t>(v));
+            pixeles.push_back(static_cast<uint8_t>(v >> 8));
+        }
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return pixeles;
+}
+
 class GELectorJPEGTest : public prueba::ConFicheros {};
+
+TEST_F(GELectorJPEGTest, RGB565DirectoDaLosMismosPixelesQueEnDosPasos)
+{
+    // Odd and even sizes, colour (subsampled chroma) and grey: the library's own RGB565 output,
+    // undithered, is exactly the packing of its RGB output.
+    struct Caso {
+        int32_t w, h;
+        bool gris;
+    };
+    for (const Caso c : {Caso{37, 23, false}, Caso{64, 48, false}, Caso{1, 1, false}, Caso{33, 17, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.gris ? " grey" : ""));
+        const std::vector<uint8_t> jpeg = JPEGVariado(c.w, c.h, c.gris);
+        Escribe("DATA\\VARIADO.JPG", jpeg);
+        std::vector<uint8_t> pixeles;
+        int32_t w = 0, h = 0;
+        ASSERT_EQ(CargaJPEG("DATA\\VARIADO.JPG", nullptr, pixeles, w, h), 0);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+        EXPECT_TRUE(pixeles == RGB565EnDosPasos(jpeg));
+    }
+}
 
 TEST_F(GELectorJPEGTest, BlancoPuroEs0xFFFFYConPaletaDaIndices)
 {

@@ -1,11 +1,12 @@
 // Every entry of the span-filler tables against one plain per-pixel loop, on random spans,
-// alignments, textures, depths and coverage rows (fixed seed), plus the cases that pin down the
+// alignments, textures, depths and coverage rows (fixed seed), with each set of pixel kernels, plus the cases that pin down the
 // pixel rules, wrapping and the five-tap filter.
 #include "EngineGrafico/Raster/GERaster.h"
 #include "EngineGrafico/Raster/GETablasRelleno.h"
 
 #include "EngineGrafico/AleatorioPrueba.h"
 #include "EngineGrafico/Grafico2D/GEColor565.h"
+#include "EngineGrafico/NucleosPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -158,7 +159,7 @@ std::string Ejecuta(PintorRelleno pintor, const Caso& c, const Textura& t, Aleat
         uint16_t& ze = esperadoZ[size_t(z0 - baseZ) + i];
         const int32_t zi = c.z + i * c.dz;
         bool dibuja = true;
-        const uint8_t b = fila[size_t(zi >> 16)];
+        const uint8_t b = g.cob != Cob::Nada ? fila[size_t(zi >> 16)] : 0;
         switch (g.cob) {
         case Cob::Nada: break;
         case Cob::Cero: dibuja = b == 0; break;
@@ -203,7 +204,7 @@ Caso CasoAleatorio(const Grupo& g, int modo, AleatorioPrueba& azar)
     Caso c;
     c.g = g;
     c.modo = modo;
-    c.n = azar.Menor(10) == 0 ? azar.Entre(-3, 0) : azar.Entre(1, 40);
+    c.n = azar.Menor(10) == 0 ? azar.Entre(-3, 0) : azar.Menor(4) == 0 ? azar.Entre(41, 110) : azar.Entre(1, 40);
     c.alineacion = azar.Entre(0, 3);
     c.color = azar.Pixel();
     auto coord = [&] { return azar.Menor(3) == 0 ? int32_t(azar.Siguiente()) : azar.Entre(-40 << 16, 40 << 16); };
@@ -212,7 +213,8 @@ Caso CasoAleatorio(const Grupo& g, int modo, AleatorioPrueba& azar)
     c.nivelFiltro = g.filtro ? azar.Entre(1, 4) : 0;
     if (g.cob != Cob::Nada) {
         c.z = azar.Entre(0, 65535);
-        c.dz = azar.Entre(0x2000, 0x30000);
+        // One coverage byte per pixel (the image drawing's case) half of the time.
+        c.dz = azar.Menor(2) == 0 ? 0x10000 : azar.Entre(0x2000, 0x30000);
     } else {
         c.z = azar.Entre(20000, 45000);
         c.dz = azar.Entre(-400, 400);
@@ -220,9 +222,20 @@ Caso CasoAleatorio(const Grupo& g, int modo, AleatorioPrueba& azar)
     return c;
 }
 
+void CompruebaTablas(bool todas);
+
 }  // namespace
 
 TEST(TablasRelleno, CadaEntradaIgualAlBucleDeReferencia)
+{
+    // The textured fillers do not use the pixel kernels: every set but the one in use checks the
+    // flat groups only.
+    ConCadaNucleos([](const GENucleosPixel& k) { CompruebaTablas(&k == MejoresNucleosPixel()); });
+}
+
+namespace {
+
+void CompruebaTablas(bool todas)
 {
     AleatorioPrueba azar(0x5BA45);
     Textura t;
@@ -233,6 +246,7 @@ TEST(TablasRelleno, CadaEntradaIgualAlBucleDeReferencia)
         for (int g = 0; g < grupos; ++g) {
             Grupo d;
             const bool existe = Describe(bandas, g, d);
+            if (!todas && (!existe || d.textura)) continue;
             for (int modo = 1; modo <= 5; ++modo) {
                 const PintorRelleno p =
                     bandas ? TablaRellenoBandas[g * 5 + modo - 1] : TablaRellenoLineal[g * 5 + modo - 1];
@@ -256,6 +270,8 @@ TEST(TablasRelleno, CadaEntradaIgualAlBucleDeReferencia)
         }
     }
 }
+
+}  // namespace
 
 TEST(TablasRelleno, ModosTresYCuatroCompartenRutina)
 {

@@ -1,0 +1,443 @@
+// The pixel kernels written once over a vector type: each kernel set's file (SSE2, AVX2, AVX-512)
+// defines its vector operations `V` and instantiates `NucleosSIMD<V>`.
+//
+// Those files are built with the instruction set of their vectors, so everything here has
+// internal linkage (an anonymous namespace, one copy per file) and uses no inline function of
+// another header: a function compiled for a wider instruction set must never be the copy that
+// the rest of the program links to.
+//
+// RGB565 arithmetic in 16-bit lanes, exact for every pixel:
+// - saturating add and subtract take one channel at a time to the top of the lane (red is there
+//   already, green and blue are shifted up), where the lane's own saturation is the channel's;
+// - the opacity mix d + (s - d) * a / 32 takes the difference of each channel, multiplies it by
+//   the opacity and adds the floored quotient back in place; the sum of the three stays exact
+//   modulo 2^16 because each channel's result lies in its range; where the vectors multiply and
+//   add bytes in pairs (AVX2, AVX-512), red and blue take s * a + d * (32 - a) in one instruction.
+#pragma once
+
+#include "EngineGrafico/Grafico2D/GENucleosPixel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+template <class V>
+struct NucleosSIMD {
+    using R = typename V::R;
+    static constexpr size_t N = V::N;
+
+    static R K(uint32_t v) { return V::Uno(v); }
+
+    // ---- the rules on whole vectors ----
+    // Red is at the top of the lane already; green and blue are shifted there. Each result keeps
+    // its channel in place (the other bits are left to Combina565).
+    static R Resta(R x, R s)
+    {
+        const R r = V::RestaSat(x, V::And(s, K(0xF800)));
+        const R g = V::template Shr<5>(V::RestaSat(V::template Shl<5>(x), V::And(V::template Shl<5>(s), K(0xFC00))));
+        const R b = V::template Shr<11>(V::RestaSat(V::template Shl<11>(x), V::template Shl<11>(s)));
+        return V::Combina565(r, g, b);
+    }
+    static R Suma(R x, R s)
+    {
+        const R r = V::SumaSat(x, V::And(s, K(0xF800)));
+        const R g = V::template Shr<5>(V::SumaSat(V::template Shl<5>(x), V::And(V::template Shl<5>(s), K(0xFC00))));
+        const R b = V::template Shr<11>(V::SumaSat(V::template Shl<11>(x), V::template Shl<11>(s)));
+        return V::Combina565(r, g, b);
+    }
+    // Both low bits cleared and added: even, so the lane's rounded average is exact.
+    static R Media(R x, R s) { return V::Promedio(V::And(x, K(0xF7DE)), V::And(s, K(0xF7DE))); }
+    // Per channel (x & s) + ((x ^ s) >> 1), with the bit that would cross into the channel below
+    // cleared before the shift.
+    static R MediaExacta(R x, R s)
+    {
+        return V::Suma(V::And(x, s), V::template Shr<1>(V::And(V::Xor(x, s), K(0xF7DE))));
+    }
+    // a in 0..32; a6 = a << 6.
+    static R Mezcla(R x, R s, R a, R a6)
+    {
+        if constexpr (requires { V::MultiplicaSumaBytes; }) return MezclaPorPesos(x, s, a, a6);
+        // Red: (sr - dr) * a * 64 keeps the floored quotient's bits at 11..15 (modulo 2^16).
+        const R dr = V::Resta(V::template Shr<11>(s), V::template Shr<11>(x));
+        const R er = V::And(V::MulBajo(dr, a6), K(0xF800));
+        // Green in place: high half of (diff << 5) * (a << 6) is the floored (diff * a) / 32.
+        const R dg = V::Resta(V::And(s, K(0x07E0)), V::And(x, K(0x07E0)));
+        const R eg = V::template Shl<5>(V::MulAlto(dg, a6));
+        // Blue: an arithmetic shift floors.
+        const R db = V::Resta(V::And(s, K(0x001F)), V::And(x, K(0x001F)));
+        const R eb = V::template Sra<5>(V::MulBajo(db, a));
+        return V::Suma(V::Suma(x, er), V::Suma(eg, eb));
+    }
+
+    // The mix where bytes can be multiplied and added in pairs: red and blue each put the source's
+    // channel in the low byte of the lane and the destination's in the high one, and one
+    // multiply-add by (a, 32 - a) gives s * a + d * (32 - a), at most 992, exact; green as above.
+    static R MezclaPorPesos(R x, R s, R a, R a6)
+    {
+        const R pesos = V::Or(a, V::template Shl<8>(V::Resta(K(32), a)));
+        const R m1f = K(0x001F), m7e0 = K(0x07E0);
+        const R b = V::Or(V::And(s, m1f), V::template Shl<8>(V::And(x, m1f)));
+        const R r = V::Or(V::template Shr<11>(s), V::And(V::template Shr<3>(x), K(0x1F00)));
+        const R eb = V::template Shr<5>(V::MultiplicaSumaBytes(b, pesos));
+        const R er = V::And(V::template Shl<6>(V::MultiplicaSumaBytes(r, pesos)), K(0xF800));
+        const R dg = V::Resta(V::And(s, m7e0), V::And(x, m7e0));
+        const R g = V::And(V::Suma(V::template Shl<5>(V::MulAlto(dg, a6)), x), m7e0);
+        return V::Or(V::Or(er, g), eb);
+    }
+
+    // ---- walking a span ----
+    // A span of at least one vector: its first and last vectors are taken unaligned (they may
+    // overlap the others), and the vectors between them from the destination's first vector
+    // boundary on. Every vector is computed from the pixels as they were before any store (the
+    // first and the last are loaded before the others are written, and stored after them), so the
+    // pixels two vectors share get the same value from each. A shorter span is one partial vector.
+    static size_t Cuerpo(const uint16_t* d)
+    {
+        const size_t c = ((sizeof(R) - (reinterpret_cast<uintptr_t>(d) & (sizeof(R) - 1))) & (sizeof(R) - 1)) / 2;
+        return c != 0 ? c : N;
+    }
+    template <class Op>
+    static void Recorre(uint16_t* d, const uint8_t* s, size_t n, Op op)
+    {
+        if (n < N) {
+            if (n > 0) V::GuardaParcial(d, op(V::CargaParcial(d, n), V::CargaParcial(s, n)), n);
+            return;
+        }
+        const R primero = op(V::Carga(d), V::Carga(s));
+        const R ultimo = op(V::Carga(d + n - N), V::Carga(s + 2 * (n - N)));
+        size_t i = Cuerpo(d);
+        for (; i + 2 * N <= n; i += 2 * N) {
+            const R a = op(V::Carga(d + i), V::Carga(s + 2 * i));
+            const R b = op(V::Carga(d + i + N), V::Carga(s + 2 * i + 2 * N));
+            V::Guarda(d + i, a);
+            V::Guarda(d + i + N, b);
+        }
+        for (; i + N <= n; i += N) V::Guarda(d + i, op(V::Carga(d + i), V::Carga(s + 2 * i)));
+        V::Guarda(d, primero);
+        V::Guarda(d + n - N, ultimo);
+    }
+    template <class Op>
+    static void RecorrePlano(uint16_t* d, size_t n, Op op)
+    {
+        if (n < N) {
+            if (n > 0) V::GuardaParcial(d, op(V::CargaParcial(d, n)), n);
+            return;
+        }
+        const R primero = op(V::Carga(d));
+        const R ultimo = op(V::Carga(d + n - N));
+        size_t i = Cuerpo(d);
+        for (; i + 2 * N <= n; i += 2 * N) {
+            const R a = op(V::Carga(d + i));
+            const R b = op(V::Carga(d + i + N));
+            V::Guarda(d + i, a);
+            V::Guarda(d + i + N, b);
+        }
+        for (; i + N <= n; i += N) V::Guarda(d + i, op(V::Carga(d + i)));
+        V::Guarda(d, primero);
+        V::Guarda(d + n - N, ultimo);
+    }
+
+    static void CResta(uint16_t* d, const uint8_t* s, size_t n)
+    {
+        Recorre(d, s, n, [](R x, R y) { return Resta(x, y); });
+    }
+    static void CSuma(uint16_t* d, const uint8_t* s, size_t n)
+    {
+        Recorre(d, s, n, [](R x, R y) { return Suma(x, y); });
+    }
+    static void CMedia(uint16_t* d, const uint8_t* s, size_t n)
+    {
+        Recorre(d, s, n, [](R x, R y) { return Media(x, y); });
+    }
+    static void CMediaExacta(uint16_t* d, const uint8_t* s, size_t n)
+    {
+        Recorre(d, s, n, [](R x, R y) { return MediaExacta(x, y); });
+    }
+    static void CMezcla(uint16_t* d, const uint8_t* s, size_t n, uint32_t a)
+    {
+        const R va = K(a), va6 = K(a << 6);
+        Recorre(d, s, n, [va, va6](R x, R y) { return Mezcla(x, y, va, va6); });
+    }
+    static void CMezclaMediaExacta(uint16_t* d, const uint8_t* s, size_t n, uint32_t a)
+    {
+        const R va = K(a), va6 = K(a << 6);
+        Recorre(d, s, n, [va, va6](R x, R y) { return Mezcla(x, MediaExacta(y, x), va, va6); });
+    }
+
+    static void CRelleno(uint16_t* d, size_t n, uint32_t color)
+    {
+        const R c = K(color & 0xFFFF);
+        if (n < N) {
+            if (n > 0) V::GuardaParcial(d, c, n);
+            return;
+        }
+        V::Guarda(d, c);
+        size_t i = Cuerpo(d);
+        for (; i + 4 * N <= n; i += 4 * N) {
+            V::Guarda(d + i, c);
+            V::Guarda(d + i + N, c);
+            V::Guarda(d + i + 2 * N, c);
+            V::Guarda(d + i + 3 * N, c);
+        }
+        for (; i + N <= n; i += N) V::Guarda(d + i, c);
+        V::Guarda(d + n - N, c);
+    }
+    static void CRestaPlano(uint16_t* d, size_t n, uint32_t color)
+    {
+        const R c = K(color & 0xFFFF);
+        RecorrePlano(d, n, [c](R x) { return Resta(x, c); });
+    }
+    static void CSumaPlano(uint16_t* d, size_t n, uint32_t color)
+    {
+        const R c = K(color & 0xFFFF);
+        RecorrePlano(d, n, [c](R x) { return Suma(x, c); });
+    }
+    static void CMediaPlano(uint16_t* d, size_t n, uint32_t color)
+    {
+        const R c = K(color & 0xF7DE);
+        RecorrePlano(d, n, [c](R x) { return V::Promedio(V::And(x, K(0xF7DE)), c); });
+    }
+
+    // The rule on every pixel, kept where the coverage says so (walked as Recorre).
+    template <class Op>
+    static void Cubre(uint16_t* d, const uint8_t* m, size_t n, bool cubiertos, Op op)
+    {
+        const R invierte = K(cubiertos ? 0xFFFF : 0);
+        auto uno = [&](R x, R libres) { return V::Selecciona(V::Xor(libres, invierte), op(x), x); };
+        if (n < N) {
+            if (n > 0) V::GuardaParcial(d, uno(V::CargaParcial(d, n), V::LibresParcial(m, n)), n);
+            return;
+        }
+        const R primero = uno(V::Carga(d), V::Libres(m));
+        const R ultimo = uno(V::Carga(d + n - N), V::Libres(m + n - N));
+        for (size_t i = Cuerpo(d); i + N <= n; i += N) V::Guarda(d + i, uno(V::Carga(d + i), V::Libres(m + i)));
+        V::Guarda(d, primero);
+        V::Guarda(d + n - N, ultimo);
+    }
+    template <int M>
+    static void CCobertura(uint16_t* d, const uint8_t* m, size_t n, uint32_t color, bool cubiertos)
+    {
+        const R c = K(color & 0xFFFF);
+        if constexpr (M == 1)
+            Cubre(d, m, n, cubiertos, [c](R) { return c; });
+        else if constexpr (M == 2)
+            Cubre(d, m, n, cubiertos, [c](R x) { return Resta(x, c); });
+        else if constexpr (M == 3)
+            Cubre(d, m, n, cubiertos, [c](R x) { return Media(x, c); });
+        else
+            Cubre(d, m, n, cubiertos, [c](R x) { return Suma(x, c); });
+    }
+
+    // ---- rows of 16-bit run-length images ----
+    static void Copia(uint16_t* d, const uint8_t* s, size_t n)
+    {
+        if (n >= N && n <= 4 * N) {
+            // Short runs inline, the last vector overlapping the one before.
+            for (size_t i = 0; i + N < n; i += N) V::Guarda(d + i, V::Carga(s + 2 * i));
+            V::Guarda(d + n - N, V::Carga(s + 2 * (n - N)));
+        } else if (V::kParcialConMascara && n < N) {
+            V::GuardaParcial(d, V::CargaParcial(s, n), n);
+        } else {
+            size_t bytes = 2 * n;
+            // A run is at most 255 pixels; knowing that, the compiler would expand the copy into a
+            // string move, several times slower than the C library's copy.
+            asm("" : "+r"(bytes));
+            std::memcpy(d, s, bytes);
+        }
+    }
+
+    // The rules of GEColor565.h on one pixel, written again here: this file may share no inline
+    // function with the rest of the program (the kernel tests hold the two to the same pixels).
+    static uint32_t RestaEscalar(uint32_t a, uint32_t b)
+    {
+        const uint32_t x = ((a & 0xF81F) | 0x10020) - (b & 0xF81F);
+        const uint32_t y = ((a & 0x07E0) | 0x0800) - (b & 0x07E0);
+        return (x & ((x & 0x10020) - ((x & 0x10020) >> 5))) | (y & ((y & 0x0800) - ((y & 0x0800) >> 6)));
+    }
+    static uint32_t SumaEscalar(uint32_t a, uint32_t b)
+    {
+        const uint32_t x = (a & 0xF81F) + (b & 0xF81F);
+        const uint32_t y = (a & 0x07E0) + (b & 0x07E0);
+        return ((x | ((x & 0x10020) - ((x & 0x10020) >> 5))) & 0xF81F) |
+               ((y | ((y & 0x0800) - ((y & 0x0800) >> 6))) & 0x07E0);
+    }
+    static uint32_t MediaEscalar(uint32_t a, uint32_t b) { return ((a & 0xF7DE) + (b & 0xF7DE)) >> 1; }
+    static uint32_t MediaExactaEscalar(uint32_t a, uint32_t b)
+    {
+        return ((((a & 0xF81F) + (b & 0xF81F)) >> 1) & 0xF81F) | ((((a & 0x07E0) + (b & 0x07E0)) >> 1) & 0x07E0);
+    }
+    static uint32_t MezclaEscalar(uint32_t d, uint32_t s, uint32_t a)
+    {
+        const uint32_t na = 32 - a;
+        return ((((s & 0xF81F) * a + (d & 0xF81F) * na) >> 5) & 0xF81F) |
+               ((((s & 0x07E0) * a + (d & 0x07E0) * na) >> 5) & 0x07E0);
+    }
+
+    // What mode M writes for source pixel s over d: opaque pixels by the mode's rule; translucent
+    // ones by the 50% blend in mode 1 and the mix of the exact average in mode 6.
+    template <int M, bool Translucido>
+    static uint32_t PixelModo(uint32_t s, uint32_t d, uint32_t a)
+    {
+        if constexpr (M == 1)
+            return Translucido ? MediaEscalar(s, d) : s;
+        else if constexpr (M == 2)
+            return RestaEscalar(d, s);
+        else if constexpr (M == 3 || M == 4)
+            return MediaEscalar(s, d);
+        else if constexpr (M == 5)
+            return SumaEscalar(s, d);
+        else
+            return MezclaEscalar(d, Translucido ? MediaExactaEscalar(s, d) : s, a);
+    }
+    template <int M, bool Translucido>
+    static R VectorModo(R x, R s, R a, R a6)
+    {
+        if constexpr (M == 1)
+            return Media(x, s);  // the opaque copy goes by Copia
+        else if constexpr (M == 2)
+            return Resta(x, s);
+        else if constexpr (M == 3 || M == 4)
+            return Media(x, s);
+        else if constexpr (M == 5)
+            return Suma(x, s);
+        else
+            return Mezcla(x, Translucido ? MediaExacta(s, x) : s, a, a6);
+    }
+
+    struct EstadoRLE {
+        uint16_t* d;
+        const uint8_t* p;
+        uint32_t largo, n;
+        uint32_t a;
+        R va, va6;
+    };
+    template <int M, uint32_t T>
+    static void PintaRun(const EstadoRLE& e, uint32_t k)
+    {
+        constexpr bool translucido = T != 2;
+        if (k < 8) {
+            // A few pixels (the soft edges of sprites) one by one: plain loads and stores take
+            // their values from the vector stores before them without waiting.
+            for (uint32_t i = 0; i < k; ++i) {
+                const uint32_t f = uint32_t(e.p[2 * i]) | uint32_t(e.p[2 * i + 1]) << 8;
+                e.d[i] = static_cast<uint16_t>(PixelModo<M, translucido>(f, e.d[i], e.a));
+            }
+        } else if constexpr (M == 1 && !translucido) {
+            Copia(e.d, e.p, k);
+        } else {
+            const R va = e.va, va6 = e.va6;
+            Recorre(e.d, e.p, k, [va, va6](R x, R y) { return VectorModo<M, translucido>(x, y, va, va6); });
+        }
+    }
+    // One run of kind T: false when the row is done. The run that reaches the end is cut there;
+    // every other moves the position by its whole length, so that the next length's address
+    // depends on the lengths loaded only, not on the count left (and an empty run is passed by a
+    // branch, not by adding 0).
+    template <int M, uint32_t T>
+    static bool Run(EstadoRLE& e)
+    {
+        const uint32_t k = e.largo;
+        if (k >= e.n) {
+            if (T != 0) PintaRun<M, T>(e, e.n);
+            return false;
+        }
+        if (T != 0 && k != 0) {
+            PintaRun<M, T>(e, k);
+            e.p += 2 * k;
+        }
+        e.n -= k;
+        e.d += k;
+        e.largo = *e.p++;
+        return true;
+    }
+    template <int M>
+    static void CFilaRLE16(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo, uint32_t n, uint32_t a)
+    {
+        if (n == 0) return;
+        EstadoRLE e{d, p, largo, n, a, K(a), K(a << 6)};
+        if (tipo == 1 && !Run<M, 1>(e)) return;
+        if (tipo >= 1 && tipo <= 2 && !Run<M, 2>(e)) return;
+        if (tipo >= 1 && !Run<M, 3>(e)) return;
+        while (Run<M, 0>(e) && Run<M, 1>(e) && Run<M, 2>(e) && Run<M, 3>(e)) {}
+    }
+
+    template <int M>
+    static void CFilasRLE16(uint16_t* d, ptrdiff_t pitch, const uint8_t* datos, const uint32_t* tabla, uint32_t filas,
+                            uint32_t x, uint32_t n, uint32_t a)
+    {
+        for (uint32_t f = 0; f < filas; ++f, d += pitch) {
+            // To column x: p at its data, `largo` what is left of its run.
+            const uint8_t* p = datos + tabla[f];
+            uint32_t tipo = 0, largo = *p++;
+            for (uint32_t c = x; c > 0;) {
+                if (c < largo) {
+                    if (tipo != 0) p += 2 * c;
+                    largo -= c;
+                    break;
+                }
+                c -= largo;
+                if (tipo != 0) p += 2 * largo;
+                tipo = (tipo + 1) & 3;
+                largo = *p++;
+            }
+            CFilaRLE16<M>(d, p, largo, tipo, n, a);
+        }
+    }
+
+    static GENucleosPixel Tabla(const char* nombre)
+    {
+        GENucleosPixel t{};
+        t.nombre = nombre;
+        t.resta = &CResta;
+        t.media = &CMedia;
+        t.mediaExacta = &CMediaExacta;
+        t.suma = &CSuma;
+        t.mezcla = &CMezcla;
+        t.mezclaMediaExacta = &CMezclaMediaExacta;
+        t.relleno = &CRelleno;
+        t.restaPlano = &CRestaPlano;
+        t.mediaPlano = &CMediaPlano;
+        t.sumaPlano = &CSumaPlano;
+        t.cobertura[1] = &CCobertura<1>;
+        t.cobertura[2] = &CCobertura<2>;
+        t.cobertura[3] = &CCobertura<3>;
+        t.cobertura[4] = &CCobertura<3>;
+        t.cobertura[5] = &CCobertura<5>;
+        t.filaRLE16[1] = &CFilaRLE16<1>;
+        t.filaRLE16[2] = &CFilaRLE16<2>;
+        t.filaRLE16[3] = t.filaRLE16[4] = &CFilaRLE16<3>;
+        t.filaRLE16[5] = &CFilaRLE16<5>;
+        t.filaRLE16[6] = &CFilaRLE16<6>;
+        t.filasRLE16[1] = &CFilasRLE16<1>;
+        t.filasRLE16[2] = &CFilasRLE16<2>;
+        t.filasRLE16[3] = t.filasRLE16[4] = &CFilasRLE16<3>;
+        t.filasRLE16[5] = &CFilasRLE16<5>;
+        t.filasRLE16[6] = &CFilasRLE16<6>;
+        return t;
+    }
+};
+
+// Partial vectors through a small buffer, for the sets without masked loads and stores.
+// (The sizes go through an empty asm statement: knowing them small, the compiler would expand
+// the copies into string moves, slower than the library's.)
+template <class R>
+R CargaPorBuffer(const void* p, size_t bytes, R (*carga)(const void*))
+{
+    alignas(64) uint8_t t[sizeof(R)] = {};
+    asm("" : "+r"(bytes));
+    std::memcpy(t, p, bytes);
+    return carga(t);
+}
+
+template <class R>
+void GuardaPorBuffer(void* p, R v, size_t bytes, void (*guarda)(void*, R))
+{
+    alignas(64) uint8_t t[sizeof(R)];
+    guarda(t, v);
+    asm("" : "+r"(bytes));
+    std::memcpy(p, t, bytes);
+}
+
+}  // namespace
