@@ -215,8 +215,8 @@ int32_t GEParteSilueta::Construye(int32_t vista, const GEImagen* s, bool pixeles
             if (filaFuente >= 0 && filaFuente < h) FilaSolida(*s, filaFuente, pixeles16, destino.data() + 1);
         };
         // filas[0] above, [1] current, [2] below: source rows y - 2, y - 1 and y of output row y.
-        leeFila(filas[1], -1);
-        leeFila(filas[2], 0);
+        leeFila(filas[1], -2);
+        leeFila(filas[2], -1);
         for (int32_t y = 0; y < altoSalida; ++y) {
             std::swap(filas[0], filas[1]);
             std::swap(filas[1], filas[2]);
