@@ -107,9 +107,11 @@ void TallaCaja(const GEDestinoMalla& d, const RecorteMalla& r, const EscalaProfu
         RegistroVertice v[3];
         for (int k = 0; k < 3; ++k) {
             const Punto& q = triangulos[i][izquierda ? k : 2 - k];
-            // The rasteriser clips nothing: every corner stays on the target.
-            v[k].x = std::clamp(q.x, 0.0f, w);
-            v[k].y = std::clamp(q.y, 0.0f, h);
+            // The rasteriser clips nothing, and a corner at x covers pixel x - 1: corners are
+            // kept within [1, w] x [1, h], so that the border triangles, which reach the
+            // target's edges at 0, stop at its first row and column instead of the one before.
+            v[k].x = std::clamp(q.x, 1.0f, w);
+            v[k].y = std::clamp(q.y, 1.0f, h);
             v[k].profundidad = q.z;
             v[k].palabra = uint32_t(std::clamp(q.z, 0.0f, 65535.0f));
         }
