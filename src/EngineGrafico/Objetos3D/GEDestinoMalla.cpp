@@ -35,6 +35,7 @@ struct ScratchConversion {
     std::vector<uint8_t> clases;
     std::vector<uint16_t> pixeles;
     std::vector<uint8_t> columnas;
+    std::vector<uint8_t> dibujados[3];  // drawn flags of the rows above, at and below the current
 };
 
 ScratchConversion& Scratch()
@@ -44,7 +45,49 @@ ScratchConversion& Scratch()
 }
 
 // Run kind that takes a pixel of class c: 0 transparent, 1 soft edge, 2 opaque.
-inline uint8_t CategoriaClase(uint8_t c) { return c == 0 ? 0 : c <= 4 ? 1 : 2; }
+constexpr uint8_t kCategoriaClase[9] = {0, 1, 1, 1, 1, 2, 2, 2, 2};
+
+// Whether each pixel of a row is drawn: an entry with a depth, or a colour that is not empty.
+template <bool Profundidad>
+void Dibujados(const uint16_t* colores, const uint32_t* entradas, size_t i0, int32_t w, uint8_t* d)
+{
+    for (int32_t x = 0; x < w; ++x) {
+        if constexpr (Profundidad)
+            d[x] = (entradas[i0 + size_t(x)] & 0xFFFFu) != 0xFFFFu;
+        else
+            d[x] = colores[i0 + size_t(x)] != GEDestinoMalla::kColorVacio;
+    }
+}
+
+// The run kinds and pixels of the inside of target row y (columns 1 to w - 2), from the drawn
+// flags of the rows around it.
+template <bool Profundidad>
+void ClasificaFila(const uint16_t* colores, const uint32_t* entradas, int32_t y, int32_t w, const uint8_t* arriba,
+                   const uint8_t* actual, const uint8_t* abajo, int32_t umbral, uint16_t colorSombra, uint8_t* columnas,
+                   uint8_t* categorias, uint16_t* pixeles)
+{
+    for (int32_t x = 0; x < w; ++x) columnas[x] = uint8_t(arriba[x] + actual[x] + abajo[x]);
+    const size_t fila = size_t(y) * size_t(w);
+    for (int32_t x = 1; x + 1 < w; ++x) {
+        const size_t i = fila + size_t(x);
+        uint16_t pixel = colores[i];
+        uint8_t categoria = 0;
+        if (actual[x]) {
+            if constexpr (Profundidad) {
+                categoria = int32_t((entradas[i] >> 23) & 0xFFu) <= umbral
+                                ? 1
+                                : kCategoriaClase[columnas[x - 1] + columnas[x] + columnas[x + 1] - 1];
+            } else if (pixel == GEDestinoMalla::kColorSombra) {
+                categoria = 1;
+                pixel = colorSombra;
+            } else {
+                categoria = kCategoriaClase[columnas[x - 1] + columnas[x] + columnas[x + 1] - 1];
+            }
+        }
+        categorias[x - 1] = categoria;
+        pixeles[x - 1] = pixel;
+    }
+}
 
 // Encodes one row of classes (categories) and pixels as quadruples of runs (transparent, soft,
 // opaque, soft), each at most 255 pixels, ending after a complete quadruple. `salida` must hold
@@ -151,38 +194,32 @@ int32_t GEDestinoMalla::CopiaAImagen(GEImagen* imagen, int32_t umbral)
             s.clases.resize(size_t(w));
             s.pixeles.resize(size_t(w));
             s.columnas.resize(size_t(w));
+            for (auto& d : s.dibujados) d.resize(size_t(w));
         }
     } catch (const std::bad_alloc&) {
         Limpia();
         return 0;
     }
-    auto dibujado = [&](int32_t i) -> uint8_t {
-        return conProfundidad ? (entradas[i] & 0xFFFFu) != 0xFFFFu : colores[i] != kColorVacio;
+    uint8_t* filasDibujadas[3] = {s.dibujados[0].data(), s.dibujados[1].data(), s.dibujados[2].data()};
+    auto dibujados = [&](int32_t y, uint8_t* d) {
+        if (conProfundidad)
+            Dibujados<true>(colores, entradas, size_t(y) * size_t(w), w, d);
+        else
+            Dibujados<false>(colores, entradas, size_t(y) * size_t(w), w, d);
     };
+    dibujados(0, filasDibujadas[1]);
+    dibujados(1, filasDibujadas[2]);
     size_t usados = 0;
     for (int32_t y = 1; y <= filas; ++y) {
-        // Drawn pixels of the three rows around y, column by column.
-        for (int32_t x = 0; x < w; ++x) {
-            const int32_t i = y * w + x;
-            s.columnas[size_t(x)] = uint8_t(dibujado(i - w) + dibujado(i) + dibujado(i + w));
-        }
-        for (int32_t x = 1; x <= n; ++x) {
-            const int32_t i = y * w + x;
-            uint8_t clase = 0;
-            uint16_t pixel = colores[i];
-            if (dibujado(i)) {
-                if (!conProfundidad && pixel == kColorSombra) {
-                    clase = 1;
-                    pixel = colorSombra;
-                } else if (conProfundidad && int32_t((entradas[i] >> 23) & 0xFFu) <= umbral) {
-                    clase = 1;
-                } else {
-                    clase = uint8_t(s.columnas[size_t(x - 1)] + s.columnas[size_t(x)] + s.columnas[size_t(x + 1)] - 1);
-                }
-            }
-            s.clases[size_t(x - 1)] = CategoriaClase(clase);
-            s.pixeles[size_t(x - 1)] = pixel;
-        }
+        std::swap(filasDibujadas[0], filasDibujadas[1]);
+        std::swap(filasDibujadas[1], filasDibujadas[2]);
+        dibujados(y + 1, filasDibujadas[2]);
+        if (conProfundidad)
+            ClasificaFila<true>(colores, entradas, y, w, filasDibujadas[0], filasDibujadas[1], filasDibujadas[2],
+                                umbral, colorSombra, s.columnas.data(), s.clases.data(), s.pixeles.data());
+        else
+            ClasificaFila<false>(colores, entradas, y, w, filasDibujadas[0], filasDibujadas[1], filasDibujadas[2],
+                                 umbral, colorSombra, s.columnas.data(), s.clases.data(), s.pixeles.data());
         const size_t peor = 6 * size_t(n);
         if (s.datos.size() < usados + peor) {
             try {
