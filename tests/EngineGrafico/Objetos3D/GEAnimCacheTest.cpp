@@ -300,4 +300,26 @@ TEST(AnimCache, LiberarElCursorYCachesSinEntradas)
     EXPECT_EQ(mala.Busca(k.c, 1, false, 0), nullptr);
 }
 
+// An entry takes another's key (of its own kind only): it then matches what the other matched,
+// not rendered, with the other's level.
+TEST(AnimCache, CopiarLaClave)
+{
+    auto cache = Cache(GEAnimCache::COMPARTIDA, 4);
+    Clave k, otra;
+    otra.c.angulo = Grados(200.5);
+    otra.c.nivel = 2;
+    GEEntradaAnimCache* a = cache->Busca(k.c, 1, false, 0);
+    GEEntradaAnimCache* b = cache->Busca(otra.c, 2, false, 1);
+    Renderiza(b);
+    ASSERT_TRUE(a->CopiaClave(*b));
+    EXPECT_TRUE(a->Iguales(*b));
+    EXPECT_EQ(a->hash, b->hash);
+    EXPECT_EQ(a->nivel, 2);
+    EXPECT_FALSE(a->pintada);
+    auto porVista = Cache(GEAnimCache::POR_VISTA);
+    GEEntradaAnimCache* v = porVista->Busca(k.c, 1, false, -1);
+    EXPECT_FALSE(v->CopiaClave(*b));
+    EXPECT_FALSE(v->Iguales(*b));
+}
+
 }  // namespace
