@@ -6,6 +6,7 @@
 #include <new>
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
+#include "Juego/Registros/Registros.h"
 #include "Main/AplicacionSesionPrograma.h"
 #include "Main/ArranqueDatos.h"
 #include "Main/ArranqueEfectos.h"
@@ -384,6 +385,7 @@ int WinMain(const char* lineaComandos, int mostrar)
     IniciaServicios();  // 4
     CreaInfoProcesador();  // 5
     CreaGestorFicherosDatos();  // 6
+    InicializaRegistrosClases();
     CreaMensajeEstado();  // 7
     CreaInstalacion();  // 8
     CreaOpcionesLinea(lineaComandos);

@@ -1,0 +1,173 @@
+// The entities of the demo mission: "DATA\MISIONES\DEMO\BICHOS.DAT", a "BICHOS" list of entity
+// definitions as the mission's world section will hold them. On the demo map's exterior stand the
+// player's commando by the bridge, two German guards at the gate with a dog, a jeep by the
+// road, and on the ground by the guardhouse a pistol, a magazine and a first-aid kit. The file is
+// parsed back with the game's own parser, so a definition that does not read fails the build.
+#include "EscritorDemo.h"
+
+#include "data/FicheroDatos.h"
+#include "formatos/EscritorBytes.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kBichos = R"([
+  .BICHOS (
+    [
+      .TOKEN Comando
+      .BANDO ALIADO
+      .POS [ .ESC EXTERIOR .XYZ ( 420 310 0 ) ]
+      .ANGULO 90
+      .TIPOCOLISION PEATON
+      .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+      .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+      .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Ali1.ani ] )
+      .MOTOR ( MotorPeaton [ .VELOCIDAD 4 ] )
+      .OIDO ( Oido )
+      .COMPORTAMIENTO ( ComporUsuario [ .IDENTIDAD COMANDO ] )
+      .MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 6 .GFXCUAD CUADRIC ]
+      .PUEDE_CONDUCIR ( WILLIS CAMION )
+      .COLORPUNTOLIBRETA ALIADO
+      .TIPOTRAZA ALIADO
+      .VIDA 100
+      .HTIP COMA
+    ]
+    [
+      .TOKEN Guardia1
+      .BANDO ALEMAN
+      .POS [ .ESC EXTERIOR .XYZ ( 900 480 0 ) ]
+      .ANGULO 180
+      .TIPOCOLISION PEATON
+      .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+      .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+      .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman1.ani ] )
+      .MOTOR ( MotorPeaton [ .VELOCIDAD 3 ] )
+      .VISTA ( VistaTriangular [ .ALCANCE 600 .AMPLITUD 90 ] )
+      .OIDO ( Oido )
+      .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
+      .COLORPUNTOLIBRETA ALEMAN
+      .TIPOTRAZA ALEMAN
+      .VIDA 60
+      .HTIP SOLD
+    ]
+    [
+      .TOKEN Guardia2
+      .BANDO ALEMAN
+      .POS [ .ESC EXTERIOR .XYZ ( 940 520 0 ) ]
+      .ANGULO 200
+      .TIPOCOLISION PEATON
+      .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+      .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+      .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman2.ani ] )
+      .MOTOR ( MotorPeaton [ .VELOCIDAD 3 ] )
+      .VISTA ( VistaTriangular [ .ALCANCE 600 .AMPLITUD 90 ] )
+      .OIDO ( Oido )
+      .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA ] )
+      .COLORPUNTOLIBRETA ALEMAN
+      .TIPOTRAZA ALEMAN
+      .VIDA 60
+      .HTIP SOLD
+    ]
+    [
+      .TOKEN Perro
+      .BANDO ALEMAN
+      .POS [ .ESC EXTERIOR .XYZ ( 960 450 0 ) ]
+      .TIPOCOLISION PEATON
+      .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 40 ] )
+      .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 45 ] )
+      .ANIMADOR ( AnimadorAnimal [ .ANIMACIONES Doberman.ani ] )
+      .MOTOR ( MotorAnimal [ .VELOCIDAD 6 ] )
+      .OLFATO ( Olfato )
+      .OIDO ( Oido )
+      .COMPORTAMIENTO ( ComporDoberman [ .DUENO Guardia1 ] )
+      .COLORPUNTOLIBRETA ANIMAL
+      .VIDA 30
+      .HTIP PERR
+    ]
+    [
+      .TOKEN Jeep
+      .POS [ .ESC EXTERIOR .XYZ ( 640 120 0 ) ]
+      .ANGULO 270
+      .TIPOCOLISION VEHICULO
+      .VOLCOLISION ( Cilindro [ .RADIO 40 .ALTURA 70 ] )
+      .ZONASELECCION ( Cilindro [ .RADIO 45 .ALTURA 80 ] )
+      .ANIMADOR ( AnimadorVehiculoWillis [ .MODELO WILLIS ] )
+      .MOTOR ( MotorRuedas [ .VELOCIDAD 12 ] )
+      .HABITACULO [ .PLAZAS 4 ]
+      .COMPORTAMIENTO ( ComporWillis [ .TIPO WILLIS ] )
+      .COLORPUNTOLIBRETA OBJETO
+      .HTIP WILL
+    ]
+    [
+      .TOKEN Pistola
+      .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ]
+      .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+      .ANIMADOR ( Animador2d [ .GRAFICO PISTOLA ] )
+      .COMPORTAMIENTO ( ComporPistola [ .MUNICION 8 ] )
+      .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 1 .GFX CPISTOLA ]
+      .COLORPUNTOLIBRETA OBJETO
+      .PESOENGRAMOS 900
+      .HTIP PIST
+    ]
+    [
+      .TOKEN Cargador
+      .POS [ .ESC EXTERIOR .XYZ ( 870 396 0 ) ]
+      .ZONASELECCION ( Cilindro [ .RADIO 5 .ALTURA 3 ] )
+      .ANIMADOR ( Animador2d [ .GRAFICO CARGADOR ] )
+      .COMPORTAMIENTO ( ComporCargador [ .BALAS 8 ] )
+      .BICHOENCUAD [ .DIMBICHOX 1 .DIMBICHOY 1 .GFX CCARGAP ]
+      .COLORPUNTOLIBRETA OBJETO
+      .PESOENGRAMOS 200
+      .HTIP CARG
+    ]
+    [
+      .TOKEN Botiquin
+      .POS [ .ESC EXTERIOR .XYZ ( 850 420 0 ) ]
+      .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+      .ANIMADOR ( Animador2d [ .GRAFICO BOTIQUIN ] )
+      .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
+      .BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 2 .GFX CMALETIN ]
+      .COLORPUNTOLIBRETA OBJETO
+      .PESOENGRAMOS 1500
+      .HTIP BOTI
+    ]
+  )
+]
+)";
+
+constexpr int32_t kNumBichos = 8;
+
+std::string ConFinesDeLineaCRLF(const char* texto)
+{
+    std::string r;
+    for (const char* p = texto; *p != '\0'; ++p) {
+        if (*p == '\n') r += '\r';
+        r += *p;
+    }
+    return r;
+}
+
+int EscribeBichos(const fs::path& carpeta)
+{
+    const std::string texto = ConFinesDeLineaCRLF(kBichos);
+    FicheroDatosTexto leido;
+    const NodoDatos* lista = leido.LeeTexto(texto.c_str(), nullptr) == 0 ? leido.GetRaiz()->GetHijo("BICHOS") : nullptr;
+    if (lista == nullptr || lista->GetNumHijos() != kNumBichos) {
+        std::fprintf(stderr, "DemoBichos: the entity definitions do not read back\n");
+        return 1;
+    }
+    std::string error;
+    if (!demo::GuardaBytes(carpeta / "DATA" / "MISIONES" / "DEMO" / "BICHOS.DAT", texto, &error)) {
+        std::fprintf(stderr, "DemoBichos: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+const demo::RegistroEscritorDemo registro("BICHOS.DAT", 100, &EscribeBichos);
+
+}  // namespace

@@ -1,0 +1,376 @@
+// The bicho's life: construction and defaults, the parts' release, entering the world, the
+// re-linking after a saved game, the tick in its fixed order, events, sides and the weapon aimer.
+// The definition reader is in BichoLee.cpp.
+#include "Juego/Bichos/Bicho.h"
+
+#include <cstring>
+
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mundo/Mundo.h"
+
+uint32_t EmpaquetaCodigo(const char* codigo)
+{
+    if (codigo == nullptr) return 0;
+    uint32_t valor = 0;
+    bool fin = false;
+    for (int32_t i = 0; i < 4; ++i) {
+        if (!fin && codigo[i] == '\0') fin = true;
+        valor = (valor << 8) | (fin ? 0u : static_cast<uint8_t>(codigo[i]));
+    }
+    return valor;
+}
+
+Bicho::Bicho() = default;
+
+Bicho::~Bicho()
+{
+    if (cargado) {
+        LiberaPartes();
+        cargado = 0;
+    }
+    // Anything still listed (a bicho released but not loaded keeps no parts, only nodes).
+    LiberaAcciones();
+}
+
+void Bicho::RecibeEvento(int32_t codigo, void* parametro)
+{
+    if (compor != nullptr) compor->RecibeEvento(codigo, parametro);
+}
+
+void Bicho::InicializaCampos()
+{
+    cargado = 0;
+    visible = sigueAPortador = pintable = dibujado = enLibreta = 1;
+    textoAyuda = 0;
+    colocacionPendiente = 0;
+    posicionPendiente = {};
+    anguloPendiente = 0;
+    poligonoPendiente = nullptr;
+    bitsListas = bitsListasPedidos = 0;
+    zonaSeleccion = nullptr;
+    apuntador = nullptr;
+    std::memset(estados, 0, sizeof estados);
+    estadoFisico = 1;
+    habitaculo = nullptr;
+    datosAproximacion = nullptr;
+    vehiculo = enlaceVehiculo = nullptr;
+    apoyo = nullptr;
+    marcaSeleccion = marcaInterfaz = 0;
+    tipoColision = COLISION_POR_DEFECTO;
+    bandoDefinido = bandoActual = BANDO_NEUTRAL;
+    marcaVisita = 0;
+    radioExtraManejo = 5.0f;
+    tipoCompor = 0;
+    datosTipo = nullptr;
+    contadoresAcoso = nullptr;
+    escenario = -1;
+    posicion = {};
+    poligono = nullptr;
+    elementoNavegacion = objetoNavegacion = nullptr;
+    valorNavegacion = 0.0f;
+    byteNavegacion = 0;
+    angulo = 0;
+    posicionAnterior = {POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA};
+    anguloAnterior = 0;
+    palabraCreadorTramos = 0;
+    volumenColision = nullptr;
+    compor = nullptr;
+    vista = nullptr;
+    motor = nullptr;
+    oido = nullptr;
+    olfato = nullptr;
+    pasajero = nullptr;
+    animador = nullptr;
+    objetoMundo = silueta = nullptr;
+    parametrosPersonaje = nullptr;
+    objetosPortados = nullptr;
+    portador = escondite = contenedor = nullptr;
+    tipoTraza = palabraTraza = 0;
+    mochila = nullptr;
+    dimCuadricula = nullptr;
+    vidaMaxima = vida = 0;
+    colorLibreta = 0;
+    estadoByte1 = estadoByte2 = 0;
+    estadoPalabra = 0;
+    nombreInventarioPropio = 0;
+    for (PosicionRecordada& p : posicionesRecordadas) p = {};
+    palabraMemoria = 0;
+    memoria1 = memoria2 = nullptr;
+    for (Bicho*& b : objetosPaso) b = nullptr;
+    estadoLogico = nullptr;
+    dummy = nullptr;
+    reservaPaso = nullptr;
+    palabraReserva = 0;
+    byteReserva = 0;
+    objetoManipulado = nullptr;
+    valorManipulado = 0;
+    for (Bicho*& b : referencias) b = nullptr;
+    transferibleAAleman = transferibleAChusma = enUso = 0;
+    pesoEnGramos = 0;
+    grupoVista.Desenlaza();
+    contadorParpadeo = contadorFlash = 0;
+    flashPendiente = 0;
+    std::memset(colorFlash, 0, sizeof colorFlash);
+    colorDado = 0;
+    modoSilueta = 0;
+    nombreObjetoEspecial = nullptr;
+    datoOrden1 = datoOrden2 = flagOrden = 0;
+    palabraOrden = 0;
+    byteOrden = 0;
+    ocupantes = nullptr;
+    palabraFinal = -1;
+    fantasma = 0;
+}
+
+int32_t Bicho::Crea(const char* token, const char* bando, const char* codigoAyuda, DatosAproximacion* aproximacion)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    if (cargado) {
+        LiberaPartes();
+        cargado = 0;
+    }
+    InicializaCampos();
+    SetNombre(token);
+    if (codigoAyuda != nullptr) textoAyuda = EmpaquetaCodigo(codigoAyuda);
+    const int32_t bandoDesconocido = SetBandoPorNombre(bando);
+    if (aproximacion != nullptr && s.IsDatosAproximacionInicializados(aproximacion)) datosAproximacion = aproximacion;
+    if (bandoDesconocido) return 1;
+    cargado = 1;
+    apoyo = new (std::nothrow) ApoyoBicho;
+    return apoyo != nullptr ? 0 : 1;
+}
+
+void Bicho::LiberaAcciones()
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    while (!acciones.IsVacia()) {
+        NodoAnillo* nodo = acciones.GetPrimero();
+        Accion* accion = CLista<Accion*>::Valor(nodo);
+        acciones.QuitaNodo(nodo);
+        if (accion != nullptr) s.DestruyeAccion(accion);
+    }
+}
+
+void Bicho::LiberaPartes()
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    if (g_Mundo != nullptr) {
+        if (animador != nullptr || objetoMundo != nullptr || silueta != nullptr)
+            g_Mundo->listaAnimados.QuitaDiferido(this);
+        if (bandoActual == BANDO_ALIADO) g_Mundo->listaAliados.QuitaDiferido(this);
+        if (bandoActual == BANDO_ALEMAN) g_Mundo->listaEnemigos.QuitaDiferido(this);
+    }
+    LiberaAcciones();
+    if (vista != nullptr) s.DestruyeVista(vista);
+    vista = nullptr;
+    if (motor != nullptr) s.DestruyeMotor(motor);
+    motor = nullptr;
+    if (oido != nullptr) s.DestruyeOido(oido);
+    oido = nullptr;
+    if (olfato != nullptr) s.DestruyeOlfato(olfato);
+    olfato = nullptr;
+    if (pasajero != nullptr) s.DestruyePasajero(pasajero);
+    pasajero = nullptr;
+    delete compor;
+    compor = nullptr;
+    if (zonaSeleccion != nullptr) s.DestruyeFormaVolumen(zonaSeleccion);
+    zonaSeleccion = nullptr;
+    if (volumenColision != nullptr) s.DestruyeVolumenColision(volumenColision);
+    volumenColision = nullptr;
+    if (animador != nullptr) s.DestruyeAnimador(animador);
+    animador = nullptr;
+    if (objetoMundo != nullptr) s.DestruyeObjetoMundo(objetoMundo);
+    objetoMundo = nullptr;
+    if (silueta != nullptr) s.DestruyeObjetoMundo(silueta);
+    silueta = nullptr;
+    if (habitaculo != nullptr) s.DestruyeHabitaculo(habitaculo);
+    habitaculo = nullptr;
+    if (datosAproximacion != nullptr) s.DestruyeDatosAproximacion(datosAproximacion);
+    datosAproximacion = nullptr;
+    if (contadoresAcoso != nullptr) s.DestruyeContadoresAcoso(contadoresAcoso);
+    contadoresAcoso = nullptr;
+    if (objetosPortados != nullptr) s.DestruyeObjetosPortados(objetosPortados);
+    objetosPortados = nullptr;
+    if (mochila != nullptr) s.DestruyeMochila(mochila);
+    mochila = nullptr;
+    delete dimCuadricula;
+    dimCuadricula = nullptr;
+    if (estadoLogico != nullptr) s.DestruyeEstadoLogico(estadoLogico);
+    estadoLogico = nullptr;
+    delete apoyo;
+    apoyo = nullptr;
+    delete[] nombreObjetoEspecial;
+    nombreObjetoEspecial = nullptr;
+    if (ocupantes != nullptr) s.DestruyeOcupantes(ocupantes);
+    ocupantes = nullptr;
+    if (apuntador != nullptr) s.DestruyeApuntador(apuntador);
+    apuntador = nullptr;
+}
+
+void Bicho::PreparaEnMundo()
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    if (motor != nullptr) s.IniciaMotor(motor);
+    if (vista != nullptr) s.IniciaVista(vista);
+    if (pasajero != nullptr) s.IniciaPasajero(pasajero);
+    if (habitaculo != nullptr) s.IniciaHabitaculo(habitaculo);
+    if (animador != nullptr) s.IniciaAnimador(animador, poligono);
+    if ((animador != nullptr || objetoMundo != nullptr) && g_Mundo != nullptr)
+        g_Mundo->listaAnimados.AnadeSiFalta(this);
+    if (compor != nullptr) compor->PostActualiza();
+    CIteradorLista<Accion*> it;
+    for (it.Inicia(&acciones, true); !it.IsFinal(); it.Avanza()) s.AccionAlEntrarEnMundo(it.Actual());
+    it.Termina();
+    if (zonaSeleccion != nullptr) s.ActualizaZonaSeleccion(this);
+    if (modoSilueta == 2 && zonaSeleccion != nullptr) {
+        if (silueta != nullptr) s.DestruyeObjetoMundo(silueta);
+        silueta = s.CreaSiluetaZona(zonaSeleccion, this);
+    }
+}
+
+void Bicho::Congela()
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    if (motor != nullptr) s.TrasCargaMotor(motor);
+    if (pasajero != nullptr) s.TrasCargaPasajero(pasajero);
+    if (animador != nullptr) s.TrasCargaAnimador(animador);
+    if (objetoMundo != nullptr) s.RecolocaObjetoMundo(objetoMundo, this, false);
+    if (silueta != nullptr) s.RecolocaObjetoMundo(silueta, this, modoSilueta == 2);
+    if (compor != nullptr) compor->PublicaTipo();
+    if (objetoNavegacion != nullptr) s.ReenlazaNavegacion(this);
+    posicionAnterior = {POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA};
+    palabraCreadorTramos = 0;
+    if (apuntador != nullptr) s.PasoApuntador(apuntador);
+}
+
+void Bicho::Ilumina()
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    const LuzEnPosicion luz = s.GetLuzEnPosicion(posicion, escenario);
+    if (luz.iluminado) {
+        PonEstado(PALABRA_ENTIDAD, ENTIDAD_ILUMINADO);
+        s.AnadeIluminado(luz.luz, this);
+    } else {
+        QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_ILUMINADO);
+    }
+    if (objetoMundo != nullptr) s.IluminaObjetoMundo(objetoMundo, luz);
+    if (animador != nullptr) s.IluminaAnimador(animador, luz);
+}
+
+void Bicho::Actualiza()
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    if (!IsEstado(PALABRA_ENTIDAD, ENTIDAD_PARTES_PARADAS)) {
+        if (colocacionPendiente) {
+            posicion = posicionPendiente;
+            angulo = anguloPendiente;
+            poligono = poligonoPendiente;
+            PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
+            colocacionPendiente = 0;
+        }
+        if (motor != nullptr) s.InicioTickMotor(motor);
+        const bool sentidosApagados = (vista != nullptr || olfato != nullptr) && s.IsSentidosApagados();
+        if (vista != nullptr && !sentidosApagados) s.ActualizaVista(vista);
+        if (oido != nullptr) s.ActualizaOido(oido);
+        if (olfato != nullptr && !sentidosApagados) s.ActualizaOlfato(olfato);
+        if (pasajero != nullptr) s.ActualizaPasajero(pasajero);
+        if (habitaculo != nullptr) s.ActualizaHabitaculo(habitaculo);
+    }
+    if (compor != nullptr) compor->Actualiza();
+    // The behaviour may have stopped the parts (or started them again) during its own tick.
+    if (IsEstado(PALABRA_ENTIDAD, ENTIDAD_PARTES_PARADAS)) return;
+    if (s.IsModoNoche()) Ilumina();
+    if (apuntador != nullptr && !s.PasoApuntador(apuntador)) {
+        s.DestruyeApuntador(apuntador);
+        apuntador = nullptr;
+        if (animador != nullptr) s.SetPasoAutomaticoAnimador(animador, true);
+    }
+    if (animador != nullptr) {
+        const bool sueloMarcado = motor != nullptr ? s.IsSueloMarcadoMotor(motor) : s.IsSueloMarcado(poligono);
+        s.ActualizaAnimador(animador, sueloMarcado, poligono, angulo, posicion);
+    } else if (objetoMundo != nullptr) {
+        s.ActualizaObjetoMundo(objetoMundo, this);
+    }
+    if (!acciones.IsVacia()) {
+        CIteradorLista<Accion*> it;
+        for (it.Inicia(&acciones, true); !it.IsFinal(); it.Avanza()) s.ActualizaAccion(it.Actual());
+        it.Termina();
+    }
+    if (zonaSeleccion != nullptr) s.ActualizaZonaSeleccion(this);
+    if (objetosPortados != nullptr) s.SigueObjetosPortados(objetosPortados);
+    if (ocupantes != nullptr) s.SigueOcupantes(ocupantes);
+    // What was seen this tick is what was seen before, from now until the end of the next one.
+    if (IsEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO))
+        PonEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO_ANTES);
+    else
+        QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO_ANTES);
+    QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO);
+}
+
+int32_t Bicho::SetCompor(Compor* nuevo)
+{
+    if (nuevo == nullptr) return 1;
+    // The bicho owns one behaviour: one installed before goes.
+    if (compor != nullptr && compor != nuevo) delete compor;
+    compor = nuevo;
+    return compor->SetDueno(this);
+}
+
+bool Bicho::HaCambiadoPosicion() const
+{
+    return posicion.x != posicionAnterior.x || posicion.y != posicionAnterior.y || posicion.z != posicionAnterior.z ||
+           angulo != anguloAnterior;
+}
+
+int32_t Bicho::SetBandoPorNombre(const char* nombre)
+{
+    int32_t bando = -1;
+    if (nombre != nullptr) {
+        if (std::strcmp(nombre, "ALEMAN") == 0) bando = BANDO_ALEMAN;
+        if (std::strcmp(nombre, "ALIADO") == 0) bando = BANDO_ALIADO;
+        if (std::strcmp(nombre, "NEUTRAL") == 0) bando = BANDO_NEUTRAL;
+    }
+    if (bando < 0) return 1;
+    bandoDefinido = bandoActual = bando;
+    if (g_Mundo != nullptr) {
+        if (bando == BANDO_ALIADO) g_Mundo->listaAliados.AnadeSiFalta(this);
+        if (bando == BANDO_ALEMAN) g_Mundo->listaEnemigos.AnadeSiFalta(this);
+    }
+    return 0;
+}
+
+// ---- The weapon aimer -----------------------------------------------------------------------
+
+void Bicho::ArrancaApuntado(const Vector3D& punto, int32_t animacion, bool mantener)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    if (apuntador == nullptr) apuntador = s.CreaApuntador();
+    if (apuntador == nullptr) return;
+    if (animador != nullptr) s.SetPasoAutomaticoAnimador(animador, false);
+    if (s.IniciaApuntador(apuntador, this, punto, animacion, mantener) != 0) TerminaApuntado();
+}
+
+void Bicho::IniciaApuntado(const Vector3D& punto, int32_t animacion)
+{
+    if (apuntador != nullptr) {
+        GetServiciosBicho().DestruyeApuntador(apuntador);
+        apuntador = nullptr;
+    }
+    ArrancaApuntado(punto, animacion, false);
+}
+
+void Bicho::ContinuaApuntado(const Vector3D& punto, int32_t animacion) { ArrancaApuntado(punto, animacion, true); }
+
+void Bicho::TerminaApuntado()
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    if (apuntador != nullptr) s.DestruyeApuntador(apuntador);
+    apuntador = nullptr;
+    if (animador != nullptr) s.SetPasoAutomaticoAnimador(animador, true);
+}
+
+void Bicho::SetObjetivoApuntado(const Vector3D& punto)
+{
+    if (apuntador != nullptr) GetServiciosBicho().SetObjetivoApuntador(apuntador, punto);
+}

@@ -1,0 +1,273 @@
+// The world entity: every thing of a mission with a place in the world (a soldier, an animal, a
+// vehicle, a door, a window, a ladder, an item on the floor or in a backpack, a piece of usable
+// scenery) is a `Bicho`. A bicho has no behaviour of its own: it is a container of the parts its
+// definition names (a behaviour, a motor, an animator or a placed world object, senses, a
+// collision volume, a selection zone, a cabin, carried items, a backpack and more). It reads its
+// definition, creates its parts in a fixed order, runs them each tick in a fixed order, hands
+// its events to its behaviour and releases its parts.
+//
+// Life: constructed (not loaded, no parts) -> `Lee` or `Crea` (loaded with its parts, or not
+// loaded after a failure, and then deleted by the caller) -> the world takes it in and calls
+// `PreparaEnMundo` -> `Actualiza` every tick while it is in the world's execution list, events
+// at any time -> after a saved game, `Congela` -> deleted by the world, which releases its parts.
+//
+// The parts built by other parts of the game are held as pointers of their own classes and
+// reached through `ServiciosBicho`.
+#pragma once
+
+#include <cstdint>
+
+#include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Navegacion/EntidadReferenciable.h"
+#include "base/CLista.h"
+#include "base/EnlaceLista.h"
+#include "base/Vectores.h"
+
+class Accion;
+class Animador;
+class ApuntadorArma;
+class Compor;
+class ContadoresAcoso;
+class DatosAproximacion;
+class Dummy;
+class EstadoLogico;
+class FormaVolumen;
+class Habitaculo;
+class Mochila;
+class Motor;
+class NodoDatos;
+class ObjetoMundo;
+class ObjetosPortados;
+class OcupantesRemolque;
+class Oido;
+class Olfato;
+class ParametrosPersonaje;
+class PasajeroBicho;
+class PoligonoMapa;
+class Vista;
+class VolumenColision;
+
+// What marks a bicho as not yet compared by the wall-section builder, and a position not set.
+constexpr float POSICION_NO_FIJADA = 1e8f;
+
+// The first four characters of a code as a four-character identifier, the first in the most
+// significant byte ("ABCD" gives 0x41424344); an empty or null code gives 0.
+uint32_t EmpaquetaCodigo(const char* codigo);
+
+// The size of a bicho as an item in a backpack grid, and its graphic class there.
+struct DimCuadricula {
+    int32_t ancho = 0;  // cells
+    int32_t alto = 0;
+    int32_t grafico = 112;  // item graphic class; 112 none
+};
+
+// What the bicho stands on: an object or a floor sector, one of the two at a time.
+struct ApoyoBicho {
+    void* objeto = nullptr;
+    void* sector = nullptr;
+};
+
+// A position the bicho remembers, with its floor polygon.
+struct PosicionRecordada {
+    Vector3D posicion;
+    PoligonoMapa* poligono = nullptr;
+};
+
+class Bicho : public EntidadReferenciable {
+public:
+    // Empty name and references, no actions, list bits and state words 0, not loaded.
+    Bicho();
+    Bicho(const Bicho&) = delete;
+    Bicho& operator=(const Bicho&) = delete;
+    // Releases the parts of a loaded bicho, returns the action list's nodes; the base then makes
+    // every tracked reference to the bicho read null.
+    ~Bicho() override;
+
+    // Hands the event (0 to 347) to the behaviour; nothing without one.
+    void RecibeEvento(int32_t codigo, void* parametro) override;
+
+    // Every field to its default. No part is released: callers release first.
+    void InicializaCampos();
+    // Reads a definition node (`fuentePosicion`, when given, supplies the scene and position
+    // instead of "POS"): 0, or 1 after releasing every part made so far.
+    int32_t Lee(const NodoDatos* nodo, Bicho* fuentePosicion = nullptr);
+    // Builds a bicho while the mission runs, without a node: 0, or 1 for an unknown side or
+    // when the support record cannot be made.
+    int32_t Crea(const char* token, const char* bando, const char* codigoAyuda, DatosAproximacion* aproximacion);
+    // Leaves the world's lists and deletes every part (the dummy stays: the world owns it).
+    void LiberaPartes();
+    // Ready in the world: once, after the mission's bichos were read or when made at run time.
+    void PreparaEnMundo();
+    // Re-links the parts after a whole saved world was read.
+    void Congela();
+    void ReanudaTrasCarga() { Congela(); }
+    // The per-tick update, in its fixed order.
+    void Actualiza();
+
+    // Installs a behaviour made elsewhere and binds it; its `SetDueno` answer, or 1 for none.
+    int32_t SetCompor(Compor* nuevo);
+    // Installs a motor made elsewhere.
+    void SetMotor(Motor* nuevo) { motor = nuevo; }
+    void SetFantasma(uint8_t valor) { fantasma = valor; }
+    // Where a behaviour publishes what it is: its kind code (0 to 129) and its kind data.
+    void SetTipoCompor(int32_t codigo, void* datos)
+    {
+        tipoCompor = codigo;
+        datosTipo = datos;
+    }
+    // Whether x, y, z or the heading differ from what the wall-section builder last saw.
+    bool HaCambiadoPosicion() const;
+    // Both sides from "ALEMAN", "ALIADO" or "NEUTRAL" (exact), entering the world's list of that
+    // side; 1 for any other name.
+    int32_t SetBandoPorNombre(const char* nombre);
+
+    // The weapon aimer: plays an aiming animation toward a point. `IniciaApuntado` starts over
+    // and plays it once; `ContinuaApuntado` keeps a running aimer and holds the last frame.
+    void IniciaApuntado(const Vector3D& punto, int32_t animacion);
+    void ContinuaApuntado(const Vector3D& punto, int32_t animacion);
+    void TerminaApuntado();
+    void SetObjetivoApuntado(const Vector3D& punto);
+
+    bool IsCargado() const { return cargado != 0; }
+    Compor* GetCompor() const { return compor; }
+    uint32_t GetEstado(PalabraEstadoBicho palabra) const { return estados[palabra]; }
+    bool IsEstado(PalabraEstadoBicho palabra, uint32_t bits) const { return (estados[palabra] & bits) != 0; }
+    void PonEstado(PalabraEstadoBicho palabra, uint32_t bits) { estados[palabra] |= bits; }
+    void QuitaEstado(PalabraEstadoBicho palabra, uint32_t bits) { estados[palabra] &= ~bits; }
+
+    // ---- Fields, in their order --------------------------------------------------------------
+    uint8_t cargado = 0;  // the parts exist only while set
+    uint8_t visible = 1;
+    uint8_t sigueAPortador = 1;  // as a carried item, moved to its carrier every tick
+    uint8_t pintable = 1;
+    uint8_t dibujado = 1;  // visible and pintable, for the graphics
+    uint8_t enLibreta = 1;  // may appear on the notebook map
+    uint32_t textoAyuda = 0;  // four-character identifier of the tooltip
+    // A placement the next tick applies.
+    uint8_t colocacionPendiente = 0;
+    Vector3D posicionPendiente;
+    uint32_t anguloPendiente = 0;
+    PoligonoMapa* poligonoPendiente = nullptr;
+    CLista<Accion*> acciones;  // "ACCIONES"
+    uint16_t bitsListas = 0;  // the world's role lists the bicho is in (kept by the world)
+    uint16_t bitsListasPedidos = 0;
+    FormaVolumen* zonaSeleccion = nullptr;  // "ZONASELECCION"
+    ApuntadorArma* apuntador = nullptr;
+    uint32_t estados[NUM_PALABRAS_ESTADO] = {};
+    int32_t estadoFisico = 1;  // the pedestrian state code; 1 walking
+    Habitaculo* habitaculo = nullptr;  // "HABITACULO"
+    DatosAproximacion* datosAproximacion = nullptr;  // "PUNTOMANEJO"
+    Bicho* vehiculo = nullptr;  // the bicho this one rides in
+    Bicho* enlaceVehiculo = nullptr;
+    ApoyoBicho* apoyo = nullptr;
+    uint8_t marcaSeleccion = 0;
+    uint8_t marcaInterfaz = 0;
+    int32_t tipoColision = COLISION_POR_DEFECTO;  // "TIPOCOLISION"
+    int32_t bandoDefinido = BANDO_NEUTRAL;  // "BANDO"
+    int32_t bandoActual = BANDO_NEUTRAL;
+    uint32_t marcaVisita = 0;  // the world's search stamp of the last visit
+    float radioExtraManejo = 5.0f;  // "RADIOEXTRAMANEJO"
+    int32_t tipoCompor = 0;  // the kind code the behaviour publishes
+    void* datosTipo = nullptr;  // the kind data the behaviour publishes
+    ContadoresAcoso* contadoresAcoso = nullptr;
+    int32_t escenario = -1;  // "ESC" of "POS"; -1 none
+    Vector3D posicion;
+    PoligonoMapa* poligono = nullptr;  // the floor polygon under the bicho
+    // Kept by the movement manager and saved: the map-graph element the bicho is on, a value, an
+    // indexed world object and a byte.
+    void* elementoNavegacion = nullptr;
+    float valorNavegacion = 0.0f;
+    void* objetoNavegacion = nullptr;
+    uint8_t byteNavegacion = 0;
+    uint32_t angulo = 0;  // heading, a binary angle ("ANGULO")
+    Vector3D posicionAnterior{POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA};
+    uint32_t anguloAnterior = 0;
+    int32_t palabraCreadorTramos = 0;
+    VolumenColision* volumenColision = nullptr;  // "VOLCOLISION"
+    Compor* compor = nullptr;  // "COMPORTAMIENTO"
+    Vista* vista = nullptr;  // "VISTA"
+    Motor* motor = nullptr;  // "MOTOR"
+    Oido* oido = nullptr;  // "OIDO"
+    Olfato* olfato = nullptr;  // "OLFATO"
+    PasajeroBicho* pasajero = nullptr;  // "USAHAB"
+    Animador* animador = nullptr;  // "ANIMADOR"
+    ObjetoMundo* objetoMundo = nullptr;  // instead of an animator for "Animador2d"
+    ObjetoMundo* silueta = nullptr;
+    ParametrosPersonaje* parametrosPersonaje = nullptr;  // lent by the player behaviour
+    ObjetosPortados* objetosPortados = nullptr;
+    Bicho* portador = nullptr;  // the bicho carrying this one as an item
+    Bicho* escondite = nullptr;  // the hiding place this one is in
+    Bicho* contenedor = nullptr;  // the bicho whose occupants this one is among
+    int32_t tipoTraza = 0;  // "TIPOTRAZA"
+    int32_t palabraTraza = 0;
+    Mochila* mochila = nullptr;
+    DimCuadricula* dimCuadricula = nullptr;  // "BICHOENCUAD"
+    int32_t vidaMaxima = 0;  // "VIDA"
+    int32_t vida = 0;
+    int32_t colorLibreta = 0;  // "COLORPUNTOLIBRETA"
+    uint8_t estadoByte1 = 0;  // kept for the player and enemy behaviours
+    uint8_t estadoByte2 = 0;
+    int32_t estadoPalabra = 0;
+    uint8_t nombreInventarioPropio = 0;  // the inventory graphic name comes from the behaviour
+    PosicionRecordada posicionesRecordadas[2];
+    int32_t palabraMemoria = 0;  // kept by the behaviours
+    Bicho* memoria1 = nullptr;
+    Bicho* memoria2 = nullptr;
+    // Passage objects in use: window, door, ladder, ladder access, other.
+    Bicho* objetosPaso[5] = {};
+    EstadoLogico* estadoLogico = nullptr;  // "GEL"
+    Dummy* dummy = nullptr;  // "DUMMY"; owned by the world's dummy list
+    void* reservaPaso = nullptr;  // the narrow passage the bicho holds
+    int32_t palabraReserva = 0;
+    uint8_t byteReserva = 0;
+    Bicho* objetoManipulado = nullptr;  // the door or object the bicho operates
+    int32_t valorManipulado = 0;
+    Bicho* referencias[3] = {};  // kept by the behaviours
+    uint8_t transferibleAAleman = 0;  // "TRANSFERIBLEAALEMAN"
+    uint8_t transferibleAChusma = 0;  // "TRANSFERIBLEACHUSMA"
+    uint8_t enUso = 0;
+    int32_t pesoEnGramos = 0;  // "PESOENGRAMOS"
+    Enlace<EntidadReferenciable> grupoVista;  // the group whose sightings the bicho shares
+    int32_t contadorParpadeo = 0;
+    int32_t contadorFlash = 0;
+    uint8_t flashPendiente = 0;
+    uint8_t colorFlash[3] = {};  // "COLOR_FLASHEABLE"
+    uint8_t colorDado = 0;
+    int32_t modoSilueta = 0;  // 0 none, 1 bitmap, 2 from the selection zone
+    char* nombreObjetoEspecial = nullptr;  // "JPG", on the heap
+    uint8_t datoOrden1 = 0;
+    uint8_t datoOrden2 = 0;
+    uint8_t flagOrden = 0;
+    int32_t palabraOrden = 0;
+    uint8_t byteOrden = 0;
+    OcupantesRemolque* ocupantes = nullptr;  // "REMOLQUE"
+    int32_t palabraFinal = -1;
+    uint8_t fantasma = 0;  // "BICHO_ES_FANTASMA"
+
+    // Kept by the world: whether the bicho is in it, or queued to leave it.
+    uint8_t marcasMundo = 0;
+
+private:
+    // The parts of the reader, in its order; each answers 0 or 1.
+    int32_t LeePosicion(const NodoDatos* nodo, Bicho* fuente);
+    void LeeSuelo();
+    int32_t LeePartes(const NodoDatos* nodo);
+    int32_t LeeVolumenColision(const NodoDatos* clave);
+    int32_t LeeVista(const NodoDatos* clave);
+    int32_t LeeAnimador(const NodoDatos* clave);
+    int32_t LeeMotor(const NodoDatos* clave);
+    int32_t LeePasajero(const NodoDatos* clave);
+    int32_t LeeAcciones(const NodoDatos* clave);
+    int32_t LeeZonaSeleccion(const NodoDatos* clave);
+    void LeeSentidos(const NodoDatos* nodo);
+    int32_t LeeObjetos(const NodoDatos* nodo, bool sinMochila);
+    int32_t LeeContenido(const NodoDatos* nodo);
+    int32_t LeeComportamiento(const NodoDatos* clave);
+    int32_t LeeDatosFinales(const NodoDatos* nodo);
+    int32_t CreaObjetosPortadosSiFalta();
+    void LeeCuadricula(const NodoDatos* clave);
+    void LeeSiluetas(const NodoDatos* nodo);
+    void LiberaAcciones();
+    void Ilumina();
+    void ArrancaApuntado(const Vector3D& punto, int32_t animacion, bool mantener);
+};

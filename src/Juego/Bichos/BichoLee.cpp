@@ -1,0 +1,508 @@
+// The definition reader: a node of a mission's "BICHOS" section, of an item macro or of a special
+// object becomes a loaded bicho with its parts. Keys are looked up by name; a part is made only
+// when its key is there; any failure releases every part made so far and answers 1.
+//
+// A part made by class name is written as a key whose child 0 is the class and child 1 the
+// configuration: a missing class fails (the selection zone excepted), an unknown class gives no
+// part (the animator excepted), a missing configuration or a configuration that answers non-zero
+// deletes the part and fails.
+#include <cstring>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/TablasBicho.h"
+#include "Juego/Mundo/Mundo.h"
+#include "base/CompararTextos.h"
+#include "data/NodoDatos.h"
+
+namespace {
+
+constexpr int32_t TAM_CLASE = 256;  // class names of parts: at most 255 characters
+constexpr int32_t TAM_TIPO_ANIMADOR = 50;  // animator types: at most 49
+constexpr int32_t TAM_SENTIDO = 32;  // hearing and smell classes: at most 31
+constexpr float ALCANCE_OLFATO = 50.0f;
+constexpr float RADIO_ZONA_DEFECTO = 10.0f;
+constexpr float ALTURA_ZONA_DEFECTO = 50.0f;
+// Ally identities whose animator hides the rifle until the sniper rifle is taken.
+constexpr int32_t IDENTIDAD_FRANCOTIRADOR = 2;
+constexpr int32_t IDENTIDAD_MIRELDA = 7;
+
+// The class (child 0) and configuration (child 1) of a part's key.
+struct ParteNombrada {
+    bool hayClase = false;
+    char clase[TAM_CLASE] = {};
+    const NodoDatos* configuracion = nullptr;
+};
+
+ParteNombrada LeeParteNombrada(const NodoDatos* clave, int32_t tamClase = TAM_CLASE)
+{
+    ParteNombrada parte;
+    const NodoDatos* clase = clave->GetHijoIndice(0);
+    if (clase != nullptr) {
+        parte.hayClase = true;
+        clase->ValorCadena(parte.clase, tamClase);
+    }
+    parte.configuracion = clave->GetHijoIndice(1);
+    return parte;
+}
+
+// The collision class of a name, compared exactly.
+int32_t TipoColisionPorNombre(const char* nombre)
+{
+    static const struct {
+        const char* nombre;
+        int32_t tipo;
+    } kTipos[] = {{"CONSTRUCCION", COLISION_CONSTRUCCION},
+                  {"EXPLOSION", COLISION_EXPLOSION},
+                  {"VEHICULO_PESADO", COLISION_VEHICULO_PESADO},
+                  {"VEHICULO", COLISION_VEHICULO},
+                  {"PEATON", COLISION_PEATON},
+                  {"ATRAVESABLE", COLISION_ATRAVESABLE}};
+    for (const auto& t : kTipos)
+        if (std::strcmp(t.nombre, nombre) == 0) return t.tipo;
+    return COLISION_OTRO;
+}
+
+// The text of a node, cut to the buffer.
+void Texto(const NodoDatos* nodo, char* buffer, int32_t longitud)
+{
+    buffer[0] = '\0';
+    if (nodo != nullptr) nodo->ValorCadena(buffer, longitud);
+}
+
+}  // namespace
+
+int32_t Bicho::Lee(const NodoDatos* nodo, Bicho* fuentePosicion)
+{
+    if (cargado) {
+        LiberaPartes();
+        cargado = 0;
+    }
+    InicializaCampos();
+    if (nodo == nullptr) return 1;
+    ServiciosBicho& s = GetServiciosBicho();
+
+    int32_t error = 0;
+    const NodoDatos* token = nodo->GetHijo("TOKEN");
+    bool sinMochila = false;
+    if (token == nullptr) {
+        SetNombre("DESCONOCIDO");
+        error = 1;
+    } else {
+        char texto[TAM_NOMBRE_ENTIDAD] = {};
+        token->ComoNombre(texto);
+        SetNombre(texto);
+        sinMochila = nodo->GetBool("SINMOCHILA", false);
+        error = LeePosicion(nodo, fuentePosicion);
+        if (!error) {
+            fantasma = nodo->GetBool("BICHO_ES_FANTASMA", false) ? 1 : 0;
+            const NodoDatos* anguloNodo = nodo->GetHijo("ANGULO");
+            angulo = anguloNodo != nullptr ? anguloNodo->ComoAngulo() : 0;
+            radioExtraManejo = nodo->GetFloat("RADIOEXTRAMANEJO", 5.0f);
+        }
+    }
+    LeeSuelo();
+    if (!error) error = LeePartes(nodo);
+    LeeSentidos(nodo);
+
+    if (!error) {
+        if (const NodoDatos* conducibles = nodo->GetHijo("PUEDE_CONDUCIR")) {
+            for (int32_t i = 0; i < conducibles->GetNumHijos(); ++i) {
+                char nombre[TAM_CLASE];
+                Texto(conducibles->GetHijoIndice(i), nombre, TAM_CLASE);
+                for (const TipoConducible& t : TIPOS_CONDUCIBLES)
+                    if (IgualesSinMayusculas(t.nombre, nombre)) PonEstado(PALABRA_CONDUCIBLES, t.bit);
+            }
+        }
+        if (const NodoDatos* cuadricula = nodo->GetHijo("BICHOENCUAD")) LeeCuadricula(cuadricula);
+        if (nodo->GetHijo("REMOLQUE") != nullptr) {
+            ocupantes = s.CreaOcupantes(this);
+            if (ocupantes == nullptr) {
+                LiberaPartes();
+                return 1;
+            }
+        }
+        cargado = 1;
+        if (!nodo->GetBool("FLOTANDO", false) && poligono != nullptr) {
+            posicion.z = s.GetAlturaEn(poligono, posicion.x, posicion.y, posicion.z);
+            PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
+        }
+        error = LeeObjetos(nodo, sinMochila);
+        if (nodo->GetBool("VELOCIDADES_PREFIJADAS", false)) PonEstado(PALABRA_ENTIDAD, ENTIDAD_VELOCIDADES_PREFIJADAS);
+        if (!error) error = LeeContenido(nodo);
+        if (vida < 1) vidaMaxima = vida = nodo->GetInt("VIDA", 0);
+        if (!error) error = LeeDatosFinales(nodo);
+    }
+    if (!error) return 0;
+    LiberaPartes();
+    cargado = 0;
+    return 1;
+}
+
+int32_t Bicho::LeePosicion(const NodoDatos* nodo, Bicho* fuente)
+{
+    if (fuente != nullptr) {
+        escenario = fuente->escenario;
+        posicion = fuente->posicion;
+        PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
+        return 0;
+    }
+    const NodoDatos* pos = nodo->GetHijo("POS");
+    if (pos == nullptr) return 1;
+    int32_t error = 0;
+    if (const NodoDatos* esc = pos->GetHijo("ESC")) {
+        char nombre[TAM_CLASE];
+        Texto(esc, nombre, TAM_CLASE);
+        escenario = GetServiciosBicho().GetNumEscenario(nombre);
+    } else {
+        error = 1;
+    }
+    if (const NodoDatos* xyz = pos->GetHijo("XYZ")) {
+        float v[3] = {};
+        xyz->ComoVector3(v);
+        posicion = {v[0], v[1], v[2]};
+    } else {
+        error = 1;
+    }
+    return error;
+}
+
+void Bicho::LeeSuelo()
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    if (!s.HayGeometria(escenario)) {
+        poligono = nullptr;
+        return;
+    }
+    poligono = s.GetPoligonoBajoPunto(escenario, posicion);
+    if (poligono == nullptr) poligono = s.GetPoligonoEncima(escenario, posicion);
+    if (poligono != nullptr) return;
+    // Nowhere under or above the point: the bicho goes to the scene's reference point.
+    Vector3D referencia;
+    if (PoligonoMapa* primero = s.GetPoligonoReferencia(escenario, referencia)) {
+        poligono = primero;
+        posicion = referencia;
+        PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
+    }
+}
+
+int32_t Bicho::LeePartes(const NodoDatos* nodo)
+{
+    if (const NodoDatos* k = nodo->GetHijo("VOLCOLISION"); k != nullptr && LeeVolumenColision(k)) return 1;
+    if (const NodoDatos* k = nodo->GetHijo("TIPOCOLISION")) {
+        char nombre[TAM_CLASE];
+        Texto(k, nombre, TAM_CLASE);
+        tipoColision = TipoColisionPorNombre(nombre);
+    }
+    if (const NodoDatos* k = nodo->GetHijo("VISTA"); k != nullptr && LeeVista(k)) return 1;
+    if (const NodoDatos* k = nodo->GetHijo("ANIMADOR"); k != nullptr && LeeAnimador(k)) return 1;
+    if (const NodoDatos* k = nodo->GetHijo("MOTOR"); k != nullptr && LeeMotor(k)) return 1;
+    if (const NodoDatos* k = nodo->GetHijo("PUNTOMANEJO")) {
+        datosAproximacion = GetServiciosBicho().LeeDatosAproximacion(k);
+        if (datosAproximacion == nullptr) return 1;
+    }
+    if (const NodoDatos* k = nodo->GetHijo("USAHAB"); k != nullptr && LeePasajero(k)) return 1;
+    if (const NodoDatos* k = nodo->GetHijo("ACCIONES"); k != nullptr && LeeAcciones(k)) return 1;
+    if (const NodoDatos* k = nodo->GetHijo("COLORPUNTOLIBRETA")) {
+        char nombre[TAM_CLASE];
+        Texto(k, nombre, TAM_CLASE);
+        const int32_t color = GetColorLibretaPorNombre(nombre);
+        if (color >= 0) colorLibreta = color;
+    }
+    if (const NodoDatos* k = nodo->GetHijo("ZONASELECCION"); k != nullptr && LeeZonaSeleccion(k)) return 1;
+    return 0;
+}
+
+int32_t Bicho::LeeVolumenColision(const NodoDatos* clave)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    const ParteNombrada parte = LeeParteNombrada(clave);
+    if (!parte.hayClase) return 1;
+    VolumenColision* volumen = s.CreaVolumenColision(parte.clase);
+    if (volumen == nullptr) return 0;
+    if (parte.configuracion == nullptr || s.LeeVolumenColision(volumen, parte.configuracion) != 0) {
+        s.DestruyeVolumenColision(volumen);
+        return 1;
+    }
+    volumenColision = volumen;
+    return 0;
+}
+
+int32_t Bicho::LeeVista(const NodoDatos* clave)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    const ParteNombrada parte = LeeParteNombrada(clave);
+    if (!parte.hayClase) return 1;
+    Vista* nueva = s.CreaVista(parte.clase);
+    if (nueva == nullptr) return 0;
+    if (parte.configuracion == nullptr || s.ConfiguraVista(nueva, parte.configuracion, this) != 0) {
+        s.DestruyeVista(nueva);
+        return 1;
+    }
+    vista = nueva;
+    return 0;
+}
+
+int32_t Bicho::LeeMotor(const NodoDatos* clave)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    const ParteNombrada parte = LeeParteNombrada(clave);
+    if (!parte.hayClase) return 1;
+    Motor* nuevo = s.CreaMotor(parte.clase);
+    if (nuevo == nullptr) return 0;
+    if (parte.configuracion == nullptr || s.ConfiguraMotor(nuevo, parte.configuracion, this) != 0) {
+        s.DestruyeMotor(nuevo);
+        return 1;
+    }
+    motor = nuevo;
+    return 0;
+}
+
+int32_t Bicho::LeeAnimador(const NodoDatos* clave)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    const ParteNombrada parte = LeeParteNombrada(clave, TAM_TIPO_ANIMADOR);
+    if (parte.hayClase && std::strcmp(parte.clase, "Animador2d") == 0) {
+        objetoMundo = s.CreaObjetoMundo(escenario, parte.configuracion);
+    } else if (parte.hayClase) {
+        if (Animador* nuevo = s.CreaAnimador(parte.clase)) {
+            if (s.ConfiguraAnimador(nuevo, nombre, parte.configuracion, escenario) != 0) {
+                s.DestruyeAnimador(nuevo);
+                return 1;
+            }
+            s.SetDuenoAnimador(nuevo, this);
+            animador = nuevo;
+            const int32_t identidad = s.GetIdentidadAliado(nombre);
+            if (identidad == IDENTIDAD_FRANCOTIRADOR || identidad == IDENTIDAD_MIRELDA)
+                s.OcultaParteModelo(animador, "fusil");
+        }
+    }
+    // An animator class that cannot be made is an error, unlike the other parts.
+    return animador == nullptr && objetoMundo == nullptr ? 1 : 0;
+}
+
+int32_t Bicho::LeePasajero(const NodoDatos* clave)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    PasajeroBicho* nuevo = s.CreaPasajero();
+    if (nuevo == nullptr) return 1;
+    if (s.InicializaPasajero(nuevo, this, clave) != 0) {
+        s.DestruyePasajero(nuevo);
+        return 1;
+    }
+    pasajero = nuevo;
+    return 0;
+}
+
+int32_t Bicho::LeeAcciones(const NodoDatos* clave)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    for (int32_t i = 0; i < clave->GetNumHijos(); ++i) {
+        const NodoDatos* entrada = clave->GetHijoIndice(i);
+        if (entrada == nullptr) return 1;
+        const ParteNombrada parte = LeeParteNombrada(entrada);
+        if (!parte.hayClase) return 1;
+        Accion* accion = s.CreaAccion(parte.clase);
+        if (accion == nullptr) continue;
+        if (parte.configuracion == nullptr || s.InicializaAccion(accion, parte.configuracion) != 0) {
+            s.DestruyeAccion(accion);
+            return 1;
+        }
+        s.SetDuenoAccion(accion, this);
+        // Refused while the list is walked: the action is not kept.
+        if (!acciones.Anade(accion)) s.DestruyeAccion(accion);
+    }
+    return 0;
+}
+
+int32_t Bicho::LeeZonaSeleccion(const NodoDatos* clave)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    const ParteNombrada parte = LeeParteNombrada(clave);
+    if (!parte.hayClase) {
+        zonaSeleccion = s.CreaCilindro(RADIO_ZONA_DEFECTO, ALTURA_ZONA_DEFECTO);
+        return 0;
+    }
+    FormaVolumen* forma = s.CreaFormaVolumen(parte.clase);
+    if (forma == nullptr) return 0;
+    if (parte.configuracion == nullptr || s.LeeFormaVolumen(forma, parte.configuracion) != 0) {
+        s.DestruyeFormaVolumen(forma);
+        return 1;
+    }
+    zonaSeleccion = forma;
+    return 0;
+}
+
+void Bicho::LeeSentidos(const NodoDatos* nodo)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    char clase[TAM_SENTIDO];
+    if (const NodoDatos* k = nodo->GetHijo("OIDO")) {
+        Texto(k->GetHijoIndice(0), clase, TAM_SENTIDO);
+        if (Oido* nuevo = s.CreaOido(clase)) {
+            if (oido != nullptr) s.DestruyeOido(oido);
+            oido = nuevo;
+            s.VinculaOido(oido, this);
+            s.ActivaOido(oido, true);
+        }
+    } else if (oido != nullptr) {
+        s.ActivaOido(oido, false);
+    }
+    if (const NodoDatos* k = nodo->GetHijo("OLFATO")) {
+        Texto(k->GetHijoIndice(0), clase, TAM_SENTIDO);
+        if (Olfato* nuevo = s.CreaOlfato(clase)) {
+            if (olfato != nullptr) s.DestruyeOlfato(olfato);
+            olfato = nuevo;
+            s.VinculaOlfato(olfato, this, ALCANCE_OLFATO);
+            s.ActivaOlfato(olfato, true);
+        }
+    } else if (olfato != nullptr) {
+        s.ActivaOlfato(olfato, false);
+    }
+    // An unknown side is no error here: the bicho stays neutral.
+    char bando[TAM_CLASE];
+    nodo->GetCadena("BANDO", bando, TAM_CLASE, "DESCONOCIDO");
+    SetBandoPorNombre(bando);
+    contadoresAcoso = s.CreaContadoresAcoso(this);
+}
+
+void Bicho::LeeCuadricula(const NodoDatos* clave)
+{
+    DimCuadricula* dim = new (std::nothrow) DimCuadricula;
+    if (dim == nullptr) return;
+    dim->ancho = clave->GetInt("DIMBICHOX", 0);
+    dim->alto = clave->GetInt("DIMBICHOY", 0);
+    char grafico[TAM_CLASE];
+    if (const NodoDatos* libreria = clave->GetHijo("LIBRERIA")) {
+        Texto(libreria, grafico, TAM_CLASE);
+        dim->grafico = GetIndiceClaseGrafico(grafico);
+    }
+    if (const NodoDatos* gfx = clave->GetHijo("GFX")) {
+        Texto(gfx, grafico, TAM_CLASE);
+        dim->grafico = GetIndiceClaseGrafico(grafico);
+    } else {
+        nombreInventarioPropio = 1;
+    }
+    dimCuadricula = dim;
+}
+
+int32_t Bicho::CreaObjetosPortadosSiFalta()
+{
+    if (objetosPortados == nullptr) objetosPortados = GetServiciosBicho().CreaObjetosPortados(this);
+    return objetosPortados != nullptr ? 0 : 1;
+}
+
+int32_t Bicho::LeeObjetos(const NodoDatos* nodo, bool sinMochila)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    if (nodo->GetBool("CREA_CUADRICULA_A_PARTIR_DEL_ARMA", false)) {
+        char conjunto[TAM_CLASE];
+        nodo->GetCadena("ANIM_CREAR_CUADRICULA", conjunto, TAM_CLASE, "");
+        if (const ConjuntoAnimacion* c = BuscaConjuntoAnimacion(conjunto)) {
+            if (CreaObjetosPortadosSiFalta()) return 1;
+            mochila = s.CreaMochila(this, c->columnas, c->filas, c->graficoCuadricula);
+            return mochila != nullptr ? 0 : 1;
+        }
+    }
+    if (nodo->GetInt("CONTENEDOR", 0) != 0 && !sinMochila && CreaObjetosPortadosSiFalta()) return 1;
+    if (const NodoDatos* cuadricula = nodo->GetHijo("MICUADRICULA")) {
+        if (CreaObjetosPortadosSiFalta()) return 1;
+        char grafico[TAM_CLASE];
+        cuadricula->GetCadena("GFXCUAD", grafico, TAM_CLASE, "");
+        mochila = s.CreaMochila(this, cuadricula->GetInt("DIMCUADX", 0), cuadricula->GetInt("DIMCUADY", 0),
+                                GetIndiceGraficoCuadricula(grafico));
+        return mochila != nullptr ? 0 : 1;
+    }
+    int32_t columnas = 0, filas = 0, grafico = GRAFICO_CUADRICULA_NINGUNO;
+    if (bandoDefinido == BANDO_ALIADO && mochila == nullptr && !sinMochila &&
+        s.GetMochilaIdentidad(nombre, columnas, filas, grafico) && grafico != GRAFICO_CUADRICULA_NINGUNO) {
+        if (CreaObjetosPortadosSiFalta()) return 1;
+        mochila = s.CreaMochila(this, columnas, filas, grafico);
+        return mochila != nullptr ? 0 : 1;
+    }
+    return 0;
+}
+
+int32_t Bicho::LeeContenido(const NodoDatos* nodo)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    if (const NodoDatos* k = nodo->GetHijo("DUMMY")) {
+        dummy = s.CreaDummy(k, this);
+        if (dummy == nullptr) return 1;
+        if (g_Mundo != nullptr) g_Mundo->RegistraDummy(dummy);
+    }
+    if (const NodoDatos* k = nodo->GetHijo("GEL")) {
+        estadoLogico = s.CreaEstadoLogico(k, this);
+        if (estadoLogico == nullptr) return 1;
+    }
+    if (const NodoDatos* k = nodo->GetHijo("HABITACULO")) {
+        habitaculo = s.CreaHabitaculo(this, k);
+        if (habitaculo == nullptr) return 1;
+    }
+    if (const NodoDatos* k = nodo->GetHijo("BICHOS"); k != nullptr && s.LeeBichos(k, this) != 0) return 1;
+    if (const NodoDatos* k = nodo->GetHijo("COMPORTAMIENTO"); k != nullptr && LeeComportamiento(k)) return 1;
+    return 0;
+}
+
+int32_t Bicho::LeeComportamiento(const NodoDatos* clave)
+{
+    const ParteNombrada parte = LeeParteNombrada(clave);
+    if (!parte.hayClase) return 1;
+    Compor* nuevo = GetServiciosBicho().CreaCompor(parte.clase);
+    if (nuevo == nullptr) return 0;
+    if (parte.configuracion == nullptr || nuevo->Inicializa(parte.configuracion) != 0) {
+        delete nuevo;
+        return 1;
+    }
+    compor = nuevo;
+    // A refusal fails the read; the behaviour stays installed until the parts are released.
+    return compor->SetDueno(this) != 0 ? 1 : 0;
+}
+
+int32_t Bicho::LeeDatosFinales(const NodoDatos* nodo)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    char texto[TAM_CLASE];
+    nodo->GetCadena("TIPOTRAZA", texto, TAM_CLASE, "");
+    if (texto[0] != '\0') tipoTraza = s.GetTipoTraza(texto);
+    textoAyuda = bandoDefinido == BANDO_ALIADO ? s.GetAyudaIdentidad(nombre) : 0;
+    if (textoAyuda == 0) {
+        nodo->GetCadena("HTIP", texto, TAM_CLASE, "");
+        textoAyuda = EmpaquetaCodigo(texto);
+    }
+    transferibleAAleman = nodo->GetBool("TRANSFERIBLEAALEMAN", false) ? 1 : 0;
+    transferibleAChusma = nodo->GetBool("TRANSFERIBLEACHUSMA", false) ? 1 : 0;
+    pesoEnGramos = nodo->GetInt("PESOENGRAMOS", 0);
+    if (nodo->GetBool("NUNCA_FLASHEABLE", false)) PonEstado(PALABRA_DIBUJO, DIBUJO_NUNCA_FLASHEABLE);
+    if (const NodoDatos* color = nodo->GetHijo("COLOR_FLASHEABLE"); color != nullptr && color->GetNumHijos() == 3) {
+        for (int32_t i = 0; i < 3; ++i) {
+            const NodoDatos* componente = color->GetHijoIndice(i);
+            colorFlash[i] = static_cast<uint8_t>(componente != nullptr ? componente->ValorInt() : 0);
+        }
+        colorDado = 1;
+    }
+    LeeSiluetas(nodo);
+    if (const NodoDatos* jpg = nodo->GetHijo("JPG")) {
+        nombreObjetoEspecial = new (std::nothrow) char[TAM_NOMBRE_ENTIDAD]();
+        if (nombreObjetoEspecial != nullptr) jpg->ComoNombre(nombreObjetoEspecial);
+    }
+    apoyo = new (std::nothrow) ApoyoBicho;
+    if (apoyo == nullptr) return 1;
+    if (nodo->GetBool("NO_RECIBE_IMPACTOS_DE_BALA", false)) PonEstado(PALABRA_ENTIDAD, ENTIDAD_NO_RECIBE_BALAS);
+    return 0;
+}
+
+void Bicho::LeeSiluetas(const NodoDatos* nodo)
+{
+    const NodoDatos* bitmap = nodo->GetHijo("SILUETA_VIRTUAL_BITMAP_DUMMY");
+    int32_t modo = bitmap != nullptr ? 1 : 0;
+    if (nodo->GetBool("SILUETA_VIRTUAL_ZONA_SELECCION", false)) modo = 2;
+    modoSilueta = modo;
+    if (modo != 1) return;
+    // The bitmap silhouette is made now; the zone's waits for the bicho to enter the world.
+    ServiciosBicho& s = GetServiciosBicho();
+    if (silueta != nullptr) s.DestruyeObjetoMundo(silueta);
+    silueta = s.CreaSiluetaBitmap(bitmap, escenario);
+    if (silueta == nullptr) modoSilueta = 0;
+}

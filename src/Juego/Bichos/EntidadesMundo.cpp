@@ -1,0 +1,32 @@
+#include "Juego/Bichos/EntidadesMundo.h"
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Ente.h"
+
+EntidadesMundo& EntidadesMundo::Instancia()
+{
+    static EntidadesMundo entidades;
+    return entidades;
+}
+
+uint16_t EntidadesMundo::GetBitsListas(const Bicho* b) { return b->bitsListas; }
+
+void EntidadesMundo::SetBitsListas(Bicho* b, uint16_t bits) { b->bitsListas = bits; }
+
+uint8_t EntidadesMundo::GetMarcasMundo(const Bicho* b) { return b->marcasMundo; }
+
+void EntidadesMundo::SetMarcasMundo(Bicho* b, uint8_t marcas) { b->marcasMundo = marcas; }
+
+uint32_t EntidadesMundo::GetMarcaVisita(const Bicho* b) { return b->marcaVisita; }
+
+void EntidadesMundo::SetMarcaVisita(Bicho* b, uint32_t marca) { b->marcaVisita = marca; }
+
+Dummy* EntidadesMundo::GetDummy(const Bicho* b) { return b->dummy; }
+
+void EntidadesMundo::DestruyeBicho(Bicho* b) { delete b; }
+
+uint8_t EntidadesMundo::GetMarca(const Ente* e) { return e->marcaMundo; }
+
+void EntidadesMundo::SetMarca(Ente* e, uint8_t marca) { e->marcaMundo = marca; }
+
+void EntidadesMundo::DestruyeEnte(Ente* e) { delete e; }

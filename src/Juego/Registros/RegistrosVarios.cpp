@@ -1,0 +1,100 @@
+#include "Juego/Bichos/Ente.h"
+#include "Juego/Registros/Registros.h"
+
+// The senses, the pose controllers of 3D models, the named entities and the scripted actions, in
+// table order. The senses and patrols come with perception, the controllers with the animation
+// and the scripted actions with mission scripting; until then those rows are only names.
+namespace {
+
+EntradaRegistro<Vista> s_vistas[] = {EntradaPendiente<Vista>("VistaTriangular")};
+EntradaRegistro<Olfato> s_olfatos[] = {EntradaPendiente<Olfato>("Olfato")};
+EntradaRegistro<Oido> s_oidos[] = {EntradaPendiente<Oido>("Oido")};
+
+EntradaRegistro<ControlModelo3d> s_controladores[] = {
+    EntradaPendiente<ControlModelo3d>("SOLDADO"),   EntradaPendiente<ControlModelo3d>("WILLIS"),
+    EntradaPendiente<ControlModelo3d>("L3000"),     EntradaPendiente<ControlModelo3d>("CAMION_JAPO"),
+    EntradaPendiente<ControlModelo3d>("PANZER3"),   EntradaPendiente<ControlModelo3d>("TIGER"),
+    EntradaPendiente<ControlModelo3d>("TANKE97"),   EntradaPendiente<ControlModelo3d>("PATRULLERA"),
+    EntradaPendiente<ControlModelo3d>("BARCAZA"),   EntradaPendiente<ControlModelo3d>("T18"),
+    EntradaPendiente<ControlModelo3d>("TIBURON"),   EntradaPendiente<ControlModelo3d>("MORSA"),
+    EntradaPendiente<ControlModelo3d>("COCODRILO"), EntradaPendiente<ControlModelo3d>("ELEFANTE"),
+    EntradaPendiente<ControlModelo3d>("CABALLO"),   EntradaPendiente<ControlModelo3d>("SDK"),
+    EntradaPendiente<ControlModelo3d>("FOCO"),      EntradaPendiente<ControlModelo3d>("LANCHA_MOTORA"),
+    EntradaPendiente<ControlModelo3d>("ZODIAK"),    EntradaPendiente<ControlModelo3d>("ANFIBIO"),
+    EntradaPendiente<ControlModelo3d>("ASCENSOR"),  EntradaPendiente<ControlModelo3d>("AVION_CAZA"),
+};
+
+EntradaRegistro<Ente> s_entes[] = {
+    Entrada<Ente, Ente>("Ente"),
+    EntradaPendiente<Ente>("EntePatrulla"),
+};
+
+EntradaRegistro<AccionScript> s_accionesScript[] = {
+    EntradaPendiente<AccionScript>("ASGoTo"),
+    EntradaPendiente<AccionScript>("ASUsarEscala"),
+    EntradaPendiente<AccionScript>("ASUsarTransfer"),
+    EntradaPendiente<AccionScript>("ASCambiarPostura"),
+    EntradaPendiente<AccionScript>("ASGuia"),
+    EntradaPendiente<AccionScript>("ASUsarRadio"),
+    EntradaPendiente<AccionScript>("ASAbrirPuertaInterior"),
+    EntradaPendiente<AccionScript>("ASEntrarEnVehiculo"),
+    EntradaPendiente<AccionScript>("ASActuarSobre"),
+};
+
+}  // namespace
+
+RegistroClases<Vista>& RegistroVista::Registro()
+{
+    static RegistroClases<Vista> registro(s_vistas);
+    return registro;
+}
+
+RegistroClases<Olfato>& RegistroOlfato::Registro()
+{
+    static RegistroClases<Olfato> registro(s_olfatos);
+    return registro;
+}
+
+RegistroClases<Oido>& RegistroOido::Registro()
+{
+    static RegistroClases<Oido> registro(s_oidos);
+    return registro;
+}
+
+RegistroClases<ControlModelo3d>& RegistroControladoresModelo::Registro()
+{
+    static RegistroClases<ControlModelo3d> registro(s_controladores);
+    return registro;
+}
+
+RegistroClases<Ente>& RegistroEnte::Registro()
+{
+    static RegistroClases<Ente> registro(s_entes);
+    return registro;
+}
+
+RegistroClases<AccionScript>& RegistroAS::Registro()
+{
+    static RegistroClases<AccionScript> registro(s_accionesScript);
+    return registro;
+}
+
+void InicializaRegistrosClases()
+{
+    // In this order. The animators, the animator actions and the motors have registries of
+    // their own, filled here too once the parts that build them exist: the animator actions and
+    // the animators after the scripted actions, the motors after the model controllers.
+    RegistroAU::LlenaCacheVtables();
+    RegistroAS::LlenaCacheVtables();
+    RegistroTiposPared::LlenaCacheVtables();
+    RegistroCompor::LlenaCacheVtables();
+    RegistroEnte::LlenaCacheVtables();
+    RegistroControladoresModelo::LlenaCacheVtables();
+    RegistroOido::LlenaCacheVtables();
+    RegistroOlfato::LlenaCacheVtables();
+    RegistroVista::LlenaCacheVtables();
+    RegistroVolumenesColision::LlenaCacheVtables();
+    RegistroFormasVolumen::LlenaCacheVtables();
+    RegistroCond::LlenaCacheVtables();
+    RegistroOper::LlenaCacheVtables();
+}

@@ -1,0 +1,148 @@
+#include "Juego/Script/Operaciones.h"
+
+#include <cstring>
+
+#include "Juego/Script/ServiciosScript.h"
+#include "data/GrabaCarga.h"
+
+// ---- OperCambiaFlagIntendencia ----------------------------------------------------------------
+
+void OperCambiaFlagIntendencia::LimpiaCampos()
+{
+    indiceFlag = 0;
+    valor = 0;
+    flagLocal = -1;
+}
+
+int32_t OperCambiaFlagIntendencia::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+{
+    // The local flag number travels with the block: without it an operation read with "FLN"
+    // would act on another flag after a load.
+    return GrabaCargaValor(d, &indiceFlag, f) || GrabaCargaValor(d, &valor, f) || GrabaCargaValor(d, &flagLocal, f);
+}
+
+// ---- OperMataBicho --------------------------------------------------------------------------
+
+void OperMataBicho::LimpiaCampos()
+{
+    objetivo = nullptr;
+    nombreObjetivo[0] = '\0';
+}
+
+int32_t OperMataBicho::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+{
+    return GrabaCargaNombreCrudo(d, nombreObjetivo, f);
+}
+
+// ---- Identifiers and numbers ----------------------------------------------------------------
+
+int32_t OperLanzaEvento::SerializaPropios(int32_t d, FlujoGrabaCarga* f) { return GrabaCargaValor(d, &evento, f); }
+
+void OperActivaAlarma::LimpiaCampos() { activar = tiempo = alarma = 0; }
+
+int32_t OperActivaAlarma::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+{
+    return GrabaCargaValor(d, &activar, f) || GrabaCargaValor(d, &tiempo, f) || GrabaCargaValor(d, &alarma, f);
+}
+
+void OperInfoJug::LimpiaCampos() { accion = infoJug = -1; }
+
+int32_t OperInfoJug::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+{
+    return GrabaCargaValor(d, &accion, f) || GrabaCargaValor(d, &infoJug, f);
+}
+
+int32_t OperScriptDestrucciones::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+{
+    return GrabaCargaValor(d, &identificador, f);
+}
+
+// ---- Texts on the heap ----------------------------------------------------------------------
+
+uint8_t OperNotificaBriefing::Libera()
+{
+    if (configurado) mensaje.reset();
+    return Oper::Libera();
+}
+
+int32_t OperNotificaBriefing::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+{
+    return GrabaCargaTextoScript(d, mensaje, f);
+}
+
+uint8_t OperInsEnInventario::Libera()
+{
+    if (configurado) {
+        nombreContenedor.reset();
+        nombreObjeto.reset();
+    }
+    return Oper::Libera();
+}
+
+void OperInsEnInventario::BuscaReferencias()
+{
+    contenedor = BuscaBichoScript(nombreContenedor.get());
+    objeto = BuscaBichoScript(nombreObjeto.get());
+}
+
+void OperInsEnInventario::Inicia() { BuscaReferencias(); }
+
+void OperInsEnInventario::Termina() { BuscaReferencias(); }
+
+void OperInsEnInventario::LimpiaCampos()
+{
+    contenedor = objeto = nullptr;
+    nombreContenedor.reset();
+    nombreObjeto.reset();
+}
+
+int32_t OperInsEnInventario::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+{
+    return GrabaCargaTextoScript(d, nombreContenedor, f) || GrabaCargaTextoScript(d, nombreObjeto, f);
+}
+
+// ---- Names ----------------------------------------------------------------------------------
+
+void OperSustituyeBicho::LimpiaCampos() { desaparece[0] = aparece[0] = '\0'; }
+
+int32_t OperSustituyeBicho::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+{
+    return GrabaCargaNombreCrudo(d, desaparece, f) || GrabaCargaNombreCrudo(d, aparece, f);
+}
+
+void OperLanzaSonido::LimpiaCampos()
+{
+    fichero[0] = '\0';
+    volumen = 0;
+}
+
+int32_t OperLanzaSonido::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+{
+    return GrabaCargaNombreCrudo(d, fichero, f) || GrabaCargaValor(d, &volumen, f);
+}
+
+void OperHazNoPintablesBichosEnZona::LimpiaCampos() { escenario[0] = zona[0] = '\0'; }
+
+int32_t OperHazNoPintablesBichosEnZona::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+{
+    return GrabaCargaNombreCrudo(d, escenario, f) || GrabaCargaNombreCrudo(d, zona, f);
+}
+
+// ---- OperTeletransporta ---------------------------------------------------------------------
+
+void OperTeletransporta::LimpiaCampos()
+{
+    objetivo = nullptr;
+    nombreObjetivo[0] = escenario[0] = '\0';
+    x = y = z = 0.0f;
+    tieneEscenario = tieneAngulo = hacerInvisible = 0;
+    angulo = 0;
+}
+
+int32_t OperTeletransporta::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+{
+    return GrabaCargaNombreCrudo(d, nombreObjetivo, f) || GrabaCargaValor(d, &x, f) || GrabaCargaValor(d, &y, f) ||
+           GrabaCargaValor(d, &z, f) || GrabaCargaNombreCrudo(d, escenario, f) ||
+           GrabaCargaValor(d, &tieneEscenario, f) || GrabaCargaRelleno(d, 3, f) || GrabaCargaValor(d, &angulo, f) ||
+           GrabaCargaValor(d, &tieneAngulo, f) || GrabaCargaValor(d, &hacerInvisible, f);
+}

@@ -1,0 +1,152 @@
+// The twelve operations of mission rules: their fields, their release and their saved blocks.
+// Their readers and what each does when executed belong to the rules; a class holding a
+// character's name finds the character again from the name (in `Inicia` or when it runs), so no
+// reference is ever saved.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Juego/Script/BloquesScript.h"
+#include "Juego/Script/Oper.h"
+
+class Bicho;
+
+class OperCambiaFlagIntendencia : public Oper {
+public:
+    int32_t indiceFlag = 0;  // the mission-logic flag named by "NOMBREFLAG"
+    uint8_t valor = 1;  // "SETALVALOR"
+    int32_t flagLocal = -1;  // "FLN"; -1 none
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+class OperMataBicho : public Oper {
+public:
+    Bicho* objetivo = nullptr;
+    char nombreObjetivo[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+class OperLanzaEvento : public Oper {
+public:
+    uint32_t evento = 0;  // "EVENTO", a four-character identifier
+
+protected:
+    void LimpiaCampos() override { evento = 0; }
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+class OperActivaAlarma : public Oper {
+public:
+    int32_t activar = 1;  // "ACTIVAR"
+    int32_t tiempo = 0;  // "TIEMPO"
+    int32_t alarma = 0;  // "ALARMA"
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+class OperInfoJug : public Oper {
+public:
+    int32_t accion = -1;  // "ACCION"
+    int32_t infoJug = -1;  // "INFOJUG"
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+class OperScriptDestrucciones : public Oper {
+public:
+    uint32_t identificador = 0;  // "FLI"
+
+protected:
+    void LimpiaCampos() override { identificador = 0; }
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+class OperNotificaBriefing : public Oper {
+public:
+    // Frees the message when configured.
+    uint8_t Libera() override;
+
+    std::unique_ptr<char[]> mensaje;  // "MSG"
+
+protected:
+    void LimpiaCampos() override { mensaje.reset(); }
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+class OperInsEnInventario : public Oper {
+public:
+    // Frees both names when configured.
+    uint8_t Libera() override;
+    // Both find the container and the item again by their names.
+    void Inicia() override;
+    void Termina() override;
+
+    Bicho* contenedor = nullptr;
+    Bicho* objeto = nullptr;
+    std::unique_ptr<char[]> nombreContenedor;  // "BICHO_CONTENEDOR"
+    std::unique_ptr<char[]> nombreObjeto;  // "BICHO"
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+
+private:
+    void BuscaReferencias();
+};
+
+class OperSustituyeBicho : public Oper {
+public:
+    char desaparece[TAM_NOMBRE_SCRIPT] = {};  // "DESAPARECE"
+    char aparece[TAM_NOMBRE_SCRIPT] = {};  // "APARECE"
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+class OperLanzaSonido : public Oper {
+public:
+    char fichero[TAM_NOMBRE_SCRIPT] = {};  // "FICHERO"
+    int32_t volumen = 0;  // "VOLUMEN"
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+class OperHazNoPintablesBichosEnZona : public Oper {
+public:
+    char escenario[TAM_NOMBRE_SCRIPT] = {};  // "ESC"
+    char zona[TAM_NOMBRE_SCRIPT] = {};  // "ZONA"
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+class OperTeletransporta : public Oper {
+public:
+    Bicho* objetivo = nullptr;
+    char nombreObjetivo[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
+    float x = 0.0f, y = 0.0f, z = 0.0f;  // "POS"
+    char escenario[TAM_NOMBRE_SCRIPT] = {};  // the fourth value of "POS"
+    uint8_t tieneEscenario = 0;
+    uint32_t angulo = 0;  // "ANGULO", a binary angle
+    uint8_t tieneAngulo = 0;
+    uint8_t hacerInvisible = 0;  // "HACER_INVISIBLE"
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};

@@ -1,0 +1,89 @@
+// The demo mission's entities, read from the demo data set: every definition gives an entity with
+// the parts it names, each behaviour named as the behaviour registry names it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Juego/Bichos/PartesFalsas.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/Registros.h"
+
+namespace {
+
+using namespace prueba_bichos;
+
+// Every part exists, and a behaviour of any class the registry lists is a recording one.
+class PartesDelJuego : public ServiciosGrabadores {
+public:
+    Compor* CreaCompor(const char* clase) override
+    {
+        if (RegistroCompor::BuscaEntrada(clase) == nullptr) return nullptr;
+        clases.push_back(clase);
+        return new ComporGrabador;
+    }
+    std::vector<std::string> clases;
+};
+
+std::string LeeFichero(const std::string& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+TEST(BichosDemo, EveryDefinitionGivesAnEntityWithItsParts)
+{
+    const std::string texto = LeeFichero(std::string(BRDL_DIR_DEMO) + "DATA/MISIONES/DEMO/BICHOS.DAT");
+    ASSERT_FALSE(texto.empty());
+    PartesDelJuego partes;
+    Mundo mundo;
+    g_Mundo = &mundo;
+    DatosLeidos datos(texto);
+    const NodoDatos* lista = datos.Raiz()->GetHijo("BICHOS");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->GetNumHijos(), 8);
+
+    std::vector<std::unique_ptr<Bicho>> bichos;
+    for (int32_t i = 0; i < lista->GetNumHijos(); ++i) {
+        bichos.push_back(std::make_unique<Bicho>());
+        EXPECT_EQ(bichos.back()->Lee(lista->GetHijoIndice(i)), 0) << i;
+    }
+    EXPECT_EQ(partes.clases,
+              (std::vector<std::string>{"ComporUsuario", "ComporAlemanScript", "ComporAlemanScript", "ComporDoberman",
+                                        "ComporWillis", "ComporPistola", "ComporCargador", "ComporBotiquin"}));
+    for (const auto& b : bichos) {
+        SCOPED_TRACE(b->GetNombre());
+        EXPECT_NE(b->compor, nullptr);
+        EXPECT_NE(b->zonaSeleccion, nullptr);
+        EXPECT_TRUE(b->animador != nullptr || b->objetoMundo != nullptr);
+        EXPECT_EQ(b->escenario, 0);
+    }
+    const Bicho& comando = *bichos[0];
+    EXPECT_STREQ(comando.GetNombre(), "Comando");
+    EXPECT_EQ(comando.bandoActual, BANDO_ALIADO);
+    EXPECT_NE(comando.motor, nullptr);
+    EXPECT_NE(comando.mochila, nullptr);
+    EXPECT_EQ(comando.GetEstado(PALABRA_CONDUCIBLES), 0x9u);
+    EXPECT_EQ(comando.angulo, 0x40000000u);
+    EXPECT_EQ(comando.vida, 100);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(bichos[i]->bandoActual, BANDO_ALEMAN);
+        EXPECT_NE(bichos[i]->vista, nullptr);
+        EXPECT_EQ(bichos[i]->colorLibreta, 2);
+    }
+    EXPECT_NE(bichos[3]->olfato, nullptr);  // the dog
+    EXPECT_NE(bichos[4]->habitaculo, nullptr);  // the jeep
+    EXPECT_EQ(bichos[4]->tipoColision, COLISION_VEHICULO);
+    ASSERT_NE(bichos[5]->dimCuadricula, nullptr);  // the pistol
+    EXPECT_EQ(bichos[5]->dimCuadricula->grafico, 4);
+    EXPECT_EQ(bichos[5]->pesoEnGramos, 900);
+    EXPECT_EQ(bichos[5]->textoAyuda, 0x50495354u);
+
+    bichos.clear();
+    EXPECT_EQ(ComporGrabador::vivos, 0);
+    g_Mundo = nullptr;
+}
+
+}  // namespace
