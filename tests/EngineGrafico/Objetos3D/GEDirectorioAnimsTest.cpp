@@ -173,7 +173,9 @@ TEST_F(DirectorioAnims, LosConjuntosDeSprites)
     EXPECT_EQ(conjunto->GetGrupo(27), nullptr);
     std::unique_ptr<GEAnimacionSprites> b(dir.CargaSprites("humo"));
     ASSERT_NE(b, nullptr);
-    if (GEDirectorioAnims::Cubeta("humo") == GEDirectorioAnims::Cubeta("HUMO")) EXPECT_EQ(b->GetConjunto(), conjunto);
+    if (GEDirectorioAnims::Cubeta("humo") == GEDirectorioAnims::Cubeta("HUMO")) {
+        EXPECT_EQ(b->GetConjunto(), conjunto);
+    }
     a->Desvincula();
     EXPECT_EQ(a->GetConjunto(), nullptr);
     EXPECT_EQ(a->GetCursor().GetAnimacion(), nullptr);

@@ -103,8 +103,11 @@ TEST_F(Silueta, ElContornoDeUnPixel)
         EXPECT_EQ(Filas(*o), esperado) << aa;
         const uint16_t f = uint16_t((0xF0 << 8) | (0x80 << 3) | (0x40 >> 3));
         for (const auto& p : prueba::LeeRuns(*o)) {
-            if (p.tipo == 2) EXPECT_EQ(p.color, f);
-            if (p.tipo == 1) EXPECT_EQ(p.color, (f >> 1) & 0x7BEF);
+            if (p.tipo == 2) {
+                EXPECT_EQ(p.color, f);
+            } else if (p.tipo == 1) {
+                EXPECT_EQ(p.color, (f >> 1) & 0x7BEF);
+            }
         }
     }
 }

@@ -198,7 +198,9 @@ TEST_F(RecorteMallaTest, LaParteRecortaSuImagen)
         ASSERT_NE(e, nullptr);
         GERect r;
         EXPECT_EQ(conCajaParte.GetRectDibujo(r, 0), !deEspaldas) << girada;
-        if (deEspaldas) EXPECT_EQ(e->imagen.GetAncho(), 0);
+        if (deEspaldas) {
+            EXPECT_EQ(e->imagen.GetAncho(), 0);
+        }
     }
 }
 
