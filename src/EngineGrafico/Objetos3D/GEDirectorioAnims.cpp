@@ -64,6 +64,14 @@ Entrada* BuscaSinEnlazar(std::vector<std::unique_ptr<Entrada>>& apartadas, CList
     return nullptr;
 }
 
+// Frees the entries kept apart that belong to bucket i: an emptied bucket forgets them too.
+template <class Entrada>
+void QuitaApartadas(std::vector<std::unique_ptr<Entrada>>& apartadas, int32_t i)
+{
+    std::erase_if(apartadas,
+                  [i](const std::unique_ptr<Entrada>& e) { return GEDirectorioAnims::Cubeta(e->nombre) == i; });
+}
+
 // Appends an entry to its bucket, or keeps it apart (owned) when the bucket refuses it.
 template <class Entrada>
 Entrada* Guarda(std::unique_ptr<Entrada> e, CLista<Entrada*>* lista, std::vector<std::unique_ptr<Entrada>>& apartadas)
@@ -154,12 +162,14 @@ void GEDirectorioAnims::VaciaCubeta(int32_t i)
 {
     if (i < 0 || i >= kNumCubetas) return;
     VaciaLista(cubetasSprites[i]);
+    QuitaApartadas(sinEnlazarSprites, i);
 }
 
 void GEDirectorioAnims::VaciaCubeta3D(int32_t i)
 {
     if (i < 0 || i >= kNumCubetas) return;
     VaciaLista(cubetas3D[i]);
+    QuitaApartadas(sinEnlazar3D, i);
 }
 
 bool GEDirectorioAnims::IsNombreValido(const char* nombre, const char* carpeta) const

@@ -136,6 +136,26 @@ TEST_F(DirectorioAnims, UnaEntradaSinEnlazarSeConservaYSeEnlazaLuego)
     EXPECT_EQ(dir.CargaDatos("WILLIS.ABI", false), datos);
     EXPECT_EQ(cubeta->GetCuenta(), 1);
     EXPECT_EQ(dir.GetNumSinEnlazar(), 0u);
+
+    // Emptying the bucket also frees an entry kept apart for it, and no other bucket's.
+    const int32_t otraCubeta = GEDirectorioAnims::Cubeta("ab");
+    ASSERT_NE(otraCubeta, GEDirectorioAnims::Cubeta("WILLIS.ABI"));
+    dir.VaciaCubeta3D(GEDirectorioAnims::Cubeta("WILLIS.ABI"));
+    Escribe("DATA\\ANIMS\\ABI\\WILLIS.ABI", demo::EscribeLDMB(demo::ModeloVehiculo(), 1060));
+    {
+        CIteradorLista<GEDirectorioAnims::Entrada3D*> it, otro;
+        it.Inicia(cubeta, true);
+        otro.Inicia(dir.GetCubeta3D(otraCubeta), true);
+        ASSERT_NE(dir.CargaDatos("WILLIS.ABI", false), nullptr);
+        ASSERT_NE(dir.CargaDatos("ab", false), nullptr);
+        EXPECT_EQ(dir.GetNumSinEnlazar(), 2u);
+    }
+    dir.VaciaCubeta3D(GEDirectorioAnims::Cubeta("WILLIS.ABI"));
+    EXPECT_EQ(dir.GetNumSinEnlazar(), 1u);
+    Borra("WILLIS.ABI");
+    GEDatosAnimacion3d* otra = dir.CargaDatos("WILLIS.ABI", false);
+    ASSERT_NE(otra, nullptr);
+    EXPECT_FALSE(otra->IsCargado());
 }
 
 // Emptying a bucket, or the whole directory, frees its entries: the next request reads the
