@@ -312,7 +312,8 @@ ModeloLDMB ModeloVehiculo()
         sombra.rangos.push_back({i == 0 ? 0u : 4u, i == 0 ? 4u : 4u});
     }
     sombra.vertices = {{-4, -2, 0}, {4, -2, 0}, {4, 2, 0}, {-4, 2, 0}};
-    sombra.poligonos.push_back({0, {{0, 0, 0}, {1, 4096, 0}, {2, 4096, 4096}, {3, 0, 4096}}});
+    // Facing up, as the body's top: a shadow is seen from above.
+    sombra.poligonos.push_back({0, {{0, 0, 0}, {3, 0, 4096}, {2, 4096, 4096}, {1, 4096, 0}}});
     m.piezas.push_back(coche);
     m.piezas.push_back(sombra);
 

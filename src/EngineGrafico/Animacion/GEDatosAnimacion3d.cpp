@@ -146,6 +146,9 @@ int32_t GEDatosAnimacion3d::LeeMaterial(GELectorBinario& lector, uint32_t indice
         if (m.paleta->SetNumNiveles(filtros != nullptr ? 4 : 2) != 0) return 1;
         std::memcpy(m.paleta->GetRGB(), paleta.GetRGB(), 768);
         m.paleta->CalculaNivel(g_FormatoRGB565, 1.0f, 1.0f, 1.0f, 0, 0, -1);
+        // The levels are filled here, explicitly: no converter may recompute them (the default
+        // ramp would turn level 0 of 2 to black before the first mesh is drawn).
+        m.paleta->conversor = nullptr;
         if (filtros != nullptr) {
             for (int32_t nivel = 1; nivel <= 3; ++nivel)
                 m.paleta->CalculaNivelFiltro(g_FormatoRGB565, FiltroMundo{filtros, nivel - 1}, 1.2f, nivel, 0, -1);

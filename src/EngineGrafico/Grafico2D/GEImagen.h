@@ -66,6 +66,12 @@ public:
     // 0 when sound (the image may be drawn); 1 otherwise, and the image is released.
     int32_t ValidaRLE();
 
+    // Fade copy of a 16-bit bitmap towards a colour: every pixel becomes x parts of the colour
+    // and 1 - x of itself, in 32nds (trunc(x * 32)), per channel rounded down. `destino` becomes
+    // a 16-bit bitmap of the source's size unless it already is one. 0, or 1 when the source is
+    // not a 16-bit bitmap or the destination cannot be made (GEImagenAtenuada.cpp).
+    static int32_t CopiaAtenuada(const GEImagen& origen, GEImagen& destino, uint16_t color, float x);
+
     int32_t GetAncho() const { return ancho; }
     int32_t GetAlto() const { return alto; }
     uint32_t GetFlags() const { return flags; }
@@ -74,6 +80,8 @@ public:
     uint8_t* GetBloque() { return bloque; }
     int32_t GetTamDatos() const { return tamDatos; }
     bool IsBloqueReserva() const { return tamBloque < 0; }
+    // Bytes of the block, wherever it came from.
+    int32_t GetTamBloque() const { return tamBloque < 0 ? -tamBloque : tamBloque; }
     bool IsValidada() const { return validada; }
 
     // Row offsets and the pixel base or run data; valid while the image is not empty.

@@ -14,6 +14,7 @@
 #include <vector>
 
 class GEControlModelo;
+class GEDestinoMalla;
 
 class GEMalla {
 public:
@@ -59,6 +60,28 @@ public:
     // vertex's height level).
     int32_t CuantizaProfundidad(const GEPoseMalla& pose, GEProyeccionMalla& proyeccion, int32_t pieza);
     int32_t CuantizaProfundidadNivel(const GEPoseMalla& pose, GEProyeccionMalla& proyeccion, int32_t pieza);
+    // The same over the depth range of given bounds (minimo[2] .. maximo[2]) instead of the
+    // projection's own: several projections drawn into one target share one depth scale.
+    int32_t CuantizaProfundidad(const float minimo[3], const float maximo[3], const GEPoseMalla& pose,
+                                GEProyeccionMalla& proyeccion, int32_t pieza);
+    int32_t CuantizaProfundidadNivel(const float minimo[3], const float maximo[3], const GEPoseMalla& pose,
+                                     GEProyeccionMalla& proyeccion, int32_t pieza);
+
+    // --- Drawing into a render target (GEMallaPinta.cpp) ---
+    // Sizes the target to screen bounds with a one-pixel border: screen point (0, 0) lands on
+    // target pixel (origenX, origenY). 1 when the bounds are empty or the target too large.
+    static int32_t AjustaDestino(const float minimo[3], const float maximo[3], GEDestinoMalla& destino,
+                                 bool conProfundidad);
+    // Draws piece `pieza` (after the shadow piece `piezaSombra`, when not negative) of the given
+    // projections into the target, in shade level `nivel` of each material. A depth target draws
+    // the faces in stored order against the depth entries; a colour-only target culls the faces
+    // facing away and draws the rest from the farthest to the nearest. 1 without parameters,
+    // model, active target or shared buffers; else 0.
+    int32_t Pinta(int32_t nivel, const GEParametrosMalla* params, const GEProyeccionMalla* proyeccion,
+                  const GEProyeccionMalla* proyeccionSombra, GEDestinoMalla& destino, int32_t pieza,
+                  int32_t piezaSombra, bool calidadMaxima, GEControlModelo* controlador);
+    // Feeds the adaptive detail level with the drawing time of the last frame.
+    static void AjustaNivelDetalle(float ms);
 
     void Libera();
 
@@ -70,7 +93,16 @@ private:
     int32_t ProyectaCon(const GEPoseMalla* pose, GEProyeccionMalla& proyeccion, int32_t pieza,
                         const GETransformacion& t, const GEPerspectivaMalla* perspectiva,
                         const GEParametrosMalla* sombra);
-    int32_t Cuantiza(const GEPoseMalla& pose, GEProyeccionMalla& proyeccion, int32_t pieza, bool porNivel);
+    int32_t Cuantiza(const float minimo[3], const float maximo[3], const GEPoseMalla& pose,
+                     GEProyeccionMalla& proyeccion, int32_t pieza, bool porNivel);
+    void PintaSombra(const GEProyeccionMalla& sombra, int32_t piezaSombra, const GEParametrosMalla& params,
+                     GEDestinoMalla& destino);
+    void PintaConProfundidad(int32_t caso, int32_t nivel, const GEParametrosMalla& params,
+                             const GEProyeccionMalla& proyeccion, int32_t pieza, GEDestinoMalla& destino,
+                             GEControlModelo* controlador);
+    void PintaSinProfundidad(int32_t caso, int32_t nivel, const GEParametrosMalla& params,
+                             const GEProyeccionMalla& proyeccion, int32_t pieza, GEDestinoMalla& destino,
+                             GEControlModelo* controlador);
 
     std::unique_ptr<GEEsqueleto> modelo;
     GestorMateriales* materiales = nullptr;

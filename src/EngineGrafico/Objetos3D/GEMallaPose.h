@@ -26,9 +26,17 @@ struct GEParametrosMalla {
     float alturaSombra = 3.0f;
     float sueloSombra = 0.0f;
     uint8_t rojo = 0, verde = 0, azul = 0;
+    // What the mesh part reads when it renders the instance into a picture: the class threshold
+    // of the conversion at detail level 0, and an optional clip shape (a box of four world
+    // points, or a sphere whose radius is in screen pixels at level 0; the sphere wins) that
+    // carves away what lies outside it.
+    int32_t umbralBase = 4;
+    int32_t tieneCaja = 0;
+    float cajaRecorte[4][3] = {};
+    int32_t tieneEsfera = 0;
+    float centroEsfera[3] = {0, 0, 0};
+    int32_t radioEsfera = 0;
     const int32_t* sustitucion = nullptr;  // slot -> slot, per instance
-    // Words kept for the drawing of the mesh.
-    int32_t reservado[3] = {0, 0, 4};
 
     void Inicializa() { *this = GEParametrosMalla(); }
     void Limpia()

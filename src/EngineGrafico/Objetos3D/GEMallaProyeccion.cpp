@@ -135,22 +135,35 @@ int32_t GEMalla::ProyectaCon(const GEPoseMalla* pose, GEProyeccionMalla& proyecc
 
 int32_t GEMalla::CuantizaProfundidad(const GEPoseMalla& pose, GEProyeccionMalla& proyeccion, int32_t pieza)
 {
-    return Cuantiza(pose, proyeccion, pieza, false);
+    return Cuantiza(proyeccion.minimo, proyeccion.maximo, pose, proyeccion, pieza, false);
 }
 
 int32_t GEMalla::CuantizaProfundidadNivel(const GEPoseMalla& pose, GEProyeccionMalla& proyeccion, int32_t pieza)
 {
-    return Cuantiza(pose, proyeccion, pieza, true);
+    return Cuantiza(proyeccion.minimo, proyeccion.maximo, pose, proyeccion, pieza, true);
 }
 
-int32_t GEMalla::Cuantiza(const GEPoseMalla& pose, GEProyeccionMalla& proyeccion, int32_t pieza, bool porNivel)
+int32_t GEMalla::CuantizaProfundidad(const float minimo[3], const float maximo[3], const GEPoseMalla& pose,
+                                     GEProyeccionMalla& proyeccion, int32_t pieza)
+{
+    return Cuantiza(minimo, maximo, pose, proyeccion, pieza, false);
+}
+
+int32_t GEMalla::CuantizaProfundidadNivel(const float minimo[3], const float maximo[3], const GEPoseMalla& pose,
+                                          GEProyeccionMalla& proyeccion, int32_t pieza)
+{
+    return Cuantiza(minimo, maximo, pose, proyeccion, pieza, true);
+}
+
+int32_t GEMalla::Cuantiza(const float minimo[3], const float maximo[3], const GEPoseMalla& pose,
+                          GEProyeccionMalla& proyeccion, int32_t pieza, bool porNivel)
 {
     if (modelo == nullptr || proyeccion.vertices.empty()) return 1;
     if (pieza < 0 || uint32_t(pieza) >= modelo->GetNumPiezas()) return 1;
     const GEPiezaEsqueleto& p = modelo->GetPieza(uint32_t(pieza));
     if (proyeccion.vertices.size() < p.numVertices || pose.nodos.size() < modelo->GetNumNodos()) return 1;
-    const float z0 = std::floor(proyeccion.minimo[2]);
-    const float z1 = std::ceil(proyeccion.maximo[2]);
+    const float z0 = std::floor(minimo[2]);
+    const float z1 = std::ceil(maximo[2]);
     // Every vertex at one whole depth: they all take depth 0.
     const float k = z1 > z0 ? 65499.0f / (z1 - z0) : 0.0f;
     for (uint32_t b = 0; b < modelo->GetNumNodos(); ++b) {
