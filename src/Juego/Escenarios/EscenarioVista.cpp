@@ -236,17 +236,18 @@ int32_t Escenario::GrabaCargaEstado(int32_t direccion, FlujoGrabaCarga* flujo)
             if (!IsAguaCorriente(p.tipoTerreno)) continue;
             uint8_t bytes[2] = {};
             if (direccion) {
-                const Punto2D v = p.GetCorriente();
-                const int32_t angulo = RadianesABinario(std::atan2(v.y, v.x));
-                bytes[0] = uint8_t(int32_t(float(double(angulo) * (360.0 / 4294967296.0) * (256.0 / 360.0))));
-                bytes[1] = uint8_t(int32_t(float(std::hypot(v.x, v.y) * 16.0)));
+                // The direction in 256 steps to the turn and the strength x 16, taken from the
+                // packed current itself: the vector's sine and cosine would round 180 degrees to a
+                // step beside it.
+                const int32_t fuerza = p.corriente >> 6;
+                bytes[0] = fuerza != 0 ? uint8_t((p.corriente & 63) * 4) : 0;
+                bytes[1] = uint8_t(fuerza * 16);
             }
             if (GrabaCargaBytes(flujo, direccion, bytes, 2) != 0) {
                 error = 1;
                 continue;
             }
-            if (!direccion)
-                p.SetCorriente(bytes[1] >> 4, RadianesABinario(bytes[0] * 1.40625 * (3.14159265358979 / 180.0)));
+            if (!direccion) p.SetCorriente(bytes[1] >> 4, int32_t(uint32_t(bytes[0]) << 24));
         }
     }
     if (!error) {
