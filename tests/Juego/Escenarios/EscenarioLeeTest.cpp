@@ -52,7 +52,7 @@ TEST(LecturaEscenario, ColoursAndSpecialEntries)
               0);
     const Escenario& e = *p.lista.GetEscenario(0);
     EXPECT_EQ(e.colorFondo, (0xF8u << 8) | (0x80u << 3) | 1u);
-    EXPECT_EQ(Vista(e)->colorFondo, e.colorFondo);
+    EXPECT_EQ(VistaDe(e)->colorFondo, e.colorFondo);
     // The special entry matches the exact name only; its keys replace the entry's.
     EXPECT_FLOAT_EQ(e.elongSombra, 2.0f);
     EXPECT_EQ(e.coloresAliadoDados[1], 1);
@@ -87,8 +87,8 @@ TEST(LecturaEscenario, NightFilesAndLightModes)
         EXPECT_EQ(noche.modoLuz, c.luzNoche) << c.modoMundo;
         EXPECT_EQ(sepia.modoLuz, c.luzSepia) << c.modoMundo;
         // A scenario with a light mode gets the mission filter, on its water too.
-        EXPECT_EQ(Vista(noche)->filtro != nullptr, c.luzNoche != 0);
-        EXPECT_EQ(Vista(noche)->filtroAgua, c.luzNoche != 0);
+        EXPECT_EQ(VistaDe(noche)->filtro != nullptr, c.luzNoche != 0);
+        EXPECT_EQ(VistaDe(noche)->filtroAgua, c.luzNoche != 0);
     }
 }
 
@@ -167,8 +167,8 @@ TEST(LecturaEscenario, CamerasContoursLimitsAndLookups)
     EXPECT_EQ(e.lineasRoce[0]->giroPermitido, LineaRoce::GIRO_AMBOS);  // "clock" is not "CLOCK"
     EXPECT_EQ(e.lineasRoce[1]->giroPermitido, LineaRoce::GIRO_ANTIHORARIO);
     EXPECT_FLOAT_EQ(e.lineasRoce[0]->normal.y, 10.0f);
-    ASSERT_EQ(Vista(e)->animaciones.size(), 1u);
-    EXPECT_EQ(Vista(e)->animaciones[0], "2:RIO:3,4");
+    ASSERT_EQ(VistaDe(e)->animaciones.size(), 1u);
+    EXPECT_EQ(VistaDe(e)->animaciones[0], "2:RIO:3,4");
     EXPECT_EQ(p.lista.BuscaIndice("escena"), 0);
     EXPECT_EQ(p.lista.BuscaEscenario("nada"), nullptr);
     EXPECT_EQ(p.lista.GetEscenario(2), nullptr);

@@ -88,7 +88,7 @@ TEST_F(EscenariosDemo, DayNightAndInterior)
     EXPECT_FLOAT_EQ(interior.controladorLimites->cajaLimite->esquinas[0].z, 300.0f);
     EXPECT_EQ(interior.colaDesactivar, std::vector<std::string>{"TEJADO"});
     EXPECT_EQ(interior.correspondencia.tipo, Correspondencia::SINCRONA);
-    EXPECT_EQ(Vista(interior)->adicionales.size(), 1u);
+    EXPECT_EQ(VistaDe(interior)->adicionales.size(), 1u);
 }
 
 TEST_F(EscenariosDemo, TheRiverAndTheFordFlow)

@@ -122,7 +122,7 @@ public:
 
 inline VistaEscenario* CreaVistaFalsa(void* datos) { return new VistaFalsa(*static_cast<RegistroVistas*>(datos)); }
 
-inline VistaFalsa* Vista(const Escenario& e) { return static_cast<VistaFalsa*>(e.vista.get()); }
+inline VistaFalsa* VistaDe(const Escenario& e) { return static_cast<VistaFalsa*>(e.vista.get()); }
 
 class CargadorFalso : public GEGestorCargaNulo {
 public:

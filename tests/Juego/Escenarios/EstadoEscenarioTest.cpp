@@ -35,13 +35,13 @@ TEST_F(Fondo3D, QueuedBlocksTakeEffectWhenTheBackgroundLoads)
     ASSERT_EQ(e.CargaVista(), 0);
     EXPECT_EQ(e.bloquesActivos, ~uint64_t(2));
     EXPECT_EQ(e.bloquesSinZBuffer, uint64_t(4));
-    EXPECT_EQ(Vista(e)->activos, e.bloquesActivos);
+    EXPECT_EQ(VistaDe(e)->activos, e.bloquesActivos);
     EXPECT_TRUE(e.colaActivar.empty() && e.colaDesactivar.empty() && e.colaSinZBuffer.empty());
     // With the table loaded the change is immediate and the views are rebuilt.
     e.ActivaBloque("puente");  // not in the table: ignored
     e.ActivaBloque("PUENTE");
     EXPECT_EQ(e.bloquesActivos, ~uint64_t(0));
-    EXPECT_EQ(Vista(e)->invalidaciones, 1);
+    EXPECT_EQ(VistaDe(e)->invalidaciones, 1);
     // A 2D scenario changes nothing and loads no background.
     Escenario& dos = *p.lista.GetEscenario(1);
     dos.DesactivaBloque("TECHO");
@@ -69,12 +69,12 @@ TEST_F(Fondo3D, ViewDataElementsAreRegisteredOnce)
     Escenario& e = *p.lista.GetEscenario(0);
     EXPECT_EQ(e.graficosActivos, std::vector<int32_t>{1});
     e.CambiaGrafico(e.GetIndiceGrafico("CRATER"), true);
-    EXPECT_EQ(Vista(e)->interesados[1], 1);
+    EXPECT_EQ(VistaDe(e)->interesados[1], 1);
     e.CambiaGrafico(0, false);  // not active: nothing
-    EXPECT_EQ(Vista(e)->interesados[0], 0);
+    EXPECT_EQ(VistaDe(e)->interesados[0], 0);
     e.CambiaGrafico(1, false);
     EXPECT_TRUE(e.graficosActivos.empty());
-    EXPECT_EQ(Vista(e)->interesados[1], 0);
+    EXPECT_EQ(VistaDe(e)->interesados[1], 0);
     EXPECT_EQ(e.CambiaGrafico(-1, true), 0);
 }
 
@@ -85,7 +85,7 @@ TEST_F(Fondo3D, SavedStateRoundTrips)
         Carga(".DEFORMABLE_AGUA 1 .DESACTIVA_BLOQUES ( TECHO ) .SPEEDAGUA ( [ .MALLA M .VISTA 1 .SPEED ( 2 0 ) ] )");
     e.ActivaBloque("UN_NOMBRE_DE_BLOQUE_DE_MAS_DE_TREINTA_Y_UN_CARACTERES");
     e.CambiaGrafico(0, true);
-    Vista(e)->marcas.push_back({{1.5f, 2.5f, 3.5f}, {7, 8, 9}});
+    VistaDe(e)->marcas.push_back({{1.5f, 2.5f, 3.5f}, {7, 8, 9}});
     e.numSustituciones = 1;
     e.sustituciones[0] = 4;
     FlujoEscrituraMemoria w(64, 64);
@@ -103,7 +103,7 @@ TEST_F(Fondo3D, SavedStateRoundTrips)
     ASSERT_EQ(e.GrabaCargaEstado(CARGA, &r), 0);
     EXPECT_EQ(e.colaActivar, std::vector<std::string>{"UN_NOMBRE_DE_BLOQUE_DE_MAS_DE_T"});
     EXPECT_EQ(e.colaDesactivar, std::vector<std::string>{"TECHO"});
-    VistaFalsa& v = *Vista(e);
+    VistaFalsa& v = *VistaDe(e);
     ASSERT_EQ(v.marcas.size(), 1u);
     EXPECT_EQ(v.marcas[0].valores[2], 9);
     EXPECT_FLOAT_EQ(v.marcas[0].posicion[1], 2.5f);

@@ -1,7 +1,12 @@
 // The scenario list: numbering over two sections, registration of streamed files, the colour
 // filters of each light mode, keeping 3D backgrounds alive, and YUV substitutions.
 #include "EngineGrafico/Grafico2D/GEFiltroColor.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/EscenariosPrueba.h"
+#include "data/Configuracion.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GrabaCarga.h"
 
 namespace {
 
@@ -105,7 +110,7 @@ TEST(ListaEscenarios, AThreeDBackgroundNotShownIsFreedAfterItsKeepAlive)
     p.lista.PreparaFotograma();
     p.lista.TerminaFotograma(0);
     EXPECT_EQ(e.fondoCargado, 1);
-    EXPECT_EQ(Vista(e)->rutaFondo, "MISIONES\\DEMO\\F.3D");
+    EXPECT_EQ(VistaDe(e)->rutaFondo, "MISIONES\\DEMO\\F.3D");
     EXPECT_EQ(e.cuentaVida, VIDA_VISTAS_CORTA);
     const std::vector<VisorEscenario> otro = {{1, 2, 0}};
     for (int32_t f = 1; f <= VIDA_VISTAS_CORTA; ++f) {
@@ -114,13 +119,13 @@ TEST(ListaEscenarios, AThreeDBackgroundNotShownIsFreedAfterItsKeepAlive)
         p.lista.TerminaFotograma(f);
         EXPECT_EQ(e.fondoCargado, f < VIDA_VISTAS_CORTA ? 1 : 0) << f;
     }
-    EXPECT_EQ(Vista(e)->fondosLiberados, 1);
+    EXPECT_EQ(VistaDe(e)->fondosLiberados, 1);
     EXPECT_EQ(p.lista.GetEscenario(1)->vistasMostradas & 4u, 4u);
     // Shown again, it loads at once.
     p.lista.EmpiezaFotograma(mira);
     p.lista.PreparaFotograma();
     EXPECT_EQ(e.fondoCargado, 1);
-    EXPECT_EQ(Vista(e)->fondosCargados, 2);
+    EXPECT_EQ(VistaDe(e)->fondosCargados, 2);
 }
 
 TEST(ListaEscenarios, AdditionalScenariosAreShownWithinTheirAngles)
@@ -130,7 +135,7 @@ TEST(ListaEscenarios, AdditionalScenariosAreShownWithinTheirAngles)
         [ .NOMBRE A .TIPO 2D .ADICIONALES ( [ .ESCENARIO b .ANGULOS_VISIBLE ( 270 90 ) ] [ .ESCENARIO C ] ) ]
         [ .NOMBRE B .TIPO 2D ] [ .NOMBRE C .TIPO 2D ] ) ])"),
               0);
-    EXPECT_EQ(Vista(*p.lista.GetEscenario(0))->adicionales.size(), 2u);
+    EXPECT_EQ(VistaDe(*p.lista.GetEscenario(0))->adicionales.size(), 2u);
     p.lista.EmpiezaFotograma({{0, 0, 0x20000000u}});  // 45 degrees: inside the range wrapping through 0
     EXPECT_EQ(p.lista.numMostrados, 3);
     EXPECT_EQ(p.lista.mostrados[1].soloAdicional, 1);
@@ -150,8 +155,8 @@ TEST(ListaEscenarios, SubstitutionsReloadTheWaterAndAreRecordedUpToEight)
     Escenario& e = *p.lista.GetEscenario(0);
     p.lista.ActivaVariante(0, 7);
     p.lista.ActivaVariante(0, 3);
-    EXPECT_EQ(Vista(e)->cargasAgua, (std::vector<bool>{false, true}));
-    EXPECT_EQ(Vista(e)->animaciones.size(), 3u);  // read, then once per substitution
+    EXPECT_EQ(VistaDe(e)->cargasAgua, (std::vector<bool>{false, true}));
+    EXPECT_EQ(VistaDe(e)->animaciones.size(), 3u);  // read, then once per substitution
     EXPECT_EQ(p.cargador->sustituciones, (std::vector<std::string>{"0:7", "0:3"}));
     for (int32_t id = 10; id < 20; ++id) p.lista.ActivaVariante(0, id);
     EXPECT_EQ(e.numSustituciones, MAX_SUSTITUCIONES_ESCENARIO);
@@ -178,6 +183,71 @@ TEST(ListaEscenarios, DiveDataByRow)
     EXPECT_EQ(p.lista.GetZonaBuceo(7, 0), -1);
     EXPECT_EQ(p.lista.GetDestinoZonaBuceo(0, 0), 1);
     EXPECT_EQ(p.lista.GetDestinoZonaBuceo(0, 1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace prueba_escenarios;
+
+TEST(ListaEscenarios, SavedFileNamesRoundTripAndRegisterAgain)
+{
+    ListaPrueba p;
+    ASSERT_EQ(p.Carga("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 2D .CARGADINAMICA A.FCD ] [ .NOMBRE B .TIPO 2D ] ) ]"), 0);
+    FlujoEscrituraMemoria w(64, 64);
+    ASSERT_EQ(p.lista.GrabaCargaFicheros(GRABA, &w), 0);
+    uint32_t n = 0;
+    const uint8_t* d = w.GetDatos(n);
+    EXPECT_EQ(n, 4u + 2u * TAM_FICHERO_DINAMICO);
+    const std::vector<uint8_t> bytes(d, d + n);
+    // Loading makes a new loader (a direct one without the streaming option) and registers the
+    // names again; the scenarios themselves come from the rest of the saved world.
+    FlujoLecturaMemoria r;
+    r.SetDatos(bytes.data(), n);
+    ASSERT_EQ(p.lista.GrabaCargaFicheros(CARGA, &r), 0);
+    EXPECT_STREQ(p.lista.GetFicheroDinamico(0), "A.FCD");
+    EXPECT_FALSE(p.lista.GetCargador()->IsDinamico());
+    for (uint32_t corte = 1; corte < n; ++corte) {
+        r.SetDatos(bytes.data(), corte);
+        EXPECT_EQ(p.lista.GrabaCargaFicheros(CARGA, &r), 1) << corte;
+    }
+}
+
+TEST(ListaEscenarios, PinnedCharactersKeepTheirBackgroundsLoaded)
+{
+    Configuracion opciones;
+    opciones.bichosFijaEscenarios3DEnMem = true;
+    Configuracion* previa = g_Configuracion;
+    g_Configuracion = &opciones;
+    {
+        ListaPrueba p;
+        ASSERT_EQ(p.Carga("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 3D ] [ .NOMBRE B .TIPO 3D ] ) ]"), 0);
+        Bicho comando;
+        comando.escenario = 0;
+        p.lista.RegistraBichoFijo(&comando);
+        p.lista.RegistraBichoFijo(&comando);
+        EXPECT_EQ(p.lista.bichosFijos.size(), 1u);
+        Escenario& a = *p.lista.GetEscenario(0);
+        Escenario& b = *p.lista.GetEscenario(1);
+        p.lista.EmpiezaFotograma({});
+        p.lista.PreparaFotograma();
+        EXPECT_EQ(a.fondoCargado, 1);
+        EXPECT_EQ(a.usuarios, 1);
+        EXPECT_EQ(a.puedeDescargar, 0);
+        for (int32_t f = 0; f < 2 * VIDA_VISTAS_CORTA; ++f) p.lista.GestionaVistas();
+        EXPECT_EQ(a.fondoCargado, 1);  // pinned: never freed
+        comando.escenario = 1;
+        p.lista.GestionaVistas();
+        EXPECT_EQ(b.fondoCargado, 1);
+        EXPECT_EQ(a.usuarios, 0);
+        EXPECT_EQ(a.puedeDescargar, 1);
+        EXPECT_EQ(a.cuentaVida, VIDA_VISTAS_CORTA);  // counted down from the next frame on
+        comando.escenario = -1;  // pins nothing
+        p.lista.GestionaVistas();
+        EXPECT_EQ(b.usuarios, 0);
+    }
+    g_Configuracion = previa;
 }
 
 }  // namespace
