@@ -215,6 +215,18 @@ bool Escenario::BuscaZonaCamaraAutomatica(const Bicho* objetivo, int32_t* zona, 
     return false;
 }
 
+void Escenario::ResuenaRuido(const EventoRuido* ruido) const
+{
+    if (lista == nullptr || lista->GetServicios().emiteResonancia == nullptr) return;
+    const ServiciosEscenarios& s = lista->GetServicios();
+    ListaGeometriasEscenario* gs = lista->GetGeometrias();
+    for (const EscenarioResonante& r : resonantes) {
+        GeometriaEscenario* g = gs != nullptr ? gs->GetGeometria(r.escenario) : nullptr;
+        PoligonoMapa* p = g != nullptr ? g->GetPoligono(0) : nullptr;
+        if (p != nullptr) s.emiteResonancia(s.datos, ruido, r.escenario, p->centro, p);
+    }
+}
+
 void Escenario::PostCarga()
 {
     for (EscenarioResonante& r : resonantes) {

@@ -123,6 +123,9 @@ public:
     const ContornoVista* GetContorno(int32_t vista) const;
     bool BuscaZonaCamaraAutomatica(const Bicho* objetivo, int32_t* zona, int32_t* travelling, float* giro,
                                    float* inclinacion, float* zoom, Vector3D* posicion, float* escala) const;
+    // Repeats a noise made here into every resonant scenario that has a scene, at the centre of
+    // that scene's first polygon.
+    void ResuenaRuido(const EventoRuido* ruido) const;
     float GetFactorVision(int32_t nivel) const { return factoresVision[nivel & 3]; }
 
     // Entities of the scenario; an addition is refused when the entity is already there.

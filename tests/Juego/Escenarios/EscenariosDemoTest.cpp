@@ -78,7 +78,26 @@ TEST_F(EscenariosDemo, DayNightAndInterior)
     ASSERT_EQ(dia.zonasCamara.size(), 1u);
     EXPECT_EQ(dia.zonasCamara[0].travelling, 1);
     EXPECT_EQ(dia.puntosInteresantes.size(), 1u);
-    EXPECT_EQ(dia.resonantes.size(), 1u);
+    ASSERT_EQ(dia.resonantes.size(), 1u);
+    EXPECT_EQ(dia.resonantes[0].escenario, -1);  // resolved after the mission has loaded
+    for (int32_t i = 0; i < 3; ++i) p.lista.GetEscenario(i)->PostCarga();
+    EXPECT_EQ(dia.resonantes[0].escenario, 2);
+    EXPECT_TRUE(dia.resonantes[0].nombre.empty());
+    EXPECT_TRUE(VistaDe(dia)->deformable);
+    // The exterior's noises are heard in the interior, on its first polygon.
+    struct Oido {
+        std::vector<int32_t> escenarios;
+        static void Emite(void* d, const EventoRuido*, int32_t esc, const Vector3D&, PoligonoMapa* pol)
+        {
+            if (pol != nullptr) static_cast<Oido*>(d)->escenarios.push_back(esc);
+        }
+    } oido;
+    ServiciosEscenarios s = p.lista.GetServicios();
+    s.emiteResonancia = &Oido::Emite;
+    s.datos = &oido;
+    p.lista.SetServicios(s);
+    dia.ResuenaRuido(nullptr);
+    EXPECT_EQ(oido.escenarios, std::vector<int32_t>{2});
     EXPECT_EQ(p.cargador->registros,
               (std::vector<std::string>{"0:DATA\\FONDOS\\DEMO.FCD:filtro", "1:DATA\\FONDOS\\DEMO.FCD:filtro"}));
     EXPECT_EQ(interior.tipo, Escenario::TIPO_3D);
