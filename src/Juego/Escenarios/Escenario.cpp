@@ -11,6 +11,11 @@
 #include "base/AngulosBinarios.h"
 #include "data/Configuracion.h"
 
+bool IsPoligonoEnZonaEscena(const PoligonoMapa& poligono, int32_t zona)
+{
+    return zona >= 0 && zona < MAX_ZONAS_POLIGONO && IsBitActivo(poligono.zonas, uint32_t(zona));
+}
+
 uint32_t ColorRGB565(int32_t r, int32_t g, int32_t b)
 {
     return (uint32_t(r & 0xF8) << 8) | (uint32_t(g & 0xFC) << 3) | (uint32_t(b & 0xFF) >> 3);
@@ -110,9 +115,9 @@ void Escenario::Libera()
     definido = 0;
 }
 
-void Escenario::AnadeUnico(std::vector<Bicho*>& v, Bicho* b)
+void Escenario::Anade(std::vector<Bicho*>& v, Bicho* b)
 {
-    if (b != nullptr && std::find(v.begin(), v.end(), b) == v.end()) v.push_back(b);
+    if (b != nullptr) v.push_back(b);
 }
 
 void Escenario::QuitaPrimero(std::vector<Bicho*>& v, Bicho* b)
@@ -202,7 +207,7 @@ bool Escenario::BuscaZonaCamaraAutomatica(const Bicho* objetivo, int32_t* zona, 
 {
     if (objetivo == nullptr || zonasCamara.empty() || objetivo->poligono == nullptr) return false;
     for (const ZonaCamaraAutomatica& z : zonasCamara) {
-        if (z.zona < 0 || !IsBitActivo(objetivo->poligono->zonas, uint32_t(z.zona))) continue;
+        if (!IsPoligonoEnZonaEscena(*objetivo->poligono, z.zona)) continue;
         if (zona) *zona = z.zona;
         if (travelling) *travelling = z.travelling;
         if (giro) *giro = z.giro;

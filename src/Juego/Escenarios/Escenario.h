@@ -128,12 +128,12 @@ public:
     void ResuenaRuido(const EventoRuido* ruido) const;
     float GetFactorVision(int32_t nivel) const { return factoresVision[nivel & 3]; }
 
-    // Entities of the scenario; an addition is refused when the entity is already there.
-    void AnadeVentana(Bicho* b) { AnadeUnico(ventanas, b); }
+    // Entities of the scenario (null is not added); a removal takes out the first occurrence.
+    void AnadeVentana(Bicho* b) { Anade(ventanas, b); }
     void QuitaVentana(Bicho* b) { QuitaPrimero(ventanas, b); }
-    void AnadePuerta(Bicho* b) { AnadeUnico(puertas, b); }
+    void AnadePuerta(Bicho* b) { Anade(puertas, b); }
     void QuitaPuerta(Bicho* b) { QuitaPrimero(puertas, b); }
-    void AnadeValla(Bicho* b) { AnadeUnico(vallas, b); }
+    void AnadeValla(Bicho* b) { Anade(vallas, b); }
 
     // ---- Currents, camera limits, correspondence ----
     void AplicaCorrienteDesdePunto(const char* zona, const Vector3D& punto, float velocidad);
@@ -239,7 +239,7 @@ public:
     ListaEscenarios* lista = nullptr;
 
 private:
-    static void AnadeUnico(std::vector<Bicho*>& v, Bicho* b);
+    static void Anade(std::vector<Bicho*>& v, Bicho* b);
     static void QuitaPrimero(std::vector<Bicho*>& v, Bicho* b);
     GeometriaEscenario* GetGeometria() const;
     int32_t PreparaVista(bool leyendo);
@@ -259,6 +259,10 @@ private:
     void LeeDestrozos(const NodoDatos& esp);
     void CambiaBloque(const char* nombre, int32_t operacion);
 };
+
+// Whether the polygon's zone set holds the zone; false for an index the set cannot hold (a scene
+// may name more zones than a polygon carries).
+bool IsPoligonoEnZonaEscena(const PoligonoMapa& poligono, int32_t zona);
 
 // Three integers r, g, b as RGB565.
 uint32_t ColorRGB565(int32_t r, int32_t g, int32_t b);

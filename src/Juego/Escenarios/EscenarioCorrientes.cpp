@@ -67,7 +67,7 @@ void Escenario::AplicaCorrienteDesdePunto(const char* zona, const Vector3D& punt
     if (z < 0) return;
     for (uint32_t i = 0; i < g->numPoligonos; ++i) {
         PoligonoMapa& p = g->poligonos[i];
-        if (!IsAgua(p) || !IsBitActivo(p.zonas, uint32_t(z))) continue;
+        if (!IsAgua(p) || !IsPoligonoEnZonaEscena(p, z)) continue;
         p.SetCorriente(int32_t(velocidad), RadianesABinario(std::atan2(p.centro.y - punto.y, p.centro.x - punto.x)));
     }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
@@ -145,8 +146,7 @@ bool ListaZonasMapa::IsPoligonoEnZona(const PoligonoMapa* p, int32_t n) const
     if (z.numEntradas == 0) return false;
     const int32_t escena = geometrias_ != nullptr ? geometrias_->GetIndice(p->geometria) : -1;
     for (size_t j = 0; j < z.escenarios.size() && j < z.zonasEscena.size(); ++j)
-        if (z.escenarios[j] == escena && z.zonasEscena[j] >= 0 && IsBitActivo(p->zonas, uint32_t(z.zonasEscena[j])))
-            return true;
+        if (z.escenarios[j] == escena && IsPoligonoEnZonaEscena(*p, z.zonasEscena[j])) return true;
     return false;
 }
 

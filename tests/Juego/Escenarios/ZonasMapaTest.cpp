@@ -169,4 +169,28 @@ TEST_F(Zonas, ShownZones)
     EXPECT_FALSE(v.IsPoligonoEnTipo(z, &Pol(0), 0));
 }
 
+TEST(ZonasMapaGrandes, ZonesBeyondWhatAPolygonCarriesHoldNothing)
+{
+    // A scene whose zone table grew past what a polygon's zone set holds.
+    demo::MallaSector malla;
+    prueba::Caja(malla, 0, 0, 10, 10, 0);
+    std::unique_ptr<ListaGeometriasEscenario> geometrias = prueba::CargaEscena(malla.Termina("EXT", {"Z0"}));
+    ASSERT_NE(geometrias, nullptr);
+    GeometriaEscenario& escena = *geometrias->GetGeometria(0);
+    ASSERT_EQ(escena.AmpliaZonas(MAX_ZONAS_POLIGONO + 2), 0);
+    for (int32_t i = int32_t(escena.numZonas); i < MAX_ZONAS_POLIGONO + 2; ++i)
+        ASSERT_EQ(escena.AnadeZona(("Z" + std::to_string(i)).c_str()), 0);
+    ListaPrueba p;
+    p.lista.SetGeometrias(geometrias.get());
+    ASSERT_EQ(p.Carga("[ .ESCENARIOS ( [ .NOMBRE EXT .TIPO 2D ] ) ]"), 0);
+    Datos d("[ .ZONAS ( [ .NOMBRE LEJOS .LISTA_MAPZON ( [ .ESC EXT .ZON Z129 ] ) ] ) ]");
+    ListaZonasMapa z(&p.lista, geometrias.get());
+    ASSERT_EQ(z.Carga(d.Hijo("ZONAS")), 0);
+    PoligonoMapa& pol = *geometrias->GetGeometria(0)->GetPoligono(0);
+    std::fill(std::begin(pol.zonas), std::end(pol.zonas), ~0u);
+    EXPECT_EQ(z.GetZonaEntrada(0, 0), 129);
+    EXPECT_FALSE(z.IsPoligonoEnZona(&pol, 0));
+    EXPECT_EQ(z.BuscaZonaEnesima(&pol, 1), -1);
+}
+
 }  // namespace
