@@ -23,6 +23,8 @@ public:
     virtual FicheroCargaDinamica* GetFichero(int32_t clave) = 0;
     // Applies a map change to the file registered under a key.
     virtual void AplicaCambio(int32_t clave, int32_t claveCambio) = 0;
+    // Switches on an image substitution of the file registered under a key (a map change).
+    virtual void ActivaSustitucion(int32_t clave, int32_t id) { AplicaCambio(clave, id); }
 
     bool IsIniciado() const override { return iniciado; }
 
