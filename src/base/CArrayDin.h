@@ -3,6 +3,7 @@
 // constructed as they are reserved and moved when the array grows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -65,6 +66,14 @@ public:
         for (int32_t i = 0; i < n; ++i) new (&datos_[cuenta_ + i]) T();
         cuenta_ += n;
         return primero;
+    }
+
+    // Keeps the first n elements (destroying the rest); nothing when n is not below the count.
+    void Trunca(int32_t n)
+    {
+        if (n < 0) n = 0;
+        for (int32_t i = n; i < cuenta_; ++i) datos_[i].~T();
+        if (n < cuenta_) cuenta_ = n;
     }
 
     // The element at i, or null when i is outside the elements in use.
