@@ -502,7 +502,7 @@ void GetVectorSalidaPoligono(Punto2D& salida, Punto2D punto, float radio, Volume
 
 namespace {
 
-constexpr int32_t PASO_GIRO_SALIDA = 23860929;  // 2 degrees
+constexpr uint32_t PASO_GIRO_SALIDA = 23860929;  // 2 degrees
 constexpr int32_t NUM_DIRECCIONES_SALIDA = 181;
 
 // The first outline edge (closing edge first) that the ray from p along d crosses; false when none.
@@ -545,8 +545,9 @@ bool BuscaSalidaVolumen(Punto2D& salida, const PosMundo& movil, float radio, Vol
     }
     const Poligono2D& contorno = volumen.GetPoligonoMundo(objetivo.posicion, objetivo.angulo);
     for (int32_t k = 0; k < NUM_DIRECCIONES_SALIDA; ++k) {
-        const int32_t vuelta = (k / 2 + 1) * PASO_GIRO_SALIDA;
-        const Punto2D d = Gira(v, k % 2 == 0 ? vuelta : -vuelta);
+        // Binary angles wrap: the turns are counted in unsigned arithmetic.
+        const uint32_t vuelta = static_cast<uint32_t>(k / 2 + 1) * PASO_GIRO_SALIDA;
+        const Punto2D d = Gira(v, static_cast<int32_t>(k % 2 == 0 ? vuelta : 0u - vuelta));
         Punto2D x;
         if (!RayoContorno(contorno, p, d, x)) continue;
         const Punto2D fuera = Unitario(x - p);

@@ -28,46 +28,28 @@ float SeparacionVertical(const Vector3D& posicionA, float alturaA, const Vector3
 
 float Cuadrado(float v) { return v * v; }
 
-// Twice the signed area of a placed outline: negative when clockwise (y up).
-float AreaDoble(const Poligono2D& p)
-{
-    float suma = 0.0f;
-    for (uint32_t i = 0; i < p.cuenta; ++i) {
-        const VerticePoligono2D& a = p.vertices[i];
-        const VerticePoligono2D& b = p.vertices[(i + 1) % p.cuenta];
-        suma += a.x * b.y - b.x * a.y;
-    }
-    return suma;
-}
-
-// The distance of a point from the outside of an outline it does not lie in, over the edges in
-// order starting with the closing one.
+// The distance of a point from an outline it does not lie in: the nearest point of any edge. (An
+// edge-by-edge walk that starts from the closing edge's line, whatever part of that line is
+// nearest, would give the distance to the line instead of to the corner for a point beyond the
+// first vertex.)
 float DistanciaDesdeFuera(const Poligono2D& contorno, Punto2D c)
 {
     const uint32_t n = contorno.cuenta;
-    if (n == 0) return 1e8f;
-    const float signoFuera = AreaDoble(contorno) < 0.0f ? 1.0f : -1.0f;
-    float valor = 1e8f, fPrevio = 0.0f, ePrevio = 0.0f;
+    float mejor = 1e8f;
     for (uint32_t k = 0; k < n; ++k) {
         const uint32_t is = k == 0 ? n - 1 : k - 1;
         const Punto2D s{contorno.vertices[is].x, contorno.vertices[is].y};
         const Punto2D e{contorno.vertices[k].x, contorno.vertices[k].y};
         const Punto2D arista = e - s, w = c - s;
         const float l2 = arista.x * arista.x + arista.y * arista.y;
-        const float longitud = std::sqrt(l2);
-        const float dist = longitud > 0.0f ? signoFuera * Cruz(arista, w) / longitud : signoFuera * Cruz(arista, w);
-        const float f = l2 > 0.0f ? (w.x * arista.x + w.y * arista.y) / l2 : 0.0f;
-        if (k == 0) {
-            valor = dist >= 0.0f ? dist : 1e8f;
-        } else if (fPrevio >= 1.0f && f <= 0.0f && ePrevio > 0.0f) {
-            return std::sqrt(w.x * w.x + w.y * w.y);  // past the end of one edge and before the next
-        } else if (dist >= 0.0f && f >= 0.0f && f <= 1.0f && dist < valor) {
-            valor = dist;
-        }
-        fPrevio = f;
-        ePrevio = dist;
+        float f = l2 > 0.0f ? (w.x * arista.x + w.y * arista.y) / l2 : 0.0f;
+        if (f < 0.0f) f = 0.0f;
+        if (f > 1.0f) f = 1.0f;
+        const float dx = c.x - (s.x + f * arista.x), dy = c.y - (s.y + f * arista.y);
+        const float d = std::sqrt(dx * dx + dy * dy);
+        if (d < mejor) mejor = d;
     }
-    return valor;
+    return mejor;
 }
 
 }  // namespace
