@@ -20,7 +20,7 @@ const char* const kBichos = R"([
     [
       .TOKEN Comando
       .BANDO ALIADO
-      .POS [ .ESC EXTERIOR .XYZ ( 420 310 0 ) ]
+      .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
       .ANGULO 90
       .TIPOCOLISION PEATON
       .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )

@@ -5,7 +5,8 @@ set -euo pipefail
 
 paquetes=(g++ cmake ninja-build pkg-config ccache
           libsdl2-dev libjpeg62-turbo-dev
-          libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
+          libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+          libavformat-dev libavcodec-dev libswscale-dev libswresample-dev)
 
 # With --fuzz, also clang and its libFuzzer runtime (for the fuzz preset only).
 if [ "${1:-}" = "--fuzz" ]; then

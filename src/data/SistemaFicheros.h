@@ -66,6 +66,7 @@ public:
     bool IsSegundoPackPresente();
 
     void PonFuenteCarpetas(const FuenteCarpetas* fuente) { carpetas = fuente; }
+    const FuenteCarpetas* GetFuenteCarpetas() const { return carpetas; }
     static void PonFuncionAviso(FuncionAvisoFichero funcion);
 
     const std::string& GetCarpetaBase() const { return carpetaBase; }

@@ -190,6 +190,12 @@ void DispositivoSonido::LiberaBufferStream(BufferSonido* buffer)
     Quita(streams_, buffer);
 }
 
+bool DispositivoSonido::IsBufferStream(const BufferSonido* buffer) const
+{
+    return buffer != nullptr &&
+           std::any_of(streams_.begin(), streams_.end(), [&](const auto& b) { return b.get() == buffer; });
+}
+
 void DispositivoSonido::ParaBuffer(BufferSonido* buffer)
 {
     if (abierto_ && buffer != nullptr) salida_->Para(buffer->voz);

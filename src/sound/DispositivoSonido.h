@@ -133,6 +133,8 @@ public:
     // The loop jump of the poll, now, for one buffer.
     void RepiteBucle(BufferSonido* buffer);
 
+    // Whether a streamed buffer is still one of the device's (closing the device frees them all).
+    bool IsBufferStream(const BufferSonido* buffer) const;
     size_t GetNumStatics() const { return statics_.size(); }
     size_t GetNumStreams() const { return streams_.size(); }
     uint32_t GetCapacidadTablas() const { return capacidadTablas_; }

@@ -63,8 +63,21 @@ espera_cerrojo() {
     return 1
 }
 
+# Waits (up to 20 s) until the process catches SIGTERM, so that a signal sent while a loaded
+# machine is still loading the program does not kill it before it can end in order.
+espera_manejador() {
+    local p=$1 mascara
+    for _ in $(seq 400); do
+        mascara=$(awk '/^SigCgt:/ {print $2}' "/proc/$p/status" 2>/dev/null) || return 0
+        [[ -z "$mascara" ]] && return 0
+        (( (16#$mascara >> 14) & 1 )) && return 0
+        sleep 0.05
+    done
+}
+
 termina() {
     local p=$1
+    espera_manejador "$p"
     kill -TERM "$p"
     for _ in $(seq 200); do kill -0 "$p" 2>/dev/null || break; sleep 0.05; done
     kill -0 "$p" 2>/dev/null && falla "$2: still running 10 s after SIGTERM"

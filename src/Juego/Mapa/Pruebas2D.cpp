@@ -31,10 +31,10 @@ bool LineaCruzaLado(Punto2D bajo, Punto2D alto, Punto2D u, Punto2D v)
     return false;
 }
 
-// The box's low corner lies strictly left of the directed line u-v.
-bool EsquinaALaIzquierda(Punto2D bajo, Punto2D u, Punto2D v)
+// Which side of the directed line u-v the box's low corner lies on: positive on the left.
+float LadoEsquina(Punto2D bajo, Punto2D u, Punto2D v)
 {
-    return (v.x - u.x) * (bajo.y - u.y) - (v.y - u.y) * (bajo.x - u.x) > 0.0f;
+    return (v.x - u.x) * (bajo.y - u.y) - (v.y - u.y) * (bajo.x - u.x);
 }
 
 // Whether the edge from u (the vertex before) to v meets the circle.
@@ -78,7 +78,9 @@ bool IsCajaSolapaPoligono(Punto2D bajo, Punto2D alto, const Punto2D* puntos, uin
         const Punto2D v = puntos[i];
         const Punto2D u = puntos[i == 0 ? n - 1 : i - 1];
         if (EnCajaCerrada(bajo, alto, v) || LineaCruzaLado(bajo, alto, u, v)) return true;
-        if (!EsquinaALaIzquierda(bajo, u, v)) todasALaIzquierda = false;
+        // A corner on an edge's line counts as inside that edge: a cell whose low corner lies on
+        // the lower side of a polygon that covers it has no vertex and no crossing to tell.
+        if (!(LadoEsquina(bajo, u, v) >= 0.0f)) todasALaIzquierda = false;
     }
     return todasALaIzquierda;
 }
@@ -126,6 +128,5 @@ int32_t GetLadoSalidaCelda(Punto2D p, Punto2D q, Punto2D a, Punto2D d)
 
 bool IsAristaTocaCaja(Punto2D bajo, Punto2D alto, Punto2D s, Punto2D e)
 {
-    return EnCajaCerrada(bajo, alto, e) || LineaCruzaLado(bajo, alto, s, e) ||
-           (bajo.y - s.y) * (e.x - s.x) - (e.y - s.y) * (bajo.x - s.x) > 0.0f;
+    return EnCajaCerrada(bajo, alto, e) || LineaCruzaLado(bajo, alto, s, e) || LadoEsquina(bajo, s, e) > 0.0f;
 }

@@ -30,8 +30,9 @@ bool IsCirculoSolapaPoligono(Punto2D centro, float radio, const Poligono2D& poli
 
 // Whether the axis-aligned box [bajo, alto] and the polygon of `n` points overlap: a vertex in the
 // closed box; or the whole line of an edge (not only the segment) crossing a side of the box
-// strictly inside that side; or the box's low corner strictly left of every edge (the box inside a
-// convex counter-clockwise polygon). An empty polygon overlaps every box.
+// strictly inside that side; or the box's low corner left of every edge or on its line (the box
+// inside a convex counter-clockwise polygon, which may run along the box's lower or left side).
+// An empty polygon overlaps every box.
 bool IsCajaSolapaPoligono(Punto2D bajo, Punto2D alto, const Punto2D* puntos, uint32_t n);
 
 // The same question for an integer screen rectangle (x, y, width, height), whose box runs from
