@@ -6,6 +6,7 @@
 #include <new>
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
+#include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Registros/Registros.h"
 #include "Main/AplicacionSesionPrograma.h"
 #include "Main/ArranqueDatos.h"
@@ -386,6 +387,7 @@ int WinMain(const char* lineaComandos, int mostrar)
     CreaInfoProcesador();  // 5
     CreaGestorFicherosDatos();  // 6
     InicializaRegistrosClases();
+    ConectaGeometriaMapa();
     CreaMensajeEstado();  // 7
     CreaInstalacion();  // 8
     CreaOpcionesLinea(lineaComandos);

@@ -1,13 +1,14 @@
 // What the map geometry's volume queries, segment walks and passability rules need of the scene
 // geometry: the floor polygons (`PoligonoMapa`), their edges (`TramoPoligono`) and the scenes
-// (`GeometriaEscenario`), all held here as opaque handles. The scene geometry fills in a face
-// derived from this one and hands it over with `PonMallaMapa`; until then the face in use is
-// one of a world without scenes: no polygon has edges or contains anything, no scene is found,
-// and every query over polygons answers as it does for a missing polygon.
+// (`GeometriaEscenario`), held here as opaque handles. The face in use is the one over the real
+// scenes (`MallaEscenarios`); a test may hand over a small mesh of its own with `PonMallaMapa`.
+// This base answers as a world without scenes: no polygon has edges or contains anything, no
+// scene is found, and every query over polygons answers as it does for a missing polygon.
 #pragma once
 
 #include <cstdint>
 
+#include "Juego/Geometria/FlagsPoligono.h"
 #include "base/Vectores.h"
 
 class GeometriaEscenario;
@@ -16,21 +17,11 @@ class TramoPoligono;
 class VolumenColision;
 struct GETransformacion;
 
-// Polygon flags these rules read.
-constexpr uint32_t FLAG_POLIGONO_TRANSITABLE = 0x1;  // walkable
-constexpr uint32_t FLAG_POLIGONO_PLANO = 0x4;  // flat: the height is c everywhere
-constexpr uint32_t FLAG_POLIGONO_CAIDA = 0x8;  // a walk leaving it across a border drops to the floor below
-constexpr uint32_t FLAG_POLIGONO_SOLO_AGACHADO = 0x20;
-constexpr uint32_t FLAG_POLIGONO_ALAMBRADA = 0x800;  // wire fence
-constexpr uint32_t FLAG_POLIGONO_SOLO_CANIJOS = 0x1000;  // small movers only
-constexpr uint32_t FLAG_POLIGONO_VETADO = 0x20000;  // outside the map
-// Edge flag: the edge may be crossed.
-constexpr uint32_t FLAG_TRAMO_PASABLE = 0x40000;
-
-// Terrain kinds; 2, 3 and 4 are water, 3 the shallow kind.
-constexpr uint8_t TERRENO_AGUA_PROFUNDA = 2;
-constexpr uint8_t TERRENO_AGUA_SOMERA = 3;
-constexpr uint8_t TERRENO_AGUA_SUBMARINA = 4;
+// The polygon and edge flags and terrain kinds the rules read are the scene's own
+// (`FlagsPoligono.h`): the walkable, flat, crouch-only, wire-fence, small-movers-only and
+// outside-the-map bits; the upper-polygon bit, across whose borders a walk drops to the floor
+// below; the edge bit 0x40000 (`TRAMO_BAJADA`), which the passability rules read as the edge's
+// passable bit; terrain kinds 2, 3 and 4 are water, 3 the shallow kind.
 
 // What the scene answers for a screen point: a scene position under it, the polygon there, the
 // wall edge that the look-up crossed (or none) and the height at that edge.
@@ -122,7 +113,7 @@ public:
     }
 };
 
-// The face in use: the one handed over, or the one of a world without scenes.
+// The face in use: the one handed over, or the one over the real scenes.
 MallaMapa& GetMallaMapa();
-// Hands over a face (null goes back to the one without scenes). It must outlive its use.
+// Hands over a face (null goes back to the one over the real scenes). It must outlive its use.
 void PonMallaMapa(MallaMapa* malla);

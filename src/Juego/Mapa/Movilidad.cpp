@@ -10,9 +10,9 @@ namespace {
 
 constexpr int32_t CLASE_MAXIMA = 12;
 
-bool IsAguaProfunda(uint8_t terreno) { return terreno == TERRENO_AGUA_PROFUNDA || terreno == TERRENO_AGUA_SUBMARINA; }
+bool IsAguaProfunda(uint8_t terreno) { return IsTerrenoAgua(terreno); }
 
-bool IsTerrenoAgua(uint8_t terreno) { return IsAguaProfunda(terreno) || terreno == TERRENO_AGUA_SOMERA; }
+bool IsAguaOSomera(uint8_t terreno) { return IsAguaProfunda(terreno) || terreno == TERRENO_ORILLA; }
 
 // Names the bit in that mode unless the filter already names it.
 void ActivaSiLibre(FlagsMovimiento& filtro, uint32_t bit, int32_t modo)
@@ -25,10 +25,10 @@ bool IsLadoPoligono(const LadoEnlace& lado) { return lado.tipo == 0 || lado.tipo
 // Whether the pair of terrain kinds is a crossing the amphibious classes may make.
 bool IsCambioAguaPermitido(uint8_t desde, uint8_t hacia)
 {
-    const bool tierraDesde = !IsTerrenoAgua(desde), tierraHacia = !IsTerrenoAgua(hacia);
+    const bool tierraDesde = !IsAguaOSomera(desde), tierraHacia = !IsAguaOSomera(hacia);
     if (tierraDesde && tierraHacia) return true;
-    if (tierraDesde) return hacia == TERRENO_AGUA_SOMERA;
-    if (tierraHacia) return desde == TERRENO_AGUA_SOMERA;
+    if (tierraDesde) return hacia == TERRENO_ORILLA;
+    if (tierraHacia) return desde == TERRENO_ORILLA;
     return true;  // between water kinds: shallow to shallow, deep to deep, and either way between them
 }
 
@@ -46,19 +46,19 @@ void AjustaFlagsMovilidad(int32_t clase, FlagsMovimiento& filtro)
     case 9:
     case 10:
     case 11:
-        ActivaSiLibre(filtro, FLAG_POLIGONO_SOLO_AGACHADO, REQUISITO_PROHIBIDO);
-        ActivaSiLibre(filtro, FLAG_POLIGONO_ALAMBRADA, REQUISITO_PROHIBIDO);
-        ActivaSiLibre(filtro, FLAG_POLIGONO_SOLO_CANIJOS, REQUISITO_PROHIBIDO);
+        ActivaSiLibre(filtro, POLIGONO_SOLOAGACHADO, REQUISITO_PROHIBIDO);
+        ActivaSiLibre(filtro, POLIGONO_ALAMBRADA, REQUISITO_PROHIBIDO);
+        ActivaSiLibre(filtro, POLIGONO_SOLO_CANIJOS, REQUISITO_PROHIBIDO);
         break;
     case 3:
     case 5:
-        ActivaSiLibre(filtro, FLAG_POLIGONO_ALAMBRADA, REQUISITO_PROHIBIDO);
-        ActivaSiLibre(filtro, FLAG_POLIGONO_SOLO_CANIJOS, REQUISITO_PROHIBIDO);
+        ActivaSiLibre(filtro, POLIGONO_ALAMBRADA, REQUISITO_PROHIBIDO);
+        ActivaSiLibre(filtro, POLIGONO_SOLO_CANIJOS, REQUISITO_PROHIBIDO);
         break;
     case 12:
-        ActivaSiLibre(filtro, FLAG_POLIGONO_SOLO_AGACHADO, REQUISITO_PROHIBIDO);
-        ActivaSiLibre(filtro, FLAG_POLIGONO_ALAMBRADA, REQUISITO_LIBRE);
-        ActivaSiLibre(filtro, FLAG_POLIGONO_SOLO_CANIJOS, REQUISITO_PROHIBIDO);
+        ActivaSiLibre(filtro, POLIGONO_SOLOAGACHADO, REQUISITO_PROHIBIDO);
+        ActivaSiLibre(filtro, POLIGONO_ALAMBRADA, REQUISITO_LIBRE);
+        ActivaSiLibre(filtro, POLIGONO_SOLO_CANIJOS, REQUISITO_PROHIBIDO);
         break;
     default: break;
     }
@@ -69,8 +69,8 @@ bool CumplePoligonoFiltro(const PoligonoMapa* poligono, const FlagsMovimiento* f
 {
     if (poligono == nullptr) return false;
     const uint32_t flags = GetMallaMapa().GetFlags(poligono);
-    if ((flags & FLAG_POLIGONO_TRANSITABLE) == 0 && !permiteNoTransitable) return false;
-    if ((flags & FLAG_POLIGONO_VETADO) != 0 && !permiteVetado) return false;
+    if ((flags & POLIGONO_TRANSITABLE) == 0 && !permiteNoTransitable) return false;
+    if ((flags & POLIGONO_FUERA_MAPA) != 0 && !permiteVetado) return false;
     if (filtro == nullptr) return true;
     for (int32_t b = 0; b < 32; ++b) {
         const uint32_t bit = uint32_t{1} << b;
@@ -99,7 +99,7 @@ bool IsPoligonoAptoMovilidad(int32_t clase, const PoligonoMapa* poligono, const 
     case 2:
     case 8:
     case 9:
-    case 11: return IsTerrenoAgua(terreno);
+    case 11: return IsAguaOSomera(terreno);
     default: return true;  // 4, 5, 6, 10 and 12
     }
 }
@@ -129,7 +129,7 @@ bool IsEnlaceAptoMovilidad(int32_t clase, const EnlaceMovilidad& enlace, const F
     const PoligonoMapa* a = enlace.origen.poligono;
     const PoligonoMapa* b = enlace.destino.poligono;
     const TramoPoligono* tramo = a != nullptr ? malla.GetTramo(a, enlace.tramo) : nullptr;
-    const bool escalon = usaBitTramo ? tramo != nullptr && (malla.GetFlags(tramo) & FLAG_TRAMO_PASABLE) != 0
+    const bool escalon = usaBitTramo ? tramo != nullptr && (malla.GetFlags(tramo) & TRAMO_BAJADA) != 0
                                      : IsEscalonAptoMovilidad(clase, a, b, tramo);
     const bool apto = IsPoligonoAptoMovilidad(clase, b, &ajustado, permiteNoTransitable, permiteVetado) && escalon;
     if (clase == 4 || clase == 6 || clase == 10 || clase == 12) {
@@ -146,17 +146,17 @@ bool IsTransicionAguaSomera(const EnlaceMovilidad& enlace)
     if (enlace.origen.poligono == nullptr || enlace.destino.poligono == nullptr) return false;
     MallaMapa& malla = GetMallaMapa();
     const uint8_t a = malla.GetTipoTerreno(enlace.origen.poligono), b = malla.GetTipoTerreno(enlace.destino.poligono);
-    return (a == TERRENO_AGUA_SOMERA && IsAguaProfunda(b)) || (b == TERRENO_AGUA_SOMERA && IsAguaProfunda(a));
+    return (a == TERRENO_ORILLA && IsAguaProfunda(b)) || (b == TERRENO_ORILLA && IsAguaProfunda(a));
 }
 
 bool IsPoligonoAgua(const PoligonoMapa* poligono)
 {
-    return poligono != nullptr && IsTerrenoAgua(GetMallaMapa().GetTipoTerreno(poligono));
+    return poligono != nullptr && IsAguaOSomera(GetMallaMapa().GetTipoTerreno(poligono));
 }
 
 bool IsPoligonoPermitidoClase(int32_t clase, const PoligonoMapa* poligono, uint32_t permisos)
 {
     const bool enTabla = (clase >= 0 && clase <= 4) || (clase >= 7 && clase <= 11) || clase == 12;
     if (!enTabla || poligono == nullptr) return false;
-    return (permisos & 0x1) != 0 && (GetMallaMapa().GetFlags(poligono) & FLAG_POLIGONO_TRANSITABLE) == 0;
+    return (permisos & 0x1) != 0 && (GetMallaMapa().GetFlags(poligono) & POLIGONO_TRANSITABLE) == 0;
 }

@@ -61,7 +61,7 @@ bool RecorridoSegmento::Paso(bool cayendo)
         poligonoActual = vecino;
         return true;
     }
-    if (cayendo && (malla.GetFlags(poligonoActual) & FLAG_POLIGONO_CAIDA) != 0) {
+    if (cayendo && (malla.GetFlags(poligonoActual) & POLIGONO_SUPERIOR) != 0) {
         const float x = inicio.x + t * delta.x, y = inicio.y + t * delta.y;
         const float z = malla.GetAlturaEn(poligonoActual, x, y);
         if (PoligonoMapa* suelo = malla.GetPoligonoBajoPunto(geometria, x, y, z - 1.0f)) {

@@ -215,7 +215,7 @@ float IntersectaRectaPlanoPunto(const Vector3D& punto, const Vector3D& direccion
     MallaMapa& malla = GetMallaMapa();
     float a, b, c;
     malla.GetPlano(poligono, a, b, c);
-    const bool plano = (malla.GetFlags(poligono) & FLAG_POLIGONO_PLANO) != 0;
+    const bool plano = (malla.GetFlags(poligono) & POLIGONO_PLANO) != 0;
     *salida = {p.x, p.y, plano ? c : a * p.x + b * p.y + c};
     return s;
 }

@@ -67,9 +67,9 @@ TEST_F(Suelo, AStepAboveTheLimitRefusesWhateverTheFilterSays)
     EXPECT_FALSE(
         CompruebaPoligonosBajoVolumen(cilindro, sobreBorde, malla.P(0), 0, &Filtro::Pregunta, &filtro, 0.5f, true));
     // The same through the fixed limit of the flag test.
-    EXPECT_FALSE(CompruebaFlagsPoligonosBajoVolumen(cilindro, sobreBorde, malla.P(0), 0, FLAG_POLIGONO_TRANSITABLE, 0));
-    EXPECT_TRUE(CompruebaFlagsPoligonosBajoVolumen(cilindro, {50, 50, 0}, malla.P(0), 0, FLAG_POLIGONO_TRANSITABLE, 0));
-    EXPECT_FALSE(CompruebaFlagsPoligonosBajoVolumen(cilindro, {50, 50, 0}, malla.P(0), 0, 0, FLAG_POLIGONO_PLANO));
+    EXPECT_FALSE(CompruebaFlagsPoligonosBajoVolumen(cilindro, sobreBorde, malla.P(0), 0, POLIGONO_TRANSITABLE, 0));
+    EXPECT_TRUE(CompruebaFlagsPoligonosBajoVolumen(cilindro, {50, 50, 0}, malla.P(0), 0, POLIGONO_TRANSITABLE, 0));
+    EXPECT_FALSE(CompruebaFlagsPoligonosBajoVolumen(cilindro, {50, 50, 0}, malla.P(0), 0, 0, POLIGONO_PLANO));
     // A free collection stops at the step and takes back what it gathered.
     CArrayDin<PoligonoMapa*> libres;
     EXPECT_FALSE(RecogePoligonosLibresBajoVolumen(cilindro, sobreBorde, malla.P(0), 0, libres));
@@ -148,7 +148,7 @@ class Salida : public ::testing::Test {
 protected:
     Salida()
     {
-        malla.Anade({{-40, -20}, {-12, -20}, {-12, 20}, {-40, 20}}).terreno = TERRENO_AGUA_PROFUNDA;
+        malla.Anade({{-40, -20}, {-12, -20}, {-12, 20}, {-40, 20}}).terreno = TERRENO_AGUA;
         malla.Anade({{-12, -20}, {40, -20}, {40, 20}, {-12, 20}});
         malla.Enlaza();
         const Punto2D cuadrado[4] = {{-10, 10}, {10, 10}, {10, -10}, {-10, -10}};
@@ -191,7 +191,7 @@ TEST_F(Salida, WhenTheDirectWayEndsInDeepWaterTheFirstTurnTriedIsAnticlockwise)
     ASSERT_TRUE(BuscaSalidaVolumen(v, {-8, 0, 0, malla.P(1)}, 2, caja, objetivo, 1, TMOV_ALIADO, nullptr, &alcanzado));
     EXPECT_GT(v.y, 0.05f);
     // Nowhere acceptable: no way out and no polygon.
-    malla.poligonos[1].flags &= ~FLAG_POLIGONO_TRANSITABLE;
+    malla.poligonos[1].flags &= ~POLIGONO_TRANSITABLE;
     EXPECT_FALSE(BuscaSalidaVolumen(v, {-8, 0, 0, malla.P(1)}, 2, caja, objetivo, 1, TMOV_ALIADO, nullptr, &alcanzado));
     EXPECT_EQ(alcanzado, nullptr);
     // Only polygon volumes are resolved.

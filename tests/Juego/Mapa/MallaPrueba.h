@@ -39,13 +39,13 @@ struct PoligonoFalso {
     std::vector<Punto2D> vertices;
     std::deque<TramoFalso> tramos;
     float a = 0.0f, b = 0.0f, c = 0.0f;
-    uint32_t flags = FLAG_POLIGONO_TRANSITABLE | FLAG_POLIGONO_PLANO;
+    uint32_t flags = POLIGONO_TRANSITABLE | POLIGONO_PLANO;
     uint8_t terreno = 0;
     bool marcado = false;
     int32_t marca = 0;
     std::vector<SolidoFalso> solidos;
 
-    float Altura(float x, float y) const { return (flags & FLAG_POLIGONO_PLANO) ? c : a * x + b * y + c; }
+    float Altura(float x, float y) const { return (flags & POLIGONO_PLANO) ? c : a * x + b * y + c; }
 };
 
 inline PoligonoMapa* Mapa(PoligonoFalso* p) { return reinterpret_cast<PoligonoMapa*>(p); }

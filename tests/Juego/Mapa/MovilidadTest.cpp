@@ -25,17 +25,17 @@ TEST(Movilidad, WhichPolygonsEachClassMayStandOn)
     MallaPrueba malla;
     PoligonoFalso& tierra = malla.Cuadrado(0, 0, 10);
     PoligonoFalso& somera = malla.Cuadrado(10, 0, 10);
-    somera.terreno = TERRENO_AGUA_SOMERA;
+    somera.terreno = TERRENO_ORILLA;
     PoligonoFalso& profunda = malla.Cuadrado(20, 0, 10);
-    profunda.terreno = TERRENO_AGUA_PROFUNDA;
+    profunda.terreno = TERRENO_AGUA;
     PoligonoFalso& submarina = malla.Cuadrado(30, 0, 10);
-    submarina.terreno = TERRENO_AGUA_SUBMARINA;
+    submarina.terreno = TERRENO_SUBMARINO;
     PoligonoFalso& marcada = malla.Cuadrado(40, 0, 10);
     marcada.marcado = true;
     PoligonoFalso& agachado = malla.Cuadrado(50, 0, 10);
-    agachado.flags |= FLAG_POLIGONO_SOLO_AGACHADO;
+    agachado.flags |= POLIGONO_SOLOAGACHADO;
     PoligonoFalso& alambrada = malla.Cuadrado(60, 0, 10);
-    alambrada.flags |= FLAG_POLIGONO_ALAMBRADA;
+    alambrada.flags |= POLIGONO_ALAMBRADA;
     // One row per class 0 to 12: land, shallow, deep, underwater, marked, crouch-only, wire fence.
     const bool kApto[13][7] = {
         {1, 1, 0, 0, 1, 0, 0},  // 0
@@ -62,15 +62,15 @@ TEST(Movilidad, WhichPolygonsEachClassMayStandOn)
 
     // A filter that already names the crouch-only bit keeps its state for the class.
     FlagsMovimiento filtro;
-    filtro.Activa(FLAG_POLIGONO_SOLO_AGACHADO, REQUISITO_LIBRE);
+    filtro.Activa(POLIGONO_SOLOAGACHADO, REQUISITO_LIBRE);
     EXPECT_TRUE(IsPoligonoAptoMovilidad(0, Mapa(&agachado), &filtro, false, false));
     // Not walkable and barred polygons, unless allowed.
-    tierra.flags &= ~FLAG_POLIGONO_TRANSITABLE;
+    tierra.flags &= ~POLIGONO_TRANSITABLE;
     EXPECT_FALSE(IsPoligonoAptoMovilidad(0, Mapa(&tierra), nullptr, false, false));
     EXPECT_TRUE(IsPoligonoAptoMovilidad(0, Mapa(&tierra), nullptr, true, false));
     EXPECT_TRUE(IsPoligonoPermitidoClase(0, Mapa(&tierra), 1));
     EXPECT_FALSE(IsPoligonoPermitidoClase(5, Mapa(&tierra), 1));
-    somera.flags |= FLAG_POLIGONO_VETADO;
+    somera.flags |= POLIGONO_FUERA_MAPA;
     EXPECT_FALSE(IsPoligonoAptoMovilidad(0, Mapa(&somera), nullptr, false, false));
     EXPECT_TRUE(IsPoligonoAptoMovilidad(0, Mapa(&somera), nullptr, false, true));
     // A required bit the polygon lacks.
@@ -86,9 +86,9 @@ protected:
     Enlaces()
     {
         malla.Cuadrado(0, 0, 10);  // 0: land
-        malla.Cuadrado(10, 0, 10).terreno = TERRENO_AGUA_PROFUNDA;  // 1: deep, beside the land
-        malla.Cuadrado(0, 10, 10).terreno = TERRENO_AGUA_SOMERA;  // 2: shallow, above the land
-        malla.Cuadrado(10, 10, 10).terreno = TERRENO_AGUA_PROFUNDA;  // 3: deep, beside the shallow
+        malla.Cuadrado(10, 0, 10).terreno = TERRENO_AGUA;  // 1: deep, beside the land
+        malla.Cuadrado(0, 10, 10).terreno = TERRENO_ORILLA;  // 2: shallow, above the land
+        malla.Cuadrado(10, 10, 10).terreno = TERRENO_AGUA;  // 3: deep, beside the shallow
         malla.Cuadrado(0, -10, 10, 0.0f);  // 4: land, level with 0
         malla.Cuadrado(-10, 0, 10, 8.0f);  // 5: land 8 higher
         malla.Cuadrado(-10, -10, 10, 20.0f);  // 6: land 20 higher than 4
@@ -137,7 +137,7 @@ TEST_F(Enlaces, HeightStepsAndThePassableBit)
     // With the edge bit asked for, the edge's passable bit decides whatever the heights.
     EXPECT_FALSE(IsEnlaceAptoMovilidad(kAliado, Enlace(0, 5), nullptr, false, false, true));
     EnlaceMovilidad alto = Enlace(4, 6);
-    malla.T(4, alto.tramo).flags |= FLAG_TRAMO_PASABLE;
+    malla.T(4, alto.tramo).flags |= TRAMO_BAJADA;
     EXPECT_TRUE(IsEnlaceAptoMovilidad(kAliado, alto, nullptr, false, false, true));
     // An edge index that the polygon does not have.
     alto.tramo = 99;

@@ -18,7 +18,7 @@ protected:
         malla.Cuadrado(20, 0, 10);
         malla.Cuadrado(40, 0, 10);  // not joined to the others
         PoligonoFalso& alto = malla.Anade({{100, 0}, {110, 0}, {110, 10}, {100, 10}}, 5);
-        alto.flags |= FLAG_POLIGONO_CAIDA;
+        alto.flags |= POLIGONO_SUPERIOR;
         malla.Enlaza();
     }
     MallaPrueba malla;

@@ -97,7 +97,7 @@ TEST(SegmentosVolumen, LinesAgainstAPolygonsSurface)
 {
     MallaPrueba malla;
     PoligonoFalso& rampa = malla.Cuadrado(0, 0, 100);
-    rampa.flags &= ~FLAG_POLIGONO_PLANO;
+    rampa.flags &= ~POLIGONO_PLANO;
     rampa.a = 0.5f;  // z = x / 2
     malla.Enlaza();
     Vector3D p;
