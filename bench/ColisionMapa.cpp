@@ -4,7 +4,7 @@
 // - the pick under the mouse over 300 selection zones with the hidden test, beside the radius
 //   test alone (the least any pick must do);
 // - the overlap test of a cylinder and a polygon volume per pair, beside the plain circle-against-
-//   polygon predicate on an outline placed once.
+//   polygon predicate on an outline placed once, with and without a bounding-circle rejection.
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Mapa/Charco.h"
@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -259,6 +260,31 @@ void BM_CirculoPoligonoPlano(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(IsCirculoSolapaPoligono(centros[i++ & 1023], 12, octogono));
 }
 BENCHMARK(BM_CirculoPoligonoPlano);
+
+// Baseline with the same early rejection the volume test has: the bounding circles first, then
+// the circle against the outline placed once.
+void BM_CirculoPoligonoConRadio(benchmark::State& state)
+{
+    Poligono2D octogono;
+    octogono.Redimensiona(8);
+    float radio = 0.0f;
+    for (uint32_t k = 0; k < 8; ++k) {
+        octogono.vertices[k].x = kOcho[k].x;
+        octogono.vertices[k].y = kOcho[k].y;
+        radio = std::max(radio, std::sqrt(kOcho[k].x * kOcho[k].x + kOcho[k].y * kOcho[k].y));
+    }
+    octogono.CalculaAristas();
+    const float limite = (radio + 12.0f) * (radio + 12.0f);
+    Sucesion s;
+    std::vector<Punto2D> centros;
+    for (int i = 0; i < 1024; ++i) centros.push_back({s.Siguiente(80.0f) - 40.0f, s.Siguiente(80.0f) - 40.0f});
+    size_t i = 0;
+    for (auto _ : state) {
+        const Punto2D c = centros[i++ & 1023];
+        benchmark::DoNotOptimize(c.x * c.x + c.y * c.y <= limite && IsCirculoSolapaPoligono(c, 12, octogono));
+    }
+}
+BENCHMARK(BM_CirculoPoligonoConRadio);
 
 // The same overlap when the polygon volume moves every time: the placed outline is rebuilt.
 void BM_ChocanPoligonoEnMovimiento(benchmark::State& state)

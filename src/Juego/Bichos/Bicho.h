@@ -132,6 +132,10 @@ public:
     // the zone read from it is kept whatever its reader answered; a text that does not parse
     // leaves the bicho without a zone. Nothing while the zone is fixed.
     void SetVolSeleccionPoligono(float altura, const char* vertices);
+    // Makes the zone an upright cylinder of that radius and height: a cylinder zone is resized in
+    // place; any other zone is replaced by a new cylinder at its position. Nothing while the zone
+    // is fixed.
+    void SetVolSeleccionRect(float radio, float altura);
 
     // The weapon aimer: plays an aiming animation toward a point. `IniciaApuntado` starts over
     // and plays it once; `ContinuaApuntado` keeps a running aimer and holds the last frame.

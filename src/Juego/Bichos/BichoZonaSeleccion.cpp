@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Mapa/Charco.h"
+#include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mapa/Poly3d.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "data/FicheroDatos.h"
@@ -74,4 +75,24 @@ void Bicho::SetVolSeleccionPoligono(float altura, const char* vertices)
     if (prisma == nullptr) return;
     prisma->Lee(fichero.GetRaiz());
     zonaSeleccion = prisma;
+}
+
+void Bicho::SetVolSeleccionRect(float radio, float altura)
+{
+    if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return;
+    if (zonaSeleccion != nullptr && zonaSeleccion->GetTipo() == FORMA_CILINDRO) {
+        FormaCilindro* cilindro = static_cast<FormaCilindro*>(zonaSeleccion);
+        cilindro->radioCilindro = radio;
+        cilindro->SetAltura(altura);  // recomputes the bounding radius
+        return;
+    }
+    FormaCilindro* cilindro = new (std::nothrow) FormaCilindro;
+    if (cilindro == nullptr) return;
+    cilindro->SetCilindro(radio, altura);
+    if (zonaSeleccion != nullptr) {
+        cilindro->SetPosicion(zonaSeleccion->posicion[0], zonaSeleccion->posicion[1], zonaSeleccion->posicion[2],
+                              zonaSeleccion->alturaDueno);
+        GetServiciosBicho().DestruyeFormaVolumen(zonaSeleccion);
+    }
+    zonaSeleccion = cilindro;
 }

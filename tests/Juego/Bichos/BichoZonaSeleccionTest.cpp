@@ -118,4 +118,35 @@ TEST(BichoZonaSeleccion, MadeAPrismByCode)
     EXPECT_EQ(b.zonaSeleccion, nullptr);
 }
 
+TEST(BichoZonaSeleccion, MadeACylinderByCode)
+{
+    BichoConPartes b;
+    b.SetVolSeleccionCilindro(7);
+    b.zonaSeleccion->SetPosicion(5, 6, 7, 40);
+    b.SetVolSeleccionRect(10, 60);  // a disc becomes a cylinder where the disc was
+    ASSERT_NE(b.zonaSeleccion, nullptr);
+    ASSERT_EQ(b.zonaSeleccion->GetTipo(), FORMA_CILINDRO);
+    auto* cilindro = static_cast<FormaCilindro*>(b.zonaSeleccion);
+    EXPECT_EQ(cilindro->radioCilindro, 10.0f);
+    EXPECT_EQ(cilindro->alturaCilindro, 60.0f);
+    EXPECT_EQ(cilindro->posicion[0], 5.0f);
+    EXPECT_EQ(cilindro->posicion[2], 7.0f);
+    EXPECT_EQ(cilindro->radio, 31);  // the bounding radius: sqrt(10^2 + 30^2), rounded
+
+    b.SetVolSeleccionRect(40, 0);  // a cylinder is resized in place
+    EXPECT_EQ(b.zonaSeleccion, cilindro);
+    EXPECT_EQ(cilindro->radioCilindro, 40.0f);
+    EXPECT_EQ(cilindro->radio, 40);
+    EXPECT_EQ(cilindro->posicion[0], 5.0f);
+
+    b.PonEstado(PALABRA_ZONA, ZONA_FIJA);
+    b.SetVolSeleccionRect(3, 3);
+    EXPECT_EQ(cilindro->radioCilindro, 40.0f) << "a fixed zone is left alone";
+
+    BichoConPartes sinZona;
+    sinZona.SetVolSeleccionRect(12, 90);
+    ASSERT_NE(sinZona.zonaSeleccion, nullptr);
+    EXPECT_EQ(sinZona.zonaSeleccion->GetTipo(), FORMA_CILINDRO);
+}
+
 }  // namespace
