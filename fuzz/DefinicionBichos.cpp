@@ -1,8 +1,9 @@
 // Fuzz target: entity definitions. The bytes are a tagged data text whose "BICHOS" list (or, when
 // it has none, whose root) holds definitions; each is read into a bicho, ticked once and deleted.
 // Every part the definitions can name exists, so that the reader's paths through the parts are
-// walked; a part whose node has "FALLA" refuses its configuration. A definition that does not
-// read must fail cleanly and leave nothing alive.
+// walked; a part whose node has "FALLA" refuses its configuration. Collision volumes and selection
+// zones are the game's own, read from their nodes. A definition that does not read must fail
+// cleanly and leave nothing alive.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -50,22 +51,12 @@ bool Conocida(const char* clase) { return clase[0] != '\0' && clase[0] != 'X'; }
 class PartesFuzz : public ServiciosBicho {
 public:
     Compor* CreaCompor(const char* c) override { return Conocida(c) ? new ComporFuzz : nullptr; }
-    VolumenColision* CreaVolumenColision(const char* c) override
-    {
-        return Conocida(c) ? Nueva<VolumenColision>() : nullptr;
-    }
-    FormaVolumen* CreaFormaVolumen(const char* c) override { return Conocida(c) ? Nueva<FormaVolumen>() : nullptr; }
     Vista* CreaVista(const char* c) override { return Conocida(c) ? Nueva<Vista>() : nullptr; }
     Oido* CreaOido(const char* c) override { return Conocida(c) ? Nueva<Oido>() : nullptr; }
     Olfato* CreaOlfato(const char* c) override { return Conocida(c) ? Nueva<Olfato>() : nullptr; }
     Motor* CreaMotor(const char* c) override { return Conocida(c) ? Nueva<Motor>() : nullptr; }
     Animador* CreaAnimador(const char* c) override { return Conocida(c) ? Nueva<Animador>() : nullptr; }
     Accion* CreaAccion(const char* c) override { return Conocida(c) ? Nueva<Accion>() : nullptr; }
-    int32_t LeeVolumenColision(VolumenColision*, const NodoDatos* n) override { return Falla(n); }
-    void DestruyeVolumenColision(VolumenColision* p) override { Borra(p); }
-    int32_t LeeFormaVolumen(FormaVolumen*, const NodoDatos* n) override { return Falla(n); }
-    FormaVolumen* CreaCilindro(float, float) override { return Nueva<FormaVolumen>(); }
-    void DestruyeFormaVolumen(FormaVolumen* p) override { Borra(p); }
     int32_t ConfiguraVista(Vista*, const NodoDatos* n, Bicho*) override { return Falla(n); }
     void DestruyeVista(Vista* p) override { Borra(p); }
     void DestruyeOido(Oido* p) override { Borra(p); }

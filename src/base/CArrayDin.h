@@ -3,6 +3,7 @@
 // constructed as they are reserved and moved when the array grows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -63,6 +64,14 @@ public:
         for (int32_t i = 0; i < n; ++i) new (&datos[cuenta + i]) T();
         cuenta += n;
         return primero;
+    }
+
+    // Keeps the first n elements (destroying the rest); nothing when n is not below the count.
+    void Trunca(int32_t n)
+    {
+        if (n < 0) n = 0;
+        for (int32_t i = n; i < cuenta; ++i) datos[i].~T();
+        if (n < cuenta) cuenta = n;
     }
 
     // The element at i, or null when i is outside the elements in use.

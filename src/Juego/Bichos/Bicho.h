@@ -121,6 +121,22 @@ public:
     // side; 1 for any other name.
     int32_t SetBandoPorNombre(const char* nombre);
 
+    // ---- The selection zone ----------------------------------------------------------------
+    // Moves the zone with the bicho: its position and the height of its collision volume (except
+    // for the behaviour kinds that place their zones themselves), its heading and its scenario.
+    void ActualizaZonaSeleccion();
+    // Makes the zone a disc of that radius, keeping the old zone's position; does nothing and
+    // answers non-zero while the zone is fixed (bit ZONA_FIJA of the zone word), else 0.
+    int32_t SetVolSeleccionCilindro(int32_t radio);
+    // Makes the zone a prism of that height over the vertices written as text ("( x y ) ..."):
+    // the zone read from it is kept whatever its reader answered; a text that does not parse
+    // leaves the bicho without a zone. Nothing while the zone is fixed.
+    void SetVolSeleccionPoligono(float altura, const char* vertices);
+    // Makes the zone an upright cylinder of that radius and height: a cylinder zone is resized in
+    // place; any other zone is replaced by a new cylinder at its position. Nothing while the zone
+    // is fixed.
+    void SetVolSeleccionRect(float radio, float altura);
+
     // The weapon aimer: plays an aiming animation toward a point. `IniciaApuntado` starts over
     // and plays it once; `ContinuaApuntado` keeps a running aimer and holds the last frame.
     void IniciaApuntado(const Vector3D& punto, int32_t animacion);

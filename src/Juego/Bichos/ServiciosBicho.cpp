@@ -1,5 +1,11 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 
+#include <new>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Mapa/FormaCilindro.h"
+#include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/Registros.h"
 
 namespace {
@@ -30,3 +36,29 @@ Vista* ServiciosBicho::CreaVista(const char* clase) { return RegistroVista::Crea
 Oido* ServiciosBicho::CreaOido(const char* clase) { return RegistroOido::CreaPorNombre(clase); }
 
 Olfato* ServiciosBicho::CreaOlfato(const char* clase) { return RegistroOlfato::CreaPorNombre(clase); }
+
+int32_t ServiciosBicho::LeeVolumenColision(VolumenColision* volumen, const NodoDatos* nodo)
+{
+    return volumen != nullptr ? volumen->Lee(nodo) : 1;
+}
+
+void ServiciosBicho::DestruyeVolumenColision(VolumenColision* volumen) { delete volumen; }
+
+int32_t ServiciosBicho::LeeFormaVolumen(FormaVolumen* forma, const NodoDatos* nodo)
+{
+    return forma != nullptr ? forma->Lee(nodo) : 1;
+}
+
+FormaVolumen* ServiciosBicho::CreaCilindro(float radio, float altura)
+{
+    FormaCilindro* cilindro = new (std::nothrow) FormaCilindro;
+    if (cilindro != nullptr) cilindro->SetCilindro(radio, altura);
+    return cilindro;
+}
+
+void ServiciosBicho::ActualizaZonaSeleccion(Bicho* bicho)
+{
+    if (bicho != nullptr) bicho->ActualizaZonaSeleccion();
+}
+
+void ServiciosBicho::DestruyeFormaVolumen(FormaVolumen* forma) { delete forma; }

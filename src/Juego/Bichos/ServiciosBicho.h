@@ -8,7 +8,9 @@
 // is created (a part made by class name is an unknown class; a part made from a node fails as
 // an allocation failure does), queries answer "none", and steps on parts do nothing, since no
 // part can exist to take them. Each part of the game, when built, fills in its operations in a
-// face derived from this one, handed over with `PonServiciosBicho`.
+// face derived from this one, handed over with `PonServiciosBicho`. The parts that live in this
+// library (behaviours through their registry, collision volumes and selection zones) are made,
+// read, moved and deleted by the face itself.
 #pragma once
 
 #include <cstdint>
@@ -68,16 +70,16 @@ public:
     virtual Animador* CreaAnimador(const char*) { return nullptr; }
     virtual Accion* CreaAccion(const char*) { return nullptr; }
 
-    // ---- Collision volume and selection zone ------------------------------------------------
+    // ---- Collision volume and selection zone (the map geometry's own classes) -----------------
     // Readers: 0 on success.
-    virtual int32_t LeeVolumenColision(VolumenColision*, const NodoDatos*) { return 1; }
-    virtual void DestruyeVolumenColision(VolumenColision*) {}
-    virtual int32_t LeeFormaVolumen(FormaVolumen*, const NodoDatos*) { return 1; }
+    virtual int32_t LeeVolumenColision(VolumenColision* volumen, const NodoDatos* nodo);
+    virtual void DestruyeVolumenColision(VolumenColision* volumen);
+    virtual int32_t LeeFormaVolumen(FormaVolumen* forma, const NodoDatos* nodo);
     // The default selection zone: a cylinder of that radius and height, or null.
-    virtual FormaVolumen* CreaCilindro(float, float) { return nullptr; }
-    // The zone follows its bicho (unless the bicho's zone word keeps it fixed).
-    virtual void ActualizaZonaSeleccion(Bicho*) {}
-    virtual void DestruyeFormaVolumen(FormaVolumen*) {}
+    virtual FormaVolumen* CreaCilindro(float radio, float altura);
+    // The zone follows its bicho (`Bicho::ActualizaZonaSeleccion`).
+    virtual void ActualizaZonaSeleccion(Bicho* bicho);
+    virtual void DestruyeFormaVolumen(FormaVolumen* forma);
 
     // ---- Senses ---------------------------------------------------------------------------
     virtual int32_t ConfiguraVista(Vista*, const NodoDatos*, Bicho*) { return 1; }

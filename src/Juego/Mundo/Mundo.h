@@ -161,6 +161,13 @@ public:
     int32_t MuestraGraficoBicho(Dummy* dummy);
     int32_t OcultaGraficoBicho(Dummy* dummy);
 
+    // Static solids: a bicho enters (leaves) the world's list of static solids and the static
+    // solid arrays of its scenario's contact grid; one that is already in (or not in) the list is
+    // left as it is. A scenario index that names no scene, or a scene without a grid, leaves the
+    // grid alone.
+    void AnadeSolidoEstatico(Bicho* bicho);
+    void QuitaSolidoEstatico(Bicho* bicho);
+
     // Visit stamps. A pass that must see each bicho once takes a new stamp, marks every bicho
     // it handles and skips those already marked.
     uint32_t AvanzaMarcaVisita();

@@ -1,28 +1,37 @@
+#include "Juego/Mapa/Bitmap.h"
+#include "Juego/Mapa/Charco.h"
+#include "Juego/Mapa/FormaCilindro.h"
+#include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mapa/Poliedro.h"
+#include "Juego/Mapa/Poly3d.h"
+#include "Juego/Mapa/PolySapelo.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/Registros.h"
 
-// The shapes, collision volumes and wall kinds of the map, in table order. Their classes come
-// with the map geometry (the two wall kinds "MuroEscalable" and "Valla" with the weapons and
-// their effects, "ParedGolpeable" with the animation); until then every row is only a name.
+// The shapes, collision volumes and wall kinds of the map, in table order. The shapes bound to
+// map elements and owners come with those elements, the wall kinds with the walls (the two wall
+// kinds "MuroEscalable" and "Valla" with the weapons and their effects, "ParedGolpeable" with the
+// animation); until then those rows are only names.
 namespace {
 
 EntradaRegistro<FormaVolumen> s_formas[] = {
-    EntradaPendiente<FormaVolumen>("Esfera"),  // the plain shape itself
-    EntradaPendiente<FormaVolumen>("Poly3d"),   EntradaPendiente<FormaVolumen>("PolySapelo"),
-    EntradaPendiente<FormaVolumen>("Bitmap"),   EntradaPendiente<FormaVolumen>("Poliedro"),
-    EntradaPendiente<FormaVolumen>("Cilindro"),  // FormaCilindro
-    EntradaPendiente<FormaVolumen>("Escala"),   EntradaPendiente<FormaVolumen>("Gancho"),
+    Entrada<FormaVolumen, FormaVolumen>("Esfera"),  // the plain shape itself
+    Entrada<Poly3d, FormaVolumen>("Poly3d"),          Entrada<PolySapelo, FormaVolumen>("PolySapelo"),
+    Entrada<Bitmap, FormaVolumen>("Bitmap"),          Entrada<Poliedro, FormaVolumen>("Poliedro"),
+    Entrada<FormaCilindro, FormaVolumen>("Cilindro"), EntradaPendiente<FormaVolumen>("Escala"),
+    EntradaPendiente<FormaVolumen>("Gancho"),
     EntradaPendiente<FormaVolumen>("Valla"),  // FormaValla
     EntradaPendiente<FormaVolumen>("Pared"),  // FormaPared
-    EntradaPendiente<FormaVolumen>("LinExtru"), EntradaPendiente<FormaVolumen>("Mampara"),
-    EntradaPendiente<FormaVolumen>("Charco"),
+    EntradaPendiente<FormaVolumen>("LinExtru"),       EntradaPendiente<FormaVolumen>("Mampara"),
+    Entrada<Charco, FormaVolumen>("Charco"),
     EntradaPendiente<FormaVolumen>("Fachada"),  // FormaFachada
     EntradaPendiente<FormaVolumen>("Puertas"),
     EntradaPendiente<FormaVolumen>("Linea"),  // FormaLinea
 };
 
 EntradaRegistro<VolumenColision> s_volumenes[] = {
-    EntradaPendiente<VolumenColision>("Cilindro"), EntradaPendiente<VolumenColision>("Punto"),
-    EntradaPendiente<VolumenColision>("Poligono"),  // starts with no outline
+    Entrada<Cilindro, VolumenColision>("Cilindro"), Entrada<Punto, VolumenColision>("Punto"),
+    Entrada<Poligono, VolumenColision>("Poligono"),  // starts with no outline
 };
 
 EntradaRegistro<Area> s_paredes[] = {

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
+#include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
@@ -396,6 +397,7 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CreaInfoProcesador();
     CreaGestorFicherosDatos();
     InicializaRegistrosClases();
+    ConectaGeometriaMapa();
     CreaMensajeEstado();
     CreaInstalacion();
     CreaOpcionesLinea(lineaComandos);

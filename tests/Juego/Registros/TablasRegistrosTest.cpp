@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Juego/Bichos/Ente.h"
+#include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/GrabaCargaParte.h"
 #include "Juego/Registros/Registros.h"
 #include "Juego/Script/Condiciones.h"
@@ -133,19 +135,21 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "CondBichosVivosGS",
         "CondBichoVacio",
         "CondLineaVisibilidad",
+        // Selection-zone shapes and collision volumes ("Cilindro" names one of each).
+        "Esfera",
+        "Cilindro",
+        "Poly3d",
+        "PolySapelo",
+        "Bitmap",
+        "Poliedro",
+        "Charco",
+        "Punto",
+        "Poligono",
     };
-    // Unbuilt: every row of these registries.
+    // Unbuilt: every row of these registries (the shapes: those bound to map elements).
     const std::set<std::string> kRegistrosPendientes = {
-        "RegistroFormasVolumen",
-        "RegistroVolumenesColision",
-        "RegistroVista",
-        "RegistroOlfato",
-        "RegistroOido",
-        "RegistroControladoresModelo",
-        "RegistroCompor",
-        "RegistroTiposPared",
-        "RegistroAS",
-        "RegistroAU",
+        "RegistroFormasVolumen", "RegistroVista",      "RegistroOlfato", "RegistroOido", "RegistroControladoresModelo",
+        "RegistroCompor",        "RegistroTiposPared", "RegistroAS",     "RegistroAU",
     };
     size_t pendientes = 0;
     for (const Tabla& t : kTablas) {
@@ -158,12 +162,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 147 behaviours, 96 user actions, 16 shapes, 3 volumes, 3 senses, 22 controllers, 8 wall
-    // kinds, 9 scripted actions and the patrol entity.
-    EXPECT_EQ(pendientes, 147u + 96u + 16u + 3u + 3u + 22u + 8u + 9u + 1u);
+    // 147 behaviours, 96 user actions, the 9 shapes bound to map elements, 3 senses, 22
+    // controllers, 8 wall kinds, 9 scripted actions and the patrol entity.
+    EXPECT_EQ(pendientes, 147u + 96u + 9u + 3u + 22u + 8u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
-    EXPECT_EQ(RegistroFormasVolumen::CreaPorNombre("Cilindro"), nullptr);
+    EXPECT_EQ(RegistroFormasVolumen::CreaPorNombre("Escala"), nullptr);
 }
 
 TEST(TablasRegistros, BuiltClassesAreMadeAndNamedByTheirRegistry)
@@ -187,6 +191,21 @@ TEST(TablasRegistros, BuiltClassesAreMadeAndNamedByTheirRegistry)
     ASSERT_NE(e, nullptr);
     EXPECT_STREQ(RegistroEnte::GetNombreDeObjeto(e), "Ente");
     delete e;
+    for (const char* nombre : {"Esfera", "Poly3d", "PolySapelo", "Bitmap", "Poliedro", "Cilindro", "Charco"}) {
+        FormaVolumen* f = RegistroFormasVolumen::CreaPorNombre(nombre);
+        ASSERT_NE(f, nullptr) << nombre;
+        EXPECT_FALSE(f->IsInicializada());
+        EXPECT_STREQ(RegistroFormasVolumen::GetNombreDeObjeto(f), nombre);
+        delete f;
+    }
+    for (const char* nombre : {"Cilindro", "Punto", "Poligono"}) {
+        VolumenColision* v = RegistroVolumenesColision::CreaPorNombre(nombre);
+        ASSERT_NE(v, nullptr) << nombre;
+        EXPECT_FALSE(v->IsConfigurado());
+        EXPECT_EQ(v->GetTipo(), VOLUMEN_NINGUNO);
+        EXPECT_STREQ(RegistroVolumenesColision::GetNombreDeObjeto(v), nombre);
+        delete v;
+    }
 }
 
 TEST(TablasRegistros, AfterStartUpAnObjectBuiltDirectlyIsNamed)

@@ -1,0 +1,98 @@
+// The bicho's operations on its selection zone.
+#include <cstdio>
+#include <new>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mapa/Charco.h"
+#include "Juego/Mapa/FormaCilindro.h"
+#include "Juego/Mapa/Poly3d.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "data/FicheroDatos.h"
+
+namespace {
+
+// Behaviour kinds that place their bicho's zone themselves; the third only while the first value
+// of its published data is at least 314.
+constexpr int32_t COMPOR_ZONA_PROPIA_1 = 104;
+constexpr int32_t COMPOR_ZONA_PROPIA_2 = 122;
+constexpr int32_t COMPOR_ZONA_PROPIA_CONDICIONAL = 105;
+constexpr int32_t VALOR_ZONA_PROPIA = 314;
+// The longest text a polygon zone is built from.
+constexpr int32_t TAM_TEXTO_POLIGONO = 3000;
+
+}  // namespace
+
+void Bicho::ActualizaZonaSeleccion()
+{
+    if (zonaSeleccion == nullptr) return;
+    bool colocaPropia = tipoCompor == COMPOR_ZONA_PROPIA_1 || tipoCompor == COMPOR_ZONA_PROPIA_2;
+    if (tipoCompor == COMPOR_ZONA_PROPIA_CONDICIONAL && datosTipo != nullptr &&
+        *static_cast<const int32_t*>(datosTipo) >= VALOR_ZONA_PROPIA)
+        colocaPropia = true;
+    if (!colocaPropia) {
+        const float altura = volumenColision != nullptr ? volumenColision->altura : 0.0f;
+        zonaSeleccion->SetPosicion(posicion.x, posicion.y, posicion.z, altura);
+    }
+    zonaSeleccion->SetAngulo(static_cast<int32_t>(angulo));
+    zonaSeleccion->escenario = escenario;
+}
+
+int32_t Bicho::SetVolSeleccionCilindro(int32_t radio)
+{
+    if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return static_cast<int32_t>(GetEstado(PALABRA_ZONA) >> 3);
+    if (zonaSeleccion != nullptr && zonaSeleccion->GetTipo() == FORMA_CHARCO) {
+        static_cast<Charco*>(zonaSeleccion)->radioDisco = radio;
+        zonaSeleccion->radio = radio;
+        return 0;
+    }
+    float donde[3] = {0.0f, 0.0f, 0.0f};
+    const bool habia = zonaSeleccion != nullptr;
+    if (habia) {
+        for (int i = 0; i < 3; ++i) donde[i] = zonaSeleccion->posicion[i];
+        GetServiciosBicho().DestruyeFormaVolumen(zonaSeleccion);
+        zonaSeleccion = nullptr;
+    }
+    Charco* disco = new (std::nothrow) Charco;
+    if (disco == nullptr) return 0;
+    disco->Reinicia(radio);
+    if (habia) disco->SetPosicion(donde[0], donde[1], donde[2], 0.0f);
+    zonaSeleccion = disco;
+    return 0;
+}
+
+void Bicho::SetVolSeleccionPoligono(float altura, const char* vertices)
+{
+    if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return;
+    if (zonaSeleccion != nullptr) GetServiciosBicho().DestruyeFormaVolumen(zonaSeleccion);
+    zonaSeleccion = nullptr;
+    char texto[TAM_TEXTO_POLIGONO + 1];
+    std::snprintf(texto, sizeof(texto), "[ .VERTICES ( %s ) .ALTURA %f ]", vertices != nullptr ? vertices : "",
+                  static_cast<double>(altura));
+    FicheroDatosTexto fichero;
+    if (fichero.LeeTexto(texto, nullptr) != 0 || fichero.GetRaiz() == nullptr) return;
+    Poly3d* prisma = new (std::nothrow) Poly3d;
+    if (prisma == nullptr) return;
+    prisma->Lee(fichero.GetRaiz());
+    zonaSeleccion = prisma;
+}
+
+void Bicho::SetVolSeleccionRect(float radio, float altura)
+{
+    if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return;
+    if (zonaSeleccion != nullptr && zonaSeleccion->GetTipo() == FORMA_CILINDRO) {
+        FormaCilindro* cilindro = static_cast<FormaCilindro*>(zonaSeleccion);
+        cilindro->radioCilindro = radio;
+        cilindro->SetAltura(altura);  // recomputes the bounding radius
+        return;
+    }
+    FormaCilindro* cilindro = new (std::nothrow) FormaCilindro;
+    if (cilindro == nullptr) return;
+    cilindro->SetCilindro(radio, altura);
+    if (zonaSeleccion != nullptr) {
+        cilindro->SetPosicion(zonaSeleccion->posicion[0], zonaSeleccion->posicion[1], zonaSeleccion->posicion[2],
+                              zonaSeleccion->alturaDueno);
+        GetServiciosBicho().DestruyeFormaVolumen(zonaSeleccion);
+    }
+    zonaSeleccion = cilindro;
+}

@@ -1,0 +1,40 @@
+// The world's static solids and its scenes' contact grids.
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Mapa/RejillaColision.h"
+#include "Juego/Mundo/Mundo.h"
+
+namespace {
+
+// The contact grid of the bicho's scenario; null when there is none.
+RejillaColision* RejillaContacto(const Mundo& mundo, const Bicho& bicho)
+{
+    if (!mundo.geometrias) return nullptr;
+    GeometriaEscenario* geometria = mundo.geometrias->GetGeometria(bicho.escenario);
+    return geometria ? geometria->rejillaColision.Get() : nullptr;
+}
+
+}  // namespace
+
+void Mundo::AnadeSolidoEstatico(Bicho* bicho)
+{
+    if (!bicho || solidosEstaticos.Contiene(bicho)) return;
+    if (!solidosEstaticos.Anade(bicho)) return;
+    if (RejillaColision* rejilla = RejillaContacto(*this, *bicho)) rejilla->AnadeSolido(bicho);
+}
+
+void Mundo::QuitaSolidoEstatico(Bicho* bicho)
+{
+    if (!bicho) return;
+    NodoAnillo* nodo = solidosEstaticos.BuscaValor(bicho);
+    if (!nodo) return;
+    solidosEstaticos.QuitaNodo(nodo);
+    // The grid takes it out of the cells it was entered into, even from another scenario's grid
+    // index it has moved to since: every scene is asked.
+    if (!geometrias) return;
+    for (int32_t i = 0; i < geometrias->GetNumGeometrias(); ++i) {
+        GeometriaEscenario* g = geometrias->GetGeometria(i);
+        if (g && g->rejillaColision) g->rejillaColision->QuitaSolido(bicho);
+    }
+}

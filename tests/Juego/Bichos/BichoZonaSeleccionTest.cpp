@@ -1,0 +1,152 @@
+// The bicho's selection zone and collision volume with the map's own shapes and volumes: read
+// from a definition, moved every tick, remade as a disc or a prism by code.
+#include <gtest/gtest.h>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/PartesFalsas.h"
+#include "Juego/Mapa/Charco.h"
+#include "Juego/Mapa/FormaCilindro.h"
+#include "Juego/Mapa/Poly3d.h"
+#include "Juego/Mapa/VolumenColision.h"
+
+namespace {
+
+using namespace prueba_bichos;
+
+// A bicho given its parts by hand (not read) still releases them.
+struct BichoConPartes : Bicho {
+    ~BichoConPartes() override { LiberaPartes(); }
+};
+
+TEST(BichoZonaSeleccion, ADefinitionGivesRealVolumesAndZones)
+{
+    Bicho b;
+    DatosLeidos datos(Definicion(".VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) "
+                                 ".ZONASELECCION ( Charco [ .RADIO 14 ] )"));
+    ASSERT_EQ(b.Lee(datos.Raiz()), 0);
+    ASSERT_NE(b.volumenColision, nullptr);
+    EXPECT_EQ(b.volumenColision->GetTipo(), VOLUMEN_CILINDRO);
+    EXPECT_EQ(b.volumenColision->GetRadio(), 12.0f);
+    ASSERT_NE(b.zonaSeleccion, nullptr);
+    EXPECT_EQ(b.zonaSeleccion->GetTipo(), FORMA_CHARCO);
+    // A volume whose reader fails fails the definition.
+    Bicho malo;
+    DatosLeidos sinAltura(Definicion(".VOLCOLISION ( Cilindro [ .RADIO 12 ] )"));
+    EXPECT_EQ(malo.Lee(sinAltura.Raiz()), 1);
+    // A zone key without a class gives the default cylinder.
+    Bicho defecto;
+    DatosLeidos sinClase(Definicion(".ZONASELECCION ( )"));
+    ASSERT_EQ(defecto.Lee(sinClase.Raiz()), 0);
+    ASSERT_NE(defecto.zonaSeleccion, nullptr);
+    EXPECT_EQ(defecto.zonaSeleccion->GetTipo(), FORMA_CILINDRO);
+    EXPECT_EQ(defecto.zonaSeleccion->radio, 26);
+}
+
+TEST(BichoZonaSeleccion, TheZoneFollowsItsBicho)
+{
+    BichoConPartes b;
+    b.zonaSeleccion = new FormaCilindro;
+    static_cast<FormaCilindro*>(b.zonaSeleccion)->SetCilindro(10, 50);
+    b.volumenColision = new VolumenColision;
+    b.volumenColision->SetCilindro(80, 5);
+    b.posicion = {1, 2, 3};
+    b.angulo = 0x20000000;
+    b.escenario = 4;
+    b.ActualizaZonaSeleccion();
+    EXPECT_EQ(b.zonaSeleccion->posicion[0], 1.0f);
+    EXPECT_EQ(b.zonaSeleccion->alturaDueno, 80.0f);
+    EXPECT_EQ(static_cast<FormaCilindro*>(b.zonaSeleccion)->angulo, 0x20000000);
+    EXPECT_EQ(b.zonaSeleccion->escenario, 4);
+    // Behaviours of these kinds place the zone themselves: only heading and scenario follow.
+    int32_t dato = 314;
+    for (int32_t tipo : {104, 122, 105}) {
+        b.SetTipoCompor(tipo, &dato);
+        b.posicion = {50, 50, 50};
+        b.ActualizaZonaSeleccion();
+        EXPECT_EQ(b.zonaSeleccion->posicion[0], 1.0f) << tipo;
+    }
+    dato = 313;
+    b.ActualizaZonaSeleccion();
+    EXPECT_EQ(b.zonaSeleccion->posicion[0], 50.0f);
+}
+
+TEST(BichoZonaSeleccion, MadeADiscByCode)
+{
+    BichoConPartes b;
+    ASSERT_EQ(b.SetVolSeleccionCilindro(7), 0);  // no zone before: a disc at the origin
+    ASSERT_NE(b.zonaSeleccion, nullptr);
+    EXPECT_EQ(b.zonaSeleccion->GetTipo(), FORMA_CHARCO);
+    EXPECT_EQ(b.zonaSeleccion->radio, 7);
+    FormaVolumen* disco = b.zonaSeleccion;
+    EXPECT_EQ(b.SetVolSeleccionCilindro(9), 0);  // already a disc: resized in place
+    EXPECT_EQ(b.zonaSeleccion, disco);
+    EXPECT_EQ(static_cast<Charco*>(b.zonaSeleccion)->radioDisco, 9);
+    EXPECT_EQ(b.zonaSeleccion->radio, 9);
+
+    b.SetVolSeleccionPoligono(30, "( 0 0 ) ( 10 0 ) ( 10 10 )");
+    b.zonaSeleccion->SetPosicion(5, 6, 7, 0);
+    ASSERT_EQ(b.SetVolSeleccionCilindro(4), 0);  // a prism becomes a disc where the prism was
+    EXPECT_EQ(b.zonaSeleccion->GetTipo(), FORMA_CHARCO);
+    EXPECT_EQ(b.zonaSeleccion->posicion[0], 5.0f);
+    EXPECT_EQ(b.zonaSeleccion->posicion[2], 7.0f);
+
+    // A fixed zone is left alone.
+    FormaVolumen* antes = b.zonaSeleccion;
+    b.PonEstado(PALABRA_ZONA, ZONA_FIJA);
+    EXPECT_NE(b.SetVolSeleccionCilindro(20), 0);
+    b.SetVolSeleccionPoligono(30, "( 0 0 ) ( 10 0 ) ( 10 10 )");
+    EXPECT_EQ(b.zonaSeleccion, antes);
+    EXPECT_EQ(b.zonaSeleccion->radio, 4);
+}
+
+TEST(BichoZonaSeleccion, MadeAPrismByCode)
+{
+    BichoConPartes b;
+    b.SetVolSeleccionPoligono(30, "( 0 0 ) ( 10 0 ) ( 10 10 ) ( 0 10 )");
+    ASSERT_NE(b.zonaSeleccion, nullptr);
+    ASSERT_EQ(b.zonaSeleccion->GetTipo(), FORMA_POLY3D);
+    auto* prisma = static_cast<Poly3d*>(b.zonaSeleccion);
+    EXPECT_TRUE(prisma->IsInicializada());
+    EXPECT_EQ(prisma->altura, 30.0f);
+    EXPECT_EQ(prisma->contornoLocal.cuenta, 4u);
+    // Degenerate vertices: the prism is kept, not initialised.
+    b.SetVolSeleccionPoligono(30, "( 0 0 ) ( 1 1 ) ( 2 2 )");
+    ASSERT_NE(b.zonaSeleccion, nullptr);
+    EXPECT_FALSE(b.zonaSeleccion->IsInicializada());
+    // Text that does not parse leaves no zone.
+    b.SetVolSeleccionPoligono(30, "( 0 0 ] ) [");
+    EXPECT_EQ(b.zonaSeleccion, nullptr);
+}
+
+TEST(BichoZonaSeleccion, MadeACylinderByCode)
+{
+    BichoConPartes b;
+    b.SetVolSeleccionCilindro(7);
+    b.zonaSeleccion->SetPosicion(5, 6, 7, 40);
+    b.SetVolSeleccionRect(10, 60);  // a disc becomes a cylinder where the disc was
+    ASSERT_NE(b.zonaSeleccion, nullptr);
+    ASSERT_EQ(b.zonaSeleccion->GetTipo(), FORMA_CILINDRO);
+    auto* cilindro = static_cast<FormaCilindro*>(b.zonaSeleccion);
+    EXPECT_EQ(cilindro->radioCilindro, 10.0f);
+    EXPECT_EQ(cilindro->alturaCilindro, 60.0f);
+    EXPECT_EQ(cilindro->posicion[0], 5.0f);
+    EXPECT_EQ(cilindro->posicion[2], 7.0f);
+    EXPECT_EQ(cilindro->radio, 31);  // the bounding radius: sqrt(10^2 + 30^2), rounded
+
+    b.SetVolSeleccionRect(40, 0);  // a cylinder is resized in place
+    EXPECT_EQ(b.zonaSeleccion, cilindro);
+    EXPECT_EQ(cilindro->radioCilindro, 40.0f);
+    EXPECT_EQ(cilindro->radio, 40);
+    EXPECT_EQ(cilindro->posicion[0], 5.0f);
+
+    b.PonEstado(PALABRA_ZONA, ZONA_FIJA);
+    b.SetVolSeleccionRect(3, 3);
+    EXPECT_EQ(cilindro->radioCilindro, 40.0f) << "a fixed zone is left alone";
+
+    BichoConPartes sinZona;
+    sinZona.SetVolSeleccionRect(12, 90);
+    ASSERT_NE(sinZona.zonaSeleccion, nullptr);
+    EXPECT_EQ(sinZona.zonaSeleccion->GetTipo(), FORMA_CILINDRO);
+}
+
+}  // namespace

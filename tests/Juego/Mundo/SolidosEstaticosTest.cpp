@@ -1,0 +1,62 @@
+// The world's static solids enter and leave their scenario's contact grid.
+#include <gtest/gtest.h>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/EscenaPrueba.h"
+#include "Juego/Mapa/MallaEscenarios.h"
+#include "Juego/Mapa/RejillaColision.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Mundo/Mundo.h"
+
+namespace {
+
+struct BichoConPartes : Bicho {
+    ~BichoConPartes() override { LiberaPartes(); }
+};
+
+TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
+{
+    const ServiciosSolidos guardados = g_ServiciosSolidos;
+    ConectaGeometriaMapa();
+    {
+        demo::MallaSector malla;
+        prueba::Caja(malla, 0, 0, 200, 200, 0);
+        Mundo mundo;
+        mundo.geometrias.Pon(prueba::CargaEscena(malla.Termina("UNA", {})).release());
+        ASSERT_TRUE(mundo.geometrias);
+        RejillaColision* rejilla = mundo.geometrias->GetGeometria(0)->rejillaColision.Get();
+        ASSERT_NE(rejilla, nullptr);
+
+        BichoConPartes b;
+        b.volumenColision = new VolumenColision;
+        b.volumenColision->SetCilindro(80, 10);
+        b.posicion = {60, 60, 0};
+        b.escenario = 0;
+        mundo.AnadeSolidoEstatico(&b);
+        mundo.AnadeSolidoEstatico(&b);  // once only
+        EXPECT_EQ(mundo.solidosEstaticos.GetCuenta(), 1);
+        EXPECT_EQ(rejilla->GetNumSolidos(), 1);
+        ASSERT_NE(rejilla->GetCeldaEn(0, 0)->solidos, nullptr);
+        EXPECT_EQ(rejilla->GetCeldaEn(0, 0)->solidos->GetCuenta(), 1);
+
+        // Moved since it was entered: it still leaves the cells it was entered into.
+        b.posicion = {150, 150, 0};
+        mundo.QuitaSolidoEstatico(&b);
+        EXPECT_EQ(mundo.solidosEstaticos.GetCuenta(), 0);
+        EXPECT_EQ(rejilla->GetNumSolidos(), 0);
+        EXPECT_EQ(rejilla->GetCeldaEn(0, 0)->solidos->GetCuenta(), 0);
+        mundo.QuitaSolidoEstatico(&b);  // not in: nothing
+
+        // A scenario index that names no scene: the list only.
+        b.escenario = 7;
+        mundo.AnadeSolidoEstatico(&b);
+        EXPECT_EQ(mundo.solidosEstaticos.GetCuenta(), 1);
+        EXPECT_EQ(rejilla->GetNumSolidos(), 0);
+        mundo.QuitaSolidoEstatico(&b);
+        EXPECT_EQ(mundo.solidosEstaticos.GetCuenta(), 0);
+    }
+    g_ServiciosSolidos = guardados;
+    GeometriaEscenario::PonFuncionesRejillaColision({});
+}
+
+}  // namespace
