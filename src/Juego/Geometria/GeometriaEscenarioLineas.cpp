@@ -61,7 +61,8 @@ float YPantalla(const ConsultaLinea& q, const Vector3D& p)
 }
 
 // The crossing, border, blocking and surface tests of one polygon. Border crossings of a screen
-// pick are recorded in the query.
+// pick are recorded in the query by the screen y of the floor point at the border (every point of
+// the view ray itself falls on the pick).
 ImpactoPoligono PruebaPoligono(const GeometriaEscenario& g, ConsultaLinea& q, PoligonoMapa& p)
 {
     ImpactoPoligono r;
@@ -81,7 +82,7 @@ ImpactoPoligono PruebaPoligono(const GeometriaEscenario& g, ConsultaLinea& q, Po
         const Vector3D e = q.PuntoEn(tIn);
         const float h = p.GetAlturaEn(e.x, e.y);
         if (q.Tiene(LINEA_PANTALLA) && !eIn->vecino) {
-            const float y = YPantalla(q, e);
+            const float y = YPantalla(q, {e.x, e.y, h});
             if (y > q.yEntradaBorde && y < q.yPantalla)
                 q.yEntradaBorde = y, q.tEntradaBorde = tIn, q.entradaBorde = eIn;
         }
@@ -95,7 +96,7 @@ ImpactoPoligono PruebaPoligono(const GeometriaEscenario& g, ConsultaLinea& q, Po
                 const Vector3D mas = q.PuntoEn(1.01f * tOut);
                 if (h <= x.z && !g.GetPoligonoBajoPunto(mas.x, mas.y, mas.z)) impacto(tOut, eOut);
             } else {
-                const float y = YPantalla(q, x);
+                const float y = YPantalla(q, {x.x, x.y, h});
                 if (y > q.yPantalla && y < q.ySalidaBorde)
                     q.ySalidaBorde = y, q.tSalidaBorde = tOut, q.salidaBorde = eOut;
             }
@@ -521,15 +522,15 @@ int32_t GeometriaEscenario::BuscaPosicionValida(const float pantalla[2], const G
         p = nullptr, e = nullptr;
         h = x.z;
     }
+    // A point on an edge goes 0.2 into the higher of the two floors that meet there.
     if (e) {
         if ((e->flags & TRAMO_BAJADA) && e->gemelo) e = e->gemelo;
         p = e->poligono;
-    }
-    if (p) {
         p->AcercaAlCentro(x.x, x.y);
         x.z = p->GetAlturaEn(x.x, x.y);
+    } else {
+        h = x.z;
     }
-    if (!e) h = x.z;
     Pon(salida, p);
     Pon(punto, x);
     Pon(tramo, e);
