@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "base/Vectores.h"
@@ -49,7 +50,39 @@ struct ConsultaLinea {
     float yEntradaBorde = CONSULTA_SIN_CRUCE;
     float xPantalla = 0.0f, yPantalla = 0.0f;
     GETransformacion vista;
+    // The part of the segment that the cell being tested holds (the grid walk narrows it).
+    float tMinimo = 0.0f, tMaximo = 1.0f;
 
     bool Tiene(uint32_t f) const { return (flags & f) != 0; }
     Vector3D PuntoEn(float u) const { return {inicio.x + u * delta.x, inicio.y + u * delta.y, inicio.z + u * delta.z}; }
+    // Readies the box test for the current delta.
+    void PreparaCajas()
+    {
+        inversoX_ = delta.x != 0.0f ? 1.0f / delta.x : 0.0f;
+        inversoY_ = delta.y != 0.0f ? 1.0f / delta.y : 0.0f;
+    }
+    // Whether the segment's 2D part between tMinimo and tMaximo meets the box (bounds included,
+    // with a small margin that keeps crossings landing exactly on its sides).
+    bool CruzaCaja(float x0, float y0, float x1, float y1) const
+    {
+        float t0 = tMinimo - 1e-4f, t1 = tMaximo + 1e-4f;
+        return Recorta(inicio.x, delta.x, inversoX_, x0, x1, t0, t1) &&
+               Recorta(inicio.y, delta.y, inversoY_, y0, y1, t0, t1);
+    }
+
+private:
+    // Narrows [t0, t1] to where p + t d lies in [lo, hi]; false when nothing is left.
+    static bool Recorta(float p, float d, float inverso, float lo, float hi, float& t0, float& t1)
+    {
+        constexpr float kMargen = 0.01f;
+        lo -= kMargen, hi += kMargen;
+        if (d == 0.0f) return lo <= p && p <= hi;
+        float a = (lo - p) * inverso, b = (hi - p) * inverso;
+        if (a > b) std::swap(a, b);
+        if (a > t0) t0 = a;
+        if (b < t1) t1 = b;
+        return t0 <= t1;
+    }
+
+    float inversoX_ = 0.0f, inversoY_ = 0.0f;
 };

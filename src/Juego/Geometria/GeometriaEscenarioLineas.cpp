@@ -145,10 +145,14 @@ void Pon(T* salida, const T& valor)
 
 void GeometriaEscenario::IntersectaCelda(ConsultaLinea& q) const
 {
+    q.PreparaCajas();
     bool hay = false;
     for (int32_t i = 0; i < q.cuenta && (q.Tiene(LINEA_TODOS) || !hay); ++i) {
         PoligonoMapa* p = q.celda[i];
         if (!p) continue;
+        // A polygon whose box the segment misses (within this cell) cannot be entered, left or
+        // gone through here; left unstamped, it is tested in the cell where the segment meets it.
+        if (!q.CruzaCaja(p->minX, p->minY, p->maxX, p->maxY)) continue;
         if (q.Tiene(LINEA_UNA_VEZ)) {
             if (p->marcaVisita == marcaVisitaPoligonos) continue;
             p->marcaVisita = marcaVisitaPoligonos;
@@ -225,26 +229,35 @@ bool GeometriaEscenario::RecorreCeldas(ConsultaLinea& q, bool primerImpacto)
     }
     IncrementaMarcaVisitaPoligonos(this);
     const float tam = RejillaPoligonos::GetTamCelda();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float invX = q.delta.x != 0.0f ? 1.0f / q.delta.x : inf;
+    const float invY = q.delta.y != 0.0f ? 1.0f / q.delta.y : inf;
+    float tEntrada = 0.0f;
     for (int64_t pasos = int64_t(rejilla.columnas) + rejilla.filas + 2; pasos > 0; --pasos) {
+        // Where the line leaves the cell, through a vertical and through a horizontal side.
+        const float x0 = rejilla.GetXCelda(c), y0 = rejilla.GetYCelda(f);
+        const float tx = q.delta.x > 0.0f   ? (x0 + tam - q.inicio.x) * invX
+                         : q.delta.x < 0.0f ? (x0 - q.inicio.x) * invX
+                                            : inf;
+        const float ty = q.delta.y > 0.0f   ? (y0 + tam - q.inicio.y) * invY
+                         : q.delta.y < 0.0f ? (y0 - q.inicio.y) * invY
+                                            : inf;
         int32_t cuenta = 0;
         q.celda = rejilla.GetPoligonosCelda(c, f, cuenta);
         q.cuenta = cuenta;
-        if (cuenta > 0) IntersectaCelda(q);
+        if (cuenta > 0) {
+            q.tMinimo = std::max(0.0f, tEntrada);
+            q.tMaximo = std::min(1.0f, std::min(tx, ty));
+            IntersectaCelda(q);
+        }
         if (primerImpacto && (q.tramo || q.poligono)) break;
-        // The side by which the line leaves the cell.
-        const float x0 = rejilla.GetXCelda(c), y0 = rejilla.GetYCelda(f);
-        const float inf = std::numeric_limits<float>::infinity();
-        const float tx = q.delta.x > 0.0f   ? (x0 + tam - q.inicio.x) / q.delta.x
-                         : q.delta.x < 0.0f ? (x0 - q.inicio.x) / q.delta.x
-                                            : inf;
-        const float ty = q.delta.y > 0.0f   ? (y0 + tam - q.inicio.y) / q.delta.y
-                         : q.delta.y < 0.0f ? (y0 - q.inicio.y) / q.delta.y
-                                            : inf;
         if (tx == inf && ty == inf) break;
         if (ty < tx) {
+            tEntrada = ty;
             f += q.delta.y > 0.0f ? 1 : -1;
             if (q.delta.y > 0.0f ? f > fFin : f < fFin) break;
         } else {
+            tEntrada = tx;
             c += q.delta.x > 0.0f ? 1 : -1;
             if (q.delta.x > 0.0f ? c > cFin : c < cFin) break;
         }
@@ -252,6 +265,7 @@ bool GeometriaEscenario::RecorreCeldas(ConsultaLinea& q, bool primerImpacto)
     }
     q.celda = nullptr;
     q.cuenta = 0;
+    q.tMinimo = 0.0f, q.tMaximo = 1.0f;
     return true;
 }
 
