@@ -3,6 +3,7 @@
 // above), cut into 64 x 64 blocks at all six zoom levels in "DATA\FONDOS\DEMO.FCD" (version 2).
 // Level 0 carries one block change (key 1): the roof of the first house burnt. The file is read
 // back with the game's own reader before it is kept.
+#include "DemoFondo.h"
 #include "EscritorDemo.h"
 
 #include "EngineGrafico/Escena/FicheroCargaDinamica.h"
@@ -36,9 +37,7 @@ void Pon(uint8_t* p, int32_t r, int32_t g, int32_t b)
     p[2] = uint8_t(std::clamp(b, 0, 255));
 }
 
-struct Casa {
-    int32_t x, y, ancho, alto;
-};
+using Casa = demo::CasaDemo;
 
 std::vector<Casa> Casas()
 {
@@ -60,8 +59,7 @@ void SueloEn(int32_t x, int32_t y, float centroRio, uint8_t* p)
     Pon(p, 70 + n / 2 + mancha / 3, 120 + n + mancha, 50 + n / 2);  // grass
 
     const float dRio = std::fabs(float(y) - centroRio);
-    const int32_t dx = x - 2500, dy = y - 1250;
-    const bool agua = dRio < 70.0f || dx * dx + dy * dy < 160 * 160;
+    const bool agua = dRio < 70.0f || demo::IsEstanqueDemo(x, y);
     if (agua) {
         const int32_t onda = ((x + 2 * y) / 9) % 4 * 6 - 9;
         Pon(p, 30 + onda / 2, 80 + onda, 150 + onda + n / 4);
@@ -103,7 +101,7 @@ demo::ImagenRGB Dibuja()
 {
     demo::ImagenRGB imagen{kAncho, kAlto, std::vector<uint8_t>(size_t(kAncho) * kAlto * 3)};
     for (uint32_t x = 0; x < kAncho; ++x) {
-        const float rio = 1100.0f + 220.0f * std::sin(float(x) / 420.0f) + 60.0f * std::sin(float(x) / 97.0f);
+        const float rio = demo::CentroRioDemo(int32_t(x));
         for (uint32_t y = 0; y < kAlto; ++y)
             SueloEn(int32_t(x), int32_t(y), rio, &imagen.rgb[(size_t(y) * kAncho + x) * 3]);
     }
@@ -133,7 +131,7 @@ demo::ImagenRGB Reduce(const demo::ImagenRGB& fuente, float escala)
 
 int EscribeFondo(const fs::path& instalacion)
 {
-    const demo::ImagenRGB imagen = Dibuja();
+    const demo::ImagenRGB& imagen = demo::FondoDemo();
     demo::FicheroFCDE fichero;
     fichero.yuv = demo::TablaYUVDemo();
     const demo::CodificadorCeldas codificador(fichero.yuv);
@@ -160,6 +158,37 @@ int EscribeFondo(const fs::path& instalacion)
     }
     return demo::GuardaBytes(instalacion / "DATA" / "FONDOS" / "DEMO.FCD", bytes) ? 0 : 1;
 }
+
+}  // namespace
+
+namespace demo {
+
+std::vector<CasaDemo> CasasDemo() { return Casas(); }
+
+float CentroRioDemo(int32_t x)
+{
+    return 1100.0f + 220.0f * std::sin(float(x) / 420.0f) + 60.0f * std::sin(float(x) / 97.0f);
+}
+
+bool IsRioDemo(int32_t x, int32_t y) { return std::fabs(float(y) - CentroRioDemo(x)) < 70.0f; }
+
+bool IsEstanqueDemo(int32_t x, int32_t y)
+{
+    const int32_t dx = x - 2500, dy = y - 1250;
+    return dx * dx + dy * dy < 160 * 160;
+}
+
+bool IsPuenteDemo(int32_t x, int32_t y) { return x >= 1500 && x < 1560 && (IsRioDemo(x, y) || IsEstanqueDemo(x, y)); }
+
+const ImagenRGB& FondoDemo()
+{
+    static const ImagenRGB imagen = Dibuja();
+    return imagen;
+}
+
+}  // namespace demo
+
+namespace {
 
 // After the packs (order 1000): block files are read straight from disk by the loader's worker,
 // so they stay loose and out of the packs.

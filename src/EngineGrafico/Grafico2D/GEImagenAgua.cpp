@@ -1,7 +1,7 @@
 #include "EngineGrafico/Grafico2D/GEImagenAgua.h"
 
 #include "EngineGrafico/Grafico2D/GEPaleta.h"
-#include "EngineGrafico/Grafico2D/GESuperficieAgua.h"
+#include "EngineGrafico/Escena/GESuperficieAgua.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,10 @@
 int32_t GEMarca::Crea(const void* p, const float pos[3], uint32_t tipo, int32_t v)
 {
     Libera();
-    for (VistaMarca& vm : vistas) vm.imagen = nullptr;
+    for (VistaMarca& vm : vistas) {
+        vm.imagen = nullptr;
+        vm.estado = 0;
+    }
     for (int i = 0; i < 3; ++i) posicion[i] = pos[i];
     valorTipo = tipo;
     propietario = p;
@@ -45,6 +48,7 @@ void GEMarca::LiberaImagenVista(int32_t vista)
     if (!IsVistaValida(vista)) return;
     delete vistas[vista].imagen;
     vistas[vista].imagen = nullptr;
+    vistas[vista].estado = 0;
 }
 
 bool GEMarca::GetRectVista(GERect& rect, int32_t vista) const

@@ -14,10 +14,12 @@
 class GELienzo;
 class GEPaleta;
 
-// One view of a mark: where it lies (view units) and its image (owned by the mark).
+// One view of a mark: where it lies (view units), its image (owned by the mark) and its state
+// (0 until the image is prepared for the view).
 struct VistaMarca {
     GERect rect;
     GEImagen* imagen = nullptr;
+    uint8_t estado = 0;
 };
 
 class GEMarca {
@@ -36,6 +38,11 @@ public:
     virtual void Libera();
     // Hands everything, images included, to the target (released first); this mark keeps no owner.
     virtual void Copia(GEMarca& destino);
+    // What each mark kind supplies: its placement in a view (the view's rectangle from the view's
+    // camera) and the preparation of its image there, cut by an occlusion mask when one is given.
+    // 0, or 1 when the kind has nothing to show there.
+    virtual int32_t ColocaVista(int32_t, const ContextoVista&) { return 1; }
+    virtual int32_t PreparaVista(int32_t, class GEMascaraOclusion*) { return 1; }
 
     void LiberaImagenVista(int32_t vista);
     bool GetRectVista(GERect& rect, int32_t vista) const;

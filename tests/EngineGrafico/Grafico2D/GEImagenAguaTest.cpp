@@ -4,7 +4,7 @@
 
 #include "EngineGrafico/Grafico2D/GEColor565.h"
 #include "EngineGrafico/Grafico2D/GEPaleta.h"
-#include "EngineGrafico/Grafico2D/GESuperficieAgua.h"
+#include "EngineGrafico/Escena/GESuperficieAgua.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Objetos3D/ElementoVistaCamara.h"
-#include "EngineGrafico/Objetos3D/GEMascaraGraficaDelta.h"
+#include "EngineGrafico/Escena/GEMascaraGraficaDelta.h"
 #include "EngineGrafico/Objetos3D/RanuraCapaFondo.h"
 #include "EngineGrafico/Raster/GECapaFondo.h"
 
