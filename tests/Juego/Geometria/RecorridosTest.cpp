@@ -152,6 +152,28 @@ TEST(Recorrido, UnPasoPorPoligonoYCaidaDesdeUnaPlantaSuperior)
     EXPECT_EQ(r.Empieza2d({50, 50}, {1, 1}, arriba), 1) << "the start is not in the polygon";
 }
 
+// A malformed mesh whose edge leads back into the same polygon: every walk ends.
+TEST(Recorrido, UnaMallaQueVuelveSobreSiTermina)
+{
+    auto lista = prueba::CargaEscena(Fila({0, 0}));
+    ASSERT_TRUE(lista);
+    GeometriaEscenario& g = *lista->GetGeometria(0);
+    PoligonoMapa* p0 = &prueba::Poligono(g, 0);
+    prueba::Tramo(*p0, 10, 0, 10, 10).vecino = p0;
+    RecorridoMalla r;
+    ASSERT_EQ(r.Empieza(V(5, 5, 0), V(50, 5, 0), p0), 0);
+    int pasos = 0;
+    while (r.Siguiente()) ++pasos;
+    EXPECT_TRUE(r.terminado);
+    EXPECT_LE(pasos, 2 * 2 + 16);
+    EXPECT_EQ(g.RecorreSegmento({5, 5}, {50, 5}, p0), nullptr);
+    EXPECT_EQ(g.BuscaTransitableEnDireccion({5, 5}, {1, 0}, p0, nullptr), p0);
+    p0->flags &= ~POLIGONO_TRANSITABLE;
+    EXPECT_EQ(g.BuscaTransitableEnDireccion({5, 5}, {1, 0}, p0, nullptr), nullptr);
+    EXPECT_FALSE(g.IsCaminoLibre(V(5, 5, 0), V(50, 5, 0), p0, 10, 10, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(g.IsLineaVisionLibre(V(std::nanf(""), 5, 0), V(5, 5, 0))) << "a line that is not one";
+}
+
 // The step limits: a climb of 35 and a descent of 35 against limits around them.
 TEST(Caminos, LimitesDeEscalon)
 {
