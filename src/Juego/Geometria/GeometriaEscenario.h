@@ -19,7 +19,10 @@
 
 class ListaGeometriasEscenario;
 class Poligono2D;
+class RecorridoMalla;
 class RejillaColision;
+struct GETransformacion;
+struct ConsultaLinea;
 
 constexpr int32_t TAM_NOMBRE_ESCENA = 32;
 constexpr int32_t TAM_FICHERO_ESCENA = 256;
@@ -44,6 +47,11 @@ struct ArraysGeometria {
     std::unique_ptr<PoligonoMapa[]> poligonos;
     std::unique_ptr<ZonaNombrada[]> zonas;
     std::unique_ptr<TramoPoligono[]> tramos;
+};
+
+// A ray's direction: the cosine and sine of its heading and of its rise.
+struct DireccionRayo {
+    float cosH = 1.0f, senH = 0.0f, cosV = 1.0f, senV = 0.0f;
 };
 
 // The limit on the angle between two wall edges of one chain (binary angle, 30 degrees).
@@ -110,6 +118,169 @@ public:
     PoligonoMapa* GetPoligonoEnPuntoFiltro(float x, float y, FiltroPoligono filtro, const void* datos) const;
     bool IsDentroLimites(float x, float y) const { return minX <= x && x < maxX && minY <= y && y < maxY; }
 
+    // ---- The polygon under a moving point ----
+    // The polygon holding (x, y) for a point that moved from `poligono`: the same one, else one
+    // found through its neighbours (nearest centre first), else the grid lookup; null outside.
+    PoligonoMapa* SiguePoligono(PoligonoMapa* poligono, float x, float y);
+    // Depth-first search through the neighbours, nearest centre first, each polygon once per
+    // stamp (the caller advances the stamp); null when none holds the point.
+    PoligonoMapa* BuscaPoligonoVecinoConPunto(PoligonoMapa* poligono, float x, float y);
+    // The polygon holding `hasta`, reached from `inicio` (which holds `desde`) by stepping
+    // across the neighbours along the segment; null when the steps leave the mesh.
+    PoligonoMapa* RecorreSegmento(Punto2D desde, Punto2D hasta, PoligonoMapa* inicio) const;
+    PoligonoMapa* GetPoligonoSegmento(const Punto2D& desde, const Punto2D& hasta, PoligonoMapa* inicio) const
+    {
+        return RecorreSegmento(desde, hasta, inicio);
+    }
+    PoligonoMapa* GetPoligonoSegmentoB(Punto2D desde, Punto2D hasta, PoligonoMapa* inicio) const
+    {
+        return RecorreSegmento(desde, hasta, inicio);
+    }
+    PoligonoMapa* GetPoligonoSegmentoC(Punto2D desde, Punto2D hasta, PoligonoMapa* inicio) const
+    {
+        return RecorreSegmento(desde, hasta, inicio);
+    }
+    // The segment's end polygon, else the floor under `hasta` (the 3D form) or the first polygon
+    // holding it (the 2D form).
+    PoligonoMapa* GetPoligonoDestino(const Vector3D& desde, const Vector3D& hasta, PoligonoMapa* inicio) const;
+    PoligonoMapa* GetPoligonoDestino2d(Punto2D desde, Punto2D hasta, PoligonoMapa* inicio) const;
+    // The first walkable polygon met going from `inicio` along the direction, and a point just
+    // inside it on its surface; null at a border.
+    PoligonoMapa* BuscaTransitableEnDireccion(Punto2D desde, Punto2D direccion, PoligonoMapa* inicio,
+                                              Vector3D* punto) const;
+    // Index within its own array (the upper one for upper polygons); -1 for a polygon of
+    // neither array.
+    int32_t GetIndicePoligono(const PoligonoMapa* poligono) const;
+    // The first polygon outside the world (main array, then upper) holding the point; linear.
+    PoligonoMapa* BuscaPoligonoEnPuntoLento(float x, float y) const;
+
+    // ---- Segment walks (GeometriaEscenarioCaminos.cpp) ----
+    // Each walks from `inicio` (in `poligono`) towards `fin`, is true when the path is free and
+    // fills the outputs that are given. `subida` and `bajada` are the step limits: an edge
+    // climbing more than `subida`, or descending (TRAMO_BAJADA) more than `bajada`, is refused.
+    bool IsCaminoLibre(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float subida, float bajada,
+                       PoligonoMapa** salida, Vector3D* punto, TramoPoligono** tramo) const;
+    bool IsCaminoLibreSinAltura(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
+                                uint32_t flagsExigidos, uint32_t flagsProhibidos, PoligonoMapa** salida,
+                                Vector3D* punto) const;
+    bool IsCaminoLibreFiltro(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float subida,
+                             float bajada, PoligonoMapa** salida, Vector3D* punto) const;
+    bool MueveHastaFiltro(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float subida,
+                          float bajada, FiltroPoligono filtro, const void* datos, PoligonoMapa** salida,
+                          Vector3D* punto, TramoPoligono** tramo) const;
+    // Also stops at the solids standing on the polygons it enters (not `ignorado`); a move
+    // whose end lies more than 3 off the floor it reaches is refused as a whole.
+    bool MueveHasta(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float subida, float bajada,
+                    FiltroPoligono filtro, const void* datos, PoligonoMapa** salida, Vector3D* punto,
+                    TramoPoligono** tramo, const ReferenciaSolido* ignorado, ReferenciaSolido* solido) const;
+    bool MueveHastaSimple(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float subida,
+                          float bajada, PoligonoMapa** salida, Vector3D* punto, const ReferenciaSolido* ignorado) const;
+    bool MueveHastaPuerta(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float subida,
+                          float bajada, FiltroPoligono filtro, const void* datos, PoligonoMapa** salida,
+                          Vector3D* punto, TramoPoligono** tramo, const ReferenciaSolido* ignorado) const;
+    // Moves of a mobility class (limits and admission from `g_ServiciosMovilidad`).
+    bool MueveHastaConVolumen(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, int32_t clase,
+                              PoligonoMapa** salida, Vector3D* punto, uint32_t filtro,
+                              const ReferenciaSolido* ignorado) const;
+    bool MueveHastaConVolumenB(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, int32_t clase,
+                               FiltroPoligono predicado, const void* datos, PoligonoMapa** salida, Vector3D* punto,
+                               Vector3D* segundoPunto, uint32_t filtro, TramoPoligono** tramo,
+                               const ReferenciaSolido* ignorado, uint32_t filtroExtra, bool permiteCaidas) const;
+    bool MueveHastaConVolumenZonas(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, int32_t clase,
+                                   int32_t zona, PoligonoMapa** salida, Vector3D* punto, uint32_t filtro,
+                                   const ReferenciaSolido* ignorado) const;
+    bool MueveHastaConVolumenMapa(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, int32_t fila,
+                                  int32_t clase, PoligonoMapa** salida, Vector3D* punto, uint32_t filtro,
+                                  const ReferenciaSolido* ignorado) const;
+    // Crossing `objetivo` (from either side) ends the walk as reached.
+    bool MueveHastaConSolidos(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float subida,
+                              float bajada, const TramoPoligono* objetivo, bool* alcanzado, PoligonoMapa** salida,
+                              Vector3D* punto, const ReferenciaSolido* ignorado) const;
+    bool AlcanzaTramo(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float subida, float bajada,
+                      const TramoPoligono* objetivo, bool* alcanzado, PoligonoMapa** salida, Vector3D* punto) const;
+    bool IsCaminoMovilidad(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, int32_t clase,
+                           PoligonoMapa** salida, Vector3D* punto) const;
+    // The first edge into a polygon that is not walkable or that the step rule refuses (null if
+    // none); the walk does not stop there. `salida`: the end polygon, null after a border.
+    TramoPoligono* BuscaTramoNoTransitable(Punto2D inicio, Punto2D fin, PoligonoMapa* poligono, float subida,
+                                           float bajada, PoligonoMapa** salida) const;
+    // The first crossing into a walkable polygon: true with its edge and parameter (t 1 when
+    // none).
+    bool BuscaTramoTransitable(Punto2D inicio, Punto2D fin, PoligonoMapa* poligono, TramoPoligono** tramo,
+                               float* t) const;
+    // False when, just past some crossing, the segment runs under the next polygon's surface,
+    // that one is the higher of the two and it lies more than `limite` off the start height.
+    bool IsPasoBajoAltura(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float limite) const;
+    bool IsLinea3dLibre(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, float tolerancia) const
+    {
+        return IsPasoBajoAltura(inicio, fin, poligono, tolerancia);
+    }
+    // Whether the 3D segment clears every step it crosses and ends above the floor it reaches.
+    bool IsCaminoLibreAltura(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, PoligonoMapa** salida,
+                             Vector3D* punto, TramoPoligono** tramo) const;
+    bool IsCaminoLibreTransitable(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
+                                  PoligonoMapa** salida, Vector3D* punto, TramoPoligono** tramo) const;
+    // Where a falling or thrown thing lands along the segment: false with the polygon before the
+    // steepest step it cannot clear and a point on it.
+    bool BuscaPoligonoApoyo(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, PoligonoMapa** salida,
+                            Vector3D* punto, bool* bloqueado) const;
+    // Whether a straight walk (dropping off upper borders) ends in `objetivo` without entering a
+    // polygon up to the ceiling or crossing an edge whose twin does not answer back.
+    bool IsPoligonoAlcanzableRecto(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
+                                   const PoligonoMapa* objetivo, Vector3D* punto, RecorridoMalla* recorrido) const;
+    bool GetPoligonoFinSegmento(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
+                                PoligonoMapa** salida, Vector3D* punto, TramoPoligono** tramo) const;
+    bool GetPoligonoFinSegmentoFiltro(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
+                                      FiltroPoligono filtro, const void* datos, PoligonoMapa** salida, Vector3D* punto,
+                                      TramoPoligono** tramo) const;
+    // The first solid standing on the walk's current polygon (not `ignorado`) that the segment
+    // meets between the walk's parameter and the polygon's exit: its parameter (1e8 when none).
+    float CompruebaSolidosTramo(const RecorridoMalla& recorrido, ReferenciaSolido* solido,
+                                const ReferenciaSolido* ignorado) const;
+    float CompruebaSolido(const RecorridoMalla& recorrido, const ReferenciaSolido& candidato) const;
+
+    // ---- Lines of sight and fire, rays, screen picking (GeometriaEscenarioLineas.cpp) ----
+    // True when no occluder, wall face, surface or border stops the line (the first hit ends
+    // the walk); false for a line that never enters the grid.
+    bool IsLineaVisionLibre(const Vector3D& desde, const Vector3D& hasta);
+    // The nearest hit of the 3D segment (a surface: polygon and point on it; an edge: the edge
+    // and the point on the segment); true when nothing is hit.
+    bool IntersectaSegmento3d(const Vector3D& desde, const Vector3D& hasta, PoligonoMapa* poligono,
+                              PoligonoMapa** salida, Vector3D* punto, TramoPoligono** tramo);
+    bool IsLineaDisparoLibre(const Vector3D& desde, const Vector3D& hasta, PoligonoMapa* poligono,
+                             PoligonoMapa** salida, Vector3D* punto) const;
+    // The upper polygon (other than `excluido`) nearest along the segment that stops a shot;
+    // null when none, with its parameter.
+    PoligonoMapa* IsLineaDisparoLibreTramo(const Vector3D& desde, const Vector3D& hasta, const PoligonoMapa* excluido,
+                                           float* t) const;
+    // Rays from a point in a direction, up to the height maxZ + 100: true when free (also when
+    // the ray leaves the mesh, which reports where).
+    bool IntersectaRayoDireccion(const Vector3D& desde, float cosH, float senH, float cosV, float senV,
+                                 PoligonoMapa* poligono, PoligonoMapa** salida, Vector3D* punto,
+                                 TramoPoligono** tramo) const;
+    bool IntersectaRayoAngulo(const Vector3D& desde, uint32_t anguloH, uint32_t anguloV, PoligonoMapa* poligono,
+                              PoligonoMapa** salida, Vector3D* punto, TramoPoligono** tramo) const;
+    bool IntersectaRayo(const Vector3D& desde, const DireccionRayo& direccion, PoligonoMapa* poligono,
+                        PoligonoMapa** salida, Vector3D* punto, TramoPoligono** tramo) const
+    {
+        return IntersectaRayoDireccion(desde, direccion.cosH, direccion.senH, direccion.cosV, direccion.senV, poligono,
+                                       salida, punto, tramo);
+    }
+    // The floor point under a screen point seen through the view: 1 when one was found (and for
+    // a view straight down), else 0.
+    int32_t BuscaPosicionValida(const float pantalla[2], const GETransformacion& vista, PoligonoMapa** salida,
+                                Vector3D* punto, TramoPoligono** tramo, float* parametro, float* altura);
+    // The pick through the grid along the view ray (from above, or `invertida` from below);
+    // false when nothing was found.
+    bool BuscaPosicionRejilla(const float pantalla[2], const GETransformacion& vista, PoligonoMapa** salida,
+                              Vector3D* punto, TramoPoligono** tramo, float* parametro, float* altura, bool invertida);
+    // Where the segment a-b enters the scene's box; false when it misses it.
+    bool IntersectaVistaSegmento(const Vector3D& a, const Vector3D& b, Vector3D* punto) const;
+    // The world extent of the grid's cells.
+    void GetLimitesRejilla(Punto2D& inferior, Punto2D& superior) const;
+    // The per-cell line test of one cell's polygon list (see ConsultaLinea).
+    void IntersectaCelda(ConsultaLinea& consulta) const;
+
     // Marks the wall feet of both arrays: edges of walkable dry polygons whose dry neighbour rises
     // more than 50 at both corners, and border edges when `bordes` asks for them; `golpeables`
     // makes the walls hittable.
@@ -152,6 +323,9 @@ public:
 
 private:
     int32_t CreaRejillasColision();
+    // Walks the grid cells along the query's segment running the cell test; false when the
+    // segment never enters the grid.
+    bool RecorreCeldas(ConsultaLinea& consulta, bool primerImpacto);
     // Extends a wall chain from edge `tramo` backwards or forwards.
     void SigueCadenaPared(TramoPoligono* tramo, uint16_t cadena, bool adelante);
 

@@ -24,11 +24,23 @@ constexpr float ALTURA_NINGUNA = 1e8f;
 constexpr float ALTURA_MINIMA_NINGUNA = -10000.0f;
 // Step between twins that have no twin.
 constexpr float SALTO_SIN_GEMELO = 1e8f;
+// The parameter of a line crossing that does not exist.
+constexpr float CRUCE_NINGUNO = -1e4f;
 
 class TramoPoligono {
 public:
     // Length of the edge in the plane.
     float GetLongitud() const;
+
+    // Crossings of the line p + t d with the edge; CRUCE_NINGUNO when there is none. `CruceRayo`
+    // answers where the line leaves the polygon through this edge: p must lie on the inner side
+    // (or on the edge with the line pointing outwards, which gives 0). `CruceRayoB` is the same
+    // seen from the outer side. `CruceLinea` (and `CruceLineaB`) cross the infinite line with the
+    // edge segment whatever side p lies on; a parallel line gives none.
+    float CruceRayo(Punto2D p, Punto2D d) const;
+    float CruceRayoB(Punto2D p, Punto2D d) const;
+    float CruceLinea(Punto2D p, Punto2D d) const;
+    float CruceLineaB(Punto2D p, Punto2D d) const { return CruceLinea(p, d); }
 
     Punto2D* origen = nullptr;
     Punto2D* destino = nullptr;
@@ -112,6 +124,18 @@ public:
     // The first occupant whose volume holds the point, when the polygon is flagged as holding
     // solids to avoid; only solids of the polygon's own scenario count.
     ReferenciaSolido* BuscaOcupanteEnPunto(const Vector3D& punto);
+
+    // Where the line p + t d leaves the polygon: the first edge of the ring (in order) that
+    // `TramoPoligono::CruceRayo` accepts, with its parameter; a negative value and a null edge
+    // when it leaves nowhere. `CruceRectaB` uses `CruceRayoB`.
+    float CruceRecta(Punto2D p, Punto2D d, TramoPoligono** tramo) const;
+    float CruceRectaB(Punto2D p, Punto2D d, TramoPoligono** tramo) const;
+    // Where the infinite line enters and leaves the outline (the last such changes of side in
+    // ring order). Both parameters -10000 and both edges null unless both exist.
+    void CortesRecta(Punto2D p, Punto2D d, float& tEntrada, TramoPoligono*& entrada, float& tSalida,
+                     TramoPoligono*& salida) const;
+    // The first edge of the ring through which the line leaves the outline; null when none.
+    TramoPoligono* PrimerTramoCortado(Punto2D p, Punto2D d) const;
 
     // First edge of the ring across which lies the polygon; null if none.
     TramoPoligono* BuscaTramoVecino(const PoligonoMapa* otro) const;

@@ -46,10 +46,18 @@ public:
 using FuncionPuntoEnVolumen = bool (*)(const Vector3D& punto, VolumenColision* volumen, const Vector3D& posicion,
                                        int32_t angulo);
 
+// Where the segment from a to b first meets a collision volume placed at a position and
+// heading, as a parameter along it (0 at a, 1 at b): the entry, or for a segment that starts
+// inside, the smaller of entry and exit; 1e8 when it does not meet it.
+using FuncionSegmentoEnVolumen = float (*)(const Vector3D& a, const Vector3D& b, VolumenColision* volumen,
+                                           const Vector3D& posicion, int32_t angulo);
+
 struct ServiciosSolidos {
     CaraSolidoBicho* bichos = nullptr;
     CaraSolidoTramoPared* tramosPared = nullptr;
     FuncionPuntoEnVolumen puntoEnVolumen = nullptr;
+    // While absent, no segment meets any volume.
+    FuncionSegmentoEnVolumen segmentoEnVolumen = nullptr;
 };
 extern ServiciosSolidos g_ServiciosSolidos;
 
