@@ -79,7 +79,9 @@ TEST(AnimCache, UnaEntradaPintadaSeEncuentraDeNuevo)
         EXPECT_EQ(a->ultimoUso, 10u);
         // Not rendered yet: the same key is not a hit (a shared cache hands out another entry).
         GEEntradaAnimCache* b = cache->Busca(k.c, 11, false, Indice(tipo, 0));
-        if (tipo != GEAnimCache::POR_VISTA) EXPECT_NE(b, a) << tipo;
+        if (tipo != GEAnimCache::POR_VISTA) {
+            EXPECT_NE(b, a) << tipo;
+        }
         Renderiza(b);
         GEEntradaAnimCache* c = cache->Busca(k.c, 12, false, Indice(tipo, 0));
         EXPECT_EQ(c, b) << tipo;
