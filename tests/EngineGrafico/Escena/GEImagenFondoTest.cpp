@@ -95,7 +95,7 @@ struct Fondo {
         if (t == 1 || t == 2) d = Opera(modo, d, tabla[indices[i]]);
         if (t == 2 || t == 130)
             for (const Superficie* s : {&s1, &s2})
-                if (s->Cubre(c)) return t == 2 ? Mezcla(d, s->color) : s->color;
+                if (s->activa && s->Cubre(c)) return t == 2 ? Mezcla(d, s->color) : s->color;
         return d;
     }
 };
@@ -108,19 +108,27 @@ std::vector<uint16_t> Tabla(AleatorioPrueba& a)
 }
 
 // Short runs, and runs longer than a vector of the wide kernels (several vectors and a part), from
-// any column at both alignments, up to the row's last pixels; with each set of kernels.
+// any column at both alignments, up to the row's last pixels; with the water surfaces active and
+// stopped, on rows longer than the stretches that the wide kernels gather at once; with each set
+// of kernels.
 TEST(ImagenFondo, CadaModoComoLaReferencia)
 {
     const struct Caso {
         int32_t ancho, alto;
         uint32_t largoMax;
         uint64_t semilla;
-    } casos[] = {{120, 6, 12, 17}, {400, 4, 200, 31}};
+        bool agua;
+    } casos[] = {{120, 6, 12, 17, true},
+                 {400, 4, 200, 31, true},
+                 {120, 6, 12, 19, false},
+                 {400, 4, 200, 37, false},
+                 {2500, 2, 300, 41, false}};
     for (bool vectorial : {true, false}) {
         GEImagenFondo::UsaVectorial(vectorial);
         for (const Caso& caso : casos) {
             AleatorioPrueba a(3);
             Fondo f(caso.ancho, caso.alto, caso.semilla, caso.largoMax);
+            f.s1.activa = f.s2.activa = caso.agua;
             const std::vector<uint16_t> tabla = Tabla(a);
             for (int modo : {1, 3, 4})
                 for (int32_t y = 0; y < f.alto; ++y)
@@ -135,7 +143,7 @@ TEST(ImagenFondo, CadaModoComoLaReferencia)
                         for (int32_t i = 0; i < n && x + i < f.ancho; ++i)
                             e[size_t(desde + i)] = f.Esperado(modo, tabla.data(), y, x + i, e[size_t(desde + i)]);
                         ASSERT_EQ(d, e) << "mode " << modo << " row " << y << " from " << x << " count " << n
-                                        << (vectorial ? " wide" : " portable");
+                                        << (vectorial ? " wide" : " portable") << (caso.agua ? " water" : "");
                     }
         }
     }
