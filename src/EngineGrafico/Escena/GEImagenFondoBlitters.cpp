@@ -297,56 +297,12 @@ struct NucleoAVX512 {
     }
 };
 
-// Modes that read the destination, on rows without active water: the colours of the picture
-// pixels and which pixels they are gathered first, a stretch of up to kTramo pixels at a time, then
-// combined with the destination in whole vectors, so that no read of the destination waits on a
-// partial write just made beside it.
-constexpr int32_t kTramo = 1024;
-
-template <int M>
-GE_AVX512 void CombinaPorTramos(const GEImagenFondo& im, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x,
-                                const NucleoAVX512<1>& k)
-{
-    alignas(64) uint16_t colores[kTramo];
-    alignas(64) uint8_t imagen[kTramo];
-    for (int32_t hecho = 0; hecho < cuenta; hecho += kTramo) {
-        const int32_t n = std::min(kTramo, cuenta - hecho);
-        RecorridoFila r(im, fila, colores, n, x + hecho);
-        do {
-            const bool pixeles = r.HayPixeles();
-            if (pixeles) k.Pinta(r.d, r.Indices(), r.n);
-            uint8_t* f = imagen + (r.d - colores);
-            const __m512i marca = _mm512_set1_epi8(pixeles ? -1 : 0);
-            for (int32_t i = 0; i < r.n; i += 64)
-                _mm512_mask_storeu_epi8(f + i, _bzhi_u64(~0ull, uint32_t(std::min(64, r.n - i))), marca);
-        } while (r.Avanza());
-        uint16_t* dd = d + hecho;
-        for (int32_t i = 0; i < n; i += 64) {
-            const __mmask64 mc = _bzhi_u64(~0ull, uint32_t(std::min(64, n - i)));
-            const __m512i f = _mm512_maskz_loadu_epi8(mc, imagen + i);
-            const __mmask64 mi = _mm512_mask_test_epi8_mask(mc, f, f);
-            const __mmask32 m0 = __mmask32(mi), m1 = __mmask32(mi >> 32);
-            const __m512i c0 = _mm512_maskz_loadu_epi16(m0, colores + i);
-            const __m512i c1 = _mm512_maskz_loadu_epi16(m1, colores + i + 32);
-            _mm512_mask_storeu_epi16(dd + i, m0, NucleoAVX512<M>::Aplica(_mm512_maskz_loadu_epi16(m0, dd + i), c0));
-            _mm512_mask_storeu_epi16(dd + i + 32, m1,
-                                     NucleoAVX512<M>::Aplica(_mm512_maskz_loadu_epi16(m1, dd + i + 32), c1));
-        }
-    }
-}
-
 template <int M>
 GE_AVX512 void FilaFondoAVX512(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t,
                                const uint16_t* t, const uint8_t*)
 {
     const auto& im = static_cast<const GEImagenFondo&>(imagen);
     if (!RecortaFila(im, fila, cuenta, x)) return;
-    if constexpr (M != 1) {
-        if (!AlgunaActiva(im)) {
-            CombinaPorTramos<M>(im, fila, d, cuenta, x, NucleoAVX512<1>(t));
-            return;
-        }
-    }
     const NucleoAVX512<M> k(t);
     RecorridoFila r(im, fila, d, cuenta, x);
     do {

@@ -108,9 +108,8 @@ std::vector<uint16_t> Tabla(AleatorioPrueba& a)
 }
 
 // Short runs, and runs longer than a vector of the wide kernels (several vectors and a part), from
-// any column at both alignments, up to the row's last pixels; with the water surfaces active and
-// stopped, on rows longer than the stretches that the wide kernels gather at once; with each set
-// of kernels.
+// any column at both alignments, up to the row's last pixels, on short and long rows; with the
+// water surfaces active and stopped; with each set of kernels.
 TEST(ImagenFondo, CadaModoComoLaReferencia)
 {
     const struct Caso {
