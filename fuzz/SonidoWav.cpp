@@ -24,7 +24,7 @@ public:
     {
         Cerrojo c(*this);
         std::vector<int16_t> salida(2 * size_t(muestras));
-        mezclador_.Mezcla(salida.data(), muestras);
+        mezclador.Mezcla(salida.data(), muestras);
     }
 };
 

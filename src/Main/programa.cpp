@@ -2,8 +2,8 @@
 // and runs the program.
 #include <string>
 
-#include "Main/OpcionesLinea.h"
-#include "Main/WinMain.h"
+#include "Main/Arranque/OpcionesLinea.h"
+#include "Main/Arranque/WinMain.h"
 
 namespace {
 

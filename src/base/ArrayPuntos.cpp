@@ -77,7 +77,7 @@ bool ArrayPuntos::OrientaHorario()
 
 void ArrayPuntosPequeno::LiberaBloque()
 {
-    if (puntos != interno_) delete[] puntos;
+    if (puntos != interno) delete[] puntos;
     puntos = nullptr;
 }
 
@@ -88,7 +88,7 @@ int ArrayPuntosPequeno::Redimensiona(uint32_t n)
         if (n == 0)
             puntos = nullptr;
         else if (n <= CAPACIDAD_INTERNA)
-            puntos = interno_;
+            puntos = interno;
         else
             puntos = new (std::nothrow) Punto2D[n];
         cuenta = puntos ? n : 0;

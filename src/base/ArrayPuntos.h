@@ -43,14 +43,14 @@ public:
     ArrayPuntosPequeno& operator=(const ArrayPuntosPequeno&) = delete;
 
     int Redimensiona(uint32_t n);
-    bool IsInterno() const { return puntos == interno_; }
+    bool IsInterno() const { return puntos == interno; }
 
     uint32_t cuenta = 0;
     Punto2D* puntos = nullptr;
 
 private:
     void LiberaBloque();
-    Punto2D interno_[CAPACIDAD_INTERNA];
+    Punto2D interno[CAPACIDAD_INTERNA];
 };
 
 // The sign of the winding of a convex polygon: positive counter-clockwise, negative clockwise,

@@ -10,9 +10,7 @@
 template <class T = int32_t>
 class CArrayDin {
 public:
-    explicit CArrayDin(const char* propietario = nullptr)
-        : propietario_(propietario ? propietario : "CArrayDin sin USER")
-    {}
+    explicit CArrayDin(const char* dueno = nullptr) : propietario(dueno ? dueno : "CArrayDin sin USER") {}
     ~CArrayDin() { Libera(); }
     CArrayDin(const CArrayDin&) = delete;
     CArrayDin& operator=(const CArrayDin&) = delete;
@@ -28,17 +26,17 @@ public:
 
     // Drops the old contents; with a capacity, allocates it (false when that fails, the array
     // then stays not initialised). A growth step of 0 means 1.
-    bool Inicializa(int32_t capacidad, int32_t paso)
+    bool Inicializa(int32_t capacidadInicial, int32_t pasoCrecimiento)
     {
         Libera();
-        if (capacidad < 0 || paso < 0) return false;
-        if (capacidad > 0) {
-            datos_ = Reserva(capacidad);
-            if (!datos_) return false;
-            capacidad_ = capacidad;
+        if (capacidadInicial < 0 || pasoCrecimiento < 0) return false;
+        if (capacidadInicial > 0) {
+            datos = Reserva(capacidadInicial);
+            if (!datos) return false;
+            capacidad = capacidadInicial;
         }
-        paso_ = paso == 0 ? 1 : paso;
-        inicializado_ = true;
+        paso = pasoCrecimiento == 0 ? 1 : pasoCrecimiento;
+        inicializado = true;
         return true;
     }
 
@@ -46,46 +44,46 @@ public:
     // or the larger block cannot be had (the array is then unchanged).
     int32_t Anade(int32_t n)
     {
-        if (n <= 0 || cuenta_ > INT32_MAX - n) return -1;
-        if (capacidad_ < cuenta_ + n) {
-            const int32_t crecimiento = n > paso_ ? n : paso_;
-            if (cuenta_ > INT32_MAX - crecimiento) return -1;
-            const int32_t nueva = cuenta_ + crecimiento;
+        if (n <= 0 || cuenta > INT32_MAX - n) return -1;
+        if (capacidad < cuenta + n) {
+            const int32_t crecimiento = n > paso ? n : paso;
+            if (cuenta > INT32_MAX - crecimiento) return -1;
+            const int32_t nueva = cuenta + crecimiento;
             T* bloque = Reserva(nueva);
             if (!bloque) return -1;
-            for (int32_t i = 0; i < cuenta_; ++i) {
-                new (&bloque[i]) T(std::move(datos_[i]));
-                datos_[i].~T();
+            for (int32_t i = 0; i < cuenta; ++i) {
+                new (&bloque[i]) T(std::move(datos[i]));
+                datos[i].~T();
             }
-            ::operator delete(datos_, std::align_val_t(alignof(T)));
-            datos_ = bloque;
-            capacidad_ = nueva;
+            ::operator delete(datos, std::align_val_t(alignof(T)));
+            datos = bloque;
+            capacidad = nueva;
         }
-        const int32_t primero = cuenta_;
-        for (int32_t i = 0; i < n; ++i) new (&datos_[cuenta_ + i]) T();
-        cuenta_ += n;
+        const int32_t primero = cuenta;
+        for (int32_t i = 0; i < n; ++i) new (&datos[cuenta + i]) T();
+        cuenta += n;
         return primero;
     }
 
     // The element at i, or null when i is outside the elements in use.
-    T* Get(int32_t i) { return i >= 0 && i < cuenta_ ? &datos_[i] : nullptr; }
-    T& operator[](int32_t i) { return datos_[i]; }
-    const T& operator[](int32_t i) const { return datos_[i]; }
+    T* Get(int32_t i) { return i >= 0 && i < cuenta ? &datos[i] : nullptr; }
+    T& operator[](int32_t i) { return datos[i]; }
+    const T& operator[](int32_t i) const { return datos[i]; }
 
-    bool IsInicializado() const { return inicializado_; }
-    int32_t GetCuenta() const { return cuenta_; }
-    int32_t GetCapacidad() const { return capacidad_; }
-    int32_t GetPaso() const { return paso_; }
-    const char* GetPropietario() const { return propietario_; }
-    T* GetDatos() { return datos_; }
+    bool IsInicializado() const { return inicializado; }
+    int32_t GetCuenta() const { return cuenta; }
+    int32_t GetCapacidad() const { return capacidad; }
+    int32_t GetPaso() const { return paso; }
+    const char* GetPropietario() const { return propietario; }
+    T* GetDatos() { return datos; }
 
     void Libera()
     {
-        for (int32_t i = 0; i < cuenta_; ++i) datos_[i].~T();
-        ::operator delete(datos_, std::align_val_t(alignof(T)));
-        datos_ = nullptr;
-        inicializado_ = false;
-        paso_ = capacidad_ = cuenta_ = 0;
+        for (int32_t i = 0; i < cuenta; ++i) datos[i].~T();
+        ::operator delete(datos, std::align_val_t(alignof(T)));
+        datos = nullptr;
+        inicializado = false;
+        paso = capacidad = cuenta = 0;
     }
 
 private:
@@ -97,18 +95,18 @@ private:
     }
     void Toma(CArrayDin& otro)
     {
-        inicializado_ = std::exchange(otro.inicializado_, false);
-        paso_ = std::exchange(otro.paso_, 0);
-        capacidad_ = std::exchange(otro.capacidad_, 0);
-        cuenta_ = std::exchange(otro.cuenta_, 0);
-        datos_ = std::exchange(otro.datos_, nullptr);
-        propietario_ = otro.propietario_;
+        inicializado = std::exchange(otro.inicializado, false);
+        paso = std::exchange(otro.paso, 0);
+        capacidad = std::exchange(otro.capacidad, 0);
+        cuenta = std::exchange(otro.cuenta, 0);
+        datos = std::exchange(otro.datos, nullptr);
+        propietario = otro.propietario;
     }
 
-    bool inicializado_ = false;
-    int32_t paso_ = 0;
-    int32_t capacidad_ = 0;
-    int32_t cuenta_ = 0;
-    T* datos_ = nullptr;
-    const char* propietario_ = "CArrayDin sin USER";
+    bool inicializado = false;
+    int32_t paso = 0;
+    int32_t capacidad = 0;
+    int32_t cuenta = 0;
+    T* datos = nullptr;
+    const char* propietario = "CArrayDin sin USER";
 };

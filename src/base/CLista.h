@@ -63,29 +63,29 @@ public:
 
     // Detaches from any previous list, then attaches to this one at its first (forward) or last
     // node. Returns the list.
-    CListaDe<T>* Inicia(CListaDe<T>* lista, bool adelante)
+    CListaDe<T>* Inicia(CListaDe<T>* recorrida, bool adelante)
     {
         Termina();
-        lista_ = lista;
-        inverso_ = !adelante;
-        if (!lista_) {
-            actual_ = nullptr;
-            alFinal_ = true;
+        lista = recorrida;
+        inverso = !adelante;
+        if (!lista) {
+            actual = nullptr;
+            alFinal = true;
             return nullptr;
         }
-        actual_ = adelante ? lista_->GetPrimero() : lista_->GetUltimo();
-        alFinal_ = actual_ == lista_->GetCabeza();
-        lista_->SumaIterador();
-        adjunto_ = true;
-        return lista_;
+        actual = adelante ? lista->GetPrimero() : lista->GetUltimo();
+        alFinal = actual == lista->GetCabeza();
+        lista->SumaIterador();
+        adjunto = true;
+        return lista;
     }
     CListaDe<T>* Empieza(CListaDe<T>* lista, bool adelante) { return Inicia(lista, adelante); }
 
     void Avanza()
     {
-        if (alFinal_) return;
-        actual_ = inverso_ ? actual_->anterior : actual_->siguiente;
-        alFinal_ = actual_ == lista_->GetCabeza();
+        if (alFinal) return;
+        actual = inverso ? actual->anterior : actual->siguiente;
+        alFinal = actual == lista->GetCabeza();
     }
     // Advances and gives the value then current (the end gives a zero value).
     T AvanzaValor()
@@ -96,32 +96,32 @@ public:
     // Removes the current element and moves on in the iteration's direction.
     bool BorraActual()
     {
-        if (alFinal_) return false;
-        NodoAnillo* nodo = actual_;
-        actual_ = inverso_ ? nodo->anterior : nodo->siguiente;
-        lista_->DesenlazaNodo(nodo);
-        alFinal_ = actual_ == lista_->GetCabeza();
+        if (alFinal) return false;
+        NodoAnillo* nodo = actual;
+        actual = inverso ? nodo->anterior : nodo->siguiente;
+        lista->DesenlazaNodo(nodo);
+        alFinal = actual == lista->GetCabeza();
         return true;
     }
     CListaDe<T>* Termina()
     {
-        if (adjunto_) {
-            lista_->RestaIterador();
-            adjunto_ = false;
+        if (adjunto) {
+            lista->RestaIterador();
+            adjunto = false;
         }
-        return lista_;
+        return lista;
     }
 
-    bool IsFinal() const { return alFinal_; }
-    bool IsAdjunto() const { return adjunto_; }
-    T Actual() const { return alFinal_ ? T{} : CListaDe<T>::Valor(actual_); }
-    NodoAnillo* GetNodo() const { return alFinal_ ? nullptr : actual_; }
-    CListaDe<T>* GetLista() const { return lista_; }
+    bool IsFinal() const { return alFinal; }
+    bool IsAdjunto() const { return adjunto; }
+    T Actual() const { return alFinal ? T{} : CListaDe<T>::Valor(actual); }
+    NodoAnillo* GetNodo() const { return alFinal ? nullptr : actual; }
+    CListaDe<T>* GetLista() const { return lista; }
 
 private:
-    bool adjunto_ = false;
-    bool alFinal_ = true;
-    bool inverso_ = true;
-    CListaDe<T>* lista_ = nullptr;
-    NodoAnillo* actual_ = nullptr;
+    bool adjunto = false;
+    bool alFinal = true;
+    bool inverso = true;
+    CListaDe<T>* lista = nullptr;
+    NodoAnillo* actual = nullptr;
 };

@@ -4,19 +4,19 @@
 
 #include "base/CPoolMemoria.h"
 
-CListaNucleo::CListaNucleo(CPoolMemoria* pool) : pool_(pool) { Reinicia(); }
+CListaNucleo::CListaNucleo(CPoolMemoria* pool) : pool(pool) { Reinicia(); }
 
 CListaNucleo::~CListaNucleo()
 {
-    if (cuenta_ > 0) Vacia();
+    if (cuenta > 0) Vacia();
 }
 
 void CListaNucleo::Reinicia()
 {
-    cabeza_.anterior = cabeza_.siguiente = &cabeza_;
-    cabeza_.valor = 0;
-    cuenta_ = 0;
-    iteradores_ = 0;
+    cabeza.anterior = cabeza.siguiente = &cabeza;
+    cabeza.valor = 0;
+    cuenta = 0;
+    iteradores = 0;
 }
 
 int CListaNucleo::Inicializa()
@@ -27,48 +27,48 @@ int CListaNucleo::Inicializa()
 
 bool CListaNucleo::NodosVigentes()
 {
-    if (!pool_ || cuenta_ == 0) return true;
-    if (pool_->IsInicializado() && pool_->GetGeneracion() == generacion_) return true;
+    if (!pool || cuenta == 0) return true;
+    if (pool->IsInicializado() && pool->GetGeneracion() == generacion) return true;
     Reinicia();
     return false;
 }
 
 NodoAnillo* CListaNucleo::TomaNodo()
 {
-    if (!pool_) return new (std::nothrow) NodoAnillo{nullptr, nullptr, 0};
-    if (pool_ == &g_PoolNodosLista && !AseguraPoolNodos()) return nullptr;
-    if (cuenta_ == 0) generacion_ = pool_->GetGeneracion();
-    return static_cast<NodoAnillo*>(pool_->Pide());
+    if (!pool) return new (std::nothrow) NodoAnillo{nullptr, nullptr, 0};
+    if (pool == &g_PoolNodosLista && !AseguraPoolNodos()) return nullptr;
+    if (cuenta == 0) generacion = pool->GetGeneracion();
+    return static_cast<NodoAnillo*>(pool->Pide());
 }
 
 void CListaNucleo::DevuelveNodo(NodoAnillo* nodo)
 {
-    if (pool_)
-        pool_->Libera(nodo);
+    if (pool)
+        pool->Libera(nodo);
     else
         delete nodo;
 }
 
 bool CListaNucleo::AnadeValor(uintptr_t valor)
 {
-    if (iteradores_ != 0) return false;
+    if (iteradores != 0) return false;
     NodosVigentes();
     NodoAnillo* nodo = TomaNodo();
     if (!nodo) return false;
     nodo->valor = valor;
-    nodo->anterior = cabeza_.anterior;
-    nodo->siguiente = &cabeza_;
-    cabeza_.anterior->siguiente = nodo;
-    cabeza_.anterior = nodo;
-    ++cuenta_;
+    nodo->anterior = cabeza.anterior;
+    nodo->siguiente = &cabeza;
+    cabeza.anterior->siguiente = nodo;
+    cabeza.anterior = nodo;
+    ++cuenta;
     return true;
 }
 
 int CListaNucleo::Vacia()
 {
     if (NodosVigentes()) {
-        NodoAnillo* nodo = cabeza_.siguiente;
-        while (nodo != &cabeza_) {
+        NodoAnillo* nodo = cabeza.siguiente;
+        while (nodo != &cabeza) {
             NodoAnillo* siguiente = nodo->siguiente;
             DevuelveNodo(nodo);
             nodo = siguiente;
@@ -83,12 +83,12 @@ void CListaNucleo::DesenlazaNodo(NodoAnillo* nodo)
     nodo->anterior->siguiente = nodo->siguiente;
     nodo->siguiente->anterior = nodo->anterior;
     DevuelveNodo(nodo);
-    --cuenta_;
+    --cuenta;
 }
 
 bool CListaNucleo::QuitaNodo(NodoAnillo* nodo)
 {
-    if (!nodo || nodo == &cabeza_ || cuenta_ == 0) return false;
+    if (!nodo || nodo == &cabeza || cuenta == 0) return false;
     DesenlazaNodo(nodo);
     return true;
 }
@@ -96,7 +96,7 @@ bool CListaNucleo::QuitaNodo(NodoAnillo* nodo)
 NodoAnillo* CListaNucleo::BuscaValorCrudo(uintptr_t valor)
 {
     if (!NodosVigentes()) return nullptr;
-    for (NodoAnillo* nodo = cabeza_.siguiente; nodo != &cabeza_; nodo = nodo->siguiente)
+    for (NodoAnillo* nodo = cabeza.siguiente; nodo != &cabeza; nodo = nodo->siguiente)
         if (nodo->valor == valor) return nodo;
     return nullptr;
 }

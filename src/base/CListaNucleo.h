@@ -24,19 +24,19 @@ public:
     // Unlinks a node of this list and gives it back; false for a null node.
     bool QuitaNodo(NodoAnillo* nodo);
 
-    int32_t GetCuenta() const { return cuenta_; }
-    int32_t GetIteradores() const { return iteradores_; }
-    bool IsVacia() const { return cuenta_ == 0; }
+    int32_t GetCuenta() const { return cuenta; }
+    int32_t GetIteradores() const { return iteradores; }
+    bool IsVacia() const { return cuenta == 0; }
     // First and last nodes; the head itself when the list is empty.
-    NodoAnillo* GetPrimero() { return cabeza_.siguiente; }
-    NodoAnillo* GetUltimo() { return cabeza_.anterior; }
-    const NodoAnillo* GetCabeza() const { return &cabeza_; }
+    NodoAnillo* GetPrimero() { return cabeza.siguiente; }
+    NodoAnillo* GetUltimo() { return cabeza.anterior; }
+    const NodoAnillo* GetCabeza() const { return &cabeza; }
 
     // Iterator bookkeeping (used by the iterators).
-    void SumaIterador() { ++iteradores_; }
+    void SumaIterador() { ++iteradores; }
     void RestaIterador()
     {
-        if (iteradores_ > 0) --iteradores_;
+        if (iteradores > 0) --iteradores;
     }
     // Unlinks a node during an iteration (no checks beyond null).
     void DesenlazaNodo(NodoAnillo* nodo);
@@ -57,9 +57,9 @@ private:
     // were taken: those nodes no longer exist and must not be touched.
     bool NodosVigentes();
 
-    NodoAnillo cabeza_;  // anterior = last node, siguiente = first node
-    int32_t cuenta_ = 0;
-    int32_t iteradores_ = 0;
-    CPoolMemoria* pool_;
-    uint32_t generacion_ = 0;
+    NodoAnillo cabeza;  // anterior = last node, siguiente = first node
+    int32_t cuenta = 0;
+    int32_t iteradores = 0;
+    CPoolMemoria* pool;
+    uint32_t generacion = 0;
 };

@@ -24,28 +24,28 @@ public:
     CIteradorListaProtegida(const CIteradorListaProtegida&) = delete;
     CIteradorListaProtegida& operator=(const CIteradorListaProtegida&) = delete;
 
-    void Inicia(CListaProtegida<T>* protegida, bool adelante)
+    void Inicia(CListaProtegida<T>* recorrida, bool adelante)
     {
         Termina();
-        if (!protegida) return;
-        protegida_ = protegida;
-        ++protegida_->bloqueos;
-        iterador.Inicia(&protegida_->lista, adelante);
-        adjunto_ = true;
+        if (!recorrida) return;
+        protegida = recorrida;
+        ++protegida->bloqueos;
+        iterador.Inicia(&protegida->lista, adelante);
+        adjunto = true;
     }
     void Termina()
     {
-        if (!adjunto_) return;
-        if (protegida_->bloqueos > 0) --protegida_->bloqueos;
+        if (!adjunto) return;
+        if (protegida->bloqueos > 0) --protegida->bloqueos;
         iterador.Termina();
-        adjunto_ = false;
+        adjunto = false;
     }
-    bool IsAdjunto() const { return adjunto_; }
+    bool IsAdjunto() const { return adjunto; }
 
     // The inner iterator: Avanza, Actual, IsFinal, BorraActual.
     CIteradorLista<T> iterador;
 
 private:
-    bool adjunto_ = false;
-    CListaProtegida<T>* protegida_ = nullptr;
+    bool adjunto = false;
+    CListaProtegida<T>* protegida = nullptr;
 };

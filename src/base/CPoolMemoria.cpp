@@ -35,21 +35,21 @@ void CPoolMemoria::PonSiguienteLibre(void* elemento, void* siguiente)
     std::memcpy(elemento, &siguiente, sizeof siguiente);
 }
 
-int CPoolMemoria::Inicializa(int32_t tamElemento, int32_t elementosPorBloque)
+int CPoolMemoria::Inicializa(int32_t tamPedido, int32_t porBloque)
 {
     LiberaTodo();
-    if (tamElemento <= 0 || elementosPorBloque <= 0 || tamElemento > INT32_MAX - ALINEACION) return 1;
-    const int32_t tam = RedondeaTamano(tamElemento);
-    if (elementosPorBloque > INT32_MAX / tam) return 1;
+    if (tamPedido <= 0 || porBloque <= 0 || tamPedido > INT32_MAX - ALINEACION) return 1;
+    const int32_t tam = RedondeaTamano(tamPedido);
+    if (porBloque > INT32_MAX / tam) return 1;
 
-    tamElemento_ = tam;
-    elementosPorBloque_ = elementosPorBloque;
-    tamBloque_ = tam * elementosPorBloque;
+    tamElemento = tam;
+    elementosPorBloque = porBloque;
+    tamBloque = tam * porBloque;
     if (!NuevoBloque()) {
-        tamElemento_ = elementosPorBloque_ = tamBloque_ = 0;
+        tamElemento = elementosPorBloque = tamBloque = 0;
         return 1;
     }
-    inicializado_ = true;
+    inicializado = true;
     return 0;
 }
 
@@ -59,88 +59,88 @@ bool CPoolMemoria::NuevoBloque()
 {
     Bloque* registro = new (std::nothrow) Bloque{nullptr, nullptr};
     if (!registro) return false;
-    registro->inicio = new (std::nothrow) char[static_cast<size_t>(tamBloque_)];
+    registro->inicio = new (std::nothrow) char[static_cast<size_t>(tamBloque)];
     if (!registro->inicio) {
         delete registro;
         return false;
     }
-    registro->siguiente = bloques_;
-    bloques_ = registro;
-    actual_ = registro;
-    siguiente_ = registro->inicio;
+    registro->siguiente = bloques;
+    bloques = registro;
+    actual = registro;
+    siguiente = registro->inicio;
     return true;
 }
 
 void* CPoolMemoria::Pide()
 {
-    if (!inicializado_) return nullptr;
-    if (libres_) {
-        void* elemento = libres_;
-        libres_ = SiguienteLibre(elemento);
-        ++enUso_;
+    if (!inicializado) return nullptr;
+    if (libres) {
+        void* elemento = libres;
+        libres = SiguienteLibre(elemento);
+        ++enUso;
         return elemento;
     }
-    if (!actual_ && !NuevoBloque()) return nullptr;
+    if (!actual && !NuevoBloque()) return nullptr;
 
-    void* elemento = siguiente_;
-    siguiente_ += tamElemento_;
-    const intptr_t resto = actual_->inicio + tamBloque_ - siguiente_;
-    if (resto < tamElemento_) {  // no room for another element
-        actual_ = nullptr;
-        siguiente_ = nullptr;
+    void* elemento = siguiente;
+    siguiente += tamElemento;
+    const intptr_t resto = actual->inicio + tamBloque - siguiente;
+    if (resto < tamElemento) {  // no room for another element
+        actual = nullptr;
+        siguiente = nullptr;
     }
-    ++enUso_;
+    ++enUso;
     return elemento;
 }
 
 void CPoolMemoria::Libera(void* elemento)
 {
     if (!elemento) return;
-    PonSiguienteLibre(elemento, libres_);
-    libres_ = elemento;
-    --enUso_;
+    PonSiguienteLibre(elemento, libres);
+    libres = elemento;
+    --enUso;
 }
 
 int CPoolMemoria::LiberaTodo()
 {
-    if (!inicializado_) return 0;
-    while (bloques_) {
-        Bloque* siguiente = bloques_->siguiente;
-        delete[] bloques_->inicio;
-        delete bloques_;
-        bloques_ = siguiente;
+    if (!inicializado) return 0;
+    while (bloques) {
+        Bloque* siguiente = bloques->siguiente;
+        delete[] bloques->inicio;
+        delete bloques;
+        bloques = siguiente;
     }
-    libres_ = nullptr;
-    actual_ = nullptr;
-    siguiente_ = nullptr;
-    inicializado_ = false;
-    enUso_ = 0;
-    ++generacion_;
+    libres = nullptr;
+    actual = nullptr;
+    siguiente = nullptr;
+    inicializado = false;
+    enUso = 0;
+    ++generacion;
     return 0;
 }
 
 const CPoolMemoria::Bloque* CPoolMemoria::BuscaBloque(const void* direccion) const
 {
-    if (!inicializado_) return nullptr;
+    if (!inicializado) return nullptr;
     const uintptr_t d = reinterpret_cast<uintptr_t>(direccion);
-    for (const Bloque* b = bloques_; b; b = b->siguiente) {
+    for (const Bloque* b = bloques; b; b = b->siguiente) {
         const uintptr_t inicio = reinterpret_cast<uintptr_t>(b->inicio);
-        if (d >= inicio && d - inicio < static_cast<uintptr_t>(tamBloque_)) return b;
+        if (d >= inicio && d - inicio < static_cast<uintptr_t>(tamBloque)) return b;
     }
     return nullptr;
 }
 
 int32_t CPoolMemoria::GetIndice(const void* inicioBloque, const void* direccion) const
 {
-    if (tamElemento_ == 0) return 0;
+    if (tamElemento == 0) return 0;
     const intptr_t delta = reinterpret_cast<intptr_t>(direccion) - reinterpret_cast<intptr_t>(inicioBloque);
-    return static_cast<int32_t>(delta / tamElemento_);
+    return static_cast<int32_t>(delta / tamElemento);
 }
 
 int32_t CPoolMemoria::GetNumBloques() const
 {
     int32_t n = 0;
-    for (const Bloque* b = bloques_; b; b = b->siguiente) ++n;
+    for (const Bloque* b = bloques; b; b = b->siguiente) ++n;
     return n;
 }
 
@@ -155,8 +155,8 @@ struct DefinicionPool {
     int32_t elementosPorBloque;
 };
 
-// The original records were sized for 32-bit pointers; the others are given twice their
-// 32-bit size so that any record of pointer-sized fields still fits.
+// The list nodes take their own size; the other records are given twice the size they have with
+// 32-bit pointers, so that any record of pointer-sized fields still fits on a 64-bit build.
 const DefinicionPool POOLS[] = {
     {&g_PoolNodosLista, static_cast<int32_t>(sizeof(NodoAnillo)), ELEMENTOS_BLOQUE_NODOS},
     {&g_PoolEventosMundo, 32, 4000},
@@ -211,21 +211,21 @@ struct FilaCompacta {
 
 void CPoolMemoria::Compacta()
 {
-    if (!inicializado_ || !libres_) return;
+    if (!inicializado || !libres) return;
 
     const int32_t n = GetNumBloques();
     FilaCompacta* filas = new (std::nothrow) FilaCompacta[static_cast<size_t>(n)];
     if (!filas) return;
     int32_t i = 0;
-    for (Bloque* b = bloques_; b; b = b->siguiente, ++i) filas[i] = {b, b->inicio, 0, nullptr, nullptr, false};
+    for (Bloque* b = bloques; b; b = b->siguiente, ++i) filas[i] = {b, b->inicio, 0, nullptr, nullptr, false};
 
     // Hand every free element to the chain of the block that holds it.
-    for (void* e = libres_; e;) {
+    for (void* e = libres; e;) {
         void* siguiente = SiguienteLibre(e);
         const uintptr_t d = reinterpret_cast<uintptr_t>(e);
         for (int32_t f = 0; f < n; ++f) {
             const uintptr_t inicio = reinterpret_cast<uintptr_t>(filas[f].inicio);
-            if (d < inicio || d - inicio >= static_cast<uintptr_t>(tamBloque_)) continue;
+            if (d < inicio || d - inicio >= static_cast<uintptr_t>(tamBloque)) continue;
             PonSiguienteLibre(e, nullptr);
             if (filas[f].ultimo)
                 PonSiguienteLibre(filas[f].ultimo, e);
@@ -240,8 +240,8 @@ void CPoolMemoria::Compacta()
 
     bool algunoVacio = false;
     for (int32_t f = 0; f < n; ++f) {
-        int32_t usados = elementosPorBloque_;
-        if (filas[f].registro == actual_) usados = static_cast<int32_t>((siguiente_ - filas[f].inicio) / tamElemento_);
+        int32_t usados = elementosPorBloque;
+        if (filas[f].registro == actual) usados = static_cast<int32_t>((siguiente - filas[f].inicio) / tamElemento);
         filas[f].vacio = filas[f].libres == usados;
         algunoVacio = algunoVacio || filas[f].vacio;
     }
@@ -249,32 +249,32 @@ void CPoolMemoria::Compacta()
     if (algunoVacio) {
         // Rebuild the block list from the oldest block up, so that it keeps its order; the
         // oldest block (the last row) is always kept.
-        bloques_ = nullptr;
+        bloques = nullptr;
         for (int32_t f = n - 1; f >= 0; --f) {
             if (filas[f].vacio && f != n - 1) {
-                if (filas[f].registro == actual_) {
-                    actual_ = nullptr;
-                    siguiente_ = nullptr;
+                if (filas[f].registro == actual) {
+                    actual = nullptr;
+                    siguiente = nullptr;
                 }
                 delete[] filas[f].inicio;
                 delete filas[f].registro;
                 filas[f].registro = nullptr;
                 continue;
             }
-            filas[f].registro->siguiente = bloques_;
-            bloques_ = filas[f].registro;
+            filas[f].registro->siguiente = bloques;
+            bloques = filas[f].registro;
         }
     }
 
     // The free list again, from the chains of the kept blocks, the oldest block's chain first.
-    libres_ = nullptr;
+    libres = nullptr;
     void* cola = nullptr;
     for (int32_t f = n - 1; f >= 0; --f) {
         if (!filas[f].registro || !filas[f].primero) continue;
         if (cola)
             PonSiguienteLibre(cola, filas[f].primero);
         else
-            libres_ = filas[f].primero;
+            libres = filas[f].primero;
         cola = filas[f].ultimo;
     }
     delete[] filas;

@@ -35,31 +35,31 @@ public:
     bool Contiene(const void* direccion) const { return BuscaBloque(direccion) != nullptr; }
     int32_t GetIndice(const void* inicioBloque, const void* direccion) const;
 
-    bool IsInicializado() const { return inicializado_; }
-    int32_t GetTamElemento() const { return tamElemento_; }
-    int32_t GetElementosPorBloque() const { return elementosPorBloque_; }
+    bool IsInicializado() const { return inicializado; }
+    int32_t GetTamElemento() const { return tamElemento; }
+    int32_t GetElementosPorBloque() const { return elementosPorBloque; }
     int32_t GetNumBloques() const;
     // Elements handed out and not given back yet (0 once the pool is released).
-    int32_t GetEnUso() const { return enUso_; }
+    int32_t GetEnUso() const { return enUso; }
     // Changes every time the pool's memory is released, so that holders of elements can tell
     // that their elements are gone (a list that outlived a release of the node pool).
-    uint32_t GetGeneracion() const { return generacion_; }
+    uint32_t GetGeneracion() const { return generacion; }
 
 private:
     static void* SiguienteLibre(void* elemento);
     static void PonSiguienteLibre(void* elemento, void* siguiente);
     bool NuevoBloque();
 
-    bool inicializado_ = false;
-    int32_t tamBloque_ = 0;
-    int32_t tamElemento_ = 0;
-    int32_t elementosPorBloque_ = 0;
-    Bloque* bloques_ = nullptr;  // newest first
-    void* libres_ = nullptr;  // free list
-    Bloque* actual_ = nullptr;  // block still being carved
-    char* siguiente_ = nullptr;  // next element to carve from it
-    uint32_t generacion_ = 0;
-    int32_t enUso_ = 0;
+    bool inicializado = false;
+    int32_t tamBloque = 0;
+    int32_t tamElemento = 0;
+    int32_t elementosPorBloque = 0;
+    Bloque* bloques = nullptr;  // newest first
+    void* libres = nullptr;  // free list
+    Bloque* actual = nullptr;  // block still being carved
+    char* siguiente = nullptr;  // next element to carve from it
+    uint32_t generacion = 0;
+    int32_t enUso = 0;
 };
 
 // The seven pools of the program, alive from start-up to exit. Element sizes are those of the

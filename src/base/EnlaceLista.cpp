@@ -1,47 +1,47 @@
 #include "base/EnlaceLista.h"
 
-EnlaceLista::EnlaceLista(const EnlaceLista& otro) { Enlaza(otro.objetivo_); }
+EnlaceLista::EnlaceLista(const EnlaceLista& otro) { Enlaza(otro.objetivo); }
 
 EnlaceLista& EnlaceLista::operator=(const EnlaceLista& otro)
 {
-    if (this != &otro && objetivo_ != otro.objetivo_) Enlaza(otro.objetivo_);
+    if (this != &otro && objetivo != otro.objetivo) Enlaza(otro.objetivo);
     return *this;
 }
 
 void EnlaceLista::InicializaCabeza()
 {
-    objetivo_ = nullptr;
-    siguiente_ = anterior_ = this;
+    objetivo = nullptr;
+    siguiente = anterior = this;
 }
 
-void EnlaceLista::Enlaza(Referenciable* objetivo)
+void EnlaceLista::Enlaza(Referenciable* destino)
 {
     Desenlaza();
-    if (!objetivo) return;
-    EnlaceLista& cabeza = objetivo->GetCabezaEnlaces();
-    objetivo_ = objetivo;
-    anterior_ = &cabeza;
-    siguiente_ = cabeza.siguiente_;
-    cabeza.siguiente_->anterior_ = this;
-    cabeza.siguiente_ = this;
+    if (!destino) return;
+    EnlaceLista& cabeza = destino->GetCabezaEnlaces();
+    objetivo = destino;
+    anterior = &cabeza;
+    siguiente = cabeza.siguiente;
+    cabeza.siguiente->anterior = this;
+    cabeza.siguiente = this;
 }
 
 EnlaceLista* EnlaceLista::Desenlaza()
 {
-    EnlaceLista* siguiente = siguiente_;
-    if (!objetivo_) return siguiente;
-    anterior_->siguiente_ = siguiente_;
-    siguiente_->anterior_ = anterior_;
+    EnlaceLista* proximo = siguiente;
+    if (!objetivo) return proximo;
+    anterior->siguiente = siguiente;
+    siguiente->anterior = anterior;
     InicializaCabeza();
-    return siguiente;
+    return proximo;
 }
 
 void EnlaceLista::DesenlazaTodos(EnlaceLista& cabeza)
 {
-    while (cabeza.siguiente_ != &cabeza) {
-        EnlaceLista* enlace = cabeza.siguiente_;
-        cabeza.siguiente_ = enlace->siguiente_;
-        enlace->siguiente_->anterior_ = &cabeza;
+    while (cabeza.siguiente != &cabeza) {
+        EnlaceLista* enlace = cabeza.siguiente;
+        cabeza.siguiente = enlace->siguiente;
+        enlace->siguiente->anterior = &cabeza;
         enlace->InicializaCabeza();
     }
 }

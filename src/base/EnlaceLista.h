@@ -32,13 +32,13 @@ public:
     // Unlinks every link of a head's ring and clears its target.
     static void DesenlazaTodos(EnlaceLista& cabeza);
 
-    Referenciable* GetObjetivo() const { return objetivo_; }
-    bool IsEnlazado() const { return objetivo_ != nullptr; }
+    Referenciable* GetObjetivo() const { return objetivo; }
+    bool IsEnlazado() const { return objetivo != nullptr; }
 
 private:
-    Referenciable* objetivo_ = nullptr;
-    EnlaceLista* siguiente_ = this;
-    EnlaceLista* anterior_ = this;
+    Referenciable* objetivo = nullptr;
+    EnlaceLista* siguiente = this;
+    EnlaceLista* anterior = this;
 };
 
 // A tracked reference with one 32-bit value beside it.
@@ -59,18 +59,18 @@ public:
 // Base of every entity that tracked references may point at.
 class Referenciable {
 public:
-    Referenciable() { cabezaEnlaces_.InicializaCabeza(); }
+    Referenciable() { cabezaEnlaces.InicializaCabeza(); }
     // A copy is a new entity: nobody references it yet.
     Referenciable(const Referenciable&) : Referenciable() {}
     Referenciable& operator=(const Referenciable&) { return *this; }
-    virtual ~Referenciable() { EnlaceLista::DesenlazaTodos(cabezaEnlaces_); }
+    virtual ~Referenciable() { EnlaceLista::DesenlazaTodos(cabezaEnlaces); }
 
     // Makes every reference to this entity read null now (an entity leaving the world).
-    void DesenlazaReferencias() { EnlaceLista::DesenlazaTodos(cabezaEnlaces_); }
-    EnlaceLista& GetCabezaEnlaces() { return cabezaEnlaces_; }
+    void DesenlazaReferencias() { EnlaceLista::DesenlazaTodos(cabezaEnlaces); }
+    EnlaceLista& GetCabezaEnlaces() { return cabezaEnlaces; }
 
 private:
-    EnlaceLista cabezaEnlaces_;
+    EnlaceLista cabezaEnlaces;
 };
 
 // The typed face of a tracked reference.

@@ -22,14 +22,14 @@ public:
     bool Expande();
     // The i-th polygon of the ring, or null.
     PoligonoMapa* GetPoligono(int32_t i);
-    int32_t GetNumPoligonos() const { return anillo_.GetCuenta(); }
+    int32_t GetNumPoligonos() const { return anillo.GetCuenta(); }
     // Ends the walk: the visit stamp moves on so that the marks of this walk are old.
     void Termina();
 
-    bool IsActivo() const { return activo_ != 0; }
+    bool IsActivo() const { return activo != 0; }
 
 private:
-    uint8_t activo_ = 0;
-    GeometriaEscenario* geometria_ = nullptr;
-    CLista<PoligonoMapa*> anillo_;
+    uint8_t activo = 0;
+    GeometriaEscenario* geometria = nullptr;
+    CLista<PoligonoMapa*> anillo;
 };

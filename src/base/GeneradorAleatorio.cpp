@@ -2,19 +2,19 @@
 
 int GeneradorAleatorio::Siembra(const char* nombre)
 {
-    sembrado_ = false;
-    estado_ = 0x12345678u;
+    sembrado = false;
+    estado = 0x12345678u;
     for (const char* c = nombre; c && *c; ++c) {
         // Each character counts as a signed byte, whatever the platform's char.
         const uint32_t valor = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(*c)));
-        estado_ = ((estado_ << 7) * valor) ^ 0xBACABEFAu;
+        estado = ((estado << 7) * valor) ^ 0xBACABEFAu;
     }
-    sembrado_ = true;
+    sembrado = true;
     return 0;
 }
 
 int32_t GeneradorAleatorio::Siguiente()
 {
-    estado_ = estado_ * 214013u + 2531011u;
-    return static_cast<int32_t>((estado_ >> 16) & 0x7FFF);
+    estado = estado * 214013u + 2531011u;
+    return static_cast<int32_t>((estado >> 16) & 0x7FFF);
 }

@@ -16,13 +16,13 @@ public:
     // The next number, 0 to 32767.
     int32_t Siguiente();
     int32_t GetMaximo() const { return MAXIMO; }
-    void Libera() { sembrado_ = false; }
+    void Libera() { sembrado = false; }
     void Vacio() {}
 
-    bool IsSembrado() const { return sembrado_; }
-    uint32_t GetEstado() const { return estado_; }
+    bool IsSembrado() const { return sembrado; }
+    uint32_t GetEstado() const { return estado; }
 
 private:
-    bool sembrado_ = false;
-    uint32_t estado_ = 0;
+    bool sembrado = false;
+    uint32_t estado = 0;
 };

@@ -59,11 +59,11 @@ int32_t InfoProcesador::ClasificaProcesador(Fabricante fabricante, uint32_t firm
 
 int InfoProcesador::Identifica()
 {
-    identificado_ = false;
-    clase_ = DESCONOCIDO;
+    identificado = false;
+    clase = DESCONOCIDO;
     char texto[12];
     uint32_t firma = 0;
-    if (ConsultaCpuid(texto, firma)) clase_ = ClasificaProcesador(FabricanteDeTexto(texto), firma);
-    identificado_ = true;
+    if (ConsultaCpuid(texto, firma)) clase = ClasificaProcesador(FabricanteDeTexto(texto), firma);
+    identificado = true;
     return 0;
 }

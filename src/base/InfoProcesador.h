@@ -13,10 +13,10 @@ public:
 
     // Classifies the processor of this machine. Returns 0.
     int Identifica();
-    void Libera() { identificado_ = false; }
+    void Libera() { identificado = false; }
 
-    bool IsIdentificado() const { return identificado_; }
-    int32_t GetClase() const { return clase_; }
+    bool IsIdentificado() const { return identificado; }
+    int32_t GetClase() const { return clase; }
 
     // The vendor code of CPUID leaf 0's vendor text (12 characters, EBX EDX ECX).
     static Fabricante FabricanteDeTexto(const char* texto12);
@@ -24,8 +24,8 @@ public:
     static int32_t ClasificaProcesador(Fabricante fabricante, uint32_t firma);
 
 private:
-    bool identificado_ = false;
-    int32_t clase_ = DESCONOCIDO;
+    bool identificado = false;
+    int32_t clase = DESCONOCIDO;
 };
 
 // What the processor reports; false when it offers no CPUID (or is not of the x86 family),

@@ -10,9 +10,9 @@ void SectorAngular::Reinicia()
     anguloA = anguloB = 0;
 }
 
-bool SectorAngular::DefineVectores(Punto2D apice_, Punto2D vectorFin, Punto2D vectorInicio, bool conAngulos)
+bool SectorAngular::DefineVectores(Punto2D vertice, Punto2D vectorFin, Punto2D vectorInicio, bool conAngulos)
 {
-    apice = apice_;
+    apice = vertice;
     a = vectorInicio;
     b = vectorFin;
     anguloA = conAngulos ? AnguloDeVector(a.x, a.y) : 0;
@@ -21,14 +21,14 @@ bool SectorAngular::DefineVectores(Punto2D apice_, Punto2D vectorFin, Punto2D ve
     return convexo != 0;
 }
 
-bool SectorAngular::Define(Punto2D apice_, Punto2D puntoFin, Punto2D puntoInicio, bool conAngulos)
+bool SectorAngular::Define(Punto2D vertice, Punto2D puntoFin, Punto2D puntoInicio, bool conAngulos)
 {
-    return DefineVectores(apice_, puntoFin - apice_, puntoInicio - apice_, conAngulos);
+    return DefineVectores(vertice, puntoFin - vertice, puntoInicio - vertice, conAngulos);
 }
 
-bool SectorAngular::DefineAngulos(Punto2D apice_, int32_t anguloFin, int32_t anguloInicio, bool conAngulos)
+bool SectorAngular::DefineAngulos(Punto2D vertice, int32_t anguloFin, int32_t anguloInicio, bool conAngulos)
 {
-    apice = apice_;
+    apice = vertice;
     const float inicio = UnidadesARadianes(anguloInicio), fin = UnidadesARadianes(anguloFin);
     a = {std::cos(inicio), std::sin(inicio)};
     b = {std::cos(fin), std::sin(fin)};

@@ -12,56 +12,56 @@ int EscritorDatos::Inicia()
 {
     Libera();
     Reinicia();
-    texto_ = std::make_unique<char[]>(kPasoCrecimiento);
-    capacidad_ = kPasoCrecimiento;
+    texto = std::make_unique<char[]>(kPasoCrecimiento);
+    capacidad = kPasoCrecimiento;
     return 0;
 }
 
 void EscritorDatos::Reinicia()
 {
-    escritos_ = 0;
-    profundidad_ = 0;
-    std::memset(tipoNivel_, 0, sizeof(tipoNivel_));
-    tipoNivel_[0] = kNivelRaiz;
-    iniciado_ = true;
+    escritos = 0;
+    profundidad = 0;
+    std::memset(tipoNivel, 0, sizeof(tipoNivel));
+    tipoNivel[0] = kNivelRaiz;
+    iniciado = true;
 }
 
 void EscritorDatos::Libera()
 {
-    texto_.reset();
-    capacidad_ = 0;
-    escritos_ = 0;
-    profundidad_ = 0;
-    iniciado_ = false;
+    texto.reset();
+    capacidad = 0;
+    escritos = 0;
+    profundidad = 0;
+    iniciado = false;
 }
 
 const char* EscritorDatos::GetTexto()
 {
-    if (!texto_) return "";
-    texto_[escritos_] = '\0';  // `Reserva` always leaves this byte free
-    return texto_.get();
+    if (!texto) return "";
+    texto[escritos] = '\0';  // `Reserva` always leaves this byte free
+    return texto.get();
 }
 
 bool EscritorDatos::Reserva(uint32_t n)
 {
     // The buffer keeps one byte past the text for the NUL of `GetTexto`.
-    const uint64_t necesario = uint64_t(escritos_) + n;
-    if (texto_ && necesario < capacidad_) return true;
-    uint64_t nueva = capacidad_;
+    const uint64_t necesario = uint64_t(escritos) + n;
+    if (texto && necesario < capacidad) return true;
+    uint64_t nueva = capacidad;
     while (necesario >= nueva) nueva += kPasoCrecimiento;
     if (nueva > UINT32_MAX) return false;
     auto otro = std::make_unique<char[]>(size_t(nueva));
-    if (texto_ && escritos_ > 0) std::memcpy(otro.get(), texto_.get(), escritos_);
-    texto_ = std::move(otro);
-    capacidad_ = uint32_t(nueva);
+    if (texto && escritos > 0) std::memcpy(otro.get(), texto.get(), escritos);
+    texto = std::move(otro);
+    capacidad = uint32_t(nueva);
     return true;
 }
 
 void EscritorDatos::Anade(const char* bytes, uint32_t n)
 {
     if (n == 0 || !Reserva(n)) return;
-    std::memcpy(texto_.get() + escritos_, bytes, n);
-    escritos_ += n;
+    std::memcpy(texto.get() + escritos, bytes, n);
+    escritos += n;
 }
 
 void EscritorDatos::AnadeTexto(const char* texto)
@@ -72,7 +72,7 @@ void EscritorDatos::AnadeTexto(const char* texto)
 void EscritorDatos::AnadeIndentacion()
 {
     static const char blancos[] = "                                ";  // 32 blanks
-    uint32_t faltan = uint32_t(profundidad_) * 2;
+    uint32_t faltan = uint32_t(profundidad) * 2;
     while (faltan > 0) {
         const uint32_t trozo = faltan < 32 ? faltan : 32;
         Anade(blancos, trozo);
@@ -122,7 +122,7 @@ void EscritorDatos::EscribeCadenaEntreComillas(const char* texto, const char* ta
     LineaValor(entreComillas.c_str(), tag);
 }
 
-bool EscritorDatos::EsPalabraValida(const char* texto)
+bool EscritorDatos::IsPalabraValida(const char* texto)
 {
     if (!texto || !*texto) return false;  // an empty word would swallow the next token
     if (std::strlen(texto) > kLargoMaxLeido) return false;
@@ -136,7 +136,7 @@ bool EscritorDatos::EsPalabraValida(const char* texto)
 
 bool EscritorDatos::EscribeTextoSeguro(const char* texto, const char* tag)
 {
-    if (EsPalabraValida(texto)) {
+    if (IsPalabraValida(texto)) {
         EscribeCadena(texto, tag);
         return true;
     }
@@ -160,9 +160,9 @@ bool EscritorDatos::EscribeTextoSeguro(const char* texto, const char* tag)
 
 void EscritorDatos::AbreNivel(uint8_t tipo)
 {
-    if (profundidad_ < kMaxProfundidad) {
-        ++profundidad_;
-        tipoNivel_[profundidad_] = tipo;
+    if (profundidad < kMaxProfundidad) {
+        ++profundidad;
+        tipoNivel[profundidad] = tipo;
     }
 }
 
@@ -190,7 +190,7 @@ void EscritorDatos::AbreListaAnonima()
 
 void EscritorDatos::Desindenta()
 {
-    if (profundidad_ > 0) --profundidad_;
+    if (profundidad > 0) --profundidad;
 }
 
 void EscritorDatos::CierraNivel(char cierre)

@@ -33,10 +33,10 @@ public:
     // The text written so far, ended by a NUL. Valid until the next write, `Inicia` or `Libera`;
     // an empty text when the writer holds no buffer.
     const char* GetTexto();
-    uint32_t GetLongitud() const { return escritos_; }
-    uint32_t GetCapacidad() const { return capacidad_; }
-    int GetProfundidad() const { return profundidad_; }
-    bool IsIniciado() const { return iniciado_; }
+    uint32_t GetLongitud() const { return escritos; }
+    uint32_t GetCapacidad() const { return capacidad; }
+    int GetProfundidad() const { return profundidad; }
+    bool IsIniciado() const { return iniciado; }
 
     // One value line; a null tag writes the value alone (the form used inside lists).
     void EscribeInt(int32_t valor, const char* tag);
@@ -69,7 +69,7 @@ public:
     bool Reserva(uint32_t n);
 
     // Whether a text reads back unchanged as a bare word of the tagged data format.
-    static bool EsPalabraValida(const char* texto);
+    static bool IsPalabraValida(const char* texto);
 
 private:
     void Anade(const char* bytes, uint32_t n);
@@ -80,10 +80,10 @@ private:
     void AbreNivel(uint8_t tipo);
     void CierraNivel(char cierre);
 
-    bool iniciado_ = false;
-    std::unique_ptr<char[]> texto_;
-    uint32_t capacidad_ = 0;
-    uint32_t escritos_ = 0;
-    int profundidad_ = 0;
-    uint8_t tipoNivel_[kMaxProfundidad + 1] = {};
+    bool iniciado = false;
+    std::unique_ptr<char[]> texto;
+    uint32_t capacidad = 0;
+    uint32_t escritos = 0;
+    int profundidad = 0;
+    uint8_t tipoNivel[kMaxProfundidad + 1] = {};
 };

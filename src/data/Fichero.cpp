@@ -122,13 +122,13 @@ void FicheroDisco::Cierra()
 
 // ---------------------------------------------------------------------------------------------
 
-int32_t FicheroEnPCK::Abre(FicheroPCK* pack_, int32_t inicio_, int32_t tamano_, int32_t)
+int32_t FicheroEnPCK::Abre(FicheroPCK* origen, int32_t inicioEnPack, int32_t tamanoEnPack, int32_t)
 {
     Cierra();
     posicion = 0;
-    pack = pack_;
-    inicio = inicio_;
-    tamano = std::max<int32_t>(tamano_, 0);
+    pack = origen;
+    inicio = inicioEnPack;
+    tamano = std::max<int32_t>(tamanoEnPack, 0);
     abierto = true;
     return 0;
 }
@@ -145,10 +145,10 @@ int32_t FicheroEnPCK::Lee(void* buffer, int32_t cuenta)
     return resultado;
 }
 
-void FicheroEnPCK::LeeLinea(char* buffer, int32_t tamano_)
+void FicheroEnPCK::LeeLinea(char* buffer, int32_t tamBuffer)
 {
     if (pack == nullptr || posicion > tamano) return;
-    LeeLineaPorBytes(buffer, tamano_);
+    LeeLineaPorBytes(buffer, tamBuffer);
 }
 
 int32_t FicheroEnPCK::Busca(int32_t desplazamiento, int32_t origen)

@@ -55,18 +55,19 @@ struct DirectorioPCK::Lectura {
     int64_t registrosRestantes = 0;
 };
 
-int32_t DirectorioPCK::Lee(const char* nombre_, Fichero& flujo, int32_t offset)
+int32_t DirectorioPCK::Lee(const char* nombreListado, Fichero& flujo, int32_t offset)
 {
     Lectura lectura;
     lectura.tamanoFlujo = flujo.Tamano();
     lectura.registrosRestantes = lectura.tamanoFlujo / TAMANO_REGISTRO_PCK;
-    return LeeListado(nombre_, flujo, offset, lectura, 0);
+    return LeeListado(nombreListado, flujo, offset, lectura, 0);
 }
 
-int32_t DirectorioPCK::LeeListado(const char* nombre_, Fichero& flujo, int32_t offset, Lectura& lectura, int32_t nivel)
+int32_t DirectorioPCK::LeeListado(const char* nombreListado, Fichero& flujo, int32_t offset, Lectura& lectura,
+                                  int32_t nivel)
 {
     Libera();
-    nombre = nombre_ != nullptr ? nombre_ : "";
+    nombre = nombreListado != nullptr ? nombreListado : "";
     bool fallo = nivel > PROFUNDIDAD_MAXIMA_PCK || offset < 0 || flujo.Busca(offset, BUSCA_INICIO) != 0;
     RegistroPCK registro;
     while (!fallo) {
@@ -163,26 +164,26 @@ int32_t EntradaPCK::Extrae(FicheroPCK& pack, const std::string& carpeta) const
 
 // ---------------------------------------------------------------------------------------------
 
-FicheroPCK::FicheroPCK(SistemaFicheros& sistema_) : sistema(sistema_) {}
+FicheroPCK::FicheroPCK(SistemaFicheros& sistemaFicheros) : sistema(sistemaFicheros) {}
 
 FicheroPCK::~FicheroPCK() { Cierra(); }
 
-int32_t FicheroPCK::Abre(const char* ruta, bool removible_)
+int32_t FicheroPCK::Abre(const char* ruta, bool extraible)
 {
     Cierra();
     Fichero* disco = sistema.AbreDirecto(ruta, MODO_LECTURA);
     if (disco == nullptr) return 1;
-    return AbreFlujo(std::unique_ptr<Fichero>(disco), removible_);
+    return AbreFlujo(std::unique_ptr<Fichero>(disco), extraible);
 }
 
-int32_t FicheroPCK::AbreFlujo(std::unique_ptr<Fichero> flujoPack, bool removible_)
+int32_t FicheroPCK::AbreFlujo(std::unique_ptr<Fichero> flujoPack, bool extraible)
 {
     Cierra();
     posicion = 0;
     abierto = removible = lecturaCorta = false;
     if (flujoPack == nullptr) return 1;
     flujo = std::move(flujoPack);
-    removible = removible_;
+    removible = extraible;
     raiz = std::make_unique<DirectorioPCK>();
     RegistroPCK registroRaiz;
     if (LeeRegistro(*flujo, registroRaiz)) {

@@ -129,28 +129,28 @@ void FicheroVariables::LeeDe(Fichero& fichero)
         fichero.LeeLinea(linea, kTamanoLinea);
         if (fichero.Posicion() == antes) break;  // a stream that stopped moving
         Variable variable;
-        if (InterpretaLinea(linea, variable)) variables_.push_back(std::move(variable));
+        if (InterpretaLinea(linea, variable)) variables.push_back(std::move(variable));
     }
 }
 
-int FicheroVariables::Carga(const char* ruta)
+int FicheroVariables::Carga(const char* nombre)
 {
     Libera();
-    ruta_ = ruta ? ruta : "";
-    Fichero* fichero = g_SistemaFicheros ? g_SistemaFicheros->Abre(ruta_.c_str(), MODO_LECTURA) : nullptr;
+    ruta = nombre ? nombre : "";
+    Fichero* fichero = g_SistemaFicheros ? g_SistemaFicheros->Abre(ruta.c_str(), MODO_LECTURA) : nullptr;
     if (fichero) {
         LeeDe(*fichero);
         g_SistemaFicheros->CierraFichero(fichero);
     }
-    cargado_ = true;
+    cargado = true;
     return 0;
 }
 
 void FicheroVariables::Libera()
 {
-    variables_.clear();
-    ruta_.clear();
-    cargado_ = false;
+    variables.clear();
+    ruta.clear();
+    cargado = false;
 }
 
 std::string FicheroVariables::Texto() const
@@ -160,7 +160,7 @@ std::string FicheroVariables::Texto() const
     texto += LineaGuiones();
     texto += "# TIPO     NOMBRE                                               VALOR         MIN         MAX\r\n";
     texto += LineaGuiones();
-    for (const Variable& v : variables_) {
+    for (const Variable& v : variables) {
         const char* nombre = v.nombre.c_str();
         switch (v.tipo) {
         case VAR_FLOAT:
@@ -181,19 +181,19 @@ std::string FicheroVariables::Texto() const
 int FicheroVariables::Graba()
 {
     if (!g_SistemaFicheros) return 1;
-    const char* ruta = ruta_.c_str();
-    const uint32_t atributos = g_SistemaFicheros->GetAtributos(ruta);
+    const char* rutaFichero = ruta.c_str();
+    const uint32_t atributos = g_SistemaFicheros->GetAtributos(rutaFichero);
     if (atributos != plataforma::ATR_NO_EXISTE && (atributos & plataforma::ATR_SOLO_LECTURA)) {
-        Aviso(Formatea("El fichero %s est\xE1 protegido contra escritura. No puedo guardar los cambios", ruta));
+        Aviso(Formatea("El fichero %s est\xE1 protegido contra escritura. No puedo guardar los cambios", rutaFichero));
         return 1;
     }
-    Fichero* fichero = g_SistemaFicheros->Abre(ruta, MODO_ESCRITURA);
+    Fichero* fichero = g_SistemaFicheros->Abre(rutaFichero, MODO_ESCRITURA);
     const std::string texto = Texto();
     // A pack stream (the name lives only in a pack) takes no bytes: that is a failure too.
     const bool escrito = fichero && fichero->Escribe(texto.data(), int32_t(texto.size())) == int32_t(texto.size());
     g_SistemaFicheros->CierraFichero(fichero);
     if (!escrito) {
-        Aviso(Formatea("No puedo escribir en el fichero %s", ruta));
+        Aviso(Formatea("No puedo escribir en el fichero %s", rutaFichero));
         return 1;
     }
     return 0;
@@ -201,13 +201,13 @@ int FicheroVariables::Graba()
 
 Variable* FicheroVariables::GetVariableIndice(int32_t i)
 {
-    return i >= 0 && i < GetNumVariables() ? &variables_[size_t(i)] : nullptr;
+    return i >= 0 && i < GetNumVariables() ? &variables[size_t(i)] : nullptr;
 }
 
 Variable* FicheroVariables::GetVariable(const char* nombre)
 {
     if (!nombre) return nullptr;
-    for (Variable& v : variables_) {
+    for (Variable& v : variables) {
         if (Iguales(v.nombre.c_str(), nombre)) return &v;
     }
     return nullptr;

@@ -50,9 +50,9 @@ public:
     // says why the file could not be written (it is then left as it was).
     int Graba();
 
-    bool IsCargado() const { return cargado_; }
-    const std::string& GetRuta() const { return ruta_; }
-    int32_t GetNumVariables() const { return int32_t(variables_.size()); }
+    bool IsCargado() const { return cargado; }
+    const std::string& GetRuta() const { return ruta; }
+    int32_t GetNumVariables() const { return int32_t(variables.size()); }
     Variable* GetVariableIndice(int32_t i);
 
     // By name without regard to case, the first one in file order; null when absent.
@@ -73,9 +73,9 @@ public:
 private:
     void LeeDe(Fichero& fichero);
 
-    bool cargado_ = false;
-    std::string ruta_;
-    std::vector<Variable> variables_;
+    bool cargado = false;
+    std::string ruta;
+    std::vector<Variable> variables;
 };
 
 // The one table of the program.

@@ -6,6 +6,7 @@
 #include "data/NodosTexto.h"
 #include "data/SistemaFicheros.h"
 #include "data/TablaMacros.h"
+#include "platform/Plataforma.h"
 
 #include <cstring>
 
@@ -16,7 +17,7 @@ namespace {
 // Counts one level of values for as long as it lives.
 class NivelLectura {
 public:
-    explicit NivelLectura(LimitesLectura& limites) : limites(limites) { ++limites.profundidad; }
+    explicit NivelLectura(LimitesLectura& cuenta) : limites(cuenta) { ++limites.profundidad; }
     ~NivelLectura() { --limites.profundidad; }
     NivelLectura(const NivelLectura&) = delete;
     NivelLectura& operator=(const NivelLectura&) = delete;
@@ -59,20 +60,48 @@ void GestorFicherosDatos::Inicializa()
 
 void GestorFicherosDatos::Termina() { inicializado = false; }
 
+std::string ErrorCargaDatos::Describe() const
+{
+    std::string texto = fichero.empty() ? std::string("(memoria)") : fichero;
+    if (motivo == TEXTO) texto += ":" + std::to_string(linea) + ":" + std::to_string(columna);
+    return texto + ": " + mensaje;
+}
+
+// A missing file is an everyday answer (optional files are looked for in more than one place), so
+// only a file that exists and is refused goes to the log.
 FicheroDatos* GestorFicherosDatos::Carga(const char* nombre, TablaMacros* macros)
 {
     size_t tamano = 0;
     std::unique_ptr<char[]> contenido = LeeFicheroEntero(nombre, &tamano);
-    if (contenido == nullptr) return nullptr;
-    return CargaDeBytes(contenido.get(), tamano, macros);
+    FicheroDatos* fichero = nullptr;
+    if (contenido == nullptr) {
+        ultimoError = ErrorCargaDatos{};
+        ultimoError.motivo = ErrorCargaDatos::FALTA;
+        ultimoError.mensaje = "the file is missing or cannot be read whole";
+    } else {
+        fichero = CargaDeBytes(contenido.get(), tamano, macros);
+    }
+    ultimoError.fichero = nombre != nullptr ? nombre : "";
+    if (fichero == nullptr && ultimoError.motivo != ErrorCargaDatos::FALTA)
+        plataforma::SalidaDepuracion(("data: " + ultimoError.Describe() + "\n").c_str());
+    return fichero;
 }
 
 FicheroDatos* GestorFicherosDatos::CargaDeBytes(const char* bytes, size_t tamano, TablaMacros* macros)
 {
-    if (bytes == nullptr) return nullptr;
+    ultimoError = ErrorCargaDatos{};
+    if (bytes == nullptr) {
+        ultimoError.motivo = ErrorCargaDatos::FALTA;
+        ultimoError.mensaje = "no bytes were given";
+        return nullptr;
+    }
     if (tamano >= 4 && std::memcmp(bytes, "BSMB", 4) == 0) {
         auto binario = std::make_unique<FicheroDatosBinario>();
-        if (binario->LeeBinario(reinterpret_cast<const unsigned char*>(bytes), tamano) != 0) return nullptr;
+        if (binario->LeeBinario(reinterpret_cast<const unsigned char*>(bytes), tamano) != 0) {
+            ultimoError.motivo = ErrorCargaDatos::BINARIO;
+            ultimoError.mensaje = "malformed binary data file";
+            return nullptr;
+        }
         return Registra(std::move(binario));
     }
     // The text ends at its first NUL; a copy makes sure there is one.
@@ -82,8 +111,18 @@ FicheroDatos* GestorFicherosDatos::CargaDeBytes(const char* bytes, size_t tamano
 
 FicheroDatos* GestorFicherosDatos::CargaDeTexto(const char* texto, TablaMacros* macros)
 {
+    ultimoError = ErrorCargaDatos{};
     auto fichero = std::make_unique<FicheroDatosTexto>();
-    if (fichero->LeeTexto(texto, macros) != 0) return nullptr;
+    if (fichero->LeeTexto(texto, macros) != 0) {
+        const ErrorDatos& error = fichero->GetError();
+        ultimoError.motivo = ErrorCargaDatos::TEXTO;
+        ultimoError.mensaje = error.mensaje;
+        while (!ultimoError.mensaje.empty() && ultimoError.mensaje.back() == '\n') ultimoError.mensaje.pop_back();
+        if (ultimoError.mensaje.empty()) ultimoError.mensaje = "no value in the text";
+        ultimoError.linea = error.linea;
+        ultimoError.columna = error.columna + 1;
+        return nullptr;
+    }
     return Registra(std::move(fichero));
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class LexicoDatos;
@@ -15,13 +16,28 @@ class TablaMacros;
 struct ErrorDatos;
 struct LimitesLectura;
 
+// Why the last load failed: the file was missing (or could not be read whole), its binary form was
+// malformed, or its text did not parse (the parser's message and the line and column, from 1,
+// where it stopped).
+struct ErrorCargaDatos {
+    enum Motivo : int32_t { NINGUNO = 0, FALTA = 1, BINARIO = 2, TEXTO = 3 };
+    Motivo motivo = NINGUNO;
+    std::string fichero;  // the name given to `Carga`; empty for a text or bytes held in memory
+    std::string mensaje;
+    int32_t linea = 0, columna = 0;
+
+    // "NAME:LINE:COLUMN: message", as the log shows it.
+    std::string Describe() const;
+};
+
 class GestorFicherosDatos {
 public:
     void Inicializa();
     // Marks the manager uninitialised; loaded files are not deleted.
     void Termina();
 
-    // The loaded file, or null when it is missing or does not parse.
+    // The loaded file, or null when it is missing or does not parse; `GetUltimoError` then says
+    // why, and a file that exists but is refused is also reported on the log.
     FicheroDatos* Carga(const char* nombre, TablaMacros* macros);
     // A text held in memory, always the tagged text form.
     FicheroDatos* CargaDeTexto(const char* texto, TablaMacros* macros);
@@ -32,6 +48,8 @@ public:
     FicheroDatos* BuscaFicheroDeNodo(const NodoDatos* nodo);
 
     bool IsInicializado() const { return inicializado; }
+    // Why the last load failed (NINGUNO after one that succeeded).
+    const ErrorCargaDatos& GetUltimoError() const { return ultimoError; }
     size_t GetNumFicheros() const { return ficheros.size(); }
 
     // The parser: one value at the lexer's position (a block, a list, a word or string, or a
@@ -47,10 +65,10 @@ private:
     FicheroDatos* Registra(std::unique_ptr<FicheroDatos> fichero);
 
     bool inicializado = false;
-    // Every loaded file in load order. The format's own manager kept only five, so a sixth
-    // binary file could not answer; here every file is found.
+    // Every loaded file in load order, however many: a binary node always finds its file.
     std::vector<std::unique_ptr<FicheroDatos>> ficheros;
     FicheroDatos* ultimo = nullptr;  // the last file found for a node
+    ErrorCargaDatos ultimoError;
 };
 
 // The one manager, created early in start-up.

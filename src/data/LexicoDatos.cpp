@@ -16,8 +16,8 @@ bool IsFinPalabra(char c)
 
 }  // namespace
 
-LexicoDatos::LexicoDatos(const char* texto_, LimitesLectura& limites_)
-    : texto(texto_ != nullptr ? texto_ : ""), limites(limites_)
+LexicoDatos::LexicoDatos(const char* fuente, LimitesLectura& limitesLectura)
+    : texto(fuente != nullptr ? fuente : ""), limites(limitesLectura)
 {}
 
 void LexicoDatos::Avanza()

@@ -44,10 +44,10 @@ SistemaFicheros::SistemaFicheros() = default;
 
 SistemaFicheros::~SistemaFicheros() { Libera(); }
 
-int32_t SistemaFicheros::Inicializa(const char* carpetaBase_)
+int32_t SistemaFicheros::Inicializa(const char* carpeta)
 {
     if (inicializado) Libera();
-    carpetaBase = carpetaBase_ != nullptr ? carpetaBase_ : "";
+    carpetaBase = carpeta != nullptr ? carpeta : "";
     if (carpetaBase.size() > static_cast<size_t>(LONGITUD_RUTA)) carpetaBase.resize(LONGITUD_RUTA);
     checksumPrimero = checksumSegundo = 0;
     checksumActivo = checksumGuardado = false;

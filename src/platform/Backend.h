@@ -16,7 +16,7 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    virtual bool EsHeadless() const = 0;
+    virtual bool IsHeadless() const = 0;
 
     virtual int CreaVentana(const char* titulo, int ancho, int alto, bool pantallaCompleta) = 0;
     virtual void DestruyeVentana() = 0;

@@ -69,62 +69,62 @@ EstadoHeadless& Estado()
 
 class BackendHeadless final : public Backend {
 public:
-    bool EsHeadless() const override { return true; }
+    bool IsHeadless() const override { return true; }
 
-    int CreaVentana(const char*, int ancho, int alto, bool pantallaCompleta) override
+    int CreaVentana(const char*, int anchoPedido, int altoPedido, bool pantallaCompleta) override
     {
-        if (ancho <= 0 || alto <= 0) return 1;
-        existe_ = true;
-        foco_ = true;
-        ancho_ = ancho;
-        alto_ = alto;
-        completa_ = pantallaCompleta;
-        minimizada_ = false;
+        if (anchoPedido <= 0 || altoPedido <= 0) return 1;
+        existe = true;
+        foco = true;
+        ancho = anchoPedido;
+        alto = altoPedido;
+        completa = pantallaCompleta;
+        minimizada = false;
         // Centred in the work area, as a new window of the desktop is.
         const headless::PantallaHeadless p = Pantalla();
-        x_ = p.areaX + (p.areaAncho - (ancho + p.marco[0] + p.marco[2])) / 2;
-        y_ = p.areaY + (p.areaAlto - (alto + p.marco[1] + p.marco[3])) / 2;
+        x = p.areaX + (p.areaAncho - (ancho + p.marco[0] + p.marco[2])) / 2;
+        y = p.areaY + (p.areaAlto - (alto + p.marco[1] + p.marco[3])) / 2;
         return 0;
     }
     void DestruyeVentana() override
     {
-        existe_ = false;
-        foco_ = false;
-        captura_ = false;
+        existe = false;
+        foco = false;
+        captura = false;
     }
-    bool ExisteVentana() const override { return existe_; }
-    int CambiaModo(int ancho, int alto, bool pantallaCompleta) override
+    bool ExisteVentana() const override { return existe; }
+    int CambiaModo(int anchoPedido, int altoPedido, bool pantallaCompleta) override
     {
-        if (!existe_ || ancho <= 0 || alto <= 0) return 1;
-        ancho_ = ancho;
-        alto_ = alto;
-        completa_ = pantallaCompleta;
+        if (!existe || anchoPedido <= 0 || altoPedido <= 0) return 1;
+        ancho = anchoPedido;
+        alto = altoPedido;
+        completa = pantallaCompleta;
         return 0;
     }
     void MuestraVentana() override {}
-    bool TieneFoco() const override { return existe_ && foco_; }
-    void DaFoco() override { foco_ = existe_; }
-    void TamanoCliente(int& ancho, int& alto) const override
+    bool TieneFoco() const override { return existe && foco; }
+    void DaFoco() override { foco = existe; }
+    void TamanoCliente(int& anchoCliente, int& altoCliente) const override
     {
-        ancho = existe_ ? ancho_ : 0;
-        alto = existe_ ? alto_ : 0;
+        anchoCliente = existe ? ancho : 0;
+        altoCliente = existe ? alto : 0;
     }
     void TraeAlFrente() override
     {
-        minimizada_ = false;
+        minimizada = false;
         DaFoco();
     }
 
     std::vector<ModoPantalla> ModosPantalla() override { return Pantalla().modos; }
     int32_t BitsEscritorio() override { return Pantalla().bitsEscritorio; }
-    bool AreaTrabajo(int32_t& x, int32_t& y, int32_t& ancho, int32_t& alto) override
+    bool AreaTrabajo(int32_t& areaX, int32_t& areaY, int32_t& areaAncho, int32_t& areaAlto) override
     {
         const headless::PantallaHeadless p = Pantalla();
         if (p.areaAncho <= 0 || p.areaAlto <= 0) return false;
-        x = p.areaX;
-        y = p.areaY;
-        ancho = p.areaAncho;
-        alto = p.areaAlto;
+        areaX = p.areaX;
+        areaY = p.areaY;
+        areaAncho = p.areaAncho;
+        areaAlto = p.areaAlto;
         return true;
     }
     void MarcoVentana(int32_t& izquierda, int32_t& arriba, int32_t& derecha, int32_t& abajo) override
@@ -135,70 +135,70 @@ public:
         derecha = p.marco[2];
         abajo = p.marco[3];
     }
-    bool PosicionVentana(int32_t& x, int32_t& y) override
+    bool PosicionVentana(int32_t& salidaX, int32_t& salidaY) override
     {
-        x = x_;
-        y = y_;
-        return existe_;
+        salidaX = x;
+        salidaY = y;
+        return existe;
     }
-    void ColocaVentana(int32_t x, int32_t y) override
+    void ColocaVentana(int32_t destinoX, int32_t destinoY) override
     {
-        x_ = x;
-        y_ = y;
+        x = destinoX;
+        y = destinoY;
     }
-    void MuestraSinActivar(bool minimizada) override { minimizada_ = minimizada && existe_; }
-    bool Minimizada() const override { return minimizada_; }
+    void MuestraSinActivar(bool enIcono) override { minimizada = enIcono && existe; }
+    bool Minimizada() const override { return minimizada; }
     bool EsperaBlancoVertical() override
     {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
-        if (!existe_ || !e.pantalla.esperaBlancos) return false;
+        if (!existe || !e.pantalla.esperaBlancos) return false;
         ++e.blancos;
         return true;
     }
-    void MuestraPuntero(bool visible) override { punteroVisible_ = visible; }
-    bool PunteroVisible() const override { return punteroVisible_; }
+    void MuestraPuntero(bool visible) override { punteroVisible = visible; }
+    bool PunteroVisible() const override { return punteroVisible; }
 
-    void Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch) override
+    void Presenta(const uint16_t* pixeles, int anchoImagen, int altoImagen, int pitch) override
     {
-        if (pixeles == nullptr || ancho <= 0 || alto <= 0 || pitch < ancho * 2) return;
+        if (pixeles == nullptr || anchoImagen <= 0 || altoImagen <= 0 || pitch < anchoImagen * 2) return;
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
-        e.fotograma.resize(static_cast<size_t>(ancho) * static_cast<size_t>(alto));
+        e.fotograma.resize(static_cast<size_t>(anchoImagen) * static_cast<size_t>(altoImagen));
         const auto* origen = reinterpret_cast<const uint8_t*>(pixeles);
-        for (int y = 0; y < alto; ++y)
-            std::memcpy(&e.fotograma[static_cast<size_t>(y) * ancho], origen + static_cast<size_t>(y) * pitch,
-                        static_cast<size_t>(ancho) * 2);
-        e.anchoFotograma = ancho;
-        e.altoFotograma = alto;
+        for (int fila = 0; fila < altoImagen; ++fila)
+            std::memcpy(&e.fotograma[static_cast<size_t>(fila) * anchoImagen],
+                        origen + static_cast<size_t>(fila) * pitch, static_cast<size_t>(anchoImagen) * 2);
+        e.anchoFotograma = anchoImagen;
+        e.altoFotograma = altoImagen;
     }
 
     // Injected events go straight into the shared queue.
     void Bombea() override {}
     void AlTomarEvento(const EventoPlataforma& evento) override
     {
-        if (evento.tipo == TipoEvento::Activacion) foco_ = evento.activa && existe_;
-        if (evento.tipo == TipoEvento::Activacion && !evento.activa) captura_ = false;
+        if (evento.tipo == TipoEvento::Activacion) foco = evento.activa && existe;
+        if (evento.tipo == TipoEvento::Activacion && !evento.activa) captura = false;
     }
     bool TeclaActivada(int32_t tecla) const override { return Entrada().Activada(tecla); }
 
-    bool PosicionCursor(int32_t& x, int32_t& y) override
+    bool PosicionCursor(int32_t& cursorX, int32_t& cursorY) override
     {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
-        x = e.cursorX;
-        y = e.cursorY;
-        return existe_ && e.cursorSobreVentana;
+        cursorX = e.cursorX;
+        cursorY = e.cursorY;
+        return existe && e.cursorSobreVentana;
     }
-    void ColocaCursor(int32_t x, int32_t y) override
+    void ColocaCursor(int32_t cursorX, int32_t cursorY) override
     {
         auto& e = Estado();
         std::lock_guard<std::mutex> guarda(e.cerrojo);
-        e.cursorX = x;
-        e.cursorY = y;
+        e.cursorX = cursorX;
+        e.cursorY = cursorY;
     }
-    void Captura(bool captura) override { captura_ = captura && existe_; }
-    bool TieneCaptura() const override { return captura_; }
+    void Captura(bool activa) override { captura = activa && existe; }
+    bool TieneCaptura() const override { return captura; }
     void Confina(bool) override {}
 
     void EntradaTexto(bool) override {}
@@ -250,14 +250,14 @@ private:
         return e.pantalla;
     }
 
-    bool existe_ = false;
-    bool foco_ = false;
-    bool minimizada_ = false;
-    bool punteroVisible_ = true;
-    int32_t x_ = 0, y_ = 0;
-    bool captura_ = false;
-    bool completa_ = false;
-    int ancho_ = 0, alto_ = 0;
+    bool existe = false;
+    bool foco = false;
+    bool minimizada = false;
+    bool punteroVisible = true;
+    int32_t x = 0, y = 0;
+    bool captura = false;
+    bool completa = false;
+    int ancho = 0, alto = 0;
 };
 
 }  // namespace

@@ -25,12 +25,12 @@ bool BackendSDL::Arranca()
         SalidaDepuracion((std::string("platform: SDL video: ") + SDL_GetError() + "\n").c_str());
         return false;
     }
-    videoIniciado_ = true;
+    videoIniciado = true;
     // Relative motion is taken before the renderer scales it to the picture: device units.
     SDL_AddEventWatch(&BackendSDL::VigilaMovimiento, this);
-    vigilando_ = true;
-    joystickIniciado_ = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;  // none is normal
-    if (joystickIniciado_ && SDL_NumJoysticks() > 0) AbreJoystick(0);
+    vigilando = true;
+    joystickIniciado = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;  // none is normal
+    if (joystickIniciado && SDL_NumJoysticks() > 0) AbreJoystick(0);
     return true;
 }
 
@@ -38,147 +38,147 @@ BackendSDL::~BackendSDL()
 {
     DestruyeVentana();
     CierraJoystick();
-    if (vigilando_) SDL_DelEventWatch(&BackendSDL::VigilaMovimiento, this);
-    if (joystickIniciado_) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-    if (videoIniciado_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (vigilando) SDL_DelEventWatch(&BackendSDL::VigilaMovimiento, this);
+    if (joystickIniciado) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    if (videoIniciado) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // --- window -----------------------------------------------------------------------------------
 
-int BackendSDL::CreaVentana(const char* titulo, int ancho, int alto, bool pantallaCompleta)
+int BackendSDL::CreaVentana(const char* titulo, int anchoPedido, int altoPedido, bool pantallaCompleta)
 {
-    if (ancho <= 0 || alto <= 0) return 1;
+    if (anchoPedido <= 0 || altoPedido <= 0) return 1;
     Uint32 banderas = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (pantallaCompleta) banderas |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    ventana_ = SDL_CreateWindow(Cp1252AUtf8(titulo).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ancho,
-                                alto, banderas);
-    if (ventana_ == nullptr) {
+    ventana = SDL_CreateWindow(Cp1252AUtf8(titulo).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, anchoPedido,
+                               altoPedido, banderas);
+    if (ventana == nullptr) {
         SalidaDepuracion((std::string("platform: window: ") + SDL_GetError() + "\n").c_str());
         return 1;
     }
-    render_ = SDL_CreateRenderer(ventana_, -1, SDL_RENDERER_ACCELERATED);
-    if (render_ == nullptr) render_ = SDL_CreateRenderer(ventana_, -1, SDL_RENDERER_SOFTWARE);
-    if (render_ == nullptr) {
+    render = SDL_CreateRenderer(ventana, -1, SDL_RENDERER_ACCELERATED);
+    if (render == nullptr) render = SDL_CreateRenderer(ventana, -1, SDL_RENDERER_SOFTWARE);
+    if (render == nullptr) {
         SalidaDepuracion((std::string("platform: renderer: ") + SDL_GetError() + "\n").c_str());
-        SDL_DestroyWindow(ventana_);
-        ventana_ = nullptr;
+        SDL_DestroyWindow(ventana);
+        ventana = nullptr;
         return 2;
     }
-    ancho_ = ancho;
-    alto_ = alto;
+    ancho = anchoPedido;
+    alto = altoPedido;
     // The picture keeps its aspect in any window size, with black bars where needed.
-    SDL_RenderSetLogicalSize(render_, ancho, alto);
+    SDL_RenderSetLogicalSize(render, ancho, alto);
     // The system pointer shows until the game draws one of its own.
-    SDL_ShowCursor(punteroVisible_ ? SDL_ENABLE : SDL_DISABLE);
+    SDL_ShowCursor(punteroVisible ? SDL_ENABLE : SDL_DISABLE);
     SDL_StartTextInput();  // typed characters always reach the game, as WM_CHAR does
     return 0;
 }
 
 void BackendSDL::DestruyeVentana()
 {
-    if (captura_) Captura(false);
-    if (textura_ != nullptr) SDL_DestroyTexture(textura_);
-    if (render_ != nullptr) SDL_DestroyRenderer(render_);
-    if (ventana_ != nullptr) SDL_DestroyWindow(ventana_);
-    textura_ = nullptr;
-    render_ = nullptr;
-    ventana_ = nullptr;
-    anchoTextura_ = altoTextura_ = 0;
+    if (captura) Captura(false);
+    if (textura != nullptr) SDL_DestroyTexture(textura);
+    if (render != nullptr) SDL_DestroyRenderer(render);
+    if (ventana != nullptr) SDL_DestroyWindow(ventana);
+    textura = nullptr;
+    render = nullptr;
+    ventana = nullptr;
+    anchoTextura = altoTextura = 0;
 }
 
-int BackendSDL::CambiaModo(int ancho, int alto, bool pantallaCompleta)
+int BackendSDL::CambiaModo(int anchoPedido, int altoPedido, bool pantallaCompleta)
 {
-    if (ventana_ == nullptr || ancho <= 0 || alto <= 0) return 1;
-    if (SDL_SetWindowFullscreen(ventana_, pantallaCompleta ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return 1;
-    if (!pantallaCompleta) SDL_SetWindowSize(ventana_, ancho, alto);
-    ancho_ = ancho;
-    alto_ = alto;
-    SDL_RenderSetLogicalSize(render_, ancho, alto);
+    if (ventana == nullptr || anchoPedido <= 0 || altoPedido <= 0) return 1;
+    if (SDL_SetWindowFullscreen(ventana, pantallaCompleta ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return 1;
+    if (!pantallaCompleta) SDL_SetWindowSize(ventana, anchoPedido, altoPedido);
+    ancho = anchoPedido;
+    alto = altoPedido;
+    SDL_RenderSetLogicalSize(render, anchoPedido, altoPedido);
     return 0;
 }
 
 void BackendSDL::MuestraVentana()
 {
-    if (ventana_ == nullptr) return;
-    SDL_ShowWindow(ventana_);
-    SDL_RaiseWindow(ventana_);
+    if (ventana == nullptr) return;
+    SDL_ShowWindow(ventana);
+    SDL_RaiseWindow(ventana);
 }
 
 bool BackendSDL::TieneFoco() const
 {
-    return ventana_ != nullptr && (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    return ventana != nullptr && (SDL_GetWindowFlags(ventana) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
 void BackendSDL::DaFoco()
 {
-    if (ventana_ != nullptr) SDL_RaiseWindow(ventana_);
+    if (ventana != nullptr) SDL_RaiseWindow(ventana);
 }
 
 void BackendSDL::TraeAlFrente()
 {
-    if (ventana_ == nullptr) return;
-    if (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(ventana_);
-    SDL_RaiseWindow(ventana_);
+    if (ventana == nullptr) return;
+    if (SDL_GetWindowFlags(ventana) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(ventana);
+    SDL_RaiseWindow(ventana);
 }
 
-void BackendSDL::TamanoCliente(int& ancho, int& alto) const
+void BackendSDL::TamanoCliente(int& anchoCliente, int& altoCliente) const
 {
-    ancho = ventana_ != nullptr ? ancho_ : 0;
-    alto = ventana_ != nullptr ? alto_ : 0;
+    anchoCliente = ventana != nullptr ? ancho : 0;
+    altoCliente = ventana != nullptr ? alto : 0;
 }
 
 void BackendSDL::Presenta(const uint16_t* pixeles, int ancho, int alto, int pitch)
 {
-    if (render_ == nullptr || pixeles == nullptr || ancho <= 0 || alto <= 0 || pitch < ancho * 2) return;
-    if (textura_ == nullptr || ancho != anchoTextura_ || alto != altoTextura_) {
-        if (textura_ != nullptr) SDL_DestroyTexture(textura_);
-        textura_ = SDL_CreateTexture(render_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, ancho, alto);
-        if (textura_ == nullptr) return;
-        anchoTextura_ = ancho;
-        altoTextura_ = alto;
-        SDL_RenderSetLogicalSize(render_, ancho, alto);
+    if (render == nullptr || pixeles == nullptr || ancho <= 0 || alto <= 0 || pitch < ancho * 2) return;
+    if (textura == nullptr || ancho != anchoTextura || alto != altoTextura) {
+        if (textura != nullptr) SDL_DestroyTexture(textura);
+        textura = SDL_CreateTexture(render, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, ancho, alto);
+        if (textura == nullptr) return;
+        anchoTextura = ancho;
+        altoTextura = alto;
+        SDL_RenderSetLogicalSize(render, ancho, alto);
     }
-    SDL_UpdateTexture(textura_, nullptr, pixeles, pitch);
-    SDL_SetRenderDrawColor(render_, 0, 0, 0, 255);
-    SDL_RenderClear(render_);
-    SDL_RenderCopy(render_, textura_, nullptr, nullptr);
-    SDL_RenderPresent(render_);
+    SDL_UpdateTexture(textura, nullptr, pixeles, pitch);
+    SDL_SetRenderDrawColor(render, 0, 0, 0, 255);
+    SDL_RenderClear(render);
+    SDL_RenderCopy(render, textura, nullptr, nullptr);
+    SDL_RenderPresent(render);
 }
 
 // --- mouse ------------------------------------------------------------------------------------
 
 bool BackendSDL::PosicionCursor(int32_t& x, int32_t& y)
 {
-    if (render_ == nullptr) return false;
+    if (render == nullptr) return false;
     int vx = 0, vy = 0;
     SDL_GetMouseState(&vx, &vy);
     float lx = 0.0f, ly = 0.0f;
-    SDL_RenderWindowToLogical(render_, vx, vy, &lx, &ly);
+    SDL_RenderWindowToLogical(render, vx, vy, &lx, &ly);
     x = static_cast<int32_t>(std::floor(lx));
     y = static_cast<int32_t>(std::floor(ly));
     int anchoVentana = 0, altoVentana = 0;
-    SDL_GetWindowSize(ventana_, &anchoVentana, &altoVentana);
-    return SDL_GetMouseFocus() == ventana_ && vx >= 0 && vy >= 0 && vx < anchoVentana && vy < altoVentana;
+    SDL_GetWindowSize(ventana, &anchoVentana, &altoVentana);
+    return SDL_GetMouseFocus() == ventana && vx >= 0 && vy >= 0 && vx < anchoVentana && vy < altoVentana;
 }
 
 void BackendSDL::ColocaCursor(int32_t x, int32_t y)
 {
-    if (render_ == nullptr) return;
+    if (render == nullptr) return;
     int vx = 0, vy = 0;
-    SDL_RenderLogicalToWindow(render_, static_cast<float>(x), static_cast<float>(y), &vx, &vy);
-    SDL_WarpMouseInWindow(ventana_, vx, vy);
+    SDL_RenderLogicalToWindow(render, static_cast<float>(x), static_cast<float>(y), &vx, &vy);
+    SDL_WarpMouseInWindow(ventana, vx, vy);
 }
 
-void BackendSDL::Captura(bool captura)
+void BackendSDL::Captura(bool activa)
 {
-    if (ventana_ == nullptr) return;
-    SDL_CaptureMouse(captura ? SDL_TRUE : SDL_FALSE);
-    captura_ = captura;
+    if (ventana == nullptr) return;
+    SDL_CaptureMouse(activa ? SDL_TRUE : SDL_FALSE);
+    captura = activa;
 }
 
 void BackendSDL::Confina(bool confina)
 {
-    if (ventana_ != nullptr) SDL_SetWindowMouseGrab(ventana_, confina ? SDL_TRUE : SDL_FALSE);
+    if (ventana != nullptr) SDL_SetWindowMouseGrab(ventana, confina ? SDL_TRUE : SDL_FALSE);
 }
 
 // --- text and clipboard -----------------------------------------------------------------------
@@ -245,7 +245,7 @@ bool BackendSDL::MuestraMensaje(const char* texto, const char* titulo, uint32_t 
     const std::string textoUtf8 = Cp1252AUtf8(texto), tituloUtf8 = Cp1252AUtf8(titulo);
     SDL_MessageBoxData datos{};
     datos.flags = icono | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-    datos.window = ventana_;
+    datos.window = ventana;
     datos.title = tituloUtf8.c_str();
     datos.message = textoUtf8.c_str();
     datos.numbuttons = cuantos;

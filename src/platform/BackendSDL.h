@@ -16,11 +16,11 @@ public:
     bool Arranca();
     ~BackendSDL() override;
 
-    bool EsHeadless() const override { return false; }
+    bool IsHeadless() const override { return false; }
 
     int CreaVentana(const char* titulo, int ancho, int alto, bool pantallaCompleta) override;
     void DestruyeVentana() override;
-    bool ExisteVentana() const override { return ventana_ != nullptr; }
+    bool ExisteVentana() const override { return ventana != nullptr; }
     int CambiaModo(int ancho, int alto, bool pantallaCompleta) override;
     void MuestraVentana() override;
     bool TieneFoco() const override;
@@ -40,7 +40,7 @@ public:
     bool Minimizada() const override;
     bool EsperaBlancoVertical() override;
     void MuestraPuntero(bool visible) override;
-    bool PunteroVisible() const override { return punteroVisible_; }
+    bool PunteroVisible() const override { return punteroVisible; }
 
     void Bombea() override;
     bool TeclaActivada(int32_t teclaVirtual) const override;
@@ -48,7 +48,7 @@ public:
     bool PosicionCursor(int32_t& x, int32_t& y) override;
     void ColocaCursor(int32_t x, int32_t y) override;
     void Captura(bool captura) override;
-    bool TieneCaptura() const override { return captura_; }
+    bool TieneCaptura() const override { return captura; }
     void Confina(bool confina) override;
 
     void EntradaTexto(bool activa) override;
@@ -77,20 +77,20 @@ private:
     void AbreJoystick(int indice);
     void CierraJoystick();
 
-    bool videoIniciado_ = false;
-    bool joystickIniciado_ = false;
-    bool vigilando_ = false;
-    SDL_Window* ventana_ = nullptr;
-    SDL_Renderer* render_ = nullptr;
-    SDL_Texture* textura_ = nullptr;
-    int anchoTextura_ = 0, altoTextura_ = 0;
-    int ancho_ = 0, alto_ = 0;  // the picture's size
-    bool captura_ = false;
-    bool punteroVisible_ = true;
-    std::array<int32_t, 4> marco_{};  // left, top, right, bottom of the last windowed frame
-    float restoRueda_ = 0.0f;  // wheel motion below one 120th, kept for the next turn
-    SDL_Joystick* joystick_ = nullptr;
-    SDL_JoystickID idJoystick_ = -1;
+    bool videoIniciado = false;
+    bool joystickIniciado = false;
+    bool vigilando = false;
+    SDL_Window* ventana = nullptr;
+    SDL_Renderer* render = nullptr;
+    SDL_Texture* textura = nullptr;
+    int anchoTextura = 0, altoTextura = 0;
+    int ancho = 0, alto = 0;  // the picture's size
+    bool captura = false;
+    bool punteroVisible = true;
+    std::array<int32_t, 4> marco{};  // left, top, right, bottom of the last windowed frame
+    float restoRueda = 0.0f;  // wheel motion below one 120th, kept for the next turn
+    SDL_Joystick* joystick = nullptr;
+    SDL_JoystickID idJoystick = -1;
 };
 
 }  // namespace plataforma

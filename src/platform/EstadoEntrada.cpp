@@ -16,7 +16,7 @@ int32_t Satura(int64_t v)
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-bool EsToggle(int32_t tecla) { return tecla == vk::CAPITAL || tecla == vk::NUMLOCK || tecla == vk::SCROLL; }
+bool IsToggle(int32_t tecla) { return tecla == vk::CAPITAL || tecla == vk::NUMLOCK || tecla == vk::SCROLL; }
 }  // namespace
 
 EstadoEntrada& Entrada()
@@ -27,35 +27,35 @@ EstadoEntrada& Entrada()
 
 void EstadoEntrada::Encola(const EventoPlataforma& evento)
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
-    if (cola_.size() >= kMaximoCola) cola_.pop_front();
-    cola_.push_back(evento);
+    std::lock_guard<std::mutex> guarda(cerrojo);
+    if (cola.size() >= kMaximoCola) cola.pop_front();
+    cola.push_back(evento);
 }
 
 bool EstadoEntrada::Saca(EventoPlataforma& evento)
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
-    if (cola_.empty()) return false;
-    evento = cola_.front();
-    cola_.pop_front();
+    std::lock_guard<std::mutex> guarda(cerrojo);
+    if (cola.empty()) return false;
+    evento = cola.front();
+    cola.pop_front();
     Aplica(evento);
     return true;
 }
 
 bool EstadoEntrada::Vacia() const
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
-    return cola_.empty();
+    std::lock_guard<std::mutex> guarda(cerrojo);
+    return cola.empty();
 }
 
 void EstadoEntrada::Limpia(bool olvidaEstado)
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
-    cola_.clear();
+    std::lock_guard<std::mutex> guarda(cerrojo);
+    cola.clear();
     if (olvidaEstado) {
-        std::fill(std::begin(abajo_), std::end(abajo_), false);
-        std::fill(std::begin(activada_), std::end(activada_), false);
-        dx_ = dy_ = dz_ = 0;
+        std::fill(std::begin(abajo), std::end(abajo), false);
+        std::fill(std::begin(activada), std::end(activada), false);
+        dx = dy = dz = 0;
     }
 }
 
@@ -63,8 +63,7 @@ void EstadoEntrada::Aplica(const EventoPlataforma& e)
 {
     switch (e.tipo) {
     case TipoEvento::TeclaPulsada:
-        if (!e.repeticion && EsToggle(e.tecla) && e.tecla >= 0 && e.tecla < 256)
-            activada_[e.tecla] = !activada_[e.tecla];
+        if (!e.repeticion && IsToggle(e.tecla) && e.tecla >= 0 && e.tecla < 256) activada[e.tecla] = !activada[e.tecla];
         Marca(e.teclaLado != 0 ? e.teclaLado : e.tecla, true);
         break;
     case TipoEvento::TeclaSoltada: Marca(e.teclaLado != 0 ? e.teclaLado : e.tecla, false); break;
@@ -78,23 +77,23 @@ void EstadoEntrada::Aplica(const EventoPlataforma& e)
     case TipoEvento::Activacion:
         if (!e.activa) {
             // Keys released while another window has the keyboard are never seen.
-            std::fill(std::begin(abajo_), std::end(abajo_), false);
+            std::fill(std::begin(abajo), std::end(abajo), false);
         }
         break;
     default: break;
     }
 }
 
-void EstadoEntrada::Marca(int32_t tecla, bool abajo)
+void EstadoEntrada::Marca(int32_t tecla, bool pulsada)
 {
     if (tecla <= 0 || tecla >= 256) return;
-    abajo_[tecla] = abajo;
+    abajo[tecla] = pulsada;
     // The generic key is down while either side is; without a side both sides follow it.
     auto lados = [&](int32_t generica, int32_t izquierda, int32_t derecha) {
         if (tecla == izquierda || tecla == derecha) {
-            abajo_[generica] = abajo_[izquierda] || abajo_[derecha];
-        } else if (tecla == generica && !abajo) {
-            abajo_[izquierda] = abajo_[derecha] = false;
+            abajo[generica] = abajo[izquierda] || abajo[derecha];
+        } else if (tecla == generica && !pulsada) {
+            abajo[izquierda] = abajo[derecha] = false;
         }
     };
     lados(vk::SHIFT, vk::LSHIFT, vk::RSHIFT);
@@ -104,57 +103,57 @@ void EstadoEntrada::Marca(int32_t tecla, bool abajo)
 
 bool EstadoEntrada::Abajo(int32_t tecla) const
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
-    return tecla > 0 && tecla < 256 && abajo_[tecla];
+    std::lock_guard<std::mutex> guarda(cerrojo);
+    return tecla > 0 && tecla < 256 && abajo[tecla];
 }
 
 bool EstadoEntrada::Activada(int32_t tecla) const
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
-    return tecla > 0 && tecla < 256 && activada_[tecla];
+    std::lock_guard<std::mutex> guarda(cerrojo);
+    return tecla > 0 && tecla < 256 && activada[tecla];
 }
 
 void EstadoEntrada::PonTecla(int32_t tecla, bool abajo)
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
+    std::lock_guard<std::mutex> guarda(cerrojo);
     Marca(tecla, abajo);
 }
 
-void EstadoEntrada::PonActivada(int32_t tecla, bool activada)
+void EstadoEntrada::PonActivada(int32_t tecla, bool activa)
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
-    if (tecla > 0 && tecla < 256) activada_[tecla] = activada;
+    std::lock_guard<std::mutex> guarda(cerrojo);
+    if (tecla > 0 && tecla < 256) activada[tecla] = activa;
 }
 
 void EstadoEntrada::SueltaTodo()
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
-    std::fill(std::begin(abajo_), std::end(abajo_), false);
+    std::lock_guard<std::mutex> guarda(cerrojo);
+    std::fill(std::begin(abajo), std::end(abajo), false);
 }
 
-void EstadoEntrada::SumaMovimiento(int32_t dx, int32_t dy, int32_t dz)
+void EstadoEntrada::SumaMovimiento(int32_t movX, int32_t movY, int32_t movZ)
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
+    std::lock_guard<std::mutex> guarda(cerrojo);
     // Clamped so that motion nobody reads cannot overflow the sums.
     constexpr int64_t kTope = int64_t{1} << 40;
-    dx_ = std::clamp<int64_t>(dx_ + dx, -kTope, kTope);
-    dy_ = std::clamp<int64_t>(dy_ + dy, -kTope, kTope);
-    dz_ = std::clamp<int64_t>(dz_ + dz, -kTope, kTope);
+    dx = std::clamp<int64_t>(dx + movX, -kTope, kTope);
+    dy = std::clamp<int64_t>(dy + movY, -kTope, kTope);
+    dz = std::clamp<int64_t>(dz + movZ, -kTope, kTope);
 }
 
-void EstadoEntrada::TomaMovimiento(int32_t& dx, int32_t& dy)
+void EstadoEntrada::TomaMovimiento(int32_t& movX, int32_t& movY)
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
-    dx = Satura(dx_);
-    dy = Satura(dy_);
-    dx_ = dy_ = 0;
+    std::lock_guard<std::mutex> guarda(cerrojo);
+    movX = Satura(dx);
+    movY = Satura(dy);
+    dx = dy = 0;
 }
 
-void EstadoEntrada::TomaRueda(int32_t& dz)
+void EstadoEntrada::TomaRueda(int32_t& movZ)
 {
-    std::lock_guard<std::mutex> guarda(cerrojo_);
-    dz = Satura(dz_);
-    dz_ = 0;
+    std::lock_guard<std::mutex> guarda(cerrojo);
+    movZ = Satura(dz);
+    dz = 0;
 }
 
 }  // namespace plataforma

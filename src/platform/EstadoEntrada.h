@@ -36,11 +36,11 @@ private:
     void Aplica(const EventoPlataforma& evento);
     void Marca(int32_t teclaVirtual, bool abajo);
 
-    mutable std::mutex cerrojo_;
-    std::deque<EventoPlataforma> cola_;
-    bool abajo_[256] = {};
-    bool activada_[256] = {};
-    int64_t dx_ = 0, dy_ = 0, dz_ = 0;
+    mutable std::mutex cerrojo;
+    std::deque<EventoPlataforma> cola;
+    bool abajo[256] = {};
+    bool activada[256] = {};
+    int64_t dx = 0, dy = 0, dz = 0;
 };
 
 // The one instance, used by both backends and by the dispatching functions.

@@ -1,4 +1,4 @@
-// The desktop's events in the vocabulary of the game's window procedure.
+// The desktop's events, converted once from SDL's into the platform's typed events.
 #include <cmath>
 
 #include "platform/BackendSDL.h"
@@ -64,20 +64,20 @@ void BackendSDL::Traduce(const SDL_Event& e)
     case SDL_MOUSEBUTTONUP: TraduceBoton(e.button); break;
     case SDL_MOUSEWHEEL: TraduceRueda(e.wheel); break;
     case SDL_WINDOWEVENT:
-        if (ventana_ != nullptr && e.window.windowID == SDL_GetWindowID(ventana_)) TraduceVentana(e.window);
+        if (ventana != nullptr && e.window.windowID == SDL_GetWindowID(ventana)) TraduceVentana(e.window);
         break;
     case SDL_JOYDEVICEADDED:
-        if (joystick_ == nullptr) AbreJoystick(e.jdevice.which);
+        if (joystick == nullptr) AbreJoystick(e.jdevice.which);
         break;
     case SDL_JOYDEVICEREMOVED:
-        if (joystick_ != nullptr && e.jdevice.which == idJoystick_) CierraJoystick();
+        if (joystick != nullptr && e.jdevice.which == idJoystick) CierraJoystick();
         break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
         // The texture's contents (or the texture) are gone; the next picture makes a new one.
-        if (textura_ != nullptr) SDL_DestroyTexture(textura_);
-        textura_ = nullptr;
-        anchoTextura_ = altoTextura_ = 0;
+        if (textura != nullptr) SDL_DestroyTexture(textura);
+        textura = nullptr;
+        anchoTextura = altoTextura = 0;
         break;
     default:
         // SDL_QUIT follows the window's close event, which is the one the game answers.
@@ -134,9 +134,9 @@ void BackendSDL::TraduceRueda(const SDL_MouseWheelEvent& e)
     float muescas = e.preciseY;
     if (e.direction == SDL_MOUSEWHEEL_FLIPPED) muescas = -muescas;
     // Fine-grained wheels and touchpads send fractions of a notch; keep what is below a 120th.
-    restoRueda_ += muescas * 120.0f;
-    const auto delta = static_cast<int32_t>(std::trunc(restoRueda_));
-    restoRueda_ -= static_cast<float>(delta);
+    restoRueda += muescas * 120.0f;
+    const auto delta = static_cast<int32_t>(std::trunc(restoRueda));
+    restoRueda -= static_cast<float>(delta);
     if (delta == 0) return;
     EventoPlataforma ev = Evento(TipoEvento::Rueda);
     ev.delta = delta;
@@ -151,8 +151,8 @@ void BackendSDL::TraduceVentana(const SDL_WindowEvent& e)
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_FOCUS_LOST: {
         const bool activa = e.event == SDL_WINDOWEVENT_FOCUS_GAINED;
-        if (!activa && captura_) {
-            captura_ = false;
+        if (!activa && captura) {
+            captura = false;
             SDL_CaptureMouse(SDL_FALSE);
             Entrada().Encola(Evento(TipoEvento::CapturaPerdida));
         }

@@ -29,47 +29,47 @@ int32_t AnguloSombrero(Uint8 posicion)
 
 void BackendSDL::AbreJoystick(int indice)
 {
-    if (!joystickIniciado_ || joystick_ != nullptr) return;
-    joystick_ = SDL_JoystickOpen(indice);
-    idJoystick_ = joystick_ != nullptr ? SDL_JoystickInstanceID(joystick_) : -1;
+    if (!joystickIniciado || joystick != nullptr) return;
+    joystick = SDL_JoystickOpen(indice);
+    idJoystick = joystick != nullptr ? SDL_JoystickInstanceID(joystick) : -1;
 }
 
 void BackendSDL::CierraJoystick()
 {
-    if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
-    joystick_ = nullptr;
-    idJoystick_ = -1;
+    if (joystick != nullptr) SDL_JoystickClose(joystick);
+    joystick = nullptr;
+    idJoystick = -1;
 }
 
-bool BackendSDL::HayJoystick() { return joystick_ != nullptr && SDL_JoystickGetAttached(joystick_); }
+bool BackendSDL::HayJoystick() { return joystick != nullptr && SDL_JoystickGetAttached(joystick); }
 
 bool BackendSDL::LeeJoystick(EstadoJoystick& estado)
 {
     if (!HayJoystick()) return false;
     SDL_JoystickUpdate();
     estado = EstadoJoystick{};
-    const int ejes = std::min(SDL_JoystickNumAxes(joystick_), 8);
+    const int ejes = std::min(SDL_JoystickNumAxes(joystick), 8);
     for (int i = 0; i < ejes; ++i) {
-        const int32_t valor = SDL_JoystickGetAxis(joystick_, i);  // -32768..32767
+        const int32_t valor = SDL_JoystickGetAxis(joystick, i);  // -32768..32767
         if (i < 6)
             estado.ejes[i] = valor;
         else
             estado.deslizadores[i - 6] = valor;
     }
-    const int sombreros = std::min(SDL_JoystickNumHats(joystick_), 4);
-    for (int i = 0; i < sombreros; ++i) estado.puntosVista[i] = AnguloSombrero(SDL_JoystickGetHat(joystick_, i));
-    const int botones = std::min(SDL_JoystickNumButtons(joystick_), 32);
-    for (int i = 0; i < botones; ++i) estado.botones[i] = SDL_JoystickGetButton(joystick_, i) ? 0x80 : 0;
+    const int sombreros = std::min(SDL_JoystickNumHats(joystick), 4);
+    for (int i = 0; i < sombreros; ++i) estado.puntosVista[i] = AnguloSombrero(SDL_JoystickGetHat(joystick, i));
+    const int botones = std::min(SDL_JoystickNumButtons(joystick), 32);
+    for (int i = 0; i < botones; ++i) estado.botones[i] = SDL_JoystickGetButton(joystick, i) ? 0x80 : 0;
     return true;
 }
 
 bool BackendSDL::DescribeJoystick(InfoJoystick& info)
 {
     if (!HayJoystick()) return false;
-    const char* nombre = SDL_JoystickName(joystick_);
+    const char* nombre = SDL_JoystickName(joystick);
     info.nombre = nombre != nullptr ? Utf8ACp1252(nombre) : std::string();
-    info.vendedor = SDL_JoystickGetVendor(joystick_);
-    info.producto = SDL_JoystickGetProduct(joystick_);
+    info.vendedor = SDL_JoystickGetVendor(joystick);
+    info.producto = SDL_JoystickGetProduct(joystick);
     return true;
 }
 

@@ -34,11 +34,11 @@ int32_t MuestraMensaje(const char* texto, const char* titulo, uint32_t estilo)
     if (titulo == nullptr) titulo = "";
     Backend* backend = BackendActivo();
     int32_t respuesta = 0;
-    if (backend != nullptr && !backend->EsHeadless() && backend->MuestraMensaje(texto, titulo, estilo, respuesta))
+    if (backend != nullptr && !backend->IsHeadless() && backend->MuestraMensaje(texto, titulo, estilo, respuesta))
         return respuesta;
     // Nobody to ask: say it on standard error and answer at once.
     SalidaDepuracion((std::string(titulo) + ": " + texto + "\n").c_str());
-    const int32_t pedida = (backend == nullptr || backend->EsHeadless()) ? RespuestaHeadlessPendiente() : 0;
+    const int32_t pedida = (backend == nullptr || backend->IsHeadless()) ? RespuestaHeadlessPendiente() : 0;
     return RespuestaValida(estilo, pedida) ? pedida : RespuestaSegura(estilo);
 }
 

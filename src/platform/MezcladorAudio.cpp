@@ -117,21 +117,20 @@ struct MezcladorAudio::Voz {
     }
 };
 
-MezcladorAudio::MezcladorAudio(uint32_t frecuenciaSalida) : frecuenciaSalida_(std::max<uint32_t>(frecuenciaSalida, 1))
-{}
+MezcladorAudio::MezcladorAudio(uint32_t frecuencia) : frecuenciaSalida(std::max<uint32_t>(frecuencia, 1)) {}
 
 MezcladorAudio::~MezcladorAudio() = default;
 
 MezcladorAudio::Voz* MezcladorAudio::Busca(uint32_t voz)
 {
-    for (auto& v : voces_)
+    for (auto& v : voces)
         if (v->id == voz) return v.get();
     return nullptr;
 }
 
 const MezcladorAudio::Voz* MezcladorAudio::Busca(uint32_t voz) const
 {
-    for (const auto& v : voces_)
+    for (const auto& v : voces)
         if (v->id == voz) return v.get();
     return nullptr;
 }
@@ -149,29 +148,29 @@ uint32_t MezcladorAudio::CreaVoz(const FormatoPCM& formato, uint32_t tamano)
     try {
         v->bytes.assign(tamano, formato.bits == 8 ? 0x80 : 0);
         v->muestras.assign((size_t(numMuestras) + 1) * formato.canales, 0);
-        voces_.reserve(voces_.size() + 1);
+        voces.reserve(voces.size() + 1);
     } catch (const std::bad_alloc&) {
         return 0;
     }
     // Ids count up and skip 0 and any id still in use when they wrap.
-    while (siguienteId_ == 0 || Busca(siguienteId_) != nullptr) ++siguienteId_;
-    v->id = siguienteId_++;
+    while (siguienteId == 0 || Busca(siguienteId) != nullptr) ++siguienteId;
+    v->id = siguienteId++;
     v->formato = formato;
     v->bytesMuestra = bytesMuestra;
     v->numMuestras = numMuestras;
     v->frecuencia = formato.frecuencia;
-    v->paso = (uint64_t{formato.frecuencia} << 32) / frecuenciaSalida_;
+    v->paso = (uint64_t{formato.frecuencia} << 32) / frecuenciaSalida;
     CalculaGanancias(*v);
-    voces_.push_back(std::move(v));
-    return voces_.back()->id;
+    voces.push_back(std::move(v));
+    return voces.back()->id;
 }
 
 void MezcladorAudio::DestruyeVoz(uint32_t voz)
 {
-    auto it = std::find_if(voces_.begin(), voces_.end(), [&](const auto& v) { return v->id == voz; });
-    if (it == voces_.end()) return;
-    voces_.erase(it);
-    std::erase_if(marcas_, [&](const MarcaVoz& m) { return m.voz == voz; });
+    auto it = std::find_if(voces.begin(), voces.end(), [&](const auto& v) { return v->id == voz; });
+    if (it == voces.end()) return;
+    voces.erase(it);
+    std::erase_if(marcas, [&](const MarcaVoz& m) { return m.voz == voz; });
 }
 
 uint32_t MezcladorAudio::GetTamano(uint32_t voz) const
@@ -256,7 +255,7 @@ bool MezcladorAudio::SetPosicion(uint32_t voz, uint32_t posicion)
 
 void MezcladorAudio::CalculaGanancias(Voz& v) const
 {
-    const int32_t base = v.volumen + volumenMaestro_;
+    const int32_t base = v.volumen + volumenMaestro;
     v.gIzq = GananciaDeCentesimas(base - std::max(v.pan, 0));
     v.gDer = GananciaDeCentesimas(base + std::min(v.pan, 0));
 }
@@ -294,7 +293,7 @@ bool MezcladorAudio::SetFrecuencia(uint32_t voz, uint32_t frecuencia)
     Voz* v = Busca(voz);
     if (!v || frecuencia < FRECUENCIA_VOZ_MINIMA || frecuencia > FRECUENCIA_VOZ_MAXIMA) return false;
     v->frecuencia = frecuencia;
-    v->paso = (uint64_t{frecuencia} << 32) / frecuenciaSalida_;
+    v->paso = (uint64_t{frecuencia} << 32) / frecuenciaSalida;
     return true;
 }
 
@@ -306,8 +305,8 @@ uint32_t MezcladorAudio::GetFrecuencia(uint32_t voz) const
 
 void MezcladorAudio::SetVolumenMaestro(int32_t centesimas)
 {
-    volumenMaestro_ = std::clamp(centesimas, CENTESIMAS_SILENCIO, 0);
-    for (auto& v : voces_) CalculaGanancias(*v);
+    volumenMaestro = std::clamp(centesimas, CENTESIMAS_SILENCIO, 0);
+    for (auto& v : voces) CalculaGanancias(*v);
 }
 
 // The cursor has just moved from frame `indiceAnterior` to v.pos: the marks passed fire in order,
@@ -318,7 +317,7 @@ void MezcladorAudio::Avanza(Voz& v, uint32_t indiceAnterior)
     while (true) {
         const uint64_t hasta = v.pos >> 32;
         for (const auto& [muestra, indice] : v.marcas)
-            if (muestra > desde && muestra <= hasta) marcas_.push_back({v.id, indice});
+            if (muestra > desde && muestra <= hasta) marcas.push_back({v.id, indice});
         if (hasta < v.numMuestras) return;
         if (!v.bucle) {
             v.sonando = false;
@@ -330,7 +329,7 @@ void MezcladorAudio::Avanza(Voz& v, uint32_t indiceAnterior)
     }
 }
 
-void MezcladorAudio::MezclaVoz(Voz& v, int32_t* suma, uint32_t muestras)
+void MezcladorAudio::MezclaVoz(Voz& v, int32_t* acumulado, uint32_t muestras)
 {
     uint32_t hechas = 0;
     while (hechas < muestras && v.sonando) {
@@ -340,12 +339,12 @@ void MezcladorAudio::MezclaVoz(Voz& v, int32_t* suma, uint32_t muestras)
         const uint64_t libres = (limite - v.pos - 1) / v.paso;
         const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(libres, muestras - hechas));
         if (n > 0) {
-            MezclaTramo(v.formato.canales, v.muestras.data(), v.pos, v.paso, v.gIzq, v.gDer, suma + 2 * hechas, n);
+            MezclaTramo(v.formato.canales, v.muestras.data(), v.pos, v.paso, v.gIzq, v.gDer, acumulado + 2 * hechas, n);
             hechas += n;
             continue;
         }
         // This frame's step reaches the boundary.
-        MezclaTramo(v.formato.canales, v.muestras.data(), v.pos, v.paso, v.gIzq, v.gDer, suma + 2 * hechas, 1);
+        MezclaTramo(v.formato.canales, v.muestras.data(), v.pos, v.paso, v.gIzq, v.gDer, acumulado + 2 * hechas, 1);
         ++hechas;
         Avanza(v, indice);
     }
@@ -354,16 +353,16 @@ void MezcladorAudio::MezclaVoz(Voz& v, int32_t* suma, uint32_t muestras)
 void MezcladorAudio::Mezcla(int16_t* salida, uint32_t muestras)
 {
     if (salida == nullptr || muestras == 0) return;
-    suma_.assign(size_t(muestras) * 2, 0);
-    for (auto& v : voces_)
-        if (v->sonando && v->paso > 0) MezclaVoz(*v, suma_.data(), muestras);
-    for (size_t i = 0; i < suma_.size(); ++i) salida[i] = Satura(suma_[i]);
+    suma.assign(size_t(muestras) * 2, 0);
+    for (auto& v : voces)
+        if (v->sonando && v->paso > 0) MezclaVoz(*v, suma.data(), muestras);
+    for (size_t i = 0; i < suma.size(); ++i) salida[i] = Satura(suma[i]);
 }
 
-void MezcladorAudio::TomaMarcas(std::vector<MarcaVoz>& marcas)
+void MezcladorAudio::TomaMarcas(std::vector<MarcaVoz>& salida)
 {
-    marcas.insert(marcas.end(), marcas_.begin(), marcas_.end());
-    marcas_.clear();
+    salida.insert(salida.end(), marcas.begin(), marcas.end());
+    marcas.clear();
 }
 
 }  // namespace plataforma

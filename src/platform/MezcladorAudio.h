@@ -61,7 +61,7 @@ public:
     MezcladorAudio(const MezcladorAudio&) = delete;
     MezcladorAudio& operator=(const MezcladorAudio&) = delete;
 
-    uint32_t GetFrecuenciaSalida() const { return frecuenciaSalida_; }
+    uint32_t GetFrecuenciaSalida() const { return frecuenciaSalida; }
 
     // A new stopped voice of `tamano` bytes of silence, cursor at 0, full volume, centred, at the
     // format's own rate. Its id (never 0), or 0 when the format is not playable, the size holds
@@ -69,7 +69,7 @@ public:
     uint32_t CreaVoz(const FormatoPCM& formato, uint32_t tamano);
     void DestruyeVoz(uint32_t voz);
     bool ExisteVoz(uint32_t voz) const;
-    uint32_t GetNumVoces() const { return uint32_t(voces_.size()); }
+    uint32_t GetNumVoces() const { return uint32_t(voces.size()); }
     // Size in bytes; 0 for an unknown voice.
     uint32_t GetTamano(uint32_t voz) const;
 
@@ -105,7 +105,7 @@ public:
     uint32_t GetFrecuencia(uint32_t voz) const;
 
     void SetVolumenMaestro(int32_t centesimas);  // clamped to -10000..0
-    int32_t GetVolumenMaestro() const { return volumenMaestro_; }
+    int32_t GetVolumenMaestro() const { return volumenMaestro; }
 
     // Mixes `muestras` stereo frames into `salida` (left, right, left, ...), moving every
     // playing voice on and raising the marks it reaches.
@@ -122,12 +122,12 @@ private:
     void MezclaVoz(Voz& v, int32_t* suma, uint32_t muestras);
     void Avanza(Voz& v, uint32_t indiceAnterior);
 
-    uint32_t frecuenciaSalida_;
-    int32_t volumenMaestro_ = 0;
-    uint32_t siguienteId_ = 1;
-    std::vector<std::unique_ptr<Voz>> voces_;  // in creation order
-    std::vector<MarcaVoz> marcas_;
-    std::vector<int32_t> suma_;
+    uint32_t frecuenciaSalida;
+    int32_t volumenMaestro = 0;
+    uint32_t siguienteId = 1;
+    std::vector<std::unique_ptr<Voz>> voces;  // in creation order
+    std::vector<MarcaVoz> marcas;
+    std::vector<int32_t> suma;
 };
 
 }  // namespace plataforma

@@ -8,7 +8,7 @@ namespace plataforma {
 
 int BackendSDL::IndicePantalla() const
 {
-    const int indice = ventana_ != nullptr ? SDL_GetWindowDisplayIndex(ventana_) : 0;
+    const int indice = ventana != nullptr ? SDL_GetWindowDisplayIndex(ventana) : 0;
     return indice < 0 ? 0 : indice;
 }
 
@@ -64,20 +64,20 @@ void BackendSDL::MarcoVentana(int32_t& izquierda, int32_t& arriba, int32_t& dere
 {
     // A full-screen window has no frame: the last windowed one is what a windowed mode will get.
     int t = 0, l = 0, b = 0, r = 0;
-    if (ventana_ != nullptr && (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_FULLSCREEN) == 0 &&
-        SDL_GetWindowBordersSize(ventana_, &t, &l, &b, &r) == 0)
-        marco_ = {l, t, r, b};
-    izquierda = marco_[0];
-    arriba = marco_[1];
-    derecha = marco_[2];
-    abajo = marco_[3];
+    if (ventana != nullptr && (SDL_GetWindowFlags(ventana) & SDL_WINDOW_FULLSCREEN) == 0 &&
+        SDL_GetWindowBordersSize(ventana, &t, &l, &b, &r) == 0)
+        marco = {l, t, r, b};
+    izquierda = marco[0];
+    arriba = marco[1];
+    derecha = marco[2];
+    abajo = marco[3];
 }
 
 bool BackendSDL::PosicionVentana(int32_t& x, int32_t& y)
 {
-    if (ventana_ == nullptr) return false;
+    if (ventana == nullptr) return false;
     int cx = 0, cy = 0;
-    SDL_GetWindowPosition(ventana_, &cx, &cy);
+    SDL_GetWindowPosition(ventana, &cx, &cy);
     int32_t izquierda, arriba, derecha, abajo;
     MarcoVentana(izquierda, arriba, derecha, abajo);
     x = cx - izquierda;
@@ -87,50 +87,50 @@ bool BackendSDL::PosicionVentana(int32_t& x, int32_t& y)
 
 void BackendSDL::ColocaVentana(int32_t x, int32_t y)
 {
-    if (ventana_ == nullptr) return;
+    if (ventana == nullptr) return;
     int32_t izquierda, arriba, derecha, abajo;
     MarcoVentana(izquierda, arriba, derecha, abajo);
-    SDL_SetWindowPosition(ventana_, x + izquierda, y + arriba);
+    SDL_SetWindowPosition(ventana, x + izquierda, y + arriba);
 }
 
 void BackendSDL::MuestraSinActivar(bool minimizada)
 {
-    if (ventana_ == nullptr) return;
+    if (ventana == nullptr) return;
     if (minimizada) {
-        SDL_MinimizeWindow(ventana_);
+        SDL_MinimizeWindow(ventana);
         return;
     }
-    const Uint32 banderas = SDL_GetWindowFlags(ventana_);
-    if (banderas & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(ventana_);
+    const Uint32 banderas = SDL_GetWindowFlags(ventana);
+    if (banderas & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(ventana);
     if (banderas & SDL_WINDOW_HIDDEN) {
         SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, "1");
-        SDL_ShowWindow(ventana_);
+        SDL_ShowWindow(ventana);
         SDL_SetHint(SDL_HINT_WINDOW_NO_ACTIVATION_WHEN_SHOWN, "0");
     }
 }
 
 bool BackendSDL::Minimizada() const
 {
-    return ventana_ != nullptr && (SDL_GetWindowFlags(ventana_) & SDL_WINDOW_MINIMIZED) != 0;
+    return ventana != nullptr && (SDL_GetWindowFlags(ventana) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 // The renderer presents without vertical sync; a wait shows the last picture again with it, which
 // returns at the next blank, and the frame that follows is presented right after it.
 bool BackendSDL::EsperaBlancoVertical()
 {
-    if (render_ == nullptr || SDL_RenderSetVSync(render_, 1) != 0) return false;
-    SDL_SetRenderDrawColor(render_, 0, 0, 0, 255);
-    SDL_RenderClear(render_);
-    if (textura_ != nullptr) SDL_RenderCopy(render_, textura_, nullptr, nullptr);
-    SDL_RenderPresent(render_);
-    SDL_RenderSetVSync(render_, 0);
+    if (render == nullptr || SDL_RenderSetVSync(render, 1) != 0) return false;
+    SDL_SetRenderDrawColor(render, 0, 0, 0, 255);
+    SDL_RenderClear(render);
+    if (textura != nullptr) SDL_RenderCopy(render, textura, nullptr, nullptr);
+    SDL_RenderPresent(render);
+    SDL_RenderSetVSync(render, 0);
     return true;
 }
 
 void BackendSDL::MuestraPuntero(bool visible)
 {
-    punteroVisible_ = visible;
-    if (videoIniciado_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    punteroVisible = visible;
+    if (videoIniciado) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
 }  // namespace plataforma

@@ -63,7 +63,7 @@ void Termina()
     Entrada().Limpia(true);
 }
 
-bool EsHeadless() { return g_backend == nullptr || g_backend->EsHeadless(); }
+bool IsHeadless() { return g_backend == nullptr || g_backend->IsHeadless(); }
 
 // --- window -----------------------------------------------------------------------------------
 

@@ -25,7 +25,7 @@ struct OpcionesInicio {
 // Starts the backend. Returns 0 on success. Safe to call once per process run; `Termina` undoes it.
 int Inicia(const OpcionesInicio& opciones);
 void Termina();
-bool EsHeadless();
+bool IsHeadless();
 
 // SIGINT and SIGTERM set this flag (installed by `Inicia`); the main loop treats it as a close.
 bool SalidaSolicitadaPorSenal();
@@ -95,8 +95,8 @@ bool PunteroSistemaVisible();
 
 enum class TipoEvento : uint8_t {
     Ninguno,
-    TeclaPulsada,  // tecla = virtual key; repeticion = the key was already down (bit 30)
-    TeclaSoltada,  // tecla = virtual key; repeticion is always true, as bit 30 of a release
+    TeclaPulsada,  // tecla = virtual key; repeticion = the key was already down (auto-repeat)
+    TeclaSoltada,  // tecla = virtual key; repeticion is always true: the key was down before
     Caracter,  // caracter = Windows-1252 code of a typed character (also 8, 9, 13, 27 and
     // Control+letter 1..26 from the keys, as Windows' key translation gives)
     BotonPulsado,  // boton 0 left, 1 right, 2 middle; x, y client picture coordinates
@@ -110,6 +110,16 @@ enum class TipoEvento : uint8_t {
     Cierre,  // the user asked to close the window
     Salida,  // the quit message posted by `PostSalida`
     CapturaPerdida,  // the mouse capture was taken away (not released by the program itself)
+    // The desktop's settings (its work area) changed.
+    AjustesEscritorio,
+    // The display's own mode or arrangement changed.
+    PantallaCambiada,
+    // The window was moved: x, y its new position on the desktop.
+    VentanaMovida,
+    // The desktop wants to start its screen saver.
+    Salvapantallas,
+    // caracter = a whole character composed by the platform's input method (not cut to a byte).
+    CaracterCompuesto,
 };
 
 struct EventoPlataforma {
@@ -122,7 +132,7 @@ struct EventoPlataforma {
     int32_t delta = 0;
     bool activa = false;
     // Key events of Shift, Control and Alt: the side that was pressed (vk::LSHIFT .. vk::RMENU),
-    // 0 when unknown. `tecla` carries the generic key, as the window procedure sees it.
+    // 0 when unknown. `tecla` carries the generic key, as the main window sees it.
     int32_t teclaLado = 0;
 };
 

@@ -9,121 +9,121 @@ namespace plataforma {
 uint32_t SalidaAudio::CreaVoz(const FormatoPCM& formato, uint32_t tamano)
 {
     Cerrojo c(*this);
-    return mezclador_.CreaVoz(formato, tamano);
+    return mezclador.CreaVoz(formato, tamano);
 }
 
 void SalidaAudio::DestruyeVoz(uint32_t voz)
 {
     Cerrojo c(*this);
-    mezclador_.DestruyeVoz(voz);
+    mezclador.DestruyeVoz(voz);
 }
 
 bool SalidaAudio::Escribe(uint32_t voz, uint32_t desplazamiento, const void* datos, uint32_t cuenta)
 {
     Cerrojo c(*this);
-    return mezclador_.Escribe(voz, desplazamiento, datos, cuenta);
+    return mezclador.Escribe(voz, desplazamiento, datos, cuenta);
 }
 
 bool SalidaAudio::Lee(uint32_t voz, uint32_t desplazamiento, void* datos, uint32_t cuenta)
 {
     Cerrojo c(*this);
-    return mezclador_.Lee(voz, desplazamiento, datos, cuenta);
+    return mezclador.Lee(voz, desplazamiento, datos, cuenta);
 }
 
 bool SalidaAudio::PonMarcas(uint32_t voz, const uint32_t* posiciones, uint32_t cuenta)
 {
     Cerrojo c(*this);
-    return mezclador_.PonMarcas(voz, posiciones, cuenta);
+    return mezclador.PonMarcas(voz, posiciones, cuenta);
 }
 
 void SalidaAudio::Reproduce(uint32_t voz, bool bucle)
 {
     Cerrojo c(*this);
-    mezclador_.Reproduce(voz, bucle);
+    mezclador.Reproduce(voz, bucle);
 }
 
 void SalidaAudio::Para(uint32_t voz)
 {
     Cerrojo c(*this);
-    mezclador_.Para(voz);
+    mezclador.Para(voz);
 }
 
 uint32_t SalidaAudio::GetEstado(uint32_t voz)
 {
     Cerrojo c(*this);
-    return mezclador_.GetEstado(voz);
+    return mezclador.GetEstado(voz);
 }
 
 bool SalidaAudio::ExisteVoz(uint32_t voz)
 {
     Cerrojo c(*this);
-    return mezclador_.ExisteVoz(voz);
+    return mezclador.ExisteVoz(voz);
 }
 
 uint32_t SalidaAudio::GetPosicion(uint32_t voz)
 {
     Cerrojo c(*this);
-    return mezclador_.GetPosicion(voz);
+    return mezclador.GetPosicion(voz);
 }
 
 bool SalidaAudio::SetPosicion(uint32_t voz, uint32_t posicion)
 {
     Cerrojo c(*this);
-    return mezclador_.SetPosicion(voz, posicion);
+    return mezclador.SetPosicion(voz, posicion);
 }
 
 void SalidaAudio::SetVolumen(uint32_t voz, int32_t centesimas)
 {
     Cerrojo c(*this);
-    mezclador_.SetVolumen(voz, centesimas);
+    mezclador.SetVolumen(voz, centesimas);
 }
 
 int32_t SalidaAudio::GetVolumen(uint32_t voz)
 {
     Cerrojo c(*this);
-    return mezclador_.GetVolumen(voz);
+    return mezclador.GetVolumen(voz);
 }
 
 void SalidaAudio::SetPan(uint32_t voz, int32_t centesimas)
 {
     Cerrojo c(*this);
-    mezclador_.SetPan(voz, centesimas);
+    mezclador.SetPan(voz, centesimas);
 }
 
 int32_t SalidaAudio::GetPan(uint32_t voz)
 {
     Cerrojo c(*this);
-    return mezclador_.GetPan(voz);
+    return mezclador.GetPan(voz);
 }
 
 bool SalidaAudio::SetFrecuencia(uint32_t voz, uint32_t frecuencia)
 {
     Cerrojo c(*this);
-    return mezclador_.SetFrecuencia(voz, frecuencia);
+    return mezclador.SetFrecuencia(voz, frecuencia);
 }
 
 uint32_t SalidaAudio::GetFrecuencia(uint32_t voz)
 {
     Cerrojo c(*this);
-    return mezclador_.GetFrecuencia(voz);
+    return mezclador.GetFrecuencia(voz);
 }
 
 void SalidaAudio::SetVolumenMaestro(int32_t centesimas)
 {
     Cerrojo c(*this);
-    mezclador_.SetVolumenMaestro(centesimas);
+    mezclador.SetVolumenMaestro(centesimas);
 }
 
 int32_t SalidaAudio::GetVolumenMaestro()
 {
     Cerrojo c(*this);
-    return mezclador_.GetVolumenMaestro();
+    return mezclador.GetVolumenMaestro();
 }
 
 void SalidaAudio::TomaMarcas(std::vector<MarcaVoz>& marcas)
 {
     Cerrojo c(*this);
-    mezclador_.TomaMarcas(marcas);
+    mezclador.TomaMarcas(marcas);
 }
 
 namespace {
@@ -133,39 +133,39 @@ namespace {
 // so that catching up never runs for long.
 class SalidaAudioNula : public SalidaAudio {
 public:
-    explicit SalidaAudioNula(uint32_t frecuencia) : SalidaAudio(frecuencia), origen_(Contador()) {}
+    explicit SalidaAudioNula(uint32_t frecuencia) : SalidaAudio(frecuencia), origen(Contador()) {}
     bool IsNula() const override { return true; }
 
 protected:
     void AlBloquear() override
     {
-        const int64_t transcurrido = std::max<int64_t>(Contador() - origen_, 0);
+        const int64_t transcurrido = std::max<int64_t>(Contador() - origen, 0);
         const int64_t porSegundo = FrecuenciaContador();
         const uint64_t f = GetFrecuencia();
         const uint64_t debidas =
             uint64_t(transcurrido / porSegundo) * f + uint64_t(transcurrido % porSegundo) * f / uint64_t(porSegundo);
-        if (debidas <= hechas_) return;
+        if (debidas <= hechas) return;
         const uint64_t maximo = f * kSegundosMaximos;
-        uint64_t quedan = debidas - hechas_;
+        uint64_t quedan = debidas - hechas;
         if (quedan > maximo) {
-            hechas_ = debidas - maximo;
+            hechas = debidas - maximo;
             quedan = maximo;
         }
-        descarte_.resize(size_t(kBloque) * 2);
+        descarte.resize(size_t(kBloque) * 2);
         while (quedan > 0) {
             const uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(quedan, kBloque));
-            mezclador_.Mezcla(descarte_.data(), n);
+            mezclador.Mezcla(descarte.data(), n);
             quedan -= n;
-            hechas_ += n;
+            hechas += n;
         }
     }
 
 private:
     static constexpr uint32_t kBloque = 4096;
     static constexpr uint64_t kSegundosMaximos = 60;
-    int64_t origen_;
-    uint64_t hechas_ = 0;
-    std::vector<int16_t> descarte_;
+    int64_t origen;
+    uint64_t hechas = 0;
+    std::vector<int16_t> descarte;
 };
 
 constexpr uint32_t kFrecuenciaMinima = 8000, kFrecuenciaMaxima = 48000;
@@ -180,7 +180,7 @@ std::unique_ptr<SalidaAudio> CreaSalidaAudioNula(uint32_t frecuencia)
 std::unique_ptr<SalidaAudio> AbreSalidaAudio(uint32_t frecuencia, uint16_t bits, uint16_t canales)
 {
     if (bits != 16 || canales != 2 || frecuencia < kFrecuenciaMinima || frecuencia > kFrecuenciaMaxima) return nullptr;
-    if (!EsHeadless()) {
+    if (!IsHeadless()) {
         if (auto sdl = CreaSalidaAudioSDL(frecuencia)) return sdl;
         SalidaDepuracion("platform: no sound device could be opened; the game runs silent\n");
     }

@@ -24,7 +24,7 @@ public:
 
     // True for the silent output that runs on the program's clock.
     virtual bool IsNula() const = 0;
-    uint32_t GetFrecuencia() const { return mezclador_.GetFrecuenciaSalida(); }
+    uint32_t GetFrecuencia() const { return mezclador.GetFrecuenciaSalida(); }
 
     // The mixer's operations, under the lock (MezcladorAudio.h says what each does).
     uint32_t CreaVoz(const FormatoPCM& formato, uint32_t tamano);
@@ -49,21 +49,21 @@ public:
     void TomaMarcas(std::vector<MarcaVoz>& marcas);
 
 protected:
-    explicit SalidaAudio(uint32_t frecuencia) : mezclador_(frecuencia) {}
+    explicit SalidaAudio(uint32_t frecuencia) : mezclador(frecuencia) {}
 
     // Runs under the lock before each operation.
     virtual void AlBloquear() {}
 
     class Cerrojo {
     public:
-        explicit Cerrojo(SalidaAudio& s) : guarda_(s.cerrojo_) { s.AlBloquear(); }
+        explicit Cerrojo(SalidaAudio& s) : guarda(s.cerrojo) { s.AlBloquear(); }
 
     private:
-        std::lock_guard<std::mutex> guarda_;
+        std::lock_guard<std::mutex> guarda;
     };
 
-    std::mutex cerrojo_;
-    MezcladorAudio mezclador_;
+    std::mutex cerrojo;
+    MezcladorAudio mezclador;
 };
 
 // Opens the output of the program: 16-bit stereo at `frecuencia` (8000 to 48000 Hz). Null when the

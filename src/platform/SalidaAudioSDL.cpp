@@ -20,8 +20,8 @@ public:
     explicit SalidaAudioSDL(uint32_t frecuencia) : SalidaAudio(frecuencia) {}
     ~SalidaAudioSDL() override
     {
-        if (dispositivo_ != 0) SDL_CloseAudioDevice(dispositivo_);
-        if (iniciado_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        if (dispositivo != 0) SDL_CloseAudioDevice(dispositivo);
+        if (iniciado) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     bool IsNula() const override { return false; }
@@ -32,7 +32,7 @@ public:
             SalidaDepuracion((std::string("platform: SDL audio: ") + SDL_GetError() + "\n").c_str());
             return false;
         }
-        iniciado_ = true;
+        iniciado = true;
         SDL_AudioSpec pedido{};
         pedido.freq = static_cast<int>(GetFrecuencia());
         pedido.format = AUDIO_S16SYS;
@@ -42,12 +42,12 @@ public:
         pedido.userdata = this;
         // No change allowed: SDL converts to whatever the device really plays.
         SDL_AudioSpec obtenido{};
-        dispositivo_ = SDL_OpenAudioDevice(nullptr, 0, &pedido, &obtenido, 0);
-        if (dispositivo_ == 0) {
+        dispositivo = SDL_OpenAudioDevice(nullptr, 0, &pedido, &obtenido, 0);
+        if (dispositivo == 0) {
             SalidaDepuracion((std::string("platform: SDL audio device: ") + SDL_GetError() + "\n").c_str());
             return false;
         }
-        SDL_PauseAudioDevice(dispositivo_, 0);
+        SDL_PauseAudioDevice(dispositivo, 0);
         return true;
     }
 
@@ -55,12 +55,12 @@ private:
     static void SDLCALL Rellena(void* usuario, Uint8* flujo, int bytes)
     {
         auto* salida = static_cast<SalidaAudioSDL*>(usuario);
-        std::lock_guard<std::mutex> guarda(salida->cerrojo_);
-        salida->mezclador_.Mezcla(reinterpret_cast<int16_t*>(flujo), static_cast<uint32_t>(bytes) / 4);
+        std::lock_guard<std::mutex> guarda(salida->cerrojo);
+        salida->mezclador.Mezcla(reinterpret_cast<int16_t*>(flujo), static_cast<uint32_t>(bytes) / 4);
     }
 
-    SDL_AudioDeviceID dispositivo_ = 0;
-    bool iniciado_ = false;
+    SDL_AudioDeviceID dispositivo = 0;
+    bool iniciado = false;
 };
 
 }  // namespace

@@ -63,41 +63,41 @@ int32_t DispositivoSonido::Abre(uint32_t frecuencia, uint32_t bits, uint32_t can
 {
     Libera();
     if (bits > UINT16_MAX || canales > UINT16_MAX) return 1;
-    auto salida = plataforma::AbreSalidaAudio(frecuencia, static_cast<uint16_t>(bits), static_cast<uint16_t>(canales));
-    if (!salida) return 1;
-    return AbreEnSalida(std::move(salida));
+    auto nueva = plataforma::AbreSalidaAudio(frecuencia, static_cast<uint16_t>(bits), static_cast<uint16_t>(canales));
+    if (!nueva) return 1;
+    return AbreEnSalida(std::move(nueva));
 }
 
-int32_t DispositivoSonido::AbreEnSalida(std::unique_ptr<plataforma::SalidaAudio> salida)
+int32_t DispositivoSonido::AbreEnSalida(std::unique_ptr<plataforma::SalidaAudio> nueva)
 {
     Libera();
-    if (!salida) return 1;
-    salida_ = std::move(salida);
-    capacidadTablas_ = CAPACIDAD_INICIAL;
-    filaEstado_ = FILA_ESTADO_INICIAL;
-    abierto_ = true;
+    if (!nueva) return 1;
+    salida = std::move(nueva);
+    capacidadTablas = CAPACIDAD_INICIAL;
+    filaEstado = FILA_ESTADO_INICIAL;
+    abierto = true;
     return 0;
 }
 
 void DispositivoSonido::Libera()
 {
-    while (!statics_.empty()) LiberaBufferStatic(statics_.front().get());
-    while (!streams_.empty()) LiberaBufferStream(streams_.front().get());
-    salida_.reset();
-    marcas_.clear();
-    capacidadTablas_ = 0;
-    abierto_ = false;
+    while (!statics.empty()) LiberaBufferStatic(statics.front().get());
+    while (!streams.empty()) LiberaBufferStream(streams.front().get());
+    salida.reset();
+    marcas.clear();
+    capacidadTablas = 0;
+    abierto = false;
 }
 
-BufferSonido* DispositivoSonido::CreaVoz(const plataforma::FormatoPCM& formato, uint32_t tamano, const uint32_t* marcas,
-                                         uint32_t numMarcas)
+BufferSonido* DispositivoSonido::CreaVoz(const plataforma::FormatoPCM& formato, uint32_t tamano,
+                                         const uint32_t* marcasVoz, uint32_t numMarcas)
 {
     std::unique_ptr<BufferSonido> b(new (std::nothrow) BufferSonido);
     if (!b) return nullptr;
-    b->voz = salida_->CreaVoz(formato, tamano);
+    b->voz = salida->CreaVoz(formato, tamano);
     if (b->voz == 0) return nullptr;
-    if (!salida_->PonMarcas(b->voz, marcas, numMarcas)) {
-        salida_->DestruyeVoz(b->voz);
+    if (!salida->PonMarcas(b->voz, marcasVoz, numMarcas)) {
+        salida->DestruyeVoz(b->voz);
         return nullptr;
     }
     b->tamano = tamano;
@@ -110,7 +110,7 @@ BufferSonido* DispositivoSonido::CreaVoz(const plataforma::FormatoPCM& formato, 
 BufferSonido* DispositivoSonido::CreaBufferStatic(const DatosSonido* datos, uint32_t valorUsuario, float volumen,
                                                   float pan, float frecuencia, uint8_t bucle, uint32_t inicio)
 {
-    if (!abierto_ || datos == nullptr || datos->pcm.size() < datos->longitud || datos->longitud == 0) return nullptr;
+    if (!abierto || datos == nullptr || datos->pcm.size() < datos->longitud || datos->longitud == 0) return nullptr;
     const uint64_t largo = datos->longitud;
     const bool region = bucle && datos->TieneRegionBucle();
     uint64_t tamano = largo;
@@ -121,42 +121,42 @@ BufferSonido* DispositivoSonido::CreaBufferStatic(const DatosSonido* datos, uint
     const uint32_t bloque = std::max<uint32_t>(formato.BytesPorMuestra(), 1);
     if (tamano < bloque) return nullptr;
     const uint32_t marca = region ? datos->longitud : static_cast<uint32_t>(tamano) - bloque;
-    const uint32_t marcas[3] = {0, 0, marca};
-    BufferSonido* b = CreaVoz(formato, static_cast<uint32_t>(tamano), &marcas[BufferSonido::SENAL_FIN], 1);
+    const uint32_t marcasVoz[3] = {0, 0, marca};
+    BufferSonido* b = CreaVoz(formato, static_cast<uint32_t>(tamano), &marcasVoz[BufferSonido::SENAL_FIN], 1);
     if (b == nullptr) return nullptr;
     b->bucle = bucle ? 1 : 0;
     b->datos = datos;
     b->valorUsuario = valorUsuario;
-    salida_->Escribe(b->voz, 0, datos->pcm.data(), datos->longitud);
+    salida->Escribe(b->voz, 0, datos->pcm.data(), datos->longitud);
     if (region)
-        salida_->Escribe(b->voz, datos->longitud, datos->pcm.data() + datos->inicioBucle,
-                         datos->longitud - datos->inicioBucle);
+        salida->Escribe(b->voz, datos->longitud, datos->pcm.data() + datos->inicioBucle,
+                        datos->longitud - datos->inicioBucle);
     if (volumen != 1.0f) SetVolumenBuffer(b, volumen);
     if (pan != 0.0f) SetPanBuffer(b, pan);
     if (frecuencia != 1.0f) SetFrecuenciaBuffer(b, frecuencia);
-    salida_->SetPosicion(b->voz, inicio);
-    salida_->Reproduce(b->voz, b->bucle != 0);
-    statics_.emplace_back(b);
+    salida->SetPosicion(b->voz, inicio);
+    salida->Reproduce(b->voz, b->bucle != 0);
+    statics.emplace_back(b);
     return b;
 }
 
 BufferSonido* DispositivoSonido::CreaBufferStream(const DatosSonido& formatoSonido, const uint8_t* datos,
                                                   uint32_t tamano, uint32_t valorUsuario, float volumen)
 {
-    if (!abierto_ || tamano == 0) return nullptr;
+    if (!abierto || tamano == 0) return nullptr;
     const plataforma::FormatoPCM formato = formatoSonido.GetFormato();
     const uint32_t bloque = formato.BytesPorMuestra();
     uint32_t fin = formatoSonido.longitud % tamano;
     if (fin == 0) fin = bloque;
-    const uint32_t marcas[3] = {0, tamano / 2, fin};
-    BufferSonido* b = CreaVoz(formato, tamano, marcas, 3);
+    const uint32_t marcasVoz[3] = {0, tamano / 2, fin};
+    BufferSonido* b = CreaVoz(formato, tamano, marcasVoz, 3);
     if (b == nullptr) return nullptr;
     b->bucle = 1;
     b->valorUsuario = valorUsuario;
-    if (datos != nullptr) salida_->Escribe(b->voz, 0, datos, tamano / 2);
+    if (datos != nullptr) salida->Escribe(b->voz, 0, datos, tamano / 2);
     SetVolumenBuffer(b, volumen);
-    salida_->Reproduce(b->voz, true);
-    streams_.emplace_back(b);
+    salida->Reproduce(b->voz, true);
+    streams.emplace_back(b);
     return b;
 }
 
@@ -168,11 +168,11 @@ void DispositivoSonido::Quita(std::vector<std::unique_ptr<BufferSonido>>& lista,
 
 void DispositivoSonido::LiberaVoz(BufferSonido* buffer)
 {
-    if (salida_ && buffer->voz != 0) {
-        salida_->Para(buffer->voz);
-        salida_->DestruyeVoz(buffer->voz);
+    if (salida && buffer->voz != 0) {
+        salida->Para(buffer->voz);
+        salida->DestruyeVoz(buffer->voz);
     }
-    std::erase_if(marcas_, [&](const plataforma::MarcaVoz& m) { return m.voz == buffer->voz; });
+    std::erase_if(marcas, [&](const plataforma::MarcaVoz& m) { return m.voz == buffer->voz; });
     buffer->voz = 0;
 }
 
@@ -180,30 +180,30 @@ void DispositivoSonido::LiberaBufferStatic(BufferSonido* buffer)
 {
     if (buffer == nullptr) return;
     LiberaVoz(buffer);
-    Quita(statics_, buffer);
+    Quita(statics, buffer);
 }
 
 void DispositivoSonido::LiberaBufferStream(BufferSonido* buffer)
 {
     if (buffer == nullptr) return;
     LiberaVoz(buffer);
-    Quita(streams_, buffer);
+    Quita(streams, buffer);
 }
 
 bool DispositivoSonido::IsBufferStream(const BufferSonido* buffer) const
 {
     return buffer != nullptr &&
-           std::any_of(streams_.begin(), streams_.end(), [&](const auto& b) { return b.get() == buffer; });
+           std::any_of(streams.begin(), streams.end(), [&](const auto& b) { return b.get() == buffer; });
 }
 
 void DispositivoSonido::ParaBuffer(BufferSonido* buffer)
 {
-    if (abierto_ && buffer != nullptr) salida_->Para(buffer->voz);
+    if (abierto && buffer != nullptr) salida->Para(buffer->voz);
 }
 
 void DispositivoSonido::ReproduceBuffer(BufferSonido* buffer)
 {
-    if (abierto_ && buffer != nullptr) salida_->Reproduce(buffer->voz, buffer->bucle != 0);
+    if (abierto && buffer != nullptr) salida->Reproduce(buffer->voz, buffer->bucle != 0);
 }
 
 int32_t DispositivoSonido::SetVolumenBuffer(BufferSonido* buffer, float volumen)
@@ -213,48 +213,48 @@ int32_t DispositivoSonido::SetVolumenBuffer(BufferSonido* buffer, float volumen)
 
 int32_t DispositivoSonido::SetPanBuffer(BufferSonido* buffer, float pan)
 {
-    if (!abierto_ || buffer == nullptr) return 0;
+    if (!abierto || buffer == nullptr) return 0;
     const float p = std::clamp(pan, -1.0f, 1.0f);
     const int32_t a = LinealACentesimas(1.0f - std::fabs(p));
-    salida_->SetPan(buffer->voz, p > 0.0f ? -a : a);
+    salida->SetPan(buffer->voz, p > 0.0f ? -a : a);
     return 0;
 }
 
 int32_t DispositivoSonido::SetFrecuenciaBuffer(BufferSonido* buffer, float factor)
 {
-    if (!abierto_ || buffer == nullptr || buffer->datos == nullptr) return 0;
+    if (!abierto || buffer == nullptr || buffer->datos == nullptr) return 0;
     const double objetivo = std::trunc(static_cast<double>(buffer->datos->frecuencia) * static_cast<double>(factor));
-    if (objetivo > 100.0 && objetivo < 100000.0) salida_->SetFrecuencia(buffer->voz, static_cast<uint32_t>(objetivo));
+    if (objetivo > 100.0 && objetivo < 100000.0) salida->SetFrecuencia(buffer->voz, static_cast<uint32_t>(objetivo));
     return 0;
 }
 
 float DispositivoSonido::GetVolumenBuffer(BufferSonido* buffer)
 {
-    if (!abierto_ || buffer == nullptr || !salida_->ExisteVoz(buffer->voz)) return 0.0f;
-    return CentesimasALineal(salida_->GetVolumen(buffer->voz));
+    if (!abierto || buffer == nullptr || !salida->ExisteVoz(buffer->voz)) return 0.0f;
+    return CentesimasALineal(salida->GetVolumen(buffer->voz));
 }
 
 uint32_t DispositivoSonido::GetPosicionBuffer(BufferSonido* buffer)
 {
-    if (!abierto_ || buffer == nullptr) return 0;
-    return salida_->GetPosicion(buffer->voz);
+    if (!abierto || buffer == nullptr) return 0;
+    return salida->GetPosicion(buffer->voz);
 }
 
 int32_t DispositivoSonido::SetPosicionBuffer(BufferSonido* buffer, uint32_t posicion)
 {
-    if (abierto_ && buffer != nullptr) salida_->SetPosicion(buffer->voz, posicion);
+    if (abierto && buffer != nullptr) salida->SetPosicion(buffer->voz, posicion);
     return 0;
 }
 
 uint8_t* DispositivoSonido::BloqueaBuffer(BufferSonido* buffer)
 {
-    if (!abierto_ || buffer == nullptr) return nullptr;
+    if (!abierto || buffer == nullptr) return nullptr;
     try {
         buffer->copia.resize(buffer->tamano);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
-    if (!salida_->Lee(buffer->voz, 0, buffer->copia.data(), buffer->tamano)) return nullptr;
+    if (!salida->Lee(buffer->voz, 0, buffer->copia.data(), buffer->tamano)) return nullptr;
     buffer->tamanoBloqueado = buffer->tamano;
     buffer->punteroBloqueado = buffer->copia.data();
     return buffer->punteroBloqueado;
@@ -262,39 +262,39 @@ uint8_t* DispositivoSonido::BloqueaBuffer(BufferSonido* buffer)
 
 void DispositivoSonido::DesbloqueaBuffer(BufferSonido* buffer)
 {
-    if (!abierto_ || buffer == nullptr || buffer->punteroBloqueado == nullptr) return;
-    salida_->Escribe(buffer->voz, 0, buffer->copia.data(), buffer->tamanoBloqueado);
+    if (!abierto || buffer == nullptr || buffer->punteroBloqueado == nullptr) return;
+    salida->Escribe(buffer->voz, 0, buffer->copia.data(), buffer->tamanoBloqueado);
     buffer->punteroBloqueado = nullptr;
     buffer->tamanoBloqueado = 0;
 }
 
 void DispositivoSonido::RecogeMarcas()
 {
-    marcas_.clear();
-    salida_->TomaMarcas(marcas_);
-    for (const auto& m : marcas_) {
-        for (const auto& b : statics_)
+    marcas.clear();
+    salida->TomaMarcas(marcas);
+    for (const auto& m : marcas) {
+        for (const auto& b : statics)
             if (b->voz == m.voz) b->senales[BufferSonido::SENAL_FIN] = true;
-        for (const auto& b : streams_)
+        for (const auto& b : streams)
             if (b->voz == m.voz && m.indice < 3) b->senales[m.indice] = true;
     }
-    marcas_.clear();
+    marcas.clear();
 }
 
 // The tables only grow, to the larger of the two buffer counts.
 void DispositivoSonido::CreceTablas()
 {
-    const uint32_t necesarios = static_cast<uint32_t>(std::max(statics_.size(), streams_.size()));
-    if (necesarios > capacidadTablas_) capacidadTablas_ = necesarios;
+    const uint32_t necesarios = static_cast<uint32_t>(std::max(statics.size(), streams.size()));
+    if (necesarios > capacidadTablas) capacidadTablas = necesarios;
 }
 
 void DispositivoSonido::ConsultaStatics(std::vector<uint32_t>& manejadores)
 {
     manejadores.clear();
-    if (!abierto_) return;
+    if (!abierto) return;
     RecogeMarcas();
     CreceTablas();
-    for (const auto& b : statics_) {
+    for (const auto& b : statics) {
         if (!b->senales[BufferSonido::SENAL_FIN]) continue;
         b->senales[BufferSonido::SENAL_FIN] = false;
         manejadores.push_back(b->valorUsuario);
@@ -308,11 +308,11 @@ void DispositivoSonido::ConsultaStreams(std::vector<uint32_t>& inicio, std::vect
     inicio.clear();
     mitad.clear();
     fin.clear();
-    if (!abierto_) return;
+    if (!abierto) return;
     RecogeMarcas();
     CreceTablas();
     std::vector<uint32_t>* listas[3] = {&inicio, &mitad, &fin};
-    for (const auto& b : streams_)
+    for (const auto& b : streams)
         for (int32_t s = 0; s < 3; ++s)
             if (b->senales[s]) {
                 b->senales[s] = false;
@@ -325,38 +325,38 @@ void DispositivoSonido::ConsultaStreams(std::vector<uint32_t>& inicio, std::vect
 // later than the second copy lasts) is brought to the same place of the region.
 void DispositivoSonido::RepiteBucle(BufferSonido* buffer)
 {
-    if (!abierto_ || buffer == nullptr || buffer->datos == nullptr || !buffer->datos->TieneRegionBucle()) return;
+    if (!abierto || buffer == nullptr || buffer->datos == nullptr || !buffer->datos->TieneRegionBucle()) return;
     const uint64_t largo = buffer->datos->longitud;
     const uint64_t inicio = buffer->datos->inicioBucle;
     const uint64_t region = largo - inicio;
-    const uint64_t c = salida_->GetPosicion(buffer->voz);
+    const uint64_t c = salida->GetPosicion(buffer->voz);
     const uint64_t pasado = c >= largo ? c - largo : (c + buffer->tamano - largo) % region;
-    salida_->SetPosicion(buffer->voz, static_cast<uint32_t>(inicio + pasado % region));
+    salida->SetPosicion(buffer->voz, static_cast<uint32_t>(inicio + pasado % region));
 }
 
 int32_t DispositivoSonido::SetVolumen(float volumen)
 {
-    if (abierto_) salida_->SetVolumenMaestro(LinealACentesimas(volumen));
+    if (abierto) salida->SetVolumenMaestro(LinealACentesimas(volumen));
     return 0;
 }
 
 float DispositivoSonido::GetVolumen()
 {
-    if (!abierto_) return 0.0f;
-    return CentesimasALineal(salida_->GetVolumenMaestro());
+    if (!abierto) return 0.0f;
+    return CentesimasALineal(salida->GetVolumenMaestro());
 }
 
 void DispositivoSonido::GetTextoEstadoBuffer(char* texto, size_t tamano, BufferSonido* buffer)
 {
     if (texto == nullptr || tamano == 0) return;
     texto[0] = '\0';
-    if (!abierto_ || buffer == nullptr) return;
-    if (!salida_->ExisteVoz(buffer->voz)) {
+    if (!abierto || buffer == nullptr) return;
+    if (!salida->ExisteVoz(buffer->voz)) {
         std::snprintf(texto, tamano, "%s", "ERROR AL LEER EL ESTATUS");
         return;
     }
     // Every buffer is mixed in software.
-    const uint32_t voz = salida_->GetEstado(buffer->voz);
+    const uint32_t voz = salida->GetEstado(buffer->voz);
     uint32_t estado = ESTADO_SOFTWARE;
     if (voz & plataforma::VOZ_SONANDO) estado |= ESTADO_SONANDO;
     if (voz & plataforma::VOZ_EN_BUCLE) estado |= ESTADO_BUCLE;
@@ -366,32 +366,32 @@ void DispositivoSonido::GetTextoEstadoBuffer(char* texto, size_t tamano, BufferS
 int32_t DispositivoSonido::PintaEstado(GELienzo& lienzo)
 {
     constexpr int32_t x = 5;
-    if (!abierto_) {
+    if (!abierto) {
         lienzo.PintaTextoDebugF(x, 0, lienzo.GetColor(255, 0, 0), 0, "%s", "SOUND DEVICE NO INICIALIZADO");
         return kAltoLinea;
     }
-    lienzo.PintaTextoDebugF(x, filaEstado_, lienzo.GetColor(255, 255, 255), 0,
+    lienzo.PintaTextoDebugF(x, filaEstado, lienzo.GetColor(255, 255, 255), 0,
                             "DSB static: %d  DSB stream: %d  Volumen: %5.2f  Buffers Tablas Eventos: %d",
-                            static_cast<int>(statics_.size()), static_cast<int>(streams_.size()),
-                            static_cast<double>(GetVolumen()), static_cast<int>(capacidadTablas_));
+                            static_cast<int>(statics.size()), static_cast<int>(streams.size()),
+                            static_cast<double>(GetVolumen()), static_cast<int>(capacidadTablas));
     // The output plays all the time, over and over.
     char primario[96];
     TextoEstado(primario, sizeof primario, ESTADO_SONANDO | ESTADO_BUCLE);
-    lienzo.PintaTextoDebugF(x, filaEstado_ + kAltoLinea, lienzo.GetColor(255, 255, 255), 0,
+    lienzo.PintaTextoDebugF(x, filaEstado + kAltoLinea, lienzo.GetColor(255, 255, 255), 0,
                             "Lit test primary Buffer: %s", primario);
-    return filaEstado_ + 2 * kAltoLinea;
+    return filaEstado + 2 * kAltoLinea;
 }
 
 int32_t DispositivoSonido::SetVolumenBufferCentesimas(BufferSonido* buffer, int32_t centesimas)
 {
-    if (abierto_ && buffer != nullptr) salida_->SetVolumen(buffer->voz, centesimas);
+    if (abierto && buffer != nullptr) salida->SetVolumen(buffer->voz, centesimas);
     return 0;
 }
 
 int32_t DispositivoSonido::GetVolumenBufferCentesimas(BufferSonido* buffer)
 {
-    if (!abierto_ || buffer == nullptr) return plataforma::CENTESIMAS_SILENCIO;
-    return salida_->GetVolumen(buffer->voz);
+    if (!abierto || buffer == nullptr) return plataforma::CENTESIMAS_SILENCIO;
+    return salida->GetVolumen(buffer->voz);
 }
 
 int32_t DispositivoSonido::SilenciaBuffer(BufferSonido* buffer)
@@ -401,26 +401,26 @@ int32_t DispositivoSonido::SilenciaBuffer(BufferSonido* buffer)
 
 uint32_t DispositivoSonido::GetFrecuenciaBuffer(BufferSonido* buffer)
 {
-    if (!abierto_ || buffer == nullptr) return 0;
-    return salida_->GetFrecuencia(buffer->voz);
+    if (!abierto || buffer == nullptr) return 0;
+    return salida->GetFrecuencia(buffer->voz);
 }
 
 float DispositivoSonido::GetFrecuenciaRelativaBuffer(BufferSonido* buffer)
 {
-    if (!abierto_ || buffer == nullptr || buffer->datos == nullptr || buffer->datos->frecuencia == 0) return 1.0f;
-    return static_cast<float>(salida_->GetFrecuencia(buffer->voz)) / static_cast<float>(buffer->datos->frecuencia);
+    if (!abierto || buffer == nullptr || buffer->datos == nullptr || buffer->datos->frecuencia == 0) return 1.0f;
+    return static_cast<float>(salida->GetFrecuencia(buffer->voz)) / static_cast<float>(buffer->datos->frecuencia);
 }
 
 bool DispositivoSonido::IsBufferSonando(BufferSonido* buffer)
 {
-    return abierto_ && buffer != nullptr && (salida_->GetEstado(buffer->voz) & plataforma::VOZ_SONANDO) != 0;
+    return abierto && buffer != nullptr && (salida->GetEstado(buffer->voz) & plataforma::VOZ_SONANDO) != 0;
 }
 
 int32_t DispositivoSonido::EscribeBuffer(BufferSonido* buffer, uint32_t desplazamiento, const void* datos,
                                          uint32_t cuenta)
 {
-    if (!abierto_ || buffer == nullptr) return 1;
-    if (!salida_->Escribe(buffer->voz, desplazamiento, datos, cuenta)) return 1;
+    if (!abierto || buffer == nullptr) return 1;
+    if (!salida->Escribe(buffer->voz, desplazamiento, datos, cuenta)) return 1;
     if (buffer->punteroBloqueado != nullptr && desplazamiento + uint64_t{cuenta} <= buffer->copia.size())
         std::memcpy(buffer->copia.data() + desplazamiento, datos, cuenta);
     return 0;

@@ -71,7 +71,7 @@ public:
     int32_t AbreEnSalida(std::unique_ptr<plataforma::SalidaAudio> salida);
     // Releases every static buffer, then every streamed one, then the output; closed.
     void Libera();
-    bool IsAbierto() const { return abierto_; }
+    bool IsAbierto() const { return abierto; }
 
     // A static buffer holding the whole sound, already playing; null when closed or on failure.
     BufferSonido* CreaBufferStatic(const DatosSonido* datos, uint32_t valorUsuario, float volumen, float pan,
@@ -135,10 +135,10 @@ public:
 
     // Whether a streamed buffer is still one of the device's (closing the device frees them all).
     bool IsBufferStream(const BufferSonido* buffer) const;
-    size_t GetNumStatics() const { return statics_.size(); }
-    size_t GetNumStreams() const { return streams_.size(); }
-    uint32_t GetCapacidadTablas() const { return capacidadTablas_; }
-    plataforma::SalidaAudio* GetSalida() { return salida_.get(); }
+    size_t GetNumStatics() const { return statics.size(); }
+    size_t GetNumStreams() const { return streams.size(); }
+    uint32_t GetCapacidadTablas() const { return capacidadTablas; }
+    plataforma::SalidaAudio* GetSalida() { return salida.get(); }
 
 private:
     static void Quita(std::vector<std::unique_ptr<BufferSonido>>& lista, BufferSonido* buffer);
@@ -149,13 +149,13 @@ private:
     BufferSonido* CreaVoz(const plataforma::FormatoPCM& formato, uint32_t tamano, const uint32_t* marcas,
                           uint32_t numMarcas);
 
-    bool abierto_ = false;
-    std::unique_ptr<plataforma::SalidaAudio> salida_;
-    std::vector<std::unique_ptr<BufferSonido>> statics_;
-    std::vector<std::unique_ptr<BufferSonido>> streams_;
-    uint32_t capacidadTablas_ = 0;
-    int32_t filaEstado_ = 0;
-    std::vector<plataforma::MarcaVoz> marcas_;
+    bool abierto = false;
+    std::unique_ptr<plataforma::SalidaAudio> salida;
+    std::vector<std::unique_ptr<BufferSonido>> statics;
+    std::vector<std::unique_ptr<BufferSonido>> streams;
+    uint32_t capacidadTablas = 0;
+    int32_t filaEstado = 0;
+    std::vector<plataforma::MarcaVoz> marcas;
 };
 
 // The program's one sound device (created by start-up).

@@ -77,8 +77,8 @@ float Valor(const Celda& c, const MuestraTiempos& m)
 
 EstadisticasSonido::EstadisticasSonido()
 {
-    ticksPorMs_ = static_cast<float>(static_cast<double>(plataforma::FrecuenciaContador()) * 0.001);
-    inicializado_ = true;
+    ticksPorMs = static_cast<float>(static_cast<double>(plataforma::FrecuenciaContador()) * 0.001);
+    inicializado = true;
 }
 
 void EstadisticasSonido::AnotaMuestra()
@@ -88,23 +88,23 @@ void EstadisticasSonido::AnotaMuestra()
     for (float paso : m.pasos) m.total += paso;
     m.valida = 1;
     InsertaTardon(m);
-    if (numHistorial_ < CAPACIDAD_HISTORIAL)
-        ++numHistorial_;
+    if (numHistorial < CAPACIDAD_HISTORIAL)
+        ++numHistorial;
     else
-        inicio_ = (inicio_ + 1) % CAPACIDAD_HISTORIAL;
+        inicio = (inicio + 1) % CAPACIDAD_HISTORIAL;
 }
 
 // After every entry whose total is not smaller; an equal of the last one does not enter a full list.
 void EstadisticasSonido::InsertaTardon(const MuestraTiempos& muestra)
 {
-    uint32_t p = numTardones_;
-    while (p > 0 && tardones_[p - 1].muestra.total < muestra.total) --p;
+    uint32_t p = numTardones;
+    while (p > 0 && tardones[p - 1].muestra.total < muestra.total) --p;
     if (p >= CAPACIDAD_TARDONES) return;
-    const uint32_t ultimo = std::min(numTardones_, CAPACIDAD_TARDONES - 1);
-    for (uint32_t i = ultimo; i > p; --i) tardones_[i] = tardones_[i - 1];
-    tardones_[p].cabecera = -1;
-    tardones_[p].muestra = muestra;
-    numTardones_ = std::min(numTardones_ + 1, CAPACIDAD_TARDONES);
+    const uint32_t ultimo = std::min(numTardones, CAPACIDAD_TARDONES - 1);
+    for (uint32_t i = ultimo; i > p; --i) tardones[i] = tardones[i - 1];
+    tardones[p].cabecera = -1;
+    tardones[p].muestra = muestra;
+    numTardones = std::min(numTardones + 1, CAPACIDAD_TARDONES);
 }
 
 uint32_t EstadisticasSonido::Limita(int64_t fila, uint32_t cuenta)
@@ -115,21 +115,21 @@ uint32_t EstadisticasSonido::Limita(int64_t fila, uint32_t cuenta)
 
 void EstadisticasSonido::SetScrollHistorial(int32_t fila)
 {
-    scrollHistorial_ = Limita(fila, numHistorial_);
-    seguir_ = 0;
+    scrollHistorial = Limita(fila, numHistorial);
+    seguir = 0;
 }
 
 void EstadisticasSonido::MueveHistorial(int32_t filas)
 {
-    scrollHistorial_ = Limita(int64_t(scrollHistorial_) + filas, numHistorial_);
-    seguir_ = 0;
+    scrollHistorial = Limita(int64_t(scrollHistorial) + filas, numHistorial);
+    seguir = 0;
 }
 
-void EstadisticasSonido::SetScrollTardones(int32_t fila) { scrollTardones_ = Limita(fila, numTardones_); }
+void EstadisticasSonido::SetScrollTardones(int32_t fila) { scrollTardones = Limita(fila, numTardones); }
 
 void EstadisticasSonido::MueveTardones(int32_t filas)
 {
-    scrollTardones_ = Limita(int64_t(scrollTardones_) + filas, numTardones_);
+    scrollTardones = Limita(int64_t(scrollTardones) + filas, numTardones);
 }
 
 void EstadisticasSonido::PintaFila(GELienzo& lienzo, int32_t y, const MuestraTiempos& m)
@@ -137,9 +137,9 @@ void EstadisticasSonido::PintaFila(GELienzo& lienzo, int32_t y, const MuestraTie
     if (!m.valida) return;
     lienzo.PintaTextoDebugF(0, y, lienzo.GetColor(255, 255, 255), 0, "%s %7d", TextoCodigoSonido(m.codigo).c_str(),
                             static_cast<int>(m.vuelta));
-    const Modo& modo = kModos[modo_];
-    for (int32_t k = 0; k < modo.numCeldas; ++k) {
-        const Celda& c = modo.celdas[k];
+    const Modo& elegido = kModos[modo];
+    for (int32_t k = 0; k < elegido.numCeldas; ++k) {
+        const Celda& c = elegido.celdas[k];
         const int32_t x = kXPrimeraCelda + kAnchoCelda * k + 8 * c.desplazamiento;
         const float v = Valor(c, m);
         if (v >= c.umbral) {
@@ -154,7 +154,7 @@ void EstadisticasSonido::PintaFila(GELienzo& lienzo, int32_t y, const MuestraTie
             color = lienzo.GetColor(255, 255, 0);
         else if (r < 0.8f)
             color = lienzo.GetColor(255, 128, 64);
-        if (barras_) {
+        if (barras) {
             const int32_t ancho = static_cast<int32_t>(std::max(r, 0.0f) * kAnchoBarra);
             lienzo.RellenaRect(GERect{x + kAnchoBarra - ancho, y + 2, ancho, 12}, color, 1);
         } else {
@@ -165,21 +165,21 @@ void EstadisticasSonido::PintaFila(GELienzo& lienzo, int32_t y, const MuestraTie
 
 void EstadisticasSonido::Pinta(GELienzo& lienzo)
 {
-    if (seguir_) scrollHistorial_ = numHistorial_ > filasHistorial_ ? numHistorial_ - filasHistorial_ : 0;
+    if (seguir) scrollHistorial = numHistorial > filasHistorial ? numHistorial - filasHistorial : 0;
     const uint32_t cian = lienzo.GetColor(0, 255, 255);
-    const Modo& modo = kModos[modo_];
-    lienzo.PintaTextoDebugF(0, 28, cian, 0, "%s", modo.cabecera);
-    lienzo.PintaTextoDebugF(0, 44, cian, 0, "%s", modo.guiones);
+    const Modo& elegido = kModos[modo];
+    lienzo.PintaTextoDebugF(0, 28, cian, 0, "%s", elegido.cabecera);
+    lienzo.PintaTextoDebugF(0, 44, cian, 0, "%s", elegido.guiones);
     lienzo.PintaTextoDebugF(0, 60, cian, 0, "%s", " ...........los mas tardones.................");
     int32_t y = 76;
-    for (uint32_t i = 0; i < filasTardones_; ++i, y += kAltoLinea) {
-        const uint32_t fila = scrollTardones_ + i;
-        if (fila < numTardones_) PintaFila(lienzo, y, tardones_[fila].muestra);
+    for (uint32_t i = 0; i < filasTardones; ++i, y += kAltoLinea) {
+        const uint32_t fila = scrollTardones + i;
+        if (fila < numTardones) PintaFila(lienzo, y, tardones[fila].muestra);
     }
     lienzo.PintaTextoDebugF(0, y, cian, 0, "%s", " ..................historial.................");
     y += kAltoLinea;
-    for (uint32_t i = 0; i < filasHistorial_; ++i, y += kAltoLinea) {
-        const uint32_t fila = scrollHistorial_ + i;
-        if (fila < numHistorial_) PintaFila(lienzo, y, GetHistorial(fila));
+    for (uint32_t i = 0; i < filasHistorial; ++i, y += kAltoLinea) {
+        const uint32_t fila = scrollHistorial + i;
+        if (fila < numHistorial) PintaFila(lienzo, y, GetHistorial(fila));
     }
 }

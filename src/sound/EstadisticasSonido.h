@@ -28,32 +28,32 @@ public:
     EstadisticasSonido();
 
     // The sample being filled (the ring's write slot).
-    MuestraTiempos& GetMuestraActual() { return historial_[(inicio_ + numHistorial_) % CAPACIDAD_HISTORIAL]; }
+    MuestraTiempos& GetMuestraActual() { return historial[(inicio + numHistorial) % CAPACIDAD_HISTORIAL]; }
     // Records the current sample: its total is the sum of its steps; it enters the slowest list
     // and the ring moves on (the oldest sample gives way once 500 are kept).
     void AnotaMuestra();
     void Pinta(GELienzo& lienzo);
 
-    void SetModo(int32_t modo) { modo_ = modo >= 0 && modo <= 2 ? modo : modo_; }
-    int32_t GetModo() const { return modo_; }
-    void SetBarras(bool barras) { barras_ = barras ? 1 : 0; }
+    void SetModo(int32_t nuevo) { modo = nuevo >= 0 && nuevo <= 2 ? nuevo : modo; }
+    int32_t GetModo() const { return modo; }
+    void SetBarras(bool conBarras) { barras = conBarras ? 1 : 0; }
     // Scrolling: a row (held so that the last page stays full) or a move by rows; setting or
     // moving the history stops it following the newest samples.
     void SetScrollHistorial(int32_t fila);
     void MueveHistorial(int32_t filas);
-    void SigueHistorial() { seguir_ = 1; }
+    void SigueHistorial() { seguir = 1; }
     void SetScrollTardones(int32_t fila);
     void MueveTardones(int32_t filas);
 
-    bool IsInicializado() const { return inicializado_; }
-    uint32_t GetNumHistorial() const { return numHistorial_; }
-    uint32_t GetNumTardones() const { return numTardones_; }
-    uint32_t GetScrollHistorial() const { return scrollHistorial_; }
-    uint32_t GetScrollTardones() const { return scrollTardones_; }
+    bool IsInicializado() const { return inicializado; }
+    uint32_t GetNumHistorial() const { return numHistorial; }
+    uint32_t GetNumTardones() const { return numTardones; }
+    uint32_t GetScrollHistorial() const { return scrollHistorial; }
+    uint32_t GetScrollTardones() const { return scrollTardones; }
     // The i-th kept sample, oldest first.
-    const MuestraTiempos& GetHistorial(uint32_t i) const { return historial_[(inicio_ + i) % CAPACIDAD_HISTORIAL]; }
-    const MuestraTiempos& GetTardon(uint32_t i) const { return tardones_[i].muestra; }
-    float GetTicksPorMilisegundo() const { return ticksPorMs_; }
+    const MuestraTiempos& GetHistorial(uint32_t i) const { return historial[(inicio + i) % CAPACIDAD_HISTORIAL]; }
+    const MuestraTiempos& GetTardon(uint32_t i) const { return tardones[i].muestra; }
+    float GetTicksPorMilisegundo() const { return ticksPorMs; }
 
 private:
     struct Tardon {
@@ -64,16 +64,16 @@ private:
     void PintaFila(GELienzo& lienzo, int32_t y, const MuestraTiempos& m);
     static uint32_t Limita(int64_t fila, uint32_t cuenta);
 
-    bool inicializado_ = false;
-    std::array<MuestraTiempos, CAPACIDAD_HISTORIAL> historial_{};
-    uint32_t inicio_ = 0;
-    uint32_t numHistorial_ = 0;
-    std::array<Tardon, CAPACIDAD_TARDONES> tardones_{};
-    uint32_t numTardones_ = 0;
-    int32_t modo_ = 0;
-    uint32_t scrollHistorial_ = 0, scrollTardones_ = 0;
-    uint32_t filasHistorial_ = FILAS, filasTardones_ = FILAS;
-    uint8_t seguir_ = 1;
-    uint8_t barras_ = 0;
-    float ticksPorMs_ = 0.0f;
+    bool inicializado = false;
+    std::array<MuestraTiempos, CAPACIDAD_HISTORIAL> historial{};
+    uint32_t inicio = 0;
+    uint32_t numHistorial = 0;
+    std::array<Tardon, CAPACIDAD_TARDONES> tardones{};
+    uint32_t numTardones = 0;
+    int32_t modo = 0;
+    uint32_t scrollHistorial = 0, scrollTardones = 0;
+    uint32_t filasHistorial = FILAS, filasTardones = FILAS;
+    uint8_t seguir = 1;
+    uint8_t barras = 0;
+    float ticksPorMs = 0.0f;
 };

@@ -63,31 +63,30 @@ int32_t GestorDatosSonido::GuardaCarpeta(const char* carpeta, std::string& desti
     return 0;
 }
 
-int32_t GestorDatosSonido::SetCarpetaSonidos(const char* carpeta) { return GuardaCarpeta(carpeta, carpetaSonidos_); }
-int32_t GestorDatosSonido::SetCarpetaStream(const char* carpeta) { return GuardaCarpeta(carpeta, carpetaStream_); }
+int32_t GestorDatosSonido::SetCarpetaSonidos(const char* carpeta) { return GuardaCarpeta(carpeta, carpetaSonidos); }
+int32_t GestorDatosSonido::SetCarpetaStream(const char* carpeta) { return GuardaCarpeta(carpeta, carpetaStream); }
 
-int32_t GestorDatosSonido::Inicializa(const char* carpetaSonidos, const char* carpetaStream)
+int32_t GestorDatosSonido::Inicializa(const char* sonidos, const char* streams)
 {
     Libera();
-    numCargados_ = numRegistrados_ = 0;
-    if (GuardaCarpeta(carpetaSonidos, carpetaSonidos_) != 0 || GuardaCarpeta(carpetaStream, carpetaStream_) != 0)
-        return 1;
-    generador_.Siembra(kSemilla);
+    numCargados = numRegistrados = 0;
+    if (GuardaCarpeta(sonidos, carpetaSonidos) != 0 || GuardaCarpeta(streams, carpetaStream) != 0) return 1;
+    generador.Siembra(kSemilla);
     if (LeeLista() != 0) return 1;
-    inicializado_ = true;
+    inicializado = true;
     return 0;
 }
 
 void GestorDatosSonido::Libera()
 {
-    for (auto& cubeta : cubetas_) cubeta.clear();
-    numCargados_ = 0;
-    inicializado_ = false;
+    for (auto& cubeta : cubetas) cubeta.clear();
+    numCargados = 0;
+    inicializado = false;
 }
 
 int32_t GestorDatosSonido::LeeLista()
 {
-    const std::string ruta = carpetaSonidos_ + NOMBRE_LISTA;
+    const std::string ruta = carpetaSonidos + NOMBRE_LISTA;
     Fichero* f = g_SistemaFicheros != nullptr ? g_SistemaFicheros->Abre(ruta.c_str(), MODO_LECTURA) : nullptr;
     if (f == nullptr) {
         Avisa("cannot open the sound list " + ruta);
@@ -161,15 +160,15 @@ EntradaSonido* GestorDatosSonido::RegistraEntrada(uint32_t codigo, const std::ve
     auto entrada = std::make_unique<EntradaSonido>();
     entrada->codigo = codigo;
     for (const auto& nombre : nombres) entrada->nombres.push_back(AceptaNombre(codigo, nombre));
-    numRegistrados_ += static_cast<int32_t>(nombres.size());
-    auto& cubeta = cubetas_[size_t(Cubeta(codigo))];
+    numRegistrados += static_cast<int32_t>(nombres.size());
+    auto& cubeta = cubetas[size_t(Cubeta(codigo))];
     cubeta.push_back(std::move(entrada));
     return cubeta.back().get();
 }
 
 EntradaSonido* GestorDatosSonido::BuscaEntrada(uint32_t codigo)
 {
-    for (auto& entrada : cubetas_[size_t(Cubeta(codigo))])
+    for (auto& entrada : cubetas[size_t(Cubeta(codigo))])
         if (entrada->codigo == codigo) return entrada.get();
     return nullptr;
 }
@@ -193,9 +192,9 @@ void GestorDatosSonido::CargaEntrada(EntradaSonido& entrada)
     for (const auto& nombre : entrada.nombres) {
         if (nombre.empty()) continue;
         auto datos = std::make_unique<DatosSonido>();
-        if (datos->Carga((carpetaSonidos_ + nombre).c_str(), entrada.codigo) != 0) continue;
+        if (datos->Carga((carpetaSonidos + nombre).c_str(), entrada.codigo) != 0) continue;
         entrada.variantes[libre++] = std::move(datos);
-        ++numCargados_;
+        ++numCargados;
     }
     if (sistema != nullptr) sistema->checksumActivo = sistema->checksumGuardado;
 }
@@ -209,7 +208,7 @@ const DatosSonido* GestorDatosSonido::GetDatos(uint32_t codigo)
     if (n == 0) return nullptr;
     int32_t i = 0;
     if (n > 1) {
-        i = generador_.Siguiente() % n;
+        i = generador.Siguiente() % n;
         if (i == entrada->ultimaVariante) i = i == n - 1 ? 0 : i + 1;
     }
     entrada->ultimaVariante = i;
@@ -224,12 +223,12 @@ void GestorDatosSonido::Precarga(uint32_t codigo)
 
 void GestorDatosSonido::DescargaTodo()
 {
-    for (auto& cubeta : cubetas_)
+    for (auto& cubeta : cubetas)
         for (auto& entrada : cubeta) {
             entrada->variantes.clear();
             entrada->numVariantes = 0;
         }
-    numCargados_ = 0;
+    numCargados = 0;
 }
 
 const char* GestorDatosSonido::GetNombreArchivo(uint32_t codigo)
@@ -244,13 +243,13 @@ const char* GestorDatosSonido::GetNombreArchivo(uint32_t codigo)
 // "  VACIO" in red. The totals go on the first line.
 int32_t GestorDatosSonido::PintaEstado(GELienzo& lienzo, int32_t y)
 {
-    if (!inicializado_) {
+    if (!inicializado) {
         lienzo.PintaTextoDebugF(5, 60, lienzo.GetColor(255, 0, 0), 0, "%s", "GESTOR DATOS SONIDO NO INICIALIZADO");
         return 76;
     }
     const uint32_t rojo = lienzo.GetColor(255, 0, 0), verde = lienzo.GetColor(0, 255, 0);
     int32_t columna = 0, fila = y, total = 0;
-    for (const auto& cubeta : cubetas_)
+    for (const auto& cubeta : cubetas)
         for (const auto& entrada : cubeta) {
             if (columna == 0) fila += kAltoLinea;
             const int32_t x = kAnchoColumna * columna + 5;
@@ -271,7 +270,7 @@ int32_t GestorDatosSonido::PintaEstado(GELienzo& lienzo, int32_t y)
             columna = (columna + 1) % kColumnas;
         }
     lienzo.PintaTextoDebugF(5, y, lienzo.GetColor(0, 255, 255), 0,
-                            "Sonidos Registrados: %d  Sonidos Cargados: %d  Total Memoria Usada: %d", numRegistrados_,
-                            numCargados_, total);
+                            "Sonidos Registrados: %d  Sonidos Cargados: %d  Total Memoria Usada: %d", numRegistrados,
+                            numCargados, total);
     return fila + 2 * kAltoLinea;
 }

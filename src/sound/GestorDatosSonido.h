@@ -50,7 +50,7 @@ public:
     // when a folder is longer than 259 characters or the list cannot be opened or held.
     int32_t Inicializa(const char* carpetaSonidos, const char* carpetaStream);
     void Libera();
-    bool IsInicializado() const { return inicializado_; }
+    bool IsInicializado() const { return inicializado; }
 
     // One sound of the code (loading the code's files on first use); null when the code is not
     // registered or the chosen variant did not load.
@@ -67,8 +67,8 @@ public:
     // Replaces a folder (a "\" added when missing); 1 when too long.
     int32_t SetCarpetaSonidos(const char* carpeta);
     int32_t SetCarpetaStream(const char* carpeta);
-    const std::string& GetCarpetaSonidos() const { return carpetaSonidos_; }
-    const std::string& GetCarpetaStream() const { return carpetaStream_; }
+    const std::string& GetCarpetaSonidos() const { return carpetaSonidos; }
+    const std::string& GetCarpetaStream() const { return carpetaStream; }
     // The first entry of the code; null when none.
     EntradaSonido* BuscaEntrada(uint32_t codigo);
     // Appends an entry with these names (each checked as the list's are).
@@ -77,8 +77,8 @@ public:
     static bool IsCodigoValido(const char* caracteres);
     static uint32_t Codigo(const char* caracteres);
 
-    int32_t GetNumCargados() const { return numCargados_; }
-    int32_t GetNumRegistrados() const { return numRegistrados_; }
+    int32_t GetNumCargados() const { return numCargados; }
+    int32_t GetNumRegistrados() const { return numRegistrados; }
 
 private:
     static int32_t Cubeta(uint32_t codigo);
@@ -88,13 +88,13 @@ private:
     std::string AceptaNombre(uint32_t codigo, std::string nombre) const;
     void CargaEntrada(EntradaSonido& entrada);
 
-    std::array<std::vector<std::unique_ptr<EntradaSonido>>, NUM_CUBETAS> cubetas_;
-    std::string carpetaSonidos_;
-    std::string carpetaStream_;
-    int32_t numCargados_ = 0;
-    int32_t numRegistrados_ = 0;
-    GeneradorAleatorio generador_;
-    bool inicializado_ = false;
+    std::array<std::vector<std::unique_ptr<EntradaSonido>>, NUM_CUBETAS> cubetas;
+    std::string carpetaSonidos;
+    std::string carpetaStream;
+    int32_t numCargados = 0;
+    int32_t numRegistrados = 0;
+    GeneradorAleatorio generador;
+    bool inicializado = false;
 };
 
 // The program's one sound registry (created by start-up).

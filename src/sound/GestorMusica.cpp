@@ -6,11 +6,11 @@ GestorMusica* g_GestorMusica = nullptr;
 
 int32_t GestorMusica::Inicializa()
 {
-    inicializado_ = true;
+    inicializado = true;
     return 0;
 }
 
-void GestorMusica::Libera() { inicializado_ = false; }
+void GestorMusica::Libera() { inicializado = false; }
 
 uint32_t GestorMusica::Reproduce(const char* nombre, float volumen, uint32_t inicio)
 {

@@ -16,7 +16,7 @@ public:
 
     int32_t Inicializa();  // always 0
     void Libera();
-    bool IsInicializado() const { return inicializado_; }
+    bool IsInicializado() const { return inicializado; }
 
     // Plays a file once; the handle or 0.
     uint32_t Reproduce(const char* nombre, float volumen, uint32_t inicio);
@@ -34,7 +34,7 @@ public:
     int32_t PintaEstado(GELienzo& lienzo, int32_t y);
 
 private:
-    bool inicializado_ = false;
+    bool inicializado = false;
 };
 
 // Plays a file looped (music); the handle or 0.

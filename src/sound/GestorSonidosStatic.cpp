@@ -12,67 +12,67 @@
 
 GestorSonidosStatic* g_GestorSonidosStatic = nullptr;
 
-int32_t GestorSonidosStatic::Inicializa(DispositivoSonido* dispositivo, GestorDatosSonido* registro,
+int32_t GestorSonidosStatic::Inicializa(DispositivoSonido* dispositivoSonido, GestorDatosSonido* registroSonidos,
                                         uint32_t numCanales)
 {
-    if (inicializado_) Libera();
+    if (inicializado) Libera();
     try {
-        canales_.assign(numCanales, CanalStatic{});
+        canales.assign(numCanales, CanalStatic{});
     } catch (const std::bad_alloc&) {
         return 1;
     }
-    for (uint32_t i = 0; i < numCanales; ++i) canales_[i].indice = i;
-    dispositivo_ = dispositivo;
-    registro_ = registro;
-    filaEstado_ = 5;
-    siguienteManejador_ = 1;
-    numEsperando_ = 0;
-    esperando_.clear();
+    for (uint32_t i = 0; i < numCanales; ++i) canales[i].indice = i;
+    dispositivo = dispositivoSonido;
+    registro = registroSonidos;
+    filaEstado = 5;
+    siguienteManejador = 1;
+    numEsperando = 0;
+    esperando.clear();
     uint32_t contador = 0;
     DefineGrupo(MANEJADOS, contador, 2, "MANEJADOS");
     DefineGrupo(NO_MANEJADOS, contador, 2, "NO MANEJADOS");
     DefineGrupo(AMBIENTE, contador, 4, "AMBIENTE");
     DefineGrupo(INDEFINIDOS, contador, 0, "INDEFINIDOS");
-    inicializado_ = true;
+    inicializado = true;
     return 0;
 }
 
 void GestorSonidosStatic::Libera()
 {
     VaciaTodo();
-    canales_.clear();
-    for (auto& g : grupos_) g = GrupoCanales{};
-    estadisticas_.reset();
-    inicializado_ = false;
+    canales.clear();
+    for (auto& g : grupos) g = GrupoCanales{};
+    estadisticas.reset();
+    inicializado = false;
 }
 
 // Channels that do not exist are left out of the group (an empty range when none is left).
 void GestorSonidosStatic::DefineGrupo(int32_t grupo, uint32_t& contador, uint32_t tamano, const char* nombre)
 {
     if (grupo < 0 || grupo >= NUM_GRUPOS) return;
-    const int64_t ultimoCanal = int64_t(canales_.size()) - 1;
+    const int64_t ultimoCanal = int64_t(canales.size()) - 1;
     const int64_t primero = contador;
     const int64_t ultimo = std::min<int64_t>(tamano == 0 ? ultimoCanal : primero + tamano - 1, ultimoCanal);
-    grupos_[grupo] = GrupoCanales{static_cast<int32_t>(primero), static_cast<int32_t>(ultimo), nombre};
+    grupos[grupo] = GrupoCanales{static_cast<int32_t>(primero), static_cast<int32_t>(ultimo), nombre};
     contador = static_cast<uint32_t>(tamano == 0 ? std::max(ultimo + 1, primero) : primero + tamano);
 }
 
 int32_t GestorSonidosStatic::GetGrupoCanal(uint32_t canal) const
 {
     for (int32_t g = 0; g < NUM_GRUPOS; ++g)
-        if (int64_t(canal) >= grupos_[g].primero && int64_t(canal) <= grupos_[g].ultimo) return g;
+        if (int64_t(canal) >= grupos[g].primero && int64_t(canal) <= grupos[g].ultimo) return g;
     return -1;
 }
 
 int32_t GestorSonidosStatic::BuscaCanal(int32_t grupo, bool soloLibres) const
 {
     if (grupo < 0 || grupo >= NUM_GRUPOS) return -1;
-    const GrupoCanales& g = grupos_[grupo];
+    const GrupoCanales& g = grupos[grupo];
     for (int32_t c = g.primero; c <= g.ultimo; ++c)
-        if (!canales_[size_t(c)].enUso) return c;
+        if (!canales[size_t(c)].enUso) return c;
     if (soloLibres) return -1;
     for (int32_t c = g.primero; c <= g.ultimo; ++c) {
-        const DescriptorSonido& d = canales_[size_t(c)].descriptor;
+        const DescriptorSonido& d = canales[size_t(c)].descriptor;
         if (d.volumen < VOLUMEN_CEDE && d.bucle) return c;
     }
     return -1;
@@ -81,21 +81,21 @@ int32_t GestorSonidosStatic::BuscaCanal(int32_t grupo, bool soloLibres) const
 int32_t GestorSonidosStatic::BuscaCanalManejador(uint32_t manejador) const
 {
     if (manejador == 0) return -1;
-    for (size_t c = 0; c < canales_.size(); ++c)
-        if (canales_[c].enUso && canales_[c].descriptor.manejador == manejador) return static_cast<int32_t>(c);
+    for (size_t c = 0; c < canales.size(); ++c)
+        if (canales[c].enUso && canales[c].descriptor.manejador == manejador) return static_cast<int32_t>(c);
     return -1;
 }
 
 const DescriptorSonido* GestorSonidosStatic::BuscaEsperando(uint32_t manejador) const
 {
-    for (const auto& d : esperando_)
+    for (const auto& d : esperando)
         if (d.manejador == manejador) return &d;
     return nullptr;
 }
 
 void GestorSonidosStatic::AvanzaManejador()
 {
-    if (++siguienteManejador_ == 0) siguienteManejador_ = 1;
+    if (++siguienteManejador == 0) siguienteManejador = 1;
 }
 
 void GestorSonidosStatic::VaciaCanal(CanalStatic& canal)
@@ -107,31 +107,31 @@ void GestorSonidosStatic::VaciaCanal(CanalStatic& canal)
 
 void GestorSonidosStatic::LiberaCanal(CanalStatic& canal)
 {
-    if (canal.buffer != nullptr && dispositivo_ != nullptr) dispositivo_->LiberaBufferStatic(canal.buffer);
+    if (canal.buffer != nullptr && dispositivo != nullptr) dispositivo->LiberaBufferStatic(canal.buffer);
     VaciaCanal(canal);
 }
 
 void GestorSonidosStatic::CopiaAEspera(uint32_t canal)
 {
-    if (canal >= canales_.size()) return;
-    esperando_.push_back(canales_[canal].descriptor);
-    ++numEsperando_;
+    if (canal >= canales.size()) return;
+    esperando.push_back(canales[canal].descriptor);
+    ++numEsperando;
 }
 
 uint32_t GestorSonidosStatic::Reproduce(uint32_t codigo, int32_t grupo, uint32_t flags, float pan, float volumen,
                                         const char* nombreDepuracion, float frecuencia, uint32_t inicio)
 {
     (void)nombreDepuracion;
-    if (!inicializado_ || IsMidiendoArranque()) return 0;
-    const uint32_t h = siguienteManejador_;
-    const DatosSonido* datos = registro_ != nullptr ? registro_->GetDatos(codigo) : nullptr;
+    if (!inicializado || IsMidiendoArranque()) return 0;
+    const uint32_t h = siguienteManejador;
+    const DatosSonido* datos = registro != nullptr ? registro->GetDatos(codigo) : nullptr;
     if (datos == nullptr) return 0;
     const uint8_t bucle = (flags & FLAG_BUCLE) ? 1 : 0;
     const int32_t c = BuscaCanal(grupo, false);
-    if (c >= 0 && canales_[size_t(c)].enUso) {
+    if (c >= 0 && canales[size_t(c)].enUso) {
         // A quiet looping sound gives its channel up and waits.
         CopiaAEspera(uint32_t(c));
-        LiberaCanal(canales_[size_t(c)]);
+        LiberaCanal(canales[size_t(c)]);
     }
     DescriptorSonido d;
     d.bucle = bucle;
@@ -143,14 +143,14 @@ uint32_t GestorSonidosStatic::Reproduce(uint32_t codigo, int32_t grupo, uint32_t
     d.grupo = grupo;
     if (c < 0) {
         if (!bucle) return 0;
-        esperando_.push_back(d);
-        ++numEsperando_;
+        esperando.push_back(d);
+        ++numEsperando;
     } else {
-        CanalStatic& canal = canales_[size_t(c)];
+        CanalStatic& canal = canales[size_t(c)];
         canal.enUso = 1;
         canal.descriptor = d;
-        canal.buffer = dispositivo_ != nullptr
-                           ? dispositivo_->CreaBufferStatic(datos, h, volumen, pan, frecuencia, bucle, inicio)
+        canal.buffer = dispositivo != nullptr
+                           ? dispositivo->CreaBufferStatic(datos, h, volumen, pan, frecuencia, bucle, inicio)
                            : nullptr;
         if (canal.buffer == nullptr) VaciaCanal(canal);
     }
@@ -159,12 +159,12 @@ uint32_t GestorSonidosStatic::Reproduce(uint32_t codigo, int32_t grupo, uint32_t
 }
 
 // A waiting sound whose buffer cannot be made keeps waiting, and the failure is said.
-bool GestorSonidosStatic::ColocaEsperando(size_t esperando, uint32_t canal)
+bool GestorSonidosStatic::ColocaEsperando(size_t indice, uint32_t canal)
 {
-    const DescriptorSonido d = esperando_[esperando];
-    BufferSonido* buffer = dispositivo_ != nullptr ? dispositivo_->CreaBufferStatic(d.datos, d.manejador, d.volumen,
-                                                                                    d.pan, d.frecuencia, d.bucle, 0)
-                                                   : nullptr;
+    const DescriptorSonido d = esperando[indice];
+    BufferSonido* buffer = dispositivo != nullptr ? dispositivo->CreaBufferStatic(d.datos, d.manejador, d.volumen,
+                                                                                  d.pan, d.frecuencia, d.bucle, 0)
+                                                  : nullptr;
     if (buffer == nullptr) {
         char texto[128];
         std::snprintf(texto, sizeof texto,
@@ -173,21 +173,21 @@ bool GestorSonidosStatic::ColocaEsperando(size_t esperando, uint32_t canal)
         plataforma::SalidaDepuracion(texto);
         return false;
     }
-    CanalStatic& c = canales_[canal];
+    CanalStatic& c = canales[canal];
     c.enUso = 1;
     c.descriptor = d;
     c.buffer = buffer;
-    esperando_.erase(esperando_.begin() + std::ptrdiff_t(esperando));
-    --numEsperando_;
+    esperando.erase(esperando.begin() + std::ptrdiff_t(indice));
+    --numEsperando;
     return true;
 }
 
 void GestorSonidosStatic::RellenaCanal(uint32_t canal)
 {
-    if (numEsperando_ <= 0 || canal >= canales_.size() || canales_[canal].enUso) return;
+    if (numEsperando <= 0 || canal >= canales.size() || canales[canal].enUso) return;
     const int32_t g = GetGrupoCanal(canal);
-    for (size_t i = 0; i < esperando_.size(); ++i)
-        if (esperando_[i].grupo == g && esperando_[i].volumen >= VOLUMEN_AUDIBLE) {
+    for (size_t i = 0; i < esperando.size(); ++i)
+        if (esperando[i].grupo == g && esperando[i].volumen >= VOLUMEN_AUDIBLE) {
             ColocaEsperando(i, canal);
             return;
         }
@@ -197,7 +197,7 @@ void GestorSonidosStatic::Para(uint32_t manejador)
 {
     const int32_t c = BuscaCanalManejador(manejador);
     if (c >= 0) {
-        LiberaCanal(canales_[size_t(c)]);
+        LiberaCanal(canales[size_t(c)]);
         RellenaCanal(uint32_t(c));
         return;
     }
@@ -206,17 +206,17 @@ void GestorSonidosStatic::Para(uint32_t manejador)
 
 void GestorSonidosStatic::QuitaEsperando(uint32_t manejador)
 {
-    auto it = std::find_if(esperando_.begin(), esperando_.end(),
+    auto it = std::find_if(esperando.begin(), esperando.end(),
                            [&](const DescriptorSonido& d) { return d.manejador == manejador; });
-    if (it == esperando_.end()) return;
-    esperando_.erase(it);
-    --numEsperando_;
+    if (it == esperando.end()) return;
+    esperando.erase(it);
+    --numEsperando;
 }
 
 void GestorSonidosStatic::ParaCanal(uint32_t canal)
 {
-    if (canal >= canales_.size() || !canales_[canal].enUso) return;
-    LiberaCanal(canales_[canal]);
+    if (canal >= canales.size() || !canales[canal].enUso) return;
+    LiberaCanal(canales[canal]);
     RellenaCanal(canal);
 }
 
@@ -224,8 +224,8 @@ void GestorSonidosStatic::SetVolumen(uint32_t manejador, float volumen)
 {
     const int32_t c = BuscaCanalManejador(manejador);
     if (c >= 0) {
-        CanalStatic& canal = canales_[size_t(c)];
-        dispositivo_->SetVolumenBuffer(canal.buffer, volumen);
+        CanalStatic& canal = canales[size_t(c)];
+        dispositivo->SetVolumenBuffer(canal.buffer, volumen);
         canal.descriptor.volumen = volumen;
         if (volumen < VOLUMEN_AUDIBLE && canal.descriptor.bucle) {
             CopiaAEspera(uint32_t(c));
@@ -234,8 +234,8 @@ void GestorSonidosStatic::SetVolumen(uint32_t manejador, float volumen)
         }
         return;
     }
-    for (size_t i = 0; i < esperando_.size(); ++i) {
-        DescriptorSonido& d = esperando_[i];
+    for (size_t i = 0; i < esperando.size(); ++i) {
+        DescriptorSonido& d = esperando[i];
         if (d.manejador != manejador) continue;
         d.volumen = volumen;
         if (volumen >= VOLUMEN_AUDIBLE && d.bucle) {
@@ -250,11 +250,11 @@ void GestorSonidosStatic::SetPan(uint32_t manejador, float pan)
 {
     const int32_t c = BuscaCanalManejador(manejador);
     if (c >= 0) {
-        dispositivo_->SetPanBuffer(canales_[size_t(c)].buffer, pan);
-        canales_[size_t(c)].descriptor.pan = pan;
+        dispositivo->SetPanBuffer(canales[size_t(c)].buffer, pan);
+        canales[size_t(c)].descriptor.pan = pan;
         return;
     }
-    for (auto& d : esperando_)
+    for (auto& d : esperando)
         if (d.manejador == manejador) {
             d.pan = pan;
             return;
@@ -265,11 +265,11 @@ void GestorSonidosStatic::SetFrecuencia(uint32_t manejador, float frecuencia)
 {
     const int32_t c = BuscaCanalManejador(manejador);
     if (c >= 0) {
-        dispositivo_->SetFrecuenciaBuffer(canales_[size_t(c)].buffer, frecuencia);
-        canales_[size_t(c)].descriptor.frecuencia = frecuencia;
+        dispositivo->SetFrecuenciaBuffer(canales[size_t(c)].buffer, frecuencia);
+        canales[size_t(c)].descriptor.frecuencia = frecuencia;
         return;
     }
-    for (auto& d : esperando_)
+    for (auto& d : esperando)
         if (d.manejador == manejador) {
             d.frecuencia = frecuencia;
             return;
@@ -279,24 +279,24 @@ void GestorSonidosStatic::SetFrecuencia(uint32_t manejador, float frecuencia)
 uint32_t GestorSonidosStatic::GetPosicion(uint32_t manejador)
 {
     const int32_t c = BuscaCanalManejador(manejador);
-    return c >= 0 ? dispositivo_->GetPosicionBuffer(canales_[size_t(c)].buffer) : 0;
+    return c >= 0 ? dispositivo->GetPosicionBuffer(canales[size_t(c)].buffer) : 0;
 }
 
 void GestorSonidosStatic::SetPosicion(uint32_t manejador, uint32_t posicion)
 {
     const int32_t c = BuscaCanalManejador(manejador);
-    if (c >= 0) dispositivo_->SetPosicionBuffer(canales_[size_t(c)].buffer, posicion);
+    if (c >= 0) dispositivo->SetPosicionBuffer(canales[size_t(c)].buffer, posicion);
 }
 
 void GestorSonidosStatic::Pausa(uint32_t manejador)
 {
     const int32_t c = BuscaCanalManejador(manejador);
     if (c >= 0) {
-        dispositivo_->ParaBuffer(canales_[size_t(c)].buffer);
-        canales_[size_t(c)].descriptor.pausado = 1;
+        dispositivo->ParaBuffer(canales[size_t(c)].buffer);
+        canales[size_t(c)].descriptor.pausado = 1;
         return;
     }
-    for (auto& d : esperando_)
+    for (auto& d : esperando)
         if (d.manejador == manejador) {
             d.pausado = 1;
             return;
@@ -307,11 +307,11 @@ void GestorSonidosStatic::Reanuda(uint32_t manejador)
 {
     const int32_t c = BuscaCanalManejador(manejador);
     if (c >= 0) {
-        dispositivo_->ReproduceBuffer(canales_[size_t(c)].buffer);
-        canales_[size_t(c)].descriptor.pausado = 0;
+        dispositivo->ReproduceBuffer(canales[size_t(c)].buffer);
+        canales[size_t(c)].descriptor.pausado = 0;
         return;
     }
-    for (auto& d : esperando_)
+    for (auto& d : esperando)
         if (d.manejador == manejador) {
             d.pausado = 0;
             return;
@@ -321,7 +321,7 @@ void GestorSonidosStatic::Reanuda(uint32_t manejador)
 bool GestorSonidosStatic::IsPausado(uint32_t manejador) const
 {
     const int32_t c = BuscaCanalManejador(manejador);
-    if (c >= 0) return canales_[size_t(c)].descriptor.pausado != 0;
+    if (c >= 0) return canales[size_t(c)].descriptor.pausado != 0;
     const DescriptorSonido* d = BuscaEsperando(manejador);
     return d != nullptr && d->pausado != 0;
 }
@@ -333,16 +333,16 @@ bool GestorSonidosStatic::IsActivo(uint32_t manejador) const
 
 bool GestorSonidosStatic::IsCanalConCodigo(uint32_t canal, uint32_t codigo) const
 {
-    if (canal >= canales_.size() || !canales_[canal].enUso) return false;
-    const DatosSonido* datos = canales_[canal].descriptor.datos;
+    if (canal >= canales.size() || !canales[canal].enUso) return false;
+    const DatosSonido* datos = canales[canal].descriptor.datos;
     return datos != nullptr && datos->codigo == codigo;
 }
 
 bool GestorSonidosStatic::IsCodigoActivo(uint32_t codigo) const
 {
-    for (uint32_t c = 0; c < canales_.size(); ++c)
+    for (uint32_t c = 0; c < canales.size(); ++c)
         if (IsCanalConCodigo(c, codigo)) return true;
-    for (const auto& d : esperando_)
+    for (const auto& d : esperando)
         if (d.datos != nullptr && d.datos->codigo == codigo) return true;
     return false;
 }
@@ -350,45 +350,45 @@ bool GestorSonidosStatic::IsCodigoActivo(uint32_t codigo) const
 void GestorSonidosStatic::PausaTodo()
 {
     InstantaneaStatic instantanea;
-    instantanea.canales = canales_;
-    for (auto& canal : canales_) {
-        if (canal.enUso && !canal.descriptor.pausado && dispositivo_ != nullptr) dispositivo_->ParaBuffer(canal.buffer);
+    instantanea.canales = canales;
+    for (auto& canal : canales) {
+        if (canal.enUso && !canal.descriptor.pausado && dispositivo != nullptr) dispositivo->ParaBuffer(canal.buffer);
         VaciaCanal(canal);  // the buffer now belongs to the snapshot
     }
-    instantanea.esperando = std::move(esperando_);
+    instantanea.esperando = std::move(esperando);
     instantanea.devolver.assign(instantanea.esperando.size(), 1);
-    esperando_.clear();
-    numEsperando_ = 0;
-    pausas_.push_back(std::move(instantanea));
+    esperando.clear();
+    numEsperando = 0;
+    pausas.push_back(std::move(instantanea));
 }
 
 void GestorSonidosStatic::ReanudaTodo()
 {
     ParaTodo();
-    if (pausas_.empty()) return;
-    InstantaneaStatic instantanea = std::move(pausas_.back());
-    pausas_.pop_back();
-    canales_ = std::move(instantanea.canales);
-    for (auto& canal : canales_)
-        if (canal.enUso && !canal.descriptor.pausado && dispositivo_ != nullptr)
-            dispositivo_->ReproduceBuffer(canal.buffer);
+    if (pausas.empty()) return;
+    InstantaneaStatic instantanea = std::move(pausas.back());
+    pausas.pop_back();
+    canales = std::move(instantanea.canales);
+    for (auto& canal : canales)
+        if (canal.enUso && !canal.descriptor.pausado && dispositivo != nullptr)
+            dispositivo->ReproduceBuffer(canal.buffer);
     for (size_t i = 0; i < instantanea.esperando.size(); ++i)
-        if (instantanea.devolver[i]) esperando_.push_back(instantanea.esperando[i]);
-    numEsperando_ = static_cast<int32_t>(esperando_.size());
+        if (instantanea.devolver[i]) esperando.push_back(instantanea.esperando[i]);
+    numEsperando = static_cast<int32_t>(esperando.size());
 }
 
 void GestorSonidosStatic::ParaTodo()
 {
-    for (auto& canal : canales_)
+    for (auto& canal : canales)
         if (canal.enUso) LiberaCanal(canal);
-    esperando_.clear();
-    numEsperando_ = 0;
+    esperando.clear();
+    numEsperando = 0;
 }
 
 void GestorSonidosStatic::VaciaTodo()
 {
     ParaTodo();
-    while (!pausas_.empty()) {
+    while (!pausas.empty()) {
         ReanudaTodo();
         ParaTodo();
     }
@@ -400,14 +400,14 @@ void GestorSonidosStatic::TrataFin(uint32_t manejador)
 {
     const int32_t c = BuscaCanalManejador(manejador);
     if (c >= 0) {
-        CanalStatic& canal = canales_[size_t(c)];
+        CanalStatic& canal = canales[size_t(c)];
         if (!canal.descriptor.bucle) {
             LiberaCanal(canal);
             RellenaCanal(uint32_t(c));
         }
         return;
     }
-    for (auto& instantanea : pausas_)
+    for (auto& instantanea : pausas)
         for (auto& canal : instantanea.canales)
             if (canal.enUso && canal.descriptor.manejador == manejador) {
                 if (!canal.descriptor.bucle) LiberaCanal(canal);
@@ -417,10 +417,10 @@ void GestorSonidosStatic::TrataFin(uint32_t manejador)
 
 int32_t GestorSonidosStatic::ActualizaContando()
 {
-    if (!inicializado_ || dispositivo_ == nullptr) return 0;
-    dispositivo_->ConsultaStatics(informes_);
-    for (uint32_t h : informes_) TrataFin(h);
-    return static_cast<int32_t>(informes_.size());
+    if (!inicializado || dispositivo == nullptr) return 0;
+    dispositivo->ConsultaStatics(informes);
+    for (uint32_t h : informes) TrataFin(h);
+    return static_cast<int32_t>(informes.size());
 }
 
 void GestorSonidosStatic::Actualiza() { ActualizaContando(); }
@@ -429,19 +429,19 @@ void GestorSonidosStatic::Actualiza() { ActualizaContando(); }
 // the sound keeps its channel and its place.
 void GestorSonidosStatic::AjustaVolumenes()
 {
-    if (dispositivo_ == nullptr) return;
-    for (auto& canal : canales_) {
+    if (dispositivo == nullptr) return;
+    for (auto& canal : canales) {
         if (!canal.enUso) continue;
-        const float x = dispositivo_->GetVolumenBuffer(canal.buffer);
-        dispositivo_->SetVolumenBuffer(canal.buffer, x < 0.5f ? 1.0f : 0.0f);
-        dispositivo_->SetVolumenBuffer(canal.buffer, canal.descriptor.volumen);
+        const float x = dispositivo->GetVolumenBuffer(canal.buffer);
+        dispositivo->SetVolumenBuffer(canal.buffer, x < 0.5f ? 1.0f : 0.0f);
+        dispositivo->SetVolumenBuffer(canal.buffer, canal.descriptor.volumen);
     }
 }
 
 void GestorSonidosStatic::CreaEstadisticas()
 {
-    estadisticas_.reset();
-    estadisticas_.reset(new (std::nothrow) EstadisticasSonido);
+    estadisticas.reset();
+    estadisticas.reset(new (std::nothrow) EstadisticasSonido);
 }
 
-void GestorSonidosStatic::LiberaEstadisticas() { estadisticas_.reset(); }
+void GestorSonidosStatic::LiberaEstadisticas() { estadisticas.reset(); }

@@ -82,7 +82,7 @@ public:
     // 0, or 1 when the channels cannot be allocated; a second call first releases.
     int32_t Inicializa(DispositivoSonido* dispositivo, GestorDatosSonido* registro, uint32_t numCanales);
     void Libera();
-    bool IsInicializado() const { return inicializado_; }
+    bool IsInicializado() const { return inicializado; }
 
     // Plays a registered code in a group (flags bit 0: loop) with pan, volume and frequency factor
     // from a byte position. The handle, or 0 when nothing was started or queued. The debug name is
@@ -115,7 +115,7 @@ public:
     void AjustaVolumenes();
     void CreaEstadisticas();
     void LiberaEstadisticas();
-    EstadisticasSonido* GetEstadisticas() { return estadisticas_.get(); }
+    EstadisticasSonido* GetEstadisticas() { return estadisticas.get(); }
     // Draws the registry table (with the flag) or the channel table at column k, from y.
     int32_t PintaEstado(GELienzo& lienzo, int32_t y, bool registro, int32_t columna);
 
@@ -138,14 +138,14 @@ public:
     // Group g takes `tamano` channels from the running counter (0: every remaining channel).
     void DefineGrupo(int32_t grupo, uint32_t& contador, uint32_t tamano, const char* nombre);
 
-    uint32_t GetNumCanales() const { return uint32_t(canales_.size()); }
-    const CanalStatic& GetCanal(uint32_t i) const { return canales_[i]; }
-    const GrupoCanales& GetGrupo(int32_t g) const { return grupos_[size_t(g)]; }
-    int32_t GetNumEsperando() const { return numEsperando_; }
-    const std::vector<DescriptorSonido>& GetEsperando() const { return esperando_; }
-    size_t GetNumInstantaneas() const { return pausas_.size(); }
-    uint32_t GetSiguienteManejador() const { return siguienteManejador_; }
-    void SetSiguienteManejador(uint32_t manejador) { siguienteManejador_ = manejador == 0 ? 1 : manejador; }
+    uint32_t GetNumCanales() const { return uint32_t(canales.size()); }
+    const CanalStatic& GetCanal(uint32_t i) const { return canales[i]; }
+    const GrupoCanales& GetGrupo(int32_t g) const { return grupos[size_t(g)]; }
+    int32_t GetNumEsperando() const { return numEsperando; }
+    const std::vector<DescriptorSonido>& GetEsperando() const { return esperando; }
+    size_t GetNumInstantaneas() const { return pausas.size(); }
+    uint32_t GetSiguienteManejador() const { return siguienteManejador; }
+    void SetSiguienteManejador(uint32_t manejador) { siguienteManejador = manejador == 0 ? 1 : manejador; }
 
 private:
     // First a free channel of the group, then (unless only free ones are wanted) one whose
@@ -162,18 +162,18 @@ private:
     void TrataFin(uint32_t manejador);
     int32_t PintaCanales(GELienzo& lienzo, int32_t y, int32_t columna);
 
-    bool inicializado_ = false;
-    std::vector<CanalStatic> canales_;
-    GestorDatosSonido* registro_ = nullptr;
-    DispositivoSonido* dispositivo_ = nullptr;
-    int32_t filaEstado_ = 0;
-    uint32_t siguienteManejador_ = 1;
-    int32_t numEsperando_ = 0;
-    std::vector<DescriptorSonido> esperando_;  // oldest first
-    std::vector<InstantaneaStatic> pausas_;  // most recent last
-    std::unique_ptr<EstadisticasSonido> estadisticas_;
-    GrupoCanales grupos_[NUM_GRUPOS];
-    std::vector<uint32_t> informes_;
+    bool inicializado = false;
+    std::vector<CanalStatic> canales;
+    GestorDatosSonido* registro = nullptr;
+    DispositivoSonido* dispositivo = nullptr;
+    int32_t filaEstado = 0;
+    uint32_t siguienteManejador = 1;
+    int32_t numEsperando = 0;
+    std::vector<DescriptorSonido> esperando;  // oldest first
+    std::vector<InstantaneaStatic> pausas;  // most recent last
+    std::unique_ptr<EstadisticasSonido> estadisticas;
+    GrupoCanales grupos[NUM_GRUPOS];
+    std::vector<uint32_t> informes;
 };
 
 // The program's one static sound manager (created by start-up).

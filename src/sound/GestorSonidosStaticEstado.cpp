@@ -14,11 +14,11 @@ constexpr int32_t kAltoLinea = 16;
 constexpr int32_t kAnchoLetra = 8;
 }  // namespace
 
-int32_t GestorSonidosStatic::PintaEstado(GELienzo& lienzo, int32_t y, bool registro, int32_t columna)
+int32_t GestorSonidosStatic::PintaEstado(GELienzo& lienzo, int32_t y, bool delRegistro, int32_t columna)
 {
-    filaEstado_ = y;
-    if (registro) {
-        if (registro_ != nullptr) return registro_->PintaEstado(lienzo, y);
+    filaEstado = y;
+    if (delRegistro) {
+        if (registro != nullptr) return registro->PintaEstado(lienzo, y);
         return y;
     }
     return PintaCanales(lienzo, y, columna);
@@ -29,7 +29,7 @@ int32_t GestorSonidosStatic::PintaEstado(GELienzo& lienzo, int32_t y, bool regis
 // the buffer's status words at the right edge.
 int32_t GestorSonidosStatic::PintaCanales(GELienzo& lienzo, int32_t y, int32_t columna)
 {
-    if (!inicializado_) {
+    if (!inicializado) {
         lienzo.PintaTextoDebugF(5, 40, lienzo.GetColor(255, 0, 0), 0, "%s", "GESTOR SONIDOS STATIC NO INICIALIZADO");
         return 56;
     }
@@ -41,9 +41,9 @@ int32_t GestorSonidosStatic::PintaCanales(GELienzo& lienzo, int32_t y, int32_t c
     lienzo.PintaTextoDebugF(k + 5, y + kAltoLinea, cian, 0, "%s",
                             "-- ----- --- --- ---- ----- -- ---- ---------- --------- ----------------------------");
     int32_t fila = y + 2 * kAltoLinea;
-    for (const CanalStatic& canal : canales_) {
+    for (const CanalStatic& canal : canales) {
         const int32_t g = GetGrupoCanal(canal.indice);
-        const char* tipo = g >= 0 ? grupos_[g].nombre : "";
+        const char* tipo = g >= 0 ? grupos[g].nombre : "";
         if (!canal.enUso) {
             lienzo.PintaTextoDebugF(k + 5, fila, verde, 0, "%2d %s", static_cast<int>(canal.indice), "-----");
             lienzo.PintaTextoDebugF(k + 77, fila, verde, 0, "--- --- ---- ----- -- ---- ---------- %-9.9s %s", tipo,
@@ -54,7 +54,7 @@ int32_t GestorSonidosStatic::PintaCanales(GELienzo& lienzo, int32_t y, int32_t c
         const DescriptorSonido& d = canal.descriptor;
         const uint32_t largo = d.datos != nullptr ? d.datos->longitud : 0;
         const double hecho =
-            largo > 0 ? double(dispositivo_->GetPosicionBuffer(canal.buffer)) * 100.0 / double(largo) : 0.0;
+            largo > 0 ? double(dispositivo->GetPosicionBuffer(canal.buffer)) * 100.0 / double(largo) : 0.0;
         char textoHecho[16];
         std::snprintf(textoHecho, sizeof textoHecho, "%4.1f%%", hecho);
         lienzo.PintaTextoDebugF(k + 5, fila, rojo, 0, "%2d %s", static_cast<int>(canal.indice), textoHecho);
@@ -69,7 +69,7 @@ int32_t GestorSonidosStatic::PintaCanales(GELienzo& lienzo, int32_t y, int32_t c
         std::snprintf(pan, sizeof pan, "%4.1f", static_cast<double>(d.pan));
         std::snprintf(freq, sizeof freq, "%5.3f", static_cast<double>(d.frecuencia));
         const uint32_t codigo = d.datos != nullptr ? d.datos->codigo : 0;
-        const char* fichero = registro_ != nullptr ? registro_->GetNombreArchivo(codigo) : nullptr;
+        const char* fichero = registro != nullptr ? registro->GetNombreArchivo(codigo) : nullptr;
         char nombre[16], grupo[16];
         std::snprintf(nombre, sizeof nombre, "%-10.10s", fichero != nullptr ? fichero : "");
         std::snprintf(grupo, sizeof grupo, "%-9.9s", tipo);
@@ -77,12 +77,12 @@ int32_t GestorSonidosStatic::PintaCanales(GELienzo& lienzo, int32_t y, int32_t c
                                 pan, freq, d.bucle ? "SI" : "NO", TextoCodigoSonido(codigo).c_str(), nombre, grupo,
                                 d.depuracion.c_str());
         char estado[128];
-        dispositivo_->GetTextoEstadoBuffer(estado, sizeof estado, canal.buffer);
+        dispositivo->GetTextoEstadoBuffer(estado, sizeof estado, canal.buffer);
         const int32_t ancho = kAnchoLetra * static_cast<int32_t>(std::strlen(estado));
         lienzo.PintaTextoDebugF(lienzo.ancho + k - ancho - 27, fila, rojo, 0, "%s", estado);
         fila += kAltoLinea;
     }
-    lienzo.PintaTextoDebugF(k + 5, fila, cian, 0, "Push: %d  Tot.Son.Espera: %d", static_cast<int>(pausas_.size()),
-                            static_cast<int>(numEsperando_));
+    lienzo.PintaTextoDebugF(k + 5, fila, cian, 0, "Push: %d  Tot.Son.Espera: %d", static_cast<int>(pausas.size()),
+                            static_cast<int>(numEsperando));
     return fila + kAltoLinea;
 }

@@ -36,30 +36,30 @@ bool NombreAceptable(const char* nombre)
 
 }  // namespace
 
-int32_t GestorSonidosStream::Inicializa(DispositivoSonido* dispositivo, GestorDatosSonido* registro,
+int32_t GestorSonidosStream::Inicializa(DispositivoSonido* dispositivoSonido, GestorDatosSonido* registroSonidos,
                                         uint32_t numCanales)
 {
-    if (inicializado_) Libera();
+    if (inicializado) Libera();
     try {
-        canales_.clear();
-        canales_.resize(numCanales);
+        canales.clear();
+        canales.resize(numCanales);
     } catch (const std::bad_alloc&) {
         return 1;
     }
-    dispositivo_ = dispositivo;
-    registro_ = registro;
-    filaEstado_ = 5;
-    siguienteManejador_ = 1;
-    lecturasDisco_ = 0;
-    inicializado_ = true;
+    dispositivo = dispositivoSonido;
+    registro = registroSonidos;
+    filaEstado = 5;
+    siguienteManejador = 1;
+    lecturasDisco = 0;
+    inicializado = true;
     return 0;
 }
 
 void GestorSonidosStream::Libera()
 {
     VaciaTodo();
-    canales_.clear();
-    inicializado_ = false;
+    canales.clear();
+    inicializado = false;
 }
 
 uint32_t GestorSonidosStream::TamanoBuffer(const DatosSonido& formato)
@@ -70,16 +70,16 @@ uint32_t GestorSonidosStream::TamanoBuffer(const DatosSonido& formato)
 
 void GestorSonidosStream::AvanzaManejador()
 {
-    if (++siguienteManejador_ == 0) siguienteManejador_ = 1;
+    if (++siguienteManejador == 0) siguienteManejador = 1;
 }
 
 uint32_t GestorSonidosStream::Reproduce(const char* nombre, uint32_t flags, float volumen, uint32_t inicio)
 {
-    if (!inicializado_) return 0;
-    auto libre = std::find_if(canales_.begin(), canales_.end(), [](const CanalStream& c) { return !c.enUso; });
-    if (libre == canales_.end() || IsMidiendoArranque() || !NombreAceptable(nombre)) return 0;
+    if (!inicializado) return 0;
+    auto libre = std::find_if(canales.begin(), canales.end(), [](const CanalStream& c) { return !c.enUso; });
+    if (libre == canales.end() || IsMidiendoArranque() || !NombreAceptable(nombre)) return 0;
     CanalStream& c = *libre;
-    const std::string carpeta = registro_ != nullptr ? registro_->GetCarpetaStream() : std::string();
+    const std::string carpeta = registro != nullptr ? registro->GetCarpetaStream() : std::string();
     DatosSonido formato;
     if (c.lector.Abre((carpeta + nombre).c_str(), formato) != 0) return 0;
     const bool bucle = (flags & FLAG_BUCLE) != 0;
@@ -91,7 +91,7 @@ uint32_t GestorSonidosStream::Reproduce(const char* nombre, uint32_t flags, floa
         inicio %= formato.longitud;
     }
     c.bucle = bucle ? 1 : 0;
-    c.manejador = siguienteManejador_;
+    c.manejador = siguienteManejador;
     c.nombre = nombre;
     AvanzaManejador();
     c.mitad = TamanoBuffer(formato) / 2;
@@ -109,8 +109,8 @@ uint32_t GestorSonidosStream::Reproduce(const char* nombre, uint32_t flags, floa
         return 0;
     }
     LeeEnCanal(c, bloque.data(), c.mitad);
-    c.buffer = dispositivo_ != nullptr
-                   ? dispositivo_->CreaBufferStream(formato, bloque.data(), 2 * c.mitad, c.manejador, volumen)
+    c.buffer = dispositivo != nullptr
+                   ? dispositivo->CreaBufferStream(formato, bloque.data(), 2 * c.mitad, c.manejador, volumen)
                    : nullptr;
     if (c.buffer == nullptr) {
         LiberaCanal(c);
@@ -132,7 +132,7 @@ void GestorSonidosStream::LeeEnCanal(CanalStream& c, uint8_t* destino, uint32_t 
         if (c.posLectura < c.longitud) {
             const uint32_t pedidos = std::min(n, c.longitud - c.posLectura);
             leidos = static_cast<uint32_t>(c.lector.Lee(destino, pedidos));
-            ++lecturasDisco_;
+            ++lecturasDisco;
         }
         std::memset(destino + leidos, c.silencio, n - leidos);
         c.posLectura = static_cast<uint32_t>(std::min<uint64_t>(uint64_t(c.posLectura) + n, UINT32_MAX));
@@ -143,7 +143,7 @@ void GestorSonidosStream::LeeEnCanal(CanalStream& c, uint8_t* destino, uint32_t 
         if (c.posLectura >= c.longitud) VuelveAInicioBucle(c);
         const uint32_t pedidos = std::min(n - hecho, c.longitud - c.posLectura);
         const uint32_t leidos = static_cast<uint32_t>(c.lector.Lee(destino + hecho, pedidos));
-        ++lecturasDisco_;
+        ++lecturasDisco;
         hecho += leidos;
         c.posLectura += leidos;
         if (leidos < pedidos) {
@@ -161,16 +161,16 @@ void GestorSonidosStream::VuelveAInicioBucle(CanalStream& c)
 
 void GestorSonidosStream::RellenaMitad(CanalStream& c, bool segunda)
 {
-    if (dispositivo_ == nullptr || c.buffer == nullptr) return;
-    uint8_t* p = dispositivo_->BloqueaBuffer(c.buffer);
+    if (dispositivo == nullptr || c.buffer == nullptr) return;
+    uint8_t* p = dispositivo->BloqueaBuffer(c.buffer);
     if (p == nullptr) return;
     if (c.buffer->tamanoBloqueado >= 2 * uint64_t{c.mitad}) LeeEnCanal(c, p + (segunda ? c.mitad : 0), c.mitad);
-    dispositivo_->DesbloqueaBuffer(c.buffer);
+    dispositivo->DesbloqueaBuffer(c.buffer);
 }
 
 void GestorSonidosStream::LiberaCanal(CanalStream& c)
 {
-    if (c.buffer != nullptr && dispositivo_ != nullptr) dispositivo_->LiberaBufferStream(c.buffer);
+    if (c.buffer != nullptr && dispositivo != nullptr) dispositivo->LiberaBufferStream(c.buffer);
     c.lector.Cierra();
     c = CanalStream{};
 }
@@ -178,15 +178,15 @@ void GestorSonidosStream::LiberaCanal(CanalStream& c)
 int32_t GestorSonidosStream::BuscaCanal(uint32_t manejador) const
 {
     if (manejador == 0) return -1;
-    for (size_t i = 0; i < canales_.size(); ++i)
-        if (canales_[i].enUso && canales_[i].manejador == manejador) return static_cast<int32_t>(i);
+    for (size_t i = 0; i < canales.size(); ++i)
+        if (canales[i].enUso && canales[i].manejador == manejador) return static_cast<int32_t>(i);
     return -1;
 }
 
 CanalStream* GestorSonidosStream::BuscaEnInstantaneas(uint32_t manejador)
 {
     if (manejador == 0) return nullptr;
-    for (auto& instantanea : pausas_)
+    for (auto& instantanea : pausas)
         for (auto& c : instantanea)
             if (c.enUso && c.manejador == manejador) return &c;
     return nullptr;
@@ -195,38 +195,37 @@ CanalStream* GestorSonidosStream::BuscaEnInstantaneas(uint32_t manejador)
 CanalStream* GestorSonidosStream::BuscaRegistro(uint32_t manejador)
 {
     const int32_t i = BuscaCanal(manejador);
-    return i >= 0 ? &canales_[size_t(i)] : BuscaEnInstantaneas(manejador);
+    return i >= 0 ? &canales[size_t(i)] : BuscaEnInstantaneas(manejador);
 }
 
 void GestorSonidosStream::Para(uint32_t manejador)
 {
     const int32_t i = BuscaCanal(manejador);
-    if (i >= 0) LiberaCanal(canales_[size_t(i)]);
+    if (i >= 0) LiberaCanal(canales[size_t(i)]);
 }
 
 void GestorSonidosStream::ParaCanal(uint32_t canal)
 {
-    if (canal < canales_.size() && canales_[canal].enUso) LiberaCanal(canales_[canal]);
+    if (canal < canales.size() && canales[canal].enUso) LiberaCanal(canales[canal]);
 }
 
 void GestorSonidosStream::PausaCanal(uint32_t canal)
 {
-    if (canal >= canales_.size() || !canales_[canal].enUso) return;
-    dispositivo_->ParaBuffer(canales_[canal].buffer);
-    canales_[canal].pausado = 1;
+    if (canal >= canales.size() || !canales[canal].enUso) return;
+    dispositivo->ParaBuffer(canales[canal].buffer);
+    canales[canal].pausado = 1;
 }
 
 void GestorSonidosStream::ReanudaCanal(uint32_t canal)
 {
-    if (canal >= canales_.size() || !canales_[canal].enUso) return;
-    canales_[canal].pausado = 0;
-    dispositivo_->ReproduceBuffer(canales_[canal].buffer);
+    if (canal >= canales.size() || !canales[canal].enUso) return;
+    canales[canal].pausado = 0;
+    dispositivo->ReproduceBuffer(canales[canal].buffer);
 }
 
 void GestorSonidosStream::SetVolumenCanal(uint32_t canal, float volumen)
 {
-    if (canal < canales_.size() && canales_[canal].enUso)
-        dispositivo_->SetVolumenBuffer(canales_[canal].buffer, volumen);
+    if (canal < canales.size() && canales[canal].enUso) dispositivo->SetVolumenBuffer(canales[canal].buffer, volumen);
 }
 
 void GestorSonidosStream::Pausa(uint32_t manejador)
@@ -250,8 +249,8 @@ void GestorSonidosStream::SetVolumen(uint32_t manejador, float volumen)
 int32_t GestorSonidosStream::BuscaPorNombre(const char* nombre) const
 {
     if (nombre == nullptr) return -1;
-    for (size_t i = 0; i < canales_.size(); ++i)
-        if (canales_[i].enUso && canales_[i].nombre == nombre) return static_cast<int32_t>(i);
+    for (size_t i = 0; i < canales.size(); ++i)
+        if (canales[i].enUso && canales[i].nombre == nombre) return static_cast<int32_t>(i);
     return -1;
 }
 
@@ -286,48 +285,48 @@ bool GestorSonidosStream::IsActivo(uint32_t manejador) const { return BuscaCanal
 bool GestorSonidosStream::IsPausado(uint32_t manejador) const
 {
     const int32_t i = BuscaCanal(manejador);
-    return i >= 0 && canales_[size_t(i)].pausado != 0;
+    return i >= 0 && canales[size_t(i)].pausado != 0;
 }
 
 int32_t GestorSonidosStream::GetPosicion(uint32_t manejador)
 {
     const int32_t i = BuscaCanal(manejador);
-    return i >= 0 ? canales_[size_t(i)].lector.GetPosicion() : -1;
+    return i >= 0 ? canales[size_t(i)].lector.GetPosicion() : -1;
 }
 
 void GestorSonidosStream::PausaTodo()
 {
-    std::vector<CanalStream> instantanea(canales_.size());
-    for (size_t i = 0; i < canales_.size(); ++i) {
-        CanalStream& c = canales_[i];
-        if (c.enUso && !c.pausado && dispositivo_ != nullptr) dispositivo_->ParaBuffer(c.buffer);
+    std::vector<CanalStream> instantanea(canales.size());
+    for (size_t i = 0; i < canales.size(); ++i) {
+        CanalStream& c = canales[i];
+        if (c.enUso && !c.pausado && dispositivo != nullptr) dispositivo->ParaBuffer(c.buffer);
         // The buffer and the open file now belong to the snapshot.
         instantanea[i] = std::move(c);
         c = CanalStream{};
     }
-    pausas_.push_back(std::move(instantanea));
+    pausas.push_back(std::move(instantanea));
 }
 
 void GestorSonidosStream::ReanudaTodo()
 {
     ParaTodo();
-    if (pausas_.empty()) return;
-    canales_ = std::move(pausas_.back());
-    pausas_.pop_back();
-    for (auto& c : canales_)
-        if (c.enUso && !c.pausado && dispositivo_ != nullptr) dispositivo_->ReproduceBuffer(c.buffer);
+    if (pausas.empty()) return;
+    canales = std::move(pausas.back());
+    pausas.pop_back();
+    for (auto& c : canales)
+        if (c.enUso && !c.pausado && dispositivo != nullptr) dispositivo->ReproduceBuffer(c.buffer);
 }
 
 void GestorSonidosStream::ParaTodo()
 {
-    for (auto& c : canales_)
+    for (auto& c : canales)
         if (c.enUso) LiberaCanal(c);
 }
 
 void GestorSonidosStream::VaciaTodo()
 {
     ParaTodo();
-    while (!pausas_.empty()) {
+    while (!pausas.empty()) {
         ReanudaTodo();
         ParaTodo();
     }
@@ -335,15 +334,15 @@ void GestorSonidosStream::VaciaTodo()
 
 void GestorSonidosStream::Actualiza()
 {
-    if (!inicializado_ || dispositivo_ == nullptr) return;
-    dispositivo_->ConsultaStreams(inicios_, mitades_, fines_);
-    for (uint32_t h : inicios_)
+    if (!inicializado || dispositivo == nullptr) return;
+    dispositivo->ConsultaStreams(inicios, mitades, fines);
+    for (uint32_t h : inicios)
         if (CanalStream* c = BuscaRegistro(h)) RellenaMitad(*c, true);
-    for (uint32_t h : mitades_)
+    for (uint32_t h : mitades)
         if (CanalStream* c = BuscaRegistro(h)) RellenaMitad(*c, false);
     // The end mark fires on every pass; the sound ends once its data and half a buffer of
     // silence were delivered.
-    for (uint32_t h : fines_) {
+    for (uint32_t h : fines) {
         CanalStream* c = BuscaRegistro(h);
         if (c != nullptr && !c->bucle && uint64_t(c->posLectura) >= uint64_t(c->longitud) + c->mitad) LiberaCanal(*c);
     }
@@ -351,14 +350,14 @@ void GestorSonidosStream::Actualiza()
 
 void GestorSonidosStream::AjustaVolumenes()
 {
-    if (dispositivo_ == nullptr) return;
-    for (auto& c : canales_) {
+    if (dispositivo == nullptr) return;
+    for (auto& c : canales) {
         if (!c.enUso) continue;
         // Back to the very same hundredths of a decibel: a volume read back as a factor and
         // converted again would creep up a little at every activation of the window.
-        const int32_t centesimas = dispositivo_->GetVolumenBufferCentesimas(c.buffer);
-        dispositivo_->SetVolumenBuffer(c.buffer, CentesimasALineal(centesimas) < 0.5f ? 1.0f : 0.0f);
-        dispositivo_->SetVolumenBufferCentesimas(c.buffer, centesimas);
+        const int32_t centesimas = dispositivo->GetVolumenBufferCentesimas(c.buffer);
+        dispositivo->SetVolumenBuffer(c.buffer, CentesimasALineal(centesimas) < 0.5f ? 1.0f : 0.0f);
+        dispositivo->SetVolumenBufferCentesimas(c.buffer, centesimas);
     }
 }
 
@@ -367,19 +366,19 @@ void GestorSonidosStream::AjustaVolumenes()
 int32_t GestorSonidosStream::PintaEstado(GELienzo& lienzo)
 {
     constexpr int32_t kAltoLinea = 16;
-    if (!inicializado_) {
+    if (!inicializado) {
         lienzo.PintaTextoDebugF(5, 20, lienzo.GetColor(255, 0, 0), 0, "%s", "GESTOR SONIDOS STREAM NO INICIALIZADO");
         return 36;
     }
     const uint32_t cian = lienzo.GetColor(0, 255, 255), rojo = lienzo.GetColor(255, 0, 0),
                    verde = lienzo.GetColor(0, 255, 0);
-    lienzo.PintaTextoDebugF(5, filaEstado_, cian, 0,
+    lienzo.PintaTextoDebugF(5, filaEstado, cian, 0,
                             "CANAL SONANDO LOOP  LEIDO  VOL NOMBREFILE   Push: %d  Lecturas de disco: %d",
-                            static_cast<int>(pausas_.size()), static_cast<int>(lecturasDisco_));
-    lienzo.PintaTextoDebugF(5, filaEstado_ + kAltoLinea, cian, 0, "%s", "----- ------- ---- ------ ---- ----------");
-    int32_t y = filaEstado_ + 2 * kAltoLinea;
-    for (size_t i = 0; i < canales_.size(); ++i, y += kAltoLinea) {
-        CanalStream& c = canales_[i];
+                            static_cast<int>(pausas.size()), static_cast<int>(lecturasDisco));
+    lienzo.PintaTextoDebugF(5, filaEstado + kAltoLinea, cian, 0, "%s", "----- ------- ---- ------ ---- ----------");
+    int32_t y = filaEstado + 2 * kAltoLinea;
+    for (size_t i = 0; i < canales.size(); ++i, y += kAltoLinea) {
+        CanalStream& c = canales[i];
         if (!c.enUso) {
             lienzo.PintaTextoDebugF(5, y, verde, 0, "%4d   %s   %s  %s %s %s", static_cast<int>(i), "  NO ", "--",
                                     "------", "----", "----------");
@@ -389,7 +388,7 @@ int32_t GestorSonidosStream::PintaEstado(GELienzo& lienzo)
         const double porcentaje =
             c.longitud > 0 ? std::min(100.0, double(c.posLectura) * 100.0 / double(c.longitud)) : 100.0;
         std::snprintf(leido, sizeof leido, "%5.1f%%", porcentaje);
-        std::snprintf(volumen, sizeof volumen, "%1.2f", static_cast<double>(dispositivo_->GetVolumenBuffer(c.buffer)));
+        std::snprintf(volumen, sizeof volumen, "%1.2f", static_cast<double>(dispositivo->GetVolumenBuffer(c.buffer)));
         lienzo.PintaTextoDebugF(5, y, rojo, 0, "%4d   %s   %s  %s %s %s", static_cast<int>(i),
                                 c.pausado ? "PAUSA" : "  SI ", c.bucle ? "SI" : "NO", leido, volumen, c.nombre.c_str());
     }

@@ -52,7 +52,7 @@ public:
     // 0, or 1 when the channels cannot be allocated; a second call first releases.
     int32_t Inicializa(DispositivoSonido* dispositivo, GestorDatosSonido* registro, uint32_t numCanales);
     void Libera();
-    bool IsInicializado() const { return inicializado_; }
+    bool IsInicializado() const { return inicializado; }
 
     // Plays a file (flags bit 0: loop) at a volume from a byte offset of its data. The handle, or
     // 0 when nothing started: no free channel, the start-up measurement running, a name longer
@@ -79,7 +79,7 @@ public:
     void Actualiza();
     void AjustaVolumenes();
     int32_t PintaEstado(GELienzo& lienzo);
-    void SetFilaEstado(int32_t y) { filaEstado_ = y; }
+    void SetFilaEstado(int32_t y) { filaEstado = y; }
 
     // Smaller services, by file name and by channel.
     void ParaPorNombre(const char* nombre);
@@ -102,12 +102,12 @@ public:
     // Puts the channel's reader back at its loop start.
     void VuelveAInicioBucle(CanalStream& canal);
 
-    uint32_t GetNumCanales() const { return uint32_t(canales_.size()); }
-    const CanalStream& GetCanal(uint32_t i) const { return canales_[i]; }
-    size_t GetNumInstantaneas() const { return pausas_.size(); }
-    uint32_t GetLecturasDisco() const { return lecturasDisco_; }
-    uint32_t GetSiguienteManejador() const { return siguienteManejador_; }
-    void SetSiguienteManejador(uint32_t manejador) { siguienteManejador_ = manejador == 0 ? 1 : manejador; }
+    uint32_t GetNumCanales() const { return uint32_t(canales.size()); }
+    const CanalStream& GetCanal(uint32_t i) const { return canales[i]; }
+    size_t GetNumInstantaneas() const { return pausas.size(); }
+    uint32_t GetLecturasDisco() const { return lecturasDisco; }
+    uint32_t GetSiguienteManejador() const { return siguienteManejador; }
+    void SetSiguienteManejador(uint32_t manejador) { siguienteManejador = manejador == 0 ? 1 : manejador; }
 
 private:
     int32_t BuscaCanal(uint32_t manejador) const;
@@ -117,15 +117,15 @@ private:
     void RellenaMitad(CanalStream& canal, bool segunda);
     void AvanzaManejador();
 
-    bool inicializado_ = false;
-    std::vector<CanalStream> canales_;
-    int32_t filaEstado_ = 0;
-    uint32_t siguienteManejador_ = 1;
-    uint32_t lecturasDisco_ = 0;
-    std::vector<std::vector<CanalStream>> pausas_;  // most recent last
-    GestorDatosSonido* registro_ = nullptr;
-    DispositivoSonido* dispositivo_ = nullptr;
-    std::vector<uint32_t> inicios_, mitades_, fines_;
+    bool inicializado = false;
+    std::vector<CanalStream> canales;
+    int32_t filaEstado = 0;
+    uint32_t siguienteManejador = 1;
+    uint32_t lecturasDisco = 0;
+    std::vector<std::vector<CanalStream>> pausas;  // most recent last
+    GestorDatosSonido* registro = nullptr;
+    DispositivoSonido* dispositivo = nullptr;
+    std::vector<uint32_t> inicios, mitades, fines;
 };
 
 // The program's one streamed sound manager (created by start-up).

@@ -30,34 +30,34 @@ bool LeeTodo(Fichero* f, void* destino, int32_t n) { return f->Lee(destino, n) =
 }  // namespace
 
 LectorWav::LectorWav(LectorWav&& otro) noexcept
-    : fichero_(std::exchange(otro.fichero_, nullptr)), offsetDatos_(otro.offsetDatos_),
-      nombre_(std::move(otro.nombre_)), mensaje_(std::move(otro.mensaje_))
+    : fichero(std::exchange(otro.fichero, nullptr)), offsetDatos(otro.offsetDatos), nombre(std::move(otro.nombre)),
+      mensaje(std::move(otro.mensaje))
 {}
 
 LectorWav& LectorWav::operator=(LectorWav&& otro) noexcept
 {
     if (this != &otro) {
         Cierra();
-        fichero_ = std::exchange(otro.fichero_, nullptr);
-        offsetDatos_ = otro.offsetDatos_;
-        nombre_ = std::move(otro.nombre_);
-        mensaje_ = std::move(otro.mensaje_);
+        fichero = std::exchange(otro.fichero, nullptr);
+        offsetDatos = otro.offsetDatos;
+        nombre = std::move(otro.nombre);
+        mensaje = std::move(otro.mensaje);
     }
     return *this;
 }
 
 void LectorWav::Cierra()
 {
-    if (fichero_ == nullptr) return;
-    fichero_->Cierra();
-    delete fichero_;
-    fichero_ = nullptr;
+    if (fichero == nullptr) return;
+    fichero->Cierra();
+    delete fichero;
+    fichero = nullptr;
 }
 
 void LectorWav::Avisa(const std::string& texto)
 {
-    mensaje_ = texto;
-    plataforma::SalidaDepuracion(("WAV " + nombre_ + ": " + texto + "\n").c_str());
+    mensaje = texto;
+    plataforma::SalidaDepuracion(("WAV " + nombre + ": " + texto + "\n").c_str());
 }
 
 int32_t LectorWav::Falla(const char* texto)
@@ -67,35 +67,35 @@ int32_t LectorWav::Falla(const char* texto)
     return 1;
 }
 
-int32_t LectorWav::Abre(const char* nombre, DatosSonido& datos)
+int32_t LectorWav::Abre(const char* pedido, DatosSonido& datos)
 {
     Cierra();
-    mensaje_.clear();
-    std::string ruta = nombre != nullptr ? nombre : "";
+    mensaje.clear();
+    std::string ruta = pedido != nullptr ? pedido : "";
     for (char& c : ruta)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (ruta.find(".WAV") == std::string::npos) ruta += ".WAV";
-    nombre_ = ruta;
+    nombre = ruta;
     if (ruta.size() > LONGITUD_RUTA) return Falla("the path is too long");
     Fichero* f = g_SistemaFicheros != nullptr ? g_SistemaFicheros->Abre(ruta.c_str(), MODO_LECTURA) : nullptr;
     if (f == nullptr) return 1;  // a missing file is not malformed: nothing to say
     return AbreFichero(f, datos, ruta.c_str());
 }
 
-int32_t LectorWav::AbreFichero(Fichero* fichero, DatosSonido& datos, const char* nombre)
+int32_t LectorWav::AbreFichero(Fichero* flujo, DatosSonido& datos, const char* ruta)
 {
     Cierra();
-    mensaje_.clear();
-    nombre_ = nombre != nullptr ? nombre : "";
-    fichero_ = fichero;
-    if (fichero_ == nullptr) return 1;
+    mensaje.clear();
+    nombre = ruta != nullptr ? ruta : "";
+    fichero = flujo;
+    if (fichero == nullptr) return 1;
     uint8_t riff[12];
-    if (!LeeTodo(fichero_, riff, sizeof riff) || !Es(riff, "RIFF") || !Es(riff + 8, "WAVE"))
+    if (!LeeTodo(fichero, riff, sizeof riff) || !Es(riff, "RIFF") || !Es(riff + 8, "WAVE"))
         return Falla("not a RIFF WAVE file");
     if (LeeFormato(datos) != 0) return 1;
     datos.inicioBucle = 0;
     if (BuscaDatos(datos) != 0) return 1;
-    if (fichero_->Busca(static_cast<int32_t>(offsetDatos_), BUSCA_INICIO) != 0) return Falla("cannot seek to the data");
+    if (fichero->Busca(static_cast<int32_t>(offsetDatos), BUSCA_INICIO) != 0) return Falla("cannot seek to the data");
     return 0;
 }
 
@@ -103,11 +103,11 @@ int32_t LectorWav::AbreFichero(Fichero* fichero, DatosSonido& datos, const char*
 int32_t LectorWav::LeeFormato(DatosSonido& datos)
 {
     uint8_t cabecera[8];
-    if (!LeeTodo(fichero_, cabecera, sizeof cabecera) || !Es(cabecera, "fmt "))
+    if (!LeeTodo(fichero, cabecera, sizeof cabecera) || !Es(cabecera, "fmt "))
         return Falla("the first chunk is not \"fmt \"");
     const uint32_t tamano = U32(cabecera + 4);
     uint8_t formato[kTamanoFormato];
-    if (tamano < kTamanoFormato || !LeeTodo(fichero_, formato, sizeof formato))
+    if (tamano < kTamanoFormato || !LeeTodo(fichero, formato, sizeof formato))
         return Falla("the \"fmt \" chunk is shorter than 16 bytes");
     datos.canales = U16(formato + 2);
     datos.frecuencia = U32(formato + 4);
@@ -119,8 +119,8 @@ int32_t LectorWav::LeeFormato(DatosSonido& datos)
         return Falla(texto);
     }
     const int64_t resto = int64_t(tamano) - kTamanoFormato + (tamano & 1);
-    const int64_t destino = int64_t(fichero_->Posicion()) + resto;
-    if (destino > fichero_->Tamano() || fichero_->Busca(static_cast<int32_t>(destino), BUSCA_INICIO) != 0)
+    const int64_t destino = int64_t(fichero->Posicion()) + resto;
+    if (destino > fichero->Tamano() || fichero->Busca(static_cast<int32_t>(destino), BUSCA_INICIO) != 0)
         return Falla("the \"fmt \" chunk runs past the end of the file");
     return 0;
 }
@@ -128,14 +128,14 @@ int32_t LectorWav::LeeFormato(DatosSonido& datos)
 // Chunks are skipped up to "data"; the search ends at the end of the file.
 int32_t LectorWav::BuscaDatos(DatosSonido& datos)
 {
-    const int64_t tamanoFichero = fichero_->Tamano();
+    const int64_t tamanoFichero = fichero->Tamano();
     uint8_t cabecera[8];
     while (true) {
-        if (!LeeTodo(fichero_, cabecera, sizeof cabecera)) return Falla("no \"data\" chunk");
+        if (!LeeTodo(fichero, cabecera, sizeof cabecera)) return Falla("no \"data\" chunk");
         const uint32_t tamano = U32(cabecera + 4);
-        const int64_t inicio = fichero_->Posicion();
+        const int64_t inicio = fichero->Posicion();
         if (Es(cabecera, "data")) {
-            offsetDatos_ = static_cast<uint32_t>(inicio);
+            offsetDatos = static_cast<uint32_t>(inicio);
             const uint32_t presentes = static_cast<uint32_t>(tamanoFichero - inicio);
             datos.longitud = std::min(tamano, presentes);
             if (datos.longitud < tamano)
@@ -146,7 +146,7 @@ int32_t LectorWav::BuscaDatos(DatosSonido& datos)
             return 0;
         }
         const int64_t siguiente = inicio + int64_t(tamano) + (tamano & 1);
-        if (siguiente > tamanoFichero || fichero_->Busca(static_cast<int32_t>(siguiente), BUSCA_INICIO) != 0)
+        if (siguiente > tamanoFichero || fichero->Busca(static_cast<int32_t>(siguiente), BUSCA_INICIO) != 0)
             return Falla("no \"data\" chunk");
     }
 }
@@ -154,21 +154,21 @@ int32_t LectorWav::BuscaDatos(DatosSonido& datos)
 // The chunk right after the data may be a "smpl" chunk; of its loops only a single one is used.
 void LectorWav::LeeBucle(DatosSonido& datos, uint32_t tamanoDeclarado)
 {
-    const int64_t despues = int64_t(offsetDatos_) + tamanoDeclarado + (tamanoDeclarado & 1);
+    const int64_t despues = int64_t(offsetDatos) + tamanoDeclarado + (tamanoDeclarado & 1);
     uint8_t cabecera[8];
-    if (despues + 8 > fichero_->Tamano() || fichero_->Busca(static_cast<int32_t>(despues), BUSCA_INICIO) != 0 ||
-        !LeeTodo(fichero_, cabecera, sizeof cabecera) || !Es(cabecera, "smpl"))
+    if (despues + 8 > fichero->Tamano() || fichero->Busca(static_cast<int32_t>(despues), BUSCA_INICIO) != 0 ||
+        !LeeTodo(fichero, cabecera, sizeof cabecera) || !Es(cabecera, "smpl"))
         return;
     const uint32_t tamano = U32(cabecera + 4);
     uint8_t smpl[kCabeceraSmpl];
-    if (tamano < kCabeceraSmpl || !LeeTodo(fichero_, smpl, sizeof smpl)) {
+    if (tamano < kCabeceraSmpl || !LeeTodo(fichero, smpl, sizeof smpl)) {
         Avisa("the \"smpl\" chunk is cut short; the sound plays unlooped");
         return;
     }
     const uint32_t bucles = U32(smpl + 28);
     if (bucles != 1) return;
     uint8_t registro[kRegistroBucle];
-    if (tamano < kCabeceraSmpl + kRegistroBucle || !LeeTodo(fichero_, registro, sizeof registro)) {
+    if (tamano < kCabeceraSmpl + kRegistroBucle || !LeeTodo(fichero, registro, sizeof registro)) {
         Avisa("the \"smpl\" loop is cut short; the sound plays unlooped");
         return;
     }
@@ -190,20 +190,20 @@ void LectorWav::LeeBucle(DatosSonido& datos, uint32_t tamanoDeclarado)
 
 int32_t LectorWav::Lee(void* destino, uint32_t n)
 {
-    if (fichero_ == nullptr || destino == nullptr || n == 0) return 0;
-    return std::max(fichero_->Lee(destino, static_cast<int32_t>(std::min<uint32_t>(n, INT32_MAX))), 0);
+    if (fichero == nullptr || destino == nullptr || n == 0) return 0;
+    return std::max(fichero->Lee(destino, static_cast<int32_t>(std::min<uint32_t>(n, INT32_MAX))), 0);
 }
 
 int32_t LectorWav::Busca(uint32_t n)
 {
-    if (fichero_ == nullptr) return 1;
-    const int64_t destino = int64_t(offsetDatos_) + n;
+    if (fichero == nullptr) return 1;
+    const int64_t destino = int64_t(offsetDatos) + n;
     if (destino > INT32_MAX) return 1;
-    return fichero_->Busca(static_cast<int32_t>(destino), BUSCA_INICIO);
+    return fichero->Busca(static_cast<int32_t>(destino), BUSCA_INICIO);
 }
 
 int32_t LectorWav::GetPosicion()
 {
-    if (fichero_ == nullptr) return -1;
-    return fichero_->Posicion() - static_cast<int32_t>(offsetDatos_);
+    if (fichero == nullptr) return -1;
+    return fichero->Posicion() - static_cast<int32_t>(offsetDatos);
 }

@@ -47,10 +47,10 @@ public:
     int32_t GetPosicion();
     void Cierra();
 
-    bool IsAbierto() const { return fichero_ != nullptr; }
-    uint32_t GetOffsetDatos() const { return offsetDatos_; }
+    bool IsAbierto() const { return fichero != nullptr; }
+    uint32_t GetOffsetDatos() const { return offsetDatos; }
     // Why the last `Abre` failed, or what it held back; empty when nothing was said.
-    const std::string& GetMensaje() const { return mensaje_; }
+    const std::string& GetMensaje() const { return mensaje; }
 
 private:
     int32_t Falla(const char* texto);
@@ -59,8 +59,8 @@ private:
     int32_t BuscaDatos(DatosSonido& datos);
     void LeeBucle(DatosSonido& datos, uint32_t tamanoDeclarado);
 
-    Fichero* fichero_ = nullptr;
-    uint32_t offsetDatos_ = 0;
-    std::string nombre_;
-    std::string mensaje_;
+    Fichero* fichero = nullptr;
+    uint32_t offsetDatos = 0;
+    std::string nombre;
+    std::string mensaje;
 };

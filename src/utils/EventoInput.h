@@ -30,4 +30,4 @@ constexpr int32_t EVT_DISPOSITIVO_PULSADA = 1025, EVT_DISPOSITIVO_SOLTADA = 1026
 constexpr int32_t MOD_SHIFT = 1, MOD_CONTROL = 2, MOD_ALT = 4;
 
 // A key-down that the keyboard repeated while the key was held.
-inline bool EsRepeticion(const EventoInput& evento) { return (evento.param2 & 0xFF) != 0; }
+inline bool IsRepeticion(const EventoInput& evento) { return (evento.param2 & 0xFF) != 0; }

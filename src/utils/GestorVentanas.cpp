@@ -69,7 +69,7 @@ bool GestorVentanas::ProcesaTecla(int32_t contexto, const EventoInput& evento)
         foco->ProcesaTecla(contexto, evento);
         return true;
     }
-    if (evento.tipo == EVT_TECLA_PULSADA && !EsRepeticion(evento) && evento.modificadores == MOD_ALT &&
+    if (evento.tipo == EVT_TECLA_PULSADA && !IsRepeticion(evento) && evento.modificadores == MOD_ALT &&
         raiz->BuscaTeclaRapida(contexto, evento.param1))
         return true;
     return raiz->ProcesaTecla(contexto, evento);

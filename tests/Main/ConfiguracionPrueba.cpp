@@ -1,4 +1,4 @@
-#include "ConfiguracionPrueba.h"
+#include "Main/ConfiguracionPrueba.h"
 
 #include "data/Configuracion.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Main/PantallaVentana.h"
-#include "Main/ReceptorEntrada.h"
+#include "Main/Arranque/PantallaVentana.h"
+#include "Main/Input/ReceptorEntrada.h"
 
 class RegistroLlamadas {
 public:
@@ -21,14 +21,8 @@ public:
     void PideSalir() override { Anota("PideSalir"); }
     void PierdeCaptura() override { Anota("PierdeCaptura"); }
     void SaleRaton() override { Anota("SaleRaton"); }
-    void TeclaPulsada(int32_t t, int32_t r, int32_t d) override
-    {
-        Anota("TeclaPulsada" + Args(t, r) + std::to_string(d));
-    }
-    void TeclaSoltada(int32_t t, int32_t r, int32_t d) override
-    {
-        Anota("TeclaSoltada" + Args(t, r) + std::to_string(d));
-    }
+    void TeclaPulsada(int32_t t, int32_t r) override { Anota("TeclaPulsada" + Args(t, r)); }
+    void TeclaSoltada(int32_t t, int32_t r) override { Anota("TeclaSoltada" + Args(t, r)); }
     void Caracter(int32_t c, int32_t r) override { Anota("Caracter" + Args(c, r)); }
     void MueveRaton(int32_t x, int32_t y) override { Anota("MueveRaton" + Args(x, y)); }
     void RuedaRaton(int32_t x, int32_t y, int32_t d, int32_t u) override
@@ -79,4 +73,5 @@ public:
         return codigoPantallaCompleta;
     }
     void AjustaVentana() override { Anota("AjustaVentana"); }
+    void ColocaVentana(int32_t x, int32_t y) override { Anota("ColocaVentana" + Args(x, y)); }
 };

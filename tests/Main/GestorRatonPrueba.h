@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "Main/ColaEventos.h"
-#include "Main/GestorRaton.h"
-#include "Main/GestorRatonServicios.h"
-#include "Main/GrabadorInput.h"
-#include "Main/Joystick.h"
-#include "Main/Puntero.h"
-#include "Main/ReproductorInput.h"
+#include "Main/Input/ColaEventos.h"
+#include "Main/Input/GestorRaton.h"
+#include "Main/Input/GestorRatonServicios.h"
+#include "Main/Input/GrabadorInput.h"
+#include "Main/Input/Joystick.h"
+#include "Main/Input/Puntero.h"
+#include "Main/Input/ReproductorInput.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
@@ -44,8 +44,8 @@ public:
     int32_t iniciosFotograma = 0;
     bool hayMision = false;
     uint32_t vuelta = 0;
-    AjustesPantalla ajustes{640, 480, {0, 0, 0, 0, 0}};
-    std::vector<AjustesPantalla> ajustesPuestos;
+    OpcionesPantalla ajustes{640, 480, {0, 0, 0, 0, 0}};
+    std::vector<OpcionesPantalla> ajustesPuestos;
     std::vector<EventoAnotado> eventos;
     std::vector<std::string> otros;  // captures lost, mouse left, cursor moves, sounds
 
@@ -66,12 +66,12 @@ public:
     bool IsInterfazConsolas() override { return consolas; }
     int32_t GetTimerRollingDemo() override { return timerRolling; }
     void FinReproduccion() override { ++finesReproduccion; }
-    bool GetAjustesPantalla(AjustesPantalla& a) override
+    bool GetOpcionesPantalla(OpcionesPantalla& a) override
     {
         a = ajustes;
         return true;
     }
-    void SetAjustesPantalla(const AjustesPantalla& a) override
+    void SetOpcionesPantalla(const OpcionesPantalla& a) override
     {
         ajustes = a;
         ajustesPuestos.push_back(a);

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "Main/GestorAplicacion.h"
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
 
 // A key event as the application receives it.
 inline EventoInput Tecla(int32_t tecla, int32_t modificadores = 0, int32_t tipo = EVT_TECLA_PULSADA)
@@ -31,33 +32,44 @@ public:
     const char* GetFicheroTutorial() override { return nullptr; }
     std::vector<Notificacion> GetNotificaciones(int32_t) override { return {}; }
     void AnadeNotificacion(int32_t, const Notificacion&) override {}
-    bool GrabaPartida(const char*) override { return true; }
-    void SetTerminalVisible(bool) override {}
+    bool GrabaPartida(const char* fichero) override
+    {
+        grabadas.push_back(fichero);
+        return true;
+    }
+    void SetTerminalVisible(bool visible) override { terminalVisible = visible; }
+    bool IsTerminalVisible() override { return terminalVisible; }
     void SetTerminalModo(uint8_t modo) override { modoTerminal = modo; }
     void SetMarcoVisorActivo(bool) override {}
     bool GetFlagVisores() override { return false; }
     void SetFlagVisores(bool) override {}
     void CambiaModoVideo(int32_t, int32_t) override {}
     uint8_t modoTerminal = 0;
+    bool terminalVisible = false;
+    std::vector<std::string> grabadas;
 };
 
 // Loads an empty mission for whatever is asked, and notes each request as the folder alone or,
 // given a separator, as folder, separator and file.
 class MisionesFalsas : public FabricaMisiones {
 public:
-    explicit MisionesFalsas(std::string separador = {}) : separador_(std::move(separador)) {}
+    explicit MisionesFalsas(std::string separador = {}) : separador(std::move(separador)) {}
     std::unique_ptr<MisionAplicacion> Carga(const char* carpeta, const char* fichero) override
     {
-        cargadas.push_back(separador_.empty() ? std::string(carpeta) : std::string(carpeta) + separador_ + fichero);
+        cargadas.push_back(separador.empty() ? std::string(carpeta) : std::string(carpeta) + separador + fichero);
         return std::make_unique<MisionFalsa>();
     }
-    std::unique_ptr<MisionAplicacion> CargaPartida(const char*) override { return nullptr; }
+    std::unique_ptr<MisionAplicacion> CargaPartida(const char* fichero) override
+    {
+        partidas.push_back(fichero);
+        return nullptr;
+    }
     std::string BuscaRolling(const char*, const char*) override { return {}; }
     void SetMisionSesion(const char*, const char*) override {}
-    std::vector<std::string> cargadas;
+    std::vector<std::string> cargadas, partidas;
 
 private:
-    std::string separador_;
+    std::string separador;
 };
 
 // Options with a processor tier (2: already measured, so no performance test runs) and a
@@ -91,14 +103,14 @@ public:
 // that need every wait to move it.
 class RelojQuieto : public RelojAplicacion {
 public:
-    explicit RelojQuieto(int64_t ahora = 0, int64_t margenMs = 0) : ahora(ahora), margenMs_(margenMs) {}
+    explicit RelojQuieto(int64_t ahora = 0, int64_t margenMs = 0) : ahora(ahora), margenMs(margenMs) {}
     int64_t Contador() override { return ahora; }
     int64_t Frecuencia() override { return 1000; }
-    void EsperaMs(float ms) override { ahora += static_cast<int64_t>(ms) + margenMs_; }
+    void EsperaMs(float ms) override { ahora += static_cast<int64_t>(ms) + margenMs; }
     int64_t ahora;
 
 private:
-    int64_t margenMs_;
+    int64_t margenMs;
 };
 
 // A main window of a given size that takes the sizes asked of it and counts the rest.

@@ -3,7 +3,7 @@
 #include "data/Dificultad.h"
 #include "data/FicheroDatosBinario.h"
 #include "data/GestorFicherosDatos.h"
-#include "formatos/EscritorDatos.h"
+#include "formatos/EscritorArbolDatos.h"
 #include "formatos/EscritorPack.h"
 
 #include <cstring>

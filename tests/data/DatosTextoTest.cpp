@@ -279,3 +279,61 @@ TEST_F(MacrosEnFicheros, MacroFilesAreReadOnceFromTheirFolder)
 }
 
 }  // namespace
+
+namespace {
+
+// A file that exists but is refused tells why, to the caller and on the log; a missing one only
+// to the caller.
+class ErroresDeCarga : public prueba::ConSistemaFicheros {
+protected:
+    // Loads the file, and answers the error record and what reached the log.
+    std::pair<ErrorCargaDatos, std::string> Carga(const char* nombre)
+    {
+        GestorFicherosDatos gestor;
+        gestor.Inicializa();
+        ::testing::internal::CaptureStderr();
+        FicheroDatos* fichero = gestor.Carga(nombre, nullptr);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        if (fichero != nullptr) gestor.LiberaFichero(fichero);
+        return {gestor.GetUltimoError(), log};
+    }
+};
+
+TEST_F(ErroresDeCarga, TheReasonOfARefusedFileReachesTheCallerAndTheLog)
+{
+    prueba::EscribeBytes(carpeta / "DATA" / "BIEN.TXT", std::string("[ .A 1 ]"));
+    prueba::EscribeBytes(carpeta / "DATA" / "MAL.TXT", std::string("[ .A 1\n  .B ( 2 ]\n"));
+    prueba::EscribeBytes(carpeta / "DATA" / "MAL.BIN", std::string("BSMB\x05\0\0\0", 8));
+    struct Caso {
+        const char* nombre;
+        ErrorCargaDatos::Motivo motivo;
+        int32_t linea;
+        const char* log;  // what the log line contains; empty for no log line
+    } casos[] = {
+        {"DATA\\BIEN.TXT", ErrorCargaDatos::NINGUNO, 0, ""},
+        {"DATA\\MAL.TXT", ErrorCargaDatos::TEXTO, 2, "data: DATA\\MAL.TXT:2:"},
+        {"DATA\\MAL.BIN", ErrorCargaDatos::BINARIO, 0, "data: DATA\\MAL.BIN: malformed binary data file"},
+        {"DATA\\NO_ESTA.TXT", ErrorCargaDatos::FALTA, 0, ""},
+    };
+    for (const Caso& caso : casos) {
+        const auto [error, log] = Carga(caso.nombre);
+        EXPECT_EQ(error.motivo, caso.motivo) << caso.nombre;
+        EXPECT_EQ(error.linea, caso.linea) << caso.nombre;
+        if (caso.motivo != ErrorCargaDatos::NINGUNO) {
+            EXPECT_EQ(error.fichero, caso.nombre);
+        }
+        if (caso.log[0] == '\0') {
+            EXPECT_TRUE(log.empty()) << log;
+        } else {
+            EXPECT_NE(log.find(caso.log), std::string::npos) << log;
+        }
+    }
+    // The parser's own message and the column where it stopped, counted from 1.
+    const auto [error, log] = Carga("DATA\\MAL.TXT");
+    EXPECT_FALSE(error.mensaje.empty());
+    EXPECT_EQ(error.mensaje.find('\n'), std::string::npos);
+    EXPECT_GT(error.columna, 0);
+    EXPECT_EQ(log, "data: " + error.Describe() + "\n");
+}
+
+}  // namespace

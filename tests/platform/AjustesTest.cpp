@@ -29,13 +29,13 @@ protected:
     {
         for (const char* n : {"BRDL_CONFIG", "XDG_CONFIG_HOME", "HOME"}) {
             const char* v = std::getenv(n);
-            guardados_.push_back({n, v != nullptr ? v : "", v != nullptr});
+            guardados.push_back({n, v != nullptr ? v : "", v != nullptr});
         }
         OlvidaSobrescrituras();
     }
     void TearDown() override
     {
-        for (const auto& g : guardados_) {
+        for (const auto& g : guardados) {
             if (g.existia)
                 setenv(g.nombre.c_str(), g.valor.c_str(), 1);
             else
@@ -47,8 +47,8 @@ protected:
         std::string nombre, valor;
         bool existia;
     };
-    std::vector<Guardado> guardados_;
-    CarpetaTemporal carpeta_;
+    std::vector<Guardado> guardados;
+    CarpetaTemporal carpeta;
 };
 
 }  // namespace
@@ -87,7 +87,7 @@ TEST_F(AjustesTest, RutaDelFichero)
 
 TEST_F(AjustesTest, SinFicheroLaDemo)
 {
-    setenv("BRDL_CONFIG", (carpeta_.Base() + "no_existe.cfg").c_str(), 1);
+    setenv("BRDL_CONFIG", (carpeta.Base() + "no_existe.cfg").c_str(), 1);
     const auto a = LeeAjustes();
     EXPECT_EQ(Valor(a, "DirIns"), BRDL_DIR_DEMO);
     EXPECT_EQ(Valor(a, "DirCd"), BRDL_DIR_DEMO);
@@ -97,8 +97,8 @@ TEST_F(AjustesTest, SinFicheroLaDemo)
 
 TEST_F(AjustesTest, FicheroValoresQueFaltanYSobrescritos)
 {
-    carpeta_.Fichero("ajustes.cfg", "dirins=/mi/juego/\nDirCd=\nExtraMision=EXTRA\n");
-    setenv("BRDL_CONFIG", (carpeta_.Base() + "ajustes.cfg").c_str(), 1);
+    carpeta.Fichero("ajustes.cfg", "dirins=/mi/juego/\nDirCd=\nExtraMision=EXTRA\n");
+    setenv("BRDL_CONFIG", (carpeta.Base() + "ajustes.cfg").c_str(), 1);
     auto a = LeeAjustes();
     EXPECT_EQ(Valor(a, "DirIns"), "/mi/juego/");
     EXPECT_EQ(Valor(a, "DirCd"), BRDL_DIR_DEMO);  // empty counts as missing

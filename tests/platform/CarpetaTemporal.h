@@ -11,29 +11,29 @@ public:
     CarpetaTemporal()
     {
         std::random_device azar;
-        ruta_ =
+        ruta =
             std::filesystem::temp_directory_path() / ("brdl_plat_" + std::to_string(azar()) + std::to_string(azar()));
-        std::filesystem::create_directories(ruta_);
+        std::filesystem::create_directories(ruta);
     }
     ~CarpetaTemporal()
     {
         std::error_code error;
-        std::filesystem::remove_all(ruta_, error);
+        std::filesystem::remove_all(ruta, error);
     }
     CarpetaTemporal(const CarpetaTemporal&) = delete;
     CarpetaTemporal& operator=(const CarpetaTemporal&) = delete;
 
     // The folder's path with '/' separators, ending with '/'.
-    std::string Base() const { return ruta_.generic_string() + "/"; }
+    std::string Base() const { return ruta.generic_string() + "/"; }
 
     void Fichero(const std::string& relativa, const std::string& contenido = "x") const
     {
-        const auto ruta = ruta_ / relativa;
-        std::filesystem::create_directories(ruta.parent_path());
-        std::ofstream(ruta, std::ios::binary) << contenido;
+        const auto destino = ruta / relativa;
+        std::filesystem::create_directories(destino.parent_path());
+        std::ofstream(destino, std::ios::binary) << contenido;
     }
-    void Carpeta(const std::string& relativa) const { std::filesystem::create_directories(ruta_ / relativa); }
+    void Carpeta(const std::string& relativa) const { std::filesystem::create_directories(ruta / relativa); }
 
 private:
-    std::filesystem::path ruta_;
+    std::filesystem::path ruta;
 };

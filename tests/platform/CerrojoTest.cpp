@@ -33,28 +33,28 @@ protected:
     void SetUp() override
     {
         const char* v = std::getenv("XDG_RUNTIME_DIR");
-        antes_ = v != nullptr ? v : "";
-        habia_ = v != nullptr;
-        setenv("XDG_RUNTIME_DIR", carpeta_.Base().c_str(), 1);
+        antes = v != nullptr ? v : "";
+        habia = v != nullptr;
+        setenv("XDG_RUNTIME_DIR", carpeta.Base().c_str(), 1);
     }
     void TearDown() override
     {
         LiberaCerrojoInstancia();
-        if (habia_)
-            setenv("XDG_RUNTIME_DIR", antes_.c_str(), 1);
+        if (habia)
+            setenv("XDG_RUNTIME_DIR", antes.c_str(), 1);
         else
             unsetenv("XDG_RUNTIME_DIR");
     }
-    CarpetaTemporal carpeta_;
-    std::string antes_;
-    bool habia_ = false;
+    CarpetaTemporal carpeta;
+    std::string antes;
+    bool habia = false;
 };
 
 }  // namespace
 
 TEST_F(Cerrojo, SegundoTitularRechazado)
 {
-    EXPECT_EQ(RutaCerrojo("Brandolar 2"), carpeta_.Base() + "Brandolar_2.lock");
+    EXPECT_EQ(RutaCerrojo("Brandolar 2"), carpeta.Base() + "Brandolar_2.lock");
     ASSERT_FALSE(CreaCerrojoInstancia("Brandolar 2"));
     std::string pid;
     std::ifstream(RutaCerrojo("Brandolar 2")) >> pid;
@@ -77,8 +77,8 @@ TEST_F(Cerrojo, ElCerrojoDeUnProcesoMuertoNoCuenta)
 
 TEST_F(Cerrojo, NombresQueNoSalenDeLaCarpeta)
 {
-    EXPECT_EQ(RutaCerrojo("../../etc/passwd"), carpeta_.Base() + "_._.._etc_passwd.lock");
-    EXPECT_EQ(RutaCerrojo(""), carpeta_.Base() + "brandolar2.lock");
+    EXPECT_EQ(RutaCerrojo("../../etc/passwd"), carpeta.Base() + "_._.._etc_passwd.lock");
+    EXPECT_EQ(RutaCerrojo(""), carpeta.Base() + "brandolar2.lock");
 }
 
 TEST_F(Cerrojo, LaOtraInstanciaPideAlTitularQueSeMuestre)

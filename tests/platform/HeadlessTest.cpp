@@ -36,7 +36,7 @@ EventoPlataforma Tecla(TipoEvento tipo, int32_t tecla, bool repeticion = false, 
 
 TEST_F(Headless, VentanaYFotograma)
 {
-    EXPECT_TRUE(EsHeadless());
+    EXPECT_TRUE(IsHeadless());
     EXPECT_FALSE(ExisteVentana());
     ASSERT_EQ(CreaVentana("Brandolar 2", 640, 480, false), 0);
     EXPECT_EQ(CreaVentana("Brandolar 2", 640, 480, false), 3);  // only one main window

@@ -17,7 +17,7 @@ public:
     void Pon(const char* nombre, const char* valor)
     {
         const char* v = std::getenv(nombre);
-        guardados_.push_back({nombre, v != nullptr ? v : "", v != nullptr});
+        guardados.push_back({nombre, v != nullptr ? v : "", v != nullptr});
         if (valor != nullptr)
             setenv(nombre, valor, 1);
         else
@@ -25,7 +25,7 @@ public:
     }
     ~Entorno()
     {
-        for (auto it = guardados_.rbegin(); it != guardados_.rend(); ++it) {
+        for (auto it = guardados.rbegin(); it != guardados.rend(); ++it) {
             if (it->existia)
                 setenv(it->nombre.c_str(), it->valor.c_str(), 1);
             else
@@ -38,7 +38,7 @@ private:
         std::string nombre, valor;
         bool existia;
     };
-    std::vector<Guardado> guardados_;
+    std::vector<Guardado> guardados;
 };
 
 }  // namespace
@@ -51,7 +51,7 @@ TEST(BackendSDL, VentanaFicticiaPresentaYNoEspera)
     entorno.Pon("DISPLAY", nullptr);  // so that no real message box can open and wait
     entorno.Pon("WAYLAND_DISPLAY", nullptr);
     ASSERT_EQ(Inicia(OpcionesInicio{}), 0);
-    if (EsHeadless()) {
+    if (IsHeadless()) {
         Termina();
         GTEST_SKIP() << "SDL's dummy video driver is not available";
     }
@@ -98,7 +98,7 @@ TEST(BackendSDL, PantallaFicticia)
     entorno.Pon("DISPLAY", nullptr);
     entorno.Pon("WAYLAND_DISPLAY", nullptr);
     ASSERT_EQ(Inicia(OpcionesInicio{}), 0);
-    if (EsHeadless()) {
+    if (IsHeadless()) {
         Termina();
         GTEST_SKIP() << "SDL's dummy video driver is not available";
     }
@@ -147,7 +147,7 @@ TEST(BackendSDL, SinVideoCaeAHeadless)
     testing::internal::CaptureStderr();
     ASSERT_EQ(Inicia(OpcionesInicio{}), 0);
     testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(EsHeadless());
+    EXPECT_TRUE(IsHeadless());
     EXPECT_EQ(CreaVentana("Brandolar 2", 640, 480, false), 0);
     Termina();
 }
@@ -160,11 +160,11 @@ TEST(BackendSDL, SinPantallaEsHeadless)
     entorno.Pon("DISPLAY", nullptr);
     entorno.Pon("WAYLAND_DISPLAY", nullptr);
     ASSERT_EQ(Inicia(OpcionesInicio{}), 0);
-    EXPECT_TRUE(EsHeadless());
+    EXPECT_TRUE(IsHeadless());
     Termina();
     entorno.Pon("DISPLAY", ":0");
     entorno.Pon("BRDL_HEADLESS", "1");  // the environment's request wins over a display
     ASSERT_EQ(Inicia(OpcionesInicio{}), 0);
-    EXPECT_TRUE(EsHeadless());
+    EXPECT_TRUE(IsHeadless());
     Termina();
 }

@@ -24,8 +24,9 @@ std::string Extension(const char* nombre)
 
 }  // namespace
 
-std::unique_ptr<GEFuente> GEFuente::Crea(const char* nombre)
+std::unique_ptr<GEFuente> GEFuente::Crea(const char* nombre, int32_t* resultado)
 {
+    if (resultado != nullptr) *resultado = CARGA_SIN_FICHERO;
     if (nombre == nullptr) return nullptr;
     const std::string e = Extension(nombre);
     std::unique_ptr<GEFuente> fuente;
@@ -38,7 +39,8 @@ std::unique_ptr<GEFuente> GEFuente::Crea(const char* nombre)
         fuente = std::make_unique<GEFuenteBFT>(), doble = true;
     else
         return nullptr;
-    fuente->Carga(nombre, doble);
+    const int32_t carga = fuente->Carga(nombre, doble);
+    if (resultado != nullptr) *resultado = carga;
     return fuente;
 }
 
@@ -59,7 +61,8 @@ int32_t GEFuente::Carga(const char* nombre, bool doble)
     Fichero* fichero =
         g_SistemaFicheros != nullptr && nombre != nullptr ? g_SistemaFicheros->Abre(nombre, MODO_LECTURA) : nullptr;
     const int32_t resultado = CargaDeStream(fichero, doble);
-    if (fichero != nullptr) g_SistemaFicheros->CierraFichero(fichero);
+    if (fichero == nullptr) return CARGA_SIN_FICHERO;
+    g_SistemaFicheros->CierraFichero(fichero);
     return resultado;
 }
 

@@ -33,9 +33,14 @@ public:
     // Glyph data blocks above this size are refused.
     static constexpr uint32_t TAM_DATOS_MAXIMO = 64u << 20;
 
+    // What loading a font file answers: loaded; malformed; missing. A font that failed to load is
+    // still usable: it draws nothing and measures its spacing alone.
+    static constexpr int32_t CARGA_CORRECTA = 0, CARGA_MALFORMADA = 1, CARGA_SIN_FICHERO = 2;
+
     // The font of a file by its extension (".FNM", ".FNC", ".BFT", any case), loaded; null for
-    // another extension or none. The caller owns the font.
-    static std::unique_ptr<GEFuente> Crea(const char* nombre);
+    // another extension or none. `resultado`, when given, receives the load's answer. The caller
+    // owns the font.
+    static std::unique_ptr<GEFuente> Crea(const char* nombre, int32_t* resultado = nullptr);
 
     GEFuente() = default;
     virtual ~GEFuente() = default;
@@ -52,9 +57,9 @@ public:
     // The double-byte glyph of a code (width, height, bytes per row, rows), or null.
     virtual const uint8_t* BuscaGlifoDoble(uint32_t) const { return nullptr; }
 
-    // Loads the file through the pack file system. 0; 1 when the file cannot be opened or is
-    // malformed: the font is then still loaded, with no glyphs, so that every character measures
-    // as the spacing alone and draws nothing.
+    // Loads the file through the pack file system. 0; 1 when the file is malformed, 2 when it
+    // cannot be opened: the font is then still loaded, with no glyphs, so that every character
+    // measures as the spacing alone and draws nothing.
     int32_t Carga(const char* nombre, bool dobleByte);
     // The same from a stream the caller opened and keeps (null: as a missing file).
     int32_t CargaDeStream(Fichero* fichero, bool dobleByte);

@@ -21,10 +21,10 @@ public:
     // the caller then keeps the object.
     bool AnadePropio(T* objeto) { return AnadePropio(objeto, &Suprime); }
     // The same, released through `libera`.
-    bool AnadePropio(T* objeto, Liberador libera)
+    bool AnadePropio(T* objeto, Liberador liberador)
     {
-        if (!libera) return false;
-        libera_ = libera;
+        if (!liberador) return false;
+        libera = liberador;
         return this->Anade(objeto);
     }
     // Releases one object and unlinks its node (the node must be this list's).
@@ -33,14 +33,14 @@ public:
         if (!nodo || nodo == this->GetCabeza()) return;
         T* objeto = Lista::Valor(nodo);
         this->QuitaNodo(nodo);
-        if (libera_ && objeto) libera_(objeto);
+        if (libera && objeto) libera(objeto);
     }
     // Releases every object, first to last, and empties the list.
     void VaciaBorrando()
     {
         while (!this->IsVacia()) BorraNodo(this->GetPrimero());
     }
-    Liberador GetLiberador() const { return libera_; }
+    Liberador GetLiberador() const { return libera; }
 
 private:
     static void Suprime(T* objeto)
@@ -48,5 +48,5 @@ private:
         static_assert(sizeof(T) > 0, "deleting needs the complete class");
         delete objeto;
     }
-    Liberador libera_ = nullptr;
+    Liberador libera = nullptr;
 };

@@ -2,20 +2,20 @@
 
 #include "base/CPoolMemoria.h"
 
-ColaOperaciones::ColaOperaciones() : pool_(&g_PoolNodosOperacion) { Reinicia(); }
+ColaOperaciones::ColaOperaciones() : pool(&g_PoolNodosOperacion) { Reinicia(); }
 
 void ColaOperaciones::Reinicia()
 {
-    cabeza_.anterior = cabeza_.siguiente = &cabeza_;
-    cabeza_.op = 0;
-    cabeza_.objeto = nullptr;
+    cabeza.anterior = cabeza.siguiente = &cabeza;
+    cabeza.op = 0;
+    cabeza.objeto = nullptr;
     cuenta = 0;
 }
 
 bool ColaOperaciones::NodosVigentes()
 {
     if (cuenta == 0) return true;
-    if (pool_->IsInicializado() && pool_->GetGeneracion() == generacion_) return true;
+    if (pool->IsInicializado() && pool->GetGeneracion() == generacion) return true;
     Reinicia();
     return false;
 }
@@ -23,7 +23,7 @@ bool ColaOperaciones::NodosVigentes()
 OperacionLista* ColaOperaciones::GetPrimera()
 {
     NodosVigentes();
-    return cabeza_.siguiente;
+    return cabeza.siguiente;
 }
 
 bool ColaOperaciones::Encola(int32_t op, void* objeto)
@@ -31,36 +31,36 @@ bool ColaOperaciones::Encola(int32_t op, void* objeto)
     if (bloqueo != 0) return false;
     NodosVigentes();
     static_assert(sizeof(OperacionLista) <= 32, "a request must fit an element of the operation pool");
-    if (pool_->GetTamElemento() < static_cast<int32_t>(sizeof(OperacionLista))) return false;
-    auto* nodo = static_cast<OperacionLista*>(pool_->Pide());
+    if (pool->GetTamElemento() < static_cast<int32_t>(sizeof(OperacionLista))) return false;
+    auto* nodo = static_cast<OperacionLista*>(pool->Pide());
     if (!nodo) return false;
-    if (cuenta == 0) generacion_ = pool_->GetGeneracion();
+    if (cuenta == 0) generacion = pool->GetGeneracion();
     nodo->op = op;
     nodo->objeto = objeto;
-    nodo->anterior = cabeza_.anterior;
-    nodo->siguiente = &cabeza_;
-    cabeza_.anterior->siguiente = nodo;
-    cabeza_.anterior = nodo;
+    nodo->anterior = cabeza.anterior;
+    nodo->siguiente = &cabeza;
+    cabeza.anterior->siguiente = nodo;
+    cabeza.anterior = nodo;
     ++cuenta;
     return true;
 }
 
 void ColaOperaciones::Quita(OperacionLista* nodo)
 {
-    if (!nodo || nodo == &cabeza_ || cuenta == 0) return;
+    if (!nodo || nodo == &cabeza || cuenta == 0) return;
     nodo->anterior->siguiente = nodo->siguiente;
     nodo->siguiente->anterior = nodo->anterior;
-    pool_->Libera(nodo);
+    pool->Libera(nodo);
     --cuenta;
 }
 
 void ColaOperaciones::Vacia()
 {
     if (NodosVigentes()) {
-        OperacionLista* nodo = cabeza_.siguiente;
-        while (nodo != &cabeza_) {
+        OperacionLista* nodo = cabeza.siguiente;
+        while (nodo != &cabeza) {
             OperacionLista* siguiente = nodo->siguiente;
-            pool_->Libera(nodo);
+            pool->Libera(nodo);
             nodo = siguiente;
         }
     }

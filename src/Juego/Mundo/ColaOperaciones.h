@@ -36,7 +36,7 @@ public:
 
     // Oldest request, and the end mark to compare with when walking forward.
     OperacionLista* GetPrimera();
-    const OperacionLista* GetFin() const { return &cabeza_; }
+    const OperacionLista* GetFin() const { return &cabeza; }
 
     int32_t GetCuenta() const { return cuenta; }
     bool IsVacia() const { return cuenta == 0; }
@@ -52,7 +52,7 @@ private:
     bool NodosVigentes();
     void Reinicia();
 
-    OperacionLista cabeza_;  // anterior = newest, siguiente = oldest
-    CPoolMemoria* pool_;
-    uint32_t generacion_ = 0;
+    OperacionLista cabeza;  // anterior = newest, siguiente = oldest
+    CPoolMemoria* pool;
+    uint32_t generacion = 0;
 };

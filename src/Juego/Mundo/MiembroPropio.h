@@ -37,38 +37,38 @@ public:
     // `delete`; the class must be complete here.
     void Pon(T* objeto) { Pon(objeto, &Suprime); }
     // The same, released through `libera`.
-    void Pon(T* objeto, Liberador libera)
+    void Pon(T* nuevo, Liberador liberador)
     {
         Borra();
-        if (!objeto || !libera) return;
-        objeto_ = objeto;
-        libera_ = libera;
-        if constexpr (!std::is_void_v<Cara>) cara_ = objeto;
+        if (!nuevo || !liberador) return;
+        objeto = nuevo;
+        libera = liberador;
+        if constexpr (!std::is_void_v<Cara>) cara = nuevo;
     }
     // Takes an object together with its face and its release function, where the object's class
     // cannot be seen.
-    void Pon(T* objeto, Cara* cara, Liberador libera) requires(!std::is_void_v<Cara>)
+    void Pon(T* nuevo, Cara* nuevaCara, Liberador liberador) requires(!std::is_void_v<Cara>)
     {
         Borra();
-        if (!objeto || !libera) return;
-        objeto_ = objeto;
-        libera_ = libera;
-        cara_ = cara;
+        if (!nuevo || !liberador) return;
+        objeto = nuevo;
+        libera = liberador;
+        cara = nuevaCara;
     }
     // Releases the held object, if any; the member reads null from then on.
     void Borra()
     {
-        if (!objeto_) return;
-        T* objeto = std::exchange(objeto_, nullptr);
-        const Liberador libera = std::exchange(libera_, nullptr);
-        cara_ = nullptr;
-        libera(objeto);
+        if (!objeto) return;
+        T* soltado = std::exchange(objeto, nullptr);
+        const Liberador liberador = std::exchange(libera, nullptr);
+        cara = nullptr;
+        liberador(soltado);
     }
 
-    T* Get() const { return objeto_; }
-    T* operator->() const { return objeto_; }
-    explicit operator bool() const { return objeto_ != nullptr; }
-    auto* GetCara() const requires(!std::is_void_v<Cara>) { return cara_; }
+    T* Get() const { return objeto; }
+    T* operator->() const { return objeto; }
+    explicit operator bool() const { return objeto != nullptr; }
+    auto* GetCara() const requires(!std::is_void_v<Cara>) { return cara; }
 
 private:
     static void Suprime(T* objeto)
@@ -78,12 +78,12 @@ private:
     }
     void Toma(MiembroPropio& otro)
     {
-        objeto_ = std::exchange(otro.objeto_, nullptr);
-        libera_ = std::exchange(otro.libera_, nullptr);
-        cara_ = std::exchange(otro.cara_, nullptr);
+        objeto = std::exchange(otro.objeto, nullptr);
+        libera = std::exchange(otro.libera, nullptr);
+        cara = std::exchange(otro.cara, nullptr);
     }
 
-    T* objeto_ = nullptr;
-    Liberador libera_ = nullptr;
-    std::conditional_t<std::is_void_v<Cara>, void*, Cara*> cara_ = nullptr;
+    T* objeto = nullptr;
+    Liberador libera = nullptr;
+    std::conditional_t<std::is_void_v<Cara>, void*, Cara*> cara = nullptr;
 };

@@ -147,7 +147,7 @@ void Mundo::LiberaContenido()
     mapaInvasion.Borra();
     bichosPorEscenario.reset();
     numEscenarios = 0;
-    if (servicios_) servicios_->ReiniciaVistaCompartida();
+    if (servicios) servicios->ReiniciaVistaCompartida();
     zonasAlarma.Borra();
     avisosZona.Borra();
     reservaRegistros.Borra();

@@ -112,10 +112,10 @@ public:
 
     // The faces through which the world reaches the entities and the rest of the game; null
     // until the parts that build them hand them over. They must outlive the world's teardown.
-    void SetEntidades(InterfazEntidadesMundo* entidades) { entidades_ = entidades; }
-    InterfazEntidadesMundo* GetEntidades() const { return entidades_; }
-    void SetServicios(ServiciosMundo* servicios) { servicios_ = servicios; }
-    ServiciosMundo* GetServicios() const { return servicios_; }
+    void SetEntidades(InterfazEntidadesMundo* dadas) { entidades = dadas; }
+    InterfazEntidadesMundo* GetEntidades() const { return entidades; }
+    void SetServicios(ServiciosMundo* dados) { servicios = dados; }
+    ServiciosMundo* GetServicios() const { return servicios; }
 
     // ---- Life cycle ----------------------------------------------------------------------
     // First step of every load of the world section and of every read of the world from a
@@ -317,16 +317,16 @@ private:
 
     void AvisaEntradaEnLista(Bicho* bicho, uint16_t bit);
     void AvisaSalidaDeLista(Bicho* bicho, uint16_t bit);
-    // Steps 1-5 of a bicho's deletion; false when a request could not be queued, so that the
-    // bicho waits for the next tick instead of leaving a list pointing at a deleted object.
+    // A bicho's deletion takes it out of every list first; false when a request could not be queued,
+    // so that it waits for the next tick instead of leaving a list pointing at a deleted object.
     bool SacaBichoDeListas(Bicho* bicho);
     bool SacaDummyDeListas(Dummy* dummy);
     void DestruyeDummy(Dummy* dummy);
     // Empties every list that holds bichos without owning them.
     void VaciaListasDeBichos();
 
-    InterfazEntidadesMundo* entidades_ = nullptr;
-    ServiciosMundo* servicios_ = nullptr;
+    InterfazEntidadesMundo* entidades = nullptr;
+    ServiciosMundo* servicios = nullptr;
 };
 
 // The running mission's world; null while no mission is loaded.

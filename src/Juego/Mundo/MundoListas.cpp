@@ -46,15 +46,15 @@ std::vector<T> FuturosMiembros(ListaDiferida<T>& lista)
 
 int32_t Mundo::AnadeBicho(Bicho* bicho)
 {
-    if (!bicho || !entidades_) return 1;
-    const uint8_t marcas = entidades_->GetMarcasMundo(bicho);
+    if (!bicho || !entidades) return 1;
+    const uint8_t marcas = entidades->GetMarcasMundo(bicho);
     if (marcas & MARCA_EN_MUNDO) return 1;
     int32_t resultado = 1;
     if (!bichos.EstaraEnLista(bicho)) {
         if (!bichos.EncolaAnade(bicho)) return 1;
         resultado = 0;
     }
-    entidades_->SetMarcasMundo(bicho, marcas | MARCA_EN_MUNDO);
+    entidades->SetMarcasMundo(bicho, marcas | MARCA_EN_MUNDO);
     return resultado;
 }
 
@@ -63,7 +63,7 @@ void Mundo::AvisaEntradaEnLista(Bicho* bicho, uint16_t bit)
     if (bit == LISTA_ESQU) {
         if (AvisosListaEsqu* creador = creadorTramosPared.GetCara()) creador->QuitaBicho(bicho);
     } else if (bit & LISTAS_FLASH) {
-        entidades_->CreaSiluetaFlash(bicho, 0);
+        entidades->CreaSiluetaFlash(bicho, 0);
     }
 }
 
@@ -72,23 +72,23 @@ void Mundo::AvisaSalidaDeLista(Bicho* bicho, uint16_t bit)
     if (bit == LISTA_ESQU) {
         if (AvisosListaEsqu* creador = creadorTramosPared.GetCara()) creador->AnadeBicho(bicho);
     } else if (bit & LISTAS_FLASH) {
-        entidades_->ActivaSiluetaFlash(bicho, 0);
-        entidades_->LiberaSiluetaFlash(bicho);
+        entidades->ActivaSiluetaFlash(bicho, 0);
+        entidades->LiberaSiluetaFlash(bicho);
     }
 }
 
 int32_t Mundo::AnadeBichoListas(Bicho* bicho, uint16_t bits)
 {
-    if (!bicho || !entidades_ || !(entidades_->GetMarcasMundo(bicho) & MARCA_EN_MUNDO)) return 1;
-    const uint16_t deEntrada = entidades_->GetBitsListas(bicho);
+    if (!bicho || !entidades || !(entidades->GetMarcasMundo(bicho) & MARCA_EN_MUNDO)) return 1;
+    const uint16_t deEntrada = entidades->GetBitsListas(bicho);
     int32_t resultado = 1;
     for (const ListaDeRol& rol : ROLES) {
-        const uint16_t actuales = entidades_->GetBitsListas(bicho);
+        const uint16_t actuales = entidades->GetBitsListas(bicho);
         if (!(bits & rol.bit) || (actuales & rol.bit)) continue;
         if ((rol.bit & LISTAS_FLASH) && (deEntrada & LISTAS_FLASH)) continue;
         ListaDiferida<Bicho*>& lista = this->*rol.lista;
         if (!lista.EstaraEnLista(bicho) && !lista.EncolaAnade(bicho)) continue;
-        entidades_->SetBitsListas(bicho, actuales | rol.bit);
+        entidades->SetBitsListas(bicho, actuales | rol.bit);
         AvisaEntradaEnLista(bicho, rol.bit);
         resultado = 0;
     }
@@ -97,14 +97,14 @@ int32_t Mundo::AnadeBichoListas(Bicho* bicho, uint16_t bits)
 
 int32_t Mundo::QuitaBichoListas(Bicho* bicho, uint16_t bits)
 {
-    if (!bicho || !entidades_ || !(entidades_->GetMarcasMundo(bicho) & MARCA_EN_MUNDO)) return 1;
-    if (entidades_->GetBitsListas(bicho) == 0) return 0;
+    if (!bicho || !entidades || !(entidades->GetMarcasMundo(bicho) & MARCA_EN_MUNDO)) return 1;
+    if (entidades->GetBitsListas(bicho) == 0) return 0;
     int32_t resultado = 1;
     for (const ListaDeRol& rol : ROLES) {
-        const uint16_t actuales = entidades_->GetBitsListas(bicho);
+        const uint16_t actuales = entidades->GetBitsListas(bicho);
         if (!(bits & rol.bit) || !(actuales & rol.bit)) continue;
         if (!(this->*rol.lista).EncolaQuita(bicho)) continue;
-        entidades_->SetBitsListas(bicho, actuales & ~rol.bit);
+        entidades->SetBitsListas(bicho, actuales & ~rol.bit);
         AvisaSalidaDeLista(bicho, rol.bit);
         resultado = 0;
     }
@@ -113,15 +113,15 @@ int32_t Mundo::QuitaBichoListas(Bicho* bicho, uint16_t bits)
 
 int32_t Mundo::BorraBicho(Bicho* bicho)
 {
-    if (!bicho || !entidades_) return 1;
-    const uint8_t marcas = entidades_->GetMarcasMundo(bicho);
+    if (!bicho || !entidades) return 1;
+    const uint8_t marcas = entidades->GetMarcasMundo(bicho);
     if (!(marcas & MARCA_EN_MUNDO)) return 1;
     if (bichosBorrados.Contiene(bicho)) {
-        entidades_->SetMarcasMundo(bicho, marcas | MARCA_BORRADO);
+        entidades->SetMarcasMundo(bicho, marcas | MARCA_BORRADO);
         return 1;
     }
     if (!bichosBorrados.Anade(bicho)) return 1;
-    entidades_->SetMarcasMundo(bicho, marcas | MARCA_BORRADO);
+    entidades->SetMarcasMundo(bicho, marcas | MARCA_BORRADO);
     return 0;
 }
 
@@ -133,15 +133,15 @@ int32_t Mundo::QuitaBichoParpadeo(Bicho* bicho) { return bicho && listaParpadeo.
 
 int32_t Mundo::AnadeEnte(Ente* ente)
 {
-    if (!ente || !entidades_) return 1;
-    const uint8_t marca = entidades_->GetMarca(ente);
+    if (!ente || !entidades) return 1;
+    const uint8_t marca = entidades->GetMarca(ente);
     if (marca & MARCA_ENTE_EN_MUNDO) return 1;
     if (entes.Contiene(ente)) {
-        entidades_->SetMarca(ente, marca | MARCA_ENTE_EN_MUNDO);
+        entidades->SetMarca(ente, marca | MARCA_ENTE_EN_MUNDO);
         return 1;
     }
     if (!entes.Anade(ente)) return 1;
-    entidades_->SetMarca(ente, marca | MARCA_ENTE_EN_MUNDO);
+    entidades->SetMarca(ente, marca | MARCA_ENTE_EN_MUNDO);
     return 0;
 }
 
@@ -151,13 +151,13 @@ void Mundo::ProcesaEntesBorrados()
         Ente* ente = CLista<Ente*>::Valor(entesBorrados.GetPrimero());
         // A name may stand in the list more than once; the ente goes once.
         while (NodoAnillo* nodo = entesBorrados.BuscaValor(ente)) entesBorrados.QuitaNodo(nodo);
-        if (!ente || !entidades_) continue;
-        const uint8_t marca = entidades_->GetMarca(ente);
+        if (!ente || !entidades) continue;
+        const uint8_t marca = entidades->GetMarca(ente);
         if (marca & MARCA_ENTE_EN_MUNDO) {
             while (NodoAnillo* nodo = entes.BuscaValor(ente)) entes.QuitaNodo(nodo);
-            entidades_->SetMarca(ente, marca & ~MARCA_ENTE_EN_MUNDO);
+            entidades->SetMarca(ente, marca & ~MARCA_ENTE_EN_MUNDO);
         }
-        entidades_->DestruyeEnte(ente);
+        entidades->DestruyeEnte(ente);
     }
 }
 
@@ -168,7 +168,7 @@ void Mundo::BorraTodosEntes()
         CIteradorLista<Ente*> it;
         for (it.Inicia(lista, true); !it.IsFinal(); it.Avanza()) {
             Ente* ente = it.Actual();
-            if (ente && entidades_ && vistos.insert(ente).second) entidades_->DestruyeEnte(ente);
+            if (ente && entidades && vistos.insert(ente).second) entidades->DestruyeEnte(ente);
         }
         it.Termina();
     }
@@ -180,51 +180,51 @@ void Mundo::BorraTodosEntes()
 
 int32_t Mundo::RegistraDummy(Dummy* dummy)
 {
-    if (!dummy || !entidades_ || !entidades_->IsInicializado(dummy)) return 1;
-    const int32_t flags = entidades_->GetFlags(dummy);
+    if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return 1;
+    const int32_t flags = entidades->GetFlags(dummy);
     if (flags & DUMMY_REGISTRADO) return 1;
     if (!dummies.EncolaAnade(dummy)) return 1;
-    entidades_->SetFlags(dummy, flags | DUMMY_REGISTRADO);
+    entidades->SetFlags(dummy, flags | DUMMY_REGISTRADO);
     return 0;
 }
 
 int32_t Mundo::MuestraGraficoBicho(Dummy* dummy)
 {
-    if (!dummy || !entidades_ || !entidades_->IsInicializado(dummy)) return 1;
-    const int32_t flags = entidades_->GetFlags(dummy);
+    if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return 1;
+    const int32_t flags = entidades->GetFlags(dummy);
     if (!(flags & DUMMY_REGISTRADO) || (flags & DUMMY_MOSTRADO)) return 1;
     if (!conjuntoDibujo.EncolaAnade(dummy)) return 1;
-    if (Bicho* dueno = entidades_->GetDueno(dummy)) entidades_->RegistraDummyEnMundo(dueno, 1);
+    if (Bicho* dueno = entidades->GetDueno(dummy)) entidades->RegistraDummyEnMundo(dueno, 1);
     conjuntoDibujo.Aplica();
-    entidades_->SetMostrado(dummy, true);
+    entidades->SetMostrado(dummy, true);
     return 0;
 }
 
 int32_t Mundo::OcultaGraficoBicho(Dummy* dummy)
 {
-    if (!dummy || !entidades_ || !entidades_->IsInicializado(dummy)) return 1;
-    const int32_t flags = entidades_->GetFlags(dummy);
+    if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return 1;
+    const int32_t flags = entidades->GetFlags(dummy);
     if ((flags & (DUMMY_REGISTRADO | DUMMY_MOSTRADO)) != (DUMMY_REGISTRADO | DUMMY_MOSTRADO)) return 1;
     if (!conjuntoDibujo.EncolaQuita(dummy)) return 1;
     if (flags & DUMMY_FUERA_DE_ACTIVOS)
-        if (Bicho* dueno = entidades_->GetDueno(dummy)) entidades_->RegistraDummyEnMundo(dueno, 0);
-    entidades_->SetMostrado(dummy, false);
+        if (Bicho* dueno = entidades->GetDueno(dummy)) entidades->RegistraDummyEnMundo(dueno, 0);
+    entidades->SetMostrado(dummy, false);
     conjuntoDibujo.Aplica();
     return 0;
 }
 
 void Mundo::DestruyeDummy(Dummy* dummy)
 {
-    entidades_->LiberaDummy(dummy);
-    entidades_->DesenlazaReferencias(dummy);
-    entidades_->DestruyeDummy(dummy);
+    entidades->LiberaDummy(dummy);
+    entidades->DesenlazaReferencias(dummy);
+    entidades->DestruyeDummy(dummy);
 }
 
 void Mundo::BorraTodosDummies()
 {
-    if (entidades_)
+    if (entidades)
         for (Dummy* dummy : FuturosMiembros(dummies))
-            if (dummy && (entidades_->GetFlags(dummy) & DUMMY_REGISTRADO)) DestruyeDummy(dummy);
+            if (dummy && (entidades->GetFlags(dummy) & DUMMY_REGISTRADO)) DestruyeDummy(dummy);
     dummies.Vacia();
     conjuntoDibujo.Vacia();
     dummiesActivos.Vacia();
@@ -244,20 +244,20 @@ uint32_t Mundo::AvanzaMarcaVisita()
 void Mundo::ReiniciaMarcasVisita()
 {
     marcaVisita = 1;
-    if (!entidades_) return;
+    if (!entidades) return;
     // Bichos queued to enter this tick are cleared too: none may keep an old stamp.
     for (Bicho* bicho : FuturosMiembros(bichos))
-        if (bicho) entidades_->SetMarcaVisita(bicho, 0);
+        if (bicho) entidades->SetMarcaVisita(bicho, 0);
 }
 
 void Mundo::MarcaVisitaBicho(Bicho* bicho)
 {
-    if (bicho && entidades_) entidades_->SetMarcaVisita(bicho, marcaVisita);
+    if (bicho && entidades) entidades->SetMarcaVisita(bicho, marcaVisita);
 }
 
 bool Mundo::IsBichoVisitado(const Bicho* bicho) const
 {
-    return bicho && entidades_ && entidades_->GetMarcaVisita(bicho) == marcaVisita;
+    return bicho && entidades && entidades->GetMarcaVisita(bicho) == marcaVisita;
 }
 
 uint32_t Mundo::AvanzaMarcaRecorrido()
@@ -271,14 +271,14 @@ uint32_t Mundo::AvanzaMarcaRecorrido()
 bool Mundo::SacaDummyDeListas(Dummy* dummy)
 {
     while (NodoAnillo* nodo = dummiesActivos.BuscaValor(dummy)) dummiesActivos.QuitaNodo(nodo);
-    int32_t flags = entidades_->GetFlags(dummy);
+    int32_t flags = entidades->GetFlags(dummy);
     if (!(flags & DUMMY_REGISTRADO)) return true;
     if (!dummies.EncolaQuita(dummy)) return false;
-    entidades_->SetFlags(dummy, flags & ~DUMMY_REGISTRADO);
+    entidades->SetFlags(dummy, flags & ~DUMMY_REGISTRADO);
     if (!(flags & DUMMY_MOSTRADO)) return true;
     if (!conjuntoDibujo.EncolaQuita(dummy)) return false;
     conjuntoDibujo.Aplica();
-    entidades_->SetMostrado(dummy, false);
+    entidades->SetMostrado(dummy, false);
     // Still drawn (the set is being walked): the dummy must outlive that walk.
     return !conjuntoDibujo.GetElementos().Contiene(dummy);
 }
@@ -287,21 +287,21 @@ bool Mundo::SacaBichoDeListas(Bicho* bicho)
 {
     // The world mark goes only once the bicho has left every role list: while it is set, a later
     // tick can still take the bicho out of the lists that refused this time.
-    if (const uint16_t bits = entidades_->GetBitsListas(bicho)) QuitaBichoListas(bicho, bits);
-    if (entidades_->GetBitsListas(bicho) != 0) return false;
-    const uint8_t marcas = entidades_->GetMarcasMundo(bicho);
+    if (const uint16_t bits = entidades->GetBitsListas(bicho)) QuitaBichoListas(bicho, bits);
+    if (entidades->GetBitsListas(bicho) != 0) return false;
+    const uint8_t marcas = entidades->GetMarcasMundo(bicho);
     if (marcas & MARCA_EN_MUNDO) {
         if (!bichos.EncolaQuita(bicho)) return false;
-        entidades_->SetMarcasMundo(bicho, marcas & ~MARCA_EN_MUNDO);
+        entidades->SetMarcasMundo(bicho, marcas & ~MARCA_EN_MUNDO);
     }
-    if (servicios_ && servicios_->HayVisores() && servicios_->GetBichoPuntoRaton() == bicho) {
-        servicios_->QuitaBichoPuntoRaton();
-        servicios_->ReiniciaCamaraBajoRaton();
+    if (servicios && servicios->HayVisores() && servicios->GetBichoPuntoRaton() == bicho) {
+        servicios->QuitaBichoPuntoRaton();
+        servicios->ReiniciaCamaraBajoRaton();
     }
     bool completo = true;
     for (ListaDiferida<Bicho*>* lista : {&listaParpadeo, &listaAnimados, &listaEnemigos, &listaAliados})
         completo = lista->EncolaQuita(bicho) && completo;
-    Dummy* dummy = entidades_->GetDummy(bicho);
+    Dummy* dummy = entidades->GetDummy(bicho);
     if (dummy && !SacaDummyDeListas(dummy)) completo = false;
     if (!completo) return false;
     if (dummy) DestruyeDummy(dummy);
@@ -310,7 +310,7 @@ bool Mundo::SacaBichoDeListas(Bicho* bicho)
 
 void Mundo::ProcesaBichosBorrados()
 {
-    if (!entidades_) return;
+    if (!entidades) return;
     // A bicho deleted here may queue others (what it carries): they are appended at the tail and
     // handled in the same pass. A bicho whose requests could not all be queued stays in the
     // list and is tried again next tick. Only this pass takes nodes out of the list, so the
@@ -324,7 +324,7 @@ void Mundo::ProcesaBichosBorrados()
         }
         NodoAnillo* anterior = nodo->anterior;
         bichosBorrados.QuitaNodo(nodo);
-        if (bicho) entidades_->DestruyeBicho(bicho);
+        if (bicho) entidades->DestruyeBicho(bicho);
         nodo = anterior->siguiente;
     }
 }
@@ -350,9 +350,9 @@ void Mundo::BorraTodosBichos()
     for (it.Inicia(&bichosBorrados, true); !it.IsFinal(); it.Avanza())
         if (vistos.insert(it.Actual()).second) todos.push_back(it.Actual());
     it.Termina();
-    if (entidades_)
+    if (entidades)
         for (Bicho* bicho : todos)
-            if (bicho) entidades_->DestruyeBicho(bicho);
+            if (bicho) entidades->DestruyeBicho(bicho);
     bichos.Vacia();
     bichosBorrados.Vacia();
 }

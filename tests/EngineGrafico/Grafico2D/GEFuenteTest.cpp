@@ -181,8 +181,10 @@ TEST_F(GEFuenteTest, FuenteDeColorUsaElNivelBrillanteConElBit0x10)
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(demo::ConstruyeFNC(d, bytes));
     Escribe("DATA\\FONTS\\C.FNC", bytes);
-    auto f = GEFuente::Crea("DATA\\FONTS\\c.fnc");
+    int32_t resultado = -1;
+    auto f = GEFuente::Crea("DATA\\FONTS\\c.fnc", &resultado);
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(resultado, GEFuente::CARGA_CORRECTA);
     EXPECT_TRUE(f->EsColor());
     EXPECT_EQ(f->GetAnchoTexto("KL"), 5);
     LienzoPrueba p(8, 8);
@@ -257,8 +259,10 @@ TEST_F(GEFuenteTest, ExtensionDesconocidaOFicheroAusente)
 {
     EXPECT_EQ(GEFuente::Crea("DATA\\FONTS\\X.TTF"), nullptr);
     EXPECT_EQ(GEFuente::Crea("DATA\\FONTS\\FNM"), nullptr);
-    auto f = GEFuente::Crea("DATA\\FONTS\\NOESTA.FNM");
+    int32_t resultado = -1;
+    auto f = GEFuente::Crea("DATA\\FONTS\\NOESTA.FNM", &resultado);
     ASSERT_NE(f, nullptr);
+    EXPECT_EQ(resultado, GEFuente::CARGA_SIN_FICHERO);
     EXPECT_TRUE(f->IsCargada());
     EXPECT_EQ(f->GetAnchoTexto("AB"), 4);
     EXPECT_EQ(f->GetAltoTexto("AB"), 0);
@@ -282,8 +286,10 @@ TEST_F(GEFuenteTest, FicherosMalformadosSeRechazan)
     for (const auto& [nombre, bytes] : {std::pair{"DATA\\T.FNM", fnm}, std::pair{"DATA\\T.FNC", fnc}}) {
         for (size_t n = 0; n < bytes.size(); n += (n < 300 ? 1 : 7)) {
             Escribe(nombre, std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(n)));
-            auto f = GEFuente::Crea(nombre);
+            int32_t resultado = -1;
+            auto f = GEFuente::Crea(nombre, &resultado);
             ASSERT_NE(f, nullptr);
+            EXPECT_EQ(resultado, GEFuente::CARGA_MALFORMADA) << nombre << " cut at " << n;
             EXPECT_EQ(f->GetAnchoTexto("AB"), 4) << nombre << " cut at " << n;
         }
     }

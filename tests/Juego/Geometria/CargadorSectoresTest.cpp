@@ -89,7 +89,9 @@ TEST(CargadorSectores, AlturaPlanaAjustadaAUnEntero)
         ASSERT_TRUE(lista);
         PoligonoMapa& leido = Poligono(*lista->GetGeometria(0), 0);
         EXPECT_EQ(leido.c, k.leida) << k.a << " " << k.c;
-        if (k.plano) EXPECT_EQ(leido.GetAlturaEn(10, 10), k.leida) << "the flat flag keeps a and b out";
+        if (k.plano) {
+            EXPECT_EQ(leido.GetAlturaEn(10, 10), k.leida) << "the flat flag keeps a and b out";
+        }
     }
 }
 

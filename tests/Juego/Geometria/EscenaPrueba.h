@@ -131,12 +131,16 @@ inline void ComparaConDescripcion(const GeometriaEscenario& g, const demo::Secto
             EXPECT_EQ(t.poligono, &p);
             const uint32_t fichero = j < d.flagsTramos.size() ? d.flagsTramos[j] : 0;
             EXPECT_EQ(t.flags & ~(kDerivados | TRAMO_ESCALABLE), fichero & ~TRAMO_ESCALABLE);
-            if (fichero & TRAMO_ESCALABLE) EXPECT_TRUE(t.flags & TRAMO_ESCALABLE);
+            if (fichero & TRAMO_ESCALABLE) {
+                EXPECT_TRUE(t.flags & TRAMO_ESCALABLE);
+            }
             const int32_t vecino = j < d.vecinos.size() ? d.vecinos[j] : -1;
             const PoligonoMapa* esperado = vecino >= 0 ? &g.poligonos[vecino] : nullptr;
             const bool tomado =
                 t.vecino && t.vecino->IsSuperior() && !p.IsSuperior() && t.gemelo && t.gemelo->poligono == t.vecino;
-            if (!tomado) EXPECT_EQ(t.vecino, esperado) << "edge " << j;
+            if (!tomado) {
+                EXPECT_EQ(t.vecino, esperado) << "edge " << j;
+            }
         }
     }
 }

@@ -84,7 +84,9 @@ TEST_F(SectoresDemo, CadaClaseDeRegistroApareceAlMenosUnaVez)
         vacio = vacio || p.numTramos == 0;
         for (uint16_t j = 0; j < p.numTramos; ++j) {
             flagsTramos |= p.tramos[j].flags;
-            if (p.tramos[j].vecino) EXPECT_NE(p.tramos[j].gemelo, nullptr) << "polygon " << i << " edge " << j;
+            if (p.tramos[j].vecino) {
+                EXPECT_NE(p.tramos[j].gemelo, nullptr) << "polygon " << i << " edge " << j;
+            }
         }
     }
     EXPECT_TRUE(vacio) << "an empty polygon record";
@@ -178,7 +180,9 @@ TEST_F(SectoresDemo, ElEdificioDeDosPlantas)
     int pies = 0;
     for (uint16_t j = 0; j < fuera->numTramos; ++j) {
         const TramoPoligono& t = fuera->tramos[j];
-        if (t.vecino == puerta) EXPECT_FALSE(t.flags & TRAMO_SOLIDA);
+        if (t.vecino == puerta) {
+            EXPECT_FALSE(t.flags & TRAMO_SOLIDA);
+        }
         if (t.flags & TRAMO_SOLIDA) {
             ++pies;
             EXPECT_NE(t.cadena, SIN_CADENA);

@@ -1,0 +1,43 @@
+# The layering check: fails when a source file of a library under src/ includes a header of a
+# library above it in the order of cmake/Capas.cmake.
+#   cmake -DRAIZ=<folder holding src/> -P cmake/CompruebaCapas.cmake
+# Prints each upward include as "file:line: <library> includes <library above it> (<header>)".
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/Capas.cmake)
+
+if(NOT DEFINED RAIZ)
+  message(FATAL_ERROR "CompruebaCapas: RAIZ (the folder holding src/) is not given")
+endif()
+
+set(subidas 0)
+foreach(capa IN LISTS BRDL_CAPAS)
+  if(NOT IS_DIRECTORY "${RAIZ}/src/${capa}")
+    continue()
+  endif()
+  list(FIND BRDL_CAPAS ${capa} nivel)
+  file(GLOB_RECURSE fuentes "${RAIZ}/src/${capa}/*.h" "${RAIZ}/src/${capa}/*.cpp" "${RAIZ}/src/${capa}/*.c")
+  list(SORT fuentes)
+  foreach(fuente IN LISTS fuentes)
+    file(STRINGS "${fuente}" lineas)
+    set(numero 0)
+    foreach(linea IN LISTS lineas)
+      math(EXPR numero "${numero} + 1")
+      if(NOT linea MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^/\"]+)/([^\"]*)\"")
+        continue()
+      endif()
+      set(incluida "${CMAKE_MATCH_1}")
+      set(cabecera "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+      list(FIND BRDL_CAPAS "${incluida}" nivelIncluida)
+      if(nivelIncluida GREATER nivel)
+        file(RELATIVE_PATH relativa "${RAIZ}" "${fuente}")
+        message("${relativa}:${numero}: ${capa} includes ${incluida}, which is above it (${cabecera})")
+        math(EXPR subidas "${subidas} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(subidas GREATER 0)
+  message(FATAL_ERROR "${subidas} include(s) go up the library order: ${BRDL_CAPAS}")
+endif()
+message(STATUS "No library includes one above it (order: ${BRDL_CAPAS})")

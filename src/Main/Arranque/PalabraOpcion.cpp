@@ -1,0 +1,20 @@
+#include "Main/Arranque/PalabraOpcion.h"
+
+#include <cstring>
+
+#include "Main/Arranque/OpcionesLinea.h"
+
+bool PalabraUnica(const OpcionesLinea* opciones, const char* nombre, std::string& palabra, size_t maximo)
+{
+    // One byte more than the longest word taken, so that a longer one shows; a second buffer
+    // catches a second word.
+    char primera[1024];
+    char sobra[2];
+    int32_t cuenta = 0;
+    if (opciones == nullptr || maximo + 1 >= sizeof primera ||
+        opciones->GetOpcion(nombre, cuenta, {{primera, maximo + 2}, {sobra, sizeof sobra}}) != 0 || cuenta != 1 ||
+        std::strlen(primera) > maximo)
+        return false;
+    palabra = primera;
+    return true;
+}

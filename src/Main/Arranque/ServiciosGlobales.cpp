@@ -1,0 +1,440 @@
+#include "Main/Arranque/ServiciosGlobales.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <new>
+
+#include "EngineGrafico/Grafico2D/GELibreriaFX.h"
+#include "Juego/Registros/Registros.h"
+#include "Main/Aplicacion/AplicacionSesionPrograma.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "Main/Arranque/ArranqueDatos.h"
+#include "Main/Arranque/ArranqueEfectos.h"
+#include "Main/Arranque/Avisos.h"
+#include "Main/Arranque/BuclePrincipal.h"
+#include "Main/Arranque/CapturaPantalla.h"
+#include "Main/Aplicacion/FuentesPrograma.h"
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Input/GestorRaton.h"
+#include "Main/Aplicacion/GestorRatonAplicacion.h"
+#include "Main/Input/GestorRatonArranque.h"
+#include "Main/Arranque/Instalacion.h"
+#include "Main/Input/MapeadorInput.h"
+#include "Main/Arranque/MensajeEstado.h"
+#include "Main/Aplicacion/OpcionesConfiguracion.h"
+#include "Main/Arranque/OpcionesLinea.h"
+#include "Main/Arranque/PalabraOpcion.h"
+#include "Main/Arranque/SonidoPrograma.h"
+#include "Main/Aplicacion/ParametrosParGlobal.h"
+#include "Main/Aplicacion/PinturaPrograma.h"
+#include "Main/Aplicacion/ServiciosVentanasPrograma.h"
+#include "Main/Aplicacion/VentanaAplicacionPrincipal.h"
+#include "Main/Arranque/VentanaPrincipal.h"
+#include "base/InfoProcesador.h"
+#include "base/ServiciosBase.h"
+#include "data/FicheroVariables.h"
+#include "data/ParGlobal.h"
+#include "data/SesionJugador.h"
+#include "data/SistemaFicheros.h"
+#include "platform/Plataforma.h"
+
+InfoProcesador* g_InfoProcesador = nullptr;
+
+// Start-up and shutdown run in the order of the program's manager table. Each manager has its own
+// small step below; managers that do not exist in the program yet join the table at their place.
+//
+// The start-up status is 0 while every step has succeeded. A failing step sets it; later managers
+// are still created, so that shutdown finds and deletes whatever exists, but no further
+// initialisation runs. The loop runs only when the status is still 0.
+
+struct ServiciosGlobales::Arranque {
+    int32_t estado = 0;
+    // The services the application object reaches through the program.
+    VentanaAplicacionPrincipal ventanaAplicacion;
+    RelojSinPantalla relojSinPantalla;
+    OpcionesConfiguracion opciones;
+    ParametrosParGlobal parametros;
+    PinturaPrograma pintura;
+    FuentesPrograma fuentes;
+    // The window toolkit's way to the application, for as long as the application lives.
+    std::unique_ptr<ServiciosVentanasPrograma> serviciosVentanas;
+    // The key mapping and the joining of input and application, for as long as the application lives.
+    MapeadorInput mapeador;
+    std::unique_ptr<EnlaceEntrada> enlace;
+    // The player session's way to the application.
+    std::unique_ptr<AplicacionSesionPrograma> aplicacionSesion;
+    bool plataformaIniciada = false;
+    bool cerrojoExistia = false;
+    bool segundaInstancia = false;
+    OpcionesBucle bucle;
+    // The main window lives from its creation to the end of the program's own shutdown.
+    std::unique_ptr<VentanaPrincipal> ventana;
+    // Pausing and resuming the sounds, and stopping the music, for the application.
+    SonidoAplicacionPrograma sonido;
+};
+
+namespace {
+
+using Arranque = ServiciosGlobales::Arranque;
+
+// The display switches to a window before a box is shown, so that it can be seen.
+void PreparaAviso()
+{
+    if (g_GestorAplicacion != nullptr) g_GestorAplicacion->SetPantallaCompleta(false);
+}
+
+template <class T>
+void Borra(T*& objeto)
+{
+    delete objeto;
+    objeto = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+// ---------------------------------------------------------------------------------------------
+
+// The platform stands in for the operating system's services, so it starts before anything else.
+// Headless when the command line says "-Headless" (or the environment does; the platform checks).
+void IniciaPlataforma(Arranque& a, const char* lineaComandos)
+{
+    plataforma::OpcionesInicio opciones;
+    {
+        OpcionesLinea previas;
+        previas.Lee(lineaComandos);
+        opciones.headless = previas.Busca("Headless") != nullptr;
+    }
+    if (plataforma::Inicia(opciones) != 0) {
+        a.estado = 1;
+        return;
+    }
+    a.plataformaIniciada = true;
+    a.bucle.headless = plataforma::IsHeadless();
+}
+
+// The single-instance lock, held until shutdown.
+void TomaCerrojo(Arranque& a) { a.cerrojoExistia = plataforma::CreaCerrojoInstancia(kNombreCerrojoInstancia); }
+
+// Counter frequency and memory pools; the result is not used.
+void IniciaServicios() { IniciaServiciosBase(); }
+
+// The processor record.
+void CreaInfoProcesador()
+{
+    g_InfoProcesador = new (std::nothrow) InfoProcesador;
+    if (g_InfoProcesador != nullptr) g_InfoProcesador->Identifica();
+}
+
+// The status text; the result is not used.
+void CreaMensajeEstado()
+{
+    g_MensajeEstado = new (std::nothrow) MensajeEstado;
+    if (g_MensajeEstado != nullptr) g_MensajeEstado->Inicializa();
+}
+
+// Installation folders, then the command line.
+void CreaInstalacion()
+{
+    g_Instalacion = new (std::nothrow) Instalacion;
+    if (g_Instalacion != nullptr) g_Instalacion->Lee();
+}
+
+void CreaOpcionesLinea(const char* lineaComandos)
+{
+    g_OpcionesLinea = new (std::nothrow) OpcionesLinea;
+    if (g_OpcionesLinea != nullptr) g_OpcionesLinea->Lee(lineaComandos);
+}
+
+bool HayOpcion(const char* nombre) { return g_OpcionesLinea != nullptr && g_OpcionesLinea->Busca(nombre) != nullptr; }
+
+// The developer console, unless the command line says "NOCONSOLE".
+void AbreConsolaSiSePide()
+{
+    if (!HayOpcion("NOCONSOLE")) AbreConsola();
+}
+
+// A second instance brings the first one forward and goes straight to the final
+// releases, unless the options' special mode lets any number of instances run.
+bool RechazaSegundaInstancia(Arranque& a)
+{
+    if (!a.cerrojoExistia || IsModoEspecialConfiguracion()) return false;
+    plataforma::ActivaOtraInstancia(kNombreCerrojoInstancia);
+    a.segundaInstancia = true;
+    return true;
+}
+
+// The requested mode; the input managers (which exist even after a failure); then,
+// only while nothing has failed, the window with the mouse manager as its input receiver.
+void CreaVentanaPrincipal(Arranque& a, VentanaPrincipal& ventana, const char* lineaComandos, int mostrar)
+{
+    const ModoVideo modoPedido{640, 480, 16, false};
+    CreaGestoresEntrada();
+    if (a.estado != 0) return;
+    if (ventana.Crea(lineaComandos, mostrar, modoPedido, g_GestorRaton) != 0) a.estado = 1;
+}
+
+// Only after the window: joystick, pointer and the input device of the kind the
+// global parameters ask for.
+void CreaDispositivos(Arranque& a)
+{
+    if (a.estado != 0) return;
+    const bool consolas = g_ParGlobal != nullptr && g_ParGlobal->interfazConsolas != 0;
+    if (CreaDispositivosEntrada(consolas) != 0) a.estado = 1;
+}
+
+// The effects library lives as long as the program.
+void CargaLibreriaFX(const Arranque& a)
+{
+    static GELibreriaFX libreriaFX;
+    g_LibreriaFX = &libreriaFX;
+    if (a.estado == 0) CargaLibreriaEfectos(libreriaFX, g_OpcionesLinea);
+}
+
+// The application object, with the options, the global parameters, its own drawing, its
+// fonts, its sounds, and input and key mapping through the input joining. Headless, its frame
+// pacing sleeps instead of spinning. The services of subsystems that are not part of the program
+// yet (missions, network game, cursors) stay absent. The window toolkit reaches the application from the
+// moment it exists: the screens build their window trees while the application initialises.
+void CreaGestorAplicacion(Arranque& a)
+{
+    g_GestorAplicacion = new (std::nothrow) GestorAplicacion;
+    if (g_GestorAplicacion == nullptr) {
+        a.estado = 1;
+        return;
+    }
+    ServiciosAplicacion servicios;
+    servicios.ventana = &a.ventanaAplicacion;
+    servicios.opciones = &a.opciones;
+    servicios.parametros = &a.parametros;
+    servicios.pintura = &a.pintura;
+    servicios.fuentes = &a.fuentes;
+    servicios.sonido = &a.sonido;
+    if (a.bucle.headless) servicios.reloj = &a.relojSinPantalla;
+    if (g_GestorRaton != nullptr) {
+        a.enlace = std::make_unique<EnlaceEntrada>(*g_GestorAplicacion, *g_GestorRaton, a.mapeador);
+        a.enlace->Conecta(servicios);
+    }
+    g_GestorAplicacion->SetServicios(servicios);
+    a.serviciosVentanas = std::make_unique<ServiciosVentanasPrograma>(*g_GestorAplicacion);
+    g_ServiciosVentanas = a.serviciosVentanas.get();
+    if (a.estado == 0 && g_GestorAplicacion->Inicializa() != 0) a.estado = 1;
+}
+
+// The player session, over the application object. The lobby start belongs to the
+// network game, which is not part of the program yet: with no network game asked for it
+// succeeds, so the status stays as it is.
+void CreaSesionJugador(Arranque& a)
+{
+    g_SesionJugador = new (std::nothrow) SesionJugador;
+    if (g_SesionJugador == nullptr) {
+        a.estado = 1;
+        return;
+    }
+    if (g_GestorAplicacion != nullptr) {
+        a.aplicacionSesion = std::make_unique<AplicacionSesionPrograma>(*g_GestorAplicacion);
+        g_SesionJugador->PonAplicacion(a.aplicacionSesion.get());
+    }
+    g_SesionJugador->PonSistemaFicheros(g_SistemaFicheros);
+    if (a.estado == 0 && g_SesionJugador->Inicializa() != 0) a.estado = 1;
+}
+
+// "Warp": profile 0 plays the named mission (its folder and file share the name), as a normal
+// start. It fails cleanly, back at the menus, while no mission can be played.
+void PideWarp()
+{
+    constexpr size_t kMaximoMision = 255;
+    std::string mision;
+    if (g_SesionJugador == nullptr || !PalabraUnica(g_OpcionesLinea, "Warp", mision, kMaximoMision)) return;
+    g_SesionJugador->SetPerfil(0);
+    g_SesionJugador->SetMision(mision.c_str(), mision.c_str());
+    g_SesionJugador->IniciaMision(false);
+}
+
+// "Rolling": plays one recording. The name is read through the file system inside "OUTPUT" (not
+// directly off the disk at a rooted path), so that the command line cannot reach any other file.
+// A headless run exists only to play it, so it ends when the playback ends; a run with a window
+// goes back to the menus as usual.
+void PideRollingLinea(Arranque& a)
+{
+    constexpr size_t kMaximoRecorrido = 259;
+    std::string fichero;
+    if (g_SesionJugador == nullptr || !PalabraUnica(g_OpcionesLinea, "Rolling", fichero, kMaximoRecorrido)) return;
+    if (a.bucle.headless && a.enlace) a.enlace->GetServicios().SetAlTerminarReproduccion(PedirSalida);
+    constexpr uint8_t kModoTerminal = 0, kCursorOculto = 0, kSinTraza = 0, kSinLecturaDirecta = 0, kReproduccion = 1;
+    g_SesionJugador->IniciaRolling(fichero.c_str(), kCarpetaCapturas, kModoTerminal, kCursorOculto, kSinTraza,
+                                   kSinLecturaDirecta, kReproduccion);
+}
+
+// The command-line requests, whatever the status. The application's initialisation
+// resets its draw and frame-limit flags, so these come after it.
+void AplicaPeticionesLinea(Arranque& a)
+{
+    PideWarp();
+    PideRollingLinea(a);
+    if (GestorAplicacion* aplicacion = g_GestorAplicacion) {
+        if (HayOpcion("NoDraw")) aplicacion->SetPintar(false);
+        if (HayOpcion("NoLimitedFps")) aplicacion->GetRitmo().limiteFrecuencia = false;
+        if (HayOpcion("PruebasSarn")) aplicacion->PideCambioPantallaSeis();
+        if (HayOpcion("PruebasTurgo")) aplicacion->PideCambioPantallaTres();
+    }
+    a.bucle.pruebasPellam = HayOpcion("PruebasPellam");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shutdown
+// ---------------------------------------------------------------------------------------------
+
+// The player session goes first: it reaches the application object.
+void BorraSesionJugador(Arranque& a)
+{
+    if (g_SesionJugador != nullptr) g_SesionJugador->Libera();
+    Borra(g_SesionJugador);
+    a.aplicacionSesion.reset();
+}
+
+// The application object: its release gives back the fonts, the cursor overlay and the block pool; the window
+// toolkit loses its way to the application with it.
+void BorraGestorAplicacion(Arranque& a)
+{
+    if (g_GestorAplicacion != nullptr) g_GestorAplicacion->Libera();
+    Borra(g_GestorAplicacion);
+    g_ServiciosVentanas = nullptr;
+    a.serviciosVentanas.reset();
+}
+
+// The input managers, once nothing joins them to the application any more (a
+// playback closed here must not reach the deleted application).
+void BorraGestoresEntrada(Arranque& a)
+{
+    a.enlace.reset();
+    LiberaGestoresEntrada();
+}
+
+// The effects library is released; the object itself lasts to the program's exit.
+void LiberaLibreriaFX()
+{
+    if (g_LibreriaFX != nullptr) g_LibreriaFX->Libera();
+}
+
+// The window, then the lock when it is ours.
+void DestruyeVentanaYCerrojo(Arranque& a, VentanaPrincipal& ventana)
+{
+    ventana.Destruye();
+    if (!a.cerrojoExistia) plataforma::LiberaCerrojoInstancia();
+}
+
+// The developer console, closed by a first instance that started well and by a second instance.
+void CierraConsolaSiToca(const Arranque& a)
+{
+    if (a.estado == 0 || a.segundaInstancia) CierraConsola();
+}
+
+// The objects made first, with the data-file manager between the status text and the processor record.
+void BorraObjetosDeArranque()
+{
+    if (g_OpcionesLinea != nullptr) g_OpcionesLinea->Libera();
+    Borra(g_OpcionesLinea);
+    if (g_Instalacion != nullptr) g_Instalacion->Libera();
+    Borra(g_Instalacion);
+    if (g_MensajeEstado != nullptr) g_MensajeEstado->Libera();
+    Borra(g_MensajeEstado);
+    TerminaGestorFicherosDatos();
+    if (g_InfoProcesador != nullptr) g_InfoProcesador->Libera();
+    Borra(g_InfoProcesador);
+}
+
+// The timers and memory pools, and the platform last.
+void TerminaServicios(const Arranque& a)
+{
+    TerminaServiciosBase();
+    if (a.plataformaIniciada) plataforma::Termina();
+}
+
+// The program's own shutdown: only the objects of a first instance that got that far.
+void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
+{
+    BorraSesionJugador(a);
+    BorraGestorAplicacion(a);
+    BorraGestoresEntrada(a);
+    GrabaConfiguracionCambiada();
+    LiberaTablaTextos();
+    LiberaSonido();
+    LiberaDispositivosEntrada();
+    LiberaLibreriaFX();
+    LiberaParametrosGlobales();
+    DestruyeVentanaYCerrojo(a, ventana);
+}
+
+// The final releases, also reached directly by a second instance.
+void LiberacionesFinales(const Arranque& a)
+{
+    LiberacionesFinalesDatos();
+    CierraConsolaSiToca(a);
+    BorraObjetosDeArranque();
+    TerminaServicios(a);
+}
+
+}  // namespace
+
+ServiciosGlobales::ServiciosGlobales() = default;
+
+ServiciosGlobales::~ServiciosGlobales() { Destruye(); }
+
+int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
+{
+    Destruye();
+    arranque = std::make_unique<Arranque>();
+    Arranque& a = *arranque;
+    if (lineaComandos == nullptr) lineaComandos = "";
+
+    ReiniciaEstadoBucle();
+    IniciaPlataforma(a, lineaComandos);
+    TomaCerrojo(a);
+    SetFuncionPreviaAviso(PreparaAviso);
+    IniciaServicios();
+    CreaInfoProcesador();
+    CreaGestorFicherosDatos();
+    InicializaRegistrosClases();
+    CreaMensajeEstado();
+    CreaInstalacion();
+    CreaOpcionesLinea(lineaComandos);
+    AbreConsolaSiSePide();
+    a.estado = CreaSistemaFicheros(a.estado, g_Instalacion);
+    a.estado = CargaDatosIniciales(a.estado, g_Instalacion);
+    a.estado = CreaConfiguracion(a.estado);
+
+    if (RechazaSegundaInstancia(a)) {
+        // The string table is released too, though its place in the shutdown is skipped: a second
+        // instance should not end with the table still held.
+        LiberaTablaTextos();
+        LiberacionesFinales(a);
+        return 1;
+    }
+    a.estado = CreaParametrosGlobales(a.estado);
+    a.ventana = std::make_unique<VentanaPrincipal>();
+    CreaVentanaPrincipal(a, *a.ventana, lineaComandos, mostrar);
+    CreaDispositivos(a);
+    a.estado = CreaDispositivoSonido(a.estado);
+    CargaLibreriaFX(a);
+    a.estado = CreaGestoresSonido(a.estado);
+    CreaGestorAplicacion(a);
+    CreaSesionJugador(a);
+    AplicaPeticionesLinea(a);
+    cierrePendiente = true;
+    return a.estado;
+}
+
+void ServiciosGlobales::Destruye()
+{
+    if (!cierrePendiente) return;
+    cierrePendiente = false;
+    Arranque& a = *arranque;
+    CierraPrograma(a, *a.ventana);
+    a.ventana.reset();
+    LiberacionesFinales(a);
+}
+
+const OpcionesBucle& ServiciosGlobales::GetOpcionesBucle() const { return arranque->bucle; }
+
+bool ServiciosGlobales::IsSegundaInstancia() const { return arranque != nullptr && arranque->segundaInstancia; }

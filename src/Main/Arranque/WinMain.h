@@ -1,0 +1,7 @@
+// The program: makes its global services in order, runs the loop until the quit message is taken
+// and destroys the services in order.
+#pragma once
+
+// lineaComandos: the options after the program's name. mostrar: how to show the window (unused by
+// this platform beyond showing it). Returns 0 in every case.
+int WinMain(const char* lineaComandos, int mostrar);

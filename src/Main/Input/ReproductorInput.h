@@ -1,0 +1,116 @@
+// The input player: reads a recording back and drives the application with it, frame by frame:
+// key and button bits, events, pointer motion, and the decorations of the rolling demo (pictures
+// and sounds, from the recording's own lines and from its timed rolling list).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Main/Input/CabeceraGrabacion.h"
+#include "Main/Input/ReproductorInputLector.h"
+
+class Fichero;
+class GELienzo;
+
+// The overlay of the rolling demo: a graphic library of pictures and a line of text. The graphics
+// subsystem fills it in; while `g_SuperposicionRolling` is null playbacks run without overlay.
+class SuperposicionRolling {
+public:
+    virtual ~SuperposicionRolling() = default;
+    // Loads the library; false when it cannot be loaded.
+    virtual bool Carga(const char* biblioteca) = 0;
+    virtual void Libera() = 0;
+    // Draws the named picture of the library solid and fully opaque; nothing when it is absent.
+    virtual void PintaImagen(GELienzo& lienzo, const char* nombre, int32_t x, int32_t y) = 0;
+    virtual void PintaTexto(GELienzo& lienzo, int32_t x, int32_t y, const char* texto) = 0;  // in white
+};
+extern SuperposicionRolling* g_SuperposicionRolling;
+
+// One timed entry of a recording's rolling list.
+struct EntradaRollingTemporizada {
+    enum Tipo : int32_t { NINGUNO = -1, BITMAP = 0, WAVE = 1, ACT_TECLAS = 2, DEACT_TECLAS = 3 };
+    uint32_t vuelta = 0;  // mission tick at which it fires
+    int32_t tipo = NINGUNO;
+    std::string nombre;
+    int32_t x = 0, y = 0;
+    int32_t frames = 0;
+};
+
+class ReproductorInput {
+public:
+    static constexpr const char* TRAZA = "OUTPUT\\DebugInfo.Ply";
+    static constexpr const char* BIBLIOTECA = "DATA\\BRIEFING\\Rolling.grl";
+    static constexpr int32_t CUENTA_DOBLE_CLIC = 10;
+
+    ~ReproductorInput() { Detiene(); }
+
+    // 0 when the playback started, 1 when the recording (or the overlay library) could not be
+    // opened. Without `lecturaDirecta` the name is a name in the output folder.
+    int32_t Inicia(const char* fichero, const char* carpetaCapturas, bool traza, bool lecturaDirecta);
+    void Detiene();
+    void Actualiza();
+    void Pinta(GELienzo& lienzo);
+    void Captura(bool activa);
+    void EscribeTraza(const char* texto);
+    // The user stopped the playback (Esc): it finishes now.
+    void Finaliza();
+
+    bool IsAbierto() const { return abierto; }
+    bool IsTerminado() const { return terminado; }
+    bool IsTraza() const { return traza; }
+    int32_t GetFramesDesdeFin() const { return framesDesdeFin; }
+    int32_t GetFrames() const { return frames; }
+    uint32_t GetBitsTeclas() const { return bitsTeclas; }
+    uint32_t GetBitsBotones() const { return bitsBotones; }
+    bool IsMostrarTeclas() const { return mostrarTeclas; }
+    const CabeceraGrabacion& GetCabecera() const { return cabecera; }
+    const std::vector<EntradaRollingTemporizada>& GetLista() const { return lista; }
+    const std::string& GetTexto() const { return texto; }
+    bool IsSuperposicionVisible() const { return superposicion.visible; }
+
+    // Reads the rolling list of a recording name (NAME.ROL gives OUTPUT\NAME.CSA); empty when
+    // there is none.
+    static std::vector<EntradaRollingTemporizada> LeeLista(const char* fichero);
+
+private:
+    struct Superposicion {
+        bool visible = false;
+        int32_t frames = 0;
+        std::string imagen;
+        int32_t x = 0, y = 0;
+    };
+
+    void Reinicia();
+    // One line; true when reading goes on in this frame.
+    bool ProcesaLinea(const std::string& linea);
+    void AplicaLista();
+    void MuestraImagen(const std::string& nombre, int32_t x, int32_t y, int32_t frames);
+    void TomaBitsPrimeraLinea();
+
+    bool abierto = false;
+    int32_t frames = 0;
+    int32_t ultimaMarca = 0;
+    int32_t valorTexto = 0;
+    std::string texto;
+    bool terminado = true;
+    int32_t espera = 0;
+    uint32_t bitsTeclas = 0;
+    uint32_t bitsBotones = 0;
+    CabeceraGrabacion cabecera;
+    CabeceraGrabacion ajustesGuardados;
+    Fichero* fichero = nullptr;
+    LectorLineas lector;
+    std::string carpetaCapturas;
+    int32_t framesDesdeFin = 0;
+    Fichero* ficheroTraza = nullptr;
+    bool traza = false;
+    bool bibliotecaCargada = false;
+    Superposicion superposicion;
+    std::vector<EntradaRollingTemporizada> lista;
+    size_t siguienteEntrada = 0;
+    bool mostrarTeclas = false;
+    int32_t cuentaDobleClic = 0;
+};
+
+extern ReproductorInput* g_ReproductorInput;

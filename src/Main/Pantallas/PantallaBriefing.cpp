@@ -1,0 +1,62 @@
+#include "Main/Pantallas/PantallaBriefing.h"
+
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "platform/Plataforma.h"
+
+int32_t PantallaBriefing::CreaPartes()
+{
+    cargado = false;
+    soloBriefing = false;
+    tipoSiguiente = PANTALLA_MENU_PRINCIPAL;
+    return 0;
+}
+
+// No timeline player exists yet, so no timeline loads.
+int32_t PantallaBriefing::Carga(const char* fichero)
+{
+    (void)fichero;
+    cargado = false;
+    return 1;
+}
+
+void PantallaBriefing::Actualiza()
+{
+    if (!cargado) app.PideCambioPantalla(tipoSiguiente);
+}
+
+// No order-script player exists yet.
+int32_t PantallaTutorial::Carga(const char* fichero)
+{
+    (void)fichero;
+    return 1;
+}
+
+int32_t PantallaInterludio::CreaPartes()
+{
+    cargado = false;
+    tipoSiguiente = PANTALLA_MISION;
+    return 0;
+}
+
+// No interlude player exists yet.
+int32_t PantallaInterludio::Carga(const char* fichero, int32_t par0, int32_t par1)
+{
+    (void)fichero;
+    (void)par0;
+    (void)par1;
+    cargado = false;
+    return 1;
+}
+
+uint8_t PantallaInterludio::ProcesaEvento(const EventoInput& evento)
+{
+    if (evento.modificadores == MOD_ALT) {
+        if (evento.tipo != EVT_TECLA_PULSADA) return 0;
+        if (AtiendeAltEnter(evento)) return 1;
+    }
+    if (evento.tipo == EVT_TECLA_PULSADA && evento.param1 == plataforma::vk::ESCAPE) {
+        app.PideCambioPantalla(tipoSiguiente);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,179 @@
+// The front-end screen: its window tree with one window shown at a time, the opening chosen by the
+// flags set while it was away, the grey background, and the main menu's version line in the
+// notebook font of the demo data.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "EngineGrafico/Grafico2D/GEFuente.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "Main/Aplicacion/FuentesGlobales.h"
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Pantallas/PantallaMenuPrincipal.h"
+#include "Main/Pantallas/VentanaVersion.h"
+#include "data/SistemaFicheros.h"
+#include "Main/ServiciosFalsos.h"
+
+namespace {
+
+constexpr uint16_t kGris = 0x4208;
+
+class PantallaMenuPrincipalTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ServiciosAplicacion servicios;
+        servicios.ventana = &ventana;
+        app.SetServicios(servicios);
+        ASSERT_EQ(pantalla.Inicializa(), 0);
+    }
+    void TearDown() override
+    {
+        Fuente8Libreta = nullptr;
+        if (g_SistemaFicheros) g_SistemaFicheros->Libera();
+        delete g_SistemaFicheros;
+        g_SistemaFicheros = nullptr;
+    }
+    // The demo data's notebook font in its global slot, as the application loads it.
+    void CargaFuente()
+    {
+        g_SistemaFicheros = new SistemaFicheros;
+        ASSERT_EQ(g_SistemaFicheros->Inicializa(BRDL_DIR_DEMO), 0);
+        fuente = GEFuente::Crea("DATA\\FONTS\\Font_8_Libreta.fnm");
+        ASSERT_TRUE(fuente && fuente->IsCargada());
+        Fuente8Libreta = fuente.get();
+    }
+    // Draws the screen on a canvas of the display's size, first filled red; counts the pixels of
+    // the version colour inside and outside the version line's corner.
+    void Pinta(int32_t& dentro, int32_t& fuera)
+    {
+        ASSERT_EQ(superficie.CreaOffscreen(ventana.ancho, ventana.alto, 16, 0xF800, 0x07E0, 0x001F), 0);
+        GELienzo lienzo;
+        lienzo.InicializaSuperficie(&superficie);
+        lienzo.RellenaRect(GERect{0, 0, ventana.ancho, ventana.alto}, 0xF800, 1);
+        pantalla.Pinta(lienzo);
+        dentro = fuera = 0;
+        for (int32_t y = 0; y < ventana.alto; ++y)
+            for (int32_t x = 0; x < ventana.ancho; ++x) {
+                if (Pixel(x, y) != VentanaVersion::COLOR) continue;
+                const bool esquina =
+                    x >= VentanaVersion::X && y >= VentanaVersion::Y - 32 && y < VentanaVersion::Y + 32;
+                ++(esquina ? dentro : fuera);
+            }
+    }
+    uint16_t Pixel(int32_t x, int32_t y)
+    {
+        GEVistaSuperficie* vista = nullptr;
+        if (superficie.Bloquea(vista) != 0) return 0;
+        const uint16_t p =
+            *reinterpret_cast<const uint16_t*>(vista->pixeles + int64_t(y) * vista->pitch + int64_t(x) * 2);
+        superficie.Desbloquea(vista);
+        return p;
+    }
+
+    VentanaFalsa ventana;
+    GestorAplicacion app;
+    PantallaMenuPrincipal pantalla{app};
+    GESuperficieMemoria superficie;
+    std::unique_ptr<GEFuente> fuente;
+};
+
+TEST_F(PantallaMenuPrincipalTest, EachVisitShowsItsWindowAsTheRootAndTheFirstOpensAtTheLogos)
+{
+    EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), nullptr);
+    pantalla.Entra();
+    EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::LOGOS);
+    ASSERT_NE(pantalla.GetVentanaActual(), nullptr);
+    EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), pantalla.GetVentanaActual());
+    pantalla.Sale();
+    EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), nullptr);
+    EXPECT_EQ(pantalla.GetVentanaActual(), nullptr);
+
+    pantalla.AbreOpcionesJuego();
+    pantalla.AbreMisiones();
+    pantalla.Entra();
+    EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::OPCIONES_JUEGO);  // first match wins
+    pantalla.Sale();
+    pantalla.Entra();
+    EXPECT_EQ(pantalla.GetAperturaVisita(), PantallaMenuPrincipal::MENU);  // the flags were consumed
+
+    // Released with a window shown, then built again: the window is the screen's, not the manager's.
+    pantalla.Libera();
+    EXPECT_EQ(pantalla.GetGestorVentanas().GetRaiz(), nullptr);
+    ASSERT_EQ(pantalla.Inicializa(), 0);
+    pantalla.Entra();
+    EXPECT_NE(pantalla.GetVentanaActual(), nullptr);
+}
+
+TEST_F(PantallaMenuPrincipalTest, GreyBackgroundAndTheVersionLineInTheNotebookFont)
+{
+    CargaFuente();
+    pantalla.Entra();
+    int32_t dentro = 0, fuera = 0;
+    Pinta(dentro, fuera);
+    EXPECT_EQ(Pixel(10, 10), kGris);
+    EXPECT_EQ(Pixel(320, 240), kGris);
+    EXPECT_GT(dentro, 20);
+    EXPECT_EQ(fuera, 0);
+}
+
+// On a larger display the line stays at the canvas's (590, 473), not shifted to the design area;
+// the whole display is grey without the front end's picture set.
+TEST_F(PantallaMenuPrincipalTest, OnALargerDisplayTheLineIsNotShifted)
+{
+    CargaFuente();
+    pantalla.Entra();  // asks for 640 x 480 ...
+    ventana.ancho = 800, ventana.alto = 600;  // ... which a display may not give
+    int32_t dentro = 0, fuera = 0;
+    Pinta(dentro, fuera);
+    EXPECT_EQ(Pixel(5, 5), kGris);
+    EXPECT_EQ(Pixel(795, 595), kGris);
+    EXPECT_GT(dentro, 20);
+    EXPECT_EQ(fuera, 0);
+    EXPECT_FALSE(pantalla.HayImagenes());
+}
+
+// The whole line, with any one-digit data version, fits between its corner and the right edge.
+TEST_F(PantallaMenuPrincipalTest, TheVersionLineFitsOnTheDesignCanvas)
+{
+    CargaFuente();
+    VentanaVersion version;
+    for (int32_t n = 0; n <= 9; ++n) {
+        version.SetVersion(n);
+        char texto[100];
+        version.GetTexto(texto, sizeof texto);
+        EXPECT_LE(VentanaVersion::X + fuente->GetAnchoTexto(texto), 640) << texto;
+    }
+}
+
+TEST_F(PantallaMenuPrincipalTest, WithoutTheFontNoLineIsDrawn)
+{
+    pantalla.Entra();
+    int32_t dentro = 0, fuera = 0;
+    Pinta(dentro, fuera);
+    EXPECT_EQ(dentro + fuera, 0);
+    EXPECT_EQ(Pixel(620, 476), kGris);
+}
+
+TEST_F(PantallaMenuPrincipalTest, AltEnterTogglesFullScreenAndOtherKeysGoToTheWindows)
+{
+    pantalla.Entra();
+    EventoInput alt{EVT_TECLA_PULSADA, 13, 0, 0, MOD_ALT, 0};
+    EXPECT_EQ(pantalla.ProcesaEvento(alt), 1);
+    EXPECT_TRUE(ventana.completa);
+    alt.modificadores = MOD_ALT | MOD_SHIFT;
+    EXPECT_EQ(pantalla.ProcesaEvento(alt), 0);  // not exactly Alt: a key for the windows, none takes it
+    EXPECT_TRUE(ventana.completa);
+}
+
+TEST(VentanaVersion, TheTextCarriesTheDataVersion)
+{
+    VentanaVersion ventana;
+    ventana.SetVersion(7);
+    char texto[100];
+    ventana.GetTexto(texto, sizeof texto);
+    EXPECT_STREQ(texto, "Ver 1.07");
+}
+
+}  // namespace
