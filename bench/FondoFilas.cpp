@@ -61,11 +61,15 @@ void FondoEntero(benchmark::State& estado)
     static Fondo fondo;
     const uint32_t modo = uint32_t(estado.range(0));
     const bool escalado = estado.range(1) != 0;
+    // Third argument: 1 the processor's vector kernels (where it has them), 0 the portable ones.
+    const bool vectorial = GEImagenFondo::UsaVectorial(estado.range(2) != 0);
     const GEBlitter blitter = fondo.imagen.GetBlitter(modo, escalado);
+    GEImagenFondo::UsaVectorial(true);
     if (blitter == nullptr) {
         estado.SkipWithError("no blitter");
         return;
     }
+    estado.SetLabel(vectorial ? "vector kernels" : "portable kernels");
     std::vector<uint16_t> marco(size_t(kAncho) * kAlto, 0x1234);
     // Scaled: the picture's 1024 columns shrunk by 5/4 into 819 pixels, every row.
     const int32_t cuenta = escalado ? kAncho * 4 / 5 : kAncho;
@@ -78,7 +82,16 @@ void FondoEntero(benchmark::State& estado)
     }
     estado.SetBytesProcessed(int64_t(estado.iterations()) * cuenta * kAlto * 2);
 }
-BENCHMARK(FondoEntero)->Args({1, 0})->Args({3, 0})->Args({4, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(FondoEntero)
+    ->ArgNames({"modo", "escalado", "vectorial"})
+    ->Args({1, 0, 1})
+    ->Args({1, 0, 0})
+    ->Args({3, 0, 1})
+    ->Args({3, 0, 0})
+    ->Args({4, 0, 1})
+    ->Args({4, 0, 0})
+    ->Args({1, 1, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 // The baseline: copying a finished 1024 x 768 frame of 16-bit pixels.
 void MemcpyMarco(benchmark::State& estado)

@@ -31,6 +31,9 @@ public:
     // The row blitter of a drawing mode (its low 4 bits): null for modes other than 1, 3 and 4,
     // or while the picture has no checked rows. Masks are not used.
     GEBlitter GetBlitter(uint32_t modo, bool escalado) const;
+    // Whether the 1:1 blitters given from now on may use the processor's vector kernels (they do
+    // by default, where it has them); true when they will. Tests and benchmarks compare both.
+    static bool UsaVectorial(bool usa);
     GEBlitter SeleccionaBlitter(uint32_t modo, int32_t, bool escalado, bool) const override
     {
         return GetBlitter(modo, escalado);

@@ -59,7 +59,8 @@ struct Fondo {
     Superficie s1{5, 40, 0x1234}, s2{60, 90, 0xBEEF};  // columns 40 to 59 and from 90 on: no water
     GESuperficieAgua* agua[2] = {&s1, &s2};
 
-    Fondo(int32_t w, int32_t h, uint64_t semilla) : ancho(w), alto(h)
+    // Runs of 1 to `largoMax` pixels of random kinds.
+    Fondo(int32_t w, int32_t h, uint64_t semilla, uint32_t largoMax = 12) : ancho(w), alto(h)
     {
         AleatorioPrueba a(semilla);
         tipos.resize(size_t(w) * size_t(h));
@@ -67,7 +68,7 @@ struct Fondo {
         static constexpr uint8_t kTipos[4] = {1, 2, 129, 130};
         for (size_t i = 0; i < tipos.size();) {
             const uint8_t t = kTipos[a.Menor(4)];
-            for (uint32_t n = a.Entre(1, 12); n > 0 && i < tipos.size(); --n, ++i) {
+            for (uint32_t n = a.Entre(1, largoMax); n > 0 && i < tipos.size(); --n, ++i) {
                 tipos[i] = t;
                 indices[i] = uint8_t(a.Menor(256));
             }
@@ -94,7 +95,7 @@ struct Fondo {
         if (t == 1 || t == 2) d = Opera(modo, d, tabla[indices[i]]);
         if (t == 2 || t == 130)
             for (const Superficie* s : {&s1, &s2})
-                if (s->Cubre(c)) return t == 2 ? Mezcla(d, s->color) : s->color;
+                if (s->activa && s->Cubre(c)) return t == 2 ? Mezcla(d, s->color) : s->color;
         return d;
     }
 };
@@ -106,24 +107,46 @@ std::vector<uint16_t> Tabla(AleatorioPrueba& a)
     return t;
 }
 
+// Short runs, and runs longer than a vector of the wide kernels (several vectors and a part), from
+// any column at both alignments, up to the row's last pixels, on short and long rows; with the
+// water surfaces active and stopped; with each set of kernels.
 TEST(ImagenFondo, CadaModoComoLaReferencia)
 {
-    AleatorioPrueba a(3);
-    Fondo f(120, 6, 17);
-    const std::vector<uint16_t> tabla = Tabla(a);
-    for (int modo : {1, 3, 4})
-        for (int32_t y = 0; y < f.alto; ++y)
-            for (int caso = 0; caso < 12; ++caso) {
-                const int32_t x = a.Entre(0, f.ancho - 1), n = a.Entre(1, 140);
-                std::vector<uint16_t> d(160);
-                for (auto& p : d) p = a.Pixel();
-                std::vector<uint16_t> e = d;
-                const int32_t desde = a.Entre(0, 1);  // both alignments of the destination
-                f.im.GetBlitter(uint32_t(modo), false)(f.im, y, d.data() + desde, n, x, 0, tabla.data(), nullptr);
-                for (int32_t i = 0; i < n && x + i < f.ancho; ++i)
-                    e[size_t(desde + i)] = f.Esperado(modo, tabla.data(), y, x + i, e[size_t(desde + i)]);
-                ASSERT_EQ(d, e) << "mode " << modo << " row " << y << " from " << x << " count " << n;
-            }
+    const struct Caso {
+        int32_t ancho, alto;
+        uint32_t largoMax;
+        uint64_t semilla;
+        bool agua;
+    } casos[] = {{120, 6, 12, 17, true},
+                 {400, 4, 200, 31, true},
+                 {120, 6, 12, 19, false},
+                 {400, 4, 200, 37, false},
+                 {2500, 2, 300, 41, false}};
+    for (bool vectorial : {true, false}) {
+        GEImagenFondo::UsaVectorial(vectorial);
+        for (const Caso& caso : casos) {
+            AleatorioPrueba a(3);
+            Fondo f(caso.ancho, caso.alto, caso.semilla, caso.largoMax);
+            f.s1.activa = f.s2.activa = caso.agua;
+            const std::vector<uint16_t> tabla = Tabla(a);
+            for (int modo : {1, 3, 4})
+                for (int32_t y = 0; y < f.alto; ++y)
+                    for (int vez = 0; vez < 12; ++vez) {
+                        const int32_t x = a.Entre(0, f.ancho - 1), n = a.Entre(1, f.ancho + 20);
+                        std::vector<uint16_t> d(size_t(f.ancho) + 40);
+                        for (auto& p : d) p = a.Pixel();
+                        std::vector<uint16_t> e = d;
+                        const int32_t desde = a.Entre(0, 1);  // both alignments of the destination
+                        f.im.GetBlitter(uint32_t(modo), false)(f.im, y, d.data() + desde, n, x, 0, tabla.data(),
+                                                               nullptr);
+                        for (int32_t i = 0; i < n && x + i < f.ancho; ++i)
+                            e[size_t(desde + i)] = f.Esperado(modo, tabla.data(), y, x + i, e[size_t(desde + i)]);
+                        ASSERT_EQ(d, e) << "mode " << modo << " row " << y << " from " << x << " count " << n
+                                        << (vectorial ? " wide" : " portable") << (caso.agua ? " water" : "");
+                    }
+        }
+    }
+    GEImagenFondo::UsaVectorial(true);
 }
 
 TEST(ImagenFondo, CadaModoEscaladoComoLaReferencia)
