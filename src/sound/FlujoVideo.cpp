@@ -243,49 +243,49 @@ int32_t FlujoVideo::Abre(Fichero* fichero, uint32_t frecuenciaAudio, std::string
         return ERROR;
     }
     SilenciaRegistro();
-    e_ = std::make_unique<Estado>();
-    e_->fichero = fichero;
-    e_->frecuenciaAudio = frecuenciaAudio;
-    if (e_->AbreContenedor(error) != OK) {
-        e_.reset();
+    estado = std::make_unique<Estado>();
+    estado->fichero = fichero;
+    estado->frecuenciaAudio = frecuenciaAudio;
+    if (estado->AbreContenedor(error) != OK) {
+        estado.reset();
         return ERROR;
     }
     return OK;
 }
 
-void FlujoVideo::Cierra() { e_.reset(); }
+void FlujoVideo::Cierra() { estado.reset(); }
 
-bool FlujoVideo::IsAbierto() const { return e_ != nullptr; }
+bool FlujoVideo::IsAbierto() const { return estado != nullptr; }
 
-int32_t FlujoVideo::GetAncho() const { return e_ ? e_->ancho : 0; }
+int32_t FlujoVideo::GetAncho() const { return estado ? estado->ancho : 0; }
 
-int32_t FlujoVideo::GetAlto() const { return e_ ? e_->alto : 0; }
+int32_t FlujoVideo::GetAlto() const { return estado ? estado->alto : 0; }
 
-int64_t FlujoVideo::GetDuracion() const { return e_ ? e_->duracion : -1; }
+int64_t FlujoVideo::GetDuracion() const { return estado ? estado->duracion : -1; }
 
-int64_t FlujoVideo::GetDuracionFotograma() const { return e_ ? e_->duracionFotograma : 0; }
+int64_t FlujoVideo::GetDuracionFotograma() const { return estado ? estado->duracionFotograma : 0; }
 
-bool FlujoVideo::TieneAudio() const { return e_ && e_->indiceAudio >= 0; }
+bool FlujoVideo::TieneAudio() const { return estado && estado->indiceAudio >= 0; }
 
-bool FlujoVideo::HayFotograma() const { return e_ && e_->hayActual; }
+bool FlujoVideo::HayFotograma() const { return estado && estado->hayActual; }
 
-int64_t FlujoVideo::GetTiempoFotograma() const { return e_ && e_->hayActual ? e_->tiempoActual : -1; }
+int64_t FlujoVideo::GetTiempoFotograma() const { return estado && estado->hayActual ? estado->tiempoActual : -1; }
 
-bool FlujoVideo::IsFotogramaNuevo() const { return e_ && e_->nuevo; }
+bool FlujoVideo::IsFotogramaNuevo() const { return estado && estado->nuevo; }
 
-int64_t FlujoVideo::GetFinUltimoFotograma() const { return e_ ? e_->finUltimo : 0; }
+int64_t FlujoVideo::GetFinUltimoFotograma() const { return estado ? estado->finUltimo : 0; }
 
-int32_t FlujoVideo::GetNumFotogramas() const { return e_ ? e_->numFotogramas : 0; }
+int32_t FlujoVideo::GetNumFotogramas() const { return estado ? estado->numFotogramas : 0; }
 
 // Seeks through the container's index; a file without one (a cut copy has lost it) is opened
 // again from its start, and the frames up to the time are decoded and passed over.
 int32_t FlujoVideo::Busca(int64_t tiempo, std::string& error)
 {
-    if (!e_) {
+    if (!estado) {
         error = "the video is not open";
         return ERROR;
     }
-    Estado& e = *e_;
+    Estado& e = *estado;
     tiempo = std::clamp<int64_t>(tiempo, 0, kOrigenMaximo);
     int r = av_seek_frame(e.formato, -1, tiempo + e.origen, AVSEEK_FLAG_BACKWARD);
     if (r >= 0) {
@@ -298,7 +298,7 @@ int32_t FlujoVideo::Busca(int64_t tiempo, std::string& error)
         const int32_t fotogramas = e.numFotogramas;
         e.CierraContenedor();
         if (e.AbreContenedor(error) != OK) {
-            e_.reset();
+            estado.reset();
             return ERROR;
         }
         e.numFotogramas = fotogramas;

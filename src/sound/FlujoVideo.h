@@ -88,5 +88,5 @@ public:
     struct Estado;
 
 private:
-    std::unique_ptr<Estado> e_;
+    std::unique_ptr<Estado> estado;
 };

@@ -245,11 +245,11 @@ void FlujoVideo::Estado::TerminaAudio()
 
 int32_t FlujoVideo::Avanza(int64_t tiempo, std::string& error)
 {
-    if (!e_) {
+    if (!estado) {
         error = "the video is not open";
         return ERROR;
     }
-    Estado& e = *e_;
+    Estado& e = *estado;
     for (;;) {
         if (!e.haySiguiente && !e.videoAcabado && e.DecodificaSiguiente(error) == ERROR) return ERROR;
         if (!e.haySiguiente || e.tiempoSiguiente > tiempo) break;
@@ -264,8 +264,8 @@ int32_t FlujoVideo::Avanza(int64_t tiempo, std::string& error)
 
 int32_t FlujoVideo::ConvierteFotograma(uint8_t* destino, int32_t pitch, FormatoMuestra formato)
 {
-    if (!e_ || !e_->hayActual || destino == nullptr) return ERROR;
-    Estado& e = *e_;
+    if (!estado || !estado->hayActual || destino == nullptr) return ERROR;
+    Estado& e = *estado;
     const AVFrame* t = e.actual;
     if (t->width <= 0 || t->height <= 0 || t->format < 0) return ERROR;
     const AVPixelFormat salida = formato == RGB565 ? AV_PIX_FMT_RGB565 : AV_PIX_FMT_BGR0;
@@ -281,8 +281,8 @@ int32_t FlujoVideo::ConvierteFotograma(uint8_t* destino, int32_t pitch, FormatoM
 
 uint32_t FlujoVideo::LeeAudio(int16_t* destino, uint32_t cuenta)
 {
-    if (!e_ || e_->indiceAudio < 0) return 0;
-    Estado& e = *e_;
+    if (!estado || estado->indiceAudio < 0) return 0;
+    Estado& e = *estado;
     std::string error;
     for (int32_t leidos = 0; e.AudioDisponible() < cuenta && leidos < PAQUETES_MAXIMOS; ++leidos) {
         if (e.finLectura) {
@@ -302,5 +302,5 @@ uint32_t FlujoVideo::DescartaAudio(uint32_t cuenta) { return LeeAudio(nullptr, c
 
 bool FlujoVideo::IsFinAudio() const
 {
-    return !e_ || e_->indiceAudio < 0 || (e_->audioAcabado && e_->AudioDisponible() == 0);
+    return !estado || estado->indiceAudio < 0 || (estado->audioAcabado && estado->AudioDisponible() == 0);
 }

@@ -51,89 +51,88 @@ ReproductorVideo::~ReproductorVideo() { Libera(); }
 int32_t ReproductorVideo::Abre(GEDispositivoGrafico* pantallaNueva, const char* nombreNuevo, GESuperficie* destinoNuevo,
                                const GERect* rect, uint32_t flags)
 {
-    if (abierto_) {
+    if (abierto) {
         LiberaFlujo();
-        envoltorio_.reset();
-        abierto_ = false;
+        envoltorio.reset();
+        abierto = false;
     }
-    terminado_ = parado_ = enPantalla_ = conRect_ = 0;
-    pantalla_ = pantallaNueva;
-    destino_ = destinoNuevo;
-    envoltorio_ = std::make_unique<GESuperficieMemoria>();
-    if (destino_ == nullptr && pantalla_ != nullptr) {
+    terminado = parado = enPantalla = conRect = 0;
+    pantalla = pantallaNueva;
+    destino = destinoNuevo;
+    envoltorio = std::make_unique<GESuperficieMemoria>();
+    if (destino == nullptr && pantalla != nullptr) {
         // The screen picture and the back buffer are one surface here: the window shows the back
         // buffer, scaled; the screen flag only changes how rectangles are read.
-        destino_ = &pantalla_->GetBackBuffer();
-        enPantalla_ = (flags & FLAG_PANTALLA) != 0 ? 1 : 0;
+        destino = &pantalla->GetBackBuffer();
+        enPantalla = (flags & FLAG_PANTALLA) != 0 ? 1 : 0;
     }
-    recorte_ = (flags & FLAG_RECORTE) != 0 ? 1 : 0;
-    bucle_ = (flags & FLAG_BUCLE) != 0 ? 1 : 0;
-    nombre_ = nombreNuevo != nullptr ? nombreNuevo : "";
+    recorte = (flags & FLAG_RECORTE) != 0 ? 1 : 0;
+    bucle = (flags & FLAG_BUCLE) != 0 ? 1 : 0;
+    nombre = nombreNuevo != nullptr ? nombreNuevo : "";
     const int32_t r = AbreFlujo();
     if (r != 0) {
-        envoltorio_.reset();
+        envoltorio.reset();
         return r;
     }
     if (rect != nullptr) {
-        rectPedido_ = *rect;
-        conRect_ = 1;
+        rectPedido = *rect;
+        conRect = 1;
     }
-    abierto_ = true;
+    abierto = true;
     return 0;
 }
 
 // The name stays inside the data folders; the file is read from disk, never from a pack.
 Fichero* ReproductorVideo::AbreFichero()
 {
-    if (nombre_.empty() || nombre_.size() > LONGITUD_NOMBRE) {
-        Avisa("the name \"" + nombre_ + "\" is empty or longer than 259 characters");
+    if (nombre.empty() || nombre.size() > LONGITUD_NOMBRE) {
+        Avisa("the name \"" + nombre + "\" is empty or longer than 259 characters");
         return nullptr;
     }
-    if (!IsNombreDatosSeguro(nombre_.c_str())) {
-        Avisa("the name \"" + nombre_ + "\" leaves the data folder; refused");
+    if (!IsNombreDatosSeguro(nombre.c_str())) {
+        Avisa("the name \"" + nombre + "\" leaves the data folder; refused");
         return nullptr;
     }
     if (g_SistemaFicheros == nullptr) {
-        Avisa("\"" + nombre_ + "\" cannot be looked for: there is no file system");
+        Avisa("\"" + nombre + "\" cannot be looked for: there is no file system");
         return nullptr;
     }
-    if (Fichero* f = AbreEnCarpeta(g_SistemaFicheros->GetCarpetaBase(), nombre_)) return f;
+    if (Fichero* f = AbreEnCarpeta(g_SistemaFicheros->GetCarpetaBase(), nombre)) return f;
     const FuenteCarpetas* carpetas = g_SistemaFicheros->GetFuenteCarpetas();
     if (carpetas != nullptr && carpetas->IsInicializada())
-        if (Fichero* f = AbreEnCarpeta(carpetas->GetCarpetaInstalacion(), nombre_)) return f;
-    Avisa("\"" + nombre_ + "\" is in neither the base folder nor the install folder");
+        if (Fichero* f = AbreEnCarpeta(carpetas->GetCarpetaInstalacion(), nombre)) return f;
+    Avisa("\"" + nombre + "\" is in neither the base folder nor the install folder");
     return nullptr;
 }
 
 int32_t ReproductorVideo::AbreFlujo()
 {
-    terminado_ = 0;
-    muestraPropia_ = 1;
-    if (destino_ == nullptr) {
-        Avisa("\"" + nombre_ + "\" has no surface to be drawn into");
+    terminado = 0;
+    muestraPropia = 1;
+    if (destino == nullptr) {
+        Avisa("\"" + nombre + "\" has no surface to be drawn into");
         return 1;
     }
     Fichero* fichero = AbreFichero();
     if (fichero == nullptr) return 1;
-    sonido_ = g_DispositivoSonido != nullptr && g_DispositivoSonido->IsAbierto() &&
-                      g_DispositivoSonido->GetSalida() != nullptr
-                  ? g_DispositivoSonido
-                  : nullptr;
-    flujo_ = std::make_unique<FlujoVideo>();
+    sonido = g_DispositivoSonido != nullptr && g_DispositivoSonido->IsAbierto() &&
+                     g_DispositivoSonido->GetSalida() != nullptr
+                 ? g_DispositivoSonido
+                 : nullptr;
+    flujo = std::make_unique<FlujoVideo>();
     std::string error;
-    if (flujo_->Abre(fichero, sonido_ != nullptr ? sonido_->GetSalida()->GetFrecuencia() : 0, error) !=
-        FlujoVideo::OK) {
-        Avisa("\"" + nombre_ + "\" cannot be played: " + error);
-        flujo_.reset();
+    if (flujo->Abre(fichero, sonido != nullptr ? sonido->GetSalida()->GetFrecuencia() : 0, error) != FlujoVideo::OK) {
+        Avisa("\"" + nombre + "\" cannot be played: " + error);
+        flujo.reset();
         return 1;
     }
     if (CreaMuestra() != 0) {
-        flujo_.reset();
+        flujo.reset();
         return 1;
     }
-    if (voz_.Crea(sonido_, *flujo_) != 0) Avisa("\"" + nombre_ + "\" plays silent: no sound buffer could be made");
-    base_ = 0;
-    corriendo_ = false;
+    if (voz.Crea(sonido, *flujo) != 0) Avisa("\"" + nombre + "\" plays silent: no sound buffer could be made");
+    base = 0;
+    corriendo = false;
     Arranca();
     return 0;
 }
@@ -142,22 +141,22 @@ int32_t ReproductorVideo::AbreFlujo()
 // 32-bit sample, stretched into it.
 int32_t ReproductorVideo::CreaMuestra()
 {
-    const int32_t ancho = flujo_->GetAncho(), alto = flujo_->GetAlto();
-    muestraPropia_ = IsRGB565(*destino_) ? 1 : 0;
-    const int32_t bytes = muestraPropia_ ? 2 : 4;
-    pitchMuestra_ = (ancho * bytes + kAlineacionFila - 1) / kAlineacionFila * kAlineacionFila;
+    const int32_t ancho = flujo->GetAncho(), alto = flujo->GetAlto();
+    muestraPropia = IsRGB565(*destino) ? 1 : 0;
+    const int32_t bytes = muestraPropia ? 2 : 4;
+    pitchMuestra = (ancho * bytes + kAlineacionFila - 1) / kAlineacionFila * kAlineacionFila;
     try {
-        muestra_.assign(size_t(pitchMuestra_) * size_t(alto + 1), 0);
+        muestra.assign(size_t(pitchMuestra) * size_t(alto + 1), 0);
     } catch (const std::bad_alloc&) {
-        Avisa("\"" + nombre_ + "\": no memory for its frames");
+        Avisa("\"" + nombre + "\": no memory for its frames");
         return 1;
     }
-    rectOrigen_ = {0, 0, ancho, alto};
-    const int32_t r =
-        muestraPropia_ ? envoltorio_->Asigna(muestra_.data(), ancho, alto, pitchMuestra_, 16, 0xF800, 0x07E0, 0x001F)
-                       : envoltorio_->Asigna(muestra_.data(), ancho, alto, pitchMuestra_, 32, 0xFF0000, 0xFF00, 0xFF);
+    rectOrigen = {0, 0, ancho, alto};
+    const int32_t r = muestraPropia
+                          ? envoltorio->Asigna(muestra.data(), ancho, alto, pitchMuestra, 16, 0xF800, 0x07E0, 0x001F)
+                          : envoltorio->Asigna(muestra.data(), ancho, alto, pitchMuestra, 32, 0xFF0000, 0xFF00, 0xFF);
     if (r != 0) {
-        Avisa("\"" + nombre_ + "\": its frames cannot be held in a surface");
+        Avisa("\"" + nombre + "\": its frames cannot be held in a surface");
         return 1;
     }
     return 0;
@@ -165,93 +164,93 @@ int32_t ReproductorVideo::CreaMuestra()
 
 void ReproductorVideo::LiberaFlujo()
 {
-    voz_.Libera();
-    if (envoltorio_) envoltorio_->Libera();
-    muestra_.clear();
-    muestra_.shrink_to_fit();
-    flujo_.reset();
-    corriendo_ = false;
+    voz.Libera();
+    if (envoltorio) envoltorio->Libera();
+    muestra.clear();
+    muestra.shrink_to_fit();
+    flujo.reset();
+    corriendo = false;
 }
 
 void ReproductorVideo::Libera()
 {
     Detiene();
     LiberaFlujo();
-    envoltorio_.reset();
-    abierto_ = false;
+    envoltorio.reset();
+    abierto = false;
 }
 
-int64_t ReproductorVideo::GetTiempo() const { return corriendo_ ? base_ + (Microsegundos() - origen_) : base_; }
+int64_t ReproductorVideo::GetTiempo() const { return corriendo ? base + (Microsegundos() - origen) : base; }
 
-int64_t ReproductorVideo::GetTiempoFotograma() const { return flujo_ ? flujo_->GetTiempoFotograma() : -1; }
+int64_t ReproductorVideo::GetTiempoFotograma() const { return flujo ? flujo->GetTiempoFotograma() : -1; }
 
 void ReproductorVideo::Arranca()
 {
-    if (corriendo_) return;
-    origen_ = Microsegundos();
-    corriendo_ = true;
-    voz_.Reproduce();
+    if (corriendo) return;
+    origen = Microsegundos();
+    corriendo = true;
+    voz.Reproduce();
 }
 
 void ReproductorVideo::Detiene()
 {
-    if (!corriendo_) return;
-    base_ = GetTiempo();
-    corriendo_ = false;
-    voz_.Para();
+    if (!corriendo) return;
+    base = GetTiempo();
+    corriendo = false;
+    voz.Para();
 }
 
 void ReproductorVideo::Pausa()
 {
-    if (!abierto_) return;
+    if (!abierto) return;
     Detiene();
-    parado_ = 1;
+    parado = 1;
 }
 
 void ReproductorVideo::SetRect(const GERect* rect)
 {
-    conRect_ = rect != nullptr ? 1 : 0;
-    if (rect != nullptr) rectPedido_ = *rect;
+    conRect = rect != nullptr ? 1 : 0;
+    if (rect != nullptr) rectPedido = *rect;
 }
 
 int32_t ReproductorVideo::Busca(int64_t tiempo)
 {
     std::string error;
-    if (!flujo_ || flujo_->Busca(tiempo, error) != FlujoVideo::OK) {
-        Avisa("\"" + nombre_ + "\" cannot be moved to " + std::to_string(tiempo / 1000) + " ms: " + error);
+    if (!flujo || flujo->Busca(tiempo, error) != FlujoVideo::OK) {
+        Avisa("\"" + nombre + "\" cannot be moved to " + std::to_string(tiempo / 1000) + " ms: " + error);
         return 1;
     }
-    if (voz_.Crea(sonido_, *flujo_) != 0) Avisa("\"" + nombre_ + "\" plays silent: no sound buffer could be made");
-    if (!corriendo_) voz_.Para();
-    base_ = tiempo;
-    origen_ = Microsegundos();
+    if (voz.Crea(sonido, *flujo) != 0) Avisa("\"" + nombre + "\" plays silent: no sound buffer could be made");
+    if (!corriendo) voz.Para();
+    base = tiempo;
+    origen = Microsegundos();
     return 0;
 }
 
 // An ended video plays again from its start.
 void ReproductorVideo::Rebobina()
 {
-    if (!abierto_) return;
+    if (!abierto) return;
     if (Busca(0) != 0) {
         Termina("");
         return;
     }
-    terminado_ = 0;
+    terminado = 0;
 }
 
 void ReproductorVideo::Termina(const std::string& motivo)
 {
-    terminado_ = 1;
-    voz_.Para();
-    if (!motivo.empty()) Avisa("\"" + nombre_ + "\" " + motivo);
+    terminado = 1;
+    voz.Para();
+    if (!motivo.empty()) Avisa("\"" + nombre + "\" " + motivo);
 }
 
 void ReproductorVideo::AvisaFinAnticipado()
 {
-    const int64_t declarada = flujo_->GetDuracion(), fin = flujo_->GetFinUltimoFotograma();
+    const int64_t declarada = flujo->GetDuracion(), fin = flujo->GetFinUltimoFotograma();
     // Half a frame of slack for the rounding of the declared length.
-    if (declarada > 0 && fin + flujo_->GetDuracionFotograma() / 2 < declarada)
-        Avisa("\"" + nombre_ + "\" ends at " + std::to_string(fin / 1000) + " ms, before the " +
+    if (declarada > 0 && fin + flujo->GetDuracionFotograma() / 2 < declarada)
+        Avisa("\"" + nombre + "\" ends at " + std::to_string(fin / 1000) + " ms, before the " +
               std::to_string(declarada / 1000) + " ms it declares: the file is cut short");
 }
 
@@ -259,7 +258,7 @@ int32_t ReproductorVideo::Repara()
 {
     const int64_t tiempo = GetTiempo();
     Detiene();
-    parado_ = 1;
+    parado = 1;
     LiberaFlujo();
     if (AbreFlujo() != 0 || Busca(tiempo) != 0) {
         Termina("lost its frame surface and could not be opened again; it ends");
@@ -271,15 +270,15 @@ int32_t ReproductorVideo::Repara()
 int32_t ReproductorVideo::ActualizaMuestra()
 {
     std::string error;
-    const int32_t r = flujo_->Avanza(GetTiempo(), error);
+    const int32_t r = flujo->Avanza(GetTiempo(), error);
     if (r == FlujoVideo::ERROR) {
-        Avisa("\"" + nombre_ + "\" ends early: " + error);
+        Avisa("\"" + nombre + "\" ends early: " + error);
         return -1;
     }
-    const auto formato = muestraPropia_ ? FlujoVideo::RGB565 : FlujoVideo::XRGB32;
-    if (flujo_->IsFotogramaNuevo() &&
-        flujo_->ConvierteFotograma(muestra_.data(), pitchMuestra_, formato) != FlujoVideo::OK) {
-        Avisa("\"" + nombre_ + "\" ends early: a frame cannot be converted for the screen");
+    const auto formato = muestraPropia ? FlujoVideo::RGB565 : FlujoVideo::XRGB32;
+    if (flujo->IsFotogramaNuevo() &&
+        flujo->ConvierteFotograma(muestra.data(), pitchMuestra, formato) != FlujoVideo::OK) {
+        Avisa("\"" + nombre + "\" ends early: a frame cannot be converted for the screen");
         return -1;
     }
     return r == FlujoVideo::FIN ? 1 : 0;
@@ -287,31 +286,31 @@ int32_t ReproductorVideo::ActualizaMuestra()
 
 void ReproductorVideo::Actualiza()
 {
-    if (!abierto_ || terminado_ || !flujo_) return;
-    if (parado_) {
+    if (!abierto || terminado || !flujo) return;
+    if (parado) {
         Arranca();
-        parado_ = 0;
+        parado = 0;
     }
-    if (!envoltorio_->IsCreada() && Repara() != 0) return;
+    if (!envoltorio->IsCreada() && Repara() != 0) return;
     const int32_t r = ActualizaMuestra();
     if (r < 0) {
         Termina("");
         return;
     }
     if (r == 1) {
-        if (bucle_) {
+        if (bucle) {
             if (Busca(0) != 0) Termina("");
         } else {
             AvisaFinAnticipado();
             Termina("");
         }
     }
-    if (terminado_) return;
-    voz_.Alimenta(*flujo_);
-    if (!flujo_->HayFotograma()) return;
+    if (terminado) return;
+    voz.Alimenta(*flujo);
+    if (!flujo->HayFotograma()) return;
     const GERect rect = CalculaRectDestino();
-    const int32_t dibujado = muestraPropia_ ? destino_->CopiaRect(rect, *envoltorio_, rectOrigen_)
-                                            : destino_->CopiaEscaladaGDI(rect, *envoltorio_, rectOrigen_);
+    const int32_t dibujado = muestraPropia ? destino->CopiaRect(rect, *envoltorio, rectOrigen)
+                                           : destino->CopiaEscaladaGDI(rect, *envoltorio, rectOrigen);
     if (dibujado != 0)
         Termina("cannot be drawn at {" + std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " +
                 std::to_string(rect.ancho) + ", " + std::to_string(rect.alto) + "} of its target; it ends");
@@ -322,18 +321,17 @@ void ReproductorVideo::Actualiza()
 // to the video's size when asked.
 GERect ReproductorVideo::CalculaRectDestino() const
 {
-    const int32_t ancho = destino_ != nullptr ? destino_->GetAncho() : 0;
-    const int32_t alto = destino_ != nullptr ? destino_->GetAlto() : 0;
-    if (enPantalla_) {
+    const int32_t ancho = destino != nullptr ? destino->GetAncho() : 0;
+    const int32_t alto = destino != nullptr ? destino->GetAlto() : 0;
+    if (enPantalla) {
         const GERect cliente{0, 0, ancho, alto};
-        return conRect_
-                   ? GERect{cliente.x + rectPedido_.x, cliente.y + rectPedido_.y, rectPedido_.ancho, rectPedido_.alto}
-                   : cliente;
+        return conRect ? GERect{cliente.x + rectPedido.x, cliente.y + rectPedido.y, rectPedido.ancho, rectPedido.alto}
+                       : cliente;
     }
-    GERect r = conRect_ ? rectPedido_ : GERect{0, 0, ancho, alto};
-    if (recorte_) {
-        r.ancho = std::min(ancho - r.x, rectOrigen_.ancho);
-        r.alto = std::min(alto - r.y, rectOrigen_.alto);
+    GERect r = conRect ? rectPedido : GERect{0, 0, ancho, alto};
+    if (recorte) {
+        r.ancho = std::min(ancho - r.x, rectOrigen.ancho);
+        r.alto = std::min(alto - r.y, rectOrigen.alto);
     }
     return r;
 }

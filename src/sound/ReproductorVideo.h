@@ -68,22 +68,22 @@ public:
     // Sets the requested rectangle (null clears it).
     void SetRect(const GERect* rect);
 
-    bool IsAbierto() const { return abierto_; }
-    bool IsTerminado() const { return terminado_ != 0; }
-    bool IsParado() const { return parado_ != 0; }
-    bool IsMuestraPropia() const { return muestraPropia_ != 0; }
+    bool IsAbierto() const { return abierto; }
+    bool IsTerminado() const { return terminado != 0; }
+    bool IsParado() const { return parado != 0; }
+    bool IsMuestraPropia() const { return muestraPropia != 0; }
     // The stream's time now, in microseconds.
     int64_t GetTiempo() const;
     // The time of the frame in the sample; -1 before the first one.
     int64_t GetTiempoFotograma() const;
-    const GERect& GetRectOrigen() const { return rectOrigen_; }
+    const GERect& GetRectOrigen() const { return rectOrigen; }
     // Where the frame goes now (see the rules in ReproductorVideo.cpp).
     GERect CalculaRectDestino() const;
-    GESuperficie* GetDestino() { return destino_; }
+    GESuperficie* GetDestino() { return destino; }
     // The surface that wraps the sample's pixels; null while closed.
-    GESuperficieMemoria* GetSuperficieMuestra() { return envoltorio_.get(); }
-    const FlujoVideo* GetFlujo() const { return flujo_.get(); }
-    VozVideo& GetVoz() { return voz_; }
+    GESuperficieMemoria* GetSuperficieMuestra() { return envoltorio.get(); }
+    const FlujoVideo* GetFlujo() const { return flujo.get(); }
+    VozVideo& GetVoz() { return voz; }
 
 private:
     // Opens the file into a new stream, the sample and the sound, and starts it. 0 or 1.
@@ -102,27 +102,27 @@ private:
     void Termina(const std::string& motivo);
     void AvisaFinAnticipado();
 
-    bool abierto_ = false;
-    std::unique_ptr<FlujoVideo> flujo_;
-    std::unique_ptr<GESuperficieMemoria> envoltorio_;
-    std::vector<uint8_t> muestra_;
-    int32_t pitchMuestra_ = 0;
-    GERect rectOrigen_;
-    GERect rectPedido_;
-    uint8_t conRect_ = 0;
-    uint8_t recorte_ = 0;
-    uint8_t terminado_ = 0;
-    uint8_t muestraPropia_ = 0;
-    GEDispositivoGrafico* pantalla_ = nullptr;
-    GESuperficie* destino_ = nullptr;
-    std::string nombre_;
-    uint8_t bucle_ = 0;
-    uint8_t parado_ = 0;
-    uint8_t enPantalla_ = 0;
-    VozVideo voz_;
-    DispositivoSonido* sonido_ = nullptr;  // the device the sound track plays on, or null
+    bool abierto = false;
+    std::unique_ptr<FlujoVideo> flujo;
+    std::unique_ptr<GESuperficieMemoria> envoltorio;
+    std::vector<uint8_t> muestra;
+    int32_t pitchMuestra = 0;
+    GERect rectOrigen;
+    GERect rectPedido;
+    uint8_t conRect = 0;
+    uint8_t recorte = 0;
+    uint8_t terminado = 0;
+    uint8_t muestraPropia = 0;
+    GEDispositivoGrafico* pantalla = nullptr;
+    GESuperficie* destino = nullptr;
+    std::string nombre;
+    uint8_t bucle = 0;
+    uint8_t parado = 0;
+    uint8_t enPantalla = 0;
+    VozVideo voz;
+    DispositivoSonido* sonido = nullptr;  // the device the sound track plays on, or null
     // The stream's clock: `base` microseconds at the counter value `origen`, running or not.
-    int64_t base_ = 0;
-    int64_t origen_ = 0;
-    bool corriendo_ = false;
+    int64_t base = 0;
+    int64_t origen = 0;
+    bool corriendo = false;
 };

@@ -25,29 +25,29 @@ public:
 
     // Starts the track of the video (playing) on the device. 0 also when there is nothing to
     // play (no device, a closed one, or a video without sound); 1 when the buffer cannot be made.
-    int32_t Crea(DispositivoSonido* dispositivo, FlujoVideo& flujo);
+    int32_t Crea(DispositivoSonido* sonido, FlujoVideo& flujo);
     void Libera();
     // Writes what the cursor has freed.
     void Alimenta(FlujoVideo& flujo);
     void Para();
     void Reproduce();
 
-    bool IsActiva() const { return buffer_ != nullptr; }
-    BufferSonido* GetBuffer() { return buffer_; }
-    uint32_t GetTamano() const { return tamano_; }
+    bool IsActiva() const { return buffer != nullptr; }
+    BufferSonido* GetBuffer() { return buffer; }
+    uint32_t GetTamano() const { return tamano; }
     // Bytes written and bytes played since the start.
-    uint64_t GetEscritos() const { return escritos_; }
-    uint64_t GetReproducidos() const { return reproducidos_; }
+    uint64_t GetEscritos() const { return escritos; }
+    uint64_t GetReproducidos() const { return reproducidos; }
 
 private:
-    // Fills `bloque_` with `bytes` of the track, silence after its end.
+    // Fills `bloque` with `bytes` of the track, silence after its end.
     void LeePista(FlujoVideo& flujo, uint32_t bytes);
 
-    DispositivoSonido* dispositivo_ = nullptr;
-    BufferSonido* buffer_ = nullptr;
-    uint32_t tamano_ = 0;
-    uint32_t ultimaPosicion_ = 0;
-    uint64_t escritos_ = 0;
-    uint64_t reproducidos_ = 0;
-    std::vector<int16_t> bloque_;
+    DispositivoSonido* dispositivo = nullptr;
+    BufferSonido* buffer = nullptr;
+    uint32_t tamano = 0;
+    uint32_t ultimaPosicion = 0;
+    uint64_t escritos = 0;
+    uint64_t reproducidos = 0;
+    std::vector<int16_t> bloque;
 };

@@ -288,13 +288,13 @@ TEST_F(ReproductorVideoTest, UnVideoQueNoEstaEnLaBaseSeBuscaEnLaCarpetaDeInstala
     instalacion.Fichero("DATA/QUASK/SOLOINS.POP", std::string(video.begin(), video.end()));
     class Carpetas : public FuenteCarpetas {
     public:
-        explicit Carpetas(std::string ruta) : ruta_(std::move(ruta)) {}
+        explicit Carpetas(std::string carpeta) : ruta(std::move(carpeta)) {}
         bool IsInicializada() const override { return true; }
-        const char* GetCarpetaInstalacion() const override { return ruta_.c_str(); }
+        const char* GetCarpetaInstalacion() const override { return ruta.c_str(); }
         const char* GetCarpetaDisco() const override { return ""; }
 
     private:
-        std::string ruta_;
+        std::string ruta;
     } carpetas(instalacion.Base());
     sistema.PonFuenteCarpetas(&carpetas);
     EXPECT_EQ(reproductor.Abre(nullptr, "DATA\\QUASK\\SOLOINS.POP", &destino, nullptr, 0), 0);
