@@ -53,9 +53,9 @@ float AjustaAltura(const RegistroPoligono& r)
 
 int32_t CargadorSectores::Falla(const char* motivo)
 {
-    error_ = motivo;
+    error = motivo;
     LiberaEscenas();
-    preparado_ = 0;
+    preparado = 0;
     return 1;
 }
 
@@ -63,20 +63,20 @@ int32_t CargadorSectores::Prepara(int32_t n)
 {
     Libera();
     if (n <= 0) {
-        error_ = "no scenes to prepare";
+        error = "no scenes to prepare";
         return 1;
     }
-    lista_.reset(new (std::nothrow) ListaGeometriasEscenario);
-    escenas_.reset(new (std::nothrow) GeometriaEscenario[size_t(n)]);
-    if (!lista_ || !escenas_) return Falla("no memory for the scene slots");
-    numEscenas_ = n;
-    preparado_ = 1;
+    lista.reset(new (std::nothrow) ListaGeometriasEscenario);
+    escenas.reset(new (std::nothrow) GeometriaEscenario[size_t(n)]);
+    if (!lista || !escenas) return Falla("no memory for the scene slots");
+    numEscenas = n;
+    preparado = 1;
     return 0;
 }
 
 int32_t CargadorSectores::CargaSector(const char* nombre, int32_t slot)
 {
-    if (!preparado_) return Falla("the reader is not prepared");
+    if (!preparado) return Falla("the reader is not prepared");
     if (!nombre || !IsNombreDatosSeguro(nombre)) return Falla("the sector file's name leaves the data folder");
     if (std::strlen(nombre) >= size_t(TAM_FICHERO_ESCENA)) return Falla("the sector file's name is too long");
     Fichero* fichero = g_SistemaFicheros ? g_SistemaFicheros->Abre(nombre, MODO_LECTURA) : nullptr;
@@ -88,7 +88,7 @@ int32_t CargadorSectores::CargaSector(const char* nombre, int32_t slot)
 
 int32_t CargadorSectores::CargaSector(Fichero* fichero, const char* nombre, int32_t slot)
 {
-    if (!preparado_) return Falla("the reader is not prepared");
+    if (!preparado) return Falla("the reader is not prepared");
     if (!fichero) return Falla("the sector file cannot be opened");
     const int32_t tamano = fichero->Tamano() - fichero->Posicion();
     if (tamano < 0) return Falla("the sector file's size cannot be read");
@@ -100,25 +100,25 @@ int32_t CargadorSectores::CargaSector(Fichero* fichero, const char* nombre, int3
 
 int32_t CargadorSectores::CargaSectorDeMemoria(const uint8_t* datos, size_t tamano, const char* nombre, int32_t slot)
 {
-    if (!preparado_) return Falla("the reader is not prepared");
+    if (!preparado) return Falla("the reader is not prepared");
     if (!datos && tamano != 0) return Falla("no bytes");
     LectorSector lector(datos, tamano);
     int32_t conRejilla = 0, version = 0;
     if (!lector.I32(conRejilla) || !lector.I32(version)) return Falla("the file ends in its header");
     if (version != VERSION) return Falla("unknown sector file version");
-    if (slot < 0 || slot >= numEscenas_) return Falla("the slot is beyond the prepared scenes");
-    if (!escenas_ || escenas_[slot].construida) return Falla("the slot was read already");
-    rejillaFichero_ = conRejilla == CON_REJILLA;
+    if (slot < 0 || slot >= numEscenas) return Falla("the slot is beyond the prepared scenes");
+    if (!escenas || escenas[slot].construida) return Falla("the slot was read already");
+    rejillaFichero = conRejilla == CON_REJILLA;
 
-    GeometriaEscenario& geometria = escenas_[slot];
+    GeometriaEscenario& geometria = escenas[slot];
     std::memset(geometria.fichero, 0, sizeof geometria.fichero);
     if (nombre) std::strncpy(geometria.fichero, nombre, TAM_FICHERO_ESCENA - 1);
-    if (LeeEscena(lector, geometria, rejillaFichero_ != 0) != 0) return 1;
-    ++cargadas_;
+    if (LeeEscena(lector, geometria, rejillaFichero != 0) != 0) return 1;
+    ++cargadas;
 
-    if (cargadas_ == numEscenas_) {
-        if (lista_->Asigna(numEscenas_, std::move(escenas_)) != 0) return Falla("the scenes cannot be handed over");
-        entregada_ = 1;
+    if (cargadas == numEscenas) {
+        if (lista->Asigna(numEscenas, std::move(escenas)) != 0) return Falla("the scenes cannot be handed over");
+        entregada = 1;
     }
     return 0;
 }
@@ -301,29 +301,29 @@ int32_t CargadorSectores::LeeRejilla(LectorSector& lector, GeometriaEscenario& g
 
 std::unique_ptr<ListaGeometriasEscenario> CargadorSectores::TomaLista()
 {
-    if (!entregada_) return nullptr;
-    entregada_ = 0;
-    preparado_ = 0;
-    return std::move(lista_);
+    if (!entregada) return nullptr;
+    entregada = 0;
+    preparado = 0;
+    return std::move(lista);
 }
 
 void CargadorSectores::MarcaPoligonosCubiertos()
 {
-    if (ListaGeometriasEscenario* lista = GetLista()) lista->MarcaPoligonosCubiertos();
+    if (ListaGeometriasEscenario* actual = GetLista()) actual->MarcaPoligonosCubiertos();
 }
 
 void CargadorSectores::LiberaEscenas()
 {
-    escenas_.reset();
-    lista_.reset();
-    numEscenas_ = 0;
-    cargadas_ = 0;
-    entregada_ = 0;
+    escenas.reset();
+    lista.reset();
+    numEscenas = 0;
+    cargadas = 0;
+    entregada = 0;
 }
 
 void CargadorSectores::Libera()
 {
     LiberaEscenas();
-    preparado_ = 0;
-    rejillaFichero_ = 0;
+    preparado = 0;
+    rejillaFichero = 0;
 }

@@ -58,7 +58,7 @@ public:
     int32_t CargaSectorDeMemoria(const uint8_t* datos, size_t tamano, const char* nombre, int32_t slot);
 
     // The filled list once every slot has been read, else null.
-    ListaGeometriasEscenario* GetLista() const { return entregada_ ? lista_.get() : nullptr; }
+    ListaGeometriasEscenario* GetLista() const { return entregada ? lista.get() : nullptr; }
     // Hands the filled list over (null when not filled); the reader no longer holds it.
     std::unique_ptr<ListaGeometriasEscenario> TomaLista();
     // After the hand-over: the upper polygons of every scene mark what they cover.
@@ -70,22 +70,22 @@ public:
     void LiberaEscenas();
 
     // Why the last failure happened (for diagnostics; the reader shows nothing).
-    const std::string& GetError() const { return error_; }
-    int32_t GetNumCargadas() const { return cargadas_; }
+    const std::string& GetError() const { return error; }
+    int32_t GetNumCargadas() const { return cargadas; }
 
 private:
     int32_t Falla(const char* motivo);
     int32_t LeeEscena(LectorSector& lector, GeometriaEscenario& geometria, bool conRejilla);
     int32_t LeeRejilla(LectorSector& lector, GeometriaEscenario& geometria);
 
-    uint8_t preparado_ = 0;
-    uint8_t entregada_ = 0;
-    uint8_t rejillaFichero_ = 0;
-    std::unique_ptr<ListaGeometriasEscenario> lista_;
-    std::unique_ptr<GeometriaEscenario[]> escenas_;
-    int32_t numEscenas_ = 0;
-    int32_t cargadas_ = 0;
-    std::string error_;
+    uint8_t preparado = 0;
+    uint8_t entregada = 0;
+    uint8_t rejillaFichero = 0;
+    std::unique_ptr<ListaGeometriasEscenario> lista;
+    std::unique_ptr<GeometriaEscenario[]> escenas;
+    int32_t numEscenas = 0;
+    int32_t cargadas = 0;
+    std::string error;
 };
 
 // The links and marks derived from the edges once a file is read.

@@ -58,16 +58,16 @@ struct ConsultaLinea {
     // Readies the box test for the current delta.
     void PreparaCajas()
     {
-        inversoX_ = delta.x != 0.0f ? 1.0f / delta.x : 0.0f;
-        inversoY_ = delta.y != 0.0f ? 1.0f / delta.y : 0.0f;
+        inversoX = delta.x != 0.0f ? 1.0f / delta.x : 0.0f;
+        inversoY = delta.y != 0.0f ? 1.0f / delta.y : 0.0f;
     }
     // Whether the segment's 2D part between tMinimo and tMaximo meets the box (bounds included,
     // with a small margin that keeps crossings landing exactly on its sides).
     bool CruzaCaja(float x0, float y0, float x1, float y1) const
     {
         float t0 = tMinimo - 1e-4f, t1 = tMaximo + 1e-4f;
-        return Recorta(inicio.x, delta.x, inversoX_, x0, x1, t0, t1) &&
-               Recorta(inicio.y, delta.y, inversoY_, y0, y1, t0, t1);
+        return Recorta(inicio.x, delta.x, inversoX, x0, x1, t0, t1) &&
+               Recorta(inicio.y, delta.y, inversoY, y0, y1, t0, t1);
     }
 
 private:
@@ -84,5 +84,5 @@ private:
         return t0 <= t1;
     }
 
-    float inversoX_ = 0.0f, inversoY_ = 0.0f;
+    float inversoX = 0.0f, inversoY = 0.0f;
 };

@@ -89,22 +89,22 @@ int32_t GeometriaEscenario::Construye(ArraysGeometria&& arrays)
     if (!arrays.tramos) arrays.tramos.reset(new (std::nothrow) TramoPoligono[arrays.numTramos]);
     if (!arrays.zonas || !arrays.tramos) return 1;
 
-    bloqueVertices_ = std::move(arrays.vertices);
-    bloquePoligonos_ = std::move(arrays.poligonos);
-    bloqueZonas_ = std::move(arrays.zonas);
-    bloqueTramos_ = std::move(arrays.tramos);
+    bloqueVertices = std::move(arrays.vertices);
+    bloquePoligonos = std::move(arrays.poligonos);
+    bloqueZonas = std::move(arrays.zonas);
+    bloqueTramos = std::move(arrays.tramos);
     numVertices = arrays.numVertices;
-    vertices = bloqueVertices_.get();
+    vertices = bloqueVertices.get();
     numPoligonos = arrays.numPrincipales;
-    poligonos = bloquePoligonos_.get();
+    poligonos = bloquePoligonos.get();
     numPoligonosSuperiores = arrays.numSuperiores;
     poligonosSuperiores = poligonos + numPoligonos;
     numTramos = arrays.numTramos;
-    tramos = bloqueTramos_.get();
+    tramos = bloqueTramos.get();
     capacidadZonas = arrays.numZonas;
     numZonas = arrays.numZonas;
     zonasLibres = 0;
-    zonas = bloqueZonas_.get();
+    zonas = bloqueZonas.get();
 
     LimpiaCuatroPalabras(zonasOcupadas);
     LimpiaCuatroPalabras(zonasOcupadas2);
@@ -154,10 +154,10 @@ ArraysGeometria GeometriaEscenario::SueltaArrays()
     arrays.numSuperiores = numPoligonosSuperiores;
     arrays.numZonas = capacidadZonas;
     arrays.numTramos = numTramos;
-    arrays.vertices = std::move(bloqueVertices_);
-    arrays.poligonos = std::move(bloquePoligonos_);
-    arrays.zonas = std::move(bloqueZonas_);
-    arrays.tramos = std::move(bloqueTramos_);
+    arrays.vertices = std::move(bloqueVertices);
+    arrays.poligonos = std::move(bloquePoligonos);
+    arrays.zonas = std::move(bloqueZonas);
+    arrays.tramos = std::move(bloqueTramos);
     numVertices = numPoligonos = numPoligonosSuperiores = numTramos = 0;
     capacidadZonas = numZonas = zonasLibres = 0;
     vertices = nullptr;
@@ -220,15 +220,18 @@ int32_t GeometriaEscenario::GetIndiceZona(const ZonaNombrada* zona) const
     return int32_t(zona - zonas);
 }
 
-ZonaNombrada* GeometriaEscenario::BuscaZona(const char* nombre) const
+ZonaNombrada* GeometriaEscenario::BuscaZona(const char* nombreZona) const
 {
-    if (!nombre) return nullptr;
+    if (!nombreZona) return nullptr;
     for (uint32_t i = 0; i < capacidadZonas; ++i)
-        if (IgualesSinCaso(zonas[i].nombre, nombre)) return &zonas[i];
+        if (IgualesSinCaso(zonas[i].nombre, nombreZona)) return &zonas[i];
     return nullptr;
 }
 
-int32_t GeometriaEscenario::BuscaIndiceZona(const char* nombre) const { return GetIndiceZona(BuscaZona(nombre)); }
+int32_t GeometriaEscenario::BuscaIndiceZona(const char* nombreZona) const
+{
+    return GetIndiceZona(BuscaZona(nombreZona));
+}
 
 int32_t GeometriaEscenario::AmpliaZonas(uint32_t n)
 {
@@ -240,33 +243,33 @@ int32_t GeometriaEscenario::AmpliaZonas(uint32_t n)
         nuevas[i] = zonas[i];
         zonas[i].Invalida();
     }
-    bloqueZonas_ = std::move(nuevas);
-    zonas = bloqueZonas_.get();
+    bloqueZonas = std::move(nuevas);
+    zonas = bloqueZonas.get();
     capacidadZonas += n;
     zonasLibres += n;
     return 0;
 }
 
-int32_t GeometriaEscenario::AnadeZona(const char* nombre)
+int32_t GeometriaEscenario::AnadeZona(const char* nombreZona)
 {
     if (zonasLibres == 0) return 1;
-    zonas[numZonas].InicializaConNombre(nombre);
+    zonas[numZonas].InicializaConNombre(nombreZona);
     ++numZonas;
     --zonasLibres;
     return 0;
 }
 
-int32_t GeometriaEscenario::AnadeZonaEnForma(const char* nombre, const Poligono2D& forma)
+int32_t GeometriaEscenario::AnadeZonaEnForma(const char* nombreZona, const Poligono2D& forma)
 {
-    const int32_t zona = BuscaIndiceZona(nombre);
+    const int32_t zona = BuscaIndiceZona(nombreZona);
     if (zona < 0 || zona >= MAX_ZONAS_POLIGONO) return 1;
     for (uint32_t i = 0; i < GetNumPoligonosTotal(); ++i) poligonos[i].MarcaZonaSiSolapa(zona, forma);
     return 0;
 }
 
-int32_t GeometriaEscenario::AnadeZonaEnTodo(const char* nombre)
+int32_t GeometriaEscenario::AnadeZonaEnTodo(const char* nombreZona)
 {
-    const int32_t zona = BuscaIndiceZona(nombre);
+    const int32_t zona = BuscaIndiceZona(nombreZona);
     if (zona < 0 || zona >= MAX_ZONAS_POLIGONO) return 1;
     for (uint32_t i = 0; i < GetNumPoligonosTotal(); ++i) SetBitActivo(poligonos[i].zonas, uint32_t(zona));
     return 0;

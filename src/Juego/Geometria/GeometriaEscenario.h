@@ -97,17 +97,17 @@ public:
     // The index of a zone record of this scene, -1 if it is not one.
     int32_t GetIndiceZona(const ZonaNombrada* zona) const;
     // First zone slot with that name (letter case ignored), null if none; and its index, -1.
-    ZonaNombrada* BuscaZona(const char* nombre) const;
-    int32_t BuscaIndiceZona(const char* nombre) const;
+    ZonaNombrada* BuscaZona(const char* nombreZona) const;
+    int32_t BuscaIndiceZona(const char* nombreZona) const;
     // Enlarges the zone table by n free slots, keeping the names; 0, or 1 when it cannot.
     int32_t AmpliaZonas(uint32_t n);
     // Names the next free slot; 0, or 1 when there is none.
-    int32_t AnadeZona(const char* nombre);
+    int32_t AnadeZona(const char* nombreZona);
     // Sets the zone's bit on every polygon that the shape overlaps; 1 when the zone is not found
     // or lies beyond what a zone set holds.
-    int32_t AnadeZonaEnForma(const char* nombre, const Poligono2D& forma);
+    int32_t AnadeZonaEnForma(const char* nombreZona, const Poligono2D& forma);
     // Sets the zone's bit on every polygon; 1 as above.
-    int32_t AnadeZonaEnTodo(const char* nombre);
+    int32_t AnadeZonaEnTodo(const char* nombreZona);
 
     // The floor lookups through the polygon grid; null for a point outside the bounds (lower
     // bounds included, upper excluded).
@@ -329,10 +329,10 @@ private:
     // Extends a wall chain from edge `tramo` backwards or forwards.
     void SigueCadenaPared(TramoPoligono* tramo, uint16_t cadena, bool adelante);
 
-    std::unique_ptr<Punto2D[]> bloqueVertices_;
-    std::unique_ptr<PoligonoMapa[]> bloquePoligonos_;
-    std::unique_ptr<ZonaNombrada[]> bloqueZonas_;
-    std::unique_ptr<TramoPoligono[]> bloqueTramos_;
+    std::unique_ptr<Punto2D[]> bloqueVertices;
+    std::unique_ptr<PoligonoMapa[]> bloquePoligonos;
+    std::unique_ptr<ZonaNombrada[]> bloqueZonas;
+    std::unique_ptr<TramoPoligono[]> bloqueTramos;
 };
 
 // Visit stamps. A pass that must visit each polygon (or edge) once advances the stamp of the

@@ -8,9 +8,9 @@
 
 class LectorSector {
 public:
-    LectorSector(const uint8_t* datos, size_t tamano) : datos_(datos), tamano_(tamano) {}
+    LectorSector(const uint8_t* bytes, size_t cuenta) : datos(bytes), tamano(cuenta) {}
 
-    size_t GetRestantes() const { return tamano_ - posicion_; }
+    size_t GetRestantes() const { return tamano - posicion; }
     // Whether `cuenta` records of `bytes` bytes each still fit in what is left.
     bool Caben(int64_t cuenta, int64_t bytes) const
     {
@@ -20,9 +20,9 @@ public:
     bool U32(uint32_t& valor)
     {
         if (GetRestantes() < 4) return false;
-        const uint8_t* p = datos_ + posicion_;
+        const uint8_t* p = datos + posicion;
         valor = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-        posicion_ += 4;
+        posicion += 4;
         return true;
     }
     bool I32(int32_t& valor)
@@ -43,13 +43,13 @@ public:
     const uint8_t* Bytes(size_t cuenta)
     {
         if (GetRestantes() < cuenta) return nullptr;
-        const uint8_t* p = datos_ + posicion_;
-        posicion_ += cuenta;
+        const uint8_t* p = datos + posicion;
+        posicion += cuenta;
         return p;
     }
 
 private:
-    const uint8_t* datos_;
-    size_t tamano_;
-    size_t posicion_ = 0;
+    const uint8_t* datos;
+    size_t tamano;
+    size_t posicion = 0;
 };

@@ -15,10 +15,10 @@ public:
 
     // Takes over an array of n geometries (making n empty ones when none is given); 0, or 1 when
     // n is negative or the array cannot be made.
-    int32_t Asigna(int32_t n, std::unique_ptr<GeometriaEscenario[]> geometrias);
+    int32_t Asigna(int32_t n, std::unique_ptr<GeometriaEscenario[]> nuevas);
     // The geometry at the index, null outside the list.
     GeometriaEscenario* GetGeometria(int32_t i) const;
-    int32_t GetNumGeometrias() const { return num_; }
+    int32_t GetNumGeometrias() const { return num; }
     // The geometry whose scene name is the text, null if none.
     GeometriaEscenario* BuscaPorNombre(const char* nombre) const;
     // The index of one of its geometries, -1 for any other.
@@ -32,6 +32,6 @@ public:
     uint8_t valida = 0;
 
 private:
-    std::unique_ptr<GeometriaEscenario[]> geometrias_;
-    int32_t num_ = 0;
+    std::unique_ptr<GeometriaEscenario[]> geometrias;
+    int32_t num = 0;
 };

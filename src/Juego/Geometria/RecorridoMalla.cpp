@@ -35,7 +35,7 @@ bool RecorridoMalla::Paso(bool cayendo)
 {
     if (!activo || t >= 1.0f || terminado) return false;
     const uint32_t limite = geometria ? geometria->GetNumPoligonosTotal() * 2u + 16u : 64u;
-    if (++pasos_ > limite) {
+    if (++pasos > limite) {
         terminado = 1;
         return false;
     }

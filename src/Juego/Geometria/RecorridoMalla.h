@@ -64,5 +64,5 @@ public:
 
 private:
     bool Paso(bool cayendo);
-    uint32_t pasos_ = 0;
+    uint32_t pasos = 0;
 };

@@ -65,15 +65,15 @@ class ReferenciaSolido {
 public:
     ReferenciaSolido() = default;
 
-    void Vacia() { bicho_ = nullptr, objeto_ = nullptr; }
-    void SetBicho(Bicho* bicho) { bicho_ = bicho, objeto_ = nullptr; }
-    void SetObjeto(TramoPared* tramo) { objeto_ = tramo, bicho_ = nullptr; }
-    void Copia(const ReferenciaSolido& otra) { bicho_ = otra.bicho_, objeto_ = otra.objeto_; }
-    bool IsValida() const { return bicho_ || objeto_; }
-    bool TieneBicho() const { return bicho_ != nullptr; }
-    bool IsTramoPared() const { return objeto_ != nullptr; }
-    Bicho* GetBicho() const { return bicho_; }
-    TramoPared* GetObjeto() const { return objeto_; }
+    void Vacia() { bicho = nullptr, objeto = nullptr; }
+    void SetBicho(Bicho* nuevo) { bicho = nuevo, objeto = nullptr; }
+    void SetObjeto(TramoPared* tramo) { objeto = tramo, bicho = nullptr; }
+    void Copia(const ReferenciaSolido& otra) { bicho = otra.bicho, objeto = otra.objeto; }
+    bool IsValida() const { return bicho || objeto; }
+    bool TieneBicho() const { return bicho != nullptr; }
+    bool IsTramoPared() const { return objeto != nullptr; }
+    Bicho* GetBicho() const { return bicho; }
+    TramoPared* GetObjeto() const { return objeto; }
 
     Vector3D GetPosicion() const;
     // A wall section without a first polygon answers its second stored point.
@@ -89,6 +89,6 @@ public:
     int32_t GetEscenario() const;
 
 private:
-    Bicho* bicho_ = nullptr;
-    TramoPared* objeto_ = nullptr;
+    Bicho* bicho = nullptr;
+    TramoPared* objeto = nullptr;
 };

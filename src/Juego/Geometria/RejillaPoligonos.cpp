@@ -73,9 +73,9 @@ int32_t RejillaPoligonos::PreparaCapas(float x0, float y0, float x1, float y1)
     int32_t c = 0, f = 0;
     if (!CalculaTamano(x0, y0, x1, y1, c, f)) return 1;
     const size_t cuenta = size_t(c) * size_t(f);
-    celdas_.reset(new (std::nothrow) CeldaRejilla<PoligonoMapa>[cuenta]);
-    celdasLineas_.reset(new (std::nothrow) CeldaRejilla<LineaRoce>[cuenta]);
-    if (!celdas_ || !celdasLineas_) {
+    celdas.reset(new (std::nothrow) CeldaRejilla<PoligonoMapa>[cuenta]);
+    celdasLineas.reset(new (std::nothrow) CeldaRejilla<LineaRoce>[cuenta]);
+    if (!celdas || !celdasLineas) {
         Libera();
         return 1;
     }
@@ -90,12 +90,12 @@ int32_t RejillaPoligonos::PreparaCapas(float x0, float y0, float x1, float y1)
 int32_t RejillaPoligonos::Construye(float x0, float y0, float x1, float y1) { return PreparaCapas(x0, y0, x1, y1); }
 
 int32_t RejillaPoligonos::PreparaDesdeFichero(float x0, float y0, float x1, float y1,
-                                              std::unique_ptr<PoligonoMapa*[]> bloque)
+                                              std::unique_ptr<PoligonoMapa*[]> bloqueLeido)
 {
     if (PreparaCapas(x0, y0, x1, y1) != 0) return 1;
-    for (int64_t i = 0; i < int64_t(columnas) * filas; ++i) celdas_[i].cuenta = CELDA_SIN_NADA;
-    bloque_ = std::move(bloque);
-    celdasPropias = bloque_ ? 0 : 1;
+    for (int64_t i = 0; i < int64_t(columnas) * filas; ++i) celdas[i].cuenta = CELDA_SIN_NADA;
+    bloque = std::move(bloqueLeido);
+    celdasPropias = bloque ? 0 : 1;
     leida = 1;
     lineasLeidas = 1;
     return 0;
@@ -103,15 +103,15 @@ int32_t RejillaPoligonos::PreparaDesdeFichero(float x0, float y0, float x1, floa
 
 CeldaRejilla<PoligonoMapa>* RejillaPoligonos::GetCeldaPoligonos(int32_t columna, int32_t fila)
 {
-    if (!celdas_ || columna < 0 || columna >= columnas || fila < 0 || fila >= filas) return nullptr;
-    return &celdas_[int64_t(fila) * columnas + columna];
+    if (!celdas || columna < 0 || columna >= columnas || fila < 0 || fila >= filas) return nullptr;
+    return &celdas[int64_t(fila) * columnas + columna];
 }
 
 void RejillaPoligonos::Libera()
 {
-    LiberaCeldas(celdas_, int64_t(columnas) * filas, celdasPropias != 0);
-    LiberaCeldas(celdasLineas_, int64_t(columnasLineas) * filasLineas, lineasPropias != 0);
-    bloque_.reset();
+    LiberaCeldas(celdas, int64_t(columnas) * filas, celdasPropias != 0);
+    LiberaCeldas(celdasLineas, int64_t(columnasLineas) * filasLineas, lineasPropias != 0);
+    bloque.reset();
     columnas = filas = columnasLineas = filasLineas = 0;
     numColumnas = numFilas = 0;
     leida = lineasLeidas = 0;
@@ -141,14 +141,14 @@ bool RejillaPoligonos::RangoPoligono(const PoligonoMapa& poligono, int32_t& c0, 
 int64_t RejillaPoligonos::GetCeldasAlcanzadas(const PoligonoMapa& poligono) const
 {
     int32_t c0 = 0, f0 = 0, c1 = 0, f1 = 0;
-    if (!celdas_ || !RangoPoligono(poligono, c0, f0, c1, f1)) return 0;
+    if (!celdas || !RangoPoligono(poligono, c0, f0, c1, f1)) return 0;
     return int64_t(c1 - c0 + 1) * int64_t(f1 - f0 + 1);
 }
 
 void RejillaPoligonos::AnadePoligono(PoligonoMapa* poligono)
 {
     int32_t c0 = 0, f0 = 0, c1 = 0, f1 = 0;
-    if (!poligono || !celdas_ || !celdasPropias || !RangoPoligono(*poligono, c0, f0, c1, f1)) return;
+    if (!poligono || !celdas || !celdasPropias || !RangoPoligono(*poligono, c0, f0, c1, f1)) return;
 
     Punto2D locales[ESQUINAS_LOCALES];
     std::vector<Punto2D> largas;
@@ -165,13 +165,13 @@ void RejillaPoligonos::AnadePoligono(PoligonoMapa* poligono)
             const Punto2D bajo{minX + float(TAM_CELDA * c), minY + float(TAM_CELDA * f)};
             const Punto2D alto{minX + float(TAM_CELDA * (c + 1)), minY + float(TAM_CELDA * (f + 1))};
             if (IsCajaSolapaPoligono(bajo, alto, esquinas, n))
-                AnadeACelda(celdas_[int64_t(f) * columnas + c], poligono, CRECIMIENTO_POLIGONOS);
+                AnadeACelda(celdas[int64_t(f) * columnas + c], poligono, CRECIMIENTO_POLIGONOS);
         }
 }
 
 void RejillaPoligonos::AnadeLinea(LineaRoce* linea, Punto2D a, Punto2D b)
 {
-    if (!linea || !celdasLineas_ || !lineasPropias) return;
+    if (!linea || !celdasLineas || !lineasPropias) return;
     int32_t c0 = TruncaEntero(std::fmin(a.x, b.x) - minX) >> DESPLAZAMIENTO;
     int32_t f0 = TruncaEntero(std::fmin(a.y, b.y) - minY) >> DESPLAZAMIENTO;
     int32_t c1 = TruncaEntero(std::fmax(a.x, b.x) + 1.0f - minX) >> DESPLAZAMIENTO;
@@ -186,7 +186,7 @@ void RejillaPoligonos::AnadeLinea(LineaRoce* linea, Punto2D a, Punto2D b)
             const Punto2D bajo{minX + float(TAM_CELDA * c), minY + float(TAM_CELDA * f)};
             const Punto2D alto{minX + float(TAM_CELDA * (c + 1)), minY + float(TAM_CELDA * (f + 1))};
             if (IsAristaTocaCaja(bajo, alto, a, b))
-                AnadeACelda(celdasLineas_[int64_t(f) * columnasLineas + c], linea, CRECIMIENTO_LINEAS);
+                AnadeACelda(celdasLineas[int64_t(f) * columnasLineas + c], linea, CRECIMIENTO_LINEAS);
         }
 }
 
@@ -204,8 +204,8 @@ void RejillaPoligonos::GetCeldaAcotada(float x, float y, int32_t& columna, int32
 PoligonoMapa** RejillaPoligonos::GetPoligonosCelda(int32_t columna, int32_t fila, int32_t& cuenta) const
 {
     cuenta = 0;
-    if (!celdas_ || columna < 0 || columna >= columnas || fila < 0 || fila >= filas) return nullptr;
-    const CeldaRejilla<PoligonoMapa>& celda = celdas_[int64_t(fila) * columnas + columna];
+    if (!celdas || columna < 0 || columna >= columnas || fila < 0 || fila >= filas) return nullptr;
+    const CeldaRejilla<PoligonoMapa>& celda = celdas[int64_t(fila) * columnas + columna];
     if (!celda.IsValida()) return nullptr;
     cuenta = celda.cuenta;
     return celda.elementos;
@@ -214,8 +214,8 @@ PoligonoMapa** RejillaPoligonos::GetPoligonosCelda(int32_t columna, int32_t fila
 LineaRoce** RejillaPoligonos::GetLineasCelda(int32_t columna, int32_t fila, int32_t& cuenta) const
 {
     cuenta = 0;
-    if (!celdasLineas_ || columna < 0 || columna >= columnasLineas || fila < 0 || fila >= filasLineas) return nullptr;
-    const CeldaRejilla<LineaRoce>& celda = celdasLineas_[int64_t(fila) * columnasLineas + columna];
+    if (!celdasLineas || columna < 0 || columna >= columnasLineas || fila < 0 || fila >= filasLineas) return nullptr;
+    const CeldaRejilla<LineaRoce>& celda = celdasLineas[int64_t(fila) * columnasLineas + columna];
     if (!celda.IsValida()) return nullptr;
     cuenta = celda.cuenta;
     return celda.elementos;
@@ -227,8 +227,8 @@ const CeldaRejilla<PoligonoMapa>* RejillaPoligonos::CeldaDePunto(float& x, float
     y = Acota(y, minY, maxY);
     int32_t columna = 0, fila = 0;
     GetCelda(x, y, columna, fila);
-    if (!celdas_ || columna < 0 || columna >= columnas || fila < 0 || fila >= filas) return nullptr;
-    const CeldaRejilla<PoligonoMapa>* celda = &celdas_[int64_t(fila) * columnas + columna];
+    if (!celdas || columna < 0 || columna >= columnas || fila < 0 || fila >= filas) return nullptr;
+    const CeldaRejilla<PoligonoMapa>* celda = &celdas[int64_t(fila) * columnas + columna];
     return celda->IsValida() ? celda : nullptr;
 }
 
@@ -291,7 +291,7 @@ PoligonoMapa* RejillaPoligonos::GetPoligonoEncima(float x, float y, float z) con
 void RejillaPoligonos::BuscaPoligonosEnCuadrado(float x, float y, float h, PoligonoMapa* poligono,
                                                 CArrayDin<PoligonoMapa*>& lista) const
 {
-    if (!poligono || !poligono->geometria || !celdas_) return;
+    if (!poligono || !poligono->geometria || !celdas) return;
     GeometriaEscenario* escena = poligono->geometria;
     IncrementaMarcaVisitaPoligonos(escena);
     const int32_t marca = escena->marcaVisitaPoligonos;
@@ -316,7 +316,7 @@ void RejillaPoligonos::BuscaPoligonosEnCuadrado(float x, float y, float h, Polig
 
 void RejillaPoligonos::BuscaLineasEnCuadrado(float x, float y, float h, CArrayDin<LineaRoce*>& lista) const
 {
-    if (!celdasLineas_) return;
+    if (!celdasLineas) return;
     if (!lista.IsInicializado()) lista.Inicializa(0, CRECIMIENTO_POLIGONOS);
     int32_t c0 = 0, f0 = 0, c1 = 0, f1 = 0;
     GetCeldaAcotada(x - h, y - h, c0, f0);
@@ -335,9 +335,9 @@ void RejillaPoligonos::BuscaLineasEnCuadrado(float x, float y, float h, CArrayDi
 
 void RejillaPoligonos::OrdenaCeldas()
 {
-    if (!celdas_) return;
+    if (!celdas) return;
     for (int64_t i = 0; i < int64_t(columnas) * filas; ++i) {
-        CeldaRejilla<PoligonoMapa>& celda = celdas_[i];
+        CeldaRejilla<PoligonoMapa>& celda = celdas[i];
         if (celda.IsValida() && celda.cuenta > 1) OrdenaPoligonosPorAltura(celda.elementos, celda.cuenta);
     }
 }

@@ -61,10 +61,10 @@ public:
     int32_t Construye(float minX, float minY, float maxX, float maxY);
     // Sets the bounds and computed size and allocates both layers for the sector reader, which
     // fills the polygon cells itself: every polygon cell holds nothing, every line cell is empty
-    // and valid. `bloque` (may be null) is the shared block the polygon cells point into; with a
+    // and valid. `bloqueLeido` (may be null) is the shared block the polygon cells point into; with a
     // block the cells do not own their arrays. 0, or 1 as Construye.
     int32_t PreparaDesdeFichero(float minX, float minY, float maxX, float maxY,
-                                std::unique_ptr<PoligonoMapa*[]> bloque);
+                                std::unique_ptr<PoligonoMapa*[]> bloqueLeido);
     // A polygon cell to be filled by the sector reader; null outside the grid.
     CeldaRejilla<PoligonoMapa>* GetCeldaPoligonos(int32_t columna, int32_t fila);
 
@@ -77,7 +77,7 @@ public:
     // Enters a rub line, from a to b, into the line cells it reaches.
     void AnadeLinea(LineaRoce* linea, Punto2D a, Punto2D b);
 
-    bool IsConstruida() const { return celdas_ != nullptr; }
+    bool IsConstruida() const { return celdas != nullptr; }
     // The cell of a point, not clamped.
     void GetCelda(float x, float y, int32_t& columna, int32_t& fila) const;
     // The cell of the point clamped into the bounds.
@@ -135,9 +135,9 @@ private:
     // Clamps the point into the bounds and gives its cell when that is valid.
     const CeldaRejilla<PoligonoMapa>* CeldaDePunto(float& x, float& y) const;
 
-    std::unique_ptr<CeldaRejilla<PoligonoMapa>[]> celdas_;
-    std::unique_ptr<CeldaRejilla<LineaRoce>[]> celdasLineas_;
-    std::unique_ptr<PoligonoMapa*[]> bloque_;
+    std::unique_ptr<CeldaRejilla<PoligonoMapa>[]> celdas;
+    std::unique_ptr<CeldaRejilla<LineaRoce>[]> celdasLineas;
+    std::unique_ptr<PoligonoMapa*[]> bloque;
 };
 
 // Sorts a polygon list by centre height, highest first (stable).
