@@ -35,7 +35,7 @@ void ListaEscenarios::TomaVidaVistas()
 
 ListaGeometriasEscenario* ListaEscenarios::GetGeometrias() const
 {
-    if (geometrias_ != nullptr) return geometrias_;
+    if (geometrias != nullptr) return geometrias;
     return g_Mundo != nullptr ? g_Mundo->geometrias.Get() : nullptr;
 }
 

@@ -88,7 +88,7 @@ public:
     void PostCarga(int32_t direccion);
 
     // The scene geometries of the scenarios (the world's when none was given).
-    void SetGeometrias(ListaGeometriasEscenario* g) { geometrias_ = g; }
+    void SetGeometrias(ListaGeometriasEscenario* g) { geometrias = g; }
     ListaGeometriasEscenario* GetGeometrias() const;
     void SetServicios(const ServiciosEscenarios& s) { servicios = s; }
     const ServiciosEscenarios& GetServicios() const { return servicios; }
@@ -125,6 +125,6 @@ private:
     void FijaEscenario(int32_t nuevo, int32_t& guardado);
 
     std::unique_ptr<GEGestorCargaBase> cargador;
-    ListaGeometriasEscenario* geometrias_ = nullptr;
+    ListaGeometriasEscenario* geometrias = nullptr;
     ServiciosEscenarios servicios;
 };

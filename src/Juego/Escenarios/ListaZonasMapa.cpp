@@ -83,8 +83,8 @@ int32_t ListaZonasMapa::LeeZona(const NodoDatos& hijo, int32_t n)
         char esc[32], zon[32];
         e->GetCadena("ESC", esc, sizeof esc, "");
         e->GetCadena("ZON", zon, sizeof zon, "");
-        const int32_t s = escenarios_ != nullptr ? escenarios_->BuscaIndice(esc) : -1;
-        GeometriaEscenario* g = geometrias_ != nullptr && s >= 0 ? geometrias_->GetGeometria(s) : nullptr;
+        const int32_t s = escenarios != nullptr ? escenarios->BuscaIndice(esc) : -1;
+        GeometriaEscenario* g = geometrias != nullptr && s >= 0 ? geometrias->GetGeometria(s) : nullptr;
         const int32_t indice = g != nullptr ? g->BuscaIndiceZona(zon) : -1;
         if (indice < 0) {
             error = 1;
@@ -117,9 +117,9 @@ const ZonaMapa* ListaZonasMapa::GetZona(int32_t n) const
 {
     if (!cargado) return nullptr;
     if (n >= 0 && n < numZonas) return &zonas[size_t(n)];
-    ZonaMapa& d = const_cast<ZonaMapa&>(desconocida_);
+    ZonaMapa& d = const_cast<ZonaMapa&>(desconocida);
     std::strcpy(d.nombre, "DESCONOCIDA");
-    return &desconocida_;
+    return &desconocida;
 }
 
 int32_t ListaZonasMapa::GetNumEntradas(int32_t n) const
@@ -144,7 +144,7 @@ bool ListaZonasMapa::IsPoligonoEnZona(const PoligonoMapa* p, int32_t n) const
     if (n < 0 || n >= numZonas || p == nullptr) return false;
     const ZonaMapa& z = zonas[size_t(n)];
     if (z.numEntradas == 0) return false;
-    const int32_t escena = geometrias_ != nullptr ? geometrias_->GetIndice(p->geometria) : -1;
+    const int32_t escena = geometrias != nullptr ? geometrias->GetIndice(p->geometria) : -1;
     for (size_t j = 0; j < z.escenarios.size() && j < z.zonasEscena.size(); ++j)
         if (z.escenarios[j] == escena && IsPoligonoEnZonaEscena(*p, z.zonasEscena[j])) return true;
     return false;
@@ -202,7 +202,7 @@ int32_t ListaZonasMapa::GrabaCargaZona(int32_t direccion, int32_t n, FlujoGrabaC
     if (!direccion && (z.numEntradas < 0 || z.numEntradas > kMaxEntradasGuardadas)) return 1;
     if (GrabaCargaArray(direccion, z.zonasEscena, z.numEntradas, flujo) != 0) return 1;
     if (GrabaCargaArray(direccion, z.escenarios, z.numEntradas, flujo) != 0) return 1;
-    if (!direccion) z.PostCarga(geometrias_);
+    if (!direccion) z.PostCarga(geometrias);
     return 0;
 }
 

@@ -31,8 +31,8 @@ struct ZonaMapa {
 class ListaZonasMapa {
 public:
     // The lookups of scenario names and of scene geometries.
-    ListaZonasMapa(const ListaEscenarios* escenarios, const ListaGeometriasEscenario* geometrias)
-        : escenarios_(escenarios), geometrias_(geometrias)
+    ListaZonasMapa(const ListaEscenarios* nombres, const ListaGeometriasEscenario* escenas)
+        : escenarios(nombres), geometrias(escenas)
     {}
 
     int32_t Carga(const NodoDatos* nodo);
@@ -62,9 +62,9 @@ public:
 
 private:
     bool HayBandoEnZona(int32_t n, int32_t bit) const;
-    const ListaEscenarios* escenarios_;
-    const ListaGeometriasEscenario* geometrias_;
-    ZonaMapa desconocida_;
+    const ListaEscenarios* escenarios;
+    const ListaGeometriasEscenario* geometrias;
+    ZonaMapa desconocida;
 };
 
 class ListaZonasVisibles {
