@@ -44,50 +44,50 @@ DestelloImagen::~DestelloImagen() = default;
 
 int32_t DestelloImagen::Inicializa()
 {
-    if (configurado_) copia_.reset();
+    if (configurado) copia.reset();
     return Reinicia();
 }
 
 int32_t DestelloImagen::Reinicia()
 {
-    estado_ = BARRIDO;
-    banda_ = 0;
-    pesoFundido_ = PESO_MAXIMO;
-    configurado_ = 1;
+    estado = BARRIDO;
+    banda = 0;
+    pesoFundido = PESO_MAXIMO;
+    configurado = 1;
     return 0;
 }
 
 void DestelloImagen::Libera()
 {
-    if (!configurado_) return;
-    copia_.reset();
-    configurado_ = 0;
+    if (!configurado) return;
+    copia.reset();
+    configurado = 0;
 }
 
-void DestelloImagen::LiberaCopia() { copia_.reset(); }
+void DestelloImagen::LiberaCopia() { copia.reset(); }
 
 int32_t DestelloImagen::Avanza(const GEImagen* imagen)
 {
-    if (estado_ == BARRIDO) {
-        copia_.reset();
-        copia_ = CreaCopiaTenida(imagen, banda_, ColorDestello, PESO_BANDA);
-        banda_ += PASO_BANDA;
-        if (banda_ >= (imagen != nullptr ? imagen->GetAlto() : 0) + MARGEN_BANDA) estado_ = FUNDIDO;
-    } else if (estado_ == FUNDIDO) {
-        copia_.reset();
-        copia_ = CreaCopiaTenida(imagen, banda_, 0, std::max(pesoFundido_, 0));
-        pesoFundido_ -= PASO_FUNDIDO;
-        if (pesoFundido_ <= -PASO_FUNDIDO) estado_ = TERMINADO;
+    if (estado == BARRIDO) {
+        copia.reset();
+        copia = CreaCopiaTenida(imagen, banda, ColorDestello, PESO_BANDA);
+        banda += PASO_BANDA;
+        if (banda >= (imagen != nullptr ? imagen->GetAlto() : 0) + MARGEN_BANDA) estado = FUNDIDO;
+    } else if (estado == FUNDIDO) {
+        copia.reset();
+        copia = CreaCopiaTenida(imagen, banda, 0, std::max(pesoFundido, 0));
+        pesoFundido -= PASO_FUNDIDO;
+        if (pesoFundido <= -PASO_FUNDIDO) estado = TERMINADO;
     }
-    return estado_;
+    return estado;
 }
 
 int32_t DestelloImagen::Pinta(GELienzo& lienzo, const GEImagen* imagen, int32_t x, int32_t y) const
 {
-    if (estado_ == TERMINADO || !copia_) return 0;
-    if (estado_ == BARRIDO && imagen != nullptr && banda_ < copia_->GetAlto() - MARGEN_IMAGEN)
+    if (estado == TERMINADO || !copia) return 0;
+    if (estado == BARRIDO && imagen != nullptr && banda < copia->GetAlto() - MARGEN_IMAGEN)
         lienzo.PintaImagen(x, y, imagen, 0, imagen->paleta, 1, PESO_MAXIMO);
-    lienzo.PintaImagen(x, y, copia_.get(), 0, nullptr, 5, PESO_MAXIMO);
+    lienzo.PintaImagen(x, y, copia.get(), 0, nullptr, 5, PESO_MAXIMO);
     return 0;
 }
 

@@ -72,16 +72,16 @@ public:
     static uint32_t TineFila(uint8_t* salida, const uint8_t* fila, const uint16_t* paleta, int32_t ancho,
                              uint16_t color, uint16_t mitad, uint32_t tamanoSalida, int32_t peso);
 
-    bool IsConfigurado() const { return configurado_ != 0; }
-    int32_t GetEstado() const { return estado_; }
-    int32_t GetBanda() const { return banda_; }
-    int32_t GetPesoFundido() const { return pesoFundido_; }
-    const GEImagenRLE16* GetCopia() const { return copia_.get(); }
+    bool IsConfigurado() const { return configurado != 0; }
+    int32_t GetEstado() const { return estado; }
+    int32_t GetBanda() const { return banda; }
+    int32_t GetPesoFundido() const { return pesoFundido; }
+    const GEImagenRLE16* GetCopia() const { return copia.get(); }
 
 private:
-    uint8_t configurado_ = 0;
-    int32_t estado_ = BARRIDO;
-    int32_t banda_ = 0;
-    int32_t pesoFundido_ = PESO_MAXIMO;
-    std::unique_ptr<GEImagenRLE16> copia_;
+    uint8_t configurado = 0;
+    int32_t estado = BARRIDO;
+    int32_t banda = 0;
+    int32_t pesoFundido = PESO_MAXIMO;
+    std::unique_ptr<GEImagenRLE16> copia;
 };
