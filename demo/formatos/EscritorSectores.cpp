@@ -93,14 +93,14 @@ std::vector<uint8_t> EscribeSector(const SectorDescrito& s)
 
 int32_t MallaSector::Vertice(Punto p)
 {
-    const auto [it, nuevo] = indices_.emplace(std::make_pair(p[0], p[1]), int32_t(vertices_.size()));
-    if (nuevo) vertices_.push_back(p);
+    const auto [it, nuevo] = indices.emplace(std::make_pair(p[0], p[1]), int32_t(vertices.size()));
+    if (nuevo) vertices.push_back(p);
     return it->second;
 }
 
 PoligonoSector& MallaSector::Anade(const std::vector<Punto>& anillo, bool superior)
 {
-    std::vector<PoligonoSector>& destino = superior ? superiores_ : principales_;
+    std::vector<PoligonoSector>& destino = superior ? superiores : principales;
     destino.emplace_back();
     PoligonoSector& p = destino.back();
     for (const Punto& punto : anillo) p.vertices.push_back(Vertice(punto));
@@ -110,20 +110,20 @@ PoligonoSector& MallaSector::Anade(const std::vector<Punto>& anillo, bool superi
     return p;
 }
 
-void MallaSector::AnadeVacio() { principales_.emplace_back(); }
+void MallaSector::AnadeVacio() { principales.emplace_back(); }
 
 SectorDescrito MallaSector::Termina(const std::string& nombre, const std::vector<std::string>& zonas) const
 {
     SectorDescrito s;
     s.nombre = nombre;
     s.zonas = zonas;
-    s.vertices = vertices_;
-    s.poligonos = principales_;
-    s.poligonos.insert(s.poligonos.end(), superiores_.begin(), superiores_.end());
-    s.numSuperiores = int32_t(superiores_.size());
+    s.vertices = vertices;
+    s.poligonos = principales;
+    s.poligonos.insert(s.poligonos.end(), superiores.begin(), superiores.end());
+    s.numSuperiores = int32_t(superiores.size());
 
     // Directed edges of each array: (start, end) -> polygon.
-    const int32_t numPrincipales = int32_t(principales_.size());
+    const int32_t numPrincipales = int32_t(principales.size());
     std::map<std::pair<int32_t, int32_t>, int32_t> aristas[2];
     for (int32_t i = 0; i < int32_t(s.poligonos.size()); ++i) {
         const std::vector<int32_t>& v = s.poligonos[size_t(i)].vertices;

@@ -73,19 +73,19 @@ public:
     // An empty polygon record (no ring) among the main polygons.
     void AnadeVacio();
     // Number of polygons so far, and one by its place in its array.
-    PoligonoSector& Principal(size_t i) { return principales_[i]; }
-    PoligonoSector& Superior(size_t i) { return superiores_[i]; }
-    size_t GetNumPrincipales() const { return principales_.size(); }
-    size_t GetNumSuperiores() const { return superiores_.size(); }
+    PoligonoSector& Principal(size_t i) { return principales[i]; }
+    PoligonoSector& Superior(size_t i) { return superiores[i]; }
+    size_t GetNumPrincipales() const { return principales.size(); }
+    size_t GetNumSuperiores() const { return superiores.size(); }
 
     // The sector: main polygons, then upper ones, neighbours resolved.
     SectorDescrito Termina(const std::string& nombre, const std::vector<std::string>& zonas) const;
 
 private:
-    std::vector<Punto> vertices_;
-    std::map<std::pair<float, float>, int32_t> indices_;
-    std::vector<PoligonoSector> principales_;
-    std::vector<PoligonoSector> superiores_;
+    std::vector<Punto> vertices;
+    std::map<std::pair<float, float>, int32_t> indices;
+    std::vector<PoligonoSector> principales;
+    std::vector<PoligonoSector> superiores;
 };
 
 // Plane helpers: a flat plane at a height (with the flat flag), and the plane through three points (x, y, z).

@@ -53,24 +53,24 @@ std::string TextoError(int codigo)
 
 class Codificador {
 public:
-    explicit Codificador(const DescripcionVideo& v) : v_(v) {}
+    explicit Codificador(const DescripcionVideo& descripcion) : v(descripcion) {}
     ~Codificador()
     {
-        avcodec_free_context(&video_);
-        avcodec_free_context(&audio_);
-        av_frame_free(&trama_);
-        av_frame_free(&tramaAudio_);
-        av_packet_free(&paquete_);
-        sws_freeContext(escalador_);
-        avformat_free_context(salida_);
-        if (avio_ != nullptr) av_freep(&avio_->buffer);
-        avio_context_free(&avio_);
+        avcodec_free_context(&video);
+        avcodec_free_context(&audio);
+        av_frame_free(&trama);
+        av_frame_free(&tramaAudio);
+        av_packet_free(&paquete);
+        sws_freeContext(escalador);
+        avformat_free_context(salida);
+        if (avio != nullptr) av_freep(&avio->buffer);
+        avio_context_free(&avio);
     }
 
     std::vector<uint8_t> Construye(std::string& error)
     {
         if (!Prepara(error) || !Codifica(error)) return {};
-        return std::move(memoria_.bytes);
+        return std::move(memoria.bytes);
     }
 
 private:
@@ -91,7 +91,7 @@ private:
         if (c != nullptr) {
             c->flags |= AV_CODEC_FLAG_BITEXACT;
             c->thread_count = 1;
-            if (salida_->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+            if (salida->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         }
         return c;
     }
@@ -100,7 +100,7 @@ private:
     {
         const int r = avcodec_open2(c, c->codec, nullptr);
         if (r < 0) return Falla(error, std::string("the ") + c->codec->name + " encoder does not open", r);
-        flujo = avformat_new_stream(salida_, nullptr);
+        flujo = avformat_new_stream(salida, nullptr);
         if (flujo == nullptr || avcodec_parameters_from_context(flujo->codecpar, c) < 0)
             return Falla(error, "no stream");
         flujo->time_base = c->time_base;
@@ -109,81 +109,81 @@ private:
 
     bool PreparaVideo(std::string& error)
     {
-        video_ = NuevoCodificador(AV_CODEC_ID_MPEG4, error);
-        if (video_ == nullptr) return false;
-        video_->width = v_.ancho;
-        video_->height = v_.alto;
-        video_->time_base = {1, v_.fotogramasPorSegundo};
-        video_->framerate = {v_.fotogramasPorSegundo, 1};
-        video_->pix_fmt = AV_PIX_FMT_YUV420P;
-        video_->gop_size = v_.intervaloClave;
-        video_->max_b_frames = 0;
-        video_->flags |= AV_CODEC_FLAG_QSCALE;
-        video_->global_quality = FF_QP2LAMBDA * v_.calidad;
-        if (!AbreFlujo(video_, flujoVideo_, error)) return false;
-        trama_ = av_frame_alloc();
-        if (trama_ == nullptr) return Falla(error, "out of memory");
-        trama_->format = AV_PIX_FMT_YUV420P;
-        trama_->width = v_.ancho;
-        trama_->height = v_.alto;
-        if (av_frame_get_buffer(trama_, 0) < 0) return Falla(error, "out of memory");
-        escalador_ = sws_getContext(v_.ancho, v_.alto, AV_PIX_FMT_RGB24, v_.ancho, v_.alto, AV_PIX_FMT_YUV420P,
-                                    SWS_BILINEAR | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr);
-        return escalador_ != nullptr || Falla(error, "no RGB to YUV conversion");
+        video = NuevoCodificador(AV_CODEC_ID_MPEG4, error);
+        if (video == nullptr) return false;
+        video->width = v.ancho;
+        video->height = v.alto;
+        video->time_base = {1, v.fotogramasPorSegundo};
+        video->framerate = {v.fotogramasPorSegundo, 1};
+        video->pix_fmt = AV_PIX_FMT_YUV420P;
+        video->gop_size = v.intervaloClave;
+        video->max_b_frames = 0;
+        video->flags |= AV_CODEC_FLAG_QSCALE;
+        video->global_quality = FF_QP2LAMBDA * v.calidad;
+        if (!AbreFlujo(video, flujoVideo, error)) return false;
+        trama = av_frame_alloc();
+        if (trama == nullptr) return Falla(error, "out of memory");
+        trama->format = AV_PIX_FMT_YUV420P;
+        trama->width = v.ancho;
+        trama->height = v.alto;
+        if (av_frame_get_buffer(trama, 0) < 0) return Falla(error, "out of memory");
+        escalador = sws_getContext(v.ancho, v.alto, AV_PIX_FMT_RGB24, v.ancho, v.alto, AV_PIX_FMT_YUV420P,
+                                   SWS_BILINEAR | SWS_ACCURATE_RND | SWS_BITEXACT, nullptr, nullptr, nullptr);
+        return escalador != nullptr || Falla(error, "no RGB to YUV conversion");
     }
 
     bool PreparaAudio(std::string& error)
     {
-        audio_ = NuevoCodificador(AV_CODEC_ID_MP2, error);
-        if (audio_ == nullptr) return false;
-        audio_->sample_fmt = AV_SAMPLE_FMT_S16;
-        audio_->sample_rate = static_cast<int>(v_.frecuenciaAudio);
-        av_channel_layout_default(&audio_->ch_layout, 1);
-        audio_->bit_rate = 64000;
-        audio_->time_base = {1, audio_->sample_rate};
-        if (!AbreFlujo(audio_, flujoAudio_, error)) return false;
-        tramaAudio_ = av_frame_alloc();
-        if (tramaAudio_ == nullptr) return Falla(error, "out of memory");
-        tramaAudio_->format = AV_SAMPLE_FMT_S16;
-        tramaAudio_->sample_rate = audio_->sample_rate;
-        tramaAudio_->nb_samples = audio_->frame_size;
-        av_channel_layout_default(&tramaAudio_->ch_layout, 1);
-        return av_frame_get_buffer(tramaAudio_, 0) >= 0 || Falla(error, "out of memory");
+        audio = NuevoCodificador(AV_CODEC_ID_MP2, error);
+        if (audio == nullptr) return false;
+        audio->sample_fmt = AV_SAMPLE_FMT_S16;
+        audio->sample_rate = static_cast<int>(v.frecuenciaAudio);
+        av_channel_layout_default(&audio->ch_layout, 1);
+        audio->bit_rate = 64000;
+        audio->time_base = {1, audio->sample_rate};
+        if (!AbreFlujo(audio, flujoAudio, error)) return false;
+        tramaAudio = av_frame_alloc();
+        if (tramaAudio == nullptr) return Falla(error, "out of memory");
+        tramaAudio->format = AV_SAMPLE_FMT_S16;
+        tramaAudio->sample_rate = audio->sample_rate;
+        tramaAudio->nb_samples = audio->frame_size;
+        av_channel_layout_default(&tramaAudio->ch_layout, 1);
+        return av_frame_get_buffer(tramaAudio, 0) >= 0 || Falla(error, "out of memory");
     }
 
     bool Prepara(std::string& error)
     {
-        if (v_.ancho <= 0 || v_.alto <= 0 || (v_.ancho | v_.alto) & 1 || v_.fotogramasPorSegundo <= 0 ||
-            v_.fotogramas <= 0 || !v_.pinta)
+        if (v.ancho <= 0 || v.alto <= 0 || (v.ancho | v.alto) & 1 || v.fotogramasPorSegundo <= 0 || v.fotogramas <= 0 ||
+            !v.pinta)
             return Falla(error, "the description of the video is not valid");
-        if (avformat_alloc_output_context2(&salida_, nullptr, "avi", nullptr) < 0 || salida_ == nullptr)
+        if (avformat_alloc_output_context2(&salida, nullptr, "avi", nullptr) < 0 || salida == nullptr)
             return Falla(error, "FFmpeg has no AVI writer");
-        salida_->flags |= AVFMT_FLAG_BITEXACT;
-        paquete_ = av_packet_alloc();
-        if (paquete_ == nullptr || !PreparaVideo(error) || (v_.sonido && !PreparaAudio(error))) return false;
+        salida->flags |= AVFMT_FLAG_BITEXACT;
+        paquete = av_packet_alloc();
+        if (paquete == nullptr || !PreparaVideo(error) || (v.sonido && !PreparaAudio(error))) return false;
         constexpr int kBuffer = 32768;
         auto* buffer = static_cast<uint8_t*>(av_malloc(kBuffer));
         if (buffer != nullptr)
-            avio_ = avio_alloc_context(buffer, kBuffer, 1, &memoria_, nullptr, &EscribeMemoria, &BuscaMemoria);
-        if (avio_ == nullptr) {
+            avio = avio_alloc_context(buffer, kBuffer, 1, &memoria, nullptr, &EscribeMemoria, &BuscaMemoria);
+        if (avio == nullptr) {
             av_free(buffer);
             return Falla(error, "out of memory");
         }
-        salida_->pb = avio_;
-        salida_->flags |= AVFMT_FLAG_CUSTOM_IO;
-        const int r = avformat_write_header(salida_, nullptr);
+        salida->pb = avio;
+        salida->flags |= AVFMT_FLAG_CUSTOM_IO;
+        const int r = avformat_write_header(salida, nullptr);
         return r >= 0 || Falla(error, "the AVI header cannot be written", r);
     }
 
     // Sends a frame (null: the end) and writes every packet that comes out.
-    bool Envia(AVCodecContext* c, AVStream* flujo, const AVFrame* trama, std::string& error)
+    bool Envia(AVCodecContext* c, AVStream* flujo, const AVFrame* fotograma, std::string& error)
     {
-        int r = avcodec_send_frame(c, trama);
+        int r = avcodec_send_frame(c, fotograma);
         if (r < 0) return Falla(error, "encoding failed", r);
-        while ((r = avcodec_receive_packet(c, paquete_)) == 0) {
-            av_packet_rescale_ts(paquete_, c->time_base, flujo->time_base);
-            paquete_->stream_index = flujo->index;
-            r = av_interleaved_write_frame(salida_, paquete_);
+        while ((r = avcodec_receive_packet(c, paquete)) == 0) {
+            av_packet_rescale_ts(paquete, c->time_base, flujo->time_base);
+            paquete->stream_index = flujo->index;
+            r = av_interleaved_write_frame(salida, paquete);
             if (r < 0) return Falla(error, "a packet cannot be written", r);
         }
         return r == AVERROR(EAGAIN) || r == AVERROR_EOF || Falla(error, "encoding failed", r);
@@ -192,63 +192,63 @@ private:
     bool CodificaFotograma(int32_t n, std::vector<uint8_t>& rgb, std::string& error)
     {
         std::fill(rgb.begin(), rgb.end(), 0);
-        v_.pinta(n, rgb);
-        if (av_frame_make_writable(trama_) < 0) return Falla(error, "out of memory");
+        v.pinta(n, rgb);
+        if (av_frame_make_writable(trama) < 0) return Falla(error, "out of memory");
         const uint8_t* origen[1] = {rgb.data()};
-        const int paso[1] = {v_.ancho * 3};
-        sws_scale(escalador_, origen, paso, 0, v_.alto, trama_->data, trama_->linesize);
-        trama_->pts = n;
-        return Envia(video_, flujoVideo_, trama_, error);
+        const int paso[1] = {v.ancho * 3};
+        sws_scale(escalador, origen, paso, 0, v.alto, trama->data, trama->linesize);
+        trama->pts = n;
+        return Envia(video, flujoVideo, trama, error);
     }
 
     // The sound up to `hasta` samples, in whole frames of the encoder (the last one padded with
     // silence).
     bool CodificaAudioHasta(int64_t hasta, std::string& error)
     {
-        while (audio_ != nullptr && muestrasAudio_ < hasta) {
-            if (av_frame_make_writable(tramaAudio_) < 0) return Falla(error, "out of memory");
-            auto* pcm = reinterpret_cast<int16_t*>(tramaAudio_->data[0]);
-            const int64_t total = int64_t(v_.fotogramas) * v_.frecuenciaAudio / v_.fotogramasPorSegundo;
-            for (int i = 0; i < tramaAudio_->nb_samples; ++i) {
-                const int64_t s = muestrasAudio_ + i;
-                const double valor = s < total ? v_.sonido(double(s) / v_.frecuenciaAudio) : 0.0;
+        while (audio != nullptr && muestrasAudio < hasta) {
+            if (av_frame_make_writable(tramaAudio) < 0) return Falla(error, "out of memory");
+            auto* pcm = reinterpret_cast<int16_t*>(tramaAudio->data[0]);
+            const int64_t total = int64_t(v.fotogramas) * v.frecuenciaAudio / v.fotogramasPorSegundo;
+            for (int i = 0; i < tramaAudio->nb_samples; ++i) {
+                const int64_t s = muestrasAudio + i;
+                const double valor = s < total ? v.sonido(double(s) / v.frecuenciaAudio) : 0.0;
                 pcm[i] = static_cast<int16_t>(std::lround(std::clamp(valor, -1.0, 1.0) * 32767.0));
             }
-            tramaAudio_->pts = muestrasAudio_;
-            muestrasAudio_ += tramaAudio_->nb_samples;
-            if (!Envia(audio_, flujoAudio_, tramaAudio_, error)) return false;
+            tramaAudio->pts = muestrasAudio;
+            muestrasAudio += tramaAudio->nb_samples;
+            if (!Envia(audio, flujoAudio, tramaAudio, error)) return false;
         }
         return true;
     }
 
     bool Codifica(std::string& error)
     {
-        std::vector<uint8_t> rgb(size_t(v_.ancho) * size_t(v_.alto) * 3);
-        for (int32_t n = 0; n < v_.fotogramas; ++n) {
-            const int64_t hasta = int64_t(n + 1) * v_.frecuenciaAudio / v_.fotogramasPorSegundo;
+        std::vector<uint8_t> rgb(size_t(v.ancho) * size_t(v.alto) * 3);
+        for (int32_t n = 0; n < v.fotogramas; ++n) {
+            const int64_t hasta = int64_t(n + 1) * v.frecuenciaAudio / v.fotogramasPorSegundo;
             if (!CodificaAudioHasta(hasta, error) || !CodificaFotograma(n, rgb, error)) return false;
         }
-        if (!Envia(video_, flujoVideo_, nullptr, error)) return false;
-        if (audio_ != nullptr && !Envia(audio_, flujoAudio_, nullptr, error)) return false;
-        const int r = av_write_trailer(salida_);
+        if (!Envia(video, flujoVideo, nullptr, error)) return false;
+        if (audio != nullptr && !Envia(audio, flujoAudio, nullptr, error)) return false;
+        const int r = av_write_trailer(salida);
         if (r < 0) return Falla(error, "the AVI index cannot be written", r);
-        avio_flush(avio_);
+        avio_flush(avio);
         return true;
     }
 
-    const DescripcionVideo& v_;
-    Memoria memoria_;
-    AVFormatContext* salida_ = nullptr;
-    AVIOContext* avio_ = nullptr;
-    AVCodecContext* video_ = nullptr;
-    AVCodecContext* audio_ = nullptr;
-    AVStream* flujoVideo_ = nullptr;
-    AVStream* flujoAudio_ = nullptr;
-    AVFrame* trama_ = nullptr;
-    AVFrame* tramaAudio_ = nullptr;
-    AVPacket* paquete_ = nullptr;
-    SwsContext* escalador_ = nullptr;
-    int64_t muestrasAudio_ = 0;
+    const DescripcionVideo& v;
+    Memoria memoria;
+    AVFormatContext* salida = nullptr;
+    AVIOContext* avio = nullptr;
+    AVCodecContext* video = nullptr;
+    AVCodecContext* audio = nullptr;
+    AVStream* flujoVideo = nullptr;
+    AVStream* flujoAudio = nullptr;
+    AVFrame* trama = nullptr;
+    AVFrame* tramaAudio = nullptr;
+    AVPacket* paquete = nullptr;
+    SwsContext* escalador = nullptr;
+    int64_t muestrasAudio = 0;
 };
 
 }  // namespace

@@ -68,9 +68,9 @@ void Macizo(PoligonoSector& p)
 
 class Mapa {
 public:
-    explicit Mapa(float dx = 0.0f, float dy = 0.0f) : dx_(dx), dy_(dy) {}
+    explicit Mapa(float desplazaX = 0.0f, float desplazaY = 0.0f) : dx(desplazaX), dy(desplazaY) {}
 
-    Punto P(float x, float y) const { return {x + dx_, y + dy_}; }
+    Punto P(float x, float y) const { return {x + dx, y + dy}; }
 
     // A cell of a band between two lines, from column xa to xb: the upper line's vertices left to
     // right, then the lower line's right to left.
@@ -175,7 +175,7 @@ public:
     MallaSector malla;
 
 private:
-    float dx_, dy_;
+    float dx, dy;
 };
 
 float N78(float x) { return CentroRioDemo(x) - 78.0f; }
