@@ -114,8 +114,8 @@ uint32_t DestelloImagen::TineFila(uint8_t* salida, const uint8_t* fila, const ui
     return escritos;
 }
 
-std::unique_ptr<GEImagenRLE16> DestelloImagen::CreaCopiaTenida(const GEImagen* imagen, int32_t banda, uint16_t color,
-                                                               int32_t peso)
+std::unique_ptr<GEImagenRLE16> DestelloImagen::CreaCopiaTenida(const GEImagen* imagen, int32_t filaBanda,
+                                                               uint16_t color, int32_t peso)
 {
     if (imagen == nullptr || imagen->GetTipo() != GEImagen::TIPO_RLE ||
         (imagen->GetFlags() & (GEImagen::FLAG_16BITS | GEImagen::FLAG_32BITS)) || !imagen->IsValidada() ||
@@ -133,24 +133,24 @@ std::unique_ptr<GEImagenRLE16> DestelloImagen::CreaCopiaTenida(const GEImagen* i
     uint64_t total = 0;
     for (int32_t r = 0; r < alto; ++r) total += tamanos[size_t(r)] = TamanoFila(imagen->Fila(r), ancho);
     if (total > uint64_t{INT32_MAX} - 4 * uint64_t(alto)) return nullptr;
-    auto copia = std::make_unique<GEImagenRLE16>();
-    if (copia->CreaRLE(ancho, alto, static_cast<int32_t>(total)) != 0) return nullptr;
+    auto tenida = std::make_unique<GEImagenRLE16>();
+    if (tenida->CreaRLE(ancho, alto, static_cast<int32_t>(total)) != 0) return nullptr;
     uint32_t desplazamiento = 0;
     for (int32_t r = 0; r < alto; ++r) {
         int32_t w = peso;
         uint16_t tinte = color, mitad = color;
         if (peso == PESO_BANDA) {
-            const int32_t d = banda - r;
+            const int32_t d = filaBanda - r;
             w = d >= 0 && d <= PESO_MAXIMO ? d : PESO_MAXIMO;
             tinte = Escala(color, PESO_MAXIMO - w);
             mitad = static_cast<uint16_t>((tinte >> 1) & 0x7BEF);
         }
-        copia->GetTablaFilas()[r] = desplazamiento;
-        desplazamiento += TineFila(copia->GetDatos() + desplazamiento, imagen->Fila(r), paleta, ancho, tinte, mitad,
+        tenida->GetTablaFilas()[r] = desplazamiento;
+        desplazamiento += TineFila(tenida->GetDatos() + desplazamiento, imagen->Fila(r), paleta, ancho, tinte, mitad,
                                    tamanos[size_t(r)], w);
     }
-    copia->hotX = imagen->hotX;
-    copia->hotY = imagen->hotY;
-    if (copia->ValidaRLE() != 0) return nullptr;
-    return copia;
+    tenida->hotX = imagen->hotX;
+    tenida->hotY = imagen->hotY;
+    if (tenida->ValidaRLE() != 0) return nullptr;
+    return tenida;
 }

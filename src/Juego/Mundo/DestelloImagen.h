@@ -60,10 +60,10 @@ public:
     // or once ended. 0.
     int32_t Pinta(GELienzo& lienzo, const GEImagen* imagen, int32_t x, int32_t y) const;
 
-    // A tinted copy of an 8-bit run-length sprite: with PESO_BANDA the band at row `banda` in
+    // A tinted copy of an 8-bit run-length sprite: with PESO_BANDA the band at row `filaBanda` in
     // `color`; with a weight 0..32 every row at that weight toward `color`. Null when the picture
     // is not a checked 8-bit run-length sprite with a palette, or memory runs out.
-    static std::unique_ptr<GEImagenRLE16> CreaCopiaTenida(const GEImagen* imagen, int32_t banda, uint16_t color,
+    static std::unique_ptr<GEImagenRLE16> CreaCopiaTenida(const GEImagen* imagen, int32_t filaBanda, uint16_t color,
                                                           int32_t peso);
     // One row of the copy: the runs of `fila` (8-bit indices into the 256 colours of `paleta`)
     // until they cover `ancho`, transparent runs as their length byte, the others as their length
