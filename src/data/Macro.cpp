@@ -4,6 +4,7 @@
 #include "data/GestorFicherosDatos.h"
 #include "data/LexicoDatos.h"
 #include "data/NodoDatos.h"
+#include "data/NombreDatos.h"
 
 #include <cstring>
 
@@ -21,7 +22,8 @@ bool IsFinNombreCuerpo(char c) { return c == '\0' || IsBlanco(c) || c == '*'; }
 // A macro's name becomes part of a file name: it must stay one plain name inside the folder.
 bool IsNombreMacroSeguro(const char* nombre)
 {
-    if (nombre == nullptr || nombre[0] == '\0' || std::strlen(nombre) > 200) return false;
+    // Stricter than other names from data: no folder, no colon and no ".." anywhere.
+    if (!IsNombreDatosSeguro(nombre) || std::strlen(nombre) > 200) return false;
     return std::strpbrk(nombre, "\\/:") == nullptr && std::strstr(nombre, "..") == nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "EngineGrafico/Raster/BloqueFondo.h"
 #include "data/Fichero.h"
+#include "data/NombreDatos.h"
 
 #include <cstring>
 #include <vector>
@@ -162,12 +163,12 @@ int32_t FicheroCargaDinamica::LeeDirectorio(Fichero& f, const GEFiltroColor* fil
 
 bool IsRutaDatosSegura(const char* ruta)
 {
-    if (ruta == nullptr || ruta[0] == '\0' || ruta[0] == '\\' || ruta[0] == '/') return false;
-    if (std::strchr(ruta, ':') != nullptr) return false;
+    // Beyond the rule for every name from data: no colon anywhere and no empty or "." component.
+    if (!IsNombreDatosSeguro(ruta) || std::strchr(ruta, ':') != nullptr) return false;
     const char* parte = ruta;
     for (;;) {
         const size_t n = std::strcspn(parte, "\\/");
-        if (n == 0 || (n == 1 && parte[0] == '.') || (n == 2 && parte[0] == '.' && parte[1] == '.')) return false;
+        if (n == 0 || (n == 1 && parte[0] == '.')) return false;
         if (parte[n] == '\0') return true;
         parte += n + 1;
     }

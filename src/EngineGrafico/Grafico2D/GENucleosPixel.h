@@ -56,7 +56,27 @@ const GENucleosPixel* MejoresNucleosPixel();
 
 namespace ge_nucleos {
 extern const GENucleosPixel* activos;
+
+// Walks a 16-bit run-length row from its first run's length byte at p to source column x: returns
+// the data of the run holding column x, with its kind in `tipo` and what is left of it in `largo`.
+inline const uint8_t* AvanzaAColumnaRLE16(const uint8_t* p, uint32_t x, uint32_t& tipo, uint32_t& largo)
+{
+    tipo = 0;
+    largo = *p++;
+    for (uint32_t c = x; c > 0;) {
+        if (c < largo) {
+            if (tipo != 0) p += 2 * c;
+            largo -= c;
+            break;
+        }
+        c -= largo;
+        if (tipo != 0) p += 2 * largo;
+        tipo = (tipo + 1) & 3;
+        largo = *p++;
+    }
+    return p;
 }
+}  // namespace ge_nucleos
 
 // The set in use (main thread: drawing happens there).
 inline const GENucleosPixel& NucleosPixel() { return *ge_nucleos::activos; }

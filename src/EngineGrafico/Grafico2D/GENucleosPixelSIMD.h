@@ -368,20 +368,8 @@ struct NucleosSIMD {
                             uint32_t x, uint32_t n, uint32_t a)
     {
         for (uint32_t f = 0; f < filas; ++f, d += pitch) {
-            // To column x: p at its data, `largo` what is left of its run.
-            const uint8_t* p = datos + tabla[f];
-            uint32_t tipo = 0, largo = *p++;
-            for (uint32_t c = x; c > 0;) {
-                if (c < largo) {
-                    if (tipo != 0) p += 2 * c;
-                    largo -= c;
-                    break;
-                }
-                c -= largo;
-                if (tipo != 0) p += 2 * largo;
-                tipo = (tipo + 1) & 3;
-                largo = *p++;
-            }
+            uint32_t tipo, largo;
+            const uint8_t* p = ge_nucleos::AvanzaAColumnaRLE16(datos + tabla[f], x, tipo, largo);
             CFilaRLE16<M>(d, p, largo, tipo, n, a);
         }
     }

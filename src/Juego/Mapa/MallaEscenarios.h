@@ -50,8 +50,3 @@ MallaEscenarios& GetMallaEscenarios();
 // Once at start-up (and again harmlessly): the collision-grid makers, the occupants' point test
 // and the bichos' solid face.
 void ConectaGeometriaMapa();
-
-// Where the line from `inicio` along `delta` leaves the polygon, walking the ring in order: the
-// parameter along the line and the edge crossed, or -1e4 and no edge. The B form tests each edge
-// from its outer side instead (the line entering through it).
-float CruceRectaPoligono(const PoligonoMapa* p, Punto2D inicio, Punto2D delta, TramoPoligono** tramo, bool desdeFuera);

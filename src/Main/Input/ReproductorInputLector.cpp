@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "EngineGrafico/Escena/FicheroCargaDinamica.h"
 #include "data/Fichero.h"
 
 void LectorLineas::SetFichero(Fichero* f)
@@ -53,19 +54,9 @@ int32_t LeeEnteros(const char* texto, int32_t* valores, int32_t maximo)
 
 bool RutaEnSalida(const char* nombre, std::string& ruta)
 {
-    if (nombre == nullptr || nombre[0] == '\0' || nombre[0] == '\\' || nombre[0] == '/') return false;
-    const std::string texto(nombre);
-    if (texto.find(':') != std::string::npos) return false;
-    // Every component is checked: "..", even between other names, climbs out.
-    size_t inicio = 0;
-    while (inicio <= texto.size()) {
-        size_t fin = texto.find_first_of("\\/", inicio);
-        if (fin == std::string::npos) fin = texto.size();
-        const std::string parte = texto.substr(inicio, fin - inicio);
-        if (parte.empty() || parte == "." || parte == "..") return false;
-        inicio = fin + 1;
-    }
-    ruta = "OUTPUT\\" + texto;
+    // The same rule as a path read from data; the name then goes under the output folder only.
+    if (!IsRutaDatosSegura(nombre)) return false;
+    ruta = std::string("OUTPUT\\") + nombre;
     return true;
 }
 

@@ -124,7 +124,7 @@ TEST(PoligonoBajoPunto, PrimerTransitableEnUnaDireccion)
     EXPECT_FLOAT_EQ(punto.x, 35.0f);
 }
 
-TEST(Recorrido, UnPasoPorPoligonoYCaidaDesdeUnaPlantaSuperior)
+TEST(RecorridoMalla, UnPasoPorPoligonoYCaidaDesdeUnaPlantaSuperior)
 {
     demo::MallaSector malla;
     Caja(malla, 0, 0, 10, 10, 0);
@@ -153,7 +153,7 @@ TEST(Recorrido, UnPasoPorPoligonoYCaidaDesdeUnaPlantaSuperior)
 }
 
 // A malformed mesh whose edge leads back into the same polygon: every walk ends.
-TEST(Recorrido, UnaMallaQueVuelveSobreSiTermina)
+TEST(RecorridoMalla, UnaMallaQueVuelveSobreSiTermina)
 {
     auto lista = prueba::CargaEscena(Fila({0, 0}));
     ASSERT_TRUE(lista);
