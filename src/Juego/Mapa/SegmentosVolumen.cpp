@@ -56,8 +56,10 @@ bool EnRango(float z, const Vector3D& posicion, float altura) { return posicion.
 
 Vector3D ConZ(Punto2D p, float z) { return {p.x, p.y, z}; }
 
-// Steps 4 and 5 of a detour point: the vertex pushed 1 unit away from the outline's centroid,
-// kept inside the polygon and out of the solid registered there.
+// A point to go round a vertex by: the vertex pushed 1 unit away from the outline's centroid.
+// Where that leaves the floor polygon it comes back to halfway to the polygon's edge, and where it
+// lands in the solid registered at that point, to halfway to where the push enters that solid, so
+// the point is always somewhere a body can stand.
 void RodeaVertice(const Poligono2D& contorno, const PoligonoMapa* poligono, uint32_t indice, float z, Vector3D& salida)
 {
     MallaMapa& malla = GetMallaMapa();
