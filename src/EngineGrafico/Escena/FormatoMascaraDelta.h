@@ -2,6 +2,8 @@
 // GEMascaraGraficaDelta.h for the layout).
 #pragma once
 
+#include "EngineGrafico/Grafico2D/GELectorBytes.h"
+
 #include <cstdint>
 
 namespace formato_delta {
@@ -20,11 +22,6 @@ struct FilaSpans {
 struct GrupoSpans {
     FilaSpans filas[8];
 };
-
-inline uint32_t LeeU32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
 
 // The full span (a u32, bit 0 set) of a span whose slopes lie in -7 .. 8 and columns in 0 .. 1023.
 uint32_t SpanCompleto(const Span& s);

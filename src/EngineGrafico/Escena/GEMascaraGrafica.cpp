@@ -1,4 +1,5 @@
 #include "EngineGrafico/Escena/GEMascaraGrafica.h"
+#include "EngineGrafico/Grafico2D/GELectorBytes.h"
 
 #include <cstring>
 #include <new>
@@ -10,13 +11,6 @@ constexpr int32_t kLadoMaximo = 16384;
 constexpr uint8_t kCodigoRun[4] = {0, 1, 2, 1};
 // An edge run over a code already in the buffer.
 constexpr uint8_t kBordeSobre[4] = {1, 1, 2, 0};
-
-uint32_t LeeU32(const uint8_t* p)
-{
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
 
 }  // namespace
 
