@@ -25,11 +25,13 @@
 
 class Accion;
 class Animador;
+struct GraficoBicho;
 class ApuntadorArma;
 class Compor;
 class ContadoresAcoso;
 class DatosAproximacion;
 class Dummy;
+class FlujoGrabaCarga;
 class EstadoLogico;
 class FormaVolumen;
 class Habitaculo;
@@ -143,6 +145,77 @@ public:
     void ContinuaApuntado(const Vector3D& punto, int32_t animacion);
     void TerminaApuntado();
     void SetObjetivoApuntado(const Vector3D& punto);
+
+    // Saves (direccion non-zero) or loads (0) the bicho's record: a loaded byte, then its fields
+    // and parts between "BICH" markers. 0, or 1 on failure; a record that fails to load leaves
+    // the bicho without parts and not loaded.
+    int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo);
+
+    // ---- Graphics (forwarded to the animator or placed world object; defaults without one) ----
+    int32_t PonAnimacion(int32_t indice, float parametro1, float parametro2);
+    int32_t QuitaAnimacion();
+    int32_t PonAnimacionCapa2(int32_t indice, float parametro);
+    int32_t PonAnimacionCapa3(int32_t indice);
+    int32_t PonAnimacionCapa4(int32_t indice);
+    bool TieneAnimacion(int32_t indice);
+    int32_t GetFramesAnimacion(int32_t indice);
+    bool AnimacionTieneDesplazamiento(int32_t indice);
+    void GetDesplazamientoAnimacion(int32_t indice, Vector3D& desplazamiento);
+    int32_t GetFrameEventoAnimacion(int32_t indice, const char* marca);
+    bool EnFrameAnimacion(int32_t indice, int32_t frame);
+    bool AnimacionTerminada(int32_t indice);
+    // A non-zero animation is requested, 0 cancels the request.
+    int32_t PonArmaEnMano(int32_t animacion);
+    int32_t CambiaJuegoAnimaciones(const char* nombre);
+    int32_t SetAnimacionObjetoMundo(const char* nombre);
+    bool GetVelocidadAnimacion(float& factor);
+    // Only factors above 0 are taken.
+    bool SetVelocidadAnimacion(float factor);
+    // Hide and show a named part of the 3D model, on the animator and on the dummy (whose answer
+    // wins when there is one); the `DeCompor` forms take the behaviour's weapon model name.
+    int32_t QuitaModeloArma(const char* parte);
+    int32_t PonModeloArma(const char* parte);
+    int32_t QuitaModeloArmaDeCompor();
+    int32_t PonModeloArmaDeCompor();
+
+    // ---- Visibility and draw list ----
+    void SetVisible(uint8_t valor);
+    void SetPintable(uint8_t valor);
+    // drawn := visible and pintable, applied to the graphics.
+    void RecalculaDibujado();
+    void InsertaEnPintado();
+    void SacaDePintado();
+    void SetSinResaltado(int32_t valor);
+    void SetSinResaltadoEnEscena(int32_t valor);
+    // With characters owned by players an ally is drawn only while seen in the previous tick.
+    void ActualizaVisibilidadRed();
+
+    // ---- Highlight (drawing flags, `PALABRA_DIBUJO`) ----
+    void PonFlagsPintado(uint32_t bits);
+    void QuitaFlagsPintado(uint32_t bits);
+    void IniciaParpadeo();
+    void IniciaDestelloRojo();
+    void IniciaFlash();
+    void SetColorFlasheable(uint8_t rojo, uint8_t verde, uint8_t azul);
+    void CreaSiluetaFlash();
+    void ApagaResaltado();
+    void SetModoResaltado(int32_t modo);
+    void SetColorResaltado(uint8_t rojo, uint8_t verde, uint8_t azul);
+    void ActivaFlasheo();
+    void DesactivaFlasheo();
+    // The per-tick highlight update; whether a highlight is still shown.
+    bool LiberaSiluetaFlash();
+    // Chooses and applies this tick's highlight; whether one was applied.
+    bool EligeResaltado();
+    bool IsEnemigoResaltado();
+
+    // ---- Texts ----
+    // The behaviour's text, else the text table's; null for identifier 0.
+    const char* GetTextoAyuda();
+    bool GetTextoEstado(char* buffer, int32_t longitud);
+    bool GetNombreGraficoObjeto(char* buffer, int32_t longitud);
+    // Opens the information page of the bicho's kind the first time that kind is met.
+    void MuestraRotulo(bool forzado);
 
     bool IsCargado() const { return cargado != 0; }
     Compor* GetCompor() const { return compor; }
@@ -286,4 +359,21 @@ private:
     void LiberaAcciones();
     void Ilumina();
     void ArrancaApuntado(const Vector3D& punto, int32_t animacion, bool mantener);
+    // The pieces of the save record, in its order.
+    int32_t GrabaCamposIniciales(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCuadricula(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaPartesGraficas(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaComportamiento(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCuerpo(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaAcciones(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaApoyo(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaPartesFinales(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCamposFinales(int32_t direccion, FlujoGrabaCarga* flujo);
+    // The graphics that show the highlight: the door pieces or the animator or world object,
+    // then (when asked) the silhouette and the dummy; the count filled.
+    int32_t GraficosResaltado(GraficoBicho* graficos, bool conSilueta, bool conDummy) const;
+    void AplicaResaltado(int32_t modo, uint8_t rojo, uint8_t verde, uint8_t azul);
+    void AplicaDibujado();
+    bool MarcadoPorObjetos();
+    bool CuentaComoEnemigo() const;
 };
