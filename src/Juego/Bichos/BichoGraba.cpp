@@ -79,6 +79,12 @@ int32_t ParteConClase(int32_t direccion, FlujoGrabaCarga* flujo, ParteGrabada ti
 
 }  // namespace
 
+const char* ServiciosGrabaBicho::GetNombreClase(ParteGrabada tipo, const void* parte)
+{
+    if (tipo != PARTE_COMPOR || parte == nullptr) return nullptr;
+    return RegistroCompor::GetNombreDeObjeto(static_cast<const Compor*>(parte));
+}
+
 ServiciosGrabaBicho& GetServiciosGrabaBicho() { return *s_servicios; }
 
 void PonServiciosGrabaBicho(ServiciosGrabaBicho* servicios)
@@ -199,7 +205,7 @@ int32_t Bicho::GrabaComportamiento(int32_t d, FlujoGrabaCarga* f)
 {
     char clase[TAM_NOMBRE_CLASE] = {};
     if (d && compor != nullptr) {
-        const char* nombreClase = RegistroCompor::GetNombreDeObjeto(compor);
+        const char* nombreClase = s_servicios->GetNombreClase(PARTE_COMPOR, compor);
         if (nombreClase == nullptr) return 1;
         std::strncpy(clase, nombreClase, TAM_NOMBRE_CLASE - 1);
     }

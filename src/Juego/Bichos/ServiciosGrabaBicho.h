@@ -29,14 +29,16 @@ enum ParteGrabada : int32_t {
     PARTE_ESTADO_LOGICO,  // the logical state record
     PARTE_PORTADOS,  // the carried items record
     PARTE_MOCHILA,  // the backpack record
+    PARTE_COMPOR,  // by class name; its own save is `Compor::Serializa`
     NUM_PARTES_GRABADAS
 };
 
 class ServiciosGrabaBicho {
 public:
     virtual ~ServiciosGrabaBicho() = default;
-    // The class name of a part made by class name; null when unknown (the save fails).
-    virtual const char* GetNombreClase(ParteGrabada, const void*) { return nullptr; }
+    // The class name of a part made by class name; null when unknown (the save fails). A
+    // behaviour's name comes from the behaviour registry.
+    virtual const char* GetNombreClase(ParteGrabada tipo, const void* parte);
     // A new part of that class, or of the part's one class; null when it cannot be made.
     virtual void* CreaPorNombre(ParteGrabada, const char*) { return nullptr; }
     virtual void* Crea(ParteGrabada, Bicho*) { return nullptr; }
