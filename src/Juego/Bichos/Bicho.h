@@ -369,6 +369,7 @@ private:
     int32_t GrabaApoyo(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaPartesFinales(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCamposFinales(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaDummy(int32_t direccion, FlujoGrabaCarga* flujo);
     // The graphics that show the highlight: the door pieces or the animator or world object,
     // then (when asked) the silhouette and the dummy; the count filled.
     int32_t GraficosResaltado(GraficoBicho* graficos, bool conSilueta, bool conDummy) const;

@@ -138,7 +138,7 @@ int32_t Bicho::GrabaCamposFinales(int32_t d, FlujoGrabaCarga* f)
     for (PosicionRecordada& p : posicionesRecordadas)
         if (GrabaCargaPosMundo(d, &p.posicion, &p.poligono, f)) return 1;
     if (GrabaCargaBicho(d, &memoria2, f) || GrabaCargaValor(d, &palabraMemoria, f) ||
-        GrabaCargaValor(d, &marcaVisita, f) || GrabaCargaBicho(d, &memoria1, f) || GrabaCargaPunteroDummy(d, &dummy, f))
+        GrabaCargaValor(d, &marcaVisita, f) || GrabaCargaBicho(d, &memoria1, f) || GrabaDummy(d, f))
         return 1;
     // Window, door, ladder, the other passage object, then the ladder access.
     for (int32_t i : {0, 1, 2, 4, 3})
@@ -176,6 +176,20 @@ int32_t Bicho::GrabaCamposFinales(int32_t d, FlujoGrabaCarga* f)
            GrabaCargaValor(d, &contadorFlash, f) || GrabaCargaValor(d, &flashPendiente, f) ||
            GrabaCargaBytes(f, d, colorFlash, 3) || GrabaCargaValor(d, &colorDado, f) ||
            GrabaCargaValor(d, &modoSilueta, f) || GrabaCargaValor(d, &palabraFinal, f);
+}
+
+int32_t Bicho::GrabaDummy(int32_t d, FlujoGrabaCarga* f)
+{
+    // A presence word, then the name of the dummy's bicho; read back as that bicho's dummy.
+    MundoGrabaCarga* mundo = GetMundoGrabaCarga();
+    bool presente = dummy != nullptr;
+    if (Presencia(d, presente, f)) return 1;
+    if (!d) dummy = nullptr;
+    if (!presente) return 0;
+    Bicho* dueno = d && mundo != nullptr ? mundo->BichoDeDummy(dummy) : nullptr;
+    if (GrabaCargaBicho(d, &dueno, f)) return 1;
+    if (!d && dueno != nullptr && mundo != nullptr) dummy = mundo->GetDummyDeBicho(dueno);
+    return 0;
 }
 
 // ---- The parts block -------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // the bicho without parts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -34,7 +35,7 @@ T* Opaca(ParteGuardada* p)
     return reinterpret_cast<T*>(p);
 }
 
-#define DESTRUYE(Clase) \
+#define DESTRUYE(Clase)                                                                                                \
     void Destruye##Clase(Clase* p) override { Borra(p); }
 
 // Makes the parts as small saved records and keeps count of the living ones.
@@ -296,6 +297,24 @@ TEST(BichoGraba, PartsNobodyCanMakeFailTheLoad)
     EXPECT_EQ(Carga(b, bytes), 1);
     EXPECT_FALSE(b.IsCargado());
     PonServiciosGrabaBicho(&partes);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BichoGrabaSemilla, TheFuzzSeedOfABareBichoLoadsAndSavesBackTheSame)
+{
+    FILE* fichero = std::fopen(BRDL_DIR_FUENTES_PRUEBAS "../fuzz/corpus/RegistroBicho/desnudo", "rb");
+    ASSERT_NE(fichero, nullptr);
+    Bytes bytes(4096);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), fichero));
+    std::fclose(fichero);
+    Bicho b;
+    ASSERT_EQ(Carga(b, bytes), 0);
+    EXPECT_STREQ(b.GetNombre(), "Semilla");
+    EXPECT_EQ(b.vida, 80);
+    EXPECT_EQ(Graba(b), bytes);
 }
 
 }  // namespace
