@@ -39,6 +39,7 @@ int32_t ReferenciaObjetivo::Limpia()
     enlacePunto.Desenlaza();
     posBicho = posPunto = posDueno = {};
     etiqueta = 0;
+    haciaBicho = false;
     return 0;
 }
 
@@ -46,6 +47,7 @@ bool ReferenciaObjetivo::EnlazaBicho(Bicho* bicho)
 {
     if (bicho == nullptr) return false;
     enlaceBicho.Enlaza(bicho);
+    haciaBicho = true;
     return true;
 }
 
@@ -94,9 +96,10 @@ void ReferenciaObjetivo::Asigna(const ReferenciaObjetivo& otra)
 {
     if (&otra == this) return;
     Limpia();
-    if (otra.enlaceBicho.IsEnlazado()) {
+    if (otra.haciaBicho) {
         enlaceBicho = otra.enlaceBicho;
         posBicho = otra.posBicho;
+        haciaBicho = true;
     } else {
         enlacePunto = otra.enlacePunto;
         posPunto = otra.posPunto;
@@ -111,6 +114,7 @@ void ReferenciaObjetivo::Copia(const ReferenciaObjetivo& otra)
     Limpia();
     enlaceBicho = otra.enlaceBicho;
     posBicho = otra.posBicho;
+    haciaBicho = otra.haciaBicho;
 }
 
 void ReferenciaObjetivo::AsignaDesdeRegistro(const RegistroObjetivo& registro)
@@ -156,15 +160,9 @@ Bicho* ReferenciaObjetivo::GetBicho() const
     return nullptr;
 }
 
-const PosicionObjetivo& ReferenciaObjetivo::GetPosPunto() const
-{
-    return enlaceBicho.IsEnlazado() ? posBicho : posPunto;
-}
+const PosicionObjetivo& ReferenciaObjetivo::GetPosPunto() const { return haciaBicho ? posBicho : posPunto; }
 
-const PosicionObjetivo& ReferenciaObjetivo::GetPosicion() const
-{
-    return enlaceBicho.IsEnlazado() ? posBicho : posDueno;
-}
+const PosicionObjetivo& ReferenciaObjetivo::GetPosicion() const { return haciaBicho ? posBicho : posDueno; }
 
 int32_t ReferenciaObjetivo::GetEscenario() const
 {

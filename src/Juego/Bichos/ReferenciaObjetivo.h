@@ -80,10 +80,11 @@ public:
     // The bicho, else the dummy's owner, else null.
     Bicho* GetBicho() const;
     Dummy* GetDummy() const { return DummyDeEnlace(enlacePunto); }
-    // The bicho's position when a bicho is linked, else the point's.
+    // The bicho's position when the target is a bicho (still there or not), else the point's.
     const PosicionObjetivo& GetPosPunto() const;
     const PosicionObjetivo& GetPosPuntoAlt() const { return GetPosPunto(); }
-    // The bicho's position when a bicho is linked, else the dummy owner's.
+    // The bicho's position when the target is a bicho (still there or not), else the dummy
+    // owner's.
     const PosicionObjetivo& GetPosicion() const;
     const PosicionObjetivo& GetPosicionAlt() const { return GetPosicion(); }
     // The scene of the target's cached polygon; -1 without a live target or scene.
@@ -114,6 +115,9 @@ private:
     PosicionObjetivo posPunto;
     PosicionObjetivo posDueno;
     int32_t etiqueta = 0;
+    // Whether the target set last was a bicho: its cached place stays the answer of the position
+    // getters after the bicho is gone.
+    bool haciaBicho = false;
 };
 
 // The four words a behaviour publishes as its kind data, read as {tag, value, value, counter}.
