@@ -209,6 +209,16 @@ public:
     bool EligeResaltado();
     bool IsEnemigoResaltado();
 
+    // ---- Dummy and motor ----
+    // Enter the object's graphic into the dummy and the dummy into the world, and take it out;
+    // an enemy soldier's first state word follows (bit 0x200). 1 when something is missing.
+    int32_t InsertaDummy(void* objeto);
+    int32_t QuitaDummy();
+    int32_t InsertaDummyB(void* objeto) { return InsertaDummy(objeto); }
+    int32_t QuitaDummyB() { return QuitaDummy(); }
+    // Asks the motor to turn toward the other's position.
+    void OrientaMotorHacia(const Bicho* otro);
+
     // ---- Texts ----
     // The behaviour's text, else the text table's; null for identifier 0.
     const char* GetTextoAyuda();

@@ -306,6 +306,9 @@ bool HayComandoEnEscena(int32_t escena)
         const Bicho* miembro = s_servicios->GetMiembroComando(id);
         if (miembro != nullptr && GetIndiceEscenarioPoligono(miembro->poligono) == escena) return true;
     }
+    // A creature that counts as a squad member.
+    for (int32_t i = 0; const Bicho* b = s_servicios->GetCriatura(i); ++i)
+        if (b->IsEstado(PALABRA_COMPOR_1, 0x80) && GetIndiceEscenarioPoligono(b->poligono) == escena) return true;
     return false;
 }
 
