@@ -130,6 +130,8 @@ bool ProyectaSobreTramo(const Vector3D& punto, const RegistroTramo& tramo, float
     pie.z = tramo.poligono->GetAlturaEn(pie.x, pie.y);
     const float l = std::sqrt(largo2);
     const Vector3D destino{pie.x - ey / l * distancia, pie.y + ex / l * distancia, pie.z};
+    // A free walk reaches the destination; a stopped one says where it stopped.
+    puntoSalida = destino;
     geometria->MueveHastaConVolumen(pie, destino, tramo.poligono, clase, &poligonoSalida, &puntoSalida, flags, nullptr);
     return poligonoSalida != nullptr;
 }
