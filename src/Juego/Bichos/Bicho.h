@@ -178,6 +178,30 @@ public:
     int32_t QuitaModeloArmaDeCompor();
     int32_t PonModeloArmaDeCompor();
 
+    void EnganchaAnimA(Bicho* otro);
+    void DesenganchaAnim();
+    int32_t SetPosSombra(float x, float y, float z);
+    void SetPosAnimMotor(const Vector3D& posicionMotor);
+    void QuitaPosAnimMotor();
+    void SetAnguloAnimForzado(uint32_t anguloForzado);
+    void QuitaAnguloAnimForzado();
+    int32_t SetPosAnimForzada(const Vector3D& desplazamiento);
+    int32_t QuitaPosAnimForzada();
+    int32_t PonIconoSobreCabeza(int32_t icono);
+    int32_t AplicaGel(int32_t valor);
+    void SetModoModelo3D(int32_t valor);
+    // The pose controller of the animator's 3D model (0 without an animator).
+    int32_t PosePonAngulos(float primero, float segundo);
+    int32_t PosePonValor(int32_t indice, float valor);
+    int32_t PosePonModo(int32_t modo);
+    int32_t SetGiroModelo(uint32_t giro);
+    int32_t SetModoModelo(int32_t modo);
+    int32_t PosePonPar(int32_t a, int32_t b);
+    int32_t PoseGiroPrimario(float radianes);
+    int32_t PoseGiroSecundario(float radianes);
+    int32_t PoseValorAuxiliar(int32_t valor);
+    int32_t PoseConsulta(int32_t consulta);
+
     // ---- Visibility and draw list ----
     void SetVisible(uint8_t valor);
     void SetPintable(uint8_t valor);
@@ -199,6 +223,9 @@ public:
     void SetColorFlasheable(uint8_t rojo, uint8_t verde, uint8_t azul);
     void CreaSiluetaFlash();
     void ApagaResaltado();
+    // Sets the highlight state of every graphic (the world passes 0 when a bicho leaves a flash
+    // list).
+    void ActivaSiluetaFlash(int32_t estado);
     void SetModoResaltado(int32_t modo);
     void SetColorResaltado(uint8_t rojo, uint8_t verde, uint8_t azul);
     void ActivaFlasheo();

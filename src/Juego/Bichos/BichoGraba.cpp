@@ -27,10 +27,7 @@ constexpr uint32_t BYTES_MINIMOS_ACCION = 5;
 
 int32_t Marca(int32_t direccion, const char* marca, FlujoGrabaCarga* flujo)
 {
-    uint8_t bytes[4];
-    std::memcpy(bytes, marca, 4);
-    if (GrabaCargaBytes(flujo, direccion, bytes, 4)) return 1;
-    return direccion || std::memcmp(bytes, marca, 4) == 0 ? 0 : 1;
+    return GrabaCargaMarcaBloque(direccion, marca, flujo);
 }
 
 // A presence word: non-zero when the part exists.
@@ -83,6 +80,15 @@ const char* ServiciosGrabaBicho::GetNombreClase(ParteGrabada tipo, const void* p
 {
     if (tipo != PARTE_COMPOR || parte == nullptr) return nullptr;
     return RegistroCompor::GetNombreDeObjeto(static_cast<const Compor*>(parte));
+}
+
+int32_t GrabaCargaMarcaBloque(int32_t direccion, const char* marca, FlujoGrabaCarga* flujo)
+{
+    if (marca == nullptr || flujo == nullptr) return 1;
+    uint8_t bytes[4];
+    std::memcpy(bytes, marca, 4);
+    if (GrabaCargaBytes(flujo, direccion, bytes, 4)) return 1;
+    return direccion || std::memcmp(bytes, marca, 4) == 0 ? 0 : 1;
 }
 
 ServiciosGrabaBicho& GetServiciosGrabaBicho() { return *s_servicios; }

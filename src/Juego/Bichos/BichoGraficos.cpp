@@ -145,6 +145,97 @@ int32_t Bicho::PonModeloArmaDeCompor()
     return PonModeloArma(parte);
 }
 
+void Bicho::EnganchaAnimA(Bicho* otro)
+{
+    if (animador != nullptr) G().EnganchaABicho(animador, otro);
+}
+
+void Bicho::DesenganchaAnim()
+{
+    if (animador != nullptr) G().Desengancha(animador);
+}
+
+int32_t Bicho::SetPosSombra(float x, float y, float z)
+{
+    return animador != nullptr ? G().SetPosSombra(animador, {x, y, z}) : 0;
+}
+
+void Bicho::SetPosAnimMotor(const Vector3D& posicionMotor)
+{
+    if (animador != nullptr) G().SetPosicionForzada(animador, posicionMotor);
+}
+
+void Bicho::QuitaPosAnimMotor()
+{
+    if (animador != nullptr) G().QuitaPosicionForzada(animador);
+}
+
+void Bicho::SetAnguloAnimForzado(uint32_t anguloForzado)
+{
+    if (animador != nullptr) G().SetAnguloForzado(animador, anguloForzado);
+}
+
+void Bicho::QuitaAnguloAnimForzado()
+{
+    if (animador != nullptr) G().QuitaAnguloForzado(animador);
+}
+
+int32_t Bicho::SetPosAnimForzada(const Vector3D& desplazamiento)
+{
+    return animador != nullptr ? G().SetDesplazamiento(animador, desplazamiento) : 0;
+}
+
+int32_t Bicho::QuitaPosAnimForzada() { return animador != nullptr ? G().QuitaDesplazamiento(animador) : 0; }
+
+int32_t Bicho::PonIconoSobreCabeza(int32_t icono)
+{
+    if (animador != nullptr) return G().PonIcono({GRAFICO_ANIMADOR, animador}, icono);
+    if (objetoMundo != nullptr) return G().PonIcono({GRAFICO_OBJETO_MUNDO, objetoMundo}, icono);
+    return 0;
+}
+
+int32_t Bicho::AplicaGel(int32_t valor) { return animador != nullptr ? G().AplicaGel(animador, valor) : 0; }
+
+void Bicho::SetModoModelo3D(int32_t valor)
+{
+    if (animador != nullptr) G().SetModoModelo3D(animador, valor);
+}
+
+int32_t Bicho::PosePonAngulos(float primero, float segundo)
+{
+    return animador != nullptr ? G().PosePonAngulos(animador, primero, segundo) : 0;
+}
+
+int32_t Bicho::PosePonValor(int32_t indice, float valor)
+{
+    return animador != nullptr ? G().PosePonValor(animador, indice, valor) : 0;
+}
+
+int32_t Bicho::PosePonModo(int32_t modo) { return animador != nullptr ? G().PosePonModo(animador, modo) : 0; }
+
+int32_t Bicho::SetGiroModelo(uint32_t giro) { return animador != nullptr ? G().SetGiroModelo(animador, giro) : 0; }
+
+int32_t Bicho::SetModoModelo(int32_t modo) { return animador != nullptr ? G().SetModoModelo(animador, modo) : 0; }
+
+int32_t Bicho::PosePonPar(int32_t a, int32_t b) { return animador != nullptr ? G().PosePonPar(animador, a, b) : 0; }
+
+int32_t Bicho::PoseGiroPrimario(float radianes)
+{
+    return animador != nullptr ? G().PoseGiroPrimario(animador, radianes) : 0;
+}
+
+int32_t Bicho::PoseGiroSecundario(float radianes)
+{
+    return animador != nullptr ? G().PoseGiroSecundario(animador, radianes) : 0;
+}
+
+int32_t Bicho::PoseValorAuxiliar(int32_t valor)
+{
+    return animador != nullptr ? G().PoseValorAuxiliar(animador, valor) : 0;
+}
+
+int32_t Bicho::PoseConsulta(int32_t consulta) { return animador != nullptr ? G().PoseConsulta(animador, consulta) : 0; }
+
 // ---- Visibility and draw list ------------------------------------------------------------------
 
 void Bicho::AplicaDibujado()
@@ -287,6 +378,8 @@ void Bicho::ApagaResaltado()
     const int32_t n = GraficosResaltado(graficos, true, true);
     for (int32_t i = 0; i < n; ++i) G().ApagaResaltado(this, graficos[i]);
 }
+
+void Bicho::ActivaSiluetaFlash(int32_t estado) { SetModoResaltado(estado); }
 
 void Bicho::SetModoResaltado(int32_t modo)
 {

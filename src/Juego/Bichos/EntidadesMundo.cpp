@@ -23,6 +23,12 @@ void EntidadesMundo::SetMarcaVisita(Bicho* b, uint32_t marca) { b->marcaVisita =
 
 Dummy* EntidadesMundo::GetDummy(const Bicho* b) { return b->dummy; }
 
+void EntidadesMundo::CreaSiluetaFlash(Bicho* b, int32_t) { b->CreaSiluetaFlash(); }
+
+void EntidadesMundo::ActivaSiluetaFlash(Bicho* b, int32_t estado) { b->ActivaSiluetaFlash(estado); }
+
+int32_t EntidadesMundo::LiberaSiluetaFlash(Bicho* b) { return b->LiberaSiluetaFlash() ? 1 : 0; }
+
 void EntidadesMundo::DestruyeBicho(Bicho* b) { delete b; }
 
 uint8_t EntidadesMundo::GetMarca(const Ente* e) { return e->marcaMundo; }

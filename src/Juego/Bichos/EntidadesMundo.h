@@ -1,7 +1,7 @@
 // The face through which the world keeps its bichos and entes (`InterfazEntidadesMundo`), over
-// the real `Bicho` and `Ente`. Dummies and the highlight graphics of the flash lists belong to
-// parts of the game not built yet: until then no dummy is ever ready (the world refuses every
-// one) and a bicho has no highlight graphics to prepare or release.
+// the real `Bicho` and `Ente`. Dummies belong to a part of the game not built yet: until then no
+// dummy is ever ready (the world refuses every one). The flash lists reach the bicho's own
+// highlight.
 #pragma once
 
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
@@ -18,9 +18,9 @@ public:
     uint32_t GetMarcaVisita(const Bicho* b) override;
     void SetMarcaVisita(Bicho* b, uint32_t marca) override;
     Dummy* GetDummy(const Bicho* b) override;
-    void CreaSiluetaFlash(Bicho*, int32_t) override {}
-    void ActivaSiluetaFlash(Bicho*, int32_t) override {}
-    int32_t LiberaSiluetaFlash(Bicho*) override { return 0; }
+    void CreaSiluetaFlash(Bicho* b, int32_t valor) override;
+    void ActivaSiluetaFlash(Bicho* b, int32_t estado) override;
+    int32_t LiberaSiluetaFlash(Bicho* b) override;
     void RegistraDummyEnMundo(Bicho*, int32_t) override {}
     void DestruyeBicho(Bicho* b) override;
 

@@ -39,7 +39,8 @@ public:
     // The class name of a part made by class name; null when unknown (the save fails). A
     // behaviour's name comes from the behaviour registry.
     virtual const char* GetNombreClase(ParteGrabada tipo, const void* parte);
-    // A new part of that class, or of the part's one class; null when it cannot be made.
+    // A new part of that class, or of the part's one class; null when it cannot be made. A part
+    // made here is released like any other, through the bicho's parts face (`ServiciosBicho`).
     virtual void* CreaPorNombre(ParteGrabada, const char*) { return nullptr; }
     virtual void* Crea(ParteGrabada, Bicho*) { return nullptr; }
     // The part's own fields, saved (direccion non-zero) or loaded; 0, or 1 on failure.
@@ -54,3 +55,8 @@ public:
 
 ServiciosGrabaBicho& GetServiciosGrabaBicho();
 void PonServiciosGrabaBicho(ServiciosGrabaBicho* servicios);
+
+// A four-character block marker ("ENCU", "ENTE"...) as the four bytes of its text: written as it
+// is, and checked on load (1 when the bytes read differ), so that a stream out of step is
+// refused there. The parts that save their own records with markers use it too.
+int32_t GrabaCargaMarcaBloque(int32_t direccion, const char* marca, FlujoGrabaCarga* flujo);

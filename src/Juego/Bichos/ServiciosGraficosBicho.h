@@ -62,6 +62,33 @@ public:
     virtual void SetFlasheo(Animador*, bool, int32_t) {}
     // The named animation of a placed world object: 0 played.
     virtual int32_t SetAnimacionObjetoMundo(void*, const char*) { return 1; }
+    // The graphics of a carried or riding bicho follow another's.
+    virtual void EnganchaABicho(Animador*, Bicho*) {}
+    virtual void Desengancha(Animador*) {}
+    virtual int32_t SetPosSombra(Animador*, const Vector3D&) { return 0; }
+    virtual void SetPosicionForzada(Animador*, const Vector3D&) {}
+    virtual void QuitaPosicionForzada(Animador*) {}
+    virtual void SetAnguloForzado(Animador*, uint32_t) {}
+    virtual void QuitaAnguloForzado(Animador*) {}
+    virtual int32_t SetDesplazamiento(Animador*, const Vector3D&) { return 0; }
+    virtual int32_t QuitaDesplazamiento(Animador*) { return 0; }
+    // The icon over the head, on the animator or on the placed world object.
+    virtual int32_t PonIcono(GraficoBicho, int32_t) { return 0; }
+    virtual int32_t AplicaGel(Animador*, int32_t) { return 0; }
+    // A mode value on the animator's 3D model instance, marked changed.
+    virtual void SetModoModelo3D(Animador*, int32_t) {}
+
+    // ---- The pose controller of the animator's 3D model ------------------------------------
+    virtual int32_t PosePonAngulos(Animador*, float, float) { return 0; }
+    virtual int32_t PosePonValor(Animador*, int32_t, float) { return 0; }
+    virtual int32_t PosePonModo(Animador*, int32_t) { return 0; }
+    virtual int32_t SetGiroModelo(Animador*, uint32_t) { return 0; }
+    virtual int32_t SetModoModelo(Animador*, int32_t) { return 0; }
+    virtual int32_t PosePonPar(Animador*, int32_t, int32_t) { return 0; }
+    virtual int32_t PoseGiroPrimario(Animador*, float) { return 0; }
+    virtual int32_t PoseGiroSecundario(Animador*, float) { return 0; }
+    virtual int32_t PoseValorAuxiliar(Animador*, int32_t) { return 0; }
+    virtual int32_t PoseConsulta(Animador*, int32_t) { return 0; }
 
     // ---- Showing, drawing and placing a graphic ------------------------------------------------
     virtual void Muestra(GraficoBicho, bool) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/ServiciosGraficosBicho.h"
 #include "Juego/Mundo/Mundo.h"
 
@@ -213,6 +214,9 @@ TEST(GraficosBicho, VisibilityAndDefaultsWithoutAnimator)
     EXPECT_EQ(b.GetFramesAnimacion(5), 1);
     EXPECT_FALSE(b.TieneAnimacion(5));
     EXPECT_EQ(b.SetAnimacionObjetoMundo("ABRE"), 1);
+    EXPECT_EQ(b.PoseConsulta(2), 0);
+    EXPECT_EQ(b.PonIconoSobreCabeza(3), 0);
+    EXPECT_EQ(b.QuitaModeloArmaDeCompor(), 0);
     Vector3D d{1, 1, 1};
     b.GetDesplazamientoAnimacion(5, d);
     EXPECT_EQ(d.x, 0.0f);
@@ -237,6 +241,22 @@ TEST(GraficosBicho, TheFirstFlagEntersTheWorldsHighlightList)
     mundo.listaParpadeo.EncolaQuita(&b);
     mundo.AplicaOperacionesListas();
     g_Mundo = antes;
+}
+
+TEST(GraficosBicho, TheFlashListsReachTheBichosHighlight)
+{
+    GraficosGrabadores graficos;
+    Bicho b;
+    b.animador = AnimadorFalso();
+    graficos.anotados.clear();
+    EntidadesMundo::Instancia().CreaSiluetaFlash(&b, 0);
+    EntidadesMundo::Instancia().ActivaSiluetaFlash(&b, 0);
+    EXPECT_EQ(graficos.anotados, (V{"animador prepara", "animador 0 "}));
+    b.PonFlagsPintado(DIBUJO_MARCA_CIAN);
+    EXPECT_EQ(EntidadesMundo::Instancia().LiberaSiluetaFlash(&b), 1);
+    graficos.muestra = false;
+    EXPECT_EQ(EntidadesMundo::Instancia().LiberaSiluetaFlash(&b), 0);
+    b.animador = nullptr;
 }
 
 TEST(GraficosBicho, TheInformationPageOpensOncePerKind)
