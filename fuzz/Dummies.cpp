@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         lectura.SetDatos(datos, static_cast<uint32_t>(tamano));
         if (dummy.GrabaCarga(CARGA, &lectura) == 0) {
             char flags[256];
-            dummy.DescribeFlags(flags, 255);
+            dummy.DescribeFlags(flags, sizeof(flags));
             if (dummy.objetoMundo != nullptr) dummy.objetoMundo->AvanzaFrame(0.0f);
             const std::vector<uint8_t> primera = Graba(dummy);
             Dummy copia;

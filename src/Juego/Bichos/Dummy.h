@@ -123,8 +123,8 @@ public:
     // One routine for both directions (1 saves, 0 loads); on load the dummy is first emptied.
     // 0 on success; a failure releases the dummy's parts and clears initialised.
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
-    // The names of the set flags, in the table's order, each followed by a new line, cut to
-    // `longitud` characters (the buffer holds one more for the terminator); the length written.
+    // The names of the set flags, in the table's order, each followed by a new line, cut to fit a
+    // buffer of `longitud` bytes and always terminated; the number of characters written.
     int32_t DescribeFlags(char* buffer, int32_t longitud) const;
 
     bool IsInicializado() const { return inicializado != 0; }

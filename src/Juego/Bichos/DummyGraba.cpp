@@ -72,12 +72,13 @@ int32_t Dummy::DescribeFlags(char* buffer, int32_t longitud) const
         "FL_DUMMY_ACTIVO",    "FL_DUMMY_INSERTANDO_MUNDO", "FL_DUMMY_PINTABLE",         "FL_DUMMY_VISIBLE",
         "FL_DUMMY_ILUMINADO", "FL_DUMMY_SELECCIONABLE",    "FL_DUMMY_ASOMADO_CON_BIAS",
     };
-    if (buffer == nullptr || longitud < 0) return 0;
+    if (buffer == nullptr || longitud <= 0) return 0;
+    const int32_t maximo = longitud - 1;
     int32_t n = 0;
     for (int32_t bit = 0; bit < 7; ++bit) {
         if ((flags & (1 << bit)) == 0) continue;
-        for (const char* c = kNombres[bit]; *c != '\0' && n < longitud; ++c) buffer[n++] = *c;
-        if (n < longitud) buffer[n++] = '\n';
+        for (const char* c = kNombres[bit]; *c != '\0' && n < maximo; ++c) buffer[n++] = *c;
+        if (n < maximo) buffer[n++] = '\n';
     }
     buffer[n] = '\0';
     return n;

@@ -3,6 +3,7 @@
 // world object; lights, flag names and the save block.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -398,7 +399,7 @@ TEST(DummyFlags, NamesInTheTableOrder)
     Dummy d;
     char texto[256];
     d.flags = 0x7F;
-    const int32_t n = d.DescribeFlags(texto, 255);
+    const int32_t n = d.DescribeFlags(texto, sizeof(texto));
     EXPECT_STREQ(texto, "FL_DUMMY_ACTIVO\nFL_DUMMY_INSERTANDO_MUNDO\nFL_DUMMY_PINTABLE\nFL_DUMMY_VISIBLE\n"
                         "FL_DUMMY_ILUMINADO\nFL_DUMMY_SELECCIONABLE\nFL_DUMMY_ASOMADO_CON_BIAS\n");
     EXPECT_EQ(n, static_cast<int32_t>(std::strlen(texto)));
@@ -406,11 +407,13 @@ TEST(DummyFlags, NamesInTheTableOrder)
     d.DescribeFlags(texto, 255);
     EXPECT_STREQ(texto, "FL_DUMMY_VISIBLE\n");
     d.flags = 0x7F;
-    EXPECT_EQ(d.DescribeFlags(texto, 10), 10);
-    EXPECT_STREQ(texto, "FL_DUMMY_A");
+    char corto[10];
+    EXPECT_EQ(d.DescribeFlags(corto, sizeof(corto)), 9);
+    EXPECT_STREQ(corto, "FL_DUMMY_");
     d.flags = 0;
-    EXPECT_EQ(d.DescribeFlags(texto, 255), 0);
+    EXPECT_EQ(d.DescribeFlags(texto, sizeof(texto)), 0);
     EXPECT_STREQ(texto, "");
+    EXPECT_EQ(d.DescribeFlags(texto, 0), 0);
 }
 
 std::vector<uint8_t> Graba(Dummy& d)

@@ -260,6 +260,10 @@ TEST_F(ObjetoMundoPrueba, MarkerAndPlayer)
     EXPECT_EQ(r->params[2], 3);
     EXPECT_TRUE(o.CreaReproductor());
     EXPECT_EQ(o.GetReproductor(), r);  // made once
+    o.valorDibujo = 9;
+    o.RestauraReproductor();
+    EXPECT_EQ(Grafico(o).valorDibujo, 9);
+    EXPECT_EQ(r->refrescos, 1);
 }
 
 std::vector<uint8_t> Graba(ObjetoMundo& o)
