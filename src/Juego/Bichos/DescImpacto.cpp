@@ -21,6 +21,12 @@ const PlantillaImpacto& GetPlantillaImpacto(int32_t codigo)
 
 void DescImpacto::Inicializa(int32_t nuevoCodigo)
 {
+    // Codes can come from data (weapon and explosion definitions): an unknown one leaves the
+    // descriptor invalid rather than reading past the templates.
+    if (nuevoCodigo < 0 || nuevoCodigo >= NUM_PLANTILLAS_IMPACTO) {
+        valido = 0;
+        return;
+    }
     const PlantillaImpacto& p = GetPlantillaImpacto(nuevoCodigo);
     codigo = p.codigo;
     extra = p.extra;

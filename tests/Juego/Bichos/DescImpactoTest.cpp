@@ -59,4 +59,14 @@ TEST(DescImpacto, ExtraWordValueAndCopy)
     EXPECT_EQ(destino.dano, 0);
 }
 
+TEST(DescImpacto, UnknownCodeLeavesItInvalid)
+{
+    for (int32_t codigo : {-1, NUM_PLANTILLAS_IMPACTO, 1000000}) {
+        DescImpacto d;
+        d.Inicializa(3);
+        d.Inicializa(codigo);
+        EXPECT_FALSE(d.IsValido()) << codigo;
+    }
+}
+
 }  // namespace
