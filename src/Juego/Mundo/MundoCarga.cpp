@@ -8,6 +8,7 @@
 #include <new>
 
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
+#include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/BancoPosiciones.h"
@@ -100,6 +101,8 @@ int32_t Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta
 {
     pasosOmitidos.clear();
     if (!m || !carpeta) return 1;
+    // The world of a mission holds real bichos and entes.
+    if (!entidades) entidades = &EntidadesMundo::Instancia();
     int32_t error = CargaPrincipio(m, b, carpeta);
     if (!error) error = CargaEscenarios(m, b, carpeta);
     if (!error) error = CargaSeccionesMedias(m, b);
