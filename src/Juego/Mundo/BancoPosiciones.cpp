@@ -45,8 +45,7 @@ int32_t BancoPosiciones::Lee(const NodoDatos* nodo)
         p->nombrada = 0;
         p->nombre[0] = '\0';
         error = p->Lee(nodo->GetHijoIndice(i)) != 0;
-        if (p->posicion.poligono)
-            p->posicion.z = p->posicion.poligono->GetAlturaEn(p->posicion.x, p->posicion.y);
+        if (p->posicion.poligono) p->posicion.z = p->posicion.poligono->GetAlturaEn(p->posicion.x, p->posicion.y);
         if (!posiciones.Anade(p)) {
             delete p;
             error = 1;

@@ -159,7 +159,8 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
     if (PasoLector(PASO_MODIF_DATOS, m, b) != 0 || PasoLector(PASO_VISTA_COMPARTIDA, m, b) != 0) return 1;
     // Half the angle of the named value, as a binary angle.
     if (g_ParGlobal) {
-        if (g_indiceAnguloCercanos == -2) g_indiceAnguloCercanos = g_ParGlobal->BuscaDato("ANGULO_BICHOS_INTERESANTES_CERCANOS");
+        if (g_indiceAnguloCercanos == -2)
+            g_indiceAnguloCercanos = g_ParGlobal->BuscaDato("ANGULO_BICHOS_INTERESANTES_CERCANOS");
         const double grados = g_ParGlobal->GetDatoInt(g_indiceAnguloCercanos, 0);
         anguloBichosCercanos = int32_t(grados * 0.5 * 2147483648.0 / 180.0);
     }
@@ -235,7 +236,8 @@ int32_t Mundo::CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b)
 {
     if (LeeBichos(m->GetHijo("BICHOS"), nullptr) != 0) return 1;
     if (b && LeeBichos(b->GetHijo("BICHOS"), nullptr) != 0) return 1;
-    if (const NodoDatos* t = Seccion(m, b, "TRANSFERS_HERMANOS", FUENTE_BASE_EN_LUGAR); t && TransfersHermanos::Lee(*this, t) != 1)
+    if (const NodoDatos* t = Seccion(m, b, "TRANSFERS_HERMANOS", FUENTE_BASE_EN_LUGAR);
+        t && TransfersHermanos::Lee(*this, t) != 1)
         return 1;
     if (LeeEntes(m->GetHijo("ENTES")) != 0) return 1;
     // The mission logic, the lost-target zones and the ambient sound sources: a failed read
@@ -296,9 +298,9 @@ int32_t Mundo::CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* ca
     numEscenarios = escenarios ? escenarios->GetNumEscenarios() : 0;
     bichosPorEscenario.reset(new (std::nothrow) CLista<Bicho*>[size_t(numEscenarios)]);
     if (!bichosPorEscenario) return 1;
-    for (int32_t paso : {PASO_EJECUCIONES, PASO_ZONAS_ALARMA, PASO_AVISOS_ZONA, PASO_DESTROZOS_LOGICOS,
-                         PASO_DESTROZOS_GRAFICOS, PASO_PAREDES_ROMPIBLES, PASO_EVENTOS_DESTRUCCION, PASO_FUERA_DE_JUEGO,
-                         PASO_POR_ESCENARIO})
+    for (int32_t paso :
+         {PASO_EJECUCIONES, PASO_ZONAS_ALARMA, PASO_AVISOS_ZONA, PASO_DESTROZOS_LOGICOS, PASO_DESTROZOS_GRAFICOS,
+          PASO_PAREDES_ROMPIBLES, PASO_EVENTOS_DESTRUCCION, PASO_FUERA_DE_JUEGO, PASO_POR_ESCENARIO})
         if (PasoLector(paso, m, b) != 0) return 1;
     bytesEscenario.reset(new (std::nothrow) uint8_t[size_t(numEscenarios)]());
     return bytesEscenario ? 0 : 1;

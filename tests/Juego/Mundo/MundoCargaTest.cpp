@@ -11,6 +11,7 @@
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/ZonasPerdidas.h"
+#include "data/ParGlobal.h"
 
 namespace {
 
@@ -38,8 +39,9 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
     } casos[] = {
         {0, {"Comando", "Guardia1", "Caja", "Barril", "Pistola", "Botiquin", "Botiquin2", "Centinela"}},
         {1, {"Comando", "Guardia1", "Guardia2", "Caja", "Barril", "Pistola", "Botiquin", "Centinela"}},
-        {2, {"Comando", "Guardia1", "Guardia2", "Guardia3", "Perro", "Caja", "Barril", "Pistola", "Botiquin",
-             "Centinela"}},
+        {2,
+         {"Comando", "Guardia1", "Guardia2", "Guardia3", "Perro", "Caja", "Barril", "Pistola", "Botiquin",
+          "Centinela"}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.dificultad);
@@ -126,8 +128,9 @@ TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
     // The steps of parts not built yet were skipped and said so.
     const auto& omitidos = m.GetPasosOmitidos();
     for (const char* paso : {"GESTOR_RUIDOS", "GENERADOR_TOKENS", "PLANTILLA"})
-        EXPECT_NE(std::find_if(omitidos.begin(), omitidos.end(), [paso](const char* o) { return std::strcmp(o, paso) == 0; }),
-                  omitidos.end())
+        EXPECT_NE(
+            std::find_if(omitidos.begin(), omitidos.end(), [paso](const char* o) { return std::strcmp(o, paso) == 0; }),
+            omitidos.end())
             << paso;
 }
 
@@ -142,7 +145,8 @@ TEST_F(MundoDemo, AFailingStepLeavesAnEmptyWorld)
     } casos[] = {
         {"no scenarios", "[ .MUNDO [ .BICHOS ( " + bicho + ") ] ]"},
         {"missing sector file", "[ .MUNDO [ .ESCENARIOS ( [ .NOMBRE EXTERIOR .SECTORES NADA.SEC ] ) ] ]"},
-        {"sector file out of the folder", "[ .MUNDO [ .ESCENARIOS ( [ .NOMBRE EXTERIOR .SECTORES \"..\\X.SEC\" ] ) ] ]"},
+        {"sector file out of the folder",
+         "[ .MUNDO [ .ESCENARIOS ( [ .NOMBRE EXTERIOR .SECTORES \"..\\X.SEC\" ] ) ] ]"},
         {"scenario without sector file",
          "[ .MUNDO [ .ESCENARIOS ( [ .NOMBRE EXTERIOR .SECTORES EXTERIOR.SEC .FICHERO E.VIS ] [ .NOMBRE OTRO "
          ".FICHERO O.VIS ] ) ] ]"},
@@ -246,6 +250,28 @@ TEST_F(MundoDemo, DifficultyFilterAndRoleListNames)
     EXPECT_FALSE(mundo->listaSele.GetElementos().Contiene(vacia));
     EXPECT_TRUE(mundo->listaSelp.GetElementos().Contiene(vacia));
     g_dificultad = 1;
+}
+
+TEST_F(MundoDemo, NearAngleAndViewConeColours)
+{
+    prueba_escenarios::Datos parametros(
+        "[ .DATOS_POR_NOMBRE ( ( OTRO INT 7 ) ( ANGULO_BICHOS_INTERESANTES_CERCANOS INT 90 ) ) ]");
+    ParGlobal par;
+    par.LeeDe(*parametros.Raiz());
+    ParGlobal* anterior = g_ParGlobal;
+    g_ParGlobal = &par;
+    ASSERT_EQ(CargaTexto(MisionExterior(".COLORVISTAALIADOCERCA ( 255 255 255 ) .COLORVISTAALEMANLEJOS ( 8 4 8 ) "
+                                        ".PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA 0 .ENCOMBATE 1")),
+              0);
+    g_ParGlobal = anterior;
+    EXPECT_EQ(mundo->anguloBichosCercanos, 1 << 29);
+    EXPECT_EQ(mundo->colorVistaAliadoCerca, 0xFFFFu);
+    EXPECT_EQ(mundo->colorVistaEnemigoLejos, 0x0821u);
+    EXPECT_EQ(mundo->colorVistaAliadoLejos, 0x3943u);
+    EXPECT_EQ(mundo->colorVistaEnemigoFoco, 0xF81Fu);
+    EXPECT_EQ(mundo->pintarPiesEnOrilla, 0);
+    EXPECT_EQ(mundo->infiltracion, 1);
+    EXPECT_EQ(mundo->enCombate, 1);
 }
 
 TEST_F(MundoDemo, MissionFilesAreCheckedAndNamed)

@@ -33,7 +33,8 @@ TEST(BancoPosicionesNombres, UnnamedPositionsTakeTheLastNameBeforeThem)
         EXPECT_TRUE(banco.IsCargado());
         std::vector<std::string> nombres;
         CIteradorLista<Posicion*> it;
-        for (it.Inicia(&banco.GetPosiciones(), true); !it.IsFinal(); it.Avanza()) nombres.push_back(it.Actual()->nombre);
+        for (it.Inicia(&banco.GetPosiciones(), true); !it.IsFinal(); it.Avanza())
+            nombres.push_back(it.Actual()->nombre);
         it.Termina();
         EXPECT_EQ(nombres, caso.nombres);
     }
@@ -81,12 +82,13 @@ using ZonasMundo = EntornoMundo;
 TEST_F(ZonasMundo, FloatingZonesAddSlotsOnlyForNewNames)
 {
     // CARRETERA is a zone of the sector file: it takes no slot but still marks the outline.
-    ASSERT_EQ(CargaTexto(MisionExterior(".ZONASFLOTANTES ( "
-                                        "[ .NOMBRE CARRETERA .ESCENARIO exterior .LISTA_POLYS ( ( ( 1300 600 ) ( 1320 600 ) "
-                                        "( 1320 620 ) ( 1300 620 ) ) ) ] "
-                                        "[ .NOMBRE NUEVA .ESCENARIO EXTERIOR .LISTA_POLYS ( ( ( 1300 600 ) ( 1320 600 ) "
-                                        "( 1320 620 ) ( 1300 620 ) ) ) ] )")),
-              0);
+    ASSERT_EQ(
+        CargaTexto(MisionExterior(".ZONASFLOTANTES ( "
+                                  "[ .NOMBRE CARRETERA .ESCENARIO exterior .LISTA_POLYS ( ( ( 1300 600 ) ( 1320 600 ) "
+                                  "( 1320 620 ) ( 1300 620 ) ) ) ] "
+                                  "[ .NOMBRE NUEVA .ESCENARIO EXTERIOR .LISTA_POLYS ( ( ( 1300 600 ) ( 1320 600 ) "
+                                  "( 1320 620 ) ( 1300 620 ) ) ) ] )")),
+        0);
     GeometriaEscenario& g = *mundo->GetGeometriaEscenario(0);
     EXPECT_EQ(g.capacidadZonas, 13u);
     EXPECT_EQ(g.BuscaIndiceZona("NUEVA"), 12);
@@ -105,7 +107,8 @@ TEST_F(ZonasMundo, AnEntryWithoutOutlinesFailsButTheOthersStillMark)
     const NodoDatos* m = datosMision->Hijo("MUNDO");
     // The scene geometry and scenarios as the load makes them, then the floating zones alone.
     ASSERT_EQ(mundo->LeeEscenarios(m->GetHijo("ESCENARIOS"), nullptr, "DATA\\MISIONES\\DEMO\\", nullptr), 0);
-    ASSERT_EQ(mundo->LeeDefinicionesEscenarios(m->GetHijo("ESCENARIOS"), nullptr, "DATA\\MISIONES\\DEMO\\", nullptr), 0);
+    ASSERT_EQ(mundo->LeeDefinicionesEscenarios(m->GetHijo("ESCENARIOS"), nullptr, "DATA\\MISIONES\\DEMO\\", nullptr),
+              0);
     EXPECT_NE(mundo->LeeZonasFlotantes(m->GetHijo("ZONASFLOTANTES")), 0);
     GeometriaEscenario& g = *mundo->GetGeometriaEscenario(0);
     const int32_t con = g.BuscaIndiceZona("CON");
@@ -118,8 +121,10 @@ TEST_F(ZonasMundo, FootprintToneAndExitPoints)
     const struct {
         const char* texto;
         int32_t tono;
-    } tonos[] = {{"[ .TONO_HUELLAS TONO_NEGRO ]", 1}, {"[ .TONO_HUELLAS TONO_AZULADO ]", 4},
-                 {"[ .TONO_HUELLAS tono_gris ]", 0}, {"[ ]", 0}};
+    } tonos[] = {{"[ .TONO_HUELLAS TONO_NEGRO ]", 1},
+                 {"[ .TONO_HUELLAS TONO_AZULADO ]", 4},
+                 {"[ .TONO_HUELLAS tono_gris ]", 0},
+                 {"[ ]", 0}};
     for (const auto& t : tonos) {
         prueba_escenarios::Datos d(std::string("[ .H ") + t.texto + " ]");
         mundo->tonoHuellas = 9;
