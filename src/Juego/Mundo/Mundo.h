@@ -194,6 +194,12 @@ public:
     ZonaOcupacion* CreaZonaOcupacion(int32_t escenario, const float posicion[3], float radio, float altura);
     ZonaOcupacion* BuscaZonaOcupacion(int32_t id);
     void VaciaZonasOcupacion();
+    // Position marks: a new one with the next id, answered; -1 for a null polygon, and when the
+    // record cannot be kept (the list is walked), so that nobody holds the id of a mark that does
+    // not exist. `BorraMarcaPosicion` deletes every mark of the id.
+    int32_t CreaMarcaPosicion(int32_t tipo, PoligonoMapa* poligono, const float posicion[3], int32_t valor1,
+                              int32_t valor2);
+    void BorraMarcaPosicion(int32_t id);
     // Per tick: the two occupied-zone sets of every scene from where the allies and the
     // enemies stand.
     void ActualizaZonasOcupadas();

@@ -8,6 +8,7 @@
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Mundo/MarcaPosicion.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
 #include "base/CompararTextos.h"
@@ -188,5 +189,29 @@ void Mundo::ActualizaZonasOcupadas()
             const bool aliados = g->zonasOcupadas[z >> 5] >> (z & 31) & 1u;
             zona->estado = (zona->estado & ~3) | (enemigos ? 2 : 0) | (aliados ? 1 : 0);
         }
+    }
+}
+
+int32_t Mundo::CreaMarcaPosicion(int32_t tipo, PoligonoMapa* poligono, const float posicion[3], int32_t valor1,
+                                 int32_t valor2)
+{
+    if (!poligono || !posicion) return -1;
+    auto* marca = new (std::nothrow) MarcaPosicion;
+    if (!marca) return -1;
+    *marca = {siguienteIdMarca, tipo, posicion[0], posicion[1], posicion[2], poligono, valor1, valor2};
+    if (!marcasPosicion.AnadePropio(marca)) {
+        delete marca;
+        return -1;
+    }
+    return siguienteIdMarca++;
+}
+
+void Mundo::BorraMarcaPosicion(int32_t id)
+{
+    NodoAnillo* nodo = marcasPosicion.GetPrimero();
+    while (nodo != marcasPosicion.GetCabeza()) {
+        NodoAnillo* siguiente = nodo->siguiente;
+        if (CLista<MarcaPosicion*>::Valor(nodo)->id == id) marcasPosicion.BorraNodo(nodo);
+        nodo = siguiente;
     }
 }

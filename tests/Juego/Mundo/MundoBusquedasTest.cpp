@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Mundo/MarcaPosicion.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
 
@@ -102,6 +103,27 @@ TEST_F(BusquedasMundo, ScenesKeysAndOccupancyZones)
     mundo.VaciaZonasOcupacion();
     EXPECT_FALSE(a->IsOcupante(x));
     delete x;
+}
+
+TEST_F(BusquedasMundo, PositionMarksOnlyAnswerIdsOfMarksKept)
+{
+    PoligonoMapa* suelo = reinterpret_cast<PoligonoMapa*>(&mundo);  // never looked into
+    const float en[3] = {1, 2, 3};
+    EXPECT_EQ(mundo.CreaMarcaPosicion(1, nullptr, en, 0, 0), -1);
+    EXPECT_EQ(mundo.marcasPosicion.GetCuenta(), 0);
+    EXPECT_EQ(mundo.CreaMarcaPosicion(1, suelo, en, 5, 6), 0);
+    EXPECT_EQ(mundo.CreaMarcaPosicion(2, suelo, en, 5, 6), 1);
+    // While the marks are walked a new one cannot be kept: no id is handed out for it.
+    CIteradorLista<MarcaPosicion*> it;
+    it.Inicia(&mundo.marcasPosicion, true);
+    EXPECT_EQ(mundo.CreaMarcaPosicion(3, suelo, en, 0, 0), -1);
+    it.Termina();
+    EXPECT_EQ(mundo.marcasPosicion.GetCuenta(), 2);
+    EXPECT_EQ(mundo.CreaMarcaPosicion(3, suelo, en, 0, 0), 2);
+    mundo.BorraMarcaPosicion(0);
+    EXPECT_EQ(mundo.marcasPosicion.GetCuenta(), 2);
+    EXPECT_EQ(mundo.marcasPosicion.GetPrimero() != mundo.marcasPosicion.GetCabeza(), true);
+    EXPECT_EQ(CLista<MarcaPosicion*>::Valor(mundo.marcasPosicion.GetPrimero())->id, 1);
 }
 
 }  // namespace
