@@ -10,6 +10,7 @@
 #include "base/CLista.h"
 
 class Bicho;
+class FlujoGrabaCarga;
 class PoligonoMapa;
 
 class ZonaOcupacion {
@@ -22,6 +23,10 @@ public:
     // Appends the creature unless it is there already or the list is being walked.
     void AnadeOcupante(Bicho* criatura);
     bool IsOcupante(Bicho* criatura) { return ocupantes.Contiene(criatura); }
+    // One routine for both directions (GRABA saves, CARGA loads): the valid byte and three zero
+    // bytes, the id, the position, the scenario, the volume, the occupant count and each occupant,
+    // then the floor polygon. 0, or 1 on a failure (a count out of range included).
+    int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo);
 
     uint8_t valida = 0;
     int32_t id = 0;

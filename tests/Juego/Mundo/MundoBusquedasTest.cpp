@@ -8,6 +8,9 @@
 #include "Juego/Mundo/MarcaPosicion.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GrabaCarga.h"
 
 namespace {
 
@@ -103,6 +106,33 @@ TEST_F(BusquedasMundo, ScenesKeysAndOccupancyZones)
     mundo.VaciaZonasOcupacion();
     EXPECT_FALSE(a->IsOcupante(x));
     delete x;
+}
+
+TEST_F(BusquedasMundo, AnOccupancyZoneKeepsItsIdThroughASave)
+{
+    const float en[3] = {10, 20, 5};
+    ZonaOcupacion* zona = mundo.CreaZonaOcupacion(2, en, 30, 1);
+    ASSERT_NE(zona, nullptr);
+    zona = mundo.CreaZonaOcupacion(2, en, 30, 1);
+    FlujoEscrituraMemoria escritura(64, 64);
+    ASSERT_EQ(zona->Serializa(GRABA, &escritura), 0);
+    uint32_t longitud = 0;
+    const uint8_t* bytes = escritura.GetDatos(longitud);
+    ZonaOcupacion leida;
+    FlujoLecturaMemoria lectura;
+    lectura.SetDatos(bytes, longitud);
+    ASSERT_EQ(leida.Serializa(CARGA, &lectura), 0);
+    EXPECT_EQ(leida.id, 1);
+    EXPECT_EQ(leida.valida, 1);
+    EXPECT_EQ(leida.escenario, 2);
+    EXPECT_FLOAT_EQ(leida.posicion[2], 5.0f);
+    // Every shorter save is refused.
+    for (uint32_t n = 0; n < longitud; ++n) {
+        ZonaOcupacion corta;
+        FlujoLecturaMemoria truncada;
+        truncada.SetDatos(bytes, n);
+        EXPECT_NE(corta.Serializa(CARGA, &truncada), 0) << n;
+    }
 }
 
 TEST_F(BusquedasMundo, PositionMarksOnlyAnswerIdsOfMarksKept)
