@@ -14,14 +14,17 @@ const SustitucionAni TablaSustitucionAni[6] = {
 
 namespace {
 
-// The option's index, looked up once.
+// The option's index, looked up once per parameter table.
 bool OpcionSinJaponeses()
 {
-    static int32_t indice = -2;
+    static const ParGlobal* tabla = nullptr;
+    static int32_t indice = -1;
     if (g_ParGlobal == nullptr) return false;
-    if (indice == -2) indice = g_ParGlobal->BuscaDato(BibliotecaRepresentaciones::kParametroSinJaponeses);
-    const ParGlobal::Dato* dato = g_ParGlobal->GetDato(indice);
-    return dato != nullptr && (dato->entero != 0 || dato->real != 0.0f);
+    if (tabla != g_ParGlobal) {
+        tabla = g_ParGlobal;
+        indice = g_ParGlobal->BuscaDato(BibliotecaRepresentaciones::kParametroSinJaponeses);
+    }
+    return g_ParGlobal->GetDatoInt(indice, 0) != 0;
 }
 
 }  // namespace
