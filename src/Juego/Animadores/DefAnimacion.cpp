@@ -271,7 +271,11 @@ bool LectorDef::LeeAnclajes()
     const NodoDatos* lista = Lista(Lista(bloque, "ANCLAJES"), "LISTAANCLAJES");
     if (lista == nullptr) return true;
     const int32_t n = lista->GetNumHijos();
-    if (n != def.numFrames) return Falla("LISTAANCLAJES", n, "the list does not hold one anchor per frame");
+    if (n != def.numFrames) {
+        error =
+            "LISTAANCLAJES holds " + std::to_string(n) + " anchors for " + std::to_string(def.numFrames) + " frames";
+        return false;
+    }
     auto anclajes = std::make_unique<Anclajes>();
     for (int32_t i = 0; i < n; ++i) {
         const NodoDatos* e = lista->GetHijoIndice(i);

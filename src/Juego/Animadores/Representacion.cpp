@@ -84,7 +84,16 @@ int32_t Representacion::Carga(BibliotecaRepresentaciones* duena, const char* fic
     cargado.fichero =
         g_GestorFicherosDatos->Carga(ruta.c_str(), propietario != nullptr ? propietario->GetMacros() : nullptr);
     if (cargado.fichero == nullptr || cargado.fichero->GetRaiz() == nullptr) return Falla("cannot be loaded");
-    const NodoDatos* raiz = cargado.fichero->GetRaiz();
+    return CargaDeRaiz(duena, fichero, cargado.fichero->GetRaiz());
+}
+
+int32_t Representacion::CargaDeRaiz(BibliotecaRepresentaciones* duena, const char* fichero, const NodoDatos* raiz)
+{
+    Libera();
+    error.clear();
+    propietario = duena;
+    nombre = fichero != nullptr ? fichero : "";
+    if (raiz == nullptr) return Falla("cannot be loaded");
     (void)raiz->GetBool("SPRITE2D", false);
     const NodoDatos* lista = raiz->GetHijo("REPRESENTACIONES");
     int32_t r = lista == nullptr ? Falla("no REPRESENTACIONES") : LeeRepresentaciones(lista);

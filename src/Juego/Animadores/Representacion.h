@@ -54,6 +54,8 @@ public:
 
     // Loads "DATA\ANIMS\" + nombre; 0, or 1 with everything freed (the reason in `GetError`).
     int32_t Carga(BibliotecaRepresentaciones* propietario, const char* nombre);
+    // The same from the root of a data file already read; `nombre` names it in messages.
+    int32_t CargaDeRaiz(BibliotecaRepresentaciones* propietario, const char* nombre, const NodoDatos* raiz);
     void Libera();
 
     // A new pose controller of this representation's keyword through the hook; null for a model
