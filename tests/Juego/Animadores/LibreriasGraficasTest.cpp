@@ -1,7 +1,11 @@
 // The mission's graphic library cache and sequence libraries: each file loaded once, the path
 // compared byte for byte, sequences over images of the library, drawing modes, failures that
 // leave nothing cached, entries made while a list is walked, and the cache's saved form.
+#include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
+#include "EngineGrafico/Grafico2D/GEPaleta.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mundo/Mundo.h"
 #include "Juego/Animadores/LibreriasGraficas.h"
 #include "PruebaAnimaciones.h"
 #include "data/FlujoEscrituraMemoria.h"
@@ -178,6 +182,30 @@ TEST_F(LibreriasAnimacion, ConjuntoDuranteUnRecorrido)
     EXPECT_EQ(conjunto.GetLibreria("OLAS.SEC"), l);
     EXPECT_EQ(conjunto.GetLista().GetCuenta(), 1);
     EXPECT_EQ(conjunto.GetNumLibrerias(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// While the world shows its scenarios through the mission's colour filter, every image a sequence
+// plays gets a plain shade level and a filtered one.
+TEST_F(LibreriasAnimacion, PaletasConElFiltroDeLaMision)
+{
+    Mundo mundo;
+    mundo.escenarios.Pon(new ListaEscenarios);
+    Mundo* anterior = g_Mundo;
+    g_Mundo = &mundo;
+    FiltroMision.CreaTinte(255, 0, 0, GEFiltroColor::TINTE);
+    EscribeTexto("DATA\\ANIMS\\OLAS.SEC", "[ .LIBRERIA ONDAS.GRL .SECUENCIAS ( [ .FRAMES ( ( Ola0 ) ) ] ) ]");
+    LibreriaSecuencias* l = conjunto.GetLibreria("OLAS.SEC");
+    FiltroMision.Libera();
+    g_Mundo = anterior;
+    ASSERT_NE(l, nullptr);
+    const GEPaleta* p = l->GetSecuencia(0)->GetFrame(0)->Get(0)->paleta;
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->GetNumNiveles(), 2);
+    EXPECT_NE(p->GetNivel(0)[1], p->GetNivel(1)[1]);
 }
 
 }  // namespace
