@@ -35,3 +35,15 @@ public:
     // The 3D sequences of the definition of animation index i; false when i has no definition.
     virtual bool GetSecuenciasDefinicion(int32_t indice, SecuenciasDefinicion& secuencias) const = 0;
 };
+
+// What a secondary pose needs of an animation definition: its representative frames and the
+// changes its frames make to the visible parts.
+class InterfazDefinicionPose {
+public:
+    virtual ~InterfazDefinicionPose() = default;
+    // The first and last representative frames; false when the definition has none.
+    virtual bool GetFramesRepresentativos(int32_t& primero, int32_t& ultimo) const = 0;
+    // The parts a frame shows and hides (64-bit sets, low word first); false when the frame
+    // changes nothing.
+    virtual bool GetCambiosPartes(int32_t frame, uint32_t activar[2], uint32_t quitar[2]) const = 0;
+};
