@@ -79,9 +79,9 @@ void ReproductorGrafico::Reproduce(int32_t modoNuevo, uint8_t valorNuevo)
 
 GEParteSilueta* ReproductorGrafico::GetSilueta() const
 {
-    if (objeto == nullptr || ranuraEfecto < 0) return nullptr;
+    if (objeto == nullptr || !enlace || ranuraEfecto < 0) return nullptr;
     GEParteGrafica* p = objeto->GetParte(uint32_t(ranuraEfecto));
-    return p != nullptr && p->GetTipo() == GEParteSilueta::kTipo ? static_cast<GEParteSilueta*>(p) : nullptr;
+    return p != nullptr && p == enlace->silueta ? enlace->silueta : nullptr;
 }
 
 void ReproductorGrafico::CreaEfecto()
@@ -120,7 +120,7 @@ void ReproductorGrafico::Termina()
     if (enlace && objeto != nullptr) {
         GEParteGrafica* dibujo = ranuraModelo >= 0 ? objeto->GetParte(uint32_t(ranuraModelo)) : nullptr;
         if (dibujo != nullptr && dibujo->gancho == enlace.get()) dibujo->gancho = nullptr;
-        if (GetSilueta() == enlace->silueta) objeto->SetParte(nullptr, uint32_t(ranuraEfecto));
+        if (GetSilueta() != nullptr) objeto->SetParte(nullptr, uint32_t(ranuraEfecto));
     }
     enlace.reset();
 }

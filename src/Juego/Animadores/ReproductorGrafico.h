@@ -53,7 +53,7 @@ public:
 private:
     void Reinicia();
     void CreaEfecto();
-    // The outline part in the effect slot; null when it is gone.
+    // The outline part this player put in the effect slot; null when it is gone.
     GEParteSilueta* GetSilueta() const;
     // Frees the hook, unlinks it from the drawing part, empties the effect slot; idle.
     void Termina();
