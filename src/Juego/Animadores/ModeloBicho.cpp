@@ -1,17 +1,22 @@
 #include "Juego/Animadores/ModeloBicho.h"
 
 #include "EngineGrafico/Animacion/GEAnimacion3d.h"
+#include "EngineGrafico/Grafico2D/GELectorImagen.h"
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "EngineGrafico/Objetos3D/GEMalla.h"
+#include "EngineGrafico/Objetos3D/GETextura.h"
 #include "EngineGrafico/Objetos3D/GestorMateriales.h"
 #include "Juego/Animadores/ControlModelo3d.h"
 #include "Juego/Animadores/InterfazRepresentacion.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Mundo/Mundo.h"
+#include "data/NombreDatos.h"
 #include "data/ParGlobal.h"
+#include "data/SistemaFicheros.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -350,4 +355,56 @@ void ModeloBicho::IniciaPoseSecundaria(GEDatosAnimacion3d* datos, const Interfaz
     }
     mascaraSecundaria[0] = p.mascara[0] = mascara[0];
     mascaraSecundaria[1] = p.mascara[1] = mascara[1];
+}
+
+namespace {
+
+bool PotenciaDeDosHasta256(int32_t n) { return n > 0 && n <= 256 && (n & (n - 1)) == 0; }
+
+// Replaces a material's texels and palette with an 8-bit picture of its name from the test
+// textures folder, when there is one of a usable size.
+void CargaTexturaPrueba(GestorMateriales& gestor, GETextura& textura)
+{
+    char nombre[sizeof(textura.nombre) + 1] = {};
+    std::memcpy(nombre, textura.nombre, sizeof(textura.nombre));
+    if (nombre[0] == '\0' || !IsNombreDatosSeguro(nombre)) return;
+    if (textura.texels == nullptr || (textura.flags & GETextura::kEntrelazada) != 0) return;
+    const std::string relativo = std::string("Data\\Temporales\\TexturaPruebas\\") + nombre;
+    char ruta[512] = {};
+    g_SistemaFicheros->GetRutaCompleta(relativo.c_str(), ruta, int32_t(sizeof(ruta)));
+    int32_t ancho = 0, alto = 0, bits = 0;
+    if (LeeImagenFichero(ruta, nullptr, 0, nullptr, ancho, alto, bits) != 1) return;
+    if (bits != 8 || !PotenciaDeDosHasta256(ancho) || !PotenciaDeDosHasta256(alto)) return;
+    std::vector<uint8_t> pixeles(TamPixelesImagen(ancho, alto, bits));
+    uint8_t paleta[768] = {};
+    if (LeeImagenFichero(ruta, pixeles.data(), pixeles.size(), paleta, ancho, alto, bits) != 1) return;
+    if (ancho != textura.ancho || alto != textura.alto) {
+        uint8_t* nuevos = gestor.ReservaTexels(ancho, alto);
+        if (nuevos == nullptr) return;
+        textura.Inicializa(ancho, alto, nuevos, textura.paleta);
+    }
+    for (int32_t y = 0; y < alto; ++y)
+        std::memcpy(textura.texels + size_t(y) * GETextura::kPaso, pixeles.data() + size_t(y) * size_t(ancho),
+                    size_t(ancho));
+    if (textura.paleta != nullptr && textura.paleta->GetRGB() != nullptr && textura.paleta->GetNumColores() >= 256) {
+        std::memcpy(textura.paleta->GetRGB(), paleta, sizeof(paleta));
+        textura.paleta->InvalidaNiveles();
+    }
+    textura.CalculaSuma();
+}
+
+}  // namespace
+
+void ModeloBicho::CargaTexturasPrueba()
+{
+    if (!animacion3d || g_SistemaFicheros == nullptr) return;
+    GEMalla* malla = animacion3d->GetModelo().malla;
+    if (malla == nullptr || malla->GetMateriales() == nullptr) return;
+    GestorMateriales& gestor = *malla->GetMateriales();
+    std::vector<int32_t> hechos;
+    for (int32_t slot : malla->GetRemap()) {
+        if (std::find(hechos.begin(), hechos.end(), slot) != hechos.end()) continue;
+        hechos.push_back(slot);
+        if (GETextura* textura = gestor.GetMaterial(slot)) CargaTexturaPrueba(gestor, *textura);
+    }
 }

@@ -4,6 +4,8 @@
 #include "EngineGrafico/Animacion/GEControlSoldado.h"
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
+#include "EngineGrafico/Objetos3D/GEMalla.h"
+#include "EngineGrafico/Objetos3D/GETextura.h"
 #include "Juego/Animadores/ControlModeloSoldado.h"
 #include "Juego/Animadores/InterfazRepresentacion.h"
 #include "Juego/Animadores/ModeloBicho.h"
@@ -357,4 +359,59 @@ TEST_F(ModeloBichoPrueba, SecondaryPose)
     EXPECT_EQ(copia->GetAnimacionSecundaria()->GetPose().mascara[0], 0x2Eu);
     EXPECT_EQ(copia->GetAnimacionSecundaria()->GetCursorA().tiempo, 3.0f);
     EXPECT_EQ(copia->GetCuentaSecundaria(), 6);
+}
+
+namespace {
+
+// An 8-bit bottom-up BMP whose pixel (x, y) is x + y and whose colour i is (i, 255 - i, 7).
+std::vector<uint8_t> Bmp8(int32_t ancho, int32_t alto)
+{
+    const uint32_t fila = uint32_t(ancho + 3) & ~3u, datos = 14 + 40 + 1024;
+    std::vector<uint8_t> b(datos + fila * uint32_t(alto), 0);
+    auto u32 = [&](size_t o, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[o + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    u32(2, uint32_t(b.size()));
+    u32(10, datos);
+    u32(14, 40);
+    u32(18, uint32_t(ancho));
+    u32(22, uint32_t(alto));
+    b[26] = 1;
+    b[28] = 8;
+    u32(46, 256);
+    for (int i = 0; i < 256; ++i) {
+        b[54 + size_t(i) * 4] = 7;  // blue, green, red
+        b[54 + size_t(i) * 4 + 1] = uint8_t(255 - i);
+        b[54 + size_t(i) * 4 + 2] = uint8_t(i);
+    }
+    for (int32_t y = 0; y < alto; ++y)
+        for (int32_t x = 0; x < ancho; ++x) b[datos + uint32_t(alto - 1 - y) * fila + uint32_t(x)] = uint8_t(x + y);
+    return b;
+}
+
+}  // namespace
+
+// A developer's picture named after a material replaces its texels and palette; one of another
+// size gets texels of its own.
+TEST_F(ModeloBichoPrueba, TestTexturesReplaceMaterials)
+{
+    auto m = Crea();
+    GEMalla* malla = m->GetAnimacion3d()->GetModelo().malla;
+    ASSERT_NE(malla, nullptr);
+    ASSERT_FALSE(malla->GetRemap().empty());
+    GETextura* t = malla->GetMateriales()->GetMaterial(malla->GetRemap()[0]);
+    ASSERT_NE(t, nullptr);
+    ASSERT_STREQ(t->nombre, "SOLDADO");
+    m->CargaTexturasPrueba();
+    EXPECT_NE(t->texels[5], 5) << "no picture: nothing changes";
+
+    Escribe("Data\\Temporales\\TexturaPruebas\\SOLDADO", Bmp8(32, 8));
+    m->CargaTexturasPrueba();
+    EXPECT_EQ(t->ancho, 32);
+    EXPECT_EQ(t->alto, 8);
+    EXPECT_EQ(t->texels[GETextura::kPaso * 3 + 20], 23);
+    EXPECT_EQ(t->paleta->GetRGB()[3 * 9], 9);
+    EXPECT_EQ(t->paleta->GetRGB()[3 * 9 + 1], 246);
 }
