@@ -7,7 +7,8 @@
 #include "Juego/Animadores/ModeloBicho.h"
 #include "data/GrabaCarga.h"
 
-#include <cmath>
+#include <algorithm>
+#include <new>
 
 namespace {
 
