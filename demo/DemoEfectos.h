@@ -1,0 +1,21 @@
+// The effects library's images for scene effects and particle systems (DemoEfectos.cpp).
+#pragma once
+
+#include "formatos/EscritorGRL.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace demo {
+
+// Palette indices of the effects library the images use.
+struct PaletasEfectosDemo {
+    int32_t gris = 0, fuego = 0, lanzallamas = 0;
+};
+
+void AnadeImagenesEfectos(std::vector<ImagenGRL>& imagenes, const PaletasEfectosDemo& paletas);
+// Names the build checks after reading the library back.
+extern const char* const kNombresEfectosDemo[];
+extern const size_t kNumNombresEfectosDemo;
+
+}  // namespace demo
