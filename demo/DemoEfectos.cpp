@@ -2,8 +2,14 @@
 // fading smoke puffs from "Smoke", "Smoke10", the muzzle rays "RadRays95", the ground ellipse and
 // flash of an explosion, the explosion sequence "Explosion01".."Explosion05", a flash sequence
 // "Fogonazo01".."Fogonazo05", two debris families "Restos_<k>_1".."Restos_<k>_2" and the five
-// flame-thrower sprites "Lanzallamas00".."Lanzallamas04". Everything is drawn by code.
+// flame-thrower sprites "Lanzallamas00".."Lanzallamas04". Also the ripple pattern of water,
+// "DATA\ANIMS\GRL\ONDAS.GRL": 11 frames "ONDA_00D".."ONDA_10D" of one quarter of a ripple whose
+// ring spreads from the centre (the bottom-right pixel) and fades. Everything is drawn by code.
 #include "DemoEfectos.h"
+#include "EscritorDemo.h"
+
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
+#include "data/SistemaFicheros.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,9 +79,55 @@ const char* Frame(const char* base, int32_t i)
     return NombreFrame;
 }
 
+int EscribeOndas(const std::filesystem::path& instalacion)
+{
+    std::vector<demo::ImagenGRL> frames;
+    for (int32_t k = 0; k < 11; ++k) frames.push_back(demo::FrameOnda(k, 32, 24));
+    demo::PaletaGRL paleta{"ONDAS", std::vector<uint8_t>(256 * 3, 0)};
+    std::string error;
+    if (!demo::EscribeGRL(instalacion / "DATA" / "ANIMS" / "GRL" / "ONDAS.GRL", frames, {paleta}, &error)) {
+        std::fprintf(stderr, "ONDAS.GRL: %s\n", error.c_str());
+        return 1;
+    }
+    SistemaFicheros sistema;
+    sistema.Inicializa((instalacion.string() + "/").c_str());
+    SistemaFicheros* anterior = g_SistemaFicheros;
+    g_SistemaFicheros = &sistema;
+    GELibreriaGrafica lib;
+    const bool leida = lib.Carga("DATA\\ANIMS\\GRL\\ONDAS.GRL") == 0 && lib.GetNumImagenes() == 11;
+    g_SistemaFicheros = anterior;
+    sistema.Libera();
+    if (!leida) {
+        std::fprintf(stderr, "ONDAS.GRL does not load\n");
+        return 1;
+    }
+    return 0;
+}
+
+const demo::RegistroEscritorDemo kRegistroOndas("ONDAS.GRL", 115, &EscribeOndas);
+
 }  // namespace
 
 namespace demo {
+
+ImagenGRL FrameOnda(int32_t k, int32_t ancho, int32_t alto)
+{
+    ImagenGRL im;
+    char nombre[24];
+    std::snprintf(nombre, sizeof nombre, "ONDA_%02dD", k);
+    im.nombre = nombre;
+    im.ancho = ancho;
+    im.alto = alto;
+    // The ring's radius grows from the centre to the edge over the frames, and it weakens.
+    const double radio = 0.1 + 0.09 * k, fuerza = 1.0 - 0.08 * k;
+    for (int32_t r = 0; r < alto; ++r)
+        for (int32_t j = 0; j < ancho; ++j) {
+            const double d = std::hypot(double(ancho - 1 - j) / ancho, double(alto - 1 - r) / alto);
+            const double anillo = 1.0 - std::fabs(d - radio) / 0.12;
+            im.indices.push_back(d < 1.0 && anillo > 0.0 ? static_cast<uint8_t>(1 + 89 * anillo * fuerza) : 0);
+        }
+    return im;
+}
 
 void AnadeImagenesEfectos(std::vector<ImagenGRL>& imagenes, const PaletasEfectosDemo& p)
 {

@@ -14,6 +14,9 @@ struct PaletasEfectosDemo {
 };
 
 void AnadeImagenesEfectos(std::vector<ImagenGRL>& imagenes, const PaletasEfectosDemo& paletas);
+// Frame k (0..10) of the ripple pattern: one quarter, its centre at the bottom-right pixel,
+// values 0 (no ripple) to 90.
+ImagenGRL FrameOnda(int32_t k, int32_t ancho, int32_t alto);
 // Names the build checks after reading the library back.
 extern const char* const kNombresEfectosDemo[];
 extern const size_t kNumNombresEfectosDemo;
