@@ -6,7 +6,12 @@
 #include "EngineGrafico/Efectos/GEEfectoHumo.h"
 #include "EngineGrafico/Efectos/GEEfectoImpacto.h"
 #include "EngineGrafico/Efectos/GEEfectoSecuencia.h"
+#include "EngineGrafico/Efectos/GEOndas.h"
+#include "EngineGrafico/Efectos/GEParteParticulas.h"
 #include "EngineGrafico/Efectos/GEParteSprite.h"
+#include "EngineGrafico/Efectos/GEParticulasSprite.h"
+#include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
+#include "EngineGrafico/Grafico2D/GEPaleta.h"
 #include "EngineGrafico/Escena/FondoPrueba.h"
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Objetos3D/ObjetosPrueba.h"
@@ -183,6 +188,53 @@ TEST_F(EfectosEscena, UnaExplosionSobreElFondoDeLaDemo)
         entrada.objeto->PintaPartes(lienzo.lienzo, 0, contexto, origen, nullptr);
     }
     EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "EngineGrafico/Efectos", "explosion.bmp"));
+}
+
+TEST_F(EfectosEscena, LasLlamasDibujanSusSpritesSumandoYSinPasarDeLosNivelesDeSuPaleta)
+{
+    GEImagen* imagenes[5];
+    ASSERT_EQ(GEParticulasSprite::BuscaImagenesLlama(Lib(), imagenes), 5u);
+    ASSERT_EQ(imagenes[0]->paleta->GetNumNiveles(), 16);  // "LanzallamasPal"
+    ReiniciaAleatorioEfectos();
+    const float pos[3] = {32, -64, 0}, v[3] = {0, 0, 0.01f};
+    GEParticulasLlama llama;
+    ASSERT_EQ(llama.Crea(imagenes, 5, pos, v, 1, 30), 0);
+    llama.Enciende();
+    for (int i = 0; i < 15; ++i) llama.Actualiza();  // mid-life particles reach the top level
+    GEParteParticulas parte;
+    parte.Crea(&llama);
+    const GETransformacion t = prueba::CamaraSimple();
+    const ContextoVista contexto{0, 0, &t};
+    EscalaVista escala;
+    parte.CalculaVista(0, contexto, pos, 0, escala, 0);
+    EXPECT_GT(parte.rectVista[0].ancho, 0);
+    prueba::LienzoPrueba l(64, 64);
+    l.Llena(0x0841);
+    parte.Pinta(l.lienzo, 0, contexto, OrigenVista{}, nullptr);
+    int32_t claros = 0;
+    for (int32_t y = 0; y < 64; ++y)
+        for (int32_t x = 0; x < 64; ++x) {
+            const uint16_t p = l.Pixel(x, y);
+            EXPECT_GE(p & 0xF800, 0x0800u);  // added, never darker
+            claros += p != 0x0841;
+        }
+    EXPECT_GT(claros, 20);
+}
+
+TEST_F(EfectosEscena, LasOndasDeLaDemoSeCargan)
+{
+    GEConjuntoLibrerias librerias;
+    librerias.Inicializa();
+    GEOndas ondas;
+    ASSERT_EQ(ondas.Crea(librerias), 0);
+    EXPECT_EQ(ondas.GetAncho(), 32u);
+    EXPECT_EQ(ondas.GetAlto(), 24u);
+    ondas.PreparaTablas();
+    // The centre of every frame is undisplaced.
+    for (int32_t k = 0; k < GEOndas::NUM_FRAMES; ++k) {
+        const uint16_t centro = ondas.GetEntradaFrame(k, 32 * 24 - 1);
+        EXPECT_TRUE(centro == 0 || centro == 32 * 24 - 1) << k;
+    }
 }
 
 TEST(ParteSpriteDireccion, IndiceDeLaListaSegunElAnguloDeVista)
