@@ -52,7 +52,6 @@ private:
     void EscalaCaptura(const GEImagen& captura, float o);
     void Codifica(GEImagen& salida, int32_t k, float d);
 
-    uint32_t reservado = 0;
     uint8_t creada = 0;
     uint32_t ancho = 0, alto = 0;
     std::vector<uint16_t> frames[NUM_FRAMES];

@@ -56,5 +56,4 @@ private:
     std::unique_ptr<GETextura> textura;
     std::unique_ptr<uint8_t[]> texels;
     std::unique_ptr<GEPaleta> paleta;
-    float zoom = 1.0f;
 };

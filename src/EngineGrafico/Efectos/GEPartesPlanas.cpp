@@ -65,7 +65,6 @@ void GEPartePoligono::CalculaVista(int32_t vista, const ContextoVista&, const fl
     if (!IsVistaValida(vista)) return;
     for (int k = 0; k < 3; ++k) posicion[k] = pos[k];
     posicion[2] += 5.0f;
-    zoom = e.zoom;
     inverso = e.inverso;
     palabrasEscala[0] = std::bit_cast<uint32_t>(e.zoom);
     palabrasEscala[1] = std::bit_cast<uint32_t>(e.inverso);

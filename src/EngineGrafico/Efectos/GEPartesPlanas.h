@@ -46,7 +46,7 @@ protected:
     // World point i as the view transforms it (offsets from the position; absolute in B).
     virtual void PuntoMundo(uint32_t i, float salida[3]) const;
     virtual void Ordena(int32_t) {}
-    float zoom = 1.0f, inverso = 1.0f;
+    float inverso = 1.0f;
 };
 
 // A quad of 4 absolute world points, kept with one winding on screen.
