@@ -398,6 +398,37 @@ TEST(ParticulasPresets, SopleteReparteSusFuentesYBurbujasRechazaColoresConTabla)
     EXPECT_EQ(b.GetEmisor(0)->descripcion->particula.colorInicial[0], 1);
 }
 
+TEST(ParticulasPresets, ElLanzallamasTieneUnEmisorPorBoquillaQueMueveSuDueno)
+{
+    GEImagen* sinImagenes[1] = {nullptr};
+    const float v[3] = {0, 0, 3};
+    GEParticulasLanzallamas l;
+    ASSERT_EQ(l.Crea(sinImagenes, 1, v, 3), 0);
+    ASSERT_EQ(l.GetNumEmisores(), 3u);
+    for (uint32_t i = 0; i < 3; ++i) {
+        const GEDescEmisor& d = *l.GetEmisor(i)->descripcion;
+        EXPECT_EQ(d.numParticulas, 30u);
+        EXPECT_EQ(d.porEmision, 5u);
+        EXPECT_EQ(d.periodo, 1);
+        EXPECT_EQ(d.particula.vida, 5);
+        EXPECT_EQ(d.velocidad[2], 3.0f);
+    }
+    const float boquilla[3] = {7, 8, 9};
+    l.SetOrigenEmisor(2, boquilla);
+    l.SetOrigenEmisor(3, boquilla);  // no such nozzle: nothing
+    l.Enciende();
+    l.Actualiza();
+    EXPECT_EQ(l.GetEmisor(2)->descripcion->origen[0], 7.0f);
+    EXPECT_EQ(l.GetEmisor(0)->descripcion->origen[0], 0.0f);
+    EXPECT_EQ(l.CuentaVivas(), 15u);
+    // A null image draws nothing, and a rectangle is still computed.
+    GERect r;
+    EXPECT_GE(l.GetRect(0, prueba::CamaraSimple(), r), 0);
+    prueba::LienzoPrueba lienzo(16, 16);
+    l.Pinta(lienzo.lienzo, 0, OrigenVista{}, r, nullptr);
+    EXPECT_EQ(lienzo.Cuenta(0), 256);
+}
+
 TEST(ParticulasPresets, ElNivelDeLosSpritesSubeYBajaSinPasarDeLosNivelesDeLaPaleta)
 {
     struct Caso {
