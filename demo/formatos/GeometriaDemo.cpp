@@ -17,6 +17,7 @@ constexpr float kMeseta = 80.0f;
 constexpr float kAnden = 40.0f;
 constexpr float kTejado = 300.0f;  // top of house blocks and walls
 constexpr float kPlantaAlta = 100.0f;
+constexpr float kPila = -5.0f;  // top of the pier under the bridge, 5 below its deck
 
 // Column lines of the bands from the top of the map to the river's south bank (L1), and of the
 // bands below y = 1500 (LE): each house of a row sits inside one column.
@@ -297,15 +298,31 @@ SectorDescrito SectorDemoExterior()
             norte.flags |= POLIGONO_SOLOAGACHADO;
             Zona(norte, ZONA_PUENTE);
         }
-        PoligonoSector& agua = mapa.Celda(n70, s70, xa, xb);
-        Agua(agua, vado ? kVado : kAgua, vado ? TERRENO_ORILLA : TERRENO_AGUA);
-        Zona(agua, ZONA_RIO);
-        if (vado) {
-            agua.grafico = TERRENOGRAFICO_ORILLA;
-            agua.flags |= POLIGONO_RALENTIZA;
-            Zona(agua, ZONA_VADO);
+        if (puente) {
+            // Under the bridge a stone pier stands in the water up to just below the deck: it
+            // hides what lies behind it between the water and the deck, but not over the deck.
+            const auto AguaPuente = [](PoligonoSector& p) {
+                Agua(p, kAgua, TERRENO_AGUA);
+                Zona(p, ZONA_RIO);
+                Zona(p, ZONA_PUENTE);
+            };
+            mapa.CeldaConBloque(n70, s70, xa, xb, {1505, 1040}, {1520, 1065}, {}, AguaPuente);
+            PoligonoSector& pila = mapa.Bloque({1505, 1040}, {1520, 1065});
+            PonPlano(pila, kPila);
+            pila.flags |= POLIGONO_OCLUSOR;
+            pila.grafico = TERRENOGRAFICO_ROCAS;
+            Zona(pila, ZONA_RIO);
+            Zona(pila, ZONA_PUENTE);
+        } else {
+            PoligonoSector& agua = mapa.Celda(n70, s70, xa, xb);
+            Agua(agua, vado ? kVado : kAgua, vado ? TERRENO_ORILLA : TERRENO_AGUA);
+            Zona(agua, ZONA_RIO);
+            if (vado) {
+                agua.grafico = TERRENOGRAFICO_ORILLA;
+                agua.flags |= POLIGONO_RALENTIZA;
+                Zona(agua, ZONA_VADO);
+            }
         }
-        if (puente) Zona(agua, ZONA_PUENTE);
         PoligonoSector& sur = mapa.Celda(s70, s78, xa, xb);
         Orilla(sur, xa, xb, &S78, &S70, vado ? kVado : kAgua);
         if (vado) Zona(sur, ZONA_VADO);

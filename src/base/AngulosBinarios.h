@@ -36,3 +36,11 @@ inline int32_t RadianesAUnidades(double radianes)
 // The binary angle of a direction: atan2 of y, x in single precision (the factor is chosen so
 // that the single-precision pi stays just inside the 32-bit range).
 inline int32_t AnguloDeVector(float x, float y) { return RadianesAUnidades(std::atan2(y, x)); }
+
+// 0 when the binary angle lies in the circular interval from `desde` to `hasta` (both ends
+// included; an interval whose start is above its end wraps through 0), 1 outside it.
+inline int32_t FueraDeArco(uint32_t angulo, uint32_t desde, uint32_t hasta)
+{
+    const bool dentro = desde <= hasta ? angulo >= desde && angulo <= hasta : angulo >= desde || angulo <= hasta;
+    return dentro ? 0 : 1;
+}

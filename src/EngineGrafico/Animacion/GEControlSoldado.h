@@ -19,11 +19,12 @@ struct GEArticulacion {
     float maximo[3] = {0, 0, 0};
     float minimo[3] = {0, 0, 0};
     uint32_t libres[3] = {0, 0, 0};
-    float pivote[2] = {0, 0};
-    uint32_t libre = 0;
+    // The joint's offset: with `conPivote` set, the point (x and y) about which a joint that
+    // follows the reference is turned by its z angle. z is kept but not used by the drawing.
+    float pivote[3] = {0, 0, 0};
     uint32_t flags = 0;
     uint8_t neutra = 0;  // straight, whatever its angles
-    uint8_t conPivote = 0;
+    uint8_t conPivote = 0;  // the offset is active
 };
 
 // The rig's reference: an origin point of the model and the target point it is to reach.
@@ -51,8 +52,34 @@ public:
     // The joint of a node; -1 for none.
     static int32_t ArticulacionDeNodo(uint32_t nodo);
 
+    // The joint of a bone number (the bone map); null for a bone without one.
+    GEArticulacion* ArticulacionDeHueso(int32_t hueso)
+    {
+        const int32_t j = hueso >= 0 ? ArticulacionDeNodo(uint32_t(hueso)) : -1;
+        return j >= 0 ? &articulaciones[j] : nullptr;
+    }
+    // Sets or clears bone b's bit of `mascara` (bones 0 to 31).
+    void MarcaHueso(int32_t hueso, bool marcado)
+    {
+        if (hueso < 0 || hueso >= 32) return;
+        if (marcado)
+            mascara |= 1u << hueso;
+        else
+            mascara &= ~(1u << hueso);
+    }
+    int32_t GetHuesoRaiz() const { return articulacionesRig[kRigRaiz]; }
+    int32_t GetHuesoMirada() const { return articulacionesRig[kRigMirada]; }
+    int32_t GetHuesoApuntado() const { return articulacionesRig[kRigApuntado]; }
+
+    // The pose of a carrier the skeleton is tied to; null when none.
+    void SetPadre(const GEReferenciaControl* padre) { referencia = padre; }
+    const GEReferenciaControl* GetPadre() const { return referencia; }
+
+    static constexpr int32_t kRigRaiz = 0, kRigMirada = 1, kRigApuntado = 2;
+
     uint32_t mascara = 0;  // bit n: node n is controlled
     GEArticulacion articulaciones[kNumArticulaciones];
+    // Bone numbers of the root, the look and the aim bones.
     int32_t articulacionesRig[3] = {0, 5, 11};
     uint32_t reservado[2] = {0, 0};
     const GEReferenciaControl* referencia = nullptr;

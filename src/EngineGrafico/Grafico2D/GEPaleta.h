@@ -36,6 +36,11 @@ public:
     // The row of 16-bit colours of a level, brought up to date with the converter first; null for
     // a level that does not exist.
     const uint16_t* ActualizaNivel(int32_t nivel);
+    // Forgets the converted rows: each level is converted again on its next use.
+    void InvalidaNiveles()
+    {
+        for (int32_t i = 0; i < numNiveles; ++i) sellos[i] = conversor != nullptr ? ~conversor->version : 0;
+    }
     // The row as it is, without conversion.
     const uint16_t* GetNivel(int32_t nivel) const;
 

@@ -25,11 +25,13 @@
 
 class Accion;
 class Animador;
+struct GraficoBicho;
 class ApuntadorArma;
 class Compor;
 class ContadoresAcoso;
 class DatosAproximacion;
 class Dummy;
+class FlujoGrabaCarga;
 class EstadoLogico;
 class FormaVolumen;
 class Habitaculo;
@@ -143,6 +145,114 @@ public:
     void ContinuaApuntado(const Vector3D& punto, int32_t animacion);
     void TerminaApuntado();
     void SetObjetivoApuntado(const Vector3D& punto);
+
+    // Saves (direccion non-zero) or loads (0) the bicho's record: a loaded byte, then its fields
+    // and parts between "BICH" markers. 0, or 1 on failure; a record that fails to load leaves
+    // the bicho without parts and not loaded.
+    int32_t Graba(int32_t direccion, FlujoGrabaCarga* flujo);
+
+    // ---- Graphics (forwarded to the animator or placed world object; defaults without one) ----
+    int32_t PonAnimacion(int32_t indice, float parametro1, float parametro2);
+    int32_t QuitaAnimacion();
+    int32_t PonAnimacionCapa2(int32_t indice, float parametro);
+    int32_t PonAnimacionCapa3(int32_t indice);
+    int32_t PonAnimacionCapa4(int32_t indice);
+    bool TieneAnimacion(int32_t indice);
+    int32_t GetFramesAnimacion(int32_t indice);
+    bool AnimacionTieneDesplazamiento(int32_t indice);
+    void GetDesplazamientoAnimacion(int32_t indice, Vector3D& desplazamiento);
+    int32_t GetFrameEventoAnimacion(int32_t indice, const char* marca);
+    bool EnFrameAnimacion(int32_t indice, int32_t frame);
+    bool AnimacionTerminada(int32_t indice);
+    // A non-zero animation is requested, 0 cancels the request.
+    int32_t PonArmaEnMano(int32_t animacion);
+    int32_t CambiaJuegoAnimaciones(const char* nombre);
+    int32_t SetAnimacionObjetoMundo(const char* nombre);
+    bool GetVelocidadAnimacion(float& factor);
+    // Only factors above 0 are taken.
+    bool SetVelocidadAnimacion(float factor);
+    // Hide and show a named part of the 3D model, on the animator and on the dummy (whose answer
+    // wins when there is one); the `DeCompor` forms take the behaviour's weapon model name.
+    int32_t QuitaModeloArma(const char* parte);
+    int32_t PonModeloArma(const char* parte);
+    int32_t QuitaModeloArmaDeCompor();
+    int32_t PonModeloArmaDeCompor();
+
+    void EnganchaAnimA(Bicho* otro);
+    void DesenganchaAnim();
+    int32_t SetPosSombra(float x, float y, float z);
+    void SetPosAnimMotor(const Vector3D& posicionMotor);
+    void QuitaPosAnimMotor();
+    void SetAnguloAnimForzado(uint32_t anguloForzado);
+    void QuitaAnguloAnimForzado();
+    int32_t SetPosAnimForzada(const Vector3D& desplazamiento);
+    int32_t QuitaPosAnimForzada();
+    int32_t PonIconoSobreCabeza(int32_t icono);
+    int32_t AplicaGel(int32_t valor);
+    void SetModoModelo3D(int32_t valor);
+    // The pose controller of the animator's 3D model (0 without an animator).
+    int32_t PosePonAngulos(float primero, float segundo);
+    int32_t PosePonValor(int32_t indice, float valor);
+    int32_t PosePonModo(int32_t modo);
+    int32_t SetGiroModelo(uint32_t giro);
+    int32_t SetModoModelo(int32_t modo);
+    int32_t PosePonPar(int32_t a, int32_t b);
+    int32_t PoseGiroPrimario(float radianes);
+    int32_t PoseGiroSecundario(float radianes);
+    int32_t PoseValorAuxiliar(int32_t valor);
+    int32_t PoseConsulta(int32_t consulta);
+
+    // ---- Visibility and draw list ----
+    void SetVisible(uint8_t valor);
+    void SetPintable(uint8_t valor);
+    // drawn := visible and pintable, applied to the graphics.
+    void RecalculaDibujado();
+    void InsertaEnPintado();
+    void SacaDePintado();
+    void SetSinResaltado(int32_t valor);
+    void SetSinResaltadoEnEscena(int32_t valor);
+    // With characters owned by players an ally is drawn only while seen in the previous tick.
+    void ActualizaVisibilidadRed();
+
+    // ---- Highlight (drawing flags, `PALABRA_DIBUJO`) ----
+    void PonFlagsPintado(uint32_t bits);
+    void QuitaFlagsPintado(uint32_t bits);
+    void IniciaParpadeo();
+    void IniciaDestelloRojo();
+    void IniciaFlash();
+    void SetColorFlasheable(uint8_t rojo, uint8_t verde, uint8_t azul);
+    void CreaSiluetaFlash();
+    void ApagaResaltado();
+    // Sets the highlight state of every graphic (the world passes 0 when a bicho leaves a flash
+    // list).
+    void ActivaSiluetaFlash(int32_t estado);
+    void SetModoResaltado(int32_t modo);
+    void SetColorResaltado(uint8_t rojo, uint8_t verde, uint8_t azul);
+    void ActivaFlasheo();
+    void DesactivaFlasheo();
+    // The per-tick highlight update; whether a highlight is still shown.
+    bool LiberaSiluetaFlash();
+    // Chooses and applies this tick's highlight; whether one was applied.
+    bool EligeResaltado();
+    bool IsEnemigoResaltado();
+
+    // ---- Dummy and motor ----
+    // Enter the object's graphic into the dummy and the dummy into the world, and take it out;
+    // an enemy soldier's first state word follows (bit 0x200). 1 when something is missing.
+    int32_t InsertaDummy(void* objeto);
+    int32_t QuitaDummy();
+    int32_t InsertaDummyB(void* objeto) { return InsertaDummy(objeto); }
+    int32_t QuitaDummyB() { return QuitaDummy(); }
+    // Asks the motor to turn toward the other's position.
+    void OrientaMotorHacia(const Bicho* otro);
+
+    // ---- Texts ----
+    // The behaviour's text, else the text table's; null for identifier 0.
+    const char* GetTextoAyuda();
+    bool GetTextoEstado(char* buffer, int32_t longitud);
+    bool GetNombreGraficoObjeto(char* buffer, int32_t longitud);
+    // Opens the information page of the bicho's kind the first time that kind is met.
+    void MuestraRotulo(bool forzado);
 
     bool IsCargado() const { return cargado != 0; }
     Compor* GetCompor() const { return compor; }
@@ -286,4 +396,22 @@ private:
     void LiberaAcciones();
     void Ilumina();
     void ArrancaApuntado(const Vector3D& punto, int32_t animacion, bool mantener);
+    // The pieces of the save record, in its order.
+    int32_t GrabaCamposIniciales(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCuadricula(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaPartesGraficas(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaComportamiento(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCuerpo(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaAcciones(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaApoyo(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaPartesFinales(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCamposFinales(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaDummy(int32_t direccion, FlujoGrabaCarga* flujo);
+    // The graphics that show the highlight: the door pieces or the animator or world object,
+    // then (when asked) the silhouette and the dummy; the count filled.
+    int32_t GraficosResaltado(GraficoBicho* graficos, bool conSilueta, bool conDummy) const;
+    void AplicaResaltado(int32_t modo, uint8_t rojo, uint8_t verde, uint8_t azul);
+    void AplicaDibujado();
+    bool MarcadoPorObjetos();
+    bool CuentaComoEnemigo() const;
 };

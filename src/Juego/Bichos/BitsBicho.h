@@ -41,7 +41,19 @@ constexpr uint32_t CRIATURA_FUERA_DE_COMBATE = 0x8000000;
 constexpr uint32_t CRIATURA2_BIT_VISTA = 0x2;  // read with the creature state by sight and item tests
 
 // ---- Drawing flags ----
+constexpr uint32_t DIBUJO_MARCA_OSCURA = 0x1;  // steady mark (80, 0, 0)
+constexpr uint32_t DIBUJO_MARCA_ROJA = 0x2;  // steady mark (216, 24, 8)
+constexpr uint32_t DIBUJO_MARCA_ROJA_2 = 0x4;  // steady mark (216, 24, 8)
+constexpr uint32_t DIBUJO_MARCA_CIAN = 0x8;  // steady mark (0, 176, 176)
+constexpr uint32_t DIBUJO_PARPADEO = 0x20;  // blinks while the blink counter is above 0
+constexpr uint32_t DIBUJO_FLASH = 0x40;  // one burst
+constexpr uint32_t DIBUJO_DESTELLO_ROJO = 0x80;  // red pulse while the flash counter is above 0
 constexpr uint32_t DIBUJO_NUNCA_FLASHEABLE = 0x100;  // "NUNCA_FLASHEABLE"
+
+// The highlight modes passed to the graphics.
+constexpr int32_t RESALTADO_RAFAGA = 1;
+constexpr int32_t RESALTADO_FIJO = 3;
+constexpr int32_t RESALTADO_PARPADEO = 4;
 
 // ---- Entity state ----
 constexpr uint32_t ENTIDAD_VISTO = 0x2;  // seen during this tick (set by other bichos' vision)

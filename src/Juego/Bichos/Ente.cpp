@@ -44,12 +44,12 @@ int32_t Ente::Graba(int32_t direccion, FlujoGrabaCarga* flujo)
     if (GrabaCargaValor(direccion, &inicial, flujo)) return 1;
     inicializado = inicial ? 1 : 0;
     if (!inicializado) return 0;
-    // The markers are written as they are and not checked when read.
+    // The markers are checked when read: a stream out of step is refused there.
     uint32_t marca = MARCA_ENTE;
-    if (GrabaCargaValor(direccion, &marca, flujo) || GrabaCargaValor(direccion, &tipo, flujo) ||
+    if (GrabaCargaValor(direccion, &marca, flujo) || marca != MARCA_ENTE || GrabaCargaValor(direccion, &tipo, flujo) ||
         GrabaCargaValor(direccion, &flags, flujo) || GrabaCargaNombre(direccion, nombre, flujo) ||
         GrabaCargaValor(direccion, &valorExtra, flujo))
         return 1;
     marca = MARCA_ENTE;
-    return GrabaCargaValor(direccion, &marca, flujo);
+    return GrabaCargaValor(direccion, &marca, flujo) || marca != MARCA_ENTE ? 1 : 0;
 }

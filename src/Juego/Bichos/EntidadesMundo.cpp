@@ -1,6 +1,7 @@
 #include "Juego/Bichos/EntidadesMundo.h"
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Ente.h"
 
 EntidadesMundo& EntidadesMundo::Instancia()
@@ -23,7 +24,32 @@ void EntidadesMundo::SetMarcaVisita(Bicho* b, uint32_t marca) { b->marcaVisita =
 
 Dummy* EntidadesMundo::GetDummy(const Bicho* b) { return b->dummy; }
 
+void EntidadesMundo::CreaSiluetaFlash(Bicho* b, int32_t) { b->CreaSiluetaFlash(); }
+
+void EntidadesMundo::ActivaSiluetaFlash(Bicho* b, int32_t estado) { b->ActivaSiluetaFlash(estado); }
+
+int32_t EntidadesMundo::LiberaSiluetaFlash(Bicho* b) { return b->LiberaSiluetaFlash() ? 1 : 0; }
+
 void EntidadesMundo::DestruyeBicho(Bicho* b) { delete b; }
+
+bool EntidadesMundo::IsInicializado(const Dummy* d) { return d->IsInicializado(); }
+
+Bicho* EntidadesMundo::GetDueno(const Dummy* d) { return d->dueno; }
+
+int32_t EntidadesMundo::GetFlags(const Dummy* d) { return d->flags; }
+
+void EntidadesMundo::SetFlags(Dummy* d, int32_t flags) { d->flags = flags; }
+
+void EntidadesMundo::SetMostrado(Dummy* d, bool mostrado)
+{
+    d->flags = mostrado ? d->flags | FL_DUMMY_ACTIVO : d->flags & ~FL_DUMMY_ACTIVO;
+}
+
+void EntidadesMundo::LiberaDummy(Dummy* d) { d->Libera(); }
+
+void EntidadesMundo::DesenlazaReferencias(Dummy* d) { d->DesenlazaReferencias(); }
+
+void EntidadesMundo::DestruyeDummy(Dummy* d) { delete d; }
 
 uint8_t EntidadesMundo::GetMarca(const Ente* e) { return e->marcaMundo; }
 

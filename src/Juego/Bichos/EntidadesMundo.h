@@ -1,7 +1,5 @@
 // The face through which the world keeps its bichos and entes (`InterfazEntidadesMundo`), over
-// the real `Bicho` and `Ente`. Dummies and the highlight graphics of the flash lists belong to
-// parts of the game not built yet: until then no dummy is ever ready (the world refuses every
-// one) and a bicho has no highlight graphics to prepare or release.
+// the real `Bicho`, `Ente` and `Dummy`. The flash lists reach the bicho's own highlight.
 #pragma once
 
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
@@ -18,20 +16,20 @@ public:
     uint32_t GetMarcaVisita(const Bicho* b) override;
     void SetMarcaVisita(Bicho* b, uint32_t marca) override;
     Dummy* GetDummy(const Bicho* b) override;
-    void CreaSiluetaFlash(Bicho*, int32_t) override {}
-    void ActivaSiluetaFlash(Bicho*, int32_t) override {}
-    int32_t LiberaSiluetaFlash(Bicho*) override { return 0; }
+    void CreaSiluetaFlash(Bicho* b, int32_t valor) override;
+    void ActivaSiluetaFlash(Bicho* b, int32_t estado) override;
+    int32_t LiberaSiluetaFlash(Bicho* b) override;
     void RegistraDummyEnMundo(Bicho*, int32_t) override {}
     void DestruyeBicho(Bicho* b) override;
 
-    bool IsInicializado(const Dummy*) override { return false; }
-    Bicho* GetDueno(const Dummy*) override { return nullptr; }
-    int32_t GetFlags(const Dummy*) override { return 0; }
-    void SetFlags(Dummy*, int32_t) override {}
-    void SetMostrado(Dummy*, bool) override {}
-    void LiberaDummy(Dummy*) override {}
-    void DesenlazaReferencias(Dummy*) override {}
-    void DestruyeDummy(Dummy*) override {}
+    bool IsInicializado(const Dummy* d) override;
+    Bicho* GetDueno(const Dummy* d) override;
+    int32_t GetFlags(const Dummy* d) override;
+    void SetFlags(Dummy* d, int32_t flags) override;
+    void SetMostrado(Dummy* d, bool mostrado) override;
+    void LiberaDummy(Dummy* d) override;
+    void DesenlazaReferencias(Dummy* d) override;
+    void DestruyeDummy(Dummy* d) override;
 
     uint8_t GetMarca(const Ente* e) override;
     void SetMarca(Ente* e, uint8_t marca) override;

@@ -51,8 +51,14 @@ int32_t ServiciosBicho::LeeFormaVolumen(FormaVolumen* forma, const NodoDatos* no
 
 FormaVolumen* ServiciosBicho::CreaCilindro(float radio, float altura)
 {
-    FormaCilindro* cilindro = new (std::nothrow) FormaCilindro;
-    if (cilindro != nullptr) cilindro->SetCilindro(radio, altura);
+    // Made through the registry, so that the save finds its class name again.
+    FormaVolumen* forma = RegistroFormasVolumen::CreaPorNombre("Cilindro");
+    FormaCilindro* cilindro = dynamic_cast<FormaCilindro*>(forma);
+    if (cilindro == nullptr) {
+        delete forma;
+        return nullptr;
+    }
+    cilindro->SetCilindro(radio, altura);
     return cilindro;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/AngulosBinarios.h"
 #include "base/PuntoEnPoligono.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -78,9 +79,7 @@ void VisibilidadAdicional::Lee(const NodoDatos& e)
 
 bool VisibilidadAdicional::IsAnguloVisible(uint32_t giro) const
 {
-    if (!tieneAngulos) return true;
-    if (anguloDesde <= anguloHasta) return giro >= anguloDesde && giro <= anguloHasta;
-    return giro >= anguloDesde || giro <= anguloHasta;
+    return !tieneAngulos || FueraDeArco(giro, anguloDesde, anguloHasta) == 0;
 }
 
 bool VisibilidadAdicional::IsVisible(const Vector3D& p, const ProyeccionVista& proyeccion, int32_t vista) const

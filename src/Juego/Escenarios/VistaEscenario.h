@@ -77,6 +77,17 @@ public:
     virtual void AnadeAdicional(VistaEscenario* vista, const VisibilidadAdicional* visibilidad) = 0;
 };
 
+// What the world asks of a viewer window, the camera through which the player sees one scenario
+// (the viewers fill this face; until they exist there is none to ask).
+class VisorVista {
+public:
+    virtual ~VisorVista() = default;
+    // The scenario shown; -1 for none.
+    virtual int32_t GetEscenario() const = 0;
+    // The camera's turn, a binary angle.
+    virtual uint32_t GetAnguloGiro() const = 0;
+};
+
 // The rain or snow player of a scenario.
 class ClimaEscenario {
 public:

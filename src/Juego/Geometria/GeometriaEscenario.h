@@ -19,7 +19,7 @@
 
 class ListaGeometriasEscenario;
 class Poligono2D;
-class RecorridoMalla;
+class RecorridoSegmento;
 class RejillaColision;
 struct GETransformacion;
 struct ConsultaLinea;
@@ -227,7 +227,7 @@ public:
     // Whether a straight walk (dropping off upper borders) ends in `objetivo` without entering a
     // polygon up to the ceiling or crossing an edge whose twin does not answer back.
     bool IsPoligonoAlcanzableRecto(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
-                                   const PoligonoMapa* objetivo, Vector3D* punto, RecorridoMalla* recorrido) const;
+                                   const PoligonoMapa* objetivo, Vector3D* punto, RecorridoSegmento* recorrido) const;
     bool GetPoligonoFinSegmento(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
                                 PoligonoMapa** salida, Vector3D* punto, TramoPoligono** tramo) const;
     bool GetPoligonoFinSegmentoFiltro(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
@@ -235,9 +235,9 @@ public:
                                       TramoPoligono** tramo) const;
     // The first solid standing on the walk's current polygon (not `ignorado`) that the segment
     // meets between the walk's parameter and the polygon's exit: its parameter (1e8 when none).
-    float CompruebaSolidosTramo(const RecorridoMalla& recorrido, ReferenciaSolido* solido,
+    float CompruebaSolidosTramo(const RecorridoSegmento& recorrido, ReferenciaSolido* solido,
                                 const ReferenciaSolido* ignorado) const;
-    float CompruebaSolido(const RecorridoMalla& recorrido, const ReferenciaSolido& candidato) const;
+    float CompruebaSolido(const RecorridoSegmento& recorrido, const ReferenciaSolido& candidato) const;
 
     // ---- Lines of sight and fire, rays, screen picking (GeometriaEscenarioLineas.cpp) ----
     // True when no occluder, wall face, surface or border stops the line (the first hit ends

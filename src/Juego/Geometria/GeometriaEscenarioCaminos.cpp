@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Geometria/RecorridoMalla.h"
+#include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
 
 ServiciosMovilidad g_ServiciosMovilidad;
@@ -66,7 +66,7 @@ bool Rechaza(const ReglasCamino& r, const PoligonoMapa* n, const TramoPoligono* 
 }
 
 // Runs a started walk under the rules. A solid hit leaves its parameter in `c`.
-FinCamino Camina(const GeometriaEscenario& g, const ReglasCamino& r, RecorridoMalla& rec, ReferenciaSolido* solido,
+FinCamino Camina(const GeometriaEscenario& g, const ReglasCamino& r, RecorridoSegmento& rec, ReferenciaSolido* solido,
                  float& c, bool solidosEnInicio = true)
 {
     c = SIN_SOLIDO;
@@ -95,7 +95,7 @@ void Pon(T* salida, const T& valor)
 }
 
 // The outputs of a walk stopped at an edge or a border.
-void SalidaTramo(const RecorridoMalla& rec, PoligonoMapa** salida, Vector3D* punto, TramoPoligono** tramo)
+void SalidaTramo(const RecorridoSegmento& rec, PoligonoMapa** salida, Vector3D* punto, TramoPoligono** tramo)
 {
     Pon(punto, rec.GetPuntoFinRecorrido());
     Pon(salida, rec.poligonoAnterior ? rec.poligonoAnterior : rec.poligonoActual);
@@ -104,7 +104,7 @@ void SalidaTramo(const RecorridoMalla& rec, PoligonoMapa** salida, Vector3D* pun
 
 // The point where a solid stops the move: back 0.2 from the hit along the move (only when the
 // hit lies more than 1 unit out, unless `siempre`), on the floor of the solid's polygon.
-Vector3D PuntoAntesSolido(const RecorridoMalla& rec, float c, bool siempre)
+Vector3D PuntoAntesSolido(const RecorridoSegmento& rec, float c, bool siempre)
 {
     const float l = rec.GetLongitud2d();
     Vector3D p = rec.inicio;
@@ -128,7 +128,7 @@ bool Mueve(const GeometriaEscenario& g, const ReglasCamino& r, const Vector3D& i
            PoligonoMapa* poligono, PoligonoMapa** salida, Vector3D* punto, TramoPoligono** tramo,
            ReferenciaSolido* solido, const OpcionesMovimiento& opciones, bool solidosEnInicio = true)
 {
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     if (rec.Empieza(inicio, fin, poligono) != 0) return false;
     ReferenciaSolido encontrado;
     float c = SIN_SOLIDO;
@@ -188,7 +188,7 @@ bool ReglasDeClase(int32_t clase, uint32_t filtro, ReglasCamino& r)
 bool CaminoSimple(const GeometriaEscenario& g, const ReglasCamino& r, const Vector3D& inicio, const Vector3D& fin,
                   PoligonoMapa* poligono, PoligonoMapa** salida, Vector3D* punto, TramoPoligono** tramo)
 {
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     if (rec.Empieza(inicio, fin, poligono) != 0) return false;
     float c = SIN_SOLIDO;
     if (Camina(g, r, rec, nullptr, c) != FinCamino::Libre) {
@@ -205,7 +205,7 @@ bool CaminoSimple(const GeometriaEscenario& g, const ReglasCamino& r, const Vect
 struct Escalon {
     float t, anterior, siguiente;
 };
-Escalon EscalonEnCruce(const RecorridoMalla& rec)
+Escalon EscalonEnCruce(const RecorridoSegmento& rec)
 {
     const Punto2D c = rec.GetPuntoCruce2d();
     return {rec.t, rec.poligonoAnterior->GetAlturaEn(c.x, c.y), rec.poligonoActual->GetAlturaEn(c.x, c.y)};
@@ -231,7 +231,7 @@ Vector3D IntersectaSegmentoPlano(const Vector3D& a, const Vector3D& b, const Pol
 
 }  // namespace
 
-float GeometriaEscenario::CompruebaSolido(const RecorridoMalla& recorrido, const ReferenciaSolido& candidato) const
+float GeometriaEscenario::CompruebaSolido(const RecorridoSegmento& recorrido, const ReferenciaSolido& candidato) const
 {
     if (!g_ServiciosSolidos.segmentoEnVolumen) return SIN_SOLIDO;
     const Vector3D fin = recorrido.PuntoEn(1.0f);
@@ -239,7 +239,7 @@ float GeometriaEscenario::CompruebaSolido(const RecorridoMalla& recorrido, const
                                                 candidato.GetAngulo());
 }
 
-float GeometriaEscenario::CompruebaSolidosTramo(const RecorridoMalla& recorrido, ReferenciaSolido* solido,
+float GeometriaEscenario::CompruebaSolidosTramo(const RecorridoSegmento& recorrido, ReferenciaSolido* solido,
                                                 const ReferenciaSolido* ignorado) const
 {
     const PoligonoMapa* p = recorrido.poligonoActual;
@@ -409,7 +409,7 @@ bool HastaTramo(const GeometriaEscenario& g, const Vector3D& inicio, const Vecto
     r.objetivo = objetivo;
     r.solidos = solidos;
     r.ignorado = ignorado;
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     if (rec.Empieza(inicio, fin, poligono) != 0) return false;
     float c = SIN_SOLIDO;
     switch (Camina(g, r, rec, nullptr, c)) {
@@ -459,7 +459,7 @@ TramoPoligono* GeometriaEscenario::BuscaTramoNoTransitable(Punto2D inicio, Punto
                                                            float subida, float bajada, PoligonoMapa** salida) const
 {
     Pon(salida, static_cast<PoligonoMapa*>(nullptr));
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     if (rec.Empieza({inicio.x, inicio.y, 0.0f}, {fin.x, fin.y, 0.0f}, poligono) != 0) return nullptr;
     TramoPoligono* encontrado = nullptr;
     while (rec.Siguiente())
@@ -475,7 +475,7 @@ bool GeometriaEscenario::BuscaTramoTransitable(Punto2D inicio, Punto2D fin, Poli
 {
     Pon(tramo, static_cast<TramoPoligono*>(nullptr));
     Pon(t, 1.0f);
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     if (rec.Empieza({inicio.x, inicio.y, 0.0f}, {fin.x, fin.y, 0.0f}, poligono) != 0) return false;
     while (rec.Siguiente())
         if (rec.poligonoActual->IsTransitable()) {
@@ -489,7 +489,7 @@ bool GeometriaEscenario::BuscaTramoTransitable(Punto2D inicio, Punto2D fin, Poli
 bool GeometriaEscenario::IsPasoBajoAltura(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
                                           float limite) const
 {
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     if (rec.Empieza(inicio, fin, poligono) != 0) return true;
     while (rec.Siguiente()) {
         const Vector3D p = rec.GetPuntoTrasCruce();
@@ -505,7 +505,7 @@ namespace {
 bool CaminoAltura(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono, PoligonoMapa** salida,
                   Vector3D* punto, TramoPoligono** tramo, bool transitable)
 {
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     if (rec.Empieza(inicio, fin, poligono) != 0) return false;
     float dz = fin.z - inicio.z;
     if (std::fabs(dz) < 0.0001f) dz = 0.0f;
@@ -557,14 +557,14 @@ bool GeometriaEscenario::BuscaPoligonoApoyo(const Vector3D& inicio, const Vector
                                             PoligonoMapa** salida, Vector3D* punto, bool* bloqueado) const
 {
     Pon(bloqueado, false);
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     if (rec.Empieza(inicio, fin, poligono) != 0) return false;
     const float dz = fin.z - inicio.z;
     float pendiente = -1e30f, alto = 0.0f;
     bool hayPendiente = false, cerrado = false;
     Punto2D cruce;
     PoligonoMapa* antes = nullptr;
-    RecorridoMalla alBloquear;
+    RecorridoSegmento alBloquear;
     while (rec.Siguiente()) {
         const Escalon e = EscalonEnCruce(rec);
         if (e.t == 0.0f) {
@@ -599,9 +599,9 @@ bool GeometriaEscenario::BuscaPoligonoApoyo(const Vector3D& inicio, const Vector
 
 bool GeometriaEscenario::IsPoligonoAlcanzableRecto(const Vector3D& inicio, const Vector3D& fin, PoligonoMapa* poligono,
                                                    const PoligonoMapa* objetivo, Vector3D* punto,
-                                                   RecorridoMalla* recorrido) const
+                                                   RecorridoSegmento* recorrido) const
 {
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     if (rec.Empieza(inicio, fin, poligono) != 0) return false;
     bool parado = false;
     while (rec.Avanza()) {
@@ -627,7 +627,7 @@ bool GeometriaEscenario::GetPoligonoFinSegmentoFiltro(const Vector3D& inicio, co
                                                       PoligonoMapa** salida, Vector3D* punto,
                                                       TramoPoligono** tramo) const
 {
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     if (rec.Empieza(inicio, fin, poligono) != 0) return false;
     while (rec.Avanza())
         if (filtro && !filtro(rec.poligonoActual, datos)) {

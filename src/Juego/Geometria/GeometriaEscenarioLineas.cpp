@@ -7,7 +7,7 @@
 
 #include "Juego/Geometria/ConsultaLinea.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Geometria/RecorridoMalla.h"
+#include "Juego/Geometria/RecorridoSegmento.h"
 
 namespace {
 
@@ -325,7 +325,7 @@ bool GeometriaEscenario::IsLineaDisparoLibre(const Vector3D& desde, const Vector
         Pon(salida, poligono);
         return false;
     }
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     rec.Empieza(desde, hasta, poligono);
     const float dz = hasta.z - desde.z;
     bool cubierto = false;
@@ -376,7 +376,7 @@ bool GeometriaEscenario::IntersectaRayoDireccion(const Vector3D& desde, float co
     if (h > 1e-6f) k = std::min(k, diagonal / h);
     if (!std::isfinite(k) || k < 0.0f) k = 0.0f;
     const Vector3D lejos{desde.x + k * dir.x, desde.y + k * dir.y, desde.z + k * dir.z};
-    RecorridoMalla rec;
+    RecorridoSegmento rec;
     rec.Empieza(desde, lejos, poligono);
     bool cubierto = false;
     while (rec.Avanza()) {

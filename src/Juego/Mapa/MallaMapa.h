@@ -1,4 +1,4 @@
-// What the map geometry's volume queries, segment walks and passability rules need of the scene
+// What the map geometry's volume queries and passability rules need of the scene
 // geometry: the floor polygons (`PoligonoMapa`), their edges (`TramoPoligono`) and the scenes
 // (`GeometriaEscenario`), held here as opaque handles. The face in use is the one over the real
 // scenes (`MallaEscenarios`); a test may hand over a small mesh of its own with `PonMallaMapa`.

@@ -13,6 +13,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+#include "Juego/Escenarios/VistaEscenario.h"
 
 #include "Juego/Mundo/CListaPropia.h"
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
@@ -33,6 +36,10 @@ class Cable;
 class CableDinamico;
 class CambiosSectores;
 class CambioSectorPendiente;
+class EntidadReferenciable;
+class CargadorSectores;
+class GeometriaEscenario;
+class PoligonoMapa;
 class ColaLlamadasDiferidas;
 class ConjuntoParticulas;
 class ControlAtropello;
@@ -82,6 +89,7 @@ class TablaReservas;
 class Testigo;
 class VisorVistaEnemigo;
 class VolumenEspecial;
+struct EntradaZonaFlotante;
 class ZonaOcupacion;
 class ZonasAlarma;
 class ZonasPerdidas;
@@ -131,6 +139,70 @@ public:
     // Deletes every owned object and empties every list, in the fixed teardown order. Members
     // that were never created are skipped, so a half-built world is released safely.
     void LiberaContenido();
+
+    // ---- The world section of the mission file (MundoCarga.cpp) -----------------------------
+    // Builds the world from the mission's "MUNDO" section `m`, the base file's `b` (null when the
+    // mission has none) and the mission folder (the prefix of its sector files), in the fixed
+    // order of its steps. 0, or 1 with the world emptied again (`LiberaContenido`).
+    int32_t Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
+    // Readers of one "BICHOS" list (with a carrier: the bichos it contains), the "ENTES" list and
+    // an entry's "LISTAS"; 0 or 1.
+    int32_t LeeBichos(const NodoDatos* seccion, Bicho* portador);
+    int32_t LeeEntes(const NodoDatos* seccion);
+    int32_t LeeListasBicho(const NodoDatos* entrada, Bicho* bicho);
+    int32_t LeeDefinicionesEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta,
+                                      const NodoDatos* especial);
+    // The scene geometry from the sector files of both scenario lists; 0 or 1.
+    int32_t LeeEscenarios(const NodoDatos* primera, const NodoDatos* segunda, const char* carpeta,
+                          const NodoDatos* especial);
+    int32_t LeeEscenario(CargadorSectores& cargador, const NodoDatos* lista, int32_t& slot, const char* carpeta,
+                         const NodoDatos* especial);
+    // Links what was read into a running world, once, right after `cargado` was set.
+    void PreparaTrasCargaMision();
+    // The steps the last load skipped because the part that reads them is not there (the
+    // section key, or the member's name for a step without a section).
+    const std::vector<const char*>& GetPasosOmitidos() const { return pasosOmitidos; }
+    // What scenarios need from the rest of the program (their views above all); handed to the
+    // scenario list the load makes.
+    void SetServiciosEscenarios(const ServiciosEscenarios& s) { serviciosEscenarios = s; }
+
+    // ---- Floating zones, exit points, footprint tone (MundoZonasFlotantes.cpp) ---------------
+    int32_t LeeZonasFlotantes(const NodoDatos* nodo);
+    int32_t LeePuntosSalida(const NodoDatos* nodo);
+    int32_t LeeHuellas(const NodoDatos* nodo);
+
+    // ---- Lookups (MundoBusquedas.cpp) -----------------------------------------------------
+    // Lookups by name that also see the requests queued this tick; null when not found.
+    Bicho* BuscaBicho(const char* nombre);
+    Ente* BuscaEnte(const char* nombre);
+    EntidadReferenciable* BuscaEnteOBicho(const char* nombre);
+    void BuscaBichoOEnteSalida(const char* nombre, Bicho** bicho, Ente** ente);
+    Dummy* BuscaDummyPorNombre(const char* nombre);
+    Dummy* BuscaDummyDeBicho(const Bicho* bicho);
+    // The index of the scenario of that name (letter case ignored); -1 when unknown.
+    int32_t GetNumEscenario(const char* nombre) const;
+    GeometriaEscenario* GetGeometriaEscenario(int32_t indice) const;
+    GeometriaEscenario* GetGeometriaEscenarioPorNombre(const char* nombre) const;
+    // The number of scene geometries (0 without a list), and the scenario whose geometry holds
+    // the polygon (-1 for none of them).
+    int32_t GetNumEscenariosGeometria() const;
+    int32_t GetEscenarioDePoligono(const PoligonoMapa* poligono) const;
+    // 1 for key 0, a key already held, or while the list is walked; else 0.
+    int32_t AnadeClave(int32_t clave);
+    // Occupancy zones: a new one with the next id (null when its volume cannot be made), one by
+    // id, and the per-tick emptying of every occupant list.
+    ZonaOcupacion* CreaZonaOcupacion(int32_t escenario, const float posicion[3], float radio, float altura);
+    ZonaOcupacion* BuscaZonaOcupacion(int32_t id);
+    void VaciaZonasOcupacion();
+    // Position marks: a new one with the next id, answered; -1 for a null polygon, and when the
+    // record cannot be kept (the list is walked), so that nobody holds the id of a mark that does
+    // not exist. `BorraMarcaPosicion` deletes every mark of the id.
+    int32_t CreaMarcaPosicion(int32_t tipo, PoligonoMapa* poligono, const float posicion[3], int32_t valor1,
+                              int32_t valor2);
+    void BorraMarcaPosicion(int32_t id);
+    // Per tick: the two occupied-zone sets of every scene from where the allies and the
+    // enemies stand.
+    void ActualizaZonasOcupadas();
 
     // ---- Role lists and deferred changes -------------------------------------------------
     // The world's add operations answer 0 when something was queued and 1 when refused or
@@ -314,7 +386,29 @@ public:
     MiembroPropio<MascarasPorEscenario> mascarasEscenario;
     MiembroPropio<RuidosPorEscenario> ruidosPorEscenario;
 
+    float alturaReferencia = 0.0f;
+    int32_t siguienteIdZonaOcupacion = 0;
+
 private:
+    // Steps of `Carga` (MundoCarga.cpp); each answers 0 or 1.
+    int32_t CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
+    int32_t CargaEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
+    int32_t CargaSeccionesMedias(const NodoDatos* m, const NodoDatos* b);
+    int32_t CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b);
+    int32_t CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
+    int32_t CargaPosiciones(const NodoDatos* m, bool fallado);
+    void LeeColoresVista(const NodoDatos* m);
+    // Runs a step through its reader, or notes it as skipped; the reader's answer.
+    int32_t PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b);
+    void PreparaPaso(int32_t paso);
+    // The passes of `LeeZonasFlotantes`.
+    int32_t LeeNombresZonasFlotantes(const NodoDatos* nodo, EntradaZonaFlotante* entradas, int32_t n);
+    int32_t ReservaZonasFlotantes(const EntradaZonaFlotante* entradas, int32_t n);
+    int32_t LeePoligonosZonasFlotantes(const NodoDatos* nodo, const EntradaZonaFlotante* entradas, int32_t n);
+
+    std::vector<const char*> pasosOmitidos;
+    ServiciosEscenarios serviciosEscenarios;
+
     // The role lists in the order the list operations take them.
     struct ListaDeRol {
         uint16_t bit;

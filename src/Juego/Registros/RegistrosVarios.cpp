@@ -1,3 +1,4 @@
+#include "Juego/Animadores/ControlModeloSoldado.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Registros/Registros.h"
 
@@ -11,17 +12,28 @@ EntradaRegistro<Olfato> s_olfatos[] = {EntradaPendiente<Olfato>("Olfato")};
 EntradaRegistro<Oido> s_oidos[] = {EntradaPendiente<Oido>("Oido")};
 
 EntradaRegistro<ControlModelo3d> s_controladores[] = {
-    EntradaPendiente<ControlModelo3d>("SOLDADO"),   EntradaPendiente<ControlModelo3d>("WILLIS"),
-    EntradaPendiente<ControlModelo3d>("L3000"),     EntradaPendiente<ControlModelo3d>("CAMION_JAPO"),
-    EntradaPendiente<ControlModelo3d>("PANZER3"),   EntradaPendiente<ControlModelo3d>("TIGER"),
-    EntradaPendiente<ControlModelo3d>("TANKE97"),   EntradaPendiente<ControlModelo3d>("PATRULLERA"),
-    EntradaPendiente<ControlModelo3d>("BARCAZA"),   EntradaPendiente<ControlModelo3d>("T18"),
-    EntradaPendiente<ControlModelo3d>("TIBURON"),   EntradaPendiente<ControlModelo3d>("MORSA"),
-    EntradaPendiente<ControlModelo3d>("COCODRILO"), EntradaPendiente<ControlModelo3d>("ELEFANTE"),
-    EntradaPendiente<ControlModelo3d>("CABALLO"),   EntradaPendiente<ControlModelo3d>("SDK"),
-    EntradaPendiente<ControlModelo3d>("FOCO"),      EntradaPendiente<ControlModelo3d>("LANCHA_MOTORA"),
-    EntradaPendiente<ControlModelo3d>("ZODIAK"),    EntradaPendiente<ControlModelo3d>("ANFIBIO"),
-    EntradaPendiente<ControlModelo3d>("ASCENSOR"),  EntradaPendiente<ControlModelo3d>("AVION_CAZA"),
+    Entrada<ControlModeloSoldado, ControlModelo3d>("SOLDADO"),
+    EntradaPendiente<ControlModelo3d>("WILLIS"),
+    EntradaPendiente<ControlModelo3d>("L3000"),
+    EntradaPendiente<ControlModelo3d>("CAMION_JAPO"),
+    EntradaPendiente<ControlModelo3d>("PANZER3"),
+    EntradaPendiente<ControlModelo3d>("TIGER"),
+    EntradaPendiente<ControlModelo3d>("TANKE97"),
+    EntradaPendiente<ControlModelo3d>("PATRULLERA"),
+    EntradaPendiente<ControlModelo3d>("BARCAZA"),
+    EntradaPendiente<ControlModelo3d>("T18"),
+    EntradaPendiente<ControlModelo3d>("TIBURON"),
+    EntradaPendiente<ControlModelo3d>("MORSA"),
+    EntradaPendiente<ControlModelo3d>("COCODRILO"),
+    EntradaPendiente<ControlModelo3d>("ELEFANTE"),
+    EntradaPendiente<ControlModelo3d>("CABALLO"),
+    EntradaPendiente<ControlModelo3d>("SDK"),
+    EntradaPendiente<ControlModelo3d>("FOCO"),
+    EntradaPendiente<ControlModelo3d>("LANCHA_MOTORA"),
+    EntradaPendiente<ControlModelo3d>("ZODIAK"),
+    EntradaPendiente<ControlModelo3d>("ANFIBIO"),
+    EntradaPendiente<ControlModelo3d>("ASCENSOR"),
+    EntradaPendiente<ControlModelo3d>("AVION_CAZA"),
 };
 
 EntradaRegistro<Ente> s_entes[] = {

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
+#include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
@@ -394,6 +395,8 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     TomaCerrojo(a);
     SetFuncionPreviaAviso(PreparaAviso);
     IniciaServicios();
+    // The companion table of carried entities, before any manager exists.
+    IniciaAnimacionesPortado();
     CreaInfoProcesador();
     CreaGestorFicherosDatos();
     InicializaRegistrosClases();

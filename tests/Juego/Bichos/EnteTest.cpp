@@ -87,6 +87,13 @@ TEST(Ente, TheSaveHoldsTheFieldsBetweenTwoMarkers)
         Ente corto;
         EXPECT_EQ(Carga(corto, Bytes(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n))), 1) << n;
     }
+    // A stream out of step shows at either marker.
+    for (size_t posicion : {size_t{1}, b.size() - 1}) {
+        Bytes corrupto = b;
+        corrupto[posicion] ^= 0x20;
+        Ente otro;
+        EXPECT_EQ(Carga(otro, corrupto), 1) << posicion;
+    }
 }
 
 TEST(EntidadReferenciable, ReferencesToADestroyedEntityReadNullAndOthersStay)

@@ -3,10 +3,12 @@
 // afterwards.
 #include <gtest/gtest.h>
 
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/PartesFalsas.h"
 #include "Juego/Mundo/Mundo.h"
+#include "data/FicheroDatos.h"
 
 namespace {
 
@@ -89,10 +91,27 @@ TEST_F(MundoConBichos, AnEnteQueuedForDeletionGoesAtTheEndOfTheTick)
     EXPECT_TRUE(mundo.entes.IsVacia());
 }
 
-TEST_F(MundoConBichos, NoDummyIsReadyWhileItsClassIsNotBuilt)
+TEST_F(MundoConBichos, ADummyIsRegisteredShownAndDeletedAtTeardown)
 {
-    EXPECT_EQ(mundo.RegistraDummy(reinterpret_cast<Dummy*>(&partes)), 1);
-    EXPECT_EQ(mundo.MuestraGraficoBicho(reinterpret_cast<Dummy*>(&partes)), 1);
+    Bicho dueno;
+    FicheroDatosTexto fichero;
+    ASSERT_EQ(fichero.LeeTexto("[ ]", nullptr), 0);
+    Dummy* d = new Dummy;
+    ASSERT_EQ(d->Lee(&dueno, fichero.GetRaiz()), 0);
+    Enlace<Dummy> referencia(d);
+    EXPECT_EQ(mundo.MuestraGraficoBicho(d), 1);  // not registered yet
+    EXPECT_EQ(mundo.RegistraDummy(d), 0);
+    EXPECT_EQ(mundo.RegistraDummy(d), 1);
+    mundo.AplicaOperacionesListas();
+    EXPECT_EQ(mundo.MuestraGraficoBicho(d), 0);
+    EXPECT_NE(d->flags & FL_DUMMY_ACTIVO, 0);
+    EXPECT_EQ(mundo.OcultaGraficoBicho(d), 0);
+    EXPECT_EQ(d->flags & FL_DUMMY_ACTIVO, 0);
+    // A dummy that was never read is refused.
+    Dummy sinLeer;
+    EXPECT_EQ(mundo.RegistraDummy(&sinLeer), 1);
+    mundo.Libera();
+    EXPECT_EQ(referencia.Get(), nullptr);
 }
 
 }  // namespace

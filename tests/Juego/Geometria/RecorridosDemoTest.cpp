@@ -1,6 +1,6 @@
 // The walks, lines and picks on the demo map, read from the demo data set as the world reads it:
-// the bridge from above and below, the loading platform's step, moves that are refused, the
-// building's walls under its upper floor and the pick beyond the map's border.
+// the bridge from above and below, the pier under it, the loading platform's step, moves that
+// are refused, the building's walls under its upper floor and the pick beyond the map's border.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -98,6 +98,47 @@ TEST_F(RecorridosDemo, ElPuenteDesdeArribaYDesdeAbajo)
                                          &punto, &tramo));
     EXPECT_EQ(salida, puente);
     EXPECT_NEAR(punto.z, 0.0f, 1e-3f);
+}
+
+TEST_F(RecorridosDemo, LaPilaBajoElPuenteTapaSoloHastaElTablero)
+{
+    // The pier (x 1505 to 1520, y 1040 to 1065, top at -5) stands in the water under the deck
+    // at 0; the lines run west to east across it, from water to water.
+    PoligonoMapa* pila = g->GetPoligonoSueloEnPunto(1512, 1052);
+    ASSERT_NE(pila, nullptr);
+    ASSERT_EQ(pila->flags & (POLIGONO_OCLUSOR | POLIGONO_CUBIERTO), POLIGONO_OCLUSOR | POLIGONO_CUBIERTO);
+    EXPECT_FLOAT_EQ(pila->c, -5.0f);
+    EXPECT_EQ(g->GetPoligonoEncima(1512, 1052, -5.0f), puente);
+    PoligonoMapa* agua = g->GetPoligonoBajoPunto(1502, 1052, -45.0f);
+    ASSERT_NE(agua, nullptr);
+    ASSERT_EQ(agua->tipoTerreno, TERRENO_AGUA);
+    const auto Desde = [](float z) { return V(1502, 1052, z); };
+    const auto Hasta = [](float z) { return V(1530, 1052, z); };
+
+    struct Caso {
+        float z;
+        bool vision, disparo;
+        const char* donde;
+    } casos[] = {
+        {-20.0f, false, false, "below the pier's top: its side stops both"},
+        {-2.0f, false, true, "between its top and the deck: it hides, but a shot clears it"},
+        {10.0f, true, true, "over the deck that covers it"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.donde);
+        EXPECT_EQ(g->IsLineaVisionLibre(Desde(k.z), Hasta(k.z)), k.vision);
+        PoligonoMapa* salida = nullptr;
+        Vector3D punto;
+        EXPECT_EQ(g->IsLineaDisparoLibre(Desde(k.z), Hasta(k.z), agua, &salida, &punto), k.disparo);
+        if (!k.disparo) {
+            EXPECT_EQ(salida, agua);
+            EXPECT_NEAR(punto.x, 1504.8f, 0.01f) << "0.2 before the pier";
+        }
+    }
+
+    // Not covered, the same pier would hide the line over the deck as well.
+    pila->flags &= ~POLIGONO_CUBIERTO;
+    EXPECT_FALSE(g->IsLineaVisionLibre(Desde(10.0f), Hasta(10.0f)));
 }
 
 TEST_F(RecorridosDemo, ElEscalonDelAnden)

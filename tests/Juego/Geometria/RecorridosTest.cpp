@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Juego/Geometria/EscenaPrueba.h"
-#include "Juego/Geometria/RecorridoMalla.h"
+#include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
 
 namespace {
@@ -124,7 +124,7 @@ TEST(PoligonoBajoPunto, PrimerTransitableEnUnaDireccion)
     EXPECT_FLOAT_EQ(punto.x, 35.0f);
 }
 
-TEST(RecorridoMalla, UnPasoPorPoligonoYCaidaDesdeUnaPlantaSuperior)
+TEST(RecorridoSegmento, UnPasoPorPoligonoYCaidaDesdeUnaPlantaSuperior)
 {
     demo::MallaSector malla;
     Caja(malla, 0, 0, 10, 10, 0);
@@ -134,7 +134,7 @@ TEST(RecorridoMalla, UnPasoPorPoligonoYCaidaDesdeUnaPlantaSuperior)
     ASSERT_TRUE(lista);
     GeometriaEscenario& g = *lista->GetGeometria(0);
     PoligonoMapa* arriba = g.GetPoligonoSuperior(0);
-    RecorridoMalla r;
+    RecorridoSegmento r;
     ASSERT_EQ(r.Empieza(V(5, 5, 20), V(15, 5, 20), arriba), 0);
     EXPECT_TRUE(r.Avanza());
     EXPECT_EQ(r.poligonoActual, &prueba::Poligono(g, 0)) << "dropped onto the floor below";
@@ -153,14 +153,14 @@ TEST(RecorridoMalla, UnPasoPorPoligonoYCaidaDesdeUnaPlantaSuperior)
 }
 
 // A malformed mesh whose edge leads back into the same polygon: every walk ends.
-TEST(RecorridoMalla, UnaMallaQueVuelveSobreSiTermina)
+TEST(RecorridoSegmento, UnaMallaQueVuelveSobreSiTermina)
 {
     auto lista = prueba::CargaEscena(Fila({0, 0}));
     ASSERT_TRUE(lista);
     GeometriaEscenario& g = *lista->GetGeometria(0);
     PoligonoMapa* p0 = &prueba::Poligono(g, 0);
     prueba::Tramo(*p0, 10, 0, 10, 10).vecino = p0;
-    RecorridoMalla r;
+    RecorridoSegmento r;
     ASSERT_EQ(r.Empieza(V(5, 5, 0), V(50, 5, 0), p0), 0);
     int pasos = 0;
     while (r.Siguiente()) ++pasos;

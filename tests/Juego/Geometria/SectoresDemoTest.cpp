@@ -77,6 +77,7 @@ TEST_F(SectoresDemo, CadaClaseDeRegistroApareceAlMenosUnaVez)
     GeometriaEscenario& g = Exterior();
     EXPECT_GT(g.numZonas, 10u);
     EXPECT_EQ(g.numPoligonosSuperiores, 2u) << "the bridge and the upper floor";
+    EXPECT_EQ(g.numPoligonos, 325u) << "the ground polygons demo/README.md counts";
     bool vacio = false;
     uint32_t flagsTramos = 0;
     for (uint32_t i = 0; i < g.GetNumPoligonosTotal(); ++i) {

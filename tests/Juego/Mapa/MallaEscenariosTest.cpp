@@ -6,9 +6,9 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/EscenaPrueba.h"
+#include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mapa/Movilidad.h"
-#include "Juego/Mapa/RecorridoSegmento.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Navegacion/TablaMovilidad.h"
@@ -124,17 +124,17 @@ TEST_F(Escena, WalksAndStepsAcrossRealEdges)
     RecorridoSegmento r;
     ASSERT_EQ(r.Empieza({50, 50, 0}, {250, 50, 0}, P(0)), 0);
     EXPECT_TRUE(r.Siguiente());
-    EXPECT_EQ(r.GetPoligonoActual(), P(1));
-    EXPECT_FLOAT_EQ(r.GetT(), 0.25f);
+    EXPECT_EQ(r.poligonoActual, P(1));
+    EXPECT_FLOAT_EQ(r.t, 0.25f);
     EXPECT_TRUE(r.Siguiente());
-    EXPECT_EQ(r.GetPoligonoActual(), P(2));
+    EXPECT_EQ(r.poligonoActual, P(2));
     EXPECT_FALSE(r.Siguiente());
-    EXPECT_FALSE(r.IsTerminado());
+    EXPECT_FALSE(r.terminado);
 
     RecorridoSegmento borde;
     ASSERT_EQ(borde.Empieza({250, 50, 0}, {350, 50, 0}, P(2)), 0);
     EXPECT_FALSE(borde.Siguiente());
-    EXPECT_TRUE(borde.IsTerminado());
+    EXPECT_TRUE(borde.terminado);
 
     MallaMapa& malla = GetMallaMapa();
     EXPECT_EQ(malla.GetPoligonoDestino(g, {50, 50, 0}, {250, 50, 0}, P(0)), P(2));

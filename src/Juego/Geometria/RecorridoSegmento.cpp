@@ -1,12 +1,12 @@
-#include "Juego/Geometria/RecorridoMalla.h"
+#include "Juego/Geometria/RecorridoSegmento.h"
 
 #include <cmath>
 
 #include "Juego/Geometria/GeometriaEscenario.h"
 
-int32_t RecorridoMalla::Empieza(const Vector3D& inicioSegmento, const Vector3D& fin, PoligonoMapa* poligono)
+int32_t RecorridoSegmento::Empieza(const Vector3D& inicioSegmento, const Vector3D& fin, PoligonoMapa* poligono)
 {
-    *this = RecorridoMalla();
+    *this = RecorridoSegmento();
     if (!poligono) return 1;
     delta = {fin.x - inicioSegmento.x, fin.y - inicioSegmento.y, fin.z - inicioSegmento.z};
     inicio = inicioSegmento;
@@ -21,17 +21,17 @@ int32_t RecorridoMalla::Empieza(const Vector3D& inicioSegmento, const Vector3D& 
     return 0;
 }
 
-int32_t RecorridoMalla::Empieza2d(Punto2D inicioSegmento, Punto2D fin, PoligonoMapa* poligono)
+int32_t RecorridoSegmento::Empieza2d(Punto2D inicioSegmento, Punto2D fin, PoligonoMapa* poligono)
 {
     if (poligono && !poligono->ContienePunto(inicioSegmento)) {
-        *this = RecorridoMalla();
+        *this = RecorridoSegmento();
         terminado = 1;
         return 1;
     }
     return Empieza({inicioSegmento.x, inicioSegmento.y, 0.0f}, {fin.x, fin.y, 0.0f}, poligono);
 }
 
-bool RecorridoMalla::Paso(bool cayendo)
+bool RecorridoSegmento::Paso(bool cayendo)
 {
     if (!activo || t >= 1.0f || terminado) return false;
     const uint32_t limite = geometria ? geometria->GetNumPoligonosTotal() * 2u + 16u : 64u;
@@ -41,6 +41,7 @@ bool RecorridoMalla::Paso(bool cayendo)
     }
     tAnterior = t;
     t = poligonoActual->CruceRecta({inicio.x, inicio.y}, {delta.x, delta.y}, &tramoCruzado);
+    if (t < tAnterior) t = tAnterior;  // a line that leaves nowhere ahead does not walk back
     if (t > 1.0f) return false;
     poligonoAnterior = poligonoActual;
     if (tramoCruzado && tramoCruzado->vecino) {
@@ -62,14 +63,14 @@ bool RecorridoMalla::Paso(bool cayendo)
     return false;
 }
 
-Vector3D RecorridoMalla::PuntoEn(float u) const
+Vector3D RecorridoSegmento::PuntoEn(float u) const
 {
     return {inicio.x + u * delta.x, inicio.y + u * delta.y, inicio.z + u * delta.z};
 }
 
-float RecorridoMalla::GetLongitud2d() const { return std::sqrt(delta.x * delta.x + delta.y * delta.y); }
+float RecorridoSegmento::GetLongitud2d() const { return std::sqrt(delta.x * delta.x + delta.y * delta.y); }
 
-Vector3D RecorridoMalla::GetPuntoTrasCruce() const
+Vector3D RecorridoSegmento::GetPuntoTrasCruce() const
 {
     const float l = GetLongitud2d();
     const Vector3D p = l > 0.0f ? PuntoEn(t + 0.2f / l) : PuntoEn(t);
@@ -78,7 +79,7 @@ Vector3D RecorridoMalla::GetPuntoTrasCruce() const
     return u >= 0.0f ? PuntoEn((u + t) * 0.5f) : p;
 }
 
-Vector3D RecorridoMalla::GetPuntoAntesCruce() const
+Vector3D RecorridoSegmento::GetPuntoAntesCruce() const
 {
     if (t < 0.001f) return inicio;
     PoligonoMapa* dejado = tramoCruzado && tramoCruzado->vecino ? poligonoAnterior : poligonoActual;
@@ -89,15 +90,34 @@ Vector3D RecorridoMalla::GetPuntoAntesCruce() const
     return u >= 0.0f ? PuntoEn((u + t) * 0.5f) : p;
 }
 
-Vector3D RecorridoMalla::GetPuntoFinal(const Vector3D& fin) const
+Punto2D RecorridoSegmento::GetPuntoSalida() const
 {
-    if (!poligonoActual || poligonoActual->ContienePunto(fin.x, fin.y)) return fin;
-    Punto2D c = GetPuntoCruce2d();
-    poligonoActual->AcercaAlCentro(c.x, c.y);
-    return {c.x, c.y, fin.z};
+    const float u =
+        poligonoActual ? poligonoActual->CruceRecta({inicio.x, inicio.y}, {delta.x, delta.y}, nullptr) : -1.0f;
+    if (u < 0.0f) return GetPuntoCruce2d();  // it leaves nowhere ahead
+    return {inicio.x + u * delta.x, inicio.y + u * delta.y};
 }
 
-Vector3D RecorridoMalla::GetPuntoFinRecorrido() const
+void RecorridoSegmento::GetPuntoDestinoEnPoligono(Vector3D& salida, const Vector3D& objetivo) const
+{
+    if (!poligonoActual || poligonoActual->ContienePunto(objetivo.x, objetivo.y)) {
+        salida = objetivo;
+        return;
+    }
+    Punto2D c = GetPuntoCruce2d();
+    poligonoActual->AcercaAlCentro(c.x, c.y);
+    salida.x = c.x;
+    salida.y = c.y;
+}
+
+Vector3D RecorridoSegmento::GetPuntoFinal(const Vector3D& fin) const
+{
+    Vector3D p{0.0f, 0.0f, fin.z};
+    GetPuntoDestinoEnPoligono(p, fin);
+    return p;
+}
+
+Vector3D RecorridoSegmento::GetPuntoFinRecorrido() const
 {
     if (t < 0.001f) return inicio;
     const PoligonoMapa* p = poligonoAnterior ? poligonoAnterior : poligonoActual;

@@ -1,0 +1,114 @@
+// The representations of the demo figure and jeep ("DATA\ANIMS\*.ANI") and a sprite sequence
+// library with its graphic library. Two soldiers share the animations of the macro group
+// "HUMANOS": the first file read defines them, the second gets the same definitions. The node,
+// bone and material names are those of the demo models (DemoModelos.cpp).
+#include "EscritorDemo.h"
+
+#include "formatos/EscritorBytes.h"
+#include "formatos/EscritorGRL.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The animations of every human figure: idle, walk and run played from the model's sequences.
+const char* const kGrupoHumanos =
+    "[ .NOMBRE_MACRO HUMANOS .SECUENCIAS_MACRO (\r\n"
+    "  [ .SEC QUIETO_DE_PIE .USAR QUIETO .CICLICA 1 .FRAMES_REPRESENTATIVOS [ .FRAME_INICIAL 0 .FRAME_FINAL 10 ] ]\r\n"
+    "  [ .SEC ANDAR .CICLICA 1 .POSRELGEN ( 0 1.5 0 )\r\n"
+    "    .MARCAS_TIEMPO ( [ .NOMBRE PISA_IZQ .POS 5 ] [ .NOMBRE PISA_DER .POS 15 ] )\r\n"
+    "    .SONIDOS ( [ .FLI PASO .MARCA PISA_IZQ .LOGICO 1 .VOL 0.5 ] )\r\n"
+    "    .MARCAS_TIEMPO_PASOS ( [ .POS 5 ] [ .POS 15 ] ) .VOLUMEN_MARCAS_TIEMPO_PASOS 0.8\r\n"
+    "    .TRANSICIONES [ .TICKSATODAS 4 .TICKSDETODAS 4 .APARTICULARES ( [ .SEC QUIETO_DE_PIE .TICKS 6 ] ) ] ]\r\n"
+    "  [ .SEC CORRER .USAR ANDAR .CICLICA 1 .POSRELGEN ( 0 3 0 ) .MARCAS_TIEMPO_PASOS_MODO_CORRIENDO 1\r\n"
+    "    .MARCAS_TIEMPO_PASOS ( [ .POS 5 ] [ .POS 15 ] ) ]\r\n"
+    ") ]\r\n";
+
+std::string Soldado(const char* aspecto, const char* propias)
+{
+    return std::string("[ .REPRESENTACIONES ( [\r\n"
+                       "  .FIGRAF SOLDADO.ABI .FILTRO SOLDADO .BAJO_DETALLE 0 .GEOMETRIA Cuerpo\r\n"
+                       "  .NODOCABEZA \"Bip01 Head\" .NODOPECHO \"Bip01 Spine1\"\r\n"
+                       "  .JOINTFLAGS ( [ .JOINT \"Bip01 Head\" .FLAGS ( AUTOORIENTABLE ) ] )\r\n"
+                       "  .ASPECTOS ( [ .NOMBRE ") +
+           aspecto +
+           " .GEOMETRIA Cuerpo .TRADUCCIONES ( ( SOLDADO SOLDADO ) ) ] )\r\n"
+           "  .LISTADELISTASDESECUENCIAS (\r\n" +
+           kGrupoHumanos + "  [ .SECUENCIAS ( " + propias +
+           " ) ]\r\n"
+           "  ) ] )\r\n"
+           ".FACTOR_CORPULENCIA 1.0 ]\r\n";
+}
+
+const char* const kWillis =
+    "[ .REPRESENTACIONES ( [\r\n"
+    "  .FIGRAF WILLIS.ABI .FILTRO WILLIS .BAJO_DETALLE 0 .GEOMETRIA Willis .NODOSPORDEFECTO ( CARROCERIA RuedaBL "
+    "RuedaBR RuedaFR RuedaFL )\r\n"
+    "  .MAT_CADENA_IZ RUEDA .MAT_CADENA_DER RUEDA\r\n"
+    "  .LISTADELISTASDESECUENCIAS ( [ .SECUENCIAS (\r\n"
+    "    [ .SEC QUIETO .CICLICA 1 ]\r\n"
+    "    [ .SEC ANDAR .USAR RODAR .CICLICA 1 .POSRELGEN_XYZ ( 3 0 0 ) ]\r\n"
+    "    [ .SEC RETROCEDER .USAR RODAR .CICLICA 1 .POSRELGEN_XYZ ( -3 0 0 ) ]\r\n"
+    "  ) ] ) ] ) ]\r\n";
+
+// A sprite library: a small fire of four frames, drawn additively.
+const char* const kLlamas =
+    "[ .LIBRERIA SECDEMO.GRL .VELAVANCE 0.5 .ADITIVO 1\r\n"
+    "  .SECUENCIAS ( [ .NOMBRE Arde .FRAMES ( ( Llama0 ) ( Llama1 ) ( Llama2 ) ( Llama1 Chispa ) ) ]\r\n"
+    "                [ .NOMBRE Apaga .LOOP 0 .FRAMES ( ( Llama2 ) ( Chispa ) ) ] ) ]\r\n";
+
+demo::ImagenGRL Llama(const std::string& nombre, int32_t alto)
+{
+    demo::ImagenGRL im;
+    im.nombre = nombre;
+    im.ancho = 8;
+    im.alto = alto;
+    im.hotX = 4;
+    im.hotY = alto;
+    for (int32_t y = 0; y < alto; ++y)
+        for (int32_t x = 0; x < 8; ++x) {
+            const int32_t borde = (x < 4 ? 4 - x : x - 3) * alto / 8;
+            im.indices.push_back(static_cast<uint8_t>(y >= borde ? 1 + y * 200 / alto : 0));
+        }
+    return im;
+}
+
+int EscribeAnimaciones(const fs::path& instalacion)
+{
+    const fs::path anims = instalacion / "DATA" / "ANIMS";
+    const std::pair<const char*, std::string> kFicheros[] = {
+        {"SOLDADO.ANI", Soldado("Fusilero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA 0 ]")},
+        {"ALEMET.ANI", Soldado("Metrallero", "[ .SEC SENALAR .USAR SALUDO .EMPIEZA fin ]")},
+        {"WILLIS.ANI", kWillis},
+        {"LLAMAS.SEC", kLlamas},
+    };
+    for (const auto& [nombre, texto] : kFicheros) {
+        if (!demo::GuardaBytes(anims / nombre, texto)) {
+            std::fprintf(stderr, "%s: cannot be written\n", nombre);
+            return 1;
+        }
+    }
+    demo::PaletaGRL paleta{"Fuego", {}};
+    for (int32_t i = 0; i < 256; ++i) {
+        paleta.rgb.push_back(static_cast<uint8_t>(i));
+        paleta.rgb.push_back(static_cast<uint8_t>(i * 3 / 4));
+        paleta.rgb.push_back(static_cast<uint8_t>(i / 4));
+    }
+    std::string error;
+    if (!demo::EscribeGRL(anims / "GRL" / "SECDEMO.GRL",
+                          {Llama("Llama0", 12), Llama("Llama1", 14), Llama("Llama2", 10), Llama("Chispa", 4)}, {paleta},
+                          &error)) {
+        std::fprintf(stderr, "SECDEMO.GRL: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+const demo::RegistroEscritorDemo kRegistroAnimaciones("SOLDADO.ANI, ALEMET.ANI, WILLIS.ANI, LLAMAS.SEC", 210,
+                                                      &EscribeAnimaciones);
+
+}  // namespace

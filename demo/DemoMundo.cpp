@@ -1,0 +1,262 @@
+// The world section of the demo mission: "DATA\MISIONES\DEMO\MISION.DAT" holds the "MUNDO"
+// section and names its base file "BASE.DAT" ("BAS"), whose own "MUNDO" adds the interior
+// scenario, a sentry on the building's ground floor (the interior's own coordinates), the exit points of the map and a pair of linked
+// transfers. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
+// and items are there only at some difficulties ("SOLOENDIFICULTAD"): the easy mission has one
+// guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
+// Both texts are read back with the game's own reader before they are kept.
+#include "EscritorDemo.h"
+#include "data/FicheroDatos.h"
+#include "data/NodoDatos.h"
+#include "formatos/EscritorBytes.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kMision = R"([
+  .BAS BASE.DAT
+  .MUNDO [
+    .ENCOMBATE 0
+    .ESCENARIOS (
+      [
+        .NOMBRE EXTERIOR
+        .TIPO 2D
+        .SECTORES EXTERIOR.SEC
+        .FICHERO EXTERIOR.VIS
+        .AGUA EXTERIOR.AGU
+        .CAMARAS ( 0 90 180 270 )
+        .INCLINACION 40
+        .XYZDEFECTO ( 1470 900 0 )
+        .ZSUPERFICIE -45
+        .PAREDESSOLIDAS_FINALMUNDO 1
+      ]
+      [
+        .NOMBRE EXTERIOR_NOCHE
+        .TIPO 2D
+        .SECTORES EXTERIOR.SEC
+        .SECTORES_NOCHE EXTERIOR_NOCHE.SEC
+        .FICHERO EXTERIOR.VIS
+        .FICHERO_NOCHE EXTERIOR_NOCHE.VIS
+        .AGUA EXTERIOR.AGU
+        .AGUA_NOCHE EXTERIOR_NOCHE.AGU
+        .CAMARAS ( 0 90 180 270 )
+        .ZSUPERFICIE -45
+      ]
+    )
+    .ESPECIAL_ESCENARIOS ( [ .NOMBRE EXTERIOR_NOCHE .NOCTURNO 1 ] )
+    .ZONASFLOTANTES (
+      [ .NOMBRE GARITA .ESCENARIO EXTERIOR .LISTA_POLYS ( ( ( 880 380 ) ( 980 380 ) ( 980 540 ) ( 880 540 ) ) ) ]
+      [ .NOMBRE NOCHE .ESCENARIO EXTERIOR_NOCHE .TODO_EL_ESCENARIO 1 ]
+    )
+    .COLORVISTAALEMANRANGOFOCO ( 255 0 0 )
+    .PUNTOS_HUIDA_DISIMULO ( [ .ESC EXTERIOR .XYZ ( 1300 620 0 ) ] [ .ESC EXTERIOR .XYZ ( 2300 1500 0 ) ] )
+    .GESTOR_PUNTOS_HUIDA_DENTRO_DEL_MAPA [ .POSICIONES ( PUENTE_NORTE VADO_SUR ) ]
+    .BICHOS (
+      [
+        .TOKEN Comando
+        .BANDO ALIADO
+        .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ]
+        .ANGULO 90
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Ali1.ani ] )
+        .COMPORTAMIENTO ( ComporUsuario [ .IDENTIDAD COMANDO ] )
+        .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
+        .VIDA 100
+      ]
+      [
+        .TOKEN Guardia1
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 900 480 0 ) ]
+        .ANGULO 180
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman1.ani ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
+        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
+        .VIDA 60
+      ]
+      [
+        .TOKEN Guardia2
+        .SOLOENDIFICULTAD ( NORMAL DIFICIL )
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 940 520 0 ) ]
+        .ANGULO 200
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman2.ani ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA ] )
+        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
+        .VIDA 60
+      ]
+      [
+        .TOKEN Guardia3
+        .SOLOENDIFICULTAD ( DIFICIL )
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 2300 1500 0 ) ]
+        .ANGULO 90
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman1.ani ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA ] )
+        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
+        .VIDA 60
+      ]
+      [
+        .TOKEN Perro
+        .SOLOENDIFICULTAD ( DIFICIL )
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 960 450 0 ) ]
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 40 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 45 ] )
+        .ANIMADOR ( AnimadorAnimal [ .ANIMACIONES Doberman.ani ] )
+        .COMPORTAMIENTO ( ComporDoberman [ .DUENO Guardia1 ] )
+        .LISTAS ( CHOC VISI SELE EJEC )
+        .VIDA 30
+      ]
+      [
+        .TOKEN Caja
+        .POS [ .ESC EXTERIOR .XYZ ( 1300 600 0 ) ]
+        .TIPOCOLISION CONSTRUCCION
+        .VOLCOLISION ( Cilindro [ .RADIO 20 .ALTURA 40 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 22 .ALTURA 42 ] )
+        .ANIMADOR ( Animador2d [ .GRAFICO CAJA ] )
+        .LISTAS ( CHOC OCLU VISI ESQU )
+      ]
+      [
+        .TOKEN Barril
+        .POS [ .ESC EXTERIOR .XYZ ( 400 560 0 ) ]
+        .TIPOCOLISION CONSTRUCCION
+        .VOLCOLISION ( Cilindro [ .RADIO 10 .ALTURA 30 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 12 .ALTURA 32 ] )
+        .ANIMADOR ( Animador2d [ .GRAFICO BARRIL ] )
+        .LISTAS ( CHOC VISI )
+      ]
+      [
+        .TOKEN Pistola
+        .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
+        .ANIMADOR ( Animador2d [ .GRAFICO PISTOLA ] )
+        .COMPORTAMIENTO ( ComporPistola [ .MUNICION 8 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 900
+      ]
+      [
+        .TOKEN Botiquin
+        .POS [ .ESC EXTERIOR .XYZ ( 850 420 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .ANIMADOR ( Animador2d [ .GRAFICO BOTIQUIN ] )
+        .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 1500
+      ]
+      [
+        .TOKEN Botiquin2
+        .SOLOENDIFICULTAD ( FACIL )
+        .POS [ .ESC EXTERIOR .XYZ ( 1480 860 0 ) ]
+        .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
+        .ANIMADOR ( Animador2d [ .GRAFICO BOTIQUIN ] )
+        .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
+        .LISTAS ( VISI SELE )
+        .PESOENGRAMOS 1500
+      ]
+    )
+    .ENTES (
+      ( Ente [ .TOKEN Alarma .TIPO 3 ] )
+      ( EntePatrulla [ .TOKEN Patrulla ] )
+    )
+    .ZONAS_PERDIDAS_ALEMANES (
+      [ .ZONA GARITA .ESC EXTERIOR .PUNTOS ( ( 900 450 0 ) ( 960 500 0 ) ) ]
+      [ .ZONA CASAS .ESC EXTERIOR .PUNTOS ( ( 300 380 0 ) ) ]
+    )
+    .BANCOPOSICIONES (
+      [ .NOMBRE PUENTE_NORTE .ANGULO 90 .POS [ .ESC EXTERIOR .XYZ ( 1530 850 0 ) ] ]
+      [ .ANGULO 180 .POS [ .ESC EXTERIOR .XYZ ( 1450 880 0 ) ] ]
+      [ .NOMBRE VADO_SUR .ANGULO 270 .POS [ .ESC EXTERIOR .XYZ ( 625 1450 0 ) ] ]
+      [ .ANGULO 0 .POS [ .ESC EXTERIOR .XYZ ( 660 1460 0 ) ] ]
+    )
+    .HUELLAS [ .TONO_HUELLAS TONO_GRIS ]
+    .INFILTRACION 1
+  ]
+]
+)";
+
+const char* const kBase = R"([
+  .MUNDO [
+    .ESCENARIOS (
+      [
+        .NOMBRE INTERIOR
+        .TIPO 3D
+        .SECTORES INTERIOR.SEC
+        .FICHERO INTERIOR.M3D
+        .POSGIRO ( 1835 1710 0 )
+        .CORRESPONDENCIA [ .TIPO SINCRONA ]
+      ]
+    )
+    .BICHOS (
+      [
+        .TOKEN Centinela
+        .BANDO ALEMAN
+        .POS [ .ESC INTERIOR .XYZ ( 60 80 0 ) ]
+        .ANGULO 0
+        .TIPOCOLISION PEATON
+        .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
+        .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
+        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman2.ani ] )
+        .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA ] )
+        .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
+        .VIDA 60
+      ]
+      [
+        .TOKEN Guardia1
+        .BANDO ALEMAN
+        .POS [ .ESC EXTERIOR .XYZ ( 2000 300 0 ) ]
+        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman1.ani ] )
+      ]
+    )
+    .EXIT_POINTS ( [ .ESC EXTERIOR .XYZ ( 20 600 0 ) ] [ .ESC EXTERIOR .XYZ ( 3050 1900 0 ) ] )
+    .TRANSFERS_HERMANOS ( ( Guardia1 Centinela ) )
+  ]
+]
+)";
+
+constexpr int32_t kNumBichosMision = 10;
+constexpr int32_t kNumBichosBase = 2;
+
+// Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".
+int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
+{
+    FicheroDatosTexto leido;
+    const NodoDatos* mundo = leido.LeeTexto(texto, nullptr) == 0 ? leido.GetRaiz()->GetHijo("MUNDO") : nullptr;
+    const NodoDatos* lista = mundo != nullptr ? mundo->GetHijo("BICHOS") : nullptr;
+    if (lista == nullptr || lista->GetNumHijos() != bichos) {
+        std::fprintf(stderr, "DemoMundo: %s does not read back\n", ruta.filename().c_str());
+        return 1;
+    }
+    std::string error;
+    if (!demo::GuardaBytes(ruta, std::string(texto), &error)) {
+        std::fprintf(stderr, "DemoMundo: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int EscribeMundo(const fs::path& carpeta)
+{
+    const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
+    if (EscribeTexto(mision / "MISION.DAT", kMision, kNumBichosMision) != 0) return 1;
+    return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
+}
+
+const demo::RegistroEscritorDemo registro("MISION.DAT, BASE.DAT", 120, &EscribeMundo);
+
+}  // namespace

@@ -1,0 +1,121 @@
+// Fuzz target: the world section of a mission. The input is a sector file (its length as four
+// little-endian bytes, then its bytes), which becomes the one sector file of a mission folder, and
+// a tagged data text whose "MUNDO" section (and "BASE", read as a base file's) is loaded into a
+// world. Views do nothing and always set up; animators and placed objects are tokens.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/ServiciosBichoMundo.h"
+#include "data/FicheroDatos.h"
+#include "data/NodoDatos.h"
+#include "data/SistemaFicheros.h"
+
+namespace {
+
+class VistaNula : public VistaEscenario {
+public:
+    int32_t Carga3D(int32_t, int32_t) override { return 0; }
+    int32_t Carga(const char*, int32_t, const char*, const char*, const char*, GEGestorCargaBase*, bool) override
+    {
+        return 0;
+    }
+    void SetModoLuz(int32_t) override {}
+    void SetFiltroColor(const GEFiltroColor*, bool) override {}
+    void SetEstadoAnimFondo(int32_t, const char*, const float*) override {}
+    void SetColorFondo(uint32_t) override {}
+    void SetDeformableAgua(bool) override {}
+    void SetClima(ClimaEscenario*) override {}
+    void Avanza() override {}
+    void GestionaVolumenes(uint32_t, bool, bool, bool) override {}
+    void RecorreCapas() override {}
+    void AvanzaCapas(int32_t) override {}
+    void CargaAgua(bool) override {}
+    int32_t GetNumVistas() const override { return 0; }
+    bool GetVista(int32_t, uint32_t&, bool&) const override { return false; }
+    bool IsFondo3D() const override { return true; }
+    int32_t CargaFondo3D(const char*) override { return 0; }
+    void LiberaFondo3D() override {}
+    bool IsTablaBloquesCargada() const override { return false; }
+    int32_t BuscaBloque(const char*) const override { return -1; }
+    void SetMascarasBloques(uint64_t, uint64_t) override {}
+    void InvalidaVistas() override {}
+    int32_t GetNumMarcas() const override { return 0; }
+    MarcaFondo GetMarca(int32_t) const override { return {}; }
+    void AnadeMarca(const MarcaFondo&) override {}
+    int32_t BuscaElemento(const char*) const override { return -1; }
+    void AnadeInteresado(int32_t) override {}
+    void QuitaInteresado(int32_t) override {}
+    void AnadeAdicional(VistaEscenario*, const VisibilidadAdicional*) override {}
+};
+
+VistaEscenario* CreaVistaNula(void*) { return new VistaNula; }
+
+class PartesMinimas : public ServiciosBichoMundo {
+public:
+    Animador* CreaAnimador(const char*) override { return reinterpret_cast<Animador*>(&token); }
+    int32_t ConfiguraAnimador(Animador*, const char*, const NodoDatos*, int32_t) override { return 0; }
+    ObjetoMundo* CreaObjetoMundo(int32_t, const NodoDatos*) override { return reinterpret_cast<ObjetoMundo*>(&token); }
+
+private:
+    char token = 0;
+};
+
+// The install folder of the run, with its mission folder.
+const std::filesystem::path& Carpeta()
+{
+    static const std::filesystem::path carpeta = [] {
+        std::filesystem::path c = std::filesystem::temp_directory_path() / "brdl_fuzz_mundo";
+        std::error_code e;
+        std::filesystem::create_directories(c / "DATA" / "MISIONES" / "F", e);
+        return c;
+    }();
+    return carpeta;
+}
+
+void Carga(const uint8_t* datos, size_t n)
+{
+    if (n < 4) return;
+    const uint32_t tam =
+        uint32_t(datos[0]) | uint32_t(datos[1]) << 8 | uint32_t(datos[2]) << 16 | uint32_t(datos[3]) << 24;
+    if (tam > n - 4) return;
+    {
+        std::ofstream f(Carpeta() / "DATA" / "MISIONES" / "F" / "S.SEC", std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(datos + 4), std::streamsize(tam));
+    }
+    const std::string texto(reinterpret_cast<const char*>(datos + 4 + tam), n - 4 - tam);
+    FicheroDatosTexto fichero;
+    if (fichero.LeeTexto(texto.c_str(), nullptr) != 0 || fichero.GetRaiz() == nullptr) return;
+    SistemaFicheros sistema;
+    if (sistema.Inicializa((Carpeta().string() + "/").c_str()) != 0) return;
+    SistemaFicheros* anterior = g_SistemaFicheros;
+    g_SistemaFicheros = &sistema;
+    PartesMinimas partes;
+    PonServiciosBicho(&partes);
+    {
+        Mundo mundo;
+        g_Mundo = &mundo;
+        mundo.SetServiciosEscenarios({&CreaVistaNula, nullptr, nullptr});
+        const NodoDatos* raiz = fichero.GetRaiz();
+        if (mundo.Carga(raiz->GetHijo("MUNDO"), raiz->GetHijo("BASE"), "DATA\\MISIONES\\F\\") == 0) {
+            mundo.ActualizaZonasOcupadas();
+            mundo.BuscaBicho("A");
+            mundo.BuscaEnte("A");
+        }
+        g_Mundo = nullptr;
+    }
+    PonServiciosBicho(nullptr);
+    g_SistemaFicheros = anterior;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
+{
+    if (n > (1u << 20)) return 0;
+    Carga(datos, n);
+    return 0;
+}

@@ -1,0 +1,85 @@
+// A dummy's save block, field by field, and the text of its flags.
+#include <cstring>
+
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/ServiciosDummy.h"
+#include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Registros/GrabaCargaParte.h"
+#include "Juego/Registros/Registros.h"
+
+int32_t Dummy::GrabaCargaAnimador(int32_t d, FlujoGrabaCarga* f)
+{
+    ServiciosDummy& s = GetServiciosDummy();
+    char clase[TAM_CLASE_VOLUMEN_DUMMY] = {};
+    if (d == GRABA && animador != nullptr)
+        if (const char* nombre = s.GetNombreClaseAnimador(animador))
+            for (uint32_t i = 0; i + 1 < TAM_CLASE_VOLUMEN_DUMMY && nombre[i] != '\0'; ++i) clase[i] = nombre[i];
+    if (GrabaCargaCadena(d, clase, TAM_CLASE_VOLUMEN_DUMMY, f)) return 1;
+    if (clase[0] == '\0') return 0;
+    if (d == CARGA) {
+        animador = s.CreaAnimador(clase);
+        if (animador == nullptr) return 1;
+    }
+    return s.GrabaCargaAnimador(animador, d, f) != 0 ? 1 : 0;
+}
+
+int32_t Dummy::GrabaCargaPartes(int32_t d, FlujoGrabaCarga* f)
+{
+    if (GrabaCargaAnimador(d, f)) return 1;
+    uint32_t hayObjeto = objetoMundo != nullptr ? 1 : 0;
+    if (GrabaCargaValor(d, &hayObjeto, f)) return 1;
+    if (hayObjeto != 0) {
+        if (d == CARGA) objetoMundo = new ObjetoMundo;
+        if (objetoMundo->Graba(d, f)) return 1;
+    }
+    return GrabaCargaPartePorNombre(
+        RegistroVolumenesColision::Registro(), d, volumenColision, f,
+        [](VolumenColision* v, int32_t dir, FlujoGrabaCarga* flujo) { return v->GrabaCarga(dir, flujo); });
+}
+
+int32_t Dummy::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
+{
+    if (d == CARGA) {
+        DestruyePartes();
+        Inicializa();
+    }
+    if (GrabaCargaValor(d, &inicializado, f)) return 1;
+    if (!inicializado) return 0;
+    bool bien = GrabaCargaValor(d, &desfaseAngulo, f) == 0 && GrabaCargaValor(d, &angulo, f) == 0 &&
+                GrabaCargaPosMundo(d, &posicion, &sector, f) == 0 && GrabaCargaBicho(d, &dueno, f) == 0 &&
+                GrabaCargaValor(d, &tipoZona, f) == 0 && GrabaCargaValor(d, &reservado[0], f) == 0 &&
+                GrabaCargaValor(d, &reservado[1], f) == 0 && GrabaCargaValor(d, &flags, f) == 0;
+    bien = bien && GrabaCargaPartePorNombre(RegistroFormasVolumen::Registro(), d, zona, f,
+                                            [](FormaVolumen* z, int32_t dir, FlujoGrabaCarga* flujo) {
+                                                return z->GrabaCarga(dir, flujo);
+                                            }) == 0;
+    bien = bien && GrabaCargaPartes(d, f) == 0;
+    if (d == CARGA && animador != nullptr)
+        GetServiciosDummy().SetInclinacion(animador, (flags & FL_DUMMY_ASOMADO_CON_BIAS) != 0 ? 1 : 0);
+    if (!bien) {
+        DestruyePartes();
+        inicializado = 0;
+        return 1;
+    }
+    return 0;
+}
+
+int32_t Dummy::DescribeFlags(char* buffer, int32_t longitud) const
+{
+    static constexpr const char* kNombres[] = {
+        "FL_DUMMY_ACTIVO",    "FL_DUMMY_INSERTANDO_MUNDO", "FL_DUMMY_PINTABLE",         "FL_DUMMY_VISIBLE",
+        "FL_DUMMY_ILUMINADO", "FL_DUMMY_SELECCIONABLE",    "FL_DUMMY_ASOMADO_CON_BIAS",
+    };
+    if (buffer == nullptr || longitud <= 0) return 0;
+    const int32_t maximo = longitud - 1;
+    int32_t n = 0;
+    for (int32_t bit = 0; bit < 7; ++bit) {
+        if ((flags & (1 << bit)) == 0) continue;
+        for (const char* c = kNombres[bit]; *c != '\0' && n < maximo; ++c) buffer[n++] = *c;
+        if (n < maximo) buffer[n++] = '\n';
+    }
+    buffer[n] = '\0';
+    return n;
+}

@@ -1,0 +1,449 @@
+#include "Juego/Bichos/ObjetoMundo.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "base/ArrayPuntos.h"
+#include "data/NodoDatos.h"
+
+namespace {
+
+constexpr int32_t OPCIONES_CONJUNTO = 0xF;
+constexpr int32_t CAPA_ALTERNATIVA = 2;
+constexpr int32_t LONGITUD_PREFIJO_ANIMACION = 2;
+
+void CopiaNombre(char* destino, const char* origen)
+{
+    int32_t i = 0;
+    for (; i + 1 < TAM_NOMBRE_CONJUNTO && origen[i] != '\0'; ++i) destino[i] = origen[i];
+    for (; i < TAM_NOMBRE_CONJUNTO; ++i) destino[i] = '\0';
+}
+
+}  // namespace
+
+int32_t IndiceFrame(float frame, int32_t numFrames)
+{
+    if (!(frame >= 0.0f && frame < static_cast<float>(numFrames))) return -1;
+    return static_cast<int32_t>(frame);
+}
+
+ObjetoMundo::~ObjetoMundo() { LiberaGrafico(); }
+
+void ObjetoMundo::LiberaGrafico()
+{
+    reproductor.reset();
+    if (grafico != nullptr) GetServiciosObjetoMundo().BorraGrafico(escenario, grafico);
+    grafico = nullptr;
+    puntosVolumen.reset();
+}
+
+void ObjetoMundo::Reinicia()
+{
+    LiberaGrafico();
+    conjuntoGrafico = nullptr;
+    hayMarcador = false;
+    inicializado = 0;
+    visible = 1;
+    valorDibujo = -1;
+    congelado = 0;
+    escenario = -1;
+    opciones = 1;
+    tinte = 1.0f;
+    reservado = 0;
+    marcador = 0;
+    capa = 0;
+    animacion = 0;
+    frame = 0.0f;
+    volumenCilindro = 0;
+    alturaVolumen = 0.0f;
+    radioVolumen = 0.0f;
+    numPuntosVolumen = 0;
+    angulo = 0;
+    posicion = Vector3D{};
+    reservado2 = 0;
+    flagDibujo = 0;
+    std::memset(nombreConjunto, 0, sizeof(nombreConjunto));
+}
+
+int32_t ObjetoMundo::FallaCreacion()
+{
+    LiberaGrafico();
+    inicializado = 0;
+    return 1;
+}
+
+// ---- Creation and release ----
+
+int32_t ObjetoMundo::Lee(int32_t nuevoEscenario, const NodoDatos* nodo)
+{
+    Reinicia();
+    if (nodo == nullptr) return 1;
+    char nombre[TAM_NOMBRE_CONJUNTO];
+    nodo->GetCadena("ANI", nombre, TAM_NOMBRE_CONJUNTO, "");
+    if (!CargaConjunto(nombre)) return FallaCreacion();
+    const int32_t flags = conjuntoGrafico->GetFlags();
+    const int32_t nuevaCapa = (flags & FLAG_CONJUNTO_CAPA_2) != 0 ? CAPA_ALTERNATIVA : 0;
+    if (!InsertaEnVista(nuevoEscenario, flags & OPCIONES_CONJUNTO, nuevaCapa)) return FallaCreacion();
+    if (!LeeVolumen(nodo->GetHijo("VOL"))) return FallaCreacion();
+    animacion = 0;
+    SeleccionaFrame(0);
+    inicializado = 1;
+    return 0;
+}
+
+int32_t ObjetoMundo::CreaComun(int32_t nuevoEscenario, const char* conjunto, int32_t nuevasOpciones)
+{
+    char nombre[TAM_NOMBRE_CONJUNTO];
+    CopiaNombre(nombre, conjunto != nullptr ? conjunto : nombreConjunto);
+    Reinicia();
+    if (!CargaConjunto(nombre)) return 1;
+    const int32_t nuevaCapa = (conjuntoGrafico->GetFlags() & FLAG_CONJUNTO_CAPA_2) != 0 ? CAPA_ALTERNATIVA : 0;
+    return InsertaEnVista(nuevoEscenario, nuevasOpciones, nuevaCapa) ? 0 : 1;
+}
+
+int32_t ObjetoMundo::Crea(int32_t nuevoEscenario, float radio, float altura, const char* conjunto,
+                          int32_t nuevasOpciones)
+{
+    if (CreaComun(nuevoEscenario, conjunto, nuevasOpciones) != 0 || !SetVolumenCilindro(radio, altura))
+        return FallaCreacion();
+    animacion = 0;
+    SeleccionaFrame(0);
+    inicializado = 1;
+    return 0;
+}
+
+int32_t ObjetoMundo::CreaConPosicion(int32_t nuevoEscenario, int32_t numPuntos, const Punto2D* puntos, float altura,
+                                     const char* conjunto, int32_t nuevasOpciones)
+{
+    if (CreaComun(nuevoEscenario, conjunto, nuevasOpciones) != 0 || !SetVolumenPoligono(numPuntos, puntos, altura))
+        return FallaCreacion();
+    animacion = 0;
+    SeleccionaFrame(0);
+    inicializado = 1;
+    return 0;
+}
+
+void ObjetoMundo::Destruye()
+{
+    if (!inicializado) return;
+    LiberaGrafico();
+    inicializado = 0;
+}
+
+void ObjetoMundo::PonPrimeraAnimacion()
+{
+    if (!inicializado) {
+        LiberaGrafico();
+        return;
+    }
+    animacion = 0;
+    SeleccionaFrame(0);
+}
+
+bool ObjetoMundo::CargaConjunto(const char* nombre)
+{
+    CopiaNombre(nombreConjunto, nombre != nullptr ? nombre : "");
+    conjuntoGrafico = GetServiciosObjetoMundo().BuscaConjunto(nombreConjunto);
+    return conjuntoGrafico != nullptr;
+}
+
+bool ObjetoMundo::InsertaEnVista(int32_t nuevoEscenario, int32_t nuevasOpciones, int32_t nuevaCapa)
+{
+    ServiciosObjetoMundo& s = GetServiciosObjetoMundo();
+    if (!s.IsEscenarioConVista(nuevoEscenario)) return false;
+    const uint8_t ciclico = conjuntoGrafico != nullptr ? conjuntoGrafico->GetCiclicoPartes() : 0;
+    GraficoObjetoMundo* nuevo = s.CreaGrafico(nuevoEscenario, nuevasOpciones, nuevaCapa, ciclico);
+    if (nuevo == nullptr) return false;
+    if (grafico != nullptr) s.BorraGrafico(escenario, grafico);
+    grafico = nuevo;
+    escenario = nuevoEscenario;
+    opciones = nuevasOpciones;
+    capa = nuevaCapa;
+    grafico->SetOculto(false);
+    return true;
+}
+
+bool ObjetoMundo::LeeVolumen(const NodoDatos* nodo)
+{
+    if (nodo == nullptr || nodo->GetHijoIndice(0) == nullptr) return false;
+    char clase[TAM_CLASE_VOLUMEN_OBJETO] = {};
+    nodo->GetHijoIndice(0)->ValorCadena(clase, TAM_CLASE_VOLUMEN_OBJETO);
+    const NodoDatos* datos = nodo->GetHijoIndice(1);
+    if (std::strcmp(clase, "Cilindro") == 0) {
+        const float altura = datos != nullptr ? datos->GetFloat("ALTURA", 0.0f) : 0.0f;
+        const float radio = datos != nullptr ? datos->GetFloat("RADIO", 0.0f) : 0.0f;
+        return SetVolumenCilindro(radio, altura);
+    }
+    if (std::strcmp(clase, "Poligono") == 0) {
+        if (datos == nullptr || datos->GetHijo("VERTICES") == nullptr) return false;
+        ArrayPuntos vertices;
+        datos->GetPoligono(vertices);
+        if (vertices.cuenta == 0 || vertices.cuenta > MAX_PUNTOS_VOLUMEN_OBJETO) return false;
+        return SetVolumenPoligono(static_cast<int32_t>(vertices.cuenta), vertices.puntos,
+                                  datos->GetFloat("ALTURA", 0.0f));
+    }
+    return false;
+}
+
+bool ObjetoMundo::SetVolumenCilindro(float radio, float altura)
+{
+    if (grafico == nullptr) return false;
+    volumenCilindro = 1;
+    radioVolumen = radio;
+    alturaVolumen = altura;
+    return grafico->SetVolumenCilindro(radio, altura);
+}
+
+bool ObjetoMundo::SetVolumenPoligono(int32_t numPuntos, const Punto2D* puntos, float altura)
+{
+    if (numPuntos <= 0 || numPuntos > MAX_PUNTOS_VOLUMEN_OBJETO || puntos == nullptr) return false;
+    auto copia = std::make_unique<Punto2D[]>(static_cast<size_t>(numPuntos));
+    for (int32_t i = 0; i < numPuntos; ++i) copia[i] = puntos[i];
+    return SetVolumenPoligonoPropio(numPuntos, copia.release(), altura);
+}
+
+bool ObjetoMundo::SetVolumenPoligonoPropio(int32_t numPuntos, Punto2D* puntos, float altura)
+{
+    std::unique_ptr<Punto2D[]> propios(puntos);
+    if (grafico == nullptr || numPuntos <= 0 || puntos == nullptr) return false;
+    if (!grafico->SetVolumenPoligono(numPuntos, puntos, altura)) return false;
+    volumenCilindro = 0;
+    numPuntosVolumen = numPuntos;
+    alturaVolumen = altura;
+    puntosVolumen = std::move(propios);
+    return true;
+}
+
+// ---- Animation ----
+
+int32_t ObjetoMundo::BuscaAnimacion(const char* nombre) const
+{
+    if (conjuntoGrafico == nullptr || nombre == nullptr) return -1;
+    const int32_t n = conjuntoGrafico->GetNumAnimaciones();
+    for (int32_t i = 0; i < n; ++i) {
+        const char* propio = conjuntoGrafico->GetNombreAnimacion(i);
+        if (propio == nullptr || std::strlen(propio) < LONGITUD_PREFIJO_ANIMACION) continue;
+        if (std::strcmp(propio + LONGITUD_PREFIJO_ANIMACION, nombre) == 0) return i;
+    }
+    return -1;
+}
+
+bool ObjetoMundo::SeleccionaFrame(int32_t nuevoFrame)
+{
+    if (conjuntoGrafico == nullptr || animacion < 0 || animacion >= conjuntoGrafico->GetNumAnimaciones()) return false;
+    if (nuevoFrame < 0 || nuevoFrame >= conjuntoGrafico->GetNumFrames(animacion)) return true;
+    frame = static_cast<float>(nuevoFrame);
+    SetFrameDirecto(conjuntoGrafico->GetSecuencia(animacion, nuevoFrame));
+    return true;
+}
+
+int32_t ObjetoMundo::SetAnimacion(const char* nombre, int32_t nuevoFrame)
+{
+    const int32_t indice = BuscaAnimacion(nombre);
+    if (indice < 0) return 1;
+    animacion = indice;
+    SeleccionaFrame(nuevoFrame);
+    return 0;
+}
+
+int32_t ObjetoMundo::SetFrame(int32_t nuevoFrame) { return SeleccionaFrame(nuevoFrame) ? 0 : 1; }
+
+int32_t ObjetoMundo::AvanzaFrame(float paso)
+{
+    const int32_t n = GetNumFrames();
+    if (n <= 1) return 0;
+    if (paso == 0.0f) paso = conjuntoGrafico->GetPasoPorDefecto();
+    frame += paso;
+    const float ultimo = static_cast<float>(n - 1);
+    if (frame >= ultimo) {
+        if (!conjuntoGrafico->IsCiclica(animacion)) return 1;
+        frame -= ultimo;
+    }
+    // A step larger than the animation, or backwards, shows nothing rather than a frame past it.
+    const int32_t indice = IndiceFrame(frame, n);
+    if (indice >= 0) SetFrameDirecto(conjuntoGrafico->GetSecuencia(animacion, indice));
+    return 0;
+}
+
+void ObjetoMundo::Actualiza(float paso)
+{
+    if (grafico != nullptr && grafico->GetMarcaDibujado() == GetServiciosObjetoMundo().GetContadorFrames())
+        AvanzaFrame(paso);
+    if (hayMarcador) RefrescaMarcador();
+}
+
+int32_t ObjetoMundo::GetNumFrames() const
+{
+    if (conjuntoGrafico == nullptr || animacion < 0 || animacion >= conjuntoGrafico->GetNumAnimaciones()) return 0;
+    return conjuntoGrafico->GetNumFrames(animacion);
+}
+
+int32_t ObjetoMundo::GetNumAnimaciones() const
+{
+    return conjuntoGrafico != nullptr ? conjuntoGrafico->GetNumAnimaciones() : 0;
+}
+
+int32_t ObjetoMundo::IsAnimacionCiclica() const
+{
+    if (conjuntoGrafico == nullptr || animacion < 0 || animacion >= conjuntoGrafico->GetNumAnimaciones()) return 0;
+    return conjuntoGrafico->IsCiclica(animacion) ? 1 : 0;
+}
+
+const char* ObjetoMundo::GetNombreAnimacion(int32_t indice) const
+{
+    if (conjuntoGrafico == nullptr || indice < 0 || indice >= conjuntoGrafico->GetNumAnimaciones()) return nullptr;
+    return conjuntoGrafico->GetNombreAnimacion(indice);
+}
+
+void ObjetoMundo::SetFrameDirecto(const void* item)
+{
+    if (grafico != nullptr)
+        grafico->SetSecuencia(item, conjuntoGrafico != nullptr ? conjuntoGrafico->GetCiclicoPartes() : 0);
+}
+
+// ---- Placement and drawing ----
+
+void ObjetoMundo::SetPosicion(const Vector3D& nuevaPosicion, int32_t nuevoEscenario)
+{
+    posicion = nuevaPosicion;
+    if (grafico != nullptr) grafico->SetPosicion(nuevaPosicion);
+    CambiaEscenario(nuevoEscenario);
+}
+
+void ObjetoMundo::CambiaEscenario(int32_t nuevoEscenario)
+{
+    if (nuevoEscenario == -1 || nuevoEscenario == escenario || grafico == nullptr) return;
+    ServiciosObjetoMundo& s = GetServiciosObjetoMundo();
+    if (!s.IsEscenarioConVista(nuevoEscenario)) return;
+    s.TrasladaGrafico(grafico, escenario, nuevoEscenario);
+    escenario = nuevoEscenario;
+}
+
+void ObjetoMundo::SetAngulo(int32_t nuevoAngulo)
+{
+    if (nuevoAngulo == angulo) return;
+    angulo = nuevoAngulo;
+    if (grafico != nullptr) grafico->SetAngulo(nuevoAngulo);
+}
+
+void ObjetoMundo::SetPosicionV(const Vector3D& nuevaPosicion, int32_t nuevoAngulo)
+{
+    if (congelado) return;
+    posicion = nuevaPosicion;
+    if (grafico != nullptr) grafico->SetPosicion(nuevaPosicion);
+    SetAngulo(nuevoAngulo);
+}
+
+void ObjetoMundo::SetPosicionYValor(const Vector3D& nuevaPosicion, const PoligonoMapa*, int32_t nuevoAngulo)
+{
+    SetPosicionV(nuevaPosicion, nuevoAngulo);
+}
+
+void ObjetoMundo::SetVisible(bool nuevoVisible)
+{
+    visible = nuevoVisible ? 1 : 0;
+    if (grafico != nullptr) grafico->SetOculto(!nuevoVisible);
+}
+
+void ObjetoMundo::SetLuz(int32_t luz)
+{
+    if (grafico != nullptr) grafico->SetLuz(luz);
+}
+
+void ObjetoMundo::SetValorDibujo(int32_t valor)
+{
+    valorDibujo = valor;
+    if (grafico != nullptr) grafico->SetValorDibujo(valor);
+}
+
+void ObjetoMundo::SetColor(float nuevoTinte)
+{
+    tinte = nuevoTinte;
+    if (grafico != nullptr) grafico->SetColor(nuevoTinte);
+}
+
+void ObjetoMundo::SetFlagDibujo(bool valor)
+{
+    if (static_cast<uint8_t>(valor) == flagDibujo) return;
+    flagDibujo = valor ? 1 : 0;
+    if (grafico != nullptr) grafico->SetBitDibujo(valor);
+}
+
+int32_t ObjetoMundo::SetCapa(int32_t nuevaCapa)
+{
+    ServiciosObjetoMundo& s = GetServiciosObjetoMundo();
+    if (grafico == nullptr || !s.IsEscenarioConVista(escenario)) return 1;
+    if (s.CambiaCapa(escenario, grafico, nuevaCapa) == 1) return 1;
+    capa = nuevaCapa;
+    return 0;
+}
+
+// ---- Marker and player ----
+
+int32_t ObjetoMundo::SetMarcadorIndice(int32_t indice)
+{
+    if (indice < 1 || indice > MAX_MARCADOR_INDICE) return 1;
+    return SetMarcador(GetServiciosObjetoMundo().GetIdIconoCabeza(indice));
+}
+
+int32_t ObjetoMundo::SetMarcador(int32_t icono)
+{
+    marcador = icono;
+    if (grafico == nullptr) return 1;
+    if (icono != 0) {
+        grafico->PonMarcador(icono);
+        hayMarcador = true;
+    } else if (hayMarcador) {
+        grafico->QuitaMarcador();
+        hayMarcador = false;
+    }
+    return 1;
+}
+
+void ObjetoMundo::RefrescaMarcador()
+{
+    if (hayMarcador && grafico != nullptr) grafico->RefrescaMarcador(marcador);
+}
+
+bool ObjetoMundo::CreaReproductorCon(void* duenoObjeto)
+{
+    if (!inicializado || grafico == nullptr) return false;
+    if (reproductor == nullptr) reproductor.reset(GetServiciosObjetoMundo().CreaReproductor(grafico, duenoObjeto));
+    return reproductor != nullptr;
+}
+
+bool ObjetoMundo::CreaReproductor() { return CreaReproductorCon(nullptr); }
+
+bool ObjetoMundo::IsReproductorActivo()
+{
+    CreaReproductor();
+    return reproductor != nullptr && reproductor->IsActivo();
+}
+
+int32_t ObjetoMundo::ReproduceAnim(int32_t a, int32_t b)
+{
+    return reproductor != nullptr ? reproductor->Reproduce(a, b) : 0;
+}
+
+void ObjetoMundo::SetParamsReproductor(int32_t a, int32_t b, int32_t c)
+{
+    if (reproductor != nullptr) reproductor->SetParams(a, b, c);
+}
+
+// ---- Text ----
+
+void DescribePosicionSector(const Vector3D& posicion, const PoligonoMapa* sector, char* buffer, int32_t longitud)
+{
+    if (buffer == nullptr || longitud <= 0) return;
+    char cola[96];
+    if (sector != nullptr) {
+        const char* nombre = sector->geometria != nullptr ? sector->geometria->nombre : "";
+        std::snprintf(cola, sizeof(cola), "%s ) Nsec: %d ", nombre, sector->indice);
+    } else {
+        std::snprintf(cola, sizeof(cola), "NULL");
+    }
+    std::snprintf(buffer, static_cast<size_t>(longitud), "( %5.1f %5.1f %5.1f %s", static_cast<double>(posicion.x),
+                  static_cast<double>(posicion.y), static_cast<double>(posicion.z), cola);
+}

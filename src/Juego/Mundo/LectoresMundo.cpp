@@ -1,0 +1,66 @@
+#include "Juego/Mundo/LectoresMundo.h"
+
+namespace {
+
+const DescripcionPasoMundo PASOS[NUM_PASOS_MUNDO] = {
+    {"PLANTILLA", nullptr, FUENTE_MISION},
+    {"PARAMETRICA_CHUSMA", nullptr, FUENTE_MISION},
+    {"MODIF_DAT_POST_INIT", "MODIF_DAT_POST_INIT", FUENTE_MISION},
+    {"VISTA_COMPARTIDA", nullptr, FUENTE_MISION},
+    {"CREADOR_TRAMOS_PARED", nullptr, FUENTE_MISION},
+    {"REGISTROS_ESCALAS_PUERTAS", nullptr, FUENTE_MISION},
+    {"CAMBIOS_SECTORES", nullptr, FUENTE_MISION},
+    {"GENERADOR_TOKENS", nullptr, FUENTE_MISION},
+    {"DATOS_LUZAMBIENTE", "DATOS_LUZAMBIENTE", FUENTE_MISION},
+    {"RAILES_NUEVOS", "RAILES_NUEVOS", FUENTE_MISION},
+    {"CABLES", "CABLES", FUENTE_BASE_PRIMERO},
+    {"PAREDES_GOLPEABLES", "PAREDES_GOLPEABLES", FUENTE_MISION},
+    {"GESTOR_CARCELES", "GESTOR_CARCELES", FUENTE_MISION},
+    {"GESTOR_RUIDOS", nullptr, FUENTE_MISION},
+    {"GESTOR_SND_FIS", nullptr, FUENTE_MISION},
+    {"CONTROL_ATROPELLO", nullptr, FUENTE_MISION},
+    {"INTENDENCIA", "INTENDENCIA", FUENTE_MISION},
+    {"SONIDOSAMBIENTE", "SONIDOSAMBIENTE", FUENTE_MISION},
+    {"FACHADAS", "FACHADAS", FUENTE_BASE_EN_LUGAR},
+    {"MAPA_INVASION", "MAPA_INVASION", FUENTE_MISION},
+    {"AVISTAMIENTOS", nullptr, FUENTE_MISION},
+    {"TABLA_RESERVAS", nullptr, FUENTE_MISION},
+    {"GRUPOS_SCRIPT", "GRUPOS_SCRIPT", FUENTE_MISION},
+    {"PARTICULAS", "PARTICULAS", FUENTE_MISION},
+    {"DETECTORES_EXPLOSION", "DETECTORES_EXPLOSION", FUENTE_MISION},
+    {"FAROLAS", "FAROLAS", FUENTE_BASE_PRIMERO},
+    {"CHUMINADAS", "CHUMINADAS", FUENTE_MISION},
+    {"AUTOTRANSFERS", "AUTOTRANSFERS", FUENTE_BASE_PRIMERO},
+    {"GESTOR_EJECUCIONES", nullptr, FUENTE_MISION},
+    {"ZONAS_ALARMA", nullptr, FUENTE_MISION},
+    {"AVISOS_ZONA", nullptr, FUENTE_MISION},
+    {"DESTROZOS_LOGICOS", "DESTROZOS_LOGICOS", FUENTE_MISION},
+    {"DESTROZOS_GRAFICOS", "DESTROZOS_GRAFICOS", FUENTE_MISION},
+    {"LINEAS_PAREDES_ROMPIBLES", "LINEAS_PAREDES_ROMPIBLES", FUENTE_MISION},
+    {"SCRIPTS_EVENTOS_DESTRUCCION", "SCRIPTS_EVENTOS_DESTRUCCION", FUENTE_MISION},
+    {"FUERA_DE_JUEGO", "FUERA_DE_JUEGO", FUENTE_MISION},
+    {"POR_ESCENARIO", nullptr, FUENTE_MISION},
+};
+
+LectorSeccionMundo* g_lectores[NUM_PASOS_MUNDO] = {};
+
+bool EnRango(PasoMundo paso) { return paso >= 0 && paso < NUM_PASOS_MUNDO; }
+
+}  // namespace
+
+const DescripcionPasoMundo& GetDescripcionPaso(PasoMundo paso) { return PASOS[EnRango(paso) ? paso : 0]; }
+
+void PonLectorSeccionMundo(PasoMundo paso, LectorSeccionMundo* lector)
+{
+    if (EnRango(paso)) g_lectores[paso] = lector;
+}
+
+LectorSeccionMundo* GetLectorSeccionMundo(PasoMundo paso) { return EnRango(paso) ? g_lectores[paso] : nullptr; }
+
+namespace {
+ColocaEnPortador g_colocaEnPortador = nullptr;
+}
+
+void PonColocaEnPortador(ColocaEnPortador funcion) { g_colocaEnPortador = funcion; }
+
+ColocaEnPortador GetColocaEnPortador() { return g_colocaEnPortador; }

@@ -1,0 +1,307 @@
+// The world section of the mission file: `Mundo::Carga` builds the world from the mission's
+// "MUNDO" section (and its base file's) in one fixed order, since later steps look up what
+// earlier ones made. Steps whose members belong to parts of the game built elsewhere run through
+// their readers (LectoresMundo.h) and are noted as skipped while a part has handed none over.
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
+#include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/PuntosHuida.h"
+#include "Juego/Mundo/TransfersHermanos.h"
+#include "Juego/Mundo/ZonasPerdidas.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/NodoDatos.h"
+#include "data/NombreDatos.h"
+#include "data/ParGlobal.h"
+#include "platform/Plataforma.h"
+
+namespace {
+
+constexpr float ALTURA_REFERENCIA_INICIAL = -10000.0f;
+constexpr int32_t REGISTROS_PRIMER_BLOQUE = 17;
+constexpr int32_t TAM_REGISTRO_RESERVA = 16;
+constexpr int32_t TAM_CHUSMA = 32;  // the crowd file's name: at most 31 characters
+constexpr uint32_t COLOR_FOCO_POR_DEFECTO = 0xF81F;
+constexpr const char* CARPETA_PARAMETRICA = "DATA\\PARAMETRICA\\";
+constexpr const char* CARPETA_SPRITES = "DATA\\ANIMS\\GRL\\";
+constexpr const char* CARPETA_3D = "DATA\\ANIMS\\ABI\\";
+
+// The index of "ANGULO_BICHOS_INTERESANTES_CERCANOS" among the global parameters' named values,
+// looked up on the first load (-2 until then).
+int32_t g_indiceAnguloCercanos = -2;
+
+}  // namespace
+
+// A line on the program's diagnostic output; the loads that fail on a file say which.
+void InformaCargaMundo(const char* formato, ...)
+{
+    char texto[512];
+    va_list args;
+    va_start(args, formato);
+    std::vsnprintf(texto, sizeof texto, formato, args);
+    va_end(args);
+    plataforma::SalidaDepuracion(texto);
+}
+
+namespace {
+
+const NodoDatos* Hijo(const NodoDatos* nodo, const char* clave) { return nodo ? nodo->GetHijo(clave) : nullptr; }
+
+// The section a step reads, by where it is taken from.
+const NodoDatos* Seccion(const NodoDatos* m, const NodoDatos* b, const char* clave, FuenteSeccion fuente)
+{
+    if (!clave) return nullptr;
+    switch (fuente) {
+    case FUENTE_BASE_PRIMERO:
+        if (const NodoDatos* deBase = Hijo(b, clave)) return deBase;
+        return Hijo(m, clave);
+    case FUENTE_BASE_EN_LUGAR: return b ? Hijo(b, clave) : Hijo(m, clave);
+    default: return Hijo(m, clave);
+    }
+}
+
+// A colour (red, green, blue) as RGB565.
+uint32_t Color565(const NodoDatos* lista)
+{
+    int32_t c[3] = {};
+    for (int32_t i = 0; i < 3; ++i)
+        if (const NodoDatos* v = lista->GetHijoIndice(i)) c[i] = v->ValorInt();
+    return (uint32_t(c[0] & 0xF8) << 8) | (uint32_t(c[1] & 0xFC) << 3) | (uint32_t(c[2]) >> 3 & 0x1F);
+}
+
+}  // namespace
+
+int32_t Mundo::PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b)
+{
+    const PasoMundo p = PasoMundo(paso);
+    const DescripcionPasoMundo& d = GetDescripcionPaso(p);
+    const NodoDatos* seccion = Seccion(m, b, d.seccion, d.fuente);
+    LectorSeccionMundo* lector = GetLectorSeccionMundo(p);
+    if (!lector) {
+        if (!d.seccion || seccion) pasosOmitidos.push_back(d.nombre);
+        return 0;
+    }
+    return lector->Lee(*this, seccion);
+}
+
+void Mundo::PreparaPaso(int32_t paso)
+{
+    if (LectorSeccionMundo* lector = GetLectorSeccionMundo(PasoMundo(paso))) lector->PreparaTrasCarga(*this);
+}
+
+int32_t Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
+{
+    pasosOmitidos.clear();
+    if (!m || !carpeta) return 1;
+    // The world of a mission holds real bichos and entes.
+    if (!entidades) entidades = &EntidadesMundo::Instancia();
+    int32_t error = CargaPrincipio(m, b, carpeta);
+    if (!error) error = CargaEscenarios(m, b, carpeta);
+    if (!error) error = CargaSeccionesMedias(m, b);
+    if (!error) error = CargaBichosYEntes(m, b);
+    if (!error) {
+        marcaRecorrido = 1;
+        marcaVisita = 1;
+        error = PasoLector(PASO_MAPA_INVASION, m, b);
+    }
+    // The bank is made and the squad roster filled whether or not a step failed.
+    if (CargaPosiciones(m, error != 0) != 0) error = 1;
+    if (PasoLector(PASO_PLANTILLA, m, b) != 0) error = 1;
+    if (!error) error = CargaFinal(m, b, carpeta);
+    if (error) {
+        LiberaContenido();
+        cargado = 0;
+        return 1;
+    }
+    cargado = 1;
+    PreparaTrasCargaMision();
+    return 0;
+}
+
+int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
+{
+    PonValoresIniciales();
+    alturaReferencia = ALTURA_REFERENCIA_INICIAL;
+    // The parametric crowd file: neither a missing file nor its reader's answer stops the load.
+    char chusma[TAM_CHUSMA] = {};
+    m->GetCadena("PARAMETRICA_CHUSMA", chusma, sizeof chusma, "CHUSMA.DAT");
+    if (!IsNombreDatosSeguro(chusma)) {
+        InformaCargaMundo("World: the crowd file \"%s\" leaves the data folder\n", chusma);
+        return 1;
+    }
+    if (LectorSeccionMundo* lector = GetLectorSeccionMundo(PASO_CHUSMA)) {
+        char ruta[TAM_NOMBRE_MISION];
+        std::snprintf(ruta, sizeof ruta, "%s%s", CARPETA_PARAMETRICA, chusma);
+        FicheroDatos* fichero = g_GestorFicherosDatos ? g_GestorFicherosDatos->Carga(ruta, nullptr) : nullptr;
+        if (fichero) {
+            lector->Lee(*this, fichero->GetRaiz());
+            g_GestorFicherosDatos->LiberaFichero(fichero);
+        } else {
+            InformaCargaMundo("World: the crowd file %s is missing\n", ruta);
+        }
+    } else {
+        pasosOmitidos.push_back(GetDescripcionPaso(PASO_CHUSMA).nombre);
+    }
+    auto* reserva = new (std::nothrow) CPoolMemoria;
+    if (!reserva || reserva->Inicializa(TAM_REGISTRO_RESERVA, REGISTROS_PRIMER_BLOQUE) != 0) {
+        delete reserva;
+        return 1;
+    }
+    reservaRegistros.Pon(reserva);
+    if (PasoLector(PASO_MODIF_DATOS, m, b) != 0 || PasoLector(PASO_VISTA_COMPARTIDA, m, b) != 0) return 1;
+    // Half the angle of the named value, as a binary angle.
+    if (g_ParGlobal) {
+        if (g_indiceAnguloCercanos == -2)
+            g_indiceAnguloCercanos = g_ParGlobal->BuscaDato("ANGULO_BICHOS_INTERESANTES_CERCANOS");
+        const double grados = g_ParGlobal->GetDatoInt(g_indiceAnguloCercanos, 0);
+        anguloBichosCercanos = int32_t(grados * 0.5 * 2147483648.0 / 180.0);
+    }
+    if (PasoLector(PASO_TRAMOS_PARED, m, b) != 0) return 1;
+    std::snprintf(nombreMision, sizeof nombreMision, "%s", carpeta);
+    auto* directorio = new (std::nothrow) GEDirectorioAnims;
+    if (!directorio || directorio->Crea(CARPETA_SPRITES, CARPETA_3D) != 0) {
+        delete directorio;
+        return 1;
+    }
+    directorioAnims.Pon(directorio);
+    for (int32_t paso : {PASO_REGISTROS_ESCALAS, PASO_CAMBIOS_SECTORES, PASO_GENERADOR_TOKENS, PASO_LUZ_AMBIENTE})
+        if (PasoLector(paso, m, b) != 0) return 1;
+    enCombate = m->GetBool("ENCOMBATE", false) ? 1 : 0;
+    return 0;
+}
+
+int32_t Mundo::CargaEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
+{
+    const NodoDatos* especial = m->GetHijo("ESPECIAL_ESCENARIOS");
+    const NodoDatos* deBase = Hijo(b, "ESCENARIOS");
+    if (LeeEscenarios(m->GetHijo("ESCENARIOS"), deBase, carpeta, especial) != 0) return 1;
+    return LeeDefinicionesEscenarios(m->GetHijo("ESCENARIOS"), deBase, carpeta, especial);
+}
+
+void Mundo::LeeColoresVista(const NodoDatos* m)
+{
+    struct Color {
+        const char* clave;
+        uint32_t Mundo::*miembro;
+    };
+    static const Color COLORES[] = {
+        {"COLORVISTAALEMANCERCA", &Mundo::colorVistaEnemigoCerca},
+        {"COLORVISTAALEMANLEJOS", &Mundo::colorVistaEnemigoLejos},
+        {"COLORVISTAALEMANRANGOFOCO", &Mundo::colorVistaEnemigoFoco},
+        {"COLORVISTAALIADOCERCA", &Mundo::colorVistaAliadoCerca},
+        {"COLORVISTAALIADOLEJOS", &Mundo::colorVistaAliadoLejos},
+        {"COLORVISTAALIADORANGOFOCO", &Mundo::colorVistaAliadoFoco},
+    };
+    colorVistaEnemigoFoco = COLOR_FOCO_POR_DEFECTO;
+    colorVistaAliadoFoco = COLOR_FOCO_POR_DEFECTO;
+    for (const Color& c : COLORES)
+        if (const NodoDatos* lista = m->GetHijo(c.clave)) this->*c.miembro = Color565(lista);
+}
+
+int32_t Mundo::CargaSeccionesMedias(const NodoDatos* m, const NodoDatos* b)
+{
+    if (const NodoDatos* zonas = m->GetHijo("ZONASFLOTANTES"); zonas && LeeZonasFlotantes(zonas) != 0) return 1;
+    if (PasoLector(PASO_RAILES, m, b) != 0) return 1;
+    if (LeePuntosSalida(Seccion(m, b, "EXIT_POINTS", FUENTE_BASE_PRIMERO)) != 0) return 1;
+    if (PasoLector(PASO_CABLES, m, b) != 0 || PasoLector(PASO_PAREDES_GOLPEABLES, m, b) != 0) return 1;
+    LeeColoresVista(m);
+    if (PasoLector(PASO_CARCELES, m, b) != 0) return 1;
+    puntosHuidaDisimulo.Borra();
+    if (const NodoDatos* puntos = m->GetHijo("PUNTOS_HUIDA_DISIMULO")) {
+        auto* disimulo = new (std::nothrow) PuntosHuidaDisimulo;
+        if (!disimulo) return 1;
+        puntosHuidaDisimulo.Pon(disimulo);
+        if (disimulo->Lee(puntos) != 0) return 1;
+    }
+    if (const NodoDatos* huida = m->GetHijo("GESTOR_PUNTOS_HUIDA_DENTRO_DEL_MAPA")) {
+        auto* gestor = new (std::nothrow) GestorPuntosHuida;
+        if (!gestor) return 1;
+        puntosHuida.Pon(gestor);
+        if (gestor->Lee(huida) != 0) return 1;
+    }
+    for (int32_t paso : {PASO_RUIDOS, PASO_SONIDO_FISICO, PASO_ATROPELLO})
+        if (PasoLector(paso, m, b) != 0) return 1;
+    return 0;
+}
+
+int32_t Mundo::CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b)
+{
+    if (LeeBichos(m->GetHijo("BICHOS"), nullptr) != 0) return 1;
+    if (b && LeeBichos(b->GetHijo("BICHOS"), nullptr) != 0) return 1;
+    if (const NodoDatos* t = Seccion(m, b, "TRANSFERS_HERMANOS", FUENTE_BASE_EN_LUGAR);
+        t && TransfersHermanos::Lee(*this, t) != 1)
+        return 1;
+    if (LeeEntes(m->GetHijo("ENTES")) != 0) return 1;
+    // The mission logic, the lost-target zones and the ambient sound sources: a failed read
+    // fails the load, as every other reader's does.
+    if (PasoLector(PASO_INTENDENCIA, m, b) != 0) return 1;
+    zonasPerdidas.Borra();
+    if (const NodoDatos* perdidas = m->GetHijo("ZONAS_PERDIDAS_ALEMANES")) {
+        auto* zonas = new (std::nothrow) ZonasPerdidas;
+        if (!zonas) return 1;
+        zonasPerdidas.Pon(zonas);
+        if (zonas->Lee(perdidas, *this) != 0) return 1;
+    }
+    if (PasoLector(PASO_SONIDOS_AMBIENTE, m, b) != 0) return 1;
+    return PasoLector(PASO_FACHADAS, m, b);
+}
+
+int32_t Mundo::CargaPosiciones(const NodoDatos* m, bool fallado)
+{
+    auto* banco = new (std::nothrow) BancoPosiciones;
+    if (!banco) return 1;
+    bancoPosiciones.Pon(banco);
+    if (fallado) return 1;
+    return banco->Lee(m->GetHijo("BANCOPOSICIONES")) != 0 ? 1 : 0;
+}
+
+int32_t Mundo::CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
+{
+    if (PasoLector(PASO_AVISTAMIENTOS, m, b) != 0 || PasoLector(PASO_TABLA_RESERVAS, m, b) != 0) return 1;
+    // The script groups come from a file of the mission folder when the section names one.
+    char grupos[TAM_NOMBRE_MISION] = {};
+    m->GetCadena("FILE_GRUPOS_SCRIPT", grupos, sizeof grupos, "");
+    if (grupos[0] != '\0' && !IsNombreDatosSeguro(grupos)) {
+        InformaCargaMundo("World: the script groups file \"%s\" leaves the data folder\n", grupos);
+        return 1;
+    }
+    if (LectorSeccionMundo* lector = GetLectorSeccionMundo(PASO_GRUPOS_SCRIPT)) {
+        FicheroDatos* fichero = nullptr;
+        if (grupos[0] != '\0' && g_GestorFicherosDatos) {
+            char ruta[TAM_NOMBRE_MISION * 2];
+            std::snprintf(ruta, sizeof ruta, "%s%s", carpeta, grupos);
+            fichero = g_GestorFicherosDatos->Carga(ruta, nullptr);
+        }
+        const NodoDatos* seccion = fichero ? fichero->GetRaiz() : m->GetHijo("GRUPOS_SCRIPT");
+        const int32_t r = lector->Lee(*this, seccion);
+        if (fichero) g_GestorFicherosDatos->LiberaFichero(fichero);
+        if (r != 0) return 1;
+    } else if (grupos[0] != '\0' || m->GetHijo("GRUPOS_SCRIPT")) {
+        pasosOmitidos.push_back(GetDescripcionPaso(PASO_GRUPOS_SCRIPT).nombre);
+    }
+    // The particles' own answer does not stop the load.
+    PasoLector(PASO_PARTICULAS, m, b);
+    if (PasoLector(PASO_DETECTORES_EXPLOSION, m, b) != 0 || PasoLector(PASO_FAROLAS, m, b) != 0 ||
+        PasoLector(PASO_CHUMINADAS, m, b) != 0 || LeeHuellas(m->GetHijo("HUELLAS")) != 0)
+        return 1;
+    pintarPiesEnOrilla = m->GetBool("PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA", true) ? 1 : 0;
+    infiltracion = m->GetBool("INFILTRACION", true) ? 1 : 0;
+    if (PasoLector(PASO_AUTOTRANSFERS, m, b) != 0) return 1;
+    numEscenarios = escenarios ? escenarios->GetNumEscenarios() : 0;
+    bichosPorEscenario.reset(new (std::nothrow) CLista<Bicho*>[size_t(numEscenarios)]);
+    if (!bichosPorEscenario) return 1;
+    for (int32_t paso :
+         {PASO_EJECUCIONES, PASO_ZONAS_ALARMA, PASO_AVISOS_ZONA, PASO_DESTROZOS_LOGICOS, PASO_DESTROZOS_GRAFICOS,
+          PASO_PAREDES_ROMPIBLES, PASO_EVENTOS_DESTRUCCION, PASO_FUERA_DE_JUEGO, PASO_POR_ESCENARIO})
+        if (PasoLector(paso, m, b) != 0) return 1;
+    bytesEscenario.reset(new (std::nothrow) uint8_t[size_t(numEscenarios)]());
+    return bytesEscenario ? 0 : 1;
+}

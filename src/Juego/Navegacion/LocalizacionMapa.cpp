@@ -1,0 +1,3 @@
+#include "Juego/Navegacion/LocalizacionMapa.h"
+
+void LocalizacionMapa::Inicializa() { *this = LocalizacionMapa(); }

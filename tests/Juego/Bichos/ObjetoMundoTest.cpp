@@ -1,0 +1,373 @@
+// Placed world objects: read into a scenario's view or refused leaving nothing behind, animated
+// by name and by steps, placed, layered and marked, and saved and rebuilt field by field.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "GraficosFalsos.h"
+#include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "data/FicheroDatos.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+
+namespace {
+
+using namespace prueba_graficos;
+
+struct Datos {
+    FicheroDatosTexto fichero;
+    explicit Datos(const std::string& texto) { EXPECT_EQ(fichero.LeeTexto(texto.c_str(), nullptr), 0) << texto; }
+    const NodoDatos* Raiz() const { return fichero.GetRaiz(); }
+};
+
+class ObjetoMundoPrueba : public ::testing::Test {
+protected:
+    ServiciosFalsos servicios;
+    ConjuntoFalso& soldado = ConjuntoSoldado();
+    void SetUp() override
+    {
+        soldado.flags = 3 | FLAG_CONJUNTO_CAPA_2;
+        servicios.conjuntos["SOLDADO"] = &soldado;
+    }
+    GraficoFalso& Grafico(const ObjetoMundo& o) { return *static_cast<GraficoFalso*>(o.GetGrafico()); }
+    int32_t Frame(const ObjetoMundo& o) { return soldado.Frame(Grafico(o).item); }
+    void Lee(ObjetoMundo& o, const char* volumen = ".VOL ( Cilindro [ .RADIO 5 .ALTURA 20 ] )")
+    {
+        Datos d(std::string("[ .ANI SOLDADO ") + volumen + " ]");
+        ASSERT_EQ(o.Lee(1, d.Raiz()), 0);
+    }
+};
+
+TEST_F(ObjetoMundoPrueba, ReadsIntoTheScenarioViewWithItsVolume)
+{
+    ObjetoMundo o;
+    Lee(o);
+    EXPECT_TRUE(o.IsInicializado());
+    GraficoFalso& g = Grafico(o);
+    EXPECT_EQ(g.escenario, 1);
+    EXPECT_EQ(g.opciones, 3);  // the set's low four bits
+    EXPECT_EQ(g.capa, 2);  // bit 10 of the set's flags
+    EXPECT_FALSE(g.oculto);
+    EXPECT_EQ(g.radio, 5.0f);
+    EXPECT_EQ(g.altura, 20.0f);
+    EXPECT_EQ(Frame(o), 0);  // animation 0 at frame 0
+    EXPECT_STREQ(o.nombreConjunto, "SOLDADO");
+
+    ObjetoMundo p;
+    Lee(p, ".VOL ( Poligono [ .VERTICES ( ( 0 0 ) ( 4 0 ) ( 4 3 ) ) .ALTURA 9 ] )");
+    EXPECT_EQ(p.volumenCilindro, 0);
+    EXPECT_EQ(p.numPuntosVolumen, 3);
+    EXPECT_EQ(Grafico(p).numPuntos, 3);
+    EXPECT_EQ(Grafico(p).puntos[2].y, 3.0f);
+    EXPECT_EQ(Grafico(p).altura, 9.0f);
+    // Reading again releases the old graphic first.
+    Lee(p);
+    EXPECT_EQ(servicios.vivos.size(), 2u);
+    o.Destruye();
+    p.Destruye();
+    EXPECT_TRUE(servicios.vivos.empty());
+    EXPECT_FALSE(o.IsInicializado());
+}
+
+TEST_F(ObjetoMundoPrueba, FailedReadsLeaveNothingInAnyView)
+{
+    struct Caso {
+        const char* que;
+        int32_t escenario;
+        const char* texto;
+        bool rechazaVolumen;
+    };
+    const Caso kCasos[] = {
+        {"an unknown set", 1, "[ .ANI DESCONOCIDO .VOL ( Cilindro [ ] ) ]", false},
+        {"no set name", 1, "[ .VOL ( Cilindro [ ] ) ]", false},
+        {"no volume", 1, "[ .ANI SOLDADO ]", false},
+        {"an unknown volume", 1, "[ .ANI SOLDADO .VOL ( Esfera [ ] ) ]", false},
+        {"a polygon without vertices", 1, "[ .ANI SOLDADO .VOL ( Poligono [ .ALTURA 3 ] ) ]", false},
+        {"a polygon without its data", 1, "[ .ANI SOLDADO .VOL ( Poligono ) ]", false},
+        {"a scenario without a view", 5, "[ .ANI SOLDADO .VOL ( Cilindro [ ] ) ]", false},
+        {"a negative scenario", -1, "[ .ANI SOLDADO .VOL ( Cilindro [ ] ) ]", false},
+        {"a volume the sorting reference refuses", 1, "[ .ANI SOLDADO .VOL ( Cilindro [ ] ) ]", true},
+    };
+    for (const Caso& c : kCasos) {
+        servicios.rechazaVolumenes = c.rechazaVolumen;
+        Datos d(c.texto);
+        ObjetoMundo o;
+        EXPECT_EQ(o.Lee(c.escenario, d.Raiz()), 1) << c.que;
+        EXPECT_FALSE(o.IsInicializado()) << c.que;
+        EXPECT_EQ(o.GetGrafico(), nullptr) << c.que;
+        EXPECT_TRUE(servicios.vivos.empty()) << c.que;
+    }
+    ObjetoMundo o;
+    EXPECT_EQ(o.Lee(1, nullptr), 1);
+    // Without any graphics at all, nothing is ever made.
+    PonServiciosObjetoMundo(nullptr);
+    Datos d("[ .ANI SOLDADO .VOL ( Cilindro [ ] ) ]");
+    EXPECT_EQ(o.Lee(1, d.Raiz()), 1);
+    EXPECT_EQ(o.Crea(1, 2, 3, "SOLDADO", 1), 1);
+    PonServiciosObjetoMundo(&servicios);
+    // Made in code: a cylinder, then a polygon keeping the current set.
+    servicios.rechazaVolumenes = false;
+    ASSERT_EQ(o.Crea(0, 2, 3, "SOLDADO", 6), 0);
+    EXPECT_EQ(Grafico(o).opciones, 6);
+    const Punto2D puntos[] = {{0, 0}, {1, 0}, {0, 1}};
+    ASSERT_EQ(o.CreaConPosicion(2, 3, puntos, 4, nullptr, 1), 0);
+    EXPECT_EQ(Grafico(o).escenario, 2);
+    EXPECT_EQ(servicios.vivos.size(), 1u);
+    EXPECT_EQ(o.CreaConPosicion(2, 0, puntos, 4, nullptr, 1), 1);
+    EXPECT_TRUE(servicios.vivos.empty());
+}
+
+TEST_F(ObjetoMundoPrueba, AnimationsByNameAndBySteps)
+{
+    ObjetoMundo o;
+    Lee(o);
+    EXPECT_EQ(o.GetNumAnimaciones(), 3);
+    EXPECT_STREQ(o.GetNombreAnimacion(1), "a_CAE");
+    EXPECT_EQ(o.GetNombreAnimacion(3), nullptr);
+    EXPECT_EQ(o.SetAnimacion("CAE", 2), 0);
+    EXPECT_EQ(Frame(o), 102);
+    EXPECT_EQ(o.IsAnimacionCiclica(), 0);
+    // Names match from their third character only.
+    EXPECT_EQ(o.SetAnimacion("a_CAE", 0), 1);
+    EXPECT_EQ(o.SetAnimacion("_CAE", 0), 1);
+    EXPECT_EQ(o.BuscaAnimacion("ANDA"), 0);
+    // A frame past the end changes the animation but not the frame.
+    EXPECT_EQ(o.SetAnimacion("ANDA", 9), 0);
+    EXPECT_EQ(o.animacion, 0);
+    EXPECT_EQ(Frame(o), 102);
+
+    struct Caso {
+        const char* animacion;
+        float desde;
+        float paso;
+        int32_t resultado;
+        float frame;
+        int32_t mostrado;
+    };
+    const Caso kCasos[] = {
+        {"CAE", 3, 1, 1, 4, 103},  // ends: frame 4 kept and not shown
+        {"ANDA", 3, 1, 0, 0, 0},  // wraps: 4 reaches n - 1
+        {"ANDA", 1, 0, 0, 2, 2},  // 0 takes the set's own step
+        {"ANDA", 1, 1.5f, 0, 2.5f, 2},  // shown truncated
+        {"X", 0, 1, 0, 0, 200},  // one frame: nothing moves
+        {"ANDA", 1, 1000, 0, 997, 1},  // far past the end: nothing shown
+    };
+    for (const Caso& c : kCasos) {
+        ASSERT_EQ(o.SetAnimacion(c.animacion, static_cast<int32_t>(c.desde)), 0);
+        o.frame = c.desde;
+        EXPECT_EQ(o.AvanzaFrame(c.paso), c.resultado) << c.animacion << " " << c.desde;
+        EXPECT_EQ(o.frame, c.frame) << c.animacion << " " << c.desde;
+        EXPECT_EQ(Frame(o), c.mostrado) << c.animacion << " " << c.desde;
+    }
+    // The tick steps only when the graphic was drawn in the mission's current frame.
+    ASSERT_EQ(o.SetAnimacion("ANDA", 0), 0);
+    servicios.contador = 8;
+    Grafico(o).marcaDibujado = 7;
+    o.Actualiza(1);
+    EXPECT_EQ(Frame(o), 0);
+    Grafico(o).marcaDibujado = 8;
+    o.Actualiza(1);
+    EXPECT_EQ(Frame(o), 1);
+    EXPECT_EQ(o.SetFrame(3), 0);
+    EXPECT_EQ(Frame(o), 3);
+}
+
+TEST_F(ObjetoMundoPrueba, PlacementDrawingAndLayers)
+{
+    ObjetoMundo o;
+    Lee(o);
+    const Vector3D p{1, 2, 3};
+    o.SetPosicion(p, -1);
+    EXPECT_EQ(Grafico(o).posicion, p);
+    EXPECT_EQ(servicios.traslados, 0);
+    o.SetPosicion(p, 7);  // not a scenario of the viewer list
+    EXPECT_EQ(o.escenario, 1);
+    o.SetPosicion(p, 2);
+    EXPECT_EQ(o.escenario, 2);
+    EXPECT_EQ(Grafico(o).escenario, 2);
+    EXPECT_EQ(servicios.traslados, 1);
+    o.CambiaEscenario(2);
+    EXPECT_EQ(servicios.traslados, 1);
+
+    o.SetAngulo(100);
+    EXPECT_EQ(Grafico(o).angulo, 100);
+    o.congelado = 1;
+    o.SetPosicionV({9, 9, 9}, 200);
+    EXPECT_EQ(o.posicion, p);
+    EXPECT_EQ(Grafico(o).angulo, 100);
+    o.congelado = 0;
+    o.SetPosicionYValor({9, 9, 9}, nullptr, 200);
+    EXPECT_EQ(Grafico(o).posicion, (Vector3D{9, 9, 9}));
+    EXPECT_EQ(Grafico(o).angulo, 200);
+
+    o.SetVisible(false);
+    EXPECT_TRUE(Grafico(o).oculto);
+    o.SetLuz(4);
+    o.SetValorDibujo(5);
+    o.SetColor(0.5f);
+    EXPECT_EQ(Grafico(o).luz, 4);
+    EXPECT_EQ(Grafico(o).valorDibujo, 5);
+    EXPECT_EQ(Grafico(o).color, 0.5f);
+    o.SetFlagDibujo(true);
+    EXPECT_TRUE(Grafico(o).bitDibujo);
+    Grafico(o).bitDibujo = false;
+    o.SetFlagDibujo(true);  // unchanged: the part is left alone
+    EXPECT_FALSE(Grafico(o).bitDibujo);
+
+    EXPECT_EQ(o.SetCapa(1), 0);
+    EXPECT_EQ(o.capa, 1);
+    servicios.capaRespuesta = 1;
+    EXPECT_EQ(o.SetCapa(3), 1);
+    EXPECT_EQ(o.capa, 1);
+    // An object whose scenario is no viewer's, or that has no graphic, refuses the layer.
+    o.escenario = 9;
+    EXPECT_EQ(o.SetCapa(0), 1);
+    o.escenario = 2;
+    ObjetoMundo vacio;
+    EXPECT_EQ(vacio.SetCapa(1), 1);
+    EXPECT_EQ(vacio.capa, 0);
+}
+
+TEST_F(ObjetoMundoPrueba, MarkerAndPlayer)
+{
+    ObjetoMundo o;
+    EXPECT_FALSE(o.IsReproductorActivo());  // not initialised: no player
+    EXPECT_EQ(o.ReproduceAnim(1, 0), 0);
+    Lee(o);
+    for (int32_t i : {0, 21, -1}) {
+        EXPECT_EQ(o.SetMarcadorIndice(i), 1);
+        EXPECT_EQ(o.marcador, 0) << i;
+    }
+    EXPECT_EQ(o.SetMarcadorIndice(3), 1);
+    EXPECT_EQ(o.marcador, 103);
+    EXPECT_EQ(Grafico(o).marcador, 103);
+    o.Actualiza(1);
+    EXPECT_EQ(Grafico(o).refrescos, 1);
+    o.SetMarcador(0);
+    EXPECT_EQ(Grafico(o).marcador, 0);
+    o.Actualiza(1);
+    EXPECT_EQ(Grafico(o).refrescos, 1);
+
+    EXPECT_TRUE(o.IsReproductorActivo());
+    auto* r = static_cast<ReproductorFalso*>(o.GetReproductor());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(o.ReproduceAnim(4, 0), 7);
+    EXPECT_EQ(r->ultimo, 4);
+    o.SetParamsReproductor(1, 2, 3);
+    EXPECT_EQ(r->params[2], 3);
+    EXPECT_TRUE(o.CreaReproductor());
+    EXPECT_EQ(o.GetReproductor(), r);  // made once
+    o.valorDibujo = 9;
+    o.RestauraReproductor();
+    EXPECT_EQ(Grafico(o).valorDibujo, 9);
+    EXPECT_EQ(r->refrescos, 1);
+}
+
+std::vector<uint8_t> Graba(ObjetoMundo& o)
+{
+    FlujoEscrituraMemoria escritura(64, 64);
+    EXPECT_EQ(o.Graba(GRABA, &escritura), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = escritura.GetDatos(n);
+    return std::vector<uint8_t>(datos, datos + n);
+}
+
+int32_t Carga(ObjetoMundo& o, const std::vector<uint8_t>& bytes)
+{
+    FlujoLecturaMemoria lectura;
+    lectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return o.Graba(CARGA, &lectura);
+}
+
+TEST_F(ObjetoMundoPrueba, SavesAndRebuildsFieldByField)
+{
+    ObjetoMundo o;
+    Lee(o, ".VOL ( Poligono [ .VERTICES ( ( 0 0 ) ( 4 0 ) ( 4 3 ) ) .ALTURA 9 ] )");
+    o.SetPosicion({5, 6, 7}, 2);
+    o.SetAngulo(0x4000);
+    ASSERT_EQ(o.SetAnimacion("CAE", 3), 0);
+    o.SetMarcadorIndice(2);
+    o.SetColor(0.25f);
+    ASSERT_TRUE(o.CreaReproductor());
+    static_cast<ReproductorFalso*>(o.GetReproductor())->estado = 42;
+    const std::vector<uint8_t> bytes = Graba(o);
+
+    ObjetoMundo copia;
+    ASSERT_EQ(Carga(copia, bytes), 0);
+    EXPECT_TRUE(copia.IsInicializado());
+    GraficoFalso& g = Grafico(copia);
+    EXPECT_EQ(g.escenario, 2);
+    EXPECT_EQ(g.posicion, (Vector3D{5, 6, 7}));
+    EXPECT_EQ(g.angulo, 0x4000);
+    EXPECT_EQ(g.numPuntos, 3);
+    EXPECT_EQ(g.puntos[1].x, 4.0f);
+    EXPECT_EQ(g.marcador, 102);
+    EXPECT_EQ(g.color, 0.25f);
+    EXPECT_EQ(soldado.Frame(g.item), 103);
+    EXPECT_EQ(static_cast<ReproductorFalso*>(copia.GetReproductor())->estado, 42);
+    EXPECT_EQ(Graba(copia), bytes);
+
+    // Every cut of the record is refused and leaves the object empty, with nothing in a view.
+    const size_t graficos = servicios.vivos.size();
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        ObjetoMundo cortado;
+        EXPECT_EQ(Carga(cortado, std::vector<uint8_t>(bytes.begin(), bytes.begin() + n)), 1) << n;
+        EXPECT_FALSE(cortado.IsInicializado()) << n;
+        EXPECT_EQ(servicios.vivos.size(), graficos) << n;
+    }
+}
+
+TEST_F(ObjetoMundoPrueba, CorruptRecordsAreRefused)
+{
+    ObjetoMundo o;
+    Lee(o, ".VOL ( Poligono [ .VERTICES ( ( 0 0 ) ( 4 0 ) ( 4 3 ) ) .ALTURA 9 ] )");
+    const std::vector<uint8_t> bytes = Graba(o);
+    // Offsets of the fixed fields: the point count, the animation and the scenario.
+    constexpr size_t kEscenario = 7, kAnimacion = 31, kNumPuntos = 48;
+    struct Caso {
+        const char* que;
+        size_t desplazamiento;
+        int32_t valor;
+    };
+    const Caso kCasos[] = {
+        {"a huge point count", kNumPuntos, 0x7FFFFFFF},
+        {"a negative point count", kNumPuntos, -3},
+        {"more points than the record holds", kNumPuntos, 1000},
+        {"an animation the set lacks", kAnimacion, 9},
+        {"a scenario without a view", kEscenario, 6},
+    };
+    for (const Caso& c : kCasos) {
+        std::vector<uint8_t> malos = bytes;
+        std::memcpy(&malos[c.desplazamiento], &c.valor, 4);
+        ObjetoMundo cargado;
+        EXPECT_EQ(Carga(cargado, malos), 1) << c.que;
+        EXPECT_FALSE(cargado.IsInicializado()) << c.que;
+    }
+    // The unchanged record still loads (the offsets above are the fields named).
+    ObjetoMundo bien;
+    EXPECT_EQ(Carga(bien, bytes), 0);
+    int32_t leido = 0;
+    std::memcpy(&leido, &bytes[kNumPuntos], 4);
+    EXPECT_EQ(leido, 3);
+    std::memcpy(&leido, &bytes[kEscenario], 4);
+    EXPECT_EQ(leido, 1);
+}
+
+TEST(DescribePosicionSector, TextWithAndWithoutSector)
+{
+    char texto[64];
+    DescribePosicionSector({1, 2, 3}, nullptr, texto, sizeof(texto));
+    EXPECT_STREQ(texto, "(   1.0   2.0   3.0 NULL");
+    PoligonoMapa sector;
+    sector.indice = 4;
+    DescribePosicionSector({-12.25f, 0, 100}, &sector, texto, sizeof(texto));
+    EXPECT_STREQ(texto, "( -12.2   0.0 100.0  ) Nsec: 4 ");
+    char corto[8];
+    DescribePosicionSector({1, 2, 3}, nullptr, corto, sizeof(corto));
+    EXPECT_STREQ(corto, "(   1.0");
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#pragma once
+// Fixtures of the world loader's tests: the demo data set mounted, the data-file manager, and
+// small stand-ins for the parts the loader reaches through narrow faces that no part fills yet:
+// views that draw nothing, animators and placed objects that are mere tokens, named positions
+// that read only their name and place, and section readers that record what they were handed.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Escenarios/EscenariosPrueba.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/ServiciosBichoMundo.h"
+#include "data/Dificultad.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/NodoDatos.h"
+#include "data/SistemaFicheros.h"
+
+namespace prueba_mundo {
+
+// Animators and placed objects exist as tokens: the bicho keeps a pointer it never looks into.
+class PartesMinimas : public ServiciosBichoMundo {
+public:
+    Animador* CreaAnimador(const char*) override { return reinterpret_cast<Animador*>(&token); }
+    int32_t ConfiguraAnimador(Animador*, const char*, const NodoDatos*, int32_t) override { return 0; }
+    ObjetoMundo* CreaObjetoMundo(int32_t, const NodoDatos*) override { return reinterpret_cast<ObjetoMundo*>(&token); }
+
+private:
+    char token = 0;
+};
+
+// A named position that reads its name and its place.
+class PosicionPrueba : public Posicion {
+public:
+    int32_t Lee(const NodoDatos* nodo) override
+    {
+        if (!nodo) return 1;
+        if (nodo->GetHijo("NOMBRE")) {
+            nodo->GetCadena("NOMBRE", nombre, sizeof nombre, "");
+            nombrada = 1;
+        }
+        const NodoDatos* pos = nodo->GetHijo("POS");
+        if (!pos) return nodo->GetHijo("FALLA") ? 1 : 0;
+        char esc[64] = {};
+        pos->GetCadena("ESC", esc, sizeof esc, "");
+        float v[3] = {};
+        pos->GetVector3("XYZ", v, 0, 0, 0);
+        posicion = {v[0], v[1], 0.0f, nullptr};
+        if (GeometriaEscenario* g = g_Mundo ? g_Mundo->GetGeometriaEscenarioPorNombre(esc) : nullptr)
+            posicion.poligono = g->GetPoligonoBajoPunto(v[0], v[1], v[2]);
+        return 0;
+    }
+    void ActualizaPosicion() override { ++actualizaciones; }
+    int actualizaciones = 0;
+};
+
+inline Posicion* CreaPosicionPrueba() { return new PosicionPrueba; }
+
+// A section reader that records the node it was handed and answers as told.
+class LectorGrabador : public LectorSeccionMundo {
+public:
+    explicit LectorGrabador(int32_t r = 0) : respuesta(r) {}
+    int32_t Lee(Mundo&, const NodoDatos* seccion) override
+    {
+        ++lecturas;
+        recibida = seccion;
+        return respuesta;
+    }
+    void PreparaTrasCarga(Mundo&) override { ++preparaciones; }
+    int32_t respuesta = 0;
+    int lecturas = 0;
+    int preparaciones = 0;
+    const NodoDatos* recibida = nullptr;
+};
+
+inline int32_t g_dificultad = 1;
+
+// The demo data set mounted and every face the loader needs filled with the stand-ins above;
+// the world is `g_Mundo` for the test.
+class EntornoMundo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string base = BRDL_DIR_DEMO;
+        ASSERT_EQ(sistema.Inicializa(base.c_str()), 0);
+        ASSERT_EQ(sistema.Monta((base + "DATA2.PCK").c_str(), false), 0);
+        sistemaAnterior = g_SistemaFicheros;
+        g_SistemaFicheros = &sistema;
+        gestor.Inicializa();
+        gestorAnterior = g_GestorFicherosDatos;
+        g_GestorFicherosDatos = &gestor;
+        PonServiciosBicho(&partes);
+        PonCreaPosicion(&CreaPosicionPrueba);
+        PonFuncionDificultad([] { return g_dificultad; });
+        mundo = std::make_unique<Mundo>();
+        mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
+        g_Mundo = mundo.get();
+    }
+    void TearDown() override
+    {
+        mundo.reset();
+        g_Mundo = nullptr;
+        for (int32_t p = 0; p < NUM_PASOS_MUNDO; ++p) PonLectorSeccionMundo(PasoMundo(p), nullptr);
+        PonFuncionDificultad(nullptr);
+        PonCreaPosicion(nullptr);
+        PonServiciosBicho(nullptr);
+        g_GestorFicherosDatos = gestorAnterior;
+        g_SistemaFicheros = sistemaAnterior;
+    }
+    // Loads a mission text held in memory, with an optional base text, from the demo folder.
+    int32_t CargaTexto(const std::string& mision, const std::string& base = "")
+    {
+        datosMision = std::make_unique<prueba_escenarios::Datos>(mision);
+        if (!base.empty()) datosBase = std::make_unique<prueba_escenarios::Datos>(base);
+        return mundo->Carga(datosMision->Hijo("MUNDO"), datosBase ? datosBase->Hijo("MUNDO") : nullptr,
+                            "DATA\\MISIONES\\DEMO\\");
+    }
+    // Whether the world holds nothing a load creates.
+    void EsperaVacio() const
+    {
+        EXPECT_EQ(mundo->cargado, 0);
+        EXPECT_TRUE(mundo->bichos.GetElementos().IsVacia());
+        EXPECT_TRUE(mundo->bichos.pendientes.IsVacia());
+        EXPECT_TRUE(mundo->entes.IsVacia());
+        EXPECT_FALSE(mundo->geometrias);
+        EXPECT_FALSE(mundo->escenarios);
+        EXPECT_FALSE(mundo->bancoPosiciones);
+        EXPECT_FALSE(mundo->zonasPerdidas);
+        EXPECT_FALSE(mundo->puntosHuida);
+        EXPECT_FALSE(mundo->directorioAnims);
+        EXPECT_FALSE(mundo->reservaRegistros);
+        EXPECT_EQ(mundo->puntosSalida, nullptr);
+        EXPECT_EQ(mundo->numPuntosSalida, 0);
+        EXPECT_EQ(mundo->bichosPorEscenario, nullptr);
+    }
+
+    SistemaFicheros sistema;
+    SistemaFicheros* sistemaAnterior = nullptr;
+    GestorFicherosDatos gestor;
+    GestorFicherosDatos* gestorAnterior = nullptr;
+    PartesMinimas partes;
+    prueba_escenarios::RegistroVistas vistas;
+    std::unique_ptr<Mundo> mundo;
+    std::unique_ptr<prueba_escenarios::Datos> datosMision, datosBase;
+};
+
+// A mission with the demo exterior as its one scenario, and `resto` added to its "MUNDO".
+inline std::string MisionExterior(const std::string& resto)
+{
+    return "[ .MUNDO [ .ESCENARIOS ( [ .NOMBRE EXTERIOR .TIPO 2D .SECTORES EXTERIOR.SEC .FICHERO EXTERIOR.VIS ] ) " +
+           resto + " ] ]";
+}
+
+}  // namespace prueba_mundo
