@@ -76,4 +76,8 @@ public:
     virtual uint32_t GetPalabraTipo(const Bicho*, int32_t) { return 0; }
     virtual void GetPosicionDummy(const Dummy*, float posicion[3]) { posicion[0] = posicion[1] = posicion[2] = 0.0f; }
     virtual PoligonoMapa* GetPoligonoDummy(const Dummy*) { return nullptr; }
+    // ---- Drawing: the graphics of a bicho (or a dummy) of a shown scenario prepare for the frame;
+    // nothing until the drawing of entities is handed over ----
+    virtual void PreparaPintado(Bicho*) {}
+    virtual void PreparaPintadoDummy(Dummy*) {}
 };

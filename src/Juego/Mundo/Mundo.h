@@ -422,6 +422,29 @@ public:
     float alturaReferencia = 0.0f;
     int32_t siguienteIdZonaOcupacion = 0;
 
+    // ---- The tick and the drawing passes (MundoTick.cpp, MundoPintado.cpp) -----------------
+    // One tick of a loaded world: every manager stepped in a fixed order, the per-tick indexes
+    // rebuilt, the bichos, entes and effects updated, the deleted ones purged and the queued list
+    // changes applied at the end.
+    void Actualiza();
+    // The end-of-tick highlight pass (`forzar` runs the FLAS and FLAE passes whatever the
+    // mission's highlight bits say).
+    void ActualizaSiluetas(bool forzar);
+    // The impacts pass, and the collision test of one impact against the bichos of `listaChoc`.
+    void ActualizaImpactos();
+    void ImpactaBichos(ImpactoBase* impacto);
+    // One byte per scenario (`numEscenarios`): 1 when a viewer on screen can show it.
+    void CalculaEscenariosVisibles(uint8_t* bytes);
+    // Around the drawing of the viewers, once per drawn frame.
+    void PreparaPintado();
+    void TerminaPintado();
+    // Stores the value into the scenario list's refresh flag.
+    void PideRefrescoEscenarios(uint8_t valor);
+    // A highlight still running at the end of a tick runs its pass again in the next one. These
+    // live for the whole run, not per world.
+    static inline bool reintentoFlas = false;
+    static inline bool reintentoFlae = false;
+
 private:
     // Steps of `Carga` (MundoCarga.cpp); each answers 0 or 1.
     int32_t CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
