@@ -51,7 +51,7 @@ public:
 TEST(GENieveTest, TablasDeOndaYCopos)
 {
     GENieve nieve;
-    nieve.SetTamano(640, 480);  // not created: nothing happens
+    nieve.SetTamano(320, 200);  // not created: only stored
     EXPECT_EQ(nieve.GetNumCopos(), 0u);
     GEDatosClima clima;
     ASSERT_EQ(nieve.Crea(&clima, 192, 640, 480), 0);

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class HumoConLibreria : public prueba::ConLibreriaFX {};
@@ -128,7 +131,7 @@ TEST_F(HumoConLibreria, ElHumoClaroSumaYElOscuroResta)
         ASSERT_EQ(humo.Crea(2, -1, nullptr, 10), 0);
         const float a[3] = {20.0f, -40.0f, 0.0f}, b[3] = {20.0f, -40.0f, 0.0f};
         DosParticulas(humo, a, b);
-        humo.GetEmisor(0)->particulas[0].vida = 5;  // half its life: the strongest shade
+        humo.GetEmisor(0)->particulas[0].vida = 8;  // shade 18 of the image's 32 levels
         humo.GetEmisor(0)->particulas[1].vida = 10;  // just born: shade 0
         if (oscuro) {
             humo.flags |= GESistemaHumo::OSCURO;
