@@ -11,6 +11,19 @@ bool EsSlot(int32_t slot, uint32_t nodo) { return slot >= 0 && static_cast<uint3
 
 }  // namespace
 
+GECuaternion GEControlWillis::Pivota(bool conPivote, const float pivote[3], float t, const GENodoEsqueleto& registro,
+                                     GENodoPose& pose, const GECuaternion& q)
+{
+    if (!conPivote || t == 0.0f) return q;
+    const float* r = registro.posicion;
+    const float c = std::cos(t), s = std::sin(t);
+    const float x = (r[0] - pivote[0]) * c + (r[1] - pivote[1]) * s + pivote[0];
+    const float y = -(r[0] - pivote[0]) * s + (r[1] - pivote[1]) * c + pivote[1];
+    pose.traslacionLocal[0] = x - r[0];
+    pose.traslacionLocal[1] = y - r[1];
+    return GECuaternion::Multiplica(q, RotacionEje(0, 0, 1, t));
+}
+
 int32_t GEControlWillis::RuedaDeNodo(uint32_t nodo) const
 {
     for (int32_t i = 0; i < 4; ++i) {
@@ -43,17 +56,7 @@ bool GEControlWillis::CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodoP
         q = RotacionEje(0, 1, 0, -ruedas[i].giroRueda);
         if (i >= 2) q = GECuaternion::Multiplica(q, RotacionEje(0, 0, 1, -direccion));
     }
-    const float t = anguloPivote;
-    if (conPivote && t != 0.0f) {
-        // The rest position turned about the pivot by -t: the whole vehicle swings about it.
-        const float* r = registro.posicion;
-        const float c = std::cos(t), s = std::sin(t);
-        const float x = (r[0] - pivote[0]) * c + (r[1] - pivote[1]) * s + pivote[0];
-        const float y = -(r[0] - pivote[0]) * s + (r[1] - pivote[1]) * c + pivote[1];
-        pose.traslacionLocal[0] = x - r[0];
-        pose.traslacionLocal[1] = y - r[1];
-        q = GECuaternion::Multiplica(q, RotacionEje(0, 0, 1, t));
-    }
+    q = Pivota(conPivote != 0, pivote, anguloPivote, registro, pose, q);
     pose.traslacionLocal[2] = esCarroceria ? alturaCarroceria : ruedas[i].alturaRueda;
     pose.rotacionLocal = RotacionAbsoluta(q, padre);
     return GEControlModelo::CalculaNodo(nodo, pose, padre, registroPadre, registro);

@@ -28,6 +28,11 @@ public:
     int32_t nodoCarroceria = 0;
     int32_t nodoRueda[4] = {1, 2, 3, 4};
 
+    // With the pivot on and an angle t: the node's rest position turned about the pivot point by
+    // -t becomes its translation (x, y), and q turns on by qZ(t); q itself otherwise.
+    static GECuaternion Pivota(bool conPivote, const float pivote[3], float t, const GENodoEsqueleto& registro,
+                               GENodoPose& pose, const GECuaternion& q);
+
 private:
     // The wheel slot of a node; -1 for none.
     int32_t RuedaDeNodo(uint32_t nodo) const;

@@ -1,6 +1,8 @@
 // Vehicle pose controllers: the jeep's steering, spin, suspension and pivot; the tank's drive
 // wheels and belt scroll over driven ticks; the lift's doors.
 #include "EngineGrafico/Animacion/GEControlAscensor.h"
+#include "EngineGrafico/Animacion/GEControlBlindado.h"
+#include "EngineGrafico/Animacion/GEControlCamionJapones.h"
 #include "EngineGrafico/Animacion/GEControlTanque.h"
 #include "EngineGrafico/Animacion/GEControlWillis.h"
 #include "EngineGrafico/Animacion/GEEsqueleto.h"
@@ -195,5 +197,52 @@ TEST(GEControlAscensorTest, LasPuertasSeAbrenEnSentidosOpuestos)
         EXPECT_FLOAT_EQ(pose.traslacionLocal[1], y);
         EXPECT_FLOAT_EQ(pose.posicionMundo[1], y);
         EsperaCuaternion(pose.rotacionLocal, Q(0, 0, 1, 0.2f));
+    }
+}
+
+TEST(GEControlCamionJaponesTest, UnGiroParaTodasYDireccionEnLasRuedasCeroYTres)
+{
+    GEControlCamionJapones camion;
+    for (uint32_t nodo = 0; nodo < 7; ++nodo) EXPECT_FALSE(camion.IsNodoControlado(nodo));
+    camion.direccion = 0.3f;
+    const bool directriz[6] = {true, false, false, true, false, false};
+    for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(camion.IsNodoControlado(uint32_t(i + 1)), directriz[i]) << i;
+    camion.giro = 1.1f;
+    const GENodoPose padre = PadreGirado();
+    GENodoEsqueleto registroPadre, registro;
+    for (int32_t i = 0; i < 6; ++i) {
+        EXPECT_TRUE(camion.IsNodoControlado(uint32_t(i + 1)));
+        GENodoPose pose;
+        camion.CalculaNodo(uint32_t(i + 1), pose, &padre, &registroPadre, registro);
+        GECuaternion q = Q(0, 1, 0, -1.1f);
+        if (directriz[i]) q = GECuaternion::Multiplica(q, Q(0, 0, 1, -0.3f));
+        EsperaCuaternion(pose.rotacionMundo, q);
+    }
+}
+
+TEST(GEControlBlindadoTest, DireccionDelanteraYTraseraEscotillas)
+{
+    GEControlBlindado sdk;
+    for (uint32_t nodo = 0; nodo < 13; ++nodo) EXPECT_FALSE(sdk.IsNodoControlado(nodo));
+    sdk.direccionDelante = 0.25f;
+    sdk.direccionDetras = -0.1f;
+    sdk.aperturaEscotillaTorreta = 0.5f;
+    sdk.aperturaEscotillasTraseras = 0.25f;
+    const float pi = static_cast<float>(M_PI);
+    GENodoEsqueleto registro;
+    const float direcciones[8] = {0.25f, 0.25f, -0.1f, -0.1f, 0.25f, 0.25f, -0.1f, -0.1f};
+    for (int32_t i = 0; i < 8; ++i) {
+        const uint32_t nodo = uint32_t(sdk.nodoRueda[i]);
+        EXPECT_TRUE(sdk.IsNodoControlado(nodo));
+        GENodoPose pose;
+        sdk.CalculaNodo(nodo, pose, nullptr, nullptr, registro);
+        EsperaCuaternion(pose.rotacionLocal, Q(0, 0, 1, -direcciones[i]));
+    }
+    for (auto [nodo, q] :
+         {std::pair{2u, Q(0, 1, 0, -pi * 0.5f)}, {3u, Q(1, 0, 0, pi * 0.25f)}, {4u, Q(1, 0, 0, -pi * 0.25f)}}) {
+        EXPECT_TRUE(sdk.IsNodoControlado(nodo));
+        GENodoPose pose;
+        sdk.CalculaNodo(nodo, pose, nullptr, nullptr, registro);
+        EsperaCuaternion(pose.rotacionLocal, q);
     }
 }
