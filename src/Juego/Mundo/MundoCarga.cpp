@@ -13,6 +13,7 @@
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/TransfersHermanos.h"
@@ -294,7 +295,9 @@ int32_t Mundo::CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* ca
         return 1;
     pintarPiesEnOrilla = m->GetBool("PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA", true) ? 1 : 0;
     infiltracion = m->GetBool("INFILTRACION", true) ? 1 : 0;
-    if (PasoLector(PASO_AUTOTRANSFERS, m, b) != 0) return 1;
+    auto* transfers = new ListaTransfers;
+    listaTransfers.Pon(transfers);
+    transfers->Lee(Seccion(m, b, "AUTOTRANSFERS", FUENTE_BASE_PRIMERO), *this, cambiosSectores.GetCara());
     numEscenarios = escenarios ? escenarios->GetNumEscenarios() : 0;
     bichosPorEscenario.reset(new (std::nothrow) CLista<Bicho*>[size_t(numEscenarios)]);
     if (!bichosPorEscenario) return 1;
