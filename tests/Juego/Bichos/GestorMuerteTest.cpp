@@ -330,6 +330,62 @@ TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
     g.RecibeImpacto(i);
     g.Actualiza();
     EXPECT_EQ(servicios.sonidos.back(), "AL14");
+    // A new mission starts the groups afresh.
+    ReiniciaParametrosMuerte();
+    EXPECT_STREQ(GetSonidoGrupo(3), "AL11");
+    EXPECT_STREQ(GetSonidoGrupo(3), "AL14");
+    EXPECT_STREQ(GetSonidoGrupo(3), "AL11");
+    EXPECT_EQ(GetSonidoGrupo(5), nullptr);
+}
+
+// Each death kind plays its own dying and dead animations; drowning is silent, the knife takes
+// the death cry, and the uniform keeps the share of its pieces the killing impact leaves.
+TEST_F(GestorMuerteTest, DeathAnimationsVoicesAndUniformByKind)
+{
+    struct Caso {
+        int32_t codigo;
+        int32_t fisico;
+        const char* muriendo;
+        const char* muerto;
+        size_t sonidos;
+        int32_t piezas;
+    };
+    const Caso casos[] = {
+        {3, 1, "MORIR_CUCHILLO_CUELLO", "MORIR_CUCHILLO_CUELLO_QUIETO", 0, 100},
+        {0, 5, "MORIR_NADANDO", "MORIR_NADANDO_QUIETO", 0, 90},
+        {11, 1, "MORIR_CONGELADO", "MORIR_CONGELADO_QUIETO", 1, 100},
+        {0, 1, "MUERTO", "MUERTO_QUIETO", 1, 90},
+    };
+    struct Uniforme : ServiciosAnotados {
+        int32_t piezas = 100;
+        int32_t* GetPiezasUniforme(Bicho*) override { return &piezas; }
+    };
+    for (const Caso& c : casos) {
+        Uniforme s;
+        PonServiciosMuerte(&s);
+        Bicho b;
+        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
+        b.tipoCompor = 8;
+        b.estadoFisico = c.fisico;
+        GestorMuerte g;
+        g.Inicializa(nullptr, 1);
+        g.SetDueno(&b);
+        DescImpacto d;
+        d.Inicializa(c.codigo);
+        d.clase = 2;
+        ImpactoBicho i;
+        i.descriptor = &d;
+        g.RecibeImpacto(i);
+        g.Actualiza();
+        EXPECT_EQ(g.estado, SALUD_MURIENDO) << c.muriendo;
+        EXPECT_EQ(g.animacion, GetIndiceAnimacion(c.muriendo)) << c.muriendo;
+        EXPECT_EQ(s.sonidos.size(), c.sonidos) << c.muriendo;
+        EXPECT_EQ(s.piezas, c.piezas) << c.muriendo;
+        for (int t = 0; t < 3; ++t) g.Actualiza();
+        EXPECT_EQ(g.estado, SALUD_MUERTO) << c.muriendo;
+        EXPECT_EQ(g.animacion, GetIndiceAnimacion(c.muerto)) << c.muerto;
+    }
+    PonServiciosMuerte(&servicios);
 }
 
 // Revival: an ally fallen on easy is not reported and comes back with event 112; on normal it is
