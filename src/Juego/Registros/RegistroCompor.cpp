@@ -1,5 +1,7 @@
 #include "Juego/Registros/Registros.h"
 
+#include "Juego/Bichos/ComporPista.h"
+
 // The behaviours, in table order. None is built yet: each row fills in with the part of the game
 // named beside it, which builds its class.
 namespace {
@@ -58,7 +60,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporGanzua"),  // scenery and items
     EntradaPendiente<Compor>("ComporJeringuilla"),  // scenery and items
     EntradaPendiente<Compor>("ComporTiburon"),  // animals and other characters
-    EntradaPendiente<Compor>("ComporPista"),  // entity parts
+    Entrada<ComporPista, Compor>("ComporPista"),  // entity parts
     EntradaPendiente<Compor>("ComporEscondite"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuertaSector"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuertaCorrediza"),  // scenery and items
