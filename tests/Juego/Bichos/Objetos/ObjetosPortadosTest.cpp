@@ -44,22 +44,22 @@ protected:
 
 TEST_F(PortadosEnMundo, SoltarDevuelveExactamenteLasListasDeCuandoSeCogio)
 {
-    ObjetoPrueba botiquin(OBJ_BOTIQUIN);
+    Bicho* botiquin = new Bicho;  // the world deletes it
     const uint16_t listas = LISTA_SELE | LISTA_VISI | LISTA_EJEC;
-    EnMundo(botiquin.Ptr(), listas);
+    EnMundo(botiquin, listas);
     ASSERT_EQ(botiquin->bitsListas, listas);
 
-    EXPECT_EQ(portados.Anade(botiquin.Ptr()), 0);
+    EXPECT_EQ(portados.Anade(botiquin), 0);
     Aplica();
     EXPECT_EQ(botiquin->bitsListas, 0);
     EXPECT_EQ(botiquin->portador, &portador);
     EXPECT_EQ(botiquin->visible, 0);
     // Whatever lists it joins while carried, the drop restores the saved ones.
-    mundo.AnadeBichoListas(botiquin.Ptr(), LISTA_CHOC | LISTA_FLAS);
+    mundo.AnadeBichoListas(botiquin, LISTA_CHOC | LISTA_FLAS);
     Aplica();
 
     PoligonoMapa* suelo = reinterpret_cast<PoligonoMapa*>(&portador);  // never dereferenced
-    EXPECT_EQ(portados.Quita(botiquin.Ptr(), {1, 2, 3}, suelo, 4), 0);
+    EXPECT_EQ(portados.Quita(botiquin, {1, 2, 3}, suelo, 4), 0);
     Aplica();
     EXPECT_EQ(botiquin->bitsListas & ~(LISTA_CHOC | LISTA_FLAS), listas);
     EXPECT_EQ(botiquin->portador, nullptr);
@@ -70,33 +70,31 @@ TEST_F(PortadosEnMundo, SoltarDevuelveExactamenteLasListasDeCuandoSeCogio)
     EXPECT_EQ(portados.Cuenta(), 0);
 
     // A drop of an item that is not carried does nothing.
-    EXPECT_EQ(portados.Quita(botiquin.Ptr(), {9, 9, 9}, nullptr, 0), 0);
+    EXPECT_EQ(portados.Quita(botiquin, {9, 9, 9}, nullptr, 0), 0);
     EXPECT_EQ(botiquin->escenario, 4);
-    mundo.Libera();
 }
 
 TEST_F(PortadosEnMundo, LosOcupantesConservanLaListaDeEjecucion)
 {
-    ObjetoPrueba ocupante(0);
-    EnMundo(ocupante.Ptr(), LISTA_SELE | LISTA_EJEC | LISTA_CHOC);
+    Bicho* ocupante = new Bicho;  // the world deletes it
+    EnMundo(ocupante, LISTA_SELE | LISTA_EJEC | LISTA_CHOC);
     OcupantesRemolque remolque;
     remolque.Inicializa(&portador);
-    remolque.Anade(ocupante.Ptr());
+    remolque.Anade(ocupante);
     Aplica();
     EXPECT_EQ(ocupante->bitsListas, LISTA_EJEC);
     EXPECT_EQ(ocupante->contenedor, &portador);
-    EXPECT_TRUE(remolque.Contiene(ocupante.Ptr()));
+    EXPECT_TRUE(remolque.Contiene(ocupante));
     portador.posicion = {5, 6, 7};
     portador.escenario = 2;
     remolque.SigueAPortador();
     EXPECT_EQ(ocupante->posicion.z, 7.0f);
-    remolque.Saca(ocupante.Ptr(), {1, 1, 1}, nullptr, 0);
+    remolque.Saca(ocupante, {1, 1, 1}, nullptr, 0);
     Aplica();
     EXPECT_EQ(ocupante->bitsListas, LISTA_SELE | LISTA_EJEC | LISTA_CHOC);
     EXPECT_EQ(ocupante->contenedor, nullptr);
-    EXPECT_FALSE(remolque.Contiene(ocupante.Ptr()));
-    EXPECT_EQ(remolque.Quita(ocupante.Ptr()), 0);  // absent: nothing
-    mundo.Libera();
+    EXPECT_FALSE(remolque.Contiene(ocupante));
+    EXPECT_EQ(remolque.Quita(ocupante), 0);  // absent: nothing
 }
 
 // Searches, counts and weights over a list built without a world.
