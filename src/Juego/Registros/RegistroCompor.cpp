@@ -1,3 +1,4 @@
+#include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Registros/Registros.h"
 
 // The behaviours, in table order. None is built yet: each row fills in with the part of the game
@@ -95,7 +96,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporTrampaCable"),  // scenery and items
     EntradaPendiente<Compor>("ComporRampa"),  // scenery and items
     EntradaPendiente<Compor>("ComporCajaDelOro"),  // scenery and items
-    EntradaPendiente<Compor>("ComporTraje"),  // entity parts
+    Entrada<ComporTraje, Compor>("ComporTraje"),  // entity parts
     EntradaPendiente<Compor>("ComporMochila"),  // scenery and items
     EntradaPendiente<Compor>("ComporAmpolla"),  // scenery and items
     EntradaPendiente<Compor>("ComporElefante"),  // vehicles
