@@ -84,10 +84,12 @@ TEST(MochilaHuecos, OcupanteUnicoOVarios)
     m.PonEnCelda(&a, 0, 0, 0);
     m.PonEnCelda(&b, 1, 0, 0);
     CeldaMochila* ocupante = nullptr;
-    // Half over a: fits with a as the occupant.
-    EXPECT_TRUE(m.CompruebaHueco(&nueva, 1, 1, 0, &ocupante, &b));
+    // Half over b: fits with b as the occupant; with b excluded the place is free.
+    EXPECT_TRUE(m.CompruebaHueco(&nueva, 1, 1, 0, &ocupante, nullptr));
     ASSERT_NE(ocupante, nullptr);
     EXPECT_EQ(ocupante->objeto, &b);
+    EXPECT_TRUE(m.CompruebaHueco(&nueva, 1, 1, 0, &ocupante, &b));
+    EXPECT_EQ(ocupante, nullptr);
     // Over a and b: no, and no occupant.
     EXPECT_FALSE(m.CompruebaHueco(&nueva, 0, 0, 0, &ocupante, nullptr));
     EXPECT_EQ(ocupante, nullptr);
