@@ -1,3 +1,4 @@
+#include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Registros/Registros.h"
 
 #include "Juego/Bichos/ComporPista.h"
@@ -97,7 +98,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporTrampaCable"),  // scenery and items
     EntradaPendiente<Compor>("ComporRampa"),  // scenery and items
     EntradaPendiente<Compor>("ComporCajaDelOro"),  // scenery and items
-    EntradaPendiente<Compor>("ComporTraje"),  // entity parts
+    Entrada<ComporTraje, Compor>("ComporTraje"),  // entity parts
     EntradaPendiente<Compor>("ComporMochila"),  // scenery and items
     EntradaPendiente<Compor>("ComporAmpolla"),  // scenery and items
     EntradaPendiente<Compor>("ComporElefante"),  // vehicles
