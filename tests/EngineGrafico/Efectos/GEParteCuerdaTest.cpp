@@ -3,6 +3,8 @@
 #include "EngineGrafico/Efectos/GEParteCuerda.h"
 
 #include "EngineGrafico/Grafico2D/GEColor565.h"
+#include "EngineGrafico/Grafico2D/GEFiltroColor.h"
+#include "EngineGrafico/Grafico2D/GEPaleta.h"
 #include "EngineGrafico/Grafico2D/GEImagenRLE16.h"
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Objetos3D/ObjetosPrueba.h"
@@ -163,6 +165,65 @@ TEST_F(Cuerda, ExtremosInvalidosNoHacenImagen)
         EXPECT_FALSE(cuerda->GetRectDibujo(r, 0));
     }
     EXPECT_EQ(lienzo.Cuenta(0), 40 * 24);
+}
+
+// Hides the columns of the drawn rectangle from 6 on.
+class MascaraDesdeColumna6 : public GEMascaraOclusion {
+public:
+    int32_t Prepara(const GERect&) override { return 0; }
+    int32_t RellenaFila(int32_t, int32_t x, int32_t n, uint8_t* b, int32_t) override
+    {
+        for (int32_t k = 0; k < n; ++k) b[k] = x + k >= 6 ? 2 : 0;
+        return 0;
+    }
+    int32_t RellenaFilaEscalada(int32_t f, int32_t x, int32_t n, uint8_t* b, float) override
+    {
+        return RellenaFila(f, x, n, b, 0);
+    }
+    GEMascaraOclusion* CreaSubMascara(const GERect& r, int32_t) override
+    {
+        rect = r;
+        return this;
+    }
+    void LiberaSubMascara(GEMascaraOclusion*) override {}
+    GERect rect;
+};
+
+TEST_F(Cuerda, LaMascaraOcultaLoQueTapaElEscenario)
+{
+    const float a[3] = {2.0f, -10.0f, 0.0f}, b[3] = {14.0f, -10.0f, 0.0f};
+    Crea(a, b, 0);
+    MascaraDesdeColumna6 mascara;
+    objeto.PreparaVista(0, contexto, EscalaVista{}, ++frame);
+    objeto.PreparaPartes(lienzo.lienzo, 0, contexto, OrigenVista{}, 0, false);
+    objeto.PintaPartes(lienzo.lienzo, 0, contexto, OrigenVista{}, &mascara);
+    EXPECT_EQ(mascara.rect.x, 2);
+    EXPECT_EQ(mascara.rect.y, 5);
+    const uint16_t color = uint16_t(g_FormatoRGB565.Empaqueta(200, 10, 10));
+    for (int32_t x = 5; x < 8; ++x) EXPECT_EQ(lienzo.Pixel(x, 7), color) << x;
+    for (int32_t x = 8; x < 18; ++x) EXPECT_EQ(lienzo.Pixel(x, 7), 0) << x;
+}
+
+TEST(CuerdaPaleta, ElFiltroTineLosColoresYLiberaLoSuelta)
+{
+    const float a[3] = {0.0f, 0.0f, 0.0f}, b[3] = {8.0f, 0.0f, 0.0f};
+    GEFiltroColor gris;
+    ASSERT_TRUE(gris.CreaTinte(128, 128, 128, GEFiltroColor::TINTE_OSCURO));
+    GEParteCuerda limpia, filtrada;
+    EXPECT_EQ(limpia.Crea(a, b, 1, 0, 0, 0, nullptr, false), 1);
+    EXPECT_EQ(filtrada.Crea(a, b, 1, 0, 0, 0, &gris, false), 1);
+    ASSERT_NE(limpia.GetPaleta(), nullptr);
+    ASSERT_NE(filtrada.GetPaleta(), nullptr);
+    const uint8_t* c = GEParteCuerda::ColoresVariante(1);
+    EXPECT_EQ(limpia.GetPaleta()->GetNivel(0)[3], g_FormatoRGB565.Empaqueta(c[9], c[10], c[11]));
+    int32_t cambiados = 0;
+    for (int32_t i = 0; i < GEParteCuerda::NUM_COLORES; ++i)
+        cambiados += limpia.GetPaleta()->GetNivel(0)[i] != filtrada.GetPaleta()->GetNivel(0)[i];
+    EXPECT_EQ(cambiados, GEParteCuerda::NUM_COLORES);
+    EXPECT_EQ(limpia.GetTipo(), GEParteCuerda::TIPO);
+    limpia.Libera();
+    EXPECT_EQ(limpia.GetPaleta(), nullptr);
+    EXPECT_FALSE(limpia.IsMostrada());
 }
 
 TEST(CuerdaBordes, UnHuecoConCuatroVecinosTomaSuMezcla)
