@@ -2,9 +2,12 @@
 #include "Juego/Mapa/Charco.h"
 #include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mapa/LinExtru.h"
+#include "Juego/Mapa/Mampara.h"
 #include "Juego/Mapa/Poliedro.h"
 #include "Juego/Mapa/Poly3d.h"
 #include "Juego/Mapa/PolySapelo.h"
+#include "Juego/Mapa/Puertas.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/Registros.h"
 
@@ -22,10 +25,10 @@ EntradaRegistro<FormaVolumen> s_formas[] = {
     EntradaPendiente<FormaVolumen>("Gancho"),
     EntradaPendiente<FormaVolumen>("Valla"),  // FormaValla
     EntradaPendiente<FormaVolumen>("Pared"),  // FormaPared
-    EntradaPendiente<FormaVolumen>("LinExtru"),       EntradaPendiente<FormaVolumen>("Mampara"),
+    Entrada<LinExtru, FormaVolumen>("LinExtru"),      Entrada<Mampara, FormaVolumen>("Mampara"),
     Entrada<Charco, FormaVolumen>("Charco"),
     EntradaPendiente<FormaVolumen>("Fachada"),  // FormaFachada
-    EntradaPendiente<FormaVolumen>("Puertas"),
+    Entrada<Puertas, FormaVolumen>("Puertas"),
     EntradaPendiente<FormaVolumen>("Linea"),  // FormaLinea
 };
 
