@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"

@@ -1,6 +1,7 @@
 #include "Juego/Mapa/Mampara.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"

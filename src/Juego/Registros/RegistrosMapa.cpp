@@ -1,3 +1,4 @@
+#include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/Bitmap.h"
 #include "Juego/Mapa/Charco.h"
 #include "Juego/Mapa/FormaCilindro.h"
@@ -38,11 +39,14 @@ EntradaRegistro<VolumenColision> s_volumenes[] = {
 };
 
 EntradaRegistro<Area> s_paredes[] = {
-    EntradaPendiente<Area>("Area"),  // the plain wall kind itself
-    EntradaPendiente<Area>("Muro"),          EntradaPendiente<Area>("MuroEncaramable"),
-    EntradaPendiente<Area>("MuroEscalable"), EntradaPendiente<Area>("Valla"),
+    Entrada<Area, Area>("Area"),  // the plain wall kind itself
+    EntradaPendiente<Area>("Muro"),
+    EntradaPendiente<Area>("MuroEncaramable"),
+    EntradaPendiente<Area>("MuroEscalable"),
+    EntradaPendiente<Area>("Valla"),
     EntradaPendiente<Area>("Fachada"),  // the facade wall object
-    EntradaPendiente<Area>("Linea"),         EntradaPendiente<Area>("ParedGolpeable"),
+    EntradaPendiente<Area>("Linea"),
+    EntradaPendiente<Area>("ParedGolpeable"),
 };
 
 }  // namespace
