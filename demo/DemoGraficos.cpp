@@ -5,6 +5,7 @@
 // code; each file is then read back with the game's own loaders, so a file that does not survive
 // the trip fails the build.
 #include "DemoGraficos.h"
+#include "DemoEfectos.h"
 #include "EscritorDemo.h"
 
 #include "EngineGrafico/Grafico2D/GEFuente.h"
@@ -94,6 +95,7 @@ int EscribeFX(const fs::path& carpeta)
     // Reddish32 = 2, Gray32 = 0, LanzallamasPal = 5.
     std::vector<demo::ImagenGRL> imagenes = {Disco("Explosion", 48, 2), Disco("Humo", 32, 0), Llama(5),
                                              Disco("Chispa", 6, 4)};
+    demo::AnadeImagenesEfectos(imagenes, demo::PaletasEfectosDemo{0, 2, 5});
     std::string error;
     if (!demo::EscribeGRL(carpeta / "DATA" / "FX" / "FX.GRL", imagenes, paletas, &error)) {
         std::fprintf(stderr, "FX.GRL: %s\n", error.c_str());
@@ -115,6 +117,8 @@ int CompruebaFX()
         if (lib.BuscaPaleta(nombre) == nullptr) ++fallos;
     for (const char* nombre : {"Explosion", "Humo", "Llama", "Chispa"})
         if (lib.BuscaImagen(nombre) == nullptr) ++fallos;
+    for (size_t i = 0; i < demo::kNumNombresEfectosDemo; ++i)
+        if (lib.BuscaImagen(demo::kNombresEfectosDemo[i]) == nullptr) ++fallos;
     if (fallos != 0) std::fprintf(stderr, "FX.GRL misses %d names\n", fallos);
     return fallos == 0 ? 0 : 1;
 }

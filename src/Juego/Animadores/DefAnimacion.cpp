@@ -367,6 +367,7 @@ bool LectorDef::Lee()
     if (const NodoDatos* frames = bloque->GetHijo("FRAMES_REPRESENTATIVOS")) {
         def.frameRepresentativoInicial = frames->GetInt("FRAME_INICIAL", 0);
         def.frameRepresentativoFinal = frames->GetInt("FRAME_FINAL", 0);
+        def.conFramesRepresentativos = true;
     }
     def.flags |= flags;
     return true;
@@ -388,4 +389,26 @@ std::unique_ptr<DefAnimacion> DefAnimacion::Lee(int32_t animacion, const NodoDat
         return nullptr;
     }
     return def;
+}
+
+bool DefAnimacion::GetFramesRepresentativos(int32_t& primero, int32_t& ultimo) const
+{
+    if (!conFramesRepresentativos) return false;
+    primero = frameRepresentativoInicial;
+    ultimo = frameRepresentativoFinal;
+    return true;
+}
+
+bool DefAnimacion::GetCambiosPartes(int32_t frame, uint32_t activar[2], uint32_t quitar[2]) const
+{
+    bool hay = false;
+    for (const CambioPorTick& c : cambiosPorTick) {
+        if (c.tick != frame) continue;
+        activar[0] |= c.enciende.bajo;
+        activar[1] |= c.enciende.alto;
+        quitar[0] |= c.apaga.bajo;
+        quitar[1] |= c.apaga.alto;
+        hay = true;
+    }
+    return hay;
 }

@@ -7,6 +7,8 @@
 // Also the aspect table: the fixed list of costume names that definitions and representations use.
 #pragma once
 
+#include "Juego/Animadores/InterfazRepresentacion.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -121,7 +123,7 @@ enum FlagDefAnimacion : uint32_t {
     DEF_HUMO_TABACO = 0x200000,
 };
 
-class DefAnimacion {
+class DefAnimacion : public InterfazDefinicionPose {
 public:
     // A new definition read from a block, or null when an element of one of its lists is faulty
     // (the reason goes to `error` when given). The representation answers the name look-ups.
@@ -134,6 +136,11 @@ public:
     int32_t GetNumMarcasPasos() const { return static_cast<int32_t>(marcasPasos.size()); }
     int32_t GetNumCambiosPorTick() const { return static_cast<int32_t>(cambiosPorTick.size()); }
     int32_t GetNumCambiosTextura() const { return static_cast<int32_t>(cambiosTextura.size()); }
+
+    // What a secondary pose reads: the FRAMES_REPRESENTATIVOS pair, and the PORTICK changes of one
+    // frame (every change of that frame, merged).
+    bool GetFramesRepresentativos(int32_t& primero, int32_t& ultimo) const override;
+    bool GetCambiosPartes(int32_t frame, uint32_t activar[2], uint32_t quitar[2]) const override;
 
     int32_t animacion = -1;  // the index it was read for
     uint32_t flags = 0;
@@ -156,6 +163,7 @@ public:
     int32_t aspecto = 0;
     int32_t frameRepresentativoInicial = 0;
     int32_t frameRepresentativoFinal = 0;
+    bool conFramesRepresentativos = false;
     std::vector<MarcaTiempo> marcasTiempo;
     std::vector<MarcaPaso> marcasPasos;
     std::unique_ptr<Transiciones> transiciones;

@@ -1,5 +1,7 @@
 #include "Juego/Animadores/Representacion.h"
 
+#include "Juego/Animadores/ControlModelo3d.h"
+
 #include "EngineGrafico/Animacion/GEDatosAnimacion3d.h"
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "Juego/Animadores/BibliotecaRepresentaciones.h"
@@ -13,7 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
-Representacion::FnCreaControl Representacion::creaControl = nullptr;
+Representacion::FnCreaControl Representacion::creaControl = &Representacion::CreaControlRegistro;
 
 namespace {
 
@@ -293,6 +295,21 @@ void Representacion::LeeAspectos(const NodoDatos* lista)
         fila += static_cast<size_t>(numMateriales);
     }
     aspectos = std::move(a);
+}
+
+ControlModelo3d* Representacion::CreaControlRegistro(const char* palabraClave, Representacion& representacion)
+{
+    return CreaControlModelo(palabraClave, &representacion);
+}
+
+bool Representacion::GetSecuenciasDefinicion(int32_t indice, SecuenciasDefinicion& secuencias) const
+{
+    const DefAnimacion* def = GetDefAnimacion(indice);
+    if (def == nullptr) return false;
+    secuencias.ciclica = def->TieneFlag(DEF_CICLICA);
+    secuencias.secuencia = def->secuencia3d;
+    secuencias.secuenciaEncadenada = def->secuenciaEncadenada;
+    return true;
 }
 
 ControlModelo3d* Representacion::CreaControl()

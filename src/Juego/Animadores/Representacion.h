@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Animadores/InterfazRepresentacion.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 
 #include <cstdint>
@@ -37,18 +38,20 @@ struct AspectosRepresentacion {
     int32_t numMateriales = 0;
 };
 
-class Representacion {
+class Representacion : public InterfazRepresentacion {
 public:
-    // Pose controllers are made by keyword by their own registry, which this reader reaches only
-    // through this hook: a new controller of that keyword for the representation (the caller
-    // owns it), or null when the keyword names none. Null until the registry is wired in.
+    // Pose controllers are made by keyword by their registry (`CreaControlRegistro`, the default);
+    // tests put a fake of their own here. The hook gives a new controller of that keyword for the
+    // representation (the caller owns it), or null when the keyword names none. With the hook
+    // set to null, a file that names a controller is refused.
     using FnCreaControl = ControlModelo3d* (*)(const char* palabraClave, Representacion& representacion);
     static FnCreaControl creaControl;
+    static ControlModelo3d* CreaControlRegistro(const char* palabraClave, Representacion& representacion);
     // The keyword of a model without a pose controller.
     static constexpr const char* kSinControl = "NINGUNO";
 
     Representacion() = default;
-    ~Representacion() { Libera(); }
+    ~Representacion() override { Libera(); }
     Representacion(const Representacion&) = delete;
     Representacion& operator=(const Representacion&) = delete;
 
@@ -71,8 +74,8 @@ public:
     int32_t GetIndiceSecuencia(const char* nombre) const;
     const GERegistroAnimacion* GetSecuencia3d(int32_t i) const;
     int32_t GetNumSecuencias() const;
-    int32_t BuscaNodo(const char* nombre) const;
-    int32_t BuscaHueso(const char* nombre) const;
+    int32_t BuscaNodo(const char* nombre) const override;
+    int32_t BuscaHueso(const char* nombre) const override;
     int32_t BuscaMaterial(const char* nombre) const;
     int32_t GetNumMateriales() const;
     // The names under `clave` into a node set; when the key is absent, all nodes or none.
@@ -88,6 +91,14 @@ public:
     GEDatosAnimacion3d* GetDatos() const { return datos; }
     const AspectosRepresentacion* GetAspectos() const { return aspectos.get(); }
     const std::vector<FlagsJoint>& GetFlagsJoints() const { return flagsJoints; }
+
+    // What pose controllers and model instances read of it.
+    const char* GetFicheroModelo() const override { return ficheroModelo.c_str(); }
+    const char* GetPalabraControl() const override { return control.c_str(); }
+    int32_t GetMaterialOrugaIzq() const override { return materialCadenaIz; }
+    int32_t GetMaterialOrugaDer() const override { return materialCadenaDer; }
+    GEDatosAnimacion3d* GetDatosModelo() const override { return datos; }
+    bool GetSecuenciasDefinicion(int32_t indice, SecuenciasDefinicion& secuencias) const override;
 
     int32_t geometriaDefecto = -1;
     bool bajoDetalle = false;

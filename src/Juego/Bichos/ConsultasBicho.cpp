@@ -6,6 +6,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasDummy.h"
+#include "Juego/Bichos/Plantilla.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
@@ -78,6 +79,13 @@ bool ComandoCerca(const Bicho* bicho, float distanciaCuad, const Bicho* excluido
 }
 
 }  // namespace
+
+Bicho* ServiciosConsultasBicho::GetMiembroComando(int32_t identidad) { return GetBichoPlantilla(identidad); }
+
+int32_t ServiciosConsultasBicho::GetIdentidad(const Bicho* bicho)
+{
+    return bicho != nullptr ? GetIdentidadBicho(bicho) : 0;
+}
 
 ServiciosConsultasBicho& GetServiciosConsultasBicho() { return *s_servicios; }
 

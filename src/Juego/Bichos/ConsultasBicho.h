@@ -26,14 +26,15 @@ constexpr float DISTANCIA_NO_COMPARABLE = 1e8f;
 // What the queries need of parts of the game around the bichos: the squad roster (identities 0
 // to 11), the mission's switches and character ownership in a multiplayer game, the world's
 // protected list and creature array, its per-scene records, the interface and the main view, the
-// items and the character data. Those parts fill it in; until then no one is in the squad, no
+// items and the character data. Those parts fill it in; until then the squad is the roster's, no
 // switch is on, the lists are empty and every lookup answers none.
 class ServiciosConsultasBicho {
 public:
     virtual ~ServiciosConsultasBicho() = default;
-    // The roster's bicho of an identity (1 to 11), or null; and a bicho's identity (0 none).
-    virtual Bicho* GetMiembroComando(int32_t) { return nullptr; }
-    virtual int32_t GetIdentidad(const Bicho*) { return 0; }
+    // The roster's bicho of an identity (1 to 11), or null; and a bicho's identity (0 none). The
+    // squad roster answers both unless a part of the game hands over its own.
+    virtual Bicho* GetMiembroComando(int32_t identidad);
+    virtual int32_t GetIdentidad(const Bicho* bicho);
     // The developer switch that drops distance checks.
     virtual bool IsSinChequeoDistancia() { return false; }
     // Character ownership: whether it is on, the side of this player and whether all characters

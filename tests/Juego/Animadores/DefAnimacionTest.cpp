@@ -181,6 +181,32 @@ TEST_F(DefinicionesAnimacion, AnclajesYTransiciones)
     EXPECT_EQ(d->cambiosTextura[1].origen, -1);
 }
 
+// What a secondary pose reads of a definition: the representative pair only when the block gives
+// it, and one frame's part changes merged from every PORTICK entry of that frame.
+TEST_F(DefinicionesAnimacion, CaraDePoseSecundaria)
+{
+    const DefAnimacion* d = Def("[ .SEC QUIETO .PORTICK ( [ .TICK 3 .ENCIENDE ( bazooka ) ] [ .TICK 3 .APAGA ( "
+                                "Soplete ) ] [ .TICK 5 .APAGA ( bazooka ) ] ) "
+                                ".FRAMES_REPRESENTATIVOS [ .FRAME_INICIAL 0 .FRAME_FINAL 4 ] ]",
+                                ANIM_QUIETO);
+    ASSERT_NE(d, nullptr);
+    const InterfazDefinicionPose& cara = *d;
+    int32_t primero = -1, ultimo = -1;
+    ASSERT_TRUE(cara.GetFramesRepresentativos(primero, ultimo));
+    EXPECT_EQ(primero, 0);
+    EXPECT_EQ(ultimo, 4);
+    uint32_t activar[2] = {0, 0}, quitar[2] = {0, 0};
+    ASSERT_TRUE(cara.GetCambiosPartes(3, activar, quitar));
+    EXPECT_EQ(activar[0], 1u << 17);
+    EXPECT_NE(quitar[0], 0u);
+    EXPECT_EQ(quitar[0] & (1u << 17), 0u);
+    EXPECT_FALSE(cara.GetCambiosPartes(4, activar, quitar));
+
+    const DefAnimacion* sin = Def("[ .SEC ANDAR ]", ANIM_ANDAR);
+    ASSERT_NE(sin, nullptr);
+    EXPECT_FALSE(static_cast<const InterfazDefinicionPose&>(*sin).GetFramesRepresentativos(primero, ultimo));
+}
+
 // A faulty element fails the whole load with a message naming the list; nothing is left with
 // counts larger than what was read.
 TEST_F(DefinicionesAnimacion, ElementoDefectuosoFallaLaCarga)

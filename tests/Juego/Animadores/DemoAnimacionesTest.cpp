@@ -8,10 +8,13 @@
 #include "Juego/Animadores/LibreriasGraficas.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
+#include "Juego/Animadores/ControlModeloSoldado.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/SistemaFicheros.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <cstring>
 
@@ -43,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        Representacion::creaControl = nullptr;
+        Representacion::creaControl = &Representacion::CreaControlRegistro;
         biblioteca.Vacia();
         LiberaRegistroDefAnimacion();
         directorio.Libera();
@@ -97,10 +100,29 @@ TEST_F(AnimacionesDemo, JeepYSinRegistroDeControles)
     EXPECT_EQ(willis->GetDefAnimacion(ANIM_ANDAR)->numFrames, 9);
     EXPECT_EQ(willis->materialCadenaIz, willis->BuscaMaterial("RUEDA"));
     EXPECT_EQ(willis->nodosPorDefecto, (ConjuntoNodos{0x1F, 0}));
-    // Until the controller registry is wired in, a file naming a controller is refused.
+    // Without a controller registry, a file naming a controller is refused.
     Representacion::creaControl = nullptr;
     Representacion sin;
     EXPECT_EQ(sin.Carga(&biblioteca, "SOLDADO.ANI"), 1);
+}
+
+TEST_F(AnimacionesDemo, ElRegistroHaceElControlDelSoldado)
+{
+    Representacion::creaControl = &Representacion::CreaControlRegistro;
+    Representacion soldado;
+    ASSERT_EQ(soldado.Carga(&biblioteca, "SOLDADO.ANI"), 0) << soldado.GetError();
+    std::unique_ptr<ControlModelo3d> control(soldado.CreaControl());
+    ASSERT_NE(control, nullptr);
+    EXPECT_NE(dynamic_cast<ControlModeloSoldado*>(control.get()), nullptr);
+    EXPECT_TRUE(control->IsInicializado());
+    // The model instance reads the same representation through its narrow face.
+    const InterfazRepresentacion& cara = soldado;
+    EXPECT_STREQ(cara.GetPalabraControl(), "SOLDADO");
+    EXPECT_EQ(cara.BuscaNodo("Cabeza"), soldado.BuscaNodo("Cabeza"));
+    SecuenciasDefinicion secuencias;
+    ASSERT_TRUE(cara.GetSecuenciasDefinicion(ANIM_ANDAR, secuencias));
+    EXPECT_EQ(secuencias.secuencia, soldado.GetDefAnimacion(ANIM_ANDAR)->secuencia3d);
+    EXPECT_FALSE(cara.GetSecuenciasDefinicion(-1, secuencias));
 }
 
 TEST_F(AnimacionesDemo, SecuenciaDeLlamas)

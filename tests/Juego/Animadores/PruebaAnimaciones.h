@@ -35,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        Representacion::creaControl = nullptr;
+        Representacion::creaControl = &Representacion::CreaControlRegistro;
         biblioteca.Vacia();
         sueltas.clear();
         LiberaRegistroDefAnimacion();
