@@ -67,3 +67,42 @@ PosicionCamara CentraEnCaja(float zoom, int32_t ancho, int32_t alto, const RectL
                             bool tienePivote, const float pivote[2]);
 float LimitaZoomCaja(float zoom, float zoomActual, int32_t ancho, int32_t alto, const RectLimiteCamara& r,
                      const RectLimiteCamara& rectZoomMaximo, bool usarMaximo, const float puntoZoom[2]);
+
+// What the pivot-shape operations of a 3D scenario know: viewport size, the limit rectangle, the
+// max-zoom rectangle and the projected pivot (when the scenario has one).
+struct ContextoCaja {
+    int32_t ancho = 0;
+    int32_t alto = 0;
+    RectLimiteCamara r;
+    RectLimiteCamara rectZoomMaximo;
+    bool tienePivote = false;
+    float pivote[2] = {};
+};
+
+// The corner that centres the view at `zoom` on the pivot, or on R's centre without a pivot.
+PosicionCamara EsquinaAncla(const ContextoCaja& c, float zoom);
+// The nearest point of a polyline (each segment's foot clamped to it) to `punto`; the index of the
+// segment's first point, or -1 for an empty polyline (the output is then left alone).
+int32_t PuntoMasCercanoEnPolilinea(const float punto[2], const float (*puntos)[2], int32_t numPuntos, float salida[2]);
+
+PosicionCamara DesplazaCaja(const PosicionCamara& p, const float delta[2], const ContextoCaja& c);
+PosicionCamara DesplazaCajaCircular(const PosicionCamara& p, const float delta[2], const ContextoCaja& c, float radio);
+PosicionCamara DesplazaPolilinea(const PosicionCamara& p, const float delta[2], const ContextoCaja& c,
+                                 const float (*puntos)[2], int32_t numPuntos);
+PosicionCamara ZoomCaja(const PosicionCamara& p, const float centro[2], float zoom, const ContextoCaja& c);
+PosicionCamara ZoomCajaTiende(const PosicionCamara& p, const float centro[2], float zoom, float valor,
+                              const ContextoCaja& c);
+PosicionCamara ZoomCajaCircular(const PosicionCamara& p, const float centro[2], float zoom, float radio,
+                                const ContextoCaja& c);
+PosicionCamara ZoomPolilinea(const PosicionCamara& p, const float centro[2], float zoom, const ContextoCaja& c);
+PosicionCamara CentraCaja(const PosicionCamara& p, const float centro[2], float zoom, const ContextoCaja& c);
+PosicionCamara CentraCajaTiende(const PosicionCamara& p, const float centro[2], float zoom, float valor,
+                                const ContextoCaja& c);
+PosicionCamara CentraPolilinea(const float centro[2], float zoom, const ContextoCaja& c, const float (*puntos)[2],
+                               int32_t numPuntos);
+// Turn type: 1 about the pivot when the view is centred on it within half a unit, else 2.
+int32_t EligeTipoGiro(const PosicionCamara& p, const ContextoCaja& c);
+// Turns: type 1 centres on the projected pivot, type 2 on the projected remembered point.
+PosicionCamara GiraCaja(int32_t tipo, float zoom, const ContextoCaja& c, const float punto[2]);
+PosicionCamara GiraCajaCircular(int32_t tipo, const PosicionCamara& p, float zoom, float radio, const ContextoCaja& c,
+                                const float punto[2]);
