@@ -11,6 +11,7 @@
 #include "GraficosFalsos.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Mapa/Mampara.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/ServiciosDummy.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -298,9 +299,12 @@ TEST_F(DummyPrueba, AnimatorPlacementsAndPanels)
     EXPECT_EQ(a.escenario, 0);
     EXPECT_EQ(a.params[0], 5.0f);  // half the 10 units from A to B
     EXPECT_EQ(a.params[1], ALTURA_PARAMS_PANEL);
-    // Panels are not a zone kind of this game yet: the dummy is left without a zone.
-    EXPECT_EQ(d.zona, nullptr);
-    EXPECT_EQ(d.tipoZona, 0);
+    // The dummy gets a panel zone standing between the two base points.
+    ASSERT_NE(d.zona, nullptr);
+    EXPECT_EQ(d.tipoZona, ZONA_DUMMY_MAMPARA);
+    ASSERT_EQ(d.zona->GetTipo(), FORMA_MAMPARA);
+    EXPECT_EQ(static_cast<Mampara*>(d.zona)->puntoB[1], 8.0f);
+    EXPECT_EQ(static_cast<Mampara*>(d.zona)->alturaPanel, 40.0f);
 
     panel.oculto = 1;
     panel.conParametros = 0;
