@@ -91,10 +91,22 @@ TEST_F(Cuerda, LaImagenSeRehaceSoloAlCambiarLaClave)
     for (int k = 0; k < 3; ++k) objeto.desplazamiento[k] = k == 0 ? 4.0f : 0.0f;
     Dibuja();
     EXPECT_EQ(cuerda->GetNumConstrucciones(), 4u);
+    lienzo.Llena(0);
     Dibuja(OrigenVista{0.0f, 0.0f, 2.0f});
     EXPECT_EQ(cuerda->GetNumConstrucciones(), 5u);
     ASSERT_NE(cuerda->GetImagenVista(0), nullptr);
     EXPECT_EQ(cuerda->GetImagenVista(0)->GetAncho(), 24);  // 20 pixels of rope at zoom 2, plus 4
+    // The image is made at the canvas's zoom and drawn unscaled: canvas (12, 10) to (32, 10),
+    // its line on rows 12 and 13 from column 13, and nothing beyond.
+    ASSERT_TRUE(cuerda->GetRectDibujo(r, 0));
+    EXPECT_EQ(r.x, 12);
+    EXPECT_EQ(r.y, 10);
+    EXPECT_NE(lienzo.Pixel(14, 12), 0);
+    EXPECT_NE(lienzo.Pixel(30, 12), 0);
+    int32_t fuera = 0;
+    for (int32_t y = 0; y < 24; ++y)
+        for (int32_t x = 0; x < 40; ++x) fuera += (y < 12 || y > 13 || x > 33) && lienzo.Pixel(x, y) != 0;
+    EXPECT_EQ(fuera, 0);
 
     // A second Prepara in the same frame does nothing.
     EXPECT_FALSE(cuerda->Prepara(lienzo.lienzo, 0, contexto, OrigenVista{}, 0, false));
