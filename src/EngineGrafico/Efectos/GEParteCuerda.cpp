@@ -143,11 +143,11 @@ void GEParteCuerda::TrazaLinea(std::vector<uint8_t>& trabajo, int32_t w, int32_t
 std::vector<uint8_t> GEParteCuerda::ClasificaBordes(std::vector<uint8_t>& trabajo, int32_t w, int32_t h)
 {
     std::vector<uint8_t> clases(size_t(w) * size_t(h), 0);
-    const std::vector<uint8_t> original = trabajo;  // the blends read the line as it was drawn
+    const std::vector<uint8_t> trazada = trabajo;  // the blends read the line as it was drawn
     for (int32_t y = 0; y < h; ++y) {
         for (int32_t x = 0; x < w; ++x) {
             const size_t p = size_t(y) * size_t(w) + size_t(x);
-            const bool lleno = original[p] != VACIO;
+            const bool lleno = trazada[p] != VACIO;
             if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
                 clases[p] = lleno ? 1 : 0;
                 continue;
@@ -155,7 +155,7 @@ std::vector<uint8_t> GEParteCuerda::ClasificaBordes(std::vector<uint8_t>& trabaj
             uint32_t valores[8];
             int32_t n = 0;
             for (const auto& d : kVecinos) {
-                const uint8_t v = original[size_t(y + d[1]) * size_t(w) + size_t(x + d[0])];
+                const uint8_t v = trazada[size_t(y + d[1]) * size_t(w) + size_t(x + d[0])];
                 if (v != VACIO) valores[n++] = v;
             }
             if (n == 4) {
