@@ -9,6 +9,7 @@
 
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/BancoPosiciones.h"
@@ -130,6 +131,8 @@ int32_t Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta
 int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
 {
     PonValoresIniciales();
+    // Each mission looks the health parameters up again and starts the voice groups afresh.
+    ReiniciaParametrosMuerte();
     alturaReferencia = ALTURA_REFERENCIA_INICIAL;
     // The parametric crowd file: neither a missing file nor its reader's answer stops the load.
     char chusma[TAM_CHUSMA] = {};
