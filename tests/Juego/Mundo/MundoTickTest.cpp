@@ -87,8 +87,8 @@ TEST_F(MundoTick, RunsEveryStepInItsOrder)
         "objetosEfecto",
         "tramosPared",
         "recogeAvistamientos",
-        // Step 41: the deleted bicho leaves FLAE (its highlight stepped out) and is deleted.
         "avistamientos",
+        // At the end: the deleted bicho leaves FLAE (its highlight stepped out) and is deleted.
         "silueta:Guardia2",
         "borra:Guardia2",
         "silueta:Comando",
@@ -147,7 +147,8 @@ TEST_F(MundoTick, DeletionsAndAdditionsWaitForTheEndOfTheTick)
 TEST_F(MundoTick, RebuildsTheCollisionGridsBeforeTheBichosMove)
 {
     PonActores();
-    // Step 13 empties the exterior's grid behind the tick's back; the bichos must find it full.
+    // The shared-vision step empties the exterior's grid behind the tick's back; the bichos must
+    // find it full.
     actores[TICK_VISTA_COMPARTIDA].accion = [](Mundo& m) {
         for (int32_t i = 0; i < m.GetNumEscenariosGeometria(); ++i)
             if (RejillaColision* r = m.GetGeometriaEscenario(i)->rejillaColision2.Get()) r->Vacia();
