@@ -3,6 +3,8 @@
 // destinations, the marker forwarders, destruction and the explosion's pass over the windows.
 #include <map>
 
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -77,6 +79,22 @@ struct Explosiones : CaraExplosion {
     float semialtura = 50.0f;
     float radio = 100.0f;
     std::vector<Bicho*> golpeados;
+};
+
+// A window's behaviour that keeps the events it receives, with a copy of the explosion's block.
+class ComporVentana : public Compor {
+public:
+    void RecibeEvento(int32_t codigo, void* parametro) override
+    {
+        codigos.push_back(codigo);
+        if (codigo == EVENTO_EXPLOSION) {
+            bloque = *static_cast<ParametrosExplosion*>(parametro);
+            impacto = *bloque.impacto;
+        }
+    }
+    std::vector<int32_t> codigos;
+    ParametrosExplosion bloque;
+    DescImpacto impacto;
 };
 
 class MundoConsultas : public EntornoMundo {
@@ -300,6 +318,26 @@ TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)
         m.AplicaExplosionVentanas(explosion);
         EXPECT_EQ(cara.golpeados.size(), c.golpea ? 1u : 0u);
     }
+    // The window's behaviour receives the explosion event with its block.
+    auto* compor = new ComporVentana;
+    ventana->SetCompor(compor);
+    cara.golpeados.clear();
+    cara.centro[0] = 1310;
+    cara.centro[1] = 590;
+    cara.centro[2] = 5;
+    m.AplicaExplosionVentanas(explosion);
+    ASSERT_EQ(compor->codigos, std::vector<int32_t>{EVENTO_EXPLOSION});
+    EXPECT_EQ(compor->bloque.autor, autor);
+    EXPECT_EQ(compor->bloque.reservado, 0);
+    EXPECT_EQ(compor->bloque.x, 1310.0f);
+    EXPECT_EQ(compor->bloque.y, 590.0f);
+    EXPECT_EQ(compor->bloque.z, 5.0f);
+    EXPECT_EQ(compor->bloque.poligono, ventana->poligono);
+    EXPECT_EQ(compor->bloque.reservado2, 0);
+    EXPECT_TRUE(compor->impacto.IsValido());
+    EXPECT_EQ(compor->impacto.codigo, GetPlantillaImpacto(IMPACTO_EXPLOSION_VENTANA).codigo);
+    EXPECT_EQ(compor->impacto.dano, GetPlantillaImpacto(IMPACTO_EXPLOSION_VENTANA).dano);
+
     // An explosion on no scene of the world, or none at all, does nothing.
     cara.golpeados.clear();
     cara.centro[0] = 1300;
