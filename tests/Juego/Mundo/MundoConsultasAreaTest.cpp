@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosValla.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
@@ -36,6 +37,7 @@ struct Sitio {
     bool enRadio = false;  // within the handling radius of any bicho
     bool visible = true;
     TramoPoligono* tramos[2] = {};
+    void* datos = nullptr;
 };
 
 // Bichos that stand somewhere and carry what the queries ask of them.
@@ -52,6 +54,7 @@ public:
     uint32_t GetAngulo(const Bicho* b) override { return sitios[b].angulo; }
     int32_t GetTipo(const Bicho* b) override { return sitios[b].tipo; }
     Bicho* GetPortador(const Bicho* b) override { return sitios[b].portador; }
+    void* GetDatosTipo(const Bicho* b) override { return sitios[b].datos; }
     void SetVisible(Bicho* b, bool v) override { sitios[b].visible = v; }
     bool IsEnRadioManejo(const Bicho*, const Bicho* otro) override { return sitios[otro].enRadio; }
     bool GetTramosGancho(const Bicho* b, TramoPoligono* t[2]) override
@@ -531,6 +534,35 @@ TEST_F(ConsultasMundo, EmptyingTheContactGridsEmptiesEveryScene)
     mundo->VaciaRejillasColision();
     EXPECT_EQ(exterior.rejillaColision->GetNumObjetos(), 0);
     EXPECT_EQ(exterior.rejillaColision->GetNumCeldasUsadas(), 0);
+}
+
+// The pass over every scenario's fences stops at the first bicho that is no fence.
+TEST_F(ConsultasMundo, FencePassWalksTheScenariosFenceListsUntilOneIsNoFence)
+{
+    CargaExterior();
+    DatosValla datos;
+    datos.posIni = {930, 400, 0};
+    datos.posFin = {930, 460, 0};
+    Bicho* valla = Nuevo(929, 430);
+    ent.sitios[valla].tipo = TIPO_VALLA;
+    ent.sitios[valla].datos = &datos;
+    Bicho* otra = Nuevo(929, 430);
+    ent.sitios[otra].tipo = 2;
+    Escenario* e = mundo->escenarios->GetEscenario(0);
+    GeometriaEscenario& exterior = *mundo->GetGeometriaEscenario(0);
+    auto registros = [&exterior] {
+        int32_t n = 0;
+        for (uint32_t i = 0; i < exterior.GetNumPoligonosTotal(); ++i)
+            n += exterior.GetPoligonoPorIndice(int32_t(i))->auxiliares.GetCuenta();
+        return n;
+    };
+    e->vallas = {otra, valla};
+    EXPECT_EQ(mundo->PreparaPasosVallas(), 0);
+    EXPECT_EQ(registros(), 0);
+    e->vallas = {valla, otra};
+    EXPECT_EQ(mundo->PreparaPasosVallas(), 0);
+    EXPECT_EQ(registros(), 2);
+    e->vallas.clear();
 }
 
 }  // namespace
