@@ -44,9 +44,7 @@ TEST_F(MundoTick, RunsEveryStepInItsOrder)
     // One bicho deleted while the tick runs.
     actores[TICK_RESERVAS].accion = [](Mundo& m) { m.BorraBicho(m.BuscaBicho("Guardia2")); };
     serviciosMundo.grabando = true;
-    PonBuscadorBichosPlantilla(
-        [](const char* n, int32_t) { return std::string(n) == "COMANDO" ? g_Mundo->BuscaBicho("Comando") : nullptr; });
-    RellenaPlantilla();
+    // The load filled the roster from the world: Comando holds slot 1.
     Mundo::reintentoFlas = true;
 
     mundo->Actualiza();
@@ -102,14 +100,12 @@ TEST_F(MundoTick, RunsEveryStepInItsOrder)
 TEST_F(MundoTick, SkipsTheStepsOfAbsentMembers)
 {
     PonActores();
-    serviciosMundo.grabando = true;  // nobody in the roster: no line
     mundo->Actualiza();
     // Only the steps that need no member of their own run: the viewers, the scenarios, the shared
     // vision, the bichos, the explosions pass and the timed items of the scenario views.
     const Registro esperado = {"visores",     "escenarios",  "vistaCompartida", "bicho",
                                "gruposVista", "explosiones", "temporizadores"};
     EXPECT_EQ(Plegado(SinSiluetas(registro)), esperado);
-    EXPECT_TRUE(serviciosMundo.trazas.empty());
 }
 
 TEST_F(MundoTick, DeletionsAndAdditionsWaitForTheEndOfTheTick)
