@@ -13,6 +13,7 @@
 #include "EngineGrafico/Escena/GEVistaFondo.h"
 #include "EngineGrafico/Escena/MascarasPrueba.h"
 #include "EngineGrafico/GraficosPrueba.h"
+#include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Objetos3D/ObjetosPrueba.h"
 #include "EngineGrafico/Raster/OcluidorEscenario.h"
 
@@ -20,6 +21,29 @@ namespace {
 
 // 40 degrees of tilt: farther objects stand higher on the screen, heights rise.
 constexpr int32_t kInclinacion = 477218588;
+
+// A background layer of a 3D background: a picture, a depth range and an occluder that notes the
+// depth it was asked for.
+class CapaPrueba : public CapaFondoRender {
+public:
+    GEImagenBitmap imagen;
+    GERect rect{-50, -50, 100, 100};
+    bool pide = false;
+    GEColeccion oclusor;
+    std::vector<uint16_t> profundidades;
+    const GEImagen* GetImagen() const override { return imagen.GetAncho() ? &imagen : nullptr; }
+    GERect GetRect() const override { return rect; }
+    bool PideReconstruccion() const override { return pide; }
+    bool TieneProfundidad() const override { return true; }
+    float GetCerca() const override { return -100.0f; }
+    float GetLejos() const override { return 100.0f; }
+    float GetEscalaProfundidad() const override { return 10.0f; }
+    GEMascaraOclusion* GetOclusor(const GERect&, uint16_t profundidad) override
+    {
+        profundidades.push_back(profundidad);
+        return &oclusor;
+    }
+};
 
 class EscenarioPrueba : public EscenarioRender {
 public:
@@ -55,7 +79,16 @@ public:
     uint32_t GetColorRelleno() const override { return relleno; }
     const GEDatosClima* GetLluvia() const override { return nullptr; }
     const GEDatosClima* GetNieve() const override { return nullptr; }
-    CapaFondoRender* PintaFondo3D(const GERect&, float, float, bool) override { return nullptr; }
+    CapaPrueba capa;
+    int32_t fondos = 0;
+    bool ultimoVacio = false;
+    CapaFondoRender* PintaFondo3D(const GERect&, float, float, bool vacio) override
+    {
+        ++fondos;
+        ultimoVacio = vacio;
+        if (!capa.imagen.GetAncho()) capa.imagen.Crea(100, 100, 16);
+        return &capa;
+    }
     CapaFondoRender* GetCapaVistaModo2(int32_t) override { return nullptr; }
     void ReconstruyeCapaVistaModo2(int32_t, const GERect&) override {}
 };
@@ -212,6 +245,38 @@ TEST_F(GERender3DPrueba, LasMascarasDelOcluidorCortanLoQueQuedaDetras)
     detras->mascaraRecibida = nullptr;
     render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OCLUSION);
     EXPECT_EQ(detras->mascaraRecibida, nullptr);
+}
+
+TEST_F(GERender3DPrueba, FondoTresDConProfundidad)
+{
+    escenario.tipo = 2;
+    prueba::ParteRegistro* capa3 = Objeto(EscenarioRender::CAPA3, "capa3");
+    prueba::ParteRegistro* capa4 = Objeto(EscenarioRender::CAPA4, "capa4");
+    prueba::ParteRegistro* capa2 = Objeto(EscenarioRender::CAPA2, "capa2");
+    prueba::ParteRegistro* lejos = Objeto(EscenarioRender::CAPA0, "lejos", 0, 5000);
+    render.Pinta(lienzo.lienzo, 0, 0);
+    EXPECT_EQ(escenario.fondos, 1);
+    EXPECT_TRUE(escenario.ultimoVacio) << "an empty rectangle without flag 0x2000";
+    EXPECT_NE(capa3->mascaraRecibida, nullptr) << "layer 3 is occluded by the 3D background";
+    EXPECT_EQ(capa4->mascaraRecibida, nullptr);
+    EXPECT_EQ(capa2->mascaraRecibida, nullptr);
+    ASSERT_EQ(escenario.capa.profundidades.size(), 1u);
+    const float p[3] = {0, 0, 4};
+    const float d = render.GetTransformacion().Profundidad(p);
+    EXPECT_EQ(escenario.capa.profundidades[0], uint16_t(std::lround((d + 100.0f) * 10.0f)));
+    EXPECT_EQ(lejos->mascaraRecibida, nullptr) << "off the view";
+
+    // Flag 0x100 rebuilds the layer every frame; without it a layer holding a picture is kept.
+    render.Pinta(lienzo.lienzo, 1, 0);
+    EXPECT_EQ(escenario.fondos, 2);
+    render.flags &= ~uint32_t(GERender3D::FLAG_RECONSTRUIR);
+    render.flags |= GERender3D::FLAG_FONDO_VISIBLE;
+    render.Pinta(lienzo.lienzo, 2, 0);
+    EXPECT_EQ(escenario.fondos, 2);
+    render.fondoSucio = 1;
+    render.Pinta(lienzo.lienzo, 3, 0);
+    EXPECT_EQ(escenario.fondos, 3);
+    EXPECT_FALSE(escenario.ultimoVacio);
 }
 
 TEST_F(GERender3DPrueba, CoordenadasDePantallaYMundo)
