@@ -21,7 +21,7 @@
 #include "EngineGrafico/Raster/GEOrdenCapa.h"
 
 class GEBloquesVista;
-class GEDatosClima;
+struct GEDatosClima;
 class GEGrupoMascaras;
 class GEImagen;
 class GELienzo;
