@@ -167,8 +167,8 @@ void CamaraVisor::AlineaColumnaPar()
     if (!e || !Visor->IsYUVDescomprimido() || e->GetTipo() != EscenarioCamara::PLANO) return;
     RenderCamara* render = Visor->GetRender();
     if (render && CuentaQuieto >= 25) {
-        const int32_t x = static_cast<int32_t>(render->GetOrigenX());
-        if (x % 2 != 0) render->SetOrigenX(render->GetOrigenX() - 1.0f);
+        const float origenX = render->GetOrigenX();
+        if (std::fabs(origenX) < 1.0e9f && static_cast<int64_t>(origenX) % 2 != 0) render->SetOrigenX(origenX - 1.0f);
     }
     ++CuentaQuieto;
 }

@@ -4,6 +4,7 @@
 
 #include "EngineGrafico/Escena/CamaraVisor.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Objetos3D/GEReferenciaOrden.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "base/Vectores.h"
 #include "data/GrabaCarga.h"
@@ -144,8 +145,8 @@ struct Mapeo {
     void APantalla(const float p[2], int32_t s[2]) const
     {
         const float k = escala != 0.0f ? 1.0f / escala : 1.0f;
-        s[0] = static_cast<int32_t>((p[0] - origen[0]) * k);
-        s[1] = static_cast<int32_t>((p[1] - origen[1]) * k);
+        s[0] = SueloPantalla((p[0] - origen[0]) * k);
+        s[1] = SueloPantalla((p[1] - origen[1]) * k);
     }
 };
 
@@ -170,10 +171,10 @@ void CamaraVisor::PintaDebugCajas(GELienzo& lienzo, const float origen[2], float
         int32_t centro[2];
         m.APantalla(c.pivote, centro);
         const float radio = f.valor * Zoom;
-        int32_t previo[2] = {centro[0] + static_cast<int32_t>(radio), centro[1]};
+        int32_t previo[2] = {centro[0] + SueloPantalla(radio), centro[1]};
         for (float a = 0.15707964f; a < 6.2831855f; a += 0.15707964f) {
-            const int32_t punto[2] = {centro[0] + static_cast<int32_t>(std::cos(a) * radio),
-                                      centro[1] + static_cast<int32_t>(std::sin(a) * radio)};
+            const int32_t punto[2] = {centro[0] + SueloPantalla(std::cos(a) * radio),
+                                      centro[1] + SueloPantalla(std::sin(a) * radio)};
             lienzo.PintaLinea(previo[0], previo[1], punto[0], punto[1], oliva, 1);
             previo[0] = punto[0];
             previo[1] = punto[1];

@@ -3,6 +3,7 @@
 
 #include "EngineGrafico/Escena/LimitesCamara.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Objetos3D/GEReferenciaOrden.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "data/GrabaCarga.h"
 
@@ -17,7 +18,7 @@ struct PuntoPantalla {
 PuntoPantalla APantalla(const float p[2], const float origen[2], float escala)
 {
     const float k = escala != 0.0f ? 1.0f / escala : 1.0f;
-    return {static_cast<int32_t>((p[0] - origen[0]) * k), static_cast<int32_t>((p[1] - origen[1]) * k)};
+    return {SueloPantalla((p[0] - origen[0]) * k), SueloPantalla((p[1] - origen[1]) * k)};
 }
 
 void Cruz(GELienzo& lienzo, PuntoPantalla p, uint32_t color)

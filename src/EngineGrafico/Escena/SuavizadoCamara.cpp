@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "data/GrabaCarga.h"
@@ -50,7 +51,7 @@ void ValorSuavizado::Actualiza(float valorActual)
     } else {
         Terminado = 1;
     }
-    ++Cuenta;
+    if (Cuenta < INT32_MAX) ++Cuenta;
 }
 
 void PosicionSuavizada::Actualiza(const float centroActual[2], const GETransformacion& transformacion)
@@ -61,7 +62,7 @@ void PosicionSuavizada::Actualiza(const float centroActual[2], const GETransform
     transformacion.Proyecta(p, Objetivo);
     const float d[2] = {p[0] - Actual[0], p[1] - Actual[1]};
     const float dist = std::hypot(d[0], d[1]);
-    const int32_t restantes = std::clamp(Duracion - Cuenta, 1, 1000);
+    const int32_t restantes = static_cast<int32_t>(std::clamp<int64_t>(int64_t{Duracion} - Cuenta, 1, 1000));
     VelocidadMax = dist / static_cast<float>(restantes);
     AceleracionMax = VelocidadMax * 0.33333334f;
     MitadVelocidad = VelocidadMax * 0.5f;
@@ -93,7 +94,7 @@ void PosicionSuavizada::Actualiza(const float centroActual[2], const GETransform
     } else {
         Terminado = 1;
     }
-    ++Cuenta;
+    if (Cuenta < INT32_MAX) ++Cuenta;
 }
 
 namespace {
