@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineGrafico/Escena/LimitesCamara.h"
+#include "EngineGrafico/Escena/SuavizadoCamara.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "EngineGrafico/GraficosPrueba.h"
 #include "base/Vectores.h"
@@ -202,6 +203,40 @@ TEST(LimitesCamaraCaja, LosGirosEscribenSuTraza)
     GiraCaja(1, {10, 20, 1}, 2.0f, c, punto);
     EXPECT_EQ(traza.lineas.size(), 4u);
     SetTrazaCamara(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Boxes and eased values loaded from a save can hold any numbers: the rectangle saturates and the
+// step counters stop at their largest value.
+TEST(LimitesCamaraCaja, ValoresExtremosNoDesbordan)
+{
+    float enorme[8][3];
+    for (auto& e : enorme) {
+        e[0] = 3.0e38f;
+        e[1] = -3.0e38f;
+        e[2] = 0.0f;
+    }
+    LimitesCamara caja;
+    caja.SetCaja(enorme, 1);
+    caja.ProyectaCaja(GETransformacion{});
+    EXPECT_EQ(caja.Rect.x, INT32_MAX);
+    const float pivote[3] = {0.0f, 0.0f, 0.0f};
+    caja.CalculaRectGiro(pivote);
+    EXPECT_EQ(caja.Rect.ancho, INT32_MAX);
+
+    ValorSuavizado v;
+    v.Cuenta = INT32_MAX;
+    v.Actualiza(0.0f);
+    EXPECT_EQ(v.Cuenta, INT32_MAX);
+    PosicionSuavizada p;
+    p.Cuenta = INT32_MAX;
+    p.Duracion = INT32_MIN;
+    const float centro[2] = {0.0f, 0.0f};
+    p.Actualiza(centro, GETransformacion{});
+    EXPECT_EQ(p.Cuenta, INT32_MAX);
 }
 
 }  // namespace
