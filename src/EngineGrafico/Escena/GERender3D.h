@@ -50,6 +50,19 @@ public:
     virtual GEMascaraOclusion* GetOclusor(const GERect& rect, uint16_t profundidad) = 0;
 };
 
+// A linked sub-scenario whose objects are drawn with its parent's: it shows within an interval
+// of view rotations (or always), and only its objects standing inside its area.
+class SubescenarioRender {
+public:
+    virtual ~SubescenarioRender() = default;
+    // The interval of rotations (binary angles, from the first bound up to the second, wrapping
+    // through 0, both ends included); false when the sub-scenario has none.
+    virtual bool GetIntervalo(int32_t* desde, int32_t* hasta) const = 0;
+    virtual uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) = 0;
+    // Whether a world point lies inside the sub-scenario's area as seen from the camera view.
+    virtual bool ContienePunto(const float punto[3], int32_t vista) const = 0;
+};
+
 // What the renderer reads of the scenario it draws.
 class EscenarioRender {
 public:
@@ -79,6 +92,9 @@ public:
     // Kind 2: the layer of the bound kind-2 view (null without one); it is rebuilt on request.
     virtual CapaFondoRender* GetCapaVistaModo2(int32_t vista) = 0;
     virtual void ReconstruyeCapaVistaModo2(int32_t vista, const GERect& rect) = 0;
+    // The linked sub-scenarios; none by default.
+    virtual int32_t GetNumSubescenarios() const { return 0; }
+    virtual SubescenarioRender* GetSubescenario(int32_t) { return nullptr; }
 };
 
 class GERender3D;
@@ -139,6 +155,15 @@ public:
     void PintaCapa(GELienzo& lienzo, CapaFondoRender* capa, int32_t lista, bool ordenada, bool ocluida,
                    int32_t detalle);
     void PintaObjeto(GELienzo& lienzo, GEObjetoGrafico& objeto, bool ocluido, int32_t detalle);
+    // With linked sub-scenarios: the scenario's own lists, then the objects of every sub-scenario
+    // shown at this rotation that stand inside its area, into the renderer's gathered lists.
+    void RecogeObjetos();
+    // The objects of a list this frame: the gathered ones when the scenario has sub-scenarios.
+    uint32_t GetObjetosLista(int32_t lista, GEObjetoGrafico* const** objetos);
+    // Debugging displays: the rank of every object in its list's depth order, and the switched-on
+    // masks of the occluder groups on screen with their rectangles.
+    void PintaDebug(GELienzo& lienzo);
+    void PintaDebugOclusores(GELienzo& lienzo);
     void PintaObjetoOcluido(GELienzo& lienzo, CapaFondoRender* capa, bool ocluido, GEObjetoGrafico& objeto,
                             int32_t detalle);
 
@@ -203,6 +228,8 @@ private:
     CapaFondoRender* capaPropia = nullptr;
     GEColeccion coleccion;
     std::vector<GEGrupoMascaras*> ocluidores;
+    std::vector<GEObjetoGrafico*> recogidos[EscenarioRender::NUM_LISTAS];
+    bool conRecogidos = false;
     std::unique_ptr<GELluvia> lluvia;
     std::unique_ptr<GENieve> nieve;
     uint32_t descartados = 0;

@@ -83,6 +83,7 @@ void GERender3D::PintaVistas(GELienzo& base, int32_t opciones)
     if (ocluir) RecogeOcluidores(visible);
     if (opciones & OPCION_SIN_OBJETOS) return;
     const bool ordenar = (opciones & OPCION_SIN_ORDEN) == 0;
+    RecogeObjetos();
     PintaElementosVista(lienzo);
     if (noche) PintaCapa(lienzo, nullptr, EscenarioRender::LUCES, false, ocluir, detalle);
     PintaCapa(lienzo, nullptr, EscenarioRender::CAPA2, false, ocluir, detalle);
@@ -130,6 +131,7 @@ void GERender3D::PintaModo2(GELienzo& base, int32_t opciones)
     if (opciones & OPCION_SIN_OBJETOS) return;
     const bool ocluir = (opciones & OPCION_SIN_OCLUSION) == 0;
     const bool ordenar = (opciones & OPCION_SIN_ORDEN) == 0;
+    RecogeObjetos();
     PintaElementosVista(lienzo);
     if (noche) PintaCapa(lienzo, capa, EscenarioRender::LUCES, false, ocluir, detalle);
     PintaCapa(lienzo, nullptr, EscenarioRender::CAPA2, false, false, detalle);
@@ -181,7 +183,7 @@ void GERender3D::PintaCapa(GELienzo& lienzo, CapaFondoRender* capa, int32_t list
                            int32_t detalle)
 {
     GEObjetoGrafico* const* objetos = nullptr;
-    const uint32_t n = escenario->GetObjetos(lista, &objetos);
+    const uint32_t n = GetObjetosLista(lista, &objetos);
     if (n == 0 || !objetos) return;
     const ContextoVista contexto = GetContexto();
     const GERect visible = GetRectPantalla();

@@ -45,8 +45,31 @@ public:
     }
 };
 
+// A sub-scenario whose area is the half-plane x >= 0, shown for rotations 0 to a quarter turn.
+class SubescenarioPrueba : public SubescenarioRender {
+public:
+    std::vector<std::unique_ptr<GEObjetoGrafico>> propios;
+    std::vector<GEObjetoGrafico*> listas[EscenarioRender::NUM_LISTAS];
+    bool conIntervalo = true;
+    bool GetIntervalo(int32_t* desde, int32_t* hasta) const override
+    {
+        *desde = 0;
+        *hasta = 0x40000000;
+        return conIntervalo;
+    }
+    uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) override
+    {
+        *objetos = listas[lista].data();
+        return static_cast<uint32_t>(listas[lista].size());
+    }
+    bool ContienePunto(const float p[3], int32_t) const override { return p[0] >= 0.0f; }
+};
+
 class EscenarioPrueba : public EscenarioRender {
 public:
+    SubescenarioPrueba* sub = nullptr;
+    int32_t GetNumSubescenarios() const override { return sub ? 1 : 0; }
+    SubescenarioRender* GetSubescenario(int32_t) override { return sub; }
     int32_t tipo = 0;
     bool nocheActiva = false;
     std::vector<std::unique_ptr<GEObjetoGrafico>> propios;
@@ -92,6 +115,19 @@ public:
     CapaFondoRender* GetCapaVistaModo2(int32_t) override { return nullptr; }
     void ReconstruyeCapaVistaModo2(int32_t, const GERect&) override {}
 };
+
+// A camera view with one group of one fully covering mask of occluder 0 at `rect`.
+void VistaConMascara(GEVistaFondo& vista, const GERect& rect)
+{
+    vista.flags |= GEVistaFondo::COLOCADA;
+    ASSERT_EQ(vista.CreaGrupos(1, 0), 0);
+    GEGrupoMascaras& g = vista.grupos[0];
+    ASSERT_EQ(g.Crea(0, 1), 0);
+    GEMascaraGrafica plana;
+    prueba::MascaraPlanaDe(plana, rect, std::vector<uint8_t>(size_t(rect.ancho) * size_t(rect.alto), 2));
+    ASSERT_TRUE(g.GetMascara(0)->Convierte(&plana));
+    g.CalculaRect();
+}
 
 class GERender3DPrueba : public ::testing::Test {
 protected:
@@ -207,19 +243,6 @@ TEST_F(GERender3DPrueba, MilDoscientosObjetosSeDibujanTodos)
     EXPECT_EQ(render.GetDescartados(), 0u);
 }
 
-// A camera view with one group of one fully covering mask of occluder 0 at `rect`.
-void VistaConMascara(GEVistaFondo& vista, const GERect& rect)
-{
-    vista.flags |= GEVistaFondo::COLOCADA;
-    ASSERT_EQ(vista.CreaGrupos(1, 0), 0);
-    GEGrupoMascaras& g = vista.grupos[0];
-    ASSERT_EQ(g.Crea(0, 1), 0);
-    GEMascaraGrafica plana;
-    prueba::MascaraPlanaDe(plana, rect, std::vector<uint8_t>(size_t(rect.ancho) * size_t(rect.alto), 2));
-    ASSERT_TRUE(g.GetMascara(0)->Convierte(&plana));
-    g.CalculaRect();
-}
-
 TEST_F(GERender3DPrueba, LasMascarasDelOcluidorCortanLoQueQuedaDetras)
 {
     GEVistaFondo vista;
@@ -277,6 +300,54 @@ TEST_F(GERender3DPrueba, FondoTresDConProfundidad)
     render.Pinta(lienzo.lienzo, 3, 0);
     EXPECT_EQ(escenario.fondos, 3);
     EXPECT_FALSE(escenario.ultimoVacio);
+}
+
+TEST_F(GERender3DPrueba, SubescenariosEnlazadosSegunGiroYArea)
+{
+    SubescenarioPrueba sub;
+    escenario.sub = &sub;
+    Objeto(EscenarioRender::CAPA0, "propio", -30, 0);
+    auto anade = [&](int32_t lista, const std::string& nombre, float x) {
+        auto o = prueba::ObjetoPunto(x, 0, 0, 10, 40);
+        o->SetNumPartes(1);
+        o->SetParte(new prueba::ParteRegistro(&registro, nombre), 0);
+        sub.listas[lista].push_back(o.get());
+        sub.propios.push_back(std::move(o));
+    };
+    anade(EscenarioRender::CAPA0, "dentro", 30);
+    anade(EscenarioRender::CAPA0, "fuera", -60);
+    anade(EscenarioRender::TEMPORALES, "temporal", -60);
+    render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_ORDEN);
+    EXPECT_EQ(Dibujados(), (std::vector<std::string>{"temporal", "propio", "dentro"}));
+
+    // A rotation outside the interval leaves the sub-scenario out.
+    const float origen[2] = {0, 0};
+    render.SetVista(int32_t(0x80000000u), kInclinacion, origen);
+    registro.clear();
+    render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_ORDEN);
+    EXPECT_EQ(Dibujados(), (std::vector<std::string>{"propio"}));
+    sub.conIntervalo = false;
+    registro.clear();
+    render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_ORDEN);
+    EXPECT_EQ(Dibujados().size(), 3u);
+}
+
+TEST_F(GERender3DPrueba, PantallasDeDepuracion)
+{
+    Objeto(EscenarioRender::CAPA0, "a");
+    const uint16_t blanco = static_cast<uint16_t>(lienzo.lienzo.GetColor(255, 255, 255));
+    render.PintaDebug(lienzo.lienzo);
+    EXPECT_GT(lienzo.Cuenta(blanco), 0) << "the rank text";
+
+    GEVistaFondo vista;
+    VistaConMascara(vista, GERect{-50, -50, 100, 100});
+    render.SetVistaCamara(&vista);
+    render.SetEncuadre(-100, -100, 1, 1, 200, 200);
+    lienzo.Llena(0);
+    render.PintaDebugOclusores(lienzo.lienzo);
+    EXPECT_NE(lienzo.Pixel(100, 100), 0) << "the mask, blended in white";
+    EXPECT_NE(lienzo.Pixel(50, 50), 0) << "the group's outline";
+    EXPECT_EQ(lienzo.Pixel(20, 20), 0);
 }
 
 TEST_F(GERender3DPrueba, CoordenadasDePantallaYMundo)
