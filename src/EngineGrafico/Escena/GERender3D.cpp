@@ -191,6 +191,11 @@ GERect GERender3D::GetRectFondo() const
     return {0, 0, 0, 0};
 }
 
+bool GERender3D::IsVistaLista() const
+{
+    return escenario && escenario->GetTipo() == 2 && capaPropia && capaPropia->GetImagen() != nullptr;
+}
+
 int32_t GERender3D::NivelDetalle(float z)
 {
     if (z < 0.33f) return 2;

@@ -145,6 +145,11 @@ public:
     void CentraEnPunto(const float mundo[3]);
     GERect GetRectPantalla() const;
     GERect GetRectFondo() const override;
+    // Kind 2: the own background layer holds a picture. Kind 1 needs the streamed background's
+    // scanner, which this renderer does not build: false.
+    bool IsVistaLista() const;
+    // False without a scenario; true while the streamed background is off (always, here).
+    bool IsPerspectivaLista() const { return escenario != nullptr; }
     // The detail level objects are drawn with at a zoom: 0 near, 1, 2 far.
     static int32_t NivelDetalle(float zoom);
 

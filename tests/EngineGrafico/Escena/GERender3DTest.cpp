@@ -273,12 +273,15 @@ TEST_F(GERender3DPrueba, LasMascarasDelOcluidorCortanLoQueQuedaDetras)
 TEST_F(GERender3DPrueba, FondoTresDConProfundidad)
 {
     escenario.tipo = 2;
+    EXPECT_FALSE(render.IsVistaLista()) << "no layer yet";
     prueba::ParteRegistro* capa3 = Objeto(EscenarioRender::CAPA3, "capa3");
     prueba::ParteRegistro* capa4 = Objeto(EscenarioRender::CAPA4, "capa4");
     prueba::ParteRegistro* capa2 = Objeto(EscenarioRender::CAPA2, "capa2");
     prueba::ParteRegistro* lejos = Objeto(EscenarioRender::CAPA0, "lejos", 0, 5000);
     render.Pinta(lienzo.lienzo, 0, 0);
     EXPECT_EQ(escenario.fondos, 1);
+    EXPECT_TRUE(render.IsVistaLista());
+    EXPECT_TRUE(render.IsPerspectivaLista());
     EXPECT_TRUE(escenario.ultimoVacio) << "an empty rectangle without flag 0x2000";
     EXPECT_NE(capa3->mascaraRecibida, nullptr) << "layer 3 is occluded by the 3D background";
     EXPECT_EQ(capa4->mascaraRecibida, nullptr);
