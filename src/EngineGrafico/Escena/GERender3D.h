@@ -92,6 +92,9 @@ public:
     // Kind 2: the layer of the bound kind-2 view (null without one); it is rebuilt on request.
     virtual CapaFondoRender* GetCapaVistaModo2(int32_t vista) = 0;
     virtual void ReconstruyeCapaVistaModo2(int32_t vista, const GERect& rect) = 0;
+    // The rippling water deformation of the background, and its clock; off by default.
+    virtual bool IsDeformacionAgua() const { return false; }
+    virtual float GetTiempoAgua() const { return 0.0f; }
     // The linked sub-scenarios; none by default.
     virtual int32_t GetNumSubescenarios() const { return 0; }
     virtual SubescenarioRender* GetSubescenario(int32_t) { return nullptr; }

@@ -156,7 +156,10 @@ void GERender3D::PintaFondo(GELienzo& lienzo, const GEImagen* imagen, const floa
     const float px = s[0] - (origen[0] + esquina[0]) * f;
     const float py = s[1] - (origen[1] + esquina[1]) * f;
     const uint32_t modo = (flags & FLAG_MODO_FONDO_4) ? 4 : 1;
-    lienzo.PintaImagenZoom(px, py, f, imagen, 0, nullptr, modo, 32);
+    if (escenario->IsDeformacionAgua())
+        lienzo.PintaImagenFondo(px, py, f, escenario->GetTiempoAgua(), relleno, imagen, 0, nullptr, modo, 32);
+    else
+        lienzo.PintaImagenZoom(px, py, f, imagen, 0, nullptr, modo, 32);
     GERect dentro;
     lienzo.GetRectImagen(px, py, f, imagen, dentro);
     lienzo.RellenaFuera(dentro, relleno, 1);

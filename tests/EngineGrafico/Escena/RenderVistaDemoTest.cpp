@@ -65,6 +65,9 @@ public:
     GEDatosClima nieve{0.6f, 0.2f};
     std::vector<std::unique_ptr<GEObjetoGrafico>> objetos;
     std::vector<GEObjetoGrafico*> listas[NUM_LISTAS];
+    bool deformacion = false;
+    bool IsDeformacionAgua() const override { return deformacion; }
+    float GetTiempoAgua() const override { return 1.5f; }
     int32_t GetTipo() const override { return 0; }
     int32_t GetNumero() const override { return 0; }
     bool IsNoche() const override { return false; }
@@ -147,6 +150,21 @@ TEST(RenderVistaDemo, FondoOclusoresOrdenMarcasYNieve)
     for (int32_t tick = 0; tick < 3; ++tick) render.ActualizaClima();
     render.Pinta(lienzo.lienzo, 3, 0);
     EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "EngineGrafico/Escena", "render_demo.bmp"));
+
+    // The rippling water moves every row of the picture right: with the picture's left edge on
+    // the canvas's, the first columns take the fill colour (black).
+    auto negrasIzquierda = [&] {
+        int32_t n = 0;
+        for (int32_t y = 0; y < kAlto; ++y) n += lienzo.Pixel(0, y) == 0 ? 1 : 0;
+        return n;
+    };
+    render.SetEncuadre(0.0f, 0.0f, 1.0f, 1.0f, float(kAncho), float(kAlto));
+    render.Pinta(lienzo.lienzo, 4, GERender3D::OPCION_SIN_OBJETOS);
+    const int32_t antes = negrasIzquierda();
+    escenario.deformacion = true;
+    render.Pinta(lienzo.lienzo, 4, GERender3D::OPCION_SIN_OBJETOS);
+    EXPECT_LT(antes, kAlto / 2);
+    EXPECT_EQ(negrasIzquierda(), kAlto);
 }
 
 }  // namespace
