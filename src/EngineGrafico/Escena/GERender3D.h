@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "EngineGrafico/Clima/GELluvia.h"
@@ -237,6 +238,8 @@ private:
     GEColeccion coleccion;
     std::vector<GEGrupoMascaras*> ocluidores;
     std::vector<GEObjetoGrafico*> recogidos[EscenarioRender::NUM_LISTAS];
+    // The gathered objects that belong to a sub-scenario (looked up, never iterated).
+    std::unordered_set<const GEObjetoGrafico*> ajenos;
     bool conRecogidos = false;
     std::unique_ptr<GELluvia> lluvia;
     std::unique_ptr<GENieve> nieve;

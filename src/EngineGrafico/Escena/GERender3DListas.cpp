@@ -39,6 +39,7 @@ bool PosicionReferencia(const GEObjetoGrafico& o, float punto[3])
 void GERender3D::RecogeObjetos()
 {
     conRecogidos = escenario && escenario->GetNumSubescenarios() > 0;
+    ajenos.clear();
     if (!conRecogidos) return;
     for (int32_t l = 0; l < EscenarioRender::NUM_LISTAS; ++l) {
         recogidos[l].clear();
@@ -64,15 +65,20 @@ void GERender3D::RecogeObjetos()
                 if (!o) continue;
                 float referencia[3];
                 if (sub->ContienePunto(o->posicionReferencia, vista) ||
-                    (PosicionReferencia(*o, referencia) && sub->ContienePunto(referencia, vista)))
+                    (PosicionReferencia(*o, referencia) && sub->ContienePunto(referencia, vista))) {
                     recogidos[l].push_back(o);
+                    ajenos.insert(o);
+                }
             }
         }
         for (int32_t l : {EscenarioRender::TEMPORALES, EscenarioRender::LUCES}) {
             if (l == EscenarioRender::LUCES && !noche) continue;
             GEObjetoGrafico* const* objetos = nullptr;
             const uint32_t n = sub->GetObjetos(l, &objetos);
-            if (objetos) recogidos[l].insert(recogidos[l].end(), objetos, objetos + n);
+            for (uint32_t i = 0; objetos && i < n; ++i) {
+                recogidos[l].push_back(objetos[i]);
+                ajenos.insert(objetos[i]);
+            }
         }
     }
 }

@@ -220,7 +220,8 @@ void GERender3D::PreparaObjeto(GELienzo& lienzo, GEObjetoGrafico& objeto, int32_
     }
     objeto.PreparaVista(ranura, contexto, escala, tickActual);
     const OrigenVista o{desplazamiento[0], desplazamiento[1], zoom};
-    objeto.PreparaPartes(lienzo, ranura, contexto, o, static_cast<uint32_t>(detalle), false);
+    const bool ajeno = conRecogidos && ajenos.count(&objeto) != 0;
+    objeto.PreparaPartes(lienzo, ranura, contexto, o, static_cast<uint32_t>(detalle), ajeno);
 }
 
 bool GERender3D::AnadeMascarasOcluidor(const GEObjetoGrafico& objeto, const GERect& rect, GEGrupoMascaras& grupo)

@@ -310,10 +310,21 @@ TEST_F(GERender3DPrueba, SubescenariosEnlazadosSegunGiroYArea)
     SubescenarioPrueba sub;
     escenario.sub = &sub;
     Objeto(EscenarioRender::CAPA0, "propio", -30, 0);
+    // Parts of another scenario's objects are prepared with the foreign flag.
+    class ParteAjena : public prueba::ParteRegistro {
+    public:
+        using ParteRegistro::ParteRegistro;
+        bool Prepara(GELienzo& l, int32_t v, const ContextoVista& c, const OrigenVista& o, uint32_t m,
+                     bool ajeno) override
+        {
+            Anota(ajeno ? "ajeno" : "propio");
+            return ParteRegistro::Prepara(l, v, c, o, m, ajeno);
+        }
+    };
     auto anade = [&](int32_t lista, const std::string& nombre, float x) {
         auto o = prueba::ObjetoPunto(x, 0, 0, 10, 40);
         o->SetNumPartes(1);
-        o->SetParte(new prueba::ParteRegistro(&registro, nombre), 0);
+        o->SetParte(new ParteAjena(&registro, nombre), 0);
         sub.listas[lista].push_back(o.get());
         sub.propios.push_back(std::move(o));
     };
@@ -322,6 +333,7 @@ TEST_F(GERender3DPrueba, SubescenariosEnlazadosSegunGiroYArea)
     anade(EscenarioRender::TEMPORALES, "temporal", -60);
     render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_ORDEN);
     EXPECT_EQ(Dibujados(), (std::vector<std::string>{"temporal", "propio", "dentro"}));
+    EXPECT_NE(std::find(registro.begin(), registro.end(), "dentro:ajeno"), registro.end());
 
     // A rotation outside the interval leaves the sub-scenario out.
     const float origen[2] = {0, 0};
