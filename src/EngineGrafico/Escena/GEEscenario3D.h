@@ -152,8 +152,10 @@ public:
     CLista<GELuz*>& GetLuces() { return luces; }
     CLista<SubescenarioVista*>& GetSubescenarios() { return subescenarios; }
     GEFondo3D& GetFondo3D() { return fondo3D; }
+    const GEFondo3D& GetFondo3D() const { return fondo3D; }
     bool IsFondo3DCargado() const { return fondo3DCargado; }
     VistasEscenario& GetVistas() { return vistasCamara; }
+    const VistasEscenario& GetVistas() const { return vistasCamara; }
     GEMarcas& GetMarcas() { return marcas; }
     const std::vector<uint16_t>& GetColoresNoche() const { return coloresNoche; }
 
