@@ -65,7 +65,8 @@ void GEEscenario3D::Reinicia()
 }
 
 int32_t GEEscenario3D::Carga(const char* camaras, int32_t numeroEscenario, const char* nombreEscenario,
-                             const char* paletaNoche, const char* datos, void* cargadorMision, bool mascaras)
+                             const char* paletaNoche, const char* datos, GEGestorCargaBase* cargadorMision,
+                             bool mascaras)
 {
     Reinicia();
     numero = numeroEscenario;

@@ -21,6 +21,7 @@
 
 class GEEscenario3D;
 class GEFiltroColor;
+class GEGestorCargaBase;
 class GELuz;
 class GEObjetoGrafico;
 class GEPaleta;
@@ -90,7 +91,7 @@ public:
     // Kind 1 from a camera-view file (with its water file `nombre` and its data file): 0, or the
     // camera view set's error (the scenario then stays unloaded).
     int32_t Carga(const char* camaras, int32_t numeroEscenario, const char* nombre, const char* paletaNoche,
-                  const char* datos, void* cargador, bool mascaras);
+                  const char* datos, GEGestorCargaBase* cargador, bool mascaras);
     // Kind 2 with n generated views: 0, the marks' error, or 1 when the views cannot be had.
     int32_t CargaModo2(int32_t numeroEscenario, int32_t numVistasModo2);
     void Libera();
@@ -172,7 +173,7 @@ public:
     uint8_t nieve = 0;
     uint8_t lluvia = 0;
     GEClimaVista* clima = nullptr;
-    void* cargador = nullptr;
+    GEGestorCargaBase* cargador = nullptr;
     int32_t numRenders = 0;
     int32_t numLuces = 0;
     int32_t ticks = 0;
