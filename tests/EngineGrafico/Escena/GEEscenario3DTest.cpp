@@ -314,6 +314,14 @@ TEST(EscenarioVistas, CargaLasVistasDeLaDemo)
         }
         e.DesactivaVista(0);
         EXPECT_EQ(e.GetVista(0)->flags & GEVistaFondo::MASCARAS, 0u);
+        // The shown views keep their masks and occluder projections; the others lose them.
+        e.ActivaVistas(1, true, true, true);
+        EXPECT_NE(e.GetVista(0)->flags & GEVistaFondo::MASCARAS, 0u);
+        ASSERT_GT(e.GetVistas().GetNumOcluidores(), 0);
+        EXPECT_NE(e.GetVistas().GetOcluidor(0)->GetVista(0), nullptr);
+        e.ActivaVistas(0, true, true, true);
+        EXPECT_EQ(e.GetVista(0)->flags & GEVistaFondo::MASCARAS, 0u);
+        EXPECT_EQ(e.GetVistas().GetOcluidor(0)->GetVista(0), nullptr);
     }
     GEEscenario3D malo;
     EXPECT_NE(malo.Carga("DATA\\FONDOS\\NADA.CAM", 0, nullptr, nullptr, nullptr, nullptr, true), 0);
