@@ -24,6 +24,17 @@ void EntidadesMundo::SetMarcaVisita(Bicho* b, uint32_t marca) { b->marcaVisita =
 
 Dummy* EntidadesMundo::GetDummy(const Bicho* b) { return b->dummy; }
 
+void EntidadesMundo::GetPosicion(const Bicho* b, float posicion[3])
+{
+    posicion[0] = b->posicion.x;
+    posicion[1] = b->posicion.y;
+    posicion[2] = b->posicion.z;
+}
+
+PoligonoMapa* EntidadesMundo::GetPoligono(const Bicho* b) { return b->poligono; }
+
+int32_t EntidadesMundo::GetEscenario(const Bicho* b) { return b->escenario; }
+
 void EntidadesMundo::CreaSiluetaFlash(Bicho* b, int32_t) { b->CreaSiluetaFlash(); }
 
 void EntidadesMundo::ActivaSiluetaFlash(Bicho* b, int32_t estado) { b->ActivaSiluetaFlash(estado); }

@@ -21,6 +21,9 @@ public:
     int32_t LiberaSiluetaFlash(Bicho* b) override;
     void RegistraDummyEnMundo(Bicho*, int32_t) override {}
     void DestruyeBicho(Bicho* b) override;
+    void GetPosicion(const Bicho* b, float posicion[3]) override;
+    PoligonoMapa* GetPoligono(const Bicho* b) override;
+    int32_t GetEscenario(const Bicho* b) override;
 
     bool IsInicializado(const Dummy* d) override;
     Bicho* GetDueno(const Dummy* d) override;

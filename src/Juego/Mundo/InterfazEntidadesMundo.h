@@ -4,6 +4,8 @@
 // world cannot take a bicho, dummy or ente in: every operation that needs one refuses (1).
 #pragma once
 
+class PoligonoMapa;
+
 #include <cstdint>
 
 class Bicho;
@@ -66,4 +68,12 @@ public:
     virtual void SetMarca(Ente* e, uint8_t marca) = 0;
     // Deletes the ente through its virtual destructor.
     virtual void DestruyeEnte(Ente* e) = 0;
+    // ---- Where things stand (for the spatial queries); nothing is placed until filled ----
+    virtual void GetPosicion(const Bicho*, float posicion[3]) { posicion[0] = posicion[1] = posicion[2] = 0.0f; }
+    virtual PoligonoMapa* GetPoligono(const Bicho*) { return nullptr; }
+    virtual int32_t GetEscenario(const Bicho*) { return -1; }
+    // A bicho's kind words (0 to 2); bits the queries test against masks.
+    virtual uint32_t GetPalabraTipo(const Bicho*, int32_t) { return 0; }
+    virtual void GetPosicionDummy(const Dummy*, float posicion[3]) { posicion[0] = posicion[1] = posicion[2] = 0.0f; }
+    virtual PoligonoMapa* GetPoligonoDummy(const Dummy*) { return nullptr; }
 };

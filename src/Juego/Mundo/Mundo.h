@@ -18,6 +18,7 @@
 #include "Juego/Escenarios/VistaEscenario.h"
 
 #include "Juego/Mundo/CListaPropia.h"
+#include "Juego/Mundo/CaraCambiosSectores.h"
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/ListaDiferida.h"
 #include "Juego/Mundo/MiembroPropio.h"
@@ -265,6 +266,38 @@ public:
     void BorraVolumenesOcupacion();
     void BorraObjetosEfecto();
 
+    // ---- Registries and spatial queries (MundoRegistros.cpp) ------------------------------
+    // The bichos of each scenario: 0, or 1 when the world is not loaded, the bicho is null or
+    // has no scenario of the world, or its list is walked (refused, not queued).
+    int32_t AnadeBichoEscenario(Bicho* bicho);
+    int32_t QuitaBichoEscenario(Bicho* bicho);
+    // The first bicho of the polygon's scenario standing on it; null for a polygon of no scene.
+    Bicho* GetBichoSobrePoligono(const PoligonoMapa* poligono);
+    // Pending polygon flag changes, applied in order (clear, then set) through `cambiosSectores`.
+    void AnadeCambioSector(PoligonoMapa* poligono, void* datos, uint32_t flagsPon, uint32_t flagsQuita);
+    void* BuscaCambioSector(const PoligonoMapa* poligono);
+    void AplicaCambiosSector();
+    // Special volumes in use (doors, smoke...).
+    void AnadeVolumenEspecial(VolumenEspecial* volumen);
+    void QuitaVolumenEspecial(VolumenEspecial* volumen);
+    // Known bicho kinds (0..129). `MarcaTipoBicho` has the profiles saved when the mark is new.
+    void MarcaTipoBicho(int32_t tipo);
+    void PonTipoBichoMarcado(int32_t tipo);
+    bool IsTipoBichoMarcado(int32_t tipo) const;
+    // Side and animation lists: an add is queued only when the bicho will not be in the list once
+    // the pending changes are applied; 0 when queued.
+    int32_t AnadeAliado(Bicho* bicho);
+    int32_t QuitaAliado(Bicho* bicho);
+    int32_t AnadeEnemigo(Bicho* bicho);
+    int32_t QuitaEnemigo(Bicho* bicho);
+    int32_t AnadeAnimado(Bicho* bicho);
+    int32_t QuitaAnimado(Bicho* bicho);
+    // The bichos of SELP then SELE (and their shown dummies) in the point's scenario, of a kind of
+    // `mascara`, that lie within 45 degrees of `angulo` seen from the point, or within 90 degrees
+    // when no farther than 70 units.
+    void RecogeBichosEnDireccion(CLista<Bicho*>& bichosFuera, CLista<Dummy*>& dummiesFuera, const PosMundo& punto,
+                                 uint32_t angulo, uint32_t mascara);
+
     // ---- Managers and objects created by the world section reader ------------------------
     MiembroPropio<CreadorTramosPared, AvisosListaEsqu> creadorTramosPared;
     MiembroPropio<Intendencia> intendencia;
@@ -289,7 +322,7 @@ public:
     MiembroPropio<IndiceAccesosEscala> indiceAccesosEscala;
     MiembroPropio<RegistroPuertas> registroPuertas;
     MiembroPropio<ControlAtropello> controlAtropello;
-    MiembroPropio<CambiosSectores> cambiosSectores;
+    MiembroPropio<CambiosSectores, CaraCambiosSectores> cambiosSectores;
     MiembroPropio<GeneradorTokens> generadorTokens;
     MiembroPropio<GestorMarcadores> gestorMarcadores;
     MiembroPropio<FuentesSonidoEscenario> fuentesSonido;

@@ -123,7 +123,7 @@ protected:
         Pon(mundo.registroEscalas, "registroEscalas");
         Pon(mundo.indiceAccesosEscala, "indiceAccesosEscala");
         Pon(mundo.registroPuertas, "registroPuertas");
-        Pon(mundo.cambiosSectores, "cambiosSectores");
+        mundo.cambiosSectores.Pon(Objeto<CambiosSectores>("cambiosSectores"), nullptr, &Anota<CambiosSectores>);
         Pon(mundo.modificacionesDatos, "modificacionesDatos");
         Pon(mundo.destrozosLogicos, "destrozosLogicos");
         Pon(mundo.destrozosGraficos, "destrozosGraficos");
