@@ -330,6 +330,47 @@ TEST_F(Fondo3DPinta, ElNivelFiltradoYLaSegundaImagen)
     EXPECT_EQ(capa.GetPixeles(GECapaFondo::IMAGEN_FILTRADA), nullptr);
 }
 
+// Faces anywhere, at fractional positions, through a turned and tilted view at an odd scale,
+// never touch a pixel outside the layer: its last row and column keep the fill and the farthest
+// depth, and the row table in front of each image is intact.
+TEST_F(Fondo3DPinta, NingunaCaraSaleDeLaCapa)
+{
+    demo::ModeloM3D m;
+    uint32_t semilla = 12345;
+    auto azar = [&semilla](float maximo) {
+        semilla = semilla * 1103515245u + 12345u;
+        return float((semilla >> 8) & 0xFFFF) / 65536.0f * maximo;
+    };
+    for (uint32_t i = 0; i < 300; ++i) {
+        const float x = azar(200.0f), y = azar(200.0f), z = azar(60.0f);
+        const uint32_t b = uint32_t(m.vertices.size());
+        m.vertices.push_back({x, y, z});
+        m.vertices.push_back({x + 1.0f + azar(9.0f), y + azar(3.0f), z + azar(5.0f)});
+        m.vertices.push_back({x + azar(3.0f), y + 1.0f + azar(9.0f), z + azar(5.0f)});
+        demo::CaraM3D c;
+        c.vertices = {b, b + 1, b + 2};
+        c.uv = {{0, 0}, {1, 0}, {0, 1}};
+        c.material = i % 2;
+        m.caras.push_back(c);
+    }
+    m.nodos = {{"TODO", {0, 0, 0}, 0, 300}};
+    m.materiales = {Material(3), Material(4)};
+    ASSERT_EQ(Lee(fondo, demo::EscribeM3D(m, true)), 0);
+    for (const GETransformacion& t : {Vista(123456789, 477218588), Vista(-987654321, 900000000), kDesdeArriba}) {
+        ASSERT_EQ(Pinta({}, false, false, 1.37f, t), 0);
+        ASSERT_TRUE(capa.IsCreada());
+        const int32_t w = capa.GetAncho(), h = capa.GetAlto();
+        for (int32_t im : {GECapaFondo::IMAGEN_COLOR, GECapaFondo::IMAGEN_PROFUNDIDAD}) {
+            const uint16_t vacio = im == GECapaFondo::IMAGEN_COLOR ? kFondo : 0xFFFF;
+            const uint16_t* p = capa.GetPixeles(im);
+            for (int32_t x = 0; x < w; ++x) EXPECT_EQ(p[size_t(h - 1) * size_t(w) + size_t(x)], vacio) << x;
+            for (int32_t y = 0; y < h; ++y) EXPECT_EQ(p[size_t(y) * size_t(w) + size_t(w - 1)], vacio) << y;
+            const uint32_t* tabla = capa.imagenes[im]->GetTablaFilas();
+            for (int32_t y = 0; y < h; ++y) EXPECT_EQ(tabla[y], uint32_t(y * w * 2)) << y;
+        }
+    }
+}
+
 TEST(CapaFondo3D, CreaPendientesYOclusor)
 {
     GECapaFondo capa;
