@@ -156,6 +156,41 @@ TEST_F(PosicionNombradaTest, OccupyingAndReservingWithATransferDoor)
     EXPECT_FALSE(datos.IsAbierta());
 }
 
+bool g_ventanaAbierta = false;
+int32_t g_aperturas = 0;
+void AbreVentana(Bicho*)
+{
+    g_ventanaAbierta = true;
+    ++g_aperturas;
+}
+void CierraVentana(Bicho*) { g_ventanaAbierta = false; }
+bool IsVentanaAbierta(Bicho*) { return g_ventanaAbierta; }
+
+// A post at a window: a reservation keeps the window open when it ends; an occupation closes it.
+TEST_F(PosicionNombradaTest, AReservedPositionKeepsItsWindowOpen)
+{
+    Bicho ventana, guardia;
+    ventana.tipoCompor = 1;
+    PosicionNombrada p;
+    p.transfer = &ventana;
+    p.Ocupa(&guardia);  // without the window's operations nothing is touched
+    EXPECT_FALSE(g_ventanaAbierta);
+    p.LiberaSiempre();
+    PonOperacionesVentana({AbreVentana, CierraVentana, IsVentanaAbierta});
+    p.Reserva(&guardia);
+    p.DejaReserva();
+    EXPECT_TRUE(g_ventanaAbierta);
+    p.DejaReserva();  // an open window is not opened again
+    EXPECT_EQ(g_aperturas, 1);
+    p.Reserva(&guardia);  // reserved again by its occupant
+    p.Libera(&guardia);
+    EXPECT_TRUE(g_ventanaAbierta);
+    p.Ocupa(&guardia);
+    p.Libera(&guardia);
+    EXPECT_FALSE(g_ventanaAbierta);
+    PonOperacionesVentana({});
+}
+
 TEST_F(PosicionNombradaTest, WindowPostsTakeTheirTransfersPlace)
 {
     Bicho ventana;
