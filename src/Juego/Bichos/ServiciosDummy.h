@@ -81,7 +81,7 @@ public:
 
     // ---- Zones, scenarios and lights ----
     // Sets a panel zone up between two base points: 0, or 1 when the zone is no panel.
-    virtual int32_t SetMampara(FormaVolumen*, const Vector3D&, const Vector3D&, float, bool) { return 1; }
+    virtual int32_t SetMampara(FormaVolumen* zona, const Vector3D& a, const Vector3D& b, float altura, bool dosCaras);
     // The scenario whose scene the polygon belongs to; -1 without one.
     virtual int32_t GetEscenarioSector(const PoligonoMapa* sector);
     virtual bool IsModoEspecial() { return GetServiciosBicho().IsModoNoche(); }

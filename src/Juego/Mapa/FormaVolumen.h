@@ -27,6 +27,7 @@ struct GETransformacion;
 // Kind codes (`GetTipo`).
 enum TipoFormaVolumen : int32_t {
     FORMA_ESFERA = 0,
+    FORMA_PUERTAS = 0,  // door leaves answer the plain kind's code
     FORMA_POLY_SAPELO = 1,
     FORMA_BITMAP = 2,
     FORMA_POLY3D = 3,

@@ -1,10 +1,14 @@
+#include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/Bitmap.h"
 #include "Juego/Mapa/Charco.h"
 #include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mapa/LinExtru.h"
+#include "Juego/Mapa/Mampara.h"
 #include "Juego/Mapa/Poliedro.h"
 #include "Juego/Mapa/Poly3d.h"
 #include "Juego/Mapa/PolySapelo.h"
+#include "Juego/Mapa/Puertas.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/Registros.h"
 
@@ -22,10 +26,10 @@ EntradaRegistro<FormaVolumen> s_formas[] = {
     EntradaPendiente<FormaVolumen>("Gancho"),
     EntradaPendiente<FormaVolumen>("Valla"),  // FormaValla
     EntradaPendiente<FormaVolumen>("Pared"),  // FormaPared
-    EntradaPendiente<FormaVolumen>("LinExtru"),       EntradaPendiente<FormaVolumen>("Mampara"),
+    Entrada<LinExtru, FormaVolumen>("LinExtru"),      Entrada<Mampara, FormaVolumen>("Mampara"),
     Entrada<Charco, FormaVolumen>("Charco"),
     EntradaPendiente<FormaVolumen>("Fachada"),  // FormaFachada
-    EntradaPendiente<FormaVolumen>("Puertas"),
+    Entrada<Puertas, FormaVolumen>("Puertas"),
     EntradaPendiente<FormaVolumen>("Linea"),  // FormaLinea
 };
 
@@ -35,11 +39,14 @@ EntradaRegistro<VolumenColision> s_volumenes[] = {
 };
 
 EntradaRegistro<Area> s_paredes[] = {
-    EntradaPendiente<Area>("Area"),  // the plain wall kind itself
-    EntradaPendiente<Area>("Muro"),          EntradaPendiente<Area>("MuroEncaramable"),
-    EntradaPendiente<Area>("MuroEscalable"), EntradaPendiente<Area>("Valla"),
+    Entrada<Area, Area>("Area"),  // the plain wall kind itself
+    EntradaPendiente<Area>("Muro"),
+    EntradaPendiente<Area>("MuroEncaramable"),
+    EntradaPendiente<Area>("MuroEscalable"),
+    EntradaPendiente<Area>("Valla"),
     EntradaPendiente<Area>("Fachada"),  // the facade wall object
-    EntradaPendiente<Area>("Linea"),         EntradaPendiente<Area>("ParedGolpeable"),
+    EntradaPendiente<Area>("Linea"),
+    EntradaPendiente<Area>("ParedGolpeable"),
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "GraficosFalsos.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Mapa/Mampara.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/ServiciosDummy.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -18,8 +19,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/Registros.h"
 #include "data/FicheroDatos.h"
-#include "data/FlujoEscrituraMemoria.h"
-#include "data/FlujoLecturaMemoria.h"
+#include "comun/GrabaEnMemoria.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 
 namespace {
@@ -298,9 +298,12 @@ TEST_F(DummyPrueba, AnimatorPlacementsAndPanels)
     EXPECT_EQ(a.escenario, 0);
     EXPECT_EQ(a.params[0], 5.0f);  // half the 10 units from A to B
     EXPECT_EQ(a.params[1], ALTURA_PARAMS_PANEL);
-    // Panels are not a zone kind of this game yet: the dummy is left without a zone.
-    EXPECT_EQ(d.zona, nullptr);
-    EXPECT_EQ(d.tipoZona, 0);
+    // The dummy gets a panel zone standing between the two base points.
+    ASSERT_NE(d.zona, nullptr);
+    EXPECT_EQ(d.tipoZona, ZONA_DUMMY_MAMPARA);
+    ASSERT_EQ(d.zona->GetTipo(), FORMA_MAMPARA);
+    EXPECT_EQ(static_cast<Mampara*>(d.zona)->puntoB[1], 8.0f);
+    EXPECT_EQ(static_cast<Mampara*>(d.zona)->alturaPanel, 40.0f);
 
     panel.oculto = 1;
     panel.conParametros = 0;
@@ -418,18 +421,12 @@ TEST(DummyFlags, NamesInTheTableOrder)
 
 std::vector<uint8_t> Graba(Dummy& d)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    EXPECT_EQ(d.GrabaCarga(GRABA, &escritura), 0);
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return d.GrabaCarga(direccion, flujo); });
 }
 
 int32_t Carga(Dummy& d, const std::vector<uint8_t>& bytes)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return d.GrabaCarga(CARGA, &lectura);
+    return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return d.GrabaCarga(direccion, flujo); }, bytes);
 }
 
 TEST_F(DummyPrueba, SavesAndReloadsToTheSameBytes)

@@ -145,6 +145,10 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "Bitmap",
         "Poliedro",
         "Charco",
+        "Area",
+        "LinExtru",
+        "Mampara",
+        "Puertas",
         "Punto",
         "Poligono",
         // Pose controllers.
@@ -168,9 +172,9 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 145 behaviours (the track and the suit are built), 96 user actions, the 9 shapes bound to map elements, 3 senses, 21
-    // controllers, 8 wall kinds, 9 scripted actions and the patrol entity.
-    EXPECT_EQ(pendientes, 145u + 96u + 9u + 3u + 21u + 8u + 9u + 1u);
+    // 145 behaviours (the track and the suit are built), 96 user actions, the 6 shapes still unbuilt that are
+    // bound to map elements, 3 senses, 21 controllers, 7 wall kinds, 9 scripted actions and the patrol entity.
+    EXPECT_EQ(pendientes, 145u + 96u + 6u + 3u + 21u + 7u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroFormasVolumen::CreaPorNombre("Escala"), nullptr);
