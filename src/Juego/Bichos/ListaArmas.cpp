@@ -1,5 +1,7 @@
 #include "Juego/Bichos/ListaArmas.h"
 
+#include <new>
+
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
@@ -296,7 +298,11 @@ bool ListaArmas::EscaneaArmas(bool& cambio)
             a->generacion = generacion;
             return;
         }
-        auto* a = new ArmaEnMano;
+        auto* a = new (std::nothrow) ArmaEnMano;
+        if (a == nullptr) {
+            fallo = true;
+            return;
+        }
         if (a->ConfiguraConObjeto(item, dueno) != 0) {
             delete a;
             return;
@@ -322,8 +328,8 @@ bool ListaArmas::EscaneaMuniciones(bool& cambio)
             r->generacion = generacion;
             return;
         }
-        auto* r = new RegistroMunicion{1, generacion, dueno, item};
-        if (!municiones.Anade(r)) {
+        auto* r = new (std::nothrow) RegistroMunicion{1, generacion, dueno, item};
+        if (r == nullptr || !municiones.Anade(r)) {
             delete r;
             fallo = true;
             return;
