@@ -136,6 +136,35 @@ bool IsArmaConLineaDeTiro(int32_t tipoArma)
     return tipoArma >= 0 && tipoArma < NUM_TIPOS_ARMA && TIPOS_ARMA[tipoArma].lineaDeTiro != 0;
 }
 
+const char* GetNombreTipoArma(int32_t tipoArma)
+{
+    static const char* const NOMBRES[NUM_TIPOS_ARMA] = {
+        nullptr,
+        "ALEMAN_Z",
+        "ALEMAN_PISTOLA",
+        "COMANDO_PISTOLAS",
+        "ALIADO_PISTOLA",
+        "ALIADO_FUSIL",
+        "ALIADOSCRIPT_PISTOLA",
+        "ALEMAN_FUSIL",
+        "ARMA_ALEMAN_RIFLEF",
+        "ALIADOSCRIPT_FUSIL",
+        "ALIADO_BAZOOKA",
+        "ALEMAN_ARPON",
+        "ALIADO_ARPON",
+        "ALEMAN_GRANADA_GRANADERO",
+        "ALIADO_GRANADA_GRANADERO",
+        "CHUSMA_PISTOLA",
+        "CHUSMA_FUSIL",
+        "CHUSMA_METRALLETA",
+        "CHUSMA_RIFLEFRANCO",
+        "CHUSMA_ARPON",
+        "CHUSMA_BAZOOKA",
+        "CHUSMA_GRANADA_GRANADERO",
+    };
+    return tipoArma > 0 && tipoArma < NUM_TIPOS_ARMA ? NOMBRES[tipoArma] : nullptr;
+}
+
 const char* GetClaseDisparo(int32_t tipoArma)
 {
     return tipoArma >= 0 && tipoArma < NUM_TIPOS_ARMA ? TIPOS_ARMA[tipoArma].clase : nullptr;
@@ -418,6 +447,16 @@ bool ListaArmas::ContieneEntrada(const EntradaArma& entrada) const
     return false;
 }
 
+bool ListaArmas::BuscaEntrada(Bicho* duenoArma, Bicho* item, Bicho* cargador, Bicho* duenoCargador, EntradaArma& salida)
+{
+    ArmaEnMano* arma = item == nullptr ? &armaPropia : BuscaArma(item);
+    if (arma == nullptr || arma->configurado == 0 || (item != nullptr && arma->dueno != duenoArma)) return false;
+    RegistroMunicion* municion = cargador != nullptr ? BuscaMunicion(cargador) : nullptr;
+    if (municion != nullptr && municion->dueno != duenoCargador) municion = nullptr;
+    salida = {arma, municion};
+    return true;
+}
+
 int32_t ListaArmas::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (direccion != CARGA) Actualiza(false);
@@ -439,12 +478,9 @@ int32_t ListaArmas::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         for (Bicho*& r : b) {
             if (GrabaCargaBicho(CARGA, &r, flujo) != 0) return 1;
         }
-        ArmaEnMano* arma = b[1] == nullptr ? &armaPropia : BuscaArma(b[1]);
         // An entry whose slot is not held here is dropped.
-        if (arma == nullptr || arma->configurado == 0 || (b[1] != nullptr && arma->dueno != b[0])) continue;
-        RegistroMunicion* municion = b[2] != nullptr ? BuscaMunicion(b[2]) : nullptr;
-        if (municion != nullptr && municion->dueno != b[3]) municion = nullptr;
-        entradas.push_back({arma, municion});
+        EntradaArma e;
+        if (BuscaEntrada(b[0], b[1], b[2], b[3], e)) entradas.push_back(e);
     }
     return 0;
 }

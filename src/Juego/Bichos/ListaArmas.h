@@ -44,6 +44,8 @@ uint32_t GetPrioridadArma(int32_t tipoArma);
 bool IsArmaConLineaDeTiro(int32_t tipoArma);
 // The class of the shot object of a weapon kind; null for none.
 const char* GetClaseDisparo(int32_t tipoArma);
+// The name of a weapon kind ("ALEMAN_Z"...); null outside 1 to 21.
+const char* GetNombreTipoArma(int32_t tipoArma);
 
 struct ArmaEnMano {
     ArmaEnMano() = default;
@@ -114,6 +116,9 @@ public:
     bool EligeMejor(EntradaArma& salida) const;
     static bool IsUsable(const EntradaArma& entrada);
     bool ContieneEntrada(const EntradaArma& entrada) const;
+    // The entry of that weapon item (null: the own weapon) and magazine, by their owners; the
+    // slot must be held here; the magazine's record is null when it is not.
+    bool BuscaEntrada(Bicho* duenoArma, Bicho* item, Bicho* cargador, Bicho* duenoCargador, EntradaArma& salida);
     // The entries as four bicho names each; reading pairs them with the slots and records held.
     int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo);
 
