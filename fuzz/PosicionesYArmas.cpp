@@ -1,10 +1,11 @@
-// Fuzz target: the save records of a named position and of a shooter's weapon list, as a saved
-// game gives them back. The first byte chooses the record (even: position, odd: weapons). A
-// position that loads must save again and load back into the same bytes.
+// Fuzz target: the save records of a named position, of a shooter's weapon list and of a shooter,
+// as a saved game gives them back. The first byte modulo 3 chooses the record (0 position,
+// 1 weapons, 2 shooter). A position that loads must save again and load back into the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "Juego/Bichos/Disparador.h"
 #include "Juego/Bichos/ListaArmas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "data/FlujoEscrituraMemoria.h"
@@ -49,15 +50,25 @@ void PruebaArmas(const uint8_t* datos, size_t tamano)
     arma.Serializa(CARGA, &lectura);
 }
 
+void PruebaDisparador(const uint8_t* datos, size_t tamano)
+{
+    Disparador disparador;
+    FlujoLecturaMemoria lectura;
+    lectura.SetDatos(datos, static_cast<uint32_t>(tamano));
+    if (disparador.Serializa(CARGA, &lectura) != 0) return;
+    if (disparador.hayArmaEnMano != 0 && disparador.armaEnMano.arma == nullptr) __builtin_trap();
+    disparador.Actualiza();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {
     if (tamano < 1 || tamano > (1u << 20)) return 0;
-    if ((datos[0] & 1) == 0) {
-        PruebaPosicion(datos + 1, tamano - 1);
-    } else {
-        PruebaArmas(datos + 1, tamano - 1);
+    switch (datos[0] % 3) {
+    case 0: PruebaPosicion(datos + 1, tamano - 1); break;
+    case 1: PruebaArmas(datos + 1, tamano - 1); break;
+    default: PruebaDisparador(datos + 1, tamano - 1); break;
     }
     return 0;
 }
