@@ -1,12 +1,13 @@
 // Fuzz target: the save records of a named position, of a shooter's weapon list and of a shooter,
-// as a saved game gives them back. The first byte modulo 3 chooses the record (0 position,
-// 1 weapons, 2 shooter). A position that loads must save again and load back into the same bytes.
+// as a saved game gives them back. The first byte modulo 4 chooses the record (0 position,
+// 1 weapons, 2 shooter, 3 a vehicle's exact impact receiver). A position that loads must save again and load back into the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "Juego/Bichos/Disparador.h"
 #include "Juego/Bichos/ListaArmas.h"
+#include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -60,15 +61,24 @@ void PruebaDisparador(const uint8_t* datos, size_t tamano)
     disparador.Actualiza();
 }
 
+void PruebaReceptor(const uint8_t* datos, size_t tamano)
+{
+    ReceptorImpactosExacto receptor;
+    FlujoLecturaMemoria lectura;
+    lectura.SetDatos(datos, static_cast<uint32_t>(tamano));
+    receptor.Serializa(CARGA, &lectura);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {
     if (tamano < 1 || tamano > (1u << 20)) return 0;
-    switch (datos[0] % 3) {
+    switch (datos[0] % 4) {
     case 0: PruebaPosicion(datos + 1, tamano - 1); break;
     case 1: PruebaArmas(datos + 1, tamano - 1); break;
-    default: PruebaDisparador(datos + 1, tamano - 1); break;
+    case 2: PruebaDisparador(datos + 1, tamano - 1); break;
+    default: PruebaReceptor(datos + 1, tamano - 1); break;
     }
     return 0;
 }
