@@ -1,7 +1,11 @@
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/Bitmap.h"
 #include "Juego/Mapa/Charco.h"
+#include "Juego/Mapa/Escala.h"
 #include "Juego/Mapa/FormaCilindro.h"
+#include "Juego/Mapa/FormaLinea.h"
+#include "Juego/Mapa/FormaPared.h"
+#include "Juego/Mapa/FormaValla.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/LinExtru.h"
 #include "Juego/Mapa/Mampara.h"
@@ -22,15 +26,12 @@ EntradaRegistro<FormaVolumen> s_formas[] = {
     Entrada<FormaVolumen, FormaVolumen>("Esfera"),  // the plain shape itself
     Entrada<Poly3d, FormaVolumen>("Poly3d"),          Entrada<PolySapelo, FormaVolumen>("PolySapelo"),
     Entrada<Bitmap, FormaVolumen>("Bitmap"),          Entrada<Poliedro, FormaVolumen>("Poliedro"),
-    Entrada<FormaCilindro, FormaVolumen>("Cilindro"), EntradaPendiente<FormaVolumen>("Escala"),
-    EntradaPendiente<FormaVolumen>("Gancho"),
-    EntradaPendiente<FormaVolumen>("Valla"),  // FormaValla
-    EntradaPendiente<FormaVolumen>("Pared"),  // FormaPared
-    Entrada<LinExtru, FormaVolumen>("LinExtru"),      Entrada<Mampara, FormaVolumen>("Mampara"),
-    Entrada<Charco, FormaVolumen>("Charco"),
+    Entrada<FormaCilindro, FormaVolumen>("Cilindro"), Entrada<Escala, FormaVolumen>("Escala"),
+    Entrada<Gancho, FormaVolumen>("Gancho"),          Entrada<FormaValla, FormaVolumen>("Valla"),
+    Entrada<FormaPared, FormaVolumen>("Pared"),       Entrada<LinExtru, FormaVolumen>("LinExtru"),
+    Entrada<Mampara, FormaVolumen>("Mampara"),        Entrada<Charco, FormaVolumen>("Charco"),
     EntradaPendiente<FormaVolumen>("Fachada"),  // FormaFachada
-    Entrada<Puertas, FormaVolumen>("Puertas"),
-    EntradaPendiente<FormaVolumen>("Linea"),  // FormaLinea
+    Entrada<Puertas, FormaVolumen>("Puertas"),        Entrada<FormaLinea, FormaVolumen>("Linea"),
 };
 
 EntradaRegistro<VolumenColision> s_volumenes[] = {

@@ -147,6 +147,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "LinExtru",
         "Mampara",
         "Puertas",
+        "Escala",
+        "Gancho",
+        "Pared",
+        // Names of two registries built in one of them only.
+        "RegistroFormasVolumen:Valla",
+        "RegistroFormasVolumen:Linea",
         "Punto",
         "Poligono",
         // Pose controllers.
@@ -160,7 +166,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     size_t pendientes = 0;
     for (const Tabla& t : kTablas) {
         for (const std::string& nombre : Nombres(t)) {
-            const bool esperadaConstruida = kConstruidas.count(nombre) != 0;
+            const bool esperadaConstruida =
+                kConstruidas.count(nombre) != 0 || kConstruidas.count(std::string(t.nombre) + ":" + nombre) != 0;
             EXPECT_EQ(t.construida(nombre.c_str()), esperadaConstruida) << t.nombre << " " << nombre;
             if (!esperadaConstruida) {
                 ++pendientes;
@@ -168,12 +175,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 147 behaviours, 96 user actions, the 6 shapes still unbuilt that are bound to map elements, 3 senses, 21
+    // 147 behaviours, 96 user actions, the facade shape, 3 senses, 21
     // controllers, 7 wall kinds, 9 scripted actions and the patrol entity.
-    EXPECT_EQ(pendientes, 147u + 96u + 6u + 3u + 21u + 7u + 9u + 1u);
+    EXPECT_EQ(pendientes, 147u + 96u + 1u + 3u + 21u + 7u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
-    EXPECT_EQ(RegistroFormasVolumen::CreaPorNombre("Escala"), nullptr);
+    EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
 }
 
 TEST(TablasRegistros, BuiltClassesAreMadeAndNamedByTheirRegistry)
