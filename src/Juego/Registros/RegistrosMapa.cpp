@@ -8,7 +8,9 @@
 #include "Juego/Mapa/FormaValla.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/LinExtru.h"
+#include "Juego/Mapa/Linea.h"
 #include "Juego/Mapa/Mampara.h"
+#include "Juego/Mapa/Muro.h"
 #include "Juego/Mapa/Poliedro.h"
 #include "Juego/Mapa/Poly3d.h"
 #include "Juego/Mapa/PolySapelo.h"
@@ -41,12 +43,12 @@ EntradaRegistro<VolumenColision> s_volumenes[] = {
 
 EntradaRegistro<Area> s_paredes[] = {
     Entrada<Area, Area>("Area"),  // the plain wall kind itself
-    EntradaPendiente<Area>("Muro"),
-    EntradaPendiente<Area>("MuroEncaramable"),
+    Entrada<Muro, Area>("Muro"),
+    Entrada<MuroEncaramable, Area>("MuroEncaramable"),
     EntradaPendiente<Area>("MuroEscalable"),
     EntradaPendiente<Area>("Valla"),
     EntradaPendiente<Area>("Fachada"),  // the facade wall object
-    EntradaPendiente<Area>("Linea"),
+    Entrada<Linea, Area>("Linea"),
     EntradaPendiente<Area>("ParedGolpeable"),
 };
 

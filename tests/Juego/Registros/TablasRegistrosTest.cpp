@@ -152,7 +152,9 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "Pared",
         // Names of two registries built in one of them only.
         "RegistroFormasVolumen:Valla",
-        "RegistroFormasVolumen:Linea",
+        "Linea",
+        "Muro",
+        "MuroEncaramable",
         "Punto",
         "Poligono",
         // Pose controllers.
@@ -176,8 +178,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         }
     }
     // 147 behaviours, 96 user actions, the facade shape, 3 senses, 21
-    // controllers, 7 wall kinds, 9 scripted actions and the patrol entity.
-    EXPECT_EQ(pendientes, 147u + 96u + 1u + 3u + 21u + 7u + 9u + 1u);
+    // controllers, 4 wall kinds, 9 scripted actions and the patrol entity.
+    EXPECT_EQ(pendientes, 147u + 96u + 1u + 3u + 21u + 4u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
