@@ -1,0 +1,156 @@
+// The description of one climbable facade of a building: its upright outline standing on a base
+// line, its connections to the neighbouring facades at its two sides (so that a climber can turn
+// a corner), the elements on its top edges (fences, drainpipes, exits), its flags and switches,
+// its facade map (the flat coordinates and the rectangles that break the surface) and the bichos
+// climbing it now. The world reads one per entry of the mission's "FACHADAS", links and prepares
+// them once the section is read, and groups the connected ones.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Juego/Mapa/FachadaMap.h"
+
+class Bicho;
+class Cable;
+class FlujoGrabaCarga;
+class NodoDatos;
+
+constexpr uint32_t FACHADA_BASE_INACCESIBLE = 0x1;
+constexpr uint32_t FACHADA_ESCALABLE = 0x2;
+constexpr uint32_t FACHADA_CRAMPEABLE = 0x4;
+constexpr uint32_t FACHADA_LEIDA = 0x10000;
+
+enum TipoElementoFachada : int32_t {
+    ELEMENTO_VALLA = 1,
+    ELEMENTO_CANALON = 2,
+    ELEMENTO_SALIDA = 3,
+};
+
+// The most connections per side, elements and outline points a description holds; a save naming
+// more is refused.
+constexpr int32_t MAX_CONEXIONES_FACHADA = 256;
+constexpr int32_t MAX_ELEMENTOS_FACHADA = 256;
+constexpr int32_t MAX_PUNTOS_DESCRIPCION = 4096;
+
+struct PuntoDescripcion {
+    float v[3] = {0.0f, 0.0f, 0.0f};
+};
+
+class DescripcionFachada;
+
+struct ConexionFachada {
+    float abajo[3] = {0.0f, 0.0f, 0.0f};
+    float arriba[3] = {0.0f, 0.0f, 0.0f};
+    float abajoFachada[2] = {0.0f, 0.0f};
+    float arribaFachada[2] = {0.0f, 0.0f};
+    float desplazamiento[2] = {0.0f, 0.0f};
+    uint8_t giraFuera = 0;
+    int32_t anguloEsquina = 0;
+    DescripcionFachada* vecina = nullptr;
+    int32_t idVecina = -1;
+    int32_t reservado = 0;  // carried through saves
+    ConexionFachada* reciproca = nullptr;
+};
+
+struct ElementoFachada {
+    int32_t arista = 0;  // 0 is the first top edge
+    int32_t tipo = ELEMENTO_SALIDA;
+    Bicho* valla = nullptr;  // kind 1
+    Cable* canalon = nullptr;  // kind 2
+    void* GetObjeto() const;
+};
+
+struct NombrePendiente {
+    std::string nombre;
+    int32_t idRectangulo = -1;
+};
+
+class DescripcionFachada {
+public:
+    DescripcionFachada() = default;
+    ~DescripcionFachada() { Libera(); }
+    DescripcionFachada(const DescripcionFachada&) = delete;
+    DescripcionFachada& operator=(const DescripcionFachada&) = delete;
+
+    // One entry of "FACHADAS": 0, or 1 when refused (the description is then not valid).
+    int32_t Lee(const NodoDatos* nodo);
+    void Libera();
+    int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo);
+    // Looks every connection's neighbour up again by id.
+    void EnlazaConexiones();
+    // Completes the description once the whole mission is read: pending bichos, connection
+    // geometry and turns, the rectangles, the windows and fences told.
+    void PreparaTrasCarga();
+    void MarcaGrupo(int32_t nuevoGrupo);
+    void MarcaTick();
+    bool IsMarcadaEsteTick() const;
+
+    bool IsValida() const { return valida != 0; }
+    int32_t GetNumPuntos() const { return static_cast<int32_t>(puntos.size()); }
+    void GetBase3d(float izquierda[3], float derecha[3]) const;
+    void GetBase2d(float izquierda[2], float derecha[2]) const;
+    void GetDimensiones(float d[3]) const;
+    float GetAlturaBaseEn(float t) const;
+    void GetDireccionBase2d(float d[2]) const;
+    void GetDireccionBase3d(float d[3]) const;
+    void GetVectorBase2d(float d[2]) const;
+    void CalculaOrientacion();
+    void CalculaCentro();
+
+    ElementoFachada* BuscaElementoPorArista(int32_t arista);
+    ElementoFachada* BuscaElementoPorObjeto(const void* objeto);
+    bool BuscaElementoDeArista(int32_t arista, int32_t* tipo, void** objeto);
+
+    ConexionFachada& GetElementoIzq(int32_t i) { return izquierdas[static_cast<size_t>(i)]; }
+    ConexionFachada& GetElementoDer(int32_t i) { return derechas[static_cast<size_t>(i)]; }
+    bool IsConectadaIzq(const DescripcionFachada* d) const;
+    bool IsConectadaDer(const DescripcionFachada* d) const;
+    // The neighbour's connection on the side opposite `izquierda` that points back here.
+    ConexionFachada* BuscaConexionReciproca(const ConexionFachada& c, bool izquierda);
+
+    int32_t AnadeBichoAsociado(Bicho* b);
+    int32_t QuitaBichoAsociado(Bicho* b);
+    bool IsBichoEnFachada(const Bicho* b) const;
+    int32_t APosicionFachadaBicho(const Bicho* b, PuntoFachada* salida) const;
+
+    uint8_t valida = 0;
+    uint32_t flags = 0;
+    int32_t id = -1;
+    int32_t grupo = -1;
+    int32_t escenario = 0;
+    std::vector<PuntoDescripcion> puntos;
+    float centro[3] = {0.0f, 0.0f, 0.0f};
+    float normalFrente[2] = {0.0f, 0.0f};
+    float normalDetras[2] = {0.0f, 0.0f};
+    int32_t anguloDerecha = 0;
+    int32_t anguloIzquierda = 0;
+    float longitudBase = 0.0f;
+    std::vector<ConexionFachada> izquierdas;
+    std::vector<ConexionFachada> derechas;
+    std::unique_ptr<FachadaMap> mapa;
+    std::vector<Bicho*> escaladores;
+    std::vector<NombrePendiente> pendientes;
+    int32_t marca = 0;
+    std::vector<ElementoFachada> elementos;
+    uint8_t reservado = 0;  // carried through saves
+    uint8_t creceZona = 0;  // "ZONASELCRECE"
+    uint8_t pequenia = 0;  // "FACHADAPEQUENIA"
+
+private:
+    int32_t LeeLados(const NodoDatos* nodo);
+    int32_t LeeConexiones(const NodoDatos* nodo);
+    int32_t LeeElementos(const NodoDatos* nodo);
+    void LeeFlags(const NodoDatos* nodo);
+    int32_t LeeRectangulos(const NodoDatos* nodo);
+    void CalculaConexiones();
+    void CalculaGiroConexiones();
+    int32_t SerializaConexiones(int32_t guardando, std::vector<ConexionFachada>& lista, int32_t numero,
+                                FlujoGrabaCarga* flujo);
+};
+
+// Labels the connected sets of facades with the list position of their first member; the world
+// advances its frame stamp first.
+void AgrupaFachadas(DescripcionFachada* const* lista, int32_t numero);

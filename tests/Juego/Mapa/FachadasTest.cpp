@@ -1,0 +1,381 @@
+// Facade descriptions read from data, linked, grouped and saved, and their facade maps: the
+// coordinates, rectangles, detours and probes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Mapa/AyudasMapa.h"
+#include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mapa/ServiciosFachada.h"
+
+namespace {
+
+using namespace prueba_mapa;
+
+// The world as the facades see it: two scenarios, named bichos, facades by id, a frame stamp.
+struct MundoFachadas : ServiciosFachada {
+    std::map<std::string, Bicho*> bichos;
+    std::vector<DescripcionFachada*> fachadas;
+    int32_t marcaFrame = 1;
+    std::vector<std::string> avisadas;
+    int32_t GetNumEscenario(const char* n) override
+    {
+        return std::string(n) == "CALLE" ? 0 : std::string(n) == "PATIO" ? 1 : -1;
+    }
+    Bicho* BuscaBicho(const char* n, bool) override
+    {
+        auto it = bichos.find(n);
+        return it != bichos.end() ? it->second : nullptr;
+    }
+    DescripcionFachada* BuscaDescripcionFachada(int32_t id) override
+    {
+        for (DescripcionFachada* d : fachadas) {
+            if (d->id == id) return d;
+        }
+        return nullptr;
+    }
+    int32_t GetMarcaFrame() override { return marcaFrame; }
+};
+
+class Fachadas : public ::testing::Test {
+protected:
+    void SetUp() override { SetServiciosFachada(&mundo); }
+    void TearDown() override { SetServiciosFachada(nullptr); }
+
+    // A facade in CALLE with the base from l to r, 200 high, and the given extra keys.
+    DescripcionFachada* Nueva(int32_t id, const std::string& l, const std::string& r, const std::string& izq = "",
+                              const std::string& der = "", const std::string& resto = "")
+    {
+        const std::string texto = "[ .ID " + std::to_string(id) + " .ESC CALLE .BASE [ .BASEIZQ ( " + l +
+                                  " ) .BASEDER ( " + r + " ) ] .LADOIZQ [ .ALTURAREAL 200 " + izq +
+                                  " ] .LADODER [ .ALTURAREAL 200 " + der + " ] " + resto + " ]";
+        auto d = std::make_unique<DescripcionFachada>();
+        EXPECT_EQ(d->Lee(Datos(texto).Raiz()), 0) << texto;
+        mundo.fachadas.push_back(d.get());
+        propias.push_back(std::move(d));
+        return mundo.fachadas.back();
+    }
+    static std::string Conexion(int32_t id) { return ".CONEXIONES ( [ .FACHADA " + std::to_string(id) + " ] )"; }
+    void Prepara()
+    {
+        for (DescripcionFachada* d : mundo.fachadas) d->EnlazaConexiones();
+        for (DescripcionFachada* d : mundo.fachadas) d->PreparaTrasCarga();
+        ++mundo.marcaFrame;
+        AgrupaFachadas(mundo.fachadas.data(), static_cast<int32_t>(mundo.fachadas.size()));
+    }
+
+    MundoFachadas mundo;
+    std::vector<std::unique_ptr<DescripcionFachada>> propias;
+};
+
+TEST_F(Fachadas, ReadingTheOutlineFlagsAndElements)
+{
+    Bicho valla;
+    mundo.bichos["VALLA1"] = &valla;
+    DescripcionFachada* d =
+        Nueva(7, "0 0 0", "100 0 10", "", "",
+              ".PUNTOS_INTERMEDIOS ( ( 70 0 250 ) ( 30 0 250 ) ) .FLAGS ( ESCALABLE crampeable BASE_INACCESIBLE ) "
+              ".ZONASELCRECE 1 .ELEMENTOS_SOBRE_FACHADA ( [ .ELEMENTO VALLA1 .TIPO VALLA .ARISTA 2 ] "
+              "[ .TIPO SALIDA .ARISTA 4 ] )");
+    EXPECT_TRUE(d->IsValida());
+    EXPECT_EQ(d->id, 7);
+    EXPECT_EQ(d->escenario, 0);
+    ASSERT_EQ(d->GetNumPuntos(), 6);
+    // Base-left, base-right, top-right, the intermediate points in order, top-left.
+    EXPECT_EQ(d->puntos[2].v[2], 210.0f);
+    EXPECT_EQ(d->puntos[3].v[0], 70.0f);
+    EXPECT_EQ(d->puntos[4].v[0], 30.0f);
+    EXPECT_EQ(d->puntos[5].v[2], 200.0f);
+    EXPECT_EQ(d->flags, FACHADA_ESCALABLE | FACHADA_BASE_INACCESIBLE | FACHADA_LEIDA);  // lower case ignored
+    EXPECT_EQ(d->creceZona, 1);
+    // Facing -y: the front normal is (0, -1); the right angle a quarter turn below the base's.
+    EXPECT_EQ(d->normalFrente[1], -1.0f);
+    EXPECT_EQ(d->anguloDerecha, -0x40000000);
+    EXPECT_EQ(d->anguloIzquierda, 0x40000000);
+    ASSERT_EQ(d->elementos.size(), 2u);
+    EXPECT_EQ(d->elementos[0].arista, 0);  // "ARISTA" 2 is the first top edge
+    EXPECT_EQ(d->BuscaElementoPorObjeto(&valla), &d->elementos[0]);
+    int32_t tipo = 0;
+    void* objeto = nullptr;
+    EXPECT_TRUE(d->BuscaElementoDeArista(2, &tipo, &objeto));
+    EXPECT_EQ(tipo, ELEMENTO_SALIDA);
+    EXPECT_FALSE(d->BuscaElementoDeArista(3, &tipo, &objeto));  // beyond the top edges
+
+    DescripcionFachada simple;
+    ASSERT_EQ(simple.Lee(Datos("[ .ESC CALLE .BASE [ .BASEIZQ ( 0 0 0 ) .BASEDER ( 50 0 0 ) ] .LADOIZQ [ "
+                               ".ALTURAREAL 100 ] .LADODER [ .ALTURAREAL 80 ] ]")
+                             .Raiz()),
+              0);
+    ASSERT_EQ(simple.GetNumPuntos(), 4);
+    EXPECT_EQ(simple.puntos[3].v[2], 100.0f);
+    EXPECT_EQ(simple.puntos[2].v[2], 80.0f);
+}
+
+TEST_F(Fachadas, RefusedEntries)
+{
+    const std::string lados = ".BASE [ .BASEIZQ ( 0 0 0 ) .BASEDER ( 50 0 0 ) ] .LADOIZQ [ ] .LADODER [ ]";
+    const struct {
+        const char* caso;
+        std::string texto;
+    } kCasos[] = {
+        {"unknown scenario", "[ .ESC SOTANO " + lados + " ]"},
+        {"no scenario", "[ " + lados + " ]"},
+        {"no left side", "[ .ESC CALLE .BASE [ ] .LADODER [ ] ]"},
+        {"element kind in lower case", "[ .ESC CALLE " + lados + " .ELEMENTOS_SOBRE_FACHADA ( [ .TIPO salida ] ) ]"},
+        {"fence not found", "[ .ESC CALLE " + lados + " .ELEMENTOS_SOBRE_FACHADA ( [ .TIPO VALLA .ELEMENTO X ] ) ]"},
+        // A refused rectangle fails the reading even when a later entry is fine.
+        {"earlier rectangle refused",
+         "[ .ESC CALLE " + lados +
+             " .RECTANGULOS ( [ .BAJO 1 .SUPERIOR_IZQUIERDA ( 20 0 50 ) .INFERIOR_DERECHA ( 10 0 0 ) ] "
+             "[ .SUPERIOR_IZQUIERDA ( 10 0 50 ) .INFERIOR_DERECHA ( 20 0 0 ) ] ) ]"},
+    };
+    for (const auto& c : kCasos) {
+        DescripcionFachada d;
+        EXPECT_EQ(d.Lee(Datos(c.texto).Raiz()), 1) << c.caso;
+        EXPECT_FALSE(d.IsValida()) << c.caso;
+        EXPECT_EQ(d.mapa, nullptr) << c.caso;
+    }
+}
+
+TEST_F(Fachadas, LinkingTurnsAndGroups)
+{
+    // 1 and 2 meet at a convex corner at (100, 0); 3 stands alone; 4 and 5 are linked from 4 only.
+    DescripcionFachada* a = Nueva(1, "0 0 0", "100 0 0", "", Conexion(2));
+    DescripcionFachada* b = Nueva(2, "100 0 0", "100 100 0", Conexion(1));
+    DescripcionFachada* c = Nueva(3, "500 0 0", "600 0 0");
+    DescripcionFachada* d = Nueva(4, "800 0 0", "900 0 0", "", Conexion(5));
+    DescripcionFachada* e = Nueva(5, "900 0 0", "1000 0 0");
+    Prepara();
+    ASSERT_EQ(a->derechas[0].vecina, b);
+    EXPECT_EQ(a->derechas[0].reciproca, &b->izquierdas[0]);
+    EXPECT_TRUE(a->IsConectadaDer(b));
+    EXPECT_FALSE(a->IsConectadaIzq(b));
+    EXPECT_NEAR(a->derechas[0].anguloEsquina, 0x40000000, 64);  // a right angle
+    EXPECT_EQ(a->derechas[0].abajo[2], 0.0f);
+    EXPECT_EQ(a->derechas[0].arriba[2], 200.0f);
+    EXPECT_EQ(a->derechas[0].arribaFachada[0], 100.0f);
+    EXPECT_EQ(a->grupo, 0);
+    EXPECT_EQ(b->grupo, 0);
+    EXPECT_EQ(c->grupo, 2);
+    EXPECT_EQ(d->grupo, 3);  // linked from 4 only: still one group
+    EXPECT_EQ(e->grupo, 3);
+}
+
+TEST_F(Fachadas, RectanglesOfTheEntries)
+{
+    Bicho puerta, ventana, tardia;
+    puerta.SetTipoCompor(2, nullptr);
+    mundo.bichos["PUERTA"] = &puerta;
+    mundo.bichos["VENTANA"] = &ventana;
+    DescripcionFachada* d = Nueva(
+        1, "0 0 0", "100 0 0", "", "",
+        ".RECTANGULOS ( [ .SUPERIOR_IZQUIERDA ( 10 0 60 ) .INFERIOR_DERECHA ( 30 0 0 ) .BICHOS_ASOCIADOS ( PUERTA ) ] "
+        "[ .SUPERIOR_IZQUIERDA ( 50 0 150 ) .INFERIOR_DERECHA ( 70 0 120 ) .BICHOS_ASOCIADOS ( VENTANA TARDIA ) ] )");
+    ASSERT_TRUE(d->IsValida());
+    ASSERT_EQ(d->pendientes.size(), 1u);  // the name not defined yet waits for its rectangle
+    mundo.bichos["TARDIA"] = &tardia;
+    Prepara();
+    EXPECT_TRUE(d->pendientes.empty());
+    const std::vector<RectanguloFachada>& r = d->mapa->GetRectangulos();
+    ASSERT_EQ(r.size(), 2u);  // one rectangle per entry
+    EXPECT_EQ(r[0].tipo, RECTANGULO_PUERTA);  // a door bicho makes a door rectangle
+    EXPECT_EQ(r[0].bichos, (std::vector<Bicho*>{&puerta}));
+    EXPECT_EQ(r[1].tipo, RECTANGULO_NORMAL);
+    EXPECT_EQ(r[1].bichos, (std::vector<Bicho*>{&ventana, &tardia}));
+    ASSERT_EQ(d->mapa->GetIntervalos().size(), 1u);
+}
+
+TEST_F(Fachadas, OverlappingBaseIntervals)
+{
+    DescripcionFachada* d = Nueva(1, "0 0 0", "100 0 0");
+    FachadaMap& m = *d->mapa;
+    const float a[3] = {10, 0, 50}, b[3] = {30, 0, 0}, c[3] = {25, 0, 50}, e[3] = {40, 0, 0};
+    EXPECT_EQ(m.CreaRectanguloBajo(a, b), 0);
+    EXPECT_EQ(m.CreaRectanguloPuerta(c, e), -1);  // starts inside the first interval
+    EXPECT_EQ(m.CreaRectangulo(c, e), 2);  // plain ones have no interval; the lost id is skipped
+}
+
+// A facade from (0, 0, 0) to (100, 0, 0), 200 high: u = x, v = z, the front is -y.
+class MapaFachada : public Fachadas {
+protected:
+    void SetUp() override
+    {
+        Fachadas::SetUp();
+        d = Nueva(1, "0 0 0", "100 0 0");
+        m = d->mapa.get();
+    }
+    void Rectangulo(int32_t tipo, float l, float t, float r, float b)
+    {
+        const float a[3] = {l, 0, t}, z[3] = {r, 0, b};
+        const int32_t id = tipo == RECTANGULO_NORMAL ? m->CreaRectangulo(a, z)
+                           : tipo == RECTANGULO_BAJO ? m->CreaRectanguloBajo(a, z)
+                                                     : m->CreaRectanguloPuerta(a, z);
+        ASSERT_GE(id, 0);
+    }
+    DescripcionFachada* d = nullptr;
+    FachadaMap* m = nullptr;
+};
+
+TEST_F(MapaFachada, Coordinates)
+{
+    const float lejos[3] = {500, -80, 30};
+    const PuntoFachada f = m->APosicionFachada(lejos);
+    EXPECT_EQ(f.u, 100.0f);  // clamped to the base
+    EXPECT_EQ(f.v, 30.0f);
+    float w[3];
+    m->APosicionMundoDelante({40, 20}, w);
+    EXPECT_EQ((std::vector<float>{w[0], w[1], w[2]}), (std::vector<float>{40, -12, 20}));
+    float ancho = 0, alto = 0;
+    m->GetExtension(ancho, alto);
+    EXPECT_EQ(ancho, 100.0f);
+    EXPECT_EQ(alto, 200.0f);
+}
+
+TEST_F(MapaFachada, DetoursRoundRectangles)
+{
+    Rectangulo(RECTANGULO_NORMAL, 40, 120, 60, 80);  // a window
+    Rectangulo(RECTANGULO_BAJO, 75, 50, 90, 0);  // a low part reaching the ground
+    m->ConstruyeRectangulos();
+    PuntoFachada fin;
+    // Behind the window: round the side whose farthest corner is nearer the line (the top corners
+    // are 15 above it, the bottom ones 25 below), ending 1 beyond that offset.
+    EXPECT_EQ(m->MueveEvitandoRectangulos({20, 105}, {70, 105}, &fin), 0);
+    EXPECT_NEAR(fin.u, 40.0f, 1e-4);
+    EXPECT_NEAR(fin.v, 121.0f, 1e-4);
+    // Below the low part: never under it, over its top corners.
+    EXPECT_EQ(m->MueveEvitandoRectangulos({70, 10}, {95, 10}, &fin), 0);
+    EXPECT_NEAR(fin.v, 51.0f, 1e-4);
+    // A free line is walked straight.
+    EXPECT_EQ(m->MueveEvitandoRectangulos({10, 10}, {30, 150}, &fin), 0);
+    EXPECT_EQ(fin.u, 30.0f);
+}
+
+TEST_F(MapaFachada, AnOpenDetourWithoutACornerStaysPut)
+{
+    // The line passes above both top corners of the low part: no corner lies across it from below,
+    // yet the line crosses the part's sides reaching down to v -5. The climber stays where it is.
+    Rectangulo(RECTANGULO_BAJO, 40, 50, 60, 0);
+    m->ConstruyeRectangulos();
+    PuntoFachada fin;
+    EXPECT_EQ(m->MueveEvitandoRectangulos({20, -2}, {80, -2}, &fin), 1);
+    EXPECT_EQ(fin.u, 20.0f);
+    EXPECT_EQ(fin.v, -2.0f);
+}
+
+TEST_F(MapaFachada, Probes)
+{
+    Rectangulo(RECTANGULO_NORMAL, 40, 120, 60, 80);
+    Rectangulo(RECTANGULO_BAJO, 75, 50, 90, 0);
+    m->ConstruyeRectangulos();
+    PuntoFachada h;
+    bool alcanzado = true;
+    int32_t arista = 5;
+    EXPECT_EQ(m->SondeoVertical({50, 160}, false, &h, nullptr, &alcanzado), 0);
+    EXPECT_NEAR(h.v, 120.1f, 1e-4);  // 0.1 above the window
+    EXPECT_FALSE(alcanzado);
+    EXPECT_EQ(m->SondeoVertical({20, 160}, false, &h, nullptr, &alcanzado), 0);
+    EXPECT_NEAR(h.v, 21.32f, 1e-4);  // the base plus 21.32
+    EXPECT_TRUE(alcanzado);
+    EXPECT_EQ(m->SondeoVertical({20, 60}, true, &h, &arista, nullptr), 0);
+    EXPECT_EQ(h.v, 200.0f);
+    EXPECT_EQ(arista, 0);
+    EXPECT_EQ(m->SondeoVertical({20, 60}, true, &h, &arista, &alcanzado), 1);  // refused
+    bool lado = false;
+    EXPECT_EQ(m->SondeoHorizontal({20, 100}, true, &h, &alcanzado, &lado), 0);
+    EXPECT_NEAR(h.u, 39.9f, 1e-4);
+    EXPECT_FALSE(alcanzado);
+    EXPECT_EQ(m->SondeoHorizontal({20, 150}, true, &h, &alcanzado, &lado), 0);
+    EXPECT_TRUE(alcanzado);
+    EXPECT_TRUE(lado);
+    EXPECT_EQ(h.u, 100.0f);
+
+    PuntoFachada p{82.5f, 10};
+    EXPECT_TRUE(m->ApartaDeIntervalos(p));
+    EXPECT_NEAR(p.u, 90.1f, 1e-4);  // the middle goes to the end
+    PuntoFachada fuera{20, 10};
+    EXPECT_FALSE(m->ApartaDeIntervalos(fuera));
+}
+
+TEST_F(MapaFachada, NearestValidPosition)
+{
+    Rectangulo(RECTANGULO_NORMAL, 40, 120, 60, 80);
+    m->ConstruyeRectangulos();
+    const struct {
+        const char* caso;
+        float p[3];
+        float w[3];
+        int32_t arista;
+    } kCasos[] = {
+        {"free: left as it is", {20, -12, 50}, {20, -12, 50}, -1},
+        {"below the base", {20, 0, -30}, {20, -12, 0}, -1},
+        {"above the top", {20, 0, 260}, {20, -12, 200}, 0},
+        {"in the window, nearer its left", {45, 0, 100}, {39.9f, -12, 99.9f}, -1},
+    };
+    for (const auto& c : kCasos) {
+        float w[3] = {-1, -1, -1};
+        int32_t arista = 9;
+        m->AjustaAPosicionValida(c.p, w, &arista, false);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(w[i], c.w[i], 1e-4) << c.caso << " " << i;
+        EXPECT_EQ(arista, c.arista) << c.caso;
+    }
+}
+
+TEST_F(Fachadas, SaveBlock)
+{
+    Bicho ventana;
+    mundo.bichos["VENTANA"] = &ventana;
+    DescripcionFachada* a = Nueva(1, "0 0 0", "100 0 0", "", Conexion(2),
+                                  ".ELEMENTOS_SOBRE_FACHADA ( [ .TIPO SALIDA .ARISTA 2 ] ) .RECTANGULOS ( [ "
+                                  ".SUPERIOR_IZQUIERDA ( 40 0 120 ) .INFERIOR_DERECHA ( 60 0 80 ) ] )");
+    Nueva(2, "100 0 0", "100 100 0", Conexion(1));
+    Prepara();
+    FlujoEscrituraMemoria escritura(64, 64);
+    ASSERT_EQ(a->Serializa(GRABA, &escritura), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = escritura.GetDatos(n);
+    const std::vector<uint8_t> bloque(datos, datos + n);
+
+    DescripcionFachada cargada;
+    FlujoLecturaMemoria lectura;
+    lectura.SetDatos(bloque.data(), static_cast<uint32_t>(bloque.size()));
+    ASSERT_EQ(cargada.Serializa(CARGA, &lectura), 0);
+    EXPECT_EQ(lectura.GetRestantes(), 0u);
+    EXPECT_EQ(cargada.GetNumPuntos(), 4);
+    EXPECT_EQ(cargada.grupo, 0);
+    ASSERT_EQ(cargada.derechas.size(), 1u);
+    EXPECT_EQ(cargada.derechas[0].idVecina, 2);
+    EXPECT_EQ(cargada.derechas[0].vecina, nullptr);  // linked again by id after loading
+    EXPECT_EQ(cargada.derechas[0].anguloEsquina, a->derechas[0].anguloEsquina);
+    ASSERT_NE(cargada.mapa, nullptr);
+    EXPECT_EQ(cargada.mapa->descripcion, &cargada);
+    EXPECT_EQ(cargada.mapa->GetRectangulos().size(), 1u);
+    // Saved again, the block is the same.
+    FlujoEscrituraMemoria otra(64, 64);
+    ASSERT_EQ(cargada.Serializa(GRABA, &otra), 0);
+    uint32_t n2 = 0;
+    const uint8_t* datos2 = otra.GetDatos(n2);
+    EXPECT_EQ(std::vector<uint8_t>(datos2, datos2 + n2), bloque);
+
+    // Every cut of the block is refused and leaves the description released.
+    for (size_t corte = 1; corte < bloque.size(); corte += 7) {
+        DescripcionFachada d;
+        FlujoLecturaMemoria l;
+        l.SetDatos(bloque.data(), static_cast<uint32_t>(corte));
+        EXPECT_EQ(d.Serializa(CARGA, &l), 1) << corte;
+        EXPECT_FALSE(d.IsValida());
+    }
+    // A point count far beyond any facade is refused before it allocates.
+    std::vector<uint8_t> enorme = bloque;
+    enorme[17] = 0x7f;
+    DescripcionFachada d;
+    FlujoLecturaMemoria l;
+    l.SetDatos(enorme.data(), static_cast<uint32_t>(enorme.size()));
+    EXPECT_EQ(d.Serializa(CARGA, &l), 1);
+}
+
+}  // namespace
