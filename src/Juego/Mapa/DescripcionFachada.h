@@ -116,6 +116,31 @@ public:
     bool IsBichoEnFachada(const Bicho* b) const;
     int32_t APosicionFachadaBicho(const Bicho* b, PuntoFachada* salida) const;
 
+    // ---- Climbing (P a world point; 1 or false on refused arguments) -------------------------
+    // P pushed out of the base intervals of doors and low parts: 12 in front of the facade with
+    // the front flag, on it without; unmoved, 12 in front of P's facade point or P itself.
+    int32_t AjustaPunto(const float p[3], float w[3], bool delante) const;
+    // Towards the target round the rectangles, 12 in front: the move's result.
+    int32_t MueveSobreFachada(const float p[3], const float objetivo[3], float w[3]) const;
+    int32_t PuntoDelante(const float p[3], float w[3]) const;
+    bool IsPuntoLibre(const float p[3]) const { return mapa != nullptr && mapa->IsPuntoLibre(p); }
+    bool IsPuntoEnContorno(const float p[3]) const { return mapa != nullptr && mapa->IsPuntoEnContorno(p); }
+    // The nearest valid climbing position for the bicho, lowered for what stands on the top edge
+    // it reaches (a fence, a drainpipe, an exit).
+    void PosicionValidaBicho(Bicho* b, const float p[3], float w[3], int32_t* tipo, void** objeto, bool agachado);
+    // Straight up or down from P: 1 on refused arguments, else the probe's result.
+    int32_t SondeoVerticalBicho(Bicho* b, const float p[3], bool arriba, float w[3], int32_t* tipo, void** objeto,
+                                bool* alcanzado, bool* agachado);
+    // Turning the corner at the right (left) side towards a connected facade; 1 on refused
+    // arguments, else 0 with W1 (12 in front of where the climber stops, or of the corner on this
+    // facade), W2 (on the neighbour), the neighbour, whether it can turn and whether W1 lies behind.
+    int32_t GiraEsquina(Bicho* b, const float p[3], bool derecha, float w1[3], float w2[3], DescripcionFachada** vecina,
+                        bool* puedeGirar, bool* detras);
+    // The element ahead of a 2D point along the front normal, the point on the top edge in `salida`.
+    ElementoFachada* BuscaElementoFrente(const float p[2], float salida[3]);
+    int32_t PuntoCimaSobreBicho(const Bicho* b, float w[3]) const;
+    bool IsBaseLibreBajoBicho(const Bicho* b) const;
+
     uint8_t valida = 0;
     uint32_t flags = 0;
     int32_t id = -1;
@@ -146,6 +171,9 @@ private:
     void LeeFlags(const NodoDatos* nodo);
     int32_t LeeRectangulos(const NodoDatos* nodo);
     void CalculaConexiones();
+    // Lowers W for the element on top edge e (a climber onto a fence stands by the fence's own
+    // height when `desdeValla`); true when there was one.
+    bool BajaPorElemento(Bicho* b, int32_t arista, float w[3], int32_t* tipo, void** objeto, bool desdeValla);
     void CalculaGiroConexiones();
     int32_t SerializaConexiones(int32_t guardando, std::vector<ConexionFachada>& lista, int32_t numero,
                                 FlujoGrabaCarga* flujo);

@@ -379,3 +379,142 @@ TEST_F(Fachadas, SaveBlock)
 }
 
 }  // namespace
+
+namespace {
+
+// The climbing queries on two facades meeting at (100, 0): a along x, b along y.
+class EscaladaFachada : public Fachadas {
+protected:
+    struct Animaciones : MundoFachadas {
+        std::vector<std::string> tiene;
+        bool TieneAnimacion(Bicho*, const char* n) override
+        {
+            for (const std::string& t : tiene) {
+                if (t == n) return true;
+            }
+            return false;
+        }
+    };
+    void SetUp() override
+    {
+        SetServiciosFachada(&mundoAnimado);
+        valla.posicion = Vector3D{50, 0, 210};
+        mundoAnimado.bichos["VALLA1"] = &valla;
+        a = Nueva(1, "0 0 0", "100 0 0", "", Conexion(2));
+        b = Nueva(2, "100 0 0", "100 100 0", Conexion(1));
+        mundoAnimado.fachadas = mundo.fachadas;
+        for (DescripcionFachada* d : mundo.fachadas) d->EnlazaConexiones();
+        for (DescripcionFachada* d : mundo.fachadas) d->PreparaTrasCarga();
+    }
+    Animaciones mundoAnimado;
+    Bicho valla, escalador;
+    DescripcionFachada* a = nullptr;
+    DescripcionFachada* b = nullptr;
+};
+
+TEST_F(EscaladaFachada, TurningACorner)
+{
+    ASSERT_EQ(a->derechas[0].vecina, b);
+    const float p[3] = {90, -12, 100};
+    const struct {
+        const char* caso;
+        uint8_t giraFuera;
+        uint32_t angulo;
+        bool puede;
+    } kCasos[] = {
+        {"turning out at 45 degrees", 1, 0x20000000u, false},
+        {"turning out at 46 degrees", 1, 548735817u, true},
+        {"turning in at 150 degrees", 0, 0x6AAAAAABu, false},  // 180 - 150 is not more than 30
+        {"turning in at 90 degrees", 0, 0x40000000u, true},
+    };
+    for (const auto& c : kCasos) {
+        a->derechas[0].giraFuera = c.giraFuera;
+        a->derechas[0].anguloEsquina = static_cast<int32_t>(c.angulo);
+        float w1[3], w2[3];
+        DescripcionFachada* vecina = nullptr;
+        bool puede = false, detras = true;
+        ASSERT_EQ(a->GiraEsquina(&escalador, p, true, w1, w2, &vecina, &puede, &detras), 0);
+        EXPECT_EQ(vecina, b) << c.caso;
+        EXPECT_EQ(puede, c.puede) << c.caso;
+        if (c.puede) {
+            // 12 in front of the corner and 12 back into a; on b 12 in front and 12 into it.
+            EXPECT_NEAR(w1[0], 88, 1e-4);
+            EXPECT_NEAR(w1[1], -12, 1e-4);
+            EXPECT_NEAR(w2[0], 112, 1e-4);
+            EXPECT_NEAR(w2[1], 12, 1e-4);
+            EXPECT_EQ(w1[2], 100.0f);
+            EXPECT_TRUE(detras);  // W1 lies back from the climber, away from the side
+        } else {
+            EXPECT_NEAR(w1[0], 100, 1e-4);  // 12 in front of the side
+            EXPECT_NEAR(w1[1], -12, 1e-4);
+        }
+    }
+    // A neighbour that does not reach the climber's height: a plain side.
+    a->derechas[0].arriba[2] = 50;
+    float w1[3], w2[3];
+    DescripcionFachada* vecina = b;
+    bool puede = true, detras = true;
+    ASSERT_EQ(a->GiraEsquina(&escalador, p, true, w1, w2, &vecina, &puede, &detras), 0);
+    EXPECT_EQ(vecina, nullptr);
+    EXPECT_FALSE(puede);
+    EXPECT_NEAR(w1[0], 100, 1e-4);
+    EXPECT_EQ(a->GiraEsquina(&escalador, nullptr, true, w1, w2, &vecina, &puede, &detras), 1);
+}
+
+TEST_F(EscaladaFachada, WhatStandsOnTheTop)
+{
+    DescripcionFachada* c =
+        Nueva(3, "0 0 0", "100 0 0", "", "", ".ELEMENTOS_SOBRE_FACHADA ( [ .ELEMENTO VALLA1 .TIPO VALLA .ARISTA 2 ] )");
+    DescripcionFachada* d =
+        Nueva(4, "0 0 0", "100 0 0", "", "", ".ELEMENTOS_SOBRE_FACHADA ( [ .TIPO SALIDA .ARISTA 2 ] )");
+    const float arriba[3] = {50, 0, 260};
+    const struct {
+        const char* caso;
+        DescripcionFachada* fachada;
+        std::vector<std::string> animaciones;
+        int32_t tipo;
+        float z;
+    } kCasos[] = {
+        {"fence, climbing onto it", c, {"FACHADA_ENCARAMARSE_A_VALLA"}, ELEMENTO_VALLA, 210 - 24.42f},
+        {"fence, without the jump animation", c, {}, ELEMENTO_VALLA, 210 - 24.42f},
+        {"fence, jumping over it", c, {"SAL_MURO_POR_VALLA"}, ELEMENTO_VALLA, 200 - 66.44f},
+        {"exit", d, {}, ELEMENTO_SALIDA, 200 - 44.29f},
+        {"nothing", a, {}, 0, 200},
+    };
+    for (const auto& k : kCasos) {
+        mundoAnimado.tiene = k.animaciones;
+        float w[3];
+        int32_t tipo = -1;
+        void* objeto = nullptr;
+        k.fachada->PosicionValidaBicho(&escalador, arriba, w, &tipo, &objeto, false);
+        EXPECT_EQ(tipo, k.tipo) << k.caso;
+        EXPECT_NEAR(w[2], k.z, 1e-3) << k.caso;
+        EXPECT_NEAR(w[1], -12, 1e-4) << k.caso;
+    }
+    // Probing up from the middle reaches the exit's top edge, lowered for it.
+    float w[3];
+    int32_t tipo = 0;
+    void* objeto = nullptr;
+    bool alcanzado = false, agachado = true;
+    const float medio[3] = {50, -12, 100};
+    ASSERT_EQ(d->SondeoVerticalBicho(&escalador, medio, true, w, &tipo, &objeto, &alcanzado, &agachado), 0);
+    EXPECT_EQ(tipo, ELEMENTO_SALIDA);
+    EXPECT_NEAR(w[2], 200 - 44.29f, 1e-3);
+    EXPECT_FALSE(agachado);
+    EXPECT_EQ(d->SondeoVerticalBicho(&escalador, medio, true, w, nullptr, nullptr, nullptr, nullptr), 1);
+}
+
+TEST_F(EscaladaFachada, MovingOnTheFacade)
+{
+    const float p[3] = {10, 0, 50}, objetivo[3] = {90, 0, 50};
+    float w[3];
+    ASSERT_EQ(a->MueveSobreFachada(p, objetivo, w), 0);
+    EXPECT_EQ((std::vector<float>{w[0], w[1], w[2]}), (std::vector<float>{90, -12, 50}));
+    ASSERT_EQ(a->PuntoDelante(p, w), 0);
+    EXPECT_EQ(w[1], -12.0f);
+    ASSERT_EQ(a->AjustaPunto(p, w, false), 0);
+    EXPECT_EQ(w[0], 10.0f);  // no interval: unmoved
+    EXPECT_EQ(a->AjustaPunto(nullptr, w, false), 1);
+}
+
+}  // namespace
