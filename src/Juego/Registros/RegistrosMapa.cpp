@@ -2,7 +2,9 @@
 #include "Juego/Mapa/Bitmap.h"
 #include "Juego/Mapa/Charco.h"
 #include "Juego/Mapa/Escala.h"
+#include "Juego/Mapa/Fachada.h"
 #include "Juego/Mapa/FormaCilindro.h"
+#include "Juego/Mapa/FormaFachada.h"
 #include "Juego/Mapa/FormaLinea.h"
 #include "Juego/Mapa/FormaPared.h"
 #include "Juego/Mapa/FormaValla.h"
@@ -32,8 +34,8 @@ EntradaRegistro<FormaVolumen> s_formas[] = {
     Entrada<Gancho, FormaVolumen>("Gancho"),          Entrada<FormaValla, FormaVolumen>("Valla"),
     Entrada<FormaPared, FormaVolumen>("Pared"),       Entrada<LinExtru, FormaVolumen>("LinExtru"),
     Entrada<Mampara, FormaVolumen>("Mampara"),        Entrada<Charco, FormaVolumen>("Charco"),
-    EntradaPendiente<FormaVolumen>("Fachada"),  // FormaFachada
-    Entrada<Puertas, FormaVolumen>("Puertas"),        Entrada<FormaLinea, FormaVolumen>("Linea"),
+    Entrada<FormaFachada, FormaVolumen>("Fachada"),   Entrada<Puertas, FormaVolumen>("Puertas"),
+    Entrada<FormaLinea, FormaVolumen>("Linea"),
 };
 
 EntradaRegistro<VolumenColision> s_volumenes[] = {
@@ -47,7 +49,7 @@ EntradaRegistro<Area> s_paredes[] = {
     Entrada<MuroEncaramable, Area>("MuroEncaramable"),
     EntradaPendiente<Area>("MuroEscalable"),
     EntradaPendiente<Area>("Valla"),
-    EntradaPendiente<Area>("Fachada"),  // the facade wall object
+    Entrada<Fachada, Area>("Fachada"),
     Entrada<Linea, Area>("Linea"),
     EntradaPendiente<Area>("ParedGolpeable"),
 };

@@ -1,17 +1,23 @@
-// Facade descriptions read from data, linked, grouped and saved, and their facade maps: the
-// coordinates, rectangles, detours and probes.
+// Facade descriptions read from data, linked, grouped and saved; their facade maps (the
+// coordinates, rectangles, detours and probes); the climbing queries; the facade zone and wall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Mapa/AyudasMapa.h"
 #include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mapa/Fachada.h"
+#include "Juego/Mapa/FormaFachada.h"
 #include "Juego/Mapa/ServiciosFachada.h"
+#include "Juego/Registros/Registros.h"
 
 namespace {
 
@@ -515,6 +521,84 @@ TEST_F(EscaladaFachada, MovingOnTheFacade)
     ASSERT_EQ(a->AjustaPunto(p, w, false), 0);
     EXPECT_EQ(w[0], 10.0f);  // no interval: unmoved
     EXPECT_EQ(a->AjustaPunto(nullptr, w, false), 1);
+}
+
+}  // namespace
+
+namespace {
+
+GETransformacion VistaFachada(int32_t rotacion)
+{
+    GETransformacion v;
+    const float origen[3] = {0, 0, 0};
+    v.Inicializa(rotacion, 0x15555555, origen);
+    return v;
+}
+
+PuntoPantalla EnPantalla(const GETransformacion& v, float x, float y, float z)
+{
+    const float p[3] = {x, y, z};
+    float s[2];
+    v.Proyecta(s, p);
+    return {static_cast<int32_t>(std::lround(s[0])), static_cast<int32_t>(std::lround(s[1]))};
+}
+
+TEST_F(Fachadas, TheFacadeZoneAndWall)
+{
+    DescripcionFachada* d = Nueva(1, "0 0 0", "100 0 0");
+    FormaFachada forma;
+    EXPECT_EQ(forma.SetFachada(nullptr), 1);
+    DescripcionFachada vacia;
+    EXPECT_EQ(forma.SetFachada(&vacia), 1);
+    ASSERT_EQ(forma.SetFachada(d), 0);
+    EXPECT_EQ(forma.posicion[2], 100.0f);
+    EXPECT_EQ(forma.radio, 111);  // from (50, 0, 100) to a corner
+    EXPECT_EQ(forma.GetNumPuntosMuestra(), 0);
+
+    const GETransformacion frente = VistaFachada(0), espalda = VistaFachada(static_cast<int32_t>(0x80000000u));
+    const PuntoPantalla medio = EnPantalla(frente, 50, 0, 100), encima = EnPantalla(frente, 50, 0, 300);
+    EXPECT_TRUE(forma.ContienePunto(frente, medio, medio));
+    EXPECT_FALSE(forma.ContienePunto(frente, encima, medio));
+    EXPECT_FALSE(forma.ContienePunto(espalda, EnPantalla(espalda, 50, 0, 100), medio));
+    ArrayPuntosPequeno contorno;
+    forma.GetContorno(frente, contorno);
+    EXPECT_EQ(contorno.cuenta, 4u);
+    forma.GetContorno(espalda, contorno);
+    EXPECT_EQ(contorno.cuenta, 0u);  // facing away: emptied
+    EXPECT_TRUE(forma.IsEnRectangulo(frente, {40, -100, 20, 20}, medio));
+    EXPECT_FALSE(forma.IsEnRectangulo(espalda, {-60, -100, 20, 20}, medio));
+
+    InicializaRegistrosClases();
+    std::unique_ptr<Area> area(RegistroTiposPared::CreaPorNombre("Fachada"));
+    auto* fachada = dynamic_cast<Fachada*>(area.get());
+    ASSERT_NE(fachada, nullptr);
+    EXPECT_NE(fachada->Configura(nullptr), 0);
+    EXPECT_FALSE(fachada->configurada);
+    ASSERT_EQ(fachada->Configura(d), 0);
+    EXPECT_EQ(fachada->flags, AREA_FACHADA);
+    EXPECT_EQ(fachada->numTipo, TIPO_AREA_FACHADA);
+    EXPECT_EQ(GetDescripcionDeSolido(fachada), d);
+    EXPECT_TRUE(fachada->ContienePuntoPantalla(frente, medio));
+    d->flags &= ~FACHADA_LEIDA;  // a description not read whole is not picked
+    EXPECT_FALSE(fachada->ContienePuntoPantalla(frente, medio));
+    Vector3D punto;
+    EXPECT_FALSE(fachada->GetPuntoBajoPantalla(medio, frente, &punto, nullptr));  // no floor under it
+
+    // Saved and loaded, the wall keeps its flags; its zone's outline indexes are checked.
+    std::unique_ptr<Area> cargada(RegistroTiposPared::CreaPorNombre("Fachada"));
+    bool todo = false;
+    ASSERT_EQ(Carga(*cargada, Graba(*area), &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(cargada->flags, AREA_FACHADA);
+    std::vector<uint8_t> malo = Graba(*area);
+    // The three outline indexes 0, 1, 2 follow the description's key (-1: no world).
+    const uint8_t kIndices[16] = {0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0};
+    auto it = std::search(malo.begin(), malo.end(), std::begin(kIndices), std::end(kIndices));
+    ASSERT_NE(it, malo.end());
+    *(it + 4) = 0xf0;  // i0 = 240, negative once the top byte is set too
+    *(it + 7) = 0x80;
+    EXPECT_NE(Carga(*cargada, malo), 0);
+    EXPECT_FALSE(cargada->configurada);
 }
 
 }  // namespace

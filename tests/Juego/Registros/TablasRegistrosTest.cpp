@@ -154,16 +154,17 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "RegistroFormasVolumen:Valla",
         "Linea",
         "Muro",
+        "Fachada",
         "MuroEncaramable",
         "Punto",
         "Poligono",
         // Pose controllers.
         "SOLDADO",
     };
-    // Unbuilt: every row of these registries (the shapes: those bound to map elements).
+    // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
-        "RegistroFormasVolumen", "RegistroVista",      "RegistroOlfato", "RegistroOido", "RegistroControladoresModelo",
-        "RegistroCompor",        "RegistroTiposPared", "RegistroAS",     "RegistroAU",
+        "RegistroVista",  "RegistroOlfato",     "RegistroOido", "RegistroControladoresModelo",
+        "RegistroCompor", "RegistroTiposPared", "RegistroAS",   "RegistroAU",
     };
     size_t pendientes = 0;
     for (const Tabla& t : kTablas) {
@@ -177,9 +178,9 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 147 behaviours, 96 user actions, the facade shape, 3 senses, 21
-    // controllers, 4 wall kinds, 9 scripted actions and the patrol entity.
-    EXPECT_EQ(pendientes, 147u + 96u + 1u + 3u + 21u + 4u + 9u + 1u);
+    // 147 behaviours, 96 user actions, 3 senses, 21
+    // controllers, 3 wall kinds, 9 scripted actions and the patrol entity.
+    EXPECT_EQ(pendientes, 147u + 96u + 3u + 21u + 3u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
