@@ -5,6 +5,7 @@
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/Fachada.h"
 #include "Juego/Mapa/LectorFachadas.h"
+#include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "base/CLista.h"
 
@@ -46,6 +47,42 @@ TEST_F(LectorFachadasMundo, ReadsLinksAndGroupsTheFacades)
     }
     ia.Termina();
     EXPECT_EQ(paredes, 2);
+    PonLectorSeccionMundo(PASO_FACHADAS, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo building's facades, from the base file: four walls linked round the corners into one
+// group, a wall for each, the east window and the south door.
+TEST_F(LectorFachadasMundo, TheDemoBuilding)
+{
+    LectorFachadas lector;
+    PonLectorSeccionMundo(PASO_FACHADAS, &lector);
+    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+    std::vector<DescripcionFachada*> leidas;
+    CIteradorLista<DescripcionFachada*> it;
+    for (it.Inicia(&mundo->descripcionesFachada, true); !it.IsFinal(); it.Avanza()) leidas.push_back(it.Actual());
+    it.Termina();
+    ASSERT_EQ(leidas.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(leidas[i]->grupo, 0);
+        EXPECT_EQ(leidas[i]->escenario, 0);
+        ASSERT_EQ(leidas[i]->derechas.size(), 1u);
+        EXPECT_EQ(leidas[i]->derechas[0].vecina, leidas[(i + 1) % 4]);
+        EXPECT_NE(leidas[i]->derechas[0].reciproca, nullptr);
+        // Outward corners of a rectangle: a quarter turn.
+        EXPECT_NEAR(static_cast<double>(leidas[i]->derechas[0].anguloEsquina), 0x40000000, 256.0);
+        // The front faces away from the building's middle (1835, 1710).
+        const float* c = leidas[i]->centro;
+        EXPECT_GT((c[0] - 1835) * leidas[i]->normalFrente[0] + (c[1] - 1710) * leidas[i]->normalFrente[1], 0.0f);
+    }
+    EXPECT_EQ(leidas[1]->mapa->GetRectangulos().size(), 1u);
+    ASSERT_EQ(leidas[2]->mapa->GetRectangulos().size(), 1u);
+    EXPECT_EQ(leidas[2]->mapa->GetRectangulos()[0].tipo, RECTANGULO_BAJO);
+    EXPECT_EQ(leidas[2]->elementos.size(), 1u);
     PonLectorSeccionMundo(PASO_FACHADAS, nullptr);
 }
 
