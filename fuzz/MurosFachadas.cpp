@@ -87,6 +87,11 @@ void UsaFachada(DescripcionFachada& d)
     const float p2[2] = {50, -50};
     d.BuscaElementoFrente(p2, w);
     d.IsPuntoLibre(q);
+    const GETransformacion vista = VistaPrueba();
+    d.IsSalidaBajoCursor({5, -90}, vista);
+    d.IsVallaBajoCursor({5, -90}, vista);
+    d.IsCimaBajoCursor({5, -200}, vista, w);
+    d.BuscaPuntoEnFachada({5, -150}, vista, w, &objeto, &tipo, nullptr);
     if (d.mapa) {
         float ancho = 0, alto = 0;
         d.mapa->GetExtension(ancho, alto);

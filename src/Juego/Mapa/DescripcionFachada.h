@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "Juego/Mapa/FachadaMap.h"
+#include "Juego/Mapa/FormaVolumen.h"
 
 class Bicho;
 class Cable;
 class FlujoGrabaCarga;
 class NodoDatos;
+class PoligonoMapa;
 
 constexpr uint32_t FACHADA_BASE_INACCESIBLE = 0x1;
 constexpr uint32_t FACHADA_ESCALABLE = 0x2;
@@ -141,6 +143,24 @@ public:
     int32_t PuntoCimaSobreBicho(const Bicho* b, float w[3]) const;
     bool IsBaseLibreBajoBicho(const Bicho* b) const;
 
+    // ---- Under the cursor (the pointer ray runs from the screen point's world point at height
+    // 100 towards the one at -100) ------------------------------------------------------------
+    // The first top edge the ray crosses carries an exit (a fence).
+    bool IsSalidaBajoCursor(PuntoPantalla punto, const GETransformacion& vista);
+    bool IsVallaBajoCursor(PuntoPantalla punto, const GETransformacion& vista);
+    // The ray crosses the base within its ends, and the point above that crossing lies just over
+    // the top (`FachadaMap::IsPuntoSobreCima`); the point in `salida` when given.
+    bool IsCimaBajoCursor(PuntoPantalla punto, const GETransformacion& vista, float salida[3]);
+    // The foot of the facade under the cursor, pushed out of doors and low parts 12 in front, on
+    // the floor polygon under it: 1 when the base is accessible, 0 when not or without a floor.
+    int32_t GetPoligonoEnFachada(PuntoPantalla punto, const GETransformacion& vista, float salida[3],
+                                 PoligonoMapa** poligono);
+    // The element on the top edge under the cursor (or the element nearest where the ray crosses
+    // the top), with the point moved behind the facade for it; false when the ray crosses no top
+    // edge, the facade has no elements, or a floor polygon is asked for and none lies under it.
+    bool BuscaPuntoEnFachada(PuntoPantalla punto, const GETransformacion& vista, float salida[3], void** objeto,
+                             int32_t* tipo, PoligonoMapa** poligono);
+
     uint8_t valida = 0;
     uint32_t flags = 0;
     int32_t id = -1;
@@ -171,6 +191,11 @@ private:
     void LeeFlags(const NodoDatos* nodo);
     int32_t LeeRectangulos(const NodoDatos* nodo);
     void CalculaConexiones();
+    // The first top edge the pointer ray crosses (-1 when none) and the crossing in 3D.
+    int32_t AristaBajoCursor(PuntoPantalla punto, const GETransformacion& vista, float cruce[3]) const;
+    // Where the pointer ray crosses the base's line: t along the base, k along the ray; false when
+    // parallel.
+    bool CruceBase(PuntoPantalla punto, const GETransformacion& vista, float& t, float& k) const;
     // Lowers W for the element on top edge e (a climber onto a fence stands by the fence's own
     // height when `desdeValla`); true when there was one.
     bool BajaPorElemento(Bicho* b, int32_t arista, float w[3], int32_t* tipo, void** objeto, bool desdeValla);

@@ -602,3 +602,41 @@ TEST_F(Fachadas, TheFacadeZoneAndWall)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Fachadas, UnderTheCursor)
+{
+    Bicho valla;
+    mundo.bichos["VALLA1"] = &valla;
+    // Top edge 0 from (100, 0, 200) to (50, 0, 200) carries an exit, edge 1 on to (0, 0, 200) a fence.
+    DescripcionFachada* d = Nueva(1, "0 0 0", "100 0 0", "", "",
+                                  ".PUNTOS_INTERMEDIOS ( ( 50 0 200 ) ) .ELEMENTOS_SOBRE_FACHADA ( [ .TIPO SALIDA "
+                                  ".ARISTA 2 ] [ .ELEMENTO VALLA1 .TIPO VALLA .ARISTA 3 ] )");
+    const GETransformacion v = VistaFachada(0);
+    EXPECT_TRUE(d->IsSalidaBajoCursor(EnPantalla(v, 75, 0, 200), v));
+    EXPECT_FALSE(d->IsVallaBajoCursor(EnPantalla(v, 75, 0, 200), v));
+    EXPECT_TRUE(d->IsVallaBajoCursor(EnPantalla(v, 25, 0, 200), v));
+    EXPECT_FALSE(d->IsSalidaBajoCursor(EnPantalla(v, 150, 0, 200), v));  // beyond the facade
+
+    float p[3];
+    void* objeto = nullptr;
+    int32_t tipo = 0;
+    ASSERT_TRUE(d->BuscaPuntoEnFachada(EnPantalla(v, 75, 0, 200), v, p, &objeto, &tipo, nullptr));
+    EXPECT_EQ(tipo, ELEMENTO_SALIDA);
+    EXPECT_NEAR(p[1], 4.71f, 1e-3);  // behind the facade
+    ASSERT_TRUE(d->BuscaPuntoEnFachada(EnPantalla(v, 25, 0, 200), v, p, &objeto, &tipo, nullptr));
+    EXPECT_EQ(objeto, &valla);
+    EXPECT_NEAR(p[1], 22.15f, 1e-3);
+    PoligonoMapa* suelo = nullptr;
+    EXPECT_FALSE(d->BuscaPuntoEnFachada(EnPantalla(v, 75, 0, 200), v, p, &objeto, &tipo, &suelo));  // no floor
+
+    float cima[3];
+    EXPECT_TRUE(d->IsCimaBajoCursor(EnPantalla(v, 50, 0, 250), v, cima));
+    EXPECT_NEAR(cima[2], 250.0f, 1.0f);
+    EXPECT_FALSE(d->IsCimaBajoCursor(EnPantalla(v, 50, 0, 150), v, cima));  // on the facade
+    EXPECT_FALSE(d->IsCimaBajoCursor(EnPantalla(v, 50, 0, 350), v, cima));  // too far above
+    EXPECT_EQ(d->GetPoligonoEnFachada(EnPantalla(v, 50, 0, 0), v, p, nullptr), 0);  // no floor in this test
+}
+
+}  // namespace
