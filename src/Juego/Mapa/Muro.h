@@ -16,6 +16,11 @@ public:
     // stays configured (also without a zone when none can be made), 1 when the zone refuses the
     // section (the wall is then left unconfigured).
     int32_t Configura(int32_t nuevoEscenario, TramoPoligono* tramo);
+    // The points on either side of the wall under the cursor: 12 in front on the edge's own
+    // polygon and 10 behind on its twin's (null when it had to be kept within the twin's
+    // polygon). False when the wall has no wall-section zone or its edge no twin.
+    bool GetPuntosACadaLado(PuntoPantalla punto, const GETransformacion& vista, Vector3D* cerca,
+                            PoligonoMapa** poligonoCerca, Vector3D* lejos, PoligonoMapa** poligonoLejos) const;
 };
 
 class MuroEncaramable : public Muro {

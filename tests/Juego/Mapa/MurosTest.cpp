@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/AyudasMapa.h"
 #include "Juego/Mapa/FormaPared.h"
@@ -164,6 +165,51 @@ TEST_F(LineaPrueba, SaveBlock)
     EXPECT_EQ(cargada.numTipo, TIPO_AREA_LINEA);
     std::vector<uint8_t> corto(bloque.begin(), bloque.end() - 2);
     EXPECT_NE(Carga(cargada, corto), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Three squares side by side along x: 0 to 100, a strip 100 to 105, 105 to 200 (y 0 to 100).
+TEST(MuroLados, PointsOnEitherSide)
+{
+    InicializaRegistrosClases();
+    demo::MallaSector malla;
+    prueba::Caja(malla, 0, 0, 100, 100, 0);
+    prueba::Caja(malla, 100, 0, 105, 100, 0);
+    prueba::Caja(malla, 105, 0, 200, 100, 0);
+    auto lista = prueba::CargaEscena(malla.Termina("L", {}));
+    ASSERT_TRUE(lista);
+    GeometriaEscenario* g = lista->GetGeometria(0);
+    PoligonoMapa* p0 = &prueba::Poligono(*g, 0);
+    PoligonoMapa* p1 = &prueba::Poligono(*g, 1);
+    PoligonoMapa* p2 = &prueba::Poligono(*g, 2);
+    const GETransformacion vista = Vista(0x40000000, 0x15555555);  // screen x is world y
+    const struct {
+        const char* caso;
+        TramoPoligono* tramo;
+        float xCerca, xLejos;
+        PoligonoMapa* cerca;
+        PoligonoMapa* lejos;
+    } kCasos[] = {
+        // Into the square: 12 in front; the strip behind is too narrow for 10: kept in it, no polygon.
+        {"from the square", &prueba::Tramo(*p0, 100, 0, 100, 100), 87.8f, 104.8f, p0, nullptr},
+        // From the strip: the near point is kept within it; the far one lands in the next square.
+        {"from the strip", &prueba::Tramo(*p1, 105, 0, 105, 100), 100.2f, 115.2f, p1, p2},
+    };
+    for (const auto& c : kCasos) {
+        Muro muro;
+        ASSERT_EQ(muro.Configura(0, c.tramo), 0) << c.caso;
+        Vector3D cerca, lejos;
+        PoligonoMapa *pc = nullptr, *pl = p0;
+        ASSERT_TRUE(muro.GetPuntosACadaLado({50, 0}, vista, &cerca, &pc, &lejos, &pl)) << c.caso;
+        EXPECT_NEAR(cerca.x, c.xCerca, 0.3f) << c.caso;
+        EXPECT_NEAR(cerca.y, 50.0f, 0.3f) << c.caso;
+        EXPECT_NEAR(lejos.x, c.xLejos, 0.3f) << c.caso;
+        EXPECT_EQ(pc, c.cerca) << c.caso;
+        EXPECT_EQ(pl, c.lejos) << c.caso;
+    }
 }
 
 }  // namespace
