@@ -73,8 +73,7 @@ void GEParteLuz::CalculaVista(int32_t vista, const ContextoVista&, const float p
     rectVista[vista].ancho = 0;
     rectDibujo[vista].ancho = 0;
     if (!encendida) return;
-    palabrasEscala[0] = std::bit_cast<uint32_t>(escala.zoom);
-    palabrasEscala[1] = std::bit_cast<uint32_t>(escala.inverso);
+    GuardaEscala(escala);
     angulo = ang;
     for (int k = 0; k < 3; ++k) posicion[k] = pos[k];
 }

@@ -25,8 +25,7 @@ void GEParteParticulas::CalculaVista(int32_t vista, const ContextoVista& context
     rectVista[vista].ancho = 0;
     rectDibujo[vista].ancho = 0;
     if (!IsMostrada() || sistema == nullptr || contexto.transformacion == nullptr) return;
-    palabrasEscala[0] = std::bit_cast<uint32_t>(escala.zoom);
-    palabrasEscala[1] = std::bit_cast<uint32_t>(escala.inverso);
+    GuardaEscala(escala);
     sistema->GetRect(vista, *contexto.transformacion, rectVista[vista]);
     rectDibujo[vista] = rectVista[vista];
 }

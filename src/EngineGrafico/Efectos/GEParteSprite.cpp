@@ -71,8 +71,7 @@ void GEParteSprite::CalculaVista(int32_t vista, const ContextoVista& contexto, c
     rectVista[vista].ancho = 0;
     rectDibujo[vista].ancho = 0;
     if ((imagen == nullptr && lista == nullptr) || !IsMostrada() || contexto.transformacion == nullptr) return;
-    palabrasEscala[0] = std::bit_cast<uint32_t>(e.zoom);
-    palabrasEscala[1] = std::bit_cast<uint32_t>(e.inverso);
+    GuardaEscala(e);
     angulo = ang;
     for (int k = 0; k < 3; ++k) posicion[k] = pos[k];
     if (lista != nullptr)

@@ -66,8 +66,7 @@ void GEPartePoligono::CalculaVista(int32_t vista, const ContextoVista&, const fl
     for (int k = 0; k < 3; ++k) posicion[k] = pos[k];
     posicion[2] += 5.0f;
     inverso = e.inverso;
-    palabrasEscala[0] = std::bit_cast<uint32_t>(e.zoom);
-    palabrasEscala[1] = std::bit_cast<uint32_t>(e.inverso);
+    GuardaEscala(e);
     rectVista[vista].ancho = IsMostrada() && numPuntos > 0 ? -1 : 0;
 }
 
@@ -178,8 +177,7 @@ void GEParteEfecto::CalculaVista(int32_t vista, const ContextoVista& contexto, c
     rectVista[vista].ancho = 0;
     rectDibujo[vista].ancho = 0;
     if (!IsMostrada() || contexto.transformacion == nullptr) return;
-    palabrasEscala[0] = std::bit_cast<uint32_t>(e.zoom);
-    palabrasEscala[1] = std::bit_cast<uint32_t>(e.inverso);
+    GuardaEscala(e);
     for (int k = 0; k < 3; ++k) posicion[k] = pos[k];
     float s[2];
     contexto.transformacion->Proyecta(s, posicion);
@@ -222,8 +220,7 @@ void GEParteSoldado::CalculaVista(int32_t vista, const ContextoVista& contexto, 
     rectVista[vista].ancho = 0;
     rectDibujo[vista].ancho = 0;
     if (!IsMostrada() || contexto.transformacion == nullptr) return;
-    palabrasEscala[0] = std::bit_cast<uint32_t>(e.zoom);
-    palabrasEscala[1] = std::bit_cast<uint32_t>(e.inverso);
+    GuardaEscala(e);
     for (int k = 0; k < 3; ++k) posicion[k] = pos[k];
     float s[2];
     contexto.transformacion->Proyecta(s, posicion);

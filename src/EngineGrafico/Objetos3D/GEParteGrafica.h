@@ -9,6 +9,7 @@
 #include "EngineGrafico/Grafico2D/GESuperficie.h"
 #include "EngineGrafico/Objetos3D/ContextoVista.h"
 
+#include <bit>
 #include <cstdint>
 
 class GELienzo;
@@ -64,6 +65,12 @@ public:
     void Muestra() { flags |= MOSTRADA; }
     void Oculta() { flags &= ~MOSTRADA; }
     bool IsMostrada() const { return (flags & MOSTRADA) != 0; }
+    // Keeps the view's zoom and its inverse, bit for bit, for the drawing that follows.
+    void GuardaEscala(const EscalaVista& e)
+    {
+        palabrasEscala[0] = std::bit_cast<uint32_t>(e.zoom);
+        palabrasEscala[1] = std::bit_cast<uint32_t>(e.inverso);
+    }
 
     uint32_t flags = 0;  // bits 0 and 1 above; higher bits belong to the kinds
     int32_t iluminacion = 0;

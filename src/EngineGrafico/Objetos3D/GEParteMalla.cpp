@@ -180,8 +180,7 @@ void GEParteMalla::CalculaVista(int32_t vista, const ContextoVista& contexto, co
         GEObjetoGrafico* o = enlaces[i].objeto;
         if (o != nullptr && !o->IsOculto()) o->PreparaVista(vista, contexto, escalaVista, frame);
     }
-    palabrasEscala[0] = std::bit_cast<uint32_t>(escalaVista.zoom);
-    palabrasEscala[1] = std::bit_cast<uint32_t>(escalaVista.inverso);
+    GuardaEscala(escalaVista);
     for (int i = 0; i < 3; ++i) posicion[i] = posicionObjeto[i];
     angulo = anguloObjeto;
     if (escalaVista.refresco && entradasVista[vista] != nullptr) {

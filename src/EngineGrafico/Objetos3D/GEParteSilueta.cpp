@@ -177,8 +177,7 @@ void GEParteSilueta::CalculaVista(int32_t vista, const ContextoVista&, const flo
 {
     if (!IsVistaValida(vista)) return;
     for (int i = 0; i < 3; ++i) posicion[i] = posicionObjeto[i];
-    palabrasEscala[0] = std::bit_cast<uint32_t>(escala.zoom);
-    palabrasEscala[1] = std::bit_cast<uint32_t>(escala.inverso);
+    GuardaEscala(escala);
     rectVista[vista].ancho = 0;
     reconstruir[vista] = 1;
 }

@@ -1,5 +1,6 @@
 #include "Juego/Animadores/LecturaAnimacion.h"
 
+#include "base/CompararTextos.h"
 #include "data/NodoDatos.h"
 #include "platform/Plataforma.h"
 
@@ -32,10 +33,7 @@ TextoLeido LeeTextoAcotado(const NodoDatos* padre, const char* tag, char* buffer
 bool IgualesSinCaso(const char* a, const char* b)
 {
     if (a == nullptr || b == nullptr) return a == b;
-    auto mayuscula = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    for (; *a != '\0' && *b != '\0'; ++a, ++b)
-        if (mayuscula(*a) != mayuscula(*b)) return false;
-    return *a == *b;
+    return IgualesSinMayusculas(a, b);
 }
 
 void AvisoAnimacion(const char* formato, ...)

@@ -254,6 +254,16 @@ public:
     // Opens the information page of the bicho's kind the first time that kind is met.
     void MuestraRotulo(bool forzado);
 
+    // ---- Items (Objetos/BichoObjetos.cpp) ----
+    // On an item: whether it may be handed to the receiver, and whether it may be taken away
+    // from its carrier.
+    bool IsTransferibleA(const Bicho* receptor) const;
+    bool IsSustraible() const;
+    // The carried item a new item would merge with; null when none or nothing is carried.
+    Bicho* BuscaPilaParaObjeto(Bicho* objeto);
+    // Merges the new item into that stack: the item the merge used up, or null.
+    Bicho* FusionaObjeto(Bicho* objeto);
+
     bool IsCargado() const { return cargado != 0; }
     Compor* GetCompor() const { return compor; }
     uint32_t GetEstado(PalabraEstadoBicho palabra) const { return estados[palabra]; }

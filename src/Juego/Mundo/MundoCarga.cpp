@@ -9,10 +9,13 @@
 
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Bichos/GestorMuerte.h"
+#include "Juego/Bichos/Plantilla.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/TransfersHermanos.h"
@@ -79,6 +82,13 @@ uint32_t Color565(const NodoDatos* lista)
 
 }  // namespace
 
+namespace {
+
+// How the squad roster finds its bichos: by name in the running world.
+Bicho* BuscaBichoPlantilla(const char* nombre, int32_t) { return g_Mundo ? g_Mundo->BuscaBicho(nombre) : nullptr; }
+
+}  // namespace
+
 int32_t Mundo::PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b)
 {
     const PasoMundo p = PasoMundo(paso);
@@ -114,7 +124,14 @@ int32_t Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta
     }
     // The bank is made and the squad roster filled whether or not a step failed.
     if (CargaPosiciones(m, error != 0) != 0) error = 1;
-    if (PasoLector(PASO_PLANTILLA, m, b) != 0) error = 1;
+    // The squad roster, filled from the world by name (a reader handed over for the step takes
+    // its place).
+    if (GetLectorSeccionMundo(PASO_PLANTILLA)) {
+        if (PasoLector(PASO_PLANTILLA, m, b) != 0) error = 1;
+    } else {
+        PonBuscadorBichosPlantilla(&BuscaBichoPlantilla);
+        RellenaPlantilla();
+    }
     if (!error) error = CargaFinal(m, b, carpeta);
     if (error) {
         LiberaContenido();
@@ -129,6 +146,9 @@ int32_t Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta
 int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
 {
     PonValoresIniciales();
+    VaciaPlantilla();
+    // Each mission looks the health parameters up again and starts the voice groups afresh.
+    ReiniciaParametrosMuerte();
     alturaReferencia = ALTURA_REFERENCIA_INICIAL;
     // The parametric crowd file: neither a missing file nor its reader's answer stops the load.
     char chusma[TAM_CHUSMA] = {};
@@ -294,7 +314,9 @@ int32_t Mundo::CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* ca
         return 1;
     pintarPiesEnOrilla = m->GetBool("PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA", true) ? 1 : 0;
     infiltracion = m->GetBool("INFILTRACION", true) ? 1 : 0;
-    if (PasoLector(PASO_AUTOTRANSFERS, m, b) != 0) return 1;
+    auto* transfers = new ListaTransfers;
+    listaTransfers.Pon(transfers);
+    transfers->Lee(Seccion(m, b, "AUTOTRANSFERS", FUENTE_BASE_PRIMERO), *this, cambiosSectores.GetCara());
     numEscenarios = escenarios ? escenarios->GetNumEscenarios() : 0;
     bichosPorEscenario.reset(new (std::nothrow) CLista<Bicho*>[size_t(numEscenarios)]);
     if (!bichosPorEscenario) return 1;

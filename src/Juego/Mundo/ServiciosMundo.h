@@ -24,6 +24,8 @@ public:
 
     // Resets the shared-vision state of the enemy groups.
     virtual void ReiniciaVistaCompartida() = 0;
+    // Saves the player profiles (the known bicho kinds are among what they keep).
+    virtual void GrabaPerfiles() {}
 };
 
 // The face of the wall-section builder that the role lists use.

@@ -28,7 +28,8 @@ enum TipoLocalizacion : int32_t {
 constexpr int32_t POSTURA_NORMAL = 2;
 
 struct LocalizacionMapa {
-    // Kind 0 on no polygon, every index -1, step 0, no posture change (normal posture, point 0).
+    // Empties the step before the route search fills it: a floor step that stands nowhere yet,
+    // with no passage chosen and the follower keeping its normal posture.
     void Inicializa();
 
     int32_t tipo = LOCALIZACION_SUELO;

@@ -1,4 +1,7 @@
+#include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Registros/Registros.h"
+
+#include "Juego/Bichos/ComporPista.h"
 
 // The behaviours, in table order. None is built yet: each row fills in with the part of the game
 // named beside it, which builds its class.
@@ -58,7 +61,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporGanzua"),  // scenery and items
     EntradaPendiente<Compor>("ComporJeringuilla"),  // scenery and items
     EntradaPendiente<Compor>("ComporTiburon"),  // animals and other characters
-    EntradaPendiente<Compor>("ComporPista"),  // entity parts
+    Entrada<ComporPista, Compor>("ComporPista"),  // entity parts
     EntradaPendiente<Compor>("ComporEscondite"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuertaSector"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuertaCorrediza"),  // scenery and items
@@ -95,7 +98,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporTrampaCable"),  // scenery and items
     EntradaPendiente<Compor>("ComporRampa"),  // scenery and items
     EntradaPendiente<Compor>("ComporCajaDelOro"),  // scenery and items
-    EntradaPendiente<Compor>("ComporTraje"),  // entity parts
+    Entrada<ComporTraje, Compor>("ComporTraje"),  // entity parts
     EntradaPendiente<Compor>("ComporMochila"),  // scenery and items
     EntradaPendiente<Compor>("ComporAmpolla"),  // scenery and items
     EntradaPendiente<Compor>("ComporElefante"),  // vehicles

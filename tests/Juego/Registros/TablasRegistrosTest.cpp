@@ -108,6 +108,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
 {
     const std::set<std::string> kConstruidas = {
         "Ente",
+        // Behaviours.
+        "ComporTraje",
         "OperCambiaFlagIntendencia",
         "OperMataBicho",
         "OperLanzaEvento",
@@ -160,6 +162,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "Poligono",
         // Pose controllers.
         "SOLDADO",
+        // Behaviours.
+        "ComporPista",
     };
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
@@ -178,9 +182,9 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 147 behaviours, 96 user actions, 3 senses, 21
-    // controllers, 3 wall kinds, 9 scripted actions and the patrol entity.
-    EXPECT_EQ(pendientes, 147u + 96u + 3u + 21u + 3u + 9u + 1u);
+    // 145 behaviours (the track and the suit are built), 96 user actions, 3 senses, 21 controllers, 3 wall
+    // kinds, 9 scripted actions and the patrol entity.
+    EXPECT_EQ(pendientes, 145u + 96u + 3u + 21u + 3u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);

@@ -1,0 +1,698 @@
+#include "Juego/Bichos/GestorMuerte.h"
+
+#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Bichos/ServiciosMuerte.h"
+#include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Navegacion/EstadosMovimiento.h"
+#include "data/Dificultad.h"
+#include "data/GrabaCarga.h"
+#include "data/ParGlobal.h"
+
+#include <string>
+
+namespace {
+
+ServiciosMuerte g_serviciosNulos;
+ServiciosMuerte* g_servicios = nullptr;
+
+// The global parameters the part reads, each looked up once per mission.
+enum ParametroMuerte : int32_t {
+    PAR_CADAVERES = 0,
+    PAR_ALIADOS_FACIL,
+    PAR_ALIADOS_NORMAL,
+    PAR_ALIADOS_DIFICIL,
+    PAR_ALEMANES_FACIL,
+    PAR_ALEMANES_NORMAL,
+    PAR_ALEMANES_DIFICIL,
+    NUM_PARAMETROS_MUERTE,
+};
+const char* const NOMBRES_PARAMETROS[NUM_PARAMETROS_MUERTE] = {
+    "QUIERO_CADAVERES",
+    "MULTIPLO_VIDA_ALIADOS_FACIL",
+    "MULTIPLO_VIDA_ALIADOS_NORMAL",
+    "MULTIPLO_VIDA_ALIADOS_DIFICIL",
+    "MULTIPLO_VIDA_ALEMANES_FACIL",
+    "MULTIPLO_VIDA_ALEMANES_NORMAL",
+    "MULTIPLO_VIDA_ALEMANES_DIFICIL",
+};
+int32_t g_indicesParametros[NUM_PARAMETROS_MUERTE] = {};
+uint32_t g_parametrosBuscados = 0;
+
+int32_t IndiceParametro(ParametroMuerte p)
+{
+    if ((g_parametrosBuscados & (1u << p)) == 0) {
+        g_indicesParametros[p] = g_ParGlobal != nullptr ? g_ParGlobal->BuscaDato(NOMBRES_PARAMETROS[p]) : -1;
+        g_parametrosBuscados |= 1u << p;
+    }
+    return g_indicesParametros[p];
+}
+
+std::string g_errorMuerte;
+
+// A missing parameter is never read: it gives 1 (corpses wanted, multiplier 1), and the error
+// names it.
+bool ExisteParametro(ParametroMuerte p)
+{
+    const int32_t indice = IndiceParametro(p);
+    if (indice >= 0 && g_ParGlobal != nullptr && g_ParGlobal->GetDato(indice) != nullptr) return true;
+    g_errorMuerte = std::string("falta el parametro global ") + NOMBRES_PARAMETROS[p];
+    return false;
+}
+int32_t ParametroEntero(ParametroMuerte p, bool& falta)
+{
+    if (!ExisteParametro(p)) {
+        falta = true;
+        return 1;
+    }
+    return g_ParGlobal->GetDatoInt(IndiceParametro(p), 1);
+}
+
+constexpr int32_t IDENTIDAD_ESPIA = 5;
+constexpr int32_t IDENTIDAD_PERRO = 9;
+constexpr int32_t KIND_CHUSMA = 28;
+constexpr int32_t TERRENO_HIELO = 4;
+
+// Word numbers of the state words as the behaviours count them (1 is the first).
+constexpr PalabraEstadoBicho PALABRA_1 = PALABRA_COMPOR_1;
+constexpr PalabraEstadoBicho PALABRA_3 = PALABRA_INTERFAZ;
+constexpr PalabraEstadoBicho PALABRA_6 = PALABRA_CRIATURA;
+constexpr PalabraEstadoBicho PALABRA_7 = PALABRA_CRIATURA_2;
+
+constexpr uint32_t BIT_ATONTADO = 0x80000;  // word 6
+constexpr uint32_t BIT_ATONTADO_7 = 0x2;  // word 7
+constexpr uint32_t BIT_ATADO = 0x8000000;  // word 6
+constexpr uint32_t ENTIDAD_MUERTO = 0x1;
+constexpr uint32_t ENTIDAD_ABATIDO = 0x20;
+constexpr uint32_t ENTIDAD_REVIVIBLE = 0x800000;
+constexpr uint32_t ENTIDAD_QUEMADO = 0x20000000;
+constexpr uint32_t PERRO_ACTIVO = 0x200000;  // word 3
+constexpr uint32_t LISTA_COLISION = 8;
+
+constexpr int32_t TRAZA_MUERTO = 1;
+constexpr int32_t TRAZA_ALIADO = 4;
+constexpr int32_t TRAZA_ALIADOCHUSMA = 5;
+
+}  // namespace
+
+void PonServiciosMuerte(ServiciosMuerte* servicios) { g_servicios = servicios; }
+ServiciosMuerte& GetServiciosMuerte() { return g_servicios != nullptr ? *g_servicios : g_serviciosNulos; }
+
+void ReiniciaGruposSonidoMuerte();
+
+void ReiniciaParametrosMuerte()
+{
+    g_parametrosBuscados = 0;
+    ReiniciaGruposSonidoMuerte();
+}
+
+const char* GetErrorMuerte() { return g_errorMuerte.c_str(); }
+
+int32_t CalculaTipoMuerte(int32_t codigo, int32_t estadoFisico, uint32_t palabra6, uint32_t palabra7,
+                          int32_t sueloTerreno)
+{
+    switch (codigo) {
+    case 3: return 1;
+    case 8:
+    case 9: return 12;
+    case 13: return 13;
+    case 14: return 17;
+    case 22: return 22;
+    case 24: return 23;
+    case 11:
+        if (estadoFisico == 5) return 10;
+        return sueloTerreno == TERRENO_HIELO ? 23 : 20;
+    default: break;
+    }
+    switch (estadoFisico) {
+    case 30:
+    case 36:
+    case 37: return 2;
+    case 20: return 3;
+    case 2:
+    case 41: return 4;
+    case 3: return 5;
+    case 22: return 6;
+    case 8: return 7;
+    case 9: return 8;
+    case 7:
+    case 33:
+    case 39: return 9;
+    case 5: return 10;
+    case 6: return 11;
+    case 42: return 21;
+    default: break;
+    }
+    if ((palabra6 & BIT_ATONTADO) != 0 || (palabra7 & BIT_ATONTADO_7) != 0) return 18;
+    if ((palabra6 & BIT_ATADO) != 0) return 19;
+    return 0;
+}
+
+GestorMuerte::GestorMuerte() = default;
+
+void GestorMuerte::Reinicia()
+{
+    ticksGiro = ticksAnimacion = retardoVida = ticksQuemado = ticksCadaver = -1;
+    vidaPendiente = -1;
+    animacion = -1;
+    dueno = nullptr;
+    gestorMovimiento = nullptr;
+    estado = SALUD_NORMAL;
+    aviso = AVISO_NADA;
+    tipoMuerte = 0;
+    sujecion = 0;
+    pasoGiro = 0;
+    flagsGuardados[0] = flagsGuardados[1] = 0;
+    desplazaCuerpo = 1;
+    camaraACuerpo = 0;
+    reaccionQuemado = 1;
+    quiereCadaveres = 1;
+    sinAnimacionHerido = 0;
+    inmuneFuego = 0;
+    aterrizajePendiente = 0;
+}
+
+int32_t GestorMuerte::Inicializa(const void* nodo, uint8_t reaccion)
+{
+    (void)nodo;
+    Reinicia();
+    ServiciosMuerte& s = GetServiciosMuerte();
+    for (const char* codigo : {"HERI", "MUE1", "AL11", "AL14", "JP11", "JP14"}) s.PrecargaSonido(codigo);
+    inicializado = 1;
+    estado = SALUD_NORMAL;
+    reaccionQuemado = reaccion;
+    if (!ExisteParametro(PAR_CADAVERES)) {
+        quiereCadaveres = 1;
+        return 1;
+    }
+    quiereCadaveres = g_ParGlobal->GetDatoBool(IndiceParametro(PAR_CADAVERES), true) ? 1 : 0;
+    return 0;
+}
+
+int32_t GestorMuerte::SetDueno(Bicho* bicho)
+{
+    dueno = bicho;
+    return CalculaVidaInicial() < 0 ? 1 : 0;
+}
+
+uint8_t GestorMuerte::LiberaConAviso()
+{
+    const uint8_t antes = inicializado;
+    inicializado = 0;
+    return antes;
+}
+
+int32_t GestorMuerte::CalculaVidaInicial()
+{
+    if (dueno == nullptr) return 0;
+    bool falta = false;
+    int32_t base = dueno->vidaMaxima;
+    if (base <= 0 && dueno->bandoDefinido == BANDO_ALIADO) {
+        base = dueno->tipoCompor == KIND_CHUSMA ? GetVidaAliadoPorNombre("CHUSMA") : GetVidaAliado(dueno);
+    }
+    if (base <= 0) base = 100;
+    int32_t multiplo = 1;
+    const int32_t dificultad = GetDificultadDatos();
+    if (dificultad >= 0 && dificultad <= 2) {
+        if (dueno->bandoDefinido == BANDO_ALIADO) {
+            multiplo = ParametroEntero(ParametroMuerte(PAR_ALIADOS_FACIL + dificultad), falta);
+        } else if (dueno->bandoDefinido == BANDO_ALEMAN) {
+            multiplo = ParametroEntero(ParametroMuerte(PAR_ALEMANES_FACIL + dificultad), falta);
+        }
+    }
+    const int32_t vida = int32_t(int64_t(base) * multiplo);
+    dueno->vidaMaxima = dueno->vida = vidaPendiente = vida;
+    estado = SALUD_NORMAL;
+    return falta ? -1 : vida;
+}
+
+void GestorMuerte::RecibeImpacto(const ImpactoBicho& impacto)
+{
+    if (dueno == nullptr || impacto.descriptor == nullptr) return;
+    vidaPendiente = dueno->vida;
+    int32_t vida = 0;
+    int32_t tipo = 0;
+    CalculaDano(impacto, vida, tipo);
+    AplicaDano(impacto, vida, tipo);
+}
+
+void GestorMuerte::CalculaDano(const ImpactoBicho& impacto, int32_t& vida, int32_t& tipo) const
+{
+    vida = vidaPendiente;
+    tipo = 0;
+    if (dueno == nullptr || impacto.descriptor == nullptr) return;
+    const DescImpacto& d = *impacto.descriptor;
+    switch (d.clase) {
+    case 0: vida -= d.dano; break;
+    case 1: vida -= dueno->vidaMaxima >> 1; break;
+    case 2:
+    case 3: vida = 0; break;
+    default: break;
+    }
+    if (vida < 0) vida = 0;
+    const int32_t terreno = dueno->poligono != nullptr ? GetServiciosMuerte().GetTerrenoSuelo(dueno) : -1;
+    tipo = CalculaTipoMuerte(d.codigo, dueno->estadoFisico, dueno->GetEstado(PALABRA_6), dueno->GetEstado(PALABRA_7),
+                             terreno);
+    if (dueno->estadoFisico == 3) vida = 0;
+}
+
+void GestorMuerte::AplicaDano(const ImpactoBicho& impacto, int32_t vida, int32_t tipo)
+{
+    if (dueno == nullptr) return;
+    const int32_t codigo = impacto.descriptor != nullptr ? impacto.descriptor->codigo : -1;
+    if (codigo == 13 && inmuneFuego != 0) return;
+    if (vidaPendiente == 0) return;
+    vidaPendiente = vida;
+    if (vida == 0) {
+        RegistraAgresor(impacto);
+        impactoMortal = codigo;
+        dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_ABATIDO);
+    }
+    tipoMuerte = tipo;
+    if (tipoMuerte == 13 && reaccionQuemado != 0) {
+        AplicaQuemado();
+    } else {
+        retardoVida = impacto.retardo;
+    }
+    aviso = AVISO_OCUPADO;
+    Bicho* fuente = impacto.dummyFuente != nullptr ? impacto.dummyFuente->dueno : impacto.fuente;
+    if (fuente != nullptr) GetServiciosMuerte().CuentaImpacto(fuente, dueno);
+}
+
+void GestorMuerte::AplicaQuemado()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    if (dueno->IsEstado(PALABRA_6, BIT_ATONTADO) || s.TieneFlag(dueno, 33)) {
+        sujecion = 2;
+    } else if (dueno->IsEstado(PALABRA_6, BIT_ATADO)) {
+        sujecion = 1;
+    } else {
+        sujecion = 0;
+    }
+    if (sujecion != 0) {
+        retardoVida = 0;
+    } else {
+        s.CancelaAnimacionPrincipal(dueno);
+        Vector3D punto;
+        PoligonoMapa* poligono = nullptr;
+        if (BuscaPuntoHuida(punto, poligono)) {
+            s.IrAPosicion(gestorMovimiento, punto, poligono, 5.5f, 1, 0, 0,
+                          dueno->bandoDefinido == BANDO_ALIADO ? 0 : 7);
+        }
+    }
+    if (quiereCadaveres != 0) s.PonLlamas(dueno);
+    EmiteGritoQuemado();
+}
+
+void GestorMuerte::CambiaEstado(int32_t nuevo)
+{
+    if (nuevo == estado && nuevo != SALUD_HERIDO) return;
+    if (nuevo == SALUD_NORMAL && (estado == SALUD_MURIENDO || estado == SALUD_MUERTO)) Revive();
+    estado = nuevo;
+    switch (nuevo) {
+    case SALUD_NORMAL: EntraNormal(); break;
+    case SALUD_HERIDO: EntraHerido(); break;
+    case SALUD_MURIENDO: EntraMuriendo(); break;
+    case SALUD_MUERTO: EntraMuerto(); break;
+    default: break;
+    }
+}
+
+void GestorMuerte::ReanudaMovimiento()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    if (gestorMovimiento != nullptr) {
+        if (s.GetEstadoGestor(gestorMovimiento) == GM_INACTIVO) s.ReanudaGestor(gestorMovimiento);
+    } else if (dueno->motor != nullptr && s.IsPausado(dueno)) {
+        s.ReanudaMotor(dueno);
+    }
+}
+
+void GestorMuerte::PausaMovimiento()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    if (dueno->motor == nullptr) return;
+    if (gestorMovimiento != nullptr && s.GetEstadoGestor(gestorMovimiento) == GM_EN_CURSO && s.IsPausable(dueno)) {
+        s.PausaGestor(gestorMovimiento);
+    } else if (s.IsPausable(dueno) && !s.IsPausado(dueno)) {
+        s.PausaMotor(dueno);
+    }
+}
+
+void GestorMuerte::EntraNormal()
+{
+    aviso = AVISO_TERMINADO;
+    GetServiciosMuerte().SetAnimacionReposo(dueno, -1, false);
+    ReanudaMovimiento();
+}
+
+void GestorMuerte::EntraHerido()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    aviso = AVISO_OCUPADO;
+    const bool conMotor = dueno->motor != nullptr;
+    switch (tipoMuerte) {
+    case 5:
+        if (conMotor) s.CaeDeCable(dueno, 1);
+        break;
+    case 6:
+        if (conMotor) s.CaeDeCanalon(dueno);
+        break;
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 20:
+    case 21:
+    case 23: break;
+    default:
+        if (dueno->bandoDefinido != BANDO_ALIADO) PausaMovimiento();
+        break;
+    }
+    EmiteVoces(0);
+    const bool admite = gestorMovimiento == nullptr || s.AdmiteAnimacionHerido(gestorMovimiento);
+    if (sinAnimacionHerido == 0 && admite && tipoMuerte != 21) {
+        PonAnimacionEstado();
+    } else {
+        s.CreaEfectoArma(dueno, dueno->estadoFisico == 6 ? 1 : 0);
+        ticksAnimacion = 0;
+    }
+}
+
+bool GestorMuerte::Revivible() const
+{
+    return GetDificultadDatos() == 0 || GetIdentidadBicho(dueno) == IDENTIDAD_PERRO;
+}
+
+void GestorMuerte::EntraMuriendo()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    aviso = AVISO_OCUPADO;
+    if (dueno->bandoActual == BANDO_ALIADO || dueno->bandoActual == BANDO_ALEMAN) {
+        dueno->estados[PALABRA_1] = 16;
+        if (Revivible()) {
+            flagsGuardados[0] = dueno->GetEstado(PALABRA_6);
+            flagsGuardados[1] = dueno->GetEstado(PALABRA_7);
+            if (dueno->bandoActual == BANDO_ALIADO) {
+                dueno->PonEstado(PALABRA_1, 0x1);
+                dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_REVIVIBLE);
+            }
+        }
+        dueno->estados[PALABRA_6] = 0x4 | 0x100000;
+        dueno->estados[PALABRA_7] = 0;
+    }
+    if (tipoMuerte != 9) s.QuitaBichoListas(dueno, LISTA_COLISION);
+    if (tipoMuerte != 21) ParaMovimiento();
+    const bool conMotor = dueno->motor != nullptr;
+    switch (tipoMuerte) {
+    case 5:
+        if (conMotor) s.CaeDeCable(dueno, 1);
+        break;
+    case 6:
+        if (conMotor) s.CaeDeCanalon(dueno);
+        break;
+    case 9:
+        if (dueno->vehiculo != nullptr) s.CambiaAsiento(dueno, 4, 0);
+        break;
+    case 21: aterrizajePendiente = 1; break;
+    default: break;
+    }
+    EmiteVoces(1);
+    if (tipoMuerte != 21) PonAnimacionEstado();
+    IniciaGiroMuerte();
+    if (dueno->bandoActual == BANDO_ALEMAN && GetIdentidadBicho(dueno) != IDENTIDAD_ESPIA) DeterioraUniforme();
+}
+
+void GestorMuerte::ParaMovimiento()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    if (gestorMovimiento != nullptr) {
+        s.CancelaGestor(gestorMovimiento);
+    } else if (dueno->motor != nullptr) {
+        s.ParaMotor(dueno);
+    }
+}
+
+void GestorMuerte::EntraMuerto()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    aviso = AVISO_TERMINADO;
+    if (dueno->reservaPaso != nullptr) s.LiberaReservaPaso(dueno);
+    dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_ABATIDO);
+    const bool conMotor = dueno->motor != nullptr;
+    if (conMotor && tipoMuerte != 12 && tipoMuerte != 21) s.Inmoviliza(dueno);
+    const bool perro = GetIdentidadBicho(dueno) == IDENTIDAD_PERRO;
+    const bool aliadoFacil = dueno->bandoActual == BANDO_ALIADO && GetDificultadDatos() == 0;
+    if (!aliadoFacil && !perro) s.NotificaMuerteBicho(dueno);
+    if (dueno->bandoActual == BANDO_ALIADO) s.QuitaDeGruposSeleccion(dueno);
+    dueno->tipoTraza = TRAZA_MUERTO;
+    dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO);
+    if (dueno->volumenColision != nullptr) dueno->volumenColision->altura = 10.0f;
+    ticksAnimacion = 0;
+    if (perro) dueno->QuitaEstado(PALABRA_3, PERRO_ACTIVO);
+    switch (tipoMuerte) {
+    case 5: camaraACuerpo = 1; break;
+    case 9: s.QuitaBichoListas(dueno, LISTA_COLISION); break;
+    case 10:
+        if (conMotor) s.MuereEnAgua(dueno);
+        if (GetDificultadDatos() != 0) camaraACuerpo = 1;
+        break;
+    case 11:
+    case 23:
+        if (conMotor) s.MuereEnAgua(dueno);
+        break;
+    case 13:
+        ticksQuemado = 30;
+        if (dueno->bandoActual == BANDO_ALEMAN) dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_QUEMADO);
+        break;
+    default: break;
+    }
+    ticksCadaver = 50;
+}
+
+void GestorMuerte::Revive()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    aviso = AVISO_OCUPADO;
+    if (dueno->bandoDefinido != BANDO_ALIADO) return;
+    dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_REVIVIBLE);
+    dueno->QuitaEstado(PALABRA_3, 0x1);
+    dueno->SetSinResaltadoEnEscena(0);
+    const int32_t identidad = GetIdentidadBicho(dueno);
+    dueno->tipoTraza = identidad >= 1 && identidad <= 10 ? TRAZA_ALIADO : TRAZA_ALIADOCHUSMA;
+    dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO);
+    const bool conMotor = dueno->motor != nullptr;
+    if (conMotor) s.RestauraEstadoFisico(dueno);
+    dueno->estados[PALABRA_6] = flagsGuardados[0];
+    dueno->estados[PALABRA_7] = flagsGuardados[1];
+    if (conMotor) s.Desinmoviliza(dueno);
+    dueno->PonEstado(PALABRA_1, 0x1);
+    if (tipoMuerte != 9) s.AnadeBichoListas(dueno, LISTA_COLISION);
+    if (identidad == IDENTIDAD_PERRO) dueno->PonEstado(PALABRA_3, PERRO_ACTIVO);
+    dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO | ENTIDAD_ABATIDO);
+    if (tipoMuerte >= 13 && tipoMuerte <= 16) tipoMuerte = 0;
+}
+
+void GestorMuerte::Actualiza()
+{
+    if (dueno == nullptr) return;
+    if (ticksGiro > 0) {
+        dueno->angulo += pasoGiro;
+        dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
+    }
+    if (ticksGiro >= 0) --ticksGiro;
+    if (dueno->vida != 0) ActualizaVidaPendiente();
+    if (estado == SALUD_HERIDO) {
+        const bool fin = ticksAnimacion == 0;
+        if (ticksAnimacion >= 0) --ticksAnimacion;
+        if (fin) {
+            estado = SALUD_NORMAL;
+            EntraNormal();
+        }
+    } else if (estado == SALUD_MURIENDO) {
+        ActualizaMuriendo();
+    } else if (estado == SALUD_MUERTO) {
+        TickMuerto();
+    }
+}
+
+void GestorMuerte::ActualizaVidaPendiente()
+{
+    bool aplica = retardoVida == 0;
+    if (retardoVida >= 0) --retardoVida;
+    if (tipoMuerte == 13 && sujecion == 0 && gestorMovimiento != nullptr) {
+        const int32_t e = GetServiciosMuerte().GetEstadoGestor(gestorMovimiento);
+        if (e == GM_CONSEGUIDO || e == GM_FALLIDO) aplica = true;
+    }
+    if (!aplica) return;
+    dueno->vida = vidaPendiente;
+    CambiaEstado(vidaPendiente != 0 ? SALUD_HERIDO : SALUD_MURIENDO);
+}
+
+namespace {
+struct ParExplosion {
+    const char* animada;
+    const char* quieta;
+};
+constexpr ParExplosion PARES_EXPLOSION[4] = {
+    {"EXPLOSION_0", "EXPLOSION_0_QUIETO"},
+    {"EXPLOSION_1", "EXPLOSION_1_QUIETO"},
+    {"EXPLOSION_2", "EXPLOSION_2_QUIETO"},
+    {"EXPLOSION_3", "EXPLOSION_3_QUIETO"},
+};
+}  // namespace
+
+void GestorMuerte::AnimaExplosionQuieta()
+{
+    const int32_t actual = GetServiciosMuerte().GetAnimacionActual(dueno);
+    if (actual < 0) return;
+    for (const ParExplosion& par : PARES_EXPLOSION) {
+        if (GetIndiceAnimacion(par.animada) != actual) continue;
+        const int32_t quieta = GetIndiceAnimacion(par.quieta);
+        dueno->PonAnimacion(quieta, -1.0f, 1.0f);
+        if (dueno->dummy != nullptr) dueno->dummy->PonAnimacion(quieta);
+        return;
+    }
+}
+
+void GestorMuerte::ActualizaMuriendo()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    const auto finAnimacion = [this] {
+        const bool fin = ticksAnimacion == 0;
+        if (ticksAnimacion >= 0) --ticksAnimacion;
+        return fin;
+    };
+    switch (tipoMuerte) {
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8: {
+        const int32_t e = s.GetEstadoMovimiento(dueno);
+        if (e == MOV_TERMINADO || e == MOV_BLOQUEADO) CambiaEstado(SALUD_MUERTO);
+        break;
+    }
+    case 9: CambiaEstado(SALUD_MUERTO); break;
+    case 12:
+        if (s.IsAnimacionTerminada(dueno)) {
+            AnimaExplosionQuieta();
+            CambiaEstado(SALUD_MUERTO);
+        }
+        break;
+    case 14:
+    case 15:
+    case 16: break;
+    case 21:
+        if (aterrizajePendiente != 0) {
+            const int32_t e = s.GetEstadoMovimiento(dueno);
+            if (e != MOV_TERMINADO && e != MOV_BLOQUEADO) break;
+            PonAnimacionEstado();
+            aterrizajePendiente = 0;
+        }
+        if (finAnimacion()) CambiaEstado(SALUD_MUERTO);
+        break;
+    default:
+        if (finAnimacion()) CambiaEstado(SALUD_MUERTO);
+        break;
+    }
+}
+
+void GestorMuerte::RecibeEvento(int32_t codigo, void* parametro)
+{
+    if (dueno == nullptr) return;
+    ServiciosMuerte& s = GetServiciosMuerte();
+    switch (codigo) {
+    case EVENTO_REVIVE:
+        if ((estado != SALUD_MURIENDO && estado != SALUD_MUERTO) || dueno->bandoDefinido != BANDO_ALIADO ||
+            !Revivible()) {
+            return;
+        }
+        Revive();
+        estado = SALUD_NORMAL;
+        aviso = AVISO_TERMINADO;
+        s.SetAnimacionReposo(dueno, -1, false);
+        ReanudaMovimiento();
+        break;
+    case EVENTO_CUERPO_COGIDO:
+    case EVENTO_CUERPO_COGIDO_B:
+        dueno->SetSinResaltadoEnEscena(0);
+        dueno->EnganchaAnimA(static_cast<Bicho*>(parametro));
+        dueno->posicionesRecordadas[0] = PosicionRecordada{};
+        dueno->posicionesRecordadas[1] = PosicionRecordada{};
+        dueno->palabraMemoria = 0;
+        dueno->memoria2 = nullptr;
+        break;
+    case EVENTO_CUERPO_DEJADO:
+    case EVENTO_CUERPO_DEJADO_B:
+        dueno->DesenganchaAnim();
+        dueno->PonAnimacion(GetIndiceAnimacion("MUERTO_QUIETO"), -1.0f, 1.0f);
+        dueno->SetSinResaltadoEnEscena(1);
+        if (dueno->motor != nullptr) s.AsientaCuerpo(dueno);
+        break;
+    default: break;
+    }
+}
+
+int32_t GestorMuerte::PonHerido()
+{
+    const int32_t antes = aviso;
+    if (aviso != AVISO_OCUPADO) aviso = AVISO_NADA;
+    return antes;
+}
+
+int32_t GestorMuerte::GetEstadoSalud() const
+{
+    if (dueno == nullptr) return 0;
+    if (dueno->vida == dueno->vidaMaxima) return 0;
+    return dueno->vida <= 0 ? 2 : 1;
+}
+
+void GestorMuerte::TerminaQuemado()
+{
+    if (tipoMuerte != 13) return;
+    ticksQuemado = 0;
+    TickMuerto();
+}
+
+int32_t GestorMuerte::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (direccion == CARGA) Reinicia();
+    if (GrabaCargaValor(direccion, &inicializado, flujo) != 0) return 1;
+    if (inicializado == 0) return 0;
+    if (GrabaCargaBicho(direccion, &dueno, flujo) != 0) return 1;
+    uint32_t bytesCuerpo = uint32_t(desplazaCuerpo) | (uint32_t(camaraACuerpo) << 8);
+    int32_t* palabras[] = {&estado,         &aviso,       &tipoMuerte,   &sujecion,      &ticksGiro,
+                           &ticksAnimacion, &retardoVida, &ticksQuemado, &vidaPendiente, &ticksCadaver};
+    for (int32_t* p : palabras) {
+        if (GrabaCargaValor(direccion, p, flujo) != 0) return 1;
+    }
+    if (GrabaCargaValor(direccion, &bytesCuerpo, flujo) != 0 || GrabaCargaValor(direccion, &animacion, flujo) != 0 ||
+        GrabaCargaValor(direccion, &pasoGiro, flujo) != 0) {
+        return 1;
+    }
+    desplazaCuerpo = uint8_t(bytesCuerpo & 0xFF);
+    camaraACuerpo = uint8_t((bytesCuerpo >> 8) & 0xFF);
+    uint8_t crudos[8];
+    for (int i = 0; i < 2; ++i) {
+        for (int b = 0; b < 4; ++b) crudos[i * 4 + b] = uint8_t(flagsGuardados[i] >> (8 * b));
+    }
+    if (GrabaCargaBytes(flujo, direccion, crudos, 8) != 0) return 1;
+    for (int i = 0; i < 2; ++i) {
+        flagsGuardados[i] = 0;
+        for (int b = 0; b < 4; ++b) flagsGuardados[i] |= uint32_t(crudos[i * 4 + b]) << (8 * b);
+    }
+    uint8_t* bytes[] = {&sinAnimacionHerido, &reaccionQuemado, &inmuneFuego, &aterrizajePendiente, &quiereCadaveres};
+    if (GrabaCargaValor(direccion, &sujecion, flujo) != 0) return 1;
+    for (uint8_t* p : bytes) {
+        if (GrabaCargaValor(direccion, p, flujo) != 0) return 1;
+    }
+    return GrabaCargaValor(direccion, &impactoMortal, flujo) != 0 ? 1 : 0;
+}

@@ -1,0 +1,386 @@
+// What a wound or a death looks and sounds like: the state animations, the voices, the burning
+// flight, the death spin, the dead body and the worn uniform.
+#include <cmath>
+#include <cstring>
+
+#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/GestorMuerte.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Bichos/ServiciosMuerte.h"
+
+namespace {
+
+struct GrupoSonido {
+    int32_t cuenta;
+    int32_t siguiente;
+    const char* codigos[6];
+};
+GrupoSonido g_grupos[5] = {
+    {6, 0, {"BUJ1", "BUJ2", "BUJ3", "BUJ4", "BUJ5", "BUJ6"}},
+    {4, 0, {"MPL1", "MPL2", "MPL3", "MPL4", nullptr, nullptr}},
+    {3, 0, {"MPJ1", "MPJ2", "MPJ3", nullptr, nullptr, nullptr}},
+    {2, 0, {"AL11", "AL14", nullptr, nullptr, nullptr, nullptr}},
+    {2, 0, {"JP11", "JP14", nullptr, nullptr, nullptr, nullptr}},
+};
+
+constexpr int32_t PORCENTAJES_UNIFORME[NUM_PLANTILLAS_IMPACTO] = {
+    90, 75, 75, 100, 80, 50, 50, 5, 5, 100, 100, 100, 100, 5, 25, 100, 75, 100, 25, 25, 100, 100, 75, 75, 100,
+};
+
+constexpr uint32_t Grados(double g) { return uint32_t(g * 4294967296.0 / 360.0); }
+constexpr uint32_t GIROS_HUIDA[11] = {Grados(180), Grados(150), Grados(210), Grados(120), Grados(240), Grados(90),
+                                      Grados(270), Grados(60),  Grados(300), Grados(30),  Grados(330)};
+constexpr uint32_t GIROS_MUERTE[7] = {0, Grados(15), Grados(30), Grados(45), Grados(60), Grados(75), Grados(90)};
+constexpr double RADIANES_POR_UNIDAD = 3.14159265358979323846 / 2147483648.0;
+
+constexpr int32_t VOZ_ALEMANA = 1;
+constexpr int32_t VOZ_JAPONESA = 2;
+constexpr int32_t TERRENO_HIELO = 4;
+constexpr int32_t TERRENO_AGUA = 2;
+constexpr uint32_t ENTIDAD_DESNUDO = 0x20000;
+constexpr uint16_t LISTA_FLAE = 256;
+constexpr uint16_t LISTA_FLAS = 128;
+
+int32_t Anim(const char* nombre) { return GetIndiceAnimacion(nombre); }
+
+int32_t PorSujecion(int32_t sujecion)
+{
+    switch (sujecion) {
+    case 0: return Anim("MUERTO");
+    case 1: return Anim("ATADO_MORIR");
+    case 2: return Anim("ATONTADO_MORIR");
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+void ReiniciaGruposSonidoMuerte()
+{
+    for (GrupoSonido& g : g_grupos) g.siguiente = 0;
+}
+
+const char* GetSonidoGrupo(int32_t grupo)
+{
+    if (grupo < 0 || grupo >= 5) return nullptr;
+    GrupoSonido& g = g_grupos[grupo];
+    const char* codigo = g.codigos[g.siguiente];
+    if (++g.siguiente >= g.cuenta) g.siguiente = 0;
+    return codigo;
+}
+
+int32_t GetPorcentajeUniforme(int32_t codigo)
+{
+    return codigo >= 0 && codigo < NUM_PLANTILLAS_IMPACTO ? PORCENTAJES_UNIFORME[codigo] : 0;
+}
+
+void GestorMuerte::EligeAnimacion()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    const int32_t k = tipoMuerte;
+    if (estado == SALUD_HERIDO || estado == SALUD_MURIENDO) {
+        const bool herido = estado == SALUD_HERIDO;
+        int32_t a = -1;
+        switch (k) {
+        case 0: a = herido ? s.GetAnimacionHerido(dueno) : s.GetAnimacionMorir(dueno); break;
+        case 1: a = herido ? -1 : Anim("MORIR_CUCHILLO_CUELLO"); break;
+        case 2: a = Anim(herido ? "FACHADA_HERIDO" : "FACHADA_CAERSE_HERIDO_T3"); break;
+        case 3: a = Anim(herido ? "HERIDO_EN_POSTE" : "POSTE_CAERSE_HERIDO_T3"); break;
+        case 4: a = Anim(herido ? "HERIDO_EN_ESCALA" : "ESCALA_CAERSE_HERIDO_T3"); break;
+        case 5:
+        case 6:
+        case 7:
+        case 8: a = herido ? Anim("HERIDO") : PorSujecion(sujecion); break;
+        case 10: a = Anim(herido ? "NADAR_HERIDO" : "MORIR_NADANDO"); break;
+        case 11:
+        case 17: a = Anim(herido ? "BUCEANDO_HERIDO" : "MORIR_BUCEANDO"); break;
+        case 13: a = herido ? -1 : PorSujecion(sujecion); break;
+        case 18: a = Anim(herido ? "ATONTADO_HERIDO" : "ATONTADO_MORIR"); break;
+        case 19: a = Anim(herido ? "ATADO_HERIDO" : "ATADO_MORIR"); break;
+        case 20: a = herido ? -1 : Anim("MORIR_CONGELADO"); break;
+        case 21: a = herido ? -1 : Anim("CAER_MUERTO_PARACAIDAS"); break;
+        case 22: a = herido ? Anim("ELECTROCUTADO_HERIDO") : s.GetAnimacionMorir(dueno); break;
+        case 23: a = herido ? -1 : Anim("MORIR_BUCEANDO"); break;
+        default: break;
+        }
+        animacion = a;
+        return;
+    }
+    if (estado != SALUD_MUERTO) return;
+    switch (k) {
+    case 0:
+    case 22: animacion = s.GetAnimacionQuieta(dueno, animacion); break;
+    case 1: animacion = Anim("MORIR_CUCHILLO_CUELLO_QUIETO"); break;
+    case 2: animacion = Anim("FACHADA_MUERTO_QUIETO"); break;
+    case 3: animacion = Anim("POSTE_MUERTO_QUIETO"); break;
+    case 4: animacion = Anim("ESCALA_MUERTO_QUIETO"); break;
+    case 5:
+    case 6:
+    case 7:
+    case 8: animacion = Anim("MUERTO_QUIETO"); break;
+    case 9: {
+        Bicho* apoyo = dueno->poligono == nullptr && dueno->vehiculo != nullptr ? dueno->vehiculo : dueno;
+        animacion = Anim(s.GetTerrenoSuelo(apoyo) == TERRENO_AGUA ? "MORIR_NADANDO_QUIETO" : "MUERTO_QUIETO");
+        break;
+    }
+    case 10: animacion = Anim("MORIR_NADANDO_QUIETO"); break;
+    case 11:
+    case 17:
+    case 23: animacion = Anim("MORIR_BUCEANDO_QUIETO"); break;
+    case 13:
+        if (sujecion == 0) {
+            animacion = s.GetAnimacionQuieta(dueno, animacion);
+        } else if (sujecion == 1) {
+            animacion = Anim("ATADO_MORIR_QUIETO");
+        } else if (sujecion == 2) {
+            animacion = Anim("ATONTADO_MORIR_QUIETO");
+        }
+        break;
+    case 18: animacion = Anim("ATONTADO_MORIR_QUIETO"); break;
+    case 19: animacion = Anim("ATADO_MORIR_QUIETO"); break;
+    case 20: animacion = Anim("MORIR_CONGELADO_QUIETO"); break;
+    case 21: animacion = Anim("CAER_MUERTO_PARACAIDAS_QUIETO"); break;
+    default: break;
+    }
+}
+
+void GestorMuerte::PonAnimacionEstado()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    EligeAnimacion();
+    if (animacion >= 0) {
+        ticksAnimacion = dueno->GetFramesAnimacion(animacion);
+        if (estado == SALUD_HERIDO) {
+            if (dueno->motor != nullptr && s.MotorAdmiteAnimacionHerido(dueno))
+                s.SetAnimacionReposo(dueno, animacion, true);
+        } else if (estado == SALUD_MURIENDO || estado == SALUD_MUERTO) {
+            if (estado == SALUD_MURIENDO) s.SetAnimacionReposo(dueno, -1, false);
+            if (estado == SALUD_MUERTO || tipoMuerte < 2 || tipoMuerte > 4) {
+                dueno->PonAnimacion(animacion, -1.0f, 1.0f);
+                if (dueno->dummy != nullptr) dueno->dummy->PonAnimacionAvance(-1.0f, 1.0f);
+            }
+        }
+    } else {
+        ticksAnimacion = 0;
+    }
+    if (estado == SALUD_MUERTO) VisteCadaver();
+}
+
+void GestorMuerte::VisteCadaver()
+{
+    const int32_t identidad = GetIdentidadBicho(dueno);
+    if (quiereCadaveres == 0 && (identidad == 0 || identidad == 11)) {
+        const char* saco = "SACO.ANI";
+        if (tipoMuerte == 13) {
+            saco = "SACOQUEMADO.ANI";
+        } else if (dueno->IsEstado(PALABRA_ENTIDAD, ENTIDAD_DESNUDO)) {
+            saco = "SACODESNUDO.ANI";
+        }
+        dueno->CambiaJuegoAnimaciones(saco);
+    }
+    dueno->SetSinResaltadoEnEscena(1);
+}
+
+const char* GestorMuerte::GetSonidoHerida() const
+{
+    const int32_t voz = GetServiciosMuerte().GetVoz(dueno);
+    return voz == VOZ_ALEMANA ? "AL14" : voz == VOZ_JAPONESA ? "JP14" : "HERI";
+}
+
+const char* GestorMuerte::GetSonidoMuerte() const
+{
+    const int32_t voz = GetServiciosMuerte().GetVoz(dueno);
+    const char* codigo = voz == VOZ_ALEMANA ? GetSonidoGrupo(3) : voz == VOZ_JAPONESA ? GetSonidoGrupo(4) : "MUE1";
+    if (tipoMuerte == 1 || (tipoMuerte >= 13 && tipoMuerte <= 16)) return nullptr;
+    if (tipoMuerte == 11 || tipoMuerte == 23) return GetSonidoGrupo(0);
+    return codigo;
+}
+
+void GestorMuerte::EmiteVoces(int32_t muriendo)
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    if (tipoMuerte == 9 || tipoMuerte == 10) return;
+    Bicho* lugar = dueno->vehiculo != nullptr ? dueno->vehiculo : dueno;
+    const Vector3D posicion = lugar->posicion;
+    PoligonoMapa* poligono = lugar->poligono;
+    const bool cantaSonido = dueno->tipoCompor == 8 || dueno->tipoCompor == 30;
+    const auto suena = [&](const char* codigo) {
+        if (codigo != nullptr) s.ReproduceSonido(codigo, posicion, poligono, 0.75f);
+    };
+    const int32_t bando = dueno->bandoActual;
+    if (s.GetTerrenoSuelo(lugar) == TERRENO_HIELO) {
+        if (muriendo == 0) return;
+        if (bando == BANDO_ALIADO) s.LanzaRespuestaVoz(dueno, 7);
+        if (bando == BANDO_ALEMAN && cantaSonido) suena(GetSonidoMuerte());
+        return;
+    }
+    if (muriendo != 0) {
+        const bool sinRuido = dueno->tipoCompor == 74 || dueno->tipoCompor == 75 ||
+                              dueno->IsEstado(PALABRA_CRIATURA, 0x400000) || s.TieneFlag(dueno, 26);
+        if (!sinRuido) s.EmiteRuido("CACU", posicion, poligono, dueno);
+        if (bando == BANDO_ALIADO) s.LanzaRespuestaVoz(dueno, 6);
+        if (bando == BANDO_ALEMAN && cantaSonido) suena(GetSonidoMuerte());
+        if (bando == BANDO_NEUTRAL && dueno->tipoCompor == 28) suena(GetSonidoGrupo(3));
+        return;
+    }
+    if (bando == BANDO_ALIADO) s.LanzaRespuestaVoz(dueno, 5);
+    if (bando == BANDO_ALEMAN && cantaSonido) suena(GetSonidoHerida());
+    if (bando == BANDO_NEUTRAL && dueno->tipoCompor == 28) suena(GetSonidoGrupo(3));
+}
+
+void GestorMuerte::EmiteGritoQuemado()
+{
+    const char* codigo = GetSonidoGrupo(GetServiciosMuerte().GetVoz(dueno) == VOZ_JAPONESA ? 2 : 1);
+    GetServiciosMuerte().ReproduceSonido(codigo, dueno->posicion, dueno->poligono, 0.75f);
+}
+
+bool GestorMuerte::BuscaPuntoHuida(Vector3D& punto, PoligonoMapa*& poligono)
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    const PosicionRecordada& m = dueno->posicionesRecordadas[0].poligono != nullptr ? dueno->posicionesRecordadas[0]
+                                                                                    : dueno->posicionesRecordadas[1];
+    double dx = double(m.posicion.x) - dueno->posicion.x;
+    double dy = double(m.posicion.y) - dueno->posicion.y;
+    double dz = double(m.posicion.z) - dueno->posicion.z;
+    const double largo = std::sqrt(dx * dx + dy * dy + dz * dz);
+    if (largo > 0.0) {
+        dx = dx / largo * 150.0;
+        dy = dy / largo * 150.0;
+        dz = dz / largo * 150.0;
+    }
+    const int32_t clase = dueno->bandoDefinido == BANDO_ALIADO ? 0 : 7;
+    bool hayMejor = false;
+    double mejorDistancia = -1.0;
+    for (uint32_t giro : GIROS_HUIDA) {
+        const double a = double(giro) * RADIANES_POR_UNIDAD;
+        const Vector3D candidato{float(dueno->posicion.x + dx * std::cos(a) - dy * std::sin(a)),
+                                 float(dueno->posicion.y + dx * std::sin(a) + dy * std::cos(a)),
+                                 float(dueno->posicion.z + dz)};
+        Vector3D llegada = dueno->posicion;
+        PoligonoMapa* alcanzado = dueno->poligono;
+        const bool libre = s.MueveHasta(dueno, dueno->posicion, candidato, dueno->poligono, clase, llegada, alcanzado);
+        if (libre) {
+            punto = llegada;
+            poligono = alcanzado;
+            return true;
+        }
+        const double ex = double(llegada.x) - dueno->posicion.x;
+        const double ey = double(llegada.y) - dueno->posicion.y;
+        const double ez = double(llegada.z) - dueno->posicion.z;
+        const double d = ex * ex + ey * ey + ez * ez;
+        if (d > mejorDistancia) {
+            mejorDistancia = d;
+            punto = llegada;
+            poligono = alcanzado;
+            hayMejor = true;
+        }
+    }
+    return hayMejor;
+}
+
+void GestorMuerte::IniciaGiroMuerte()
+{
+    ticksGiro = tipoMuerte == 0 && animacion >= 0 ? dueno->GetFrameEventoAnimacion(animacion, "FIN_GIRO_MUERTE") : -1;
+    if (tipoMuerte != 0) ticksGiro = -1;
+    if (ticksGiro <= 0) return;
+    const uint32_t r = GetServiciosMuerte().GetTickMision();
+    pasoGiro = GIROS_MUERTE[r % 7] / uint32_t(ticksGiro);
+    if ((r & 1) != 0) pasoGiro = 0u - pasoGiro;
+}
+
+void GestorMuerte::DesplazaCuerpo()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    uint32_t desvio = 0;
+    float distancia = 0.0f;
+    float altura = 0.0f;
+    if (animacion >= 0 && s.GetDesplazamientoAnimacion(dueno, animacion, desvio, distancia, altura)) {
+        const double t = double(uint32_t(dueno->angulo + desvio)) * RADIANES_POR_UNIDAD;
+        const Vector3D destino{float(dueno->posicion.x + std::cos(t) * distancia),
+                               float(dueno->posicion.y + std::sin(t) * distancia), dueno->posicion.z + altura};
+        if (dueno->poligono != nullptr) {
+            Vector3D llegada = dueno->posicion;
+            PoligonoMapa* alcanzado = nullptr;
+            if (s.MueveHasta(dueno, dueno->posicion, destino, dueno->poligono, 5, llegada, alcanzado) &&
+                s.IsPoligonoValido(dueno, alcanzado)) {
+                s.Desplaza(dueno, destino, alcanzado);
+            } else {
+                animacion = -1;
+            }
+        }
+    }
+    PonAnimacionEstado();
+    desplazaCuerpo = 0;
+}
+
+void GestorMuerte::TickMuerto()
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    bool ardiendo = false;
+    if (tipoMuerte == 13) {
+        ardiendo = ticksQuemado != 0;
+        if (ticksQuemado > 0) --ticksQuemado;
+    }
+    if (!ardiendo) {
+        if (camaraACuerpo != 0 && s.GetTerrenoSuelo(dueno) == TERRENO_HIELO) {
+            s.CamaraVaABicho(dueno);
+            camaraACuerpo = 0;
+        }
+        if (desplazaCuerpo != 0 && dueno->portador == nullptr) DesplazaCuerpo();
+        s.ApagaLlamas(dueno);
+        ticksQuemado = -1;
+    }
+    const bool fin = ticksCadaver == 0;
+    if (ticksCadaver >= 0) --ticksCadaver;
+    if (!fin) return;
+    if (dueno->bandoActual == BANDO_ALIADO || dueno->bandoActual == BANDO_ALEMAN || dueno->tipoCompor == 28) {
+        dueno->estados[PALABRA_CRIATURA] = 0x4 | 0x200000;
+        dueno->estados[PALABRA_CRIATURA_2] = 0;
+    }
+    if ((dueno->bitsListas & LISTA_FLAE) != 0) {
+        s.QuitaBichoListas(dueno, LISTA_FLAE);
+        s.AnadeBichoListas(dueno, LISTA_FLAS);
+    }
+    ticksCadaver = -1;
+}
+
+void GestorMuerte::RegistraAgresor(const ImpactoBicho& impacto)
+{
+    ServiciosMuerte& s = GetServiciosMuerte();
+    Bicho* agresor = nullptr;
+    PosicionRecordada primera;
+    PosicionRecordada segunda;
+    if (impacto.fuente != nullptr) {
+        agresor = impacto.fuente;
+        primera.posicion = Vector3D{impacto.x, impacto.y, impacto.z};
+        primera.poligono = impacto.poligono;
+    } else if (impacto.dummyFuente != nullptr) {
+        agresor = impacto.dummyFuente->dueno;
+        segunda.posicion = impacto.dummyFuente->posicion;
+        segunda.poligono = impacto.dummyFuente->sector;
+    }
+    if (agresor != nullptr) {
+        if (s.IsTumbadoOAgachado(agresor)) {
+            dueno->palabraMemoria = 1;
+        } else if (agresor->objetosPaso[0] != nullptr) {
+            dueno->palabraMemoria = 2;
+            dueno->memoria2 = agresor->objetosPaso[0];
+        } else if (s.HayAlemanConVisual(agresor)) {
+            dueno->palabraMemoria = 4;
+            dueno->memoria2 = nullptr;
+        }
+    }
+    dueno->posicionesRecordadas[0] = primera;
+    dueno->posicionesRecordadas[1] = segunda;
+    dueno->memoria1 = agresor;
+}
+
+void GestorMuerte::DeterioraUniforme()
+{
+    int32_t* piezas = GetServiciosMuerte().GetPiezasUniforme(dueno);
+    if (piezas == nullptr || dueno->IsEstado(PALABRA_ENTIDAD, ENTIDAD_DESNUDO)) return;
+    *piezas = int32_t(int64_t(*piezas) * GetPorcentajeUniforme(impactoMortal) / 100);
+}

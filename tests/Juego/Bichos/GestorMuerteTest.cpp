@@ -1,0 +1,516 @@
+// The health part of a character: its initial life by side and difficulty, the damage of each
+// impact mode, the death kinds, the four states and their notices, revival, and the save record.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Bichos/GestorMuerte.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Bichos/ServiciosMuerte.h"
+#include "data/Dificultad.h"
+#include "data/FicheroDatos.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GrabaCarga.h"
+#include "data/ParGlobal.h"
+
+namespace {
+
+int32_t g_dificultad = 1;
+int32_t Dificultad() { return g_dificultad; }
+
+// Records what the part asks of the rest of the game.
+struct ServiciosAnotados : ServiciosMuerte {
+    std::vector<std::string> sonidos;
+    std::vector<int32_t> voces;
+    std::vector<std::string> ruidos;
+    int32_t muertesNotificadas = 0;
+    int32_t impactosContados = 0;
+    int32_t quitasColision = 0;
+    int32_t anadeColision = 0;
+    int32_t estadoGestor = 3;
+    int32_t irAPosicion = 0;
+    int32_t voz = 0;
+    void ReproduceSonido(const char* c, const Vector3D&, PoligonoMapa*, float) override { sonidos.emplace_back(c); }
+    void LanzaRespuestaVoz(Bicho*, int32_t v) override { voces.push_back(v); }
+    void EmiteRuido(const char* c, const Vector3D&, PoligonoMapa*, Bicho*) override { ruidos.emplace_back(c); }
+    void NotificaMuerteBicho(Bicho*) override { ++muertesNotificadas; }
+    void CuentaImpacto(Bicho*, Bicho*) override { ++impactosContados; }
+    void QuitaBichoListas(Bicho*, uint32_t l) override { quitasColision += l == 8; }
+    void AnadeBichoListas(Bicho*, uint32_t l) override { anadeColision += l == 8; }
+    int32_t GetEstadoGestor(GestorMovimiento*) override { return estadoGestor; }
+    void IrAPosicion(GestorMovimiento*, const Vector3D&, PoligonoMapa*, float, int32_t, int32_t, int32_t,
+                     int32_t) override
+    {
+        ++irAPosicion;
+    }
+    int32_t GetAnimacionHerido(Bicho*) override { return GetIndiceAnimacion("HERIDO"); }
+    int32_t GetAnimacionMorir(Bicho*) override { return GetIndiceAnimacion("MUERTO"); }
+    int32_t GetAnimacionQuieta(Bicho*, int32_t) override { return GetIndiceAnimacion("MUERTO_QUIETO"); }
+    int32_t GetVoz(Bicho*) override { return voz; }
+};
+
+// Global parameters with the six multipliers (ally 1, 2, 3; German 4, 5, 6) and corpses wanted.
+class GestorMuerteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        anterior = g_ParGlobal;
+        PonParametros("( QUIERO_CADAVERES BOOL 1 ) ( MULTIPLO_VIDA_ALIADOS_FACIL INT 1 ) "
+                      "( MULTIPLO_VIDA_ALIADOS_NORMAL INT 2 ) ( MULTIPLO_VIDA_ALIADOS_DIFICIL INT 3 ) "
+                      "( MULTIPLO_VIDA_ALEMANES_FACIL INT 4 ) ( MULTIPLO_VIDA_ALEMANES_NORMAL INT 5 ) "
+                      "( MULTIPLO_VIDA_ALEMANES_DIFICIL INT 6 )");
+        PonFuncionDificultad(Dificultad);
+        g_dificultad = 1;
+        PonServiciosMuerte(&servicios);
+    }
+    void TearDown() override
+    {
+        PonServiciosMuerte(nullptr);
+        PonFuncionDificultad(nullptr);
+        g_ParGlobal = anterior;
+        ReiniciaParametrosMuerte();
+        PonBuscadorBichosPlantilla(nullptr);
+        VaciaPlantilla();
+    }
+    void PonParametros(const char* datos)
+    {
+        const std::string texto = std::string("[ .DATOS_POR_NOMBRE ( ") + datos + " ) ]";
+        ASSERT_EQ(fichero.LeeTexto(texto.c_str(), nullptr), 0);
+        parametros.Libera();
+        parametros.LeeDe(*fichero.GetRaiz());
+        g_ParGlobal = &parametros;
+        ReiniciaParametrosMuerte();
+    }
+    // A character of that side and "VIDA", bound to a fresh part.
+    void Prepara(int32_t bando, int32_t vidaDefinida)
+    {
+        bicho.bandoDefinido = bicho.bandoActual = bando;
+        bicho.vidaMaxima = vidaDefinida;
+        ASSERT_EQ(gestor.Inicializa(nullptr, 1), 0);
+        ASSERT_EQ(gestor.SetDueno(&bicho), 0);
+    }
+    void Impacto(int32_t codigo, int32_t clase, int32_t dano, int32_t retardo = 0)
+    {
+        DescImpacto d;
+        d.Inicializa(codigo);
+        d.clase = clase;
+        d.dano = dano;
+        ImpactoBicho i;
+        i.descriptor = &d;
+        i.retardo = retardo;
+        i.fuente = &atacante;
+        gestor.RecibeImpacto(i);
+    }
+    void Ticks(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i) gestor.Actualiza();
+    }
+
+    ParGlobal* anterior = nullptr;
+    FicheroDatosTexto fichero;
+    ParGlobal parametros;
+    ServiciosAnotados servicios;
+    Bicho bicho;
+    Bicho atacante;
+    GestorMuerte gestor;
+};
+
+TEST_F(GestorMuerteTest, InitialLifeBySideAndDifficulty)
+{
+    struct Caso {
+        int32_t bando;
+        int32_t vida;
+        int32_t dificultad;
+        int32_t esperada;
+    };
+    const Caso casos[] = {
+        {BANDO_ALEMAN, 0, 0, 400}, {BANDO_ALEMAN, 0, 1, 500},  {BANDO_ALEMAN, 0, 2, 600},  {BANDO_ALEMAN, 30, 2, 180},
+        {BANDO_ALIADO, 50, 0, 50}, {BANDO_ALIADO, 50, 2, 150}, {BANDO_NEUTRAL, 0, 2, 100}, {BANDO_NEUTRAL, 70, 0, 70},
+    };
+    for (const Caso& c : casos) {
+        g_dificultad = c.dificultad;
+        GestorMuerte g;
+        Bicho b;
+        b.bandoDefinido = c.bando;
+        b.vidaMaxima = c.vida;
+        ASSERT_EQ(g.Inicializa(nullptr, 1), 0);
+        EXPECT_EQ(g.SetDueno(&b), 0);
+        EXPECT_EQ(b.vidaMaxima, c.esperada) << c.bando << " " << c.vida << " " << c.dificultad;
+        EXPECT_EQ(b.vida, c.esperada);
+        EXPECT_EQ(g.vidaPendiente, c.esperada);
+    }
+}
+
+TEST_F(GestorMuerteTest, MissingParameterFailsNamingIt)
+{
+    PonParametros("( QUIERO_CADAVERES BOOL 0 ) ( MULTIPLO_VIDA_ALEMANES_NORMAL INT 5 )");
+    Bicho b;
+    b.bandoDefinido = BANDO_ALIADO;
+    b.vidaMaxima = 10;
+    GestorMuerte g;
+    EXPECT_EQ(g.Inicializa(nullptr, 1), 0);
+    EXPECT_EQ(g.quiereCadaveres, 0);
+    EXPECT_EQ(g.SetDueno(&b), 1);
+    EXPECT_STREQ(GetErrorMuerte(), "falta el parametro global MULTIPLO_VIDA_ALIADOS_NORMAL");
+    EXPECT_EQ(b.vida, 10);  // multiplier 1, the character stays usable
+
+    PonParametros("( OTRO INT 1 )");
+    EXPECT_EQ(g.Inicializa(nullptr, 1), 1);
+    EXPECT_STREQ(GetErrorMuerte(), "falta el parametro global QUIERO_CADAVERES");
+    EXPECT_EQ(g.quiereCadaveres, 1);
+}
+
+// The new life by impact mode and difficulty (the German multiplier makes the maximum 5x or 6x).
+TEST_F(GestorMuerteTest, DamageByModeAndDifficulty)
+{
+    struct Caso {
+        int32_t dificultad;
+        int32_t clase;
+        int32_t dano;
+        int32_t vidaFinal;
+    };
+    const Caso casos[] = {
+        {1, 0, 30, 20},  // 50 - 30
+        {2, 0, 30, 30},  // 60 - 30
+        {1, 0, 80, 0},  // clamped at 0
+        {1, 1, 0, 25},  // half the maximum
+        {2, 2, 0, 0},   {1, 3, 5, 0}, {1, 7, 30, 50},  // an unknown mode leaves it
+    };
+    for (const Caso& c : casos) {
+        g_dificultad = c.dificultad;
+        GestorMuerte g;
+        Bicho b;
+        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
+        b.vidaMaxima = 10;
+        ASSERT_EQ(g.Inicializa(nullptr, 1), 0);
+        ASSERT_EQ(g.SetDueno(&b), 0);
+        DescImpacto d;
+        d.Inicializa(0);
+        d.clase = c.clase;
+        d.dano = c.dano;
+        ImpactoBicho i;
+        i.descriptor = &d;
+        int32_t vida = -5;
+        int32_t tipo = -5;
+        g.CalculaDano(i, vida, tipo);
+        EXPECT_EQ(vida, c.vidaFinal) << c.clase << " " << c.dificultad;
+        EXPECT_EQ(tipo, 0);
+    }
+}
+
+TEST_F(GestorMuerteTest, HalfOfMaximumTwiceKillsOnlyAnEvenMaximum)
+{
+    g_dificultad = 0;
+    PonParametros("( QUIERO_CADAVERES BOOL 1 ) ( MULTIPLO_VIDA_ALEMANES_FACIL INT 1 )");
+    Prepara(BANDO_ALEMAN, 101);
+    Impacto(0, 1, 0);
+    Ticks(1);
+    Impacto(0, 1, 0);
+    Ticks(1);
+    EXPECT_EQ(bicho.vida, 1);
+    EXPECT_EQ(gestor.estado, SALUD_HERIDO);
+}
+
+TEST(TipoMuerte, FromImpactCodeThenPhysicalStateThenRestraint)
+{
+    struct Caso {
+        int32_t codigo;
+        int32_t fisico;
+        uint32_t p6;
+        uint32_t p7;
+        int32_t terreno;
+        int32_t tipo;
+    };
+    const Caso casos[] = {
+        {3, 5, 0, 0, 0, 1},          {8, 1, 0, 0, 0, 12},  {9, 1, 0, 0, 0, 12},       {13, 5, 0, 0, 0, 13},
+        {14, 1, 0, 0, 0, 17},        {22, 1, 0, 0, 0, 22}, {24, 1, 0, 0, 0, 23},      {11, 5, 0, 0, 4, 10},
+        {11, 1, 0, 0, 4, 23},        {11, 1, 0, 0, 0, 20}, {0, 30, 0, 0, 0, 2},       {1, 36, 0, 0, 0, 2},
+        {2, 37, 0, 0, 0, 2},         {0, 20, 0, 0, 0, 3},  {0, 2, 0, 0, 0, 4},        {0, 41, 0, 0, 0, 4},
+        {0, 3, 0, 0, 0, 5},          {0, 22, 0, 0, 0, 6},  {0, 8, 0, 0, 0, 7},        {0, 9, 0, 0, 0, 8},
+        {0, 7, 0, 0, 0, 9},          {0, 33, 0, 0, 0, 9},  {0, 39, 0, 0, 0, 9},       {0, 5, 0, 0, 0, 10},
+        {0, 6, 0, 0, 0, 11},         {0, 42, 0, 0, 0, 21}, {0, 1, 0x80000, 0, 0, 18}, {0, 1, 0, 0x2, 0, 18},
+        {0, 1, 0x8000000, 0, 0, 19}, {0, 1, 0, 0, 0, 0},   {0, 5, 0x80000, 0, 0, 10},  // the physical state goes before the restraint
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(CalculaTipoMuerte(c.codigo, c.fisico, c.p6, c.p7, c.terreno), c.tipo) << c.codigo << " " << c.fisico;
+    }
+}
+
+TEST_F(GestorMuerteTest, CableAlwaysKills)
+{
+    Prepara(BANDO_ALEMAN, 100);
+    bicho.estadoFisico = 3;
+    Impacto(0, 0, 1);
+    EXPECT_EQ(gestor.tipoMuerte, 5);
+    Ticks(1);
+    EXPECT_EQ(bicho.vida, 0);
+    EXPECT_EQ(gestor.estado, SALUD_MURIENDO);
+}
+
+// A wound: the life waits for the delay, the state machine runs normal -> wounded -> normal and
+// the notice reads busy until it reports the end once.
+TEST_F(GestorMuerteTest, WoundWaitsForDelayThenRecovers)
+{
+    Prepara(BANDO_ALEMAN, 20);  // 100 at normal
+    Impacto(0, 0, 30, 3);
+    EXPECT_EQ(gestor.PonHerido(), AVISO_OCUPADO);
+    Ticks(3);
+    EXPECT_EQ(bicho.vida, 100);
+    Ticks(1);
+    EXPECT_EQ(bicho.vida, 70);
+    EXPECT_EQ(gestor.estado, SALUD_HERIDO);
+    EXPECT_EQ(gestor.GetEstadoSalud(), 1);
+    EXPECT_EQ(gestor.animacion, GetIndiceAnimacion("HERIDO"));
+    EXPECT_EQ(gestor.ticksAnimacion, 0);  // one frame without an animator, counted down this tick
+    EXPECT_EQ(gestor.PonHerido(), AVISO_OCUPADO);
+    // A second wound re-enters the wounded state.
+    Impacto(0, 0, 10, 0);
+    Ticks(1);
+    EXPECT_EQ(bicho.vida, 60);
+    EXPECT_EQ(gestor.estado, SALUD_HERIDO);
+    Ticks(2);
+    EXPECT_EQ(gestor.estado, SALUD_NORMAL);
+    EXPECT_EQ(gestor.PonHerido(), AVISO_TERMINADO);
+    EXPECT_EQ(gestor.PonHerido(), AVISO_NADA);
+    EXPECT_EQ(servicios.impactosContados, 2);
+}
+
+// A plain death: dying with its animation and voice, then dead, reported, and a corpse after 50
+// ticks.
+TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
+{
+    Prepara(BANDO_ALEMAN, 20);
+    bicho.tipoCompor = 8;
+    servicios.voz = 1;
+    Impacto(0, 2, 0);
+    EXPECT_TRUE(bicho.IsEstado(PALABRA_ENTIDAD, 0x20));
+    EXPECT_EQ(bicho.memoria1, &atacante);
+    Ticks(1);
+    EXPECT_EQ(gestor.estado, SALUD_MURIENDO);
+    EXPECT_EQ(gestor.animacion, GetIndiceAnimacion("MUERTO"));
+    EXPECT_EQ(bicho.GetEstado(PALABRA_COMPOR_1), 16u);
+    EXPECT_EQ(bicho.GetEstado(PALABRA_CRIATURA), 0x100004u);
+    EXPECT_EQ(servicios.quitasColision, 1);
+    EXPECT_EQ(servicios.ruidos, std::vector<std::string>{"CACU"});
+    EXPECT_EQ(servicios.sonidos, std::vector<std::string>{"AL11"});
+    EXPECT_EQ(gestor.GetEstadoSalud(), 2);
+    Ticks(2);
+    EXPECT_EQ(gestor.estado, SALUD_MUERTO);
+    EXPECT_EQ(gestor.PonHerido(), AVISO_TERMINADO);
+    EXPECT_EQ(servicios.muertesNotificadas, 1);
+    EXPECT_TRUE(bicho.IsEstado(PALABRA_ENTIDAD, 0x1));
+    EXPECT_FALSE(bicho.IsEstado(PALABRA_ENTIDAD, 0x20));
+    EXPECT_EQ(bicho.tipoTraza, 1);
+    EXPECT_EQ(gestor.animacion, GetIndiceAnimacion("MUERTO_QUIETO"));
+    EXPECT_EQ(gestor.ticksCadaver, 49);  // the first dead tick ran
+    Ticks(50);
+    EXPECT_EQ(gestor.ticksCadaver, -1);
+    EXPECT_EQ(bicho.GetEstado(PALABRA_CRIATURA), 0x200004u);
+    // A further impact on the fallen body does nothing.
+    Impacto(0, 0, 10);
+    EXPECT_EQ(servicios.impactosContados, 1);
+    // The German voice group is shared: the next death says the other code.
+    Bicho otro;
+    GestorMuerte g;
+    otro.bandoDefinido = otro.bandoActual = BANDO_ALEMAN;
+    otro.tipoCompor = 30;
+    g.Inicializa(nullptr, 1);
+    g.SetDueno(&otro);
+    DescImpacto d;
+    d.Inicializa(0);
+    d.clase = 2;
+    ImpactoBicho i;
+    i.descriptor = &d;
+    g.RecibeImpacto(i);
+    g.Actualiza();
+    EXPECT_EQ(servicios.sonidos.back(), "AL14");
+    // A new mission starts the groups afresh.
+    ReiniciaParametrosMuerte();
+    EXPECT_STREQ(GetSonidoGrupo(3), "AL11");
+    EXPECT_STREQ(GetSonidoGrupo(3), "AL14");
+    EXPECT_STREQ(GetSonidoGrupo(3), "AL11");
+    EXPECT_EQ(GetSonidoGrupo(5), nullptr);
+}
+
+// Each death kind plays its own dying and dead animations; drowning is silent, the knife takes
+// the death cry, and the uniform keeps the share of its pieces the killing impact leaves.
+TEST_F(GestorMuerteTest, DeathAnimationsVoicesAndUniformByKind)
+{
+    struct Caso {
+        int32_t codigo;
+        int32_t fisico;
+        const char* muriendo;
+        const char* muerto;
+        size_t sonidos;
+        int32_t piezas;
+    };
+    const Caso casos[] = {
+        {3, 1, "MORIR_CUCHILLO_CUELLO", "MORIR_CUCHILLO_CUELLO_QUIETO", 0, 100},
+        {0, 5, "MORIR_NADANDO", "MORIR_NADANDO_QUIETO", 0, 90},
+        {11, 1, "MORIR_CONGELADO", "MORIR_CONGELADO_QUIETO", 1, 100},
+        {0, 1, "MUERTO", "MUERTO_QUIETO", 1, 90},
+    };
+    struct Uniforme : ServiciosAnotados {
+        int32_t piezas = 100;
+        int32_t* GetPiezasUniforme(Bicho*) override { return &piezas; }
+    };
+    for (const Caso& c : casos) {
+        Uniforme s;
+        PonServiciosMuerte(&s);
+        Bicho b;
+        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
+        b.tipoCompor = 8;
+        b.estadoFisico = c.fisico;
+        GestorMuerte g;
+        g.Inicializa(nullptr, 1);
+        g.SetDueno(&b);
+        DescImpacto d;
+        d.Inicializa(c.codigo);
+        d.clase = 2;
+        ImpactoBicho i;
+        i.descriptor = &d;
+        g.RecibeImpacto(i);
+        g.Actualiza();
+        EXPECT_EQ(g.estado, SALUD_MURIENDO) << c.muriendo;
+        EXPECT_EQ(g.animacion, GetIndiceAnimacion(c.muriendo)) << c.muriendo;
+        EXPECT_EQ(s.sonidos.size(), c.sonidos) << c.muriendo;
+        EXPECT_EQ(s.piezas, c.piezas) << c.muriendo;
+        for (int t = 0; t < 3; ++t) g.Actualiza();
+        EXPECT_EQ(g.estado, SALUD_MUERTO) << c.muriendo;
+        EXPECT_EQ(g.animacion, GetIndiceAnimacion(c.muerto)) << c.muerto;
+    }
+    PonServiciosMuerte(&servicios);
+}
+
+// Revival: an ally fallen on easy is not reported and comes back with event 112; on normal it is
+// reported and the event does nothing, unless it is the dog.
+TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
+{
+    struct Caso {
+        int32_t dificultad;
+        bool perro;
+        bool revive;
+    };
+    for (const Caso c : {Caso{0, false, true}, Caso{1, false, false}, Caso{2, true, true}}) {
+        g_dificultad = c.dificultad;
+        static Bicho* s_perro = nullptr;
+        Bicho b;
+        s_perro = c.perro ? &b : nullptr;
+        PonBuscadorBichosPlantilla(
+            [](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
+        RellenaPlantilla();
+        ServiciosAnotados s;
+        PonServiciosMuerte(&s);
+        GestorMuerte g;
+        b.bandoDefinido = b.bandoActual = BANDO_ALIADO;
+        b.vidaMaxima = 10;
+        b.estados[PALABRA_CRIATURA] = 0x40;
+        b.estados[PALABRA_CRIATURA_2] = 0x8;
+        g.Inicializa(nullptr, 1);
+        g.SetDueno(&b);
+        DescImpacto d;
+        d.Inicializa(0);
+        d.clase = 2;
+        ImpactoBicho i;
+        i.descriptor = &d;
+        g.RecibeImpacto(i);
+        for (int t = 0; t < 5; ++t) g.Actualiza();
+        ASSERT_EQ(g.estado, SALUD_MUERTO);
+        EXPECT_EQ(s.muertesNotificadas, c.revive ? 0 : 1);
+        EXPECT_EQ(b.IsEstado(PALABRA_ENTIDAD, 0x800000), c.revive);
+        g.RecibeEvento(EVENTO_REVIVE, nullptr);
+        if (c.revive) {
+            EXPECT_EQ(g.estado, SALUD_NORMAL);
+            EXPECT_EQ(g.PonHerido(), AVISO_TERMINADO);
+            EXPECT_FALSE(b.IsEstado(PALABRA_ENTIDAD, 0x1 | 0x20 | 0x800000));
+            EXPECT_EQ(b.GetEstado(PALABRA_CRIATURA), 0x40u);
+            EXPECT_EQ(b.GetEstado(PALABRA_CRIATURA_2), 0x8u);
+            EXPECT_EQ(s.anadeColision, 1);
+            EXPECT_EQ(b.tipoTraza, c.perro ? 4 : 5);
+        } else {
+            EXPECT_EQ(g.estado, SALUD_MUERTO);
+        }
+        PonServiciosMuerte(&servicios);
+        PonBuscadorBichosPlantilla(nullptr);
+        VaciaPlantilla();
+    }
+}
+
+// Fire: a free character runs to the flee point and its life waits for the flight's end; a tied
+// one takes it at the next update; a fire-immune one ignores it.
+TEST_F(GestorMuerteTest, FireWaitsForTheFlightUnlessRestrained)
+{
+    Prepara(BANDO_ALEMAN, 20);
+    Impacto(13, 0, 30);
+    EXPECT_EQ(gestor.sujecion, 0);
+    EXPECT_EQ(servicios.sonidos, std::vector<std::string>{"MPL1"});
+    Ticks(3);
+    EXPECT_EQ(bicho.vida, 100);  // no manager: the flight never reports its end
+
+    GestorMuerte atado;
+    Bicho b;
+    b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
+    b.estados[PALABRA_CRIATURA] = 0x8000000;
+    atado.Inicializa(nullptr, 1);
+    atado.SetDueno(&b);
+    DescImpacto d;
+    d.Inicializa(13);
+    d.clase = 0;
+    d.dano = 30;
+    ImpactoBicho i;
+    i.descriptor = &d;
+    atado.RecibeImpacto(i);
+    EXPECT_EQ(atado.sujecion, 1);
+    atado.Actualiza();
+    EXPECT_EQ(b.vida, 470);  // 100 times 5, less 30
+
+    GestorMuerte inmune;
+    Bicho c;
+    c.bandoDefinido = BANDO_ALEMAN;
+    inmune.Inicializa(nullptr, 1);
+    inmune.SetDueno(&c);
+    inmune.inmuneFuego = 1;
+    inmune.RecibeImpacto(i);
+    EXPECT_EQ(inmune.aviso, AVISO_NADA);
+}
+
+TEST_F(GestorMuerteTest, SaveRecordRoundTripsAndRefusesShortData)
+{
+    Prepara(BANDO_ALEMAN, 20);
+    Impacto(0, 0, 30, 5);
+    gestor.flagsGuardados[0] = 0x11223344;
+    gestor.camaraACuerpo = 1;
+    FlujoEscrituraMemoria w(16, 16);
+    ASSERT_EQ(gestor.GrabaCarga(GRABA, &w), 0);
+    uint32_t n = 0;
+    const uint8_t* p = w.GetDatos(n);
+    ASSERT_NE(p, nullptr);
+    const std::vector<uint8_t> bytes(p, p + n);
+
+    GestorMuerte cargado;
+    FlujoLecturaMemoria r;
+    r.SetDatos(bytes.data(), uint32_t(bytes.size()));
+    ASSERT_EQ(cargado.GrabaCarga(CARGA, &r), 0);
+    EXPECT_EQ(cargado.retardoVida, 5);
+    EXPECT_EQ(cargado.vidaPendiente, 70);
+    EXPECT_EQ(cargado.aviso, AVISO_OCUPADO);
+    EXPECT_EQ(cargado.flagsGuardados[0], 0x11223344u);
+    EXPECT_EQ(cargado.camaraACuerpo, 1);
+    EXPECT_EQ(cargado.desplazaCuerpo, 1);
+    EXPECT_EQ(cargado.inicializado, 1);
+
+    for (size_t corto = 1; corto < bytes.size(); corto += 7) {
+        GestorMuerte g;
+        FlujoLecturaMemoria rc;
+        rc.SetDatos(bytes.data(), uint32_t(corto));
+        EXPECT_NE(g.GrabaCarga(CARGA, &rc), 0) << corto;
+    }
+}
+
+}  // namespace

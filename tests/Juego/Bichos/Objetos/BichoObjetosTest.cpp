@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Objetos/ComporTraje.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "ObjetoPrueba.h"
+
+namespace {
+
+// One row of the transfer rules: the carrier's side and state, the receiver's, the item's bytes,
+// and the two answers.
+struct CasoTransferencia {
+    const char* nombre;
+    int32_t bandoPortador;
+    uint32_t entidadPortador, criaturaPortador;
+    int32_t bandoReceptor;
+    uint32_t entidadReceptor, criaturaReceptor;
+    int32_t tipoObjeto;
+    uint8_t aAleman, enUso;
+    bool transferible, sustraible;
+};
+
+TEST(BichoTransferencia, TablaDeReglas)
+{
+    const CasoTransferencia casos[] = {
+        {"aliado a aliado", BANDO_ALIADO, 0, 0, BANDO_ALIADO, 0, 0, OBJ_BOTIQUIN, 0, 0, true, true},
+        {"aliado a neutral", BANDO_ALIADO, 0, 0, BANDO_NEUTRAL, 0, 0, OBJ_BOTIQUIN, 0, 0, true, true},
+        {"en uso nunca", BANDO_ALIADO, 0, 0, BANDO_ALIADO, 0, 0, OBJ_BOTIQUIN, 0, 1, false, true},
+        {"aliado a aleman vivo", BANDO_ALIADO, 0, 0, BANDO_ALEMAN, 0, 0, OBJ_BOTIQUIN, 0, 0, false, true},
+        {"aliado a aleman vivo si se permite", BANDO_ALIADO, 0, 0, BANDO_ALEMAN, 0, 0, OBJ_BOTIQUIN, 1, 0, true, true},
+        {"aliado a aleman muerto", BANDO_ALIADO, 0, 0, BANDO_ALEMAN, 0x1, 0, OBJ_BOTIQUIN, 0, 0, true, true},
+        {"aliado a aleman fuera de combate", BANDO_ALIADO, 0, 0, BANDO_ALEMAN, 0, 0x8000000, OBJ_BOTIQUIN, 0, 0, true,
+         true},
+        {"aliado a aleman 0x100", BANDO_ALIADO, 0, 0, BANDO_ALEMAN, 0, 0x100, OBJ_BOTIQUIN, 0, 0, true, true},
+        {"arma de aleman vivo", BANDO_ALEMAN, 0, 0, BANDO_ALIADO, 0, 0, OBJ_PISTOLA, 0, 0, false, false},
+        {"botiquin de aleman vivo", BANDO_ALEMAN, 0, 0, BANDO_ALIADO, 0, 0, OBJ_BOTIQUIN, 0, 0, true, true},
+        {"arma de aleman 0x100", BANDO_ALEMAN, 0, 0x100, BANDO_ALIADO, 0, 0, OBJ_PISTOLA, 0, 0, true, true},
+        {"arma de aleman 0x100 y 0x80000", BANDO_ALEMAN, 0, 0x80100, BANDO_ALIADO, 0, 0, OBJ_TRAJE, 0, 0, false, false},
+        {"arma de aleman muerto", BANDO_ALEMAN, 0x20, 0, BANDO_ALIADO, 0, 0, OBJ_RIFLE, 0, 0, true, true},
+        {"arma de aleman muerto protegido", BANDO_ALEMAN, 0x20000001, 0, BANDO_ALIADO, 0, 0, OBJ_RIFLE, 0, 0, true,
+         false},
+        {"tipo 99 nunca se sustrae", BANDO_ALEMAN, 0, 0, BANDO_ALIADO, 0, 0, 99, 0, 0, false, false},
+        {"de neutral", BANDO_NEUTRAL, 0, 0, BANDO_ALEMAN, 0, 0, OBJ_PISTOLA, 0, 0, true, true},
+    };
+    for (const CasoTransferencia& c : casos) {
+        Bicho portador, receptor;
+        ObjetoPrueba objeto(c.tipoObjeto);
+        portador.bandoActual = c.bandoPortador;
+        portador.PonEstado(PALABRA_ENTIDAD, c.entidadPortador);
+        portador.PonEstado(PALABRA_CRIATURA, c.criaturaPortador);
+        receptor.bandoActual = c.bandoReceptor;
+        receptor.PonEstado(PALABRA_ENTIDAD, c.entidadReceptor);
+        receptor.PonEstado(PALABRA_CRIATURA, c.criaturaReceptor);
+        objeto->portador = &portador;
+        objeto->transferibleAAleman = c.aAleman;
+        objeto->enUso = c.enUso;
+        EXPECT_EQ(objeto->IsTransferibleA(&receptor), c.transferible) << c.nombre;
+        EXPECT_EQ(objeto->IsSustraible(), c.sustraible) << c.nombre;
+    }
+    ObjetoPrueba suelto(OBJ_BOTIQUIN);
+    Bicho alguien;
+    EXPECT_TRUE(suelto->IsTransferibleA(nullptr));
+    EXPECT_FALSE(suelto->IsTransferibleA(&alguien));  // not carried
+    EXPECT_FALSE(suelto->IsSustraible());
+}
+
+class BichoPilas : public ::testing::Test {
+protected:
+    BichoPilas()
+    {
+        portados.Inicializa(&portador);
+        portador.objetosPortados = &portados;
+    }
+    ~BichoPilas() override
+    {
+        portador.objetosPortados = nullptr;
+        portados.Vacia();
+    }
+    Bicho portador;
+    ObjetosPortados portados;
+};
+
+TEST_F(BichoPilas, ArmasYCargadores)
+{
+    ObjetoPrueba pistola(OBJ_PISTOLA), cargador(OBJ_CARGADOR), nueva(OBJ_PISTOLA), infinita(OBJ_PISTOLA);
+    Arma(pistola, 1, 4);
+    Cargador(cargador, 8, 1, 1);
+    Arma(nueva, 1, 2);
+    Arma(infinita, 1, MUNICION_INFINITA);
+    portados.Anade(pistola.Ptr());
+    EXPECT_EQ(portador.BuscaPilaParaObjeto(infinita.Ptr()), nullptr);
+    // A magazine onto the pistol loads it and is used up.
+    EXPECT_EQ(portador.FusionaObjeto(cargador.Ptr()), cargador.Ptr());
+    EXPECT_EQ(pistola.datos[1], 12);
+    // A pistol onto a carried magazine loads the new pistol and uses up the magazine.
+    portados.Anade(cargador.Ptr());
+    EXPECT_EQ(portador.BuscaPilaParaObjeto(nueva.Ptr()), cargador.Ptr());
+    EXPECT_EQ(portador.FusionaObjeto(nueva.Ptr()), cargador.Ptr());
+    EXPECT_EQ(nueva.datos[1], 10);
+    EXPECT_EQ(portador.FusionaObjeto(nullptr), nullptr);
+}
+
+TEST_F(BichoPilas, UniformesTraposYDocumentos)
+{
+    ParametrosPrueba parametros;
+    ObjetoPrueba uniforme(OBJ_TRAJE), nuevo(OBJ_TRAJE), trapo(OBJ_TRAPO);
+    DatosTraje pila, otro;
+    pila.tipoTraje = otro.tipoTraje = TRAJE_TIPO_UNIFORME;
+    pila.rango = otro.rango = 2;
+    pila.desgaste = 20;
+    otro.desgaste = 10;
+    pila.claves[0] = 3;
+    otro.claves[0] = 3;
+    uniforme->SetTipoCompor(OBJ_TRAJE, &pila);
+    nuevo->SetTipoCompor(OBJ_TRAJE, &otro);
+    trapo.datos[0] = 5;
+    trapo.datos[1] = 2;
+    portados.Anade(uniforme.Ptr());
+    EXPECT_EQ(portador.FusionaObjeto(nuevo.Ptr()), nuevo.Ptr());
+    EXPECT_EQ(pila.desgaste, 30);
+    EXPECT_EQ(pila.unidades, 2);
+    EXPECT_EQ(portador.FusionaObjeto(trapo.Ptr()), trapo.Ptr());
+    EXPECT_EQ(pila.desgaste, 35);
+
+    ObjetoPrueba docA(OBJ_DOCUMENTOS), docB(OBJ_DOCUMENTOS), docC(OBJ_DOCUMENTOS);
+    docA.datos[0] = 1;
+    docB.datos[0] = 2;
+    docC.datos[0] = 4;
+    portados.Anade(docA.Ptr());
+    portador.FusionaObjeto(docB.Ptr());
+    EXPECT_EQ(docA->textoAyuda, 0u);
+    portador.FusionaObjeto(docC.Ptr());
+    EXPECT_EQ(docA.datos[0], 7);
+    EXPECT_EQ(docA->textoAyuda, 0x444F4A55u);
+}
+
+TEST_F(BichoPilas, AmpollasYJeringuillas)
+{
+    ObjetoPrueba jeringuilla(OBJ_JERINGUILLA), ampolla(OBJ_AMPOLLA);
+    jeringuilla.datos[0] = 2;
+    ampolla.datos[0] = 1;
+    ampolla.datos[1] = 3;
+    portados.Anade(jeringuilla.Ptr());
+    EXPECT_EQ(portador.FusionaObjeto(ampolla.Ptr()), ampolla.Ptr());
+    EXPECT_EQ(jeringuilla.datos[0], 5);
+    ObjetoPrueba cuchillo(OBJ_CUCHILLO);
+    EXPECT_EQ(portador.FusionaObjeto(cuchillo.Ptr()), nullptr);
+}
+
+}  // namespace
