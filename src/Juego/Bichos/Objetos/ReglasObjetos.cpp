@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
 
 namespace {
 
@@ -324,6 +325,17 @@ bool CargadorValeParaArma(const Bicho* cargador, const Bicho* arma)
 bool PuedenUnirseArmas(const Bicho* a, const Bicho* b)
 {
     return a != b && Tipo(a) == Tipo(b) && IsArmaConMunicionLimitada(a) && IsArmaConMunicionLimitada(b);
+}
+
+Bicho* BuscaObjetoPortadoCompatible(const Bicho* portador, const Bicho* objeto)
+{
+    if (portador == nullptr || portador->objetosPortados == nullptr) return nullptr;
+    CLista<EntradaObjetoPortado*>& lista = portador->objetosPortados->GetLista();
+    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente) {
+        Bicho* otro = CLista<EntradaObjetoPortado*>::Valor(n)->objeto;
+        if (otro != nullptr && PuedenUnirseArmas(otro, objeto)) return otro;
+    }
+    return nullptr;
 }
 
 bool TrapoValeParaUniforme(const Bicho* trapo, const Bicho* traje)

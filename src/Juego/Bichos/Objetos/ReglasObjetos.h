@@ -90,6 +90,10 @@ bool CargadorValeParaArma(const Bicho* cargador, const Bicho* arma);
 bool PuedenUnirseArmas(const Bicho* a, const Bicho* b);
 bool TrapoValeParaUniforme(const Bicho* trapo, const Bicho* traje);
 bool MismoRangoUniforme(const Bicho* a, const Bicho* b);
+// The first item the carrier holds (set aside or not, oldest first), other than the item itself,
+// that is an ammunition weapon of the item's kind, both with limited ammunition; null when none or
+// when the carrier carries nothing.
+Bicho* BuscaObjetoPortadoCompatible(const Bicho* portador, const Bicho* objeto);
 // The merge effects; they do not clamp (callers test `PuedenFusionarseObjetos` first).
 void FusionaArmas(Bicho* a, const Bicho* b);
 void FusionaCargadores(Bicho* a, Bicho* b);
