@@ -16,7 +16,11 @@
 #include "Juego/Bichos/ServiciosGraficosBicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
+#include "MundoObjetosFalso.h"
 #include "ObjetoPrueba.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GrabaCarga.h"
 
 namespace {
 
@@ -497,6 +501,77 @@ TEST(BichoObjetoCompatible, FindsALimitedWeaponOfTheSameKindSetAsideOrNot)
     EXPECT_EQ(BuscaObjetoPortadoCompatible(&sinNada, pistola.Ptr()), nullptr);
     portador.objetosPortados = nullptr;
     portados.Vacia();
+}
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes GrabaBicho(Bicho& b)
+{
+    FlujoEscrituraMemoria escritura(256, 256);
+    EXPECT_EQ(b.Graba(GRABA, &escritura), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = escritura.GetDatos(n);
+    return Bytes(datos, datos + n);
+}
+
+int32_t CargaBicho(Bicho& b, const Bytes& bytes)
+{
+    FlujoLecturaMemoria lectura;
+    lectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return b.Graba(CARGA, &lectura);
+}
+
+TEST(BichoInventarioGrabado, AFullInventorySavesAndLoadsBack)
+{
+    MundoObjetosFalso nombres;
+    Bytes bytes;
+    Objeto pistola(OBJ_PISTOLA, 2, 1), botiquin(OBJ_BOTIQUIN), granada(OBJ_GRANADA);
+    {
+        Bicho comando;
+        ASSERT_EQ(comando.Crea("COMANDO", "ALIADO", nullptr, nullptr), 0);
+        comando.CreaMochilaPorDefecto();
+        ASSERT_NE(comando.mochila, nullptr);
+        nombres.Nombra(&comando, "COMANDO");
+        nombres.Nombra(pistola.Ptr(), "Pistola1");
+        nombres.Nombra(botiquin.Ptr(), "Botiquin1");
+        nombres.Nombra(granada.Ptr(), "Granada1");
+        granada->bitsListas = LISTA_SELE | LISTA_VISI;
+        comando.CogeObjeto(pistola.Ptr(), 0, -1, 0);
+        comando.CogeObjeto(botiquin.Ptr(), 0, 3, 5);
+        comando.CogeObjeto(granada.Ptr(), 0, -1, 0);
+        comando.MueveEnMochila(botiquin.Ptr(), 2, 4, 1);
+        bytes = GrabaBicho(comando);
+        comando.QuitaObjeto(pistola.Ptr());
+        comando.QuitaObjeto(botiquin.Ptr());
+        comando.QuitaObjeto(granada.Ptr());
+        nombres.Nombra(&comando, "");
+    }
+    Bicho leido;
+    nombres.Nombra(&leido, "COMANDO");
+    ASSERT_EQ(CargaBicho(leido, bytes), 0);
+    ASSERT_NE(leido.objetosPortados, nullptr);
+    ASSERT_NE(leido.mochila, nullptr);
+    EXPECT_EQ(leido.objetosPortados->GetPortador(), &leido);
+    EXPECT_EQ(leido.GetNumObjetos(), 3);
+    EXPECT_EQ(leido.objetosPortados->GetPrimero(), pistola.Ptr());
+    EXPECT_EQ(leido.objetosPortados->BuscaEntrada(granada.Ptr())->listas, LISTA_SELE | LISTA_VISI);
+    EXPECT_EQ(leido.mochila->GetColumnas(), 4);
+    EXPECT_EQ(leido.mochila->GetFilas(), 6);
+    EXPECT_EQ(leido.mochila->GetCeldaEn(0, 0)->objeto, pistola.Ptr());
+    const CeldaMochila* celda = leido.mochila->BuscaCelda(botiquin.Ptr());
+    ASSERT_NE(celda, nullptr);
+    EXPECT_EQ(celda->columna, 2);
+    EXPECT_EQ(celda->fila, 4);
+    EXPECT_EQ(celda->girado, 1);
+    EXPECT_EQ(GrabaBicho(leido), bytes);
+
+    // Every shortened record is refused and leaves no parts.
+    for (size_t corte = 1; corte < bytes.size(); corte += 7) {
+        Bicho roto;
+        EXPECT_EQ(CargaBicho(roto, Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(corte))), 1);
+        EXPECT_EQ(roto.objetosPortados, nullptr) << corte;
+        EXPECT_EQ(roto.mochila, nullptr) << corte;
+    }
 }
 
 }  // namespace
