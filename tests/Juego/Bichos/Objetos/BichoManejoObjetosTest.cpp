@@ -269,6 +269,46 @@ TEST_F(BichoManejoObjetos, HandingOverMovesTheEntryTheCellAndTheWeight)
     EXPECT_EQ(a.bicho.PasaObjetoACelda(pequeno.Ptr(), nullptr, 0, 0, 0), 1);
 }
 
+// The events an item hears, with the receiver handed over with event 44.
+class ComporEventos : public Compor {
+public:
+    void RecibeEvento(int32_t codigo, void* parametro) override
+    {
+        eventos.push_back(codigo);
+        if (codigo == 44) receptor = static_cast<Bicho*>(parametro);
+    }
+    std::vector<int32_t> eventos;
+    Bicho* receptor = nullptr;
+};
+
+TEST_F(BichoManejoObjetos, TheItemHearsEachStepAndAStackMergeCountsAsFitting)
+{
+    Portador a("COMANDO"), b("ESPIA");
+    Objeto botiquin(OBJ_BOTIQUIN);
+    ComporEventos eventos;
+    ASSERT_EQ(botiquin->SetCompor(&eventos), 0);
+    a.bicho.CogeObjeto(botiquin.Ptr(), 0, -1, 0);
+    a.bicho.PasaObjetoA(botiquin.Ptr(), &b.bicho);
+    b.bicho.DejaObjetoEnSuelo(botiquin.Ptr());
+    b.bicho.CogeObjeto(botiquin.Ptr(), 0, -1, 0);
+    b.bicho.QuitaObjeto(botiquin.Ptr());
+    EXPECT_EQ(eventos.eventos, (std::vector<int32_t>{43, 44, 45, 42, 43, 42}));
+    EXPECT_EQ(eventos.receptor, &b.bicho);
+    botiquin->compor = nullptr;
+
+    // A full backpack still takes an item that merges into a carried stack within its limit.
+    ParametrosPrueba parametros;
+    parametros.valores["MAXBOTIQUINESFUSIONABLES"] = 3;
+    Portador lleno("COMANDO", 1, 1);
+    Objeto pila(OBJ_BOTIQUIN), otro(OBJ_BOTIQUIN), tercero(OBJ_BOTIQUIN);
+    pila.datos[0] = 2;
+    otro.datos[0] = 1;
+    tercero.datos[0] = 2;
+    lleno.bicho.CogeObjeto(pila.Ptr(), 0, -1, 0);
+    EXPECT_TRUE(lleno.bicho.CabeObjeto(otro.Ptr()));
+    EXPECT_FALSE(lleno.bicho.CabeObjeto(tercero.Ptr()));  // 2 + 2 is over the limit, and no cell is free
+}
+
 // The roster for the suit rule: the commando (identity 1) and the dog (identity 9).
 Bicho* g_rosterComando = nullptr;
 Bicho* g_rosterPerro = nullptr;

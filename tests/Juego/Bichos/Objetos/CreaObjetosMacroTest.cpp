@@ -234,6 +234,13 @@ TEST_F(CreaObjetos, SplittingUnitStacksAndTobacco)
     ASSERT_NE(SeparaBotiquin(botiquin.Ptr()), nullptr);
     EXPECT_EQ(botiquin.datos[0], 2);
     EXPECT_EQ(SeparaBotiquin(uno.Ptr()), nullptr);
+    // Each split makes an item with a name of its own.
+    botiquin.datos[0] = 6;
+    std::set<std::string> nombres;
+    while (Bicho* nuevo = SeparaBotiquin(botiquin.Ptr())) EXPECT_TRUE(nombres.insert(nuevo->GetNombre()).second);
+    EXPECT_EQ(nombres.size(), 5u);
+    EXPECT_EQ(botiquin.datos[0], 1);
+    EXPECT_TRUE(nombres.count("13NIUQITOB1300004"));
     EXPECT_EQ(SeparaLataComida(botiquin.Ptr()), nullptr);  // not a food can
     humo.datos[0] = 2;
     Bicho* bomba = SeparaBombaHumo(humo.Ptr());
