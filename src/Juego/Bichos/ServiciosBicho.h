@@ -209,6 +209,8 @@ public:
     // ---- The world, the mission and the character tables ---------------------------------------
     // The index of the scene of that name; -1 when unknown.
     virtual int32_t GetNumEscenario(const char*) { return -1; }
+    // The name of the scene whose geometry holds the polygon; null when none does.
+    virtual const char* GetNombreEscenarioDePoligono(const PoligonoMapa*) { return nullptr; }
     // Whether the scene has walkable geometry.
     virtual bool HayGeometria(int32_t) { return false; }
     // The highest polygon containing (x, y) whose surface lies no more than 0.1 above z.

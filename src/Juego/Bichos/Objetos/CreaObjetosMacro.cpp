@@ -10,8 +10,7 @@
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
-#include "Juego/Escenarios/Escenario.h"
-#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"
@@ -91,13 +90,6 @@ bool Decimal(float valor, char* buffer, size_t tamano)
     return true;
 }
 
-const char* NombreEscenarioDe(PoligonoMapa* sector)
-{
-    if (g_Mundo == nullptr || sector == nullptr || !g_Mundo->escenarios) return nullptr;
-    const Escenario* e = g_Mundo->escenarios->GetEscenario(g_Mundo->GetEscenarioDePoligono(sector));
-    return e != nullptr ? e->nombre.c_str() : nullptr;
-}
-
 }  // namespace
 
 void PonFuenteMacrosMision(FuenteMacrosMision fuente) { g_fuenteMacros = fuente; }
@@ -160,7 +152,7 @@ Bicho* CreaMolotovMacro(uint8_t visible) { return CreaLanzable("13VOTOLOM13", "M
 
 Bicho* CreaMinaMacroEnPosicion(float x, float y, float z, PoligonoMapa* sector, uint8_t contraCarro)
 {
-    const char* escena = NombreEscenarioDe(sector);
+    const char* escena = sector != nullptr ? GetServiciosBicho().GetNombreEscenarioDePoligono(sector) : nullptr;
     if (!IsNombreParaTextoMacro(escena)) return nullptr;
     char cx[48], cy[48], cz[48];
     if (!Decimal(x, cx, sizeof cx) || !Decimal(y, cy, sizeof cy) || !Decimal(z, cz, sizeof cz)) return nullptr;

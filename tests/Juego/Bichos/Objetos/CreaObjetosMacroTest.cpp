@@ -59,7 +59,22 @@ public:
         if (std::strcmp(clase, "ComporObjetoPrueba") == 0) return new ComporObjetoPrueba;
         return ServiciosBicho::CreaCompor(clase);
     }
-    int32_t GetNumEscenario(const char* nombre) override { return std::strcmp(nombre, "EXTERIOR") == 0 ? 0 : -1; }
+    int32_t GetNumEscenario(const char* nombre) override
+    {
+        if (std::strcmp(nombre, "EXTERIOR") == 0) return 0;
+        return std::strcmp(nombre, "INTERIOR") == 0 ? 2 : -1;
+    }
+    const char* GetNombreEscenarioDePoligono(const PoligonoMapa* p) override
+    {
+        if (p == Suelo(0)) return "INTERIOR";
+        return p == Suelo(1) ? "MAL ESCENA" : nullptr;
+    }
+    // Two floors, never dereferenced.
+    static const PoligonoMapa* Suelo(int32_t i)
+    {
+        static int32_t suelos[2];
+        return reinterpret_cast<const PoligonoMapa*>(&suelos[i]);
+    }
 };
 
 TablaMacros* g_macros = nullptr;
@@ -94,6 +109,7 @@ protected:
         Define("TABACO", Cuerpo(OBJ_TABACO, ".W0 $NumCigarros .W1 1"));
         Define("TRAPO", Cuerpo(OBJ_TRAPO, ".W0 25 .W1 2"));
         Define("MINA", Cuerpo(OBJ_MINA, ".W2 1"));
+        Define("MINACONTRACARRO", Cuerpo(OBJ_MINA_CONTRACARRO, ".W2 1"));
         Define("UNIFORME_CABO", "P Token\nP PosMundo\n---[ .TOKEN $Token .POS $PosMundo .COMPORTAMIENTO ( ComporTraje "
                                 "[ .TIPOTRAJE UNIFORME .RANGO RANGO_CABO .TIPOUNIFORME UNIFORME_CABO ] ) ]");
     }
@@ -184,8 +200,11 @@ TEST_F(CreaObjetos, NamesThatWouldChangeTheTextAreRefused)
     }
     EXPECT_TRUE(IsNombreParaTextoMacro("DOCUMENTOS_COLDITZ"));
     EXPECT_EQ(CreaDocumentoMacro(nullptr), nullptr);
-    // A mine in a floor no scene holds is not made.
+    // A mine in a floor no scene holds, or in a scene whose name would change the text, is not
+    // made.
     EXPECT_EQ(CreaMinaMacroEnPosicion(1.5f, 2, 3, nullptr, 0), nullptr);
+    PoligonoMapa* malo = const_cast<PoligonoMapa*>(PartesObjetos::Suelo(1));
+    EXPECT_EQ(CreaMinaMacroEnPosicion(1.5f, 2, 3, malo, 0), nullptr);
 }
 
 TEST_F(CreaObjetos, SplittingWeaponsAndMagazines)
@@ -307,6 +326,36 @@ TEST_F(CreaObjetos, WithoutAMissionNothingIsMade)
     PonFuenteMacrosMision(&MacrosPrueba);
     mundo.generadorTokens.Borra();
     EXPECT_EQ(CreaBotiquinMacro(), nullptr);
+}
+
+TEST_F(CreaObjetos, MinesAreMadeWhereAskedInTheSceneOfTheirFloor)
+{
+    PoligonoMapa* suelo = const_cast<PoligonoMapa*>(PartesObjetos::Suelo(0));
+    Bicho* mina = CreaMinaMacroEnPosicion(1.5f, -2.25f, 1234.125f, suelo, 0);
+    ASSERT_NE(mina, nullptr);
+    EXPECT_STREQ(mina->GetNombre(), "13ANIM1300000");
+    EXPECT_EQ(mina->tipoCompor, OBJ_MINA);
+    EXPECT_EQ(mina->escenario, 2);
+    EXPECT_EQ(mina->posicion.x, 1.5f);
+    EXPECT_EQ(mina->posicion.y, -2.25f);
+    EXPECT_EQ(mina->posicion.z, 1234.125f);
+    EXPECT_EQ(Creados(mina), 1);
+    mundo.AplicaOperacionesListas();
+    EXPECT_EQ(mina->bitsListas, LISTA_SELE | LISTA_VISI | LISTA_CHOC);
+
+    // Splitting a stack of three anti-tank mines drops one where the stack is.
+    ObjetoPrueba pila(OBJ_MINA_CONTRACARRO);
+    pila.datos[2] = 3;
+    pila->posicion = {10, 20, 30};
+    pila->poligono = suelo;
+    Bicho* nueva = SeparaMina(pila.Ptr());
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->tipoCompor, OBJ_MINA_CONTRACARRO);
+    EXPECT_STREQ(nueva->GetNombre(), "13ANIM1300001");
+    EXPECT_EQ(nueva->posicion.y, 20.0f);
+    EXPECT_EQ(pila.datos[2], 2);
+    pila.datos[2] = 1;
+    EXPECT_EQ(SeparaMina(pila.Ptr()), nullptr);
 }
 
 }  // namespace
