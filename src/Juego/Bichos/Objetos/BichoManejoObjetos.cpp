@@ -273,3 +273,11 @@ bool Bicho::TieneArmaEnCelda()
     }
     return false;
 }
+
+int32_t ColocaObjetoEnPortador(Bicho* portador, Bicho* bicho)
+{
+    if (portador == nullptr || bicho == nullptr) return 1;
+    if (portador->habitaculo != nullptr || portador->objetosPortados == nullptr) return 1;
+    if (bicho->dimCuadricula != nullptr) return portador->CogeObjeto(bicho, 0, -1, 0);
+    return portador->objetosPortados->Anade(bicho);
+}

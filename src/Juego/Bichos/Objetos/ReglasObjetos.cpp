@@ -4,6 +4,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "data/ParGlobal.h"
 
 namespace {
 
@@ -43,10 +44,12 @@ constexpr LimiteTipo LIMITES[] = {
     {OBJ_ESCALA_SABANA, "MAXSABANASESCALA", nullptr},
 };
 
+// The provider's value, or else the named value of the global parameters (0 when absent).
 int32_t Parametro(const char* clave)
 {
-    if (clave == nullptr || g_parametros == nullptr) return 0;
-    return g_parametros->GetParametro(clave);
+    if (clave == nullptr) return 0;
+    if (g_parametros != nullptr) return g_parametros->GetParametro(clave);
+    return g_ParGlobal != nullptr ? g_ParGlobal->GetDatoInt(g_ParGlobal->BuscaDato(clave), 0) : 0;
 }
 
 const LimiteTipo* BuscaLimite(int32_t tipo)

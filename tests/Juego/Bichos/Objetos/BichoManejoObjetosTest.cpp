@@ -309,6 +309,29 @@ TEST_F(BichoManejoObjetos, TheItemHearsEachStepAndAStackMergeCountsAsFitting)
     EXPECT_FALSE(lleno.bicho.CabeObjeto(tercero.Ptr()));  // 2 + 2 is over the limit, and no cell is free
 }
 
+TEST_F(BichoManejoObjetos, ContentsReadInsideACarrierAreCarried)
+{
+    Portador p("CAJA");
+    Objeto conCelda(OBJ_GRANADA), sinCelda(OBJ_CUCHILLO);
+    sinCelda->dimCuadricula = nullptr;
+    EXPECT_EQ(ColocaObjetoEnPortador(&p.bicho, conCelda.Ptr()), 0);
+    EXPECT_EQ(ColocaObjetoEnPortador(&p.bicho, sinCelda.Ptr()), 0);
+    EXPECT_EQ(p.bicho.GetNumObjetos(), 2);
+    EXPECT_NE(p.bicho.mochila->BuscaCelda(conCelda.Ptr()), nullptr);
+    EXPECT_EQ(p.bicho.mochila->BuscaCelda(sinCelda.Ptr()), nullptr);
+    EXPECT_EQ(sinCelda->portador, &p.bicho);
+    // A carrier that carries nothing, or one with a cabin, does not take it here.
+    Bicho vacio;
+    Objeto otro(OBJ_GRANADA);
+    EXPECT_EQ(ColocaObjetoEnPortador(&vacio, otro.Ptr()), 1);
+    static int32_t cabina;
+    p.bicho.habitaculo = reinterpret_cast<Habitaculo*>(&cabina);
+    EXPECT_EQ(ColocaObjetoEnPortador(&p.bicho, otro.Ptr()), 1);
+    p.bicho.habitaculo = nullptr;
+    EXPECT_EQ(ColocaObjetoEnPortador(nullptr, otro.Ptr()), 1);
+    EXPECT_EQ(otro->portador, nullptr);
+}
+
 // The roster for the suit rule: the commando (identity 1) and the dog (identity 9).
 Bicho* g_rosterComando = nullptr;
 Bicho* g_rosterPerro = nullptr;
