@@ -76,6 +76,23 @@ TEST(GeneradorTokens, EachPrefixCountsOnItsOwnFromZero)
     EXPECT_EQ(Nombre(g, "MUROESCALABLE"), "MUROESCALABLE00000");
 }
 
+TEST(GeneradorTokens, WhileTheListIsWalkedANewPrefixIsNotKept)
+{
+    GeneradorTokens g;
+    g.Inicializa();
+    EXPECT_EQ(Nombre(g, "farol"), "farol00000");
+    {
+        CIteradorLista<ContadorToken*> it;
+        it.Inicia(&g.GetContadores(), true);
+        EXPECT_EQ(Nombre(g, "nuevo"), "nuevo00000");
+        EXPECT_EQ(Nombre(g, "nuevo"), "nuevo00000");
+        EXPECT_EQ(Nombre(g, "farol"), "farol00001");  // a kept prefix still counts
+        EXPECT_EQ(g.GetNumContadores(), 1);
+    }
+    EXPECT_EQ(Nombre(g, "nuevo"), "nuevo00000");
+    EXPECT_EQ(Nombre(g, "nuevo"), "nuevo00001");
+}
+
 TEST(GeneradorTokens, LongPrefixesNeverGiveTheSameNameTwice)
 {
     GeneradorTokens g;
