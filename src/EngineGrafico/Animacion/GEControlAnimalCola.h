@@ -9,6 +9,7 @@ class GEControlAnimalCola : public GEControlModelo {
 public:
     static constexpr int32_t kNumNodos = 7;
 
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
     bool IsNodoControlado(uint32_t nodo) const override;
     bool CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodoPose* padre, const GENodoEsqueleto* registroPadre,
                      const GENodoEsqueleto& registro) override;
@@ -22,12 +23,16 @@ private:
     int32_t Slot(uint32_t nodo) const;
 };
 
-class GEControlAnimalBip : public GEControlAnimalCola {};
+class GEControlAnimalBip : public GEControlAnimalCola {
+public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
+};
 
 // The shark's pose controller ("TIBURON"): the body nods by cabeceo; the head, dorsal fin, tail
 // root and tail each bend the animation by their own turn and nod.
 class GEControlTiburon : public GEControlModelo {
 public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
     bool IsNodoControlado(uint32_t nodo) const override;
     bool CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodoPose* padre, const GENodoEsqueleto* registroPadre,
                      const GENodoEsqueleto& registro) override;

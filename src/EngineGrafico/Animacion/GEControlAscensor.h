@@ -6,6 +6,7 @@
 
 class GEControlAscensor : public GEControlModelo {
 public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
     bool IsNodoControlado(uint32_t nodo) const override;
     bool CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodoPose* padre, const GENodoEsqueleto* registroPadre,
                      const GENodoEsqueleto& registro) override;

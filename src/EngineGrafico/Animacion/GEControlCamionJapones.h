@@ -8,6 +8,7 @@ class GEControlCamionJapones : public GEControlModelo {
 public:
     static constexpr int32_t kNumRuedas = 6;
 
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
     bool IsNodoControlado(uint32_t nodo) const override;
     bool CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodoPose* padre, const GENodoEsqueleto* registroPadre,
                      const GENodoEsqueleto& registro) override;

@@ -5,6 +5,7 @@
 
 class GEControlFoco : public GEControlModelo {
 public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
     bool IsNodoControlado(uint32_t nodo) const override
     {
         return nodoFoco >= 0 && static_cast<uint32_t>(nodoFoco) == nodo && inclinacion != 0.0f;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class GEEsqueleto;
 struct GENodoPose;
 struct GENodoEsqueleto;
 
@@ -27,6 +28,10 @@ public:
     // Texture offset of a material's faces in texture units x 4096.
     virtual void GetDesplazamientoMaterial(int32_t slot, float& du, float& dv) const;
     virtual void SetActivo(uint8_t valor) { activo = valor; }
+    // Binds the node slots to the model's nodes by the names its kind of model uses; a name the
+    // model lacks leaves its slot at -1 (the slot then poses nothing). The number of names not
+    // found: 0 when every one was. The base binds nothing.
+    virtual int32_t EnlazaNodos(const GEEsqueleto&) { return 0; }
 
     uint8_t GetActivo() const { return activo; }
 

@@ -7,6 +7,7 @@
 
 class GEControlRaiz : public GEControlModelo {
 public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
     bool IsNodoControlado(uint32_t nodo) const override;
     bool CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodoPose* padre, const GENodoEsqueleto* registroPadre,
                      const GENodoEsqueleto& registro) override;
@@ -17,6 +18,15 @@ public:
     int32_t nodoRaiz = 0;
 };
 
-class GEControlLancha : public GEControlRaiz {};
-class GEControlRaizB : public GEControlRaiz {};
-class GEControlLanchaB : public GEControlRaiz {};
+class GEControlLancha : public GEControlRaiz {
+public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
+};
+class GEControlRaizB : public GEControlRaiz {
+public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
+};
+class GEControlLanchaB : public GEControlRaiz {
+public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
+};

@@ -13,6 +13,7 @@ public:
     static constexpr float kGiroTractoraPorUnidad = 0.08027565f;
     static constexpr float kDesplazamientoOrugaPorUnidad = 0.043f;
 
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
     bool IsNodoControlado(uint32_t nodo) const override;
     bool CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodoPose* padre, const GENodoEsqueleto* registroPadre,
                      const GENodoEsqueleto& registro) override;

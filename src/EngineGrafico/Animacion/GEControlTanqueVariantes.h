@@ -9,6 +9,7 @@
 
 class GEControlTanqueB : public GEControlTanque {
 public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
     bool IsNodoControlado(uint32_t nodo) const override;
     bool CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodoPose* padre, const GENodoEsqueleto* registroPadre,
                      const GENodoEsqueleto& registro) override;
@@ -23,9 +24,13 @@ public:
 
 class GEControlTanqueTubo : public GEControlTanque {
 public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
     bool IsNodoControlado(uint32_t nodo) const override;
     bool CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodoPose* padre, const GENodoEsqueleto* registroPadre,
                      const GENodoEsqueleto& registro) override;
 };
 
-class GEControlOruga : public GEControlTanque {};
+class GEControlOruga : public GEControlTanque {
+public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
+};

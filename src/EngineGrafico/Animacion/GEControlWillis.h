@@ -13,6 +13,7 @@ public:
         float alturaRueda = 0.0f;
     };
 
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
     bool IsNodoControlado(uint32_t nodo) const override;
     bool CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodoPose* padre, const GENodoEsqueleto* registroPadre,
                      const GENodoEsqueleto& registro) override;
@@ -39,4 +40,7 @@ private:
 };
 
 // The lorry: the same fields and behaviour under its own keyword.
-class GEControlCamion : public GEControlWillis {};
+class GEControlCamion : public GEControlWillis {
+public:
+    int32_t EnlazaNodos(const GEEsqueleto& modelo) override;
+};

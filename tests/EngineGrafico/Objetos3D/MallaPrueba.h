@@ -6,11 +6,15 @@
 #include "EngineGrafico/Animacion/GEAnimacion3d.h"
 #include "EngineGrafico/Animacion/ModelosPrueba.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
+#include "EngineGrafico/Grafico2D/GEImagenRLE16.h"
+#include "EngineGrafico/GraficosPrueba.h"
+#include "EngineGrafico/Objetos3D/GEMalla.h"
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -131,6 +135,55 @@ inline GETransformacion VistaPrueba(float x = 0.0f, float y = 0.0f, float z = 0.
     const float origen[3] = {x, y, z};
     t.Inicializa(kRotacionPrueba, kInclinacionPrueba, origen);
     return t;
+}
+
+// A model posed, projected and drawn into the shared target, then converted.
+struct RenderMalla {
+    GEPoseMalla pose;
+    GEProyeccionMalla proyeccion, sombra;
+    GEDestinoMalla destino;
+    GEImagenRLE16 imagen;
+
+    // 0 when a picture came out.
+    int32_t Dibuja(GEMalla& malla, const GEParametrosMalla& params, const GETransformacion& t, bool profundidad,
+                   bool calidad = false, GEControlModelo* control = nullptr)
+    {
+        if (malla.CalculaPose(&params, pose, control, params.pieza, nullptr) != 0) return 1;
+        float minimo[3] = {0, 0, 0}, maximo[3] = {0, 0, 0};
+        bool alguno = false;
+        auto anade = [&](const GEProyeccionMalla& p) {
+            for (int i = 0; i < 3; ++i) {
+                minimo[i] = alguno ? std::min(minimo[i], p.minimo[i]) : p.minimo[i];
+                maximo[i] = alguno ? std::max(maximo[i], p.maximo[i]) : p.maximo[i];
+            }
+            alguno = true;
+        };
+        const bool conPieza = params.pieza >= 0 && malla.Proyecta(&pose, proyeccion, params.pieza, t, nullptr) == 0;
+        const bool conSombra =
+            params.piezaSombra >= 0 && malla.ProyectaSombra(params, &pose, sombra, params.piezaSombra, t, nullptr) == 0;
+        if (conPieza) anade(proyeccion);
+        if (conSombra) anade(sombra);
+        if (!alguno || GEMalla::AjustaDestino(minimo, maximo, destino, profundidad) != 0) return 1;
+        if (conPieza) malla.CuantizaProfundidad(minimo, maximo, pose, proyeccion, params.pieza);
+        malla.Pinta(0, &params, &proyeccion, &sombra, destino, conPieza ? params.pieza : -1,
+                    conSombra ? params.piezaSombra : -1, calidad, control);
+
+        const int32_t r = destino.CopiaAImagen(&imagen, params.umbralBase);
+        destino.Reinicia();
+        return r == 1 ? 0 : 1;
+    }
+};
+
+// The sprite drawn with its hot spot at (x, y) of a grey picture, soft pixels blended.
+inline std::vector<uint16_t> Fotografia(const GEImagen& sprite, int32_t ancho, int32_t alto, int32_t x, int32_t y)
+{
+    prueba::LienzoPrueba l(ancho, alto);
+    l.Llena(0x8410);
+    l.lienzo.PintaImagen(x, y, &sprite, 0, nullptr, 1, 32);
+    std::vector<uint16_t> pixeles;
+    for (int32_t y = 0; y < alto; ++y)
+        for (int32_t x = 0; x < ancho; ++x) pixeles.push_back(l.Pixel(x, y));
+    return pixeles;
 }
 
 }  // namespace prueba

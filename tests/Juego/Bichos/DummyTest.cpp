@@ -19,8 +19,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/Registros.h"
 #include "data/FicheroDatos.h"
-#include "data/FlujoEscrituraMemoria.h"
-#include "data/FlujoLecturaMemoria.h"
+#include "comun/GrabaEnMemoria.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 
 namespace {
@@ -422,18 +421,12 @@ TEST(DummyFlags, NamesInTheTableOrder)
 
 std::vector<uint8_t> Graba(Dummy& d)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    EXPECT_EQ(d.GrabaCarga(GRABA, &escritura), 0);
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return d.GrabaCarga(direccion, flujo); });
 }
 
 int32_t Carga(Dummy& d, const std::vector<uint8_t>& bytes)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return d.GrabaCarga(CARGA, &lectura);
+    return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return d.GrabaCarga(direccion, flujo); }, bytes);
 }
 
 TEST_F(DummyPrueba, SavesAndReloadsToTheSameBytes)

@@ -10,8 +10,7 @@
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "data/FicheroDatos.h"
-#include "data/FlujoEscrituraMemoria.h"
-#include "data/FlujoLecturaMemoria.h"
+#include "comun/GrabaEnMemoria.h"
 
 namespace {
 
@@ -268,18 +267,12 @@ TEST_F(ObjetoMundoPrueba, MarkerAndPlayer)
 
 std::vector<uint8_t> Graba(ObjetoMundo& o)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    EXPECT_EQ(o.Graba(GRABA, &escritura), 0);
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return o.Graba(direccion, flujo); });
 }
 
 int32_t Carga(ObjetoMundo& o, const std::vector<uint8_t>& bytes)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return o.Graba(CARGA, &lectura);
+    return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return o.Graba(direccion, flujo); }, bytes);
 }
 
 TEST_F(ObjetoMundoPrueba, SavesAndRebuildsFieldByField)

@@ -1,0 +1,36 @@
+// Saving an object into memory and loading it back, for the tests of one-routine saves: the
+// routine is called as `graba(GRABA, &flujo)` to save and `graba(CARGA, &flujo)` to load.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GrabaCarga.h"
+
+// The bytes the save writes; a save that fails is a test failure.
+template <class Rutina>
+std::vector<uint8_t> GrabaEnMemoria(Rutina&& graba)
+{
+    FlujoEscrituraMemoria escritura(64, 64);
+    EXPECT_EQ(graba(GRABA, &escritura), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = escritura.GetDatos(n);
+    return std::vector<uint8_t>(datos, datos + n);
+}
+
+// Loads the bytes: the routine's answer, and whether every byte was read.
+template <class Rutina>
+int32_t CargaDeMemoria(Rutina&& carga, const std::vector<uint8_t>& bytes, bool* todoLeido = nullptr)
+{
+    FlujoLecturaMemoria lectura;
+    lectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    const int32_t r = carga(CARGA, &lectura);
+    if (todoLeido != nullptr) {
+        *todoLeido = lectura.GetRestantes() == 0;
+    }
+    return r;
+}
