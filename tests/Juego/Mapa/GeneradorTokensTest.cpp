@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "Juego/Mundo/Mundo.h"
-#include "data/FlujoEscrituraMemoria.h"
-#include "data/FlujoLecturaMemoria.h"
-#include "data/GrabaCarga.h"
+#include "comun/GrabaEnMemoria.h"
 
 namespace {
 
@@ -26,18 +24,17 @@ std::string Nombre(GeneradorTokens& g, const char* prefijo)
 
 Bytes Graba(GeneradorTokens& g)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    EXPECT_EQ(g.Graba(GRABA, &escritura), 0);
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return Bytes(datos, datos + n);
+    return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.Graba(d, f); });
 }
 
 int32_t Carga(GeneradorTokens& g, const Bytes& bytes)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return g.Graba(CARGA, &lectura);
+    bool todo = false;
+    const int32_t r = CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.Graba(d, f); }, bytes, &todo);
+    if (r == 0) {
+        EXPECT_TRUE(todo) << "a block that loads is read whole";
+    }
+    return r;
 }
 
 // A writer that stores only its first `capacidad` bytes.

@@ -18,9 +18,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "MundoObjetosFalso.h"
 #include "ObjetoPrueba.h"
-#include "data/FlujoEscrituraMemoria.h"
-#include "data/FlujoLecturaMemoria.h"
-#include "data/GrabaCarga.h"
+#include "comun/GrabaEnMemoria.h"
 
 namespace {
 
@@ -570,18 +568,12 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes GrabaBicho(Bicho& b)
 {
-    FlujoEscrituraMemoria escritura(256, 256);
-    EXPECT_EQ(b.Graba(GRABA, &escritura), 0);
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return Bytes(datos, datos + n);
+    return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return b.Graba(d, f); });
 }
 
 int32_t CargaBicho(Bicho& b, const Bytes& bytes)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return b.Graba(CARGA, &lectura);
+    return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return b.Graba(d, f); }, bytes);
 }
 
 TEST(BichoInventarioGrabado, AFullInventorySavesAndLoadsBack)
