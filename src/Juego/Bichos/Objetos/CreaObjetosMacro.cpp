@@ -100,7 +100,7 @@ bool IsNombreParaTextoMacro(const char* nombre)
     size_t n = 0;
     for (const char* c = nombre; *c != '\0'; ++c, ++n) {
         const unsigned char u = static_cast<unsigned char>(*c);
-        if (n >= TAM_NOMBRE_TEXTO - 1 || u <= ' ' || u == 0x7F || std::strchr("()[].\"#$;", u) != nullptr) return false;
+        if (n >= TAM_NOMBRE_TEXTO - 1 || u <= ' ' || u == 0x7F || std::strchr("()[].\"#$/", u) != nullptr) return false;
     }
     return true;
 }

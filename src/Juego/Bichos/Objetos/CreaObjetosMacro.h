@@ -6,8 +6,9 @@
 // of its own from the world's token generator, the unnamed magazines and rags included.
 //
 // Names that go into the text (a macro name, a scene name) are refused when they are empty, too
-// long or hold a character that would end a word of the data format (spaces, brackets, quotes,
-// '.', '#', '$'), so that a name can never change what the text says. Numbers are written in the
+// long or hold a character that would end or change a word of the data format (blanks and control
+// characters, brackets, quotes, '#', '.', '/', '$'), so that a name can never change what the text
+// says. Numbers are written in the
 // C locale. Every maker answers null when the item cannot be made: no world, no generator, no
 // macro set, a macro that does not read, a bicho that does not load.
 #pragma once

@@ -193,7 +193,7 @@ TEST_F(CreaObjetos, WeaponsAndMagazinesGetTheirNumbersAndAreTold)
 
 TEST_F(CreaObjetos, NamesThatWouldChangeTheTextAreRefused)
 {
-    for (const char* malo : {"", "DOC UMENTO", "DOC]", "DOC.X", "DOC\"", "#DOC", "DOC$", "DOC(", "DOC\n",
+    for (const char* malo : {"", "DOC UMENTO", "DOC]", "DOC.X", "DOC\"", "#DOC", "DOC$", "DOC(", "DOC\n", "/*DOC",
                              "DOCUMENTOCONUNNOMBREMUYLARGOQUENOCABE"}) {
         EXPECT_FALSE(IsNombreParaTextoMacro(malo)) << malo;
         EXPECT_EQ(CreaDocumentoMacro(malo), nullptr) << malo;
