@@ -17,6 +17,7 @@
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
@@ -84,6 +85,7 @@ protected:
         EXPECT_TRUE(nombres.insert(objeto->GetNombre()).second) << que << " " << objeto->GetNombre();
         ASSERT_NE(objeto->GetDimCuadricula(), nullptr) << que;
         EXPECT_GT(objeto->GetDimCuadricula()->ancho, 0) << que;
+        EXPECT_NE(objeto->GetDimCuadricula()->grafico, CLASE_GRAFICO_NINGUNA) << que;
         EXPECT_GT(objeto->pesoEnGramos, 0) << que;
     }
 
