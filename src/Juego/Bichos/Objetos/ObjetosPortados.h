@@ -73,6 +73,8 @@ public:
     // Entries not set aside whose item is neither dead nor destroyed.
     int32_t CuentaUtiles();
     Bicho* GetPrimero();
+    // The item of the i-th entry, set aside or not, oldest first; null past the end.
+    Bicho* GetObjetoEn(int32_t indice);
     // Grams, set-aside items included.
     int32_t PesoTotal();
     bool PesoPorDebajoDe(int32_t limite);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
@@ -328,6 +329,34 @@ TEST_F(BichoManejoObjetos, ContentsReadInsideACarrierAreCarried)
     p.bicho.habitaculo = nullptr;
     EXPECT_EQ(ColocaObjetoEnPortador(nullptr, otro.Ptr()), 1);
     EXPECT_EQ(otro->portador, nullptr);
+}
+
+TEST_F(BichoManejoObjetos, TheFacesWalkTheCarriedItemsAndReadAWeaponsAmmunition)
+{
+    Portador p("COMANDO");
+    Objeto pistola(OBJ_PISTOLA), botiquin(OBJ_BOTIQUIN);
+    Arma(pistola, 1, 12);
+    p.bicho.CogeObjeto(pistola.Ptr(), 0, -1, 0);
+    p.bicho.CogeObjeto(botiquin.Ptr(), 0, -1, 0);
+    botiquin->MarcaEntradaEnPortador(true);  // set aside still counts
+    ServiciosConsultasBicho consultas;
+    EXPECT_EQ(consultas.GetObjetoPortado(&p.bicho, 0), pistola.Ptr());
+    EXPECT_EQ(consultas.GetObjetoPortado(&p.bicho, 1), botiquin.Ptr());
+    EXPECT_EQ(consultas.GetObjetoPortado(&p.bicho, 2), nullptr);
+    EXPECT_EQ(consultas.GetObjetoPortado(&p.bicho, -1), nullptr);
+    EXPECT_EQ(consultas.GetObjetoPortado(nullptr, 0), nullptr);
+    ServiciosGraficosBicho sinGraficos;
+    EXPECT_EQ(sinGraficos.GetObjetoPortado(p.bicho.objetosPortados, 1), botiquin.Ptr());
+    EXPECT_EQ(sinGraficos.GetObjetoPortado(nullptr, 0), nullptr);
+    ASSERT_NE(consultas.GetMunicion(pistola.Ptr()), nullptr);
+    EXPECT_EQ(*consultas.GetMunicion(pistola.Ptr()), 12);
+    EXPECT_EQ(consultas.GetMunicion(botiquin.Ptr()), nullptr);
+    // The sniper's shot spends a cartridge of the rifle he carries.
+    Objeto rifle(OBJ_RIFLE_FRANCO);
+    Arma(rifle, 1, 5);
+    p.bicho.CogeObjeto(rifle.Ptr(), 0, -1, 0);
+    GastaBalaRifleFranco(&p.bicho);
+    EXPECT_EQ(rifle.datos[1], 4);
 }
 
 // The roster for the suit rule: the commando (identity 1) and the dog (identity 9).
