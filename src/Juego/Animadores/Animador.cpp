@@ -218,8 +218,7 @@ int32_t Animador::LeePoligono(const NodoDatos* p)
     return 0;
 }
 
-int32_t Animador::ConfiguraPorNombre(int32_t escenarioNuevo, const char* nombre, float radio, float altura,
-                                     bool sombra)
+int32_t Animador::ConfiguraPorNombre(int32_t escenarioNuevo, const char* nombre, float radio, float altura, bool sombra)
 {
     Libera();
     Inicializa();
@@ -290,7 +289,8 @@ int32_t Animador::CargaRepresentacion(const char* nombre)
     }
     modelo = std::move(nuevo);
     if (modelo != nullptr)
-        modelo->SetIluminacionEscenario(GetServiciosAnimador().GetEscenario(escenario), enZonaSombraAlternativa[0] != 0);
+        modelo->SetIluminacionEscenario(GetServiciosAnimador().GetEscenario(escenario),
+                                        enZonaSombraAlternativa[0] != 0);
     if (enganche != nullptr) EnganchaABicho(enganche);
     const DefAnimacion* def = GetDefinicion(animacionActual);
     if (animacionActual >= 0 && def != nullptr) {
@@ -438,12 +438,16 @@ void Animador::ColocaUno(uint32_t a, float x, float y, float z, PoligonoMapa* p,
 void Animador::SetActivo(bool activoNuevo)
 {
     if (objetoPrincipal != nullptr) {
-        if (activoNuevo) objetoPrincipal->flags &= ~GEObjetoGrafico::OCULTO;
-        else objetoPrincipal->flags |= GEObjetoGrafico::OCULTO;
+        if (activoNuevo)
+            objetoPrincipal->flags &= ~GEObjetoGrafico::OCULTO;
+        else
+            objetoPrincipal->flags |= GEObjetoGrafico::OCULTO;
     }
     if (objetoSombra != nullptr) {
-        if (activoNuevo) objetoSombra->flags &= ~GEObjetoGrafico::OCULTO;
-        else objetoSombra->flags |= GEObjetoGrafico::OCULTO;
+        if (activoNuevo)
+            objetoSombra->flags &= ~GEObjetoGrafico::OCULTO;
+        else
+            objetoSombra->flags |= GEObjetoGrafico::OCULTO;
     }
     if (objetoPrincipal != nullptr) objetoPrincipal->SetParte(nullptr, kRanuraSangre);
     activo = activoNuevo ? 1 : 0;

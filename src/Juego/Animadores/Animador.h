@@ -51,8 +51,8 @@ public:
     // From a representation name with a cylinder, or a polygon, as sorting reference; 0 / 1.
     virtual int32_t ConfiguraPorNombre(int32_t escenario, const char* nombre, float radio, float altura,
                                        bool conSombra);
-    virtual int32_t ConfiguraConLista(int32_t escenario, const char* nombre, int32_t numPuntos,
-                                      const Punto2D* puntos, float altura, bool conSombra);
+    virtual int32_t ConfiguraConLista(int32_t escenario, const char* nombre, int32_t numPuntos, const Punto2D* puntos,
+                                      float altura, bool conSombra);
     virtual void Libera();
 
     // ---- Requests of the concrete animators: the base does nothing ----

@@ -73,8 +73,10 @@ void Animador::AplicaCambioOrden()
 
 void Animador::AplicaOrdenDefinicion()
 {
-    if (definicionActual != nullptr && definicionActual->TieneFlag(DEF_ORDENACION_PREFERENTE)) SetCapaPreferente(false);
-    else AplicaCambioOrden();
+    if (definicionActual != nullptr && definicionActual->TieneFlag(DEF_ORDENACION_PREFERENTE))
+        SetCapaPreferente(false);
+    else
+        AplicaCambioOrden();
 }
 
 // ---- Sorting reference ----
@@ -333,8 +335,10 @@ void Animador::SetSinResaltadoEnEscena(uint8_t v)
 {
     if (v != 0 && objetoPrincipal != nullptr) {
         GEReferenciaOrden& r = objetoPrincipal->GetReferencia();
-        if (r.GetTipo() == GEReferenciaOrden::TIPO_PUNTO) r.SetPunto(r.GetRadio() * 1.5f, 0.0f);
-        else r.SetAltura(0.0f);
+        if (r.GetTipo() == GEReferenciaOrden::TIPO_PUNTO)
+            r.SetPunto(r.GetRadio() * 1.5f, 0.0f);
+        else
+            r.SetAltura(0.0f);
         SetCapaPreferente(false);
     }
     SetResaltadoVistas(v);

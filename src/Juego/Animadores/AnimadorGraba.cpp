@@ -62,8 +62,8 @@ int32_t Animador::GrabaCargaCampos(int32_t d, FlujoGrabaCarga* f)
             tieneNombre = 1;
         }
     }
-    uint8_t capas[9] = {motionBlurCorriendo, enCapaPreferente, capaPreferenteFija, enCapa3, capa3Fija,
-                        enCapa4,             capa4Fija,        enCapa2,            capa2Fija};
+    uint8_t capas[9] = {motionBlurCorriendo, enCapaPreferente, capaPreferenteFija, enCapa3, capa3Fija, enCapa4,
+                        capa4Fija,           enCapa2,          capa2Fija};
     if (Byte(d, &geometriaAspecto, f) || GrabaCargaValor(d, &geometriaForzada, f) ||
         GrabaCargaBytes(f, d, enZonaSombraAlternativa, sizeof enZonaSombraAlternativa) ||
         GrabaCargaBytes(f, d, capas, sizeof capas) || GrabaCargaVector(d, &pasoBurbujas, f) ||
@@ -135,7 +135,8 @@ int32_t Animador::CargaGraficos(int32_t d, FlujoGrabaCarga* f)
     BibliotecaRepresentaciones* biblioteca = GetServiciosAnimador().GetBiblioteca();
     if (d == CARGA) {
         if (tieneNombre) {
-            representacion = biblioteca != nullptr ? biblioteca->GetRepresentacion(nombreRepresentacion.c_str()) : nullptr;
+            representacion =
+                biblioteca != nullptr ? biblioteca->GetRepresentacion(nombreRepresentacion.c_str()) : nullptr;
             if (representacion == nullptr) return 1;
         }
         // A scenario without a view keeps the animator without graphics, as its configuration did.
@@ -147,8 +148,8 @@ int32_t Animador::CargaGraficos(int32_t d, FlujoGrabaCarga* f)
     }
     if (GrabaCargaReferencia(d, f)) return 1;
     ModeloBicho* m = modelo.release();
-    const int32_t r = GrabaCargaModelo(d, f, representacion, m, biblioteca != nullptr ? biblioteca->GetDirectorioAnims()
-                                                                                     : nullptr);
+    const int32_t r =
+        GrabaCargaModelo(d, f, representacion, m, biblioteca != nullptr ? biblioteca->GetDirectorioAnims() : nullptr);
     modelo.reset(m);
     if (r != 0) return 1;
     if (d == CARGA && modelo != nullptr && representacion != nullptr) {
@@ -181,8 +182,10 @@ int32_t Animador::Serializa(int32_t d, FlujoGrabaCarga* f)
         definicionActual = GetDefinicion(animacionActual);
         if (definicionActual != nullptr) numFrames = float(definicionActual->numFrames);
         if (objetoPrincipal != nullptr) {
-            if (activo) objetoPrincipal->flags &= ~GEObjetoGrafico::OCULTO;
-            else objetoPrincipal->flags |= GEObjetoGrafico::OCULTO;
+            if (activo)
+                objetoPrincipal->flags &= ~GEObjetoGrafico::OCULTO;
+            else
+                objetoPrincipal->flags |= GEObjetoGrafico::OCULTO;
             objetoPrincipal->SetEstadoVistas(resaltadoVistas != 0 ? GEObjetoGrafico::VISTA_CAMBIADA
                                                                   : GEObjetoGrafico::VISTA_IGUAL);
         }

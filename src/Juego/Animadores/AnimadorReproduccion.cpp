@@ -67,8 +67,10 @@ void Animador::SetAnimacionActual(int32_t animacion)
     SetSombraSeparada();
     AplicaMascaras(def);
     if (modelo != nullptr) modelo->SetSombraVisible(!def->TieneFlag(DEF_APAGA_SOMBRA));
-    if (def->TieneFlag(DEF_ALIAS_TOTAL)) SetAliasModelo(8000);
-    else if (anterior != nullptr && anterior->TieneFlag(DEF_ALIAS_TOTAL)) SetAliasModelo(0);
+    if (def->TieneFlag(DEF_ALIAS_TOTAL))
+        SetAliasModelo(8000);
+    else if (anterior != nullptr && anterior->TieneFlag(DEF_ALIAS_TOTAL))
+        SetAliasModelo(0);
 }
 
 int32_t Animador::LanzaAnimacion(int32_t animacion, bool transicionDada, bool mezclar, int32_t framesMezcla,
@@ -89,8 +91,10 @@ int32_t Animador::LanzaAnimacion(int32_t animacion, bool transicionDada, bool me
             sincronizada = particular->sincronizada;
         } else if (!transicionDada) {
             int32_t ticks = -1;
-            if (nuevas != nullptr && nuevas->ticksDeTodas != -1) ticks = nuevas->ticksDeTodas;
-            else if (actuales != nullptr && actuales->ticksATodas != -1) ticks = actuales->ticksATodas;
+            if (nuevas != nullptr && nuevas->ticksDeTodas != -1)
+                ticks = nuevas->ticksDeTodas;
+            else if (actuales != nullptr && actuales->ticksATodas != -1)
+                ticks = actuales->ticksATodas;
             if (ticks != -1) {
                 framesMezcla = ticks;
                 mezclar = ticks != 0;
@@ -179,8 +183,10 @@ void Animador::PasoJugador(float paso)
         if (j->IsAvanzaB()) j->SetTiempoB(b.IsAdelante() ? b.tiempo + paso : b.tiempo - paso);
         const int32_t pasos = j->GetPasosFundido() + 1;
         j->SetPasosFundido(pasos);
-        if (pasos >= j->GetDuracionFundido()) j->TerminaFundido();
-        else j->SetPeso(float(pasos) / float(j->GetDuracionFundido()));
+        if (pasos >= j->GetDuracionFundido())
+            j->TerminaFundido();
+        else
+            j->SetPeso(float(pasos) / float(j->GetDuracionFundido()));
     } else if (j->GetModo() & GEAnimacion3d::kMezcla) {
         j->SetTiempoB(b.IsAdelante() ? b.tiempo + paso : b.tiempo - paso);
     }
@@ -319,7 +325,10 @@ void Animador::GetDatoAnim(uint32_t& v, int32_t animacion) const
     v = def != nullptr ? def->anguloGeneral : 0;
 }
 
-float Animador::GetPasoAvance() const { return definicionActual != nullptr ? definicionActual->pasoAvancePorValor : 0.0f; }
+float Animador::GetPasoAvance() const
+{
+    return definicionActual != nullptr ? definicionActual->pasoAvancePorValor : 0.0f;
+}
 
 bool Animador::TieneMarcasTiempo(int32_t animacion) const
 {
@@ -501,16 +510,16 @@ void Animador::SetPlanoRecorte(float a, float b, float c, float d)
 
 // ---- Node positions ----
 
-int32_t Animador::CalculaPosicionesNodos(int32_t n, const int32_t* nodos, Vector3D* salida, int32_t anim3d,
-                                         float frame, bool ciclica)
+int32_t Animador::CalculaPosicionesNodos(int32_t n, const int32_t* nodos, Vector3D* salida, int32_t anim3d, float frame,
+                                         bool ciclica)
 {
     GEAnimacion3d* j = modelo != nullptr ? modelo->GetAnimacion3d() : nullptr;
     uint32_t mascara[2] = {0, 0};
     for (int32_t i = 0; i < n; ++i)
         if (nodos[i] >= 0 && nodos[i] < 64) mascara[nodos[i] / 32] |= 1u << (nodos[i] % 32);
     GEPoseMalla pose;
-    const bool hay = j != nullptr && j->CalculaPoseAnimacion(anim3d, frame, ciclica ? 1u : 0u, mascara, pose,
-                                                             nullptr, 0.0f);
+    const bool hay =
+        j != nullptr && j->CalculaPoseAnimacion(anim3d, frame, ciclica ? 1u : 0u, mascara, pose, nullptr, 0.0f);
     int32_t r = hay ? 0 : 1;
     for (int32_t i = 0; i < n; ++i) {
         salida[i] = {};
@@ -533,7 +542,8 @@ int32_t Animador::GetPosicionesNodos(int32_t n, const char* const* nombres, Vect
 {
     std::vector<int32_t> nodos(size_t(std::max(n, 0)), -1);
     for (int32_t i = 0; i < n; ++i)
-        nodos[size_t(i)] = representacion != nullptr && nombres[i] != nullptr ? representacion->BuscaNodo(nombres[i]) : -1;
+        nodos[size_t(i)] =
+            representacion != nullptr && nombres[i] != nullptr ? representacion->BuscaNodo(nombres[i]) : -1;
     return CalculaPosicionesNodos(n, nodos.data(), salida, anim3d, frame, ciclica);
 }
 
