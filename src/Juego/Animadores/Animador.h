@@ -18,6 +18,7 @@
 #include <string>
 
 class Bicho;
+class ControlModelo3d;
 class DefAnimacion;
 class FlujoGrabaCarga;
 class GEObjetoGrafico;
@@ -176,6 +177,52 @@ public:
     void ReproduceAnim(int32_t modo, uint8_t valor);
     void SetColorReproductor(uint8_t rojo, uint8_t verde, uint8_t azul);
 
+    // ---- Forwarders to the model's pose controller (AnimadorControl.cpp): nothing without a
+    // model or a controller ----
+    void SetInclinacion(int32_t a0, int32_t a1);
+    void SetAltura(float a0);
+    void SetMiradaBloqueada(bool a0);
+    void MiraPunto(bool a0, const Vector3D* a1);
+    void GiraCabeza(bool a0, int32_t a1);
+    void SetGiroCuerpo(float a0);
+    void SetGirosAuxiliares(float a0, float a1);
+    void SetInclinacionFoco(float a0);
+    void SetFlexion(float a0);
+    void SetFlexiones4(const float* a0);
+    void SetFlexiones6(const float* a0);
+    void SetFlexiones6B(const float* a0);
+    void SetFlexiones4B(const float* a0);
+    void SetFlexiones6C(const float* a0);
+    void SetFlexiones6D(const float* a0);
+    void SetInclinacionCuerpo(float a0, float a1);
+    void SetTorsion(float a0, float a1);
+    void SetDesplazamientoRaiz(const Vector3D* a0);
+    void SetGiroRaiz(int32_t a0);
+    void QuitaDesplazamientoRaiz();
+    void GanchoA(int32_t a0);
+    void GanchoB();
+    void SetPivote(const Vector3D* a0);
+    void SetGiroPivote(int32_t a0);
+    void QuitaPivote();
+    void SetGiroDireccion(int32_t a0);
+    void SetGiroDireccionTrasera(int32_t a0);
+    void SetGiroRuedas4(const int32_t* a0);
+    void SetGiroRuedas(int32_t a0);
+    void SetAlturaRuedas4(const bool* a0, const float* a1);
+    void SetAvanceOrugaIzq(float a0);
+    void SetAvanceOrugaDer(float a0);
+    void SetElevacionCanon(float a0);
+    void SetGiroTorreta(float a0);
+    void SetRetrocesoCanon(float a0);
+    void SetAperturaEscotillas(float a0);
+    void SetAperturaEscotillaTorreta(float a0);
+    void SetAperturaEscotillasTraseras(float a0);
+    void SetAlturaRuedaIzq(int32_t a0, float a1);
+    void SetAlturaRuedaDer(int32_t a0, float a1);
+    void SetAlturaRueda(int32_t a0, float a1);
+    void SetGiroDummy(float a0, float a1, float a2);
+    void SetAperturaPuertas(float a0);
+
     // ---- Layers, hooking and display state (AnimadorCapas.cpp) ----
     void SetCapaPreferente(bool fija);
     void SetCapa2(bool fija);
@@ -268,6 +315,8 @@ public:
     bool IsMotionBlurCorriendo() const { return motionBlurCorriendo != 0; }
 
 protected:
+    // The model's pose controller; null without a model or controller.
+    ControlModelo3d* Control() const;
     // The view layers of the scenario the graphics live in; null without a view.
     CapasVista* GetCapas() const;
     // The animator of a bicho; null without one.

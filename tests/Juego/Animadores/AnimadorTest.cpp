@@ -3,6 +3,7 @@
 #include "AnimadorPrueba.h"
 
 #include "EngineGrafico/Objetos3D/GEParteMalla.h"
+#include "Juego/Animadores/ControlModeloSoldado.h"
 #include "Juego/Animadores/ModeloBicho.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
@@ -294,6 +295,31 @@ TEST(RegistroAnimadores, TablasYNombres)
     EXPECT_EQ(RegistroAccion::GetNumClases(), 3u);
     EXPECT_STREQ(RegistroAccion::GetNombrePorIndice(2), "Ac_DejarPisadasGraficas");
     EXPECT_EQ(RegistroAccion::GetNombrePorIndice(3), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnimadorBase, ReenviosAlControlDePose)
+{
+    EscribeTexto("DATA\\ANIMS\\FIGURA.ANI", Ani("[ .SEC QUIETO ]", "", "SOLDADO"));
+    Representacion::creaControl = &Representacion::CreaControlRegistro;
+    Animador sin;
+    sin.SetGiroCuerpo(3.0f);  // no model: nothing
+    Animador a;
+    ASSERT_EQ(a.ConfiguraPorNombre(0, "FIGURA.ANI", 10, 40, false), 0);
+    auto* control = dynamic_cast<ControlModeloSoldado*>(a.GetModelo()->GetControlModelo());
+    ASSERT_NE(control, nullptr);
+    a.SetGiroCuerpo(1.5f);
+    EXPECT_FLOAT_EQ(control->GetGiroCuerpo(), 1.5f);
+    a.SetGiroRaiz(77);
+    a.SetTorsion(0.25f, 0.5f);
+    EXPECT_EQ(control->GetGiroRaiz(), 77);
+    EXPECT_FLOAT_EQ(control->GetTorsion()[1], 0.5f);
+    // The parts hand the engine controller to the renderer at every placement.
+    a.Coloca(0, 0, 0, 0, nullptr, 0);
+    EXPECT_EQ(a.GetParteModelo()->controlador, control->GetControlMotor());
 }
 
 }  // namespace
