@@ -35,6 +35,29 @@ PoligonoMapa* EntidadesMundo::GetPoligono(const Bicho* b) { return b->poligono; 
 
 int32_t EntidadesMundo::GetEscenario(const Bicho* b) { return b->escenario; }
 
+// The three kind words are the first three state words: what orders may do to the bicho, what
+// may be done with it, and what may be picked up or shown of it.
+uint32_t EntidadesMundo::GetPalabraTipo(const Bicho* b, int32_t i) { return i >= 0 && i < 3 ? b->estados[i] : 0; }
+
+void EntidadesMundo::GetPosicionDummy(const Dummy* d, float posicion[3])
+{
+    posicion[0] = d->posicion.x;
+    posicion[1] = d->posicion.y;
+    posicion[2] = d->posicion.z;
+}
+
+PoligonoMapa* EntidadesMundo::GetPoligonoDummy(const Dummy* d) { return d->sector; }
+
+uint32_t EntidadesMundo::GetAngulo(const Bicho* b) { return b->angulo; }
+
+int32_t EntidadesMundo::GetTipo(const Bicho* b) { return b->tipoCompor; }
+
+void* EntidadesMundo::GetDatosTipo(const Bicho* b) { return b->datosTipo; }
+
+Bicho* EntidadesMundo::GetPortador(const Bicho* b) { return b->portador; }
+
+void EntidadesMundo::SetVisible(Bicho* b, bool visible) { b->SetVisible(visible ? 1 : 0); }
+
 void EntidadesMundo::CreaSiluetaFlash(Bicho* b, int32_t) { b->CreaSiluetaFlash(); }
 
 void EntidadesMundo::ActivaSiluetaFlash(Bicho* b, int32_t estado) { b->ActivaSiluetaFlash(estado); }

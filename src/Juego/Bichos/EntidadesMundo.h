@@ -24,6 +24,14 @@ public:
     void GetPosicion(const Bicho* b, float posicion[3]) override;
     PoligonoMapa* GetPoligono(const Bicho* b) override;
     int32_t GetEscenario(const Bicho* b) override;
+    uint32_t GetPalabraTipo(const Bicho* b, int32_t i) override;
+    void GetPosicionDummy(const Dummy* d, float posicion[3]) override;
+    PoligonoMapa* GetPoligonoDummy(const Dummy* d) override;
+    uint32_t GetAngulo(const Bicho* b) override;
+    int32_t GetTipo(const Bicho* b) override;
+    void* GetDatosTipo(const Bicho* b) override;
+    Bicho* GetPortador(const Bicho* b) override;
+    void SetVisible(Bicho* b, bool visible) override;
 
     bool IsInicializado(const Dummy* d) override;
     Bicho* GetDueno(const Dummy* d) override;

@@ -42,6 +42,12 @@ public:
     float CruceLinea(Punto2D p, Punto2D d) const;
     float CruceLineaB(Punto2D p, Punto2D d) const { return CruceLinea(p, d); }
 
+    // The hook mark (TRAMO_GANCHO_USADO). `OcupaGancho` sets it for a hook bicho that carries its
+    // behaviour's data; false for none, for a bicho without that data, or when already set.
+    // `LiberaGancho` clears it; false when it was clear.
+    bool OcupaGancho(const Bicho* gancho);
+    bool LiberaGancho();
+
     Punto2D* origen = nullptr;
     Punto2D* destino = nullptr;
     // Heights of the own polygon's plane at the two corners.

@@ -4,9 +4,10 @@
 // world cannot take a bicho, dummy or ente in: every operation that needs one refuses (1).
 #pragma once
 
-class PoligonoMapa;
-
 #include <cstdint>
+
+class PoligonoMapa;
+class TramoPoligono;
 
 class Bicho;
 class Dummy;
@@ -76,4 +77,17 @@ public:
     virtual uint32_t GetPalabraTipo(const Bicho*, int32_t) { return 0; }
     virtual void GetPosicionDummy(const Dummy*, float posicion[3]) { posicion[0] = posicion[1] = posicion[2] = 0.0f; }
     virtual PoligonoMapa* GetPoligonoDummy(const Dummy*) { return nullptr; }
+
+    // ---- What the registries and spatial queries ask (nothing until filled) ----
+    virtual uint32_t GetAngulo(const Bicho*) { return 0; }
+    // The kind code its behaviour publishes (0..129; 4 a fence), and the kind data with it.
+    virtual int32_t GetTipo(const Bicho*) { return -1; }
+    virtual void* GetDatosTipo(const Bicho*) { return nullptr; }
+    // The bicho it is attached to as a carried item, or null.
+    virtual Bicho* GetPortador(const Bicho*) { return nullptr; }
+    virtual void SetVisible(Bicho*, bool) {}
+    // Whether the other bicho lies within the bicho's handling radius.
+    virtual bool IsEnRadioManejo(const Bicho*, const Bicho*) { return false; }
+    // The two edges a hook bicho's behaviour joins; false when it holds no two edges.
+    virtual bool GetTramosGancho(const Bicho*, TramoPoligono* [2]) { return false; }
 };

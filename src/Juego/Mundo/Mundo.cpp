@@ -1,6 +1,8 @@
 // The world's life cycle: construction, initial values and the teardown in its fixed order.
 #include "Juego/Mundo/Mundo.h"
 
+#include "Juego/Bichos/Plantilla.h"
+
 #include <cstring>
 
 Mundo* g_Mundo = nullptr;
@@ -103,6 +105,7 @@ void Mundo::LiberaContenido()
     impactos.VaciaBorrando();
     efectosAnimados.VaciaBorrando();
     // 3. No list may keep pointing at a deleted bicho.
+    VaciaPlantilla();  // the roster never names a deleted bicho
     BorraTodosBichos();
     VaciaListasDeBichos();
     BorraTodosEntes();
@@ -150,6 +153,7 @@ void Mundo::LiberaContenido()
     if (servicios) servicios->ReiniciaVistaCompartida();
     zonasAlarma.Borra();
     avisosZona.Borra();
+    nodosRegistro.clear();  // their nodes go with the reserve
     reservaRegistros.Borra();
     gestorSndFis.Borra();
     registroEscalas.Borra();

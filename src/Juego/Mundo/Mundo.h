@@ -19,6 +19,7 @@
 
 #include "Juego/Mundo/CListaPropia.h"
 #include "Juego/Mundo/CaraCambiosSectores.h"
+#include "Juego/Mundo/CarasRegistrosMundo.h"
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/ListaDiferida.h"
 #include "Juego/Mundo/MiembroPropio.h"
@@ -41,6 +42,7 @@ class EntidadReferenciable;
 class CargadorSectores;
 class GeometriaEscenario;
 class PoligonoMapa;
+struct PasoValla;
 class ColaLlamadasDiferidas;
 class ConjuntoParticulas;
 class ControlAtropello;
@@ -298,6 +300,63 @@ public:
     void RecogeBichosEnDireccion(CLista<Bicho*>& bichosFuera, CLista<Dummy*>& dummiesFuera, const PosMundo& punto,
                                  uint32_t angulo, uint32_t mascara);
 
+    // ---- Ladders, doors, hooks, registered characters, known kinds, grids (MundoRegistros2.cpp)
+    // Forwarders to the ladder-access index, the ladder registry and the door registry: 0, false
+    // or null while the world is not loaded, an argument is null or the registry is absent.
+    int32_t AnadeAccesoEscala(PoligonoMapa* poligono, Bicho* bicho);
+    int32_t QuitaAccesoEscala(PoligonoMapa* poligono, Bicho* bicho);
+    CLista<Bicho*>* BuscaAccesosEscala(PoligonoMapa* poligono);
+    bool RegistraEscala(Bicho* bicho);
+    bool DesregistraEscala(Bicho* bicho);
+    bool RegistraPuerta(Bicho* bicho);
+    bool DesregistraPuerta(Bicho* bicho);
+    // A hook takes (releases) the hook marks of its two edges: true when both changed; the second
+    // edge is tried only when the first took the hook.
+    bool OcupaGanchos(Bicho* gancho);
+    bool LiberaGanchos(Bicho* gancho);
+    bool CompruebaGanchoExtra(Bicho*) const { return false; }
+    bool CompruebaGanchoExtraB(void*) const { return false; }
+    // Registered characters: a set walked in the order of its slots (an add takes the first free
+    // one; the slots grow by 4 when full). Null and present pointers are left alone; 0.
+    int32_t AnadeRegistro(Bicho* bicho);
+    int32_t QuitaRegistro(Bicho* bicho);
+    int32_t GetNumRegistros() const { return int32_t(nodosRegistro.size()); }
+    // The character of a slot; null for a free slot or one out of range.
+    Bicho* GetRegistro(int32_t i) const;
+    // Marks anew the kinds of every labelled thing a squad member carries.
+    void CalculaTiposBichoMarcados();
+    // Empties the contact grid of every scene.
+    void VaciaRejillasColision();
+
+    // ---- Spatial queries (MundoConsultasArea.cpp) --------------------------------------------
+    // The bichos of SELP then SELE in the bicho's scenario, of a kind of the masks, nearer than
+    // the radius, that lie between its lateral directions or within its handling radius.
+    void RecogeBichosCercanos(CLista<Bicho*>& fuera, Bicho* bicho, float radio, uint32_t mascara1, uint32_t mascara2,
+                              uint32_t mascara3);
+    // One contact record (owned by `fuera`) per opening of the area's scenario, or per facade
+    // description of it, that lies in the area ahead of `area` at `angulo`.
+    void RecogeBichosEnArea(CListaPropia<ContactoArea>& fuera, const PosMundo& area, uint32_t angulo, float valor);
+    void RecogeFachadasEnArea(CListaPropia<ContactoArea>& fuera, const PosMundo& area, uint32_t angulo, float valor);
+    // Makes invisible every bicho (and the bicho of every shown dummy) that stands on a polygon
+    // of the scenario in that zone; the zone by index or by name.
+    void OcultaBichosEnZona(int32_t escenario, int32_t zona);
+    void OcultaBichosEnZonaPorNombre(int32_t escenario, const char* zona);
+    void SetConsultasArea(CaraConsultasArea* dadas) { consultasArea = dadas; }
+
+    // ---- Ways over fences (MundoVallas.cpp) -------------------------------------------------
+    // For every fence of every scenario, its crossing records; 0.
+    int32_t PreparaPasosVallas();
+    // 1 for a bicho that is no fence; else a record on the start polygon for each side the fence
+    // may be crossed from; 0.
+    int32_t PreparaPasoValla(Bicho* valla);
+    // 1 when a crossing exists (`*inicio` null when it has no start polygon), 0 when none.
+    int32_t CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, PoligonoMapa** inicio);
+
+    // The faces of the area tests, and the slots of the registered characters (each holding a
+    // node of `reservaRegistros`, null when free).
+    CaraConsultasArea* consultasArea = nullptr;
+    std::vector<Bicho**> nodosRegistro;
+
     // ---- Managers and objects created by the world section reader ------------------------
     MiembroPropio<CreadorTramosPared, AvisosListaEsqu> creadorTramosPared;
     MiembroPropio<Intendencia> intendencia;
@@ -318,9 +377,9 @@ public:
     char nombreMision[TAM_NOMBRE_MISION] = {};
     MiembroPropio<GestorRuidos> gestorRuidos;
     MiembroPropio<GestorSndFis> gestorSndFis;
-    MiembroPropio<RegistroEscalas> registroEscalas;
-    MiembroPropio<IndiceAccesosEscala> indiceAccesosEscala;
-    MiembroPropio<RegistroPuertas> registroPuertas;
+    MiembroPropio<RegistroEscalas, CaraRegistroBichos> registroEscalas;
+    MiembroPropio<IndiceAccesosEscala, CaraIndiceAccesosEscala> indiceAccesosEscala;
+    MiembroPropio<RegistroPuertas, CaraRegistroBichos> registroPuertas;
     MiembroPropio<ControlAtropello> controlAtropello;
     MiembroPropio<CambiosSectores, CaraCambiosSectores> cambiosSectores;
     MiembroPropio<GeneradorTokens> generadorTokens;

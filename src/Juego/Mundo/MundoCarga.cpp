@@ -10,6 +10,7 @@
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/GestorMuerte.h"
+#include "Juego/Bichos/Plantilla.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/BancoPosiciones.h"
@@ -81,6 +82,13 @@ uint32_t Color565(const NodoDatos* lista)
 
 }  // namespace
 
+namespace {
+
+// How the squad roster finds its bichos: by name in the running world.
+Bicho* BuscaBichoPlantilla(const char* nombre, int32_t) { return g_Mundo ? g_Mundo->BuscaBicho(nombre) : nullptr; }
+
+}  // namespace
+
 int32_t Mundo::PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b)
 {
     const PasoMundo p = PasoMundo(paso);
@@ -116,7 +124,14 @@ int32_t Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta
     }
     // The bank is made and the squad roster filled whether or not a step failed.
     if (CargaPosiciones(m, error != 0) != 0) error = 1;
-    if (PasoLector(PASO_PLANTILLA, m, b) != 0) error = 1;
+    // The squad roster, filled from the world by name (a reader handed over for the step takes
+    // its place).
+    if (GetLectorSeccionMundo(PASO_PLANTILLA)) {
+        if (PasoLector(PASO_PLANTILLA, m, b) != 0) error = 1;
+    } else {
+        PonBuscadorBichosPlantilla(&BuscaBichoPlantilla);
+        RellenaPlantilla();
+    }
     if (!error) error = CargaFinal(m, b, carpeta);
     if (error) {
         LiberaContenido();
@@ -131,6 +146,7 @@ int32_t Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta
 int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
 {
     PonValoresIniciales();
+    VaciaPlantilla();
     // Each mission looks the health parameters up again and starts the voice groups afresh.
     ReiniciaParametrosMuerte();
     alturaReferencia = ALTURA_REFERENCIA_INICIAL;

@@ -262,7 +262,15 @@ bool Mundo::IsBichoVisitado(const Bicho* bicho) const
 
 uint32_t Mundo::AvanzaMarcaRecorrido()
 {
-    marcaRecorrido = marcaRecorrido == UINT32_MAX ? 1 : marcaRecorrido + 1;
+    if (marcaRecorrido != UINT32_MAX) return ++marcaRecorrido;
+    marcaRecorrido = 1;
+    // The stamps start over: no facade may keep a stamp that the new ones will reach again.
+    if (consultasArea) {
+        CIteradorLista<DescripcionFachada*> it;
+        for (it.Inicia(&descripcionesFachada, true); !it.IsFinal(); it.Avanza())
+            consultasArea->BorraMarcaRecorrido(it.Actual());
+        it.Termina();
+    }
     return marcaRecorrido;
 }
 

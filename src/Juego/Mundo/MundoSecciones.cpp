@@ -213,6 +213,7 @@ int32_t Mundo::LeeDefinicionesEscenarios(const NodoDatos* m, const NodoDatos* b,
 void Mundo::PreparaTrasCargaMision()
 {
     AplicaOperacionesListas();
+    PreparaPasosVallas();
     {
         CIteradorLista<Bicho*> it;
         for (it.Inicia(&bichos.GetElementos(), true); !it.IsFinal(); it.Avanza())

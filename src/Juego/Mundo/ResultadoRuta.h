@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/PruebaMovimiento.h"
+
 // One step of a route, as the planner fills it.
 struct PasoRuta {
     int32_t tipo = 0;
@@ -53,3 +55,12 @@ private:
 
     PasoRuta* pasos = nullptr;
 };
+
+// Whether a bicho could walk from a point (or, riding as a passenger, from where it would get
+// off) to a target: 0 when a route exists, 1 otherwise. It is the movement probe of the base
+// library under the name the world's callers use.
+inline int32_t CompruebaRutaBicho(Bicho* bicho, const Vector3D* inicio, PoligonoMapa* poligonoInicio,
+                                  const Vector3D* destino, PoligonoMapa* poligonoDestino, ResultadoRuta* resultado)
+{
+    return PruebaMovimiento(bicho, inicio, poligonoInicio, destino, poligonoDestino, resultado);
+}

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Ente.h"
+#include "Juego/Bichos/Plantilla.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/CargaMundoMision.h"
@@ -127,11 +128,19 @@ TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
     EXPECT_EQ(m.zonasPerdidas->GetZona(0)->GetPunto(1).x, 960.0f);
     // The steps of parts not built yet were skipped and said so.
     const auto& omitidos = m.GetPasosOmitidos();
-    for (const char* paso : {"GESTOR_RUIDOS", "GENERADOR_TOKENS", "PLANTILLA"})
-        EXPECT_NE(
-            std::find_if(omitidos.begin(), omitidos.end(), [paso](const char* o) { return std::strcmp(o, paso) == 0; }),
-            omitidos.end())
-            << paso;
+    auto omitido = [&omitidos](const char* paso) {
+        return std::find_if(omitidos.begin(), omitidos.end(),
+                            [paso](const char* o) { return std::strcmp(o, paso) == 0; }) != omitidos.end();
+    };
+    for (const char* paso : {"GESTOR_RUIDOS", "GENERADOR_TOKENS"}) EXPECT_TRUE(omitido(paso)) << paso;
+    // The squad roster was filled from the world, its names found whatever their case.
+    EXPECT_FALSE(omitido("PLANTILLA"));
+    EXPECT_EQ(GetBichoPlantilla(ALIADO_COMANDO), comando);
+    EXPECT_EQ(GetIdentidadBicho(comando), ALIADO_COMANDO);
+    EXPECT_EQ(GetBichoPlantilla(ALIADO_ESPIA), nullptr);
+    // Emptied with the world, so that it never names a deleted bicho.
+    m.LiberaSiCargado();
+    EXPECT_EQ(GetBichoPlantilla(ALIADO_COMANDO), nullptr);
 }
 
 // Each mission breaks one step: the load fails and leaves nothing behind (the sanitizer's leak

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Juego/Mundo/MundoPrueba.h"
@@ -29,7 +30,10 @@ void Anota(T* objeto)
 template <class T, class C>
 void Pon(MiembroPropio<T, C>& miembro, const char* nombre)
 {
-    miembro.Pon(Objeto<T>(nombre), &Anota<T>);
+    if constexpr (std::is_void_v<C>)
+        miembro.Pon(Objeto<T>(nombre), &Anota<T>);
+    else
+        miembro.Pon(Objeto<T>(nombre), nullptr, &Anota<T>);
 }
 template <class T, class L>
 void Anade(CListaPropia<T, L>& lista, const char* nombre)

@@ -1,0 +1,16 @@
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+
+bool TramoPoligono::OcupaGancho(const Bicho* gancho)
+{
+    if (!gancho || !gancho->datosTipo || (flags & TRAMO_GANCHO_USADO)) return false;
+    flags |= TRAMO_GANCHO_USADO;
+    return true;
+}
+
+bool TramoPoligono::LiberaGancho()
+{
+    if (!(flags & TRAMO_GANCHO_USADO)) return false;
+    flags &= ~TRAMO_GANCHO_USADO;
+    return true;
+}
