@@ -298,20 +298,15 @@ void Animador::ActualizaZonaSombraAlternativa(PoligonoMapa* p)
 bool Animador::ActivaFlasheo(int32_t color)
 {
     if (!GetServiciosAnimador().IsFlasheoPermitido()) return true;
-    if (!flasheo) {
-        colorFlasheo = color;
-        if (objetoPrincipal != nullptr) objetoPrincipal->colorMarca = uint16_t(color);
-    }
+    // The graphic object has no flashing of its own yet: the state is kept (and saved) for it.
+    if (!flasheo) colorFlasheo = color;
     flasheo = 1;
     return true;
 }
 
 bool Animador::DesactivaFlasheo()
 {
-    if (flasheo) {
-        if (objetoPrincipal != nullptr) objetoPrincipal->colorMarca = 0xFFFF;
-        flasheo = 0;
-    }
+    flasheo = 0;
     return true;
 }
 
@@ -351,7 +346,7 @@ void Animador::SetSinIluminacion(uint8_t v)
 
 void Animador::SetMarcaRecorte(int32_t v)
 {
-    if (objetoPrincipal != nullptr) objetoPrincipal->noche = v;
+    if (objetoPrincipal != nullptr) objetoPrincipal->parametros[0] = uint32_t(v);
 }
 
 void Animador::SetNivelObjeto(int32_t v)
