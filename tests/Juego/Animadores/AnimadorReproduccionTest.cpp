@@ -3,6 +3,7 @@
 #include "AnimadorPrueba.h"
 
 #include "EngineGrafico/Animacion/GEAnimacion3d.h"
+#include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Animadores/ModeloBicho.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
@@ -236,6 +237,44 @@ TEST_F(AnimadorReproduccion, CambioDeRepresentacionConservaLaFraccion)
     EXPECT_EQ(a.GetAnimacionActual(), GetIndiceAnimacion("QUIETO"));
     EXPECT_EQ(a.CargaRepresentacion("NOHAY.ANI"), 1);
     EXPECT_STREQ(a.GetNombreRepresentacion(), "TERCERA.ANI");
+}
+
+}  // namespace
+
+namespace {
+
+class AnimadorAspectos : public prueba::ConAnimador {};
+
+TEST_F(AnimadorAspectos, AspectosYGeometriaForzada)
+{
+    EscribeTexto("DATA\\ANIMS\\FIGURA.ANI", Ani("[ .SEC QUIETO ] [ .SEC ANDAR ]",
+                                                ".GEOMETRIA Cuerpo .ASPECTOS ( [ .NOMBRE Default .GEOMETRIA Cuerpo ] "
+                                                "[ .NOMBRE nieve .GEOMETRIA Cuerpo ] )"));
+    Animador a;
+    ASSERT_EQ(a.ConfiguraPorNombre(0, "FIGURA.ANI", 10, 40, false), 0);
+    const int32_t nieve = GetIdAspecto("nieve");
+    ASSERT_GT(nieve, 0);
+    EXPECT_TRUE(a.TieneAspecto(nieve));
+    a.PonAspecto(nieve, true);
+    EXPECT_EQ(a.GetAspectoActual(), nieve);
+    EXPECT_TRUE(a.IsAspectoFijo());
+    EXPECT_TRUE(a.IsGeometriaForzada());
+    // A fixed aspect survives a change of animation.
+    a.PonAnimacionEnFrame(GetIndiceAnimacion("ANDAR"), -1, 1);
+    EXPECT_EQ(a.GetAspectoActual(), nieve);
+    EXPECT_FALSE(a.ForzarGeometria(0));  // an override is in force
+    a.QuitaArmaEnMano();
+    EXPECT_EQ(a.GetAspectoActual(), 0);
+    EXPECT_FALSE(a.IsAspectoFijo());
+    EXPECT_FALSE(a.IsGeometriaForzada());
+    EXPECT_FALSE(a.ForzarGeometria(-1));
+    EXPECT_FALSE(a.ForzarGeometriaPorNombre("NoHay"));
+    EXPECT_TRUE(a.ForzarGeometriaPorNombre("Cuerpo"));
+    EXPECT_EQ(a.GetGeometriaForzada(), a.GetIndiceGeometria("Cuerpo"));
+    EXPECT_TRUE(a.IsGeometriaForzada());
+    a.QuitaGeometriaForzada();
+    EXPECT_FALSE(a.IsGeometriaForzada());
+    EXPECT_EQ(a.GetIndiceGeometria(nullptr), -1);
 }
 
 }  // namespace
