@@ -47,8 +47,7 @@ Animador::Animador() { configurado = 0; }
 
 Animador::~Animador()
 {
-    if (configurado) LiberaTodo();
-    // An animator released before its first configuration may still hold graphics of a failed load.
+    // Also unconfigured: a failed configuration or load has already released everything.
     LiberaTodo();
 }
 
