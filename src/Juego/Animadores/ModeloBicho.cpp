@@ -226,6 +226,18 @@ void ModeloBicho::SetTablaGeometria(int32_t n, int32_t m, const int32_t* pares)
     EntregaTabla();
 }
 
+void ModeloBicho::SetInclinacion(float grados, float valor, bool forzar)
+{
+    if (!forzar && grados == inclinacionGrados && valor == inclinacionValor) return;
+    inclinacionGrados = grados;
+    inclinacionValor = valor;
+    cambios |= kInclinacion;
+    if (animacion3d) {
+        animacion3d->GetPose().anguloSombra = BinarioDeGrados(inclinacionGrados);
+        animacion3d->GetPose().pendienteSombra = inclinacionValor;
+    }
+}
+
 void ModeloBicho::SetIluminacionEscenario(const Escenario* escenario, bool alternativa)
 {
     if (escenario == nullptr) return;
@@ -282,6 +294,27 @@ void ModeloBicho::SetCuadCorte(const float cuad[12])
     std::copy(cuad, cuad + 12, cuadCorte);
     cambios |= kCorte;
     RestauraAjustes();
+}
+
+void ModeloBicho::QuitaCuadCorte()
+{
+    cambios &= ~kCorte;
+    if (animacion3d) animacion3d->GetPose().tieneCaja = 0;
+}
+
+void ModeloBicho::AvanzaPoseSecundaria()
+{
+    if (!secundariaActiva) return;
+    if (cuentaSecundaria > 0) {
+        --cuentaSecundaria;
+        if (animacionSecundaria) {
+            animacionSecundaria->Avanza(animacionSecundaria->GetCursorA().tiempo + 1.0f);
+            frameSecundario = animacionSecundaria->GetCursorA().tiempo;
+        }
+        return;
+    }
+    secundariaActiva = 0;
+    if (animacionSecundaria) animacionSecundaria->Desvincula();
 }
 
 void ModeloBicho::SetValoresC(const float valores[3], int32_t d)

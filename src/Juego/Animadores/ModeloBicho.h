@@ -69,10 +69,15 @@ public:
     void SetIluminacionNormal(const Escenario* escenario);
 
     void SetValorAlias(uint32_t valor);
+    // The shadow's inclination pair; unless forced, nothing when both equal the stored pair.
+    void SetInclinacion(float grados, float valor, bool forzar);
     void SetEscala(float valor);
     void SetValores(float a, float b);
     void SetCuadCorte(const float cuad[12]);
     void SetValoresC(const float valores[3], int32_t d);
+    // Switches the clipping quad off (its corners are kept).
+    void QuitaCuadCorte();
+    const float* GetCuadCorte() const { return cuadCorte; }
     void SetSombraVisible(bool visible) { sombraVisible = visible ? 1 : 0; }
     void SetSombraAparte(bool aparte) { sombraAparte = aparte ? 1 : 0; }
 
@@ -80,6 +85,10 @@ public:
     void IniciaPoseSecundaria(GEDatosAnimacion3d* datos, const InterfazDefinicionPose* definicion,
                               const InterfazDefinicionPose* definicionActual, const uint32_t mascaraBase[2],
                               int32_t secuencia);
+    // One tick of the secondary pose: while its count is above 0 the count goes down and the
+    // secondary player moves on one frame; at 0 the pose ends and the player is unbound.
+    void AvanzaPoseSecundaria();
+    float GetFrameSecundario() const { return frameSecundario; }
     // Developer aid: 8-bit pictures of "Data\Temporales\TexturaPruebas\" replace the textures of
     // the model's materials of the same name.
     void CargaTexturasPrueba();

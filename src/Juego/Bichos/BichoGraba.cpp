@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ServiciosBicho.h"
@@ -78,6 +79,8 @@ int32_t ParteConClase(int32_t direccion, FlujoGrabaCarga* flujo, ParteGrabada ti
 
 const char* ServiciosGrabaBicho::GetNombreClase(ParteGrabada tipo, const void* parte)
 {
+    if (tipo == PARTE_ANIMADOR && parte != nullptr)
+        return RegistroAnimador::GetNombreDeObjeto(static_cast<const Animador*>(parte));
     if (tipo != PARTE_COMPOR || parte == nullptr) return nullptr;
     return RegistroCompor::GetNombreDeObjeto(static_cast<const Compor*>(parte));
 }

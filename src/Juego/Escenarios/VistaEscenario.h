@@ -11,7 +11,23 @@
 class GEFiltroColor;
 class GEGestorCargaBase;
 class ClimaEscenario;
+class GEObjetoGrafico;
 class VisibilidadAdicional;
+
+// The five drawing layers (0 to 4) of a view, where the creatures' animators keep their graphic
+// objects: objects made in a layer, moved to another layer or to another view, and deleted.
+class CapasVista {
+public:
+    virtual ~CapasVista() = default;
+    // A new initialised object in layer 0..4; null when none can be had.
+    virtual GEObjetoGrafico* CreaObjetoEnCapa(int32_t capa) = 0;
+    // Deletes an object of these layers (its parts with it).
+    virtual void BorraObjeto(GEObjetoGrafico* objeto) = 0;
+    // Moves an object of these layers to layer 0..4; 0, or 1 when it is not here.
+    virtual int32_t CambiaCapa(GEObjetoGrafico* objeto, int32_t capa) = 0;
+    // Moves an object to the same layer of another view; 0, or 1 when it is not here.
+    virtual int32_t TrasladaObjeto(CapasVista& destino, GEObjetoGrafico* objeto) = 0;
+};
 
 // One mark left on a 3D background (scorch, crater): its position and the three values it was
 // made with.
@@ -75,6 +91,11 @@ public:
 
     // ---- Scenarios seen through this one ----
     virtual void AnadeAdicional(VistaEscenario* vista, const VisibilidadAdicional* visibilidad) = 0;
+
+    // ---- Graphic objects ----
+    // The drawing layers of the view; null while the view offers none (creatures then show
+    // nothing in it).
+    virtual CapasVista* GetCapas() { return nullptr; }
 };
 
 // What the world asks of a viewer window, the camera through which the player sees one scenario

@@ -86,3 +86,9 @@ void VistaEscenarioGrafica::AnadeAdicional(VistaEscenario* vista, const Visibili
     auto* otra = dynamic_cast<VistaEscenarioGrafica*>(vista);
     if (otra != nullptr) escenario.AnadeSubescenario(&otra->escenario, visibilidad);
 }
+
+int32_t CapasEscenario3D::TrasladaObjeto(CapasVista& destino, GEObjetoGrafico* objeto)
+{
+    auto* otras = dynamic_cast<CapasEscenario3D*>(&destino);
+    return otras != nullptr ? escenario.TrasladaObjeto(otras->escenario, objeto) : 1;
+}

@@ -9,6 +9,20 @@
 #include <cstdint>
 #include <deque>
 
+// The drawing layers of a scenario view as the creatures' animators use them.
+class CapasEscenario3D : public CapasVista {
+public:
+    explicit CapasEscenario3D(GEEscenario3D& e) : escenario(e) {}
+    GEObjetoGrafico* CreaObjetoEnCapa(int32_t capa) override { return escenario.CreaObjetoEnCapa(capa); }
+    void BorraObjeto(GEObjetoGrafico* objeto) override { escenario.BorraObjetoGrafico(objeto); }
+    int32_t CambiaCapa(GEObjetoGrafico* objeto, int32_t capa) override { return escenario.CambiaCapa(objeto, capa); }
+    // 1 unless the destination is the layers of another scenario view.
+    int32_t TrasladaObjeto(CapasVista& destino, GEObjetoGrafico* objeto) override;
+
+private:
+    GEEscenario3D& escenario;
+};
+
 class VistaEscenarioGrafica : public VistaEscenario {
 public:
     // Marks kept on a 3D background; a new one replaces the oldest beyond this.
@@ -53,11 +67,14 @@ public:
 
     void AnadeAdicional(VistaEscenario* vista, const VisibilidadAdicional* visibilidad) override;
 
+    CapasVista* GetCapas() override { return &capas; }
+
     GEEscenario3D& GetEscenario3D() { return escenario; }
     ClimaEscenario* GetClima() const { return clima; }
 
 private:
     GEEscenario3D escenario;
+    CapasEscenario3D capas{escenario};
     ClimaEscenario* clima = nullptr;
     std::deque<MarcaFondo> marcas;
 };

@@ -11,6 +11,8 @@
 //   RegistroCompor               behaviours                 (Compor)
 //   RegistroTiposPared           wall kinds                 (Area)
 //   RegistroAS, RegistroAU       scripted and user actions
+//   RegistroAnimador             animators of bichos        (Animador)
+//   RegistroAccion               footprint actions and senses (Accion)
 //
 // Rows whose classes later parts of the game build are listed with their names; creating them
 // fails as an unknown name does until those parts fill them in.
@@ -18,8 +20,10 @@
 
 #include "Juego/Registros/RegistroClases.h"
 
+class Accion;
 class AccionScript;
 class AccionUsuario;
+class Animador;
 class Area;
 class Compor;
 class Cond;
@@ -51,6 +55,8 @@ BRDL_REGISTRO(RegistroCompor, Compor);
 BRDL_REGISTRO(RegistroTiposPared, Area);
 BRDL_REGISTRO(RegistroAS, AccionScript);
 BRDL_REGISTRO(RegistroAU, AccionUsuario);
+BRDL_REGISTRO(RegistroAnimador, Animador);
+BRDL_REGISTRO(RegistroAccion, Accion);
 
 #undef BRDL_REGISTRO
 

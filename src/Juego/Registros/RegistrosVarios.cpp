@@ -97,6 +97,8 @@ void InicializaRegistrosClases()
     // their own, filled here too once the parts that build them exist: the animator actions and
     // the animators after the scripted actions, the motors after the model controllers.
     RegistroAU::LlenaCacheVtables();
+    RegistroAnimador::LlenaCacheVtables();
+    RegistroAccion::LlenaCacheVtables();
     RegistroAS::LlenaCacheVtables();
     RegistroTiposPared::LlenaCacheVtables();
     RegistroCompor::LlenaCacheVtables();

@@ -3,6 +3,7 @@
 // scenario view (camera views, blocks, marks, view data, linked scenarios).
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
 
+#include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "Juego/Escenarios/EscenariosPrueba.h"
 #include "data/SistemaFicheros.h"
 
@@ -93,6 +94,31 @@ TEST(VistaEscenarioGrafica, VistasDeCamaraMarcasYEscenariosAdicionales)
     interior.AnadeAdicional(&vista, nullptr);
     EXPECT_EQ(interior.GetEscenario3D().GetSubescenarios().GetCuenta(), 1);
     EXPECT_EQ(vista.GetEscenario3D().padre, &interior.GetEscenario3D());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VistaEscenarioGrafica, CapasParaLosAnimadores)
+{
+    VistaEscenarioGrafica a, b;
+    CapasVista* capas = a.GetCapas();
+    ASSERT_NE(capas, nullptr);
+    GEObjetoGrafico* o = capas->CreaObjetoEnCapa(3);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->capa, 3);
+    EXPECT_EQ(capas->CreaObjetoEnCapa(7), nullptr);
+    EXPECT_EQ(capas->CambiaCapa(o, 1), 0);
+    EXPECT_EQ(a.GetEscenario3D().GetCapa(1)->BuscaValor(o) != nullptr, true);
+    EXPECT_EQ(a.GetEscenario3D().GetCapa(3)->BuscaValor(o), nullptr);
+    EXPECT_EQ(capas->TrasladaObjeto(*b.GetCapas(), o), 0);
+    EXPECT_EQ(a.GetEscenario3D().GetCapa(1)->BuscaValor(o), nullptr);
+    EXPECT_NE(b.GetEscenario3D().GetCapa(1)->BuscaValor(o), nullptr);
+    // An object that is not in these layers is not moved.
+    EXPECT_EQ(capas->CambiaCapa(o, 2), 1);
+    b.GetCapas()->BorraObjeto(o);
+    EXPECT_EQ(b.GetEscenario3D().GetCapa(1)->BuscaValor(o), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // What the bicho faces answer from the item parts themselves: the save face makes and saves the
 // carried items, the backpack and a trailer's occupants (through the bicho's parts face, by their
-// own records), and the graphics and query faces walk the carried items and read a weapon's
-// ammunition. Every other part is saved by the
-// face of the part of the game that builds it.
+// own records) and saves an animator by its own record; the graphics and query faces walk the
+// carried items and read a weapon's ammunition. Every other part is saved by the face of the part
+// of the game that builds it.
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
@@ -30,6 +31,7 @@ int32_t ServiciosGrabaBicho::Graba(ParteGrabada tipo, int32_t direccion, FlujoGr
     case PARTE_PORTADOS: return static_cast<ObjetosPortados*>(parte)->Graba(direccion, flujo);
     case PARTE_MOCHILA: return static_cast<Mochila*>(parte)->Graba(direccion, flujo);
     case PARTE_OCUPANTES: return static_cast<OcupantesRemolque*>(parte)->Graba(direccion, flujo);
+    case PARTE_ANIMADOR: return static_cast<Animador*>(parte)->Serializa(direccion, flujo);
     default: return 1;
     }
 }
