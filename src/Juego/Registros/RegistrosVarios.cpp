@@ -1,3 +1,5 @@
+#include "Juego/Animadores/ControlModeloOrugas.h"
+#include "Juego/Animadores/ControlModeloRuedas.h"
 #include "Juego/Animadores/ControlModeloSoldado.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Registros/Registros.h"
@@ -13,25 +15,25 @@ EntradaRegistro<Oido> s_oidos[] = {EntradaPendiente<Oido>("Oido")};
 
 EntradaRegistro<ControlModelo3d> s_controladores[] = {
     Entrada<ControlModeloSoldado, ControlModelo3d>("SOLDADO"),
-    EntradaPendiente<ControlModelo3d>("WILLIS"),
-    EntradaPendiente<ControlModelo3d>("L3000"),
-    EntradaPendiente<ControlModelo3d>("CAMION_JAPO"),
-    EntradaPendiente<ControlModelo3d>("PANZER3"),
-    EntradaPendiente<ControlModelo3d>("TIGER"),
-    EntradaPendiente<ControlModelo3d>("TANKE97"),
+    Entrada<ControlModeloWillis, ControlModelo3d>("WILLIS"),
+    Entrada<ControlModeloL3000, ControlModelo3d>("L3000"),
+    Entrada<ControlModeloCamionJapo, ControlModelo3d>("CAMION_JAPO"),
+    Entrada<ControlModeloPanzer3, ControlModelo3d>("PANZER3"),
+    Entrada<ControlModeloTiger, ControlModelo3d>("TIGER"),
+    Entrada<ControlModeloTanke97, ControlModelo3d>("TANKE97"),
     EntradaPendiente<ControlModelo3d>("PATRULLERA"),
     EntradaPendiente<ControlModelo3d>("BARCAZA"),
-    EntradaPendiente<ControlModelo3d>("T18"),
+    Entrada<ControlModeloT18, ControlModelo3d>("T18"),
     EntradaPendiente<ControlModelo3d>("TIBURON"),
     EntradaPendiente<ControlModelo3d>("MORSA"),
     EntradaPendiente<ControlModelo3d>("COCODRILO"),
     EntradaPendiente<ControlModelo3d>("ELEFANTE"),
     EntradaPendiente<ControlModelo3d>("CABALLO"),
-    EntradaPendiente<ControlModelo3d>("SDK"),
+    Entrada<ControlModeloSdk, ControlModelo3d>("SDK"),
     EntradaPendiente<ControlModelo3d>("FOCO"),
     EntradaPendiente<ControlModelo3d>("LANCHA_MOTORA"),
     EntradaPendiente<ControlModelo3d>("ZODIAK"),
-    EntradaPendiente<ControlModelo3d>("ANFIBIO"),
+    Entrada<ControlModeloAnfibio, ControlModelo3d>("ANFIBIO"),
     EntradaPendiente<ControlModelo3d>("ASCENSOR"),
     EntradaPendiente<ControlModelo3d>("AVION_CAZA"),
 };

@@ -153,6 +153,15 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "Poligono",
         // Pose controllers.
         "SOLDADO",
+        "WILLIS",
+        "L3000",
+        "CAMION_JAPO",
+        "SDK",
+        "PANZER3",
+        "TIGER",
+        "TANKE97",
+        "T18",
+        "ANFIBIO",
         // Behaviours.
         "ComporPista",
     };
@@ -173,8 +182,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         }
     }
     // 145 behaviours (the track and the suit are built), 96 user actions, the 6 shapes still unbuilt that are
-    // bound to map elements, 3 senses, 21 controllers, 7 wall kinds, 9 scripted actions and the patrol entity.
-    EXPECT_EQ(pendientes, 145u + 96u + 6u + 3u + 21u + 7u + 9u + 1u);
+    // bound to map elements, 3 senses, 12 controllers, 7 wall kinds, 9 scripted actions and the patrol entity.
+    EXPECT_EQ(pendientes, 145u + 96u + 6u + 3u + 12u + 7u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroFormasVolumen::CreaPorNombre("Escala"), nullptr);
