@@ -162,12 +162,24 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "TANKE97",
         "T18",
         "ANFIBIO",
+        "PATRULLERA",
+        "BARCAZA",
+        "LANCHA_MOTORA",
+        "ZODIAK",
+        "AVION_CAZA",
+        "FOCO",
+        "ASCENSOR",
+        "TIBURON",
+        "MORSA",
+        "COCODRILO",
+        "ELEFANTE",
+        "CABALLO",
         // Behaviours.
         "ComporPista",
     };
     // Unbuilt: every row of these registries (the shapes: those bound to map elements).
     const std::set<std::string> kRegistrosPendientes = {
-        "RegistroFormasVolumen", "RegistroVista",      "RegistroOlfato", "RegistroOido", "RegistroControladoresModelo",
+        "RegistroFormasVolumen", "RegistroVista",      "RegistroOlfato", "RegistroOido",
         "RegistroCompor",        "RegistroTiposPared", "RegistroAS",     "RegistroAU",
     };
     size_t pendientes = 0;
@@ -182,8 +194,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         }
     }
     // 145 behaviours (the track and the suit are built), 96 user actions, the 6 shapes still unbuilt that are
-    // bound to map elements, 3 senses, 12 controllers, 7 wall kinds, 9 scripted actions and the patrol entity.
-    EXPECT_EQ(pendientes, 145u + 96u + 6u + 3u + 12u + 7u + 9u + 1u);
+    // bound to map elements, 3 senses, 7 wall kinds, 9 scripted actions and the patrol entity.
+    EXPECT_EQ(pendientes, 145u + 96u + 6u + 3u + 7u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroFormasVolumen::CreaPorNombre("Escala"), nullptr);
