@@ -81,7 +81,7 @@ class MascarasPorEscenario;
 class MI_Mapa;
 class NodoDatos;
 class ObjetoEfecto;
-class ParedGolpeable;
+class ParedGolpeableDatos;
 class PasoAvistamientos;
 class PuntosHuidaDisimulo;
 class RegistroEscalas;
@@ -423,7 +423,7 @@ public:
     CListaPropia<EfectoAnimado> efectosAnimados;
     CListaPropia<Cable> cables;
     CListaPropia<DescripcionFachada> descripcionesFachada;
-    CListaPropia<ParedGolpeable> paredesGolpeables;
+    CListaPropia<ParedGolpeableDatos> paredesGolpeables;
     CListaPropia<ImpactoBase> impactos;
     CListaPropia<Explosion> explosiones;
     CListaPropia<Explosion> explosionesNuevas;  // made while `explosiones` is walked

@@ -151,6 +151,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "Puertas",
         "Punto",
         "Poligono",
+        "ParedGolpeable",
         // Pose controllers.
         "SOLDADO",
         "WILLIS",
@@ -194,8 +195,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         }
     }
     // 145 behaviours (the track and the suit are built), 96 user actions, the 6 shapes still unbuilt that are
-    // bound to map elements, 3 senses, 7 wall kinds, 9 scripted actions and the patrol entity.
-    EXPECT_EQ(pendientes, 145u + 96u + 6u + 3u + 7u + 9u + 1u);
+    // bound to map elements, 3 senses, 6 wall kinds, 9 scripted actions and the patrol entity.
+    EXPECT_EQ(pendientes, 145u + 96u + 6u + 3u + 6u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroFormasVolumen::CreaPorNombre("Escala"), nullptr);
