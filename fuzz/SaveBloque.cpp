@@ -46,7 +46,7 @@ int32_t CargaCampos(FlujoGrabaCarga* f)
     Bicho* bicho = nullptr;
     Cable* cable = nullptr;
     Ente* ente = nullptr;
-    ParedGolpeable* pared = nullptr;
+    ParedGolpeableDatos* pared = nullptr;
     PoligonoMapa* poligono = nullptr;
     TramoPoligono* tramo = nullptr;
     NodoGrafoRailes* nodo = nullptr;

@@ -125,7 +125,7 @@ int32_t GrabaCargaPunteroEnte(int32_t direccion, Ente** campo, FlujoGrabaCarga* 
 int32_t GrabaCargaPunteroDummy(int32_t direccion, Dummy** campo, FlujoGrabaCarga* flujo);
 int32_t GrabaCargaPunteroScriptEvento(int32_t direccion, ScriptEvento** campo, FlujoGrabaCarga* flujo);
 // A mark of 0 leaves the field as it was.
-int32_t GrabaCargaPunteroParedGolpeable(int32_t direccion, ParedGolpeable** campo, FlujoGrabaCarga* flujo);
+int32_t GrabaCargaPunteroParedGolpeable(int32_t direccion, ParedGolpeableDatos** campo, FlujoGrabaCarga* flujo);
 
 // ---- References as a signed 32-bit key or index (-1 for none) --------------------------------
 

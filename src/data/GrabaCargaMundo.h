@@ -18,7 +18,7 @@ class Luz;
 class Ruta;
 class Cable;
 class ScriptEvento;
-class ParedGolpeable;
+class ParedGolpeableDatos;
 class ObjetoEfecto;
 class EventoRuido;
 class DescripcionFachada;
@@ -52,8 +52,8 @@ public:
     virtual Cable* BuscaCable(const char* nombre) = 0;
     virtual const char* NombreScriptEvento(const ScriptEvento* s) = 0;
     virtual ScriptEvento* BuscaScriptEvento(const char* nombre) = 0;
-    virtual const char* NombreParedGolpeable(const ParedGolpeable* p) = 0;
-    virtual ParedGolpeable* BuscaParedGolpeable(const char* nombre) = 0;
+    virtual const char* NombreParedGolpeable(const ParedGolpeableDatos* p) = 0;
+    virtual ParedGolpeableDatos* BuscaParedGolpeable(const char* nombre) = 0;
 
     // An ente and its bicho: the bicho the ente stands for, the world's ente of a bicho, and
     // the entity a bicho designates as attached to it.

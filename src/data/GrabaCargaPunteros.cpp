@@ -93,7 +93,7 @@ int32_t GrabaCargaPunteroScriptEvento(int32_t d, ScriptEvento** c, FlujoGrabaCar
 {
     return ConMarca(d, c, f, &MG::NombreScriptEvento, &MG::BuscaScriptEvento, false);
 }
-int32_t GrabaCargaPunteroParedGolpeable(int32_t d, ParedGolpeable** c, FlujoGrabaCarga* f)
+int32_t GrabaCargaPunteroParedGolpeable(int32_t d, ParedGolpeableDatos** c, FlujoGrabaCarga* f)
 {
     return ConMarca(d, c, f, &MG::NombreParedGolpeable, &MG::BuscaParedGolpeable, true);
 }

@@ -37,7 +37,7 @@ OBJETO_CON_NOMBRE(Luz)
 OBJETO_CON_NOMBRE(Ruta)
 OBJETO_CON_NOMBRE(Cable)
 OBJETO_CON_NOMBRE(ScriptEvento)
-OBJETO_CON_NOMBRE(ParedGolpeable)
+OBJETO_CON_NOMBRE(ParedGolpeableDatos)
 #undef OBJETO_CON_NOMBRE
 #define OBJETO_CON_CLAVE(T)                                                                                            \
     class T {                                                                                                          \
@@ -156,8 +156,8 @@ public:
     Cable* BuscaCable(const char* n) override { return PorNombre(cables, n); }
     const char* NombreScriptEvento(const ScriptEvento* s) override { return s->nombre.c_str(); }
     ScriptEvento* BuscaScriptEvento(const char* n) override { return PorNombre(scripts, n); }
-    const char* NombreParedGolpeable(const ParedGolpeable* p) override { return p->nombre.c_str(); }
-    ParedGolpeable* BuscaParedGolpeable(const char* n) override { return PorNombre(paredes, n); }
+    const char* NombreParedGolpeable(const ParedGolpeableDatos* p) override { return p->nombre.c_str(); }
+    ParedGolpeableDatos* BuscaParedGolpeable(const char* n) override { return PorNombre(paredes, n); }
 
     Bicho* BichoDeEnte(const Ente* e) override { return e->bicho; }
     Ente* GetEnteDeBicho(const Bicho* b) override
@@ -264,7 +264,7 @@ public:
     std::vector<Ruta> rutas;
     std::vector<Cable> cables;
     std::vector<ScriptEvento> scripts;
-    std::vector<ParedGolpeable> paredes;
+    std::vector<ParedGolpeableDatos> paredes;
     std::vector<ObjetoEfecto> efectos;
     std::vector<EventoRuido> ruidos;
     std::vector<DescripcionFachada> fachadas;

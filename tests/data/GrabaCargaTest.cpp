@@ -42,7 +42,7 @@ struct Campos {
     Ente* entePorBicho = nullptr;
     Dummy* dummy = nullptr;
     ScriptEvento* script = nullptr;
-    ParedGolpeable* pared = nullptr;
+    ParedGolpeableDatos* pared = nullptr;
     ObjetoEfecto* efecto = nullptr;
     EventoRuido* ruido = nullptr;
     DescripcionFachada* fachada = nullptr;

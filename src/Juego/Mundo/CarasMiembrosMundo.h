@@ -15,7 +15,7 @@ class Explosion;
 class GestorDestrozosGraficos;
 class GestorDestrozosLogicos;
 class GestorMarcadores;
-class ParedGolpeable;
+class ParedGolpeableDatos;
 class PoligonoMapa;
 class ScriptsEventosDestruccion;
 class Testigo;
@@ -25,7 +25,7 @@ public:
     virtual ~CaraObjetosMundo() = default;
     virtual const char* GetNombreCable(const Cable* cable) = 0;
     virtual int32_t GetIdFachada(const DescripcionFachada* descripcion) = 0;
-    virtual const char* GetNombrePared(const ParedGolpeable* pared) = 0;
+    virtual const char* GetNombrePared(const ParedGolpeableDatos* pared) = 0;
 };
 
 // The witness marker (`Testigo`) and the target of the shown vision cone (the world's

@@ -83,7 +83,7 @@ class MascarasPorEscenario;
 class MI_Mapa;
 class NodoDatos;
 class ObjetoEfecto;
-class ParedGolpeable;
+class ParedGolpeableDatos;
 class PasoAvistamientos;
 class PuntosHuidaDisimulo;
 class RegistroEscalas;
@@ -425,7 +425,7 @@ public:
     CListaPropia<EfectoAnimado> efectosAnimados;
     CListaPropia<Cable> cables;
     CListaPropia<DescripcionFachada> descripcionesFachada;
-    CListaPropia<ParedGolpeable> paredesGolpeables;
+    CListaPropia<ParedGolpeableDatos> paredesGolpeables;
     CListaPropia<ImpactoBase> impactos;
     CListaPropia<Explosion> explosiones;
     CListaPropia<Explosion> explosionesNuevas;  // made while `explosiones` is walked
@@ -511,7 +511,7 @@ public:
     // identifier; null when none matches.
     Cable* BuscaCable(const char* nombre);
     DescripcionFachada* BuscaDescripcionFachada(int32_t id);
-    ParedGolpeable* BuscaParedGolpeable(const char* nombre);
+    ParedGolpeableDatos* BuscaParedGolpeable(const char* nombre);
     // Through the scenario list; without one: 0, null, -1 or nothing.
     int32_t GetNumEscenarios() const;
     Escenario* GetEscenario(const char* nombre) const;

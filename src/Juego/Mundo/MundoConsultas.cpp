@@ -69,12 +69,12 @@ DescripcionFachada* Mundo::BuscaDescripcionFachada(int32_t id)
                                             [&](DescripcionFachada* d) { return cara->GetIdFachada(d) == id; });
 }
 
-ParedGolpeable* Mundo::BuscaParedGolpeable(const char* nombre)
+ParedGolpeableDatos* Mundo::BuscaParedGolpeable(const char* nombre)
 {
     CaraObjetosMundo* cara = GetCaraObjetosMundo();
     if (!cara || !nombre) return nullptr;
-    return BuscaEnLista<ParedGolpeable>(
-        paredesGolpeables, [&](ParedGolpeable* p) { return IgualesExacto(cara->GetNombrePared(p), nombre); });
+    return BuscaEnLista<ParedGolpeableDatos>(
+        paredesGolpeables, [&](ParedGolpeableDatos* p) { return IgualesExacto(cara->GetNombrePared(p), nombre); });
 }
 
 // ---- Scenarios -------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "Juego/Mapa/Muro.h"
 #include "Juego/Mapa/Poliedro.h"
 #include "Juego/Mapa/Poly3d.h"
+#include "Juego/Mapa/ParedGolpeable.h"
 #include "Juego/Mapa/PolySapelo.h"
 #include "Juego/Mapa/Puertas.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -22,8 +23,8 @@
 
 // The shapes, collision volumes and wall kinds of the map, in table order. The shapes bound to
 // map elements and owners come with those elements, the wall kinds with the walls (the two wall
-// kinds "MuroEscalable" and "Valla" with the weapons and their effects, "ParedGolpeable" with the
-// animation); until then those rows are only names.
+// kinds "MuroEscalable" and "Valla" with the weapons and their effects); until then those rows are
+// only names.
 namespace {
 
 EntradaRegistro<FormaVolumen> s_formas[] = {
@@ -51,7 +52,7 @@ EntradaRegistro<Area> s_paredes[] = {
     EntradaPendiente<Area>("Valla"),
     Entrada<Fachada, Area>("Fachada"),
     Entrada<Linea, Area>("Linea"),
-    EntradaPendiente<Area>("ParedGolpeable"),
+    Entrada<ParedGolpeable, Area>("ParedGolpeable"),
 };
 
 }  // namespace

@@ -1,10 +1,14 @@
+#include "Juego/Animadores/ControlModeloAnimales.h"
+#include "Juego/Animadores/ControlModeloCascos.h"
+#include "Juego/Animadores/ControlModeloOrugas.h"
+#include "Juego/Animadores/ControlModeloRuedas.h"
 #include "Juego/Animadores/ControlModeloSoldado.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Registros/Registros.h"
 
 // The senses, the pose controllers of 3D models, the named entities and the scripted actions, in
-// table order. The senses and patrols come with perception, the controllers with the animation
-// and the scripted actions with mission scripting; until then those rows are only names.
+// table order. The senses and patrols come with perception and the scripted actions with mission
+// scripting; until then those rows are only names.
 namespace {
 
 EntradaRegistro<Vista> s_vistas[] = {EntradaPendiente<Vista>("VistaTriangular")};
@@ -13,27 +17,27 @@ EntradaRegistro<Oido> s_oidos[] = {EntradaPendiente<Oido>("Oido")};
 
 EntradaRegistro<ControlModelo3d> s_controladores[] = {
     Entrada<ControlModeloSoldado, ControlModelo3d>("SOLDADO"),
-    EntradaPendiente<ControlModelo3d>("WILLIS"),
-    EntradaPendiente<ControlModelo3d>("L3000"),
-    EntradaPendiente<ControlModelo3d>("CAMION_JAPO"),
-    EntradaPendiente<ControlModelo3d>("PANZER3"),
-    EntradaPendiente<ControlModelo3d>("TIGER"),
-    EntradaPendiente<ControlModelo3d>("TANKE97"),
-    EntradaPendiente<ControlModelo3d>("PATRULLERA"),
-    EntradaPendiente<ControlModelo3d>("BARCAZA"),
-    EntradaPendiente<ControlModelo3d>("T18"),
-    EntradaPendiente<ControlModelo3d>("TIBURON"),
-    EntradaPendiente<ControlModelo3d>("MORSA"),
-    EntradaPendiente<ControlModelo3d>("COCODRILO"),
-    EntradaPendiente<ControlModelo3d>("ELEFANTE"),
-    EntradaPendiente<ControlModelo3d>("CABALLO"),
-    EntradaPendiente<ControlModelo3d>("SDK"),
-    EntradaPendiente<ControlModelo3d>("FOCO"),
-    EntradaPendiente<ControlModelo3d>("LANCHA_MOTORA"),
-    EntradaPendiente<ControlModelo3d>("ZODIAK"),
-    EntradaPendiente<ControlModelo3d>("ANFIBIO"),
-    EntradaPendiente<ControlModelo3d>("ASCENSOR"),
-    EntradaPendiente<ControlModelo3d>("AVION_CAZA"),
+    Entrada<ControlModeloWillis, ControlModelo3d>("WILLIS"),
+    Entrada<ControlModeloL3000, ControlModelo3d>("L3000"),
+    Entrada<ControlModeloCamionJapo, ControlModelo3d>("CAMION_JAPO"),
+    Entrada<ControlModeloPanzer3, ControlModelo3d>("PANZER3"),
+    Entrada<ControlModeloTiger, ControlModelo3d>("TIGER"),
+    Entrada<ControlModeloTanke97, ControlModelo3d>("TANKE97"),
+    Entrada<ControlModeloPatrullera, ControlModelo3d>("PATRULLERA"),
+    Entrada<ControlModeloBarcaza, ControlModelo3d>("BARCAZA"),
+    Entrada<ControlModeloT18, ControlModelo3d>("T18"),
+    Entrada<ControlModeloTiburon, ControlModelo3d>("TIBURON"),
+    Entrada<ControlModeloMorsa, ControlModelo3d>("MORSA"),
+    Entrada<ControlModeloCocodrilo, ControlModelo3d>("COCODRILO"),
+    Entrada<ControlModeloElefante, ControlModelo3d>("ELEFANTE"),
+    Entrada<ControlModeloCaballo, ControlModelo3d>("CABALLO"),
+    Entrada<ControlModeloSdk, ControlModelo3d>("SDK"),
+    Entrada<ControlModeloFoco, ControlModelo3d>("FOCO"),
+    Entrada<ControlModeloLanchaMotora, ControlModelo3d>("LANCHA_MOTORA"),
+    Entrada<ControlModeloZodiak, ControlModelo3d>("ZODIAK"),
+    Entrada<ControlModeloAnfibio, ControlModelo3d>("ANFIBIO"),
+    Entrada<ControlModeloAscensor, ControlModelo3d>("ASCENSOR"),
+    Entrada<ControlModeloAvionCaza, ControlModelo3d>("AVION_CAZA"),
 };
 
 EntradaRegistro<Ente> s_entes[] = {

@@ -71,7 +71,7 @@ TEST(ControlModeloBase, AnglesAndKeywords)
     for (const auto& c : kAngulos) EXPECT_FLOAT_EQ(RadianesDeBinario(c.binario), c.radianes) << c.binario;
 
     // Keywords are compared exactly; "NINGUNO" in any case means no controller.
-    for (const char* palabra : {"soldado", "NINGUNO", "ninguno", "Ninguno", "", "WILLIS", "SOLDADO "})
+    for (const char* palabra : {"soldado", "NINGUNO", "ninguno", "Ninguno", "", "willis", "SOLDADO "})
         EXPECT_EQ(CreaControlModelo(palabra, nullptr), nullptr) << palabra;
     EXPECT_EQ(CreaControlModelo(nullptr, nullptr), nullptr);
     std::unique_ptr<ControlModelo3d> c(CreaControlModelo("SOLDADO", nullptr));

@@ -20,7 +20,7 @@ using namespace prueba_mundo;
 struct Objetos : CaraObjetosMundo {
     const char* GetNombreCable(const Cable* c) override { return reinterpret_cast<const char*>(c); }
     int32_t GetIdFachada(const DescripcionFachada* d) override { return *reinterpret_cast<const int32_t*>(d); }
-    const char* GetNombrePared(const ParedGolpeable* p) override { return reinterpret_cast<const char*>(p); }
+    const char* GetNombrePared(const ParedGolpeableDatos* p) override { return reinterpret_cast<const char*>(p); }
 };
 
 struct Marcadores : CaraMarcadores {
@@ -131,7 +131,7 @@ TEST_F(MundoConsultas, FindsTheFirstObjectOfANameOrIdentifier)
     for (char* c : {cableA, cableB, cableC}) mundo->cables.AnadePropio(reinterpret_cast<Cable*>(c), noLibera);
     for (int32_t& f : fachadas)
         mundo->descripcionesFachada.AnadePropio(reinterpret_cast<DescripcionFachada*>(&f), noLibera);
-    mundo->paredesGolpeables.AnadePropio(reinterpret_cast<ParedGolpeable*>(cableC), noLibera);
+    mundo->paredesGolpeables.AnadePropio(reinterpret_cast<ParedGolpeableDatos*>(cableC), noLibera);
     // Without the objects' face nothing is found.
     EXPECT_EQ(mundo->BuscaCable("Cable"), nullptr);
     Objetos objetos;
@@ -141,7 +141,7 @@ TEST_F(MundoConsultas, FindsTheFirstObjectOfANameOrIdentifier)
     EXPECT_EQ(mundo->BuscaCable(nullptr), nullptr);
     EXPECT_EQ(mundo->BuscaDescripcionFachada(9), reinterpret_cast<DescripcionFachada*>(&fachadas[1]));
     EXPECT_EQ(mundo->BuscaDescripcionFachada(8), nullptr);
-    EXPECT_EQ(mundo->BuscaParedGolpeable("cable2"), reinterpret_cast<ParedGolpeable*>(cableC));
+    EXPECT_EQ(mundo->BuscaParedGolpeable("cable2"), reinterpret_cast<ParedGolpeableDatos*>(cableC));
     EXPECT_EQ(mundo->BuscaParedGolpeable("Cable2"), nullptr);
 }
 

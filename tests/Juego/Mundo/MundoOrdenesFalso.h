@@ -135,8 +135,8 @@ public:
     Ruta* BuscaRuta(const char*) override { return nullptr; }
     const char* NombreScriptEvento(const ScriptEvento*) override { return nullptr; }
     ScriptEvento* BuscaScriptEvento(const char*) override { return nullptr; }
-    const char* NombreParedGolpeable(const ParedGolpeable*) override { return nullptr; }
-    ParedGolpeable* BuscaParedGolpeable(const char*) override { return nullptr; }
+    const char* NombreParedGolpeable(const ParedGolpeableDatos*) override { return nullptr; }
+    ParedGolpeableDatos* BuscaParedGolpeable(const char*) override { return nullptr; }
     Bicho* BichoDeEnte(const Ente*) override { return nullptr; }
     Ente* GetEnteDeBicho(const Bicho*) override { return nullptr; }
     Ente* EnteAdjuntoDeBicho(Bicho*) override { return nullptr; }

@@ -160,15 +160,37 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "MuroEncaramable",
         "Punto",
         "Poligono",
+        "ParedGolpeable",
         // Pose controllers.
         "SOLDADO",
+        "WILLIS",
+        "L3000",
+        "CAMION_JAPO",
+        "SDK",
+        "PANZER3",
+        "TIGER",
+        "TANKE97",
+        "T18",
+        "ANFIBIO",
+        "PATRULLERA",
+        "BARCAZA",
+        "LANCHA_MOTORA",
+        "ZODIAK",
+        "AVION_CAZA",
+        "FOCO",
+        "ASCENSOR",
+        "TIBURON",
+        "MORSA",
+        "COCODRILO",
+        "ELEFANTE",
+        "CABALLO",
         // Behaviours.
         "ComporPista",
     };
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
-        "RegistroVista",  "RegistroOlfato",     "RegistroOido", "RegistroControladoresModelo",
-        "RegistroCompor", "RegistroTiposPared", "RegistroAS",   "RegistroAU",
+        "RegistroVista",      "RegistroOlfato", "RegistroOido", "RegistroCompor",
+        "RegistroTiposPared", "RegistroAS",     "RegistroAU",
     };
     size_t pendientes = 0;
     for (const Tabla& t : kTablas) {
@@ -182,9 +204,9 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 145 behaviours (the track and the suit are built), 96 user actions, 3 senses, 21 controllers, 3 wall
-    // kinds, 9 scripted actions and the patrol entity.
-    EXPECT_EQ(pendientes, 145u + 96u + 3u + 21u + 3u + 9u + 1u);
+    // 145 behaviours (the track and the suit are built), 96 user actions, 3 senses, 2 wall kinds, 9 scripted
+    // actions and the patrol entity.
+    EXPECT_EQ(pendientes, 145u + 96u + 3u + 2u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
