@@ -498,6 +498,10 @@ private:
     int32_t ReservaZonasFlotantes(const EntradaZonaFlotante* entradas, int32_t n);
     int32_t LeePoligonosZonasFlotantes(const NodoDatos* nodo, const EntradaZonaFlotante* entradas, int32_t n);
 
+    // Creates the ladder registry, the ladder-access index and the door registry, empty and
+    // ready (MundoRegistrosEscalas.cpp); 1 when one cannot be made.
+    int32_t CreaRegistrosEscalasPuertas();
+
     std::vector<const char*> pasosOmitidos;
     ServiciosEscenarios serviciosEscenarios;
 
