@@ -7,6 +7,8 @@
 #include "Juego/Mundo/ColocacionBicho.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Mundo/RegistrosMundo.h"
+#include "Juego/Mundo/ResultadoRuta.h"
+#include "base/GeometriaEscenarioInterfaz.h"
 #include "formatos/GeometriaDemo.h"
 
 namespace {
@@ -120,6 +122,52 @@ TEST_F(AccesosDemo, DesembarcoEnElVadoDelRio)
         EXPECT_NEAR(salida.x, k.llegadaX, 0.5f);
         EXPECT_FLOAT_EQ(salida.z, salidaP->GetAlturaEn(salida.x, salida.y));
     }
+}
+
+// A planner that finds every route straight.
+class MovimientoDirecto : public InterfazMovimiento {
+public:
+    bool IsPasajero(Bicho*) override { return false; }
+    int GetPosicionBajada(Bicho*, Vector3D&, PoligonoMapa*&) override { return 1; }
+    void ReiniciaResultado(ResultadoRuta* r) override { r->Vacia(); }
+    int CompruebaMovimiento(Bicho*, PoligonoMapa*, const Vector3D&, const Vector3D&, PoligonoMapa*, ResultadoRuta* r,
+                            int32_t, int32_t, void*, int32_t, int32_t, float) override
+    {
+        r->directa = 1;
+        return 0;
+    }
+};
+
+TEST_F(AccesosDemo, EmbarqueDesdeLaOrillaNorte)
+{
+    const float x = 330.0f, centro = demo::CentroRioDemo(x);
+    Bicho bicho;
+    bicho.posicion = {x, centro - 100.0f, 0.0f};
+    bicho.poligono = En(bicho.posicion.x, bicho.posicion.y);
+    const Vector3D destino{x, centro, -45.0f};
+    PoligonoMapa* agua = En(destino.x, destino.y);
+    ASSERT_TRUE(bicho.poligono && agua);
+    PoligonoMapa* salidaP = nullptr;
+    Vector3D salida;
+    uint32_t angulo = 0;
+    // Without a route planner there is no route, so no point.
+    ASSERT_EQ(g_InterfazMovimiento, nullptr);
+    EXPECT_FALSE(BuscaPuntoEmbarque(&bicho, destino, agua, &salidaP, &salida, &angulo));
+    EXPECT_EQ(salidaP, nullptr);
+    MovimientoDirecto directo;
+    g_InterfazMovimiento = &directo;
+    const bool hallado = BuscaPuntoEmbarque(&bicho, destino, agua, &salidaP, &salida, &angulo);
+    g_InterfazMovimiento = nullptr;
+    ASSERT_TRUE(hallado);
+    // On the bank, 1 inside the middle of its edge on the water, facing the water (south).
+    ASSERT_NE(salidaP, nullptr);
+    EXPECT_TRUE(salidaP->IsVecino(agua));
+    EXPECT_TRUE(salidaP->ContienePunto(salida.x, salida.y));
+    EXPECT_FLOAT_EQ(salida.z, salidaP->GetAlturaEn(salida.x, salida.y));
+    const double radianes = double(int32_t(angulo)) * 3.14159265358979323846 / 2147483648.0;
+    EXPECT_GT(std::sin(radianes), 0.9);  // y grows southward
+    // Water of another kind, or a bicho standing in water: none.
+    EXPECT_FALSE(BuscaPuntoEmbarque(&bicho, destino, bicho.poligono, &salidaP, &salida, &angulo));
 }
 
 }  // namespace
