@@ -1,0 +1,107 @@
+#include "Juego/Mundo/AproximacionBicho.h"
+
+#include <cmath>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+
+ServiciosVolumenAproximacion g_ServiciosVolumenAproximacion;
+
+namespace {
+
+constexpr int32_t NUM_TIPOS_ORDEN = 348;
+constexpr float HOLGURA_APROXIMACION = 0.5f;
+constexpr float DESNIVEL_MAXIMO = 25.0f;
+constexpr float LIMITE_CAMINO = 10.0f;
+constexpr float MARGEN_VOLUMEN = 0.2f;
+
+bool Transitable(const PoligonoMapa* p) { return p && (p->flags & POLIGONO_TRANSITABLE); }
+
+// The candidate test: in the map, at most 25 off A's height, the covered polygons pass, no bicho
+// is met.
+bool PruebaCandidato(const Bicho* b, const VolumenColision* volumen, const Vector3D& punto, uint32_t rumbo,
+                     PoligonoMapa* poligono, float alturaA, FiltroPrueba filtro)
+{
+    const ServiciosVolumenAproximacion& s = g_ServiciosVolumenAproximacion;
+    if (!poligono || (poligono->flags & POLIGONO_FUERA_MAPA)) return false;
+    if (std::fabs(punto.z - alturaA) > DESNIVEL_MAXIMO) return false;
+    if (!s.poligonosBajoVolumen || !s.libreDeBichos) return false;
+    return s.poligonosBajoVolumen(b, volumen, punto, rumbo, poligono, filtro, MARGEN_VOLUMEN) &&
+           s.libreDeBichos(b, volumen, punto, rumbo, poligono);
+}
+
+}  // namespace
+
+uint32_t GetRumboBusqueda(uint32_t inicio, int32_t i)
+{
+    const uint32_t pasos = uint32_t((i + 1) / 2);
+    return (i % 2 == 1) ? inicio + pasos * PASO_RUMBO_BUSQUEDA : inicio - pasos * PASO_RUMBO_BUSQUEDA;
+}
+
+bool IsPoligonoAguaTransitable(const PoligonoMapa* p)
+{
+    return Transitable(p) &&
+           (p->tipoTerreno == TERRENO_AGUA || p->tipoTerreno == TERRENO_ORILLA || p->tipoTerreno == TERRENO_SUBMARINO);
+}
+
+bool IsPoligonoTierraTransitable(const PoligonoMapa* p)
+{
+    return Transitable(p) && (p->tipoTerreno == TERRENO_TIERRA || p->tipoTerreno == TERRENO_NIEVE);
+}
+
+bool IsPoligonoTransitable(const PoligonoMapa* p) { return Transitable(p); }
+
+bool IsPoligonoTierraUOrillaTransitable(const PoligonoMapa* p)
+{
+    return IsPoligonoTierraTransitable(p) || (Transitable(p) && p->tipoTerreno == TERRENO_ORILLA);
+}
+
+FiltroPrueba GetFiltroPrueba(int32_t tipo, bool aproximacion)
+{
+    switch (tipo) {
+    case PRUEBA_AGUA: return IsPoligonoAguaTransitable;
+    case PRUEBA_TIERRA: return IsPoligonoTierraTransitable;
+    case PRUEBA_TRANSITABLE: return IsPoligonoTransitable;
+    case PRUEBA_TRANSITABLE_B: return aproximacion ? IsPoligonoTransitable : IsPoligonoTierraUOrillaTransitable;
+    case PRUEBA_TIERRA_ORILLA: return IsPoligonoTierraUOrillaTransitable;
+    case PRUEBA_ORILLA: return aproximacion ? nullptr : IsPoligonoTransitable;
+    default: return nullptr;
+    }
+}
+
+bool IsTipoOrdenValido(int32_t tipo) { return tipo >= 0 && tipo < NUM_TIPOS_ORDEN; }
+
+bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoMapa** salidaPoligono, int32_t tipo,
+                                 const VolumenColision* volumen, bool usaRumbo, uint32_t rumbo)
+{
+    if (salidaPoligono) *salidaPoligono = nullptr;
+    const FiltroPrueba filtro = GetFiltroPrueba(tipo, true);
+    const ServiciosVolumenAproximacion& s = g_ServiciosVolumenAproximacion;
+    if (!a || !a->poligono || !a->poligono->geometria || !filtro || !s.radio) return false;
+    float radioA = 0.0f, radioB = 0.0f;
+    if (!s.radio(a, nullptr, radioA) || !s.radio(b, volumen, radioB)) return false;
+    const float distancia = radioA + radioB + HOLGURA_APROXIMACION;
+    const uint32_t inicio = usaRumbo ? a->angulo : rumbo;
+    // Kinds 0, 1 and 4 leave each candidate tried in the outputs; 2 and 3 only the accepted one.
+    const bool anotaCadaUno = tipo == PRUEBA_AGUA || tipo == PRUEBA_TIERRA || tipo == PRUEBA_TIERRA_ORILLA;
+    for (int32_t i = 0; i < NUM_RUMBOS_BUSQUEDA; ++i) {
+        const uint32_t r = GetRumboBusqueda(inicio, i);
+        const double radianes = double(int32_t(r)) * 3.14159265358979323846 / 2147483648.0;
+        Vector3D candidato{a->posicion.x + distancia * float(std::cos(radianes)),
+                           a->posicion.y + distancia * float(std::sin(radianes)), a->posicion.z};
+        PoligonoMapa* poligono = nullptr;
+        if (!a->poligono->geometria->IsCaminoLibre(a->posicion, candidato, a->poligono, LIMITE_CAMINO, LIMITE_CAMINO,
+                                                   &poligono, nullptr, nullptr) ||
+            !poligono)
+            continue;
+        candidato.z = poligono->GetAlturaEn(candidato.x, candidato.y);
+        const bool acepta = PruebaCandidato(b, volumen, candidato, r, poligono, a->posicion.z, filtro);
+        if (acepta || anotaCadaUno) {
+            if (salida) *salida = candidato;
+            if (salidaPoligono) *salidaPoligono = poligono;
+        }
+        if (acepta) return true;
+    }
+    return false;
+}

@@ -1,0 +1,61 @@
+// Spots next to a bicho where another one fits: the order in which headings are tried around it,
+// the polygon filters of the six test kinds, and the approach search of the kinds 0 to 4. What a
+// candidate needs of collision volumes (the bounding radius, the polygons a placed volume covers,
+// the bichos it meets) belongs to the collision part of the game, which hands it over
+// (`g_ServiciosVolumenAproximacion`); while a function is absent every candidate fails.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Vectores.h"
+
+class Bicho;
+class PoligonoMapa;
+class VolumenColision;
+
+// Headings tried by a search, and the step between them (10 degrees as a binary angle).
+constexpr int32_t NUM_RUMBOS_BUSQUEDA = 36;
+constexpr uint32_t PASO_RUMBO_BUSQUEDA = 119304647u;
+// The i-th heading (0..35) of a search that starts at `inicio`: inicio, +10, -10, +20, -20 ...,
+// +180 degrees.
+uint32_t GetRumboBusqueda(uint32_t inicio, int32_t i);
+
+// The test kinds and their polygon filters (single test and free-point search; the approach
+// search uses the walkable filter for kind 3 and the shore classes for kind 5).
+enum TipoPruebaSuelo : int32_t {
+    PRUEBA_AGUA = 0,
+    PRUEBA_TIERRA = 1,
+    PRUEBA_TRANSITABLE = 2,
+    PRUEBA_TRANSITABLE_B = 3,
+    PRUEBA_TIERRA_ORILLA = 4,
+    PRUEBA_ORILLA = 5,
+};
+bool IsPoligonoAguaTransitable(const PoligonoMapa* p);
+bool IsPoligonoTierraTransitable(const PoligonoMapa* p);
+bool IsPoligonoTransitable(const PoligonoMapa* p);
+bool IsPoligonoTierraUOrillaTransitable(const PoligonoMapa* p);
+// The filter of a kind; null for a kind above 5. `aproximacion` picks the approach search's.
+using FiltroPrueba = bool (*)(const PoligonoMapa*);
+FiltroPrueba GetFiltroPrueba(int32_t tipo, bool aproximacion);
+
+// Whether the number is an order type (0 to 347).
+bool IsTipoOrdenValido(int32_t tipo);
+
+struct ServiciosVolumenAproximacion {
+    // The bounding radius of a bicho's collision volume (or of the override); false without one.
+    bool (*radio)(const Bicho* bicho, const VolumenColision* volumen, float& radio) = nullptr;
+    // Whether every polygon the volume covers, placed at the point and heading, passes the filter
+    // (a flood from the point's polygon with the given margin).
+    bool (*poligonosBajoVolumen)(const Bicho* bicho, const VolumenColision* volumen, const Vector3D& punto,
+                                 uint32_t rumbo, PoligonoMapa* poligono, FiltroPrueba filtro, float margen) = nullptr;
+    // Whether the volume placed there meets no bicho of the world's collision list.
+    bool (*libreDeBichos)(const Bicho* bicho, const VolumenColision* volumen, const Vector3D& punto, uint32_t rumbo,
+                          PoligonoMapa* poligono) = nullptr;
+};
+extern ServiciosVolumenAproximacion g_ServiciosVolumenAproximacion;
+
+// A point around A where B (or the override volume) fits, tried over the 36 headings from A's
+// heading (`usaRumbo`) or `rumbo`, at the sum of both bounding radii plus 0.5. Kinds 0 to 4;
+// kind 5 (the shore classes) is refused.
+bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoMapa** salidaPoligono, int32_t tipo,
+                                 const VolumenColision* volumen, bool usaRumbo, uint32_t rumbo);
