@@ -21,14 +21,33 @@ bool Transitable(const PoligonoMapa* p) { return p && (p->flags & POLIGONO_TRANS
 // The candidate test: in the map, at most 25 off A's height, the covered polygons pass, no bicho
 // is met.
 bool PruebaCandidato(const Bicho* b, const VolumenColision* volumen, const Vector3D& punto, uint32_t rumbo,
-                     PoligonoMapa* poligono, float alturaA, FiltroPrueba filtro)
+                     PoligonoMapa* poligono, float alturaA, FiltroPrueba filtro, bool compruebaAltura = true)
 {
     const ServiciosVolumenAproximacion& s = g_ServiciosVolumenAproximacion;
-    if (!poligono || (poligono->flags & POLIGONO_FUERA_MAPA)) return false;
-    if (std::fabs(punto.z - alturaA) > DESNIVEL_MAXIMO) return false;
+    if (!poligono || (poligono->flags & POLIGONO_FUERA_MAPA) || !filtro) return false;
+    if (compruebaAltura && std::fabs(punto.z - alturaA) > DESNIVEL_MAXIMO) return false;
     if (!s.poligonosBajoVolumen || !s.libreDeBichos) return false;
     return s.poligonosBajoVolumen(b, volumen, punto, rumbo, poligono, filtro, MARGEN_VOLUMEN) &&
            s.libreDeBichos(b, volumen, punto, rumbo, poligono);
+}
+
+// Classes of a shore candidate, best first; 0 rejects it.
+enum ClaseOrilla { ORILLA_RECHAZADA = 0, ORILLA_CON_AGUA = 1, ORILLA_SOLA = 2, ORILLA_CON_TIERRA = 3, OTRA = 4 };
+
+ClaseOrilla ClasificaOrilla(const CArrayDin<PoligonoMapa*>& poligonos, const PoligonoMapa* sueloA)
+{
+    bool orilla = false, tierra = false, agua = false;
+    for (int32_t i = 0; i < poligonos.GetCuenta(); ++i) {
+        const PoligonoMapa* p = poligonos[i];
+        if (!p || !Transitable(p)) return ORILLA_RECHAZADA;
+        if (p->tipoTerreno == TERRENO_ORILLA && (p == sueloA || p->IsVecino(sueloA))) orilla = true;
+        if (p->tipoTerreno == TERRENO_TIERRA || p->tipoTerreno == TERRENO_NIEVE) tierra = true;
+        if (IsTerrenoAgua(p->tipoTerreno)) agua = true;
+    }
+    if (orilla && agua && !tierra) return ORILLA_CON_AGUA;
+    if (orilla && !tierra) return ORILLA_SOLA;
+    if (orilla) return ORILLA_CON_TIERRA;
+    return OTRA;
 }
 
 }  // namespace
@@ -78,13 +97,17 @@ bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoM
     if (salidaPoligono) *salidaPoligono = nullptr;
     const FiltroPrueba filtro = GetFiltroPrueba(tipo, true);
     const ServiciosVolumenAproximacion& s = g_ServiciosVolumenAproximacion;
-    if (!a || !a->poligono || !a->poligono->geometria || !filtro || !s.radio) return false;
+    if (!a || !a->poligono || !a->poligono->geometria || (!filtro && tipo != PRUEBA_ORILLA) || !s.radio) return false;
     float radioA = 0.0f, radioB = 0.0f;
     if (!s.radio(a, nullptr, radioA) || !s.radio(b, volumen, radioB)) return false;
     const float distancia = radioA + radioB + HOLGURA_APROXIMACION;
     const uint32_t inicio = usaRumbo ? a->angulo : rumbo;
     // Kinds 0, 1 and 4 leave each candidate tried in the outputs; 2 and 3 only the accepted one.
     const bool anotaCadaUno = tipo == PRUEBA_AGUA || tipo == PRUEBA_TIERRA || tipo == PRUEBA_TIERRA_ORILLA;
+    const bool orilla = tipo == PRUEBA_ORILLA;
+    CArrayDin<PoligonoMapa*> cubiertos;
+    if (orilla && (!s.recogePoligonos || !s.libreDeBichos || !cubiertos.Inicializa(10, 10))) return false;
+    int32_t tomada = 0;  // the class of the shore candidate taken, 0 none
     for (int32_t i = 0; i < NUM_RUMBOS_BUSQUEDA; ++i) {
         const uint32_t r = GetRumboBusqueda(inicio, i);
         const double radianes = double(int32_t(r)) * 3.14159265358979323846 / 2147483648.0;
@@ -96,6 +119,25 @@ bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoM
             !poligono)
             continue;
         candidato.z = poligono->GetAlturaEn(candidato.x, candidato.y);
+        if (orilla) {
+            if ((poligono->flags & POLIGONO_FUERA_MAPA) || std::fabs(candidato.z - a->posicion.z) > DESNIVEL_MAXIMO)
+                continue;
+            cubiertos.Trunca(0);
+            if (!s.recogePoligonos(b, volumen, candidato, r, poligono, cubiertos) ||
+                !s.libreDeBichos(b, volumen, candidato, r, poligono))
+                continue;
+            const ClaseOrilla clase = ClasificaOrilla(cubiertos, a->poligono);
+            const bool toma = clase != ORILLA_RECHAZADA &&
+                              (clase == ORILLA_CON_AGUA || (clase == ORILLA_SOLA && tomada != ORILLA_SOLA) ||
+                               (clase == ORILLA_CON_TIERRA && tomada != ORILLA_SOLA && tomada != ORILLA_CON_TIERRA) ||
+                               (clase == OTRA && tomada == 0));
+            if (!toma) continue;
+            tomada = clase;
+            if (salida) *salida = candidato;
+            if (salidaPoligono) *salidaPoligono = poligono;
+            if (clase == ORILLA_CON_AGUA) return true;
+            continue;
+        }
         const bool acepta = PruebaCandidato(b, volumen, candidato, r, poligono, a->posicion.z, filtro);
         if (acepta || anotaCadaUno) {
             if (salida) *salida = candidato;
@@ -103,5 +145,13 @@ bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoM
         }
         if (acepta) return true;
     }
-    return false;
+    return tomada != 0;
+}
+
+bool IsTrayectoSueloLibre(Bicho* a, Bicho* b, const Vector3D& punto, PoligonoMapa* poligono, uint32_t rumbo,
+                          int32_t tipo, const VolumenColision* volumen, bool compruebaAltura)
+{
+    if (!a) return false;
+    return PruebaCandidato(b, volumen, punto, rumbo, poligono, a->posicion.z, GetFiltroPrueba(tipo, false),
+                           compruebaAltura);
 }

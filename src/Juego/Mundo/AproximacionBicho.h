@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "base/CArrayDin.h"
 #include "base/Vectores.h"
 
 class Bicho;
@@ -51,11 +52,19 @@ struct ServiciosVolumenAproximacion {
     // Whether the volume placed there meets no bicho of the world's collision list.
     bool (*libreDeBichos)(const Bicho* bicho, const VolumenColision* volumen, const Vector3D& punto, uint32_t rumbo,
                           PoligonoMapa* poligono) = nullptr;
+    // Gathers the polygons the placed volume covers; false when the gathering fails.
+    bool (*recogePoligonos)(const Bicho* bicho, const VolumenColision* volumen, const Vector3D& punto, uint32_t rumbo,
+                            PoligonoMapa* poligono, CArrayDin<PoligonoMapa*>& poligonos) = nullptr;
 };
 extern ServiciosVolumenAproximacion g_ServiciosVolumenAproximacion;
 
 // A point around A where B (or the override volume) fits, tried over the 36 headings from A's
-// heading (`usaRumbo`) or `rumbo`, at the sum of both bounding radii plus 0.5. Kinds 0 to 4;
-// kind 5 (the shore classes) is refused.
+// heading (`usaRumbo`) or `rumbo`, at the sum of both bounding radii plus 0.5. Kind 5 takes the
+// best shore candidate: touching water and shore next to A without land, then shore next to A
+// without land, then shore next to A with land, then any other.
 bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoMapa** salidaPoligono, int32_t tipo,
                                  const VolumenColision* volumen, bool usaRumbo, uint32_t rumbo);
+
+// The single-candidate test of B at the point (the height check only with `compruebaAltura`).
+bool IsTrayectoSueloLibre(Bicho* a, Bicho* b, const Vector3D& punto, PoligonoMapa* poligono, uint32_t rumbo,
+                          int32_t tipo, const VolumenColision* volumen, bool compruebaAltura);

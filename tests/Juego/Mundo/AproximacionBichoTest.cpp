@@ -111,11 +111,54 @@ TEST(AproximacionBusqueda, PrimerRumboQueCabePorTipo)
         EXPECT_NEAR(punto.y, 50.0 + 10.5 * std::sin(r), 1e-3);
         EXPECT_TRUE(poligono->ContienePunto(punto.x, punto.y));
     }
-    // Kind 5 (shore classes) is not searched here; a kind above 5 fails.
-    EXPECT_FALSE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_ORILLA, nullptr, true, 0));
+    // The single test: the same filters, the height check only when asked.
+    g_RumbosOcupados.clear();
+    PoligonoMapa* tierra = a.poligono;
+    EXPECT_TRUE(IsTrayectoSueloLibre(&a, &b, {30, 50, 0}, tierra, 0, PRUEBA_TIERRA, nullptr, true));
+    EXPECT_FALSE(IsTrayectoSueloLibre(&a, &b, {30, 50, 0}, tierra, 0, PRUEBA_AGUA, nullptr, true));
+    EXPECT_FALSE(IsTrayectoSueloLibre(&a, &b, {30, 50, 26}, tierra, 0, PRUEBA_TIERRA, nullptr, true));
+    EXPECT_TRUE(IsTrayectoSueloLibre(&a, &b, {30, 50, 26}, tierra, 0, PRUEBA_TIERRA, nullptr, false));
     EXPECT_FALSE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, 6, nullptr, true, 0));
     g_ServiciosVolumenAproximacion = {};
     g_RumbosOcupados.clear();
+}
+
+// The polygons under a volume: the candidate's own and the floor of the first bicho asked about.
+PoligonoMapa* g_SueloA = nullptr;
+bool Recoge(const Bicho*, const VolumenColision*, const Vector3D&, uint32_t, PoligonoMapa* p,
+            CArrayDin<PoligonoMapa*>& poligonos)
+{
+    const int32_t i = poligonos.Anade(2);
+    if (i < 0) return false;
+    poligonos[i] = p;
+    poligonos[i + 1] = g_SueloA;
+    return true;
+}
+
+TEST(AproximacionBusqueda, OrillaConAguaGanaAOrillaSola)
+{
+    // A stands on shore (0..50) facing west; water lies east. The first candidates touch shore
+    // only; the first that reaches the water wins and ends the search.
+    demo::MallaSector malla;
+    Caja(malla, 0, 0, 50, 100, 0).terreno = TERRENO_ORILLA;
+    Caja(malla, 50, 0, 100, 100, 0).terreno = TERRENO_AGUA;
+    auto lista = prueba::CargaEscena(malla.Termina("COSTA", {"Z"}));
+    ASSERT_TRUE(lista);
+    GeometriaEscenario& g = *lista->GetGeometria(0);
+    Bicho a, b;
+    a.posicion = {40, 50, 0};
+    a.poligono = g_SueloA = &prueba::Poligono(g, 0);
+    g_ServiciosVolumenAproximacion = {Radio, BajoVolumen, Libre, Recoge};
+    Vector3D punto;
+    PoligonoMapa* poligono = nullptr;
+    ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_ORILLA, nullptr, false, 0x80000000u));
+    EXPECT_EQ(poligono, &prueba::Poligono(g, 1));
+    EXPECT_GT(punto.x, 50.0f);
+    // Nothing but shore: the first shore candidate (straight west) stays.
+    prueba::Poligono(g, 1).tipoTerreno = TERRENO_ORILLA;
+    ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_ORILLA, nullptr, false, 0x80000000u));
+    EXPECT_NEAR(punto.x, 29.5f, 1e-3f);
+    g_ServiciosVolumenAproximacion = {};
 }
 
 }  // namespace
