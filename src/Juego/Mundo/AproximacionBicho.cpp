@@ -1,5 +1,6 @@
 #include "Juego/Mundo/AproximacionBicho.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
@@ -154,4 +155,70 @@ bool IsTrayectoSueloLibre(Bicho* a, Bicho* b, const Vector3D& punto, PoligonoMap
     if (!a) return false;
     return PruebaCandidato(b, volumen, punto, rumbo, poligono, a->posicion.z, GetFiltroPrueba(tipo, false),
                            compruebaAltura);
+}
+
+namespace {
+
+uint32_t AnguloHacia(const Vector3D& desde, const Vector3D& hacia)
+{
+    return uint32_t(int64_t(std::atan2(double(hacia.y) - desde.y, double(hacia.x) - desde.x) * 2147483648.0 /
+                            3.14159265358979323846));
+}
+
+// A candidate `distancia` from the centre at the heading: its polygon reached from the centre, a
+// free straight walk, and the candidate test without the height check.
+bool PruebaAlrededor(const Bicho* b, const VolumenColision* volumen, const PuntoPoligono& centro, float distancia,
+                     uint32_t rumbo, uint32_t rumboVolumen, FiltroPrueba filtro, PuntoPoligono& salida)
+{
+    const GeometriaEscenario* g = centro.poligono->geometria;
+    const double radianes = double(int32_t(rumbo)) * 3.14159265358979323846 / 2147483648.0;
+    Vector3D candidato{centro.punto.x + distancia * float(std::cos(radianes)),
+                       centro.punto.y + distancia * float(std::sin(radianes)), centro.punto.z};
+    PoligonoMapa* poligono = g->GetPoligonoDestino(centro.punto, candidato, centro.poligono);
+    if (!poligono) return false;
+    candidato.z = poligono->GetAlturaEn(candidato.x, candidato.y);
+    if (!g->IsCaminoLibre(centro.punto, candidato, centro.poligono, LIMITE_CAMINO, LIMITE_CAMINO, nullptr, nullptr,
+                          nullptr))
+        return false;
+    if (!PruebaCandidato(b, volumen, candidato, rumboVolumen, poligono, 0.0f, filtro, false)) return false;
+    salida = {candidato, poligono};
+    return true;
+}
+
+}  // namespace
+
+bool BuscaPuntoLibreYAcceso(Bicho* a, Bicho* b, const PuntoPoligono& objetivo, PuntoPoligono* acceso, uint32_t* rumbo,
+                            PuntoPoligono* libre, float margen, int32_t tipo, const VolumenColision* volumen)
+{
+    if (acceso) acceso->poligono = nullptr;
+    if (libre) libre->poligono = nullptr;
+    const ServiciosVolumenAproximacion& s = g_ServiciosVolumenAproximacion;
+    const FiltroPrueba filtro = GetFiltroPrueba(tipo, false);
+    if (!a || !objetivo.poligono || !objetivo.poligono->geometria || !filtro || !s.radio) return false;
+    if (!volumen && !b) return false;
+    const uint32_t h = volumen ? 0u : b->angulo;
+    if (!filtro(objetivo.poligono)) return false;
+    float radio = 0.0f, radioA = 0.0f;
+    if (!s.radio(b, volumen, radio) || !s.radio(a, nullptr, radioA)) return false;
+    // The free point: the target itself, else rings around it.
+    PuntoPoligono hallado;
+    bool hay = PruebaCandidato(b, volumen, objetivo.punto, h, objetivo.poligono, 0.0f, filtro, false);
+    if (hay) hallado = objetivo;
+    const int32_t paso = std::max(1, int32_t(0.2f * radio));
+    for (int32_t r = 1; !hay && r < paso + int32_t(radio) + 1; r += paso)
+        for (int32_t i = 0; !hay && i < NUM_RUMBOS_BUSQUEDA; ++i)
+            hay = PruebaAlrededor(b, volumen, objetivo, float(r), GetRumboBusqueda(0, i), h, filtro, hallado);
+    if (!hay) return false;
+    // The access point, around the free point, starting from the heading towards A.
+    const uint32_t g = AnguloHacia(hallado.punto, a->posicion);
+    const float distancia = radioA + radio + margen;
+    PuntoPoligono puerta;
+    bool accesible = false;
+    for (int32_t i = 0; !accesible && i < NUM_RUMBOS_BUSQUEDA; ++i)
+        accesible = PruebaAlrededor(b, volumen, hallado, distancia, GetRumboBusqueda(g, i), h, filtro, puerta);
+    if (!accesible) return false;
+    if (acceso) *acceso = puerta;
+    if (libre) *libre = hallado;
+    if (rumbo) *rumbo = AnguloHacia(puerta.punto, hallado.punto);
+    return true;
 }

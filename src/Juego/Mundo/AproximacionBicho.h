@@ -68,3 +68,14 @@ bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoM
 // The single-candidate test of B at the point (the height check only with `compruebaAltura`).
 bool IsTrayectoSueloLibre(Bicho* a, Bicho* b, const Vector3D& punto, PoligonoMapa* poligono, uint32_t rumbo,
                           int32_t tipo, const VolumenColision* volumen, bool compruebaAltura);
+
+// A point and polygon of the map.
+struct PuntoPoligono {
+    Vector3D punto;
+    PoligonoMapa* poligono = nullptr;
+};
+// A free point for B's volume (or the override) at or around the target, and the access point
+// next to it towards A, with the heading from the access point to the free point. The out
+// polygons are null on failure.
+bool BuscaPuntoLibreYAcceso(Bicho* a, Bicho* b, const PuntoPoligono& objetivo, PuntoPoligono* acceso, uint32_t* rumbo,
+                            PuntoPoligono* libre, float margen, int32_t tipo, const VolumenColision* volumen);

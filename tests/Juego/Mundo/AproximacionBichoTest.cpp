@@ -162,3 +162,34 @@ TEST(AproximacionBusqueda, OrillaConAguaGanaAOrillaSola)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AproximacionBusqueda, PuntoLibreYAccesoHaciaA)
+{
+    // Land all round: the target point is free, and the access point lies towards A.
+    demo::MallaSector malla;
+    Caja(malla, 0, 0, 200, 200, 0);
+    auto lista = prueba::CargaEscena(malla.Termina("CAMPO", {"Z"}));
+    ASSERT_TRUE(lista);
+    PoligonoMapa* campo = &prueba::Poligono(*lista->GetGeometria(0), 0);
+    Bicho a, b;
+    a.posicion = {50, 100, 0};
+    b.angulo = 0;
+    g_ServiciosVolumenAproximacion = {Radio, BajoVolumen, Libre};
+    PuntoPoligono acceso, libre;
+    uint32_t rumbo = 0;
+    ASSERT_TRUE(BuscaPuntoLibreYAcceso(&a, &b, {{100, 100, 0}, campo}, &acceso, &rumbo, &libre, 0.1f, 4, nullptr));
+    EXPECT_EQ(libre.punto, (Vector3D{100, 100, 0}));  // free where asked
+    EXPECT_NEAR(acceso.punto.x, 100.0f - 10.1f, 1e-3f);  // towards A, at both radii and the margin
+    EXPECT_NEAR(acceso.punto.y, 100.0f, 1e-3f);
+    EXPECT_EQ(acceso.poligono, campo);
+    EXPECT_EQ(rumbo, 0u);  // from the access point to the free point: east
+    // Water is never free for kind 4.
+    campo->tipoTerreno = TERRENO_AGUA;
+    EXPECT_FALSE(BuscaPuntoLibreYAcceso(&a, &b, {{100, 100, 0}, campo}, &acceso, &rumbo, &libre, 0.1f, 4, nullptr));
+    EXPECT_EQ(acceso.poligono, nullptr);
+    g_ServiciosVolumenAproximacion = {};
+}
+
+}  // namespace
