@@ -2,12 +2,6 @@
 
 #include "EngineGrafico/Objetos3D/GEMallaPose.h"
 
-namespace {
-
-bool EsSlot(int32_t slot, uint32_t nodo) { return slot >= 0 && static_cast<uint32_t>(slot) == nodo; }
-
-}  // namespace
-
 int32_t GEControlAnimalCola::Slot(uint32_t nodo) const
 {
     for (int32_t i = 0; i < kNumNodos; ++i) {

@@ -2,12 +2,6 @@
 
 #include "EngineGrafico/Objetos3D/GEMallaPose.h"
 
-namespace {
-
-bool EsSlot(int32_t slot, uint32_t nodo) { return slot >= 0 && static_cast<uint32_t>(slot) == nodo; }
-
-}  // namespace
-
 bool GEControlAscensor::IsNodoControlado(uint32_t nodo) const
 {
     return apertura != 0.0f && (EsSlot(nodoPuertaIzq, nodo) || EsSlot(nodoPuertaDer, nodo));

@@ -6,19 +6,10 @@
 
 namespace {
 
-bool EsSlot(int32_t slot, uint32_t nodo) { return slot >= 0 && static_cast<uint32_t>(slot) == nodo; }
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
 }  // namespace
-
-int32_t GEControlBlindado::RuedaDeNodo(uint32_t nodo) const
-{
-    for (int32_t i = 0; i < kNumRuedas; ++i) {
-        if (EsSlot(nodoRueda[i], nodo)) return i;
-    }
-    return -1;
-}
 
 bool GEControlBlindado::IsNodoControlado(uint32_t nodo) const
 {
@@ -28,7 +19,7 @@ bool GEControlBlindado::IsNodoControlado(uint32_t nodo) const
     if (EsSlot(escotillaTraseraIzq, nodo) || EsSlot(escotillaTraseraDer, nodo)) {
         return aperturaEscotillasTraseras != 0.0f;
     }
-    const int32_t i = RuedaDeNodo(nodo);
+    const int32_t i = SlotDeNodo(nodoRueda, nodo);
     if (i < 0) return false;
     return ruedas[i].giroRueda != 0.0f || ruedas[i].alturaRueda != 0.0f || Direccion(i) != 0.0f;
 }
@@ -47,7 +38,7 @@ bool GEControlBlindado::CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENod
         pose.rotacionLocal = RotacionEje(1, 0, 0, kPi * aperturaEscotillasTraseras);
     } else if (EsSlot(escotillaTraseraDer, nodo)) {
         pose.rotacionLocal = RotacionEje(1, 0, 0, -kPi * aperturaEscotillasTraseras);
-    } else if (const int32_t i = RuedaDeNodo(nodo); i >= 0) {
+    } else if (const int32_t i = SlotDeNodo(nodoRueda, nodo); i >= 0) {
         pose.rotacionLocal =
             GECuaternion::Multiplica(RotacionEje(0, 1, 0, -ruedas[i].giroRueda), RotacionEje(0, 0, 1, -Direccion(i)));
         pose.traslacionLocal[2] = ruedas[i].alturaRueda;

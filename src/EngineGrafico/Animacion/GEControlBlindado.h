@@ -32,5 +32,4 @@ public:
     int32_t nodoRueda[kNumRuedas] = {5, 6, 7, 8, 9, 10, 11, 12};
 
 private:
-    int32_t RuedaDeNodo(uint32_t nodo) const;
 };

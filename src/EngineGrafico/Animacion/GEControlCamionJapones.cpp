@@ -3,26 +3,12 @@
 #include "EngineGrafico/Animacion/GEControlWillis.h"
 #include "EngineGrafico/Objetos3D/GEMallaPose.h"
 
-namespace {
-
-bool EsSlot(int32_t slot, uint32_t nodo) { return slot >= 0 && static_cast<uint32_t>(slot) == nodo; }
-
-}  // namespace
-
-int32_t GEControlCamionJapones::RuedaDeNodo(uint32_t nodo) const
-{
-    for (int32_t i = 0; i < kNumRuedas; ++i) {
-        if (EsSlot(nodoRueda[i], nodo)) return i;
-    }
-    return -1;
-}
-
 bool GEControlCamionJapones::IsNodoControlado(uint32_t nodo) const
 {
     if (EsSlot(nodoCarroceria, nodo)) {
         return cabeceo != 0.0f || alabeo != 0.0f || alturaCarroceria != 0.0f || anguloPivote != 0.0f;
     }
-    const int32_t i = RuedaDeNodo(nodo);
+    const int32_t i = SlotDeNodo(nodoRueda, nodo);
     if (i < 0) return false;
     return giro != 0.0f || alturaRueda[i] != 0.0f || anguloPivote != 0.0f || (IsRuedaDirectriz(i) && direccion != 0.0f);
 }
@@ -31,7 +17,7 @@ bool GEControlCamionJapones::CalculaNodo(uint32_t nodo, GENodoPose& pose, const 
                                          const GENodoEsqueleto* registroPadre, const GENodoEsqueleto& registro)
 {
     const bool esCarroceria = EsSlot(nodoCarroceria, nodo);
-    const int32_t i = esCarroceria ? -1 : RuedaDeNodo(nodo);
+    const int32_t i = esCarroceria ? -1 : SlotDeNodo(nodoRueda, nodo);
     if (!esCarroceria && i < 0) return GEControlModelo::CalculaNodo(nodo, pose, padre, registroPadre, registro);
     GECuaternion q;
     if (esCarroceria) {

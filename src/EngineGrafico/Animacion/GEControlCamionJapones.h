@@ -28,5 +28,4 @@ public:
     static bool IsRuedaDirectriz(int32_t i) { return i == 0 || i == 3; }
 
 private:
-    int32_t RuedaDeNodo(uint32_t nodo) const;
 };

@@ -45,5 +45,17 @@ public:
     static GECuaternion RotacionAbsoluta(const GECuaternion& q, const GENodoPose* padre);
 
 protected:
+    // Whether a node slot (-1: not bound) holds this node.
+    static bool EsSlot(int32_t slot, uint32_t nodo) { return slot >= 0 && static_cast<uint32_t>(slot) == nodo; }
+    // The index of the slot holding this node among a row of slots; -1 when none does.
+    template <int32_t N>
+    static int32_t SlotDeNodo(const int32_t (&slots)[N], uint32_t nodo)
+    {
+        for (int32_t i = 0; i < N; ++i) {
+            if (EsSlot(slots[i], nodo)) return i;
+        }
+        return -1;
+    }
+
     uint8_t activo = 1;
 };

@@ -6,7 +6,6 @@
 
 namespace {
 
-bool EsSlot(int32_t slot, uint32_t nodo) { return slot >= 0 && static_cast<uint32_t>(slot) == nodo; }
 
 constexpr float kPi = std::numbers::pi_v<float>;
 

@@ -4,12 +4,6 @@
 
 #include <numbers>
 
-namespace {
-
-bool EsSlot(int32_t slot, uint32_t nodo) { return slot >= 0 && static_cast<uint32_t>(slot) == nodo; }
-
-}  // namespace
-
 bool GEControlTanqueB::IsNodoControlado(uint32_t nodo) const
 {
     if (EsSlot(trampilla, nodo)) return aperturaTrampilla != 0.0f;

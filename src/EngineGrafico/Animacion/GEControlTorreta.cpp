@@ -2,12 +2,6 @@
 
 #include "EngineGrafico/Objetos3D/GEMallaPose.h"
 
-namespace {
-
-bool EsSlot(int32_t slot, uint32_t nodo) { return slot >= 0 && static_cast<uint32_t>(slot) == nodo; }
-
-}  // namespace
-
 bool GEControlTorreta::IsNodoControlado(uint32_t nodo) const
 {
     if (EsSlot(nodoCasco, nodo)) return cabeceo != 0.0f || alabeo != 0.0f || altura != 0.0f;

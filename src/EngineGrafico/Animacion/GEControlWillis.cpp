@@ -5,12 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-bool EsSlot(int32_t slot, uint32_t nodo) { return slot >= 0 && static_cast<uint32_t>(slot) == nodo; }
-
-}  // namespace
-
 GECuaternion GEControlWillis::Pivota(bool conPivote, const float pivote[3], float t, const GENodoEsqueleto& registro,
                                      GENodoPose& pose, const GECuaternion& q)
 {
@@ -24,20 +18,12 @@ GECuaternion GEControlWillis::Pivota(bool conPivote, const float pivote[3], floa
     return GECuaternion::Multiplica(q, RotacionEje(0, 0, 1, t));
 }
 
-int32_t GEControlWillis::RuedaDeNodo(uint32_t nodo) const
-{
-    for (int32_t i = 0; i < 4; ++i) {
-        if (EsSlot(nodoRueda[i], nodo)) return i;
-    }
-    return -1;
-}
-
 bool GEControlWillis::IsNodoControlado(uint32_t nodo) const
 {
     if (EsSlot(nodoCarroceria, nodo)) {
         return cabeceo != 0.0f || alabeo != 0.0f || alturaCarroceria != 0.0f || anguloPivote != 0.0f;
     }
-    const int32_t i = RuedaDeNodo(nodo);
+    const int32_t i = SlotDeNodo(nodoRueda, nodo);
     if (i < 0) return false;
     return ruedas[i].giroRueda != 0.0f || ruedas[i].alturaRueda != 0.0f || anguloPivote != 0.0f ||
            (i >= 2 && direccion != 0.0f);
@@ -47,7 +33,7 @@ bool GEControlWillis::CalculaNodo(uint32_t nodo, GENodoPose& pose, const GENodoP
                                   const GENodoEsqueleto* registroPadre, const GENodoEsqueleto& registro)
 {
     const bool esCarroceria = EsSlot(nodoCarroceria, nodo);
-    const int32_t i = esCarroceria ? -1 : RuedaDeNodo(nodo);
+    const int32_t i = esCarroceria ? -1 : SlotDeNodo(nodoRueda, nodo);
     if (!esCarroceria && i < 0) return GEControlModelo::CalculaNodo(nodo, pose, padre, registroPadre, registro);
     GECuaternion q;
     if (esCarroceria) {

@@ -36,7 +36,6 @@ public:
 
 private:
     // The wheel slot of a node; -1 for none.
-    int32_t RuedaDeNodo(uint32_t nodo) const;
 };
 
 // The lorry: the same fields and behaviour under its own keyword.

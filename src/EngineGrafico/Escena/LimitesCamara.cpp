@@ -11,6 +11,14 @@ namespace {
 // The fixed tilt at which a box's turning rectangle is measured: 40 degrees as a binary angle.
 constexpr int32_t kInclinacionGiro = 477218588;
 
+// A float taken to an integer, saturating at the ends of the 32-bit range (NaN gives 0).
+int32_t Entero(float v)
+{
+    if (!(v > -2147483648.0f)) return v != v ? 0 : INT32_MIN;
+    if (!(v < 2147483648.0f)) return INT32_MAX;
+    return static_cast<int32_t>(v);
+}
+
 float Extension(int32_t tamano, float zoom) { return static_cast<float>(tamano) / zoom; }
 
 // The anchor corner on one axis: centring on the pivot, or on the rectangle's centre.
@@ -91,10 +99,10 @@ void LimitesCamara::ProyectaCaja(const GETransformacion& transformacion)
             maximo[k] = i == 0 ? p[k] : std::max(maximo[k], p[k]);
         }
     }
-    Rect.x = static_cast<int32_t>(std::floor(minimo[0]));
-    Rect.y = static_cast<int32_t>(std::floor(minimo[1]));
-    Rect.ancho = static_cast<int32_t>(std::ceil(maximo[0] - static_cast<float>(Rect.x)));
-    Rect.alto = static_cast<int32_t>(std::ceil(maximo[1] - static_cast<float>(Rect.y)));
+    Rect.x = Entero(std::floor(minimo[0]));
+    Rect.y = Entero(std::floor(minimo[1]));
+    Rect.ancho = Entero(std::ceil(maximo[0] - static_cast<float>(Rect.x)));
+    Rect.alto = Entero(std::ceil(maximo[1] - static_cast<float>(Rect.y)));
 }
 
 void LimitesCamara::CalculaRectGiro(const float pivote[3])
@@ -114,14 +122,14 @@ void LimitesCamara::CalculaRectGiro(const float pivote[3])
     const float m = std::fabs(techo - pivote[2]) * coseno;
     DesplazamientoRect[0] = -f;
     DesplazamientoRect[1] = -(f * seno + m);
-    Rect.ancho = static_cast<int32_t>(2.0f * f);
-    Rect.alto = static_cast<int32_t>(std::fabs(pivote[2] - suelo) * coseno + 2.0f * f * seno + m);
+    Rect.ancho = Entero(2.0f * f);
+    Rect.alto = Entero(std::fabs(pivote[2] - suelo) * coseno + 2.0f * f * seno + m);
 }
 
 void LimitesCamara::ColocaRect(const float pivoteProyectado[2])
 {
-    Rect.x = static_cast<int32_t>(DesplazamientoRect[0] + pivoteProyectado[0]);
-    Rect.y = static_cast<int32_t>(DesplazamientoRect[1] + pivoteProyectado[1]);
+    Rect.x = Entero(DesplazamientoRect[0] + pivoteProyectado[0]);
+    Rect.y = Entero(DesplazamientoRect[1] + pivoteProyectado[1]);
 }
 
 int32_t LimitesCamara::CajaDesdeGeometria(const float limites[6], int32_t origen)

@@ -8,6 +8,9 @@
 #include <cstdint>
 
 struct GETransformacion;
+struct Punto2D;
+class GELienzo;
+class FlujoGrabaCarga;
 
 // Where the view looks: corner x, y in projection space and the zoom.
 struct PosicionCamara {
@@ -44,7 +47,25 @@ struct LimitesCamara {
     void ColocaRect(const float pivoteProyectado[2]);
     // The box spanned by bounds {x0, y0, x1, y1, zBajo, zAlto}; top face at the higher z.
     int32_t CajaDesdeGeometria(const float limites[6], int32_t origen);
+    // The debugging overlay: the box's outline, its rectangle and its source, drawn in viewport
+    // pixels (projection space mapped by origin and scale); texts on line 300 + fila.
+    void PintaDebug(GELienzo& lienzo, const GETransformacion& transformacion, const float origen[2], float escala,
+                    uint32_t colorMarco, uint32_t colorMarcas, int32_t fila) const;
+    // Saves (direccion 1) or loads the box: the set flag, then when set the flag again, the
+    // corners, the rectangle and the source. Non-zero on failure; a failed load leaves it unset.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 };
+
+// Where the turns of a 3D scenario write their two trace lines while input is recorded or played
+// back; none by default (nothing is written).
+class TrazaCamara {
+public:
+    virtual ~TrazaCamara() = default;
+    virtual bool IsActiva() = 0;
+    virtual void Escribe(const char* linea) = 0;
+};
+void SetTrazaCamara(TrazaCamara* traza);
+TrazaCamara* GetTrazaCamara();
 
 // Flat scenarios, rectangle (0, 0)-(anchoLimite, altoLimite).
 PosicionCamara LimitaRect(float x, float y, float zoom, int32_t ancho, int32_t alto, int32_t anchoLimite,
@@ -55,6 +76,17 @@ PosicionCamara ZoomRect(const PosicionCamara& posicion, const float centro[2], f
                         int32_t anchoLimite, int32_t altoLimite);
 PosicionCamara CentraRect(const float centro[2], float zoom, int32_t ancho, int32_t alto, int32_t anchoLimite,
                           int32_t altoLimite);
+
+// Flat scenarios, limit polygon (closed implicitly). A refused move keeps the current position; a
+// zoom that cannot fit is raised. The move optionally reports the displacement made and whether a
+// correction was attempted (when not, the displacement is the requested delta).
+PosicionCamara LimitaPoligonoDesplaza(const PosicionCamara& posicion, const float delta[2], int32_t ancho, int32_t alto,
+                                      const Punto2D* puntos, uint32_t numPuntos, float* desplazamiento = nullptr,
+                                      bool* corregido = nullptr);
+PosicionCamara LimitaPoligonoZoom(const PosicionCamara& posicion, const float centro[2], float zoom, int32_t ancho,
+                                  int32_t alto, const Punto2D* puntos, uint32_t numPuntos);
+PosicionCamara LimitaPoligonoCentra(const float centro[2], float zoom, int32_t ancho, int32_t alto,
+                                    const Punto2D* puntos, uint32_t numPuntos);
 
 // Plain moves without limits.
 PosicionCamara CentraConZoom(const float centro[2], float zoom, int32_t ancho, int32_t alto);
@@ -102,7 +134,8 @@ PosicionCamara CentraPolilinea(const float centro[2], float zoom, const Contexto
                                int32_t numPuntos);
 // Turn type: 1 about the pivot when the view is centred on it within half a unit, else 2.
 int32_t EligeTipoGiro(const PosicionCamara& p, const ContextoCaja& c);
-// Turns: type 1 centres on the projected pivot, type 2 on the projected remembered point.
-PosicionCamara GiraCaja(int32_t tipo, float zoom, const ContextoCaja& c, const float punto[2]);
+// Turns from the current position p: type 1 centres on the projected pivot, type 2 on the
+// projected remembered point; both write their trace lines (SetTrazaCamara).
+PosicionCamara GiraCaja(int32_t tipo, const PosicionCamara& p, float zoom, const ContextoCaja& c, const float punto[2]);
 PosicionCamara GiraCajaCircular(int32_t tipo, const PosicionCamara& p, float zoom, float radio, const ContextoCaja& c,
                                 const float punto[2]);

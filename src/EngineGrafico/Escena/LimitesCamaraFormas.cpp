@@ -1,6 +1,7 @@
 // The operations of each pivot shape of a 3D scenario, built on the box clamps.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "EngineGrafico/Escena/LimitesCamara.h"
 
@@ -158,9 +159,33 @@ int32_t EligeTipoGiro(const PosicionCamara& p, const ContextoCaja& c)
     return std::fabs(p.x - a.x) <= 0.5f && std::fabs(p.y - a.y) <= 0.5f ? 1 : 2;
 }
 
-PosicionCamara GiraCaja(int32_t tipo, float zoom, const ContextoCaja& c, const float punto[2])
+namespace {
+
+// The two trace lines of a turn, while input is recorded or played back.
+PosicionCamara TrazaGiro(int32_t tipo, const PosicionCamara& p, float zoom, const ContextoCaja& c,
+                         const PosicionCamara& r)
 {
-    return CentraConZoom(tipo == 1 && c.tienePivote ? c.pivote : punto, zoom, c.ancho, c.alto);
+    TrazaCamara* traza = GetTrazaCamara();
+    if (traza == nullptr || !traza->IsActiva()) return r;
+    char linea[256];
+    std::snprintf(linea, sizeof(linea),
+                  "GIRA Tipo Giro %d Pos (%5.2f %5.2f) Zoom %5.2f Limite (%d %d %d %d) Zoom (%5.2f) Center (%5.2f "
+                  "%5.2f) \r\n",
+                  tipo, static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.zoom), c.r.x, c.r.y,
+                  c.r.ancho, c.r.alto, static_cast<double>(zoom), static_cast<double>(c.pivote[0]),
+                  static_cast<double>(c.pivote[1]));
+    traza->Escribe(linea);
+    std::snprintf(linea, sizeof(linea), "GIRA %5.2f %5.2f \r\n", static_cast<double>(r.x), static_cast<double>(r.y));
+    traza->Escribe(linea);
+    return r;
+}
+
+}  // namespace
+
+PosicionCamara GiraCaja(int32_t tipo, const PosicionCamara& p, float zoom, const ContextoCaja& c, const float punto[2])
+{
+    return TrazaGiro(tipo, p, zoom, c,
+                     CentraConZoom(tipo == 1 && c.tienePivote ? c.pivote : punto, zoom, c.ancho, c.alto));
 }
 
 PosicionCamara GiraCajaCircular(int32_t tipo, const PosicionCamara& p, float zoom, float radio, const ContextoCaja& c,
@@ -174,5 +199,6 @@ PosicionCamara GiraCajaCircular(int32_t tipo, const PosicionCamara& p, float zoo
     } else if (c.tienePivote) {
         Acerca(centro, c.pivote, d);
     }
-    return Acercada(CentraConZoom(centro, zoom, c.ancho, c.alto), EsquinaAncla(c, p.zoom), d);
+    return TrazaGiro(tipo, p, zoom, c,
+                     Acercada(CentraConZoom(centro, zoom, c.ancho, c.alto), EsquinaAncla(c, p.zoom), d));
 }

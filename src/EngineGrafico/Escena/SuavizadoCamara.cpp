@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "data/GrabaCarga.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ void ValorSuavizado::Actualiza(float valorActual)
     } else {
         Terminado = 1;
     }
-    ++Cuenta;
+    if (Cuenta < INT32_MAX) ++Cuenta;
 }
 
 void PosicionSuavizada::Actualiza(const float centroActual[2], const GETransformacion& transformacion)
@@ -60,7 +62,7 @@ void PosicionSuavizada::Actualiza(const float centroActual[2], const GETransform
     transformacion.Proyecta(p, Objetivo);
     const float d[2] = {p[0] - Actual[0], p[1] - Actual[1]};
     const float dist = std::hypot(d[0], d[1]);
-    const int32_t restantes = std::clamp(Duracion - Cuenta, 1, 1000);
+    const int32_t restantes = static_cast<int32_t>(std::clamp<int64_t>(int64_t{Duracion} - Cuenta, 1, 1000));
     VelocidadMax = dist / static_cast<float>(restantes);
     AceleracionMax = VelocidadMax * 0.33333334f;
     MitadVelocidad = VelocidadMax * 0.5f;
@@ -92,5 +94,53 @@ void PosicionSuavizada::Actualiza(const float centroActual[2], const GETransform
     } else {
         Terminado = 1;
     }
-    ++Cuenta;
+    if (Cuenta < INT32_MAX) ++Cuenta;
+}
+
+namespace {
+
+// A flag byte and its three bytes of padding.
+int32_t GrabaCargaBandera(int32_t direccion, uint8_t* bandera, FlujoGrabaCarga* flujo)
+{
+    uint8_t bytes[4] = {*bandera, 0, 0, 0};
+    if (GrabaCargaBytes(flujo, direccion, bytes, 4)) return 1;
+    *bandera = bytes[0];
+    return 0;
+}
+
+}  // namespace
+
+int32_t ValorSuavizado::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    ValorSuavizado v = *this;
+    if (GrabaCargaBandera(direccion, &v.Angular, flujo) || GrabaCargaValor(direccion, &v.Objetivo, flujo) ||
+        GrabaCargaValor(direccion, &v.Valor, flujo) || GrabaCargaValor(direccion, &v.Velocidad, flujo) ||
+        GrabaCargaBandera(direccion, &v.Terminado, flujo) || GrabaCargaValor(direccion, &v.Cuenta, flujo) ||
+        GrabaCargaValor(direccion, &v.Duracion, flujo) || GrabaCargaValor(direccion, &v.VelocidadMax, flujo) ||
+        GrabaCargaValor(direccion, &v.AceleracionMax, flujo) ||
+        GrabaCargaValor(direccion, &v.DistanciaFrenado, flujo) ||
+        GrabaCargaValor(direccion, &v.DistanciaParada, flujo) || GrabaCargaValor(direccion, &v.VelocidadMin, flujo))
+        return 1;
+    if (!direccion) *this = v;
+    return 0;
+}
+
+int32_t PosicionSuavizada::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    PosicionSuavizada p = *this;
+    for (float& f : p.Objetivo)
+        if (GrabaCargaValor(direccion, &f, flujo)) return 1;
+    for (float& f : p.Actual)
+        if (GrabaCargaValor(direccion, &f, flujo)) return 1;
+    for (float& f : p.Velocidad)
+        if (GrabaCargaValor(direccion, &f, flujo)) return 1;
+    uint8_t reservado[4] = {0, 0, 0, 0};
+    if (GrabaCargaBandera(direccion, &p.Terminado, flujo) || GrabaCargaValor(direccion, &p.Cuenta, flujo) ||
+        GrabaCargaValor(direccion, &p.Duracion, flujo) || GrabaCargaValor(direccion, &p.VelocidadMax, flujo) ||
+        GrabaCargaValor(direccion, &p.AceleracionMax, flujo) ||
+        GrabaCargaValor(direccion, &p.DistanciaFrenado, flujo) ||
+        GrabaCargaValor(direccion, &p.MitadVelocidad, flujo) || GrabaCargaBytes(flujo, direccion, reservado, 4))
+        return 1;
+    if (!direccion) *this = p;
+    return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 struct GETransformacion;
+class FlujoGrabaCarga;
 
 // One eased scalar; angles are in degrees and wrap into (-180, 180].
 struct ValorSuavizado {
@@ -24,6 +25,9 @@ struct ValorSuavizado {
 
     // One step from the caller's current value.
     void Actualiza(float valorActual);
+    // The stored form: 48 bytes, little-endian, the two flags each followed by three zero bytes.
+    // Non-zero on failure; a failed load changes nothing.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 };
 
 // The eased view centre: a world target followed in projection space.
@@ -40,4 +44,7 @@ struct PosicionSuavizada {
     float MitadVelocidad = 0.0f;
 
     void Actualiza(const float centroActual[2], const GETransformacion& transformacion);
+    // The stored form: 60 bytes, little-endian; the flag is followed by three zero bytes and the
+    // block ends with four reserved zero bytes. Non-zero on failure; a failed load changes nothing.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 };

@@ -32,6 +32,10 @@ struct GETextura {
     GEPaleta* paleta = nullptr;
     int32_t ancho = 0, alto = 0;  // powers of two, 1..256
     float maxU = 0.0f, maxV = 0.0f;  // 16 * (size - 1): 4.12 texture coordinates to 16.16 texels
+    // Materials projected along the view axis (flag 0x10 of the background model): the height
+    // the projection starts from and the texels per unit along u and v.
+    float z0Planar = 0.0f;
+    float escalaPlanar[2] = {0.0f, 0.0f};
 
     // Sets texels, palette, size and scales; clears flags and checksum. Always 0.
     int32_t Inicializa(int32_t anchoTexels, int32_t altoTexels, uint8_t* pixeles, GEPaleta* paletaTextura);

@@ -77,8 +77,8 @@ TEST(LimitesCamaraFormas, GirosCentranEnElPivoteOEnElPuntoAcercado)
     const ContextoCaja c = Contexto(true);
     const PosicionCamara p{150.0f, 150.0f, 1.0f};
     const float punto[2] = {400.0f, 200.0f};
-    EsperaPosicion(GiraCaja(1, 2.0f, c, punto), 175.0f, 175.0f, 2.0f, "tipo 1");
-    EsperaPosicion(GiraCaja(2, 1.0f, c, punto), 350.0f, 150.0f, 1.0f, "tipo 2");
+    EsperaPosicion(GiraCaja(1, {0.0f, 0.0f, 1.0f}, 2.0f, c, punto), 175.0f, 175.0f, 2.0f, "tipo 1");
+    EsperaPosicion(GiraCaja(2, {0.0f, 0.0f, 1.0f}, 1.0f, c, punto), 350.0f, 150.0f, 1.0f, "tipo 2");
     EsperaPosicion(GiraCajaCircular(2, p, 1.0f, 50.0f, c, punto), 200.0f, 150.0f, 1.0f, "tipo 2 circular");
     EsperaPosicion(GiraCajaCircular(1, p, 1.0f, 50.0f, c, punto), 150.0f, 150.0f, 1.0f, "tipo 1 circular");
 }

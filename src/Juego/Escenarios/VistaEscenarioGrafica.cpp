@@ -1,0 +1,88 @@
+#include "Juego/Escenarios/VistaEscenarioGrafica.h"
+
+VistaEscenarioGrafica::VistaEscenarioGrafica(const ServiciosEscenario3D* servicios)
+{
+    if (servicios != nullptr) escenario.servicios = *servicios;
+}
+
+VistaEscenario* CreaVistaEscenario(void* datos)
+{
+    return new VistaEscenarioGrafica(static_cast<const ServiciosEscenario3D*>(datos));
+}
+
+int32_t VistaEscenarioGrafica::Carga3D(int32_t indice, int32_t parametro)
+{
+    marcas.clear();
+    return escenario.CargaModo2(indice, parametro);
+}
+
+int32_t VistaEscenarioGrafica::Carga(const char* imagen, int32_t indice, const char* agua, const char* paletaNocheAgua,
+                                     const char* superBitmaps, GEGestorCargaBase* cargador, bool cargaMascaras)
+{
+    marcas.clear();
+    return escenario.Carga(imagen, indice, agua, paletaNocheAgua, superBitmaps, cargador, cargaMascaras);
+}
+
+void VistaEscenarioGrafica::SetEstadoAnimFondo(int32_t vista, const char* malla, const float velocidad[2])
+{
+    if (velocidad != nullptr) escenario.SetDerivaAgua(vista, malla, velocidad[0], velocidad[1]);
+}
+
+void VistaEscenarioGrafica::GestionaVolumenes(uint32_t vistasMostradas, bool mascaras, bool volumenes, bool todos)
+{
+    if (escenario.GetTipo() == GEEscenario3D::TIPO_VISTAS)
+        escenario.ActivaVistas(vistasMostradas, mascaras, volumenes, todos);
+}
+
+int32_t VistaEscenarioGrafica::GetNumVistas() const
+{
+    return escenario.GetTipo() == GEEscenario3D::TIPO_VISTAS ? int32_t(escenario.numVistas) : 0;
+}
+
+bool VistaEscenarioGrafica::GetVista(int32_t i, uint32_t& angulo, bool& excluida) const
+{
+    const GEVistaFondo* v = escenario.GetVista(i);
+    if (v == nullptr) return false;
+    angulo = uint32_t(v->rotacion);
+    excluida = v->especial != 0;
+    return true;
+}
+
+int32_t VistaEscenarioGrafica::BuscaBloque(const char* nombre) const
+{
+    return escenario.GetFondo3D().BuscaNodo(nombre);
+}
+
+void VistaEscenarioGrafica::SetMascarasBloques(uint64_t activos, uint64_t sinZBuffer)
+{
+    escenario.GetFondo3D().SetMascaraNodos(activos, sinZBuffer);
+}
+
+MarcaFondo VistaEscenarioGrafica::GetMarca(int32_t i) const
+{
+    return i >= 0 && size_t(i) < marcas.size() ? marcas[size_t(i)] : MarcaFondo{};
+}
+
+void VistaEscenarioGrafica::AnadeMarca(const MarcaFondo& marca)
+{
+    if (marcas.size() >= size_t(MAX_MARCAS)) marcas.pop_front();
+    marcas.push_back(marca);
+}
+
+int32_t VistaEscenarioGrafica::BuscaElemento(const char* nombre) const
+{
+    return nombre != nullptr ? escenario.GetVistas().datos.BuscaPorNombre(nombre) : -1;
+}
+
+void VistaEscenarioGrafica::AnadeInteresado(int32_t elemento) { escenario.GetVistas().datos.ActivaEntrada(elemento); }
+
+void VistaEscenarioGrafica::QuitaInteresado(int32_t elemento)
+{
+    escenario.GetVistas().datos.DesactivaEntrada(elemento);
+}
+
+void VistaEscenarioGrafica::AnadeAdicional(VistaEscenario* vista, const VisibilidadAdicional* visibilidad)
+{
+    auto* otra = dynamic_cast<VistaEscenarioGrafica*>(vista);
+    if (otra != nullptr) escenario.AnadeSubescenario(&otra->escenario, visibilidad);
+}

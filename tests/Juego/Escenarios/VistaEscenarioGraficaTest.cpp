@@ -1,0 +1,98 @@
+// Scenario views made by the drawing side: the demo interior read as a 3D scenario whose
+// background model loads on demand with its roof switched off, and the face's forwarding to the
+// scenario view (camera views, blocks, marks, view data, linked scenarios).
+#include "Juego/Escenarios/VistaEscenarioGrafica.h"
+
+#include "Juego/Escenarios/EscenariosPrueba.h"
+#include "data/SistemaFicheros.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace prueba_escenarios;
+
+struct SistemaDemo {
+    SistemaFicheros sistema;
+    SistemaFicheros* anterior = g_SistemaFicheros;
+    SistemaDemo()
+    {
+        const std::string base = BRDL_DIR_DEMO;
+        EXPECT_EQ(sistema.Inicializa(base.c_str()), 0);
+        EXPECT_EQ(sistema.Monta((base + "DATA2.PCK").c_str(), false), 0);
+        g_SistemaFicheros = &sistema;
+    }
+    ~SistemaDemo() { g_SistemaFicheros = anterior; }
+};
+
+TEST(VistaEscenarioGrafica, InteriorConSuModeloYElTejadoApagado)
+{
+    SistemaDemo demo;
+    ListaPrueba p;
+    p.lista.SetServicios({&CreaVistaEscenario, nullptr, nullptr});
+    p.datos = std::make_unique<Datos>(R"([ .ESCENARIOS ( [ .NOMBRE INTERIOR .TIPO 3D .FICHERO MISIONES\DEMO\INTERIOR.M3D
+                                                 .DESACTIVA_BLOQUES ( TEJADO ESCALERA NO_EXISTE ) ] ) ])");
+    ASSERT_EQ(p.lista.Carga(p.datos->Hijo("ESCENARIOS"), nullptr, "DATA\\", 0, nullptr), 0);
+    Escenario& e = *p.lista.BuscaEscenario("INTERIOR");
+    ASSERT_NE(e.vista, nullptr);
+    auto& vista = static_cast<VistaEscenarioGrafica&>(*e.vista);
+    EXPECT_TRUE(vista.IsFondo3D());
+    EXPECT_EQ(vista.GetEscenario3D().numVistas, 5u);
+    EXPECT_FALSE(vista.IsTablaBloquesCargada());
+    ASSERT_EQ(e.CargaVista(), 0);
+    ASSERT_TRUE(vista.IsTablaBloquesCargada());
+    const GEFondo3D& fondo = vista.GetEscenario3D().GetFondo3D();
+    EXPECT_EQ(vista.BuscaBloque("tejado"), 4);
+    EXPECT_EQ(fondo.GetMascaraNodos(), ~((uint64_t(1) << 4) | (uint64_t(1) << 2)));
+    // Switching a block on again rebuilds every generated view.
+    GEVistaModo2* v = vista.GetEscenario3D().GetVistaModo2(1);
+    ASSERT_EQ(v->Reconstruye({}, 1.0f, false), 0);
+    e.ActivaBloque("TEJADO");
+    EXPECT_EQ(fondo.GetMascaraNodos(), ~(uint64_t(1) << 2));
+    EXPECT_EQ(v->reconstruir, 1);
+    ASSERT_EQ(e.LiberaVista(), 0);
+    EXPECT_FALSE(vista.IsTablaBloquesCargada());
+}
+
+TEST(VistaEscenarioGrafica, VistasDeCamaraMarcasYEscenariosAdicionales)
+{
+    SistemaDemo demo;
+    VistaEscenarioGrafica vista;
+    EXPECT_EQ(vista.GetNumVistas(), 0);
+    uint32_t angulo = 0;
+    bool excluida = true;
+    EXPECT_FALSE(vista.GetVista(0, angulo, excluida));
+    ASSERT_EQ(vista.Carga("DATA\\FONDOS\\DEMO2.CAM", 0, "DATA\\FONDOS\\DEMO.H2O", nullptr, "DATA\\FONDOS\\DEMO.FDE",
+                          nullptr, true),
+              0);
+    EXPECT_FALSE(vista.IsFondo3D());
+    ASSERT_EQ(vista.GetNumVistas(), 2);
+    ASSERT_TRUE(vista.GetVista(1, angulo, excluida));
+    EXPECT_TRUE(excluida);
+    ASSERT_TRUE(vista.GetVista(0, angulo, excluida));
+    EXPECT_FALSE(excluida);
+    const int32_t quemada = vista.BuscaElemento("CASA_QUEMADA");
+    EXPECT_GE(quemada, 0);
+    EXPECT_EQ(vista.BuscaElemento("NADA"), -1);
+    vista.AnadeInteresado(quemada);
+    EXPECT_EQ(vista.GetEscenario3D().GetVistas().datos.GetActivas().size(), 1u);
+    vista.QuitaInteresado(quemada);
+    EXPECT_TRUE(vista.GetEscenario3D().GetVistas().datos.GetActivas().empty());
+
+    for (int32_t i = 0; i < VistaEscenarioGrafica::MAX_MARCAS + 5; ++i) {
+        MarcaFondo m;
+        m.valores[0] = i;
+        vista.AnadeMarca(m);
+    }
+    EXPECT_EQ(vista.GetNumMarcas(), VistaEscenarioGrafica::MAX_MARCAS);
+    EXPECT_EQ(vista.GetMarca(0).valores[0], 5);  // the oldest were replaced
+    EXPECT_EQ(vista.GetMarca(-1).valores[0], 0);
+
+    VistaEscenarioGrafica interior;
+    ASSERT_EQ(interior.Carga3D(2, 5), 0);
+    interior.AnadeAdicional(&vista, nullptr);
+    EXPECT_EQ(interior.GetEscenario3D().GetSubescenarios().GetCuenta(), 1);
+    EXPECT_EQ(vista.GetEscenario3D().padre, &interior.GetEscenario3D());
+}
+
+}  // namespace
