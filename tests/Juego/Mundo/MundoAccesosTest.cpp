@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "../Geometria/EscenaPrueba.h"
@@ -140,15 +141,16 @@ public:
 };
 
 struct Objetivo {
-    Objetivo(int32_t tipo)
+    Objetivo(int32_t tipo) : propio(std::make_unique<ComporEventos>()), compor(propio.get())
     {
-        compor = new ComporEventos;
         bicho.SetCompor(compor);
         bicho.SetTipoCompor(tipo, &datos);
     }
+    // The behaviour outlives the bicho, which does not release the parts of one never read.
+    std::unique_ptr<ComporEventos> propio;
+    ComporEventos* compor = nullptr;
     Bicho bicho;
     DatosTramosAcceso datos;
-    ComporEventos* compor = nullptr;
 };
 
 bool Activo(const Bicho*) { return true; }
