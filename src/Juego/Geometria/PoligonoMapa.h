@@ -50,6 +50,32 @@ public:
     bool OcupaGancho(const Bicho* gancho);
     bool LiberaGancho();
 
+    // ---- Crossings, ladders and hooks (TramoPaso.cpp) ----
+    // The points between which a crossing from `inicio` (on the own side) is played: the near
+    // point inside the own polygon and the far one in the neighbour, each pulled back inside its
+    // polygon when it falls outside; `trabajo` gets the near point before any pull-back.
+    // `GetPuntosPaso` uses 12 inside and 18.2 beyond; `GetPuntosPasoBajada` 5 and 19.7757 on a
+    // drop edge, else 12 and 10.
+    void GetPuntosPaso(Punto2D inicio, Vector3D* cerca, Vector3D* trabajo, Vector3D* lejos) const;
+    void GetPuntosPasoBajada(Punto2D inicio, Vector3D* cerca, Vector3D* trabajo, Vector3D* lejos) const;
+    // The land point (written to both land outputs) and the water point of a crossing between
+    // land (own side) and water (neighbour); nothing without both polygons and all outputs.
+    void GetPuntosPasoAgua(Punto2D inicio, Vector3D* tierra, Vector3D* tierra2, Vector3D* agua) const;
+    // Whether an unfolding ladder may be let down here (with `comprueba`, also whether there is
+    // walkable floor where it lands); `IsPasoValidoAltura` whether a hook may be hung (the two
+    // floors at most 314 apart), `IsPasoValidoSinAltura` the same without that limit.
+    bool IsPasoValido(Punto2D punto, bool comprueba) const;
+    bool IsPasoValidoAltura(Punto2D punto, bool comprueba) const;
+    bool IsPasoValidoSinAltura(Punto2D punto, bool comprueba) const;
+    // The twin carries a let-down ladder.
+    bool TieneEscalaDesplegada() const;
+    // Marks this edge and the ladder's other edge with the ladder (TRAMO_ESCALA and `escala`);
+    // false, changing nothing, when either already has one or the ladder names no other edge.
+    bool ColocaEscala(Bicho* bicho);
+    // Removes the ladder marks of this edge and, when its ladder's other edge is marked too, of
+    // that one. Always true.
+    bool QuitaEscala();
+
     Punto2D* origen = nullptr;
     Punto2D* destino = nullptr;
     // Heights of the own polygon's plane at the two corners.
@@ -211,6 +237,12 @@ public:
 
 // The point of the edge's segment nearest to the point.
 Punto2D ProyectaPuntoEnTramo(Punto2D punto, const TramoPoligono& tramo);
+
+// The point of the segment a-b nearest to the point, and its parameter (0..1) on the segment.
+float ProyectaPuntoEnSegmento(Punto2D punto, Punto2D a, Punto2D b, Punto2D& salida);
+// The point `distancia` from `punto` along the edge's inward normal; when that point is not in
+// the edge's own polygon, the point halfway from `punto` to where that line leaves the polygon.
+Punto2D GetPuntoFrenteTramo(const TramoPoligono& tramo, Punto2D punto, float distancia);
 
 // True at the first of the zone numbers whose bit the polygon's zone set holds (a scenario's
 // alternative shadow zones); false for a null polygon.

@@ -48,6 +48,11 @@ void DescribeFlagsMovimiento(uint32_t capacidades, char* buffer, size_t tam, int
 
 void PonLeeMovilidadBicho(LeeMovilidadBicho funcion) { g_leeMovilidad = funcion; }
 
+bool LeeMovilidad(const Bicho* bicho, MovilidadBicho& datos)
+{
+    return bicho && g_leeMovilidad && g_leeMovilidad(bicho, datos);
+}
+
 void PreparaFlagsMovimiento(const MovilidadBicho& datos, FlagsMovimiento& flags, uint32_t capacidades)
 {
     if (!datos.tieneMotor) return;

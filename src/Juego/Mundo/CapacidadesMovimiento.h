@@ -48,6 +48,8 @@ struct MovilidadBicho {
 // builds motors; while none is given no bicho has a motor.
 using LeeMovilidadBicho = bool (*)(const Bicho* bicho, MovilidadBicho& datos);
 void PonLeeMovilidadBicho(LeeMovilidadBicho funcion);
+// Reads a bicho's build through the function handed over; false without one.
+bool LeeMovilidad(const Bicho* bicho, MovilidadBicho& datos);
 
 // Adds the requirements of a bicho of that build to `flags`, in order: wire fences, small-only
 // polygons, crouch-only polygons (freed only when `capacidades` asks for the alternative search).

@@ -20,7 +20,6 @@ enum PasoMundo : int32_t {
     PASO_MODIF_DATOS,  // "MODIF_DAT_POST_INIT": door and fence changes applied after the load
     PASO_VISTA_COMPARTIDA,  // the groups of the enemy's shared vision
     PASO_TRAMOS_PARED,  // the wall-section builder
-    PASO_REGISTROS_ESCALAS,  // the ladder and door registries and the ladder-access index
     PASO_CAMBIOS_SECTORES,  // the polygon flag changes
     PASO_GENERADOR_TOKENS,  // the run-time name generator
     PASO_LUZ_AMBIENTE,  // "DATOS_LUZAMBIENTE"

@@ -302,6 +302,40 @@ public:
     void RecogeBichosEnDireccion(CLista<Bicho*>& bichosFuera, CLista<Dummy*>& dummiesFuera, const PosMundo& punto,
                                  uint32_t angulo, uint32_t mascara);
 
+    // ---- Approach points at edges and ladder and hook events (MundoAccesos.cpp) -----------
+    // Each answers 0 and fills the point, its floor polygon and (when asked) the heading that
+    // faces the edge, or 1 when a precondition fails. `GetPuntoTrasTramo`: beyond the edge where
+    // a ladder may be let down (past a fence sector when the twin's polygon is one);
+    // `GetPuntoAnteTramo`: before an edge where a hook may be hung; `GetPuntoTrasTramoTransitable`:
+    // beyond the edge, on the far side of a polygon nobody walks on; `GetPuntoGancho` and
+    // `GetPuntoEscala`: where a character takes a free hook or a let-down portable ladder.
+    int32_t GetPuntoTrasTramo(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida, PoligonoMapa** poligono,
+                              uint32_t* angulo = nullptr);
+    int32_t GetPuntoAnteTramo(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida, PoligonoMapa** poligono,
+                              uint32_t* angulo = nullptr);
+    int32_t GetPuntoTrasTramoTransitable(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida,
+                                         PoligonoMapa** poligono, uint32_t* angulo = nullptr);
+    int32_t GetPuntoGancho(Bicho* gancho, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo = nullptr);
+    int32_t GetPuntoEscala(Bicho* escala, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo = nullptr);
+    // Events to a ladder or hook that a character comes to through a door or over an edge: 0
+    // when sent, 1 when the target is of another kind or a precondition fails.
+    int32_t AvisaEscalaPuerta(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
+    int32_t AvisaEscalaEntrada(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
+    int32_t AvisaEscalaEntrada(Bicho* personaje, Bicho* objetivo)
+    {
+        return AvisaEscalaEntrada(personaje, nullptr, objetivo);
+    }
+    int32_t AvisaGanchoPuerta(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
+    int32_t AvisaGanchoPuertaB(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
+    int32_t AvisaGanchoEntrada(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
+    int32_t AvisaGanchoEntrada(Bicho* personaje, Bicho* objetivo)
+    {
+        return AvisaGanchoEntrada(personaje, nullptr, objetivo);
+    }
+    int32_t AvisaEscalaTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo, const Vector3D& punto);
+    int32_t AvisaGanchoTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo);
+    int32_t AvisaGanchoTramoB(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo);
+
     // ---- Ladders, doors, hooks, registered characters, known kinds, grids (MundoRegistros2.cpp)
     // Forwarders to the ladder-access index, the ladder registry and the door registry: 0, false
     // or null while the world is not loaded, an argument is null or the registry is absent.
@@ -563,6 +597,10 @@ private:
     int32_t LeeNombresZonasFlotantes(const NodoDatos* nodo, EntradaZonaFlotante* entradas, int32_t n);
     int32_t ReservaZonasFlotantes(const EntradaZonaFlotante* entradas, int32_t n);
     int32_t LeePoligonosZonasFlotantes(const NodoDatos* nodo, const EntradaZonaFlotante* entradas, int32_t n);
+
+    // Creates the ladder registry, the ladder-access index and the door registry, empty and
+    // ready (MundoRegistrosEscalas.cpp); 1 when one cannot be made.
+    int32_t CreaRegistrosEscalasPuertas();
 
     std::vector<const char*> pasosOmitidos;
     ServiciosEscenarios serviciosEscenarios;

@@ -192,7 +192,8 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
         return 1;
     }
     directorioAnims.Pon(directorio);
-    for (int32_t paso : {PASO_REGISTROS_ESCALAS, PASO_CAMBIOS_SECTORES, PASO_GENERADOR_TOKENS, PASO_LUZ_AMBIENTE})
+    if (CreaRegistrosEscalasPuertas() != 0) return 1;
+    for (int32_t paso : {PASO_CAMBIOS_SECTORES, PASO_GENERADOR_TOKENS, PASO_LUZ_AMBIENTE})
         if (PasoLector(paso, m, b) != 0) return 1;
     enCombate = m->GetBool("ENCOMBATE", false) ? 1 : 0;
     return 0;

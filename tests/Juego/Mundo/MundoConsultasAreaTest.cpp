@@ -371,6 +371,10 @@ TEST_F(ConsultasMundo, LadderAndDoorForwardersReachTheirRegistriesOnlyInALoadedW
     EXPECT_EQ(mundo->AnadeAccesoEscala(p, b), 0);
     EXPECT_FALSE(mundo->RegistraEscala(b));
     CargaExterior();
+    // The load makes the world's own registries; without them the forwarders answer nothing.
+    mundo->indiceAccesosEscala.Borra();
+    mundo->registroEscalas.Borra();
+    mundo->registroPuertas.Borra();
     EXPECT_EQ(mundo->BuscaAccesosEscala(p), nullptr);  // loaded, registries absent
     mundo->indiceAccesosEscala.Pon(reinterpret_cast<IndiceAccesosEscala*>(&indice), &indice,
                                    [](IndiceAccesosEscala*) {});

@@ -1,0 +1,40 @@
+// What the map reads of a ladder or hook bicho. The ladder and hook behaviours publish this record
+// as their kind data (`Bicho::datosTipo`, with kind 3, 70 or 122 for a ladder and 105 for a
+// hook): the two edges the ladder or hook joins, who is using it, and its state.
+#pragma once
+
+#include <cstdint>
+
+class Bicho;
+class TramoPoligono;
+
+// Behaviour kind codes of the bichos that carry this record.
+constexpr int32_t TIPO_ESCALA_FIJA = 3;
+constexpr int32_t TIPO_ESCALA_PORTATIL = 70;
+constexpr int32_t TIPO_ESCALA_SABANA = 122;  // a bedsheet ladder, or one with hatch access
+constexpr int32_t TIPO_GANCHO = 105;
+
+struct DatosTramosAcceso {
+    // The two edges joined (the first one the one the ladder is let down from).
+    TramoPoligono* tramos[2] = {};
+    // Up to three characters using it.
+    Bicho* usuarios[3] = {};
+    uint8_t colocado = 0;  // let down (a ladder) or hung (a hook)
+    uint8_t otroLado = 0;  // it is reached from the far side of its second edge
+    uint8_t sabana = 0;  // a bedsheet ladder
+    uint8_t estado = 0;  // a further state of a bedsheet ladder that keeps it from use
+    uint8_t marcasSeparadas = 0;  // each end of the ladder carries its own mark
+
+    bool IsUsado() const { return usuarios[0] || usuarios[1] || usuarios[2]; }
+    // The other of the two edges, or null when `tramo` is neither.
+    TramoPoligono* GetPareja(const TramoPoligono* tramo) const
+    {
+        if (tramo == tramos[0]) return tramos[1];
+        if (tramo == tramos[1]) return tramos[0];
+        return nullptr;
+    }
+};
+
+// A ladder's record (kind 3, 70 or 122) or a hook's (kind 105); null for any other bicho.
+DatosTramosAcceso* GetDatosEscala(const Bicho* bicho);
+DatosTramosAcceso* GetDatosGancho(const Bicho* bicho);
