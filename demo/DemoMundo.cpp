@@ -1,7 +1,8 @@
 // The world section of the demo mission: "DATA\MISIONES\DEMO\MISION.DAT" holds the "MUNDO"
 // section and names its base file "BASE.DAT" ("BAS"), whose own "MUNDO" adds the interior
 // scenario, a sentry on the building's ground floor (the interior's own coordinates), the exit points of the map and a pair of linked
-// transfers. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
+// transfers, and the building's four climbable facades (a window on the east one, the door and an
+// exit on the top of the south one). The mission has a breakable garden wall beside the building. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
 // and items are there only at some difficulties ("SOLOENDIFICULTAD"): the easy mission has one
 // guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
 // Both texts are read back with the game's own reader before they are kept.
@@ -184,6 +185,9 @@ const char* const kMision = R"([
       [ .NOMBRE VADO_SUR .ANGULO 270 .POS [ .ESC EXTERIOR .XYZ ( 625 1450 0 ) ] ]
       [ .ANGULO 0 .POS [ .ESC EXTERIOR .XYZ ( 660 1460 0 ) ] ]
     )
+    .PAREDES_GOLPEABLES (
+      [ .NOMBRE TAPIA_EDIFICIO .ESCENARIO EXTERIOR .BASEIZ ( 1960 1700 0 ) .BASEDER ( 1960 1760 0 ) .ALTURA 80 ]
+    )
     .HUELLAS [ .TONO_HUELLAS TONO_GRIS ]
     .INFILTRACION 1
   ]
@@ -225,6 +229,23 @@ const char* const kBase = R"([
     )
     .EXIT_POINTS ( [ .ESC EXTERIOR .XYZ ( 20 600 0 ) ] [ .ESC EXTERIOR .XYZ ( 3050 1900 0 ) ] )
     .TRANSFERS_HERMANOS ( ( Guardia1 Centinela ) )
+    .FACHADAS (
+      [ .ID 1 .ESC EXTERIOR .BASE [ .BASEIZQ ( 1750 1650 0 ) .BASEDER ( 1920 1650 0 ) ]
+        .LADOIZQ [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 4 ] ) ]
+        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 2 ] ) ] .FLAGS ( ESCALABLE ) ]
+      [ .ID 2 .ESC EXTERIOR .BASE [ .BASEIZQ ( 1920 1650 0 ) .BASEDER ( 1920 1770 0 ) ]
+        .LADOIZQ [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 1 ] ) ]
+        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 3 ] ) ] .FLAGS ( ESCALABLE )
+        .RECTANGULOS ( [ .SUPERIOR_IZQUIERDA ( 1920 1690 200 ) .INFERIOR_DERECHA ( 1920 1730 150 ) ] ) ]
+      [ .ID 3 .ESC EXTERIOR .BASE [ .BASEIZQ ( 1920 1770 0 ) .BASEDER ( 1750 1770 0 ) ]
+        .LADOIZQ [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 2 ] ) ]
+        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 4 ] ) ] .FLAGS ( ESCALABLE )
+        .ELEMENTOS_SOBRE_FACHADA ( [ .TIPO SALIDA .ARISTA 2 ] )
+        .RECTANGULOS ( [ .BAJO 1 .SUPERIOR_IZQUIERDA ( 1850 1770 100 ) .INFERIOR_DERECHA ( 1820 1770 0 ) ] ) ]
+      [ .ID 4 .ESC EXTERIOR .BASE [ .BASEIZQ ( 1750 1770 0 ) .BASEDER ( 1750 1650 0 ) ]
+        .LADOIZQ [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 3 ] ) ]
+        .LADODER [ .ALTURAREAL 300 .CONEXIONES ( [ .FACHADA 1 ] ) ] .FLAGS ( ESCALABLE ) ]
+    )
   ]
 ]
 )";

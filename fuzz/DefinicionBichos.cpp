@@ -2,7 +2,7 @@
 // it has none, whose root) holds definitions; each is read into a bicho, ticked once and deleted.
 // Every part the definitions can name exists, so that the reader's paths through the parts are
 // walked; a part whose node has "FALLA" refuses its configuration. Collision volumes and selection
-// zones are the game's own, read from their nodes. A definition that does not read must fail
+// zones, carried items, backpacks and trailer occupants are the game's own. A definition that does not read must fail
 // cleanly and leave nothing alive.
 #include <cstddef>
 #include <cstdint>
@@ -93,12 +93,6 @@ public:
     void DestruyeEstadoLogico(EstadoLogico* p) override { Borra(p); }
     ContadoresAcoso* CreaContadoresAcoso(Bicho*) override { return Nueva<ContadoresAcoso>(); }
     void DestruyeContadoresAcoso(ContadoresAcoso* p) override { Borra(p); }
-    ObjetosPortados* CreaObjetosPortados(Bicho*) override { return Nueva<ObjetosPortados>(); }
-    void DestruyeObjetosPortados(ObjetosPortados* p) override { Borra(p); }
-    Mochila* CreaMochila(Bicho*, int32_t, int32_t, int32_t) override { return Nueva<Mochila>(); }
-    void DestruyeMochila(Mochila* p) override { Borra(p); }
-    OcupantesRemolque* CreaOcupantes(Bicho*) override { return Nueva<OcupantesRemolque>(); }
-    void DestruyeOcupantes(OcupantesRemolque* p) override { Borra(p); }
     int32_t LeeBichos(const NodoDatos* n, Bicho*) override { return Falla(n); }
     int32_t GetNumEscenario(const char* n) override { return n[0] != '\0' ? 0 : -1; }
 };

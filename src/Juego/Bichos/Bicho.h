@@ -264,6 +264,62 @@ public:
     // Merges the new item into that stack: the item the merge used up, or null.
     Bicho* FusionaObjeto(Bicho* objeto);
 
+    // ---- Taking, dropping and handing over items (Objetos/BichoManejoObjetos.cpp) ----
+    // Whether the item merges into a carried stack or finds a free place in the backpack; false
+    // without a backpack.
+    bool CabeObjeto(Bicho* objeto);
+    // Takes the item: carried, then placed in the backpack (column -1: the first free place;
+    // `forzado`: column 0, row 0 without looking), the behaviour told of its weight. 0.
+    int32_t CogeObjeto(Bicho* objeto, uint8_t forzado, int32_t columna, int32_t fila);
+    // Takes the item off this carrier without putting it anywhere (it stays hidden). 0.
+    int32_t QuitaObjeto(Bicho* objeto);
+    // Drops the item next to this carrier (or where it stands when no spot is found). 0.
+    int32_t DejaObjetoEnSuelo(Bicho* objeto);
+    // Puts the item down at the given place. 0.
+    int32_t SacaObjetoDeGrupo(Bicho* objeto, float x, float y, float z, PoligonoMapa* suelo, int32_t escena);
+    // The same two, then the item is hidden.
+    int32_t SueltaYOculta(Bicho* objeto);
+    int32_t SacaObjetoOculto(Bicho* objeto, float x, float y, float z, PoligonoMapa* suelo, int32_t escena);
+    // Hands the item to the receiver at that backpack place. 0, or 1 when it is not carried here.
+    int32_t PasaObjetoACelda(Bicho* objeto, Bicho* receptor, int32_t columna, int32_t fila, uint8_t girado);
+    // Hands the item over at the receiver's first free backpack place; whether one was found.
+    bool PasaObjetoA(Bicho* objeto, Bicho* receptor);
+    // Hands every carried item over, in order, while the first one fits; -1 with nothing carried.
+    int32_t PasaObjetosA(Bicho* receptor);
+    void MueveEnMochila(Bicho* objeto, int32_t columna, int32_t fila, uint8_t girado);
+    Bicho* BuscaObjetoDeTipo(int32_t tipo);
+    bool TieneObjetoDeTipo(int32_t tipo);
+    int32_t CuentaObjetosDeTipo(int32_t tipo);
+    int32_t GetNumObjetos();
+    // On an item: sets or reads the set-aside mark of its entry in its carrier's list.
+    void MarcaEntradaEnPortador(bool marca);
+    bool GetMarcaEntradaEnPortador();
+    // A squad member's default carried items and backpack, when it has neither.
+    void CreaMochilaPorDefecto();
+    // A scripted ally's weapon square holds the weapon its grid expects.
+    bool TieneArmaEnCelda();
+
+    // ---- Per-bicho queries (Objetos/BichoConsultasObjetos.cpp) ----
+    // Speeds in the current movement mode; -1 where the bicho cannot move that way.
+    float GetVelocidadAndar();
+    float GetVelocidadCorrer();
+    float GetVelocidadAgachado();
+    float GetVelocidadNadar();
+    float GetVelocidadNadarRapido();
+    float GetVelocidadBucear();
+    float GetVelocidadBucearRapido();
+    float GetVelocidadExtra();
+    float GetFactorAliado() const;
+    float GetOtroValorAliado() const;
+    float GetPorcentajeVida() const;
+    DimCuadricula* GetDimCuadricula() const { return dimCuadricula; }
+    void SetGraficoCuadricula(int32_t grafico);
+    // Whether the bicho shows as a dot on the notebook map, and the dot's colour.
+    bool EnLibreta() const;
+    int32_t GetColorPuntoLibreta() const;
+    // Shows the special object picture ("JPG") on the text-and-picture screen.
+    void CargaObjetoEspecial();
+
     bool IsCargado() const { return cargado != 0; }
     Compor* GetCompor() const { return compor; }
     uint32_t GetEstado(PalabraEstadoBicho palabra) const { return estados[palabra]; }

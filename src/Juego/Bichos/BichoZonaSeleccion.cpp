@@ -1,4 +1,5 @@
 // The bicho's operations on its selection zone.
+#include <charconv>
 #include <cstdio>
 #include <new>
 
@@ -66,9 +67,17 @@ void Bicho::SetVolSeleccionPoligono(float altura, const char* vertices)
     if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return;
     if (zonaSeleccion != nullptr) GetServiciosBicho().DestruyeFormaVolumen(zonaSeleccion);
     zonaSeleccion = nullptr;
+    // The height is written in the C locale whatever the program's; a text too long for the
+    // buffer is refused rather than read cut.
+    char numero[64];
+    const std::to_chars_result r = std::to_chars(numero, numero + sizeof numero - 1, static_cast<double>(altura),
+                                                 std::chars_format::fixed, 6);
+    if (r.ec != std::errc()) return;
+    *r.ptr = '\0';
     char texto[TAM_TEXTO_POLIGONO + 1];
-    std::snprintf(texto, sizeof(texto), "[ .VERTICES ( %s ) .ALTURA %f ]", vertices != nullptr ? vertices : "",
-                  static_cast<double>(altura));
+    const int n = std::snprintf(texto, sizeof(texto), "[ .VERTICES ( %s ) .ALTURA %s ]",
+                                vertices != nullptr ? vertices : "", numero);
+    if (n < 0 || n >= static_cast<int>(sizeof(texto))) return;
     FicheroDatosTexto fichero;
     if (fichero.LeeTexto(texto, nullptr) != 0 || fichero.GetRaiz() == nullptr) return;
     Poly3d* prisma = new (std::nothrow) Poly3d;

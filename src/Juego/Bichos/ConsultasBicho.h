@@ -87,13 +87,15 @@ public:
     }
     // Asks the motor to turn toward a binary angle.
     virtual void GiraMotorHacia(Motor*, uint32_t) {}
-    // The i-th item a bicho carries, and the i-th a container holds (null past the end).
-    virtual Bicho* GetObjetoPortado(const Bicho*, int32_t) { return nullptr; }
+    // The i-th item a bicho carries (answered from its carried items), and the i-th a container
+    // holds (null past the end).
+    virtual Bicho* GetObjetoPortado(const Bicho* bicho, int32_t indice);
     virtual Bicho* GetObjetoContenido(const Bicho*, int32_t) { return nullptr; }
     // The selected byte of a carried item's entry; false when the carrier does not hold it.
     virtual bool SetObjetoSeleccionado(Bicho*, Bicho*, bool) { return false; }
-    // The ammunition count of a weapon item, null without one.
-    virtual int32_t* GetMunicion(Bicho*) { return nullptr; }
+    // The ammunition count of a weapon item (word 1 of an ammunition weapon's kind data), null
+    // without one.
+    virtual int32_t* GetMunicion(Bicho* arma);
     // The developer switches of invulnerability.
     virtual bool IsInvulnerable() { return false; }
     // The second size of an explosion kind; -1 when unknown.

@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ConsultasDummy.h"
+#include "data/GrabaCarga.h"
 
 Bicho* BichoDeEnlace(const EnlaceLista& enlace) { return dynamic_cast<Bicho*>(enlace.GetObjetivo()); }
 
@@ -225,4 +226,28 @@ void RecuerdoObjeto::Consume(EstadoRecordado& estadoSalida, PosicionObjetivo& po
     estadoSalida = estado;
     posicionSalida = posicion;
     cambiado = 0;
+}
+
+int32_t ReferenciaObjetivo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (GrabaCargaReferenciaBicho(direccion, &enlaceBicho, flujo) != 0 ||
+        GrabaCargaPosMundo(direccion, &posBicho.posicion, &posBicho.poligono, flujo) != 0) {
+        return 1;
+    }
+    MundoGrabaCarga* mundo = GetMundoGrabaCarga();
+    Bicho* duenoPunto = nullptr;
+    if (direccion != CARGA) {
+        Dummy* dummy = GetDummy();
+        if (dummy != nullptr && mundo != nullptr) duenoPunto = mundo->BichoDeDummy(dummy);
+    }
+    if (GrabaCargaBicho(direccion, &duenoPunto, flujo) != 0) return 1;
+    if (direccion == CARGA) {
+        enlacePunto.Desenlaza();
+        if (duenoPunto != nullptr && mundo != nullptr) EnlazaDummy(enlacePunto, mundo->GetDummyDeBicho(duenoPunto));
+    }
+    if (GrabaCargaPosMundo(direccion, &posPunto.posicion, &posPunto.poligono, flujo) != 0 ||
+        GrabaCargaPosMundo(direccion, &posDueno.posicion, &posDueno.poligono, flujo) != 0) {
+        return 1;
+    }
+    return GrabaCargaValor(direccion, &haciaBicho, flujo) != 0 ? 1 : 0;
 }

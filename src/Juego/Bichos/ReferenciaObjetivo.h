@@ -14,6 +14,7 @@
 
 class Bicho;
 class Dummy;
+class FlujoGrabaCarga;
 class PoligonoMapa;
 
 // A world position with its floor polygon.
@@ -98,6 +99,11 @@ public:
     int32_t GetEtiqueta() const { return etiqueta; }
     void SetEtiqueta(int32_t valor) { etiqueta = valor; }
     bool IsVacia() const { return !enlaceBicho.IsEnlazado() && !enlacePunto.IsEnlazado(); }
+
+    // Saves (non-zero) or loads (0): the entity record (its bicho by name, its position), the
+    // point record (the dummy by its bicho's name, the point's and the owner's positions), then
+    // the byte telling which was set last. The tag is not saved. 0, or 1 when the stream fails.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
     // The cached positions as they stand, whatever is linked.
     const PosicionObjetivo& GetPosBichoGuardada() const { return posBicho; }

@@ -3,6 +3,8 @@
 #include <new>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Objetos/Mochila.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -68,3 +70,64 @@ void ServiciosBicho::ActualizaZonaSeleccion(Bicho* bicho)
 }
 
 void ServiciosBicho::DestruyeFormaVolumen(FormaVolumen* forma) { delete forma; }
+
+ObjetosPortados* ServiciosBicho::CreaObjetosPortados(Bicho* portador)
+{
+    auto* portados = new (std::nothrow) ObjetosPortados;
+    if (portados != nullptr && portados->Inicializa(portador) != 0) {
+        delete portados;
+        return nullptr;
+    }
+    return portados;
+}
+
+void ServiciosBicho::SigueObjetosPortados(ObjetosPortados* portados)
+{
+    if (portados != nullptr) portados->SigueAPortador();
+}
+
+void ServiciosBicho::DestruyeObjetosPortados(ObjetosPortados* portados)
+{
+    if (portados == nullptr) return;
+    portados->Libera();
+    delete portados;
+}
+
+Mochila* ServiciosBicho::CreaMochila(Bicho* dueno, int32_t columnas, int32_t filas, int32_t grafico)
+{
+    auto* mochila = new (std::nothrow) Mochila;
+    if (mochila != nullptr && mochila->Inicializa(dueno, columnas, filas, grafico) != 0) {
+        delete mochila;
+        return nullptr;
+    }
+    return mochila;
+}
+
+void ServiciosBicho::DestruyeMochila(Mochila* mochila)
+{
+    if (mochila == nullptr) return;
+    mochila->Libera();
+    delete mochila;
+}
+
+OcupantesRemolque* ServiciosBicho::CreaOcupantes(Bicho* dueno)
+{
+    auto* ocupantes = new (std::nothrow) OcupantesRemolque;
+    if (ocupantes != nullptr && ocupantes->Inicializa(dueno) != 0) {
+        delete ocupantes;
+        return nullptr;
+    }
+    return ocupantes;
+}
+
+void ServiciosBicho::SigueOcupantes(OcupantesRemolque* ocupantes)
+{
+    if (ocupantes != nullptr) ocupantes->SigueAPortador();
+}
+
+void ServiciosBicho::DestruyeOcupantes(OcupantesRemolque* ocupantes)
+{
+    if (ocupantes == nullptr) return;
+    ocupantes->Libera();
+    delete ocupantes;
+}

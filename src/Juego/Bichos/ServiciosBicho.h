@@ -171,16 +171,31 @@ public:
     virtual void ReenlazaNavegacion(Bicho*) {}
 
     // ---- Carried items, backpack and occupants ------------------------------------------------
-    // Created and initialised with the bicho; null on failure.
-    virtual ObjetosPortados* CreaObjetosPortados(Bicho*) { return nullptr; }
+    // Made by the face itself. Created and initialised with the bicho; null on failure.
+    virtual ObjetosPortados* CreaObjetosPortados(Bicho* portador);
     // The items follow their carrier.
-    virtual void SigueObjetosPortados(ObjetosPortados*) {}
-    virtual void DestruyeObjetosPortados(ObjetosPortados*) {}
-    virtual Mochila* CreaMochila(Bicho*, int32_t, int32_t, int32_t) { return nullptr; }
-    virtual void DestruyeMochila(Mochila*) {}
-    virtual OcupantesRemolque* CreaOcupantes(Bicho*) { return nullptr; }
-    virtual void SigueOcupantes(OcupantesRemolque*) {}
-    virtual void DestruyeOcupantes(OcupantesRemolque*) {}
+    virtual void SigueObjetosPortados(ObjetosPortados* portados);
+    virtual void DestruyeObjetosPortados(ObjetosPortados* portados);
+    // Columns, rows and grid graphic; null when it cannot be made or initialised.
+    virtual Mochila* CreaMochila(Bicho* dueno, int32_t columnas, int32_t filas, int32_t grafico);
+    virtual void DestruyeMochila(Mochila* mochila);
+    virtual OcupantesRemolque* CreaOcupantes(Bicho* dueno);
+    virtual void SigueOcupantes(OcupantesRemolque* ocupantes);
+    virtual void DestruyeOcupantes(OcupantesRemolque* ocupantes);
+
+    // ---- What the item operations ask of the world, the player behaviour, the mission and the
+    // application ----
+    // A spot next to the carrier where the item may be put down (the approach-point search with
+    // that path kind); whether one was found.
+    virtual bool BuscaPuntoAproximacionBicho(Bicho*, Bicho*, int32_t, Vector3D&, PoligonoMapa*&) { return false; }
+    // The suit flags of the bicho's player behaviour (0 without one), and wearing a suit at once:
+    // 0 when it is worn, 1 when the bicho has no player behaviour to wear it.
+    virtual uint32_t GetFlagsTrajeUsuario(Bicho*) { return 0; }
+    virtual int32_t PonTrajeUsuario(Bicho*, Bicho*) { return 1; }
+    // Raises a mission event.
+    virtual void LanzaEventoMision(int32_t) {}
+    // Switches the application to its text-and-picture screen showing that file.
+    virtual void PideCambioPantallaTexto(const char*) {}
 
     // ---- Weapon aimer ----------------------------------------------------------------------
     virtual ApuntadorArma* CreaApuntador() { return nullptr; }
@@ -194,6 +209,8 @@ public:
     // ---- The world, the mission and the character tables ---------------------------------------
     // The index of the scene of that name; -1 when unknown.
     virtual int32_t GetNumEscenario(const char*) { return -1; }
+    // The name of the scene whose geometry holds the polygon; null when none does.
+    virtual const char* GetNombreEscenarioDePoligono(const PoligonoMapa*) { return nullptr; }
     // Whether the scene has walkable geometry.
     virtual bool HayGeometria(int32_t) { return false; }
     // The highest polygon containing (x, y) whose surface lies no more than 0.1 above z.

@@ -41,10 +41,11 @@ public:
     virtual const char* GetNombreClase(ParteGrabada tipo, const void* parte);
     // A new part of that class, or of the part's one class; null when it cannot be made. A part
     // made here is released like any other, through the bicho's parts face (`ServiciosBicho`).
+    // The carried items, the backpack and the occupants are made here (`Objetos/`).
     virtual void* CreaPorNombre(ParteGrabada, const char*) { return nullptr; }
-    virtual void* Crea(ParteGrabada, Bicho*) { return nullptr; }
+    virtual void* Crea(ParteGrabada tipo, Bicho* bicho);
     // The part's own fields, saved (direccion non-zero) or loaded; 0, or 1 on failure.
-    virtual int32_t Graba(ParteGrabada, int32_t, FlujoGrabaCarga*, void*, Bicho*) { return 1; }
+    virtual int32_t Graba(ParteGrabada tipo, int32_t direccion, FlujoGrabaCarga* flujo, void* parte, Bicho* bicho);
     // The world object a bicho's navigation state names, by its index in the world's list (-1
     // none); and the narrow passage a bicho reserves, by name ("" none).
     virtual int32_t GetIndiceObjetoNavegacion(const void*) { return -1; }

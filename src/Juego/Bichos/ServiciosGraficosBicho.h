@@ -124,8 +124,9 @@ public:
     virtual void AbreManual(const char*) {}
 
     // ---- What the bicho carries and holds ----------------------------------------------------
-    // The i-th carried item / cabin occupant; null past the end.
-    virtual Bicho* GetObjetoPortado(ObjetosPortados*, int32_t) { return nullptr; }
+    // The i-th carried item (set aside or not, oldest first; answered from the carried items
+    // themselves) / cabin occupant; null past the end.
+    virtual Bicho* GetObjetoPortado(ObjetosPortados* portados, int32_t indice);
     virtual Bicho* GetOcupante(Habitaculo*, int32_t) { return nullptr; }
 };
 

@@ -51,6 +51,7 @@ void PoligonoMapa::Libera()
     piezas.reset();
     numPiezas = 0;
     ocupantes.Libera();
+    contornos.clear();
 }
 
 void PoligonoMapa::Destruye()

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PasoValla.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
+#include "Juego/Geometria/TramoPared.h"
 #include "base/CArrayDin.h"
 #include "base/Vectores.h"
 
@@ -70,6 +72,9 @@ public:
     // Wall-chain number, SIN_CADENA when none.
     uint16_t cadena = SIN_CADENA;
     std::unique_ptr<CArrayDin<int32_t>> listaAuxiliar;
+    // The free stretches the wall-section builder left on the edge: none when no solid touched
+    // it, an empty list when it is wholly covered.
+    std::unique_ptr<std::vector<TramoPared>> tramosPared;
 };
 
 // A directed line; the inside of a convex piece is on the left of each of its half-planes.
@@ -176,6 +181,8 @@ public:
     // Occupant records of the solids standing here; meaningful only with
     // POLIGONO_HAY_BICHOS_ESQUIVAR. Kept by the wall-section builder.
     CArrayDin<std::unique_ptr<ReferenciaSolido>> ocupantes;
+    // One per region of the polygon, built with the occupants.
+    std::vector<ContornoPoligono> contornos;
     std::unique_ptr<PiezaConvexa[]> piezas;
     int32_t numPiezas = 0;
     CArrayDin<PasoValla> auxiliares;

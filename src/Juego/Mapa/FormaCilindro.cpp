@@ -48,9 +48,12 @@ void FormaCilindro::SetAltura(float nuevaAltura)
 
 CajaPantalla FormaCilindro::GetRectanguloPantalla(const GETransformacion& vista)
 {
-    const PuntoPantalla b = GetPuntoPantallaBase(vista);
+    return CajaPantallaCilindro(vista, GetPuntoPantallaBase(vista), radioCilindro, alturaCilindro);
+}
+
+CajaPantalla CajaPantallaCilindro(const GETransformacion& vista, PuntoPantalla b, double r, double h)
+{
     const double seno = SenoInclinacion(vista), coseno = CosenoInclinacion(vista);
-    const double r = radioCilindro, h = alturaCilindro;
     CajaPantalla caja;
     caja.izquierda = EnteroPantalla(std::floor(b.x - r));
     caja.derecha = EnteroPantalla(std::ceil(b.x + r));

@@ -15,6 +15,9 @@ struct CajaPantalla {
     int64_t izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
 };
 
+// The screen box of an upright cylinder of radius r and height h standing on the screen point b.
+CajaPantalla CajaPantallaCilindro(const GETransformacion& vista, PuntoPantalla b, double r, double h);
+
 class FormaCilindro : public FormaVolumen {
 public:
     // "RADIO" (10), "ALTURA" (50), "POSFIJA".

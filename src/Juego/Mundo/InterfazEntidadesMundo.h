@@ -90,4 +90,8 @@ public:
     virtual bool IsEnRadioManejo(const Bicho*, const Bicho*) { return false; }
     // The two edges a hook bicho's behaviour joins; false when it holds no two edges.
     virtual bool GetTramosGancho(const Bicho*, TramoPoligono* [2]) { return false; }
+    // ---- Drawing: the graphics of a bicho (or a dummy) of a shown scenario prepare for the frame;
+    // nothing until the drawing of entities is handed over ----
+    virtual void PreparaPintado(Bicho*) {}
+    virtual void PreparaPintadoDummy(Dummy*) {}
 };

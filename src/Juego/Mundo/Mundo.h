@@ -71,6 +71,8 @@ class LineasParedesRompibles;
 class ListaAvisosZona;
 class ListaAvistamientos;
 class ListaEscenarios;
+class Escenario;
+class GEGestorCargaBase;
 class ListaGeometriasEscenario;
 class ListaGruposScript;
 class ListaPuertas;
@@ -480,6 +482,70 @@ public:
 
     float alturaReferencia = 0.0f;
     int32_t siguienteIdZonaOcupacion = 0;
+
+    // ---- The tick and the drawing passes (MundoTick.cpp, MundoPintado.cpp) -----------------
+    // One tick of a loaded world: every manager stepped in a fixed order, the per-tick indexes
+    // rebuilt, the bichos, entes and effects updated, the deleted ones purged and the queued list
+    // changes applied at the end.
+    void Actualiza();
+    // The end-of-tick highlight pass (`forzar` runs the FLAS and FLAE passes whatever the
+    // mission's highlight bits say).
+    void ActualizaSiluetas(bool forzar);
+    // The impacts pass, and the collision test of one impact against the bichos of `listaChoc`.
+    void ActualizaImpactos();
+    void ImpactaBichos(ImpactoBase* impacto);
+    // One byte per scenario (`numEscenarios`): 1 when a viewer on screen can show it.
+    void CalculaEscenariosVisibles(uint8_t* bytes);
+    // Around the drawing of the viewers, once per drawn frame.
+    void PreparaPintado();
+    void TerminaPintado();
+    // Stores the value into the scenario list's refresh flag.
+    void PideRefrescoEscenarios(uint8_t valor);
+    // A highlight still running at the end of a tick runs its pass again in the next one. These
+    // live for the whole run, not per world.
+    static inline bool reintentoFlas = false;
+    static inline bool reintentoFlae = false;
+
+    // ---- World queries and forwarders (MundoConsultas.cpp) -------------------------------
+    // The first cable, facade description or wall that can be hit with that name (exact) or
+    // identifier; null when none matches.
+    Cable* BuscaCable(const char* nombre);
+    DescripcionFachada* BuscaDescripcionFachada(int32_t id);
+    ParedGolpeable* BuscaParedGolpeable(const char* nombre);
+    // Through the scenario list; without one: 0, null, -1 or nothing.
+    int32_t GetNumEscenarios() const;
+    Escenario* GetEscenario(const char* nombre) const;
+    const char* GetNombreEscenario(int32_t indice) const;
+    int32_t GetEscenarioSalidaBuceo(int32_t indice) const;
+    GEGestorCargaBase* GetCargadorImagenes() const;
+    int32_t GetIndiceGraficoEscenario(int32_t escenario, const char* nombre) const;
+    void CambiaGraficoEscenario(int32_t escenario, int32_t elemento, bool estado);
+    void CambiaGraficoEscenarioPorNombre(int32_t escenario, const char* nombre, bool estado);
+    // A scenario's own vision-cone colour when its definition gives it, else the world's.
+    uint32_t GetColorVistaEnemigoCerca(int32_t escenario) const;
+    uint32_t GetColorVistaEnemigoLejos(int32_t escenario) const;
+    uint32_t GetColorVistaEnemigoFoco(int32_t escenario) const;
+    uint32_t GetColorVistaAliadoCerca(int32_t escenario) const;
+    uint32_t GetColorVistaAliadoLejos(int32_t escenario) const;
+    uint32_t GetColorVistaAliadoFoco(int32_t escenario) const;
+    // The scenario a diver goes to from the polygon; -1 for none.
+    int32_t GetEscenarioBuceo(const PoligonoMapa* poligono) const;
+    // The witness marker and the shown vision cone.
+    int32_t MuestraTestigo(const float posicion[3], PoligonoMapa* poligono);
+    void AvisaTestigo(Bicho* bicho);
+    void MarcaBicho(Bicho* bicho);
+    void MarcaBichoPrioritario(Bicho* bicho);
+    void ApagaMarcador();
+    int32_t OcultaTestigo();
+    void QuitaCandidatoMarcador(Bicho* bicho);
+    void SetModoMarcador(uint8_t valor);
+    // Destruction.
+    void AplicaDestrozoLogico(int32_t paso);
+    void AplicaDestrozoGrafico(int32_t paso);
+    int32_t GetEstadoScriptDestruccion(int32_t indice);
+    // The explosion's pass over the windows of its scenario: each window within its reach is hit
+    // once per explosion.
+    void AplicaExplosionVentanas(Explosion* explosion);
 
 private:
     // Steps of `Carga` (MundoCarga.cpp); each answers 0 or 1.

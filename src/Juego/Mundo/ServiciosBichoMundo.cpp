@@ -1,11 +1,20 @@
 #include "Juego/Mundo/ServiciosBichoMundo.h"
 
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mundo/Mundo.h"
 
 int32_t ServiciosBichoMundo::GetNumEscenario(const char* nombre)
 {
     return g_Mundo ? g_Mundo->GetNumEscenario(nombre) : -1;
+}
+
+const char* ServiciosBichoMundo::GetNombreEscenarioDePoligono(const PoligonoMapa* poligono)
+{
+    if (!g_Mundo || !g_Mundo->escenarios) return nullptr;
+    const Escenario* e = g_Mundo->escenarios->GetEscenario(g_Mundo->GetEscenarioDePoligono(poligono));
+    return e ? e->nombre.c_str() : nullptr;
 }
 
 bool ServiciosBichoMundo::HayGeometria(int32_t escenario)

@@ -7,7 +7,12 @@
 // manager releases its executions before the world's teardown goes on.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 class Bicho;
+class VisorVista;
+struct VisorEscenario;
 
 class ServiciosMundo {
 public:
@@ -26,6 +31,21 @@ public:
     virtual void ReiniciaVistaCompartida() = 0;
     // Saves the player profiles (the known bicho kinds are among what they keep).
     virtual void GrabaPerfiles() {}
+
+    // ---- The tick and the drawing passes ----
+    // Both lists below are handed over empty and filled by the services.
+    // The viewers on screen this tick: every viewer of the mission that is not hidden, and the
+    // extra viewer while it is active.
+    virtual void GetVisoresMostrados(std::vector<const VisorVista*>& visores) { (void)visores; }
+    // The same viewers as the scenario list collects the shown scenarios from them.
+    virtual void GetVisoresEscenario(std::vector<VisorEscenario>& visores) { (void)visores; }
+    // The count of drawn frames handed to the views when a frame ends.
+    virtual int32_t GetTickPintado() { return 0; }
+    // The mission's highlight bits: 0 and 1 ask for the FLAS pass, 2 and 3 for the FLAE pass.
+    virtual uint32_t GetBitsResaltado() { return 0; }
+    // Whether the input recorder or player runs, and the line it writes into its trace.
+    virtual bool IsGrabandoOReproduciendo() { return false; }
+    virtual void EscribeTraza(const char* linea) { (void)linea; }
 };
 
 // The face of the wall-section builder that the role lists use.

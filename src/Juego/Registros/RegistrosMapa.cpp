@@ -1,10 +1,18 @@
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/Bitmap.h"
 #include "Juego/Mapa/Charco.h"
+#include "Juego/Mapa/Escala.h"
+#include "Juego/Mapa/Fachada.h"
 #include "Juego/Mapa/FormaCilindro.h"
+#include "Juego/Mapa/FormaFachada.h"
+#include "Juego/Mapa/FormaLinea.h"
+#include "Juego/Mapa/FormaPared.h"
+#include "Juego/Mapa/FormaValla.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/LinExtru.h"
+#include "Juego/Mapa/Linea.h"
 #include "Juego/Mapa/Mampara.h"
+#include "Juego/Mapa/Muro.h"
 #include "Juego/Mapa/Poliedro.h"
 #include "Juego/Mapa/Poly3d.h"
 #include "Juego/Mapa/PolySapelo.h"
@@ -22,15 +30,12 @@ EntradaRegistro<FormaVolumen> s_formas[] = {
     Entrada<FormaVolumen, FormaVolumen>("Esfera"),  // the plain shape itself
     Entrada<Poly3d, FormaVolumen>("Poly3d"),          Entrada<PolySapelo, FormaVolumen>("PolySapelo"),
     Entrada<Bitmap, FormaVolumen>("Bitmap"),          Entrada<Poliedro, FormaVolumen>("Poliedro"),
-    Entrada<FormaCilindro, FormaVolumen>("Cilindro"), EntradaPendiente<FormaVolumen>("Escala"),
-    EntradaPendiente<FormaVolumen>("Gancho"),
-    EntradaPendiente<FormaVolumen>("Valla"),  // FormaValla
-    EntradaPendiente<FormaVolumen>("Pared"),  // FormaPared
-    Entrada<LinExtru, FormaVolumen>("LinExtru"),      Entrada<Mampara, FormaVolumen>("Mampara"),
-    Entrada<Charco, FormaVolumen>("Charco"),
-    EntradaPendiente<FormaVolumen>("Fachada"),  // FormaFachada
-    Entrada<Puertas, FormaVolumen>("Puertas"),
-    EntradaPendiente<FormaVolumen>("Linea"),  // FormaLinea
+    Entrada<FormaCilindro, FormaVolumen>("Cilindro"), Entrada<Escala, FormaVolumen>("Escala"),
+    Entrada<Gancho, FormaVolumen>("Gancho"),          Entrada<FormaValla, FormaVolumen>("Valla"),
+    Entrada<FormaPared, FormaVolumen>("Pared"),       Entrada<LinExtru, FormaVolumen>("LinExtru"),
+    Entrada<Mampara, FormaVolumen>("Mampara"),        Entrada<Charco, FormaVolumen>("Charco"),
+    Entrada<FormaFachada, FormaVolumen>("Fachada"),   Entrada<Puertas, FormaVolumen>("Puertas"),
+    Entrada<FormaLinea, FormaVolumen>("Linea"),
 };
 
 EntradaRegistro<VolumenColision> s_volumenes[] = {
@@ -40,12 +45,12 @@ EntradaRegistro<VolumenColision> s_volumenes[] = {
 
 EntradaRegistro<Area> s_paredes[] = {
     Entrada<Area, Area>("Area"),  // the plain wall kind itself
-    EntradaPendiente<Area>("Muro"),
-    EntradaPendiente<Area>("MuroEncaramable"),
+    Entrada<Muro, Area>("Muro"),
+    Entrada<MuroEncaramable, Area>("MuroEncaramable"),
     EntradaPendiente<Area>("MuroEscalable"),
     EntradaPendiente<Area>("Valla"),
-    EntradaPendiente<Area>("Fachada"),  // the facade wall object
-    EntradaPendiente<Area>("Linea"),
+    Entrada<Fachada, Area>("Fachada"),
+    Entrada<Linea, Area>("Linea"),
     EntradaPendiente<Area>("ParedGolpeable"),
 };
 

@@ -2,6 +2,8 @@
 // from a definition, moved every tick, remade as a disc or a prism by code.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/PartesFalsas.h"
 #include "Juego/Mapa/Charco.h"
@@ -109,6 +111,14 @@ TEST(BichoZonaSeleccion, MadeAPrismByCode)
     EXPECT_TRUE(prisma->IsInicializada());
     EXPECT_EQ(prisma->altura, 30.0f);
     EXPECT_EQ(prisma->contornoLocal.cuenta, 4u);
+    // A vertex text too long for the text is refused, not read cut: no zone.
+    std::string largo;
+    while (largo.size() < 3100) largo += "( 0 0 ) ( 10 0 ) ( 10 10 ) ";
+    b.SetVolSeleccionPoligono(30, largo.c_str());
+    EXPECT_EQ(b.zonaSeleccion, nullptr);
+    b.SetVolSeleccionPoligono(30.5f, "( 0 0 ) ( 10 0 ) ( 10 10 ) ( 0 10 )");
+    ASSERT_NE(b.zonaSeleccion, nullptr);
+    EXPECT_EQ(static_cast<Poly3d*>(b.zonaSeleccion)->altura, 30.5f);
     // Degenerate vertices: the prism is kept, not initialised.
     b.SetVolSeleccionPoligono(30, "( 0 0 ) ( 1 1 ) ( 2 2 )");
     ASSERT_NE(b.zonaSeleccion, nullptr);

@@ -149,6 +149,15 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "LinExtru",
         "Mampara",
         "Puertas",
+        "Escala",
+        "Gancho",
+        "Pared",
+        // Names of two registries built in one of them only.
+        "RegistroFormasVolumen:Valla",
+        "Linea",
+        "Muro",
+        "Fachada",
+        "MuroEncaramable",
         "Punto",
         "Poligono",
         // Pose controllers.
@@ -156,15 +165,16 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         // Behaviours.
         "ComporPista",
     };
-    // Unbuilt: every row of these registries (the shapes: those bound to map elements).
+    // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
-        "RegistroFormasVolumen", "RegistroVista",      "RegistroOlfato", "RegistroOido", "RegistroControladoresModelo",
-        "RegistroCompor",        "RegistroTiposPared", "RegistroAS",     "RegistroAU",
+        "RegistroVista",  "RegistroOlfato",     "RegistroOido", "RegistroControladoresModelo",
+        "RegistroCompor", "RegistroTiposPared", "RegistroAS",   "RegistroAU",
     };
     size_t pendientes = 0;
     for (const Tabla& t : kTablas) {
         for (const std::string& nombre : Nombres(t)) {
-            const bool esperadaConstruida = kConstruidas.count(nombre) != 0;
+            const bool esperadaConstruida =
+                kConstruidas.count(nombre) != 0 || kConstruidas.count(std::string(t.nombre) + ":" + nombre) != 0;
             EXPECT_EQ(t.construida(nombre.c_str()), esperadaConstruida) << t.nombre << " " << nombre;
             if (!esperadaConstruida) {
                 ++pendientes;
@@ -172,12 +182,12 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 145 behaviours (the track and the suit are built), 96 user actions, the 6 shapes still unbuilt that are
-    // bound to map elements, 3 senses, 21 controllers, 7 wall kinds, 9 scripted actions and the patrol entity.
-    EXPECT_EQ(pendientes, 145u + 96u + 6u + 3u + 21u + 7u + 9u + 1u);
+    // 145 behaviours (the track and the suit are built), 96 user actions, 3 senses, 21 controllers, 3 wall
+    // kinds, 9 scripted actions and the patrol entity.
+    EXPECT_EQ(pendientes, 145u + 96u + 3u + 21u + 3u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
-    EXPECT_EQ(RegistroFormasVolumen::CreaPorNombre("Escala"), nullptr);
+    EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
 }
 
 TEST(TablasRegistros, BuiltClassesAreMadeAndNamedByTheirRegistry)

@@ -4,6 +4,7 @@
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 
 namespace {
 
@@ -173,7 +174,11 @@ Bicho* Bicho::FusionaObjeto(Bicho* objeto)
         return objeto;
     case OBJ_DOCUMENTOS:
         SetPalabraObjeto(s, 0, W(s, 0) | W(objeto, 0));
-        if (W(s, 0) == 7) s->textoAyuda = AYUDA_DOCUMENTOS_JUNTOS;
+        // The whole set: its mission event (when it has one) on every merge that leaves it whole.
+        if (W(s, 0) == 7) {
+            if (W(s, 1) != 0) GetServiciosBicho().LanzaEventoMision(W(s, 1));
+            s->textoAyuda = AYUDA_DOCUMENTOS_JUNTOS;
+        }
         return objeto;
     default: return nullptr;
     }

@@ -16,8 +16,8 @@ namespace {
 
 constexpr uint32_t ESTADO_TRAJE = 0x40000;
 
-// "TRAJENINGUNO", the name the reader falls back on, is named here too, with the same meaning as
-// "NINGUNTRAJE".
+// "TRAJENINGUNO", the name the reader falls back on, is not in the table: like any name that is
+// not there it gives "NINGUNTRAJE" (no suit), which is what the fallback means.
 constexpr const char* NOMBRES_TRAJE[] = {"TRAJENIEVE", "TRAJEBUZO",        "TRAJEPRESO", "VESTIDOMIRELDA",
                                          "UNIFORME",   "TRAJENIEVEALIADO", "NINGUNTRAJE"};
 constexpr const char* NOMBRES_RANGO[] = {"RANGO_NINGUNO", "RANGO_SOLDADO", "RANGO_CABO", "RANGO_OFICIAL"};

@@ -281,6 +281,15 @@ int32_t ObjetosPortados::CuentaUtiles()
     return cuenta;
 }
 
+Bicho* ObjetosPortados::GetObjetoEn(int32_t indice)
+{
+    if (indice < 0) return nullptr;
+    int32_t i = 0;
+    for (NodoAnillo* n = entradas.GetPrimero(); n != entradas.GetCabeza(); n = n->siguiente, ++i)
+        if (i == indice) return Valor<EntradaObjetoPortado>(n)->objeto;
+    return nullptr;
+}
+
 Bicho* ObjetosPortados::GetPrimero()
 {
     return Busca(nullptr, [](const Bicho*) { return true; });

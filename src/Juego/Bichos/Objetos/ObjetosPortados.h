@@ -73,6 +73,8 @@ public:
     // Entries not set aside whose item is neither dead nor destroyed.
     int32_t CuentaUtiles();
     Bicho* GetPrimero();
+    // The item of the i-th entry, set aside or not, oldest first; null past the end.
+    Bicho* GetObjetoEn(int32_t indice);
     // Grams, set-aside items included.
     int32_t PesoTotal();
     bool PesoPorDebajoDe(int32_t limite);
@@ -132,5 +134,10 @@ private:
     CLista<EntradaOcupante*> entradas;
 };
 
+// Places a bicho read inside a carrier ("CONTENIDO") among the items the carrier carries: taken
+// into its backpack when it has a footprint, else only carried. 0, or 1 for a carrier with a
+// cabin (its cabin places such bichos) or without carried items. The world reads contents through
+// it once it is handed over (`PonColocaEnPortador`).
+int32_t ColocaObjetoEnPortador(Bicho* portador, Bicho* bicho);
 // Puts a bicho at a place of a scene (its scene, position and floor polygon).
 void ColocaBichoEnEscena(Bicho* bicho, int32_t escena, const Vector3D& posicion, PoligonoMapa* poligono);

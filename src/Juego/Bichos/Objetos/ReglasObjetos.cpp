@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "data/ParGlobal.h"
 
 namespace {
 
@@ -42,10 +44,12 @@ constexpr LimiteTipo LIMITES[] = {
     {OBJ_ESCALA_SABANA, "MAXSABANASESCALA", nullptr},
 };
 
+// The provider's value, or else the named value of the global parameters (0 when absent).
 int32_t Parametro(const char* clave)
 {
-    if (clave == nullptr || g_parametros == nullptr) return 0;
-    return g_parametros->GetParametro(clave);
+    if (clave == nullptr) return 0;
+    if (g_parametros != nullptr) return g_parametros->GetParametro(clave);
+    return g_ParGlobal != nullptr ? g_ParGlobal->GetDatoInt(g_ParGlobal->BuscaDato(clave), 0) : 0;
 }
 
 const LimiteTipo* BuscaLimite(int32_t tipo)
@@ -324,6 +328,17 @@ bool CargadorValeParaArma(const Bicho* cargador, const Bicho* arma)
 bool PuedenUnirseArmas(const Bicho* a, const Bicho* b)
 {
     return a != b && Tipo(a) == Tipo(b) && IsArmaConMunicionLimitada(a) && IsArmaConMunicionLimitada(b);
+}
+
+Bicho* BuscaObjetoPortadoCompatible(const Bicho* portador, const Bicho* objeto)
+{
+    if (portador == nullptr || portador->objetosPortados == nullptr) return nullptr;
+    CLista<EntradaObjetoPortado*>& lista = portador->objetosPortados->GetLista();
+    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente) {
+        Bicho* otro = CLista<EntradaObjetoPortado*>::Valor(n)->objeto;
+        if (otro != nullptr && PuedenUnirseArmas(otro, objeto)) return otro;
+    }
+    return nullptr;
 }
 
 bool TrapoValeParaUniforme(const Bicho* trapo, const Bicho* traje)

@@ -3,9 +3,9 @@
 // what a merge does to the numbers.
 //
 // Kind data is the block of 32-bit words (`Bicho::datosTipo`) that an item's behaviour
-// publishes; word n starts at byte 4 n. The limits are global parameters of the mission data,
-// read through `ParametrosObjetos`; while no one provides them every limit is 0 and nothing
-// merges by units.
+// publishes; word n starts at byte 4 n. The limits are named values of the global parameters
+// (`g_ParGlobal`), or of the `ParametrosObjetos` provider when one is installed; a value that
+// neither has is 0, and nothing merges by units against it.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +53,7 @@ public:
     virtual ~ParametrosObjetos() = default;
     virtual int32_t GetParametro(const char* clave) = 0;
 };
-// Installs the provider (null removes it: every limit reads 0).
+// Installs the provider (null removes it: the limits are read from the global parameters).
 void PonParametrosObjetos(ParametrosObjetos* parametros);
 
 // Word n of an item's kind data; 0 without kind data. `SetPalabraObjeto` does nothing without.
@@ -90,6 +90,10 @@ bool CargadorValeParaArma(const Bicho* cargador, const Bicho* arma);
 bool PuedenUnirseArmas(const Bicho* a, const Bicho* b);
 bool TrapoValeParaUniforme(const Bicho* trapo, const Bicho* traje);
 bool MismoRangoUniforme(const Bicho* a, const Bicho* b);
+// The first item the carrier holds (set aside or not, oldest first), other than the item itself,
+// that is an ammunition weapon of the item's kind, both with limited ammunition; null when none or
+// when the carrier carries nothing.
+Bicho* BuscaObjetoPortadoCompatible(const Bicho* portador, const Bicho* objeto);
 // The merge effects; they do not clamp (callers test `PuedenFusionarseObjetos` first).
 void FusionaArmas(Bicho* a, const Bicho* b);
 void FusionaCargadores(Bicho* a, Bicho* b);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "ObjetoPrueba.h"
 
 namespace {
@@ -145,6 +148,94 @@ TEST_F(BichoPilas, AmpollasYJeringuillas)
     EXPECT_EQ(jeringuilla.datos[0], 5);
     ObjetoPrueba cuchillo(OBJ_CUCHILLO);
     EXPECT_EQ(portador.FusionaObjeto(cuchillo.Ptr()), nullptr);
+}
+
+// One row of the merge table: the kinds, the words of both items before, the stack's words after,
+// and which item the merge used up.
+struct CasoFusion {
+    int32_t tipoPila, tipoNuevo;
+    int32_t pila[3], nuevo[3];
+    int32_t pilaDespues[3], nuevoDespues[3];
+    bool gastaNuevo;
+};
+
+TEST_F(BichoPilas, TablaDeFusion)
+{
+    const CasoFusion casos[] = {
+        {OBJ_BOTIQUIN, OBJ_BOTIQUIN, {2, 0, 0}, {1, 0, 0}, {3, 0, 0}, {1, 0, 0}, true},
+        {OBJ_GRANADA, OBJ_GRANADA, {1, 9, 0}, {4, 9, 0}, {5, 9, 0}, {4, 9, 0}, true},
+        {OBJ_MOLOTOV, OBJ_MOLOTOV, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 0, 0}, true},
+        {OBJ_LATA_COMIDA, OBJ_LATA_COMIDA, {3, 0, 0}, {2, 0, 0}, {5, 0, 0}, {2, 0, 0}, true},
+        {OBJ_BOMBA_HUMO, OBJ_BOMBA_HUMO, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 0, 0}, true},
+        {OBJ_BOMBA_GAS, OBJ_BOMBA_GAS, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {2, 0, 0}, true},
+        {OBJ_MINA, OBJ_MINA, {0, 0, 2}, {5, 5, 1}, {0, 0, 3}, {5, 5, 1}, true},
+        {OBJ_MINA_CONTRACARRO, OBJ_MINA_CONTRACARRO, {0, 0, 1}, {0, 0, 1}, {0, 0, 2}, {0, 0, 1}, true},
+        {OBJ_TABACO, OBJ_TABACO, {15, 1, 0}, {20, 1, 0}, {35, 2, 0}, {20, 1, 0}, true},
+        {OBJ_AMPOLLA, OBJ_AMPOLLA, {1, 3, 0}, {2, 6, 0}, {3, 9, 0}, {2, 6, 0}, true},
+        {OBJ_JERINGUILLA, OBJ_AMPOLLA, {2, 0, 0}, {1, 3, 0}, {5, 0, 0}, {1, 3, 0}, true},
+        {OBJ_AMPOLLA, OBJ_JERINGUILLA, {1, 3, 0}, {2, 0, 0}, {1, 3, 0}, {5, 0, 0}, false},
+    };
+    for (const CasoFusion& c : casos) {
+        ObjetoPrueba pila(c.tipoPila), nuevo(c.tipoNuevo);
+        for (int i = 0; i < 3; ++i) {
+            pila.datos[i] = c.pila[i];
+            nuevo.datos[i] = c.nuevo[i];
+        }
+        portados.Anade(pila.Ptr());
+        ASSERT_EQ(portador.BuscaPilaParaObjeto(nuevo.Ptr()), pila.Ptr()) << c.tipoPila << " " << c.tipoNuevo;
+        EXPECT_EQ(portador.FusionaObjeto(nuevo.Ptr()), c.gastaNuevo ? nuevo.Ptr() : pila.Ptr()) << c.tipoNuevo;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(pila.datos[i], c.pilaDespues[i]) << c.tipoPila << " " << c.tipoNuevo << " word " << i;
+            EXPECT_EQ(nuevo.datos[i], c.nuevoDespues[i]) << c.tipoPila << " " << c.tipoNuevo << " word " << i;
+        }
+        portados.QuitaSinRestaurar(pila.Ptr());
+    }
+    // The sheet ladder adds its sheets (word 45) unless the stack is in use.
+    ObjetoPrueba escala(OBJ_ESCALA_SABANA), otra(OBJ_ESCALA_SABANA);
+    escala.datos[45] = 2;
+    otra.datos[45] = 3;
+    portados.Anade(escala.Ptr());
+    EXPECT_EQ(portador.FusionaObjeto(otra.Ptr()), otra.Ptr());
+    EXPECT_EQ(escala.datos[45], 5);
+    escala->enUso = 1;
+    EXPECT_EQ(portador.FusionaObjeto(otra.Ptr()), otra.Ptr());
+    EXPECT_EQ(escala.datos[45], 5);
+}
+
+// Records the mission events raised.
+struct EventosMision : ServiciosBicho {
+    EventosMision() { PonServiciosBicho(this); }
+    ~EventosMision() override { PonServiciosBicho(nullptr); }
+    void LanzaEventoMision(int32_t evento) override { eventos.push_back(evento); }
+    std::vector<int32_t> eventos;
+};
+
+TEST_F(BichoPilas, DocumentosCompletosLanzanSuEvento)
+{
+    EventosMision mision;
+    ObjetoPrueba pila(OBJ_DOCUMENTOS), a(OBJ_DOCUMENTOS), b(OBJ_DOCUMENTOS), otra(OBJ_DOCUMENTOS),
+        sinEvento(OBJ_DOCUMENTOS);
+    pila.datos[0] = 1;
+    pila.datos[1] = 77;
+    a.datos[0] = 2;
+    b.datos[0] = 4;
+    portados.Anade(pila.Ptr());
+    portador.FusionaObjeto(a.Ptr());
+    EXPECT_TRUE(mision.eventos.empty());
+    portador.FusionaObjeto(b.Ptr());
+    EXPECT_EQ(mision.eventos, std::vector<int32_t>{77});
+    // Every later merge that leaves the set whole raises it again.
+    portador.FusionaObjeto(a.Ptr());
+    EXPECT_EQ(mision.eventos, (std::vector<int32_t>{77, 77}));
+    portados.QuitaSinRestaurar(pila.Ptr());
+
+    // A set without an event gets the help tip only.
+    otra.datos[0] = 3;
+    sinEvento.datos[0] = 4;
+    portados.Anade(otra.Ptr());
+    portador.FusionaObjeto(sinEvento.Ptr());
+    EXPECT_EQ(mision.eventos.size(), 2u);
+    EXPECT_EQ(otra->textoAyuda, 0x444F4A55u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ObjetoPrueba.h"
+#include "data/FicheroDatos.h"
+#include "data/ParGlobal.h"
 
 namespace {
 
@@ -197,6 +199,35 @@ TEST_F(ReglasObjetosTest, ConsultasDeTipos)
     sinDatos->datosTipo = nullptr;
     EXPECT_EQ(GetUnidadesObjeto(sinDatos.Ptr()), 0);
     EXPECT_EQ(GetSegundoDatoObjeto(sinDatos.Ptr()), 0);
+}
+
+TEST(ReglasObjetosParGlobal, WithoutAProviderTheLimitsAreTheGlobalNamedValues)
+{
+    FicheroDatosTexto texto;
+    ASSERT_EQ(texto.LeeTexto("[ .DATOS_POR_NOMBRE ( ( MAXPISTOLASFUSIONABLES INT 3 ) ( MAXMUNICIONPISTOLA INT 15 ) "
+                             "( MINRETALESUNIFORME INT 10 ) ) ]",
+                             nullptr),
+              0);
+    ParGlobal globales;
+    globales.LeeDe(*texto.GetRaiz());
+    ParGlobal* antes = g_ParGlobal;
+    g_ParGlobal = &globales;
+    EXPECT_EQ(GetMaxFusionables(OBJ_PISTOLA), 3);
+    EXPECT_EQ(GetMaxMunicion(OBJ_PISTOLA), 15);
+    EXPECT_EQ(GetMinRetalesUniforme(), 10);
+    EXPECT_EQ(GetMaxFusionables(OBJ_RIFLE), 0);  // absent: 0
+    ObjetoPrueba a(OBJ_PISTOLA), b(OBJ_PISTOLA);
+    Arma(a, 2, 10);
+    Arma(b, 1, 5);
+    EXPECT_TRUE(PuedenFusionarseObjetos(a.Ptr(), b.Ptr()));
+    {
+        // An installed provider wins.
+        ParametrosPrueba parametros;
+        EXPECT_EQ(GetMaxFusionables(OBJ_PISTOLA), 0);
+    }
+    g_ParGlobal = nullptr;
+    EXPECT_EQ(GetMaxFusionables(OBJ_PISTOLA), 0);
+    g_ParGlobal = antes;
 }
 
 }  // namespace

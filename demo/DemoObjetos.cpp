@@ -1,0 +1,144 @@
+// The item macros of the demo data set: "DATA\MACROS\<name>.MAC", one per item the game makes
+// while a mission runs (first-aid kit, food can, poison ampoule, sheet ladder, grenade, gas and
+// smoke bombs, Molotov cocktail, mines, the weapons and their magazines, tobacco, rag, documents
+// and every uniform of the uniform table). Each macro takes the token and the world position the
+// makers pass, and describes the item: its behaviour, its backpack footprint and picture (one of
+// the item graphic classes) and its weight.
+// Every macro is expanded once with a sample call and parsed back with the game's own parser, so
+// a macro that does not read fails the build.
+#include "EscritorDemo.h"
+
+#include "Juego/Bichos/Objetos/TablaUniformes.h"
+#include "Juego/Bichos/TablasBicho.h"
+#include "data/FicheroDatos.h"
+#include "data/Macro.h"
+#include "data/NodoDatos.h"
+#include "data/TablaMacros.h"
+#include "formatos/EscritorBytes.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct MacroObjeto {
+    std::string nombre;
+    std::string grafico;  // its picture in the backpack: an item graphic class
+    std::string clase;  // the item's behaviour
+    std::string configuracion;  // the behaviour's node, "$Param" where the caller gives it
+    int ancho, alto;  // backpack footprint
+    int gramos;
+    std::string parametros;  // extra parameters with their defaults, one per line
+};
+
+// The backpack picture of a uniform: the German ones have their own, the rest the plain one.
+const char* GraficoUniforme(const std::string& nombre)
+{
+    static const struct {
+        const char* uniforme;
+        const char* grafico;
+    } PROPIOS[] = {{"UNIFORME_CABO", "CUCABO"},
+                   {"UNIFORME_OFICIAL", "CUOFIC"},
+                   {"UNIFORME_FUSILERO", "CUFUSI"},
+                   {"UNIFORME_FRANCOTIRADOR", "CUFRAN"},
+                   {"UNIFORME_SOLDADO_SS", "CUSOLDSS"}};
+    for (const auto& p : PROPIOS)
+        if (nombre == p.uniforme) return p.grafico;
+    return "CUNIFORME";
+}
+
+std::vector<MacroObjeto> Macros()
+{
+    std::vector<MacroObjeto> m = {
+        {"BOTIQUIN", "CMALETIN", "ComporBotiquin", "[ .UNIDADES $CantDeDosis ]", 1, 1, 400, "P CantDeDosis 1\n"},
+        {"LATACOMIDA", "CLATACOMIDA", "ComporLataComida", "[ .UNIDADES 1 ]", 1, 1, 350, ""},
+        {"AMPOLLAVENENO", "CAMPOLLA", "ComporAmpolla", "[ .UNIDADES 1 ]", 1, 1, 20, ""},
+        {"ESCALASABANA", "CESCALASABANAS", "ComporEscala", "[ .SABANAS 1 ]", 1, 2, 900, ""},
+        {"GRANADA", "CGRANA", "ComporGranada", "[ .UNIDADES 1 ]", 1, 1, 600, ""},
+        {"BOMBAGAS", "CGAS", "ComporBombaGas", "[ .UNIDADES 1 ]", 1, 1, 500, ""},
+        {"BOMBAHUMO", "CBOMBAHUMO", "ComporBombaHumo", "[ .UNIDADES 1 ]", 1, 1, 500, ""},
+        {"MOLOTOV", "CMOLOTOV", "ComporMolotov", "[ .UNIDADES 1 ]", 1, 1, 700, ""},
+        {"MINA", "CMINA", "ComporMina", "[ .UNIDADES 1 ]", 1, 1, 1500, ""},
+        {"MINACONTRACARRO", "CMINACONTRACARRO", "ComporMinaContraCarro", "[ .UNIDADES 1 ]", 2, 2, 5000, ""},
+        {"PISTOLAALEMANA", "CPISTALE", "ComporPistola", "[ .MUNICION 8 ]", 1, 1, 900, ""},
+        {"PISTOLAJAPO", "CPISTJAPO", "ComporPistola", "[ .MUNICION 8 .JAPONES SI ]", 1, 1, 900, ""},
+        {"RIFLEFRANCOAL", "CRIFLEFA", "ComporRifleFranco", "[ .MUNICION 5 ]", 1, 4, 4500, ""},
+        {"RIFLEFRANCOJA", "CRIFLEFJ", "ComporRifleFranco", "[ .MUNICION 5 .JAPONES SI ]", 1, 4, 4500, ""},
+        {"RIFLEALEMAN", "CRIFLEAL", "ComporRifle", "[ .MUNICION 5 ]", 1, 4, 4000, ""},
+        {"RIFLEJAPO", "CRIFLEJAPO", "ComporRifle", "[ .MUNICION 5 .JAPONES SI ]", 1, 4, 4000, ""},
+        {"METRALLETAALEMANA", "CMETRALL", "ComporMetralleta", "[ .MUNICION 32 ]", 1, 3, 4200, ""},
+        {"ARPONALEMAN", "CARPON", "ComporArpon", "[ .MUNICION 1 ]", 1, 3, 3000, ""},
+        {"BAZOOKA", "CBAZOKA", "ComporBazooka", "[ .MUNICION 1 ]", 1, 4, 7000, ""},
+        {"CARGADORPISTOLA", "CCARGAP", "ComporCargador", "[ .BALAS 8 .TIPOCARGADOR 1 ]", 1, 1, 150, ""},
+        {"CARGADORRIFLE", "CCARGA", "ComporCargador", "[ .BALAS 5 .TIPOCARGADOR 2 ]", 1, 1, 150, ""},
+        {"CARGADORRIFLECORTO", "CCARGARC", "ComporCargador", "[ .BALAS 5 .TIPOCARGADOR 3 ]", 1, 1, 120, ""},
+        {"CARGADORZETA", "CCARGAZ", "ComporCargador", "[ .BALAS 32 .TIPOCARGADOR 4 ]", 1, 1, 400, ""},
+        {"CARGADORARPON", "CCARGAA", "ComporCargador", "[ .BALAS 1 .TIPOCARGADOR 5 ]", 1, 1, 300, ""},
+        {"CARGADORBAZOOKA", "CCARGAB", "ComporCargador", "[ .BALAS 1 .TIPOCARGADOR 7 ]", 1, 2, 2000, ""},
+        {"TABACO", "CTABACO", "ComporTabaco", "[ .CIGARROS $NumCigarros ]", 1, 1, 50, "P NumCigarros 20\n"},
+        {"TRAPO", "CTRAPO", "ComporTrapo", "[ .RETALES 10 .RANGO $Rango ]", 1, 1, 100, "P Rango RANGO_NINGUNO\n"},
+        {"DOCUMENTOS_COLDITZ", "CDOCSCOLDITZ", "ComporDocsColditz", "[ .PARTE 1 ]", 1, 1, 50, ""},
+    };
+    // Every uniform of the table: a suit of type UNIFORME with its own key; the rank follows
+    // the name.
+    for (const EntradaUniforme* u = TablaUniformes::GetEntradas(); u->clave != UNIFORME_NINGUNO; ++u) {
+        const std::string nombre = u->nombre;
+        const char* rango = nombre.find("OFICIAL") != std::string::npos || nombre.find("ALMIRANTE") != std::string::npos
+                                ? "RANGO_OFICIAL"
+                            : nombre.find("CABO") != std::string::npos ? "RANGO_CABO"
+                                                                       : "RANGO_SOLDADO";
+        m.push_back({nombre, GraficoUniforme(nombre), "ComporTraje",
+                     std::string("[ .TIPOTRAJE UNIFORME .RANGO ") + rango + " .TIPOUNIFORME " + nombre + " ]", 2, 2,
+                     1200, ""});
+    }
+    return m;
+}
+
+std::string TextoMacro(const MacroObjeto& m)
+{
+    return "# " + m.nombre + ": an item made while the mission runs\r\nP Token\r\nP PosMundo\r\n" + m.parametros +
+           "---\r\n[\r\n  .TOKEN $Token\r\n  .POS $PosMundo\r\n  .COMPORTAMIENTO ( " + m.clase + " " + m.configuracion +
+           " )\r\n  .BICHOENCUAD [ .DIMBICHOX " + std::to_string(m.ancho) + " .DIMBICHOY " + std::to_string(m.alto) +
+           " .GFX " + m.grafico + " ]\r\n  .PESOENGRAMOS " + std::to_string(m.gramos) +
+           "\r\n  .ZONASELECCION ( Cilindro [ .RADIO 8 .ALTURA 10 ] )\r\n  .TIPOCOLISION NINGUNA\r\n]\r\n";
+}
+
+// The macro expanded with the makers' call reads back as an item with its token.
+bool SeLee(const MacroObjeto& m, const std::string& texto)
+{
+    TablaMacros tabla;
+    tabla.Inicializa();
+    auto macro = std::make_unique<Macro>();
+    if (macro->CargaDeTexto(m.nombre.c_str(), texto.c_str()) != 0) return false;
+    tabla.Anade(std::move(macro));
+    const std::string llamada =
+        " MACRO " + m.nombre + "  Token PRUEBA00000  PosMundo [ .XYZ ( 0 0 0 ) .ESC EXTERIOR ]  ENDMACRO ";
+    FicheroDatosTexto leido;
+    if (leido.LeeTexto(llamada.c_str(), &tabla) != 0 || leido.GetRaiz() == nullptr) return false;
+    return leido.GetRaiz()->GetHijo("TOKEN") != nullptr && leido.GetRaiz()->GetHijo("COMPORTAMIENTO") != nullptr;
+}
+
+int EscribeMacrosObjetos(const fs::path& carpeta)
+{
+    for (const MacroObjeto& m : Macros()) {
+        const std::string texto = TextoMacro(m);
+        if (GetIndiceClaseGrafico(m.grafico.c_str()) == CLASE_GRAFICO_NINGUNA || !SeLee(m, texto)) {
+            std::fprintf(stderr, "DemoObjetos: the macro %s does not read back\n", m.nombre.c_str());
+            return 1;
+        }
+        std::string error;
+        if (!demo::GuardaBytes(carpeta / "DATA" / "MACROS" / (m.nombre + ".MAC"), texto, &error)) {
+            std::fprintf(stderr, "DemoObjetos: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+const demo::RegistroEscritorDemo registro("MACROS de objetos", 100, &EscribeMacrosObjetos);
+
+}  // namespace

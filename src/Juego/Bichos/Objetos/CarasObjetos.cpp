@@ -1,0 +1,52 @@
+// What the bicho faces answer from the item parts themselves: the save face makes and saves the
+// carried items, the backpack and a trailer's occupants (through the bicho's parts face, by their
+// own records), and the graphics and query faces walk the carried items and read a weapon's
+// ammunition. Every other part is saved by the
+// face of the part of the game that builds it.
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/Objetos/Mochila.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/ServiciosGrabaBicho.h"
+#include "Juego/Bichos/ServiciosGraficosBicho.h"
+
+void* ServiciosGrabaBicho::Crea(ParteGrabada tipo, Bicho* bicho)
+{
+    ServiciosBicho& s = GetServiciosBicho();
+    switch (tipo) {
+    case PARTE_PORTADOS: return s.CreaObjetosPortados(bicho);
+    case PARTE_MOCHILA: return s.CreaMochila(bicho, 0, 0, GRAFICO_MOCHILA_NINGUNO);
+    case PARTE_OCUPANTES: return s.CreaOcupantes(bicho);
+    default: return nullptr;
+    }
+}
+
+int32_t ServiciosGrabaBicho::Graba(ParteGrabada tipo, int32_t direccion, FlujoGrabaCarga* flujo, void* parte, Bicho*)
+{
+    if (parte == nullptr) return 1;
+    switch (tipo) {
+    case PARTE_PORTADOS: return static_cast<ObjetosPortados*>(parte)->Graba(direccion, flujo);
+    case PARTE_MOCHILA: return static_cast<Mochila*>(parte)->Graba(direccion, flujo);
+    case PARTE_OCUPANTES: return static_cast<OcupantesRemolque*>(parte)->Graba(direccion, flujo);
+    default: return 1;
+    }
+}
+
+Bicho* ServiciosGraficosBicho::GetObjetoPortado(ObjetosPortados* portados, int32_t indice)
+{
+    return portados != nullptr ? portados->GetObjetoEn(indice) : nullptr;
+}
+
+Bicho* ServiciosConsultasBicho::GetObjetoPortado(const Bicho* bicho, int32_t indice)
+{
+    if (bicho == nullptr || bicho->objetosPortados == nullptr) return nullptr;
+    return bicho->objetosPortados->GetObjetoEn(indice);
+}
+
+int32_t* ServiciosConsultasBicho::GetMunicion(Bicho* arma)
+{
+    if (arma == nullptr || !IsArmaConMunicion(arma->tipoCompor) || arma->datosTipo == nullptr) return nullptr;
+    return static_cast<int32_t*>(arma->datosTipo) + 1;
+}

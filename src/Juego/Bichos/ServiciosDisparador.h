@@ -1,0 +1,92 @@
+// What the shooter part of a computer-controlled character needs from parts of the game built
+// elsewhere: the owner's logical state (its weapon animations, height and window states), the
+// firing timer and the shot objects' firing forms, the sight tests, and the movement of targets.
+// The game fills one `ServiciosDisparador` at start-up; while none is installed the logical
+// state names no animation, no timer runs (its phase reads idle), no shot is fired, no line of
+// fire holds and no target moves.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Vectores.h"
+
+class Bicho;
+class Disparo;
+class NodoDatos;
+class ObjetoMundo;
+class PoligonoMapa;
+class ReferenciaObjetivo;
+class TemporizadorDisparo;
+
+// The animations of the owner's current logical state (-1 none).
+struct AnimacionesArma {
+    int32_t desenfundar = -1;
+    int32_t apuntar = -1;
+    int32_t enfundar = -1;
+    // The weapon graphic's, in the window states only.
+    int32_t desenfundarArma = -1;
+    int32_t apuntarArma = -1;
+    int32_t enfundarArma = -1;
+};
+
+class ServiciosDisparador {
+public:
+    virtual ~ServiciosDisparador() = default;
+
+    // ---- Logical state ----
+    virtual bool TieneEstadoLogico(Bicho*) { return false; }
+    virtual AnimacionesArma GetAnimacionesArma(Bicho*) { return {}; }
+    virtual bool TienePosturaPropia(Bicho*) { return true; }
+    // The owner's height in its state; the collision height becomes it.
+    virtual float GetAlturaEstado(Bicho*) { return 0.0f; }
+    virtual void SetAlturaColision(Bicho*, float) {}
+    virtual bool IsEnVentana(Bicho*) { return false; }
+    virtual void SetTipoArmaEstado(Bicho*, int32_t) {}
+    virtual void RegistraVentana(Bicho*) {}
+    virtual void LiberaVentana(Bicho*) {}
+    // Plays an animation of the owner's weapon graphic once.
+    virtual void PonAnimacionGraficoArma(Bicho*, int32_t) {}
+    // The 24-byte animation-set record of the weapon the node names (empty form without one).
+    virtual void LeeRegistroArma(const NodoDatos*, uint8_t (&)[24]) {}
+    // Whether the backpack's weapon cell holds its weapon.
+    virtual bool TieneArmaEnCelda(Bicho*) { return false; }
+
+    // ---- Firing timer (made and owned by the shooter through these) ----
+    virtual TemporizadorDisparo* CreaTemporizador() { return nullptr; }
+    virtual void DestruyeTemporizador(TemporizadorDisparo*) {}
+    virtual void VinculaTemporizador(TemporizadorDisparo*, Bicho*) {}
+    virtual void LimpiaTemporizador(TemporizadorDisparo*) {}
+    virtual void IniciaTemporizador(TemporizadorDisparo*, int32_t) {}
+    // 0 idle, 1 waiting, 2 burst, 3 recovery.
+    virtual int32_t GetFase(TemporizadorDisparo*) { return 0; }
+    virtual int32_t GetEnfriamiento(TemporizadorDisparo*) { return 0; }
+    // The cooldown drops by one when above 0 and the phases step.
+    virtual void PasoTemporizador(TemporizadorDisparo*) {}
+    virtual int32_t GetModoRafaga(TemporizadorDisparo*) { return 2; }
+    virtual void SetModoRafaga(TemporizadorDisparo*, int32_t) {}
+
+    // ---- Shot objects: per tick, and the firing forms (`otraEscena`: the target's scene index
+    // when it is not the owner's, else -1) ----
+    virtual void ActualizaDisparo(Disparo*) {}
+    virtual void DisparaRecto(Disparo*) {}
+    virtual void DisparaAPosicion(Disparo*, const Vector3D&, PoligonoMapa*, int32_t) {}
+    virtual void DisparaABicho(Disparo*, Bicho*, int32_t) {}
+    virtual void DisparaAObjeto(Disparo*, ObjetoMundo*, int32_t) {}
+    virtual void DisparaAPuntoLibre(Disparo*, const Vector3D&, int32_t) {}
+
+    // ---- Sight and targets ----
+    virtual bool VeBichoLista1(Bicho*, Bicho*) { return false; }
+    virtual bool VeBichoLista2(Bicho*, ObjetoMundo*) { return false; }
+    // Whether the owner's vision part accepts the target.
+    virtual bool AceptaVista(Bicho*, Bicho*) { return false; }
+    virtual bool IsLineaLibreEntreBichos(Bicho*, const ReferenciaObjetivo&) { return false; }
+    // The velocity of the target's motor; false without one.
+    virtual bool GetVelocidad(Bicho*, Vector3D&) { return false; }
+    // The aim-cone threshold (binary angle) of the global parameters.
+    virtual uint32_t GetUmbralConoApuntado() { return 0; }
+    // An object's position, its scene and height of its collision volume.
+    virtual bool GetPosicionObjeto(ObjetoMundo*, Vector3D&, int32_t&) { return false; }
+};
+
+void PonServiciosDisparador(ServiciosDisparador* servicios);
+ServiciosDisparador& GetServiciosDisparador();

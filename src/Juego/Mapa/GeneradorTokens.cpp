@@ -1,0 +1,161 @@
+#include "Juego/Mapa/GeneradorTokens.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "Juego/Mundo/Mundo.h"
+#include "data/FlujoGrabaCarga.h"
+#include "data/GrabaCarga.h"
+
+namespace {
+
+// The fewest bytes a saved counter takes: the prefix's length word and the value.
+constexpr uint64_t BYTES_MINIMOS_CONTADOR = 8;
+
+// The prefix as it is kept: at most its first 26 characters.
+void CopiaPrefijo(char* destino, const char* prefijo)
+{
+    std::memset(destino, 0, TAM_NOMBRE_TOKEN);
+    std::strncpy(destino, prefijo, MAX_PREFIJO_TOKEN);
+}
+
+}  // namespace
+
+int32_t GeneradorTokens::Inicializa()
+{
+    Vacia();
+    iniciado = 1;
+    return 0;
+}
+
+void GeneradorTokens::Libera()
+{
+    Vacia();
+    iniciado = 0;
+}
+
+void GeneradorTokens::Vacia()
+{
+    if (contadores.GetIteradores() > 0) return;
+    contadores.VaciaLiberando();
+}
+
+ContadorToken* GeneradorTokens::Busca(const char* prefijo)
+{
+    char clave[TAM_NOMBRE_TOKEN];
+    CopiaPrefijo(clave, prefijo);
+    for (NodoAnillo* n = contadores.GetPrimero(); n != contadores.GetCabeza(); n = n->siguiente) {
+        ContadorToken* c = CLista<ContadorToken*>::Valor(n);
+        if (std::strcmp(c->prefijo, clave) == 0) return c;
+    }
+    return nullptr;
+}
+
+int32_t GeneradorTokens::GeneraNombre(char* nombre, const char* prefijo)
+{
+    if (nombre == nullptr) return 1;
+    nombre[0] = '\0';
+    if (prefijo == nullptr || prefijo[0] == '\0') return 1;
+    ContadorToken* c = Busca(prefijo);
+    ContadorToken suelto;  // a prefix that cannot be kept starts at 0 every time
+    if (c == nullptr) {
+        c = new (std::nothrow) ContadorToken;
+        if (c == nullptr) return 1;
+        CopiaPrefijo(c->prefijo, prefijo);
+        if (contadores.GetIteradores() > 0 || !contadores.Anade(c)) {
+            delete c;
+            CopiaPrefijo(suelto.prefijo, prefijo);
+            c = &suelto;
+        }
+    }
+    if (c->contador < 0 || c->contador == INT32_MAX) return 1;
+    char texto[64];
+    const int n = std::snprintf(texto, sizeof texto, "%s%05d", c->prefijo, static_cast<int>(c->contador));
+    if (n < 0 || n >= TAM_NOMBRE_TOKEN) return 1;
+    std::memcpy(nombre, texto, static_cast<size_t>(n) + 1);
+    ++c->contador;
+    return 0;
+}
+
+int32_t GeneradorTokens::Graba(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (flujo == nullptr) return 1;
+    if (!direccion) return Carga(flujo);
+    // Saving reads the generator and changes nothing in it, whatever the stream answers.
+    uint8_t marca = iniciado;
+    if (GrabaCargaValor(1, &marca, flujo)) return 1;
+    if (!iniciado) return 0;
+    int32_t numero = contadores.GetCuenta();
+    if (GrabaCargaValor(1, &numero, flujo)) return 1;
+    for (NodoAnillo* n = contadores.GetPrimero(); n != contadores.GetCabeza(); n = n->siguiente) {
+        ContadorToken* c = CLista<ContadorToken*>::Valor(n);
+        char prefijo[TAM_NOMBRE_TOKEN];
+        std::memcpy(prefijo, c->prefijo, sizeof prefijo);
+        if (GrabaCargaNombre(1, prefijo, flujo) || GrabaCargaValor(1, &c->contador, flujo)) return 1;
+    }
+    return 0;
+}
+
+int32_t GeneradorTokens::Carga(FlujoGrabaCarga* flujo)
+{
+    Vacia();
+    iniciado = 0;
+    uint8_t marca = 0;
+    if (GrabaCargaValor(0, &marca, flujo)) return 1;
+    if (!marca) return 0;
+    int32_t numero = 0;
+    if (GrabaCargaValor(0, &numero, flujo)) return 1;
+    if (numero > 0 && static_cast<uint64_t>(numero) > flujo->GetRestantes() / BYTES_MINIMOS_CONTADOR) return 1;
+    for (int32_t i = 0; i < numero; ++i) {
+        ContadorToken leido;
+        if (GrabaCargaNombre(0, leido.prefijo, flujo) || GrabaCargaValor(0, &leido.contador, flujo) ||
+            leido.contador < 0) {
+            Vacia();
+            return 1;
+        }
+        // Two saved prefixes that agree in their kept characters are one counter: the higher
+        // value goes on, so that no name is given twice.
+        if (ContadorToken* c = Busca(leido.prefijo)) {
+            if (leido.contador > c->contador) c->contador = leido.contador;
+            continue;
+        }
+        auto* c = new (std::nothrow) ContadorToken;
+        if (c == nullptr) {
+            Vacia();
+            return 1;
+        }
+        CopiaPrefijo(c->prefijo, leido.prefijo);
+        c->contador = leido.contador;
+        if (!contadores.Anade(c)) {
+            delete c;
+            Vacia();
+            return 1;
+        }
+    }
+    iniciado = 1;
+    return 0;
+}
+
+int32_t LectorGeneradorTokens::Lee(Mundo& mundo, const NodoDatos*)
+{
+    auto* generador = new (std::nothrow) GeneradorTokens;
+    if (generador == nullptr || generador->Inicializa() != 0) {
+        delete generador;
+        return 1;
+    }
+    mundo.generadorTokens.Pon(generador);
+    return 0;
+}
+
+GeneradorTokens* GetGeneradorTokensMundo() { return g_Mundo != nullptr ? g_Mundo->generadorTokens.Get() : nullptr; }
+
+int32_t GeneraNombreMundo(char* nombre, const char* prefijo)
+{
+    GeneradorTokens* generador = GetGeneradorTokensMundo();
+    if (generador == nullptr) {
+        if (nombre != nullptr) nombre[0] = '\0';
+        return 1;
+    }
+    return generador->GeneraNombre(nombre, prefijo);
+}

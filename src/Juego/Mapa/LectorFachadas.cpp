@@ -1,0 +1,80 @@
+#include "Juego/Mapa/LectorFachadas.h"
+
+#include <memory>
+
+#include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mapa/Fachada.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/Registros.h"
+#include "base/CLista.h"
+#include "data/NodoDatos.h"
+
+LectorFachadas::~LectorFachadas()
+{
+    if (&GetServiciosFachada() == this) SetServiciosFachada(nullptr);
+}
+
+std::vector<DescripcionFachada*> LectorFachadas::Descripciones(Mundo& m) const
+{
+    std::vector<DescripcionFachada*> r;
+    CIteradorLista<DescripcionFachada*> it;
+    for (it.Inicia(&m.descripcionesFachada, true); !it.IsFinal(); it.Avanza()) r.push_back(it.Actual());
+    it.Termina();
+    return r;
+}
+
+int32_t LectorFachadas::Lee(Mundo& m, const NodoDatos* seccion)
+{
+    mundo = &m;
+    SetServiciosFachada(this);
+    const int32_t n = seccion != nullptr ? seccion->GetNumHijos() : 0;
+    for (int32_t i = 0; i < n; ++i) {
+        auto d = std::make_unique<DescripcionFachada>();
+        if (d->Lee(seccion->GetHijoIndice(i)) != 0) break;
+        DescripcionFachada* leida = d.get();
+        if (!m.descripcionesFachada.AnadePropio(d.release())) {
+            delete leida;
+            break;
+        }
+        std::unique_ptr<Area> area(RegistroTiposPared::CreaPorNombre("Fachada"));
+        auto* fachada = dynamic_cast<Fachada*>(area.get());
+        if (fachada == nullptr || fachada->Configura(leida) != 0) continue;  // the facade stays without a wall
+        if (m.areas.AnadePropio(area.get())) area.release();
+    }
+    return 0;
+}
+
+void LectorFachadas::PreparaTrasCarga(Mundo& m)
+{
+    mundo = &m;
+    SetServiciosFachada(this);
+    const std::vector<DescripcionFachada*> lista = Descripciones(m);
+    for (DescripcionFachada* d : lista) d->EnlazaConexiones();
+    for (DescripcionFachada* d : lista) d->PreparaTrasCarga();
+    // A new frame stamp; at the end of its range it starts again with every mark cleared.
+    if (marcaFrame == -1) {
+        marcaFrame = 0;
+        for (DescripcionFachada* d : lista) d->marca = 0;
+    }
+    ++marcaFrame;
+    AgrupaFachadas(lista.data(), static_cast<int32_t>(lista.size()));
+}
+
+int32_t LectorFachadas::GetNumEscenario(const char* nombre)
+{
+    return mundo != nullptr && nombre != nullptr ? mundo->GetNumEscenario(nombre) : -1;
+}
+
+Bicho* LectorFachadas::BuscaBicho(const char* nombre, bool)
+{
+    return mundo != nullptr && nombre != nullptr && nombre[0] != '\0' ? mundo->BuscaBicho(nombre) : nullptr;
+}
+
+DescripcionFachada* LectorFachadas::BuscaDescripcionFachada(int32_t id)
+{
+    if (mundo == nullptr) return nullptr;
+    for (DescripcionFachada* d : Descripciones(*mundo)) {
+        if (d->id == id) return d;
+    }
+    return nullptr;
+}

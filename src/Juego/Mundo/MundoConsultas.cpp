@@ -1,0 +1,275 @@
+// The world's small queries and forwarders: lookups in its lists, the scenarios reached through the
+// scenario list, the vision-cone colours, the diving destinations, the witness marker and the
+// vision-cone target, destruction, and the explosion's pass over the windows of a scenario.
+#include <cstring>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mundo/CarasMiembrosMundo.h"
+#include "Juego/Mundo/Mundo.h"
+
+namespace {
+
+template <class T, class F>
+T* BuscaEnLista(CLista<T*>& lista, F coincide)
+{
+    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente)
+        if (T* v = CLista<T*>::Valor(n); v && coincide(v)) return v;
+    return nullptr;
+}
+
+bool IgualesExacto(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+
+// The index in the world's scene list of the scene that holds the polygon; -1 for none.
+int32_t IndiceEscena(const Mundo& mundo, const PoligonoMapa* poligono)
+{
+    if (!poligono || !poligono->geometria) return -1;
+    for (int32_t i = 0; i < mundo.GetNumEscenariosGeometria(); ++i)
+        if (mundo.GetGeometriaEscenario(i) == poligono->geometria) return i;
+    return -1;
+}
+
+bool TieneZona(const PoligonoMapa& p, int32_t zona)
+{
+    return zona >= 0 && zona < 128 && ((p.zonas[zona >> 5] >> (zona & 31)) & 1u) != 0;
+}
+
+enum ColorVista { CERCA, LEJOS, FOCO };
+
+uint32_t ColorEscenario(int32_t escenario, bool enemigo, int32_t tipo, uint32_t delMundo)
+{
+    const ListaEscenarios* lista = g_Mundo ? g_Mundo->escenarios.Get() : nullptr;
+    const Escenario* e = lista ? lista->GetEscenario(escenario) : nullptr;
+    if (!e) return delMundo;
+    if (enemigo) return e->coloresEnemigoDados[tipo] ? e->coloresEnemigo[tipo] : delMundo;
+    return e->coloresAliadoDados[tipo] ? e->coloresAliado[tipo] : delMundo;
+}
+
+}  // namespace
+
+// ---- Lookups ---------------------------------------------------------------------------------
+
+Cable* Mundo::BuscaCable(const char* nombre)
+{
+    CaraObjetosMundo* cara = GetCaraObjetosMundo();
+    if (!cara || !nombre) return nullptr;
+    return BuscaEnLista<Cable>(cables, [&](Cable* c) { return IgualesExacto(cara->GetNombreCable(c), nombre); });
+}
+
+DescripcionFachada* Mundo::BuscaDescripcionFachada(int32_t id)
+{
+    CaraObjetosMundo* cara = GetCaraObjetosMundo();
+    if (!cara) return nullptr;
+    return BuscaEnLista<DescripcionFachada>(descripcionesFachada,
+                                            [&](DescripcionFachada* d) { return cara->GetIdFachada(d) == id; });
+}
+
+ParedGolpeable* Mundo::BuscaParedGolpeable(const char* nombre)
+{
+    CaraObjetosMundo* cara = GetCaraObjetosMundo();
+    if (!cara || !nombre) return nullptr;
+    return BuscaEnLista<ParedGolpeable>(
+        paredesGolpeables, [&](ParedGolpeable* p) { return IgualesExacto(cara->GetNombrePared(p), nombre); });
+}
+
+// ---- Scenarios -------------------------------------------------------------------------------
+
+int32_t Mundo::GetNumEscenarios() const { return escenarios ? escenarios->GetNumEscenarios() : 0; }
+
+Escenario* Mundo::GetEscenario(const char* nombre) const
+{
+    return escenarios ? escenarios->BuscaEscenario(nombre) : nullptr;
+}
+
+const char* Mundo::GetNombreEscenario(int32_t indice) const
+{
+    if (!escenarios || indice < 0 || indice >= escenarios->GetNumEscenarios()) return nullptr;
+    const Escenario* e = escenarios->GetEscenario(indice);
+    return e ? e->nombre.c_str() : nullptr;
+}
+
+int32_t Mundo::GetEscenarioSalidaBuceo(int32_t indice) const
+{
+    return escenarios ? escenarios->GetEscenarioSalidaBuceo(indice) : -1;
+}
+
+GEGestorCargaBase* Mundo::GetCargadorImagenes() const { return escenarios ? escenarios->GetCargador() : nullptr; }
+
+int32_t Mundo::GetIndiceGraficoEscenario(int32_t escenario, const char* nombre) const
+{
+    const Escenario* e = escenarios ? escenarios->GetEscenario(escenario) : nullptr;
+    return e ? e->GetIndiceGrafico(nombre) : -1;
+}
+
+void Mundo::CambiaGraficoEscenario(int32_t escenario, int32_t elemento, bool estado)
+{
+    if (Escenario* e = escenarios ? escenarios->GetEscenario(escenario) : nullptr) e->CambiaGrafico(elemento, estado);
+}
+
+void Mundo::CambiaGraficoEscenarioPorNombre(int32_t escenario, const char* nombre, bool estado)
+{
+    Escenario* e = escenarios ? escenarios->GetEscenario(escenario) : nullptr;
+    if (!e) return;
+    const int32_t elemento = e->GetIndiceGrafico(nombre);
+    if (elemento >= 0) e->CambiaGrafico(elemento, estado);
+}
+
+uint32_t Mundo::GetColorVistaEnemigoCerca(int32_t e) const
+{
+    return ColorEscenario(e, true, CERCA, colorVistaEnemigoCerca);
+}
+uint32_t Mundo::GetColorVistaEnemigoLejos(int32_t e) const
+{
+    return ColorEscenario(e, true, LEJOS, colorVistaEnemigoLejos);
+}
+uint32_t Mundo::GetColorVistaEnemigoFoco(int32_t e) const
+{
+    return ColorEscenario(e, true, FOCO, colorVistaEnemigoFoco);
+}
+uint32_t Mundo::GetColorVistaAliadoCerca(int32_t e) const
+{
+    return ColorEscenario(e, false, CERCA, colorVistaAliadoCerca);
+}
+uint32_t Mundo::GetColorVistaAliadoLejos(int32_t e) const
+{
+    return ColorEscenario(e, false, LEJOS, colorVistaAliadoLejos);
+}
+uint32_t Mundo::GetColorVistaAliadoFoco(int32_t e) const
+{
+    return ColorEscenario(e, false, FOCO, colorVistaAliadoFoco);
+}
+
+int32_t Mundo::GetEscenarioBuceo(const PoligonoMapa* poligono) const
+{
+    if (!poligono || !escenarios) return -1;
+    const int32_t escena = IndiceEscena(*this, poligono);
+    int32_t destino = -1;
+    bool encontrado = false;
+    for (int32_t j = 0; j < escenarios->GetNumZonasBuceo(escena); ++j)
+        if (TieneZona(*poligono, escenarios->GetZonaBuceo(escena, j))) {
+            destino = escenarios->GetDestinoZonaBuceo(escena, j);
+            encontrado = true;
+        }
+    return encontrado ? destino : escenarios->GetEscenarioBuceo(escena);
+}
+
+// ---- Witness marker and vision cone ------------------------------------------------------------
+
+int32_t Mundo::MuestraTestigo(const float posicion[3], PoligonoMapa* poligono)
+{
+    CaraMarcadores* cara = GetCaraMarcadores();
+    if (!cara) return 0;
+    int32_t respuesta = 0;
+    if (testigo) {
+        cara->Muestra(testigo.Get());
+        respuesta = cara->Coloca(testigo.Get(), posicion, poligono);
+    }
+    if (gestorMarcadores) cara->Suspende(gestorMarcadores.Get());
+    return respuesta;
+}
+
+void Mundo::AvisaTestigo(Bicho* bicho)
+{
+    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && testigo) cara->AnadeTestigo(testigo.Get(), bicho);
+}
+
+void Mundo::MarcaBicho(Bicho* bicho)
+{
+    CaraMarcadores* cara = GetCaraMarcadores();
+    if (!cara) return;
+    if (testigo) cara->Oculta(testigo.Get());
+    if (gestorMarcadores) cara->Fija(gestorMarcadores.Get(), bicho, 1);
+}
+
+void Mundo::MarcaBichoPrioritario(Bicho* bicho)
+{
+    CaraMarcadores* cara = GetCaraMarcadores();
+    if (!cara) return;
+    if (testigo) cara->Oculta(testigo.Get());
+    if (gestorMarcadores) cara->FijaSiMayor(gestorMarcadores.Get(), bicho, 2);
+}
+
+void Mundo::ApagaMarcador()
+{
+    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestorMarcadores) cara->Suspende(gestorMarcadores.Get());
+}
+
+int32_t Mundo::OcultaTestigo()
+{
+    CaraMarcadores* cara = GetCaraMarcadores();
+    return cara && testigo ? cara->Oculta(testigo.Get()) : 0;
+}
+
+void Mundo::QuitaCandidatoMarcador(Bicho* bicho)
+{
+    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestorMarcadores)
+        cara->QuitaCandidato(gestorMarcadores.Get(), bicho);
+}
+
+void Mundo::SetModoMarcador(uint8_t valor)
+{
+    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestorMarcadores)
+        cara->SetAutomatico(gestorMarcadores.Get(), valor);
+}
+
+// ---- Destruction -------------------------------------------------------------------------------
+
+void Mundo::AplicaDestrozoLogico(int32_t paso)
+{
+    if (CaraDestrozos* cara = GetCaraDestrozos(); cara && destrozosLogicos)
+        cara->AplicaLogico(destrozosLogicos.Get(), paso);
+}
+
+void Mundo::AplicaDestrozoGrafico(int32_t paso)
+{
+    if (CaraDestrozos* cara = GetCaraDestrozos(); cara && destrozosGraficos)
+        cara->AplicaGrafico(destrozosGraficos.Get(), paso);
+}
+
+int32_t Mundo::GetEstadoScriptDestruccion(int32_t indice)
+{
+    CaraDestrozos* cara = GetCaraDestrozos();
+    return cara && scriptsEventosDestruccion ? cara->GetEstadoScript(scriptsEventosDestruccion.Get(), indice) : 0;
+}
+
+// ---- Explosions --------------------------------------------------------------------------------
+
+void Mundo::AplicaExplosionVentanas(Explosion* explosion)
+{
+    CaraExplosion* cara = GetCaraExplosion();
+    if (!explosion || !cara || !escenarios) return;
+    PoligonoMapa* poligono = cara->GetPoligono(explosion);
+    Escenario* escenario = escenarios->GetEscenario(IndiceEscena(*this, poligono));
+    if (!escenario) return;
+    Bicho* autor = cara->GetAutor(explosion);
+    float c[3];
+    cara->GetCentro(explosion, c);
+    const float semialtura = cara->GetSemialtura(explosion);
+    const float radio = cara->GetRadio(explosion);
+    // A hit window may change the list (a broken window leaves it): walk a copy.
+    const std::vector<Bicho*> ventanas = escenario->ventanas;
+    for (Bicho* ventana : ventanas) {
+        if (!ventana || ventana == autor) continue;
+        const Vector3D& p = ventana->posicion;
+        if (!(p.z > c[2] - semialtura && p.z < c[2] + semialtura)) continue;
+        const float dx = p.x - c[0], dy = p.y - c[1];
+        if (!(dx * dx + dy * dy < radio * radio)) continue;
+        if (cara->IsGolpeado(explosion, ventana)) continue;
+        DescImpacto impacto;
+        impacto.Inicializa(IMPACTO_EXPLOSION_VENTANA);
+        ParametrosExplosion parametros;
+        parametros.autor = autor;
+        parametros.impacto = &impacto;
+        parametros.x = c[0];
+        parametros.y = c[1];
+        parametros.z = c[2];
+        parametros.poligono = poligono;
+        ventana->RecibeEvento(EVENTO_EXPLOSION, &parametros);
+        cara->AnadeGolpeado(explosion, ventana);
+    }
+}

@@ -1,0 +1,61 @@
+// The world's passes around the drawing of the viewers, once per drawn frame.
+#include <vector>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/PasosTickMundo.h"
+
+namespace {
+
+void PasoPintado(Mundo& mundo, PasoTick paso, bool presente)
+{
+    if (!presente) return;
+    if (ActorTickMundo* actor = GetActorTickMundo(paso)) actor->Actualiza(mundo);
+}
+
+bool IsMostrado(const ListaEscenarios& lista, int32_t escenario)
+{
+    const Escenario* e =
+        escenario >= 0 && escenario < lista.GetNumEscenarios() ? lista.GetEscenario(escenario) : nullptr;
+    return e && e->mostrado;
+}
+
+}  // namespace
+
+void Mundo::PreparaPintado()
+{
+    if (escenarios) {
+        std::vector<VisorEscenario> visores;
+        if (servicios) servicios->GetVisoresEscenario(visores);
+        escenarios->EmpiezaFotograma(visores);
+        if (entidades) {
+            CIteradorListaProtegida<Bicho*> it;
+            for (it.Inicia(&listaAnimados, true); !it.iterador.IsFinal(); it.iterador.Avanza())
+                if (Bicho* b = it.iterador.Actual(); b && IsMostrado(*escenarios.Get(), b->escenario))
+                    entidades->PreparaPintado(b);
+            it.Termina();
+            CIteradorListaProtegida<Dummy*> itd;
+            for (itd.Inicia(&conjuntoDibujo, true); !itd.iterador.IsFinal(); itd.iterador.Avanza())
+                if (Dummy* d = itd.iterador.Actual();
+                    d && d->sector && IsMostrado(*escenarios.Get(), GetEscenarioDePoligono(d->sector)))
+                    entidades->PreparaPintadoDummy(d);
+            itd.Termina();
+        }
+    }
+    PasoPintado(*this, PINTADO_PAREDES_ROMPIBLES, bool(lineasParedesRompibles));
+    if (escenarios) escenarios->PreparaFotograma();
+    PasoPintado(*this, PINTADO_INTENDENCIA, bool(intendencia));
+}
+
+void Mundo::TerminaPintado()
+{
+    if (escenarios) escenarios->TerminaFotograma(servicios ? servicios->GetTickPintado() : 0);
+}
+
+void Mundo::PideRefrescoEscenarios(uint8_t valor)
+{
+    if (escenarios) escenarios->refresco = valor;
+}

@@ -1,0 +1,242 @@
+// One tick of the world, in its fixed order: an earlier step's result is what a later step reads in
+// the same tick (the collision grids are rebuilt before the bichos move; what was deleted
+// disappears only at the end, when the queued list changes are applied).
+#include <cstdio>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/Ente.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Escenarios/EscenariosVisibles.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/PruebasVolumenes.h"
+#include "Juego/Mapa/RejillaColision.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/PasosTickMundo.h"
+#include "EngineGrafico/Efectos/GEEfecto.h"
+
+namespace {
+
+// Runs a step through its actor, when the member it steps is there and an actor was handed over.
+void Paso(Mundo& mundo, PasoTick paso, bool presente = true)
+{
+    if (!presente) return;
+    if (ActorTickMundo* actor = GetActorTickMundo(paso)) actor->Actualiza(mundo);
+}
+
+// Calls `f` for every element of a role list, under the list's protected walk.
+template <class F>
+void Recorre(ListaDiferida<Bicho*>& lista, F f)
+{
+    CIteradorListaProtegida<Bicho*> it;
+    for (it.Inicia(&lista, true); !it.iterador.IsFinal(); it.iterador.Avanza())
+        if (Bicho* b = it.iterador.Actual()) f(b);
+    it.Termina();
+}
+
+template <class F>
+void RecorreDummies(ListaDiferida<Dummy*>& lista, F f)
+{
+    CIteradorListaProtegida<Dummy*> it;
+    for (it.Inicia(&lista, true); !it.iterador.IsFinal(); it.iterador.Avanza())
+        if (Dummy* d = it.iterador.Actual()) f(d);
+    it.Termina();
+}
+
+RejillaColision* RejillaDe(const PoligonoMapa* poligono)
+{
+    return poligono && poligono->geometria ? poligono->geometria->rejillaColision2.Get() : nullptr;
+}
+
+// Every scene's second collision grid emptied, then refilled from where the visible bichos and
+// the shown dummies stand.
+void RellenaRejillas(Mundo& mundo)
+{
+    for (int32_t i = 0; i < mundo.GetNumEscenariosGeometria(); ++i)
+        if (GeometriaEscenario* g = mundo.GetGeometriaEscenario(i); g && g->rejillaColision2)
+            g->rejillaColision2->Vacia();
+    Recorre(mundo.listaVisi, [](Bicho* b) {
+        if (RejillaColision* r = RejillaDe(b->poligono)) r->AnadeBicho(b);
+    });
+    RecorreDummies(mundo.conjuntoDibujo, [](Dummy* d) {
+        if (RejillaColision* r = RejillaDe(d->sector)) r->AnadeObjeto(d, d->posicion);
+    });
+}
+
+void ActualizaEntes(Mundo& mundo)
+{
+    CIteradorLista<Ente*> it;
+    for (it.Inicia(&mundo.entes, true); !it.IsFinal(); it.Avanza())
+        if (Ente* e = it.Actual(); e && (e->marcaMundo & MARCA_ENTE_EN_MUNDO)) e->Actualiza();
+    it.Termina();
+}
+
+// Every graphic effect advances; one that has no life left is taken out and deleted.
+void AvanzaEfectosGraficos(Mundo& mundo)
+{
+    CIteradorLista<GEEfecto*> it;
+    it.Inicia(&mundo.efectosGraficos, true);
+    while (!it.IsFinal()) {
+        GEEfecto* efecto = it.Actual();
+        if (efecto && efecto->Avanza() == 0) {
+            it.BorraActual();
+            if (auto libera = mundo.efectosGraficos.GetLiberador()) libera(efecto);
+        } else {
+            it.Avanza();
+        }
+    }
+    it.Termina();
+}
+
+// The roster slots 1 to 8 and the names their lines carry in the input recorder's trace.
+constexpr const char* NOMBRES_TRAZA[8] = {
+    "IdAliado::ID_COMANDO", "IdAliado::ID_FRANCOTIRADOR", "IdAliado::ID_CONDUCTOR", "IdAliado::ID_ARTIFICIERO",
+    "IdAliado::ID_ESPIA",   "IdAliado::ID_LANCHERO",      "IdAliado::ID_MIRELDA",   "IdAliado::ID_RATERO",
+};
+
+void EscribeTrazaPosiciones(ServiciosMundo* servicios)
+{
+    if (!servicios || !servicios->IsGrabandoOReproduciendo()) return;
+    for (int32_t slot = 1; slot <= 8; ++slot) {
+        const Bicho* b = GetBichoPlantilla(slot);
+        if (!b) continue;
+        char linea[96];
+        std::snprintf(linea, sizeof linea, "%25s %5.2f %5.2f %5.2f\r\n", NOMBRES_TRAZA[slot - 1], double(b->posicion.x),
+                      double(b->posicion.y), double(b->posicion.z));
+        servicios->EscribeTraza(linea);
+    }
+}
+
+}  // namespace
+
+void Mundo::CalculaEscenariosVisibles(uint8_t* bytes)
+{
+    if (!bytes || numEscenarios <= 0) return;
+    std::memset(bytes, 0, size_t(numEscenarios));
+    if (!servicios || !escenarios) return;
+    std::vector<const VisorVista*> visores;
+    servicios->GetVisoresMostrados(visores);
+    const std::span<uint8_t> tabla(bytes, size_t(numEscenarios));
+    for (const VisorVista* visor : visores) MarcaEscenariosVisibles(visor, *escenarios.Get(), tabla);
+}
+
+void Mundo::Actualiza()
+{
+    Paso(*this, TICK_MASCARAS, bool(mascarasEscenario));
+    CalculaEscenariosVisibles(bytesEscenario.get());
+    Paso(*this, TICK_ZONAS_ALARMA, bool(zonasAlarma));
+    Paso(*this, TICK_AVISOS_ZONA, bool(avisosZona));
+    if (escenarios) escenarios->Actualiza();
+    Paso(*this, TICK_RUIDOS, bool(gestorRuidos));
+    Paso(*this, TICK_RUIDOS_ESCENARIO, ruidosPorEscenario && gestorRuidos);
+    Paso(*this, TICK_SONIDO_FISICO, bool(gestorSndFis));
+    Paso(*this, TICK_EJECUCIONES, bool(gestorEjecuciones));
+    Paso(*this, TICK_CABLES, !cables.IsVacia());
+    ActualizaZonasOcupadas();
+    Paso(*this, TICK_LUCES, !luces.IsVacia());
+    Paso(*this, TICK_VISTA_COMPARTIDA);
+    RellenaRejillas(*this);
+    Recorre(listaEjec, [](Bicho* b) { b->Actualiza(); });
+    Paso(*this, TICK_GRUPOS_VISTA);
+    Paso(*this, TICK_RESERVAS, bool(tablaReservas));
+    ActualizaEntes(*this);
+    AvanzaEfectosGraficos(*this);
+    ActualizaImpactos();
+    Paso(*this, TICK_EFECTOS_ANIMADOS, !efectosAnimados.IsVacia());
+    Paso(*this, TICK_GRUPOS_SCRIPT, bool(gruposScript));
+    Paso(*this, TICK_PARTICULAS, bool(particulas));
+    Paso(*this, TICK_INTENDENCIA, bool(intendencia));
+    Paso(*this, TICK_SONIDOS_AMBIENTE, bool(fuentesSonido));
+    VaciaZonasOcupacion();
+    Paso(*this, TICK_PAREDES_ROMPIBLES, bool(lineasParedesRompibles));
+    Paso(*this, TICK_EVENTOS_DESTRUCCION, bool(scriptsEventosDestruccion));
+    Paso(*this, TICK_ATROPELLO, bool(controlAtropello));
+    Paso(*this, TICK_EXPLOSIONES);
+    Paso(*this, TICK_LLAMADAS_DIFERIDAS, bool(llamadasDiferidas));
+    Paso(*this, TICK_VISTA_ENEMIGO, bool(vistaEnemigo));
+    RecorreDummies(conjuntoDibujo, [](Dummy* d) { d->Actualiza(); });
+    Paso(*this, TICK_TEMPORIZADORES, bool(escenarios));
+    Paso(*this, TICK_DETECTORES_EXPLOSION, !detectoresExplosion.IsVacia());
+    Paso(*this, TICK_MAPA_INVASION, bool(mapaInvasion));
+    Paso(*this, TICK_OBJETOS_EFECTO, !objetosEfecto.IsVacia());
+    Paso(*this, TICK_TRAMOS_PARED, bool(creadorTramosPared));
+    Paso(*this, TICK_RECOGE_AVISTAMIENTOS, bool(pasoAvistamientos));
+    Paso(*this, TICK_AVISTAMIENTOS, bool(avistamientos));
+    ProcesaBichosBorrados();
+    ProcesaEntesBorrados();
+    AplicaOperacionesListas();
+    ActualizaSiluetas(false);
+    EscribeTrazaPosiciones(servicios);
+}
+
+void Mundo::ActualizaImpactos()
+{
+    OperacionesImpacto* ops = GetOperacionesImpacto();
+    if (!ops) return;
+    CIteradorLista<ImpactoBase*> it;
+    it.Inicia(&impactos, true);
+    while (!it.IsFinal()) {
+        ImpactoBase* impacto = it.Actual();
+        if (!impacto) {
+            it.Avanza();
+            continue;
+        }
+        if (ops->IsGolpeando(impacto)) ImpactaBichos(impacto);
+        ops->Avanza(impacto);
+        if (ops->IsTerminado(impacto)) {
+            it.BorraActual();
+            if (auto libera = impactos.GetLiberador()) libera(impacto);
+        } else {
+            it.Avanza();
+        }
+    }
+    it.Termina();
+}
+
+void Mundo::ImpactaBichos(ImpactoBase* impacto)
+{
+    OperacionesImpacto* ops = GetOperacionesImpacto();
+    if (!ops || !impacto) return;
+    float p[3];
+    ops->GetPosicion(impacto, p);
+    const Vector3D posicion{p[0], p[1], p[2]};
+    const PoligonoMapa* poligono = ops->GetPoligono(impacto);
+    const GeometriaEscenario* escena = poligono ? poligono->geometria : nullptr;
+    const float tope = posicion.z + ops->GetAltura(impacto);
+    const float radio = ops->GetRadio(impacto);
+    Recorre(listaChoc, [&](Bicho* b) {
+        VolumenColision* volumen = b->volumenColision;
+        if (!volumen || !ops->Acepta(impacto, b)) return;
+        if (!b->poligono || !escena || b->poligono->geometria != escena) return;
+        if (!IsPuntoCercaVolumen(posicion, radio, *volumen, b->posicion, int32_t(b->angulo))) return;
+        if (b->posicion.z > tope || b->posicion.z + volumen->GetAltura() < posicion.z) return;
+        ops->Golpea(impacto, b);
+    });
+}
+
+void Mundo::ActualizaSiluetas(bool forzar)
+{
+    const uint32_t bits = servicios ? servicios->GetBitsResaltado() : 0;
+    auto pasa = [this](ListaDiferida<Bicho*>& lista, bool& reintento) {
+        reintento = false;
+        Recorre(lista, [&](Bicho* b) {
+            if (b->GetEstado(PALABRA_DIBUJO) != 0 || !entidades) return;
+            if (entidades->LiberaSiluetaFlash(b)) reintento = true;
+        });
+    };
+    if (reintentoFlas || (bits & 3u) || forzar) pasa(listaFlas, reintentoFlas);
+    if (reintentoFlae || (bits & 0xCu) || forzar) pasa(listaFlae, reintentoFlae);
+    if (!entidades) return;
+    std::vector<Bicho*> terminados;
+    Recorre(listaParpadeo, [&](Bicho* b) {
+        if (!entidades->LiberaSiluetaFlash(b) && b->GetEstado(PALABRA_DIBUJO) == 0) terminados.push_back(b);
+    });
+    for (Bicho* b : terminados) QuitaBichoParpadeo(b);
+}

@@ -1,0 +1,327 @@
+// The shooter: choosing and drawing the weapon, the firing states over driven ticks of the timer,
+// the line of fire and a target too near, ammunition, burst modes, names and the save form.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/Disparador.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Bichos/ServiciosDisparador.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GrabaCarga.h"
+
+namespace {
+
+struct Temporizador {
+    int32_t fase = 0;
+    int32_t enfriamiento = 0;
+    int32_t modo = 2;
+    int32_t iniciado = 0;
+};
+Temporizador* T(TemporizadorDisparo* t) { return reinterpret_cast<Temporizador*>(t); }
+
+// Shot objects, the timer, the owner's animations and sight, recording every shot.
+struct Servicios : ServiciosArmas, ServiciosDisparador {
+    int32_t disparosVivos = 0;
+    std::vector<std::string> tiros;
+    Temporizador temporizador;
+    bool ve = true;
+    bool lineaLibre = true;
+    bool enVentana = false;
+    int32_t ventanas = 0;
+    Vector3D velocidad;
+    uint32_t umbral = 0x10000000;
+
+    Disparo* CreaDisparo(const char*) override
+    {
+        ++disparosVivos;
+        return reinterpret_cast<Disparo*>(new int32_t(0));
+    }
+    int32_t IniciaDisparo(Disparo*, Bicho*) override { return 0; }
+    void DestruyeDisparo(Disparo* d) override
+    {
+        --disparosVivos;
+        delete reinterpret_cast<int32_t*>(d);
+    }
+    int32_t SerializaDisparo(Disparo*, int32_t, FlujoGrabaCarga*) override { return 0; }
+
+    AnimacionesArma GetAnimacionesArma(Bicho*) override { return {1, 2, 3, -1, -1, -1}; }
+    bool TieneEstadoLogico(Bicho*) override { return true; }
+    bool IsEnVentana(Bicho*) override { return enVentana; }
+    void RegistraVentana(Bicho*) override { ++ventanas; }
+    void LiberaVentana(Bicho*) override { --ventanas; }
+    TemporizadorDisparo* CreaTemporizador() override { return reinterpret_cast<TemporizadorDisparo*>(&temporizador); }
+    void IniciaTemporizador(TemporizadorDisparo* t, int32_t) override
+    {
+        ++T(t)->iniciado;
+        T(t)->fase = 1;
+    }
+    int32_t GetFase(TemporizadorDisparo* t) override { return T(t)->fase; }
+    int32_t GetEnfriamiento(TemporizadorDisparo* t) override { return T(t)->enfriamiento; }
+    int32_t GetModoRafaga(TemporizadorDisparo* t) override { return T(t)->modo; }
+    void SetModoRafaga(TemporizadorDisparo* t, int32_t m) override { T(t)->modo = m; }
+    void DisparaRecto(Disparo*) override { tiros.emplace_back("recto"); }
+    void DisparaAPosicion(Disparo*, const Vector3D&, PoligonoMapa*, int32_t) override
+    {
+        tiros.emplace_back("posicion");
+    }
+    void DisparaABicho(Disparo*, Bicho*, int32_t) override { tiros.emplace_back("bicho"); }
+    void DisparaAPuntoLibre(Disparo*, const Vector3D&, int32_t) override { tiros.emplace_back("libre"); }
+    bool VeBichoLista1(Bicho*, Bicho*) override { return ve; }
+    bool AceptaVista(Bicho*, Bicho*) override { return true; }
+    bool IsLineaLibreEntreBichos(Bicho*, const ReferenciaObjetivo&) override { return lineaLibre; }
+    bool GetVelocidad(Bicho*, Vector3D& v) override
+    {
+        v = velocidad;
+        return true;
+    }
+    uint32_t GetUmbralConoApuntado() override { return umbral; }
+};
+
+struct Objeto {
+    Bicho bicho;
+    int32_t palabras[4] = {};
+    Objeto(int32_t tipo, int32_t municion)
+    {
+        palabras[1] = municion;
+        bicho.SetTipoCompor(tipo, palabras);
+        bicho.PonEstado(PALABRA_ENTIDAD, 0x10);  // a weapon
+    }
+};
+
+class DisparadorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PonServiciosArmas(&s);
+        PonServiciosDisparador(&s);
+        dueno.bandoActual = BANDO_ALIADO;
+        portados.Inicializa(&dueno);
+        dueno.objetosPortados = &portados;
+        volumen.SetCilindro(40.0f, 5.0f);
+        objetivo.volumenColision = &volumen;
+        objetivo.posicion = {300, 0, 0};
+        ASSERT_EQ(d.Inicializa(nullptr), 1);
+    }
+    void TearDown() override
+    {
+        d.Libera();
+        portados.Vacia();
+        dueno.objetosPortados = nullptr;
+        objetivo.volumenColision = nullptr;
+        EXPECT_EQ(s.disparosVivos, 0);
+        PonServiciosDisparador(nullptr);
+        PonServiciosArmas(nullptr);
+    }
+    Bicho* Lleva(int32_t tipo, int32_t municion = 0)
+    {
+        objetos.push_back(std::make_unique<Objeto>(tipo, municion));
+        portados.Anade(&objetos.back()->bicho);
+        return &objetos.back()->bicho;
+    }
+    void Ticks(int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i) d.Actualiza();
+    }
+
+    std::vector<std::unique_ptr<Objeto>> objetos;
+    Servicios s;
+    Bicho dueno;
+    Bicho objetivo;
+    VolumenColision volumen;
+    ObjetosPortados portados;
+    Disparador d;
+};
+
+// A rifle aimed at an entity 300 units away: the aim follows it while the timer waits, the shot
+// goes in the recovery phase, and an idle timer puts the shooter at rest.
+TEST_F(DisparadorTest, FiringStatesAdvanceOverDrivenTicks)
+{
+    Lleva(OBJ_RIFLE);
+    ASSERT_EQ(d.SetDueno(&dueno, nullptr, 0), 0);
+    EXPECT_EQ(d.tipoArmaEnMano, 9);
+    ASSERT_TRUE(d.PreparaDisparoBicho(&objetivo));
+    EXPECT_EQ(d.estado, DISPARADOR_DISPARANDO);
+    EXPECT_EQ(s.temporizador.iniciado, 1);
+    EXPECT_EQ(d.puntoMira.z, 20.0f);  // half the target's height
+    objetivo.posicion.y = 10;
+    d.Actualiza();  // waiting: the aim follows
+    EXPECT_EQ(d.puntoMira.y, 10.0f);
+    EXPECT_EQ(d.estado, DISPARADOR_DISPARANDO);
+    s.temporizador.fase = 2;
+    objetivo.posicion.y = 20;
+    d.Actualiza();  // burst: only a target keeping its bearing is followed
+    EXPECT_EQ(d.puntoMira.y, 10.0f);
+    s.velocidad = {-1, 0, 0};  // straight at the shooter
+    d.Actualiza();
+    EXPECT_EQ(d.puntoMira.y, 20.0f);
+    EXPECT_TRUE(s.tiros.empty());
+    s.temporizador.fase = 3;
+    d.Actualiza();
+    EXPECT_EQ(s.tiros, std::vector<std::string>{"bicho"});
+    EXPECT_EQ(d.tipoObjetivo, OBJETIVO_NINGUNO);
+    EXPECT_EQ(d.apuntado.modo, 3);
+    s.temporizador.fase = 0;
+    d.Actualiza();
+    EXPECT_EQ(d.estado, DISPARADOR_REPOSO);
+}
+
+TEST_F(DisparadorTest, ATargetTooNearStopsTheFireUnlessTheGrenadier)
+{
+    Lleva(OBJ_RIFLE);
+    d.SetDueno(&dueno, nullptr, 0);
+    objetivo.posicion = {90, 0, 0};
+    ASSERT_TRUE(d.PreparaDisparoBicho(&objetivo));
+    s.temporizador.fase = 0;
+    d.Actualiza();
+    EXPECT_EQ(d.estado, DISPARADOR_REPOSO);
+    // With the timer running and no cooldown the shot goes at once.
+    ASSERT_TRUE(d.PreparaDisparoBicho(&objetivo));
+    d.Actualiza();
+    EXPECT_EQ(s.tiros.size(), 1u);
+    EXPECT_EQ(d.tipoObjetivo, OBJETIVO_NINGUNO);
+    // The crowd's grenadier keeps firing at that distance.
+    d.armaEnMano.arma->tipoArma = 21;
+    d.tipoArmaEnMano = 21;
+    ASSERT_TRUE(d.PreparaDisparoBicho(&objetivo));
+    d.Actualiza();
+    EXPECT_EQ(d.estado, DISPARADOR_DISPARANDO);
+    EXPECT_EQ(s.tiros.size(), 1u);
+}
+
+TEST_F(DisparadorTest, LosingSightWhileTheTimerWaitsHoldsTheAim)
+{
+    Lleva(OBJ_PISTOLA);
+    d.SetDueno(&dueno, nullptr, 0);
+    ASSERT_TRUE(d.PreparaDisparoBicho(&objetivo));
+    s.ve = false;
+    d.Actualiza();
+    EXPECT_EQ(d.estado, DISPARADOR_OBJETIVO_PERDIDO);
+    EXPECT_EQ(d.apuntado.modo, 4);
+    // A forced target counts as seen.
+    ReferenciaObjetivo r;
+    r.SetBicho(&objetivo);
+    d.FuerzaObjetivo(&r);
+    ASSERT_TRUE(d.PreparaDisparoBicho(&objetivo));
+    d.Actualiza();
+    EXPECT_EQ(d.estado, DISPARADOR_DISPARANDO);
+    // Fired without a line of fire, the shot goes to the recorded point when it has a floor.
+    d.FuerzaObjetivo(nullptr);
+    s.temporizador.fase = 3;
+    d.Actualiza();
+    EXPECT_TRUE(s.tiros.empty());
+}
+
+TEST_F(DisparadorTest, DrawingAndHolstering)
+{
+    EXPECT_FALSE(d.Desenfunda());  // nothing in hand
+    EXPECT_FALSE(d.Dispara());
+    EXPECT_EQ(d.estado, DISPARADOR_NADA);
+    Lleva(OBJ_PISTOLA);
+    d.SetDueno(&dueno, nullptr, 0);
+    s.enVentana = true;
+    EXPECT_TRUE(d.DesenfundaSiEnfundado());
+    EXPECT_FALSE(d.DesenfundaSiEnfundado());
+    EXPECT_EQ(s.ventanas, 1);
+    EXPECT_EQ(d.apuntado.modo, 1);
+    EXPECT_EQ(d.estado, DISPARADOR_DESENFUNDANDO);
+    d.Actualiza();
+    EXPECT_EQ(d.estado, DISPARADOR_LISTO);
+    EXPECT_EQ(d.apuntado.modo, 4);  // no frames to play: the hold starts
+    EXPECT_TRUE(d.EnfundaSiDesenfundado());
+    EXPECT_EQ(d.estado, DISPARADOR_ENFUNDANDO);
+    EXPECT_EQ(s.ventanas, 0);
+    d.Actualiza();
+    EXPECT_EQ(d.estado, DISPARADOR_APUNTADO_TERMINADO);
+    EXPECT_EQ(d.apuntado.modo, 0);
+    EXPECT_TRUE(d.Dispara());
+    EXPECT_EQ(d.tipoObjetivo, OBJETIVO_RECTO);
+    d.Cancela();
+    EXPECT_EQ(d.estado, DISPARADOR_REPOSO);
+}
+
+TEST_F(DisparadorTest, AnAlliedSniperSpendsItsAmmunition)
+{
+    Lleva(OBJ_RIFLE_FRANCO, 2);
+    d.SetDueno(&dueno, nullptr, OBJ_PISTOLA);  // the own pistol is chosen: the rifle has no magazine
+    EXPECT_EQ(d.tipoArmaEnMano, 6);
+    ASSERT_TRUE(d.SeleccionaArma(5));
+    EXPECT_FALSE(d.TieneArmaUtil(5));
+    EXPECT_TRUE(d.PreparaDisparoBicho(&objetivo));
+    EXPECT_TRUE(d.PreparaDisparoBicho(&objetivo));
+    EXPECT_FALSE(d.PreparaDisparoBicho(&objetivo));  // the weapon's ammunition is spent
+    EXPECT_EQ(objetos[0]->palabras[1], 0);
+}
+
+TEST_F(DisparadorTest, DroppingTheWeaponInHandLeavesNothingInHand)
+{
+    Bicho* fusil = Lleva(OBJ_RIFLE);
+    d.SetDueno(&dueno, nullptr, 0);
+    portados.QuitaSinRestaurar(fusil);
+    d.RecibeEvento(152, fusil);
+    EXPECT_EQ(d.hayArmaEnMano, 0);
+    EXPECT_EQ(d.listaCambiada, 1);
+    EXPECT_TRUE(d.armas.GetEntradas().empty());
+    EXPECT_STREQ(d.GetNombreTipoArmaEnMano(), "NoSeleccionado");
+    Lleva(OBJ_PISTOLA);
+    d.RecibeEvento(150, &objetos.back()->bicho);
+    d.ActualizaArmaEnMano();
+    EXPECT_STREQ(d.GetNombreTipoArmaEnMano(), "ALIADOSCRIPT_PISTOLA");
+}
+
+TEST_F(DisparadorTest, BurstModesAndModelNames)
+{
+    d.SetDueno(&dueno, nullptr, 0);
+    EXPECT_EQ(d.GetModoRafaga(), 2);
+    d.PonModoRafaga3();
+    for (int32_t esperado : {2, 1, 1}) {
+        d.AvanzaModoRafaga();
+        EXPECT_EQ(d.GetModoRafaga(), esperado);
+    }
+    struct Caso {
+        int32_t tipo;
+        const char* nombre;
+    };
+    const Caso casos[] = {{1, "subfusil"}, {17, "subfusil"}, {15, "pistola"}, {18, "fusil"}, {20, "bazooka"},
+                          {19, "arpon"},   {13, ""},         {21, ""},        {0, ""}};
+    for (const Caso& c : casos) {
+        d.tipoArmaEnMano = c.tipo;
+        char buffer[16] = "x";
+        d.GetNombreModeloArma(buffer, sizeof buffer);
+        EXPECT_STREQ(buffer, c.nombre) << c.tipo;
+    }
+    d.tipoArmaEnMano = 0;
+}
+
+TEST_F(DisparadorTest, SaveFindsTheOwnWeaponAgain)
+{
+    d.SetDueno(&dueno, nullptr, OBJ_METRALLETA);
+    ASSERT_EQ(d.armaEnMano.arma, &d.armas.armaPropia);
+    FlujoEscrituraMemoria w(64, 64);
+    ASSERT_EQ(d.Serializa(GRABA, &w), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = w.GetDatos(n);
+    const std::vector<uint8_t> bytes(datos, datos + n);
+    d.PonEstadoListo();
+    d.armaEnMano = {};
+    d.hayArmaEnMano = 0;
+    FlujoLecturaMemoria r;
+    r.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    ASSERT_EQ(d.Serializa(CARGA, &r), 0);
+    EXPECT_EQ(d.armaEnMano.arma, &d.armas.armaPropia);
+    EXPECT_EQ(d.tipoArmaEnMano, 1);
+    for (size_t k = 0; k < bytes.size(); ++k) {
+        FlujoLecturaMemoria corto;
+        corto.SetDatos(bytes.data(), static_cast<uint32_t>(k));
+        EXPECT_NE(d.Serializa(CARGA, &corto), 0) << k;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,661 @@
+// Taking, dropping and handing over items, and the per-bicho queries, on real bichos whose
+// carried items and backpacks are made by the bicho face.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Bichos/Objetos/ComporTraje.h"
+#include "Juego/Bichos/Objetos/Mochila.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/ServiciosGraficosBicho.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mundo/Mundo.h"
+#include "MundoObjetosFalso.h"
+#include "ObjetoPrueba.h"
+#include "comun/GrabaEnMemoria.h"
+
+namespace {
+
+// What the item operations ask of the world and the player behaviour, recorded.
+class ServiciosObjetosPrueba : public ServiciosBicho {
+public:
+    ServiciosObjetosPrueba() { PonServiciosBicho(this); }
+    ~ServiciosObjetosPrueba() override { PonServiciosBicho(nullptr); }
+    bool BuscaPuntoAproximacionBicho(Bicho*, Bicho*, int32_t camino, Vector3D& punto, PoligonoMapa*&) override
+    {
+        caminoPedido = camino;
+        if (!hayPunto) return false;
+        punto = puntoLibre;
+        return true;
+    }
+    uint32_t GetFlagsTrajeUsuario(Bicho*) override { return flagsTraje; }
+    int32_t PonTrajeUsuario(Bicho* b, Bicho* traje) override
+    {
+        if (!conUsuario) return 1;
+        puestos.push_back({b, traje});
+        return 0;
+    }
+    void PideCambioPantallaTexto(const char* ruta) override { rutas.push_back(ruta); }
+
+    bool hayPunto = false;
+    Vector3D puntoLibre{};
+    int32_t caminoPedido = -1;
+    uint32_t flagsTraje = 0;
+    bool conUsuario = true;
+    std::vector<std::pair<Bicho*, Bicho*>> puestos;
+    std::vector<std::string> rutas;
+};
+
+// Which model parts were shown and hidden.
+class GraficosPrueba : public ServiciosGraficosBicho {
+public:
+    GraficosPrueba() { PonServiciosGraficosBicho(this); }
+    ~GraficosPrueba() override { PonServiciosGraficosBicho(nullptr); }
+    int32_t OcultaParteModelo(Animador*, const char* parte, bool ocultar) override
+    {
+        cambios.push_back(std::string(ocultar ? "-" : "+") + parte);
+        return 0;
+    }
+    std::vector<std::string> cambios;
+};
+
+// A behaviour that keeps the weight it was told about.
+class ComporPeso : public Compor {
+public:
+    void AlAnadirObjeto(int32_t gramos) override { peso += gramos; }
+    void AlQuitarObjeto(int32_t gramos) override { peso -= gramos; }
+    int32_t peso = 0;
+};
+
+// An item with a footprint and an event log.
+struct Objeto : ObjetoPrueba {
+    explicit Objeto(int32_t tipo, int32_t ancho = 1, int32_t alto = 1, int32_t gramos = 0) : ObjetoPrueba(tipo)
+    {
+        dim.ancho = ancho;
+        dim.alto = alto;
+        bicho.dimCuadricula = &dim;
+        bicho.pesoEnGramos = gramos;
+    }
+    ~Objeto() { bicho.dimCuadricula = nullptr; }
+    DimCuadricula dim;
+};
+
+// A carrier with its carried items and a backpack, both made by the bicho face.
+struct Portador {
+    explicit Portador(const char* nombre, int32_t columnas = 4, int32_t filas = 4)
+    {
+        bicho.SetNombre(nombre);
+        bicho.bandoActual = bicho.bandoDefinido = BANDO_ALIADO;
+        bicho.objetosPortados = GetServiciosBicho().CreaObjetosPortados(&bicho);
+        if (columnas > 0) bicho.mochila = GetServiciosBicho().CreaMochila(&bicho, columnas, filas, 0);
+    }
+    ~Portador()
+    {
+        GetServiciosBicho().DestruyeObjetosPortados(bicho.objetosPortados);
+        GetServiciosBicho().DestruyeMochila(bicho.mochila);
+        bicho.objetosPortados = nullptr;
+        bicho.mochila = nullptr;
+        bicho.animador = nullptr;
+        if (bicho.compor == &peso) bicho.compor = nullptr;
+    }
+    Bicho bicho;
+    ComporPeso peso;
+};
+
+Animador* AnimadorFalso()
+{
+    static int32_t algo;
+    return reinterpret_cast<Animador*>(&algo);
+}
+
+class BichoManejoObjetos : public ::testing::Test {
+protected:
+    BichoManejoObjetos()
+    {
+        mundo.SetEntidades(&EntidadesMundo::Instancia());
+        g_Mundo = &mundo;
+    }
+    ~BichoManejoObjetos() override { g_Mundo = nullptr; }
+    ServiciosObjetosPrueba servicios;
+    GraficosPrueba graficos;
+    Mundo mundo;
+};
+
+TEST_F(BichoManejoObjetos, TakingPlacesInTheBackpackAndTellsTheBehaviour)
+{
+    Portador p("COMANDO");
+    p.bicho.compor = &p.peso;
+    Objeto botiquin(OBJ_BOTIQUIN, 2, 1, 300), cuchillo(OBJ_CUCHILLO, 1, 1, 50), sinCelda(OBJ_GRANADA, 1, 1, 10);
+    EXPECT_TRUE(p.bicho.CabeObjeto(botiquin.Ptr()));
+    ASSERT_EQ(p.bicho.CogeObjeto(botiquin.Ptr(), 0, -1, 0), 0);
+    ASSERT_EQ(p.bicho.CogeObjeto(cuchillo.Ptr(), 0, 3, 2), 0);
+    // An item whose creature bit 0x4 is set is carried without a cell.
+    sinCelda->PonEstado(PALABRA_CRIATURA, 0x4);
+    ASSERT_EQ(p.bicho.CogeObjeto(sinCelda.Ptr(), 0, -1, 0), 0);
+    EXPECT_EQ(p.bicho.GetNumObjetos(), 3);
+    EXPECT_EQ(p.peso.peso, 360);
+    EXPECT_EQ(p.bicho.mochila->GetCeldaEn(0, 0)->objeto, botiquin.Ptr());
+    EXPECT_EQ(p.bicho.mochila->GetCeldaEn(3, 2)->objeto, cuchillo.Ptr());
+    EXPECT_EQ(p.bicho.mochila->BuscaCelda(sinCelda.Ptr()), nullptr);
+    EXPECT_EQ(botiquin->portador, &p.bicho);
+    EXPECT_EQ(p.bicho.BuscaObjetoDeTipo(OBJ_CUCHILLO), cuchillo.Ptr());
+    EXPECT_TRUE(p.bicho.TieneObjetoDeTipo(OBJ_GRANADA));
+    EXPECT_EQ(p.bicho.CuentaObjetosDeTipo(OBJ_BOTIQUIN), 1);
+
+    // The set-aside mark, asked from the item.
+    botiquin->MarcaEntradaEnPortador(true);
+    EXPECT_TRUE(botiquin->GetMarcaEntradaEnPortador());
+    EXPECT_EQ(p.bicho.CuentaObjetosDeTipo(OBJ_BOTIQUIN), 0);
+    botiquin->MarcaEntradaEnPortador(false);
+
+    // Removing without placing: no carrier, no cell, still hidden, weight given back.
+    p.bicho.QuitaObjeto(cuchillo.Ptr());
+    EXPECT_EQ(cuchillo->portador, nullptr);
+    EXPECT_EQ(cuchillo->visible, 0);
+    EXPECT_EQ(p.bicho.mochila->GetCeldaEn(3, 2), nullptr);
+    EXPECT_EQ(p.peso.peso, 310);
+
+    // A full backpack takes nothing more; without a backpack nothing fits.
+    Objeto grande(OBJ_BOTELLA, 5, 5);
+    EXPECT_FALSE(p.bicho.CabeObjeto(grande.Ptr()));
+    Portador sinMochila("CONDUCTOR", 0);
+    EXPECT_FALSE(sinMochila.bicho.CabeObjeto(cuchillo.Ptr()));
+    Bicho nada;
+    EXPECT_EQ(nada.GetNumObjetos(), 0);
+    EXPECT_EQ(nada.BuscaObjetoDeTipo(OBJ_BOTIQUIN), nullptr);
+}
+
+TEST_F(BichoManejoObjetos, DroppingRestoresExactlyTheSavedListsNextToTheCarrier)
+{
+    Portador p("COMANDO");
+    p.bicho.escenario = 2;
+    p.bicho.posicion = {10, 20, 0};
+    Bicho* botiquin = new Bicho;  // the world deletes it
+    ASSERT_EQ(mundo.AnadeBicho(botiquin), 0);
+    const uint16_t listas = LISTA_SELE | LISTA_VISI | LISTA_EJEC | LISTA_FLAS;
+    mundo.AnadeBichoListas(botiquin, listas);
+    mundo.AplicaOperacionesListas();
+
+    p.bicho.CogeObjeto(botiquin, 0, -1, 0);
+    mundo.AplicaOperacionesListas();
+    EXPECT_EQ(botiquin->bitsListas, 0);
+    // No spot found: the item lands where its carrier stands.
+    p.bicho.DejaObjetoEnSuelo(botiquin);
+    mundo.AplicaOperacionesListas();
+    EXPECT_EQ(servicios.caminoPedido, 4);
+    EXPECT_EQ(botiquin->bitsListas, listas);
+    EXPECT_EQ(botiquin->portador, nullptr);
+    EXPECT_EQ(botiquin->visible, 1);
+    EXPECT_EQ(botiquin->escenario, 2);
+    EXPECT_EQ(botiquin->posicion.x, 10.0f);
+    EXPECT_EQ(p.bicho.mochila->BuscaCelda(botiquin), nullptr);
+
+    // With a spot, it lands there; `SueltaYOculta` then hides it.
+    servicios.hayPunto = true;
+    servicios.puntoLibre = {30, 40, 0};
+    p.bicho.CogeObjeto(botiquin, 0, -1, 0);
+    p.bicho.SueltaYOculta(botiquin);
+    mundo.AplicaOperacionesListas();
+    EXPECT_EQ(botiquin->posicion.x, 30.0f);
+    EXPECT_EQ(botiquin->visible, 0);
+    EXPECT_EQ(botiquin->dibujado, 0);
+    EXPECT_EQ(botiquin->bitsListas, listas);
+
+    // Putting down at a given place.
+    p.bicho.CogeObjeto(botiquin, 0, -1, 0);
+    p.bicho.SacaObjetoDeGrupo(botiquin, 1, 2, 3, nullptr, 5);
+    mundo.AplicaOperacionesListas();
+    EXPECT_EQ(botiquin->escenario, 5);
+    EXPECT_EQ(botiquin->posicion.z, 3.0f);
+    EXPECT_EQ(botiquin->visible, 1);
+}
+
+TEST_F(BichoManejoObjetos, TheSnipersRifleShowsWhileHeCarriesOne)
+{
+    Portador p("FRANCOTIRADOR");
+    p.bicho.animador = AnimadorFalso();
+    Objeto rifle1(OBJ_RIFLE_FRANCO), rifle2(OBJ_RIFLE_FRANCO);
+    p.bicho.CogeObjeto(rifle1.Ptr(), 0, -1, 0);
+    p.bicho.CogeObjeto(rifle2.Ptr(), 0, -1, 0);
+    EXPECT_EQ(graficos.cambios, (std::vector<std::string>{"+fusil", "+fusil"}));
+    graficos.cambios.clear();
+    p.bicho.SacaObjetoDeGrupo(rifle1.Ptr(), 0, 0, 0, nullptr, 0);
+    EXPECT_TRUE(graficos.cambios.empty());
+    p.bicho.QuitaObjeto(rifle2.Ptr());
+    EXPECT_EQ(graficos.cambios, (std::vector<std::string>{"-fusil"}));
+
+    // Anyone else shows nothing.
+    graficos.cambios.clear();
+    Portador otro("COMANDO");
+    otro.bicho.animador = AnimadorFalso();
+    otro.bicho.CogeObjeto(rifle1.Ptr(), 0, -1, 0);
+    otro.bicho.QuitaObjeto(rifle1.Ptr());
+    EXPECT_TRUE(graficos.cambios.empty());
+}
+
+TEST_F(BichoManejoObjetos, HandingOverMovesTheEntryTheCellAndTheWeight)
+{
+    Portador a("COMANDO"), b("ESPIA", 2, 1);
+    a.bicho.compor = &a.peso;
+    b.bicho.compor = &b.peso;
+    Objeto grande(OBJ_BOTELLA, 2, 2, 500), pequeno(OBJ_BOTIQUIN, 1, 1, 200);
+    a.bicho.CogeObjeto(grande.Ptr(), 0, -1, 0);
+    a.bicho.CogeObjeto(pequeno.Ptr(), 0, -1, 0);
+    // The first item does not fit in the receiver's 2 x 1 grid: nothing moves, whatever follows.
+    EXPECT_EQ(a.bicho.PasaObjetosA(&b.bicho), 0);
+    EXPECT_EQ(a.bicho.GetNumObjetos(), 2);
+    EXPECT_EQ(b.bicho.GetNumObjetos(), 0);
+    EXPECT_FALSE(a.bicho.PasaObjetoA(grande.Ptr(), &b.bicho));
+
+    EXPECT_TRUE(a.bicho.PasaObjetoA(pequeno.Ptr(), &b.bicho));
+    EXPECT_EQ(pequeno->portador, &b.bicho);
+    EXPECT_EQ(b.bicho.mochila->GetCeldaEn(0, 0)->objeto, pequeno.Ptr());
+    EXPECT_EQ(a.bicho.mochila->BuscaCelda(pequeno.Ptr()), nullptr);
+    EXPECT_EQ(a.peso.peso, 500);
+    EXPECT_EQ(b.peso.peso, 200);
+    // Everything back to a: it fits there.
+    EXPECT_EQ(b.bicho.PasaObjetosA(&a.bicho), 1);
+    EXPECT_EQ(a.bicho.GetNumObjetos(), 2);
+    Portador vacio("RATERO");
+    EXPECT_EQ(vacio.bicho.PasaObjetosA(&a.bicho), -1);
+    EXPECT_EQ(a.bicho.PasaObjetoACelda(pequeno.Ptr(), nullptr, 0, 0, 0), 1);
+}
+
+// The events an item hears, with the receiver handed over with event 44.
+class ComporEventos : public Compor {
+public:
+    void RecibeEvento(int32_t codigo, void* parametro) override
+    {
+        eventos.push_back(codigo);
+        if (codigo == 44) receptor = static_cast<Bicho*>(parametro);
+    }
+    std::vector<int32_t> eventos;
+    Bicho* receptor = nullptr;
+};
+
+TEST_F(BichoManejoObjetos, TheItemHearsEachStepAndAStackMergeCountsAsFitting)
+{
+    Portador a("COMANDO"), b("ESPIA");
+    Objeto botiquin(OBJ_BOTIQUIN);
+    ComporEventos eventos;
+    ASSERT_EQ(botiquin->SetCompor(&eventos), 0);
+    a.bicho.CogeObjeto(botiquin.Ptr(), 0, -1, 0);
+    a.bicho.PasaObjetoA(botiquin.Ptr(), &b.bicho);
+    b.bicho.DejaObjetoEnSuelo(botiquin.Ptr());
+    b.bicho.CogeObjeto(botiquin.Ptr(), 0, -1, 0);
+    b.bicho.QuitaObjeto(botiquin.Ptr());
+    EXPECT_EQ(eventos.eventos, (std::vector<int32_t>{43, 44, 45, 42, 43, 42}));
+    EXPECT_EQ(eventos.receptor, &b.bicho);
+    botiquin->compor = nullptr;
+
+    // A full backpack still takes an item that merges into a carried stack within its limit.
+    ParametrosPrueba parametros;
+    parametros.valores["MAXBOTIQUINESFUSIONABLES"] = 3;
+    Portador lleno("COMANDO", 1, 1);
+    Objeto pila(OBJ_BOTIQUIN), otro(OBJ_BOTIQUIN), tercero(OBJ_BOTIQUIN);
+    pila.datos[0] = 2;
+    otro.datos[0] = 1;
+    tercero.datos[0] = 2;
+    lleno.bicho.CogeObjeto(pila.Ptr(), 0, -1, 0);
+    EXPECT_TRUE(lleno.bicho.CabeObjeto(otro.Ptr()));
+    EXPECT_FALSE(lleno.bicho.CabeObjeto(tercero.Ptr()));  // 2 + 2 is over the limit, and no cell is free
+}
+
+TEST_F(BichoManejoObjetos, ContentsReadInsideACarrierAreCarried)
+{
+    Portador p("CAJA");
+    Objeto conCelda(OBJ_GRANADA), sinCelda(OBJ_CUCHILLO);
+    sinCelda->dimCuadricula = nullptr;
+    EXPECT_EQ(ColocaObjetoEnPortador(&p.bicho, conCelda.Ptr()), 0);
+    EXPECT_EQ(ColocaObjetoEnPortador(&p.bicho, sinCelda.Ptr()), 0);
+    EXPECT_EQ(p.bicho.GetNumObjetos(), 2);
+    EXPECT_NE(p.bicho.mochila->BuscaCelda(conCelda.Ptr()), nullptr);
+    EXPECT_EQ(p.bicho.mochila->BuscaCelda(sinCelda.Ptr()), nullptr);
+    EXPECT_EQ(sinCelda->portador, &p.bicho);
+    // A carrier that carries nothing, or one with a cabin, does not take it here.
+    Bicho vacio;
+    Objeto otro(OBJ_GRANADA);
+    EXPECT_EQ(ColocaObjetoEnPortador(&vacio, otro.Ptr()), 1);
+    static int32_t cabina;
+    p.bicho.habitaculo = reinterpret_cast<Habitaculo*>(&cabina);
+    EXPECT_EQ(ColocaObjetoEnPortador(&p.bicho, otro.Ptr()), 1);
+    p.bicho.habitaculo = nullptr;
+    EXPECT_EQ(ColocaObjetoEnPortador(nullptr, otro.Ptr()), 1);
+    EXPECT_EQ(otro->portador, nullptr);
+}
+
+TEST_F(BichoManejoObjetos, TheFacesWalkTheCarriedItemsAndReadAWeaponsAmmunition)
+{
+    Portador p("COMANDO");
+    Objeto pistola(OBJ_PISTOLA), botiquin(OBJ_BOTIQUIN);
+    Arma(pistola, 1, 12);
+    p.bicho.CogeObjeto(pistola.Ptr(), 0, -1, 0);
+    p.bicho.CogeObjeto(botiquin.Ptr(), 0, -1, 0);
+    botiquin->MarcaEntradaEnPortador(true);  // set aside still counts
+    ServiciosConsultasBicho consultas;
+    EXPECT_EQ(consultas.GetObjetoPortado(&p.bicho, 0), pistola.Ptr());
+    EXPECT_EQ(consultas.GetObjetoPortado(&p.bicho, 1), botiquin.Ptr());
+    EXPECT_EQ(consultas.GetObjetoPortado(&p.bicho, 2), nullptr);
+    EXPECT_EQ(consultas.GetObjetoPortado(&p.bicho, -1), nullptr);
+    EXPECT_EQ(consultas.GetObjetoPortado(nullptr, 0), nullptr);
+    ServiciosGraficosBicho sinGraficos;
+    EXPECT_EQ(sinGraficos.GetObjetoPortado(p.bicho.objetosPortados, 1), botiquin.Ptr());
+    EXPECT_EQ(sinGraficos.GetObjetoPortado(nullptr, 0), nullptr);
+    ASSERT_NE(consultas.GetMunicion(pistola.Ptr()), nullptr);
+    EXPECT_EQ(*consultas.GetMunicion(pistola.Ptr()), 12);
+    EXPECT_EQ(consultas.GetMunicion(botiquin.Ptr()), nullptr);
+    // The sniper's shot spends a cartridge of the rifle he carries.
+    Objeto rifle(OBJ_RIFLE_FRANCO);
+    Arma(rifle, 1, 5);
+    p.bicho.CogeObjeto(rifle.Ptr(), 0, -1, 0);
+    GastaBalaRifleFranco(&p.bicho);
+    EXPECT_EQ(rifle.datos[1], 4);
+}
+
+// The roster for the suit rule: the commando (identity 1) and the dog (identity 9).
+Bicho* g_rosterComando = nullptr;
+Bicho* g_rosterPerro = nullptr;
+Bicho* BuscaRoster(const char* nombre, int32_t)
+{
+    if (std::string(nombre) == "COMANDO") return g_rosterComando;
+    if (std::string(nombre) == "BRUNDO") return g_rosterPerro;
+    return nullptr;
+}
+
+TEST_F(BichoManejoObjetos, AnAlliedSnowSuitIsPutOnAtOnceByASquadMemberWearingNone)
+{
+    Portador dador("ESPIA"), comando("COMANDO"), perro("BRUNDO");
+    g_rosterComando = &comando.bicho;
+    g_rosterPerro = &perro.bicho;
+    PonBuscadorBichosPlantilla(&BuscaRoster);
+    RellenaPlantilla();
+
+    struct Caso {
+        const char* nombre;
+        Bicho* receptor;
+        uint32_t flags;
+        bool conUsuario;
+        bool puesto;
+    } casos[] = {
+        {"commando wearing nothing", &comando.bicho, 0, true, true},
+        {"commando already in a suit", &comando.bicho, 0x40, true, false},
+        {"commando without a player behaviour", &comando.bicho, 0, false, false},
+        {"the dog", &perro.bicho, 0, true, false},
+    };
+    for (const Caso& c : casos) {
+        servicios.flagsTraje = c.flags;
+        servicios.conUsuario = c.conUsuario;
+        servicios.puestos.clear();
+        Bicho* traje = new Bicho;  // the world deletes it
+        DatosTraje datos;
+        datos.tipoTraje = TRAJE_NIEVE_ALIADO;
+        traje->SetTipoCompor(OBJ_TRAJE, &datos);
+        ASSERT_EQ(mundo.AnadeBicho(traje), 0);
+        mundo.AplicaOperacionesListas();
+        dador.bicho.CogeObjeto(traje, 0, -1, 0);
+        ASSERT_TRUE(dador.bicho.PasaObjetoA(traje, c.receptor)) << c.nombre;
+        EXPECT_EQ(servicios.puestos.size(), c.puesto ? 1u : 0u) << c.nombre;
+        EXPECT_EQ(c.receptor->GetNumObjetos(), c.puesto ? 0 : 1) << c.nombre;
+        if (!c.puesto) c.receptor->QuitaObjeto(traje);
+        traje->SetTipoCompor(0, nullptr);
+        mundo.BorraBicho(traje);
+        mundo.AplicaOperacionesListas();
+    }
+    VaciaPlantilla();
+    PonBuscadorBichosPlantilla(nullptr);
+}
+
+TEST_F(BichoManejoObjetos, DefaultBackpackAndTheScriptedAllysWeaponSquare)
+{
+    Bicho comando;
+    comando.SetNombre("COMANDO");
+    comando.bandoDefinido = BANDO_ALIADO;
+    comando.CreaMochilaPorDefecto();
+    ASSERT_NE(comando.mochila, nullptr);
+    ASSERT_NE(comando.objetosPortados, nullptr);
+    EXPECT_EQ(comando.mochila->GetColumnas(), 4);
+    EXPECT_EQ(comando.mochila->GetFilas(), 6);
+    Mochila* antes = comando.mochila;
+    comando.CreaMochilaPorDefecto();
+    EXPECT_EQ(comando.mochila, antes);
+    Bicho aleman;
+    aleman.SetNombre("COMANDO");
+    aleman.bandoDefinido = BANDO_ALEMAN;
+    aleman.CreaMochilaPorDefecto();
+    EXPECT_EQ(aleman.mochila, nullptr);
+
+    // The weapon square: grid graphic 2 wants a rifle at (0, 0).
+    Portador aliado("CHUSMA", 0);
+    aliado.bicho.mochila = GetServiciosBicho().CreaMochila(&aliado.bicho, 3, 3, 2);
+    Objeto rifle(OBJ_RIFLE), pistola(OBJ_PISTOLA);
+    EXPECT_FALSE(aliado.bicho.TieneArmaEnCelda());  // not a scripted ally
+    aliado.bicho.SetTipoCompor(28, nullptr);
+    EXPECT_FALSE(aliado.bicho.TieneArmaEnCelda());
+    aliado.bicho.CogeObjeto(pistola.Ptr(), 0, 0, 0);
+    EXPECT_FALSE(aliado.bicho.TieneArmaEnCelda());
+    aliado.bicho.QuitaObjeto(pistola.Ptr());
+    aliado.bicho.CogeObjeto(rifle.Ptr(), 0, 0, 0);
+    EXPECT_TRUE(aliado.bicho.TieneArmaEnCelda());
+    GetServiciosBicho().DestruyeObjetosPortados(comando.objetosPortados);
+    GetServiciosBicho().DestruyeMochila(comando.mochila);
+    comando.objetosPortados = nullptr;
+    comando.mochila = nullptr;
+}
+
+TEST(BichoConsultasObjetos, SpeedsWithoutAnAllyRowFollowTheKind)
+{
+    struct Caso {
+        int32_t tipo;
+        float andar, nadar, nadarRapido, extra;
+    } casos[] = {{8, 3, 3, 3, 2},   {30, 3, 3, 3, 2},   {75, 2.5f, 2.5f, 2.5f, -1},
+                 {86, 15, 5, 9, 5}, {124, 6, 6, 6, -1}, {11, -1, -1, -1, -1}};
+    for (const Caso& c : casos) {
+        Bicho b;
+        b.SetTipoCompor(c.tipo, nullptr);
+        EXPECT_EQ(b.GetVelocidadAndar(), c.andar) << c.tipo;
+        EXPECT_EQ(b.GetVelocidadCorrer(), c.andar) << c.tipo;
+        EXPECT_EQ(b.GetVelocidadAgachado(), c.andar) << c.tipo;
+        EXPECT_EQ(b.GetVelocidadBucear(), c.andar) << c.tipo;
+        EXPECT_EQ(b.GetVelocidadBucearRapido(), c.andar) << c.tipo;
+        EXPECT_EQ(b.GetVelocidadNadar(), c.nadar) << c.tipo;
+        EXPECT_EQ(b.GetVelocidadNadarRapido(), c.nadarRapido) << c.tipo;
+        EXPECT_EQ(b.GetVelocidadExtra(), c.extra) << c.tipo;
+    }
+}
+
+TEST(BichoConsultasObjetos, AllyFactorLifeAndTheNotebookDot)
+{
+    struct Caso {
+        int32_t bando;
+        uint32_t criatura;
+        int32_t tipo;
+        float factor;
+    } casos[] = {{BANDO_ALIADO, 0, 11, 2}, {BANDO_ALEMAN, 0x100, 0, 2}, {BANDO_NEUTRAL, 0x200, 0, 2},
+                 {BANDO_ALEMAN, 0, 8, 2},  {BANDO_ALEMAN, 0, 30, 2},    {BANDO_NEUTRAL, 0, 86, 4},
+                 {BANDO_ALEMAN, 0, 11, -1}};
+    for (const Caso& c : casos) {
+        Bicho b;
+        b.bandoActual = c.bando;
+        b.PonEstado(PALABRA_CRIATURA, c.criatura);
+        b.SetTipoCompor(c.tipo, nullptr);
+        EXPECT_EQ(b.GetFactorAliado(), c.factor) << c.bando << " " << c.tipo;
+        if (c.factor < 0) {
+            EXPECT_EQ(b.GetOtroValorAliado(), -1.0f);
+        }
+    }
+    Bicho herido;
+    herido.vidaMaxima = 80;
+    herido.vida = 20;
+    EXPECT_EQ(herido.GetPorcentajeVida(), 25.0f);
+    herido.vidaMaxima = 0;
+    EXPECT_EQ(herido.GetPorcentajeVida(), 0.0f);
+
+    PoligonoMapa suelo, fuera;
+    fuera.flags = POLIGONO_FUERA_MAPA;
+    Bicho b, coche, portador;
+    EXPECT_FALSE(b.EnLibreta());  // no floor
+    b.poligono = &suelo;
+    EXPECT_TRUE(b.EnLibreta());
+    b.enLibreta = 0;
+    EXPECT_FALSE(b.EnLibreta());
+    b.enLibreta = 1;
+    b.portador = &portador;
+    EXPECT_FALSE(b.EnLibreta());
+    b.portador = nullptr;
+    b.vehiculo = &coche;
+    EXPECT_FALSE(b.EnLibreta());  // the vehicle's floor counts
+    coche.poligono = &suelo;
+    EXPECT_FALSE(b.EnLibreta());
+    coche.SetTipoCompor(101, nullptr);
+    EXPECT_TRUE(b.EnLibreta());
+    coche.poligono = &fuera;
+    EXPECT_FALSE(b.EnLibreta());
+    b.vehiculo = nullptr;
+
+    b.colorLibreta = 3;
+    EXPECT_EQ(b.GetColorPuntoLibreta(), 3);
+    b.bitsListas = LISTA_FLAS | LISTA_SELP;
+    EXPECT_EQ(b.GetColorPuntoLibreta(), 7);
+    b.SetTipoCompor(2, nullptr);
+    EXPECT_EQ(b.GetColorPuntoLibreta(), 3);
+    b.SetTipoCompor(0, nullptr);
+    b.bitsListas = LISTA_FLAS;
+    EXPECT_EQ(b.GetColorPuntoLibreta(), 3);
+    b.bitsListas = 0;
+
+    DimCuadricula dim;
+    b.dimCuadricula = &dim;
+    b.SetGraficoCuadricula(9);
+    EXPECT_EQ(b.GetDimCuadricula()->grafico, 9);
+    b.dimCuadricula = nullptr;
+}
+
+TEST_F(BichoManejoObjetos, TheSpecialObjectPathIsCutAndKeptInsideTheDataFolder)
+{
+    const std::string largo(300, 'F');
+    struct Caso {
+        std::string nombre;
+        std::string ruta;  // "" when nothing is shown
+    } casos[] = {
+        {"CARTA.JPG", "DATA\\OBJETOSESPECIALES\\CARTA.JPG"},
+        {largo, "DATA\\OBJETOSESPECIALES\\" + std::string(199 - 23, 'F')},
+        {"..\\..\\SECRETO.JPG", ""},
+        {"", ""},
+    };
+    for (const Caso& c : casos) {
+        servicios.rutas.clear();
+        Bicho b;
+        std::vector<char> nombre(c.nombre.begin(), c.nombre.end());
+        nombre.push_back('\0');
+        b.nombreObjetoEspecial = nombre.data();
+        b.CargaObjetoEspecial();
+        b.nombreObjetoEspecial = nullptr;
+        if (c.ruta.empty()) {
+            EXPECT_TRUE(servicios.rutas.empty()) << c.nombre;
+        } else {
+            ASSERT_EQ(servicios.rutas.size(), 1u) << c.nombre;
+            EXPECT_EQ(servicios.rutas[0], c.ruta);
+            EXPECT_EQ(servicios.rutas[0].size() <= 199u, true);
+        }
+    }
+}
+
+TEST(BichoObjetoCompatible, FindsALimitedWeaponOfTheSameKindSetAsideOrNot)
+{
+    Bicho portador;
+    ObjetosPortados portados;
+    portados.Inicializa(&portador);
+    portador.objetosPortados = &portados;
+    ObjetoPrueba pistola(OBJ_PISTOLA), infinita(OBJ_PISTOLA), rifle(OBJ_RIFLE), nueva(OBJ_PISTOLA);
+    Arma(pistola, 1, 5);
+    Arma(infinita, 1, MUNICION_INFINITA);
+    Arma(rifle, 1, 5);
+    Arma(nueva, 1, 3);
+    portados.Anade(infinita.Ptr());
+    portados.Anade(rifle.Ptr());
+    EXPECT_EQ(BuscaObjetoPortadoCompatible(&portador, nueva.Ptr()), nullptr);
+    portados.Anade(pistola.Ptr());
+    portados.MarcaEntrada(pistola.Ptr(), true);
+    EXPECT_EQ(BuscaObjetoPortadoCompatible(&portador, nueva.Ptr()), pistola.Ptr());
+    EXPECT_EQ(BuscaObjetoPortadoCompatible(&portador, pistola.Ptr()), nullptr);  // never itself
+    Arma(nueva, 1, MUNICION_INFINITA);
+    EXPECT_EQ(BuscaObjetoPortadoCompatible(&portador, nueva.Ptr()), nullptr);
+    Bicho sinNada;
+    EXPECT_EQ(BuscaObjetoPortadoCompatible(&sinNada, pistola.Ptr()), nullptr);
+    portador.objetosPortados = nullptr;
+    portados.Vacia();
+}
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes GrabaBicho(Bicho& b)
+{
+    return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return b.Graba(d, f); });
+}
+
+int32_t CargaBicho(Bicho& b, const Bytes& bytes)
+{
+    return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return b.Graba(d, f); }, bytes);
+}
+
+TEST(BichoInventarioGrabado, AFullInventorySavesAndLoadsBack)
+{
+    MundoObjetosFalso nombres;
+    Bytes bytes;
+    Objeto pistola(OBJ_PISTOLA, 2, 1), botiquin(OBJ_BOTIQUIN), granada(OBJ_GRANADA);
+    {
+        Bicho comando;
+        ASSERT_EQ(comando.Crea("COMANDO", "ALIADO", nullptr, nullptr), 0);
+        comando.CreaMochilaPorDefecto();
+        ASSERT_NE(comando.mochila, nullptr);
+        nombres.Nombra(&comando, "COMANDO");
+        nombres.Nombra(pistola.Ptr(), "Pistola1");
+        nombres.Nombra(botiquin.Ptr(), "Botiquin1");
+        nombres.Nombra(granada.Ptr(), "Granada1");
+        granada->bitsListas = LISTA_SELE | LISTA_VISI;
+        comando.CogeObjeto(pistola.Ptr(), 0, -1, 0);
+        comando.CogeObjeto(botiquin.Ptr(), 0, 3, 5);
+        comando.CogeObjeto(granada.Ptr(), 0, -1, 0);
+        comando.MueveEnMochila(botiquin.Ptr(), 2, 4, 1);
+        bytes = GrabaBicho(comando);
+        comando.QuitaObjeto(pistola.Ptr());
+        comando.QuitaObjeto(botiquin.Ptr());
+        comando.QuitaObjeto(granada.Ptr());
+        nombres.Nombra(&comando, "");
+    }
+    Bicho leido;
+    nombres.Nombra(&leido, "COMANDO");
+    ASSERT_EQ(CargaBicho(leido, bytes), 0);
+    ASSERT_NE(leido.objetosPortados, nullptr);
+    ASSERT_NE(leido.mochila, nullptr);
+    EXPECT_EQ(leido.objetosPortados->GetPortador(), &leido);
+    EXPECT_EQ(leido.GetNumObjetos(), 3);
+    EXPECT_EQ(leido.objetosPortados->GetPrimero(), pistola.Ptr());
+    EXPECT_EQ(leido.objetosPortados->BuscaEntrada(granada.Ptr())->listas, LISTA_SELE | LISTA_VISI);
+    EXPECT_EQ(leido.mochila->GetColumnas(), 4);
+    EXPECT_EQ(leido.mochila->GetFilas(), 6);
+    EXPECT_EQ(leido.mochila->GetCeldaEn(0, 0)->objeto, pistola.Ptr());
+    const CeldaMochila* celda = leido.mochila->BuscaCelda(botiquin.Ptr());
+    ASSERT_NE(celda, nullptr);
+    EXPECT_EQ(celda->columna, 2);
+    EXPECT_EQ(celda->fila, 4);
+    EXPECT_EQ(celda->girado, 1);
+    EXPECT_EQ(GrabaBicho(leido), bytes);
+
+    // Every shortened record is refused and leaves no parts.
+    for (size_t corte = 1; corte < bytes.size(); corte += 7) {
+        Bicho roto;
+        EXPECT_EQ(CargaBicho(roto, Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(corte))), 1);
+        EXPECT_EQ(roto.objetosPortados, nullptr) << corte;
+        EXPECT_EQ(roto.mochila, nullptr) << corte;
+    }
+}
+
+}  // namespace

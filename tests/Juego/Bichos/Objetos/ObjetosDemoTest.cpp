@@ -1,0 +1,149 @@
+// The demo data set's item macros make every item the makers ask for: each reads as an item with
+// its own name, a backpack footprint and a weight; the uniforms come out as real suits of their
+// key.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Bichos/Objetos/ComporTraje.h"
+#include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
+#include "Juego/Bichos/Objetos/TablaUniformes.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/TablasBicho.h"
+#include "Juego/Mapa/GeneradorTokens.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/Registros.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/TablaMacros.h"
+
+namespace {
+
+// The item behaviours not built yet stand in as plain behaviours; the suit is the real one.
+class PartesDemo : public ServiciosBicho {
+public:
+    PartesDemo() { PonServiciosBicho(this); }
+    ~PartesDemo() override { PonServiciosBicho(nullptr); }
+    Compor* CreaCompor(const char* clase) override
+    {
+        if (std::strcmp(clase, "ComporTraje") == 0) return ServiciosBicho::CreaCompor(clase);
+        return RegistroCompor::BuscaEntrada(clase) != nullptr ? new Compor : nullptr;
+    }
+    int32_t GetNumEscenario(const char* nombre) override { return std::strcmp(nombre, "EXTERIOR") == 0 ? 0 : -1; }
+};
+
+TablaMacros* g_macrosDemo = nullptr;
+TablaMacros* MacrosDemo() { return g_macrosDemo; }
+
+std::string LeeMacro(const std::string& nombre)
+{
+    std::ifstream f(std::string(BRDL_DIR_DEMO) + "DATA/MACROS/" + nombre + ".MAC", std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class ObjetosDemo : public ::testing::Test {
+protected:
+    ObjetosDemo()
+    {
+        mundo.SetEntidades(&EntidadesMundo::Instancia());
+        g_Mundo = &mundo;
+        LectorGeneradorTokens().Lee(mundo, nullptr);
+        gestor.Inicializa();
+        g_GestorFicherosDatos = &gestor;
+        macros.Inicializa();
+        g_macrosDemo = &macros;
+        PonFuenteMacrosMision(&MacrosDemo);
+    }
+    ~ObjetosDemo() override
+    {
+        PonFuenteMacrosMision(nullptr);
+        g_macrosDemo = nullptr;
+        g_GestorFicherosDatos = nullptr;
+        g_Mundo = nullptr;
+    }
+    // Reads the demo's macro into the set; false when the file is missing or does not read.
+    bool Carga(const std::string& nombre)
+    {
+        const std::string texto = LeeMacro(nombre);
+        auto macro = std::make_unique<Macro>();
+        if (texto.empty() || macro->CargaDeTexto(nombre.c_str(), texto.c_str()) != 0) return false;
+        macros.Anade(std::move(macro));
+        return true;
+    }
+    void Comprueba(Bicho* objeto, const std::string& que)
+    {
+        ASSERT_NE(objeto, nullptr) << que;
+        EXPECT_TRUE(nombres.insert(objeto->GetNombre()).second) << que << " " << objeto->GetNombre();
+        ASSERT_NE(objeto->GetDimCuadricula(), nullptr) << que;
+        EXPECT_GT(objeto->GetDimCuadricula()->ancho, 0) << que;
+        EXPECT_NE(objeto->GetDimCuadricula()->grafico, CLASE_GRAFICO_NINGUNA) << que;
+        EXPECT_GT(objeto->pesoEnGramos, 0) << que;
+    }
+
+    PartesDemo partes;
+    Mundo mundo;
+    GestorFicherosDatos gestor;
+    TablaMacros macros;
+    std::set<std::string> nombres;
+};
+
+TEST_F(ObjetosDemo, EveryMakerFindsItsMacroInTheDemoData)
+{
+    for (const char* m : {"BOTIQUIN", "LATACOMIDA", "AMPOLLAVENENO", "ESCALASABANA", "GRANADA", "BOMBAGAS", "BOMBAHUMO",
+                          "MOLOTOV", "MINA", "MINACONTRACARRO", "TABACO", "TRAPO", "DOCUMENTOS_COLDITZ"}) {
+        ASSERT_TRUE(Carga(m)) << m;
+    }
+    for (int32_t tipo : {1, 2, 3, 4, 5, 7}) {
+        ASSERT_TRUE(Carga(GetMacroCargador(tipo))) << tipo;
+        for (uint8_t japones : {0, 1}) {
+            if (GetMacroArma(tipo, japones)[0] != '\0') {
+                ASSERT_TRUE(Carga(GetMacroArma(tipo, japones))) << tipo;
+            }
+        }
+    }
+    for (const EntradaUniforme* u = TablaUniformes::GetEntradas(); u->clave != UNIFORME_NINGUNO; ++u) {
+        ASSERT_TRUE(Carga(u->nombre)) << u->nombre;
+    }
+
+    Comprueba(CreaBotiquinMacro(), "medkit");
+    Comprueba(CreaLataComidaMacro(), "food");
+    Comprueba(CreaAmpollaVenenoMacro(), "ampoule");
+    Comprueba(CreaEscalaSabanaMacro(), "ladder");
+    Comprueba(CreaGranadaMacro(1), "grenade");
+    Comprueba(CreaBombaGasMacro(1), "gas");
+    Comprueba(CreaBombaHumoMacro(1), "smoke");
+    Comprueba(CreaMolotovMacro(1), "molotov");
+    Comprueba(CreaTabacoMacro(), "tobacco");
+    Comprueba(CreaTrapoMacro(2, 0), "rag");
+    Comprueba(CreaTrapoMacro(1, 1), "unnamed rag");
+    Comprueba(CreaDocumentoMacro("DOCUMENTOS_COLDITZ"), "documents");
+    for (int32_t tipo : {1, 2, 3, 4, 5, 7}) {
+        Comprueba(CreaCargadorMacro(tipo, 0, 0, 0), "magazine " + std::to_string(tipo));
+        for (uint8_t japones : {0, 1}) {
+            if (GetMacroArma(tipo, japones)[0] != '\0') {
+                Comprueba(CreaArmaMacro(tipo, japones), "weapon " + std::to_string(tipo));
+            }
+        }
+    }
+    for (const EntradaUniforme* u = TablaUniformes::GetEntradas(); u->clave != UNIFORME_NINGUNO; ++u) {
+        Bicho* uniforme = CreaUniformeMacro(u->clave);
+        Comprueba(uniforme, u->nombre);
+        ASSERT_NE(uniforme, nullptr);
+        ASSERT_EQ(uniforme->tipoCompor, 80) << u->nombre;
+        const DatosTraje* datos = static_cast<const DatosTraje*>(uniforme->datosTipo);
+        EXPECT_EQ(datos->tipoTraje, TRAJE_TIPO_UNIFORME) << u->nombre;
+        EXPECT_EQ(datos->claves[0], u->clave) << u->nombre;
+        EXPECT_GE(datos->rango, 1) << u->nombre;
+    }
+}
+
+}  // namespace

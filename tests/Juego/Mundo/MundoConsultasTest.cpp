@@ -1,0 +1,351 @@
+// The world's queries and forwarders on the demo mission's world: lookups by name and identifier,
+// the scenario forwarders and their neutral answers, the vision-cone colours, the diving
+// destinations, the marker forwarders, destruction and the explosion's pass over the windows.
+#include <map>
+
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mundo/CarasMiembrosMundo.h"
+#include "Juego/Mundo/CargaMundoMision.h"
+#include "Juego/Mundo/MundoCargaPrueba.h"
+
+namespace {
+
+using namespace prueba_mundo;
+
+// Objects of the lists are tokens: addresses of the entries of a table of names.
+struct Objetos : CaraObjetosMundo {
+    const char* GetNombreCable(const Cable* c) override { return reinterpret_cast<const char*>(c); }
+    int32_t GetIdFachada(const DescripcionFachada* d) override { return *reinterpret_cast<const int32_t*>(d); }
+    const char* GetNombrePared(const ParedGolpeable* p) override { return reinterpret_cast<const char*>(p); }
+};
+
+struct Marcadores : CaraMarcadores {
+    void Muestra(Testigo*) override { log.push_back("muestra"); }
+    int32_t Coloca(Testigo*, const float p[3], PoligonoMapa*) override
+    {
+        log.push_back("coloca:" + std::to_string(int(p[0])));
+        return 5;
+    }
+    void AnadeTestigo(Testigo*, Bicho* b) override { log.push_back(std::string("testigo:") + b->GetNombre()); }
+    int32_t Oculta(Testigo*) override
+    {
+        log.push_back("oculta");
+        return 3;
+    }
+    void Suspende(GestorMarcadores*) override { log.push_back("suspende"); }
+    void Fija(GestorMarcadores*, Bicho* b, int32_t p) override
+    {
+        log.push_back(std::string("fija:") + b->GetNombre() + ":" + std::to_string(p));
+    }
+    void FijaSiMayor(GestorMarcadores*, Bicho* b, int32_t p) override
+    {
+        log.push_back(std::string("fijaSiMayor:") + b->GetNombre() + ":" + std::to_string(p));
+    }
+    void QuitaCandidato(GestorMarcadores*, Bicho* b) override { log.push_back(std::string("quita:") + b->GetNombre()); }
+    void SetAutomatico(GestorMarcadores*, uint8_t v) override { log.push_back("automatico:" + std::to_string(v)); }
+    std::vector<std::string> log;
+};
+
+struct Destrozos : CaraDestrozos {
+    void AplicaLogico(GestorDestrozosLogicos*, int32_t n) override { log.push_back("logico:" + std::to_string(n)); }
+    void AplicaGrafico(GestorDestrozosGraficos*, int32_t n) override { log.push_back("grafico:" + std::to_string(n)); }
+    int32_t GetEstadoScript(ScriptsEventosDestruccion*, int32_t i) override { return 100 + i; }
+    std::vector<std::string> log;
+};
+
+struct Explosiones : CaraExplosion {
+    PoligonoMapa* GetPoligono(const Explosion*) override { return poligono; }
+    Bicho* GetAutor(const Explosion*) override { return autor; }
+    void GetCentro(const Explosion*, float c[3]) override
+    {
+        c[0] = centro[0];
+        c[1] = centro[1];
+        c[2] = centro[2];
+    }
+    float GetSemialtura(const Explosion*) override { return semialtura; }
+    float GetRadio(const Explosion*) override { return radio; }
+    bool IsGolpeado(const Explosion*, const Bicho* b) override
+    {
+        return std::find(golpeados.begin(), golpeados.end(), b) != golpeados.end();
+    }
+    void AnadeGolpeado(Explosion*, Bicho* b) override { golpeados.push_back(b); }
+    PoligonoMapa* poligono = nullptr;
+    Bicho* autor = nullptr;
+    float centro[3] = {};
+    float semialtura = 50.0f;
+    float radio = 100.0f;
+    std::vector<Bicho*> golpeados;
+};
+
+// A window's behaviour that keeps the events it receives, with a copy of the explosion's block.
+class ComporVentana : public Compor {
+public:
+    void RecibeEvento(int32_t codigo, void* parametro) override
+    {
+        codigos.push_back(codigo);
+        if (codigo == EVENTO_EXPLOSION) {
+            bloque = *static_cast<ParametrosExplosion*>(parametro);
+            impacto = *bloque.impacto;
+        }
+    }
+    std::vector<int32_t> codigos;
+    ParametrosExplosion bloque;
+    DescImpacto impacto;
+};
+
+class MundoConsultas : public EntornoMundo {
+protected:
+    void SetUp() override
+    {
+        EntornoMundo::SetUp();
+        if (HasFatalFailure()) return;
+        g_dificultad = 1;
+        vistas.elementos = {"LUZ", "HUMO"};
+        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+    }
+    void TearDown() override
+    {
+        PonCaraObjetosMundo(nullptr);
+        PonCaraMarcadores(nullptr);
+        PonCaraDestrozos(nullptr);
+        PonCaraExplosion(nullptr);
+        EntornoMundo::TearDown();
+    }
+    template <class T>
+    void Ficha(MiembroPropio<T>& m)
+    {
+        m.Pon(reinterpret_cast<T*>(&ficha), [](T*) {});
+    }
+    char ficha = 0;
+};
+
+TEST_F(MundoConsultas, FindsTheFirstObjectOfANameOrIdentifier)
+{
+    static char cableA[] = "Cable", cableB[] = "Cable", cableC[] = "cable2";
+    static int32_t fachadas[] = {7, 9, 9};
+    auto noLibera = [](auto*) {};
+    for (char* c : {cableA, cableB, cableC}) mundo->cables.AnadePropio(reinterpret_cast<Cable*>(c), noLibera);
+    for (int32_t& f : fachadas)
+        mundo->descripcionesFachada.AnadePropio(reinterpret_cast<DescripcionFachada*>(&f), noLibera);
+    mundo->paredesGolpeables.AnadePropio(reinterpret_cast<ParedGolpeable*>(cableC), noLibera);
+    // Without the objects' face nothing is found.
+    EXPECT_EQ(mundo->BuscaCable("Cable"), nullptr);
+    Objetos objetos;
+    PonCaraObjetosMundo(&objetos);
+    EXPECT_EQ(mundo->BuscaCable("Cable"), reinterpret_cast<Cable*>(cableA));
+    EXPECT_EQ(mundo->BuscaCable("CABLE"), nullptr);  // exact comparison
+    EXPECT_EQ(mundo->BuscaCable(nullptr), nullptr);
+    EXPECT_EQ(mundo->BuscaDescripcionFachada(9), reinterpret_cast<DescripcionFachada*>(&fachadas[1]));
+    EXPECT_EQ(mundo->BuscaDescripcionFachada(8), nullptr);
+    EXPECT_EQ(mundo->BuscaParedGolpeable("cable2"), reinterpret_cast<ParedGolpeable*>(cableC));
+    EXPECT_EQ(mundo->BuscaParedGolpeable("Cable2"), nullptr);
+}
+
+TEST_F(MundoConsultas, ForwardsToTheScenarios)
+{
+    Mundo& m = *mundo;
+    EXPECT_EQ(m.GetNumEscenarios(), 3);
+    EXPECT_EQ(m.GetEscenario("interior"), m.escenarios->GetEscenario(2));
+    EXPECT_EQ(m.GetEscenario("NINGUNO"), nullptr);
+    EXPECT_STREQ(m.GetNombreEscenario(0), "EXTERIOR");
+    EXPECT_EQ(m.GetNombreEscenario(3), nullptr);
+    EXPECT_EQ(m.GetNombreEscenario(-1), nullptr);
+    m.escenarios->GetEscenario(1)->destinoSalidaBuceo = 2;
+    EXPECT_EQ(m.GetEscenarioSalidaBuceo(1), 2);
+    EXPECT_EQ(m.GetCargadorImagenes(), m.escenarios->GetCargador());
+    EXPECT_EQ(m.GetIndiceGraficoEscenario(0, "HUMO"), 1);
+    EXPECT_EQ(m.GetIndiceGraficoEscenario(3, "HUMO"), -1);
+    m.CambiaGraficoEscenario(0, 0, true);
+    m.CambiaGraficoEscenarioPorNombre(0, "HUMO", true);
+    m.CambiaGraficoEscenarioPorNombre(0, "NADA", true);
+    m.CambiaGraficoEscenario(5, 0, true);
+    EXPECT_EQ(m.escenarios->GetEscenario(0)->graficosActivos, (std::vector<int32_t>{0, 1}));
+    m.CambiaGraficoEscenarioPorNombre(0, "LUZ", false);
+    EXPECT_EQ(m.escenarios->GetEscenario(0)->graficosActivos, (std::vector<int32_t>{1}));
+
+    // A world without a scenario list gives the neutral answers.
+    Mundo vacio;
+    EXPECT_EQ(vacio.GetNumEscenarios(), 0);
+    EXPECT_EQ(vacio.GetEscenario("EXTERIOR"), nullptr);
+    EXPECT_EQ(vacio.GetNumEscenario("EXTERIOR"), -1);
+    EXPECT_EQ(vacio.GetNombreEscenario(0), nullptr);
+    EXPECT_EQ(vacio.GetEscenarioSalidaBuceo(0), -1);
+    EXPECT_EQ(vacio.GetCargadorImagenes(), nullptr);
+    EXPECT_EQ(vacio.GetIndiceGraficoEscenario(0, "HUMO"), -1);
+    vacio.CambiaGraficoEscenarioPorNombre(0, "HUMO", true);
+    EXPECT_EQ(vacio.GetEscenarioBuceo(m.GetGeometriaEscenario(0)->GetPoligono(0)), -1);
+}
+
+TEST_F(MundoConsultas, AScenarioColourReplacesTheWorldsOnlyWhenGiven)
+{
+    Mundo& m = *mundo;
+    Escenario* e = m.escenarios->GetEscenario(1);
+    e->coloresEnemigo[1] = 0x1234;
+    e->coloresEnemigoDados[1] = 1;
+    e->coloresAliado[2] = 0x4321;
+    e->coloresAliadoDados[2] = 1;
+    const struct {
+        uint32_t (Mundo::*color)(int32_t) const;
+        uint32_t delMundo;
+        uint32_t propio;
+    } casos[] = {
+        {&Mundo::GetColorVistaEnemigoCerca, m.colorVistaEnemigoCerca, m.colorVistaEnemigoCerca},
+        {&Mundo::GetColorVistaEnemigoLejos, m.colorVistaEnemigoLejos, 0x1234},
+        {&Mundo::GetColorVistaEnemigoFoco, m.colorVistaEnemigoFoco, m.colorVistaEnemigoFoco},
+        {&Mundo::GetColorVistaAliadoCerca, m.colorVistaAliadoCerca, m.colorVistaAliadoCerca},
+        {&Mundo::GetColorVistaAliadoLejos, m.colorVistaAliadoLejos, m.colorVistaAliadoLejos},
+        {&Mundo::GetColorVistaAliadoFoco, m.colorVistaAliadoFoco, 0x4321},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ((m.*c.color)(1), c.propio);
+        EXPECT_EQ((m.*c.color)(0), c.delMundo);
+        EXPECT_EQ((m.*c.color)(9), c.delMundo);
+    }
+    EXPECT_EQ(m.colorVistaEnemigoFoco, 0xF800u);  // the demo mission's own
+}
+
+TEST_F(MundoConsultas, ADiverGoesToTheLastMatchingZonesDestination)
+{
+    Mundo& m = *mundo;
+    PoligonoMapa* p = m.GetGeometriaEscenario(0)->GetPoligono(0);
+    ASSERT_NE(p, nullptr);
+    Escenario* e = m.escenarios->GetEscenario(0);
+    p->zonas[0] = (1u << 3) | (1u << 5);
+    p->zonas[1] = 0;
+    e->destinoBuceo = 7;
+    EXPECT_EQ(m.GetEscenarioBuceo(p), 7);  // no entries: the scenario's own destination
+    e->zonasBuceo = {{3, 0, 2}, {4, 0, 0}, {5, 0, 1}};
+    EXPECT_EQ(m.GetEscenarioBuceo(p), 1);  // zones 3 and 5 match: the later one's
+    e->zonasBuceo = {{5, 0, 2}, {4, 0, 0}};
+    EXPECT_EQ(m.GetEscenarioBuceo(p), 2);
+    e->zonasBuceo = {{4, 0, 0}, {40, 0, 0}};
+    EXPECT_EQ(m.GetEscenarioBuceo(p), 7);
+    e->destinoBuceo = -1;
+    EXPECT_EQ(m.GetEscenarioBuceo(p), -1);
+    EXPECT_EQ(m.GetEscenarioBuceo(nullptr), -1);
+}
+
+TEST_F(MundoConsultas, MarkerForwardersSkipWhatIsAbsent)
+{
+    Mundo& m = *mundo;
+    Bicho* guardia = m.BuscaBicho("Guardia1");
+    Marcadores cara;
+    const float pos[3] = {12, 0, 0};
+    // Without a face or members: neutral answers.
+    EXPECT_EQ(m.MuestraTestigo(pos, nullptr), 0);
+    PonCaraMarcadores(&cara);
+    EXPECT_EQ(m.MuestraTestigo(pos, nullptr), 0);
+    EXPECT_EQ(m.OcultaTestigo(), 0);
+    m.MarcaBicho(guardia);
+    EXPECT_TRUE(cara.log.empty());
+    // Only the cone target.
+    Ficha(m.gestorMarcadores);
+    EXPECT_EQ(m.MuestraTestigo(pos, nullptr), 0);
+    m.MarcaBicho(guardia);
+    EXPECT_EQ(cara.log, (std::vector<std::string>{"suspende", "fija:Guardia1:1"}));
+    cara.log.clear();
+    // Both.
+    Ficha(m.testigo);
+    EXPECT_EQ(m.MuestraTestigo(pos, nullptr), 5);
+    m.AvisaTestigo(guardia);
+    m.MarcaBicho(guardia);
+    m.MarcaBichoPrioritario(guardia);
+    m.ApagaMarcador();
+    EXPECT_EQ(m.OcultaTestigo(), 3);
+    m.QuitaCandidatoMarcador(guardia);
+    m.SetModoMarcador(1);
+    const std::vector<std::string> esperado = {
+        "muestra",  "coloca:12",       "suspende",       "testigo:Guardia1",
+        "oculta",   "fija:Guardia1:1", "oculta",         "fijaSiMayor:Guardia1:2",
+        "suspende", "oculta",          "quita:Guardia1", "automatico:1",
+    };
+    EXPECT_EQ(cara.log, esperado);
+}
+
+TEST_F(MundoConsultas, DestructionForwarders)
+{
+    Mundo& m = *mundo;
+    Destrozos cara;
+    PonCaraDestrozos(&cara);
+    m.AplicaDestrozoLogico(1);
+    EXPECT_EQ(m.GetEstadoScriptDestruccion(2), 0);
+    EXPECT_TRUE(cara.log.empty());
+    Ficha(m.destrozosLogicos);
+    Ficha(m.destrozosGraficos);
+    Ficha(m.scriptsEventosDestruccion);
+    m.AplicaDestrozoLogico(1);
+    m.AplicaDestrozoGrafico(4);
+    EXPECT_EQ(m.GetEstadoScriptDestruccion(2), 102);
+    EXPECT_EQ(cara.log, (std::vector<std::string>{"logico:1", "grafico:4"}));
+}
+
+TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)
+{
+    Mundo& m = *mundo;
+    Explosiones cara;
+    PonCaraExplosion(&cara);
+    Explosion* explosion = reinterpret_cast<Explosion*>(&ficha);
+    Bicho* ventana = m.BuscaBicho("Caja");  // (1300, 600, 0)
+    Bicho* autor = m.BuscaBicho("Barril");
+    Escenario* e = m.escenarios->GetEscenario(0);
+    e->ventanas = {nullptr, autor, ventana};
+    autor->posicion = ventana->posicion;
+    cara.poligono = ventana->poligono;
+    cara.autor = autor;
+    const struct {
+        const char* caso;
+        float x, y, z;
+        bool golpea;
+    } casos[] = {
+        {"at the centre", 1300, 600, 0, true},          {"inside the radius", 1399, 600, 0, true},
+        {"on the radius", 1400, 600, 0, false},         {"on the diagonal, outside", 1371, 671, 0, false},
+        {"inside the band", 1300, 600, 49, true},       {"on the band's top", 1300, 600, -50, false},
+        {"on the band's bottom", 1300, 600, 50, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        cara.golpeados.clear();
+        cara.centro[0] = c.x;
+        cara.centro[1] = c.y;
+        cara.centro[2] = c.z;
+        m.AplicaExplosionVentanas(explosion);
+        EXPECT_EQ(cara.golpeados, c.golpea ? std::vector<Bicho*>{ventana} : std::vector<Bicho*>{});
+        // A second pass of the same explosion hits nothing new.
+        m.AplicaExplosionVentanas(explosion);
+        EXPECT_EQ(cara.golpeados.size(), c.golpea ? 1u : 0u);
+    }
+    // The window's behaviour receives the explosion event with its block.
+    auto* compor = new ComporVentana;
+    ventana->SetCompor(compor);
+    cara.golpeados.clear();
+    cara.centro[0] = 1310;
+    cara.centro[1] = 590;
+    cara.centro[2] = 5;
+    m.AplicaExplosionVentanas(explosion);
+    ASSERT_EQ(compor->codigos, std::vector<int32_t>{EVENTO_EXPLOSION});
+    EXPECT_EQ(compor->bloque.autor, autor);
+    EXPECT_EQ(compor->bloque.reservado, 0);
+    EXPECT_EQ(compor->bloque.x, 1310.0f);
+    EXPECT_EQ(compor->bloque.y, 590.0f);
+    EXPECT_EQ(compor->bloque.z, 5.0f);
+    EXPECT_EQ(compor->bloque.poligono, ventana->poligono);
+    EXPECT_EQ(compor->bloque.reservado2, 0);
+    EXPECT_TRUE(compor->impacto.IsValido());
+    EXPECT_EQ(compor->impacto.codigo, GetPlantillaImpacto(IMPACTO_EXPLOSION_VENTANA).codigo);
+    EXPECT_EQ(compor->impacto.dano, GetPlantillaImpacto(IMPACTO_EXPLOSION_VENTANA).dano);
+
+    // An explosion on no scene of the world, or none at all, does nothing.
+    cara.golpeados.clear();
+    cara.centro[0] = 1300;
+    cara.centro[2] = 0;
+    cara.poligono = nullptr;
+    m.AplicaExplosionVentanas(explosion);
+    m.AplicaExplosionVentanas(nullptr);
+    EXPECT_TRUE(cara.golpeados.empty());
+}
+
+}  // namespace

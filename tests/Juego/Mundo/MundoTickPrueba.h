@@ -1,0 +1,324 @@
+#pragma once
+// Fixtures of the world tick's tests: the demo mission's world loaded, with every face the tick
+// reaches filled by stand-ins that write what they are asked into one shared log, so that a test
+// reads the order in which the tick ran its steps.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Bichos/Ente.h"
+#include "Juego/Bichos/Plantilla.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/ReferenciaSolido.h"
+#include "Juego/Mapa/MallaEscenarios.h"
+#include "Juego/Mundo/CargaMundoMision.h"
+#include "Juego/Mundo/MundoCargaPrueba.h"
+#include "Juego/Mundo/PasosTickMundo.h"
+#include "EngineGrafico/Efectos/GEEfecto.h"
+
+namespace prueba_tick {
+
+using Registro = std::vector<std::string>;
+
+// The scenario views write their tick into the log.
+struct DatosVistas {
+    prueba_escenarios::RegistroVistas vistas;
+    Registro* registro = nullptr;
+};
+
+class VistaRegistrada : public prueba_escenarios::VistaFalsa {
+public:
+    VistaRegistrada(DatosVistas& d) : VistaFalsa(d.vistas), datos(d) {}
+    void Avanza() override { datos.registro->push_back("escenarios"); }
+    void AvanzaCapas(int32_t tick) override { datos.registro->push_back("capas:" + std::to_string(tick)); }
+
+private:
+    DatosVistas& datos;
+};
+
+inline VistaEscenario* CreaVistaRegistrada(void* d) { return new VistaRegistrada(*static_cast<DatosVistas*>(d)); }
+
+// Bicho updates: the x of every bicho whose animator is stepped, in order.
+class PartesRegistradas : public prueba_mundo::PartesMinimas {
+public:
+    void ActualizaAnimador(Animador*, bool, PoligonoMapa*, uint32_t, const Vector3D& posicion) override
+    {
+        registro->push_back("bicho");
+        actualizados.push_back(posicion.x);
+    }
+    Registro* registro = nullptr;
+    std::vector<float> actualizados;
+};
+
+class EntidadesRegistradas : public EntidadesMundo {
+public:
+    int32_t LiberaSiluetaFlash(Bicho* b) override
+    {
+        registro->push_back(std::string("silueta:") + b->GetNombre());
+        return sigueResaltado;
+    }
+    void DestruyeBicho(Bicho* b) override
+    {
+        registro->push_back(std::string("borra:") + b->GetNombre());
+        EntidadesMundo::DestruyeBicho(b);
+    }
+    void PreparaPintado(Bicho* b) override { registro->push_back(std::string("pinta:") + b->GetNombre()); }
+    Registro* registro = nullptr;
+    int32_t sigueResaltado = 0;
+};
+
+class VisorPrueba : public VisorVista {
+public:
+    explicit VisorPrueba(int32_t e) : escenario(e) {}
+    int32_t GetEscenario() const override { return escenario; }
+    uint32_t GetAnguloGiro() const override { return 0; }
+    int32_t escenario;
+};
+
+class ServiciosRegistrados : public ServiciosMundo {
+public:
+    bool HayVisores() override { return false; }
+    Bicho* GetBichoPuntoRaton() override { return nullptr; }
+    void QuitaBichoPuntoRaton() override {}
+    void ReiniciaCamaraBajoRaton() override {}
+    void ReiniciaVistaCompartida() override {}
+    void GetVisoresMostrados(std::vector<const VisorVista*>& v) override
+    {
+        registro->push_back("visores");
+        for (const VisorPrueba& visor : visores) v.push_back(&visor);
+    }
+    void GetVisoresEscenario(std::vector<VisorEscenario>& v) override
+    {
+        for (const VisorPrueba& visor : visores) v.push_back({visor.escenario, 0, 0});
+    }
+    int32_t GetTickPintado() override { return 7; }
+    uint32_t GetBitsResaltado() override { return bitsResaltado; }
+    bool IsGrabandoOReproduciendo() override { return grabando; }
+    void EscribeTraza(const char* linea) override { trazas.push_back(linea); }
+    Registro* registro = nullptr;
+    std::vector<VisorPrueba> visores;
+    uint32_t bitsResaltado = 0;
+    bool grabando = false;
+    std::vector<std::string> trazas;
+};
+
+// An actor that writes its step's name; an optional action runs after it.
+class ActorRegistrado : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override
+    {
+        registro->push_back(nombre);
+        if (accion) accion(mundo);
+    }
+    Registro* registro = nullptr;
+    std::string nombre;
+    void (*accion)(Mundo&) = nullptr;
+};
+
+class EnteRegistrado : public Ente {
+public:
+    explicit EnteRegistrado(Registro& r) : registro(r) {}
+    void Actualiza() override { registro.push_back("ente"); }
+    Registro& registro;
+};
+
+class EfectoRegistrado : public GEEfecto {
+public:
+    EfectoRegistrado(Registro& r, uint32_t v) : registro(r) { vida = v; }
+    int32_t Avanza() override
+    {
+        registro.push_back("efecto");
+        return GEEfecto::Avanza();
+    }
+    Registro& registro;
+};
+
+// Impacts are tokens; their answers are the double's.
+class ImpactosRegistrados : public OperacionesImpacto {
+public:
+    bool IsGolpeando(const ImpactoBase*) override { return golpeando; }
+    void Avanza(ImpactoBase*) override
+    {
+        registro->push_back("impacto");
+        ++avances;
+    }
+    bool IsTerminado(const ImpactoBase*) override { return avances >= vida; }
+    void GetPosicion(const ImpactoBase*, float p[3]) override
+    {
+        p[0] = posicion[0];
+        p[1] = posicion[1];
+        p[2] = posicion[2];
+    }
+    PoligonoMapa* GetPoligono(const ImpactoBase*) override { return poligono; }
+    float GetAltura(const ImpactoBase*) override { return altura; }
+    float GetRadio(const ImpactoBase*) override { return radio; }
+    bool Acepta(ImpactoBase*, Bicho* b) override { return !rechazado || rechazado != b; }
+    void Golpea(ImpactoBase*, Bicho* b) override { golpeados.push_back(b->GetNombre()); }
+    Registro* registro = nullptr;
+    bool golpeando = false;
+    int avances = 0;
+    int vida = 1000;
+    float posicion[3] = {};
+    PoligonoMapa* poligono = nullptr;
+    float altura = 0.0f;
+    float radio = 0.0f;
+    Bicho* rechazado = nullptr;
+    std::vector<std::string> golpeados;
+};
+
+// The demo mission's world at normal difficulty, loaded with the stand-ins above in place.
+class MundoTick : public prueba_mundo::EntornoMundo {
+protected:
+    void SetUp() override
+    {
+        EntornoMundo::SetUp();
+        if (HasFatalFailure()) return;
+        prueba_mundo::g_dificultad = 1;
+        datosVistas.registro = &registro;
+        partesTick.registro = &registro;
+        entidades.registro = &registro;
+        serviciosMundo.registro = &registro;
+        impactos.registro = &registro;
+        PonServiciosBicho(&partesTick);
+        mundo->SetServiciosEscenarios({&CreaVistaRegistrada, nullptr, &datosVistas});
+        mundo->SetEntidades(&entidades);
+        mundo->SetServicios(&serviciosMundo);
+        Mundo::reintentoFlas = false;
+        Mundo::reintentoFlae = false;
+        // The scenes get their collision grids.
+        solidosGuardados = g_ServiciosSolidos;
+        ConectaGeometriaMapa();
+        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+        registro.clear();
+    }
+    void TearDown() override
+    {
+        for (int32_t p = 0; p < NUM_PASOS_TICK; ++p) PonActorTickMundo(PasoTick(p), nullptr);
+        PonOperacionesImpacto(nullptr);
+        PonBuscadorBichosPlantilla(nullptr);
+        VaciaPlantilla();
+        EntornoMundo::TearDown();
+        GeometriaEscenario::PonFuncionesRejillaColision({});
+        g_ServiciosSolidos = solidosGuardados;
+        Mundo::reintentoFlas = false;
+        Mundo::reintentoFlae = false;
+    }
+
+    // Every step's actor handed over, writing the given names.
+    void PonActores()
+    {
+        static const char* const NOMBRES[NUM_PASOS_TICK] = {
+            "mascaras",
+            "zonasAlarma",
+            "avisosZona",
+            "ruidos",
+            "ruidosEscenario",
+            "sonidoFisico",
+            "ejecuciones",
+            "cables",
+            "luces",
+            "vistaCompartida",
+            "gruposVista",
+            "reservas",
+            "efectosAnimados",
+            "gruposScript",
+            "particulas",
+            "intendencia",
+            "sonidosAmbiente",
+            "paredesRompibles",
+            "eventosDestruccion",
+            "atropello",
+            "explosiones",
+            "llamadas",
+            "vistaEnemigo",
+            "temporizadores",
+            "detectores",
+            "mapaInvasion",
+            "objetosEfecto",
+            "tramosPared",
+            "recogeAvistamientos",
+            "avistamientos",
+            "pintaParedes",
+            "pintaIntendencia",
+        };
+        for (int32_t p = 0; p < NUM_PASOS_TICK; ++p) {
+            actores[p].registro = &registro;
+            actores[p].nombre = NOMBRES[p];
+            PonActorTickMundo(PasoTick(p), &actores[p]);
+        }
+    }
+
+    // Every member the tick steps made present, as tokens released by nobody.
+    template <class T>
+    void Ficha(MiembroPropio<T>& m)
+    {
+        m.Pon(reinterpret_cast<T*>(&ficha), [](T*) {});
+    }
+    template <class T>
+    void Ficha(CListaPropia<T>& l)
+    {
+        l.AnadePropio(reinterpret_cast<T*>(&ficha), [](T*) {});
+    }
+    void PonMiembros()
+    {
+        Mundo& m = *mundo;
+        Ficha(m.mascarasEscenario);
+        Ficha(m.zonasAlarma);
+        Ficha(m.avisosZona);
+        Ficha(m.gestorRuidos);
+        Ficha(m.ruidosPorEscenario);
+        Ficha(m.gestorSndFis);
+        m.gestorEjecuciones.Pon(reinterpret_cast<GestorEjecucionesScript*>(&ficha), &ejecuciones,
+                                [](GestorEjecucionesScript*) {});
+        Ficha(m.cables);
+        Ficha(m.luces);
+        Ficha(m.tablaReservas);
+        Ficha(m.efectosAnimados);
+        Ficha(m.gruposScript);
+        Ficha(m.particulas);
+        Ficha(m.intendencia);
+        Ficha(m.fuentesSonido);
+        Ficha(m.lineasParedesRompibles);
+        Ficha(m.scriptsEventosDestruccion);
+        Ficha(m.controlAtropello);
+        Ficha(m.llamadasDiferidas);
+        Ficha(m.vistaEnemigo);
+        Ficha(m.detectoresExplosion);
+        Ficha(m.mapaInvasion);
+        Ficha(m.objetosEfecto);
+        m.creadorTramosPared.Pon(reinterpret_cast<CreadorTramosPared*>(&ficha), &avisosEsqu,
+                                 [](CreadorTramosPared*) {});
+        Ficha(m.pasoAvistamientos);
+        Ficha(m.avistamientos);
+    }
+
+    struct EjecucionesMudas : LiberacionEjecuciones {
+        void LiberaEjecuciones() override {}
+    } ejecuciones;
+    struct EsquMudo : AvisosListaEsqu {
+        void QuitaBicho(Bicho*) override {}
+        void AnadeBicho(Bicho*) override {}
+    } avisosEsqu;
+
+    Registro registro;
+    DatosVistas datosVistas;
+    PartesRegistradas partesTick;
+    EntidadesRegistradas entidades;
+    ServiciosRegistrados serviciosMundo;
+    ImpactosRegistrados impactos;
+    ActorRegistrado actores[NUM_PASOS_TICK];
+    char ficha = 0;
+    ServiciosSolidos solidosGuardados;
+};
+
+// The log with runs of one entry folded into one.
+inline Registro Plegado(const Registro& r)
+{
+    Registro plegado;
+    for (const std::string& s : r)
+        if (plegado.empty() || plegado.back() != s) plegado.push_back(s);
+    return plegado;
+}
+
+}  // namespace prueba_tick
