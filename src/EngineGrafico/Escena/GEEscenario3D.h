@@ -20,6 +20,7 @@
 #include <vector>
 
 class GEEscenario3D;
+struct GEDatosClima;
 class GEFiltroColor;
 class GEGestorCargaBase;
 class GELuz;
@@ -53,6 +54,8 @@ public:
     // 1 snow, 2 rain.
     virtual int32_t GetTipo() const = 0;
     virtual void Actualiza() = 0;
+    // The intensity and wind the renderers' rain or snow follow; null while the player keeps none.
+    virtual const GEDatosClima* GetDatos() const { return nullptr; }
 };
 
 // What the scenario view needs from above it; every member may be empty.

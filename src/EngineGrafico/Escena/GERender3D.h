@@ -47,8 +47,9 @@ public:
     virtual float GetCerca() const = 0;
     virtual float GetLejos() const = 0;
     virtual float GetEscalaProfundidad() const = 0;
-    // The mask that hides what lies behind the layer at that depth in the rectangle; null for none.
-    virtual GEMascaraOclusion* GetOclusor(const GERect& rect, uint16_t profundidad) = 0;
+    // The mask that hides what lies behind the layer at that depth in the rectangle, for an object
+    // drawn that many rows above its position; null for none.
+    virtual GEMascaraOclusion* GetOclusor(const GERect& rect, int32_t desplazamientoVertical, uint16_t profundidad) = 0;
 };
 
 // A linked sub-scenario whose objects are drawn with its parent's: it shows within an interval
@@ -193,6 +194,8 @@ public:
 
     EscenarioRender* GetEscenario() const { return escenario; }
     GEVistaFondo* GetVistaCamara() const { return vistaCamara; }
+    // The bound generated view (kind 2), kSinVista when none.
+    int32_t GetVistaModo2() const { return vistaModo2; }
     ContextoVista GetContexto() const { return {rotacion, inclinacion, &transformacion}; }
     // Occluder groups of the last frame, and objects a layer sort could not take.
     uint32_t GetNumOcluidores() const { return static_cast<uint32_t>(ocluidores.size()); }

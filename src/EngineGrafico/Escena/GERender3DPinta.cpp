@@ -123,7 +123,14 @@ void GERender3D::PintaModo2(GELienzo& base, int32_t opciones)
     const GEImagen* imagen = capa ? capa->GetImagen() : nullptr;
     if (!(opciones & OPCION_SIN_FONDO) && imagen) {
         const GERect r = capa->GetRect();
-        const float esquina[2] = {static_cast<float>(r.x) - origen[0], static_cast<float>(r.y) - origen[1]};
+        // The layer's corner is in projected units; PintaFondo places a picture at
+        // S - (origin + corner) x f, so the corner it takes puts the layer's picture where its
+        // scenery projects: (r - offset) x zoom on the canvas.
+        float esquina[2];
+        for (int32_t k = 0; k < 2; ++k) {
+            const float rk = static_cast<float>(k == 0 ? r.x : r.y);
+            esquina[k] = (origen[k] - rk) * escalaModelo - origen[k];
+        }
         PintaFondo(lienzo, imagen, esquina);
     } else {
         lienzo.RellenaRect(GERect{0, 0, ancho, alto}, escenario->GetColorRelleno(), 1);
@@ -276,7 +283,7 @@ void GERender3D::PintaObjetoOcluido(GELienzo& lienzo, CapaFondoRender* capa, boo
         }
         GERect rect;
         objeto.GetRectPartes(rect, ranura);
-        mascara = capa->GetOclusor(rect, valor);
+        mascara = capa->GetOclusor(rect, objeto.GetDesplazamientoVertical(), valor);
     }
     objeto.PintaPartes(lienzo, ranura, contexto, o, mascara);
 }

@@ -1,8 +1,12 @@
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
 
+#include "EngineGrafico/Escena/RenderEscenario3D.h"
+
 VistaEscenarioGrafica::VistaEscenarioGrafica(const ServiciosEscenario3D* servicios)
 {
     if (servicios != nullptr) escenario.servicios = *servicios;
+    // The viewers draw the scenario with the scene renderer unless the services name another.
+    if (escenario.servicios.creaRender == nullptr) escenario.servicios.creaRender = &CreaRenderEscenario3D;
 }
 
 VistaEscenario* CreaVistaEscenario(void* datos)

@@ -38,7 +38,7 @@ public:
     float GetCerca() const override { return -100.0f; }
     float GetLejos() const override { return 100.0f; }
     float GetEscalaProfundidad() const override { return 10.0f; }
-    GEMascaraOclusion* GetOclusor(const GERect&, uint16_t profundidad) override
+    GEMascaraOclusion* GetOclusor(const GERect&, int32_t, uint16_t profundidad) override
     {
         profundidades.push_back(profundidad);
         return &oclusor;
