@@ -18,44 +18,12 @@
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteGrafica.h"
 #include "ObjetivosBench.h"
+#include "comun/FiguraSolida.h"
 #include "data/SistemaFicheros.h"
 
 namespace {
 
 constexpr int32_t kAncho = 1024, kAlto = 768;
-
-// A solid figure 18 x 36 standing on the object's position.
-class ParteFigura : public GEParteGrafica {
-public:
-    explicit ParteFigura(uint16_t color)
-    {
-        Reinicia();
-        figura.Crea(18, 36, 16);
-        for (int32_t i = 0; i < 18 * 36; ++i) std::memcpy(figura.GetDatos() + 2 * i, &color, 2);
-    }
-    void CalculaVista(int32_t vista, const ContextoVista& contexto, const float posicion[3], int32_t,
-                      const EscalaVista&, int32_t) override
-    {
-        float p[2];
-        contexto.transformacion->Proyecta(p, posicion);
-        rectVista[vista] =
-            GERect{static_cast<int32_t>(std::floor(p[0])) - 9, static_cast<int32_t>(std::floor(p[1])) - 36, 18, 36};
-    }
-    bool Prepara(GELienzo&, int32_t vista, const ContextoVista&, const OrigenVista&, uint32_t, bool) override
-    {
-        rectDibujo[vista] = rectVista[vista];
-        return true;
-    }
-    void Pinta(GELienzo& lienzo, int32_t vista, const ContextoVista&, const OrigenVista& origen,
-               GEMascaraOclusion* mascara) override
-    {
-        const GERect& r = rectVista[vista];
-        lienzo.PintaImagen(static_cast<int32_t>((static_cast<float>(r.x) - origen.x) * origen.zoom),
-                           static_cast<int32_t>((static_cast<float>(r.y) - origen.y) * origen.zoom), &figura, 0,
-                           nullptr, 1, 32, mascara);
-    }
-    GEImagenBitmap figura;
-};
 
 class EscenarioDemo : public EscenarioRender {
 public:
@@ -122,7 +90,7 @@ struct Escena {
             std::memcpy(o->posicionDibujo, mundo, sizeof(mundo));
             o->GetReferencia().SetPunto(6.0f, 30.0f);
             o->SetNumPartes(1);
-            o->SetParte(new ParteFigura(uint16_t(0xF800 + i * 37)), 0);
+            o->SetParte(new FiguraSolida(uint16_t(0xF800 + i * 37), 18, 36), 0);
             escenario.listas[EscenarioRender::CAPA0].push_back(o.get());
             escenario.objetos.push_back(std::move(o));
             const float huella[3] = {mundo[0] + 20.0f, mundo[1], 0.0f};

@@ -17,46 +17,13 @@
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteGrafica.h"
 #include "comun/ImagenReferencia.h"
+#include "comun/FiguraSolida.h"
 #include "data/SistemaFicheros.h"
 
 namespace {
 
 constexpr int32_t kAncho = 320, kAlto = 240;
 constexpr float kX = 470.0f, kY = 110.0f;  // the part of the view shown
-
-// A solid figure 18 x 36 standing with its feet's middle on the object's position.
-class ParteFigura : public GEParteGrafica {
-public:
-    explicit ParteFigura(uint16_t color)
-    {
-        Reinicia();
-        figura.Crea(18, 36, 16);
-        for (int32_t i = 0; i < 18 * 36; ++i) std::memcpy(figura.GetDatos() + 2 * i, &color, 2);
-    }
-    void CalculaVista(int32_t vista, const ContextoVista& contexto, const float posicion[3], int32_t,
-                      const EscalaVista&, int32_t) override
-    {
-        float p[2];
-        contexto.transformacion->Proyecta(p, posicion);
-        rectVista[vista] =
-            GERect{static_cast<int32_t>(std::floor(p[0])) - 9, static_cast<int32_t>(std::floor(p[1])) - 36, 18, 36};
-    }
-    // The rectangle the occluders' masks are cut for is the one in view units, where the masks lie.
-    bool Prepara(GELienzo&, int32_t vista, const ContextoVista&, const OrigenVista&, uint32_t, bool) override
-    {
-        rectDibujo[vista] = rectVista[vista];
-        return true;
-    }
-    void Pinta(GELienzo& lienzo, int32_t vista, const ContextoVista&, const OrigenVista& origen,
-               GEMascaraOclusion* mascara) override
-    {
-        const GERect& r = rectVista[vista];
-        lienzo.PintaImagen(static_cast<int32_t>(std::lround((static_cast<float>(r.x) - origen.x) * origen.zoom)),
-                           static_cast<int32_t>(std::lround((static_cast<float>(r.y) - origen.y) * origen.zoom)),
-                           &figura, 0, nullptr, 1, 32, mascara);
-    }
-    GEImagenBitmap figura;
-};
 
 class EscenarioDemo : public EscenarioRender {
 public:
@@ -137,7 +104,7 @@ TEST(RenderVistaDemo, FondoOclusoresOrdenMarcasYNieve)
         std::memcpy(o->posicionDibujo, mundo, sizeof(mundo));
         o->GetReferencia().SetPunto(6.0f, 30.0f);
         o->SetNumPartes(1);
-        o->SetParte(new ParteFigura(f.color), 0);
+        o->SetParte(new FiguraSolida(f.color, 18, 36), 0);
         escenario.listas[f.lista].push_back(o.get());
         escenario.objetos.push_back(std::move(o));
     }

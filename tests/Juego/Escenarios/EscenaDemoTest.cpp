@@ -10,6 +10,7 @@
 #include "EngineGrafico/Objetos3D/GEParteGrafica.h"
 #include "Juego/Escenarios/EscenariosPrueba.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
+#include "comun/FiguraSolida.h"
 #include "comun/ImagenReferencia.h"
 #include "data/SistemaFicheros.h"
 
@@ -23,39 +24,6 @@ namespace {
 using namespace prueba_escenarios;
 
 constexpr int32_t kAncho = 320, kAlto = 240;
-
-// A solid figure 12 x 40 standing with its feet's middle on the object's position.
-class FiguraSolida : public GEParteGrafica {
-public:
-    explicit FiguraSolida(uint16_t color)
-    {
-        Reinicia();
-        figura.Crea(12, 40, 16);
-        for (int32_t i = 0; i < 12 * 40; ++i) std::memcpy(figura.GetDatos() + 2 * i, &color, 2);
-    }
-    void CalculaVista(int32_t vista, const ContextoVista& contexto, const float posicion[3], int32_t,
-                      const EscalaVista&, int32_t) override
-    {
-        float p[2];
-        contexto.transformacion->Proyecta(p, posicion);
-        rectVista[vista] =
-            GERect{static_cast<int32_t>(std::floor(p[0])) - 6, static_cast<int32_t>(std::floor(p[1])) - 40, 12, 40};
-    }
-    bool Prepara(GELienzo&, int32_t vista, const ContextoVista&, const OrigenVista&, uint32_t, bool) override
-    {
-        rectDibujo[vista] = rectVista[vista];
-        return true;
-    }
-    void Pinta(GELienzo& lienzo, int32_t vista, const ContextoVista&, const OrigenVista& origen,
-               GEMascaraOclusion* mascara) override
-    {
-        const GERect& r = rectVista[vista];
-        lienzo.PintaImagen(static_cast<int32_t>(std::lround((static_cast<float>(r.x) - origen.x) * origen.zoom)),
-                           static_cast<int32_t>(std::lround((static_cast<float>(r.y) - origen.y) * origen.zoom)),
-                           &figura, 0, nullptr, 1, 32, mascara);
-    }
-    GEImagenBitmap figura;
-};
 
 struct SistemaDemo {
     SistemaFicheros sistema;
@@ -116,7 +84,7 @@ TEST(EscenaDemo, InteriorConFigurasOcluidasYEnOrden)
         std::memcpy(o->posicionDibujo, punto, sizeof(punto));
         o->GetReferencia().SetPunto(6.0f, 40.0f);
         o->SetNumPartes(1);
-        o->SetParte(new FiguraSolida(f.color), 0);
+        o->SetParte(new FiguraSolida(f.color, 12, 40), 0);
     }
 
     const void* vistas[GEEscenario3D::MAX_RANURAS];
@@ -186,7 +154,7 @@ TEST(EscenaDemo, VistaDeCamaraConOclusoresOrdenHuellaYNieve)
         std::memcpy(o->posicionDibujo, mundo, sizeof(mundo));
         o->GetReferencia().SetPunto(6.0f, 30.0f);
         o->SetNumPartes(1);
-        o->SetParte(new FiguraSolida(f.color), 0);
+        o->SetParte(new FiguraSolida(f.color, 12, 40), 0);
     }
     const float pantallaHuella[2] = {600 - kX, 260 - kY};
     float huella[3];

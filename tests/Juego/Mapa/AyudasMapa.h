@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "data/FicheroDatos.h"
-#include "data/FlujoEscrituraMemoria.h"
-#include "data/FlujoLecturaMemoria.h"
-#include "data/GrabaCarga.h"
+#include "comun/GrabaEnMemoria.h"
 
 namespace prueba_mapa {
 
@@ -25,22 +23,15 @@ struct Datos {
 template <class T>
 std::vector<uint8_t> Graba(T& objeto)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    EXPECT_EQ(objeto.GrabaCarga(GRABA, &escritura), 0);
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return objeto.GrabaCarga(direccion, flujo); });
 }
 
 // Loads the bytes into the object: its answer, and whether every byte was read.
 template <class T>
 int32_t Carga(T& objeto, const std::vector<uint8_t>& bytes, bool* todoLeido = nullptr)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    const int32_t r = objeto.GrabaCarga(CARGA, &lectura);
-    if (todoLeido != nullptr) *todoLeido = lectura.GetRestantes() == 0;
-    return r;
+    return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return objeto.GrabaCarga(direccion, flujo); },
+                          bytes, todoLeido);
 }
 
 }  // namespace prueba_mapa

@@ -6,8 +6,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "MundoObjetosFalso.h"
-#include "data/FlujoEscrituraMemoria.h"
-#include "data/FlujoLecturaMemoria.h"
+#include "comun/GrabaEnMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -133,18 +132,12 @@ TEST(MochilaHuecos, CeldasPropiasYLevantadasCuentanLibres)
 
 std::vector<uint8_t> GrabaMochila(Mochila& m)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    EXPECT_EQ(m.Graba(GRABA, &escritura), 0);
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return m.Graba(direccion, flujo); });
 }
 
 int32_t CargaMochila(Mochila& m, const std::vector<uint8_t>& bytes)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return m.Graba(CARGA, &lectura);
+    return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return m.Graba(direccion, flujo); }, bytes);
 }
 
 TEST(MochilaGraba, GuardaYCargaCadaCeldaYRechazaRegistrosCortados)

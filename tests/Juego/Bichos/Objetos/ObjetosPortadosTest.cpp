@@ -8,8 +8,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "MundoObjetosFalso.h"
 #include "ObjetoPrueba.h"
-#include "data/FlujoEscrituraMemoria.h"
-#include "data/FlujoLecturaMemoria.h"
+#include "comun/GrabaEnMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -184,18 +183,12 @@ TEST_F(PortadosBusquedas, TrajesCargadoresYTrapos)
 
 std::vector<uint8_t> GrabaPortados(ObjetosPortados& p)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    EXPECT_EQ(p.Graba(GRABA, &escritura), 0);
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return p.Graba(direccion, flujo); });
 }
 
 int32_t CargaPortados(ObjetosPortados& p, const std::vector<uint8_t>& bytes)
 {
-    FlujoLecturaMemoria lectura;
-    lectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return p.Graba(CARGA, &lectura);
+    return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return p.Graba(direccion, flujo); }, bytes);
 }
 
 TEST_F(PortadosBusquedas, GuardaYCargaConEntradasSinMarcar)
