@@ -11,7 +11,7 @@
 #include "EngineGrafico/Escena/MovimientoCamara.h"
 #include "EngineGrafico/Escena/SuavizadoCamara.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
-#include "data/FlujoEscrituraMemoria.h"
+#include "GrabaOTrampa.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -20,11 +20,7 @@ namespace {
 template <class T, class Graba>
 std::vector<uint8_t> Bytes(T& objeto, Graba graba)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    if (graba(objeto, GRABA, &escritura) != 0) __builtin_trap();
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return graba(objeto, direccion, flujo); });
 }
 
 template <class T, class Graba, class Usa>

@@ -12,7 +12,7 @@
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/ServiciosObjetoMundo.h"
 #include "Juego/Registros/Registros.h"
-#include "data/FlujoEscrituraMemoria.h"
+#include "GrabaOTrampa.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -87,11 +87,7 @@ public:
 
 std::vector<uint8_t> Graba(Dummy& d)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    if (d.GrabaCarga(GRABA, &escritura) != 0) __builtin_trap();
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return d.GrabaCarga(direccion, flujo); });
 }
 
 }  // namespace

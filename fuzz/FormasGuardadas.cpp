@@ -12,7 +12,7 @@
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/Registros.h"
-#include "data/FlujoEscrituraMemoria.h"
+#include "GrabaOTrampa.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -24,11 +24,7 @@ const char* const kFormas[] = {"Esfera", "Poly3d", "PolySapelo", "Bitmap", "Poli
 template <class T>
 std::vector<uint8_t> Graba(T& objeto)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    if (objeto.GrabaCarga(GRABA, &escritura) != 0) __builtin_trap();
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return objeto.GrabaCarga(direccion, flujo); });
 }
 
 template <class T, class Crea, class Usa>

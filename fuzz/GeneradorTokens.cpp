@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Juego/Mapa/GeneradorTokens.h"
-#include "data/FlujoEscrituraMemoria.h"
+#include "GrabaOTrampa.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -13,11 +13,7 @@ namespace {
 
 std::vector<uint8_t> Graba(GeneradorTokens& g)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    if (g.Graba(GRABA, &escritura) != 0) __builtin_trap();
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return g.Graba(direccion, flujo); });
 }
 
 }  // namespace

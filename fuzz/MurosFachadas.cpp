@@ -17,7 +17,7 @@
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Registros/Registros.h"
 #include "data/FicheroDatos.h"
-#include "data/FlujoEscrituraMemoria.h"
+#include "GrabaOTrampa.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -45,11 +45,7 @@ GETransformacion VistaPrueba()
 template <class T, class F>
 std::vector<uint8_t> Graba(T& objeto, F graba)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    if (graba(objeto, GRABA, &escritura) != 0) __builtin_trap();
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return graba(objeto, direccion, flujo); });
 }
 
 // Loads, uses, saves, loads the save back and compares.

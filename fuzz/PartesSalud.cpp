@@ -7,7 +7,7 @@
 
 #include "Juego/Bichos/ComporPista.h"
 #include "Juego/Bichos/GestorMuerte.h"
-#include "data/FlujoEscrituraMemoria.h"
+#include "GrabaOTrampa.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -16,11 +16,7 @@ namespace {
 template <class T, class F>
 std::vector<uint8_t> Graba(T& parte, F graba)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    if (graba(parte, GRABA, &escritura) != 0) __builtin_trap();
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return datos != nullptr ? std::vector<uint8_t>(datos, datos + n) : std::vector<uint8_t>();
+    return GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return graba(parte, direccion, flujo); });
 }
 
 template <class T, class F>

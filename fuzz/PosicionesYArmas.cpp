@@ -9,7 +9,7 @@
 #include "Juego/Bichos/ListaArmas.h"
 #include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Mapa/PosicionNombrada.h"
-#include "data/FlujoEscrituraMemoria.h"
+#include "GrabaOTrampa.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -17,11 +17,7 @@ namespace {
 
 std::vector<uint8_t> Graba(PosicionNombrada& p)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    if (p.GrabaCarga(GRABA, &escritura) != 0) __builtin_trap();
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return datos != nullptr ? std::vector<uint8_t>(datos, datos + n) : std::vector<uint8_t>();
+    return GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return p.GrabaCarga(direccion, flujo); });
 }
 
 void PruebaPosicion(const uint8_t* datos, size_t tamano)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
-#include "data/FlujoEscrituraMemoria.h"
+#include "GrabaOTrampa.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -14,11 +14,7 @@ namespace {
 
 std::vector<uint8_t> Graba(Bicho& b)
 {
-    FlujoEscrituraMemoria escritura(256, 256);
-    if (b.Graba(GRABA, &escritura) != 0) __builtin_trap();
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return std::vector<uint8_t>(datos, datos + n);
+    return GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return b.Graba(direccion, flujo); });
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Juego/Bichos/ConoVision.h"
-#include "data/FlujoEscrituraMemoria.h"
+#include "GrabaOTrampa.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -13,11 +13,7 @@ namespace {
 
 std::vector<uint8_t> Graba(ConoVision& cono)
 {
-    FlujoEscrituraMemoria escritura(64, 64);
-    if (cono.GrabaCargaParteCompor(GRABA, &escritura) != 0) __builtin_trap();
-    uint32_t n = 0;
-    const uint8_t* datos = escritura.GetDatos(n);
-    return datos != nullptr ? std::vector<uint8_t>(datos, datos + n) : std::vector<uint8_t>();
+    return GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return cono.GrabaCargaParteCompor(direccion, flujo); });
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class Olfato;
 class ParametrosPersonaje;
 class PasajeroBicho;
 class PoligonoMapa;
-class Vista;
+struct Vista;
 class VolumenColision;
 
 // What marks a bicho as not yet compared by the wall-section builder, and a position not set.

@@ -39,7 +39,7 @@ class Oido;
 class Olfato;
 class PasajeroBicho;
 class PoligonoMapa;
-class Vista;
+struct Vista;
 class VolumenColision;
 
 // What a light leaves on a bicho at night: whether one covers it, and the values passed to its

@@ -14,7 +14,7 @@ class Bicho;
 class Dummy;
 class GestorMovimiento;
 class PoligonoMapa;
-class Vista;
+struct Vista;
 
 class ServiciosVigilador {
 public:

@@ -13,7 +13,7 @@
 
 class Bicho;
 class PoligonoMapa;
-class TramoPared;
+struct TramoPared;
 class VolumenColision;
 
 // What a solid reference needs of a bicho.

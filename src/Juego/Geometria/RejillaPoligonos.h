@@ -15,7 +15,7 @@
 #include "base/CArrayDin.h"
 #include "base/Vectores.h"
 
-class LineaRoce;
+struct LineaRoce;
 class PoligonoMapa;
 
 // A cell count that means "holds nothing".

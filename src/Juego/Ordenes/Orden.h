@@ -19,7 +19,7 @@
 
 class Bicho;
 class Cable;
-class CeldaMochila;
+struct CeldaMochila;
 class DescripcionFachada;
 class Dummy;
 class TramoPoligono;

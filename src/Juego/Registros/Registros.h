@@ -33,7 +33,7 @@ class FormaVolumen;
 class Oido;
 class Olfato;
 class Oper;
-class Vista;
+struct Vista;
 class VolumenColision;
 
 #define BRDL_REGISTRO(Nombre, Base)                                                                                    \
