@@ -87,8 +87,8 @@ bool Cruce(Punto2D a, Punto2D b, Punto2D c, Punto2D d, Punto2D& punto)
     return true;
 }
 
-// Steps 1 and 2 of a placement with a validity test: the point itself, or 12 across the nearest
-// edge whose neighbour is valid.
+// Places a point where the validity test accepts it: the point itself when its polygon is valid,
+// otherwise 12 units across the nearest edge whose neighbour is valid (false when there is none).
 template <class Valido, class Busca>
 bool Coloca(const Vector3D& punto, PoligonoMapa* poligono, Valido valido, Busca buscaTramo, PoligonoMapa** salidaP,
             Vector3D* salida)
