@@ -102,6 +102,13 @@ public:
     virtual void TrasCargaMotor(Motor*) {}
     // Whether the bicho's floor is marked (the motor's own answer).
     virtual bool IsSueloMarcadoMotor(Motor*) { return false; }
+    // The motor's overlap test: whether its bicho, at its position, floor polygon and heading,
+    // meets the other bicho placed at the point and heading. Without motors nothing can be
+    // tested, so every point counts as met.
+    virtual bool ChocaMotorConBicho(Motor*, const Vector3D&, PoligonoMapa*, uint32_t, Bicho*, const Vector3D&, uint32_t)
+    {
+        return true;
+    }
     virtual void DestruyeMotor(Motor*) {}
 
     // ---- Passenger part and cabin -------------------------------------------------------------

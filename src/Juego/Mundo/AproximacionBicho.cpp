@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-
-ServiciosVolumenAproximacion g_ServiciosVolumenAproximacion;
+#include "Juego/Mapa/ConsultasVolumen.h"
+#include "Juego/Mapa/PruebasVolumenes.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Mundo/Mundo.h"
 
 namespace {
 
@@ -19,17 +22,39 @@ constexpr float MARGEN_VOLUMEN = 0.2f;
 
 bool Transitable(const PoligonoMapa* p) { return p && (p->flags & POLIGONO_TRANSITABLE); }
 
-// The candidate test: in the map, at most 25 off A's height, the covered polygons pass, no bicho
-// is met.
-bool PruebaCandidato(const Bicho* b, const VolumenColision* volumen, const Vector3D& punto, uint32_t rumbo,
-                     PoligonoMapa* poligono, float alturaA, FiltroPrueba filtro, bool compruebaAltura = true)
+// The collision class that never blocks a point.
+constexpr int32_t COLISION_NUNCA_BLOQUEA = 7;
+
+// B's volume: the override when given, else its own.
+VolumenColision* VolumenDe(const Bicho* b, VolumenColision* volumen)
 {
-    const ServiciosVolumenAproximacion& s = g_ServiciosVolumenAproximacion;
-    if (!poligono || (poligono->flags & POLIGONO_FUERA_MAPA) || !filtro) return false;
-    if (compruebaAltura && std::fabs(punto.z - alturaA) > DESNIVEL_MAXIMO) return false;
-    if (!s.poligonosBajoVolumen || !s.libreDeBichos) return false;
-    return s.poligonosBajoVolumen(b, volumen, punto, rumbo, poligono, filtro, MARGEN_VOLUMEN) &&
-           s.libreDeBichos(b, volumen, punto, rumbo, poligono);
+    return volumen ? volumen : (b ? b->volumenColision : nullptr);
+}
+
+// The bounding radius of the volume; false without one.
+bool Radio(const Bicho* b, VolumenColision* volumen, float& radio)
+{
+    VolumenColision* v = VolumenDe(b, volumen);
+    if (!v) return false;
+    radio = v->GetRadio();
+    return true;
+}
+
+bool PasaFiltro(const PoligonoMapa* p, const void* datos) { return (*static_cast<const FiltroPrueba*>(datos))(p); }
+
+const GeometriaEscenario* EscenaDe(const Bicho* a) { return a && a->poligono ? a->poligono->geometria : nullptr; }
+
+// The candidate test: in the map, at most 25 off A's height, the covered polygons pass, no bicho
+// is met in A's scene.
+bool PruebaCandidato(Bicho* b, VolumenColision* volumen, const Vector3D& punto, uint32_t rumbo, PoligonoMapa* poligono,
+                     const Bicho* a, FiltroPrueba filtro, bool compruebaAltura = true)
+{
+    VolumenColision* v = VolumenDe(b, volumen);
+    if (!v || !a || !poligono || (poligono->flags & POLIGONO_FUERA_MAPA) || !filtro) return false;
+    if (compruebaAltura && std::fabs(punto.z - a->posicion.z) > DESNIVEL_MAXIMO) return false;
+    return CompruebaPoligonosBajoVolumen(*v, punto, poligono, int32_t(rumbo), PasaFiltro, &filtro, MARGEN_VOLUMEN,
+                                         false) &&
+           IsPuntoLibreDeBichos(b, punto, rumbo, EscenaDe(a), volumen);
 }
 
 // Classes of a shore candidate, best first; 0 rejects it.
@@ -93,21 +118,21 @@ FiltroPrueba GetFiltroPrueba(int32_t tipo, bool aproximacion)
 bool IsTipoOrdenValido(int32_t tipo) { return tipo >= 0 && tipo < NUM_TIPOS_ORDEN; }
 
 bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoMapa** salidaPoligono, int32_t tipo,
-                                 const VolumenColision* volumen, bool usaRumbo, uint32_t rumbo)
+                                 VolumenColision* volumen, bool usaRumbo, uint32_t rumbo)
 {
     if (salidaPoligono) *salidaPoligono = nullptr;
     const FiltroPrueba filtro = GetFiltroPrueba(tipo, true);
-    const ServiciosVolumenAproximacion& s = g_ServiciosVolumenAproximacion;
-    if (!a || !a->poligono || !a->poligono->geometria || (!filtro && tipo != PRUEBA_ORILLA) || !s.radio) return false;
+    if (!a || !a->poligono || !a->poligono->geometria || (!filtro && tipo != PRUEBA_ORILLA)) return false;
     float radioA = 0.0f, radioB = 0.0f;
-    if (!s.radio(a, nullptr, radioA) || !s.radio(b, volumen, radioB)) return false;
+    if (!Radio(a, nullptr, radioA) || !Radio(b, volumen, radioB)) return false;
+    VolumenColision* volumenB = VolumenDe(b, volumen);
     const float distancia = radioA + radioB + HOLGURA_APROXIMACION;
     const uint32_t inicio = usaRumbo ? a->angulo : rumbo;
     // Kinds 0, 1 and 4 leave each candidate tried in the outputs; 2 and 3 only the accepted one.
     const bool anotaCadaUno = tipo == PRUEBA_AGUA || tipo == PRUEBA_TIERRA || tipo == PRUEBA_TIERRA_ORILLA;
     const bool orilla = tipo == PRUEBA_ORILLA;
     CArrayDin<PoligonoMapa*> cubiertos;
-    if (orilla && (!s.recogePoligonos || !s.libreDeBichos || !cubiertos.Inicializa(10, 10))) return false;
+    if (orilla && !cubiertos.Inicializa(10, 10)) return false;
     int32_t tomada = 0;  // the class of the shore candidate taken, 0 none
     for (int32_t i = 0; i < NUM_RUMBOS_BUSQUEDA; ++i) {
         const uint32_t r = GetRumboBusqueda(inicio, i);
@@ -124,8 +149,8 @@ bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoM
             if ((poligono->flags & POLIGONO_FUERA_MAPA) || std::fabs(candidato.z - a->posicion.z) > DESNIVEL_MAXIMO)
                 continue;
             cubiertos.Trunca(0);
-            if (!s.recogePoligonos(b, volumen, candidato, r, poligono, cubiertos) ||
-                !s.libreDeBichos(b, volumen, candidato, r, poligono))
+            RecogePoligonosBajoVolumen(*volumenB, candidato, poligono, int32_t(r), cubiertos, nullptr);
+            if (cubiertos.GetCuenta() == 0 || !IsPuntoLibreDeBichos(b, candidato, r, a->poligono->geometria, volumen))
                 continue;
             const ClaseOrilla clase = ClasificaOrilla(cubiertos, a->poligono);
             const bool toma = clase != ORILLA_RECHAZADA &&
@@ -139,7 +164,7 @@ bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoM
             if (clase == ORILLA_CON_AGUA) return true;
             continue;
         }
-        const bool acepta = PruebaCandidato(b, volumen, candidato, r, poligono, a->posicion.z, filtro);
+        const bool acepta = PruebaCandidato(b, volumen, candidato, r, poligono, a, filtro);
         if (acepta || anotaCadaUno) {
             if (salida) *salida = candidato;
             if (salidaPoligono) *salidaPoligono = poligono;
@@ -150,11 +175,9 @@ bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoM
 }
 
 bool IsTrayectoSueloLibre(Bicho* a, Bicho* b, const Vector3D& punto, PoligonoMapa* poligono, uint32_t rumbo,
-                          int32_t tipo, const VolumenColision* volumen, bool compruebaAltura)
+                          int32_t tipo, VolumenColision* volumen, bool compruebaAltura)
 {
-    if (!a) return false;
-    return PruebaCandidato(b, volumen, punto, rumbo, poligono, a->posicion.z, GetFiltroPrueba(tipo, false),
-                           compruebaAltura);
+    return PruebaCandidato(b, volumen, punto, rumbo, poligono, a, GetFiltroPrueba(tipo, false), compruebaAltura);
 }
 
 namespace {
@@ -167,7 +190,7 @@ uint32_t AnguloHacia(const Vector3D& desde, const Vector3D& hacia)
 
 // A candidate `distancia` from the centre at the heading: its polygon reached from the centre, a
 // free straight walk, and the candidate test without the height check.
-bool PruebaAlrededor(const Bicho* b, const VolumenColision* volumen, const PuntoPoligono& centro, float distancia,
+bool PruebaAlrededor(const Bicho* a, Bicho* b, VolumenColision* volumen, const PuntoPoligono& centro, float distancia,
                      uint32_t rumbo, uint32_t rumboVolumen, FiltroPrueba filtro, PuntoPoligono& salida)
 {
     const GeometriaEscenario* g = centro.poligono->geometria;
@@ -180,7 +203,7 @@ bool PruebaAlrededor(const Bicho* b, const VolumenColision* volumen, const Punto
     if (!g->IsCaminoLibre(centro.punto, candidato, centro.poligono, LIMITE_CAMINO, LIMITE_CAMINO, nullptr, nullptr,
                           nullptr))
         return false;
-    if (!PruebaCandidato(b, volumen, candidato, rumboVolumen, poligono, 0.0f, filtro, false)) return false;
+    if (!PruebaCandidato(b, volumen, candidato, rumboVolumen, poligono, a, filtro, false)) return false;
     salida = {candidato, poligono};
     return true;
 }
@@ -188,26 +211,25 @@ bool PruebaAlrededor(const Bicho* b, const VolumenColision* volumen, const Punto
 }  // namespace
 
 bool BuscaPuntoLibreYAcceso(Bicho* a, Bicho* b, const PuntoPoligono& objetivo, PuntoPoligono* acceso, uint32_t* rumbo,
-                            PuntoPoligono* libre, float margen, int32_t tipo, const VolumenColision* volumen)
+                            PuntoPoligono* libre, float margen, int32_t tipo, VolumenColision* volumen)
 {
     if (acceso) acceso->poligono = nullptr;
     if (libre) libre->poligono = nullptr;
-    const ServiciosVolumenAproximacion& s = g_ServiciosVolumenAproximacion;
     const FiltroPrueba filtro = GetFiltroPrueba(tipo, false);
-    if (!a || !objetivo.poligono || !objetivo.poligono->geometria || !filtro || !s.radio) return false;
+    if (!a || !objetivo.poligono || !objetivo.poligono->geometria || !filtro) return false;
     if (!volumen && !b) return false;
     const uint32_t h = volumen ? 0u : b->angulo;
     if (!filtro(objetivo.poligono)) return false;
     float radio = 0.0f, radioA = 0.0f;
-    if (!s.radio(b, volumen, radio) || !s.radio(a, nullptr, radioA)) return false;
+    if (!Radio(b, volumen, radio) || !Radio(a, nullptr, radioA)) return false;
     // The free point: the target itself, else rings around it.
     PuntoPoligono hallado;
-    bool hay = PruebaCandidato(b, volumen, objetivo.punto, h, objetivo.poligono, 0.0f, filtro, false);
+    bool hay = PruebaCandidato(b, volumen, objetivo.punto, h, objetivo.poligono, a, filtro, false);
     if (hay) hallado = objetivo;
     const int32_t paso = std::max(1, int32_t(0.2f * radio));
     for (int32_t r = 1; !hay && r < paso + int32_t(radio) + 1; r += paso)
         for (int32_t i = 0; !hay && i < NUM_RUMBOS_BUSQUEDA; ++i)
-            hay = PruebaAlrededor(b, volumen, objetivo, float(r), GetRumboBusqueda(0, i), h, filtro, hallado);
+            hay = PruebaAlrededor(a, b, volumen, objetivo, float(r), GetRumboBusqueda(0, i), h, filtro, hallado);
     if (!hay) return false;
     // The access point, around the free point, starting from the heading towards A.
     const uint32_t g = AnguloHacia(hallado.punto, a->posicion);
@@ -215,10 +237,53 @@ bool BuscaPuntoLibreYAcceso(Bicho* a, Bicho* b, const PuntoPoligono& objetivo, P
     PuntoPoligono puerta;
     bool accesible = false;
     for (int32_t i = 0; !accesible && i < NUM_RUMBOS_BUSQUEDA; ++i)
-        accesible = PruebaAlrededor(b, volumen, hallado, distancia, GetRumboBusqueda(g, i), h, filtro, puerta);
+        accesible = PruebaAlrededor(a, b, volumen, hallado, distancia, GetRumboBusqueda(g, i), h, filtro, puerta);
     if (!accesible) return false;
     if (acceso) *acceso = puerta;
     if (libre) *libre = hallado;
     if (rumbo) *rumbo = AnguloHacia(puerta.punto, hallado.punto);
     return true;
+}
+
+bool BuscaPuntoLibreYAccesoBicho(Bicho* a, Bicho* b, const PuntoPoligono& objetivo, PuntoPoligono* acceso,
+                                 uint32_t* rumbo, PuntoPoligono* libre, float margen, int32_t tipo)
+{
+    return BuscaPuntoLibreYAcceso(a, b, objetivo, acceso, rumbo, libre, margen, tipo, nullptr);
+}
+
+bool BuscaPuntoLibreYAccesoCilindro(Bicho* a, float altura, const PuntoPoligono& objetivo, PuntoPoligono* acceso,
+                                    uint32_t* rumbo, PuntoPoligono* libre, float margen, int32_t tipo)
+{
+    constexpr float RADIO_CILINDRO = 20.0f;
+    Cilindro cilindro;
+    if (acceso) acceso->poligono = nullptr;
+    if (libre) libre->poligono = nullptr;
+    if (cilindro.SetCilindro(altura, RADIO_CILINDRO) != 0) return false;
+    return BuscaPuntoLibreYAcceso(a, nullptr, objetivo, acceso, rumbo, libre, margen, tipo, &cilindro);
+}
+
+// ---- The collision list ----------------------------------------------------------------------------
+
+bool IsPuntoLibreDeBichos(Bicho* b, const Vector3D& punto, uint32_t rumbo, const GeometriaEscenario* escena,
+                          VolumenColision* volumen)
+{
+    VolumenColision* v = VolumenDe(b, volumen);
+    if (!g_Mundo) return true;
+    CIteradorListaProtegida<Bicho*> it;
+    bool libre = true;
+    for (it.Inicia(&g_Mundo->listaChoc, true); libre && !it.iterador.IsFinal(); it.iterador.Avanza()) {
+        Bicho* c = it.iterador.Actual();
+        if (!c || c == b) continue;
+        if (c->motor && b) {
+            libre = !GetServiciosBicho().ChocaMotorConBicho(c->motor, c->posicion, c->poligono, c->angulo, b, punto,
+                                                             rumbo);
+            continue;
+        }
+        if (!v || !c->poligono || c->poligono->geometria != escena || !c->volumenColision ||
+            c->tipoColision == COLISION_NUNCA_BLOQUEA || (b && b->tipoColision < c->tipoColision))
+            continue;
+        libre = !ChocanVolumenes(*v, punto, int32_t(rumbo), *c->volumenColision, c->posicion, int32_t(c->angulo));
+    }
+    it.Termina();
+    return libre;
 }

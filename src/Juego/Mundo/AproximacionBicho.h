@@ -1,8 +1,7 @@
 // Spots next to a bicho where another one fits: the order in which headings are tried around it,
-// the polygon filters of the six test kinds, and the approach search of the kinds 0 to 4. What a
-// candidate needs of collision volumes (the bounding radius, the polygons a placed volume covers,
-// the bichos it meets) belongs to the collision part of the game, which hands it over
-// (`g_ServiciosVolumenAproximacion`); while a function is absent every candidate fails.
+// the polygon filters of the six test kinds, the approach searches and the free-point search. A
+// candidate is tested with the collision volumes themselves: the polygons the placed volume
+// covers, and the bichos of the world's collision list it meets.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include "base/Vectores.h"
 
 class Bicho;
+class GeometriaEscenario;
 class PoligonoMapa;
 class VolumenColision;
 
@@ -42,32 +42,23 @@ FiltroPrueba GetFiltroPrueba(int32_t tipo, bool aproximacion);
 // Whether the number is an order type (0 to 347).
 bool IsTipoOrdenValido(int32_t tipo);
 
-struct ServiciosVolumenAproximacion {
-    // The bounding radius of a bicho's collision volume (or of the override); false without one.
-    bool (*radio)(const Bicho* bicho, const VolumenColision* volumen, float& radio) = nullptr;
-    // Whether every polygon the volume covers, placed at the point and heading, passes the filter
-    // (a flood from the point's polygon with the given margin).
-    bool (*poligonosBajoVolumen)(const Bicho* bicho, const VolumenColision* volumen, const Vector3D& punto,
-                                 uint32_t rumbo, PoligonoMapa* poligono, FiltroPrueba filtro, float margen) = nullptr;
-    // Whether the volume placed there meets no bicho of the world's collision list.
-    bool (*libreDeBichos)(const Bicho* bicho, const VolumenColision* volumen, const Vector3D& punto, uint32_t rumbo,
-                          PoligonoMapa* poligono) = nullptr;
-    // Gathers the polygons the placed volume covers; false when the gathering fails.
-    bool (*recogePoligonos)(const Bicho* bicho, const VolumenColision* volumen, const Vector3D& punto, uint32_t rumbo,
-                            PoligonoMapa* poligono, CArrayDin<PoligonoMapa*>& poligonos) = nullptr;
-};
-extern ServiciosVolumenAproximacion g_ServiciosVolumenAproximacion;
+// Whether B's volume (or the override) placed at the point and heading meets no bicho of the
+// world's collision list: a bicho with a motor decides by its motor's overlap test; any other
+// one is tested volume against volume when it stands in the scene, has a volume, is not of
+// collision class 7 and B's class is at least its own.
+bool IsPuntoLibreDeBichos(Bicho* b, const Vector3D& punto, uint32_t rumbo, const GeometriaEscenario* escena,
+                          VolumenColision* volumen);
 
 // A point around A where B (or the override volume) fits, tried over the 36 headings from A's
 // heading (`usaRumbo`) or `rumbo`, at the sum of both bounding radii plus 0.5. Kind 5 takes the
 // best shore candidate: touching water and shore next to A without land, then shore next to A
 // without land, then shore next to A with land, then any other.
 bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoMapa** salidaPoligono, int32_t tipo,
-                                 const VolumenColision* volumen, bool usaRumbo, uint32_t rumbo);
+                                 VolumenColision* volumen, bool usaRumbo, uint32_t rumbo);
 
 // The single-candidate test of B at the point (the height check only with `compruebaAltura`).
 bool IsTrayectoSueloLibre(Bicho* a, Bicho* b, const Vector3D& punto, PoligonoMapa* poligono, uint32_t rumbo,
-                          int32_t tipo, const VolumenColision* volumen, bool compruebaAltura);
+                          int32_t tipo, VolumenColision* volumen, bool compruebaAltura);
 
 // A point and polygon of the map.
 struct PuntoPoligono {
@@ -78,4 +69,9 @@ struct PuntoPoligono {
 // next to it towards A, with the heading from the access point to the free point. The out
 // polygons are null on failure.
 bool BuscaPuntoLibreYAcceso(Bicho* a, Bicho* b, const PuntoPoligono& objetivo, PuntoPoligono* acceso, uint32_t* rumbo,
-                            PuntoPoligono* libre, float margen, int32_t tipo, const VolumenColision* volumen);
+                            PuntoPoligono* libre, float margen, int32_t tipo, VolumenColision* volumen);
+// The same with B's own volume, and with no B and a cylinder of that height and radius 20.
+bool BuscaPuntoLibreYAccesoBicho(Bicho* a, Bicho* b, const PuntoPoligono& objetivo, PuntoPoligono* acceso,
+                                 uint32_t* rumbo, PuntoPoligono* libre, float margen, int32_t tipo);
+bool BuscaPuntoLibreYAccesoCilindro(Bicho* a, float altura, const PuntoPoligono& objetivo, PuntoPoligono* acceso,
+                                    uint32_t* rumbo, PuntoPoligono* libre, float margen, int32_t tipo);

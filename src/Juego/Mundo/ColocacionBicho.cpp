@@ -6,6 +6,10 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/RecorridoSegmento.h"
+#include "Juego/Geometria/ReferenciaSolido.h"
+#include "Juego/Mapa/ConsultasVolumen.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/CapacidadesMovimiento.h"
 #include "Juego/Mundo/ResultadoRuta.h"
 #include "base/ExploradorPoligonos.h"
@@ -200,6 +204,47 @@ void GetPuntoMedioCruces(Punto2D a, Punto2D b, const PoligonoMapa* poligono, Pun
     *salida = {(cruces[0].x + cruces[1].x) * 0.5f, (cruces[0].y + cruces[1].y) * 0.5f};
 }
 
+PoligonoMapa* BuscaPuntoValidoEnLinea(const Vector3D& punto, const Vector3D& posicionBicho, PoligonoMapa* poligono,
+                                      const Bicho* bicho, Vector3D* salida, PoligonoMapa** salidaP)
+{
+    if (salidaP) *salidaP = nullptr;
+    RecorridoSegmento recorrido;
+    if (!poligono || recorrido.Empieza2d(P2(punto), P2(posicionBicho), poligono) != 0) return nullptr;
+    // Each polygon stepped into is asked; only the answer where the walk ends counts.
+    bool valido = false;
+    while (recorrido.Siguiente()) valido = IsPoligonoValidoParaBicho(recorrido.poligonoActual, bicho, 0, 0);
+    if (!valido || !recorrido.tramoCruzado) return nullptr;
+    PoligonoMapa* llegada = recorrido.poligonoActual;
+    const Vector3D tras = recorrido.GetPuntoTrasCruce();
+    if (salida) *salida = En(llegada, {tras.x, tras.y});
+    if (salidaP) *salidaP = llegada;
+    return llegada;
+}
+
+namespace {
+
+// A point inside a solid of a polygon with solids is pushed out of the solid's volume onto the
+// polygon the way out reaches.
+void SacaDeSolido(Vector3D& punto, PoligonoMapa*& poligono, int32_t modo)
+{
+    if (!(poligono->flags & POLIGONO_HAY_BICHOS_ESQUIVAR)) return;
+    const ReferenciaSolido* solido = poligono->BuscaOcupanteEnPunto(punto);
+    VolumenColision* volumen = solido ? solido->GetVolumen() : nullptr;
+    if (!volumen) return;
+    const PosMundo movil{punto.x, punto.y, punto.z, poligono};
+    const ObjetivoVolumen objetivo{solido->GetPosicion(), solido->GetAngulo()};
+    Punto2D desplazamiento;
+    PoligonoMapa* fuera = nullptr;
+    if (!ResuelveColisionPoligonoVolumen(desplazamiento, movil, 1.0f, *volumen, objetivo, 1.0f, modo, nullptr,
+                                         &fuera) ||
+        !fuera)
+        return;
+    poligono = fuera;
+    punto = En(fuera, {punto.x + desplazamiento.x, punto.y + desplazamiento.y});
+}
+
+}  // namespace
+
 bool BuscaPosicionValidaBicho(const Vector3D& punto, PoligonoMapa* poligono, const Bicho* bicho, PoligonoMapa** salidaP,
                               Vector3D* salida, int32_t modo, uint32_t capacidades)
 {
@@ -212,7 +257,18 @@ bool BuscaPosicionValidaBicho(const Vector3D& punto, PoligonoMapa* poligono, con
         return !barca && BuscaTramoMasCercano(P2(punto), poligono, IsPoligonoValidoParaBicho, bicho, v, e0, e1, modo,
                                               capacidades);
     };
-    return Coloca(punto, poligono, valido, busca, salidaP, salida);
+    PoligonoMapa* resultado = nullptr;
+    Vector3D q;
+    if (!Coloca(punto, poligono, valido, busca, &resultado, &q)) {
+        // On the line towards the bicho, when it stands in the same scene.
+        if (!bicho || !bicho->poligono || bicho->poligono->geometria != poligono->geometria ||
+            !BuscaPuntoValidoEnLinea(punto, bicho->posicion, poligono, bicho, &q, &resultado))
+            return false;
+    }
+    SacaDeSolido(q, resultado, modo);
+    *salidaP = resultado;
+    *salida = q;
+    return true;
 }
 
 bool BuscaPuntoTransitable(const Vector3D& punto, PoligonoMapa* poligono, PoligonoMapa** salidaP, Vector3D* salida)
@@ -310,6 +366,49 @@ bool BuscaPuntoDesembarco(const Vector3D& punto, PoligonoMapa* poligono, Poligon
 
 namespace {
 
+bool IsAguaTransitable(const PoligonoMapa* p)
+{
+    return p && (p->flags & POLIGONO_TRANSITABLE) && !(p->flags & POLIGONO_FUERA_MAPA) && IsAgua(p);
+}
+
+}  // namespace
+
+bool BuscaEntradaAgua(const Vector3D& punto, PoligonoMapa* poligono, PoligonoMapa** salidaP, Vector3D* salida,
+                      uint32_t* angulo)
+{
+    *salidaP = nullptr;
+    if (!poligono) return false;
+    if (IsAguaTransitable(poligono)) {
+        *salidaP = poligono;
+        *salida = punto;
+        if (angulo) *angulo = 0;
+        return true;
+    }
+    // The nearest edge onto water of the start polygon, else of the polygons ring by ring around.
+    PoligonoMapa* agua = nullptr;
+    Punto2D e0, e1;
+    bool hallado = BuscaTramoMasCercanoFiltro(P2(punto), poligono, IsAguaTransitable, &agua, &e0, &e1);
+    ExploradorPoligonos explorador;
+    explorador.Inicia(poligono);
+    while (!hallado && explorador.IsActivo() && explorador.Expande())
+        for (int32_t i = 0; !hallado && i < explorador.GetNumPoligonos(); ++i)
+            hallado = BuscaTramoMasCercanoFiltro(P2(punto), explorador.GetPoligono(i), IsAguaTransitable, &agua, &e0,
+                                                 &e1);
+    if (!hallado) return false;
+    Punto2D p;
+    ProyectaPuntoEnTramoConMargen(P2(punto), e0, e1, &p);
+    const Punto2D n = NormalDerecha(e0, e1);
+    Punto2D q{p.x + CRUCE_ORILLA * n.x, p.y + CRUCE_ORILLA * n.y};
+    if (!agua->ContienePunto(q.x, q.y))
+        GetPuntoMedioCruces(q, {p.x + PASO_VECINO * n.x, p.y + PASO_VECINO * n.y}, agua, &q);
+    *salidaP = agua;
+    *salida = En(agua, q);
+    if (angulo) *angulo = Angulo(n.x, n.y);
+    return true;
+}
+
+namespace {
+
 bool IsTierraUOrilla(const PoligonoMapa* p, const void*)
 {
     return p->IsTransitable() &&
@@ -328,6 +427,29 @@ bool PuntoEnBordeAgua(PoligonoMapa* tierra, const PoligonoMapa* agua, PoligonoMa
     *salida = En(tierra, {medio.x - n.x, medio.y - n.y});
     if (angulo) *angulo = Angulo(n.x, n.y);
     return true;
+}
+
+// The polygon of a route step: its scene index in `valor`; null out of range.
+PoligonoMapa* PoligonoDePaso(const GeometriaEscenario& g, const PasoRuta& paso)
+{
+    if (paso.valor < 0 || uint32_t(paso.valor) >= g.GetNumPoligonosTotal()) return nullptr;
+    return g.GetPoligonoPorIndice(paso.valor);
+}
+
+// After a fence crossing: the first crossing record of the land polygon that lands in the water
+// gives the point and the heading along the crossing.
+bool PuntoDePasoValla(PoligonoMapa* tierra, const PoligonoMapa* agua, PoligonoMapa** salidaP, Vector3D* salida,
+                      uint32_t* angulo)
+{
+    for (int32_t i = 0; i < tierra->auxiliares.GetCuenta(); ++i) {
+        const PasoValla& paso = tierra->auxiliares[i];
+        if (paso.poligonoLlegada != agua) continue;
+        *salidaP = tierra;
+        *salida = paso.inicio;
+        if (angulo) *angulo = Angulo(paso.llegada.x - paso.inicio.x, paso.llegada.y - paso.inicio.y);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -358,9 +480,23 @@ bool BuscaPuntoEmbarque(Bicho* bicho, const Vector3D& destino, PoligonoMapa* agu
             return true;
         }
     }
-    // 2. A route test; a straight route gives the land polygon where the walk stopped.
+    // 2. A route test; a straight route gives the land polygon where the walk stopped, else the
+    // route's first step into the water does.
     ResultadoRuta ruta;
     if (CompruebaRutaBicho(bicho, &bicho->posicion, suelo, &destino, agua, &ruta) != 0) return false;
-    if (!ruta.directa || !tope || !tope->poligono || !tope->vecino) return false;
-    return PuntoEnBordeAgua(tope->poligono, tope->vecino, salidaP, salida, angulo);
+    if (ruta.directa) {
+        if (!tope || !tope->poligono || !tope->vecino) return false;
+        return PuntoEnBordeAgua(tope->poligono, tope->vecino, salidaP, salida, angulo);
+    }
+    const GeometriaEscenario& g = *suelo->geometria;
+    const PasoRuta* pasos = ruta.GetPasos();
+    for (int32_t i = 0; pasos && i < ruta.GetNumPasos(); ++i) {
+        PoligonoMapa* enAgua = PoligonoDePaso(g, pasos[i]);
+        if (pasos[i].tipo != PASO_RUTA_SUELO || !enAgua || enAgua->tipoTerreno != TERRENO_AGUA) continue;
+        PoligonoMapa* tierra = i > 0 ? PoligonoDePaso(g, pasos[i - 1]) : suelo;
+        if (i > 0 && pasos[i - 1].tipo == PASO_RUTA_VALLA && tierra && tierra->auxiliares.GetCuenta() > 0)
+            return PuntoDePasoValla(tierra, enAgua, salidaP, salida, angulo);
+        return PuntoEnBordeAgua(tierra, enAgua, salidaP, salida, angulo);
+    }
+    return false;
 }

@@ -40,7 +40,15 @@ bool ProyectaPuntoEnTramoConMargen(Punto2D punto, Punto2D inicio, Punto2D fin, P
 // midpoint when it crosses fewer than twice).
 void GetPuntoMedioCruces(Punto2D a, Punto2D b, const PoligonoMapa* poligono, Punto2D* salida);
 
-// A point and polygon near the given ones where the bicho may stand.
+// Walks the 2D segment from the point towards the bicho's own position, starting in the polygon:
+// when the polygon where the walk ends suits the bicho (access mode 0, no capabilities), the
+// point 0.2 past the last crossing, in that polygon. The out polygon, or null.
+PoligonoMapa* BuscaPuntoValidoEnLinea(const Vector3D& punto, const Vector3D& posicionBicho, PoligonoMapa* poligono,
+                                      const Bicho* bicho, Vector3D* salida, PoligonoMapa** salidaPoligono);
+// A point and polygon near the given ones where the bicho may stand: the point itself, else 12
+// across the nearest edge to a polygon that suits it, else (for a boat, or with no such edge) on
+// the line towards the bicho; a point inside a solid of a polygon with solids is then pushed out
+// of the solid's volume.
 bool BuscaPosicionValidaBicho(const Vector3D& punto, PoligonoMapa* poligono, const Bicho* bicho,
                               PoligonoMapa** salidaPoligono, Vector3D* salida, int32_t modo, uint32_t capacidades);
 // The same with walkable free floor and no bicho.
@@ -49,6 +57,12 @@ bool BuscaPuntoTransitable(const Vector3D& punto, PoligonoMapa* poligono, Poligo
 // From a point in water, the landing point on the nearest shore, with the heading to face.
 bool BuscaPuntoDesembarco(const Vector3D& punto, PoligonoMapa* poligono, PoligonoMapa** salidaPoligono,
                           Vector3D* salida, uint32_t* angulo);
-// From a bicho on land, the point where it reaches the given water, with the heading to face.
+// From a point on land, the nearest point where a swimmer enters the water (just across the edge
+// of the nearest water polygon, searched ring by ring outwards), with the heading into the water;
+// a point already in water is its own entry, heading 0.
+bool BuscaEntradaAgua(const Vector3D& punto, PoligonoMapa* poligono, PoligonoMapa** salidaPoligono, Vector3D* salida,
+                      uint32_t* angulo);
+// From a bicho on land, the point where it reaches the given water, with the heading to face:
+// where a walk stops at a drop over water, else where its route first steps into the water.
 bool BuscaPuntoEmbarque(Bicho* bicho, const Vector3D& destino, PoligonoMapa* poligonoAgua,
                         PoligonoMapa** salidaPoligono, Vector3D* salida, uint32_t* angulo);

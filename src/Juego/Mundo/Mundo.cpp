@@ -159,6 +159,7 @@ void Mundo::LiberaContenido()
     registroEscalas.Borra();
     indiceAccesosEscala.Borra();
     registroPuertas.Borra();
+    anunciosExplosion.Vacia();
     cambiosSectores.Borra();
     gestorEjecuciones.Borra();
     modificacionesDatos.Borra();

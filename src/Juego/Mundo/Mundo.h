@@ -17,6 +17,7 @@
 
 #include "Juego/Escenarios/VistaEscenario.h"
 
+#include "Juego/Mundo/AnunciosExplosion.h"
 #include "Juego/Mundo/CListaPropia.h"
 #include "Juego/Mundo/CaraCambiosSectores.h"
 #include "Juego/Mundo/CarasRegistrosMundo.h"
@@ -51,6 +52,7 @@ class DescripcionFachada;
 class DetectorExplosion;
 class EfectoAnimado;
 class Explosion;
+class FlujoGrabaCarga;
 class Farola;
 class FuentesSonidoEscenario;
 class GEDirectorioAnims;
@@ -335,6 +337,43 @@ public:
     int32_t AvisaEscalaTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo, const Vector3D& punto);
     int32_t AvisaGanchoTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo);
     int32_t AvisaGanchoTramoB(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo);
+    // The names the ladder users and the route followers know these by: a ladder set against an
+    // edge or a wall section, hung from a window or taken down, the place to stand to hang it,
+    // and where a character starts on a let-down ladder or a hung hook.
+    int32_t ColocaEscalaEnTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* escala, const Vector3D& punto)
+    {
+        return AvisaEscalaTramo(tramo, personaje, escala, punto);
+    }
+    int32_t ApoyaEscalaEnPared(TramoPoligono* tramo, Bicho* personaje, Bicho* escala, const Vector3D& punto)
+    {
+        return AvisaEscalaTramo(tramo, personaje, escala, punto);
+    }
+    int32_t CuelgaEscalaDeVentana(Bicho* personaje, Bicho* ventana, Bicho* escala)
+    {
+        return AvisaEscalaPuerta(personaje, ventana, escala);
+    }
+    int32_t RecogeEscala(Bicho* personaje, Bicho* escala) { return AvisaEscalaEntrada(personaje, escala); }
+    int32_t GetPuntoEscaleraEnPared(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida,
+                                    PoligonoMapa** poligono)
+    {
+        return GetPuntoTrasTramo(tramo, punto, salida, poligono);
+    }
+    int32_t GetPuntoAccesoEscala(Bicho* escala, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
+    {
+        return GetPuntoEscala(escala, salida, poligono, angulo);
+    }
+    int32_t GetPuntoAccesoGancho(Bicho* gancho, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
+    {
+        return GetPuntoGancho(gancho, salida, poligono, angulo);
+    }
+    // Explosions announced before they happen (a grenade about to be thrown): the announcement's
+    // id, and its withdrawal (false for an id that is not announced).
+    int32_t AnunciaExplosion(int32_t escenario, PoligonoMapa* sector, const Vector3D& posicion, float radio,
+                             float valor)
+    {
+        return anunciosExplosion.Anuncia(escenario, sector, posicion, radio, valor);
+    }
+    bool QuitaAnuncioExplosion(int32_t id) { return anunciosExplosion.Quita(id); }
 
     // ---- Ladders, doors, hooks, registered characters, known kinds, grids (MundoRegistros2.cpp)
     // Forwarders to the ladder-access index, the ladder registry and the door registry: 0, false
@@ -346,6 +385,12 @@ public:
     bool DesregistraEscala(Bicho* bicho);
     bool RegistraPuerta(Bicho* bicho);
     bool DesregistraPuerta(Bicho* bicho);
+    // The ladder behaviour's names for linking and unlinking a placed ladder.
+    bool ConectaEscala(Bicho* escala) { return RegistraEscala(escala); }
+    bool DesconectaEscala(Bicho* escala) { return DesregistraEscala(escala); }
+    // The saved-game step of the three registries, ladders, ladder accesses and doors in this
+    // order, each a presence word and, when present, its block (on load made empty first).
+    int32_t GrabaCargaRegistrosEscalasPuertas(int32_t direccion, FlujoGrabaCarga* flujo);
     // A hook takes (releases) the hook marks of its two edges: true when both changed; the second
     // edge is tried only when the first took the hook.
     bool OcupaGanchos(Bicho* gancho);
@@ -416,6 +461,7 @@ public:
     MiembroPropio<RegistroEscalas, CaraRegistroBichos> registroEscalas;
     MiembroPropio<IndiceAccesosEscala, CaraIndiceAccesosEscala> indiceAccesosEscala;
     MiembroPropio<RegistroPuertas, CaraRegistroBichos> registroPuertas;
+    AnunciosExplosion anunciosExplosion;
     MiembroPropio<ControlAtropello> controlAtropello;
     MiembroPropio<CambiosSectores, CaraCambiosSectores> cambiosSectores;
     MiembroPropio<GeneradorTokens> generadorTokens;

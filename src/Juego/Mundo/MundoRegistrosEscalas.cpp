@@ -3,6 +3,7 @@
 
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/RegistrosMundo.h"
+#include "data/GrabaCarga.h"
 
 int32_t Mundo::CreaRegistrosEscalasPuertas()
 {
@@ -17,4 +18,34 @@ int32_t Mundo::CreaRegistrosEscalasPuertas()
     accesos->Inicializa();
     puertas->Inicializa();
     return 0;
+}
+
+namespace {
+
+// A presence word (the member there or not) and, when present, the member's block; on load a
+// present member is made empty first.
+template <class T, class Cara>
+int32_t GrabaCargaConPresencia(int32_t direccion, MiembroPropio<T, Cara>& miembro, FlujoGrabaCarga* flujo)
+{
+    uint32_t presente = miembro ? 1u : 0u;
+    if (GrabaCargaValor(direccion, &presente, flujo) != 0) return 1;
+    if (direccion == CARGA) {
+        miembro.Borra();
+        if (!presente) return 0;
+        auto* nuevo = new (std::nothrow) T;
+        if (!nuevo) return 1;
+        miembro.Pon(nuevo);
+    }
+    return presente ? miembro->GrabaCarga(direccion, flujo) : 0;
+}
+
+}  // namespace
+
+int32_t Mundo::GrabaCargaRegistrosEscalasPuertas(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    return GrabaCargaConPresencia(direccion, registroEscalas, flujo) != 0 ||
+                   GrabaCargaConPresencia(direccion, indiceAccesosEscala, flujo) != 0 ||
+                   GrabaCargaConPresencia(direccion, registroPuertas, flujo) != 0
+               ? 1
+               : 0;
 }

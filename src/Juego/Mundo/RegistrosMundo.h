@@ -9,6 +9,7 @@
 #include "base/CLista.h"
 
 class Bicho;
+class FlujoGrabaCarga;
 class PoligonoMapa;
 
 // Told of a door or ladder bicho that leaves its registry, so that every route planner whose
@@ -33,6 +34,9 @@ public:
     void VaciaParaCarga();
     // After a saved game's block: every listed door is its polygon's `puerta` again.
     void ReenlazaTrasCarga();
+    // Saved block (1 saves, 0 loads): the loaded byte, then the doors by name; on load the doors
+    // become their polygons' `puerta` again. A failed load empties it, not loaded; 1.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
     CLista<Bicho*> puertas;
     uint8_t cargado = 0;
@@ -57,6 +61,9 @@ public:
     int32_t Quita(PoligonoMapa* poligono, Bicho* bicho) override;
     CLista<Bicho*>* Busca(PoligonoMapa* poligono) override;
     void VaciaParaCarga();
+    // Saved block: the loaded byte, the number of entries, and per entry its polygon and its
+    // bichos by name. A failed load (or an entry whose polygon the map lacks) empties it; 1.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
     CLista<EntradaAccesosEscala*> entradas;
     uint8_t cargado = 0;
@@ -76,6 +83,9 @@ public:
     bool Anade(Bicho* bicho) override;
     // Unlists the ladder and removes its marks; true when the marks were removed.
     bool Quita(Bicho* bicho) override;
+    // Saved block: the loaded byte, then the placed ladders by name (their edge marks are the
+    // ladders' own to restore). A failed load leaves it not loaded; 1.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
     CLista<Bicho*> escalas;
     uint8_t cargado = 0;

@@ -6,10 +6,14 @@
 
 #include "base/PruebaMovimiento.h"
 
+// Step kinds read outside the planner: a walk over a floor polygon, a fence crossing.
+constexpr int32_t PASO_RUTA_SUELO = 0;
+constexpr int32_t PASO_RUTA_VALLA = 7;
+
 // One step of a route, as the planner fills it.
 struct PasoRuta {
     int32_t tipo = 0;
-    int32_t valor = 0;
+    int32_t valor = 0;  // the step's floor polygon, as its index in the scene's numbering
     int32_t indices[4] = {-1, -1, -1, -1};
     int32_t extra = 0;
     uint8_t marca = 0;

@@ -2,12 +2,17 @@
 #include <cmath>
 
 #include "Juego/Geometria/DatosTramosAcceso.h"
+#include "Juego/Mapa/ConsultasVolumen.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/AccesosMundo.h"
+#include "Juego/Mundo/AproximacionBicho.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/ColocacionBicho.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Mundo/ResultadoRuta.h"
+#include "MundoGrabaCargaBichos.h"
+#include "comun/GrabaEnMemoria.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "formatos/GeometriaDemo.h"
 
@@ -168,6 +173,217 @@ TEST_F(AccesosDemo, EmbarqueDesdeLaOrillaNorte)
     EXPECT_GT(std::sin(radianes), 0.9);  // y grows southward
     // Water of another kind, or a bicho standing in water: none.
     EXPECT_FALSE(BuscaPuntoEmbarque(&bicho, destino, bicho.poligono, &salidaP, &salida, &angulo));
+}
+
+// The foot of an approach point on its edge, kept `margen` from the end nearest the point: a
+// point 4 from an end of the quay's edge and of the plateau's west edge.
+TEST_F(AccesosDemo, MargenesDeAproximacionEnElMuelleYLaMeseta)
+{
+    const float x = 1005.0f, centro = demo::CentroRioDemo(x);
+    TramoPoligono* bajada = En(x, centro)->BuscaTramoVecino(En(x, centro - 74.0f));
+    ASSERT_TRUE(bajada && bajada->gemelo);
+    TramoPoligono* desde = bajada->IsPasoValido(ProyectaPuntoEnTramo({1075, centro - 74.0f}, *bajada), false)
+                               ? bajada
+                               : bajada->gemelo;
+    PoligonoMapa* meseta = En(2310, 200);
+    TramoPoligono* oeste = En(2250, 200)->BuscaTramoVecino(meseta);
+    ASSERT_NE(oeste, nullptr);
+    struct Caso {
+        const char* nombre;
+        TramoPoligono* tramo;
+        const TramoPoligono* referencia;  // the edge the foot lies on
+        bool ante;
+        float margen, distancia;
+    } casos[] = {
+        {"beyond the quay's edge", desde, desde->gemelo, false, 10, 10},
+        {"before the plateau's west edge", oeste, oeste, true, 6, 12},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const TramoPoligono& e = *k.referencia;
+        const Punto2D a = *e.origen, b = *e.destino;
+        const float l = std::hypot(b.x - a.x, b.y - a.y);
+        const Punto2D u{(b.x - a.x) / l, (b.y - a.y) / l};
+        ASSERT_GT(l, 2 * k.margen);
+        const Vector3D punto{a.x + 4 * u.x, a.y + 4 * u.y, 0};
+        Vector3D salida;
+        PoligonoMapa* poligono = nullptr;
+        const int32_t r = k.ante ? mundo->GetPuntoAnteTramo(k.tramo, punto, &salida, &poligono)
+                                 : mundo->GetPuntoTrasTramo(k.tramo, punto, &salida, &poligono);
+        ASSERT_EQ(r, 0);
+        const Punto2D pie{a.x + k.margen * u.x, a.y + k.margen * u.y};
+        const Punto2D esperado = GetPuntoFrenteTramo(e, pie, k.distancia);
+        EXPECT_NEAR(salida.x, esperado.x, 1e-3f);
+        EXPECT_NEAR(salida.y, esperado.y, 1e-3f);
+        EXPECT_EQ(poligono, e.poligono);
+        EXPECT_FLOAT_EQ(salida.z, poligono->GetAlturaEn(salida.x, salida.y));
+    }
+}
+
+// The six test kinds of the 36-heading approach search, around the river west of the ford, with
+// A of radius 5 and B of radius 5: candidates 10.5 from A, the first heading east.
+TEST_F(AccesosDemo, BusquedaEnTreintaYSeisRumbosPorTipo)
+{
+    Cilindro volumenA, volumenB;
+    volumenA.SetCilindro(40, 5);
+    volumenB.SetCilindro(40, 5);
+    Bicho a, b;
+    a.volumenColision = &volumenA;
+    b.volumenColision = &volumenB;
+    const float x = 330.0f, centro = demo::CentroRioDemo(x);
+    const Vector3D hierba{x, centro - 150.0f, 0.0f}, rio{x, centro, -45.0f};
+    struct Caso {
+        const char* nombre;
+        Vector3D posicion;
+        int32_t tipo;
+        bool hallado;
+    } casos[] = {
+        {"water from the water", rio, PRUEBA_AGUA, true},
+        {"water from the grass", hierba, PRUEBA_AGUA, false},
+        {"land from the grass", hierba, PRUEBA_TIERRA, true},
+        {"land from the water", rio, PRUEBA_TIERRA, false},
+        {"walkable from the water", rio, PRUEBA_TRANSITABLE, true},
+        {"walkable (B) from the grass", hierba, PRUEBA_TRANSITABLE_B, true},
+        {"land or shore from the grass", hierba, PRUEBA_TIERRA_ORILLA, true},
+        {"land or shore from the water", rio, PRUEBA_TIERRA_ORILLA, false},
+        {"shore from the grass: any other candidate", hierba, PRUEBA_ORILLA, true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        a.posicion = k.posicion;
+        a.poligono = En(k.posicion.x, k.posicion.y);
+        ASSERT_NE(a.poligono, nullptr);
+        Vector3D punto;
+        PoligonoMapa* poligono = nullptr;
+        ASSERT_EQ(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, k.tipo, nullptr, false, 0), k.hallado);
+        if (!k.hallado) continue;
+        EXPECT_NEAR(punto.x, k.posicion.x + 10.5f, 1e-3f);  // the first heading, east
+        EXPECT_NEAR(punto.y, k.posicion.y, 1e-3f);
+        EXPECT_EQ(poligono, En(punto.x, punto.y));
+        EXPECT_FLOAT_EQ(punto.z, poligono->GetAlturaEn(punto.x, punto.y));
+    }
+
+    // On the ford (shore at -10, deep water beyond x 550): the first candidate whose B touches the
+    // water and the ford together, with no land, wins: at 120 degrees, the 24th heading.
+    const float xv = 560.0f, cv = demo::CentroRioDemo(xv);
+    a.poligono = En(xv, cv);
+    ASSERT_EQ(a.poligono->tipoTerreno, TERRENO_ORILLA);
+    a.posicion = {xv, cv, a.poligono->GetAlturaEn(xv, cv)};
+    Vector3D punto;
+    PoligonoMapa* poligono = nullptr;
+    ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_ORILLA, nullptr, false, 0));
+    const double r = double(int32_t(GetRumboBusqueda(0, 23))) * 3.14159265358979323846 / 2147483648.0;
+    EXPECT_NEAR(punto.x, xv + 10.5 * std::cos(r), 1e-3);
+    EXPECT_NEAR(punto.y, cv + 10.5 * std::sin(r), 1e-3);
+    EXPECT_EQ(poligono, a.poligono);
+    CArrayDin<PoligonoMapa*> cubiertos;
+    ASSERT_TRUE(cubiertos.Inicializa(10, 10));
+    RecogePoligonosBajoVolumen(volumenB, punto, poligono, 0, cubiertos, nullptr);
+    bool agua = false;
+    for (int32_t i = 0; i < cubiertos.GetCuenta(); ++i) agua |= cubiertos[i]->tipoTerreno == TERRENO_AGUA;
+    EXPECT_TRUE(agua);
+    // A bicho of the collision list standing there pushes the answer further round.
+    Bicho estorbo;
+    Cilindro volumenEstorbo;
+    volumenEstorbo.SetCilindro(40, 1);
+    estorbo.volumenColision = &volumenEstorbo;
+    estorbo.posicion = punto;
+    estorbo.poligono = poligono;
+    mundo->listaChoc.GetElementos().Anade(&estorbo);
+    Vector3D otro;
+    ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &otro, &poligono, PRUEBA_ORILLA, nullptr, false, 0));
+    mundo->listaChoc.GetElementos().QuitaNodo(mundo->listaChoc.GetElementos().BuscaValor(&estorbo));
+    EXPECT_GT(std::hypot(otro.x - punto.x, otro.y - punto.y), 6.0f);
+    a.volumenColision = b.volumenColision = estorbo.volumenColision = nullptr;
+}
+
+TEST_F(AccesosDemo, EmbarqueSegunLaRutaHastaElRio)
+{
+    // From the grass north of the river, a route over the bank into the water: the point is on
+    // the bank, 1 inside the middle of its edge on the water, facing the water.
+    const float x = 330.0f, centro = demo::CentroRioDemo(x);
+    Bicho bicho;
+    bicho.posicion = {x, centro - 150.0f, 0.0f};
+    bicho.poligono = En(bicho.posicion.x, bicho.posicion.y);
+    PoligonoMapa* ribera = En(x, centro - 74.0f);
+    PoligonoMapa* agua = En(x, centro);
+    ASSERT_TRUE(bicho.poligono && ribera && agua);
+    class RutaPorLaRibera : public InterfazMovimiento {
+    public:
+        bool IsPasajero(Bicho*) override { return false; }
+        int GetPosicionBajada(Bicho*, Vector3D&, PoligonoMapa*&) override { return 1; }
+        void ReiniciaResultado(ResultadoRuta* r) override { r->Vacia(); }
+        int CompruebaMovimiento(Bicho*, PoligonoMapa*, const Vector3D&, const Vector3D&, PoligonoMapa*,
+                                ResultadoRuta* r, int32_t, int32_t, void*, int32_t, int32_t, float) override
+        {
+            if (r->Reserva(3) != 0) return 1;
+            for (int32_t i = 0; i < 3; ++i) r->GetPasos()[i].valor = poligonos[i]->indice;
+            return 0;
+        }
+        const PoligonoMapa* poligonos[3] = {};
+    } ruta;
+    ruta.poligonos[0] = bicho.poligono;
+    ruta.poligonos[1] = ribera;
+    ruta.poligonos[2] = agua;
+    g_InterfazMovimiento = &ruta;
+    PoligonoMapa* salidaP = nullptr;
+    Vector3D salida;
+    uint32_t angulo = 0;
+    const bool hallado = BuscaPuntoEmbarque(&bicho, {x, centro, -45.0f}, agua, &salidaP, &salida, &angulo);
+    g_InterfazMovimiento = nullptr;
+    ASSERT_TRUE(hallado);
+    EXPECT_EQ(salidaP, ribera);
+    EXPECT_TRUE(ribera->ContienePunto(salida.x, salida.y));
+    const TramoPoligono* borde = ribera->BuscaTramoVecino(agua);
+    ASSERT_NE(borde, nullptr);
+    EXPECT_NEAR(std::hypot(salida.x - (borde->origen->x + borde->destino->x) / 2,
+                           salida.y - (borde->origen->y + borde->destino->y) / 2),
+                1.0f, 1e-3f);
+    const double radianes = double(int32_t(angulo)) * 3.14159265358979323846 / 2147483648.0;
+    EXPECT_GT(std::sin(radianes), 0.9);
+
+    // From the grass, the nearest water to swim in lies just across the bank.
+    PoligonoMapa* entradaP = nullptr;
+    Vector3D entrada;
+    ASSERT_TRUE(BuscaEntradaAgua(bicho.posicion, bicho.poligono, &entradaP, &entrada, &angulo));
+    EXPECT_TRUE(IsTerrenoAgua(entradaP->tipoTerreno));
+    EXPECT_TRUE(entradaP->ContienePunto(entrada.x, entrada.y));
+}
+
+TEST_F(AccesosDemo, RegistrosEnLaPartidaGuardada)
+{
+    PoligonoMapa* umbral = En(1835, 1765);
+    ASSERT_NE(umbral, nullptr);
+    Bicho puerta, acceso;
+    puerta.SetNombre("PUERTA_EDIFICIO");
+    acceso.SetNombre("ACCESO_MESETA");
+    puerta.poligono = umbral;
+    ASSERT_TRUE(mundo->RegistraPuerta(&puerta));
+    ASSERT_EQ(mundo->AnadeAccesoEscala(En(2310, 200), &acceso), 1);
+    MundoGrabaCargaBichos hook({&puerta, &acceso}, exterior);
+    const auto bytes =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); });
+    // A saved game comes back on a map read again: the polygon has no door until the load.
+    umbral->puerta = nullptr;
+    mundo->registroPuertas.Borra();
+    mundo->indiceAccesosEscala.Borra();
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); },
+                             bytes, &todo),
+              0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(umbral->puerta, &puerta);
+    ASSERT_NE(mundo->BuscaAccesosEscala(En(2310, 200)), nullptr);
+    EXPECT_EQ(mundo->BuscaAccesosEscala(En(2310, 200))->GetCuenta(), 1);
+    EXPECT_TRUE(mundo->DesregistraPuerta(&puerta));
+    // A world without the registries saves three absent marks, and loads them absent.
+    mundo->registroEscalas.Borra();
+    mundo->indiceAccesosEscala.Borra();
+    mundo->registroPuertas.Borra();
+    EXPECT_EQ(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) {
+                  return mundo->GrabaCargaRegistrosEscalasPuertas(d, f);
+              }),
+              std::vector<uint8_t>(12, 0));
 }
 
 }  // namespace

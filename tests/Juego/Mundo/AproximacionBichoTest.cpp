@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <set>
+#include <vector>
 
 #include "../Geometria/EscenaPrueba.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/AproximacionBicho.h"
+#include "Juego/Mundo/Mundo.h"
 
 namespace {
 
@@ -58,107 +62,167 @@ TEST(AproximacionRumbos, FiltrosDeLosSeisTiposYTiposDeOrden)
     EXPECT_FALSE(IsTipoOrdenValido(-1));
 }
 
-// Volumes of radius 5; the covered polygons are the candidate's own; the collision list blocks
-// the headings listed.
-std::set<uint32_t> g_RumbosOcupados;
-bool Radio(const Bicho*, const VolumenColision*, float& r)
+// A world whose collision list holds the bichos a test puts there, and cylinders for the bichos.
+struct MundoChoques {
+    MundoChoques() { g_Mundo = &mundo; }
+    ~MundoChoques()
+    {
+        mundo.listaChoc.GetElementos().Vacia();
+        g_Mundo = nullptr;
+    }
+    void Anade(Bicho& b) { mundo.listaChoc.GetElementos().Anade(&b); }
+    Mundo mundo;
+};
+
+Cilindro& ConCilindro(Bicho& b, float radio, std::vector<std::unique_ptr<Cilindro>>& volumenes, float altura = 10)
 {
-    r = 5.0f;
-    return true;
-}
-bool BajoVolumen(const Bicho*, const VolumenColision*, const Vector3D&, uint32_t, PoligonoMapa* p, FiltroPrueba f,
-                 float)
-{
-    return f(p);
-}
-bool Libre(const Bicho*, const VolumenColision*, const Vector3D&, uint32_t rumbo, PoligonoMapa*)
-{
-    return !g_RumbosOcupados.count(rumbo);
+    volumenes.push_back(std::make_unique<Cilindro>());
+    volumenes.back()->SetCilindro(altura, radio);
+    b.volumenColision = volumenes.back().get();
+    return *volumenes.back();
 }
 
 TEST(AproximacionBusqueda, PrimerRumboQueCabePorTipo)
 {
-    // Land 0..50, water 50..100 at the same height; A at (40, 50) facing east: candidates 10.5
-    // away.
+    // Land 0..50, water 50..100 at the same height; A (radius 5) at (46, 50) facing east, B of
+    // radius 2: candidates 7.5 away.
     demo::MallaSector malla;
     Caja(malla, 0, 0, 50, 100, 0);
     Caja(malla, 50, 0, 100, 100, 0).terreno = TERRENO_AGUA;
     auto lista = prueba::CargaEscena(malla.Termina("APROX", {"Z"}));
     ASSERT_TRUE(lista);
-    Bicho a, b;
-    a.posicion = {40, 50, 0};
+    MundoChoques mundo;
+    std::vector<std::unique_ptr<Cilindro>> volumenes;
+    Bicho a, b, estorbo;
+    a.posicion = {46, 50, 0};
     a.poligono = &prueba::Poligono(*lista->GetGeometria(0), 0);
+    ConCilindro(a, 5, volumenes);
     Vector3D punto;
     PoligonoMapa* poligono = nullptr;
-    // Without the volume services nothing fits.
+    // B without a volume and no override: nothing fits.
     EXPECT_FALSE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_TIERRA, nullptr, true, 0));
-    g_ServiciosVolumenAproximacion = {Radio, BajoVolumen, Libre};
+    ConCilindro(b, 2, volumenes);
+    // A bicho standing where the first candidate goes blocks the headings near it.
+    estorbo.posicion = {53.5f, 50, 0};
+    estorbo.poligono = &prueba::Poligono(*lista->GetGeometria(0), 1);
+    ConCilindro(estorbo, 0.5f, volumenes);
     struct Caso {
         int32_t tipo;
-        std::set<uint32_t> ocupados;
+        bool conEstorbo;
         double grados;  // of the accepted heading
     } casos[] = {
-        {PRUEBA_AGUA, {}, 0.0},
-        {PRUEBA_TIERRA, {}, 20.0},  // 0 and +-10 still reach the water
-        {PRUEBA_TRANSITABLE, {GetRumboBusqueda(0, 0), GetRumboBusqueda(0, 1)}, -10.0},
+        {PRUEBA_AGUA, false, 0.0},  // the circle lies on the water alone
+        {PRUEBA_TIERRA, false, 80.0},  // the first heading whose circle stays off the water
+        {PRUEBA_TRANSITABLE, true, 20.0},  // the first heading clear of the bicho at 0 degrees
+        {PRUEBA_TRANSITABLE_B, false, 0.0},  // walkable of any terrain in the search
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.tipo);
-        g_RumbosOcupados = k.ocupados;
+        mundo.mundo.listaChoc.GetElementos().Vacia();
+        if (k.conEstorbo) mundo.Anade(estorbo);
         ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, k.tipo, nullptr, true, 0));
         const double r = k.grados * 3.14159265358979323846 / 180.0;
-        EXPECT_NEAR(punto.x, 40.0 + 10.5 * std::cos(r), 1e-3);
-        EXPECT_NEAR(punto.y, 50.0 + 10.5 * std::sin(r), 1e-3);
+        EXPECT_NEAR(punto.x, 46.0 + 7.5 * std::cos(r), 1e-3);
+        EXPECT_NEAR(punto.y, 50.0 + 7.5 * std::sin(r), 1e-3);
         EXPECT_TRUE(poligono->ContienePunto(punto.x, punto.y));
     }
+    mundo.mundo.listaChoc.GetElementos().Vacia();
     // The single test: the same filters, the height check only when asked.
-    g_RumbosOcupados.clear();
     PoligonoMapa* tierra = a.poligono;
     EXPECT_TRUE(IsTrayectoSueloLibre(&a, &b, {30, 50, 0}, tierra, 0, PRUEBA_TIERRA, nullptr, true));
     EXPECT_FALSE(IsTrayectoSueloLibre(&a, &b, {30, 50, 0}, tierra, 0, PRUEBA_AGUA, nullptr, true));
+    EXPECT_FALSE(IsTrayectoSueloLibre(&a, &b, {49, 50, 0}, tierra, 0, PRUEBA_TIERRA, nullptr, true));  // wet edge
     EXPECT_FALSE(IsTrayectoSueloLibre(&a, &b, {30, 50, 26}, tierra, 0, PRUEBA_TIERRA, nullptr, true));
     EXPECT_TRUE(IsTrayectoSueloLibre(&a, &b, {30, 50, 26}, tierra, 0, PRUEBA_TIERRA, nullptr, false));
     EXPECT_FALSE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, 6, nullptr, true, 0));
-    g_ServiciosVolumenAproximacion = {};
-    g_RumbosOcupados.clear();
+    // An override volume stands for B's own.
+    Cilindro grande;
+    grande.SetCilindro(10, 20);
+    EXPECT_FALSE(IsTrayectoSueloLibre(&a, &b, {35, 50, 0}, tierra, 0, PRUEBA_TIERRA, &grande, true));
 }
 
-// The polygons under a volume: the candidate's own and the floor of the first bicho asked about.
-PoligonoMapa* g_SueloA = nullptr;
-bool Recoge(const Bicho*, const VolumenColision*, const Vector3D&, uint32_t, PoligonoMapa* p,
-            CArrayDin<PoligonoMapa*>& poligonos)
+TEST(AproximacionBusqueda, BichosQueEstorbanPorClaseYMotor)
 {
-    const int32_t i = poligonos.Anade(2);
-    if (i < 0) return false;
-    poligonos[i] = p;
-    poligonos[i + 1] = g_SueloA;
-    return true;
+    demo::MallaSector malla;
+    Caja(malla, 0, 0, 100, 100, 0);
+    auto lista = prueba::CargaEscena(malla.Termina("LLANO", {"Z"}));
+    ASSERT_TRUE(lista);
+    GeometriaEscenario* escena = lista->GetGeometria(0);
+    MundoChoques mundo;
+    std::vector<std::unique_ptr<Cilindro>> volumenes;
+    Bicho b, c;
+    ConCilindro(b, 3, volumenes);
+    ConCilindro(c, 3, volumenes);
+    c.posicion = {50, 50, 0};
+    c.poligono = &prueba::Poligono(*escena, 0);
+    mundo.Anade(c);
+    mundo.Anade(b);  // B itself never blocks
+    const Vector3D cerca{54, 50, 0}, lejos{60, 50, 0};
+    struct Caso {
+        const char* nombre;
+        int32_t claseB, claseC;
+        float zC;
+        Vector3D punto;
+        bool libre;
+    } casos[] = {
+        {"overlapping volumes", 5, 5, 0, cerca, false},
+        {"apart", 5, 5, 0, lejos, true},
+        {"class 7 never blocks", 7, 7, 0, cerca, true},
+        {"a higher class does not block a lower one", 5, 6, 0, cerca, true},
+        {"a lower class blocks a higher one", 6, 5, 0, cerca, false},
+        {"above the volume's top", 5, 5, 11, cerca, true},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        b.tipoColision = k.claseB;
+        c.tipoColision = k.claseC;
+        c.posicion.z = k.zC;
+        EXPECT_EQ(IsPuntoLibreDeBichos(&b, k.punto, 0, escena, nullptr), k.libre);
+    }
+    // In another scene it is not asked.
+    b.tipoColision = c.tipoColision = 5;
+    c.posicion.z = 0;
+    EXPECT_FALSE(IsPuntoLibreDeBichos(&b, cerca, 0, escena, nullptr));
+    EXPECT_TRUE(IsPuntoLibreDeBichos(&b, cerca, 0, nullptr, nullptr));
+    // A bicho with a motor is asked through its motor, which a game without motors cannot do.
+    char motor = 0;
+    c.motor = reinterpret_cast<Motor*>(&motor);
+    EXPECT_FALSE(IsPuntoLibreDeBichos(&b, lejos, 0, escena, nullptr));
+    c.motor = nullptr;
 }
 
 TEST(AproximacionBusqueda, OrillaConAguaGanaAOrillaSola)
 {
-    // A stands on shore (0..50) facing west; water lies east. The first candidates touch shore
-    // only; the first that reaches the water wins and ends the search.
+    // A (radius 5) stands on shore (0..50) facing west; water lies east. The first candidates
+    // touch shore only; the first whose B (radius 5) reaches the water wins and ends the search:
+    // at -60 degrees, the seventh heading past 90 on the way round.
     demo::MallaSector malla;
     Caja(malla, 0, 0, 50, 100, 0).terreno = TERRENO_ORILLA;
     Caja(malla, 50, 0, 100, 100, 0).terreno = TERRENO_AGUA;
     auto lista = prueba::CargaEscena(malla.Termina("COSTA", {"Z"}));
     ASSERT_TRUE(lista);
     GeometriaEscenario& g = *lista->GetGeometria(0);
+    std::vector<std::unique_ptr<Cilindro>> volumenes;
     Bicho a, b;
     a.posicion = {40, 50, 0};
-    a.poligono = g_SueloA = &prueba::Poligono(g, 0);
-    g_ServiciosVolumenAproximacion = {Radio, BajoVolumen, Libre, Recoge};
+    a.poligono = &prueba::Poligono(g, 0);
+    ConCilindro(a, 5, volumenes);
+    ConCilindro(b, 5, volumenes);
     Vector3D punto;
     PoligonoMapa* poligono = nullptr;
     ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_ORILLA, nullptr, false, 0x80000000u));
-    EXPECT_EQ(poligono, &prueba::Poligono(g, 1));
-    EXPECT_GT(punto.x, 50.0f);
+    EXPECT_EQ(poligono, &prueba::Poligono(g, 0));
+    EXPECT_NEAR(punto.x, 40.0f + 10.5f * 0.5f, 1e-3f);
+    EXPECT_NEAR(punto.y, 50.0f - 10.5f * 0.8660254f, 1e-3f);
     // Nothing but shore: the first shore candidate (straight west) stays.
     prueba::Poligono(g, 1).tipoTerreno = TERRENO_ORILLA;
     ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_ORILLA, nullptr, false, 0x80000000u));
     EXPECT_NEAR(punto.x, 29.5f, 1e-3f);
-    g_ServiciosVolumenAproximacion = {};
+    // A polygon nobody walks on under B rejects a candidate: all of them here.
+    prueba::Poligono(g, 1).flags &= ~POLIGONO_TRANSITABLE;
+    a.posicion.x = 44;
+    ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_ORILLA, nullptr, false, 0x80000000u));
+    EXPECT_LT(punto.x + 5.0f, 50.0f);
 }
 
 }  // namespace
@@ -173,23 +237,33 @@ TEST(AproximacionBusqueda, PuntoLibreYAccesoHaciaA)
     auto lista = prueba::CargaEscena(malla.Termina("CAMPO", {"Z"}));
     ASSERT_TRUE(lista);
     PoligonoMapa* campo = &prueba::Poligono(*lista->GetGeometria(0), 0);
+    std::vector<std::unique_ptr<Cilindro>> volumenes;
     Bicho a, b;
     a.posicion = {50, 100, 0};
+    a.poligono = campo;
+    ConCilindro(a, 5, volumenes);
+    ConCilindro(b, 5, volumenes);
     b.angulo = 0;
-    g_ServiciosVolumenAproximacion = {Radio, BajoVolumen, Libre};
     PuntoPoligono acceso, libre;
     uint32_t rumbo = 0;
-    ASSERT_TRUE(BuscaPuntoLibreYAcceso(&a, &b, {{100, 100, 0}, campo}, &acceso, &rumbo, &libre, 0.1f, 4, nullptr));
+    ASSERT_TRUE(BuscaPuntoLibreYAccesoBicho(&a, &b, {{100, 100, 0}, campo}, &acceso, &rumbo, &libre, 0.1f, 4));
     EXPECT_EQ(libre.punto, (Vector3D{100, 100, 0}));  // free where asked
     EXPECT_NEAR(acceso.punto.x, 100.0f - 10.1f, 1e-3f);  // towards A, at both radii and the margin
     EXPECT_NEAR(acceso.punto.y, 100.0f, 1e-3f);
     EXPECT_EQ(acceso.poligono, campo);
     EXPECT_EQ(rumbo, 0u);  // from the access point to the free point: east
+    // A target 3.5 from the field's edge: the free point moves off it, on the rings around it.
+    ASSERT_TRUE(BuscaPuntoLibreYAccesoBicho(&a, &b, {{100, 196.5f, 0}, campo}, &acceso, &rumbo, &libre, 0.1f, 4));
+    EXPECT_LE(libre.punto.y + 5.0f, 200.0f);
+    EXPECT_NEAR(std::hypot(libre.punto.x - 100.0f, libre.punto.y - 196.5f), 2.0f, 1e-3f);
+    // The cylinder wrapper: no B, a cylinder of radius 20: the access point 25.1 from the target.
+    ASSERT_TRUE(BuscaPuntoLibreYAccesoCilindro(&a, 12, {{100, 100, 0}, campo}, &acceso, &rumbo, &libre, 0.1f, 4));
+    EXPECT_NEAR(acceso.punto.x, 100.0f - 25.1f, 1e-3f);
     // Water is never free for kind 4.
     campo->tipoTerreno = TERRENO_AGUA;
-    EXPECT_FALSE(BuscaPuntoLibreYAcceso(&a, &b, {{100, 100, 0}, campo}, &acceso, &rumbo, &libre, 0.1f, 4, nullptr));
+    EXPECT_FALSE(BuscaPuntoLibreYAccesoBicho(&a, &b, {{100, 100, 0}, campo}, &acceso, &rumbo, &libre, 0.1f, 4));
     EXPECT_EQ(acceso.poligono, nullptr);
-    g_ServiciosVolumenAproximacion = {};
+    EXPECT_EQ(libre.poligono, nullptr);
 }
 
 }  // namespace

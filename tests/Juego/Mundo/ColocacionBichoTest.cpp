@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "../Geometria/EscenaPrueba.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/CapacidadesMovimiento.h"
+#include "Juego/Geometria/ReferenciaSolido.h"
+#include "Juego/Mapa/PruebasVolumenes.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/ColocacionBicho.h"
+#include "Juego/Mundo/ResultadoRuta.h"
+#include "base/GeometriaEscenarioInterfaz.h"
 
 namespace {
 
@@ -188,6 +195,208 @@ TEST_F(ColocacionBichoPrueba, DesembarcoAUnaOrilla)
     PoligonoMapa* salidaP = nullptr;
     Vector3D salida;
     EXPECT_FALSE(BuscaPuntoDesembarco({250, 50, 0}, orilla, &salidaP, &salida, nullptr));  // not from water
+    EXPECT_EQ(salidaP, nullptr);
+}
+
+TEST_F(ColocacionBichoPrueba, BarcaEnLaLineaHaciaSiMisma)
+{
+    // Land 0..40, shore 40..60, water 60..100: a boat asked for a point on land takes the line
+    // towards itself; the answer is where that line ends, 0.2 past its last crossing.
+    demo::MallaSector malla;
+    Caja(malla, 0, 0, 40, 40, 0);
+    Caja(malla, 40, 0, 60, 40, 0).terreno = TERRENO_ORILLA;
+    Caja(malla, 60, 0, 100, 40, -5).terreno = TERRENO_AGUA;
+    auto lista = prueba::CargaEscena(malla.Termina("RIBERA", {"Z"}));
+    ASSERT_TRUE(lista);
+    GeometriaEscenario& g = *lista->GetGeometria(0);
+    PoligonoMapa* tierra = &prueba::Poligono(g, 0);
+    PoligonoMapa* agua = &prueba::Poligono(g, 2);
+    Bicho* barca = Con(5);
+    barca->posicion = {80, 20, -5};
+    barca->poligono = agua;
+    PoligonoMapa* salidaP = nullptr;
+    Vector3D salida;
+    ASSERT_TRUE(BuscaPosicionValidaBicho({20, 20, 0}, tierra, barca, &salidaP, &salida, 0, 0));
+    EXPECT_EQ(salidaP, agua);
+    EXPECT_NEAR(salida.x, 60.2f, 1e-3f);
+    EXPECT_NEAR(salida.y, 20.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(salida.z, -5.0f);
+    // Only the polygon where the line ends counts: a boat on the shore may stand there.
+    barca->posicion = {50, 20, 0};
+    barca->poligono = &prueba::Poligono(g, 1);
+    EXPECT_EQ(BuscaPuntoValidoEnLinea({20, 20, 0}, barca->posicion, tierra, barca, &salida, &salidaP),
+              &prueba::Poligono(g, 1));
+    EXPECT_NEAR(salida.x, 40.2f, 1e-3f);
+    // A line that never leaves the polygon, or a boat in another scene: no point.
+    EXPECT_EQ(BuscaPuntoValidoEnLinea({20, 20, 0}, {30, 20, 0}, tierra, barca, &salida, &salidaP), nullptr);
+    EXPECT_EQ(salidaP, nullptr);
+    PoligonoMapa otraEscena;
+    barca->poligono = &otraEscena;
+    EXPECT_FALSE(BuscaPosicionValidaBicho({20, 20, 0}, tierra, barca, &salidaP, &salida, 0, 0));
+    barca->poligono = nullptr;
+}
+
+// Solids read straight from the bicho, in one scene.
+class SolidosPrueba : public CaraSolidoBicho {
+public:
+    Vector3D GetPosicion(const Bicho* b) override { return b->posicion; }
+    int32_t GetAngulo(const Bicho* b) override { return int32_t(b->angulo); }
+    VolumenColision* GetVolumen(const Bicho* b) override { return b->volumenColision; }
+    PoligonoMapa* GetPoligono(const Bicho* b) override { return b->poligono; }
+    int32_t GetEscenario(const Bicho* b) override { return GetEscenarioDePoligono(b->poligono); }
+};
+
+bool PuntoEnVolumen(const Vector3D& punto, VolumenColision* volumen, const Vector3D& posicion, int32_t angulo)
+{
+    return IsPuntoEnVolumen(punto, *volumen, posicion, angulo);
+}
+
+TEST_F(ColocacionBichoPrueba, PuntoDentroDeUnSolidoSaleDeSuVolumen)
+{
+    demo::MallaSector malla;
+    Caja(malla, 0, 0, 100, 100, 0);
+    auto lista = prueba::CargaEscena(malla.Termina("PATIO", {"Z"}));
+    ASSERT_TRUE(lista);
+    PoligonoMapa* patio = &prueba::Poligono(*lista->GetGeometria(0), 0);
+    patio->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
+    // A crate 20 wide standing at (50, 50).
+    Bicho caja;
+    caja.posicion = {50, 50, 0};
+    caja.poligono = patio;
+    Poligono volumen;
+    const Punto2D esquinas[] = {{-10, -10}, {-10, 10}, {10, 10}, {10, -10}};
+    ASSERT_EQ(volumen.SetPoligono(30, 4, esquinas), 0);
+    caja.volumenColision = &volumen;
+    ASSERT_TRUE(patio->ocupantes.Inicializa(1, 1));
+    const int32_t i = patio->ocupantes.Anade(1);
+    ASSERT_GE(i, 0);
+    patio->ocupantes[i] = std::make_unique<ReferenciaSolido>();
+    patio->ocupantes[i]->SetBicho(&caja);
+    SolidosPrueba solidos;
+    const ServiciosSolidos anteriores = g_ServiciosSolidos;
+    g_ServiciosSolidos.bichos = &solidos;
+    g_ServiciosSolidos.puntoEnVolumen = PuntoEnVolumen;
+
+    Bicho* normal = Con(1);
+    PoligonoMapa* salidaP = nullptr;
+    Vector3D salida;
+    ASSERT_TRUE(BuscaPosicionValidaBicho({55, 50, 0}, patio, normal, &salidaP, &salida, 0, 0));
+    EXPECT_EQ(salidaP, patio);
+    EXPECT_GT(salida.x, 60.0f);  // out through the nearest side, east
+    EXPECT_NEAR(salida.y, 50.0f, 1e-3f);
+    EXPECT_FALSE(IsPuntoEnVolumen(salida, volumen, caja.posicion, 0));
+    // A point clear of the crate stays where it is.
+    ASSERT_TRUE(BuscaPosicionValidaBicho({20, 50, 0}, patio, normal, &salidaP, &salida, 0, 0));
+    EXPECT_EQ(salida, (Vector3D{20, 50, 0}));
+    g_ServiciosSolidos = anteriores;
+    caja.volumenColision = nullptr;
+}
+
+// A planner that answers with the steps it is given.
+class RutaConPasos : public InterfazMovimiento {
+public:
+    bool IsPasajero(Bicho*) override { return false; }
+    int GetPosicionBajada(Bicho*, Vector3D&, PoligonoMapa*&) override { return 1; }
+    void ReiniciaResultado(ResultadoRuta* r) override { r->Vacia(); }
+    int CompruebaMovimiento(Bicho*, PoligonoMapa*, const Vector3D&, const Vector3D&, PoligonoMapa*, ResultadoRuta* r,
+                            int32_t, int32_t, void*, int32_t, int32_t, float) override
+    {
+        if (r->Reserva(int32_t(pasos.size())) != 0) return 1;
+        for (size_t i = 0; i < pasos.size(); ++i) r->GetPasos()[i] = pasos[i];
+        return 0;
+    }
+    std::vector<PasoRuta> pasos;
+};
+
+PasoRuta Paso(int32_t tipo, const PoligonoMapa* p)
+{
+    PasoRuta paso;
+    paso.tipo = tipo;
+    paso.valor = p->indice;
+    return paso;
+}
+
+TEST_F(ColocacionBichoPrueba, EmbarqueSegunLosPasosDeLaRuta)
+{
+    // Land 0..40, a low wall 40..45 nobody walks on, water 45..100: the walk stops at the wall,
+    // the route goes round it into the water.
+    demo::MallaSector malla;
+    Caja(malla, 0, 0, 40, 40, 0);
+    Caja(malla, 40, 0, 45, 40, 0, 0);
+    Caja(malla, 45, 0, 100, 40, -5).terreno = TERRENO_AGUA;
+    auto lista = prueba::CargaEscena(malla.Termina("DIQUE", {"Z"}));
+    ASSERT_TRUE(lista);
+    GeometriaEscenario& g = *lista->GetGeometria(0);
+    PoligonoMapa* tierra = &prueba::Poligono(g, 0);
+    PoligonoMapa* muro = &prueba::Poligono(g, 1);
+    PoligonoMapa* agua = &prueba::Poligono(g, 2);
+    Bicho* bicho = Con(1);
+    bicho->posicion = {10, 20, 0};
+    bicho->poligono = tierra;
+    const Vector3D destino{70, 20, -5};
+    RutaConPasos ruta;
+    g_InterfazMovimiento = &ruta;
+    PoligonoMapa* salidaP = nullptr;
+    Vector3D salida;
+    uint32_t angulo = 1;
+    // Through the wall polygon into the water: the wall's edge on the water, 1 inside it.
+    ruta.pasos = {Paso(0, tierra), Paso(0, muro), Paso(0, agua)};
+    ASSERT_TRUE(BuscaPuntoEmbarque(bicho, destino, agua, &salidaP, &salida, &angulo));
+    EXPECT_EQ(salidaP, muro);
+    EXPECT_NEAR(salida.x, 44.0f, 1e-3f);
+    EXPECT_NEAR(salida.y, 20.0f, 1e-3f);
+    EXPECT_EQ(angulo, 0u);  // facing east, the water
+    // After a crossing step, the land polygon's crossing record that lands in the water.
+    const int32_t k = muro->auxiliares.Anade(1);
+    ASSERT_GE(k, 0);
+    muro->auxiliares[k].inicio = {42, 10, 0};
+    muro->auxiliares[k].llegada = {52, 20, -5};
+    muro->auxiliares[k].poligonoLlegada = agua;
+    ruta.pasos = {Paso(0, tierra), Paso(7, muro), Paso(0, agua)};
+    ASSERT_TRUE(BuscaPuntoEmbarque(bicho, destino, agua, &salidaP, &salida, &angulo));
+    EXPECT_EQ(salidaP, muro);
+    EXPECT_EQ(salida, (Vector3D{42, 10, 0}));
+    EXPECT_NEAR(double(angulo), double(0x20000000u), 1.0);  // 45 degrees, along the crossing
+    // A crossing record landing elsewhere ends the search with no point.
+    muro->auxiliares[k].poligonoLlegada = tierra;
+    EXPECT_FALSE(BuscaPuntoEmbarque(bicho, destino, agua, &salidaP, &salida, &angulo));
+    // No step into the water, or a step whose polygon the scene lacks: no point.
+    ruta.pasos = {Paso(0, tierra), Paso(0, muro)};
+    EXPECT_FALSE(BuscaPuntoEmbarque(bicho, destino, agua, &salidaP, &salida, &angulo));
+    PasoRuta roto = Paso(0, agua);
+    roto.valor = 999;
+    ruta.pasos = {roto};
+    EXPECT_FALSE(BuscaPuntoEmbarque(bicho, destino, agua, &salidaP, &salida, &angulo));
+    EXPECT_EQ(salidaP, nullptr);
+    g_InterfazMovimiento = nullptr;
+}
+
+TEST_F(ColocacionBichoPrueba, EntradaAlAguaMasCercana)
+{
+    // Land 0..40, shore 40..60, water 60..100: from land the entry is just across the shore's
+    // edge on the water, found a ring away; from water, the point itself.
+    demo::MallaSector malla;
+    Caja(malla, 0, 0, 40, 40, 0);
+    Caja(malla, 40, 0, 60, 40, 0).terreno = TERRENO_ORILLA;
+    Caja(malla, 60, 0, 100, 40, -5).terreno = TERRENO_AGUA;
+    auto lista = prueba::CargaEscena(malla.Termina("ENTRADA", {"Z"}));
+    ASSERT_TRUE(lista);
+    GeometriaEscenario& g = *lista->GetGeometria(0);
+    PoligonoMapa* salidaP = nullptr;
+    Vector3D salida;
+    uint32_t angulo = 1;
+    ASSERT_TRUE(BuscaEntradaAgua({20, 30, 0}, &prueba::Poligono(g, 0), &salidaP, &salida, &angulo));
+    EXPECT_EQ(salidaP, &prueba::Poligono(g, 2));
+    EXPECT_NEAR(salida.x, 61.01f, 1e-3f);
+    EXPECT_NEAR(salida.y, 30.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(salida.z, -5.0f);
+    EXPECT_EQ(angulo, 0u);
+    ASSERT_TRUE(BuscaEntradaAgua({80, 10, -5}, &prueba::Poligono(g, 2), &salidaP, &salida, &angulo));
+    EXPECT_EQ(salidaP, &prueba::Poligono(g, 2));
+    EXPECT_EQ(salida, (Vector3D{80, 10, -5}));
+    // No water in reach: no point.
+    prueba::Poligono(g, 2).tipoTerreno = TERRENO_TIERRA;
+    EXPECT_FALSE(BuscaEntradaAgua({20, 30, 0}, &prueba::Poligono(g, 0), &salidaP, &salida, &angulo));
     EXPECT_EQ(salidaP, nullptr);
 }
 

@@ -240,4 +240,62 @@ TEST(MundoAccesosPuntos, PuntoDeEscalaYDeGancho)
     EXPECT_EQ(f.mundo.GetPuntoGancho(&gancho.bicho, &salida, &poligono), 1);
 }
 
+TEST(MundoAccesosEventos, NombresDeLosUsuariosDeEscalasYAnuncios)
+{
+    Fila f;
+    ASSERT_TRUE(f.gemelo);
+    Bicho personaje, ventana;
+    personaje.posicion = {30, 10, 0};
+    Objetivo escala(TIPO_ESCALA_PORTATIL), gancho(TIPO_GANCHO);
+    using V = std::vector<std::pair<int32_t, void*>>;
+    // Set against an edge or a wall section: the edge point, then the character.
+    EXPECT_EQ(f.mundo.ColocaEscalaEnTramo(f.tramo, &personaje, &escala.bicho, {40, 10, 0}), 0);
+    EXPECT_EQ(f.mundo.ApoyaEscalaEnPared(f.tramo, &personaje, &escala.bicho, {40, 10, 0}), 0);
+    ASSERT_EQ(escala.compor->eventos.size(), 4u);
+    EXPECT_EQ(escala.compor->eventos[2].first, 62);
+    EXPECT_EQ(escala.compor->punto.tramo, f.gemelo);
+    EXPECT_EQ(f.mundo.ColocaEscalaEnTramo(f.tramo, &personaje, &gancho.bicho, {40, 10, 0}), 1);
+    // Hung from a window, taken down.
+    escala.compor->eventos.clear();
+    g_ServiciosPuertaAcceso.volumenActivo = Activo;
+    EXPECT_EQ(f.mundo.CuelgaEscalaDeVentana(&personaje, &ventana, &escala.bicho), 0);
+    g_ServiciosPuertaAcceso = {};
+    escala.datos.colocado = 1;
+    EXPECT_EQ(f.mundo.RecogeEscala(&personaje, &escala.bicho), 0);
+    EXPECT_EQ(escala.compor->eventos, (V{{63, &ventana}, {65, &personaje}, {64, &personaje}}));
+    // The place to stand is the one beyond the edge where a ladder may be let down.
+    Vector3D a, b;
+    PoligonoMapa *pa = nullptr, *pb = nullptr;
+    ASSERT_EQ(f.mundo.GetPuntoEscaleraEnPared(f.tramo, {30, 4, 0}, &a, &pa), 0);
+    ASSERT_EQ(f.mundo.GetPuntoTrasTramo(f.tramo, {30, 4, 0}, &b, &pb), 0);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(pa, pb);
+    // Where a character starts on a let-down ladder or a hung hook.
+    for (Objetivo* o : {&escala, &gancho}) {
+        o->datos.tramos[0] = f.tramo;
+        o->datos.tramos[1] = f.gemelo;
+        o->bicho.posicion = {45, 20, 0};
+    }
+    f.gemelo->flags |= TRAMO_ESCALA;
+    uint32_t angulo = 0;
+    ASSERT_EQ(f.mundo.GetPuntoAccesoEscala(&escala.bicho, &a, &pa, &angulo), 0);
+    EXPECT_NEAR(a.x, 50.0f, 1e-4f);
+    ASSERT_EQ(f.mundo.GetPuntoAccesoGancho(&gancho.bicho, &a, &pa, &angulo), 0);
+    EXPECT_EQ(pa, f.p[1]);
+    gancho.datos.usuarios[1] = &personaje;  // in use
+    EXPECT_EQ(f.mundo.GetPuntoAccesoGancho(&gancho.bicho, &a, &pa, &angulo), 1);
+
+    // Announced explosions: ids count up; each is withdrawn once.
+    const int32_t primero = f.mundo.AnunciaExplosion(0, f.p[0], {10, 10, 0}, 160, 4);
+    const int32_t segundo = f.mundo.AnunciaExplosion(0, f.p[1], {60, 10, 0}, 160, 4);
+    EXPECT_GE(primero, 0);
+    EXPECT_EQ(segundo, primero + 1);
+    ASSERT_NE(f.mundo.anunciosExplosion.Busca(segundo), nullptr);
+    EXPECT_EQ(f.mundo.anunciosExplosion.Busca(segundo)->sector, f.p[1]);
+    EXPECT_TRUE(f.mundo.QuitaAnuncioExplosion(primero));
+    EXPECT_FALSE(f.mundo.QuitaAnuncioExplosion(primero));
+    EXPECT_FALSE(f.mundo.QuitaAnuncioExplosion(-1));
+    EXPECT_EQ(f.mundo.anunciosExplosion.GetAnuncios().size(), 1u);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/RegistrosMundo.h"
+#include "MundoGrabaCargaBichos.h"
+#include "comun/GrabaEnMemoria.h"
 
 namespace {
 
@@ -139,6 +141,124 @@ TEST(RegistroEscalasPrueba, MarcasDeLosDosTramos)
     EXPECT_EQ(r.escalas.GetCuenta(), 0);
     EXPECT_TRUE(r.Anade(&otra));
     EXPECT_EQ(lejos.escala, &otra);
+}
+
+// ---- Saved blocks ---------------------------------------------------------------------------
+
+TEST(RegistrosMundoGraba, IdaYVueltaDeLosTresRegistros)
+{
+    DosCajas e;
+    ASSERT_TRUE(e.a);
+    Bicho puerta, acceso1, acceso2, escala;
+    puerta.SetNombre("PUERTA");
+    acceso1.SetNombre("ACCESO1");
+    acceso2.SetNombre("ACCESO2");
+    escala.SetNombre("ESCALA");
+    puerta.poligono = e.b;
+    MundoGrabaCargaBichos hook({&puerta, &acceso1, &acceso2, &escala}, e.lista->GetGeometria(0));
+
+    RegistroPuertas puertas;
+    puertas.Inicializa();
+    ASSERT_TRUE(puertas.Anade(&puerta));
+    IndiceAccesosEscala indice;
+    indice.Inicializa();
+    ASSERT_EQ(indice.Anade(e.a, &acceso1), 1);
+    ASSERT_EQ(indice.Anade(e.a, &acceso2), 1);
+    ASSERT_EQ(indice.Anade(e.b, &acceso2), 1);
+    ASSERT_EQ(indice.Quita(e.b, &acceso2), 1);  // an entry left empty is saved too
+    RegistroEscalas escalas;
+    escalas.Inicializa();
+    escalas.escalas.Anade(&escala);
+
+    const auto bytesPuertas = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return puertas.GrabaCarga(d, f); });
+    const auto bytesIndice = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return indice.GrabaCarga(d, f); });
+    const auto bytesEscalas = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return escalas.GrabaCarga(d, f); });
+    // Loaded byte, count, then the name "PUERTA" as a counted text with its terminator.
+    EXPECT_EQ(bytesPuertas.size(), 1u + 4u + 4u + 7u);
+
+    e.b->puerta = nullptr;  // as the map is after a saved game's geometry is read again
+    RegistroPuertas puertas2;
+    IndiceAccesosEscala indice2;
+    RegistroEscalas escalas2;
+    bool todo = false;
+    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return puertas2.GrabaCarga(d, f); }, bytesPuertas,
+                             &todo),
+              0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(puertas2.cargado, 1);
+    EXPECT_EQ(Contenido(puertas2.puertas), std::vector<Bicho*>{&puerta});
+    EXPECT_EQ(e.b->puerta, &puerta);  // linked again to its polygon
+    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return indice2.GrabaCarga(d, f); }, bytesIndice,
+                             &todo),
+              0);
+    EXPECT_TRUE(todo);
+    ASSERT_NE(indice2.Busca(e.a), nullptr);
+    EXPECT_EQ(Contenido(*indice2.Busca(e.a)), (std::vector<Bicho*>{&acceso1, &acceso2}));
+    ASSERT_NE(indice2.Busca(e.b), nullptr);
+    EXPECT_EQ(indice2.Busca(e.b)->GetCuenta(), 0);
+    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return escalas2.GrabaCarga(d, f); }, bytesEscalas,
+                             &todo),
+              0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(Contenido(escalas2.escalas), std::vector<Bicho*>{&escala});
+
+    // A registry that was never set up saves its loaded byte alone.
+    RegistroPuertas vacio;
+    EXPECT_EQ(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return vacio.GrabaCarga(d, f); }),
+              std::vector<uint8_t>{0});
+}
+
+TEST(RegistrosMundoGraba, BloquesDanadosSeRechazanSinNada)
+{
+    DosCajas e;
+    ASSERT_TRUE(e.a);
+    Bicho acceso;
+    acceso.SetNombre("ACCESO");
+    MundoGrabaCargaBichos hook({&acceso}, e.lista->GetGeometria(0));
+    IndiceAccesosEscala indice;
+    indice.Inicializa();
+    ASSERT_EQ(indice.Anade(e.a, &acceso), 1);
+    const auto bueno = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return indice.GrabaCarga(d, f); });
+    // loaded 1, count 1, polygon (index 0, scene 0), count 1, the name.
+    ASSERT_EQ(bueno.size(), 1u + 4u + 8u + 4u + 4u + 7u);
+    auto poligonoAjeno = bueno;
+    poligonoAjeno[9] = 5;  // a scene the map does not hold
+    auto cuentaEnorme = bueno;
+    cuentaEnorme[4] = 0x7f;  // 2^31 - 255 entries
+    auto cuentaNegativa = bueno;
+    cuentaNegativa[16] = 0xff;
+    struct Caso {
+        const char* nombre;
+        std::vector<uint8_t> bytes;
+    } casos[] = {
+        {"cut in the name", std::vector<uint8_t>(bueno.begin(), bueno.end() - 3)},
+        {"cut after the loaded byte", {1}},
+        {"entry on a polygon the map lacks", poligonoAjeno},
+        {"more entries than bytes", cuentaEnorme},
+        {"negative bicho count", cuentaNegativa},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        IndiceAccesosEscala cargado;
+        cargado.Inicializa();
+        ASSERT_EQ(cargado.Anade(e.b, &acceso), 1);  // what was there before is gone too
+        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.GrabaCarga(d, f); }, k.bytes), 1);
+        EXPECT_EQ(cargado.cargado, 0);
+        EXPECT_EQ(cargado.entradas.GetCuenta(), 0);
+    }
+    // A door block cut short: nothing listed, not loaded.
+    Bicho puerta;
+    puerta.SetNombre("PUERTA");
+    puerta.poligono = e.a;
+    RegistroPuertas puertas;
+    puertas.Inicializa();
+    ASSERT_TRUE(puertas.Anade(&puerta));
+    auto bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return puertas.GrabaCarga(d, f); });
+    bytes.pop_back();
+    RegistroPuertas cargadas;
+    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargadas.GrabaCarga(d, f); }, bytes), 1);
+    EXPECT_EQ(cargadas.cargado, 0);
+    EXPECT_EQ(cargadas.puertas.GetCuenta(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#pragma once
+// A save hook for the world's registry tests: real bichos found by name, and the polygons of one
+// scene found by their index. Every other kind of reference saves as none and loads as null.
+#include <cstring>
+#include <vector>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "data/GrabaCargaMundo.h"
+
+class MundoGrabaCargaBichos : public MundoGrabaCarga {
+public:
+    MundoGrabaCargaBichos(std::vector<Bicho*> b, GeometriaEscenario* g) : bichos(std::move(b)), escena(g)
+    {
+        PonMundoGrabaCarga(this);
+    }
+    ~MundoGrabaCargaBichos() override { PonMundoGrabaCarga(nullptr); }
+
+    const char* NombreBicho(const Bicho* b) override { return b->GetNombre(); }
+    Bicho* BuscaBicho(const char* n) override
+    {
+        for (Bicho* b : bichos)
+            if (std::strcmp(b->GetNombre(), n) == 0) return b;
+        return nullptr;
+    }
+    bool IndicesPoligono(const PoligonoMapa* p, int32_t& poligono, int32_t& indiceEscena) override
+    {
+        poligono = p->indice;
+        indiceEscena = p->geometria == escena ? 0 : -1;
+        return true;
+    }
+    PoligonoMapa* BuscaPoligono(int32_t indiceEscena, int32_t poligono) override
+    {
+        if (indiceEscena != 0 || !escena || poligono < 0 || uint32_t(poligono) >= escena->GetNumPoligonosTotal())
+            return nullptr;
+        return escena->GetPoligonoPorIndice(poligono);
+    }
+    Referenciable* ReferenciableDeBicho(Bicho* b) override { return b; }
+    Bicho* BichoDeReferenciable(Referenciable* r) override { return dynamic_cast<Bicho*>(r); }
+
+    const char* NombreEnte(const Ente*) override { return nullptr; }
+    Ente* BuscaEnte(const char*) override { return nullptr; }
+    const char* NombreArea(const Area*) override { return nullptr; }
+    Area* BuscaArea(const char*) override { return nullptr; }
+    const char* NombrePosicion(const PosicionNombrada*) override { return nullptr; }
+    PosicionNombrada* BuscaPosicion(const char*) override { return nullptr; }
+    const char* NombreLuz(const Luz*) override { return nullptr; }
+    Luz* BuscaLuz(const char*) override { return nullptr; }
+    const char* NombreRuta(const Ruta*) override { return nullptr; }
+    Ruta* BuscaRuta(const char*) override { return nullptr; }
+    const char* NombreCable(const Cable*) override { return nullptr; }
+    Cable* BuscaCable(const char*) override { return nullptr; }
+    const char* NombreScriptEvento(const ScriptEvento*) override { return nullptr; }
+    ScriptEvento* BuscaScriptEvento(const char*) override { return nullptr; }
+    const char* NombreParedGolpeable(const ParedGolpeableDatos*) override { return nullptr; }
+    ParedGolpeableDatos* BuscaParedGolpeable(const char*) override { return nullptr; }
+    Bicho* BichoDeEnte(const Ente*) override { return nullptr; }
+    Ente* GetEnteDeBicho(const Bicho*) override { return nullptr; }
+    Ente* EnteAdjuntoDeBicho(Bicho*) override { return nullptr; }
+    Bicho* BichoDeDummy(const Dummy*) override { return nullptr; }
+    Dummy* GetDummyDeBicho(const Bicho*) override { return nullptr; }
+    int32_t ClaveObjetoEfecto(const ObjetoEfecto*) override { return -1; }
+    ObjetoEfecto* BuscaObjetoEfecto(int32_t) override { return nullptr; }
+    int32_t GetIndiceRuido(const EventoRuido*) override { return -1; }
+    EventoRuido* GetRuidoPorIndice(int32_t) override { return nullptr; }
+    int32_t ClaveDescripcionFachada(const DescripcionFachada*) override { return -1; }
+    DescripcionFachada* BuscaDescripcionFachada(int32_t) override { return nullptr; }
+    int32_t GetIndicePathTool(const PathTool*) override { return -1; }
+    PathTool* GetPathTool(int32_t) override { return nullptr; }
+    int32_t ClaveCableDinamico(const CableDinamico*) override { return -1; }
+    CableDinamico* BuscaCableDinamico(int32_t) override { return nullptr; }
+    PoligonoMapa* DuenoTramo(const TramoPoligono*, int32_t&) override { return nullptr; }
+    TramoPoligono* GetTramo(PoligonoMapa*, int32_t) override { return nullptr; }
+    bool HayBancoGrafos() override { return false; }
+    int32_t GetIndiceGrafo(const GrafoRailes*) override { return -1; }
+    GrafoRailes* GetGrafoPorIndice(int32_t) override { return nullptr; }
+    GrafoRailes* GetGrafoPorClave(int32_t) override { return nullptr; }
+    int32_t ClaveGrafo(const GrafoRailes*) override { return -1; }
+    int32_t ClaveNodo(const NodoGrafoRailes*, GrafoRailes*&) override { return -1; }
+    NodoGrafoRailes* BuscaNodo(GrafoRailes*, int32_t) override { return nullptr; }
+    int32_t ClaveArista(const AristaGrafoRailes*, GrafoRailes*&) override { return -1; }
+    AristaGrafoRailes* BuscaArista(GrafoRailes*, int32_t) override { return nullptr; }
+    Bicho* CreaBicho() override { return nullptr; }
+    Ente* CreaEntePorNombre(const char*) override { return nullptr; }
+    Referenciable* ReferenciableDeEnte(Ente*) override { return nullptr; }
+    Ente* EnteDeReferenciable(Referenciable*) override { return nullptr; }
+
+private:
+    std::vector<Bicho*> bichos;
+    GeometriaEscenario* escena;
+};
