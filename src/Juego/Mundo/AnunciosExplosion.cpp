@@ -15,7 +15,8 @@ int32_t AnunciosExplosion::Anuncia(int32_t escenario, PoligonoMapa* sector, cons
 
 bool AnunciosExplosion::Quita(int32_t id)
 {
-    const auto it = std::find_if(anuncios.begin(), anuncios.end(), [id](const AnuncioExplosion& a) { return a.id == id; });
+    const auto it =
+        std::find_if(anuncios.begin(), anuncios.end(), [id](const AnuncioExplosion& a) { return a.id == id; });
     if (it == anuncios.end()) return false;
     anuncios.erase(it);
     return true;

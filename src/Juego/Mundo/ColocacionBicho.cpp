@@ -392,8 +392,8 @@ bool BuscaEntradaAgua(const Vector3D& punto, PoligonoMapa* poligono, PoligonoMap
     explorador.Inicia(poligono);
     while (!hallado && explorador.IsActivo() && explorador.Expande())
         for (int32_t i = 0; !hallado && i < explorador.GetNumPoligonos(); ++i)
-            hallado = BuscaTramoMasCercanoFiltro(P2(punto), explorador.GetPoligono(i), IsAguaTransitable, &agua, &e0,
-                                                 &e1);
+            hallado =
+                BuscaTramoMasCercanoFiltro(P2(punto), explorador.GetPoligono(i), IsAguaTransitable, &agua, &e0, &e1);
     if (!hallado) return false;
     Punto2D p;
     ProyectaPuntoEnTramoConMargen(P2(punto), e0, e1, &p);

@@ -182,9 +182,8 @@ TEST_F(AccesosDemo, MargenesDeAproximacionEnElMuelleYLaMeseta)
     const float x = 1005.0f, centro = demo::CentroRioDemo(x);
     TramoPoligono* bajada = En(x, centro)->BuscaTramoVecino(En(x, centro - 74.0f));
     ASSERT_TRUE(bajada && bajada->gemelo);
-    TramoPoligono* desde = bajada->IsPasoValido(ProyectaPuntoEnTramo({1075, centro - 74.0f}, *bajada), false)
-                               ? bajada
-                               : bajada->gemelo;
+    TramoPoligono* desde =
+        bajada->IsPasoValido(ProyectaPuntoEnTramo({1075, centro - 74.0f}, *bajada), false) ? bajada : bajada->gemelo;
     PoligonoMapa* meseta = En(2310, 200);
     TramoPoligono* oeste = En(2250, 200)->BuscaTramoVecino(meseta);
     ASSERT_NE(oeste, nullptr);
@@ -368,9 +367,10 @@ TEST_F(AccesosDemo, RegistrosEnLaPartidaGuardada)
     mundo->registroPuertas.Borra();
     mundo->indiceAccesosEscala.Borra();
     bool todo = false;
-    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); },
-                             bytes, &todo),
-              0);
+    ASSERT_EQ(
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); },
+                       bytes, &todo),
+        0);
     EXPECT_TRUE(todo);
     EXPECT_EQ(umbral->puerta, &puerta);
     ASSERT_NE(mundo->BuscaAccesosEscala(En(2310, 200)), nullptr);
@@ -380,10 +380,9 @@ TEST_F(AccesosDemo, RegistrosEnLaPartidaGuardada)
     mundo->registroEscalas.Borra();
     mundo->indiceAccesosEscala.Borra();
     mundo->registroPuertas.Borra();
-    EXPECT_EQ(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) {
-                  return mundo->GrabaCargaRegistrosEscalasPuertas(d, f);
-              }),
-              std::vector<uint8_t>(12, 0));
+    EXPECT_EQ(
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); }),
+        std::vector<uint8_t>(12, 0));
 }
 
 }  // namespace

@@ -181,24 +181,23 @@ TEST(RegistrosMundoGraba, IdaYVueltaDeLosTresRegistros)
     IndiceAccesosEscala indice2;
     RegistroEscalas escalas2;
     bool todo = false;
-    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return puertas2.GrabaCarga(d, f); }, bytesPuertas,
-                             &todo),
-              0);
+    EXPECT_EQ(
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return puertas2.GrabaCarga(d, f); }, bytesPuertas, &todo),
+        0);
     EXPECT_TRUE(todo);
     EXPECT_EQ(puertas2.cargado, 1);
     EXPECT_EQ(Contenido(puertas2.puertas), std::vector<Bicho*>{&puerta});
     EXPECT_EQ(e.b->puerta, &puerta);  // linked again to its polygon
-    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return indice2.GrabaCarga(d, f); }, bytesIndice,
-                             &todo),
-              0);
+    EXPECT_EQ(
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return indice2.GrabaCarga(d, f); }, bytesIndice, &todo), 0);
     EXPECT_TRUE(todo);
     ASSERT_NE(indice2.Busca(e.a), nullptr);
     EXPECT_EQ(Contenido(*indice2.Busca(e.a)), (std::vector<Bicho*>{&acceso1, &acceso2}));
     ASSERT_NE(indice2.Busca(e.b), nullptr);
     EXPECT_EQ(indice2.Busca(e.b)->GetCuenta(), 0);
-    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return escalas2.GrabaCarga(d, f); }, bytesEscalas,
-                             &todo),
-              0);
+    EXPECT_EQ(
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return escalas2.GrabaCarga(d, f); }, bytesEscalas, &todo),
+        0);
     EXPECT_TRUE(todo);
     EXPECT_EQ(Contenido(escalas2.escalas), std::vector<Bicho*>{&escala});
 
