@@ -121,13 +121,20 @@ bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoM
                                  VolumenColision* volumen, bool usaRumbo, uint32_t rumbo)
 {
     if (salidaPoligono) *salidaPoligono = nullptr;
+    float radioA = 0.0f, radioB = 0.0f;
+    if (!a || !Radio(a, nullptr, radioA) || !Radio(b, volumen, radioB)) return false;
+    return BuscaPuntoAproximacionPorTipo(tipo, a, b, volumen, radioA + radioB + HOLGURA_APROXIMACION,
+                                         usaRumbo ? a->angulo : rumbo, salida, salidaPoligono);
+}
+
+bool BuscaPuntoAproximacionPorTipo(int32_t tipo, Bicho* a, Bicho* b, VolumenColision* volumen, float distancia,
+                                   uint32_t inicio, Vector3D* salida, PoligonoMapa** salidaPoligono)
+{
+    if (salidaPoligono) *salidaPoligono = nullptr;
     const FiltroPrueba filtro = GetFiltroPrueba(tipo, true);
     if (!a || !a->poligono || !a->poligono->geometria || (!filtro && tipo != PRUEBA_ORILLA)) return false;
-    float radioA = 0.0f, radioB = 0.0f;
-    if (!Radio(a, nullptr, radioA) || !Radio(b, volumen, radioB)) return false;
     VolumenColision* volumenB = VolumenDe(b, volumen);
-    const float distancia = radioA + radioB + HOLGURA_APROXIMACION;
-    const uint32_t inicio = usaRumbo ? a->angulo : rumbo;
+    if (!volumenB) return false;
     // Kinds 0, 1 and 4 leave each candidate tried in the outputs; 2 and 3 only the accepted one.
     const bool anotaCadaUno = tipo == PRUEBA_AGUA || tipo == PRUEBA_TIERRA || tipo == PRUEBA_TIERRA_ORILLA;
     const bool orilla = tipo == PRUEBA_ORILLA;
@@ -172,6 +179,44 @@ bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoM
         if (acepta) return true;
     }
     return tomada != 0;
+}
+
+bool BuscaPuntoAproximacionAgua(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                Vector3D* salida, PoligonoMapa** salidaPoligono)
+{
+    return BuscaPuntoAproximacionPorTipo(PRUEBA_AGUA, a, b, volumen, distancia, inicio, salida, salidaPoligono);
+}
+
+bool BuscaPuntoAproximacionTierra(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                  Vector3D* salida, PoligonoMapa** salidaPoligono)
+{
+    return BuscaPuntoAproximacionPorTipo(PRUEBA_TIERRA, a, b, volumen, distancia, inicio, salida, salidaPoligono);
+}
+
+bool BuscaPuntoAproximacionTransitable(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                       Vector3D* salida, PoligonoMapa** salidaPoligono)
+{
+    return BuscaPuntoAproximacionPorTipo(PRUEBA_TRANSITABLE, a, b, volumen, distancia, inicio, salida, salidaPoligono);
+}
+
+bool BuscaPuntoAproximacionTransitableB(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                        Vector3D* salida, PoligonoMapa** salidaPoligono)
+{
+    return BuscaPuntoAproximacionPorTipo(PRUEBA_TRANSITABLE_B, a, b, volumen, distancia, inicio, salida,
+                                         salidaPoligono);
+}
+
+bool BuscaPuntoAproximacionTierraOrilla(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                        Vector3D* salida, PoligonoMapa** salidaPoligono)
+{
+    return BuscaPuntoAproximacionPorTipo(PRUEBA_TIERRA_ORILLA, a, b, volumen, distancia, inicio, salida,
+                                         salidaPoligono);
+}
+
+bool BuscaPuntoAproximacionOrilla(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                  Vector3D* salida, PoligonoMapa** salidaPoligono)
+{
+    return BuscaPuntoAproximacionPorTipo(PRUEBA_ORILLA, a, b, volumen, distancia, inicio, salida, salidaPoligono);
 }
 
 bool IsTrayectoSueloLibre(Bicho* a, Bicho* b, const Vector3D& punto, PoligonoMapa* poligono, uint32_t rumbo,

@@ -56,6 +56,23 @@ bool IsPuntoLibreDeBichos(Bicho* b, const Vector3D& punto, uint32_t rumbo, const
 bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoMapa** salidaPoligono, int32_t tipo,
                                  VolumenColision* volumen, bool usaRumbo, uint32_t rumbo);
 
+// The search of one kind around A at the distance, over the 36 headings from `inicio`; a kind
+// above 5 finds nothing.
+bool BuscaPuntoAproximacionPorTipo(int32_t tipo, Bicho* a, Bicho* b, VolumenColision* volumen, float distancia,
+                                   uint32_t inicio, Vector3D* salida, PoligonoMapa** salidaPoligono);
+bool BuscaPuntoAproximacionAgua(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                Vector3D* salida, PoligonoMapa** salidaPoligono);
+bool BuscaPuntoAproximacionTierra(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                  Vector3D* salida, PoligonoMapa** salidaPoligono);
+bool BuscaPuntoAproximacionTransitable(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                       Vector3D* salida, PoligonoMapa** salidaPoligono);
+bool BuscaPuntoAproximacionTransitableB(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                        Vector3D* salida, PoligonoMapa** salidaPoligono);
+bool BuscaPuntoAproximacionTierraOrilla(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                        Vector3D* salida, PoligonoMapa** salidaPoligono);
+bool BuscaPuntoAproximacionOrilla(Bicho* a, Bicho* b, VolumenColision* volumen, float distancia, uint32_t inicio,
+                                  Vector3D* salida, PoligonoMapa** salidaPoligono);
+
 // The single-candidate test of B at the point (the height check only with `compruebaAltura`).
 bool IsTrayectoSueloLibre(Bicho* a, Bicho* b, const Vector3D& punto, PoligonoMapa* poligono, uint32_t rumbo,
                           int32_t tipo, VolumenColision* volumen, bool compruebaAltura);

@@ -262,6 +262,17 @@ TEST_F(AccesosDemo, BusquedaEnTreintaYSeisRumbosPorTipo)
         EXPECT_FLOAT_EQ(punto.z, poligono->GetAlturaEn(punto.x, punto.y));
     }
 
+    // One kind's search at a distance of its own, from a heading of its own; no kind 6.
+    a.posicion = hierba;
+    a.poligono = En(hierba.x, hierba.y);
+    Vector3D alLado;
+    PoligonoMapa* suelo = nullptr;
+    ASSERT_TRUE(BuscaPuntoAproximacionTierra(&a, &b, nullptr, 20, 0x40000000u, &alLado, &suelo));
+    EXPECT_NEAR(alLado.x, hierba.x, 1e-3f);
+    EXPECT_NEAR(alLado.y, hierba.y + 20, 1e-3f);
+    EXPECT_FALSE(BuscaPuntoAproximacionPorTipo(6, &a, &b, nullptr, 20, 0, &alLado, &suelo));
+    EXPECT_EQ(suelo, nullptr);
+
     // On the ford (shore at -10, deep water beyond x 550): the first candidate whose B touches the
     // water and the ford together, with no land, wins: at 120 degrees, the 24th heading.
     const float xv = 560.0f, cv = demo::CentroRioDemo(xv);
