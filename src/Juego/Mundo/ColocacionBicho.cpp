@@ -210,12 +210,18 @@ PoligonoMapa* BuscaPuntoValidoEnLinea(const Vector3D& punto, const Vector3D& pos
     if (salidaP) *salidaP = nullptr;
     RecorridoSegmento recorrido;
     if (!poligono || recorrido.Empieza2d(P2(punto), P2(posicionBicho), poligono) != 0) return nullptr;
-    // Each polygon stepped into is asked; only the answer where the walk ends counts.
-    bool valido = false;
-    while (recorrido.Siguiente()) valido = IsPoligonoValidoParaBicho(recorrido.poligonoActual, bicho, 0, 0);
-    if (!valido || !recorrido.tramoCruzado) return nullptr;
-    PoligonoMapa* llegada = recorrido.poligonoActual;
-    const Vector3D tras = recorrido.GetPuntoTrasCruce();
+    // Each polygon stepped into is asked; only the answer where the walk ends counts. The walk's
+    // state at its last crossing is kept: the step that ends it moves on to the exit beyond.
+    bool valido = false, cruzado = false;
+    RecorridoSegmento ultimoCruce;
+    while (recorrido.Siguiente()) {
+        valido = IsPoligonoValidoParaBicho(recorrido.poligonoActual, bicho, 0, 0);
+        ultimoCruce = recorrido;
+        cruzado = true;
+    }
+    if (!valido || !cruzado) return nullptr;
+    PoligonoMapa* llegada = ultimoCruce.poligonoActual;
+    const Vector3D tras = ultimoCruce.GetPuntoTrasCruce();
     if (salida) *salida = En(llegada, {tras.x, tras.y});
     if (salidaP) *salidaP = llegada;
     return llegada;
