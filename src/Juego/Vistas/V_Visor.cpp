@@ -20,7 +20,7 @@
 #include "utils/ServiciosVentanas.h"
 
 CaraEntornoVisor* g_EntornoVisor = nullptr;
-bool g_EscenarioCambiado = false;
+bool EscenarioCambiado = false;
 
 bool CaraEntornoVisor::IsReproduciendo() { return g_ServiciosVentanas && g_ServiciosVentanas->IsReproduciendo(); }
 
@@ -348,7 +348,7 @@ void V_Visor::SetEscenario(int32_t escenario, const float punto[3], int32_t vist
         PendienteRepintar = 1;
 
         if (escenario != NumEscenario || !DatosEscenario || !Render) {
-            g_EscenarioCambiado = true;
+            EscenarioCambiado = true;
             Escenario* anterior = DatosEscenario;
             DevuelveRender();
             if (anterior && anterior->tipo == Escenario::TIPO_3D && anterior->puedeDescargar &&

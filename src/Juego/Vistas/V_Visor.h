@@ -193,7 +193,7 @@ public:
 // The environment every viewer uses; null for the empty one.
 extern CaraEntornoVisor* g_EntornoVisor;
 // Set when a viewer changes scenario; the background loader reads and clears it.
-extern bool g_EscenarioCambiado;
+extern bool EscenarioCambiado;
 
 // The button window of the viewers ("CamaraV", "CloseV", "GoV"): a text in a dark box. A left
 // click tells its viewer which button it is.

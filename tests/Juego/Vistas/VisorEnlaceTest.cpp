@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Juego/Vistas/VisorPrueba.h"
+#include "data/Configuracion.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_F(VisorTest, CreaEnlazaYReenlazaDevolviendoLosRenders)
     EXPECT_EQ(std::as_const(visor).GetEscenario(), kInterior);
     EXPECT_EQ(Grafico(kInterior).numRenders, 1);
     EXPECT_NE(visor.GetRender3D(), nullptr);
-    EXPECT_TRUE(g_EscenarioCambiado);
+    EXPECT_TRUE(EscenarioCambiado);
     EXPECT_EQ(lista->refresco, 1);
     EXPECT_EQ(entorno.avisos, std::vector<int32_t>{kInterior});
     EXPECT_EQ(gestor.oyentes, 1);
@@ -256,6 +257,54 @@ TEST_F(VisorTest, AccesoresDeProyeccionYRegistroDeVista)
     EXPECT_NEAR(p[0], 100.0f, 1.0f);
     EXPECT_NEAR(p[1], 50.0f, 1.0f);
     EXPECT_EQ(visor.GetRender3D()->GetAnchoRender(), 200);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace prueba_visor;
+
+TEST_F(VisorTest, ReproduccionConservaElFundidoYCreaConCinco)
+{
+    entorno.reproduciendo = true;
+    V_Visor visor;
+    ASSERT_EQ(visor.Crea(&gestor, 4, "VISOR", nullptr, false), 0);
+    EXPECT_EQ(visor.CuentaFundido, V_Visor::kFundidoZoom);
+    // A binding keeps the blending while a recording plays back and a scenario is bound...
+    visor.SetEscenario(kPlano, kCentroInterior, -1, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+    EXPECT_EQ(visor.CuentaFundido, V_Visor::kFundidoZoom);
+    // ...and clears it otherwise.
+    entorno.reproduciendo = false;
+    visor.SetEscenario(kInterior, kCentroInterior, -1, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+    EXPECT_EQ(visor.CuentaFundido, 0);
+}
+
+TEST_F(VisorTest, SoloLosDosInterruptoresDescarganElEscenarioAbandonado)
+{
+    Configuracion configuracion;
+    Configuracion* anterior = g_Configuracion;
+    g_Configuracion = &configuracion;
+    Escenario& interior = *lista->GetEscenario(kInterior);
+    struct Caso {
+        bool volumenes, mascaras, descargable, descargado;
+    };
+    const Caso casos[] = {{true, true, true, true},
+                          {true, false, true, false},
+                          {false, true, true, false},
+                          {true, true, false, false}};
+    for (const Caso& c : casos) {
+        configuracion.gestionDinamicaVolsComp = c.volumenes;
+        configuracion.cargaDinamicaMasksVol = c.mascaras;
+        ASSERT_EQ(interior.CargaVistaSiFalta(), 0);
+        interior.puedeDescargar = c.descargable ? 1 : 0;
+        V_Visor visor;
+        ASSERT_EQ(visor.Crea(&gestor, 4, "VISOR", nullptr, false), 0);
+        visor.SetEscenario(kPlano, kCentroInterior, -1, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+        EXPECT_EQ(interior.fondoCargado, c.descargado ? 0 : 1) << c.volumenes << c.mascaras << c.descargable;
+        EXPECT_EQ(Grafico(kInterior).IsFondo3DCargado(), !c.descargado);
+    }
+    g_Configuracion = anterior;
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "Juego/Vistas/VisorPrueba.h"
 #include "comun/ImagenReferencia.h"
 #include "data/Configuracion.h"
+#include "utils/GestorVentanas.h"
 
 namespace {
 
 using namespace prueba_visor;
 
 constexpr int32_t kAncho = 320, kAlto = 240;
+const float kCentro[3] = {1835.0f, 1710.0f, 0.0f};
 constexpr uint16_t kRojo = 0xF800, kAzul = 0x001F, kVerde = 0x07E0, kBlanco = 0xFFFF;
 
 // The world point drawn at a pixel of the drawing area, at height 0.
@@ -320,6 +322,26 @@ TEST_F(VisorTest, BotonesSusSitiosYSusPulsaciones)
         v.ArreglaBotones();
     }
     g_Configuracion = anterior;
+}
+
+TEST_F(VisorTest, UnCambioDeVistaQuitaLaAyudaDelVisor)
+{
+    GestorVentanas ventanas;
+    ventanas.Crea();
+    Pantalla p(gestor);
+    p.raiz.SetGestor(&ventanas);
+    V_Ventana otra;
+    ventanas.SetTextoAyuda("ajena", &otra);
+    p.visor->SetCambiado(true);
+    EXPECT_NE(ventanas.GetTextoAyuda(), nullptr) << "another window's tooltip stays";
+    ventanas.SetTextoAyuda("propia", p.visor);
+    p.visor->SetCambiado(false);
+    EXPECT_NE(ventanas.GetTextoAyuda(), nullptr);
+    EXPECT_EQ(p.visor->Cambiado, 0);
+    p.visor->SetEscenario(kInterior, kCentro, -1, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+    EXPECT_EQ(ventanas.GetTextoAyuda(), nullptr);
+    EXPECT_EQ(p.visor->Cambiado, 1);
+    p.raiz.SetGestor(nullptr);
 }
 
 TEST_F(VisorTest, MarcadoresDeDepuracion)

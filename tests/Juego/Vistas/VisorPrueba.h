@@ -164,7 +164,7 @@ protected:
         lista->escenarios.push_back(std::move(vacio));
         lista->numEscenarios = 3;
         g_EntornoVisor = &entorno;
-        g_EscenarioCambiado = false;
+        EscenarioCambiado = false;
     }
     void TearDown() override
     {
