@@ -166,8 +166,9 @@ BotonVisor::~BotonVisor()
 
 void BotonVisor::ProcesaRaton(int32_t contexto, const EventoInput& evento)
 {
-    if (evento.tipo == EVT_IZQUIERDO_PULSADO || evento.tipo == EVT_IZQUIERDO_DOBLE) Ejecuta();
+    // The click goes last: closing the dramatic viewer may delete this button.
     V_Ventana::ProcesaRaton(contexto, evento);
+    if (evento.tipo == EVT_IZQUIERDO_PULSADO || evento.tipo == EVT_IZQUIERDO_DOBLE) Ejecuta();
 }
 
 void BotonVisor::Ejecuta()

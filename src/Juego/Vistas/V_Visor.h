@@ -9,6 +9,11 @@
 // mission around them (`CaraEntornoVisor`: the mission's tick, the glide of the camera, the sight
 // overlay, the cursor, the developer traces and the map's cables). While a face is absent the
 // viewer skips what it would have asked of it.
+//
+// A viewer is created (`Crea`, with its manager or none) on a scenario of the world's list, placed
+// (`SetRectVisor`) and attached to a window tree: one in no tree marks its renderer idle, and the
+// scenario view then prepares nothing for it. Every frame the manager calls `InicioFrame`, and the
+// window tree draws it (`Pinta`).
 #pragma once
 
 #include <cfloat>
