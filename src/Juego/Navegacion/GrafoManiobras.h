@@ -1,0 +1,146 @@
+// The manoeuvre graph of one scenario: the guide lines ("rails") that computer-driven vehicles
+// follow, laid out by hand as nodes and edges, each edge a cubic Hermite curve from its first
+// node to its second with given end tangents. The world reads every scenario's graph from the
+// mission's "RAILES_NUEVOS" list into its bank of graphs (`BancoGrafosManiobra`).
+//
+//   "RAILES_NUEVOS" ( [ .ESCENARIO Patio
+//                       .NODOS ( [ .ID 1 .POS ( 0 0 0 ) ] [ .ID 2 .POS ( 100 0 0 ) ] )
+//                       .ARISTAS ( [ .TIPO NORMAL .ID 7 .NODO0 1 .NODO1 2 .R1 ( 100 0 ) .R4 ( 100 0 ) ] ) ] )
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class NodoDatos;
+class BancoGrafosManiobra;
+class GrafoManiobras;
+struct AristaManiobras;
+
+// A cubic Hermite curve in the plane: x(t) = a3 t^3 + a2 t^2 + a1 t + a0, y(t) likewise, for t
+// in 0..1, sampled in steps of about one unit of chord length.
+class CurvaCubica {
+public:
+    static constexpr float kSinLongitud = 3.4028235e38f;
+
+    // Clears everything: valid, not computed, no cached length. 0.
+    int32_t Inicializa(float densidadNueva);
+    void Invalida() { valida = 0; }
+    // From P0 to P1 with tangents T0 and T1 (x, y pairs).
+    void Ajusta(const float p0[2], const float p1[2], const float t0[2], const float t1[2]);
+    // The point and the derivative at t; either output may be null.
+    void Evalua(float t, float punto[2], float derivada[2]) const;
+    // The polyline length through the samples at step, 2 step, ... (while at most 1), from P0 and
+    // closing at t = 1; the last result is cached with its step. kSinLongitud when not computed.
+    float Longitud(float paso);
+
+    bool IsValida() const { return valida != 0; }
+    bool IsCalculada() const { return calculada != 0; }
+    uint32_t GetNumPasos() const { return numPasos; }
+
+private:
+    uint8_t valida = 0;
+    uint8_t calculada = 0;
+    float p0[2] = {}, p1[2] = {};
+    float t0[2] = {}, t1[2] = {};
+    float ax[4] = {}, ay[4] = {};  // a0..a3
+    float densidad = 1.0f;
+    float tamPaso = 0.0f;
+    uint32_t numPasos = 0;
+    float longitud = -1.0f;
+    float pasoLongitud = 0.0f;
+};
+
+struct NodoManiobras {
+    int32_t id = 0;  // "ID"
+    int32_t escenario = -1;
+    GrafoManiobras* grafo = nullptr;
+    float posicion[3] = {};  // "POS"
+    std::vector<AristaManiobras*> aristas;  // the normal edges that meet it
+};
+
+struct AristaManiobras {
+    int32_t tipo = 0;  // 0 "NORMAL"; any other kind is never linked
+    int32_t id = 0;  // "ID"
+    int32_t grupo = -1;
+    uint8_t maniobras = 0;  // "MANIOBRAS"
+    NodoManiobras* nodo0 = nullptr;
+    int32_t idNodo0 = 0;  // "NODO0"
+    NodoManiobras* nodo1 = nullptr;
+    int32_t idNodo1 = 0;  // "NODO1"
+    float r1[2] = {};  // tangent at the first node
+    float r4[2] = {};  // tangent at the second node
+    float longitud = 0.0f;
+    int32_t marcaAdelante = 0;
+    int32_t marcaAtras = 0;
+    uint8_t usable = 1;
+};
+
+class GrafoManiobras {
+public:
+    // The sampling step of the edges' lengths computed when the graph is read.
+    static constexpr float kPasoLongitud = 0.0001f;
+
+    GrafoManiobras() = default;
+    ~GrafoManiobras() { Libera(); }
+    GrafoManiobras(const GrafoManiobras&) = delete;
+    GrafoManiobras& operator=(const GrafoManiobras&) = delete;
+
+    // Frees the nodes, the edges and the kept list.
+    void Libera();
+    // Released, then loaded with no nodes or edges and the visit stamp at 1.
+    void Reinicia();
+    // n new nodes (without edges) or n new edges (as created); 1 for n of 0 or less or when
+    // memory runs out, else 0.
+    int32_t ReservaNodos(int32_t n);
+    int32_t ReservaAristas(int32_t n);
+    NodoManiobras* BuscaNodo(int32_t id);
+    AristaManiobras* BuscaArista(int32_t id);
+    // Position of the first node or edge with that identifier; -1 when none.
+    int32_t GetIndiceNodo(int32_t id) const;
+    int32_t GetIndiceArista(int32_t id) const;
+    // The next visit stamp; on reaching -1 every edge's marks are cleared and it restarts at 1.
+    int32_t AvanzaMarca();
+    // The per-tick step the bank runs: the graph keeps no state that changes with time.
+    void Actualiza() {}
+    // Re-enters a saved key in the graph's list.
+    void AnadeClave(int32_t clave) { claves.push_back(clave); }
+    const std::vector<int32_t>& GetClaves() const { return claves; }
+
+    // The curve of an edge (density 1.0, from its first node to its second, with "R1" and
+    // "R4"); invalid for an edge without both nodes.
+    static CurvaCubica CurvaDeArista(const AristaManiobras& arista);
+    // The length of an edge's curve for a sampling step; kSinLongitud without both nodes.
+    static float LongitudArista(const AristaManiobras& arista, float paso);
+
+    bool IsCargado() const { return cargado != 0; }
+    int32_t GetEscenario() const { return escenario; }
+    void SetEscenario(int32_t e) { escenario = e; }
+    int32_t GetMarca() const { return marca; }
+    int32_t GetNumNodos() const { return int32_t(nodos.size()); }
+    int32_t GetNumAristas() const { return int32_t(aristas.size()); }
+    NodoManiobras* GetNodo(int32_t i) { return i >= 0 && i < GetNumNodos() ? &nodos[size_t(i)] : nullptr; }
+    AristaManiobras* GetArista(int32_t i) { return i >= 0 && i < GetNumAristas() ? &aristas[size_t(i)] : nullptr; }
+
+    // Reads one graph entry of the list (its arrays sized from "NODOS" and "ARISTAS"), links the
+    // nodes to their normal edges and computes the edges' lengths. 0; 2 when the entry has no
+    // nodes or no edges (the reading of the list ends there); 1 when memory runs out.
+    int32_t LeeEntrada(const NodoDatos* entrada);
+    // The node and edge counts of a graph entry, without reading it.
+    static void CuentaEntrada(const NodoDatos* entrada, int32_t& numNodos, int32_t& numAristas);
+
+private:
+    int32_t Enlaza();
+
+    uint8_t cargado = 0;
+    int32_t escenario = -1;
+    std::vector<NodoManiobras> nodos;
+    std::vector<AristaManiobras> aristas;
+    int32_t marca = 1;
+    std::vector<int32_t> claves;
+};
+
+// Reads the "RAILES_NUEVOS" list into the bank (sized to its entry count first): each entry in
+// order; an entry without nodes or edges ends the reading there, keeping the graphs before it.
+// 0, or 1 when memory runs out (the bank is then emptied).
+int32_t LeeGrafosManiobra(const NodoDatos* lista, BancoGrafosManiobra& banco);

@@ -1,0 +1,179 @@
+// The manoeuvre graphs and their bank: the bank's life (reserve, look-ups, step), a scenario's
+// graph read from its "RAILES_NUEVOS" entry (nodes, edges, links, lengths), entries that end
+// the reading, the visit stamp, and the cubic curves the edges' lengths come from.
+#include "Juego/Navegacion/BancoGrafosManiobra.h"
+#include "Juego/Navegacion/GrafoManiobras.h"
+#include "data/FicheroDatos.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Datos {
+    FicheroDatosTexto fichero;
+    explicit Datos(const std::string& texto) { EXPECT_EQ(fichero.LeeTexto(texto.c_str(), nullptr), 0) << texto; }
+    const NodoDatos* Raiz() const { return fichero.GetRaiz(); }
+};
+
+const char* const kDosGrafos =
+    "( [ .ESCENARIO Patio"
+    "    .NODOS ( [ .ID 1 .POS ( 0 0 0 ) ] [ .ID 2 .POS ( 100 0 0 ) ] [ .ID 3 .POS ( 100 100 0 ) ] )"
+    "    .ARISTAS ( [ .TIPO normal .ID 7 .NODO0 1 .NODO1 2 ]"
+    "               [ .TIPO NORMAL .ID 8 .MANIOBRAS 1 .NODO0 2 .NODO1 3 .R1 ( 0 100 ) .R4 ( 0 100 ) ]"
+    "               [ .TIPO OTRA .ID 9 .NODO0 1 .NODO1 3 ] ) ]"
+    "  [ .NODOS ( [ .ID 4 ] ) .ARISTAS ( [ .ID 5 .NODO0 4 .NODO1 4 ] ) ] )";
+
+TEST(BancoGrafosManiobra, LifeAndLookUps)
+{
+    BancoGrafosManiobra banco;
+    EXPECT_FALSE(banco.IsActivo());
+    EXPECT_EQ(banco.GetGrafo(0), nullptr);
+    EXPECT_EQ(banco.Inicializa(), 0);
+    EXPECT_TRUE(banco.IsActivo());
+    EXPECT_EQ(banco.GetNumGrafos(), 0);
+    EXPECT_EQ(banco.Reserva(0), 0);
+    EXPECT_EQ(banco.GetNumGrafos(), 0);
+    EXPECT_EQ(banco.Reserva(-1), 1);
+    EXPECT_EQ(banco.GetNumGrafos(), 0);
+    ASSERT_EQ(banco.Reserva(3), 0);
+    ASSERT_EQ(banco.GetNumGrafos(), 3);
+    banco.GetGrafoPorIndice(0)->SetEscenario(4);
+    banco.GetGrafoPorIndice(1)->SetEscenario(2);
+    banco.GetGrafoPorIndice(2)->SetEscenario(4);
+    EXPECT_EQ(banco.GetGrafo(4), banco.GetGrafoPorIndice(0));  // the first match
+    EXPECT_EQ(banco.GetGrafo(2), banco.GetGrafoPorIndice(1));
+    EXPECT_EQ(banco.GetGrafo(7), nullptr);
+    EXPECT_EQ(banco.GetGrafo(-1), nullptr);
+    EXPECT_EQ(banco.GetIndice(banco.GetGrafoPorIndice(2)), 2);
+    GrafoManiobras ajeno;
+    EXPECT_EQ(banco.GetIndice(&ajeno), -1);
+    EXPECT_EQ(banco.GetIndice(nullptr), -1);
+    EXPECT_EQ(banco.GetGrafoPorIndice(3), nullptr);
+    banco.ActualizaGrafos();
+    banco.Vacia();
+    EXPECT_EQ(banco.GetNumGrafos(), 0);
+    EXPECT_TRUE(banco.IsActivo());
+    banco.Libera();
+    EXPECT_FALSE(banco.IsActivo());
+}
+
+TEST(GrafoManiobras, AScenarioGraphIsReadLinkedAndMeasured)
+{
+    Datos d(kDosGrafos);
+    BancoGrafosManiobra banco;
+    banco.Inicializa();
+    ASSERT_EQ(LeeGrafosManiobra(d.Raiz(), banco), 0);
+    ASSERT_EQ(banco.GetNumGrafos(), 2);
+    GrafoManiobras& g = *banco.GetGrafoPorIndice(0);
+    EXPECT_TRUE(g.IsCargado());
+    EXPECT_EQ(g.GetEscenario(), -1);  // no world names "Patio"
+    ASSERT_EQ(g.GetNumNodos(), 3);
+    ASSERT_EQ(g.GetNumAristas(), 3);
+    EXPECT_EQ(g.GetMarca(), 1);
+
+    NodoManiobras* n2 = g.BuscaNodo(2);
+    ASSERT_NE(n2, nullptr);
+    EXPECT_FLOAT_EQ(n2->posicion[0], 100.0f);
+    EXPECT_EQ(n2->grafo, &g);
+    EXPECT_EQ(n2->aristas.size(), 2u);
+    // The kind is compared without regard to case; any other kind is never linked.
+    AristaManiobras* a7 = g.BuscaArista(7);
+    AristaManiobras* a8 = g.BuscaArista(8);
+    AristaManiobras* a9 = g.BuscaArista(9);
+    ASSERT_NE(a7, nullptr);
+    EXPECT_EQ(a7->tipo, 0);
+    EXPECT_EQ(a7->nodo0, g.BuscaNodo(1));
+    EXPECT_EQ(a7->nodo1, n2);
+    EXPECT_EQ(a7->grupo, -1);
+    EXPECT_EQ(a7->usable, 1);
+    EXPECT_EQ(a8->maniobras, 1);
+    EXPECT_FLOAT_EQ(a8->r1[1], 100.0f);
+    EXPECT_NE(a9->tipo, 0);
+    EXPECT_EQ(a9->nodo0, nullptr);
+    EXPECT_EQ(g.BuscaNodo(1)->aristas.size(), 1u);
+    // A straight edge without tangents is as long as its chord; one without nodes has no length.
+    EXPECT_NEAR(a7->longitud, 100.0f, 0.01f);
+    EXPECT_GT(a8->longitud, 100.0f);
+    EXPECT_EQ(a9->longitud, CurvaCubica::kSinLongitud);
+    EXPECT_EQ(g.GetIndiceNodo(3), 2);
+    EXPECT_EQ(g.GetIndiceArista(5), -1);
+    EXPECT_EQ(g.BuscaArista(5), nullptr);
+
+    // The second graph: a self-edge links its node once from each end.
+    GrafoManiobras& h = *banco.GetGrafoPorIndice(1);
+    ASSERT_EQ(h.GetNumNodos(), 1);
+    EXPECT_EQ(h.BuscaNodo(4)->aristas.size(), 1u);
+    EXPECT_EQ(h.BuscaArista(5)->nodo0, h.BuscaNodo(4));
+    EXPECT_EQ(h.BuscaArista(5)->nodo1, h.BuscaNodo(4));
+}
+
+TEST(GrafoManiobras, AnEntryWithoutNodesOrEdgesEndsTheReading)
+{
+    const char* casos[] = {
+        "( [ .NODOS ( [ .ID 1 ] ) .ARISTAS ( [ .ID 1 .NODO0 1 .NODO1 1 ] ) ] [ .NODOS ( [ .ID 2 ] ) ]"
+        "  [ .NODOS ( [ .ID 3 ] ) .ARISTAS ( [ .ID 3 ] ) ] )",
+        "( [ .NODOS ( [ .ID 1 ] ) .ARISTAS ( [ .ID 1 .NODO0 1 .NODO1 1 ] ) ] [ .ARISTAS ( [ .ID 2 ] ) ]"
+        "  [ .NODOS ( [ .ID 3 ] ) .ARISTAS ( [ .ID 3 ] ) ] )",
+    };
+    for (const char* texto : casos) {
+        SCOPED_TRACE(texto);
+        Datos d(texto);
+        BancoGrafosManiobra banco;
+        banco.Inicializa();
+        ASSERT_EQ(LeeGrafosManiobra(d.Raiz(), banco), 0);
+        ASSERT_EQ(banco.GetNumGrafos(), 3);
+        EXPECT_EQ(banco.GetGrafoPorIndice(0)->GetNumNodos(), 1);
+        EXPECT_EQ(banco.GetGrafoPorIndice(1)->GetNumNodos(), 0);
+        EXPECT_EQ(banco.GetGrafoPorIndice(2)->GetNumNodos(), 0);  // not read
+        EXPECT_FALSE(banco.GetGrafoPorIndice(2)->IsCargado());
+    }
+    BancoGrafosManiobra banco;
+    EXPECT_EQ(LeeGrafosManiobra(nullptr, banco), 0);
+    EXPECT_EQ(banco.GetNumGrafos(), 0);
+}
+
+TEST(GrafoManiobras, ArraysStampAndKeys)
+{
+    GrafoManiobras g;
+    EXPECT_FALSE(g.IsCargado());
+    g.Reinicia();
+    EXPECT_TRUE(g.IsCargado());
+    EXPECT_EQ(g.ReservaNodos(0), 1);
+    EXPECT_EQ(g.ReservaAristas(-2), 1);
+    ASSERT_EQ(g.ReservaAristas(2), 0);
+    EXPECT_EQ(g.GetArista(1)->grupo, -1);
+    g.GetArista(0)->marcaAdelante = 5;
+    for (int32_t i = 2; i < 10; ++i) EXPECT_EQ(g.AvanzaMarca(), i);
+    g.AnadeClave(17);
+    g.AnadeClave(3);
+    EXPECT_EQ(g.GetClaves(), (std::vector<int32_t>{17, 3}));
+    g.Libera();
+    EXPECT_TRUE(g.GetClaves().empty());
+    EXPECT_EQ(g.GetNumAristas(), 0);
+}
+
+TEST(CurvaCubica, CoefficientsPointsAndLength)
+{
+    CurvaCubica c;
+    EXPECT_EQ(c.Inicializa(1.0f), 0);
+    EXPECT_TRUE(c.IsValida());
+    EXPECT_EQ(c.Longitud(0.5f), CurvaCubica::kSinLongitud);
+    const float p0[2] = {0, 0}, p1[2] = {30, 40}, t0[2] = {30, 40}, t1[2] = {30, 40};
+    c.Ajusta(p0, p1, t0, t1);
+    EXPECT_EQ(c.GetNumPasos(), 50u);
+    float p[2], d[2];
+    c.Evalua(0.5f, p, d);
+    EXPECT_FLOAT_EQ(p[0], 15.0f);
+    EXPECT_FLOAT_EQ(p[1], 20.0f);
+    EXPECT_FLOAT_EQ(d[0], 30.0f);
+    c.Evalua(1.0f, p, nullptr);
+    EXPECT_FLOAT_EQ(p[1], 40.0f);
+    EXPECT_NEAR(c.Longitud(0.25f), 50.0f, 1e-3f);
+    EXPECT_NEAR(c.Longitud(0.3f), 50.0f, 1e-3f);  // closes at t = 1
+    c.Invalida();
+    EXPECT_FALSE(c.IsValida());
+}
+
+}  // namespace
