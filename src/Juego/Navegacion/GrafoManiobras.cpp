@@ -80,6 +80,127 @@ float CurvaCubica::Longitud(float paso)
     return total;
 }
 
+void CurvaCubica::EvaluaPaso(uint32_t i, float punto[2], float derivada[2]) const
+{
+    Evalua(float(i) * tamPaso, punto, derivada);
+}
+
+uint32_t CurvaCubica::PasoDeParametro(float t) const
+{
+    uint32_t bajo = 0, alto = numPasos;
+    while (alto - bajo > 1) {
+        const uint32_t medio = bajo + (alto - bajo) / 2;
+        if (float(medio) * tamPaso < t)
+            bajo = medio;
+        else
+            alto = medio;
+    }
+    return std::fabs(float(bajo) * tamPaso - t) <= std::fabs(float(alto) * tamPaso - t) ? bajo : alto;
+}
+
+float CurvaCubica::Cuerda() const { return std::hypot(p1[0] - p0[0], p1[1] - p0[1]); }
+
+void CurvaCubica::EvaluaConSiguiente(float t, CurvaCubica* siguiente, float punto[2], float derivada[2],
+                                     bool& movido, bool& recortado) const
+{
+    movido = recortado = false;
+    if (t >= 0.0f && t <= 1.0f) {
+        Evalua(t, punto, derivada);
+        return;
+    }
+    if (siguiente != nullptr) {
+        const float exceso = Cuerda() * (t > 1.0f ? t - 1.0f : -t);
+        siguiente->Evalua(exceso / siguiente->Longitud(0.25f), punto, derivada);
+        movido = true;
+        return;
+    }
+    Evalua(t > 1.0f ? 1.0f : 0.0f, punto, derivada);
+    recortado = true;
+}
+
+float CurvaCubica::DistanciaCuadradaAPunto(const float punto[2], float s, float* cercano, float* parametro) const
+{
+    float mejor = kSinLongitud;
+    for (uint32_t i = 0;; ++i) {
+        const float t = float(i) * s;
+        if (t >= 1.0f || (i > 0 && !(s > 0.0f))) break;
+        float p[2];
+        Evalua(t, p, nullptr);
+        const float dx = p[0] - punto[0], dy = p[1] - punto[1];
+        const float d = dx * dx + dy * dy;
+        if (d < mejor) {
+            mejor = d;
+            if (cercano != nullptr) cercano[0] = p[0], cercano[1] = p[1];
+            if (parametro != nullptr) *parametro = t;
+        }
+    }
+    return mejor;
+}
+
+float CurvaCubica::DistanciaAPunto(const float punto[2], float s, float* cercano, float* parametro) const
+{
+    const float d = DistanciaCuadradaAPunto(punto, s, cercano, parametro);
+    return d == kSinLongitud ? kSinLongitud : std::sqrt(d);
+}
+
+float CurvaCubica::ParametroADistancia(float t, float radio, CurvaCubica* siguiente, bool& movido,
+                                       bool& recortado) const
+{
+    movido = recortado = false;
+    if (!(t >= 0.0f && t <= 1.0f) || !(radio >= 0.0f)) return t;
+    float origen[2];
+    Evalua(t, origen, nullptr);
+    const float radioCuad = radio * radio;
+    float desplazamiento = 0.1f, paso = 0.1f;
+    bool anteriorMas = false;
+    for (int32_t intento = 0; intento < 4000; ++intento) {
+        const float prueba = t + desplazamiento;
+        float p[2];
+        EvaluaConSiguiente(prueba, siguiente, p, nullptr, movido, recortado);
+        const float dx = p[0] - origen[0], dy = p[1] - origen[1];
+        const float d = dx * dx + dy * dy;
+        if (std::fabs(d - radioCuad) <= 0.01f) return prueba;
+        if (recortado && d < radioCuad) return prueba;
+        if (d > radioCuad) {
+            paso *= 0.5f;
+            desplazamiento -= paso;
+            anteriorMas = true;
+        } else {
+            if (anteriorMas) paso *= 0.5f;
+            desplazamiento += paso;
+            anteriorMas = false;
+        }
+    }
+    movido = recortado = false;
+    return t;
+}
+
+float CurvaCubica::ParametroADistanciaSinSiguiente(float t, float radio) const
+{
+    bool movido = false, recortado = false;
+    return ParametroADistancia(t, radio, nullptr, movido, recortado);
+}
+
+float CurvaCubica::ParametroEnDistanciaDesdeInicio(float distancia, float paso) const
+{
+    if (distancia <= 0.0f || !(paso > 0.0f)) return 0.0f;
+    for (uint32_t i = 0;; ++i) {
+        const float t = float(i) * paso;
+        if (t > 1.0f) break;
+        float p[2];
+        Evalua(t, p, nullptr);
+        if (std::hypot(p[0] - p0[0], p[1] - p0[1]) >= distancia) return t;
+    }
+    return 1.0f;
+}
+
+bool CurvaCubica::Copia(const CurvaCubica& otra)
+{
+    if (!otra.valida) return false;
+    *this = otra;
+    return true;
+}
+
 // ---- GrafoManiobras ----
 
 void GrafoManiobras::Libera()
@@ -166,6 +287,51 @@ float GrafoManiobras::LongitudArista(const AristaManiobras& arista, float paso)
     if (arista.nodo0 == nullptr || arista.nodo1 == nullptr) return CurvaCubica::kSinLongitud;
     CurvaCubica curva = CurvaDeArista(arista);
     return curva.Longitud(paso);
+}
+
+int32_t GrafoManiobras::AnguloDeDireccion(float dx, float dy)
+{
+    return int32_t(int64_t(double(std::atan2(dy, dx)) * 683565256.5544953));
+}
+
+bool GrafoManiobras::IsNodoSoloManiobras(const NodoManiobras& nodo)
+{
+    for (const AristaManiobras* a : nodo.aristas)
+        if (a != nullptr && !a->maniobras) return false;
+    return true;
+}
+
+int32_t GrafoManiobras::BuscaAristaCercana(const float punto[2], uint32_t rumbo, int32_t filtro, int32_t clave,
+                                           AristaManiobras*& arista, float& parametro, bool& mismoSentido)
+{
+    arista = nullptr;
+    parametro = 0.0f;
+    mismoSentido = false;
+    float mejor = CurvaCubica::kSinLongitud;
+    CurvaCubica mejorCurva;
+    for (AristaManiobras& a : aristas) {
+        if (filtro == FILTRO_SIN_MANIOBRAS && a.maniobras) continue;
+        if (filtro == FILTRO_MANIOBRAS_DEL_GRUPO && a.maniobras && a.grupo != clave) continue;
+        if (a.nodo0 == nullptr || a.nodo1 == nullptr) continue;
+        CurvaCubica curva = CurvaDeArista(a);
+        float t = 0.0f;
+        const float d = curva.DistanciaCuadradaAPunto(punto, 0.01f, nullptr, &t);
+        if (d < mejor) {
+            mejor = d;
+            arista = &a;
+            parametro = t;
+            mejorCurva = curva;
+        }
+    }
+    if (arista == nullptr || !(parametro >= 0.0f && parametro <= 1.0f)) {
+        arista = nullptr;
+        return 1;
+    }
+    float derivada[2];
+    mejorCurva.Evalua(parametro, nullptr, derivada);
+    const int32_t diferencia = int32_t(uint32_t(AnguloDeDireccion(derivada[0], derivada[1])) - rumbo);
+    mismoSentido = diferencia >= -0x40000000 && diferencia <= 0x40000000;
+    return 0;
 }
 
 void GrafoManiobras::CuentaEntrada(const NodoDatos* entrada, int32_t& numNodos, int32_t& numAristas)

@@ -30,9 +30,37 @@ public:
     void Ajusta(const float p0[2], const float p1[2], const float t0[2], const float t1[2]);
     // The point and the derivative at t; either output may be null.
     void Evalua(float t, float punto[2], float derivada[2]) const;
+    // The same at t = i times the step size.
+    void EvaluaPaso(uint32_t i, float punto[2], float derivada[2]) const;
+    // The step number nearest to parameter t.
+    uint32_t PasoDeParametro(float t) const;
+    // For t in 0..1 the plain evaluation. Beyond either end with a next curve: the overshoot's
+    // distance (chord length times t - 1, or times -t) over the next curve's length sampled every
+    // 0.25 is the parameter evaluated on the next curve (`movido`); without one, t is clamped to
+    // 0 or 1 (`recortado`).
+    void EvaluaConSiguiente(float t, CurvaCubica* siguiente, float punto[2], float derivada[2], bool& movido,
+                            bool& recortado) const;
     // The polyline length through the samples at step, 2 step, ... (while at most 1), from P0 and
     // closing at t = 1; the last result is cached with its step. kSinLongitud when not computed.
     float Longitud(float paso);
+    // The sample (t = 0, s, 2 s, ... while below 1) nearest to a point, the first on ties: its
+    // squared distance (kSinLongitud without a sample), point and parameter.
+    float DistanciaCuadradaAPunto(const float punto[2], float s, float* cercano = nullptr,
+                                  float* parametro = nullptr) const;
+    float DistanciaAPunto(const float punto[2], float s, float* cercano = nullptr, float* parametro = nullptr) const;
+    // The parameter beyond t whose point lies `radio` away from the point at t (squared distance
+    // within 0.01 of the squared radius), searched from an offset of 0.1 in steps of 0.1 that
+    // halve when a try goes beyond; a clamped try short of the radius ends it, as do 4000 tries.
+    // t itself when nothing was found (or t outside 0..1, or a negative radius).
+    float ParametroADistancia(float t, float radio, CurvaCubica* siguiente, bool& movido, bool& recortado) const;
+    float ParametroADistanciaSinSiguiente(float t, float radio) const;
+    // The first sample parameter (stepping by `paso` from 0) whose point lies at least `distancia`
+    // from P0; at most 1, and 0 for a distance of 0 or less.
+    float ParametroEnDistanciaDesdeInicio(float distancia, float paso) const;
+    // The chord length |P1 - P0|.
+    float Cuerda() const;
+    // Copies another curve, only when that one is valid; whether it did.
+    bool Copia(const CurvaCubica& otra);
 
     bool IsValida() const { return valida != 0; }
     bool IsCalculada() const { return calculada != 0; }
@@ -112,6 +140,18 @@ public:
     static CurvaCubica CurvaDeArista(const AristaManiobras& arista);
     // The length of an edge's curve for a sampling step; kSinLongitud without both nodes.
     static float LongitudArista(const AristaManiobras& arista, float paso);
+    // Filters of `BuscaAristaCercana`.
+    enum : int32_t { FILTRO_TODAS = 0, FILTRO_SIN_MANIOBRAS = 1, FILTRO_MANIOBRAS_DEL_GRUPO = 2 };
+    // The edge whose curve passes nearest to a point (sampling step 0.01, strictly nearer wins):
+    // filter 1 skips manoeuvre edges, 2 those manoeuvre edges whose group word is not `clave`.
+    // Gives the edge, the parameter of its nearest point and whether the curve there runs within
+    // a quarter turn of `rumbo`. 0, or 1 when no edge qualifies or the parameter is outside 0..1.
+    int32_t BuscaAristaCercana(const float punto[2], uint32_t rumbo, int32_t filtro, int32_t clave,
+                               AristaManiobras*& arista, float& parametro, bool& mismoSentido);
+    // Whether every edge that meets a node is a manoeuvre edge.
+    static bool IsNodoSoloManiobras(const NodoManiobras& nodo);
+    // The binary angle of a direction.
+    static int32_t AnguloDeDireccion(float dx, float dy);
 
     bool IsCargado() const { return cargado != 0; }
     int32_t GetEscenario() const { return escenario; }

@@ -95,7 +95,7 @@ TEST(GrafoManiobras, AScenarioGraphIsReadLinkedAndMeasured)
     EXPECT_EQ(g.BuscaNodo(1)->aristas.size(), 1u);
     // A straight edge without tangents is as long as its chord; one without nodes has no length.
     EXPECT_NEAR(a7->longitud, 100.0f, 0.01f);
-    EXPECT_GT(a8->longitud, 100.0f);
+    EXPECT_NEAR(a8->longitud, 100.0f, 0.01f);
     EXPECT_EQ(a9->longitud, CurvaCubica::kSinLongitud);
     EXPECT_EQ(g.GetIndiceNodo(3), 2);
     EXPECT_EQ(g.GetIndiceArista(5), -1);
@@ -174,6 +174,127 @@ TEST(CurvaCubica, CoefficientsPointsAndLength)
     EXPECT_NEAR(c.Longitud(0.3f), 50.0f, 1e-3f);  // closes at t = 1
     c.Invalida();
     EXPECT_FALSE(c.IsValida());
+}
+
+// A straight curve whose tangents are its chord runs at constant speed: x(t) = 100 t.
+CurvaCubica Recta(float x0, float x1)
+{
+    CurvaCubica c;
+    c.Inicializa(1.0f);
+    const float a[2] = {x0, 0}, b[2] = {x1, 0}, t[2] = {x1 - x0, 0};
+    c.Ajusta(a, b, t, t);
+    return c;
+}
+
+TEST(CurvaCubica, StepsNextCurveAndNearestPoint)
+{
+    CurvaCubica c = Recta(0, 100), siguiente = Recta(100, 200);
+    EXPECT_EQ(c.GetNumPasos(), 100u);
+    EXPECT_EQ(c.PasoDeParametro(0.5f), 50u);
+    EXPECT_EQ(c.PasoDeParametro(0.504f), 50u);
+    EXPECT_EQ(c.PasoDeParametro(2.0f), 100u);
+    float p[2];
+    c.EvaluaPaso(25, p, nullptr);
+    EXPECT_FLOAT_EQ(p[0], 25.0f);
+
+    struct Caso {
+        float t;
+        bool conSiguiente;
+        float x;
+        bool movido, recortado;
+    };
+    const Caso casos[] = {{0.5f, true, 50, false, false},   {1.2f, true, 120, true, false},
+                          {1.2f, false, 100, false, true},  {-0.3f, false, 0, false, true},
+                          {-0.3f, true, 130, true, false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.t);
+        bool movido = false, recortado = false;
+        c.EvaluaConSiguiente(k.t, k.conSiguiente ? &siguiente : nullptr, p, nullptr, movido, recortado);
+        EXPECT_NEAR(p[0], k.x, 1e-3f);
+        EXPECT_EQ(movido, k.movido);
+        EXPECT_EQ(recortado, k.recortado);
+    }
+
+    const float punto[2] = {50, 10};
+    float cercano[2] = {}, t = -1;
+    EXPECT_NEAR(c.DistanciaAPunto(punto, 0.01f, cercano, &t), 10.0f, 1e-3f);
+    EXPECT_NEAR(t, 0.5f, 1e-4f);
+    EXPECT_NEAR(cercano[0], 50.0f, 1e-2f);
+    EXPECT_NEAR(c.DistanciaCuadradaAPunto(punto, 0.01f), 100.0f, 0.1f);
+    EXPECT_NEAR(c.ParametroEnDistanciaDesdeInicio(25, 0.01f), 0.25f, 1e-4f);
+    EXPECT_EQ(c.ParametroEnDistanciaDesdeInicio(0, 0.01f), 0.0f);
+    EXPECT_EQ(c.ParametroEnDistanciaDesdeInicio(500, 0.01f), 1.0f);
+}
+
+TEST(CurvaCubica, PointAtADistanceAhead)
+{
+    CurvaCubica c = Recta(0, 100), siguiente = Recta(100, 200);
+    EXPECT_NEAR(c.ParametroADistanciaSinSiguiente(0.0f, 30), 0.3f, 1e-3f);
+    EXPECT_NEAR(c.ParametroADistanciaSinSiguiente(0.2f, 5), 0.25f, 1e-3f);
+    bool movido = false, recortado = false;
+    EXPECT_NEAR(c.ParametroADistancia(0.9f, 30, &siguiente, movido, recortado), 1.2f, 1e-3f);
+    EXPECT_TRUE(movido);
+    c.ParametroADistancia(0.9f, 30, nullptr, movido, recortado);
+    EXPECT_TRUE(recortado);
+    // Outside the curve, or a negative radius: t itself.
+    EXPECT_EQ(c.ParametroADistanciaSinSiguiente(1.5f, 10), 1.5f);
+    EXPECT_EQ(c.ParametroADistanciaSinSiguiente(0.5f, -1), 0.5f);
+    CurvaCubica copia;
+    EXPECT_TRUE(copia.Copia(c));
+    EXPECT_EQ(copia.GetNumPasos(), 100u);
+    CurvaCubica invalida;
+    EXPECT_FALSE(copia.Copia(invalida));
+    EXPECT_EQ(copia.GetNumPasos(), 100u);
+}
+
+TEST(GrafoManiobras, NearestEdgeByFilterAndHeading)
+{
+    Datos d(kDosGrafos);
+    BancoGrafosManiobra banco;
+    banco.Inicializa();
+    ASSERT_EQ(LeeGrafosManiobra(d.Raiz(), banco), 0);
+    GrafoManiobras& g = *banco.GetGrafoPorIndice(0);
+    struct Caso {
+        float x, y;
+        uint32_t rumbo;
+        int32_t filtro, clave;
+        int32_t arista;
+        bool mismoSentido;
+    };
+    const Caso casos[] = {
+        {50, 5, 0u, GrafoManiobras::FILTRO_TODAS, 0, 7, true},
+        {50, 5, 0x80000000u, GrafoManiobras::FILTRO_TODAS, 0, 7, false},
+        {50, 5, 0x30000000u, GrafoManiobras::FILTRO_TODAS, 0, 7, true},
+        {105, 50, 0x50000000u, GrafoManiobras::FILTRO_TODAS, 0, 8, true},
+        {105, 50, 0x50000000u, GrafoManiobras::FILTRO_SIN_MANIOBRAS, 0, 7, false},
+        {105, 50, 0x50000000u, GrafoManiobras::FILTRO_MANIOBRAS_DEL_GRUPO, -1, 8, true},
+        {105, 50, 0x50000000u, GrafoManiobras::FILTRO_MANIOBRAS_DEL_GRUPO, 3, 7, false},
+        // Exactly a quarter turn away still counts as the same way.
+        {105, 50, 0x40000000u, GrafoManiobras::FILTRO_SIN_MANIOBRAS, 0, 7, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " filtro " << c.filtro);
+        const float punto[2] = {c.x, c.y};
+        AristaManiobras* a = nullptr;
+        float t = -1;
+        bool sentido = false;
+        ASSERT_EQ(g.BuscaAristaCercana(punto, c.rumbo, c.filtro, c.clave, a, t, sentido), 0);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->id, c.arista);
+        EXPECT_GE(t, 0.0f);
+        EXPECT_LE(t, 1.0f);
+        EXPECT_EQ(sentido, c.mismoSentido);
+    }
+    GrafoManiobras vacio;
+    const float punto[2] = {0, 0};
+    AristaManiobras* a = nullptr;
+    float t = 0;
+    bool sentido = false;
+    EXPECT_EQ(vacio.BuscaAristaCercana(punto, 0, 0, 0, a, t, sentido), 1);
+    EXPECT_EQ(a, nullptr);
+    EXPECT_TRUE(GrafoManiobras::IsNodoSoloManiobras(*g.BuscaNodo(3)));
+    EXPECT_FALSE(GrafoManiobras::IsNodoSoloManiobras(*g.BuscaNodo(2)));
+    EXPECT_EQ(GrafoManiobras::AnguloDeDireccion(0, 1), 0x40000000);
 }
 
 }  // namespace
