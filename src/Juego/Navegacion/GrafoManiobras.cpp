@@ -1,6 +1,9 @@
 #include "Juego/Navegacion/GrafoManiobras.h"
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "base/CompararTextos.h"
 #include "data/NodoDatos.h"
@@ -398,6 +401,102 @@ int32_t GrafoManiobras::LeeEntrada(const NodoDatos* entrada)
     }
     if (Enlaza() != 0) return 1;
     for (AristaManiobras& arista : aristas) arista.longitud = LongitudArista(arista, kPasoLongitud);
+    return 0;
+}
+
+namespace {
+
+int32_t s_intentosAvance = 0;
+
+}  // namespace
+
+int32_t GetIntentosAvance() { return s_intentosAvance; }
+
+void AvanzaPorAristas(const AristaManiobras* arista, const AristaManiobras* siguiente, bool siguienteAdelante,
+                      bool adelante, float radio, int32_t limitePasos, float& parametro, bool& enSiguiente,
+                      float& desplazamiento)
+{
+    s_intentosAvance = 0;
+    if (arista == nullptr || !(parametro >= 0.0f && parametro <= 1.0f) || !(radio > 0.0f) || limitePasos <= 0) return;
+    const CurvaCubica curva = GrafoManiobras::CurvaDeArista(*arista);
+    const CurvaCubica curvaSiguiente =
+        siguiente != nullptr ? GrafoManiobras::CurvaDeArista(*siguiente) : CurvaCubica();
+    const bool haySiguiente = siguiente != nullptr && curvaSiguiente.IsValida();
+    float origen[2];
+    curva.Evalua(parametro, origen, nullptr);
+    const float radioCuad = radio * radio;
+    const float inicio = parametro;
+    float paso = 0.1f;
+    desplazamiento = 0.1f;
+    bool anteriorMas = false;
+    for (int32_t intento = 0; intento < 4000; ++intento) {
+        ++s_intentosAvance;
+        const float prueba = adelante ? inicio + desplazamiento : inicio - desplazamiento;
+        float p[2];
+        bool recortado = false;
+        enSiguiente = false;
+        if (prueba > 1.0f || prueba < 0.0f) {
+            const float exceso = prueba > 1.0f ? prueba - 1.0f : -prueba;
+            if (haySiguiente) {
+                const float q = exceso * arista->longitud / siguiente->longitud;
+                parametro = siguienteAdelante ? q : 1.0f - q;
+                curvaSiguiente.Evalua(parametro, p, nullptr);
+                enSiguiente = true;
+            } else {
+                parametro = prueba > 1.0f ? 1.0f : 0.0f;
+                curva.Evalua(parametro, p, nullptr);
+                recortado = true;
+            }
+        } else {
+            parametro = prueba;
+            curva.Evalua(parametro, p, nullptr);
+        }
+        const float dx = p[0] - origen[0], dy = p[1] - origen[1];
+        const float d = dx * dx + dy * dy;
+        if (std::fabs(d - radioCuad) <= 0.01f || (recortado && d < radioCuad)) return;
+        if (d > radioCuad) {
+            paso *= 0.5f;
+            desplazamiento -= paso;
+            anteriorMas = true;
+        } else {
+            if (anteriorMas) paso *= 0.5f;
+            desplazamiento += paso;
+            anteriorMas = false;
+        }
+    }
+}
+
+int32_t BuscaAristaCercanaBicho(const BancoGrafosManiobra& banco, const Bicho& bicho, AristaManiobras*& arista,
+                                float& parametro, bool& mismoSentido)
+{
+    arista = nullptr;
+    parametro = 0.0f;
+    mismoSentido = false;
+    GrafoManiobras* grafo = banco.GetGrafo(bicho.escenario);
+    if (grafo == nullptr) return 1;
+    const float punto[2] = {bicho.posicion.x, bicho.posicion.y};
+    return grafo->BuscaAristaCercana(punto, bicho.angulo, GrafoManiobras::FILTRO_TODAS, 0, arista, parametro,
+                                     mismoSentido);
+}
+
+int32_t EvaluaCurvaArista(const GeometriaEscenario& geometria, const AristaManiobras& arista, float t, bool adelante,
+                          float punto[3], PoligonoMapa*& poligono, uint32_t& rumbo)
+{
+    poligono = nullptr;
+    if (arista.nodo0 == nullptr || arista.nodo1 == nullptr) return 1;
+    const CurvaCubica curva = GrafoManiobras::CurvaDeArista(arista);
+    float p[2], derivada[2];
+    curva.Evalua(t, p, derivada);
+    const float* inicio = arista.nodo0->posicion;
+    PoligonoMapa* bajoNodo = geometria.GetPoligonoBajoPunto(inicio[0], inicio[1], inicio[2]);
+    if (bajoNodo == nullptr) return 1;
+    poligono = geometria.GetPoligonoDestino2d(Punto2D{inicio[0], inicio[1]}, Punto2D{p[0], p[1]}, bajoNodo);
+    if (poligono == nullptr) return 1;
+    punto[0] = p[0];
+    punto[1] = p[1];
+    punto[2] = poligono->GetAlturaEn(p[0], p[1]);
+    rumbo = uint32_t(GrafoManiobras::AnguloDeDireccion(derivada[0], derivada[1]));
+    if (!adelante) rumbo += 0x80000000u;
     return 0;
 }
 

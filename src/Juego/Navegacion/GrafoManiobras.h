@@ -180,6 +180,35 @@ private:
     std::vector<int32_t> claves;
 };
 
+// The point at a distance ahead along an edge and the one after it (which may be missing; it
+// runs forwards from its first node when `siguienteAdelante`): from `parametro` on `arista`, in
+// the edge's direction when `adelante` (else against it), the parameter whose point lies `radio`
+// away. Tries start at an offset of 0.1 in steps of 0.1, halved as for a single curve; a try past
+// the edge's end carries the overshoot onto the next edge in proportion of the two lengths, or is
+// clamped to the end without one (a clamped try short of the radius ends the search). Nothing is
+// done unless the edge is given, the parameter lies in 0..1 and the radius and the step limit are
+// above 0. Writes the last parameter tried (on the next edge when `enSiguiente`) and the final
+// offset. At most 4000 tries, so that edges of no length cannot hold the search forever.
+void AvanzaPorAristas(const AristaManiobras* arista, const AristaManiobras* siguiente, bool siguienteAdelante,
+                      bool adelante, float radio, int32_t limitePasos, float& parametro, bool& enSiguiente,
+                      float& desplazamiento);
+// The tries of the last `AvanzaPorAristas`.
+int32_t GetIntentosAvance();
+
+class Bicho;
+class GeometriaEscenario;
+class PoligonoMapa;
+// `GrafoManiobras::BuscaAristaCercana` for a bicho: its position and heading, in the graph of its
+// scenario in the bank, every edge taken. 1 when its scenario has no graph.
+int32_t BuscaAristaCercanaBicho(const BancoGrafosManiobra& banco, const Bicho& bicho, AristaManiobras*& arista,
+                                float& parametro, bool& mismoSentido);
+// The point of an edge's curve at t on the scenario's floor: its height from the floor polygon
+// reached from the first node's position (the polygon under that node, then the straight walk
+// over the floor to the point), that polygon, and the heading (the curve's direction, turned half
+// a turn when `adelante` is clear). 0, or 1 when the edge has no nodes or no polygon is found.
+int32_t EvaluaCurvaArista(const GeometriaEscenario& geometria, const AristaManiobras& arista, float t, bool adelante,
+                          float punto[3], PoligonoMapa*& poligono, uint32_t& rumbo);
+
 // Reads the "RAILES_NUEVOS" list into the bank (sized to its entry count first): each entry in
 // order; an entry without nodes or edges ends the reading there, keeping the graphs before it.
 // 0, or 1 when memory runs out (the bank is then emptied).

@@ -1,8 +1,12 @@
 // The manoeuvre graphs and their bank: the bank's life (reserve, look-ups, step), a scenario's
 // graph read from its "RAILES_NUEVOS" entry (nodes, edges, links, lengths), entries that end
 // the reading, the visit stamp, and the cubic curves the edges' lengths come from.
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
+#include "Juego/Geometria/EscenaPrueba.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "data/FicheroDatos.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +24,7 @@ struct Datos {
 const char* const kDosGrafos =
     "( [ .ESCENARIO Patio"
     "    .NODOS ( [ .ID 1 .POS ( 0 0 0 ) ] [ .ID 2 .POS ( 100 0 0 ) ] [ .ID 3 .POS ( 100 100 0 ) ] )"
-    "    .ARISTAS ( [ .TIPO normal .ID 7 .NODO0 1 .NODO1 2 ]"
+    "    .ARISTAS ( [ .TIPO normal .ID 7 .NODO0 1 .NODO1 2 .R1 ( 100 0 ) .R4 ( 100 0 ) ]"
     "               [ .TIPO NORMAL .ID 8 .MANIOBRAS 1 .NODO0 2 .NODO1 3 .R1 ( 0 100 ) .R4 ( 0 100 ) ]"
     "               [ .TIPO OTRA .ID 9 .NODO0 1 .NODO1 3 ] ) ]"
     "  [ .NODOS ( [ .ID 4 ] ) .ARISTAS ( [ .ID 5 .NODO0 4 .NODO1 4 ] ) ] )";
@@ -93,7 +97,7 @@ TEST(GrafoManiobras, AScenarioGraphIsReadLinkedAndMeasured)
     EXPECT_NE(a9->tipo, 0);
     EXPECT_EQ(a9->nodo0, nullptr);
     EXPECT_EQ(g.BuscaNodo(1)->aristas.size(), 1u);
-    // A straight edge without tangents is as long as its chord; one without nodes has no length.
+    // A straight edge is as long as its chord; one without nodes has no length.
     EXPECT_NEAR(a7->longitud, 100.0f, 0.01f);
     EXPECT_NEAR(a8->longitud, 100.0f, 0.01f);
     EXPECT_EQ(a9->longitud, CurvaCubica::kSinLongitud);
@@ -285,6 +289,22 @@ TEST(GrafoManiobras, NearestEdgeByFilterAndHeading)
         EXPECT_LE(t, 1.0f);
         EXPECT_EQ(sentido, c.mismoSentido);
     }
+    // A bicho finds the nearest edge of its scenario's graph.
+    g.SetEscenario(3);
+    Bicho bicho;
+    bicho.escenario = 3;
+    bicho.posicion = {105, 50, 0};
+    bicho.angulo = 0x40000000u;
+    AristaManiobras* deBicho = nullptr;
+    float tBicho = 0;
+    bool sentidoBicho = false;
+    ASSERT_EQ(BuscaAristaCercanaBicho(banco, bicho, deBicho, tBicho, sentidoBicho), 0);
+    EXPECT_EQ(deBicho, g.BuscaArista(8));
+    EXPECT_TRUE(sentidoBicho);
+    bicho.escenario = 4;
+    EXPECT_EQ(BuscaAristaCercanaBicho(banco, bicho, deBicho, tBicho, sentidoBicho), 1);
+    EXPECT_EQ(deBicho, nullptr);
+
     GrafoManiobras vacio;
     const float punto[2] = {0, 0};
     AristaManiobras* a = nullptr;
@@ -295,6 +315,87 @@ TEST(GrafoManiobras, NearestEdgeByFilterAndHeading)
     EXPECT_TRUE(GrafoManiobras::IsNodoSoloManiobras(*g.BuscaNodo(3)));
     EXPECT_FALSE(GrafoManiobras::IsNodoSoloManiobras(*g.BuscaNodo(2)));
     EXPECT_EQ(GrafoManiobras::AnguloDeDireccion(0, 1), 0x40000000);
+}
+
+TEST(GrafoManiobras, AheadAlongAnEdgeAndTheNext)
+{
+    Datos d(kDosGrafos);
+    BancoGrafosManiobra banco;
+    banco.Inicializa();
+    ASSERT_EQ(LeeGrafosManiobra(d.Raiz(), banco), 0);
+    GrafoManiobras& g = *banco.GetGrafoPorIndice(0);
+    const AristaManiobras* a7 = g.BuscaArista(7);
+    const AristaManiobras* a8 = g.BuscaArista(8);
+    struct Caso {
+        const char* nombre;
+        const AristaManiobras* siguiente;
+        bool siguienteAdelante, adelante;
+        float desde, radio;
+        float parametro;
+        bool enSiguiente;
+    };
+    // Edge 7 runs from (0, 0) to (100, 0), edge 8 from (100, 0) to (100, 100).
+    const Caso casos[] = {
+        {"within the edge", a8, true, true, 0.2f, 30, 0.5f, false},
+        {"backwards", a8, true, false, 0.5f, 20, 0.3f, false},
+        {"onto the next edge", a8, true, true, 0.9f, 30, 0.2828f, true},
+        // Entered from its far end, the next edge is measured from there.
+        {"onto the next edge run backwards", a8, false, true, 0.9f, 30, 0.2828f, true},
+        {"clamped without a next edge", nullptr, true, true, 0.9f, 30, 1.0f, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        float t = c.desde, desplazamiento = 0;
+        bool enSiguiente = false;
+        AvanzaPorAristas(a7, c.siguiente, c.siguienteAdelante, c.adelante, c.radio, 10, t, enSiguiente, desplazamiento);
+        EXPECT_NEAR(t, c.parametro, 2e-3f);
+        EXPECT_EQ(enSiguiente, c.enSiguiente);
+        EXPECT_GT(GetIntentosAvance(), 0);
+    }
+    // Nothing without an edge, a parameter in 0..1, a radius and a step limit.
+    float t = 0.5f, desplazamiento = 7;
+    bool enSiguiente = false;
+    AvanzaPorAristas(a7, a8, true, true, 0, 10, t, enSiguiente, desplazamiento);
+    EXPECT_EQ(GetIntentosAvance(), 0);
+    AvanzaPorAristas(a7, a8, true, true, 10, 0, t, enSiguiente, desplazamiento);
+    AvanzaPorAristas(nullptr, a8, true, true, 10, 10, t, enSiguiente, desplazamiento);
+    t = 1.5f;
+    AvanzaPorAristas(a7, a8, true, true, 10, 10, t, enSiguiente, desplazamiento);
+    EXPECT_EQ(t, 1.5f);
+    EXPECT_EQ(desplazamiento, 7.0f);
+    EXPECT_EQ(GetIntentosAvance(), 0);
+}
+
+TEST(GrafoManiobras, AnEdgePointOnTheFloor)
+{
+    // Four floors 10 wide in a row, at heights 0, 2, 4 and 6.
+    demo::MallaSector malla;
+    for (int32_t i = 0; i < 4; ++i) prueba::Caja(malla, float(i) * 10, 0, float(i) * 10 + 10, 10, float(i) * 2);
+    auto lista = prueba::CargaEscena(malla.Termina("FILA", {"Z"}));
+    ASSERT_TRUE(lista);
+    const GeometriaEscenario& geometria = *lista->GetGeometria(0);
+    Datos d("( [ .NODOS ( [ .ID 1 .POS ( 5 5 0 ) ] [ .ID 2 .POS ( 35 5 0 ) ] [ .ID 3 .POS ( 500 5 0 ) ] )"
+            "    .ARISTAS ( [ .TIPO NORMAL .ID 1 .NODO0 1 .NODO1 2 .R1 ( 30 0 ) .R4 ( 30 0 ) ]"
+            "               [ .TIPO NORMAL .ID 2 .NODO0 3 .NODO1 1 ] ) ] )");
+    BancoGrafosManiobra banco;
+    banco.Inicializa();
+    ASSERT_EQ(LeeGrafosManiobra(d.Raiz(), banco), 0);
+    GrafoManiobras& g = *banco.GetGrafoPorIndice(0);
+    float punto[3] = {};
+    PoligonoMapa* poligono = nullptr;
+    uint32_t rumbo = 1;
+    ASSERT_EQ(EvaluaCurvaArista(geometria, *g.BuscaArista(1), 0.6f, true, punto, poligono, rumbo), 0);
+    EXPECT_NEAR(punto[0], 23.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(punto[2], 4.0f);
+    EXPECT_EQ(poligono, &prueba::Poligono(*lista->GetGeometria(0), 2));
+    EXPECT_EQ(rumbo, 0u);
+    ASSERT_EQ(EvaluaCurvaArista(geometria, *g.BuscaArista(1), 0.6f, false, punto, poligono, rumbo), 0);
+    EXPECT_EQ(rumbo, 0x80000000u);
+    // The first node stands off the floor.
+    EXPECT_EQ(EvaluaCurvaArista(geometria, *g.BuscaArista(2), 0.5f, true, punto, poligono, rumbo), 1);
+    EXPECT_EQ(poligono, nullptr);
+    AristaManiobras sinNodos;
+    EXPECT_EQ(EvaluaCurvaArista(geometria, sinNodos, 0.5f, true, punto, poligono, rumbo), 1);
 }
 
 }  // namespace
