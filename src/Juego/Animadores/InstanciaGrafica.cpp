@@ -1,6 +1,7 @@
 #include "Juego/Animadores/InstanciaGrafica.h"
 
 #include "EngineGrafico/Animacion/GEAnimacion3d.h"
+#include "EngineGrafico/Animacion/GEDatosAnimacion3d.h"
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteMalla.h"
@@ -89,14 +90,17 @@ int32_t InstanciaGrafica::CreaGraficos()
     parte = nuevaParte.release();
     objeto->flags &= ~uint32_t(GEObjetoGrafico::OCULTO);
 
-    animacion3d.reset(directorio->CargaAnimacion(nombre));
+    // A file that is missing or unreadable keeps an entry whose data is not loaded: no model.
+    const GEDatosAnimacion3d* datos = directorio->CargaDatos(nombre, false);
+    if (datos != nullptr && datos->IsCargado()) animacion3d.reset(directorio->CargaAnimacion(nombre));
     if (animacion3d == nullptr) {
         LiberaGraficos();
         return 1;
     }
     piezaSombraModelo = animacion3d->GetPose().piezaSombra;
 
-    if (modoSombra != 0) poseModelo = std::make_unique<GEParametrosMalla>();
+    // The parts draw copies of the pose, so that what is drawn is the frame noted at the tick.
+    poseModelo = std::make_unique<GEParametrosMalla>();
     if (modoSombra == 1) {
         poseSombra = std::make_unique<GEParametrosMalla>();
         objetoSombra = capas->CreaObjetoEnCapa(capa);
@@ -132,15 +136,11 @@ void InstanciaGrafica::EntregaPose()
 {
     if (animacion3d == nullptr) return;
     const GEModeloAnimado modelo = animacion3d->GetModelo();
-    if (parte != nullptr) {
-        if (poseModelo != nullptr) {
-            // The model casts no shadow of its own.
-            *poseModelo = animacion3d->GetPose();
-            poseModelo->piezaSombra = -1;
-            parte->modelo = {modelo.malla, poseModelo.get()};
-        } else {
-            parte->modelo = modelo;
-        }
+    if (parte != nullptr && poseModelo != nullptr) {
+        *poseModelo = animacion3d->GetPose();
+        // Only in mode 0 the model casts its own shadow.
+        if (modoSombra != 0) poseModelo->piezaSombra = -1;
+        parte->modelo = {modelo.malla, poseModelo.get()};
     }
     if (parteSombra != nullptr && poseSombra != nullptr) {
         // The separate shadow draws the model's shadow only.

@@ -6,7 +6,7 @@
 
 ObjetoAnimado::~ObjetoAnimado()
 {
-    if (cargado) instancia.Libera();
+    if (activo) instancia.Libera();
 }
 
 uint32_t ObjetoAnimado::AnguloDeGrados(int32_t grados)
@@ -25,8 +25,8 @@ int32_t ObjetoAnimado::ModoSombra(const char* texto)
 
 void ObjetoAnimado::Libera()
 {
-    if (cargado) instancia.Libera();
-    cargado = 0;
+    if (activo) instancia.Libera();
+    activo = 0;
 }
 
 void ObjetoAnimado::Actualiza() { instancia.Actualiza(); }
@@ -35,7 +35,7 @@ int32_t ObjetoAnimado::Monta(const char* fichero, const char* secuencia, int32_t
                              uint32_t angulo, int32_t modoSombra, float radio, float altura, float frameInicial)
 {
     if (instancia.Crea(escenario, fichero, nullptr, modoSombra, 0) != 0) {
-        cargado = 0;
+        activo = 0;
         return 1;
     }
     instancia.SetCilindroOrden(radio, altura);
@@ -44,16 +44,16 @@ int32_t ObjetoAnimado::Monta(const char* fichero, const char* secuencia, int32_t
     instancia.SetAnimacion(secuencia);
     instancia.SetTiempoAnimacion(frameInicial);
     if (modoSombra == kSombraSeparada) instancia.SetPosicionSombra(posicion);
-    cargado = 1;
+    activo = 1;
     return 0;
 }
 
 int32_t ObjetoAnimado::Lee(const NodoDatos* nodo)
 {
     Libera();
-    cargado = 1;
+    activo = 1;
     if (nodo == nullptr) {
-        cargado = 0;
+        activo = 0;
         return 1;
     }
     float xyz[3] = {0.0f, 0.0f, 0.0f};

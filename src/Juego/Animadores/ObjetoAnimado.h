@@ -8,6 +8,11 @@
 //
 // "SOMBRA": exactly "SINSOMBRA" gives no shadow, exactly "SEPARADA" a separate shadow object,
 // anything else the model's own shadow. "SECUENCIA" empty or absent plays the first animation.
+//
+// It is the "ANIM_SIMPLE" kind of the scenery effect objects: its `Lee`, `Libera` and `Actualiza`
+// are that family's operations of the same names, and `activo` is the family's active byte; the
+// family's other operations (and its saved record, the active byte and the world id) keep the
+// family's own behaviour.
 #pragma once
 
 #include "Juego/Animadores/InstanciaGrafica.h"
@@ -48,12 +53,12 @@ public:
     // The shadow mode a "SOMBRA" text names.
     static int32_t ModoSombra(const char* texto);
 
-    bool IsCargado() const { return cargado != 0; }
+    bool IsActivo() const { return activo != 0; }
     InstanciaGrafica& GetInstancia() { return instancia; }
     const InstanciaGrafica& GetInstancia() const { return instancia; }
 
 protected:
-    uint8_t cargado = 0;
+    uint8_t activo = 0;
 
 private:
     int32_t Monta(const char* fichero, const char* secuencia, int32_t escenario, const Vector3D& posicion,

@@ -294,7 +294,7 @@ float GrafoManiobras::LongitudArista(const AristaManiobras& arista, float paso)
 
 int32_t GrafoManiobras::AnguloDeDireccion(float dx, float dy)
 {
-    return int32_t(int64_t(double(std::atan2(dy, dx)) * 683565256.5544953));
+    return int32_t(int64_t(std::atan2(double(dy), double(dx)) * 683565256.5544953));
 }
 
 bool GrafoManiobras::IsNodoSoloManiobras(const NodoManiobras& nodo)

@@ -166,7 +166,8 @@ TEST_F(PisadasPrueba, LogicalFootprintsEverySixtyUnits)
     EXPECT_EQ(servicios.registros[0].duracion, 150);
     EXPECT_EQ(servicios.registros[0].numero, 0);
     EXPECT_EQ(servicios.registros[1].numero, 1);
-    EXPECT_FLOAT_EQ(accion.GetUltimaPos().y, 119.0f);
+    // The second footprint was left 60 units up the y run; the last 59 left none.
+    EXPECT_FLOAT_EQ(accion.GetUltimaPos().y, 60.0f);
 }
 
 TEST_F(PisadasPrueba, NoLogicalFootprintsStandingStillOrHeldBack)
@@ -395,7 +396,10 @@ TEST_F(RegistrosPisadas, BothRecordsSavedAndReadBack)
     const std::vector<uint8_t> bl = Graba(logica);
     const std::vector<uint8_t> bg = Graba(grafica);
     // The configured byte, the owner's name, then 16 and 36 bytes.
-    const size_t base = Graba(static_cast<Accion&>(logica)).size();
+    Accion accionBase;
+    accionBase.Inicializa(nullptr);
+    accionBase.SetDueno(&bicho);
+    const size_t base = Graba(accionBase).size();
     EXPECT_EQ(bl.size(), base + 16);
     EXPECT_EQ(bg.size(), base + 36);
 

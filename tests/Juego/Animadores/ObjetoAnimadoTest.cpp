@@ -51,7 +51,7 @@ TEST_F(ObjetoAnimadoPrueba, ShadowTextsGiveTheirModes)
         SCOPED_TRACE(c.sombra);
         ObjetoAnimado o;
         ASSERT_EQ(Lee(o, std::string("[ .ABI BANDERA.ABI ") + c.sombra + " ]"), 0);
-        EXPECT_TRUE(o.IsCargado());
+        EXPECT_TRUE(o.IsActivo());
         EXPECT_EQ(o.GetInstancia().GetModoSombra(), c.modo);
         EXPECT_EQ(o.GetInstancia().GetObjetoSombra() != nullptr, c.modo == 1);
     }
@@ -79,7 +79,7 @@ TEST_F(ObjetoAnimadoPrueba, ABlockPlacesAndStartsItsInstance)
     EXPECT_FLOAT_EQ(i.GetObjeto()->GetReferencia().GetRadio(), 20.0f);
     EXPECT_FLOAT_EQ(i.GetObjeto()->GetReferencia().GetAltura(), 60.0f);
     o.Libera();
-    EXPECT_FALSE(o.IsCargado());
+    EXPECT_FALSE(o.IsActivo());
     EXPECT_TRUE(servicios.capas[1].objetos.empty());
 }
 
@@ -104,12 +104,12 @@ TEST_F(ObjetoAnimadoPrueba, WhatCannotBeMadeIsNotLoaded)
         SCOPED_TRACE(b);
         ObjetoAnimado o;
         EXPECT_EQ(Lee(o, b), 1);
-        EXPECT_FALSE(o.IsCargado());
+        EXPECT_FALSE(o.IsActivo());
         EXPECT_EQ(o.GetInstancia().GetObjeto(), nullptr);
     }
     ObjetoAnimado o;
     EXPECT_EQ(o.Lee(nullptr), 1);
-    EXPECT_FALSE(o.IsCargado());
+    EXPECT_FALSE(o.IsActivo());
     // A second read that fails leaves nothing of the first.
     ASSERT_EQ(Lee(o, "[ .ABI BANDERA.ABI ]"), 0);
     EXPECT_EQ(Lee(o, "[ .ABI NOESTA.ABI ]"), 1);
@@ -120,7 +120,7 @@ TEST_F(ObjetoAnimadoPrueba, MadeFromValuesAndLooping)
 {
     ObjetoAnimado o;
     ASSERT_EQ(o.Crea("BANDERA.ABI", "", 0, {1, 2, 3}, 0x40000000u, 0, 30, 30, 0), 0);
-    EXPECT_TRUE(o.IsCargado());
+    EXPECT_TRUE(o.IsActivo());
     EXPECT_EQ(o.GetInstancia().GetAnimacion3d()->GetCursorA().GetIndice(), 0);
     std::vector<float> frames;
     for (int t = 0; t < 9; ++t) {
@@ -132,7 +132,7 @@ TEST_F(ObjetoAnimadoPrueba, MadeFromValuesAndLooping)
     ASSERT_EQ(o.Crea("BANDERA.ABI", "GIRA", 0, {1, 2, 3}, 0, 2, 30, 30, 0), 0);
     EXPECT_EQ(servicios.capas[0].objetos.size(), 1u);
     EXPECT_EQ(o.Crea("NOESTA.ABI", "", 0, {1, 2, 3}, 0, 0, 30, 30, 0), 1);
-    EXPECT_FALSE(o.IsCargado());
+    EXPECT_FALSE(o.IsActivo());
     EXPECT_TRUE(servicios.capas[0].objetos.empty());
 }
 
