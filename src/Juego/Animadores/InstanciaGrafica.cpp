@@ -365,8 +365,7 @@ int32_t InstanciaGrafica::Serializa(int32_t d, FlujoGrabaCarga* f)
         return 1;
     };
     if (d == CARGA) {
-        if (numPuntos < 0 || numPuntos > kMaxPuntos ||
-            uint64_t(uint32_t(numPuntos)) * 8u > f->GetRestantes())
+        if (numPuntos < 0 || numPuntos > kMaxPuntos || uint64_t(uint32_t(numPuntos)) * 8u > f->GetRestantes())
             return falla();
         if (creado) {
             if (CreaGraficos() != 0) return falla();
@@ -376,8 +375,7 @@ int32_t InstanciaGrafica::Serializa(int32_t d, FlujoGrabaCarga* f)
         puntos.assign(size_t(numPuntos), Punto2D{0.0f, 0.0f});
     }
     for (int32_t i = 0; i < numPuntos; ++i)
-        if (GrabaCargaValor(d, &puntos[size_t(i)].x, f) || GrabaCargaValor(d, &puntos[size_t(i)].y, f))
-            return falla();
+        if (GrabaCargaValor(d, &puntos[size_t(i)].x, f) || GrabaCargaValor(d, &puntos[size_t(i)].y, f)) return falla();
     if (d == CARGA && objeto != nullptr) {
         if (numPuntos > 0)
             AplicaPoligono();

@@ -9,8 +9,8 @@
 // an allocation failure does), queries answer "none", and steps on parts do nothing, since no
 // part can exist to take them. Each part of the game, when built, fills in its operations in a
 // face derived from this one, handed over with `PonServiciosBicho`. The parts that live in this
-// library (behaviours through their registry, collision volumes and selection zones) are made,
-// read, moved and deleted by the face itself.
+// library (behaviours and actions through their registries, collision volumes and selection
+// zones) are made, read, moved and deleted by the face itself.
 #pragma once
 
 #include <cstdint>

@@ -30,7 +30,7 @@ void CurvaCubica::Ajusta(const float a[2], const float b[2], const float ta[2], 
         t0[i] = ta[i];
         t1[i] = tb[i];
     }
-    auto coeficientes = [](float (&c)[4], float q0, float q1, float d0, float d1) {
+    auto coeficientes = [](float(&c)[4], float q0, float q1, float d0, float d1) {
         c[3] = 2.0f * q0 - 2.0f * q1 + d0 + d1;
         c[2] = 3.0f * q1 - 3.0f * q0 - 2.0f * d0 - d1;
         c[1] = d0;
@@ -103,8 +103,8 @@ uint32_t CurvaCubica::PasoDeParametro(float t) const
 
 float CurvaCubica::Cuerda() const { return std::hypot(p1[0] - p0[0], p1[1] - p0[1]); }
 
-void CurvaCubica::EvaluaConSiguiente(float t, CurvaCubica* siguiente, float punto[2], float derivada[2],
-                                     bool& movido, bool& recortado) const
+void CurvaCubica::EvaluaConSiguiente(float t, CurvaCubica* siguiente, float punto[2], float derivada[2], bool& movido,
+                                     bool& recortado) const
 {
     movido = recortado = false;
     if (t >= 0.0f && t <= 1.0f) {
@@ -419,8 +419,7 @@ void AvanzaPorAristas(const AristaManiobras* arista, const AristaManiobras* sigu
     s_intentosAvance = 0;
     if (arista == nullptr || !(parametro >= 0.0f && parametro <= 1.0f) || !(radio > 0.0f) || limitePasos <= 0) return;
     const CurvaCubica curva = GrafoManiobras::CurvaDeArista(*arista);
-    const CurvaCubica curvaSiguiente =
-        siguiente != nullptr ? GrafoManiobras::CurvaDeArista(*siguiente) : CurvaCubica();
+    const CurvaCubica curvaSiguiente = siguiente != nullptr ? GrafoManiobras::CurvaDeArista(*siguiente) : CurvaCubica();
     const bool haySiguiente = siguiente != nullptr && curvaSiguiente.IsValida();
     float origen[2];
     curva.Evalua(parametro, origen, nullptr);

@@ -310,7 +310,7 @@ public:
     std::vector<Bicho*> bichos;
 
 #define SIN_NOMBRE(T, Nombre, Busca)                                                                                   \
-    const char* Nombre(const T*) override { return nullptr; }                                                        \
+    const char* Nombre(const T*) override { return nullptr; }                                                          \
     T* Busca(const char*) override { return nullptr; }
     SIN_NOMBRE(Ente, NombreEnte, BuscaEnte)
     SIN_NOMBRE(Area, NombreArea, BuscaArea)
@@ -322,7 +322,7 @@ public:
     SIN_NOMBRE(ParedGolpeableDatos, NombreParedGolpeable, BuscaParedGolpeable)
 #undef SIN_NOMBRE
 #define SIN_CLAVE(T, Clave, Busca)                                                                                     \
-    int32_t Clave(const T*) override { return -1; }                                                                  \
+    int32_t Clave(const T*) override { return -1; }                                                                    \
     T* Busca(int32_t) override { return nullptr; }
     SIN_CLAVE(ObjetoEfecto, ClaveObjetoEfecto, BuscaObjetoEfecto)
     SIN_CLAVE(EventoRuido, GetIndiceRuido, GetRuidoPorIndice)
@@ -433,8 +433,7 @@ TEST_F(RegistrosPisadas, UnknownOwnersAndShortRecordsAreRefused)
     for (size_t n = 0; n < bytes.size(); ++n) {
         SCOPED_TRACE(n);
         Ac_DejarPisadasGraficas leida;
-        EXPECT_EQ(Carga(leida, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n))),
-                  1);
+        EXPECT_EQ(Carga(leida, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n))), 1);
         EXPECT_FALSE(leida.IsInicializada());
     }
     mundo.bichos.clear();
@@ -460,7 +459,9 @@ TEST_F(RegistrosPisadas, ABichoKeepsItsActionsByClassName)
     Accion* b = s.CreaAccion("Ac_DejarPisadasGraficas");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(CargaDeMemoria(
-                  [&](int32_t d, FlujoGrabaCarga* f) { return GetServiciosGrabaBicho().Graba(PARTE_ACCION, d, f, b, &bicho); },
+                  [&](int32_t d, FlujoGrabaCarga* f) {
+                      return GetServiciosGrabaBicho().Graba(PARTE_ACCION, d, f, b, &bicho);
+                  },
                   bytes),
               0);
     EXPECT_EQ(b->GetDueno(), &bicho);

@@ -47,10 +47,7 @@ protected:
     {
         return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return i.GrabaCarga(d, f); }, bytes, todo);
     }
-    static int32_t Animacion(const InstanciaGrafica& i)
-    {
-        return i.GetAnimacion3d()->GetCursorA().GetIndice();
-    }
+    static int32_t Animacion(const InstanciaGrafica& i) { return i.GetAnimacion3d()->GetCursorA().GetIndice(); }
 };
 
 TEST_F(InstanciaGraficaPrueba, ObjectsAndPartsForEachShadowMode)
@@ -246,8 +243,7 @@ TEST_F(InstanciaGraficaPrueba, HighlightPlayerOnTheMainObject)
     EXPECT_TRUE(i.ActualizaReproductor());
     EXPECT_NE(i.GetObjeto()->GetParte(InstanciaGrafica::kRanuraResalte), nullptr);
     i.ParaReproductor();
-    for (int t = 0; t < 100 && i.ActualizaReproductor(); ++t) {
-    }
+    for (int t = 0; t < 100 && i.ActualizaReproductor(); ++t) {}
     EXPECT_FALSE(i.ActualizaReproductor());
 }
 
@@ -342,14 +338,10 @@ TEST_F(InstanciaGraficaPrueba, TruncatedAndDamagedSavesAreRefused)
         uint8_t valor;
     };
     const Dano danos[] = {
-        {"a made byte other than 0 and 1", 0, 1, 2},
-        {"a layer above 4", 4, 1, 5},
-        {"a name without its terminator", 13, 63, 'X'},
-        {"an animation name without its terminator", 104, 60, 'X'},
-        {"a negative point count", 187, 1, 0x80},
-        {"a point count above any polygon", 185, 1, 0x10},
-        {"a scenario without a view", 164, 1, 2},
-        {"a file that is not there", 13, 1, 'Z'},
+        {"a made byte other than 0 and 1", 0, 1, 2},    {"a layer above 4", 4, 1, 5},
+        {"a name without its terminator", 13, 63, 'X'}, {"an animation name without its terminator", 104, 60, 'X'},
+        {"a negative point count", 187, 1, 0x80},       {"a point count above any polygon", 185, 1, 0x10},
+        {"a scenario without a view", 164, 1, 2},       {"a file that is not there", 13, 1, 'Z'},
     };
     for (const Dano& d : danos) {
         SCOPED_TRACE(d.nombre);

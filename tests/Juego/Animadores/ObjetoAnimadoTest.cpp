@@ -45,8 +45,12 @@ TEST_F(ObjetoAnimadoPrueba, ShadowTextsGiveTheirModes)
         const char* sombra;
         int32_t modo;
     };
-    const Caso casos[] = {{"", 0},          {".SOMBRA SINSOMBRA", 2}, {".SOMBRA sinsombra", 0},
-                          {".SOMBRA SEPARADA", 1}, {".SOMBRA Separada", 0}, {".SOMBRA OTRA", 0}};
+    const Caso casos[] = {{"", 0},
+                          {".SOMBRA SINSOMBRA", 2},
+                          {".SOMBRA sinsombra", 0},
+                          {".SOMBRA SEPARADA", 1},
+                          {".SOMBRA Separada", 0},
+                          {".SOMBRA OTRA", 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.sombra);
         ObjetoAnimado o;

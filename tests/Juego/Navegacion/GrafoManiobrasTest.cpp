@@ -207,8 +207,10 @@ TEST(CurvaCubica, StepsNextCurveAndNearestPoint)
         float x;
         bool movido, recortado;
     };
-    const Caso casos[] = {{0.5f, true, 50, false, false},   {1.2f, true, 120, true, false},
-                          {1.2f, false, 100, false, true},  {-0.3f, false, 0, false, true},
+    const Caso casos[] = {{0.5f, true, 50, false, false},
+                          {1.2f, true, 120, true, false},
+                          {1.2f, false, 100, false, true},
+                          {-0.3f, false, 0, false, true},
                           {-0.3f, true, 130, true, false}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.t);
