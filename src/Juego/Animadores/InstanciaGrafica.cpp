@@ -175,7 +175,9 @@ void InstanciaGrafica::LiberaGraficos()
     poseSombra.reset();
     if (animacion3d != nullptr) animacion3d->Desvincula();
     animacion3d.reset();
+    // The points go with the graphics, and so does their count (a later save writes none).
     puntos.clear();
+    numPuntos = 0;
 }
 
 void InstanciaGrafica::Libera()

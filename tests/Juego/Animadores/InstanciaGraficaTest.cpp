@@ -302,6 +302,21 @@ TEST_F(InstanciaGraficaPrueba, SavedFormAndReadBack)
     EXPECT_TRUE(Capas().Contiene(leida.GetObjeto()));
 }
 
+TEST_F(InstanciaGraficaPrueba, AReleasedInstanceSavesNoPoints)
+{
+    InstanciaGrafica i;
+    ASSERT_EQ(i.Crea(0, "PROP.ABI", nullptr, 0, 0), 0);
+    const Punto2D puntos[] = {{0, 0}, {8, 0}, {8, 8}};
+    ASSERT_EQ(i.SetPoligonoOrden(3, puntos, 12), 0);
+    i.Libera();
+    EXPECT_EQ(i.GetNumPuntos(), 0);
+    const std::vector<uint8_t> bytes = Graba(i);
+    EXPECT_EQ(bytes.size(), InstanciaGrafica::kBytesCampos + 4u);
+    InstanciaGrafica leida;
+    EXPECT_EQ(Carga(leida, bytes), 0);
+    EXPECT_FALSE(leida.IsCreado());
+}
+
 TEST_F(InstanciaGraficaPrueba, AnInstanceNeverMadeSavesItsFieldsOnly)
 {
     InstanciaGrafica i;
@@ -338,10 +353,15 @@ TEST_F(InstanciaGraficaPrueba, TruncatedAndDamagedSavesAreRefused)
         uint8_t valor;
     };
     const Dano danos[] = {
-        {"a made byte other than 0 and 1", 0, 1, 2},    {"a layer above 4", 4, 1, 5},
-        {"a name without its terminator", 13, 63, 'X'}, {"an animation name without its terminator", 104, 60, 'X'},
-        {"a negative point count", 187, 1, 0x80},       {"a point count above any polygon", 185, 1, 0x10},
-        {"a scenario without a view", 164, 1, 2},       {"a file that is not there", 13, 1, 'Z'},
+        {"a made byte other than 0 and 1", 0, 1, 2},
+        {"a layer above 4", 4, 1, 5},
+        {"a name without its terminator", 13, 63, 'X'},
+        {"an animation name without its terminator", 104, 60, 'X'},
+        {"a negative point count", 187, 1, 0x80},
+        {"a point count above any polygon", 185, 1, 0x10},
+        {"a point count past the end of the stream", 184, 1, 200},
+        {"a scenario without a view", 164, 1, 2},
+        {"a file that is not there", 13, 1, 'Z'},
     };
     for (const Dano& d : danos) {
         SCOPED_TRACE(d.nombre);
