@@ -52,6 +52,7 @@ const Tabla kTablas[] = {
     TABLA(RegistroTiposPared, 8),
     TABLA(RegistroAS, 9),
     TABLA(RegistroAU, 96),
+    TABLA(RegistroAccion, 3),
 };
 #undef TABLA
 
@@ -186,6 +187,10 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "CABALLO",
         // Behaviours.
         "ComporPista",
+        // Actions.
+        "Accion",
+        "Ac_DejarPisadasLogicas",
+        "Ac_DejarPisadasGraficas",
     };
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
