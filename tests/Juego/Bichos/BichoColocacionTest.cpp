@@ -378,8 +378,8 @@ TEST_F(BichoColocacionTest, AnAllyHeadsForADoorAndOperatesBothSides)
 TEST_F(BichoColocacionTest, HandlingReach)
 {
     VolumenColision cilindro, otro, poligono;
-    cilindro.SetCilindro(10.0f, 50.0f);
-    otro.SetCilindro(10.0f, 50.0f);
+    cilindro.SetCilindro(50.0f, 10.0f);  // height, radius
+    otro.SetCilindro(50.0f, 10.0f);
     BichoNotas a, b;
     a.bicho.escenario = b.bicho.escenario = 0;
     a.bicho.volumenColision = &cilindro;
