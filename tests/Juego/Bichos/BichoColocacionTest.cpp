@@ -427,6 +427,17 @@ TEST_F(BichoColocacionTest, SwitchesAndMarks)
         EXPECT_EQ(x.CuentaComoAliado(), c.aliado) << c.definido << " " << c.criatura;
     }
 
+    // Changing side moves the bicho between the world's side lists.
+    Bicho cambia;
+    cambia.SetBando(BANDO_ALIADO);
+    EXPECT_TRUE(mundo.listaAliados.EstaraEnLista(&cambia));
+    cambia.SetBando(BANDO_ALEMAN);
+    EXPECT_EQ(cambia.bandoActual, BANDO_ALEMAN);
+    EXPECT_FALSE(mundo.listaAliados.EstaraEnLista(&cambia));
+    EXPECT_TRUE(mundo.listaEnemigos.EstaraEnLista(&cambia));
+    cambia.SetBando(BANDO_NEUTRAL);
+    EXPECT_FALSE(mundo.listaEnemigos.EstaraEnLista(&cambia));
+
     for (int32_t estado = 0; estado < 20; ++estado) {
         b.estadoFisico = estado;
         EXPECT_EQ(b.EnEscalaOCable(), estado == 2 || estado == 14 || estado == 15) << estado;
