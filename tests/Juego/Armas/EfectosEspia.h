@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Juego/Armas/Explosion.h"
+#include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Mundo/ServiciosEfectosMundo.h"
 #include "data/FlujoGrabaCarga.h"
@@ -19,6 +20,20 @@ struct MotorEspia {
     int avisos = 0;
     int contactos = 0;
     int contactosDummy = 0;
+};
+
+struct FarolaEspia {
+    bool caida = false;
+    int32_t escenario = 0;
+    Vector3D posicion;
+    VolumenColision* volumen = nullptr;
+    int32_t lectura = 0;  // what reading it answers
+    std::vector<std::string> impactos;
+};
+
+struct DetectorEspia {
+    int32_t lectura = 0;
+    int comprobaciones = 0;
 };
 
 struct CableEspia {
@@ -62,6 +77,42 @@ public:
         ++M(m)->contactosDummy;
         marcas.push_back(marca);
     }
+
+    static FarolaEspia* F(const Farola* f) { return reinterpret_cast<FarolaEspia*>(const_cast<Farola*>(f)); }
+    static DetectorEspia* D(const DetectorExplosion* d)
+    {
+        return reinterpret_cast<DetectorEspia*>(const_cast<DetectorExplosion*>(d));
+    }
+    // Lamps and detectors are made from the records queued here, in order.
+    Farola* CreaFarola() override
+    {
+        if (farolasPorHacer.empty()) return nullptr;
+        FarolaEspia* f = farolasPorHacer.front();
+        farolasPorHacer.pop_front();
+        return reinterpret_cast<Farola*>(f);
+    }
+    int32_t LeeFarola(Farola* f, const NodoDatos*) override { return F(f)->lectura; }
+    void DestruyeFarola(Farola* f) override { Anota("farola destruida %d", F(f)->lectura); }
+    bool IsFarolaCaida(const Farola* f) override { return F(f)->caida; }
+    int32_t GetEscenarioFarola(const Farola* f) override { return F(f)->escenario; }
+    Vector3D GetPosicionFarola(const Farola* f) override { return F(f)->posicion; }
+    VolumenColision* GetVolumenFarola(const Farola* f) override { return F(f)->volumen; }
+    void RecibeImpactoFarola(Farola* f, const DescImpacto& d, uint32_t angulo, float cantidad) override
+    {
+        char linea[96];
+        std::snprintf(linea, sizeof linea, "%d %d %d %08x %.1f", d.codigo, d.extra, d.clase, angulo, cantidad);
+        F(f)->impactos.push_back(linea);
+    }
+    DetectorExplosion* CreaDetector() override
+    {
+        if (detectoresPorHacer.empty()) return nullptr;
+        DetectorEspia* d = detectoresPorHacer.front();
+        detectoresPorHacer.pop_front();
+        return reinterpret_cast<DetectorExplosion*>(d);
+    }
+    int32_t LeeDetector(DetectorExplosion* d, const NodoDatos*) override { return D(d)->lectura; }
+    void DestruyeDetector(DetectorExplosion* d) override { Anota("detector destruido %d", D(d)->lectura); }
+    void CompruebaDetector(DetectorExplosion* d, const ParteExplosion&) override { ++D(d)->comprobaciones; }
 
     void CreaEfectoExplosion(const Vector3D& p, PoligonoMapa*, int32_t tipo) override
     {
@@ -112,6 +163,8 @@ public:
         registro.push_back(linea);
     }
 
+    std::deque<FarolaEspia*> farolasPorHacer;
+    std::deque<DetectorEspia*> detectoresPorHacer;
     std::vector<std::string> registro;
     std::vector<float> radios;
     std::vector<int32_t> marcas;

@@ -8,6 +8,7 @@
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "MundoExplosionesPrueba.h"
 #include "data/Dificultad.h"
 #include "data/FicheroDatos.h"
@@ -247,6 +248,43 @@ TEST_F(MundoExplosiones, DetectorsAndLampsCannotBeReadWithoutTheirParts)
     EXPECT_TRUE(mundo->detectoresExplosion.IsVacia());
     EXPECT_TRUE(mundo->farolas.IsVacia());
     PonServiciosEfectosMundo(&efectos);
+}
+
+// Street lamps in the blast's scene that are standing and reached with a free line get an impact
+// of type 8 with the explosion's kind and class 2, the heading from the centre and the growth.
+TEST_F(MundoExplosiones, LampsAndDetectorsAreReadAndReachedByTheBlast)
+{
+    PonEscena(100);
+    Cilindro poste;
+    poste.SetCilindro(40.0f, 5.0f);
+    FarolaEspia enPie{false, 0, {50, 80, 0}, &poste};
+    FarolaEspia caida{true, 0, {60, 50, 0}, &poste};
+    FarolaEspia otraEscena{false, 1, {40, 50, 0}, &poste};
+    FarolaEspia trasElMuro{false, 0, {130, 50, 0}, &poste};
+    FarolaEspia mala{false, 0, {}, &poste, 1};
+    FarolaEspia nuncaLeida;
+    for (FarolaEspia* f : {&enPie, &caida, &otraEscena, &trasElMuro, &mala, &nuncaLeida}) efectos.farolasPorHacer.push_back(f);
+    FicheroDatosTexto f;
+    ASSERT_EQ(f.LeeTexto("( [ ] [ ] [ ] [ ] [ ] [ ] )", nullptr), 0);
+    EXPECT_EQ(mundo->LeeFarolas(f.GetRaiz()), 1) << "the fifth fails and ends the reading";
+    EXPECT_EQ(mundo->farolas.GetCuenta(), 4);
+    EXPECT_EQ(efectos.registro, std::vector<std::string>{"farola destruida 1"});
+    DetectorEspia detector;
+    efectos.detectoresPorHacer.push_back(&detector);
+    FicheroDatosTexto g;
+    ASSERT_EQ(g.LeeTexto("( [ ] )", nullptr), 0);
+    EXPECT_EQ(mundo->LeeDetectoresExplosion(g.GetRaiz()), 0);
+
+    mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 3, nullptr);
+    Ticks(4);
+    EXPECT_EQ(enPie.impactos, std::vector<std::string>(3, "8 3 2 40000000 20.0"))
+        << "reached from the second tick (radius 40 against 30 units)";
+    // The lamp behind the wall is within the radius of the fourth tick, but no line reaches it.
+    for (FarolaEspia* l : {&caida, &otraEscena, &trasElMuro}) EXPECT_TRUE(l->impactos.empty());
+    EXPECT_EQ(detector.comprobaciones, 4);
+    efectos.registro.clear();
+    mundo->LiberaContenido();
+    EXPECT_EQ(efectos.registro.size(), 5u) << "four lamps and one detector released with the world";
 }
 
 }  // namespace
