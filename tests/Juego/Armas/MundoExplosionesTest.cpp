@@ -257,11 +257,11 @@ TEST_F(MundoExplosiones, LampsAndDetectorsAreReadAndReachedByTheBlast)
     PonEscena(100);
     Cilindro poste;
     poste.SetCilindro(40.0f, 5.0f);
-    FarolaEspia enPie{false, 0, {50, 80, 0}, &poste};
-    FarolaEspia caida{true, 0, {60, 50, 0}, &poste};
-    FarolaEspia otraEscena{false, 1, {40, 50, 0}, &poste};
-    FarolaEspia trasElMuro{false, 0, {130, 50, 0}, &poste};
-    FarolaEspia mala{false, 0, {}, &poste, 1};
+    FarolaEspia enPie{false, 0, {50, 80, 0}, &poste, 0, {}};
+    FarolaEspia caida{true, 0, {60, 50, 0}, &poste, 0, {}};
+    FarolaEspia otraEscena{false, 1, {40, 50, 0}, &poste, 0, {}};
+    FarolaEspia trasElMuro{false, 0, {130, 50, 0}, &poste, 0, {}};
+    FarolaEspia mala{false, 0, {}, &poste, 1, {}};
     FarolaEspia nuncaLeida;
     for (FarolaEspia* f : {&enPie, &caida, &otraEscena, &trasElMuro, &mala, &nuncaLeida}) efectos.farolasPorHacer.push_back(f);
     FicheroDatosTexto f;
