@@ -9,6 +9,7 @@
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
 #include "Juego/Mapa/VolumenColision.h"
+#include "EngineGrafico/Efectos/GEEfecto.h"
 #include "MundoExplosionesPrueba.h"
 #include "data/Dificultad.h"
 #include "data/FicheroDatos.h"
@@ -248,6 +249,47 @@ TEST_F(MundoExplosiones, DetectorsAndLampsCannotBeReadWithoutTheirParts)
     EXPECT_TRUE(mundo->detectoresExplosion.IsVacia());
     EXPECT_TRUE(mundo->farolas.IsVacia());
     PonServiciosEfectosMundo(&efectos);
+}
+
+// A graphic effect is always taken (0): one that cannot be kept while the list is walked is
+// deleted rather than lost. Impacts and animated effects refused while walked stay the caller's.
+TEST_F(MundoExplosiones, EffectListsTakeWhatTheyCanAndNothingIsLost)
+{
+    struct EfectoContado : GEEfecto {
+        explicit EfectoContado(int& b) : borrados(b) {}
+        ~EfectoContado() override { ++borrados; }
+        int& borrados;
+    };
+    int borrados = 0;
+    EXPECT_EQ(mundo->AnadeEfectoGrafico(new EfectoContado(borrados)), 0);
+    EXPECT_EQ(mundo->efectosGraficos.GetCuenta(), 1);
+    {
+        CIteradorLista<GEEfecto*> it;
+        it.Inicia(&mundo->efectosGraficos, true);
+        EXPECT_EQ(mundo->AnadeEfectoGrafico(new EfectoContado(borrados)), 0);
+        EXPECT_EQ(borrados, 1);
+        EXPECT_EQ(mundo->efectosGraficos.GetCuenta(), 1);
+    }
+    mundo->LiberaContenido();
+    EXPECT_EQ(borrados, 2);
+
+    int impacto = 0, animado = 0, liberados = 0;
+    static int* contador = nullptr;
+    contador = &liberados;
+    auto liberaImpacto = [](ImpactoBase*) { ++*contador; };
+    auto liberaAnimado = [](EfectoAnimado*) { ++*contador; };
+    ImpactoBase* i = reinterpret_cast<ImpactoBase*>(&impacto);
+    EfectoAnimado* a = reinterpret_cast<EfectoAnimado*>(&animado);
+    {
+        CIteradorLista<ImpactoBase*> it;
+        it.Inicia(&mundo->impactos, true);
+        EXPECT_EQ(mundo->AnadeImpacto(i, liberaImpacto), 1);
+    }
+    EXPECT_EQ(mundo->AnadeImpacto(i, liberaImpacto), 0);
+    EXPECT_EQ(mundo->AnadeEfectoAnimado(a, liberaAnimado), 0);
+    EXPECT_EQ(mundo->AnadeEfectoAnimado(nullptr, liberaAnimado), 1);
+    mundo->LiberaContenido();
+    EXPECT_EQ(liberados, 2) << "each released once, through the function it was given with";
 }
 
 // Street lamps in the blast's scene that are standing and reached with a free line get an impact
