@@ -100,6 +100,12 @@ bool Explosion::IsGolpeado(const Bicho* bicho) const
 
 void Explosion::AnadeGolpeado(Bicho* bicho) { golpeados.push_back(bicho); }
 
+void Explosion::OlvidaBicho(const Bicho* bicho)
+{
+    std::erase(golpeados, bicho);
+    if (parte.autor == bicho) parte.autor = nullptr;
+}
+
 int32_t Explosion::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
 {
     if (!guardando) {

@@ -69,6 +69,10 @@ public:
     bool IsGolpeado(const Bicho* bicho) const;
     void AnadeGolpeado(Bicho* bicho);
     const std::vector<Bicho*>& GetGolpeados() const { return golpeados; }
+    // A bicho the world deletes leaves the hit list, and stops being the author, so that no
+    // pointer to it outlives it (a save would read its name, a new bicho at the same address
+    // would count as struck).
+    void OlvidaBicho(const Bicho* bicho);
 
     bool IsConfigurada() const { return configurada != 0; }
     const ParteExplosion& GetParte() const { return parte; }

@@ -571,6 +571,8 @@ public:
     void AplicaExplosionDummy(Explosion* explosion, Bicho* bicho);
     void AplicaExplosionEscena(Explosion* explosion);
     void AplicaExplosionFarolas(Explosion* explosion);
+    // Before a bicho is deleted: no explosion keeps pointing at it.
+    void OlvidaBichoEnExplosiones(const Bicho* bicho);
 
     // ---- Scenery effect objects and the smoke canister (MundoObjetosEfecto.cpp) ----------------
     // "CHUMINADAS" (may be null): each entry's kind (child 0) created and read from its data

@@ -322,3 +322,10 @@ void Mundo::AplicaExplosionFarolas(Explosion* explosion)
         s.RecibeImpactoFarola(f, impacto, angulo, explosion->GetCrecimiento());
     });
 }
+
+void Mundo::OlvidaBichoEnExplosiones(const Bicho* bicho)
+{
+    for (CListaPropia<Explosion>* lista : {&explosiones, &explosionesNuevas})
+        for (NodoAnillo* n = lista->GetPrimero(); n != lista->GetCabeza(); n = n->siguiente)
+            if (Explosion* e = CLista<Explosion*>::Valor(n)) e->OlvidaBicho(bicho);
+}

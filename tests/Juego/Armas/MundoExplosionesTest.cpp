@@ -85,6 +85,30 @@ TEST_F(MundoExplosiones, EachBichoIsStruckOnceButItsMotorGetsAContactEveryTick)
     EXPECT_EQ(Compor(cerca).codigos.size(), 1u);
 }
 
+// A bicho the world deletes while an explosion lives leaves its hit list and its author field.
+TEST_F(MundoExplosiones, ADeletedBichoLeavesTheExplosionsThatKnewIt)
+{
+    PonEscena(0);
+    Bicho* golpeado = NuevoBicho(60, 50);
+    auto* autor = new Bicho;  // owned by the world once taken in
+    ASSERT_EQ(mundo->AnadeBicho(autor), 0);
+    mundo->AplicaOperacionesListas();
+    Explosion* e = mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 3, autor);
+    Explosion* nueva = nullptr;
+    Compor(golpeado).alRecibir = [&](int32_t) { nueva = mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 0, autor); };
+    Ticks(1);
+    ASSERT_EQ(e->GetGolpeados(), std::vector<Bicho*>{golpeado});
+    ASSERT_NE(nueva, nullptr);
+    ASSERT_EQ(mundo->BorraBicho(autor), 0);
+    mundo->ProcesaBichosBorrados();
+    mundo->AplicaOperacionesListas();
+    EXPECT_EQ(e->GetParte().autor, nullptr);
+    EXPECT_EQ(nueva->GetParte().autor, nullptr);
+    e->AnadeGolpeado(autor);  // as if struck before its deletion: the next deletion clears it
+    e->OlvidaBicho(autor);
+    EXPECT_EQ(e->GetGolpeados(), std::vector<Bicho*>{golpeado});
+}
+
 TEST_F(MundoExplosiones, TheEventCarriesTheAuthorTheImpactAndTheCentre)
 {
     PonEscena(0);
