@@ -250,6 +250,33 @@ TEST_F(MundoRuidos, ReleaseGivesEveryRecordBack)
     EXPECT_EQ(g_PoolEventosRuido.GetEnUso(), enUsoAntes);
 }
 
+// A reference to a noise is saved as its place among the active noises; one to a noise that is
+// no longer active is saved as -1 and loads as null.
+TEST_F(MundoRuidos, AReferenceToANoiseIsItsPlaceAmongTheActiveOnes)
+{
+    PoligonosDelMundo referencias(mundo);
+    Gestor().Emite(Cod("DISP"), {}, Suelo(1), nullptr);
+    Gestor().Emite(Cod("RATA"), {}, Suelo(1), nullptr);
+    Gestor().Actualiza();
+    Ruido* rata = De(Gestor().activos)[1];
+    auto referencia = [](Ruido*& r) {
+        return [&r](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaIndiceRuido(d, &r, f); };
+    };
+    std::vector<uint8_t> bytes = GrabaEnMemoria(referencia(rata));
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 0, 0, 0}));
+    Ruido* leido = nullptr;
+    ASSERT_EQ(CargaDeMemoria(referencia(leido), bytes), 0);
+    EXPECT_EQ(leido, rata);
+    Gestor().Actualiza();  // "DISP" finishes: "RATA" is now first
+    EXPECT_EQ(GrabaEnMemoria(referencia(rata)), (std::vector<uint8_t>{0, 0, 0, 0}));
+    Gestor().Termina(rata);
+    Gestor().Actualiza();
+    bytes = GrabaEnMemoria(referencia(rata));
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
+    ASSERT_EQ(CargaDeMemoria(referencia(leido), bytes), 0);
+    EXPECT_EQ(leido, nullptr);
+}
+
 // ---- Markers ----------------------------------------------------------------------------------------
 
 TEST_F(MundoRuidos, MarkersShowWhileTheOptionsAskForThem)

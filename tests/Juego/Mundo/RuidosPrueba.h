@@ -107,6 +107,14 @@ public:
         if (!g || poligono < 0 || uint32_t(poligono) >= g->GetNumPoligonosTotal()) return nullptr;
         return g->GetPoligonoPorIndice(poligono);
     }
+    int32_t GetIndiceRuido(const Ruido* r) override
+    {
+        return mundo.gestorRuidos ? mundo.gestorRuidos->GetIndice(r) : -1;
+    }
+    Ruido* GetRuidoPorIndice(int32_t i) override
+    {
+        return mundo.gestorRuidos ? mundo.gestorRuidos->GetRuidoPorIndice(i) : nullptr;
+    }
     Mundo& mundo;
 };
 
