@@ -127,7 +127,7 @@ public:
     virtual int32_t GrabaCargaEstado(int32_t direccion, class FlujoGrabaCarga* flujo) = 0;
 };
 
-class EventoRuido;
+class Ruido;
 class PoligonoMapa;
 
 // What the scenarios need from the rest of the program. Every member may be empty.
@@ -136,6 +136,6 @@ struct ServiciosEscenarios {
     ClimaEscenario* (*creaClima)(void* datos) = nullptr;
     void* datos = nullptr;
     // The noise manager: copies a noise into another scenario at a point, on a polygon.
-    void (*emiteResonancia)(void* datos, const EventoRuido* ruido, int32_t escenario, const Vector3D& punto,
+    void (*emiteResonancia)(void* datos, const Ruido* ruido, int32_t escenario, const Vector3D& punto,
                             PoligonoMapa* poligono) = nullptr;
 };

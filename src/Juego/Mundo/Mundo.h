@@ -19,6 +19,7 @@
 
 #include "Juego/Mundo/AnunciosExplosion.h"
 #include "Juego/Mundo/CListaPropia.h"
+#include "Juego/Mundo/CaraLuces.h"
 #include "Juego/Mundo/CaraCambiosSectores.h"
 #include "Juego/Mundo/CarasRegistrosMundo.h"
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
@@ -173,6 +174,26 @@ public:
     // What scenarios need from the rest of the program (their views above all); handed to the
     // scenario list the load makes.
     void SetServiciosEscenarios(const ServiciosEscenarios& s) { serviciosEscenarios = s; }
+
+    // ---- Lights and ambient light (MundoLuces.cpp) -------------------------------------------
+    // "DATOS_LUZAMBIENTE": night ("NOCTURNA"), sepia ("VIRADO_SEPIA") or a tint ("COLORIZE" with
+    // exactly three values), the later one winning. 0.
+    int32_t LeeLuzAmbiente(const NodoDatos* nodo);
+    bool IsModoNocturno() const { return modoLuz == 1; }
+    // Whether a point of a scenario is lit: always in normal light, never in sepia or tint; by
+    // night, anywhere in a scenario that is not a night scenario, else inside a light of that
+    // scenario (the first that holds it is given back when asked for).
+    bool IsPuntoIluminado(const Vector3D& punto, int32_t escenario, Luz** luz = nullptr);
+    // How a creature at the point is lit: whether, by which light, and its shadow.
+    void GetIluminacion(const Vector3D& punto, int32_t escenario, Iluminacion& salida);
+    // A new light appended to `luces` (kept out of it while the list is walked); null when none
+    // can be made.
+    Luz* CreaLuz(const char* nombre, bool conLuz3D);
+    // Unlinks the light from `luces`, takes its graphic out of its view, empties its lists and
+    // frees it. 0.
+    int32_t QuitaLuz(Luz* luz);
+    // The first light of that name (letter case ignored); null when none.
+    Luz* BuscaLuz(const char* nombre);
 
     // ---- Floating zones, exit points, footprint tone (MundoZonasFlotantes.cpp) ---------------
     int32_t LeeZonasFlotantes(const NodoDatos* nodo);
