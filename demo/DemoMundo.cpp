@@ -34,6 +34,7 @@ const char* const kMision = R"([
         .XYZDEFECTO ( 1470 900 0 )
         .ZSUPERFICIE -45
         .PAREDESSOLIDAS_FINALMUNDO 1
+        .MUSICA DEMO
       ]
       [
         .NOMBRE EXTERIOR_NOCHE

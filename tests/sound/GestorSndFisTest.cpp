@@ -179,7 +179,7 @@ TEST(PoliLineaTest, PuntoMasCercanoAlCentro)
         {"a segment of no length", {{7, 7}, {7, 7}}, {7, 7}},
         {"one point", {{3, 4}}, {3, 4}},
         {"the nearer of two segments", {{-100, 80}, {100, 80}, {100, 20}, {-100, 20}}, {50, 20}},
-        {"two segments at the same distance: the first", {{-30, 40}, {30, 40}, {30, -40}}, {0, 40}},
+        {"two segments at the same distance: the first", {{-30, 30}, {30, 30}, {30, -30}}, {0, 30}},
     };
     const float centro[2] = {50.0f, 0.0f};
     for (const auto& c : casos) {

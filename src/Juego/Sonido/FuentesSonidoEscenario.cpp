@@ -278,8 +278,9 @@ int32_t FuentesSonidoEscenario::GrabaCarga(int32_t direccion, FlujoGrabaCarga* f
     if (GrabaCargaValor(direccion, &hay, flujo) != 0) return 1;
     int32_t error = 0;
     if (!direccion) {
+        const uint8_t leido = configurado;
         Libera();
-        configurado = configurado ? 1 : 0;
+        configurado = leido ? 1 : 0;
         if (hay) {
             if (!CuentaValida(numEscenarios, 8, flujo)) return 1;
             porEscenario.assign(size_t(numEscenarios), {});

@@ -18,10 +18,10 @@ const char* const kEsa = R"([
     .SELECCION [ .NORMAL [ .SIMPLE ( ( SEL1.WAV SEL2.WAV SEL3.WAV ) ) ] ]
     .MOVIMIENTO [ .NORMAL [ .SIMPLE ( ( MOV1.WAV ) ( ALT1.WAV ) ) .MULTIPLE ( ( GRUPO1.WAV ) ) ]
                   .PRECAVIDO [ .SIMPLE ( ( CAUTO1.WAV ) ) ] ]
-    .NEGACION [ .NORMAL [ .SIMPLE ( ( ..\FUERA.WAV \RAIZ.WAV C:UNIDAD.WAV NO1.WAV ) ) ] ]
+    .NEGACION [ .NORMAL [ .SIMPLE ( ( "..\FUERA.WAV" \RAIZ.WAV C:UNIDAD.WAV NO1.WAV ) ) ] ]
   ]
   .CHUSMA [ .SELECCION [ .NORMAL [ .SIMPLE ( ( CHU1.WAV ) ) ] ] ]
-  .LAMA [ .HERIDO [ .NORMAL [ .SIMPLE ( ( ..\..\ETC.WAV ) ) ] ] ]
+  .LAMA [ .HERIDO [ .NORMAL [ .SIMPLE ( ( "..\..\ETC.WAV" ) ) ] ] ]
 ])";
 
 class RespuestasVozTest : public AudioMision {
