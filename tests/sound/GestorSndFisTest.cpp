@@ -412,7 +412,10 @@ TEST_F(GestorSndFisTest, BloqueTruncadoOCorruptoSeRechaza)
 {
     Llena(gestor);
     const auto bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return gestor.GrabaCargaBloque(d, f); });
-    for (size_t n = 1; n < bytes.size(); ++n) {
+    // Every cut in the manager's own fields, the preloads, the kept sounds and the named ones;
+    // one in seven inside the 345 rows of the code table, which are all alike.
+    const size_t inicioTabla = 330, finTabla = bytes.size() - 120;
+    for (size_t n = 1; n < bytes.size(); n += n > inicioTabla && n < finTabla ? 7 : 1) {
         GestorSndFis g;
         const std::vector<uint8_t> corto(bytes.begin(), bytes.begin() + std::ptrdiff_t(n));
         ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.GrabaCargaBloque(d, f); }, corto), 1)
