@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "AudioMisionPrueba.h"
+#include "Juego/Escenarios/VistaEscenarioGrafica.h"
 #include "Juego/Sonido/Lluvia.h"
 #include "comun/GrabaEnMemoria.h"
 
@@ -194,4 +196,23 @@ TEST_F(LluviaTest, BloqueGuardado)
     Lluvia l;
     EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return l.GrabaCargaEstado(d, f); }, malo), 1);
     EXPECT_EQ(l.GetDatos(), nullptr);
+}
+
+// The scenario view takes the player through its weather face: it learns the kind, reads the
+// intensity and wind, and steps the player with its own tick.
+TEST_F(LluviaTest, LaVistaDelEscenarioLaAvanza)
+{
+    VistaEscenarioGrafica vista;
+    vista.SetClima(&lluvia);
+    EXPECT_EQ(vista.GetEscenario3D().lluvia, 1);
+    EXPECT_EQ(vista.GetEscenario3D().nieve, 0);
+    vista.Avanza();
+    vista.Avanza();
+    EXPECT_EQ(lluvia.GetContador(), 2);
+    vista.SetClima(nullptr);
+    vista.Avanza();
+    EXPECT_EQ(lluvia.GetContador(), 2);
+    const std::unique_ptr<ClimaEscenario> creada(CreaLluvia(nullptr));
+    ASSERT_NE(creada, nullptr);
+    EXPECT_NE(creada->GetClimaVista(), nullptr);
 }
