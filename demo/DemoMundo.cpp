@@ -34,6 +34,7 @@ const char* const kMision = R"([
         .XYZDEFECTO ( 1470 900 0 )
         .ZSUPERFICIE -45
         .PAREDESSOLIDAS_FINALMUNDO 1
+        .MUSICA DEMO
       ]
       [
         .NOMBRE EXTERIOR_NOCHE
@@ -190,6 +191,18 @@ const char* const kMision = R"([
     )
     .HUELLAS [ .TONO_HUELLAS TONO_GRIS ]
     .INFILTRACION 1
+    .SONIDOSAMBIENTE (
+      [ .ESC EXTERIOR .FLISONIDO RIOS .CONTINUO 1 .VOL 0.6
+        .XYZ ( ( 0 1100 -45 ) ( 400 1229 -45 ) ( 850 1335 -45 ) ( 1300 1155 -45 ) ( 1500 1023 -45 )
+               ( 1820 890 -45 ) ( 2400 959 -45 ) ( 3072 1304 -45 ) ) ]
+      [ .ESC EXTERIOR .FLISONIDO PAJ1 .RETARDOS ( 120 200 160 ) .XYZ ( ( 300 380 0 ) ) ]
+      [ .ESC EXTERIOR_NOCHE .FLISONIDO GRI1 .OMNIPRESENTE 1 .RETARDOS ( 90 ) .VOL 0.5 ]
+      [ .ESC INTERIOR .FLISONIDO INSE .CONTINUO 1 .OMNIPRESENTE 1 .VOL 0.3 ]
+    )
+  ]
+  .MUSICA [
+    .MUSICAS ( ( DEMO.WAV DEMO ) ( INVASION.WAV INVASION ) )
+    .MUSICA_POR_DEFECTO DEFECTO
   ]
 ]
 )";

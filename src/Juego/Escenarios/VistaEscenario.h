@@ -12,6 +12,7 @@ class GEEscenario3D;
 class GEFiltroColor;
 class GEGestorCargaBase;
 class ClimaEscenario;
+class GEClimaVista;
 class GEObjetoGrafico;
 class VisibilidadAdicional;
 
@@ -125,6 +126,8 @@ public:
     virtual void Para() = 0;
     // Its saved block; 0 or 1.
     virtual int32_t GrabaCargaEstado(int32_t direccion, class FlujoGrabaCarga* flujo) = 0;
+    // The face through which the scenario view steps it and reads its weather; null for none.
+    virtual GEClimaVista* GetClimaVista() { return nullptr; }
 };
 
 class Ruido;
