@@ -65,7 +65,7 @@ const char* const kMision = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Ali1.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .COMPORTAMIENTO ( ComporUsuario [ .IDENTIDAD COMANDO ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100
@@ -78,7 +78,7 @@ const char* const kMision = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman1.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -92,7 +92,7 @@ const char* const kMision = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman2.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -106,7 +106,7 @@ const char* const kMision = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman1.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -119,7 +119,7 @@ const char* const kMision = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 40 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 45 ] )
-        .ANIMADOR ( AnimadorAnimal [ .ANIMACIONES Doberman.ani ] )
+        .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 8 .ALTURA 40 ] ) .ANIM SOLDADO.ANI ] )
         .COMPORTAMIENTO ( ComporDoberman [ .DUENO Guardia1 ] )
         .LISTAS ( CHOC VISI SELE EJEC )
         .VIDA 30
@@ -215,7 +215,7 @@ const char* const kBase = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman2.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -224,7 +224,7 @@ const char* const kBase = R"([
         .TOKEN Guardia1
         .BANDO ALEMAN
         .POS [ .ESC EXTERIOR .XYZ ( 2000 300 0 ) ]
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman1.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
       ]
     )
     .EXIT_POINTS ( [ .ESC EXTERIOR .XYZ ( 20 600 0 ) ] [ .ESC EXTERIOR .XYZ ( 3050 1900 0 ) ] )
