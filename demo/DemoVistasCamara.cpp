@@ -461,6 +461,7 @@ int EscribeVistas(const fs::path& instalacion)
     }
     for (const char* nombre : {"EXTERIOR.AGU", "EXTERIOR_NOCHE.AGU"})
         if (!demo::GuardaBytes(mision / nombre, agua)) return 1;
+    if (!demo::GuardaBytes(mision / "EXTERIOR.FDE", datos)) return 1;
     return demo::GuardaBytes(carpeta / "DEMO.H2O", agua) && demo::GuardaBytes(carpeta / "DEMO.FDE", datos) ? 0 : 1;
 }
 

@@ -119,7 +119,7 @@ public:
         if (instalacion.Instala() != 0) return "the game's parts cannot be installed";
         instalado = true;
         mundo = std::make_unique<Mundo>();
-        instalacion.PreparaMundo(*mundo);
+        if (instalacion.PreparaMundo(*mundo) != 0) return "the mission's drawing buffers cannot be made";
         mundo->SetServicios(&visor);
         g_Mundo = mundo.get();
         if (CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT") != 0)
@@ -173,6 +173,7 @@ public:
         }
         if (g_Mundo && !mundo) g_Mundo = nullptr;
         if (instalado) {
+            InstalacionJuego::Instancia().TerminaMision();
             InstalacionJuego::Instancia().Retira();
             instalado = false;
         }

@@ -19,6 +19,7 @@
 #include "EngineGrafico/Grafico2D/EscribeBMP.h"
 #include "EscribePNG.h"
 #include "comun/EscenaDemo.h"
+#include "base/CPoolMemoria.h"
 #include "platform/Plataforma.h"
 
 namespace {
@@ -26,7 +27,7 @@ namespace {
 struct Opciones {
     std::string datos = BRDL_DIR_DEMO;
     int32_t ancho = 320, alto = 240, ticks = 75, dificultad = 1;
-    escena_demo::Encuadre encuadre{0, 1, 300.0f, 200.0f, 0.75f};
+    escena_demo::Encuadre encuadre{0, 1, 372.0f, 380.0f, 2.0f};
     std::string bmp, png;
     bool ventana = false;
 };
@@ -84,13 +85,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "escena_demo: bad arguments\n");
         return 2;
     }
+    if (InicializaPools() != 0) {
+        std::fprintf(stderr, "escena_demo: the memory pools cannot be made\n");
+        return 1;
+    }
     if (plataforma::Inicia({}) != 0) {
         std::fprintf(stderr, "escena_demo: the platform does not start\n");
+        LiberaPools();
         return 1;
     }
     if (o.ventana && plataforma::IsHeadless()) {
         std::printf("SKIP: no window can be opened (the platform runs headless)\n");
         plataforma::Termina();
+        LiberaPools();
         return 77;
     }
     int resultado = 0;
@@ -130,5 +137,6 @@ int main(int argc, char** argv)
     }
     plataforma::DestruyeVentana();
     plataforma::Termina();
+    LiberaPools();
     return resultado;
 }

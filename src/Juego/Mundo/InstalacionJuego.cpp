@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
@@ -59,12 +60,19 @@ bool ServiciosAnimadorMundo::GetParametro(const char* nombre)
 
 void ServiciosAnimadorMundo::EmpiezaMision()
 {
-    biblioteca.Vacia();
+    TerminaMision();
     biblioteca.Inicializa();
+    // Without its directory the library falls back on the running world's.
+    if (directorio.Crea("DATA\\ANIMS\\GRL\\", "DATA\\ANIMS\\ABI\\") == 0) biblioteca.SetDirectorioAnims(&directorio);
     frameMision = 0;
 }
 
-void ServiciosAnimadorMundo::TerminaMision() { biblioteca.Vacia(); }
+void ServiciosAnimadorMundo::TerminaMision()
+{
+    biblioteca.Vacia();
+    biblioteca.SetDirectorioAnims(nullptr);
+    if (directorio.IsCreado()) directorio.Libera();
+}
 
 // ---- The bichos' face -------------------------------------------------------------------------
 
@@ -239,6 +247,7 @@ void InstalacionJuego::Retira()
     PonServiciosBicho(nullptr);
     animadores->TerminaMision();
     if (animadoresEnUso) animadoresEnUso->TerminaMision();
+    GEDestinoMalla::LiberaGlobales();
     LiberaRegistroDefAnimacion();
     instalada = false;
 }
@@ -249,11 +258,17 @@ void InstalacionJuego::SetServiciosAnimador(ServiciosAnimadorMundo* s)
     if (instalada) PonServiciosAnimador(animadoresEnUso);
 }
 
-void InstalacionJuego::PreparaMundo(Mundo& mundo)
+int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
 {
     mundo.SetServiciosEscenarios({&CreaVistaEscenario, nullptr, nullptr});
     mundo.SetEntidades(entidades.get());
     animadoresEnUso->EmpiezaMision();
+    // The scratch buffers the creatures' models are drawn into, for as long as the mission runs.
+    return GEDestinoMalla::CreaGlobales();
 }
 
-void InstalacionJuego::TerminaMision() { animadoresEnUso->TerminaMision(); }
+void InstalacionJuego::TerminaMision()
+{
+    animadoresEnUso->TerminaMision();
+    GEDestinoMalla::LiberaGlobales();
+}

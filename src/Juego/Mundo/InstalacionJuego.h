@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "Juego/Animadores/BibliotecaRepresentaciones.h"
 #include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Bichos/EntidadesMundo.h"
@@ -39,12 +40,16 @@ public:
 
     // The mission's frame counter: one more for every drawn frame.
     void AvanzaFrameMision() { ++frameMision; }
-    // A new mission: an empty, initialised library and the frame counter at 0.
+    // A new mission: an empty, initialised library over a directory of models of its own, and the
+    // frame counter at 0. The library keeps its own directory so that its representations, which
+    // outlive the world's teardown of its bichos, never point into the world's directory after
+    // the world has freed it.
     void EmpiezaMision();
-    // The representations of the mission freed (after its world).
+    // The representations of the mission freed, then their models' directory (after the world).
     void TerminaMision();
 
 private:
+    GEDirectorioAnims directorio;
     BibliotecaRepresentaciones biblioteca;
     int32_t frameMision = 0;
 };
@@ -98,10 +103,11 @@ public:
     void Retira();
     bool IsInstalada() const { return instalada; }
 
-    // What a fresh world needs before its mission is read: the scenario views and the entities.
-    // Starts the mission's representation library.
-    void PreparaMundo(Mundo& mundo);
-    // After the mission's world was freed: its representations go.
+    // What a fresh world needs before its mission is read (after the previous mission's world
+    // was freed): the scenario views and the entities. Starts the mission's representation
+    // library and the shared buffers the models are drawn into; 0, or 1 when memory runs out.
+    int32_t PreparaMundo(Mundo& mundo);
+    // After the mission's world was freed: its representations and the model buffers go.
     void TerminaMision();
 
     ServiciosAnimadorMundo& GetServiciosAnimador() { return *animadores; }

@@ -10,7 +10,9 @@
 
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "EngineGrafico/Animacion/GEAnimacion3d.h"
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/ModeloBicho.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
@@ -31,9 +33,10 @@ bool Omitido(const Mundo& m, const char* paso)
 }
 
 // The frame of the end-to-end run: camera view 1 of the outdoor scenario (the bridge from the
-// south), around the commando and the bridge.
+// south), at zoom 2 around the commando beside the bridge. The window program's defaults are the
+// same, so that its last frame is this test's reference picture.
 constexpr int32_t kAncho = 320, kAlto = 240, kTicks = 75;
-const escena_demo::Encuadre kEncuadre{0, 1, 300.0f, 200.0f, 0.75f};
+const escena_demo::Encuadre kEncuadre{0, 1, 372.0f, 380.0f, 2.0f};
 
 TEST(EscenaDemoMundo, ElMundoDeLaDemoSeLeeConLasPartesDelJuego)
 {
@@ -88,13 +91,14 @@ TEST(EscenaDemoMundo, LasFigurasEncadenanYFundenSusAnimacionesYDisparanSusMarcas
     auto* cadena = dynamic_cast<AnimadorEncadenado*>(comando);
     ASSERT_NE(cadena, nullptr);
     std::vector<int32_t> animaciones;
-    int32_t ticksMezclando = 0;
+    int32_t ticksFundiendo = 0;
     const int32_t total = 30 + 60 + 40 + 30;
     for (int32_t tick = 0; tick < total + 5; ++tick) {
         escena.Tick();
         if (animaciones.empty() || animaciones.back() != comando->GetAnimacionActual())
             animaciones.push_back(comando->GetAnimacionActual());
-        ticksMezclando += comando->IsMezclando() ? 1 : 0;
+        const GEAnimacion3d* jugador = comando->GetModelo()->GetAnimacion3d();
+        ticksFundiendo += (jugador->GetModo() & GEAnimacion3d::kFundido) != 0 ? 1 : 0;
     }
     // Over one whole chain every link was played, in order, and the changes into and out of
     // walking cross-faded over the ticks the definitions give (4 and 6 frames).
@@ -102,8 +106,8 @@ TEST(EscenaDemoMundo, LasFigurasEncadenanYFundenSusAnimacionesYDisparanSusMarcas
     for (size_t i = 0; i + 1 < animaciones.size(); ++i) EXPECT_NE(animaciones[i], animaciones[i + 1]);
     for (int32_t a : {ANIM_QUIETO_DE_PIE, ANIM_ANDAR, ANIM_CORRER})
         EXPECT_NE(std::find(animaciones.begin(), animaciones.end(), a), animaciones.end()) << a;
-    EXPECT_GT(ticksMezclando, 0);
-    EXPECT_LT(ticksMezclando, total);
+    EXPECT_GT(ticksFundiendo, 0);
+    EXPECT_LT(ticksFundiendo, total / 4);
     // Walking and running marks their steps; the step sound is a logical one, heard as a noise.
     const escena_demo::OidoMarcas& oido = escena.GetOido();
     EXPECT_GT(oido.pasos, 0);
