@@ -8,6 +8,7 @@
 
 #include "base/Vectores.h"
 
+class GEEscenario3D;
 class GEFiltroColor;
 class GEGestorCargaBase;
 class ClimaEscenario;
@@ -96,6 +97,10 @@ public:
     // The drawing layers of the view; null while the view offers none (creatures then show
     // nothing in it).
     virtual CapasVista* GetCapas() { return nullptr; }
+
+    // ---- Viewers ----
+    // The scenario view the viewers take their renderers from; null while the view has none.
+    virtual GEEscenario3D* GetGrafico() { return nullptr; }
 };
 
 // What the world asks of a viewer window, the camera through which the player sees one scenario

@@ -68,6 +68,7 @@ public:
     void AnadeAdicional(VistaEscenario* vista, const VisibilidadAdicional* visibilidad) override;
 
     CapasVista* GetCapas() override { return &capas; }
+    GEEscenario3D* GetGrafico() override { return &escenario; }
 
     GEEscenario3D& GetEscenario3D() { return escenario; }
     ClimaEscenario* GetClima() const { return clima; }
