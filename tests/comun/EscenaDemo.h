@@ -4,8 +4,10 @@
 // drawn frame places the creatures' graphics, assigns the view slots and draws the scenario.
 // Used by the end-to-end test and by the program that shows the scene in a window.
 //
-// Until the viewer window takes its place, `VisorEscena` is the viewer side the world asks for:
-// one scenario shown, seen from one camera view, with a fixed framing.
+// The scenario is shown in a viewer window (`V_Visor`) filling a root window of the picture's size.
+// Until the viewer manager and the mission exist, `GestorEscena` and `EntornoEscena` stand in for
+// what the viewer asks of them (one viewer, default settings, the drawn frame as the mission's
+// tick), and `VisorEscena` is the viewer side the world asks for: the one scenario shown.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "EngineGrafico/Escena/RenderEscenario3D.h"
+#include "EngineGrafico/Escena/CamaraVisor.h"
+#include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -24,6 +27,8 @@
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/ServiciosMundo.h"
+#include "Juego/Vistas/V_Visor.h"
+#include "utils/V_Ventana.h"
 #include "data/Dificultad.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/SistemaFicheros.h"
@@ -62,10 +67,33 @@ public:
     int32_t tickPintado = 0;
 };
 
+// The viewer manager as the one viewer sees it: default settings, nothing to arrange.
+class GestorEscena : public CaraGestorVisores {
+public:
+    int32_t GetDisposicion() const override { return 0; }
+    int32_t GetDetalleFondo() const override { return 0; }
+    int32_t GetModoMalla() const override { return 0; }
+    bool IsForzarRepintado() const override { return false; }
+    bool IsBotonesDerecha() const override { return false; }
+    bool IsPixelEntero() const override { return true; }
+    void HazActivo(V_Visor&) override {}
+    void CierraDramatico() override {}
+    void MuestraEnActivo(int32_t, const float[3], int32_t, float, float) override {}
+    void ActualizaOyente() override {}
+};
+
+// The mission around the viewer: its tick is the count of drawn frames.
+class EntornoEscena : public CaraEntornoVisor {
+public:
+    int32_t GetTickMision() override { return tick; }
+    bool IsReproduciendo() override { return false; }
+    int32_t tick = 0;
+};
+
 struct Encuadre {
     int32_t escenario = 0;
     int32_t vistaCamara = 1;  // of a 2D scenario
-    float x = 0.0f, y = 0.0f;  // the view's point at the top left corner
+    float x = 0.0f, y = 0.0f;  // the camera's position on the projection plane
     float zoom = 1.0f;
 };
 
@@ -120,53 +148,64 @@ public:
         instalado = true;
         mundo = std::make_unique<Mundo>();
         if (instalacion.PreparaMundo(*mundo) != 0) return "the mission's drawing buffers cannot be made";
-        mundo->SetServicios(&visor);
+        mundo->SetServicios(&visorMundo);
         g_Mundo = mundo.get();
         if (CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT") != 0)
             return "the demo mission's world does not load";
         return "";
     }
 
-    // Binds the renderer to a scenario of the world, seen from a camera view with a framing, in a
-    // picture of that size. False when the scenario has no view or no renderer can be made.
+    // Shows a scenario of the world in a viewer window filling a picture of that size, seen from a
+    // camera view, with the camera at a place and zoom. False when the viewer cannot be made.
     bool Muestra(const Encuadre& e, int32_t ancho, int32_t alto)
     {
-        QuitaRender();
+        QuitaVisor();
         Escenario* escenario = mundo && mundo->escenarios ? mundo->escenarios->GetEscenario(e.escenario) : nullptr;
-        auto* vista = escenario ? dynamic_cast<VistaEscenarioGrafica*>(escenario->vista.get()) : nullptr;
-        if (!vista) return false;
-        escenario3D = &vista->GetEscenario3D();
-        render = dynamic_cast<RenderEscenario3D*>(escenario3D->CreaRender());
-        if (!render) return false;
-        GERender3D& r = render->GetRender();
-        r.SetTamano(ancho, alto);
-        r.SetVistaCamara(escenario3D->GetVista(e.vistaCamara));
-        r.SetEncuadre(e.x, e.y, e.zoom, 1.0f / e.zoom, float(ancho) / e.zoom, float(alto) / e.zoom);
-        visor.escenario = e.escenario;
-        visor.vistaCamara = e.vistaCamara;
-        return true;
+        if (!escenario || !escenario->vista || !escenario->vista->GetGrafico()) return false;
+        escenario3D = escenario->vista->GetGrafico();
+        g_EntornoVisor = &entorno;
+        raiz = std::make_unique<V_Ventana>();
+        const GERect todo{0, 0, ancho, alto};
+        raiz->Crea(0, "RAIZ", &todo);
+        RegistroCreacionVisor registro;
+        registro.escenario = e.escenario;
+        registro.vista = e.vistaCamara;
+        auto* nuevo = new V_Visor;
+        if (nuevo->Crea(&gestorVisores, 1, "VISOR", &registro, false) != 0) {
+            delete nuevo;
+            QuitaVisor();
+            return false;
+        }
+        raiz->AnadeHijo(nuevo);
+        visor = nuevo;
+        visor->SetRectVisor(todo);
+        visor->GetCamara()->SetPosicion({e.x, e.y, e.zoom});
+        visorMundo.escenario = e.escenario;
+        visorMundo.vistaCamara = e.vistaCamara;
+        return visor->GetRender3D() != nullptr;
     }
 
     // One tick of the world.
     void Tick() { mundo->Actualiza(); }
 
     // One drawn frame: the creatures of the shown scenario placed, the view slots assigned and
-    // the scenario drawn into the canvas.
+    // the window tree (the viewer) drawn into the canvas.
     void Pinta(GELienzo& lienzo)
     {
         oido.AvanzaFrameMision();
-        ++visor.tickPintado;
+        ++visorMundo.tickPintado;
+        entorno.tick = visorMundo.tickPintado;
         mundo->PreparaPintado();
         const void* vistas[GEEscenario3D::MAX_RANURAS];
         int32_t cuenta = 0;
         escenario3D->AsignaVistas(vistas, cuenta);
-        render->GetRender().Pinta(lienzo, visor.tickPintado, 0);
+        raiz->Pinta(lienzo);
         mundo->TerminaPintado();
     }
 
     void Libera()
     {
-        QuitaRender();
+        QuitaVisor();
         if (mundo) {
             mundo->Libera();
             mundo.reset();
@@ -187,15 +226,19 @@ public:
     }
 
     Mundo& GetMundo() { return *mundo; }
-    GERender3D& GetRender() { return render->GetRender(); }
+    GERender3D& GetRender() { return *visor->GetRender3D(); }
+    V_Visor& GetVisor() { return *visor; }
     OidoMarcas& GetOido() { return oido; }
 
 private:
-    void QuitaRender()
+    // The viewer goes with its root window (it gives its renderer back to the scenario).
+    void QuitaVisor()
     {
-        if (render && escenario3D) escenario3D->BorraRender(render);
-        render = nullptr;
+        if (raiz) raiz->Destruye();
+        raiz.reset();
+        visor = nullptr;
         escenario3D = nullptr;
+        if (g_EntornoVisor == &entorno) g_EntornoVisor = nullptr;
     }
 
     SistemaFicheros sistema;
@@ -205,10 +248,13 @@ private:
     bool montado = false;
     bool instalado = false;
     OidoMarcas oido;
-    VisorEscena visor;
+    VisorEscena visorMundo;
+    GestorEscena gestorVisores;
+    EntornoEscena entorno;
     std::unique_ptr<Mundo> mundo;
     GEEscenario3D* escenario3D = nullptr;
-    RenderEscenario3D* render = nullptr;
+    std::unique_ptr<V_Ventana> raiz;
+    V_Visor* visor = nullptr;
 };
 
 }  // namespace escena_demo

@@ -1,7 +1,7 @@
 // The demo mission run end to end with the game's own parts installed: its world reads every
 // step whose part exists, its creatures get their representations and play chained, cross-faded
-// animations that fire their sounds and footsteps, and the frame drawn after a fixed number of
-// ticks is compared with a stored picture.
+// animations that fire their sounds and footsteps, and the frame a viewer window draws after a
+// fixed number of ticks is compared with a stored picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +122,7 @@ TEST(EscenaDemoMundo, ElFotogramaTrasUnNumeroFijoDeTicksEsElGuardado)
     EscenaDemo escena;
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     ASSERT_TRUE(escena.Muestra(kEncuadre, kAncho, kAlto));
+    EXPECT_EQ(escena.GetVisor().NumEscenario, kEncuadre.escenario);
     prueba::LienzoPrueba lienzo(kAncho, kAlto);
     for (int32_t tick = 0; tick < kTicks; ++tick) {
         escena.Tick();
