@@ -42,19 +42,32 @@ bool LeeOpciones(int argc, char** argv, Opciones& o)
         }
         if (i + 1 >= argc) return false;
         const char* v = argv[++i];
-        if (a == "-datos") o.datos = v;
-        else if (a == "-ancho") o.ancho = std::atoi(v);
-        else if (a == "-alto") o.alto = std::atoi(v);
-        else if (a == "-ticks") o.ticks = std::atoi(v);
-        else if (a == "-escenario") o.encuadre.escenario = std::atoi(v);
-        else if (a == "-vista") o.encuadre.vistaCamara = std::atoi(v);
-        else if (a == "-x") o.encuadre.x = float(std::atof(v));
-        else if (a == "-y") o.encuadre.y = float(std::atof(v));
-        else if (a == "-zoom") o.encuadre.zoom = float(std::atof(v));
-        else if (a == "-dificultad") o.dificultad = std::atoi(v);
-        else if (a == "-bmp") o.bmp = v;
-        else if (a == "-png") o.png = v;
-        else return false;
+        if (a == "-datos")
+            o.datos = v;
+        else if (a == "-ancho")
+            o.ancho = std::atoi(v);
+        else if (a == "-alto")
+            o.alto = std::atoi(v);
+        else if (a == "-ticks")
+            o.ticks = std::atoi(v);
+        else if (a == "-escenario")
+            o.encuadre.escenario = std::atoi(v);
+        else if (a == "-vista")
+            o.encuadre.vistaCamara = std::atoi(v);
+        else if (a == "-x")
+            o.encuadre.x = float(std::atof(v));
+        else if (a == "-y")
+            o.encuadre.y = float(std::atof(v));
+        else if (a == "-zoom")
+            o.encuadre.zoom = float(std::atof(v));
+        else if (a == "-dificultad")
+            o.dificultad = std::atoi(v);
+        else if (a == "-bmp")
+            o.bmp = v;
+        else if (a == "-png")
+            o.png = v;
+        else
+            return false;
     }
     return o.ancho > 0 && o.ancho <= 4096 && o.alto > 0 && o.alto <= 4096 && o.ticks >= 0 &&
            o.encuadre.zoom >= 0.001f && o.encuadre.zoom <= 4.0f;
@@ -119,16 +132,14 @@ int main(int argc, char** argv)
             escena_demo::Lienzo lienzo(o.ancho, o.alto);
             for (int32_t tick = 0; tick < o.ticks && !plataforma::SalidaSolicitadaPorSenal(); ++tick) {
                 plataforma::EventoPlataforma evento;
-                while (plataforma::SacaEvento(evento)) {
-                }
+                while (plataforma::SacaEvento(evento)) {}
                 escena.Tick();
                 lienzo.Llena(0);
                 escena.Pinta(lienzo.lienzo);
                 plataforma::Presenta(lienzo.Fila(0), o.ancho, o.alto, int(lienzo.vista->pitch));
             }
             if (!o.bmp.empty() && !EscribeBMP(o.bmp, lienzo, o.ancho, o.alto)) resultado = 1;
-            if (!o.png.empty() &&
-                !EscribePNG(o.png, lienzo.Fila(0), o.ancho, o.alto, int32_t(lienzo.vista->pitch)))
+            if (!o.png.empty() && !EscribePNG(o.png, lienzo.Fila(0), o.ancho, o.alto, int32_t(lienzo.vista->pitch)))
                 resultado = 1;
             const escena_demo::OidoMarcas& oido = escena.GetOido();
             std::printf("%d ticks in a %s; %d footsteps, %d noises, %d sounds\n", o.ticks,

@@ -31,7 +31,8 @@ std::vector<uint8_t> CodificaPNG(const uint16_t* pixeles, int32_t ancho, int32_t
     std::vector<uint8_t> filas;
     filas.reserve(size_t(alto) * (size_t(ancho) * 3 + 1));
     for (int32_t y = 0; y < alto; ++y) {
-        const auto* fila = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixeles) + size_t(y) * size_t(pitch));
+        const auto* fila =
+            reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixeles) + size_t(y) * size_t(pitch));
         filas.push_back(0);
         for (int32_t x = 0; x < ancho; ++x) {
             const uint32_t p = fila[x];

@@ -19,7 +19,4 @@ bool ConsultasDummyJuego::GetPosicion(const Dummy* dummy, Vector3D& posicion, Po
     return true;
 }
 
-uint32_t ConsultasDummyJuego::GetAngulo(const Dummy* dummy)
-{
-    return dummy ? dummy->angulo + dummy->desfaseAngulo : 0;
-}
+uint32_t ConsultasDummyJuego::GetAngulo(const Dummy* dummy) { return dummy ? dummy->angulo + dummy->desfaseAngulo : 0; }

@@ -202,10 +202,8 @@ struct InstalacionJuego::Lectores {
 // ---- The installation ---------------------------------------------------------------------------
 
 InstalacionJuego::InstalacionJuego()
-    : animadores(std::make_unique<ServiciosAnimadorMundo>()),
-      bichos(std::make_unique<ServiciosBichoJuego>()),
-      entidades(std::make_unique<EntidadesJuego>()),
-      lectores(std::make_unique<Lectores>())
+    : animadores(std::make_unique<ServiciosAnimadorMundo>()), bichos(std::make_unique<ServiciosBichoJuego>()),
+      entidades(std::make_unique<EntidadesJuego>()), lectores(std::make_unique<Lectores>())
 {
     animadoresEnUso = animadores.get();
 }

@@ -132,8 +132,7 @@ TEST(EscenaDemoMundo, ElFotogramaTrasUnNumeroFijoDeTicksEsElGuardado)
     // The soldiers on screen were placed and drawn in this frame.
     const Bicho* comando = escena.GetMundo().BuscaBicho("Comando");
     EXPECT_EQ(comando->animador->GetObjetoPrincipal()->posicionDibujo[0], comando->posicion.x);
-    EXPECT_TRUE(
-        referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "Juego/Mundo", "escena_demo_recorrido.bmp"));
+    EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "Juego/Mundo", "escena_demo_recorrido.bmp"));
 }
 
 }  // namespace

@@ -50,9 +50,8 @@ TEST(InstalacionJuego, LasClasesDeAnimadorPorNombre)
         const char* clase;
         bool hecho;
     } casos[] = {
-        {"AnimadorHumano", true},  {"AnimadorAnimal", true}, {"AnimadorVehiculoWillis", true},
-        {"AnimadorSimple", true},  {"animadorhumano", false}, {"Animador2d", false},
-        {"NoEsUnAnimador", false}, {"", false},
+        {"AnimadorHumano", true},  {"AnimadorAnimal", true}, {"AnimadorVehiculoWillis", true}, {"AnimadorSimple", true},
+        {"animadorhumano", false}, {"Animador2d", false},    {"NoEsUnAnimador", false},        {"", false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.clase);
