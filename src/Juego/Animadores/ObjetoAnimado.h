@@ -16,13 +16,14 @@
 #pragma once
 
 #include "Juego/Animadores/InstanciaGrafica.h"
+#include "Juego/Armas/ObjetoEfecto.h"
 #include "base/Vectores.h"
 
 #include <cstdint>
 
 class NodoDatos;
 
-class ObjetoAnimado {
+class ObjetoAnimado : public ObjetoEfecto {
 public:
     static constexpr uint32_t kTamFichero = 50;  // "ABI", at most 49 characters
     static constexpr uint32_t kTamSecuencia = 50;  // "SECUENCIA", at most 49 characters
@@ -31,34 +32,30 @@ public:
     static constexpr int32_t kSombraPropia = 0, kSombraSeparada = 1, kSinSombra = 2;
 
     ObjetoAnimado() = default;
-    virtual ~ObjetoAnimado();
+    ~ObjetoAnimado() override;
     ObjetoAnimado(const ObjetoAnimado&) = delete;
     ObjetoAnimado& operator=(const ObjetoAnimado&) = delete;
 
     // Releases, then reads the definition block and makes the object. 0, or 1 (not loaded) when
     // the block is missing or the instance cannot be made (a file that does not exist).
-    virtual int32_t Lee(const NodoDatos* nodo);
+    int32_t Lee(const NodoDatos* nodo) override;
     // The same from values: the file, the animation (null or empty: the first), the scenario,
     // the place, the heading (binary angle), the shadow mode, the sorting cylinder and the
     // starting frame.
     int32_t Crea(const char* fichero, const char* secuencia, int32_t escenario, const Vector3D& posicion,
                  uint32_t angulo, int32_t modoSombra, float radio, float altura, float frameInicial);
     // Releases the instance when loaded; not loaded.
-    virtual void Libera();
+    void Libera() override;
     // One tick of the instance.
-    virtual void Actualiza();
+    void Actualiza() override;
 
     // The binary angle of a whole number of degrees (truncated).
     static uint32_t AnguloDeGrados(int32_t grados);
     // The shadow mode a "SOMBRA" text names.
     static int32_t ModoSombra(const char* texto);
 
-    bool IsActivo() const { return activo != 0; }
     InstanciaGrafica& GetInstancia() { return instancia; }
     const InstanciaGrafica& GetInstancia() const { return instancia; }
-
-protected:
-    uint8_t activo = 0;
 
 private:
     int32_t Monta(const char* fichero, const char* secuencia, int32_t escenario, const Vector3D& posicion,

@@ -1,5 +1,6 @@
 #include "Juego/Armas/ObjetoEfecto.h"
 
+#include "Juego/Animadores/ObjetoAnimado.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
@@ -9,7 +10,7 @@ namespace {
 EntradaRegistro<ObjetoEfecto> g_tablaEfectos[NUM_TIPOS_EFECTO] = {
     Entrada<ObjetoEfecto, ObjetoEfecto>("CHUMINADA"),
     EntradaPendiente<ObjetoEfecto>("ANIM_2D"),
-    EntradaPendiente<ObjetoEfecto>("ANIM_SIMPLE"),
+    Entrada<ObjetoAnimado, ObjetoEfecto>("ANIM_SIMPLE"),
     EntradaPendiente<ObjetoEfecto>("HUMO"),
     EntradaPendiente<ObjetoEfecto>("HUMO_BOTE"),
     EntradaPendiente<ObjetoEfecto>("HUMO_GAS"),

@@ -325,7 +325,7 @@ public:
     int32_t Clave(const T*) override { return -1; }                                                                    \
     T* Busca(int32_t) override { return nullptr; }
     SIN_CLAVE(ObjetoEfecto, ClaveObjetoEfecto, BuscaObjetoEfecto)
-    SIN_CLAVE(EventoRuido, GetIndiceRuido, GetRuidoPorIndice)
+    SIN_CLAVE(Ruido, GetIndiceRuido, GetRuidoPorIndice)
     SIN_CLAVE(DescripcionFachada, ClaveDescripcionFachada, BuscaDescripcionFachada)
     SIN_CLAVE(PathTool, GetIndicePathTool, GetPathTool)
     SIN_CLAVE(CableDinamico, ClaveCableDinamico, BuscaCableDinamico)

@@ -27,7 +27,7 @@ public:
     int ticks = 0;
 };
 
-TEST(RegistroEfectos, TwelveKindsByExactNameAndOnlyTheBaseIsBuilt)
+TEST(RegistroEfectos, TwelveKindsByExactNameAndOnlyTheBuiltOnesAreMade)
 {
     const char* nombres[NUM_TIPOS_EFECTO] = {"CHUMINADA",
                                              "ANIM_2D",
@@ -46,7 +46,8 @@ TEST(RegistroEfectos, TwelveKindsByExactNameAndOnlyTheBaseIsBuilt)
         EXPECT_STREQ(RegistroEfectos::GetNombre(i), nombres[i]);
         EXPECT_NE(RegistroEfectos::Busca(nombres[i]), nullptr);
         std::unique_ptr<ObjetoEfecto> o(CreaObjetoEfecto(nombres[i]));
-        EXPECT_EQ(o != nullptr, i == 0) << nombres[i] << ": only the bare base is built here";
+        const bool construida = i == 0 || i == 2;  // the bare base and the animated scenery
+        EXPECT_EQ(o != nullptr, construida) << nombres[i];
     }
     EXPECT_EQ(RegistroEfectos::GetNombre(NUM_TIPOS_EFECTO), nullptr);
     EXPECT_EQ(CreaObjetoEfecto("chuminada"), nullptr) << "names are compared exactly";
