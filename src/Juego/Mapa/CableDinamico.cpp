@@ -4,12 +4,28 @@
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Mapa/Linea.h"
 #include "Juego/Mapa/VolumenColision.h"
 
 namespace {
 
 ServiciosCableDinamico s_sinServicios;
 ServiciosCableDinamico* s_servicios = &s_sinServicios;
+
+// The ends of a configured cable, for the walls that follow run-time cables.
+bool ExtremosDe(const CableDinamico* cable, float a[3], float b[3])
+{
+    if (cable == nullptr || !cable->configurado) {
+        return false;
+    }
+    a[0] = cable->extremoA.x;
+    a[1] = cable->extremoA.y;
+    a[2] = cable->extremoA.z;
+    b[0] = cable->extremoB.x;
+    b[1] = cable->extremoB.y;
+    b[2] = cable->extremoB.z;
+    return true;
+}
 
 }  // namespace
 
@@ -31,6 +47,8 @@ int32_t CableDinamico::Inicializa(uint32_t nuevaClave)
     mostrado = 1;
     clave = nuevaClave;
     configurado = 1;
+    // From the first run-time cable on, the walls along such cables can read their ends.
+    g_ExtremosCableDinamico = &ExtremosDe;
     return 0;
 }
 

@@ -12,9 +12,10 @@
 #include "base/Vectores.h"
 
 class GrafoRailes;
-struct AristaGrafoRailes;
+class AristaGrafoRailes;
 
-struct NodoGrafoRailes {
+class NodoGrafoRailes {
+public:
     int32_t id = -1;  // "ID"
     GrafoRailes* grafo = nullptr;
     Vector3D posicion;
@@ -25,7 +26,8 @@ struct NodoGrafoRailes {
     bool SoloManiobras() const;
 };
 
-struct AristaGrafoRailes {
+class AristaGrafoRailes {
+public:
     int32_t clave = -1;  // "ID"
     int32_t grupo = -1;
     uint8_t maniobras = 0;  // "MANIOBRAS"
