@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* CLASES[] = {
-    "ComporBotiquin", "ComporLanzallamas", "ComporLlama",     "ComporBazooka",     "ComporSenuelo",
+    "ComporBotiquin", "ComporLanzallamas",  "ComporLlama",     "ComporBazooka",     "ComporSenuelo",
     "ComporPisada",   "ComporAccesoEscala", "ComporLuzAlarma", "ComporColumnaHumo", "ComporFogata",
 };
 

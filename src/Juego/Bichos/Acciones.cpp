@@ -306,8 +306,7 @@ bool DescriptorAccion::CompruebaDistanciaAlt(int32_t clase) const
     const float dy = puntoObjetivo.y - p.y;
     const float dz = puntoObjetivo.z - p.z;
     const float dist2 = dx * dx + dy * dy + dz * dz;
-    const float alcance =
-        GetAlcanceTabla(tipoAlcance, clase, Srv().GetDificultadActual()) + dz * factorAltura;
+    const float alcance = GetAlcanceTabla(tipoAlcance, clase, Srv().GetDificultadActual()) + dz * factorAltura;
     if (alcance <= 0.0f) {
         return false;
     }
@@ -393,14 +392,10 @@ const char* ClaseImpactoBala(const Bicho* actor)
         return nullptr;
     }
     switch (actor->bandoActual) {
-    case BANDO_ALIADO:
-        return "ImpactoBala1";
-    case BANDO_ALEMAN:
-        return "ImpactoBala2";
-    case BANDO_NEUTRAL:
-        return "ImpactoBala3";
-    default:
-        return nullptr;
+    case BANDO_ALIADO: return "ImpactoBala1";
+    case BANDO_ALEMAN: return "ImpactoBala2";
+    case BANDO_NEUTRAL: return "ImpactoBala3";
+    default: return nullptr;
     }
 }
 
@@ -462,8 +457,7 @@ void DescriptorAccion::Ejecuta()
             Srv().ReproduceSonido(sonidoActor, puntoActor, EscenaDeBicho(actor), parametroSonido, 0.75f);
         }
     }
-    const bool objetivoPresente =
-        poligonoObjetivo != nullptr && (!puntoDeObjeto || poligonoPropioObjetivo != nullptr);
+    const bool objetivoPresente = poligonoObjetivo != nullptr && (!puntoDeObjeto || poligonoPropioObjetivo != nullptr);
     if (suenaObjetivo && !fallo && objetivoPresente && sonidoObjetivo != nullptr) {
         Suena(sonidoObjetivo, puntoObjetivo, poligonoObjetivo, parametroSonido);
         if (puntoDeObjeto) {

@@ -141,10 +141,8 @@ uint32_t DiferenciaAngulo(uint32_t a, uint32_t b);
 uint32_t AnguloBinarioDe(float dx, float dy);
 
 // ---- The six families ----
-bool PuedeRealizarAccionA(int32_t accion, Bicho* actor, Bicho* objetivo, int32_t clase, int32_t opciones,
-                          float escala);
-bool PuedeRealizarAccionB(int32_t accion, Bicho* actor, Bicho* objetivo, int32_t clase, int32_t opciones,
-                          float escala);
+bool PuedeRealizarAccionA(int32_t accion, Bicho* actor, Bicho* objetivo, int32_t clase, int32_t opciones, float escala);
+bool PuedeRealizarAccionB(int32_t accion, Bicho* actor, Bicho* objetivo, int32_t clase, int32_t opciones, float escala);
 bool PuedeRealizarAccionC(int32_t accion, Bicho* actor, const PuntoObjeto* punto, int32_t clase, int32_t opciones,
                           float escala);
 bool PuedeRealizarAccionD(int32_t accion, Bicho* actor, const PuntoObjeto* punto, int32_t clase, int32_t opciones,

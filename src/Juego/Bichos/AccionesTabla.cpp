@@ -219,9 +219,8 @@ struct ParClase {
 };
 
 constexpr ParClase CLASES_ALIADO[9] = {
-    {ALIADO_COMANDO, 0}, {ALIADO_FRANCOTIRADOR, 4}, {ALIADO_CONDUCTOR, 3},
-    {ALIADO_ARTIFICIERO, 1}, {ALIADO_ESPIA, 7},        {ALIADO_LANCHERO, 6},
-    {ALIADO_MIRELDA, 5},     {ALIADO_RATERO, 2},       {ALIADO_CHUSMA, 8},
+    {ALIADO_COMANDO, 0},  {ALIADO_FRANCOTIRADOR, 4}, {ALIADO_CONDUCTOR, 3}, {ALIADO_ARTIFICIERO, 1}, {ALIADO_ESPIA, 7},
+    {ALIADO_LANCHERO, 6}, {ALIADO_MIRELDA, 5},       {ALIADO_RATERO, 2},    {ALIADO_CHUSMA, 8},
 };
 
 }  // namespace
@@ -240,14 +239,10 @@ float GetAlcanceTabla(int32_t tipo, int32_t clase, int32_t dificultad)
     }
     const FilaAlcance& f = ALCANCES[tipo];
     switch (clase) {
-    case 0:
-        return f.clase0[dificultad];
-    case 2:
-        return f.clase2[dificultad];
-    case CLASE_ACCION_SIN_ALCANCE:
-        return 0.0f;
-    default:
-        return f.otras[dificultad];
+    case 0: return f.clase0[dificultad];
+    case 2: return f.clase2[dificultad];
+    case CLASE_ACCION_SIN_ALCANCE: return 0.0f;
+    default: return f.otras[dificultad];
     }
 }
 

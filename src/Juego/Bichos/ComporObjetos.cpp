@@ -72,7 +72,10 @@ void ComporBazooka::LimpiaCampos()
     estado = 0;
 }
 
-int32_t ComporBazooka::SerializaCampos(int32_t d, FlujoGrabaCarga* f) { return Valores(d, f, &unidades, &cohetes, &estado); }
+int32_t ComporBazooka::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
+{
+    return Valores(d, f, &unidades, &cohetes, &estado);
+}
 
 void ComporSenuelo::LimpiaCampos()
 {

@@ -20,16 +20,16 @@ namespace {
 
 #define BRDL_TEXTO_(x) #x
 #define BRDL_TEXTO(x) BRDL_TEXTO_(x)
-#define BRDL_FILA_ENTRADA(tipo, fam, n, clase) \
+#define BRDL_FILA_ENTRADA(tipo, fam, n, clase)                                                                         \
     {BRDL_TEXTO(BRDL_NOMBRE_ACCION(tipo, fam, n)), n, FAMILIA_##fam, BRDL_ES_EJECUCION_##tipo, BRDL_ES_FIJA_##clase},
-#define BRDL_FILA_ESPECIAL(nombre, n, fam, tipo, operacion) \
+#define BRDL_FILA_ESPECIAL(nombre, n, fam, tipo, operacion)                                                            \
     {#nombre, n, FAMILIA_##fam, BRDL_ES_EJECUCION_##tipo, false},
 #define BRDL_ES_EJECUCION_P false
 #define BRDL_ES_EJECUCION_A true
 
 const EntradaAccion ENTRADAS[] = {
-    BRDL_ENTRADAS_ACCIONES(BRDL_FILA_ENTRADA) BRDL_ENTRADAS_ACCIONES_ESPECIALES(BRDL_FILA_ESPECIAL)
-    {"AplicaAccion82Especial", 82, FAMILIA_E, true, false},
+    BRDL_ENTRADAS_ACCIONES(BRDL_FILA_ENTRADA)
+        BRDL_ENTRADAS_ACCIONES_ESPECIALES(BRDL_FILA_ESPECIAL){"AplicaAccion82Especial", 82, FAMILIA_E, true, false},
 };
 
 }  // namespace

@@ -53,14 +53,14 @@
 
 // The entries outside the pattern: name, action, family of their arguments, execution, operation.
 // X(name, action number, family letter of the arguments, P or A, the family operation called)
-#define BRDL_ENTRADAS_ACCIONES_ESPECIALES(X) \
-    X(PuedeAccion64SobreBichoB, 64, A, P, PuedeRealizarAccion64) \
-    X(PuedeAccion65ConBichoD, 65, C, P, PuedeRealizarAccion65) \
-    X(PuedeAccion59SobreSuelo, 59, F, P, PuedeRealizarAccionSobreSuelo) \
-    X(PuedeAccion66SobreSuelo, 66, F, P, PuedeRealizarAccionSobreSuelo) \
-    X(AplicaAccion64SobreBichoB, 64, A, A, EjecutaAccion64) \
-    X(AplicaAccion65ConBichoD, 65, C, A, EjecutaAccion65) \
-    X(AplicaAccion59Especial, 59, F, A, EjecutaAccion59) \
+#define BRDL_ENTRADAS_ACCIONES_ESPECIALES(X)                                                                           \
+    X(PuedeAccion64SobreBichoB, 64, A, P, PuedeRealizarAccion64)                                                       \
+    X(PuedeAccion65ConBichoD, 65, C, P, PuedeRealizarAccion65)                                                         \
+    X(PuedeAccion59SobreSuelo, 59, F, P, PuedeRealizarAccionSobreSuelo)                                                \
+    X(PuedeAccion66SobreSuelo, 66, F, P, PuedeRealizarAccionSobreSuelo)                                                \
+    X(AplicaAccion64SobreBichoB, 64, A, A, EjecutaAccion64)                                                            \
+    X(AplicaAccion65ConBichoD, 65, C, A, EjecutaAccion65)                                                              \
+    X(AplicaAccion59Especial, 59, F, A, EjecutaAccion59)                                                               \
     X(AplicaAccion66Especial, 66, F, A, EjecutaAccionE)
 
 // ---- Generators ----
@@ -114,18 +114,18 @@
 // The scene index of the actor's floor polygon (-1 without one); family E acts in it.
 int32_t EscenaDeActor(const Bicho* actor);
 
-#define BRDL_DEFINE_ENTRADA(tipo, fam, n, clase)                                                            \
-    inline BRDL_RES_##tipo BRDL_NOMBRE_ACCION(tipo, fam, n)(BRDL_PARAM_##fam, BRDL_PCLASE_##clase int32_t opciones, \
-                                                           float escala)                                    \
-    {                                                                                                       \
-        return BRDL_OP_##tipo##_##fam(n, BRDL_ARGS_##fam, BRDL_ACLASE_##clase, opciones, escala);           \
+#define BRDL_DEFINE_ENTRADA(tipo, fam, n, clase)                                                                       \
+    inline BRDL_RES_##tipo BRDL_NOMBRE_ACCION(tipo, fam, n)(BRDL_PARAM_##fam, BRDL_PCLASE_##clase int32_t opciones,    \
+                                                            float escala)                                              \
+    {                                                                                                                  \
+        return BRDL_OP_##tipo##_##fam(n, BRDL_ARGS_##fam, BRDL_ACLASE_##clase, opciones, escala);                      \
     }
 BRDL_ENTRADAS_ACCIONES(BRDL_DEFINE_ENTRADA)
 
-#define BRDL_DEFINE_ESPECIAL(nombre, n, fam, tipo, operacion)                                   \
-    inline BRDL_RES_##tipo nombre(BRDL_PARAM_##fam, int32_t clase, int32_t opciones, float escala) \
-    {                                                                                           \
-        return operacion(n, BRDL_ARGS_##fam, clase, opciones, escala);                          \
+#define BRDL_DEFINE_ESPECIAL(nombre, n, fam, tipo, operacion)                                                          \
+    inline BRDL_RES_##tipo nombre(BRDL_PARAM_##fam, int32_t clase, int32_t opciones, float escala)                     \
+    {                                                                                                                  \
+        return operacion(n, BRDL_ARGS_##fam, clase, opciones, escala);                                                 \
     }
 BRDL_ENTRADAS_ACCIONES_ESPECIALES(BRDL_DEFINE_ESPECIAL)
 

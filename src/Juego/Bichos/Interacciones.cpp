@@ -39,10 +39,7 @@ int32_t Escena(PoligonoMapa* p) { return p != nullptr ? A().GetIndiceEscenario(p
 // The floor polygon of a bicho, or of the vehicle it rides.
 PoligonoMapa* SueloDe(const Bicho* b) { return b->vehiculo != nullptr ? b->vehiculo->poligono : b->poligono; }
 
-bool MismaEscena(PoligonoMapa* a, PoligonoMapa* b)
-{
-    return a != nullptr && b != nullptr && Escena(a) == Escena(b);
-}
+bool MismaEscena(PoligonoMapa* a, PoligonoMapa* b) { return a != nullptr && b != nullptr && Escena(a) == Escena(b); }
 
 // Stance candidates from the window references: `usarA` false ignores window reference A.
 int32_t Candidata(Bicho* personaje, const DatosPersonajeInteraccion& d, bool usarA, Bicho*& ventana)
@@ -92,12 +89,9 @@ bool GeometriaBicho(const FilaInteraccion& f, Bicho* objeto, Bicho* personaje, i
     const int32_t accion = f.bicho[postura - 1];
     const int32_t clase = Clase(personaje);
     switch (postura) {
-    case 1:
-        return PuedeRealizarAccionA(accion, personaje, objeto, clase, 0, 1.0f);
-    case 2:
-        return PuedeRealizarAccionB(accion, personaje, objeto, clase, 0, 1.0f);
-    default:
-        return PuedeRealizarAccion64(accion, personaje, objeto, clase, 0, 1.0f);
+    case 1: return PuedeRealizarAccionA(accion, personaje, objeto, clase, 0, 1.0f);
+    case 2: return PuedeRealizarAccionB(accion, personaje, objeto, clase, 0, 1.0f);
+    default: return PuedeRealizarAccion64(accion, personaje, objeto, clase, 0, 1.0f);
     }
 }
 
@@ -110,12 +104,9 @@ bool GeometriaPunto(const FilaInteraccion& f, const PuntoObjeto* punto, Bicho* p
     const int32_t accion = f.punto[postura - 1];
     const int32_t clase = Clase(personaje);
     switch (postura) {
-    case 1:
-        return PuedeRealizarAccionC(accion, personaje, punto, clase, 0, 1.0f);
-    case 2:
-        return PuedeRealizarAccionD(accion, personaje, punto, clase, 0, 1.0f);
-    default:
-        return PuedeRealizarAccion65(accion, personaje, punto, clase, 0, 1.0f);
+    case 1: return PuedeRealizarAccionC(accion, personaje, punto, clase, 0, 1.0f);
+    case 2: return PuedeRealizarAccionD(accion, personaje, punto, clase, 0, 1.0f);
+    default: return PuedeRealizarAccion65(accion, personaje, punto, clase, 0, 1.0f);
     }
 }
 
@@ -128,10 +119,8 @@ bool GeometriaPosicion(const FilaInteraccion& f, const PosicionInteraccion* pos,
     const int32_t accion = f.posicion[postura - 1];
     const int32_t clase = Clase(personaje);
     switch (postura) {
-    case 1:
-        return PuedeRealizarAccionE(accion, personaje, &pos->punto, Escena(personaje->poligono), clase, 0, 1.0f);
-    case 2:
-        return PuedeRealizarAccionF(accion, personaje, &pos->punto, Escena(pos->poligono), clase, 0, 1.0f);
+    case 1: return PuedeRealizarAccionE(accion, personaje, &pos->punto, Escena(personaje->poligono), clase, 0, 1.0f);
+    case 2: return PuedeRealizarAccionF(accion, personaje, &pos->punto, Escena(pos->poligono), clase, 0, 1.0f);
     default:
         return PuedeRealizarAccionSobreSuelo(accion, personaje, &pos->punto, Escena(pos->poligono), clase, 0, 1.0f);
     }

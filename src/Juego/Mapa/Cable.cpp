@@ -127,7 +127,7 @@ int32_t Cable::Lee(const NodoDatos* nodo)
     electrificable = nodo->GetBool("ELECTRIFICABLE", false) ? 1 : 0;
     electrificado = nodo->GetBool("ELECTRIFICADO", false) ? 1 : 0;
     longitudRecta = std::sqrt(Cuad(nodos.back().x - nodos[0].x) + Cuad(nodos.back().y - nodos[0].y));
-    static constexpr const char* ENLACES[NUM_ENLACES] = {"CABLE_INICIO",  "CABLE_FIN",    "VENTANAINICIO",
+    static constexpr const char* ENLACES[NUM_ENLACES] = {"CABLE_INICIO", "CABLE_FIN",    "VENTANAINICIO",
                                                          "VENTANAFINAL", "POSTE_INICIO", "POSTE_FIN"};
     nombres.assign(NUM_ENLACES, {});
     for (int32_t i = 0; i < NUM_ENLACES; ++i) {
@@ -338,7 +338,8 @@ int32_t Cable::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (GrabaCargaNombre(direccion, token, flujo) != 0 || GrabaCargaValor(direccion, &electrificable, flujo) != 0 ||
         GrabaCargaValor(direccion, &electrificado, flujo) != 0 ||
         GrabaCargaValor(direccion, &inicioUnidoPorPrimero, flujo) != 0 ||
-        GrabaCargaValor(direccion, &finUnidoPorPrimero, flujo) != 0 || GrabaCargaValor(direccion, &escenario, flujo) != 0 ||
+        GrabaCargaValor(direccion, &finUnidoPorPrimero, flujo) != 0 ||
+        GrabaCargaValor(direccion, &escenario, flujo) != 0 ||
         GrabaCargaValor(direccion, &pintadoDinamico, flujo) != 0 ||
         GrabaCargaBytes(flujo, direccion, relleno, sizeof relleno) != 0 ||
         GrabaCargaValor(direccion, &numNodos, flujo) != 0 || GrabaCargaValor(direccion, &longitudRecta, flujo) != 0 ||
@@ -369,15 +370,17 @@ int32_t Cable::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (sembrado) {
         // The generator keeps one word of state; the second saved word is written as 0 and ignored.
         uint32_t palabras[2] = {generador.GetEstado(), 0};
-        if (GrabaCargaValor(direccion, &palabras[0], flujo) != 0 || GrabaCargaValor(direccion, &palabras[1], flujo) != 0)
+        if (GrabaCargaValor(direccion, &palabras[0], flujo) != 0 ||
+            GrabaCargaValor(direccion, &palabras[1], flujo) != 0)
             return falla();
         if (direccion == CARGA) generador.Restaura(palabras[0]);
     }
     if (direccion == GRABA) {
         std::vector<Bicho*> lista = GetBichos();
         // Drop the references to bichos that are gone before counting.
-        bichos.erase(std::remove_if(bichos.begin(), bichos.end(), [](const auto& e) { return BichoDeEnlace(*e) == nullptr; }),
-                     bichos.end());
+        bichos.erase(
+            std::remove_if(bichos.begin(), bichos.end(), [](const auto& e) { return BichoDeEnlace(*e) == nullptr; }),
+            bichos.end());
         auto cuenta = static_cast<int32_t>(lista.size());
         if (GrabaCargaValor(direccion, &cuenta, flujo) != 0) return falla();
         char n[TAM_NOMBRE_CABLE] = {};

@@ -32,8 +32,7 @@ public:
     virtual ~ServiciosCableDinamico() = default;
     virtual void AvanzaMarcaVisita() {}
     virtual void RecogeBichosEnSegmento(int32_t /*escenario*/, const Vector3D&, const Vector3D&, std::vector<Bicho*>&)
-    {
-    }
+    {}
 };
 void PonServiciosCableDinamico(ServiciosCableDinamico* servicios);
 ServiciosCableDinamico& GetServiciosCableDinamico();

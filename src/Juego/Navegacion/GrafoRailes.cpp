@@ -116,8 +116,8 @@ void GrafoRailes::InundaGrupo(AristaGrafoRailes* arista, int32_t grupo)
             }
             for (uint32_t k = nodo->numAristas; k-- > 0;) {
                 AristaGrafoRailes* otra = nodo->aristas[k];
-                if (otra != nullptr && otra != a && otra->maniobras && otra->nodoA != nullptr &&
-                    !otra->IsVisitada(1) && !otra->IsVisitada(0)) {
+                if (otra != nullptr && otra != a && otra->maniobras && otra->nodoA != nullptr && !otra->IsVisitada(1) &&
+                    !otra->IsVisitada(0)) {
                     pendientes.push_back(otra);
                 }
             }

@@ -39,27 +39,36 @@ TEST_P(AlcancePorDificultad, EasyNormalHard)
     EXPECT_FLOAT_EQ(GetAlcanceTabla(c.tipo, c.clase, 2), c.dificil);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabla, AlcancePorDificultad,
-    ::testing::Values(CasoAlcance{0, 0, 250, 250, 250}, CasoAlcance{1, 0, 200, 200, 200}, CasoAlcance{1, 2, 125, 125, 125},
-                      CasoAlcance{1, 5, 250, 250, 250}, CasoAlcance{15, 2, 125, 125, 125}, CasoAlcance{3, 4, 800, 800, 800},
-                      CasoAlcance{4, 7, 1035, 1035, 1035}, CasoAlcance{5, 0, 413, 331.2f, 276},
-                      CasoAlcance{5, 2, 285.5f, 207, 172.5f}, CasoAlcance{5, 1, 517, 414, 345},
-                      CasoAlcance{5, 7, 517, 414, 345}, CasoAlcance{6, 3, 510, 331.5f, 255},
-                      CasoAlcance{16, 0, 510, 331.5f, 255}, CasoAlcance{7, 2, 400, 300, 200},
-                      CasoAlcance{8, 0, 600, 600, 600}, CasoAlcance{10, 6, 600, 600, 600},
-                      CasoAlcance{9, 1, 1200, 1200, 1200}, CasoAlcance{11, 4, 1200, 1200, 1200},
-                      CasoAlcance{12, 0, 400, 400, 400}, CasoAlcance{14, 2, 400, 400, 400},
-                      // Class 8 reaches nothing in every row; out-of-range rows read 0.
-                      CasoAlcance{5, 8, 0, 0, 0}, CasoAlcance{9, 8, 0, 0, 0}, CasoAlcance{17, 0, 0, 0, 0},
-                      CasoAlcance{0, 9, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Tabla, AlcancePorDificultad,
+                         ::testing::Values(CasoAlcance{0, 0, 250, 250, 250}, CasoAlcance{1, 0, 200, 200, 200},
+                                           CasoAlcance{1, 2, 125, 125, 125}, CasoAlcance{1, 5, 250, 250, 250},
+                                           CasoAlcance{15, 2, 125, 125, 125}, CasoAlcance{3, 4, 800, 800, 800},
+                                           CasoAlcance{4, 7, 1035, 1035, 1035}, CasoAlcance{5, 0, 413, 331.2f, 276},
+                                           CasoAlcance{5, 2, 285.5f, 207, 172.5f}, CasoAlcance{5, 1, 517, 414, 345},
+                                           CasoAlcance{5, 7, 517, 414, 345}, CasoAlcance{6, 3, 510, 331.5f, 255},
+                                           CasoAlcance{16, 0, 510, 331.5f, 255}, CasoAlcance{7, 2, 400, 300, 200},
+                                           CasoAlcance{8, 0, 600, 600, 600}, CasoAlcance{10, 6, 600, 600, 600},
+                                           CasoAlcance{9, 1, 1200, 1200, 1200}, CasoAlcance{11, 4, 1200, 1200, 1200},
+                                           CasoAlcance{12, 0, 400, 400, 400}, CasoAlcance{14, 2, 400, 400, 400},
+                                           // Class 8 reaches nothing in every row; out-of-range rows read 0.
+                                           CasoAlcance{5, 8, 0, 0, 0}, CasoAlcance{9, 8, 0, 0, 0},
+                                           CasoAlcance{17, 0, 0, 0, 0}, CasoAlcance{0, 9, 0, 0, 0}));
 
 TEST(ParamAccionAliado, IdentityToClass)
 {
     const std::pair<int32_t, int32_t> casos[] = {
-        {ALIADO_COMANDO, 0},  {ALIADO_FRANCOTIRADOR, 4}, {ALIADO_CONDUCTOR, 3}, {ALIADO_ARTIFICIERO, 1},
-        {ALIADO_ESPIA, 7},    {ALIADO_LANCHERO, 6},      {ALIADO_MIRELDA, 5},   {ALIADO_RATERO, 2},
-        {ALIADO_CHUSMA, 8},   {ALIADO_NINGUNO, 0},       {ALIADO_BRUNDO, 0},    {ALIADO_TARBEK, 0},
+        {ALIADO_COMANDO, 0},
+        {ALIADO_FRANCOTIRADOR, 4},
+        {ALIADO_CONDUCTOR, 3},
+        {ALIADO_ARTIFICIERO, 1},
+        {ALIADO_ESPIA, 7},
+        {ALIADO_LANCHERO, 6},
+        {ALIADO_MIRELDA, 5},
+        {ALIADO_RATERO, 2},
+        {ALIADO_CHUSMA, 8},
+        {ALIADO_NINGUNO, 0},
+        {ALIADO_BRUNDO, 0},
+        {ALIADO_TARBEK, 0},
         {99, 0},
     };
     for (const auto& [identidad, clase] : casos) {
@@ -130,8 +139,7 @@ TEST(EntradasAcciones, GeneratedFromOneListAndBoundToTheirFamily)
             continue;
         }
         // A family that acts from the window uses only actions that act from a window.
-        const bool familiaVentana =
-            e[i].familia == FAMILIA_B || e[i].familia == FAMILIA_D || e[i].familia == FAMILIA_F;
+        const bool familiaVentana = e[i].familia == FAMILIA_B || e[i].familia == FAMILIA_D || e[i].familia == FAMILIA_F;
         EXPECT_EQ(GetDescriptorAccion(e[i].accion).desdeVentana != 0, familiaVentana) << nombre;
         // The fixed-class entries are exactly those of actions 70 to 81.
         EXPECT_EQ(e[i].claseFija, e[i].accion >= 70 && e[i].accion <= 81) << nombre;
@@ -220,10 +228,7 @@ public:
         return falla == c ? 1 : 0;
     }
     int32_t GetDificultadActual() override { return dificultad; }
-    bool IsLineaLibre(const Vector3D&, PoligonoMapa*, const Vector3D&, Bicho*, Bicho*) override
-    {
-        return lineaLibre;
-    }
+    bool IsLineaLibre(const Vector3D&, PoligonoMapa*, const Vector3D&, Bicho*, Bicho*) override { return lineaLibre; }
 
     std::map<PoligonoMapa*, int32_t> escenas;
     std::map<Bicho*, Bicho*> ventanaDe;
@@ -306,8 +311,8 @@ TEST_F(Acciones, PlainDistanceBoundsAreInclusive)
         float escala;
         bool puede;
     };
-    const Caso casos[] = {{200, 0, 1, true}, {200.5f, 0, 1, false}, {125, 2, 1, true}, {126, 2, 1, false},
-                          {250, 0, 1.25f, true}, {251, 0, 1.25f, false}};
+    const Caso casos[] = {{200, 0, 1, true},  {200.5f, 0, 1, false}, {125, 2, 1, true},
+                          {126, 2, 1, false}, {250, 0, 1.25f, true}, {251, 0, 1.25f, false}};
     for (const Caso& c : casos) {
         const Vector3D p{c.x, 0, 0};
         EXPECT_EQ(PuedeAccion32SobrePunto(&actor, &p, c.clase, 0, c.escala), c.puede) << c.x;

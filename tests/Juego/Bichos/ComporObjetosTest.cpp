@@ -65,7 +65,8 @@ TEST(ComporObjetos, SaveSizesOfEachClass)
         EXPECT_EQ(vacio.size(), 1u);
         std::unique_ptr<Compor> otro(RegistroCompor::CreaPorNombre(c.clase));
         bool todo = false;
-        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return otro->Serializa(d, f); }, vacio, &todo), 0);
+        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return otro->Serializa(d, f); }, vacio, &todo),
+                  0);
         EXPECT_TRUE(todo);
         EXPECT_FALSE(otro->IsInicializado());
 
@@ -75,7 +76,8 @@ TEST(ComporObjetos, SaveSizesOfEachClass)
         const std::vector<uint8_t> lleno = Graba(*con);
         EXPECT_EQ(lleno.size(), 1 + BytesBichoNulo() + c.propios());
         std::unique_ptr<Compor> leido(RegistroCompor::CreaPorNombre(c.clase));
-        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leido->Serializa(d, f); }, lleno, &todo), 0);
+        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return leido->Serializa(d, f); }, lleno, &todo),
+                  0);
         EXPECT_TRUE(todo);
         EXPECT_TRUE(leido->IsInicializado());
         // Any cut-short save fails and leaves the behaviour released.

@@ -168,13 +168,20 @@ TEST_F(Interacciones, KindsAllowedByCharacterData)
         bool puede;
     };
     const Caso casos[] = {
-        {1, ARMA_PISTOLA, 0, 0, true},          {1, -1, 0, 0, false},
-        {2, ARMA_FRANCOTIRADOR, 0x100u, 0, true}, {2, ARMA_FRANCOTIRADOR, 0, 0, false},
-        {3, ARMA_FUSIL, 0, 0x400u, true},       {3, ARMA_FUSIL, 0x400u, 0, false},
-        {4, ARMA_METRALLETA, 0, 0, true},       {5, ARMA_ARPON, 0, 0, true},
-        {7, ARMA_BAZOOKA, 0, 0, true},          {7, ARMA_PISTOLA, 0, 0, false},
-        {8, -1, 0, 0, true},                    {6, ARMA_PISTOLA, 0, 0, false},
-        {0, ARMA_PISTOLA, 0, 0, false},         {9, ARMA_PISTOLA, 0, 0, false},
+        {1, ARMA_PISTOLA, 0, 0, true},
+        {1, -1, 0, 0, false},
+        {2, ARMA_FRANCOTIRADOR, 0x100u, 0, true},
+        {2, ARMA_FRANCOTIRADOR, 0, 0, false},
+        {3, ARMA_FUSIL, 0, 0x400u, true},
+        {3, ARMA_FUSIL, 0x400u, 0, false},
+        {4, ARMA_METRALLETA, 0, 0, true},
+        {5, ARMA_ARPON, 0, 0, true},
+        {7, ARMA_BAZOOKA, 0, 0, true},
+        {7, ARMA_PISTOLA, 0, 0, false},
+        {8, -1, 0, 0, true},
+        {6, ARMA_PISTOLA, 0, 0, false},
+        {0, ARMA_PISTOLA, 0, 0, false},
+        {9, ARMA_PISTOLA, 0, 0, false},
     };
     for (const Caso& c : casos) {
         mundo.datos = {};

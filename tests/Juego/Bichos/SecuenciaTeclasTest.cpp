@@ -38,17 +38,17 @@ TEST_P(SecuenciaTeclasCasos, MatchesAsTyped)
     EXPECT_EQ(r.coincidentes, c.coincidentes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabla, SecuenciaTeclasCasos,
-    ::testing::Values(CasoSecuencia{"abc", "abc", true, 3}, CasoSecuencia{"abc", "ab", false, 2},
-                      // A wrong character that is the first expected one restarts at 1.
-                      CasoSecuencia{"abc", "aabc", true, 3},
-                      // Any other wrong character restarts at 0.
-                      CasoSecuencia{"abc", "abxabc", true, 3}, CasoSecuencia{"abc", "abx", false, 0},
-                      // The restart does not look back further than one character.
-                      CasoSecuencia{"aab", "aaab", false, 0},
-                      // After a full match the next character starts again.
-                      CasoSecuencia{"ab", "aba", false, 1}, CasoSecuencia{"ab", "abab", true, 2}));
+INSTANTIATE_TEST_SUITE_P(Tabla, SecuenciaTeclasCasos,
+                         ::testing::Values(CasoSecuencia{"abc", "abc", true, 3}, CasoSecuencia{"abc", "ab", false, 2},
+                                           // A wrong character that is the first expected one restarts at 1.
+                                           CasoSecuencia{"abc", "aabc", true, 3},
+                                           // Any other wrong character restarts at 0.
+                                           CasoSecuencia{"abc", "abxabc", true, 3},
+                                           CasoSecuencia{"abc", "abx", false, 0},
+                                           // The restart does not look back further than one character.
+                                           CasoSecuencia{"aab", "aaab", false, 0},
+                                           // After a full match the next character starts again.
+                                           CasoSecuencia{"ab", "aba", false, 1}, CasoSecuencia{"ab", "abab", true, 2}));
 
 TEST(SecuenciaTeclas, KeepsAtMostFiftyOneCharacters)
 {

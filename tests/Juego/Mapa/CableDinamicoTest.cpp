@@ -83,15 +83,16 @@ TEST_P(TrampaCable, TripsWithinTwelveUnitsAtTheBichosHeight)
     b.volumenColision = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tabla, TrampaCable,
-    ::testing::Values(CasoCruce{"AlLado", 11.9f, 0.0f, 1, true}, CasoCruce{"OtroLado", -11.9f, 0.0f, 1, true},
-                      CasoCruce{"Fuera", 12.0f, 0.0f, 1, false},
-                      CasoCruce{"CabezaBajoElCable", 0.0f, 30.0f - 40.0f - 0.05f, 1, true},
-                      CasoCruce{"CabezaMuyBaja", 0.0f, 30.0f - 40.0f - 0.2f, 1, false},
-                      CasoCruce{"PiesEncima", 0.0f, 30.5f, 1, false}, CasoCruce{"PiesEnElCable", 0.0f, 30.0f, 1, true},
-                      CasoCruce{"EstadoOnce", 0.0f, 0.0f, ESTADO_FISICO_SIN_CRUCE, false}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Tabla, TrampaCable,
+                         ::testing::Values(CasoCruce{"AlLado", 11.9f, 0.0f, 1, true},
+                                           CasoCruce{"OtroLado", -11.9f, 0.0f, 1, true},
+                                           CasoCruce{"Fuera", 12.0f, 0.0f, 1, false},
+                                           CasoCruce{"CabezaBajoElCable", 0.0f, 30.0f - 40.0f - 0.05f, 1, true},
+                                           CasoCruce{"CabezaMuyBaja", 0.0f, 30.0f - 40.0f - 0.2f, 1, false},
+                                           CasoCruce{"PiesEncima", 0.0f, 30.5f, 1, false},
+                                           CasoCruce{"PiesEnElCable", 0.0f, 30.0f, 1, true},
+                                           CasoCruce{"EstadoOnce", 0.0f, 0.0f, ESTADO_FISICO_SIN_CRUCE, false}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(CableDinamico, OutsideTheSegmentAndWithoutListener)
 {

@@ -120,16 +120,16 @@ TEST_F(Cables, SegmentOfAPoint)
         float x;
         int32_t tramo;
     };
-    for (const Caso& k : {Caso{0, 0}, Caso{-50, 0}, Caso{50, 0}, Caso{100, 0}, Caso{150, 1}, Caso{250, 2},
-                          Caso{900, 2}}) {
+    for (const Caso& k :
+         {Caso{0, 0}, Caso{-50, 0}, Caso{50, 0}, Caso{100, 0}, Caso{150, 1}, Caso{250, 2}, Caso{900, 2}}) {
         EXPECT_EQ(c.GetTramo({k.x, 0, 0}), k.tramo) << k.x;
     }
 }
 
 TEST_F(Cables, SparkSlotsByLength)
 {
-    for (const auto& [largo, chispas] : {std::pair{40.0f, 1}, std::pair{100.0f, 2}, std::pair{10.0f, 1},
-                                         std::pair{460.0f, 10}}) {
+    for (const auto& [largo, chispas] :
+         {std::pair{40.0f, 1}, std::pair{100.0f, 2}, std::pair{10.0f, 1}, std::pair{460.0f, 10}}) {
         Cable c;
         ASSERT_EQ(LeeCable(c, {{0, 0, 0, 0}, {largo, 0, 0, 0}}, ""), 0);
         EXPECT_EQ(c.GetNumChispas(), chispas) << largo;
@@ -189,7 +189,8 @@ TEST_F(Cables, LinksAndSaveRoundTrip)
     ASSERT_EQ(LeeCable(otro, {{300, 0, 0, 0}, {200, 0, 0, 0}}, "", "EXTERIOR", "Otro"), 0);
     mundo.cables["Otro"] = &otro;
     Cable c;
-    ASSERT_EQ(LeeCable(c, {{0, 0, 0, 50}, {200, 0, 0, 50}}, ".VENTANAINICIO Ventana1 .CABLE_FIN Otro .ELASTICIDAD 8"), 0);
+    ASSERT_EQ(LeeCable(c, {{0, 0, 0, 50}, {200, 0, 0, 50}}, ".VENTANAINICIO Ventana1 .CABLE_FIN Otro .ELASTICIDAD 8"),
+              0);
     c.Enlaza();
     EXPECT_EQ(c.ventanaInicio, &ventana);
     EXPECT_EQ(c.cableFin, &otro);

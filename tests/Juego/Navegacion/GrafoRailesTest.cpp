@@ -86,15 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {{1, 1, 2, false}, {2, 2, 3, true}, {3, 3, 4, false}, {4, 1, 4, true}},
                    {-1, 0, -1, 1}},
         // A ring of manoeuvre edges is one group whatever the order of the array.
-        CasoGrupos{"Anillo",
-                   {1, 2, 3, 4},
-                   {{1, 3, 4, true}, {2, 1, 2, true}, {3, 4, 1, true}, {4, 2, 3, true}},
-                   {0, 0, 0, 0}},
+        CasoGrupos{
+            "Anillo", {1, 2, 3, 4}, {{1, 3, 4, true}, {2, 1, 2, true}, {3, 4, 1, true}, {4, 2, 3, true}}, {0, 0, 0, 0}},
         // An edge whose end A was not resolved is left alone and the numbering ends.
-        CasoGrupos{"SinResolver",
-                   {1, 2, 3},
-                   {{1, 1, 2, true}, {2, -2, 2, true}, {3, 2, 3, true}},
-                   {0, -1, 0}}),
+        CasoGrupos{"SinResolver", {1, 2, 3}, {{1, 1, 2, true}, {2, -2, 2, true}, {3, 2, 3, true}}, {0, -1, 0}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(GrafoRailes, NumberingWaitsForTheSetUp)
