@@ -41,7 +41,7 @@ std::string Soldado(const char* aspecto, const char* propias)
            kGrupoHumanos + "  [ .SECUENCIAS ( " + propias +
            " ) ]\r\n"
            "  ) ] )\r\n"
-           ".FACTOR_CORPULENCIA 1.0 ]\r\n";
+           ".FACTOR_CORPULENCIA 5.0 ]\r\n";
 }
 
 const char* const kWillis =

@@ -34,6 +34,7 @@ const char* const kMision = R"([
         .XYZDEFECTO ( 1470 900 0 )
         .ZSUPERFICIE -45
         .PAREDESSOLIDAS_FINALMUNDO 1
+        .MUSICA DEMO
       ]
       [
         .NOMBRE EXTERIOR_NOCHE
@@ -48,7 +49,10 @@ const char* const kMision = R"([
         .ZSUPERFICIE -45
       ]
     )
-    .ESPECIAL_ESCENARIOS ( [ .NOMBRE EXTERIOR_NOCHE .NOCTURNO 1 ] )
+    .ESPECIAL_ESCENARIOS (
+      [ .NOMBRE EXTERIOR .SUPERBITMAPS EXTERIOR.FDE ]
+      [ .NOMBRE EXTERIOR_NOCHE .NOCTURNO 1 .SUPERBITMAPS EXTERIOR.FDE ]
+    )
     .ZONASFLOTANTES (
       [ .NOMBRE GARITA .ESCENARIO EXTERIOR .LISTA_POLYS ( ( ( 880 380 ) ( 980 380 ) ( 980 540 ) ( 880 540 ) ) ) ]
       [ .NOMBRE NOCHE .ESCENARIO EXTERIOR_NOCHE .TODO_EL_ESCENARIO 1 ]
@@ -65,7 +69,7 @@ const char* const kMision = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Ali1.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .COMPORTAMIENTO ( ComporUsuario [ .IDENTIDAD COMANDO ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100
@@ -78,7 +82,7 @@ const char* const kMision = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman1.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -92,7 +96,7 @@ const char* const kMision = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman2.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -106,7 +110,7 @@ const char* const kMision = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman1.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -119,7 +123,7 @@ const char* const kMision = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 40 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 45 ] )
-        .ANIMADOR ( AnimadorAnimal [ .ANIMACIONES Doberman.ani ] )
+        .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 8 .ALTURA 40 ] ) .ANIM SOLDADO.ANI ] )
         .COMPORTAMIENTO ( ComporDoberman [ .DUENO Guardia1 ] )
         .LISTAS ( CHOC VISI SELE EJEC )
         .VIDA 30
@@ -190,6 +194,18 @@ const char* const kMision = R"([
     )
     .HUELLAS [ .TONO_HUELLAS TONO_GRIS ]
     .INFILTRACION 1
+    .SONIDOSAMBIENTE (
+      [ .ESC EXTERIOR .FLISONIDO RIOS .CONTINUO 1 .VOL 0.6
+        .XYZ ( ( 0 1100 -45 ) ( 400 1229 -45 ) ( 850 1335 -45 ) ( 1300 1155 -45 ) ( 1500 1023 -45 )
+               ( 1820 890 -45 ) ( 2400 959 -45 ) ( 3072 1304 -45 ) ) ]
+      [ .ESC EXTERIOR .FLISONIDO PAJ1 .RETARDOS ( 120 200 160 ) .XYZ ( ( 300 380 0 ) ) ]
+      [ .ESC EXTERIOR_NOCHE .FLISONIDO GRI1 .OMNIPRESENTE 1 .RETARDOS ( 90 ) .VOL 0.5 ]
+      [ .ESC INTERIOR .FLISONIDO INSE .CONTINUO 1 .OMNIPRESENTE 1 .VOL 0.3 ]
+    )
+  ]
+  .MUSICA [
+    .MUSICAS ( ( DEMO.WAV DEMO ) ( INVASION.WAV INVASION ) )
+    .MUSICA_POR_DEFECTO DEFECTO
   ]
 ]
 )";
@@ -215,7 +231,7 @@ const char* const kBase = R"([
         .TIPOCOLISION PEATON
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman2.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -224,7 +240,7 @@ const char* const kBase = R"([
         .TOKEN Guardia1
         .BANDO ALEMAN
         .POS [ .ESC EXTERIOR .XYZ ( 2000 300 0 ) ]
-        .ANIMADOR ( AnimadorHumano [ .ANIMACIONES Aleman1.ani ] )
+        .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
       ]
     )
     .EXIT_POINTS ( [ .ESC EXTERIOR .XYZ ( 20 600 0 ) ] [ .ESC EXTERIOR .XYZ ( 3050 1900 0 ) ] )

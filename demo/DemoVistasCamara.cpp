@@ -423,6 +423,7 @@ int EscribeVistas(const fs::path& instalacion)
     const std::vector<uint8_t> agua = demo::EscribeH2O(Agua(vistas));
     const std::vector<uint8_t> datos = demo::EscribeFDES(Datos(puente));
     const fs::path carpeta = instalacion / "DATA" / "FONDOS";
+    const fs::path mision = instalacion / "DATA" / "MISIONES" / "DEMO";
     for (uint32_t version = 0; version < 4; ++version) {
         demo::FicheroVistasCamara f;
         f.version = version;
@@ -453,7 +454,14 @@ int EscribeVistas(const fs::path& instalacion)
         char nombre[16];
         std::snprintf(nombre, sizeof nombre, "DEMO%u.CAM", version);
         if (!demo::GuardaBytes(carpeta / nombre, bytes)) return 1;
+        // The demo mission's outdoor scenarios, by day and by night, show the same map.
+        if (version == 0)
+            for (const char* vista : {"EXTERIOR.VIS", "EXTERIOR_NOCHE.VIS"})
+                if (!demo::GuardaBytes(mision / vista, bytes)) return 1;
     }
+    for (const char* nombre : {"EXTERIOR.AGU", "EXTERIOR_NOCHE.AGU"})
+        if (!demo::GuardaBytes(mision / nombre, agua)) return 1;
+    if (!demo::GuardaBytes(mision / "EXTERIOR.FDE", datos)) return 1;
     return demo::GuardaBytes(carpeta / "DEMO.H2O", agua) && demo::GuardaBytes(carpeta / "DEMO.FDE", datos) ? 0 : 1;
 }
 

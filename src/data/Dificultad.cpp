@@ -12,3 +12,5 @@ int32_t GetDificultadDatos()
     const int32_t nivel = g_fuenteDificultad();
     return nivel < 0 ? 0 : nivel > 2 ? 2 : nivel;
 }
+
+int32_t GetDificultadFuente() { return g_fuenteDificultad == nullptr ? 1 : g_fuenteDificultad(); }

@@ -10,3 +10,6 @@ using FuncionDificultad = int32_t (*)();
 void PonFuncionDificultad(FuncionDificultad funcion);
 // The level the source gives (the game passes its GetDificultadActual), kept within 0 to 2; 1 while there is no source.
 int32_t GetDificultadDatos();
+// The level as the source gives it, not clamped (callers that treat a value outside 0 to 2 on
+// their own); 1 while there is no source.
+int32_t GetDificultadFuente();

@@ -131,7 +131,7 @@ int32_t GrabaCargaPunteroParedGolpeable(int32_t direccion, ParedGolpeableDatos**
 
 int32_t GrabaCargaPunteroObjetoEfecto(int32_t direccion, ObjetoEfecto** campo, FlujoGrabaCarga* flujo);
 // A negative index loads as null.
-int32_t GrabaCargaIndiceRuido(int32_t direccion, EventoRuido** campo, FlujoGrabaCarga* flujo);
+int32_t GrabaCargaIndiceRuido(int32_t direccion, Ruido** campo, FlujoGrabaCarga* flujo);
 // -1 leaves the field as it was; a key not found fails (1).
 int32_t GrabaCargaPunteroDescripcionFachada(int32_t direccion, DescripcionFachada** campo, FlujoGrabaCarga* flujo);
 // -1 leaves the field as it was; an index not found fails (1).

@@ -20,7 +20,7 @@ class Cable;
 class ScriptEvento;
 class ParedGolpeableDatos;
 class ObjetoEfecto;
-class EventoRuido;
+class Ruido;
 class DescripcionFachada;
 class PathTool;
 class CableDinamico;
@@ -67,8 +67,8 @@ public:
     // Objects saved by key or index.
     virtual int32_t ClaveObjetoEfecto(const ObjetoEfecto* o) = 0;
     virtual ObjetoEfecto* BuscaObjetoEfecto(int32_t clave) = 0;
-    virtual int32_t GetIndiceRuido(const EventoRuido* r) = 0;
-    virtual EventoRuido* GetRuidoPorIndice(int32_t indice) = 0;
+    virtual int32_t GetIndiceRuido(const Ruido* r) = 0;
+    virtual Ruido* GetRuidoPorIndice(int32_t indice) = 0;
     virtual int32_t ClaveDescripcionFachada(const DescripcionFachada* d) = 0;
     virtual DescripcionFachada* BuscaDescripcionFachada(int32_t clave) = 0;
     virtual int32_t GetIndicePathTool(const PathTool* p) = 0;

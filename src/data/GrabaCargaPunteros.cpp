@@ -152,7 +152,7 @@ int32_t GrabaCargaPunteroObjetoEfecto(int32_t direccion, ObjetoEfecto** campo, F
     return 0;
 }
 
-int32_t GrabaCargaIndiceRuido(int32_t direccion, EventoRuido** campo, FlujoGrabaCarga* flujo)
+int32_t GrabaCargaIndiceRuido(int32_t direccion, Ruido** campo, FlujoGrabaCarga* flujo)
 {
     MG* mundo = GetMundoGrabaCarga();
     int32_t indice = *campo != nullptr && mundo != nullptr ? mundo->GetIndiceRuido(*campo) : -1;

@@ -45,7 +45,7 @@ OBJETO_CON_NOMBRE(ParedGolpeableDatos)
         int32_t clave;                                                                                                 \
     };
 OBJETO_CON_CLAVE(ObjetoEfecto)
-OBJETO_CON_CLAVE(EventoRuido)
+OBJETO_CON_CLAVE(Ruido)
 OBJETO_CON_CLAVE(DescripcionFachada)
 OBJETO_CON_CLAVE(PathTool)
 OBJETO_CON_CLAVE(CableDinamico)
@@ -177,8 +177,8 @@ public:
 
     int32_t ClaveObjetoEfecto(const ObjetoEfecto* o) override { return o->clave; }
     ObjetoEfecto* BuscaObjetoEfecto(int32_t c) override { return PorClave(efectos, c); }
-    int32_t GetIndiceRuido(const EventoRuido* r) override { return r->clave; }
-    EventoRuido* GetRuidoPorIndice(int32_t i) override { return PorClave(ruidos, i); }
+    int32_t GetIndiceRuido(const Ruido* r) override { return r->clave; }
+    Ruido* GetRuidoPorIndice(int32_t i) override { return PorClave(ruidos, i); }
     int32_t ClaveDescripcionFachada(const DescripcionFachada* d) override { return d->clave; }
     DescripcionFachada* BuscaDescripcionFachada(int32_t c) override { return PorClave(fachadas, c); }
     int32_t GetIndicePathTool(const PathTool* p) override { return p->clave; }
@@ -266,7 +266,7 @@ public:
     std::vector<ScriptEvento> scripts;
     std::vector<ParedGolpeableDatos> paredes;
     std::vector<ObjetoEfecto> efectos;
-    std::vector<EventoRuido> ruidos;
+    std::vector<Ruido> ruidos;
     std::vector<DescripcionFachada> fachadas;
     std::vector<PathTool> pathTools;
     std::vector<CableDinamico> cablesDin;

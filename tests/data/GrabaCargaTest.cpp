@@ -44,7 +44,7 @@ struct Campos {
     ScriptEvento* script = nullptr;
     ParedGolpeableDatos* pared = nullptr;
     ObjetoEfecto* efecto = nullptr;
-    EventoRuido* ruido = nullptr;
+    Ruido* ruido = nullptr;
     DescripcionFachada* fachada = nullptr;
     PathTool* pathTool = nullptr;
     CableDinamico* cableDin = nullptr;

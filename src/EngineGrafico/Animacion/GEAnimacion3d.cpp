@@ -163,6 +163,47 @@ float GEAnimacion3d::GetFraccion() const
     return n < 2 ? 0.0f : cursorA.tiempo / (static_cast<float>(n) - 1.0f);
 }
 
+namespace {
+
+void PasaFrameCursor(GECursorAnimacion& cursor)
+{
+    const float n = static_cast<float>(cursor.GetNumFrames());
+    if (cursor.IsAdelante()) {
+        cursor.tiempo += 1.0f;
+        if (cursor.tiempo > n) cursor.tiempo -= n;
+    } else {
+        cursor.tiempo -= 1.0f;
+        if (cursor.tiempo < -1.0f) cursor.tiempo += n;
+    }
+}
+
+}  // namespace
+
+void GEAnimacion3d::PasaFrame()
+{
+    if (!vinculado) return;
+    PasaFrameCursor(cursorA);
+    RefrescaA();
+    if (modo & (kFundido | kMezcla)) {
+        PasaFrameCursor(cursorB);
+        RefrescaB();
+    }
+}
+
+bool GEAnimacion3d::IsEnFinal() const
+{
+    if (!vinculado || cursorA.GetAnimacion() == nullptr) return true;
+    const float ultimo = static_cast<float>(cursorA.GetNumFrames()) - 1.0f;
+    return cursorA.IsAdelante() ? cursorA.tiempo >= ultimo : cursorA.tiempo <= 0.0f;
+}
+
+bool GEAnimacion3d::IsFueraDeFinal() const
+{
+    if (!vinculado || cursorA.GetAnimacion() == nullptr) return false;
+    const float ultimo = static_cast<float>(cursorA.GetNumFrames()) - 1.0f;
+    return cursorA.IsAdelante() ? cursorA.tiempo > ultimo : cursorA.tiempo < 0.0f;
+}
+
 int32_t GEAnimacion3d::GetAnimacionActual()
 {
     if (!vinculado || cursorA.GetAnimacion() == nullptr) return -1;

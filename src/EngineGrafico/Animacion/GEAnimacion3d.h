@@ -50,6 +50,16 @@ public:
     // Both cursors to a fraction of their animation.
     void SetTiempoNormalizado(float x);
     float GetFraccion() const;
+    // One frame on in each running cursor's direction, without normalising: a cursor that steps
+    // past its animation's end (above the last frame forwards, below 0 backwards) comes back in
+    // by the animation's length, so that it stands one frame beyond the end at most.
+    void PasaFrame();
+    // Whether cursor A stands on its animation's last frame (forwards) or on frame 0 (backwards);
+    // true as well without data or animation.
+    bool IsEnFinal() const;
+    // Whether cursor A stands beyond its animation's frames (past the last one forwards, before 0
+    // backwards), as `PasaFrame` leaves it at the end of a run.
+    bool IsFueraDeFinal() const;
     int32_t GetAnimacionActual();
     int32_t GetAnimacionSiguiente();
 

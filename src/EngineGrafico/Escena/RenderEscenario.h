@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class GEEscenario3D;
+class GERender3D;
 
 class RenderEscenario {
 public:
@@ -30,6 +31,9 @@ public:
     virtual void AvisaCambioBloque(int32_t a, int32_t b, int32_t columna, int32_t fila) = 0;
     // The background must be drawn anew.
     virtual void MarcaFondoSucio() = 0;
+    // The scene renderer a viewer draws and places its camera through; null when this renderer
+    // is not one.
+    virtual GERender3D* GetRender3D() { return nullptr; }
 };
 
 // Makes a renderer (not yet bound); null when it cannot.

@@ -88,6 +88,7 @@ public:
     void MarcaFondoSucio() override { render.fondoSucio = 1; }
 
     GERender3D& GetRender() { return render; }
+    GERender3D* GetRender3D() override { return &render; }
     GEEscenario3D* GetEscenario() const { return escenario; }
 
 private:

@@ -11,6 +11,7 @@
 #include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
+#include "Juego/Mundo/Mundo.h"
 #include "base/ArrayPuntos.h"
 #include "data/NodoDatos.h"
 
@@ -39,6 +40,11 @@ bool ServiciosAnimador::IsEscenarioMostrado(int32_t i)
 {
     Escenario* e = GetEscenario(i);
     return e != nullptr && e->mostrado != 0;
+}
+
+GEDirectorioAnims* ServiciosAnimador::GetDirectorioAnims()
+{
+    return g_Mundo != nullptr ? g_Mundo->directorioAnims.Get() : nullptr;
 }
 
 int32_t ServiciosAnimador::GetTipoComportamiento(const Bicho* b) { return b != nullptr ? b->tipoCompor : 0; }

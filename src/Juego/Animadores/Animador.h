@@ -100,6 +100,8 @@ public:
     void LiberaTodo();
     void SetActivo(bool activoNuevo);
     void CambiaEscenario(int32_t nuevo, PoligonoMapa* poligonoNuevo);
+    // The floor polygon the graphics stand on, set when the bicho is placed in the same scenario.
+    void SetPoligono(PoligonoMapa* poligonoNuevo) { poligono = poligonoNuevo; }
 
     // ---- Per tick and drawing ----
     void Actualiza(PoligonoMapa* poligonoNuevo, uint32_t anguloNuevo, float x, float y, float z, bool forzar);

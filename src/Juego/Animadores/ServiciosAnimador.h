@@ -14,6 +14,7 @@
 class BibliotecaRepresentaciones;
 class Bicho;
 class Escenario;
+class GEDirectorioAnims;
 class PoligonoMapa;
 
 class ServiciosAnimador {
@@ -31,6 +32,9 @@ public:
     // Whether the polygon carries one of its scenario's alternative-shadow zones.
     virtual bool IsZonaSombraAlternativa(const PoligonoMapa*) { return false; }
     virtual BibliotecaRepresentaciones* GetBiblioteca() { return nullptr; }
+    // The animation directory that models without a creature (graphic instances) take their
+    // players from: the running world's; null without a world.
+    virtual GEDirectorioAnims* GetDirectorioAnims();
     // The running mission's frame counter.
     virtual int32_t GetFrameMision() { return 0; }
     // A global boolean parameter ("NO_QUIERO_SANGRE"); false when absent.

@@ -46,6 +46,8 @@ class Olfato;
 class ParametrosPersonaje;
 class PasajeroBicho;
 class PoligonoMapa;
+class PosicionNombrada;
+struct PosMundo;
 struct Vista;
 class VolumenColision;
 
@@ -74,6 +76,27 @@ struct PosicionRecordada {
     Vector3D posicion;
     PoligonoMapa* poligono = nullptr;
 };
+
+// A bicho's place as one record: x, y, z, heading and scenario (20 bytes).
+struct PosicionCompleta {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    uint32_t angulo = 0;
+    int32_t escenario = -1;
+};
+
+// The slots of the passage objects a bicho uses (`Bicho::objetosPaso`).
+constexpr int32_t PASO_VENTANA = 0;
+constexpr int32_t PASO_PUERTA = 1;
+constexpr int32_t PASO_ESCALA = 2;
+constexpr int32_t PASO_ACCESO_ESCALA = 3;
+constexpr int32_t PASO_OTRO = 4;
+
+// Events a bicho sends while heading for or operating an object.
+constexpr int32_t EVENTO_CONDUCIDO_HACIA = 75;
+constexpr int32_t EVENTO_PUERTA_MANIPULADA = 133;
+constexpr int32_t EVENTO_PUERTA_SOLTADA = 134;
 
 class Bicho : public EntidadReferenciable {
 public:
@@ -320,6 +343,131 @@ public:
     // Shows the special object picture ("JPG") on the text-and-picture screen.
     void CargaObjetoEspecial();
 
+    // ---- Placement (BichoColocacion.cpp) ----
+    // Puts the bicho at the position in that scenario on that floor: placed, no pending
+    // placement; its graphics follow to another scenario. The heading is unchanged.
+    void SetPosicionEnEscena(int32_t escena, const Vector3D& nuevaPosicion, PoligonoMapa* suelo);
+    // Position, floor and heading; the scenario follows from the floor's (an ally's change is
+    // told to the mission).
+    void SetPosicion(const Vector3D& nuevaPosicion, PoligonoMapa* suelo, uint32_t nuevoAngulo);
+    // Moves the bicho, through its motor when it has one (which needs a floor and may refuse);
+    // whether it moved. A passage object in use is let go.
+    bool Desplaza(const Vector3D& nuevaPosicion, uint32_t nuevoAngulo, int32_t escena, PoligonoMapa* suelo,
+                  int32_t flag);
+    // x, y, z, heading and scenario; the record's size (20).
+    int32_t GetPosicionCompleta(PosicionCompleta& salida) const;
+    // Moves the bicho to the record, on the floor found there when the scenario has a geometry.
+    void SetPosicionCompleta(const PosicionCompleta& registro);
+    void SetPosicionesMemoria(const PosicionRecordada& primera, const PosicionRecordada& segunda);
+    // Either may be null; the scenario of the first remembered position with a floor (-1 none).
+    void GetPosicionesMemoria(PosicionRecordada* primera, PosicionRecordada* segunda, int32_t* escena) const;
+    // The first remembered position when it has a floor, else the second.
+    const PosicionRecordada& GetPosicionMemoria() const;
+    int32_t GetEscenarioMemoria() const;
+    void SetApoyoObjeto(void* objeto);
+    void SetApoyoSuelo(void* sector);
+    void* GetApoyoObjeto() const { return apoyo != nullptr ? apoyo->objeto : nullptr; }
+    // The floor polygon's occupant count, never below 0.
+    void IncOcupacionSuelo();
+    void DecOcupacionSuelo();
+    // The first solid of the bicho's scenario on its floor whose volume holds its position; null
+    // when none, or when the floor keeps no occupants.
+    Bicho* BuscaOcupanteQueContiene();
+
+    // ---- Passage objects in use, reservation, driving and handling (BichoPasos.cpp) ----
+    // Each accepts only a bicho with kind data of the slot's kinds (any kind for the fifth);
+    // `marcaDummy` marks the dummy visible (0x8). The `Quita` forms clear the slot and the mark.
+    void SetVentanaEnUso(Bicho* objeto, bool marcaDummy);
+    void SetPuertaEnUso(Bicho* objeto, bool marcaDummy);
+    void SetEscalaEnUso(Bicho* objeto, bool marcaDummy);
+    void SetAccesoEscalaEnUso(Bicho* objeto, bool marcaDummy);
+    void SetObjetoEnUso5(Bicho* objeto, bool marcaDummy);
+    void QuitaVentanaEnUso() { QuitaPasoEnUso(PASO_VENTANA); }
+    void QuitaPuertaEnUso() { QuitaPasoEnUso(PASO_PUERTA); }
+    void QuitaEscalaEnUso() { QuitaPasoEnUso(PASO_ESCALA); }
+    void QuitaAccesoEscalaEnUso() { QuitaPasoEnUso(PASO_ACCESO_ESCALA); }
+    void QuitaObjetoEnUso5() { QuitaPasoEnUso(PASO_OTRO); }
+    Bicho* GetVentanaEnUso() const { return objetosPaso[PASO_VENTANA]; }
+    Bicho* GetPuertaEnUso() const { return objetosPaso[PASO_PUERTA]; }
+    Bicho* GetEscalaEnUso() const { return objetosPaso[PASO_ESCALA]; }
+    Bicho* GetAccesoEscalaEnUso() const { return objetosPaso[PASO_ACCESO_ESCALA]; }
+    // The first in use of: the further object, the window, the door, the ladder, the access.
+    Bicho* GetObjetoEnUso() const;
+    // The window in use's published record: its exit, its kept bicho and value, its angle, its
+    // stored bicho. False (outputs untouched) without a window or a record.
+    bool GetPosVentanaEnUso(PosMundo& salida) const;
+    bool GetDatosVentanaEnUso(Bicho*& bicho, int32_t& valor) const;
+    bool GetAnguloVentanaEnUso(uint32_t& salida) const;
+    Bicho* GetBichoVentanaEnUso() const;
+    // The door in use's published exit and flags; false without a door record.
+    bool GetPosPuertaEnUso(PosMundo& salida) const;
+    bool GetAnguloPuertaEnUso(uint32_t& salida) const;
+    bool GetFlagsPuertaEnUso(uint16_t& salida) const;
+    // The scenario at the far end of the ladder in use (0 for other kinds or without a linked
+    // end, -1 out of range), and the scenario of the ladder access's floor (-1 out of range).
+    int32_t GetEscenarioDestinoEscala() const;
+    int32_t GetEscenarioAccesoEscala() const;
+    // The narrow passage the bicho holds (a named position).
+    bool TomaReservaPaso(PosicionNombrada* posicion);
+    void FuerzaReservaPaso(PosicionNombrada* posicion);
+    void DejaReservaPaso();
+    void LiberaReservaPaso();
+    bool TieneReservaPaso() const { return reservaPaso != nullptr; }
+    PosicionNombrada* GetReservaPaso() const { return static_cast<PosicionNombrada*>(reservaPaso); }
+    // Heads for the object (a window's or door's exit); whether it is there at once.
+    bool ConduceHacia(Bicho* objeto);
+    void SetObjetoManipulado(Bicho* objeto, int32_t valor);
+    void QuitaObjetoManipulado();
+    void GetObjetoManipulado(Bicho*& objeto, int32_t& valor) const
+    {
+        objeto = objetoManipulado;
+        valor = valorManipulado;
+    }
+    // Whether the other is within this bicho's handling radius and a walker can reach it.
+    bool BichoEnRadioManejo(Bicho* otro);
+
+    // ---- Sides, links, switches, sight and company (BichoInterruptores.cpp) ----
+    void SetBando(int32_t bando);
+    bool CuentaComoAliado() const;
+    void SetVehiculo(Bicho* b);
+    void SetPortador(Bicho* b);
+    void SetContenedor(Bicho* b);
+    void SetEscondite(Bicho* b) { escondite = b; }
+    void SetAnimador(Animador* nuevo);
+    void SetObjetoMundo(ObjetoMundo* nuevo);
+    void SetPuntoManejo(const char* definicion);
+    void AvisaBajaCompor();
+    void SetDatoOrden(uint8_t flag, int32_t valor)
+    {
+        flagOrden = flag;
+        palabraOrden = valor;
+    }
+    bool GetDatoOrden(int32_t& valor) const;
+    void SetMarcaSeleccion(uint8_t valor) { marcaSeleccion = valor; }
+    void SetMarcaInterfaz(uint8_t valor) { marcaInterfaz = valor; }
+    void AnadeAcosador1(int32_t valor) { CambiaAcoso(0, valor, true); }
+    void AnadeAcosador2(int32_t valor) { CambiaAcoso(1, valor, true); }
+    void AnadeAcosador3(int32_t valor) { CambiaAcoso(2, valor, true); }
+    void QuitaAcosador1(int32_t valor) { CambiaAcoso(0, valor, false); }
+    void QuitaAcosador2(int32_t valor) { CambiaAcoso(1, valor, false); }
+    void QuitaAcosador3(int32_t valor) { CambiaAcoso(2, valor, false); }
+    void MarcaTickActual();
+    bool MarcadoEnTickActual() const;
+    void RegistraDummyEnMundo(int32_t flag);
+    int32_t SetMotorEvitaBichos(int32_t valor);
+    void SetParamVista(bool activa);
+    void SetOidoActivo(bool activo);
+    void SetOlfatoActivo(bool activo);
+    // The vision when it is active and the bicho is neither dead (0x1) nor inactive (0x1000).
+    Vista* GetVistaActiva();
+    bool EnEscalaOCable() const;
+    bool VeBichoLista1(const Bicho* otro);
+    bool VeBichoLista2(const Bicho* otro);
+    // Another bicho of the same side within 100 units, by the contact grid.
+    bool TieneCompaneroCerca();
+    // A living, able German within 5 cells that has a line of sight to this bicho.
+    bool HayAlemanConVisual();
+
     bool IsCargado() const { return cargado != 0; }
     Compor* GetCompor() const { return compor; }
     uint32_t GetEstado(PalabraEstadoBicho palabra) const { return estados[palabra]; }
@@ -460,6 +608,13 @@ private:
     void LeeCuadricula(const NodoDatos* clave);
     void LeeSiluetas(const NodoDatos* nodo);
     void LiberaAcciones();
+    void SetPasoEnUso(int32_t hueco, Bicho* objeto, bool marcaDummy);
+    void QuitaPasoEnUso(int32_t hueco);
+    // Lets go the passage object in use after a move (`Desplaza`).
+    void SueltaPasoEnUso();
+    // The scenario change of a placement: graphics, placed world object and silhouette.
+    void CambiaEscenarioGraficos(int32_t escena, const Vector3D& nuevaPosicion);
+    void CambiaAcoso(int32_t contador, int32_t valor, bool anade);
     void Ilumina();
     void ArrancaApuntado(const Vector3D& punto, int32_t animacion, bool mantener);
     // The pieces of the save record, in its order.
@@ -481,3 +636,6 @@ private:
     bool MarcadoPorObjetos();
     bool CuentaComoEnemigo() const;
 };
+
+// Whether the bicho stands in the mission map zone of that row.
+bool IsBichoEnZonaMapa(const Bicho* bicho, int32_t fila);

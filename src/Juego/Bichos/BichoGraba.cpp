@@ -81,6 +81,8 @@ const char* ServiciosGrabaBicho::GetNombreClase(ParteGrabada tipo, const void* p
 {
     if (tipo == PARTE_ANIMADOR && parte != nullptr)
         return RegistroAnimador::GetNombreDeObjeto(static_cast<const Animador*>(parte));
+    if (tipo == PARTE_ACCION && parte != nullptr)
+        return RegistroAccion::GetNombreDeObjeto(static_cast<const Accion*>(parte));
     if (tipo != PARTE_COMPOR || parte == nullptr) return nullptr;
     return RegistroCompor::GetNombreDeObjeto(static_cast<const Compor*>(parte));
 }

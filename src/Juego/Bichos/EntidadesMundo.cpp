@@ -71,6 +71,7 @@ bool EntidadesMundo::IsInicializado(const Dummy* d) { return d->IsInicializado()
 Bicho* EntidadesMundo::GetDueno(const Dummy* d) { return d->dueno; }
 
 int32_t EntidadesMundo::GetFlags(const Dummy* d) { return d->flags; }
+void EntidadesMundo::RegistraDummyEnMundo(Bicho* b, int32_t estado) { b->RegistraDummyEnMundo(estado); }
 
 void EntidadesMundo::SetFlags(Dummy* d, int32_t flags) { d->flags = flags; }
 

@@ -19,7 +19,7 @@ public:
     void CreaSiluetaFlash(Bicho* b, int32_t valor) override;
     void ActivaSiluetaFlash(Bicho* b, int32_t estado) override;
     int32_t LiberaSiluetaFlash(Bicho* b) override;
-    void RegistraDummyEnMundo(Bicho*, int32_t) override {}
+    void RegistraDummyEnMundo(Bicho* b, int32_t estado) override;
     void DestruyeBicho(Bicho* b) override;
     void GetPosicion(const Bicho* b, float posicion[3]) override;
     PoligonoMapa* GetPoligono(const Bicho* b) override;

@@ -248,18 +248,24 @@ int32_t ReceptorImpactosExacto::Inicializa(const NodoDatos* nodo)
     if (const NodoDatos* config = nodo->GetHijo("CONFIGURACION")) {
         for (int32_t i = 0; i < config->GetNumHijos(); ++i) {
             const NodoDatos* fila = config->GetHijoIndice(i);
-            FilaImpactos f;  // an unknown name matches nothing
+            FilaImpactos f;
+            const FilaNombrada* conocida = nullptr;
             if (fila != nullptr && fila->GetNumHijos() >= 2) {
                 char nombre[64] = {};
                 fila->GetHijoIndice(0)->ValorCadena(nombre, sizeof nombre);
                 for (const FilaNombrada& n : FILAS) {
-                    if (std::strcmp(nombre, n.nombre) == 0) {
-                        f.codigo = n.codigo;
-                        f.tipoExplosion = n.explosion;
-                    }
+                    if (std::strcmp(nombre, n.nombre) == 0) conocida = &n;
                 }
-                f.necesarios = fila->GetHijoIndice(1)->ValorInt();
             }
+            // A row whose damage source is not in the table (or that names none) would count
+            // nothing: the table is refused rather than read with a row that can never match.
+            if (conocida == nullptr) {
+                Libera();
+                return 1;
+            }
+            f.codigo = conocida->codigo;
+            f.tipoExplosion = conocida->explosion;
+            f.necesarios = fila->GetHijoIndice(1)->ValorInt();
             filas.push_back(f);
         }
     }

@@ -94,6 +94,7 @@ struct FilaImpactos {
 
 class ReceptorImpactosExacto : public ReceptorImpactos {
 public:
+    // 1 (released, not configured) when a row of "CONFIGURACION" names an unknown damage source.
     int32_t Inicializa(const NodoDatos* nodo) override;
     uint8_t Libera() override;
     void RecibeImpacto(const ImpactoBicho& impacto) override;

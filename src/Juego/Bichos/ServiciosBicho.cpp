@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Juego/Bichos/Accion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
@@ -22,6 +23,35 @@ ServiciosBicho& GetServiciosBicho() { return *s_servicios; }
 void PonServiciosBicho(ServiciosBicho* servicios) { s_servicios = servicios != nullptr ? servicios : &s_sinPartes; }
 
 Compor* ServiciosBicho::CreaCompor(const char* clase) { return RegistroCompor::CreaPorNombre(clase); }
+
+Accion* ServiciosBicho::CreaAccion(const char* clase) { return RegistroAccion::CreaPorNombre(clase); }
+
+int32_t ServiciosBicho::InicializaAccion(Accion* accion, const NodoDatos* nodo)
+{
+    return accion != nullptr ? accion->Inicializa(nodo) : 1;
+}
+
+void ServiciosBicho::SetDuenoAccion(Accion* accion, Bicho* bicho)
+{
+    if (accion != nullptr) accion->SetDueno(bicho);
+}
+
+void ServiciosBicho::AccionAlEntrarEnMundo(Accion* accion)
+{
+    if (accion != nullptr) accion->Reinicia();
+}
+
+void ServiciosBicho::ActualizaAccion(Accion* accion)
+{
+    if (accion != nullptr) accion->Actualiza();
+}
+
+void ServiciosBicho::DestruyeAccion(Accion* accion)
+{
+    if (accion == nullptr) return;
+    accion->Libera();
+    delete accion;
+}
 
 VolumenColision* ServiciosBicho::CreaVolumenColision(const char* clase)
 {

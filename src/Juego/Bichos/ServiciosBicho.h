@@ -9,8 +9,8 @@
 // an allocation failure does), queries answer "none", and steps on parts do nothing, since no
 // part can exist to take them. Each part of the game, when built, fills in its operations in a
 // face derived from this one, handed over with `PonServiciosBicho`. The parts that live in this
-// library (behaviours through their registry, collision volumes and selection zones) are made,
-// read, moved and deleted by the face itself.
+// library (behaviours and actions through their registries, collision volumes and selection
+// zones) are made, read, moved and deleted by the face itself.
 #pragma once
 
 #include <cstdint>
@@ -65,10 +65,11 @@ public:
     virtual Vista* CreaVista(const char* clase);
     virtual Oido* CreaOido(const char* clase);
     virtual Olfato* CreaOlfato(const char* clase);
-    // Through the registries of motors, animators and actions.
+    // Through the registries of motors and animators.
     virtual Motor* CreaMotor(const char*) { return nullptr; }
     virtual Animador* CreaAnimador(const char*) { return nullptr; }
-    virtual Accion* CreaAccion(const char*) { return nullptr; }
+    // Through the action registry (this library's own actions).
+    virtual Accion* CreaAccion(const char* clase);
 
     // ---- Collision volume and selection zone (the map geometry's own classes) -----------------
     // Readers: 0 on success.
@@ -156,12 +157,14 @@ public:
     // silhouette source or its shape gives no outline.
     virtual ObjetoMundo* CreaSiluetaZona(FormaVolumen*, Bicho*) { return nullptr; }
 
-    // ---- Actions ----------------------------------------------------------------------------
-    virtual int32_t InicializaAccion(Accion*, const NodoDatos*) { return 1; }
-    virtual void SetDuenoAccion(Accion*, Bicho*) {}
-    virtual void AccionAlEntrarEnMundo(Accion*) {}
-    virtual void ActualizaAccion(Accion*) {}
-    virtual void DestruyeAccion(Accion*) {}
+    // ---- Actions (this library's own classes) ----------------------------------------------------
+    virtual int32_t InicializaAccion(Accion* accion, const NodoDatos* nodo);
+    virtual void SetDuenoAccion(Accion* accion, Bicho* bicho);
+    // The action takes its starting state from the bicho entering the world.
+    virtual void AccionAlEntrarEnMundo(Accion* accion);
+    virtual void ActualizaAccion(Accion* accion);
+    // Released and deleted.
+    virtual void DestruyeAccion(Accion* accion);
 
     // ---- Approach data, logical state, counters, dummy -------------------------------------------
     // Null when the node cannot be read.

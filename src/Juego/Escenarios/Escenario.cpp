@@ -220,7 +220,7 @@ bool Escenario::BuscaZonaCamaraAutomatica(const Bicho* objetivo, int32_t* zona, 
     return false;
 }
 
-void Escenario::ResuenaRuido(const EventoRuido* ruido) const
+void Escenario::ResuenaRuido(const Ruido* ruido) const
 {
     if (lista == nullptr || lista->GetServicios().emiteResonancia == nullptr) return;
     const ServiciosEscenarios& s = lista->GetServicios();

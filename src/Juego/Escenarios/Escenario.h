@@ -125,7 +125,7 @@ public:
                                    float* inclinacion, float* zoom, Vector3D* posicion, float* escala) const;
     // Repeats a noise made here into every resonant scenario that has a scene, at the centre of
     // that scene's first polygon.
-    void ResuenaRuido(const EventoRuido* ruido) const;
+    void ResuenaRuido(const Ruido* ruido) const;
     float GetFactorVision(int32_t nivel) const { return factoresVision[nivel & 3]; }
 
     // Entities of the scenario (null is not added); a removal takes out the first occurrence.

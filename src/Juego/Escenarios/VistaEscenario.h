@@ -8,9 +8,11 @@
 
 #include "base/Vectores.h"
 
+class GEEscenario3D;
 class GEFiltroColor;
 class GEGestorCargaBase;
 class ClimaEscenario;
+class GEClimaVista;
 class GEObjetoGrafico;
 class VisibilidadAdicional;
 
@@ -96,6 +98,10 @@ public:
     // The drawing layers of the view; null while the view offers none (creatures then show
     // nothing in it).
     virtual CapasVista* GetCapas() { return nullptr; }
+
+    // ---- Viewers ----
+    // The scenario view the viewers take their renderers from; null while the view has none.
+    virtual GEEscenario3D* GetGrafico() { return nullptr; }
 };
 
 // What the world asks of a viewer window, the camera through which the player sees one scenario
@@ -120,9 +126,11 @@ public:
     virtual void Para() = 0;
     // Its saved block; 0 or 1.
     virtual int32_t GrabaCargaEstado(int32_t direccion, class FlujoGrabaCarga* flujo) = 0;
+    // The face through which the scenario view steps it and reads its weather; null for none.
+    virtual GEClimaVista* GetClimaVista() { return nullptr; }
 };
 
-class EventoRuido;
+class Ruido;
 class PoligonoMapa;
 
 // What the scenarios need from the rest of the program. Every member may be empty.
@@ -131,6 +139,6 @@ struct ServiciosEscenarios {
     ClimaEscenario* (*creaClima)(void* datos) = nullptr;
     void* datos = nullptr;
     // The noise manager: copies a noise into another scenario at a point, on a polygon.
-    void (*emiteResonancia)(void* datos, const EventoRuido* ruido, int32_t escenario, const Vector3D& punto,
+    void (*emiteResonancia)(void* datos, const Ruido* ruido, int32_t escenario, const Vector3D& punto,
                             PoligonoMapa* poligono) = nullptr;
 };

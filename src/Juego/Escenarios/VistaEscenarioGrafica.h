@@ -38,8 +38,12 @@ public:
     void SetEstadoAnimFondo(int32_t vista, const char* malla, const float velocidad[2]) override;
     void SetColorFondo(uint32_t color565) override { escenario.colorFondo = uint16_t(color565); }
     void SetDeformableAgua(bool deformable) override { escenario.deformacionAgua = deformable ? 1 : 0; }
-    // The weather player reaches the scenario view once the player offers its kind and its step.
-    void SetClima(ClimaEscenario* c) override { clima = c; }
+    // The weather player reaches the scenario view through the face that offers its kind and its step.
+    void SetClima(ClimaEscenario* c) override
+    {
+        clima = c;
+        escenario.SetClima(c != nullptr ? c->GetClimaVista() : nullptr);
+    }
     void Avanza() override { escenario.Avanza(); }
     void GestionaVolumenes(uint32_t vistasMostradas, bool mascaras, bool volumenes, bool todos) override;
     // The layer walk and step belong to the scene renderer; nothing to do here yet.
@@ -68,6 +72,7 @@ public:
     void AnadeAdicional(VistaEscenario* vista, const VisibilidadAdicional* visibilidad) override;
 
     CapasVista* GetCapas() override { return &capas; }
+    GEEscenario3D* GetGrafico() override { return &escenario; }
 
     GEEscenario3D& GetEscenario3D() { return escenario; }
     ClimaEscenario* GetClima() const { return clima; }

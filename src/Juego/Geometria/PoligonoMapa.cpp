@@ -41,6 +41,7 @@ int32_t PoligonoMapa::Inicializa(uint16_t tramosAnillo, GeometriaEscenario* duen
     corriente = 0;
     reservado = 0;
     reservado2 = 0;
+    ocupacionSuelo = 0;
     return 1;
 }
 

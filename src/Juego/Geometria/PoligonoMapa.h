@@ -233,6 +233,8 @@ public:
     uint8_t tipoTerreno = TERRENO_TIERRA;
     uint8_t terrenoGrafico = TERRENOGRAFICO_TIERRA;
     uint8_t reservado2 = 0;
+    // Bichos counted as standing on the polygon (`Bicho::IncOcupacionSuelo`).
+    uint16_t ocupacionSuelo = 0;
 };
 
 // The point of the edge's segment nearest to the point.

@@ -1,5 +1,7 @@
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 
+#include "Juego/Armas/Explosion.h"
+
 namespace {
 CaraObjetosMundo* g_caraObjetos = nullptr;
 CaraMarcadores* g_caraMarcadores = nullptr;
@@ -14,4 +16,4 @@ CaraMarcadores* GetCaraMarcadores() { return g_caraMarcadores; }
 void PonCaraDestrozos(CaraDestrozos* cara) { g_caraDestrozos = cara; }
 CaraDestrozos* GetCaraDestrozos() { return g_caraDestrozos; }
 void PonCaraExplosion(CaraExplosion* cara) { g_caraExplosion = cara; }
-CaraExplosion* GetCaraExplosion() { return g_caraExplosion; }
+CaraExplosion* GetCaraExplosion() { return g_caraExplosion ? g_caraExplosion : GetCaraExplosionPropia(); }

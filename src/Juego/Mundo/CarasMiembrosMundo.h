@@ -53,7 +53,7 @@ public:
 };
 
 // What the window pass reads of an explosion, and its hit list (each bicho is hit once per
-// explosion).
+// explosion). Without a face handed over, the explosion class's own is used.
 class CaraExplosion {
 public:
     virtual ~CaraExplosion() = default;

@@ -19,6 +19,7 @@
 
 #include "Juego/Mundo/AnunciosExplosion.h"
 #include "Juego/Mundo/CListaPropia.h"
+#include "Juego/Mundo/CaraLuces.h"
 #include "Juego/Mundo/CaraCambiosSectores.h"
 #include "Juego/Mundo/CarasRegistrosMundo.h"
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
@@ -37,6 +38,7 @@ class BancoGrafosManiobra;
 class BancoPosiciones;
 class Cable;
 class CableDinamico;
+class ColaGranadas;
 class CambiosSectores;
 struct CambioSectorPendiente;
 class EntidadReferenciable;
@@ -54,6 +56,7 @@ class EfectoAnimado;
 class Explosion;
 class FlujoGrabaCarga;
 class Farola;
+class FlujoGrabaCarga;
 class FuentesSonidoEscenario;
 class GEDirectorioAnims;
 class GEEfecto;
@@ -70,7 +73,6 @@ class ImpactoBase;
 class IndiceAccesosEscala;
 class Intendencia;
 class LineasParedesRompibles;
-class ListaAvisosZona;
 class ListaAvistamientos;
 class ListaEscenarios;
 class Escenario;
@@ -172,6 +174,26 @@ public:
     // What scenarios need from the rest of the program (their views above all); handed to the
     // scenario list the load makes.
     void SetServiciosEscenarios(const ServiciosEscenarios& s) { serviciosEscenarios = s; }
+
+    // ---- Lights and ambient light (MundoLuces.cpp) -------------------------------------------
+    // "DATOS_LUZAMBIENTE": night ("NOCTURNA"), sepia ("VIRADO_SEPIA") or a tint ("COLORIZE" with
+    // exactly three values), the later one winning. 0.
+    int32_t LeeLuzAmbiente(const NodoDatos* nodo);
+    bool IsModoNocturno() const { return modoLuz == 1; }
+    // Whether a point of a scenario is lit: always in normal light, never in sepia or tint; by
+    // night, anywhere in a scenario that is not a night scenario, else inside a light of that
+    // scenario (the first that holds it is given back when asked for).
+    bool IsPuntoIluminado(const Vector3D& punto, int32_t escenario, Luz** luz = nullptr);
+    // How a creature at the point is lit: whether, by which light, and its shadow.
+    void GetIluminacion(const Vector3D& punto, int32_t escenario, Iluminacion& salida);
+    // A new light appended to `luces` (kept out of it while the list is walked); null when none
+    // can be made.
+    Luz* CreaLuz(const char* nombre, bool conLuz3D);
+    // Unlinks the light from `luces`, takes its graphic out of its view, empties its lists and
+    // frees it. 0.
+    int32_t QuitaLuz(Luz* luz);
+    // The first light of that name (letter case ignored); null when none.
+    Luz* BuscaLuz(const char* nombre);
 
     // ---- Floating zones, exit points, footprint tone (MundoZonasFlotantes.cpp) ---------------
     int32_t LeeZonasFlotantes(const NodoDatos* nodo);
@@ -443,7 +465,7 @@ public:
     MiembroPropio<Intendencia> intendencia;
     MiembroPropio<ZonasPerdidas> zonasPerdidas;
     MiembroPropio<ZonasAlarma> zonasAlarma;
-    MiembroPropio<ListaAvisosZona> avisosZona;
+    MiembroPropio<ColaGranadas> avisosZona;  // the grenades with a burning fuse
     CListaPropia<CambioSectorPendiente, CListaSimple<CambioSectorPendiente*>> cambiosSectorPendientes;
     // Exist only while a saved game is read; lookups by name use them then.
     std::unique_ptr<TablaNombresBichos> tablaNombresBichos;
@@ -585,6 +607,77 @@ public:
     // live for the whole run, not per world.
     static inline bool reintentoFlas = false;
     static inline bool reintentoFlae = false;
+
+    // ---- Explosions, impacts and effect lists (MundoExplosiones.cpp) ---------------------------
+    // A new explosion of a kind (0 to 8) at a point, kept in `explosiones`, or in
+    // `explosionesNuevas` while `explosiones` is walked (it then acts from the next tick). A
+    // grenade (kind 4) takes its maximum radius from the global parameters by the difficulty, and
+    // on easy and normal a duration in proportion to the hard radius. Null, with nothing kept and
+    // nothing left allocated, when neither list takes it.
+    Explosion* CreaExplosion(const Vector3D& centro, PoligonoMapa* poligono, int32_t tipo, Bicho* autor);
+    // The graphics of a blast of a graphics kind at a point.
+    void CreaEfectosExplosion(const Vector3D& punto, PoligonoMapa* poligono, int32_t tipo);
+    // Takes the effect; always 0. While the list is walked the effect cannot be kept and is
+    // deleted.
+    int32_t AnadeEfectoGrafico(GEEfecto* efecto);
+    // Appends an impact or an animated effect, released through `libera` when the world is done
+    // with it: 0, or 1 when refused (walked, or no node), the caller keeping it.
+    int32_t AnadeImpacto(ImpactoBase* impacto, void (*libera)(ImpactoBase*));
+    int32_t AnadeEfectoAnimado(EfectoAnimado* efecto, void (*libera)(EfectoAnimado*));
+    // "DETECTORES_EXPLOSION" and "FAROLAS" (either may be null): each entry made and read; one
+    // that fails to read is deleted and ends the reading. The last reader's answer (0 for none).
+    int32_t LeeDetectoresExplosion(const NodoDatos* nodo);
+    int32_t LeeFarolas(const NodoDatos* nodo);
+    // The per-tick pass: every explosion grows; one whose count reached its duration is deleted,
+    // the others hit the bichos of CHOC and their shown dummies, the lamps, the windows, the doors,
+    // the detectors and the breakable wall lines of their scene. The explosions made meanwhile join
+    // the list at the end.
+    void ActualizaExplosiones();
+    void AplicaExplosionChoques(Explosion* explosion);
+    void AplicaExplosionBicho(Explosion* explosion, Bicho* bicho);
+    void AplicaExplosionDummy(Explosion* explosion, Bicho* bicho);
+    void AplicaExplosionEscena(Explosion* explosion);
+    void AplicaExplosionFarolas(Explosion* explosion);
+    // Before a bicho is deleted: no explosion keeps pointing at it.
+    void OlvidaBichoEnExplosiones(const Bicho* bicho);
+
+    // ---- Scenery effect objects and the smoke canister (MundoObjetosEfecto.cpp) ----------------
+    // "CHUMINADAS" (may be null): each entry's kind (child 0) created and read from its data
+    // (child 1); an unknown kind or bad data ends the reading with 1. 0 for none.
+    int32_t LeeChuminadas(const NodoDatos* nodo);
+    // A started "HUMO" object, kept unless its start failed: the start's answer (1 when no smoke
+    // object can be made).
+    int32_t CreaHumo(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion,
+                     int32_t oscuro, int32_t duracion, const Vector3D* velocidad);
+    // Takes an object the caller made and started; 0, or 1 when it could not be kept (the list is
+    // walked) and was deleted.
+    int32_t AnadeObjetoEfecto(ObjetoEfecto* objeto);
+    ObjetoEfecto* BuscaObjetoEfecto(int32_t clave);
+    // Per tick: each object steps; one that then reports finished is deleted.
+    void ActualizaObjetosEfecto();
+    // The smoke canister a character puts down: a bicho "BOTE_DE_HUMO..." with its behaviour, in
+    // the world and in EJEC. Null when the bicho cannot be made; a bicho whose behaviour fails is
+    // answered without behaviour and outside the world (the caller then owns it).
+    Bicho* CreaBoteHumo(const Vector3D& posicion, PoligonoMapa* poligono, uint32_t angulo);
+
+    // ---- Run-time cables (MundoCablesDinamicos.cpp) ---------------------------------------------
+    // A new cable whose key is one more than the largest held (0 for the first); null when it
+    // cannot be made.
+    CableDinamico* CreaCableDinamico();
+    CableDinamico* BuscaCableDinamico(int32_t clave);
+    // Every cable of the key released; the others keep their order. 0.
+    int32_t QuitaCablesDinamicos(int32_t clave);
+    // Appends to `fuera` every bicho listed in the cells of the scene's contact grid that the
+    // segment crosses and that does not carry the current visit stamp, marking it (the caller
+    // advances the stamp first).
+    void RecogeBichosEnSegmento(const Vector3D& desde, const Vector3D& hasta, int32_t escena, CLista<Bicho*>& fuera);
+
+    // ---- Blocks of the world's save (MundoGrabaEfectos.cpp) ------------------------------------
+    // Explosions, effect objects (by kind name) and run-time cables: a count, then each one's own
+    // block. 0, or 1 on failure; a failed load keeps what was read before the failure.
+    int32_t GrabaCargaExplosiones(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaCablesDinamicos(int32_t direccion, FlujoGrabaCarga* flujo);
 
     // ---- World queries and forwarders (MundoConsultas.cpp) -------------------------------
     // The first cable, facade description or wall that can be hit with that name (exact) or

@@ -332,7 +332,10 @@ void Mundo::ProcesaBichosBorrados()
         }
         NodoAnillo* anterior = nodo->anterior;
         bichosBorrados.QuitaNodo(nodo);
-        if (bicho) entidades->DestruyeBicho(bicho);
+        if (bicho) {
+            OlvidaBichoEnExplosiones(bicho);
+            entidades->DestruyeBicho(bicho);
+        }
         nodo = anterior->siguiente;
     }
 }

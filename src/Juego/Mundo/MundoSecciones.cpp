@@ -9,6 +9,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/CargadorSectores.h"
 #include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PuntosHuida.h"
@@ -194,7 +195,10 @@ int32_t Mundo::LeeDefinicionesEscenarios(const NodoDatos* m, const NodoDatos* b,
     auto* lista = new (std::nothrow) ListaEscenarios;
     if (!lista) return 1;
     escenarios.Pon(lista);
-    lista->SetServicios(serviciosEscenarios);
+    // A noise of a scenario repeats in its resonant scenarios through the world's noise manager.
+    ServiciosEscenarios servicios = serviciosEscenarios;
+    if (!servicios.emiteResonancia) servicios.emiteResonancia = &EmiteResonanciaMundo;
+    lista->SetServicios(servicios);
     lista->SetGeometrias(geometrias.Get());
     if (lista->Carga(m, b, carpeta, modoLuz, especial) != 0) {
         InformaCargaMundo("World: the scenario definitions of %s cannot be read\n", carpeta);

@@ -1,5 +1,6 @@
 // The animator classes a bicho's "ANIMADOR" node and the saves name, and the footprint actions
 // saved by class name. The order is the index order.
+#include "Juego/Animadores/AccionesPisadas.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Registros/Registros.h"
 
@@ -21,9 +22,9 @@ EntradaRegistro<Animador> s_animadores[] = {
 };
 
 EntradaRegistro<Accion> s_acciones[] = {
-    EntradaPendiente<Accion>("Accion"),
-    EntradaPendiente<Accion>("Ac_DejarPisadasLogicas"),
-    EntradaPendiente<Accion>("Ac_DejarPisadasGraficas"),
+    Entrada<Accion, Accion>("Accion"),
+    Entrada<Ac_DejarPisadasLogicas, Accion>("Ac_DejarPisadasLogicas"),
+    Entrada<Ac_DejarPisadasGraficas, Accion>("Ac_DejarPisadasGraficas"),
 };
 
 }  // namespace

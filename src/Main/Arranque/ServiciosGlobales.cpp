@@ -8,6 +8,7 @@
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Mapa/MallaEscenarios.h"
+#include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
@@ -371,6 +372,7 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 // The final releases, also reached directly by a second instance.
 void LiberacionesFinales(const Arranque& a)
 {
+    InstalacionJuego::Instancia().Retira();
     LiberacionesFinalesDatos();
     CierraConsolaSiToca(a);
     BorraObjetosDeArranque();
@@ -401,6 +403,8 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CreaGestorFicherosDatos();
     InicializaRegistrosClases();
     ConectaGeometriaMapa();
+    // The parts of the game built so far, behind the faces a mission's world reaches them by.
+    if (InstalacionJuego::Instancia().Instala() != 0) a.estado = 1;
     CreaMensajeEstado();
     CreaInstalacion();
     CreaOpcionesLinea(lineaComandos);

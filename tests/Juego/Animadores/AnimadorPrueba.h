@@ -66,6 +66,7 @@ class ServiciosPrueba : public ServiciosAnimador {
 public:
     CapasVista* GetCapas(int32_t i) override { return i >= 0 && i < 2 ? &capas[i] : nullptr; }
     BibliotecaRepresentaciones* GetBiblioteca() override { return biblioteca; }
+    GEDirectorioAnims* GetDirectorioAnims() override { return directorioAnims; }
     bool GetParametro(const char* nombre) override { return sinSangre && std::string(nombre) == "NO_QUIERO_SANGRE"; }
     void EmiteRuido(uint32_t codigo, const Vector3D&, PoligonoMapa*, Bicho*, float v) override
     {
@@ -80,6 +81,7 @@ public:
 
     CapasPrueba capas[2];
     BibliotecaRepresentaciones* biblioteca = nullptr;
+    GEDirectorioAnims* directorioAnims = nullptr;
     bool sinSangre = false;
     std::vector<Escuchado> oidos;
 };
@@ -97,6 +99,7 @@ protected:
     {
         ConAnimaciones::SetUp();
         servicios.biblioteca = &biblioteca;
+        servicios.directorioAnims = &directorio;
         PonServiciosAnimador(&servicios);
     }
     void TearDown() override

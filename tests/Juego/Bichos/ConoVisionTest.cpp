@@ -757,8 +757,8 @@ public:
     std::vector<DummyFalso*> dummies;
     int32_t ClaveObjetoEfecto(const ObjetoEfecto*) override { return -1; }
     ObjetoEfecto* BuscaObjetoEfecto(int32_t) override { return nullptr; }
-    int32_t GetIndiceRuido(const EventoRuido*) override { return -1; }
-    EventoRuido* GetRuidoPorIndice(int32_t) override { return nullptr; }
+    int32_t GetIndiceRuido(const Ruido*) override { return -1; }
+    Ruido* GetRuidoPorIndice(int32_t) override { return nullptr; }
     int32_t ClaveDescripcionFachada(const DescripcionFachada*) override { return -1; }
     DescripcionFachada* BuscaDescripcionFachada(int32_t) override { return nullptr; }
     int32_t GetIndicePathTool(const PathTool*) override { return -1; }

@@ -161,9 +161,8 @@ TEST_F(ReceptorImpactosTest, AHitIsSharedAmongThePeopleInside)
 TEST_F(ReceptorImpactosTest, ExactCountsHitsByKind)
 {
     ReceptorImpactosExacto r;
-    Lee(r, "[ .CONFIGURACION ( ( RIFLE 3 ) ( EXPLOSION_GRANADA 1 ) ( NADA 1 ) ) ]");
-    ASSERT_EQ(r.filas.size(), 3u);
-    EXPECT_EQ(r.filas[2].codigo, -1);
+    Lee(r, "[ .CONFIGURACION ( ( RIFLE 3 ) ( EXPLOSION_GRANADA 1 ) ) ]");
+    ASSERT_EQ(r.filas.size(), 2u);
     EXPECT_EQ(r.filas[1].tipoExplosion, 4);
     for (int32_t i = 0; i < 5; ++i) Golpe(r, 1, 10);  // pistols count for nothing
     Golpe(r, 4, 10);
@@ -176,6 +175,29 @@ TEST_F(ReceptorImpactosTest, ExactCountsHitsByKind)
     EXPECT_TRUE(a->bicho.IsEstado(PALABRA_ENTIDAD, 0x1));
     Golpe(r, 4, 10);  // after destruction nothing more
     EXPECT_EQ(r.filas[0].recibidos, 3);
+}
+
+// A row naming a damage source the table does not know refuses the whole table: the receiver
+// is left released, without rows, and a later good table reads as usual.
+TEST_F(ReceptorImpactosTest, AnUnknownRowRefusesTheTable)
+{
+    const char* malas[] = {
+        "[ .CONFIGURACION ( ( RIFLE 3 ) ( NADA 1 ) ) ]",
+        "[ .CONFIGURACION ( ( rifle 3 ) ) ]",
+        "[ .CONFIGURACION ( ( RIFLE ) ) ]",
+    };
+    for (const char* texto : malas) {
+        SCOPED_TRACE(texto);
+        ReceptorImpactosExacto r;
+        ASSERT_EQ(fichero.LeeTexto(texto, nullptr), 0);
+        EXPECT_EQ(r.Inicializa(fichero.GetRaiz()), 1);
+        EXPECT_EQ(r.configurado, 0);
+        EXPECT_TRUE(r.filas.empty());
+        Lee(r, "[ .CONFIGURACION ( ( PISTOLA 1 ) ) ]");
+        EXPECT_EQ(r.configurado, 1);
+        Golpe(r, 1, 10);
+        EXPECT_TRUE(r.IsDestruido());
+    }
 }
 
 TEST_F(ReceptorImpactosTest, AnExplosionMustReachAHeavyVehicle)

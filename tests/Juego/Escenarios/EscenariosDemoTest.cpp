@@ -87,7 +87,7 @@ TEST_F(EscenariosDemo, DayNightAndInterior)
     // The exterior's noises are heard in the interior, on its first polygon.
     struct Oido {
         std::vector<int32_t> escenarios;
-        static void Emite(void* d, const EventoRuido*, int32_t esc, const Vector3D&, PoligonoMapa* pol)
+        static void Emite(void* d, const Ruido*, int32_t esc, const Vector3D&, PoligonoMapa* pol)
         {
             if (pol != nullptr) static_cast<Oido*>(d)->escenarios.push_back(esc);
         }

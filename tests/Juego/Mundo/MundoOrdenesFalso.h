@@ -142,8 +142,8 @@ public:
     Ente* EnteAdjuntoDeBicho(Bicho*) override { return nullptr; }
     int32_t ClaveObjetoEfecto(const ObjetoEfecto*) override { return -1; }
     ObjetoEfecto* BuscaObjetoEfecto(int32_t) override { return nullptr; }
-    int32_t GetIndiceRuido(const EventoRuido*) override { return -1; }
-    EventoRuido* GetRuidoPorIndice(int32_t) override { return nullptr; }
+    int32_t GetIndiceRuido(const Ruido*) override { return -1; }
+    Ruido* GetRuidoPorIndice(int32_t) override { return nullptr; }
     int32_t GetIndicePathTool(const PathTool*) override { return -1; }
     PathTool* GetPathTool(int32_t) override { return nullptr; }
     int32_t ClaveCableDinamico(const CableDinamico*) override { return -1; }

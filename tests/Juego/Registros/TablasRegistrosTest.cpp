@@ -52,6 +52,7 @@ const Tabla kTablas[] = {
     TABLA(RegistroTiposPared, 8),
     TABLA(RegistroAS, 9),
     TABLA(RegistroAU, 96),
+    TABLA(RegistroAccion, 3),
 };
 #undef TABLA
 
@@ -196,6 +197,10 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporLuzAlarma",
         "ComporColumnaHumo",
         "ComporFogata",
+        // Actions.
+        "Accion",
+        "Ac_DejarPisadasLogicas",
+        "Ac_DejarPisadasGraficas",
     };
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {

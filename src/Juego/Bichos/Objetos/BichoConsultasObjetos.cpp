@@ -50,7 +50,8 @@ float Velocidad(const Bicho* b, ColumnaVelocidad columna)
     return VelocidadPorDefecto(b->tipoCompor, columna);
 }
 
-bool CuentaComoAliado(const Bicho* b)
+// An ally by its current side, or by either creature-state bit.
+bool AliadoPorBandoActual(const Bicho* b)
 {
     return b->bandoActual == BANDO_ALIADO || b->IsEstado(PALABRA_CRIATURA, CRIATURA_ALIADA_1 | CRIATURA_ALIADA_2);
 }
@@ -68,13 +69,13 @@ float Bicho::GetVelocidadExtra() { return Velocidad(this, VEL_EXTRA); }
 
 float Bicho::GetFactorAliado() const
 {
-    if (CuentaComoAliado(this)) return 2.0f;
+    if (AliadoPorBandoActual(this)) return 2.0f;
     if (tipoCompor == 8 || tipoCompor == 30) return 2.0f;
     if (tipoCompor == 86) return 4.0f;
     return -1.0f;
 }
 
-float Bicho::GetOtroValorAliado() const { return CuentaComoAliado(this) ? ::GetOtroValorAliado(this) : -1.0f; }
+float Bicho::GetOtroValorAliado() const { return AliadoPorBandoActual(this) ? ::GetOtroValorAliado(this) : -1.0f; }
 
 float Bicho::GetPorcentajeVida() const
 {

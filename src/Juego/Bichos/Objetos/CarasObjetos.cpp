@@ -4,6 +4,7 @@
 // carried items and read a weapon's ammunition. Every other part is saved by the face of the part
 // of the game that builds it.
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Bichos/Accion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
@@ -32,6 +33,7 @@ int32_t ServiciosGrabaBicho::Graba(ParteGrabada tipo, int32_t direccion, FlujoGr
     case PARTE_MOCHILA: return static_cast<Mochila*>(parte)->Graba(direccion, flujo);
     case PARTE_OCUPANTES: return static_cast<OcupantesRemolque*>(parte)->Graba(direccion, flujo);
     case PARTE_ANIMADOR: return static_cast<Animador*>(parte)->Serializa(direccion, flujo);
+    case PARTE_ACCION: return static_cast<Accion*>(parte)->Serializa(direccion, flujo);
     default: return 1;
     }
 }

@@ -1,0 +1,69 @@
+#include "Juego/Armas/ObjetoEfecto.h"
+
+#include "Juego/Animadores/ObjetoAnimado.h"
+#include "Juego/Mundo/Mundo.h"
+#include "data/FlujoGrabaCarga.h"
+#include "data/GrabaCarga.h"
+
+namespace {
+
+EntradaRegistro<ObjetoEfecto> g_tablaEfectos[NUM_TIPOS_EFECTO] = {
+    Entrada<ObjetoEfecto, ObjetoEfecto>("CHUMINADA"),
+    EntradaPendiente<ObjetoEfecto>("ANIM_2D"),
+    Entrada<ObjetoAnimado, ObjetoEfecto>("ANIM_SIMPLE"),
+    EntradaPendiente<ObjetoEfecto>("HUMO"),
+    EntradaPendiente<ObjetoEfecto>("HUMO_BOTE"),
+    EntradaPendiente<ObjetoEfecto>("HUMO_GAS"),
+    EntradaPendiente<ObjetoEfecto>("ARPON"),
+    EntradaPendiente<ObjetoEfecto>("PEGABLE_Y_DESAPARECIBLE"),
+    EntradaPendiente<ObjetoEfecto>("HUIDA_HIDROAVION"),
+    EntradaPendiente<ObjetoEfecto>("FUEGO"),
+    EntradaPendiente<ObjetoEfecto>("DUCHA"),
+    EntradaPendiente<ObjetoEfecto>("AVIONETA_HIELO"),
+};
+
+}  // namespace
+
+RegistroClases<ObjetoEfecto>& RegistroEfectos::Registro()
+{
+    static RegistroClases<ObjetoEfecto> registro(g_tablaEfectos);
+    return registro;
+}
+
+ObjetoEfecto* CreaObjetoEfecto(const char* nombre) { return RegistroEfectos::CreaPorNombre(nombre); }
+
+ObjetoEfecto::ObjetoEfecto() : id(g_Mundo ? g_Mundo->siguienteClaveEfecto++ : 0) {}
+
+int32_t ObjetoEfecto::Inicializa()
+{
+    activo = 1;
+    return 0;
+}
+
+int32_t ObjetoEfecto::Lee(const NodoDatos*)
+{
+    activo = 1;
+    return 0;
+}
+
+void ObjetoEfecto::Libera() { activo = 0; }
+
+int32_t ObjetoEfecto::Inicia(int32_t, const Vector3D&, int32_t, int32_t, int32_t, int32_t, const Vector3D*) { return 1; }
+
+int32_t ObjetoEfecto::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
+{
+    if (guardando) {
+        if (GrabaCargaValor(GRABA, &activo, flujo)) return 1;
+        if (!activo) return 0;
+        return GrabaCargaValor(GRABA, &activo, flujo) || GrabaCargaValor(GRABA, &id, flujo) ? 1 : 0;
+    }
+    uint8_t marca = 0, otra = 0;
+    int32_t leido = 0;
+    activo = 0;
+    if (GrabaCargaValor(CARGA, &marca, flujo)) return 1;
+    if (!marca) return 0;
+    if (GrabaCargaValor(CARGA, &otra, flujo) || GrabaCargaValor(CARGA, &leido, flujo)) return 1;
+    activo = otra;
+    id = leido;
+    return 0;
+}

@@ -1,0 +1,243 @@
+// A bicho's side and links, the switches of its parts and senses, its marks, and what it sees and
+// has around it: the company of its own side and the Germans that can see it.
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Mapa/RejillaColision.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Mundo/Mundo.h"
+
+namespace {
+
+constexpr uint32_t ENTIDAD_MUERTO = 0x1;
+constexpr uint32_t ENTIDAD_ABATIDO = 0x20;
+constexpr uint32_t ENTIDAD_INACTIVO = 0x1000;
+constexpr float RADIO_COMPANIA = 100.0f;
+constexpr int32_t CELDAS_VISUAL = 5;
+constexpr float TAM_CELDA = 64.0f;
+
+ServiciosColocacion& C() { return GetServiciosColocacion(); }
+
+// The contact grid of the bicho's scenario; null without a world, a geometry or a grid.
+RejillaColision* RejillaDe(const Bicho* b)
+{
+    if (g_Mundo == nullptr) return nullptr;
+    GeometriaEscenario* g = g_Mundo->GetGeometriaEscenario(b->escenario);
+    return g != nullptr ? g->rejillaColision.Get() : nullptr;
+}
+
+// Calls `visita` for every bicho entered in the grid's cells covering the square of that half
+// side around the point, as long as it answers false; whether one answered true.
+template <class F>
+bool RecorreCeldas(RejillaColision& rejilla, float x, float y, float semilado, F visita)
+{
+    const CoordCelda desde = rejilla.GetCeldaAcotada(x - semilado, y - semilado);
+    const CoordCelda hasta = rejilla.GetCeldaAcotada(x + semilado, y + semilado);
+    for (int32_t fila = desde.fila; fila <= hasta.fila; ++fila) {
+        for (int32_t columna = desde.columna; columna <= hasta.columna; ++columna) {
+            CeldaColision* celda = rejilla.GetCeldaEn(columna, fila);
+            if (celda == nullptr) continue;
+            for (NodoCeldaColision<Bicho>* n = celda->bichos.siguiente; n != &celda->bichos; n = n->siguiente) {
+                if (n->elemento != nullptr && visita(n->elemento)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---- Sides and links ------------------------------------------------------------------------
+
+void Bicho::SetBando(int32_t bando)
+{
+    if (g_Mundo != nullptr) {
+        if (bandoActual == BANDO_ALIADO) g_Mundo->QuitaAliado(this);
+        if (bandoActual == BANDO_ALEMAN) g_Mundo->QuitaEnemigo(this);
+    }
+    bandoActual = bando;
+    if (g_Mundo != nullptr) {
+        if (bando == BANDO_ALIADO) g_Mundo->AnadeAliado(this);
+        if (bando == BANDO_ALEMAN) g_Mundo->AnadeEnemigo(this);
+    }
+}
+
+bool Bicho::CuentaComoAliado() const
+{
+    return bandoDefinido == BANDO_ALIADO ||
+           IsEstado(PALABRA_CRIATURA, CRIATURA_CUENTA_COMO_ALIADO_1 | CRIATURA_CUENTA_COMO_ALIADO_2);
+}
+
+void Bicho::SetVehiculo(Bicho* b)
+{
+    contadorParpadeo = 0;
+    ApagaResaltado();
+    vehiculo = b;
+}
+
+void Bicho::SetPortador(Bicho* b)
+{
+    contadorParpadeo = 0;
+    ApagaResaltado();
+    portador = b;
+}
+
+void Bicho::SetContenedor(Bicho* b)
+{
+    contadorParpadeo = 0;
+    ApagaResaltado();
+    contenedor = b;
+}
+
+// ---- Parts ------------------------------------------------------------------------------------
+
+void Bicho::SetAnimador(Animador* nuevo)
+{
+    if (animador != nullptr && animador != nuevo) GetServiciosBicho().DestruyeAnimador(animador);
+    animador = nuevo;
+}
+
+void Bicho::SetObjetoMundo(ObjetoMundo* nuevo)
+{
+    if (objetoMundo != nullptr && objetoMundo != nuevo) GetServiciosBicho().DestruyeObjetoMundo(objetoMundo);
+    objetoMundo = nuevo;
+}
+
+void Bicho::SetPuntoManejo(const char* definicion)
+{
+    if (definicion == nullptr || definicion[0] == '\0') return;
+    DatosAproximacion* nuevos = C().LeeDatosAproximacionNombrados(definicion);
+    if (nuevos == nullptr) return;
+    if (datosAproximacion != nullptr) GetServiciosBicho().DestruyeDatosAproximacion(datosAproximacion);
+    datosAproximacion = nuevos;
+}
+
+void Bicho::AvisaBajaCompor()
+{
+    if (compor != nullptr) compor->AlRetirar();
+}
+
+bool Bicho::GetDatoOrden(int32_t& valor) const
+{
+    if (flagOrden == 0) {
+        valor = 0;
+        return false;
+    }
+    valor = palabraOrden;
+    return true;
+}
+
+void Bicho::CambiaAcoso(int32_t contador, int32_t valor, bool anade)
+{
+    if (contadoresAcoso != nullptr) C().CambiaAcoso(contadoresAcoso, contador, valor, anade);
+}
+
+void Bicho::MarcaTickActual()
+{
+    if (g_Mundo != nullptr) marcaVisita = g_Mundo->marcaVisita;
+}
+
+bool Bicho::MarcadoEnTickActual() const { return g_Mundo != nullptr && marcaVisita == g_Mundo->marcaVisita; }
+
+void Bicho::RegistraDummyEnMundo(int32_t flag)
+{
+    if (dummy == nullptr) return;
+    if (flag == 1) {
+        if (g_Mundo != nullptr) g_Mundo->dummiesActivos.Anade(dummy);
+        dummy->flags |= DUMMY_FUERA_DE_ACTIVOS;
+        return;
+    }
+    if (g_Mundo != nullptr) {
+        while (NodoAnillo* n = g_Mundo->dummiesActivos.BuscaValor(dummy)) g_Mundo->dummiesActivos.QuitaNodo(n);
+    }
+    dummy->flags &= ~DUMMY_FUERA_DE_ACTIVOS;
+}
+
+// ---- Motor and senses -------------------------------------------------------------------------
+
+int32_t Bicho::SetMotorEvitaBichos(int32_t valor) { return motor != nullptr ? C().SetEvitaBichos(this, valor) : 0; }
+
+void Bicho::SetParamVista(bool activa)
+{
+    if (vista != nullptr) C().SetParamVista(this, activa);
+}
+
+void Bicho::SetOidoActivo(bool activo)
+{
+    if (oido != nullptr) GetServiciosBicho().ActivaOido(oido, activo);
+}
+
+void Bicho::SetOlfatoActivo(bool activo)
+{
+    if (olfato != nullptr) GetServiciosBicho().ActivaOlfato(olfato, activo);
+}
+
+Vista* Bicho::GetVistaActiva()
+{
+    if (vista == nullptr || IsEstado(PALABRA_ENTIDAD, ENTIDAD_INACTIVO | ENTIDAD_MUERTO)) return nullptr;
+    return C().IsVistaActiva(this) ? vista : nullptr;
+}
+
+bool IsBichoEnZonaMapa(const Bicho* bicho, int32_t fila)
+{
+    return bicho != nullptr && C().IsBichoEnZonaMapa(bicho, fila);
+}
+
+bool Bicho::EnEscalaOCable() const { return estadoFisico == 2 || estadoFisico == 14 || estadoFisico == 15; }
+
+// ---- Sight and company ------------------------------------------------------------------------
+
+bool Bicho::VeBichoLista1(const Bicho* otro)
+{
+    if (otro == nullptr) return false;
+    if (vista != nullptr && C().EstaEnListaVista(this, otro, 1)) return true;
+    EntidadReferenciable* grupo = grupoVista.Get();
+    return IsEstado(PALABRA_ENTIDAD, ENTIDAD_VISTA_COMPARTIDA) && grupo != nullptr &&
+           C().EstaEnListaVista(grupo, otro, 1);
+}
+
+bool Bicho::VeBichoLista2(const Bicho* otro)
+{
+    if (otro == nullptr) return false;
+    if (vista != nullptr && C().EstaEnListaVista(this, otro, 2)) return true;
+    EntidadReferenciable* grupo = grupoVista.Get();
+    return IsEstado(PALABRA_ENTIDAD, ENTIDAD_VISTA_COMPARTIDA) && grupo != nullptr &&
+           C().EstaEnListaVista(grupo, otro, 2);
+}
+
+bool Bicho::TieneCompaneroCerca()
+{
+    if (IsEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO | ENTIDAD_ABATIDO) || poligono == nullptr) return false;
+    RejillaColision* rejilla = RejillaDe(this);
+    if (rejilla == nullptr) return false;
+    const uint32_t marca = g_Mundo->AvanzaMarcaVisita();
+    int32_t cuenta = 0;
+    RecorreCeldas(*rejilla, posicion.x, posicion.y, RADIO_COMPANIA, [&](Bicho* b) {
+        if (b->marcaVisita == marca) return false;
+        b->marcaVisita = marca;
+        if (b->bandoActual != bandoActual) return false;
+        const float dx = b->posicion.x - posicion.x, dy = b->posicion.y - posicion.y;
+        if (dx * dx + dy * dy < RADIO_COMPANIA * RADIO_COMPANIA) ++cuenta;
+        return false;
+    });
+    return cuenta > 1;
+}
+
+bool Bicho::HayAlemanConVisual()
+{
+    RejillaColision* rejilla = RejillaDe(this);
+    if (rejilla == nullptr) return false;
+    return RecorreCeldas(*rejilla, posicion.x, posicion.y, CELDAS_VISUAL * TAM_CELDA, [&](Bicho* b) {
+        if (b == this || b->bandoActual != BANDO_ALEMAN) return false;
+        if (b->IsEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO | ENTIDAD_ABATIDO) ||
+            b->IsEstado(PALABRA_CRIATURA, CRIATURA_FUERA_DE_COMBATE))
+            return false;
+        const float altura = b->volumenColision != nullptr ? b->volumenColision->GetAltura() : 0.0f;
+        const Vector3D ojo{b->posicion.x, b->posicion.y, b->posicion.z + altura};
+        return C().HayLineaVista(b, ojo, this);
+    });
+}

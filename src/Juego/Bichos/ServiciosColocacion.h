@@ -1,0 +1,77 @@
+// What a bicho's placement, passage and switch operations need from parts of the game built
+// elsewhere: its motor, its vision, the mission logic, the harassment counters, the window and
+// ladder behaviours' published data, the map's walker line test and the mission's map zones.
+// The game fills one `ServiciosColocacion` at start-up (`PonServiciosColocacion`); while none is
+// installed there is no motor to ask (a bicho with one refuses to move), no vision sees anything,
+// no window or ladder publishes a record, no line is passable and no bicho is in a map zone.
+#pragma once
+
+#include <cstdint>
+
+#include "Juego/Mundo/PosMundo.h"
+#include "base/Vectores.h"
+
+class Bicho;
+class ContadoresAcoso;
+class DatosAproximacion;
+class EntidadReferenciable;
+class PoligonoMapa;
+
+// What a window behaviour publishes as its kind data, as the bicho reads it.
+struct DatosVentanaPaso {
+    PosMundo salida;  // where one stands after passing through
+    Bicho* bicho = nullptr;  // the bicho kept with the exit and its value
+    int32_t valor = 0;
+    uint32_t angulo = 0;  // binary angle at the exit
+    Bicho* guardado = nullptr;  // the bicho the window keeps
+};
+
+class ServiciosColocacion {
+public:
+    virtual ~ServiciosColocacion() = default;
+
+    // ---- Motor (each call is made only for a bicho that has one) ----
+    // Asks the motor to go to the place; whether it accepted. On acceptance the motor has set the
+    // bicho's position, heading, floor polygon and scenario.
+    virtual bool IrAPosicionEscenario(Bicho*, const Vector3D&, PoligonoMapa*, uint32_t) { return false; }
+    virtual void IrAObjetoEscenario(Bicho*, const Vector3D&, PoligonoMapa*, uint32_t, Bicho*) {}
+    // The motor's movement state word (EstadosMovimiento.h).
+    virtual int32_t GetEstadoMovimiento(Bicho*) { return 0; }
+    virtual int32_t SetEvitaBichos(Bicho*, int32_t) { return 0; }
+
+    // ---- Mission logic ----
+    // An ally has changed scenario.
+    virtual void AliadoCambiaEscenario(Bicho*, int32_t) {}
+    // Whether the bicho stands in the mission's map zone of that row.
+    virtual bool IsBichoEnZonaMapa(const Bicho*, int32_t) { return false; }
+
+    // ---- Vision ----
+    virtual void SetParamVista(Bicho*, bool) {}
+    // Whether the bicho's vision is initialised and in its active state.
+    virtual bool IsVistaActiva(Bicho*) { return false; }
+    // Whether the other is in the first (`lista` 1) or second list of bichos the entity's vision
+    // has seen (a bicho's own vision, or a vision group's).
+    virtual bool EstaEnListaVista(EntidadReferenciable*, const Bicho*, int32_t) { return false; }
+    // Whether the line of sight from the eye point reaches the bicho.
+    virtual bool HayLineaVista(Bicho*, const Vector3D&, Bicho*) { return false; }
+
+    // ---- Harassment counters: one more (`anade`) or one less enemy holds the bicho in the slot ----
+    virtual void CambiaAcoso(ContadoresAcoso*, int32_t, int32_t, bool) {}
+
+    // ---- Published data of windows and ladders ----
+    // The window record of a window bicho (kind 1); null when it publishes none.
+    virtual const DatosVentanaPaso* GetDatosVentana(const Bicho*) { return nullptr; }
+    // The linked end of a ladder of kind 70 or 122; null without one.
+    virtual Bicho* GetExtremoEnlazadoEscala(const Bicho*) { return nullptr; }
+
+    // ---- Map ----
+    // Whether a walker passes along the walkable polygons ("TRANSITABLE") from one point to the
+    // other of the scenario with that clearance.
+    virtual bool IsLineaTransitable(int32_t, const Vector3D&, PoligonoMapa*, const Vector3D&, float) { return false; }
+    // New approach data read from the named definition; null when none can be read.
+    virtual DatosAproximacion* LeeDatosAproximacionNombrados(const char*) { return nullptr; }
+};
+
+void PonServiciosColocacion(ServiciosColocacion* servicios);
+// The installed services, or a set that does nothing.
+ServiciosColocacion& GetServiciosColocacion();

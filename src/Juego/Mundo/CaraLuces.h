@@ -1,0 +1,50 @@
+// What the world asks of its lights (lamps, lanterns, searchlights: `Luz`, with its ground footprint
+// `ConoLuz`), which belong to the perception part of the game. That part hands its face over with
+// `PonCaraLuces`; while none is given the world can make no light, and its light queries find none.
+#pragma once
+
+#include <cstdint>
+
+#include "base/Vectores.h"
+
+class Luz;
+
+class CaraLuces {
+public:
+    virtual ~CaraLuces() = default;
+    // A new light initialised with its name and whether it shows a 3D light in its scenario
+    // (`Luz::Luz`, `Luz::Inicializa`); null when none can be made.
+    virtual Luz* Crea(const char* nombre, bool conLuz3D) = 0;
+    // Frees a light made by `Crea`.
+    virtual void Destruye(Luz* luz) = 0;
+    virtual bool IsInicializada(const Luz* luz) = 0;
+    // The index of its scenario, -1 for none.
+    virtual int32_t GetEscenario(const Luz* luz) = 0;
+    virtual const char* GetNombre(const Luz* luz) = 0;
+    // Takes the light's graphic out of its scenario's view.
+    virtual void QuitaGrafico(Luz* luz) = 0;
+    // Empties the light's two lists of what it lit.
+    virtual void VaciaListas(Luz* luz) = 0;
+    // The light's step at the start of each world tick.
+    virtual void Actualiza(Luz* luz) = 0;
+    // Whether the light's footprint holds the point, and the coarser test whether it reaches it.
+    virtual bool ContienePunto(Luz* luz, const Vector3D& punto) = 0;
+    virtual bool AlcanzaPunto(Luz* luz, const Vector3D& punto) = 0;
+    // The shadow the light gives a point: the binary angle from the light to the point and the
+    // elongation, corrected when the point is not lit by it.
+    virtual void CalculaSombra(Luz* luz, const Vector3D& punto, uint32_t& angulo, float& elongacion,
+                               bool noIluminado) = 0;
+};
+
+void PonCaraLuces(CaraLuces* cara);
+CaraLuces* GetCaraLuces();
+
+// How a point is lit (`Mundo::GetIluminacion`). While `luz` is null, `anguloSombra` holds the
+// scenario's own shadow angle as stored there (a float, bit for bit); with a light it is the
+// binary angle from that light.
+struct Iluminacion {
+    uint8_t iluminado = 0;
+    uint32_t anguloSombra = 0;
+    float elongacionSombra = 0.0f;
+    Luz* luz = nullptr;
+};

@@ -1,0 +1,58 @@
+#include "Juego/Mundo/LectoresRuidosLuces.h"
+
+#include <new>
+
+#include "Juego/Mundo/GestorRuidos.h"
+#include "Juego/Mundo/Mundo.h"
+#include "data/ParGlobal.h"
+
+void AplicaRadiosRuidos()
+{
+    if (!g_ParGlobal) return;
+    for (int32_t i = 0; i < g_ParGlobal->GetNumRadios(); ++i) {
+        const ParGlobal::RadioSonido& r = g_ParGlobal->GetRadio(i);
+        GestorRuidos::SetRadio(r.codigo, float(r.radio));
+    }
+}
+
+int32_t LectorRuidos::Lee(Mundo& mundo, const NodoDatos*)
+{
+    auto* gestor = new (std::nothrow) GestorRuidos;
+    if (!gestor) return 1;
+    mundo.gestorRuidos.Pon(gestor);
+    if (gestor->Inicializa() != 0) return 1;
+    AplicaRadiosRuidos();
+    return 0;
+}
+
+int32_t LectorLuzAmbiente::Lee(Mundo& mundo, const NodoDatos* seccion)
+{
+    return seccion ? mundo.LeeLuzAmbiente(seccion) : 0;
+}
+
+void ActorTickRuidos::Actualiza(Mundo& mundo)
+{
+    if (mundo.gestorRuidos) mundo.gestorRuidos->Actualiza();
+}
+
+void ActorTickLuces::Actualiza(Mundo& mundo)
+{
+    CaraLuces* cara = GetCaraLuces();
+    if (!cara) return;
+    CIteradorLista<Luz*> it;
+    for (it.Inicia(&mundo.luces, true); !it.IsFinal(); it.Avanza())
+        if (Luz* l = it.Actual()) cara->Actualiza(l);
+    it.Termina();
+}
+
+void InstalaRuidosYLuces()
+{
+    static LectorRuidos lectorRuidos;
+    static LectorLuzAmbiente lectorLuz;
+    static ActorTickRuidos actorRuidos;
+    static ActorTickLuces actorLuces;
+    PonLectorSeccionMundo(PASO_RUIDOS, &lectorRuidos);
+    PonLectorSeccionMundo(PASO_LUZ_AMBIENTE, &lectorLuz);
+    PonActorTickMundo(TICK_RUIDOS, &actorRuidos);
+    PonActorTickMundo(TICK_LUCES, &actorLuces);
+}

@@ -1,0 +1,331 @@
+// The world's explosions, impacts and effect lists: creation of an explosion of a kind, the
+// per-tick pass that grows every explosion and applies it to what stands in its scene, and the
+// lists of impacts, graphic effects, street lamps and explosion detectors.
+#include <cmath>
+#include <strings.h>
+#include <new>
+#include <vector>
+
+#include "EngineGrafico/Efectos/GEEfecto.h"
+#include "Juego/Armas/Explosion.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/PruebasVolumenes.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Mundo/CarasMiembrosMundo.h"
+#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "data/Dificultad.h"
+#include "data/NodoDatos.h"
+#include "data/ParGlobal.h"
+
+namespace {
+
+// The lines of an explosion start this far above its centre: low first, then high.
+constexpr float ALTURA_LINEA_BAJA = 0.5f;
+constexpr float ALTURA_LINEA_ALTA = 25.0f;
+// The impact template of a blast, and the class the street lamps are given.
+constexpr int32_t IMPACTO_EXPLOSION = 8;
+constexpr int32_t CLASE_IMPACTO_FAROLA = 2;
+
+// The global parameters of the grenade's radius by difficulty (easy, normal, hard). Each is looked
+// up by name once and its index kept; the index is looked up again only when the parameters in
+// use no longer hold that name there (another parameter table was read).
+const char* const PARAMETROS_RADIO_GRANADA[3] = {"RADIO_GRANADA_MODO_FACIL", "RADIO_GRANADA_MODO_NORMAL",
+                                                 "RADIO_GRANADA_MODO_DIFICIL"};
+
+float RadioGranada(int32_t dificultad, float porDefecto)
+{
+    static int32_t indices[3] = {-1, -1, -1};
+    if (!g_ParGlobal) return porDefecto;
+    const char* nombre = PARAMETROS_RADIO_GRANADA[dificultad];
+    const ParGlobal::Dato* dato = g_ParGlobal->GetDato(indices[dificultad]);
+    if (!dato || strcasecmp(dato->nombre.c_str(), nombre) != 0) indices[dificultad] = g_ParGlobal->BuscaDato(nombre);
+    return g_ParGlobal->GetDatoFloat(indices[dificultad], porDefecto);
+}
+
+Vector3D Centro(const ParteExplosion& p) { return {p.x, p.y, p.z}; }
+
+// Whether the blast reaches the target: the line from the centre raised by 0.5 is free, or else
+// the one from the centre raised by 25, in the scene geometry of the centre's polygon.
+bool LineaLibre(const ParteExplosion& p, const Vector3D& objetivo)
+{
+    GeometriaEscenario* g = p.poligono ? p.poligono->geometria : nullptr;
+    if (!g) return false;
+    PoligonoMapa* salida = nullptr;
+    Vector3D punto;
+    for (const float altura : {ALTURA_LINEA_BAJA, ALTURA_LINEA_ALTA}) {
+        const Vector3D desde{p.x, p.y, p.z + altura};
+        if (g->IsLineaDisparoLibre(desde, objetivo, p.poligono, &salida, &punto)) return true;
+    }
+    return false;
+}
+
+// The first strike of an explosion on a bicho: event 5 with the impact of the blast, and the
+// bicho joins the hit list. Nothing for a bicho already struck.
+void Golpea(Explosion& e, Bicho& bicho)
+{
+    if (e.IsGolpeado(&bicho)) return;
+    const ParteExplosion& p = e.GetParte();
+    DescImpacto impacto;
+    impacto.InicializaCon(IMPACTO_EXPLOSION, p.tipo);
+    ParametrosExplosion parametros;
+    parametros.autor = p.autor;
+    parametros.impacto = &impacto;
+    parametros.x = p.x;
+    parametros.y = p.y;
+    parametros.z = p.z;
+    parametros.poligono = p.poligono;
+    bicho.RecibeEvento(EVENTO_EXPLOSION, &parametros);
+    e.AnadeGolpeado(&bicho);
+}
+
+// The hit on a bicho of CHOC (`conFantasmaYAviso`) or of the scenario's door list: volume,
+// lines, motor notice (CHOC only), first strike, and a motor contact on every tick it passes.
+void AplicaABicho(Explosion& e, Bicho& b, bool conFantasmaYAviso)
+{
+    if (!b.volumenColision || (conFantasmaYAviso && b.fantasma)) return;
+    const ParteExplosion& p = e.GetParte();
+    if (!IsPuntoCercaVolumen(Centro(p), p.radio, *b.volumenColision, b.posicion, int32_t(b.angulo))) return;
+    ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
+    Vector3D objetivo = s.GetPosVisualBicho(&b);
+    objetivo.z += ALTURA_LINEA_BAJA;
+    if (!LineaLibre(p, objetivo)) return;
+    if (conFantasmaYAviso && b.motor && s.GetEstadoMotor(b.motor) == 0) s.AvisoExplosion(b.motor, p);
+    Golpea(e, b);
+    if (b.motor) s.AnadeContacto(b.motor, p, MARCA_CONTACTO_BICHO);
+}
+
+template <class T, class F>
+void RecorreLista(CLista<T*>& lista, F f)
+{
+    CIteradorLista<T*> it;
+    for (it.Inicia(&lista, true); !it.IsFinal(); it.Avanza())
+        if (T* v = it.Actual()) f(v);
+    it.Termina();
+}
+
+void LiberaDetector(DetectorExplosion* d) { GetServiciosEfectosMundo().DestruyeDetector(d); }
+void LiberaFarola(Farola* f) { GetServiciosEfectosMundo().DestruyeFarola(f); }
+
+// Reads every child of a list node into a new element: made by `crea`, read by `lee`; one that
+// fails to read is deleted and ends the reading. The last reader's answer; 1 when an element
+// cannot be made.
+template <class T, class Crea, class Lee, class Destruye, class Guarda>
+int32_t LeeElementos(const NodoDatos* nodo, Crea crea, Lee lee, Destruye destruye, Guarda guarda)
+{
+    if (!nodo) return 0;
+    int32_t resultado = 0;
+    for (int32_t i = 0; i < nodo->GetNumHijos(); ++i) {
+        T* elemento = crea();
+        if (!elemento) return 1;
+        resultado = lee(elemento, nodo->GetHijoIndice(i));
+        if (resultado != 0) {
+            destruye(elemento);
+            break;
+        }
+        if (!guarda(elemento)) destruye(elemento);
+    }
+    return resultado;
+}
+
+}  // namespace
+
+Explosion* Mundo::CreaExplosion(const Vector3D& centro, PoligonoMapa* poligono, int32_t tipo, Bicho* autor)
+{
+    const DatosExplosion& datos = GetDatosExplosion(tipo);
+    float radioMaximo = datos.radioMaximo;
+    int32_t duracion = datos.duracion;
+    if (tipo == EXPLOSION_GRANADA) {
+        const int32_t dificultad = GetDificultadFuente();
+        if (dificultad >= 0 && dificultad <= 2) {
+            radioMaximo = RadioGranada(dificultad, datos.radioMaximo);
+            const float duro = RadioGranada(2, datos.radioMaximo);
+            if (dificultad < 2 && duro > 0.0f) {
+                const float escalada = float(datos.duracion) * radioMaximo / duro;
+                // A parameter far out of range must not overflow the count.
+                duracion = escalada >= 0.0f && escalada < 1e6f ? int32_t(escalada) : datos.duracion;
+            }
+        }
+    }
+    auto* explosion = new (std::nothrow) Explosion;
+    if (!explosion) return nullptr;
+    const float c[3] = {centro.x, centro.y, centro.z};
+    explosion->Inicia(c, poligono, datos.radioInicial, radioMaximo, datos.semialtura, datos.crecimiento, duracion, tipo,
+                      autor);
+    CListaPropia<Explosion>& destino = explosiones.GetIteradores() == 0 ? explosiones : explosionesNuevas;
+    if (destino.AnadePropio(explosion)) return explosion;
+    // Neither list can take it now: nobody holds it, so it goes.
+    delete explosion;
+    return nullptr;
+}
+
+void Mundo::CreaEfectosExplosion(const Vector3D& punto, PoligonoMapa* poligono, int32_t tipo)
+{
+    GetServiciosEfectosMundo().CreaEfectoExplosion(punto, poligono, tipo);
+}
+
+int32_t Mundo::AnadeEfectoGrafico(GEEfecto* efecto)
+{
+    if (efecto && !efectosGraficos.AnadePropio(efecto)) delete efecto;
+    return 0;
+}
+
+int32_t Mundo::AnadeImpacto(ImpactoBase* impacto, void (*libera)(ImpactoBase*))
+{
+    return impacto && impactos.AnadePropio(impacto, libera) ? 0 : 1;
+}
+
+int32_t Mundo::AnadeEfectoAnimado(EfectoAnimado* efecto, void (*libera)(EfectoAnimado*))
+{
+    return efecto && efectosAnimados.AnadePropio(efecto, libera) ? 0 : 1;
+}
+
+int32_t Mundo::LeeDetectoresExplosion(const NodoDatos* nodo)
+{
+    ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
+    return LeeElementos<DetectorExplosion>(
+        nodo, [&] { return s.CreaDetector(); }, [&](DetectorExplosion* d, const NodoDatos* n) { return s.LeeDetector(d, n); },
+        [&](DetectorExplosion* d) { s.DestruyeDetector(d); },
+        [&](DetectorExplosion* d) { return detectoresExplosion.AnadePropio(d, &LiberaDetector); });
+}
+
+int32_t Mundo::LeeFarolas(const NodoDatos* nodo)
+{
+    ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
+    return LeeElementos<Farola>(
+        nodo, [&] { return s.CreaFarola(); }, [&](Farola* f, const NodoDatos* n) { return s.LeeFarola(f, n); },
+        [&](Farola* f) { s.DestruyeFarola(f); }, [&](Farola* f) { return farolas.AnadePropio(f, &LiberaFarola); });
+}
+
+void Mundo::ActualizaExplosiones()
+{
+    ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
+    CIteradorLista<Explosion*> it;
+    it.Inicia(&explosiones, true);
+    while (!it.IsFinal()) {
+        Explosion* e = it.Actual();
+        if (!e) {
+            it.Avanza();
+            continue;
+        }
+        e->Actualiza();
+        if (e->IsTerminada()) {
+            it.BorraActual();
+            delete e;
+            continue;
+        }
+        AplicaExplosionChoques(e);
+        AplicaExplosionFarolas(e);
+        AplicaExplosionVentanas(e);
+        AplicaExplosionEscena(e);
+        RecorreLista(detectoresExplosion, [&](DetectorExplosion* d) { s.CompruebaDetector(d, e->GetParte()); });
+        if (lineasParedesRompibles) s.AplicaExplosionParedes(lineasParedesRompibles.Get(), e->GetParte());
+        it.Avanza();
+    }
+    it.Termina();
+    // The explosions made during the walk act from the next tick on.
+    while (!explosionesNuevas.IsVacia()) {
+        NodoAnillo* primero = explosionesNuevas.GetPrimero();
+        Explosion* e = CLista<Explosion*>::Valor(primero);
+        explosionesNuevas.QuitaNodo(primero);
+        if (e && !explosiones.AnadePropio(e)) delete e;
+    }
+}
+
+void Mundo::AplicaExplosionChoques(Explosion* explosion)
+{
+    if (!explosion) return;
+    const ParteExplosion& p = explosion->GetParte();
+    const int32_t escena = GetEscenarioDePoligono(p.poligono);
+    if (escena < 0) return;
+    CIteradorListaProtegida<Bicho*> it;
+    for (it.Inicia(&listaChoc, true); !it.iterador.IsFinal(); it.iterador.Avanza()) {
+        Bicho* b = it.iterador.Actual();
+        if (!b || b == p.autor) continue;
+        if (b->escenario == escena) AplicaExplosionBicho(explosion, b);
+        if (Dummy* d = b->dummy; d && (d->flags & DUMMY_MOSTRADO) && GetEscenarioDePoligono(d->sector) == escena)
+            AplicaExplosionDummy(explosion, b);
+    }
+    it.Termina();
+}
+
+void Mundo::AplicaExplosionBicho(Explosion* explosion, Bicho* bicho)
+{
+    if (explosion && bicho) AplicaABicho(*explosion, *bicho, true);
+}
+
+void Mundo::AplicaExplosionDummy(Explosion* explosion, Bicho* bicho)
+{
+    Dummy* d = bicho ? bicho->dummy : nullptr;
+    if (!explosion || !d || bicho->fantasma) return;
+    const ParteExplosion& p = explosion->GetParte();
+    const Vector3D centro = Centro(p);
+    Vector3D objetivo = d->posicion;
+    if (d->volumenColision) {
+        if (!IsPuntoCercaVolumen(centro, p.radio, *d->volumenColision, d->posicion, int32_t(d->angulo + d->desfaseAngulo)))
+            return;
+        objetivo.z += d->volumenColision->GetAltura();
+    } else {
+        const float dx = d->posicion.x - p.x, dy = d->posicion.y - p.y;
+        if (dx * dx + dy * dy > p.radio * p.radio) return;
+    }
+    if (!LineaLibre(p, objetivo)) return;
+    Golpea(*explosion, *bicho);
+    if (bicho->motor) GetServiciosEfectosMundo().AnadeContactoDummy(bicho->motor, p, MARCA_CONTACTO_DUMMY);
+}
+
+void Mundo::AplicaExplosionEscena(Explosion* explosion)
+{
+    if (!explosion || !escenarios) return;
+    const ParteExplosion& p = explosion->GetParte();
+    const int32_t escena = GetEscenarioDePoligono(p.poligono);
+    Escenario* escenario = escenarios->GetEscenario(escena);
+    if (!escenario) return;
+    // A struck door may leave the list: walk a copy.
+    const std::vector<Bicho*> puertas = escenario->puertas;
+    for (Bicho* b : puertas)
+        if (b && b != p.autor && b->escenario == escena) AplicaABicho(*explosion, *b, false);
+}
+
+void Mundo::AplicaExplosionFarolas(Explosion* explosion)
+{
+    if (!explosion) return;
+    const ParteExplosion& p = explosion->GetParte();
+    const int32_t escena = GetEscenarioDePoligono(p.poligono);
+    if (escena < 0) return;
+    ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
+    const Vector3D centro = Centro(p);
+    RecorreLista(farolas, [&](Farola* f) {
+        if (s.IsFarolaCaida(f) || s.GetEscenarioFarola(f) != escena) return;
+        VolumenColision* volumen = s.GetVolumenFarola(f);
+        if (!volumen) return;
+        const Vector3D posicion = s.GetPosicionFarola(f);
+        if (!IsPuntoCercaVolumen(centro, p.radio, *volumen, posicion, 0)) return;
+        GeometriaEscenario* g = p.poligono->geometria;
+        const Vector3D desde{p.x, p.y, p.z + ALTURA_LINEA_BAJA};
+        const Vector3D hasta{posicion.x, posicion.y, posicion.z + volumen->GetAltura()};
+        PoligonoMapa* salida = nullptr;
+        Vector3D punto;
+        if (!g || !g->IsLineaDisparoLibre(desde, hasta, p.poligono, &salida, &punto)) return;
+        DescImpacto impacto;
+        impacto.InicializaCon(IMPACTO_EXPLOSION, p.tipo);
+        impacto.clase = CLASE_IMPACTO_FAROLA;
+        const double radianes = std::atan2(double(posicion.y - p.y), double(posicion.x - p.x));
+        const uint32_t angulo = uint32_t(int64_t(radianes * 4294967296.0 / (2.0 * 3.14159265358979323846)));
+        s.RecibeImpactoFarola(f, impacto, angulo, explosion->GetCrecimiento());
+    });
+}
+
+void Mundo::OlvidaBichoEnExplosiones(const Bicho* bicho)
+{
+    for (CListaPropia<Explosion>* lista : {&explosiones, &explosionesNuevas})
+        for (NodoAnillo* n = lista->GetPrimero(); n != lista->GetCabeza(); n = n->siguiente)
+            if (Explosion* e = CLista<Explosion*>::Valor(n)) e->OlvidaBicho(bicho);
+}

@@ -1,0 +1,105 @@
+// The blocks of the world's save that hold its explosions, effect objects and run-time cables:
+// each a count, then every element's own block. On load each element is made, read and appended.
+#include <cstdio>
+#include <new>
+
+#include "Juego/Armas/Explosion.h"
+#include "Juego/Armas/ObjetoEfecto.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "data/FlujoGrabaCarga.h"
+#include "data/GrabaCarga.h"
+
+namespace {
+
+// The buffer of an effect object's kind name.
+constexpr uint32_t TAM_NOMBRE_EFECTO = 256;
+// The smallest element of each block: an explosion's configured byte, an effect object's empty
+// name and active byte, a cable's raw head.
+constexpr uint64_t TAM_MINIMO_EXPLOSION = 1;
+constexpr uint64_t TAM_MINIMO_EFECTO = 4 + 1;
+constexpr uint64_t TAM_MINIMO_CABLE = 1;
+
+void LiberaCable(CableDinamico* cable) { GetServiciosEfectosMundo().DestruyeCableDinamico(cable); }
+
+// The count of a block: on save the number held; on load one the bytes left can hold.
+bool GrabaCargaCuenta(int32_t direccion, int32_t& cuenta, uint64_t minimo, FlujoGrabaCarga* flujo)
+{
+    if (GrabaCargaValor(direccion, &cuenta, flujo)) return false;
+    return direccion || (cuenta >= 0 && uint64_t(cuenta) <= flujo->GetRestantes() / minimo);
+}
+
+}  // namespace
+
+int32_t Mundo::GrabaCargaExplosiones(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    int32_t cuenta = explosiones.GetCuenta();
+    if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_EXPLOSION, flujo)) return 1;
+    if (direccion) {
+        for (NodoAnillo* n = explosiones.GetPrimero(); n != explosiones.GetCabeza(); n = n->siguiente)
+            if (Explosion* e = CLista<Explosion*>::Valor(n); !e || e->Serializa(GRABA, flujo)) return 1;
+        return 0;
+    }
+    for (int32_t i = 0; i < cuenta; ++i) {
+        auto* e = new (std::nothrow) Explosion;
+        if (!e) return 1;
+        if (e->Serializa(CARGA, flujo)) {
+            delete e;
+            return 1;
+        }
+        if (!explosiones.AnadePropio(e)) delete e;
+    }
+    return 0;
+}
+
+int32_t Mundo::GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    int32_t cuenta = objetosEfecto.GetCuenta();
+    if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_EFECTO, flujo)) return 1;
+    if (direccion) {
+        for (NodoAnillo* n = objetosEfecto.GetPrimero(); n != objetosEfecto.GetCabeza(); n = n->siguiente) {
+            ObjetoEfecto* o = CLista<ObjetoEfecto*>::Valor(n);
+            const char* nombre = o ? RegistroEfectos::GetNombreDe(o) : nullptr;
+            char buffer[TAM_NOMBRE_EFECTO] = {};
+            if (nombre) std::snprintf(buffer, sizeof buffer, "%s", nombre);
+            if (!o || GrabaCargaCadena(GRABA, buffer, TAM_NOMBRE_EFECTO, flujo) || o->Serializa(GRABA, flujo)) return 1;
+        }
+        return 0;
+    }
+    for (int32_t i = 0; i < cuenta; ++i) {
+        char nombre[TAM_NOMBRE_EFECTO] = {};
+        ObjetoEfecto* o = nullptr;
+        if (GrabaCargaCadena(CARGA, nombre, TAM_NOMBRE_EFECTO, flujo) || !(o = CreaObjetoEfecto(nombre)) ||
+            o->Serializa(CARGA, flujo)) {
+            delete o;
+            ActualizaSiluetas(true);
+            return 1;
+        }
+        AnadeObjetoEfecto(o);
+    }
+    return 0;
+}
+
+int32_t Mundo::GrabaCargaCablesDinamicos(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
+    int32_t cuenta = 0;
+    for (int32_t i = 0; direccion && i < cablesDinamicos.GetCuenta(); ++i) cuenta += cablesDinamicos[i] ? 1 : 0;
+    if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_CABLE, flujo)) return 1;
+    if (direccion) {
+        for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i)
+            if (CableDinamico* c = cablesDinamicos[i].Get(); c && s.GrabaCargaCableDinamico(GRABA, c, flujo)) return 1;
+        return 0;
+    }
+    for (int32_t i = 0; i < cuenta; ++i) {
+        CableDinamico* c = s.CreaCableDinamico(0);
+        if (!c) return 1;
+        const int32_t indice = s.GrabaCargaCableDinamico(CARGA, c, flujo) ? -1 : cablesDinamicos.Anade(1);
+        if (indice < 0) {
+            s.DestruyeCableDinamico(c);
+            return 1;
+        }
+        cablesDinamicos[indice].Pon(c, &LiberaCable);
+    }
+    return 0;
+}

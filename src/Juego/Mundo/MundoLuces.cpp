@@ -1,0 +1,136 @@
+// The world's ambient light mode and its lights: reading the mode, making, finding and removing
+// lights, and the two questions the rest of the game asks: whether a point is lit (what soldiers
+// can see by night) and how a creature there is lit (its shadow).
+#include <bit>
+
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mundo/Mundo.h"
+#include "base/CompararTextos.h"
+#include "data/NodoDatos.h"
+
+namespace {
+
+CaraLuces* g_caraLuces = nullptr;
+
+constexpr int32_t MODO_NORMAL = 0;
+constexpr int32_t MODO_NOCHE = 1;
+constexpr int32_t MODO_SEPIA = 2;
+constexpr int32_t MODO_TINTE = 3;
+
+// Takes the light's graphic out of its view when it was initialised, empties its lists and frees it.
+void LiberaLuz(Luz* luz)
+{
+    CaraLuces* cara = g_caraLuces;
+    if (!luz || !cara) return;
+    if (cara->IsInicializada(luz)) cara->QuitaGrafico(luz);
+    cara->VaciaListas(luz);
+    cara->Destruye(luz);
+}
+
+bool IsVerdadero(const NodoDatos* nodo, const char* clave)
+{
+    const NodoDatos* hijo = nodo->GetHijo(clave);
+    return hijo && hijo->ValorBool();
+}
+
+}  // namespace
+
+void PonCaraLuces(CaraLuces* cara) { g_caraLuces = cara; }
+CaraLuces* GetCaraLuces() { return g_caraLuces; }
+
+int32_t Mundo::LeeLuzAmbiente(const NodoDatos* nodo)
+{
+    if (!nodo) return 0;
+    modoLuz = IsVerdadero(nodo, "NOCTURNA") ? MODO_NOCHE : MODO_NORMAL;
+    if (IsVerdadero(nodo, "VIRADO_SEPIA")) modoLuz = MODO_SEPIA;
+    if (const NodoDatos* tinte = nodo->GetHijo("COLORIZE"); tinte && tinte->GetNumHijos() == 3) {
+        modoLuz = MODO_TINTE;
+        for (int32_t i = 0; i < 3; ++i) {
+            const NodoDatos* valor = tinte->GetHijoIndice(i);
+            colorize[i] = uint8_t(valor ? valor->ValorInt() : 0);
+        }
+    }
+    return 0;
+}
+
+bool Mundo::IsPuntoIluminado(const Vector3D& punto, int32_t escenario, Luz** luz)
+{
+    if (modoLuz == MODO_SEPIA || modoLuz == MODO_TINTE) return false;
+    if (modoLuz != MODO_NOCHE) return true;
+    const Escenario* e = escenarios ? escenarios->GetEscenario(escenario) : nullptr;
+    // A scenario the world does not know is taken for one without night light.
+    if (!e || e->modoLuz != Escenario::LUZ_NOCHE) return true;
+    CaraLuces* cara = g_caraLuces;
+    if (!cara) return false;
+    CIteradorLista<Luz*> it;
+    for (it.Inicia(&luces, true); !it.IsFinal(); it.Avanza()) {
+        Luz* l = it.Actual();
+        if (!l || cara->GetEscenario(l) != escenario || !cara->ContienePunto(l, punto)) continue;
+        if (luz) *luz = l;
+        return true;
+    }
+    return false;
+}
+
+void Mundo::GetIluminacion(const Vector3D& punto, int32_t escenario, Iluminacion& salida)
+{
+    const Escenario* e = escenarios ? escenarios->GetEscenario(escenario) : nullptr;
+    const Escenario porDefecto;
+    const Escenario& esc = e ? *e : porDefecto;
+    salida.anguloSombra = std::bit_cast<uint32_t>(esc.anguloSombra);
+    salida.elongacionSombra = esc.elongSombra;
+    salida.luz = nullptr;
+    if (esc.modoLuz != Escenario::LUZ_NOCHE) {
+        salida.iluminado = modoLuz == MODO_SEPIA || modoLuz == MODO_TINTE ? 0 : 1;
+        return;
+    }
+    salida.iluminado = 0;
+    CaraLuces* cara = g_caraLuces;
+    if (!cara) return;
+    CIteradorLista<Luz*> it;
+    for (it.Inicia(&luces, true); !it.IsFinal() && !salida.iluminado; it.Avanza()) {
+        Luz* l = it.Actual();
+        if (!l || cara->GetEscenario(l) != escenario) continue;
+        if (!salida.luz) {
+            if (!cara->AlcanzaPunto(l, punto)) continue;
+            salida.luz = l;
+        }
+        salida.iluminado = cara->ContienePunto(l, punto) ? 1 : 0;
+        if (salida.iluminado) salida.luz = l;
+    }
+    it.Termina();
+    if (salida.luz)
+        cara->CalculaSombra(salida.luz, punto, salida.anguloSombra, salida.elongacionSombra, !salida.iluminado);
+}
+
+Luz* Mundo::CreaLuz(const char* nombre, bool conLuz3D)
+{
+    CaraLuces* cara = g_caraLuces;
+    Luz* luz = cara ? cara->Crea(nombre, conLuz3D) : nullptr;
+    if (!luz) return nullptr;
+    // A light that cannot be listed (the list is walked) is still the caller's to use and to
+    // remove with `QuitaLuz`.
+    luces.AnadePropio(luz, &LiberaLuz);
+    return luz;
+}
+
+int32_t Mundo::QuitaLuz(Luz* luz)
+{
+    if (NodoAnillo* n = luces.BuscaValor(luz)) luces.QuitaNodo(n);
+    LiberaLuz(luz);
+    return 0;
+}
+
+Luz* Mundo::BuscaLuz(const char* nombre)
+{
+    CaraLuces* cara = g_caraLuces;
+    if (!nombre || !cara) return nullptr;
+    CIteradorLista<Luz*> it;
+    for (it.Inicia(&luces, true); !it.IsFinal(); it.Avanza()) {
+        Luz* l = it.Actual();
+        const char* suyo = l ? cara->GetNombre(l) : nullptr;
+        if (suyo && IgualesSinMayusculas(suyo, nombre)) return l;
+    }
+    return nullptr;
+}

@@ -1,0 +1,14 @@
+#include "Juego/Mundo/ServiciosEfectosMundo.h"
+
+#include "Juego/Bichos/Bicho.h"
+
+namespace {
+ServiciosEfectosMundo g_sinPartes;
+ServiciosEfectosMundo* g_servicios = nullptr;
+}  // namespace
+
+Vector3D ServiciosEfectosMundo::GetPosVisualBicho(const Bicho* bicho) { return bicho ? bicho->posicion : Vector3D{}; }
+
+ServiciosEfectosMundo& GetServiciosEfectosMundo() { return g_servicios ? *g_servicios : g_sinPartes; }
+
+void PonServiciosEfectosMundo(ServiciosEfectosMundo* servicios) { g_servicios = servicios; }

@@ -1,0 +1,42 @@
+#include "Juego/Sonido/ServiciosAudio.h"
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mundo/Mundo.h"
+#include "sound/GestorSndFis.h"
+
+namespace {
+
+ServiciosAudio vacios;
+ServiciosAudio* instalados = nullptr;
+
+}  // namespace
+
+void ServiciosAudio::GetPosicionBicho(const Bicho* bicho, float posicion[3], int32_t& escenario)
+{
+    posicion[0] = bicho->posicion.x;
+    posicion[1] = bicho->posicion.y;
+    posicion[2] = bicho->posicion.z;
+    escenario = GetEscenarioDeSuelo(bicho->poligono);
+}
+
+int32_t ServiciosAudio::GetNumEscenarios() { return g_Mundo != nullptr ? g_Mundo->GetNumEscenariosGeometria() : 0; }
+
+int32_t ServiciosAudio::BuscaEscenario(const char* nombre)
+{
+    return g_Mundo != nullptr ? g_Mundo->GetNumEscenario(nombre) : -1;
+}
+
+const char* ServiciosAudio::GetMusicaEscenario(int32_t indice)
+{
+    const Escenario* e = g_Mundo != nullptr && g_Mundo->escenarios ? g_Mundo->escenarios->GetEscenario(indice) : nullptr;
+    return e != nullptr ? e->musica : "";
+}
+
+ServiciosAudio& GetServiciosAudio() { return instalados != nullptr ? *instalados : vacios; }
+
+void PonServiciosAudio(ServiciosAudio* servicios) { instalados = servicios; }
+
+GestorSndFis* GetGestorSndFisMundo() { return g_Mundo != nullptr ? g_Mundo->gestorSndFis.Get() : nullptr; }

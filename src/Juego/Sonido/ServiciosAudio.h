@@ -1,0 +1,48 @@
+// What the mission's music, ambient sources, voice replies and weather ask of the rest of the
+// game: the viewers (which scenario the active viewer shows), the application (its loading state
+// and current screen), the mouse manager (recorded input being replayed), the characters (the
+// identity table and each character's voice, place and scenario) and the world's scenarios. The
+// parts that own these fill the face and install it (`PonServiciosAudio`); until then, and for
+// every member a part leaves as it is, the answer is "nothing": no active viewer, no identities,
+// no voice, so nothing plays.
+#pragma once
+
+#include <cstdint>
+
+class Bicho;
+class GestorSndFis;
+
+class ServiciosAudio {
+public:
+    virtual ~ServiciosAudio() = default;
+
+    // The scenario shown by the active viewer; -1 for none.
+    virtual int32_t GetEscenarioActivo() { return -1; }
+    // While the application loads a mission or a saved game.
+    virtual bool IsCargando() { return false; }
+    // The application's current screen kind (10 and 11 are the two file screens).
+    virtual int32_t GetTipoPantalla() { return 0; }
+    // Whether the mouse manager exists and is not replaying recorded input.
+    virtual bool IsRatonLibre() { return false; }
+
+    // The character identity table: its rows, each with a name and a voice number.
+    virtual int32_t GetNumIdentidades() { return 0; }
+    virtual const char* GetNombreIdentidad(int32_t) { return nullptr; }
+    virtual int32_t GetVozIdentidad(int32_t) { return -1; }
+    // A character's voice number; -1 for none.
+    virtual int32_t GetVozBicho(const Bicho*) { return -1; }
+    // A character's place and scenario (the scenario of the floor under it).
+    virtual void GetPosicionBicho(const Bicho* bicho, float posicion[3], int32_t& escenario);
+
+    // The world's scenarios: their number, the index of a name (letter case ignored, -1 when
+    // unknown) and each one's music name ("" for none). By default the running world's.
+    virtual int32_t GetNumEscenarios();
+    virtual int32_t BuscaEscenario(const char* nombre);
+    virtual const char* GetMusicaEscenario(int32_t indice);
+};
+
+// The installed services, or a face that answers nothing; never null.
+ServiciosAudio& GetServiciosAudio();
+void PonServiciosAudio(ServiciosAudio* servicios);
+// The running world's physical sound manager; null without a world or a manager.
+GestorSndFis* GetGestorSndFisMundo();

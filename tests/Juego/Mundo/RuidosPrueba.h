@@ -1,0 +1,198 @@
+#pragma once
+// A world of three small scenes for the noise tests: scene i is a 100 x 100 box at x = 1000 i, so
+// that the centre of its first polygon is (1000 i + 50, 50). Scenario 0 has scenarios 1 and 2 as
+// resonant scenarios. Each scenario has a view whose drawing layers keep the objects made in them;
+// a stand-in mission logic records the noises it hears; the options can show noise markers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "Juego/Escenarios/EscenariosPrueba.h"
+#include "Juego/Geometria/EscenaPrueba.h"
+#include "Juego/Mundo/GestorRuidos.h"
+#include "Juego/Mundo/Mundo.h"
+#include "base/CPoolMemoria.h"
+#include "data/Configuracion.h"
+#include "MundoOrdenesFalso.h"
+
+namespace prueba_ruidos {
+
+// Drawing layers that keep what is made in them.
+class CapasRuido : public CapasVista {
+public:
+    GEObjetoGrafico* CreaObjetoEnCapa(int32_t capa) override
+    {
+        auto o = std::make_unique<GEObjetoGrafico>();
+        o->Inicializa();
+        o->capa = capa;
+        objetos.push_back(std::move(o));
+        return objetos.back().get();
+    }
+    void BorraObjeto(GEObjetoGrafico* objeto) override { Saca(objeto); }
+    int32_t CambiaCapa(GEObjetoGrafico* objeto, int32_t capa) override
+    {
+        for (const auto& o : objetos)
+            if (o.get() == objeto) {
+                objeto->capa = capa;
+                return 0;
+            }
+        return 1;
+    }
+    int32_t TrasladaObjeto(CapasVista& destino, GEObjetoGrafico* objeto) override
+    {
+        auto o = Saca(objeto);
+        if (!o) return 1;
+        static_cast<CapasRuido&>(destino).objetos.push_back(std::move(o));
+        return 0;
+    }
+    // Takes the object out; null when it is not here.
+    std::unique_ptr<GEObjetoGrafico> Saca(GEObjetoGrafico* objeto)
+    {
+        for (auto it = objetos.begin(); it != objetos.end(); ++it)
+            if (it->get() == objeto) {
+                auto o = std::move(*it);
+                objetos.erase(it);
+                return o;
+            }
+        return nullptr;
+    }
+    size_t Cuenta() const { return objetos.size(); }
+    std::vector<std::unique_ptr<GEObjetoGrafico>> objetos;
+};
+
+class VistaConCapas : public prueba_escenarios::VistaFalsa {
+public:
+    explicit VistaConCapas(prueba_escenarios::RegistroVistas& r) : VistaFalsa(r) {}
+    CapasVista* GetCapas() override { return &capas; }
+    CapasRuido capas;
+};
+
+// The mission logic as the noise manager reaches it.
+class IntendenciaOyente : public ServiciosRuidos {
+public:
+    void ProcesaRuido(Intendencia* i, Ruido* r) override
+    {
+        EXPECT_NE(i, nullptr);
+        oidos.push_back(r);
+    }
+    int32_t GetTipoPantalla() override { return pantalla; }
+    std::vector<Ruido*> oidos;
+    int32_t pantalla = 2;
+};
+
+// The save routines' view of the world for references to the real polygons of the scenes (the
+// rest as the order tests' stand-in answers it). The geometry face that stand-in installs is put
+// back as it was.
+struct GuardaGeometria {
+    InterfazGeometriaEscenario* antes = g_InterfazGeometriaEscenario;
+    ~GuardaGeometria() { g_InterfazGeometriaEscenario = antes; }
+};
+class PoligonosDelMundo : GuardaGeometria, public MundoOrdenesFalso {
+public:
+    explicit PoligonosDelMundo(Mundo& m) : mundo(m) {}
+    bool IndicesPoligono(const PoligonoMapa* p, int32_t& poligono, int32_t& escena) override
+    {
+        escena = mundo.GetEscenarioDePoligono(p);
+        GeometriaEscenario* g = mundo.GetGeometriaEscenario(escena);
+        poligono = g ? g->GetIndicePoligono(p) : -1;
+        if (!g) escena = -1;
+        return true;
+    }
+    PoligonoMapa* BuscaPoligono(int32_t escena, int32_t poligono) override
+    {
+        GeometriaEscenario* g = mundo.GetGeometriaEscenario(escena);
+        if (!g || poligono < 0 || uint32_t(poligono) >= g->GetNumPoligonosTotal()) return nullptr;
+        return g->GetPoligonoPorIndice(poligono);
+    }
+    int32_t GetIndiceRuido(const Ruido* r) override
+    {
+        return mundo.gestorRuidos ? mundo.gestorRuidos->GetIndice(r) : -1;
+    }
+    Ruido* GetRuidoPorIndice(int32_t i) override
+    {
+        return mundo.gestorRuidos ? mundo.gestorRuidos->GetRuidoPorIndice(i) : nullptr;
+    }
+    Mundo& mundo;
+};
+
+constexpr int32_t NUM_ESCENAS = 3;
+
+struct MundoRuidos : ::testing::Test {
+    MundoRuidos()
+    {
+        CargadorSectores cargador;
+        EXPECT_EQ(cargador.Prepara(NUM_ESCENAS), 0);
+        for (int32_t i = 0; i < NUM_ESCENAS; ++i) {
+            demo::MallaSector malla;
+            prueba::Caja(malla, 1000.0f * i, 0, 1000.0f * i + 100, 100, 0);
+            prueba::Caja(malla, 1000.0f * i + 100, 0, 1000.0f * i + 200, 100, 0);
+            const std::vector<uint8_t> bytes = demo::EscribeSector(malla.Termina("ESCENA", {}));
+            EXPECT_EQ(cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "ESCENA.SEC", i), 0);
+        }
+        mundo.geometrias.Pon(cargador.TomaLista().release());
+        auto* lista = new ListaEscenarios;
+        mundo.escenarios.Pon(lista);
+        lista->SetGeometrias(mundo.geometrias.Get());
+        ServiciosEscenarios s;
+        s.emiteResonancia = &EmiteResonanciaMundo;
+        lista->SetServicios(s);
+        for (int32_t i = 0; i < NUM_ESCENAS; ++i) {
+            auto e = std::make_unique<Escenario>();
+            e->indice = i;
+            e->lista = lista;
+            auto vista = std::make_unique<VistaConCapas>(registro);
+            vistas.push_back(vista.get());
+            e->vista = std::move(vista);
+            lista->escenarios.push_back(std::move(e));
+        }
+        lista->numEscenarios = NUM_ESCENAS;
+        lista->escenarios[0]->resonantes = {{1, ""}, {2, ""}};
+        mundo.intendencia.Pon(reinterpret_cast<Intendencia*>(&marcaIntendencia), [](Intendencia*) {});
+        mundo.gestorRuidos.Pon(new GestorRuidos);
+        mundo.gestorRuidos->Inicializa();
+        g_Mundo = &mundo;
+        PonServiciosRuidos(&intendencia);
+        opciones.pintarSonidos = false;
+        g_Configuracion = &opciones;
+        enUsoAntes = g_PoolEventosRuido.GetEnUso();
+    }
+    ~MundoRuidos() override
+    {
+        mundo.gestorRuidos.Borra();
+        EXPECT_EQ(g_PoolEventosRuido.GetEnUso(), enUsoAntes);
+        g_Mundo = mundoAntes;
+        g_Configuracion = opcionesAntes;
+        PonServiciosRuidos(nullptr);
+    }
+
+    PoligonoMapa* Suelo(int32_t escena, int32_t i = 0) { return mundo.GetGeometriaEscenario(escena)->GetPoligono(i); }
+    GestorRuidos& Gestor() { return *mundo.gestorRuidos.Get(); }
+    static std::vector<Ruido*> De(CLista<Ruido*>& lista)
+    {
+        std::vector<Ruido*> v;
+        for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente)
+            v.push_back(CLista<Ruido*>::Valor(n));
+        return v;
+    }
+    size_t Marcas() const
+    {
+        size_t n = 0;
+        for (const VistaConCapas* v : vistas) n += v->capas.Cuenta();
+        return n;
+    }
+
+    Mundo* mundoAntes = g_Mundo;
+    Configuracion* opcionesAntes = g_Configuracion;
+    Configuracion opciones;
+    prueba_escenarios::RegistroVistas registro;
+    std::vector<VistaConCapas*> vistas;
+    IntendenciaOyente intendencia;
+    int marcaIntendencia = 0;
+    int32_t enUsoAntes = 0;
+    Mundo mundo;
+};
+
+}  // namespace prueba_ruidos

@@ -1,0 +1,89 @@
+// The demo mission's audio: the world's sound steps installed, the mission loaded from the demo
+// data set, then its ambient sources, its music list and its spoken replies read from what the
+// demo writer made, and every code of the physical sound table found in the demo's sound list.
+#include <gtest/gtest.h>
+
+#include "Juego/Mundo/CargaMundoMision.h"
+#include "Juego/Mundo/MundoCargaPrueba.h"
+#include "Juego/Sonido/FuentesSonidoEscenario.h"
+#include "Juego/Sonido/ListaMusicas.h"
+#include "Juego/Sonido/PasosSonidoMundo.h"
+#include "Juego/Sonido/RespuestasVoz.h"
+#include "Juego/Sonido/ServiciosAudio.h"
+#include "data/FicheroDatos.h"
+#include "sound/GestorDatosSonido.h"
+#include "sound/GestorSndFis.h"
+
+using namespace prueba_mundo;
+
+namespace {
+
+class IdentidadesDemo : public ServiciosAudio {
+public:
+    int32_t GetNumIdentidades() override { return RespuestasVoz::NUM_VOCES; }
+    const char* GetNombreIdentidad(int32_t i) override { return RespuestasVoz::NOMBRES_VOCES[i]; }
+    int32_t GetVozIdentidad(int32_t i) override { return i; }
+};
+
+class AudioDemo : public EntornoMundo {
+protected:
+    void SetUp() override
+    {
+        EntornoMundo::SetUp();
+        InstalaPasosSonidoMundo();
+    }
+    void TearDown() override
+    {
+        QuitaPasosSonidoMundo();
+        PonServiciosAudio(nullptr);
+        EntornoMundo::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(AudioDemo, LaMisionDeLaDemoSuena)
+{
+    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+    ASSERT_TRUE(mundo->gestorSndFis);
+    EXPECT_TRUE(mundo->gestorSndFis->IsInicializado());
+    ASSERT_TRUE(mundo->fuentesSonido);
+    FuentesSonidoEscenario& fuentes = *mundo->fuentesSonido.Get();
+    EXPECT_EQ(fuentes.GetNumEscenarios(), 3);
+    ASSERT_EQ(fuentes.GetFuentes(0).size(), 2u);
+    EXPECT_EQ(fuentes.GetFuentes(0)[0].codigo, GestorDatosSonido::Codigo("RIOS"));
+    EXPECT_EQ(fuentes.GetFuentes(0)[0].numPuntos, 8);
+    EXPECT_EQ(fuentes.GetFuentes(1).size(), 1u);
+    EXPECT_EQ(fuentes.GetFuentes(2).size(), 1u);
+    EXPECT_TRUE(mundo->gestorSndFis->IsPrecargado(GestorDatosSonido::Codigo("PAJ1")));
+
+    // The music block of the mission file and the scenarios' music names.
+    FicheroDatos* f = gestor.Carga("DATA\\MISIONES\\DEMO\\MISION.DAT", nullptr);
+    ASSERT_NE(f, nullptr);
+    ListaMusicas musica;
+    ASSERT_EQ(musica.Inicializa(f->GetRaiz()->GetHijo("MUSICA")), 0);
+    gestor.LiberaFichero(f);
+    EXPECT_EQ(musica.GetPistaEscenario(0), musica.BuscaPista("DEMO"));
+    EXPECT_STREQ(musica.GetPista(musica.GetPistaEscenario(0))->fichero, "DEMO.WAV");
+    EXPECT_EQ(musica.GetPistaEscenario(1), 0);
+    EXPECT_EQ(musica.GetPistaEscenario(2), 0);
+
+    // The spoken replies.
+    IdentidadesDemo identidades;
+    PonServiciosAudio(&identidades);
+    RespuestasVoz voz;
+    voz.Carga();
+    EXPECT_TRUE(voz.TieneRespuestas(0));
+    EXPECT_TRUE(voz.TieneRespuestas(8));
+    EXPECT_EQ(voz.GetEntrada(0, 0, 0, 0).listas[0].rutas.size(), 3u);
+    EXPECT_EQ(voz.GetEntrada(0, 1, 0, 0).listas[1].rutas, std::vector<std::string>{"ESA\\C_MOVA.WAV"});
+
+    // Every code of the table has a sound in the demo's list, and its file loads.
+    GestorDatosSonido registro;
+    ASSERT_EQ(registro.Inicializa("DATA\\SONIDOS\\", "DATA\\SONIDOS\\"), 0);
+    const FilaSonidoFisico* tabla = GestorSndFis::GetTablaFija();
+    for (int32_t i = 0; i < GestorSndFis::NUM_FILAS; ++i) {
+        SCOPED_TRACE(TextoCodigoSonido(tabla[i].codigo));
+        EXPECT_NE(registro.GetDatos(tabla[i].codigo), nullptr);
+    }
+}

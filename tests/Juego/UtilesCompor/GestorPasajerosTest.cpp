@@ -1,0 +1,558 @@
+// The passenger manager of mounts and carriers: its options, seating at once or with an entry
+// animation, cancelling an entry, getting off, placing the seated passengers with the owner,
+// and its save block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../Geometria/EscenaPrueba.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/ServiciosGraficosBicho.h"
+#include "Juego/UtilesCompor/GestorPasajeros.h"
+#include "comun/GrabaEnMemoria.h"
+#include "data/FicheroDatos.h"
+#include "data/GrabaCargaMundo.h"
+
+namespace {
+
+constexpr int32_t ANIM_ENTRADA = 5;
+constexpr int32_t ANIM_SENTADO = 6;
+constexpr int32_t ANIM_SALIDA = 7;
+constexpr int32_t FRAMES = 12;
+
+// A seat and a seat's occupancy, as the cabin keeps them.
+struct Plaza {
+    int32_t numero = 0;
+    bool muestra = true;
+    std::map<int32_t, int32_t> entradas;  // entry kind -> animation
+    Punto2D desplazamiento;
+    uint32_t angulo = 0;
+    Vector3D tumbado;
+};
+struct Ocupacion {
+    Plaza* plaza = nullptr;
+    Bicho* pasajero = nullptr;
+    bool entrando = false;
+};
+OcupacionPlaza* O(Ocupacion* o) { return reinterpret_cast<OcupacionPlaza*>(o); }
+Ocupacion* O(const OcupacionPlaza* o) { return reinterpret_cast<Ocupacion*>(const_cast<OcupacionPlaza*>(o)); }
+PlazaHabitaculo* P(Plaza* p) { return reinterpret_cast<PlazaHabitaculo*>(p); }
+Plaza* P(const PlazaHabitaculo* p) { return reinterpret_cast<Plaza*>(const_cast<PlazaHabitaculo*>(p)); }
+
+// A cabin with its seats and passengers; every call the manager makes on it, on a passenger
+// part or on a passenger's graphics is written to one log.
+class Cabina : public ServiciosPasajeros, public ServiciosGraficosBicho {
+public:
+    std::vector<Ocupacion*> pasajeros;
+    std::vector<std::string> registro;
+    std::map<const Animador*, std::string> nombres;
+    uint32_t anguloExtra = 0;
+
+    bool IsEntrando(const OcupacionPlaza* o) override { return O(o)->entrando; }
+    void SetEntrando(OcupacionPlaza* o, bool e) override { O(o)->entrando = e; }
+    int32_t GetNumeroPlaza(const OcupacionPlaza* o) override { return O(o)->plaza->numero; }
+    PlazaHabitaculo* GetPlaza(const OcupacionPlaza* o) override { return P(O(o)->plaza); }
+    Bicho* GetPasajero(const OcupacionPlaza* o) override { return O(o)->pasajero; }
+    OcupacionPlaza* GetOcupacion(Habitaculo*, int32_t n) override
+    {
+        for (Ocupacion* o : pasajeros) {
+            if (o->plaza->numero == n) return O(o);
+        }
+        return nullptr;
+    }
+    OcupacionPlaza* GetOcupacionPasajero(Habitaculo*, int32_t i) override
+    {
+        return i < static_cast<int32_t>(pasajeros.size()) ? O(pasajeros[static_cast<size_t>(i)]) : nullptr;
+    }
+    void ActualizaGraficoPasajero(Habitaculo*, Bicho*) override { registro.push_back("grafico"); }
+    // A seat emptied or freed leaves the passenger list.
+    void VaciaPlaza(Habitaculo*, int32_t n) override
+    {
+        registro.push_back("vacia " + std::to_string(n));
+        Sale(n);
+    }
+    void LiberaPlaza(Habitaculo*, int32_t n) override
+    {
+        registro.push_back("libera " + std::to_string(n));
+        Sale(n);
+    }
+    void Sale(int32_t n)
+    {
+        std::erase_if(pasajeros, [n](const Ocupacion* o) { return o->plaza->numero == n; });
+    }
+    bool GetAnimacionEntrada(const PlazaHabitaculo* p, int32_t tipo, int32_t& a) override
+    {
+        auto it = P(p)->entradas.find(tipo);
+        if (it == P(p)->entradas.end()) return false;
+        a = it->second;
+        return true;
+    }
+    int32_t GetAnimacionSentado(const PlazaHabitaculo*) override { return ANIM_SENTADO; }
+    Punto2D GetDesplazamiento(const PlazaHabitaculo* p) override { return P(p)->desplazamiento; }
+    uint32_t GetAnguloPlaza(const PlazaHabitaculo* p) override { return P(p)->angulo; }
+    Vector3D GetVectorTumbado(const PlazaHabitaculo* p) override { return P(p)->tumbado; }
+    bool MuestraPasajero(const PlazaHabitaculo* p) override { return P(p)->muestra; }
+    void TerminaTransicion(PasajeroBicho*, int32_t opcion) override
+    {
+        registro.push_back("termina " + std::to_string(opcion));
+    }
+    void Baja(PasajeroBicho*) override { registro.push_back("baja"); }
+    uint32_t GetAnguloExtra(Motor*) override { return anguloExtra; }
+
+    int32_t PonAnimacion(Animador* a, int32_t indice, float, float) override
+    {
+        registro.push_back(nombres[a] + " anima " + std::to_string(indice));
+        return 0;
+    }
+    int32_t GetNumFramesAnim(Animador*, int32_t) override { return FRAMES; }
+    int32_t SetDesplazamiento(Animador* a, const Vector3D& p) override
+    {
+        registro.push_back(nombres[a] + " eleva " + std::to_string(static_cast<int32_t>(p.z)));
+        return 0;
+    }
+    int32_t QuitaDesplazamiento(Animador* a) override
+    {
+        registro.push_back(nombres[a] + " baja");
+        return 0;
+    }
+};
+
+// A world that names the bichos of a test.
+class MundoNombres : public MundoGrabaCarga {
+public:
+    std::vector<Bicho*> bichos;
+    MundoNombres() { PonMundoGrabaCarga(this); }
+    ~MundoNombres() override { PonMundoGrabaCarga(nullptr); }
+    const char* NombreBicho(const Bicho* b) override { return b->GetNombre(); }
+    Bicho* BuscaBicho(const char* n) override
+    {
+        for (Bicho* b : bichos) {
+            if (std::string(b->GetNombre()) == n) return b;
+        }
+        return nullptr;
+    }
+    const char* NombreEnte(const Ente*) override { return nullptr; }
+    Ente* BuscaEnte(const char*) override { return nullptr; }
+    const char* NombreArea(const Area*) override { return nullptr; }
+    Area* BuscaArea(const char*) override { return nullptr; }
+    const char* NombrePosicion(const PosicionNombrada*) override { return nullptr; }
+    PosicionNombrada* BuscaPosicion(const char*) override { return nullptr; }
+    const char* NombreLuz(const Luz*) override { return nullptr; }
+    Luz* BuscaLuz(const char*) override { return nullptr; }
+    const char* NombreRuta(const Ruta*) override { return nullptr; }
+    Ruta* BuscaRuta(const char*) override { return nullptr; }
+    const char* NombreCable(const Cable*) override { return nullptr; }
+    Cable* BuscaCable(const char*) override { return nullptr; }
+    const char* NombreScriptEvento(const ScriptEvento*) override { return nullptr; }
+    ScriptEvento* BuscaScriptEvento(const char*) override { return nullptr; }
+    const char* NombreParedGolpeable(const ParedGolpeableDatos*) override { return nullptr; }
+    ParedGolpeableDatos* BuscaParedGolpeable(const char*) override { return nullptr; }
+    Bicho* BichoDeEnte(const Ente*) override { return nullptr; }
+    Ente* GetEnteDeBicho(const Bicho*) override { return nullptr; }
+    Ente* EnteAdjuntoDeBicho(Bicho*) override { return nullptr; }
+    Bicho* BichoDeDummy(const Dummy*) override { return nullptr; }
+    Dummy* GetDummyDeBicho(const Bicho*) override { return nullptr; }
+    int32_t ClaveObjetoEfecto(const ObjetoEfecto*) override { return -1; }
+    ObjetoEfecto* BuscaObjetoEfecto(int32_t) override { return nullptr; }
+    int32_t GetIndiceRuido(const Ruido*) override { return -1; }
+    Ruido* GetRuidoPorIndice(int32_t) override { return nullptr; }
+    int32_t ClaveDescripcionFachada(const DescripcionFachada*) override { return -1; }
+    DescripcionFachada* BuscaDescripcionFachada(int32_t) override { return nullptr; }
+    int32_t GetIndicePathTool(const PathTool*) override { return -1; }
+    PathTool* GetPathTool(int32_t) override { return nullptr; }
+    int32_t ClaveCableDinamico(const CableDinamico*) override { return -1; }
+    CableDinamico* BuscaCableDinamico(int32_t) override { return nullptr; }
+    bool IndicesPoligono(const PoligonoMapa*, int32_t&, int32_t&) override { return false; }
+    PoligonoMapa* BuscaPoligono(int32_t, int32_t) override { return nullptr; }
+    PoligonoMapa* DuenoTramo(const TramoPoligono*, int32_t&) override { return nullptr; }
+    TramoPoligono* GetTramo(PoligonoMapa*, int32_t) override { return nullptr; }
+    bool HayBancoGrafos() override { return false; }
+    int32_t GetIndiceGrafo(const GrafoRailes*) override { return -1; }
+    GrafoRailes* GetGrafoPorIndice(int32_t) override { return nullptr; }
+    GrafoRailes* GetGrafoPorClave(int32_t) override { return nullptr; }
+    int32_t ClaveGrafo(const GrafoRailes*) override { return -1; }
+    int32_t ClaveNodo(const NodoGrafoRailes*, GrafoRailes*&) override { return -1; }
+    NodoGrafoRailes* BuscaNodo(GrafoRailes*, int32_t) override { return nullptr; }
+    int32_t ClaveArista(const AristaGrafoRailes*, GrafoRailes*&) override { return -1; }
+    AristaGrafoRailes* BuscaArista(GrafoRailes*, int32_t) override { return nullptr; }
+    Bicho* CreaBicho() override { return nullptr; }
+    Ente* CreaEntePorNombre(const char*) override { return nullptr; }
+    Referenciable* ReferenciableDeBicho(Bicho* b) override { return b; }
+    Bicho* BichoDeReferenciable(Referenciable* r) override { return dynamic_cast<Bicho*>(r); }
+    Referenciable* ReferenciableDeEnte(Ente*) override { return nullptr; }
+    Ente* EnteDeReferenciable(Referenciable*) override { return nullptr; }
+};
+
+int g_habitaculo = 0;
+
+// A stream that takes only so many bytes, as a full disk does.
+class FlujoLleno : public FlujoGrabaCarga {
+public:
+    explicit FlujoLleno(uint32_t bytes) : cabe(bytes) {}
+    uint32_t Lee(void*, uint32_t) override { return 0; }
+    uint32_t Escribe(const void*, uint32_t n) override
+    {
+        const uint32_t escrito = n < cabe ? n : cabe;
+        cabe -= escrito;
+        return escrito;
+    }
+
+private:
+    uint32_t cabe;
+};
+
+class GestorPasajerosTest : public ::testing::Test {
+protected:
+    GestorPasajerosTest()
+    {
+        PonServiciosPasajeros(&cabina);
+        PonServiciosGraficosBicho(&cabina);
+        dueno.SetNombre("Elefante");
+        dueno.cargado = 1;
+        dueno.habitaculo = reinterpret_cast<Habitaculo*>(&g_habitaculo);
+        dueno.posicion = {100, 200, 10};
+        dueno.angulo = 1000;
+        dueno.escenario = 0;
+        mundo.bichos.push_back(&dueno);
+    }
+    ~GestorPasajerosTest() override
+    {
+        gestor.Libera();
+        for (auto& b : gente) {
+            if (b->zonaSeleccion != nullptr) GetServiciosBicho().DestruyeFormaVolumen(b->zonaSeleccion);
+            b->zonaSeleccion = nullptr;
+            b->animador = nullptr;
+            b->motor = nullptr;
+        }
+        dueno.cargado = 0;
+        dueno.habitaculo = nullptr;
+        PonServiciosPasajeros(nullptr);
+        PonServiciosGraficosBicho(nullptr);
+    }
+    void Configura(const char* texto)
+    {
+        ASSERT_EQ(fichero.LeeTexto(texto, nullptr), 0);
+        ASSERT_EQ(gestor.Inicializa(fichero.GetRaiz()), 0);
+        ASSERT_EQ(gestor.SetDueno(&dueno), 0);
+    }
+    // A passenger named after its seat, sitting in it.
+    Ocupacion* Pasajero(int32_t numero, bool muestra = true)
+    {
+        plazas.push_back(std::make_unique<Plaza>());
+        plazas.back()->numero = numero;
+        plazas.back()->muestra = muestra;
+        plazas.back()->entradas[1] = ANIM_ENTRADA;
+        gente.push_back(std::make_unique<Bicho>());
+        Bicho* b = gente.back().get();
+        const std::string nombre = "P" + std::to_string(numero);
+        b->SetNombre(nombre.c_str());
+        b->escenario = 0;
+        b->animador = reinterpret_cast<Animador*>(b);
+        cabina.nombres[b->animador] = nombre;
+        mundo.bichos.push_back(b);
+        ocupaciones.push_back(std::make_unique<Ocupacion>(Ocupacion{plazas.back().get(), b, false}));
+        cabina.pasajeros.push_back(ocupaciones.back().get());
+        return ocupaciones.back().get();
+    }
+    int32_t Sienta(Ocupacion* o, int32_t tipo = 1, uint8_t animado = 1, int32_t opcion = 3)
+    {
+        AvisoAsiento aviso{O(o), tipo, animado};
+        return gestor.AsientaPasajero(&aviso, opcion);
+    }
+
+    Cabina cabina;
+    MundoNombres mundo;
+    Bicho dueno;
+    GestorPasajeros gestor;
+    FicheroDatosTexto fichero;
+    std::vector<std::unique_ptr<Plaza>> plazas;
+    std::vector<std::unique_ptr<Bicho>> gente;
+    std::vector<std::unique_ptr<Ocupacion>> ocupaciones;
+};
+
+TEST_F(GestorPasajerosTest, OptionsAndOwner)
+{
+    EXPECT_EQ(gestor.Inicializa(nullptr), 1);
+    EXPECT_EQ(gestor.configurado, 0);
+    Configura("[ .POS_PASAJEROS_DIFERENCIADA 1 .PASAJEROS_ORDENADOS_POR_ARRIBA 1 ]");
+    EXPECT_EQ(gestor.configurado, 1);
+    EXPECT_EQ(gestor.posDiferenciada, 1);
+    EXPECT_EQ(gestor.tumbados, 0);
+    EXPECT_EQ(gestor.ordenadosPorArriba, 1);
+    // Only a loaded bicho with a cabin owns the manager.
+    Bicho sinCabina, sinCargar;
+    sinCabina.cargado = 1;
+    sinCargar.habitaculo = dueno.habitaculo;
+    for (Bicho* b : {static_cast<Bicho*>(nullptr), &sinCabina, &sinCargar}) EXPECT_EQ(gestor.SetDueno(b), 1);
+    EXPECT_EQ(gestor.dueno, &dueno);
+    sinCargar.habitaculo = nullptr;
+    sinCabina.cargado = 0;
+    // A manager never configured releases with empty lists.
+    GestorPasajeros nuevo;
+    nuevo.Libera();
+    EXPECT_TRUE(nuevo.IsSinPendientes());
+}
+
+// Before the manager's first tick a passenger takes its seat at once, even when the seat has an
+// entry animation; the seat says whether it shows its passenger.
+TEST_F(GestorPasajerosTest, BeforeTheFirstTickSeatsAtOnce)
+{
+    Configura("[ ]");
+    Ocupacion* a = Pasajero(1);
+    Ocupacion* b = Pasajero(2, false);
+    EXPECT_EQ(Sienta(a), 0);
+    EXPECT_EQ(Sienta(b), 0);
+    EXPECT_TRUE(gestor.IsSinPendientes());
+    EXPECT_FALSE(a->entrando);
+    const std::vector<std::string> esperado{"grafico", "termina 3", "P1 anima 6", "grafico", "termina 3"};
+    EXPECT_EQ(cabina.registro, esperado);
+    EXPECT_EQ(a->pasajero->visible, 1);
+    EXPECT_EQ(b->pasajero->visible, 0);
+    EXPECT_EQ(a->pasajero->posicion.x, 100.0f);
+    EXPECT_EQ(a->pasajero->angulo, 1000u);
+}
+
+// After the first tick an entry animation of 12 frames keeps the manager busy for 11 ticks; at
+// the 12th the passenger sits and from then on goes with the owner.
+TEST_F(GestorPasajerosTest, AnEntryAnimationPlaysToTheEnd)
+{
+    Configura("[ .PASAJEROS_ORDENADOS_POR_ARRIBA 1 ]");
+    Ocupacion* a = Pasajero(4);
+    gestor.Actualiza();
+    EXPECT_EQ(Sienta(a), 0);
+    EXPECT_TRUE(a->entrando);
+    ASSERT_EQ(gestor.GetEntrando().GetCuenta(), 1);
+    // A second notice while it enters changes nothing.
+    cabina.registro.clear();
+    EXPECT_EQ(Sienta(a), 1);
+    EXPECT_TRUE(cabina.registro.empty());
+    for (int32_t tick = 1; tick < FRAMES; ++tick) {
+        gestor.Actualiza();
+        EXPECT_FALSE(gestor.IsSinPendientes()) << tick;
+    }
+    dueno.posicion = {300, 300, 0};
+    gestor.Actualiza();
+    EXPECT_TRUE(gestor.IsSinPendientes());
+    EXPECT_FALSE(a->entrando);
+    EXPECT_EQ(cabina.registro, (std::vector<std::string>{"grafico", "termina 0", "P4 anima 6"}));
+    EXPECT_EQ(a->pasajero->posicion.x, 300.0f);
+}
+
+TEST_F(GestorPasajerosTest, WithoutAnAnimationForTheEntryKindSeatsAtOnce)
+{
+    Configura("[ ]");
+    Ocupacion* a = Pasajero(1);
+    gestor.Actualiza();
+    EXPECT_EQ(Sienta(a, 2), 1);
+    EXPECT_TRUE(gestor.IsSinPendientes());
+    EXPECT_EQ(cabina.registro.front(), "grafico");
+    EXPECT_EQ(cabina.registro[1], "termina 0");
+    // Null notices and seats without their entry do nothing.
+    EXPECT_EQ(gestor.AsientaPasajero(nullptr, 0), 1);
+    Ocupacion sinPlaza{nullptr, a->pasajero, false};
+    AvisoAsiento aviso{O(&sinPlaza), 1, 1};
+    EXPECT_EQ(gestor.AsientaPasajero(&aviso, 0), 1);
+}
+
+TEST_F(GestorPasajerosTest, GettingOffWhileEnteringCancelsTheEntry)
+{
+    Configura("[ .PASAJEROS_ORDENADOS_POR_ARRIBA 1 ]");
+    Ocupacion* a = Pasajero(2);
+    gestor.Actualiza();
+    ASSERT_EQ(Sienta(a), 0);
+    cabina.registro.clear();
+    AvisoBajada baja;
+    baja.pasajero = a->pasajero;
+    baja.entrando = 1;
+    EXPECT_EQ(gestor.ProcesaBajada(&baja), 0);
+    EXPECT_EQ(cabina.registro, (std::vector<std::string>{"P2 baja", "baja", "libera 2"}));
+    EXPECT_TRUE(gestor.IsSinPendientes());
+    EXPECT_EQ(gestor.ProcesaBajada(&baja), 1);
+    for (int32_t tick = 0; tick < FRAMES + 2; ++tick) gestor.Actualiza();
+    EXPECT_EQ(std::count(cabina.registro.begin(), cabina.registro.end(), "termina 0"), 0);
+}
+
+// Getting off: where it is, at an exit on the floor found there, or with an exit animation that
+// ends at the exit.
+TEST_F(GestorPasajerosTest, GettingOff)
+{
+    demo::MallaSector malla;
+    prueba::Caja(malla, 0, 0, 400, 400, 8.0f);
+    auto escena = prueba::CargaEscena(malla.Termina("CUADRA", {"Z"}));
+    ASSERT_TRUE(escena);
+    Configura("[ ]");
+    Ocupacion* a = Pasajero(3);
+    AvisoBajada baja;
+    baja.pasajero = a->pasajero;
+    baja.plaza = 3;
+    baja.conSalida = 1;
+    baja.salida = {150, 220, 0};
+    baja.angulo = 77;
+    // No floor under the owner: nothing happens.
+    EXPECT_EQ(gestor.ProcesaBajada(&baja), 1);
+    EXPECT_TRUE(cabina.registro.empty());
+    dueno.poligono = &prueba::Poligono(*escena->GetGeometria(0), 0);
+    EXPECT_EQ(gestor.ProcesaBajada(&baja), 1);
+    EXPECT_EQ(a->pasajero->posicion.z, 8.0f);
+    EXPECT_EQ(a->pasajero->angulo, 77u);
+    EXPECT_EQ(a->pasajero->poligono, dueno.poligono);
+    EXPECT_EQ(cabina.registro, (std::vector<std::string>{"baja", "vacia 3"}));
+    // With an exit animation the passenger plays it at the owner's place and reaches the exit
+    // when it ends.
+    cabina.registro.clear();
+    a->pasajero->visible = 0;
+    baja.animado = 1;
+    baja.animacionSalida = ANIM_SALIDA;
+    baja.salida = {50, 60, 0};
+    EXPECT_EQ(gestor.ProcesaBajada(&baja), 1);
+    EXPECT_EQ(a->pasajero->visible, 1);
+    EXPECT_EQ(a->pasajero->posicion.x, 100.0f);
+    EXPECT_EQ(cabina.registro, std::vector<std::string>{"P3 anima 7"});
+    for (int32_t tick = 0; tick < FRAMES; ++tick) gestor.Actualiza();
+    EXPECT_TRUE(gestor.IsSinPendientes());
+    EXPECT_EQ(a->pasajero->posicion.x, 50.0f);
+    EXPECT_EQ(a->pasajero->posicion.z, 8.0f);
+    EXPECT_EQ(cabina.registro.back(), "vacia 3");
+    dueno.poligono = nullptr;
+    a->pasajero->poligono = nullptr;
+}
+
+// Every seated passenger goes with the owner: at its position, or at its seat's own offset
+// turned with the owner.
+TEST_F(GestorPasajerosTest, PassengersGoWithTheOwner)
+{
+    Configura("[ ]");
+    Ocupacion* a = Pasajero(1);
+    Ocupacion* b = Pasajero(2);
+    cabina.anguloExtra = 5;
+    gestor.Actualiza();
+    for (Ocupacion* o : {a, b}) {
+        EXPECT_EQ(o->pasajero->posicion.y, 200.0f);
+        EXPECT_EQ(o->pasajero->angulo, 1000u);  // no motor, no extra
+    }
+    b->pasajero->motor = reinterpret_cast<Motor*>(&g_habitaculo);
+    gestor.Actualiza();
+    EXPECT_EQ(a->pasajero->angulo, 1000u);
+    EXPECT_EQ(b->pasajero->angulo, 1005u);
+
+    GestorPasajeros separado;
+    ASSERT_EQ(fichero.LeeTexto("[ .POS_PASAJEROS_DIFERENCIADA 1 ]", nullptr), 0);
+    ASSERT_EQ(separado.Inicializa(fichero.GetRaiz()), 0);
+    ASSERT_EQ(separado.SetDueno(&dueno), 0);
+    a->plaza->desplazamiento = {10, 0};
+    a->plaza->angulo = 300;
+    dueno.angulo = 1u << 30;  // a quarter turn
+    separado.Actualiza();
+    EXPECT_NEAR(a->pasajero->posicion.x, 100.0f, 1e-4f);
+    EXPECT_NEAR(a->pasajero->posicion.y, 210.0f, 1e-4f);
+    EXPECT_EQ(a->pasajero->angulo, (1u << 30) + 300u);
+    // A passenger in another scene is moved there.
+    b->pasajero->escenario = 1;
+    b->pasajero->motor = nullptr;
+    b->pasajero->animador = nullptr;
+    separado.Actualiza();
+    EXPECT_EQ(b->pasajero->escenario, 0);
+}
+
+TEST_F(GestorPasajerosTest, SavedWithPassengersInMidBoarding)
+{
+    Configura("[ .PASAJEROS_TUMBADOS 1 .PASAJEROS_ORDENADOS_POR_ARRIBA 1 ]");
+    Ocupacion* a = Pasajero(1);
+    Ocupacion* b = Pasajero(2);
+    Ocupacion* c = Pasajero(3);
+    gestor.Actualiza();
+    ASSERT_EQ(Sienta(a), 0);
+    gestor.Actualiza();
+    ASSERT_EQ(Sienta(b), 0);
+    AvisoBajada baja;
+    baja.pasajero = c->pasajero;
+    baja.plaza = 3;
+    baja.conSalida = baja.animado = 1;
+    baja.animacionSalida = ANIM_SALIDA;
+    baja.salida = {1, 2, 3};
+    baja.angulo = 44;
+    gestor.ProcesaBajada(&baja);
+    gestor.Actualiza();
+
+    const auto graba = [&](GestorPasajeros& g) {
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.Serializa(d, f); });
+    };
+    const std::vector<uint8_t> bytes = graba(gestor);
+    GestorPasajeros copia;
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return copia.Serializa(d, f); }, bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(copia.configurado, 1);
+    EXPECT_EQ(copia.dueno, &dueno);
+    EXPECT_EQ(copia.tumbados, 1);
+    EXPECT_EQ(copia.ordenadosPorArriba, 1);
+    EXPECT_EQ(copia.posDiferenciada, 0);
+    EXPECT_EQ(copia.actualizado, 0);
+    ASSERT_EQ(copia.GetEntrando().GetCuenta(), 2);
+    const PasajeroEntrando* e = CLista<PasajeroEntrando*>::Valor(copia.GetEntrando().GetPrimero());
+    EXPECT_EQ(e->pasajero, a->pasajero);
+    EXPECT_EQ(e->vehiculo, &dueno);
+    EXPECT_EQ(e->transcurridos, 2);
+    EXPECT_EQ(e->restantes, FRAMES - 2);
+    ASSERT_EQ(copia.GetSaliendo().GetCuenta(), 1);
+    const PasajeroSaliendo* s = CLista<PasajeroSaliendo*>::Valor(copia.GetSaliendo().GetPrimero());
+    EXPECT_EQ(s->pasajero, c->pasajero);
+    EXPECT_EQ(s->destino.z, 3.0f);
+    EXPECT_EQ(s->angulo, 44u);
+    EXPECT_EQ(s->restantes, FRAMES - 1);
+    EXPECT_EQ(graba(copia), bytes);
+
+    // A name that no longer finds its bicho fails the load and leaves nothing half-read; the
+    // live manager that was saved is untouched.
+    mundo.bichos.pop_back();
+    GestorPasajeros rota;
+    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return rota.Serializa(d, f); }, bytes), 1);
+    EXPECT_EQ(rota.configurado, 0);
+    EXPECT_EQ(rota.dueno, nullptr);
+    EXPECT_TRUE(rota.IsSinPendientes());
+    // A save that fails half-way leaves the live manager as it was.
+    for (uint32_t cabe : {0u, 20u, static_cast<uint32_t>(bytes.size()) - 1}) {
+        FlujoLleno lleno(cabe);
+        EXPECT_EQ(gestor.Serializa(GRABA, &lleno), 1) << cabe;
+        EXPECT_EQ(gestor.configurado, 1);
+        EXPECT_EQ(gestor.dueno, &dueno);
+        EXPECT_EQ(gestor.GetEntrando().GetCuenta(), 2);
+        EXPECT_EQ(gestor.GetSaliendo().GetCuenta(), 1);
+    }
+}
+
+// Damaged blocks: every cut is refused cleanly, and record counts beyond the stream are refused
+// before anything is allocated.
+TEST_F(GestorPasajerosTest, DamagedBlocksAreRefused)
+{
+    Configura("[ ]");
+    Ocupacion* a = Pasajero(1);
+    gestor.Actualiza();
+    ASSERT_EQ(Sienta(a), 0);
+    const std::vector<uint8_t> bytes =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return gestor.Serializa(d, f); });
+    for (size_t n = 1; n < bytes.size(); ++n) {
+        const std::vector<uint8_t> corto(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+        GestorPasajeros g;
+        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.Serializa(d, f); }, corto), 1) << n;
+        EXPECT_TRUE(g.IsSinPendientes());
+    }
+    // The entering count is the first word after the owner's name.
+    std::vector<uint8_t> enorme = bytes;
+    const size_t cuenta = 1 + 4 + std::strlen("Elefante") + 1;
+    for (size_t i = 0; i < 4; ++i) enorme[cuenta + i] = i == 3 ? 0x7F : 0xFF;
+    GestorPasajeros g;
+    EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.Serializa(d, f); }, enorme), 1);
+    // Unconfigured: one byte.
+    GestorPasajeros vacio;
+    EXPECT_EQ(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return vacio.Serializa(d, f); }).size(), 1u);
+}
+
+}  // namespace

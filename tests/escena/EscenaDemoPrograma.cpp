@@ -1,0 +1,153 @@
+// The demo mission's scene in a window: the demo world read with the game's parts, one scenario
+// drawn through its scene renderer and shown in the program's window (SDL, or the headless
+// platform), the world ticked once per frame for a fixed number of ticks. The last frame can be
+// written as a BMP (the form of the tests' reference pictures) and as a PNG.
+//
+//   escena_demo [-datos FOLDER/] [-ancho W] [-alto H] [-ticks N] [-escenario I] [-vista V]
+//               [-x X] [-y Y] [-zoom Z] [-dificultad D] [-bmp FILE] [-png FILE] [-ventana]
+//
+// -ventana asks for a real window: when the platform runs headless (no display, or no such SDL
+// video driver) the program says so and ends with 77. Exit codes: 0 done, 1 failed, 2 bad
+// arguments.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "EngineGrafico/Grafico2D/EscribeBMP.h"
+#include "EscribePNG.h"
+#include "comun/EscenaDemo.h"
+#include "base/CPoolMemoria.h"
+#include "platform/Plataforma.h"
+
+namespace {
+
+struct Opciones {
+    std::string datos = BRDL_DIR_DEMO;
+    int32_t ancho = 320, alto = 240, ticks = 75, dificultad = 1;
+    escena_demo::Encuadre encuadre{0, 1, 372.0f, 380.0f, 2.0f};
+    std::string bmp, png;
+    bool ventana = false;
+};
+
+bool LeeOpciones(int argc, char** argv, Opciones& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-ventana") {
+            o.ventana = true;
+            continue;
+        }
+        if (i + 1 >= argc) return false;
+        const char* v = argv[++i];
+        if (a == "-datos")
+            o.datos = v;
+        else if (a == "-ancho")
+            o.ancho = std::atoi(v);
+        else if (a == "-alto")
+            o.alto = std::atoi(v);
+        else if (a == "-ticks")
+            o.ticks = std::atoi(v);
+        else if (a == "-escenario")
+            o.encuadre.escenario = std::atoi(v);
+        else if (a == "-vista")
+            o.encuadre.vistaCamara = std::atoi(v);
+        else if (a == "-x")
+            o.encuadre.x = float(std::atof(v));
+        else if (a == "-y")
+            o.encuadre.y = float(std::atof(v));
+        else if (a == "-zoom")
+            o.encuadre.zoom = float(std::atof(v));
+        else if (a == "-dificultad")
+            o.dificultad = std::atoi(v);
+        else if (a == "-bmp")
+            o.bmp = v;
+        else if (a == "-png")
+            o.png = v;
+        else
+            return false;
+    }
+    return o.ancho > 0 && o.ancho <= 4096 && o.alto > 0 && o.alto <= 4096 && o.ticks >= 0 &&
+           o.encuadre.zoom >= 0.001f && o.encuadre.zoom <= 4.0f;
+}
+
+bool EscribeBMP(const std::string& ruta, escena_demo::Lienzo& lienzo, int32_t ancho, int32_t alto)
+{
+    std::vector<uint8_t> bytes;
+    for (int32_t y = 0; y < alto; ++y)
+        for (int32_t x = 0; x < ancho; ++x) {
+            const uint16_t p = lienzo.Fila(y)[x];
+            bytes.push_back(uint8_t(p & 0xFF));
+            bytes.push_back(uint8_t(p >> 8));
+        }
+    std::vector<uint8_t> bmp;
+    if (!ConstruyeBMP(bmp, bytes.data(), nullptr, ancho, alto, 16, 0)) return false;
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(bmp.data()), std::streamsize(bmp.size()));
+    return f.good();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Opciones o;
+    if (!LeeOpciones(argc, argv, o)) {
+        std::fprintf(stderr, "escena_demo: bad arguments\n");
+        return 2;
+    }
+    if (InicializaPools() != 0) {
+        std::fprintf(stderr, "escena_demo: the memory pools cannot be made\n");
+        return 1;
+    }
+    if (plataforma::Inicia({}) != 0) {
+        std::fprintf(stderr, "escena_demo: the platform does not start\n");
+        LiberaPools();
+        return 1;
+    }
+    if (o.ventana && plataforma::IsHeadless()) {
+        std::printf("SKIP: no window can be opened (the platform runs headless)\n");
+        plataforma::Termina();
+        LiberaPools();
+        return 77;
+    }
+    int resultado = 0;
+    if (plataforma::CreaVentana("Brandolar 2: demo", o.ancho, o.alto, false) != 0) {
+        std::fprintf(stderr, "escena_demo: the window cannot be opened\n");
+        resultado = 1;
+    }
+    {
+        escena_demo::EscenaDemo escena;
+        const std::string error = resultado == 0 ? escena.Carga(o.datos, o.dificultad) : "";
+        if (!error.empty()) {
+            std::fprintf(stderr, "escena_demo: %s\n", error.c_str());
+            resultado = 1;
+        } else if (resultado == 0 && !escena.Muestra(o.encuadre, o.ancho, o.alto)) {
+            std::fprintf(stderr, "escena_demo: the scenario cannot be shown\n");
+            resultado = 1;
+        }
+        if (resultado == 0) {
+            escena_demo::Lienzo lienzo(o.ancho, o.alto);
+            for (int32_t tick = 0; tick < o.ticks && !plataforma::SalidaSolicitadaPorSenal(); ++tick) {
+                plataforma::EventoPlataforma evento;
+                while (plataforma::SacaEvento(evento)) {}
+                escena.Tick();
+                lienzo.Llena(0);
+                escena.Pinta(lienzo.lienzo);
+                plataforma::Presenta(lienzo.Fila(0), o.ancho, o.alto, int(lienzo.vista->pitch));
+            }
+            if (!o.bmp.empty() && !EscribeBMP(o.bmp, lienzo, o.ancho, o.alto)) resultado = 1;
+            if (!o.png.empty() && !EscribePNG(o.png, lienzo.Fila(0), o.ancho, o.alto, int32_t(lienzo.vista->pitch)))
+                resultado = 1;
+            const escena_demo::OidoMarcas& oido = escena.GetOido();
+            std::printf("%d ticks in a %s; %d footsteps, %d noises, %d sounds\n", o.ticks,
+                        plataforma::IsHeadless() ? "headless run" : "window", oido.pasos, oido.ruidos, oido.sonidos);
+        }
+    }
+    plataforma::DestruyeVentana();
+    plataforma::Termina();
+    LiberaPools();
+    return resultado;
+}
