@@ -11,7 +11,7 @@
 #include "Juego/Bichos/Compor.h"
 #include "base/Vectores.h"
 
-class EventoRuido;
+class Ruido;
 class PoligonoMapa;
 
 constexpr int32_t TIPO_COMPOR_SENUELO = 5;
@@ -101,7 +101,7 @@ public:
     uint8_t sonando = 0;
     int32_t estado = 0;  // 0 sounding, 1 silent, 2 triggered
     int32_t sonido = 0;
-    EventoRuido* ruido = nullptr;
+    Ruido* ruido = nullptr;
 
 protected:
     void LimpiaCampos() override;

@@ -306,6 +306,31 @@ void Cable::GetAltura(Vector3D& punto, bool bajado) const
     punto.z = bajado ? z - DESCENSO_CABLE : z;
 }
 
+bool Cable::GetExtremo(Bicho* ventana, Vector3D& punto, PoligonoMapa*& poligono) const
+{
+    if (ventana == nullptr || nodos.size() < 2 || (ventana != ventanaInicio && ventana != ventanaFinal)) {
+        return false;
+    }
+    const NodoCable& primero = nodos.front();
+    const NodoCable& ultimo = nodos.back();
+    const float signo = ventana == ventanaInicio ? 1.0f : -1.0f;
+    const float dx = signo * (ultimo.x - primero.x);
+    const float dy = signo * (ultimo.y - primero.y);
+    const float dz = signo * (ultimo.z - primero.z);
+    const float largo = std::sqrt(dx * dx + dy * dy + dz * dz);
+    punto = ventana->posicion;
+    if (largo > 0.0f) {
+        punto.x += 12.0f * dx / largo;
+        punto.y += 12.0f * dy / largo;
+    }
+    GetAltura(punto, true);
+    GeometriaEscenario* g = GetMallaMapa().GetGeometriaEscenario(ventana->escenario);
+    poligono = g != nullptr ? g->GetPoligonoSegmento({ventana->posicion.x, ventana->posicion.y}, {punto.x, punto.y},
+                                                     ventana->poligono)
+                            : nullptr;
+    return true;
+}
+
 int32_t Cable::GetTramo(const Vector3D& punto) const
 {
     if (nodos.empty()) {

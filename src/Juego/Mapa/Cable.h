@@ -66,6 +66,9 @@ public:
     // The height of the cable at the horizontal point (x, y), written into its z; with `bajado`,
     // 50 below the cable.
     void GetAltura(Vector3D& punto, bool bajado) const;
+    // The hanging point 12 units out from an end window along the cable, 50 below the cable, and
+    // the polygon reached from the window toward it; false for any other window.
+    bool GetExtremo(Bicho* ventana, Vector3D& punto, PoligonoMapa*& poligono) const;
     // The index of the segment holding the horizontal point.
     int32_t GetTramo(const Vector3D& punto) const;
     // 0 on success; a failed load releases the cable and answers 1.

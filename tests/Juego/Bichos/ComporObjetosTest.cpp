@@ -32,7 +32,7 @@ size_t BytesPoligonoNulo()
 }
 size_t BytesRuidoNulo()
 {
-    EventoRuido* ninguno = nullptr;
+    Ruido* ninguno = nullptr;
     return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaIndiceRuido(d, &ninguno, f); }).size();
 }
 

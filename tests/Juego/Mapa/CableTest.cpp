@@ -198,6 +198,18 @@ TEST_F(Cables, LinksAndSaveRoundTrip)
     EXPECT_EQ(c.finUnidoPorPrimero, 0);
     c.AnadeBicho(&colgado);
 
+    // The hanging point next to the start window: 12 units along the cable, 50 below it.
+    ventana.posicion = {0, 0, 0};
+    Vector3D punto;
+    PoligonoMapa* poligono = nullptr;
+    ASSERT_TRUE(c.GetExtremo(&ventana, punto, poligono));
+    EXPECT_FLOAT_EQ(punto.x, 12.0f);
+    EXPECT_FLOAT_EQ(punto.y, 0.0f);
+    Vector3D arriba{12.0f, 0.0f, 0.0f};
+    c.GetAltura(arriba, false);
+    EXPECT_FLOAT_EQ(punto.z, arriba.z - 50.0f);
+    EXPECT_FALSE(c.GetExtremo(&colgado, punto, poligono));
+
     const auto grabado = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return c.Serializa(d, f); });
     Cable leido;
     bool todo = false;
