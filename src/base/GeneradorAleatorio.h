@@ -21,6 +21,12 @@ public:
 
     bool IsSembrado() const { return sembrado; }
     uint32_t GetEstado() const { return estado; }
+    // Takes back a state that `GetEstado` gave (a saved game): seeded from then on.
+    void Restaura(uint32_t nuevoEstado)
+    {
+        estado = nuevoEstado;
+        sembrado = true;
+    }
 
 private:
     bool sembrado = false;

@@ -1,6 +1,7 @@
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Registros/Registros.h"
 
+#include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporPista.h"
 
 // The behaviours, in table order. None is built yet: each row fills in with the part of the game
@@ -21,10 +22,10 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporValla"),  // scenery and items; class body kept with this table
     EntradaPendiente<Compor>("ComporVallaElectrificable"),  // scenery and items
     EntradaPendiente<Compor>("ComporBomba"),  // scenery and items
-    EntradaPendiente<Compor>("ComporSenuelo"),  // scenery and items; class body kept with this table
+    Entrada<ComporSenuelo, Compor>("ComporSenuelo"),  // scenery and items
     EntradaPendiente<Compor>("ComporCasa"),  // scenery and items
     EntradaPendiente<Compor>("ComporZodiac"),  // vehicles
-    EntradaPendiente<Compor>("ComporPisada"),  // scenery and items; class body kept with this table
+    Entrada<ComporPisada, Compor>("ComporPisada"),  // scenery and items
     EntradaPendiente<Compor>("ComporPistola"),  // scenery and items
     EntradaPendiente<Compor>("ComporCuchillo"),  // scenery and items
     EntradaPendiente<Compor>("ComporRifle"),  // scenery and items
@@ -40,18 +41,18 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporAsientoConductor"),  // vehicles
     EntradaPendiente<Compor>("ComporAsientoArtillero"),  // vehicles
     EntradaPendiente<Compor>("ComporEscotilla"),  // vehicles
-    EntradaPendiente<Compor>("ComporBotiquin"),  // scenery and items; class body kept with this table
+    Entrada<ComporBotiquin, Compor>("ComporBotiquin"),  // scenery and items
     EntradaPendiente<Compor>("ComporConductorAleman"),  // vehicles
     EntradaPendiente<Compor>("ComporTenazas"),  // scenery and items
     EntradaPendiente<Compor>("ComporAscensor"),  // vehicles
     EntradaPendiente<Compor>("ComporAlambrada"),  // scenery and items
     EntradaPendiente<Compor>("ComporSoplete"),  // scenery and items
-    EntradaPendiente<Compor>("ComporLanzallamas"),  // scenery and items; class body kept with this table
+    Entrada<ComporLanzallamas, Compor>("ComporLanzallamas"),  // scenery and items
     EntradaPendiente<Compor>("ComporNino"),  // animals and other characters
-    EntradaPendiente<Compor>("ComporLlama"),  // scenery and items; class body kept with this table
+    Entrada<ComporLlama, Compor>("ComporLlama"),  // scenery and items
     EntradaPendiente<Compor>("ComporMina"),  // scenery and items
     EntradaPendiente<Compor>("ComporGranada"),  // scenery and items
-    EntradaPendiente<Compor>("ComporBazooka"),  // scenery and items; class body kept with this table
+    Entrada<ComporBazooka, Compor>("ComporBazooka"),  // scenery and items
     EntradaPendiente<Compor>("ComporPrismaticos"),  // scenery and items
     EntradaPendiente<Compor>("ComporCaja"),  // scenery and items
     EntradaPendiente<Compor>("ComporCajaGranadas"),  // scenery and items
@@ -66,7 +67,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporPuertaSector"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuertaCorrediza"),  // scenery and items
     EntradaPendiente<Compor>("ComporPoste"),  // scenery and items; class body kept with this table
-    EntradaPendiente<Compor>("ComporAccesoEscala"),  // scenery and items; class body kept with this table
+    Entrada<ComporAccesoEscala, Compor>("ComporAccesoEscala"),  // scenery and items
     EntradaPendiente<Compor>("ComporMolotov"),  // scenery and items
     EntradaPendiente<Compor>("ComporRifleFranco"),  // scenery and items
     EntradaPendiente<Compor>("ComporMetralleta"),  // scenery and items
@@ -123,7 +124,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporTelefono"),  // scenery and items
     EntradaPendiente<Compor>("ComporNarcoticos"),  // scenery and items
     EntradaPendiente<Compor>("ComporCajaDeBotellas"),  // scenery and items
-    EntradaPendiente<Compor>("ComporLuzAlarma"),  // scenery and items; class body kept with this table
+    Entrada<ComporLuzAlarma, Compor>("ComporLuzAlarma"),  // scenery and items
     EntradaPendiente<Compor>("ComporMaquinaTren"),  // vehicles
     EntradaPendiente<Compor>("ComporVagonTren"),  // vehicles
     EntradaPendiente<Compor>("ComporRadioSimple"),  // scenery and items
@@ -132,7 +133,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporAsientoEscondite"),  // vehicles
     EntradaPendiente<Compor>("ComporCarcelBambu"),  // scenery and items
     EntradaPendiente<Compor>("ComporBombaHumo"),  // scenery and items
-    EntradaPendiente<Compor>("ComporColumnaHumo"),  // scenery and items; class body kept with this table
+    Entrada<ComporColumnaHumo, Compor>("ComporColumnaHumo"),  // scenery and items
     EntradaPendiente<Compor>("ComporTrapo"),  // scenery and items
     EntradaPendiente<Compor>("ComporSpriteConRuta"),  // scenery and items; class body kept with this table
     EntradaPendiente<Compor>("ComporBombaGas"),  // scenery and items
@@ -146,7 +147,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporJaulaBambuAcuatica"),  // scenery and items
     EntradaPendiente<Compor>("ComporMonoOro"),  // scenery and items
     EntradaPendiente<Compor>("ComporExplosionMolotov"),  // scenery and items
-    EntradaPendiente<Compor>("ComporFogata"),  // scenery and items; class body kept with this table
+    Entrada<ComporFogata, Compor>("ComporFogata"),  // scenery and items
     EntradaPendiente<Compor>("ComporNotificadorImpacto"),  // scenery and items
     EntradaPendiente<Compor>("ComporChichinabo"),  // scenery and items
     EntradaPendiente<Compor>("ComporGenerico"),  // scenery and items

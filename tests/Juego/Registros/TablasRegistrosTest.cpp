@@ -187,6 +187,16 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "CABALLO",
         // Behaviours.
         "ComporPista",
+        "ComporSenuelo",
+        "ComporPisada",
+        "ComporBotiquin",
+        "ComporLanzallamas",
+        "ComporLlama",
+        "ComporBazooka",
+        "ComporAccesoEscala",
+        "ComporLuzAlarma",
+        "ComporColumnaHumo",
+        "ComporFogata",
         // Actions.
         "Accion",
         "Ac_DejarPisadasLogicas",
@@ -209,9 +219,9 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 145 behaviours (the track and the suit are built), 96 user actions, 3 senses, 2 wall kinds, 9 scripted
+    // 135 behaviours (the track, the suit and ten scenery and item behaviours are built), 96 user actions, 3 senses, 2 wall kinds, 9 scripted
     // actions and the patrol entity.
-    EXPECT_EQ(pendientes, 145u + 96u + 3u + 2u + 9u + 1u);
+    EXPECT_EQ(pendientes, 135u + 96u + 3u + 2u + 9u + 1u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
