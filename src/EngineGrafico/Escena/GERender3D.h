@@ -23,12 +23,14 @@
 
 class GEBloquesVista;
 struct GEDatosClima;
+class GEGestorCargaBase;
 class GEGrupoMascaras;
 class GEImagen;
 class GELienzo;
 class GEMarcas;
 class GENieve;
 class GEObjetoGrafico;
+class GERenderPerspectiva;
 class GEVistaFondo;
 class OcluidorEscenario;
 
@@ -100,6 +102,8 @@ public:
     // The linked sub-scenarios; none by default.
     virtual int32_t GetNumSubescenarios() const { return 0; }
     virtual SubescenarioRender* GetSubescenario(int32_t) { return nullptr; }
+    // Kinds 0/1: the loader of the streamed background, null when the scenario has none.
+    virtual GEGestorCargaBase* GetCargador() { return nullptr; }
 };
 
 class GERender3D;
@@ -150,11 +154,20 @@ public:
     void CentraEnPunto(const float mundo[3]);
     GERect GetRectPantalla() const;
     GERect GetRectFondo() const override;
-    // Kind 2: the own background layer holds a picture. Kind 1 needs the streamed background's
-    // scanner, which this renderer does not build: false.
+    // Kind 1: the streamed background's block cache exists and is usable; kind 2: the own
+    // background layer holds a picture.
     bool IsVistaLista() const;
-    // False without a scenario; true while the streamed background is off (always, here).
-    bool IsPerspectivaLista() const { return escenario != nullptr; }
+    // False without a scenario; true while the streamed background is off; else whether every
+    // block the view shows is resident.
+    bool IsPerspectivaLista() const;
+    // Whether the streamed background can provide that background set (the loader has its level);
+    // false without a scenario or a usable block cache, true while the streamed background is off.
+    bool PideBloques(int32_t nivel);
+    // A block of the streamed background was replaced: the cache reads it again.
+    void AvisaCambioBloque(int32_t a, int32_t b, int32_t columna, int32_t fila);
+    // The streamed background's block cache, null when none.
+    GERenderPerspectiva* GetPerspectiva() const { return escaner.get(); }
+    bool IsPerspectiva() const { return perspectiva != 0; }
     // The detail level objects are drawn with at a zoom: 0 near, 1, 2 far.
     static int32_t NivelDetalle(float zoom);
 
@@ -217,11 +230,16 @@ public:
     uint8_t noche = 0;
     int32_t tickActual = 0;
     uint8_t fondoSucio = 1;
+    // The streamed background is drawn through the block cache (set at binding when the
+    // scenario's loader is set up).
+    uint8_t perspectiva = 0;
 
 private:
     void PintaVistas(GELienzo& lienzo, int32_t opciones);
     void PintaModo2(GELienzo& lienzo, int32_t opciones);
     void PintaFondo(GELienzo& lienzo, const GEImagen* imagen, const float esquina[2]);
+    void PintaFondoPerspectiva(GELienzo& lienzo, const float esquina[2]);
+    void DestruyeEscaner();
     void RecogeOcluidores(const GERect& visible);
     void PintaElementosVista(GELienzo& lienzo);
     void PintaMarcas(GELienzo& lienzo);
@@ -246,5 +264,7 @@ private:
     bool conRecogidos = false;
     std::unique_ptr<GELluvia> lluvia;
     std::unique_ptr<GENieve> nieve;
+    std::unique_ptr<GERenderPerspectiva> escaner;
+    GEGestorCargaBase* cargador = nullptr;
     uint32_t descartados = 0;
 };

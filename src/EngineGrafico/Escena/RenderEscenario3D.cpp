@@ -120,6 +120,11 @@ bool EscenarioVista3D::IsDeformacionAgua() const { return escenario.deformacionA
 
 float EscenarioVista3D::GetTiempoAgua() const { return escenario.tiempoAgua; }
 
+GEGestorCargaBase* EscenarioVista3D::GetCargador()
+{
+    return escenario.GetTipo() == GEEscenario3D::TIPO_MODELO ? nullptr : escenario.cargador;
+}
+
 // ---- RenderEscenario3D ----
 
 RenderEscenario3D::~RenderEscenario3D() { Libera(); }

@@ -57,6 +57,7 @@ public:
     void ReconstruyeCapaVistaModo2(int32_t vista, const GERect& rect) override;
     bool IsDeformacionAgua() const override;
     float GetTiempoAgua() const override;
+    GEGestorCargaBase* GetCargador() override;
     // Frees the renderer's own background layer.
     void LiberaCapa() { capaPropia.Libera(); }
 
@@ -83,8 +84,10 @@ public:
     const void* GetVistaActual() const override;
     void PreparaFrame(int32_t ranura) override { render.PreparaFrame(ranura); }
     void ActualizaClima() override { render.ActualizaClima(); }
-    // Blocks belong to the streamed background, which this renderer does not draw.
-    void AvisaCambioBloque(int32_t, int32_t, int32_t, int32_t) override {}
+    void AvisaCambioBloque(int32_t a, int32_t b, int32_t columna, int32_t fila) override
+    {
+        render.AvisaCambioBloque(a, b, columna, fila);
+    }
     void MarcaFondoSucio() override { render.fondoSucio = 1; }
 
     GERender3D& GetRender() { return render; }
