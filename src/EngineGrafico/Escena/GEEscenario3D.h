@@ -144,6 +144,9 @@ public:
     // ---- Per tick and per frame ----
     void Avanza();
     void InvalidaProyecciones();
+    // The objects of layers 0 to 4 changed in this mission tick: every view prepared since their
+    // change (state 2) becomes moved (state 3).
+    void MarcaMovidos(int32_t tick);
     // `vistas` has room for MAX_RANURAS; `cuenta` grows with the views appended.
     void AsignaVistas(const void* vistas[], int32_t& cuenta);
 

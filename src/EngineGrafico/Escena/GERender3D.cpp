@@ -270,6 +270,12 @@ int32_t GERender3D::NivelDetalle(float z)
     return 0;
 }
 
+int32_t GERender3D::NivelFiltroModelo(uint32_t f)
+{
+    static constexpr int32_t kNiveles[4] = {0, 3, 2, 1};
+    return kNiveles[f & FLAG_ORIENTACION_MODELO];
+}
+
 int32_t GERender3D::IndiceVista() const { return vistaCamara ? vistaCamara->indice : 0; }
 
 bool GERender3D::Salpica(int32_t /*numero*/, const float punto[2], const GETransformacion& vista)

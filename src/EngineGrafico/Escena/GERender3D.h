@@ -170,6 +170,9 @@ public:
     bool IsPerspectiva() const { return perspectiva != 0; }
     // The detail level objects are drawn with at a zoom: 0 near, 1, 2 far.
     static int32_t NivelDetalle(float zoom);
+    // The background model's texture filter level that the orientation bits of a flag word give
+    // (0, 3, 2, 1 for bit values 0 to 3); set for every kind-2 frame.
+    static int32_t NivelFiltroModelo(uint32_t flags);
 
     // Draws a frame; `opciones` is the option word (0 without options).
     void Pinta(GELienzo& lienzo, int32_t tick, int32_t opciones);

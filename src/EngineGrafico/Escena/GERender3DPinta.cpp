@@ -5,6 +5,7 @@
 
 #include "EngineGrafico/Clima/GENieve.h"
 #include "EngineGrafico/Escena/GEBloquesVista.h"
+#include "EngineGrafico/Escena/GEFondo3D.h"
 #include "EngineGrafico/Escena/GEMarcas.h"
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
@@ -110,6 +111,7 @@ void GERender3D::PintaModo2(GELienzo& base, int32_t opciones)
     GELienzo lienzo;
     SubLienzo(base, ancho, alto, lienzo);
     const int32_t detalle = NivelDetalle(zoom);
+    GEFondo3D::nivelFiltro = NivelFiltroModelo(flags);
     const GERect visible = GetRectPantalla();
     CapaFondoRender* capa = nullptr;
     if (vistaModo2 != kSinVista) {

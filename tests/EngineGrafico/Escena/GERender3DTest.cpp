@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineGrafico/Escena/GEFondo3D.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
 #include "EngineGrafico/Escena/MascarasPrueba.h"
 #include "EngineGrafico/GraficosPrueba.h"
@@ -169,6 +170,30 @@ TEST(GERender3DDetalle, NivelSegunElZoom)
     EXPECT_EQ(GERender3D::NivelDetalle(0.6599f), 1);
     EXPECT_EQ(GERender3D::NivelDetalle(0.33f), 1);
     EXPECT_EQ(GERender3D::NivelDetalle(0.3299f), 2);
+}
+
+// The orientation bits of the flag word give the background model's filter level, set by every
+// kind-2 frame and left alone by the other kinds.
+TEST_F(GERender3DPrueba, NivelDeFiltroDelModeloSegunLosFlags)
+{
+    const struct {
+        uint32_t flags;
+        int32_t nivel;
+    } casos[] = {{0x108, 0}, {0x109, 3}, {0x10A, 2}, {0x10B, 1}, {0x3 | 0x10, 1}};
+    escenario.tipo = 2;
+    for (const auto& c : casos) {
+        EXPECT_EQ(GERender3D::NivelFiltroModelo(c.flags), c.nivel) << c.flags;
+        render.flags = c.flags;
+        GEFondo3D::nivelFiltro = -7;
+        render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OBJETOS);
+        EXPECT_EQ(GEFondo3D::nivelFiltro, c.nivel) << c.flags;
+    }
+    escenario.tipo = 1;
+    render.flags = 0x109;
+    GEFondo3D::nivelFiltro = -7;
+    render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OBJETOS);
+    EXPECT_EQ(GEFondo3D::nivelFiltro, -7);
+    GEFondo3D::nivelFiltro = 0;
 }
 
 TEST_F(GERender3DPrueba, OrdenDeLasListasYLucesSoloDeNoche)
