@@ -13,6 +13,7 @@
 #include "EngineGrafico/Raster/GECapaFondo.h"
 
 class GEEscenario3D;
+struct SubescenarioVista;
 
 // A background layer seen by the renderer: its picture, its rectangle in projected units, its
 // depth range and depth masks; `reconstruir` (may be null) is the rebuild byte of the view that
@@ -37,6 +38,22 @@ public:
     const GERender3D* render = nullptr;
 };
 
+// A sub-scenario linked into the scenario view a renderer draws: its objects, and its area and
+// interval through the parent's services.
+class SubescenarioVista3D : public SubescenarioRender {
+public:
+    SubescenarioVista3D(GEEscenario3D& p, SubescenarioVista& s) : padre(p), sub(s) {}
+    bool GetIntervalo(int32_t* desde, int32_t* hasta) const override;
+    uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) override;
+    bool ContienePunto(const float punto[3], int32_t vista) const override;
+    bool Es(const SubescenarioVista* s) const { return &sub == s; }
+
+private:
+    GEEscenario3D& padre;
+    SubescenarioVista& sub;
+    std::vector<GEObjetoGrafico*> listas[EscenarioRender::NUM_LISTAS];
+};
+
 // What a renderer reads of a scenario view, and the layers it draws of a 3D background.
 class EscenarioVista3D : public EscenarioRender {
 public:
@@ -58,6 +75,8 @@ public:
     bool IsDeformacionAgua() const override;
     float GetTiempoAgua() const override;
     GEGestorCargaBase* GetCargador() override;
+    int32_t GetNumSubescenarios() const override;
+    SubescenarioRender* GetSubescenario(int32_t i) override;
     // Frees the renderer's own background layer.
     void LiberaCapa() { capaPropia.Libera(); }
 
@@ -69,6 +88,7 @@ private:
     GECapaFondo capaPropia;
     CapaFondoVista vistaPropia{&capaPropia, nullptr, &render};
     CapaFondoVista vistaModo2;
+    std::vector<std::unique_ptr<SubescenarioVista3D>> subescenarios;
 };
 
 class RenderEscenario3D : public RenderEscenario {
