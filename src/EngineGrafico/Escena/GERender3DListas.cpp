@@ -4,6 +4,7 @@
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 
 namespace {
@@ -100,6 +101,9 @@ void GERender3D::PintaDebug(GELienzo& lienzo)
     const GERect visible = GetRectPantalla();
     const uint32_t blanco = lienzo.GetColor(255, 255, 255);
     const uint32_t negro = lienzo.GetColor(0, 0, 0);
+    if (g_ReservaBloques)
+        lienzo.PintaTextoDebugF(5, 5, blanco, negro, "Bloques Chunk3k Libres: %d\n",
+                                static_cast<int32_t>(g_ReservaBloques->GetLibres()));
     struct Lista {
         int32_t lista;
         const char* formato;

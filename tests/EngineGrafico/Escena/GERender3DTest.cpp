@@ -15,6 +15,7 @@
 #include "EngineGrafico/Escena/MascarasPrueba.h"
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
+#include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 #include "EngineGrafico/Objetos3D/ObjetosPrueba.h"
 #include "EngineGrafico/Raster/OcluidorEscenario.h"
 
@@ -378,6 +379,34 @@ TEST_F(GERender3DPrueba, PantallasDeDepuracion)
     const uint16_t blanco = static_cast<uint16_t>(lienzo.lienzo.GetColor(255, 255, 255));
     render.PintaDebug(lienzo.lienzo);
     EXPECT_GT(lienzo.Cuenta(blanco), 0) << "the rank text";
+
+    // With the block pool installed, its free count is written at the top left corner.
+    struct Pool : GEReservaBloques {
+        uint32_t libres = 0;
+        void* Toma() override { return nullptr; }
+        void Devuelve(void*) override {}
+        uint32_t GetLibres() const override { return libres; }
+    } pool;
+    prueba::LienzoPrueba ancho(400, 20);
+    auto linea = [&] {
+        ancho.Llena(0);
+        render.PintaDebug(ancho.lienzo);
+        std::vector<uint16_t> v;
+        for (int32_t y = 0; y < 20; ++y)
+            for (int32_t x = 0; x < 400; ++x) v.push_back(ancho.Pixel(x, y));
+        return v;
+    };
+    GEReservaBloques* anterior = g_ReservaBloques;
+    g_ReservaBloques = nullptr;
+    const std::vector<uint16_t> sinReserva = linea();
+    g_ReservaBloques = &pool;
+    pool.libres = 1;
+    const std::vector<uint16_t> uno = linea();
+    pool.libres = 188;
+    const std::vector<uint16_t> muchos = linea();
+    EXPECT_NE(uno, sinReserva);
+    EXPECT_NE(muchos, uno) << "the count is part of the line";
+    g_ReservaBloques = anterior;
 
     GEVistaFondo vista;
     VistaConMascara(vista, GERect{-50, -50, 100, 100});
