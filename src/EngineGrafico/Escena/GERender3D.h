@@ -82,6 +82,8 @@ public:
     // Camera views (kinds 0/1): the scenario prepares the view before it is bound.
     virtual void PreparaVista(int32_t vista) = 0;
     virtual OcluidorEscenario* GetOcluidor(int32_t indice) = 0;
+    // The number of occluder objects of the scenery (for the debugging display); none by default.
+    virtual int32_t GetNumOcluidores() const { return 0; }
     virtual GEBloquesVista* GetBloques() = 0;
     virtual GEMarcas* GetMarcas() = 0;
     virtual uint32_t GetColorRelleno() const = 0;
@@ -190,6 +192,9 @@ public:
     // masks of the occluder groups on screen with their rectangles.
     void PintaDebug(GELienzo& lienzo);
     void PintaDebugOclusores(GELienzo& lienzo);
+    // The scenery's occluder objects in their projection for the bound camera view (without one,
+    // through a projection made for the drawing).
+    void PintaDebugObjetos(GELienzo& lienzo);
     void PintaObjetoOcluido(GELienzo& lienzo, CapaFondoRender* capa, bool ocluido, GEObjetoGrafico& objeto,
                             int32_t detalle);
 

@@ -6,6 +6,7 @@
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "EngineGrafico/Raster/OcluidorEscenario.h"
 
 namespace {
 
@@ -125,6 +126,25 @@ void GERender3D::PintaDebug(GELienzo& lienzo)
             lienzo.PintaTextoDebugF(p[0], p[1] - 16, blanco, negro, l.formato, rango++,
                                     (nodo->objeto->flags & GEObjetoGrafico::EFECTO) ? " E" : "");
         }
+    }
+}
+
+void GERender3D::PintaDebugObjetos(GELienzo& lienzo)
+{
+    if (!escenario) return;
+    const ContextoVista contexto = GetContexto();
+    const OrigenVista o{desplazamiento[0], desplazamiento[1], zoom};
+    for (int32_t i = 0; i < escenario->GetNumOcluidores(); ++i) {
+        OcluidorEscenario* ocluidor = escenario->GetOcluidor(i);
+        if (!ocluidor) continue;
+        if (vistaCamara) {
+            ocluidor->CreaVistaSiFalta(vistaCamara->indice, contexto);
+            ocluidor->PintaDebug(lienzo, ocluidor->GetVista(vistaCamara->indice), contexto, o);
+            continue;
+        }
+        GEVistaObjeto temporal;
+        ocluidor->referencia.Proyecta(temporal, ocluidor->posicion, 0, contexto, nullptr, nullptr);
+        ocluidor->PintaDebug(lienzo, &temporal, contexto, o);
     }
 }
 

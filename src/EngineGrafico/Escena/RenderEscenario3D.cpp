@@ -128,6 +128,8 @@ void EscenarioVista3D::PreparaVista(int32_t vista) { escenario.PreparaElementosV
 
 OcluidorEscenario* EscenarioVista3D::GetOcluidor(int32_t indice) { return escenario.GetVistas().GetOcluidor(indice); }
 
+int32_t EscenarioVista3D::GetNumOcluidores() const { return escenario.GetVistas().GetNumOcluidores(); }
+
 GEBloquesVista* EscenarioVista3D::GetBloques() { return &escenario.GetVistas().bloques; }
 
 GEMarcas* EscenarioVista3D::GetMarcas() { return &escenario.GetMarcas(); }

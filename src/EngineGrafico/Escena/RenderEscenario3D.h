@@ -64,6 +64,7 @@ public:
     uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) override;
     void PreparaVista(int32_t vista) override;
     OcluidorEscenario* GetOcluidor(int32_t indice) override;
+    int32_t GetNumOcluidores() const override;
     GEBloquesVista* GetBloques() override;
     GEMarcas* GetMarcas() override;
     uint32_t GetColorRelleno() const override;

@@ -88,6 +88,7 @@ public:
     }
     int32_t GetTipo() const override { return tipo; }
     int32_t GetNumero() const override { return 0; }
+    int32_t GetNumOcluidores() const override { return int32_t(ocluidores.size()); }
     bool IsNoche() const override { return nocheActiva; }
     uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) override
     {
@@ -417,6 +418,33 @@ TEST_F(GERender3DPrueba, PantallasDeDepuracion)
     EXPECT_NE(lienzo.Pixel(100, 100), 0) << "the mask, blended in white";
     EXPECT_NE(lienzo.Pixel(50, 50), 0) << "the group's outline";
     EXPECT_EQ(lienzo.Pixel(20, 20), 0);
+}
+
+// The occluder objects drawn for the debugging display: through the camera view's record (made
+// when missing) or, without a view, through a projection that leaves no record behind.
+// (Binding the view also changes the tilt, so the two drawings differ.)
+TEST_F(GERender3DPrueba, ObjetosOclusoresDeDepuracion)
+{
+    auto ocluidor = std::make_unique<OcluidorEscenario>();
+    ocluidor->referencia.SetPunto(10, 40);
+    OcluidorEscenario* o = ocluidor.get();
+    escenario.ocluidores.push_back(std::move(ocluidor));
+    render.SetEncuadre(-100, -100, 1, 1, 200, 200);
+    lienzo.Llena(0);
+    render.PintaDebugObjetos(lienzo.lienzo);
+    const int32_t sinVista = 200 * 200 - lienzo.Cuenta(0);
+    EXPECT_GT(sinVista, 0);
+    EXPECT_EQ(o->GetVista(0), nullptr);
+
+    GEVistaFondo vista;
+    vista.indice = 2;
+    vista.flags |= GEVistaFondo::COLOCADA;
+    render.SetVistaCamara(&vista);
+    render.SetEncuadre(-100, -100, 1, 1, 200, 200);
+    lienzo.Llena(0);
+    render.PintaDebugObjetos(lienzo.lienzo);
+    EXPECT_NE(o->GetVista(2), nullptr);
+    EXPECT_GT(200 * 200 - lienzo.Cuenta(0), 0);
 }
 
 TEST_F(GERender3DPrueba, CoordenadasDePantallaYMundo)
