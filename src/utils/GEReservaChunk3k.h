@@ -28,7 +28,7 @@ public:
 
     bool IsCreada() const { return area != nullptr; }
     uint32_t GetCapacidad() const { return capacidad; }
-    uint32_t GetLibres() const { return libres; }
+    uint32_t GetLibres() const override { return libres; }
 
 private:
     // The index of a block of this area, or -1.

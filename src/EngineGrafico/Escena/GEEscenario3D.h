@@ -70,6 +70,12 @@ struct ServiciosEscenario3D {
     bool (*opcionLinea)(const char* opcion) = nullptr;
     // Load progress in percent.
     void (*muestraProgreso)(int32_t porcentaje) = nullptr;
+    // Linked sub-scenarios, answered by the game's scenario that owns the area record: whether a
+    // world point lies inside the area as seen from a camera view (none: never), and the area's
+    // interval of view rotations (none, or false: shown at every rotation).
+    bool (*areaContiene)(void* datos, const void* area, const float punto[3], int32_t vista) = nullptr;
+    bool (*areaIntervalo)(void* datos, const void* area, int32_t* desde, int32_t* hasta) = nullptr;
+    void* datosArea = nullptr;
 };
 
 // A scenario linked into another: its objects are drawn in the parent too, within the area.
@@ -144,6 +150,9 @@ public:
     // ---- Per tick and per frame ----
     void Avanza();
     void InvalidaProyecciones();
+    // The objects of layers 0 to 4 changed in this mission tick: every view prepared since their
+    // change (state 2) becomes moved (state 3).
+    void MarcaMovidos(int32_t tick);
     // `vistas` has room for MAX_RANURAS; `cuenta` grows with the views appended.
     void AsignaVistas(const void* vistas[], int32_t& cuenta);
 

@@ -214,6 +214,16 @@ void GEEscenario3D::InvalidaProyecciones()
         });
 }
 
+void GEEscenario3D::MarcaMovidos(int32_t tick)
+{
+    for (CLista<GEObjetoGrafico*>* l : {&capa0, &capa1, &capa2, &capa3, &capa4})
+        ParaCada(*l, [tick](GEObjetoGrafico* o) {
+            if (o->tickCambio != tick) return;
+            for (int32_t& e : o->estadoVista)
+                if (e == GEObjetoGrafico::VISTA_CAMBIADA_PREPARADA) e = GEObjetoGrafico::VISTA_MOVIDA;
+        });
+}
+
 void GEEscenario3D::AsignaVistas(const void* vistas[], int32_t& cuenta)
 {
     bool primero = true;

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "EngineGrafico/Clima/GENieve.h"
+#include "EngineGrafico/Escena/GEGestorCargaBase.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
 #include "EngineGrafico/Objetos3D/GEReferenciaOrden.h"
+#include "EngineGrafico/Raster/GERenderPerspectiva.h"
 
 namespace {
 
@@ -39,6 +41,8 @@ int32_t GERender3D::Inicializa(EscenarioRender* e)
     coleccion.Libera();
     coleccion.Crea(20, false);
     ocluidores.clear();
+    cargador = escenario ? escenario->GetCargador() : nullptr;
+    perspectiva = cargador && cargador->IsIniciado() ? 1 : 0;
     if (escenario) {
         if (const GEDatosClima* clima = escenario->GetLluvia()) {
             lluvia = std::make_unique<GELluvia>();
@@ -55,6 +59,9 @@ int32_t GERender3D::Inicializa(EscenarioRender* e)
 void GERender3D::Libera()
 {
     if (!escenario) return;
+    DestruyeEscaner();
+    perspectiva = 0;
+    cargador = nullptr;
     capaPropia = nullptr;
     lluvia.reset();
     nieve.reset();
@@ -62,6 +69,17 @@ void GERender3D::Libera()
     vistaModo2 = kSinVista;
     ocluidores.clear();
     escenario = nullptr;
+}
+
+void GERender3D::DestruyeEscaner()
+{
+    if (!escaner) return;
+    // The loader drops its reads into the cache's slots and its registration before it goes.
+    if (cargador) {
+        cargador->CancelaConsumidor(escaner.get());
+        cargador->OlvidaConsumidor(escaner.get());
+    }
+    escaner.reset();
 }
 
 void GERender3D::SetTamano(int32_t nuevoAncho, int32_t nuevoAlto)
@@ -91,15 +109,23 @@ void GERender3D::SetVistaCamara(GEVistaFondo* vista)
     if (!vista) {
         const float cero[2] = {0.0f, 0.0f};
         SetVista(0, 0x40000000, cero);
-        return;
+    } else {
+        if (escenario) escenario->PreparaVista(vista->indice);
+        rotacion = vista->rotacion;
+        inclinacion = vista->inclinacion;
+        origen[0] = vista->origen[0];
+        origen[1] = vista->origen[1];
+        RehaceTransformacion();
+        vistaCamara = vista;
     }
-    if (escenario) escenario->PreparaVista(vista->indice);
-    rotacion = vista->rotacion;
-    inclinacion = vista->inclinacion;
-    origen[0] = vista->origen[0];
-    origen[1] = vista->origen[1];
-    RehaceTransformacion();
-    vistaCamara = vista;
+    if (perspectiva && !escaner) {
+        escaner = std::make_unique<GERenderPerspectiva>();
+        // Made at the smallest size: each frame resizes it to the canvas.
+        if (!escaner->Crea(cargador, 1, 1, 1)) {
+            escaner.reset();
+            perspectiva = 0;
+        }
+    }
 }
 
 void GERender3D::SetVistaModo2(int32_t vista, int32_t nuevaRotacion, int32_t nuevaInclinacion,
@@ -107,6 +133,9 @@ void GERender3D::SetVistaModo2(int32_t vista, int32_t nuevaRotacion, int32_t nue
 {
     SetVista(nuevaRotacion, nuevaInclinacion, nuevoOrigen);
     vistaModo2 = vista;
+    // A generated view has no streamed background: until bound again, this renderer draws none.
+    DestruyeEscaner();
+    perspectiva = 0;
 }
 
 void GERender3D::SetEscala(float escala)
@@ -119,6 +148,12 @@ void GERender3D::PreparaFrame(int32_t nuevaRanura)
 {
     ranura = nuevaRanura;
     noche = escenario && escenario->IsNoche() ? 1 : 0;
+    if (!perspectiva || !escaner || !escaner->IsCreada() || ancho <= 0 || alto <= 0) return;
+    escaner->Ajusta(static_cast<uint32_t>(ancho), static_cast<uint32_t>(alto), 0);
+    if (!vistaCamara) return;
+    cargador->RegistraConsumidor(escaner.get());
+    escaner->SetVista(escenario->GetNumero(), vistaCamara->indice, zoom, false);
+    escaner->Actualiza(desplazamiento[0], desplazamiento[1], true);
 }
 
 void GERender3D::SetEncuadre(float x, float y, float nuevoZoom, float inverso, float anchoVisible, float altoVisible)
@@ -185,6 +220,17 @@ GERect GERender3D::GetRectFondo() const
         CapaFondoRender* capa = vistaModo2 != kSinVista ? escenario->GetCapaVistaModo2(vistaModo2) : capaPropia;
         return capa && capa->GetImagen() ? capa->GetRect() : GERect{0, 0, 0, 0};
     }
+    if (perspectiva) {
+        if (!escaner || !vistaCamara) return {0, 0, 0, 0};
+        uint32_t w = 0, h = 0;
+        const int32_t numero = escenario->GetNumero();
+        if (!escaner->GetTamanoImagen(w, h, numero, vistaCamara->indice, zoom)) return {0, 0, 0, 0};
+        // The level's pixels in the view's units.
+        const float e = cargador->GetEscalaNivel(numero, vistaCamara->indice,
+                                                 cargador->GetMejorNivel(numero, vistaCamara->indice, zoom));
+        if (e <= 0.0f) return {0, 0, 0, 0};
+        return {0, 0, Redondea(static_cast<float>(w) / e), Redondea(static_cast<float>(h) / e)};
+    }
     if (vistaCamara && (vistaCamara->flags & GEVistaFondo::COLOCADA) && vistaCamara->imagen &&
         vistaCamara->imagen->GetAncho() > 0)
         return {0, 0, vistaCamara->imagen->GetAncho(), vistaCamara->imagen->GetAlto()};
@@ -193,7 +239,28 @@ GERect GERender3D::GetRectFondo() const
 
 bool GERender3D::IsVistaLista() const
 {
-    return escenario && escenario->GetTipo() == 2 && capaPropia && capaPropia->GetImagen() != nullptr;
+    if (!escenario) return false;
+    if (escenario->GetTipo() == 1) return escaner && escaner->IsCreada();
+    return escenario->GetTipo() == 2 && capaPropia && capaPropia->GetImagen() != nullptr;
+}
+
+bool GERender3D::IsPerspectivaLista() const
+{
+    if (!escenario) return false;
+    if (!perspectiva) return true;
+    return escaner && escaner->IsCompleta();
+}
+
+bool GERender3D::PideBloques(int32_t nivel)
+{
+    if (!escenario) return false;
+    if (!perspectiva) return true;
+    return escaner && nivel >= 0 && escaner->TieneNivel(static_cast<uint32_t>(nivel));
+}
+
+void GERender3D::AvisaCambioBloque(int32_t a, int32_t b, int32_t columna, int32_t fila)
+{
+    if (perspectiva && escaner) escaner->LiberaBloque(a, b, columna, fila);
 }
 
 int32_t GERender3D::NivelDetalle(float z)
@@ -201,6 +268,12 @@ int32_t GERender3D::NivelDetalle(float z)
     if (z < 0.33f) return 2;
     if (z < 0.66f) return 1;
     return 0;
+}
+
+int32_t GERender3D::NivelFiltroModelo(uint32_t f)
+{
+    static constexpr int32_t kNiveles[4] = {0, 3, 2, 1};
+    return kNiveles[f & FLAG_ORIENTACION_MODELO];
 }
 
 int32_t GERender3D::IndiceVista() const { return vistaCamara ? vistaCamara->indice : 0; }

@@ -23,12 +23,14 @@
 
 class GEBloquesVista;
 struct GEDatosClima;
+class GEGestorCargaBase;
 class GEGrupoMascaras;
 class GEImagen;
 class GELienzo;
 class GEMarcas;
 class GENieve;
 class GEObjetoGrafico;
+class GERenderPerspectiva;
 class GEVistaFondo;
 class OcluidorEscenario;
 
@@ -80,6 +82,8 @@ public:
     // Camera views (kinds 0/1): the scenario prepares the view before it is bound.
     virtual void PreparaVista(int32_t vista) = 0;
     virtual OcluidorEscenario* GetOcluidor(int32_t indice) = 0;
+    // The number of occluder objects of the scenery (for the debugging display); none by default.
+    virtual int32_t GetNumOcluidores() const { return 0; }
     virtual GEBloquesVista* GetBloques() = 0;
     virtual GEMarcas* GetMarcas() = 0;
     virtual uint32_t GetColorRelleno() const = 0;
@@ -100,6 +104,8 @@ public:
     // The linked sub-scenarios; none by default.
     virtual int32_t GetNumSubescenarios() const { return 0; }
     virtual SubescenarioRender* GetSubescenario(int32_t) { return nullptr; }
+    // Kinds 0/1: the loader of the streamed background, null when the scenario has none.
+    virtual GEGestorCargaBase* GetCargador() { return nullptr; }
 };
 
 class GERender3D;
@@ -150,13 +156,25 @@ public:
     void CentraEnPunto(const float mundo[3]);
     GERect GetRectPantalla() const;
     GERect GetRectFondo() const override;
-    // Kind 2: the own background layer holds a picture. Kind 1 needs the streamed background's
-    // scanner, which this renderer does not build: false.
+    // Kind 1: the streamed background's block cache exists and is usable; kind 2: the own
+    // background layer holds a picture.
     bool IsVistaLista() const;
-    // False without a scenario; true while the streamed background is off (always, here).
-    bool IsPerspectivaLista() const { return escenario != nullptr; }
+    // False without a scenario; true while the streamed background is off; else whether every
+    // block the view shows is resident.
+    bool IsPerspectivaLista() const;
+    // Whether the streamed background can provide that background set (the loader has its level);
+    // false without a scenario or a usable block cache, true while the streamed background is off.
+    bool PideBloques(int32_t nivel);
+    // A block of the streamed background was replaced: the cache reads it again.
+    void AvisaCambioBloque(int32_t a, int32_t b, int32_t columna, int32_t fila);
+    // The streamed background's block cache, null when none.
+    GERenderPerspectiva* GetPerspectiva() const { return escaner.get(); }
+    bool IsPerspectiva() const { return perspectiva != 0; }
     // The detail level objects are drawn with at a zoom: 0 near, 1, 2 far.
     static int32_t NivelDetalle(float zoom);
+    // The background model's texture filter level that the orientation bits of a flag word give
+    // (0, 3, 2, 1 for bit values 0 to 3); set for every kind-2 frame.
+    static int32_t NivelFiltroModelo(uint32_t flags);
 
     // Draws a frame; `opciones` is the option word (0 without options).
     void Pinta(GELienzo& lienzo, int32_t tick, int32_t opciones);
@@ -174,6 +192,9 @@ public:
     // masks of the occluder groups on screen with their rectangles.
     void PintaDebug(GELienzo& lienzo);
     void PintaDebugOclusores(GELienzo& lienzo);
+    // The scenery's occluder objects in their projection for the bound camera view (without one,
+    // through a projection made for the drawing).
+    void PintaDebugObjetos(GELienzo& lienzo);
     void PintaObjetoOcluido(GELienzo& lienzo, CapaFondoRender* capa, bool ocluido, GEObjetoGrafico& objeto,
                             int32_t detalle);
 
@@ -217,11 +238,16 @@ public:
     uint8_t noche = 0;
     int32_t tickActual = 0;
     uint8_t fondoSucio = 1;
+    // The streamed background is drawn through the block cache (set at binding when the
+    // scenario's loader is set up).
+    uint8_t perspectiva = 0;
 
 private:
     void PintaVistas(GELienzo& lienzo, int32_t opciones);
     void PintaModo2(GELienzo& lienzo, int32_t opciones);
     void PintaFondo(GELienzo& lienzo, const GEImagen* imagen, const float esquina[2]);
+    void PintaFondoPerspectiva(GELienzo& lienzo, const float esquina[2]);
+    void DestruyeEscaner();
     void RecogeOcluidores(const GERect& visible);
     void PintaElementosVista(GELienzo& lienzo);
     void PintaMarcas(GELienzo& lienzo);
@@ -246,5 +272,7 @@ private:
     bool conRecogidos = false;
     std::unique_ptr<GELluvia> lluvia;
     std::unique_ptr<GENieve> nieve;
+    std::unique_ptr<GERenderPerspectiva> escaner;
+    GEGestorCargaBase* cargador = nullptr;
     uint32_t descartados = 0;
 };

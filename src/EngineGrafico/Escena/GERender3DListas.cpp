@@ -4,7 +4,9 @@
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "EngineGrafico/Raster/OcluidorEscenario.h"
 
 namespace {
 
@@ -100,6 +102,9 @@ void GERender3D::PintaDebug(GELienzo& lienzo)
     const GERect visible = GetRectPantalla();
     const uint32_t blanco = lienzo.GetColor(255, 255, 255);
     const uint32_t negro = lienzo.GetColor(0, 0, 0);
+    if (g_ReservaBloques)
+        lienzo.PintaTextoDebugF(5, 5, blanco, negro, "Bloques Chunk3k Libres: %d\n",
+                                static_cast<int32_t>(g_ReservaBloques->GetLibres()));
     struct Lista {
         int32_t lista;
         const char* formato;
@@ -121,6 +126,25 @@ void GERender3D::PintaDebug(GELienzo& lienzo)
             lienzo.PintaTextoDebugF(p[0], p[1] - 16, blanco, negro, l.formato, rango++,
                                     (nodo->objeto->flags & GEObjetoGrafico::EFECTO) ? " E" : "");
         }
+    }
+}
+
+void GERender3D::PintaDebugObjetos(GELienzo& lienzo)
+{
+    if (!escenario) return;
+    const ContextoVista contexto = GetContexto();
+    const OrigenVista o{desplazamiento[0], desplazamiento[1], zoom};
+    for (int32_t i = 0; i < escenario->GetNumOcluidores(); ++i) {
+        OcluidorEscenario* ocluidor = escenario->GetOcluidor(i);
+        if (!ocluidor) continue;
+        if (vistaCamara) {
+            ocluidor->CreaVistaSiFalta(vistaCamara->indice, contexto);
+            ocluidor->PintaDebug(lienzo, ocluidor->GetVista(vistaCamara->indice), contexto, o);
+            continue;
+        }
+        GEVistaObjeto temporal;
+        ocluidor->referencia.Proyecta(temporal, ocluidor->posicion, 0, contexto, nullptr, nullptr);
+        ocluidor->PintaDebug(lienzo, &temporal, contexto, o);
     }
 }
 

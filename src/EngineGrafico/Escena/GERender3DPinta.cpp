@@ -5,12 +5,14 @@
 
 #include "EngineGrafico/Clima/GENieve.h"
 #include "EngineGrafico/Escena/GEBloquesVista.h"
+#include "EngineGrafico/Escena/GEFondo3D.h"
 #include "EngineGrafico/Escena/GEMarcas.h"
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Objetos3D/GEMalla.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "EngineGrafico/Raster/GERenderPerspectiva.h"
 #include "EngineGrafico/Raster/OcluidorEscenario.h"
 #include "base/ServiciosBase.h"
 
@@ -74,6 +76,9 @@ void GERender3D::PintaVistas(GELienzo& base, int32_t opciones)
     const int32_t detalle = NivelDetalle(zoom);
     if (!vistaCamara || !(vistaCamara->flags & GEVistaFondo::COLOCADA) || (opciones & OPCION_SIN_FONDO)) {
         lienzo.RellenaRect(GERect{0, 0, ancho, alto}, lienzo.GetColor(0, 0, 0), 1);
+    } else if (perspectiva && escaner) {
+        const float esquina[2] = {0.0f, 0.0f};
+        PintaFondoPerspectiva(lienzo, esquina);
     } else {
         const float esquina[2] = {0.0f, 0.0f};
         PintaFondo(lienzo, vistaCamara->imagen.get(), esquina);
@@ -106,6 +111,7 @@ void GERender3D::PintaModo2(GELienzo& base, int32_t opciones)
     GELienzo lienzo;
     SubLienzo(base, ancho, alto, lienzo);
     const int32_t detalle = NivelDetalle(zoom);
+    GEFondo3D::nivelFiltro = NivelFiltroModelo(flags);
     const GERect visible = GetRectPantalla();
     CapaFondoRender* capa = nullptr;
     if (vistaModo2 != kSinVista) {
@@ -169,6 +175,39 @@ void GERender3D::PintaFondo(GELienzo& lienzo, const GEImagen* imagen, const floa
         lienzo.PintaImagenZoom(px, py, f, imagen, 0, nullptr, modo, 32);
     GERect dentro;
     lienzo.GetRectImagen(px, py, f, imagen, dentro);
+    lienzo.RellenaFuera(dentro, relleno, 1);
+}
+
+void GERender3D::PintaFondoPerspectiva(GELienzo& lienzo, const float esquina[2])
+{
+    const uint32_t relleno = escenario->GetColorRelleno();
+    const float s[2] = {(origen[0] - desplazamiento[0]) * zoom, (origen[1] - desplazamiento[1]) * zoom};
+    const float p[2] = {s[0] - (origen[0] + esquina[0]) * zoom, s[1] - (origen[1] + esquina[1]) * zoom};
+    const bool deNoche = noche != 0;
+    const GEImagen* encima = vistaCamara->superpuesta && vistaCamara->superpuesta->GetAncho() > 0
+                                 ? vistaCamara->superpuesta.get()
+                                 : nullptr;
+    float pe[2] = {p[0], p[1]};
+    if (encima && escaner->GetEscalaNivel() > 0.0f && escaner->GetEscalaNivel() < 1.0f) {
+        // A reduced level lands half a level pixel off the full-size picture drawn over it.
+        const float medio = escaner->GetEscalaNivel() * 0.5f / zoom + (escaner->GetAumento() == 1.0f ? 0.5f : -0.5f);
+        pe[0] += medio;
+        pe[1] += medio;
+    }
+    if (encima && (flags & FLAG_MODO_FONDO_4)) {
+        lienzo.PintaImagenZoom(pe[0], pe[1], zoom, encima, 0, nullptr, 2, 32);
+        escaner->PintaMezcla(lienzo, p[0], p[1], deNoche);
+        lienzo.PintaImagenZoom(pe[0], pe[1], zoom, encima, 0, nullptr, 5, 32);
+    } else {
+        escaner->Pinta(lienzo, p[0], p[1], deNoche);
+        if (encima) lienzo.PintaImagenZoom(pe[0], pe[1], zoom, encima, 0, nullptr, 1, 32);
+    }
+    // Outside the level's picture: the fill colour.
+    const float escala = escaner->GetAumento();
+    const int32_t x0 = static_cast<int32_t>(std::lround(p[0])), y0 = static_cast<int32_t>(std::lround(p[1]));
+    const GERect dentro{x0, y0,
+                        static_cast<int32_t>(std::lround(p[0] + static_cast<float>(escaner->GetAnchoImagen()) * escala)) - x0,
+                        static_cast<int32_t>(std::lround(p[1] + static_cast<float>(escaner->GetAltoImagen()) * escala)) - y0};
     lienzo.RellenaFuera(dentro, relleno, 1);
 }
 

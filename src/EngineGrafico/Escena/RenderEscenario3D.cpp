@@ -76,9 +76,59 @@ uint32_t EscenarioVista3D::GetObjetos(int32_t lista, GEObjetoGrafico* const** ob
     return uint32_t(v.size());
 }
 
+int32_t EscenarioVista3D::GetNumSubescenarios() const
+{
+    return int32_t(const_cast<GEEscenario3D&>(escenario).GetSubescenarios().GetCuenta());
+}
+
+SubescenarioRender* EscenarioVista3D::GetSubescenario(int32_t i)
+{
+    CLista<SubescenarioVista*>& lista = escenario.GetSubescenarios();
+    int32_t k = 0;
+    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente, ++k) {
+        if (k != i) continue;
+        SubescenarioVista* s = CLista<SubescenarioVista*>::Valor(n);
+        if (s == nullptr || s->escenario == nullptr) return nullptr;
+        // One wrapper per linked record, made the first time it is asked for.
+        for (const auto& w : subescenarios)
+            if (w->Es(s)) return w.get();
+        subescenarios.push_back(std::make_unique<SubescenarioVista3D>(escenario, *s));
+        return subescenarios.back().get();
+    }
+    return nullptr;
+}
+
+bool SubescenarioVista3D::GetIntervalo(int32_t* desde, int32_t* hasta) const
+{
+    const ServiciosEscenario3D& s = padre.servicios;
+    return s.areaIntervalo != nullptr && s.areaIntervalo(s.datosArea, sub.area, desde, hasta);
+}
+
+bool SubescenarioVista3D::ContienePunto(const float punto[3], int32_t vista) const
+{
+    const ServiciosEscenario3D& s = padre.servicios;
+    return s.areaContiene != nullptr && s.areaContiene(s.datosArea, sub.area, punto, vista);
+}
+
+uint32_t SubescenarioVista3D::GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos)
+{
+    *objetos = nullptr;
+    if (lista < 0 || lista >= EscenarioRender::NUM_LISTAS || sub.escenario == nullptr) return 0;
+    GEEscenario3D& e = *sub.escenario;
+    CLista<GEObjetoGrafico*>* fuente = lista == EscenarioRender::LUCES        ? &e.objetosLuces
+                                       : lista == EscenarioRender::TEMPORALES ? &e.objetosTick
+                                                                              : e.GetCapa(lista);
+    std::vector<GEObjetoGrafico*>& v = listas[lista];
+    Recoge(*fuente, v);
+    *objetos = v.data();
+    return uint32_t(v.size());
+}
+
 void EscenarioVista3D::PreparaVista(int32_t vista) { escenario.PreparaElementosVista(vista); }
 
 OcluidorEscenario* EscenarioVista3D::GetOcluidor(int32_t indice) { return escenario.GetVistas().GetOcluidor(indice); }
+
+int32_t EscenarioVista3D::GetNumOcluidores() const { return escenario.GetVistas().GetNumOcluidores(); }
 
 GEBloquesVista* EscenarioVista3D::GetBloques() { return &escenario.GetVistas().bloques; }
 
@@ -119,6 +169,11 @@ void EscenarioVista3D::ReconstruyeCapaVistaModo2(int32_t vista, const GERect& re
 bool EscenarioVista3D::IsDeformacionAgua() const { return escenario.deformacionAgua != 0; }
 
 float EscenarioVista3D::GetTiempoAgua() const { return escenario.tiempoAgua; }
+
+GEGestorCargaBase* EscenarioVista3D::GetCargador()
+{
+    return escenario.GetTipo() == GEEscenario3D::TIPO_MODELO ? nullptr : escenario.cargador;
+}
 
 // ---- RenderEscenario3D ----
 

@@ -13,6 +13,7 @@
 #include "EngineGrafico/Raster/GECapaFondo.h"
 
 class GEEscenario3D;
+struct SubescenarioVista;
 
 // A background layer seen by the renderer: its picture, its rectangle in projected units, its
 // depth range and depth masks; `reconstruir` (may be null) is the rebuild byte of the view that
@@ -37,6 +38,22 @@ public:
     const GERender3D* render = nullptr;
 };
 
+// A sub-scenario linked into the scenario view a renderer draws: its objects, and its area and
+// interval through the parent's services.
+class SubescenarioVista3D : public SubescenarioRender {
+public:
+    SubescenarioVista3D(GEEscenario3D& p, SubescenarioVista& s) : padre(p), sub(s) {}
+    bool GetIntervalo(int32_t* desde, int32_t* hasta) const override;
+    uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) override;
+    bool ContienePunto(const float punto[3], int32_t vista) const override;
+    bool Es(const SubescenarioVista* s) const { return &sub == s; }
+
+private:
+    GEEscenario3D& padre;
+    SubescenarioVista& sub;
+    std::vector<GEObjetoGrafico*> listas[EscenarioRender::NUM_LISTAS];
+};
+
 // What a renderer reads of a scenario view, and the layers it draws of a 3D background.
 class EscenarioVista3D : public EscenarioRender {
 public:
@@ -47,6 +64,7 @@ public:
     uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) override;
     void PreparaVista(int32_t vista) override;
     OcluidorEscenario* GetOcluidor(int32_t indice) override;
+    int32_t GetNumOcluidores() const override;
     GEBloquesVista* GetBloques() override;
     GEMarcas* GetMarcas() override;
     uint32_t GetColorRelleno() const override;
@@ -57,6 +75,9 @@ public:
     void ReconstruyeCapaVistaModo2(int32_t vista, const GERect& rect) override;
     bool IsDeformacionAgua() const override;
     float GetTiempoAgua() const override;
+    GEGestorCargaBase* GetCargador() override;
+    int32_t GetNumSubescenarios() const override;
+    SubescenarioRender* GetSubescenario(int32_t i) override;
     // Frees the renderer's own background layer.
     void LiberaCapa() { capaPropia.Libera(); }
 
@@ -68,6 +89,7 @@ private:
     GECapaFondo capaPropia;
     CapaFondoVista vistaPropia{&capaPropia, nullptr, &render};
     CapaFondoVista vistaModo2;
+    std::vector<std::unique_ptr<SubescenarioVista3D>> subescenarios;
 };
 
 class RenderEscenario3D : public RenderEscenario {
@@ -83,8 +105,10 @@ public:
     const void* GetVistaActual() const override;
     void PreparaFrame(int32_t ranura) override { render.PreparaFrame(ranura); }
     void ActualizaClima() override { render.ActualizaClima(); }
-    // Blocks belong to the streamed background, which this renderer does not draw.
-    void AvisaCambioBloque(int32_t, int32_t, int32_t, int32_t) override {}
+    void AvisaCambioBloque(int32_t a, int32_t b, int32_t columna, int32_t fila) override
+    {
+        render.AvisaCambioBloque(a, b, columna, fila);
+    }
     void MarcaFondoSucio() override { render.fondoSucio = 1; }
 
     GERender3D& GetRender() { return render; }

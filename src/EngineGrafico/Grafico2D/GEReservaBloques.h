@@ -13,6 +13,8 @@ public:
     // A free block of TAM_BLOQUE bytes, or null when none is left.
     virtual void* Toma() = 0;
     virtual void Devuelve(void* bloque) = 0;
+    // Blocks free now (shown by the debugging display); 0 for a pool that does not count them.
+    virtual uint32_t GetLibres() const { return 0; }
 };
 
 // The pool while it exists, else null (its owner sets and clears it).

@@ -26,8 +26,9 @@ public:
         PREPARADO = 8,  // a part's Prepara answered true in the last PreparaPartes
         EFECTO = 0x10,  // two effect objects are never ordered against each other
     };
-    // View states: the appearance is unchanged, changed, or changed and prepared once since.
-    enum : int32_t { VISTA_IGUAL = 0, VISTA_CAMBIADA = 1, VISTA_CAMBIADA_PREPARADA = 2 };
+    // View states: the appearance is unchanged, changed, changed and prepared once since, or
+    // prepared and then moved again in the tick it was last changed.
+    enum : int32_t { VISTA_IGUAL = 0, VISTA_CAMBIADA = 1, VISTA_CAMBIADA_PREPARADA = 2, VISTA_MOVIDA = 3 };
     static constexpr int32_t SIN_EXCLUIDA = -1;
     static constexpr int32_t CAPA_NINGUNA = 5;
 
@@ -115,6 +116,8 @@ public:
     uint16_t colorMarca = 0xFFFF;
     int32_t estadoVista[NUM_VISTAS_OBJETO] = {};
     uint8_t cacheCompartida = 0;
+    // The mission tick of the last change of place (set by the object's owner when it moves it).
+    int32_t tickCambio = -1;
 
 private:
     void BorraPartes();

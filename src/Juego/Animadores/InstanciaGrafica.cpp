@@ -193,6 +193,7 @@ void InstanciaGrafica::ColocaObjeto()
     std::memcpy(objeto->posicionDibujo, p, sizeof p);
     std::memcpy(objeto->posicionReferencia, p, sizeof p);
     objeto->angulo = int32_t(angulo);
+    objeto->tickCambio = GetServiciosAnimador().GetTickMision();
 }
 
 void InstanciaGrafica::ColocaSombra()

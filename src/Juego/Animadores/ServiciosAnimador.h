@@ -37,6 +37,8 @@ public:
     virtual GEDirectorioAnims* GetDirectorioAnims();
     // The running mission's frame counter.
     virtual int32_t GetFrameMision() { return 0; }
+    // The running mission's current tick.
+    virtual int32_t GetTickMision() { return 0; }
     // A global boolean parameter ("NO_QUIERO_SANGRE"); false when absent.
     virtual bool GetParametro(const char*) { return false; }
     // The global options' flashing switch.

@@ -236,6 +236,19 @@ TEST_F(EscenarioModelo, ProyeccionesLucesYSubescenarios)
     EXPECT_EQ(o->estadoVista[1], 0);
     EXPECT_EQ(o->estadoVista[3], 1);
 
+    // Only the views prepared since the change of an object moved in this tick become moved.
+    GEObjetoGrafico* quieto = escenario.CreaObjetoEnCapa(4);
+    o->tickCambio = 5;
+    quieto->tickCambio = 4;
+    const int32_t estados[4] = {0, 1, 2, 3};
+    for (int32_t k = 0; k < 4; ++k) o->estadoVista[k] = quieto->estadoVista[k] = estados[k];
+    escenario.MarcaMovidos(5);
+    const int32_t movido[4] = {0, 1, 3, 3};
+    for (int32_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(o->estadoVista[k], movido[k]) << k;
+        EXPECT_EQ(quieto->estadoVista[k], estados[k]) << k;
+    }
+
     GELuz* luz = escenario.CreaLuz();
     ASSERT_NE(luz, nullptr);
     EXPECT_EQ(escenario.numLuces, 1);

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "EngineGrafico/Escena/GEFondo3D.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
 #include "EngineGrafico/Escena/MascarasPrueba.h"
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
+#include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 #include "EngineGrafico/Objetos3D/ObjetosPrueba.h"
 #include "EngineGrafico/Raster/OcluidorEscenario.h"
 
@@ -86,6 +88,7 @@ public:
     }
     int32_t GetTipo() const override { return tipo; }
     int32_t GetNumero() const override { return 0; }
+    int32_t GetNumOcluidores() const override { return int32_t(ocluidores.size()); }
     bool IsNoche() const override { return nocheActiva; }
     uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) override
     {
@@ -169,6 +172,30 @@ TEST(GERender3DDetalle, NivelSegunElZoom)
     EXPECT_EQ(GERender3D::NivelDetalle(0.6599f), 1);
     EXPECT_EQ(GERender3D::NivelDetalle(0.33f), 1);
     EXPECT_EQ(GERender3D::NivelDetalle(0.3299f), 2);
+}
+
+// The orientation bits of the flag word give the background model's filter level, set by every
+// kind-2 frame and left alone by the other kinds.
+TEST_F(GERender3DPrueba, NivelDeFiltroDelModeloSegunLosFlags)
+{
+    const struct {
+        uint32_t flags;
+        int32_t nivel;
+    } casos[] = {{0x108, 0}, {0x109, 3}, {0x10A, 2}, {0x10B, 1}, {0x3 | 0x10, 1}};
+    escenario.tipo = 2;
+    for (const auto& c : casos) {
+        EXPECT_EQ(GERender3D::NivelFiltroModelo(c.flags), c.nivel) << c.flags;
+        render.flags = c.flags;
+        GEFondo3D::nivelFiltro = -7;
+        render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OBJETOS);
+        EXPECT_EQ(GEFondo3D::nivelFiltro, c.nivel) << c.flags;
+    }
+    escenario.tipo = 1;
+    render.flags = 0x109;
+    GEFondo3D::nivelFiltro = -7;
+    render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OBJETOS);
+    EXPECT_EQ(GEFondo3D::nivelFiltro, -7);
+    GEFondo3D::nivelFiltro = 0;
 }
 
 TEST_F(GERender3DPrueba, OrdenDeLasListasYLucesSoloDeNoche)
@@ -354,6 +381,34 @@ TEST_F(GERender3DPrueba, PantallasDeDepuracion)
     render.PintaDebug(lienzo.lienzo);
     EXPECT_GT(lienzo.Cuenta(blanco), 0) << "the rank text";
 
+    // With the block pool installed, its free count is written at the top left corner.
+    struct Pool : GEReservaBloques {
+        uint32_t libres = 0;
+        void* Toma() override { return nullptr; }
+        void Devuelve(void*) override {}
+        uint32_t GetLibres() const override { return libres; }
+    } pool;
+    prueba::LienzoPrueba ancho(400, 20);
+    auto linea = [&] {
+        ancho.Llena(0);
+        render.PintaDebug(ancho.lienzo);
+        std::vector<uint16_t> v;
+        for (int32_t y = 0; y < 20; ++y)
+            for (int32_t x = 0; x < 400; ++x) v.push_back(ancho.Pixel(x, y));
+        return v;
+    };
+    GEReservaBloques* anterior = g_ReservaBloques;
+    g_ReservaBloques = nullptr;
+    const std::vector<uint16_t> sinReserva = linea();
+    g_ReservaBloques = &pool;
+    pool.libres = 1;
+    const std::vector<uint16_t> uno = linea();
+    pool.libres = 188;
+    const std::vector<uint16_t> muchos = linea();
+    EXPECT_NE(uno, sinReserva);
+    EXPECT_NE(muchos, uno) << "the count is part of the line";
+    g_ReservaBloques = anterior;
+
     GEVistaFondo vista;
     VistaConMascara(vista, GERect{-50, -50, 100, 100});
     render.SetVistaCamara(&vista);
@@ -363,6 +418,33 @@ TEST_F(GERender3DPrueba, PantallasDeDepuracion)
     EXPECT_NE(lienzo.Pixel(100, 100), 0) << "the mask, blended in white";
     EXPECT_NE(lienzo.Pixel(50, 50), 0) << "the group's outline";
     EXPECT_EQ(lienzo.Pixel(20, 20), 0);
+}
+
+// The occluder objects drawn for the debugging display: through the camera view's record (made
+// when missing) or, without a view, through a projection that leaves no record behind.
+// (Binding the view also changes the tilt, so the two drawings differ.)
+TEST_F(GERender3DPrueba, ObjetosOclusoresDeDepuracion)
+{
+    auto ocluidor = std::make_unique<OcluidorEscenario>();
+    ocluidor->referencia.SetPunto(10, 40);
+    OcluidorEscenario* o = ocluidor.get();
+    escenario.ocluidores.push_back(std::move(ocluidor));
+    render.SetEncuadre(-100, -100, 1, 1, 200, 200);
+    lienzo.Llena(0);
+    render.PintaDebugObjetos(lienzo.lienzo);
+    const int32_t sinVista = 200 * 200 - lienzo.Cuenta(0);
+    EXPECT_GT(sinVista, 0);
+    EXPECT_EQ(o->GetVista(0), nullptr);
+
+    GEVistaFondo vista;
+    vista.indice = 2;
+    vista.flags |= GEVistaFondo::COLOCADA;
+    render.SetVistaCamara(&vista);
+    render.SetEncuadre(-100, -100, 1, 1, 200, 200);
+    lienzo.Llena(0);
+    render.PintaDebugObjetos(lienzo.lienzo);
+    EXPECT_NE(o->GetVista(2), nullptr);
+    EXPECT_GT(200 * 200 - lienzo.Cuenta(0), 0);
 }
 
 TEST_F(GERender3DPrueba, CoordenadasDePantallaYMundo)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct NieveDeTres : GEClimaVista {
@@ -132,3 +134,80 @@ TEST_F(RenderDeEscenario, CapasDeFondoSinModeloYConVistaGenerada)
 }
 
 }  // namespace
+
+// A linked sub-scenario's objects join the parent's lists when the game's area test takes them;
+// its interval of rotations comes from the game too, and without the game's answers nothing of it
+// is drawn but its per-tick objects.
+namespace {
+
+struct AreaPrueba {
+    float xMinimo = 0.0f;
+    int32_t desde = 0, hasta = 0;
+    bool conIntervalo = false;
+    int32_t vistaPedida = -1;
+};
+
+bool AreaContiene(void*, const void* area, const float punto[3], int32_t vista)
+{
+    auto* a = const_cast<AreaPrueba*>(static_cast<const AreaPrueba*>(area));
+    a->vistaPedida = vista;
+    return punto[0] >= a->xMinimo;
+}
+
+bool AreaIntervalo(void*, const void* area, int32_t* desde, int32_t* hasta)
+{
+    const auto* a = static_cast<const AreaPrueba*>(area);
+    *desde = a->desde;
+    *hasta = a->hasta;
+    return a->conIntervalo;
+}
+
+}  // namespace
+
+TEST_F(RenderDeEscenario, SubescenariosPorElAreaYElIntervaloDelJuego)
+{
+    GEEscenario3D sub;
+    ASSERT_EQ(sub.CargaModo2(5, 1), 0);
+    AreaPrueba area;
+    ASSERT_TRUE(escenario.AnadeSubescenario(&sub, &area));
+    GEObjetoGrafico* propio = escenario.CreaObjetoEnCapa(0);
+    GEObjetoGrafico* dentro = sub.CreaObjetoEnCapa(0);
+    GEObjetoGrafico* fuera = sub.CreaObjetoEnCapa(0);
+    GEObjetoGrafico* temporal = sub.CreaObjeto(sub.objetosTick);
+    dentro->posicionReferencia[0] = 10.0f;
+    fuera->posicionReferencia[0] = -10.0f;
+    fuera->GetReferencia().SetPunto(1.0f, 0.0f);
+
+    GERender3D& r = render->GetRender();
+    ASSERT_EQ(Vista().GetNumSubescenarios(), 1);
+    ASSERT_NE(Vista().GetSubescenario(0), nullptr);
+    EXPECT_EQ(Vista().GetSubescenario(0), Vista().GetSubescenario(0)) << "one wrapper per record";
+    EXPECT_EQ(Vista().GetSubescenario(1), nullptr);
+    auto lista = [&](int32_t l) {
+        GEObjetoGrafico* const* o = nullptr;
+        const uint32_t n = r.GetObjetosLista(l, &o);
+        return std::vector<GEObjetoGrafico*>(o, o + n);
+    };
+
+    // Without the game's answers: no area takes anything.
+    r.RecogeObjetos();
+    EXPECT_EQ(lista(EscenarioRender::CAPA0), std::vector<GEObjetoGrafico*>{propio});
+    EXPECT_EQ(lista(EscenarioRender::TEMPORALES), std::vector<GEObjetoGrafico*>{temporal});
+
+    escenario.servicios.areaContiene = &AreaContiene;
+    escenario.servicios.areaIntervalo = &AreaIntervalo;
+    r.RecogeObjetos();
+    EXPECT_EQ(lista(EscenarioRender::CAPA0), (std::vector<GEObjetoGrafico*>{propio, dentro}));
+    EXPECT_EQ(area.vistaPedida, 0) << "no camera view bound";
+
+    // An interval that leaves the rotation out hides the sub-scenario's objects, its per-tick ones too.
+    area.conIntervalo = true;
+    area.desde = 0x10000000;
+    area.hasta = 0x20000000;
+    r.RecogeObjetos();
+    EXPECT_EQ(lista(EscenarioRender::CAPA0), std::vector<GEObjetoGrafico*>{propio});
+    EXPECT_TRUE(lista(EscenarioRender::TEMPORALES).empty());
+    area.desde = -0x10000000;
+    r.RecogeObjetos();
+    EXPECT_EQ(lista(EscenarioRender::CAPA0), (std::vector<GEObjetoGrafico*>{propio, dentro}));
+}

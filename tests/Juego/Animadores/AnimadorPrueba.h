@@ -67,6 +67,8 @@ public:
     CapasVista* GetCapas(int32_t i) override { return i >= 0 && i < 2 ? &capas[i] : nullptr; }
     BibliotecaRepresentaciones* GetBiblioteca() override { return biblioteca; }
     GEDirectorioAnims* GetDirectorioAnims() override { return directorioAnims; }
+    int32_t GetTickMision() override { return tick; }
+    int32_t tick = 0;
     bool GetParametro(const char* nombre) override { return sinSangre && std::string(nombre) == "NO_QUIERO_SANGRE"; }
     void EmiteRuido(uint32_t codigo, const Vector3D&, PoligonoMapa*, Bicho*, float v) override
     {

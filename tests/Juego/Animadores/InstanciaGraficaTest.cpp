@@ -191,7 +191,10 @@ TEST_F(InstanciaGraficaPrueba, LayersShadowPlacementAndViews)
     i.SetCapa(9);
     EXPECT_EQ(i.GetCapa(), 2);
 
+    servicios.tick = 17;
     i.SetPosicion({1, 2, 3});
+    // A move stamps the object with the mission's tick.
+    EXPECT_EQ(i.GetObjeto()->tickCambio, 17);
     EXPECT_FLOAT_EQ(i.GetObjeto()->posicionDibujo[1], 2.0f);
     EXPECT_FLOAT_EQ(i.GetObjeto()->posicionReferencia[2], 3.0f);
     i.SetPosicionSombra({4, 5, 6});
