@@ -307,6 +307,21 @@ public:
     // A button of this viewer is being deleted.
     void OlvidaBoton(BotonVisor* boton);
 
+    // ---- Keyboard scrolling ----
+    // A scroll request on one axis: its top speed becomes `velocidad` x 1.5 (divided by the zoom
+    // below zoom 1) and the axis is pushed by a fifteenth of it. Ignored while the view turns.
+    void DesplazaXMas(float velocidad);
+    void DesplazaXMenos(float velocidad);
+    void DesplazaYMas(float velocidad);
+    void DesplazaYMenos(float velocidad);
+    // Speeds up, clamps or brakes the scroll and moves the camera by it; whether it moved.
+    bool AplicaVelocidad();
+    // Moves the camera by a projection-plane delta.
+    void Desplaza(const float delta[2], bool limitar);
+    bool IsVelocidadAlta() const;
+    // The player scrolled: a running glide or follow ends.
+    void SetDesplazamientoManual(bool valor);
+
     // ---- Other operations ----
     void SetMira(int32_t tipo);
     void SetCambiado(bool valor);
@@ -401,6 +416,13 @@ public:
     int32_t Id = 0;
 
     // ---- State the camera control and the mouse handling keep ----
+    float PasoDesplazamiento = 16.0f;
+    float VelocidadX = 0.0f, VelocidadY = 0.0f;
+    float ImpulsoX = 0.0f, ImpulsoY = 0.0f;
+    uint8_t Frenando = 1;
+    uint8_t DesplazamientoManual = 0;
+    // The manager's ordering: 0 for the most recently activated viewer.
+    int32_t Orden = 0;
     uint8_t SeguimientoActivo = 0;
     class Bicho* BichoPendiente = nullptr;
     uint8_t BloqueoPendiente = 0;
@@ -429,6 +451,7 @@ private:
     void APantalla(const float plano[2], int32_t pantalla[2]) const;
     void LineaMundo(GELienzo& lienzo, const float a[3], const float b[3], uint32_t color);
     void Desliza(const float punto[3], float zoom, const int32_t desde[2]);
+    void Empuja(float& impulso, float velocidad, float signo);
     BotonVisor* CreaBoton(int32_t boton, const char* texto);
     ListaEscenarios* Lista() const;
     CaraEntornoVisor& Entorno() const;
