@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/GrabaCarga.h"
 #include "utils/EventoInput.h"
 #include "utils/V_Ventana.h"
 
@@ -405,4 +406,81 @@ bool GestorVisores::DentroDeArco(uint32_t angulo, uint32_t desde, uint32_t hasta
 {
     if (desde <= hasta) return desde <= angulo && angulo <= hasta;
     return angulo >= desde || angulo <= hasta;
+}
+
+// ---- Saved state ----
+
+int32_t GestorVisores::GrabaCargaPeticiones(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (!direccion) {
+        V_Ventana* contenedor = Env().GetContenedor();
+        for (int32_t i = 0; i < NUM_VISORES; ++i) {
+            V_Visor* v = Visores[size_t(i)];
+            if (!v) continue;
+            if (i < NumVisores && contenedor) contenedor->AnadeHijo(v);
+            v->Orden = i;
+        }
+        if (DramaActivo && VisorDrama && contenedor) contenedor->AnadeHijo(VisorDrama);
+        Creado = 1;
+        VisorActivo = nullptr;
+        SetVisorActivo(Visores[0]);
+    }
+    // The view request queue is not kept by this manager: it saves as absent, and a saved queue
+    // cannot be taken back.
+    int32_t cola = 0;
+    if (GrabaCargaValor(direccion, &cola, flujo)) return 1;
+    return cola != 0 ? 1 : 0;
+}
+
+int32_t GestorVisores::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (!direccion) {
+        Destruye();
+        Inicializa();
+    }
+    if (GrabaCargaValor(direccion, &Creado, flujo)) return 1;
+    if (!Creado) return 0;
+    char marca[4] = {'G', 'V', 'V', 'I'};
+    if (GrabaCargaBytes(flujo, direccion, marca, 4) || GrabaCargaValor(direccion, &DesplazamientoBorde, flujo) ||
+        GrabaCargaValor(direccion, &NumVisores, flujo) || GrabaCargaValor(direccion, &Disposicion, flujo)) {
+        if (!direccion) Inicializa();
+        return 1;
+    }
+    const auto falla = [&]() {
+        if (!direccion) {
+            Destruye();
+            Inicializa();
+        }
+        return 1;
+    };
+    // The counts steer the attaching of the viewers: out of range, the block is refused.
+    if (!direccion && (NumVisores < 0 || NumVisores > NUM_VISORES || Disposicion < 0 || Disposicion > 10))
+        return falla();
+    int32_t presencia[NUM_VISORES];
+    for (int32_t i = 0; i < NUM_VISORES; ++i) {
+        presencia[i] = Visores[size_t(i)] ? 1 : 0;
+        if (GrabaCargaValor(direccion, &presencia[i], flujo)) return falla();
+    }
+    // A viewer record that fails leaves the stream out of step: the whole block fails.
+    for (int32_t i = 0; i < NUM_VISORES; ++i) {
+        if (!presencia[i]) continue;
+        if (!direccion) Visores[size_t(i)] = new V_Visor;
+        if (Visores[size_t(i)]->GrabaCarga(direccion, flujo, this)) return falla();
+    }
+    int32_t conDrama = VisorDrama ? 1 : 0;
+    if (GrabaCargaValor(direccion, &conDrama, flujo)) return falla();
+    if (conDrama) {
+        if (!direccion) VisorDrama = new V_Visor;
+        if (VisorDrama->GrabaCarga(direccion, flujo, this)) return falla();
+    }
+    if (GrabaCargaValor(direccion, &DramaActivo, flujo) || GrabaCargaValor(direccion, &PixelEntero, flujo) ||
+        GrabaCargaValor(direccion, &SinDesplazamientoBorde, flujo))
+        return falla();
+    if (!direccion && DramaActivo && !VisorDrama) return falla();
+    if (GrabaCargaPeticiones(direccion, flujo)) return falla();
+    if (GrabaCargaValor(direccion, &EscenarioRaton, flujo) || GrabaCargaValor(direccion, &AjusteFondo, flujo) ||
+        GrabaCargaValor(direccion, &ModoMalla, flujo) || GrabaCargaValor(direccion, &ForzarRepintado, flujo) ||
+        GrabaCargaValor(direccion, &RefrescoPendiente, flujo))
+        return falla();
+    return 0;
 }

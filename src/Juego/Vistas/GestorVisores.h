@@ -118,6 +118,9 @@ public:
     int32_t Crea(const RegistroCreacionVisor* registro);
     void Destruye();
     void MarcaSinCambios();
+    // Saves (1) or loads (0) the manager block ("GVVI"); 0 on success. A failed load leaves the
+    // manager without viewers and not created.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
     // ---- Layout ----
     void SetDisposicion(int32_t disposicion);
@@ -200,6 +203,7 @@ private:
     // Hangs the first `cuantos` viewers from the interface's container and takes the others off.
     void Engancha(int32_t cuantos);
     void Desengancha(V_Visor* visor);
+    int32_t GrabaCargaPeticiones(int32_t direccion, FlujoGrabaCarga* flujo);
 
     std::array<V_Visor*, NUM_VISORES> Visores{};
     V_Visor* VisorActivo = nullptr;
