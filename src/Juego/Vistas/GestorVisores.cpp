@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mundo/Mundo.h"
 #include "data/GrabaCarga.h"
 #include "utils/EventoInput.h"
 #include "utils/V_Ventana.h"
@@ -384,7 +387,60 @@ GERect GestorVisores::GetRectDrama(int32_t codigo, int32_t ancho, int32_t alto)
     return GERect{2, 45, (ancho / 4) * veces, (alto / 4) * veces};
 }
 
-void GestorVisores::CierraDramatico()
+namespace {
+
+// The camera view of the scenario nearest a rotation, or the request's own without a scenario.
+int32_t VistaCercana(const PeticionDrama& p)
+{
+    ListaEscenarios* lista = g_Mundo ? g_Mundo->escenarios.Get() : nullptr;
+    Escenario* e = lista && p.escenario >= 0 && p.escenario < lista->GetNumEscenarios()
+                       ? lista->GetEscenario(p.escenario)
+                       : nullptr;
+    return e ? e->GetVistaCercana(p.giro) : p.vista;
+}
+
+}  // namespace
+
+void GestorVisores::CreaDrama(const PeticionDrama& peticion)
+{
+    if (!VisorDrama) {
+        RegistroCreacionVisor registro;
+        registro.escenario = peticion.escenario;
+        std::copy(std::begin(peticion.punto), std::end(peticion.punto), registro.punto);
+        registro.vista = peticion.vista;
+        registro.inclinacion = peticion.inclinacion;
+        registro.giro = peticion.giro;
+        auto* visor = new V_Visor;
+        if (visor->Crea(this, ID_DRAMA, "VISOR MUNDO DRAMATICA", &registro, true) != 0) {
+            delete visor;
+            return;
+        }
+        VisorDrama = visor;
+    }
+    VisorDrama->Limitado = 1;
+    VisorDrama->BotonesVisibles = peticion.botones;
+    V_Ventana* contenedor = Env().GetContenedor();
+    if (contenedor && VisorDrama->GetPadre() != contenedor) contenedor->AnadeHijo(VisorDrama);
+    int32_t ancho = 0, alto = 0;
+    Env().GetTamanoPantalla(ancho, alto);
+    ancho -= Margenes[0] + Margenes[1];
+    alto -= Margenes[2] + Margenes[3];
+    VisorDrama->Borde = 2;
+    VisorDrama->SetRectVisor(GetRectDrama(peticion.tamano, ancho, alto));
+    VisorDrama->SetEscenario(peticion.escenario, peticion.punto, VistaCercana(peticion), peticion.inclinacion,
+                             peticion.giro, peticion.zoom, nullptr, false);
+    DramaActivo = 1;
+}
+
+void GestorVisores::SetDrama(const PeticionDrama& peticion)
+{
+    if (!DramaActivo || !VisorDrama) return;
+    VisorDrama->Limitado = peticion.limitado;
+    VisorDrama->SetEscenario(peticion.escenario, peticion.punto, peticion.vista, peticion.inclinacion, peticion.giro,
+                             peticion.zoom, nullptr, false);
+}
+
+void GestorVisores::CierraDrama()
 {
     if (!VisorDrama) return;
     VisorDrama->Limitado = 1;

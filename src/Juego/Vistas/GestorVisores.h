@@ -56,6 +56,22 @@ struct RitmoCamara {
     int32_t paso = 1 << 26;
 };
 
+// A request to show a scripted scene in the dramatic inset: the scenario, the inset's size code
+// (0 a quarter of the screen, 1 a half, 2 three quarters), the world point, the zoom (-1 for the
+// scenario's default), whether the camera keeps its limits, whether the buttons show, and the
+// camera view and angles in degrees (FLT_MAX for the defaults).
+struct PeticionDrama {
+    int32_t escenario = 0;
+    int32_t tamano = 0;
+    float punto[3] = {};
+    float zoom = -1.0f;
+    uint8_t limitado = 1;
+    uint8_t botones = 1;
+    int32_t vista = -1;
+    float inclinacion = FLT_MAX;
+    float giro = FLT_MAX;
+};
+
 // What the manager asks of the program around it.
 class CaraEntornoGestorVisores {
 public:
@@ -154,6 +170,11 @@ public:
     // The inset's rectangle for a size code on a W x H screen: a quarter, a half or three
     // quarters of the screen at (2, 45); empty for any other code.
     static GERect GetRectDrama(int32_t codigo, int32_t ancho, int32_t alto);
+    // Shows the request in the inset, making the dramatic viewer when there is none.
+    void CreaDrama(const PeticionDrama& peticion);
+    // Moves the shown inset to the request.
+    void SetDrama(const PeticionDrama& peticion);
+    void CierraDrama();
 
     // ---- Visible scenarios ----
     // Whether a binary angle lies on the arc from `desde` to `hasta` (wrapping through 0).
@@ -167,7 +188,7 @@ public:
     bool IsBotonesDerecha() const override { return BotonesDerecha != 0; }
     bool IsPixelEntero() const override { return PixelEntero != 0; }
     void HazActivo(V_Visor& visor) override { SetVisorActivo(&visor); }
-    void CierraDramatico() override;
+    void CierraDramatico() override { CierraDrama(); }
     void MuestraEnActivo(int32_t escenario, const float punto[3], int32_t vista, float inclinacion,
                          float giro) override;
     void ActualizaOyente() override {}

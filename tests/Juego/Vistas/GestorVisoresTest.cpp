@@ -412,4 +412,63 @@ TEST_F(GestorVisoresTest, LaInerciaAcelera_SeLimitaYFrena)
     EXPECT_EQ(v->ImpulsoX, 0.0f);
 }
 
+TEST_F(GestorVisoresTest, ElVisorDramaticoSeAbreEnSuRecuadro_SeMueveYSeCierra)
+{
+    V_Ventana contenedor;
+    ASSERT_EQ(contenedor.Crea(1, "CONTENEDOR", nullptr), 0);
+    entornoGestor.contenedor = &contenedor;
+    Crea();
+    PeticionDrama p;
+    p.escenario = kPlano;
+    p.tamano = 1;
+    p.punto[0] = 400.0f;
+    p.punto[1] = 300.0f;
+    p.botones = 0;
+    p.giro = 0.0f;
+    gestorVisores.CreaDrama(p);
+    V_Visor* drama = gestorVisores.GetVisorDrama();
+    ASSERT_NE(drama, nullptr);
+    EXPECT_TRUE(gestorVisores.IsDramaActivo());
+    EXPECT_EQ(drama->GetNombre(), std::string("VISOR MUNDO DRAMATICA"));
+    drama->Id = 7;
+    EXPECT_EQ(gestorVisores.GetIdDrama(), 7);
+    EXPECT_EQ(gestorVisores.BuscaVisorPorId(7), drama);
+    EXPECT_EQ(gestorVisores.BuscaVisorPorId(8), nullptr);
+    EXPECT_TRUE(drama->GetRect() == (R{2, 45, 320, 240}));
+    EXPECT_EQ(drama->Borde, 2);
+    EXPECT_EQ(drama->Limitado, 1);
+    EXPECT_EQ(drama->BotonesVisibles, 0);
+    EXPECT_EQ(drama->ConBotones, 1);
+    EXPECT_NE(drama->GetBotonCerrar(), nullptr);
+    EXPECT_EQ(drama->GetPadre(), &contenedor);
+    EXPECT_EQ(drama->GetNumEscenario(), kPlano);
+    EXPECT_EQ(drama->Vista, lista->GetEscenario(kPlano)->GetVistaCercana(0.0f));
+    // A press in the inset never takes the activity from the player's viewer.
+    EventoInput e;
+    e.tipo = EVT_IZQUIERDO_PULSADO;
+    EXPECT_TRUE(gestorVisores.ClickEnVisor(drama, e));
+    EXPECT_EQ(gestorVisores.GetVisorActivo(), gestorVisores.GetVisor(0));
+    // A second request reuses the viewer with its new size.
+    p.tamano = 0;
+    gestorVisores.CreaDrama(p);
+    EXPECT_EQ(gestorVisores.GetVisorDrama(), drama);
+    EXPECT_TRUE(drama->GetRect() == (R{2, 45, 160, 120}));
+    // Moving it: the lock comes from the request.
+    p.limitado = 0;
+    p.escenario = kInterior;
+    gestorVisores.SetDrama(p);
+    EXPECT_EQ(drama->Limitado, 0);
+    EXPECT_EQ(drama->GetNumEscenario(), kInterior);
+    gestorVisores.CierraDramatico();
+    EXPECT_EQ(gestorVisores.GetVisorDrama(), nullptr);
+    EXPECT_FALSE(gestorVisores.IsDramaActivo());
+    EXPECT_EQ(gestorVisores.GetIdDrama(), -1);
+    // Closed, a move does nothing.
+    gestorVisores.SetDrama(p);
+    EXPECT_EQ(gestorVisores.GetVisorDrama(), nullptr);
+    gestorVisores.SetDisposicion(0);
+    gestorVisores.Destruye();
+    contenedor.Destruye();
+}
+
 }  // namespace
