@@ -98,6 +98,12 @@ int32_t GestorVisores::Crea(const RegistroCreacionVisor* registro)
     Destruye();
     Inicializa();
     DesplazamientoBorde = Env().IsDesplazamientoBorde() ? 1 : 0;
+    Cursor = std::make_unique<CursorMundo>();
+    if (Cursor->Carga() != 0) {
+        Destruye();
+        Inicializa();
+        return 1;
+    }
     for (int32_t i = 0; i < NUM_VISORES; ++i) {
         auto* visor = new V_Visor;
         Visores[size_t(i)] = visor;
@@ -141,7 +147,18 @@ void GestorVisores::Destruye()
     VisorDrama = nullptr;
     VisorActivo = nullptr;
     DramaActivo = 0;
+    Cursor.reset();
     Creado = 0;
+}
+
+void GestorVisores::ActualizaCursorMundo()
+{
+    if (Cursor) Cursor->Actualiza();
+}
+
+void GestorVisores::SetModoCursorMundo(bool visible)
+{
+    if (Cursor) Cursor->SetVisible(visible);
 }
 
 void GestorVisores::MarcaSinCambios()
@@ -480,6 +497,9 @@ int32_t GestorVisores::GrabaCargaPeticiones(int32_t direccion, FlujoGrabaCarga* 
         Creado = 1;
         VisorActivo = nullptr;
         SetVisorActivo(Visores[0]);
+        // The marker is only shown: a library that does not load leaves the game without it.
+        Cursor = std::make_unique<CursorMundo>();
+        Cursor->Carga();
     }
     // The view request queue is not kept by this manager: it saves as absent, and a saved queue
     // cannot be taken back.

@@ -10,8 +10,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "EngineGrafico/Grafico2D/GESuperficie.h"
+#include "Juego/Vistas/CursorMundo.h"
 #include "Juego/Vistas/V_Visor.h"
 
 class V_Ventana;
@@ -166,6 +168,11 @@ public:
     // Runs the keyboard camera commands (and edge scrolling) on the active viewer.
     void TeclasCamara();
 
+    // ---- The world cursor marker ----
+    void ActualizaCursorMundo();
+    void SetModoCursorMundo(bool visible);
+    CursorMundo* GetCursor() const { return Cursor.get(); }
+
     // ---- Dramatic viewer ----
     // The inset's rectangle for a size code on a W x H screen: a quarter, a half or three
     // quarters of the screen at (2, 45); empty for any other code.
@@ -229,4 +236,5 @@ private:
     std::array<V_Visor*, NUM_VISORES> Visores{};
     V_Visor* VisorActivo = nullptr;
     V_Visor* VisorDrama = nullptr;
+    std::unique_ptr<CursorMundo> Cursor;
 };
