@@ -39,11 +39,8 @@ const DisposicionVisores TablaDisposiciones[11] = {
      {C(0, 0, 0, 0, TERCIO, 2, H, 1), C(TERCIO, 2, 0, 1, TERCIO, 1, MEDIO, 1),
       C(TERCIO, 2, MEDIO, 1, TERCIO, 1, MEDIO, 1)}},
     {3,
-     {C(0, 1, 0, 1, MEDIO, 1, H, 1), C(MEDIO, 1, 0, 1, MEDIO, 1, MEDIO, 1),
-      C(MEDIO, 1, MEDIO, 1, MEDIO, 1, MEDIO, 1)}},
-    {3,
-     {C(0, 1, 0, 1, MEDIO, 1, MEDIO, 1), C(0, 1, MEDIO, 1, MEDIO, 1, MEDIO, 1),
-      C(MEDIO, 1, 0, 0, MEDIO, 1, H, 1)}},
+     {C(0, 1, 0, 1, MEDIO, 1, H, 1), C(MEDIO, 1, 0, 1, MEDIO, 1, MEDIO, 1), C(MEDIO, 1, MEDIO, 1, MEDIO, 1, MEDIO, 1)}},
+    {3, {C(0, 1, 0, 1, MEDIO, 1, MEDIO, 1), C(0, 1, MEDIO, 1, MEDIO, 1, MEDIO, 1), C(MEDIO, 1, 0, 0, MEDIO, 1, H, 1)}},
     {4,
      {C(0, 1, 0, 1, MEDIO, 1, MEDIO, 1), C(MEDIO, 1, 0, 1, MEDIO, 1, MEDIO, 1), C(0, 1, MEDIO, 1, MEDIO, 1, MEDIO, 1),
       C(MEDIO, 1, MEDIO, 1, MEDIO, 1, MEDIO, 1)}},
@@ -385,8 +382,7 @@ void GestorVisores::TeclasCamara()
     }
     v->SetDesplazamientoManual(false);
     int32_t x = 0, y = 0;
-    if (e.HayMision() && DesplazamientoBorde && !SinDesplazamientoBorde && !e.IsBordeProhibido() &&
-        e.GetRaton(x, y)) {
+    if (e.HayMision() && DesplazamientoBorde && !SinDesplazamientoBorde && !e.IsBordeProhibido() && e.GetRaton(x, y)) {
         int32_t ancho = 0, alto = 0;
         e.GetTamanoPantalla(ancho, alto);
         if (x == 0) v->DesplazaXMenos(ritmo.velocidad);

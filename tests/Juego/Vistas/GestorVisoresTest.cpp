@@ -133,11 +133,17 @@ TEST(GestorVisoresArcos, DentroDeArcoConYSinVueltaPorCero)
         bool dentro;
     };
     const Caso casos[] = {
-        {100, 50, 200, true},          {50, 50, 200, true},          {200, 50, 200, true},
-        {201, 50, 200, false},         {49, 50, 200, false},         {0xF0000000u, 0xE0000000u, 0x10000000u, true},
-        {5, 0xE0000000u, 0x10000000u, true}, {0x80000000u, 0xE0000000u, 0x10000000u, false},
+        {100, 50, 200, true},
+        {50, 50, 200, true},
+        {200, 50, 200, true},
+        {201, 50, 200, false},
+        {49, 50, 200, false},
+        {0xF0000000u, 0xE0000000u, 0x10000000u, true},
+        {5, 0xE0000000u, 0x10000000u, true},
+        {0x80000000u, 0xE0000000u, 0x10000000u, false},
     };
-    for (const Caso& c : casos) EXPECT_EQ(GestorVisores::DentroDeArco(c.angulo, c.desde, c.hasta), c.dentro) << c.angulo;
+    for (const Caso& c : casos)
+        EXPECT_EQ(GestorVisores::DentroDeArco(c.angulo, c.desde, c.hasta), c.dentro) << c.angulo;
 }
 
 class GestorVisoresTest : public VisorTest {
@@ -265,7 +271,7 @@ TEST_F(GestorVisoresTest, UnaPulsacionEnUnVisorInactivoLoActivaYSeTraga)
         bool activa;
     };
     const Caso casos[] = {
-        {EVT_RATON_MOVIDO, false}, {EVT_DERECHO_SOLTADO, false}, {EVT_RUEDA, false},
+        {EVT_RATON_MOVIDO, false},   {EVT_DERECHO_SOLTADO, false},  {EVT_RUEDA, false},
         {EVT_DERECHO_PULSADO, true}, {EVT_IZQUIERDO_PULSADO, true},
     };
     for (const Caso& c : casos) {
@@ -357,8 +363,8 @@ TEST_F(GestorVisoresTest, ElDesplazamientoPorElBordeNoParaElSeguimiento)
         float vx, vy;
     };
     const Caso casos[] = {
-        {0, 100, -1.2f, 0.0f}, {100, 0, 0.0f, -1.2f}, {638, 100, 1.2f, 0.0f}, {100, 478, 0.0f, 1.2f},
-        {637, 477, 0.0f, 0.0f}, {0, 0, -1.2f, -1.2f},
+        {0, 100, -1.2f, 0.0f},  {100, 0, 0.0f, -1.2f},  {638, 100, 1.2f, 0.0f},
+        {100, 478, 0.0f, 1.2f}, {637, 477, 0.0f, 0.0f}, {0, 0, -1.2f, -1.2f},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
