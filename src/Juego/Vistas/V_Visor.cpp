@@ -222,6 +222,23 @@ void V_Visor::Reinicia()
     CuentaFundido = 0;
     UltimoDetalleFondo = UltimoModoMalla = 0;
     SeguimientoActivo = 0;
+    PasoDesplazamiento = 16.0f;
+    VelocidadX = VelocidadY = ImpulsoX = ImpulsoY = 0.0f;
+    Frenando = 1;
+    DesplazamientoManual = 0;
+    Orden = 0;
+    Registros.clear();
+    EscenarioGuardado = 0;
+    PosicionGuardada[0] = PosicionGuardada[1] = PosicionGuardada[2] = 0.0f;
+    VistaGuardada = -1;
+    GiroGuardado = 0.0f;
+    ZoomGuardado = -1.0f;
+    AnimacionZoom = 0;
+    GiroPendiente = 0;
+    GiroObjetivo = 0;
+    ZoomObjetivo = 1.0f;
+    VistaNotada = -1;
+    GiroNotado = 0;
     BichoPendiente = nullptr;
     BloqueoPendiente = 0;
     RatonDentro = 0;
@@ -899,4 +916,76 @@ void V_Visor::PintaMarcadores(GELienzo& lienzo)
     RecorriendoMarcadores = false;
     if (!Marcadores.empty() && t->IsDisponible()) t->PintaOpciones(lienzo, Marcadores.front().traza);
     t->PintaComun(lienzo, *this);
+}
+
+// ---- Keyboard scrolling ----
+
+void V_Visor::Empuja(float& impulso, float velocidad, float signo)
+{
+    if (AnimGiro) return;
+    const float zoom = GetZoom();
+    const float c = (zoom >= 1.0f ? velocidad : velocidad / zoom) * 1.5f;
+    PasoDesplazamiento = c;
+    impulso += signo * c / 15.0f;
+    SetCambiado(true);
+    PuntoCamara[0] = PuntoCamara[1] = PuntoCamara[2] = FLT_MAX;
+    if (Camara) Camara->TipoGiro = 0;
+}
+
+void V_Visor::DesplazaXMas(float velocidad) { Empuja(ImpulsoX, velocidad, 1.0f); }
+void V_Visor::DesplazaXMenos(float velocidad) { Empuja(ImpulsoX, velocidad, -1.0f); }
+void V_Visor::DesplazaYMas(float velocidad) { Empuja(ImpulsoY, velocidad, 1.0f); }
+void V_Visor::DesplazaYMenos(float velocidad) { Empuja(ImpulsoY, velocidad, -1.0f); }
+
+namespace {
+void PasoEje(float& impulso, float& velocidad, float paso, bool frenando)
+{
+    if (std::fabs(impulso) < 0.1f) impulso = 0.0f;
+    if (impulso != 0.0f) {
+        velocidad = std::clamp(velocidad + impulso, -paso, paso);
+    } else if (frenando) {
+        velocidad *= 0.5f;
+        if (velocidad > -0.1f && velocidad < 0.1f) velocidad = 0.0f;
+    }
+}
+}  // namespace
+
+bool V_Visor::AplicaVelocidad()
+{
+    PasoEje(ImpulsoX, VelocidadX, PasoDesplazamiento, Frenando != 0);
+    PasoEje(ImpulsoY, VelocidadY, PasoDesplazamiento, Frenando != 0);
+    bool movido = false;
+    if (VelocidadX != 0.0f || VelocidadY != 0.0f) {
+        const float delta[2] = {VelocidadX, VelocidadY};
+        Desplaza(delta, true);
+        movido = true;
+    }
+    ImpulsoX = ImpulsoY = 0.0f;
+    if (Camara) Camara->AlineaColumnaPar();
+    return movido;
+}
+
+void V_Visor::Desplaza(const float delta[2], bool limitar)
+{
+    // The camera does not report a delta its limits changed, so the scroll keeps braking.
+    if (Camara) Camara->Desplaza(delta, limitar);
+    Frenando = 1;
+}
+
+bool V_Visor::IsVelocidadAlta() const
+{
+    const float umbral = 0.75f * PasoDesplazamiento;
+    return std::fabs(VelocidadX) >= umbral || std::fabs(VelocidadY) >= umbral;
+}
+
+void V_Visor::SetDesplazamientoManual(bool valor)
+{
+    if (valor) {
+        Movimiento.reset();
+        Siguiendo = 0;
+        ArreglaBotones();
+        PuntoCamara[0] = PuntoCamara[1] = PuntoCamara[2] = FLT_MAX;
+        SeguimientoActivo = 0;
+    }
+    DesplazamientoManual = valor ? 1 : 0;
 }

@@ -35,6 +35,7 @@ class GELienzo;
 class ListaEscenarios;
 class RenderEscenario;
 class V_Visor;
+class FlujoGrabaCarga;
 
 // The drawing options handed to the renderer every frame: five values and a byte, then the
 // option word.
@@ -99,6 +100,12 @@ public:
     virtual class Bicho* GetBicho() const = 0;
     // A glide gets a new end point on the projection plane.
     virtual void SetDestino(const float punto[2]) = 0;
+    // Saves the motion's own record; 0 on success. A motion that cannot be saved fails the save.
+    virtual int32_t Graba(FlujoGrabaCarga* flujo)
+    {
+        (void)flujo;
+        return 1;
+    }
 };
 
 // A zoom or turn animation of a viewer (owned, deleted when the view changes).
@@ -152,6 +159,12 @@ public:
         return nullptr;
     }
     virtual std::unique_ptr<CaraMiraVisor> CreaMira() { return nullptr; }
+    // A saved motion of the viewer's camera read back; null (the load fails) when none can be.
+    virtual std::unique_ptr<CaraMovimientoVisor> CargaMovimiento(V_Visor& visor, FlujoGrabaCarga* flujo)
+    {
+        (void)visor, (void)flujo;
+        return nullptr;
+    }
     // The in-game interface's scenario display is told the scenario shown.
     virtual void AvisaEscenario(int32_t escenario) { (void)escenario; }
     // The application draws the current cursor.
@@ -307,6 +320,26 @@ public:
     // A button of this viewer is being deleted.
     void OlvidaBoton(BotonVisor* boton);
 
+    // ---- Keyboard scrolling ----
+    // A scroll request on one axis: its top speed becomes `velocidad` x 1.5 (divided by the zoom
+    // below zoom 1) and the axis is pushed by a fifteenth of it. Ignored while the view turns.
+    void DesplazaXMas(float velocidad);
+    void DesplazaXMenos(float velocidad);
+    void DesplazaYMas(float velocidad);
+    void DesplazaYMenos(float velocidad);
+    // Speeds up, clamps or brakes the scroll and moves the camera by it; whether it moved.
+    bool AplicaVelocidad();
+    // Moves the camera by a projection-plane delta.
+    void Desplaza(const float delta[2], bool limitar);
+    bool IsVelocidadAlta() const;
+    // The player scrolled: a running glide or follow ends.
+    void SetDesplazamientoManual(bool valor);
+
+    // ---- Saved state ----
+    // Saves (1) or loads (0) the viewer record; 0 on success. A load first resets the viewer and
+    // stores `gestor`; a failed load leaves a released viewer.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGestorVisores* gestor);
+
     // ---- Other operations ----
     void SetMira(int32_t tipo);
     void SetCambiado(bool valor);
@@ -401,6 +434,36 @@ public:
     int32_t Id = 0;
 
     // ---- State the camera control and the mouse handling keep ----
+    float PasoDesplazamiento = 16.0f;
+    float VelocidadX = 0.0f, VelocidadY = 0.0f;
+    float ImpulsoX = 0.0f, ImpulsoY = 0.0f;
+    uint8_t Frenando = 1;
+    uint8_t DesplazamientoManual = 0;
+    // The manager's ordering: 0 for the most recently activated viewer.
+    int32_t Orden = 0;
+    // The last camera shown in each scenario, at most one record per scenario.
+    struct RegistroEscenario {
+        int32_t escenario = 0;
+        float punto[3] = {};
+        int32_t vista = -1;
+        float giro = FLT_MAX;
+        float inclinacion = FLT_MAX;
+        float zoom = -1.0f;
+    };
+    std::vector<RegistroEscenario> Registros;
+    // The mission's last position, from the options.
+    int32_t EscenarioGuardado = 0;
+    float PosicionGuardada[3] = {};
+    int32_t VistaGuardada = -1;
+    float GiroGuardado = 0.0f;
+    float ZoomGuardado = -1.0f;
+    uint8_t AnimacionZoom = 0;
+    uint8_t GiroPendiente = 0;
+    int32_t GiroObjetivo = 0;
+    float ZoomObjetivo = 1.0f;
+    // A camera view index and rotation noted by the bindings; kept for the saved record.
+    int32_t VistaNotada = -1;
+    int32_t GiroNotado = 0;
     uint8_t SeguimientoActivo = 0;
     class Bicho* BichoPendiente = nullptr;
     uint8_t BloqueoPendiente = 0;
@@ -429,6 +492,11 @@ private:
     void APantalla(const float plano[2], int32_t pantalla[2]) const;
     void LineaMundo(GELienzo& lienzo, const float a[3], const float b[3], uint32_t color);
     void Desliza(const float punto[3], float zoom, const int32_t desde[2]);
+    void Empuja(float& impulso, float velocidad, float signo);
+    int32_t GrabaCargaVentana(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaRender(int32_t direccion, FlujoGrabaCarga* flujo);
+    // After a load: the buttons again, and the renderer of the scenario shown.
+    void RehaceTrasCarga(bool botonIr, bool botonCerrar);
     BotonVisor* CreaBoton(int32_t boton, const char* texto);
     ListaEscenarios* Lista() const;
     CaraEntornoVisor& Entorno() const;

@@ -2,6 +2,8 @@
 
 #include "Main/Input/DispositivoInput.h"
 #include "Main/Input/MapeadorInput.h"
+#include "Main/Input/TablaComandosJuego.h"
+#include "Main/Input/TeclasCamaraVisores.h"
 
 namespace {
 
@@ -117,6 +119,42 @@ TEST_F(MapeadorInputTest, LongerCombinationExcludesItsExtraKeys)
               std::vector<int32_t>{mapeador.BuscaTecla("KEY_SHIFT")});
     // X excludes both, and only once each.
     EXPECT_EQ(mapeador.GetComando(C("BOTON_RIFLE")).combinaciones[0].excluidas.size(), 2u);
+}
+
+TEST_F(MapeadorInputTest, TheViewerCameraCommandsAreTheMappersAndCanBeRebound)
+{
+    // The manager's command numbers name the mapper's commands.
+    const std::pair<int32_t, const char*> nombres[] = {
+        {CMD_SCROLLYZOOM_RAPIDO, "SCROLLYZOOM_RAPIDO"},
+        {CMD_SCROLLYZOOM_LENTO, "SCROLLYZOOM_LENTO"},
+        {CMD_ZOOM_IN, "ZOOM_IN"},
+        {CMD_ZOOM_OUT, "ZOOM_OUT"},
+        {CMD_ZOOM_NORMAL, "ZOOM_NORMAL"},
+        {CMD_SCROLL_UP, "SCROLL_UP"},
+        {CMD_SCROLL_DOWN, "SCROLL_DOWN"},
+        {CMD_SCROLL_LEFT, "SCROLL_LEFT"},
+        {CMD_SCROLL_RIGHT, "SCROLL_RIGHT"},
+        {CMD_CAMARA_LEFT, "CAMARA_LEFT"},
+        {CMD_CAMARA_RIGHT, "CAMARA_RIGHT"},
+        {CMD_CAMARA_UP, "CAMARA_UP"},
+        {CMD_CAMARA_DOWN, "CAMARA_DOWN"},
+    };
+    for (const auto& [comando, nombre] : nombres) {
+        EXPECT_EQ(C(nombre), comando) << nombre;
+        EXPECT_EQ(TablaComandosJuego[comando].directo, 1) << nombre;
+    }
+    // Scrolling left bound to the down arrow: the manager sees it there.
+    Carga("    ( SCROLL_LEFT ( KEY_DOWN ) )\n");
+    DispositivoFalso dispositivo;
+    g_DispositivoInput = &dispositivo;
+    TeclasCamaraVisores teclas(&mapeador);
+    Sostiene({0x28});
+    EXPECT_TRUE(teclas.IsComandoActivo(CMD_SCROLL_LEFT));
+    EXPECT_FALSE(teclas.IsComandoActivo(CMD_SCROLL_DOWN));
+    Sostiene({});
+    EXPECT_FALSE(teclas.IsComandoActivo(CMD_SCROLL_LEFT));
+    EXPECT_FALSE(TeclasCamaraVisores(nullptr).IsComandoActivo(CMD_SCROLL_LEFT));
+    g_DispositivoInput = nullptr;
 }
 
 TEST_F(MapeadorInputTest, HeldKeysAnswerDirectCommands)

@@ -1,0 +1,240 @@
+// The viewer manager: the six world viewers of a mission ("VISOR MUNDO") and the dramatic inset
+// ("VISOR MUNDO DRAMATICA"). It lays the viewers out on screen by one of eleven layouts, keeps one
+// of them active (the one the player steers, most recently activated first in the viewers'
+// order), runs the keyboard camera commands on it every frame and places the dramatic inset.
+//
+// What the manager reads from the interface, the input mapper and the mission comes through
+// `CaraEntornoGestorVisores`; every answer has an empty default (no window container, no command
+// held, camera keys allowed, no mouse).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "EngineGrafico/Grafico2D/GESuperficie.h"
+#include "Juego/Vistas/CursorMundo.h"
+#include "Juego/Vistas/V_Visor.h"
+
+class V_Ventana;
+struct EventoInput;
+
+// One cell of a layout: a coordinate value v with multiplier m is v x m pixels when v >= 0 and
+// (S / -v) x m when v < 0, S being the available width (x, ancho) or height (y, alto).
+struct CeldaDisposicion {
+    uint8_t usada = 0;
+    int32_t x = 0, y = 0, ancho = 0, alto = 0;
+    int32_t mx = 0, my = 0, mancho = 0, malto = 0;
+};
+struct DisposicionVisores {
+    int32_t cuenta = 0;
+    CeldaDisposicion celdas[6];
+};
+extern const DisposicionVisores TablaDisposiciones[11];
+
+// The keyboard camera commands, as numbered in the input mapper's command table.
+enum ComandoCamara : int32_t {
+    CMD_SCROLLYZOOM_RAPIDO = 0,
+    CMD_SCROLLYZOOM_LENTO = 1,
+    CMD_ZOOM_IN = 2,
+    CMD_ZOOM_OUT = 3,
+    CMD_ZOOM_NORMAL = 4,
+    CMD_SCROLL_UP = 5,
+    CMD_SCROLL_DOWN = 6,
+    CMD_SCROLL_LEFT = 7,
+    CMD_SCROLL_RIGHT = 8,
+    CMD_CAMARA_LEFT = 9,
+    CMD_CAMARA_RIGHT = 10,
+    CMD_CAMARA_UP = 11,
+    CMD_CAMARA_DOWN = 12,
+};
+
+// The rates of the camera keys for one frame: normal, fast (command 0) or slow (command 1, which
+// wins when both are held). `paso` is a binary angle.
+struct RitmoCamara {
+    float velocidad = 12.0f;
+    float factorZoom = 1.05f;
+    int32_t tipoZoom = 0;
+    int32_t paso = 1 << 26;
+};
+
+// A request to show a scripted scene in the dramatic inset: the scenario, the inset's size code
+// (0 a quarter of the screen, 1 a half, 2 three quarters), the world point, the zoom (-1 for the
+// scenario's default), whether the camera keeps its limits, whether the buttons show, and the
+// camera view and angles in degrees (FLT_MAX for the defaults).
+struct PeticionDrama {
+    int32_t escenario = 0;
+    int32_t tamano = 0;
+    float punto[3] = {};
+    float zoom = -1.0f;
+    uint8_t limitado = 1;
+    uint8_t botones = 1;
+    int32_t vista = -1;
+    float inclinacion = FLT_MAX;
+    float giro = FLT_MAX;
+};
+
+// What the manager asks of the program around it.
+class CaraEntornoGestorVisores {
+public:
+    virtual ~CaraEntornoGestorVisores() = default;
+    // The screen size of the options' video mode.
+    virtual void GetTamanoPantalla(int32_t& ancho, int32_t& alto)
+    {
+        ancho = 640;
+        alto = 480;
+    }
+    // The in-game interface's window container the shown viewers hang from; null without one.
+    virtual V_Ventana* GetContenedor() { return nullptr; }
+    // The interface's window manager refreshes its active window.
+    virtual void RefrescaVentanaActiva() {}
+    // Whether a command of the input mapper is held (so every camera command can be rebound).
+    virtual bool IsComandoActivo(int32_t comando)
+    {
+        (void)comando;
+        return false;
+    }
+    // Input is accepted: the input manager plays back, or the main window has the keyboard focus.
+    virtual bool IsEntradaAceptada() { return true; }
+    // The mission allows the camera keys; it forbids edge scrolling.
+    virtual bool IsTeclasCamaraPermitidas() { return true; }
+    virtual bool IsBordeProhibido() { return false; }
+    // A mission exists.
+    virtual bool HayMision() { return false; }
+    // The mouse position when it is inside the main window.
+    virtual bool GetRaton(int32_t& x, int32_t& y)
+    {
+        (void)x, (void)y;
+        return false;
+    }
+    // The options' free desk format ("ESCRITORIO_FORMATO_LIBRE") and its rectangle.
+    virtual bool GetFormatoLibre(GERect& rect)
+    {
+        (void)rect;
+        return false;
+    }
+    // The options' "MARGENES_UNLOCK" switch.
+    virtual bool IsMargenesLibres() { return false; }
+    // The global parameters' "SCROLLENMARGENES" (section "VISORES").
+    virtual bool IsDesplazamientoBorde() { return false; }
+};
+
+class GestorVisores : public CaraGestorVisores {
+public:
+    static constexpr int32_t NUM_VISORES = 6;
+    static constexpr int32_t ID_VISOR = 100, ID_DRAMA = 105;
+    static constexpr int32_t DISPOSICION_RECT = 10;
+
+    GestorVisores();
+    ~GestorVisores() override;
+    GestorVisores(const GestorVisores&) = delete;
+    GestorVisores& operator=(const GestorVisores&) = delete;
+
+    // Every field to its reset value (the viewers are not touched).
+    void Inicializa();
+    // Creates the six viewers on the record's scenario; 0, or 1 with nothing left behind.
+    int32_t Crea(const RegistroCreacionVisor* registro);
+    void Destruye();
+    void MarcaSinCambios();
+    // Saves (1) or loads (0) the manager block ("GVVI"); 0 on success. A failed load leaves the
+    // manager without viewers and not created.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
+
+    // ---- Layout ----
+    void SetDisposicion(int32_t disposicion);
+    void SetDisposicionRect(const GERect& rect);
+    void AplicaDisposicion();
+    void OrdenaYSitua(int32_t disposicion, bool ordenar, const GERect& rect);
+    // The other viewers continue the first one's picture.
+    void AlineaVisores();
+    void SetLadoBotones(bool derecha);
+    static GERect GetRectDisposicion(int32_t disposicion, int32_t celda, int32_t ancho, int32_t alto);
+    // Sorts the viewers by their order value, ascending.
+    void Ordena();
+
+    // ---- Active viewer and lookup ----
+    void SetVisorActivo(V_Visor* visor);
+    // A press in a viewer that is neither active nor the dramatic one activates it and is
+    // swallowed (false); anything else goes on (true).
+    bool ClickEnVisor(V_Visor* visor, const EventoInput& mensaje);
+    V_Visor* BuscaVisorPorId(int32_t id) const;
+    int32_t GetIdDrama() const;
+    int32_t GetEscenarioActivo() const;
+
+    // ---- Per frame ----
+    void Actualiza();
+    // The camera rates for the commands held now.
+    static RitmoCamara GetRitmoCamara(CaraEntornoGestorVisores& entorno);
+    // Runs the keyboard camera commands (and edge scrolling) on the active viewer.
+    void TeclasCamara();
+
+    // ---- The world cursor marker ----
+    void ActualizaCursorMundo();
+    void SetModoCursorMundo(bool visible);
+    CursorMundo* GetCursor() const { return Cursor.get(); }
+
+    // ---- Dramatic viewer ----
+    // The inset's rectangle for a size code on a W x H screen: a quarter, a half or three
+    // quarters of the screen at (2, 45); empty for any other code.
+    static GERect GetRectDrama(int32_t codigo, int32_t ancho, int32_t alto);
+    // Shows the request in the inset, making the dramatic viewer when there is none.
+    void CreaDrama(const PeticionDrama& peticion);
+    // Moves the shown inset to the request.
+    void SetDrama(const PeticionDrama& peticion);
+    void CierraDrama();
+
+    // ---- Visible scenarios ----
+    // Whether a binary angle lies on the arc from `desde` to `hasta` (wrapping through 0).
+    static bool DentroDeArco(uint32_t angulo, uint32_t desde, uint32_t hasta);
+
+    // ---- The viewers' face ----
+    int32_t GetDisposicion() const override { return Disposicion; }
+    int32_t GetDetalleFondo() const override { return AjusteFondo; }
+    int32_t GetModoMalla() const override { return ModoMalla; }
+    bool IsForzarRepintado() const override { return ForzarRepintado != 0; }
+    bool IsBotonesDerecha() const override { return BotonesDerecha != 0; }
+    bool IsPixelEntero() const override { return PixelEntero != 0; }
+    void HazActivo(V_Visor& visor) override { SetVisorActivo(&visor); }
+    void CierraDramatico() override { CierraDrama(); }
+    void MuestraEnActivo(int32_t escenario, const float punto[3], int32_t vista, float inclinacion,
+                         float giro) override;
+    void ActualizaOyente() override {}
+
+    // ---- Reading ----
+    V_Visor* GetVisor(int32_t i) const { return (i >= 0 && i < NUM_VISORES) ? Visores[size_t(i)] : nullptr; }
+    V_Visor* GetVisorActivo() const { return VisorActivo; }
+    V_Visor* GetVisorDrama() const { return VisorDrama; }
+    int32_t GetNumVisores() const { return NumVisores; }
+    bool IsCreado() const { return Creado != 0; }
+    bool IsDramaActivo() const { return DramaActivo != 0; }
+
+    // The environment used; null for the empty one.
+    static CaraEntornoGestorVisores* Entorno;
+
+    uint8_t Creado = 0;
+    int32_t NumVisores = 0;
+    int32_t Disposicion = 0;
+    uint8_t DramaActivo = 0;
+    int32_t EscenarioRaton = 0;
+    int32_t Margenes[4] = {};  // izquierda, derecha, arriba, abajo
+    int32_t AjusteFondo = 0;
+    int32_t ModoMalla = 3;
+    uint8_t ForzarRepintado = 0;
+    uint8_t BotonesDerecha = 0;
+    uint8_t PixelEntero = 1;
+    uint8_t DesplazamientoBorde = 0;
+    uint8_t SinDesplazamientoBorde = 0;
+    uint8_t RefrescoPendiente = 0;
+
+private:
+    CaraEntornoGestorVisores& Env() const;
+    // Hangs the first `cuantos` viewers from the interface's container and takes the others off.
+    void Engancha(int32_t cuantos);
+    void Desengancha(V_Visor* visor);
+    int32_t GrabaCargaPeticiones(int32_t direccion, FlujoGrabaCarga* flujo);
+
+    std::array<V_Visor*, NUM_VISORES> Visores{};
+    V_Visor* VisorActivo = nullptr;
+    V_Visor* VisorDrama = nullptr;
+    std::unique_ptr<CursorMundo> Cursor;
+};

@@ -1,0 +1,155 @@
+// The viewers' saved block: a manager with its viewers saves and loads back into the same bytes
+// and the same layout, cameras and memories; a damaged block fails whole and leaves nothing.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/VisorPrueba.h"
+#include "comun/GrabaEnMemoria.h"
+
+namespace {
+
+using namespace prueba_visor;
+
+class GestorVisoresGrabaTest : public VisorTest {
+protected:
+    void TearDown() override
+    {
+        original.Destruye();
+        copia.Destruye();
+        VisorTest::TearDown();
+    }
+    static auto Rutina(GestorVisores& g)
+    {
+        return [&g](int32_t d, FlujoGrabaCarga* f) { return g.GrabaCarga(d, f); };
+    }
+    // A manager in layout 6 with the fourth viewer active, one viewer on the flat scenario and
+    // a scenario memory.
+    std::vector<uint8_t> Preparado()
+    {
+        EXPECT_EQ(original.Crea(nullptr), 0);
+        original.SetDisposicion(6);
+        const float punto[3] = {400.0f, 300.0f, 0.0f};
+        original.GetVisor(1)->SetEscenario(kPlano, punto, -1, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+        original.SetVisorActivo(original.GetVisor(3));
+        V_Visor::RegistroEscenario r;
+        r.escenario = kPlano;
+        r.punto[0] = 12.5f;
+        r.vista = 2;
+        r.zoom = 0.5f;
+        original.GetVisor(2)->Registros = {r, r};
+        original.GetVisor(2)->Registros[1].escenario = kInterior;
+        original.EscenarioRaton = 1;
+        original.ModoMalla = 2;
+        original.SinDesplazamientoBorde = 1;
+        return GrabaEnMemoria(Rutina(original));
+    }
+    void EsperaVacio(const GestorVisores& g)
+    {
+        EXPECT_FALSE(g.IsCreado());
+        for (int32_t i = 0; i < GestorVisores::NUM_VISORES; ++i) EXPECT_EQ(g.GetVisor(i), nullptr);
+        EXPECT_EQ(g.GetVisorActivo(), nullptr);
+    }
+
+    GestorVisores original, copia;
+};
+
+TEST_F(GestorVisoresGrabaTest, ElBloqueVuelveIgualConSusVisores)
+{
+    const std::vector<uint8_t> bytes = Preparado();
+    ASSERT_GT(bytes.size(), 38u);
+    EXPECT_EQ(bytes[0], 1);
+    EXPECT_EQ(std::memcmp(&bytes[1], "GVVI", 4), 0);
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria(Rutina(copia), bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    const std::vector<uint8_t> otra = GrabaEnMemoria(Rutina(copia));
+    ASSERT_EQ(otra.size(), bytes.size());
+    const auto dif = std::mismatch(otra.begin(), otra.end(), bytes.begin());
+    EXPECT_EQ(dif.first, otra.end()) << "first difference at byte " << (dif.first - otra.begin());
+
+    EXPECT_TRUE(copia.IsCreado());
+    EXPECT_EQ(copia.GetDisposicion(), 6);
+    EXPECT_EQ(copia.GetNumVisores(), 4);
+    EXPECT_EQ(copia.EscenarioRaton, 1);
+    EXPECT_EQ(copia.GetModoMalla(), 2);
+    EXPECT_EQ(copia.SinDesplazamientoBorde, 1);
+    // The viewers come back in their saved slots; the first is active and the order follows the
+    // slots.
+    EXPECT_EQ(copia.GetVisorActivo(), copia.GetVisor(0));
+    for (int32_t i = 0; i < GestorVisores::NUM_VISORES; ++i) {
+        SCOPED_TRACE(i);
+        const V_Visor* a = original.GetVisor(i);
+        const V_Visor* b = copia.GetVisor(i);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Orden, i);
+        EXPECT_EQ(b->GetNumEscenario(), a->GetNumEscenario());
+        EXPECT_EQ(b->GetRect().x, a->GetRect().x);
+        EXPECT_EQ(b->GetRect().ancho, a->GetRect().ancho);
+        EXPECT_EQ(b->Borde, a->Borde);
+        EXPECT_EQ(b->Vista, a->Vista);
+        EXPECT_NE(b->GetRender3D(), nullptr);
+        EXPECT_NE(b->GetBotonCamara(), nullptr);
+        EXPECT_FLOAT_EQ(b->GetCamara()->X, a->GetCamara()->X);
+        EXPECT_FLOAT_EQ(b->GetCamara()->Y, a->GetCamara()->Y);
+        EXPECT_FLOAT_EQ(b->GetZoom(), a->GetZoom());
+        EXPECT_EQ(b->GetRender3D()->rotacion, a->GetRender3D()->rotacion);
+        EXPECT_EQ(b->GetRender3D()->flags, a->GetRender3D()->flags);
+    }
+    EXPECT_EQ(copia.GetVisor(1)->GetNumEscenario(), kPlano);
+    ASSERT_EQ(copia.GetVisor(2)->Registros.size(), 2u);
+    EXPECT_EQ(copia.GetVisor(2)->Registros[1].escenario, kInterior);
+    EXPECT_FLOAT_EQ(copia.GetVisor(2)->Registros[0].punto[0], 12.5f);
+}
+
+TEST_F(GestorVisoresGrabaTest, UnGestorSinCrearSeGuardaEnUnByte)
+{
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(original));
+    EXPECT_EQ(bytes, std::vector<uint8_t>{0});
+    ASSERT_EQ(CargaDeMemoria(Rutina(copia), bytes), 0);
+    EsperaVacio(copia);
+}
+
+TEST_F(GestorVisoresGrabaTest, UnBloqueDanadoFallaEnteroSinDejarNada)
+{
+    const std::vector<uint8_t> bytes = Preparado();
+    // The name of the first viewer window: its length word comes right before it.
+    const char nombre[] = "VISOR MUNDO";
+    const auto it = std::search(bytes.begin(), bytes.end(), nombre, nombre + sizeof nombre);
+    ASSERT_NE(it, bytes.end());
+    const size_t posNombre = size_t(it - bytes.begin());
+    struct Caso {
+        const char* que;
+        size_t pos;
+        uint8_t valor;
+    };
+    const Caso casos[] = {
+        {"six viewers is the most a layout shows", 6, 7},
+        {"a layout number past 10", 10, 11},
+        {"a window name longer than any", posNombre - 1, 0x7f},
+        {"a window name without its zero", posNombre + sizeof nombre - 1, 'X'},
+        {"a saved request queue this manager cannot take", bytes.size() - 18, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::vector<uint8_t> malos = bytes;
+        malos[c.pos] = c.valor;
+        EXPECT_NE(CargaDeMemoria(Rutina(copia), malos), 0);
+        EsperaVacio(copia);
+    }
+    // A block cut anywhere fails: a viewer record that ends early takes the whole block with it.
+    for (size_t n = 1; n < bytes.size(); n += std::max<size_t>(1, n / 3)) {
+        SCOPED_TRACE(n);
+        const std::vector<uint8_t> corto(bytes.begin(), bytes.begin() + std::ptrdiff_t(n));
+        EXPECT_NE(CargaDeMemoria(Rutina(copia), corto), 0);
+        EsperaVacio(copia);
+    }
+    // The mark itself is not checked.
+    std::vector<uint8_t> otraMarca = bytes;
+    otraMarca[1] = 'X';
+    EXPECT_EQ(CargaDeMemoria(Rutina(copia), otraMarca), 0);
+    EXPECT_TRUE(copia.IsCreado());
+}
+
+}  // namespace
