@@ -35,15 +35,25 @@
 
 namespace escena_demo {
 
-// The animators' face of the game, counting the marks the animations fire.
+// The animators' face of the game, counting the marks the animations fire and passing them on
+// to the game's own answers.
 class OidoMarcas : public ServiciosAnimadorMundo {
 public:
-    void EmiteRuido(uint32_t, const Vector3D&, PoligonoMapa*, Bicho*, float) override { ++ruidos; }
-    void TocaSonido(uint32_t, const Vector3D&, int32_t, float) override { ++sonidos; }
-    void TocaPaso(bool corriendo, const Vector3D&, PoligonoMapa*, float) override
+    void EmiteRuido(uint32_t codigo, const Vector3D& p, PoligonoMapa* poligono, Bicho* b, float volumen) override
+    {
+        ++ruidos;
+        ServiciosAnimadorMundo::EmiteRuido(codigo, p, poligono, b, volumen);
+    }
+    void TocaSonido(uint32_t codigo, const Vector3D& p, int32_t escenario, float volumen) override
+    {
+        ++sonidos;
+        ServiciosAnimadorMundo::TocaSonido(codigo, p, escenario, volumen);
+    }
+    void TocaPaso(bool corriendo, const Vector3D& p, PoligonoMapa* poligono, float volumen) override
     {
         ++pasos;
         pasosCorriendo += corriendo ? 1 : 0;
+        ServiciosAnimadorMundo::TocaPaso(corriendo, p, poligono, volumen);
     }
     int32_t ruidos = 0, sonidos = 0, pasos = 0, pasosCorriendo = 0;
 };

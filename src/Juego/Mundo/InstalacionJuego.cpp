@@ -8,6 +8,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Armas/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasDummyJuego.h"
 #include "Juego/Bichos/ObjetoMundo.h"
@@ -22,9 +23,13 @@
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Mundo/SonidosJuego.h"
 #include "Juego/Registros/Registros.h"
+#include "Juego/Sonido/Lluvia.h"
+#include "Juego/Sonido/PasosSonidoMundo.h"
 #include "data/ParGlobal.h"
 
 // ---- The animators' face ----------------------------------------------------------------------
@@ -56,6 +61,17 @@ bool ServiciosAnimadorMundo::GetParametro(const char* nombre)
 {
     if (!g_ParGlobal || !nombre) return false;
     return g_ParGlobal->GetDatoBool(g_ParGlobal->BuscaDato(nombre), false);
+}
+
+void ServiciosAnimadorMundo::EmiteRuido(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho,
+                                        float volumen)
+{
+    EmiteRuidoYSonido(codigo, posicion, poligono, bicho, volumen);
+}
+
+void ServiciosAnimadorMundo::TocaSonido(uint32_t codigo, const Vector3D& posicion, int32_t escenario, float volumen)
+{
+    ReproduceSonidoNombrado(codigo, posicion, escenario, nullptr, volumen);
 }
 
 void ServiciosAnimadorMundo::EmpiezaMision()
@@ -197,13 +213,20 @@ struct InstalacionJuego::Lectores {
     LectorTramosPared tramos;
     ActorTramosPared actorTramos;
     ConsultasDummyJuego dummies;
+    LectorRailes railes;
+};
+
+struct InstalacionJuego::Sonidos {
+    CaraSonidoFisicoJuego fisico;
+    ServiciosEfectosJuego efectos;
 };
 
 // ---- The installation ---------------------------------------------------------------------------
 
 InstalacionJuego::InstalacionJuego()
     : animadores(std::make_unique<ServiciosAnimadorMundo>()), bichos(std::make_unique<ServiciosBichoJuego>()),
-      entidades(std::make_unique<EntidadesJuego>()), lectores(std::make_unique<Lectores>())
+      entidades(std::make_unique<EntidadesJuego>()), lectores(std::make_unique<Lectores>()),
+      sonidos(std::make_unique<Sonidos>())
 {
     animadoresEnUso = animadores.get();
 }
@@ -229,6 +252,12 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_GENERADOR_TOKENS, &lectores->tokens);
     PonLectorSeccionMundo(PASO_FACHADAS, &lectores->fachadas);
     PonActorTickMundo(TICK_TRAMOS_PARED, &lectores->actorTramos);
+    PonLectorSeccionMundo(PASO_RAILES, &lectores->railes);
+    InstalaRuidosYLuces();
+    InstalaPasosSonidoMundo();
+    InstalaPasosExplosiones();
+    PonCaraSonidoFisico(&sonidos->fisico);
+    PonServiciosEfectosMundo(&sonidos->efectos);
     instalada = true;
     return 0;
 }
@@ -236,6 +265,12 @@ int32_t InstalacionJuego::Instala()
 void InstalacionJuego::Retira()
 {
     if (!instalada) return;
+    PonServiciosEfectosMundo(nullptr);
+    PonCaraSonidoFisico(nullptr);
+    RetiraPasosExplosiones();
+    QuitaPasosSonidoMundo();
+    RetiraRuidosYLuces();
+    PonLectorSeccionMundo(PASO_RAILES, nullptr);
     PonActorTickMundo(TICK_TRAMOS_PARED, nullptr);
     for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})
         PonLectorSeccionMundo(paso, nullptr);
@@ -258,7 +293,7 @@ void InstalacionJuego::SetServiciosAnimador(ServiciosAnimadorMundo* s)
 
 int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
 {
-    mundo.SetServiciosEscenarios({&CreaVistaEscenario, nullptr, nullptr});
+    mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, nullptr});
     mundo.SetEntidades(entidades.get());
     animadoresEnUso->EmpiezaMision();
     // The scratch buffers the creatures' models are drawn into, for as long as the mission runs.

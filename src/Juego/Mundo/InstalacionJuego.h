@@ -11,10 +11,15 @@
 // what it asks for itself (the scenario views and the entities' drawing pass) and starts a new
 // mission's representation library. `Retira` takes everything back.
 //
+// `Instala` also hands over the world's sound and noise: the steps that make and tick the noise
+// manager, the lights, the physical sound manager and the ambient sources, the explosions' steps,
+// the reader of the manoeuvre graphs, the physical sound face over the world's manager and the
+// explosions' sound and noise; a fresh world's scenarios get the rain as their weather.
+//
 // What is still absent stays absent: an animator class whose class is not built yet is played by
-// `AnimadorEncadenado` (the base animator driven by a fixed chain); sounds, noises and footsteps
-// fired by animations reach `ServiciosAnimadorMundo::TocaSonido`, `EmiteRuido` and `TocaPaso`,
-// which do nothing until the mission's sound and noise managers are part of the game.
+// `AnimadorEncadenado` (the base animator driven by a fixed chain); the footsteps fired by
+// animations reach `ServiciosAnimadorMundo::TocaPaso`, which does nothing until the mission's
+// footstep tables are part of the game.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +42,12 @@ public:
     BibliotecaRepresentaciones* GetBiblioteca() override { return &biblioteca; }
     int32_t GetFrameMision() override { return frameMision; }
     bool GetParametro(const char* nombre) override;
+    // A logical sound: the noise event and, when it was made, its sound at its place
+    // (`EmiteRuidoYSonido`).
+    void EmiteRuido(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho,
+                    float volumen) override;
+    // The sound by code at the point of the scenario, group 0, without instance name.
+    void TocaSonido(uint32_t codigo, const Vector3D& posicion, int32_t escenario, float volumen) override;
 
     // The mission's frame counter: one more for every drawn frame.
     void AvanzaFrameMision() { ++frameMision; }
@@ -118,10 +129,12 @@ public:
 
 private:
     struct Lectores;
+    struct Sonidos;
     bool instalada = false;
     std::unique_ptr<ServiciosAnimadorMundo> animadores;
     ServiciosAnimadorMundo* animadoresEnUso = nullptr;
     std::unique_ptr<ServiciosBichoJuego> bichos;
     std::unique_ptr<EntidadesJuego> entidades;
     std::unique_ptr<Lectores> lectores;
+    std::unique_ptr<Sonidos> sonidos;
 };

@@ -56,3 +56,11 @@ void InstalaRuidosYLuces()
     PonActorTickMundo(TICK_RUIDOS, &actorRuidos);
     PonActorTickMundo(TICK_LUCES, &actorLuces);
 }
+
+void RetiraRuidosYLuces()
+{
+    PonLectorSeccionMundo(PASO_RUIDOS, nullptr);
+    PonLectorSeccionMundo(PASO_LUZ_AMBIENTE, nullptr);
+    PonActorTickMundo(TICK_RUIDOS, nullptr);
+    PonActorTickMundo(TICK_LUCES, nullptr);
+}

@@ -38,3 +38,5 @@ public:
 void AplicaRadiosRuidos();
 
 void InstalaRuidosYLuces();
+// Takes the steps back from the world.
+void RetiraRuidosYLuces();

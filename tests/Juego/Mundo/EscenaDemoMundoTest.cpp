@@ -19,6 +19,14 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Mapa/ListaPuertas.h"
+#include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Mundo/GestorRuidos.h"
+#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Sonido/Lluvia.h"
+#include "sound/GestorSndFis.h"
+#include "Juego/Sonido/FuentesSonidoEscenario.h"
+#include "Juego/Armas/ColaGranadas.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
 
@@ -54,8 +62,21 @@ TEST(EscenaDemoMundo, ElMundoDeLaDemoSeLeeConLasPartesDelJuego)
         ASSERT_TRUE(m.modificacionesDatos);
         EXPECT_TRUE(m.modificacionesDatos->IsLeida());
         EXPECT_EQ(m.descripcionesFachada.GetCuenta(), 4);
+        // The sound and noise steps ran too: the noise manager, the physical sound manager the
+        // sound face plays through, the ambient sources, the grenade queue; the scenarios get
+        // the rain as their weather.
+        for (const char* paso : {"GESTOR_RUIDOS", "GESTOR_SND_FIS", "SONIDOSAMBIENTE", "AVISOS_ZONA"})
+            EXPECT_FALSE(Omitido(m, paso)) << paso;
+        ASSERT_TRUE(m.gestorRuidos);
+        EXPECT_TRUE(m.gestorRuidos->inicializado);
+        ASSERT_TRUE(m.gestorSndFis);
+        EXPECT_TRUE(m.gestorSndFis->IsInicializado());
+        EXPECT_TRUE(m.fuentesSonido);
+        EXPECT_TRUE(m.avisosZona);
+        EXPECT_NE(GetCaraSonidoFisico(), nullptr);
+        EXPECT_EQ(m.escenarios->GetServicios().creaClima, &CreaLluvia);
         // A part not built yet is still skipped and said so.
-        EXPECT_TRUE(Omitido(m, "GESTOR_RUIDOS"));
+        EXPECT_TRUE(Omitido(m, "CONTROL_ATROPELLO"));
         // Every scenario has its real view; the creatures their representations, configured in
         // the drawing layers of their scenario's view; the items their placed objects.
         for (int32_t i = 0; i < m.escenarios->GetNumEscenarios(); ++i)
@@ -115,6 +136,18 @@ TEST(EscenaDemoMundo, LasFigurasEncadenanYFundenSusAnimacionesYDisparanSusMarcas
     EXPECT_LT(oido.pasosCorriendo, oido.pasos);
     EXPECT_GT(oido.ruidos, 0);
     EXPECT_EQ(oido.sonidos, 0);
+    // The step sound has no noise of its own; a logical sound the noise table knows, fired by
+    // the commando's animator as a mark fires it, is a noise event of the world's manager, and
+    // so is the blast a grenade's effects announce.
+    Mundo& m = escena.GetMundo();
+    ASSERT_TRUE(m.gestorRuidos);
+    const Bicho* b = m.BuscaBicho("Comando");
+    const int32_t antes = m.gestorRuidos->pendientes.GetCuenta();
+    GetServiciosAnimador().EmiteRuido(CodigoCuatroLetras("ALAR"), b->posicion, b->poligono,
+                                      const_cast<Bicho*>(b), 1.0f);
+    EXPECT_EQ(m.gestorRuidos->pendientes.GetCuenta(), antes + 1);
+    GetServiciosEfectosMundo().EmiteRuido("EXPL", b->posicion, b->poligono, nullptr);
+    EXPECT_EQ(m.gestorRuidos->pendientes.GetCuenta(), antes + 2);
 }
 
 TEST(EscenaDemoMundo, ElFotogramaTrasUnNumeroFijoDeTicksEsElGuardado)

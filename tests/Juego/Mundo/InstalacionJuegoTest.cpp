@@ -12,8 +12,73 @@
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Mundo/LectoresMundo.h"
 #include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Navegacion/BancoGrafosManiobra.h"
+#include "data/FicheroDatos.h"
 
 namespace {
+
+// The world's steps of sound, noise, lights, explosions and manoeuvre graphs that the installation
+// hands over with the rest.
+constexpr PasoMundo kPasosSonidoYEfectos[] = {PASO_RUIDOS,      PASO_LUZ_AMBIENTE,         PASO_SONIDO_FISICO,
+                                              PASO_SONIDOS_AMBIENTE, PASO_DETECTORES_EXPLOSION, PASO_FAROLAS,
+                                              PASO_CHUMINADAS,  PASO_AVISOS_ZONA,          PASO_RAILES};
+constexpr PasoTick kTicksSonidoYEfectos[] = {TICK_RUIDOS,          TICK_LUCES,       TICK_SONIDO_FISICO,
+                                             TICK_SONIDOS_AMBIENTE, TICK_AVISOS_ZONA, TICK_EXPLOSIONES,
+                                             TICK_OBJETOS_EFECTO};
+
+TEST(InstalacionJuego, EntregaYRetiraSonidoRuidoYEfectos)
+{
+    ServiciosEfectosMundo& sinPartes = GetServiciosEfectosMundo();
+    InstalacionJuego instalacion;
+    ASSERT_EQ(instalacion.Instala(), 0);
+    for (PasoMundo paso : kPasosSonidoYEfectos) EXPECT_NE(GetLectorSeccionMundo(paso), nullptr) << paso;
+    for (PasoTick paso : kTicksSonidoYEfectos) EXPECT_NE(GetActorTickMundo(paso), nullptr) << paso;
+    EXPECT_NE(GetCaraSonidoFisico(), nullptr);
+    EXPECT_NE(&GetServiciosEfectosMundo(), &sinPartes);
+    instalacion.Retira();
+    for (PasoMundo paso : kPasosSonidoYEfectos) EXPECT_EQ(GetLectorSeccionMundo(paso), nullptr) << paso;
+    for (PasoTick paso : kTicksSonidoYEfectos) EXPECT_EQ(GetActorTickMundo(paso), nullptr) << paso;
+    EXPECT_EQ(GetCaraSonidoFisico(), nullptr);
+    EXPECT_EQ(&GetServiciosEfectosMundo(), &sinPartes);
+}
+
+TEST(InstalacionJuego, LosRailesLlenanElBancoDelMundo)
+{
+    InstalacionJuego instalacion;
+    ASSERT_EQ(instalacion.Instala(), 0);
+    LectorSeccionMundo* lector = GetLectorSeccionMundo(PASO_RAILES);
+    ASSERT_NE(lector, nullptr);
+    const struct {
+        const char* texto;  // null: no section
+        int32_t resultado;
+        int32_t grafos;  // -1: no bank made
+    } casos[] = {
+        {nullptr, 0, -1},
+        {"( )", 0, -1},
+        {"( [ .NODOS ( [ .ID 1 .POS ( 0 0 0 ) ] [ .ID 2 .POS ( 50 0 0 ) ] )"
+         "    .ARISTAS ( [ .TIPO NORMAL .ID 3 .NODO0 1 .NODO1 2 .R1 ( 50 0 ) .R4 ( 50 0 ) ] ) ]"
+         "  [ .NODOS ( [ .ID 4 .POS ( 0 0 0 ) ] ) .ARISTAS ( [ .TIPO NORMAL .ID 5 .NODO0 4 .NODO1 4 ] ) ] )",
+         0, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto ? c.texto : "(none)");
+        FicheroDatosTexto fichero;
+        if (c.texto) {
+            ASSERT_EQ(fichero.LeeTexto(c.texto, nullptr), 0);
+        }
+        Mundo mundo;
+        EXPECT_EQ(lector->Lee(mundo, c.texto ? fichero.GetRaiz() : nullptr), c.resultado);
+        EXPECT_EQ(bool(mundo.grafosManiobra), c.grafos >= 0);
+        if (c.grafos >= 0) {
+            EXPECT_TRUE(mundo.grafosManiobra->IsActivo());
+            EXPECT_EQ(mundo.grafosManiobra->GetNumGrafos(), c.grafos);
+        }
+    }
+    instalacion.Retira();
+}
 
 TEST(InstalacionJuego, EntregaYRetiraSusCaras)
 {

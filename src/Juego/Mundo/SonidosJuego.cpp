@@ -1,0 +1,125 @@
+#include "Juego/Mundo/SonidosJuego.h"
+
+#include <new>
+#include <vector>
+
+#include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Navegacion/BancoGrafosManiobra.h"
+#include "Juego/Navegacion/GrafoManiobras.h"
+#include "data/NodoDatos.h"
+#include "sound/GestorSndFis.h"
+
+// ---- The physical sound face ----------------------------------------------------------------------
+
+uint32_t CaraSonidoFisicoJuego::Reproduce(GestorSndFis* gestor, uint32_t codigo, int32_t escenario, float volumen,
+                                          float pan, int32_t grupo)
+{
+    return gestor ? gestor->Reproduce(codigo, escenario, volumen, pan, grupo) : 0u;
+}
+
+uint32_t CaraSonidoFisicoJuego::ReproduceEnPosicion(GestorSndFis* gestor, uint32_t codigo, const Vector3D& posicion,
+                                                    int32_t escenario, float volumen, int32_t grupo,
+                                                    const char* nombre)
+{
+    const float p[3] = {posicion.x, posicion.y, posicion.z};
+    return gestor ? gestor->ReproduceEnPosicion(codigo, p, escenario, volumen, grupo, nombre) : 0u;
+}
+
+int32_t CaraSonidoFisicoJuego::ReproduceRegistrado(GestorSndFis* gestor, uint32_t codigo, int32_t escenario,
+                                                   float volumen, float pan, int32_t grupo)
+{
+    return gestor ? gestor->ReproduceRegistrado(codigo, escenario, volumen, pan, grupo) : 0;
+}
+
+int32_t CaraSonidoFisicoJuego::ReproduceEnPunto(GestorSndFis* gestor, uint32_t codigo, const Vector3D& posicion,
+                                                int32_t escenario, float volumen, int32_t grupo)
+{
+    const float p[3] = {posicion.x, posicion.y, posicion.z};
+    return gestor ? gestor->ReproduceEnPunto(codigo, p, escenario, volumen, grupo) : 0;
+}
+
+int32_t CaraSonidoFisicoJuego::ReproduceEnPuntos(GestorSndFis* gestor, uint32_t codigo, const Vector3D* posiciones,
+                                                 int32_t cuenta, int32_t escenario, float volumen, int32_t grupo)
+{
+    if (!gestor || !posiciones || cuenta < 1) return 0;
+    std::vector<float> puntos;
+    try {
+        puntos.resize(size_t(cuenta) * 3u);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    for (int32_t i = 0; i < cuenta; ++i) {
+        puntos[size_t(i) * 3u] = posiciones[i].x;
+        puntos[size_t(i) * 3u + 1u] = posiciones[i].y;
+        puntos[size_t(i) * 3u + 2u] = posiciones[i].z;
+    }
+    return gestor->ReproduceEnPuntos(codigo, reinterpret_cast<const float(*)[3]>(puntos.data()), cuenta, escenario,
+                                     volumen, grupo);
+}
+
+void CaraSonidoFisicoJuego::Para(GestorSndFis* gestor, int32_t manejador)
+{
+    if (gestor) gestor->Para(manejador);
+}
+
+void CaraSonidoFisicoJuego::SetVolumen(GestorSndFis* gestor, int32_t manejador, float volumen)
+{
+    if (gestor) gestor->SetVolumen(manejador, volumen);
+}
+
+void CaraSonidoFisicoJuego::SetFrecuencia(GestorSndFis* gestor, int32_t manejador, float factor)
+{
+    if (gestor) gestor->SetFrecuencia(manejador, factor);
+}
+
+void CaraSonidoFisicoJuego::SetPosicion(GestorSndFis* gestor, int32_t manejador, const Vector3D& posicion,
+                                        int32_t escenario, float volumen)
+{
+    const float p[3] = {posicion.x, posicion.y, posicion.z};
+    if (gestor) gestor->SetPosicion(manejador, p, escenario, volumen);
+}
+
+void CaraSonidoFisicoJuego::SetEscenarioVolumenPan(GestorSndFis* gestor, int32_t manejador, int32_t escenario,
+                                                   float volumen, float pan)
+{
+    if (gestor) gestor->SetEscenarioVolumenPan(manejador, escenario, volumen, pan);
+}
+
+bool CaraSonidoFisicoJuego::IsRegistradoActivo(GestorSndFis* gestor, int32_t manejador)
+{
+    return gestor && gestor->IsSonidoRegistradoActivo(manejador);
+}
+
+void CaraSonidoFisicoJuego::ParaSonidoStatic(uint32_t clave) { ::ParaSonidoStatic(clave); }
+
+int32_t CaraSonidoFisicoJuego::PrecargaSonido(GestorSndFis* gestor, uint32_t codigo)
+{
+    return gestor ? gestor->PrecargaSonido(codigo) : 1;
+}
+
+// ---- The explosions' sound and noise ----------------------------------------------------------------
+
+void ServiciosEfectosJuego::ReproduceSonidoNombrado(const char* codigo, const Vector3D& posicion, int32_t escenario,
+                                                    const char* nombre, float volumen)
+{
+    ::ReproduceSonidoNombrado(CodigoCuatroLetras(codigo), posicion, escenario, nombre, volumen);
+}
+
+void ServiciosEfectosJuego::EmiteRuido(const char* codigo, const Vector3D& posicion, PoligonoMapa* poligono,
+                                       Bicho* bicho)
+{
+    ::EmiteRuido(CodigoCuatroLetras(codigo), posicion, poligono, bicho);
+}
+
+// ---- The manoeuvre graphs ---------------------------------------------------------------------------
+
+int32_t LectorRailes::Lee(Mundo& mundo, const NodoDatos* seccion)
+{
+    if (!seccion || seccion->GetNumHijos() <= 0) return 0;
+    auto* banco = new (std::nothrow) BancoGrafosManiobra;
+    if (!banco) return 1;
+    mundo.grafosManiobra.Pon(banco);
+    if (banco->Inicializa() != 0) return 1;
+    return LeeGrafosManiobra(seccion, *banco);
+}

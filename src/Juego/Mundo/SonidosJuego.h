@@ -1,0 +1,56 @@
+// The game's side of the faces through which the world's sound and noise reach their managers:
+// the physical sound face over the world's `GestorSndFis` (the one the world's sound step made;
+// no second manager is ever made here), the sound and noise of the explosions' face through the
+// world's forwarders, and the reader of the manoeuvre graphs ("RAILES_NUEVOS") into the world's
+// bank. `InstalacionJuego` hands them over.
+#pragma once
+
+#include <cstdint>
+
+#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Mundo/SonidosMundo.h"
+
+// Each operation passed on to the manager given, positions as its float triples.
+class CaraSonidoFisicoJuego final : public CaraSonidoFisico {
+public:
+    uint32_t Reproduce(GestorSndFis* gestor, uint32_t codigo, int32_t escenario, float volumen, float pan,
+                       int32_t grupo) override;
+    uint32_t ReproduceEnPosicion(GestorSndFis* gestor, uint32_t codigo, const Vector3D& posicion, int32_t escenario,
+                                 float volumen, int32_t grupo, const char* nombre) override;
+    int32_t ReproduceRegistrado(GestorSndFis* gestor, uint32_t codigo, int32_t escenario, float volumen, float pan,
+                                int32_t grupo) override;
+    int32_t ReproduceEnPunto(GestorSndFis* gestor, uint32_t codigo, const Vector3D& posicion, int32_t escenario,
+                             float volumen, int32_t grupo) override;
+    // No points (a null list or a count under 1) start nothing: 0.
+    int32_t ReproduceEnPuntos(GestorSndFis* gestor, uint32_t codigo, const Vector3D* posiciones, int32_t cuenta,
+                              int32_t escenario, float volumen, int32_t grupo) override;
+    void Para(GestorSndFis* gestor, int32_t manejador) override;
+    void SetVolumen(GestorSndFis* gestor, int32_t manejador, float volumen) override;
+    void SetFrecuencia(GestorSndFis* gestor, int32_t manejador, float factor) override;
+    void SetPosicion(GestorSndFis* gestor, int32_t manejador, const Vector3D& posicion, int32_t escenario,
+                     float volumen) override;
+    void SetEscenarioVolumenPan(GestorSndFis* gestor, int32_t manejador, int32_t escenario, float volumen,
+                                float pan) override;
+    bool IsRegistradoActivo(GestorSndFis* gestor, int32_t manejador) override;
+    void ParaSonidoStatic(uint32_t clave) override;
+    int32_t PrecargaSonido(GestorSndFis* gestor, uint32_t codigo) override;
+};
+
+// The explosions' face with its sound and noise: the four-letter code of the text, played at the
+// point through `ReproduceSonidoNombrado` and emitted through `EmiteRuido` of the world's
+// forwarders. Everything else keeps the answers of a game without those parts.
+class ServiciosEfectosJuego : public ServiciosEfectosMundo {
+public:
+    void ReproduceSonidoNombrado(const char* codigo, const Vector3D& posicion, int32_t escenario, const char* nombre,
+                                 float volumen) override;
+    void EmiteRuido(const char* codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho) override;
+};
+
+// `Mundo::LeeRailes`: a missing section or one without entries makes nothing (0); otherwise the
+// world's bank is made and prepared (1 when it cannot be) and filled from the section, the
+// result being the reading's.
+class LectorRailes : public LectorSeccionMundo {
+public:
+    int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
+};
