@@ -308,6 +308,37 @@ TEST_F(AnimadorHumanoTest, TurningAdvancesWithTheAngleTurned)
     h.PideGiro(9, 90 * kGrado);
 }
 
+TEST_F(AnimadorHumanoTest, FreeAnimations)
+{
+    HumanoPrueba h;
+    Prepara(h, " [ .SEC HABLAR_1 .USAR SALUDO .PON_FINAL_TRAS_HERIDO 1 ] [ .SEC SALTITO .USAR SALUDO .PONERYOLVIDAR 1 ]"
+               " [ .SEC CORRER_GIRO_IZQ .USAR SALUDO ]");
+    // After a hit reaction, an animation marked so starts at its end.
+    h.PideHerido(A("HERIDO"));
+    h.PideAnimacion(A("HABLAR_1"), -1.0f, 1.0f);
+    EXPECT_EQ(h.GetEstado(), HUMANO_HERIDO);  // a free animation waits under a hit reaction
+    h.QuitaHerido();
+    h.PideAnimacion(A("HABLAR_1"), -1.0f, 1.0f);
+    EXPECT_EQ(h.GetEstado(), HUMANO_LIBRE);
+    EXPECT_FLOAT_EQ(h.lanzadas.back().frame, 21.0f);
+    EXPECT_FALSE(h.lanzadas.back().t.encontrada);
+    // A put-and-forget animation withdraws its request when it ends, at the free speed.
+    h.PideAnimacion(A("SALTITO"), -1.0f, 4.0f);
+    Tick(h, 0, 0, 0);
+    for (int32_t i = 0; i < 4; ++i) Tick(h, 0, 0, 0);
+    EXPECT_FALSE(h.IsIndefinido());
+    Tick(h, 0, 0, 0);
+    EXPECT_TRUE(h.IsIndefinido());
+    EXPECT_EQ(h.GetAnimLibrePedida(), -1);
+    // Running with a turn layers the turn over the run.
+    h.PideAvance(26);
+    h.Coloca(0, 0, 0, 0, nullptr, 0);
+    EXPECT_EQ(h.GetEstado(), HUMANO_AVANCE);
+    EXPECT_EQ(h.GetTipoAvanceActual(), 26);
+    EXPECT_EQ(h.GetAnimacionActual(), A("CORRER"));
+    EXPECT_TRUE(h.GetModelo()->GetAnimacion3d()->GetModo() & GEAnimacion3d::kMezcla);
+}
+
 TEST_F(AnimadorHumanoTest, SaveRoundTripInEveryState)
 {
     const std::function<void(HumanoPrueba&)> estados[] = {
