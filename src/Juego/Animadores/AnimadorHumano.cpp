@@ -17,6 +17,18 @@ constexpr float kGradosPorBinario = 180.0f / 2147483648.0f;
 
 bool EsBuceo(int32_t tipo) { return tipo == 43 || tipo == 44 || (tipo >= 54 && tipo <= 56); }
 
+int32_t AndarHerido()
+{
+    static const int32_t indice = GetIndiceAnimacion("ANDAR_HERIDO");
+    return indice;
+}
+
+int32_t CorrerHerido()
+{
+    static const int32_t indice = GetIndiceAnimacion("CORRER_HERIDO");
+    return indice;
+}
+
 bool GiroAvanza(int32_t tipo) { return (tipo >= 1 && tipo <= 8) || (tipo >= 11 && tipo <= 19) || tipo == 22 || tipo == 23; }
 
 }  // namespace
@@ -168,9 +180,9 @@ bool AnimadorHumano::IsClaseHeridoSoportada(int32_t clase)
     case 5:
         return true;
     case 2:
-        return TieneAnimacion(GetIndiceAnimacion("ANDAR_HERIDO"));
+        return TieneAnimacion(AndarHerido());
     case 3:
-        return TieneAnimacion(GetIndiceAnimacion("CORRER_HERIDO"));
+        return TieneAnimacion(CorrerHerido());
     default:
         return false;
     }
@@ -214,11 +226,11 @@ void AnimadorHumano::PonHerido(int32_t animacion, bool dada, bool mezclar, int32
         break;
     case 2:
         estado = HUMANO_HERIDO;
-        Lanza(GetIndiceAnimacion("ANDAR_HERIDO"), t, 3.0f);
+        Lanza(AndarHerido(), t, 3.0f);
         break;
     case 3:
         estado = HUMANO_HERIDO;
-        Lanza(GetIndiceAnimacion("CORRER_HERIDO"), t, 3.0f);
+        Lanza(CorrerHerido(), t, 3.0f);
         break;
     case 5:
         estado = HUMANO_AVANCE;
