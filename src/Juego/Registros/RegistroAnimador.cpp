@@ -2,23 +2,25 @@
 // saved by class name. The order is the index order.
 #include "Juego/Animadores/AccionesPisadas.h"
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/AnimadorHumano.h"
+#include "Juego/Animadores/AnimadoresBasicos.h"
 #include "Juego/Registros/Registros.h"
 
 namespace {
 
 EntradaRegistro<Animador> s_animadores[] = {
-    EntradaPendiente<Animador>("AnimadorSimple"),
-    EntradaPendiente<Animador>("AnimadorHumano"),
-    EntradaPendiente<Animador>("AnimadorVehiculo"),
-    EntradaPendiente<Animador>("AnimadorVehiculoWillis"),
-    EntradaPendiente<Animador>("AnimadorVehiculoCamion"),
-    EntradaPendiente<Animador>("AnimadorVehiculoTanque"),
-    EntradaPendiente<Animador>("AnimadorVehiculoAscensor"),
-    EntradaPendiente<Animador>("AnimadorArmaEstatica"),
-    EntradaPendiente<Animador>("AnimadorArmaEstaticaCanion"),
-    EntradaPendiente<Animador>("AnimadorAnimal"),
-    EntradaPendiente<Animador>("AnimadorAnimalElefante"),
-    EntradaPendiente<Animador>("AnimadorAnimalCaballo"),
+    Entrada<AnimadorSimple, Animador>("AnimadorSimple"),
+    Entrada<AnimadorHumano, Animador>("AnimadorHumano"),
+    Entrada<AnimadorVehiculo, Animador>("AnimadorVehiculo"),
+    Entrada<AnimadorVehiculoWillis, Animador>("AnimadorVehiculoWillis"),
+    Entrada<AnimadorVehiculoCamion, Animador>("AnimadorVehiculoCamion"),
+    Entrada<AnimadorVehiculoTanque, Animador>("AnimadorVehiculoTanque"),
+    Entrada<AnimadorVehiculoAscensor, Animador>("AnimadorVehiculoAscensor"),
+    Entrada<AnimadorArmaEstatica, Animador>("AnimadorArmaEstatica"),
+    Entrada<AnimadorArmaEstaticaCanion, Animador>("AnimadorArmaEstaticaCanion"),
+    Entrada<AnimadorAnimal, Animador>("AnimadorAnimal"),
+    Entrada<AnimadorAnimalElefante, Animador>("AnimadorAnimalElefante"),
+    Entrada<AnimadorAnimalCaballo, Animador>("AnimadorAnimalCaballo"),
 };
 
 EntradaRegistro<Accion> s_acciones[] = {

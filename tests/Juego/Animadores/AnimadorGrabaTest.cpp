@@ -148,7 +148,7 @@ TEST_F(AnimadorGraba, DatosDanadosFallanLimpios)
 
 TEST_F(AnimadorGraba, ClaseDesconocidaFallaTrasSuNombre)
 {
-    const char* clases[] = {"AnimadorMarciano", "AnimadorHumano", "animadorhumano"};
+    const char* clases[] = {"AnimadorMarciano", "AnimadorRobot", "animadorhumano"};
     for (const char* clase : clases) {
         SCOPED_TRACE(clase);
         std::vector<uint8_t> bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) {
