@@ -1,7 +1,7 @@
-// The 3D models of the demo data set, made by code: an articulated figure with the soldier's
-// node names ("SOLDADO.ABI", version "1060") and a jeep with the body and wheel names its pose
-// controller binds ("WILLIS.ABI", version "1040", raw key tracks). Each file is loaded back
-// before it is kept, so a model the game could not read never reaches the data set.
+// The 3D models of the demo data set, made by code: an articulated figure of closed boxes with
+// the soldier's node names ("SOLDADO.ABI", version "1060") and a jeep with the body and wheel
+// names its pose controller binds ("WILLIS.ABI", version "1040", raw key tracks). Each file is
+// loaded back before it is kept, so a model the game could not read never reaches the data set.
 #include "EscritorDemo.h"
 
 #include "EngineGrafico/Animacion/GEDatosAnimacion3d.h"
@@ -27,7 +27,7 @@ int EscribeModelos(const fs::path& instalacion)
 {
     const ModeloDemo kModelos[] = {
         {"SOLDADO.ABI",
-         &demo::ModeloFigura,
+         &demo::ModeloSoldado,
          1060,
          {"Bip01 Head", "Bip01 Spine1", "Bip01 Pelvis", "Bip01 L Hand", "Bip01 R Hand", "bazooka", "Soplete"}},
         {"WILLIS.ABI", &demo::ModeloVehiculo, 1040, {"CARROCERIA", "RuedaBL", "RuedaBR", "RuedaFR", "RuedaFL"}},

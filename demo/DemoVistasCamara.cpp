@@ -4,8 +4,11 @@
 // blocks with their embedded library, and the scene variants "CASA_QUEMADA" and "PUENTE_ROTO")
 // and the water file "DATA\FONDOS\DEMO.H2O" (the river and the pond).
 //
-// Views: 0 looks straight down on the whole map (3072 x 2048, the streamed background's view 0);
-// 1, the special view, looks at the bridge from the south at 45 degrees (1024 x 768). Version 0
+// World coordinates are the sector map's (DemoSectores.cpp, and every place in the mission): x
+// the map picture's column, y its row, z up. The camera's y grows up the screen, so the views
+// show the map's rows from bottom to top, and a creature stands on the ground the map gives it.
+// Views: 0 looks straight down on the whole map (3072 x 2048, the streamed background's size);
+// 1, the special view, looks at the bridge at 45 degrees from the road's side (1024 x 768). Version 0
 // stores the pictures; versions 1 to 3 only the water runs over the streamed background, and
 // version 3 an alternative for view 0 (the pond opaque). Occluders: the bridge (two masks) and
 // every house (one mask each where it shows). Every file is read back with the game's readers.
@@ -42,7 +45,7 @@ struct Camara {
     int32_t ancho, alto;
 };
 const Camara kVistas[2] = {{90.0f, {0.0f, float(demo::kAltoFondoDemo)}, demo::kAnchoFondoDemo, demo::kAltoFondoDemo},
-                           {45.0f, {-1018.0f, 1132.0f}, 1024, 768}};
+                           {45.0f, {-868.0f, 1072.0f}, 1024, 768}};
 
 GETransformacion Transformacion(const Camara& c)
 {
@@ -60,8 +63,7 @@ std::vector<Caja> Cajas()
 {
     std::vector<Caja> cajas;
     for (const demo::CasaDemo& c : demo::CasasDemo())
-        cajas.push_back({float(c.x), float(demo::kAltoFondoDemo - c.y - c.alto), float(c.x + c.ancho),
-                         float(demo::kAltoFondoDemo - c.y), kAlturaCasa});
+        cajas.push_back({float(c.x), float(c.y), float(c.x + c.ancho), float(c.y + c.alto), kAlturaCasa});
     return cajas;
 }
 
@@ -114,7 +116,7 @@ Muestra MuestraEn(const GETransformacion& t, const std::vector<Caja>& cajas, flo
         m.pared = f < 0.999f;
     }
     if (m.ocluidor < 0) {
-        const int32_t x = int32_t(std::floor(m.p[0])), y = demo::kAltoFondoDemo - 1 - int32_t(std::floor(m.p[1]));
+        const int32_t x = int32_t(std::floor(m.p[0])), y = int32_t(std::floor(m.p[1]));
         if (demo::IsPuenteDemo(x, y)) m.ocluidor = kPuente;
     }
     return m;
@@ -151,15 +153,16 @@ Vista Renderiza(int32_t v, const std::vector<Caja>& cajas)
     for (int32_t y = 0; y < c.alto; ++y)
         for (int32_t x = 0; x < c.ancho; ++x) {
             const size_t i = size_t(y) * size_t(c.ancho) + size_t(x);
-            // Looking straight down the picture is the ground itself, roofs and all.
+            // Looking straight down the picture is the ground itself, roofs and all; the
+            // camera's y grows up the screen, so the map's rows come bottom to top.
             Muestra m;
             if (v == 0) {
                 m.p[0] = float(x), m.p[1] = float(demo::kAltoFondoDemo - 1 - y);
-                m.ocluidor = demo::IsPuenteDemo(x, y) ? kPuente : -1;
+                m.ocluidor = demo::IsPuenteDemo(x, demo::kAltoFondoDemo - 1 - y) ? kPuente : -1;
             } else {
                 m = MuestraEn(t, cajas, float(x) + 0.5f, float(y) + 0.5f);
             }
-            const int32_t fx = int32_t(std::floor(m.p[0])), fy = demo::kAltoFondoDemo - 1 - int32_t(std::floor(m.p[1]));
+            const int32_t fx = int32_t(std::floor(m.p[0])), fy = int32_t(std::floor(m.p[1]));
             uint8_t rgb[3] = {30, 60, 30};
             if (m.pared) {
                 const int32_t banda = int32_t(m.p[2]) % 8 == 0 ? 30 : 0;
@@ -208,10 +211,9 @@ std::vector<uint8_t> Cobertura(int32_t v, const std::vector<Caja>& cajas, int32_
                     const float sx = float(r.x + x) + dx, sy = float(r.y + y) + dy;
                     int32_t o;
                     if (v == 0) {
-                        const int32_t px = int32_t(sx), py = int32_t(sy);
-                        o = demo::IsPuenteDemo(px, py) ? kPuente : -1;
+                        const float wy = float(demo::kAltoFondoDemo) - sy;
+                        o = demo::IsPuenteDemo(int32_t(sx), int32_t(std::floor(wy))) ? kPuente : -1;
                         for (size_t k = 0; k < cajas.size() && o < 0; ++k) {
-                            const float wy = float(demo::kAltoFondoDemo) - sy;
                             if (sx >= cajas[k].x0 && sx < cajas[k].x1 && wy >= cajas[k].y0 && wy < cajas[k].y1)
                                 o = int32_t(k) + 1;
                         }
@@ -253,7 +255,7 @@ std::vector<MascaraDemo> Mascaras(int32_t v, const std::vector<Caja>& cajas)
     const GETransformacion t = Transformacion(c);
     std::vector<MascaraDemo> mascaras;
     GERect r;
-    if (Caja2D(t, c, 1500, float(demo::kAltoFondoDemo) - 1400, 1560, float(demo::kAltoFondoDemo) - 800, 0, r)) {
+    if (Caja2D(t, c, 1500, 800, 1560, 1400, 0, r)) {
         const std::vector<uint8_t> codigos = Cobertura(v, cajas, kPuente, r);
         for (int32_t mitad = 0; mitad < 2; ++mitad) {
             MascaraDemo m;
@@ -280,7 +282,7 @@ std::vector<demo::OcluidorCamara> Ocluidores(const std::vector<Caja>& cajas)
         c.ecuacion[3] = -h;
         o.push_back(c);
     };
-    caja(1500, float(demo::kAltoFondoDemo) - 1400, 1560, float(demo::kAltoFondoDemo) - 800, kAlturaPuente);
+    caja(1500, 800, 1560, 1400, kAlturaPuente);
     for (const Caja& b : cajas) caja(b.x0, b.y0, b.x1, b.y1, b.altura);
     return o;
 }

@@ -3,6 +3,7 @@
 #include "EscritorBytes.h"
 
 #include <cmath>
+#include <iterator>
 #include <cstring>
 
 namespace demo {
@@ -272,6 +273,59 @@ ModeloLDMB ModeloFigura()
     m.animaciones.push_back({"QUIETO", 11, 0, {0, 0, 0}, {{0, 4}}});
     m.animaciones.push_back({"ANDAR", 21, 0, {0, 1.5f, 0}, {{5, 0}, {8, 1}, {11, 2}, {14, 3}}});
     m.animaciones.push_back({"SALUDO", 21, 2, {0, 0, 0}, {{14, 3}}});
+    return m;
+}
+
+ModeloLDMB ModeloSoldado()
+{
+    // Per node: the box it carries, in the rest pose (x across, y forward, z up). Arms hang down
+    // from the shoulders, so the arm swing (about x) moves them forward and back.
+    struct Bloque {
+        std::array<float, 3> minimo, maximo;
+    };
+    static const Bloque kBloques[] = {
+        {{-1.6f, -0.8f, 9.0f}, {1.6f, 0.8f, 11.0f}},  // pelvis: hips
+        {{-1.7f, -0.9f, 11.0f}, {1.7f, 0.9f, 13.5f}},  // spine: belly
+        {{-2.1f, -1.0f, 13.5f}, {2.1f, 1.0f, 16.5f}},  // spine1: chest
+        {{-0.5f, -0.5f, 16.5f}, {0.5f, 0.5f, 17.2f}},  // neck
+        {{-1.0f, -1.0f, 17.2f}, {1.0f, 1.1f, 19.4f}},  // head
+        {{-1.7f, -0.7f, 5.0f}, {-0.2f, 0.7f, 9.2f}},  // left thigh
+        {{-1.6f, -0.6f, 0.6f}, {-0.3f, 0.6f, 5.0f}},  // left calf
+        {{-1.6f, -0.7f, 0.0f}, {-0.3f, 1.6f, 0.6f}},  // left foot
+        {{0.2f, -0.7f, 5.0f}, {1.7f, 0.7f, 9.2f}},  // right thigh
+        {{0.3f, -0.6f, 0.6f}, {1.6f, 0.6f, 5.0f}},  // right calf
+        {{0.3f, -0.7f, 0.0f}, {1.6f, 1.6f, 0.6f}},  // right foot
+        {{-2.9f, -0.6f, 12.5f}, {-2.1f, 0.6f, 16.3f}},  // left upper arm
+        {{-2.8f, -0.5f, 9.8f}, {-2.1f, 0.5f, 12.5f}},  // left forearm
+        {{-2.8f, -0.5f, 8.8f}, {-2.1f, 0.5f, 9.8f}},  // left hand
+        {{2.1f, -0.6f, 12.5f}, {2.9f, 0.6f, 16.3f}},  // right upper arm
+        {{2.1f, -0.5f, 9.8f}, {2.8f, 0.5f, 12.5f}},  // right forearm
+        {{2.1f, -0.5f, 8.8f}, {2.8f, 0.5f, 9.8f}},  // right hand
+        // The carried tools' nodes get a small box inside the hand that holds them.
+        {{2.2f, -0.4f, 8.9f}, {2.7f, 0.4f, 9.7f}},  // bazooka
+        {{2.2f, -0.4f, 8.9f}, {2.7f, 0.4f, 9.7f}},  // flame thrower
+        {{-2.7f, -0.4f, 8.9f}, {-2.2f, 0.4f, 9.7f}},  // blowtorch
+    };
+    // Faces of a box of corners k (x from bit 0, y from bit 1, z from bit 2), each seen from outside.
+    static const uint32_t kCaras[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                          {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    ModeloLDMB m = ModeloFigura();
+    PiezaLDMB& cuerpo = m.piezas[0];
+    cuerpo.vertices.clear();
+    cuerpo.poligonos.clear();
+    cuerpo.rangos.clear();
+    for (size_t n = 0; n < m.nodos.size() && n < std::size(kBloques); ++n) {
+        const Bloque& b = kBloques[n];
+        const uint32_t base = static_cast<uint32_t>(cuerpo.vertices.size());
+        for (uint32_t k = 0; k < 8; ++k)
+            cuerpo.vertices.push_back({(k & 1) ? b.maximo[0] : b.minimo[0], (k & 2) ? b.maximo[1] : b.minimo[1],
+                                       (k & 4) ? b.maximo[2] : b.minimo[2]});
+        for (const auto& c : kCaras) {
+            cuerpo.poligonos.push_back({0, {{base + c[0], 0, 0}, {base + c[1], 4096, 0}, {base + c[2], 4096, 4096}}});
+            cuerpo.poligonos.push_back({0, {{base + c[0], 0, 0}, {base + c[2], 4096, 4096}, {base + c[3], 0, 4096}}});
+        }
+        cuerpo.rangos.push_back({base, base + 8});
+    }
     return m;
 }
 

@@ -79,6 +79,8 @@ std::vector<uint8_t> EscribeLDMB(const ModeloLDMB& modelo, uint32_t version);
 
 // Small models made by code: an articulated figure with the soldier's node names and a jeep.
 ModeloLDMB ModeloFigura();
+// The same figure (nodes, tracks, animations) made solid: a closed box on every node.
+ModeloLDMB ModeloSoldado();
 ModeloLDMB ModeloVehiculo();
 
 }  // namespace demo

@@ -27,7 +27,7 @@ namespace {
 struct Opciones {
     std::string datos = BRDL_DIR_DEMO;
     int32_t ancho = 320, alto = 240, ticks = 75, dificultad = 1;
-    escena_demo::Encuadre encuadre{0, 1, 372.0f, 380.0f, 2.0f};
+    escena_demo::Encuadre encuadre{0, 1, 522.0f, 320.0f, 2.0f};
     std::string bmp, png;
     bool ventana = false;
 };

@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int32_t kAncho = 320, kAlto = 240;
-constexpr float kX = 470.0f, kY = 110.0f;  // the part of the view shown
+constexpr float kX = 610.0f, kY = 370.0f;  // the part of the view shown
 
 class EscenarioDemo : public EscenarioRender {
 public:
@@ -89,11 +89,11 @@ TEST(RenderVistaDemo, FondoOclusoresOrdenMarcasYNieve)
         float x, y;
         uint16_t color;
     };
-    const Figura figuras[] = {{EscenarioRender::CAPA0, 781, 151, 0xF800},
-                              {EscenarioRender::CAPA0, 512, 336, 0xFFE0},
-                              {EscenarioRender::CAPA0, 629, 236, 0x07FF},
-                              {EscenarioRender::CAPA0, 637, 246, 0x001F},
-                              {EscenarioRender::CAPA3, 700, 300, 0xF81F}};
+    const Figura figuras[] = {{EscenarioRender::CAPA0, 880, 600, 0xF800},
+                              {EscenarioRender::CAPA0, 655, 405, 0xFFE0},
+                              {EscenarioRender::CAPA0, 720, 540, 0x07FF},
+                              {EscenarioRender::CAPA0, 728, 550, 0x001F},
+                              {EscenarioRender::CAPA3, 820, 520, 0xF81F}};
     for (const Figura& f : figuras) {
         const float pantalla[2] = {f.x - kX, f.y - kY};
         float mundo[3];
@@ -108,7 +108,7 @@ TEST(RenderVistaDemo, FondoOclusoresOrdenMarcasYNieve)
         escenario.listas[f.lista].push_back(o.get());
         escenario.objetos.push_back(std::move(o));
     }
-    const float pantallaHuella[2] = {600 - kX, 260 - kY};
+    const float pantallaHuella[2] = {700 - kX, 520 - kY};
     float huella[3];
     render.PantallaAMundo(pantallaHuella, 0.0f, huella);
     ASSERT_EQ(escenario.marcas.AnadeMarca(huella, 0x20000000, 6, -1), 0);

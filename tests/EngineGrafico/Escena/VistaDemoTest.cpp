@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int32_t kAncho = 320, kAlto = 240;
-constexpr int32_t kX = 470, kY = 110;  // the part of the view shown
+constexpr int32_t kX = 610, kY = 370;  // the part of the view shown
 
 // Draws a solid figure whose top-left corner is at picture (x, y), through the masks of the view's
 // groups that meet it.
@@ -58,9 +58,9 @@ TEST(VistaDemo, PuenteYCasasConAguaYUnaFigura)
     EXPECT_TRUE(fondo.PreparaRect(float(kX), float(kY), float(kAncho), float(kAlto)));
     prueba::LienzoPrueba lienzo(kAncho, kAlto);
     lienzo.lienzo.PintaImagen(-kX, -kY, &fondo, 0, nullptr, 1, 32);
-    PintaFigura(lienzo.lienzo, vista, 772, 115, 0xF800);  // half behind a house
-    PintaFigura(lienzo.lienzo, vista, 503, 300, 0xFFE0);  // going under the bridge
-    PintaFigura(lienzo.lienzo, vista, 620, 200, 0x07FF);  // in the open
+    PintaFigura(lienzo.lienzo, vista, 871, 564, 0xF800);  // half behind a house
+    PintaFigura(lienzo.lienzo, vista, 646, 369, 0xFFE0);  // going under the bridge
+    PintaFigura(lienzo.lienzo, vista, 711, 504, 0x07FF);  // in the open
     EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "EngineGrafico/Escena", "vista_demo.bmp"));
 }
 

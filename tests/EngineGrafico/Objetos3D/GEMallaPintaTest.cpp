@@ -73,6 +73,70 @@ TEST_F(MallaPinta, LaFiguraSaleComoSpriteDeBordesSuaves)
                                     "figura_sprite.bmp"));
 }
 
+// The demo soldier is solid: seen from any side it covers a body's worth of pixels, where the
+// card figure seen edge-on shows almost nothing. Its pieces are closed boxes: every edge of a
+// node's triangles is shared by exactly two of them, once each way.
+TEST_F(MallaPinta, ElSoldadoMacizoSeVeDesdeCualquierLado)
+{
+    const demo::ModeloLDMB soldado = demo::ModeloSoldado();
+    const demo::PiezaLDMB& cuerpo = soldado.piezas[0];
+    ASSERT_EQ(cuerpo.rangos.size(), soldado.nodos.size());
+    std::vector<int32_t> aristas;  // per directed edge: +1; the reverse edge: -1
+    std::vector<std::pair<uint32_t, uint32_t>> claves;
+    for (const demo::PoligonoLDMB& p : cuerpo.poligonos) {
+        ASSERT_EQ(p.esquinas.size(), 3u);
+        for (size_t k = 0; k < 3; ++k) {
+            const uint32_t a = p.esquinas[k].vertice, b = p.esquinas[(k + 1) % 3].vertice;
+            claves.push_back({a, b});
+        }
+    }
+    for (const auto& [a, b] : claves) {
+        EXPECT_EQ(std::count(claves.begin(), claves.end(), std::make_pair(a, b)), 1) << a << "-" << b;
+        EXPECT_EQ(std::count(claves.begin(), claves.end(), std::make_pair(b, a)), 1) << a << "-" << b;
+    }
+    for (const demo::PoligonoLDMB& p : cuerpo.poligonos) {
+        // The three corners of a face belong to the range of one node.
+        const auto nodo = [&](uint32_t v) {
+            for (size_t n = 0; n < cuerpo.rangos.size(); ++n)
+                if (v >= cuerpo.rangos[n][0] && v < cuerpo.rangos[n][1]) return int32_t(n);
+            return -1;
+        };
+        EXPECT_GE(nodo(p.esquinas[0].vertice), 0);
+        EXPECT_EQ(nodo(p.esquinas[0].vertice), nodo(p.esquinas[1].vertice));
+        EXPECT_EQ(nodo(p.esquinas[0].vertice), nodo(p.esquinas[2].vertice));
+    }
+
+    struct Caso {
+        const char* nombre;
+        int32_t rotacion;
+    };
+    const Caso kCasos[] = {
+        {"as the tests' camera", prueba::kRotacionPrueba},
+        {"a quarter turn on", int32_t(uint32_t(prueba::kRotacionPrueba) + 0x40000000u)},
+        {"half a turn on", int32_t(uint32_t(prueba::kRotacionPrueba) + 0x80000000u)},
+        {"three quarters on", int32_t(uint32_t(prueba::kRotacionPrueba) + 0xC0000000u)},
+    };
+    for (const Caso& c : kCasos) {
+        GETransformacion t;
+        const float origen[3] = {0, 0, 0};
+        t.Inicializa(c.rotacion, prueba::kInclinacionPrueba, origen);
+        int32_t opacos[2] = {0, 0};
+        int32_t i = 0;
+        for (const demo::ModeloLDMB& m : {demo::ModeloFigura(), soldado}) {
+            ModeloCargado figura(m, 1060, "ANDAR", 5.0f);
+            ASSERT_EQ(figura.error, 0) << c.nombre;
+            GEParametrosMalla params = figura.jugador.GetPose();
+            params.escala = 8.0f;
+            params.piezaSombra = -1;
+            Render r;
+            ASSERT_EQ(r.Dibuja(*figura.malla, params, t, true), 0) << c.nombre;
+            opacos[i++] = CuentaTipo(r.imagen, 2);
+        }
+        EXPECT_GT(opacos[1], 2000) << c.nombre;
+        EXPECT_GT(opacos[1], 3 * opacos[0]) << c.nombre;
+    }
+}
+
 // The vehicle in a colour-only target: faces in the painter's order, and its flattened shadow
 // as see-through pixels of the shadow colour.
 TEST_F(MallaPinta, ElVehiculoSaleConSuSombraTransparente)

@@ -126,7 +126,7 @@ TEST(EscenaDemo, VistaDeCamaraConOclusoresOrdenHuellaYNieve)
     ASSERT_NE(hecho, nullptr);
     GERender3D& render = hecho->GetRender();
     ASSERT_NE(render.GetNieve(), nullptr);
-    constexpr float kX = 470.0f, kY = 110.0f;
+    constexpr float kX = 610.0f, kY = 370.0f;
     render.SetTamano(kAncho, kAlto);
     render.SetVistaCamara(escenario.GetVista(1));
     render.SetEncuadre(kX, kY, 1.0f, 1.0f, float(kAncho), float(kAlto));
@@ -139,11 +139,11 @@ TEST(EscenaDemo, VistaDeCamaraConOclusoresOrdenHuellaYNieve)
         float x, y;
         uint16_t color;
     };
-    const Figura figuras[] = {{0, 781, 151, 0xF800},
-                              {0, 512, 336, 0xFFE0},
-                              {0, 629, 236, 0x07FF},
-                              {0, 637, 246, 0x001F},
-                              {3, 700, 300, 0xF81F}};
+    const Figura figuras[] = {{0, 880, 600, 0xF800},
+                              {0, 655, 405, 0xFFE0},
+                              {0, 720, 540, 0x07FF},
+                              {0, 728, 550, 0x001F},
+                              {3, 820, 520, 0xF81F}};
     for (const Figura& f : figuras) {
         const float pantalla[2] = {f.x - kX, f.y - kY};
         float mundo[3];
@@ -156,7 +156,7 @@ TEST(EscenaDemo, VistaDeCamaraConOclusoresOrdenHuellaYNieve)
         o->SetNumPartes(1);
         o->SetParte(new FiguraSolida(f.color, 12, 40), 0);
     }
-    const float pantallaHuella[2] = {600 - kX, 260 - kY};
+    const float pantallaHuella[2] = {700 - kX, 520 - kY};
     float huella[3];
     render.PantallaAMundo(pantallaHuella, 0.0f, huella);
     ASSERT_EQ(escenario.GetMarcas().AnadeMarca(huella, 0x20000000, 6, -1), 0);

@@ -44,7 +44,7 @@ bool Omitido(const Mundo& m, const char* paso)
 // south), at zoom 2 around the commando beside the bridge. The window program's defaults are the
 // same, so that its last frame is this test's reference picture.
 constexpr int32_t kAncho = 320, kAlto = 240, kTicks = 75;
-const escena_demo::Encuadre kEncuadre{0, 1, 372.0f, 380.0f, 2.0f};
+const escena_demo::Encuadre kEncuadre{0, 1, 522.0f, 320.0f, 2.0f};
 
 TEST(EscenaDemoMundo, ElMundoDeLaDemoSeLeeConLasPartesDelJuego)
 {
