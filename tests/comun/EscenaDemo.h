@@ -156,6 +156,8 @@ public:
         instalacion.SetServiciosAnimador(&oido);
         if (instalacion.Instala() != 0) return "the game's parts cannot be installed";
         instalado = true;
+        // No motor moves the creatures yet, so nothing would ask their animators to walk.
+        instalacion.GetServiciosBicho().SetCadenaSinMotor(true);
         mundo = std::make_unique<Mundo>();
         if (instalacion.PreparaMundo(*mundo) != 0) return "the mission's drawing buffers cannot be made";
         mundo->SetServicios(&visorMundo);
@@ -223,6 +225,7 @@ public:
         if (g_Mundo && !mundo) g_Mundo = nullptr;
         if (instalado) {
             InstalacionJuego::Instancia().TerminaMision();
+            InstalacionJuego::Instancia().GetServiciosBicho().SetCadenaSinMotor(false);
             InstalacionJuego::Instancia().Retira();
             instalado = false;
         }

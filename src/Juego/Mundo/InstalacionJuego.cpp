@@ -94,10 +94,9 @@ void ServiciosAnimadorMundo::TerminaMision()
 
 Animador* ServiciosBichoJuego::CreaAnimador(const char* clase)
 {
-    if (Animador* hecho = RegistroAnimador::CreaPorNombre(clase)) return hecho;
-    // A class the game names but has not built yet: the chained base animator plays it.
     if (!RegistroAnimador::BuscaEntrada(clase)) return nullptr;
-    return new (std::nothrow) AnimadorEncadenado;
+    if (cadenaSinMotor) return new (std::nothrow) AnimadorEncadenado;
+    return RegistroAnimador::CreaPorNombre(clase);
 }
 
 int32_t ServiciosBichoJuego::ConfiguraAnimador(Animador* animador, const char* nombre, const NodoDatos* nodo,

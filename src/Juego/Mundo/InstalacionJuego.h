@@ -68,10 +68,13 @@ private:
 // The bichos' face with the parts built so far: animators and placed world objects.
 class ServiciosBichoJuego : public ServiciosBichoMundo {
 public:
-    // The class of that name through the animator registry; a class the registry names but that
-    // is not built yet is played by `AnimadorEncadenado`; null for a name the registry does not
-    // know.
+    // The class of that name through the animator registry; null for a name the registry does
+    // not know. With the chain on, every class the registry knows is played by
+    // `AnimadorEncadenado` instead.
     Animador* CreaAnimador(const char* clase) override;
+    // Nothing asks a creature's animator to stand, walk or turn until the motors exist: a run
+    // without them (the demo scene) turns the chain on so that its creatures move anyway.
+    void SetCadenaSinMotor(bool activa) { cadenaSinMotor = activa; }
     int32_t ConfiguraAnimador(Animador* animador, const char* nombre, const NodoDatos* nodo,
                               int32_t escenario) override;
     void SetDuenoAnimador(Animador* animador, Bicho* dueno) override;
@@ -88,6 +91,9 @@ public:
     ObjetoMundo* CreaObjetoMundo(int32_t escenario, const NodoDatos* nodo) override;
     void ActualizaObjetoMundo(ObjetoMundo* objeto, Bicho* bicho) override;
     void DestruyeObjetoMundo(ObjetoMundo* objeto) override;
+
+private:
+    bool cadenaSinMotor = false;
 };
 
 // The world's entities with the drawing pass: before a frame, the graphics of a bicho of a shown

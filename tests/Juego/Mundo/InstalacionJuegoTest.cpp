@@ -16,6 +16,7 @@
 #include "Juego/Mundo/ServiciosEfectosMundo.h"
 #include "Juego/Mundo/SonidosMundo.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
+#include "Juego/Registros/Registros.h"
 #include "data/FicheroDatos.h"
 
 namespace {
@@ -118,14 +119,21 @@ TEST(InstalacionJuego, LasClasesDeAnimadorPorNombre)
         {"AnimadorHumano", true},  {"AnimadorAnimal", true}, {"AnimadorVehiculoWillis", true}, {"AnimadorSimple", true},
         {"animadorhumano", false}, {"Animador2d", false},    {"NoEsUnAnimador", false},        {"", false},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.clase);
-        std::unique_ptr<Animador> a(servicios.CreaAnimador(c.clase));
-        EXPECT_EQ(a != nullptr, c.hecho);
-        // The classes not built yet are played by the chained base animator, unconfigured.
-        if (a) {
-            EXPECT_NE(dynamic_cast<AnimadorEncadenado*>(a.get()), nullptr);
-            EXPECT_FALSE(a->IsConfigurado());
+    for (bool cadena : {false, true}) {
+        servicios.SetCadenaSinMotor(cadena);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.clase);
+            std::unique_ptr<Animador> a(servicios.CreaAnimador(c.clase));
+            EXPECT_EQ(a != nullptr, c.hecho);
+            // The registry's own class, or with the chain on the chained base animator; either
+            // comes unconfigured.
+            if (a) {
+                EXPECT_EQ(dynamic_cast<AnimadorEncadenado*>(a.get()) != nullptr, cadena);
+                if (!cadena) {
+                    EXPECT_STREQ(RegistroAnimador::GetNombreDeObjeto(a.get()), c.clase);
+                }
+                EXPECT_FALSE(a->IsConfigurado());
+            }
         }
     }
     EXPECT_EQ(servicios.CreaAnimador(nullptr), nullptr);
