@@ -117,7 +117,8 @@ uint32_t LimiteApertura(float apertura)
     return static_cast<uint32_t>(static_cast<int64_t>(std::fabs(apertura) * 0.5 * UNIDADES_ANGULO_POR_GRADO));
 }
 
-// Steps 4 to 8 of a test on a resolved copy.
+// The checks of a resolved copy, in order: the window faced, the "always" flags, the distance
+// (with or without height), the line test, and the window and sector.
 bool Comprueba(const DescriptorAccion& d, int32_t clase, float escala, bool familiaVentana)
 {
     if (familiaVentana && !d.CompruebaEncaraVentana()) {

@@ -147,7 +147,8 @@ bool ObjetoApuntable(const Bicho* objeto, uint32_t bitApuntable)
     return true;
 }
 
-// Step 3, common to the three targets: `geometria` runs the geometry when asked to validate.
+// The kind check shared by the three kinds of target: `geometria` runs the geometry when asked
+// to validate.
 template <typename Geometria>
 bool PorTipo(Bicho* personaje, int32_t tipo, bool validar, Geometria&& geometria)
 {

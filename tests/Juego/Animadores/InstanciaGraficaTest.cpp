@@ -347,7 +347,7 @@ TEST_F(InstanciaGraficaPrueba, TruncatedAndDamagedSavesAreRefused)
         EXPECT_FALSE(leida.IsCreado());
     }
     EXPECT_TRUE(Capas().Contiene(i.GetObjeto()));
-    EXPECT_EQ(Capas().objetos.size(), 2u);  // only the original's two objects
+    EXPECT_EQ(Capas().objetos.size(), 2u);  // only the first instance's two objects
 
     struct Dano {
         const char* nombre;
