@@ -161,6 +161,10 @@ public:
     // place; any other zone is replaced by a new cylinder at its position. Nothing while the zone
     // is fixed.
     void SetVolSeleccionRect(float radio, float altura);
+    // Makes the zone a line from the bicho to the end point (a trip wire laid from it): the old
+    // zone goes, and the line keeps the bicho's scenario as its value and is sized to the end.
+    // Nothing while the zone is fixed.
+    void SetVolSeleccionForma(float x, float y, float z);
 
     // The weapon aimer: plays an aiming animation toward a point. `IniciaApuntado` starts over
     // and plays it once; `ContinuaApuntado` keeps a running aimer and holds the last frame.

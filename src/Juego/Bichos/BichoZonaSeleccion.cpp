@@ -7,6 +7,7 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Mapa/Charco.h"
 #include "Juego/Mapa/FormaCilindro.h"
+#include "Juego/Mapa/FormaLinea.h"
 #include "Juego/Mapa/Poly3d.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "data/FicheroDatos.h"
@@ -104,4 +105,17 @@ void Bicho::SetVolSeleccionRect(float radio, float altura)
         GetServiciosBicho().DestruyeFormaVolumen(zonaSeleccion);
     }
     zonaSeleccion = cilindro;
+}
+
+void Bicho::SetVolSeleccionForma(float x, float y, float z)
+{
+    if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return;
+    if (zonaSeleccion != nullptr) GetServiciosBicho().DestruyeFormaVolumen(zonaSeleccion);
+    zonaSeleccion = nullptr;
+    FormaLinea* linea = new (std::nothrow) FormaLinea;
+    if (linea == nullptr) return;
+    linea->SetLinea(this, x, y, z, escenario);
+    const float extremo[3] = {x, y, z};
+    linea->SetExtremo(extremo);
+    zonaSeleccion = linea;
 }

@@ -8,6 +8,7 @@
 #include "Juego/Bichos/PartesFalsas.h"
 #include "Juego/Mapa/Charco.h"
 #include "Juego/Mapa/FormaCilindro.h"
+#include "Juego/Mapa/FormaLinea.h"
 #include "Juego/Mapa/Poly3d.h"
 #include "Juego/Mapa/VolumenColision.h"
 
@@ -126,6 +127,30 @@ TEST(BichoZonaSeleccion, MadeAPrismByCode)
     // Text that does not parse leaves no zone.
     b.SetVolSeleccionPoligono(30, "( 0 0 ] ) [");
     EXPECT_EQ(b.zonaSeleccion, nullptr);
+}
+
+TEST(BichoZonaSeleccion, MadeALineByCode)
+{
+    BichoConPartes b;
+    b.posicion.x = 10.0f;
+    b.posicion.y = 20.0f;
+    b.escenario = 2;
+    b.SetVolSeleccionCilindro(7);
+    b.SetVolSeleccionForma(13.0f, 24.5f, 0.0f);
+    ASSERT_NE(b.zonaSeleccion, nullptr);
+    ASSERT_EQ(b.zonaSeleccion->GetTipo(), FORMA_LINEA);
+    auto* linea = static_cast<FormaLinea*>(b.zonaSeleccion);
+    EXPECT_EQ(linea->dueno, &b);
+    EXPECT_EQ(linea->valor, 2) << "the line keeps the bicho's scenario";
+    EXPECT_EQ(linea->extremo[0], 13.0f);
+    EXPECT_EQ(linea->extremo[1], 24.5f);
+    EXPECT_EQ(linea->radio, 5) << "sized to the end: the truncated distance 5.4";
+    EXPECT_EQ(linea->posicion[0], 10.0f);
+    // A fixed zone is left alone.
+    b.PonEstado(PALABRA_ZONA, ZONA_FIJA);
+    b.SetVolSeleccionForma(100.0f, 100.0f, 0.0f);
+    EXPECT_EQ(b.zonaSeleccion, linea);
+    EXPECT_EQ(linea->extremo[0], 13.0f);
 }
 
 TEST(BichoZonaSeleccion, MadeACylinderByCode)
