@@ -142,7 +142,8 @@ public:
     static float LongitudArista(const AristaManiobras& arista, float paso);
     // Filters of `BuscaAristaCercana`.
     enum : int32_t { FILTRO_TODAS = 0, FILTRO_SIN_MANIOBRAS = 1, FILTRO_MANIOBRAS_DEL_GRUPO = 2 };
-    // The edge whose curve passes nearest to a point (sampling step 0.01, strictly nearer wins):
+    // The edge whose curve passes nearest to a point, each curve sampled at parameter steps of 0.01
+    // and a later edge taken only when strictly nearer:
     // filter 1 skips manoeuvre edges, 2 those manoeuvre edges whose group word is not `clave`.
     // Gives the edge, the parameter of its nearest point and whether the curve there runs within
     // a quarter turn of `rumbo`. 0, or 1 when no edge qualifies or the parameter is outside 0..1.

@@ -159,7 +159,7 @@ TEST_F(AnimadoresBasicos, TheAnimalAdvancesByItsStep)
 {
     AnimadorAnimalCaballo a;
     Prepara(a);
-    a.PideAvanceAnimal(3);  // ANDAR, step 60 from the table
+    a.PideAvanceAnimal(3);  // walking: the animal advance table gives it 60 units a cycle
     Tick(a, 0);
     const float f0 = Frame(a);
     Tick(a, 30.0f);
