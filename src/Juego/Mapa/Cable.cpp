@@ -11,7 +11,10 @@
 #include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/MallaMapa.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/ServiciosFachada.h"
+#include "base/Raices.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
@@ -329,6 +332,57 @@ bool Cable::GetExtremo(Bicho* ventana, Vector3D& punto, PoligonoMapa*& poligono)
                                                      ventana->poligono)
                             : nullptr;
     return true;
+}
+
+bool Cable::EnganchaBicho(Bicho* poste, Vector3D& punto, PoligonoMapa*& poligono, const Vector3D& referencia) const
+{
+    if (poste == nullptr || nodos.size() < 2) return false;
+    if (!GetServiciosCable().GetPosicionFijaPoste(poste, punto)) {
+        const NodoCable& primero = nodos.front();
+        const NodoCable& ultimo = nodos.back();
+        const float dx = ultimo.x - primero.x;
+        const float dy = ultimo.y - primero.y;
+        float t[2] = {-1.0f, -1.0f};
+        IntersectaSegmentoCirculo(primero.x, primero.y, dx, dy, poste->posicion.x, poste->posicion.y,
+                                  RADIO2_ENGANCHE_POSTE, t[0], t[1]);
+        bool hay = false;
+        float mejor = 0.0f;
+        for (float u : t) {
+            if (!(u >= 0.0f && u <= 1.0f)) continue;
+            const Vector3D c{primero.x + u * dx, primero.y + u * dy, poste->posicion.z};
+            const float d = Cuad(c.x - referencia.x) + Cuad(c.y - referencia.y);
+            // On a tie the second crossing is taken.
+            if (!hay || d <= mejor) {
+                punto = c;
+                mejor = d;
+                hay = true;
+            }
+        }
+        if (!hay) return false;
+    }
+    GeometriaEscenario* g = GetMallaMapa().GetGeometriaEscenario(poste->escenario);
+    poligono = g != nullptr ? g->GetPoligonoSegmento({poste->posicion.x, poste->posicion.y}, {punto.x, punto.y},
+                                                     poste->poligono)
+                            : nullptr;
+    if (poligono == nullptr) return false;
+    const uint32_t flags = GetMallaMapa().GetFlags(poligono);
+    if ((flags & POLIGONO_TRANSITABLE) == 0 || (flags & POLIGONO_ALAMBRADA) != 0) return false;
+    GetAltura(punto, true);
+    return true;
+}
+
+bool Cable::OrdenaExtremos(Bicho* const& a, Bicho* const& b)
+{
+    if (a == nullptr || b == nullptr) return false;
+    ServiciosCable& s = GetServiciosCable();
+    const Cable* ca = s.GetCableDe(a);
+    const Cable* cb = s.GetCableDe(b);
+    if (ca == nullptr || cb == nullptr || ca->nodos.empty() || cb->nodos.empty()) return false;
+    const NodoCable& inicioA = ca->nodos.front();
+    const NodoCable& finB = cb->nodos.back();
+    const float da = Cuad(a->posicion.x - inicioA.x) + Cuad(a->posicion.y - inicioA.y);
+    const float db = Cuad(b->posicion.x - finB.x) + Cuad(b->posicion.y - finB.y);
+    return db > da;
 }
 
 int32_t Cable::GetTramo(const Vector3D& punto) const

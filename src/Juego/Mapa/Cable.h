@@ -21,6 +21,8 @@ class PoligonoMapa;
 constexpr int32_t TAM_NOMBRE_CABLE = 32;
 // How far below the cable a hanging character's point lies.
 constexpr float DESCENSO_CABLE = 50.0f;
+// The squared radius around a post where its cable is met.
+constexpr float RADIO2_ENGANCHE_POSTE = 324.0f;
 // The impact a character on an electrified cable receives.
 constexpr int32_t IMPACTO_ELECTRICIDAD = 10;
 
@@ -34,10 +36,15 @@ struct NodoCable {
 
 // What a cable needs of the characters: whether one may hang on it now (it has a motor that is
 // attached to nothing else). The game installs one at start-up; until then nobody may.
+class Cable;
 class ServiciosCable {
 public:
     virtual ~ServiciosCable() = default;
     virtual bool PuedeColgarse(Bicho*) { return false; }
+    // The cable the bicho's motor hangs on; none until the motors exist.
+    virtual Cable* GetCableDe(Bicho*) { return nullptr; }
+    // The fixed hanging position a post's behaviour may hold; false when it holds none.
+    virtual bool GetPosicionFijaPoste(Bicho* /*poste*/, Vector3D& /*posicion*/) { return false; }
 };
 void PonServiciosCable(ServiciosCable* servicios);
 ServiciosCable& GetServiciosCable();
@@ -69,6 +76,14 @@ public:
     // The hanging point 12 units out from an end window along the cable, 50 below the cable, and
     // the polygon reached from the window toward it; false for any other window.
     bool GetExtremo(Bicho* ventana, Vector3D& punto, PoligonoMapa*& poligono) const;
+    // Where a character using a post hangs on the cable: the post's fixed position, or where the
+    // straight line between the end nodes meets the circle of 18 around the post (the crossing
+    // nearer to `referencia`), 50 below the cable, with the walkable polygon reached from the post
+    // toward it; false when there is no such point.
+    bool EnganchaBicho(Bicho* poste, Vector3D& punto, PoligonoMapa*& poligono, const Vector3D& referencia) const;
+    // Whether bicho b is farther from the last node of its cable than bicho a is from the first
+    // node of its own (the cables their motors hang on); false when either hangs on none.
+    static bool OrdenaExtremos(Bicho* const& a, Bicho* const& b);
     // The index of the segment holding the horizontal point.
     int32_t GetTramo(const Vector3D& punto) const;
     // 0 on success; a failed load releases the cable and answers 1.

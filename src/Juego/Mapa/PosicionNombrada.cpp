@@ -120,6 +120,9 @@ int32_t PosicionNombrada::Lee(const NodoDatos* nodo)
         char escena[TAM_NOMBRE_POSICION];
         TextoNombre(z->GetHijoIndice(1), escena);
         escenarioZona = GetServiciosBicho().GetNumEscenario(escena);
+        // A target zone in a scenario the mission does not have cannot be looked up: the entry
+        // is refused rather than searched in a geometry that is not there.
+        if (escenarioZona < 0) return 1;
         BuscaZona();
     }
     if (nodo->GetHijo("ESTADO_LOGICO") != nullptr) {
@@ -235,7 +238,14 @@ int32_t PosicionNombrada::PostCarga(int32_t direccion)
     if (direccion != CARGA) return 0;
     ocupante = nullptr;
     zona = nullptr;
-    if (nombreZona[0] != '\0') BuscaZona();
+    if (nombreZona[0] != '\0') {
+        // A saved zone scenario that is not one of the world's fails the load.
+        if (escenarioZona < 0) return 1;
+        if (g_Mundo != nullptr && g_Mundo->GetNumEscenariosGeometria() > 0 &&
+            g_Mundo->GetGeometriaEscenario(escenarioZona) == nullptr)
+            return 1;
+        BuscaZona();
+    }
     return 0;
 }
 

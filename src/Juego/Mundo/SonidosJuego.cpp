@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Mapa/CableDinamico.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
@@ -122,4 +123,24 @@ int32_t LectorRailes::Lee(Mundo& mundo, const NodoDatos* seccion)
     mundo.grafosManiobra.Pon(banco);
     if (banco->Inicializa() != 0) return 1;
     return LeeGrafosManiobra(seccion, *banco);
+}
+
+CableDinamico* ServiciosEfectosJuego::CreaCableDinamico(int32_t clave)
+{
+    auto* cable = new (std::nothrow) CableDinamico;
+    if (cable != nullptr) cable->Inicializa(static_cast<uint32_t>(clave));
+    return cable;
+}
+
+int32_t ServiciosEfectosJuego::GetClaveCable(const CableDinamico* cable)
+{
+    return cable != nullptr ? static_cast<int32_t>(cable->clave) : -1;
+}
+
+void ServiciosEfectosJuego::DestruyeCableDinamico(CableDinamico* cable) { delete cable; }
+
+int32_t ServiciosEfectosJuego::GrabaCargaCableDinamico(int32_t direccion, CableDinamico* cable,
+                                                       FlujoGrabaCarga* flujo)
+{
+    return cable != nullptr ? cable->GrabaCarga(direccion, flujo) : 1;
 }

@@ -45,6 +45,11 @@ public:
     void ReproduceSonidoNombrado(const char* codigo, const Vector3D& posicion, int32_t escenario, const char* nombre,
                                  float volumen) override;
     void EmiteRuido(const char* codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho) override;
+    // Run-time cables: made and initialised with their key, saved whole, deleted.
+    CableDinamico* CreaCableDinamico(int32_t clave) override;
+    int32_t GetClaveCable(const CableDinamico* cable) override;
+    void DestruyeCableDinamico(CableDinamico* cable) override;
+    int32_t GrabaCargaCableDinamico(int32_t direccion, CableDinamico* cable, FlujoGrabaCarga* flujo) override;
 };
 
 // `Mundo::LeeRailes`: a missing section or one without entries makes nothing (0); otherwise the

@@ -116,6 +116,22 @@ TEST(TablaDescriptores, SampledRows)
     EXPECT_TRUE(GetDescriptorAccion(40).ocupanteComoObjetivo);
     EXPECT_TRUE(GetDescriptorAccion(33).fallo);
     EXPECT_TRUE(GetDescriptorAccion(59).siemprePosible);
+    // The pistol shot at an object point by a window: every cell of its row.
+    const DescriptorAccion& d19 = GetDescriptorAccion(19);
+    EXPECT_EQ(d19.tipoAlcance, 1);
+    EXPECT_EQ(d19.plantillaImpacto, 1);
+    EXPECT_TRUE(d19.distanciaAlProbar && d19.distanciaAlEjecutar && d19.pruebaLinea && d19.pruebaVentanaObjetivo);
+    EXPECT_FALSE(d19.elevaObjetivo || d19.distanciaConAltura);
+    EXPECT_EQ(d19.tipoLinea, 1);
+    EXPECT_FLOAT_EQ(d19.aperturaVentana, 110.0f);
+    EXPECT_FLOAT_EQ(d19.distanciaMinima, 0.0f);
+    EXPECT_STREQ(d19.sonidoActor, "PIST");
+    EXPECT_STREQ(d19.ruidoActor, "DISP");
+    EXPECT_EQ(d19.sonidoObjetivo, nullptr);
+    EXPECT_STREQ(d19.ruidoObjetivo, "PING");
+    EXPECT_TRUE(d19.suenaActor && d19.ruidoEnActor && d19.ruidoEnObjetivo && d19.marcaBala && d19.puntoDeObjeto &&
+                d19.opcionMarca);
+    EXPECT_FALSE(d19.suenaObjetivo || d19.fallo || d19.desdeVentana || d19.explosion || d19.efectosExplosion);
 }
 
 // ---- The generated entry points ----

@@ -93,6 +93,8 @@ TEST_F(PosicionNombradaTest, ReadsAnEntry)
         {"[ .POS [ .XYZ ( 1 2 3 ) .ESC SOTANO ] .ZONA_TARGET ( ZonaA ) ]", 0, ""},
         {"[ .POS [ .XYZ ( 1 2 3 ) .ESC SOTANO ] .ZONA_TARGET ( ZonaA PATIO Otra ) ]", 0, ""},
         {"[ .POS [ .XYZ ( 1 2 3 ) .ESC NINGUNA ] ]", 1, ""},
+        // A target zone in a scenario the mission does not have refuses the entry.
+        {"[ .POS [ .XYZ ( 1 2 3 ) .ESC SOTANO ] .ZONA_TARGET ( ZonaA NINGUNA ) ]", 1, "ZonaA"},
         {"[ .NOMBRE SinPos ]", 1, ""},
         {"[ .POS [ .XYZ ( 1 2 3 ) .ESC PATIO ] .ESTADO_LOGICO VENTANA_ABAJO ]", 1, ""},  // no reader yet
     };
@@ -275,6 +277,30 @@ TEST_F(PosicionNombradaTest, SaveRecordRoundTrips)
     r.SetDatos(lleno.data(), static_cast<uint32_t>(lleno.size()));
     ASSERT_EQ(q.GrabaCarga(CARGA, &r), 0);
     EXPECT_EQ(std::strlen(q.nombre), 31u);
+}
+
+// A saved target zone whose scenario is not one of the world's fails the load instead of being
+// looked up; without a zone name the scenario is not consulted.
+TEST_F(PosicionNombradaTest, ASavedZoneInAnUnknownScenarioFailsTheLoad)
+{
+    PosicionNombrada p;
+    ASSERT_EQ(Lee(p, "[ .NOMBRE Garita .POS [ .XYZ ( 1 2 3 ) .ESC PATIO ] .ZONA_TARGET ( ZonaA SOTANO ) ]"), 0);
+    struct Caso {
+        const char* zona;
+        int32_t escenario;
+        int32_t resultado;
+    };
+    const Caso casos[] = {{"ZonaA", 1, 0}, {"ZonaA", -1, 1}, {"ZonaA", -7, 1}, {"", -1, 0}};
+    for (const Caso& c : casos) {
+        std::strcpy(p.nombreZona, c.zona);
+        p.escenarioZona = c.escenario;
+        const std::vector<uint8_t> datos = Graba(p);
+        PosicionNombrada q;
+        FlujoLecturaMemoria r;
+        r.SetDatos(datos.data(), static_cast<uint32_t>(datos.size()));
+        EXPECT_EQ(q.GrabaCarga(CARGA, &r), c.resultado) << c.zona << " " << c.escenario;
+        EXPECT_EQ(q.zona, nullptr);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,224 @@
+// The rope of a run-time cable: built between two ends over the scene's polygons, with its
+// shadow, rebuilt when the ends move or the cable is switched on, and saved with the cable.
+#include "Juego/Mapa/CableDinamico.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "../../comun/GrabaEnMemoria.h"
+#include "../Mundo/RuidosPrueba.h"
+#include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "EngineGrafico/Objetos3D/GEParteClima.h"
+#include "Juego/Bichos/Bicho.h"
+
+namespace {
+
+using prueba_ruidos::MundoRuidos;
+using prueba_ruidos::PoligonosDelMundo;
+
+// Scene 0 is two 100 x 100 floors side by side: x 0..100 and 100..200, y 0..100, height 0.
+class Cuerdas : public MundoRuidos {
+protected:
+    Cuerdas() : poligonos(mundo) {}
+    prueba_ruidos::CapasRuido& Capas(int32_t escena = 0) { return vistas[static_cast<size_t>(escena)]->capas; }
+    // A cable of mode 1 between the two ends in scene 0.
+    void Tiende(CableDinamico& c, const Vector3D& a, const Vector3D& b)
+    {
+        ASSERT_EQ(c.Inicializa(7), 0);
+        c.SetExtremos(a, b, 0);
+        c.SetModo(1);
+    }
+    PoligonosDelMundo poligonos;
+};
+
+TEST_F(Cuerdas, ARopeFollowsThePolygonsBetweenItsEnds)
+{
+    struct Caso {
+        const char* nombre;
+        Vector3D a, b;
+        uint32_t piezas;
+    };
+    const Caso casos[] = {
+        {"inside one floor", {20, 50, 30}, {80, 50, 30}, 1},
+        {"across the shared edge", {20, 50, 30}, {180, 50, 30}, 2},
+        {"one unit across the edge keeps no crossing", {99.5f, 50, 30}, {100.5f, 50, 30}, 1},
+        {"backwards across the edge", {180, 20, 10}, {20, 80, 40}, 2},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        CableDinamico c;
+        Tiende(c, k.a, k.b);
+        CuerdaCable* cuerda = c.GetCuerda();
+        ASSERT_NE(cuerda, nullptr);
+        EXPECT_EQ(cuerda->configurado, 1);
+        EXPECT_EQ(cuerda->rojo, GRIS_CUERDA);
+        EXPECT_EQ(cuerda->numPiezas, k.piezas);
+        EXPECT_EQ(cuerda->GetPiezas().size(), k.piezas);
+        // The shadow lies on the floor under the ends, as many pieces as the rope.
+        EXPECT_EQ(cuerda->sombraValida, 1);
+        EXPECT_EQ(cuerda->sombraA.z, 0.0f);
+        EXPECT_EQ(cuerda->sombraB.z, 0.0f);
+        EXPECT_EQ(cuerda->numPiezasSombra, k.piezas);
+        EXPECT_EQ(Capas().Cuenta(), 2 * k.piezas);
+        // The pieces chain from one end to the other, each placed at its lower end.
+        float largo = 0.0f;
+        for (const GEObjetoGrafico* o : cuerda->GetPiezas()) {
+            EXPECT_EQ(o->capa, CAPA_PIEZAS_CUERDA);
+            ASSERT_EQ(o->GetNumPartes(), 1u);
+            auto* linea = dynamic_cast<const GEParteClima*>(o->GetParte(0));
+            ASSERT_NE(linea, nullptr);
+            EXPECT_FALSE(linea->IsEnCapaSuelo());
+            const GEReferenciaOrden& ref = o->GetReferencia();
+            ASSERT_EQ(ref.GetNumVertices(), 4u);
+            largo += ref.GetVertices()[0].x;
+            EXPECT_FLOAT_EQ(ref.GetVertices()[1].y, 3.0f);
+            EXPECT_LE(o->posicionDibujo[2], std::max(k.a.z, k.b.z));
+        }
+        const float dx = k.b.x - k.a.x, dy = k.b.y - k.a.y;
+        EXPECT_NEAR(largo, std::sqrt(dx * dx + dy * dy), 1e-3f);
+        for (const GEObjetoGrafico* o : cuerda->GetPiezasSombra()) {
+            EXPECT_EQ(o->capa, CAPA_SOMBRA_CUERDA);
+            EXPECT_TRUE(dynamic_cast<const GEParteClima*>(o->GetParte(0))->IsEnCapaSuelo());
+            EXPECT_EQ(o->posicionDibujo[2], 0.0f);
+        }
+        c.Libera();
+        EXPECT_EQ(c.GetCuerda(), nullptr);
+        EXPECT_EQ(Capas().Cuenta(), 0u) << "a released cable leaves no piece behind";
+    }
+}
+
+TEST_F(Cuerdas, PiecesPointAlongTheRopeFromTheirLowerEnd)
+{
+    CableDinamico c;
+    // Climbing toward -x: the piece starts at the lower end b and points back to a.
+    Tiende(c, {80, 50, 40}, {20, 50, 10});
+    const GEObjetoGrafico* o = c.GetCuerda()->GetPiezas().at(0);
+    EXPECT_EQ(o->posicionDibujo[0], 20.0f);
+    EXPECT_EQ(o->posicionDibujo[2], 10.0f);
+    EXPECT_EQ(o->angulo, 0);
+    // The sort outline reaches 3 above the higher end.
+    float alto = 0.0f;
+    ASSERT_TRUE(o->GetReferencia().AlturaEn(o->GetReferencia().GetVertices()[0], alto));
+    EXPECT_FLOAT_EQ(alto, 33.0f);
+    CableDinamico d;
+    Tiende(d, {20, 20, 0}, {20, 80, 0});
+    // A quarter turn, through the binary-angle factor 2^31 x 0.31830987732601135 (a shade under
+    // 2^31 / pi, so a little short of 0x40000000).
+    const auto cuarto = static_cast<int32_t>(std::atan2(1.0, 0.0) * 2147483648.0 * 0.31830987732601135);
+    EXPECT_EQ(d.GetCuerda()->GetPiezas().at(0)->angulo, cuarto);
+    EXPECT_NEAR(cuarto, 0x40000000, 64);
+}
+
+TEST_F(Cuerdas, TheRopeIsRebuiltWhenItsEndsMoveAndWhenSwitchedOn)
+{
+    CableDinamico c;
+    Tiende(c, {20, 50, 30}, {80, 50, 30});
+    ASSERT_EQ(c.GetCuerda()->numPiezas, 1u);
+    c.SetExtremos({20, 50, 30}, {180, 50, 30}, 0);
+    EXPECT_EQ(c.GetCuerda()->numPiezas, 2u);
+    EXPECT_EQ(c.GetCuerda()->extremoB.x, 180.0f);
+    EXPECT_EQ(Capas().Cuenta(), 4u) << "the old pieces are gone";
+
+    // Switching on rebuilds once; the second time nothing changes.
+    c.Activa(true);
+    const CuerdaCable* primera = c.GetCuerda();
+    ASSERT_NE(primera, nullptr);
+    const std::vector<GEObjetoGrafico*> piezas = primera->GetPiezas();
+    c.Activa(true);
+    EXPECT_EQ(c.GetCuerda(), primera);
+    EXPECT_EQ(c.GetCuerda()->GetPiezas(), piezas);
+    EXPECT_EQ(Capas().Cuenta(), 4u);
+    // Switching off deletes the rope; the same mode again makes a new one.
+    c.Activa(false);
+    EXPECT_EQ(c.GetCuerda(), nullptr);
+    EXPECT_EQ(Capas().Cuenta(), 0u);
+    c.SetModo(1);
+    EXPECT_NE(c.GetCuerda(), nullptr);
+    c.SetModo(0);
+    EXPECT_EQ(c.GetCuerda(), nullptr);
+    EXPECT_EQ(Capas().Cuenta(), 0u);
+}
+
+TEST_F(Cuerdas, NoViewNoPiecesAndNoShadow)
+{
+    mundo.escenarios->escenarios[0]->vista.reset();
+    vistas[0] = vistas[1];
+    CableDinamico c;
+    Tiende(c, {20, 50, 30}, {180, 50, 30});
+    ASSERT_NE(c.GetCuerda(), nullptr);
+    EXPECT_EQ(c.GetCuerda()->numPiezas, 0u);
+    EXPECT_EQ(c.GetCuerda()->sombraValida, 0);
+}
+
+// The run-time cable's record: 40 bytes, its owner, the rope's presence word and the rope's
+// block (1 + 72 bytes and two polygon references).
+TEST_F(Cuerdas, TheRunTimeCablesSaveRoundTrips)
+{
+    CableDinamico c;
+    Tiende(c, {20, 50, 30}, {180, 50, 30});
+    c.Activa(true);
+    auto graba = [&](CableDinamico& k) {
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return k.GrabaCarga(d, f); });
+    };
+    const std::vector<uint8_t> datos = graba(c);
+    const size_t conBicho = datos.size();
+    EXPECT_GE(conBicho, 40u + 4u + 1u + 72u + 2u * 8u);
+    EXPECT_EQ(Capas().Cuenta(), 4u);
+
+    CableDinamico q;
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return q.GrabaCarga(d, f); }, datos, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(q.clave, 7u);
+    EXPECT_EQ(q.activo, 1);
+    EXPECT_EQ(q.modo, 1);
+    EXPECT_EQ(q.extremoB.x, 180.0f);
+    ASSERT_NE(q.GetCuerda(), nullptr);
+    EXPECT_EQ(q.GetCuerda()->poligonoA, c.GetCuerda()->poligonoA);
+    EXPECT_EQ(q.GetCuerda()->numPiezas, 2u) << "the pieces are made again from the traced path";
+    EXPECT_EQ(q.GetCuerda()->numPiezasSombra, 2u);
+    EXPECT_EQ(Capas().Cuenta(), 8u);
+    EXPECT_EQ(graba(q), datos);
+
+    // A cable without a rope saves a zero presence word and loads without one.
+    CableDinamico sin;
+    ASSERT_EQ(sin.Inicializa(3), 0);
+    const std::vector<uint8_t> vacio = graba(sin);
+    CableDinamico r;
+    Tiende(r, {20, 50, 30}, {80, 50, 30});
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return r.GrabaCarga(d, f); }, vacio), 0);
+    EXPECT_EQ(r.GetCuerda(), nullptr);
+    EXPECT_EQ(r.clave, 3u);
+}
+
+TEST_F(Cuerdas, CutRecordsFailAndLeaveNoRope)
+{
+    CableDinamico c;
+    Tiende(c, {20, 50, 30}, {180, 50, 30});
+    const std::vector<uint8_t> datos =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return c.GrabaCarga(d, f); });
+    const size_t antes = Capas().Cuenta();
+    for (size_t n = 0; n < datos.size(); ++n) {
+        const std::vector<uint8_t> corto(datos.begin(), datos.begin() + static_cast<std::ptrdiff_t>(n));
+        CableDinamico q;
+        EXPECT_NE(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return q.GrabaCarga(d, f); }, corto), 0) << n;
+        EXPECT_EQ(q.GetCuerda(), nullptr) << n;
+        EXPECT_EQ(Capas().Cuenta(), antes) << n;
+    }
+    // The rope's own block alone: cut anywhere, the rope is released.
+    const std::vector<uint8_t> cuerda =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return c.GetCuerda()->Serializa(d, f); });
+    for (size_t n = 1; n < cuerda.size(); ++n) {
+        const std::vector<uint8_t> corto(cuerda.begin(), cuerda.begin() + static_cast<std::ptrdiff_t>(n));
+        CuerdaCable q;
+        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return q.Serializa(d, f); }, corto), 1) << n;
+        EXPECT_EQ(q.configurado, 0) << n;
+        EXPECT_EQ(q.GetPiezas().size(), 0u) << n;
+    }
+}
+
+}  // namespace
