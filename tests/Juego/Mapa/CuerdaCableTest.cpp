@@ -14,6 +14,9 @@
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteClima.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/Cable.h"
 
 namespace {
 
@@ -219,6 +222,125 @@ TEST_F(Cuerdas, CutRecordsFailAndLeaveNoRope)
         EXPECT_EQ(q.configurado, 0) << n;
         EXPECT_EQ(q.GetPiezas().size(), 0u) << n;
     }
+}
+
+// ---- Posts and hanging characters on map cables ----
+
+// A straight cable over scene 0 from (0, 50) to (200, 50), 100 above the floor; the motors'
+// cables and the posts' fixed positions as the test sets them.
+class CablesPostes : public Cuerdas, public ServiciosCable {
+protected:
+    CablesPostes()
+    {
+        PonServiciosCable(this);
+        Tiende(cable, 0.0f, 200.0f);
+        poste.escenario = 0;
+        poste.poligono = Suelo(0);
+    }
+    ~CablesPostes() override { PonServiciosCable(nullptr); }
+    static void Tiende(Cable& c, float x0, float x1)
+    {
+        c.escenario = 0;
+        c.numNodos = 2;
+        c.nodos.resize(2);
+        c.nodos[0].x = x0;
+        c.nodos[1].x = x1;
+        for (NodoCable& n : c.nodos) {
+            n.y = 50.0f;
+            n.altura = 100.0f;
+        }
+        c.nodos[0].longitud = std::fabs(x1 - x0);
+        c.nodos[1].distancia = (x1 - x0) * (x1 - x0);
+        c.longitudRecta = std::fabs(x1 - x0);
+    }
+    Cable* GetCableDe(Bicho* b) override
+    {
+        for (auto& [bicho, c] : colgados)
+            if (bicho == b) return c;
+        return nullptr;
+    }
+    bool GetPosicionFijaPoste(Bicho* b, Vector3D& p) override
+    {
+        if (b != fijo) return false;
+        p = posicionFija;
+        return true;
+    }
+    Cable cable;
+    Bicho poste;
+    Bicho* fijo = nullptr;
+    Vector3D posicionFija;
+    std::vector<std::pair<Bicho*, Cable*>> colgados;
+};
+
+TEST_F(CablesPostes, APostHangsItsCharacterWhereTheCableMeetsItsCircle)
+{
+    const float a = std::sqrt(324.0f - 100.0f);  // half the chord 10 units off the post
+    struct Caso {
+        const char* nombre;
+        Vector3D poste, referencia;
+        bool engancha;
+        float x;
+    };
+    const Caso casos[] = {
+        {"the crossing nearer the reference", {60, 60, 0}, {0, 50, 0}, true, 60 - a},
+        {"the other side", {60, 60, 0}, {200, 50, 0}, true, 60 + a},
+        {"equally near: the second crossing", {60, 60, 0}, {60, 0, 0}, true, 60 + a},
+        {"the circle misses the cable", {60, 80, 0}, {0, 50, 0}, false, 0},
+        {"a crossing beyond the last node is dropped", {205, 50, 0}, {0, 50, 0}, true, 187},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        poste.posicion = c.poste;
+        poste.poligono = mundo.GetGeometriaEscenario(0)->GetPoligonoBajoPunto(std::min(c.poste.x, 199.0f), c.poste.y, 0);
+        Vector3D p;
+        PoligonoMapa* poligono = nullptr;
+        ASSERT_EQ(cable.EnganchaBicho(&poste, p, poligono, c.referencia), c.engancha);
+        if (!c.engancha) continue;
+        EXPECT_NEAR(p.x, c.x, 1e-3f);
+        EXPECT_NEAR(p.y, 50.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(p.z, 50.0f) << "50 below the cable";
+        EXPECT_EQ(poligono, mundo.GetGeometriaEscenario(0)->GetPoligonoBajoPunto(p.x, p.y, 0));
+    }
+}
+
+TEST_F(CablesPostes, AFixedPositionOrAFenceDecidesTheHangingPoint)
+{
+    poste.posicion = {60, 60, 0};
+    fijo = &poste;
+    posicionFija = {30, 40, 0};
+    Vector3D p;
+    PoligonoMapa* poligono = nullptr;
+    ASSERT_TRUE(cable.EnganchaBicho(&poste, p, poligono, {0, 0, 0}));
+    EXPECT_EQ(p.x, 30.0f);
+    EXPECT_EQ(p.y, 40.0f);
+    EXPECT_FLOAT_EQ(p.z, 50.0f);
+    // A point reached over a wire fence, or over a floor that is not walkable, is refused.
+    for (uint32_t quita : {0u, POLIGONO_TRANSITABLE}) {
+        const uint32_t antes = Suelo(0)->flags;
+        Suelo(0)->flags = (antes & ~quita) | (quita == 0 ? POLIGONO_ALAMBRADA : 0u);
+        EXPECT_FALSE(cable.EnganchaBicho(&poste, p, poligono, {0, 0, 0})) << quita;
+        Suelo(0)->flags = antes;
+    }
+}
+
+TEST_F(CablesPostes, TwoHangingCharactersAreOrderedByTheirEnds)
+{
+    Cable otro;
+    Tiende(otro, 300.0f, 500.0f);
+    Bicho a, b, suelto;
+    colgados = {{&a, &cable}, {&b, &otro}};
+    struct Caso {
+        float xa, xb;  // a's distance from its cable's first node; b's from its cable's last
+        bool resultado;
+    };
+    const Caso casos[] = {{10, 20, true}, {20, 10, false}, {15, 15, false}};
+    for (const Caso& c : casos) {
+        a.posicion = {0.0f + c.xa, 50, 0};
+        b.posicion = {500.0f - c.xb, 50, 0};
+        EXPECT_EQ(Cable::OrdenaExtremos(&a, &b), c.resultado) << c.xa << " " << c.xb;
+    }
+    EXPECT_FALSE(Cable::OrdenaExtremos(&suelto, &b)) << "a character on no cable";
+    EXPECT_FALSE(Cable::OrdenaExtremos(&a, &suelto));
 }
 
 }  // namespace
