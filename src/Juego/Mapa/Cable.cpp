@@ -4,16 +4,22 @@
 #include <cmath>
 #include <cstring>
 
+#include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "EngineGrafico/Objetos3D/GEParteGrafica.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/MallaMapa.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/ServiciosFachada.h"
+#include "Juego/Mundo/Mundo.h"
 #include "base/Raices.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -52,6 +58,8 @@ Cable::~Cable() { Libera(); }
 
 void Cable::Reinicia()
 {
+    // The spark objects live in the scenario's view: taken out while the scenario is known.
+    LiberaChispas();
     bichos.clear();
     nombres.clear();
     numBichosGrabados = 0;
@@ -75,6 +83,7 @@ void Cable::Libera()
     if (configurado) {
         Reinicia();
     }
+    LiberaChispas();
     nombres.clear();
     bichos.clear();
 }
@@ -141,11 +150,104 @@ int32_t Cable::Lee(const NodoDatos* nodo)
     return 0;
 }
 
+CapasVista* Cable::GetCapas() const
+{
+    if (g_Mundo == nullptr || !g_Mundo->escenarios) return nullptr;
+    Escenario* e = g_Mundo->escenarios->GetEscenario(escenario);
+    return e != nullptr && e->vista ? e->vista->GetCapas() : nullptr;
+}
+
 void Cable::CreaChispas()
 {
+    LiberaChispas();
     numChispas = std::max(1, static_cast<int32_t>(longitudRecta * 0.021881837f));
+    chispas.assign(static_cast<size_t>(numChispas), {});
+    if (CapasVista* capas = GetCapas()) {
+        for (ChispaCable& c : chispas) {
+            GEObjetoGrafico* o = capas->CreaObjetoEnCapa(0);
+            if (o == nullptr) continue;
+            if (o->SetNumPartes(1) != 0) {
+                capas->BorraObjeto(o);
+                continue;
+            }
+            o->flags |= GEObjetoGrafico::OCULTO;
+            o->GetReferencia().SetPunto(RADIO_CHISPA, ALTO_CHISPA);
+            c.objeto = o;
+        }
+    }
     generador.Siembra(token);
     ticksChispa = generador.Siguiente() % 21 + 5;
+}
+
+void Cable::LiberaChispas()
+{
+    CapasVista* capas = GetCapas();
+    for (ChispaCable& c : chispas) {
+        // The object deletes the spark's part with it; without a view both are gone already.
+        if (c.objeto != nullptr && capas != nullptr) capas->BorraObjeto(c.objeto);
+    }
+    chispas.clear();
+    chispasActivas = 0;
+    siguienteChispa = 0;
+}
+
+void Cable::ActualizaChispas()
+{
+    ServiciosCable& s = GetServiciosCable();
+    for (size_t i = 0; i < chispas.size(); ++i) {
+        ChispaCable& c = chispas[i];
+        if (c.parte == nullptr) continue;
+        if (c.vida > 0) --c.vida;
+        s.AvanzaChispa(c.parte);
+        if (c.vida != 0) continue;
+        if (!c.oculta) {
+            c.parte->Oculta();
+            c.oculta = 1;
+        } else if (s.IsChispaTerminada(c.parte)) {
+            if (c.objeto != nullptr) c.objeto->SetParte(nullptr, 0);
+            c.parte = nullptr;
+            // With every slot busy, the freed one takes the next spark.
+            if (chispasActivas == numChispas) siguienteChispa = static_cast<int32_t>(i);
+            --chispasActivas;
+        } else {
+            c.parte->Oculta();
+        }
+    }
+    if (ticksChispa > 0) --ticksChispa;
+    if (ticksChispa > 0 || chispasActivas >= numChispas || nodos.size() < 2) return;
+
+    ticksChispa = generador.Siguiente() % 21 + 5;
+    const float maximo = static_cast<float>(generador.GetMaximo());
+    const float f = (static_cast<float>(generador.Siguiente()) * 80.0f / maximo + 10.0f) * 0.01f;
+    const NodoCable& primero = nodos.front();
+    const NodoCable& ultimo = nodos.back();
+    Vector3D punto{primero.x + f * (ultimo.x - primero.x), primero.y + f * (ultimo.y - primero.y),
+                   primero.z + f * (ultimo.z - primero.z)};
+    GetAltura(punto, false);
+    Vector3D vector;
+    vector.x = static_cast<float>(generador.Siguiente()) / maximo - 1.0f;
+    vector.y = 2.0f * static_cast<float>(generador.Siguiente()) / maximo;
+    vector.z = 2.0f * static_cast<float>(generador.Siguiente()) / maximo;
+    if (siguienteChispa < 0 || siguienteChispa >= numChispas) siguienteChispa = 0;
+    ChispaCable& c = chispas[static_cast<size_t>(siguienteChispa)];
+    GEParteGrafica* parte = c.objeto != nullptr && c.parte == nullptr ? s.CreaChispa(punto, vector) : nullptr;
+    if (parte == nullptr) return;
+    if (c.objeto->SetParte(parte, 0) != 0) {
+        delete parte;
+        return;
+    }
+    parte->Muestra();
+    c.parte = parte;
+    c.vida = generador.Siguiente() % 5 + 3;
+    c.oculta = 0;
+    GEObjetoGrafico* o = c.objeto;
+    o->posicionReferencia[0] = o->posicionDibujo[0] = punto.x;
+    o->posicionReferencia[1] = o->posicionDibujo[1] = punto.y;
+    o->posicionReferencia[2] = o->posicionDibujo[2] = punto.z;
+    o->angulo = 0;
+    o->flags &= ~GEObjetoGrafico::OCULTO;
+    ++chispasActivas;
+    siguienteChispa = siguienteChispa + 1 < numChispas ? siguienteChispa + 1 : 0;
 }
 
 void Cable::Enlaza()
@@ -216,6 +318,7 @@ void Cable::Actualiza()
         }
         flecha = cuantos > 0 ? suma / static_cast<float>(cuantos) : 0.0f;
     }
+    if (electrificado) ActualizaChispas();
 }
 
 void Cable::Impacta(Bicho* bicho)

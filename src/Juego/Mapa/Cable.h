@@ -14,7 +14,10 @@
 #include "base/Vectores.h"
 
 class Bicho;
+class CapasVista;
 class FlujoGrabaCarga;
+class GEObjetoGrafico;
+class GEParteGrafica;
 class NodoDatos;
 class PoligonoMapa;
 
@@ -34,6 +37,18 @@ struct NodoCable {
     float distancia = 0.0f;  // squared horizontal distance from the first node
 };
 
+// One spark slot of a cable: its graphic object in the scenario's view, the part of the spark it
+// shows (none when idle), the ticks the spark has left and whether it has been hidden.
+struct ChispaCable {
+    GEObjetoGrafico* objeto = nullptr;
+    GEParteGrafica* parte = nullptr;
+    int32_t vida = 0;
+    uint8_t oculta = 0;
+};
+// The sort reference of a spark slot: a cylinder of this radius and height.
+constexpr float RADIO_CHISPA = 20.0f;
+constexpr float ALTO_CHISPA = 15.0f;
+
 // What a cable needs of the characters: whether one may hang on it now (it has a motor that is
 // attached to nothing else). The game installs one at start-up; until then nobody may.
 class Cable;
@@ -45,6 +60,12 @@ public:
     virtual Cable* GetCableDe(Bicho*) { return nullptr; }
     // The fixed hanging position a post's behaviour may hold; false when it holds none.
     virtual bool GetPosicionFijaPoste(Bicho* /*poste*/, Vector3D& /*posicion*/) { return false; }
+    // A spark's picture: the effects' ten-frame sprite at a point, moving along a vector (the
+    // caller owns it; null when none can be made, and then no spark shows), its step, and whether
+    // it has finished playing.
+    virtual GEParteGrafica* CreaChispa(const Vector3D& /*punto*/, const Vector3D& /*vector*/) { return nullptr; }
+    virtual void AvanzaChispa(GEParteGrafica* /*parte*/) {}
+    virtual bool IsChispaTerminada(const GEParteGrafica* /*parte*/) { return true; }
 };
 void PonServiciosCable(ServiciosCable* servicios);
 ServiciosCable& GetServiciosCable();
@@ -64,7 +85,7 @@ public:
     void EnlazaYCreaGraficos();
     // Releases everything and marks the cable unconfigured.
     void Libera();
-    // Per tick: the sag of an elastic cable.
+    // Per tick: the sag of an elastic cable, and the sparks of an electrified one.
     void Actualiza();
     void AnadeBicho(Bicho* bicho);
     // True when the bicho was on the cable.
@@ -92,6 +113,9 @@ public:
     // The bichos on the cable whose references are still valid.
     std::vector<Bicho*> GetBichos() const;
     int32_t GetNumChispas() const { return numChispas; }
+    const std::vector<ChispaCable>& GetChispas() const { return chispas; }
+    int32_t GetChispasActivas() const { return chispasActivas; }
+    int32_t GetSiguienteChispa() const { return siguienteChispa; }
     const char* GetToken() const { return token; }
 
     uint8_t configurado = 0;
@@ -118,6 +142,9 @@ public:
 
 private:
     void CreaChispas();
+    void LiberaChispas();
+    void ActualizaChispas();
+    CapasVista* GetCapas() const;
     void Reinicia();
     void Impacta(Bicho* bicho);
 
@@ -127,4 +154,7 @@ private:
     std::vector<std::array<char, TAM_NOMBRE_CABLE>> nombres;
     int32_t numBichosGrabados = 0;
     int32_t numChispas = 0;
+    std::vector<ChispaCable> chispas;
+    int32_t chispasActivas = 0;
+    int32_t siguienteChispa = 0;
 };

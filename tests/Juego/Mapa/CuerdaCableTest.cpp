@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "../../comun/GrabaEnMemoria.h"
@@ -341,6 +342,134 @@ TEST_F(CablesPostes, TwoHangingCharactersAreOrderedByTheirEnds)
     }
     EXPECT_FALSE(Cable::OrdenaExtremos(&suelto, &b)) << "a character on no cable";
     EXPECT_FALSE(Cable::OrdenaExtremos(&a, &suelto));
+}
+
+// ---- Sparks on an electrified cable ----
+
+// A spark picture of the test: it finishes when the test says so.
+class ParteChispa : public GEParteGrafica {
+public:
+    void CalculaVista(int32_t, const ContextoVista&, const float[3], int32_t, const EscalaVista&, int32_t) override {}
+    void Pinta(GELienzo&, int32_t, const ContextoVista&, const OrigenVista&, GEMascaraOclusion*) override {}
+    Vector3D punto, vector;
+    bool terminada = false;
+    int pasos = 0;
+};
+
+class Chispas : public CablesPostes {
+protected:
+    Chispas()
+    {
+        std::strcpy(cable.token, "Chispas");
+        cable.electrificable = 1;
+        cable.configurado = 1;
+        cable.EnlazaYCreaGraficos();
+    }
+    GEParteGrafica* CreaChispa(const Vector3D& p, const Vector3D& v) override
+    {
+        if (!hayChispas) return nullptr;
+        auto* c = new ParteChispa;
+        c->punto = p;
+        c->vector = v;
+        hechas.push_back(c);
+        return c;
+    }
+    void AvanzaChispa(GEParteGrafica* p) override { ++static_cast<ParteChispa*>(p)->pasos; }
+    bool IsChispaTerminada(const GEParteGrafica* p) override { return static_cast<const ParteChispa*>(p)->terminada; }
+    // Ticks until a new spark shows (at most the longest wait, 25 ticks); false when none does.
+    bool EsperaChispa()
+    {
+        const int32_t antes = cable.GetChispasActivas();
+        for (int i = 0; i < 26; ++i) {
+            cable.Actualiza();
+            if (cable.GetChispasActivas() > antes) return true;
+        }
+        return false;
+    }
+    bool hayChispas = true;
+    std::vector<ParteChispa*> hechas;
+};
+
+TEST_F(Chispas, EachFortySixUnitsOfCableHaveASparkSlot)
+{
+    // 200 units: four slots, hidden objects in layer 0 of the cable's view with the spark's
+    // sort cylinder and an empty part slot.
+    ASSERT_EQ(cable.GetNumChispas(), 4);
+    ASSERT_EQ(Capas().Cuenta(), 4u);
+    for (const ChispaCable& c : cable.GetChispas()) {
+        ASSERT_NE(c.objeto, nullptr);
+        EXPECT_TRUE(c.objeto->IsOculto());
+        EXPECT_EQ(c.objeto->capa, 0);
+        EXPECT_EQ(c.objeto->GetNumPartes(), 1u);
+        EXPECT_EQ(c.objeto->GetReferencia().GetRadio(), RADIO_CHISPA);
+        EXPECT_EQ(c.parte, nullptr);
+    }
+    // Making them again replaces them; releasing the cable takes them away.
+    cable.EnlazaYCreaGraficos();
+    EXPECT_EQ(Capas().Cuenta(), 4u);
+    cable.Libera();
+    EXPECT_EQ(Capas().Cuenta(), 0u);
+}
+
+TEST_F(Chispas, ASparkAppearsOnAnElectrifiedCableAndEnds)
+{
+    // Not electrified: no spark however long it waits.
+    EXPECT_FALSE(EsperaChispa());
+    cable.Electrifica();
+    ASSERT_TRUE(EsperaChispa());
+    ASSERT_EQ(hechas.size(), 1u);
+    const ChispaCable& c = cable.GetChispas()[0];
+    ASSERT_EQ(c.parte, hechas[0]);
+    EXPECT_TRUE(c.parte->IsMostrada());
+    EXPECT_FALSE(c.objeto->IsOculto());
+    EXPECT_EQ(cable.GetSiguienteChispa(), 1);
+    // Somewhere between a tenth and nine tenths of the way, on the cable.
+    EXPECT_GE(hechas[0]->punto.x, 20.0f);
+    EXPECT_LE(hechas[0]->punto.x, 180.0f);
+    EXPECT_FLOAT_EQ(hechas[0]->punto.z, 100.0f);
+    EXPECT_EQ(c.objeto->posicionDibujo[0], hechas[0]->punto.x);
+    EXPECT_GE(hechas[0]->vector.x, -1.0f);
+    EXPECT_LE(hechas[0]->vector.x, 0.0f);
+    EXPECT_GE(c.vida, 3);
+    EXPECT_LE(c.vida, 7);
+
+    // Its life runs out: hidden, and kept while its picture still plays.
+    const int32_t vida = c.vida;
+    for (int32_t i = 0; i < vida; ++i) cable.Actualiza();
+    EXPECT_EQ(c.vida, 0);
+    EXPECT_EQ(c.oculta, 1);
+    EXPECT_FALSE(hechas[0]->IsMostrada());
+    EXPECT_EQ(hechas[0]->pasos, vida);
+    cable.Actualiza();
+    EXPECT_EQ(c.parte, hechas[0]) << "still playing";
+    hechas[0]->terminada = true;
+    const int32_t activas = cable.GetChispasActivas();
+    cable.Actualiza();
+    EXPECT_EQ(c.parte, nullptr);
+    EXPECT_EQ(c.objeto->GetParte(0), nullptr);
+    EXPECT_LE(cable.GetChispasActivas(), activas);
+}
+
+TEST_F(Chispas, SparksTakeTheSlotsInTurnAndNoneWithoutAPicture)
+{
+    cable.Electrifica();
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(EsperaChispa()) << i;
+    EXPECT_EQ(cable.GetChispasActivas(), 4);
+    EXPECT_EQ(cable.GetSiguienteChispa(), 0) << "wraps after the last slot";
+    for (size_t i = 0; i < 4; ++i) EXPECT_NE(cable.GetChispas()[i].parte, nullptr) << i;
+
+    // When the effects make no picture, no spark shows and the slot stays empty.
+    Cable otro;
+    Tiende(otro, 0.0f, 40.0f);
+    std::strcpy(otro.token, "Otro");
+    otro.electrificable = otro.configurado = 1;
+    otro.EnlazaYCreaGraficos();
+    otro.Electrifica();
+    hayChispas = false;
+    for (int i = 0; i < 60; ++i) otro.Actualiza();
+    EXPECT_EQ(otro.GetNumChispas(), 1);
+    EXPECT_EQ(otro.GetChispasActivas(), 0);
+    EXPECT_EQ(otro.GetChispas()[0].parte, nullptr);
 }
 
 }  // namespace
