@@ -160,7 +160,9 @@ CapasVista* Cable::GetCapas() const
 void Cable::CreaChispas()
 {
     LiberaChispas();
-    numChispas = std::max(1, static_cast<int32_t>(longitudRecta * 0.021881837f));
+    // A loaded length may be anything: the slot count stays within what a scene can hold.
+    const float cuenta = longitudRecta * 0.021881837f;
+    numChispas = cuenta >= 1.0f ? static_cast<int32_t>(std::min(cuenta, static_cast<float>(MAX_CHISPAS_CABLE))) : 1;
     chispas.assign(static_cast<size_t>(numChispas), {});
     if (CapasVista* capas = GetCapas()) {
         for (ChispaCable& c : chispas) {

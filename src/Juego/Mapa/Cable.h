@@ -48,6 +48,8 @@ struct ChispaCable {
 // The sort reference of a spark slot: a cylinder of this radius and height.
 constexpr float RADIO_CHISPA = 20.0f;
 constexpr float ALTO_CHISPA = 15.0f;
+// The most spark slots a cable gets (one per 45.7 units: a cable some 187,000 units long).
+constexpr int32_t MAX_CHISPAS_CABLE = 4096;
 
 // What a cable needs of the characters: whether one may hang on it now (it has a motor that is
 // attached to nothing else). The game installs one at start-up; until then nobody may.

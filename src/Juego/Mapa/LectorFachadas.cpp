@@ -60,6 +60,17 @@ void LectorFachadas::PreparaTrasCarga(Mundo& m)
     AgrupaFachadas(lista.data(), static_cast<int32_t>(lista.size()));
 }
 
+void LectorFachadas::SetMundo(Mundo& m)
+{
+    mundo = &m;
+    SetServiciosFachada(this);
+}
+
+Cable* LectorFachadas::BuscaCable(const char* nombre)
+{
+    return mundo != nullptr && nombre != nullptr && nombre[0] != '\0' ? mundo->BuscaCable(nombre) : nullptr;
+}
+
 int32_t LectorFachadas::GetNumEscenario(const char* nombre)
 {
     return mundo != nullptr && nombre != nullptr ? mundo->GetNumEscenario(nombre) : -1;

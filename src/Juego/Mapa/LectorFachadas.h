@@ -17,7 +17,11 @@ public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override;
     void PreparaTrasCarga(Mundo& mundo) override;
 
+    // Answers for this world from now on (the cables' reader reads before the facades).
+    void SetMundo(Mundo& m);
+
     int32_t GetNumEscenario(const char* nombre) override;
+    Cable* BuscaCable(const char* nombre) override;
     Bicho* BuscaBicho(const char* nombre, bool informa) override;
     DescripcionFachada* BuscaDescripcionFachada(int32_t id) override;
     int32_t GetMarcaFrame() override { return marcaFrame; }

@@ -22,6 +22,7 @@
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mundo/CablesJuego.h"
 #include "Juego/Mundo/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Mundo/Mundo.h"
@@ -213,6 +214,9 @@ struct InstalacionJuego::Lectores {
     ActorTramosPared actorTramos;
     ConsultasDummyJuego dummies;
     LectorRailes railes;
+    LectorCables cables{fachadas};
+    CaraObjetosJuego objetos;
+    ServiciosCableDinamicoMundo cablesDinamicos;
 };
 
 struct InstalacionJuego::Sonidos {
@@ -252,6 +256,9 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_FACHADAS, &lectores->fachadas);
     PonActorTickMundo(TICK_TRAMOS_PARED, &lectores->actorTramos);
     PonLectorSeccionMundo(PASO_RAILES, &lectores->railes);
+    PonLectorSeccionMundo(PASO_CABLES, &lectores->cables);
+    PonCaraObjetosMundo(&lectores->objetos);
+    PonServiciosCableDinamico(&lectores->cablesDinamicos);
     InstalaRuidosYLuces();
     InstalaPasosSonidoMundo();
     InstalaPasosExplosiones();
@@ -270,6 +277,9 @@ void InstalacionJuego::Retira()
     QuitaPasosSonidoMundo();
     RetiraRuidosYLuces();
     PonLectorSeccionMundo(PASO_RAILES, nullptr);
+    PonLectorSeccionMundo(PASO_CABLES, nullptr);
+    PonCaraObjetosMundo(nullptr);
+    PonServiciosCableDinamico(nullptr);
     PonActorTickMundo(TICK_TRAMOS_PARED, nullptr);
     for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})
         PonLectorSeccionMundo(paso, nullptr);

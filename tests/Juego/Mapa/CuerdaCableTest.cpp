@@ -158,8 +158,7 @@ TEST_F(Cuerdas, NoViewNoPiecesAndNoShadow)
     EXPECT_EQ(c.GetCuerda()->sombraValida, 0);
 }
 
-// The run-time cable's record: 40 bytes, its owner, the rope's presence word and the rope's
-// block (1 + 72 bytes and two polygon references).
+// The run-time cable's record round-trips, its rope made again from the loaded ends.
 TEST_F(Cuerdas, TheRunTimeCablesSaveRoundTrips)
 {
     CableDinamico c;
@@ -169,8 +168,9 @@ TEST_F(Cuerdas, TheRunTimeCablesSaveRoundTrips)
         return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return k.GrabaCarga(d, f); });
     };
     const std::vector<uint8_t> datos = graba(c);
-    const size_t conBicho = datos.size();
-    EXPECT_GE(conBicho, 40u + 4u + 1u + 72u + 2u * 8u);
+    // 40 bytes, the owner's name (an empty one: its length and its NUL), the presence word, the
+    // rope's byte and 72 bytes, and its two polygons (index and scene each).
+    EXPECT_EQ(datos.size(), 40u + 5u + 4u + 1u + 72u + 2u * 8u);
     EXPECT_EQ(Capas().Cuenta(), 4u);
 
     CableDinamico q;
