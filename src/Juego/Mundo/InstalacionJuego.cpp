@@ -21,6 +21,7 @@
 #include "Juego/Mapa/LectorFachadas.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
 #include "Juego/Mundo/LectoresMundo.h"
@@ -217,6 +218,7 @@ struct InstalacionJuego::Lectores {
     LectorCables cables{fachadas};
     CaraObjetosJuego objetos;
     ServiciosCableDinamicoMundo cablesDinamicos;
+    ServiciosAccionesMundo acciones;
 };
 
 struct InstalacionJuego::Sonidos {
@@ -259,6 +261,7 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_CABLES, &lectores->cables);
     PonCaraObjetosMundo(&lectores->objetos);
     PonServiciosCableDinamico(&lectores->cablesDinamicos);
+    PonServiciosAcciones(&lectores->acciones);
     InstalaRuidosYLuces();
     InstalaPasosSonidoMundo();
     InstalaPasosExplosiones();
@@ -280,6 +283,7 @@ void InstalacionJuego::Retira()
     PonLectorSeccionMundo(PASO_CABLES, nullptr);
     PonCaraObjetosMundo(nullptr);
     PonServiciosCableDinamico(nullptr);
+    PonServiciosAcciones(nullptr);
     PonActorTickMundo(TICK_TRAMOS_PARED, nullptr);
     for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})
         PonLectorSeccionMundo(paso, nullptr);

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "../../comun/GrabaEnMemoria.h"
+#include "../../comun/ImagenReferencia.h"
+#include "EngineGrafico/GraficosPrueba.h"
+#include "EngineGrafico/Objetos3D/ObjetosPrueba.h"
 #include "../Mundo/RuidosPrueba.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteClima.h"
@@ -93,6 +96,43 @@ TEST_F(Cuerdas, ARopeFollowsThePolygonsBetweenItsEnds)
         EXPECT_EQ(c.GetCuerda(), nullptr);
         EXPECT_EQ(Capas().Cuenta(), 0u) << "a released cable leaves no piece behind";
     }
+}
+
+// The rope and its shadow as drawn: a sloping rope across the shared edge (two pieces) in the
+// rope's grey over a grey floor, its shadow darkening the floor under it; before and after its
+// far end moves.
+TEST_F(Cuerdas, TheDrawnRopeMatchesItsReferencePicture)
+{
+    Escenario& e = *mundo.escenarios->escenarios[0];
+    e.colorSombra[0] = e.colorSombra[1] = e.colorSombra[2] = 64;
+    CableDinamico c;
+    Tiende(c, {20, 20, 10}, {180, 80, 40});
+    ASSERT_EQ(c.GetCuerda()->numPiezas, 2u);
+    GETransformacion t = prueba::CamaraSimple();
+    ContextoVista contexto{0, 0, &t};
+    constexpr int32_t kAncho = 200, kAlto = 100;
+    auto dibuja = [&]() {
+        prueba::LienzoPrueba lienzo(kAncho, kAlto);
+        lienzo.Llena(0x8410);
+        const OrigenVista origen{0.0f, -95.0f, 1.0f};
+        // The shadow's layer under the rope's.
+        for (int32_t capa : {CAPA_SOMBRA_CUERDA, CAPA_PIEZAS_CUERDA}) {
+            for (const auto& o : Capas().objetos) {
+                if (o->capa != capa) continue;
+                o->PreparaVista(0, contexto, EscalaVista{}, 1);
+                o->PreparaPartes(lienzo.lienzo, 0, contexto, origen, 0, false);
+                o->PintaPartes(lienzo.lienzo, 0, contexto, origen, nullptr);
+            }
+        }
+        std::vector<uint16_t> pixeles(size_t(kAncho) * kAlto);
+        for (int32_t y = 0; y < kAlto; ++y)
+            for (int32_t x = 0; x < kAncho; ++x) pixeles[size_t(y) * kAncho + size_t(x)] = lienzo.Pixel(x, y);
+        return pixeles;
+    };
+    EXPECT_TRUE(referencia::Compara(dibuja().data(), kAncho, kAlto, "Juego/Mapa", "cuerda_tendida.bmp"));
+    c.SetExtremos({20, 20, 10}, {60, 90, 30}, 0);
+    ASSERT_EQ(c.GetCuerda()->numPiezas, 1u);
+    EXPECT_TRUE(referencia::Compara(dibuja().data(), kAncho, kAlto, "Juego/Mapa", "cuerda_movida.bmp"));
 }
 
 TEST_F(Cuerdas, PiecesPointAlongTheRopeFromTheirLowerEnd)

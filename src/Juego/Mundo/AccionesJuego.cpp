@@ -1,0 +1,41 @@
+#include "Juego/Mundo/AccionesJuego.h"
+
+#include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/SonidosMundo.h"
+#include "data/Dificultad.h"
+
+int32_t ServiciosAccionesMundo::GetIndiceEscenario(PoligonoMapa* poligono)
+{
+    return g_Mundo != nullptr && poligono != nullptr ? g_Mundo->GetEscenarioDePoligono(poligono) : -1;
+}
+
+PoligonoMapa* ServiciosAccionesMundo::GetPoligonoBajoPunto(int32_t escenario, const Vector3D& punto)
+{
+    GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
+    return g != nullptr ? g->GetPoligonoBajoPunto(punto.x, punto.y, punto.z) : nullptr;
+}
+
+void ServiciosAccionesMundo::CreaExplosion(const Vector3D& centro, PoligonoMapa* poligono, int32_t tipo, Bicho* autor)
+{
+    if (g_Mundo != nullptr) g_Mundo->CreaExplosion(centro, poligono, tipo, autor);
+}
+
+void ServiciosAccionesMundo::ReproduceSonido(const char* codigo, const Vector3D& punto, int32_t escenario,
+                                             int32_t parametro, float volumen)
+{
+    if (codigo != nullptr) ::ReproduceSonido(CodigoCuatroLetras(codigo), punto, escenario, parametro, nullptr, volumen);
+}
+
+void ServiciosAccionesMundo::EmiteRuido(const char* codigo, const Vector3D& punto, PoligonoMapa* poligono, Bicho* bicho)
+{
+    if (codigo != nullptr) ::EmiteRuido(CodigoCuatroLetras(codigo), punto, poligono, bicho);
+}
+
+int32_t ServiciosAccionesMundo::PrecargaSonido(const char* codigo)
+{
+    return codigo != nullptr ? ::PrecargaSonido(CodigoCuatroLetras(codigo)) : 1;
+}
+
+int32_t ServiciosAccionesMundo::GetDificultadActual() { return GetDificultadDatos(); }

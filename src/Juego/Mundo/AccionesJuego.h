@@ -1,0 +1,19 @@
+// What the actions reach of the running world: the scenes of polygons, the floor under a point,
+// explosions, sounds and noise events, the sound preload and the difficulty. Windows, vehicles,
+// bullet marks, explosion effects and the floor walk keep the answers of a game without those
+// parts until they exist.
+#pragma once
+
+#include "Juego/Bichos/ServiciosAcciones.h"
+
+class ServiciosAccionesMundo : public ServiciosAcciones {
+public:
+    int32_t GetIndiceEscenario(PoligonoMapa* poligono) override;
+    PoligonoMapa* GetPoligonoBajoPunto(int32_t escenario, const Vector3D& punto) override;
+    void CreaExplosion(const Vector3D& centro, PoligonoMapa* poligono, int32_t tipo, Bicho* autor) override;
+    void ReproduceSonido(const char* codigo, const Vector3D& punto, int32_t escenario, int32_t parametro,
+                         float volumen) override;
+    void EmiteRuido(const char* codigo, const Vector3D& punto, PoligonoMapa* poligono, Bicho* bicho) override;
+    int32_t PrecargaSonido(const char* codigo) override;
+    int32_t GetDificultadActual() override;
+};
