@@ -466,9 +466,9 @@ bool Cable::EnganchaBicho(Bicho* poste, Vector3D& punto, PoligonoMapa*& poligono
         if (!hay) return false;
     }
     GeometriaEscenario* g = GetMallaMapa().GetGeometriaEscenario(poste->escenario);
-    poligono = g != nullptr ? g->GetPoligonoSegmento({poste->posicion.x, poste->posicion.y}, {punto.x, punto.y},
-                                                     poste->poligono)
-                            : nullptr;
+    poligono = g != nullptr
+                   ? g->GetPoligonoSegmento({poste->posicion.x, poste->posicion.y}, {punto.x, punto.y}, poste->poligono)
+                   : nullptr;
     if (poligono == nullptr) return false;
     const uint32_t flags = GetMallaMapa().GetFlags(poligono);
     if ((flags & POLIGONO_TRANSITABLE) == 0 || (flags & POLIGONO_ALAMBRADA) != 0) return false;

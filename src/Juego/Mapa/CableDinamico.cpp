@@ -196,8 +196,8 @@ void CuerdaCable::CreaPiezas(const std::vector<PuntoCuerda>& puntos, bool sombra
         const float hasta[3] = {q.x, q.y, q.z};
         const uint8_t* color = sombra ? e->colorSombra : nullptr;
         if (!parte || o->SetNumPartes(1) != 0 ||
-            parte->Crea(desde, hasta, true, color ? color[0] : rojo, color ? color[1] : verde,
-                        color ? color[2] : azul, EstiloPieza(sombra, palabra, noche), sombra) != 0 ||
+            parte->Crea(desde, hasta, true, color ? color[0] : rojo, color ? color[1] : verde, color ? color[2] : azul,
+                        EstiloPieza(sombra, palabra, noche), sombra) != 0 ||
             o->SetParte(parte.get(), 0) != 0) {
             capas->BorraObjeto(o);
             continue;
@@ -322,7 +322,8 @@ void CableDinamico::SetModo(int32_t nuevoModo)
     modo = nuevoModo;
     if (modo == 1) {
         cuerda.reset(new (std::nothrow) CuerdaCable);
-        if (cuerda) cuerda->Crea(PoligonoBajoA(), extremoA, extremoB, escenario, GRIS_CUERDA, GRIS_CUERDA, GRIS_CUERDA, true);
+        if (cuerda)
+            cuerda->Crea(PoligonoBajoA(), extremoA, extremoB, escenario, GRIS_CUERDA, GRIS_CUERDA, GRIS_CUERDA, true);
     }
 }
 

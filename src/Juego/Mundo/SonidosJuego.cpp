@@ -139,8 +139,7 @@ int32_t ServiciosEfectosJuego::GetClaveCable(const CableDinamico* cable)
 
 void ServiciosEfectosJuego::DestruyeCableDinamico(CableDinamico* cable) { delete cable; }
 
-int32_t ServiciosEfectosJuego::GrabaCargaCableDinamico(int32_t direccion, CableDinamico* cable,
-                                                       FlujoGrabaCarga* flujo)
+int32_t ServiciosEfectosJuego::GrabaCargaCableDinamico(int32_t direccion, CableDinamico* cable, FlujoGrabaCarga* flujo)
 {
     return cable != nullptr ? cable->GrabaCarga(direccion, flujo) : 1;
 }

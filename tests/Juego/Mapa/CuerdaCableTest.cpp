@@ -332,7 +332,8 @@ TEST_F(CablesPostes, APostHangsItsCharacterWhereTheCableMeetsItsCircle)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         poste.posicion = c.poste;
-        poste.poligono = mundo.GetGeometriaEscenario(0)->GetPoligonoBajoPunto(std::min(c.poste.x, 199.0f), c.poste.y, 0);
+        poste.poligono =
+            mundo.GetGeometriaEscenario(0)->GetPoligonoBajoPunto(std::min(c.poste.x, 199.0f), c.poste.y, 0);
         Vector3D p;
         PoligonoMapa* poligono = nullptr;
         ASSERT_EQ(cable.EnganchaBicho(&poste, p, poligono, c.referencia), c.engancha);

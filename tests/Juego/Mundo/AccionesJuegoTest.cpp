@@ -22,10 +22,8 @@ TEST_F(AccionesDelMundo, ScenesAndFloorsComeFromTheWorld)
         int32_t poligono;  // index in the scene; -1 for none
     };
     const Caso casos[] = {
-        {0, {50, 50, 0}, 0},
-        {0, {150, 50, 0}, 1},
-        {2, {2050, 50, 0}, 0},
-        {1, {50, 50, 0}, -1},  // scene 1 lies at x 1000
+        {0, {50, 50, 0}, 0},   {0, {150, 50, 0}, 1},
+        {2, {2050, 50, 0}, 0}, {1, {50, 50, 0}, -1},  // scene 1 lies at x 1000
         {7, {50, 50, 0}, -1},  // no such scene
     };
     for (const Caso& c : casos) {

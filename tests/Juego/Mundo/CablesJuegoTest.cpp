@@ -53,14 +53,15 @@ protected:
 
 TEST_F(CablesDelMundo, TheSectionIsReadIntoTheWorldAndLinkedAfterTheMission)
 {
-    ASSERT_EQ(fichero.LeeTexto("[ .CABLES ( "
-                               "[ .TOKEN Tendido .ESC PATIO .CABLE_FIN Canalon .NODOS ( [ .POS ( 0 50 0 ) .ALTURA 100 ] "
-                               "[ .POS ( 150 50 0 ) .ALTURA 100 ] ) ] "
-                               "[ .TOKEN Canalon .ESC PATIO .CABLE_INICIO Tendido .NODOS ( [ .POS ( 150 50 0 ) ] "
-                               "[ .POS ( 150 90 0 ) ] [ .POS ( 190 90 0 ) ] ) ] "
-                               "[ .TOKEN Perdido .ESC NINGUNO .NODOS ( [ .POS ( 0 0 0 ) ] [ .POS ( 1 1 0 ) ] ) ] ) ]",
-                               nullptr),
-              0);
+    ASSERT_EQ(
+        fichero.LeeTexto("[ .CABLES ( "
+                         "[ .TOKEN Tendido .ESC PATIO .CABLE_FIN Canalon .NODOS ( [ .POS ( 0 50 0 ) .ALTURA 100 ] "
+                         "[ .POS ( 150 50 0 ) .ALTURA 100 ] ) ] "
+                         "[ .TOKEN Canalon .ESC PATIO .CABLE_INICIO Tendido .NODOS ( [ .POS ( 150 50 0 ) ] "
+                         "[ .POS ( 150 90 0 ) ] [ .POS ( 190 90 0 ) ] ) ] "
+                         "[ .TOKEN Perdido .ESC NINGUNO .NODOS ( [ .POS ( 0 0 0 ) ] [ .POS ( 1 1 0 ) ] ) ] ) ]",
+                         nullptr),
+        0);
     ASSERT_EQ(lector.Lee(mundo, fichero.GetRaiz()->GetHijo("CABLES")), 0);
     const std::vector<Cable*> cables = Cables();
     ASSERT_EQ(cables.size(), 3u) << "every entry is kept, read or not";
@@ -108,9 +109,8 @@ TEST_F(CablesDelMundo, TheWorldsRunTimeCablesAreMadeSavedAndLoaded)
     mundo.QuitaCablesDinamicos(1);
     EXPECT_EQ(mundo.BuscaCableDinamico(1), nullptr);
     EXPECT_EQ(vistas[0]->capas.Cuenta(), 0u);
-    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaCablesDinamicos(d, f); },
-                             datos),
-              0);
+    ASSERT_EQ(
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaCablesDinamicos(d, f); }, datos), 0);
     CableDinamico* otra = mundo.BuscaCableDinamico(1);
     ASSERT_NE(otra, nullptr);
     ASSERT_NE(otra->GetCuerda(), nullptr);
