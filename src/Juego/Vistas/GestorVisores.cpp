@@ -791,6 +791,16 @@ bool GestorVisores::IsVisibleActivo(const float punto[3]) const
     return VisorActivo && VisorActivo->IsPuntoVisible(punto);
 }
 
+void GestorVisores::GetPosicionVistaActiva(float punto[3], float direccion[3]) const
+{
+    if (VisorActivo) {
+        VisorActivo->GetPosicionVista(punto, direccion);
+        return;
+    }
+    punto[0] = punto[1] = punto[2] = 0.0f;
+    direccion[0] = direccion[1] = direccion[2] = 0.0f;
+}
+
 void GestorVisores::DesplazaActivo(const float puntoPlano[2])
 {
     if (VisorActivo) VisorActivo->DesplazaA(puntoPlano, 4.0f, 40.0f);

@@ -232,6 +232,8 @@ public:
     void EscenarioAnterior();
     void EscenarioSiguiente();
     bool IsVisibleActivo(const float punto[3]) const;
+    // The active viewer's floor point and visible extent; zeros without one.
+    void GetPosicionVistaActiva(float punto[3], float direccion[3]) const;
     void DesplazaActivo(const float puntoPlano[2]);
     void CentraActivo(const float punto[3]);
     void SigueBichoActivo(Bicho* bicho, bool bloquear);

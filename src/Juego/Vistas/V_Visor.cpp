@@ -668,7 +668,16 @@ void V_Visor::GetPosicionCamara(float salida[3], bool recalcular)
 {
     salida[0] = salida[1] = salida[2] = 0.0f;
     if (!Camara || !Render) return;
-    Camara->GetPuntoCentral(salida, recalcular ? 1 : 0, GetSueloMundo());
+    SueloCamara* suelo = GetSueloMundo();
+    // A linked sub-scenario under the middle gives the floor instead of the scenario shown.
+    float centro[2];
+    CentroPlano(centro);
+    const int32_t escenario = EscenarioEnPunto(centro);
+    ListaEscenarios* lista = Lista();
+    ListaGeometriasEscenario* gs = lista ? lista->GetGeometrias() : nullptr;
+    if (escenario != NumEscenario && suelo && gs)
+        if (GeometriaEscenario* g = gs->GetGeometria(escenario)) Suelo->geometria = g;
+    Camara->GetPuntoCentral(salida, recalcular ? 1 : 0, suelo);
 }
 
 const CamaraEscenario* V_Visor::GetPuntosCamara() const

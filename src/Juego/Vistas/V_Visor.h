@@ -349,6 +349,12 @@ public:
     void AseguraPuntoCamara();
     // Whether the world point is drawn inside the renderer's visible rectangle.
     bool IsPuntoVisible(const float punto[3]) const;
+    // The scenario under a projection-plane point: the last linked sub-scenario whose area for the
+    // current camera view holds it, else the one shown.
+    int32_t EscenarioEnPunto(const float puntoPlano[2]) const;
+    // A flat scenario's floor point under the middle of the view, and the visible extent from the
+    // top-left to the bottom-right corner on the ground; zeros otherwise.
+    void GetPosicionVista(float punto[3], float direccion[3]) const;
 
     // ---- Glides and follows ----
     void DesplazaA(const float puntoPlano[2], float aceleracion, float maxima);

@@ -13,10 +13,14 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Escenarios/VisibilidadAdicional.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/NivelesZoom.h"
 #include "Juego/Vistas/MovimientosVisor.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "base/PuntoEnPoligono.h"
 #include "data/Configuracion.h"
 #include "utils/GestorVentanas.h"
 
@@ -121,6 +125,52 @@ bool V_Visor::IsPuntoVisible(const float punto[3]) const
     const int32_t x = int32_t(p[0]), y = int32_t(p[1]);
     const GERect r = Render->GetRectPantalla();
     return x >= r.x && x < r.x + r.ancho && y >= r.y && y < r.y + r.alto;
+}
+
+int32_t V_Visor::EscenarioEnPunto(const float puntoPlano[2]) const
+{
+    if (!DatosEscenario || Vista < 0 || Vista >= VisibilidadAdicional::NUM_VISTAS) return NumEscenario;
+    int32_t escenario = NumEscenario;
+    const Punto2D p{puntoPlano[0], puntoPlano[1]};
+    for (const EscenarioAdicional& a : DatosEscenario->adicionales) {
+        if (!a.visibilidad || !a.visibilidad->seleccion[Vista]) continue;
+        const std::vector<Punto2D>& area = *a.visibilidad->seleccion[Vista];
+        if (IsPuntoEnPoligono(area.data(), uint32_t(area.size()), p)) escenario = a.escenario;
+    }
+    return escenario;
+}
+
+void V_Visor::GetPosicionVista(float punto[3], float direccion[3]) const
+{
+    punto[0] = punto[1] = punto[2] = 0.0f;
+    direccion[0] = direccion[1] = direccion[2] = 0.0f;
+    if (!Render || !DatosEscenario || DatosEscenario->tipo != Escenario::TIPO_2D) return;
+    const GETransformacion& t = Render->GetTransformacion();
+    const GERect r = Render->GetRectPantalla();
+    const float centro[2] = {float(r.x) + float(r.ancho) * 0.5f, float(r.y) + float(r.alto) * 0.5f};
+    const float arribaIzquierda[2] = {float(r.x), float(r.y)};
+    const float abajoDerecha[2] = {float(r.x + r.ancho), float(r.y + r.alto)};
+    float c[3], a[3], b[3];
+    t.Desproyecta(c, centro, 0.0f);
+    t.Desproyecta(a, arribaIzquierda, 0.0f);
+    t.Desproyecta(b, abajoDerecha, 0.0f);
+    std::copy(c, c + 3, punto);
+    direccion[0] = b[0] - a[0];
+    direccion[1] = b[1] - a[1];
+    // The floor of the sub-scenario under the middle, else of the scenario shown.
+    ListaEscenarios* lista = Lista();
+    ListaGeometriasEscenario* geometrias = lista ? lista->GetGeometrias() : nullptr;
+    GeometriaEscenario* g = geometrias ? geometrias->GetGeometria(EscenarioEnPunto(centro)) : nullptr;
+    if (!g) return;
+    PoligonoMapa* poligono = nullptr;
+    Vector3D suelo;
+    TramoPoligono* tramo = nullptr;
+    float parametro = 0.0f, altura = 0.0f;
+    if (g->BuscaPosicionValida(centro, t, &poligono, &suelo, &tramo, &parametro, &altura) != 0) {
+        punto[0] = suelo.x;
+        punto[1] = suelo.y;
+        punto[2] = suelo.z;
+    }
 }
 
 // ---- Glides and follows ----

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Escenarios/VisibilidadAdicional.h"
 #include "Juego/Mundo/NivelesZoom.h"
 #include "Juego/Vistas/MovimientosVisor.h"
 #include "Juego/Vistas/VisorPrueba.h"
@@ -574,6 +575,49 @@ TEST_F(VisorCamaraTest, VisibilidadDeUnPuntoConElBordeDerechoFuera)
     EXPECT_FALSE(visor.IsPuntoVisible(lejos));
     V_Visor sinRender;
     EXPECT_FALSE(sinRender.IsPuntoVisible(kCentroInterior));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VisorCamaraTest, ElSubescenarioBajoUnPuntoYLaPosicionDeLaVista)
+{
+    visor.SetEscenario(kPlano, kCentroInterior, 0, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
+    Escenario* plano = lista->GetEscenario(kPlano);
+    EscenarioAdicional a;
+    a.escenario = kVacio;
+    a.visibilidad = std::make_unique<VisibilidadAdicional>();
+    a.visibilidad->seleccion[0] = std::make_unique<std::vector<Punto2D>>(
+        std::vector<Punto2D>{{0.0f, 0.0f}, {100.0f, 0.0f}, {100.0f, 100.0f}, {0.0f, 100.0f}});
+    plano->adicionales.push_back(std::move(a));
+    struct Caso {
+        int32_t vista;
+        float x, y;
+        int32_t escenario;
+    };
+    for (const Caso c : {Caso{0, 50.0f, 50.0f, kVacio}, Caso{0, 150.0f, 50.0f, kPlano}, Caso{1, 50.0f, 50.0f, kPlano},
+                         Caso{5, 50.0f, 50.0f, kPlano}}) {
+        visor.Vista = c.vista;
+        const float p[2] = {c.x, c.y};
+        EXPECT_EQ(visor.EscenarioEnPunto(p), c.escenario) << c.vista << " " << c.x;
+    }
+    visor.Vista = 0;
+    plano->adicionales.clear();
+
+    // The flat view's ground: the middle's point and the visible extent.
+    float punto[3], direccion[3];
+    visor.GetPosicionVista(punto, direccion);
+    EXPECT_NE(direccion[0], 0.0f);
+    EXPECT_NE(direccion[1], 0.0f);
+    EXPECT_EQ(direccion[2], 0.0f);
+    // A 3D scenario gives zeros.
+    visor.SetEscenario(kInterior, kCentroInterior, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
+    visor.GetPosicionVista(punto, direccion);
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(punto[i], 0.0f);
+        EXPECT_EQ(direccion[i], 0.0f);
+    }
 }
 
 }  // namespace
