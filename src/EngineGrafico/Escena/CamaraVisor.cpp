@@ -27,6 +27,8 @@ void CamaraVisor::Resetea()
     CuentaQuieto = 25;
     Movido = 0;
     Visor = nullptr;
+    GiroEnCurso = 0;
+    InstanteGiro = 0;
     ModoLimite = SIN_LIMITE;
     AnchoLimite = AltoLimite = 0;
     RectLimite = {0, 0, 0, 0};
@@ -245,5 +247,31 @@ void CamaraVisor::CalculaLimites(int32_t indice)
 
 void CamaraVisor::CambiaAngulos(int32_t giro, int32_t inclinacion)
 {
-    if (Visor->CambiaAngulos(giro, inclinacion)) Espera(50);
+    // The frames go on while the new angles settle: no waiting here.
+    if (Visor->CambiaAngulos(giro, inclinacion)) {
+        GiroEnCurso = 1;
+        InstanteGiro = Reloj ? Reloj() : 0;
+    }
+}
+
+int64_t CamaraVisor::RelojPorDefecto()
+{
+    int64_t frecuencia = 0, cuenta = 0;
+    if (!GetFrecuenciaContador(frecuencia) || frecuencia <= 0 || !GetContador(cuenta)) return 0;
+    return cuenta / frecuencia * 1000 + (cuenta % frecuencia) * 1000 / frecuencia;
+}
+
+CamaraVisor::FuncionReloj CamaraVisor::Reloj = &CamaraVisor::RelojPorDefecto;
+
+bool CamaraVisor::ActualizaGiro()
+{
+    if (!GiroEnCurso) return false;
+    const int64_t ahora = Reloj ? Reloj() : InstanteGiro + kEsperaGiro;
+    // A clock that went back (or was replaced) does not hold the turn forever.
+    if (ahora - InstanteGiro >= kEsperaGiro || ahora < InstanteGiro) {
+        GiroEnCurso = 0;
+        if (Visor) Visor->MarcaRedibujo();
+        return false;
+    }
+    return true;
 }

@@ -127,6 +127,18 @@ public:
     void Gira(int32_t giro, int32_t inclinacion, const float punto[3], float zoom);
     void AlineaColumnaPar();
 
+    // A change of the view's angles is left to settle for `kEsperaGiro` milliseconds, measured on
+    // `Reloj`, while the frames go on: the later frames finish it. `ActualizaGiro` (once per
+    // frame) ends the settling when the time has passed and then asks for a full redraw; it
+    // answers whether the turn is still settling.
+    static constexpr int64_t kEsperaGiro = 50;
+    using FuncionReloj = int64_t (*)();
+    // The clock of the turns, in milliseconds; tests drive their own.
+    static FuncionReloj Reloj;
+    static int64_t RelojPorDefecto();
+    bool ActualizaGiro();
+    bool IsGiroEnCurso() const { return GiroEnCurso != 0; }
+
     void Reinicia();
     void CalculaLimites(int32_t escenario);
     void GetPuntoCentral(float punto[3], int32_t opciones, SueloCamara* geometrias, const void** poligono = nullptr);
@@ -159,6 +171,9 @@ public:
     const Punto2D* PoligonoLimite = nullptr;
     uint32_t NumPuntosLimite = 0;
     int32_t CuentaReinicio = 2;
+    // The last angle change still settling, and when it was made.
+    uint8_t GiroEnCurso = 0;
+    int64_t InstanteGiro = 0;
 
 private:
     void Resetea();

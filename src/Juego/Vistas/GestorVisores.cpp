@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include <cstdio>
+
+#include "EngineGrafico/Escena/GERender3D.h"
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Vistas/MovimientosVisor.h"
+#include "sound/GestorSndFis.h"
 #include "data/GrabaCarga.h"
 #include "utils/EventoInput.h"
 #include "utils/V_Ventana.h"
@@ -348,7 +355,12 @@ void GestorVisores::Actualiza()
     }
     if (VisorActivo && Env().IsEntradaAceptada()) TeclasCamara();
     for (V_Visor* v : Visores)
-        if (v) v->AplicaVelocidad();
+        if (v) v->ActualizaCamara();
+    if (VisorActivo) {
+        ActualizaOyente();
+        char linea[512];
+        if (Env().IsGrabandoOReproduciendo() && GetLineaTraza(linea, sizeof linea)) Env().EscribeTraza(linea);
+    }
 }
 
 RitmoCamara GestorVisores::GetRitmoCamara(CaraEntornoGestorVisores& entorno)
@@ -378,6 +390,7 @@ void GestorVisores::TeclasCamara()
     if (teclas) {
         // A scroll key stops a follow at once.
         v->SetDesplazamientoManual(true);
+        TeclasGiroYZoom(ritmo);
         return;
     }
     v->SetDesplazamientoManual(false);
@@ -390,6 +403,7 @@ void GestorVisores::TeclasCamara()
         if (x >= ancho - 2) v->DesplazaXMas(ritmo.velocidad);
         if (y >= alto - 2) v->DesplazaYMas(ritmo.velocidad);
     }
+    TeclasGiroYZoom(ritmo);
 }
 
 // ---- Dramatic viewer ----
@@ -555,4 +569,379 @@ int32_t GestorVisores::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         GrabaCargaValor(direccion, &RefrescoPendiente, flujo))
         return falla();
     return 0;
+}
+
+// ---- Camera steps ----
+
+namespace {
+
+// Degrees of a binary angle, 0 to 360.
+float GradosDe(int32_t binario) { return float(double(uint32_t(binario)) * 360.0 / 4294967296.0); }
+
+ListaEscenarios* ListaMundo() { return g_Mundo ? g_Mundo->escenarios.Get() : nullptr; }
+
+Escenario* EscenarioMundo(int32_t i)
+{
+    ListaEscenarios* lista = ListaMundo();
+    return lista && i >= 0 && i < lista->GetNumEscenarios() ? lista->GetEscenario(i) : nullptr;
+}
+
+bool IsPlano(const V_Visor& v)
+{
+    const Escenario* e = v.GetDatosEscenario();
+    return e && e->tipo == Escenario::TIPO_2D;
+}
+
+bool IsLibre3D(const V_Visor& v)
+{
+    const Escenario* e = v.GetDatosEscenario();
+    return e && e->tipo == Escenario::TIPO_3D;
+}
+
+}  // namespace
+
+void GestorVisores::TeclasGiroYZoom(const RitmoCamara& ritmo)
+{
+    V_Visor* v = VisorActivo;
+    if (!v) return;
+    CaraEntornoGestorVisores& e = Env();
+    const bool gira = IsLibre3D(*v) || (IsPlano(*v) && v->CamaraLibre);
+    if (e.IsComandoActivo(CMD_CAMARA_LEFT) && gira) v->GiraMenos(ritmo.paso);
+    if (e.IsComandoActivo(CMD_CAMARA_RIGHT) && gira) v->GiraMas(ritmo.paso);
+    if (e.IsComandoActivo(CMD_CAMARA_UP) && v->CamaraLibre) v->InclinaMas();
+    if (e.IsComandoActivo(CMD_CAMARA_DOWN) && v->CamaraLibre) v->InclinaMenos();
+    const bool niveles = v->IsModoNiveles();
+    const bool acerca = e.IsComandoActivo(CMD_ZOOM_IN);
+    if (acerca) {
+        if (niveles) {
+            v->ZoomAcercaNivel(ritmo.tipoZoom);
+        } else {
+            v->SetZoom(v->GetZoom() * ritmo.factorZoom);
+            v->SetCambiado(true);
+        }
+    }
+    if (!acerca && e.IsComandoActivo(CMD_ZOOM_OUT)) {
+        if (niveles) {
+            v->ZoomAlejaNivel(ritmo.tipoZoom);
+        } else {
+            v->SetZoom(v->GetZoom() / ritmo.factorZoom);
+            v->SetCambiado(true);
+        }
+    }
+    if (e.IsComandoActivo(CMD_ZOOM_NORMAL)) v->RestauraVista();
+}
+
+bool GestorVisores::GetLineaTraza(char* linea, size_t tamano) const
+{
+    const V_Visor* v = VisorActivo;
+    if (!v || tamano == 0) return false;
+    float posicion[2];
+    v->GetPosicion(posicion);
+    const Escenario* e = v->GetDatosEscenario();
+    const int32_t giro = v->GetRender3D() ? v->GetRender3D()->rotacion : 0;
+    std::snprintf(linea, tamano, "Visor %5.2f %5.2f  Esc:  %s  Cam: %d  Ang:%5.1f\r\n", double(posicion[0]),
+                  double(posicion[1]), e ? e->nombre.c_str() : "", v->Vista, double(GradosDe(giro)));
+    return true;
+}
+
+void GestorVisores::ActualizaOyente()
+{
+    GestorSndFis* sonido = g_Mundo ? g_Mundo->gestorSndFis.Get() : nullptr;
+    if (!sonido) return;
+    const auto oyente = [sonido](int32_t indice, V_Visor* v) {
+        if (v && v->GetRender3D()) {
+            const GERect r = v->GetRender3D()->GetRectPantalla();
+            const int32_t rect[4] = {r.x, r.y, r.ancho, r.alto};
+            sonido->SetOyente(indice, true, rect, v->GetTransformacion(), v->GetZoom(), v->GetNumEscenario());
+        } else {
+            const int32_t rect[4] = {};
+            sonido->SetOyente(indice, false, rect, GETransformacion{}, 0.0f, 0);
+        }
+    };
+    oyente(0, VisorActivo);
+    oyente(1, DramaActivo ? VisorDrama : nullptr);
+}
+
+void GestorVisores::SetMundo(const RegistroCreacionVisor& r)
+{
+    for (V_Visor* v : Visores) {
+        if (!v) continue;
+        v->SetEscenario(r.escenario, r.punto, r.vista, r.inclinacion, r.giro, -1.0f, nullptr, false);
+        v->Cambiado = 0;
+        v->PuntoCamara[0] = v->PuntoCamara[1] = v->PuntoCamara[2] = FLT_MAX;
+    }
+    AlineaVisores();
+}
+
+void GestorVisores::ReiniciaVistas()
+{
+    for (V_Visor* v : Visores)
+        if (v) v->ReiniciaCamara();
+}
+
+std::unique_ptr<RegistroDisposicion> GestorVisores::GuardaDisposicion() const
+{
+    auto r = std::make_unique<RegistroDisposicion>();
+    r->disposicion = Disposicion;
+    for (size_t i = 0; i < Visores.size(); ++i) {
+        V_Visor* v = Visores[i];
+        EntradaDisposicion& e = r->visores[i];
+        if (!v) continue;
+        e.escenario = v->GetNumEscenario();
+        v->GetPosicionCamara(e.punto, true);
+        e.vista = v->Vista;
+        const GERender3D* render = v->GetRender3D();
+        e.inclinacion = render ? GradosDe(render->inclinacion) : FLT_MAX;
+        e.giro = render ? GradosDe(render->rotacion) : FLT_MAX;
+        e.zoom = v->GetZoom();
+        e.cambiado = v->Cambiado;
+    }
+    return r;
+}
+
+void GestorVisores::RestauraDisposicion(const RegistroDisposicion& r)
+{
+    if (r.disposicion >= 0 && r.disposicion <= 10) Disposicion = r.disposicion;
+    AplicaDisposicion();
+    for (size_t i = 0; i < Visores.size(); ++i) {
+        V_Visor* v = Visores[i];
+        const EntradaDisposicion& e = r.visores[i];
+        if (!v) continue;
+        v->SetEscenario(e.escenario, e.punto, e.vista, e.inclinacion, e.giro, e.zoom, nullptr, false);
+        v->Cambiado = uint8_t(e.cambiado & 0xFF);
+    }
+}
+
+int32_t GestorVisores::ListaEscenariosVisibles(std::vector<VisorEscenario>& visores) const
+{
+    const size_t antes = visores.size();
+    const auto anade = [&visores](const V_Visor* v) {
+        if (!v || !v->GetPadre() || !v->GetDatosEscenario()) return;
+        visores.push_back({v->GetNumEscenario(), v->Vista, v->GetAnguloGiro()});
+    };
+    for (const V_Visor* v : Visores) anade(v);
+    anade(VisorDrama);
+    return int32_t(visores.size() - antes);
+}
+
+// ---- Forwarders ----
+
+void GestorVisores::SetZoomActivo(float zoom)
+{
+    if (VisorActivo) VisorActivo->SetZoom(zoom);
+}
+
+void GestorVisores::ZoomPorFactorActivo(float factor)
+{
+    if (!VisorActivo) return;
+    VisorActivo->SetZoom(VisorActivo->GetZoom() * factor);
+    VisorActivo->SetCambiado(true);
+}
+
+void GestorVisores::ZoomEntreFactorActivo(float factor)
+{
+    if (!VisorActivo) return;
+    VisorActivo->SetZoom(VisorActivo->GetZoom() / factor);
+    VisorActivo->SetCambiado(true);
+}
+
+void GestorVisores::VistaAnteriorActivo()
+{
+    if (VisorActivo) VisorActivo->VistaAnterior();
+}
+
+void GestorVisores::VistaSiguienteActivo()
+{
+    if (VisorActivo) VisorActivo->VistaSiguiente();
+}
+
+void GestorVisores::VistaAnteriorSiPermitido()
+{
+    if (VisorActivo && IsPlano(*VisorActivo) && !VisorActivo->CamaraLibre) VisorActivo->VistaAnterior();
+}
+
+void GestorVisores::VistaSiguienteSiPermitido()
+{
+    if (VisorActivo && IsPlano(*VisorActivo) && !VisorActivo->CamaraLibre) VisorActivo->VistaSiguiente();
+}
+
+void GestorVisores::VistaExtraActivo()
+{
+    if (VisorActivo && IsPlano(*VisorActivo) && !VisorActivo->CamaraLibre) VisorActivo->VistaExtra();
+}
+
+void GestorVisores::EscenarioAnterior()
+{
+    ListaEscenarios* lista = ListaMundo();
+    if (!VisorActivo || !lista || lista->GetNumEscenarios() <= 0 || !Env().IsTeclasCamaraPermitidas()) return;
+    const int32_t actual = VisorActivo->GetNumEscenario();
+    VisorActivo->SetEscenarioNumero(actual <= 0 ? lista->GetNumEscenarios() - 1 : actual - 1);
+}
+
+void GestorVisores::EscenarioSiguiente()
+{
+    ListaEscenarios* lista = ListaMundo();
+    if (!VisorActivo || !lista || lista->GetNumEscenarios() <= 0 || !Env().IsTeclasCamaraPermitidas()) return;
+    const int32_t actual = VisorActivo->GetNumEscenario();
+    VisorActivo->SetEscenarioNumero(actual + 1 >= lista->GetNumEscenarios() ? 0 : actual + 1);
+}
+
+bool GestorVisores::IsVisibleActivo(const float punto[3]) const
+{
+    return VisorActivo && VisorActivo->IsPuntoVisible(punto);
+}
+
+void GestorVisores::GetPosicionVistaActiva(float punto[3], float direccion[3]) const
+{
+    if (VisorActivo) {
+        VisorActivo->GetPosicionVista(punto, direccion);
+        return;
+    }
+    punto[0] = punto[1] = punto[2] = 0.0f;
+    direccion[0] = direccion[1] = direccion[2] = 0.0f;
+}
+
+void GestorVisores::DesplazaActivo(const float puntoPlano[2])
+{
+    if (VisorActivo) VisorActivo->DesplazaA(puntoPlano, 4.0f, 40.0f);
+}
+
+void GestorVisores::CentraActivo(const float punto[3])
+{
+    if (VisorActivo) VisorActivo->Centra(punto, 4.0f, 40.0f);
+}
+
+void GestorVisores::SigueBichoActivo(Bicho* bicho, bool bloquear)
+{
+    if (VisorActivo) VisorActivo->SigueBicho(bicho, bloquear, 4.0f, 40.0f);
+}
+
+void GestorVisores::DetieneActivo()
+{
+    if (VisorActivo) VisorActivo->DetieneMovimiento();
+}
+
+void GestorVisores::SituaActivo(const RegistroCreacionVisor& r)
+{
+    if (VisorActivo) VisorActivo->SetEscenario(r.escenario, r.punto, r.vista, r.inclinacion, r.giro, -1.0f, nullptr, false);
+}
+
+void GestorVisores::CentraEnBicho(Bicho* bicho)
+{
+    if (!VisorActivo || !bicho) return;
+    float objetivo[3];
+    MovimientoVisorPosicion::GetPosicionSeguida(*bicho, objetivo);
+    if (bicho->escenario != VisorActivo->GetNumEscenario())
+        VisorActivo->SetEscenario(bicho->escenario, objetivo, -1, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+    else if (!VisorActivo->IsPuntoVisible(objetivo))
+        VisorActivo->CentraEnPunto(objetivo);
+}
+
+bool GestorVisores::IsEntidadVisible(const Bicho* bicho) const
+{
+    if (!bicho) return false;
+    float objetivo[3];
+    MovimientoVisorPosicion::GetPosicionSeguida(*bicho, objetivo);
+    for (const V_Visor* v : Visores)
+        if (v && v->GetNumEscenario() == bicho->escenario && v->IsPuntoVisible(objetivo)) return true;
+    return false;
+}
+
+void GestorVisores::MuestraPosicion(const float punto[3], int32_t escenario)
+{
+    if (!VisorActivo) return;
+    if (escenario == VisorActivo->GetNumEscenario())
+        VisorActivo->CentraEnPunto(punto);
+    else
+        VisorActivo->SetEscenario(escenario, punto, -1, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+}
+
+void GestorVisores::MuestraPosicionCompleta(const float punto[3], int32_t escenario, float giro, float inclinacion)
+{
+    if (!VisorActivo) return;
+    const Escenario* e = EscenarioMundo(escenario);
+    VisorActivo->SetEscenario(escenario, punto, e ? e->GetVistaCercana(giro) : -1, inclinacion, giro, -1.0f, nullptr,
+                              false);
+}
+
+void GestorVisores::MuestraPosicionDesde(const float punto[3], const float desde[3], int32_t escenario, float giro,
+                                         float inclinacion, float zoom)
+{
+    if (VisorActivo) VisorActivo->SetEscenarioDesde(punto, desde, escenario, giro, inclinacion, zoom);
+}
+
+void GestorVisores::MuestraPosicionGirando(const float punto[3], const float desde[3], int32_t escenario, float giro,
+                                           float inclinacionInicial, float inclinacionFinal, float zoom)
+{
+    if (VisorActivo)
+        VisorActivo->SetEscenarioGirando(punto, desde, escenario, giro, inclinacionInicial, inclinacionFinal, zoom);
+}
+
+int32_t GestorVisores::GetVistaCamara(RegistroVistaVisor& salida) const
+{
+    return VisorActivo ? VisorActivo->GetVista(salida) : 0;
+}
+
+void GestorVisores::SetVistaCamara(const RegistroVistaVisor& registro)
+{
+    if (VisorActivo) VisorActivo->SetVistaRegistro(registro);
+}
+
+void GestorVisores::SetMiraDrama(int32_t tipo)
+{
+    if (VisorDrama) VisorDrama->SetMira(tipo);
+}
+
+// ---- Developer toggles ----
+
+void GestorVisores::ConmutaLimites()
+{
+    if (VisorActivo) VisorActivo->Limitado = VisorActivo->Limitado ? 0 : 1;
+}
+
+void GestorVisores::ConmutaCamaraLibre()
+{
+    if (VisorActivo) VisorActivo->CamaraLibre = VisorActivo->CamaraLibre ? 0 : 1;
+}
+
+void GestorVisores::ConmutaPintaEscenario()
+{
+    if (VisorActivo) VisorActivo->PintaEscenario = VisorActivo->PintaEscenario ? 0 : 1;
+}
+
+void GestorVisores::ConmutaMarcaMalla1Activo()
+{
+    if (VisorActivo) VisorActivo->ConmutaMarcaMalla1();
+}
+
+void GestorVisores::ConmutaMarcaMalla2Activo()
+{
+    if (VisorActivo) VisorActivo->ConmutaMarcaMalla2();
+}
+
+void GestorVisores::ConmutaMarcaFondoActivo()
+{
+    if (VisorActivo) VisorActivo->ConmutaMarcaFondo();
+}
+
+void GestorVisores::ConmutaMarcoActivo()
+{
+    if (VisorActivo) VisorActivo->ConmutaOpcionRender(0x2);
+}
+
+void GestorVisores::ConmutaSinEscenarioActivo()
+{
+    if (VisorActivo) VisorActivo->ConmutaOpcionRender(0x4);
+}
+
+void GestorVisores::ConmutaMarcadorActivo(int32_t traza)
+{
+    if (VisorActivo) VisorActivo->ConmutaMarcador(traza);
+    if (DramaActivo && VisorDrama) VisorDrama->ConmutaMarcador(traza);
+}
+
+void GestorVisores::ConmutaBitMarcadorActivo(int32_t bit)
+{
+    if (VisorActivo) VisorActivo->ConmutaBitMarcador(bit);
+    if (DramaActivo && VisorDrama) VisorDrama->ConmutaBitMarcador(bit);
 }

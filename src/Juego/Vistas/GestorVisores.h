@@ -9,8 +9,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "EngineGrafico/Grafico2D/GESuperficie.h"
 #include "Juego/Vistas/CursorMundo.h"
@@ -18,6 +20,23 @@
 
 class V_Ventana;
 struct EventoInput;
+struct VisorEscenario;
+
+// Where one viewer looks, as a layout record keeps it (angles in degrees).
+struct EntradaDisposicion {
+    int32_t escenario = 0;
+    float punto[3] = {};
+    int32_t vista = -1;
+    float inclinacion = FLT_MAX;
+    float giro = FLT_MAX;
+    float zoom = -1.0f;
+    int32_t cambiado = 0;
+};
+// A layout and the views of the six viewers, to put back later.
+struct RegistroDisposicion {
+    int32_t disposicion = 0;
+    EntradaDisposicion visores[6];
+};
 
 // One cell of a layout: a coordinate value v with multiplier m is v x m pixels when v >= 0 and
 // (S / -v) x m when v < 0, S being the available width (x, ancho) or height (y, alto).
@@ -117,6 +136,9 @@ public:
     virtual bool IsMargenesLibres() { return false; }
     // The global parameters' "SCROLLENMARGENES" (section "VISORES").
     virtual bool IsDesplazamientoBorde() { return false; }
+    // The input manager records or plays back input, and the line it writes into its log.
+    virtual bool IsGrabandoOReproduciendo() { return false; }
+    virtual void EscribeTraza(const char* linea) { (void)linea; }
 };
 
 class GestorVisores : public CaraGestorVisores {
@@ -183,6 +205,66 @@ public:
     void SetDrama(const PeticionDrama& peticion);
     void CierraDrama();
 
+    // ---- Camera steps of the manager ----
+    // The turn, tilt and zoom keys on the active viewer.
+    void TeclasGiroYZoom(const RitmoCamara& ritmo);
+    // The line of the input log for the active viewer's camera.
+    bool GetLineaTraza(char* linea, size_t tamano) const;
+    // Binds the six viewers to the record at the default zoom and aligns them.
+    void SetMundo(const RegistroCreacionVisor& registro);
+    void ReiniciaVistas();
+    std::unique_ptr<RegistroDisposicion> GuardaDisposicion() const;
+    void RestauraDisposicion(const RegistroDisposicion& registro);
+    // The viewers on screen (the six attached ones, then the dramatic one) as the scenario list
+    // collects the shown scenarios from them; the count added.
+    int32_t ListaEscenariosVisibles(std::vector<VisorEscenario>& visores) const;
+
+    // ---- Forwarded to the active viewer (nothing without one; angles in degrees) ----
+    void SetZoomActivo(float zoom);
+    void ZoomPorFactorActivo(float factor);
+    void ZoomEntreFactorActivo(float factor);
+    void VistaAnteriorActivo();
+    void VistaSiguienteActivo();
+    // Only on a flat scenario without the free camera.
+    void VistaAnteriorSiPermitido();
+    void VistaSiguienteSiPermitido();
+    void VistaExtraActivo();
+    void EscenarioAnterior();
+    void EscenarioSiguiente();
+    bool IsVisibleActivo(const float punto[3]) const;
+    // The active viewer's floor point and visible extent; zeros without one.
+    void GetPosicionVistaActiva(float punto[3], float direccion[3]) const;
+    void DesplazaActivo(const float puntoPlano[2]);
+    void CentraActivo(const float punto[3]);
+    void SigueBichoActivo(Bicho* bicho, bool bloquear);
+    void DetieneActivo();
+    void SituaActivo(const RegistroCreacionVisor& registro);
+    void CentraEnBicho(Bicho* bicho);
+    // Whether a viewer shows the bicho's scenario with the bicho in sight.
+    bool IsEntidadVisible(const Bicho* bicho) const;
+    void MuestraPosicion(const float punto[3], int32_t escenario);
+    void MuestraPosicionCompleta(const float punto[3], int32_t escenario, float giro, float inclinacion);
+    void MuestraPosicionDesde(const float punto[3], const float desde[3], int32_t escenario, float giro,
+                              float inclinacion, float zoom);
+    void MuestraPosicionGirando(const float punto[3], const float desde[3], int32_t escenario, float giro,
+                                float inclinacionInicial, float inclinacionFinal, float zoom);
+    // The active viewer's view record: 28, or 0 without an active viewer.
+    int32_t GetVistaCamara(RegistroVistaVisor& salida) const;
+    void SetVistaCamara(const RegistroVistaVisor& registro);
+    void SetMiraDrama(int32_t tipo);
+
+    // ---- Developer toggles on the active viewer ----
+    void ConmutaLimites();
+    void ConmutaCamaraLibre();
+    void ConmutaPintaEscenario();
+    void ConmutaMarcaMalla1Activo();
+    void ConmutaMarcaMalla2Activo();
+    void ConmutaMarcaFondoActivo();
+    void ConmutaMarcoActivo();
+    void ConmutaSinEscenarioActivo();
+    void ConmutaMarcadorActivo(int32_t traza);
+    void ConmutaBitMarcadorActivo(int32_t bit);
+
     // ---- Visible scenarios ----
     // Whether a binary angle lies on the arc from `desde` to `hasta` (wrapping through 0).
     static bool DentroDeArco(uint32_t angulo, uint32_t desde, uint32_t hasta);
@@ -198,7 +280,8 @@ public:
     void CierraDramatico() override { CierraDrama(); }
     void MuestraEnActivo(int32_t escenario, const float punto[3], int32_t vista, float inclinacion,
                          float giro) override;
-    void ActualizaOyente() override {}
+    // The sound listeners follow the active and the dramatic viewer.
+    void ActualizaOyente() override;
 
     // ---- Reading ----
     V_Visor* GetVisor(int32_t i) const { return (i >= 0 && i < NUM_VISORES) ? Visores[size_t(i)] : nullptr; }

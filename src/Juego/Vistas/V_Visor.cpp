@@ -265,6 +265,7 @@ int32_t V_Visor::Crea(CaraGestorVisores* gestor, int32_t id, const char* nombre,
         return 1;
     }
     Mira = Entorno().CreaMira();
+    LeePosicionMision();
     SetNombre(nombre);
     if (registro) {
         SetEscenario(registro->escenario, registro->punto, registro->vista, registro->inclinacion, registro->giro,
@@ -445,7 +446,7 @@ void V_Visor::Desliza(const float punto[3], float zoom, const int32_t desde[2])
 void V_Visor::CambiaVista(int32_t vista)
 {
     if (!Grafico || !DatosEscenario) return;
-    if (PuntoCamara[0] == FLT_MAX && Render) GetPosicionCamara(PuntoCamara, true);
+    AseguraPuntoCamara();
     if (DatosEscenario->tipo == Escenario::TIPO_2D) {
         GEVistaFondo* registro = Grafico->GetVista(vista);
         if (registro && Render) {
@@ -465,6 +466,16 @@ void V_Visor::CambiaVista(int32_t vista)
         float p[2];
         Proyecta(PuntoCamara, p);
         Camara->SetPosicionZoom(p, Camara->Zoom, false);
+    }
+    // A level zoom-out whose end zoom the new view cannot take around the point is dropped.
+    if (AnimZoomAleja && IsModoNiveles() && DatosEscenario->tipo == Escenario::TIPO_2D && Render &&
+        PuntoCamara[0] != FLT_MAX) {
+        float p[2];
+        Proyecta(PuntoCamara, p);
+        if (!Camara->IsZoomLibre(p, AnimZoomAleja->GetZoomFinal())) {
+            AnimZoomAleja.reset();
+            if (!AnimZoomAcerca) AjustaANivel();
+        }
     }
 }
 
@@ -517,6 +528,9 @@ void V_Visor::ActualizaEscalaRender()
 void V_Visor::InicioFrame()
 {
     if (!MoviendoseSostenido) Moviendose = 0;
+    // A turn still settling keeps the view drawn as moving; once settled the camera asks for a
+    // full redraw.
+    if (Camara && Camara->ActualizaGiro()) Moviendose = 1;
     if (CuentaFundido > 0) --CuentaFundido;
     if (Camara && Camara->CuentaReinicio > 0) Camara->Reinicia();
     if (padre && PendienteRepintar && g_Mundo) g_Mundo->PideRefrescoEscenarios(1);
@@ -654,7 +668,16 @@ void V_Visor::GetPosicionCamara(float salida[3], bool recalcular)
 {
     salida[0] = salida[1] = salida[2] = 0.0f;
     if (!Camara || !Render) return;
-    Camara->GetPuntoCentral(salida, recalcular ? 1 : 0, GetSueloMundo());
+    SueloCamara* suelo = GetSueloMundo();
+    // A linked sub-scenario under the middle gives the floor instead of the scenario shown.
+    float centro[2];
+    CentroPlano(centro);
+    const int32_t escenario = EscenarioEnPunto(centro);
+    ListaEscenarios* lista = Lista();
+    ListaGeometriasEscenario* gs = lista ? lista->GetGeometrias() : nullptr;
+    if (escenario != NumEscenario && suelo && gs)
+        if (GeometriaEscenario* g = gs->GetGeometria(escenario)) Suelo->geometria = g;
+    Camara->GetPuntoCentral(salida, recalcular ? 1 : 0, suelo);
 }
 
 const CamaraEscenario* V_Visor::GetPuntosCamara() const
@@ -712,8 +735,7 @@ bool V_Visor::CambiaAngulos(int32_t giro, int32_t inclinacion)
 {
     if (!Render || (Render->rotacion == giro && Render->inclinacion == inclinacion)) return false;
     const float origen[2] = {Render->origen[0], Render->origen[1]};
-    Render->SetVista(giro, inclinacion, origen);
-    return true;
+    return SetVistaAngulos(giro, inclinacion, origen);
 }
 
 void V_Visor::GetMapeoPantalla(float origen[2], float* escala) const
@@ -959,6 +981,7 @@ bool V_Visor::AplicaVelocidad()
         const float delta[2] = {VelocidadX, VelocidadY};
         Desplaza(delta, true);
         movido = true;
+        if (Movimiento) Movimiento->Reanuda();
     }
     ImpulsoX = ImpulsoY = 0.0f;
     if (Camara) Camara->AlineaColumnaPar();

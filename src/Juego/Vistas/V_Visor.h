@@ -106,12 +106,21 @@ public:
         (void)flujo;
         return 1;
     }
+    // One frame of the motion; true when it has finished (the viewer then ends it).
+    virtual bool Actualiza() { return true; }
+    // The camera was moved under the motion: it goes on from where the camera now is.
+    virtual void Reanuda() {}
 };
 
 // A zoom or turn animation of a viewer (owned, deleted when the view changes).
 class CaraAnimacionVisor {
 public:
     virtual ~CaraAnimacionVisor() = default;
+    // One frame of the animation; true when it has finished (the viewer then deletes it).
+    virtual bool Actualiza() { return true; }
+    // A zoom animation's end zoom and zoom-step kind.
+    virtual float GetZoomFinal() const { return 1.0f; }
+    virtual int32_t GetTipo() const { return 0; }
 };
 
 // The sight overlay drawn over a viewer: type 0 none, 1 binoculars, 2 gun sight.
@@ -151,20 +160,13 @@ public:
     // Whether the input manager plays a recording back.
     virtual bool IsReproduciendo();
     // A new glide of the viewer's camera to a projection-plane point, already started; null when
-    // none can be made.
+    // none can be made. The default makes the viewers' own glide.
     virtual std::unique_ptr<CaraMovimientoVisor> CreaDeslizamiento(V_Visor& visor, const float punto[2],
-                                                                   float aceleracion, float maxima)
-    {
-        (void)visor, (void)punto, (void)aceleracion, (void)maxima;
-        return nullptr;
-    }
+                                                                   float aceleracion, float maxima);
     virtual std::unique_ptr<CaraMiraVisor> CreaMira() { return nullptr; }
     // A saved motion of the viewer's camera read back; null (the load fails) when none can be.
-    virtual std::unique_ptr<CaraMovimientoVisor> CargaMovimiento(V_Visor& visor, FlujoGrabaCarga* flujo)
-    {
-        (void)visor, (void)flujo;
-        return nullptr;
-    }
+    // The default reads the viewers' own glide or follow.
+    virtual std::unique_ptr<CaraMovimientoVisor> CargaMovimiento(V_Visor& visor, FlujoGrabaCarga* flujo);
     // The in-game interface's scenario display is told the scenario shown.
     virtual void AvisaEscenario(int32_t escenario) { (void)escenario; }
     // The application draws the current cursor.
@@ -179,6 +181,8 @@ public:
         (void)i, (void)cable;
         return false;
     }
+    // The world's automatic camera zones as the zone follow reads them; null without any.
+    virtual const class MundoMovimientoCamara* GetZonasCamara() { return nullptr; }
 };
 
 // The viewer manager as its viewers see it.
@@ -335,6 +339,87 @@ public:
     // The player scrolled: a running glide or follow ends.
     void SetDesplazamientoManual(bool valor);
 
+    // ---- Camera control: placing (world points, or points of the projection plane) ----
+    struct RegistroEscenario;
+    void CentraEnPunto(const float punto[3]);
+    void Situa(const float punto[3], float zoom);
+    void SituaEnPlano(const float puntoPlano[2], float zoom);
+    void CentraEnPuntoPantalla(const float puntoPlano[2]);
+    // Works `PuntoCamara` out again when it is unset or a follow runs.
+    void AseguraPuntoCamara();
+    // Whether the world point is drawn inside the renderer's visible rectangle.
+    bool IsPuntoVisible(const float punto[3]) const;
+    // The scenario under a projection-plane point: the last linked sub-scenario whose area for the
+    // current camera view holds it, else the one shown.
+    int32_t EscenarioEnPunto(const float puntoPlano[2]) const;
+    // A flat scenario's floor point under the middle of the view, and the visible extent from the
+    // top-left to the bottom-right corner on the ground; zeros otherwise.
+    void GetPosicionVista(float punto[3], float direccion[3]) const;
+
+    // ---- Glides and follows ----
+    void DesplazaA(const float puntoPlano[2], float aceleracion, float maxima);
+    void Centra(const float punto[3], float aceleracion, float maxima);
+    void SigueBicho(Bicho* bicho, bool bloquear, float aceleracion, float maxima);
+    void DetieneMovimiento();
+
+    // ---- Zoom ----
+    // The steps and factor of a zoom-step kind (0 normal, 1 slow, 2 fast; any other: none).
+    static void GetPasosZoom(int32_t tipo, int32_t& pasos, float& factor);
+    // Level mode: the limits on and the free camera off.
+    bool IsModoNiveles() const { return Limitado != 0 && CamaraLibre == 0; }
+    void SetZoom(float zoom);
+    void SetEscala(float desde, float hasta);
+    void ZoomAcercaNivel(int32_t tipo);
+    void ZoomAlejaNivel(int32_t tipo);
+    // The zoom of the first level after `nivel` the camera can show here, 1.0 when none.
+    float NivelAlejaDisponible(int32_t nivel);
+    void RestauraVista();
+
+    // ---- Turning (binary angles) ----
+    void GiraMas(int32_t delta);
+    void GiraMenos(int32_t delta);
+    void SetAngulos(int32_t giro, int32_t inclinacion);
+    void InclinaMas();
+    void InclinaMenos();
+    void GiraA(int32_t giro, int32_t inclinacion, const float punto[3], float zoom);
+    void GiraEnPuntoCamara(int32_t giro, int32_t inclinacion);
+    // A flat scenario binds every camera view on those angles; else the renderer takes them.
+    bool SetVistaAngulos(int32_t giro, int32_t inclinacion, const float origen[2]);
+    // The scenario camera point after (`adelante`) or before the current rotation.
+    void BuscaPuntoCamara(bool adelante, int32_t& giro, int32_t& inclinacion) const;
+    void GiraPuntoSiguiente();
+    void GiraPuntoAnterior();
+
+    // ---- Camera views of flat scenarios ----
+    void VistaSiguiente();
+    void VistaAnterior();
+    void VistaExtra();
+
+    // ---- Entering a scenario from where a bicho was seen (angles in degrees) ----
+    void SetEscenarioDesde(const float punto[3], const float desde[3], int32_t escenario, float giro,
+                           float inclinacion, float zoom);
+    void SetEscenarioGirando(const float punto[3], const float desde[3], int32_t escenario, float giro,
+                             float inclinacionInicial, float inclinacionFinal, float zoom);
+
+    // ---- Camera memory ----
+    void GuardaRegistroEscenario(int32_t escenario, const float punto[3], int32_t vista, float inclinacion,
+                                 float giro, float zoom);
+    // The remembered camera of a scenario over its defaults; false when the scenario is unknown.
+    bool GetRegistroEscenario(int32_t escenario, RegistroEscenario& salida) const;
+    void OlvidaRegistros();
+    // Reads the options' last position of the mission into the mission-position fields.
+    void LeePosicionMision();
+    void AplicaPosicionMision();
+    void ReiniciaCamara();
+
+    // ---- Per frame ----
+    void ActualizaCamara();
+    void SigueZona();
+
+    CaraAnimacionVisor* GetAnimGiro() const { return AnimGiro.get(); }
+    CaraAnimacionVisor* GetAnimZoomAleja() const { return AnimZoomAleja.get(); }
+    CaraAnimacionVisor* GetAnimZoomAcerca() const { return AnimZoomAcerca.get(); }
+
     // ---- Saved state ----
     // Saves (1) or loads (0) the viewer record; 0 on success. A load first resets the viewer and
     // stores `gestor`; a failed load leaves a released viewer.
@@ -349,6 +434,8 @@ public:
     void SetMarcaFondo(bool valor);
     void SetMarcaMalla1(bool valor);
     void SetMarcaMalla2(bool valor);
+    // Toggles bits of the drawing options' option word.
+    void ConmutaOpcionRender(int32_t bits) { OpcionesRender.opciones ^= bits; }
 
     // ---- Developer traces ----
     void AnadeMarcador(int32_t traza, int32_t parametro);
@@ -480,6 +567,14 @@ private:
 
     // Every field to its reset value (owned parts already released).
     void Reinicia();
+    // A turn through the camera around `PuntoCamara`, marking the view changed and moving.
+    void GiraVista(int32_t giro, int32_t inclinacion);
+    // The endings of a view step: a glide to a point (not a follow) and the turn animation.
+    void AcabaCambioVista();
+    // Ends the glide or follow with its follow state.
+    void AcabaSeguimiento();
+    // The zoom snaps to a level at rest.
+    void AjustaANivel();
     // Ends the turn animation and any glide or follow: `Siguiendo` cleared, the buttons
     // rearranged, `PuntoCamara` forgotten.
     void AcabaMovimiento();

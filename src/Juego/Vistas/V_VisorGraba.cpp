@@ -136,8 +136,10 @@ void V_Visor::RehaceTrasCarga(bool botonIr, bool botonCerrar)
 int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGestorVisores* gestor)
 {
     if (direccion) {
-        // The zoom the viewer is heading for.
-        ZoomObjetivo = GetZoom();
+        // The zoom the viewer is heading for: the end of a running zoom animation, else its own.
+        ZoomObjetivo = AnimZoomAleja    ? AnimZoomAleja->GetZoomFinal()
+                       : AnimZoomAcerca ? AnimZoomAcerca->GetZoomFinal()
+                                        : GetZoom();
     } else {
         Libera();
         Reinicia();

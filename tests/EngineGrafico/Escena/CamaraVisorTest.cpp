@@ -101,6 +101,7 @@ public:
     bool conRender = true, conEscenario = true;
     bool limites = true, libre = false, secundario = false, entero = true, yuv = true;
     int32_t redibujos = 0, scrolls = 0, cambios = 0;
+    bool angulosCambian = false;
     SueloFalso suelo;
     float origen[2] = {0, 0};
     float escala = 1;
@@ -121,7 +122,7 @@ public:
     bool CambiaAngulos(int32_t, int32_t) override
     {
         ++cambios;
-        return false;
+        return angulosCambian;
     }
     void GetMapeoPantalla(float o[2], float* e) const override
     {
@@ -399,6 +400,61 @@ TEST_F(CamaraVisorPrueba, PintaDebugDelRectangulo)
     EXPECT_EQ(lienzo.Pixel(9, 300), rojo);
     EXPECT_EQ(lienzo.Pixel(300, 9), rojo);
     EXPECT_EQ(lienzo.Pixel(315, 235), lienzo.lienzo.GetColor(255, 0, 255)) << "the centre's cross";
+}
+
+}  // namespace
+
+namespace {
+
+// The turn's clock, moved by hand.
+int64_t g_AhoraGiro = 0;
+int64_t RelojGiroPrueba() { return g_AhoraGiro; }
+
+TEST_F(CamaraVisorPrueba, UnCambioDeAngulosSeAsientaEnLosFotogramasSiguientesSinEsperar)
+{
+    const CamaraVisor::FuncionReloj anterior = CamaraVisor::Reloj;
+    CamaraVisor::Reloj = &RelojGiroPrueba;
+    g_AhoraGiro = 1000;
+    const float punto[3] = {100, 100, 0};
+
+    // Angles that do not change start nothing.
+    camara.Gira(0, 0, punto, 1.0f);
+    EXPECT_FALSE(camara.IsGiroEnCurso());
+    EXPECT_FALSE(camara.ActualizaGiro());
+
+    visor.angulosCambian = true;
+    camara.Gira(1 << 26, 0, punto, 1.0f);
+    EXPECT_EQ(g_AhoraGiro, 1000) << "the turn returned without the clock moving: nothing waited";
+    EXPECT_TRUE(camara.IsGiroEnCurso());
+    const int32_t redibujos = visor.redibujos;
+    struct Fotograma {
+        int64_t ms;  // time since the change
+        bool enCurso;
+    };
+    for (const Fotograma f : {Fotograma{0, true}, Fotograma{20, true}, Fotograma{49, true}}) {
+        g_AhoraGiro = 1000 + f.ms;
+        EXPECT_EQ(camara.ActualizaGiro(), f.enCurso) << f.ms;
+        EXPECT_EQ(visor.redibujos, redibujos) << f.ms;
+    }
+    // A second change while settling starts the wait again from its own moment.
+    g_AhoraGiro = 1050;
+    camara.Gira(1 << 27, 0, punto, 1.0f);
+    g_AhoraGiro = 1060;
+    EXPECT_TRUE(camara.ActualizaGiro()) << "10 ms after the second change";
+    g_AhoraGiro = 1099;
+    EXPECT_TRUE(camara.ActualizaGiro());
+    g_AhoraGiro = 1100;
+    EXPECT_FALSE(camara.ActualizaGiro()) << "50 ms after the second change";
+    EXPECT_FALSE(camara.IsGiroEnCurso());
+    EXPECT_EQ(visor.redibujos, redibujos + 1) << "the settled turn asks for one full redraw";
+    EXPECT_FALSE(camara.ActualizaGiro());
+    EXPECT_EQ(visor.redibujos, redibujos + 1);
+
+    // A clock that goes back does not hold the turn forever.
+    camara.Gira(1 << 26, 0, punto, 1.0f);
+    g_AhoraGiro = 10;
+    EXPECT_FALSE(camara.ActualizaGiro());
+    CamaraVisor::Reloj = anterior;
 }
 
 }  // namespace

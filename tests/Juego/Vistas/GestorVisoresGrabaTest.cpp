@@ -153,3 +153,65 @@ TEST_F(GestorVisoresGrabaTest, UnBloqueDanadoFallaEnteroSinDejarNada)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace prueba_visor;
+
+TEST_F(GestorVisoresGrabaTest, UnDeslizamientoEnCursoSeGuardaYSigueIgualTrasCargar)
+{
+    entorno.deslizamientoReal = true;
+    ASSERT_EQ(original.Crea(nullptr), 0);
+    V_Visor* v = original.GetVisor(0);
+    v->Limitado = 0;
+    float c0[2];
+    v->GetCentro(c0);
+    const float destino[2] = {c0[0] + 300.0f, c0[1] - 200.0f};
+    v->DesplazaA(destino, 4.0f, 40.0f);
+    for (int32_t i = 0; i < 4; ++i) v->ActualizaCamara();  // halfway up to speed
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(original));
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria(Rutina(copia), bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(GrabaEnMemoria(Rutina(copia)), bytes);
+
+    V_Visor* w = copia.GetVisor(0);
+    w->Limitado = 0;
+    ASSERT_NE(w->GetMovimiento(), nullptr);
+    EXPECT_FALSE(w->GetMovimiento()->IsSeguimiento());
+    // Both go on frame by frame to the same place and end on the same frame.
+    for (int32_t frame = 0; frame < 20; ++frame) {
+        SCOPED_TRACE(frame);
+        v->ActualizaCamara();
+        w->ActualizaCamara();
+        float a[2], b[2];
+        v->GetCentro(a);
+        w->GetCentro(b);
+        EXPECT_FLOAT_EQ(a[0], b[0]);
+        EXPECT_FLOAT_EQ(a[1], b[1]);
+        EXPECT_EQ(v->GetMovimiento() == nullptr, w->GetMovimiento() == nullptr);
+    }
+    EXPECT_EQ(w->GetMovimiento(), nullptr);
+    float c[2];
+    w->GetCentro(c);
+    EXPECT_NEAR(c[0], destino[0], 0.01f);
+    EXPECT_NEAR(c[1], destino[1], 0.01f);
+}
+
+TEST_F(GestorVisoresGrabaTest, LaZoomDeDestinoEsLaDelFinDeLaAnimacion)
+{
+    ASSERT_EQ(original.Crea(nullptr), 0);
+    struct Caso {
+        float desde, hasta;
+    };
+    for (const Caso c : {Caso{1.0f, 2.0f}, Caso{1.0f, 0.5f}}) {
+        original.GetVisor(2)->SetEscala(c.desde, c.hasta);
+        const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(original));
+        ASSERT_EQ(CargaDeMemoria(Rutina(copia), bytes), 0);
+        EXPECT_EQ(copia.GetVisor(2)->ZoomObjetivo, c.hasta);
+        EXPECT_EQ(copia.GetVisor(2)->AnimacionZoom, 1);
+        EXPECT_EQ(copia.GetVisor(1)->ZoomObjetivo, original.GetVisor(1)->GetZoom()) << "no animation: its own zoom";
+    }
+}
+
+}  // namespace

@@ -4,9 +4,13 @@
 #include "Juego/Vistas/GestorVisores.h"
 
 #include <set>
+#include <string>
 #include <vector>
 
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Vistas/VisorPrueba.h"
+#include "sound/GestorSndFis.h"
 #include "utils/EventoInput.h"
 
 namespace {
@@ -38,6 +42,8 @@ public:
     }
     bool IsMargenesLibres() override { return margenesLibres; }
     bool IsDesplazamientoBorde() override { return bordeActivo; }
+    bool IsGrabandoOReproduciendo() override { return grabando; }
+    void EscribeTraza(const char* linea) override { trazas.push_back(linea); }
 
     int32_t ancho = 640, alto = 480;
     V_Ventana* contenedor = nullptr;
@@ -50,6 +56,8 @@ public:
     GERect libre{};
     bool margenesLibres = false;
     bool bordeActivo = true;
+    bool grabando = false;
+    std::vector<std::string> trazas;
 };
 
 struct R {
@@ -475,6 +483,354 @@ TEST_F(GestorVisoresTest, ElVisorDramaticoSeAbreEnSuRecuadro_SeMueveYSeCierra)
     gestorVisores.SetDisposicion(0);
     gestorVisores.Destruye();
     contenedor.Destruye();
+}
+
+}  // namespace
+
+namespace {
+
+constexpr double kGradoBinario = 4294967296.0 / 360.0;
+const float kCentro[3] = {1835.0f, 1710.0f, 0.0f};
+
+TEST_F(GestorVisoresTest, LasTeclasDeGiroInclinacionYZoomActuanSobreElVisorActivo)
+{
+    Crea();
+    V_Visor* v = gestorVisores.GetVisorActivo();
+    struct Caso {
+        const char* que;
+        std::set<int32_t> comandos;
+        int32_t escenario;
+        bool libre;  // free camera (and no level mode)
+        int64_t giro;  // the rotation's change, binary
+        int64_t inclinacion;
+        float zoom;  // the zoom's factor
+    };
+    const int64_t grado = 11930464;
+    const Caso casos[] = {
+        {"turn left, normal", {CMD_CAMARA_LEFT}, kInterior, false, -(1 << 26), 0, 1.0f},
+        {"turn right, fast", {CMD_CAMARA_RIGHT, CMD_SCROLLYZOOM_RAPIDO}, kInterior, false, 1 << 27, 0, 1.0f},
+        {"turn right, slow wins", {CMD_CAMARA_RIGHT, CMD_SCROLLYZOOM_RAPIDO, CMD_SCROLLYZOOM_LENTO},
+         kInterior, false, 1 << 25, 0, 1.0f},
+        {"no turn on a flat scenario", {CMD_CAMARA_LEFT}, kPlano, false, 0, 0, 1.0f},
+        {"turn on a flat one with the free camera", {CMD_CAMARA_LEFT}, kPlano, true, -(1 << 26), 0, 1.0f},
+        {"tilt only with the free camera", {CMD_CAMARA_UP}, kInterior, false, 0, 0, 1.0f},
+        {"tilt up", {CMD_CAMARA_UP}, kInterior, true, 0, grado, 1.0f},
+        {"tilt down", {CMD_CAMARA_DOWN}, kInterior, true, 0, -grado, 1.0f},
+        {"zoom in", {CMD_ZOOM_IN}, kInterior, true, 0, 0, 1.05f},
+        {"zoom in, fast", {CMD_ZOOM_IN, CMD_SCROLLYZOOM_RAPIDO}, kInterior, true, 0, 0, 1.085f},
+        {"zoom out, slow", {CMD_ZOOM_OUT, CMD_SCROLLYZOOM_LENTO}, kInterior, true, 0, 0, 1.0f / 1.015f},
+        {"zoom in wins over out", {CMD_ZOOM_IN, CMD_ZOOM_OUT}, kInterior, true, 0, 0, 1.05f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        v->SetEscenario(c.escenario, kCentro, 0, 40.0f, 20.0f, 1.0f, nullptr, false);
+        v->CamaraLibre = c.libre ? 1 : 0;
+        v->Limitado = c.libre ? 0 : 1;
+        v->Cambiado = 0;
+        int32_t g0 = 0, i0 = 0;
+        v->GetAnguloGiro(g0);
+        v->GetAnguloInclinacion(i0);
+        const float z0 = v->GetZoom();
+        entornoGestor.comandos = c.comandos;
+        gestorVisores.Actualiza();
+        int32_t g = 0, i = 0;
+        v->GetAnguloGiro(g);
+        v->GetAnguloInclinacion(i);
+        EXPECT_EQ(int32_t(uint32_t(g) - uint32_t(g0)), int32_t(c.giro));
+        EXPECT_EQ(int32_t(uint32_t(i) - uint32_t(i0)), int32_t(c.inclinacion));
+        EXPECT_NEAR(v->GetZoom(), z0 * c.zoom, 1e-4f);
+        if (c.zoom != 1.0f) {
+            EXPECT_EQ(v->Cambiado, 1);
+        }
+    }
+    entornoGestor.comandos.clear();
+
+    // "ZOOM_NORMAL" brings the scenario's zoom back.
+    v->SetEscenario(kInterior, kCentro, 0, 40.0f, 20.0f, 1.0f, nullptr, false);
+    v->Limitado = 0;
+    v->SetZoom(2.0f);
+    entornoGestor.comandos = {CMD_ZOOM_NORMAL};
+    gestorVisores.Actualiza();
+    EXPECT_FLOAT_EQ(v->GetZoom(), lista->GetEscenario(kInterior)->zoomBase);
+
+    // In level mode on a flat scenario the zoom keys start a level animation of the rate's kind.
+    for (const auto& [comandos, tipo] : {std::pair{std::set<int32_t>{CMD_ZOOM_IN}, 0},
+                                         std::pair{std::set<int32_t>{CMD_ZOOM_IN, CMD_SCROLLYZOOM_LENTO}, 1},
+                                         std::pair{std::set<int32_t>{CMD_ZOOM_IN, CMD_SCROLLYZOOM_RAPIDO}, 2}}) {
+        v->SetEscenario(kPlano, kCentro, 0, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
+        v->CamaraLibre = 0;
+        v->Limitado = 1;
+        entornoGestor.comandos = comandos;
+        gestorVisores.Actualiza();
+        ASSERT_NE(v->GetAnimZoomAcerca(), nullptr) << tipo;
+        EXPECT_EQ(v->GetAnimZoomAcerca()->GetTipo(), tipo);
+        EXPECT_FLOAT_EQ(v->GetAnimZoomAcerca()->GetZoomFinal(), 1.4f);
+    }
+    entornoGestor.comandos.clear();
+}
+
+TEST_F(GestorVisoresTest, CadaVisorTieneSuIdYSeEncuentraPorEl)
+{
+    Crea();
+    std::set<int32_t> ids;
+    for (int32_t i = 0; i < GestorVisores::NUM_VISORES; ++i) {
+        V_Visor* v = gestorVisores.GetVisor(i);
+        ids.insert(v->Id);
+        EXPECT_EQ(gestorVisores.BuscaVisorPorId(v->Id), v) << i;
+    }
+    EXPECT_EQ(ids.size(), size_t(GestorVisores::NUM_VISORES));
+    PeticionDrama p;
+    p.escenario = kInterior;
+    gestorVisores.CreaDrama(p);
+    ASSERT_NE(gestorVisores.GetVisorDrama(), nullptr);
+    EXPECT_EQ(ids.count(gestorVisores.GetIdDrama()), 0u);
+    EXPECT_EQ(gestorVisores.BuscaVisorPorId(gestorVisores.GetIdDrama()), gestorVisores.GetVisorDrama());
+    EXPECT_EQ(gestorVisores.BuscaVisorPorId(*ids.rbegin() + 1000), nullptr);
+    gestorVisores.CierraDrama();
+}
+
+TEST_F(GestorVisoresTest, LaDisposicionSeGuardaYSeRestaura)
+{
+    Crea();
+    gestorVisores.SetDisposicion(6);
+    const float punto[3] = {400.0f, 300.0f, 0.0f};
+    gestorVisores.GetVisor(1)->SetEscenario(kPlano, punto, 0, FLT_MAX, FLT_MAX, 0.5f, nullptr, false);
+    gestorVisores.GetVisor(2)->SetEscenario(kInterior, kCentro, -1, 35.0f, 70.0f, 2.0f, nullptr, false);
+    gestorVisores.MarcaSinCambios();
+    gestorVisores.GetVisor(1)->Cambiado = 1;
+    const std::unique_ptr<RegistroDisposicion> r = gestorVisores.GuardaDisposicion();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->disposicion, 6);
+    EXPECT_EQ(r->visores[1].escenario, kPlano);
+    EXPECT_EQ(r->visores[1].vista, 0);
+    EXPECT_FLOAT_EQ(r->visores[1].zoom, 0.5f);
+    EXPECT_EQ(r->visores[1].cambiado, 1);
+    EXPECT_NEAR(r->visores[2].giro, 70.0f, 1e-3f);
+    EXPECT_NEAR(r->visores[2].inclinacion, 35.0f, 1e-3f);
+
+    gestorVisores.SetDisposicion(0);
+    for (int32_t i = 0; i < GestorVisores::NUM_VISORES; ++i)
+        gestorVisores.GetVisor(i)->SetEscenario(kInterior, kCentro, -1, 40.0f, 0.0f, 1.0f, nullptr, false);
+    gestorVisores.RestauraDisposicion(*r);
+    EXPECT_EQ(gestorVisores.GetDisposicion(), 6);
+    EXPECT_EQ(gestorVisores.GetNumVisores(), 4);
+    V_Visor* v1 = gestorVisores.GetVisor(1);
+    EXPECT_EQ(v1->GetNumEscenario(), kPlano);
+    EXPECT_FLOAT_EQ(v1->GetZoom(), 0.5f);
+    EXPECT_EQ(v1->Cambiado, 1);
+    EXPECT_EQ(gestorVisores.GetVisor(2)->Cambiado, 0);
+    EXPECT_FLOAT_EQ(gestorVisores.GetVisor(2)->GetZoom(), 2.0f);
+    int32_t giro = 0;
+    gestorVisores.GetVisor(2)->GetAnguloGiro(giro);
+    EXPECT_NEAR(double(giro) / kGradoBinario, 70.0, 1e-3);
+}
+
+TEST_F(GestorVisoresTest, SetMundoYReiniciaVistasLlevanLosSeisVisores)
+{
+    Crea();
+    for (int32_t i = 0; i < GestorVisores::NUM_VISORES; ++i) {
+        gestorVisores.GetVisor(i)->Cambiado = 1;
+        gestorVisores.GetVisor(i)->SetEscala(1.0f, 2.0f);
+    }
+    RegistroCreacionVisor r;
+    r.escenario = kPlano;
+    r.punto[0] = 500.0f;
+    r.punto[1] = 400.0f;
+    r.vista = 0;
+    gestorVisores.SetMundo(r);
+    for (int32_t i = 0; i < GestorVisores::NUM_VISORES; ++i) {
+        const V_Visor* v = gestorVisores.GetVisor(i);
+        EXPECT_EQ(v->GetNumEscenario(), kPlano) << i;
+        EXPECT_EQ(v->Vista, 0) << i;
+        EXPECT_EQ(v->Cambiado, 0) << i;
+    }
+    const float destino[2] = {10.0f, 10.0f};
+    gestorVisores.GetVisor(3)->DesplazaA(destino, 4.0f, 40.0f);
+    gestorVisores.GetVisor(4)->SetEscala(1.0f, 2.0f);
+    gestorVisores.ReiniciaVistas();
+    EXPECT_EQ(gestorVisores.GetVisor(3)->GetMovimiento(), nullptr);
+    EXPECT_EQ(gestorVisores.GetVisor(4)->GetAnimZoomAcerca(), nullptr);
+}
+
+TEST_F(GestorVisoresTest, LosEscenariosVisiblesSonLosDeLosVisoresEnPantalla)
+{
+    V_Ventana contenedor;
+    ASSERT_EQ(contenedor.Crea(1, "CONTENEDOR", nullptr), 0);
+    entornoGestor.contenedor = &contenedor;
+    Crea();
+    gestorVisores.SetDisposicion(1);
+    const float punto[3] = {400.0f, 300.0f, 0.0f};
+    gestorVisores.GetVisor(1)->SetEscenario(kPlano, punto, 0, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+    // Hidden viewers are not listed, whatever they show.
+    gestorVisores.GetVisor(4)->SetEscenario(kPlano, punto, 1, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+    std::vector<VisorEscenario> visores;
+    EXPECT_EQ(gestorVisores.ListaEscenariosVisibles(visores), 2);
+    ASSERT_EQ(visores.size(), 2u);
+    EXPECT_EQ(visores[0].escenario, kInterior);
+    EXPECT_EQ(visores[0].giro, gestorVisores.GetVisor(0)->GetAnguloGiro());
+    EXPECT_EQ(visores[1].escenario, kPlano);
+    EXPECT_EQ(visores[1].vistaCamara, 0);
+    // The dramatic viewer comes last while it is on screen.
+    PeticionDrama p;
+    p.escenario = kPlano;
+    gestorVisores.CreaDrama(p);
+    visores.clear();
+    EXPECT_EQ(gestorVisores.ListaEscenariosVisibles(visores), 3);
+    EXPECT_EQ(visores[2].escenario, kPlano);
+    // The scenario list marks what they show.
+    lista->EmpiezaFotograma(visores);
+    EXPECT_EQ(lista->GetEscenario(kInterior)->mostrado, 1);
+    EXPECT_EQ(lista->GetEscenario(kPlano)->mostrado, 1);
+    EXPECT_EQ(lista->GetEscenario(kVacio)->mostrado, 0);
+    gestorVisores.CierraDrama();
+    gestorVisores.SetDisposicion(0);
+    gestorVisores.Destruye();
+    contenedor.Destruye();
+}
+
+TEST_F(GestorVisoresTest, LaLineaDeTrazaSoloSeEscribeGrabandoOReproduciendo)
+{
+    Crea();
+    V_Visor* v = gestorVisores.GetVisorActivo();
+    v->SetEscenario(kInterior, kCentro, -1, 40.0f, 90.0f, 1.0f, nullptr, false);
+    gestorVisores.Actualiza();
+    EXPECT_TRUE(entornoGestor.trazas.empty());
+    entornoGestor.grabando = true;
+    gestorVisores.Actualiza();
+    ASSERT_EQ(entornoGestor.trazas.size(), 1u);
+    float posicion[2];
+    v->GetPosicion(posicion);
+    char esperada[256];
+    std::snprintf(esperada, sizeof esperada, "Visor %5.2f %5.2f  Esc:  INTERIOR  Cam: %d  Ang: 90.0\r\n",
+                  double(posicion[0]), double(posicion[1]), v->Vista);
+    EXPECT_EQ(entornoGestor.trazas[0], esperada);
+}
+
+TEST_F(GestorVisoresTest, LosOyentesSiguenAlVisorActivoYAlDramatico)
+{
+    mundo->gestorSndFis.Pon(new GestorSndFis);
+    Crea();
+    gestorVisores.Actualiza();
+    const GestorSndFis& s = *mundo->gestorSndFis.Get();
+    V_Visor* v = gestorVisores.GetVisorActivo();
+    EXPECT_EQ(s.GetOyenteIndice(0).activo, 1);
+    EXPECT_EQ(s.GetOyenteIndice(0).escenario, v->GetNumEscenario());
+    const GERect r = v->GetRender3D()->GetRectPantalla();
+    EXPECT_EQ(s.GetOyenteIndice(0).rect[2], r.ancho);
+    EXPECT_EQ(s.GetOyenteIndice(1).activo, 0);
+    PeticionDrama p;
+    p.escenario = kPlano;
+    gestorVisores.CreaDrama(p);
+    gestorVisores.Actualiza();
+    EXPECT_EQ(s.GetOyenteIndice(1).activo, 1);
+    EXPECT_EQ(s.GetOyenteIndice(1).escenario, kPlano);
+    gestorVisores.CierraDrama();
+    gestorVisores.ActualizaOyente();
+    EXPECT_EQ(s.GetOyenteIndice(1).activo, 0);
+    gestorVisores.SetVisorActivo(nullptr);
+    gestorVisores.ActualizaOyente();
+    EXPECT_EQ(s.GetOyenteIndice(0).activo, 0);
+}
+
+TEST_F(GestorVisoresTest, ReenviosAlVisorActivo)
+{
+    // Without an active viewer the forwarders do nothing.
+    RegistroVistaVisor registro;
+    EXPECT_EQ(gestorVisores.GetVistaCamara(registro), 0);
+    EXPECT_FALSE(gestorVisores.IsVisibleActivo(kCentro));
+    gestorVisores.ZoomPorFactorActivo(2.0f);
+    gestorVisores.EscenarioSiguiente();
+    gestorVisores.ConmutaLimites();
+
+    Crea();
+    V_Visor* v = gestorVisores.GetVisorActivo();
+    v->SetEscenario(kInterior, kCentro, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
+    v->Limitado = 0;
+    EXPECT_EQ(gestorVisores.GetVistaCamara(registro), 28);
+    EXPECT_TRUE(gestorVisores.IsVisibleActivo(kCentro));
+
+    // Scenarios step with wrapping, only while the mission allows the camera keys.
+    const struct {
+        bool siguiente;
+        int32_t desde, hasta;
+    } pasos[] = {{true, kInterior, kPlano}, {true, kVacio, kInterior}, {false, kInterior, kVacio}, {false, kPlano, kInterior}};
+    for (const auto& p : pasos) {
+        v->SetEscenarioNumero(p.desde);
+        v->NumEscenario = p.desde;  // the scenario without graphics binds nothing
+        if (p.siguiente)
+            gestorVisores.EscenarioSiguiente();
+        else
+            gestorVisores.EscenarioAnterior();
+        // The scenario without graphics is taken as the one shown, with no renderer.
+        EXPECT_EQ(v->GetDatosEscenario(), lista->GetEscenario(p.hasta)) << p.desde << " " << p.siguiente;
+    }
+    entornoGestor.teclasPermitidas = false;
+    gestorVisores.EscenarioSiguiente();
+    EXPECT_EQ(v->GetDatosEscenario(), lista->GetEscenario(kInterior));
+    entornoGestor.teclasPermitidas = true;
+
+    // Zoom by a factor marks the viewer changed.
+    v->Limitado = 0;
+    v->Cambiado = 0;
+    const float z = v->GetZoom();
+    gestorVisores.ZoomPorFactorActivo(2.0f);
+    EXPECT_NEAR(v->GetZoom(), z * 2.0f, 1e-4f);
+    EXPECT_EQ(v->Cambiado, 1);
+    gestorVisores.ZoomEntreFactorActivo(2.0f);
+    EXPECT_NEAR(v->GetZoom(), z, 1e-4f);
+    gestorVisores.SetZoomActivo(0.5f);
+    EXPECT_FLOAT_EQ(v->GetZoom(), 0.5f);
+
+    // A bicho in another scenario takes the viewer there; one out of sight is centred.
+    Bicho bicho;
+    bicho.escenario = kPlano;
+    bicho.posicion = {600.0f, 500.0f, 0.0f};
+    gestorVisores.CentraEnBicho(&bicho);
+    EXPECT_EQ(v->GetNumEscenario(), kPlano);
+    bicho.escenario = kInterior;
+    bicho.posicion = {kCentro[0], kCentro[1], 0.0f};
+    v->SetEscenario(kInterior, kCentro, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
+    v->Limitado = 0;
+    const float lejos[3] = {kCentro[0] + 3000.0f, kCentro[1], 0.0f};
+    v->CentraEnPunto(lejos);
+    EXPECT_FALSE(gestorVisores.IsEntidadVisible(&bicho));
+    gestorVisores.CentraEnBicho(&bicho);
+    EXPECT_TRUE(gestorVisores.IsVisibleActivo(kCentro));
+    EXPECT_TRUE(gestorVisores.IsEntidadVisible(&bicho));
+    gestorVisores.SigueBichoActivo(&bicho, true);
+    ASSERT_NE(v->GetMovimiento(), nullptr);
+    EXPECT_EQ(v->Siguiendo, 1);
+    gestorVisores.DetieneActivo();
+    EXPECT_EQ(v->GetMovimiento(), nullptr);
+
+    // The developer toggles.
+    const struct {
+        void (GestorVisores::*conmuta)();
+        uint8_t V_Visor::*campo;
+    } interruptores[] = {
+        {&GestorVisores::ConmutaLimites, &V_Visor::Limitado},
+        {&GestorVisores::ConmutaCamaraLibre, &V_Visor::CamaraLibre},
+        {&GestorVisores::ConmutaPintaEscenario, &V_Visor::PintaEscenario},
+        {&GestorVisores::ConmutaMarcaMalla1Activo, &V_Visor::MarcaMalla1},
+        {&GestorVisores::ConmutaMarcaMalla2Activo, &V_Visor::MarcaMalla2},
+        {&GestorVisores::ConmutaMarcaFondoActivo, &V_Visor::MarcaFondo},
+    };
+    for (const auto& c : interruptores) {
+        const uint8_t antes = v->*c.campo;
+        (gestorVisores.*c.conmuta)();
+        EXPECT_EQ(v->*c.campo, antes ? 0 : 1);
+        (gestorVisores.*c.conmuta)();
+        EXPECT_EQ(v->*c.campo, antes);
+    }
+    const int32_t opciones = v->GetOpcionesRender().opciones;
+    gestorVisores.ConmutaMarcoActivo();
+    EXPECT_EQ(v->GetOpcionesRender().opciones, opciones ^ 0x2);
+    gestorVisores.ConmutaSinEscenarioActivo();
+    EXPECT_EQ(v->GetOpcionesRender().opciones, opciones ^ 0x6);
+    gestorVisores.ConmutaMarcadorActivo(3);
+    EXPECT_TRUE(v->TieneMarcador(3));
+    gestorVisores.ConmutaMarcadorActivo(3);
+    EXPECT_FALSE(v->TieneMarcador(3));
 }
 
 }  // namespace

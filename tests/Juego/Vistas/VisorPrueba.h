@@ -99,6 +99,7 @@ public:
     bool IsReproduciendo() override { return reproduciendo; }
     std::unique_ptr<CaraMovimientoVisor> CreaDeslizamiento(V_Visor& v, const float p[2], float a, float m) override
     {
+        if (deslizamientoReal) return CaraEntornoVisor::CreaDeslizamiento(v, p, a, m);
         aceleracion = a;
         maxima = m;
         auto d = std::make_unique<DeslizamientoFalso>(v, p);
@@ -119,6 +120,8 @@ public:
     bool reproduciendo = false;
     float aceleracion = 0.0f, maxima = 0.0f;
     DeslizamientoFalso* deslizamiento = nullptr;
+    // The viewers' own glide instead of the stepped one.
+    bool deslizamientoReal = false;
     std::vector<int32_t> avisos;
     bool conTrazas = false;
     TrazasFalsas trazas;

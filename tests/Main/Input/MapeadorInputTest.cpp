@@ -357,3 +357,42 @@ TEST_F(MapeadorInputTest, DemoMappingBindsEveryCommand)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapeadorInputTest, LasTeclasDeGiroInclinacionYZoomSeReasignan)
+{
+    Carga("    ( CAMARA_LEFT ( KEY_HOME ) )\n"
+          "    ( CAMARA_RIGHT ( KEY_END ) )\n"
+          "    ( CAMARA_UP ( KEY_ADD ) )\n"
+          "    ( CAMARA_DOWN ( KEY_SUB ) )\n"
+          "    ( ZOOM_IN ( KEY_UP ) )\n"
+          "    ( ZOOM_OUT ( KEY_DOWN ) )\n"
+          "    ( ZOOM_NORMAL ( KEY_LEFT ) )\n"
+          "    ( SCROLLYZOOM_RAPIDO ( KEY_RIGHT ) )\n");
+    DispositivoFalso dispositivo;
+    g_DispositivoInput = &dispositivo;
+    TeclasCamaraVisores teclas(&mapeador);
+    struct Caso {
+        int32_t tecla;
+        int32_t comando;
+    };
+    const Caso casos[] = {
+        {0x24, CMD_CAMARA_LEFT}, {0x23, CMD_CAMARA_RIGHT}, {107, CMD_CAMARA_UP},    {109, CMD_CAMARA_DOWN},
+        {0x26, CMD_ZOOM_IN},     {0x28, CMD_ZOOM_OUT},     {0x25, CMD_ZOOM_NORMAL},
+    };
+    for (const Caso& c : casos) {
+        Sostiene({c.tecla});
+        for (int32_t comando = CMD_SCROLLYZOOM_RAPIDO; comando <= CMD_CAMARA_DOWN; ++comando)
+            EXPECT_EQ(teclas.IsComandoActivo(comando), comando == c.comando) << c.tecla << " " << comando;
+    }
+    // The rate key rebound too: the manager reads the fast rates through the same face.
+    Sostiene({0x27});
+    const RitmoCamara ritmo = GestorVisores::GetRitmoCamara(teclas);
+    EXPECT_EQ(ritmo.paso, 1 << 27);
+    EXPECT_EQ(ritmo.tipoZoom, 2);
+    Sostiene({});
+    g_DispositivoInput = nullptr;
+}
+
+}  // namespace
