@@ -169,9 +169,13 @@ TEST_F(AtajosEscenariosTest, LecturaSaltaRegistrosYRechazaFicherosMalos)
         EXPECT_EQ(m[i].nombre, nombres[i]) << i;
         EXPECT_EQ(m[i].IsVacia() ? -1 : m[i].pixeles[0], valores[i]) << i;
     }
-    // An empty thumbnail paints nothing (it has no name).
+    // An empty thumbnail paints nothing, not even its frame (it has no name to write): at
+    // reduction 2 the cells are 152 wide, and the frames' left edges lie one pixel before them.
     prueba::LienzoPrueba lienzo(640, 480);
     a.GetVentana()->Pinta(lienzo.lienzo);
+    EXPECT_NE(lienzo.Pixel(151, 20), 0);  // "B" has its frame
+    EXPECT_EQ(lienzo.Pixel(455, 20), 0);  // "D" is empty
+    EXPECT_EQ(lienzo.Pixel(460, 20), 0);
 
     EscribeATE("M3", {});
     EXPECT_EQ(a.Carga("M3"), 0);  // no records: the window all the same
