@@ -23,24 +23,48 @@ int32_t CortaLinea(const GEFuente& fuente, const char* texto, int32_t ancho)
     return recordado >= 0 ? recordado : p;
 }
 
-void PintaTextoCentradoAjustado(GELienzo& lienzo, GEFuente* fuente, int32_t x, int32_t y, int32_t ancho,
-                                const char* texto)
+void AjustaTexto(std::string& destino, const char* texto, const GEFuente& fuente, int32_t ancho)
 {
-    if (fuente == nullptr || !fuente->IsCargada() || texto == nullptr) return;
-    const int32_t paso = fuente->GetAltoTexto(texto);
-    const uint32_t negro = lienzo.GetColor(0, 0, 0);
-    std::string resto = texto;
-    for (int32_t linea = 0; !resto.empty(); ++linea) {
-        const int32_t n = CortaLinea(*fuente, resto.c_str(), ancho);
-        if (n <= 0) {
-            // A leading blank makes an empty word: skip it rather than loop.
-            resto.erase(0, 1);
-            --linea;
+    destino.clear();
+    if (texto == nullptr) texto = "";
+    std::string linea;
+    const char* p = texto;
+    while (*p != '\0') {
+        const char* fin = std::strchr(p, ' ');
+        fin = fin != nullptr ? fin + 1 : p + std::strlen(p);
+        const std::string palabra(p, size_t(fin - p));
+        p = fin;
+        if (fuente.GetAnchoTexto((linea + palabra).c_str()) <= ancho) {
+            linea += palabra;
             continue;
         }
-        const std::string trozo = resto.substr(0, size_t(n));
-        lienzo.PintaTexto(fuente, x - fuente->GetAnchoTexto(trozo.c_str()) / 2, y + linea * paso, negro, trozo.c_str(),
-                          1);
-        resto.erase(0, std::min(resto.size(), size_t(n) + 1));
+        if (linea.empty()) {
+            // A word wider than the width on its own: no wrapping at all.
+            destino = texto;
+            return;
+        }
+        destino += linea;
+        destino += '\n';
+        linea = palabra;
+    }
+    destino += linea;
+    destino += '\n';
+}
+
+void PintaTextoCentrado(GELienzo& lienzo, GEFuente* fuente, int32_t x, int32_t y, int32_t ancho, const char* texto)
+{
+    if (fuente == nullptr || !fuente->IsCargada() || texto == nullptr) return;
+    std::string ajustado;
+    AjustaTexto(ajustado, texto, *fuente, ancho);
+    const uint32_t negro = lienzo.GetColor(0, 0, 0);
+    size_t inicio = 0;
+    for (int32_t n = 0; inicio < ajustado.size(); ++n) {
+        size_t fin = ajustado.find('\n', inicio);
+        if (fin == std::string::npos) fin = ajustado.size();
+        const std::string linea = ajustado.substr(inicio, fin - inicio);
+        const uint32_t mitad = static_cast<uint32_t>(fuente->GetAnchoTexto(linea.c_str())) / 2;
+        lienzo.PintaTexto(fuente, x - static_cast<int32_t>(mitad), y + n * static_cast<int32_t>(fuente->altoLinea), negro,
+                          linea.c_str(), 1);
+        inicio = fin + 1;
     }
 }

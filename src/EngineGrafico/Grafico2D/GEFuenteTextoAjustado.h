@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class GEFuente;
 class GELienzo;
@@ -11,7 +12,19 @@ class GELienzo;
 // it fits.
 int32_t CortaLinea(const GEFuente& fuente, const char* texto, int32_t ancho);
 
-// Draws the text word-wrapped to the width, each line centred on x, in black, solid, one text
-// height apart from y down.
-void PintaTextoCentradoAjustado(GELienzo& lienzo, GEFuente* fuente, int32_t x, int32_t y, int32_t ancho,
-                                const char* texto);
+// The text broken into lines no wider than `ancho` in the font, each line ended by a line feed.
+// Words are the pieces between single blanks and keep their trailing blank; a line takes words
+// while it measures no more than the width. When a word is wider than the width on its own line,
+// the result is the whole text, unwrapped and without line feeds.
+void AjustaTexto(std::string& destino, const char* texto, const GEFuente& fuente, int32_t ancho);
+
+// Wraps the text with `AjustaTexto` and draws each line in black, solid, centred on x (its left edge
+// at x minus half its width), the first at y and each next one the font's line height lower.
+void PintaTextoCentrado(GELienzo& lienzo, GEFuente* fuente, int32_t x, int32_t y, int32_t ancho, const char* texto);
+
+// The same drawing under the name the in-game interface's pop-ups use.
+inline void PintaTextoCentradoAjustado(GELienzo& lienzo, GEFuente* fuente, int32_t x, int32_t y, int32_t ancho,
+                                       const char* texto)
+{
+    PintaTextoCentrado(lienzo, fuente, x, y, ancho, texto);
+}

@@ -329,13 +329,64 @@ TEST_F(GEFuenteTest, TextoCentradoAjustadoPartePorPalabras)
     EXPECT_EQ(CortaLinea(*f, "AA A", 100), 4);
     LienzoPrueba p(40, 40);
     p.Llena(0xFFFF);
-    PintaTextoCentradoAjustado(p.lienzo, f.get(), 20, 10, 22, "AA AA AA");
-    // "AA AA" centred at x 10, "AA" at x 16 one text height (4) lower, in black.
+    // The pop-ups' name for the centred caption: a line holds words while it measures no more than
+    // the width, trailing blank included ("AA AA " is 26), and lines are one line height (10) apart.
+    PintaTextoCentradoAjustado(p.lienzo, f.get(), 20, 10, 26, "AA AA AA");
+    // "AA AA " centred at x 7, "AA" at x 16 one line height lower, in black.
     EXPECT_EQ(p.Cuenta(0), 6 * 12);
-    EXPECT_EQ(p.Pixel(10, 6), 0);
-    EXPECT_EQ(p.Pixel(16, 10), 0);
-    EXPECT_EQ(p.Pixel(15, 10), 0xFFFF);
+    EXPECT_EQ(p.Pixel(7, 6), 0);
+    EXPECT_EQ(p.Pixel(6, 6), 0xFFFF);
+    EXPECT_EQ(p.Pixel(16, 16), 0);
+    EXPECT_EQ(p.Pixel(15, 16), 0xFFFF);
     PintaTextoCentradoAjustado(p.lienzo, f.get(), 20, 10, 0, " A  ");  // ends
+}
+
+TEST_F(GEFuenteTest, AjustaTextoPartePalabrasConSuBlanco)
+{
+    auto f = CargaFNM(FuentePrueba());
+    // "AA " is 13 wide, "AA AA " 26, "AA AA AA" 34, "AAAAAA" 24.
+    struct Caso {
+        const char* texto;
+        int32_t ancho;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"AA AA AA", 26, "AA AA \nAA\n"},  // the first two words with their blanks, then the third
+        {"AA AA AA", 25, "AA \nAA AA\n"},  // the last word has no blank to measure
+        {"AA AA AA", 34, "AA AA AA\n"},
+        {"AA AA AA", 12, "AA AA AA"},  // the first word alone is too wide: unchanged
+        {"AAAAAA A", 13, "AAAAAA A"},
+        {"AA AAAAAA A", 13, "AA \nAAAAAA \nA\n"},  // a wide word later takes a line of its own
+        {"AA  AA", 100, "AA  AA\n"},  // a double blank is an empty word keeping its blank
+        {"", 10, "\n"},
+    };
+    for (const Caso& c : casos) {
+        std::string destino = "viejo";
+        AjustaTexto(destino, c.texto, *f, c.ancho);
+        EXPECT_EQ(destino, c.esperado) << c.texto << " en " << c.ancho;
+    }
+}
+
+TEST_F(GEFuenteTest, TextoCentradoCadaLineaEnSuSitio)
+{
+    auto f = CargaFNM(FuentePrueba(12));
+    LienzoPrueba p(60, 60);
+    p.Llena(0xFFFF);
+    // "AAAAAA A" at width 13 is left whole: one line 24 + 5 + 4 = 33 wide, left edge 30 - 16.
+    PintaTextoCentrado(p.lienzo, f.get(), 30, 10, 13, "AAAAAA A");
+    EXPECT_EQ(p.Cuenta(0), 7 * 12);
+    EXPECT_EQ(p.Pixel(14, 6), 0);
+    EXPECT_EQ(p.Pixel(13, 6), 0xFFFF);
+    p.Llena(0xFFFF);
+    // Three lines, 12 apart: "AA " (13, left 24), "AAAAAA " (29, left 16), "A" (4, left 28).
+    PintaTextoCentrado(p.lienzo, f.get(), 30, 10, 13, "AA AAAAAA A");
+    EXPECT_EQ(p.Cuenta(0), 9 * 12);
+    EXPECT_EQ(p.Pixel(24, 6), 0);
+    EXPECT_EQ(p.Pixel(23, 6), 0xFFFF);
+    EXPECT_EQ(p.Pixel(16, 18), 0);
+    EXPECT_EQ(p.Pixel(15, 18), 0xFFFF);
+    EXPECT_EQ(p.Pixel(28, 30), 0);
+    EXPECT_EQ(p.Pixel(27, 30), 0xFFFF);
 }
 
 }  // namespace

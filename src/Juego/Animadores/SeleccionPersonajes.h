@@ -1,0 +1,25 @@
+// The selection marks of the player characters in a game where players own characters, and the
+// name of each player character's selection image.
+#pragma once
+
+#include <cstdint>
+
+class Bicho;
+
+// The owners of the player characters of a shared game, as the multiplayer side keeps them: the
+// owner player of a character by its roster name, -1 for a name it does not know. Outside such a
+// game nothing is handed over and nobody owns a character.
+class DuenosPersonajesSeleccion {
+public:
+    virtual ~DuenosPersonajesSeleccion() = default;
+    virtual int32_t GetJugadorDeComando(const char* nombre) const = 0;
+};
+void PonDuenosPersonajesSeleccion(const DuenosPersonajesSeleccion* duenos);
+
+// Sets (or clears) the selection mark of every player character whose owner is the player; the
+// characters not in the roster are skipped.
+void MarcaSeleccionPersonaje(int32_t jugador);
+void DesmarcaSeleccionPersonaje(int32_t jugador);
+
+// The selection image name of a player character ("COMANDO_SELEC"...); null for any other bicho.
+const char* GetNombreImagenSeleccion(const Bicho* bicho);

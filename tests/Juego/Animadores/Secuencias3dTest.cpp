@@ -1,0 +1,246 @@
+// The portrait faces: the table read from its data file with 3D faces off and on, frames rendered
+// once and cached, the blend of a switch of animation, aspects, offsets and look-ups.
+#include "EngineGrafico/GraficosPrueba.h"
+#include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
+#include "Juego/Animadores/Secuencias3d.h"
+#include "data/Configuracion.h"
+#include "data/GestorFicherosDatos.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A face model that writes down what it is asked; each picture is a new image.
+struct CaraPrueba : CaraAnimada3d {
+    std::vector<std::string>* registro;
+    std::map<std::string, int32_t> nombres;
+    explicit CaraPrueba(std::vector<std::string>* r) : registro(r) {}
+    void SetAspecto(int32_t a) override { registro->push_back("aspecto " + std::to_string(a)); }
+    void SetAnimacion(int32_t a) override { registro->push_back("anim " + std::to_string(a)); }
+    void Avanza(int32_t f) override { registro->push_back("avanza " + std::to_string(f)); }
+    void Mezcla(int32_t o, int32_t fo, int32_t d, int32_t fd, float peso) override
+    {
+        char t[96];
+        std::snprintf(t, sizeof t, "mezcla %d:%d en %d:%d %.1f", o, fo, d, fd, double(peso));
+        registro->push_back(t);
+    }
+    std::unique_ptr<GEImagen> Pinta(float) override
+    {
+        registro->push_back("pinta");
+        return std::make_unique<GEImagenBitmap>();
+    }
+    int32_t BuscaAnimacion(const char* n) override { return nombres.count(n) ? nombres[n] : -1; }
+};
+
+struct FabricaPrueba : FabricaCaras3d {
+    std::map<std::string, std::vector<int32_t>> ficheros;
+    std::vector<std::string> registro;
+    bool LeeAnimaciones(const char* ruta, std::vector<int32_t>& f) override
+    {
+        if (!ficheros.count(ruta)) return false;
+        f = ficheros[ruta];
+        return true;
+    }
+    std::unique_ptr<CaraAnimada3d> CreaCara(const char*) override
+    {
+        auto c = std::make_unique<CaraPrueba>(&registro);
+        c->nombres = {{"HABLA", 1}};
+        return c;
+    }
+};
+
+class Secuencias3dTest : public prueba::ConFicheros {
+protected:
+    void SetUp() override
+    {
+        ConFicheros::SetUp();
+        gestor.Inicializa();
+        anteriorGestor = g_GestorFicherosDatos;
+        g_GestorFicherosDatos = &gestor;
+        anteriorOpciones = g_Configuracion;
+        g_Configuracion = &opciones;
+        const std::string texto =
+            "[ .SECUENCIAS ( [ .ID \"CARACOMANDO\" .GRL \"CARA1\" .DESPLAZAMIENTO ( 3 -4 ) .ABI \"COMANDO\" ]"
+            " [ .ID \"CARAESPIA\" .ABI \"FALTA\" ]"
+            " [ .ID \"CARACOMANDO\" .ABI \"OTRO\" ]"
+            " [ .ID \"NADIE\" .ABI \"..\\FUERA\" ] ) ]";
+        Escribe("DATA\\ANIMS\\SECUENCIAS3D.MSB", std::vector<uint8_t>(texto.begin(), texto.end()));
+        fabrica.ficheros["DATA\\ANIMS\\ABI\\COMANDO.ABI"] = {6, 10, 4};
+        fabrica.ficheros["DATA\\ANIMS\\ABI\\OTRO.ABI"] = {2};
+        fabrica.ficheros["DATA\\ANIMS\\ABI\\..\\FUERA.ABI"] = {3};
+        tabla.SetFabrica(&fabrica);
+    }
+    void TearDown() override
+    {
+        tabla.Libera();
+        g_Configuracion = anteriorOpciones;
+        g_GestorFicherosDatos = anteriorGestor;
+        gestor.Termina();
+        ConFicheros::TearDown();
+    }
+    GestorFicherosDatos gestor;
+    GestorFicherosDatos* anteriorGestor = nullptr;
+    Configuracion opciones;
+    Configuracion* anteriorOpciones = nullptr;
+    FabricaPrueba fabrica;
+    Secuencias3d tabla;
+};
+
+TEST_F(Secuencias3dTest, TablaDeIdentificadores)
+{
+    const std::pair<const char*, int32_t> casos[] = {
+        {"", 1},          {"CARACOMANDO", 4}, {"CARAARTIFICIERO", 2}, {"CARAFRANCOTIRADOR", 3}, {"CARACONDUCTOR", 6},
+        {"CARALANCHERO", 5}, {"CARAESPIA", 7}, {"CARAMIRELDA", 8},     {"CARARATERO", 9},       {"CARABRUNDO", 10},
+        {"CARATARBEK", 11}, {"CARACALAVERA", 12}, {"caracomando", 0},   {"NADIE", 0},
+    };
+    for (const auto& [texto, id] : casos) EXPECT_EQ(Secuencias3d::GetIdCara(texto), id) << texto;
+}
+
+TEST_F(Secuencias3dTest, SinCaras3DLaImagenFijaYElContadorQuieto)
+{
+    opciones.caras3D = false;
+    ASSERT_EQ(tabla.Lee(true), 0);
+    EXPECT_FALSE(tabla.IsCaras3D());
+    ASSERT_EQ(tabla.GetEntradas().size(), 4u);
+    EXPECT_EQ(tabla.GetAspectos(), std::vector<int32_t>(4, 0));
+    EXPECT_EQ(tabla.GetNumFrames(4, 0), 1);
+    EXPECT_EQ(tabla.GetNumFrames(7, 0), 1);
+    EXPECT_EQ(tabla.GetNumFrames(4, 1), -1);
+    EXPECT_EQ(tabla.GetNumFrames(12, 0), -1);
+    EXPECT_EQ(tabla.GetDesplazamientoX(4), 0);  // offsets only with 3D faces
+    EXPECT_EQ(tabla.BuscaPorNombre(4, "HABLA"), 0);
+    EXPECT_EQ(tabla.BuscaPorNombre(12, "HABLA"), -1);
+    // No graphic libraries: no still image, but the counter stays at 0 all the same.
+    EstadoCara estado{4, 0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(tabla.GetImagen(estado, nullptr, 1.0f), nullptr);
+        EXPECT_EQ(estado.contador, 0);
+    }
+    EXPECT_TRUE(fabrica.registro.empty());
+}
+
+TEST_F(Secuencias3dTest, FotogramasSeCacheanYElCambioSeMezcla)
+{
+    opciones.caras3D = true;
+    opciones.frameadoAdaptativo = false;
+    ASSERT_EQ(tabla.Lee(true), 0);
+    const auto& e = tabla.GetEntradas();
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_EQ(e[0]->registros.size(), 3u);
+    EXPECT_TRUE(e[1]->registros.empty());  // its 3D file does not load
+    EXPECT_EQ(e[2]->registros.size(), 1u);
+    EXPECT_TRUE(e[3]->registros.empty());  // its 3D file would lie outside the data folder
+    EXPECT_EQ(tabla.GetNumFrames(4, 1), 10);
+    EXPECT_EQ(tabla.GetNumFrames(7, 0), -1);
+    EXPECT_EQ(tabla.GetDesplazamientoX(4), 3);
+    EXPECT_EQ(tabla.GetDesplazamientoY(4), -4);
+    EXPECT_EQ(tabla.GetDesplazamientoX(7), 0);
+    EXPECT_EQ(tabla.BuscaPorNombre(4, "HABLA"), 1);
+    EXPECT_EQ(tabla.BuscaPorNombre(4, "NO"), -1);
+
+    // Animation 0 (6 frames) played once: every frame rendered, aspects applied first.
+    EstadoCara estado{4, 0, 0, 0};
+    std::vector<GEImagen*> vuelta;
+    for (int i = 0; i < 6; ++i) {
+        vuelta.push_back(tabla.GetImagen(estado, nullptr, 1.0f));
+        ASSERT_NE(vuelta.back(), nullptr);
+    }
+    EXPECT_EQ(estado.contador, 0);  // wrapped
+    EXPECT_EQ(fabrica.registro.front(), "aspecto 0");
+    EXPECT_EQ(std::count(fabrica.registro.begin(), fabrica.registro.end(), "pinta"), 6);
+    // The second time round comes from the cache: the same pictures, nothing drawn.
+    fabrica.registro.clear();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(tabla.GetImagen(estado, nullptr, 1.0f), vuelta[size_t(i)]) << i;
+    EXPECT_TRUE(fabrica.registro.empty());
+    // Another speed has its own cache.
+    EXPECT_NE(tabla.GetImagen(estado, nullptr, 2.0f), vuelta[0]);
+    EXPECT_EQ(fabrica.registro, (std::vector<std::string>{"anim 0", "avanza 0", "pinta"}));
+
+    // A switch to animation 1 with a blend of 3 frames from animation 0 at its frame 2.
+    fabrica.registro.clear();
+    EstadoCara cambio{4, 1, 3, 0};
+    OrigenMezclaCara origen{4, 0, 2};
+    GEImagen* a = tabla.GetImagen(cambio, &origen, 1.0f);
+    GEImagen* b = tabla.GetImagen(cambio, &origen, 1.0f);
+    GEImagen* c = tabla.GetImagen(cambio, &origen, 1.0f);
+    EXPECT_NE(a, nullptr);
+    EXPECT_NE(b, nullptr);
+    EXPECT_NE(c, nullptr);
+    EXPECT_EQ(cambio.mezcla, 0);
+    EXPECT_EQ(cambio.contador, 3);
+    // The source's counter runs on and wraps two frames before its end (6 - 2).
+    EXPECT_EQ(origen.contador, 0);
+    EXPECT_EQ(fabrica.registro, (std::vector<std::string>{"mezcla 0:3 en 1:0 0.4", "pinta", "mezcla 0:0 en 1:1 0.2",
+                                                          "pinta", "anim 1", "avanza 2", "pinta"}));
+    // Blended frames go to no cache, and the cache takes a frame only when it holds exactly the
+    // frames before it: animation 1 has cached nothing yet.
+    EXPECT_TRUE(e[0]->registros[1].cacheNormal.empty());
+    // Not at speed 1, a different face or the same animation: no blend.
+    fabrica.registro.clear();
+    EstadoCara lento{4, 1, 3, 0};
+    tabla.GetImagen(lento, &origen, 0.5f);
+    EXPECT_EQ(lento.mezcla, 3);
+    EXPECT_EQ(fabrica.registro, (std::vector<std::string>{"anim 1", "avanza 0", "pinta"}));
+    // An animation the face does not have, or a face not in the table: nothing, counter kept.
+    EstadoCara fuera{4, 3, 0, 5};
+    EXPECT_EQ(tabla.GetImagen(fuera, nullptr, 1.0f), nullptr);
+    EXPECT_EQ(fuera.contador, 5);
+    EstadoCara otra{12, 0, 0, 1};
+    EXPECT_EQ(tabla.GetImagen(otra, nullptr, 1.0f), nullptr);
+    EXPECT_EQ(otra.contador, 1);
+}
+
+TEST_F(Secuencias3dTest, AspectosYFrameadoAdaptativo)
+{
+    opciones.caras3D = true;
+    opciones.frameadoAdaptativo = true;
+    ASSERT_EQ(tabla.Lee(true), 0);
+    EstadoCara estado{4, 0, 0, 0};
+    // Odd counters give nothing and move on; even ones show frame counter / 2.
+    EXPECT_NE(tabla.GetImagen(estado, nullptr, 1.0f), nullptr);
+    EXPECT_EQ(estado.contador, 1);
+    EXPECT_EQ(tabla.GetImagen(estado, nullptr, 1.0f), nullptr);
+    EXPECT_EQ(estado.contador, 2);
+    fabrica.registro.clear();
+    EXPECT_NE(tabla.GetImagen(estado, nullptr, 1.0f), nullptr);
+    EXPECT_EQ(fabrica.registro, (std::vector<std::string>{"anim 0", "avanza 1", "pinta"}));
+    const auto& e = tabla.GetEntradas();
+    EXPECT_EQ(e[0]->registros[0].cacheNormal.size(), 2u);
+    // The same aspect keeps the cache; another drops every cache of that face.
+    fabrica.registro.clear();
+    EXPECT_TRUE(tabla.SetAspecto(4, 0));
+    EXPECT_EQ(e[0]->registros[0].cacheNormal.size(), 2u);
+    EXPECT_TRUE(tabla.SetAspecto(4, 2));
+    EXPECT_TRUE(e[0]->registros[0].cacheNormal.empty());
+    EXPECT_EQ(fabrica.registro, (std::vector<std::string>{"aspecto 0", "aspecto 2"}));
+    EXPECT_EQ(tabla.GetAspectos(), (std::vector<int32_t>{2, 0, 0, 0}));
+    EXPECT_TRUE(tabla.SetAspecto(12, 1));  // no such face: nothing
+    EXPECT_EQ(tabla.GetAspectos(), (std::vector<int32_t>{2, 0, 0, 0}));
+    // A table that is not loaded answers true and does nothing.
+    tabla.Libera();
+    EXPECT_TRUE(tabla.SetAspecto(4, 1));
+    EXPECT_EQ(tabla.GetImagen(estado, nullptr, 1.0f), nullptr);
+    // Read again without keeping aspects: the list stays for the saved values.
+    EXPECT_EQ(tabla.Lee(false), 0);
+    EXPECT_TRUE(tabla.GetAspectos().empty());
+}
+
+TEST_F(Secuencias3dTest, SinFicheroLaTablaQuedaVacia)
+{
+    std::filesystem::remove_all(carpeta / "DATA");
+    EXPECT_EQ(tabla.Lee(true), 1);
+    EXPECT_TRUE(tabla.IsCargado());
+    EXPECT_TRUE(tabla.GetEntradas().empty());
+    EstadoCara estado{4, 0, 0, 0};
+    EXPECT_EQ(tabla.GetImagen(estado, nullptr, 1.0f), nullptr);
+    EXPECT_EQ(tabla.GetNumFrames(4, 0), -1);
+}
+
+}  // namespace
