@@ -241,10 +241,7 @@ void AnimadorHumano::PonHerido(int32_t animacion, bool dada, bool mezclar, int32
     }
 }
 
-void AnimadorHumano::EmpiezaSangre()
-{
-    // The animator's blood effect is not part of this animator yet: nothing to start.
-}
+void AnimadorHumano::EmpiezaSangre() { CreaEfectoSangre(0); }
 
 // ---- Applying requests ----
 
