@@ -14,7 +14,12 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "EngineGrafico/Efectos/AleatorioEfectos.h"
+#include "EngineGrafico/Efectos/GEParticulasSprite.h"
+#include "EngineGrafico/GraficosPrueba.h"
+#include "EngineGrafico/Objetos3D/ObjetosPrueba.h"
 #include "comun/EscenaDemo.h"
+#include "comun/ImagenReferencia.h"
 #include "data/SistemaFicheros.h"
 
 #include <gtest/gtest.h>
@@ -375,6 +380,74 @@ TEST(ChorroEnElMapaDemo, SeCortaEnLaPrimeraPared)
     // No geometry, or no floor under the origin: nothing cuts the jet.
     EXPECT_FALSE(CalculaRecorteLlamarada(nullptr, {}, 0).obstaculo);
     EXPECT_FALSE(CalculaRecorteLlamarada(g, {inferior.x - 1000.0f, inferior.y - 1000.0f, 0.0f}, 0).obstaculo);
+}
+
+// The first jet of that scan that a near wall cuts, fired for 30 ticks: no flame gets past the wall,
+// and the picture of the flames is the stored one.
+TEST(ChorroEnElMapaDemo, LasLlamasNoPasanLaPared)
+{
+    escena_demo::EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    GELibreriaFX fx;
+    ASSERT_EQ(fx.Carga(GELibreriaFX::FICHERO_DEFECTO), 0);
+    GEImagen* llamas[5];
+    ASSERT_EQ(GEParticulasSprite::BuscaImagenesLlama(fx.GetLibreria(), llamas), 5u);
+    GeometriaEscenario* g = escena.GetMundo().GetGeometriaEscenario(0);
+    ASSERT_NE(g, nullptr);
+    Punto2D inferior, superior;
+    g->GetLimitesRejilla(inferior, superior);
+    Vector3D u;
+    uint32_t angulo = 0;
+    RecorteLlamarada r;
+    for (int32_t i = 0; i < 7 * 7 * 16 && !r.conPlano; ++i) {
+        const int32_t iy = 1 + i / (7 * 16), ix = 1 + (i / 16) % 7;
+        const float x = inferior.x + (superior.x - inferior.x) * float(ix) / 8.0f;
+        const float y = inferior.y + (superior.y - inferior.y) * float(iy) / 8.0f;
+        PoligonoMapa* q = g->GetPoligonoSueloEnPunto(x, y);
+        if (q == nullptr) continue;
+        u = {x, y, q->GetAlturaEn(x, y) + 12.0f};
+        angulo = uint32_t(i % 16) << 28;
+        r = CalculaRecorteLlamarada(g, u, angulo);
+        // A wall near enough for the flames (five ticks at 6.1 a tick) to reach it.
+        if (std::fabs(r.plano.c) > 1e-6f || r.largo > 20.0f) r.conPlano = false;
+    }
+    ASSERT_TRUE(r.conPlano);
+    ReiniciaAleatorioEfectos();
+    GEParticulasLanzallamas jet;
+    const double a = double(angulo) * 6.283185307179586 / 4294967296.0;
+    const float c = float(std::cos(a)), s = float(std::sin(a));
+    const float v[3] = {6.1f * c, 6.1f * s, 0.0f};
+    ASSERT_EQ(jet.Crea(llamas, 5, v, 2), 0);
+    const float o0[3] = {u.x, u.y, u.z}, o1[3] = {u.x + 4.1f * c, u.y + 4.1f * s, u.z};
+    jet.SetOrigenEmisor(0, o0);
+    jet.SetOrigenEmisor(1, o1);
+    jet.SetPlano(true, &r.plano);
+    jet.Enciende();
+    for (int32_t t = 0; t < 30; ++t) jet.Actualiza();
+    uint32_t vivas = 0;
+    for (uint32_t e = 0; e < jet.GetNumEmisores(); ++e) {
+        const GEEmisorParticulas& em = *jet.GetEmisor(e);
+        for (uint32_t k = 0; k < em.numParticulas; ++k) {
+            const GEParticula& p = em.particulas[k];
+            if (!p.IsViva()) continue;
+            ++vivas;
+            EXPECT_GE(r.plano.a * p.posicion[0] + r.plano.b * p.posicion[1] + r.plano.d, -1e-2f);
+        }
+    }
+    EXPECT_GT(vivas, 0u);
+    // The jet's origin at the middle of a 128 x 96 picture.
+    constexpr int32_t kAncho = 128, kAlto = 96;
+    const GETransformacion camara = prueba::CamaraSimple(64.0f - u.x, 48.0f + u.y * 0.5f + u.z);
+    const ContextoVista contexto{0, 0, &camara};
+    GEParteParticulas parte;
+    parte.Crea(&jet);
+    EscalaVista escala;
+    parte.CalculaVista(0, contexto, o0, 0, escala, 0);
+    prueba::LienzoPrueba lienzo(kAncho, kAlto);
+    lienzo.Llena(0x0841);
+    parte.Pinta(lienzo.lienzo, 0, contexto, OrigenVista{}, nullptr);
+    EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "Juego/Animadores", "llamarada_pared.bmp"));
+    parte.Libera();
 }
 
 }  // namespace
