@@ -222,29 +222,21 @@ void AnimadorAnimal::QuitaAnimacion()
 void AnimadorAnimal::PideGiroAnimal(int32_t tipo, uint32_t anguloPedido)
 {
     anguloGiroPedido = anguloPedido;
-    if (tipo == 0) {
-        if (estado == ANIMAL_GIRO) indefinido = 1;
-    } else if (estado >= ANIMAL_GIRO || (indefinido && animLibrePedida == -1)) {
-        AplicaGiro(tipo);
-    }
-    tipoGiroPedido = tipo;
+    PideNivel(tipo, estado, ANIMAL_GIRO, true, indefinido, animLibrePedida != -1, tipoGiroPedido,
+              [this](int32_t t) { AplicaGiro(t); });
 }
 
 void AnimadorAnimal::PideAvanceAnimal(int32_t tipo)
 {
-    if (tipo == 0) {
-        if (estado == ANIMAL_AVANCE) indefinido = 1;
-    } else if (estado >= ANIMAL_AVANCE || (indefinido && animLibrePedida == -1 && tipoGiroPedido == 0)) {
-        AplicaAvance(tipo);
-    }
-    tipoAvancePedido = tipo;
+    PideNivel(tipo, estado, ANIMAL_AVANCE, true, indefinido, animLibrePedida != -1 || tipoGiroPedido != 0,
+              tipoAvancePedido, [this](int32_t t) { AplicaAvance(t); });
 }
 
 void AnimadorAnimal::PideQuietoAnimal(int32_t tipo)
 {
-    if (estado == ANIMAL_QUIETO || (indefinido && animLibrePedida == -1 && tipoGiroPedido == 0 && tipoAvancePedido == 0))
-        AplicaQuieto(tipo);
-    tipoQuietoPedido = tipo;
+    PideNivel(tipo, estado, ANIMAL_QUIETO, false, indefinido,
+              animLibrePedida != -1 || tipoGiroPedido != 0 || tipoAvancePedido != 0, tipoQuietoPedido,
+              [this](int32_t t) { AplicaQuieto(t); });
 }
 
 ResultadoTransicion AnimadorAnimal::Busca(int32_t destino, int32_t clave) const
