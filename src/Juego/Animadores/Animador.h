@@ -405,6 +405,8 @@ protected:
     EmisorEfectos* NuevoEmisor(std::unique_ptr<EmisorEfectos>& emisor, int32_t escenario, const Vector3D& p,
                                uint32_t a, int32_t n, float radio, float altura);
     int32_t MarcaOFrame(const char* nombre, int32_t siFalta) const;
+    // A single sprite part in a main-object slot; null when it cannot be had.
+    GEParteSprite* NuevoSprite(uint32_t ranura);
 
     uint8_t flagBase = 1;
     uint8_t mantenSangre = 0;

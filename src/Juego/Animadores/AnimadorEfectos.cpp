@@ -682,6 +682,19 @@ void Animador::CreaEfectoBazooka()
 
 // ---- Markers and icons ----
 
+GEParteSprite* Animador::NuevoSprite(uint32_t ranura)
+{
+    if (objetoPrincipal == nullptr) return nullptr;
+    auto* parte = new (std::nothrow) GEParteSprite;
+    if (parte == nullptr) return nullptr;
+    parte->Crea();
+    if (objetoPrincipal->SetParte(parte, ranura) != 0) {
+        delete parte;
+        return nullptr;
+    }
+    return parte;
+}
+
 void Animador::SetMarcador(int32_t tipo)
 {
     ServiciosAnimador& s = GetServiciosAnimador();
@@ -692,16 +705,7 @@ void Animador::SetMarcador(int32_t tipo)
         return;
     }
     tipoMarcador = tipo;
-    if (parteMarcador == nullptr && objetoPrincipal != nullptr) {
-        auto* parte = new (std::nothrow) GEParteSprite;
-        if (parte == nullptr) return;
-        parte->Crea();
-        if (objetoPrincipal->SetParte(parte, kRanuraMarcador) != 0) {
-            delete parte;
-            return;
-        }
-        parteMarcador = parte;
-    }
+    if (parteMarcador == nullptr) parteMarcador = NuevoSprite(kRanuraMarcador);
     ActualizaMarcador();
 }
 
@@ -720,16 +724,7 @@ void Animador::SetIcono(int32_t tipo)
         parteIcono = nullptr;
         return;
     }
-    if (parteIcono == nullptr && objetoPrincipal != nullptr) {
-        auto* parte = new (std::nothrow) GEParteSprite;
-        if (parte == nullptr) return;
-        parte->Crea();
-        if (objetoPrincipal->SetParte(parte, kRanuraIcono) != 0) {
-            delete parte;
-            return;
-        }
-        parteIcono = parte;
-    }
+    if (parteIcono == nullptr) parteIcono = NuevoSprite(kRanuraIcono);
     ActualizaIcono();
 }
 

@@ -276,34 +276,28 @@ void AnimadorAnimal::AplicaGiro(int32_t tipo)
     if (estado == ANIMAL_GIRO && tipo == tipoGiroPedido) return;
     if (anguloGiroPedido >= kMedioGiro) anguloGiroPedido = 0u - anguloGiroPedido;
     anguloNominalGiro = kGiroNominal;
-    const ResultadoTransicion t = Busca(ANIMAL_GIRO, tipo);
-    const int32_t a = GetAnimacionGiroAnimal(tipo);
-    if (a != -1) LanzaAnimacion(a, t.encontrada, t.mezclar, t.frames, t.sincronizada, -1.0f, 1);
-    estado = ANIMAL_GIRO;
-    indefinido = 0;
-    tipoGiroActual = tipo;
+    EntraEnNivel(ANIMAL_GIRO, tipo, GetAnimacionGiroAnimal(tipo), tipoGiroActual);
 }
 
 void AnimadorAnimal::AplicaAvance(int32_t tipo)
 {
     if (estado == ANIMAL_AVANCE && tipo == tipoAvancePedido) return;
-    const ResultadoTransicion t = Busca(ANIMAL_AVANCE, tipo);
-    const int32_t a = GetAnimacionAvanceAnimal(tipo);
-    if (a != -1) LanzaAnimacion(a, t.encontrada, t.mezclar, t.frames, t.sincronizada, -1.0f, 1);
-    estado = ANIMAL_AVANCE;
-    indefinido = 0;
-    tipoAvanceActual = tipo;
+    EntraEnNivel(ANIMAL_AVANCE, tipo, GetAnimacionAvanceAnimal(tipo), tipoAvanceActual);
 }
 
 void AnimadorAnimal::AplicaQuieto(int32_t tipo)
 {
     if (estado == ANIMAL_QUIETO && tipo == tipoQuietoPedido) return;
-    const ResultadoTransicion t = Busca(ANIMAL_QUIETO, tipo);
-    const int32_t a = GetAnimacionQuietoAnimal(tipo);
-    if (a != -1) LanzaAnimacion(a, t.encontrada, t.mezclar, t.frames, t.sincronizada, -1.0f, 1);
-    estado = ANIMAL_QUIETO;
+    EntraEnNivel(ANIMAL_QUIETO, tipo, GetAnimacionQuietoAnimal(tipo), tipoQuietoActual);
+}
+
+void AnimadorAnimal::EntraEnNivel(int32_t nivel, int32_t tipo, int32_t animacion, int32_t& actual)
+{
+    const ResultadoTransicion t = Busca(nivel, tipo);
+    if (animacion != -1) LanzaAnimacion(animacion, t.encontrada, t.mezclar, t.frames, t.sincronizada, -1.0f, 1);
+    estado = nivel;
     indefinido = 0;
-    tipoQuietoActual = tipo;
+    actual = tipo;
 }
 
 void AnimadorAnimal::Avanza(float frames)
