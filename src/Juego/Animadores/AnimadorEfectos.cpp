@@ -623,10 +623,14 @@ void Animador::ActualizaFuego()
             Vector3D desplazamiento;
         };
         static const Elemento kElementos[8] = {
-            {"Bip01 R Calf", {0.0f, 0.0f, 4.0f}},  {"Bip01 L Calf", {0.0f, 0.0f, 4.0f}},
-            {"Bip01 Pelvis", {0.0f, 3.0f, 2.0f}},  {"Bip01 Pelvis", {0.0f, -3.0f, 2.0f}},
-            {"Bip01 L UpperArm", {}},              {"Bip01 R UpperArm", {}},
-            {"Bip01 R Forearm", {}},               {"Bip01 L Forearm", {}},
+            {"Bip01 R Calf", {0.0f, 0.0f, 4.0f}},
+            {"Bip01 L Calf", {0.0f, 0.0f, 4.0f}},
+            {"Bip01 Pelvis", {0.0f, 3.0f, 2.0f}},
+            {"Bip01 Pelvis", {0.0f, -3.0f, 2.0f}},
+            {"Bip01 L UpperArm", {}},
+            {"Bip01 R UpperArm", {}},
+            {"Bip01 R Forearm", {}},
+            {"Bip01 L Forearm", {}},
         };
         for (uint32_t i = 0; i < 8; ++i) {
             const int32_t nodo = representacion != nullptr ? representacion->BuscaNodo(kElementos[i].nodo) : -1;
@@ -713,7 +717,8 @@ void Animador::ActualizaMarcador()
 {
     datosMision = GetServiciosAnimador().GetDatosMision();
     if (parteMarcador == nullptr || datosMision == nullptr) return;
-    if (tipoMarcador == 1 || tipoMarcador == 2) parteMarcador->imagen = datosMision->GetImagenMarcador(tipoMarcador - 1, 0);
+    if (tipoMarcador == 1 || tipoMarcador == 2)
+        parteMarcador->imagen = datosMision->GetImagenMarcador(tipoMarcador - 1, 0);
 }
 
 void Animador::SetIcono(int32_t tipo)
@@ -740,8 +745,7 @@ void Animador::ActualizaIcono()
     datosMision = GetServiciosAnimador().GetDatosMision();
     if (parteIcono == nullptr || datosMision == nullptr) return;
     bool encontrado = false;
-    const Vector3D cabeza =
-        GetPosicionNodo(representacion != nullptr ? representacion->nodoCabeza : -1, encontrado);
+    const Vector3D cabeza = GetPosicionNodo(representacion != nullptr ? representacion->nodoCabeza : -1, encontrado);
     // Model space, inside the main object: 15 above the head.
     parteIcono->posicion[0] = cabeza.x;
     parteIcono->posicion[1] = cabeza.y;

@@ -63,8 +63,8 @@ const char* GetNombreTipoEfecto(int32_t tipo)
     return tipo >= 0 && tipo < NUM_TIPOS_EFECTO_EMISOR ? kTiposEfecto[tipo].nombre : nullptr;
 }
 
-std::unique_ptr<GESistemaParticulas> CreaParteEfecto(int32_t tipo, const Vector3D& posicion,
-                                                     const Vector3D& direccion, const uint8_t* colores)
+std::unique_ptr<GESistemaParticulas> CreaParteEfecto(int32_t tipo, const Vector3D& posicion, const Vector3D& direccion,
+                                                     const uint8_t* colores)
 {
     if (tipo < 0 || tipo >= NUM_TIPOS_EFECTO_EMISOR) return nullptr;
     const FilaTipoEfecto& f = kTiposEfecto[tipo];
@@ -75,7 +75,8 @@ std::unique_ptr<GESistemaParticulas> CreaParteEfecto(int32_t tipo, const Vector3
     int32_t r = 1;
     switch (f.forma) {
     case FormaEfecto::Chapoteo:
-        if ((s = Nuevo<GEParticulasChapoteo>())) r = static_cast<GEParticulasChapoteo&>(*s).Crea(f.parametro, p, d, f.variante);
+        if ((s = Nuevo<GEParticulasChapoteo>()))
+            r = static_cast<GEParticulasChapoteo&>(*s).Crea(f.parametro, p, d, f.variante);
         break;
     case FormaEfecto::Chispa:
         if ((s = Nuevo<GEParticulasChispas>())) r = static_cast<GEParticulasChispas&>(*s).Crea(f.parametro, p, d);

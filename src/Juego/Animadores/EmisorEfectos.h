@@ -48,8 +48,8 @@ int32_t GetTipoEfecto(const char* nombre);
 const char* GetNombreTipoEfecto(int32_t tipo);
 // A new particle system of a kind at a point with a direction, started; the bubble kinds take the
 // six colour bytes when given. Null for a kind outside the table or when the system cannot be made.
-std::unique_ptr<GESistemaParticulas> CreaParteEfecto(int32_t tipo, const Vector3D& posicion,
-                                                     const Vector3D& direccion, const uint8_t* coloresBurbujas);
+std::unique_ptr<GESistemaParticulas> CreaParteEfecto(int32_t tipo, const Vector3D& posicion, const Vector3D& direccion,
+                                                     const uint8_t* coloresBurbujas);
 
 struct EmisorEfecto {
     uint8_t definido = 0;

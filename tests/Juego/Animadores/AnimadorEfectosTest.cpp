@@ -118,17 +118,17 @@ struct CasoEfecto {
 constexpr uint32_t kSinRanura = 99;
 
 const CasoEfecto kEfectos[] = {
-    {"sangre", ".BLOOD 1", [](const Animador& a) -> const void* { return a.GetEfectoSangre(); }, Animador::kRanuraSangre},
-    {"sangre bajo el agua", ".BLOOD_UNDERWATER 1",
-     [](const Animador& a) -> const void* { return a.GetEfectoSangre(); }, Animador::kRanuraSangre},
+    {"sangre", ".BLOOD 1", [](const Animador& a) -> const void* { return a.GetEfectoSangre(); },
+     Animador::kRanuraSangre},
+    {"sangre bajo el agua", ".BLOOD_UNDERWATER 1", [](const Animador& a) -> const void* { return a.GetEfectoSangre(); },
+     Animador::kRanuraSangre},
     {"burbujas", ".BUBBLES 1", [](const Animador& a) -> const void* { return a.GetEfectoBurbujas(); },
      Animador::kRanuraBurbujas},
     {"burbujas en la superficie", ".BUBBLES_SUPERFICIE 1",
      [](const Animador& a) -> const void* { return a.GetEmisorBurbujasSuperficie(); }, kSinRanura},
     {"soplete", ".SOPLETE 1", [](const Animador& a) -> const void* { return a.GetEmisorSoplete(); }, kSinRanura},
     {"chapoteo", ".CHAPOTEO 1", [](const Animador& a) -> const void* { return a.GetEmisorChapoteo(); }, kSinRanura},
-    {"orilla", ".CHAPOTEO_ORILLA 1", [](const Animador& a) -> const void* { return a.GetEmisorOrilla(); },
-     kSinRanura},
+    {"orilla", ".CHAPOTEO_ORILLA 1", [](const Animador& a) -> const void* { return a.GetEmisorOrilla(); }, kSinRanura},
     {"remo", ".CHAPOTEO_REMAR 1", [](const Animador& a) -> const void* { return a.GetEmisorRemo(); }, kSinRanura},
     {"humo", ".HUMOTABACO 1 .MARCAS_TIEMPO ( [ .NOMBRE INI_HUMO_1 .POS 2 ] [ .NOMBRE FIN_HUMO_1 .POS 15 ] )",
      [](const Animador& a) -> const void* { return a.GetEmisorHumo(); }, kSinRanura},
@@ -175,7 +175,10 @@ TEST_F(AnimadorEfectos, SangreSegunVarianteYPermiso)
         uint32_t gotas;  // 0: none made
     };
     const Caso casos[] = {
-        {"gotas", 0, false, 32}, {"nube", 1, false, 60}, {"otra variante", 2, false, 0}, {"sin sangre", 0, true, 0},
+        {"gotas", 0, false, 32},
+        {"nube", 1, false, 60},
+        {"otra variante", 2, false, 0},
+        {"sin sangre", 0, true, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -360,7 +363,8 @@ TEST(ChorroEnElMapaDemo, SeCortaEnLaPrimeraPared)
                 EXPECT_LE(r.largo, RecorteLlamarada::kAlcance + 1.0f);
                 // Nothing stops it before the cut.
                 if (r.largo > 1.0f) {
-                    EXPECT_TRUE(g->IntersectaSegmento3d(u, enDistancia(r.largo - 1.0f), bajo, nullptr, nullptr, nullptr));
+                    EXPECT_TRUE(
+                        g->IntersectaSegmento3d(u, enDistancia(r.largo - 1.0f), bajo, nullptr, nullptr, nullptr));
                 }
                 if (!r.conPlano) continue;
                 const GEPlanoParticulas& p = r.plano;

@@ -81,9 +81,9 @@ struct CasoParte {
 };
 
 const CasoParte kPartes[] = {
-    {0, 1, 35, true},   {1, 1, 30, true},   {2, 1, 150, false},  {3, 1, 240, false}, {4, 1, 165, false},
-    {5, 1, 50, false},  {6, 1, 35, false},  {7, 3, 10, false},   {8, 1, 25, false},  {9, 1, 30, false},
-    {10, 1, 50, false}, {11, 1, 70, false}, {12, 1, 25, false},  {13, 1, 2400, false},
+    {0, 1, 35, true},   {1, 1, 30, true},   {2, 1, 150, false}, {3, 1, 240, false},   {4, 1, 165, false},
+    {5, 1, 50, false},  {6, 1, 35, false},  {7, 3, 10, false},  {8, 1, 25, false},    {9, 1, 30, false},
+    {10, 1, 50, false}, {11, 1, 70, false}, {12, 1, 25, false}, {13, 1, 2400, false},
 };
 
 TEST(TipoEfecto, CadaTipoHaceSuEfectoEncendido)
@@ -148,8 +148,8 @@ struct PasoVentana {
 };
 
 const PasoVentana kVentana[] = {
-    {0, false, false},  {9, false, false}, {10, true, true},  {11, true, true},
-    {20, true, true},   {21, true, false}, {22, true, false},
+    {0, false, false}, {9, false, false}, {10, true, true},  {11, true, true},
+    {20, true, true},  {21, true, false}, {22, true, false},
 };
 
 TEST_F(EmisorEfectosTest, VentanaDeFramesConRelojPropio)
