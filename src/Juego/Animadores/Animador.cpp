@@ -1,5 +1,6 @@
 #include "Juego/Animadores/Animador.h"
 
+#include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteMalla.h"
 #include "Juego/Animadores/BibliotecaRepresentaciones.h"
@@ -48,6 +49,24 @@ GEDirectorioAnims* ServiciosAnimador::GetDirectorioAnims()
 }
 
 int32_t ServiciosAnimador::GetTipoComportamiento(const Bicho* b) { return b != nullptr ? b->tipoCompor : 0; }
+
+GeometriaEscenario* ServiciosAnimador::GetGeometria(int32_t i)
+{
+    return g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(i) : nullptr;
+}
+
+GEEscenarioEfectos* ServiciosAnimador::GetEscenarioEfectos(int32_t i)
+{
+    Escenario* e = GetEscenario(i);
+    return e != nullptr && e->vista != nullptr ? e->vista->GetGrafico() : nullptr;
+}
+
+int32_t ServiciosAnimador::AnadeEfecto(GEEfecto* efecto)
+{
+    if (g_Mundo == nullptr) return 1;
+    // The world always takes it (it deletes it itself when it cannot keep it).
+    return g_Mundo->AnadeEfectoGrafico(efecto);
+}
 
 Animador::Animador() { configurado = 0; }
 
@@ -296,6 +315,8 @@ int32_t Animador::CargaRepresentacion(const char* nombre)
     if (modelo != nullptr)
         modelo->SetIluminacionEscenario(GetServiciosAnimador().GetEscenario(escenario),
                                         enZonaSombraAlternativa[0] != 0);
+    if (tipoIcono != 0) SetIcono(tipoIcono);
+    if (tipoMarcador != 0) SetMarcador(tipoMarcador);
     if (enganche != nullptr) EnganchaABicho(enganche);
     const DefAnimacion* def = GetDefinicion(animacionActual);
     if (animacionActual >= 0 && def != nullptr) {
@@ -343,10 +364,13 @@ void Animador::Actualiza(PoligonoMapa* p, uint32_t a, float x, float y, float z,
         }
         if (definicionActual != nullptr && definicionActual->TieneFlag(DEF_ALIAS_TOTAL)) SetAliasModelo(8000);
         ActualizaEstado();
+        ActualizaEfectos();
         animacionRecienPuesta = 0;
         anguloAnterior = angulo;
         if (visible) {
             if (modelo != nullptr && modelo->IsSecundariaActiva()) modelo->AvanzaPoseSecundaria();
+            if (tipoMarcador == 1 || tipoMarcador == 2) ActualizaMarcador();
+            if (tipoIcono != 0) ActualizaIcono();
             posAnterior = posicion;
             poligonoAnterior = poligono;
             if (portado != nullptr) {
@@ -356,6 +380,23 @@ void Animador::Actualiza(PoligonoMapa* p, uint32_t a, float x, float y, float z,
             }
         }
     }
+}
+
+void Animador::ActualizaEfectos()
+{
+    if (parteLlamarada != nullptr || parteCuerpoEnLlamas != nullptr) ActualizaFuego();
+    if (sangre && parteSangre != nullptr) ActualizaSangre();
+    const DefAnimacion* def = definicionActual;
+    if (def == nullptr) return;
+    if (def->TieneFlag(DEF_BURBUJAS | DEF_BURBUJAS_SUPERFICIE) || parteBurbujas != nullptr ||
+        emisorBurbujasSuperficie != nullptr)
+        ActualizaBurbujas();
+    if (def->TieneFlag(DEF_SOPLETE) || emisorSoplete != nullptr) ActualizaSoplete();
+    if (def->TieneFlag(DEF_CHAPOTEO | DEF_CHAPOTEO_REMAR | DEF_CHAPOTEO_ORILLA) || emisorChapoteo != nullptr ||
+        emisorRemo != nullptr || emisorOrilla != nullptr)
+        ActualizaChapoteos();
+    if (def->TieneFlag(DEF_HUMO_TABACO) ? GetServiciosAnimador().IsEfectosEscenario(escenario) : emisorHumo != nullptr)
+        ActualizaHumo();
 }
 
 void Animador::ActualizaSiVisible(uint32_t a, float x, float y, float z, PoligonoMapa* p, int32_t e)
@@ -454,6 +495,8 @@ void Animador::SetActivo(bool activoNuevo)
         else
             objetoSombra->flags |= GEObjetoGrafico::OCULTO;
     }
+    // The transient effects go in both directions; the animation asks for them again.
+    QuitaEfectosTransitorios();
     if (objetoPrincipal != nullptr) objetoPrincipal->SetParte(nullptr, kRanuraSangre);
     activo = activoNuevo ? 1 : 0;
 }
@@ -464,9 +507,15 @@ void Animador::CambiaEscenario(int32_t nuevo, PoligonoMapa* p)
     ServiciosAnimador& s = GetServiciosAnimador();
     CapasVista* viejas = s.GetCapas(escenario);
     CapasVista* nuevas = s.GetCapas(nuevo);
-    if (viejas == nullptr || nuevas == nullptr) return;
+    if (viejas == nullptr || nuevas == nullptr) {
+        if (parteLlamarada != nullptr) parteLlamarada->Apaga();
+        return;
+    }
     if (objetoPrincipal != nullptr) viejas->TrasladaObjeto(*nuevas, objetoPrincipal);
     if (objetoSombra != nullptr) viejas->TrasladaObjeto(*nuevas, objetoSombra);
+    if (objetoLlamarada != nullptr) viejas->TrasladaObjeto(*nuevas, objetoLlamarada);
+    for (EmisorEfectos* em : {emisorChapoteo.get(), emisorRemo.get(), emisorOrilla.get()})
+        if (em != nullptr) em->CambiaEscenario(nuevo);
     escenario = nuevo;
     if (activo && objetoPrincipal != nullptr) {
         GEObjetoGrafico& o = *objetoPrincipal;
@@ -481,10 +530,13 @@ void Animador::CambiaEscenario(int32_t nuevo, PoligonoMapa* p)
         o.angulo = int32_t(a);
     }
     if (modelo != nullptr) modelo->SetIluminacionEscenario(s.GetEscenario(nuevo), s.IsZonaSombraAlternativa(p));
+    // A running flame jet stops in the new scenario.
+    if (parteLlamarada != nullptr) parteLlamarada->Apaga();
 }
 
 void Animador::LiberaTodo()
 {
+    LiberaEfectos();
     if (enganchadoA != nullptr) Desengancha();
     CapasVista* capas = GetCapas();
     LiberaSombra();

@@ -9,7 +9,9 @@
 // it configures, ticks and saves, and every drawing operation does nothing.
 #pragma once
 
+#include "EngineGrafico/Efectos/GESistemaParticulas.h"
 #include "EngineGrafico/Objetos3D/GEMallaPose.h"
+#include "Juego/Animadores/EmisorEfectos.h"
 #include "Juego/Animadores/ServiciosAnimador.h"
 #include "base/Vectores.h"
 
@@ -23,6 +25,8 @@ class DefAnimacion;
 class FlujoGrabaCarga;
 class GEObjetoGrafico;
 class GEParteMalla;
+class GEParteSprite;
+class GeometriaEscenario;
 class ModeloBicho;
 class NodoDatos;
 class PoligonoMapa;
@@ -274,6 +278,52 @@ public:
     void QuitaAnguloForzado() { hayAnguloVisualForzado = 0; }
     void CorrigeAnguloGiro(uint32_t anguloNominal, uint32_t anguloPedido);
 
+    // ---- Effects, markers and icons (AnimadorEfectos.cpp) ----
+    // Blood at the chest node: variant 0 a spray of 32 drops, 1 a cloud of 60 (under water);
+    // nothing unless blood is allowed and none runs. Always 0.
+    int32_t CreaEfectoSangre(int32_t variante);
+    void ActualizaSangre();
+    // The flame jet and the burning body.
+    void ActualizaFuego();
+    void ActualizaBurbujas();
+    void ActualizaSoplete();
+    void ActualizaChapoteos();
+    void ActualizaHumo();
+    void ActualizaIcono();
+    // What a newly current animation asks for: blood and smoke started again, the underwater
+    // bubbles removed; the bazooka blast; the flame jet started or hidden.
+    void ReiniciaEfectos();
+    void CreaEfectoBazooka();
+    void ActualizaLanzallamas();
+    void SetCuerpoEnLlamas(bool on);
+    void SetMarcador(int32_t tipo);
+    void SetIcono(int32_t tipo);
+    // An action number 1 to 20, through the action-kind table; others are ignored.
+    void SetIconoAccion(int32_t n);
+    void ActualizaMarcador();
+    // The mission's flame images (two tables of "Lanzallamas00".."Lanzallamas04" from the
+    // effects library); 0. Released at mission end.
+    static int32_t InicializaRepresentaciones();
+    static void LiberaRepresentaciones();
+    static void AvanzaRepresentaciones() {}
+
+    GESistemaParticulas* GetEfectoSangre() const { return parteSangre.get(); }
+    GESistemaParticulas* GetEfectoBurbujas() const { return parteBurbujas.get(); }
+    GESistemaParticulas* GetEfectoCuerpoEnLlamas() const { return parteCuerpoEnLlamas.get(); }
+    GESistemaParticulas* GetEfectoLlamarada() const { return parteLlamarada.get(); }
+    GEObjetoGrafico* GetObjetoLlamarada() const { return objetoLlamarada; }
+    const GEPlanoParticulas* GetPlanoCorte() const { return planoCorte.get(); }
+    EmisorEfectos* GetEmisorBurbujasSuperficie() const { return emisorBurbujasSuperficie.get(); }
+    EmisorEfectos* GetEmisorSoplete() const { return emisorSoplete.get(); }
+    EmisorEfectos* GetEmisorChapoteo() const { return emisorChapoteo.get(); }
+    EmisorEfectos* GetEmisorRemo() const { return emisorRemo.get(); }
+    EmisorEfectos* GetEmisorOrilla() const { return emisorOrilla.get(); }
+    EmisorEfectos* GetEmisorHumo() const { return emisorHumo.get(); }
+    GEParteSprite* GetParteMarcador() const { return parteMarcador; }
+    GEParteSprite* GetParteIcono() const { return parteIcono; }
+    int32_t GetTipoMarcador() const { return tipoMarcador; }
+    int32_t GetTipoIcono() const { return tipoIcono; }
+
     // ---- Queries ----
     bool IsConfigurado() const { return configurado != 0; }
     bool IsActivo() const { return activo != 0; }
@@ -340,6 +390,23 @@ protected:
     int32_t GrabaCargaCampos(int32_t d, FlujoGrabaCarga* f);
     int32_t GrabaCargaReferencia(int32_t d, FlujoGrabaCarga* f);
     int32_t CargaGraficos(int32_t d, FlujoGrabaCarga* f);
+    // Effects (AnimadorEfectos.cpp): a node's world point (false, nothing written, when the node
+    // or its pose cannot be had); the six sets, the blood and the flame jet removed (SetActivo);
+    // every effect removed (LiberaTodo); an effect put in a main-object slot through a holder
+    // part (false, the effect kept by the caller, when the slot cannot take it).
+    // The per-tick effect steps, each while its effect runs or the animation asks for it.
+    void ActualizaEfectos();
+    bool PuntoNodo(int32_t nodo, const Vector3D* desplazamiento, Vector3D& punto);
+    void QuitaEfectosTransitorios();
+    void LiberaEfectos();
+    bool PonEnRanura(GESistemaParticulas* efecto, uint32_t ranura);
+    void QuitaDeRanura(std::unique_ptr<GESistemaParticulas>& efecto, uint32_t ranura);
+    void QuitaLlamarada();
+    EmisorEfectos* NuevoEmisor(std::unique_ptr<EmisorEfectos>& emisor, int32_t escenario, const Vector3D& p,
+                               uint32_t a, int32_t n, float radio, float altura);
+    int32_t MarcaOFrame(const char* nombre, int32_t siFalta) const;
+    // A single sprite part in a main-object slot; null when it cannot be had.
+    GEParteSprite* NuevoSprite(uint32_t ranura);
 
     uint8_t flagBase = 1;
     uint8_t mantenSangre = 0;
@@ -399,6 +466,16 @@ protected:
     Vector3D pasoBurbujas;
     int32_t cuentaBurbujas = 50;
     uint8_t reservado = 0;
+    // The effects (owned) and the parts or objects that show them.
+    GEParteSprite* parteMarcador = nullptr;
+    GEParteSprite* parteIcono = nullptr;
+    std::unique_ptr<GESistemaParticulas> parteSangre, parteBurbujas, parteCuerpoEnLlamas, parteLlamarada;
+    GEObjetoGrafico* objetoLlamarada = nullptr;
+    std::unique_ptr<GEPlanoParticulas> planoCorte;
+    std::unique_ptr<EmisorEfectos> emisorBurbujasSuperficie, emisorSoplete, emisorChapoteo, emisorRemo, emisorOrilla,
+        emisorHumo;
+    DatosMisionAnimador* datosMision = nullptr;
+
     // The copies of the model's pose handed to the main and shadow parts while a separate
     // shadow exists.
     GEParametrosMalla poseModelo, poseSombra;

@@ -122,12 +122,8 @@ void AnimadorHumano::PideGiro(int32_t tipo, uint32_t anguloPedido)
 {
     if (estado == HUMANO_HERIDO && tipo != 0) RetiraHerido();
     anguloGiroPedido = anguloPedido;
-    if (tipo == 0) {
-        if (estado == HUMANO_GIRO) indefinido = 1;
-    } else if (estado >= HUMANO_GIRO || (indefinido && animLibrePedida == -1)) {
-        AplicaGiro(tipo);
-    }
-    tipoGiroPedido = tipo;
+    PideNivel(tipo, estado, HUMANO_GIRO, true, indefinido, animLibrePedida != -1, tipoGiroPedido,
+              [this](int32_t t) { AplicaGiro(t); });
 }
 
 void AnimadorHumano::PideAvance(int32_t tipo)
@@ -136,21 +132,16 @@ void AnimadorHumano::PideAvance(int32_t tipo)
         const int32_t clase = GetClaseHerido();
         if (clase != 2 && clase != 3) RetiraHerido();
     }
-    if (tipo == 0) {
-        if (estado == HUMANO_AVANCE) indefinido = 1;
-    } else if (estado >= HUMANO_AVANCE || (indefinido && animLibrePedida == -1 && tipoGiroPedido == 0)) {
-        AplicaAvance(tipo);
-    }
-    tipoAvancePedido = tipo;
+    PideNivel(tipo, estado, HUMANO_AVANCE, true, indefinido, animLibrePedida != -1 || tipoGiroPedido != 0,
+              tipoAvancePedido, [this](int32_t t) { AplicaAvance(t); });
 }
 
 void AnimadorHumano::PideQuieto(int32_t tipo)
 {
     if (estado == HUMANO_HERIDO && tipo != 0 && GetClaseHerido() != 1) RetiraHerido();
-    if (estado == HUMANO_QUIETO ||
-        (indefinido && animLibrePedida == -1 && tipoGiroPedido == 0 && tipoAvancePedido == 0))
-        AplicaQuieto(tipo);
-    tipoQuietoPedido = tipo;
+    PideNivel(tipo, estado, HUMANO_QUIETO, false, indefinido,
+              animLibrePedida != -1 || tipoGiroPedido != 0 || tipoAvancePedido != 0, tipoQuietoPedido,
+              [this](int32_t t) { AplicaQuieto(t); });
 }
 
 // ---- The hit reaction ----
@@ -241,10 +232,7 @@ void AnimadorHumano::PonHerido(int32_t animacion, bool dada, bool mezclar, int32
     }
 }
 
-void AnimadorHumano::EmpiezaSangre()
-{
-    // The animator's blood effect is not part of this animator yet: nothing to start.
-}
+void AnimadorHumano::EmpiezaSangre() { CreaEfectoSangre(0); }
 
 // ---- Applying requests ----
 

@@ -55,6 +55,9 @@ void Animador::SetAnimacionActual(int32_t animacion)
     if (!capaPreferenteFija) AplicaOrdenDefinicion();
     if (!aspectoFijo) PonAspecto(0, false);
     if (!geometriaAspecto && modelo != nullptr) modelo->SetGeometria(representacion->geometriaDefecto, def->geometria);
+    ReiniciaEfectos();
+    CreaEfectoBazooka();
+    ActualizaLanzallamas();
     if (modelo != nullptr) {
         std::vector<int32_t> pares;
         for (const CambioTextura& c : def->cambiosTextura) {

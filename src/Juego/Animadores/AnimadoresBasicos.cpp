@@ -222,29 +222,21 @@ void AnimadorAnimal::QuitaAnimacion()
 void AnimadorAnimal::PideGiroAnimal(int32_t tipo, uint32_t anguloPedido)
 {
     anguloGiroPedido = anguloPedido;
-    if (tipo == 0) {
-        if (estado == ANIMAL_GIRO) indefinido = 1;
-    } else if (estado >= ANIMAL_GIRO || (indefinido && animLibrePedida == -1)) {
-        AplicaGiro(tipo);
-    }
-    tipoGiroPedido = tipo;
+    PideNivel(tipo, estado, ANIMAL_GIRO, true, indefinido, animLibrePedida != -1, tipoGiroPedido,
+              [this](int32_t t) { AplicaGiro(t); });
 }
 
 void AnimadorAnimal::PideAvanceAnimal(int32_t tipo)
 {
-    if (tipo == 0) {
-        if (estado == ANIMAL_AVANCE) indefinido = 1;
-    } else if (estado >= ANIMAL_AVANCE || (indefinido && animLibrePedida == -1 && tipoGiroPedido == 0)) {
-        AplicaAvance(tipo);
-    }
-    tipoAvancePedido = tipo;
+    PideNivel(tipo, estado, ANIMAL_AVANCE, true, indefinido, animLibrePedida != -1 || tipoGiroPedido != 0,
+              tipoAvancePedido, [this](int32_t t) { AplicaAvance(t); });
 }
 
 void AnimadorAnimal::PideQuietoAnimal(int32_t tipo)
 {
-    if (estado == ANIMAL_QUIETO || (indefinido && animLibrePedida == -1 && tipoGiroPedido == 0 && tipoAvancePedido == 0))
-        AplicaQuieto(tipo);
-    tipoQuietoPedido = tipo;
+    PideNivel(tipo, estado, ANIMAL_QUIETO, false, indefinido,
+              animLibrePedida != -1 || tipoGiroPedido != 0 || tipoAvancePedido != 0, tipoQuietoPedido,
+              [this](int32_t t) { AplicaQuieto(t); });
 }
 
 ResultadoTransicion AnimadorAnimal::Busca(int32_t destino, int32_t clave) const
@@ -284,34 +276,28 @@ void AnimadorAnimal::AplicaGiro(int32_t tipo)
     if (estado == ANIMAL_GIRO && tipo == tipoGiroPedido) return;
     if (anguloGiroPedido >= kMedioGiro) anguloGiroPedido = 0u - anguloGiroPedido;
     anguloNominalGiro = kGiroNominal;
-    const ResultadoTransicion t = Busca(ANIMAL_GIRO, tipo);
-    const int32_t a = GetAnimacionGiroAnimal(tipo);
-    if (a != -1) LanzaAnimacion(a, t.encontrada, t.mezclar, t.frames, t.sincronizada, -1.0f, 1);
-    estado = ANIMAL_GIRO;
-    indefinido = 0;
-    tipoGiroActual = tipo;
+    EntraEnNivel(ANIMAL_GIRO, tipo, GetAnimacionGiroAnimal(tipo), tipoGiroActual);
 }
 
 void AnimadorAnimal::AplicaAvance(int32_t tipo)
 {
     if (estado == ANIMAL_AVANCE && tipo == tipoAvancePedido) return;
-    const ResultadoTransicion t = Busca(ANIMAL_AVANCE, tipo);
-    const int32_t a = GetAnimacionAvanceAnimal(tipo);
-    if (a != -1) LanzaAnimacion(a, t.encontrada, t.mezclar, t.frames, t.sincronizada, -1.0f, 1);
-    estado = ANIMAL_AVANCE;
-    indefinido = 0;
-    tipoAvanceActual = tipo;
+    EntraEnNivel(ANIMAL_AVANCE, tipo, GetAnimacionAvanceAnimal(tipo), tipoAvanceActual);
 }
 
 void AnimadorAnimal::AplicaQuieto(int32_t tipo)
 {
     if (estado == ANIMAL_QUIETO && tipo == tipoQuietoPedido) return;
-    const ResultadoTransicion t = Busca(ANIMAL_QUIETO, tipo);
-    const int32_t a = GetAnimacionQuietoAnimal(tipo);
-    if (a != -1) LanzaAnimacion(a, t.encontrada, t.mezclar, t.frames, t.sincronizada, -1.0f, 1);
-    estado = ANIMAL_QUIETO;
+    EntraEnNivel(ANIMAL_QUIETO, tipo, GetAnimacionQuietoAnimal(tipo), tipoQuietoActual);
+}
+
+void AnimadorAnimal::EntraEnNivel(int32_t nivel, int32_t tipo, int32_t animacion, int32_t& actual)
+{
+    const ResultadoTransicion t = Busca(nivel, tipo);
+    if (animacion != -1) LanzaAnimacion(animacion, t.encontrada, t.mezclar, t.frames, t.sincronizada, -1.0f, 1);
+    estado = nivel;
     indefinido = 0;
-    tipoQuietoActual = tipo;
+    actual = tipo;
 }
 
 void AnimadorAnimal::Avanza(float frames)

@@ -112,6 +112,9 @@ private:
     void AplicaGiro(int32_t tipo);
     void AplicaAvance(int32_t tipo);
     void AplicaQuieto(int32_t tipo);
+    // Enters a level's state with the animation of its type (through the transition rules; none
+    // for -1) and keeps the type as the level's current one.
+    void EntraEnNivel(int32_t nivel, int32_t tipo, int32_t animacion, int32_t& actual);
     void Avanza(float frames);
 
     int32_t estado;

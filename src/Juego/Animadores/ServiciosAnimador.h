@@ -15,7 +15,24 @@ class BibliotecaRepresentaciones;
 class Bicho;
 class Escenario;
 class GEDirectorioAnims;
+class GEEfecto;
+class GEEscenarioEfectos;
+class GEImagen;
+class GeometriaEscenario;
 class PoligonoMapa;
+
+// What the character markers and the icons over the head read of the running mission's data: the
+// image rows of the two markers and of the icon kinds, and the action-kind table.
+class DatosMisionAnimador {
+public:
+    virtual ~DatosMisionAnimador() = default;
+    // The image of marker row 0 or 1 at a frame; null when none.
+    virtual const GEImagen* GetImagenMarcador(int32_t fila, int32_t frame) = 0;
+    // The image of an icon kind at a frame and the row's frame count; null when none.
+    virtual const GEImagen* GetImagenIcono(int32_t tipo, int32_t frame, int32_t& frames) = 0;
+    // The icon kind of action n (1 to 20); 0 when none.
+    virtual int32_t GetTipoIconoAccion(int32_t n) = 0;
+};
 
 class ServiciosAnimador {
 public:
@@ -45,6 +62,20 @@ public:
     virtual bool IsFlasheoPermitido() { return true; }
     // The behaviour kind a bicho publishes.
     virtual int32_t GetTipoComportamiento(const Bicho* b);
+    // The world's effects switch of scenario i (smoke and bubbles run only under it): here,
+    // while the scenario is shown.
+    virtual bool IsEfectosEscenario(int32_t i) { return IsEscenarioMostrado(i); }
+    // The scene geometry of scenario i: the running world's; null without one.
+    virtual GeometriaEscenario* GetGeometria(int32_t i);
+    // The 3D view of scenario i that one-shot effects are placed in; null without one.
+    virtual GEEscenarioEfectos* GetEscenarioEfectos(int32_t i);
+    // Hands a one-shot effect to the world's effect list, which steps and deletes it: 0, or 1
+    // when refused (the caller deletes it).
+    virtual int32_t AnadeEfecto(GEEfecto* efecto);
+    // The global options' marker switch.
+    virtual bool IsMarcadoresPermitidos() { return true; }
+    // The running mission's data for markers and icons; null while there is none.
+    virtual DatosMisionAnimador* GetDatosMision() { return nullptr; }
 
     // A logical noise of a sound at a point of a polygon, with its source.
     virtual void EmiteRuido(uint32_t, const Vector3D&, PoligonoMapa*, Bicho*, float) {}

@@ -35,6 +35,23 @@ enum EstadoHumano : int32_t { HUMANO_HERIDO = 0, HUMANO_LIBRE, HUMANO_GIRO, HUMA
 // The animal states.
 enum EstadoAnimal : int32_t { ANIMAL_LIBRE = 0, ANIMAL_GIRO, ANIMAL_AVANCE, ANIMAL_QUIETO };
 
+// The request rule the human and the animal machines share for their turn, advance and stand
+// levels. Type 0 withdraws a withdrawable level's request, leaving the machine undecided when it
+// is in that level's state; any other type takes effect at once (`aplica`) when the machine is in
+// that state or a later one, or undecided with no request of a higher level pending. The request
+// is stored last, so that the step applied still sees the one before.
+template <class Aplica>
+void PideNivel(int32_t tipo, int32_t estado, int32_t estadoNivel, bool retirable, uint8_t& indefinido,
+               bool superiorPendiente, int32_t& pedido, Aplica aplica)
+{
+    if (retirable && tipo == 0) {
+        if (estado == estadoNivel) indefinido = 1;
+    } else if (estado >= estadoNivel || (indefinido && !superiorPendiente)) {
+        aplica(tipo);
+    }
+    pedido = tipo;
+}
+
 // The human list (target, source); an empty list for a pair without one or codes out of range.
 ListaTransiciones GetTransicionesHumano(int32_t destino, int32_t origen);
 // The animal list (target, source), same form.

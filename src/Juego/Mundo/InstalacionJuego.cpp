@@ -83,10 +83,13 @@ void ServiciosAnimadorMundo::EmpiezaMision()
     // Without its directory the library falls back on the running world's.
     if (directorio.Crea("DATA\\ANIMS\\GRL\\", "DATA\\ANIMS\\ABI\\") == 0) biblioteca.SetDirectorioAnims(&directorio);
     frameMision = 0;
+    // The flame images of the jets and burning bodies.
+    Animador::InicializaRepresentaciones();
 }
 
 void ServiciosAnimadorMundo::TerminaMision()
 {
+    Animador::LiberaRepresentaciones();
     biblioteca.Vacia();
     biblioteca.SetDirectorioAnims(nullptr);
     if (directorio.IsCreado()) directorio.Libera();
