@@ -106,6 +106,10 @@ public:
     virtual SubescenarioRender* GetSubescenario(int32_t) { return nullptr; }
     // Kinds 0/1: the loader of the streamed background, null when the scenario has none.
     virtual GEGestorCargaBase* GetCargador() { return nullptr; }
+    // A colour filter (night and similar lightings) is set; the night colours of the water (one
+    // per palette entry), null when the scenario has none. Neither by default.
+    virtual bool TieneFiltroColor() const { return false; }
+    virtual const uint16_t* GetColoresNoche() const { return nullptr; }
 };
 
 class GERender3D;
@@ -175,6 +179,9 @@ public:
     // The background model's texture filter level that the orientation bits of a flag word give
     // (0, 3, 2, 1 for bit values 0 to 3); set for every kind-2 frame.
     static int32_t NivelFiltroModelo(uint32_t flags);
+    // The mesh filter level that the mesh-mode bits of a flag word give (0, 4, 3, 2 for 0, 0x4,
+    // 0x8, 0xC).
+    static int32_t ModoMalla(uint32_t flags);
 
     // Draws a frame; `opciones` is the option word (0 without options).
     void Pinta(GELienzo& lienzo, int32_t tick, int32_t opciones);
@@ -255,6 +262,8 @@ private:
     void PreparaObjeto(GELienzo& lienzo, GEObjetoGrafico& objeto, int32_t detalle);
     bool AnadeMascarasOcluidor(const GEObjetoGrafico& objeto, const GERect& rect, GEGrupoMascaras& grupo);
     void RehaceTransformacion();
+    // Every frame: the mesh drawing's filter level and its two switches from the flag word.
+    void AjustaGlobalesMalla() const;
     int32_t IndiceVista() const;
 
     EscenarioRender* escenario = nullptr;

@@ -8,7 +8,9 @@
 #include "EngineGrafico/Escena/GEFondo3D.h"
 #include "EngineGrafico/Escena/GEMarcas.h"
 #include "EngineGrafico/Escena/GERender3D.h"
+#include "EngineGrafico/Escena/GESuperficieAgua.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
+#include "EngineGrafico/Grafico2D/GEImagenAgua.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Objetos3D/GEMalla.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
@@ -74,6 +76,7 @@ void GERender3D::PintaVistas(GELienzo& base, int32_t opciones)
     GELienzo lienzo;
     SubLienzo(base, ancho, alto, lienzo);
     const int32_t detalle = NivelDetalle(zoom);
+    AjustaGlobalesMalla();
     if (!vistaCamara || !(vistaCamara->flags & GEVistaFondo::COLOCADA) || (opciones & OPCION_SIN_FONDO)) {
         lienzo.RellenaRect(GERect{0, 0, ancho, alto}, lienzo.GetColor(0, 0, 0), 1);
     } else if (perspectiva && escaner) {
@@ -112,6 +115,8 @@ void GERender3D::PintaModo2(GELienzo& base, int32_t opciones)
     SubLienzo(base, ancho, alto, lienzo);
     const int32_t detalle = NivelDetalle(zoom);
     GEFondo3D::nivelFiltro = NivelFiltroModelo(flags);
+    GEFondo3D::ajusteSecundario = (flags & FLAG_MODELO_2) ? 1 : 0;
+    AjustaGlobalesMalla();
     const GERect visible = GetRectPantalla();
     CapaFondoRender* capa = nullptr;
     if (vistaModo2 != kSinVista) {
@@ -184,9 +189,17 @@ void GERender3D::PintaFondoPerspectiva(GELienzo& lienzo, const float esquina[2])
     const float s[2] = {(origen[0] - desplazamiento[0]) * zoom, (origen[1] - desplazamiento[1]) * zoom};
     const float p[2] = {s[0] - (origen[0] + esquina[0]) * zoom, s[1] - (origen[1] + esquina[1]) * zoom};
     const bool deNoche = noche != 0;
-    const GEImagen* encima = vistaCamara->superpuesta && vistaCamara->superpuesta->GetAncho() > 0
-                                 ? vistaCamara->superpuesta.get()
-                                 : nullptr;
+    GEImagenAgua* encima = vistaCamara->superpuesta && vistaCamara->superpuesta->GetAncho() > 0
+                               ? vistaCamara->superpuesta.get()
+                               : nullptr;
+    if (encima) {
+        // The overlay's water takes the filtered level under a colour filter, through the night
+        // colours when the scenario has them.
+        const int32_t nivel = escenario->TieneFiltroColor() ? 1 : 0;
+        const uint16_t* tabla = escenario->GetColoresNoche();
+        for (uint32_t i = 0; i < encima->GetNumSuperficies(); ++i)
+            if (GESuperficieAgua* s = encima->GetSuperficie(i)) s->SeleccionaNivel(nivel, tabla);
+    }
     float pe[2] = {p[0], p[1]};
     if (encima && escaner->GetEscalaNivel() > 0.0f && escaner->GetEscalaNivel() < 1.0f) {
         // A reduced level lands half a level pixel off the full-size picture drawn over it.
@@ -194,6 +207,7 @@ void GERender3D::PintaFondoPerspectiva(GELienzo& lienzo, const float esquina[2])
         pe[0] += medio;
         pe[1] += medio;
     }
+    if (encima) encima->TocaRect(desplazamiento[0], desplazamiento[1], tamanoVisible[0], tamanoVisible[1]);
     if (encima && (flags & FLAG_MODO_FONDO_4)) {
         lienzo.PintaImagenZoom(pe[0], pe[1], zoom, encima, 0, nullptr, 2, 32);
         escaner->PintaMezcla(lienzo, p[0], p[1], deNoche);

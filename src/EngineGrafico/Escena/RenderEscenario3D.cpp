@@ -170,6 +170,13 @@ bool EscenarioVista3D::IsDeformacionAgua() const { return escenario.deformacionA
 
 float EscenarioVista3D::GetTiempoAgua() const { return escenario.tiempoAgua; }
 
+bool EscenarioVista3D::TieneFiltroColor() const { return escenario.filtroColor != nullptr; }
+
+const uint16_t* EscenarioVista3D::GetColoresNoche() const
+{
+    return escenario.GetColoresNoche().empty() ? nullptr : escenario.GetColoresNoche().data();
+}
+
 GEGestorCargaBase* EscenarioVista3D::GetCargador()
 {
     return escenario.GetTipo() == GEEscenario3D::TIPO_MODELO ? nullptr : escenario.cargador;

@@ -76,6 +76,8 @@ public:
     bool IsDeformacionAgua() const override;
     float GetTiempoAgua() const override;
     GEGestorCargaBase* GetCargador() override;
+    bool TieneFiltroColor() const override;
+    const uint16_t* GetColoresNoche() const override;
     int32_t GetNumSubescenarios() const override;
     SubescenarioRender* GetSubescenario(int32_t i) override;
     // Frees the renderer's own background layer.

@@ -16,6 +16,7 @@
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Grafico2D/GEReservaBloques.h"
+#include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/ObjetosPrueba.h"
 #include "EngineGrafico/Raster/OcluidorEscenario.h"
 
@@ -196,6 +197,43 @@ TEST_F(GERender3DPrueba, NivelDeFiltroDelModeloSegunLosFlags)
     render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OBJETOS);
     EXPECT_EQ(GEFondo3D::nivelFiltro, -7);
     GEFondo3D::nivelFiltro = 0;
+}
+
+// The mesh bits of the flag word set the mesh drawing's filter level and its two switches in
+// every frame of either kind; bit 0x10 sets the background model's second setting only in
+// kind-2 frames.
+TEST_F(GERender3DPrueba, AjustesDeMallaYDelModeloSegunLosFlags)
+{
+    const EstadoDibujoMalla guardado = g_EstadoMalla;
+    const struct {
+        uint32_t flags;
+        int32_t modo;
+        uint8_t flag1, flag2, segundo;
+    } casos[] = {{0x108, 3, 0, 0, 0}, {0x100, 0, 0, 0, 0}, {0x104, 4, 0, 0, 0}, {0x10C, 2, 0, 0, 0},
+                 {0x128, 3, 1, 0, 0}, {0x148, 3, 0, 1, 0}, {0x178, 3, 1, 1, 1}, {0x10 | 0x4, 4, 0, 0, 1}};
+    for (int32_t tipo : {1, 2}) {
+        escenario.tipo = tipo;
+        for (const auto& c : casos) {
+            EXPECT_EQ(GERender3D::ModoMalla(c.flags), c.modo) << c.flags;
+            render.flags = c.flags;
+            g_EstadoMalla.nivelFiltro = -7;
+            g_EstadoMalla.flag1 = g_EstadoMalla.flag2 = 9;
+            GEFondo3D::ajusteSecundario = 9;
+            render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OBJETOS);
+            EXPECT_EQ(g_EstadoMalla.nivelFiltro, c.modo) << tipo << " " << c.flags;
+            EXPECT_EQ(g_EstadoMalla.flag1, c.flag1) << tipo << " " << c.flags;
+            EXPECT_EQ(g_EstadoMalla.flag2, c.flag2) << tipo << " " << c.flags;
+            EXPECT_EQ(GEFondo3D::ajusteSecundario, tipo == 2 ? c.segundo : 9) << tipo << " " << c.flags;
+        }
+    }
+    // The default flags keep the model's fill drawing: the second setting never reaches the mode.
+    escenario.tipo = 2;
+    render.flags = 0x108;
+    render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OBJETOS);
+    EXPECT_EQ(GEFondo3D::modoRelleno, 1u);
+    escenario.tipo = 1;
+    GEFondo3D::ajusteSecundario = 0;
+    g_EstadoMalla = guardado;
 }
 
 TEST_F(GERender3DPrueba, OrdenDeLasListasYLucesSoloDeNoche)
