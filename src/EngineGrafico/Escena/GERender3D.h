@@ -22,6 +22,7 @@
 #include "EngineGrafico/Raster/GEOrdenCapa.h"
 
 class GEBloquesVista;
+class GEFiltroColor;
 struct GEDatosClima;
 class GEGestorCargaBase;
 class GEGrupoMascaras;
@@ -108,7 +109,8 @@ public:
     virtual GEGestorCargaBase* GetCargador() { return nullptr; }
     // A colour filter (night and similar lightings) is set; the night colours of the water (one
     // per palette entry), null when the scenario has none. Neither by default.
-    virtual bool TieneFiltroColor() const { return false; }
+    virtual bool TieneFiltroColor() const { return GetFiltroColor() != nullptr; }
+    virtual const GEFiltroColor* GetFiltroColor() const { return nullptr; }
     virtual const uint16_t* GetColoresNoche() const { return nullptr; }
 };
 

@@ -348,6 +348,8 @@ void GERender3D::PintaMarcas(GELienzo& lienzo)
     const int32_t indice = vistaCamara->indice;
     const ContextoVista camara = GetContexto();
     const OrigenVista o{desplazamiento[0], desplazamiento[1], zoom};
+    // Under a colour filter the marks take their filtered colours, else the plain ones.
+    GEPaleta* colores = GEMarcas::GetPaletaFiltrada(escenario->GetFiltroColor());
     auto pinta = [&](GEMarca* marca) {
         if (!marca || !marca->IsCreada()) return;
         if (marca->GetVista(indice).estado == 0) {
@@ -370,6 +372,7 @@ void GERender3D::PintaMarcas(GELienzo& lienzo)
             }
             marca->PreparaVista(indice, coleccion.GetCuenta() ? &coleccion : nullptr);
         }
+        marca->SetPaletaVista(indice, colores);
         marca->PintaVista(lienzo, indice, o);
         coleccion.VaciaElementos();
     };

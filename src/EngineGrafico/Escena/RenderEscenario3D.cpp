@@ -170,7 +170,7 @@ bool EscenarioVista3D::IsDeformacionAgua() const { return escenario.deformacionA
 
 float EscenarioVista3D::GetTiempoAgua() const { return escenario.tiempoAgua; }
 
-bool EscenarioVista3D::TieneFiltroColor() const { return escenario.filtroColor != nullptr; }
+const GEFiltroColor* EscenarioVista3D::GetFiltroColor() const { return escenario.filtroColor; }
 
 const uint16_t* EscenarioVista3D::GetColoresNoche() const
 {

@@ -76,7 +76,7 @@ public:
     bool IsDeformacionAgua() const override;
     float GetTiempoAgua() const override;
     GEGestorCargaBase* GetCargador() override;
-    bool TieneFiltroColor() const override;
+    const GEFiltroColor* GetFiltroColor() const override;
     const uint16_t* GetColoresNoche() const override;
     int32_t GetNumSubescenarios() const override;
     SubescenarioRender* GetSubescenario(int32_t i) override;

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "EngineGrafico/Escena/GEFondo3D.h"
+#include "EngineGrafico/Escena/GEMarcas.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
 #include "EngineGrafico/Escena/MascarasPrueba.h"
 #include "EngineGrafico/GraficosPrueba.h"
+#include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
@@ -102,7 +104,10 @@ public:
         return i >= 0 && i < int32_t(ocluidores.size()) ? ocluidores[size_t(i)].get() : nullptr;
     }
     GEBloquesVista* GetBloques() override { return nullptr; }
-    GEMarcas* GetMarcas() override { return nullptr; }
+    GEMarcas* marcas = nullptr;
+    const GEFiltroColor* filtro = nullptr;
+    GEMarcas* GetMarcas() override { return marcas; }
+    const GEFiltroColor* GetFiltroColor() const override { return filtro; }
     uint32_t GetColorRelleno() const override { return relleno; }
     const GEDatosClima* GetLluvia() const override { return nullptr; }
     const GEDatosClima* GetNieve() const override { return nullptr; }
@@ -511,6 +516,57 @@ TEST_F(GERender3DPrueba, CoordenadasDePantallaYMundo)
     render.MundoAPantalla(mundo, p);
     EXPECT_NEAR(p[0], 100.0f, 1e-3f);
     EXPECT_NEAR(p[1], 100.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// Under the scenario's colour filter the marks are drawn in the filtered colours, without it in
+// the plain ones, and a change of filter is seen on the next frame.
+TEST_F(GERender3DPrueba, LasMarcasTomanLosColoresDelFiltro)
+{
+    GEMarcas marcas;
+    ASSERT_EQ(marcas.Inicia(), 0);
+    const float pos[3] = {0, 0, 0};
+    ASSERT_EQ(marcas.AnadeMarca(pos, 0, 4, -1), 0);
+    escenario.marcas = &marcas;
+    escenario.tipo = 1;
+    GEVistaFondo vista;
+    vista.flags |= GEVistaFondo::COLOCADA;
+    render.SetVistaCamara(&vista);
+    GEFiltroColor rojo, azul;
+    ASSERT_TRUE(rojo.CreaTinte(255, 0, 0, GEFiltroColor::TINTE));
+    ASSERT_TRUE(azul.CreaTinte(0, 0, 255, GEFiltroColor::TINTE));
+    GEMarcaHuella& h = *marcas.GetHuella(0);
+    // The frame as drawn: a white background (the fill colour of a view without a picture), the
+    // mark subtracted from it.
+    escenario.relleno = 0xFFFF;
+    auto frame = [&](const GEFiltroColor* f) {
+        escenario.filtro = f;
+        render.Pinta(lienzo.lienzo, 0, 0);
+        std::vector<uint16_t> p;
+        for (int32_t y = 90; y < 110; ++y)
+            for (int32_t x = 90; x < 110; ++x) p.push_back(lienzo.Pixel(x, y));
+        return p;
+    };
+    const std::vector<uint16_t> plano = frame(nullptr);
+    ASSERT_NE(h.GetVista(vista.indice).imagen, nullptr);
+    EXPECT_NE(std::count(plano.begin(), plano.end(), uint16_t(0xFFFF)), std::ptrdiff_t(plano.size())) << "drawn";
+    EXPECT_EQ(h.GetVista(vista.indice).imagen->paleta, GEMarcas::GetPaleta());
+    const struct {
+        const GEFiltroColor* filtro;
+        bool distinto;
+    } casos[] = {{&rojo, true}, {&azul, true}, {nullptr, false}, {&rojo, true}};
+    std::vector<uint16_t> anterior = plano;
+    for (const auto& c : casos) {
+        const std::vector<uint16_t> p = frame(c.filtro);
+        EXPECT_EQ(h.GetVista(vista.indice).imagen->paleta, GEMarcas::GetPaletaFiltrada(c.filtro));
+        EXPECT_EQ(p != plano, c.distinto);
+        EXPECT_NE(p, anterior) << "each change of filter shows";
+        anterior = p;
+    }
+    escenario.marcas = nullptr;
 }
 
 }  // namespace
