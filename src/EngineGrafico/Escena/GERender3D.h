@@ -64,8 +64,9 @@ public:
     // through 0, both ends included); false when the sub-scenario has none.
     virtual bool GetIntervalo(int32_t* desde, int32_t* hasta) const = 0;
     virtual uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) = 0;
-    // Whether a world point lies inside the sub-scenario's area as seen from the camera view.
-    virtual bool ContienePunto(const float punto[3], int32_t vista) const = 0;
+    // Whether a world point lies inside the sub-scenario's area as seen from the camera view
+    // through the renderer's projection.
+    virtual bool ContienePunto(const float punto[3], int32_t vista, const GETransformacion& proyeccion) const = 0;
 };
 
 // What the renderer reads of the scenario it draws.

@@ -104,10 +104,10 @@ bool SubescenarioVista3D::GetIntervalo(int32_t* desde, int32_t* hasta) const
     return s.areaIntervalo != nullptr && s.areaIntervalo(s.datosArea, sub.area, desde, hasta);
 }
 
-bool SubescenarioVista3D::ContienePunto(const float punto[3], int32_t vista) const
+bool SubescenarioVista3D::ContienePunto(const float punto[3], int32_t vista, const GETransformacion& proyeccion) const
 {
     const ServiciosEscenario3D& s = padre.servicios;
-    return s.areaContiene != nullptr && s.areaContiene(s.datosArea, sub.area, punto, vista);
+    return s.areaContiene != nullptr && s.areaContiene(s.datosArea, sub.area, punto, vista, proyeccion);
 }
 
 uint32_t SubescenarioVista3D::GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos)

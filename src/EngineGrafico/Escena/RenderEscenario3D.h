@@ -45,7 +45,7 @@ public:
     SubescenarioVista3D(GEEscenario3D& p, SubescenarioVista& s) : padre(p), sub(s) {}
     bool GetIntervalo(int32_t* desde, int32_t* hasta) const override;
     uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) override;
-    bool ContienePunto(const float punto[3], int32_t vista) const override;
+    bool ContienePunto(const float punto[3], int32_t vista, const GETransformacion& proyeccion) const override;
     bool Es(const SubescenarioVista* s) const { return &sub == s; }
 
 private:

@@ -67,7 +67,7 @@ public:
         *objetos = listas[lista].data();
         return static_cast<uint32_t>(listas[lista].size());
     }
-    bool ContienePunto(const float p[3], int32_t) const override { return p[0] >= 0.0f; }
+    bool ContienePunto(const float p[3], int32_t, const GETransformacion&) const override { return p[0] >= 0.0f; }
 };
 
 class EscenarioPrueba : public EscenarioRender {

@@ -4,7 +4,9 @@
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
 
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Escenarios/EscenariosPrueba.h"
+#include "Juego/Escenarios/VisibilidadAdicional.h"
 #include "data/SistemaFicheros.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,57 @@ TEST(VistaEscenarioGrafica, CapasParaLosAnimadores)
     EXPECT_EQ(capas->CambiaCapa(o, 2), 1);
     b.GetCapas()->BorraObjeto(o);
     EXPECT_EQ(b.GetEscenario3D().GetCapa(1)->BuscaValor(o), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A linked view's objects are drawn through its visibility record: the scenario view answers the
+// renderer's area questions with it, projecting through the renderer's transform for the
+// selection polygons; the angle range is the sub-scenario's interval.
+TEST(VistaEscenarioGrafica, ElAreaDeUnaVistaEnlazadaEsSuVisibilidad)
+{
+    VistaEscenarioGrafica vista;
+    const ServiciosEscenario3D& s = vista.GetEscenario3D().servicios;
+    ASSERT_NE(s.areaContiene, nullptr);
+    ASSERT_NE(s.areaIntervalo, nullptr);
+    GETransformacion recta;  // straight down around (0, 0): projected (x, -y)
+    const float origen[2] = {0, 0};
+    recta.InicializaPunto(0, 0x40000000, origen);
+
+    VisibilidadAdicional linea;  // the side right of the line from (0, 0) to (0, 10), heights 0..5
+    linea.tieneRecta = 1;
+    linea.rectaInicio = {0, 0};
+    linea.rectaFin = {0, 10};
+    linea.tieneZetas = 1;
+    linea.zDesde = 0;
+    linea.zHasta = 5;
+    VisibilidadAdicional poligono;  // view 1: the projected square (0, -10) .. (10, 0)
+    poligono.seleccionDetermina = 1;
+    poligono.seleccion[1] = std::make_unique<std::vector<Punto2D>>(
+        std::vector<Punto2D>{{0, -10}, {10, -10}, {10, 0}, {0, 0}});
+    const struct {
+        const VisibilidadAdicional* area;
+        float punto[3];
+        int32_t vista;
+        bool dentro;
+    } casos[] = {{nullptr, {-50, 0, 0}, 0, true},  {&linea, {5, 5, 1}, 0, true},  {&linea, {-5, 5, 1}, 0, false},
+                 {&linea, {5, 5, 9}, 0, false},    {&poligono, {5, 5, 0}, 1, true}, {&poligono, {5, -5, 0}, 1, false},
+                 {&poligono, {-5, 5, 0}, 1, false}};
+    for (const auto& c : casos)
+        EXPECT_EQ(s.areaContiene(s.datosArea, c.area, c.punto, c.vista, recta), c.dentro)
+            << c.punto[0] << " " << c.punto[1] << " " << c.punto[2];
+
+    int32_t desde = 0, hasta = 0;
+    EXPECT_FALSE(s.areaIntervalo(s.datosArea, nullptr, &desde, &hasta));
+    EXPECT_FALSE(s.areaIntervalo(s.datosArea, &linea, &desde, &hasta)) << "no range: every rotation";
+    linea.tieneAngulos = 1;
+    linea.anguloDesde = 0xF0000000u;
+    linea.anguloHasta = 0x10000000u;
+    ASSERT_TRUE(s.areaIntervalo(s.datosArea, &linea, &desde, &hasta));
+    EXPECT_EQ(uint32_t(desde), 0xF0000000u);
+    EXPECT_EQ(uint32_t(hasta), 0x10000000u);
 }
 
 }  // namespace
