@@ -53,6 +53,9 @@ public:
     // The mask that hides what lies behind the layer at that depth in the rectangle, for an object
     // drawn that many rows above its position; null for none.
     virtual GEMascaraOclusion* GetOclusor(const GERect& rect, int32_t desplazamientoVertical, uint16_t profundidad) = 0;
+    // The picture as a 16-bit bitmap that may be written into (pixels written become part of the
+    // background); null when the layer holds none.
+    virtual GEImagen* GetImagenEscribible() { return nullptr; }
 };
 
 // A linked sub-scenario whose objects are drawn with its parent's: it shows within an interval
@@ -186,6 +189,18 @@ public:
     // 0x8, 0xC).
     static int32_t ModoMalla(uint32_t flags);
 
+    // Writers of the polygon fillers into the background of the renderer that is drawing (nothing
+    // outside GERender3D::Pinta). A block of 16-bit pixels, `alto` rows of `ancho` pixels `paso`
+    // pixels apart, lands with its corner at (x, y) in view units; the scaled twin writes `alto`
+    // rows of `cuenta` pixels, taking the block's rows (`cuenta` pixels apart) at a 16.16 step.
+    // A 3D background takes them into the renderer's own layer, clipped to its picture. The
+    // streamed and camera-view backgrounds keep no writable pixels here (the block cache holds
+    // coded blocks and the overlay holds only water runs), so they take nothing.
+    static void EscribeFilasFondo(const uint16_t* filas, int32_t x, int32_t y, int32_t ancho, int32_t alto,
+                                  int32_t paso);
+    static void EscribeFilasFondoEscaladas(const uint16_t* filas, int32_t x, int32_t y, int32_t cuenta,
+                                           int32_t alto, int32_t paso);
+
     // Draws a frame; `opciones` is the option word (0 without options).
     void Pinta(GELienzo& lienzo, int32_t tick, int32_t opciones);
     void ActualizaClima();
@@ -265,6 +280,12 @@ private:
     void PreparaObjeto(GELienzo& lienzo, GEObjetoGrafico& objeto, int32_t detalle);
     bool AnadeMascarasOcluidor(const GEObjetoGrafico& objeto, const GERect& rect, GEGrupoMascaras& grupo);
     void RehaceTransformacion();
+    // The writers' target: the own layer's picture of a 3D background and its corner; null when
+    // none takes pixels.
+    GEImagen* ImagenEscritura(int32_t& x0, int32_t& y0) const;
+    // Row r of the block goes to row y + r of the picture (clipped), from column x on.
+    template <class FilaFuente>
+    static void EscribeFilas(int32_t x, int32_t y, int32_t ancho, int32_t alto, FilaFuente fila);
     // Every frame: the mesh drawing's filter level and its two switches from the flag word.
     void AjustaGlobalesMalla() const;
     int32_t IndiceVista() const;

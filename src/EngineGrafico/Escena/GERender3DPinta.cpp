@@ -2,6 +2,7 @@
 // the weather.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "EngineGrafico/Clima/GENieve.h"
 #include "EngineGrafico/Escena/GEBloquesVista.h"
@@ -47,6 +48,52 @@ void SubLienzo(const GELienzo& base, int32_t ancho, int32_t alto, GELienzo& sub)
 }  // namespace
 
 GERender3D* GetRenderActual() { return g_RenderActual; }
+
+GEImagen* GERender3D::ImagenEscritura(int32_t& x0, int32_t& y0) const
+{
+    if (!escenario || escenario->GetTipo() != 2 || !capaPropia) return nullptr;
+    GEImagen* im = capaPropia->GetImagenEscribible();
+    if (!im) return nullptr;
+    const GERect r = capaPropia->GetRect();
+    x0 = r.x;
+    y0 = r.y;
+    return im;
+}
+
+template <class FilaFuente>
+void GERender3D::EscribeFilas(int32_t x, int32_t y, int32_t ancho, int32_t alto, FilaFuente fila)
+{
+    GERender3D* r = g_RenderActual;
+    if (!r || ancho <= 0 || alto <= 0) return;
+    int32_t x0 = 0, y0 = 0;
+    GEImagen* im = r->ImagenEscritura(x0, y0);
+    if (!im) return;
+    const int64_t px = int64_t(x) - x0, py = int64_t(y) - y0;
+    const int64_t desde = std::max<int64_t>(py, 0), hasta = std::min<int64_t>(py + alto, im->GetAlto());
+    // Columns left of the picture are skipped, and so are those beyond its right edge.
+    const int64_t c0 = std::max<int64_t>(px, 0), c1 = std::min<int64_t>(px + ancho, im->GetAncho());
+    if (c0 >= c1) return;
+    for (int64_t f = desde; f < hasta; ++f) {
+        auto* destino = reinterpret_cast<uint16_t*>(im->GetDatos() + im->GetTablaFilas()[f]);
+        const uint16_t* fuente = fila(int32_t(f - py));
+        std::memcpy(destino + c0, fuente + (c0 - px), size_t(c1 - c0) * sizeof(uint16_t));
+    }
+}
+
+void GERender3D::EscribeFilasFondo(const uint16_t* filas, int32_t x, int32_t y, int32_t ancho, int32_t alto,
+                                   int32_t paso)
+{
+    if (!filas) return;
+    EscribeFilas(x, y, ancho, alto, [&](int32_t r) { return filas + int64_t(r) * paso; });
+}
+
+void GERender3D::EscribeFilasFondoEscaladas(const uint16_t* filas, int32_t x, int32_t y, int32_t cuenta,
+                                            int32_t alto, int32_t paso)
+{
+    if (!filas) return;
+    EscribeFilas(x, y, cuenta, alto,
+                 [&](int32_t r) { return filas + ((int64_t(r) * uint32_t(paso)) >> 16) * int64_t(cuenta); });
+}
 
 void GERender3D::Pinta(GELienzo& lienzo, int32_t tick, int32_t opciones)
 {

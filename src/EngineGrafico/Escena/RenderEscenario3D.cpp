@@ -25,6 +25,12 @@ const GEImagen* CapaFondoVista::GetImagen() const
     return capa && capa->IsCreada() ? capa->imagenes[GECapaFondo::IMAGEN_COLOR].get() : nullptr;
 }
 
+GEImagen* CapaFondoVista::GetImagenEscribible()
+{
+    GEImagen* im = capa && capa->IsCreada() ? capa->imagenes[GECapaFondo::IMAGEN_COLOR].get() : nullptr;
+    return im && im->GetTipo() == GEImagen::TIPO_BITMAP && im->BytesPixel() == 2 && im->GetDatos() ? im : nullptr;
+}
+
 GERect CapaFondoVista::GetRect() const { return capa && capa->IsCreada() ? capa->rectCapa : GERect{0, 0, 0, 0}; }
 
 bool CapaFondoVista::PideReconstruccion() const { return (reconstruir && *reconstruir) || !GetImagen(); }

@@ -32,6 +32,7 @@ public:
     float GetLejos() const override;
     float GetEscalaProfundidad() const override;
     GEMascaraOclusion* GetOclusor(const GERect& rect, int32_t desplazamientoVertical, uint16_t profundidad) override;
+    GEImagen* GetImagenEscribible() override;
 
     GECapaFondo* capa = nullptr;
     const uint8_t* reconstruir = nullptr;

@@ -51,6 +51,14 @@ VistaEscenarioGrafica::VistaEscenarioGrafica(const ServiciosEscenario3D* servici
     if (escenario.servicios.areaIntervalo == nullptr) escenario.servicios.areaIntervalo = &IntervaloVisibilidad;
 }
 
+void VistaEscenarioGrafica::PreparaFotograma(int32_t tick)
+{
+    const void* vistas[GEEscenario3D::MAX_RANURAS] = {};
+    int32_t cuenta = 0;
+    escenario.AsignaVistas(vistas, cuenta);
+    escenario.MarcaMovidos(tick);
+}
+
 VistaEscenario* CreaVistaEscenario(void* datos)
 {
     return new VistaEscenarioGrafica(static_cast<const ServiciosEscenario3D*>(datos));

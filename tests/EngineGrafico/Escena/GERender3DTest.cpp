@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ public:
         profundidades.push_back(profundidad);
         return &oclusor;
     }
+    GEImagen* GetImagenEscribible() override { return imagen.GetAncho() ? &imagen : nullptr; }
 };
 
 // A sub-scenario whose area is the half-plane x >= 0, shown for rotations 0 to a quarter turn.
@@ -93,8 +95,11 @@ public:
     int32_t GetNumero() const override { return 0; }
     int32_t GetNumOcluidores() const override { return int32_t(ocluidores.size()); }
     bool IsNoche() const override { return nocheActiva; }
+    // Called while layer 0 is drawn, as a polygon filler of the layer would be.
+    std::function<void()> alDibujarCapa0;
     uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) override
     {
+        if (lista == CAPA0 && alDibujarCapa0) alDibujarCapa0();
         *objetos = listas[lista].data();
         return static_cast<uint32_t>(listas[lista].size());
     }
@@ -567,6 +572,75 @@ TEST_F(GERender3DPrueba, LasMarcasTomanLosColoresDelFiltro)
         anterior = p;
     }
     escenario.marcas = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The background writers put a block of pixels into the own layer of a 3D background while a
+// frame is drawn, at the block's place less the layer's corner, clipped to the picture; outside
+// a frame, and for the other kinds, they write nothing.
+TEST_F(GERender3DPrueba, LosEscritoresDeFondoEscribenEnLaCapaPropia)
+{
+    escenario.tipo = 2;
+    render.Pinta(lienzo.lienzo, 0, 0);  // the own layer: 100 x 100 at (-50, -50)
+    GEImagenBitmap& im = escenario.capa.imagen;
+    ASSERT_EQ(im.GetAncho(), 100);
+    auto pixel = [&](int32_t x, int32_t y) {
+        return reinterpret_cast<const uint16_t*>(im.GetDatos() + im.GetTablaFilas()[y])[x];
+    };
+    auto limpia = [&] {
+        for (int32_t y = 0; y < 100; ++y)
+            for (int32_t x = 0; x < 100; ++x)
+                reinterpret_cast<uint16_t*>(im.GetDatos() + im.GetTablaFilas()[y])[x] = 0;
+    };
+    // A 4 x 3 block, pixel (c, f) = 0x100 f + c + 1, rows 6 pixels apart.
+    std::vector<uint16_t> bloque(6 * 3, 0xEEEE);
+    for (int32_t f = 0; f < 3; ++f)
+        for (int32_t c = 0; c < 4; ++c) bloque[size_t(f) * 6 + size_t(c)] = uint16_t(0x100 * f + c + 1);
+    const struct {
+        int32_t x, y;  // view units
+        int32_t escritos;
+    } casos[] = {{-40, -45, 12}, {-52, -50, 6}, {48, 48, 4}, {-50, -52, 4}, {60, 0, 0}, {0, 49, 4}};
+    for (int32_t tipo : {2, 1}) {
+        escenario.tipo = tipo;
+        for (const auto& c : casos) {
+            limpia();
+            escenario.alDibujarCapa0 = [&] { GERender3D::EscribeFilasFondo(bloque.data(), c.x, c.y, 4, 3, 6); };
+            render.Pinta(lienzo.lienzo, 0, 0);
+            int32_t escritos = 0;
+            for (int32_t y = 0; y < 100; ++y)
+                for (int32_t x = 0; x < 100; ++x) {
+                    const uint16_t v = pixel(x, y);
+                    if (v == 0) continue;
+                    ++escritos;
+                    const int32_t f = y - (c.y + 50), col = x - (c.x + 50);
+                    EXPECT_EQ(v, uint16_t(0x100 * f + col + 1)) << c.x << " " << c.y << " at " << x << " " << y;
+                }
+            EXPECT_EQ(escritos, tipo == 2 ? c.escritos : 0) << tipo << " " << c.x << " " << c.y;
+        }
+    }
+    // Outside a frame nothing is written.
+    escenario.tipo = 2;
+    escenario.alDibujarCapa0 = nullptr;
+    limpia();
+    GERender3D::EscribeFilasFondo(bloque.data(), -40, -45, 4, 3, 6);
+    EXPECT_EQ(pixel(10, 5), 0);
+
+    // The scaled twin takes the block's rows (4 pixels apart) at a 16.16 step: 0x8000 repeats
+    // each row twice.
+    std::vector<uint16_t> filas = {1, 2, 3, 4, 5, 6, 7, 8};
+    limpia();
+    escenario.alDibujarCapa0 = [&] { GERender3D::EscribeFilasFondoEscaladas(filas.data(), -50, -50, 4, 4, 0x8000); };
+    render.Pinta(lienzo.lienzo, 0, 0);
+    const uint16_t esperado[4][4] = {{1, 2, 3, 4}, {1, 2, 3, 4}, {5, 6, 7, 8}, {5, 6, 7, 8}};
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(pixel(x, y), esperado[y][x]) << x << " " << y;
+    EXPECT_EQ(pixel(4, 0), 0);
+    EXPECT_EQ(pixel(0, 4), 0);
+    escenario.alDibujarCapa0 = nullptr;
+    escenario.tipo = 1;
 }
 
 }  // namespace

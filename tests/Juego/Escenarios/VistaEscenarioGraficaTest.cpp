@@ -3,6 +3,7 @@
 // scenario view (camera views, blocks, marks, view data, linked scenarios).
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
 
+#include "EngineGrafico/Escena/RenderEscenario.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Escenarios/EscenariosPrueba.h"
@@ -172,6 +173,64 @@ TEST(VistaEscenarioGrafica, ElAreaDeUnaVistaEnlazadaEsSuVisibilidad)
     ASSERT_TRUE(s.areaIntervalo(s.datosArea, &linea, &desde, &hasta));
     EXPECT_EQ(uint32_t(desde), 0xF0000000u);
     EXPECT_EQ(uint32_t(hasta), 0x10000000u);
+}
+
+}  // namespace
+
+namespace {
+
+// A renderer that notes the slots it is given.
+class RenderRanuras : public RenderEscenario {
+public:
+    static std::vector<int32_t>* ranuras;
+    const void* vista = nullptr;
+    int32_t Inicializa(GEEscenario3D*) override { return 0; }
+    void Libera() override {}
+    uint32_t GetFlags() const override { return 0; }
+    const void* GetVistaActual() const override { return vista; }
+    void PreparaFrame(int32_t ranura) override { ranuras->push_back(ranura); }
+    void ActualizaClima() override {}
+    void AvisaCambioBloque(int32_t, int32_t, int32_t, int32_t) override {}
+    void MarcaFondoSucio() override {}
+};
+std::vector<int32_t>* RenderRanuras::ranuras = nullptr;
+
+RenderEscenario* CreaRenderRanuras(void*) { return new RenderRanuras; }
+
+// Before a drawn frame the view's renderers take their slots (two on one view share it) and the
+// objects stamped with this tick are marked moved in every view that had prepared them.
+TEST(VistaEscenarioGrafica, AntesDeCadaFotogramaRanurasYMovidos)
+{
+    std::vector<int32_t> ranuras;
+    RenderRanuras::ranuras = &ranuras;
+    ServiciosEscenario3D servicios;
+    servicios.creaRender = &CreaRenderRanuras;
+    VistaEscenarioGrafica vista(&servicios);
+    GEEscenario3D& e = vista.GetEscenario3D();
+    const int32_t vistaA = 1, vistaB = 2;
+    auto* a = static_cast<RenderRanuras*>(e.CreaRender());
+    auto* b = static_cast<RenderRanuras*>(e.CreaRender());
+    auto* c = static_cast<RenderRanuras*>(e.CreaRender());
+    ASSERT_TRUE(a && b && c);
+    a->vista = &vistaA;
+    b->vista = &vistaB;
+    c->vista = &vistaA;
+
+    GEObjetoGrafico* movido = vista.GetCapas()->CreaObjetoEnCapa(0);
+    GEObjetoGrafico* quieto = vista.GetCapas()->CreaObjetoEnCapa(4);
+    ASSERT_TRUE(movido && quieto);
+    movido->tickCambio = 7;
+    quieto->tickCambio = 6;
+    for (GEObjetoGrafico* o : {movido, quieto}) {
+        o->estadoVista[0] = GEObjetoGrafico::VISTA_CAMBIADA_PREPARADA;
+        o->estadoVista[1] = GEObjetoGrafico::VISTA_CAMBIADA;
+    }
+    vista.PreparaFotograma(7);
+    EXPECT_EQ(ranuras, (std::vector<int32_t>{0, 1, 0}));
+    EXPECT_EQ(movido->estadoVista[0], GEObjetoGrafico::VISTA_MOVIDA);
+    EXPECT_EQ(movido->estadoVista[1], GEObjetoGrafico::VISTA_CAMBIADA) << "only prepared views";
+    EXPECT_EQ(quieto->estadoVista[0], GEObjetoGrafico::VISTA_CAMBIADA_PREPARADA) << "stamped another tick";
+    RenderRanuras::ranuras = nullptr;
 }
 
 }  // namespace
