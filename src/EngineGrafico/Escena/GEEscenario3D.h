@@ -71,9 +71,11 @@ struct ServiciosEscenario3D {
     // Load progress in percent.
     void (*muestraProgreso)(int32_t porcentaje) = nullptr;
     // Linked sub-scenarios, answered by the game's scenario that owns the area record: whether a
-    // world point lies inside the area as seen from a camera view (none: never), and the area's
-    // interval of view rotations (none, or false: shown at every rotation).
-    bool (*areaContiene)(void* datos, const void* area, const float punto[3], int32_t vista) = nullptr;
+    // world point lies inside the area as seen from a camera view through the drawing renderer's
+    // projection (none: never), and the area's interval of view rotations (none, or false: shown
+    // at every rotation).
+    bool (*areaContiene)(void* datos, const void* area, const float punto[3], int32_t vista,
+                         const GETransformacion& proyeccion) = nullptr;
     bool (*areaIntervalo)(void* datos, const void* area, int32_t* desde, int32_t* hasta) = nullptr;
     void* datosArea = nullptr;
 };

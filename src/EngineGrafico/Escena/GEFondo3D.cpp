@@ -16,6 +16,7 @@
 
 int32_t GEFondo3D::nivelFiltro = 0;
 uint32_t GEFondo3D::modoRelleno = 1;
+uint8_t GEFondo3D::ajusteSecundario = 0;
 
 namespace {
 

@@ -47,6 +47,10 @@ public:
     // texture filter level and the filler mode.
     static int32_t nivelFiltro;
     static uint32_t modoRelleno;
+    // The model's second setting, which the renderer sets every 3D-background frame from its
+    // flag word (0 or 1). The fill keeps drawing in mode 1 whatever its value: no filler draws in
+    // a mode 0, so the setting is kept for whoever draws on it.
+    static uint8_t ajusteSecundario;
 
     GEFondo3D() = default;
     ~GEFondo3D() { Libera(); }

@@ -1,5 +1,6 @@
 #include "EngineGrafico/Escena/GEMarcas.h"
 
+#include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GEMascaraOclusion.h"
@@ -11,11 +12,59 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#include <vector>
 
 namespace {
 
 GEPaleta* g_Paleta = nullptr;
 int32_t g_UsosPaleta = 0;
+// The shared palette's colours through each colour filter asked for, made on demand and freed
+// with the shared palette (mark images point at them, so none goes before).
+struct PaletaFiltro {
+    const GEFiltroColor* filtro;
+    GEPaleta* paleta;
+};
+std::vector<PaletaFiltro> g_Filtradas;
+
+// The marks' 17 colours in 16 levels (9 set per level), each colour passed through the filter
+// when one is given.
+void LlenaPaletaMarcas(GEPaleta& p, const GEFiltroColor* filtro)
+{
+    for (int32_t i = 0; i < 16; ++i) {
+        const int32_t o = 98 * (i + 1), a = 146 * (i + 1);
+        int32_t rgb[9][3] = {{0, 0, 0},
+                             {o / 16, o / 16, o / 16},
+                             {a / 16, a / 16, a / 16},
+                             {o / 32, o / 32, o / 32},
+                             {a / 32, a / 32, a / 32},
+                             {o / 16, o / 16, o / 32},
+                             {a / 16, a / 16, a / 32},
+                             {o / 32, o / 32, o / 64},
+                             {a / 32, a / 32, a / 64}};
+        for (int32_t c = 0; c < 9; ++c) {
+            if (filtro != nullptr) {
+                filtro->Aplica(rgb[c][0], rgb[c][1], rgb[c][2], 1.0f);
+                for (int32_t& v : rgb[c]) v = std::clamp(v, 0, 255);
+            }
+            p.SetColorNivel(i, c, uint16_t(g_FormatoRGB565.Empaqueta(rgb[c][0], rgb[c][1], rgb[c][2])));
+        }
+    }
+}
+
+// A new palette of the marks' colours (through the filter when one is given); null when it cannot
+// be had.
+GEPaleta* CreaPaletaMarcas(const GEFiltroColor* filtro)
+{
+    auto* p = new (std::nothrow) GEPaleta;
+    if (p == nullptr || p->Crea(17, 16) != 0) {
+        delete p;
+        return nullptr;
+    }
+    // The levels are made here, not by the screen's converter.
+    p->conversor = nullptr;
+    LlenaPaletaMarcas(*p, filtro);
+    return p;
+}
 
 ImagenHuella g_Huellas[16];
 bool g_HuellasHechas = false;
@@ -192,6 +241,28 @@ int32_t GEMarcaImagen::PreparaVista(int32_t vista, GEMascaraOclusion* mascara)
 
 GEPaleta* GEMarcas::GetPaleta() { return g_Paleta; }
 
+GEPaleta* GEMarcas::GetPaletaFiltrada(const GEFiltroColor* filtro)
+{
+    if (g_Paleta == nullptr || filtro == nullptr || !filtro->IsCreado()) return g_Paleta;
+    for (const PaletaFiltro& f : g_Filtradas)
+        if (f.filtro == filtro) return f.paleta;
+    GEPaleta* nueva = CreaPaletaMarcas(filtro);
+    if (nueva == nullptr) return g_Paleta;
+    try {
+        g_Filtradas.push_back({filtro, nueva});
+    } catch (const std::bad_alloc&) {
+        delete nueva;
+        return g_Paleta;
+    }
+    return nueva;
+}
+
+void GEMarcas::ActualizaFiltro(const GEFiltroColor* filtro)
+{
+    for (PaletaFiltro& f : g_Filtradas)
+        if (f.filtro == filtro && filtro->IsCreado()) LlenaPaletaMarcas(*f.paleta, filtro);
+}
+
 const ImagenHuella& GEMarcas::GetImagenHuella(int32_t sector)
 {
     HazHuellas();
@@ -212,28 +283,8 @@ int32_t GEMarcas::Inicia()
 {
     Libera();
     if (g_Paleta == nullptr) {
-        g_Paleta = new (std::nothrow) GEPaleta;
-        if (g_Paleta == nullptr || g_Paleta->Crea(17, 16) != 0) {
-            delete g_Paleta;
-            g_Paleta = nullptr;
-            return 1;
-        }
-        // The levels are made here, not by the screen's converter.
-        g_Paleta->conversor = nullptr;
-        for (int32_t i = 0; i < 16; ++i) {
-            const int32_t o = 98 * (i + 1), a = 146 * (i + 1);
-            const int32_t rgb[9][3] = {{0, 0, 0},
-                                       {o / 16, o / 16, o / 16},
-                                       {a / 16, a / 16, a / 16},
-                                       {o / 32, o / 32, o / 32},
-                                       {a / 32, a / 32, a / 32},
-                                       {o / 16, o / 16, o / 32},
-                                       {a / 16, a / 16, a / 32},
-                                       {o / 32, o / 32, o / 64},
-                                       {a / 32, a / 32, a / 64}};
-            for (int32_t c = 0; c < 9; ++c)
-                g_Paleta->SetColorNivel(i, c, uint16_t(g_FormatoRGB565.Empaqueta(rgb[c][0], rgb[c][1], rgb[c][2])));
-        }
+        g_Paleta = CreaPaletaMarcas(nullptr);
+        if (g_Paleta == nullptr) return 1;
     }
     ++g_UsosPaleta;
     conPaleta = true;
@@ -250,6 +301,8 @@ void GEMarcas::Libera()
     if (conPaleta && --g_UsosPaleta == 0) {
         delete g_Paleta;
         g_Paleta = nullptr;
+        for (PaletaFiltro& f : g_Filtradas) delete f.paleta;
+        g_Filtradas.clear();
     }
     conPaleta = false;
     iniciado = false;

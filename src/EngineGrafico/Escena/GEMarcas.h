@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class GEFiltroColor;
 class GEImagen;
 class GELienzo;
 class GEMascaraOclusion;
@@ -84,6 +85,12 @@ public:
     // The shared palette (null while no set is started), the footprint picture of a sector and
     // the sector of a heading seen from a view's rotation.
     static GEPaleta* GetPaleta();
+    // The shared palette's colours passed through a colour filter, made the first time that
+    // filter is asked for and kept while a set is started; the plain palette for a null or empty
+    // filter or when the filtered one cannot be had.
+    static GEPaleta* GetPaletaFiltrada(const GEFiltroColor* filtro);
+    // A filter changed in place: its filtered colours are made again (the palette stays the same).
+    static void ActualizaFiltro(const GEFiltroColor* filtro);
     static const ImagenHuella& GetImagenHuella(int32_t sector);
     static int32_t SectorHuella(int32_t rumbo, int32_t rotacionVista);
 

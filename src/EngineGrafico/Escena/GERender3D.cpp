@@ -5,6 +5,7 @@
 #include "EngineGrafico/Clima/GENieve.h"
 #include "EngineGrafico/Escena/GEGestorCargaBase.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
+#include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GEReferenciaOrden.h"
 #include "EngineGrafico/Raster/GERenderPerspectiva.h"
 
@@ -274,6 +275,19 @@ int32_t GERender3D::NivelFiltroModelo(uint32_t f)
 {
     static constexpr int32_t kNiveles[4] = {0, 3, 2, 1};
     return kNiveles[f & FLAG_ORIENTACION_MODELO];
+}
+
+int32_t GERender3D::ModoMalla(uint32_t f)
+{
+    static constexpr int32_t kModos[4] = {0, 4, 3, 2};
+    return kModos[(f & FLAG_MODO_MALLA) >> 2];
+}
+
+void GERender3D::AjustaGlobalesMalla() const
+{
+    g_EstadoMalla.nivelFiltro = ModoMalla(flags);
+    g_EstadoMalla.flag1 = (flags & FLAG_MALLA_1) ? 1 : 0;
+    g_EstadoMalla.flag2 = (flags & FLAG_MALLA_2) ? 1 : 0;
 }
 
 int32_t GERender3D::IndiceVista() const { return vistaCamara ? vistaCamara->indice : 0; }

@@ -22,6 +22,7 @@
 #include "EngineGrafico/Raster/GEOrdenCapa.h"
 
 class GEBloquesVista;
+class GEFiltroColor;
 struct GEDatosClima;
 class GEGestorCargaBase;
 class GEGrupoMascaras;
@@ -52,6 +53,9 @@ public:
     // The mask that hides what lies behind the layer at that depth in the rectangle, for an object
     // drawn that many rows above its position; null for none.
     virtual GEMascaraOclusion* GetOclusor(const GERect& rect, int32_t desplazamientoVertical, uint16_t profundidad) = 0;
+    // The picture as a 16-bit bitmap that may be written into (pixels written become part of the
+    // background); null when the layer holds none.
+    virtual GEImagen* GetImagenEscribible() { return nullptr; }
 };
 
 // A linked sub-scenario whose objects are drawn with its parent's: it shows within an interval
@@ -63,8 +67,9 @@ public:
     // through 0, both ends included); false when the sub-scenario has none.
     virtual bool GetIntervalo(int32_t* desde, int32_t* hasta) const = 0;
     virtual uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) = 0;
-    // Whether a world point lies inside the sub-scenario's area as seen from the camera view.
-    virtual bool ContienePunto(const float punto[3], int32_t vista) const = 0;
+    // Whether a world point lies inside the sub-scenario's area as seen from the camera view
+    // through the renderer's projection.
+    virtual bool ContienePunto(const float punto[3], int32_t vista, const GETransformacion& proyeccion) const = 0;
 };
 
 // What the renderer reads of the scenario it draws.
@@ -106,6 +111,11 @@ public:
     virtual SubescenarioRender* GetSubescenario(int32_t) { return nullptr; }
     // Kinds 0/1: the loader of the streamed background, null when the scenario has none.
     virtual GEGestorCargaBase* GetCargador() { return nullptr; }
+    // A colour filter (night and similar lightings) is set; the night colours of the water (one
+    // per palette entry), null when the scenario has none. Neither by default.
+    virtual bool TieneFiltroColor() const { return GetFiltroColor() != nullptr; }
+    virtual const GEFiltroColor* GetFiltroColor() const { return nullptr; }
+    virtual const uint16_t* GetColoresNoche() const { return nullptr; }
 };
 
 class GERender3D;
@@ -175,6 +185,21 @@ public:
     // The background model's texture filter level that the orientation bits of a flag word give
     // (0, 3, 2, 1 for bit values 0 to 3); set for every kind-2 frame.
     static int32_t NivelFiltroModelo(uint32_t flags);
+    // The mesh filter level that the mesh-mode bits of a flag word give (0, 4, 3, 2 for 0, 0x4,
+    // 0x8, 0xC).
+    static int32_t ModoMalla(uint32_t flags);
+
+    // Writers of the polygon fillers into the background of the renderer that is drawing (nothing
+    // outside GERender3D::Pinta). A block of 16-bit pixels, `alto` rows of `ancho` pixels `paso`
+    // pixels apart, lands with its corner at (x, y) in view units; the scaled twin writes `alto`
+    // rows of `cuenta` pixels, taking the block's rows (`cuenta` pixels apart) at a 16.16 step.
+    // A 3D background takes them into the renderer's own layer, clipped to its picture. The
+    // streamed and camera-view backgrounds keep no writable pixels here (the block cache holds
+    // coded blocks and the overlay holds only water runs), so they take nothing.
+    static void EscribeFilasFondo(const uint16_t* filas, int32_t x, int32_t y, int32_t ancho, int32_t alto,
+                                  int32_t paso);
+    static void EscribeFilasFondoEscaladas(const uint16_t* filas, int32_t x, int32_t y, int32_t cuenta,
+                                           int32_t alto, int32_t paso);
 
     // Draws a frame; `opciones` is the option word (0 without options).
     void Pinta(GELienzo& lienzo, int32_t tick, int32_t opciones);
@@ -255,6 +280,14 @@ private:
     void PreparaObjeto(GELienzo& lienzo, GEObjetoGrafico& objeto, int32_t detalle);
     bool AnadeMascarasOcluidor(const GEObjetoGrafico& objeto, const GERect& rect, GEGrupoMascaras& grupo);
     void RehaceTransformacion();
+    // The writers' target: the own layer's picture of a 3D background and its corner; null when
+    // none takes pixels.
+    GEImagen* ImagenEscritura(int32_t& x0, int32_t& y0) const;
+    // Row r of the block goes to row y + r of the picture (clipped), from column x on.
+    template <class FilaFuente>
+    static void EscribeFilas(int32_t x, int32_t y, int32_t ancho, int32_t alto, FilaFuente fila);
+    // Every frame: the mesh drawing's filter level and its two switches from the flag word.
+    void AjustaGlobalesMalla() const;
     int32_t IndiceVista() const;
 
     EscenarioRender* escenario = nullptr;

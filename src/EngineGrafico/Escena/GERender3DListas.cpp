@@ -66,8 +66,8 @@ void GERender3D::RecogeObjetos()
                 GEObjetoGrafico* o = objetos[i];
                 if (!o) continue;
                 float referencia[3];
-                if (sub->ContienePunto(o->posicionReferencia, vista) ||
-                    (PosicionReferencia(*o, referencia) && sub->ContienePunto(referencia, vista))) {
+                if (sub->ContienePunto(o->posicionReferencia, vista, transformacion) ||
+                    (PosicionReferencia(*o, referencia) && sub->ContienePunto(referencia, vista, transformacion))) {
                     recogidos[l].push_back(o);
                     ajenos.insert(o);
                 }

@@ -2,13 +2,16 @@
 // the weather.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "EngineGrafico/Clima/GENieve.h"
 #include "EngineGrafico/Escena/GEBloquesVista.h"
 #include "EngineGrafico/Escena/GEFondo3D.h"
 #include "EngineGrafico/Escena/GEMarcas.h"
 #include "EngineGrafico/Escena/GERender3D.h"
+#include "EngineGrafico/Escena/GESuperficieAgua.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
+#include "EngineGrafico/Grafico2D/GEImagenAgua.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Objetos3D/GEMalla.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
@@ -46,6 +49,52 @@ void SubLienzo(const GELienzo& base, int32_t ancho, int32_t alto, GELienzo& sub)
 
 GERender3D* GetRenderActual() { return g_RenderActual; }
 
+GEImagen* GERender3D::ImagenEscritura(int32_t& x0, int32_t& y0) const
+{
+    if (!escenario || escenario->GetTipo() != 2 || !capaPropia) return nullptr;
+    GEImagen* im = capaPropia->GetImagenEscribible();
+    if (!im) return nullptr;
+    const GERect r = capaPropia->GetRect();
+    x0 = r.x;
+    y0 = r.y;
+    return im;
+}
+
+template <class FilaFuente>
+void GERender3D::EscribeFilas(int32_t x, int32_t y, int32_t ancho, int32_t alto, FilaFuente fila)
+{
+    GERender3D* r = g_RenderActual;
+    if (!r || ancho <= 0 || alto <= 0) return;
+    int32_t x0 = 0, y0 = 0;
+    GEImagen* im = r->ImagenEscritura(x0, y0);
+    if (!im) return;
+    const int64_t px = int64_t(x) - x0, py = int64_t(y) - y0;
+    const int64_t desde = std::max<int64_t>(py, 0), hasta = std::min<int64_t>(py + alto, im->GetAlto());
+    // Columns left of the picture are skipped, and so are those beyond its right edge.
+    const int64_t c0 = std::max<int64_t>(px, 0), c1 = std::min<int64_t>(px + ancho, im->GetAncho());
+    if (c0 >= c1) return;
+    for (int64_t f = desde; f < hasta; ++f) {
+        auto* destino = reinterpret_cast<uint16_t*>(im->GetDatos() + im->GetTablaFilas()[f]);
+        const uint16_t* fuente = fila(int32_t(f - py));
+        std::memcpy(destino + c0, fuente + (c0 - px), size_t(c1 - c0) * sizeof(uint16_t));
+    }
+}
+
+void GERender3D::EscribeFilasFondo(const uint16_t* filas, int32_t x, int32_t y, int32_t ancho, int32_t alto,
+                                   int32_t paso)
+{
+    if (!filas) return;
+    EscribeFilas(x, y, ancho, alto, [&](int32_t r) { return filas + int64_t(r) * paso; });
+}
+
+void GERender3D::EscribeFilasFondoEscaladas(const uint16_t* filas, int32_t x, int32_t y, int32_t cuenta,
+                                            int32_t alto, int32_t paso)
+{
+    if (!filas) return;
+    EscribeFilas(x, y, cuenta, alto,
+                 [&](int32_t r) { return filas + ((int64_t(r) * uint32_t(paso)) >> 16) * int64_t(cuenta); });
+}
+
 void GERender3D::Pinta(GELienzo& lienzo, int32_t tick, int32_t opciones)
 {
     if (!escenario) return;
@@ -74,6 +123,7 @@ void GERender3D::PintaVistas(GELienzo& base, int32_t opciones)
     GELienzo lienzo;
     SubLienzo(base, ancho, alto, lienzo);
     const int32_t detalle = NivelDetalle(zoom);
+    AjustaGlobalesMalla();
     if (!vistaCamara || !(vistaCamara->flags & GEVistaFondo::COLOCADA) || (opciones & OPCION_SIN_FONDO)) {
         lienzo.RellenaRect(GERect{0, 0, ancho, alto}, lienzo.GetColor(0, 0, 0), 1);
     } else if (perspectiva && escaner) {
@@ -112,6 +162,8 @@ void GERender3D::PintaModo2(GELienzo& base, int32_t opciones)
     SubLienzo(base, ancho, alto, lienzo);
     const int32_t detalle = NivelDetalle(zoom);
     GEFondo3D::nivelFiltro = NivelFiltroModelo(flags);
+    GEFondo3D::ajusteSecundario = (flags & FLAG_MODELO_2) ? 1 : 0;
+    AjustaGlobalesMalla();
     const GERect visible = GetRectPantalla();
     CapaFondoRender* capa = nullptr;
     if (vistaModo2 != kSinVista) {
@@ -184,9 +236,17 @@ void GERender3D::PintaFondoPerspectiva(GELienzo& lienzo, const float esquina[2])
     const float s[2] = {(origen[0] - desplazamiento[0]) * zoom, (origen[1] - desplazamiento[1]) * zoom};
     const float p[2] = {s[0] - (origen[0] + esquina[0]) * zoom, s[1] - (origen[1] + esquina[1]) * zoom};
     const bool deNoche = noche != 0;
-    const GEImagen* encima = vistaCamara->superpuesta && vistaCamara->superpuesta->GetAncho() > 0
-                                 ? vistaCamara->superpuesta.get()
-                                 : nullptr;
+    GEImagenAgua* encima = vistaCamara->superpuesta && vistaCamara->superpuesta->GetAncho() > 0
+                               ? vistaCamara->superpuesta.get()
+                               : nullptr;
+    if (encima) {
+        // The overlay's water takes the filtered level under a colour filter, through the night
+        // colours when the scenario has them.
+        const int32_t nivel = escenario->TieneFiltroColor() ? 1 : 0;
+        const uint16_t* tabla = escenario->GetColoresNoche();
+        for (uint32_t i = 0; i < encima->GetNumSuperficies(); ++i)
+            if (GESuperficieAgua* s = encima->GetSuperficie(i)) s->SeleccionaNivel(nivel, tabla);
+    }
     float pe[2] = {p[0], p[1]};
     if (encima && escaner->GetEscalaNivel() > 0.0f && escaner->GetEscalaNivel() < 1.0f) {
         // A reduced level lands half a level pixel off the full-size picture drawn over it.
@@ -194,6 +254,7 @@ void GERender3D::PintaFondoPerspectiva(GELienzo& lienzo, const float esquina[2])
         pe[0] += medio;
         pe[1] += medio;
     }
+    if (encima) encima->TocaRect(desplazamiento[0], desplazamiento[1], tamanoVisible[0], tamanoVisible[1]);
     if (encima && (flags & FLAG_MODO_FONDO_4)) {
         lienzo.PintaImagenZoom(pe[0], pe[1], zoom, encima, 0, nullptr, 2, 32);
         escaner->PintaMezcla(lienzo, p[0], p[1], deNoche);
@@ -334,6 +395,8 @@ void GERender3D::PintaMarcas(GELienzo& lienzo)
     const int32_t indice = vistaCamara->indice;
     const ContextoVista camara = GetContexto();
     const OrigenVista o{desplazamiento[0], desplazamiento[1], zoom};
+    // Under a colour filter the marks take their filtered colours, else the plain ones.
+    GEPaleta* colores = GEMarcas::GetPaletaFiltrada(escenario->GetFiltroColor());
     auto pinta = [&](GEMarca* marca) {
         if (!marca || !marca->IsCreada()) return;
         if (marca->GetVista(indice).estado == 0) {
@@ -356,6 +419,7 @@ void GERender3D::PintaMarcas(GELienzo& lienzo)
             }
             marca->PreparaVista(indice, coleccion.GetCuenta() ? &coleccion : nullptr);
         }
+        marca->SetPaletaVista(indice, colores);
         marca->PintaVista(lienzo, indice, o);
         coleccion.VaciaElementos();
     };

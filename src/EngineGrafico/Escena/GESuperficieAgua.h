@@ -101,6 +101,8 @@ public:
                                     int32_t& cuenta, uint32_t& posicion, uint16_t*& destino);
 
     bool IsConDatos() const { return !triangulos.empty(); }
+    // The colour table chosen last (null before a choice or without data).
+    const uint16_t* GetTablaColor() const { return tablaColor; }
     const char* GetNombre() const { return nombre; }
     int32_t GetPrimeraFila() const { return primeraFila; }
     int32_t GetNumFilas() const { return numFilas; }

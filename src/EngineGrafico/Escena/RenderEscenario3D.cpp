@@ -25,6 +25,12 @@ const GEImagen* CapaFondoVista::GetImagen() const
     return capa && capa->IsCreada() ? capa->imagenes[GECapaFondo::IMAGEN_COLOR].get() : nullptr;
 }
 
+GEImagen* CapaFondoVista::GetImagenEscribible()
+{
+    GEImagen* im = capa && capa->IsCreada() ? capa->imagenes[GECapaFondo::IMAGEN_COLOR].get() : nullptr;
+    return im && im->GetTipo() == GEImagen::TIPO_BITMAP && im->BytesPixel() == 2 && im->GetDatos() ? im : nullptr;
+}
+
 GERect CapaFondoVista::GetRect() const { return capa && capa->IsCreada() ? capa->rectCapa : GERect{0, 0, 0, 0}; }
 
 bool CapaFondoVista::PideReconstruccion() const { return (reconstruir && *reconstruir) || !GetImagen(); }
@@ -104,10 +110,10 @@ bool SubescenarioVista3D::GetIntervalo(int32_t* desde, int32_t* hasta) const
     return s.areaIntervalo != nullptr && s.areaIntervalo(s.datosArea, sub.area, desde, hasta);
 }
 
-bool SubescenarioVista3D::ContienePunto(const float punto[3], int32_t vista) const
+bool SubescenarioVista3D::ContienePunto(const float punto[3], int32_t vista, const GETransformacion& proyeccion) const
 {
     const ServiciosEscenario3D& s = padre.servicios;
-    return s.areaContiene != nullptr && s.areaContiene(s.datosArea, sub.area, punto, vista);
+    return s.areaContiene != nullptr && s.areaContiene(s.datosArea, sub.area, punto, vista, proyeccion);
 }
 
 uint32_t SubescenarioVista3D::GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos)
@@ -169,6 +175,13 @@ void EscenarioVista3D::ReconstruyeCapaVistaModo2(int32_t vista, const GERect& re
 bool EscenarioVista3D::IsDeformacionAgua() const { return escenario.deformacionAgua != 0; }
 
 float EscenarioVista3D::GetTiempoAgua() const { return escenario.tiempoAgua; }
+
+const GEFiltroColor* EscenarioVista3D::GetFiltroColor() const { return escenario.filtroColor; }
+
+const uint16_t* EscenarioVista3D::GetColoresNoche() const
+{
+    return escenario.GetColoresNoche().empty() ? nullptr : escenario.GetColoresNoche().data();
+}
 
 GEGestorCargaBase* EscenarioVista3D::GetCargador()
 {

@@ -32,6 +32,7 @@ public:
     float GetLejos() const override;
     float GetEscalaProfundidad() const override;
     GEMascaraOclusion* GetOclusor(const GERect& rect, int32_t desplazamientoVertical, uint16_t profundidad) override;
+    GEImagen* GetImagenEscribible() override;
 
     GECapaFondo* capa = nullptr;
     const uint8_t* reconstruir = nullptr;
@@ -45,7 +46,7 @@ public:
     SubescenarioVista3D(GEEscenario3D& p, SubescenarioVista& s) : padre(p), sub(s) {}
     bool GetIntervalo(int32_t* desde, int32_t* hasta) const override;
     uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) override;
-    bool ContienePunto(const float punto[3], int32_t vista) const override;
+    bool ContienePunto(const float punto[3], int32_t vista, const GETransformacion& proyeccion) const override;
     bool Es(const SubescenarioVista* s) const { return &sub == s; }
 
 private:
@@ -76,6 +77,8 @@ public:
     bool IsDeformacionAgua() const override;
     float GetTiempoAgua() const override;
     GEGestorCargaBase* GetCargador() override;
+    const GEFiltroColor* GetFiltroColor() const override;
+    const uint16_t* GetColoresNoche() const override;
     int32_t GetNumSubescenarios() const override;
     SubescenarioRender* GetSubescenario(int32_t i) override;
     // Frees the renderer's own background layer.

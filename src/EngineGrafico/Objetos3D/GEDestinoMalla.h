@@ -61,6 +61,10 @@ private:
 struct EstadoDibujoMalla {
     int32_t nivelFiltro = 3;  // handed to the rasterisers; every GEMalla::Pinta sets it
     uint32_t modo = 1;  // drawing mode handed to the rasterisers
+    // The two switches the scene renderer sets from its flag word every frame, with the filter
+    // level above (its own polygons use it until the next mesh drawing sets it again).
+    uint8_t flag1 = 0;
+    uint8_t flag2 = 0;
     // Adaptive detail: the level GEMalla::Pinta uses (0 to 3), its float copy and the counter of
     // slow or fast frames.
     int32_t nivelDetalle = 0;

@@ -83,6 +83,12 @@ void GEMarca::PintaVista(GELienzo& lienzo, int32_t vista, const OrigenVista& c) 
                                nivel, nullptr, 2, 32, nullptr);
 }
 
+void GEMarca::SetPaletaVista(int32_t vista, GEPaleta* paleta)
+{
+    if (!IsVistaValida(vista) || paleta == nullptr || vistas[vista].imagen == nullptr) return;
+    vistas[vista].imagen->paleta = paleta;
+}
+
 int32_t CreaImagenMarca(VistaMarca& vista, GEPaleta* paleta)
 {
     delete vista.imagen;

@@ -50,6 +50,9 @@ public:
     void LiberaImagenes();
     // Draws view i's image at its rectangle, placed by the context and scaled by its zoom.
     void PintaVista(GELienzo& lienzo, int32_t vista, const OrigenVista& contexto) const;
+    // View i's image takes the colours of that palette (the marks' plain or filtered colours);
+    // nothing for a view without an image or a null palette.
+    void SetPaletaVista(int32_t vista, GEPaleta* paleta);
     // The shade level of the strength for a palette of that many levels.
     static int32_t NivelSombra(int32_t valor, int32_t niveles);
 

@@ -1,6 +1,7 @@
 // The per-tick and per-frame work of the scenario list: which views are shown, which 3D
 // backgrounds are loaded and which are freed.
 #include "EngineGrafico/Escena/GEGestorCargaBase.h"
+#include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "data/Configuracion.h"
@@ -71,6 +72,12 @@ void ListaEscenarios::PreparaFotograma()
         if (refresco && e->vista) e->vista->RecorreCapas();
     }
     refresco = 0;
+    // The renderers of every shown view take their slots before the loader serves their requests.
+    const int32_t tick = static_cast<int32_t>(TickMision());
+    for (int32_t i = 0; i < numMostrados; ++i) {
+        Escenario* e = mostrados[size_t(i)].escenario;
+        if (e->vista) e->vista->PreparaFotograma(tick);
+    }
     if (cargador) cargador->ProcesaPeticiones();
 }
 

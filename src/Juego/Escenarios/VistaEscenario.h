@@ -62,6 +62,9 @@ public:
     virtual void GestionaVolumenes(uint32_t vistasMostradas, bool mascaras, bool volumenes, bool todos) = 0;
     virtual void RecorreCapas() = 0;
     virtual void AvanzaCapas(int32_t tick) = 0;
+    // Before a drawn frame of a shown view: its renderers take their view slots, and the objects
+    // that moved in this mission tick are marked for every view that had prepared them.
+    virtual void PreparaFotograma(int32_t /*tick*/) {}
     // Reloads the water surfaces; `afectaAgua` when the images changed affect them.
     virtual void CargaAgua(bool afectaAgua) = 0;
 

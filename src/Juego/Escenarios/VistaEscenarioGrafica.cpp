@@ -1,12 +1,62 @@
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
 
 #include "EngineGrafico/Escena/RenderEscenario3D.h"
+#include "Juego/Escenarios/VisibilidadAdicional.h"
+
+namespace {
+
+// A point seen through the drawing renderer's projection.
+class ProyeccionRender : public ProyeccionVista {
+public:
+    explicit ProyeccionRender(const GETransformacion& t) : t(t) {}
+    Punto2D Proyecta(const Vector3D& p) const override
+    {
+        const float q[3] = {p.x, p.y, p.z};
+        float s[2];
+        t.Proyecta(s, q);
+        return {s[0], s[1]};
+    }
+
+private:
+    const GETransformacion& t;
+};
+
+// The area of a linked view is its visibility record: a point shows when the record lets it (a
+// view linked without a record shows everything it holds).
+bool ContieneVisibilidad(void*, const void* area, const float punto[3], int32_t vista, const GETransformacion& t)
+{
+    if (area == nullptr) return true;
+    return static_cast<const VisibilidadAdicional*>(area)->IsVisible({punto[0], punto[1], punto[2]},
+                                                                     ProyeccionRender(t), vista);
+}
+
+bool IntervaloVisibilidad(void*, const void* area, int32_t* desde, int32_t* hasta)
+{
+    const auto* v = static_cast<const VisibilidadAdicional*>(area);
+    if (v == nullptr || !v->tieneAngulos) return false;
+    *desde = static_cast<int32_t>(v->anguloDesde);
+    *hasta = static_cast<int32_t>(v->anguloHasta);
+    return true;
+}
+
+}  // namespace
 
 VistaEscenarioGrafica::VistaEscenarioGrafica(const ServiciosEscenario3D* servicios)
 {
     if (servicios != nullptr) escenario.servicios = *servicios;
     // The viewers draw the scenario with the scene renderer unless the services name another.
     if (escenario.servicios.creaRender == nullptr) escenario.servicios.creaRender = &CreaRenderEscenario3D;
+    // Linked views are drawn through their visibility records (AnadeAdicional hands them over).
+    if (escenario.servicios.areaContiene == nullptr) escenario.servicios.areaContiene = &ContieneVisibilidad;
+    if (escenario.servicios.areaIntervalo == nullptr) escenario.servicios.areaIntervalo = &IntervaloVisibilidad;
+}
+
+void VistaEscenarioGrafica::PreparaFotograma(int32_t tick)
+{
+    const void* vistas[GEEscenario3D::MAX_RANURAS] = {};
+    int32_t cuenta = 0;
+    escenario.AsignaVistas(vistas, cuenta);
+    escenario.MarcaMovidos(tick);
 }
 
 VistaEscenario* CreaVistaEscenario(void* datos)

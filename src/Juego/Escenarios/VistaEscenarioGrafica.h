@@ -49,6 +49,7 @@ public:
     // The layer walk and step belong to the scene renderer; nothing to do here yet.
     void RecorreCapas() override {}
     void AvanzaCapas(int32_t) override {}
+    void PreparaFotograma(int32_t tick) override;
     void CargaAgua(bool afectaAgua) override { escenario.ActivaSustituta(afectaAgua); }
 
     int32_t GetNumVistas() const override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
+#include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
@@ -58,6 +59,8 @@ bool ServiciosAnimadorMundo::IsZonaSombraAlternativa(const PoligonoMapa* poligon
     }
     return false;
 }
+
+int32_t ServiciosAnimadorMundo::GetTickMision() { return static_cast<int32_t>(TickMision()); }
 
 bool ServiciosAnimadorMundo::GetParametro(const char* nombre)
 {

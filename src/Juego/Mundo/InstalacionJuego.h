@@ -41,6 +41,8 @@ public:
     bool IsZonaSombraAlternativa(const PoligonoMapa* poligono) override;
     BibliotecaRepresentaciones* GetBiblioteca() override { return &biblioteca; }
     int32_t GetFrameMision() override { return frameMision; }
+    // The running mission's tick (0 outside a mission), with which placed objects are stamped.
+    int32_t GetTickMision() override;
     bool GetParametro(const char* nombre) override;
     // A logical sound: the noise event and, when it was made, its sound at its place
     // (`EmiteRuidoYSonido`).

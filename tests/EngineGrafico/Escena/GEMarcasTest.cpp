@@ -5,11 +5,14 @@
 #include "EngineGrafico/Escena/MascarasPrueba.h"
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Grafico2D/GEColeccion.h"
+#include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Grafico2D/GEPaleta.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "base/AngulosBinarios.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -131,6 +134,59 @@ TEST(Marcas, PaletaCompartida)
         EXPECT_EQ(GEMarcas::GetPaleta(), p);
     }
     EXPECT_EQ(GEMarcas::GetPaleta(), nullptr);
+}
+
+// The filtered colours: every level's colours through the filter, made once per filter, the
+// plain palette for no filter or an empty one, gone with the last set.
+TEST(Marcas, PaletaFiltrada)
+{
+    GEFiltroColor tinte, otro, vacio;
+    ASSERT_TRUE(tinte.CreaTinte(200, 40, 0, GEFiltroColor::TINTE));
+    ASSERT_TRUE(otro.CreaTinte(0, 0, 255, GEFiltroColor::TINTE_OSCURO));
+    EXPECT_EQ(GEMarcas::GetPaletaFiltrada(&tinte), nullptr) << "no set started";
+    {
+        GEMarcas m;
+        ASSERT_EQ(m.Inicia(), 0);
+        GEPaleta* plana = GEMarcas::GetPaleta();
+        EXPECT_EQ(GEMarcas::GetPaletaFiltrada(nullptr), plana);
+        EXPECT_EQ(GEMarcas::GetPaletaFiltrada(&vacio), plana);
+        GEPaleta* f = GEMarcas::GetPaletaFiltrada(&tinte);
+        ASSERT_NE(f, nullptr);
+        ASSERT_NE(f, plana);
+        EXPECT_EQ(GEMarcas::GetPaletaFiltrada(&tinte), f) << "made once for a filter";
+        EXPECT_EQ(f->GetNumColores(), 17);
+        EXPECT_EQ(f->GetNumNiveles(), 16);
+        for (int32_t nivel : {0, 7, 15})
+            for (int32_t c = 0; c < 9; ++c) {
+                int32_t e[3];
+                const int32_t o = 98 * (nivel + 1), a = 146 * (nivel + 1);
+                const int32_t tabla[9][3] = {{0, 0, 0},
+                                             {o / 16, o / 16, o / 16},
+                                             {a / 16, a / 16, a / 16},
+                                             {o / 32, o / 32, o / 32},
+                                             {a / 32, a / 32, a / 32},
+                                             {o / 16, o / 16, o / 32},
+                                             {a / 16, a / 16, a / 32},
+                                             {o / 32, o / 32, o / 64},
+                                             {a / 32, a / 32, a / 64}};
+                for (int32_t k = 0; k < 3; ++k) e[k] = tabla[c][k];
+                tinte.Aplica(e[0], e[1], e[2], 1.0f);
+                for (int32_t& v : e) v = std::clamp(v, 0, 255);
+                EXPECT_EQ(f->GetNivel(nivel)[c], g_FormatoRGB565.Empaqueta(e[0], e[1], e[2])) << nivel << " " << c;
+            }
+        GEPaleta* g = GEMarcas::GetPaletaFiltrada(&otro);
+        ASSERT_NE(g, f) << "another filter";
+        EXPECT_NE(g->GetNivel(15)[2], f->GetNivel(15)[2]);
+        EXPECT_EQ(GEMarcas::GetPaletaFiltrada(&tinte), f) << "each filter keeps its colours";
+        // A filter changed in place: the same palette with the new colours.
+        const uint16_t antes = f->GetNivel(15)[2];
+        ASSERT_TRUE(tinte.CreaTinte(0, 255, 0, GEFiltroColor::TINTE));
+        GEMarcas::ActualizaFiltro(&tinte);
+        EXPECT_EQ(GEMarcas::GetPaletaFiltrada(&tinte), f);
+        EXPECT_NE(f->GetNivel(15)[2], antes);
+    }
+    EXPECT_EQ(GEMarcas::GetPaleta(), nullptr);
+    EXPECT_EQ(GEMarcas::GetPaletaFiltrada(&tinte), nullptr);
 }
 
 TEST(Marcas, PreparadaBajoUnaMascaraYDibujada)

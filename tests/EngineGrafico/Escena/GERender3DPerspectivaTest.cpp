@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "EngineGrafico/Escena/AguaPrueba.h"
 #include "EngineGrafico/Escena/FondoPrueba.h"
+#include "EngineGrafico/Escena/GEAguaEscenario.h"
+#include "EngineGrafico/Grafico2D/GEImagenAgua.h"
+#include "formatos/EscritorH2O.h"
+#include "data/FlujoFicheroMemoria.h"
 #include "EngineGrafico/Escena/GEGestorCargaBase.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
 #include "EngineGrafico/GraficosPrueba.h"
@@ -73,6 +79,10 @@ public:
     CapaFondoRender* GetCapaVistaModo2(int32_t) override { return nullptr; }
     void ReconstruyeCapaVistaModo2(int32_t, const GERect&) override {}
     GEGestorCargaBase* GetCargador() override { return cargador; }
+    bool filtro = false;
+    std::vector<uint16_t> noche;
+    bool TieneFiltroColor() const override { return filtro; }
+    const uint16_t* GetColoresNoche() const override { return noche.empty() ? nullptr : noche.data(); }
 };
 
 class RenderPerspectiva : public ::testing::Test {
@@ -228,3 +238,51 @@ TEST_F(RenderPerspectiva, FrameDesdeLosBloques)
 }
 
 }  // namespace
+
+// The overlay's water takes its colours for every frame: the plain level without a colour
+// filter, the filtered level under one, and the night colours under one when the scenario has
+// them; in both drawing modes.
+TEST_F(RenderPerspectiva, ElAguaDeLaSuperpuestaEligeSusColoresPorFiltroYNoche)
+{
+    GEAguaEscenario agua;
+    const demo::FicheroH2O descripcion = prueba::DescripcionAgua();
+    ASSERT_EQ(agua.CargaDeFlujo(std::make_unique<FlujoFicheroMemoria>(demo::EscribeH2O(descripcion))), 0);
+    auto encima = std::make_unique<GEImagenAgua>();
+    // Rows of 128 columns, all dry: the water's colours are chosen whatever it covers.
+    const int32_t alto = 48;
+    std::vector<uint8_t> runs;
+    for (int32_t i = 0; i < 2; ++i) runs.insert(runs.end(), {0, 64});
+    ASSERT_EQ(encima->Crea(128, alto, int32_t(runs.size())), 0);
+    for (int32_t f = 0; f < alto; ++f) {
+        const uint32_t offset = 0;
+        std::memcpy(encima->GetBloque() + 4 * f, &offset, 4);
+    }
+    std::memcpy(encima->GetBloque() + 4 * alto, runs.data(), runs.size());
+    ASSERT_EQ(encima->Valida(), 0);
+    ASSERT_EQ(agua.CargaVista(0, nullptr, encima.get()), 0);
+    ASSERT_GT(encima->GetNumSuperficies(), 0u);
+    GEImagenAgua* im = encima.get();
+    vista.superpuesta = std::move(encima);
+    prueba::LienzoPrueba lienzo(kAncho, kAlto);
+    const std::vector<uint16_t> colores(256, 0x4321);
+    const struct {
+        bool filtro, conNoche;
+        int32_t nivel;  // -1: the night colours
+    } casos[] = {{false, false, 0}, {true, false, 1}, {true, true, -1}, {false, true, 0}};
+    for (uint32_t flags : {0x108u, 0x1108u})
+        for (const auto& c : casos) {
+            escenario.filtro = c.filtro;
+            escenario.noche = c.conNoche ? colores : std::vector<uint16_t>{};
+            render.flags = flags;
+            Prepara(0, 0);
+            render.Pinta(lienzo.lienzo, 0, 0);
+            for (uint32_t i = 0; i < im->GetNumSuperficies(); ++i) {
+                const GESuperficieAgua* s = im->GetSuperficie(i);
+                if (!s->IsConDatos()) continue;
+                const uint16_t* esperada =
+                    c.nivel < 0 ? escenario.noche.data() : agua.GetNivelPaleta(s->GetTextura(), c.nivel);
+                EXPECT_EQ(s->GetTablaColor(), esperada) << flags << " " << c.filtro << c.conNoche << " " << i;
+            }
+        }
+    vista.superpuesta.reset();
+}

@@ -6,16 +6,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "EngineGrafico/Escena/GEFondo3D.h"
+#include "EngineGrafico/Escena/GEMarcas.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
 #include "EngineGrafico/Escena/MascarasPrueba.h"
 #include "EngineGrafico/GraficosPrueba.h"
+#include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Grafico2D/GEReservaBloques.h"
+#include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/ObjetosPrueba.h"
 #include "EngineGrafico/Raster/OcluidorEscenario.h"
 
@@ -45,6 +49,7 @@ public:
         profundidades.push_back(profundidad);
         return &oclusor;
     }
+    GEImagen* GetImagenEscribible() override { return imagen.GetAncho() ? &imagen : nullptr; }
 };
 
 // A sub-scenario whose area is the half-plane x >= 0, shown for rotations 0 to a quarter turn.
@@ -64,7 +69,7 @@ public:
         *objetos = listas[lista].data();
         return static_cast<uint32_t>(listas[lista].size());
     }
-    bool ContienePunto(const float p[3], int32_t) const override { return p[0] >= 0.0f; }
+    bool ContienePunto(const float p[3], int32_t, const GETransformacion&) const override { return p[0] >= 0.0f; }
 };
 
 class EscenarioPrueba : public EscenarioRender {
@@ -90,8 +95,11 @@ public:
     int32_t GetNumero() const override { return 0; }
     int32_t GetNumOcluidores() const override { return int32_t(ocluidores.size()); }
     bool IsNoche() const override { return nocheActiva; }
+    // Called while layer 0 is drawn, as a polygon filler of the layer would be.
+    std::function<void()> alDibujarCapa0;
     uint32_t GetObjetos(int32_t lista, GEObjetoGrafico* const** objetos) override
     {
+        if (lista == CAPA0 && alDibujarCapa0) alDibujarCapa0();
         *objetos = listas[lista].data();
         return static_cast<uint32_t>(listas[lista].size());
     }
@@ -101,7 +109,10 @@ public:
         return i >= 0 && i < int32_t(ocluidores.size()) ? ocluidores[size_t(i)].get() : nullptr;
     }
     GEBloquesVista* GetBloques() override { return nullptr; }
-    GEMarcas* GetMarcas() override { return nullptr; }
+    GEMarcas* marcas = nullptr;
+    const GEFiltroColor* filtro = nullptr;
+    GEMarcas* GetMarcas() override { return marcas; }
+    const GEFiltroColor* GetFiltroColor() const override { return filtro; }
     uint32_t GetColorRelleno() const override { return relleno; }
     const GEDatosClima* GetLluvia() const override { return nullptr; }
     const GEDatosClima* GetNieve() const override { return nullptr; }
@@ -196,6 +207,43 @@ TEST_F(GERender3DPrueba, NivelDeFiltroDelModeloSegunLosFlags)
     render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OBJETOS);
     EXPECT_EQ(GEFondo3D::nivelFiltro, -7);
     GEFondo3D::nivelFiltro = 0;
+}
+
+// The mesh bits of the flag word set the mesh drawing's filter level and its two switches in
+// every frame of either kind; bit 0x10 sets the background model's second setting only in
+// kind-2 frames.
+TEST_F(GERender3DPrueba, AjustesDeMallaYDelModeloSegunLosFlags)
+{
+    const EstadoDibujoMalla guardado = g_EstadoMalla;
+    const struct {
+        uint32_t flags;
+        int32_t modo;
+        uint8_t flag1, flag2, segundo;
+    } casos[] = {{0x108, 3, 0, 0, 0}, {0x100, 0, 0, 0, 0}, {0x104, 4, 0, 0, 0}, {0x10C, 2, 0, 0, 0},
+                 {0x128, 3, 1, 0, 0}, {0x148, 3, 0, 1, 0}, {0x178, 3, 1, 1, 1}, {0x10 | 0x4, 4, 0, 0, 1}};
+    for (int32_t tipo : {1, 2}) {
+        escenario.tipo = tipo;
+        for (const auto& c : casos) {
+            EXPECT_EQ(GERender3D::ModoMalla(c.flags), c.modo) << c.flags;
+            render.flags = c.flags;
+            g_EstadoMalla.nivelFiltro = -7;
+            g_EstadoMalla.flag1 = g_EstadoMalla.flag2 = 9;
+            GEFondo3D::ajusteSecundario = 9;
+            render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OBJETOS);
+            EXPECT_EQ(g_EstadoMalla.nivelFiltro, c.modo) << tipo << " " << c.flags;
+            EXPECT_EQ(g_EstadoMalla.flag1, c.flag1) << tipo << " " << c.flags;
+            EXPECT_EQ(g_EstadoMalla.flag2, c.flag2) << tipo << " " << c.flags;
+            EXPECT_EQ(GEFondo3D::ajusteSecundario, tipo == 2 ? c.segundo : 9) << tipo << " " << c.flags;
+        }
+    }
+    // The default flags keep the model's fill drawing: the second setting never reaches the mode.
+    escenario.tipo = 2;
+    render.flags = 0x108;
+    render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OBJETOS);
+    EXPECT_EQ(GEFondo3D::modoRelleno, 1u);
+    escenario.tipo = 1;
+    GEFondo3D::ajusteSecundario = 0;
+    g_EstadoMalla = guardado;
 }
 
 TEST_F(GERender3DPrueba, OrdenDeLasListasYLucesSoloDeNoche)
@@ -473,6 +521,126 @@ TEST_F(GERender3DPrueba, CoordenadasDePantallaYMundo)
     render.MundoAPantalla(mundo, p);
     EXPECT_NEAR(p[0], 100.0f, 1e-3f);
     EXPECT_NEAR(p[1], 100.0f, 1e-3f);
+}
+
+}  // namespace
+
+namespace {
+
+// Under the scenario's colour filter the marks are drawn in the filtered colours, without it in
+// the plain ones, and a change of filter is seen on the next frame.
+TEST_F(GERender3DPrueba, LasMarcasTomanLosColoresDelFiltro)
+{
+    GEMarcas marcas;
+    ASSERT_EQ(marcas.Inicia(), 0);
+    const float pos[3] = {0, 0, 0};
+    ASSERT_EQ(marcas.AnadeMarca(pos, 0, 4, -1), 0);
+    escenario.marcas = &marcas;
+    escenario.tipo = 1;
+    GEVistaFondo vista;
+    vista.flags |= GEVistaFondo::COLOCADA;
+    render.SetVistaCamara(&vista);
+    GEFiltroColor rojo, azul;
+    ASSERT_TRUE(rojo.CreaTinte(255, 0, 0, GEFiltroColor::TINTE));
+    ASSERT_TRUE(azul.CreaTinte(0, 0, 255, GEFiltroColor::TINTE));
+    GEMarcaHuella& h = *marcas.GetHuella(0);
+    // The frame as drawn: a white background (the fill colour of a view without a picture), the
+    // mark subtracted from it.
+    escenario.relleno = 0xFFFF;
+    auto frame = [&](const GEFiltroColor* f) {
+        escenario.filtro = f;
+        render.Pinta(lienzo.lienzo, 0, 0);
+        std::vector<uint16_t> p;
+        for (int32_t y = 90; y < 110; ++y)
+            for (int32_t x = 90; x < 110; ++x) p.push_back(lienzo.Pixel(x, y));
+        return p;
+    };
+    const std::vector<uint16_t> plano = frame(nullptr);
+    ASSERT_NE(h.GetVista(vista.indice).imagen, nullptr);
+    EXPECT_NE(std::count(plano.begin(), plano.end(), uint16_t(0xFFFF)), std::ptrdiff_t(plano.size())) << "drawn";
+    EXPECT_EQ(h.GetVista(vista.indice).imagen->paleta, GEMarcas::GetPaleta());
+    const struct {
+        const GEFiltroColor* filtro;
+        bool distinto;
+    } casos[] = {{&rojo, true}, {&azul, true}, {nullptr, false}, {&rojo, true}};
+    std::vector<uint16_t> anterior = plano;
+    for (const auto& c : casos) {
+        const std::vector<uint16_t> p = frame(c.filtro);
+        EXPECT_EQ(h.GetVista(vista.indice).imagen->paleta, GEMarcas::GetPaletaFiltrada(c.filtro));
+        EXPECT_EQ(p != plano, c.distinto);
+        EXPECT_NE(p, anterior) << "each change of filter shows";
+        anterior = p;
+    }
+    escenario.marcas = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The background writers put a block of pixels into the own layer of a 3D background while a
+// frame is drawn, at the block's place less the layer's corner, clipped to the picture; outside
+// a frame, and for the other kinds, they write nothing.
+TEST_F(GERender3DPrueba, LosEscritoresDeFondoEscribenEnLaCapaPropia)
+{
+    escenario.tipo = 2;
+    render.Pinta(lienzo.lienzo, 0, 0);  // the own layer: 100 x 100 at (-50, -50)
+    GEImagenBitmap& im = escenario.capa.imagen;
+    ASSERT_EQ(im.GetAncho(), 100);
+    auto pixel = [&](int32_t x, int32_t y) {
+        return reinterpret_cast<const uint16_t*>(im.GetDatos() + im.GetTablaFilas()[y])[x];
+    };
+    auto limpia = [&] {
+        for (int32_t y = 0; y < 100; ++y)
+            for (int32_t x = 0; x < 100; ++x)
+                reinterpret_cast<uint16_t*>(im.GetDatos() + im.GetTablaFilas()[y])[x] = 0;
+    };
+    // A 4 x 3 block, pixel (c, f) = 0x100 f + c + 1, rows 6 pixels apart.
+    std::vector<uint16_t> bloque(6 * 3, 0xEEEE);
+    for (int32_t f = 0; f < 3; ++f)
+        for (int32_t c = 0; c < 4; ++c) bloque[size_t(f) * 6 + size_t(c)] = uint16_t(0x100 * f + c + 1);
+    const struct {
+        int32_t x, y;  // view units
+        int32_t escritos;
+    } casos[] = {{-40, -45, 12}, {-52, -50, 6}, {48, 48, 4}, {-50, -52, 4}, {60, 0, 0}, {0, 49, 4}};
+    for (int32_t tipo : {2, 1}) {
+        escenario.tipo = tipo;
+        for (const auto& c : casos) {
+            limpia();
+            escenario.alDibujarCapa0 = [&] { GERender3D::EscribeFilasFondo(bloque.data(), c.x, c.y, 4, 3, 6); };
+            render.Pinta(lienzo.lienzo, 0, 0);
+            int32_t escritos = 0;
+            for (int32_t y = 0; y < 100; ++y)
+                for (int32_t x = 0; x < 100; ++x) {
+                    const uint16_t v = pixel(x, y);
+                    if (v == 0) continue;
+                    ++escritos;
+                    const int32_t f = y - (c.y + 50), col = x - (c.x + 50);
+                    EXPECT_EQ(v, uint16_t(0x100 * f + col + 1)) << c.x << " " << c.y << " at " << x << " " << y;
+                }
+            EXPECT_EQ(escritos, tipo == 2 ? c.escritos : 0) << tipo << " " << c.x << " " << c.y;
+        }
+    }
+    // Outside a frame nothing is written.
+    escenario.tipo = 2;
+    escenario.alDibujarCapa0 = nullptr;
+    limpia();
+    GERender3D::EscribeFilasFondo(bloque.data(), -40, -45, 4, 3, 6);
+    EXPECT_EQ(pixel(10, 5), 0);
+
+    // The scaled twin takes the block's rows (4 pixels apart) at a 16.16 step: 0x8000 repeats
+    // each row twice.
+    std::vector<uint16_t> filas = {1, 2, 3, 4, 5, 6, 7, 8};
+    limpia();
+    escenario.alDibujarCapa0 = [&] { GERender3D::EscribeFilasFondoEscaladas(filas.data(), -50, -50, 4, 4, 0x8000); };
+    render.Pinta(lienzo.lienzo, 0, 0);
+    const uint16_t esperado[4][4] = {{1, 2, 3, 4}, {1, 2, 3, 4}, {5, 6, 7, 8}, {5, 6, 7, 8}};
+    for (int32_t y = 0; y < 4; ++y)
+        for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(pixel(x, y), esperado[y][x]) << x << " " << y;
+    EXPECT_EQ(pixel(4, 0), 0);
+    EXPECT_EQ(pixel(0, 4), 0);
+    escenario.alDibujarCapa0 = nullptr;
+    escenario.tipo = 1;
 }
 
 }  // namespace

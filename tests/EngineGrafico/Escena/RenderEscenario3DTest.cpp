@@ -145,12 +145,14 @@ struct AreaPrueba {
     int32_t desde = 0, hasta = 0;
     bool conIntervalo = false;
     int32_t vistaPedida = -1;
+    const GETransformacion* proyeccion = nullptr;
 };
 
-bool AreaContiene(void*, const void* area, const float punto[3], int32_t vista)
+bool AreaContiene(void*, const void* area, const float punto[3], int32_t vista, const GETransformacion& t)
 {
     auto* a = const_cast<AreaPrueba*>(static_cast<const AreaPrueba*>(area));
     a->vistaPedida = vista;
+    a->proyeccion = &t;
     return punto[0] >= a->xMinimo;
 }
 
@@ -199,6 +201,7 @@ TEST_F(RenderDeEscenario, SubescenariosPorElAreaYElIntervaloDelJuego)
     r.RecogeObjetos();
     EXPECT_EQ(lista(EscenarioRender::CAPA0), (std::vector<GEObjetoGrafico*>{propio, dentro}));
     EXPECT_EQ(area.vistaPedida, 0) << "no camera view bound";
+    EXPECT_EQ(area.proyeccion, &r.GetTransformacion()) << "the drawing renderer's projection";
 
     // An interval that leaves the rotation out hides the sub-scenario's objects, its per-tick ones too.
     area.conIntervalo = true;

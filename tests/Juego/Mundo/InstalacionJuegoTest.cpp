@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Bichos/ConsultasDummyJuego.h"
@@ -107,6 +108,24 @@ TEST(InstalacionJuego, EntregaYRetiraSusCaras)
     EXPECT_EQ(&GetServiciosAnimador(), &propia);
     instalacion.Retira();
     instalacion.SetServiciosAnimador(nullptr);
+}
+
+// The animators stamp placed objects with the running mission's tick, 0 outside a mission.
+TEST(InstalacionJuego, ElTickDeLaMisionParaLosAnimadores)
+{
+    struct Reloj : GERelojMision {
+        uint32_t ticks = 0;
+        uint32_t GetTicks() const override { return ticks; }
+    } reloj;
+    ServiciosAnimadorMundo servicios;
+    EXPECT_EQ(servicios.GetTickMision(), 0);
+    PonRelojMision(&reloj);
+    for (uint32_t t : {0u, 1u, 41u, 100000u}) {
+        reloj.ticks = t;
+        EXPECT_EQ(servicios.GetTickMision(), int32_t(t));
+    }
+    PonRelojMision(nullptr);
+    EXPECT_EQ(servicios.GetTickMision(), 0);
 }
 
 TEST(InstalacionJuego, LasClasesDeAnimadorPorNombre)
