@@ -203,7 +203,10 @@ int32_t GrabaCargaParesEnteros(int32_t direccion, ArrayPuntos* array, FlujoGraba
 // found bicho's references, or stays empty.
 int32_t GrabaCargaReferenciaBicho(int32_t direccion, EnlaceLista* enlace, FlujoGrabaCarga* flujo);
 // A tracked reference record by its target's name.
-inline int32_t GrabaCargaRefBicho(int32_t d, EnlaceLista* e, FlujoGrabaCarga* f) { return GrabaCargaReferenciaBicho(d, e, f); }
+inline int32_t GrabaCargaRefBicho(int32_t d, EnlaceLista* e, FlujoGrabaCarga* f)
+{
+    return GrabaCargaReferenciaBicho(d, e, f);
+}
 // The target ente as `GrabaCargaPunteroEnte` saves it, linked the same way.
 int32_t GrabaCargaReferenciaEnte(int32_t direccion, EnlaceLista* enlace, FlujoGrabaCarga* flujo);
 // The name of the ente's bicho; on load, the entity attached to the bicho of that name.

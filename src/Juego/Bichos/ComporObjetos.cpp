@@ -436,8 +436,9 @@ int32_t ComporGancho::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
     }
     if (Bloque(d, f, c.bloque) != 0 || GrabaCargaPunteroPoligono(d, &c.poligonos[0], f) != 0 ||
         GrabaCargaPunteroPoligono(d, &c.poligonos[1], f) != 0 || GrabaCargaRefTramo(d, &c.tramos[0], f) != 0 ||
-        GrabaCargaRefTramo(d, &c.tramos[1], f) != 0 || GrabaCargaPosMundo(d, &c.posicion, &c.poligonoPosicion, f) != 0 ||
-        Bloque(d, f, c.bloqueB) != 0 || GrabaCargaBicho(d, &c.bicho, f) != 0 || Bloque(d, f, c.cola) != 0) {
+        GrabaCargaRefTramo(d, &c.tramos[1], f) != 0 ||
+        GrabaCargaPosMundo(d, &c.posicion, &c.poligonoPosicion, f) != 0 || Bloque(d, f, c.bloqueB) != 0 ||
+        GrabaCargaBicho(d, &c.bicho, f) != 0 || Bloque(d, f, c.cola) != 0) {
         return 1;
     }
     return Bloque(d, f, bloque) != 0 || GrabaCargaBicho(d, &personaje, f) != 0 || Bloque(d, f, cola) != 0 ? 1 : 0;

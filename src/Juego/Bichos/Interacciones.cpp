@@ -365,7 +365,8 @@ bool VentanaAbierta(const DatosVentanaInteraccion& v)
     if (v.abierta != 0 || v.segundaFlag != 0) {
         return true;
     }
-    const DatosVentanaInteraccion* otra = v.contraparte != nullptr ? s_servicios->GetDatosVentana(v.contraparte) : nullptr;
+    const DatosVentanaInteraccion* otra =
+        v.contraparte != nullptr ? s_servicios->GetDatosVentana(v.contraparte) : nullptr;
     return otra != nullptr && (otra->abierta != 0 || otra->segundaFlag != 0);
 }
 
@@ -444,7 +445,8 @@ bool ReglaModoEntrada(int32_t modo, const Bicho* personaje, const DatosPersonaje
 
 bool ExtremoDeCable(const Cable* cable, const Bicho* ventana)
 {
-    return cable != nullptr && ventana != nullptr && (cable->ventanaInicio == ventana || cable->ventanaFinal == ventana);
+    return cable != nullptr && ventana != nullptr &&
+           (cable->ventanaInicio == ventana || cable->ventanaFinal == ventana);
 }
 
 }  // namespace
@@ -655,8 +657,8 @@ bool PuedeUsarVentana(Bicho* ventana, Bicho* personaje, bool validar)
     if (VentanaLibre(ventana) == nullptr) {
         return false;
     }
-    if (validar &&
-        !PuedeInteractuarConPuntoXYZ(ventana->posicion, ventana->poligono, personaje, INTERACCION_FRANCOTIRADOR, true)) {
+    if (validar && !PuedeInteractuarConPuntoXYZ(ventana->posicion, ventana->poligono, personaje,
+                                                INTERACCION_FRANCOTIRADOR, true)) {
         return false;
     }
     if (Bicho* usada = personaje->GetVentanaEnUso()) {
@@ -672,8 +674,8 @@ bool PuedeUsarVentanaVisible(Bicho* ventana, Bicho* personaje, bool validar)
     if (ventana == nullptr || !EscenaApagada(ventana->escenario) || VentanaLibre(ventana) == nullptr) {
         return false;
     }
-    return !validar ||
-           PuedeInteractuarConPuntoXYZ(ventana->posicion, ventana->poligono, personaje, INTERACCION_FRANCOTIRADOR, true);
+    return !validar || PuedeInteractuarConPuntoXYZ(ventana->posicion, ventana->poligono, personaje,
+                                                   INTERACCION_FRANCOTIRADOR, true);
 }
 
 bool PersonajePuedeAbrirCerradura(Bicho* puerta, Bicho* personaje)
@@ -755,7 +757,8 @@ bool PuedeUsarPasoDeTipo4(const Area* muro, Bicho* personaje)
             return false;
         }
     } else if (d.grupoFachada == -1) {
-        if (personaje->estadoFisico == FST_NADANDO && desc != nullptr && (desc->flags & FACHADA_BASE_INACCESIBLE) != 0) {
+        if (personaje->estadoFisico == FST_NADANDO && desc != nullptr &&
+            (desc->flags & FACHADA_BASE_INACCESIBLE) != 0) {
             return false;
         }
     } else if (desc == nullptr || desc->grupo != d.grupoFachada) {

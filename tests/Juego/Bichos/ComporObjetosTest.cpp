@@ -312,7 +312,8 @@ TEST(GrabaCargaPunteroBichoLista, PresenceWordThenListName)
     };
     // An empty pointer: the word alone; a bicho without a list name saves an empty name and
     // loads as none.
-    const Caso casos[] = {{nullptr, 4, nullptr}, {&mundo.uno, 4 + 4 + 10, &mundo.uno}, {&mundo.dos, 4 + 4 + 1, nullptr}};
+    const Caso casos[] = {
+        {nullptr, 4, nullptr}, {&mundo.uno, 4 + 4 + 10, &mundo.uno}, {&mundo.dos, 4 + 4 + 1, nullptr}};
     for (const Caso& c : casos) {
         Bicho* campo = c.bicho;
         const std::vector<uint8_t> bytes =
@@ -320,18 +321,19 @@ TEST(GrabaCargaPunteroBichoLista, PresenceWordThenListName)
         EXPECT_EQ(bytes.size(), c.bytes);
         Bicho* leido = &mundo.dos;
         bool todo = false;
-        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaPunteroBichoLista(d, &leido, f); },
-                                 bytes, &todo),
-                  0);
+        EXPECT_EQ(
+            CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaPunteroBichoLista(d, &leido, f); },
+                           bytes, &todo),
+            0);
         EXPECT_TRUE(todo);
         EXPECT_EQ(leido, c.leido);
     }
     // A present word with its name cut off fails.
     const std::vector<uint8_t> corto = {1, 0, 0, 0, 5, 0, 0};
     Bicho* leido = nullptr;
-    EXPECT_NE(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaPunteroBichoLista(d, &leido, f); },
-                             corto),
-              0);
+    EXPECT_NE(
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaPunteroBichoLista(d, &leido, f); }, corto),
+        0);
 }
 
 TEST(ComporObjetos, LampsKeepTheirReferences)
@@ -371,10 +373,11 @@ TEST(ComporObjetos, LampsKeepTheirReferences)
     const std::vector<uint8_t> bytes = Graba(m);
     ASSERT_FALSE(bytes.empty());
     const size_t nombreDos = 4 + 4;  // length word and "DOS" with its end
-    const size_t objetivo =
-        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaTareaPatrulla(&m.objetivo, d, f); }).size();
-    EXPECT_EQ(bytes.size(), 1 + BytesBichoNulo() + 48 + nombreDos + objetivo + 36 + 4 + 2 * 16 + 4 + 4 + 2 * 28 + 18 +
-                                12 + 12 + 4);
+    const size_t objetivo = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) {
+                                return GrabaCargaTareaPatrulla(&m.objetivo, d, f);
+                            }).size();
+    EXPECT_EQ(bytes.size(),
+              1 + BytesBichoNulo() + 48 + nombreDos + objetivo + 36 + 4 + 2 * 16 + 4 + 4 + 2 * 28 + 18 + 12 + 12 + 4);
     estado.palabra = 0;
     ComporBombillaMovil leida2;
     bool todo = false;
@@ -499,7 +502,8 @@ TEST(ComporObjetos, ImpossibleCountsFailBeforeAllocating)
     m.nodos.resize(1000);  // the node block is there, the edge block is not
     std::vector<uint8_t> cortado = Graba(m);
     // Claim the edges too, then cut the record right after the word.
-    const size_t palabraAristas = 1 + BytesBichoNulo() + 48 + BytesBichoNulo() + BytesObjetivoVacio() + 36 + 4 + 16000 + 4;
+    const size_t palabraAristas =
+        1 + BytesBichoNulo() + 48 + BytesBichoNulo() + BytesObjetivoVacio() + 36 + 4 + 16000 + 4;
     ASSERT_GT(cortado.size(), palabraAristas + 4);
     cortado[palabraAristas] = 1;
     cortado.resize(palabraAristas + 4 + 100);

@@ -275,14 +275,18 @@ public:
         auto it = postes.find(b);
         return it != postes.end() ? &it->second : nullptr;
     }
-    const DatosPuertaSector* GetDatosPuertaSector(const Bicho* b) override { return b == sector ? &datosSector : nullptr; }
+    const DatosPuertaSector* GetDatosPuertaSector(const Bicho* b) override
+    {
+        return b == sector ? &datosSector : nullptr;
+    }
     int32_t GetUnidadesAccesoEscala(const Bicho*) override { return unidades; }
     Bicho* GetEscalaMotor(const Bicho* b) override { return b == conDatos ? escalaMotor : nullptr; }
     Bicho* GetPosteMotor(const Bicho* b) override { return b == conDatos ? posteMotor : nullptr; }
     Bicho* GetPasajero(Habitaculo* h, int32_t i) override
     {
-        return h == habitaculo && i >= 0 && i < static_cast<int32_t>(pasajeros.size()) ? pasajeros[static_cast<size_t>(i)]
-                                                                                          : nullptr;
+        return h == habitaculo && i >= 0 && i < static_cast<int32_t>(pasajeros.size())
+                   ? pasajeros[static_cast<size_t>(i)]
+                   : nullptr;
     }
     bool GetDatosPersonaje(const Bicho* b, DatosPersonajeInteraccion& d) override
     {
@@ -442,7 +446,7 @@ TEST_F(Pasos, LookingThroughDoorsLaddersAndAccesses)
         bool puede;
     };
     const Caso casos[] = {
-        {2, true, false, false, false}, {2, false, true, false, true}, {41, false, true, false, false},
+        {2, true, false, false, false}, {2, false, true, false, true},   {41, false, true, false, false},
         {41, true, false, false, true}, {37, false, false, true, false}, {37, false, false, false, true},
         {1, true, true, true, true},
     };
@@ -548,8 +552,8 @@ TEST_F(Pasos, DoorsOpenByPermission)
              d.palabraEstado = 0x200000u;
          },
          true},
-        {"blowtorch door, none",
-         [](DatosPuerta& p, DatosPersonajeInteraccion&, Bicho&) { p.abribleConSoplete = 1; }, false},
+        {"blowtorch door, none", [](DatosPuerta& p, DatosPersonajeInteraccion&, Bicho&) { p.abribleConSoplete = 1; },
+         false},
         {"padlock, cutter",
          [](DatosPuerta& p, DatosPersonajeInteraccion& d, Bicho&) {
              p.candada = 1;
@@ -762,9 +766,12 @@ TEST_F(Pasos, FacadePermissions)
         bool puede;
     };
     const Caso casos[] = {
-        {FACHADA_CRAMPEABLE, 0x40000u, 0x800u, -1, true},  {FACHADA_CRAMPEABLE, 0x40000u, 0x1000u, -1, false},
-        {FACHADA_ESCALABLE, 0x40000u, 0x1000u, -1, true},  {FACHADA_ESCALABLE, 0, 0x1000u, -1, false},
-        {FACHADA_ESCALABLE, 0x40000u, 0x1000u, 4, true},   {FACHADA_ESCALABLE, 0x40000u, 0x1000u, 5, false},
+        {FACHADA_CRAMPEABLE, 0x40000u, 0x800u, -1, true},
+        {FACHADA_CRAMPEABLE, 0x40000u, 0x1000u, -1, false},
+        {FACHADA_ESCALABLE, 0x40000u, 0x1000u, -1, true},
+        {FACHADA_ESCALABLE, 0, 0x1000u, -1, false},
+        {FACHADA_ESCALABLE, 0x40000u, 0x1000u, 4, true},
+        {FACHADA_ESCALABLE, 0x40000u, 0x1000u, 5, false},
         {0, 0x40000u, 0x1800u, -1, false},
     };
     for (const Caso& c : casos) {
@@ -772,8 +779,8 @@ TEST_F(Pasos, FacadePermissions)
         mundo.datos.terceraPalabra = c.tercera;
         mundo.datos.habilidadesPaso = c.paso;
         mundo.datos.grupoFachada = c.grupo;
-        EXPECT_EQ(GetPermisoPaso(&d, &personaje), c.puede) << c.flags << " " << c.tercera << " " << c.paso << " "
-                                                           << c.grupo;
+        EXPECT_EQ(GetPermisoPaso(&d, &personaje), c.puede)
+            << c.flags << " " << c.tercera << " " << c.paso << " " << c.grupo;
     }
     EXPECT_FALSE(GetPermisoPaso(nullptr, &personaje));
 }
@@ -835,8 +842,8 @@ TEST(PuntoCercaDeRecorrido, DistanceToTheCableOnScreen)
         bool cerca;
     };
     const Caso casos[] = {
-        {50, 0, true}, {50, 3.4f, true}, {50, 3.5f, false}, {50, -3.6f, false},
-        {-3, 0, true}, {-3.5f, 0, false}, {103, 0, true}, {104, 0, false},
+        {50, 0, true}, {50, 3.4f, true},  {50, 3.5f, false}, {50, -3.6f, false},
+        {-3, 0, true}, {-3.5f, 0, false}, {103, 0, true},    {104, 0, false},
     };
     for (const Caso& c : casos) {
         const float p[2] = {c.x, c.y};
