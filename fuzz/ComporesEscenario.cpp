@@ -15,8 +15,10 @@
 namespace {
 
 constexpr const char* CLASES[] = {
-    "ComporBotiquin", "ComporLanzallamas",  "ComporLlama",     "ComporBazooka",     "ComporSenuelo",
-    "ComporPisada",   "ComporAccesoEscala", "ComporLuzAlarma", "ComporColumnaHumo", "ComporFogata",
+    "ComporBotiquin",     "ComporLanzallamas",  "ComporLlama",         "ComporBazooka",     "ComporSenuelo",
+    "ComporPisada",       "ComporAccesoEscala", "ComporLuzAlarma",     "ComporColumnaHumo", "ComporFogata",
+    "ComporEscala",       "ComporValla",        "ComporPoste",         "ComporBombilla",    "ComporBombillaMovil",
+    "ComporPuertaGaraje", "ComporGancho",       "ComporSpriteConRuta",
 };
 
 std::vector<uint8_t> Graba(Compor& c)

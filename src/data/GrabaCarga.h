@@ -127,6 +127,10 @@ int32_t GrabaCargaPunteroScriptEvento(int32_t direccion, ScriptEvento** campo, F
 // A mark of 0 leaves the field as it was.
 int32_t GrabaCargaPunteroParedGolpeable(int32_t direccion, ParedGolpeableDatos** campo, FlujoGrabaCarga* flujo);
 
+// A 32-bit presence word (non-zero when there is a bicho) and, when present, the bicho's list
+// name as a text; on load the bicho of that name in the world's lists, or null.
+int32_t GrabaCargaPunteroBichoLista(int32_t direccion, Bicho** campo, FlujoGrabaCarga* flujo);
+
 // ---- References as a signed 32-bit key or index (-1 for none) --------------------------------
 
 int32_t GrabaCargaPunteroObjetoEfecto(int32_t direccion, ObjetoEfecto** campo, FlujoGrabaCarga* flujo);
@@ -134,6 +138,11 @@ int32_t GrabaCargaPunteroObjetoEfecto(int32_t direccion, ObjetoEfecto** campo, F
 int32_t GrabaCargaIndiceRuido(int32_t direccion, Ruido** campo, FlujoGrabaCarga* flujo);
 // -1 leaves the field as it was; a key not found fails (1).
 int32_t GrabaCargaPunteroDescripcionFachada(int32_t direccion, DescripcionFachada** campo, FlujoGrabaCarga* flujo);
+// The indexed object reference: a facade description by its own index in the world's list.
+inline int32_t GrabaCargaPunteroIndice(int32_t d, DescripcionFachada** c, FlujoGrabaCarga* f)
+{
+    return GrabaCargaPunteroDescripcionFachada(d, c, f);
+}
 // -1 leaves the field as it was; an index not found fails (1).
 int32_t GrabaCargaPunteroPathTool(int32_t direccion, PathTool** campo, FlujoGrabaCarga* flujo);
 // -1 leaves the field as it was.
@@ -193,6 +202,11 @@ int32_t GrabaCargaParesEnteros(int32_t direccion, ArrayPuntos* array, FlujoGraba
 // The target bicho by name. On load the reference leaves its old target, and is linked into the
 // found bicho's references, or stays empty.
 int32_t GrabaCargaReferenciaBicho(int32_t direccion, EnlaceLista* enlace, FlujoGrabaCarga* flujo);
+// A tracked reference record by its target's name.
+inline int32_t GrabaCargaRefBicho(int32_t d, EnlaceLista* e, FlujoGrabaCarga* f)
+{
+    return GrabaCargaReferenciaBicho(d, e, f);
+}
 // The target ente as `GrabaCargaPunteroEnte` saves it, linked the same way.
 int32_t GrabaCargaReferenciaEnte(int32_t direccion, EnlaceLista* enlace, FlujoGrabaCarga* flujo);
 // The name of the ente's bicho; on load, the entity attached to the bicho of that name.

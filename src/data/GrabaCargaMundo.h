@@ -54,6 +54,10 @@ public:
     virtual ScriptEvento* BuscaScriptEvento(const char* nombre) = 0;
     virtual const char* NombreParedGolpeable(const ParedGolpeableDatos* p) = 0;
     virtual ParedGolpeableDatos* BuscaParedGolpeable(const char* nombre) = 0;
+    // A bicho kept in one of the world's lists of named bichos, by the name it has there. A world
+    // that keeps no such names answers with the bicho's own name.
+    virtual const char* NombreListaBicho(const Bicho* b) { return NombreBicho(b); }
+    virtual Bicho* BuscaBichoLista(const char* nombre) { return BuscaBicho(nombre); }
 
     // An ente and its bicho: the bicho the ente stands for, the world's ente of a bicho, and
     // the entity a bicho designates as attached to it.

@@ -98,6 +98,22 @@ int32_t GrabaCargaPunteroParedGolpeable(int32_t d, ParedGolpeableDatos** c, Fluj
     return ConMarca(d, c, f, &MG::NombreParedGolpeable, &MG::BuscaParedGolpeable, true);
 }
 
+int32_t GrabaCargaPunteroBichoLista(int32_t direccion, Bicho** campo, FlujoGrabaCarga* flujo)
+{
+    MG* mundo = GetMundoGrabaCarga();
+    char n[kTamNombre] = {};
+    int32_t presente = *campo != nullptr ? 1 : 0;
+    if (direccion && presente && mundo != nullptr) CopiaNombre(n, mundo->NombreListaBicho(*campo));
+    if (GrabaCargaValor(direccion, &presente, flujo)) return 1;
+    if (presente == 0) {
+        if (!direccion) *campo = nullptr;
+        return 0;
+    }
+    if (GrabaCargaCadena(direccion, n, kTamNombre, flujo)) return 1;
+    if (!direccion) *campo = n[0] != '\0' && mundo != nullptr ? mundo->BuscaBichoLista(n) : nullptr;
+    return 0;
+}
+
 namespace {
 
 // A presence byte, then the name of the object's bicho; on load the object of the bicho found

@@ -1,6 +1,9 @@
 #include "Juego/Bichos/ComporObjetos.h"
 
+#include <cstring>
+
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ObjetoMundo.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -11,6 +14,35 @@ int32_t Relleno(int32_t direccion, uint32_t n, FlujoGrabaCarga* flujo)
     uint8_t ceros[4] = {};
     return n <= sizeof ceros ? GrabaCargaBytes(flujo, direccion, ceros, n) : 1;
 }
+
+// A raw block of bytes, as it stands.
+template <std::size_t N>
+int32_t Bloque(int32_t direccion, FlujoGrabaCarga* flujo, uint8_t (&bloque)[N])
+{
+    return GrabaCargaBytes(flujo, direccion, bloque, static_cast<uint32_t>(N));
+}
+
+int32_t Punto(int32_t direccion, FlujoGrabaCarga* flujo, Vector3D& v) { return GrabaCargaVector(direccion, &v, flujo); }
+
+// A 32-bit presence word: non-zero when `presente` on save; read back into `presente` on load.
+int32_t Presencia(int32_t direccion, FlujoGrabaCarga* flujo, bool& presente)
+{
+    uint32_t palabra = presente ? 1 : 0;
+    if (GrabaCargaValor(direccion, &palabra, flujo) != 0) {
+        return 1;
+    }
+    presente = palabra != 0;
+    return 0;
+}
+
+// Whether `cuenta` entries of at least `minimo` bytes each can still be read.
+bool CabenEnFlujo(FlujoGrabaCarga* flujo, int64_t cuenta, uint64_t minimo)
+{
+    return cuenta >= 0 && static_cast<uint64_t>(cuenta) * minimo <= flujo->GetRestantes();
+}
+
+ServiciosComporObjetos s_sinServiciosCompor;
+ServiciosComporObjetos* s_serviciosCompor = &s_sinServiciosCompor;
 
 template <typename... T>
 int32_t Valores(int32_t direccion, FlujoGrabaCarga* flujo, T*... campos)
@@ -152,4 +184,336 @@ void ComporFogata::LimpiaCampos()
 int32_t ComporFogata::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
 {
     return Valores(d, f, &enMarcha[0], &enMarcha[1], &posicion.x, &posicion.y, &posicion.z);
+}
+
+// ---- Ladder -----------------------------------------------------------------------------
+
+void ComporEscala::LimpiaCampos()
+{
+    activada = enMarcha = 0;
+    puntoBajo = puntoAlto = {};
+    escalada = RegistroEscalada{};
+    std::memset(bloque, 0, sizeof bloque);
+    personaje = nullptr;
+    std::memset(cola, 0, sizeof cola);
+}
+
+int32_t ComporEscala::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
+{
+    RegistroEscalada& e = escalada;
+    if (Valores(d, f, &activada, &enMarcha) != 0 || Relleno(d, 2, f) != 0 || Punto(d, f, puntoBajo) != 0 ||
+        Punto(d, f, puntoAlto) != 0) {
+        return 1;
+    }
+    if (Bloque(d, f, e.bloque) != 0 || GrabaCargaPunteroPoligono(d, &e.poligonos[0], f) != 0 ||
+        GrabaCargaPunteroPoligono(d, &e.poligonos[1], f) != 0 || GrabaCargaRefTramo(d, &e.tramos[0], f) != 0 ||
+        GrabaCargaRefTramo(d, &e.tramos[1], f) != 0 || GrabaCargaPunteroPoligono(d, &e.poligonoA, f) != 0 ||
+        Bloque(d, f, e.bloqueA) != 0 || GrabaCargaPunteroPoligono(d, &e.poligonoB, f) != 0 ||
+        Bloque(d, f, e.bloqueB) != 0 || GrabaCargaPunteroPoligono(d, &e.poligonoC, f) != 0 ||
+        Bloque(d, f, e.bloqueC) != 0 || GrabaCargaPosMundo(d, &e.posicion, &e.poligonoPosicion, f) != 0 ||
+        Bloque(d, f, e.bloqueD) != 0 || Valores(d, f, &e.marca) != 0 || GrabaCargaBicho(d, &e.bichos[0], f) != 0 ||
+        GrabaCargaBicho(d, &e.bichos[1], f) != 0 || Bloque(d, f, e.cola) != 0) {
+        return 1;
+    }
+    return Bloque(d, f, bloque) != 0 || GrabaCargaBicho(d, &personaje, f) != 0 || Bloque(d, f, cola) != 0 ? 1 : 0;
+}
+
+// ---- Fence ------------------------------------------------------------------------------
+
+void ComporValla::LimpiaCampos()
+{
+    datos = DatosValla{};
+    fachada = nullptr;
+    enMarcha = 0;
+}
+
+int32_t ComporValla::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
+{
+    DatosValla& v = datos;
+    if (Punto(d, f, v.posIni) != 0 || Punto(d, f, v.posFin) != 0 ||
+        Valores(d, f, &v.escenario, &v.altura, &v.holguraDerecha, &v.haciaDerecha) != 0 || Relleno(d, 3, f) != 0 ||
+        Valores(d, f, &v.holguraIzquierda, &v.derribada, &v.haciaIzquierda, &v.especial) != 0) {
+        return 1;
+    }
+    if (GrabaCargaPunteroPoligono(d, &v.poligonoValla, f) != 0 || GrabaCargaPunteroIndice(d, &fachada, f) != 0 ||
+        Valores(d, f, &enMarcha) != 0) {
+        return 1;
+    }
+    // The text travels in 80 bytes; the record keeps one more for its end.
+    constexpr uint32_t TAM_ABI = 80;
+    static_assert(sizeof v.nombreAbi > TAM_ABI);
+    const int32_t r = GrabaCargaBytes(f, d, v.nombreAbi, TAM_ABI);
+    v.nombreAbi[TAM_ABI] = '\0';
+    return r;
+}
+
+// ---- Pole -------------------------------------------------------------------------------
+
+void ComporPoste::LimpiaCampos()
+{
+    altura = 0.0f;
+    radioOclusor = 0;
+    conPosicionAlternativa = 0;
+    posicionAlternativa = posicionOclusor = posicionBicho = {};
+    enMarcha = 0;
+    personaje = nullptr;
+}
+
+int32_t ComporPoste::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
+{
+    if (Valores(d, f, &altura, &radioOclusor, &conPosicionAlternativa) != 0 || Relleno(d, 3, f) != 0 ||
+        Punto(d, f, posicionAlternativa) != 0 || Punto(d, f, posicionOclusor) != 0 || Valores(d, f, &enMarcha) != 0) {
+        return 1;
+    }
+    return GrabaCargaPunteroBichoLista(d, &personaje, f) != 0 || Punto(d, f, posicionBicho) != 0 ? 1 : 0;
+}
+
+// ---- Lamp -------------------------------------------------------------------------------
+
+void ComporBombilla::LimpiaCampos()
+{
+    girando = parpadeante = conFoco = configurada = enMarcha = rompible = 0;
+    valorInicial = velocidadGiro = pasoParpadeo = valorParpadeo = enMarcha2 = enMarcha3 = 0;
+    radioLuz = 0.0f;
+    std::memset(destrozo, 0, sizeof destrozo);
+    objetivoLuz = {};
+    referencia.Desenlaza();
+}
+
+int32_t ComporBombilla::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
+{
+    if (Valores(d, f, &girando, &parpadeante, &conFoco, &configurada, &enMarcha, &rompible) != 0 ||
+        Relleno(d, 2, f) != 0 ||
+        Valores(d, f, &valorInicial, &velocidadGiro, &pasoParpadeo, &valorParpadeo, &radioLuz, &enMarcha2) != 0) {
+        return 1;
+    }
+    const int32_t r = GrabaCargaBytes(f, d, destrozo, TAM_DESTROZO_BOMBILLA);
+    destrozo[TAM_DESTROZO_BOMBILLA - 1] = '\0';
+    if (r != 0 || Relleno(d, 2, f) != 0 || Valores(d, f, &enMarcha3) != 0 || Punto(d, f, objetivoLuz) != 0) {
+        return 1;
+    }
+    return GrabaCargaRefBicho(d, &referencia, f);
+}
+
+// ---- Moving lamp ------------------------------------------------------------------------
+
+void PonServiciosComporObjetos(ServiciosComporObjetos* servicios)
+{
+    s_serviciosCompor = servicios != nullptr ? servicios : &s_sinServiciosCompor;
+}
+
+ServiciosComporObjetos& GetServiciosComporObjetos() { return *s_serviciosCompor; }
+
+void ComporBombillaMovil::LimpiaCampos()
+{
+    std::memset(configuracion, 0, sizeof configuracion);
+    referencia.Desenlaza();
+    objetivo.Limpia();
+    std::memset(bloque, 0, sizeof bloque);
+    numNodos = 0;
+    nodos.clear();
+    std::memset(separador, 0, sizeof separador);
+    aristas.clear();
+    std::memset(estados, 0, sizeof estados);
+    campos[0] = campos[1] = campos[2] = 0;
+    std::memset(cola, 0, sizeof cola);
+}
+
+int32_t ComporBombillaMovil::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
+{
+    if (Bloque(d, f, configuracion) != 0 || GrabaCargaRefBicho(d, &referencia, f) != 0 ||
+        GrabaCargaTareaPatrulla(&objetivo, d, f) != 0 || Bloque(d, f, bloque) != 0 || Valores(d, f, &numNodos) != 0) {
+        return 1;
+    }
+    if (d == CARGA && (numNodos < 0 || numNodos > MAX_NODOS_BOMBILLA_MOVIL)) {
+        return 1;
+    }
+    const size_t n = static_cast<size_t>(numNodos);
+    // The node block: 16 bytes a node.
+    bool hay = n > 0 && nodos.size() == n;
+    if (Presencia(d, f, hay) != 0) {
+        return 1;
+    }
+    if (hay) {
+        if (d == CARGA) {
+            if (!CabenEnFlujo(f, numNodos, 16)) {
+                return 1;
+            }
+            nodos.assign(n, NodoBombillaMovil{});
+        }
+        for (NodoBombillaMovil& nodo : nodos) {
+            if (Punto(d, f, nodo.posicion) != 0 || Valores(d, f, &nodo.valor) != 0) {
+                return 1;
+            }
+        }
+    }
+    if (Bloque(d, f, separador) != 0) {
+        return 1;
+    }
+    // The edge block: one edge a node, 28 bytes each.
+    hay = n > 0 && aristas.size() == n;
+    if (Presencia(d, f, hay) != 0) {
+        return 1;
+    }
+    if (hay) {
+        if (d == CARGA) {
+            if (!CabenEnFlujo(f, numNodos, 28)) {
+                return 1;
+            }
+            aristas.assign(n, AristaBombillaMovil{});
+        }
+        for (AristaBombillaMovil& a : aristas) {
+            if (Valores(d, f, &a.valor) != 0 || Bloque(d, f, a.datos) != 0) {
+                return 1;
+            }
+        }
+    }
+    if (Bloque(d, f, estados[0]) != 0 || Bloque(d, f, estados[1]) != 0 ||
+        Valores(d, f, &campos[0], &campos[1], &campos[2]) != 0 || Bloque(d, f, cola) != 0) {
+        return 1;
+    }
+    return s_serviciosCompor->SerializaEstadoBombillaMovil(this, d, f) != 0 ? 1 : 0;
+}
+
+// ---- Garage door ------------------------------------------------------------------------
+
+void ComporPuertaGaraje::LimpiaCampos()
+{
+    bajada = 0;
+    std::memset(hojas, 0, sizeof hojas);
+    std::memset(estado, 0, sizeof estado);
+    poligonosPaso.clear();
+}
+
+int32_t ComporPuertaGaraje::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
+{
+    if (Valores(d, f, &bajada) != 0 || Bloque(d, f, hojas[0]) != 0 || Bloque(d, f, hojas[1]) != 0 ||
+        Bloque(d, f, estado) != 0) {
+        return 1;
+    }
+    int32_t cuenta = static_cast<int32_t>(poligonosPaso.size());
+    if (Valores(d, f, &cuenta) != 0) {
+        return 1;
+    }
+    if (d == GRABA) {
+        for (PoligonoMapa*& p : poligonosPaso) {
+            if (GrabaCargaPoligono(d, &p, f) != 0) {
+                return 1;
+            }
+        }
+        return 0;
+    }
+    // A polygon takes at least its two indices.
+    if (!CabenEnFlujo(f, cuenta, 8)) {
+        return 1;
+    }
+    for (int32_t i = 0; i < cuenta; ++i) {
+        PoligonoMapa* p = nullptr;
+        if (GrabaCargaPoligono(d, &p, f) != 0) {
+            return 1;
+        }
+        poligonosPaso.push_back(p);
+    }
+    return 0;
+}
+
+// ---- Hook -------------------------------------------------------------------------------
+
+void ComporGancho::LimpiaCampos()
+{
+    puntoBajo = puntoAlto = {};
+    colgado = RegistroColgado{};
+    std::memset(bloque, 0, sizeof bloque);
+    personaje = nullptr;
+    std::memset(cola, 0, sizeof cola);
+}
+
+int32_t ComporGancho::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
+{
+    RegistroColgado& c = colgado;
+    if (Punto(d, f, puntoBajo) != 0 || Punto(d, f, puntoAlto) != 0) {
+        return 1;
+    }
+    if (Bloque(d, f, c.bloque) != 0 || GrabaCargaPunteroPoligono(d, &c.poligonos[0], f) != 0 ||
+        GrabaCargaPunteroPoligono(d, &c.poligonos[1], f) != 0 || GrabaCargaRefTramo(d, &c.tramos[0], f) != 0 ||
+        GrabaCargaRefTramo(d, &c.tramos[1], f) != 0 ||
+        GrabaCargaPosMundo(d, &c.posicion, &c.poligonoPosicion, f) != 0 || Bloque(d, f, c.bloqueB) != 0 ||
+        GrabaCargaBicho(d, &c.bicho, f) != 0 || Bloque(d, f, c.cola) != 0) {
+        return 1;
+    }
+    return Bloque(d, f, bloque) != 0 || GrabaCargaBicho(d, &personaje, f) != 0 || Bloque(d, f, cola) != 0 ? 1 : 0;
+}
+
+// ---- Sprite on a route ------------------------------------------------------------------
+
+ComporSpriteConRuta::ComporSpriteConRuta() = default;
+
+ComporSpriteConRuta::~ComporSpriteConRuta() { DestruyeBase(); }
+
+void ComporSpriteConRuta::LimpiaCampos()
+{
+    enMarcha = conRuta = petaBichos = 0;
+    evento = 0;
+    std::memset(bloque, 0, sizeof bloque);
+    bichos.clear();
+    std::memset(ruta, 0, sizeof ruta);
+    numPuntos = 0;
+    puntos.clear();
+    std::memset(bloqueB, 0, sizeof bloqueB);
+    objeto.reset();
+}
+
+int32_t ComporSpriteConRuta::SerializaCampos(int32_t d, FlujoGrabaCarga* f)
+{
+    if (Valores(d, f, &enMarcha, &conRuta, &petaBichos) != 0 || Relleno(d, 1, f) != 0 || Valores(d, f, &evento) != 0 ||
+        Bloque(d, f, bloque) != 0) {
+        return 1;
+    }
+    // The characters on it; a name takes at least its 32-bit length.
+    int32_t cuenta = static_cast<int32_t>(bichos.size());
+    if (Valores(d, f, &cuenta) != 0 || (d == CARGA && !CabenEnFlujo(f, cuenta, 4))) {
+        return 1;
+    }
+    if (d == CARGA) {
+        bichos.assign(static_cast<size_t>(cuenta), nullptr);
+    }
+    for (Bicho*& b : bichos) {
+        if (GrabaCargaBicho(d, &b, f) != 0) {
+            return 1;
+        }
+    }
+    if (Bloque(d, f, ruta) != 0 || Valores(d, f, &numPuntos) != 0 || (d == CARGA && numPuntos < 0)) {
+        return 1;
+    }
+    bool hay = numPuntos > 0 && puntos.size() == static_cast<size_t>(numPuntos);
+    if (Presencia(d, f, hay) != 0) {
+        return 1;
+    }
+    if (hay) {
+        if (d == CARGA) {
+            if (!CabenEnFlujo(f, numPuntos, 8)) {
+                return 1;
+            }
+            puntos.assign(static_cast<size_t>(numPuntos), PuntoRuta{});
+        }
+        for (PuntoRuta& p : puntos) {
+            if (Valores(d, f, &p.x, &p.y) != 0) {
+                return 1;
+            }
+        }
+    }
+    if (Bloque(d, f, bloqueB) != 0) {
+        return 1;
+    }
+    hay = objeto != nullptr;
+    if (Presencia(d, f, hay) != 0) {
+        return 1;
+    }
+    if (!hay) {
+        return 0;
+    }
+    if (d == CARGA) {
+        objeto = std::make_unique<ObjetoMundo>();
+    }
+    return objeto->Graba(d, f) != 0 ? 1 : 0;
 }

@@ -1,18 +1,28 @@
 // Scenery and item behaviours whose construction, destruction and save belong with the behaviour
 // registry: the first-aid kit, the flamethrower and its flame, the bazooka, the decoy, the
-// footprint, the ladder access, the alarm light, the smoke column and the campfire. Each holds the
+// footprint, the ladder access, the alarm light, the smoke column, the campfire, the ladder, the
+// fence, the pole, the lamp and the moving lamp, the garage door, the hook and the sprite on a
+// route. Each holds the
 // fields its save keeps, in their saved order; configuration from data and per-tick logic are the
 // scenery behaviours' own and are not here. Loading publishes the kind code of the classes that
 // have one into the owner, with the first own field as the kind data.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/DatosValla.h"
+#include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "base/EnlaceLista.h"
 #include "base/Vectores.h"
 
 class Ruido;
 class PoligonoMapa;
+class TramoPoligono;
+class DescripcionFachada;
+class ObjetoMundo;
 
 constexpr int32_t TIPO_COMPOR_SENUELO = 5;
 constexpr int32_t TIPO_COMPOR_PISADA = 9;
@@ -20,6 +30,7 @@ constexpr int32_t TIPO_COMPOR_BOTIQUIN = 29;
 constexpr int32_t TIPO_COMPOR_LANZALLAMAS = 35;
 constexpr int32_t TIPO_COMPOR_BAZOOKA = 36;
 constexpr int32_t TIPO_COMPOR_ACCESO_ESCALA = 54;
+constexpr int32_t TIPO_COMPOR_POSTE = 53;
 
 // The shape shared by these saves: the base part, then the class's own items; a failure releases
 // the behaviour and answers 1.
@@ -173,6 +184,215 @@ public:
     ~ComporFogata() override { DestruyeBase(); }
     int32_t enMarcha[2] = {};
     Vector3D posicion;
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+// ---- Ladders, fences, poles, lamps, garage doors, hooks and sprites on a route -------------
+
+// What a ladder keeps of the character climbing it.
+struct RegistroEscalada {
+    uint8_t bloque[68] = {};
+    PoligonoMapa* poligonos[2] = {};
+    TramoPoligono* tramos[2] = {};
+    PoligonoMapa* poligonoA = nullptr;
+    uint8_t bloqueA[16] = {};
+    PoligonoMapa* poligonoB = nullptr;
+    uint8_t bloqueB[16] = {};
+    PoligonoMapa* poligonoC = nullptr;
+    uint8_t bloqueC[16] = {};
+    Vector3D posicion;
+    PoligonoMapa* poligonoPosicion = nullptr;
+    uint8_t bloqueD[24] = {};
+    uint8_t marca = 0;
+    Bicho* bichos[2] = {};
+    uint8_t cola[12] = {};
+};
+
+class ComporEscala : public ComporConGrabacion {
+public:
+    ~ComporEscala() override { DestruyeBase(); }
+    uint8_t activada = 0;  // "ACTIVADA"
+    uint8_t enMarcha = 0;
+    Vector3D puntoBajo;  // "PUNTOBAJO"
+    Vector3D puntoAlto;  // "PUNTOALTO"
+    RegistroEscalada escalada;
+    uint8_t bloque[4] = {};
+    Bicho* personaje = nullptr;
+    uint8_t cola[12] = {};
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+class ComporValla : public ComporConGrabacion {
+public:
+    ~ComporValla() override { DestruyeBase(); }
+    DatosValla datos;  // published as the fence's kind data
+    DescripcionFachada* fachada = nullptr;  // saved by its index
+    int32_t enMarcha = 0;
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GetCodigoTipo() const override { return TIPO_VALLA; }
+    void* GetDatosTipo() override { return &datos; }
+};
+
+class ComporPoste : public ComporConGrabacion {
+public:
+    ~ComporPoste() override { DestruyeBase(); }
+    float altura = 0.0f;  // "ALTURA"
+    int32_t radioOclusor = 0;  // "RADIO_POSTE_OCLUSOR"
+    uint8_t conPosicionAlternativa = 0;
+    Vector3D posicionAlternativa;  // "POSICION_ESCALAR_ALTERNATIVA"
+    Vector3D posicionOclusor;  // "POSICION_POSTE_OCLUSOR"
+    int32_t enMarcha = 0;
+    Bicho* personaje = nullptr;  // the character on the pole, saved by its list name
+    Vector3D posicionBicho;  // "POSICION_BICHO"
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GetCodigoTipo() const override { return TIPO_COMPOR_POSTE; }
+    void* GetDatosTipo() override { return &altura; }
+};
+
+constexpr int32_t TAM_DESTROZO_BOMBILLA = 50;
+
+class ComporBombilla : public ComporConGrabacion {
+public:
+    ~ComporBombilla() override { DestruyeBase(); }
+    uint8_t girando = 0;
+    uint8_t parpadeante = 0;  // "PARPADEANTE"
+    uint8_t conFoco = 0;  // "CON_FOCOGRAFICO"
+    uint8_t configurada = 0;  // 1 once configured
+    uint8_t enMarcha = 0;
+    uint8_t rompible = 0;  // "ROMPIBLE"
+    int32_t valorInicial = 0;  // -1 once configured
+    int32_t velocidadGiro = 0;  // "VEL_GIRO"
+    int32_t pasoParpadeo = 0;
+    int32_t valorParpadeo = 0;
+    float radioLuz = 0.0f;  // "RADIO_LUZ"
+    int32_t enMarcha2 = 0;
+    char destrozo[TAM_DESTROZO_BOMBILLA] = {};  // "DESTROZO_ASOCIADO"
+    int32_t enMarcha3 = 0;
+    Vector3D objetivoLuz;  // "POS_TARGET_LUZ"
+    EnlaceLista referencia;
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+struct NodoBombillaMovil {
+    Vector3D posicion;
+    int32_t valor = 0;
+};
+struct AristaBombillaMovil {
+    int32_t valor = 0;
+    uint8_t datos[24] = {};
+};
+
+// The most nodes a moving lamp's path may hold on load.
+constexpr int32_t MAX_NODOS_BOMBILLA_MOVIL = 4096;
+
+class ComporBombillaMovil : public ComporConGrabacion {
+public:
+    ComporBombillaMovil() { estados[0][0] = estados[1][0] = 0; }
+    ~ComporBombillaMovil() override { DestruyeBase(); }
+    uint8_t configuracion[48] = {};
+    EnlaceLista referencia;
+    ReferenciaObjetivo objetivo;
+    uint8_t bloque[32] = {};
+    int32_t numNodos = 0;
+    // The node and edge blocks: saved when they hold one entry per node.
+    std::vector<NodoBombillaMovil> nodos;
+    uint8_t separador[4] = {};
+    std::vector<AristaBombillaMovil> aristas;
+    uint8_t estados[2][9] = {};
+    int32_t campos[3] = {};
+    uint8_t cola[12] = {};
+    std::vector<Bicho*> lista;  // built at creation, kept by the lamp's run
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+// The moving lamp's further state, saved after its own fields by the lamp's run. While none is
+// installed that state cannot be saved or loaded, and the save fails.
+class ServiciosComporObjetos {
+public:
+    virtual ~ServiciosComporObjetos() = default;
+    virtual int32_t SerializaEstadoBombillaMovil(ComporBombillaMovil*, int32_t, FlujoGrabaCarga*) { return 1; }
+};
+void PonServiciosComporObjetos(ServiciosComporObjetos* servicios);
+ServiciosComporObjetos& GetServiciosComporObjetos();
+
+class ComporPuertaGaraje : public ComporConGrabacion {
+public:
+    ~ComporPuertaGaraje() override { DestruyeBase(); }
+    int32_t bajada = 0;  // 1 lowered, 0 raised ("EMPIEZA_BAJADA")
+    uint8_t hojas[2][64] = {};  // the saved start of each leaf's record
+    uint8_t estado[89] = {};
+    std::vector<PoligonoMapa*> poligonosPaso;  // the automatic-passage polygons
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+// What a hook keeps of the character hanging on it.
+struct RegistroColgado {
+    uint8_t bloque[28] = {};
+    PoligonoMapa* poligonos[2] = {};
+    TramoPoligono* tramos[2] = {};
+    Vector3D posicion;
+    PoligonoMapa* poligonoPosicion = nullptr;
+    uint8_t bloqueB[9] = {};
+    Bicho* bicho = nullptr;
+    uint8_t cola[12] = {};
+};
+
+class ComporGancho : public ComporConGrabacion {
+public:
+    ~ComporGancho() override { DestruyeBase(); }
+    Vector3D puntoBajo;  // "PUNTOBAJO"
+    Vector3D puntoAlto;  // "PUNTOALTO"
+    RegistroColgado colgado;
+    uint8_t bloque[4] = {};
+    Bicho* personaje = nullptr;
+    uint8_t cola[32] = {};
+
+protected:
+    void LimpiaCampos() override;
+    int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
+};
+
+struct PuntoRuta {
+    int32_t x = 0;
+    int32_t y = 0;
+};
+
+class ComporSpriteConRuta : public ComporConGrabacion {
+public:
+    ComporSpriteConRuta();
+    ~ComporSpriteConRuta() override;
+    uint8_t enMarcha = 0;
+    uint8_t conRuta = 0;  // "CON_RUTA"
+    uint8_t petaBichos = 0;  // "PETA_BICHOS_ENCIMA_AL_MOVERSE"
+    uint32_t evento = 0;  // "FLI_EVENTO", four characters
+    uint8_t bloque[32] = {};
+    std::vector<Bicho*> bichos;  // the characters on it
+    uint8_t ruta[44] = {};
+    int32_t numPuntos = 0;
+    std::vector<PuntoRuta> puntos;  // saved when it holds `numPuntos` points
+    uint8_t bloqueB[32] = {};
+    std::unique_ptr<ObjetoMundo> objeto;
 
 protected:
     void LimpiaCampos() override;

@@ -1,9 +1,18 @@
 #include "Juego/Bichos/Interacciones.h"
 
+#include <cmath>
+#include <limits>
+
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Acciones.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Mapa/Area.h"
+#include "Juego/Mapa/Cable.h"
+#include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mapa/Fachada.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosAcciones.h"
 
@@ -277,4 +286,563 @@ bool CompruebaGeometriaPistolaPosicion(const PosicionInteraccion* o, Bicho* p)
 bool CompruebaGeometriaArponPosicion(const PosicionInteraccion* o, Bicho* p)
 {
     return o != nullptr && GeometriaPosicion(*GetFilaInteraccion(INTERACCION_ARPON), o, p, 2);
+}
+
+// ---- Passage tests ----------------------------------------------------------------------
+
+namespace {
+
+constexpr int32_t TIPO_VENTANA = 1;
+constexpr int32_t TIPO_ESCALA = 3;
+constexpr int32_t TIPO_PUERTA_SECTOR = 52;
+constexpr int32_t TIPO_ACCESO_ESCALA = 54;
+constexpr int32_t TIPO_PERSONAJE_SIN_VENTANAS = 28;
+
+// Physical states of a pedestrian.
+constexpr int32_t FST_ESCALANDO = 2;
+constexpr int32_t FST_NADANDO = 5;
+constexpr int32_t FST_LLEVANDO_ALGO = 27;
+constexpr int32_t FST_ENFACHADA = 37;
+constexpr int32_t FST_EN_POSTE = 41;
+
+// Door entering modes and kinds.
+constexpr int32_t MODO_BUCEAR = 2;
+constexpr int32_t MODO_NADAR = 4;
+constexpr int32_t PUERTA_ACUATICA = 6;
+
+constexpr uint32_t ESTADO_CANIJO = 0x400u;  // entity-state bit of a small character
+constexpr uint32_t TERCERA_SALTO = 0x20u;
+constexpr uint32_t TERCERA_FACHADAS = 0x40000u;
+constexpr uint32_t MODO_SIN_APUNTAR_VENTANA = 0x800000u;
+constexpr uint32_t MODO_SIN_ESCENA = 0x1000u;
+constexpr uint32_t HABIL_VENTANA_SALTO = 0x20u;
+constexpr uint32_t PASO_NADAR = 0x4u;
+constexpr uint32_t PASO_BUCEAR = 0x20u;
+constexpr uint32_t PASO_COLARSE = 0x100u;
+constexpr uint32_t PASO_CRAMPEABLE = 0x800u;
+constexpr uint32_t PASO_ESCALABLE = 0x1000u;
+constexpr uint32_t PASO_DERRIBAR = 0x20000u;
+constexpr uint32_t PASO_CONDUCIR = 0x1000000u;
+constexpr uint32_t ESTADO_SOPLETE = 0x200000u;
+constexpr uint32_t ESTADO_FORZAR = 0x40000000u;
+constexpr uint32_t SEGUNDA_CANDADO = 0x10000u;
+
+// 30 degrees as a binary angle.
+constexpr uint32_t TREINTA_GRADOS = 357913941u;
+constexpr float DISTANCIA_RECORRIDO = 3.5f;
+
+// Given, present in the world and of behaviour kind `tipo`.
+bool Usable(const Bicho* objeto, int32_t tipo)
+{
+    return objeto != nullptr && (objeto->GetEstado(PALABRA_ENTIDAD) & ESTADO_ENTIDAD_FUERA) == 0 &&
+           objeto->tipoCompor == tipo;
+}
+
+const DatosPuerta* PuertaUsable(const Bicho* puerta)
+{
+    return Usable(puerta, TIPO_COMPOR_PUERTA) ? static_cast<const DatosPuerta*>(puerta->datosTipo) : nullptr;
+}
+
+bool MismaEscenaBichos(const Bicho* a, const Bicho* b) { return MismaEscena(SueloDe(a), SueloDe(b)); }
+
+bool SinPasoEnUso(const Bicho* personaje)
+{
+    for (Bicho* objeto : personaje->objetosPaso) {
+        if (objeto != nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SinReferenciasPaso(const DatosPersonajeInteraccion& d) { return d.pasoRef1 == nullptr && d.pasoRef2 == nullptr; }
+
+bool EsCanijo(const Bicho* personaje) { return (personaje->GetEstado(PALABRA_ENTIDAD) & ESTADO_CANIJO) != 0; }
+
+// Open when its open flag or second flag is set here or on its counterpart.
+bool VentanaAbierta(const DatosVentanaInteraccion& v)
+{
+    if (v.abierta != 0 || v.segundaFlag != 0) {
+        return true;
+    }
+    const DatosVentanaInteraccion* otra =
+        v.contraparte != nullptr ? s_servicios->GetDatosVentana(v.contraparte) : nullptr;
+    return otra != nullptr && (otra->abierta != 0 || otra->segundaFlag != 0);
+}
+
+// Free: usable, not open, its own second flag clear.
+const DatosVentanaInteraccion* VentanaLibre(const Bicho* ventana)
+{
+    const DatosVentanaInteraccion* v = GetDatosVentanaUsable(ventana);
+    return v != nullptr && v->segundaFlag == 0 && !VentanaAbierta(*v) ? v : nullptr;
+}
+
+// Free for the character: as free, or open but the window it uses.
+const DatosVentanaInteraccion* VentanaLibrePara(const Bicho* ventana, const Bicho* personaje)
+{
+    const DatosVentanaInteraccion* v = GetDatosVentanaUsable(ventana);
+    if (v == nullptr || v->segundaFlag != 0) {
+        return nullptr;
+    }
+    return !VentanaAbierta(*v) || personaje->GetVentanaEnUso() == ventana ? v : nullptr;
+}
+
+bool EscenaActiva(int32_t escena) { return escena >= 0 && GetEscenarioGraficoActivo(escena) != nullptr; }
+bool EscenaApagada(int32_t escena) { return escena >= 0 && GetEscenarioGraficoApagado(escena) != nullptr; }
+
+// The window a ladder or a post held by the motor leads to, as the look-through test sees it.
+Bicho* VentanaDeEscala(Bicho* personaje, Bicho* escala)
+{
+    if (escala == nullptr || personaje->estadoFisico != FST_ESCALANDO) {
+        return nullptr;
+    }
+    const DatosEscalaInteraccion* e = s_servicios->GetDatosEscala(escala);
+    if (e == nullptr || e->conVentana == 0 || e->ventana == nullptr) {
+        return nullptr;
+    }
+    const DatosVentanaInteraccion* v = s_servicios->GetDatosVentana(e->ventana);
+    return v != nullptr ? v->contraparte : nullptr;
+}
+
+Bicho* VentanaDePoste(Bicho* personaje, Bicho* poste)
+{
+    if (poste == nullptr || personaje->estadoFisico != FST_EN_POSTE) {
+        return nullptr;
+    }
+    const DatosPosteInteraccion* p = s_servicios->GetDatosPoste(poste);
+    return p != nullptr && p->conVentana != 0 ? p->ventana : nullptr;
+}
+
+// Whether `hacia` lies within 30 degrees of the heading of the bicho at `desde`.
+bool DentroDeTreintaGrados(const Bicho* desde, const Bicho* hacia)
+{
+    const uint32_t rumbo =
+        AnguloBinarioDe(hacia->posicion.x - desde->posicion.x, hacia->posicion.y - desde->posicion.y);
+    return DiferenciaAngulo(rumbo, desde->angulo) < TREINTA_GRADOS;
+}
+
+// The character-data flag rule of facades: crampons or plain climbing.
+bool PermisoFachada(const DescripcionFachada* d, const DatosPersonajeInteraccion& datos)
+{
+    if (d == nullptr) {
+        return false;
+    }
+    return ((d->flags & FACHADA_CRAMPEABLE) != 0 && (datos.habilidadesPaso & PASO_CRAMPEABLE) != 0) ||
+           ((d->flags & FACHADA_ESCALABLE) != 0 && (datos.habilidadesPaso & PASO_ESCALABLE) != 0);
+}
+
+// The entering-mode rule: diving and swimming need free hands and the ability; other modes pass.
+bool ReglaModoEntrada(int32_t modo, const Bicho* personaje, const DatosPersonajeInteraccion& d)
+{
+    if (modo == MODO_BUCEAR) {
+        return personaje->estadoFisico != FST_LLEVANDO_ALGO && (d.habilidadesPaso & PASO_BUCEAR) != 0;
+    }
+    if (modo == MODO_NADAR) {
+        return personaje->estadoFisico != FST_LLEVANDO_ALGO && (d.habilidadesPaso & PASO_NADAR) != 0;
+    }
+    return true;
+}
+
+bool ExtremoDeCable(const Cable* cable, const Bicho* ventana)
+{
+    return cable != nullptr && ventana != nullptr &&
+           (cable->ventanaInicio == ventana || cable->ventanaFinal == ventana);
+}
+
+}  // namespace
+
+const DatosVentanaInteraccion* GetDatosVentanaUsable(const Bicho* ventana)
+{
+    return Usable(ventana, TIPO_VENTANA) ? s_servicios->GetDatosVentana(ventana) : nullptr;
+}
+
+bool PuedePasarVentana(Bicho* ventana, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    const DatosVentanaInteraccion* v = VentanaLibre(ventana);
+    if (v == nullptr || (v->opciones & VENTANA_MIRA) == 0 || !Datos(personaje, d) ||
+        !MismaEscenaBichos(ventana, personaje) || !SinReferenciasPaso(d) || !SinPasoEnUso(personaje)) {
+        return false;
+    }
+    if (d.grupoFachada != -1 && (v->fachada == nullptr || v->fachada->grupo != d.grupoFachada)) {
+        return false;
+    }
+    if (!EscenaActiva(ventana->escenario)) {
+        return false;
+    }
+    Bicho* escala = s_servicios->GetEscalaMotor(personaje);
+    Bicho* poste = s_servicios->GetPosteMotor(personaje);
+    if (personaje->tipoCompor == TIPO_PERSONAJE_SIN_VENTANAS) {
+        return false;
+    }
+    if (d.grupoFachada != -1) {
+        return true;
+    }
+    if (v->fachada != nullptr) {
+        if (escala != nullptr) {
+            return VentanaDeEscala(personaje, escala) == ventana;
+        }
+        if (poste != nullptr) {
+            return VentanaDePoste(personaje, poste) == ventana;
+        }
+        return false;
+    }
+    return escala == nullptr && poste == nullptr;
+}
+
+bool PuedeUsarPuerta(Bicho* puerta, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    const DatosPuerta* p = PuertaUsable(puerta);
+    if (p == nullptr || p->IsAbierta() || !Datos(personaje, d) || !MismaEscenaBichos(puerta, personaje) ||
+        !SinReferenciasPaso(d) || !SinPasoEnUso(personaje)) {
+        return false;
+    }
+    const int32_t estado = personaje->estadoFisico;
+    if (estado == FST_ESCALANDO && s_servicios->GetEscalaMotor(personaje) != nullptr) {
+        return false;
+    }
+    if (estado == FST_EN_POSTE && s_servicios->GetPosteMotor(personaje) != nullptr) {
+        return false;
+    }
+    return !(estado == FST_ENFACHADA && personaje->objetoNavegacion != nullptr);
+}
+
+bool PuedeUsarEscala(Bicho* escala, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    if (!Usable(escala, TIPO_ESCALA) || !Datos(personaje, d)) {
+        return false;
+    }
+    const DatosEscalaInteraccion* e = s_servicios->GetDatosEscala(escala);
+    return e != nullptr && e->poligono != nullptr && SinPasoEnUso(personaje);
+}
+
+bool PuedeUsarAccesoEscala(Bicho* acceso, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    return Usable(acceso, TIPO_ACCESO_ESCALA) && acceso->datosTipo != nullptr && Datos(personaje, d) &&
+           s_servicios->GetUnidadesAccesoEscala(acceso) != 0 && SinPasoEnUso(personaje);
+}
+
+bool PuedeSeguirEnVentana(Bicho* ventana, const Cable* cable, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    return Datos(personaje, d) && SinPasoEnUso(personaje) && ExtremoDeCable(cable, ventana);
+}
+
+bool PuedeUsarPuertaCerca(Bicho* puerta, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    const DatosPuerta* p = PuertaUsable(puerta);
+    if (!Datos(personaje, d) || p == nullptr || p->IsAbierta() || p->cerradaConLlave != 0 ||
+        !MismaEscenaBichos(puerta, personaje)) {
+        return false;
+    }
+    return p->soloCanijos == 0 || EsCanijo(personaje);
+}
+
+bool PuedeUsarEscalaCerca(Bicho* escala, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    return Datos(personaje, d) && Usable(escala, TIPO_ESCALA) && s_servicios->GetDatosEscala(escala) != nullptr &&
+           MismaEscenaBichos(escala, personaje);
+}
+
+bool PuedeUsarAccesoEscalaCerca(Bicho* acceso, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    return Datos(personaje, d) && Usable(acceso, TIPO_ACCESO_ESCALA) && acceso->datosTipo != nullptr &&
+           MismaEscenaBichos(acceso, personaje);
+}
+
+bool PuedeUsarVentanaEnEscena(Bicho* ventana, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    const DatosVentanaInteraccion* v = VentanaLibre(ventana);
+    return v != nullptr && Datos(personaje, d) && MismaEscenaBichos(ventana, personaje) && SinReferenciasPaso(d) &&
+           EscenaApagada(v->escena);
+}
+
+bool PuedeUsarVentanaModo(Bicho* ventana, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    if (!Datos(personaje, d)) {
+        return false;
+    }
+    const DatosVentanaInteraccion* v = VentanaLibrePara(ventana, personaje);
+    if (v == nullptr || (v->opciones & (VENTANA_PASA | VENTANA_SALTA)) != (VENTANA_PASA | VENTANA_SALTA)) {
+        return false;
+    }
+    if ((v->soloCanijos != 0 && !EsCanijo(personaje)) || !MismaEscenaBichos(ventana, personaje) ||
+        (d.terceraPalabra & TERCERA_SALTO) == 0) {
+        return false;
+    }
+    const uint32_t h = d.habilidadesVentana;
+    if ((h & 0x1u) != 0 && v->idFachada != -1) {
+        return true;
+    }
+    if ((h & 0x2u) != 0 && v->cable != nullptr) {
+        return true;
+    }
+    if ((h & 0x8u) != 0 && v->canalon != nullptr) {
+        return true;
+    }
+    if ((h & 0x10u) != 0 && v->adjuntos[0] != nullptr) {
+        return true;
+    }
+    if ((h & 0x2000u) != 0 && v->contraparte != nullptr) {
+        const DatosVentanaInteraccion* otra = s_servicios->GetDatosVentana(v->contraparte);
+        if (otra != nullptr && otra->adjuntos[1] != nullptr) {
+            return true;
+        }
+    }
+    return PuedeSaltarPorVentana(ventana, personaje);
+}
+
+bool PuedeSaltarPorVentana(Bicho* ventana, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    if (personaje == nullptr) {
+        return false;
+    }
+    const DatosVentanaInteraccion* v = VentanaLibrePara(ventana, personaje);
+    if (v == nullptr || (v->opciones & VENTANA_SALTA) == 0 || v->soloCanijos != 0 ||
+        !MismaEscenaBichos(ventana, personaje) || !Datos(personaje, d)) {
+        return false;
+    }
+    if ((d.habilidadesVentana & HABIL_VENTANA_SALTO) == 0 || (d.terceraPalabra & TERCERA_SALTO) == 0) {
+        return false;
+    }
+    return (v->opciones & VENTANA_CON_SUELO) != 0;
+}
+
+bool GetSalidaVentanaPara(Bicho* ventana, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    if (!Datos(personaje, d) || (d.habilidadesPaso & PASO_COLARSE) == 0) {
+        return false;
+    }
+    const DatosVentanaInteraccion* v = VentanaLibrePara(ventana, personaje);
+    if (v == nullptr || (v->opciones & VENTANA_PASA) == 0 || v->colarse == 0 ||
+        !MismaEscenaBichos(ventana, personaje) || (v->soloCanijos != 0 && !EsCanijo(personaje))) {
+        return false;
+    }
+    if (personaje->estadoFisico == FST_ENFACHADA) {
+        return v->fachada != nullptr && v->fachada->grupo == d.grupoFachada;
+    }
+    return v->fachada == nullptr;
+}
+
+bool PuedeUsarVentanaCerca(Bicho* ventana, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    const DatosVentanaInteraccion* v = VentanaLibre(ventana);
+    if (v == nullptr || !Datos(personaje, d) || !MismaEscenaBichos(ventana, personaje) ||
+        !ExtremoDeCable(d.cable, ventana)) {
+        return false;
+    }
+    return v->soloCanijos == 0 || EsCanijo(personaje);
+}
+
+bool PuedeUsarVentana(Bicho* ventana, Bicho* personaje, bool validar)
+{
+    DatosPersonajeInteraccion d;
+    if (ventana == nullptr || !Datos(personaje, d) || (d.palabraModo & MODO_SIN_APUNTAR_VENTANA) != 0) {
+        return false;
+    }
+    if ((d.palabraModo & MODO_SIN_ESCENA) == 0 && !EscenaActiva(ventana->escenario)) {
+        return false;
+    }
+    if (VentanaLibre(ventana) == nullptr) {
+        return false;
+    }
+    if (validar && !PuedeInteractuarConPuntoXYZ(ventana->posicion, ventana->poligono, personaje,
+                                                INTERACCION_FRANCOTIRADOR, true)) {
+        return false;
+    }
+    if (Bicho* usada = personaje->GetVentanaEnUso()) {
+        const DatosVentanaInteraccion* w = s_servicios->GetDatosVentana(usada);
+        Bicho* c = w != nullptr ? w->contraparte : nullptr;
+        return c != nullptr && DentroDeTreintaGrados(c, ventana) && DentroDeTreintaGrados(ventana, c);
+    }
+    return DentroDeTreintaGrados(ventana, personaje);
+}
+
+bool PuedeUsarVentanaVisible(Bicho* ventana, Bicho* personaje, bool validar)
+{
+    if (ventana == nullptr || !EscenaApagada(ventana->escenario) || VentanaLibre(ventana) == nullptr) {
+        return false;
+    }
+    return !validar || PuedeInteractuarConPuntoXYZ(ventana->posicion, ventana->poligono, personaje,
+                                                   INTERACCION_FRANCOTIRADOR, true);
+}
+
+bool PersonajePuedeAbrirCerradura(Bicho* puerta, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    const DatosPuerta* p = puerta != nullptr && puerta->tipoCompor == TIPO_COMPOR_PUERTA
+                               ? static_cast<const DatosPuerta*>(puerta->datosTipo)
+                               : nullptr;
+    return p != nullptr && Datos(personaje, d) && ReglaModoEntrada(p->modoAlEntrar, personaje, d);
+}
+
+bool PuedeAbrirPuerta(Bicho* puerta, Bicho* personaje)
+{
+    if (GetServiciosConsultasBicho().IsInvulnerable()) {
+        return true;
+    }
+    DatosPersonajeInteraccion d;
+    const DatosPuerta* p = puerta != nullptr && puerta->tipoCompor == TIPO_COMPOR_PUERTA
+                               ? static_cast<const DatosPuerta*>(puerta->datosTipo)
+                               : nullptr;
+    if (p == nullptr || !Datos(personaje, d)) {
+        return false;
+    }
+    if (p->IsAbierta()) {
+        return (p->abribleConSoplete != 0 && (d.palabraEstado & ESTADO_SOPLETE) != 0) ||
+               (p->candada != 0 && (d.segundaPalabra & SEGUNDA_CANDADO) != 0);
+    }
+    const bool provisional = ReglaModoEntrada(p->modoAlEntrar, personaje, d);
+    if (p->tipoPuerta == PUERTA_ACUATICA && personaje->estadoFisico != FST_NADANDO) {
+        return false;
+    }
+    if (p->soloCanijos != 0 && !EsCanijo(personaje)) {
+        return false;
+    }
+    if (p->cerradaConLlave == 0) {
+        return provisional;
+    }
+    if (p->forzable != 0) {
+        return (d.palabraEstado & ESTADO_FORZAR) != 0 && provisional;
+    }
+    if (p->derribada != 0 || (p->derribable != 0 && (d.habilidadesPaso & PASO_DERRIBAR) != 0)) {
+        return provisional;
+    }
+    return false;
+}
+
+bool PuedeAbrirPuertaSector(Bicho* puerta, Bicho* personaje)
+{
+    if (GetServiciosConsultasBicho().IsInvulnerable()) {
+        return true;
+    }
+    DatosPersonajeInteraccion d;
+    const DatosPuertaSector* p = puerta != nullptr && puerta->tipoCompor == TIPO_PUERTA_SECTOR
+                                     ? s_servicios->GetDatosPuertaSector(puerta)
+                                     : nullptr;
+    if (p == nullptr || !Datos(personaje, d)) {
+        return false;
+    }
+    const bool provisional = ReglaModoEntrada(p->modoAlEntrar, personaje, d);
+    if (p->cerradaPorEvento != 0 || (p->bloqueada != 0 && p->forzable == 0) ||
+        (p->candada != 0 && (d.segundaPalabra & SEGUNDA_CANDADO) == 0) ||
+        (p->forzable != 0 && (d.palabraEstado & ESTADO_FORZAR) == 0)) {
+        return false;
+    }
+    return provisional;
+}
+
+bool PuedeUsarPasoDeTipo4(const Area* muro, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    if (muro == nullptr || muro->numTipo != TIPO_AREA_FACHADA || !Datos(personaje, d) ||
+        (d.terceraPalabra & TERCERA_FACHADAS) == 0) {
+        return false;
+    }
+    const DescripcionFachada* desc = GetDescripcionDeSolido(muro);
+    if (d.pasoRef1 != nullptr && d.pasoRef1->tipoCompor == TIPO_VENTANA) {
+        const DatosVentanaInteraccion* v = s_servicios->GetDatosVentana(d.pasoRef1);
+        if (v == nullptr || v->fachada == nullptr || desc == nullptr || v->fachada->grupo != desc->grupo) {
+            return false;
+        }
+    } else if (d.grupoFachada == -1) {
+        if (personaje->estadoFisico == FST_NADANDO && desc != nullptr &&
+            (desc->flags & FACHADA_BASE_INACCESIBLE) != 0) {
+            return false;
+        }
+    } else if (desc == nullptr || desc->grupo != d.grupoFachada) {
+        return false;
+    }
+    return PermisoFachada(desc, d);
+}
+
+bool PuedeUsarPasoDeTipo1(const Area* muro, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    return muro != nullptr && muro->numTipo == TIPO_AREA_MURO_ESCALABLE && Datos(personaje, d);
+}
+
+bool GetPermisoPaso(const DescripcionFachada* descripcion, Bicho* personaje)
+{
+    DatosPersonajeInteraccion d;
+    if (descripcion == nullptr || !Datos(personaje, d) || (d.terceraPalabra & TERCERA_FACHADAS) == 0) {
+        return false;
+    }
+    if (d.grupoFachada != -1 && d.grupoFachada != descripcion->grupo) {
+        return false;
+    }
+    return PermisoFachada(descripcion, d);
+}
+
+bool HayPersonajeConPermiso(Habitaculo* habitaculo)
+{
+    if (habitaculo == nullptr) {
+        return false;
+    }
+    for (int32_t i = 0;; ++i) {
+        Bicho* pasajero = s_servicios->GetPasajero(habitaculo, i);
+        if (pasajero == nullptr) {
+            return false;
+        }
+        DatosPersonajeInteraccion d;
+        if (pasajero->CuentaComoAliado() && Datos(pasajero, d) && (d.habilidadesPaso & PASO_CONDUCIR) != 0) {
+            return true;
+        }
+    }
+}
+
+bool PuntoCercaDeRecorrido(const float punto[2], const GETransformacion* vista, const Cable* cable)
+{
+    if (punto == nullptr || vista == nullptr || cable == nullptr || cable->configurado == 0) {
+        return false;
+    }
+    const size_t n = cable->nodos.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const NodoCable& na = cable->nodos[i];
+        const NodoCable& nb = cable->nodos[i + 1];
+        const float pa[3] = {na.x, na.y, na.z + na.altura};
+        const float pb[3] = {nb.x, nb.y, nb.z + nb.altura};
+        float a[2];
+        float b[2];
+        vista->Proyecta(a, pa);
+        vista->Proyecta(b, pb);
+        const float dx = b[0] - a[0];
+        const float dy = b[1] - a[1];
+        const float px = punto[0] - a[0];
+        const float py = punto[1] - a[1];
+        const float escalar = dx * px + dy * py;
+        const float cruz = dx * py - dy * px;
+        const float largo2 = dx * dx + dy * dy;
+        float distancia;
+        if (escalar < 0.0f) {
+            distancia = std::sqrt(px * px + py * py);
+        } else if (escalar > largo2) {
+            const float qx = punto[0] - b[0];
+            const float qy = punto[1] - b[1];
+            distancia = std::sqrt(qx * qx + qy * qy);
+        } else {
+            const float largo = std::sqrt(largo2);
+            // A segment too short to divide by: the distance to its start.
+            if (largo * std::numeric_limits<float>::max() <= std::fabs(cruz)) {
+                distancia = std::sqrt(px * px + py * py);
+            } else {
+                distancia = std::fabs(cruz) / largo;
+            }
+        }
+        if (distancia < DISTANCIA_RECORRIDO) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -3,14 +3,24 @@
 // aimed at, whether the character's data allows the kind, and, when asked to validate, the action
 // geometry test for the way the character stands: directly (stance 1), from the window it uses
 // (stance 2) or through a window its data names (stance 3).
+//
+// The passage half answers whether the character may now look through, jump out of, squeeze
+// through or aim through a window, look through a door or a ladder, open a door or a sector door,
+// climb a facade, and whether a cabin holds a passenger allowed to drive it. These tests change
+// nothing.
 #pragma once
 
 #include <cstdint>
 
 #include "base/Vectores.h"
 
+class Area;
 class Bicho;
+class Cable;
+class DescripcionFachada;
+class Habitaculo;
 class PoligonoMapa;
+struct GETransformacion;
 struct PuntoObjeto;
 
 // Interaction kinds.
@@ -42,6 +52,58 @@ struct DatosPersonajeInteraccion {
     uint32_t palabraEstado = 0;
     uint32_t segundaPalabra = 0;
     int32_t armas[NUM_ARMAS_PERSONAJE] = {};
+    Bicho* pasoRef1 = nullptr;  // the two passage references
+    Bicho* pasoRef2 = nullptr;
+    Cable* cable = nullptr;  // the cable the character hangs on
+    uint32_t terceraPalabra = 0;
+    uint32_t palabraModo = 0;
+    uint32_t habilidadesVentana = 0;
+    uint32_t habilidadesPaso = 0;
+    int32_t grupoFachada = -1;  // the facade group it works on; -1 none
+};
+
+// Window options.
+constexpr uint32_t VENTANA_MIRA = 0x1;
+constexpr uint32_t VENTANA_SALTA = 0x2;
+constexpr uint32_t VENTANA_PASA = 0x4;
+constexpr uint32_t VENTANA_CON_SUELO = 0x8;  // a floor lies in front of the window
+
+// What a window publishes as its kind data (behaviour kind 1).
+struct DatosVentanaInteraccion {
+    uint32_t opciones = 0;
+    Cable* cable = nullptr;  // "CABLE"
+    const void* canalon = nullptr;  // "CANALON"
+    Bicho* adjuntos[2] = {};
+    int32_t escena = -1;
+    uint8_t abierta = 0;
+    uint8_t segundaFlag = 0;
+    uint8_t colarse = 0;  // "COLARSE"
+    uint8_t soloCanijos = 0;  // "SOLO_CANIJOS"
+    int32_t idFachada = -1;  // the facade id the window stores; -1 none
+    DescripcionFachada* fachada = nullptr;  // the facade description of that id
+    Bicho* contraparte = nullptr;  // the same window seen from its other side
+};
+
+// What a ladder publishes: its floor polygon and the window it may lead to.
+struct DatosEscalaInteraccion {
+    PoligonoMapa* poligono = nullptr;
+    uint8_t conVentana = 0;
+    Bicho* ventana = nullptr;
+};
+
+// What a post publishes: the window it may lead to.
+struct DatosPosteInteraccion {
+    uint8_t conVentana = 0;
+    Bicho* ventana = nullptr;
+};
+
+// What a sector door publishes (behaviour kind 52).
+struct DatosPuertaSector {
+    uint8_t bloqueada = 0;  // "BLOQUEADA" and its sides
+    uint8_t forzable = 0;  // "FORZABLE" and its sides
+    uint8_t cerradaPorEvento = 0;  // set by event 144, cleared by event 145
+    uint8_t candada = 0;  // "CANDADA", cleared by event 220
+    int32_t modoAlEntrar = 0;
 };
 
 // A position with its floor polygon.
@@ -63,6 +125,18 @@ public:
         lista = nullptr;
         return 0;
     }
+    // The published data of windows, ladders, posts and sector doors, and a ladder access's unit
+    // count ("NUMUNIDADES"); none while their behaviours are not there.
+    virtual const DatosVentanaInteraccion* GetDatosVentana(const Bicho*) { return nullptr; }
+    virtual const DatosEscalaInteraccion* GetDatosEscala(const Bicho*) { return nullptr; }
+    virtual const DatosPosteInteraccion* GetDatosPoste(const Bicho*) { return nullptr; }
+    virtual const DatosPuertaSector* GetDatosPuertaSector(const Bicho*) { return nullptr; }
+    virtual int32_t GetUnidadesAccesoEscala(const Bicho*) { return 0; }
+    // The ladder and the post the character's motor holds; null for none.
+    virtual Bicho* GetEscalaMotor(const Bicho*) { return nullptr; }
+    virtual Bicho* GetPosteMotor(const Bicho*) { return nullptr; }
+    // The i-th passenger of a cabin; null past the end.
+    virtual Bicho* GetPasajero(Habitaculo*, int32_t) { return nullptr; }
 };
 void PonServiciosInteraccion(ServiciosInteraccion* servicios);
 ServiciosInteraccion& GetServiciosInteraccion();
@@ -100,3 +174,45 @@ bool CompruebaGeometriaRiflePunto(const PuntoObjeto* punto, Bicho* personaje);
 bool CompruebaGeometriaArponPunto(const PuntoObjeto* punto, Bicho* personaje);
 bool CompruebaGeometriaPistolaPosicion(const PosicionInteraccion* posicion, Bicho* personaje);
 bool CompruebaGeometriaArponPosicion(const PosicionInteraccion* posicion, Bicho* personaje);
+
+// ---- Passage tests ----------------------------------------------------------------------
+
+// The published data of a usable window: given, present in the world, of behaviour kind 1.
+const DatosVentanaInteraccion* GetDatosVentanaUsable(const Bicho* ventana);
+
+// Looking through a window, a door, a ladder or a ladder access.
+bool PuedePasarVentana(Bicho* ventana, Bicho* personaje);
+bool PuedeUsarPuerta(Bicho* puerta, Bicho* personaje);
+bool PuedeUsarEscala(Bicho* escala, Bicho* personaje);
+bool PuedeUsarAccesoEscala(Bicho* acceso, Bicho* personaje);
+// Whether the character on the cable may stay at the window: one of the cable's end windows.
+bool PuedeSeguirEnVentana(Bicho* ventana, const Cable* cable, Bicho* personaje);
+bool PuedeUsarPuertaCerca(Bicho* puerta, Bicho* personaje);
+bool PuedeUsarEscalaCerca(Bicho* escala, Bicho* personaje);
+bool PuedeUsarAccesoEscalaCerca(Bicho* acceso, Bicho* personaje);
+
+// Window actions.
+bool PuedeUsarVentanaEnEscena(Bicho* ventana, Bicho* personaje);
+bool PuedeUsarVentanaModo(Bicho* ventana, Bicho* personaje);
+bool PuedeSaltarPorVentana(Bicho* ventana, Bicho* personaje);
+bool GetSalidaVentanaPara(Bicho* ventana, Bicho* personaje);
+bool PuedeUsarVentanaCerca(Bicho* ventana, Bicho* personaje);
+bool PuedeUsarVentana(Bicho* ventana, Bicho* personaje, bool validar);
+bool PuedeUsarVentanaVisible(Bicho* ventana, Bicho* personaje, bool validar);
+
+// Doors.
+// The entering-mode rule of a door: diving and swimming doors need the ability and free hands.
+bool PersonajePuedeAbrirCerradura(Bicho* puerta, Bicho* personaje);
+bool PuedeAbrirPuerta(Bicho* puerta, Bicho* personaje);
+bool PuedeAbrirPuertaSector(Bicho* puerta, Bicho* personaje);
+
+// Facades and walls.
+bool PuedeUsarPasoDeTipo4(const Area* muro, Bicho* personaje);
+bool PuedeUsarPasoDeTipo1(const Area* muro, Bicho* personaje);
+bool GetPermisoPaso(const DescripcionFachada* descripcion, Bicho* personaje);
+
+// Whether a passenger of the cabin counts as an ally and may drive it.
+bool HayPersonajeConPermiso(Habitaculo* habitaculo);
+
+// Whether a screen point lies within 3.5 of the cable's line as the view shows it.
+bool PuntoCercaDeRecorrido(const float punto[2], const GETransformacion* vista, const Cable* cable);

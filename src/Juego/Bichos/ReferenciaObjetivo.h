@@ -126,6 +126,13 @@ private:
     bool haciaBicho = false;
 };
 
+// The save block of a target reference, as `ReferenciaObjetivo::GrabaCarga` writes it; patrol
+// tasks keep their targets the same way.
+inline int32_t GrabaCargaTareaPatrulla(ReferenciaObjetivo* registro, int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    return registro->GrabaCarga(direccion, flujo);
+}
+
 // The four words a behaviour publishes as its kind data, read as {tag, value, value, counter}.
 struct EstadoRecordado {
     int32_t etiqueta = 0;

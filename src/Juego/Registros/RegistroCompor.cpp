@@ -18,8 +18,8 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporPatrullero"),  // patrols
     EntradaPendiente<Compor>("ComporVentana"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuerta"),  // scenery and items
-    EntradaPendiente<Compor>("ComporEscala"),  // scenery and items; class body kept with this table
-    EntradaPendiente<Compor>("ComporValla"),  // scenery and items; class body kept with this table
+    Entrada<ComporEscala, Compor>("ComporEscala"),  // scenery and items
+    Entrada<ComporValla, Compor>("ComporValla"),  // scenery and items
     EntradaPendiente<Compor>("ComporVallaElectrificable"),  // scenery and items
     EntradaPendiente<Compor>("ComporBomba"),  // scenery and items
     Entrada<ComporSenuelo, Compor>("ComporSenuelo"),  // scenery and items
@@ -66,14 +66,14 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporEscondite"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuertaSector"),  // scenery and items
     EntradaPendiente<Compor>("ComporPuertaCorrediza"),  // scenery and items
-    EntradaPendiente<Compor>("ComporPoste"),  // scenery and items; class body kept with this table
+    Entrada<ComporPoste, Compor>("ComporPoste"),  // scenery and items
     Entrada<ComporAccesoEscala, Compor>("ComporAccesoEscala"),  // scenery and items
     EntradaPendiente<Compor>("ComporMolotov"),  // scenery and items
     EntradaPendiente<Compor>("ComporRifleFranco"),  // scenery and items
     EntradaPendiente<Compor>("ComporMetralleta"),  // scenery and items
     EntradaPendiente<Compor>("ComporRadio"),  // scenery and items
-    EntradaPendiente<Compor>("ComporBombilla"),  // scenery and items; class body kept with this table
-    EntradaPendiente<Compor>("ComporBombillaMovil"),  // scenery and items; class body kept with this table
+    Entrada<ComporBombilla, Compor>("ComporBombilla"),  // scenery and items
+    Entrada<ComporBombillaMovil, Compor>("ComporBombillaMovil"),  // scenery and items
     EntradaPendiente<Compor>("ComporCache"),  // scenery and items
     EntradaPendiente<Compor>("ComporCopilotoAleman"),  // vehicles
     EntradaPendiente<Compor>("ComporRebote"),  // scenery and items
@@ -109,7 +109,7 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporCocodrilo"),  // animals and other characters
     EntradaPendiente<Compor>("ComporEnigma"),  // scenery and items
     EntradaPendiente<Compor>("ComporMuneco"),  // scenery and items
-    EntradaPendiente<Compor>("ComporPuertaGaraje"),  // scenery and items; class body kept with this table
+    Entrada<ComporPuertaGaraje, Compor>("ComporPuertaGaraje"),  // scenery and items
     EntradaPendiente<Compor>("ComporDocsEnigma"),  // scenery and items
     EntradaPendiente<Compor>("ComporSantoYSena"),  // scenery and items
     EntradaPendiente<Compor>("ComporGranadaGranadero"),  // scenery and items
@@ -128,14 +128,14 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporMaquinaTren"),  // vehicles
     EntradaPendiente<Compor>("ComporVagonTren"),  // vehicles
     EntradaPendiente<Compor>("ComporRadioSimple"),  // scenery and items
-    EntradaPendiente<Compor>("ComporGancho"),  // scenery and items; class body kept with this table
+    Entrada<ComporGancho, Compor>("ComporGancho"),  // scenery and items
     EntradaPendiente<Compor>("ComporEspejo"),  // scenery and items
     EntradaPendiente<Compor>("ComporAsientoEscondite"),  // vehicles
     EntradaPendiente<Compor>("ComporCarcelBambu"),  // scenery and items
     EntradaPendiente<Compor>("ComporBombaHumo"),  // scenery and items
     Entrada<ComporColumnaHumo, Compor>("ComporColumnaHumo"),  // scenery and items
     EntradaPendiente<Compor>("ComporTrapo"),  // scenery and items
-    EntradaPendiente<Compor>("ComporSpriteConRuta"),  // scenery and items; class body kept with this table
+    Entrada<ComporSpriteConRuta, Compor>("ComporSpriteConRuta"),  // scenery and items
     EntradaPendiente<Compor>("ComporBombaGas"),  // scenery and items
     EntradaPendiente<Compor>("ComporExplosionGas"),  // scenery and items
     EntradaPendiente<Compor>("ComporBoteHumo"),  // weapons and effects

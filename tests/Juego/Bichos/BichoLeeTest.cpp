@@ -347,7 +347,7 @@ TEST_F(LecturaBicho, WithoutAnyPartBuiltABichoReadsOnlyWithoutAnimator)
 {
     PonServiciosBicho(nullptr);  // the game as it stands: no motor, animator or behaviour class yet
     Bicho sinAnimador;
-    EXPECT_EQ(Lee(sinAnimador, Definicion(".COMPORTAMIENTO ( ComporEscala [ .X 1 ] ) .MOTOR ( MotorPeaton [ ] )")), 0);
+    EXPECT_EQ(Lee(sinAnimador, Definicion(".COMPORTAMIENTO ( ComporVentana [ .X 1 ] ) .MOTOR ( MotorPeaton [ ] )")), 0);
     EXPECT_EQ(sinAnimador.compor, nullptr);
     EXPECT_EQ(sinAnimador.motor, nullptr);
     Bicho conAnimador;

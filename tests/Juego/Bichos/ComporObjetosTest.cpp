@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../../comun/GrabaEnMemoria.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "../../comun/MundoGrabaCargaVacio.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Registros/Registros.h"
 
 namespace {
@@ -36,6 +42,29 @@ size_t BytesRuidoNulo()
     return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaIndiceRuido(d, &ninguno, f); }).size();
 }
 
+size_t BytesTramoNulo()
+{
+    TramoPoligono* ninguno = nullptr;
+    return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaRefTramo(d, &ninguno, f); }).size();
+}
+size_t BytesObjetivoVacio()
+{
+    ReferenciaObjetivo r;
+    return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaTareaPatrulla(&r, d, f); }).size();
+}
+
+// The moving lamp's further state, as a test stands it in: one 32-bit word.
+class EstadoBombillaPrueba : public ServiciosComporObjetos {
+public:
+    EstadoBombillaPrueba() { PonServiciosComporObjetos(this); }
+    ~EstadoBombillaPrueba() override { PonServiciosComporObjetos(nullptr); }
+    int32_t SerializaEstadoBombillaMovil(ComporBombillaMovil*, int32_t d, FlujoGrabaCarga* f) override
+    {
+        return GrabaCargaValor(d, &palabra, f);
+    }
+    int32_t palabra = 0;
+};
+
 struct CasoTamano {
     const char* clase;
     std::function<size_t()> propios;  // the own items' bytes with every reference empty
@@ -54,7 +83,25 @@ TEST(ComporObjetos, SaveSizesOfEachClass)
         {"ComporLuzAlarma", [] { return size_t{8}; }},
         {"ComporColumnaHumo", [] { return size_t{40}; }},
         {"ComporFogata", [] { return size_t{20}; }},
+        {"ComporEscala",
+         [] {
+             const size_t P = BytesPoligonoNulo(), T = BytesTramoNulo(), B = BytesBichoNulo();
+             return 28 + (68 + 2 * P + 2 * T + P + 16 + P + 16 + P + 16 + 12 + P + 24 + 1 + 2 * B + 12) + 4 + B + 12;
+         }},
+        {"ComporValla", [] { return 47 + BytesPoligonoNulo() + 4 + 84; }},
+        {"ComporPoste", [] { return size_t{40 + 4 + 12}; }},
+        {"ComporBombilla", [] { return 100 + BytesBichoNulo(); }},
+        {"ComporBombillaMovil",
+         [] { return 48 + BytesBichoNulo() + BytesObjetivoVacio() + 36 + 4 + 4 + 4 + 18 + 12 + 12 + 4; }},
+        {"ComporPuertaGaraje", [] { return size_t{4 + 128 + 89 + 4}; }},
+        {"ComporGancho",
+         [] {
+             const size_t P = BytesPoligonoNulo(), T = BytesTramoNulo(), B = BytesBichoNulo();
+             return 24 + (28 + 2 * P + 2 * T + 12 + P + 9 + B + 12) + 4 + B + 32;
+         }},
+        {"ComporSpriteConRuta", [] { return size_t{8 + 32 + 4 + 44 + 4 + 4 + 32 + 4}; }},
     };
+    EstadoBombillaPrueba estadoBombilla;
     for (const CasoTamano& c : casos) {
         SCOPED_TRACE(c.clase);
         std::unique_ptr<Compor> sin(RegistroCompor::CreaPorNombre(c.clase));
@@ -144,6 +191,324 @@ TEST(ComporObjetos, KitPublishesItsKindWhenSavedAndLoaded)
     b.PublicaTipo();
     EXPECT_EQ(otro.tipoCompor, TIPO_COMPOR_BAZOOKA);
     EXPECT_EQ(otro.datosTipo, &b.unidades);
+}
+
+// A world that knows one bicho (by its name and by its list name) and one facade description.
+class MundoConocido : public MundoGrabaCargaVacio {
+public:
+    MundoConocido() { PonMundoGrabaCarga(this); }
+    ~MundoConocido() override { PonMundoGrabaCarga(nullptr); }
+    const char* NombreBicho(const Bicho* b) override { return b == &uno ? "UNO" : b == &dos ? "DOS" : nullptr; }
+    Bicho* BuscaBicho(const char* n) override
+    {
+        const std::string s = n;
+        return s == "UNO" ? &uno : s == "DOS" ? &dos : nullptr;
+    }
+    const char* NombreListaBicho(const Bicho* b) override { return b == &uno ? "LISTA_UNO" : nullptr; }
+    Bicho* BuscaBichoLista(const char* n) override { return std::string(n) == "LISTA_UNO" ? &uno : nullptr; }
+    int32_t ClaveDescripcionFachada(const DescripcionFachada* d) override { return d == &fachada ? 7 : -1; }
+    DescripcionFachada* BuscaDescripcionFachada(int32_t clave) override
+    {
+        return clave == 7 && conFachada ? &fachada : nullptr;
+    }
+    Bicho uno, dos;
+    DescripcionFachada fachada;
+    bool conFachada = true;
+};
+
+template <class T>
+int32_t Carga(T& c, const std::vector<uint8_t>& bytes, bool* todo = nullptr)
+{
+    return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return c.Serializa(d, f); }, bytes, todo);
+}
+
+bool Contiene(const std::vector<uint8_t>& bytes, const std::string& texto)
+{
+    return std::search(bytes.begin(), bytes.end(), texto.begin(), texto.end()) != bytes.end();
+}
+
+TEST(ComporObjetos, FenceRoundTripAndMissingIndexedObject)
+{
+    MundoConocido mundo;
+    Bicho dueno;
+    ComporValla v;
+    v.InicializaDefecto();
+    v.datos.posIni = {1, 2, 3};
+    v.datos.posFin = {4, 5, 6};
+    v.datos.escenario = 2;
+    v.datos.altura = 90.5f;
+    v.datos.holguraDerecha = 10.0f;
+    v.datos.haciaDerecha = 0;
+    v.datos.holguraIzquierda = 12.0f;
+    v.datos.derribada = 1;
+    v.datos.especial = 1;
+    std::strcpy(v.datos.nombreAbi, "SALTO_VALLA");
+    v.fachada = &mundo.fachada;
+    v.enMarcha = 33;
+    const std::vector<uint8_t> bytes = Graba(v);
+    ComporValla leida;
+    leida.SetDueno(&dueno);
+    bool todo = false;
+    ASSERT_EQ(Carga(leida, bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_FLOAT_EQ(leida.datos.posFin.y, 5.0f);
+    EXPECT_EQ(leida.datos.escenario, 2);
+    EXPECT_FLOAT_EQ(leida.datos.altura, 90.5f);
+    EXPECT_EQ(leida.datos.haciaDerecha, 0);
+    EXPECT_EQ(leida.datos.haciaIzquierda, 1);
+    EXPECT_EQ(leida.datos.derribada, 1);
+    EXPECT_STREQ(leida.datos.nombreAbi, "SALTO_VALLA");
+    EXPECT_EQ(leida.fachada, &mundo.fachada);
+    EXPECT_EQ(leida.enMarcha, 33);
+    // A fence publishes its record as kind 4 on load.
+    Bicho publicado;
+    ComporValla conDueno;
+    ASSERT_EQ(conDueno.SetDueno(&publicado), 0);
+    ASSERT_EQ(Carga(conDueno, bytes), 0);
+    EXPECT_EQ(conDueno.GetDueno(), nullptr);  // the owner comes back by name only
+    conDueno.SetDueno(&publicado);
+    conDueno.PublicaTipo();
+    EXPECT_EQ(publicado.tipoCompor, TIPO_VALLA);
+    EXPECT_EQ(publicado.datosTipo, &conDueno.datos);
+    // The indexed object is gone: the load fails and the fence is released.
+    mundo.conFachada = false;
+    ComporValla sinFachada;
+    EXPECT_EQ(Carga(sinFachada, bytes), 1);
+    EXPECT_FALSE(sinFachada.IsInicializado());
+    EXPECT_EQ(sinFachada.fachada, nullptr);
+}
+
+TEST(ComporObjetos, PoleKeepsItsCharacterByListName)
+{
+    MundoConocido mundo;
+    ComporPoste p;
+    p.InicializaDefecto();
+    p.altura = 300.0f;
+    p.conPosicionAlternativa = 1;
+    p.posicionAlternativa = {7, 8, 9};
+    p.personaje = &mundo.uno;
+    p.posicionBicho = {1, 1, 150};
+    const std::vector<uint8_t> bytes = Graba(p);
+    EXPECT_TRUE(Contiene(bytes, "LISTA_UNO"));
+    ComporPoste leido;
+    ASSERT_EQ(Carga(leido, bytes), 0);
+    EXPECT_EQ(leido.personaje, &mundo.uno);
+    EXPECT_FLOAT_EQ(leido.altura, 300.0f);
+    EXPECT_FLOAT_EQ(leido.posicionAlternativa.z, 9.0f);
+    EXPECT_FLOAT_EQ(leido.posicionBicho.z, 150.0f);
+    Bicho dueno;
+    leido.SetDueno(&dueno);
+    leido.PublicaTipo();
+    EXPECT_EQ(dueno.tipoCompor, TIPO_COMPOR_POSTE);
+}
+
+TEST(GrabaCargaPunteroBichoLista, PresenceWordThenListName)
+{
+    MundoConocido mundo;
+    struct Caso {
+        Bicho* bicho;
+        size_t bytes;
+        Bicho* leido;
+    };
+    // An empty pointer: the word alone; a bicho without a list name saves an empty name and
+    // loads as none.
+    const Caso casos[] = {
+        {nullptr, 4, nullptr}, {&mundo.uno, 4 + 4 + 10, &mundo.uno}, {&mundo.dos, 4 + 4 + 1, nullptr}};
+    for (const Caso& c : casos) {
+        Bicho* campo = c.bicho;
+        const std::vector<uint8_t> bytes =
+            GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaPunteroBichoLista(d, &campo, f); });
+        EXPECT_EQ(bytes.size(), c.bytes);
+        Bicho* leido = &mundo.dos;
+        bool todo = false;
+        EXPECT_EQ(
+            CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaPunteroBichoLista(d, &leido, f); },
+                           bytes, &todo),
+            0);
+        EXPECT_TRUE(todo);
+        EXPECT_EQ(leido, c.leido);
+    }
+    // A present word with its name cut off fails.
+    const std::vector<uint8_t> corto = {1, 0, 0, 0, 5, 0, 0};
+    Bicho* leido = nullptr;
+    EXPECT_NE(
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaPunteroBichoLista(d, &leido, f); }, corto),
+        0);
+}
+
+TEST(ComporObjetos, LampsKeepTheirReferences)
+{
+    MundoConocido mundo;
+    ComporBombilla b;
+    b.InicializaDefecto();
+    b.parpadeante = 1;
+    b.valorInicial = -1;
+    b.radioLuz = 64.0f;
+    std::strcpy(b.destrozo, "CRISTALES");
+    b.objetivoLuz = {5, 6, 7};
+    b.referencia.Enlaza(&mundo.uno);
+    ComporBombilla leida;
+    ASSERT_EQ(Carga(leida, Graba(b)), 0);
+    EXPECT_EQ(leida.referencia.GetObjetivo(), &mundo.uno);
+    EXPECT_EQ(leida.parpadeante, 1);
+    EXPECT_EQ(leida.valorInicial, -1);
+    EXPECT_FLOAT_EQ(leida.radioLuz, 64.0f);
+    EXPECT_STREQ(leida.destrozo, "CRISTALES");
+    EXPECT_FLOAT_EQ(leida.objetivoLuz.z, 7.0f);
+
+    // The moving lamp: its path blocks travel when they hold one entry a node.
+    EstadoBombillaPrueba estado;
+    ComporBombillaMovil m;
+    m.InicializaDefecto();
+    m.referencia.Enlaza(&mundo.dos);
+    m.objetivo.SetBicho(&mundo.uno);
+    m.numNodos = 2;
+    m.nodos = {{{1, 2, 3}, 10}, {{4, 5, 6}, 20}};
+    m.aristas.resize(2);
+    m.aristas[1].valor = 77;
+    m.aristas[1].datos[23] = 9;
+    m.estados[1][8] = 4;
+    m.campos[2] = -5;
+    estado.palabra = 1234;
+    const std::vector<uint8_t> bytes = Graba(m);
+    ASSERT_FALSE(bytes.empty());
+    const size_t nombreDos = 4 + 4;  // length word and "DOS" with its end
+    const size_t objetivo = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) {
+                                return GrabaCargaTareaPatrulla(&m.objetivo, d, f);
+                            }).size();
+    EXPECT_EQ(bytes.size(),
+              1 + BytesBichoNulo() + 48 + nombreDos + objetivo + 36 + 4 + 2 * 16 + 4 + 4 + 2 * 28 + 18 + 12 + 12 + 4);
+    estado.palabra = 0;
+    ComporBombillaMovil leida2;
+    bool todo = false;
+    ASSERT_EQ(Carga(leida2, bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(leida2.referencia.GetObjetivo(), &mundo.dos);
+    EXPECT_EQ(leida2.objetivo.GetBicho(), &mundo.uno);
+    ASSERT_EQ(leida2.nodos.size(), 2u);
+    EXPECT_FLOAT_EQ(leida2.nodos[1].posicion.z, 6.0f);
+    EXPECT_EQ(leida2.nodos[1].valor, 20);
+    ASSERT_EQ(leida2.aristas.size(), 2u);
+    EXPECT_EQ(leida2.aristas[1].valor, 77);
+    EXPECT_EQ(leida2.aristas[1].datos[23], 9);
+    EXPECT_EQ(leida2.estados[1][8], 4);
+    EXPECT_EQ(leida2.campos[2], -5);
+    EXPECT_EQ(estado.palabra, 1234);
+}
+
+TEST(ComporObjetos, MovingLampWithoutItsRunCannotBeSaved)
+{
+    ComporBombillaMovil m;
+    m.InicializaDefecto();
+    FlujoEscrituraMemoria escritura(64, 64);
+    EXPECT_EQ(m.Serializa(GRABA, &escritura), 1);
+    EXPECT_FALSE(m.IsInicializado());
+    // Nor loaded: the record is read up to the further state, which nothing can read.
+    std::vector<uint8_t> bytes;
+    {
+        EstadoBombillaPrueba estado;
+        ComporBombillaMovil otra;
+        otra.InicializaDefecto();
+        bytes = Graba(otra);
+    }
+    ComporBombillaMovil leida;
+    EXPECT_EQ(Carga(leida, bytes), 1);
+    EXPECT_FALSE(leida.IsInicializado());
+}
+
+TEST(ComporObjetos, ListsComeBackInOrder)
+{
+    MundoConocido mundo;
+    // A garage door without automatic-passage polygons saves the count 0 and loads none.
+    ComporPuertaGaraje g;
+    g.InicializaDefecto();
+    g.bajada = 1;
+    g.hojas[1][63] = 5;
+    g.estado[88] = 6;
+    const std::vector<uint8_t> bg = Graba(g);
+    ComporPuertaGaraje g2;
+    g2.poligonosPaso.push_back(nullptr);  // whatever it held goes on load
+    ASSERT_EQ(Carga(g2, bg), 0);
+    EXPECT_TRUE(g2.poligonosPaso.empty());
+    EXPECT_EQ(g2.bajada, 1);
+    EXPECT_EQ(g2.hojas[1][63], 5);
+    EXPECT_EQ(g2.estado[88], 6);
+    // Its polygons, one by one (none of them a scene polygon here).
+    g.poligonosPaso = {nullptr, nullptr, nullptr};
+    ASSERT_EQ(Carga(g2, Graba(g)), 0);
+    EXPECT_EQ(g2.poligonosPaso.size(), 3u);
+
+    // The sprite: its characters in order, its points, and no world object.
+    ComporSpriteConRuta s;
+    s.InicializaDefecto();
+    s.conRuta = 1;
+    s.evento = 0x41424344u;
+    s.bichos = {&mundo.dos, &mundo.uno};
+    s.numPuntos = 3;
+    s.puntos = {{1, 2}, {3, 4}, {-5, 6}};
+    s.ruta[43] = 8;
+    const std::vector<uint8_t> bs = Graba(s);
+    ComporSpriteConRuta s2;
+    bool todo = false;
+    ASSERT_EQ(Carga(s2, bs, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(s2.bichos, (std::vector<Bicho*>{&mundo.dos, &mundo.uno}));
+    ASSERT_EQ(s2.puntos.size(), 3u);
+    EXPECT_EQ(s2.puntos[2].x, -5);
+    EXPECT_EQ(s2.evento, 0x41424344u);
+    EXPECT_EQ(s2.ruta[43], 8);
+    EXPECT_EQ(s2.objeto, nullptr);
+    // The presence word of the world object is the record's last word, and zero.
+    ASSERT_GE(bs.size(), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(bs.end() - 4, bs.end()), (std::vector<uint8_t>{0, 0, 0, 0}));
+    // An unconfigured world object comes back as one.
+    s.objeto = std::make_unique<ObjetoMundo>();
+    ASSERT_EQ(Carga(s2, Graba(s)), 0);
+    ASSERT_NE(s2.objeto, nullptr);
+    EXPECT_FALSE(s2.objeto->IsInicializado());
+}
+
+TEST(ComporObjetos, ImpossibleCountsFailBeforeAllocating)
+{
+    // A sprite claiming two thousand million characters, a moving lamp more nodes than allowed,
+    // a garage door more polygons than bytes left.
+    ComporSpriteConRuta s;
+    s.InicializaDefecto();
+    s.bichos = {nullptr};
+    std::vector<uint8_t> b = Graba(s);
+    const size_t cuenta = 1 + BytesBichoNulo() + 8 + 32;
+    b[cuenta + 3] = 0x7F;
+    ComporSpriteConRuta s2;
+    EXPECT_EQ(Carga(s2, b), 1);
+    EXPECT_FALSE(s2.IsInicializado());
+    EXPECT_TRUE(s2.bichos.empty());
+
+    ComporPuertaGaraje g;
+    g.InicializaDefecto();
+    std::vector<uint8_t> bg = Graba(g);
+    bg[bg.size() - 4] = 0xFF;  // 255 polygons, no bytes
+    ComporPuertaGaraje g2;
+    EXPECT_EQ(Carga(g2, bg), 1);
+
+    EstadoBombillaPrueba estado;
+    ComporBombillaMovil m;
+    m.InicializaDefecto();
+    m.numNodos = MAX_NODOS_BOMBILLA_MOVIL + 1;
+    const std::vector<uint8_t> bm = Graba(m);
+    ComporBombillaMovil m2;
+    EXPECT_EQ(Carga(m2, bm), 1);
+    m.InicializaDefecto();
+    m.numNodos = 1000;
+    m.nodos.resize(1000);  // the node block is there, the edge block is not
+    std::vector<uint8_t> cortado = Graba(m);
+    // Claim the edges too, then cut the record right after the word.
+    const size_t palabraAristas =
+        1 + BytesBichoNulo() + 48 + BytesBichoNulo() + BytesObjetivoVacio() + 36 + 4 + 16000 + 4;
+    ASSERT_GT(cortado.size(), palabraAristas + 4);
+    cortado[palabraAristas] = 1;
+    cortado.resize(palabraAristas + 4 + 100);
+    EXPECT_EQ(Carga(m2, cortado), 1);
+    EXPECT_TRUE(m2.aristas.empty());
 }
 
 }  // namespace

@@ -197,6 +197,14 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "ComporLuzAlarma",
         "ComporColumnaHumo",
         "ComporFogata",
+        "ComporEscala",
+        "ComporValla",
+        "ComporPoste",
+        "ComporBombilla",
+        "ComporBombillaMovil",
+        "ComporPuertaGaraje",
+        "ComporGancho",
+        "ComporSpriteConRuta",
         // Actions.
         "Accion",
         "Ac_DejarPisadasLogicas",
@@ -219,10 +227,10 @@ TEST(TablasRegistros, NamesStillUnbuilt)
             }
         }
     }
-    // 135 behaviours (the track, the suit and ten scenery and item behaviours are built), 96 user actions, 3 senses, 2 wall kinds, 9 scripted
+    // 127 behaviours (the track, the suit and eighteen scenery and item behaviours are built), 96 user actions, 3 senses, 2 wall kinds, 9 scripted
     // actions and the patrol entity.
-    EXPECT_EQ(pendientes, 135u + 96u + 3u + 2u + 9u + 1u);
-    EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporEscala"), nullptr);
+    EXPECT_EQ(pendientes, 127u + 96u + 3u + 2u + 9u + 1u);
+    EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporVentana"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
 }
