@@ -8,6 +8,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Mundo/Mundo.h"
 
 namespace {
@@ -104,4 +105,217 @@ int32_t BuscaAnguloLibre(const PosMundo& posicion, uint32_t giro, uint32_t incli
         }
     }
     return kIntentosAnguloLibre;
+}
+
+// ---- Moving the main view ----
+
+CaraVistaPrincipal* g_VistaPrincipal = nullptr;
+
+namespace {
+
+CaraVistaPrincipal g_VistaVacia;
+
+CaraVistaPrincipal& VP() { return g_VistaPrincipal ? *g_VistaPrincipal : g_VistaVacia; }
+
+PosMundo PosicionDe(const Bicho* b) { return PosMundo{b->posicion.x, b->posicion.y, b->posicion.z, b->poligono}; }
+
+void Punto(const PosMundo& p, float salida[3])
+{
+    salida[0] = p.x;
+    salida[1] = p.y;
+    salida[2] = p.z;
+}
+
+bool IsEscenarioLibre(const PosMundo& p)
+{
+    const Escenario* e = GetDatosEscenarioPosicion(p);
+    return e && e->tipo == Escenario::TIPO_3D;
+}
+
+uint32_t BinarioDeGradosF(float grados) { return BinarioDeGrados(grados); }
+
+// A direction from which the position is seen: camera points on a scenario that lets the camera
+// look with the character, else its pre-rendered views.
+void BuscaDireccion(const PosMundo& posicion, bool subjetiva, uint32_t& giro, uint32_t& inclinacion)
+{
+    if (subjetiva)
+        BuscaPuntoCamaraLibre(posicion, giro, inclinacion);
+    else
+        BuscaDireccionLibreEnEscena(posicion, giro, inclinacion);
+}
+
+}  // namespace
+
+bool IsBichoSeguido(Bicho* bicho)
+{
+    if (!bicho) return false;
+    CaraVistaPrincipal& v = VP();
+    if (!v.IsPanelMultiple()) return bicho == v.GetBichoSubInterfaz();
+    if (!v.IsEnPanel(bicho)) return false;
+    if (Bicho* activo = v.GetActivoPanel()) return activo == bicho;
+    v.SetActivoPanel(bicho, bicho->escenario);
+    return true;
+}
+
+bool MuestraPosicionSiVisible(const float objetivo[3], const PosMundo& posicion, uint32_t giro, uint32_t inclinacion)
+{
+    if (!IsPosicionVisibleDesde(posicion, giro, inclinacion)) return false;
+    VP().MuestraConservandoPunto(GetEscenarioPosicion(posicion), objetivo, giro, inclinacion, 1.0f);
+    return true;
+}
+
+bool MuestraPosicionOSalta(const float objetivo[3], const PosMundo& posicion, uint32_t giro, uint32_t inclinacion,
+                           bool suave, bool forzar)
+{
+    if (suave) {
+        if (MuestraPosicionSiVisible(objetivo, posicion, giro, inclinacion)) return true;
+        if (!forzar) return false;
+    }
+    const bool visible = IsPosicionVisibleDesde(posicion, giro, inclinacion);
+    if (visible || forzar) VP().PonEnVista(GetEscenarioPosicion(posicion), posicion, giro, inclinacion);
+    return visible;
+}
+
+bool DesplazaSiBajoVisorDrama(const PosMundo& posicion, uint32_t giro, uint32_t inclinacion)
+{
+    CaraVistaPrincipal& v = VP();
+    float p[3];
+    Punto(posicion, p);
+    if (!v.HayVista() || v.GetEscenario() != GetEscenarioPosicion(posicion) || !v.IsPuntoDentro(p) ||
+        !IsPosicionVisibleDesde(posicion, giro, inclinacion))
+        return false;
+    if (v.IsBajoDrama(p)) v.DesplazaHacia(p);
+    return true;
+}
+
+void MueveCamaraVisor(const float objetivo[3], const PosMundo& posicion, uint32_t giro, uint32_t angulo,
+                      const Bicho* paso, bool suave, bool comprobarArco, bool girarAnimado, uint32_t anguloAnimado)
+{
+    CaraVistaPrincipal& v = VP();
+    if (!v.HayVista()) return;
+    const int32_t escenario = GetEscenarioPosicion(posicion);
+    if (v.GetEscenario() != escenario) v.AvisaCambioEscenario(escenario);
+    const uint32_t inclinacion = v.GetInclinacion();
+    if (girarAnimado && suave) {
+        v.MuestraConservandoPunto(escenario, objetivo, angulo, inclinacion, 1.0f);
+        if (IsEscenarioLibre(posicion) && anguloAnimado != angulo) v.GiraAnimado(anguloAnimado);
+        return;
+    }
+    const bool subjetiva = IsCamaraSubjetivaPosicion(posicion);
+    // The character faces away, within the half turn up from the rotation: look for a direction.
+    const uint32_t arco = angulo - giro;
+    const bool buscar = comprobarArco && !subjetiva && arco != 0 && arco < kAnguloCamara180Grados;
+    if (!buscar) {
+        if (suave) {
+            if (MuestraPosicionSiVisible(objetivo, posicion, giro, inclinacion)) return;
+        } else if (IsPosicionVisibleDesde(posicion, giro, inclinacion)) {
+            v.PonEnVista(escenario, posicion, giro, inclinacion);
+            return;
+        }
+    }
+    if (!paso) {
+        uint32_t g = giro, i = inclinacion;
+        BuscaDireccion(posicion, subjetiva, g, i);
+        MuestraPosicionOSalta(objetivo, posicion, g, i, suave, true);
+        return;
+    }
+    SalidaPaso salida;
+    if (v.GetSalidaPaso(paso, salida)) {
+        const uint32_t r = salida.angulo;
+        if (suave) {
+            if (MuestraPosicionSiVisible(objetivo, salida.posicion, r, inclinacion)) return;
+        } else if (IsPosicionVisibleDesde(salida.posicion, r, inclinacion)) {
+            v.PonEnVista(GetEscenarioPosicion(salida.posicion), salida.posicion, r, inclinacion);
+            return;
+        }
+        uint32_t g = r, i = inclinacion;
+        if (IsCamaraSubjetivaPosicion(salida.posicion))
+            BuscaPuntoCamaraLibre(posicion, g, i);
+        else
+            BuscaDireccionLibreEnEscena(salida.posicion, g, i);
+        MuestraPosicionOSalta(objetivo, salida.posicion, g, i, suave, true);
+        return;
+    }
+    // A passage without an exit: the character's own position.
+    if (suave)
+        MuestraPosicionSiVisible(objetivo, posicion, giro, inclinacion);
+    else if (IsPosicionVisibleDesde(posicion, giro, inclinacion))
+        v.PonEnVista(escenario, posicion, giro, inclinacion);
+}
+
+void MueveCamaraVisorAPos(const float objetivo[3], const PosMundo& posicion, uint32_t angulo)
+{
+    MueveCamaraVisor(objetivo, posicion, VP().GetGiro(), angulo, nullptr, true, false, false, 0);
+}
+
+void MueveCamaraVisorAPosAlt(const float objetivo[3], const PosMundo& posicion, uint32_t angulo)
+{
+    MueveCamaraVisorAPos(objetivo, posicion, angulo);
+}
+
+void CamaraSigueBicho(Bicho* bicho, const float objetivo[3], uint32_t angulo)
+{
+    if (!IsBichoSeguido(bicho)) return;
+    uint32_t giro = VP().GetGiro();
+    uint32_t primero = 0, segundo = 0;
+    if (VP().GetAngulosTransfer(bicho, primero, segundo)) giro = segundo + angulo - primero;
+    const Bicho* donde = bicho->portador ? bicho->portador : bicho;
+    MueveCamaraVisor(objetivo, PosicionDe(donde), giro, bicho->angulo, nullptr, true, false, false, 0);
+}
+
+void CamaraVaABicho(Bicho* bicho, const float objetivo[3])
+{
+    if (!IsBichoSeguido(bicho)) return;
+    MueveCamaraVisor(objetivo, PosicionDe(bicho), VP().GetGiro(), bicho->angulo, nullptr, true, false, false, 0);
+}
+
+void CamaraVaABichoAlt(Bicho* bicho, const float objetivo[3]) { CamaraVaABicho(bicho, objetivo); }
+
+PosMundo GetPosicionCamaraBicho(const Bicho* bicho)
+{
+    for (const Bicho* paso : {bicho->GetAccesoEscalaEnUso(), bicho->GetEscalaEnUso(), bicho->GetPuertaEnUso(),
+                              bicho->GetVentanaEnUso()}) {
+        SalidaPaso salida;
+        if (!paso || !VP().GetSalidaPaso(paso, salida) || !salida.posicion.poligono) continue;
+        return IsCamaraSubjetivaPosicion(salida.posicion) ? PosicionDe(bicho) : salida.posicion;
+    }
+    for (const Bicho* enlace : {bicho->portador, bicho->vehiculo, bicho->contenedor})
+        if (enlace) return PosicionDe(enlace);
+    return PosicionDe(bicho);
+}
+
+void CentraVisorEnBicho(Bicho* bicho, int32_t escenario)
+{
+    CaraVistaPrincipal& v = VP();
+    if (!bicho || !v.HayVista()) return;
+    const PosMundo p = GetPosicionCamaraBicho(bicho);
+    const int32_t escP = GetEscenarioPosicion(p);
+    const uint32_t r = v.GetGiro(), t = v.GetInclinacion();
+    float punto[3];
+    Punto(p, punto);
+    if (v.GetEscenario() == escP && v.IsPuntoDentro(punto) && IsPosicionVisibleDesde(p, r, t)) {
+        DesplazaSiBajoVisorDrama(p, r, t);
+        return;
+    }
+    float gradosGiro = 0.0f, gradosInclinacion = 0.0f;
+    const bool preferidos = v.GetAngulosPreferidos(bicho, gradosGiro, gradosInclinacion);
+    if (escenario != -1 && escenario == escP && IsPosicionVisibleDesde(p, r, t)) {
+        v.PonEnVista(escP, p, r, t);
+        return;
+    }
+    if (preferidos) {
+        const uint32_t g = BinarioDeGradosF(gradosGiro), i = BinarioDeGradosF(gradosInclinacion);
+        if (IsPosicionVisibleDesde(p, g, i)) {
+            v.PonEnVista(escP, p, g, i);
+            return;
+        }
+    }
+    uint32_t g = r, i = t;
+    BuscaDireccion(p, IsCamaraSubjetivaPosicion(p), g, i);
+    v.PonEnVista(escP, p, g, i);
+}
+
+void CentraVisorSiSeleccionado(Bicho* bicho)
+{
+    if (IsBichoSeguido(bicho)) CentraVisorEnBicho(bicho, -1);
 }

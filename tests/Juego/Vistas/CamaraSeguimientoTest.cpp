@@ -3,10 +3,12 @@
 // nowhere, and spots beside walls seen from a few directions only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -184,6 +186,164 @@ TEST_F(CamaraSeguimientoTest, SinPoligonoNoSeVeNada)
     EXPECT_EQ(BuscaAnguloLibre(p, 0, k40Grados, giro, inclinacion), kIntentosAnguloLibre);
     EXPECT_EQ(giro, 7u);
     EXPECT_EQ(GetEscenarioPosicion(En(1000.0f, 900.0f)), 0);
+}
+
+// The main view and the interface, recording what the follows ask.
+class VistaFalsa : public CaraVistaPrincipal {
+public:
+    bool HayVista() override { return true; }
+    int32_t GetEscenario() override { return escenario; }
+    uint32_t GetGiro() override { return giro; }
+    uint32_t GetInclinacion() override { return inclinacion; }
+    bool IsPuntoDentro(const float*) override { return dentro; }
+    bool IsBajoDrama(const float*) override { return bajoDrama; }
+    void MuestraConservandoPunto(int32_t e, const float*, uint32_t g, uint32_t i, float z) override
+    {
+        muestras.push_back({e, g, i});
+        zoom = z;
+    }
+    void GiraAnimado(uint32_t g) override { giros.push_back(g); }
+    void PonEnVista(int32_t e, const PosMundo&, uint32_t g, uint32_t i) override { puestas.push_back({e, g, i}); }
+    void DesplazaHacia(const float*) override { ++desplazamientos; }
+    void AvisaCambioEscenario(int32_t e) override { avisos.push_back(e); }
+    bool IsPanelMultiple() override { return panel; }
+    Bicho* GetBichoSubInterfaz() override { return controlado; }
+    bool IsEnPanel(const Bicho* b) override { return std::find(enPanel.begin(), enPanel.end(), b) != enPanel.end(); }
+    Bicho* GetActivoPanel() override { return activo; }
+    void SetActivoPanel(Bicho* b, int32_t) override { activo = b; }
+    bool GetAngulosTransfer(const Bicho*, uint32_t& a, uint32_t& b) override
+    {
+        a = transfer[0];
+        b = transfer[1];
+        return conTransfer;
+    }
+
+    struct Vista {
+        int32_t escenario;
+        uint32_t giro, inclinacion;
+        bool operator==(const Vista&) const = default;
+    };
+    int32_t escenario = 0;
+    uint32_t giro = 0x10000000u, inclinacion = k40Grados;
+    bool dentro = false, bajoDrama = false, panel = false, conTransfer = false;
+    uint32_t transfer[2] = {};
+    Bicho* controlado = nullptr;
+    Bicho* activo = nullptr;
+    std::vector<const Bicho*> enPanel;
+    std::vector<Vista> muestras, puestas;
+    std::vector<uint32_t> giros;
+    std::vector<int32_t> avisos;
+    int32_t desplazamientos = 0;
+    float zoom = 0.0f;
+};
+
+class SeguimientoTest : public CamaraSeguimientoTest {
+protected:
+    void SetUp() override
+    {
+        CamaraSeguimientoTest::SetUp();
+        g_VistaPrincipal = &vista;
+    }
+    void TearDown() override { g_VistaPrincipal = nullptr; }
+    VistaFalsa vista;
+};
+
+TEST_F(SeguimientoTest, ElPersonajeSeguidoEsElQueLaInterfazControla)
+{
+    Bicho uno, otro;
+    // Without the panel: the sub-interface's character only.
+    vista.controlado = &uno;
+    EXPECT_TRUE(IsBichoSeguido(&uno));
+    EXPECT_FALSE(IsBichoSeguido(&otro));
+    EXPECT_FALSE(IsBichoSeguido(nullptr));
+    // In the panel but another is active: not followed.
+    vista.panel = true;
+    vista.enPanel = {&uno, &otro};
+    vista.activo = &otro;
+    EXPECT_FALSE(IsBichoSeguido(&uno));
+    EXPECT_TRUE(IsBichoSeguido(&otro));
+    // No active character: the first to ask becomes it.
+    vista.activo = nullptr;
+    EXPECT_TRUE(IsBichoSeguido(&uno));
+    EXPECT_EQ(vista.activo, &uno);
+    EXPECT_FALSE(IsBichoSeguido(&otro));
+    // Not in the panel: never.
+    vista.enPanel = {&otro};
+    vista.activo = nullptr;
+    EXPECT_FALSE(IsBichoSeguido(&uno));
+}
+
+TEST_F(SeguimientoTest, MueveCamaraVisorMuestraOSaltaSegunLoQueSeVe)
+{
+    const PosMundo abierto = En(1000.0f, 900.0f), cerrado = En(200.0f, 300.0f);
+    const float objetivo[3] = {1000.0f, 900.0f, 0.0f};
+    const uint32_t g = vista.giro, t = vista.inclinacion;
+    // Open ground, smooth: shown keeping the point in place at zoom 1.
+    MueveCamaraVisor(objetivo, abierto, g, 0, nullptr, true, false, false, 0);
+    EXPECT_EQ(vista.muestras, (std::vector<VistaFalsa::Vista>{{0, g, t}}));
+    EXPECT_EQ(vista.zoom, 1.0f);
+    EXPECT_TRUE(vista.puestas.empty());
+    EXPECT_TRUE(vista.avisos.empty());
+    // Not smooth: the view is put on the position.
+    vista.muestras.clear();
+    MueveCamaraVisor(objetivo, abierto, g, 0, nullptr, false, false, false, 0);
+    EXPECT_EQ(vista.puestas, (std::vector<VistaFalsa::Vista>{{0, g, t}}));
+    // Seen from nowhere: the search finds nothing and the view jumps there anyway.
+    vista.puestas.clear();
+    MueveCamaraVisor(objetivo, cerrado, g, 0, nullptr, true, false, false, 0);
+    EXPECT_TRUE(vista.muestras.empty());
+    EXPECT_EQ(vista.puestas, (std::vector<VistaFalsa::Vista>{{0, g, t}}));
+    // A passage object without an exit falls back to the character's own position.
+    vista.puestas.clear();
+    Bicho puerta;
+    puerta.tipoCompor = 7;
+    MueveCamaraVisor(objetivo, abierto, g, 0x40000000u, &puerta, false, true, false, 0);
+    EXPECT_EQ(vista.puestas, (std::vector<VistaFalsa::Vista>{{0, g, t}}));
+    // The main view on another scenario: the mission is told.
+    vista.escenario = 2;
+    vista.puestas.clear();
+    MueveCamaraVisor(objetivo, abierto, g, 0, nullptr, false, false, false, 0);
+    EXPECT_EQ(vista.avisos, std::vector<int32_t>{0});
+    // An animated turn asked for, smooth: shown at the facing; a flat scenario does not turn.
+    vista.muestras.clear();
+    MueveCamaraVisor(objetivo, abierto, g, 0x20000000u, nullptr, true, false, true, 0x30000000u);
+    EXPECT_EQ(vista.muestras, (std::vector<VistaFalsa::Vista>{{0, 0x20000000u, t}}));
+    EXPECT_TRUE(vista.giros.empty());
+}
+
+TEST_F(SeguimientoTest, SeguirAlPersonajeConSuTransferYCentrarlo)
+{
+    Bicho b;
+    b.posicion = {1000.0f, 900.0f, 0.0f};
+    b.poligono = En(1000.0f, 900.0f).poligono;
+    b.angulo = 0x08000000u;
+    const float objetivo[3] = {1000.0f, 900.0f, 0.0f};
+    // Not followed: nothing moves.
+    CamaraSigueBicho(&b, objetivo, 0);
+    CamaraVaABicho(&b, objetivo);
+    EXPECT_TRUE(vista.muestras.empty());
+    vista.controlado = &b;
+    // Through a transfer the rotation is its second angle + the angle - its first angle.
+    vista.conTransfer = true;
+    vista.transfer[0] = 0x10000000u;
+    vista.transfer[1] = 0x50000000u;
+    CamaraSigueBicho(&b, objetivo, 0x20000000u);
+    ASSERT_EQ(vista.muestras.size(), 1u);
+    EXPECT_EQ(vista.muestras[0].giro, 0x60000000u);
+    CamaraVaABicho(&b, objetivo);
+    ASSERT_EQ(vista.muestras.size(), 2u);
+    EXPECT_EQ(vista.muestras[1].giro, vista.giro);
+    // Centring: shown and seen, only scrolled from under the dramatic inset.
+    vista.dentro = true;
+    vista.bajoDrama = true;
+    CentraVisorSiSeleccionado(&b);
+    EXPECT_EQ(vista.desplazamientos, 1);
+    EXPECT_TRUE(vista.puestas.empty());
+    // Off the view: put on the position.
+    vista.dentro = false;
+    CentraVisorEnBicho(&b, 0);
+    EXPECT_EQ(vista.puestas, (std::vector<VistaFalsa::Vista>{{0, vista.giro, vista.inclinacion}}));
+    EXPECT_EQ(GetPosicionCamaraBicho(&b), En(1000.0f, 900.0f));
 }
 
 }  // namespace
