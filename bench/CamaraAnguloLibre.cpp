@@ -1,4 +1,4 @@
-// The search for a free camera turn at its worst case, on the demo map: a spot inside the wall band
+// The search for a free camera turn at its worst case, on the demo's outdoor map: a spot inside the wall band
 // that no direction sees, so every one of the 324 turns is tried. Beside it:
 // - the brute force: every turn's sight test made, then the first free one taken;
 // - the 18 distinct directions: turns 20 degrees apart repeat after 18 steps (to within a few
@@ -11,29 +11,43 @@
 #include <cstdlib>
 
 #include "ObjetivosBench.h"
-#include "Juego/Escenarios/ListaEscenarios.h"
+#include <memory>
+#include <vector>
+
+#include "Juego/Geometria/CargadorSectores.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
-#include "comun/EscenaDemo.h"
+#include "formatos/EscritorSectores.h"
+#include "formatos/GeometriaDemo.h"
 
 namespace {
 
 constexpr uint32_t k40Grados = 0x1C71C71Cu;
 
+// The demo's outdoor map, read as the game reads it.
 struct Demo {
-    escena_demo::EscenaDemo escena;
+    std::unique_ptr<ListaGeometriasEscenario> lista;
     GeometriaEscenario* geometria = nullptr;
     PosMundo cerrado;
     Demo()
     {
-        const std::string error = escena.Carga(BRDL_DIR_DEMO, 1);
-        if (!error.empty()) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+        const std::vector<uint8_t> bytes = demo::EscribeSector(demo::SectorDemoExterior());
+        CargadorSectores cargador;
+        if (cargador.Prepara(1) != 0 || cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "DEMO", 0) != 0) {
+            std::fprintf(stderr, "the demo map does not load\n");
             std::exit(1);
         }
-        geometria = escena.GetMundo().escenarios->GetGeometrias()->GetGeometria(0);
+        cargador.MarcaPoligonosCubiertos();
+        lista = cargador.TomaLista();
+        geometria = lista->GetGeometria(0);
         cerrado = {200.0f, 300.0f, 0.0f, geometria->GetPoligonoBajoPunto(200.0f, 300.0f, 10000.0f)};
+        uint32_t giro = 0, inclinacion = 0;
+        if (!cerrado.poligono || BuscaAnguloLibre(cerrado, 0, k40Grados, giro, inclinacion) != kIntentosAnguloLibre ||
+            giro != 0) {
+            std::fprintf(stderr, "the spot in the wall band is seen from somewhere: not the worst case\n");
+            std::exit(1);
+        }
     }
 };
 

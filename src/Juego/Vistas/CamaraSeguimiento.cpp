@@ -319,3 +319,43 @@ void CentraVisorSiSeleccionado(Bicho* bicho)
 {
     if (IsBichoSeguido(bicho)) CentraVisorEnBicho(bicho, -1);
 }
+
+namespace {
+
+// The exit family: `enUso` is the passage the character uses, `arco` the half-turn test.
+void SiguePorSalida(Bicho* bicho, const Bicho* objeto, const Bicho* enUso, bool arco)
+{
+    SalidaPaso salida;
+    if (!bicho || !objeto || !enUso || !VP().GetSalidaPaso(enUso, salida)) return;
+    const uint32_t giro = VP().GetGiro() + salida.angulo - kAnguloCamara180Grados - objeto->angulo;
+    if (!IsBichoSeguido(bicho)) return;
+    const float objetivo[3] = {objeto->posicion.x, objeto->posicion.y, objeto->posicion.z};
+    MueveCamaraVisor(objetivo, salida.posicion, giro, salida.angulo, objeto, false, arco, false, 0);
+}
+
+}  // namespace
+
+void CamaraSigueBichoPorVentana(Bicho* bicho, const Bicho* objeto)
+{
+    SiguePorSalida(bicho, objeto, bicho ? bicho->GetVentanaEnUso() : nullptr, true);
+}
+
+void CamaraSigueBichoPorPuerta(Bicho* bicho, const Bicho* objeto)
+{
+    SiguePorSalida(bicho, objeto, bicho ? bicho->GetPuertaEnUso() : nullptr, true);
+}
+
+void CamaraSigueBichoPorEscala(Bicho* bicho, const Bicho* objeto)
+{
+    SiguePorSalida(bicho, objeto, bicho ? bicho->GetEscalaEnUso() : nullptr, false);
+}
+
+void CamaraSigueBichoPorPaso5(Bicho* bicho, const Bicho* objeto)
+{
+    SiguePorSalida(bicho, objeto, bicho ? bicho->objetosPaso[PASO_OTRO] : nullptr, false);
+}
+
+void CamaraSigueBichoPorAccesoEscala(Bicho* bicho, const Bicho* objeto)
+{
+    SiguePorSalida(bicho, objeto, bicho ? bicho->GetAccesoEscalaEnUso() : nullptr, false);
+}

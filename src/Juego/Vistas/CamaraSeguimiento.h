@@ -155,3 +155,11 @@ PosMundo GetPosicionCamaraBicho(const Bicho* bicho);
 // Centres the main view on the character (`escenario` -1 for any).
 void CentraVisorEnBicho(Bicho* bicho, int32_t escenario);
 void CentraVisorSiSeleccionado(Bicho* bicho);
+// The character comes out of the passage it uses (window, door, ladder, fifth passage, ladder
+// access point): the main view turns by the exit's angle less half a turn and the object's facing,
+// and moves to the exit keeping the object in view.
+void CamaraSigueBichoPorVentana(Bicho* bicho, const Bicho* objeto);
+void CamaraSigueBichoPorPuerta(Bicho* bicho, const Bicho* objeto);
+void CamaraSigueBichoPorEscala(Bicho* bicho, const Bicho* objeto);
+void CamaraSigueBichoPorPaso5(Bicho* bicho, const Bicho* objeto);
+void CamaraSigueBichoPorAccesoEscala(Bicho* bicho, const Bicho* objeto);

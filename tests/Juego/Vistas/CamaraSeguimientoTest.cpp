@@ -211,6 +211,12 @@ public:
     bool IsEnPanel(const Bicho* b) override { return std::find(enPanel.begin(), enPanel.end(), b) != enPanel.end(); }
     Bicho* GetActivoPanel() override { return activo; }
     void SetActivoPanel(Bicho* b, int32_t) override { activo = b; }
+    bool GetSalidaPaso(const Bicho* p, SalidaPaso& s) override
+    {
+        if (p != paso) return false;
+        s = salida;
+        return true;
+    }
     bool GetAngulosTransfer(const Bicho*, uint32_t& a, uint32_t& b) override
     {
         a = transfer[0];
@@ -227,6 +233,8 @@ public:
     uint32_t giro = 0x10000000u, inclinacion = k40Grados;
     bool dentro = false, bajoDrama = false, panel = false, conTransfer = false;
     uint32_t transfer[2] = {};
+    const Bicho* paso = nullptr;
+    SalidaPaso salida;
     Bicho* controlado = nullptr;
     Bicho* activo = nullptr;
     std::vector<const Bicho*> enPanel;
@@ -344,6 +352,35 @@ TEST_F(SeguimientoTest, SeguirAlPersonajeConSuTransferYCentrarlo)
     CentraVisorEnBicho(&b, 0);
     EXPECT_EQ(vista.puestas, (std::vector<VistaFalsa::Vista>{{0, vista.giro, vista.inclinacion}}));
     EXPECT_EQ(GetPosicionCamaraBicho(&b), En(1000.0f, 900.0f));
+}
+
+TEST_F(SeguimientoTest, AlSalirPorUnaPuertaLaVistaGiraPorElAnguloDeLaSalida)
+{
+    Bicho b, puerta;
+    b.posicion = {300.0f, 1500.0f, 0.0f};
+    b.poligono = En(300.0f, 1500.0f).poligono;
+    b.objetosPaso[PASO_PUERTA] = &puerta;
+    puerta.posicion = {980.0f, 880.0f, 0.0f};
+    puerta.angulo = 0x08000000u;
+    vista.paso = &puerta;
+    vista.salida = SalidaPaso{En(1000.0f, 900.0f), 0x30000000u};
+    vista.controlado = &b;
+    vista.escenario = 2;
+    vista.giro = 0xF0000000u;
+    // Turned by A - 180 - F from the current rotation, put on the exit (not smooth).
+    CamaraSigueBichoPorPuerta(&b, &puerta);
+    EXPECT_EQ(vista.avisos, std::vector<int32_t>{0});
+    EXPECT_EQ(vista.puestas, (std::vector<VistaFalsa::Vista>{{0, 0x98000000u, vista.inclinacion}}));
+    // A character with no door in use, or not followed, moves nothing.
+    vista.puestas.clear();
+    CamaraSigueBichoPorVentana(&b, &puerta);
+    vista.controlado = nullptr;
+    CamaraSigueBichoPorPuerta(&b, &puerta);
+    EXPECT_TRUE(vista.puestas.empty());
+    // Its exit gives the camera position while the door is used.
+    vista.controlado = &b;
+    EXPECT_EQ(GetPosicionCamaraBicho(&b), En(1000.0f, 900.0f));
+    b.objetosPaso[PASO_PUERTA] = nullptr;
 }
 
 }  // namespace
