@@ -80,7 +80,8 @@ void BM_FuerzaBruta(benchmark::State& estado)
     Demo& d = LaDemo();
     for (auto _ : estado) {
         std::array<bool, kIntentosAnguloLibre> libres{};
-        for (int32_t i = 0; i < kIntentosAnguloLibre; ++i) libres[size_t(i)] = Libre(d, GiroIntentoAnguloLibre(0x10000000u, i));
+        for (int32_t i = 0; i < kIntentosAnguloLibre; ++i)
+            libres[size_t(i)] = Libre(d, GiroIntentoAnguloLibre(0x10000000u, i));
         int32_t primero = -1;
         for (int32_t i = 0; i < kIntentosAnguloLibre && primero < 0; ++i)
             if (libres[size_t(i)]) primero = i;

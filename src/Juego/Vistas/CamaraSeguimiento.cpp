@@ -273,8 +273,8 @@ void CamaraVaABichoAlt(Bicho* bicho, const float objetivo[3]) { CamaraVaABicho(b
 
 PosMundo GetPosicionCamaraBicho(const Bicho* bicho)
 {
-    for (const Bicho* paso : {bicho->GetAccesoEscalaEnUso(), bicho->GetEscalaEnUso(), bicho->GetPuertaEnUso(),
-                              bicho->GetVentanaEnUso()}) {
+    for (const Bicho* paso :
+         {bicho->GetAccesoEscalaEnUso(), bicho->GetEscalaEnUso(), bicho->GetPuertaEnUso(), bicho->GetVentanaEnUso()}) {
         SalidaPaso salida;
         if (!paso || !VP().GetSalidaPaso(paso, salida) || !salida.posicion.poligono) continue;
         return IsCamaraSubjetivaPosicion(salida.posicion) ? PosicionDe(bicho) : salida.posicion;

@@ -79,8 +79,8 @@ public:
     }
     // ---- The manager's show operations ----
     // Shows the scenario keeping `objetivo` at its screen place, with these angles and zoom.
-    virtual void MuestraConservandoPunto(int32_t escenario, const float objetivo[3], uint32_t giro, uint32_t inclinacion,
-                                         float zoom)
+    virtual void MuestraConservandoPunto(int32_t escenario, const float objetivo[3], uint32_t giro,
+                                         uint32_t inclinacion, float zoom)
     {
         (void)escenario, (void)objetivo, (void)giro, (void)inclinacion, (void)zoom;
     }

@@ -272,8 +272,7 @@ void V_Visor::BuscaPuntoCursor(PuntoCursor& salida, int32_t x, int32_t y)
         CIteradorLista<Dummy*> it;
         for (it.Inicia(&m->dummies.GetElementos(), true); !it.IsFinal(); it.Avanza()) {
             Dummy* d = it.Actual();
-            if (!d || !d->dueno || !d->sector || d->GetEscenario() != NumEscenario || !Acierta(d->zona, t, p))
-                continue;
+            if (!d || !d->dueno || !d->sector || d->GetEscenario() != NumEscenario || !Acierta(d->zona, t, p)) continue;
             if (!Interfaz().AccionAceptaBicho(d->dueno)) continue;
             const float prof = Profundidad(t, d->posicion);
             if (!r.DummyCursor || prof < mejor) {
@@ -448,9 +447,7 @@ void V_Visor::ProcesaRaton(int32_t manejado, const EventoInput& mensaje)
         if (ventanas) ventanas->LiberaRaton(this);
         break;
     }
-    case EVT_RUEDA:
-        interfaz.RuedaTrazas(mensaje.param3 / 120);
-        break;
+    case EVT_RUEDA: interfaz.RuedaTrazas(mensaje.param3 / 120); break;
     default:
         if (mensaje.tipo >= EVT_RATON_MOVIDO && mensaje.tipo <= EVT_RUEDA) interfaz.ClickRaton(evento);
         break;

@@ -30,15 +30,12 @@ protected:
         geometria = escena.GetMundo().escenarios->GetGeometrias()->GetGeometria(0);
         ASSERT_NE(geometria, nullptr);
     }
-    PosMundo En(float x, float y)
-    {
-        return PosMundo{x, y, 0.0f, geometria->GetPoligonoBajoPunto(x, y, 10000.0f)};
-    }
+    PosMundo En(float x, float y) { return PosMundo{x, y, 0.0f, geometria->GetPoligonoBajoPunto(x, y, 10000.0f)}; }
     // The sight test asked of the scene directly.
     bool Libre(const PosMundo& p, uint32_t giro, uint32_t inclinacion)
     {
-        return geometria->IntersectaRayoAngulo(Vector3D{p.x, p.y, p.z}, giro, inclinacion, p.poligono, nullptr,
-                                               nullptr, nullptr);
+        return geometria->IntersectaRayoAngulo(Vector3D{p.x, p.y, p.z}, giro, inclinacion, p.poligono, nullptr, nullptr,
+                                               nullptr);
     }
     // The free directions among the 18 turns of 20 degrees from `giro`.
     std::vector<int32_t> Libres(const PosMundo& p, uint32_t giro, uint32_t inclinacion)
@@ -63,7 +60,8 @@ TEST_F(CamaraSeguimientoTest, LosIntentosAlternanLadosEnPasosDeVeinteGrados)
                                   g + 2 * kAnguloCamara20Grados,
                                   g - 2 * kAnguloCamara20Grados,
                                   g + 3 * kAnguloCamara20Grados};
-    for (int32_t i = 0; i < int32_t(std::size(esperados)); ++i) EXPECT_EQ(GiroIntentoAnguloLibre(g, i), esperados[i]) << i;
+    for (int32_t i = 0; i < int32_t(std::size(esperados)); ++i)
+        EXPECT_EQ(GiroIntentoAnguloLibre(g, i), esperados[i]) << i;
     // 180 degrees is nine steps away on either side.
     EXPECT_NEAR(double(GiroIntentoAnguloLibre(0, 18)), double(kAnguloCamara180Grados), 16.0);
 }
@@ -125,7 +123,8 @@ TEST_F(CamaraSeguimientoTest, SoloMenosCuarentaLibreEntreLosSeisPrimeros)
         for (int32_t k = 0; k < 18 && !hallado; ++k) {
             const uint32_t g = uint32_t(k) * kAnguloCamara20Grados;
             bool soloMenos40 = Libre(p, GiroIntentoAnguloLibre(g, 5), k40Grados);
-            for (int32_t i = 0; i < 5; ++i) soloMenos40 = soloMenos40 && !Libre(p, GiroIntentoAnguloLibre(g, i), k40Grados);
+            for (int32_t i = 0; i < 5; ++i)
+                soloMenos40 = soloMenos40 && !Libre(p, GiroIntentoAnguloLibre(g, i), k40Grados);
             if (!soloMenos40) continue;
             hallado = true;
             uint32_t giro = 0, inclinacion = 0;

@@ -37,7 +37,10 @@ public:
     bool IsInterfazActiva() override { return activa; }
     int32_t GetModoPuntero() override { return modo; }
     bool HayManejadorCursor() override { return manejador; }
-    bool AccionAceptaBicho(Bicho* b) override { return std::find(rechazados.begin(), rechazados.end(), b) == rechazados.end(); }
+    bool AccionAceptaBicho(Bicho* b) override
+    {
+        return std::find(rechazados.begin(), rechazados.end(), b) == rechazados.end();
+    }
     void MueveRaton(const EventoRatonMundo& e) override { movimientos.push_back(e.tipo); }
     void ClickRaton(const EventoRatonMundo& e) override { clicks.push_back(e.tipo); }
     void SeleccionaBichos(const std::vector<Bicho*>& b) override { selecciones.push_back(b); }
@@ -378,16 +381,15 @@ TEST_F(VisorRatonTest, LaCajaDelBotonDerechoSeleccionaLosBichosDentro)
             EXPECT_EQ(s, e);
         }
         // The press always goes to the interface; the release only when it was no box.
-        const std::vector<int32_t> clicks =
-            k.click ? std::vector<int32_t>{EVT_DERECHO_PULSADO, EVT_DERECHO_SOLTADO} : std::vector<int32_t>{EVT_DERECHO_PULSADO};
+        const std::vector<int32_t> clicks = k.click ? std::vector<int32_t>{EVT_DERECHO_PULSADO, EVT_DERECHO_SOLTADO}
+                                                    : std::vector<int32_t>{EVT_DERECHO_PULSADO};
         EXPECT_EQ(interfaz.clicks, clicks);
     }
     // Only selectable bichos are taken: flag 0x40 needs a squad member near, none is.
     interfaz.flags[c] = 0x40;
     interfaz.flags[d] = 0;
     interfaz.selecciones.clear();
-    const std::vector<Bicho*> recogidos =
-        v.SeleccionaEnRect(RectanguloSeleccion{-1000, -1000, 4000, 4000});
+    const std::vector<Bicho*> recogidos = v.SeleccionaEnRect(RectanguloSeleccion{-1000, -1000, 4000, 4000});
     EXPECT_EQ(std::count(recogidos.begin(), recogidos.end(), c), 0);
     EXPECT_EQ(std::count(recogidos.begin(), recogidos.end(), d), 0);
     EXPECT_EQ(std::count(recogidos.begin(), recogidos.end(), a), 1);
