@@ -86,6 +86,7 @@ void GestorVisores::Inicializa()
     Disposicion = 0;
     DramaActivo = 0;
     EscenarioRaton = 0;
+    PuntoRaton = PuntoCursor{};
     std::fill(std::begin(Margenes), std::end(Margenes), 0);
     AjusteFondo = 0;
     ModoMalla = 3;
@@ -356,6 +357,7 @@ void GestorVisores::Actualiza()
     if (VisorActivo && Env().IsEntradaAceptada()) TeclasCamara();
     for (V_Visor* v : Visores)
         if (v) v->ActualizaCamara();
+    ActualizaRaton();
     if (VisorActivo) {
         ActualizaOyente();
         char linea[512];
@@ -404,6 +406,55 @@ void GestorVisores::TeclasCamara()
         if (y >= alto - 2) v->DesplazaYMas(ritmo.velocidad);
     }
     TeclasGiroYZoom(ritmo);
+}
+
+// ---- The mouse ----
+
+void GestorVisores::ActualizaRaton()
+{
+    for (V_Visor* v : Visores)
+        if (v) v->ActualizaRaton();
+    if (VisorDrama) VisorDrama->ActualizaRaton();
+}
+
+void GestorVisores::SetPuntoRaton(const PuntoCursor& punto, int32_t escenario)
+{
+    PuntoRaton = punto;
+    EscenarioRaton = escenario;
+    if (Cursor) Cursor->SetPosicion(escenario, punto.PuntoMundo);
+    if (g_InterfazRaton) g_InterfazRaton->AvisaPuntoRaton(punto);
+}
+
+void GestorVisores::GetPuntoRaton(PuntoCursor& salida, int32_t& escenario) const
+{
+    salida = PuntoRaton;
+    escenario = EscenarioRaton;
+}
+
+void GestorVisores::SalidaRaton()
+{
+    if (g_InterfazRaton) g_InterfazRaton->SalidaRatonMundo();
+}
+
+V_Visor* GestorVisores::GetVisorBajoRaton() const
+{
+    if (g_InterfazRaton && !g_InterfazRaton->IsPicadoPermitido()) return nullptr;
+    int32_t x = 0, y = 0;
+    if (!Env().GetRaton(x, y)) return nullptr;
+    if (VisorDrama && VisorDrama->GetPadre() && VisorDrama->ContienePunto(x, y)) return VisorDrama;
+    for (V_Visor* v : Visores)
+        if (v && v->GetPadre() && v->ContienePunto(x, y)) return v;
+    return nullptr;
+}
+
+V_Visor* GestorVisores::GetVisorEnRaton() const
+{
+    if (g_InterfazRaton && g_InterfazRaton->IsPicadoBloqueado()) return nullptr;
+    int32_t x = 0, y = 0;
+    if (!Env().GetRaton(x, y)) return nullptr;
+    for (V_Visor* v : Visores)
+        if (v && v->GetPadre() && v->ContienePunto(x, y)) return v;
+    return nullptr;
 }
 
 // ---- Dramatic viewer ----

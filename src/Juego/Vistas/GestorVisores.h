@@ -178,7 +178,7 @@ public:
     void SetVisorActivo(V_Visor* visor);
     // A press in a viewer that is neither active nor the dramatic one activates it and is
     // swallowed (false); anything else goes on (true).
-    bool ClickEnVisor(V_Visor* visor, const EventoInput& mensaje);
+    bool ClickEnVisor(V_Visor* visor, const EventoInput& mensaje) override;
     V_Visor* BuscaVisorPorId(int32_t id) const;
     int32_t GetIdDrama() const;
     int32_t GetEscenarioActivo() const;
@@ -189,6 +189,17 @@ public:
     static RitmoCamara GetRitmoCamara(CaraEntornoGestorVisores& entorno);
     // Runs the keyboard camera commands (and edge scrolling) on the active viewer.
     void TeclasCamara();
+
+    // ---- The mouse ----
+    // Every viewer's pick under the resting mouse (the six, then the dramatic one).
+    void ActualizaRaton();
+    void SetPuntoRaton(const PuntoCursor& punto, int32_t escenario) override;
+    void GetPuntoRaton(PuntoCursor& salida, int32_t& escenario) const override;
+    void SalidaRaton() override;
+    // The attached viewer under the mouse: the dramatic one first, then the six in order (none
+    // while the mission forbids picking); the same over the six only (none under the pick-lock).
+    V_Visor* GetVisorBajoRaton() const;
+    V_Visor* GetVisorEnRaton() const;
 
     // ---- The world cursor marker ----
     void ActualizaCursorMundo();
@@ -299,6 +310,7 @@ public:
     int32_t Disposicion = 0;
     uint8_t DramaActivo = 0;
     int32_t EscenarioRaton = 0;
+    PuntoCursor PuntoRaton;
     int32_t Margenes[4] = {};  // izquierda, derecha, arriba, abajo
     int32_t AjusteFondo = 0;
     int32_t ModoMalla = 3;

@@ -245,6 +245,8 @@ void V_Visor::Reinicia()
     RatonX = RatonY = 0;
     SeleccionRect = SeleccionRectAlt = 0;
     InicioArrastre[0] = InicioArrastre[1] = FinArrastre[0] = FinArrastre[1] = 0.0f;
+    PuntoCursorCache = PuntoCursor{};
+    CacheX = CacheY = -1;
     TipoMira = 0;
     Gestor = nullptr;
     DatosEscenario = nullptr;

@@ -25,6 +25,8 @@
 #include "EngineGrafico/Escena/CamaraVisor.h"
 #include "EngineGrafico/Escena/MovimientoCamara.h"
 #include "Juego/Escenarios/VistaEscenario.h"
+#include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Vistas/PuntoCursor.h"
 #include "utils/V_Ventana.h"
 
 class Escenario;
@@ -210,6 +212,20 @@ public:
                                  float giro) = 0;
     // The sound listener follows the viewers.
     virtual void ActualizaOyente() = 0;
+    // A press in a viewer that is not active activates it and is swallowed (false).
+    virtual bool ClickEnVisor(V_Visor* visor, const EventoInput& mensaje)
+    {
+        (void)visor, (void)mensaje;
+        return true;
+    }
+    // The last pick under the mouse and its scenario: stored, read back; the mouse left a viewer.
+    virtual void SetPuntoRaton(const PuntoCursor& punto, int32_t escenario) { (void)punto, (void)escenario; }
+    virtual void GetPuntoRaton(PuntoCursor& salida, int32_t& escenario) const
+    {
+        salida = PuntoCursor{};
+        escenario = 0;
+    }
+    virtual void SalidaRaton() {}
 };
 
 // The environment every viewer uses; null for the empty one.
@@ -419,6 +435,35 @@ public:
     CaraAnimacionVisor* GetAnimGiro() const { return AnimGiro.get(); }
     CaraAnimacionVisor* GetAnimZoomAleja() const { return AnimZoomAleja.get(); }
     CaraAnimacionVisor* GetAnimZoomAcerca() const { return AnimZoomAcerca.get(); }
+    // ---- Mouse input and picking ----
+    // The mouse entered the viewer, or rests over it: its position comes from the application.
+    void EntraRaton() override;
+    void MueveRaton();
+    void RatonEncima() override { MueveRaton(); }
+    void SaleRaton() override;
+    void PierdeCaptura() override;
+    void ProcesaRaton(int32_t manejado, const EventoInput& mensaje) override;
+    const char* GetTextoAyuda(int32_t x, int32_t y) override;
+    using V_Ventana::BuscaEnPunto;
+    // The bicho and the wall under a window point (list order, no cursor-action tests).
+    void BuscaEnPunto(int32_t x, int32_t y, Bicho*& bicho, Area*& area);
+    // Fills the pick record for a point of the drawing area.
+    void BuscaPuntoCursor(PuntoCursor& salida, int32_t x, int32_t y);
+    // The same for a window point, clamped to the drawing area; whether it lies in the window.
+    bool PicaEnPantalla(PuntoCursor& salida, int32_t x, int32_t y);
+    // A window point, clamped to the drawing area, on the projection plane; whether it lies in
+    // the window.
+    bool PantallaAPlano(float salida[2], int32_t x, int32_t y) const;
+    // The next pick recomputes (the camera moved, bichos were deleted).
+    void InvalidaPuntoCursor();
+    Bicho* BuscaBichoEnCursor();
+    void CambiaModificadores(int32_t teclas);
+    // Per frame: the pick under the resting mouse goes to the manager.
+    void ActualizaRaton();
+    // Collects the bichos a box (projection-plane units) selects and hands them to the interface;
+    // answers them.
+    std::vector<Bicho*> SeleccionaEnRect(const RectanguloSeleccion& rect);
+    const PuntoCursor& GetPuntoCursorCache() const { return PuntoCursorCache; }
 
     // ---- Saved state ----
     // Saves (1) or loads (0) the viewer record; 0 on success. A load first resets the viewer and
@@ -560,6 +605,8 @@ public:
     uint8_t SeleccionRectAlt = 0;
     float InicioArrastre[2] = {};
     float FinArrastre[2] = {};
+    PuntoCursor PuntoCursorCache;
+    int32_t CacheX = -1, CacheY = -1;
 
 private:
     class EscenarioVisor;
