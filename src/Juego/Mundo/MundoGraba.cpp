@@ -350,7 +350,6 @@ int32_t Mundo::GrabaCargaImpactos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     // Bullet impacts keep no block of their own yet: they are saved as an empty list, and a
     // stored one is refused.
-    (void)direccion;
     return CuentaVacia(direccion, flujo);
 }
 
