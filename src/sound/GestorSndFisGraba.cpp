@@ -213,6 +213,7 @@ int32_t GestorSndFis::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 int32_t GestorSndFis::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (!direccion) Limpia();
+    const auto antes = inicializado;
     int32_t error = GrabaCargaValor(direccion, &inicializado, flujo);
     if (!error && !inicializado) return 0;
     if (!error) error = GrabaCargaValor(direccion, &volumenMaestro, flujo);
@@ -225,7 +226,12 @@ int32_t GestorSndFis::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo
         if (!direccion) inicializado = 1;
         return 0;
     }
-    ParaTodo();
-    inicializado = 0;
+    // A save that fails changes nothing of the running sounds; a failed load leaves none.
+    if (!direccion) {
+        ParaTodo();
+        inicializado = 0;
+    } else {
+        inicializado = antes;
+    }
     return 1;
 }

@@ -139,8 +139,10 @@ public:
     EscenaDemo& operator=(const EscenaDemo&) = delete;
 
     // Mounts the demo data of `carpeta` (ending in a separator), installs the game's parts and
-    // reads the demo mission's world at the difficulty. An empty text, or what failed.
-    std::string Carga(const std::string& carpeta, int32_t dificultad)
+    // reads the demo mission's world at the difficulty. An empty text, or what failed. Without
+    // `cadenaSinMotor` the creatures get their registered animators (which a save can name)
+    // instead of the chained stand-in that plays animations with no motor.
+    std::string Carga(const std::string& carpeta, int32_t dificultad, bool cadenaSinMotor = true)
     {
         if (sistema.Inicializa(carpeta.c_str()) != 0) return "the demo folder cannot be used";
         if (sistema.Monta((carpeta + "DATA2.PCK").c_str(), false) != 0) return "DATA2.PCK cannot be mounted";
@@ -157,7 +159,7 @@ public:
         if (instalacion.Instala() != 0) return "the game's parts cannot be installed";
         instalado = true;
         // No motor moves the creatures yet, so nothing would ask their animators to walk.
-        instalacion.GetServiciosBicho().SetCadenaSinMotor(true);
+        instalacion.GetServiciosBicho().SetCadenaSinMotor(cadenaSinMotor);
         mundo = std::make_unique<Mundo>();
         if (instalacion.PreparaMundo(*mundo) != 0) return "the mission's drawing buffers cannot be made";
         mundo->SetServicios(&visorMundo);

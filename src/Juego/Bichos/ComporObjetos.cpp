@@ -57,17 +57,22 @@ int32_t ComporConGrabacion::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) {
         LimpiaCampos();
     }
+    // A save that fails leaves the running behaviour as it was; a failed load leaves it empty.
     if (Compor::Serializa(direccion, flujo) != 0) {
-        LimpiaCampos();
-        Compor::Libera();
+        if (direccion == CARGA) {
+            LimpiaCampos();
+            Compor::Libera();
+        }
         return 1;
     }
     if (!inicializado) {
         return 0;
     }
     if (SerializaCampos(direccion, flujo) != 0) {
-        LimpiaCampos();
-        Compor::Libera();
+        if (direccion == CARGA) {
+            LimpiaCampos();
+            Compor::Libera();
+        }
         return 1;
     }
     if (direccion == CARGA || PublicaAlGrabar()) {

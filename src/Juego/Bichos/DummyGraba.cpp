@@ -59,8 +59,11 @@ int32_t Dummy::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
     if (d == CARGA && animador != nullptr)
         GetServiciosDummy().SetInclinacion(animador, (flags & FL_DUMMY_ASOMADO_CON_BIAS) != 0 ? 1 : 0);
     if (!bien) {
-        DestruyePartes();
-        inicializado = 0;
+        // A save that fails leaves the running dummy as it was.
+        if (d == CARGA) {
+            DestruyePartes();
+            inicializado = 0;
+        }
         return 1;
     }
     return 0;

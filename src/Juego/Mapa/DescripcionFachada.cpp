@@ -524,8 +524,9 @@ int32_t DescripcionFachada::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
 {
     if (flujo == nullptr) return 1;
     if (!guardando) Libera();
+    // A save that fails leaves the description as it was; a failed load leaves it empty.
     auto falla = [&]() {
-        Libera();
+        if (!guardando) Libera();
         return 1;
     };
     if (GrabaCargaValor(guardando, &valida, flujo)) return falla();

@@ -679,6 +679,27 @@ public:
     int32_t GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaCablesDinamicos(int32_t direccion, FlujoGrabaCarga* flujo);
 
+    // ---- The world's chunk of a saved game (MundoGraba*.cpp) ----------------------------------
+    // The whole world: a presence byte, then, between "MUND" markers, the names, the world's own
+    // fields and the blocks below in their fixed order. A save changes nothing of the running
+    // world (beyond applying the queued list changes first); a load needs `nodoEnCurso`, starts
+    // from `PonValoresIniciales` and, when it fails, leaves the world empty. 0 or 1.
+    int32_t GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo);
+    // Loads the world of a saved game with the mission's world section at hand.
+    int32_t LlamaConNodo(const NodoDatos* nodo, int32_t valor, FlujoGrabaCarga* flujo);
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaDummies(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaImpactos(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaBichosPorEscenario(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaListaEntes(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaChusmaYVistas(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo);
+    // After a whole load: every bicho, ente and facade description prepared, wall sections rebuilt.
+    void PreparaTrasCargaPartida();
+
     // ---- World queries and forwarders (MundoConsultas.cpp) -------------------------------
     // The first cable, facade description or wall that can be hit with that name (exact) or
     // identifier; null when none matches.
@@ -740,6 +761,12 @@ private:
     // Creates the ladder registry, the ladder-access index and the door registry, empty and
     // ready (MundoRegistrosEscalas.cpp); 1 when one cannot be made.
     int32_t CreaRegistrosEscalasPuertas();
+    // Parts of the saved-game chunk (MundoGraba.cpp).
+    int32_t GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo);
+    void LiberaCargaFallida();
 
     std::vector<const char*> pasosOmitidos;
     ServiciosEscenarios serviciosEscenarios;
@@ -764,6 +791,17 @@ private:
     InterfazEntidadesMundo* entidades = nullptr;
     ServiciosMundo* servicios = nullptr;
 };
+
+class SistemaFicheros;
+// The world of a saved game in the save file `nombre` (relative to the file system's save
+// folder): written to memory whole, then put in place of the old file only once the new one is
+// on disk. A failed save leaves the running world and the old file as they were. 0 or 1.
+int32_t GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre);
+// The same through a memory stream of the caller's.
+class FlujoEscrituraMemoria;
+int32_t GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, FlujoEscrituraMemoria& flujo);
+// Reads it back into a fresh world with the mission's world section at hand. 0 or 1.
+int32_t CargaMundoDeFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, const NodoDatos* seccion);
 
 // The running mission's world; null while no mission is loaded.
 extern Mundo* g_Mundo;

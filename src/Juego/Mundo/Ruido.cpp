@@ -156,7 +156,8 @@ int32_t GestorRuidos::GrabaCargaBloque(int32_t d, FlujoGrabaCarga* f)
 {
     if (d == CARGA) siguienteId = 0;
     if (GrabaCargaValor(d, &inicializado, f)) {
-        inicializado = 0;
+        // A save that fails leaves the running manager as it was.
+        if (d == CARGA) inicializado = 0;
         return 1;
     }
     if (!inicializado) return 0;

@@ -1,11 +1,15 @@
 // What the bicho faces answer from the item parts themselves: the save face makes and saves the
 // carried items, the backpack and a trailer's occupants (through the bicho's parts face, by their
-// own records) and saves an animator by its own record; the graphics and query faces walk the
+// own records), makes a placed world object or silhouette and saves it and an animator by their own
+// records; the graphics and query faces walk the
 // carried items and read a weapon's ammunition. Every other part is saved by the face of the part
 // of the game that builds it.
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Accion.h"
+#include <new>
+
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
@@ -21,6 +25,9 @@ void* ServiciosGrabaBicho::Crea(ParteGrabada tipo, Bicho* bicho)
     case PARTE_PORTADOS: return s.CreaObjetosPortados(bicho);
     case PARTE_MOCHILA: return s.CreaMochila(bicho, 0, 0, GRAFICO_MOCHILA_NINGUNO);
     case PARTE_OCUPANTES: return s.CreaOcupantes(bicho);
+    // A placed world object and a silhouette are rebuilt from their own record.
+    case PARTE_OBJETO_MUNDO:
+    case PARTE_SILUETA: return new (std::nothrow) ObjetoMundo;
     default: return nullptr;
     }
 }
@@ -34,6 +41,8 @@ int32_t ServiciosGrabaBicho::Graba(ParteGrabada tipo, int32_t direccion, FlujoGr
     case PARTE_OCUPANTES: return static_cast<OcupantesRemolque*>(parte)->Graba(direccion, flujo);
     case PARTE_ANIMADOR: return static_cast<Animador*>(parte)->Serializa(direccion, flujo);
     case PARTE_ACCION: return static_cast<Accion*>(parte)->Serializa(direccion, flujo);
+    case PARTE_OBJETO_MUNDO:
+    case PARTE_SILUETA: return static_cast<ObjetoMundo*>(parte)->Graba(direccion, flujo);
     default: return 1;
     }
 }

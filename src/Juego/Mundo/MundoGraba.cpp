@@ -1,0 +1,392 @@
+// The world's chunk of a saved game and its main block. Every routine takes the direction (1
+// saves, 0 loads) and walks the same fields in the same order both ways. References are names,
+// keys and indices resolved through the world's save hook; on load the names come first, so
+// that every bicho and ente exists before anything refers to it. Members that the mission's
+// world section rebuilds are not stored: on load they are read again from the section at hand
+// (`nodoEnCurso`).
+//
+// Saving never changes the running game: a save that fails only answers 1. A load that fails
+// releases whatever it made, the world staying empty.
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Ente.h"
+#include "Juego/Geometria/CargadorSectores.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Mapa/Cable.h"
+#include "Juego/Mapa/ParedGolpeableDatos.h"
+#include "Juego/Mapa/GeneradorTokens.h"
+#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mundo/MarcaPosicion.h"
+#include "Juego/Navegacion/BancoGrafosManiobra.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/MundoGrabaComun.h"
+#include "Juego/Mundo/MundoGrabaGancho.h"
+#include "Juego/Sonido/FuentesSonidoEscenario.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GrabaCarga.h"
+#include "data/GrabaCargaFichero.h"
+#include "data/NodoDatos.h"
+
+using namespace mundo_graba;
+
+namespace {
+
+// The buffer a sector file name is read into.
+constexpr uint32_t TAM_FICHERO_SECTOR = 260;
+constexpr const char* CARPETA_ANIMS_3D = "DATA\\ANIMS\\ABI\\";
+// The fewest bytes a stored element takes, to bound the counts read.
+constexpr uint32_t MINIMO_NOMBRE = 4;
+constexpr uint32_t MINIMO_MARCA = 4 * 2 + 12 + 8 + 8;
+constexpr uint32_t MINIMO_POSICION = 20;
+
+}  // namespace
+
+int32_t Mundo::LlamaConNodo(const NodoDatos* nodo, int32_t valor, FlujoGrabaCarga* flujo)
+{
+    nodoEnCurso = const_cast<NodoDatos*>(nodo);
+    valorEnCurso = valor;
+    const int32_t resultado = GrabaCargaBloque(CARGA, flujo);
+    nodoEnCurso = nullptr;
+    valorEnCurso = 0;
+    return resultado;
+}
+
+int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (!flujo) return 1;
+    GanchoGrabaMundo gancho(*this);
+    GanchoGrabaMundo::Instalado instalado(gancho);
+    if (direccion == CARGA) {
+        // A load needs the world section for what it rebuilds.
+        if (!nodoEnCurso) return 1;
+        // The section is the caller's, not part of what the world clears.
+        NodoDatos* seccion = nodoEnCurso;
+        const int32_t valor = valorEnCurso;
+        PonValoresIniciales();
+        nodoEnCurso = seccion;
+        valorEnCurso = valor;
+    }
+    uint8_t presente = cargado;
+    if (GrabaCargaValor(direccion, &presente, flujo) != 0) return 1;
+    if (!presente) return direccion == GRABA ? 0 : 1;
+
+    int32_t error = Marca(direccion, "MUND", flujo);
+    int32_t numBichos = 0, numEntes = 0;
+    if (!error) {
+        AplicaOperacionesListas();
+        numBichos = bichos.GetElementos().GetCuenta();
+        numEntes = entes.GetCuenta();
+        error = Cuenta(direccion, numBichos, MINIMO_NOMBRE, flujo) || Cuenta(direccion, numEntes, 2 * MINIMO_NOMBRE, flujo);
+    }
+    if (!error && direccion == CARGA) {
+        tablaNombresBichos = std::make_unique<TablaNombresBichos>();
+        tablaNombresEntes = std::make_unique<TablaNombresEntes>();
+        error = tablaNombresBichos->Inicializa(numBichos) || tablaNombresEntes->Inicializa(numEntes);
+    }
+    if (!error) error = GrabaCargaNombres(direccion, flujo);
+    if (!error) {
+        error = GrabaCargaValor(direccion, &modoLuz, flujo) || GrabaCargaBytes(flujo, direccion, colorize, 3) ||
+                GrabaCargaValor(direccion, &siguienteIdZonaOcupacion, flujo) ||
+                GrabaCargaValor(direccion, &colorVistaEnemigoCerca, flujo) ||
+                GrabaCargaValor(direccion, &colorVistaEnemigoLejos, flujo) ||
+                GrabaCargaValor(direccion, &colorVistaEnemigoFoco, flujo) ||
+                GrabaCargaValor(direccion, &colorVistaAliadoCerca, flujo) ||
+                GrabaCargaValor(direccion, &colorVistaAliadoLejos, flujo) ||
+                GrabaCargaValor(direccion, &colorVistaAliadoFoco, flujo) ||
+                GrabaCargaValor(direccion, &anguloBichosCercanos, flujo) ||
+                GrabaCargaBytes(flujo, direccion, nombreMision, TAM_NOMBRE_MISION) ||
+                GrabaCargaBytes(flujo, direccion, tiposBichoMarcados, NUM_TIPOS_BICHO_MARCADOS);
+        nombreMision[TAM_NOMBRE_MISION - 1] = '\0';
+    }
+    if (!error) error = GrabaCarga(direccion, flujo);
+    if (!error) error = GrabaCargaListaBichos(direccion, flujo);
+    if (!error) error = GrabaCargaImpactos(direccion, flujo);
+    if (!error) error = GrabaCargaBichosPorEscenario(direccion, flujo);
+    if (!error) {
+        int32_t n = numPuntosSalida;
+        error = Cuenta(direccion, n, MINIMO_POSICION, flujo);
+        if (!error && direccion == CARGA) {
+            puntosSalida.reset(n ? new (std::nothrow) PosMundo[size_t(n)] : nullptr);
+            numPuntosSalida = puntosSalida ? n : 0;
+            error = n && !puntosSalida;
+        }
+        for (int32_t i = 0; !error && i < n; ++i) {
+            PosMundo& p = puntosSalida[size_t(i)];
+            Vector3D v{p.x, p.y, p.z};
+            error = GrabaCargaPosMundo(direccion, &v, &p.poligono, flujo);
+            p.x = v.x, p.y = v.y, p.z = v.z;
+        }
+    }
+    if (!error) error = GrabaCargaListaEntes(direccion, flujo);
+    if (!error) error = GrabaCargaGestores(direccion, flujo);
+    if (!error) error = Marca(direccion, "MUND", flujo);
+    if (!error) error = GrabaCargaChusmaYVistas(direccion, flujo);
+    if (!error) error = GrabaCargaAvisosYDestrozos(direccion, flujo);
+    if (!error) error = GrabaCargaValor(direccion, &enCombate, flujo);
+
+    if (direccion == GRABA) {
+        tablaNombresBichos.reset();
+        tablaNombresEntes.reset();
+        return error ? 1 : 0;
+    }
+    if (!error) {
+        PreparaTrasCargaPartida();
+        tablaNombresBichos.reset();
+        tablaNombresEntes.reset();
+        cargado = 1;
+        return 0;
+    }
+    LiberaCargaFallida();
+    return 1;
+}
+
+void Mundo::LiberaCargaFallida()
+{
+    // Bichos and entes made for their names but never taken into a list are owned by nobody.
+    bichos.Aplica();
+    if (tablaNombresBichos) {
+        for (int32_t i = 0; i < tablaNombresBichos->GetCuenta(); ++i) {
+            const auto* e = tablaNombresBichos->GetEntrada(i);
+            if (e && e->objeto && !bichos.GetElementos().Contiene(e->objeto)) {
+                if (entidades) entidades->DestruyeBicho(e->objeto);
+                else delete e->objeto;
+            }
+        }
+    }
+    if (tablaNombresEntes) {
+        for (int32_t i = 0; i < tablaNombresEntes->GetCuenta(); ++i) {
+            const auto* e = tablaNombresEntes->GetEntrada(i);
+            if (e && e->objeto && !entes.Contiene(e->objeto)) {
+                if (entidades) entidades->DestruyeEnte(e->objeto);
+                else delete e->objeto;
+            }
+        }
+    }
+    tablaNombresBichos.reset();
+    tablaNombresEntes.reset();
+    LiberaContenido();
+    cargado = 0;
+}
+
+int32_t Mundo::GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    int32_t n = geometrias ? geometrias->GetNumGeometrias() : 0;
+    if (Cuenta(direccion, n, MINIMO_NOMBRE, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (int32_t i = 0; i < n; ++i) {
+            GeometriaEscenario* g = geometrias->GetGeometria(i);
+            if (!g || GrabaCargaCadena(GRABA, g->fichero, sizeof g->fichero, flujo) != 0) return 1;
+        }
+        return 0;
+    }
+    if (n == 0) return 0;
+    CargadorSectores cargador;
+    if (cargador.Prepara(n) != 0) return 1;
+    for (int32_t i = 0; i < n; ++i) {
+        char fichero[TAM_FICHERO_SECTOR] = {};
+        // The loader confines the name to the data folder.
+        if (GrabaCargaCadena(CARGA, fichero, sizeof fichero, flujo) != 0 || fichero[0] == '\0' ||
+            cargador.CargaSector(fichero, i) != 0)
+            return 1;
+    }
+    if (!cargador.GetLista()) return 1;
+    cargador.MarcaPoligonosCubiertos();
+    std::unique_ptr<ListaGeometriasEscenario> lista = cargador.TomaLista();
+    if (!lista) return 1;
+    geometrias.Pon(lista.release());
+    bytesEscenario.reset(new (std::nothrow) uint8_t[size_t(n)]());
+    return bytesEscenario ? 0 : 1;
+}
+
+int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (Marca(direccion, "MISA", flujo) != 0) return 1;
+    const NodoDatos* seccion = nodoEnCurso;
+    if (direccion == CARGA) {
+        // What every world holds from its start: the wall-section builder and the directory of
+        // the 3D animations.
+        modificacionesDatos.Borra();
+        if (PasoLector(PASO_TRAMOS_PARED, seccion, nullptr) != 0) return 1;
+        auto* directorio = new (std::nothrow) GEDirectorioAnims;
+        if (!directorio || directorio->Crea(CARPETA_ANIMS_3D, CARPETA_ANIMS_3D) != 0) {
+            delete directorio;
+            return 1;
+        }
+        directorioAnims.Pon(directorio);
+    }
+    // The run-over control, the script groups, the mission logic, the named positions, the jails,
+    // the breakable wall lines, the destruction scripts, the escape points, the alarm zones, the
+    // per-scenario masks and noises, the scenario list and the lights save no block of their own
+    // yet: each is stored as absent and a stored one is refused.
+    int32_t error = FlagAusente(direccion, flujo);
+    if (!error) {
+        bool presente = generadorTokens.Get() != nullptr;
+        error = Presencia(direccion, presente, flujo);
+        if (!error && presente) {
+            if (direccion == CARGA) generadorTokens.Pon(new (std::nothrow) GeneradorTokens);
+            error = !generadorTokens || generadorTokens->Graba(direccion, flujo);
+        }
+    }
+    if (!error) error = GrabaCargaEscenas(direccion, flujo);
+    if (!error) error = PresenciaAusente(direccion, flujo);  // escenarios
+    if (!error) error = GrabaCargaCablesDinamicos(direccion, flujo);
+    if (!error) error = CuentaVacia(direccion, flujo);  // luces
+    if (!error) {
+        bool presente = fuentesSonido.Get() != nullptr;
+        error = Presencia(direccion, presente, flujo);
+        if (!error && presente) {
+            if (direccion == CARGA) fuentesSonido.Pon(new (std::nothrow) FuentesSonidoEscenario);
+            error = !fuentesSonido || fuentesSonido->GrabaCarga(direccion, flujo);
+        }
+    }
+    if (!error && direccion == CARGA) {
+        if (const NodoDatos* zonas = seccion ? seccion->GetHijo("ZONASFLOTANTES") : nullptr)
+            error = LeeZonasFlotantes(zonas);
+    }
+    // bancoPosiciones, gestorCarceles, lineasParedesRompibles, scriptsEventosDestruccion,
+    // puntosHuida, gruposScript.
+    for (int32_t i = 0; !error && i < 6; ++i) error = PresenciaAusente(direccion, flujo);
+    if (!error && direccion == CARGA) error = PasoLector(PASO_PARTICULAS, seccion, nullptr);
+    if (!error) error = GrabaCargaCables(direccion, flujo);
+    if (!error) error = GrabaCargaParedesGolpeables(direccion, flujo);
+    if (!error && direccion == CARGA) error = PasoLector(PASO_MAPA_INVASION, seccion, nullptr);
+    // The invasion map keeps no block of its own yet: a world that has one cannot be saved.
+    if (!error && mapaInvasion) error = 1;
+    if (!error) error = PresenciaAusente(direccion, flujo);  // intendencia
+    if (!error && direccion == CARGA) error = PasoLector(PASO_RAILES, seccion, nullptr);
+    if (!error && grafosManiobra) {
+        // The graphs' key lists: none is kept yet, so each graph stores an empty list.
+        for (int32_t i = 0; !error && i < grafosManiobra->GetNumGrafos(); ++i) error = CuentaVacia(direccion, flujo);
+    }
+    if (!error) error = PresenciaAusente(direccion, flujo);  // zonasAlarma
+    if (!error) error = GrabaCargaMarcasPosicion(direccion, flujo);
+    if (!error) error = PresenciaAusente(direccion, flujo);  // mascarasEscenario
+    if (!error) error = PresenciaAusente(direccion, flujo);  // ruidosPorEscenario
+    if (error) {
+        // The closing marker still goes into a save that failed half-way, so that its length
+        // never depends on where it stopped; a load stops here.
+        if (direccion == GRABA) Marca(direccion, "MISA", flujo);
+        return 1;
+    }
+    return Marca(direccion, "MISA", flujo);
+}
+
+int32_t Mundo::GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    int32_t n = cables.GetCuenta();
+    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = cables.GetPrimero(); nodo != cables.GetCabeza(); nodo = nodo->siguiente)
+            if (CLista<Cable*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return 1;
+        return 0;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        auto* cable = new (std::nothrow) Cable;
+        if (!cable) return 1;
+        // A failed load releases the cable's contents.
+        if (cable->Serializa(CARGA, flujo) != 0 || !cables.AnadePropio(cable)) {
+            delete cable;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t Mundo::GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    int32_t n = paredesGolpeables.GetCuenta();
+    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = paredesGolpeables.GetPrimero(); nodo != paredesGolpeables.GetCabeza();
+             nodo = nodo->siguiente)
+            if (CLista<ParedGolpeableDatos*>::Valor(nodo)->GrabaCarga(GRABA, flujo) != 0) return 1;
+        return 0;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        auto* pared = new (std::nothrow) ParedGolpeableDatos;
+        if (!pared) return 1;
+        if (pared->GrabaCarga(CARGA, flujo) != 0 || !paredesGolpeables.AnadePropio(pared)) {
+            delete pared;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int32_t Mundo::GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (GrabaCargaValor(direccion, &siguienteIdMarca, flujo) != 0) return 1;
+    int32_t n = marcasPosicion.GetCuenta();
+    if (Cuenta(direccion, n, MINIMO_MARCA, flujo) != 0) return 1;
+    auto campos = [&](MarcaPosicion& m) {
+        Vector3D v{m.x, m.y, m.z};
+        const int32_t e = GrabaCargaValor(direccion, &m.id, flujo) || GrabaCargaValor(direccion, &m.tipo, flujo) ||
+                          GrabaCargaVector(direccion, &v, flujo) ||
+                          GrabaCargaPoligono(direccion, &m.poligono, flujo) ||
+                          GrabaCargaValor(direccion, &m.valor1, flujo) || GrabaCargaValor(direccion, &m.valor2, flujo);
+        m.x = v.x, m.y = v.y, m.z = v.z;
+        return e;
+    };
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = marcasPosicion.GetPrimero(); nodo != marcasPosicion.GetCabeza(); nodo = nodo->siguiente)
+            if (campos(*CLista<MarcaPosicion*>::Valor(nodo)) != 0) return 1;
+        return 0;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        auto marca = std::make_unique<MarcaPosicion>();
+        if (campos(*marca) != 0 || !marcasPosicion.AnadePropio(marca.get())) return 1;
+        marca.release();
+    }
+    return 0;
+}
+
+int32_t Mundo::GrabaCargaImpactos(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    // Bullet impacts keep no block of their own yet: they are saved as an empty list, and a
+    // stored one is refused.
+    return CuentaVacia(direccion, flujo);
+}
+
+int32_t Mundo::GrabaCargaBichosPorEscenario(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    int32_t n = numEscenarios;
+    if (Cuenta(direccion, n, 4, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (int32_t i = 0; i < n; ++i)
+            if (GrabaCargaListaBichosMundo(GRABA, bichosPorEscenario[size_t(i)], flujo) != 0) return 1;
+        return 0;
+    }
+    bichosPorEscenario.reset(n ? new (std::nothrow) CLista<Bicho*>[size_t(n)] : nullptr);
+    if (n && !bichosPorEscenario) return 1;
+    numEscenarios = n;
+    for (int32_t i = 0; i < n; ++i)
+        if (GrabaCargaListaBichosMundo(CARGA, bichosPorEscenario[size_t(i)], flujo) != 0) return 1;
+    return 0;
+}
+
+int32_t GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, FlujoEscrituraMemoria& flujo)
+{
+    // The whole world goes to memory first: a world that cannot be saved never reaches the file,
+    // and the file is replaced only once the new one is written whole.
+    if (mundo.GrabaCargaBloque(GRABA, &flujo) != 0) return 1;
+    return GrabaPartidaEnFichero(sistema, nombre, flujo);
+}
+
+int32_t GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre)
+{
+    FlujoEscrituraMemoria flujo(4096, 4096);
+    return GrabaMundoEnFichero(mundo, sistema, nombre, flujo);
+}
+
+int32_t CargaMundoDeFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, const NodoDatos* seccion)
+{
+    FlujoLecturaMemoria flujo;
+    if (CargaPartidaDeFichero(sistema, nombre, flujo) != 0) return 1;
+    return mundo.LlamaConNodo(seccion, 0, &flujo);
+}

@@ -1,0 +1,288 @@
+// The world's save blocks of names, bichos, dummies and entes, and the shared-vision, notice
+// and destruction blocks that close the chunk. The names block comes first so that every bicho
+// and ente exists (in the name tables) before any reference to it is read; the contents follow
+// in the same order, index by index.
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "Juego/Armas/ColaGranadas.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/Ente.h"
+#include "Juego/Mapa/Area.h"
+#include "Juego/Mapa/Cable.h"
+#include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mundo/GestorRuidos.h"
+#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/MundoGrabaComun.h"
+#include "Juego/Registros/Registros.h"
+#include "data/GrabaCarga.h"
+#include "sound/GestorSndFis.h"
+
+using namespace mundo_graba;
+
+namespace {
+
+constexpr uint32_t TAM_NOMBRE = 32;
+constexpr uint32_t TAM_NOMBRE_CLASE = 256;
+constexpr uint32_t MINIMO_REFERENCIA = 4;
+
+// A name cut to 31 characters, in the string form.
+int32_t Nombre(int32_t direccion, char (&nombre)[TAM_NOMBRE], FlujoGrabaCarga* flujo)
+{
+    if (GrabaCargaCadena(direccion, nombre, TAM_NOMBRE, flujo) != 0) return 1;
+    nombre[TAM_NOMBRE - 1] = '\0';
+    return 0;
+}
+
+void CopiaNombre(char (&destino)[TAM_NOMBRE], const char* origen)
+{
+    std::strncpy(destino, origen ? origen : "", TAM_NOMBRE - 1);
+    destino[TAM_NOMBRE - 1] = '\0';
+}
+
+// A deferred list: its members in order; on load each found one is queued as an add and the
+// queue is applied at the end.
+int32_t ListaDiferidaBichos(int32_t direccion, ListaDiferida<Bicho*>& lista, FlujoGrabaCarga* flujo)
+{
+    if (direccion == GRABA) return GrabaCargaListaBichosMundo(GRABA, lista.GetElementos(), flujo);
+    int32_t n = 0;
+    if (Cuenta(CARGA, n, MINIMO_REFERENCIA, flujo) != 0) return 1;
+    for (int32_t i = 0; i < n; ++i) {
+        Bicho* b = nullptr;
+        if (GrabaCargaBicho(CARGA, &b, flujo) != 0) return 1;
+        if (b && !lista.EncolaAnade(b)) return 1;
+    }
+    return lista.Aplica() ? 0 : 1;
+}
+
+}  // namespace
+
+int32_t GrabaCargaListaBichosMundo(int32_t direccion, CLista<Bicho*>& lista, FlujoGrabaCarga* flujo)
+{
+    int32_t n = lista.GetCuenta();
+    if (Cuenta(direccion, n, MINIMO_REFERENCIA, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = lista.GetPrimero(); nodo != lista.GetCabeza(); nodo = nodo->siguiente) {
+            Bicho* b = CLista<Bicho*>::Valor(nodo);
+            if (GrabaCargaBicho(GRABA, &b, flujo) != 0) return 1;
+        }
+        return 0;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        Bicho* b = nullptr;
+        if (GrabaCargaBicho(CARGA, &b, flujo) != 0) return 1;
+        if (b && !lista.Anade(b)) return 1;
+    }
+    return 0;
+}
+
+int32_t Mundo::GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    int32_t n = bichos.GetElementos().GetCuenta();
+    if (Cuenta(direccion, n, MINIMO_REFERENCIA, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = bichos.GetElementos().GetPrimero(); nodo != bichos.GetElementos().GetCabeza();
+             nodo = nodo->siguiente) {
+            char nombre[TAM_NOMBRE];
+            CopiaNombre(nombre, CLista<Bicho*>::Valor(nodo)->GetNombre());
+            if (Nombre(GRABA, nombre, flujo) != 0) return 1;
+        }
+    } else {
+        // The names fill the table the chunk made for the count it read: no more, no fewer.
+        if (!tablaNombresBichos || n != tablaNombresBichos->GetCapacidad()) return 1;
+        for (int32_t i = 0; i < n; ++i) {
+            char nombre[TAM_NOMBRE] = {};
+            if (Nombre(CARGA, nombre, flujo) != 0 || !tablaNombresBichos->Anade(nombre)) return 1;
+        }
+    }
+    int32_t m = entes.GetCuenta();
+    if (Cuenta(direccion, m, 2 * MINIMO_REFERENCIA, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = entes.GetPrimero(); nodo != entes.GetCabeza(); nodo = nodo->siguiente) {
+            Ente* e = CLista<Ente*>::Valor(nodo);
+            char nombre[TAM_NOMBRE], clase[TAM_NOMBRE];
+            CopiaNombre(nombre, e->GetNombre());
+            CopiaNombre(clase, RegistroEnte::GetNombreDeObjeto(e));
+            if (Nombre(GRABA, nombre, flujo) != 0 || Nombre(GRABA, clase, flujo) != 0) return 1;
+        }
+        return 0;
+    }
+    if (!tablaNombresEntes || m != tablaNombresEntes->GetCapacidad()) return 1;
+    for (int32_t i = 0; i < m; ++i) {
+        char nombre[TAM_NOMBRE] = {}, clase[TAM_NOMBRE] = {};
+        // An unknown (or empty) class makes no ente to read into: the load is refused.
+        if (Nombre(CARGA, nombre, flujo) != 0 || Nombre(CARGA, clase, flujo) != 0 ||
+            !tablaNombresEntes->Anade(nombre, clase))
+            return 1;
+    }
+    return 0;
+}
+
+int32_t Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    bool presente = gestorSndFis.Get() != nullptr;
+    if (Presencia(direccion, presente, flujo) != 0) return 1;
+    if (presente) {
+        if (direccion == CARGA) gestorSndFis.Pon(new (std::nothrow) GestorSndFis);
+        if (!gestorSndFis || gestorSndFis->GrabaCargaBloque(direccion, flujo) != 0) return 1;
+    }
+    if (Marca(direccion, "LIST", flujo) != 0) return 1;
+
+    int32_t n = descripcionesFachada.GetCuenta();
+    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = descripcionesFachada.GetPrimero(); nodo != descripcionesFachada.GetCabeza();
+             nodo = nodo->siguiente)
+            if (CLista<DescripcionFachada*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return 1;
+    } else {
+        for (int32_t i = 0; i < n; ++i) {
+            auto d = std::make_unique<DescripcionFachada>();
+            if (d->Serializa(CARGA, flujo) != 0 || !descripcionesFachada.AnadePropio(d.get())) return 1;
+            d.release();
+        }
+    }
+
+    n = areas.GetCuenta();
+    if (Cuenta(direccion, n, 4, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = areas.GetPrimero(); nodo != areas.GetCabeza(); nodo = nodo->siguiente) {
+            Area* a = CLista<Area*>::Valor(nodo);
+            char clase[TAM_NOMBRE_CLASE] = {};
+            if (const char* c = RegistroTiposPared::GetNombreDeObjeto(a)) std::strncpy(clase, c, sizeof clase - 1);
+            if (GrabaCargaCadena(GRABA, clase, sizeof clase, flujo) != 0 || a->GrabaCarga(GRABA, flujo) != 0) return 1;
+        }
+    } else {
+        for (int32_t i = 0; i < n; ++i) {
+            char clase[TAM_NOMBRE_CLASE] = {};
+            if (GrabaCargaCadena(CARGA, clase, sizeof clase, flujo) != 0 || !clase[0]) return 1;
+            std::unique_ptr<Area> a(RegistroTiposPared::CreaPorNombre(clase));
+            if (!a || a->GrabaCarga(CARGA, flujo) != 0 || !areas.AnadePropio(a.get())) return 1;
+            a.release();
+        }
+    }
+
+    if (GrabaCargaDummies(direccion, flujo) != 0) return 1;
+
+    presente = gestorRuidos.Get() != nullptr;
+    if (Presencia(direccion, presente, flujo) != 0) return 1;
+    if (presente) {
+        if (direccion == CARGA) gestorRuidos.Pon(new (std::nothrow) GestorRuidos);
+        if (!gestorRuidos || gestorRuidos->GrabaCargaBloque(direccion, flujo) != 0) return 1;
+    }
+
+    n = bichos.GetElementos().GetCuenta();
+    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = bichos.GetElementos().GetPrimero(); nodo != bichos.GetElementos().GetCabeza();
+             nodo = nodo->siguiente)
+            if (CLista<Bicho*>::Valor(nodo)->Graba(GRABA, flujo) != 0) return 1;
+    } else {
+        if (!tablaNombresBichos || n != tablaNombresBichos->GetCuenta()) return 1;
+        int32_t error = 0;
+        for (int32_t i = 0; i < n && !error; ++i) {
+            Bicho* b = tablaNombresBichos->GetEntrada(i)->objeto;
+            error = !b || b->Graba(CARGA, flujo) != 0 || !bichos.EncolaAnade(b);
+        }
+        if (!bichos.Aplica() || error) return 1;
+    }
+
+    for (ListaDiferida<Bicho*> Mundo::*lista :
+         {&Mundo::listaChoc, &Mundo::listaOclu, &Mundo::listaVisi, &Mundo::listaSele, &Mundo::listaSelp,
+          &Mundo::listaEsqu, &Mundo::listaEjec, &Mundo::listaFlas, &Mundo::listaParpadeo, &Mundo::listaFlae,
+          &Mundo::listaAliados, &Mundo::listaEnemigos, &Mundo::listaAnimados})
+        if (ListaDiferidaBichos(direccion, this->*lista, flujo) != 0) return 1;
+    if (GrabaCargaListaBichosMundo(direccion, bichosBorrados, flujo) != 0) return 1;
+    return Marca(direccion, "LIST", flujo);
+}
+
+int32_t Mundo::GrabaCargaDummies(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    int32_t n = dummies.GetElementos().GetCuenta();
+    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = dummies.GetElementos().GetPrimero(); nodo != dummies.GetElementos().GetCabeza();
+             nodo = nodo->siguiente)
+            if (CLista<Dummy*>::Valor(nodo)->GrabaCarga(GRABA, flujo) != 0) return 1;
+        return 0;
+    }
+    int32_t error = 0;
+    for (int32_t i = 0; i < n && !error; ++i) {
+        auto* d = new (std::nothrow) Dummy;
+        if (!d || d->GrabaCarga(CARGA, flujo) != 0 || !dummies.EncolaAnade(d)) {
+            delete d;
+            error = 1;
+            break;
+        }
+        // Shown dummies are drawn again: the drawing set is not stored.
+        if (entidades && (entidades->GetFlags(d) & 1) != 0) conjuntoDibujo.EncolaAnade(d);
+    }
+    const bool aplicados = dummies.Aplica();
+    return conjuntoDibujo.Aplica() && aplicados && !error ? 0 : 1;
+}
+
+int32_t Mundo::GrabaCargaListaEntes(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (Marca(direccion, "LIST", flujo) != 0) return 1;
+    int32_t n = entes.GetCuenta();
+    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = entes.GetPrimero(); nodo != entes.GetCabeza(); nodo = nodo->siguiente)
+            if (CLista<Ente*>::Valor(nodo)->Graba(GRABA, flujo) != 0) return 1;
+    } else {
+        if (!tablaNombresEntes || n != tablaNombresEntes->GetCuenta()) return 1;
+        for (int32_t i = 0; i < n; ++i) {
+            Ente* e = tablaNombresEntes->GetEntrada(i)->objeto;
+            if (!e || e->Graba(CARGA, flujo) != 0 || AnadeEnte(e) != 0) return 1;
+        }
+    }
+    n = entesBorrados.GetCuenta();
+    if (Cuenta(direccion, n, MINIMO_REFERENCIA, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = entesBorrados.GetPrimero(); nodo != entesBorrados.GetCabeza(); nodo = nodo->siguiente) {
+            Ente* e = CLista<Ente*>::Valor(nodo);
+            if (GrabaCargaEnte(GRABA, &e, flujo) != 0) return 1;
+        }
+    } else {
+        for (int32_t i = 0; i < n; ++i) {
+            Ente* e = nullptr;
+            if (GrabaCargaEnte(CARGA, &e, flujo) != 0 || (e && !entesBorrados.Anade(e))) return 1;
+        }
+    }
+    return Marca(direccion, "LIST", flujo);
+}
+
+int32_t Mundo::GrabaCargaChusmaYVistas(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    // The crowd-type table and the shared-vision groups keep no saved state of their own yet:
+    // each stands as its tag and an unset flag byte.
+    return Marca(direccion, "PRCH", flujo) || FlagAusente(direccion, flujo) || Marca(direccion, "VCHC", flujo) ||
+                   FlagAusente(direccion, flujo)
+               ? 1
+               : 0;
+}
+
+int32_t Mundo::GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    bool presente = avisosZona.Get() != nullptr;
+    if (Presencia(direccion, presente, flujo) != 0) return 1;
+    if (presente) {
+        if (direccion == CARGA) avisosZona.Pon(new (std::nothrow) ColaGranadas);
+        if (!avisosZona || avisosZona->Serializa(direccion, flujo) != 0) return 1;
+    }
+    // The logical and graphic destruction managers save no block of their own yet.
+    return PresenciaAusente(direccion, flujo) || PresenciaAusente(direccion, flujo) ? 1 : 0;
+}
+
+void Mundo::PreparaTrasCargaPartida()
+{
+    for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)
+        CLista<Bicho*>::Valor(n)->PreparaEnMundo();
+    for (NodoAnillo* n = entes.GetPrimero(); n != entes.GetCabeza(); n = n->siguiente)
+        CLista<Ente*>::Valor(n)->PreparaEnMundo();
+    for (NodoAnillo* n = descripcionesFachada.GetPrimero(); n != descripcionesFachada.GetCabeza(); n = n->siguiente)
+        CLista<DescripcionFachada*>::Valor(n)->PreparaTrasCarga();
+    PreparaPaso(PASO_TRAMOS_PARED);
+}

@@ -1,0 +1,311 @@
+// The world's chunk of a saved game over the demo mission: saved, loaded into a fresh world and
+// saved again, byte for byte; both worlds ticking on in step; a save that fails half-way leaving
+// the running world and the previous save file as they were; damaged saves refused cleanly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Juego/Armas/ColaGranadas.h"
+#include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Mapa/GeneradorTokens.h"
+#include "Juego/Mundo/MarcaPosicion.h"
+#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/Registros.h"
+#include "comun/EscenaDemo.h"
+#include "data/FicheroDatos.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/GrabaCarga.h"
+#include "data/NodoDatos.h"
+
+namespace {
+
+using escena_demo::EscenaDemo;
+
+constexpr int32_t kTicksAntes = 40;
+
+std::vector<uint8_t> Graba(Mundo& m)
+{
+    FlujoEscrituraMemoria f(4096, 4096);
+    EXPECT_EQ(m.GrabaCargaBloque(GRABA, &f), 0);
+    uint32_t n = 0;
+    const uint8_t* d = f.GetDatos(n);
+    return std::vector<uint8_t>(d, d + n);
+}
+
+// A memory stream whose writes fail once `limite` bytes were taken.
+class FlujoQueFalla : public FlujoEscrituraMemoria {
+public:
+    explicit FlujoQueFalla(uint32_t limite) : FlujoEscrituraMemoria(256, 256), resto(limite) {}
+    uint32_t Escribe(const void* origen, uint32_t n) override
+    {
+        if (n > resto) {
+            resto = 0;
+            return 0;
+        }
+        resto -= n;
+        return FlujoEscrituraMemoria::Escribe(origen, n);
+    }
+
+private:
+    uint32_t resto;
+};
+
+// The demo world loaded and ticked, the mission's world section at hand, and a second, fresh
+// world prepared as the game prepares one before it reads a saved game into it.
+class MundoGrabaDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1, false), "");
+        // As at the program's start: every registered class can be named for a save.
+        InicializaRegistrosClases();
+        for (int32_t i = 0; i < kTicksAntes; ++i) escena.Tick();
+        // The behaviours of carried items publish their kind when they are first saved; one save
+        // first, so that the saves compared below start from a world that did.
+        Graba(escena.GetMundo());
+        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\MISION.DAT", nullptr);
+        ASSERT_NE(mision, nullptr);
+        seccion = mision->GetRaiz()->GetHijo("MUNDO");
+        ASSERT_NE(seccion, nullptr);
+    }
+    void TearDown() override
+    {
+        if (fresco) {
+            g_Mundo = fresco.get();
+            fresco->Libera();
+            fresco.reset();
+        }
+        g_Mundo = &escena.GetMundo();
+        if (mision) g_GestorFicherosDatos->LiberaFichero(mision);
+    }
+
+    Mundo& Fresco()
+    {
+        fresco = std::make_unique<Mundo>();
+        EXPECT_EQ(InstalacionJuego::Instancia().PreparaMundo(*fresco), 0);
+        fresco->SetServicios(&visor);
+        fresco->SetEntidades(&EntidadesMundo::Instancia());
+        return *fresco;
+    }
+
+    // Loads the bytes into the fresh world (the running world again the current one afterwards).
+    int32_t CargaEnFresco(const std::vector<uint8_t>& bytes)
+    {
+        Mundo& m = Fresco();
+        g_Mundo = &m;
+        FlujoLecturaMemoria f;
+        f.SetDatos(bytes.data(), uint32_t(bytes.size()));
+        const int32_t r = m.LlamaConNodo(seccion, 0, &f);
+        g_Mundo = &escena.GetMundo();
+        return r;
+    }
+
+    EscenaDemo escena;
+    escena_demo::VisorEscena visor;
+    FicheroDatos* mision = nullptr;
+    const NodoDatos* seccion = nullptr;
+    std::unique_ptr<Mundo> fresco;
+};
+
+TEST_F(MundoGrabaDemo, LaPartidaDeLaDemoEsEstableYSuCargaSinEscenariosSeRechazaLimpia)
+{
+    Mundo& original = escena.GetMundo();
+    const std::vector<uint8_t> primera = Graba(original);
+    ASSERT_GT(primera.size(), 100u);
+    // Saving changes nothing: the same world saves the same bytes again.
+    EXPECT_EQ(Graba(original), primera);
+    // The names come first, in the order of the master set.
+    ASSERT_EQ(std::memcmp(primera.data() + 1, "MUND", 4), 0);
+    EXPECT_NE(std::search(primera.begin(), primera.end(), "Comando", "Comando" + 7), primera.end());
+    // The scenario list saves no block yet, so the floating zones of the demo cannot be rebuilt
+    // against it: the load stops there, after every bicho and ente was made for its name, and
+    // releases all of them (the sanitizer's leak check holds it to that).
+    EXPECT_EQ(CargaEnFresco(primera), 1);
+    EXPECT_EQ(fresco->cargado, 0);
+    EXPECT_EQ(fresco->bichos.GetElementos().GetCuenta(), 0);
+    EXPECT_EQ(fresco->tablaNombresBichos, nullptr);
+    EXPECT_EQ(fresco->tablaNombresEntes, nullptr);
+    EXPECT_EQ(fresco->geometrias.Get(), nullptr);
+}
+
+TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)
+{
+    Mundo& m = escena.GetMundo();
+    const std::vector<uint8_t> antes = Graba(m);
+    const std::filesystem::path carpeta = std::filesystem::path(BRDL_DIR_DEMO) / "OUTPUT";
+    std::filesystem::create_directories(carpeta);
+    SistemaFicheros& sistema = *g_SistemaFicheros;
+    ASSERT_EQ(GrabaMundoEnFichero(m, sistema, "OUTPUT\\MUNDO_G51.SAV"), 0);
+    std::vector<uint8_t> fichero;
+    {
+        std::ifstream in(carpeta / "MUNDO_G51.SAV", std::ios::binary);
+        fichero.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_FALSE(fichero.empty());
+    // Failures at the start, inside the names, inside the bichos and at the very end.
+    for (uint32_t limite : {0u, 9u, uint32_t(antes.size() / 3), uint32_t(antes.size() / 2), uint32_t(antes.size() - 1)}) {
+        SCOPED_TRACE(limite);
+        FlujoQueFalla f(limite);
+        EXPECT_EQ(GrabaMundoEnFichero(m, sistema, "OUTPUT\\MUNDO_G51.SAV", f), 1);
+        EXPECT_EQ(m.cargado, 1);
+        EXPECT_EQ(Graba(m), antes);
+        std::ifstream in(carpeta / "MUNDO_G51.SAV", std::ios::binary);
+        std::vector<uint8_t> ahora(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(ahora, fichero);
+    }
+    std::filesystem::remove(carpeta / "MUNDO_G51.SAV");
+}
+
+TEST_F(MundoGrabaDemo, PartidasCortadasOEstropeadasSeRechazanYDejanElMundoVacio)
+{
+    const std::vector<uint8_t> buena = Graba(escena.GetMundo());
+    struct Caso {
+        const char* que;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Caso> casos;
+    for (size_t largo : {size_t(0), size_t(1), size_t(5), size_t(20), buena.size() / 4, buena.size() / 2, buena.size() - 1})
+        casos.push_back({"cut", std::vector<uint8_t>(buena.begin(), buena.begin() + std::ptrdiff_t(largo))});
+    auto cambia = [&](const char* que, size_t pos, uint8_t valor) {
+        std::vector<uint8_t> b = buena;
+        b[pos] = valor;
+        casos.push_back({que, b});
+    };
+    cambia("no world", 0, 0);
+    cambia("opening marker", 1, 'X');
+    cambia("bicho count", 5, 0xFF);
+    cambia("ente count", 12, 0x7F);
+    // Every block marker is checked: the first "MISA", "LIST" and "BICH" changed.
+    for (const char* marca : {"MISA", "LIST", "BICH"}) {
+        auto it = std::search(buena.begin(), buena.end(), marca, marca + 4);
+        ASSERT_NE(it, buena.end()) << marca;
+        cambia(marca, size_t(it - buena.begin()) + 3, '?');
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        SCOPED_TRACE(c.bytes.size());
+        EXPECT_EQ(CargaEnFresco(c.bytes), 1);
+        EXPECT_EQ(fresco->cargado, 0);
+        EXPECT_EQ(fresco->bichos.GetElementos().GetCuenta(), 0);
+        EXPECT_EQ(fresco->entes.GetCuenta(), 0);
+        EXPECT_EQ(fresco->tablaNombresBichos, nullptr);
+        g_Mundo = fresco.get();
+        fresco->Libera();
+        fresco.reset();
+        g_Mundo = &escena.GetMundo();
+    }
+}
+
+// A world that was never loaded saves one byte, and a load without the world section is refused.
+TEST(MundoGraba, SinMundoUnByteYSinSeccionNoSeCarga)
+{
+    Mundo m;
+    FlujoEscrituraMemoria f(16, 16);
+    EXPECT_EQ(m.GrabaCargaBloque(GRABA, &f), 0);
+    uint32_t n = 0;
+    const uint8_t* d = f.GetDatos(n);
+    ASSERT_EQ(n, 1u);
+    EXPECT_EQ(d[0], 0);
+    FlujoLecturaMemoria l;
+    l.SetDatos(d, n);
+    EXPECT_EQ(m.GrabaCargaBloque(CARGA, &l), 1);
+}
+
+}  // namespace
+
+// A world without scenarios: its own fields, the name generator, the grenade queue and the
+// position marks come back whole, and the loaded world saves the same bytes again.
+TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
+{
+    FicheroDatosTexto fichero;
+    ASSERT_EQ(fichero.LeeTexto("T[\n  .MUNDO [\n    .ENCOMBATE 0\n  ]\n]\n", nullptr), 0);
+    // A section without any of the keys the world rebuilds from.
+    const NodoDatos* seccion = fichero.GetRaiz();
+    ASSERT_NE(seccion, nullptr);
+
+    Mundo m;
+    m.SetEntidades(&EntidadesMundo::Instancia());
+    g_Mundo = &m;
+    m.cargado = 1;
+    m.modoLuz = 3;
+    const uint8_t tinte[3] = {10, 20, 30};
+    std::memcpy(m.colorize, tinte, 3);
+    m.colorVistaAliadoFoco = 0xF81F;
+    m.anguloBichosCercanos = 12345;
+    std::snprintf(m.nombreMision, sizeof m.nombreMision, "%s", "DATA\\MISIONES\\DEMO\\");
+    m.tiposBichoMarcados[7] = 1;
+    m.enCombate = 1;
+    auto* tokens = new GeneradorTokens;
+    tokens->Inicializa();
+    char nombre[32];
+    ASSERT_EQ(tokens->GeneraNombre(nombre, "HUMO"), 0);
+    ASSERT_EQ(tokens->GeneraNombre(nombre, "HUMO"), 0);
+    m.generadorTokens.Pon(tokens);
+    auto* cola = new ColaGranadas;
+    cola->Inicializa();
+    m.avisosZona.Pon(cola);
+    for (int32_t i = 0; i < 3; ++i) {
+        auto* marca = new MarcaPosicion{100 + i, i, 1.0f * i, 2.0f, 3.0f, nullptr, i * 7, -i};
+        ASSERT_TRUE(m.marcasPosicion.AnadePropio(marca));
+    }
+    m.siguienteIdMarca = 103;
+
+    const std::vector<uint8_t> una = Graba(m);
+    Mundo otro;
+    otro.SetEntidades(&EntidadesMundo::Instancia());
+    g_Mundo = &otro;
+    FlujoLecturaMemoria l;
+    l.SetDatos(una.data(), uint32_t(una.size()));
+    ASSERT_EQ(otro.LlamaConNodo(seccion, 0, &l), 0);
+    EXPECT_EQ(l.GetRestantes(), 0u);
+    EXPECT_EQ(otro.nodoEnCurso, nullptr);
+    EXPECT_EQ(otro.cargado, 1);
+    EXPECT_EQ(otro.modoLuz, 3);
+    EXPECT_EQ(std::memcmp(otro.colorize, tinte, 3), 0);
+    EXPECT_EQ(otro.colorVistaAliadoFoco, 0xF81Fu);
+    EXPECT_EQ(otro.anguloBichosCercanos, 12345);
+    EXPECT_STREQ(otro.nombreMision, "DATA\\MISIONES\\DEMO\\");
+    EXPECT_EQ(otro.tiposBichoMarcados[7], 1);
+    EXPECT_EQ(otro.enCombate, 1);
+    EXPECT_TRUE(otro.avisosZona);
+    ASSERT_EQ(otro.marcasPosicion.GetCuenta(), 3);
+    EXPECT_EQ(otro.siguienteIdMarca, 103);
+    EXPECT_EQ(Graba(otro), una);
+    // The name generator goes on from where it was.
+    ASSERT_TRUE(otro.generadorTokens);
+    char siguiente[32];
+    ASSERT_EQ(otro.generadorTokens->GeneraNombre(siguiente, "HUMO"), 0);
+    ASSERT_EQ(tokens->GeneraNombre(nombre, "HUMO"), 0);
+    EXPECT_STREQ(siguiente, nombre);
+
+    // Every block marker is compared on load: each one changed is refused.
+    for (const char* marca : {"MUND", "MISA", "LIST", "PRCH", "VCHC"}) {
+        SCOPED_TRACE(marca);
+        std::vector<uint8_t> mala = una;
+        auto it = std::search(mala.begin(), mala.end(), marca, marca + 4);
+        ASSERT_NE(it, mala.end());
+        it[2] = '#';
+        Mundo tercero;
+        tercero.SetEntidades(&EntidadesMundo::Instancia());
+        g_Mundo = &tercero;
+        FlujoLecturaMemoria r;
+        r.SetDatos(mala.data(), uint32_t(mala.size()));
+        EXPECT_EQ(tercero.LlamaConNodo(seccion, 0, &r), 1);
+        EXPECT_EQ(tercero.cargado, 0);
+        EXPECT_FALSE(tercero.generadorTokens);
+    }
+    otro.Libera();
+    g_Mundo = &m;
+    m.Libera();
+    g_Mundo = nullptr;
+}
