@@ -402,7 +402,8 @@ TEST(ComporObjetos, MovingLampWithoutItsRunCannotBeSaved)
     m.InicializaDefecto();
     FlujoEscrituraMemoria escritura(64, 64);
     EXPECT_EQ(m.Serializa(GRABA, &escritura), 1);
-    EXPECT_FALSE(m.IsInicializado());
+    // A failed save leaves the running lamp as it was.
+    EXPECT_TRUE(m.IsInicializado());
     // Nor loaded: the record is read up to the further state, which nothing can read.
     std::vector<uint8_t> bytes;
     {
