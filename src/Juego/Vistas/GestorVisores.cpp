@@ -13,6 +13,7 @@
 #include "Juego/Vistas/MovimientosVisor.h"
 #include "sound/GestorSndFis.h"
 #include "data/GrabaCarga.h"
+#include "Juego/Vistas/ColaPeticionesVista.h"
 #include "utils/EventoInput.h"
 #include "utils/V_Ventana.h"
 
@@ -118,6 +119,9 @@ int32_t GestorVisores::Crea(const RegistroCreacionVisor* registro)
         }
         visor->Orden = i;
     }
+    // Without its info window the queue still takes and shows requests.
+    Peticiones = std::make_unique<ColaPeticionesVista>(this);
+    Peticiones->Inicializa();
     Creado = 1;
     Ordena();
     GERect libre;
@@ -152,6 +156,7 @@ void GestorVisores::Destruye()
     VisorActivo = nullptr;
     DramaActivo = 0;
     Cursor.reset();
+    Peticiones.reset();
     Creado = 0;
 }
 
@@ -346,6 +351,7 @@ void GestorVisores::Actualiza()
 {
     for (V_Visor* v : Visores)
         if (v) v->InicioFrame();
+    if (Peticiones) Peticiones->Actualiza();
     if (VisorDrama) VisorDrama->InicioFrame();
     if (RefrescoPendiente) {
         for (V_Visor* v : Visores)
@@ -511,11 +517,13 @@ int32_t GestorVisores::GrabaCargaPeticiones(int32_t direccion, FlujoGrabaCarga* 
         Cursor = std::make_unique<CursorMundo>();
         Cursor->Carga();
     }
-    // The view request queue is not kept by this manager: it saves as absent, and a saved queue
-    // cannot be taken back.
-    int32_t cola = 0;
+    int32_t cola = Peticiones ? 1 : 0;
     if (GrabaCargaValor(direccion, &cola, flujo)) return 1;
-    return cola != 0 ? 1 : 0;
+    if (!direccion) {
+        Peticiones = std::make_unique<ColaPeticionesVista>(this);
+        if (!cola) return Peticiones->Inicializa(), 0;
+    }
+    return cola ? Peticiones->GrabaCarga(direccion, flujo) : 0;
 }
 
 int32_t GestorVisores::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
