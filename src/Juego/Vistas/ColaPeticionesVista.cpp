@@ -109,11 +109,12 @@ bool ColaPeticionesVista::Iguales(const PeticionVista& a, const PeticionVista& b
            a.inclinacion == b.inclinacion && a.zoom == b.zoom;
 }
 
-void ColaPeticionesVista::TerminaMuestra()
+void ColaPeticionesVista::TerminaMuestra(Bicho* bicho)
 {
+    // Only the queue's own show closes the inset: a scene a script opened there stays.
+    if (Activo && Gestor) Gestor->CierraDrama();
     Activo = 0;
-    if (Gestor) Gestor->CierraDrama();
-    OcultaVentana(Actual.bicho);
+    OcultaVentana(bicho);
 }
 
 void ColaPeticionesVista::TerminaActual()
@@ -429,16 +430,9 @@ void ColaPeticionesVista::Actualiza()
         }
     }
     if (Actual.Id == -1) {
-        // The window's character is the one of the request that was shown.
-        Activo = 0;
-        if (Gestor) Gestor->CierraDrama();
-        OcultaVentana(Anterior.bicho);
+        TerminaMuestra(Anterior.bicho);
     } else {
-        if (Activo && Actual.Id != Anterior.Id) {
-            Activo = 0;
-            if (Gestor) Gestor->CierraDrama();
-            OcultaVentana(Anterior.bicho);
-        }
+        if (Activo && Actual.Id != Anterior.Id) TerminaMuestra(Anterior.bicho);
         switch (Actual.Tipo) {
         case 1:
         case 2:

@@ -199,8 +199,8 @@ private:
     static bool Iguales(const PeticionVista& a, const PeticionVista& b);
     // Takes the info window out of the interface and clears the character's mark.
     void OcultaVentana(Bicho* bicho);
-    // Ends the show of the current request (the inset closes).
-    void TerminaMuestra();
+    // Ends the queue's show (the inset closes) and takes the window of the character out.
+    void TerminaMuestra(Bicho* bicho);
     // The current request leaves: its show ends, it becomes the previous one.
     void TerminaActual();
     void MuestraObjetivo(const ObjetivoVista& objetivo, float zoom, int32_t mira);
