@@ -35,8 +35,8 @@ bool MuertoOInhabilitado(const Bicho* b) { return b && b->IsEstado(PALABRA_ENTID
 int32_t VistaCercana(int32_t escenario, uint32_t giro)
 {
     ListaEscenarios* lista = g_Mundo ? g_Mundo->escenarios.Get() : nullptr;
-    Escenario* e = lista && escenario >= 0 && escenario < lista->GetNumEscenarios() ? lista->GetEscenario(escenario)
-                                                                                     : nullptr;
+    Escenario* e =
+        lista && escenario >= 0 && escenario < lista->GetNumEscenarios() ? lista->GetEscenario(escenario) : nullptr;
     return e ? e->GetVistaCercana(Grados(giro)) : -1;
 }
 
@@ -455,8 +455,8 @@ void ColaPeticionesVista::ActualizaFoco()
     const int32_t pantalla = e.GetTipoPantalla();
     if (pantalla != 10 && pantalla != 11) e.SetMarcaFoco(true);
     SubInterfaz* actual = e.GetSubInterfazActual();
-    const bool propia = Actual.Id != -1 && Actual.Tipo >= 1 && Actual.Tipo <= 4 && Actual.bicho &&
-                        Actual.subInterfaz && Actual.subInterfaz == actual;
+    const bool propia = Actual.Id != -1 && Actual.Tipo >= 1 && Actual.Tipo <= 4 && Actual.bicho && Actual.subInterfaz &&
+                        Actual.subInterfaz == actual;
     if (propia) {
         if (!e.IsEnFocoPeticion()) {
             e.EntraFocoPeticion();

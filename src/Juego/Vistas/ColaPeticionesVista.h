@@ -136,8 +136,8 @@ class ColaPeticionesVista {
 public:
     static constexpr int32_t ID_VENTANA_INFO = 100;
     // Angle constants (binary).
-    static constexpr uint32_t GRADOS_0 = 0, GRADOS_5 = 0x038E38E3u, GRADOS_10 = 0x071C71C7u,
-                              GRADOS_45 = 0x20000000u, GRADOS_90 = 0x40000000u, GRADOS_180 = 0x80000000u;
+    static constexpr uint32_t GRADOS_0 = 0, GRADOS_5 = 0x038E38E3u, GRADOS_10 = 0x071C71C7u, GRADOS_45 = 0x20000000u,
+                              GRADOS_90 = 0x40000000u, GRADOS_180 = 0x80000000u;
     // The character's drawing flag that marks it shown in the info window.
     static constexpr uint32_t FLAG_PINTADO_INFO = 2;
 

@@ -521,7 +521,11 @@ int32_t GestorVisores::GrabaCargaPeticiones(int32_t direccion, FlujoGrabaCarga* 
     if (GrabaCargaValor(direccion, &cola, flujo)) return 1;
     if (!direccion) {
         Peticiones = std::make_unique<ColaPeticionesVista>(this);
-        if (!cola) return Peticiones->Inicializa(), 0;
+        // A block saved without a queue gets a fresh one.
+        if (!cola) {
+            Peticiones->Inicializa();
+            return 0;
+        }
     }
     return cola ? Peticiones->GrabaCarga(direccion, flujo) : 0;
 }

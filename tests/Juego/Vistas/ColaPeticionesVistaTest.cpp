@@ -492,7 +492,14 @@ TEST_F(ColaPeticionesTest, ElObjetivoDeUnPasoSegunSuClase)
     const uint32_t G5 = ColaPeticionesVista::GRADOS_5, G10 = ColaPeticionesVista::GRADOS_10;
     const Caso casos[] = {
         {"door at angle 0", 2, 2, &puerta, true, {420.0f, 310.0f, 65.0f}, G180, G10},
-        {"window, own side", 1, 1, &ventana, true, {50.0f, 60.0f, 60.0f}, 0x08000000u + 0x01000000u - 0x00800000u + G90, G5},
+        {"window, own side",
+         1,
+         1,
+         &ventana,
+         true,
+         {50.0f, 60.0f, 60.0f},
+         0x08000000u + 0x01000000u - 0x00800000u + G90,
+         G5},
         {"window, other view", 1, 3, &ventana, true, {50.0f, 60.0f, 60.0f}, 0x08000000u + G180 + G90, G10},
         {"ladder", 3, 2, &escalera, true, {70.0f, 80.0f, 60.0f}, 0x04000000u + G180 + G90, G10},
         {"linked object 70", 70, 2, &ventana, true, {100.0f, 200.0f, 70.0f}, 0x10000000u + G180 + G90, G10},
@@ -582,6 +589,40 @@ TEST_F(ColaPeticionesTest, LosPasosSeMuestranConLosDesplazamientosYElFocoDeLaMis
     gestorVisores.Actualiza();
     EXPECT_FALSE(env.enFoco);
     EXPECT_FALSE(env.marcaFoco);
+}
+
+TEST_F(ColaPeticionesTest, LosDesplazamientosDeCamaraVienenDeLaSubinterfazODelElementoCompartido)
+{
+    // A door whose exit lies in the 3D scenario, where the inset takes any rotation.
+    env.salidas[&puerta] = {{1835.0f, 1710.0f, 0.0f}, &sueloInterior, 0};
+    struct Caso {
+        const char* que;
+        bool modoInterfaz;
+        uint32_t propio, compartido;
+        uint32_t giro;
+    };
+    const Caso casos[] = {
+        {"no offsets", false, 0, 0x10000000u, G180},
+        {"the sub-interface's", false, 0x10000000u, 0x20000000u, G180 + 0x10000000u},
+        {"the shared element's in the interface mode", true, 0x10000000u, 0x20000000u, G180 + 0x20000000u},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        env.modoInterfaz = c.modoInterfaz;
+        env.desplazamiento[0] = c.propio;
+        env.compartido[0] = c.compartido;
+        const int32_t id = cola->Anade(&a, 2, &puerta);
+        gestorVisores.Actualiza();
+        V_Visor* drama = gestorVisores.GetVisorDrama();
+        ASSERT_NE(drama, nullptr);
+        EXPECT_EQ(drama->GetNumEscenario(), kInterior);
+        int32_t giro = 0;
+        drama->GetAnguloGiro(giro);
+        // Degrees on the way: within a few binary units.
+        EXPECT_NEAR(double(uint32_t(giro)), double(c.giro), 4096.0);
+        cola->QuitaPeticion(id);
+        gestorVisores.Actualiza();
+    }
 }
 
 TEST_F(ColaPeticionesTest, ElSeguimientoBuscaUnaDireccionLibreSegunElEscenario)
