@@ -6,11 +6,19 @@
 #include <vector>
 
 #include "GrabaOTrampa.h"
+#include "Juego/Vistas/ColaPeticionesVista.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
 namespace {
+
+// The request queue's info window can be made, so a saved queue is kept and saved again.
+class EntornoConVentana : public CaraEntornoPeticiones {
+public:
+    bool CreaVentanaInfo(int32_t) override { return true; }
+};
+EntornoConVentana g_EntornoConVentana;
 
 std::vector<uint8_t> Bytes(GestorVisores& g)
 {
@@ -22,6 +30,7 @@ std::vector<uint8_t> Bytes(GestorVisores& g)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {
     if (tamano > (1u << 20)) return 0;
+    ColaPeticionesVista::Entorno = &g_EntornoConVentana;
     GestorVisores gestor;
     FlujoLecturaMemoria lectura;
     lectura.SetDatos(datos, static_cast<uint32_t>(tamano));

@@ -13,6 +13,7 @@
 #include "Juego/Vistas/MovimientosVisor.h"
 #include "sound/GestorSndFis.h"
 #include "data/GrabaCarga.h"
+#include "Juego/Vistas/ColaPeticionesVista.h"
 #include "utils/EventoInput.h"
 #include "utils/V_Ventana.h"
 
@@ -119,6 +120,9 @@ int32_t GestorVisores::Crea(const RegistroCreacionVisor* registro)
         }
         visor->Orden = i;
     }
+    // Without its info window the queue still takes and shows requests.
+    Peticiones = std::make_unique<ColaPeticionesVista>(this);
+    Peticiones->Inicializa();
     Creado = 1;
     Ordena();
     GERect libre;
@@ -153,6 +157,7 @@ void GestorVisores::Destruye()
     VisorActivo = nullptr;
     DramaActivo = 0;
     Cursor.reset();
+    Peticiones.reset();
     Creado = 0;
 }
 
@@ -347,6 +352,7 @@ void GestorVisores::Actualiza()
 {
     for (V_Visor* v : Visores)
         if (v) v->InicioFrame();
+    if (Peticiones) Peticiones->Actualiza();
     if (VisorDrama) VisorDrama->InicioFrame();
     if (RefrescoPendiente) {
         for (V_Visor* v : Visores)
@@ -562,11 +568,17 @@ int32_t GestorVisores::GrabaCargaPeticiones(int32_t direccion, FlujoGrabaCarga* 
         Cursor = std::make_unique<CursorMundo>();
         Cursor->Carga();
     }
-    // The view request queue is not kept by this manager: it saves as absent, and a saved queue
-    // cannot be taken back.
-    int32_t cola = 0;
+    int32_t cola = Peticiones ? 1 : 0;
     if (GrabaCargaValor(direccion, &cola, flujo)) return 1;
-    return cola != 0 ? 1 : 0;
+    if (!direccion) {
+        Peticiones = std::make_unique<ColaPeticionesVista>(this);
+        // A block saved without a queue gets a fresh one.
+        if (!cola) {
+            Peticiones->Inicializa();
+            return 0;
+        }
+    }
+    return cola ? Peticiones->GrabaCarga(direccion, flujo) : 0;
 }
 
 int32_t GestorVisores::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)

@@ -19,6 +19,7 @@
 #include "Juego/Vistas/V_Visor.h"
 
 class V_Ventana;
+class ColaPeticionesVista;
 struct EventoInput;
 struct VisorEscenario;
 
@@ -206,6 +207,9 @@ public:
     void SetModoCursorMundo(bool visible);
     CursorMundo* GetCursor() const { return Cursor.get(); }
 
+    // ---- The view request queue ----
+    ColaPeticionesVista* GetPeticiones() const { return Peticiones.get(); }
+
     // ---- Dramatic viewer ----
     // The inset's rectangle for a size code on a W x H screen: a quarter, a half or three
     // quarters of the screen at (2, 45); empty for any other code.
@@ -332,4 +336,5 @@ private:
     V_Visor* VisorActivo = nullptr;
     V_Visor* VisorDrama = nullptr;
     std::unique_ptr<CursorMundo> Cursor;
+    std::unique_ptr<ColaPeticionesVista> Peticiones;
 };

@@ -129,7 +129,7 @@ TEST_F(GestorVisoresGrabaTest, UnBloqueDanadoFallaEnteroSinDejarNada)
         {"a layout number past 10", 10, 11},
         {"a window name longer than any", posNombre - 1, 0x7f},
         {"a window name without its zero", posNombre + sizeof nombre - 1, 'X'},
-        {"a saved request queue this manager cannot take", bytes.size() - 18, 1},
+        {"a request queue marked set up without its block", bytes.size() - 15, 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
