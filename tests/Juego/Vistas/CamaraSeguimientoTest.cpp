@@ -17,6 +17,8 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Mundo/Mundo.h"
+#include "base/CLista.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
@@ -572,6 +574,17 @@ TEST_F(CamaraSeguimientoTest, ReferenciasYPosicionesLeidasDeDatos)
     std::snprintf(r.nombre, sizeof r.nombre, "%s", "NADIE_SE_LLAMA_ASI");
     EXPECT_EQ(r.Resuelve(0), 1);
     EXPECT_EQ(r.bicho, nullptr);
+    // A demo character found by its name.
+    Bicho* conNombre = nullptr;
+    CIteradorLista<Bicho*> it;
+    for (it.Inicia(&escena.GetMundo().listaSele.GetElementos(), true); !it.IsFinal() && !conNombre; it.Avanza())
+        if (it.Actual()->GetNombre()[0] != '\0') conNombre = it.Actual();
+    it.Termina();
+    ASSERT_NE(conNombre, nullptr);
+    std::snprintf(r.nombre, sizeof r.nombre, "%s", conNombre->GetNombre());
+    EXPECT_EQ(r.Resuelve(0), 0);
+    EXPECT_EQ(r.bicho, escena.GetMundo().BuscaBicho(conNombre->GetNombre()));
+    EXPECT_NE(r.bicho, nullptr);
 
     const std::string escenario = escena.GetMundo().escenarios->GetEscenario(0)->nombre;
     struct Caso {
