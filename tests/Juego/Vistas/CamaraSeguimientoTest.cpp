@@ -552,7 +552,7 @@ TEST_F(SeguimientoTest, DentroDelPasoLaVistaSigueAlPersonajeOVaALaSalida)
     CamaraSigueBichoEnEscala(&b, &escala);
     CamaraSigueBichoEnPuerta(&b, &puertaBicho);
     EXPECT_EQ(vista.puestas, (std::vector<VistaFalsa::Vista>{{0, r + r - kAnguloCamara180Grados - 0x30000000u, t},
-                                                            {0, r + r - kAnguloCamara180Grados, t}}));
+                                                             {0, r + r - kAnguloCamara180Grados, t}}));
     // A passage of that kind not in use, or a character not followed: nothing.
     vista.puestas.clear();
     CamaraSigueBichoEnPaso(&b, &escala);
@@ -593,10 +593,8 @@ TEST_F(CamaraSeguimientoTest, ReferenciasYPosicionesLeidasDeDatos)
         bool conPoligono;
     };
     const Caso casos[] = {
-        {"( 1000 900 10000 " + escenario + " )", 0, true},
-        {"( 1000 900 10000 NO_EXISTE )", 1, false},
-        {"( 1000 900 " + escenario + " )", 1, false},
-        {"( 1000 900 10000 " + escenario + " 5 )", 1, false},
+        {"( 1000 900 10000 " + escenario + " )", 0, true},     {"( 1000 900 10000 NO_EXISTE )", 1, false},
+        {"( 1000 900 " + escenario + " )", 1, false},          {"( 1000 900 10000 " + escenario + " 5 )", 1, false},
         {"( 99999 99999 10000 " + escenario + " )", 0, false},
     };
     for (const Caso& c : casos) {
