@@ -24,6 +24,8 @@ struct DatosVentanaPaso {
     int32_t valor = 0;
     uint32_t angulo = 0;  // binary angle at the exit
     Bicho* guardado = nullptr;  // the bicho the window keeps
+    uint8_t mejorAnguloForzado = 0;  // "MEJOR_ANGULO_FORZADO": the camera looks along `mejorAngulo`
+    uint32_t mejorAngulo = 0;  // "MEJOR_ANGULO", binary angle
 };
 
 class ServiciosColocacion {

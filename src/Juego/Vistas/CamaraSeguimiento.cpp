@@ -8,8 +8,16 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/Interacciones.h"
+#include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Mundo/Mundo.h"
+#include "data/NodoDatos.h"
+
+#include <cstring>
 
 namespace {
 
@@ -146,6 +154,56 @@ void BuscaDireccion(const PosMundo& posicion, bool subjetiva, uint32_t& giro, ui
 
 }  // namespace
 
+namespace {
+
+const DatosPuerta* DatosPuertaDe(const Bicho* b)
+{
+    return b && b->tipoCompor == TIPO_PASO_PUERTA ? static_cast<const DatosPuerta*>(b->datosTipo) : nullptr;
+}
+
+// The facing of the object on the other side of a window (its counterpart) or of a door (its
+// linked door); 0 without one.
+uint32_t AnguloLadoOpuesto(const Bicho* paso)
+{
+    if (!paso) return 0;
+    if (paso->tipoCompor == TIPO_PASO_VENTANA) {
+        const DatosVentanaInteraccion* v = GetServiciosInteraccion().GetDatosVentana(paso);
+        return v && v->contraparte ? v->contraparte->angulo : 0;
+    }
+    if (const DatosPuerta* d = DatosPuertaDe(paso)) {
+        const Bicho* otra = BichoDeEnlace(d->otroLado);
+        return otra ? otra->angulo : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool GetSalidaPaso(const Bicho* paso, SalidaPaso& salida)
+{
+    if (!paso) return false;
+    switch (paso->tipoCompor) {
+    case TIPO_PASO_VENTANA: {
+        const DatosVentanaPaso* v = GetServiciosColocacion().GetDatosVentana(paso);
+        if (!v) return false;
+        salida.posicion = v->salida;
+        salida.angulo = v->mejorAnguloForzado ? v->mejorAngulo : v->angulo + kAnguloCamara90Grados;
+        return true;
+    }
+    case TIPO_PASO_PUERTA: {
+        const DatosPuerta* d = DatosPuertaDe(paso);
+        if (!d) return false;
+        salida.posicion = PosMundo{d->posicionSalida.x, d->posicionSalida.y, d->posicionSalida.z, d->poligonoSalida};
+        salida.angulo = d->mejorAnguloForzado ? d->mejorAngulo : d->anguloSalida + kAnguloCamara90Grados;
+        return true;
+    }
+    case TIPO_PASO_ESCALA:
+    case TIPO_PASO_ACCESO_ESCALA:
+    case TIPO_PASO_ELEVADOR: return VP().GetSalidaPaso(paso, salida);
+    default: return false;
+    }
+}
+
 bool IsBichoSeguido(Bicho* bicho)
 {
     if (!bicho) return false;
@@ -220,7 +278,7 @@ void MueveCamaraVisor(const float objetivo[3], const PosMundo& posicion, uint32_
         return;
     }
     SalidaPaso salida;
-    if (v.GetSalidaPaso(paso, salida)) {
+    if (GetSalidaPaso(paso, salida)) {
         const uint32_t r = salida.angulo;
         if (suave) {
             if (MuestraPosicionSiVisible(objetivo, salida.posicion, r, inclinacion)) return;
@@ -276,7 +334,7 @@ PosMundo GetPosicionCamaraBicho(const Bicho* bicho)
     for (const Bicho* paso :
          {bicho->GetAccesoEscalaEnUso(), bicho->GetEscalaEnUso(), bicho->GetPuertaEnUso(), bicho->GetVentanaEnUso()}) {
         SalidaPaso salida;
-        if (!paso || !VP().GetSalidaPaso(paso, salida) || !salida.posicion.poligono) continue;
+        if (!paso || !GetSalidaPaso(paso, salida) || !salida.posicion.poligono) continue;
         return IsCamaraSubjetivaPosicion(salida.posicion) ? PosicionDe(bicho) : salida.posicion;
     }
     for (const Bicho* enlace : {bicho->portador, bicho->vehiculo, bicho->contenedor})
@@ -326,7 +384,7 @@ namespace {
 void SiguePorSalida(Bicho* bicho, const Bicho* objeto, const Bicho* enUso, bool arco)
 {
     SalidaPaso salida;
-    if (!bicho || !objeto || !enUso || !VP().GetSalidaPaso(enUso, salida)) return;
+    if (!bicho || !objeto || !enUso || !GetSalidaPaso(enUso, salida)) return;
     const uint32_t giro = VP().GetGiro() + salida.angulo - kAnguloCamara180Grados - objeto->angulo;
     if (!IsBichoSeguido(bicho)) return;
     const float objetivo[3] = {objeto->posicion.x, objeto->posicion.y, objeto->posicion.z};
@@ -358,4 +416,123 @@ void CamaraSigueBichoPorPaso5(Bicho* bicho, const Bicho* objeto)
 void CamaraSigueBichoPorAccesoEscala(Bicho* bicho, const Bicho* objeto)
 {
     SiguePorSalida(bicho, objeto, bicho ? bicho->GetAccesoEscalaEnUso() : nullptr, false);
+}
+
+void CamaraSigueBichoPorPaso(Bicho* bicho, Bicho* paso, bool usarPropia)
+{
+    CaraVistaPrincipal& v = VP();
+    if (!bicho || !paso) return;
+    const uint32_t f = paso->angulo;
+    uint32_t giro = v.GetGiro();
+    PosMundo objetivo = PosicionDe(paso);
+    bool animado = false;
+    uint32_t anguloAnimado = 0;
+    const Bicho* suelo = bicho->portador ? bicho->portador : bicho;
+    if (usarPropia && !IsCamaraSubjetivaPosicion(PosicionDe(suelo))) {
+        objetivo = PosicionDe(bicho);
+    } else {
+        uint32_t a = bicho->angulo;
+        switch (paso->tipoCompor) {
+        case TIPO_PASO_VENTANA: a = AnguloLadoOpuesto(paso); break;
+        case TIPO_PASO_PUERTA:
+            a = AnguloLadoOpuesto(paso);
+            if (const DatosPuerta* d = DatosPuertaDe(paso); d && d->mejorAnguloForzado) {
+                animado = true;
+                anguloAnimado = d->mejorAngulo;
+            }
+            break;
+        case TIPO_PASO_ACCESO_ESCALA: a = kAnguloCamara180Grados + bicho->angulo; break;
+        default: break;
+        }
+        giro = a + giro - kAnguloCamara180Grados - f;
+    }
+    if (!IsBichoSeguido(bicho)) return;
+    float punto[3];
+    Punto(objetivo, punto);
+    const bool suave = v.IsPuntoDentro(punto);
+    MueveCamaraVisor(punto, PosicionDe(bicho), giro, bicho->angulo, paso, suave, false, animado, anguloAnimado);
+}
+
+namespace {
+
+// The in-passage family: `enUso` is the passage of that kind the character uses; `puerta` takes
+// the angle from the door's linked object instead of from the exit.
+void SigueEnPaso(Bicho* bicho, const Bicho* objeto, const Bicho* enUso, bool puerta)
+{
+    if (!bicho || !objeto || !IsBichoSeguido(bicho)) return;
+    CaraVistaPrincipal& v = VP();
+    const PosMundo posicion = PosicionDe(bicho);
+    float punto[3];
+    Punto(posicion, punto);
+    if (GetEscenarioPosicion(posicion) == v.GetEscenario()) {
+        MueveCamaraVisor(punto, posicion, v.GetGiro(), objeto->angulo, objeto, false, true, false, 0);
+        return;
+    }
+    SalidaPaso salida;
+    if (!enUso || !GetSalidaPaso(enUso, salida)) return;
+    const uint32_t a = puerta ? AnguloLadoOpuesto(enUso) : salida.angulo;
+    const uint32_t giro = v.GetGiro() + objeto->angulo - kAnguloCamara180Grados - a;
+    float destino[3];
+    Punto(salida.posicion, destino);
+    MueveCamaraVisor(destino, posicion, giro, objeto->angulo, nullptr, false, false, false, 0);
+}
+
+}  // namespace
+
+void CamaraSigueBichoEnPaso(Bicho* bicho, const Bicho* objeto)
+{
+    SigueEnPaso(bicho, objeto, bicho ? bicho->GetVentanaEnUso() : nullptr, false);
+}
+
+void CamaraSigueBichoEnPuerta(Bicho* bicho, const Bicho* objeto)
+{
+    SigueEnPaso(bicho, objeto, bicho ? bicho->GetPuertaEnUso() : nullptr, true);
+}
+
+void CamaraSigueBichoEnEscala(Bicho* bicho, const Bicho* objeto)
+{
+    SigueEnPaso(bicho, objeto, bicho ? bicho->GetEscalaEnUso() : nullptr, false);
+}
+
+void CamaraSigueBichoEnPaso5(Bicho* bicho, const Bicho* objeto)
+{
+    SigueEnPaso(bicho, objeto, bicho ? bicho->objetosPaso[PASO_OTRO] : nullptr, false);
+}
+
+void CamaraSigueBichoEnAccesoEscala(Bicho* bicho, const Bicho* objeto)
+{
+    SigueEnPaso(bicho, objeto, bicho ? bicho->GetAccesoEscalaEnUso() : nullptr, false);
+}
+
+// ---- Characters and positions named in data ----
+
+int32_t ReferenciaBicho::Resuelve(int32_t opcion)
+{
+    // The world's look-up has no reporting choice: every name is looked up the same way.
+    (void)opcion;
+    if (nombre[0] == '\0') return 0;
+    nombre[kLongitudNombre] = '\0';
+    bicho = g_Mundo ? g_Mundo->BuscaBicho(nombre) : nullptr;
+    return bicho ? 0 : 1;
+}
+
+int32_t LeePosicionEscena(const NodoDatos* nodo, PosMundo& posicion)
+{
+    posicion.poligono = nullptr;
+    if (!nodo || nodo->GetNumHijos() != 4) return 1;
+    const NodoDatos* hijos[4];
+    for (int32_t i = 0; i < 4; ++i)
+        if (!(hijos[i] = nodo->GetHijoIndice(i))) return 1;
+    posicion.x = hijos[0]->ValorFloat();
+    posicion.y = hijos[1]->ValorFloat();
+    posicion.z = hijos[2]->ValorFloat();
+    char nombre[256];
+    hijos[3]->ValorCadena(nombre, int32_t(sizeof nombre));
+    ListaEscenarios* lista = Lista();
+    const int32_t indice = lista && nombre[0] ? lista->BuscaIndice(nombre) : -1;
+    if (indice < 0) return 1;
+    ListaGeometriasEscenario* geometrias = lista->GetGeometrias();
+    if (const GeometriaEscenario* g = geometrias ? geometrias->GetGeometria(indice) : nullptr)
+        posicion.poligono = g->GetPoligonoBajoPunto(posicion.x, posicion.y, posicion.z);
+    return 0;
 }

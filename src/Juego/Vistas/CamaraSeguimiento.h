@@ -121,7 +121,8 @@ public:
         return false;
     }
     // ---- Passages ----
-    // The exit of a passage object; false for a kind without one.
+    // The exit of a ladder (kind 3), a ladder access point (kind 54) or a lift-like passage (kind
+    // 105, when active and linked): their behaviours publish no exit yet. False without one.
     virtual bool GetSalidaPaso(const Bicho* paso, SalidaPaso& salida)
     {
         (void)paso, (void)salida;
@@ -130,6 +131,20 @@ public:
 };
 
 extern CaraVistaPrincipal* g_VistaPrincipal;
+
+constexpr uint32_t kAnguloCamara90Grados = 0x40000000u;
+// Behaviour kinds of the passages that have an exit.
+constexpr int32_t TIPO_PASO_VENTANA = 1;
+constexpr int32_t TIPO_PASO_PUERTA = 2;
+constexpr int32_t TIPO_PASO_ESCALA = 3;
+constexpr int32_t TIPO_PASO_ACCESO_ESCALA = 54;
+constexpr int32_t TIPO_PASO_ELEVADOR = 105;
+
+// The exit of a passage object by its behaviour kind: a window's or a door's exit position, looked
+// at along its best angle when that is forced, else along its exit angle + 90 degrees; a ladder's,
+// a ladder access point's and a lift-like passage's through the main view's face. False for any
+// other kind, or a passage that publishes no record.
+bool GetSalidaPaso(const Bicho* paso, SalidaPaso& salida);
 
 // Whether the character is the one the main view follows (the interface's controlled one).
 bool IsBichoSeguido(Bicho* bicho);
@@ -163,3 +178,32 @@ void CamaraSigueBichoPorPuerta(Bicho* bicho, const Bicho* objeto);
 void CamaraSigueBichoPorEscala(Bicho* bicho, const Bicho* objeto);
 void CamaraSigueBichoPorPaso5(Bicho* bicho, const Bicho* objeto);
 void CamaraSigueBichoPorAccesoEscala(Bicho* bicho, const Bicho* objeto);
+// The character passes `paso`: the view keeps the passage object in sight, turned by the angle
+// between the two sides of the passage; with `usarPropia` on a scenario where the camera cannot
+// look with the character, it keeps the character itself in sight without turning.
+void CamaraSigueBichoPorPaso(Bicho* bicho, Bicho* paso, bool usarPropia);
+// The character is inside the passage it uses (window, door, ladder, fifth passage, ladder access
+// point): on the main view's scenario the view keeps it in sight; on another, the view goes to the
+// passage's exit, turned by the passage's facing less half a turn and the exit's angle.
+void CamaraSigueBichoEnPaso(Bicho* bicho, const Bicho* objeto);
+void CamaraSigueBichoEnPuerta(Bicho* bicho, const Bicho* objeto);
+void CamaraSigueBichoEnEscala(Bicho* bicho, const Bicho* objeto);
+void CamaraSigueBichoEnPaso5(Bicho* bicho, const Bicho* objeto);
+void CamaraSigueBichoEnAccesoEscala(Bicho* bicho, const Bicho* objeto);
+
+// A character named in data, found in the world when asked.
+struct ReferenciaBicho {
+    static constexpr int32_t kLongitudNombre = 31;
+    Bicho* bicho = nullptr;
+    char nombre[kLongitudNombre + 1] = {};
+    // With an empty name: 0 and nothing changes. Else the world's character of that name is
+    // stored (null when there is none): 1 when it was not found, 0 when it was.
+    int32_t Resuelve(int32_t opcion);
+};
+
+class NodoDatos;
+// Reads a scene position from a node of four children: x, y, z and the scenario's name (at most
+// 255 characters). The polygon is the floor under the point in that scenario's geometry. 0 when
+// the scenario exists; 1 when it does not or the node is not of that shape (the polygon is then
+// none).
+int32_t LeePosicionEscena(const NodoDatos* nodo, PosMundo& posicion);

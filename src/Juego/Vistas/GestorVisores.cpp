@@ -16,6 +16,7 @@
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "utils/EventoInput.h"
 #include "utils/V_Ventana.h"
+#include "platform/Plataforma.h"
 
 namespace {
 
@@ -882,6 +883,33 @@ void GestorVisores::SigueBichoActivo(Bicho* bicho, bool bloquear)
 void GestorVisores::DetieneActivo()
 {
     if (VisorActivo) VisorActivo->DetieneMovimiento();
+}
+
+void GestorVisores::CambiaModificadores(int32_t teclas)
+{
+    if (VisorActivo) VisorActivo->CambiaModificadores(teclas);
+}
+
+Bicho* GestorVisores::BuscaBichoEnCursor() { return VisorActivo ? VisorActivo->BuscaBichoEnCursor() : nullptr; }
+
+std::string GestorVisores::GetTextoPosicionRaton()
+{
+    if (!VisorActivo) return {};
+    PuntoCursor p;
+    VisorActivo->PicaEnPantalla(p, VisorActivo->RatonX, VisorActivo->RatonY);
+    if (!p.IsValido() || !p.PoligonoSuelo) return {};
+    ListaEscenarios* lista = g_Mundo ? g_Mundo->escenarios.Get() : nullptr;
+    const Escenario* e = lista ? lista->GetEscenario(p.NumEscenario) : nullptr;
+    char texto[320];
+    std::snprintf(texto, sizeof texto, "( %d %d %d %s )", int32_t(p.PuntoMundo[0]), int32_t(p.PuntoMundo[1]),
+                  int32_t(p.PuntoMundo[2]), e ? e->nombre.c_str() : "");
+    return texto;
+}
+
+void GestorVisores::CopiaPosicionRaton()
+{
+    const std::string texto = GetTextoPosicionRaton();
+    if (!texto.empty()) plataforma::CopiaAlPortapapeles(texto);
 }
 
 void GestorVisores::SituaActivo(const RegistroCreacionVisor& r)

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "EngineGrafico/Grafico2D/GESuperficie.h"
@@ -255,6 +256,13 @@ public:
     void DetieneActivo();
     void SituaActivo(const RegistroCreacionVisor& registro);
     void CentraEnBicho(Bicho* bicho);
+    // The active viewer's modifier change and the bicho under its cursor (none without a viewer).
+    void CambiaModificadores(int32_t teclas);
+    Bicho* BuscaBichoEnCursor();
+    // The pick under the active viewer's mouse as "( x y z scenario )", whole units; empty without
+    // a viewer or a floor under the mouse. `CopiaPosicionRaton` puts it on the clipboard.
+    std::string GetTextoPosicionRaton();
+    void CopiaPosicionRaton();
     // Whether a viewer shows the bicho's scenario with the bicho in sight.
     bool IsEntidadVisible(const Bicho* bicho) const;
     void MuestraPosicion(const float punto[3], int32_t escenario);

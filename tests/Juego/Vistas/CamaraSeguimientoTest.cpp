@@ -4,17 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Mundo/Mundo.h"
+#include "base/CLista.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "comun/EscenaDemo.h"
+#include "data/FicheroDatos.h"
 
 namespace {
 
@@ -361,8 +368,13 @@ TEST_F(SeguimientoTest, AlSalirPorUnaPuertaLaVistaGiraPorElAnguloDeLaSalida)
     b.objetosPaso[PASO_PUERTA] = &puerta;
     puerta.posicion = {980.0f, 880.0f, 0.0f};
     puerta.angulo = 0x08000000u;
-    vista.paso = &puerta;
-    vista.salida = SalidaPaso{En(1000.0f, 900.0f), 0x30000000u};
+    // The door's exit, looked at along its forced best angle.
+    DatosPuerta datos;
+    datos.posicionSalida = {1000.0f, 900.0f, 0.0f};
+    datos.poligonoSalida = En(1000.0f, 900.0f).poligono;
+    datos.mejorAnguloForzado = 1;
+    datos.mejorAngulo = 0x30000000u;
+    puerta.SetTipoCompor(TIPO_PASO_PUERTA, &datos);
     vista.controlado = &b;
     vista.escenario = 2;
     vista.giro = 0xF0000000u;
@@ -380,6 +392,228 @@ TEST_F(SeguimientoTest, AlSalirPorUnaPuertaLaVistaGiraPorElAnguloDeLaSalida)
     vista.controlado = &b;
     EXPECT_EQ(GetPosicionCamaraBicho(&b), En(1000.0f, 900.0f));
     b.objetosPaso[PASO_PUERTA] = nullptr;
+    puerta.SetTipoCompor(0, nullptr);
+}
+
+// The window record as the window behaviour would publish it.
+class VentanasFalsas : public ServiciosColocacion {
+public:
+    const DatosVentanaPaso* GetDatosVentana(const Bicho* b) override { return b == ventana ? &datos : nullptr; }
+    const Bicho* ventana = nullptr;
+    DatosVentanaPaso datos;
+};
+
+TEST_F(SeguimientoTest, LaSalidaDeCadaPasoSaleDeSuRegistroSegunSuTipo)
+{
+    VentanasFalsas ventanas;
+    PonServiciosColocacion(&ventanas);
+    const PosMundo salida = En(1000.0f, 900.0f);
+    Bicho paso;
+    ventanas.ventana = &paso;
+    ventanas.datos.salida = salida;
+    ventanas.datos.angulo = 0x10000000u;
+    ventanas.datos.mejorAngulo = 0x70000000u;
+    DatosPuerta puerta;
+    puerta.posicionSalida = {salida.x, salida.y, salida.z};
+    puerta.poligonoSalida = salida.poligono;
+    puerta.anguloSalida = 0x20000000u;
+    puerta.mejorAngulo = 0x60000000u;
+    // Ladders, ladder access points and lift-like passages answer through the main view's face.
+    vista.paso = &paso;
+    vista.salida = SalidaPaso{salida, 0x12345678u};
+    struct Caso {
+        const char* nombre;
+        int32_t tipo;
+        bool conDatos;
+        uint8_t forzado;
+        bool hay;
+        uint32_t angulo;
+    };
+    const Caso casos[] = {
+        {"window: exit angle + 90", TIPO_PASO_VENTANA, true, 0, true, 0x50000000u},
+        {"window: forced best angle", TIPO_PASO_VENTANA, true, 1, true, 0x70000000u},
+        {"window without a record", TIPO_PASO_VENTANA, false, 0, false, 0},
+        {"door: exit angle + 90", TIPO_PASO_PUERTA, true, 0, true, 0x60000000u},
+        {"door: forced best angle", TIPO_PASO_PUERTA, true, 1, true, 0x60000000u},
+        {"door without a record", TIPO_PASO_PUERTA, false, 0, false, 0},
+        {"ladder", TIPO_PASO_ESCALA, true, 0, true, 0x12345678u},
+        {"ladder access point", TIPO_PASO_ACCESO_ESCALA, true, 0, true, 0x12345678u},
+        {"lift-like passage", TIPO_PASO_ELEVADOR, true, 0, true, 0x12345678u},
+        {"a portable ladder has no exit", 70, true, 0, false, 0},
+        {"kind 7 has no exit", 7, true, 0, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ventanas.datos.mejorAnguloForzado = c.forzado;
+        puerta.mejorAnguloForzado = c.forzado;
+        ventanas.ventana = c.conDatos ? &paso : nullptr;
+        paso.SetTipoCompor(c.tipo, c.tipo == TIPO_PASO_PUERTA && c.conDatos ? &puerta : nullptr);
+        SalidaPaso s;
+        ASSERT_EQ(GetSalidaPaso(&paso, s), c.hay);
+        if (!c.hay) continue;
+        EXPECT_EQ(s.posicion, salida);
+        EXPECT_EQ(s.angulo, c.angulo);
+    }
+    // No passage: no exit.
+    SalidaPaso s;
+    EXPECT_FALSE(GetSalidaPaso(nullptr, s));
+    // Without the face a ladder has no exit.
+    g_VistaPrincipal = nullptr;
+    paso.SetTipoCompor(TIPO_PASO_ESCALA, nullptr);
+    EXPECT_FALSE(GetSalidaPaso(&paso, s));
+    paso.SetTipoCompor(0, nullptr);
+    PonServiciosColocacion(nullptr);
+}
+
+TEST_F(SeguimientoTest, AlPasarLaVistaGiraPorElAnguloEntreLosDosLados)
+{
+    Bicho b, paso;
+    b.posicion = {1000.0f, 900.0f, 0.0f};
+    b.poligono = En(1000.0f, 900.0f).poligono;
+    b.angulo = 0x04000000u;
+    paso.posicion = {1010.0f, 910.0f, 0.0f};
+    paso.poligono = b.poligono;
+    paso.angulo = 0x08000000u;
+    DatosPuerta puerta;
+    vista.controlado = &b;
+    const uint32_t r = vista.giro, t = vista.inclinacion;
+    struct Caso {
+        const char* nombre;
+        int32_t tipo;
+        bool usarPropia;
+        uint32_t giro;  // the rotation the view is put on
+    };
+    // A = 0 for a door without a linked door, 180 + facing for an access point, the facing else.
+    const Caso casos[] = {
+        {"door without a linked door", TIPO_PASO_PUERTA, false, 0u + r - kAnguloCamara180Grados - 0x08000000u},
+        {"ladder access point", TIPO_PASO_ACCESO_ESCALA, false, 0x04000000u + r - 0x08000000u},
+        {"ladder", TIPO_PASO_ESCALA, false, 0x04000000u + r - kAnguloCamara180Grados - 0x08000000u},
+        {"kind 7", 7, false, 0x04000000u + r - kAnguloCamara180Grados - 0x08000000u},
+        {"own position on a flat scenario: no turn", TIPO_PASO_PUERTA, true, r},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vista.puestas.clear();
+        paso.SetTipoCompor(c.tipo, c.tipo == TIPO_PASO_PUERTA ? &puerta : nullptr);
+        CamaraSigueBichoPorPaso(&b, &paso, c.usarPropia);
+        EXPECT_EQ(vista.puestas, (std::vector<VistaFalsa::Vista>{{0, c.giro, t}}));
+        EXPECT_TRUE(vista.muestras.empty());
+    }
+    // A door with a forced best angle asks for an animated turn; with the target in the view the
+    // show is smooth, at the character's facing (a flat scenario does not turn).
+    vista.puestas.clear();
+    vista.dentro = true;
+    puerta.mejorAnguloForzado = 1;
+    puerta.mejorAngulo = 0x20000000u;
+    paso.SetTipoCompor(TIPO_PASO_PUERTA, &puerta);
+    CamaraSigueBichoPorPaso(&b, &paso, false);
+    EXPECT_EQ(vista.muestras, (std::vector<VistaFalsa::Vista>{{0, b.angulo, t}}));
+    EXPECT_TRUE(vista.giros.empty());
+    // Not followed, or nothing to pass: no move.
+    vista.muestras.clear();
+    vista.controlado = nullptr;
+    CamaraSigueBichoPorPaso(&b, &paso, false);
+    vista.controlado = &b;
+    CamaraSigueBichoPorPaso(&b, nullptr, false);
+    EXPECT_TRUE(vista.muestras.empty());
+    EXPECT_TRUE(vista.puestas.empty());
+    paso.SetTipoCompor(0, nullptr);
+}
+
+TEST_F(SeguimientoTest, DentroDelPasoLaVistaSigueAlPersonajeOVaALaSalida)
+{
+    Bicho b, escala, puertaBicho;
+    b.posicion = {1000.0f, 900.0f, 0.0f};
+    b.poligono = En(1000.0f, 900.0f).poligono;
+    vista.controlado = &b;
+    const uint32_t r = vista.giro, t = vista.inclinacion;
+    escala.angulo = r;  // faces along the view: no half-turn search
+    escala.SetTipoCompor(TIPO_PASO_ESCALA, nullptr);
+    b.objetosPaso[PASO_ESCALA] = &escala;
+    vista.paso = &escala;
+    vista.salida = SalidaPaso{En(1000.0f, 900.0f), 0x30000000u};
+    DatosPuerta datos;
+    datos.posicionSalida = {1000.0f, 900.0f, 0.0f};
+    datos.poligonoSalida = b.poligono;
+    datos.mejorAnguloForzado = 1;
+    datos.mejorAngulo = 0x30000000u;
+    puertaBicho.angulo = r;
+    puertaBicho.SetTipoCompor(TIPO_PASO_PUERTA, &datos);
+    b.objetosPaso[PASO_PUERTA] = &puertaBicho;
+    // On the main view's scenario: kept in sight at the view's rotation.
+    CamaraSigueBichoEnEscala(&b, &escala);
+    CamaraSigueBichoEnPuerta(&b, &puertaBicho);
+    EXPECT_EQ(vista.puestas, (std::vector<VistaFalsa::Vista>{{0, r, t}, {0, r, t}}));
+    EXPECT_TRUE(vista.avisos.empty());
+    // On another: to the exit, turned by F - 180 - A (A the exit's angle; for a door the linked
+    // door's facing, 0 without one).
+    vista.puestas.clear();
+    vista.escenario = 2;
+    CamaraSigueBichoEnEscala(&b, &escala);
+    CamaraSigueBichoEnPuerta(&b, &puertaBicho);
+    EXPECT_EQ(vista.puestas, (std::vector<VistaFalsa::Vista>{{0, r + r - kAnguloCamara180Grados - 0x30000000u, t},
+                                                             {0, r + r - kAnguloCamara180Grados, t}}));
+    // A passage of that kind not in use, or a character not followed: nothing.
+    vista.puestas.clear();
+    CamaraSigueBichoEnPaso(&b, &escala);
+    CamaraSigueBichoEnPaso5(&b, &escala);
+    CamaraSigueBichoEnAccesoEscala(&b, &escala);
+    vista.controlado = nullptr;
+    CamaraSigueBichoEnEscala(&b, &escala);
+    EXPECT_TRUE(vista.puestas.empty());
+    b.objetosPaso[PASO_ESCALA] = nullptr;
+    b.objetosPaso[PASO_PUERTA] = nullptr;
+    puertaBicho.SetTipoCompor(0, nullptr);
+}
+
+TEST_F(CamaraSeguimientoTest, ReferenciasYPosicionesLeidasDeDatos)
+{
+    ReferenciaBicho r;
+    EXPECT_EQ(r.Resuelve(0), 0);
+    EXPECT_EQ(r.bicho, nullptr);
+    std::snprintf(r.nombre, sizeof r.nombre, "%s", "NADIE_SE_LLAMA_ASI");
+    EXPECT_EQ(r.Resuelve(0), 1);
+    EXPECT_EQ(r.bicho, nullptr);
+    // A demo character found by its name.
+    Bicho* conNombre = nullptr;
+    CIteradorLista<Bicho*> it;
+    for (it.Inicia(&escena.GetMundo().listaSele.GetElementos(), true); !it.IsFinal() && !conNombre; it.Avanza())
+        if (it.Actual()->GetNombre()[0] != '\0') conNombre = it.Actual();
+    it.Termina();
+    ASSERT_NE(conNombre, nullptr);
+    std::snprintf(r.nombre, sizeof r.nombre, "%s", conNombre->GetNombre());
+    EXPECT_EQ(r.Resuelve(0), 0);
+    EXPECT_EQ(r.bicho, escena.GetMundo().BuscaBicho(conNombre->GetNombre()));
+    EXPECT_NE(r.bicho, nullptr);
+
+    const std::string escenario = escena.GetMundo().escenarios->GetEscenario(0)->nombre;
+    struct Caso {
+        std::string texto;
+        int32_t resultado;
+        bool conPoligono;
+    };
+    const Caso casos[] = {
+        {"( 1000 900 10000 " + escenario + " )", 0, true},     {"( 1000 900 10000 NO_EXISTE )", 1, false},
+        {"( 1000 900 " + escenario + " )", 1, false},          {"( 1000 900 10000 " + escenario + " 5 )", 1, false},
+        {"( 99999 99999 10000 " + escenario + " )", 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        FicheroDatosTexto fichero;
+        ASSERT_EQ(fichero.LeeTexto(c.texto.c_str(), nullptr), 0);
+        // A polygon left from before is replaced (cleared on failure).
+        PosMundo p = En(1000.0f, 900.0f);
+        EXPECT_EQ(LeePosicionEscena(fichero.GetRaiz(), p), c.resultado);
+        EXPECT_EQ(p.poligono != nullptr, c.conPoligono);
+        if (c.conPoligono) {
+            EXPECT_EQ(p.poligono, geometria->GetPoligonoBajoPunto(1000.0f, 900.0f, 10000.0f));
+            EXPECT_EQ(p.x, 1000.0f);
+            EXPECT_EQ(p.y, 900.0f);
+            EXPECT_EQ(p.z, 10000.0f);
+        }
+    }
+    PosMundo p;
+    EXPECT_EQ(LeePosicionEscena(nullptr, p), 1);
 }
 
 }  // namespace

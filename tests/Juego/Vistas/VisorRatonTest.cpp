@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Juego/Bichos/ServiciosGraficosBicho.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Escenarios/Escenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -543,6 +545,56 @@ TEST_F(VisorRatonTest, ElGestorGuardaElPuntoYDiceQueVisorEstaBajoElRaton)
     // Without viewers none is under the mouse.
     EXPECT_EQ(gestor.GetVisorBajoRaton(), nullptr);
     EXPECT_EQ(gestor.GetVisorEnRaton(), nullptr);
+}
+
+TEST_F(VisorRatonTest, ElGestorPasaAlVisorActivoModificadoresBichoYPosicionDelRaton)
+{
+    GestorVisores gestor;
+    // Without an active viewer: no bicho, no text, no change.
+    EXPECT_EQ(gestor.BuscaBichoEnCursor(), nullptr);
+    EXPECT_EQ(gestor.GetTextoPosicionRaton(), "");
+    gestor.CambiaModificadores(MOD_SHIFT);
+    gestor.CopiaPosicionRaton();
+    gestor.SetVisorActivo(&Visor());
+    // The bicho under the viewer's stored mouse position.
+    int32_t x, y;
+    APixel(22.0f, 700.0f, x, y);
+    Visor().RatonX = x;
+    Visor().RatonY = y;
+    EXPECT_EQ(gestor.BuscaBichoEnCursor(), a);
+    APixel(200.0f, 830.0f, x, y);
+    Visor().RatonX = x;
+    Visor().RatonY = y;
+    EXPECT_EQ(gestor.BuscaBichoEnCursor(), nullptr);
+    // The floor point under it, in whole units, with the scenario's name.
+    PuntoCursor p;
+    Visor().PicaEnPantalla(p, x, y);
+    ASSERT_NE(p.PoligonoSuelo, nullptr);
+    char esperado[320];
+    std::snprintf(esperado, sizeof esperado, "( %d %d %d %s )", int32_t(p.PuntoMundo[0]), int32_t(p.PuntoMundo[1]),
+                  int32_t(p.PuntoMundo[2]), M().escenarios->GetEscenario(p.NumEscenario)->nombre.c_str());
+    EXPECT_EQ(gestor.GetTextoPosicionRaton(), esperado);
+    // Modifier changes cancel the boxes as the viewer does.
+    struct Caso {
+        int32_t teclas;
+        uint8_t rect, rectAlt;  // what is left of both set
+    };
+    const Caso casos[] = {
+        {0, 1, 0},
+        {MOD_SHIFT, 0, 0},
+        {MOD_SHIFT | MOD_ALT, 0, 1},
+        {MOD_SHIFT | MOD_ALT | MOD_CONTROL, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        Visor().SeleccionRect = 1;
+        Visor().SeleccionRectAlt = 1;
+        gestor.CambiaModificadores(c.teclas);
+        EXPECT_EQ(Visor().SeleccionRect, c.rect);
+        EXPECT_EQ(Visor().SeleccionRectAlt, c.rectAlt);
+    }
+    Visor().SeleccionRect = Visor().SeleccionRectAlt = 0;
+    gestor.SetVisorActivo(nullptr);
 }
 
 }  // namespace
