@@ -75,9 +75,16 @@ int32_t ComporConGrabacion::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
         }
         return 1;
     }
-    if (direccion == CARGA || PublicaAlGrabar()) {
+    if (direccion == CARGA) {
         PublicaTipo();
     }
+    return 0;
+}
+
+int32_t ComporConGrabacion::SetDueno(Bicho* nuevoDueno)
+{
+    if (Compor::SetDueno(nuevoDueno) != 0) return 1;
+    if (PublicaAlEnlazar()) PublicaTipo();
     return 0;
 }
 

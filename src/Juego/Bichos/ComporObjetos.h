@@ -37,16 +37,18 @@ constexpr int32_t TIPO_COMPOR_POSTE = 53;
 class ComporConGrabacion : public Compor {
 public:
     int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t SetDueno(Bicho* nuevoDueno) override;
 
 protected:
     // Clears the own fields before a load.
     virtual void LimpiaCampos() = 0;
     // The own items; non-zero on failure.
     virtual int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
-    // The kind code published into the owner on load (0: none), and on save too when asked.
+    // The kind code published into the owner on load (0: none), and also when the owner is
+    // bound when asked, so that a world read from its mission already holds it.
     virtual int32_t GetCodigoTipo() const { return 0; }
     virtual void* GetDatosTipo() { return nullptr; }
-    virtual bool PublicaAlGrabar() const { return false; }
+    virtual bool PublicaAlEnlazar() const { return false; }
 
 public:
     void PublicaTipo() override;
@@ -62,7 +64,7 @@ protected:
     int32_t SerializaCampos(int32_t direccion, FlujoGrabaCarga* flujo) override;
     int32_t GetCodigoTipo() const override { return TIPO_COMPOR_BOTIQUIN; }
     void* GetDatosTipo() override { return &dosis; }
-    bool PublicaAlGrabar() const override { return true; }
+    bool PublicaAlEnlazar() const override { return true; }
 };
 
 class ComporLanzallamas : public ComporConGrabacion {

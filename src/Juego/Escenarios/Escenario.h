@@ -155,6 +155,9 @@ public:
     int32_t GetIndiceGrafico(const char* nombre) const;
     int32_t CambiaGrafico(int32_t indice, bool activo);
     int32_t LeeAdicional(const NodoDatos& entrada, int32_t fila, ListaEscenarios& lista);
+    // The whole record in a saved game (on load it is reset first); 0, or 1 with the record
+    // released and undefined.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
     // The dynamic state a saved game keeps; 0, or 1 after a failed item.
     int32_t GrabaCargaEstado(int32_t direccion, FlujoGrabaCarga* flujo);
     // Records a YUV substitution switched on; false when the record is full.
@@ -239,6 +242,7 @@ public:
     ListaEscenarios* lista = nullptr;
 
 private:
+    int32_t GrabaCargaCampos(int32_t direccion, FlujoGrabaCarga* flujo);
     static void Anade(std::vector<Bicho*>& v, Bicho* b);
     static void QuitaPrimero(std::vector<Bicho*>& v, Bicho* b);
     GeometriaEscenario* GetGeometria() const;

@@ -28,6 +28,8 @@ extern GEFiltroColor FiltroMisionOscuro;
 constexpr int32_t TAM_FICHERO_DINAMICO = 16;
 constexpr int32_t VIDA_VISTAS_CORTA = 50;
 constexpr int32_t VIDA_VISTAS_LARGA = 7500;
+// Most scenarios a saved list may hold.
+constexpr int32_t MAX_ESCENARIOS_GUARDADOS = 256;
 
 // A viewer of the mission as the list sees it when it collects the shown scenarios.
 struct VisorEscenario {
@@ -83,6 +85,9 @@ public:
     int32_t GetZonaBuceo(int32_t fila, int32_t j) const;
     int32_t GetDestinoZonaBuceo(int32_t fila, int32_t j) const;
 
+    // The list and every record in a saved game (on load the list is released first); 0, or 1
+    // with the list released.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
     void RefrescaVidaVistas(int32_t direccion);
     int32_t GrabaCargaFicheros(int32_t direccion, FlujoGrabaCarga* flujo);
     void PostCarga(int32_t direccion);
@@ -119,6 +124,7 @@ public:
     uint8_t colorize[3] = {};
 
 private:
+    int32_t GrabaCargaCampos(int32_t direccion, FlujoGrabaCarga* flujo);
     void TomaVidaVistas();
     void EnlazaAdicionales();
     void RegistraFichero(int32_t i);

@@ -763,6 +763,7 @@ private:
     int32_t CreaRegistrosEscalasPuertas();
     // Parts of the saved-game chunk (MundoGraba.cpp).
     int32_t GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo);

@@ -17,10 +17,12 @@
 #include "Juego/Geometria/CargadorSectores.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/ParedGolpeableDatos.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/MarcaPosicion.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Mundo/Mundo.h"
@@ -204,6 +206,30 @@ int32_t Mundo::GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo)
     return bytesEscenario ? 0 : 1;
 }
 
+int32_t Mundo::GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    bool presente = escenarios.Get() != nullptr;
+    if (Presencia(direccion, presente, flujo) != 0) return 1;
+    if (direccion == CARGA) {
+        escenarios.Borra();
+        if (!presente) return 0;
+        auto* lista = new (std::nothrow) ListaEscenarios;
+        if (!lista) return 1;
+        escenarios.Pon(lista);
+        ServiciosEscenarios servicios = serviciosEscenarios;
+        if (!servicios.emiteResonancia) servicios.emiteResonancia = &EmiteResonanciaMundo;
+        lista->SetServicios(servicios);
+        lista->SetGeometrias(geometrias.Get());
+    }
+    if (!presente) return 0;
+    if (escenarios->GrabaCarga(direccion, flujo) != 0) return 1;
+    // Every scenario has the scene geometry of the same index.
+    if (direccion == CARGA && escenarios->cargado &&
+        (!geometrias || escenarios->GetNumEscenarios() != geometrias->GetNumGeometrias()))
+        return 1;
+    return 0;
+}
+
 int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (Marca(direccion, "MISA", flujo) != 0) return 1;
@@ -234,7 +260,7 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         }
     }
     if (!error) error = GrabaCargaEscenas(direccion, flujo);
-    if (!error) error = PresenciaAusente(direccion, flujo);  // escenarios
+    if (!error) error = GrabaCargaEscenarios(direccion, flujo);
     if (!error) error = GrabaCargaCablesDinamicos(direccion, flujo);
     if (!error) error = CuentaVacia(direccion, flujo);  // luces
     if (!error) {

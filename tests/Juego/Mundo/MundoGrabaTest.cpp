@@ -19,7 +19,9 @@
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
+#include "base/ChecksumXOR.h"
 #include "comun/EscenaDemo.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -70,9 +72,6 @@ protected:
         // As at the program's start: every registered class can be named for a save.
         InicializaRegistrosClases();
         for (int32_t i = 0; i < kTicksAntes; ++i) escena.Tick();
-        // The behaviours of carried items publish their kind when they are first saved; one save
-        // first, so that the saves compared below start from a world that did.
-        Graba(escena.GetMundo());
         mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\MISION.DAT", nullptr);
         ASSERT_NE(mision, nullptr);
         seccion = mision->GetRaiz()->GetHijo("MUNDO");
@@ -117,25 +116,47 @@ protected:
     std::unique_ptr<Mundo> fresco;
 };
 
-TEST_F(MundoGrabaDemo, LaPartidaDeLaDemoEsEstableYSuCargaSinEscenariosSeRechazaLimpia)
+TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
 {
     Mundo& original = escena.GetMundo();
+    // The first save of a world read from its mission already equals the second: saving changes
+    // nothing (the carried items published their kind when their owner was bound).
     const std::vector<uint8_t> primera = Graba(original);
     ASSERT_GT(primera.size(), 100u);
-    // Saving changes nothing: the same world saves the same bytes again.
     EXPECT_EQ(Graba(original), primera);
     // The names come first, in the order of the master set.
     ASSERT_EQ(std::memcmp(primera.data() + 1, "MUND", 4), 0);
     EXPECT_NE(std::search(primera.begin(), primera.end(), "Comando", "Comando" + 7), primera.end());
-    // The scenario list saves no block yet, so the floating zones of the demo cannot be rebuilt
-    // against it: the load stops there, after every bicho and ente was made for its name, and
-    // releases all of them (the sanitizer's leak check holds it to that).
-    EXPECT_EQ(CargaEnFresco(primera), 1);
-    EXPECT_EQ(fresco->cargado, 0);
-    EXPECT_EQ(fresco->bichos.GetElementos().GetCuenta(), 0);
-    EXPECT_EQ(fresco->tablaNombresBichos, nullptr);
-    EXPECT_EQ(fresco->tablaNombresEntes, nullptr);
-    EXPECT_EQ(fresco->geometrias.Get(), nullptr);
+
+    // The running world ticks on first and its checksums are taken: preparing a fresh world
+    // empties the shared animation libraries, as a mission change does, so the two cannot run
+    // side by side.
+    auto suma = [](const std::vector<uint8_t>& b) {
+        uint32_t x = 0, y = 0;
+        ChecksumXOR(b.data(), b.size(), x, y, false);
+        return (uint64_t(x) << 32) | y;
+    };
+    constexpr int32_t kTramos = 6, kTicksTramo = 50;
+    std::vector<uint64_t> sumas;
+    for (int32_t tramo = 0; tramo < kTramos; ++tramo) {
+        for (int32_t i = 0; i < kTicksTramo; ++i) escena.Tick();
+        sumas.push_back(suma(Graba(original)));
+    }
+    const int32_t escenariosOriginal = original.escenarios->GetNumEscenarios();
+
+    ASSERT_EQ(CargaEnFresco(primera), 0);
+    Mundo& cargado = *fresco;
+    g_Mundo = &cargado;
+    EXPECT_EQ(cargado.cargado, 1);
+    ASSERT_NE(cargado.escenarios.Get(), nullptr);
+    EXPECT_EQ(cargado.escenarios->GetNumEscenarios(), escenariosOriginal);
+    EXPECT_EQ(Graba(cargado), primera);
+    for (int32_t tramo = 0; tramo < kTramos; ++tramo) {
+        SCOPED_TRACE(tramo);
+        for (int32_t i = 0; i < kTicksTramo; ++i) cargado.Actualiza();
+        EXPECT_EQ(suma(Graba(cargado)), sumas[size_t(tramo)]);
+    }
+    g_Mundo = &original;
 }
 
 TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)
