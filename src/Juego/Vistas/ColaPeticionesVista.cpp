@@ -10,6 +10,8 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
@@ -57,6 +59,20 @@ int32_t CaraEntornoPeticiones::GetEscenarioPoligono(const PoligonoMapa* poligono
 }
 
 int32_t CaraEntornoPeticiones::GetEscenarioAlias(int32_t escenario) { return ::GetEscenarioAlias(escenario); }
+
+void CaraEntornoPeticiones::BuscaDireccionLibreEnEscena(const Vector3D& punto, PoligonoMapa* poligono,
+                                                        uint32_t& giro, uint32_t& inclinacion)
+{
+    ::BuscaDireccionLibreEnEscena(PosMundo{punto.x, punto.y, punto.z, poligono}, giro, inclinacion);
+}
+
+void CaraEntornoPeticiones::BuscaAnguloLibre(const Vector3D& punto, PoligonoMapa* poligono, uint32_t& giro,
+                                             uint32_t inclinacion)
+{
+    uint32_t giroLibre = giro, inclinacionLibre = inclinacion;
+    ::BuscaAnguloLibre(PosMundo{punto.x, punto.y, punto.z, poligono}, giro, inclinacion, giroLibre, inclinacionLibre);
+    giro = giroLibre;
+}
 
 // ---- The queue ----
 

@@ -116,8 +116,11 @@ public:
         (void)escenario;
         return true;
     }
-    virtual void BuscaDireccionLibreEnEscena(const Vector3D&, PoligonoMapa*, uint32_t&, uint32_t&) {}
-    virtual void BuscaAnguloLibre(const Vector3D&, PoligonoMapa*, uint32_t&, uint32_t) {}
+    // By default the main view's own searches over the scene (the follow's sight tests).
+    virtual void BuscaDireccionLibreEnEscena(const Vector3D& punto, PoligonoMapa* poligono, uint32_t& giro,
+                                             uint32_t& inclinacion);
+    virtual void BuscaAnguloLibre(const Vector3D& punto, PoligonoMapa* poligono, uint32_t& giro,
+                                  uint32_t inclinacion);
 
     // ---- The application and the mission's focus ----
     virtual int32_t GetTipoPantalla() { return -1; }

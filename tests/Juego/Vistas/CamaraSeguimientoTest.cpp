@@ -20,6 +20,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "base/CLista.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
+#include "Juego/Vistas/ColaPeticionesVista.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
 
@@ -111,6 +112,11 @@ TEST_F(CamaraSeguimientoTest, BuscaAnguloLibreEnElMapaDeLaDemo)
             EXPECT_TRUE(Libre(p, giro, inclinacion));
             for (int32_t i = 0; i < esperado; ++i) EXPECT_FALSE(Libre(p, GiroIntentoAnguloLibre(k.giro, i), k40Grados));
         }
+        // The request queue's follow asks the same search through its default face.
+        CaraEntornoPeticiones cara;
+        uint32_t giroCola = k.giro;
+        cara.BuscaAnguloLibre(Vector3D{p.x, p.y, p.z}, p.poligono, giroCola, k40Grados);
+        EXPECT_EQ(giroCola, esperado < 0 ? k.giro : GiroIntentoAnguloLibre(k.giro, esperado));
     }
     // The spots chosen cover the three kinds of answer.
     EXPECT_EQ(Libres(En(1000.0f, 900.0f), 0, k40Grados).size(), 18u);
