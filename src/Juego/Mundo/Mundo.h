@@ -764,6 +764,8 @@ private:
     // Parts of the saved-game chunk (MundoGraba.cpp).
     int32_t GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo);
+    // Makes the world's empty scenario list with its services and geometries; null when out of memory.
+    ListaEscenarios* CreaListaEscenarios();
     int32_t GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo);

@@ -213,13 +213,7 @@ int32_t Mundo::GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) {
         escenarios.Borra();
         if (!presente) return 0;
-        auto* lista = new (std::nothrow) ListaEscenarios;
-        if (!lista) return 1;
-        escenarios.Pon(lista);
-        ServiciosEscenarios servicios = serviciosEscenarios;
-        if (!servicios.emiteResonancia) servicios.emiteResonancia = &EmiteResonanciaMundo;
-        lista->SetServicios(servicios);
-        lista->SetGeometrias(geometrias.Get());
+        if (!CreaListaEscenarios()) return 1;
     }
     if (!presente) return 0;
     if (escenarios->GrabaCarga(direccion, flujo) != 0) return 1;

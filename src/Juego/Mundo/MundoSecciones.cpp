@@ -189,17 +189,24 @@ int32_t Mundo::LeeEscenarios(const NodoDatos* primera, const NodoDatos* segunda,
     return 0;
 }
 
-int32_t Mundo::LeeDefinicionesEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta,
-                                         const NodoDatos* especial)
+ListaEscenarios* Mundo::CreaListaEscenarios()
 {
     auto* lista = new (std::nothrow) ListaEscenarios;
-    if (!lista) return 1;
+    if (!lista) return nullptr;
     escenarios.Pon(lista);
     // A noise of a scenario repeats in its resonant scenarios through the world's noise manager.
     ServiciosEscenarios servicios = serviciosEscenarios;
     if (!servicios.emiteResonancia) servicios.emiteResonancia = &EmiteResonanciaMundo;
     lista->SetServicios(servicios);
     lista->SetGeometrias(geometrias.Get());
+    return lista;
+}
+
+int32_t Mundo::LeeDefinicionesEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta,
+                                         const NodoDatos* especial)
+{
+    ListaEscenarios* lista = CreaListaEscenarios();
+    if (!lista) return 1;
     if (lista->Carga(m, b, carpeta, modoLuz, especial) != 0) {
         InformaCargaMundo("World: the scenario definitions of %s cannot be read\n", carpeta);
         return 1;
