@@ -745,3 +745,76 @@ void V_Visor::SigueZona()
     const float c[2] = {MovimientoRail->Posicion.Actual[0], MovimientoRail->Posicion.Actual[1]};
     Camara->SetPosicionZoom(c, MovimientoRail->Zoom.Valor, false);
 }
+
+// ---- Keyboard scrolling ----
+
+void V_Visor::Empuja(float& impulso, float velocidad, float signo)
+{
+    if (AnimGiro) return;
+    const float zoom = GetZoom();
+    const float c = (zoom >= 1.0f ? velocidad : velocidad / zoom) * 1.5f;
+    PasoDesplazamiento = c;
+    impulso += signo * c / 15.0f;
+    SetCambiado(true);
+    PuntoCamara[0] = PuntoCamara[1] = PuntoCamara[2] = FLT_MAX;
+    if (Camara) Camara->TipoGiro = 0;
+}
+
+void V_Visor::DesplazaXMas(float velocidad) { Empuja(ImpulsoX, velocidad, 1.0f); }
+void V_Visor::DesplazaXMenos(float velocidad) { Empuja(ImpulsoX, velocidad, -1.0f); }
+void V_Visor::DesplazaYMas(float velocidad) { Empuja(ImpulsoY, velocidad, 1.0f); }
+void V_Visor::DesplazaYMenos(float velocidad) { Empuja(ImpulsoY, velocidad, -1.0f); }
+
+namespace {
+void PasoEje(float& impulso, float& velocidad, float paso, bool frenando)
+{
+    if (std::fabs(impulso) < 0.1f) impulso = 0.0f;
+    if (impulso != 0.0f) {
+        velocidad = std::clamp(velocidad + impulso, -paso, paso);
+    } else if (frenando) {
+        velocidad *= 0.5f;
+        if (velocidad > -0.1f && velocidad < 0.1f) velocidad = 0.0f;
+    }
+}
+}  // namespace
+
+bool V_Visor::AplicaVelocidad()
+{
+    PasoEje(ImpulsoX, VelocidadX, PasoDesplazamiento, Frenando != 0);
+    PasoEje(ImpulsoY, VelocidadY, PasoDesplazamiento, Frenando != 0);
+    bool movido = false;
+    if (VelocidadX != 0.0f || VelocidadY != 0.0f) {
+        const float delta[2] = {VelocidadX, VelocidadY};
+        Desplaza(delta, true);
+        movido = true;
+        if (Movimiento) Movimiento->Reanuda();
+    }
+    ImpulsoX = ImpulsoY = 0.0f;
+    if (Camara) Camara->AlineaColumnaPar();
+    return movido;
+}
+
+void V_Visor::Desplaza(const float delta[2], bool limitar)
+{
+    // The camera does not report a delta its limits changed, so the scroll keeps braking.
+    if (Camara) Camara->Desplaza(delta, limitar);
+    Frenando = 1;
+}
+
+bool V_Visor::IsVelocidadAlta() const
+{
+    const float umbral = 0.75f * PasoDesplazamiento;
+    return std::fabs(VelocidadX) >= umbral || std::fabs(VelocidadY) >= umbral;
+}
+
+void V_Visor::SetDesplazamientoManual(bool valor)
+{
+    if (valor) {
+        Movimiento.reset();
+        Siguiendo = 0;
+        ArreglaBotones();
+        PuntoCamara[0] = PuntoCamara[1] = PuntoCamara[2] = FLT_MAX;
+        SeguimientoActivo = 0;
+    }
+    DesplazamientoManual = valor ? 1 : 0;
+}

@@ -688,7 +688,7 @@ TEST_F(ColaPeticionesTest, LaColaSeGuardaDentroDelBloqueDeLosVisoresYVuelveIgual
     EXPECT_EQ(c->VentanaMostrada, 1);
     EXPECT_EQ(env.enInterfaz, 2);
     EXPECT_EQ(env.enlazado, &b);
-    // The copy goes on serving where the original was.
+    // The loaded queue goes on serving the request the saved one was serving.
     copia.Actualiza();
     EXPECT_EQ(c->Actual.Id, cola->Actual.Id);
 }
