@@ -1,0 +1,166 @@
+// The demo seeds of the saved-world fuzz target (fuzz/corpus/MundoGuardado/demo_*.bin): the demo
+// world saved right after its mission was read and after some ticks, which must load whole into a
+// fresh world and save the same bytes again, and a cut and a damaged form, which must be refused
+// leaving the world empty. A seed that no longer loads leaves the target fuzzing only the refusals.
+//
+// With BRDL_SEMILLAS_MUNDO_GUARDADO naming a folder, the seeds are written there from the running
+// demo world (the folder fuzz/corpus/MundoGuardado of the checkout rewrites the committed seeds)
+// and then checked; without it, the committed seeds are checked.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/Registros.h"
+#include "comun/EscenaDemo.h"
+#include "data/FicheroDatos.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/GrabaCarga.h"
+#include "data/NodoDatos.h"
+
+namespace {
+
+using escena_demo::EscenaDemo;
+
+constexpr int32_t kTicks = 120;
+
+enum class Forma { Recien, TrasTicks, Cortada, Estropeada };
+
+struct Semilla {
+    const char* fichero;
+    Forma forma;
+    bool carga;
+};
+
+const Semilla kSemillas[] = {
+    {"demo_recien_cargada.bin", Forma::Recien, true},
+    {"demo_tras_ticks.bin", Forma::TrasTicks, true},
+    {"demo_cortada.bin", Forma::Cortada, false},
+    {"demo_estropeada.bin", Forma::Estropeada, false},
+};
+
+std::vector<uint8_t> Graba(Mundo& m)
+{
+    FlujoEscrituraMemoria f(4096, 4096);
+    EXPECT_EQ(m.GrabaCargaBloque(GRABA, &f), 0);
+    uint32_t n = 0;
+    const uint8_t* d = f.GetDatos(n);
+    return std::vector<uint8_t>(d, d + n);
+}
+
+class SemillasMundoGuardado : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1, false), "");
+        InicializaRegistrosClases();
+        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\MISION.DAT", nullptr);
+        ASSERT_NE(mision, nullptr);
+        seccion = mision->GetRaiz()->GetHijo("MUNDO");
+        ASSERT_NE(seccion, nullptr);
+    }
+    void TearDown() override
+    {
+        g_Mundo = &escena.GetMundo();
+        if (mision) g_GestorFicherosDatos->LiberaFichero(mision);
+    }
+
+    // The seeds of every form, from the running demo world. Saved before any fresh world is
+    // prepared: preparing one takes the shared animation libraries from the running world.
+    std::vector<std::vector<uint8_t>> Escribe()
+    {
+        Mundo& m = escena.GetMundo();
+        const std::vector<uint8_t> recien = Graba(m);
+        for (int32_t i = 0; i < kTicks; ++i) escena.Tick();
+        const std::vector<uint8_t> tras = Graba(m);
+        std::vector<std::vector<uint8_t>> bytes;
+        for (const Semilla& s : kSemillas) {
+            std::vector<uint8_t> b = s.forma == Forma::Recien ? recien : tras;
+            if (s.forma == Forma::Cortada) b.resize(b.size() / 2);
+            if (s.forma == Forma::Estropeada) {
+                // The world's closing marker: refused only once every block was read.
+                const char marca[] = "MUND";
+                auto it = std::find_end(b.begin(), b.end(), marca, marca + 4);
+                EXPECT_NE(it, b.end());
+                if (it != b.end()) it[3] = '?';
+            }
+            bytes.push_back(std::move(b));
+        }
+        return bytes;
+    }
+
+    // Loads the bytes into a fresh world prepared as the game prepares one for a saved game; 0 or 1,
+    // and the fresh world's own save after a load.
+    int32_t CargaEnFresco(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& otraVez)
+    {
+        Mundo m;
+        EXPECT_EQ(InstalacionJuego::Instancia().PreparaMundo(m), 0);
+        g_Mundo = &m;
+        FlujoLecturaMemoria f;
+        f.SetDatos(bytes.data(), uint32_t(bytes.size()));
+        const int32_t r = m.LlamaConNodo(seccion, 0, &f);
+        if (r == 0) {
+            EXPECT_EQ(f.GetRestantes(), 0u);
+            EXPECT_TRUE(m.escenarios);
+            otraVez = Graba(m);
+        } else {
+            EXPECT_EQ(m.cargado, 0);
+            EXPECT_EQ(m.bichos.GetElementos().GetCuenta(), 0);
+            EXPECT_EQ(m.entes.GetCuenta(), 0);
+            EXPECT_FALSE(m.escenarios);
+        }
+        m.Libera();
+        g_Mundo = &escena.GetMundo();
+        return r;
+    }
+
+    EscenaDemo escena;
+    FicheroDatos* mision = nullptr;
+    const NodoDatos* seccion = nullptr;
+};
+
+TEST_F(SemillasMundoGuardado, LasDeLaDemoCarganEnterasYLasDanadasSeRechazan)
+{
+    const char* destino = std::getenv("BRDL_SEMILLAS_MUNDO_GUARDADO");
+    const bool escribe = destino && *destino;
+    const std::filesystem::path carpeta =
+        escribe ? std::filesystem::path(destino) : std::filesystem::path(BRDL_DIR_FUENTES_PRUEBAS "../fuzz/corpus/MundoGuardado");
+    if (escribe) {
+        const std::vector<std::vector<uint8_t>> bytes = Escribe();
+        std::filesystem::create_directories(carpeta);
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            std::ofstream out(carpeta / kSemillas[i].fichero, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes[i].data()), std::streamsize(bytes[i].size()));
+            ASSERT_TRUE(out.good()) << (carpeta / kSemillas[i].fichero);
+        }
+    }
+    for (const Semilla& s : kSemillas) {
+        SCOPED_TRACE(s.fichero);
+        std::ifstream in(carpeta / s.fichero, std::ios::binary);
+        ASSERT_TRUE(in.good()) << "missing; write the seeds again with BRDL_SEMILLAS_MUNDO_GUARDADO";
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_GT(bytes.size(), 100u);
+        std::vector<uint8_t> otraVez;
+        const int32_t r = CargaEnFresco(bytes, otraVez);
+        if (s.carga) {
+            EXPECT_EQ(r, 0) << "the seed no longer loads: write the seeds again with BRDL_SEMILLAS_MUNDO_GUARDADO";
+            EXPECT_EQ(otraVez, bytes);
+        } else {
+            EXPECT_EQ(r, 1);
+        }
+    }
+}
+
+}  // namespace
