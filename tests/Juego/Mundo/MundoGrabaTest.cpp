@@ -14,7 +14,9 @@
 
 #include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/PuntosHuida.h"
@@ -174,6 +176,10 @@ TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
     const int32_t huidas = original.puntosHuida->GetResueltos().GetCuenta();
     ASSERT_GT(posiciones, 0);
     ASSERT_GT(huidas, 0);
+    // A bicho holding a position: the bicho names the position and the position its occupant.
+    Bicho* comando = original.BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    ASSERT_TRUE(comando->TomaReservaPaso(dynamic_cast<PosicionNombrada*>(original.bancoPosiciones->BuscaPosicion("PUENTE_NORTE"))));
     const std::vector<uint8_t> bytes = Graba(original);
 
     ASSERT_EQ(CargaEnFresco(bytes), 0);
@@ -196,6 +202,13 @@ TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
         }
     }
     it.Termina();
+    // Both references are found again in the loaded world.
+    Bicho* comandoCargado = cargado.BuscaBicho("Comando");
+    ASSERT_NE(comandoCargado, nullptr);
+    auto* puente = dynamic_cast<PosicionNombrada*>(cargado.bancoPosiciones->BuscaPosicion("PUENTE_NORTE"));
+    ASSERT_NE(puente, nullptr);
+    EXPECT_EQ(comandoCargado->GetReservaPaso(), puente);
+    EXPECT_EQ(puente->ocupante, comandoCargado);
     ASSERT_TRUE(cargado.puntosHuida);
     ASSERT_EQ(cargado.puntosHuida->GetResueltos().GetCuenta(), huidas);
     for (it.Inicia(&cargado.puntosHuida->GetResueltos(), true); !it.IsFinal(); it.Avanza())
