@@ -12,7 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosValla.h"
 #include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Geometria/EscenaPrueba.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/LectoresMundo.h"
@@ -413,6 +420,54 @@ TEST_F(MundoConPosiciones, CortadaOEstropeadaSeRechazaYElMundoQuedaVacio)
         g_Mundo = &cargado;
         cargado.Libera();
     }
+}
+
+// The fence crossings are not stored: loading the late block computes them again for every fence
+// of every scenario, on both sides of the fence, and makes the sightings pass.
+TEST(MundoGrabaVallas, LosPasosDeVallaSeCalculanDeNuevoAlCargar)
+{
+    demo::MallaSector malla;
+    prueba::Caja(malla, 0, 0, 50, 100, 0, POLIGONO_TRANSITABLE);
+    prueba::Caja(malla, 50, 0, 100, 100, 0, POLIGONO_TRANSITABLE);
+    std::unique_ptr<ListaGeometriasEscenario> escena = prueba::CargaEscena(malla.Termina("VALLA", {"Z"}));
+    ASSERT_NE(escena, nullptr);
+    GeometriaEscenario* g = escena->GetGeometria(0);
+    auto en = [g](float x) { return g->GetPoligonoEnPunto(x, 50); };
+    DatosValla datos;
+    datos.posIni = {50, 0, 0};
+    datos.posFin = {50, 100, 0};
+    Bicho valla;
+    valla.tipoCompor = TIPO_VALLA;
+    valla.datosTipo = &datos;
+    valla.posicion = {49, 50, 0};
+    valla.poligono = en(49);
+
+    Mundo mundo;
+    mundo.SetEntidades(&EntidadesMundo::Instancia());
+    g_Mundo = &mundo;
+    auto* lista = new ListaEscenarios;
+    mundo.escenarios.Pon(lista);
+    auto e = std::make_unique<Escenario>();
+    e->lista = lista;
+    e->vallas = {&valla};
+    lista->escenarios.push_back(std::move(e));
+    lista->numEscenarios = 1;
+
+    const std::vector<uint8_t> bytes =
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); });
+    EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 0);
+    EXPECT_FALSE(mundo.pasoAvistamientos);
+    bool todo = false;
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); }, bytes, &todo), 0);
+    EXPECT_TRUE(todo);
+    EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 1);
+    EXPECT_EQ(en(75)->auxiliares.GetCuenta(), 1);
+    EXPECT_TRUE(mundo.pasoAvistamientos);
+    // Saving computes nothing.
+    GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); });
+    EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 1);
+    mundo.Libera();
+    g_Mundo = nullptr;
 }
 
 }  // namespace
