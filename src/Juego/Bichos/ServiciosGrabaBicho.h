@@ -52,8 +52,10 @@ public:
     // none); and the narrow passage a bicho reserves, by name ("" none).
     virtual int32_t GetIndiceObjetoNavegacion(const void*) { return -1; }
     virtual void* GetObjetoNavegacion(int32_t) { return nullptr; }
-    virtual const char* GetNombreReserva(const void*) { return ""; }
-    virtual void* BuscaReserva(const char*) { return nullptr; }
+    // The passage is a named position, found by its name in the world's bank through the save
+    // hook.
+    virtual const char* GetNombreReserva(const void* reserva);
+    virtual void* BuscaReserva(const char* nombre);
 };
 
 ServiciosGrabaBicho& GetServiciosGrabaBicho();

@@ -251,13 +251,11 @@ int32_t PosicionNombrada::PostCarga(int32_t direccion)
 
 int32_t PosicionNombrada::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    uint8_t relleno = 0;
     if (GrabaCargaValor(direccion, &valida, flujo) || GrabaCargaValor(direccion, &nombrada, flujo) ||
         GrabaCargaValor(direccion, &mantieneTransfer, flujo) ||
         GrabaCargaBytes(flujo, direccion, nombre, TAM_NOMBRE_POSICION) ||
         GrabaCargaBytes(flujo, direccion, nombreOcupante, TAM_NOMBRE_POSICION) ||
-        GrabaCargaBytes(flujo, direccion, nombreZona, TAM_NOMBRE_POSICION) ||
-        GrabaCargaValor(direccion, &relleno, flujo) || GrabaCargaValor(direccion, &estado, flujo) ||
+        GrabaCargaBytes(flujo, direccion, nombreZona, TAM_NOMBRE_POSICION) || GrabaCargaValor(direccion, &estado, flujo) ||
         GrabaCargaValor(direccion, &escenarioZona, flujo) || GrabaCargaValor(direccion, &angulo, flujo)) {
         return 1;
     }

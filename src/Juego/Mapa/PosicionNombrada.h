@@ -55,8 +55,9 @@ public:
     // A window post takes its transfer bicho's place.
     void TomaPosicionDeTransfer();
     int32_t PostCarga(int32_t direccion);
-    // Saves (non-zero) or loads (0) the position's record; 0, or 1 when the stream fails.
-    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
+    // Saves (non-zero) or loads (0) the position's record, field by field; 0, or 1 when the
+    // stream fails.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo) override;
 
     // Fields after the base's name flag, name and position, in their saved order.
     uint8_t valida = 0;

@@ -6,6 +6,7 @@
 
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "base/CompararTextos.h"
+#include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
 namespace {
@@ -100,4 +101,35 @@ void BancoPosiciones::ActualizaPosiciones()
     CIteradorLista<Posicion*> it;
     for (it.Inicia(&posiciones, true); !it.IsFinal(); it.Avanza()) it.Actual()->ActualizaPosicion();
     it.Termina();
+}
+
+int32_t BancoPosiciones::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    if (direccion == CARGA) Libera();
+    uint8_t flag = cargado;
+    if (GrabaCargaValor(direccion, &flag, flujo) != 0) return 1;
+    if (flag == 0) return 0;
+    int32_t n = posiciones.GetCuenta();
+    int32_t error = GrabaCargaValor(direccion, &n, flujo);
+    if (direccion == GRABA) {
+        CIteradorLista<Posicion*> it;
+        for (it.Inicia(&posiciones, true); !it.IsFinal() && !error; it.Avanza()) error = it.Actual()->GrabaCarga(GRABA, flujo);
+        it.Termina();
+        return error ? 1 : 0;
+    }
+    // Every record takes at least a byte: a count the bytes left cannot hold is a damaged save.
+    error = error || n < 0 || uint64_t(n) > flujo->GetRestantes();
+    for (int32_t i = 0; i < n && !error; ++i) {
+        Posicion* p = g_creaPosicion ? g_creaPosicion() : nullptr;
+        if (!p || p->GrabaCarga(CARGA, flujo) != 0 || !posiciones.Anade(p)) {
+            delete p;
+            error = 1;
+        }
+    }
+    if (error) {
+        Libera();
+        return 1;
+    }
+    cargado = 1;
+    return 0;
 }

@@ -12,6 +12,7 @@
 #include "Juego/Mundo/PosMundo.h"
 #include "base/CLista.h"
 
+class FlujoGrabaCarga;
 class NodoDatos;
 
 constexpr int32_t TAM_NOMBRE_POSICION = 32;
@@ -25,6 +26,9 @@ public:
     virtual void ResuelveReferencias() {}
     // A position that follows a window bicho takes its current place.
     virtual void ActualizaPosicion() {}
+    // Saves (non-zero) or loads (0) the position's record: 0, or 1 when it cannot (a position
+    // that keeps no record of its own cannot be saved).
+    virtual int32_t GrabaCarga(int32_t, FlujoGrabaCarga*) { return 1; }
 
     uint8_t nombrada = 0;
     char nombre[TAM_NOMBRE_POSICION] = {};
@@ -49,6 +53,10 @@ public:
     void ResuelveReferencias();
     void ActualizaPosiciones();
     void Libera();
+    // Saves (non-zero) or loads (0) the bank: its loaded byte, then, when set, the count and every
+    // position's record. A load starts from an empty bank and makes its positions as `Lee` does;
+    // a failed load leaves it empty and not loaded, a failed save leaves it as it was. 0 or 1.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
     bool IsCargado() const { return cargado != 0; }
     CLista<Posicion*>& GetPosiciones() { return posiciones; }

@@ -267,6 +267,8 @@ public:
     // left as it is. A scenario index that names no scene, or a scene without a grid, leaves the
     // grid alone.
     void AnadeSolidoEstatico(Bicho* bicho);
+    // Enters a static solid in the contact grid of its scenario (nothing without one).
+    void AnadeSolidoRejilla(Bicho* bicho);
     void QuitaSolidoEstatico(Bicho* bicho);
 
     // Visit stamps. A pass that must see each bicho once takes a new stamp, marks every bicho
@@ -697,7 +699,9 @@ public:
     int32_t GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaChusmaYVistas(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo);
-    // After a whole load: every bicho, ente and facade description prepared, wall sections rebuilt.
+    // After a whole load, in this order: every bicho's after-load step, every ente's, every
+    // cable linked, every facade description prepared, the wall sections rebuilt, every motor's
+    // after-load step and the static solids entered in their grids again.
     void PreparaTrasCargaPartida();
 
     // ---- World queries and forwarders (MundoConsultas.cpp) -------------------------------
@@ -768,6 +772,17 @@ private:
     ListaEscenarios* CreaListaEscenarios();
     int32_t GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaBancoPosiciones(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaPuntosHuida(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo);
+    int32_t GrabaCargaVolumenesOcupacion(int32_t direccion, FlujoGrabaCarga* flujo);
+    // The load-only pass of the late block: the references of the named positions, the fence
+    // crossings of every scenario.
+    void PreparaReferenciasTrasCarga();
+    // `puntosHuidaDisimulo` and `zonasPerdidas` made again from the world section's
+    // "PUNTOS_HUIDA_DISIMULO" and "ZONAS_PERDIDAS_ALEMANES" (none without the key): 0 or 1.
+    int32_t LeePuntosHuidaDisimulo(const NodoDatos* seccion);
+    int32_t LeeZonasPerdidas(const NodoDatos* seccion);
     int32_t GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo);
     void LiberaCargaFallida();
 

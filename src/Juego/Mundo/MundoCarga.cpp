@@ -235,13 +235,7 @@ int32_t Mundo::CargaSeccionesMedias(const NodoDatos* m, const NodoDatos* b)
     if (PasoLector(PASO_CABLES, m, b) != 0 || PasoLector(PASO_PAREDES_GOLPEABLES, m, b) != 0) return 1;
     LeeColoresVista(m);
     if (PasoLector(PASO_CARCELES, m, b) != 0) return 1;
-    puntosHuidaDisimulo.Borra();
-    if (const NodoDatos* puntos = m->GetHijo("PUNTOS_HUIDA_DISIMULO")) {
-        auto* disimulo = new (std::nothrow) PuntosHuidaDisimulo;
-        if (!disimulo) return 1;
-        puntosHuidaDisimulo.Pon(disimulo);
-        if (disimulo->Lee(puntos) != 0) return 1;
-    }
+    if (LeePuntosHuidaDisimulo(m) != 0) return 1;
     if (const NodoDatos* huida = m->GetHijo("GESTOR_PUNTOS_HUIDA_DENTRO_DEL_MAPA")) {
         auto* gestor = new (std::nothrow) GestorPuntosHuida;
         if (!gestor) return 1;
@@ -264,13 +258,7 @@ int32_t Mundo::CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b)
     // The mission logic, the lost-target zones and the ambient sound sources: a failed read
     // fails the load, as every other reader's does.
     if (PasoLector(PASO_INTENDENCIA, m, b) != 0) return 1;
-    zonasPerdidas.Borra();
-    if (const NodoDatos* perdidas = m->GetHijo("ZONAS_PERDIDAS_ALEMANES")) {
-        auto* zonas = new (std::nothrow) ZonasPerdidas;
-        if (!zonas) return 1;
-        zonasPerdidas.Pon(zonas);
-        if (zonas->Lee(perdidas, *this) != 0) return 1;
-    }
+    if (LeeZonasPerdidas(m) != 0) return 1;
     if (PasoLector(PASO_SONIDOS_AMBIENTE, m, b) != 0) return 1;
     return PasoLector(PASO_FACHADAS, m, b);
 }

@@ -21,6 +21,7 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/ParedGolpeableDatos.h"
 #include "Juego/Mapa/GeneradorTokens.h"
+#include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/LectoresMundo.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/MarcaPosicion.h"
@@ -28,6 +29,8 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/MundoGrabaComun.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
+#include "Juego/Mundo/PuntosHuida.h"
+#include "Juego/Mundo/ZonasPerdidas.h"
 #include "Juego/Sonido/FuentesSonidoEscenario.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -240,10 +243,9 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         }
         directorioAnims.Pon(directorio);
     }
-    // The run-over control, the script groups, the mission logic, the named positions, the jails,
-    // the breakable wall lines, the destruction scripts, the escape points, the alarm zones, the
-    // per-scenario masks and noises, the scenario list and the lights save no block of their own
-    // yet: each is stored as absent and a stored one is refused.
+    // The run-over control, the script groups, the mission logic, the jails, the breakable wall
+    // lines, the destruction scripts, the alarm zones, the per-scenario masks and noises and the
+    // lights save no block of their own yet: each is stored as absent and a stored one is refused.
     int32_t error = FlagAusente(direccion, flujo);
     if (!error) {
         bool presente = generadorTokens.Get() != nullptr;
@@ -269,21 +271,22 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         if (const NodoDatos* zonas = seccion ? seccion->GetHijo("ZONASFLOTANTES") : nullptr)
             error = LeeZonasFlotantes(zonas);
     }
-    // bancoPosiciones, gestorCarceles, lineasParedesRompibles, scriptsEventosDestruccion,
-    // puntosHuida, gruposScript.
-    for (int32_t i = 0; !error && i < 6; ++i) error = PresenciaAusente(direccion, flujo);
+    if (!error) error = GrabaCargaBancoPosiciones(direccion, flujo);
+    // gestorCarceles, lineasParedesRompibles, scriptsEventosDestruccion.
+    for (int32_t i = 0; !error && i < 3; ++i) error = PresenciaAusente(direccion, flujo);
+    if (!error) error = GrabaCargaPuntosHuida(direccion, flujo);
+    if (!error) error = PresenciaAusente(direccion, flujo);  // gruposScript
     if (!error && direccion == CARGA) error = PasoLector(PASO_PARTICULAS, seccion, nullptr);
     if (!error) error = GrabaCargaCables(direccion, flujo);
     if (!error) error = GrabaCargaParedesGolpeables(direccion, flujo);
+    if (!error && direccion == CARGA) error = LeePuntosHuidaDisimulo(seccion);
     if (!error && direccion == CARGA) error = PasoLector(PASO_MAPA_INVASION, seccion, nullptr);
     // The invasion map keeps no block of its own yet: a world that has one cannot be saved.
     if (!error && mapaInvasion) error = 1;
     if (!error) error = PresenciaAusente(direccion, flujo);  // intendencia
+    if (!error && direccion == CARGA) error = LeeZonasPerdidas(seccion);
     if (!error && direccion == CARGA) error = PasoLector(PASO_RAILES, seccion, nullptr);
-    if (!error && grafosManiobra) {
-        // The graphs' key lists: none is kept yet, so each graph stores an empty list.
-        for (int32_t i = 0; !error && i < grafosManiobra->GetNumGrafos(); ++i) error = CuentaVacia(direccion, flujo);
-    }
+    if (!error) error = GrabaCargaClavesGrafos(direccion, flujo);
     if (!error) error = PresenciaAusente(direccion, flujo);  // zonasAlarma
     if (!error) error = GrabaCargaMarcasPosicion(direccion, flujo);
     if (!error) error = PresenciaAusente(direccion, flujo);  // mascarasEscenario
@@ -295,6 +298,71 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         return 1;
     }
     return Marca(direccion, "MISA", flujo);
+}
+
+int32_t Mundo::GrabaCargaBancoPosiciones(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    bool presente = bancoPosiciones.Get() != nullptr;
+    if (Presencia(direccion, presente, flujo) != 0) return 1;
+    if (direccion == CARGA) {
+        bancoPosiciones.Borra();
+        if (presente) bancoPosiciones.Pon(new (std::nothrow) BancoPosiciones);
+        if (presente && !bancoPosiciones) return 1;
+    }
+    return presente ? bancoPosiciones->GrabaCarga(direccion, flujo) : 0;
+}
+
+int32_t Mundo::GrabaCargaPuntosHuida(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    bool presente = puntosHuida.Get() != nullptr;
+    if (Presencia(direccion, presente, flujo) != 0) return 1;
+    if (direccion == CARGA) {
+        puntosHuida.Borra();
+        if (presente) puntosHuida.Pon(new (std::nothrow) GestorPuntosHuida);
+        if (presente && !puntosHuida) return 1;
+    }
+    // The positions are found by name in the bank, which comes before them.
+    return presente ? puntosHuida->GrabaCarga(direccion, flujo, bancoPosiciones.Get()) : 0;
+}
+
+int32_t Mundo::LeePuntosHuidaDisimulo(const NodoDatos* seccion)
+{
+    puntosHuidaDisimulo.Borra();
+    const NodoDatos* puntos = seccion ? seccion->GetHijo("PUNTOS_HUIDA_DISIMULO") : nullptr;
+    if (!puntos) return 0;
+    auto* disimulo = new (std::nothrow) PuntosHuidaDisimulo;
+    if (!disimulo) return 1;
+    puntosHuidaDisimulo.Pon(disimulo);
+    return disimulo->Lee(puntos) != 0 ? 1 : 0;
+}
+
+int32_t Mundo::LeeZonasPerdidas(const NodoDatos* seccion)
+{
+    zonasPerdidas.Borra();
+    const NodoDatos* perdidas = seccion ? seccion->GetHijo("ZONAS_PERDIDAS_ALEMANES") : nullptr;
+    if (!perdidas) return 0;
+    auto* zonas = new (std::nothrow) ZonasPerdidas;
+    if (!zonas) return 1;
+    zonasPerdidas.Pon(zonas);
+    return zonas->Lee(perdidas, *this) != 0 ? 1 : 0;
+}
+
+int32_t Mundo::GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    // Per manoeuvre graph, in the bank's order: the keys its list holds; on load each key read
+    // goes back into its graph's list.
+    if (!grafosManiobra) return 0;
+    for (int32_t i = 0; i < grafosManiobra->GetNumGrafos(); ++i) {
+        GrafoManiobras* grafo = grafosManiobra->GetGrafoPorIndice(i);
+        int32_t n = int32_t(grafo->GetClaves().size());
+        if (Cuenta(direccion, n, 4, flujo) != 0) return 1;
+        for (int32_t k = 0; k < n; ++k) {
+            int32_t clave = direccion == GRABA ? grafo->GetClaves()[size_t(k)] : 0;
+            if (GrabaCargaValor(direccion, &clave, flujo) != 0) return 1;
+            if (direccion == CARGA) grafo->AnadeClave(clave);
+        }
+    }
+    return 0;
 }
 
 int32_t Mundo::GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo)

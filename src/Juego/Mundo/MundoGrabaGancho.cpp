@@ -10,6 +10,7 @@
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/Area.h"
+#include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/ParedGolpeableDatos.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/GestorRuidos.h"
@@ -29,6 +30,13 @@ Area* GanchoGrabaMundo::BuscaArea(const char* nombre)
     for (NodoAnillo* n = mundo.areas.GetPrimero(); n != mundo.areas.GetCabeza(); n = n->siguiente)
         if (Area* a = CLista<Area*>::Valor(n); a && std::strcmp(a->nombre, nombre) == 0) return a;
     return nullptr;
+}
+
+const char* GanchoGrabaMundo::NombrePosicion(const PosicionNombrada* p) { return p ? p->nombre : nullptr; }
+PosicionNombrada* GanchoGrabaMundo::BuscaPosicion(const char* nombre)
+{
+    if (!nombre || !nombre[0] || !mundo.bancoPosiciones) return nullptr;
+    return dynamic_cast<PosicionNombrada*>(mundo.bancoPosiciones->BuscaPosicion(nombre));
 }
 
 const char* GanchoGrabaMundo::NombreCable(const Cable* c)

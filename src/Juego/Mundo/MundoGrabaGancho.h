@@ -18,10 +18,11 @@ public:
     Ente* BuscaEnte(const char* nombre) override;
     const char* NombreArea(const Area* a) override;
     Area* BuscaArea(const char* nombre) override;
-    // The world's named positions, lights, routes and destruction scripts are kept by parts of
-    // the game built elsewhere: they save as none and load as null.
-    const char* NombrePosicion(const PosicionNombrada*) override { return nullptr; }
-    PosicionNombrada* BuscaPosicion(const char*) override { return nullptr; }
+    // A named position by its name in the world's bank.
+    const char* NombrePosicion(const PosicionNombrada* p) override;
+    PosicionNombrada* BuscaPosicion(const char* nombre) override;
+    // The world's lights, routes and destruction scripts are kept by parts of the game built
+    // elsewhere: they save as none and load as null.
     const char* NombreLuz(const Luz*) override { return nullptr; }
     Luz* BuscaLuz(const char*) override { return nullptr; }
     const char* NombreRuta(const Ruta*) override { return nullptr; }

@@ -1,12 +1,18 @@
 // The late members of the world's save: sightings, enemy view, witness marker, marker manager,
 // detectors, lamps, occupancy volumes, reservations, the ladder and door registries, sector
 // changes, explosions, effect objects and script executions, in this order. On both directions
-// the squad roster is filled again from the world's bichos in the middle of the block.
+// the squad roster is filled again from the world's bichos in the middle of the block. A load
+// then resolves the named positions' references and computes the fence crossings again.
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "Juego/Bichos/Plantilla.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/PasoAvistamientos.h"
 #include "Juego/Mundo/MundoGrabaComun.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
 #include "data/GrabaCarga.h"
@@ -15,27 +21,33 @@ using namespace mundo_graba;
 
 int32_t Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
 {
+    if (direccion == CARGA) {
+        // Not stored: a loaded world always runs the sightings pass.
+        auto* paso = new (std::nothrow) PasoAvistamientos;
+        if (!paso) return 1;
+        paso->Inicializa();
+        pasoAvistamientos.Pon(paso);
+    }
     // avistamientos, vistaEnemigo, testigo, gestorMarcadores: none saves a block of its own yet.
-    for (int32_t i = 0; i < 4; ++i)
-        if (PresenciaAusente(direccion, flujo) != 0) return 1;
+    int32_t error = 0;
+    for (int32_t i = 0; i < 4 && !error; ++i) error = PresenciaAusente(direccion, flujo);
     // Explosion detectors and street lamps save no block of their own yet.
-    if (CuentaVacia(direccion, flujo) != 0 || CuentaVacia(direccion, flujo) != 0) return 1;
+    if (!error) error = CuentaVacia(direccion, flujo) || CuentaVacia(direccion, flujo);
+    if (!error) error = GrabaCargaVolumenesOcupacion(direccion, flujo);
 
-    int32_t n = volumenesOcupacion.GetCuenta();
-    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = volumenesOcupacion.GetPrimero(); nodo != volumenesOcupacion.GetCabeza();
-             nodo = nodo->siguiente)
-            if (CLista<ZonaOcupacion*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return 1;
+        if (error) return 1;
+        RellenaPlantilla();
     } else {
-        for (int32_t i = 0; i < n; ++i) {
-            auto z = std::make_unique<ZonaOcupacion>();
-            if (z->Serializa(CARGA, flujo) != 0 || !volumenesOcupacion.AnadePropio(z.get())) return 1;
-            z.release();
+        if (!error) {
+            RellenaPlantilla();
+            PreparaReferenciasTrasCarga();
+        }
+        if (error) {
+            ActualizaSiluetas(true);
+            return 1;
         }
     }
-
-    RellenaPlantilla();
 
     if (PresenciaAusente(direccion, flujo) != 0) return 1;  // tablaReservas
     if (GrabaCargaRegistrosEscalasPuertas(direccion, flujo) != 0) return 1;
@@ -46,4 +58,38 @@ int32_t Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
         return 1;
     }
     return PresenciaAusente(direccion, flujo);  // gestorEjecuciones
+}
+
+int32_t Mundo::GrabaCargaVolumenesOcupacion(int32_t direccion, FlujoGrabaCarga* flujo)
+{
+    int32_t n = volumenesOcupacion.GetCuenta();
+    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (direccion == GRABA) {
+        for (NodoAnillo* nodo = volumenesOcupacion.GetPrimero(); nodo != volumenesOcupacion.GetCabeza();
+             nodo = nodo->siguiente)
+            if (CLista<ZonaOcupacion*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return 1;
+        return 0;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        auto z = std::make_unique<ZonaOcupacion>();
+        if (z->Serializa(CARGA, flujo) != 0 || !volumenesOcupacion.AnadePropio(z.get())) return 1;
+        z.release();
+    }
+    return 0;
+}
+
+void Mundo::PreparaReferenciasTrasCarga()
+{
+    // The script groups and the mission logic, which would resolve their references here, are
+    // not kept by a saved game yet (stored as absent), and neither is an invasion map.
+    if (bancoPosiciones) bancoPosiciones->ResuelveReferencias();
+    // The fence crossings are not stored: every fence of every scenario computes them again on
+    // the polygons just read.
+    if (!escenarios) return;
+    for (int32_t i = 0; i < escenarios->GetNumEscenarios(); ++i) {
+        Escenario* e = escenarios->GetEscenario(i);
+        if (!e) continue;
+        const std::vector<Bicho*> vallas = e->vallas;
+        for (Bicho* v : vallas) PreparaPasoValla(v);
+    }
 }

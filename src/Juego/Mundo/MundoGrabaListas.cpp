@@ -10,6 +10,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Ente.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
@@ -279,10 +280,19 @@ int32_t Mundo::GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* fl
 void Mundo::PreparaTrasCargaPartida()
 {
     for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)
-        CLista<Bicho*>::Valor(n)->PreparaEnMundo();
+        CLista<Bicho*>::Valor(n)->Congela();
     for (NodoAnillo* n = entes.GetPrimero(); n != entes.GetCabeza(); n = n->siguiente)
         CLista<Ente*>::Valor(n)->PreparaEnMundo();
+    // The cables find their bichos, posts and neighbours by the names they read, and make their
+    // sparks.
+    for (NodoAnillo* n = cables.GetPrimero(); n != cables.GetCabeza(); n = n->siguiente)
+        CLista<Cable*>::Valor(n)->EnlazaYCreaGraficos();
     for (NodoAnillo* n = descripcionesFachada.GetPrimero(); n != descripcionesFachada.GetCabeza(); n = n->siguiente)
         CLista<DescripcionFachada*>::Valor(n)->PreparaTrasCarga();
     PreparaPaso(PASO_TRAMOS_PARED);
+    ServiciosBicho& servicios = GetServiciosBicho();
+    for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)
+        if (Bicho* b = CLista<Bicho*>::Valor(n); b->motor) servicios.TrasCargaMotor(b->motor);
+    for (NodoAnillo* n = solidosEstaticos.GetPrimero(); n != solidosEstaticos.GetCabeza(); n = n->siguiente)
+        AnadeSolidoRejilla(CLista<Bicho*>::Valor(n));
 }

@@ -21,6 +21,12 @@ void Mundo::AnadeSolidoEstatico(Bicho* bicho)
 {
     if (!bicho || solidosEstaticos.Contiene(bicho)) return;
     if (!solidosEstaticos.Anade(bicho)) return;
+    AnadeSolidoRejilla(bicho);
+}
+
+void Mundo::AnadeSolidoRejilla(Bicho* bicho)
+{
+    if (!bicho) return;
     if (RejillaColision* rejilla = RejillaContacto(*this, *bicho)) rejilla->AnadeSolido(bicho);
 }
 

@@ -6,6 +6,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CompararTextos.h"
+#include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
 namespace {
@@ -71,6 +72,42 @@ Posicion* GestorPuntosHuida::BuscaPosicion(const char* nombre)
         if (IgualesSinMayusculas(it.Actual()->nombre, nombre)) hallada = it.Actual();
     it.Termina();
     return hallada;
+}
+
+int32_t GestorPuntosHuida::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, BancoPosiciones* banco)
+{
+    uint8_t flag = cargado;
+    int32_t error = GrabaCargaValor(direccion, &flag, flujo);
+    if (!error && flag != 0) {
+        int32_t n = resueltos.GetCuenta();
+        error = GrabaCargaValor(direccion, &n, flujo);
+        if (direccion == GRABA) {
+            CIteradorLista<Posicion*> it;
+            for (it.Inicia(&resueltos, true); !it.IsFinal() && !error; it.Avanza()) {
+                char nombre[TAM_NOMBRE_POSICION] = {};
+                std::memcpy(nombre, it.Actual()->nombre, TAM_NOMBRE_POSICION - 1);
+                error = GrabaCargaNombre(GRABA, nombre, flujo);
+            }
+            it.Termina();
+        } else {
+            // Every name takes at least its length word.
+            error = error || n < 0 || uint64_t(n) * 4 > flujo->GetRestantes();
+            for (int32_t i = 0; i < n && !error; ++i) {
+                char nombre[TAM_NOMBRE_POSICION] = {};
+                error = GrabaCargaNombre(CARGA, nombre, flujo);
+                Posicion* p = !error && nombre[0] != '\0' && banco ? banco->BuscaPosicion(nombre) : nullptr;
+                if (p && !resueltos.Anade(p)) error = 1;
+            }
+        }
+    }
+    if (direccion == GRABA) return error ? 1 : 0;
+    if (error) {
+        VaciaResueltos();
+        cargado = 0;
+        return 1;
+    }
+    cargado = flag;
+    return 0;
 }
 
 // ---- PuntosHuidaDisimulo ----------------------------------------------------------------------

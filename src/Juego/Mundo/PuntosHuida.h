@@ -9,6 +9,7 @@
 #include "Juego/Mundo/PosMundo.h"
 #include "base/CLista.h"
 
+class FlujoGrabaCarga;
 class Mundo;
 class NodoDatos;
 
@@ -29,6 +30,11 @@ public:
     CLista<Posicion*>& GetResueltos() { return resueltos; }
     void VaciaResueltos() { resueltos.Vacia(); }
     void Libera();
+    // Saves (non-zero) or loads (0) the loaded byte and, when set, the resolved positions by
+    // their names; on load each name is looked up in the bank (one that is not there is left
+    // out). Nothing is emptied before a load; a failed load empties the resolved list and clears
+    // the byte, a failed save leaves everything as it was. 0 or 1.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, BancoPosiciones* banco);
 
     uint8_t cargado = 0;
 

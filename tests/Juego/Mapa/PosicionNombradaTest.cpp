@@ -251,8 +251,9 @@ TEST_F(PosicionNombradaTest, SaveRecordRoundTrips)
     ASSERT_EQ(Lee(p, "[ .NOMBRE Garita .ANGULO 45 .POS [ .XYZ ( 1 2 3 ) .ESC PATIO ] .TRANSFER Ventana1 ]"), 0);
     p.Reserva(&guardia);
     const std::vector<uint8_t> datos = Graba(p);
-    // 112 bytes of block, a position (12 bytes and a polygon of two indices), a 32-byte name.
-    EXPECT_EQ(datos.size(), 112u + 12u + 8u + 32u);
+    // Three flag bytes, three 32-byte names and three words, field by field with no filler; a
+    // position (12 bytes and a polygon of two indices); a 32-byte name.
+    EXPECT_EQ(datos.size(), 3u + 3u * 32u + 3u * 4u + 12u + 8u + 32u);
     PosicionNombrada q;
     FlujoLecturaMemoria r;
     r.SetDatos(datos.data(), static_cast<uint32_t>(datos.size()));

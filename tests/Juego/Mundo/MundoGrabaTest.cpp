@@ -14,7 +14,13 @@
 
 #include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/GeneradorTokens.h"
+#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mundo/PuntosHuida.h"
+#include "Juego/Mundo/ZonasPerdidas.h"
 #include "Juego/Mundo/MarcaPosicion.h"
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
@@ -157,6 +163,74 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
         EXPECT_EQ(suma(Graba(cargado)), sumas[size_t(tramo)]);
     }
     g_Mundo = &original;
+}
+
+// The demo's named positions and escape points come back from the save; the points for
+// pretending to flee, the lost zones and the sightings pass are made again on load.
+TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
+{
+    Mundo& original = escena.GetMundo();
+    ASSERT_TRUE(original.bancoPosiciones);
+    ASSERT_TRUE(original.puntosHuida);
+    const int32_t posiciones = original.bancoPosiciones->GetPosiciones().GetCuenta();
+    const int32_t huidas = original.puntosHuida->GetResueltos().GetCuenta();
+    ASSERT_GT(posiciones, 0);
+    ASSERT_GT(huidas, 0);
+    // A bicho holding a position: the bicho names the position and the position its occupant.
+    Bicho* comando = original.BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    ASSERT_TRUE(comando->TomaReservaPaso(dynamic_cast<PosicionNombrada*>(original.bancoPosiciones->BuscaPosicion("PUENTE_NORTE"))));
+    const std::vector<uint8_t> bytes = Graba(original);
+
+    ASSERT_EQ(CargaEnFresco(bytes), 0);
+    Mundo& cargado = *fresco;
+    ASSERT_TRUE(cargado.bancoPosiciones);
+    EXPECT_TRUE(cargado.bancoPosiciones->IsCargado());
+    ASSERT_EQ(cargado.bancoPosiciones->GetPosiciones().GetCuenta(), posiciones);
+    CIteradorLista<Posicion*> it;
+    for (it.Inicia(&original.bancoPosiciones->GetPosiciones(), true); !it.IsFinal(); it.Avanza()) {
+        const Posicion* p = it.Actual();
+        SCOPED_TRACE(p->nombre);
+        const Posicion* q = cargado.bancoPosiciones->BuscaPosicion(p->nombre);
+        ASSERT_NE(q, nullptr);
+        EXPECT_EQ(q->posicion.x, p->posicion.x);
+        EXPECT_EQ(q->posicion.y, p->posicion.y);
+        // The floor polygon is the loaded world's own, at the same index.
+        ASSERT_EQ(q->posicion.poligono != nullptr, p->posicion.poligono != nullptr);
+        if (p->posicion.poligono) {
+            EXPECT_EQ(q->posicion.poligono->indice, p->posicion.poligono->indice);
+        }
+    }
+    it.Termina();
+    // Both references are found again in the loaded world.
+    Bicho* comandoCargado = cargado.BuscaBicho("Comando");
+    ASSERT_NE(comandoCargado, nullptr);
+    auto* puente = dynamic_cast<PosicionNombrada*>(cargado.bancoPosiciones->BuscaPosicion("PUENTE_NORTE"));
+    ASSERT_NE(puente, nullptr);
+    EXPECT_EQ(comandoCargado->GetReservaPaso(), puente);
+    EXPECT_EQ(puente->ocupante, comandoCargado);
+    ASSERT_TRUE(cargado.puntosHuida);
+    ASSERT_EQ(cargado.puntosHuida->GetResueltos().GetCuenta(), huidas);
+    for (it.Inicia(&cargado.puntosHuida->GetResueltos(), true); !it.IsFinal(); it.Avanza())
+        EXPECT_EQ(it.Actual(), cargado.bancoPosiciones->BuscaPosicion(it.Actual()->nombre));
+    it.Termina();
+
+    struct Rehecho {
+        const char* que;
+        bool original, cargado;
+    };
+    const Rehecho rehechos[] = {
+        {"PUNTOS_HUIDA_DISIMULO", bool(original.puntosHuidaDisimulo), bool(cargado.puntosHuidaDisimulo)},
+        {"ZONAS_PERDIDAS_ALEMANES", bool(original.zonasPerdidas), bool(cargado.zonasPerdidas)},
+    };
+    for (const Rehecho& r : rehechos) {
+        SCOPED_TRACE(r.que);
+        EXPECT_TRUE(r.original);
+        EXPECT_TRUE(r.cargado);
+    }
+    EXPECT_EQ(cargado.puntosHuidaDisimulo->GetPuntos().GetCuenta(), original.puntosHuidaDisimulo->GetPuntos().GetCuenta());
+    EXPECT_EQ(cargado.zonasPerdidas->GetNumZonas(), original.zonasPerdidas->GetNumZonas());
+    EXPECT_TRUE(cargado.pasoAvistamientos);
 }
 
 TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)

@@ -17,6 +17,20 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
 #include "Juego/Bichos/ServiciosGraficosBicho.h"
+#include "data/GrabaCargaMundo.h"
+
+const char* ServiciosGrabaBicho::GetNombreReserva(const void* reserva)
+{
+    MundoGrabaCarga* mundo = GetMundoGrabaCarga();
+    const char* nombre = reserva && mundo ? mundo->NombrePosicion(static_cast<const PosicionNombrada*>(reserva)) : nullptr;
+    return nombre ? nombre : "";
+}
+
+void* ServiciosGrabaBicho::BuscaReserva(const char* nombre)
+{
+    MundoGrabaCarga* mundo = GetMundoGrabaCarga();
+    return mundo ? mundo->BuscaPosicion(nombre) : nullptr;
+}
 
 void* ServiciosGrabaBicho::Crea(ParteGrabada tipo, Bicho* bicho)
 {
