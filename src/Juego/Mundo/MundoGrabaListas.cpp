@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
+#include <unordered_set>
 
 #include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Bichos/Bicho.h"
@@ -36,6 +38,22 @@ int32_t Nombre(int32_t direccion, char (&nombre)[TAM_NOMBRE], FlujoGrabaCarga* f
     if (GrabaCargaCadena(direccion, nombre, TAM_NOMBRE, flujo) != 0) return 1;
     nombre[TAM_NOMBRE - 1] = '\0';
     return 0;
+}
+
+// References are found by name: two objects with one name would make every reference to either
+// ambiguous, so a names block that repeats a (non-empty) name is refused.
+class NombresVistos {
+public:
+    bool Nuevo(const char* nombre) { return nombre[0] == '\0' || vistos.insert(nombre).second; }
+
+private:
+    std::unordered_set<std::string> vistos;
+};
+
+// Whether an object read from its own block kept the name its names entry gave it.
+bool MismoNombre(const char* propio, const char* entrada)
+{
+    return std::strncmp(propio ? propio : "", entrada, TAM_NOMBRE - 1) == 0;
 }
 
 void CopiaNombre(char (&destino)[TAM_NOMBRE], const char* origen)
@@ -94,9 +112,11 @@ int32_t Mundo::GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo)
     } else {
         // The names fill the table the chunk made for the count it read: no more, no fewer.
         if (!tablaNombresBichos || n != tablaNombresBichos->GetCapacidad()) return 1;
+        NombresVistos vistos;
         for (int32_t i = 0; i < n; ++i) {
             char nombre[TAM_NOMBRE] = {};
-            if (Nombre(CARGA, nombre, flujo) != 0 || !tablaNombresBichos->Anade(nombre)) return 1;
+            if (Nombre(CARGA, nombre, flujo) != 0 || !vistos.Nuevo(nombre) || !tablaNombresBichos->Anade(nombre))
+                return 1;
         }
     }
     int32_t m = entes.GetCuenta();
@@ -112,10 +132,11 @@ int32_t Mundo::GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo)
         return 0;
     }
     if (!tablaNombresEntes || m != tablaNombresEntes->GetCapacidad()) return 1;
+    NombresVistos vistos;
     for (int32_t i = 0; i < m; ++i) {
         char nombre[TAM_NOMBRE] = {}, clase[TAM_NOMBRE] = {};
         // An unknown (or empty) class makes no ente to read into: the load is refused.
-        if (Nombre(CARGA, nombre, flujo) != 0 || Nombre(CARGA, clase, flujo) != 0 ||
+        if (Nombre(CARGA, nombre, flujo) != 0 || Nombre(CARGA, clase, flujo) != 0 || !vistos.Nuevo(nombre) ||
             !tablaNombresEntes->Anade(nombre, clase))
             return 1;
     }
@@ -184,8 +205,11 @@ int32_t Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
         if (!tablaNombresBichos || n != tablaNombresBichos->GetCuenta()) return 1;
         int32_t error = 0;
         for (int32_t i = 0; i < n && !error; ++i) {
-            Bicho* b = tablaNombresBichos->GetEntrada(i)->objeto;
-            error = !b || b->Graba(CARGA, flujo) != 0 || !bichos.EncolaAnade(b);
+            const auto* entrada = tablaNombresBichos->GetEntrada(i);
+            Bicho* b = entrada->objeto;
+            // A bicho whose own block renames it would no longer be the one its references found.
+            error = !b || b->Graba(CARGA, flujo) != 0 || !MismoNombre(b->GetNombre(), entrada->nombre) ||
+                    !bichos.EncolaAnade(b);
         }
         if (!bichos.Aplica() || error) return 1;
     }
@@ -235,8 +259,10 @@ int32_t Mundo::GrabaCargaListaEntes(int32_t direccion, FlujoGrabaCarga* flujo)
     } else {
         if (!tablaNombresEntes || n != tablaNombresEntes->GetCuenta()) return 1;
         for (int32_t i = 0; i < n; ++i) {
-            Ente* e = tablaNombresEntes->GetEntrada(i)->objeto;
-            if (!e || e->Graba(CARGA, flujo) != 0 || AnadeEnte(e) != 0) return 1;
+            const auto* entrada = tablaNombresEntes->GetEntrada(i);
+            Ente* e = entrada->objeto;
+            if (!e || e->Graba(CARGA, flujo) != 0 || !MismoNombre(e->GetNombre(), entrada->nombre) || AnadeEnte(e) != 0)
+                return 1;
         }
     }
     n = entesBorrados.GetCuenta();
