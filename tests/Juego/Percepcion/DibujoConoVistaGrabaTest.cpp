@@ -84,6 +84,23 @@ TEST_F(GrabaCono, WhatTheSaveCannotNameLoadsAsNothing)
     }
 }
 
+TEST_F(GrabaCono, AWorldThatCanMakeNoAreaLoadsTheWatchWithoutOne)
+{
+    Bicho* a = NuevoBicho("Vigia", BANDO_ALEMAN, 0);
+    MundoGrabaCargaBichos gancho({a}, nullptr);
+    const std::vector<uint8_t> bytes = Graba(Observando(a));
+    servicios.hayAreas = false;
+    DibujoConoVista cargado(*mundo);
+    ASSERT_EQ(Carga(cargado, bytes), 0);
+    EXPECT_FALSE(cargado.IsCreado());
+    EXPECT_EQ(cargado.GetArea(), nullptr);
+    EXPECT_EQ(cargado.GetBichoObservado(), a);
+    // Its first tick ends the watch: there is no area to show.
+    cargado.Actualiza();
+    EXPECT_EQ(cargado.GetBichoObservado(), nullptr);
+    EXPECT_EQ(servicios.registro, Registro{"recalcula:Vigia"});
+}
+
 TEST_F(GrabaCono, ARecordCutShortIsRefusedAndLeavesNoArea)
 {
     Bicho* a = NuevoBicho("Vigia", BANDO_ALEMAN, 0);

@@ -255,9 +255,11 @@ TEST_F(DibujoCono, EachPieceBecomesAFloorPolygonAroundItsOrigin)
     Area().piezas = {
         {{{100, 200, 40}, {140, 200, 40}, {140, 260, 40}, {100, 260, 40}}, BANDA_CONO_CERCA, &llano},
         {{{0, 0, 7}, {30, 0, 5}}, BANDA_CONO_MEDIA, &rampa},  // two vertices: nothing to draw
+        {std::vector<std::array<float, 3>>(MAX_VERTICES_PIEZA_CONO + 1, {1, 2, 3}), BANDA_CONO_MEDIA, &llano},
         // The lowest vertex is the third; the fourth is as low and comes later.
         {{{20, 0, 12}, {60, 0, 30}, {60, 40, 3}, {20, 40, 3}, {0, 20, 9}}, BANDA_CONO_LEJOS, &rampa},
     };
+    // A piece of more vertices than the copy buffer holds is not drawn either.
     Tick(NuevoBicho("A", BANDO_ALEMAN, 0));
     const std::vector<GEObjetoGrafico*> objetos = Objetos(Grafico(0));
     ASSERT_EQ(objetos.size(), 2u);
@@ -271,7 +273,7 @@ TEST_F(DibujoCono, EachPieceBecomesAFloorPolygonAroundItsOrigin)
     } esperados[] = {
         {{100, 200, 40}, mundo->colorVistaEnemigoCerca, {0, 0, 1, 0}, false, &Area().piezas[0]},
         {{60, 40, 3}, mundo->colorVistaEnemigoFoco, {0.5f, -0.25f, -1.0f, 0.5f * 60 - 0.25f * 40 + 10 - 3}, true,
-         &Area().piezas[2]},
+         &Area().piezas[3]},
     };
     for (size_t i = 0; i < objetos.size(); ++i) {
         SCOPED_TRACE(i);
