@@ -56,7 +56,8 @@ public:
 
 std::vector<uint8_t> Graba(Mundo& m)
 {
-    return GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return m.GrabaCargaConoVista(direccion, flujo); });
+    return GrabaOTrampa(
+        [&](int32_t direccion, FlujoGrabaCarga* flujo) { return m.GrabaCargaConoVista(direccion, flujo); });
 }
 
 }  // namespace

@@ -57,7 +57,8 @@ void DibujoConoVista::Destruye() { area.reset(); }
 
 void DibujoConoVista::TerminaObservacion()
 {
-    if (Bicho* b = observado.Get(); b != nullptr && b->vista != nullptr) GetServiciosConoVista().MarcaRecalculo(b->vista);
+    if (Bicho* b = observado.Get(); b != nullptr && b->vista != nullptr)
+        GetServiciosConoVista().MarcaRecalculo(b->vista);
     if (area) area->Detiene();
     observado.Desenlaza();
 }
@@ -184,7 +185,8 @@ int32_t DibujoConoVista::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) Vacia();
     bool conArea = creado != 0;
     Bicho* bicho = observado.Get();
-    if (GrabaCargaValor(direccion, &conArea, flujo) != 0 || (conArea && GrabaCargaBicho(direccion, &bicho, flujo) != 0)) {
+    if (GrabaCargaValor(direccion, &conArea, flujo) != 0 ||
+        (conArea && GrabaCargaBicho(direccion, &bicho, flujo) != 0)) {
         if (direccion == CARGA) {
             area.reset();
             creado = 0;

@@ -76,7 +76,8 @@ TEST(ConoVistaPintura, TwoPiecesAreDrawnOnTheFloorInTheirBandColours)
     EXPECT_TRUE(cambia(260, 82));  // inside the far triangle
     EXPECT_FALSE(cambia(20, 200));
     EXPECT_NE(conCono.Pixel(120, 80), conCono.Pixel(260, 82));  // two bands, two colours
-    EXPECT_TRUE(referencia::Compara(&conCono.Pixel(0, 0), kAncho, kAlto, "Juego/Percepcion", "cono_vista_dos_piezas.bmp"));
+    EXPECT_TRUE(
+        referencia::Compara(&conCono.Pixel(0, 0), kAncho, kAlto, "Juego/Percepcion", "cono_vista_dos_piezas.bmp"));
 
     m.dibujoConoVista->SetBichoObservado(nullptr);
     PonServiciosConoVista(nullptr);

@@ -272,7 +272,10 @@ TEST_F(DibujoCono, EachPieceBecomesAFloorPolygonAroundItsOrigin)
         const AreaPrueba::Pieza* pieza;
     } esperados[] = {
         {{100, 200, 40}, mundo->colorVistaEnemigoCerca, {0, 0, 1, 0}, false, &Area().piezas[0]},
-        {{60, 40, 3}, mundo->colorVistaEnemigoFoco, {0.5f, -0.25f, -1.0f, 0.5f * 60 - 0.25f * 40 + 10 - 3}, true,
+        {{60, 40, 3},
+         mundo->colorVistaEnemigoFoco,
+         {0.5f, -0.25f, -1.0f, 0.5f * 60 - 0.25f * 40 + 10 - 3},
+         true,
          &Area().piezas[3]},
     };
     for (size_t i = 0; i < objetos.size(); ++i) {
