@@ -83,13 +83,8 @@ void DibujoConoVista::Actualiza()
         if (vista != nullptr && IsMostrada(*vista) && area->Calcula()) Construye(*b);
         return;
     }
-    if (b != nullptr) {
-        TerminaObservacion();
-        return;
-    }
-    // No character, or the watched one was deleted: its vision went with it.
-    if (area) area->Detiene();
-    observado.Desenlaza();
+    // A watched character that was deleted took its vision with it: only the area stops.
+    TerminaObservacion();
 }
 
 int32_t DibujoConoVista::GetEscenarioObservado() const
