@@ -142,6 +142,7 @@ void Mundo::LiberaContenido()
     // 8.
     if (LiberacionEjecuciones* ejecuciones = gestorEjecuciones.GetCara()) ejecuciones->LiberaEjecuciones();
     vistaEnemigo.Borra();
+    LiberaConoVista();
     pasoAvistamientos.Borra();
     avistamientos.Borra();
     gestorMarcadores.Borra();

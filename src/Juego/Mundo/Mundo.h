@@ -97,6 +97,7 @@ class ScriptsEventosDestruccion;
 class TablaReservas;
 class Testigo;
 class VisorVistaEnemigo;
+class DibujoConoVista;
 class VolumenEspecial;
 struct EntradaZonaFlotante;
 class ZonaOcupacion;
@@ -560,6 +561,9 @@ public:
     MiembroPropio<GEDirectorioAnims> directorioAnims;
     MiembroPropio<BancoPosiciones> bancoPosiciones;
     MiembroPropio<VisorVistaEnemigo> vistaEnemigo;
+    // The vision-cone display (one per world; its area object lives from the mission's set-up to
+    // the release of the world's contents).
+    MiembroPropio<DibujoConoVista> dibujoConoVista;
     MiembroPropio<Testigo> testigo;
     MiembroPropio<PasoAvistamientos> pasoAvistamientos;
     MiembroPropio<ListaAvistamientos> avistamientos;
@@ -600,6 +604,14 @@ public:
     void ImpactaBichos(ImpactoBase* impacto);
     // One byte per scenario (`numEscenarios`): 1 when a viewer on screen can show it.
     void CalculaEscenariosVisibles(uint8_t* bytes);
+    // The vision-cone display (MundoConoVista.cpp): made and set up when a mission is built, its
+    // area released with the world's contents, and the tick step that shows the cone of the
+    // character the interface chose while the options ask for vision cones.
+    void CreaConoVista();
+    void LiberaConoVista();
+    void ActualizaConoVista();
+    // The display's block of the world's save: a presence word, then the display's own block.
+    int32_t GrabaCargaConoVista(int32_t direccion, FlujoGrabaCarga* flujo);
     // Around the drawing of the viewers, once per drawn frame.
     void PreparaPintado();
     void TerminaPintado();

@@ -274,6 +274,7 @@ int32_t Mundo::CargaPosiciones(const NodoDatos* m, bool fallado)
 
 int32_t Mundo::CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
 {
+    CreaConoVista();
     if (PasoLector(PASO_AVISTAMIENTOS, m, b) != 0 || PasoLector(PASO_TABLA_RESERVAS, m, b) != 0) return 1;
     // The script groups come from a file of the mission folder when the section names one.
     char grupos[TAM_NOMBRE_MISION] = {};
