@@ -142,7 +142,6 @@ void Mundo::LiberaContenido()
     // 8.
     if (LiberacionEjecuciones* ejecuciones = gestorEjecuciones.GetCara()) ejecuciones->LiberaEjecuciones();
     vistaEnemigo.Borra();
-    LiberaConoVista();
     pasoAvistamientos.Borra();
     avistamientos.Borra();
     gestorMarcadores.Borra();

@@ -96,7 +96,6 @@ class RuidosPorEscenario;
 class ScriptsEventosDestruccion;
 class TablaReservas;
 class Testigo;
-class VisorVistaEnemigo;
 class DibujoConoVista;
 class VolumenEspecial;
 struct EntradaZonaFlotante;
@@ -560,10 +559,9 @@ public:
     MiembroPropio<ListaEscenarios> escenarios;
     MiembroPropio<GEDirectorioAnims> directorioAnims;
     MiembroPropio<BancoPosiciones> bancoPosiciones;
-    MiembroPropio<VisorVistaEnemigo> vistaEnemigo;
-    // The vision-cone display (one per world; its area object lives from the mission's set-up to
-    // the release of the world's contents).
-    MiembroPropio<DibujoConoVista> dibujoConoVista;
+    // The vision-cone display (one per world, made when the mission is built; deleted, with its
+    // area object, with the world's contents).
+    MiembroPropio<DibujoConoVista> vistaEnemigo;
     MiembroPropio<Testigo> testigo;
     MiembroPropio<PasoAvistamientos> pasoAvistamientos;
     MiembroPropio<ListaAvistamientos> avistamientos;
@@ -604,11 +602,10 @@ public:
     void ImpactaBichos(ImpactoBase* impacto);
     // One byte per scenario (`numEscenarios`): 1 when a viewer on screen can show it.
     void CalculaEscenariosVisibles(uint8_t* bytes);
-    // The vision-cone display (MundoConoVista.cpp): made and set up when a mission is built, its
-    // area released with the world's contents, and the tick step that shows the cone of the
-    // character the interface chose while the options ask for vision cones.
+    // The vision-cone display (MundoConoVista.cpp): made and set up when a mission is built, and
+    // the tick step that shows the cone of the character the interface chose while the options
+    // ask for vision cones.
     void CreaConoVista();
-    void LiberaConoVista();
     void ActualizaConoVista();
     // The display's block of the world's save: a presence word, then the display's own block.
     int32_t GrabaCargaConoVista(int32_t direccion, FlujoGrabaCarga* flujo);

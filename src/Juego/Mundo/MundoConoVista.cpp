@@ -1,5 +1,5 @@
-// The world's side of the vision-cone display: made and set up when a mission is built, its area
-// released with the world's contents, its tick step and its block of the world's save.
+// The world's side of the vision-cone display (`vistaEnemigo`): made and set up when a mission is
+// built, its tick step and its block of the world's save.
 #include <new>
 
 #include "Juego/Mundo/Mundo.h"
@@ -21,38 +21,33 @@ SeleccionConoVista* GetSeleccionConoVista() { return s_seleccion; }
 
 void Mundo::CreaConoVista()
 {
-    if (!dibujoConoVista) dibujoConoVista.Pon(new (std::nothrow) DibujoConoVista(*this));
-    if (!dibujoConoVista) return;
-    dibujoConoVista->Reinicia();
+    if (!vistaEnemigo) vistaEnemigo.Pon(new (std::nothrow) DibujoConoVista(*this));
+    if (!vistaEnemigo) return;
+    vistaEnemigo->Reinicia();
     // Without an area object the display draws nothing; the mission goes on without cones.
-    dibujoConoVista->Crea();
-}
-
-void Mundo::LiberaConoVista()
-{
-    if (dibujoConoVista) dibujoConoVista->Libera();
+    vistaEnemigo->Crea();
 }
 
 void Mundo::ActualizaConoVista()
 {
-    if (!dibujoConoVista || !g_Configuracion || !g_Configuracion->permiteVistasAlemanes) return;
+    if (!vistaEnemigo || !g_Configuracion || !g_Configuracion->permiteVistasAlemanes) return;
     SeleccionConoVista* seleccion = GetSeleccionConoVista();
     Bicho* elegido = seleccion && gestorMarcadores ? seleccion->GetBicho(gestorMarcadores.Get()) : nullptr;
-    dibujoConoVista->SetBichoObservado(elegido);
-    dibujoConoVista->Actualiza();
+    vistaEnemigo->SetBichoObservado(elegido);
+    vistaEnemigo->Actualiza();
 }
 
 int32_t Mundo::GrabaCargaConoVista(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    bool presente = bool(dibujoConoVista);
+    bool presente = bool(vistaEnemigo);
     if (mundo_graba::Presencia(direccion, presente, flujo) != 0) return 1;
     if (!presente) {
-        if (direccion == CARGA) dibujoConoVista.Borra();
+        if (direccion == CARGA) vistaEnemigo.Borra();
         return 0;
     }
-    if (direccion == CARGA && !dibujoConoVista) {
-        dibujoConoVista.Pon(new (std::nothrow) DibujoConoVista(*this));
-        if (!dibujoConoVista) return 1;
+    if (direccion == CARGA && !vistaEnemigo) {
+        vistaEnemigo.Pon(new (std::nothrow) DibujoConoVista(*this));
+        if (!vistaEnemigo) return 1;
     }
-    return dibujoConoVista->GrabaCarga(direccion, flujo);
+    return vistaEnemigo->GrabaCarga(direccion, flujo);
 }

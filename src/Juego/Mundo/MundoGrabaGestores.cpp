@@ -28,9 +28,11 @@ int32_t Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
         paso->Inicializa();
         pasoAvistamientos.Pon(paso);
     }
-    // avistamientos, vistaEnemigo, testigo, gestorMarcadores: none saves a block of its own yet.
-    int32_t error = 0;
-    for (int32_t i = 0; i < 4 && !error; ++i) error = PresenciaAusente(direccion, flujo);
+    // The sightings list saves no block of its own yet.
+    int32_t error = PresenciaAusente(direccion, flujo);
+    if (!error) error = GrabaCargaConoVista(direccion, flujo);
+    // testigo, gestorMarcadores: neither saves a block of its own yet.
+    for (int32_t i = 0; i < 2 && !error; ++i) error = PresenciaAusente(direccion, flujo);
     // Explosion detectors and street lamps save no block of their own yet.
     if (!error) error = CuentaVacia(direccion, flujo) || CuentaVacia(direccion, flujo);
     if (!error) error = GrabaCargaVolumenesOcupacion(direccion, flujo);

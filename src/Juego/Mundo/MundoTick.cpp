@@ -161,7 +161,7 @@ void Mundo::Actualiza()
     Paso(*this, TICK_EXPLOSIONES);
     Paso(*this, TICK_LLAMADAS_DIFERIDAS, bool(llamadasDiferidas));
     Paso(*this, TICK_VISTA_ENEMIGO, bool(vistaEnemigo));
-    ActualizaConoVista();
+    if (vistaEnemigo) ActualizaConoVista();
     RecorreDummies(conjuntoDibujo, [](Dummy* d) { d->Actualiza(); });
     Paso(*this, TICK_TEMPORIZADORES, bool(escenarios));
     Paso(*this, TICK_DETECTORES_EXPLOSION, !detectoresExplosion.IsVacia());

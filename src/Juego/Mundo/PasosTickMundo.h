@@ -39,7 +39,7 @@ enum PasoTick : int32_t {
     TICK_ATROPELLO,  // `controlAtropello`: the run-over control, its grids and sector changes
     TICK_EXPLOSIONES,  // the explosions pass
     TICK_LLAMADAS_DIFERIDAS,  // `llamadasDiferidas`
-    TICK_VISTA_ENEMIGO,  // with `vistaEnemigo`: the witness window, the markers, the enemy view
+    TICK_VISTA_ENEMIGO,  // with `vistaEnemigo`: the witness window and the markers (the world steps the cone display itself)
     TICK_TEMPORIZADORES,  // the timed graphic items of every scenario view
     TICK_DETECTORES_EXPLOSION,  // every explosion detector; spent ones released
     TICK_MAPA_INVASION,  // `mapaInvasion`

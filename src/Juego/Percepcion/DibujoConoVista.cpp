@@ -180,8 +180,7 @@ int32_t DibujoConoVista::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) Vacia();
     bool conArea = creado != 0;
     Bicho* bicho = observado.Get();
-    if (GrabaCargaValor(direccion, &conArea, flujo) != 0 ||
-        (conArea && GrabaCargaBicho(direccion, &bicho, flujo) != 0)) {
+    if (GrabaCargaValor(direccion, &conArea, flujo) != 0 || GrabaCargaBicho(direccion, &bicho, flujo) != 0) {
         if (direccion == CARGA) {
             area.reset();
             creado = 0;

@@ -54,8 +54,8 @@ public:
     // -1 without one or when that scene is outside the world's scene list.
     int32_t GetEscenarioObservado() const;
 
-    // The display's part of the world's save: the created flag and, when set, the watched
-    // character by name. On load the display is emptied first, and a new area object is started
+    // The display's part of the world's save: the created flag and the watched character by name
+    // (empty for none). On load the display is emptied first, and a new area object is started
     // on the watched character's vision. 0, or 1 on a failed field (no area object, not created).
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 

@@ -15,6 +15,7 @@
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Percepcion/DibujoConoVista.h"
 #include "EngineGrafico/Efectos/GEEfecto.h"
 
 namespace prueba_tick {
@@ -283,7 +284,8 @@ protected:
         Ficha(m.scriptsEventosDestruccion);
         Ficha(m.controlAtropello);
         Ficha(m.llamadasDiferidas);
-        Ficha(m.vistaEnemigo);
+        // The cone display is built: a real one, which draws nothing without an area object.
+        m.vistaEnemigo.Pon(new DibujoConoVista(m));
         Ficha(m.detectoresExplosion);
         Ficha(m.mapaInvasion);
         Ficha(m.objetosEfecto);

@@ -102,9 +102,10 @@ TEST_F(MundoTick, SkipsTheStepsOfAbsentMembers)
     PonActores();
     mundo->Actualiza();
     // Only the steps that need no member of their own run: the viewers, the scenarios, the shared
-    // vision, the bichos, the explosions pass and the timed items of the scenario views.
+    // vision, the bichos, the explosions pass and the timed items of the scenario views; and the
+    // enemy view's, as every mission makes its vision-cone display.
     const Registro esperado = {"visores",     "escenarios",  "vistaCompartida", "bicho",
-                               "gruposVista", "explosiones", "temporizadores"};
+                               "gruposVista", "explosiones", "vistaEnemigo",    "temporizadores"};
     EXPECT_EQ(Plegado(SinSiluetas(registro)), esperado);
 }
 

@@ -24,7 +24,7 @@ TEST(ConoVistaPintura, TwoPiecesAreDrawnOnTheFloorInTheirBandColours)
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     ASSERT_TRUE(escena.Muestra(kEncuadre, kAncho, kAlto));
     Mundo& m = escena.GetMundo();
-    ASSERT_TRUE(m.dibujoConoVista);
+    ASSERT_TRUE(m.vistaEnemigo);
     ASSERT_NE(servicios.ultima, nullptr);
     const Bicho* comando = m.BuscaBicho("Comando");
     ASSERT_NE(comando, nullptr);
@@ -57,8 +57,8 @@ TEST(ConoVistaPintura, TwoPiecesAreDrawnOnTheFloorInTheirBandColours)
     colocacion.activas.insert(&vigia);
     ServiciosColocacion& anterior = GetServiciosColocacion();
     PonServiciosColocacion(&colocacion);
-    m.dibujoConoVista->SetBichoObservado(&vigia);
-    m.dibujoConoVista->Actualiza();
+    m.vistaEnemigo->SetBichoObservado(&vigia);
+    m.vistaEnemigo->Actualiza();
     PonServiciosColocacion(&anterior);
     ASSERT_EQ(m.escenarios->GetEscenario(0)->vista->GetGrafico()->objetosTick.GetCuenta(), 2);
 
@@ -79,7 +79,7 @@ TEST(ConoVistaPintura, TwoPiecesAreDrawnOnTheFloorInTheirBandColours)
     EXPECT_TRUE(
         referencia::Compara(&conCono.Pixel(0, 0), kAncho, kAlto, "Juego/Percepcion", "cono_vista_dos_piezas.bmp"));
 
-    m.dibujoConoVista->SetBichoObservado(nullptr);
+    m.vistaEnemigo->SetBichoObservado(nullptr);
     PonServiciosConoVista(nullptr);
 }
 

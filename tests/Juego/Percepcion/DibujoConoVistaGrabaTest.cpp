@@ -57,7 +57,10 @@ TEST_F(GrabaCono, WhatTheSaveCannotNameLoadsAsNothing)
         Dibujo().Libera();
         sinArea = Graba(Dibujo());
     }
-    EXPECT_EQ(sinArea, std::vector<uint8_t>{0});  // the flag alone
+    // The flag cleared, and no name.
+    std::vector<uint8_t> esperado = sinBicho;
+    esperado[0] = 0;
+    EXPECT_EQ(sinArea, esperado);
     EXPECT_GT(conBicho.size(), sinBicho.size());
 
     const struct Caso {
@@ -142,11 +145,11 @@ TEST_F(GrabaCono, TheWorldsBlockSaysWhetherTheWorldHasADisplay)
     const std::vector<uint8_t> sinDibujo = grabaMundo(otro);
     EXPECT_EQ(sinDibujo, (std::vector<uint8_t>{0, 0, 0, 0}));
     ASSERT_EQ(cargaMundo(otro, conDibujo), 0);
-    ASSERT_TRUE(otro.dibujoConoVista);
-    EXPECT_EQ(otro.dibujoConoVista->GetBichoObservado(), a);
+    ASSERT_TRUE(otro.vistaEnemigo);
+    EXPECT_EQ(otro.vistaEnemigo->GetBichoObservado(), a);
     EXPECT_EQ(grabaMundo(otro), conDibujo);
     ASSERT_EQ(cargaMundo(otro, sinDibujo), 0);
-    EXPECT_FALSE(otro.dibujoConoVista);
+    EXPECT_FALSE(otro.vistaEnemigo);
     // A presence word cut short, or a block cut after it, fails.
     for (size_t n : {size_t(0), size_t(3), size_t(4), conDibujo.size() - 1})
         EXPECT_EQ(cargaMundo(otro, std::vector<uint8_t>(conDibujo.begin(), conDibujo.begin() + long(n))), 1) << n;

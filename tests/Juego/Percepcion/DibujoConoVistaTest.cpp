@@ -21,7 +21,7 @@ protected:
     {
         EntornoCono::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(mundo->dibujoConoVista);
+        ASSERT_TRUE(mundo->vistaEnemigo);
         ASSERT_NE(servicios.ultima, nullptr);
         servicios.registro.clear();
     }
@@ -315,15 +315,10 @@ TEST_F(DibujoCono, ReleaseDropsTheAreaAndTheWatchAndANewMissionStartsAfresh)
     Limpia();
     Tick(NuevoBicho("A", BANDO_ALEMAN, 0));
     servicios.registro.clear();
+    // The world's contents go with the display and its area.
     mundo->LiberaContenido();
     EXPECT_EQ(servicios.registro, Registro{"borrada"});
-    ASSERT_TRUE(mundo->dibujoConoVista);
-    EXPECT_FALSE(Dibujo().IsCreado());
-    EXPECT_EQ(Dibujo().GetArea(), nullptr);
-    EXPECT_EQ(Dibujo().GetBichoObservado(), nullptr);
-    // Nothing watched, nothing to stop.
-    Tick(nullptr);
-    EXPECT_EQ(servicios.registro, Registro{"borrada"});
+    EXPECT_FALSE(mundo->vistaEnemigo);
 
     servicios.registro.clear();
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
