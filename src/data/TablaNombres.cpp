@@ -22,6 +22,7 @@ bool TablaNombres<T>::Registra(T* objeto, const char* nombre)
     std::memset(e.nombre, 0, kTamNombre);
     if (nombre != nullptr)
         for (int i = 0; i < kTamNombre - 1 && nombre[i] != '\0'; ++i) e.nombre[i] = nombre[i];
+    indice[e.nombre] = cuenta - 1;
     return true;
 }
 
@@ -29,10 +30,11 @@ template <typename T>
 T* TablaNombres<T>::Busca(const char* nombre) const
 {
     if (nombre == nullptr) return nullptr;
-    T* hallado = nullptr;
-    for (const Entrada& e : entradas)
-        if (std::strncmp(e.nombre, nombre, kTamNombre) == 0) hallado = e.objeto;
-    return hallado;
+    // The entries not yet filled come last and carry the empty name.
+    if (nombre[0] == '\0' && cuenta < GetCapacidad()) return nullptr;
+    // Stored names are at most kTamNombre - 1 characters: a longer one matches none.
+    const auto it = indice.find(std::string(nombre, strnlen(nombre, kTamNombre)));
+    return it == indice.end() ? nullptr : entradas[static_cast<size_t>(it->second)].objeto;
 }
 
 template <typename T>
@@ -46,6 +48,7 @@ template <typename T>
 void TablaNombres<T>::Libera()
 {
     entradas = {};
+    indice = {};
     cuenta = 0;
     construida = false;
 }

@@ -4,6 +4,8 @@
 // load ends references by name resolve through these tables, even to objects whose own block
 // comes later in the save.
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/GrabaCargaMundo.h"
@@ -23,7 +25,10 @@ public:
     // Frees any previous array and makes `capacidad` fresh entries. 0, or 1 (and no table) for
     // a negative or impossible capacity.
     int32_t Inicializa(int32_t capacidad);
-    // The object of the last entry whose name equals `nombre` exactly, or null.
+    // The object of the last entry whose name equals `nombre` exactly, or null. Entries not yet
+    // filled have the empty name and no object. Found through an index: a save names every
+    // object first and then refers to them by name, so a scan per reference would make a large
+    // (or hostile) save take quadratic time.
     T* Busca(const char* nombre) const;
     // The entry at an index below the capacity, else null.
     const Entrada* GetEntrada(int32_t indice) const;
@@ -43,6 +48,8 @@ private:
     bool construida = false;
     int32_t cuenta = 0;
     std::vector<Entrada> entradas;
+    // Each name of a filled entry and the index of its last entry.
+    std::unordered_map<std::string, int32_t> indice;
 };
 
 class TablaNombresBichos : public TablaNombres<Bicho> {

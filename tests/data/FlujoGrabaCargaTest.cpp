@@ -190,6 +190,7 @@ TEST_F(TablasNombres, AnadeYBusca)
     EXPECT_EQ(t.Anade("Nadie"), nullptr) << "not built";
     ASSERT_EQ(t.Inicializa(3), 0);
     Bicho* a = t.Anade("Cabo");
+    EXPECT_EQ(t.Busca(""), nullptr) << "the entries not yet filled have no object";
     Bicho* b = t.Anade("Cabo");
     Bicho* c = t.Anade("UnNombreDeMasDeTreintaYUnCaracteresDeLargo");
     ASSERT_NE(a, nullptr);
@@ -197,6 +198,7 @@ TEST_F(TablasNombres, AnadeYBusca)
     EXPECT_EQ(t.Busca("Cabo"), b) << "the last entry of that name";
     EXPECT_EQ(t.Busca("cabo"), nullptr) << "names compare exactly";
     EXPECT_EQ(t.Busca("UnNombreDeMasDeTreintaYUnCaract"), c);
+    EXPECT_EQ(t.Busca("UnNombreDeMasDeTreintaYUnCaracteresDeLargo"), nullptr) << "stored names are cut";
     EXPECT_EQ(t.Anade("Cuarto"), nullptr) << "a full table refuses";
     EXPECT_EQ(t.GetCuenta(), 3);
     EXPECT_EQ(t.GetEntrada(3), nullptr);
