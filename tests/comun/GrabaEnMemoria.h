@@ -34,3 +34,22 @@ int32_t CargaDeMemoria(Rutina&& carga, const std::vector<uint8_t>& bytes, bool* 
     }
     return r;
 }
+
+// A memory stream whose writes fail once `limite` bytes were taken: a save that runs out of room
+// part-way.
+class FlujoQueFalla : public FlujoEscrituraMemoria {
+public:
+    explicit FlujoQueFalla(uint32_t limite) : FlujoEscrituraMemoria(256, 256), resto(limite) {}
+    uint32_t Escribe(const void* origen, uint32_t n) override
+    {
+        if (n > resto) {
+            resto = 0;
+            return 0;
+        }
+        resto -= n;
+        return FlujoEscrituraMemoria::Escribe(origen, n);
+    }
+
+private:
+    uint32_t resto;
+};

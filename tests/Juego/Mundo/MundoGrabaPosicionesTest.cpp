@@ -36,24 +36,6 @@
 
 namespace {
 
-// A memory stream whose writes fail once `limite` bytes were taken.
-class FlujoQueFalla : public FlujoEscrituraMemoria {
-public:
-    explicit FlujoQueFalla(uint32_t limite) : FlujoEscrituraMemoria(64, 64), resto(limite) {}
-    uint32_t Escribe(const void* origen, uint32_t n) override
-    {
-        if (n > resto) {
-            resto = 0;
-            return 0;
-        }
-        resto -= n;
-        return FlujoEscrituraMemoria::Escribe(origen, n);
-    }
-
-private:
-    uint32_t resto;
-};
-
 PosicionNombrada* NuevaPosicion(const char* nombre, float x, const char* ocupante = "", const char* transfer = "")
 {
     auto* p = new PosicionNombrada;

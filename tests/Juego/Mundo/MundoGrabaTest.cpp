@@ -27,6 +27,7 @@
 #include "Juego/Registros/Registros.h"
 #include "base/ChecksumXOR.h"
 #include "comun/EscenaDemo.h"
+#include "comun/GrabaEnMemoria.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
@@ -43,30 +44,8 @@ constexpr int32_t kTicksAntes = 40;
 
 std::vector<uint8_t> Graba(Mundo& m)
 {
-    FlujoEscrituraMemoria f(4096, 4096);
-    EXPECT_EQ(m.GrabaCargaBloque(GRABA, &f), 0);
-    uint32_t n = 0;
-    const uint8_t* d = f.GetDatos(n);
-    return std::vector<uint8_t>(d, d + n);
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return m.GrabaCargaBloque(direccion, f); });
 }
-
-// A memory stream whose writes fail once `limite` bytes were taken.
-class FlujoQueFalla : public FlujoEscrituraMemoria {
-public:
-    explicit FlujoQueFalla(uint32_t limite) : FlujoEscrituraMemoria(256, 256), resto(limite) {}
-    uint32_t Escribe(const void* origen, uint32_t n) override
-    {
-        if (n > resto) {
-            resto = 0;
-            return 0;
-        }
-        resto -= n;
-        return FlujoEscrituraMemoria::Escribe(origen, n);
-    }
-
-private:
-    uint32_t resto;
-};
 
 // The demo world loaded and ticked, the mission's world section at hand, and a second, fresh
 // world prepared as the game prepares one before it reads a saved game into it.

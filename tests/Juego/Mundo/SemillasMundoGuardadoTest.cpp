@@ -23,6 +23,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
+#include "comun/GrabaEnMemoria.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -53,11 +54,7 @@ const Semilla kSemillas[] = {
 
 std::vector<uint8_t> Graba(Mundo& m)
 {
-    FlujoEscrituraMemoria f(4096, 4096);
-    EXPECT_EQ(m.GrabaCargaBloque(GRABA, &f), 0);
-    uint32_t n = 0;
-    const uint8_t* d = f.GetDatos(n);
-    return std::vector<uint8_t>(d, d + n);
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return m.GrabaCargaBloque(direccion, f); });
 }
 
 class SemillasMundoGuardado : public ::testing::Test {
