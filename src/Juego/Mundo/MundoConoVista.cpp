@@ -39,15 +39,7 @@ void Mundo::ActualizaConoVista()
 
 int32_t Mundo::GrabaCargaConoVista(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    bool presente = bool(vistaEnemigo);
-    if (mundo_graba::Presencia(direccion, presente, flujo) != 0) return 1;
-    if (!presente) {
-        if (direccion == CARGA) vistaEnemigo.Borra();
-        return 0;
-    }
-    if (direccion == CARGA && !vistaEnemigo) {
-        vistaEnemigo.Pon(new (std::nothrow) DibujoConoVista(*this));
-        if (!vistaEnemigo) return 1;
-    }
-    return vistaEnemigo->GrabaCarga(direccion, flujo);
+    return mundo_graba::MiembroOpcional(
+        direccion, vistaEnemigo, flujo, [this] { return new (std::nothrow) DibujoConoVista(*this); },
+        [&](DibujoConoVista& d) { return d.GrabaCarga(direccion, flujo); });
 }

@@ -247,26 +247,18 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     // lines, the destruction scripts, the alarm zones, the per-scenario masks and noises and the
     // lights save no block of their own yet: each is stored as absent and a stored one is refused.
     int32_t error = FlagAusente(direccion, flujo);
-    if (!error) {
-        bool presente = generadorTokens.Get() != nullptr;
-        error = Presencia(direccion, presente, flujo);
-        if (!error && presente) {
-            if (direccion == CARGA) generadorTokens.Pon(new (std::nothrow) GeneradorTokens);
-            error = !generadorTokens || generadorTokens->Graba(direccion, flujo);
-        }
-    }
+    if (!error)
+        error = MiembroOpcional(
+            direccion, generadorTokens, flujo, [] { return new (std::nothrow) GeneradorTokens; },
+            [&](GeneradorTokens& g) { return g.Graba(direccion, flujo); });
     if (!error) error = GrabaCargaEscenas(direccion, flujo);
     if (!error) error = GrabaCargaEscenarios(direccion, flujo);
     if (!error) error = GrabaCargaCablesDinamicos(direccion, flujo);
     if (!error) error = CuentaVacia(direccion, flujo);  // luces
-    if (!error) {
-        bool presente = fuentesSonido.Get() != nullptr;
-        error = Presencia(direccion, presente, flujo);
-        if (!error && presente) {
-            if (direccion == CARGA) fuentesSonido.Pon(new (std::nothrow) FuentesSonidoEscenario);
-            error = !fuentesSonido || fuentesSonido->GrabaCarga(direccion, flujo);
-        }
-    }
+    if (!error)
+        error = MiembroOpcional(
+            direccion, fuentesSonido, flujo, [] { return new (std::nothrow) FuentesSonidoEscenario; },
+            [&](FuentesSonidoEscenario& f) { return f.GrabaCarga(direccion, flujo); });
     if (!error && direccion == CARGA) {
         if (const NodoDatos* zonas = seccion ? seccion->GetHijo("ZONASFLOTANTES") : nullptr)
             error = LeeZonasFlotantes(zonas);
@@ -302,27 +294,17 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 
 int32_t Mundo::GrabaCargaBancoPosiciones(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    bool presente = bancoPosiciones.Get() != nullptr;
-    if (Presencia(direccion, presente, flujo) != 0) return 1;
-    if (direccion == CARGA) {
-        bancoPosiciones.Borra();
-        if (presente) bancoPosiciones.Pon(new (std::nothrow) BancoPosiciones);
-        if (presente && !bancoPosiciones) return 1;
-    }
-    return presente ? bancoPosiciones->GrabaCarga(direccion, flujo) : 0;
+    return MiembroOpcional(
+        direccion, bancoPosiciones, flujo, [] { return new (std::nothrow) BancoPosiciones; },
+        [&](BancoPosiciones& b) { return b.GrabaCarga(direccion, flujo); });
 }
 
 int32_t Mundo::GrabaCargaPuntosHuida(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    bool presente = puntosHuida.Get() != nullptr;
-    if (Presencia(direccion, presente, flujo) != 0) return 1;
-    if (direccion == CARGA) {
-        puntosHuida.Borra();
-        if (presente) puntosHuida.Pon(new (std::nothrow) GestorPuntosHuida);
-        if (presente && !puntosHuida) return 1;
-    }
     // The positions are found by name in the bank, which comes before them.
-    return presente ? puntosHuida->GrabaCarga(direccion, flujo, bancoPosiciones.Get()) : 0;
+    return MiembroOpcional(
+        direccion, puntosHuida, flujo, [] { return new (std::nothrow) GestorPuntosHuida; },
+        [&](GestorPuntosHuida& p) { return p.GrabaCarga(direccion, flujo, bancoPosiciones.Get()); });
 }
 
 int32_t Mundo::LeePuntosHuidaDisimulo(const NodoDatos* seccion)

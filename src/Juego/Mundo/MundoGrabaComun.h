@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/FlujoGrabaCarga.h"
+#include "data/GrabaCarga.h"
 
 namespace mundo_graba {
 
@@ -21,6 +22,22 @@ int32_t Cuenta(int32_t direccion, int32_t& cuenta, uint32_t minimo, FlujoGrabaCa
 int32_t PresenciaAusente(int32_t direccion, FlujoGrabaCarga* flujo);
 int32_t CuentaVacia(int32_t direccion, FlujoGrabaCarga* flujo);
 int32_t FlagAusente(int32_t direccion, FlujoGrabaCarga* flujo);
+
+// An owned member that may be absent (a `MiembroPropio`): a presence word, then, when present,
+// its own block (`bloque(objeto)`). On load the member is released first and, when present,
+// made anew by `crea` (null fails the load).
+template <class Miembro, class Crea, class Bloque>
+int32_t MiembroOpcional(int32_t direccion, Miembro& miembro, FlujoGrabaCarga* flujo, Crea&& crea, Bloque&& bloque)
+{
+    bool presente = bool(miembro);
+    if (Presencia(direccion, presente, flujo) != 0) return 1;
+    if (direccion == CARGA) {
+        miembro.Borra();
+        if (presente) miembro.Pon(crea());
+    }
+    if (!presente) return 0;
+    return miembro ? bloque(*miembro.Get()) : 1;
+}
 
 }  // namespace mundo_graba
 

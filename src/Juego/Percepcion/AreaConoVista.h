@@ -10,7 +10,7 @@ class GeometriaEscenario;
 class PoligonoMapa;
 struct Vista;
 
-// A piece holds at most this many vertices; the display copies them through one buffer of this size.
+// A piece holds at most this many vertices; the display copies them through a buffer of this size.
 constexpr int32_t MAX_VERTICES_PIEZA_CONO = 64;
 
 // Range bands of a piece.

@@ -26,9 +26,6 @@ bool IsMostrada(GEEscenario3D& vista)
     return vista.HayRenderActivo() || (vista.padre != nullptr && vista.padre->HayRenderActivo());
 }
 
-// The one buffer every piece's points go through on their way into its part.
-float s_puntos[MAX_VERTICES_PIEZA_CONO][3];
-
 }  // namespace
 
 int32_t DibujoConoVista::Crea()
@@ -162,14 +159,15 @@ void DibujoConoVista::Construye(const Bicho& bicho)
         for (int32_t k = 0; k < 3; ++k) objeto->posicionReferencia[k] = objeto->posicionDibujo[k] = origen[k];
 
         Punto2D* entradas = referencia.GetVertices();
+        float puntos[MAX_VERTICES_PIEZA_CONO][3];
         for (int32_t k = 0; k < n; ++k) {
-            for (int32_t c = 0; c < 3; ++c) s_puntos[k][c] = pieza.vertices[k][c] - origen[c];
-            entradas[k].x = s_puntos[k][0];
-            entradas[k].y = s_puntos[k][1];
+            for (int32_t c = 0; c < 3; ++c) puntos[k][c] = pieza.vertices[k][c] - origen[c];
+            entradas[k].x = puntos[k][0];
+            entradas[k].y = puntos[k][1];
         }
         auto* parte = new (std::nothrow) ParteConoVista;
         if (parte == nullptr) continue;
-        if (parte->Crea(s_puntos, uint32_t(n), colores[BANDA_CONO_CERCA - pieza.banda], ParteConoVista::MODO) != 0 ||
+        if (parte->Crea(puntos, uint32_t(n), colores[BANDA_CONO_CERCA - pieza.banda], ParteConoVista::MODO) != 0 ||
             objeto->SetParte(parte, 0) != 0)
             delete parte;
     }
