@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "EngineGrafico/Animacion/GEFiltrosMundo.h"
+#include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
@@ -214,6 +216,28 @@ public:
 
 }  // namespace
 
+// ---- Faces of the engine answered by the running world -------------------------------------------
+
+namespace {
+
+// The palettes of the models loaded while a world exists take the mission's three colour filters
+// (the list of scenarios sets them up for the mission's light mode).
+class FiltrosMundoJuego : public GEFiltrosMundo {
+public:
+    void Aplica(int32_t filtro, int32_t& r, int32_t& g, int32_t& b, float intensidad) const override
+    {
+        const GEFiltroColor* filtros[] = {&FiltroMision, &FiltroOscuro, &FiltroMisionOscuro};
+        if (filtro >= 0 && filtro < 3) filtros[filtro]->Aplica(r, g, b, intensidad);
+    }
+    bool HayMundo() const override { return g_Mundo != nullptr; }
+};
+
+}  // namespace
+
+struct InstalacionJuego::Caras {
+    FiltrosMundoJuego filtros;
+};
+
 struct InstalacionJuego::Lectores {
     LectorFachadas fachadas;
     LectorGeneradorTokens tokens;
@@ -237,7 +261,7 @@ struct InstalacionJuego::Sonidos {
 InstalacionJuego::InstalacionJuego()
     : animadores(std::make_unique<ServiciosAnimadorMundo>()), bichos(std::make_unique<ServiciosBichoJuego>()),
       entidades(std::make_unique<EntidadesJuego>()), lectores(std::make_unique<Lectores>()),
-      sonidos(std::make_unique<Sonidos>())
+      sonidos(std::make_unique<Sonidos>()), caras(std::make_unique<Caras>())
 {
     animadoresEnUso = animadores.get();
 }
@@ -273,6 +297,7 @@ int32_t InstalacionJuego::Instala()
     InstalaPasosExplosiones();
     PonCaraSonidoFisico(&sonidos->fisico);
     PonServiciosEfectosMundo(&sonidos->efectos);
+    PonFiltrosMundo(&caras->filtros);
     instalada = true;
     return 0;
 }
@@ -280,6 +305,7 @@ int32_t InstalacionJuego::Instala()
 void InstalacionJuego::Retira()
 {
     if (!instalada) return;
+    PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
     PonCaraSonidoFisico(nullptr);
     RetiraPasosExplosiones();

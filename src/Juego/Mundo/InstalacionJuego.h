@@ -138,6 +138,7 @@ public:
 private:
     struct Lectores;
     struct Sonidos;
+    struct Caras;
     bool instalada = false;
     std::unique_ptr<ServiciosAnimadorMundo> animadores;
     ServiciosAnimadorMundo* animadoresEnUso = nullptr;
@@ -145,4 +146,5 @@ private:
     std::unique_ptr<EntidadesJuego> entidades;
     std::unique_ptr<Lectores> lectores;
     std::unique_ptr<Sonidos> sonidos;
+    std::unique_ptr<Caras> caras;
 };

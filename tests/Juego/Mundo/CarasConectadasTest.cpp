@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "EngineGrafico/Animacion/GEFiltrosMundo.h"
 #include "EngineGrafico/Escena/GEEscenario3D.h"
+#include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Escena/GEGestorCargaDinamica.h"
 #include "EngineGrafico/Escena/RenderEscenario.h"
 #include "comun/EscenaDemo.h"
@@ -54,6 +56,29 @@ TEST_F(CarasConectadas, UnParcheDelFondoLlegaALosVisoresDeSuEscenario)
     lista.GetAvisoBloques().RefrescaBloque(lista.GetNumEscenarios(), 1, 2, 3, 4);  // no such scenario
     grafico->GetRenders().QuitaNodo(grafico->GetRenders().BuscaValor(&espia));
     EXPECT_EQ(espia.bloques, (std::vector<std::vector<int32_t>>{{indice, 1, 3, 4}}));
+}
+
+// The models' palettes take the mission's three colour filters while its world exists.
+TEST_F(CarasConectadas, LasPaletasTomanLosFiltrosDeColorDeLaMision)
+{
+    const GEFiltrosMundo* filtros = GetFiltrosMundo();
+    ASSERT_NE(filtros, nullptr);
+    EXPECT_TRUE(filtros->HayMundo());
+    const GEFiltroColor* propios[] = {&FiltroMision, &FiltroOscuro, &FiltroMisionOscuro};
+    for (int32_t i = 0; i < 3; ++i) {
+        int32_t r = 200, g = 120, b = 40, r2 = 200, g2 = 120, b2 = 40;
+        filtros->Aplica(i, r, g, b, 1.2f);
+        propios[i]->Aplica(r2, g2, b2, 1.2f);
+        EXPECT_EQ(std::vector<int32_t>({r, g, b}), std::vector<int32_t>({r2, g2, b2})) << i;
+    }
+    // The darkening filter is always set up; it changes a colour.
+    int32_t r = 200, g = 120, b = 40;
+    filtros->Aplica(1, r, g, b, 1.0f);
+    EXPECT_LT(r, 200);
+    Mundo* mundo = g_Mundo;
+    g_Mundo = nullptr;
+    EXPECT_FALSE(filtros->HayMundo());
+    g_Mundo = mundo;
 }
 
 }  // namespace
