@@ -6,6 +6,7 @@
 
 #include "EngineGrafico/Animacion/GEFiltrosMundo.h"
 #include "EngineGrafico/Grafico2D/GEFiltroColor.h"
+#include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
@@ -19,6 +20,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/CreadorTramosPared.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mapa/LectorFachadas.h"
@@ -27,6 +29,7 @@
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
+#include "Juego/Mundo/LectorParedesGolpeables.h"
 #include "Juego/Mundo/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Mundo/Mundo.h"
@@ -214,6 +217,33 @@ public:
     void Actualiza(Mundo& mundo) override { LectorTramosPared::Actualiza(mundo); }
 };
 
+// Every cable of the world, in list order: its sag under the bichos on it and its sparks.
+class ActorCables : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override
+    {
+        CIteradorLista<Cable*> it;
+        for (it.Inicia(&mundo.cables, true); !it.IsFinal(); it.Avanza())
+            if (Cable* c = it.Actual()) c->Actualiza();
+        it.Termina();
+    }
+};
+
+// Every scenario whose view has timed graphic items counts them down one tick.
+class ActorTemporizadores : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override
+    {
+        if (!mundo.escenarios) return;
+        const ListaEscenarios& lista = *mundo.escenarios.Get();
+        for (int32_t i = 0; i < lista.GetNumEscenarios(); ++i) {
+            const Escenario* e = lista.GetEscenario(i);
+            GEEscenario3D* grafico = e && e->vista ? e->vista->GetGrafico() : nullptr;
+            if (TemporizadoresEscenario* t = grafico ? grafico->GetTemporizadoresActivos() : nullptr) t->Descuenta(1);
+        }
+    }
+};
+
 }  // namespace
 
 // ---- Faces of the engine answered by the running world -------------------------------------------
@@ -243,6 +273,10 @@ struct InstalacionJuego::Lectores {
     LectorGeneradorTokens tokens;
     LectorTramosPared tramos;
     ActorTramosPared actorTramos;
+    LectorParedesGolpeables paredesGolpeables;
+    LectorFueraDeJuego fueraDeJuego;
+    ActorCables actorCables;
+    ActorTemporizadores actorTemporizadores;
     ConsultasDummyJuego dummies;
     LectorRailes railes;
     LectorCables cables{fachadas};
@@ -289,6 +323,10 @@ int32_t InstalacionJuego::Instala()
     PonActorTickMundo(TICK_TRAMOS_PARED, &lectores->actorTramos);
     PonLectorSeccionMundo(PASO_RAILES, &lectores->railes);
     PonLectorSeccionMundo(PASO_CABLES, &lectores->cables);
+    PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, &lectores->paredesGolpeables);
+    PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, &lectores->fueraDeJuego);
+    PonActorTickMundo(TICK_CABLES, &lectores->actorCables);
+    PonActorTickMundo(TICK_TEMPORIZADORES, &lectores->actorTemporizadores);
     PonCaraObjetosMundo(&lectores->objetos);
     PonServiciosCableDinamico(&lectores->cablesDinamicos);
     PonServiciosAcciones(&lectores->acciones);
@@ -313,6 +351,10 @@ void InstalacionJuego::Retira()
     RetiraRuidosYLuces();
     PonLectorSeccionMundo(PASO_RAILES, nullptr);
     PonLectorSeccionMundo(PASO_CABLES, nullptr);
+    PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, nullptr);
+    PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, nullptr);
+    PonActorTickMundo(TICK_CABLES, nullptr);
+    PonActorTickMundo(TICK_TEMPORIZADORES, nullptr);
     PonCaraObjetosMundo(nullptr);
     PonServiciosCableDinamico(nullptr);
     PonServiciosAcciones(nullptr);

@@ -9,7 +9,19 @@
 #include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Escena/GEGestorCargaDinamica.h"
 #include "EngineGrafico/Escena/RenderEscenario.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/ZonaNombrada.h"
+#include "Juego/Mapa/Cable.h"
+#include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mapa/ParedGolpeable.h"
+#include "Juego/Mapa/ParedGolpeableDatos.h"
+#include "Juego/Mundo/CaraCambiosSectores.h"
+#include "Juego/Mundo/LectorParedesGolpeables.h"
+#include "Juego/Mundo/PasosTickMundo.h"
 #include "comun/EscenaDemo.h"
+#include "data/FicheroDatos.h"
 
 namespace {
 
@@ -79,6 +91,84 @@ TEST_F(CarasConectadas, LasPaletasTomanLosFiltrosDeColorDeLaMision)
     g_Mundo = nullptr;
     EXPECT_FALSE(filtros->HayMundo());
     g_Mundo = mundo;
+}
+
+// The mission's walls that can be struck are read with the world, each with its wall object.
+TEST_F(CarasConectadas, LasParedesGolpeablesSeLeenConLaMision)
+{
+    ASSERT_EQ(M().paredesGolpeables.GetCuenta(), 1);
+    const ParedGolpeableDatos* datos = CLista<ParedGolpeableDatos*>::Valor(M().paredesGolpeables.GetPrimero());
+    EXPECT_STREQ(datos->GetNombre(), "TAPIA_EDIFICIO");
+    EXPECT_FLOAT_EQ(datos->altura, 80.0f);
+    const ParedGolpeable* pared = nullptr;
+    for (NodoAnillo* n = M().areas.GetPrimero(); n != M().areas.GetCabeza(); n = n->siguiente)
+        if (auto* p = dynamic_cast<ParedGolpeable*>(CLista<Area*>::Valor(n))) pared = p;
+    ASSERT_NE(pared, nullptr);
+    EXPECT_EQ(pared->GetDatos(), datos);
+    EXPECT_STREQ(pared->nombre, "TAPIA_EDIFICIO");
+    EXPECT_EQ(M().BuscaParedGolpeable("TAPIA_EDIFICIO"), datos);
+    // A refused entry (no height) fails the step; an absent section reads nothing.
+    LectorParedesGolpeables lector;
+    FicheroDatosTexto f;
+    ASSERT_EQ(f.LeeTexto("( [ .NOMBRE OTRA .ESCENARIO EXTERIOR .BASEIZ ( 0 0 0 ) .BASEDER ( 10 0 0 ) ] )", nullptr), 0);
+    EXPECT_EQ(lector.Lee(M(), f.GetRaiz()), 1);
+    EXPECT_EQ(lector.Lee(M(), nullptr), 0);
+    EXPECT_EQ(M().paredesGolpeables.GetCuenta(), 1);
+}
+
+// What lies out of play: the polygons of a zone get the out-of-map flag through the world's record
+// of changes, and the named facades lose their "read" bit.
+TEST_F(CarasConectadas, LoQueQuedaFueraDeJuego)
+{
+    struct Cambios : CaraCambiosSectores {
+        std::vector<std::pair<PoligonoMapa*, uint32_t>> puestos;
+        void PonFlagsSector(PoligonoMapa* p, uint32_t f) override { puestos.push_back({p, f}); }
+        void QuitaFlagsSector(PoligonoMapa*, uint32_t) override {}
+    } cambios;
+    GeometriaEscenario* g = M().GetGeometriaEscenario(0);
+    ASSERT_NE(g, nullptr);
+    const ZonaNombrada* zona = g->GetZona(0);
+    ASSERT_NE(zona, nullptr);
+    const std::string nombreZona = zona->nombre;
+    uint32_t enZona = 0;
+    for (uint32_t i = 0; i < g->GetNumPoligonosTotal(); ++i)
+        enZona += g->GetPoligonoPorIndice(int32_t(i))->zonas[0] & 1u;
+    ASSERT_GT(enZona, 0u);
+    DescripcionFachada* fachada = CLista<DescripcionFachada*>::Valor(M().descripcionesFachada.GetPrimero());
+    ASSERT_TRUE(fachada->flags & FACHADA_LEIDA);
+    const std::string nombreEscena = M().escenarios->GetEscenario(0)->nombre;
+    const std::string texto = "( [ .ESC " + nombreEscena + " .ZONA_SECTORES " + nombreZona + " .FACHADAS ( " +
+                              std::to_string(fachada->id) + " 99999 ) ] [ .ESC NINGUNO .ZONA_SECTORES X ] )";
+    FicheroDatosTexto f;
+    ASSERT_EQ(f.LeeTexto(texto.c_str(), nullptr), 0);
+    LectorFueraDeJuego lector;
+    // Without a record of changes the polygons keep their flags; the facades are still changed.
+    EXPECT_EQ(lector.Lee(M(), f.GetRaiz()), 0);
+    EXPECT_FALSE(fachada->flags & FACHADA_LEIDA);
+    M().cambiosSectores.Pon(reinterpret_cast<CambiosSectores*>(&cambios), &cambios, [](CambiosSectores*) {});
+    EXPECT_EQ(lector.Lee(M(), f.GetRaiz()), 0);
+    M().cambiosSectores.Borra();
+    EXPECT_EQ(cambios.puestos.size(), enZona);
+    for (const auto& [p, flags] : cambios.puestos) {
+        EXPECT_EQ(flags, POLIGONO_FUERA_MAPA);
+        EXPECT_TRUE(p->zonas[0] & 1u);
+    }
+}
+
+// Every cable of the world is stepped each tick: an elastic cable with nobody on it stops sagging.
+TEST_F(CarasConectadas, LosCablesAvanzanCadaTick)
+{
+    EXPECT_NE(GetActorTickMundo(TICK_CABLES), nullptr);
+    auto* cable = new Cable;
+    cable->numNodos = 2;
+    cable->nodos.resize(2);
+    cable->nodos[0].longitud = 100.0f;
+    cable->nodos[1].x = 100.0f;
+    cable->elasticidad = 1.0f;
+    cable->flecha = 123.0f;
+    ASSERT_TRUE(M().cables.AnadePropio(cable));
+    escena.Tick();
+    EXPECT_EQ(cable->flecha, 0.0f);
 }
 
 }  // namespace
