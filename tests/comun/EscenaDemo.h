@@ -20,6 +20,7 @@
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
@@ -159,7 +160,7 @@ public:
         if (instalacion.Instala() != 0) return "the game's parts cannot be installed";
         instalado = true;
         // No motor moves the creatures yet, so nothing would ask their animators to walk.
-        instalacion.GetServiciosBicho().SetCadenaSinMotor(cadenaSinMotor);
+        PonCadenaSinMotor(cadenaSinMotor);
         mundo = std::make_unique<Mundo>();
         if (instalacion.PreparaMundo(*mundo) != 0) return "the mission's drawing buffers cannot be made";
         mundo->SetServicios(&visorMundo);
@@ -227,7 +228,7 @@ public:
         if (g_Mundo && !mundo) g_Mundo = nullptr;
         if (instalado) {
             InstalacionJuego::Instancia().TerminaMision();
-            InstalacionJuego::Instancia().GetServiciosBicho().SetCadenaSinMotor(false);
+            PonCadenaSinMotor(false);
             InstalacionJuego::Instancia().Retira();
             instalado = false;
         }

@@ -6,6 +6,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasDummy.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -41,7 +42,7 @@ float RadioDeTipo(const Bicho* bicho)
 
 bool PosicionDeDummy(const Dummy* dummy, PosicionObjetivo& p)
 {
-    return dummy != nullptr && GetConsultasDummy().GetPosicion(dummy, p.posicion, p.poligono);
+    return dummy != nullptr && dummy->GetPosicion(p.posicion, p.poligono);
 }
 
 // Whether the bicho leans out of a window through its dummy.
@@ -52,8 +53,7 @@ bool EnAnguloDesdeDummy(const Dummy* dummy, const Vector3D& punto, uint32_t limi
 {
     PosicionObjetivo p;
     if (!PosicionDeDummy(dummy, p)) return false;
-    ConsultasDummy& c = GetConsultasDummy();
-    const uint32_t rumbo = c.GetAngulo(dummy) + veces * c.GetAnguloVentana(dummy);
+    const uint32_t rumbo = dummy->AnguloTotal() + veces * GetConsultasDummy().GetAnguloVentana(dummy);
     return DistanciaAngular(Rumbo(p.posicion, punto), rumbo) < limite;
 }
 
@@ -258,7 +258,7 @@ bool PuntoEnAnguloDeBicho(const Bicho* bicho, const Vector3D& punto, uint32_t li
 bool PuntoEnAnguloDeDueno(const RegistroPuntoObjetivo& punto, const Vector3D& destino, uint32_t limite)
 {
     const Dummy* dummy = DummyDeEnlace(punto.enlaceDummy);
-    return dummy != nullptr && PuntoEnAnguloDeBicho(GetConsultasDummy().GetDueno(dummy), destino, limite);
+    return dummy != nullptr && PuntoEnAnguloDeBicho(dummy->dueno, destino, limite);
 }
 
 bool PuntoEnAnguloDummy(const Dummy* dummy, const Vector3D& punto, int32_t grados)

@@ -14,7 +14,6 @@
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Armas/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/ConsultasDummyJuego.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
@@ -84,12 +83,19 @@ void ServiciosAnimadorMundo::TocaSonido(uint32_t codigo, const Vector3D& posicio
     ReproduceSonidoNombrado(codigo, posicion, escenario, nullptr, volumen);
 }
 
+LibreriaSecuencias* ServiciosAnimadorMundo::BuscaLibreria(const char* nombre)
+{
+    return secuencias.IsActivo() ? secuencias.GetLibreria(nombre) : nullptr;
+}
+
 void ServiciosAnimadorMundo::EmpiezaMision()
 {
     TerminaMision();
     biblioteca.Inicializa();
     // Without its directory the library falls back on the running world's.
     if (directorio.Crea("DATA\\ANIMS\\GRL\\", "DATA\\ANIMS\\ABI\\") == 0) biblioteca.SetDirectorioAnims(&directorio);
+    libreriasGraficas.Inicia();
+    secuencias.Inicia();
     frameMision = 0;
     // The flame images of the jets and burning bodies.
     Animador::InicializaRepresentaciones();
@@ -98,76 +104,11 @@ void ServiciosAnimadorMundo::EmpiezaMision()
 void ServiciosAnimadorMundo::TerminaMision()
 {
     Animador::LiberaRepresentaciones();
+    secuencias.Libera();
+    libreriasGraficas.Libera();
     biblioteca.Vacia();
     biblioteca.SetDirectorioAnims(nullptr);
     if (directorio.IsCreado()) directorio.Libera();
-}
-
-// ---- The bichos' face -------------------------------------------------------------------------
-
-Animador* ServiciosBichoJuego::CreaAnimador(const char* clase)
-{
-    if (!RegistroAnimador::BuscaEntrada(clase)) return nullptr;
-    if (cadenaSinMotor) return new (std::nothrow) AnimadorEncadenado;
-    return RegistroAnimador::CreaPorNombre(clase);
-}
-
-int32_t ServiciosBichoJuego::ConfiguraAnimador(Animador* animador, const char* nombre, const NodoDatos* nodo,
-                                               int32_t escenario)
-{
-    return animador ? animador->Configura(nombre, nodo, escenario, true) : 1;
-}
-
-void ServiciosBichoJuego::SetDuenoAnimador(Animador* animador, Bicho* dueno)
-{
-    if (!animador) return;
-    animador->SetDueno(dueno);
-    // The chain of a stand-in starts where the creature stands, so that creatures placed
-    // together do not move in step.
-    if (auto* encadenado = dynamic_cast<AnimadorEncadenado*>(animador); encadenado && dueno)
-        encadenado->SetFase(int32_t(dueno->posicion.x + dueno->posicion.y));
-}
-
-void ServiciosBichoJuego::IniciaAnimador(Animador* animador, PoligonoMapa*)
-{
-    if (animador) animador->PreparaEnMundo();
-}
-
-void ServiciosBichoJuego::ActualizaAnimador(Animador* animador, bool, PoligonoMapa* poligono, uint32_t angulo,
-                                            const Vector3D& posicion)
-{
-    if (animador) animador->Actualiza(poligono, angulo, posicion.x, posicion.y, posicion.z, false);
-}
-
-void ServiciosBichoJuego::TrasCargaAnimador(Animador* animador)
-{
-    if (animador) animador->ReenganchaTrasCarga();
-}
-
-void ServiciosBichoJuego::OcultaParteModelo(Animador* animador, const char* nombre)
-{
-    if (animador) animador->QuitaModeloArma(nombre);
-}
-
-void ServiciosBichoJuego::DestruyeAnimador(Animador* animador) { delete animador; }
-
-ObjetoMundo* ServiciosBichoJuego::CreaObjetoMundo(int32_t escenario, const NodoDatos* nodo)
-{
-    auto* objeto = new (std::nothrow) ObjetoMundo;
-    if (objeto) objeto->Lee(escenario, nodo);
-    return objeto;
-}
-
-void ServiciosBichoJuego::ActualizaObjetoMundo(ObjetoMundo* objeto, Bicho*)
-{
-    if (objeto) objeto->Actualiza(0.0f);
-}
-
-void ServiciosBichoJuego::DestruyeObjetoMundo(ObjetoMundo* objeto)
-{
-    if (!objeto) return;
-    objeto->Destruye();
-    delete objeto;
 }
 
 // ---- The drawing pass of the entities -----------------------------------------------------------
@@ -277,7 +218,6 @@ struct InstalacionJuego::Lectores {
     LectorFueraDeJuego fueraDeJuego;
     ActorCables actorCables;
     ActorTemporizadores actorTemporizadores;
-    ConsultasDummyJuego dummies;
     LectorRailes railes;
     LectorCables cables{fachadas};
     CaraObjetosJuego objetos;
@@ -293,9 +233,8 @@ struct InstalacionJuego::Sonidos {
 // ---- The installation ---------------------------------------------------------------------------
 
 InstalacionJuego::InstalacionJuego()
-    : animadores(std::make_unique<ServiciosAnimadorMundo>()), bichos(std::make_unique<ServiciosBichoJuego>()),
-      entidades(std::make_unique<EntidadesJuego>()), lectores(std::make_unique<Lectores>()),
-      sonidos(std::make_unique<Sonidos>()), caras(std::make_unique<Caras>())
+    : animadores(std::make_unique<ServiciosAnimadorMundo>()), entidades(std::make_unique<EntidadesJuego>()),
+      lectores(std::make_unique<Lectores>()), sonidos(std::make_unique<Sonidos>()), caras(std::make_unique<Caras>())
 {
     animadoresEnUso = animadores.get();
 }
@@ -312,9 +251,7 @@ int32_t InstalacionJuego::Instala()
 {
     if (instalada) return 0;
     if (IniciaRegistroDefAnimacion() != 0) return 1;
-    PonServiciosBicho(bichos.get());
     PonServiciosAnimador(animadoresEnUso);
-    PonConsultasDummy(&lectores->dummies);
     PonCreaPosicion(&CreaPosicionNombrada);
     PonLectorSeccionMundo(PASO_MODIF_DATOS, &GetLectorListaPuertas());
     PonLectorSeccionMundo(PASO_TRAMOS_PARED, &lectores->tramos);
@@ -362,9 +299,7 @@ void InstalacionJuego::Retira()
     for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})
         PonLectorSeccionMundo(paso, nullptr);
     PonCreaPosicion(nullptr);
-    PonConsultasDummy(nullptr);
     PonServiciosAnimador(nullptr);
-    PonServiciosBicho(nullptr);
     animadores->TerminaMision();
     if (animadoresEnUso) animadoresEnUso->TerminaMision();
     GEDestinoMalla::LiberaGlobales();

@@ -316,7 +316,7 @@ void Mundo::PreparaTrasCargaPartida()
     for (NodoAnillo* n = descripcionesFachada.GetPrimero(); n != descripcionesFachada.GetCabeza(); n = n->siguiente)
         CLista<DescripcionFachada*>::Valor(n)->PreparaTrasCarga();
     PreparaPaso(PASO_TRAMOS_PARED);
-    ServiciosBicho& servicios = GetServiciosBicho();
+    ServiciosMotorBicho& servicios = GetServiciosMotorBicho();
     for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)
         if (Bicho* b = CLista<Bicho*>::Valor(n); b->motor) servicios.TrasCargaMotor(b->motor);
     for (NodoAnillo* n = solidosEstaticos.GetPrimero(); n != solidosEstaticos.GetCabeza(); n = n->siguiente)

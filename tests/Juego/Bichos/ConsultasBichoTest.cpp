@@ -107,7 +107,7 @@ TEST_F(ConsultasEscenas, ScenesAndDistances)
     // Across scenes, through a dummy standing in the other's scene.
     DummyFalso dummy;
     dummy.posicion = {0, 1, 0};
-    dummy.poligono = &suelo[0];
+    dummy.sector = &suelo[0];
     c.dummy = D(&dummy);
     EXPECT_EQ(DistanciaCuadBichos(&a, &c), 1.0f);
     EXPECT_EQ(DistanciaCuadBichos(&c, &a), 1.0f);
@@ -153,7 +153,7 @@ TEST_F(ConsultasEscenas, WithinAnAngleOfAHeadingOrOfAWindow)
     Bicho ventana;
     DummyFalso dummy;
     dummy.posicion = {100, 0, 0};
-    dummy.poligono = &suelo[0];
+    dummy.sector = &suelo[0];
     dummy.angulo = GRADOS_90;
     dummy.anguloVentana = GRADOS_90;
     b.objetosPaso[0] = &ventana;

@@ -10,7 +10,7 @@
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
-#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mundo/SueloMundo.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"
@@ -152,7 +152,7 @@ Bicho* CreaMolotovMacro(uint8_t visible) { return CreaLanzable("13VOTOLOM13", "M
 
 Bicho* CreaMinaMacroEnPosicion(float x, float y, float z, PoligonoMapa* sector, uint8_t contraCarro)
 {
-    const char* escena = sector != nullptr ? GetServiciosBicho().GetNombreEscenarioDePoligono(sector) : nullptr;
+    const char* escena = sector != nullptr ? GetNombreEscenarioDePoligonoMundo(sector) : nullptr;
     if (!IsNombreParaTextoMacro(escena)) return nullptr;
     char cx[48], cy[48], cz[48];
     if (!Decimal(x, cx, sizeof cx) || !Decimal(y, cy, sizeof cy) || !Decimal(z, cz, sizeof cz)) return nullptr;
