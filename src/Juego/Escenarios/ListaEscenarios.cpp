@@ -1,6 +1,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 
 #include <cstring>
+#include <string>
 
 #include "EngineGrafico/Escena/GEGestorCargaBase.h"
 #include "EngineGrafico/Escena/GEGestorCargaDinamica.h"
@@ -12,6 +13,7 @@
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 #include "data/NombreDatos.h"
+#include "platform/Plataforma.h"
 
 ListaEscenarios::ListaEscenarios() { Inicializa(); }
 
@@ -137,8 +139,14 @@ int32_t ListaEscenarios::LeeEscenario(const NodoDatos* seccion, int32_t& contado
         if (!error && fichero[0] == '\0') hijo->GetCadena("CARGADINAMICA", fichero, sizeof fichero, "");
         std::array<char, TAM_FICHERO_DINAMICO>& guardado = ficherosDinamicos[size_t(contador)];
         guardado.fill('\0');
+        if (fichero[0] != '\0' && !IsNombreDatosSeguro(fichero)) {
+            // Only this entry fails, as a file that does not exist would: it registers nothing.
+            plataforma::SalidaDepuracion(
+                ("Scenario \"" + e.nombre + "\": the dynamic-load file \"" + fichero + "\" leaves the data folder\n")
+                    .c_str());
+            fichero[0] = '\0';
+        }
         if (fichero[0] != '\0') {
-            if (!IsNombreDatosSeguro(fichero)) return 1;
             std::strncpy(guardado.data(), fichero, TAM_FICHERO_DINAMICO - 1);
             // The loader makes the full path itself from the data folder.
             const std::string ruta = carpeta + fichero;

@@ -50,6 +50,27 @@ TEST(ListaEscenarios, StreamedFilesAreRegistered)
     EXPECT_EQ(dia.cargador->registros[0], "0:MISIONES\\DEMO\\DIA.FCD");
 }
 
+// A dynamic-load file whose name leaves the data folder fails its own entry only, as a missing file
+// would, with a message that names the scenario and the file: the list loads and the other entries
+// register.
+TEST(ListaEscenarios, AnUnsafeDynamicFileFailsOnlyItsEntry)
+{
+    const char* texto = R"([ .ESCENARIOS (
+        [ .NOMBRE A .TIPO 2D .CARGADINAMICA "../FUERA.FCD" ]
+        [ .NOMBRE B .TIPO 2D .CARGADINAMICA B.FCD ]
+        [ .NOMBRE C .TIPO 2D .CARGADINAMICA "C:RAIZ.FCD" ] ) ])";
+    ListaPrueba p;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(p.Carga(texto), 0);
+    const std::string salida = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(p.cargador->registros, std::vector<std::string>{"1:MISIONES\\DEMO\\B.FCD"});
+    EXPECT_STREQ(p.lista.GetFicheroDinamico(0), "");
+    EXPECT_STREQ(p.lista.GetFicheroDinamico(2), "");
+    EXPECT_NE(salida.find("Scenario \"A\""), std::string::npos) << salida;
+    EXPECT_NE(salida.find("FUERA.FCD"), std::string::npos) << salida;
+    EXPECT_NE(salida.find("Scenario \"C\""), std::string::npos) << salida;
+}
+
 TEST(ListaEscenarios, WithoutStreamingEveryRegistrationSucceeds)
 {
     ListaEscenarios l;
