@@ -261,8 +261,16 @@ int32_t VolumenColision::GrabaCarga(int32_t guardando, FlujoGrabaCarga* flujo)
         if (!hayVolumen) return 0;
         if (GrabaCargaValor(GRABA, &tipo, flujo) || GrabaCargaValor(GRABA, &altura, flujo)) return 1;
         if (tipo == VOLUMEN_CILINDRO) return GrabaCargaValor(GRABA, &radio, flujo);
-        if (tipo == VOLUMEN_POLIGONO) return GrabaCargaPoligono(GRABA, flujo);
-        return 0;
+        if (tipo != VOLUMEN_POLIGONO) return 0;
+        if (contorno.cuenta == 0) {
+            // An outline read without points overlaps nothing and cannot be saved: the save fails
+            // and the volume is left unconfigured.
+            flagsVertices.reset();
+            tipo = VOLUMEN_NINGUNO;
+            configurado = 0;
+            return 1;
+        }
+        return GrabaCargaPoligono(GRABA, flujo);
     }
     Libera();
     if (!hayVolumen) return 0;
