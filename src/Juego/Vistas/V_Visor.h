@@ -27,8 +27,10 @@
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Vistas/PuntoCursor.h"
+#include "base/EnlaceLista.h"
 #include "utils/V_Ventana.h"
 
+class Bicho;
 class Escenario;
 struct CamaraEscenario;
 class GEEscenario3D;
@@ -597,7 +599,8 @@ public:
     int32_t VistaNotada = -1;
     int32_t GiroNotado = 0;
     uint8_t SeguimientoActivo = 0;
-    class Bicho* BichoPendiente = nullptr;
+    // Tracked: a character deleted before the follow restarts reads null and is not followed.
+    Enlace<Bicho> BichoPendiente;
     uint8_t BloqueoPendiente = 0;
     uint8_t RatonDentro = 0;
     int32_t RatonX = 0, RatonY = 0;

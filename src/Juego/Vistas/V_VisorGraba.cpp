@@ -6,6 +6,7 @@
 #include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Escena/RenderEscenario.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -149,9 +150,11 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         if (!direccion) Libera();
         return 1;
     };
-    if (GrabaCargaBicho(direccion, &BichoPendiente, flujo) || Byte(direccion, &BloqueoPendiente, flujo) ||
+    Bicho* pendiente = BichoPendiente.Get();
+    if (GrabaCargaBicho(direccion, &pendiente, flujo) || Byte(direccion, &BloqueoPendiente, flujo) ||
         GrabaCargaVentana(direccion, flujo))
         return falla();
+    if (!direccion) BichoPendiente.Enlaza(pendiente);
     // Item 7: the drawing options, 28 bytes.
     uint8_t relleno[3] = {};
     for (int32_t& v : OpcionesRender.valores)
