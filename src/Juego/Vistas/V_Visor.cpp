@@ -181,6 +181,11 @@ void BotonVisor::Ejecuta()
 
 V_Visor::V_Visor() : Id(g_SiguienteIdVisor++) {}
 
+void V_Visor::ReservaIdVisor(int32_t id)
+{
+    if (id >= g_SiguienteIdVisor && id < INT32_MAX) g_SiguienteIdVisor = id + 1;
+}
+
 V_Visor::~V_Visor()
 {
     if (Creado) Libera();

@@ -269,6 +269,9 @@ public:
     static constexpr int32_t kFundidoZoom = 5;
 
     V_Visor();
+    // Viewers made from now on take serial numbers past this one: a number restored from a save
+    // is never handed out again.
+    static void ReservaIdVisor(int32_t id);
     ~V_Visor() override;
 
     // ---- The window ----

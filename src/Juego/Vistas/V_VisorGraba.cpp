@@ -198,6 +198,7 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         GrabaCargaValor(direccion, &VistaNotada, flujo) || GrabaCargaValor(direccion, &GiroNotado, flujo))
         return falla();
     Id = id;
+    if (!direccion) ReservaIdVisor(id);
     // Item 30: the camera.
     if (!direccion) {
         Camara = std::make_unique<CamaraVisor>();
