@@ -280,6 +280,8 @@ int32_t VolumenColision::GrabaCarga(int32_t guardando, FlujoGrabaCarga* flujo)
     if (r == 0 && tipo == VOLUMEN_POLIGONO) {
         obsoleto = 0;
         r = GrabaCargaPoligono(CARGA, flujo);
+        // No save holds a polygon without points: such a block is refused like any broken one.
+        if (r == 0 && contorno.cuenta == 0) r = 1;
         if (r == 0) RecalculaPoligonoMundo();
     }
     if (r != 0) {

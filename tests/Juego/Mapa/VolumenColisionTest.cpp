@@ -153,6 +153,12 @@ TEST(VolumenColision, APolygonWithoutPointsCannotBeSaved)
     EXPECT_FALSE(v->IsConfigurado());
     EXPECT_EQ(v->GetTipo(), VOLUMEN_NINGUNO);
     EXPECT_EQ(Graba(*v), (std::vector<uint8_t>{0}));
+    // Nor is a block of one loaded: configured polygon, height 30, no points.
+    std::vector<uint8_t> sinPuntos = {1, VOLUMEN_POLIGONO, 0, 0, 0, 0, 0, 0xF0, 0x41, 0, 0, 0, 0, 0, 0, 0, 0};
+    sinPuntos.resize(sinPuntos.size() + 28, 0);
+    auto cargado = Crea("Poligono");
+    EXPECT_EQ(Carga(*cargado, sinPuntos), 1);
+    EXPECT_FALSE(cargado->IsConfigurado());
 }
 
 TEST(VolumenColision, AnUnconfiguredVolumeSavesOneByte)
