@@ -144,6 +144,31 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
     g_Mundo = &original;
 }
 
+// A bicho made while the mission runs under the name of one already in the world takes a name of
+// its own, so the world's save names every bicho once and loads again.
+TEST_F(MundoGrabaDemo, UnBichoNuevoConUnNombreUsadoSeRenombraYLaPartidaCarga)
+{
+    Mundo& original = escena.GetMundo();
+    Bicho* primero = CLista<Bicho*>::Valor(original.bichos.GetElementos().GetPrimero());
+    ASSERT_NE(primero, nullptr);
+    const std::string usado = primero->GetNombre();
+    for (int32_t vez = 0; vez < 2; ++vez) {
+        auto* nuevo = new Bicho;
+        ASSERT_EQ(nuevo->Crea(usado.c_str(), "NEUTRAL", nullptr, nullptr), 0);
+        nuevo->PreparaEnMundo();
+        ASSERT_EQ(original.AnadeBicho(nuevo), 0);
+        EXPECT_STRNE(nuevo->GetNombre(), usado.c_str());
+        EXPECT_EQ(original.BuscaBicho(usado.c_str()), primero);
+        EXPECT_EQ(original.BuscaBicho(nuevo->GetNombre()), nuevo);
+    }
+    escena.Tick();
+    const std::vector<uint8_t> bytes = Graba(original);
+    ASSERT_EQ(CargaEnFresco(bytes), 0);
+    g_Mundo = fresco.get();
+    EXPECT_EQ(Graba(*fresco), bytes);
+    g_Mundo = &original;
+}
+
 // The demo's named positions and escape points come back from the save; the points for
 // pretending to flee, the lost zones and the sightings pass are made again on load.
 TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
