@@ -366,9 +366,14 @@ ConexionFachada* DescripcionFachada::BuscaConexionReciproca(const ConexionFachad
 
 void DescripcionFachada::EnlazaConexiones()
 {
+    EnlazaConexiones([](int32_t id) { return GetServiciosFachada().BuscaDescripcionFachada(id); });
+}
+
+void DescripcionFachada::EnlazaConexiones(const std::function<DescripcionFachada*(int32_t)>& busca)
+{
     for (auto* lista : {&izquierdas, &derechas}) {
         for (ConexionFachada& c : *lista) {
-            c.vecina = c.idVecina >= 0 ? GetServiciosFachada().BuscaDescripcionFachada(c.idVecina) : nullptr;
+            c.vecina = c.idVecina >= 0 ? busca(c.idVecina) : nullptr;
             c.reciproca = nullptr;
         }
     }

@@ -16,6 +16,7 @@
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/BancoPosiciones.h"
@@ -165,6 +166,32 @@ TEST_F(MundoGrabaDemo, UnBichoNuevoConUnNombreUsadoSeRenombraYLaPartidaCarga)
     const std::vector<uint8_t> bytes = Graba(original);
     ASSERT_EQ(CargaEnFresco(bytes), 0);
     g_Mundo = fresco.get();
+    EXPECT_EQ(Graba(*fresco), bytes);
+    g_Mundo = &original;
+}
+
+// After a saved game the facades only find their neighbours again: the connection geometry and
+// turns are the saved ones, and the mission's completion step (which works the reciprocal
+// connections out) does not run again.
+TEST_F(MundoGrabaDemo, LasFachadasCargadasSoloReenlazanSusVecinas)
+{
+    Mundo& original = escena.GetMundo();
+    const std::vector<uint8_t> bytes = Graba(original);
+    ASSERT_EQ(CargaEnFresco(bytes), 0);
+    g_Mundo = fresco.get();
+    int32_t conexiones = 0;
+    for (NodoAnillo* n = fresco->descripcionesFachada.GetPrimero(); n != fresco->descripcionesFachada.GetCabeza();
+         n = n->siguiente) {
+        const DescripcionFachada* d = CLista<DescripcionFachada*>::Valor(n);
+        for (const auto* lado : {&d->izquierdas, &d->derechas})
+            for (const ConexionFachada& c : *lado) {
+                ++conexiones;
+                EXPECT_NE(c.vecina, nullptr);
+                EXPECT_EQ(c.vecina, fresco->BuscaDescripcionFachada(c.idVecina));
+                EXPECT_EQ(c.reciproca, nullptr);
+            }
+    }
+    EXPECT_EQ(conexiones, 8);
     EXPECT_EQ(Graba(*fresco), bytes);
     g_Mundo = &original;
 }
