@@ -713,6 +713,30 @@ TEST_F(ColaPeticionesTest, LaColaSeGuardaDentroDelBloqueDeLosVisoresYVuelveIgual
     EXPECT_EQ(c->Actual.Id, cola->Actual.Id);
 }
 
+// The dramatic viewer the queue opened on the flat scenario saves, loads and saves again to the same
+// bytes: every viewer's record, the dramatic one's included, up to the queue's part (whose floor
+// polygon here is the test's own, outside any scene).
+TEST_F(ColaPeticionesTest, ElVisorDramaticoAbiertoEnElPlanoVuelveIgual)
+{
+    MundoGrabaCargaBichos nombres({&a, &b, &puerta, &ventana}, nullptr);
+    cola->AnadePosicion(&a, En(kPlano, &suelo, 123.0f), 8);
+    gestorVisores.Actualiza();
+    ASSERT_NE(gestorVisores.GetVisorDrama(), nullptr);
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(gestorVisores));
+    ASSERT_EQ(CargaDeMemoria(Rutina(copia), bytes), 0);
+    ASSERT_NE(copia.GetVisorDrama(), nullptr);
+    const std::vector<uint8_t> otra = GrabaEnMemoria(Rutina(copia));
+    ASSERT_EQ(otra.size(), bytes.size());
+    const char gest[] = "GEST";
+    const auto fin = std::search(bytes.begin(), bytes.end(), gest, gest + 4);
+    ASSERT_NE(fin, bytes.end());
+    const auto dif = std::mismatch(bytes.begin(), fin, otra.begin());
+    EXPECT_EQ(dif.first, fin) << "first difference at byte " << (dif.first - bytes.begin());
+    // The camera stands where the saved one stood.
+    EXPECT_EQ(copia.GetVisorDrama()->GetCamara()->X, gestorVisores.GetVisorDrama()->GetCamara()->X);
+    EXPECT_EQ(copia.GetVisorDrama()->GetCamara()->Y, gestorVisores.GetVisorDrama()->GetCamara()->Y);
+}
+
 TEST_F(ColaPeticionesTest, UnaColaGuardadaRotaFallaSinDejarNada)
 {
     MundoGrabaCargaBichos nombres({&a, &b, &puerta, &ventana}, nullptr);
