@@ -139,11 +139,17 @@ int32_t ListaEscenarios::LeeEscenario(const NodoDatos* seccion, int32_t& contado
         if (!error && fichero[0] == '\0') hijo->GetCadena("CARGADINAMICA", fichero, sizeof fichero, "");
         std::array<char, TAM_FICHERO_DINAMICO>& guardado = ficherosDinamicos[size_t(contador)];
         guardado.fill('\0');
-        if (fichero[0] != '\0' && !IsNombreDatosSeguro(fichero)) {
-            // Only this entry fails, as a file that does not exist would: it registers nothing.
+        // A name that leaves the data folder, or that the stored name (which a saved game registers
+        // again) could only hold cut into another name, fails this entry only, as a file that does
+        // not exist would: it registers nothing.
+        const char* motivo = nullptr;
+        if (fichero[0] != '\0' && !IsNombreDatosSeguro(fichero))
+            motivo = "leaves the data folder";
+        else if (std::strlen(fichero) > size_t(TAM_FICHERO_DINAMICO - 1))
+            motivo = "is longer than 15 characters";
+        if (motivo != nullptr) {
             plataforma::SalidaDepuracion(
-                ("Scenario \"" + e.nombre + "\": the dynamic-load file \"" + fichero + "\" leaves the data folder\n")
-                    .c_str());
+                ("Scenario \"" + e.nombre + "\": the dynamic-load file \"" + fichero + "\" " + motivo + "\n").c_str());
             fichero[0] = '\0';
         }
         if (fichero[0] != '\0') {

@@ -39,11 +39,13 @@ TEST(ListaEscenarios, StreamedFilesAreRegistered)
         [ .NOMBRE D .TIPO 2D ] ) ])";
     ListaPrueba noche;
     ASSERT_EQ(noche.Carga(texto, Escenario::LUZ_NOCHE), 0);
+    // A name longer than the stored 15 characters is refused (a saved game would register it cut,
+    // another file): that entry registers nothing.
     const std::vector<std::string> esperado = {"0:MISIONES\\DEMO\\NOCHE.FCD:filtro",
-                                               "1:MISIONES\\DEMO\\SOLO_DIA.FCD:filtro",
-                                               "2:MISIONES\\DEMO\\UN_NOMBRE_MUY_LARGO.FCD:filtro"};
+                                               "1:MISIONES\\DEMO\\SOLO_DIA.FCD:filtro"};
     EXPECT_EQ(noche.cargador->registros, esperado);
-    EXPECT_STREQ(noche.lista.GetFicheroDinamico(2), "UN_NOMBRE_MUY_L");
+    EXPECT_STREQ(noche.lista.GetFicheroDinamico(1), "SOLO_DIA.FCD");
+    EXPECT_STREQ(noche.lista.GetFicheroDinamico(2), "");
     EXPECT_STREQ(noche.lista.GetFicheroDinamico(3), "");
     ListaPrueba dia;
     ASSERT_EQ(dia.Carga(texto, 0), 0);
