@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -371,6 +372,10 @@ TEST_F(MundoConPosiciones, OtroNumeroDeGrafosSeRechaza)
     ASSERT_EQ(railes.Lee(original, seccion), 0);
     original.grafosManiobra->GetGrafoPorIndice(1)->AnadeClave(5);
     const std::vector<uint8_t> bytes = Graba(original);
+    // The number of graphs comes before their key counts: 2, then none for the first graph, one
+    // key (5) for the second.
+    const uint8_t claves[] = {2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0};
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), std::begin(claves), std::end(claves)), bytes.end());
     for (int32_t grafos : {1, 3}) {
         SCOPED_TRACE(grafos);
         railes.numGrafos = grafos;
