@@ -7,12 +7,12 @@
 // view once the dummy is gone.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../tests/comun/CarpetaUnica.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "GrabaOTrampa.h"
 #include "Juego/Animadores/LibreriasGraficas.h"
@@ -93,7 +93,7 @@ struct Entorno {
     {
         InicializaPools();
         InicializaRegistrosClases();
-        carpeta = fs::temp_directory_path() / ("brdl_fuzz_dummies_" + std::to_string(std::rand()));
+        carpeta = CreaCarpetaUnica("brdl_fuzz_dummies_");
         std::vector<demo::ImagenGRL> imagenes;
         for (int32_t i = 0; i < 10; ++i) {
             demo::ImagenGRL im;

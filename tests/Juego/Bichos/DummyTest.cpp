@@ -36,9 +36,17 @@ public:
     {
         llamadas.push_back("Pide " + std::to_string(a) + " " + std::to_string(int32_t(frame)));
     }
-    void QuitaAnimacion() override { llamadas.push_back("Quita"); }
+    int32_t QuitaAnimacion() override
+    {
+        llamadas.push_back("Quita");
+        return 0;
+    }
     void PideHerido(int32_t c) override { llamadas.push_back("Herido " + std::to_string(c)); }
-    void QuitaHerido() override { llamadas.push_back("QuitaHerido"); }
+    int32_t QuitaHerido() override
+    {
+        llamadas.push_back("QuitaHerido");
+        return 0;
+    }
     void PideGiro(int32_t a, uint32_t b) override
     {
         llamadas.push_back("Giro " + std::to_string(a) + " " + std::to_string(b));
