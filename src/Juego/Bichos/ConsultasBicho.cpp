@@ -11,11 +11,33 @@
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
+#include "base/RegistroCaras.h"
 
 namespace {
 
 ServiciosConsultasBicho s_sinServicios;
 ServiciosConsultasBicho* s_servicios = &s_sinServicios;
+
+bool Instalada() { return s_servicios != &s_sinServicios; }
+
+// The groups of the face answered by parts of the game built later; each answers "none" until
+// that part hands the face over.
+const AltaGrupoCara ALTAS[] = {
+    {"ServiciosConsultasBicho", "developer switches (no distance checks, invulnerable)", "tools", &Instalada},
+    {"ServiciosConsultasBicho", "character ownership per player", "network", &Instalada},
+    {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters",
+     &Instalada},
+    {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic",
+     &Instalada},
+    {"ServiciosConsultasBicho", "character controls and selection panels", "interface", &Instalada},
+    {"ServiciosConsultasBicho", "the main view's scene, screen mapping and angles", "the mission", &Instalada},
+    {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation", &Instalada},
+    {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors", &Instalada},
+    {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
+     "scenery behaviours' logic", &Instalada},
+    {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts", &Instalada},
+    {"ServiciosConsultasBicho", "character data, companion and speeds", "player characters", &Instalada},
+};
 
 constexpr double BINARIO_POR_RADIAN = 2147483648.0 / 3.14159265358979323846;
 

@@ -16,7 +16,7 @@
 class Bicho;
 class ControlPersonaje;
 class Dummy;
-class EscenarioGrafico;
+class Escenario;
 class Motor;
 class PoligonoMapa;
 class SubInterfazMultiple;
@@ -24,11 +24,13 @@ class SubInterfazMultiple;
 // The squared distance that stands for "not comparable".
 constexpr float DISTANCIA_NO_COMPARABLE = 1e8f;
 
-// What the queries need of parts of the game around the bichos: the squad roster (identities 0
-// to 11), the mission's switches and character ownership in a multiplayer game, the world's
-// protected list and creature array, its per-scene records, the interface and the main view, the
-// items and the character data. Those parts fill it in; until then the squad is the roster's, no
-// switch is on, the lists are empty and every lookup answers none.
+// What the queries need of parts of the game around the bichos built later: the squad roster
+// (identities 0 to 11), the mission's switches and character ownership in a multiplayer game, the
+// protected list and creature array, what scene records hold beyond the world's own, the interface
+// and the main view, the items and the character data. Those parts fill it in; until then the
+// squad is the roster's, no switch is on, the lists are empty and every lookup answers none. The
+// scene records themselves (the world's scenarios, with their alias, state and mapping) are
+// read from the running world.
 class ServiciosConsultasBicho {
 public:
     virtual ~ServiciosConsultasBicho() = default;
@@ -48,17 +50,12 @@ public:
     // The world's creature array, one bicho at a time (null past the end).
     virtual Bicho* GetCriatura(int32_t) { return nullptr; }
 
-    // ---- The world's per-scene records ----
-    // The record of a scene (null outside the range), the scene it names as its alias (-1
-    // none), its flag byte (bit 0x1: off), its state (1: shown) and its second and third lists.
-    virtual EscenarioGrafico* GetRegistroEscena(int32_t) { return nullptr; }
-    virtual int32_t GetAliasEscena(int32_t) { return -1; }
+    // ---- What the scene records hold beyond the world's own (the scenery behaviours and the
+    // mission logic) ----
+    // The flag byte of a scene's record (bit 0x1: off), and its second and third lists.
     virtual uint8_t GetFlagsEscena(int32_t) { return 0; }
-    virtual int32_t GetEstadoEscena(int32_t) { return 0; }
     virtual CLista<Bicho*>* GetListaSecundaria(int32_t) { return nullptr; }
     virtual CLista<Bicho*>* GetListaTerciaria(int32_t) { return nullptr; }
-    // Where a position of one scene is shown in its alias scene.
-    virtual Vector3D MapeaAAlias(int32_t, const Vector3D& p) { return p; }
 
     // ---- The interface and the main view ----
     // The interface's current character control and its other list's control of a bicho.
@@ -196,13 +193,13 @@ int32_t GetIdIconoCabeza(int32_t icono);
 void OrdenaPorByte(void* registros, int32_t tam, int32_t cuenta, int32_t desplazamiento, bool descendente);
 
 // ---- Scene records and lists ----
-EscenarioGrafico* GetEscenarioGrafico(int32_t escena);
+Escenario* GetEscenarioGrafico(int32_t escena);
 // The record of the scene's alias when it names one (none when the alias is out of range).
-EscenarioGrafico* GetEscenarioGraficoAlias(int32_t escena);
+Escenario* GetEscenarioGraficoAlias(int32_t escena);
 // As the alias form, only when not marked off / only when shown / only when marked off.
-EscenarioGrafico* GetEscenarioGraficoActivo(int32_t escena);
-EscenarioGrafico* GetEscenarioGraficoVisible(int32_t escena);
-EscenarioGrafico* GetEscenarioGraficoApagado(int32_t escena);
+Escenario* GetEscenarioGraficoActivo(int32_t escena);
+Escenario* GetEscenarioGraficoVisible(int32_t escena);
+Escenario* GetEscenarioGraficoApagado(int32_t escena);
 int32_t GetEscenarioAlias(int32_t escena);
 int32_t GetEscenarioDeSuelo(const PoligonoMapa* poligono);
 CLista<Bicho*>* GetListaBichosEscena(int32_t escena);

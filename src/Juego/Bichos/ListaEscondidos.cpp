@@ -1,4 +1,5 @@
 #include "Juego/Bichos/ListaEscondidos.h"
+#include "base/RegistroCaras.h"
 
 #include <cmath>
 #include <vector>
@@ -16,6 +17,8 @@ namespace {
 
 ServiciosEscondites g_esconditesNulos;
 ServiciosEscondites* g_escondites = nullptr;
+const AltaGrupoCara ALTA_ESCONDITES{"ServiciosEscondites", "a screen point of the main viewer in the world",
+                                    "the mission", [] { return g_escondites != nullptr; }};
 
 constexpr uint32_t ENTIDAD_MUERTO = 0x1;
 constexpr float ACERCAMIENTO_CENTRO = 0.001f;
@@ -105,8 +108,8 @@ int32_t ListaEscondidos::SacaForzado(Bicho* bicho, const PosMundo& salida, uint3
     return SacaConFlag(bicho, salida, angulo);
 }
 
-bool ListaEscondidos::CalculaPuntoSalida(PosMundo& salida, uint32_t& angulo, const Bicho* escondite,
-                                         const Bicho* bicho, const float pantalla[2])
+bool ListaEscondidos::CalculaPuntoSalida(PosMundo& salida, uint32_t& angulo, const Bicho* escondite, const Bicho* bicho,
+                                         const float pantalla[2])
 {
     if (escondite == nullptr || escondite->poligono == nullptr) return false;
     if (escondite->escenario != GetServiciosConsultasBicho().GetEscenaVisor()) return false;

@@ -8,6 +8,7 @@
 #include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
@@ -15,6 +16,7 @@
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Armas/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
@@ -29,6 +31,7 @@
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
+#include "Juego/Mundo/EntornoVisorMundo.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
 #include "Juego/Mundo/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
@@ -66,6 +69,11 @@ bool ServiciosAnimadorMundo::IsZonaSombraAlternativa(const PoligonoMapa* poligon
 }
 
 int32_t ServiciosAnimadorMundo::GetTickMision() { return static_cast<int32_t>(TickMision()); }
+
+bool ServiciosAnimadorMundo::IsEfectosEscenario(int32_t i)
+{
+    return g_Mundo && g_Mundo->bytesEscenario && i >= 0 && i < g_Mundo->numEscenarios && g_Mundo->bytesEscenario[i];
+}
 
 bool ServiciosAnimadorMundo::GetParametro(const char* nombre)
 {
@@ -119,6 +127,11 @@ void EntidadesJuego::PreparaPintado(Bicho* b)
     if (b && b->animador)
         b->animador->ActualizaSiVisible(b->angulo, b->posicion.x, b->posicion.y, b->posicion.z, b->poligono,
                                         b->escenario);
+}
+
+void EntidadesJuego::PreparaPintadoDummy(Dummy* d)
+{
+    if (d) d->ActualizaGrafico();
 }
 
 // ---- The wall-section builder's step ------------------------------------------------------------
@@ -208,6 +221,7 @@ public:
 
 struct InstalacionJuego::Caras {
     FiltrosMundoJuego filtros;
+    EntornoVisorMundo entornoVisor;
 };
 
 struct InstalacionJuego::Lectores {
@@ -232,6 +246,19 @@ struct InstalacionJuego::Sonidos {
 };
 
 // ---- The installation ---------------------------------------------------------------------------
+
+namespace {
+
+// The palette of that name in the mission's library "PALETASNOCHEAGUA.GRL"; null when either is missing.
+const GEPaleta* BuscaPaletaNoche(void* datos, const char* nombre)
+{
+    auto* animadores = static_cast<ServiciosAnimadorMundo*>(datos);
+    GELibreriaGrafica* libreria =
+        animadores && nombre ? animadores->GetLibreriasGraficas().Get("PALETASNOCHEAGUA.GRL") : nullptr;
+    return libreria ? libreria->BuscaPaleta(nombre) : nullptr;
+}
+
+}  // namespace
 
 InstalacionJuego::InstalacionJuego()
     : animadores(std::make_unique<ServiciosAnimadorMundo>()), entidades(std::make_unique<EntidadesJuego>()),
@@ -274,6 +301,7 @@ int32_t InstalacionJuego::Instala()
     PonCaraSonidoFisico(&sonidos->fisico);
     PonServiciosEfectosMundo(&sonidos->efectos);
     PonFiltrosMundo(&caras->filtros);
+    g_EntornoVisor = &caras->entornoVisor;
     instalada = true;
     return 0;
 }
@@ -281,6 +309,7 @@ int32_t InstalacionJuego::Instala()
 void InstalacionJuego::Retira()
 {
     if (!instalada) return;
+    if (g_EntornoVisor == &caras->entornoVisor) g_EntornoVisor = nullptr;
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
     PonCaraSonidoFisico(nullptr);
@@ -316,9 +345,13 @@ void InstalacionJuego::SetServiciosAnimador(ServiciosAnimadorMundo* s)
 
 int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
 {
-    // The scenario views report their loading progress to the load screen, when there is one.
+    // The scenario views report their loading progress to the load screen, when there is one, take
+    // their night water palettes from the mission's graphic library and ask the command line.
     static ServiciosEscenario3D serviciosVistas;
     serviciosVistas.muestraProgreso = &MuestraProgresoCarga;
+    serviciosVistas.buscaPaletaNoche = &BuscaPaletaNoche;
+    serviciosVistas.datosPaleta = animadoresEnUso;
+    serviciosVistas.opcionLinea = opcionLinea;
     mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, &serviciosVistas});
     mundo.SetEntidades(entidades.get());
     animadoresEnUso->EmpiezaMision();

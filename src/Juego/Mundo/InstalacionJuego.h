@@ -46,6 +46,8 @@ public:
     // The running mission's tick (0 outside a mission), with which placed objects are stamped.
     int32_t GetTickMision() override;
     bool GetParametro(const char* nombre) override;
+    // The world's byte of scenario i: whether a viewer on screen can show it this tick.
+    bool IsEfectosEscenario(int32_t i) override;
     // A logical sound: the noise event and, when it was made, its sound at its place
     // (`EmiteRuidoYSonido`).
     void EmiteRuido(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho,
@@ -71,11 +73,12 @@ private:
     int32_t frameMision = 0;
 };
 
-// The world's entities with the drawing pass: before a frame, the graphics of a bicho of a shown
-// scenario are placed where the bicho stands.
+// The world's entities with the drawing pass: before a frame, the graphics of a bicho (or of a
+// scenery dummy) of a shown scenario are placed where it stands.
 class EntidadesJuego : public EntidadesMundo {
 public:
     void PreparaPintado(Bicho* b) override;
+    void PreparaPintadoDummy(Dummy* d) override;
 };
 
 class InstalacionJuego {
@@ -106,12 +109,16 @@ public:
     // Replaces the animators' face (a test that listens to the sounds fired); null puts the
     // installation's own back.
     void SetServiciosAnimador(ServiciosAnimadorMundo* s);
+    // Whether the command line holds an option: the application hands its own test over, for the
+    // scenario views of the worlds prepared from then on.
+    void SetOpcionLinea(bool (*hayOpcion)(const char*)) { opcionLinea = hayOpcion; }
 
 private:
     struct Lectores;
     struct Sonidos;
     struct Caras;
     bool instalada = false;
+    bool (*opcionLinea)(const char*) = nullptr;
     std::unique_ptr<ServiciosAnimadorMundo> animadores;
     ServiciosAnimadorMundo* animadoresEnUso = nullptr;
     std::unique_ptr<EntidadesJuego> entidades;

@@ -1,4 +1,5 @@
 #include "Juego/Sonido/ServiciosAudio.h"
+#include "base/RegistroCaras.h"
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
@@ -11,6 +12,14 @@ namespace {
 
 ServiciosAudio vacios;
 ServiciosAudio* instalados = nullptr;
+
+bool Nunca() { return false; }
+bool Instalados() { return instalados != nullptr; }
+const AltaGrupoCara ALTAS[] = {
+    {"ServiciosAudio", "the application's screen and its mouse manager's replay", "the application", &Instalados},
+    {"ServiciosAudio", "the active viewer's scenario and the loading of a mission", "the mission", &Nunca},
+    {"ServiciosAudio", "the character identity table and the characters' voices", "player characters", &Nunca},
+};
 
 }  // namespace
 
@@ -31,7 +40,8 @@ int32_t ServiciosAudio::BuscaEscenario(const char* nombre)
 
 const char* ServiciosAudio::GetMusicaEscenario(int32_t indice)
 {
-    const Escenario* e = g_Mundo != nullptr && g_Mundo->escenarios ? g_Mundo->escenarios->GetEscenario(indice) : nullptr;
+    const Escenario* e =
+        g_Mundo != nullptr && g_Mundo->escenarios ? g_Mundo->escenarios->GetEscenario(indice) : nullptr;
     return e != nullptr ? e->musica : "";
 }
 

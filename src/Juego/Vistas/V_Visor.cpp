@@ -1,5 +1,7 @@
 #include "Juego/Vistas/V_Visor.h"
 
+#include "base/RegistroCaras.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -21,6 +23,20 @@
 #include "utils/ServiciosVentanas.h"
 
 CaraEntornoVisor* g_EntornoVisor = nullptr;
+
+namespace {
+
+// What a viewer's environment answers only once parts of the game built later fill it.
+bool Nunca() { return false; }
+const AltaGrupoCara ALTAS_ENTORNO[] = {
+    {"CaraEntornoVisor", "the mission's name", "the mission", &Nunca},
+    {"CaraEntornoVisor", "the cursor over a viewer", "orders", &Nunca},
+    {"CaraEntornoVisor", "the interface's scenario display", "interface", &Nunca},
+    {"CaraEntornoVisor", "the sight overlay", "player characters", &Nunca},
+    {"CaraEntornoVisor", "the viewers' traces", "tools", &Nunca},
+};
+
+}  // namespace
 bool EscenarioCambiado = false;
 
 bool CaraEntornoVisor::IsReproduciendo() { return g_ServiciosVentanas && g_ServiciosVentanas->IsReproduciendo(); }
@@ -143,7 +159,8 @@ public:
         Vector3D punto;
         TramoPoligono* tramo = nullptr;
         float parametro = 0.0f, altura = 0.0f;
-        const int32_t r = geometria->BuscaPosicionValida(proyectado, t, &encontrado, &punto, &tramo, &parametro, &altura);
+        const int32_t r =
+            geometria->BuscaPosicionValida(proyectado, t, &encontrado, &punto, &tramo, &parametro, &altura);
         salida[0] = punto.x;
         salida[1] = punto.y;
         salida[2] = punto.z;
@@ -258,8 +275,8 @@ void V_Visor::Reinicia()
     DatosEscenario = nullptr;
 }
 
-int32_t V_Visor::Crea(CaraGestorVisores* gestor, int32_t id, const char* nombre,
-                      const RegistroCreacionVisor* registro, bool conBotones)
+int32_t V_Visor::Crea(CaraGestorVisores* gestor, int32_t id, const char* nombre, const RegistroCreacionVisor* registro,
+                      bool conBotones)
 {
     Libera();
     Reinicia();
@@ -300,7 +317,10 @@ int32_t V_Visor::Crea(CaraGestorVisores* gestor, int32_t id, const char* nombre,
     return 0;
 }
 
-BotonVisor* V_Visor::CreaBoton(int32_t boton, const char* texto) { return new BotonVisor(this, boton, GetId() + 1, texto); }
+BotonVisor* V_Visor::CreaBoton(int32_t boton, const char* texto)
+{
+    return new BotonVisor(this, boton, GetId() + 1, texto);
+}
 
 void V_Visor::Libera()
 {
@@ -399,8 +419,9 @@ void V_Visor::SetEscenario(int32_t escenario, const float punto[3], int32_t vist
             } else {
                 const bool hayPuntos = !DatosEscenario->camaras.empty();
                 const float g = giro != FLT_MAX ? giro : hayPuntos ? DatosEscenario->camaras[0].angulo : 0.0f;
-                const float i =
-                    inclinacion != FLT_MAX ? inclinacion : hayPuntos ? DatosEscenario->camaras[0].inclinacion : 40.0f;
+                const float i = inclinacion != FLT_MAX ? inclinacion
+                                : hayPuntos            ? DatosEscenario->camaras[0].inclinacion
+                                                       : 40.0f;
                 const float origen[2] = {0.0f, 0.0f};
                 Render->SetVista(ABinario(g), ABinario(i), origen);
             }
@@ -654,7 +675,10 @@ void V_Visor::GetOrigenVista(float salida[2]) const
     salida[1] = Render->origen[1];
 }
 
-void V_Visor::GetRectPantalla(GERect& salida) const { salida = Render ? Render->GetRectPantalla() : GERect{0, 0, 0, 0}; }
+void V_Visor::GetRectPantalla(GERect& salida) const
+{
+    salida = Render ? Render->GetRectPantalla() : GERect{0, 0, 0, 0};
+}
 
 float V_Visor::GetZoom() const { return Camara ? Camara->Zoom : 1.0f; }
 
@@ -774,7 +798,8 @@ void V_Visor::PulsaBoton(int32_t id)
         if (Gestor && Render) {
             float punto[3];
             GetPosicionCamara(punto, true);
-            Gestor->MuestraEnActivo(NumEscenario, punto, Vista, AGrados(Render->inclinacion), AGrados(Render->rotacion));
+            Gestor->MuestraEnActivo(NumEscenario, punto, Vista, AGrados(Render->inclinacion),
+                                    AGrados(Render->rotacion));
             Gestor->CierraDramatico();
         }
         break;

@@ -9,6 +9,7 @@
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mundo/InstalacionJuego.h"
+#include "Main/Aplicacion/CarasJuegoPrograma.h"
 #include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
@@ -376,6 +377,7 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 // The final releases, also reached directly by a second instance.
 void LiberacionesFinales(const Arranque& a)
 {
+    RetiraCarasJuego();
     InstalacionJuego::Instancia().Retira();
     LiberacionesFinalesDatos();
     CierraConsolaSiToca(a);
@@ -409,6 +411,8 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     ConectaGeometriaMapa();
     // The parts of the game built so far, behind the faces a mission's world reaches them by.
     if (InstalacionJuego::Instancia().Instala() != 0) a.estado = 1;
+    InstalacionJuego::Instancia().SetOpcionLinea(&HayOpcion);
+    InstalaCarasJuego();
     CreaMensajeEstado();
     CreaInstalacion();
     CreaOpcionesLinea(lineaComandos);

@@ -6,6 +6,9 @@
 
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/EscenasPrueba.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mundo/EscenasNombradas.h"
 
 namespace {
 
@@ -331,6 +334,27 @@ TEST(ConsultasPersonaje, HealthSpeedAndPairs)
     EXPECT_TRUE(SonPareja(&a, &b));
     b.tipoCompor = 20;
     EXPECT_FALSE(SonPareja(&a, &b));
+}
+
+// The scene records are the running world's scenarios: a scene names the scene it is shown in
+// (its alias) and is visible while its record is shown.
+TEST(RegistrosEscena, SonLosEscenariosDelMundo)
+{
+    prueba_mundo::EscenasNombradas escenas(
+        {{"EXTERIOR", std::nullopt}, {"SOTANO", std::nullopt}, {"CASA", std::nullopt}});
+    ListaEscenarios& lista = *escenas.mundo.escenarios.Get();
+    lista.GetEscenario(2)->padre = 0;
+    lista.GetEscenario(1)->padre = 9;  // a scene that does not exist
+    EXPECT_EQ(GetEscenarioGrafico(1), lista.GetEscenario(1));
+    EXPECT_EQ(GetEscenarioGrafico(3), nullptr);
+    EXPECT_EQ(GetEscenarioGraficoAlias(2), lista.GetEscenario(0));
+    EXPECT_EQ(GetEscenarioAlias(2), 0);
+    EXPECT_EQ(GetEscenarioGraficoAlias(1), nullptr) << "an alias out of range names no record";
+    EXPECT_EQ(GetEscenarioGraficoActivo(0), lista.GetEscenario(0));
+    EXPECT_EQ(GetEscenarioGraficoVisible(2), nullptr);
+    lista.GetEscenario(0)->mostrado = 1;
+    EXPECT_EQ(GetEscenarioGraficoVisible(2), lista.GetEscenario(0));
+    EXPECT_EQ(GetEscenarioGraficoApagado(0), nullptr);
 }
 
 }  // namespace

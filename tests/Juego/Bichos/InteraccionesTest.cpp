@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Juego/Mundo/EscenasNombradas.h"
+
 #include <functional>
 #include <map>
 #include <vector>
@@ -242,18 +244,15 @@ TEST_F(Interacciones, ValidationRunsTheStancesAction)
 
 // ---- Passage tests ----------------------------------------------------------------------
 
-// Scene records: every scene exists; the scenes in `apagadas` are marked off.
+// Scene records: the world's four scenes exist; the scenes in `apagadas` are marked off.
 class EscenasPasos : public ServiciosConsultasBicho {
 public:
     EscenasPasos() { PonServiciosConsultasBicho(this); }
     ~EscenasPasos() override { PonServiciosConsultasBicho(nullptr); }
-    EscenarioGrafico* GetRegistroEscena(int32_t escena) override
-    {
-        return escena >= 0 && escena < 4 ? reinterpret_cast<EscenarioGrafico*>(&registros[escena]) : nullptr;
-    }
     uint8_t GetFlagsEscena(int32_t escena) override { return apagadas & (1u << escena) ? 0x1 : 0; }
     bool IsInvulnerable() override { return invulnerable; }
-    int registros[4] = {};
+    prueba_mundo::EscenasNombradas registros{
+        {{"A", std::nullopt}, {"B", std::nullopt}, {"C", std::nullopt}, {"D", std::nullopt}}};
     uint32_t apagadas = 0;
     bool invulnerable = false;
 };

@@ -1,4 +1,5 @@
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
+#include "base/RegistroCaras.h"
 
 #include <charconv>
 #include <iterator>
@@ -93,6 +94,13 @@ bool Decimal(float valor, char* buffer, size_t tamano)
 }  // namespace
 
 void PonFuenteMacrosMision(FuenteMacrosMision fuente) { g_fuenteMacros = fuente; }
+
+namespace {
+
+const AltaGrupoCara ALTA_MACROS{"PonFuenteMacrosMision", "the running mission's macro set", "the mission",
+                                [] { return g_fuenteMacros != nullptr; }};
+
+}  // namespace
 
 bool IsNombreParaTextoMacro(const char* nombre)
 {
