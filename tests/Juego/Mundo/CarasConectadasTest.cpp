@@ -20,6 +20,11 @@
 #include "Juego/Mundo/CaraCambiosSectores.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
 #include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Animadores/ServiciosAnimador.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Vistas/V_Visor.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
 
@@ -169,6 +174,82 @@ TEST_F(CarasConectadas, LosCablesAvanzanCadaTick)
     ASSERT_TRUE(M().cables.AnadePropio(cable));
     escena.Tick();
     EXPECT_EQ(cable->flecha, 0.0f);
+}
+
+// The viewers ask the running world for its cables, drawn as they hang, and for the automatic
+// camera zones of its scenarios.
+TEST_F(CarasConectadas, LosVisoresVenLosCablesYLasZonasDeCamaraDelMundo)
+{
+    ASSERT_NE(g_EntornoVisor, nullptr);
+    CaraEntornoVisor& entorno = *g_EntornoVisor;
+    const int32_t antes = entorno.GetNumCables();
+    auto* cable = new Cable;
+    cable->escenario = 0;
+    cable->numNodos = 2;
+    cable->nodos.resize(2);
+    cable->nodos[0] = {nullptr, 10, 20, 0, 100, 50, 0};
+    cable->nodos[1].x = 60;
+    ASSERT_TRUE(M().cables.AnadePropio(cable));
+    EXPECT_EQ(entorno.GetNumCables(), antes + 1);
+    CableVisor visto;
+    ASSERT_TRUE(entorno.GetCable(antes, visto));
+    EXPECT_EQ(visto.escenario, 0);
+    ASSERT_EQ(visto.nodos.size(), 2u);
+    EXPECT_EQ(visto.nodos[0].altura, 100.0f);
+    EXPECT_EQ(visto.nodos[1].x, 60.0f);
+    EXPECT_FALSE(entorno.GetCable(antes + 1, visto));
+
+    const MundoMovimientoCamara* zonas = entorno.GetZonasCamara();
+    ASSERT_NE(zonas, nullptr);
+    EXPECT_EQ(zonas->GetNumEscenarios(), M().GetNumEscenarios());
+    PoligonoMapa* suelo = M().GetGeometriaEscenario(0)->GetPoligono(0);
+    ASSERT_NE(suelo, nullptr);
+    EXPECT_EQ(zonas->GetIndiceGeometria(suelo), 0);
+    Escenario* e = M().escenarios->GetEscenario(0);
+    ZonaCamaraAutomatica z;
+    z.zona = 5;
+    z.giro = 30.0f;
+    z.zoom = 2.0f;
+    e->zonasCamara.push_back(z);
+    const uint32_t zonasAntes = suelo->zonas[0];
+    ZonaCamaraMovimiento hallada;
+    suelo->zonas[0] &= ~(1u << 5);
+    EXPECT_FALSE(zonas->BuscaZona(0, suelo, &hallada));
+    suelo->zonas[0] |= 1u << 5;
+    ASSERT_TRUE(zonas->BuscaZona(0, suelo, &hallada));
+    EXPECT_EQ(hallada.zona, 5);
+    EXPECT_EQ(hallada.giro, 30.0f);
+    EXPECT_EQ(hallada.zoom, 2.0f);
+    suelo->zonas[0] = zonasAntes;
+    e->zonasCamara.pop_back();
+}
+
+// The animators' scenario effects run while a viewer on screen can show the scenario this tick.
+TEST_F(CarasConectadas, LosEfectosDeUnEscenarioSiguenASuByteDelMundo)
+{
+    ServiciosAnimador& s = GetServiciosAnimador();
+    ASSERT_TRUE(M().bytesEscenario);
+    for (const uint8_t valor : {0, 1}) {
+        M().bytesEscenario[0] = valor;
+        EXPECT_EQ(s.IsEfectosEscenario(0), valor != 0);
+    }
+    EXPECT_FALSE(s.IsEfectosEscenario(-1));
+    EXPECT_FALSE(s.IsEfectosEscenario(M().numEscenarios));
+}
+
+// A scenery dummy of a shown scenario is placed for drawing where it stands.
+TEST_F(CarasConectadas, UnDummySeColocaParaPintarseDondeEsta)
+{
+    InterfazEntidadesMundo* entidades = M().GetEntidades();
+    ASSERT_NE(entidades, nullptr);
+    Dummy d;
+    d.objetoMundo = new ObjetoMundo;
+    d.posicion = {7, 8, 9};
+    d.angulo = 100;
+    d.desfaseAngulo = 5;
+    entidades->PreparaPintadoDummy(&d);
+    EXPECT_EQ(d.objetoMundo->posicion, (Vector3D{7, 8, 9}));
+    EXPECT_EQ(d.objetoMundo->angulo, 105);
 }
 
 }  // namespace

@@ -17,7 +17,10 @@
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/PantallaCarga.h"
 #include "Juego/Mision/Perfiles.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Sonido/ServiciosAudio.h"
 #include "Main/Arranque/BuclePrincipal.h"
+#include "Main/Pantallas/PantallaOtras.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Pantallas/VentanaVersion.h"
@@ -340,6 +343,17 @@ TEST_F(ProgramaTest, OnlyThePartsNotBuiltYetLeaveAFaceEmpty)
     plataforma::Inicia(inicio);
     ServiciosGlobales servicios;
     ASSERT_EQ(servicios.Crea("-Headless", 1), 0);
+    // The application answers the bichos and the sound: its screen, its mouse manager, the text
+    // screen a bicho asks for.
+    EXPECT_EQ(GetServiciosAudio().GetTipoPantalla(), g_GestorAplicacion->GetTipoActual());
+    EXPECT_TRUE(GetServiciosAudio().IsRatonLibre());
+    EXPECT_FALSE(GetServiciosAplicacionBicho().IsRatonOcupado());
+    GetServiciosAplicacionBicho().PideCambioPantallaTexto("DATA\\ESPECIALES\\PLANO.TXT");
+    const auto* especial =
+        dynamic_cast<PantallaObjetoEspecial*>(g_GestorAplicacion->GetPantalla(PANTALLA_OBJETO_ESPECIAL));
+    ASSERT_NE(especial, nullptr);
+    ASSERT_NE(especial->GetFichero(), nullptr);
+    EXPECT_STREQ(especial->GetFichero(), "DATA\\ESPECIALES\\PLANO.TXT");
     std::vector<FilaCara> vacios;
     for (const GrupoCara& g : RegistroCaras::GetVacios()) {
         vacios.emplace_back(g.cara, g.grupo, g.dueno);
@@ -347,6 +361,7 @@ TEST_F(ProgramaTest, OnlyThePartsNotBuiltYetLeaveAFaceEmpty)
             << g.cara << " (" << g.grupo << ") is empty, and its owner \"" << g.dueno << "\" is built";
     }
     servicios.Destruye();
+    EXPECT_EQ(GetServiciosAudio().GetTipoPantalla(), 0) << "taken back at shutdown";
     std::vector<FilaCara> esperados = kCarasVacias;
     std::sort(esperados.begin(), esperados.end());
     std::sort(vacios.begin(), vacios.end());
