@@ -44,6 +44,9 @@ public:
     virtual void SetCursorVisible(bool visible) { (void)visible; }
     // The input-event manager exists and is not playing a recording back.
     virtual bool IsRatonEnVivo() { return false; }
+    // The input recorder or player runs, and the line it writes into its trace.
+    virtual bool IsGrabandoOReproduciendo() { return false; }
+    virtual void EscribeTraza(const char* linea) { (void)linea; }
     // The screen resolution of the options.
     virtual void GetResolucion(int32_t& ancho, int32_t& alto)
     {
