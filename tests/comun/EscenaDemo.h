@@ -164,7 +164,7 @@ public:
         if (instalacion.PreparaMundo(*mundo) != 0) return "the mission's drawing buffers cannot be made";
         mundo->SetServicios(&visorMundo);
         g_Mundo = mundo.get();
-        if (CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT") != 0)
+        if (CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS") != 0)
             return "the demo mission's world does not load";
         return "";
     }

@@ -165,7 +165,10 @@ void Mision::Libera()
 
 void Mision::TerminaConAviso(const char* texto) { App().PideFin(1, texto); }
 void Mision::TerminaFracasada(const char* texto) { App().PideFin(2, texto); }
-void Mision::TerminaConPuntuacion(const char* texto, const int32_t valores[9]) { App().PideFinPuntuacion(3, texto, valores); }
+void Mision::TerminaConPuntuacion(const char* texto, const int32_t valores[9])
+{
+    App().PideFinPuntuacion(3, texto, valores);
+}
 
 // ---- Developer switches -------------------------------------------------------------------------
 

@@ -44,6 +44,8 @@ class RegistroBriefing;
 class Secuencias3d;
 class TablaMacros;
 class TablaTextos;
+class V_Ventana;
+struct PuntoCursor;
 struct RegistroCreacionVisor;
 
 constexpr int32_t TAM_TEXTO_MISION = 260;
@@ -245,9 +247,19 @@ private:
     friend class ServiciosMundoMision;
 
     int32_t LeeCamara(const NodoDatos* nodo, RegistroCamara& camara);
-    // Steps of the load (MisionCarga.cpp).
+    // Steps of the load (MisionCarga.cpp), some shared with the saved-game load.
     int32_t CreaPartes();
     int32_t CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const char* rutaCarpeta);
+    // The mission file of `Carpeta` and `Nombre` (null when a name is refused or the file is
+    // missing or unreadable); `rutaCarpeta` receives the mission's folder path.
+    class FicheroDatos* LeeFicheroMision(char (&rutaCarpeta)[TAM_TEXTO_MISION]);
+    void AnadeLibreriasInterfaz();
+    void AnadeLibreriaLibreta();
+    int32_t CreaColeccionario(const NodoDatos* raiz);
+    // The string table of `FicheroTextos`, then the window manager and its root window: 0 or 1.
+    int32_t CargaTextosYVentanas(const char* rutaCarpeta);
+    void AplicaMarcasPerfil();
+    void CargaPartidaLeida(class FlujoLecturaMemoria& flujo);
     void Omite(const char* parte);
     void CreaOndasSiPedidas();
     void AjustaVolumenEfectos();
@@ -310,6 +322,9 @@ private:
     std::unique_ptr<ColeccionarioJuego> Coleccionario;
     CuentaAtrasMision CuentaAtras;
     bool PoolsNavegacion = false;
+    // The mission file's sections at hand while a saved game is read.
+    const NodoDatos* NodoMundo = nullptr;
+    const NodoDatos* NodoMusica = nullptr;
 };
 
 // The running mission; null between missions.

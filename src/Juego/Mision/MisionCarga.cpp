@@ -12,6 +12,8 @@
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/MisionServiciosMundo.h"
+#include "Juego/Mision/PantallaCarga.h"
+#include "Juego/Mision/ProgresoCampana.h"
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
@@ -23,6 +25,7 @@
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
 #include "data/NombreDatos.h"
+#include "data/SesionJugador.h"
 #include "data/TablaMacros.h"
 #include "data/TablaTextos.h"
 #include "platform/Plataforma.h"
@@ -99,22 +102,89 @@ void Mision::LeeLibreta(const NodoDatos* nodo)
     std::snprintf(BmpLibreta, sizeof BmpLibreta, "%s", bmp ? bmp->c_str() : "");
     OffsetXMapa = nodo->GetInt("OFFSETXMAPA", 0);
     OffsetYMapa = nodo->GetInt("OFFSETYMAPA", 0);
-    char ruta[TAM_TEXTO_MISION];
-    if (BmpLibreta[0] != '\0' && LibreriasInterfaz) {
-        if (IsNombreAceptable(BmpLibreta, MAX_TEXTO) && Une(ruta, CARPETA_MISIONES, Carpeta, "\\") &&
-            std::strlen(ruta) + std::strlen(BmpLibreta) + 4 < sizeof ruta) {
-            std::strcat(ruta, BmpLibreta);
-            std::strcat(ruta, ".GRL");
-            LibreriasInterfaz->AnadeLibreria(ruta);
-        } else {
-            Informa("Mission: the notebook picture \"%s\" is refused\n", BmpLibreta);
-        }
-    }
+    AnadeLibreriaLibreta();
     if (const NodoDatos* p0 = nodo->GetHijo("P0")) p0->GetParEnteros("LIBRETA", LibretaP0, LibretaP0[0], LibretaP0[1]);
     if (const NodoDatos* p1 = nodo->GetHijo("P1")) {
         p1->GetParEnteros("LIBRETA", LibretaP1, LibretaP1[0], LibretaP1[1]);
         MundoX = p1->GetInt("MUNDO_X", 0);
     }
+}
+
+void Mision::AnadeLibreriaLibreta()
+{
+    if (BmpLibreta[0] == '\0' || !LibreriasInterfaz) return;
+    char ruta[TAM_TEXTO_MISION];
+    if (IsNombreAceptable(BmpLibreta, MAX_TEXTO) && Une(ruta, CARPETA_MISIONES, Carpeta, "\\") &&
+        std::strlen(ruta) + std::strlen(BmpLibreta) + 4 < sizeof ruta) {
+        std::strcat(ruta, BmpLibreta);
+        std::strcat(ruta, ".GRL");
+        LibreriasInterfaz->AnadeLibreria(ruta);
+    } else {
+        Informa("Mission: the notebook picture \"%s\" is refused\n", BmpLibreta);
+    }
+}
+
+void Mision::AnadeLibreriasInterfaz()
+{
+    LibreriasInterfaz->AnadeLibreria(App().IsInterfazConsolas() ? "DATA\\INTERFAZ\\TERMINALCONSOLA.GRL"
+                                                                : "DATA\\INTERFAZ\\TERMINAL.GRL");
+    LibreriasCaras->AnadeLibreria("DATA\\INTERFAZ\\CARASSELECC.GRL");
+}
+
+FicheroDatos* Mision::LeeFicheroMision(char (&rutaCarpeta)[TAM_TEXTO_MISION])
+{
+    char rutaFichero[TAM_TEXTO_MISION] = {};
+    if (!IsNombreAceptable(Carpeta, MAX_TEXTO) || !IsNombreAceptable(Nombre, MAX_TEXTO) || Carpeta[0] == '\0' ||
+        Nombre[0] == '\0' || !Une(rutaCarpeta, CARPETA_MISIONES, Carpeta, "\\") ||
+        !Une(rutaFichero, rutaCarpeta, Nombre, ".MIS")) {
+        Informa("Mission: the mission \"%s\" \"%s\" is refused\n", Carpeta, Nombre);
+        return nullptr;
+    }
+    FicheroDatos* fichero = g_GestorFicherosDatos ? g_GestorFicherosDatos->Carga(rutaFichero, Macros.get()) : nullptr;
+    if (!fichero) Informa("Mission: the mission file %s is missing or cannot be read\n", rutaFichero);
+    return fichero;
+}
+
+int32_t Mision::CreaColeccionario(const NodoDatos* raiz)
+{
+    Coleccionario = GetPartesMision().CreaColeccionario();
+    if (!Coleccionario) {
+        Omite("COLECCIONARIO");
+        return 0;
+    }
+    if (Coleccionario->Inicializa() != 0) return 1;
+    if (Coleccionario->IsListo()) Coleccionario->Lee(raiz ? raiz->GetHijo("COLECCIONARIO") : nullptr);
+    return 0;
+}
+
+int32_t Mision::CargaTextosYVentanas(const char* rutaCarpeta)
+{
+    if (FicheroTextos[0] != '\0') {
+        char ruta[TAM_TEXTO_MISION];
+        if (!IsNombreAceptable(FicheroTextos, MAX_TEXTO) || !Une(ruta, rutaCarpeta, FicheroTextos) ||
+            TextosMision->Carga(ruta) != 0) {
+            Informa("Mission: the string table \"%s%s\" cannot be loaded\n", rutaCarpeta, FicheroTextos);
+            return 1;
+        }
+    }
+    if (Ventanas->Crea() != 0 || !Ventanas->IsCreado()) return 1;
+    int32_t ancho = 640, alto = 480;
+    App().GetResolucion(ancho, alto);
+    auto* ventanaRaiz = new V_Ventana;
+    const GERect rect{0, 0, ancho, alto};
+    if (ventanaRaiz->Crea(0, "RAIZ JUEGO", &rect) != 0) {
+        delete ventanaRaiz;
+        return 1;
+    }
+    Ventanas->SetVentanaRaiz(ventanaRaiz);
+    return 0;
+}
+
+void Mision::AplicaMarcasPerfil()
+{
+    if (!g_SesionJugador) return;
+    if (const auto* progreso = dynamic_cast<const ProgresoCampana*>(g_SesionJugador->GetProgreso()))
+        progreso->AplicaMarcas();
 }
 
 int32_t Mision::DimensionaBuffers()
@@ -169,7 +239,8 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
     Briefing = std::make_unique<RegistroBriefing>(Aplicacion);
     Briefing->Reinicia();
     Briefing->Lee(raiz->GetHijo("BRIEFING"));
-    if (raiz->GetBool("INVULNERABLE_INVISIBLE", false) && !App().IsModoDesarrolloOculto()) App().SetInterruptor(3, true);
+    if (raiz->GetBool("INVULNERABLE_INVISIBLE", false) && !App().IsModoDesarrolloOculto())
+        App().SetInterruptor(3, true);
     Tutorial = LeeTextoMision(raiz, "TUTORIAL", MAX_TEXTO);
     // 13
     const std::optional<std::string> manual = LeeTextoMision(raiz, "MANUAL_LIBRETA", MAX_TEXTO);
@@ -178,36 +249,15 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
         const std::optional<std::string> str = LeeTextoMision(ficheros, "STR", MAX_TEXTO);
         std::snprintf(FicheroTextos, sizeof FicheroTextos, "%s", str ? str->c_str() : "");
     }
-    // 14
-    bool textos = true;
-    if (FicheroTextos[0] != '\0') {
-        char ruta[TAM_TEXTO_MISION];
-        textos = IsNombreAceptable(FicheroTextos, MAX_TEXTO) && Une(ruta, rutaCarpeta, FicheroTextos) &&
-                 TextosMision->Carga(ruta) == 0;
-        if (!textos) Informa("Mission: the string table \"%s%s\" cannot be loaded\n", rutaCarpeta, FicheroTextos);
-    }
-    // 15
+    // 14, 15
+    const int32_t errorTextos = CargaTextosYVentanas(rutaCarpeta);
     const NodoDatos* libretaBase = base ? base->GetHijo("LIBRETA") : nullptr;
     LeeLibreta(libretaBase ? libretaBase : raiz->GetHijo("LIBRETA"));
-    bool ventanas = false;
-    if (textos && Ventanas->Crea() == 0 && Ventanas->IsCreado()) {
-        int32_t ancho = 640, alto = 480;
-        App().GetResolucion(ancho, alto);
-        auto* ventanaRaiz = new V_Ventana;
-        const GERect rect{0, 0, ancho, alto};
-        if (ventanaRaiz->Crea(0, "RAIZ JUEGO", &rect) == 0) {
-            Ventanas->SetVentanaRaiz(ventanaRaiz);
-            ventanas = true;
-        } else {
-            delete ventanaRaiz;
-        }
-    }
     // 16
-    LibreriasInterfaz->AnadeLibreria(App().IsInterfazConsolas() ? "DATA\\INTERFAZ\\TERMINALCONSOLA.GRL"
-                                                                : "DATA\\INTERFAZ\\TERMINAL.GRL");
-    LibreriasCaras->AnadeLibreria("DATA\\INTERFAZ\\CARASSELECC.GRL");
+    AnadeLibreriasInterfaz();
+    if (g_PantallaCarga) g_PantallaCarga->ActualizaProgreso(0, 1, 100);
     // 17
-    if (!textos || !ventanas) return 1;
+    if (errorTextos) return 1;
     const NodoDatos* mundo = raiz->GetHijo("MUNDO");
     if (!mundo) {
         Informa("Mission: %s%s has no MUNDO section\n", rutaCarpeta, Nombre);
@@ -224,9 +274,10 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
         Informa("Mission: %s%s: the default camera has no ESC\n", rutaCarpeta, Nombre);
         return 1;
     }
-    // 20
+    // 20: a start camera of no scenario (no "VISORES") binds the viewers' own first scenario at
+    // the world's origin, since a viewer cannot be made on no scenario.
     const RegistroCreacionVisor registro = CamaraInicial.ComoRegistroVisor();
-    if (Visores->Crea(&registro) != 0) return 1;
+    if (Visores->Crea(CamaraInicial.escenario >= 0 ? &registro : nullptr) != 0) return 1;
     // 21
     if (Musica->Inicializa(raiz->GetHijo("MUSICA")) != 0) return 1;
     // 22
@@ -234,13 +285,7 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
     Secuencias->SetLibrerias(LibreriasCaras.get());
     Secuencias->Lee(true);
     // 23
-    Coleccionario = partes.CreaColeccionario();
-    if (!Coleccionario) {
-        Omite("COLECCIONARIO");
-    } else {
-        if (Coleccionario->Inicializa() != 0) return 1;
-        if (Coleccionario->IsListo()) Coleccionario->Lee(raiz->GetHijo("COLECCIONARIO"));
-    }
+    if (CreaColeccionario(raiz) != 0) return 1;
     // 24
     const NodoDatos* sonidos = raiz->GetHijo("SONIDOS_ESPECIFICOS_POR_MISION");
     for (int32_t i = 0; sonidos && i < sonidos->GetNumHijos(); ++i) {
@@ -282,21 +327,20 @@ int32_t Mision::Carga(const char* carpeta, const char* nombre)
     CargaLimitesObjetos();
     // 5, 6
     App().SetCursorVisible(false);
+    if (g_PantallaCarga) g_PantallaCarga->Inicia(0, carpeta ? carpeta : "", nombre ? nombre : "");
     PoolsNavegacion = partes.CreaPoolsNavegacion();
     if (!PoolsNavegacion) Omite("NAVEGACION");
     // 7: the names stay inside the missions folder and fit their buffers.
-    char rutaCarpeta[TAM_TEXTO_MISION] = {}, rutaFichero[TAM_TEXTO_MISION] = {};
+    char rutaCarpeta[TAM_TEXTO_MISION] = {};
     FicheroDatos* fichero = nullptr;
-    if (IsNombreAceptable(carpeta, MAX_TEXTO) && IsNombreAceptable(nombre, MAX_TEXTO) && carpeta[0] != '\0' &&
-        nombre[0] != '\0' && Une(rutaCarpeta, CARPETA_MISIONES, carpeta, "\\") &&
-        Une(rutaFichero, rutaCarpeta, nombre, ".MIS")) {
+    if (IsNombreAceptable(carpeta, MAX_TEXTO) && IsNombreAceptable(nombre, MAX_TEXTO)) {
         std::snprintf(Carpeta, sizeof Carpeta, "%s", carpeta);
         std::snprintf(Nombre, sizeof Nombre, "%s", nombre);
-        fichero = g_GestorFicherosDatos ? g_GestorFicherosDatos->Carga(rutaFichero, Macros.get()) : nullptr;
-        if (!fichero) Informa("Mission: the mission file %s is missing or cannot be read\n", rutaFichero);
+        fichero = LeeFicheroMision(rutaCarpeta);
     } else {
         Informa("Mission: the mission \"%s\" \"%s\" is refused\n", carpeta ? carpeta : "", nombre ? nombre : "");
     }
+    if (g_PantallaCarga) g_PantallaCarga->ActualizaProgreso(0, 0, 100);
     // 8
     LibreriasDinamicas.Inicia();
     Despachador = partes.CreaDespachador();
@@ -329,7 +373,13 @@ int32_t Mision::Carga(const char* carpeta, const char* nombre)
         if (base) g_GestorFicherosDatos->LiberaFichero(base);
     }
     if (fichero) g_GestorFicherosDatos->LiberaFichero(fichero);
+    // 30: the profile's recorded kinds are marked in the new world.
+    if (Cargada) AplicaMarcasPerfil();
     // 31
+    if (g_PantallaCarga) {
+        g_PantallaCarga->Termina();
+        g_PantallaCarga->Funde();
+    }
     if (Cargada) {
         PrecargaSonidosAcciones();
         PonRelojMision(this);

@@ -57,7 +57,7 @@ protected:
         // As at the program's start: every registered class can be named for a save.
         InicializaRegistrosClases();
         for (int32_t i = 0; i < kTicksAntes; ++i) escena.Tick();
-        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\MISION.DAT", nullptr);
+        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
         ASSERT_NE(mision, nullptr);
         seccion = mision->GetRaiz()->GetHijo("MUNDO");
         ASSERT_NE(seccion, nullptr);
