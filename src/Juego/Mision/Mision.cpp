@@ -117,6 +117,7 @@ void Mision::Reinicia()
     CamaraPorDefecto = RegistroCamara{};
     EscenarioPedido = -1;
     CuentaAtras = CuentaAtrasMision{};
+    EsperaPintado = 0;
     Cargada = 0;
 }
 

@@ -322,6 +322,9 @@ private:
     std::unique_ptr<ColeccionarioJuego> Coleccionario;
     CuentaAtrasMision CuentaAtras;
     bool PoolsNavegacion = false;
+    // Set by a saved-game load: the world does not advance before the loaded game was drawn once,
+    // so that what was on screen when it was saved is seen as drawn by its first tick.
+    uint8_t EsperaPintado = 0;
     // The mission file's sections at hand while a saved game is read.
     const NodoDatos* NodoMundo = nullptr;
     const NodoDatos* NodoMusica = nullptr;

@@ -5,6 +5,7 @@
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/RegistroBriefing.h"
+#include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -27,7 +28,7 @@ void Mision::Actualiza(bool avanzar)
     if (ContadorDobleClic2 > 0) --ContadorDobleClic2;
     // The pause is counted on every call, whether the world runs or not.
     const bool permitido = App().DescuentaPausa();
-    const bool avanza = avanzar && permitido;
+    const bool avanza = avanzar && permitido && !EsperaPintado;
     if (avanza) {
         if (MundoPropio && MundoPropio->cargado) MundoPropio->Actualiza();
         ++TicksMision;
@@ -45,6 +46,11 @@ void Mision::Pinta(GELienzo& lienzo)
 {
     if (!PintaActiva) return;
     ++Pintadas;
+    EsperaPintado = 0;
+    // The animators' frame counter goes with the drawn frames: a graphic drawn in this frame is
+    // stamped with the same count.
+    if (auto* animadores = dynamic_cast<ServiciosAnimadorMundo*>(&GetServiciosAnimador()))
+        animadores->AvanzaFrameMision();
     const bool mundo = MundoPropio && MundoPropio->cargado;
     if (mundo) MundoPropio->PreparaPintado();
     if (Ventanas) Ventanas->Pinta(lienzo);

@@ -177,6 +177,8 @@ int32_t Mision::CargaTextosYVentanas(const char* rutaCarpeta)
         return 1;
     }
     Ventanas->SetVentanaRaiz(ventanaRaiz);
+    // Without an in-game interface the viewers hang from the root window itself.
+    if (!Interfaz && Visores) Visores->SetContenedor(ventanaRaiz);
     return 0;
 }
 

@@ -360,6 +360,7 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
     if (!error) {
         PrecargaPasos();
         Cargada = 1;
+        EsperaPintado = 1;
         AjustaVolumenEfectos();
         if (Interfaz) Interfaz->TrasCarga();
     }

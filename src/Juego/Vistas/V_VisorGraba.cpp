@@ -97,13 +97,15 @@ int32_t V_Visor::GrabaCargaRender(int32_t direccion, FlujoGrabaCarga* flujo)
         Render->desplazamiento[0] = desplazamiento[0];
         Render->desplazamiento[1] = desplazamiento[1];
         Render->SetVista(giro, inclinacion, origen);
-        // Binding the view again may work out the camera point; the saved one stays.
+        // Binding the view again may work out the camera point and move the camera to it, with
+        // the zoom the view allows there; the saved point, position and zoom stay.
         const float punto[3] = {PuntoCamara[0], PuntoCamara[1], PuntoCamara[2]};
+        const float posicion[2] = {Camara ? Camara->X : 0.0f, Camara ? Camara->Y : 0.0f};
+        const float zoom = Camara ? Camara->Zoom : 1.0f;
         if (conVista || conModo2) CambiaVista(Vista);
         std::memcpy(PuntoCamara, punto, sizeof punto);
         if (Camara) {
-            const float p[2] = {Camara->X, Camara->Y};
-            Camara->ReiniciaEnPosicion(p, Camara->Zoom);
+            Camara->ReiniciaEnPosicion(posicion, zoom);
             Camara->Reinicia();
         }
         Render->flags = flags;

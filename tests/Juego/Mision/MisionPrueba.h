@@ -1,5 +1,5 @@
 // The demo data set as the game sees it for the mission tests: a fresh install folder of the
-// test's own, with the demo's two packs mounted and its global parameters read, the game's parts
+// test's own, with the demo's two packs mounted (and no global parameters), the game's parts
 // installed, and an application that records what the mission asks of it. Mission files written
 // by a test go loose into the install folder, beside the packed demo mission, so that a variant of
 // "DEMO.MIS" finds the demo's sector and scenario files.
@@ -84,12 +84,9 @@ protected:
         gestor.Inicializa();
         gestorAnterior = g_GestorFicherosDatos;
         g_GestorFicherosDatos = &gestor;
-        if (FicheroDatos* f = gestor.Carga(ParGlobal::kRuta, nullptr)) {
-            if (f->GetRaiz()) parametros.LeeDe(*f->GetRaiz());
-            gestor.LiberaFichero(f);
-        }
+        // No global parameters: a world loaded with them changes tables the other tests read.
         parametrosAnterior = g_ParGlobal;
-        g_ParGlobal = &parametros;
+        g_ParGlobal = nullptr;
         ASSERT_EQ(InstalacionJuego::Instancia().Instala(), 0);
         mision.SetAplicacion(&app);
         textoDemo = LeeFichero(fs::path(demo) / "DATA" / "MISIONES" / "DEMO" / "DEMO.MIS");
@@ -127,7 +124,6 @@ protected:
     SistemaFicheros* sistemaAnterior = nullptr;
     GestorFicherosDatos gestor;
     GestorFicherosDatos* gestorAnterior = nullptr;
-    ParGlobal parametros;
     ParGlobal* parametrosAnterior = nullptr;
     AplicacionPrueba app;
     Mision mision;

@@ -18,6 +18,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
 #include "data/TablaTextos.h"
 #include "utils/GestorVentanas.h"
 #include "utils/V_Ventana.h"
@@ -241,7 +242,10 @@ TEST_F(Mision_, PressesRightAfterADoubleClickAreSwallowed)
     auto* ventana = new VentanaRaton;
     const GERect todo{0, 0, 640, 480};
     ASSERT_EQ(ventana->Crea(1, "PRUEBA", &todo), 0);
-    mision.GetVentanas()->GetRaiz()->AnadeHijo(ventana);
+    // The viewers hang from the root window too: they are taken off so the test window gets the mouse.
+    V_Ventana* raiz = mision.GetVentanas()->GetRaiz();
+    for (int32_t i = 0; i < GestorVisores::NUM_VISORES; ++i) raiz->QuitaHijo(mision.GetVisores()->GetVisor(i));
+    raiz->AnadeHijo(ventana);
     const auto raton = [&](int32_t tipo) {
         EventoInput e;
         e.tipo = tipo;
