@@ -219,6 +219,19 @@ TEST_F(MisionGraba, WithTheSimpleSaveNoBlockIsWrittenOrRead)
     g_ParGlobal = nullptr;
 }
 
+// The saved-game fuzz target's seed of a whole demo game still loads whole, so that fuzzing
+// starts from inputs that reach every block.
+TEST_F(MisionGraba, TheFuzzSeedOfADemoGameLoadsWhole)
+{
+    const fs::path semilla =
+        fs::path(BRDL_DIR_FUENTES_PRUEBAS) / ".." / "fuzz" / "corpus" / "PartidaGuardada" / "demo_tick30.sav";
+    ASSERT_TRUE(fs::exists(semilla));
+    fs::copy_file(semilla, Partida(), fs::copy_options::overwrite_existing);
+    ASSERT_EQ(mision.CargaPartida(kPartida), 0);
+    EXPECT_EQ(mision.GetTicksMision(), 30);
+    EXPECT_NE(g_Mundo, nullptr);
+}
+
 TEST_F(MisionGraba, TheSavedDifficultyBecomesCurrentOnLoading)
 {
     Perfiles perfiles;
