@@ -215,6 +215,8 @@ public:
     void SetPunteroPendiente(uint8_t v) { PunteroPendiente = v; }
     int32_t GetEscenarioPedido() const { return EscenarioPedido; }
     void SetEscenarioPedido(int32_t e) { EscenarioPedido = e; }
+    // The mission's world (the one `g_Mundo` names while the mission runs); null when not loaded.
+    Mundo* GetMundo() const { return MundoPropio.get(); }
     GestorVisores* GetVisores() const { return Visores.get(); }
     GestorVentanas* GetVentanas() const { return Ventanas.get(); }
     ListaMusicas* GetMusica() const { return Musica.get(); }
