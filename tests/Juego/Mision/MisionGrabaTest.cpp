@@ -176,6 +176,19 @@ TEST_F(MisionGraba, AFailedSaveLeavesTheMissionAndTheOldFile)
     EXPECT_EQ(LeeFichero(Partida()), antes);
 }
 
+TEST_F(MisionGraba, AHeaderThatCannotBeWrittenChangesNothing)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    const std::vector<uint8_t> cabecera = Cabecera(mision);
+    for (uint32_t limite : {0u, 1u, 40u, 300u, uint32_t(cabecera.size() - 1)}) {
+        FlujoQueFalla flujo(limite);
+        EXPECT_NE(mision.GrabaCargaCabecera(GRABA, &flujo), 0) << limite;
+        EXPECT_TRUE(mision.IsCargada());
+        EXPECT_NE(g_Mundo, nullptr);
+    }
+    EXPECT_EQ(Cabecera(mision), cabecera);
+}
+
 TEST_F(MisionGraba, ADamagedFileIsRefusedWithNothingLeftLoaded)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
