@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "EngineGrafico/Grafico2D/GESuperficie.h"
@@ -213,19 +214,20 @@ bool PantallaCarga::LeeFicheroCarga(const char* carpeta, const char* fichero)
     FicheroDatos* datos = g_GestorFicherosDatos->Carga((carpetaDatos + fichero).c_str(), nullptr);
     if (datos == nullptr) return false;
     const NodoDatos* raiz = datos->GetRaiz();
-    char graficos[ListaMisiones::LONGITUD_NOMBRE + 1] = {};
-    raiz->GetCadena("FICHERO_GRAFICOS", graficos, sizeof graficos, "");
-    if (graficos[0] != '\0' && IsNombreDatosSeguro(graficos) &&
-        std::char_traits<char>::length(graficos) < ListaMisiones::LONGITUD_NOMBRE) {
-        auto mision = std::make_unique<GELibreriaGrafica>();
-        if (mision->Carga((carpetaDatos + graficos).c_str()) == 0) {
-            mision->CalculaPaletas(g_FormatoRGB565);
-            libreriaMision = std::move(mision);
+    const NodoDatos* nodoGraficos = raiz->GetHijo("FICHERO_GRAFICOS");
+    const char* graficos = nodoGraficos != nullptr ? nodoGraficos->ValorTexto() : nullptr;
+    if (graficos != nullptr && graficos[0] != '\0') {
+        if (IsNombreDatosSeguro(graficos) && std::strlen(graficos) <= ListaMisiones::LONGITUD_NOMBRE) {
+            auto mision = std::make_unique<GELibreriaGrafica>();
+            if (mision->Carga((carpetaDatos + graficos).c_str()) == 0) {
+                mision->CalculaPaletas(g_FormatoRGB565);
+                libreriaMision = std::move(mision);
+            }
+        } else {
+            plataforma::SalidaDepuracion(("load screen: " + carpetaDatos + fichero + ": FICHERO_GRAFICOS \"" +
+                                          graficos + "\" leaves the mission's folder or is too long; refused\n")
+                                             .c_str());
         }
-    } else if (graficos[0] != '\0') {
-        plataforma::SalidaDepuracion(("load screen: " + carpetaDatos + fichero + ": FICHERO_GRAFICOS \"" + graficos +
-                                      "\" leaves the mission's folder or is too long; refused\n")
-                                         .c_str());
     }
     CargaLibreria();
     if (libreria) {

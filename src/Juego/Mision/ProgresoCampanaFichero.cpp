@@ -121,6 +121,9 @@ int32_t ProgresoCampana::Lee(Fichero* flujo, const char* nombreFichero)
         }
         r->ficheroMision = kTablaFicheros[size_t(filaFichero)];
         r->carpeta = kTablaCarpetas[size_t(filaCarpeta)];
+        // The first mission of the list is always playable (it is written so): taken so on reading
+        // too, so that the missions shown after it are the ones the written file will show.
+        if (IndiceEnLista(*r) == 0) r->estado = {1, 1, 1};
         CreaResultadoLeido(std::move(r));
     }
     if (numResultados == 0) AbrePrimeraMision();
