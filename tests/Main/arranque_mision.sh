@@ -17,14 +17,18 @@ demo="$(realpath "$2")"
 referencias="$(realpath "$3")"
 cd "$tmp"
 
-# A fresh copy of the demo data for each run, with the recording and, when given, a saved game.
-# The recording's header names the demo mission and the developer switches the game starts with
-# (switch 4 from the global parameters); Left, Up and numeric Add are held for its first frames.
+# A fresh copy of the demo data for each run, with the recording. The recording's header names the
+# demo mission and the developer switches the game starts with (switch 4 from the global
+# parameters); Left, Up and numeric Add are held for its first frames. The streamed background is
+# loaded in the foreground (the options' CARGADINAMICA off), so that what a frame shows never
+# depends on how far the loader's thread has got.
 prepara_copia() {
     rm -rf "$tmp/juego"
     cp -r "$demo" "$tmp/juego"
     instalacion="$tmp/juego"
     escribe_ajustes "$instalacion"
+    sed -i 's/\.CARGADINAMICA 1/.CARGADINAMICA 0/' "$instalacion/OUTPUT/BRDL2.CFG"
+    grep -q '\.CARGADINAMICA 0' "$instalacion/OUTPUT/BRDL2.CFG" || falla "the options file has no CARGADINAMICA to switch off"
     printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n0 0\r\nWAIT 8 8\r\nWAIT 6 2\r\nWAIT 4 512\r\nWAIT 582 0\r\n' \
         >"$instalacion/OUTPUT/GIRO.ROL"
 }
