@@ -16,6 +16,7 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/TablaTextos.h"
 
@@ -613,7 +614,7 @@ bool Bicho::EligeResaltado()
         }
     }
     const bool fueraDeJuego = IsEstado(PALABRA_ENTIDAD, ENTIDAD_SIN_RESALTADO);
-    if (!pasoAlFinal && GetServiciosMisionBicho().IsResaltadoObjetos()) {
+    if (!pasoAlFinal && g_Mision != nullptr && (g_Mision->GetPeticionesMision() & PETICION_RESALTE_OBJETOS) != 0) {
         const bool enFlas = (bitsListas & LISTA_FLAS) != 0 && !(bandoActual == BANDO_ALEMAN && fueraDeJuego);
         bool saltaAEnemigo = false;
         if (!enFlas) {
@@ -658,11 +659,11 @@ bool Bicho::CuentaComoEnemigo() const
 
 bool Bicho::IsEnemigoResaltado()
 {
-    ServiciosMisionBicho& mision = GetServiciosMisionBicho();
-    const ResaltadoEnemigos modo = mision.GetResaltadoEnemigos();
-    if (modo == RESALTADO_ENEMIGOS_NO) return false;
-    if (modo == RESALTADO_ENEMIGOS_ACTUAL && GetIndiceEscenarioPoligono(poligono) != mision.GetEscenarioActual())
-        return false;
+    const uint32_t peticiones = g_Mision != nullptr ? g_Mision->GetPeticionesMision() : 0;
+    if ((peticiones & PETICION_RESALTE_ENEMIGOS) == 0) {
+        if ((peticiones & PETICION_RESALTE_ENEMIGOS_ESCENARIO) == 0) return false;
+        if (GetIndiceEscenarioPoligono(poligono) != g_Mision->GetEscenarioPedido()) return false;
+    }
     if (habitaculo != nullptr) {
         for (int32_t i = 0;; ++i) {
             const Bicho* ocupante = GetServiciosVehiculoBicho().GetOcupante(habitaculo, i);

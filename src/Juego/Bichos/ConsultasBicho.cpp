@@ -10,7 +10,10 @@
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -23,14 +26,13 @@ bool Instalada() { return s_servicios != &s_sinServicios; }
 // The groups of the face answered by parts of the game built later; each answers "none" until
 // that part hands the face over.
 const AltaGrupoCara ALTAS[] = {
-    {"ServiciosConsultasBicho", "developer switches (no distance checks, invulnerable)", "tools", &Instalada},
     {"ServiciosConsultasBicho", "character ownership per player", "network", &Instalada},
     {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters",
      &Instalada},
     {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic",
      &Instalada},
     {"ServiciosConsultasBicho", "character controls and selection panels", "interface", &Instalada},
-    {"ServiciosConsultasBicho", "the main view's scene, screen mapping and angles", "the mission", &Instalada},
+    {"ServiciosConsultasBicho", "the interface's view window", "interface", &Instalada},
     {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation", &Instalada},
     {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors", &Instalada},
     {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
@@ -103,6 +105,51 @@ bool ComandoCerca(const Bicho* bicho, float distanciaCuad, const Bicho* excluido
 }  // namespace
 
 Bicho* ServiciosConsultasBicho::GetMiembroComando(int32_t identidad) { return GetBichoPlantilla(identidad); }
+
+namespace {
+
+// The running mission's first viewer, when it shows a scenario.
+const V_Visor* VisorPrincipal()
+{
+    const GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
+    const V_Visor* visor = visores != nullptr ? visores->GetVisor(0) : nullptr;
+    return visor != nullptr && visor->GetRender3D() != nullptr ? visor : nullptr;
+}
+
+}  // namespace
+
+int32_t ServiciosConsultasBicho::GetEscenaVisor()
+{
+    const V_Visor* visor = VisorPrincipal();
+    return visor != nullptr ? visor->GetNumEscenario() : -1;
+}
+
+bool ServiciosConsultasBicho::GetEscalaPantalla(Vector3D& origen, float& escala)
+{
+    const V_Visor* visor = VisorPrincipal();
+    if (visor == nullptr) return false;
+    float e[4];
+    visor->GetEscalaPantalla(e);
+    origen = {e[0], e[1], 0.0f};
+    escala = e[2];
+    return true;
+}
+
+uint32_t ServiciosConsultasBicho::GetAnguloGiroVisor()
+{
+    const V_Visor* visor = VisorPrincipal();
+    int32_t angulo = 0;
+    if (visor != nullptr) visor->GetAnguloGiro(angulo);
+    return static_cast<uint32_t>(angulo);
+}
+
+uint32_t ServiciosConsultasBicho::GetAnguloInclinacionVisor()
+{
+    const V_Visor* visor = VisorPrincipal();
+    int32_t angulo = 0;
+    if (visor != nullptr) visor->GetAnguloInclinacion(angulo);
+    return static_cast<uint32_t>(angulo);
+}
 
 int32_t ServiciosConsultasBicho::GetIdentidad(const Bicho* bicho)
 {
@@ -318,7 +365,7 @@ bool HayComandoCerca(const Bicho* bicho)
 {
     if (bicho == nullptr) return false;
     if (s_servicios->IsDuenosPersonajes() && bicho->bandoActual != s_servicios->GetBandoDuenos()) return false;
-    if (s_servicios->IsSinChequeoDistancia() || s_servicios->IsTodosPersonajes() ||
+    if ((g_Mision != nullptr && g_Mision->IsSinChequeoDistancia()) || s_servicios->IsTodosPersonajes() ||
         bicho->IsEstado(PALABRA_COMPOR_1, 0x80))
         return true;
     return HayComandoCercaDist(bicho, 50000.0f);

@@ -38,8 +38,6 @@ public:
     // squad roster answers both unless a part of the game hands over its own.
     virtual Bicho* GetMiembroComando(int32_t identidad);
     virtual int32_t GetIdentidad(const Bicho* bicho);
-    // The developer switch that drops distance checks.
-    virtual bool IsSinChequeoDistancia() { return false; }
     // Character ownership: whether it is on, the side of this player and whether all characters
     // count as near.
     virtual bool IsDuenosPersonajes() { return false; }
@@ -70,12 +68,14 @@ public:
     virtual void SetBichoActivo(SubInterfazMultiple*, Bicho*, int32_t) {}
     // The character of the other current panel.
     virtual Bicho* GetBichoPanel() { return nullptr; }
-    // The scene the main view shows (-1 none), its screen mapping and the view window.
-    virtual int32_t GetEscenaVisor() { return -1; }
-    virtual bool GetEscalaPantalla(Vector3D&, float&) { return false; }
+    // The scene the main view (the running mission's first viewer) shows (-1 none), its screen
+    // mapping (origin and scale) and its two camera angles; by default the mission's own.
+    virtual int32_t GetEscenaVisor();
+    virtual bool GetEscalaPantalla(Vector3D& origen, float& escala);
+    virtual uint32_t GetAnguloGiroVisor();
+    virtual uint32_t GetAnguloInclinacionVisor();
+    // The interface's view window.
     virtual bool GetVentanaVisor(int32_t&, int32_t&, int32_t&, int32_t&) { return false; }
-    virtual uint32_t GetAnguloGiroVisor() { return 0; }
-    virtual uint32_t GetAnguloInclinacionVisor() { return 0; }
 
     // ---- Floor, motors and items ----
     virtual bool IsPoligonoValidoParaBicho(PoligonoMapa*, const Bicho*) { return false; }
@@ -94,8 +94,6 @@ public:
     // The ammunition count of a weapon item (word 1 of an ammunition weapon's kind data), null
     // without one.
     virtual int32_t* GetMunicion(Bicho* arma);
-    // The developer switches of invulnerability.
-    virtual bool IsInvulnerable() { return false; }
     // The second size of an explosion kind; -1 when unknown.
     virtual float GetTamanoExplosion(int32_t) { return -1.0f; }
     // The passage key of a window or door (Part of the passages); -1 none.

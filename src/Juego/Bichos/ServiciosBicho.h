@@ -154,22 +154,12 @@ public:
 ServiciosIntendenciaBicho& GetServiciosIntendenciaBicho();
 void PonServiciosIntendenciaBicho(ServiciosIntendenciaBicho* servicios);
 
-// How the enemy highlight switch applies.
-enum ResaltadoEnemigos : int32_t {
-    RESALTADO_ENEMIGOS_NO = 0,
-    RESALTADO_ENEMIGOS_TODAS = 1,  // in every scene
-    RESALTADO_ENEMIGOS_ACTUAL = 2,  // only in the mission's current scene
-};
-
-// The running mission's switches a bicho reads: the senses switch (the visions and smells off), the
-// item and enemy highlight switches and the mission's current scene.
+// The switch that turns the visions and smells of every bicho off. The running mission keeps no
+// such switch; the developer tools fill it.
 class ServiciosMisionBicho {
 public:
     virtual ~ServiciosMisionBicho() = default;
     virtual bool IsSentidosApagados() { return false; }
-    virtual bool IsResaltadoObjetos() { return false; }
-    virtual ResaltadoEnemigos GetResaltadoEnemigos() { return RESALTADO_ENEMIGOS_NO; }
-    virtual int32_t GetEscenarioActual() { return -1; }
 };
 ServiciosMisionBicho& GetServiciosMisionBicho();
 void PonServiciosMisionBicho(ServiciosMisionBicho* servicios);

@@ -1,6 +1,5 @@
 #include "Juego/Mundo/EntornoVisorMundo.h"
 
-#include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
@@ -53,8 +52,6 @@ Cable* CableEn(int32_t i)
 }
 
 }  // namespace
-
-int32_t EntornoVisorMundo::GetTickMision() { return static_cast<int32_t>(TickMision()); }
 
 int32_t EntornoVisorMundo::GetNumCables() { return g_Mundo ? g_Mundo->cables.GetCuenta() : 0; }
 

@@ -1,7 +1,8 @@
-// What the viewers ask of the running world: the mission's tick, the map's cables as they are
-// drawn, and the world's automatic camera zones for the camera's zone follow. The rest of a
-// viewer's environment (the mission's name, the cursor, the interface's scenario display, the
-// sight overlay and the traces) belongs to other parts of the game and keeps its empty answers.
+// What the viewers ask of the running world: the map's cables as they are drawn, and the world's
+// automatic camera zones for the camera's zone follow. The mission's drawn frames and name come
+// from the running mission; the rest of a viewer's environment (the cursor, the interface's
+// scenario display, the sight overlay and the traces) belongs to other parts of the game and
+// keeps its empty answers.
 #pragma once
 
 #include "EngineGrafico/Escena/MovimientoCamara.h"
@@ -19,8 +20,6 @@ public:
 
 class EntornoVisorMundo : public CaraEntornoVisor {
 public:
-    // The running mission's tick (its clock), 0 outside a mission.
-    int32_t GetTickMision() override;
     // The cables of `g_Mundo`, in list order: scenario, drawing kind, nodes and hooked bichos.
     int32_t GetNumCables() override;
     bool GetCable(int32_t i, CableVisor& cable) override;

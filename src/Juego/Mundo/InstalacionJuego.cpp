@@ -28,6 +28,7 @@
 #include "Juego/Mapa/LectorFachadas.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Mision/DatosMision.h"
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
@@ -95,6 +96,11 @@ void ServiciosAnimadorMundo::TocaSonido(uint32_t codigo, const Vector3D& posicio
 LibreriaSecuencias* ServiciosAnimadorMundo::BuscaLibreria(const char* nombre)
 {
     return secuencias.IsActivo() ? secuencias.GetLibreria(nombre) : nullptr;
+}
+
+void ServiciosAnimadorMundo::TocaPaso(bool corriendo, const Vector3D& posicion, PoligonoMapa* poligono, float volumen)
+{
+    ReproducePaso(posicion, poligono, corriendo ? 1 : 0, volumen);
 }
 
 void ServiciosAnimadorMundo::EmpiezaMision()

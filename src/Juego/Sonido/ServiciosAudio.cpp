@@ -5,7 +5,9 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Vistas/GestorVisores.h"
 #include "sound/GestorSndFis.h"
 
 namespace {
@@ -17,7 +19,7 @@ bool Nunca() { return false; }
 bool Instalados() { return instalados != nullptr; }
 const AltaGrupoCara ALTAS[] = {
     {"ServiciosAudio", "the application's screen and its mouse manager's replay", "the application", &Instalados},
-    {"ServiciosAudio", "the active viewer's scenario and the loading of a mission", "the mission", &Nunca},
+    {"ServiciosAudio", "the loading flag of a network game", "network", &Nunca},
     {"ServiciosAudio", "the character identity table and the characters' voices", "player characters", &Nunca},
 };
 
@@ -29,6 +31,12 @@ void ServiciosAudio::GetPosicionBicho(const Bicho* bicho, float posicion[3], int
     posicion[1] = bicho->posicion.y;
     posicion[2] = bicho->posicion.z;
     escenario = GetEscenarioDeSuelo(bicho->poligono);
+}
+
+int32_t ServiciosAudio::GetEscenarioActivo()
+{
+    const GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
+    return visores != nullptr ? visores->GetEscenarioActivo() : -1;
 }
 
 int32_t ServiciosAudio::GetNumEscenarios() { return g_Mundo != nullptr ? g_Mundo->GetNumEscenariosGeometria() : 0; }

@@ -17,6 +17,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/Configuracion.h"
 #include "utils/GestorVentanas.h"
@@ -29,7 +30,6 @@ namespace {
 // What a viewer's environment answers only once parts of the game built later fill it.
 bool Nunca() { return false; }
 const AltaGrupoCara ALTAS_ENTORNO[] = {
-    {"CaraEntornoVisor", "the mission's name", "the mission", &Nunca},
     {"CaraEntornoVisor", "the cursor over a viewer", "orders", &Nunca},
     {"CaraEntornoVisor", "the interface's scenario display", "interface", &Nunca},
     {"CaraEntornoVisor", "the sight overlay", "player characters", &Nunca},
@@ -40,6 +40,8 @@ const AltaGrupoCara ALTAS_ENTORNO[] = {
 bool EscenarioCambiado = false;
 
 bool CaraEntornoVisor::IsReproduciendo() { return g_ServiciosVentanas && g_ServiciosVentanas->IsReproduciendo(); }
+int32_t CaraEntornoVisor::GetTickMision() { return g_Mision ? g_Mision->GetPintadas() : 0; }
+const char* CaraEntornoVisor::GetNombreMision() { return g_Mision ? g_Mision->GetNombre() : nullptr; }
 
 namespace {
 

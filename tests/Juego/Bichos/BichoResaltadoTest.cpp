@@ -10,12 +10,14 @@
 #include "Juego/Animadores/AnimadoresBasicos.h"
 #include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/ObjetosPrueba.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"
 
@@ -34,19 +36,11 @@ std::string Estado(const ReproductorGrafico* r)
 }
 
 // The door pieces' highlight (the scenery behaviours', stood in here), recorded as
-// "puerta <mode> <r>,<g>,<b>"; and the mission's highlight switches.
-class PuertasYMision : public ServiciosPuertasBicho, public ServiciosMisionBicho {
+// "puerta <mode> <r>,<g>,<b>".
+class Puertas : public ServiciosPuertasBicho {
 public:
-    PuertasYMision()
-    {
-        PonServiciosPuertasBicho(this);
-        PonServiciosMisionBicho(this);
-    }
-    ~PuertasYMision() override
-    {
-        PonServiciosMisionBicho(nullptr);
-        PonServiciosPuertasBicho(nullptr);
-    }
+    Puertas() { PonServiciosPuertasBicho(this); }
+    ~Puertas() override { PonServiciosPuertasBicho(nullptr); }
     void SetColorResaltado(Bicho*, bool, uint8_t r, uint8_t v, uint8_t a) override
     {
         color = std::to_string(r) + "," + std::to_string(v) + "," + std::to_string(a);
@@ -55,13 +49,9 @@ public:
     {
         anotados.push_back("puerta " + std::to_string(modo) + " " + color);
     }
-    bool IsResaltadoObjetos() override { return objetos; }
-    ResaltadoEnemigos GetResaltadoEnemigos() override { return enemigos; }
 
     std::vector<std::string> anotados;
     std::string color;
-    bool objetos = false;
-    ResaltadoEnemigos enemigos = RESALTADO_ENEMIGOS_NO;
 };
 
 class ResaltadoBicho : public prueba_graficos::ConObjetos {
@@ -70,6 +60,9 @@ protected:
     {
         ConObjetos::SetUp();
         b.objetoMundo = Objeto();
+        // The running mission's request word holds the highlight switches.
+        misionAnterior = g_Mision;
+        g_Mision = &mision;
     }
     void TearDown() override
     {
@@ -78,6 +71,7 @@ protected:
             dummy->Libera();
             dummy.reset();
         }
+        g_Mision = misionAnterior;
         ConObjetos::TearDown();
     }
     // A placed object of the set "SOLDADO" in scenario 0.
@@ -97,7 +91,9 @@ protected:
         return Estado(x.objetoMundo != nullptr ? x.objetoMundo->GetReproductor() : nullptr);
     }
 
-    PuertasYMision puertas;
+    Puertas puertas;
+    Mision mision;
+    Mision* misionAnterior = nullptr;
     Bicho b;
     Bicho enemigo;
     std::unique_ptr<Dummy> dummy;
@@ -201,7 +197,7 @@ TEST_F(ResaltadoBicho, EveryGraphicTakesTheHighlight)
 
 TEST_F(ResaltadoBicho, ItemAndEnemyHighlights)
 {
-    puertas.objetos = true;
+    mision.SetFlags(PETICION_RESALTE_OBJETOS);
     // An item in the FLAS list: the given colour, else the default one.
     b.bitsListas = LISTA_FLAS;
     EXPECT_EQ(Tick(b), "3 250,200,8");
@@ -212,8 +208,19 @@ TEST_F(ResaltadoBicho, ItemAndEnemyHighlights)
     enemigo.bandoActual = BANDO_ALEMAN;
     enemigo.bitsListas = LISTA_FLAE;
     EXPECT_EQ(Tick(enemigo), "off");
-    puertas.enemigos = RESALTADO_ENEMIGOS_TODAS;
+    mision.SetFlags(PETICION_RESALTE_ENEMIGOS);
     EXPECT_EQ(Tick(enemigo), "3 200,0,0");
+    // The enemies of the requested scenario only: not while another one is requested.
+    mision.QuitaFlags(PETICION_RESALTE_ENEMIGOS);
+    mision.SetFlags(PETICION_RESALTE_ENEMIGOS_ESCENARIO);
+    const int32_t escenario = GetIndiceEscenarioPoligono(enemigo.poligono);
+    mision.SetEscenarioPedido(escenario + 1);
+    EXPECT_FALSE(enemigo.IsEnemigoResaltado());
+    mision.SetEscenarioPedido(escenario);
+    EXPECT_TRUE(enemigo.IsEnemigoResaltado());
+    mision.QuitaFlags(PETICION_RESALTE_ENEMIGOS_ESCENARIO);
+    EXPECT_FALSE(enemigo.IsEnemigoResaltado());
+    mision.SetFlags(PETICION_RESALTE_ENEMIGOS);
     enemigo.PonEstado(PALABRA_CRIATURA, CRIATURA_FUERA_DE_COMBATE);
     EXPECT_EQ(Tick(enemigo), "off");
     // A counting rider hands the highlight to its vehicle (one with an animator).

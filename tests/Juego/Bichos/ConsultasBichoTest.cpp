@@ -8,6 +8,7 @@
 #include "Juego/Bichos/EscenasPrueba.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mision/MisionEnCurso.h"
 #include "Juego/Mundo/EscenasNombradas.h"
 
 namespace {
@@ -191,19 +192,18 @@ public:
             if (m == b) return i;
         return 0;
     }
-    bool IsSinChequeoDistancia() override { return sinDistancia; }
     Bicho* GetProtegido(int32_t i) override
     {
         return i < static_cast<int32_t>(protegidos.size()) ? protegidos[static_cast<size_t>(i)] : nullptr;
     }
     std::vector<std::pair<int32_t, Bicho*>> miembros;
     std::vector<Bicho*> protegidos;
-    bool sinDistancia = false;
 };
 
 TEST_F(ConsultasEscenas, SquadProximity)
 {
     Plantilla plantilla;
+    prueba_mision::MisionEnCurso mision;
     Bicho boina, espia, lejos, soldado;
     Pon(boina, 0, {0, 0, 0});
     Pon(espia, 0, {10, 0, 0});
@@ -217,7 +217,8 @@ TEST_F(ConsultasEscenas, SquadProximity)
     EXPECT_FALSE(HayComandoCerca(&boina)) << "only the spy is near and she does not count";
     EXPECT_TRUE(HayComandoCercaDe(&boina, 50000.0f, nullptr)) << "whatever their kind";
     EXPECT_FALSE(HayComandoCercaDe(&boina, 50000.0f, &espia));
-    plantilla.sinDistancia = true;
+    // The running mission's developer switch that drops distance checks.
+    mision.SetInterruptor(5, true);
     EXPECT_TRUE(HayComandoCerca(&boina));
     EXPECT_TRUE(HayComandoEnEscena(0));
     EXPECT_FALSE(HayComandoEnEscena(1));

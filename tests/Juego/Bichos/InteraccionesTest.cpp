@@ -19,6 +19,7 @@
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mision/MisionEnCurso.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 
 namespace {
@@ -250,11 +251,9 @@ public:
     EscenasPasos() { PonServiciosConsultasBicho(this); }
     ~EscenasPasos() override { PonServiciosConsultasBicho(nullptr); }
     uint8_t GetFlagsEscena(int32_t escena) override { return apagadas & (1u << escena) ? 0x1 : 0; }
-    bool IsInvulnerable() override { return invulnerable; }
     prueba_mundo::EscenasNombradas registros{
         {{"A", std::nullopt}, {"B", std::nullopt}, {"C", std::nullopt}, {"D", std::nullopt}}};
     uint32_t apagadas = 0;
-    bool invulnerable = false;
 };
 
 class MundoPasos : public MundoInteracciones {
@@ -608,11 +607,14 @@ TEST_F(Pasos, DoorsOpenByPermission)
     EXPECT_FALSE(PersonajePuedeAbrirCerradura(&puerta, &personaje));
     regla.modoAlEntrar = 3;
     EXPECT_TRUE(PersonajePuedeAbrirCerradura(&puerta, &personaje));
-    // Developer invulnerability opens everything; a door without data never opens otherwise.
+    // The running mission's developer invulnerability opens everything; a door without data never
+    // opens otherwise.
     regla.cerradaConLlave = 1;
-    escenas.invulnerable = true;
-    EXPECT_TRUE(PuedeAbrirPuerta(&puerta, &personaje));
-    escenas.invulnerable = false;
+    {
+        prueba_mision::MisionEnCurso mision;
+        mision.SetInterruptor(1, true);
+        EXPECT_TRUE(PuedeAbrirPuerta(&puerta, &personaje));
+    }
     puerta.datosTipo = nullptr;
     EXPECT_FALSE(PuedeAbrirPuerta(&puerta, &personaje));
 }

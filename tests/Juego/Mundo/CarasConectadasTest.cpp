@@ -21,10 +21,15 @@
 #include "Juego/Mundo/LectorParedesGolpeables.h"
 #include "Juego/Mundo/PasosTickMundo.h"
 #include "Juego/Animadores/ServiciosAnimador.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/ListaEscondidos.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Escenarios/Escenario.h"
+#include "Juego/Sonido/ServiciosAudio.h"
+#include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
 
@@ -250,6 +255,42 @@ TEST_F(CarasConectadas, UnDummySeColocaParaPintarseDondeEsta)
     entidades->PreparaPintadoDummy(&d);
     EXPECT_EQ(d.objetoMundo->posicion, (Vector3D{7, 8, 9}));
     EXPECT_EQ(d.objetoMundo->angulo, 105);
+}
+
+// The bichos and the sound ask the running mission for its main viewer: the scenario it shows, its
+// screen mapping and camera angles, a point of its picture on the world's ground, and the
+// scenario of the active viewer.
+TEST_F(CarasConectadas, LaMisionContestaPorSuVisorPrincipal)
+{
+    ServiciosConsultasBicho& consultas = GetServiciosConsultasBicho();
+    ASSERT_TRUE(escena.Muestra({0, 1, 1400.0f, 500.0f, 1.0f}, 320, 240));
+    V_Visor& visor = escena.GetVisor();
+    ASSERT_EQ(&visor, escena.GetMision().GetVisores()->GetVisor(0));
+    EXPECT_EQ(consultas.GetEscenaVisor(), 0);
+    EXPECT_EQ(GetServiciosAudio().GetEscenarioActivo(), 0);
+    float e[4];
+    visor.GetEscalaPantalla(e);
+    Vector3D origen;
+    float escala = 0.0f;
+    ASSERT_TRUE(consultas.GetEscalaPantalla(origen, escala));
+    EXPECT_EQ(origen.x, e[0]);
+    EXPECT_EQ(origen.y, e[1]);
+    EXPECT_EQ(escala, e[2]);
+    int32_t giro = 0, inclinacion = 0;
+    visor.GetAnguloGiro(giro);
+    visor.GetAnguloInclinacion(inclinacion);
+    EXPECT_EQ(consultas.GetAnguloGiroVisor(), uint32_t(giro));
+    EXPECT_EQ(consultas.GetAnguloInclinacionVisor(), uint32_t(inclinacion));
+    // A ground point seen in the picture is found again from its pixel.
+    const float suelo[3] = {1450.0f, 520.0f, 0.0f};
+    float plano[2];
+    visor.GetTransformacion().Proyecta(plano, suelo);
+    const float pixel[2] = {(plano[0] - e[0]) * e[2], (plano[1] - e[1]) * e[2]};
+    Vector3D hallado;
+    ASSERT_TRUE(GetServiciosEscondites().PantallaAMundo(pixel, hallado));
+    EXPECT_NEAR(hallado.x, suelo[0], 0.05f);
+    EXPECT_NEAR(hallado.y, suelo[1], 0.05f);
+    EXPECT_NEAR(hallado.z, 0.0f, 0.05f);
 }
 
 }  // namespace

@@ -243,10 +243,6 @@ const std::set<std::string> kPartesPosteriores = {
     "menus",
     "network",
     "tools",
-#if !__has_include("Juego/Mision/Mision.h")
-    // The mission object, with its viewer manager and switches.
-    "the mission",
-#endif
 };
 
 using FilaCara = std::tuple<std::string, std::string, std::string>;
@@ -275,13 +271,13 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ActorTickMundo", "shared vision", "perception"},
     {"ActorTickMundo", "sightings", "perception"},
     {"ActorTickMundo", "witness window and markers", "interface"},
+    {"CaraConsultasArea", "openings and facades in an area ahead", "navigation"},
+    {"CaraEntornoAtajos", "keys held and the interface window the shortcut window hangs from", "interface"},
     {"CaraEntornoVisor", "the cursor over a viewer", "orders"},
     {"CaraEntornoVisor", "the interface's scenario display", "interface"},
-    {"CaraEntornoVisor", "the mission's name", "the mission"},
     {"CaraEntornoVisor", "the sight overlay", "player characters"},
     {"CaraEntornoVisor", "the viewers' traces", "tools"},
     {"ConsultasDummy", "the object a scenery dummy is put at", "scenery behaviours' logic"},
-    {"GestorVisores::Entorno", "the viewer manager's screen, input and windows", "the mission"},
     {"LectorSeccionMundo", "AVISTAMIENTOS", "perception"},
     {"LectorSeccionMundo", "CAMBIOS_SECTORES", "mission logic"},
     {"LectorSeccionMundo", "CONTROL_ATROPELLO", "motors"},
@@ -304,7 +300,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"PonBuscaZonaMundo", "a suit's prison zone by name", "mission logic"},
     {"PonDuenosPersonajes", "characters owned by players", "network"},
     {"ServiciosAcosoBicho", "the harassment counters of a bicho", "scripting"},
-    {"ServiciosAudio", "the active viewer's scenario and the loading of a mission", "the mission"},
+    {"ServiciosAudio", "the loading flag of a network game", "network"},
     {"ServiciosAudio", "the character identity table and the characters' voices", "player characters"},
     {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "character controls and selection panels", "interface"},
@@ -312,8 +308,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosConsultasBicho", "character ownership per player", "network"},
     {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
      "scenery behaviours' logic"},
-    {"ServiciosConsultasBicho", "developer switches (no distance checks, invulnerable)", "tools"},
-    {"ServiciosConsultasBicho", "the main view's scene, screen mapping and angles", "the mission"},
+    {"ServiciosConsultasBicho", "the interface's view window", "interface"},
     {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters"},
     {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts"},
     {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors"},
@@ -322,7 +317,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosFachada", "the facade a bicho's motor climbs", "motors"},
     {"ServiciosIntendenciaBicho", "mission events a bicho raises", "mission logic"},
     {"ServiciosInterfazBicho", "the in-game manual", "interface"},
-    {"ServiciosMisionBicho", "the mission's senses and highlight switches", "the mission"},
+    {"ServiciosMisionBicho", "the senses switch", "tools"},
     {"ServiciosMotorBicho", "the motor of a bicho", "motors"},
     {"ServiciosNavegacionBicho", "approach data, logical state and weapon aimer of a bicho", "navigation"},
     {"ServiciosPersonajeBicho", "the suits and pages of a player behaviour", "player characters"},
@@ -334,6 +329,8 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosSentidosBicho", "the senses of a bicho", "perception"},
     {"ServiciosTrazasBicho", "developer trace kinds", "tools"},
     {"ServiciosVehiculoBicho", "the passenger part and cabin of a bicho", "vehicles"},
+    {"g_ServiciosMovilidad", "class limits and admission of a mover's floor", "navigation"},
+    {"g_ServiciosMovilidad", "the map-zone test of the mission's zone list", "mission logic"},
 };
 
 TEST_F(ProgramaTest, OnlyThePartsNotBuiltYetLeaveAFaceEmpty)

@@ -1,5 +1,4 @@
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
-#include "base/RegistroCaras.h"
 
 #include <charconv>
 #include <iterator>
@@ -11,6 +10,7 @@
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/SueloMundo.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/Mundo.h"
@@ -38,7 +38,11 @@ struct Alta {
     uint8_t visible = 1;  // for SEGUN_ARGUMENTO
 };
 
-TablaMacros* MacrosMision() { return g_fuenteMacros != nullptr ? g_fuenteMacros() : nullptr; }
+TablaMacros* MacrosMision()
+{
+    if (g_fuenteMacros != nullptr) return g_fuenteMacros();
+    return g_Mision != nullptr ? g_Mision->GetMacros() : nullptr;
+}
 
 // Reads the text into a new bicho and puts it into the world; null on any failure.
 Bicho* CreaDeTexto(const char* texto, const Alta& alta)
@@ -94,13 +98,6 @@ bool Decimal(float valor, char* buffer, size_t tamano)
 }  // namespace
 
 void PonFuenteMacrosMision(FuenteMacrosMision fuente) { g_fuenteMacros = fuente; }
-
-namespace {
-
-const AltaGrupoCara ALTA_MACROS{"PonFuenteMacrosMision", "the running mission's macro set", "the mission",
-                                [] { return g_fuenteMacros != nullptr; }};
-
-}  // namespace
 
 bool IsNombreParaTextoMacro(const char* nombre)
 {

@@ -1,0 +1,39 @@
+// A developer run of a mission, asked on the command line, for the end-to-end checks of the game:
+//   -Prueba N        after the mission's tick N: the world checksum goes to standard output, a
+//                    screenshot is taken, and the program ends; a screenshot is also taken of the
+//                    first frame the mission screen draws;
+//   -PruebaGraba T   after tick T the game is saved to "OUTPUT\PRUEBA.SAV" (its world checksum
+//                    goes to standard output too);
+//   -PruebaCarga F   the program starts by loading the saved game F (a name under the install
+//                    folder) instead of a mission.
+// The checksum is the data checksum of the world's block of a saved game, printed as
+// "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind.
+// Headless, a developer run drives the program's clock from before the sound output opens: it
+// moves one tick's length (40 ms) each loop turn (and by what the program sleeps), and the
+// milliseconds count from there, so that what the world keeps of time (the sounds' playing
+// positions, when a sound last started) is the same in every run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class OpcionesLinea;
+
+struct OpcionesPrueba {
+    int32_t ticks = -1;
+    int32_t tickGrabado = -1;
+    std::string partida;
+};
+
+// Reads the three options; false when none is given.
+bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
+// Headless, with an option of a developer run, the program's clock stops following real time from
+// here on (before the sound output opens); nothing otherwise.
+void ConduceRelojPrueba(const OpcionesLinea* opciones);
+// Starts the run (the saved game's load is asked for when one is given); nothing when `opciones`
+// has no option of a developer run.
+void IniciaPruebaMision(const OpcionesPrueba& opciones);
+// Once per loop turn, after the application's update.
+void ActualizaPruebaMision();
+// The world checksum of the running mission: the two words, false without a loaded world.
+bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda);
