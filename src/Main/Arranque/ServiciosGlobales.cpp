@@ -18,6 +18,7 @@
 #include "Main/Arranque/Avisos.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Arranque/CapturaPantalla.h"
+#include "Main/Aplicacion/CursoresPrograma.h"
 #include "Main/Aplicacion/FuentesPrograma.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
@@ -61,6 +62,7 @@ struct ServiciosGlobales::Arranque {
     ParametrosParGlobal parametros;
     PinturaPrograma pintura;
     FuentesPrograma fuentes;
+    CursoresPrograma cursores;
     // The window toolkit's way to the application, for as long as the application lives.
     std::unique_ptr<ServiciosVentanasPrograma> serviciosVentanas;
     // The key mapping and the joining of input and application, for as long as the application lives.
@@ -196,9 +198,9 @@ void CargaLibreriaFX(const Arranque& a)
 }
 
 // The application object, with the options, the global parameters, its own drawing, its
-// fonts, its sounds, and input and key mapping through the input joining. Headless, its frame
-// pacing sleeps instead of spinning. The services of subsystems that are not part of the program
-// yet (missions, network game, cursors) stay absent. The window toolkit reaches the application from the
+// fonts, its cursors, its sounds, and input and key mapping through the input joining. Headless,
+// its frame pacing sleeps instead of spinning. The services of subsystems that are not part of the
+// program yet (missions, network game) stay absent. The window toolkit reaches the application from the
 // moment it exists: the screens build their window trees while the application initialises.
 void CreaGestorAplicacion(Arranque& a)
 {
@@ -213,6 +215,7 @@ void CreaGestorAplicacion(Arranque& a)
     servicios.parametros = &a.parametros;
     servicios.pintura = &a.pintura;
     servicios.fuentes = &a.fuentes;
+    servicios.cursores = &a.cursores;
     servicios.sonido = &a.sonido;
     if (a.bucle.headless) servicios.reloj = &a.relojSinPantalla;
     if (g_GestorRaton != nullptr) {
