@@ -9,6 +9,7 @@
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
@@ -247,6 +248,14 @@ void CreaSesionJugador(Arranque& a)
     if (a.estado == 0 && g_SesionJugador->Inicializa() != 0) a.estado = 1;
 }
 
+// The interface tables: the cursor actions, and only once they are made the actions of the
+// multiple selection; a failure stops the start-up.
+void CreaTablasInterfaz(Arranque& a)
+{
+    if (a.estado != 0) return;
+    if (CreaAccionesCursor() != 0 || CreaAccionesAuxiliares() != 0) a.estado = 1;
+}
+
 // "Warp": profile 0 plays the named mission (its folder and file share the name), as a normal
 // start. It fails cleanly, back at the menus, while no mission can be played.
 void PideWarp()
@@ -362,6 +371,8 @@ void TerminaServicios(const Arranque& a)
 // The program's own shutdown: only the objects of a first instance that got that far.
 void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 {
+    LiberaAccionesCursor();
+    LiberaAccionesAuxiliares();
     BorraPerfiles();
     BorraSesionJugador(a);
     BorraGestorAplicacion(a);
@@ -438,6 +449,7 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CreaGestorAplicacion(a);
     a.estado = CreaPerfiles(a.estado);
     CreaSesionJugador(a);
+    CreaTablasInterfaz(a);
     LeeMisionesExtra(a.estado);
     AplicaPeticionesLinea(a);
     cierrePendiente = true;
