@@ -72,7 +72,7 @@ DatosDemo* MontaDemo(const std::string& carpeta, std::string& error)
     demo->gestor.Inicializa();
     g_GestorFicherosDatos = &demo->gestor;
     PonFuncionDificultad([] { return 1; });
-    demo->mision = demo->gestor.Carga("DATA\\MISIONES\\DEMO\\MISION.DAT", nullptr);
+    demo->mision = demo->gestor.Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
     demo->seccion = demo->mision && demo->mision->GetRaiz() ? demo->mision->GetRaiz()->GetHijo("MUNDO") : nullptr;
     if (!demo->seccion || InstalacionJuego::Instancia().Instala() != 0) {
         error = demo->seccion ? "the game's parts cannot be installed" : "the demo mission's world section cannot be read";

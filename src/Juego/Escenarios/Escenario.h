@@ -12,6 +12,7 @@
 
 #include "Juego/Escenarios/ControladorLimites3D.h"
 #include "Juego/Escenarios/Correspondencia.h"
+#include "Juego/Escenarios/LineaRoce.h"
 #include "Juego/Escenarios/VisibilidadAdicional.h"
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "base/Vectores.h"
@@ -30,18 +31,6 @@ struct VelocidadAgua {
     int32_t vista = 0;
     std::string malla;
     float velocidad[2] = {0.0f, 0.0f};
-};
-
-// A segment that characters rub along (a handrail, a narrow ledge) and the turn it permits.
-struct LineaRoce {
-    enum : int32_t { GIRO_AMBOS = 0, GIRO_HORARIO = 1, GIRO_ANTIHORARIO = 2 };
-    LineaRoce(const Vector3D& p0, const Vector3D& p1, int32_t giro, int32_t escenario);
-
-    Vector3D pos0, pos1, delta;
-    Punto2D a, b, normal, direccion;
-    float minX, minY, maxX, maxY;
-    int32_t giroPermitido;
-    int32_t escenario;
 };
 
 struct ContornoVista {

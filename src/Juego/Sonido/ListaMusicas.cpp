@@ -210,7 +210,10 @@ void ListaMusicas::IniciaPista(int32_t pista, bool guardadoNuevo)
     if (pista != -1) IniciaRanura(actual);
 }
 
-void ListaMusicas::ReproducePorNombre(const char* nombre, bool guardadoNuevo) { IniciaPista(BuscaPista(nombre), guardadoNuevo); }
+void ListaMusicas::ReproducePorNombre(const char* nombre, bool guardadoNuevo)
+{
+    IniciaPista(BuscaPista(nombre), guardadoNuevo);
+}
 
 // ---- Per tick and the states ----------------------------------------------------------------
 
@@ -318,4 +321,26 @@ void ListaMusicas::TerminaTemporal(int32_t numero)
     temporalEnCurso = 0;
     volverAEscenario = 0;
     numeroTemporal = -1;
+}
+
+EstadoListaMusicas ListaMusicas::GetEstadoGuardado() const
+{
+    return {valida, actual, guardada, estado, numeroTemporal, temporalEnCurso, volverAEscenario, contadorTemporal};
+}
+
+int32_t ListaMusicas::SetEstadoGuardado(const EstadoListaMusicas& e)
+{
+    const auto pistaValida = [this](int32_t p) { return p >= -1 && p < GetNumPistas(); };
+    if (e.estado < DESACTIVADA || e.estado > TEMPORAL || !pistaValida(e.actual.pista) || !pistaValida(e.guardada.pista))
+        return 1;
+    valida = e.valida;
+    actual = {e.actual.pista, 0, e.actual.guardado};
+    guardada = {e.guardada.pista, 0, e.guardada.guardado};
+    estado = e.estado;
+    numeroTemporal = e.numeroTemporal;
+    temporalEnCurso = e.temporalEnCurso;
+    volverAEscenario = e.volverAEscenario;
+    contadorTemporal = e.contadorTemporal;
+    Restablece(true);
+    return 0;
 }
