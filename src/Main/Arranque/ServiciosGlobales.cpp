@@ -81,6 +81,7 @@ struct ServiciosGlobales::Arranque {
     std::unique_ptr<FabricaMisionesPrograma> misiones;
     SesionMisionPrograma sesionMision;
     std::unique_ptr<EntornoGestorVisoresPrograma> entornoGestorVisores;
+    std::unique_ptr<EntornoVisorPrograma> entornoVisor;
     bool plataformaIniciada = false;
     bool cerrojoExistia = false;
     bool segundaInstancia = false;
@@ -232,6 +233,8 @@ void CreaGestorAplicacion(Arranque& a)
     servicios.misiones = a.misiones.get();
     a.entornoGestorVisores = std::make_unique<EntornoGestorVisoresPrograma>(*g_GestorAplicacion, &a.mapeador);
     GestorVisores::Entorno = a.entornoGestorVisores.get();
+    a.entornoVisor = std::make_unique<EntornoVisorPrograma>(*g_GestorAplicacion);
+    g_EntornoVisor = a.entornoVisor.get();
     if (a.bucle.headless) servicios.reloj = &a.relojSinPantalla;
     if (g_GestorRaton != nullptr) {
         a.enlace = std::make_unique<EnlaceEntrada>(*g_GestorAplicacion, *g_GestorRaton, a.mapeador);
@@ -338,6 +341,8 @@ void BorraGestorAplicacion(Arranque& a)
     a.serviciosVentanas.reset();
     if (GestorVisores::Entorno == a.entornoGestorVisores.get()) GestorVisores::Entorno = nullptr;
     a.entornoGestorVisores.reset();
+    if (g_EntornoVisor == a.entornoVisor.get()) g_EntornoVisor = nullptr;
+    a.entornoVisor.reset();
     a.misiones.reset();
 }
 
