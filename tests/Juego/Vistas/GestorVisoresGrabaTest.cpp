@@ -2,6 +2,7 @@
 // and the same layout, cameras and memories; a damaged block fails whole and leaves nothing.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "Juego/Vistas/GestorVisores.h"
@@ -109,6 +110,30 @@ TEST_F(GestorVisoresGrabaTest, UnGestorSinCrearSeGuardaEnUnByte)
     EXPECT_EQ(bytes, std::vector<uint8_t>{0});
     ASSERT_EQ(CargaDeMemoria(Rutina(copia), bytes), 0);
     EsperaVacio(copia);
+}
+
+// A viewer saved with its window not created gets its buttons again on load, in no window tree:
+// the viewer deletes them when it goes (LeakSanitizer, which the tests run under, reports them
+// otherwise).
+TEST_F(GestorVisoresGrabaTest, UnVisorGuardadoSinVentanaBorraSusBotones)
+{
+    std::vector<uint8_t> bytes = Preparado();
+    const char nombre[] = "VISOR MUNDO";
+    const auto it = std::search(bytes.begin(), bytes.end(), nombre, nombre + sizeof nombre);
+    ASSERT_NE(it, bytes.end());
+    // After the name: the window's rectangle (four words), its id (a word) and the created byte.
+    const size_t creada = size_t(it - bytes.begin()) + sizeof nombre + 5 * 4;
+    ASSERT_EQ(bytes[creada], 1);
+    bytes[creada] = 0;
+    auto gestor = std::make_unique<GestorVisores>();
+    ASSERT_EQ(CargaDeMemoria(Rutina(*gestor), bytes), 0);
+    const V_Visor* v = gestor->GetVisor(0);
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->IsCreada());
+    ASSERT_NE(v->GetBotonCamara(), nullptr);
+    EXPECT_EQ(v->GetBotonCamara()->GetPadre(), nullptr);
+    gestor->Destruye();
+    gestor.reset();
 }
 
 TEST_F(GestorVisoresGrabaTest, UnBloqueDanadoFallaEnteroSinDejarNada)
