@@ -35,10 +35,24 @@ int32_t Floats(int32_t direccion, float* v, int32_t n, FlujoGrabaCarga* flujo)
     return 0;
 }
 
+// A screen rectangle as a save gives it back is taken when its sides are not negative and its
+// corners lie within 2^24 pixels of the origin: screens are a few thousand pixels across, and the
+// viewer places its buttons and borders by adding to the corners, which then overflows nothing.
+constexpr int64_t kLimiteRect = int64_t{1} << 24;
+
+bool IsRectEnRango(const GERect& r)
+{
+    const auto dentro = [](int64_t v) { return v >= -kLimiteRect && v <= kLimiteRect; };
+    return r.ancho >= 0 && r.alto >= 0 && dentro(r.x) && dentro(r.y) && dentro(int64_t{r.x} + r.ancho) &&
+           dentro(int64_t{r.y} + r.alto);
+}
+
 int32_t Rect(int32_t direccion, GERect& r, FlujoGrabaCarga* flujo)
 {
-    return GrabaCargaValor(direccion, &r.x, flujo) || GrabaCargaValor(direccion, &r.y, flujo) ||
-           GrabaCargaValor(direccion, &r.ancho, flujo) || GrabaCargaValor(direccion, &r.alto, flujo);
+    if (GrabaCargaValor(direccion, &r.x, flujo) || GrabaCargaValor(direccion, &r.y, flujo) ||
+        GrabaCargaValor(direccion, &r.ancho, flujo) || GrabaCargaValor(direccion, &r.alto, flujo))
+        return 1;
+    return direccion == CARGA && !IsRectEnRango(r) ? 1 : 0;
 }
 
 }  // namespace

@@ -155,6 +155,10 @@ TEST_F(GestorVisoresGrabaTest, UnBloqueDanadoFallaEnteroSinDejarNada)
         {"a window name longer than any", posNombre - 1, 0x7f},
         {"a window name without its zero", posNombre + sizeof nombre - 1, 'X'},
         {"a request queue marked set up without its block", bytes.size() - 15, 1},
+        // The window's rectangle follows the name: x, y, width and height, four bytes each.
+        {"a window 2^30 pixels away", posNombre + sizeof nombre + 3, 0x40},
+        {"a window of negative width", posNombre + sizeof nombre + 11, 0x80},
+        {"a window whose bottom lies past 32 bits", posNombre + sizeof nombre + 15, 0x7f},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
