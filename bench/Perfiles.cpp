@@ -2,6 +2,7 @@
 // by field into memory, then to a new file beside the old one that takes its place once written
 // whole. Beside it, the fastest honest baseline: the same bytes written to the file at once (open,
 // one write, close), with no replacement.
+#include "../tests/comun/CarpetaUnica.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/Perfiles.h"
 #include "data/FicheroDatos.h"
@@ -30,7 +31,7 @@ constexpr int32_t kPerfiles = 10;
 
 // The profiles over a folder of their own, each with a result for every mission of the list.
 struct Campana {
-    fs::path carpeta = fs::temp_directory_path() / "brdl_bench_perfiles";
+    fs::path carpeta = CreaCarpetaUnica("brdl_bench_perfiles_");
     SistemaFicheros sistema;
     FicheroDatosTexto fichero;
     ListaMisiones lista;

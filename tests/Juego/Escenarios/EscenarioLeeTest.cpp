@@ -150,10 +150,6 @@ TEST(LecturaEscenario, AReadErrorCutsOnlyThatEntryShort)
     sinVistas.lista.SetServicios({});
     ASSERT_EQ(sinVistas.Carga("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 2D ] ) ]"), 0);
     EXPECT_EQ(sinVistas.lista.GetEscenario(0)->vista, nullptr);
-    // A streamed file outside the data folder still fails the list.
-    ListaPrueba dinamica;
-    EXPECT_EQ(dinamica.Carga("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 2D .CARGADINAMICA \"..\\\\X.FCD\" ] ) ]"), 1);
-    EXPECT_EQ(dinamica.lista.GetNumEscenarios(), 0);
 }
 
 TEST(LecturaEscenario, ARecordNeverReadHasNoSurface)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/CarpetaDeLaPrueba.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/Perfiles.h"
 #include "data/Configuracion.h"
@@ -84,11 +85,7 @@ class EntornoCampana : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string nombre = std::string("campana_") + prueba->test_suite_name() + "_" + prueba->name();
-        for (char& c : nombre)
-            if (c == '/') c = '_';
-        carpeta = fs::temp_directory_path() / nombre;
+        carpeta = CarpetaUnicaDeLaPrueba("campana_");
         fs::remove_all(carpeta);
         fs::create_directories(carpeta / "OUTPUT");
         ASSERT_EQ(sistema.Inicializa((carpeta.string() + "/").c_str()), 0);
