@@ -48,6 +48,13 @@ bool IsRectEnRango(const GERect& r)
            dentro(int64_t{r.y} + r.alto);
 }
 
+// A window id or a viewer's serial number as a save gives it back: the game hands them out from 0,
+// one per window or viewer made, and adds one to them (the next serial, the buttons' group), so a
+// number from 2^30 on is a damaged save.
+constexpr int32_t kLimiteId = int32_t{1} << 30;
+
+bool IsIdEnRango(int32_t id) { return id >= 0 && id < kLimiteId; }
+
 int32_t Rect(int32_t direccion, GERect& r, FlujoGrabaCarga* flujo)
 {
     if (GrabaCargaValor(direccion, &r.x, flujo) || GrabaCargaValor(direccion, &r.y, flujo) ||
@@ -79,6 +86,7 @@ int32_t V_Visor::GrabaCargaVentana(int32_t direccion, FlujoGrabaCarga* flujo)
     uint8_t creada = IsCreada() ? 1 : 0;
     if (Rect(direccion, r, flujo) || GrabaCargaValor(direccion, &id, flujo) || Byte(direccion, &creada, flujo))
         return 1;
+    if (!direccion && !IsIdEnRango(id)) return 1;
     if (!direccion && creada) {
         V_Ventana::Crea(id, presencia ? nombre.data() : nullptr, &r);
         Creado = true;
@@ -213,6 +221,7 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
     if (GrabaCargaValor(direccion, &id, flujo) || GrabaCargaValor(direccion, &ZoomObjetivo, flujo) ||
         GrabaCargaValor(direccion, &VistaNotada, flujo) || GrabaCargaValor(direccion, &GiroNotado, flujo))
         return falla();
+    if (!direccion && !IsIdEnRango(id)) return falla();
     Id = id;
     if (!direccion) ReservaIdVisor(id);
     // Item 30: the camera.
