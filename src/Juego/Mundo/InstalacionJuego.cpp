@@ -161,6 +161,8 @@ ObjetoMundo* ServiciosBichoJuego::CreaObjetoMundo(int32_t escenario, const NodoD
     return objeto;
 }
 
+ObjetoMundo* ServiciosBichoJuego::CreaObjetoMundoVacio() { return new (std::nothrow) ObjetoMundo; }
+
 void ServiciosBichoJuego::ActualizaObjetoMundo(ObjetoMundo* objeto, Bicho*)
 {
     if (objeto) objeto->Actualiza(0.0f);

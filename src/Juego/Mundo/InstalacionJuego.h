@@ -92,6 +92,7 @@ public:
     // graphic cannot be (no graphic set of that name): it then shows nothing, and the bicho that
     // holds it still reads.
     ObjetoMundo* CreaObjetoMundo(int32_t escenario, const NodoDatos* nodo) override;
+    ObjetoMundo* CreaObjetoMundoVacio() override;
     void ActualizaObjetoMundo(ObjetoMundo* objeto, Bicho* bicho) override;
     void DestruyeObjetoMundo(ObjetoMundo* objeto) override;
 

@@ -195,8 +195,8 @@ void V_Visor::ReservaIdVisor(int32_t id)
 V_Visor::~V_Visor()
 {
     if (Creado) Libera();
-    for (BotonVisor* b : {BotonCamara, BotonCerrar, BotonIr})
-        if (b) b->OlvidaVisor();
+    // A viewer read from a save without its window still made its buttons.
+    LiberaBotones();
 }
 
 void V_Visor::Destruye()
@@ -311,6 +311,17 @@ BotonVisor* V_Visor::CreaBoton(int32_t boton, const char* texto)
     return new BotonVisor(this, boton, GetId() + 1, texto);
 }
 
+void V_Visor::LiberaBotones()
+{
+    // A button still in a window tree belongs to that tree, which deletes it.
+    for (BotonVisor** b : {&BotonCamara, &BotonCerrar, &BotonIr}) {
+        BotonVisor* boton = std::exchange(*b, nullptr);
+        if (!boton) continue;
+        boton->OlvidaVisor();
+        if (!boton->GetPadre()) delete boton;
+    }
+}
+
 void V_Visor::Libera()
 {
     DevuelveRender();
@@ -322,13 +333,7 @@ void V_Visor::Libera()
     AnimZoomAleja.reset();
     AnimZoomAcerca.reset();
     Movimiento.reset();
-    // A button still in a window tree belongs to that tree, which deletes it.
-    for (BotonVisor** b : {&BotonCamara, &BotonCerrar, &BotonIr}) {
-        BotonVisor* boton = std::exchange(*b, nullptr);
-        if (!boton) continue;
-        boton->OlvidaVisor();
-        if (!boton->GetPadre()) delete boton;
-    }
+    LiberaBotones();
     if (Camara) Camara->Libera();
     Camara.reset();
     Mira.reset();
