@@ -10,6 +10,7 @@
 #include "Juego/Mundo/ConjuntoBits.h"
 #include "base/AngulosBinarios.h"
 #include "data/Configuracion.h"
+#include "platform/Plataforma.h"
 
 bool IsPoligonoEnZonaEscena(const PoligonoMapa& poligono, int32_t zona)
 {
@@ -130,6 +131,7 @@ int32_t Escenario::Lee(ListaEscenarios& l, const NodoDatos* entrada, const char*
 {
     lista = &l;
     indice = i;
+    if (!definido) return 1;
     if (entrada == nullptr) return 0;
     const NodoDatos& e = *entrada;
     const NodoDatos& esp = especial != nullptr ? *especial : e;
@@ -155,7 +157,12 @@ int32_t Escenario::Lee(ListaEscenarios& l, const NodoDatos* entrada, const char*
     LeeLineasRoce(e);
     LeeCorrespondencia(e);
     LeeDestrozos(esp);
-    return error ? 1 : 0;
+    if (error) {
+        const std::string aviso =
+            "scenario \"" + nombre + "\": an error in its entry cut the read short; the rest keeps its defaults\n";
+        plataforma::SalidaDepuracion(aviso.c_str());
+    }
+    return 0;
 }
 
 float Escenario::GetZSuperficie(const PoligonoMapa* poligono, const Vector3D& p) const

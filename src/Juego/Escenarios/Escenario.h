@@ -95,8 +95,10 @@ public:
     // The defaults of a record not yet read.
     void Inicializa();
     // Reads one entry of the scenario section. `especial` is the entry of the special section of
-    // the same name, or null. 0, or 1 when the read hit an error: the scenario then has no use
-    // (no view, or a view with parts left unread) and the list's load fails.
+    // the same name, or null. 0 for every record the list has named (1 for one it has not): an
+    // error in the entry (no valid "TIPO", a view that cannot be set up, an alternative shadow
+    // zone not found, a water speed or contour without its keys, bad 3D limits) only cuts the
+    // read short, with a message, and leaves the rest of the record at its defaults.
     int32_t Lee(ListaEscenarios& lista, const NodoDatos* entrada, const char* carpeta, int32_t indice,
                 const NodoDatos* especial);
     // Completes the record once every scenario and the world are loaded.

@@ -30,7 +30,6 @@ namespace {
 // What a viewer's environment answers only once parts of the game built later fill it.
 bool Nunca() { return false; }
 const AltaGrupoCara ALTAS_ENTORNO[] = {
-    {"CaraEntornoVisor", "the cursor over a viewer", "orders", &Nunca},
     {"CaraEntornoVisor", "the interface's scenario display", "interface", &Nunca},
     {"CaraEntornoVisor", "the sight overlay", "player characters", &Nunca},
     {"CaraEntornoVisor", "the viewers' traces", "tools", &Nunca},
@@ -208,8 +207,8 @@ void V_Visor::ReservaIdVisor(int32_t id)
 V_Visor::~V_Visor()
 {
     if (Creado) Libera();
-    for (BotonVisor* b : {BotonCamara, BotonCerrar, BotonIr})
-        if (b) b->OlvidaVisor();
+    // A viewer read from a save without its window still made its buttons.
+    LiberaBotones();
 }
 
 void V_Visor::Destruye()
@@ -324,6 +323,17 @@ BotonVisor* V_Visor::CreaBoton(int32_t boton, const char* texto)
     return new BotonVisor(this, boton, GetId() + 1, texto);
 }
 
+void V_Visor::LiberaBotones()
+{
+    // A button still in a window tree belongs to that tree, which deletes it.
+    for (BotonVisor** b : {&BotonCamara, &BotonCerrar, &BotonIr}) {
+        BotonVisor* boton = std::exchange(*b, nullptr);
+        if (!boton) continue;
+        boton->OlvidaVisor();
+        if (!boton->GetPadre()) delete boton;
+    }
+}
+
 void V_Visor::Libera()
 {
     DevuelveRender();
@@ -335,13 +345,7 @@ void V_Visor::Libera()
     AnimZoomAleja.reset();
     AnimZoomAcerca.reset();
     Movimiento.reset();
-    // A button still in a window tree belongs to that tree, which deletes it.
-    for (BotonVisor** b : {&BotonCamara, &BotonCerrar, &BotonIr}) {
-        BotonVisor* boton = std::exchange(*b, nullptr);
-        if (!boton) continue;
-        boton->OlvidaVisor();
-        if (!boton->GetPadre()) delete boton;
-    }
+    LiberaBotones();
     if (Camara) Camara->Libera();
     Camara.reset();
     Mira.reset();

@@ -647,6 +647,8 @@ private:
     // After a load: the buttons again, and the renderer of the scenario shown.
     void RehaceTrasCarga(bool botonIr, bool botonCerrar);
     BotonVisor* CreaBoton(int32_t boton, const char* texto);
+    // Deletes the buttons that no window tree holds and lets go of the others.
+    void LiberaBotones();
     ListaEscenarios* Lista() const;
     CaraEntornoVisor& Entorno() const;
 

@@ -3,6 +3,14 @@
 #include "Juego/Mision/Mision.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "base/RegistroCaras.h"
+
+namespace {
+
+const AltaGrupoCara ALTA_CURSOR{"CaraEntornoVisor", "the cursor over a viewer and its drawing", "the application",
+                                [] { return dynamic_cast<EntornoVisorPrograma*>(g_EntornoVisor) != nullptr; }};
+
+}  // namespace
 
 void EntornoGestorVisoresPrograma::GetTamanoPantalla(int32_t& ancho, int32_t& alto)
 {
@@ -30,4 +38,11 @@ bool EntornoGestorVisoresPrograma::IsGrabandoOReproduciendo()
 void EntornoGestorVisoresPrograma::EscribeTraza(const char* linea)
 {
     if (RatonAplicacion* raton = app.GetServicios().raton) raton->EscribeTraza(linea);
+}
+
+void EntornoVisorPrograma::PintaCursor(GELienzo& lienzo) { app.PintaCursor(lienzo); }
+
+int32_t EntornoVisorPrograma::GetCursor()
+{
+    return g_Mision && g_Mision->IsCargada() ? g_Mision->GetCursorAccion() : 0;
 }

@@ -1,8 +1,12 @@
 // What the mission's viewer manager asks of the program: the screen size of the options, the
 // camera commands through the key mapping, the mouse, whether a mission runs, and the input
-// recorder's trace.
+// recorder's trace. And what each viewer asks of the program: beside what the running world
+// answers (its cables and camera zones), the cursor the running mission's cursor action chooses
+// for the pointer over it, and the application's drawing of the current cursor into it.
 #pragma once
 
+#include "Juego/Mundo/EntornoVisorMundo.h"
+#include "Juego/Vistas/V_Visor.h"
 #include "Main/Input/TeclasCamaraVisores.h"
 
 class GestorAplicacion;
@@ -17,6 +21,16 @@ public:
     bool GetRaton(int32_t& x, int32_t& y) override;
     bool IsGrabandoOReproduciendo() override;
     void EscribeTraza(const char* linea) override;
+
+private:
+    GestorAplicacion& app;
+};
+
+class EntornoVisorPrograma : public EntornoVisorMundo {
+public:
+    explicit EntornoVisorPrograma(GestorAplicacion& app) : app(app) {}
+    void PintaCursor(GELienzo& lienzo) override;
+    int32_t GetCursor() override;
 
 private:
     GestorAplicacion& app;

@@ -15,6 +15,7 @@
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Mision/ListaMisiones.h"
+#include "Juego/Mundo/EntornoVisorMundo.h"
 #include "Juego/Mision/PantallaCarga.h"
 #include "Juego/Mision/Perfiles.h"
 #include "Juego/Bichos/ServiciosBicho.h"
@@ -273,7 +274,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ActorTickMundo", "witness window and markers", "interface"},
     {"CaraConsultasArea", "openings and facades in an area ahead", "navigation"},
     {"CaraEntornoAtajos", "keys held and the interface window the shortcut window hangs from", "interface"},
-    {"CaraEntornoVisor", "the cursor over a viewer", "orders"},
     {"CaraEntornoVisor", "the interface's scenario display", "interface"},
     {"CaraEntornoVisor", "the sight overlay", "player characters"},
     {"CaraEntornoVisor", "the viewers' traces", "tools"},
@@ -351,6 +351,9 @@ TEST_F(ProgramaTest, OnlyThePartsNotBuiltYetLeaveAFaceEmpty)
     ASSERT_NE(especial, nullptr);
     ASSERT_NE(especial->GetFichero(), nullptr);
     EXPECT_STREQ(especial->GetFichero(), "DATA\\ESPECIALES\\PLANO.TXT");
+    // The viewers' environment of the program answers the cursor and the running world's cables
+    // and camera zones.
+    EXPECT_NE(dynamic_cast<EntornoVisorMundo*>(g_EntornoVisor), nullptr);
     std::vector<FilaCara> vacios;
     for (const GrupoCara& g : RegistroCaras::GetVacios()) {
         vacios.emplace_back(g.cara, g.grupo, g.dueno);
