@@ -644,8 +644,8 @@ private:
     // scene, and the one made from the selection zone's shape; null when none can be made.
     ObjetoMundo* CreaSiluetaBitmap(const NodoDatos* nodo);
     ObjetoMundo* CreaSiluetaZona();
-    // After a load: the placed world object (or silhouette) is placed again in its scene, a mode-2
-    // silhouette on the selection zone's shape.
+    // After a load: the placed world object (or silhouette) is placed again in the bicho's scene
+    // where it was saved, a mode-2 silhouette on the selection zone's shape.
     void RecolocaObjetoMundo(ObjetoMundo& objeto, bool sobreZona);
     // The pieces of the save record, in its order.
     int32_t GrabaCamposIniciales(int32_t direccion, FlujoGrabaCarga* flujo);

@@ -83,7 +83,7 @@ void Bicho::RecolocaObjetoMundo(ObjetoMundo& objeto, bool sobreZona)
         objeto.SetPosicion({p[0], p[1], p[2]}, escenario);
         objeto.SetAngulo(0);
     } else {
-        objeto.SetPosicion(posicion, escenario);
-        objeto.SetAngulo(static_cast<int32_t>(angulo));
+        // Where it was saved: the drawing pass moves it to the bicho.
+        objeto.SetPosicion(objeto.posicion, escenario);
     }
 }

@@ -130,9 +130,12 @@ void ServiciosAnimadorMundo::TerminaMision()
 
 void EntidadesJuego::PreparaPintado(Bicho* b)
 {
-    if (b && b->animador)
+    if (!b) return;
+    if (b->animador)
         b->animador->ActualizaSiVisible(b->angulo, b->posicion.x, b->posicion.y, b->posicion.z, b->poligono,
                                         b->escenario);
+    else if (b->objetoMundo)
+        b->objetoMundo->SetPosicionV(b->posicion, int32_t(b->angulo));
 }
 
 void EntidadesJuego::PreparaPintadoDummy(Dummy* d)

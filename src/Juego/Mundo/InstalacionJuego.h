@@ -74,8 +74,9 @@ private:
     int32_t frameMision = 0;
 };
 
-// The world's entities with the drawing pass: before a frame, the graphics of a bicho (or of a
-// scenery dummy) of a shown scenario are placed where it stands.
+// The world's entities with the drawing pass: before a frame, the graphics of a bicho (its
+// animator, or else its placed world object) or of a scenery dummy of a shown scenario are placed
+// where it stands.
 class EntidadesJuego : public EntidadesMundo {
 public:
     void PreparaPintado(Bicho* b) override;
