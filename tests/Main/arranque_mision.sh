@@ -6,7 +6,8 @@
 #    and after tick 500 are the stored reference pictures;
 #  - the game saved at tick 250 ("-PruebaGraba"), loaded in a fresh program ("-PruebaCarga"),
 #    reaches the same world checksum at tick 500.
-# Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
+# The mission's files are read from the second pack (their loose copies are removed). Nothing may
+# come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references (gzip-compressed BMP pictures) instead of comparing: look at them before committing.
 #   arranque_mision.sh <brandolar2> <demo data folder> <references folder>
 set -u
@@ -21,11 +22,13 @@ cd "$tmp"
 # demo mission and the developer switches the game starts with (switch 4 from the global
 # parameters); Left, Up and numeric Add are held for its first frames. The streamed background is
 # loaded in the foreground (the options' CARGADINAMICA off), so that what a frame shows never
-# depends on how far the loader's thread has got.
+# depends on how far the loader's thread has got. The mission's folder is served from the second
+# pack alone, as on an installed game: the loose copies the demo keeps beside the packs are removed.
 prepara_copia() {
     rm -rf "$tmp/juego"
     cp -r "$demo" "$tmp/juego"
     instalacion="$tmp/juego"
+    rm -rf "$instalacion/DATA/MISIONES"
     escribe_ajustes "$instalacion"
     sed -i 's/\.CARGADINAMICA 1/.CARGADINAMICA 0/' "$instalacion/OUTPUT/BRDL2.CFG"
     grep -q '\.CARGADINAMICA 0' "$instalacion/OUTPUT/BRDL2.CFG" || falla "the options file has no CARGADINAMICA to switch off"
