@@ -1,8 +1,8 @@
 // The speed goals of a benchmark program, printed after its runs: each goal names our benchmark
 // and its reference (the fastest honest baseline for the same job, measured in the same run) and
 // gives the least ratio of throughputs it must reach; a goal without a reference is a least
-// throughput in bytes per second, and one with the reference kTiempoMaximo a most time per
-// iteration. With --benchmark_repetitions the medians are compared (and, in
+// throughput in bytes per second, one with the reference kTiempoMaximo a most time per
+// iteration, one with kContador and a counter's name a most value of that counter. With --benchmark_repetitions the medians are compared (and, in
 // brackets, the best repetitions, which a machine shared with other work disturbs least). A goal
 // below 0 only shows the ratio (a baseline kept for comparison). Under
 // --benchmark_report_aggregates_only the single repetitions never reach the reporter: the goals
@@ -21,6 +21,9 @@
 
 // The reference of a goal that is a time: `objetivo` is the most CPU seconds per iteration.
 inline const char* const kTiempoMaximo = "<time>";
+// The reference of a goal that is a user counter of the benchmark: kContador + the counter's
+// name; `objetivo` is the most its median may be.
+inline const char* const kContador = "<counter>";
 
 struct ObjetivoBench {
     std::string descripcion;
@@ -49,9 +52,11 @@ public:
             if (mediana) {
                 m.medianaSegundos = segundos;
                 m.medianaBytes = bytes;
+                for (const auto& [nombre, c] : r.counters) m.medianaContadores[nombre] = double(c);
             } else {
                 m.segundos.push_back(segundos);
                 m.bytesPorSegundo.push_back(bytes);
+                for (const auto& [nombre, c] : r.counters) m.contadores[nombre].push_back(double(c));
             }
         }
         if (!mostradas.empty()) ConsoleReporter::ReportRuns(mostradas);
@@ -61,10 +66,13 @@ public:
     {
         ConsoleReporter::Finalize();
         if (objetivos.empty()) return;
-        std::printf("\nGoals (CPU time, medians of the repetitions; in brackets the best repetitions):\n");
+        std::printf(
+            "\nGoals (CPU time, medians of the repetitions; in brackets the best repetitions, for a counter the "
+            "highest):\n");
         std::printf("  %-62s %22s %10s\n", "path", "measured", "goal");
         for (const ObjetivoBench& o : objetivos) {
-            const bool conReferencia = !o.referencia.empty() && o.referencia != kTiempoMaximo;
+            const bool esContador = o.referencia.rfind(kContador, 0) == 0;
+            const bool conReferencia = !o.referencia.empty() && o.referencia != kTiempoMaximo && !esContador;
             const auto n = medidas.find(o.nuestro);
             const auto r = conReferencia ? medidas.find(o.referencia) : medidas.end();
             if (n == medidas.end() || (conReferencia && r == medidas.end())) {
@@ -76,7 +84,20 @@ public:
             const bool todas = !m.segundos.empty() && (!conReferencia || !r->second.segundos.empty());
             char medido[64], meta[32], a[24], b[24];
             bool alcanzado;
-            if (o.referencia == kTiempoMaximo) {
+            if (esContador) {
+                const std::string nombre = o.referencia.substr(std::string(kContador).size());
+                const auto c = m.contadores.find(nombre);
+                const auto cm = m.medianaContadores.find(nombre);
+                if ((todas && c == m.contadores.end()) || (!todas && cm == m.medianaContadores.end())) {
+                    std::printf("  %-62s %22s\n", o.descripcion.c_str(), "no counter");
+                    continue;
+                }
+                const double v = todas ? Mediana(c->second) : cm->second;
+                std::snprintf(a, sizeof a, "%.2f", v);
+                std::snprintf(b, sizeof b, "%.2f", todas ? Maximo(c->second) : 0.0);
+                std::snprintf(meta, sizeof meta, "<= %g", o.objetivo);
+                alcanzado = v <= o.objetivo;
+            } else if (o.referencia == kTiempoMaximo) {
                 const double t = m.Segundos();
                 std::snprintf(a, sizeof a, "%.3f ms", t * 1e3);
                 std::snprintf(b, sizeof b, "%.3f ms", todas ? Minimo(m.segundos) * 1e3 : 0.0);
@@ -110,7 +131,9 @@ public:
 private:
     struct Medida {
         std::vector<double> segundos, bytesPorSegundo;  // one per repetition
+        std::map<std::string, std::vector<double>> contadores;
         double medianaSegundos = 0, medianaBytes = 0;  // the median aggregates, when reported
+        std::map<std::string, double> medianaContadores;
         double Segundos() const { return segundos.empty() ? medianaSegundos : Mediana(segundos); }
     };
     static double Mediana(std::vector<double> v)
