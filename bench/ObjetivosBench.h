@@ -19,8 +19,10 @@
 #include <string>
 #include <vector>
 
-// The reference of a goal that is a time: `objetivo` is the most CPU seconds per iteration.
+// The reference of a goal that is a time: `objetivo` is the most CPU seconds per iteration; with
+// kTiempoRealMaximo the most wall-clock seconds (for what waits, as a start-up does).
 inline const char* const kTiempoMaximo = "<time>";
+inline const char* const kTiempoRealMaximo = "<wall time>";
 // The reference of a goal that is a user counter of the benchmark: kContador + the counter's
 // name; `objetivo` is the most its median may be.
 inline const char* const kContador = "<counter>";
@@ -47,14 +49,17 @@ public:
             if (r.run_type != Run::RT_Iteration && !mediana) continue;
             Medida& m = medidas[r.run_name.str()];
             const double segundos = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            const double reales = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             const auto b = r.counters.find("bytes_per_second");
             const double bytes = b != r.counters.end() ? double(b->second) : 0.0;
             if (mediana) {
                 m.medianaSegundos = segundos;
+                m.medianaReales = reales;
                 m.medianaBytes = bytes;
                 for (const auto& [nombre, c] : r.counters) m.medianaContadores[nombre] = double(c);
             } else {
                 m.segundos.push_back(segundos);
+                m.reales.push_back(reales);
                 m.bytesPorSegundo.push_back(bytes);
                 for (const auto& [nombre, c] : r.counters) m.contadores[nombre].push_back(double(c));
             }
@@ -67,12 +72,13 @@ public:
         ConsoleReporter::Finalize();
         if (objetivos.empty()) return;
         std::printf(
-            "\nGoals (CPU time, medians of the repetitions; in brackets the best repetitions, for a counter the "
-            "highest):\n");
+            "\nGoals (CPU time unless marked wall, medians of the repetitions; in brackets the best repetitions, for "
+            "a counter the highest):\n");
         std::printf("  %-62s %22s %10s\n", "path", "measured", "goal");
         for (const ObjetivoBench& o : objetivos) {
             const bool esContador = o.referencia.rfind(kContador, 0) == 0;
-            const bool conReferencia = !o.referencia.empty() && o.referencia != kTiempoMaximo && !esContador;
+            const bool esTiempo = o.referencia == kTiempoMaximo || o.referencia == kTiempoRealMaximo;
+            const bool conReferencia = !o.referencia.empty() && !esTiempo && !esContador;
             const auto n = medidas.find(o.nuestro);
             const auto r = conReferencia ? medidas.find(o.referencia) : medidas.end();
             if (n == medidas.end() || (conReferencia && r == medidas.end())) {
@@ -97,10 +103,11 @@ public:
                 std::snprintf(b, sizeof b, "%.2f", todas ? Maximo(c->second) : 0.0);
                 std::snprintf(meta, sizeof meta, "<= %g", o.objetivo);
                 alcanzado = v <= o.objetivo;
-            } else if (o.referencia == kTiempoMaximo) {
-                const double t = m.Segundos();
+            } else if (esTiempo) {
+                const bool real = o.referencia == kTiempoRealMaximo;
+                const double t = real ? (todas ? Mediana(m.reales) : m.medianaReales) : m.Segundos();
                 std::snprintf(a, sizeof a, "%.3f ms", t * 1e3);
-                std::snprintf(b, sizeof b, "%.3f ms", todas ? Minimo(m.segundos) * 1e3 : 0.0);
+                std::snprintf(b, sizeof b, "%.3f ms", todas ? Minimo(real ? m.reales : m.segundos) * 1e3 : 0.0);
                 std::snprintf(meta, sizeof meta, "<= %.2f ms", o.objetivo * 1e3);
                 alcanzado = t <= o.objetivo;
             } else if (!conReferencia) {
@@ -130,9 +137,9 @@ public:
 
 private:
     struct Medida {
-        std::vector<double> segundos, bytesPorSegundo;  // one per repetition
+        std::vector<double> segundos, reales, bytesPorSegundo;  // one per repetition
         std::map<std::string, std::vector<double>> contadores;
-        double medianaSegundos = 0, medianaBytes = 0;  // the median aggregates, when reported
+        double medianaSegundos = 0, medianaReales = 0, medianaBytes = 0;  // the median aggregates, when reported
         std::map<std::string, double> medianaContadores;
         double Segundos() const { return segundos.empty() ? medianaSegundos : Mediana(segundos); }
     };
