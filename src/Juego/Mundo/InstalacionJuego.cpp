@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "EngineGrafico/Escena/GEEscenario3D.h"
+#include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
@@ -22,6 +24,7 @@
 #include "Juego/Mapa/LectorFachadas.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Mision/DatosMision.h"
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
@@ -77,6 +80,11 @@ void ServiciosAnimadorMundo::EmiteRuido(uint32_t codigo, const Vector3D& posicio
 void ServiciosAnimadorMundo::TocaSonido(uint32_t codigo, const Vector3D& posicion, int32_t escenario, float volumen)
 {
     ReproduceSonidoNombrado(codigo, posicion, escenario, nullptr, volumen);
+}
+
+void ServiciosAnimadorMundo::TocaPaso(bool corriendo, const Vector3D& posicion, PoligonoMapa* poligono, float volumen)
+{
+    ReproducePaso(posicion, poligono, corriendo ? 1 : 0, volumen);
 }
 
 void ServiciosAnimadorMundo::EmpiezaMision()
@@ -152,6 +160,8 @@ ObjetoMundo* ServiciosBichoJuego::CreaObjetoMundo(int32_t escenario, const NodoD
     if (objeto) objeto->Lee(escenario, nodo);
     return objeto;
 }
+
+ObjetoMundo* ServiciosBichoJuego::CreaObjetoMundoVacio() { return new (std::nothrow) ObjetoMundo; }
 
 void ServiciosBichoJuego::ActualizaObjetoMundo(ObjetoMundo* objeto, Bicho*)
 {
@@ -312,7 +322,10 @@ void InstalacionJuego::SetServiciosAnimador(ServiciosAnimadorMundo* s)
 
 int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
 {
-    mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, nullptr});
+    // The scenario views report their loading progress to the load screen, when there is one.
+    static ServiciosEscenario3D serviciosVistas;
+    serviciosVistas.muestraProgreso = &MuestraProgresoCarga;
+    mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, &serviciosVistas});
     mundo.SetEntidades(entidades.get());
     animadoresEnUso->EmpiezaMision();
     // The scratch buffers the creatures' models are drawn into, for as long as the mission runs.

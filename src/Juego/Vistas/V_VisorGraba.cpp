@@ -6,6 +6,7 @@
 #include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Escena/RenderEscenario.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -35,10 +36,31 @@ int32_t Floats(int32_t direccion, float* v, int32_t n, FlujoGrabaCarga* flujo)
     return 0;
 }
 
+// A screen rectangle as a save gives it back is taken when its sides are not negative and its
+// corners lie within 2^24 pixels of the origin: screens are a few thousand pixels across, and the
+// viewer places its buttons and borders by adding to the corners, which then overflows nothing.
+constexpr int64_t kLimiteRect = int64_t{1} << 24;
+
+bool IsRectEnRango(const GERect& r)
+{
+    const auto dentro = [](int64_t v) { return v >= -kLimiteRect && v <= kLimiteRect; };
+    return r.ancho >= 0 && r.alto >= 0 && dentro(r.x) && dentro(r.y) && dentro(int64_t{r.x} + r.ancho) &&
+           dentro(int64_t{r.y} + r.alto);
+}
+
+// A window id or a viewer's serial number as a save gives it back: the game hands them out from 0,
+// one per window or viewer made, and adds one to them (the next serial, the buttons' group), so a
+// number from 2^30 on is a damaged save.
+constexpr int32_t kLimiteId = int32_t{1} << 30;
+
+bool IsIdEnRango(int32_t id) { return id >= 0 && id < kLimiteId; }
+
 int32_t Rect(int32_t direccion, GERect& r, FlujoGrabaCarga* flujo)
 {
-    return GrabaCargaValor(direccion, &r.x, flujo) || GrabaCargaValor(direccion, &r.y, flujo) ||
-           GrabaCargaValor(direccion, &r.ancho, flujo) || GrabaCargaValor(direccion, &r.alto, flujo);
+    if (GrabaCargaValor(direccion, &r.x, flujo) || GrabaCargaValor(direccion, &r.y, flujo) ||
+        GrabaCargaValor(direccion, &r.ancho, flujo) || GrabaCargaValor(direccion, &r.alto, flujo))
+        return 1;
+    return direccion == CARGA && !IsRectEnRango(r) ? 1 : 0;
 }
 
 }  // namespace
@@ -64,6 +86,7 @@ int32_t V_Visor::GrabaCargaVentana(int32_t direccion, FlujoGrabaCarga* flujo)
     uint8_t creada = IsCreada() ? 1 : 0;
     if (Rect(direccion, r, flujo) || GrabaCargaValor(direccion, &id, flujo) || Byte(direccion, &creada, flujo))
         return 1;
+    if (!direccion && !IsIdEnRango(id)) return 1;
     if (!direccion && creada) {
         V_Ventana::Crea(id, presencia ? nombre.data() : nullptr, &r);
         Creado = true;
@@ -97,13 +120,15 @@ int32_t V_Visor::GrabaCargaRender(int32_t direccion, FlujoGrabaCarga* flujo)
         Render->desplazamiento[0] = desplazamiento[0];
         Render->desplazamiento[1] = desplazamiento[1];
         Render->SetVista(giro, inclinacion, origen);
-        // Binding the view again may work out the camera point; the saved one stays.
+        // Binding the view again may work out the camera point and move the camera (a flat
+        // scenario's camera view places it); the saved point and position stay.
         const float punto[3] = {PuntoCamara[0], PuntoCamara[1], PuntoCamara[2]};
+        const float posicion[2] = {Camara ? Camara->X : 0.0f, Camara ? Camara->Y : 0.0f};
+        const float zoom = Camara ? Camara->Zoom : 1.0f;
         if (conVista || conModo2) CambiaVista(Vista);
         std::memcpy(PuntoCamara, punto, sizeof punto);
         if (Camara) {
-            const float p[2] = {Camara->X, Camara->Y};
-            Camara->ReiniciaEnPosicion(p, Camara->Zoom);
+            Camara->ReiniciaEnPosicion(posicion, zoom);
             Camara->Reinicia();
         }
         Render->flags = flags;
@@ -149,9 +174,11 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         if (!direccion) Libera();
         return 1;
     };
-    if (GrabaCargaBicho(direccion, &BichoPendiente, flujo) || Byte(direccion, &BloqueoPendiente, flujo) ||
+    Bicho* pendiente = BichoPendiente.Get();
+    if (GrabaCargaBicho(direccion, &pendiente, flujo) || Byte(direccion, &BloqueoPendiente, flujo) ||
         GrabaCargaVentana(direccion, flujo))
         return falla();
+    if (!direccion) BichoPendiente.Enlaza(pendiente);
     // Item 7: the drawing options, 28 bytes.
     uint8_t relleno[3] = {};
     for (int32_t& v : OpcionesRender.valores)
@@ -194,7 +221,9 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
     if (GrabaCargaValor(direccion, &id, flujo) || GrabaCargaValor(direccion, &ZoomObjetivo, flujo) ||
         GrabaCargaValor(direccion, &VistaNotada, flujo) || GrabaCargaValor(direccion, &GiroNotado, flujo))
         return falla();
+    if (!direccion && !IsIdEnRango(id)) return falla();
     Id = id;
+    if (!direccion) ReservaIdVisor(id);
     // Item 30: the camera.
     if (!direccion) {
         Camara = std::make_unique<CamaraVisor>();

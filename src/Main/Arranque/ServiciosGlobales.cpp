@@ -9,9 +9,14 @@
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
+#include "Main/Aplicacion/EntornoVisoresPrograma.h"
+#include "Main/Aplicacion/MisionPrograma.h"
+#include "Main/Aplicacion/SesionMisionPrograma.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "Main/Arranque/ArranqueCampana.h"
 #include "Main/Arranque/ArranqueDatos.h"
 #include "Main/Arranque/ArranqueEfectos.h"
 #include "Main/Arranque/Avisos.h"
@@ -28,6 +33,7 @@
 #include "Main/Aplicacion/OpcionesConfiguracion.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PalabraOpcion.h"
+#include "Main/Arranque/PruebaMision.h"
 #include "Main/Arranque/SonidoPrograma.h"
 #include "Main/Aplicacion/ParametrosParGlobal.h"
 #include "Main/Aplicacion/PinturaPrograma.h"
@@ -67,6 +73,11 @@ struct ServiciosGlobales::Arranque {
     std::unique_ptr<EnlaceEntrada> enlace;
     // The player session's way to the application.
     std::unique_ptr<AplicacionSesionPrograma> aplicacionSesion;
+    // The missions the application starts and loads, the session's way to the running mission,
+    // and what the mission's viewers ask of the program.
+    std::unique_ptr<FabricaMisionesPrograma> misiones;
+    SesionMisionPrograma sesionMision;
+    std::unique_ptr<EntornoGestorVisoresPrograma> entornoGestorVisores;
     bool plataformaIniciada = false;
     bool cerrojoExistia = false;
     bool segundaInstancia = false;
@@ -195,9 +206,9 @@ void CargaLibreriaFX(const Arranque& a)
 }
 
 // The application object, with the options, the global parameters, its own drawing, its
-// fonts, its sounds, and input and key mapping through the input joining. Headless, its frame
-// pacing sleeps instead of spinning. The services of subsystems that are not part of the program
-// yet (missions, network game, cursors) stay absent. The window toolkit reaches the application from the
+// fonts, its sounds, its missions, and input and key mapping through the input joining. Headless,
+// its frame pacing sleeps instead of spinning. The services of subsystems that are not part of the
+// program yet (network game, cursors) stay absent. The window toolkit reaches the application from the
 // moment it exists: the screens build their window trees while the application initialises.
 void CreaGestorAplicacion(Arranque& a)
 {
@@ -213,6 +224,10 @@ void CreaGestorAplicacion(Arranque& a)
     servicios.pintura = &a.pintura;
     servicios.fuentes = &a.fuentes;
     servicios.sonido = &a.sonido;
+    a.misiones = std::make_unique<FabricaMisionesPrograma>(*g_GestorAplicacion);
+    servicios.misiones = a.misiones.get();
+    a.entornoGestorVisores = std::make_unique<EntornoGestorVisoresPrograma>(*g_GestorAplicacion, &a.mapeador);
+    GestorVisores::Entorno = a.entornoGestorVisores.get();
     if (a.bucle.headless) servicios.reloj = &a.relojSinPantalla;
     if (g_GestorRaton != nullptr) {
         a.enlace = std::make_unique<EnlaceEntrada>(*g_GestorAplicacion, *g_GestorRaton, a.mapeador);
@@ -239,6 +254,8 @@ void CreaSesionJugador(Arranque& a)
         g_SesionJugador->PonAplicacion(a.aplicacionSesion.get());
     }
     g_SesionJugador->PonSistemaFicheros(g_SistemaFicheros);
+    g_SesionJugador->PonMision(&a.sesionMision);
+    ConectaCampanaSesion(*g_SesionJugador);
     if (a.estado == 0 && g_SesionJugador->Inicializa() != 0) a.estado = 1;
 }
 
@@ -275,6 +292,9 @@ void AplicaPeticionesLinea(Arranque& a)
 {
     PideWarp();
     PideRollingLinea(a);
+    OpcionesPrueba prueba;
+    LeeOpcionesPrueba(g_OpcionesLinea, prueba);
+    IniciaPruebaMision(prueba);
     if (GestorAplicacion* aplicacion = g_GestorAplicacion) {
         if (HayOpcion("NoDraw")) aplicacion->SetPintar(false);
         if (HayOpcion("NoLimitedFps")) aplicacion->GetRitmo().limiteFrecuencia = false;
@@ -304,6 +324,9 @@ void BorraGestorAplicacion(Arranque& a)
     Borra(g_GestorAplicacion);
     g_ServiciosVentanas = nullptr;
     a.serviciosVentanas.reset();
+    if (GestorVisores::Entorno == a.entornoGestorVisores.get()) GestorVisores::Entorno = nullptr;
+    a.entornoGestorVisores.reset();
+    a.misiones.reset();
 }
 
 // The input managers, once nothing joins them to the application any more (a
@@ -357,9 +380,11 @@ void TerminaServicios(const Arranque& a)
 // The program's own shutdown: only the objects of a first instance that got that far.
 void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 {
+    BorraPerfiles();
     BorraSesionJugador(a);
     BorraGestorAplicacion(a);
     BorraGestoresEntrada(a);
+    BorraPantallaCarga();
     GrabaConfiguracionCambiada();
     LiberaTablaTextos();
     LiberaSonido();
@@ -436,7 +461,8 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
         return 1;
     }
     a.estado = CreaParametrosGlobales(a.estado);
-    MarcaPaso("global parameters");
+    a.estado = CreaPantallaCarga(a.estado);
+    MarcaPaso("global parameters and load screen");
     a.ventana = std::make_unique<VentanaPrincipal>();
     CreaVentanaPrincipal(a, *a.ventana, lineaComandos, mostrar);
     CreaDispositivos(a);
@@ -449,7 +475,10 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     MarcaPaso("sound managers");
     CreaGestorAplicacion(a);
     MarcaPaso("application and its screens");
+    a.estado = CreaPerfiles(a.estado);
+    MarcaPaso("player profiles");
     CreaSesionJugador(a);
+    LeeMisionesExtra(a.estado);
     AplicaPeticionesLinea(a);
     MarcaPaso("player session and command-line requests");
     cierrePendiente = true;

@@ -16,6 +16,7 @@
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/BancoPosiciones.h"
@@ -24,6 +25,7 @@
 #include "Juego/Mundo/MarcaPosicion.h"
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/ServiciosMundo.h"
 #include "Juego/Registros/Registros.h"
 #include "base/ChecksumXOR.h"
 #include "comun/EscenaDemo.h"
@@ -42,6 +44,16 @@ using escena_demo::EscenaDemo;
 
 constexpr int32_t kTicksAntes = 40;
 
+// What a fresh world asks of the viewers: there are none.
+class SinVisores : public ServiciosMundo {
+public:
+    bool HayVisores() override { return false; }
+    Bicho* GetBichoPuntoRaton() override { return nullptr; }
+    void QuitaBichoPuntoRaton() override {}
+    void ReiniciaCamaraBajoRaton() override {}
+    void ReiniciaVistaCompartida() override {}
+};
+
 std::vector<uint8_t> Graba(Mundo& m)
 {
     return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return m.GrabaCargaBloque(direccion, f); });
@@ -57,7 +69,7 @@ protected:
         // As at the program's start: every registered class can be named for a save.
         InicializaRegistrosClases();
         for (int32_t i = 0; i < kTicksAntes; ++i) escena.Tick();
-        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\MISION.DAT", nullptr);
+        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
         ASSERT_NE(mision, nullptr);
         seccion = mision->GetRaiz()->GetHijo("MUNDO");
         ASSERT_NE(seccion, nullptr);
@@ -95,7 +107,7 @@ protected:
     }
 
     EscenaDemo escena;
-    escena_demo::VisorEscena visor;
+    SinVisores visor;
     FicheroDatos* mision = nullptr;
     const NodoDatos* seccion = nullptr;
     std::unique_ptr<Mundo> fresco;
@@ -144,6 +156,57 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
     g_Mundo = &original;
 }
 
+// A bicho made while the mission runs under the name of one already in the world takes a name of
+// its own, so the world's save names every bicho once and loads again.
+TEST_F(MundoGrabaDemo, UnBichoNuevoConUnNombreUsadoSeRenombraYLaPartidaCarga)
+{
+    Mundo& original = escena.GetMundo();
+    Bicho* primero = CLista<Bicho*>::Valor(original.bichos.GetElementos().GetPrimero());
+    ASSERT_NE(primero, nullptr);
+    const std::string usado = primero->GetNombre();
+    for (int32_t vez = 0; vez < 2; ++vez) {
+        auto* nuevo = new Bicho;
+        ASSERT_EQ(nuevo->Crea(usado.c_str(), "NEUTRAL", nullptr, nullptr), 0);
+        nuevo->PreparaEnMundo();
+        ASSERT_EQ(original.AnadeBicho(nuevo), 0);
+        EXPECT_STRNE(nuevo->GetNombre(), usado.c_str());
+        EXPECT_EQ(original.BuscaBicho(usado.c_str()), primero);
+        EXPECT_EQ(original.BuscaBicho(nuevo->GetNombre()), nuevo);
+    }
+    escena.Tick();
+    const std::vector<uint8_t> bytes = Graba(original);
+    ASSERT_EQ(CargaEnFresco(bytes), 0);
+    g_Mundo = fresco.get();
+    EXPECT_EQ(Graba(*fresco), bytes);
+    g_Mundo = &original;
+}
+
+// After a saved game the facades only find their neighbours again: the connection geometry and
+// turns are the saved ones, and the mission's completion step (which works the reciprocal
+// connections out) does not run again.
+TEST_F(MundoGrabaDemo, LasFachadasCargadasSoloReenlazanSusVecinas)
+{
+    Mundo& original = escena.GetMundo();
+    const std::vector<uint8_t> bytes = Graba(original);
+    ASSERT_EQ(CargaEnFresco(bytes), 0);
+    g_Mundo = fresco.get();
+    int32_t conexiones = 0;
+    for (NodoAnillo* n = fresco->descripcionesFachada.GetPrimero(); n != fresco->descripcionesFachada.GetCabeza();
+         n = n->siguiente) {
+        const DescripcionFachada* d = CLista<DescripcionFachada*>::Valor(n);
+        for (const auto* lado : {&d->izquierdas, &d->derechas})
+            for (const ConexionFachada& c : *lado) {
+                ++conexiones;
+                EXPECT_NE(c.vecina, nullptr);
+                EXPECT_EQ(c.vecina, fresco->BuscaDescripcionFachada(c.idVecina));
+                EXPECT_EQ(c.reciproca, nullptr);
+            }
+    }
+    EXPECT_EQ(conexiones, 8);
+    EXPECT_EQ(Graba(*fresco), bytes);
+    g_Mundo = &original;
+}
+
 // The demo's named positions and escape points come back from the save; the points for
 // pretending to flee, the lost zones and the sightings pass are made again on load.
 TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
@@ -158,7 +221,8 @@ TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
     // A bicho holding a position: the bicho names the position and the position its occupant.
     Bicho* comando = original.BuscaBicho("Comando");
     ASSERT_NE(comando, nullptr);
-    ASSERT_TRUE(comando->TomaReservaPaso(dynamic_cast<PosicionNombrada*>(original.bancoPosiciones->BuscaPosicion("PUENTE_NORTE"))));
+    ASSERT_TRUE(comando->TomaReservaPaso(
+        dynamic_cast<PosicionNombrada*>(original.bancoPosiciones->BuscaPosicion("PUENTE_NORTE"))));
     const std::vector<uint8_t> bytes = Graba(original);
 
     ASSERT_EQ(CargaEnFresco(bytes), 0);
@@ -207,7 +271,8 @@ TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
         EXPECT_TRUE(r.original);
         EXPECT_TRUE(r.cargado);
     }
-    EXPECT_EQ(cargado.puntosHuidaDisimulo->GetPuntos().GetCuenta(), original.puntosHuidaDisimulo->GetPuntos().GetCuenta());
+    EXPECT_EQ(cargado.puntosHuidaDisimulo->GetPuntos().GetCuenta(),
+              original.puntosHuidaDisimulo->GetPuntos().GetCuenta());
     EXPECT_EQ(cargado.zonasPerdidas->GetNumZonas(), original.zonasPerdidas->GetNumZonas());
     EXPECT_TRUE(cargado.pasoAvistamientos);
 }
@@ -227,7 +292,8 @@ TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)
     }
     ASSERT_FALSE(fichero.empty());
     // Failures at the start, inside the names, inside the bichos and at the very end.
-    for (uint32_t limite : {0u, 9u, uint32_t(antes.size() / 3), uint32_t(antes.size() / 2), uint32_t(antes.size() - 1)}) {
+    for (uint32_t limite :
+         {0u, 9u, uint32_t(antes.size() / 3), uint32_t(antes.size() / 2), uint32_t(antes.size() - 1)}) {
         SCOPED_TRACE(limite);
         FlujoQueFalla f(limite);
         EXPECT_EQ(GrabaMundoEnFichero(m, sistema, "OUTPUT\\MUNDO_G51.SAV", f), 1);
@@ -248,7 +314,8 @@ TEST_F(MundoGrabaDemo, PartidasCortadasOEstropeadasSeRechazanYDejanElMundoVacio)
         std::vector<uint8_t> bytes;
     };
     std::vector<Caso> casos;
-    for (size_t largo : {size_t(0), size_t(1), size_t(5), size_t(20), buena.size() / 4, buena.size() / 2, buena.size() - 1})
+    for (size_t largo :
+         {size_t(0), size_t(1), size_t(5), size_t(20), buena.size() / 4, buena.size() / 2, buena.size() - 1})
         casos.push_back({"cut", std::vector<uint8_t>(buena.begin(), buena.begin() + std::ptrdiff_t(largo))});
     auto cambia = [&](const char* que, size_t pos, uint8_t valor) {
         std::vector<uint8_t> b = buena;

@@ -1,0 +1,23 @@
+// What the mission's viewer manager asks of the program: the screen size of the options, the
+// camera commands through the key mapping, the mouse, whether a mission runs, and the input
+// recorder's trace.
+#pragma once
+
+#include "Main/Input/TeclasCamaraVisores.h"
+
+class GestorAplicacion;
+
+class EntornoGestorVisoresPrograma : public TeclasCamaraVisores {
+public:
+    EntornoGestorVisoresPrograma(GestorAplicacion& app, const MapeadorInput* mapeador)
+        : TeclasCamaraVisores(mapeador), app(app)
+    {}
+    void GetTamanoPantalla(int32_t& ancho, int32_t& alto) override;
+    bool HayMision() override;
+    bool GetRaton(int32_t& x, int32_t& y) override;
+    bool IsGrabandoOReproduciendo() override;
+    void EscribeTraza(const char* linea) override;
+
+private:
+    GestorAplicacion& app;
+};
