@@ -132,10 +132,11 @@ void BM_ProcesoSegundaInstancia(benchmark::State& estado)
 BENCHMARK(BM_ProcesoSegundaInstancia)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 const std::vector<ObjetivoBench> kObjetivos = {
-    {"start-up to the first frame, in this process (wall)", "BM_ArranqueHastaPrimerFotograma/real_time", kTiempoRealMaximo,
-     50e-3},
+    {"start-up to the first frame, in this process (wall)", "BM_ArranqueHastaPrimerFotograma/real_time",
+     kTiempoRealMaximo, 50e-3},
     {"  its processor time", "BM_ArranqueHastaPrimerFotograma/real_time", kTiempoMaximo, -1},
-    {"process start to a second instance's refusal (wall)", "BM_ProcesoSegundaInstancia/real_time", kTiempoRealMaximo, -1},
+    {"process start to a second instance's refusal (wall)", "BM_ProcesoSegundaInstancia/real_time", kTiempoRealMaximo,
+     -1},
 };
 
 }  // namespace
