@@ -1,11 +1,14 @@
 // What the running mission asks of the application object above it: the ends of a mission, the
-// briefing file screen, the pause, the developer switches, the cursor and a few queries. The
-// program hands its answers over when it makes a mission (`Mision::SetAplicacion`); without them
-// every request is dropped and every query gets its plain answer (no screen, no pause, switches
-// off), so a mission can run where no application exists.
+// briefing file screen, the pause, the developer switches, the cursor, what its global key
+// commands ask of the application (the command lists of the key mapping, the menu, pause and help
+// screens, the display) and a few queries. The program hands its answers over when it makes a
+// mission (`Mision::SetAplicacion`); without them every request is dropped and every query gets
+// its plain answer (no screen, no pause, switches off), so a mission can run where no application
+// exists.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class AplicacionMision {
 public:
@@ -70,4 +73,28 @@ public:
     virtual uint8_t GetInvulnerabilidadSecuencia() { return 0; }
     virtual void SetInvulnerabilidadSecuencia(uint8_t valor) { (void)valor; }
     virtual bool IsModoDesarrolloOculto() { return false; }
+
+    // ---- The global key commands ----
+    // The commands of a command event (the index its message carries) from the key mapping; empty
+    // without one.
+    virtual std::vector<int32_t> GetComandosEvento(int32_t indice)
+    {
+        (void)indice;
+        return {};
+    }
+    // Recorded input is being played back.
+    virtual bool IsReproduciendo() { return false; }
+    // Each drops any pending request of the application and asks for the screen: the in-game
+    // menu, the pause, the help's window screen (each the network game's in one).
+    virtual void PideMenuJuego() {}
+    virtual void PidePausa() {}
+    virtual void PideAyuda() {}
+    // The main window between full screen and a window.
+    virtual void AlternaPantallaCompleta() {}
+    // The display changes to that size (16-bit colour) when it differs.
+    virtual void CambiaTamanoVentana(int32_t ancho, int32_t alto)
+    {
+        (void)ancho;
+        (void)alto;
+    }
 };

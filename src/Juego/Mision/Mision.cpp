@@ -16,9 +16,12 @@
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Ordenes/DespachadorOrdenes.h"
+#include "Juego/Ordenes/SeleccionPanel.h"
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "Juego/Vistas/VistaPrincipalJuego.h"
 #include "data/TablaMacros.h"
 #include "data/TablaTextos.h"
 #include "sound/GestorSndFis.h"
@@ -86,6 +89,7 @@ void Mision::Reinicia()
     App().SetInvulnerabilidadSecuencia(0);
     Secuencias.reset();
     Interfaz.reset();
+    DesconectaSeleccion();
     Visores.reset();
     LibreriasInterfaz.reset();
     LibreriasCaras.reset();
@@ -95,7 +99,7 @@ void Mision::Reinicia()
     Ventanas.reset();
     EstadoCargado.reset();
     Ondas.reset();
-    Despachador.reset();
+    LiberaDespachador();
     Musica.reset();
     Macros.reset();
     Coleccionario.reset();
@@ -127,9 +131,10 @@ void Mision::Libera()
     partes.TerminaTrazas();
     Musica.reset();
     Interfaz.reset();
+    DesconectaSeleccion();
     if (Visores) Visores->Destruye();
     Visores.reset();
-    Despachador.reset();
+    LiberaDespachador();
     LibreriasInterfaz.reset();
     LibreriasCaras.reset();
     if (g_TablaTextosMision == TextosMision.get()) g_TablaTextosMision = nullptr;

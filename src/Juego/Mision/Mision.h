@@ -10,9 +10,16 @@
 // deletes both when it is released.
 //
 // The parts of the game the mission owns that are not built yet (the in-game interface and the
-// collection book, the order dispatcher, the navigation pools, the trace overlays) are reached
-// through the faces of PartesMision.h. While a part has no face, its step is skipped and named in
-// `GetPartesOmitidas`; its saved block is written as not configured.
+// collection book, the navigation pools, the trace overlays) are reached through the faces of
+// PartesMision.h. While a part has no face, its step is skipped and named in `GetPartesOmitidas`;
+// its saved block is written as not configured.
+//
+// The mission owns its order dispatcher, made with each mission or saved game, through which
+// every order for a character passes (`EnviaOrden`), and runs the global key commands of the
+// command events it is given (`ProcesaAtajosTeclado`). Until the in-game interface's panels are
+// part of the game, a holder of the selected characters stands in for them: it is the active panel
+// that sends the cursor actions' orders, and with the viewer manager it makes the main view the
+// camera follows (`g_VistaPrincipal`) while the mission has its viewers.
 #pragma once
 
 #include <cfloat>
@@ -29,6 +36,12 @@
 #include "utils/EventoInput.h"
 
 class AplicacionMision;
+class Bicho;
+class DespachadorOrdenes;
+class SeleccionPanel;
+class VistaPrincipalJuego;
+struct AtajoTeclado;
+struct Orden;
 class DatosMision;
 class FlujoGrabaCarga;
 class GEConjuntoLibrerias;
@@ -124,6 +137,21 @@ public:
     void Pinta(GELienzo& lienzo);
     bool ProcesaMensaje(const EventoInput& mensaje);
     bool ProcesaTecla(const EventoInput& mensaje);
+    // The global key commands of a command event (its list of commands from the key mapping);
+    // true when at least one handler ran.
+    bool ProcesaAtajosTeclado(const EventoInput& mensaje);
+    // One key command's handler; false when it did not run because its part of the game is not
+    // built yet.
+    bool EjecutaAtajo(const AtajoTeclado& atajo);
+
+    // ---- Orders (MisionOrdenes.cpp) ----
+    // Posts an order for a character through the dispatcher; its answer, 0 without one.
+    int32_t EnviaOrden(Bicho* bicho, const Orden& orden);
+    DespachadorOrdenes* GetDespachador() const { return Despachador.get(); }
+    // The holder of the selected characters, and the cursor its current cursor action chooses for
+    // the viewers' last pick (0 without).
+    SeleccionPanel* GetSeleccion() const { return Seleccion.get(); }
+    int32_t GetCursorAccion() const;
     // The countdown's step, after each world tick.
     void ActualizaCuentaAtras();
     // The viewers take the start camera again and the music list stops its track.
@@ -264,6 +292,13 @@ private:
     void CargaPartidaLeida(class FlujoLecturaMemoria& flujo);
     void Omite(const char* parte);
     void CreaOndasSiPedidas();
+    // A new dispatcher, initialised; the old one released.
+    void CreaDespachador();
+    void LiberaDespachador();
+    // The selection holder as the active panel and, over the viewers, the main view; undone by
+    // `DesconectaSeleccion` (before the viewers go).
+    void ConectaSeleccion();
+    void DesconectaSeleccion();
     void AjustaVolumenEfectos();
     void PideFin(int32_t resultado, const char* texto);
     int32_t GrabaCargaMusica(int32_t direccion, FlujoGrabaCarga* flujo);
@@ -311,7 +346,9 @@ private:
     int32_t RectPuntero[4] = {};
     int32_t PosPuntero[2] = {};
     int32_t CentroPuntero[2] = {};
-    std::unique_ptr<DespachadorJuego> Despachador;
+    std::unique_ptr<DespachadorOrdenes> Despachador;
+    std::unique_ptr<SeleccionPanel> Seleccion;
+    std::unique_ptr<VistaPrincipalJuego> VistaPrincipal;
     std::unique_ptr<ListaMusicas> Musica;
     GEImagen* ImagenContornoLupa = nullptr;
     GEImagen* ImagenParapeto = nullptr;

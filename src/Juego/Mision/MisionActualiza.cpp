@@ -107,7 +107,7 @@ bool Mision::ProcesaTecla(const EventoInput& mensaje)
 {
     if (!(mensaje.tipo & EVT_GRUPO_COMANDO)) return false;
     if (Interfaz) Interfaz->ProcesaTecla(mensaje);
-    return GetPartesMision().ProcesaComandosTeclado(mensaje);
+    return ProcesaAtajosTeclado(mensaje);
 }
 
 void Mision::ReiniciaVisores()

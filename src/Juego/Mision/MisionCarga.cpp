@@ -222,6 +222,7 @@ int32_t Mision::CreaPartes()
     if (!Interfaz) Omite("INTERFAZ");
     Visores = std::make_unique<GestorVisores>();
     Visores->Inicializa();
+    ConectaSeleccion();
     LibreriasInterfaz = std::make_unique<GEConjuntoLibrerias>();
     LibreriasCaras = std::make_unique<GEConjuntoLibrerias>();
     Ventanas = std::make_unique<GestorVentanas>();
@@ -345,8 +346,7 @@ int32_t Mision::Carga(const char* carpeta, const char* nombre)
     if (g_PantallaCarga) g_PantallaCarga->ActualizaProgreso(0, 0, 100);
     // 8
     LibreriasDinamicas.Inicia();
-    Despachador = partes.CreaDespachador();
-    if (!Despachador) Omite("DESPACHADOR");
+    CreaDespachador();
 
     const NodoDatos* raiz = fichero ? fichero->GetRaiz() : nullptr;
     if (!raiz) {

@@ -321,8 +321,7 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
     if (!error) {
         // 5
         if (g_SesionJugador) g_SesionJugador->SetMision(Carpeta, Nombre);
-        Despachador = GetPartesMision().CreaDespachador();
-        if (!Despachador) Omite("DESPACHADOR");
+        CreaDespachador();
         fichero = LeeFicheroMision(rutaCarpeta);
         error = !fichero || !fichero->GetRaiz();
     }

@@ -1,6 +1,5 @@
 // The parts the mission owns or drives whose classes belong to parts of the game not built yet:
-// the in-game interface and the collection book, the order dispatcher, the navigation's pools and
-// work buffers, the developer trace overlays and the mission logic's events. Each reaches the
+// the in-game interface and the collection book, the navigation's pools and work buffers, the developer trace overlays and the mission logic's events. Each reaches the
 // mission only through a face made by `PartesMision`, which the owning part hands over
 // (`PonPartesMision`). While a face is missing the mission skips what needs it and names the
 // skipped part (`Mision::GetPartesOmitidas`); nothing pretends to have been done.
@@ -11,7 +10,6 @@
 
 #include "utils/EventoInput.h"
 
-class Bicho;
 class FlujoGrabaCarga;
 class GELienzo;
 class NodoDatos;
@@ -48,20 +46,12 @@ public:
     virtual void Lee(const NodoDatos* nodo) = 0;
 };
 
-// The order dispatcher.
-class DespachadorJuego {
-public:
-    virtual ~DespachadorJuego() = default;
-    virtual void EnviaOrden(Bicho* bicho, const void* orden) = 0;
-};
-
 class PartesMision {
 public:
     virtual ~PartesMision() = default;
     // Each part, made empty; null while the part is not built.
     virtual std::unique_ptr<InterfazJuego> CreaInterfaz() { return nullptr; }
     virtual std::unique_ptr<ColeccionarioJuego> CreaColeccionario() { return nullptr; }
-    virtual std::unique_ptr<DespachadorJuego> CreaDespachador() { return nullptr; }
 
     // The navigation's pools of path tools, route supports and path requests (450, 20 and 10),
     // and their release. False while the navigation is not built.
@@ -109,13 +99,6 @@ public:
         (void)mensaje;
         return false;
     }
-    // The global key commands of the mission (orders and cursors); their answer.
-    virtual bool ProcesaComandosTeclado(const EventoInput& mensaje)
-    {
-        (void)mensaje;
-        return false;
-    }
-
     // The mission logic: a mission event raised (the countdown's), and its overlay.
     virtual void LanzaEvento(uint32_t codigo) { (void)codigo; }
     virtual void PintaIntendencia(GELienzo& lienzo) { (void)lienzo; }

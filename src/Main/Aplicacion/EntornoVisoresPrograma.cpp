@@ -31,3 +31,10 @@ void EntornoGestorVisoresPrograma::EscribeTraza(const char* linea)
 {
     if (RatonAplicacion* raton = app.GetServicios().raton) raton->EscribeTraza(linea);
 }
+
+void EntornoVisorPrograma::PintaCursor(GELienzo& lienzo) { app.PintaCursor(lienzo); }
+
+int32_t EntornoVisorPrograma::GetCursor()
+{
+    return g_Mision && g_Mision->IsCargada() ? g_Mision->GetCursorAccion() : 0;
+}

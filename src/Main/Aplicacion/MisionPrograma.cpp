@@ -1,11 +1,14 @@
 #include "Main/Aplicacion/MisionPrograma.h"
 
+#include <algorithm>
+
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Input/MapeadorInput.h"
 #include "data/SesionJugador.h"
 
 // ---- The application's answers ------------------------------------------------------------------
@@ -68,6 +71,32 @@ void AplicacionMisionPrograma::SetInvulnerabilidadSecuencia(uint8_t valor)
 }
 // The developer tools, with their hidden mode, are not part of the program yet.
 bool AplicacionMisionPrograma::IsModoDesarrolloOculto() { return false; }
+
+std::vector<int32_t> AplicacionMisionPrograma::GetComandosEvento(int32_t indice)
+{
+    const MapeadorInput::ListaComandos* lista = g_MapeadorInput ? g_MapeadorInput->GetListaComandos(indice) : nullptr;
+    if (!lista) return {};
+    const int32_t n = std::clamp((*lista)[0], 0, MapeadorInput::MAX_COMANDOS_LISTA);
+    return std::vector<int32_t>(lista->begin() + 1, lista->begin() + 1 + n);
+}
+
+bool AplicacionMisionPrograma::IsReproduciendo()
+{
+    return app.GetServicios().raton && app.GetModoRaton() == RatonAplicacion::REPRODUCCION;
+}
+
+// The in-game menu (screen 4, or 5 in a network game), the pause (screen 13, or the network
+// game's pause request) and the help's window screen (15, or 16): each request replaces any one
+// pending.
+void AplicacionMisionPrograma::PideMenuJuego() { app.PideCambioPantallaCinco(); }
+void AplicacionMisionPrograma::PidePausa() { app.PidePantallaPausa(); }
+void AplicacionMisionPrograma::PideAyuda() { app.PideCambioPantallaMenu(); }
+void AplicacionMisionPrograma::AlternaPantallaCompleta() { app.AlternaPantallaCompleta(); }
+
+void AplicacionMisionPrograma::CambiaTamanoVentana(int32_t ancho, int32_t alto)
+{
+    if (VentanaAplicacion* ventana = app.GetServicios().ventana) ventana->CambiaTamanoVentana(ancho, alto);
+}
 
 // ---- The mission held by the application --------------------------------------------------------
 

@@ -37,6 +37,13 @@ public:
     uint8_t GetInvulnerabilidadSecuencia() override;
     void SetInvulnerabilidadSecuencia(uint8_t valor) override;
     bool IsModoDesarrolloOculto() override;
+    std::vector<int32_t> GetComandosEvento(int32_t indice) override;
+    bool IsReproduciendo() override;
+    void PideMenuJuego() override;
+    void PidePausa() override;
+    void PideAyuda() override;
+    void AlternaPantallaCompleta() override;
+    void CambiaTamanoVentana(int32_t ancho, int32_t alto) override;
 
 private:
     GestorAplicacion& app;

@@ -9,6 +9,7 @@
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
@@ -22,6 +23,7 @@
 #include "Main/Arranque/Avisos.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Arranque/CapturaPantalla.h"
+#include "Main/Aplicacion/CursoresPrograma.h"
 #include "Main/Aplicacion/FuentesPrograma.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
@@ -66,6 +68,7 @@ struct ServiciosGlobales::Arranque {
     ParametrosParGlobal parametros;
     PinturaPrograma pintura;
     FuentesPrograma fuentes;
+    CursoresPrograma cursores;
     // The window toolkit's way to the application, for as long as the application lives.
     std::unique_ptr<ServiciosVentanasPrograma> serviciosVentanas;
     // The key mapping and the joining of input and application, for as long as the application lives.
@@ -78,6 +81,7 @@ struct ServiciosGlobales::Arranque {
     std::unique_ptr<FabricaMisionesPrograma> misiones;
     SesionMisionPrograma sesionMision;
     std::unique_ptr<EntornoGestorVisoresPrograma> entornoGestorVisores;
+    std::unique_ptr<EntornoVisorPrograma> entornoVisor;
     bool plataformaIniciada = false;
     bool cerrojoExistia = false;
     bool segundaInstancia = false;
@@ -206,9 +210,9 @@ void CargaLibreriaFX(const Arranque& a)
 }
 
 // The application object, with the options, the global parameters, its own drawing, its
-// fonts, its sounds, its missions, and input and key mapping through the input joining. Headless,
-// its frame pacing sleeps instead of spinning. The services of subsystems that are not part of the
-// program yet (network game, cursors) stay absent. The window toolkit reaches the application from the
+// fonts, its cursors, its sounds, its missions, and input and key mapping through the input
+// joining. Headless, its frame pacing sleeps instead of spinning. The services of subsystems that
+// are not part of the program yet (network game) stay absent. The window toolkit reaches the application from the
 // moment it exists: the screens build their window trees while the application initialises.
 void CreaGestorAplicacion(Arranque& a)
 {
@@ -223,11 +227,14 @@ void CreaGestorAplicacion(Arranque& a)
     servicios.parametros = &a.parametros;
     servicios.pintura = &a.pintura;
     servicios.fuentes = &a.fuentes;
+    servicios.cursores = &a.cursores;
     servicios.sonido = &a.sonido;
     a.misiones = std::make_unique<FabricaMisionesPrograma>(*g_GestorAplicacion);
     servicios.misiones = a.misiones.get();
     a.entornoGestorVisores = std::make_unique<EntornoGestorVisoresPrograma>(*g_GestorAplicacion, &a.mapeador);
     GestorVisores::Entorno = a.entornoGestorVisores.get();
+    a.entornoVisor = std::make_unique<EntornoVisorPrograma>(*g_GestorAplicacion);
+    g_EntornoVisor = a.entornoVisor.get();
     if (a.bucle.headless) servicios.reloj = &a.relojSinPantalla;
     if (g_GestorRaton != nullptr) {
         a.enlace = std::make_unique<EnlaceEntrada>(*g_GestorAplicacion, *g_GestorRaton, a.mapeador);
@@ -257,6 +264,14 @@ void CreaSesionJugador(Arranque& a)
     g_SesionJugador->PonMision(&a.sesionMision);
     ConectaCampanaSesion(*g_SesionJugador);
     if (a.estado == 0 && g_SesionJugador->Inicializa() != 0) a.estado = 1;
+}
+
+// The interface tables: the cursor actions, and only once they are made the actions of the
+// multiple selection; a failure stops the start-up.
+void CreaTablasInterfaz(Arranque& a)
+{
+    if (a.estado != 0) return;
+    if (CreaAccionesCursor() != 0 || CreaAccionesAuxiliares() != 0) a.estado = 1;
 }
 
 // "Warp": profile 0 plays the named mission (its folder and file share the name), as a normal
@@ -326,6 +341,8 @@ void BorraGestorAplicacion(Arranque& a)
     a.serviciosVentanas.reset();
     if (GestorVisores::Entorno == a.entornoGestorVisores.get()) GestorVisores::Entorno = nullptr;
     a.entornoGestorVisores.reset();
+    if (g_EntornoVisor == a.entornoVisor.get()) g_EntornoVisor = nullptr;
+    a.entornoVisor.reset();
     a.misiones.reset();
 }
 
@@ -380,6 +397,8 @@ void TerminaServicios(const Arranque& a)
 // The program's own shutdown: only the objects of a first instance that got that far.
 void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 {
+    LiberaAccionesCursor();
+    LiberaAccionesAuxiliares();
     BorraPerfiles();
     BorraSesionJugador(a);
     BorraGestorAplicacion(a);
@@ -478,6 +497,7 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     a.estado = CreaPerfiles(a.estado);
     MarcaPaso("player profiles");
     CreaSesionJugador(a);
+    CreaTablasInterfaz(a);
     LeeMisionesExtra(a.estado);
     AplicaPeticionesLinea(a);
     MarcaPaso("player session and command-line requests");

@@ -87,7 +87,7 @@ TEST_F(Mision_, TheDemoMissionLoadsWithEveryPartItMakes)
     EXPECT_STREQ(mision.GetBriefing()->GetPreview(), "DEMO_AVANCE");
     // The parts not built yet are skipped and named.
     EXPECT_EQ(std::vector<std::string>(mision.GetPartesOmitidas().begin(), mision.GetPartesOmitidas().end()),
-              (std::vector<std::string>{"NAVEGACION", "DESPACHADOR", "INTERFAZ", "COLECCIONARIO", "TRAZAS"}));
+              (std::vector<std::string>{"NAVEGACION", "INTERFAZ", "COLECCIONARIO", "TRAZAS"}));
     // The mission's tick reaches the graphics engine; the cursor came back.
     EXPECT_EQ(GetRelojMision(), &mision);
     EXPECT_TRUE(app.cursorVisible);
