@@ -6,6 +6,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
+#include "Juego/Mapa/SegmentosVolumen.h"
 #include "base/RegistroCaras.h"
 
 ServiciosMovilidad g_ServiciosMovilidad;
@@ -247,10 +248,9 @@ Vector3D IntersectaSegmentoPlano(const Vector3D& a, const Vector3D& b, const Pol
 
 float GeometriaEscenario::CompruebaSolido(const RecorridoSegmento& recorrido, const ReferenciaSolido& candidato) const
 {
-    if (!g_ServiciosSolidos.segmentoEnVolumen) return SIN_SOLIDO;
     const Vector3D fin = recorrido.PuntoEn(1.0f);
-    return g_ServiciosSolidos.segmentoEnVolumen(recorrido.inicio, fin, candidato.GetVolumen(), candidato.GetPosicion(),
-                                                candidato.GetAngulo());
+    return PrimerCorteSegmentoVolumen(recorrido.inicio, fin, candidato.GetVolumen(), candidato.GetPosicion(),
+                                      candidato.GetAngulo());
 }
 
 float GeometriaEscenario::CompruebaSolidosTramo(const RecorridoSegmento& recorrido, ReferenciaSolido* solido,

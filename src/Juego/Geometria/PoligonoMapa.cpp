@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mundo/ConjuntoBits.h"
 #include "base/Poligono2D.h"
 
@@ -148,14 +149,12 @@ void PoligonoMapa::AcercaAlCentro(float& x, float& y) const
 ReferenciaSolido* PoligonoMapa::BuscaOcupanteEnPunto(const Vector3D& punto)
 {
     if (!(flags & POLIGONO_HAY_BICHOS_ESQUIVAR)) return nullptr;
-    const FuncionPuntoEnVolumen enVolumen = g_ServiciosSolidos.puntoEnVolumen;
-    if (!enVolumen) return nullptr;
     const int32_t escenario = GetEscenarioDePoligono(this);
     for (int32_t i = 0; i < ocupantes.GetCuenta(); ++i) {
         ReferenciaSolido* solido = ocupantes[i].get();
         if (!solido || solido->GetEscenario() != escenario) continue;
         VolumenColision* volumen = solido->GetVolumen();
-        if (volumen && enVolumen(punto, volumen, solido->GetPosicion(), solido->GetAngulo())) return solido;
+        if (volumen && IsPuntoEnVolumen(punto, *volumen, solido->GetPosicion(), solido->GetAngulo())) return solido;
     }
     return nullptr;
 }

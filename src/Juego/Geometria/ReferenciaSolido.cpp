@@ -1,12 +1,20 @@
 #include "Juego/Geometria/ReferenciaSolido.h"
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "base/RegistroCaras.h"
 
 ServiciosSolidos g_ServiciosSolidos;
 
+namespace {
+bool HaySolidosEscenario() { return g_ServiciosSolidos.tramosPared != nullptr; }
+const AltaGrupoCara ALTA_SOLIDOS{"g_ServiciosSolidos", "the scenery solids a solid reference reads",
+                                 "scenery behaviours' logic", &HaySolidosEscenario};
+}  // namespace
+
 Vector3D ReferenciaSolido::GetPosicion() const
 {
-    if (bicho) return g_ServiciosSolidos.bichos ? g_ServiciosSolidos.bichos->GetPosicion(bicho) : Vector3D{};
+    if (bicho) return bicho->posicion;
     if (objeto && g_ServiciosSolidos.tramosPared) return g_ServiciosSolidos.tramosPared->GetPosicion(objeto);
     return {};
 }
@@ -20,21 +28,21 @@ Vector3D ReferenciaSolido::GetPosicionAlternativa() const
 
 int32_t ReferenciaSolido::GetAngulo() const
 {
-    if (bicho) return g_ServiciosSolidos.bichos ? g_ServiciosSolidos.bichos->GetAngulo(bicho) : 0;
+    if (bicho) return static_cast<int32_t>(bicho->angulo);
     if (objeto && g_ServiciosSolidos.tramosPared) return g_ServiciosSolidos.tramosPared->GetAngulo(objeto);
     return 0;
 }
 
 VolumenColision* ReferenciaSolido::GetVolumen() const
 {
-    if (bicho) return g_ServiciosSolidos.bichos ? g_ServiciosSolidos.bichos->GetVolumen(bicho) : nullptr;
+    if (bicho) return bicho->volumenColision;
     if (objeto && g_ServiciosSolidos.tramosPared) return g_ServiciosSolidos.tramosPared->GetVolumen(objeto);
     return nullptr;
 }
 
 PoligonoMapa* ReferenciaSolido::GetPoligono() const
 {
-    if (bicho) return g_ServiciosSolidos.bichos ? g_ServiciosSolidos.bichos->GetPoligono(bicho) : nullptr;
+    if (bicho) return bicho->poligono;
     CaraSolidoTramoPared* tramos = g_ServiciosSolidos.tramosPared;
     if (!objeto || !tramos) return nullptr;
     PoligonoMapa* primero = tramos->GetPrimerPoligono(objeto);
@@ -43,13 +51,13 @@ PoligonoMapa* ReferenciaSolido::GetPoligono() const
 
 PoligonoMapa* ReferenciaSolido::GetPoligonoB() const
 {
-    if (bicho) return g_ServiciosSolidos.bichos ? g_ServiciosSolidos.bichos->GetPoligono(bicho) : nullptr;
+    if (bicho) return bicho->poligono;
     if (objeto && g_ServiciosSolidos.tramosPared) return g_ServiciosSolidos.tramosPared->GetPrimerPoligono(objeto);
     return nullptr;
 }
 
 int32_t ReferenciaSolido::GetEscenario() const
 {
-    if (bicho) return g_ServiciosSolidos.bichos ? g_ServiciosSolidos.bichos->GetEscenario(bicho) : -1;
+    if (bicho) return bicho->escenario;
     return objeto ? GetEscenarioDePoligono(GetPoligono()) : -1;
 }

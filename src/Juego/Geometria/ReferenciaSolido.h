@@ -1,10 +1,11 @@
-// A reference to a solid that stands on a floor polygon: a bicho, or a wall section built by the
-// wall-section builder. At most one of the two is set; both null is the empty reference.
+// A reference to a solid that stands on a floor polygon: a bicho, or a scenery solid that the
+// wall-section builder takes into account (such as the leaf of a sliding door). At most one of
+// the two is set; both null is the empty reference.
 //
-// The bicho and the wall section are classes of other parts of the game; the reference reads
-// them through the faces in `g_ServiciosSolidos`, which those parts fill in. While a face is
-// absent its accessors answer as for no solid (zero position, heading 0, no volume, no polygon,
-// scenario -1), and no point lies in any volume.
+// A bicho is read directly. The scenery solids are made by the scenery behaviours, which are not
+// built yet: the reference reads them through `g_ServiciosSolidos.tramosPared`, and while that
+// face is empty it answers for one as for no solid (zero position, heading 0, no volume, no
+// polygon, scenario -1).
 #pragma once
 
 #include <cstdint>
@@ -16,21 +17,7 @@ class PoligonoMapa;
 struct TramoPared;
 class VolumenColision;
 
-// What a solid reference needs of a bicho.
-class CaraSolidoBicho {
-public:
-    virtual ~CaraSolidoBicho() = default;
-    virtual Vector3D GetPosicion(const Bicho* bicho) = 0;
-    // Heading as a binary angle.
-    virtual int32_t GetAngulo(const Bicho* bicho) = 0;
-    virtual VolumenColision* GetVolumen(const Bicho* bicho) = 0;
-    // The floor polygon it stands on, or null.
-    virtual PoligonoMapa* GetPoligono(const Bicho* bicho) = 0;
-    // Its scenario index, -1 when in none.
-    virtual int32_t GetEscenario(const Bicho* bicho) = 0;
-};
-
-// What a solid reference needs of a wall section.
+// What a solid reference needs of a scenery solid.
 class CaraSolidoTramoPared {
 public:
     virtual ~CaraSolidoTramoPared() = default;
@@ -42,22 +29,9 @@ public:
     virtual PoligonoMapa* GetSegundoPoligono(const TramoPared* tramo) = 0;
 };
 
-// Whether a 3D point lies inside a collision volume placed at a position and heading.
-using FuncionPuntoEnVolumen = bool (*)(const Vector3D& punto, VolumenColision* volumen, const Vector3D& posicion,
-                                       int32_t angulo);
-
-// Where the segment from a to b first meets a collision volume placed at a position and
-// heading, as a parameter along it (0 at a, 1 at b): the entry, or for a segment that starts
-// inside, the smaller of entry and exit; 1e8 when it does not meet it.
-using FuncionSegmentoEnVolumen = float (*)(const Vector3D& a, const Vector3D& b, VolumenColision* volumen,
-                                           const Vector3D& posicion, int32_t angulo);
-
 struct ServiciosSolidos {
-    CaraSolidoBicho* bichos = nullptr;
+    // Filled by the scenery behaviours that make such solids.
     CaraSolidoTramoPared* tramosPared = nullptr;
-    FuncionPuntoEnVolumen puntoEnVolumen = nullptr;
-    // While absent, no segment meets any volume.
-    FuncionSegmentoEnVolumen segmentoEnVolumen = nullptr;
 };
 extern ServiciosSolidos g_ServiciosSolidos;
 

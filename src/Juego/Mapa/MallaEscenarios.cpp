@@ -14,36 +14,7 @@
 
 namespace {
 
-// The bichos as solids standing on the floor.
-class CaraBichosSolidos : public CaraSolidoBicho {
-public:
-    Vector3D GetPosicion(const Bicho* b) override { return b ? b->posicion : Vector3D{}; }
-    int32_t GetAngulo(const Bicho* b) override { return b ? static_cast<int32_t>(b->angulo) : 0; }
-    VolumenColision* GetVolumen(const Bicho* b) override { return b ? b->volumenColision : nullptr; }
-    PoligonoMapa* GetPoligono(const Bicho* b) override { return b ? b->poligono : nullptr; }
-    int32_t GetEscenario(const Bicho* b) override { return b ? b->escenario : -1; }
-};
-
-CaraBichosSolidos s_caraBichos;
 MallaEscenarios s_malla;
-
-bool PuntoEnVolumen(const Vector3D& punto, VolumenColision* volumen, const Vector3D& posicion, int32_t angulo)
-{
-    return volumen && IsPuntoEnVolumen(punto, *volumen, posicion, angulo);
-}
-
-// Where the segment from a to b first meets the volume: no crossing gives 1e8; otherwise the entry
-// parameter, or for a crossing the smaller of entry and exit.
-float SegmentoEnVolumen(const Vector3D& a, const Vector3D& b, VolumenColision* volumen, const Vector3D& posicion,
-                        int32_t angulo)
-{
-    if (!volumen) return 1e8f;
-    float parametros[2] = {0.0f, 0.0f};
-    const int32_t cruces =
-        IntersectaSegmentoVolumen({a.x, a.y}, {b.x - a.x, b.y - a.y}, *volumen, posicion, angulo, parametros, nullptr);
-    if (cruces <= 0) return 1e8f;
-    return cruces == 1 ? parametros[0] : std::min(parametros[0], parametros[1]);
-}
 
 }  // namespace
 
@@ -151,7 +122,4 @@ MallaEscenarios& GetMallaEscenarios() { return s_malla; }
 void ConectaGeometriaMapa()
 {
     GeometriaEscenario::PonFuncionesRejillaColision({&CreaRejillaColision, &LiberaRejillaColision});
-    g_ServiciosSolidos.puntoEnVolumen = &PuntoEnVolumen;
-    g_ServiciosSolidos.segmentoEnVolumen = &SegmentoEnVolumen;
-    g_ServiciosSolidos.bichos = &s_caraBichos;
 }

@@ -3,9 +3,7 @@
 // unless a test hands over another one.
 //
 // `ConectaGeometriaMapa` plugs the map geometry into the scene geometry: the scenes make and free
-// their collision grids through it, a polygon's occupants are tested with the volumes' own point
-// test, and solid references read a bicho's position, heading, volume, floor and scenario. Wall
-// sections have no face yet; their references answer as for no solid.
+// their collision grids through it.
 #pragma once
 
 #include "Juego/Mapa/MallaMapa.h"
@@ -47,6 +45,5 @@ public:
 // The one face over the scenes.
 MallaEscenarios& GetMallaEscenarios();
 
-// Once at start-up (and again harmlessly): the collision-grid makers, the occupants' point test
-// and the bichos' solid face.
+// Once at start-up (and again harmlessly): the collision-grid makers.
 void ConectaGeometriaMapa();

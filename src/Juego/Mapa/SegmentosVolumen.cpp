@@ -1,5 +1,6 @@
 #include "Juego/Mapa/SegmentosVolumen.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -141,6 +142,17 @@ int32_t IntersectaSegmentoVolumen(Punto2D inicio, Punto2D delta, VolumenColision
     if (volumen.tipo == VOLUMEN_POLIGONO)
         return CrucesSegmentoContorno(volumen.GetPoligonoMundo(posicion, angulo), inicio, delta, parametros, aristas);
     return 0;
+}
+
+float PrimerCorteSegmentoVolumen(const Vector3D& a, const Vector3D& b, VolumenColision* volumen,
+                                 const Vector3D& posicion, int32_t angulo)
+{
+    if (!volumen) return 1e8f;
+    float parametros[2] = {0.0f, 0.0f};
+    const int32_t cruces =
+        IntersectaSegmentoVolumen({a.x, a.y}, {b.x - a.x, b.y - a.y}, *volumen, posicion, angulo, parametros, nullptr);
+    if (cruces <= 0) return 1e8f;
+    return cruces == 1 ? parametros[0] : std::min(parametros[0], parametros[1]);
 }
 
 bool CruzaSegmento3dVolumen(const Vector3D& inicio, const Vector3D& fin, VolumenColision& volumen,

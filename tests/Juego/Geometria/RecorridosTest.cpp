@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
+#include "Juego/Mapa/VolumenColision.h"
 
 namespace {
 
@@ -283,14 +286,8 @@ TEST(Caminos, ReglasDeCadaVariante)
     EXPECT_FLOAT_EQ(punto.x, 38.0f);
 }
 
-// A solid whose volume the test places on a polygon: a wall section reference with a made-up
-// handle, met by every segment at a fixed parameter.
-float g_ParametroSolido = 1e8f;
-float SegmentoEnVolumen(const Vector3D&, const Vector3D&, VolumenColision*, const Vector3D&, int32_t)
-{
-    return g_ParametroSolido;
-}
-
+// A bicho with a cylinder of radius 1 stands as a solid on a polygon, placed on the line y = 5 so
+// that a move along that line enters its volume at a chosen x.
 class MueveHastaTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -298,23 +295,26 @@ protected:
         lista = prueba::CargaEscena(Fila({0, 0, 2}));
         ASSERT_TRUE(lista);
         g = lista->GetGeometria(0);
-        anterior = g_ServiciosSolidos;
-        g_ServiciosSolidos.segmentoEnVolumen = SegmentoEnVolumen;
+        ASSERT_EQ(volumen.SetCilindro(10, 1), 0);
+        caja.volumenColision = &volumen;
     }
-    void TearDown() override { g_ServiciosSolidos = anterior; }
+    void TearDown() override { caja.volumenColision = nullptr; }
 
-    void PonSolido(PoligonoMapa& p, float c)
+    void PonSolido(PoligonoMapa& p, float xEntrada)
     {
-        g_ParametroSolido = c;
+        caja.posicion = {xEntrada + 1.0f, 5.0f, 0.0f};
+        caja.poligono = &p;
+        caja.escenario = GetEscenarioDePoligono(&p);
         p.flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
         const int32_t k = p.ocupantes.Anade(1);
         p.ocupantes[k] = std::make_unique<ReferenciaSolido>();
-        p.ocupantes[k]->SetObjeto(reinterpret_cast<TramoPared*>(&p));
+        p.ocupantes[k]->SetBicho(&caja);
     }
 
     std::unique_ptr<ListaGeometriasEscenario> lista;
     GeometriaEscenario* g = nullptr;
-    ServiciosSolidos anterior;
+    VolumenColision volumen;
+    Bicho caja;
 };
 
 TEST_F(MueveHastaTest, RechazosYParadas)
@@ -352,27 +352,27 @@ TEST_F(MueveHastaTest, SolidosEnElCamino)
     Vector3D punto;
     ReferenciaSolido solido;
     // A solid on the second box, 0.75 along a move of 20 (15 units out): back 0.2 from it.
-    PonSolido(*p1, 0.75f);
+    PonSolido(*p1, 20.0f);
     EXPECT_FALSE(g->MueveHasta(V(5, 5, 0), V(25, 5, 2), p0, 10, 10, nullptr, nullptr, &salida, &punto, nullptr, nullptr,
                                &solido));
     EXPECT_EQ(salida, p1);
     EXPECT_NEAR(punto.x, 19.8f, 1e-3f);
-    EXPECT_TRUE(solido.IsTramoPared());
+    EXPECT_EQ(solido.GetBicho(), &caja);
     // Ignoring it, the move goes through.
     ReferenciaSolido ignorado;
-    ignorado.SetObjeto(reinterpret_cast<TramoPared*>(p1));
+    ignorado.SetBicho(&caja);
     EXPECT_TRUE(g->MueveHasta(V(5, 5, 0), V(25, 5, 2), p0, 10, 10, nullptr, nullptr, &salida, &punto, nullptr,
                               &ignorado, nullptr));
     // A solid 0.5 units from the start (the move's length times c below 1): the mover stays.
     p1->ocupantes.Libera();
     p1->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
-    PonSolido(*p0, 0.05f);
+    PonSolido(*p0, 5.5f);
     EXPECT_FALSE(g->MueveHasta(V(5, 5, 0), V(15, 5, 0), p0, 10, 10, nullptr, nullptr, &salida, &punto, nullptr, nullptr,
                                nullptr));
     EXPECT_EQ(punto, V(5, 5, 0));
     EXPECT_EQ(salida, p0);
     // A hit beyond the polygon's exit does not count there.
-    g_ParametroSolido = 0.9f;
+    caja.posicion.x = 15.0f;
     EXPECT_TRUE(g->MueveHasta(V(5, 5, 0), V(15, 5, 0), p0, 10, 10, nullptr, nullptr, &salida, &punto, nullptr, nullptr,
                               nullptr));
 }

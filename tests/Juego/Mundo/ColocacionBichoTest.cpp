@@ -236,21 +236,6 @@ TEST_F(ColocacionBichoPrueba, BarcaEnLaLineaHaciaSiMisma)
     barca->poligono = nullptr;
 }
 
-// Solids read straight from the bicho, in one scene.
-class SolidosPrueba : public CaraSolidoBicho {
-public:
-    Vector3D GetPosicion(const Bicho* b) override { return b->posicion; }
-    int32_t GetAngulo(const Bicho* b) override { return int32_t(b->angulo); }
-    VolumenColision* GetVolumen(const Bicho* b) override { return b->volumenColision; }
-    PoligonoMapa* GetPoligono(const Bicho* b) override { return b->poligono; }
-    int32_t GetEscenario(const Bicho* b) override { return GetEscenarioDePoligono(b->poligono); }
-};
-
-bool PuntoEnVolumen(const Vector3D& punto, VolumenColision* volumen, const Vector3D& posicion, int32_t angulo)
-{
-    return IsPuntoEnVolumen(punto, *volumen, posicion, angulo);
-}
-
 TEST_F(ColocacionBichoPrueba, PuntoDentroDeUnSolidoSaleDeSuVolumen)
 {
     demo::MallaSector malla;
@@ -263,6 +248,7 @@ TEST_F(ColocacionBichoPrueba, PuntoDentroDeUnSolidoSaleDeSuVolumen)
     Bicho caja;
     caja.posicion = {50, 50, 0};
     caja.poligono = patio;
+    caja.escenario = GetEscenarioDePoligono(patio);
     Poligono volumen;
     const Punto2D esquinas[] = {{-10, -10}, {-10, 10}, {10, 10}, {10, -10}};
     ASSERT_EQ(volumen.SetPoligono(30, 4, esquinas), 0);
@@ -272,10 +258,6 @@ TEST_F(ColocacionBichoPrueba, PuntoDentroDeUnSolidoSaleDeSuVolumen)
     ASSERT_GE(i, 0);
     patio->ocupantes[i] = std::make_unique<ReferenciaSolido>();
     patio->ocupantes[i]->SetBicho(&caja);
-    SolidosPrueba solidos;
-    const ServiciosSolidos anteriores = g_ServiciosSolidos;
-    g_ServiciosSolidos.bichos = &solidos;
-    g_ServiciosSolidos.puntoEnVolumen = PuntoEnVolumen;
 
     Bicho* normal = Con(1);
     PoligonoMapa* salidaP = nullptr;
@@ -288,7 +270,6 @@ TEST_F(ColocacionBichoPrueba, PuntoDentroDeUnSolidoSaleDeSuVolumen)
     // A point clear of the crate stays where it is.
     ASSERT_TRUE(BuscaPosicionValidaBicho({20, 50, 0}, patio, normal, &salidaP, &salida, 0, 0));
     EXPECT_EQ(salida, (Vector3D{20, 50, 0}));
-    g_ServiciosSolidos = anteriores;
     caja.volumenColision = nullptr;
 }
 

@@ -220,7 +220,6 @@ protected:
         Mundo::reintentoFlas = false;
         Mundo::reintentoFlae = false;
         // The scenes get their collision grids.
-        solidosGuardados = g_ServiciosSolidos;
         ConectaGeometriaMapa();
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         registro.clear();
@@ -233,7 +232,6 @@ protected:
         VaciaPlantilla();
         EntornoMundo::TearDown();
         GeometriaEscenario::PonFuncionesRejillaColision({});
-        g_ServiciosSolidos = solidosGuardados;
         Mundo::reintentoFlas = false;
         Mundo::reintentoFlae = false;
     }
@@ -343,7 +341,6 @@ protected:
     ImpactosRegistrados impactos;
     ActorRegistrado actores[NUM_PASOS_TICK];
     char ficha = 0;
-    ServiciosSolidos solidosGuardados;
 };
 
 // The log with runs of one entry folded into one.

@@ -16,7 +16,6 @@ struct BichoConPartes : Bicho {
 
 TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
 {
-    const ServiciosSolidos guardados = g_ServiciosSolidos;
     ConectaGeometriaMapa();
     {
         demo::MallaSector malla;
@@ -55,7 +54,6 @@ TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
         mundo.QuitaSolidoEstatico(&b);
         EXPECT_EQ(mundo.solidosEstaticos.GetCuenta(), 0);
     }
-    g_ServiciosSolidos = guardados;
     GeometriaEscenario::PonFuncionesRejillaColision({});
 }
 

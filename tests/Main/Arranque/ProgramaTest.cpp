@@ -330,6 +330,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosTrazasBicho", "developer trace kinds", "tools"},
     {"ServiciosVehiculoBicho", "the passenger part and cabin of a bicho", "vehicles"},
     {"g_ServiciosMovilidad", "class limits and admission of a mover's floor", "navigation"},
+    {"g_ServiciosSolidos", "the scenery solids a solid reference reads", "scenery behaviours' logic"},
     {"g_ServiciosMovilidad", "the map-zone test of the mission's zone list", "mission logic"},
 };
 
