@@ -253,7 +253,9 @@ uint32_t GestorSndFis::ReproduceEnPosicion(uint32_t codigo, const float posicion
     v *= volumenMaestro;
     FilaSonidoFisico* f = BuscaFilaCodigo(codigo);
     if (f == nullptr || v < VOLUMEN_MINIMO || !Acelera(*f) || g_GestorSonidosStatic == nullptr) return 0;
-    return g_GestorSonidosStatic->Reproduce(codigo, grupo, 0, pan, v, nombre, 1.0f, 0);
+    const uint32_t clave = g_GestorSonidosStatic->Reproduce(codigo, grupo, 0, pan, v, nombre, 1.0f, 0);
+    if (clave != 0) ++iniciadosEnPosicion;
+    return clave;
 }
 
 int32_t GestorSndFis::ArrancaRegistrado(uint32_t codigo, int32_t escenario, float volumen, float pan, int32_t grupo,

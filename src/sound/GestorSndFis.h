@@ -152,8 +152,7 @@ public:
                                  int32_t grupo, const char* nombre);
     // Looped and kept; the handle or 0.
     int32_t ReproduceRegistrado(uint32_t codigo, int32_t escenario, float volumen, float pan, int32_t grupo);
-    int32_t ReproduceEnPunto(uint32_t codigo, const float posicion[3], int32_t escenario, float volumen,
-                             int32_t grupo);
+    int32_t ReproduceEnPunto(uint32_t codigo, const float posicion[3], int32_t escenario, float volumen, int32_t grupo);
     int32_t ReproduceEnPuntos(uint32_t codigo, const float (*posiciones)[3], int32_t cuenta, int32_t escenario,
                               float volumen, int32_t grupo);
     // Operations on a registered sound; handle 0 or an unknown handle does nothing.
@@ -212,6 +211,9 @@ public:
     const std::vector<uint32_t>& GetPrecargas() const { return precargas; }
     int32_t GetContadorManejadores() const { return contadorManejadores; }
     int32_t GetContadorNumeros() const { return contadorNumeros; }
+    // The one-shot sounds started at a world position since the manager was made (not saved: for
+    // the developer runs' reports).
+    int32_t GetIniciadosEnPosicion() const { return iniciadosEnPosicion; }
 
     // Smaller steps.
     void LiberaRegistradosYPara();
@@ -240,6 +242,7 @@ private:
     float volumenMaestro = 1.0f;
     int32_t contadorManejadores = 1;
     int32_t contadorNumeros = 1;
+    int32_t iniciadosEnPosicion = 0;
     std::vector<std::unique_ptr<SonidoRegistrado>> registrados;
     std::vector<uint32_t> precargas;
     std::vector<std::unique_ptr<SonidoNombrado>> nombrados;

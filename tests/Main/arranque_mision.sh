@@ -5,7 +5,9 @@
 #    "-Rolling", runs 500 ticks to the same world checksum in two runs, and the frames drawn first
 #    and after tick 500 are the stored reference pictures;
 #  - the game saved at tick 250 ("-PruebaGraba"), loaded in a fresh program ("-PruebaCarga"),
-#    reaches the same world checksum at tick 500.
+#    reaches the same world checksum at tick 500;
+#  - "-Warp DEMO" for 300 ticks shows, in the counts printed beside its checksum, that the running
+#    game draws the placed objects, plays a positional sound and ticks the cables, twice alike.
 # The mission's files are read from the second pack (their loose copies are removed). Nothing may
 # come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references (gzip-compressed BMP pictures) instead of comparing: look at them before committing.
@@ -92,5 +94,39 @@ corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 500
 [[ "$(checksum 4 500)" == "$(checksum 2 500)" ]] ||
     falla "the game loaded at tick 250 reached $(checksum 4 500) at tick 500, not $(checksum 2 500)"
 
+# 4. What the running game reaches, from the counts a developer run prints beside each checksum
+# ("Prueba: cuentas tick N objetos O dummies D sonidos S cables C resonancias R camara K"). Under
+# "-Warp DEMO" for 300 ticks, twice: the same checksum and counts in both runs, and the same last
+# frame, which is the stored reference (the crate and the medical kit, placed objects, drawn beside
+# the bridge); in it the placed objects were drawn, the birds' positional one-shot started (its
+# first delay is 120 ticks), and the clothes line ticked every tick. The recording of runs 2 and 3
+# held the camera keys: the viewer manager moved the viewer with them, the same number of turns in
+# both runs. The barrel's scenery dummy is shown only by the scenery behaviours, and noises of the
+# kinds that resonate are made only by weapons and alarms: both are counted, for when they come.
+cuentas() { grep "^Prueba: cuentas tick $2 " "$tmp/out$1" | head -1; }
+cuenta() { cuentas "$1" "$2" | sed -n "s/.* $3 \([0-9]*\).*/\1/p"; }
+prepara_copia
+corre 5 -Warp DEMO -Prueba 300
+cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/cuentas.bmp" || falla "no frame of tick 300"
+prepara_copia
+corre 6 -Warp DEMO -Prueba 300
+[[ -n "$(checksum 5 300)" && -n "$(cuentas 5 300)" ]] || falla "run 5 did not reach tick 300: $(cat "$tmp/out5")"
+[[ "$(checksum 6 300)" == "$(checksum 5 300)" ]] || falla "the checksums at tick 300 differ between two runs"
+[[ "$(cuentas 6 300)" == "$(cuentas 5 300)" ]] ||
+    falla "the counts at tick 300 differ between two runs: $(cuentas 5 300) / $(cuentas 6 300)"
+cmp -s "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/cuentas.bmp" || falla "the frames of tick 300 differ"
+[[ "$(cuenta 5 300 objetos)" -ge 2 ]] || falla "the crate and the medical kit were not drawn: $(cuentas 5 300)"
+[[ "$(cuenta 5 300 sonidos)" -ge 1 ]] || falla "no positional one-shot sound started: $(cuentas 5 300)"
+[[ "$(cuenta 5 300 cables)" -ge 300 ]] || falla "the clothes line did not tick every tick: $(cuentas 5 300)"
+[[ "$(cuenta 2 250 camara)" -ge 1 ]] || falla "the camera keys of the recording moved no viewer: $(cuentas 2 250)"
+[[ "$(cuentas 3 500)" == "$(cuentas 2 500)" ]] ||
+    falla "the counts at tick 500 differ between two runs: $(cuentas 2 500) / $(cuentas 3 500)"
+referencia="$referencias/mision_cuentas.bmp.gz"
+if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
+    gzip -9 -n -c "$tmp/cuentas.bmp" >"$referencia"
+else
+    gzip -dc "$referencia" | cmp -s - "$tmp/cuentas.bmp" || falla "the frame of tick 300 differs from $referencia"
+fi
+
 sin_sanitizer
-echo "3 passed, 0 failed"
+echo "4 passed, 0 failed"

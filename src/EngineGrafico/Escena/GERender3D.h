@@ -211,6 +211,10 @@ public:
 
     // Draws a frame; `opciones` is the option word (0 without options).
     void Pinta(GELienzo& lienzo, int32_t tick, int32_t opciones);
+    // The object-view slot it draws with, and the tick of the last frame drawn: an object drawn
+    // in that frame holds that tick as its `frame` and the slot's bit in its visible views.
+    int32_t GetRanura() const { return ranura; }
+    int32_t GetTickPintado() const { return tickActual; }
     void ActualizaClima();
     // Draws one list: depth-ordered or in list order, with the occluders or without.
     void PintaCapa(GELienzo& lienzo, CapaFondoRender* capa, int32_t lista, bool ordenada, bool ocluida,

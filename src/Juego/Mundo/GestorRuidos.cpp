@@ -273,6 +273,7 @@ void GestorRuidos::EmiteResonancia(const Ruido* ruido, const Vector3D& posicion,
         LiberaRuido(copia);
         return;
     }
+    ++copiasResonancia;
     NotificaIntendencia(copia);
 }
 

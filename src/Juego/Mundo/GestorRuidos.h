@@ -177,6 +177,9 @@ public:
     CLista<Ruido*> pendientes;  // emitted since the last update
     CLista<Ruido*> terminados;  // ended, kept while their markers fade
     int32_t siguienteId = 0;
+    // Copies made into resonant scenarios since the manager was made (not saved: for the
+    // developer runs' reports).
+    int32_t copiasResonancia = 0;
 
 private:
     // A record from the pool, the next id, appended to `pendientes`; null when either fails.

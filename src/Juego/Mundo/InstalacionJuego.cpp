@@ -188,9 +188,10 @@ public:
     {
         CIteradorLista<Cable*> it;
         for (it.Inicia(&mundo.cables, true); !it.IsFinal(); it.Avanza())
-            if (Cable* c = it.Actual()) c->Actualiza();
+            if (Cable* c = it.Actual()) c->Actualiza(), ++actualizaciones;
         it.Termina();
     }
+    int64_t actualizaciones = 0;
 };
 
 // Every scenario whose view has timed graphic items counts them down one tick.
@@ -288,6 +289,7 @@ int32_t InstalacionJuego::Instala()
 {
     if (instalada) return 0;
     if (IniciaRegistroDefAnimacion() != 0) return 1;
+    lectores->actorCables.actualizaciones = 0;
     PonServiciosAnimador(animadoresEnUso);
     PonCreaPosicion(&CreaPosicionNombrada);
     PonLectorSeccionMundo(PASO_MODIF_DATOS, &GetLectorListaPuertas());
@@ -345,6 +347,8 @@ void InstalacionJuego::Retira()
     LiberaRegistroDefAnimacion();
     instalada = false;
 }
+
+int64_t InstalacionJuego::GetActualizacionesCables() const { return lectores->actorCables.actualizaciones; }
 
 void InstalacionJuego::SetServiciosAnimador(ServiciosAnimadorMundo* s)
 {

@@ -99,6 +99,9 @@ public:
     // Takes every face back; nothing when not installed.
     void Retira();
     bool IsInstalada() const { return instalada; }
+    // The cables' per-tick steps run since it was installed, one per cable and tick (for the
+    // developer runs' reports).
+    int64_t GetActualizacionesCables() const;
 
     // What a fresh world needs before its mission is read (after the previous mission's world
     // was freed): the scenario views and the entities. Starts the mission's representation

@@ -415,7 +415,8 @@ void GestorVisores::TeclasCamara()
     if (teclas) {
         // A scroll key stops a follow at once.
         v->SetDesplazamientoManual(true);
-        TeclasGiroYZoom(ritmo);
+        ++MovimientosTeclas;
+        TeclasGiroYZoom(ritmo, true);
         return;
     }
     v->SetDesplazamientoManual(false);
@@ -660,18 +661,22 @@ float GradosDe(int32_t binario) { return float(double(uint32_t(binario)) * 360.0
 
 }  // namespace
 
-void GestorVisores::TeclasGiroYZoom(const RitmoCamara& ritmo)
+void GestorVisores::TeclasGiroYZoom(const RitmoCamara& ritmo, bool contado)
 {
     V_Visor* v = VisorActivo;
     if (!v) return;
     CaraEntornoGestorVisores& e = Env();
     const bool gira = v->IsEscenarioLibre() || (v->IsEscenarioGirable() && v->CamaraLibre);
-    if (e.IsComandoActivo(CMD_CAMARA_LEFT) && gira) v->GiraMenos(ritmo.paso);
-    if (e.IsComandoActivo(CMD_CAMARA_RIGHT) && gira) v->GiraMas(ritmo.paso);
-    if (e.IsComandoActivo(CMD_CAMARA_UP) && v->CamaraLibre) v->InclinaMas();
-    if (e.IsComandoActivo(CMD_CAMARA_DOWN) && v->CamaraLibre) v->InclinaMenos();
+    bool mueve = false;
+    if (e.IsComandoActivo(CMD_CAMARA_LEFT) && gira) v->GiraMenos(ritmo.paso), mueve = true;
+    if (e.IsComandoActivo(CMD_CAMARA_RIGHT) && gira) v->GiraMas(ritmo.paso), mueve = true;
+    if (e.IsComandoActivo(CMD_CAMARA_UP) && v->CamaraLibre) v->InclinaMas(), mueve = true;
+    if (e.IsComandoActivo(CMD_CAMARA_DOWN) && v->CamaraLibre) v->InclinaMenos(), mueve = true;
     const bool niveles = v->IsModoNiveles();
     const bool acerca = e.IsComandoActivo(CMD_ZOOM_IN);
+    const bool aleja = !acerca && e.IsComandoActivo(CMD_ZOOM_OUT);
+    const bool normal = e.IsComandoActivo(CMD_ZOOM_NORMAL);
+    if (!contado && (mueve || acerca || aleja || normal)) ++MovimientosTeclas;
     if (acerca) {
         if (niveles) {
             v->ZoomAcercaNivel(ritmo.tipoZoom);
@@ -680,7 +685,7 @@ void GestorVisores::TeclasGiroYZoom(const RitmoCamara& ritmo)
             v->SetCambiado(true);
         }
     }
-    if (!acerca && e.IsComandoActivo(CMD_ZOOM_OUT)) {
+    if (aleja) {
         if (niveles) {
             v->ZoomAlejaNivel(ritmo.tipoZoom);
         } else {
@@ -688,7 +693,7 @@ void GestorVisores::TeclasGiroYZoom(const RitmoCamara& ritmo)
             v->SetCambiado(true);
         }
     }
-    if (e.IsComandoActivo(CMD_ZOOM_NORMAL)) v->RestauraVista();
+    if (normal) v->RestauraVista();
 }
 
 bool GestorVisores::GetLineaTraza(char* linea, size_t tamano) const

@@ -223,7 +223,8 @@ public:
 
     // ---- Camera steps of the manager ----
     // The turn, tilt and zoom keys on the active viewer.
-    void TeclasGiroYZoom(const RitmoCamara& ritmo);
+    // `contado`: this turn's move was counted already.
+    void TeclasGiroYZoom(const RitmoCamara& ritmo, bool contado = false);
     // The line of the input log for the active viewer's camera.
     bool GetLineaTraza(char* linea, size_t tamano) const;
     // Binds the six viewers to the record at the default zoom and aligns them.
@@ -313,6 +314,9 @@ public:
     int32_t GetNumVisores() const { return NumVisores; }
     bool IsCreado() const { return Creado != 0; }
     bool IsDramaActivo() const { return DramaActivo != 0; }
+    // The loop turns in which a camera key scrolled, turned, tilted or zoomed the active viewer
+    // (not saved: for the developer runs' reports).
+    int32_t GetMovimientosTeclas() const { return MovimientosTeclas; }
 
     // The window the viewers hang from: the environment's (the in-game interface's container),
     // else the one the owner gave (the mission's root window while it has no interface).
@@ -336,6 +340,7 @@ public:
     uint8_t PixelEntero = 1;
     uint8_t DesplazamientoBorde = 0;
     uint8_t SinDesplazamientoBorde = 0;
+    int32_t MovimientosTeclas = 0;
     uint8_t RefrescoPendiente = 0;
 
 private:

@@ -6,6 +6,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Arranque/CuentasPrueba.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "Main/Arranque/PeticionesBucle.h"
@@ -47,6 +48,7 @@ void Informa(int32_t tick)
     const int32_t pantalla = g_GestorAplicacion ? g_GestorAplicacion->GetTipoActual() : 0;
     std::printf("Prueba: tick %d pantalla %d mundo %08X %08X\n", tick, pantalla, a, b);
     std::fflush(stdout);
+    InformaCuentasPrueba(tick);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(SonidoDemo, ElRioYLosPajarosDelExteriorSuenanMientrasSeVe)
     constexpr int32_t kAncho = 320, kAlto = 240;
     constexpr float kZoom = 2.0f;
     ASSERT_TRUE(escena.Muestra({0, 1, 0.0f, 0.0f, kZoom}, kAncho, kAlto));
-    const float pajaros[3] = {300.0f, 380.0f, 0.0f};
+    const float pajaros[3] = {1350.0f, 800.0f, 0.0f};
     float plano[2];
     escena.GetVisor().GetTransformacion().Proyecta(plano, pajaros);
     ASSERT_TRUE(
