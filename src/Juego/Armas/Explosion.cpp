@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
 
@@ -11,10 +10,10 @@ namespace {
 // kind, initial radius, maximum radius, vertical reach, growth, duration, power. Kind 4 is the
 // hand grenade, whose maximum radius the world takes from the global parameters.
 constexpr DatosExplosion TABLA_EXPLOSIONES[NUM_TIPOS_EXPLOSION] = {
-    {0, 0.0f, 20.0f, 20.0f, 10.0f, 11, 0},  {1, 0.0f, 20.0f, 20.0f, 10.0f, 11, 1},
-    {2, 20.0f, 20.0f, 0.0f, 10.0f, 11, 1},  {3, 0.0f, 200.0f, 50.0f, 20.0f, 11, 2},
-    {4, 0.0f, 95.0f, 60.0f, 20.0f, 6, 1},   {5, 0.0f, 95.0f, 60.0f, 20.0f, 6, 2},
-    {6, 0.0f, 95.0f, 60.0f, 20.0f, 6, 2},   {7, 0.0f, 95.0f, 60.0f, 20.0f, 6, 1},
+    {0, 0.0f, 20.0f, 20.0f, 10.0f, 11, 0}, {1, 0.0f, 20.0f, 20.0f, 10.0f, 11, 1},
+    {2, 20.0f, 20.0f, 0.0f, 10.0f, 11, 1}, {3, 0.0f, 200.0f, 50.0f, 20.0f, 11, 2},
+    {4, 0.0f, 95.0f, 60.0f, 20.0f, 6, 1},  {5, 0.0f, 95.0f, 60.0f, 20.0f, 6, 2},
+    {6, 0.0f, 95.0f, 60.0f, 20.0f, 6, 2},  {7, 0.0f, 95.0f, 60.0f, 20.0f, 6, 1},
     {8, 0.0f, 0.0f, 0.0f, 0.0f, 0, 0},
 };
 
@@ -35,34 +34,11 @@ int32_t GrabaCargaBichoResuelto(int32_t direccion, Bicho** bicho, FlujoGrabaCarg
     return *bicho ? 0 : 1;
 }
 
-// The window pass's view of an explosion.
-class CaraExplosionPropia : public CaraExplosion {
-public:
-    PoligonoMapa* GetPoligono(const Explosion* e) override { return e->GetParte().poligono; }
-    Bicho* GetAutor(const Explosion* e) override { return e->GetParte().autor; }
-    void GetCentro(const Explosion* e, float centro[3]) override
-    {
-        centro[0] = e->GetParte().x;
-        centro[1] = e->GetParte().y;
-        centro[2] = e->GetParte().z;
-    }
-    float GetSemialtura(const Explosion* e) override { return e->GetParte().semialtura; }
-    float GetRadio(const Explosion* e) override { return e->GetParte().radio; }
-    bool IsGolpeado(const Explosion* e, const Bicho* b) override { return e->IsGolpeado(b); }
-    void AnadeGolpeado(Explosion* e, Bicho* b) override { e->AnadeGolpeado(b); }
-};
-
 }  // namespace
 
 const DatosExplosion& GetDatosExplosion(int32_t tipo)
 {
     return TABLA_EXPLOSIONES[tipo >= 0 && tipo < NUM_TIPOS_EXPLOSION ? tipo : NUM_TIPOS_EXPLOSION - 1];
-}
-
-CaraExplosion* GetCaraExplosionPropia()
-{
-    static CaraExplosionPropia cara;
-    return &cara;
 }
 
 Explosion::Explosion() { golpeados.reserve(8); }

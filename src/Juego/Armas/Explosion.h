@@ -92,8 +92,3 @@ private:
     int32_t duracion = 0;
     int32_t ticks = 0;
 };
-
-// The face through which the world's window pass reads explosions (CarasMiembrosMundo.h); the
-// world uses it whenever no other face was handed over.
-class CaraExplosion;
-CaraExplosion* GetCaraExplosionPropia();

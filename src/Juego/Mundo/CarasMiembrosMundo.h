@@ -1,6 +1,6 @@
 // What the world's queries and forwarders ask of members whose classes belong to parts of the game
 // built elsewhere: the names of cables and walls and the identifiers of facade descriptions, the
-// witness marker and the vision-cone target, the destruction managers and the explosions. Each
+// witness marker and the vision-cone target and the destruction managers. Each
 // part hands its face over (`Pon...`); while a face is missing, the operations that need it give
 // their neutral answer (null, 0, -1) and change nothing.
 #pragma once
@@ -52,28 +52,12 @@ public:
     virtual int32_t GetEstadoScript(ScriptsEventosDestruccion* scripts, int32_t indice) = 0;
 };
 
-// What the window pass reads of an explosion, and its hit list (each bicho is hit once per
-// explosion). Without a face handed over, the explosion class's own is used.
-class CaraExplosion {
-public:
-    virtual ~CaraExplosion() = default;
-    virtual PoligonoMapa* GetPoligono(const Explosion* explosion) = 0;
-    virtual Bicho* GetAutor(const Explosion* explosion) = 0;
-    virtual void GetCentro(const Explosion* explosion, float centro[3]) = 0;
-    virtual float GetSemialtura(const Explosion* explosion) = 0;
-    virtual float GetRadio(const Explosion* explosion) = 0;
-    virtual bool IsGolpeado(const Explosion* explosion, const Bicho* bicho) = 0;
-    virtual void AnadeGolpeado(Explosion* explosion, Bicho* bicho) = 0;
-};
-
 void PonCaraObjetosMundo(CaraObjetosMundo* cara);
 CaraObjetosMundo* GetCaraObjetosMundo();
 void PonCaraMarcadores(CaraMarcadores* cara);
 CaraMarcadores* GetCaraMarcadores();
 void PonCaraDestrozos(CaraDestrozos* cara);
 CaraDestrozos* GetCaraDestrozos();
-void PonCaraExplosion(CaraExplosion* cara);
-CaraExplosion* GetCaraExplosion();
 
 // The event an explosion sends to a bicho it hits, and its parameter block.
 constexpr int32_t EVENTO_EXPLOSION = 5;

@@ -10,6 +10,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Armas/Explosion.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/Mundo.h"
 
@@ -241,16 +242,15 @@ int32_t Mundo::GetEstadoScriptDestruccion(int32_t indice)
 
 void Mundo::AplicaExplosionVentanas(Explosion* explosion)
 {
-    CaraExplosion* cara = GetCaraExplosion();
-    if (!explosion || !cara || !escenarios) return;
-    PoligonoMapa* poligono = cara->GetPoligono(explosion);
+    if (!explosion || !escenarios) return;
+    const ParteExplosion& parte = explosion->GetParte();
+    PoligonoMapa* poligono = parte.poligono;
     Escenario* escenario = escenarios->GetEscenario(IndiceEscena(*this, poligono));
     if (!escenario) return;
-    Bicho* autor = cara->GetAutor(explosion);
-    float c[3];
-    cara->GetCentro(explosion, c);
-    const float semialtura = cara->GetSemialtura(explosion);
-    const float radio = cara->GetRadio(explosion);
+    Bicho* autor = parte.autor;
+    const float c[3] = {parte.x, parte.y, parte.z};
+    const float semialtura = parte.semialtura;
+    const float radio = parte.radio;
     // A hit window may change the list (a broken window leaves it): walk a copy.
     const std::vector<Bicho*> ventanas = escenario->ventanas;
     for (Bicho* ventana : ventanas) {
@@ -259,7 +259,7 @@ void Mundo::AplicaExplosionVentanas(Explosion* explosion)
         if (!(p.z > c[2] - semialtura && p.z < c[2] + semialtura)) continue;
         const float dx = p.x - c[0], dy = p.y - c[1];
         if (!(dx * dx + dy * dy < radio * radio)) continue;
-        if (cara->IsGolpeado(explosion, ventana)) continue;
+        if (explosion->IsGolpeado(ventana)) continue;
         DescImpacto impacto;
         impacto.Inicializa(IMPACTO_EXPLOSION_VENTANA);
         ParametrosExplosion parametros;
@@ -270,6 +270,6 @@ void Mundo::AplicaExplosionVentanas(Explosion* explosion)
         parametros.z = c[2];
         parametros.poligono = poligono;
         ventana->RecibeEvento(EVENTO_EXPLOSION, &parametros);
-        cara->AnadeGolpeado(explosion, ventana);
+        explosion->AnadeGolpeado(ventana);
     }
 }

@@ -3,6 +3,7 @@
 // destinations, the marker forwarders, destruction and the explosion's pass over the windows.
 #include <map>
 
+#include "Juego/Armas/Explosion.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -57,30 +58,6 @@ struct Destrozos : CaraDestrozos {
     std::vector<std::string> log;
 };
 
-struct Explosiones : CaraExplosion {
-    PoligonoMapa* GetPoligono(const Explosion*) override { return poligono; }
-    Bicho* GetAutor(const Explosion*) override { return autor; }
-    void GetCentro(const Explosion*, float c[3]) override
-    {
-        c[0] = centro[0];
-        c[1] = centro[1];
-        c[2] = centro[2];
-    }
-    float GetSemialtura(const Explosion*) override { return semialtura; }
-    float GetRadio(const Explosion*) override { return radio; }
-    bool IsGolpeado(const Explosion*, const Bicho* b) override
-    {
-        return std::find(golpeados.begin(), golpeados.end(), b) != golpeados.end();
-    }
-    void AnadeGolpeado(Explosion*, Bicho* b) override { golpeados.push_back(b); }
-    PoligonoMapa* poligono = nullptr;
-    Bicho* autor = nullptr;
-    float centro[3] = {};
-    float semialtura = 50.0f;
-    float radio = 100.0f;
-    std::vector<Bicho*> golpeados;
-};
-
 // A window's behaviour that keeps the events it receives, with a copy of the explosion's block.
 class ComporVentana : public Compor {
 public:
@@ -112,7 +89,6 @@ protected:
         PonCaraObjetosMundo(nullptr);
         PonCaraMarcadores(nullptr);
         PonCaraDestrozos(nullptr);
-        PonCaraExplosion(nullptr);
         EntornoMundo::TearDown();
     }
     template <class T>
@@ -286,16 +262,16 @@ TEST_F(MundoConsultas, DestructionForwarders)
 TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)
 {
     Mundo& m = *mundo;
-    Explosiones cara;
-    PonCaraExplosion(&cara);
-    Explosion* explosion = reinterpret_cast<Explosion*>(&ficha);
     Bicho* ventana = m.BuscaBicho("Caja");  // (1300, 600, 0)
     Bicho* autor = m.BuscaBicho("Barril");
     Escenario* e = m.escenarios->GetEscenario(0);
     e->ventanas = {nullptr, autor, ventana};
     autor->posicion = ventana->posicion;
-    cara.poligono = ventana->poligono;
-    cara.autor = autor;
+    // An explosion of radius 100 and half-height 50 at a centre, on the window's floor.
+    auto explota = [&](Explosion& explosion, float x, float y, float z, PoligonoMapa* poligono) {
+        const float centro[3] = {x, y, z};
+        return explosion.Inicia(centro, poligono, 100.0f, 100.0f, 50.0f, 0.0f, 10, 0, autor);
+    };
     const struct {
         const char* caso;
         float x, y, z;
@@ -306,26 +282,25 @@ TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)
         {"inside the band", 1300, 600, 49, true},       {"on the band's top", 1300, 600, -50, false},
         {"on the band's bottom", 1300, 600, 50, false},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        cara.golpeados.clear();
-        cara.centro[0] = c.x;
-        cara.centro[1] = c.y;
-        cara.centro[2] = c.z;
-        m.AplicaExplosionVentanas(explosion);
-        EXPECT_EQ(cara.golpeados, c.golpea ? std::vector<Bicho*>{ventana} : std::vector<Bicho*>{});
-        // A second pass of the same explosion hits nothing new.
-        m.AplicaExplosionVentanas(explosion);
-        EXPECT_EQ(cara.golpeados.size(), c.golpea ? 1u : 0u);
-    }
-    // The window's behaviour receives the explosion event with its block.
     auto* compor = new ComporVentana;
     ventana->SetCompor(compor);
-    cara.golpeados.clear();
-    cara.centro[0] = 1310;
-    cara.centro[1] = 590;
-    cara.centro[2] = 5;
-    m.AplicaExplosionVentanas(explosion);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        compor->codigos.clear();
+        Explosion explosion;
+        ASSERT_EQ(explota(explosion, c.x, c.y, c.z, ventana->poligono), 0);
+        m.AplicaExplosionVentanas(&explosion);
+        EXPECT_EQ(explosion.IsGolpeado(ventana), c.golpea);
+        EXPECT_FALSE(explosion.IsGolpeado(autor)) << "its author is never hit";
+        // A second pass of the same explosion hits nothing new.
+        m.AplicaExplosionVentanas(&explosion);
+        EXPECT_EQ(compor->codigos.size(), c.golpea ? 1u : 0u);
+    }
+    // The window's behaviour receives the explosion event with its block.
+    compor->codigos.clear();
+    Explosion explosion;
+    ASSERT_EQ(explota(explosion, 1310, 590, 5, ventana->poligono), 0);
+    m.AplicaExplosionVentanas(&explosion);
     ASSERT_EQ(compor->codigos, std::vector<int32_t>{EVENTO_EXPLOSION});
     EXPECT_EQ(compor->bloque.autor, autor);
     EXPECT_EQ(compor->bloque.reservado, 0);
@@ -339,13 +314,13 @@ TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)
     EXPECT_EQ(compor->impacto.dano, GetPlantillaImpacto(IMPACTO_EXPLOSION_VENTANA).dano);
 
     // An explosion on no scene of the world, or none at all, does nothing.
-    cara.golpeados.clear();
-    cara.centro[0] = 1300;
-    cara.centro[2] = 0;
-    cara.poligono = nullptr;
-    m.AplicaExplosionVentanas(explosion);
+    compor->codigos.clear();
+    Explosion fuera;
+    ASSERT_EQ(explota(fuera, 1300, 600, 0, nullptr), 0);
+    m.AplicaExplosionVentanas(&fuera);
     m.AplicaExplosionVentanas(nullptr);
-    EXPECT_TRUE(cara.golpeados.empty());
+    EXPECT_FALSE(fuera.IsGolpeado(ventana));
+    EXPECT_TRUE(compor->codigos.empty());
 }
 
 }  // namespace
