@@ -1,9 +1,14 @@
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 
+#include "base/RegistroCaras.h"
+
 namespace {
 CaraObjetosMundo* g_caraObjetos = nullptr;
 CaraMarcadores* g_caraMarcadores = nullptr;
 CaraDestrozos* g_caraDestrozos = nullptr;
+bool HayDestrozos() { return g_caraDestrozos != nullptr; }
+const AltaGrupoCara ALTA_DESTROZOS{"CaraDestrozos", "the destruction managers and their event scripts",
+                                   "weapons' impacts", &HayDestrozos};
 }  // namespace
 
 void PonCaraObjetosMundo(CaraObjetosMundo* cara) { g_caraObjetos = cara; }

@@ -7,8 +7,15 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/AccesosMundo.h"
 #include "Juego/Mundo/Mundo.h"
+#include "base/RegistroCaras.h"
 
 ServiciosPuertaAcceso g_ServiciosPuertaAcceso;
+
+namespace {
+bool HayVolumenesPuerta() { return g_ServiciosPuertaAcceso.volumenActivo != nullptr; }
+const AltaGrupoCara ALTA_PUERTAS{"g_ServiciosPuertaAcceso", "the special volumes of a door",
+                                 "scenery behaviours' logic", &HayVolumenesPuerta};
+}  // namespace
 
 namespace {
 

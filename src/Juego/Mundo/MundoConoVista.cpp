@@ -7,11 +7,15 @@
 #include "Juego/Mundo/SeleccionConoVista.h"
 #include "Juego/Percepcion/DibujoConoVista.h"
 #include "data/Configuracion.h"
+#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 
 namespace {
 
 SeleccionConoVista* s_seleccion = nullptr;
+bool HaySeleccion() { return s_seleccion != nullptr; }
+const AltaGrupoCara ALTA_SELECCION{"SeleccionConoVista", "the character whose vision cone is shown", "interface",
+                                   &HaySeleccion};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CompararTextos.h"
+#include "base/RegistroCaras.h"
 #include "data/NodoDatos.h"
 
 namespace {
@@ -34,6 +35,11 @@ bool IsVerdadero(const NodoDatos* nodo, const char* clave)
     return hijo && hijo->ValorBool();
 }
 
+}  // namespace
+
+namespace {
+bool HayLuces() { return g_caraLuces != nullptr; }
+const AltaGrupoCara ALTA_LUCES{"CaraLuces", "the world's lights", "perception", &HayLuces};
 }  // namespace
 
 void PonCaraLuces(CaraLuces* cara) { g_caraLuces = cara; }
