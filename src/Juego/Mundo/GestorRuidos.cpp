@@ -8,6 +8,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CPoolMemoria.h"
+#include "base/RegistroCaras.h"
 
 namespace {
 constexpr uint32_t C(const char (&c)[5]) { return CodigoCuatro(c); }
@@ -52,6 +53,12 @@ ServiciosRuidos* g_servicios = nullptr;
 
 // Only the kinds a resonant scenario repeats: shots, heavy fire, bursts and alarms.
 bool IsTipoResonante(int32_t tipo) { return tipo == 1 || tipo == 2 || tipo == 3 || tipo == 5; }
+}  // namespace
+
+namespace {
+bool HayIntendenciaRuidos() { return g_servicios != nullptr; }
+const AltaGrupoCara ALTA_RUIDOS{"ServiciosRuidos", "the mission logic's noise reactions", "mission logic",
+                                &HayIntendenciaRuidos};
 }  // namespace
 
 void PonServiciosRuidos(ServiciosRuidos* servicios) { g_servicios = servicios; }

@@ -81,21 +81,18 @@ public:
     GEParteEfecto* parteMarca = nullptr;
 };
 
-// What the noise manager asks of the parts of the game above it, handed over with
-// `PonServiciosRuidos`. Without them no mission logic hears the noises and the current screen is
-// taken for a game screen.
+// What the noise manager asks of the mission logic, handed over with `PonServiciosRuidos`. Without
+// it no mission logic hears the noises.
 class ServiciosRuidos {
 public:
     virtual ~ServiciosRuidos() = default;
     // The mission logic receives a noise (it passes kinds 1, 2, 3, 5 and 8 to its noise reactions).
     virtual void ProcesaRuido(Intendencia* intendencia, Ruido* ruido) = 0;
-    // The application's current screen kind (10 is the file screen, where no marker is made).
-    virtual int32_t GetTipoPantalla() = 0;
 };
 void PonServiciosRuidos(ServiciosRuidos* servicios);
 ServiciosRuidos* GetServiciosRuidos();
-// Whether noise markers are shown: the options' "PINTARSONIDOS" is on and the current screen is
-// not the file screen.
+// Whether noise markers are shown: the options' "PINTARSONIDOS" is on and the application's current
+// screen (as the sounds' services give it) is not the file screen.
 bool IsMarcasRuidoVisibles();
 
 class GestorRuidos {

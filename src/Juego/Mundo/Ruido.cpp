@@ -11,6 +11,7 @@
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Sonido/ServiciosAudio.h"
 #include "data/Configuracion.h"
 #include "data/GrabaCarga.h"
 
@@ -34,8 +35,7 @@ CapasVista* CapasDe(int32_t escenario)
 bool IsMarcasRuidoVisibles()
 {
     if (!g_Configuracion || !g_Configuracion->pintarSonidos) return false;
-    ServiciosRuidos* s = GetServiciosRuidos();
-    return !s || s->GetTipoPantalla() != PANTALLA_FICHEROS;
+    return GetServiciosAudio().GetTipoPantalla() != PANTALLA_FICHEROS;
 }
 
 int32_t Ruido::GetEscenario() const { return g_Mundo ? g_Mundo->GetEscenarioDePoligono(poligono) : -1; }

@@ -319,14 +319,14 @@ TEST_F(MundoRuidos, NoMarkerOnTheFileScreenNorWithMarkersOff)
     for (bool pintar : {false, true}) {
         SCOPED_TRACE(pintar);
         opciones.pintarSonidos = pintar;
-        intendencia.pantalla = pintar ? 10 : 2;
+        aplicacion.pantalla = pintar ? 10 : 2;
         Gestor().Emite(Cod("SAHI"), {}, Suelo(0), nullptr);
         for (int i = 0; i < 4; ++i) Gestor().Actualiza();
         EXPECT_EQ(Marcas(), 0u);
     }
     // Turned on, a lasting noise shows its marker from the next update, its age starting again.
     opciones.pintarSonidos = true;
-    intendencia.pantalla = 2;
+    aplicacion.pantalla = 2;
     Gestor().Vacia();
     Gestor().Emite(Cod("RATA"), {}, Suelo(2), nullptr);
     opciones.pintarSonidos = false;

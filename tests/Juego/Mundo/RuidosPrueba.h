@@ -14,6 +14,7 @@
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Sonido/ServiciosAudio.h"
 #include "base/CPoolMemoria.h"
 #include "data/Configuracion.h"
 #include "MundoOrdenesFalso.h"
@@ -78,8 +79,13 @@ public:
         EXPECT_NE(i, nullptr);
         oidos.push_back(r);
     }
-    int32_t GetTipoPantalla() override { return pantalla; }
     std::vector<Ruido*> oidos;
+};
+
+// The application's current screen as the sounds' services give it.
+class PantallaPrueba : public ServiciosAudio {
+public:
+    int32_t GetTipoPantalla() override { return pantalla; }
     int32_t pantalla = 2;
 };
 
@@ -155,6 +161,7 @@ struct MundoRuidos : ::testing::Test {
         mundo.gestorRuidos->Inicializa();
         g_Mundo = &mundo;
         PonServiciosRuidos(&intendencia);
+        PonServiciosAudio(&aplicacion);
         opciones.pintarSonidos = false;
         g_Configuracion = &opciones;
         enUsoAntes = g_PoolEventosRuido.GetEnUso();
@@ -166,6 +173,7 @@ struct MundoRuidos : ::testing::Test {
         g_Mundo = mundoAntes;
         g_Configuracion = opcionesAntes;
         PonServiciosRuidos(nullptr);
+        PonServiciosAudio(nullptr);
     }
 
     PoligonoMapa* Suelo(int32_t escena, int32_t i = 0) { return mundo.GetGeometriaEscenario(escena)->GetPoligono(i); }
@@ -190,6 +198,7 @@ struct MundoRuidos : ::testing::Test {
     prueba_escenarios::RegistroVistas registro;
     std::vector<VistaConCapas*> vistas;
     IntendenciaOyente intendencia;
+    PantallaPrueba aplicacion;
     int marcaIntendencia = 0;
     int32_t enUsoAntes = 0;
     Mundo mundo;

@@ -330,6 +330,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker",
      "pedestrian motor"},
     {"ServiciosPuertasBicho", "the highlight of door pieces", "scenery behaviours' logic"},
+    {"ServiciosRuidos", "the mission logic's noise reactions", "mission logic"},
     {"ServiciosScript", "script groups by name", "scripting"},
     {"ServiciosSentidosBicho", "the senses of a bicho", "perception"},
     {"ServiciosTrazasBicho", "developer trace kinds", "tools"},
