@@ -291,8 +291,10 @@ TEST(EscenaDemoMundo, UnRuidoDelExteriorResuenaEnElInterior)
     ASSERT_NE(comando, nullptr);
     ASSERT_NE(GetIndiceEscenarioPoligono(comando->poligono), interior);
     const int32_t antes = m.gestorRuidos->pendientes.GetCuenta();
+    const int32_t copias = m.gestorRuidos->copiasResonancia;
     ASSERT_TRUE(m.gestorRuidos->Emite(fila->codigo, comando->posicion, comando->poligono, comando));
     ASSERT_EQ(m.gestorRuidos->pendientes.GetCuenta(), antes + 2);
+    EXPECT_EQ(m.gestorRuidos->copiasResonancia, copias + 1) << "the copy is counted";
     int32_t enInterior = 0;
     for (NodoAnillo* n = m.gestorRuidos->pendientes.GetPrimero(); n != m.gestorRuidos->pendientes.GetCabeza();
          n = n->siguiente) {

@@ -340,7 +340,9 @@ TEST_F(GestorVisoresTest, LasTeclasDeDesplazamientoMuevenElVisorActivoYParanElSe
         v->Siguiendo = 1;
         v->SeguimientoActivo = 1;
         entornoGestor.comandos = {c.comando};
+        const int32_t movimientos = gestorVisores.GetMovimientosTeclas();
         gestorVisores.Actualiza();
+        EXPECT_EQ(gestorVisores.GetMovimientosTeclas(), movimientos + 1) << "one turn a key moved the viewer";
         EXPECT_NEAR(v->VelocidadX, c.vx, 1e-5f);
         EXPECT_NEAR(v->VelocidadY, c.vy, 1e-5f);
         EXPECT_FLOAT_EQ(v->PasoDesplazamiento, 18.0f);
@@ -352,7 +354,9 @@ TEST_F(GestorVisoresTest, LasTeclasDeDesplazamientoMuevenElVisorActivoYParanElSe
     v->VelocidadX = v->VelocidadY = 0.0f;
     entornoGestor.teclasPermitidas = false;
     entornoGestor.comandos = {CMD_SCROLL_LEFT};
+    const int32_t movimientos = gestorVisores.GetMovimientosTeclas();
     gestorVisores.Actualiza();
+    EXPECT_EQ(gestorVisores.GetMovimientosTeclas(), movimientos);
     EXPECT_EQ(v->VelocidadX, 0.0f);
     EXPECT_EQ(v->DesplazamientoManual, 0);
     // An inactive viewer is never scrolled by the keys.
@@ -509,8 +513,13 @@ TEST_F(GestorVisoresTest, LasTeclasDeGiroInclinacionYZoomActuanSobreElVisorActiv
     const Caso casos[] = {
         {"turn left, normal", {CMD_CAMARA_LEFT}, kInterior, false, -(1 << 26), 0, 1.0f},
         {"turn right, fast", {CMD_CAMARA_RIGHT, CMD_SCROLLYZOOM_RAPIDO}, kInterior, false, 1 << 27, 0, 1.0f},
-        {"turn right, slow wins", {CMD_CAMARA_RIGHT, CMD_SCROLLYZOOM_RAPIDO, CMD_SCROLLYZOOM_LENTO},
-         kInterior, false, 1 << 25, 0, 1.0f},
+        {"turn right, slow wins",
+         {CMD_CAMARA_RIGHT, CMD_SCROLLYZOOM_RAPIDO, CMD_SCROLLYZOOM_LENTO},
+         kInterior,
+         false,
+         1 << 25,
+         0,
+         1.0f},
         {"no turn on a flat scenario", {CMD_CAMARA_LEFT}, kPlano, false, 0, 0, 1.0f},
         {"turn on a flat one with the free camera", {CMD_CAMARA_LEFT}, kPlano, true, -(1 << 26), 0, 1.0f},
         {"tilt only with the free camera", {CMD_CAMARA_UP}, kInterior, false, 0, 0, 1.0f},
@@ -532,7 +541,11 @@ TEST_F(GestorVisoresTest, LasTeclasDeGiroInclinacionYZoomActuanSobreElVisorActiv
         v->GetAnguloInclinacion(i0);
         const float z0 = v->GetZoom();
         entornoGestor.comandos = c.comandos;
+        const int32_t movimientos = gestorVisores.GetMovimientosTeclas();
         gestorVisores.Actualiza();
+        // A turn in which a key moved the viewer counts once; a key that did nothing, not at all.
+        const bool mueve = c.giro != 0 || c.inclinacion != 0 || c.zoom != 1.0f;
+        EXPECT_EQ(gestorVisores.GetMovimientosTeclas() - movimientos, mueve ? 1 : 0);
         int32_t g = 0, i = 0;
         v->GetAnguloGiro(g);
         v->GetAnguloInclinacion(i);
@@ -753,7 +766,8 @@ TEST_F(GestorVisoresTest, ReenviosAlVisorActivo)
     const struct {
         bool siguiente;
         int32_t desde, hasta;
-    } pasos[] = {{true, kInterior, kPlano}, {true, kVacio, kInterior}, {false, kInterior, kVacio}, {false, kPlano, kInterior}};
+    } pasos[] = {
+        {true, kInterior, kPlano}, {true, kVacio, kInterior}, {false, kInterior, kVacio}, {false, kPlano, kInterior}};
     for (const auto& p : pasos) {
         v->SetEscenarioNumero(p.desde);
         v->NumEscenario = p.desde;  // the scenario without graphics binds nothing
