@@ -9,6 +9,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CompararTextos.h"
+#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
@@ -16,6 +17,14 @@ namespace {
 
 LeeEstadoLogicoFn g_leeEstadoLogico = nullptr;
 OperacionesVentana g_ventanas;
+
+bool HayEstadosLogicos() { return g_leeEstadoLogico != nullptr; }
+bool HayVentanas() { return g_ventanas.abre != nullptr; }
+const AltaGrupoCara ALTAS[] = {
+    {"PonLeeEstadoLogico", "a named position's logical state by name", "navigation", &HayEstadosLogicos},
+    {"PonOperacionesVentana", "opening and closing the window of a named position", "scenery behaviours' logic",
+     &HayVentanas},
+};
 
 constexpr int32_t TIPO_COMPOR_VENTANA = 1;
 constexpr int32_t ESTADOS_VENTANA[] = {3, 4, 10, 11};

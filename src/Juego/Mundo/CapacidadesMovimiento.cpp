@@ -3,6 +3,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/RegistroCaras.h"
+
 namespace {
 
 const char* const NOMBRES_CAPACIDADES[] = {
@@ -31,6 +33,8 @@ void AnadeAcotado(char* buffer, size_t tam, const char* texto)
 }
 
 LeeMovilidadBicho g_leeMovilidad = nullptr;
+bool HayMovilidad() { return g_leeMovilidad != nullptr; }
+const AltaGrupoCara ALTA_MOVILIDAD{"PonLeeMovilidadBicho", "a bicho's motor build", "motors", &HayMovilidad};
 
 }  // namespace
 
