@@ -119,8 +119,8 @@ void GestorSndFis::ParaCanales()
 
 // ---- Listeners ----------------------------------------------------------------------------
 
-void GestorSndFis::SetOyente(int32_t indice, bool activo, const int32_t rect[4],
-                             const GETransformacion& transformacion, float zoom, int32_t escenario)
+void GestorSndFis::SetOyente(int32_t indice, bool activo, const int32_t rect[4], const GETransformacion& transformacion,
+                             float zoom, int32_t escenario)
 {
     if (indice < 0 || indice >= NUM_OYENTES) return;
     Oyente& o = oyentes[indice];
@@ -198,7 +198,8 @@ bool GestorSndFis::CalculaPuntoSonido(const SonidoRegistrado& s, float punto[2])
     if (o == nullptr || s.posiciones.empty()) return false;
     if (s.posiciones.size() == 1) return CalculaPuntoUnico(*o, s.posiciones[0].data(), punto);
     std::vector<std::array<float, 2>> proyectados(s.posiciones.size());
-    for (size_t i = 0; i < s.posiciones.size(); ++i) o->transformacion.Proyecta(proyectados[i].data(), s.posiciones[i].data());
+    for (size_t i = 0; i < s.posiciones.size(); ++i)
+        o->transformacion.Proyecta(proyectados[i].data(), s.posiciones[i].data());
     const float c[2] = {float(o->rect[0]) + 0.5f * float(o->rect[2]), float(o->rect[1]) + 0.5f * float(o->rect[3])};
     PuntoMasCercano(proyectados, c, punto);
     return true;
@@ -529,9 +530,9 @@ void GestorSndFis::ReanudaLista()
 {
     GestorSonidosStatic* st = g_GestorSonidosStatic;
     for (auto& r : registrados) {
-        const uint32_t clave =
-            st != nullptr ? st->Reproduce(r->codigo, r->grupo, GestorSonidosStatic::FLAG_BUCLE, 0.0f, 0.0f, nullptr, 1.0f, 0)
-                          : 0;
+        const uint32_t clave = st != nullptr ? st->Reproduce(r->codigo, r->grupo, GestorSonidosStatic::FLAG_BUCLE, 0.0f,
+                                                             0.0f, nullptr, 1.0f, 0)
+                                             : 0;
         r->claveStatic = int32_t(clave);
         if (clave != 0) st->SetPosicion(clave, uint32_t(r->posicionReproduccion));
     }
@@ -579,7 +580,10 @@ void GestorSndFis::PintaPosiciones(GELienzo& lienzo, const GETransformacion& tra
 
 // ---- Free forms -----------------------------------------------------------------------------
 
-bool IsSonidoStaticActivo(uint32_t clave) { return g_GestorSonidosStatic != nullptr && g_GestorSonidosStatic->IsActivo(clave); }
+bool IsSonidoStaticActivo(uint32_t clave)
+{
+    return g_GestorSonidosStatic != nullptr && g_GestorSonidosStatic->IsActivo(clave);
+}
 
 void ParaSonidoStatic(uint32_t clave)
 {
@@ -596,4 +600,7 @@ void SetVolumenSonidoMusica(uint32_t manejadorStream, float volumen)
     if (g_GestorMusica != nullptr) g_GestorMusica->SetVolumen(manejadorStream, volumen);
 }
 
-bool IsSonidoActivo(uint32_t manejadorStream) { return g_GestorMusica != nullptr && g_GestorMusica->IsActivo(manejadorStream); }
+bool IsSonidoActivo(uint32_t manejadorStream)
+{
+    return g_GestorMusica != nullptr && g_GestorMusica->IsActivo(manejadorStream);
+}
