@@ -269,6 +269,8 @@ int32_t GetNumeroPieza(const Bicho* b) { return b->datosTipo ? *static_cast<cons
 
 void GestorChichinabos::Inicia()
 {
+    recogidas.clear();
+    numRecogidas = 0;
     std::vector<Bicho*> piezas;
     if (g_Mundo) {
         CIteradorListaProtegida<Bicho*> it;

@@ -56,7 +56,7 @@ int32_t GrabaCargaTextoAcotado(int32_t direccion, std::unique_ptr<char[]>& texto
     std::unique_ptr<char[]> nuevo(new (std::nothrow) char[largo]);
     if (!nuevo || GrabaCargaBytes(flujo, CARGA, nuevo.get(), largo)) return 1;
     // The text ends at its zero, and only there.
-    if (std::strlen(nuevo.get()) != largo - 1) return 1;
+    if (nuevo[largo - 1] != '\0' || std::strlen(nuevo.get()) != largo - 1) return 1;
     texto = std::move(nuevo);
     return 0;
 }
