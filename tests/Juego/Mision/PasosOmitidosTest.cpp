@@ -32,7 +32,6 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
     const std::vector<std::string> carga(g_Mundo->GetPasosOmitidos().begin(), g_Mundo->GetPasosOmitidos().end());
     const std::vector<std::string> cargaEsperada = {"PARAMETRICA_CHUSMA",
                                                     "VISTA_COMPARTIDA",
-                                                    "PAREDES_GOLPEABLES",
                                                     "CONTROL_ATROPELLO",
                                                     "FINMISION",
                                                     "ALARMAS",
@@ -52,7 +51,6 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
                                                TICK_ZONAS_ALARMA,
                                                TICK_RUIDOS_ESCENARIO,
                                                TICK_EJECUCIONES,
-                                               TICK_CABLES,
                                                TICK_VISTA_COMPARTIDA,
                                                TICK_GRUPOS_VISTA,
                                                TICK_RESERVAS,
@@ -64,7 +62,6 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
                                                TICK_ATROPELLO,
                                                TICK_LLAMADAS_DIFERIDAS,
                                                TICK_VISTA_ENEMIGO,
-                                               TICK_TEMPORIZADORES,
                                                TICK_DETECTORES_EXPLOSION,
                                                TICK_MAPA_INVASION,
                                                TICK_RECOGE_AVISTAMIENTOS,
