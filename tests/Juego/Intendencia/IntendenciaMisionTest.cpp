@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/ServiciosMovilidad.h"
+#include "Juego/Intendencia/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mision/PartesMision.h"
@@ -231,6 +235,48 @@ TEST_F(IntendenciaDemo, ASavedGameReadsBackTheMissionLogicWithoutItsFirstTick)
     ASSERT_NE(vado, nullptr);
     EXPECT_EQ(vado->flags & POLIGONO_TRANSITABLE, 0u);
     EXPECT_EQ(BloqueMundo(), antes);
+}
+
+// Characters, suits and the scene's moves reach the running mission logic through the faces the
+// game installs; without a running mission they find nothing.
+TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
+{
+    ASSERT_NE(g_ServiciosMovilidad.zonaMapa, nullptr);
+    PoligonoMapa sinMundo;
+    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, &sinMundo));
+    EXPECT_EQ(BuscaZonaIntendencia("vado"), -1);
+    GetServiciosIntendenciaBicho().LanzaEventoMision(int32_t(EmpaquetaCodigo("VADO")));
+    GetServiciosMuerte().NotificaMuerteBicho(nullptr);
+
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    g_Mundo->Actualiza();
+    Intendencia& i = Logica();
+    EXPECT_EQ(BuscaZonaIntendencia("VADO"), 0);
+    EXPECT_EQ(BuscaZonaIntendencia("muelle"), -1);
+    PoligonoMapa* vado = Suelo("EXTERIOR", 625, 1329);
+    PoligonoMapa* umbral = Suelo("EXTERIOR", 1835, 1765);
+    ASSERT_NE(vado, nullptr);
+    ASSERT_NE(umbral, nullptr);
+    EXPECT_TRUE(g_ServiciosMovilidad.zonaMapa(0, vado));
+    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, umbral));
+    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(1, vado));
+    // A bicho's mission event runs the sequence bound to it.
+    const int32_t pista = i.GetInfo()->GetIndiceInfo("DMP1");
+    EXPECT_EQ(i.GetInfo()->GetItem(pista)->visible, 0);
+    GetServiciosIntendenciaBicho().LanzaEventoMision(int32_t(EmpaquetaCodigo("VADO")));
+    EXPECT_EQ(i.GetInfo()->GetItem(pista)->visible, 1);
+    // A guard's death, told twice by its health, lowers the guards' live count once.
+    Bicho* guardia = nullptr;
+    for (const char* g : {"Guardia1", "Guardia2", "Guardia3", "Centinela"})
+        if (!guardia) guardia = g_Mundo->BuscaBicho(g);
+    ASSERT_NE(guardia, nullptr);
+    ListasBichos& listas = *i.GetListas();
+    const ListaBichos* guardias = listas.GetLista(listas.GetIndiceLista("guardias"));
+    const int32_t vivos = guardias->cuentaVivos;
+    GetServiciosMuerte().CuentaImpacto(nullptr, guardia);
+    GetServiciosMuerte().NotificaMuerteBicho(guardia);
+    GetServiciosMuerte().NotificaMuerteBicho(guardia);
+    EXPECT_EQ(guardias->cuentaVivos, vivos - 1);
 }
 
 }  // namespace

@@ -293,7 +293,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"LectorSeccionMundo", "VISTA_COMPARTIDA", "perception"},
     {"LectorSeccionMundo", "ZONAS_ALARMA", "scripting"},
     {"OperacionesImpacto", "impacts of the world", "weapons' impacts"},
-    {"PonBuscaZonaMundo", "a suit's prison zone by name", "mission logic"},
     {"PonDuenosPersonajes", "characters owned by players", "network"},
     {"ServiciosAcosoBicho", "the harassment counters of a bicho", "scripting"},
     {"ServiciosAudio", "the loading flag of a network game", "network"},
@@ -311,7 +310,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation"},
     {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic"},
     {"ServiciosFachada", "the facade a bicho's motor climbs", "motors"},
-    {"ServiciosIntendenciaBicho", "mission events a bicho raises", "mission logic"},
     {"ServiciosInterfazBicho", "the in-game manual", "interface"},
     {"ServiciosMisionBicho", "the senses switch", "tools"},
     {"ServiciosMotorBicho", "the motor of a bicho", "motors"},
@@ -326,7 +324,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosTrazasBicho", "developer trace kinds", "tools"},
     {"ServiciosVehiculoBicho", "the passenger part and cabin of a bicho", "vehicles"},
     {"g_ServiciosMovilidad", "class limits and admission of a mover's floor", "navigation"},
-    {"g_ServiciosMovilidad", "the map-zone test of the mission's zone list", "mission logic"},
 };
 
 TEST_F(ProgramaTest, OnlyThePartsNotBuiltYetLeaveAFaceEmpty)
