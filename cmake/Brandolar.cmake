@@ -22,6 +22,38 @@ endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Capas.cmake)
 
+# Precompiled headers: the standard headers most sources include (and GoogleTest's in the tests)
+# are parsed once per target instead of once per source. Off, every source compiles on its own
+# includes alone.
+option(BRDL_PCH "Precompile the common standard headers of each library and test program" ON)
+set(BRDL_PCH_ESTANDAR <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+    <functional> <map> <memory> <new> <string> <utility> <vector>)
+
+# brdl_pch(<target> [cabeceras...]): the target precompiles the standard headers and the ones given.
+function(brdl_pch target)
+  if(BRDL_PCH)
+    target_precompile_headers(${target} PRIVATE ${BRDL_PCH_ESTANDAR} ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY BRDL_OBJETIVOS_PCH ${target})
+  endif()
+endfunction()
+
+# A source with compile options of its own (another instruction set, another optimisation level)
+# cannot use its target's precompiled header: the compiler refuses a header built for other options.
+# Called once every folder is read, when those options are known.
+function(brdl_excluye_opciones_propias)
+  get_property(objetivos GLOBAL PROPERTY BRDL_OBJETIVOS_PCH)
+  foreach(objetivo IN LISTS objetivos)
+    get_target_property(fuentes ${objetivo} SOURCES)
+    foreach(fuente IN LISTS fuentes)
+      get_source_file_property(opciones ${fuente} TARGET_DIRECTORY ${objetivo} COMPILE_OPTIONS)
+      if(opciones)
+        set_source_files_properties(${fuente} TARGET_DIRECTORY ${objetivo} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL brdl_excluye_opciones_propias)
+
 # brdl_library(<name> DEPS <libs...>): one library from every source below this folder.
 # EXCLUDE <regex> leaves out the sources whose path matches (a program's entry point).
 # The library must have its place in BRDL_CAPAS, and it may depend only on libraries below it.
@@ -46,6 +78,7 @@ function(brdl_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${BRDL_COMPILE_OPTIONS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  brdl_pch(${name})
 endfunction()
 
 # brdl_test(<name> DEPS <libs...>): one GoogleTest executable from every source below this folder.
@@ -60,6 +93,7 @@ function(brdl_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${BRDL_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  brdl_pch(${name} <gtest/gtest.h>)
   target_compile_definitions(${name} PRIVATE BRDL_DIR_DEMO="${BRDL_DEMO_DIR}/"
                              BRDL_DIR_FUENTES_PRUEBAS="${PROJECT_SOURCE_DIR}/tests/")
   # Temporary files go to the build's own folder: builds of other checkouts on the same machine run
