@@ -1,6 +1,7 @@
 // Parsing speed of data files beside the read bandwidth of the same bytes: the tagged text form,
 // the binary form of the same tree, a copy of the bytes in memory (the memory-bandwidth limit)
 // and a read of the whole file through the file system (what every load pays first).
+#include "../tests/comun/CarpetaUnica.h"
 #include "ObjetivosBench.h"
 
 #include "data/FicheroDatos.h"
@@ -174,7 +175,7 @@ BENCHMARK(BM_CopiaMemoria);
 void BM_LeeFicheroEntero(benchmark::State& estado)
 {
     const std::string& texto = LaMuestra().texto;
-    const std::filesystem::path carpeta = std::filesystem::temp_directory_path() / "brdl_bench_datos";
+    const std::filesystem::path carpeta = CreaCarpetaUnica("brdl_bench_datos_");
     std::filesystem::create_directories(carpeta / "DATA");
     std::ofstream(carpeta / "DATA" / "MUESTRA.DAT", std::ios::binary) << texto;
     SistemaFicheros sistema;

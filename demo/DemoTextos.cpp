@@ -27,6 +27,13 @@ const std::vector<demo::TextoTabla> kTextos = {
     {"ECON", "No se ha podido crear o unir la partida en red. El programa se cerrar\xe1."},
     {"DEFA", "Jugador"},
     {"CONT", "Continuar"},
+    {"DIFF", "F\341cil"},
+    {"DIFN", "Normal"},
+    {"DIFD", "Dif\355cil"},
+    {"MPER", "Midiendo el rendimiento del equipo..."},
+    {"MDEM", "El puente"},
+    {"MDEN", "El puente de noche"},
+    {"MDEX", "Pr\341ctica en el puente"},
 };
 
 // The folders of the second disc.

@@ -6,6 +6,7 @@
 // world names the actions' owners, so only actions never initialised load. A record that does
 // not load must fail cleanly, leaving nothing made and nothing in the view; one that loads saves
 // again and loads back to the same bytes.
+#include "../tests/comun/CarpetaUnica.h"
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "Juego/Animadores/AccionesPisadas.h"
@@ -77,7 +78,7 @@ struct Entorno {
     Entorno()
     {
         InicializaPools();
-        carpeta = fs::temp_directory_path() / ("brdl_fuzz_instancia_" + std::to_string(std::rand()));
+        carpeta = CreaCarpetaUnica("brdl_fuzz_instancia_");
         demo::GuardaBytes(carpeta / "DATA" / "ANIMS" / "ABI" / "SOLDADO.ABI",
                           demo::EscribeLDMB(demo::ModeloFigura(), 1060));
         base = carpeta.string() + "/";

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "../tests/comun/CarpetaUnica.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/ServiciosBichoMundo.h"
 #include "VistaNula.h"
@@ -29,16 +30,25 @@ private:
     char token = 0;
 };
 
-// The install folder of the run, with its mission folder.
+// The install folder of the run, with its mission folder; removed when the run ends.
+struct CarpetaEjecucion {
+    CarpetaEjecucion() : ruta(CreaCarpetaUnica("brdl_fuzz_mundo_"))
+    {
+        std::error_code e;
+        std::filesystem::create_directories(ruta / "DATA" / "MISIONES" / "F", e);
+    }
+    ~CarpetaEjecucion()
+    {
+        std::error_code e;
+        std::filesystem::remove_all(ruta, e);
+    }
+    std::filesystem::path ruta;
+};
+
 const std::filesystem::path& Carpeta()
 {
-    static const std::filesystem::path carpeta = [] {
-        std::filesystem::path c = std::filesystem::temp_directory_path() / "brdl_fuzz_mundo";
-        std::error_code e;
-        std::filesystem::create_directories(c / "DATA" / "MISIONES" / "F", e);
-        return c;
-    }();
-    return carpeta;
+    static const CarpetaEjecucion carpeta;
+    return carpeta.ruta;
 }
 
 void Carga(const uint8_t* datos, size_t n)

@@ -3,6 +3,7 @@
 // fuzzer's own; its definitions go to a registry emptied after every input. Pose controllers are
 // answered by a hook that knows none. A file that does not load must fail cleanly; one that loads
 // is queried as the animators would.
+#include "../tests/comun/CarpetaUnica.h"
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "Juego/Animadores/BibliotecaRepresentaciones.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
@@ -36,7 +37,7 @@ struct Entorno {
     Entorno()
     {
         InicializaPools();
-        carpeta = fs::temp_directory_path() / ("brdl_fuzz_ani_" + std::to_string(std::rand()));
+        carpeta = CreaCarpetaUnica("brdl_fuzz_ani_");
         const fs::path abi = carpeta / "DATA" / "ANIMS" / "ABI";
         demo::GuardaBytes(abi / "SOLDADO.ABI", demo::EscribeLDMB(demo::ModeloFigura(), 1060));
         demo::GuardaBytes(abi / "WILLIS.ABI", demo::EscribeLDMB(demo::ModeloVehiculo(), 1040));

@@ -64,8 +64,12 @@ bool CListaNucleo::AnadeValor(uintptr_t valor)
     return true;
 }
 
+// The iterator count survives: an iterator still attached detaches later and gives its count
+// back, so clearing it here would let a second iterator's list take new elements while that one
+// walks it. An attached iterator must start again (`Inicia`) before it walks the emptied list.
 int CListaNucleo::Vacia()
 {
+    const int32_t adjuntos = iteradores;
     if (NodosVigentes()) {
         NodoAnillo* nodo = cabeza.siguiente;
         while (nodo != &cabeza) {
@@ -75,6 +79,7 @@ int CListaNucleo::Vacia()
         }
     }
     Reinicia();
+    iteradores = adjuntos;
     return 0;
 }
 

@@ -18,8 +18,8 @@ public:
 
     // Empty list. Returns 0.
     int Inicializa();
-    // Every node goes back to where it came from (values untouched); count and iterators 0.
-    // Must not be called while an iterator is attached. Returns 0.
+    // Every node goes back to where it came from (values untouched); count 0. The count of
+    // attached iterators is kept. Returns 0.
     int Vacia();
     // Unlinks a node of this list and gives it back; false for a null node.
     bool QuitaNodo(NodoAnillo* nodo);

@@ -6,7 +6,12 @@
 #include <cstdint>
 
 class Bicho;
-class ProgresoPerfil;
+
+// One player profile's campaign progress, as the session hands it on; the campaign defines it.
+class ProgresoPerfil {
+public:
+    virtual ~ProgresoPerfil() = default;
+};
 
 // The application object's deferred requests.
 class AplicacionSesion {

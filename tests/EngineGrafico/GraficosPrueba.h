@@ -2,6 +2,7 @@
 // a file system over a fresh folder, and the demo data set's writers.
 #pragma once
 
+#include "comun/CarpetaDeLaPrueba.h"
 #include "formatos/EscritorBytes.h"
 #include "formatos/EscritorFuentes.h"
 #include "formatos/EscritorGRL.h"
@@ -59,11 +60,7 @@ class ConFicheros : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string nombre = std::string("brdl_graficos_") + info->test_suite_name() + "_" + info->name();
-        for (char& c : nombre)
-            if (c == '/') c = '_';
-        carpeta = std::filesystem::temp_directory_path() / nombre;
+        carpeta = CarpetaUnicaDeLaPrueba("brdl_graficos_");
         std::filesystem::remove_all(carpeta);
         std::filesystem::create_directories(carpeta);
         base = carpeta.string() + "/";

@@ -7,11 +7,6 @@
 
 #include <gtest/gtest.h>
 
-inline std::filesystem::path CarpetaDeLaPrueba(const std::string& prefijo)
-{
-    const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string nombre = prefijo + prueba->test_suite_name() + "_" + prueba->name();
-    for (char& c : nombre)
-        if (c == '/') c = '_';
-    return std::filesystem::temp_directory_path() / nombre;
-}
+#include "comun/CarpetaDeLaPrueba.h"
+
+inline std::filesystem::path CarpetaDeLaPrueba(const std::string& prefijo) { return CarpetaUnicaDeLaPrueba(prefijo); }

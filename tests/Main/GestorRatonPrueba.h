@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/CarpetaDeLaPrueba.h"
 #include "Main/Input/ColaEventos.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/GestorRatonServicios.h"
@@ -93,9 +94,7 @@ protected:
         opciones.headless = true;
         ASSERT_EQ(plataforma::Inicia(opciones), 0);
         plataforma::headless::RelojManual(true);
-        const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
-        carpeta = std::filesystem::temp_directory_path() /
-                  ("brdl_entrada_" + std::string(prueba->test_suite_name()) + "_" + prueba->name());
+        carpeta = CarpetaUnicaDeLaPrueba("brdl_entrada_");
         std::filesystem::remove_all(carpeta);
         std::filesystem::create_directories(carpeta / "DATA" / "INTERFAZ");
         std::filesystem::create_directories(carpeta / "OUTPUT");

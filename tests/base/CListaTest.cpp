@@ -55,6 +55,26 @@ TEST(CLista, AnadeRechazadoMientrasHayUnIteradorAdjunto)
     EXPECT_EQ(lista.GetCuenta(), 2);
 }
 
+// Emptying a list keeps the count of the iterators still attached: the list stays closed to new
+// elements until they detach, and each detach gives back only its own count.
+TEST(CLista, VaciarConservaLosIteradoresAdjuntos)
+{
+    CLista<int> lista;
+    lista.Anade(1);
+    CIteradorLista<int> a, b;
+    a.Inicia(&lista, true);
+    lista.Vacia();
+    EXPECT_EQ(lista.GetIteradores(), 1);
+    EXPECT_FALSE(lista.Anade(2));
+    b.Inicia(&lista, true);
+    a.Termina();
+    EXPECT_EQ(lista.GetIteradores(), 1);
+    EXPECT_FALSE(lista.Anade(2));  // b still walks it
+    b.Termina();
+    EXPECT_TRUE(lista.Anade(2));
+    EXPECT_EQ(lista.GetCuenta(), 1);
+}
+
 TEST(CLista, ReiniciarElIteradorEnOtraListaSueltaLaPrimera)
 {
     CLista<int> a, b;

@@ -2,6 +2,7 @@
 // file system over it reachable through the program's global.
 #pragma once
 
+#include "comun/CarpetaDeLaPrueba.h"
 #include "data/SistemaFicheros.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,7 @@
 
 namespace prueba {
 
-inline std::filesystem::path CarpetaDeLaPrueba()
-{
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string nombre = std::string("brdl_data_") + info->test_suite_name() + "_" + info->name();
-    for (char& c : nombre)
-        if (c == '/') c = '_';
-    return std::filesystem::temp_directory_path() / nombre;
-}
+inline std::filesystem::path CarpetaDeLaPrueba() { return CarpetaUnicaDeLaPrueba("brdl_data_"); }
 
 inline void EscribeBytes(const std::filesystem::path& ruta, const std::string& bytes)
 {

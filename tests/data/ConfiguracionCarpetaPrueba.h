@@ -3,6 +3,7 @@
 // the fixture lives.
 #pragma once
 
+#include "comun/CarpetaDeLaPrueba.h"
 #include "data/SistemaFicheros.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,7 @@ class ConfiguracionCarpetaPrueba {
 public:
     ConfiguracionCarpetaPrueba()
     {
-        const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
-        carpeta = std::filesystem::temp_directory_path() /
-                  ("brdl_opciones_" + std::string(prueba->test_suite_name()) + "_" + prueba->name());
+        carpeta = CarpetaUnicaDeLaPrueba("brdl_opciones_");
         std::filesystem::remove_all(carpeta);
         std::filesystem::create_directories(carpeta / "DATA");
         sistema.Inicializa((carpeta.string() + "/").c_str());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/CarpetaDeLaPrueba.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoFicheroMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -229,8 +230,7 @@ class FicheroSeguro : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        carpeta = std::filesystem::temp_directory_path() /
-                  ("brdl_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        carpeta = CarpetaUnicaDeLaPrueba("brdl_save_");
         std::filesystem::remove_all(carpeta);
         std::filesystem::create_directories(carpeta / "OUTPUT");
         sistema.Inicializa((carpeta.string() + "/").c_str());

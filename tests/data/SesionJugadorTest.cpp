@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/CarpetaDeLaPrueba.h"
 #include "data/DescompresorFlujo.h"
 #include "data/FlujoFicheroMemoria.h"
 #include "data/GrabaCargaMundoFalso.h"
@@ -159,8 +160,7 @@ class SesionJugadorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        carpeta = std::filesystem::temp_directory_path() /
-                  ("brdl_sesion_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        carpeta = CarpetaUnicaDeLaPrueba("brdl_sesion_");
         std::filesystem::remove_all(carpeta);
         std::filesystem::create_directories(carpeta / "OUTPUT");
         sistema.Inicializa((carpeta.string() + "/").c_str());

@@ -6,14 +6,13 @@
 #include <random>
 #include <string>
 
+#include "comun/CarpetaUnica.h"
+
 class CarpetaTemporal {
 public:
     CarpetaTemporal()
     {
-        std::random_device azar;
-        ruta =
-            std::filesystem::temp_directory_path() / ("brdl_plat_" + std::to_string(azar()) + std::to_string(azar()));
-        std::filesystem::create_directories(ruta);
+        ruta = CreaCarpetaUnica("brdl_plat_");
     }
     ~CarpetaTemporal()
     {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "comun/CarpetaDeLaPrueba.h"
 #include "AyudasVentanas.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
 #include "data/SistemaFicheros.h"
@@ -31,8 +32,7 @@ class ConfirmacionFixture : public ::testing::Test {
 public:
     void SetUp() override
     {
-        carpeta = std::filesystem::temp_directory_path() /
-                  (std::string("brdl_ventanas_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        carpeta = CarpetaUnicaDeLaPrueba("brdl_ventanas_");
         std::filesystem::remove_all(carpeta);
         demo::PaletaGRL paleta{"PALETA", std::vector<uint8_t>(256 * 3, 200)};
         std::vector<demo::ImagenGRL> imagenes{Rectangulo("VEntanaPopUp", 300, 120, 1),

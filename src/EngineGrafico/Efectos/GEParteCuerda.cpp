@@ -175,14 +175,14 @@ std::unique_ptr<GEImagenRLE16> GEParteCuerda::Construye(const float s[4]) const
         if (!std::isfinite(s[k]) || std::fabs(s[k]) > 1.0e8f) return nullptr;
     const float minX = std::min(s[0], s[2]), minY = std::min(s[1], s[3]);
     const int64_t baseX = int64_t(std::floor(minX)), baseY = int64_t(std::floor(minY));
-    const int64_t w = int64_t(std::ceil(std::max(s[0], s[2]))) - baseX + 4;
-    const int64_t h = int64_t(std::ceil(std::max(s[1], s[3]))) - baseY + 4;
+    const int64_t w = int64_t(std::ceil(std::max(s[0], s[2]))) - baseX + 2 * MARGEN;
+    const int64_t h = int64_t(std::ceil(std::max(s[1], s[3]))) - baseY + 2 * MARGEN;
     if (w > LADO_MAXIMO || h > LADO_MAXIMO) return nullptr;
     const int32_t W = int32_t(w), H = int32_t(h);
     std::vector<uint8_t> trabajo(size_t(W) * size_t(H), VACIO);
-    TrazaLinea(trabajo, W, H, int32_t(int64_t(std::floor(s[0])) - baseX + 2),
-               int32_t(int64_t(std::floor(s[1])) - baseY + 2), int32_t(int64_t(std::floor(s[2])) - baseX + 2),
-               int32_t(int64_t(std::floor(s[3])) - baseY + 2));
+    TrazaLinea(trabajo, W, H, int32_t(int64_t(std::floor(s[0])) - baseX + MARGEN),
+               int32_t(int64_t(std::floor(s[1])) - baseY + MARGEN), int32_t(int64_t(std::floor(s[2])) - baseX + MARGEN),
+               int32_t(int64_t(std::floor(s[3])) - baseY + MARGEN));
     const std::vector<uint8_t> clases = ClasificaBordes(trabajo, W, H);
 
     const uint16_t* colores = nullptr;
@@ -277,11 +277,14 @@ bool GEParteCuerda::Prepara(GELienzo&, int32_t v, const ContextoVista& contexto,
     if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY) ||
         std::fabs(minX) > 1.0e8f || std::fabs(minY) > 1.0e8f || std::fabs(maxX) > 1.0e8f || std::fabs(maxY) > 1.0e8f)
         return false;
-    rectVista[v] = {int32_t(std::floor(minX)), int32_t(std::floor(minY)),
-                    int32_t(std::ceil(maxX) - std::floor(minX)) + 4, int32_t(std::ceil(maxY) - std::floor(minY)) + 4};
+    // The work image keeps a margin of MARGEN pixels on every side of the line: both rectangles
+    // start that far before the ends, so that the line is drawn where the rope's ends are.
+    rectVista[v] = {int32_t(std::floor(minX)) - MARGEN, int32_t(std::floor(minY)) - MARGEN,
+                    int32_t(std::ceil(maxX) - std::floor(minX)) + 2 * MARGEN,
+                    int32_t(std::ceil(maxY) - std::floor(minY)) + 2 * MARGEN};
     if (imagenes[v]) {
-        rectDibujo[v] = {int32_t(std::floor(std::min(pantalla[0], pantalla[2]))),
-                         int32_t(std::floor(std::min(pantalla[1], pantalla[3]))), imagenes[v]->GetAncho(),
+        rectDibujo[v] = {int32_t(std::floor(std::min(pantalla[0], pantalla[2]))) - MARGEN,
+                         int32_t(std::floor(std::min(pantalla[1], pantalla[3]))) - MARGEN, imagenes[v]->GetAncho(),
                          imagenes[v]->GetAlto()};
     }
     return true;

@@ -23,6 +23,8 @@ public:
     static constexpr uint8_t VACIO = 255;  // an empty work pixel
     // Largest side of the work image; a longer rope on screen is not drawn.
     static constexpr int32_t LADO_MAXIMO = 4096;
+    // Empty pixels of the work image on every side of the line.
+    static constexpr int32_t MARGEN = 2;
 
     GEParteCuerda();
     ~GEParteCuerda() override;

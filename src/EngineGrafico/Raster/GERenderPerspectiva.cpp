@@ -131,6 +131,8 @@ bool GERenderPerspectiva::SetVista(int32_t vista_, int32_t fila_, float escala, 
     LiberaMapa();
     VaciaListas();
     imagen = nullptr;
+    visibleX0 = visibleY0 = 0;
+    visibleX1 = visibleY1 = -1;
 
     VistaCargaDinamica* directorio = gestor->GetDirectorio(vista_);
     if (directorio == nullptr) return false;
@@ -317,7 +319,9 @@ bool GERenderPerspectiva::Actualiza(float x, float y, bool seguirMovimiento)
 
 bool GERenderPerspectiva::IsCompleta() const
 {
-    if (!creada || imagen == nullptr) return false;
+    if (!creada) return false;
+    // With no picture nothing is visible, and an empty range is complete.
+    if (imagen == nullptr) return true;
     for (int32_t r = visibleY0; r <= visibleY1; ++r)
         for (int32_t c = visibleX0; c <= visibleX1; ++c) {
             if (enStreaming) {

@@ -62,10 +62,10 @@ public:
 
     // ---- Requests of the concrete animators: the base does nothing ----
     virtual void PideHerido(int32_t) {}
-    virtual void QuitaHerido() {}
+    virtual int32_t QuitaHerido() { return 0; }
     virtual void PideAnimacion(int32_t, float, float) {}
     virtual void SetVelocidadAnimacion(float) {}
-    virtual void QuitaAnimacion() {}
+    virtual int32_t QuitaAnimacion() { return 0; }
     virtual void PideGiro(int32_t, uint32_t) {}
     virtual void PideAvance(int32_t) {}
     virtual void PideQuieto(int32_t) {}

@@ -85,10 +85,11 @@ void AnimadorHumano::PideHerido(int32_t animacion)
     EvaluaHerido(animacion);
 }
 
-void AnimadorHumano::QuitaHerido()
+int32_t AnimadorHumano::QuitaHerido()
 {
     animHeridoPedida = -1;
     if (estado == HUMANO_HERIDO) indefinido = 1;
+    return estado;
 }
 
 void AnimadorHumano::PideAnimacion(int32_t animacion, float frameInicial, float velocidad)
@@ -105,11 +106,12 @@ void AnimadorHumano::SetVelocidadAnimacion(float velocidad)
     velocidadLibre = velocidad >= 0.0f ? velocidad : 0.0f;  // a NaN fails the comparison too
 }
 
-void AnimadorHumano::QuitaAnimacion()
+int32_t AnimadorHumano::QuitaAnimacion()
 {
     animLibrePedida = -1;
     frameLibrePedido = -1.0f;
     if (estado == HUMANO_LIBRE) indefinido = 1;
+    return 1;
 }
 
 void AnimadorHumano::RetiraHerido()

@@ -18,10 +18,11 @@ public:
     void Libera() override;
 
     void PideHerido(int32_t animacion) override;
-    void QuitaHerido() override;
+    // Both answer what the withdrawal leaves: the state code, and 1.
+    int32_t QuitaHerido() override;
     void PideAnimacion(int32_t animacion, float frameInicial, float velocidad) override;
     void SetVelocidadAnimacion(float velocidad) override;
-    void QuitaAnimacion() override;
+    int32_t QuitaAnimacion() override;
     void PideGiro(int32_t tipo, uint32_t angulo) override;
     void PideAvance(int32_t tipo) override;
     void PideQuieto(int32_t tipo) override;

@@ -68,10 +68,11 @@ void AnimadorSimple::PideAnimacion(int32_t a, float frame, float v)
     if (a != -1) LanzaAnimacion(a, false, true, 5, false, frame, 1);
 }
 
-void AnimadorSimple::QuitaAnimacion()
+int32_t AnimadorSimple::QuitaAnimacion()
 {
     animacion = -1;
     frameInicial = -1.0f;
+    return 0;
 }
 
 void AnimadorSimple::ActualizaEstado()
@@ -123,12 +124,13 @@ void AnimadorConReposo::PideAnimacion(int32_t a, float frame, float v)
 
 void AnimadorConReposo::SetVelocidadAnimacion(float v) { velocidad = v >= 0.0f ? v : 0.0f; }
 
-void AnimadorConReposo::QuitaAnimacion()
+int32_t AnimadorConReposo::QuitaAnimacion()
 {
     animacion = -1;
     frameInicial = -1.0f;
-    LanzaQuieto();
+    const int32_t resultado = LanzaQuieto();
     modo = 1;
+    return resultado;
 }
 
 void AnimadorConReposo::ActualizaEstado()
@@ -213,10 +215,11 @@ void AnimadorAnimal::PideAnimacion(int32_t a, float frame, float v)
 
 void AnimadorAnimal::SetVelocidadAnimacion(float v) { velocidadLibre = v >= 0.0f ? v : 0.0f; }
 
-void AnimadorAnimal::QuitaAnimacion()
+int32_t AnimadorAnimal::QuitaAnimacion()
 {
     animLibrePedida = -1;
     if (estado == ANIMAL_LIBRE) indefinido = 1;
+    return estado;
 }
 
 void AnimadorAnimal::PideGiroAnimal(int32_t tipo, uint32_t anguloPedido)

@@ -16,7 +16,7 @@ public:
                               float altura, bool conSombra) override;
     void Libera() override;
     void PideAnimacion(int32_t animacion, float frame, float velocidad) override;
-    void QuitaAnimacion() override;
+    int32_t QuitaAnimacion() override;
     void ActualizaEstado() override;
     int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo) override;
 
@@ -42,7 +42,7 @@ public:
     void Libera() override;
     void PideAnimacion(int32_t animacion, float frame, float velocidad) override;
     void SetVelocidadAnimacion(float velocidad) override;
-    void QuitaAnimacion() override;
+    int32_t QuitaAnimacion() override;
     void ActualizaEstado() override;
     int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo) override;
 
@@ -89,7 +89,7 @@ public:
     void Libera() override;
     void PideAnimacion(int32_t animacion, float frame, float velocidad) override;
     void SetVelocidadAnimacion(float velocidad) override;
-    void QuitaAnimacion() override;
+    int32_t QuitaAnimacion() override;
     void PideGiroAnimal(int32_t tipo, uint32_t angulo) override;
     void PideAvanceAnimal(int32_t tipo) override;
     void PideQuietoAnimal(int32_t tipo) override;

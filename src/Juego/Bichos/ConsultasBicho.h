@@ -11,6 +11,7 @@
 
 #include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "base/CLista.h"
+#include "data/Dificultad.h"
 
 class Bicho;
 class ControlPersonaje;
@@ -115,7 +116,8 @@ public:
     virtual bool GetPalabrasPersonaje(const Bicho*, uint32_t&, uint32_t&) { return false; }
     virtual bool GetContadoresPersonaje(const Bicho*, float&, float&) { return false; }
     virtual Bicho* GetAcompanante(const Bicho*) { return nullptr; }
-    virtual bool IsDificultadFacil() { return false; }
+    // The current difficulty is the easy one.
+    virtual bool IsDificultadFacil() { return GetDificultadFuente() == 0; }
     // The speeds of a bicho: walking, running, crouched, swimming, fast swimming, diving, fast
     // diving.
     virtual bool GetVelocidades(const Bicho*, float (&)[7]) { return false; }

@@ -77,16 +77,19 @@ void ControlApuntado::PonModo(int32_t nuevo, const Vector3D* p)
     default: animacion = a.desenfundar; break;
     }
     if (animacion >= 0) {
+        numFrames = dueno->GetFramesAnimacion(animacion);
         if ((modo == 3 || modo == 4) && !postura) {
             if (modo == 3) {
                 dueno->IniciaApuntado(punto, animacion);
             } else {
                 dueno->ContinuaApuntado(punto, animacion);
             }
+        } else if (modo == 4) {
+            // The hold: the draw animation stands still on its last frame.
+            dueno->PonAnimacion(animacion, float(numFrames), 0.0f);
         } else {
             dueno->PonAnimacion(animacion, -1.0f, 1.0f);
         }
-        numFrames = dueno->GetFramesAnimacion(animacion);
     }
     if (animacionArma >= 0) s.PonAnimacionGraficoArma(dueno, animacionArma);
     s.SetAlturaColision(dueno, s.GetAlturaEstado(dueno));
@@ -358,7 +361,7 @@ bool Disparador::PreparaDisparoObjetivo(const Vector3D& punto, PoligonoMapa* sec
     return IniciaFuego(OBJETIVO_PUNTO);
 }
 
-bool Disparador::PreparaDisparoObjeto(ObjetoMundo* objeto)
+bool Disparador::PreparaDisparoObjeto(Dummy* objeto)
 {
     if (objeto == nullptr || !GastaMunicion()) return false;
     objetivoObjeto = objeto;
@@ -369,6 +372,7 @@ bool Disparador::PreparaDisparoObjeto(ObjetoMundo* objeto)
 
 bool Disparador::DisparaAObjetivo(const ReferenciaObjetivo& objetivo)
 {
+    if (Dummy* punto = objetivo.GetDummy()) return PreparaDisparoObjeto(punto);
     Bicho* b = objetivo.GetBicho();
     return b != nullptr && PreparaDisparoBicho(b);
 }

@@ -1,6 +1,7 @@
 // The part of a computer-controlled character's behaviour that handles firearms: it chooses the
 // weapon in hand from what the owner carries, draws and holsters it with the owner's weapon
-// animations, aims at a point, an entity or a world object, fires through the weapon's shot
+// animations, aims at a point, an entity or an object (the point of a placed object, a dummy),
+// fires through the weapon's shot
 // object and the firing timer, and gives up when the line of fire is lost. Its configuration node
 // is "DISPARADOR"; the behaviour binds it to its bicho and runs it every tick.
 #pragma once
@@ -12,9 +13,9 @@
 #include "base/Vectores.h"
 
 class Bicho;
+class Dummy;
 class FlujoGrabaCarga;
 class NodoDatos;
-class ObjetoMundo;
 class PoligonoMapa;
 class TemporizadorDisparo;
 
@@ -95,14 +96,16 @@ public:
     bool DisparaAPuntoLibre(const Vector3D& punto, PoligonoMapa* sector);
     bool PreparaDisparoBicho(Bicho* objetivo);
     bool PreparaDisparoObjetivo(const Vector3D& punto, PoligonoMapa* sector);
-    bool PreparaDisparoObjeto(ObjetoMundo* objeto);
-    // At the reference's bicho; false when it names none.
+    bool PreparaDisparoObjeto(Dummy* objeto);
+    // At the reference's object point when it holds one, else at its bicho; false when it names
+    // neither.
     bool DisparaAObjetivo(const ReferenciaObjetivo& objetivo);
     void TerminaDisparo();
     void Cancela();
     void PonEstadoEnReposo() { estado = DISPARADOR_REPOSO; }
     void PonEstadoListo() { estado = DISPARADOR_LISTO; }
-    // A target equal to the reference's bicho counts as in the line of fire (null clears).
+    // A target equal to the reference's bicho or object point counts as in the line of fire (null
+    // clears).
     void FuerzaObjetivo(const ReferenciaObjetivo* referencia);
 
     int32_t GetModoRafaga() const;
@@ -128,7 +131,7 @@ public:
     uint8_t listaCambiada = 0;
     int32_t tipoObjetivo = OBJETIVO_NINGUNO;
     Bicho* objetivoBicho = nullptr;
-    ObjetoMundo* objetivoObjeto = nullptr;
+    Dummy* objetivoObjeto = nullptr;
     Vector3D puntoObjetivo;
     PoligonoMapa* sectorObjetivo = nullptr;
     Vector3D puntoMira;
@@ -143,6 +146,7 @@ private:
     void Evalua();
     void SigueObjetivo();
     bool LineaDeTiro() const;
+    bool IsObjetivoForzado() const;
     bool MantieneRumbo() const;
     bool DisparaTiro();
     int32_t EscenaAjena(int32_t escena) const;

@@ -4,6 +4,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Disparador.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "base/AngulosBinarios.h"
@@ -57,9 +58,7 @@ void Disparador::SigueObjetivo()
         if (objetivoBicho->volumenColision != nullptr)
             puntoMira.z += objetivoBicho->volumenColision->GetAltura() * 0.5f;
     } else if (tipoObjetivo == OBJETIVO_OBJETO && objetivoObjeto != nullptr) {
-        Vector3D p;
-        int32_t escena = -1;
-        if (S().GetPosicionObjeto(objetivoObjeto, p, escena)) puntoMira = p;
+        puntoMira = objetivoObjeto->posicion;
     }
 }
 
@@ -69,22 +68,35 @@ bool Disparador::LineaDeTiro() const
     ServiciosDisparador& s = S();
     bool libre = true;
     if (armaEnMano.arma->lineaDeTiro != 0) {
+        // The line runs to the target the shot is aimed at: the entity, or the object point.
         if (tipoObjetivo == OBJETIVO_BICHO || tipoObjetivo == OBJETIVO_OBJETO) {
             ReferenciaObjetivo r;
-            r.SetBicho(objetivoBicho);
+            if (tipoObjetivo == OBJETIVO_BICHO)
+                r.SetBicho(objetivoBicho);
+            else
+                r.SetPunto(objetivoObjeto);
             libre = s.IsLineaLibreEntreBichos(dueno, r);
         }
     } else if (tipoObjetivo == OBJETIVO_BICHO) {
         libre =
             objetivoBicho != nullptr && s.VeBichoLista1(dueno, objetivoBicho) && s.AceptaVista(dueno, objetivoBicho);
     } else if (tipoObjetivo == OBJETIVO_OBJETO) {
-        libre = s.VeBichoLista2(dueno, objetivoObjeto);
+        libre = objetivoObjeto != nullptr && s.VeBichoLista2(dueno, objetivoObjeto->dueno);
     }
-    if (!libre && objetivoForzado != 0 && tipoObjetivo == OBJETIVO_BICHO && objetivoBicho != nullptr &&
-        referenciaForzada.GetBicho() == objetivoBicho) {
-        libre = true;
-    }
+    if (!libre && objetivoForzado != 0) libre = IsObjetivoForzado();
     return libre;
+}
+
+// The forced reference names this very target: its entity for an entity target (not a point of
+// it), its object point for an object target.
+bool Disparador::IsObjetivoForzado() const
+{
+    if (tipoObjetivo == OBJETIVO_BICHO)
+        return objetivoBicho != nullptr && referenciaForzada.GetDummy() == nullptr &&
+               referenciaForzada.GetBicho() == objetivoBicho;
+    if (tipoObjetivo == OBJETIVO_OBJETO)
+        return objetivoObjeto != nullptr && referenciaForzada.GetDummy() == objetivoObjeto;
+    return false;
 }
 
 // Whether the target entity moves along a bearing within the aim cone of the line from it to the
@@ -122,13 +134,10 @@ bool Disparador::DisparaTiro()
         if (objetivoBicho == nullptr) return false;
         s.DisparaABicho(d, objetivoBicho, EscenaAjena(GetIndiceEscenarioPoligono(objetivoBicho->poligono)));
         return true;
-    case OBJETIVO_OBJETO: {
-        Vector3D p;
-        int32_t escena = -1;
-        s.GetPosicionObjeto(objetivoObjeto, p, escena);
-        s.DisparaAObjeto(d, objetivoObjeto, EscenaAjena(escena));
+    case OBJETIVO_OBJETO:
+        if (objetivoObjeto == nullptr) return false;
+        s.DisparaAObjeto(d, objetivoObjeto, EscenaAjena(objetivoObjeto->GetEscenario()));
         return true;
-    }
     case OBJETIVO_PUNTO_LIBRE:
         if (otraPunto >= 0 && !s.IsEnVentana(dueno)) return false;
         s.DisparaAPuntoLibre(d, puntoObjetivo, otraPunto);

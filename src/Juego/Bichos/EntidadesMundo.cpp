@@ -49,6 +49,8 @@ void EntidadesMundo::GetPosicionDummy(const Dummy* d, float posicion[3])
 PoligonoMapa* EntidadesMundo::GetPoligonoDummy(const Dummy* d) { return d->sector; }
 
 uint32_t EntidadesMundo::GetAngulo(const Bicho* b) { return b->angulo; }
+const char* EntidadesMundo::GetNombre(const Bicho* b) { return b->GetNombre(); }
+void EntidadesMundo::SetNombre(Bicho* b, const char* nombre) { b->SetNombre(nombre); }
 
 int32_t EntidadesMundo::GetTipo(const Bicho* b) { return b->tipoCompor; }
 

@@ -28,6 +28,8 @@ public:
     void GetPosicionDummy(const Dummy* d, float posicion[3]) override;
     PoligonoMapa* GetPoligonoDummy(const Dummy* d) override;
     uint32_t GetAngulo(const Bicho* b) override;
+    const char* GetNombre(const Bicho* b) override;
+    void SetNombre(Bicho* b, const char* nombre) override;
     int32_t GetTipo(const Bicho* b) override;
     void* GetDatosTipo(const Bicho* b) override;
     Bicho* GetPortador(const Bicho* b) override;

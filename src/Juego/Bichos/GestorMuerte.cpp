@@ -483,8 +483,9 @@ void GestorMuerte::Revive()
     dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_REVIVIBLE);
     dueno->QuitaEstado(PALABRA_3, 0x1);
     dueno->SetSinResaltadoEnEscena(0);
+    // A squad member by its place in the roster: a crowd behaviour standing in it is one too.
+    dueno->tipoTraza = IsEnPlantilla(dueno) ? TRAZA_ALIADO : TRAZA_ALIADOCHUSMA;
     const int32_t identidad = GetIdentidadBicho(dueno);
-    dueno->tipoTraza = identidad >= 1 && identidad <= 10 ? TRAZA_ALIADO : TRAZA_ALIADOCHUSMA;
     dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO);
     const bool conMotor = dueno->motor != nullptr;
     if (conMotor) s.RestauraEstadoFisico(dueno);
@@ -502,7 +503,9 @@ void GestorMuerte::Actualiza()
 {
     if (dueno == nullptr) return;
     if (ticksGiro > 0) {
+        // Marked moved, as a change of position marks it.
         dueno->angulo += pasoGiro;
+        dueno->colocacionPendiente = 0;
         dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
     }
     if (ticksGiro >= 0) --ticksGiro;

@@ -61,6 +61,14 @@ int32_t GetIdentidadPorNombre(const char* nombre)
     return ALIADO_NINGUNO;
 }
 
+bool IsEnPlantilla(const Bicho* bicho)
+{
+    if (bicho == nullptr) return false;
+    for (int32_t i = ALIADO_COMANDO; i <= ALIADO_TARBEK; ++i)
+        if (s_plantilla[i].bicho == bicho) return true;
+    return false;
+}
+
 int32_t GetIdentidadBicho(const Bicho* bicho)
 {
     assert(bicho != nullptr);

@@ -51,3 +51,5 @@ int32_t GetIdentidadPorNombre(const char* nombre);
 // 11 for a bicho of behaviour kind 28; else the identity of the entry (11 down to 1) holding it;
 // 0 when it is not in the roster. The bicho must be given.
 int32_t GetIdentidadBicho(const Bicho* bicho);
+// Whether one of the entries 1 to 10 holds the bicho, whatever its behaviour kind.
+bool IsEnPlantilla(const Bicho* bicho);

@@ -12,8 +12,8 @@
 
 class Bicho;
 class Disparo;
+class Dummy;
 class NodoDatos;
-class ObjetoMundo;
 class PoligonoMapa;
 class ReferenciaObjetivo;
 class TemporizadorDisparo;
@@ -71,12 +71,13 @@ public:
     virtual void DisparaRecto(Disparo*) {}
     virtual void DisparaAPosicion(Disparo*, const Vector3D&, PoligonoMapa*, int32_t) {}
     virtual void DisparaABicho(Disparo*, Bicho*, int32_t) {}
-    virtual void DisparaAObjeto(Disparo*, ObjetoMundo*, int32_t) {}
+    virtual void DisparaAObjeto(Disparo*, Dummy*, int32_t) {}
     virtual void DisparaAPuntoLibre(Disparo*, const Vector3D&, int32_t) {}
 
     // ---- Sight and targets ----
     virtual bool VeBichoLista1(Bicho*, Bicho*) { return false; }
-    virtual bool VeBichoLista2(Bicho*, ObjetoMundo*) { return false; }
+    // The second list holds what object points are seen by: their owners.
+    virtual bool VeBichoLista2(Bicho*, Bicho*) { return false; }
     // Whether the owner's vision part accepts the target.
     virtual bool AceptaVista(Bicho*, Bicho*) { return false; }
     virtual bool IsLineaLibreEntreBichos(Bicho*, const ReferenciaObjetivo&) { return false; }
@@ -84,8 +85,6 @@ public:
     virtual bool GetVelocidad(Bicho*, Vector3D&) { return false; }
     // The aim-cone threshold (binary angle) of the global parameters.
     virtual uint32_t GetUmbralConoApuntado() { return 0; }
-    // An object's position, its scene and height of its collision volume.
-    virtual bool GetPosicionObjeto(ObjetoMundo*, Vector3D&, int32_t&) { return false; }
 };
 
 void PonServiciosDisparador(ServiciosDisparador* servicios);

@@ -1,7 +1,6 @@
 #include "Juego/Escenarios/EscenariosVisibles.h"
 
 #include "Juego/Escenarios/ListaEscenarios.h"
-#include "base/AngulosBinarios.h"
 
 namespace {
 
@@ -22,9 +21,10 @@ int32_t MarcaEscenariosVisibles(const VisorVista* visor, const ListaEscenarios& 
     if (escenario == nullptr) return 0;
     const uint32_t giro = visor->GetAnguloGiro();
     for (const EscenarioAdicional& a : escenario->adicionales) {
+        // The same test the drawing makes: a link shows its scenario while the turn lies inside its
+        // arc, so the scenario marked is the one drawn.
         const VisibilidadAdicional* v = a.visibilidad.get();
-        if (v == nullptr || !v->tieneAngulos || FueraDeArco(giro, v->anguloDesde, v->anguloHasta) != 0)
-            Marca(bytes, lista, a.escenario);
+        if (v == nullptr || v->IsAnguloVisible(giro)) Marca(bytes, lista, a.escenario);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 
 #include <cstring>
+#include <string>
 
 #include "EngineGrafico/Escena/GEGestorCargaBase.h"
 #include "EngineGrafico/Escena/GEGestorCargaDinamica.h"
@@ -12,6 +13,7 @@
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 #include "data/NombreDatos.h"
+#include "platform/Plataforma.h"
 
 ListaEscenarios::ListaEscenarios() { Inicializa(); }
 
@@ -137,8 +139,20 @@ int32_t ListaEscenarios::LeeEscenario(const NodoDatos* seccion, int32_t& contado
         if (!error && fichero[0] == '\0') hijo->GetCadena("CARGADINAMICA", fichero, sizeof fichero, "");
         std::array<char, TAM_FICHERO_DINAMICO>& guardado = ficherosDinamicos[size_t(contador)];
         guardado.fill('\0');
+        // A name that leaves the data folder, or that the stored name (which a saved game registers
+        // again) could only hold cut into another name, fails this entry only, as a file that does
+        // not exist would: it registers nothing.
+        const char* motivo = nullptr;
+        if (fichero[0] != '\0' && !IsNombreDatosSeguro(fichero))
+            motivo = "leaves the data folder";
+        else if (std::strlen(fichero) > size_t(TAM_FICHERO_DINAMICO - 1))
+            motivo = "is longer than 15 characters";
+        if (motivo != nullptr) {
+            plataforma::SalidaDepuracion(
+                ("Scenario \"" + e.nombre + "\": the dynamic-load file \"" + fichero + "\" " + motivo + "\n").c_str());
+            fichero[0] = '\0';
+        }
         if (fichero[0] != '\0') {
-            if (!IsNombreDatosSeguro(fichero)) return 1;
             std::strncpy(guardado.data(), fichero, TAM_FICHERO_DINAMICO - 1);
             // The loader makes the full path itself from the data folder.
             const std::string ruta = carpeta + fichero;

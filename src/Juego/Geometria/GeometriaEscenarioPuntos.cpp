@@ -1,4 +1,5 @@
 // The polygon under a moving point, following neighbours and segments.
+#include <cmath>
 #include <vector>
 
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -118,8 +119,16 @@ PoligonoMapa* GeometriaEscenario::BuscaTransitableEnDireccion(Punto2D desde, Pun
         if (!tramo || !tramo->vecino) return nullptr;
         actual = tramo->vecino;
         if (actual->IsTransitable()) {
+            // 0.2 inside, towards the centre, or half way when the centre is nearer than that. The
+            // distance itself, not its square as the polygon's own pull takes.
             Punto2D c{desde.x + t * direccion.x, desde.y + t * direccion.y};
-            actual->AcercaAlCentro(c.x, c.y);
+            const float dx = actual->centro.x - c.x, dy = actual->centro.y - c.y;
+            const float distancia = std::sqrt(dx * dx + dy * dy);
+            if (distancia > 0.0f) {
+                const float paso = distancia >= 0.2f ? 0.2f : distancia * 0.5f;
+                c.x += dx / distancia * paso;
+                c.y += dy / distancia * paso;
+            }
             if (punto) *punto = {c.x, c.y, actual->GetAlturaEn(c.x, c.y)};
             return actual;
         }

@@ -223,10 +223,10 @@ int32_t DescripcionFachada::LeeRectangulos(const NodoDatos* nodo)
         const int32_t idRect = puerta ? mapa->CreaRectanguloPuerta(arribaIzq, abajoDer)
                                : bajo ? mapa->CreaRectanguloBajo(arribaIzq, abajoDer)
                                       : mapa->CreaRectangulo(arribaIzq, abajoDer);
-        if (idRect < 0 || !mapa->AnadeBichosARectangulo(idRect, encontrados)) {
-            resultado = 1;  // a failed entry fails the reading, whatever the entries after it give
-            continue;
-        }
+        // A failed entry loses its own rectangle and the loop goes on; the reading answers what the
+        // last entry gave.
+        resultado = idRect < 0 || !mapa->AnadeBichosARectangulo(idRect, encontrados) ? 1 : 0;
+        if (resultado != 0) continue;
         for (std::string& nombre : faltan) pendientes.push_back({std::move(nombre), idRect});
     }
     return resultado;
@@ -366,9 +366,14 @@ ConexionFachada* DescripcionFachada::BuscaConexionReciproca(const ConexionFachad
 
 void DescripcionFachada::EnlazaConexiones()
 {
+    EnlazaConexiones([](int32_t id) { return GetServiciosFachada().BuscaDescripcionFachada(id); });
+}
+
+void DescripcionFachada::EnlazaConexiones(const std::function<DescripcionFachada*(int32_t)>& busca)
+{
     for (auto* lista : {&izquierdas, &derechas}) {
         for (ConexionFachada& c : *lista) {
-            c.vecina = c.idVecina >= 0 ? GetServiciosFachada().BuscaDescripcionFachada(c.idVecina) : nullptr;
+            c.vecina = c.idVecina >= 0 ? busca(c.idVecina) : nullptr;
             c.reciproca = nullptr;
         }
     }

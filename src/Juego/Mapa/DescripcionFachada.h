@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,8 +82,10 @@ public:
     int32_t Lee(const NodoDatos* nodo);
     void Libera();
     int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo);
-    // Looks every connection's neighbour up again by id.
+    // Looks every connection's neighbour up again by id (through the facade services, or through
+    // the given lookup: the world a saved game is loaded into).
     void EnlazaConexiones();
+    void EnlazaConexiones(const std::function<DescripcionFachada*(int32_t)>& busca);
     // Completes the description once the whole mission is read: pending bichos, connection
     // geometry and turns, the rectangles, the windows and fences told.
     void PreparaTrasCarga();

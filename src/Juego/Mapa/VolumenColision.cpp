@@ -261,8 +261,16 @@ int32_t VolumenColision::GrabaCarga(int32_t guardando, FlujoGrabaCarga* flujo)
         if (!hayVolumen) return 0;
         if (GrabaCargaValor(GRABA, &tipo, flujo) || GrabaCargaValor(GRABA, &altura, flujo)) return 1;
         if (tipo == VOLUMEN_CILINDRO) return GrabaCargaValor(GRABA, &radio, flujo);
-        if (tipo == VOLUMEN_POLIGONO) return GrabaCargaPoligono(GRABA, flujo);
-        return 0;
+        if (tipo != VOLUMEN_POLIGONO) return 0;
+        if (contorno.cuenta == 0) {
+            // An outline read without points overlaps nothing and cannot be saved: the save fails
+            // and the volume is left unconfigured.
+            flagsVertices.reset();
+            tipo = VOLUMEN_NINGUNO;
+            configurado = 0;
+            return 1;
+        }
+        return GrabaCargaPoligono(GRABA, flujo);
     }
     Libera();
     if (!hayVolumen) return 0;
@@ -272,6 +280,8 @@ int32_t VolumenColision::GrabaCarga(int32_t guardando, FlujoGrabaCarga* flujo)
     if (r == 0 && tipo == VOLUMEN_POLIGONO) {
         obsoleto = 0;
         r = GrabaCargaPoligono(CARGA, flujo);
+        // No save holds a polygon without points: such a block is refused like any broken one.
+        if (r == 0 && contorno.cuenta == 0) r = 1;
         if (r == 0) RecalculaPoligonoMundo();
     }
     if (r != 0) {

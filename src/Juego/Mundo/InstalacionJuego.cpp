@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "EngineGrafico/Escena/GEEscenario3D.h"
+#include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
@@ -312,7 +314,10 @@ void InstalacionJuego::SetServiciosAnimador(ServiciosAnimadorMundo* s)
 
 int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
 {
-    mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, nullptr});
+    // The scenario views report their loading progress to the load screen, when there is one.
+    static ServiciosEscenario3D serviciosVistas;
+    serviciosVistas.muestraProgreso = &MuestraProgresoCarga;
+    mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, &serviciosVistas});
     mundo.SetEntidades(entidades.get());
     animadoresEnUso->EmpiezaMision();
     // The scratch buffers the creatures' models are drawn into, for as long as the mission runs.

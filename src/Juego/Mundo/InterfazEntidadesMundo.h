@@ -80,6 +80,9 @@ public:
 
     // ---- What the registries and spatial queries ask (nothing until filled) ----
     virtual uint32_t GetAngulo(const Bicho*) { return 0; }
+    // The bicho's name (null: no name to keep unique), and a new one for it.
+    virtual const char* GetNombre(const Bicho*) { return nullptr; }
+    virtual void SetNombre(Bicho*, const char*) {}
     // The kind code its behaviour publishes (0..129; 4 a fence), and the kind data with it.
     virtual int32_t GetTipo(const Bicho*) { return -1; }
     virtual void* GetDatosTipo(const Bicho*) { return nullptr; }

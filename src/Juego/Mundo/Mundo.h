@@ -203,6 +203,8 @@ public:
     // ---- Lookups (MundoBusquedas.cpp) -----------------------------------------------------
     // Lookups by name that also see the requests queued this tick; null when not found.
     Bicho* BuscaBicho(const char* nombre);
+    // Another bicho than `excepto` under that name (case ignored, as `BuscaBicho`), or null.
+    Bicho* BuscaOtroBicho(const char* nombre, const Bicho* excepto);
     Ente* BuscaEnte(const char* nombre);
     EntidadReferenciable* BuscaEnteOBicho(const char* nombre);
     void BuscaBichoOEnteSalida(const char* nombre, Bicho** bicho, Ente** ente);
@@ -240,7 +242,12 @@ public:
     // Takes a bicho into the world. From then on the world owns it: a bicho that must go (its
     // placement failed, it is destroyed) is handed to `BorraBicho`, never deleted by the caller,
     // so that it is deleted exactly once.
+    // A bicho that enters under the name of another bicho of the world is renamed first (its
+    // name cut to 26 characters, then a five-digit number from the run-time name generator), so
+    // that every name names one bicho and every save the world writes loads again.
     int32_t AnadeBicho(Bicho* bicho);
+    // Renames the bicho as `AnadeBicho` does when another bicho has its name; nothing otherwise.
+    void HazNombreUnico(Bicho* bicho);
     // Adds the bicho to every role list of `bits` it is not in yet (in the order CHOC, OCLU,
     // VISI, SELE, SELP, ESQU, EJEC, FLAS, FLAE). FLAS and FLAE exclude each other: either is
     // taken only when the bicho had neither on entry. 0 when at least one bit was newly set.

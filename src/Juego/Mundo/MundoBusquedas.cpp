@@ -45,6 +45,17 @@ Bicho* Mundo::BuscaBicho(const char* nombre)
     return BuscaConPendientes(bichos, [nombre](Bicho* b) { return IgualesSinMayusculas(b->GetNombre(), nombre); });
 }
 
+Bicho* Mundo::BuscaOtroBicho(const char* nombre, const Bicho* excepto)
+{
+    if (!nombre) return nullptr;
+    if (nodoEnCurso && tablaNombresBichos) {
+        Bicho* b = tablaNombresBichos->Busca(nombre);
+        return b != excepto ? b : nullptr;
+    }
+    return BuscaConPendientes(
+        bichos, [nombre, excepto](Bicho* b) { return b != excepto && IgualesSinMayusculas(b->GetNombre(), nombre); });
+}
+
 Ente* Mundo::BuscaEnte(const char* nombre)
 {
     if (!nombre) return nullptr;

@@ -331,8 +331,14 @@ int32_t Mundo::LeeZonasPerdidas(const NodoDatos* seccion)
 
 int32_t Mundo::GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    // Per manoeuvre graph, in the bank's order: the keys its list holds; on load each key read
-    // goes back into its graph's list.
+    // The number of graphs (0 without a bank), then per manoeuvre graph, in the bank's order: the
+    // keys its list holds; on load each key read goes back into its graph's list. The graphs are
+    // made again from the mission, so a save that counts other graphs than the mission made
+    // belongs to another mission and is refused.
+    const int32_t hechos = grafosManiobra ? grafosManiobra->GetNumGrafos() : 0;
+    int32_t numGrafos = hechos;
+    if (GrabaCargaValor(direccion, &numGrafos, flujo) != 0) return 1;
+    if (direccion == CARGA && numGrafos != hechos) return 1;
     if (!grafosManiobra) return 0;
     for (int32_t i = 0; i < grafosManiobra->GetNumGrafos(); ++i) {
         GrafoManiobras* grafo = grafosManiobra->GetGrafoPorIndice(i);

@@ -313,8 +313,11 @@ void Mundo::PreparaTrasCargaPartida()
     // sparks.
     for (NodoAnillo* n = cables.GetPrimero(); n != cables.GetCabeza(); n = n->siguiente)
         CLista<Cable*>::Valor(n)->EnlazaYCreaGraficos();
+    // The facades find their neighbours again; their connection geometry, turns, rectangles and
+    // groups are the saved ones (the mission's completion step is not run again).
     for (NodoAnillo* n = descripcionesFachada.GetPrimero(); n != descripcionesFachada.GetCabeza(); n = n->siguiente)
-        CLista<DescripcionFachada*>::Valor(n)->PreparaTrasCarga();
+        CLista<DescripcionFachada*>::Valor(n)->EnlazaConexiones(
+            [this](int32_t id) { return BuscaDescripcionFachada(id); });
     PreparaPaso(PASO_TRAMOS_PARED);
     ServiciosBicho& servicios = GetServiciosBicho();
     for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)

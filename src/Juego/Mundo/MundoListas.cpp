@@ -4,9 +4,12 @@
 // A request that the queue refuses (the queue is being applied, or the node pool is spent)
 // changes nothing: no membership bit or mark is set or cleared for it, so that a bicho's bits and
 // marks always describe what the lists will hold after the next application.
+#include <cstdio>
+#include <cstring>
 #include <unordered_set>
 #include <vector>
 
+#include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/Mundo.h"
 
 const Mundo::ListaDeRol Mundo::ROLES[9] = {
@@ -44,11 +47,35 @@ std::vector<T> FuturosMiembros(ListaDiferida<T>& lista)
 
 // ---- Bichos ----------------------------------------------------------------------------------
 
+void Mundo::HazNombreUnico(Bicho* bicho)
+{
+    const char* nombre = bicho && entidades ? entidades->GetNombre(bicho) : nullptr;
+    if (!nombre || nombre[0] == '\0' || !BuscaOtroBicho(nombre, bicho)) return;
+    constexpr size_t kPrefijo = TAM_NOMBRE_TOKEN - 6;  // room for five digits and the NUL
+    constexpr int32_t kIntentos = 1000;
+    char prefijo[kPrefijo + 1] = {};
+    std::strncpy(prefijo, nombre, kPrefijo);
+    for (int32_t intento = 0; intento < kIntentos; ++intento) {
+        char nuevo[TAM_NOMBRE_TOKEN] = {};
+        // The world's generator keeps its counters in the save; without one, the attempt numbers.
+        if (generadorTokens) {
+            if (generadorTokens->GeneraNombre(nuevo, prefijo) != 0) return;
+        } else {
+            std::snprintf(nuevo, sizeof nuevo, "%s%05d", prefijo, static_cast<int>(intento));
+        }
+        if (!BuscaOtroBicho(nuevo, bicho)) {
+            entidades->SetNombre(bicho, nuevo);
+            return;
+        }
+    }
+}
+
 int32_t Mundo::AnadeBicho(Bicho* bicho)
 {
     if (!bicho || !entidades) return 1;
     const uint8_t marcas = entidades->GetMarcasMundo(bicho);
     if (marcas & MARCA_EN_MUNDO) return 1;
+    HazNombreUnico(bicho);
     int32_t resultado = 1;
     if (!bichos.EstaraEnLista(bicho)) {
         if (!bichos.EncolaAnade(bicho)) return 1;

@@ -29,8 +29,9 @@ public:
 
     // Resets the shared-vision state of the enemy groups.
     virtual void ReiniciaVistaCompartida() = 0;
-    // Saves the player profiles (the known bicho kinds are among what they keep).
-    virtual void GrabaPerfiles() {}
+    // Saves the player profiles (the known bicho kinds are among what they keep): by default the
+    // campaign's profiles write their file, when they exist.
+    virtual void GrabaPerfiles();
 
     // ---- The tick and the drawing passes ----
     // Both lists below are handed over empty and filled by the services.

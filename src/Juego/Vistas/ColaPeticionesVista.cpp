@@ -101,7 +101,7 @@ int32_t ColaPeticionesVista::Inicializa()
 void ColaPeticionesVista::Libera()
 {
     if (Inicializado) {
-        if (VentanaMostrada) OcultaVentana(Actual.bicho);
+        if (VentanaMostrada) OcultaVentana(Actual.bicho.Get());
         Env().DestruyeVentanaInfo();
         Inicializado = 0;
     }
@@ -119,7 +119,7 @@ void ColaPeticionesVista::OcultaVentana(Bicho* bicho)
 bool ColaPeticionesVista::Iguales(const PeticionVista& a, const PeticionVista& b)
 {
     if (a.EsBicho != b.EsBicho) return false;
-    if (a.EsBicho) return a.bicho == b.bicho;
+    if (a.EsBicho) return a.bicho.Get() == b.bicho.Get();
     return a.posicion.x == b.posicion.x && a.posicion.y == b.posicion.y && a.posicion.z == b.posicion.z &&
            a.poligono == b.poligono && a.escenario == b.escenario && a.giro == b.giro &&
            a.inclinacion == b.inclinacion && a.zoom == b.zoom;
@@ -135,7 +135,7 @@ void ColaPeticionesVista::TerminaMuestra(Bicho* bicho)
 
 void ColaPeticionesVista::TerminaActual()
 {
-    if (Actual.Tipo == 6 || Actual.Tipo == 7) OcultaVentana(Actual.bicho);
+    if (Actual.Tipo == 6 || Actual.Tipo == 7) OcultaVentana(Actual.bicho.Get());
     Anterior = Actual;
     Actual.Id = -1;
 }
@@ -147,9 +147,9 @@ int32_t ColaPeticionesVista::Anade(Bicho* bicho, int32_t tipo, Bicho* dato)
     PeticionVista p;
     p.Tipo = tipo;
     p.EsBicho = 1;
-    p.bicho = bicho;
+    p.bicho.Enlaza(bicho);
     p.subInterfaz = e.BuscaSubInterfaz(bicho);
-    p.Dato = tipo == 5 ? nullptr : dato;
+    p.Dato.Enlaza(tipo == 5 ? nullptr : dato);
     // The placing looks at the queue as it is once the equal requests are gone.
     const PeticionVista* primera = nullptr;
     for (const PeticionVista& q : Peticiones)
@@ -236,7 +236,7 @@ void ColaPeticionesVista::AdelantaPeticion(const SubInterfaz* subInterfaz, int32
 bool ColaPeticionesVista::CalculaObjetivoPaso(const PeticionVista& peticion, ObjetivoVista& objetivo)
 {
     CaraEntornoPeticiones& e = Env();
-    const Bicho* dato = peticion.Dato;
+    const Bicho* dato = peticion.Dato.Get();
     if (!dato) return false;
     uint32_t angulo = 0;
     float altura = ALTURA_PASO;
@@ -346,7 +346,7 @@ void ColaPeticionesVista::MuestraPaso()
 void ColaPeticionesVista::MuestraSeguimiento()
 {
     if (Activo) return;
-    const Bicho* b = Actual.bicho;
+    const Bicho* b = Actual.bicho.Get();
     if (!b) return;
     const Bicho* lugar = b->portador ? b->portador : b;
     CaraEntornoPeticiones& e = Env();
@@ -365,7 +365,7 @@ void ColaPeticionesVista::MuestraSeguimiento()
 
 void ColaPeticionesVista::MuestraInfo()
 {
-    Bicho* b = Actual.bicho;
+    Bicho* b = Actual.bicho.Get();
     if (!b || !Gestor) return;
     CaraEntornoPeticiones& e = Env();
     ObjetivoVista o;
@@ -438,17 +438,19 @@ void ColaPeticionesVista::Actualiza()
     Anterior = Actual;
     Actual.Id = -1;
     Actual.Tipo = 0;
+    // The requests of a character deleted meanwhile go, wherever they wait.
+    Peticiones.remove_if([](const PeticionVista& p) { return p.EsBicho && !p.bicho; });
     while (!Peticiones.empty() && Actual.Id == -1) {
         Actual = Peticiones.front();
-        if (Actual.EsBicho && Actual.Tipo != 5 && (!Actual.bicho || MuertoOInhabilitado(Actual.bicho))) {
+        if (Actual.EsBicho && Actual.Tipo != 5 && MuertoOInhabilitado(Actual.bicho.Get())) {
             Peticiones.pop_front();
             Actual = PeticionVista{};
         }
     }
     if (Actual.Id == -1) {
-        TerminaMuestra(Anterior.bicho);
+        TerminaMuestra(Anterior.bicho.Get());
     } else {
-        if (Activo && Actual.Id != Anterior.Id) TerminaMuestra(Anterior.bicho);
+        if (Activo && Actual.Id != Anterior.Id) TerminaMuestra(Anterior.bicho.Get());
         switch (Actual.Tipo) {
         case 1:
         case 2:
@@ -514,9 +516,15 @@ int32_t ColaPeticionesVista::GrabaCargaPeticion(int32_t direccion, PeticionVista
             const char* n = Env().GetNombreSubInterfaz(p.subInterfaz);
             if (n) std::strncpy(nombre, n, TAM_NOMBRE_SUBINTERFAZ - 1);
         }
-        if (GrabaCargaPunteroBicho(direccion, &p.bicho, flujo) || GrabaCargaPunteroBicho(direccion, &p.Dato, flujo) ||
+        Bicho* bicho = p.bicho.Get();
+        Bicho* dato = p.Dato.Get();
+        if (GrabaCargaPunteroBicho(direccion, &bicho, flujo) || GrabaCargaPunteroBicho(direccion, &dato, flujo) ||
             GrabaCargaBytes(flujo, direccion, nombre, TAM_NOMBRE_SUBINTERFAZ))
             return 1;
+        if (!direccion) {
+            p.bicho.Enlaza(bicho);
+            p.Dato.Enlaza(dato);
+        }
         if (!direccion) {
             nombre[TAM_NOMBRE_SUBINTERFAZ - 1] = '\0';
             p.subInterfaz = nombre[0] ? Env().BuscaSubInterfazPorNombre(nombre) : nullptr;
@@ -540,7 +548,7 @@ int32_t ColaPeticionesVista::GrabaCarga(int32_t direccion, FlujoGrabaCarga* fluj
     // A failed load leaves an empty, uninitialised queue.
     const auto falla = [&]() {
         if (!direccion) {
-            if (VentanaMostrada) OcultaVentana(Actual.bicho);
+            if (VentanaMostrada) OcultaVentana(Actual.bicho.Get());
             if (Inicializado) Env().DestruyeVentanaInfo();
             Peticiones.clear();
             Actual = Anterior = PeticionVista{};
@@ -599,7 +607,7 @@ void ColaPeticionesVista::RestauraTrasCarga()
     } else {
         e.SituaVentanaInfo(-1, 2);
     }
-    e.EnlazaVentanaInfo(Actual.bicho);
+    e.EnlazaVentanaInfo(Actual.bicho.Get());
     e.AnadeVentanaInfo();
     VentanaMostrada = 1;
     Actual.bicho->PonFlagsPintado(FLAG_PINTADO_INFO);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "EngineGrafico/Grafico2D/GESuperficie.h"
+#include "base/EnlaceLista.h"
 #include "base/Vectores.h"
 
 class Bicho;
@@ -27,10 +28,11 @@ struct PeticionVista {
     int32_t Tipo = 0;
     int32_t Id = -1;
     uint8_t EsBicho = 0;
-    // Character requests.
-    Bicho* bicho = nullptr;
+    // Character requests: tracked references, so that a character deleted while its request waits
+    // reads null and the request goes.
+    Enlace<Bicho> bicho;
     SubInterfaz* subInterfaz = nullptr;
-    Bicho* Dato = nullptr;
+    Enlace<Bicho> Dato;
     // Position requests.
     Vector3D posicion;
     PoligonoMapa* poligono = nullptr;

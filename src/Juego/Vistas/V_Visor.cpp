@@ -10,6 +10,7 @@
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Escena/RenderEscenario.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -180,6 +181,11 @@ void BotonVisor::Ejecuta()
 
 V_Visor::V_Visor() : Id(g_SiguienteIdVisor++) {}
 
+void V_Visor::ReservaIdVisor(int32_t id)
+{
+    if (id >= g_SiguienteIdVisor && id < INT32_MAX) g_SiguienteIdVisor = id + 1;
+}
+
 V_Visor::~V_Visor()
 {
     if (Creado) Libera();
@@ -239,7 +245,7 @@ void V_Visor::Reinicia()
     ZoomObjetivo = 1.0f;
     VistaNotada = -1;
     GiroNotado = 0;
-    BichoPendiente = nullptr;
+    BichoPendiente.Enlaza(nullptr);
     BloqueoPendiente = 0;
     RatonDentro = 0;
     RatonX = RatonY = 0;
@@ -355,7 +361,7 @@ void V_Visor::SetEscenario(int32_t escenario, const float punto[3], int32_t vist
 {
     // A follow interrupted here restarts at the next camera update.
     if (Movimiento && Movimiento->IsSeguimiento() && !conservarSeguimiento) {
-        BichoPendiente = Movimiento->GetBicho();
+        BichoPendiente.Enlaza(Movimiento->GetBicho());
         BloqueoPendiente = Siguiendo;
     }
     ListaEscenarios* lista = Lista();

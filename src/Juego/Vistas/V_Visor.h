@@ -27,8 +27,10 @@
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Vistas/PuntoCursor.h"
+#include "base/EnlaceLista.h"
 #include "utils/V_Ventana.h"
 
+class Bicho;
 class Escenario;
 struct CamaraEscenario;
 class GEEscenario3D;
@@ -267,6 +269,9 @@ public:
     static constexpr int32_t kFundidoZoom = 5;
 
     V_Visor();
+    // Viewers made from now on take serial numbers past this one: a number restored from a save
+    // is never handed out again.
+    static void ReservaIdVisor(int32_t id);
     ~V_Visor() override;
 
     // ---- The window ----
@@ -597,7 +602,8 @@ public:
     int32_t VistaNotada = -1;
     int32_t GiroNotado = 0;
     uint8_t SeguimientoActivo = 0;
-    class Bicho* BichoPendiente = nullptr;
+    // Tracked: a character deleted before the follow restarts reads null and is not followed.
+    Enlace<Bicho> BichoPendiente;
     uint8_t BloqueoPendiente = 0;
     uint8_t RatonDentro = 0;
     int32_t RatonX = 0, RatonY = 0;

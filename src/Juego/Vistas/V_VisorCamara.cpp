@@ -675,7 +675,8 @@ void V_Visor::ActualizaCamara()
 {
     // A follow interrupted by a change of scenario starts again here.
     if (BichoPendiente) {
-        Bicho* bicho = std::exchange(BichoPendiente, nullptr);
+        Bicho* bicho = BichoPendiente.Get();
+        BichoPendiente.Enlaza(nullptr);
         const bool bloqueo = BloqueoPendiente != 0;
         BloqueoPendiente = 0;
         AcabaSeguimiento();

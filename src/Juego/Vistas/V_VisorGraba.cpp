@@ -6,6 +6,7 @@
 #include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Escena/RenderEscenario.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -97,13 +98,15 @@ int32_t V_Visor::GrabaCargaRender(int32_t direccion, FlujoGrabaCarga* flujo)
         Render->desplazamiento[0] = desplazamiento[0];
         Render->desplazamiento[1] = desplazamiento[1];
         Render->SetVista(giro, inclinacion, origen);
-        // Binding the view again may work out the camera point; the saved one stays.
+        // Binding the view again may work out the camera point and move the camera (a flat
+        // scenario's camera view places it); the saved point and position stay.
         const float punto[3] = {PuntoCamara[0], PuntoCamara[1], PuntoCamara[2]};
+        const float posicion[2] = {Camara ? Camara->X : 0.0f, Camara ? Camara->Y : 0.0f};
+        const float zoom = Camara ? Camara->Zoom : 1.0f;
         if (conVista || conModo2) CambiaVista(Vista);
         std::memcpy(PuntoCamara, punto, sizeof punto);
         if (Camara) {
-            const float p[2] = {Camara->X, Camara->Y};
-            Camara->ReiniciaEnPosicion(p, Camara->Zoom);
+            Camara->ReiniciaEnPosicion(posicion, zoom);
             Camara->Reinicia();
         }
         Render->flags = flags;
@@ -149,9 +152,11 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         if (!direccion) Libera();
         return 1;
     };
-    if (GrabaCargaBicho(direccion, &BichoPendiente, flujo) || Byte(direccion, &BloqueoPendiente, flujo) ||
+    Bicho* pendiente = BichoPendiente.Get();
+    if (GrabaCargaBicho(direccion, &pendiente, flujo) || Byte(direccion, &BloqueoPendiente, flujo) ||
         GrabaCargaVentana(direccion, flujo))
         return falla();
+    if (!direccion) BichoPendiente.Enlaza(pendiente);
     // Item 7: the drawing options, 28 bytes.
     uint8_t relleno[3] = {};
     for (int32_t& v : OpcionesRender.valores)
@@ -195,6 +200,7 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         GrabaCargaValor(direccion, &VistaNotada, flujo) || GrabaCargaValor(direccion, &GiroNotado, flujo))
         return falla();
     Id = id;
+    if (!direccion) ReservaIdVisor(id);
     // Item 30: the camera.
     if (!direccion) {
         Camara = std::make_unique<CamaraVisor>();

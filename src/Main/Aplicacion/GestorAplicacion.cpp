@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Juego/Mision/ListaMisiones.h"
 #include "Main/Aplicacion/ComandoAplicacion.h"
 #include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "Main/Arranque/Instalacion.h"
 #include "Main/Input/DispositivoInput.h"
 #include "Main/Input/GestorRatonServicios.h"
 #include "utils/GEReservaChunk3k.h"
@@ -88,8 +90,14 @@ int32_t GestorAplicacion::Inicializa()
     }
     versionDatos = Parametro("VERSION_DATOS", 0);
     CargaFuentes();
-    // The cursors and their lenses; the mission lists and the network game's own objects join here
-    // as their subsystems arrive. None of them fails start-up.
+    // The campaign mission list, with the installation's extra list file; a list that does not load
+    // is left empty and the campaign has no missions. The parts of the game that read it find it
+    // from here on.
+    listaMisiones = std::make_unique<ListaMisiones>();
+    listaMisiones->Carga(g_Instalacion != nullptr ? g_Instalacion->GetExtraMision() : nullptr);
+    PonListaMisiones(listaMisiones.get());
+    // The cursors and their lenses; the network mission list and the network game's own objects
+    // join here as their subsystems arrive. None of them fails start-up.
     cursor.Crea(servicios->cursores, servicios->ventana ? servicios->ventana->GetDispositivo() : nullptr);
 
     int32_t resultado = 0;
@@ -138,6 +146,8 @@ void GestorAplicacion::LiberaTodo()
     cursor.Libera();
     LiberaFuentes();
     pendiente.reset();
+    if (listaMisiones && ::GetListaMisiones() == listaMisiones.get()) PonListaMisiones(nullptr);
+    listaMisiones.reset();
     notificaciones[0].clear();
     notificaciones[1].clear();
     LiberaReservaChunk3k();

@@ -17,6 +17,7 @@
 
 class GELienzo;
 class ComandoAplicacion;
+class ListaMisiones;
 class MisionAplicacion;
 class RelojAplicacion;
 class RelojPlataforma;
@@ -168,6 +169,10 @@ public:
     bool IsPruebaActiva() const;
     float GetTicksPorSegundo() const;
 
+    // The campaign mission list, loaded by `Inicializa` (empty when its files are missing or
+    // damaged); null before and after.
+    ListaMisiones* GetListaMisiones() const { return listaMisiones.get(); }
+
 private:
     void Reinicia();
     void LiberaTodo();
@@ -204,6 +209,7 @@ private:
     std::unique_ptr<Pantalla> pantallas[NUM_TIPOS_PANTALLA + 1];
     std::unique_ptr<ComandoAplicacion> pendiente;
     std::unique_ptr<MisionAplicacion> mision;
+    std::unique_ptr<ListaMisiones> listaMisiones;
     CursorAplicacion cursor;
     bool mapeadoCargado = false;
     std::vector<Notificacion> notificaciones[2];

@@ -12,6 +12,7 @@
 #include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "Main/Arranque/ArranqueCampana.h"
 #include "Main/Arranque/ArranqueDatos.h"
 #include "Main/Arranque/ArranqueEfectos.h"
 #include "Main/Arranque/Avisos.h"
@@ -239,6 +240,7 @@ void CreaSesionJugador(Arranque& a)
         g_SesionJugador->PonAplicacion(a.aplicacionSesion.get());
     }
     g_SesionJugador->PonSistemaFicheros(g_SistemaFicheros);
+    ConectaCampanaSesion(*g_SesionJugador);
     if (a.estado == 0 && g_SesionJugador->Inicializa() != 0) a.estado = 1;
 }
 
@@ -357,9 +359,11 @@ void TerminaServicios(const Arranque& a)
 // The program's own shutdown: only the objects of a first instance that got that far.
 void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 {
+    BorraPerfiles();
     BorraSesionJugador(a);
     BorraGestorAplicacion(a);
     BorraGestoresEntrada(a);
+    BorraPantallaCarga();
     GrabaConfiguracionCambiada();
     LiberaTablaTextos();
     LiberaSonido();
@@ -421,6 +425,7 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
         return 1;
     }
     a.estado = CreaParametrosGlobales(a.estado);
+    a.estado = CreaPantallaCarga(a.estado);
     a.ventana = std::make_unique<VentanaPrincipal>();
     CreaVentanaPrincipal(a, *a.ventana, lineaComandos, mostrar);
     CreaDispositivos(a);
@@ -428,7 +433,9 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CargaLibreriaFX(a);
     a.estado = CreaGestoresSonido(a.estado);
     CreaGestorAplicacion(a);
+    a.estado = CreaPerfiles(a.estado);
     CreaSesionJugador(a);
+    LeeMisionesExtra(a.estado);
     AplicaPeticionesLinea(a);
     cierrePendiente = true;
     return a.estado;

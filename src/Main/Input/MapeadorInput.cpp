@@ -123,10 +123,12 @@ bool MapeadorInput::LeeFichero(const char* ruta)
 
 // A binding that would overflow a key's trigger list is refused whole, and so is one that would
 // let an event of its last key complete more combinations than a command list holds: every command
-// an event fires then has its place in the list.
+// an event fires then has its place in the list. A no-trigger key's own events fire nothing, so the
+// combinations it completes never reach a list and are not counted.
 void MapeadorInput::AnadeCombinacion(int32_t comando, const CombinacionTeclas& combinacion)
 {
-    if (CuentaCompletadas(combinacion.teclas[combinacion.numTeclas - 1]) >= MAX_COMANDOS_LISTA) {
+    const int32_t ultima = combinacion.teclas[combinacion.numTeclas - 1];
+    if (teclasMapeado[ultima].sinDisparo == 0 && CuentaCompletadas(ultima) >= MAX_COMANDOS_LISTA) {
         ++rechazadas;
         return;
     }

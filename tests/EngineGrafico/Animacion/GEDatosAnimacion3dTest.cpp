@@ -1,5 +1,6 @@
 // Loading animation files: every version of the same model loads alike, the sections read as
 // the format says, and malformed files are refused without reading or writing out of bounds.
+#include "comun/CarpetaUnica.h"
 #include "EngineGrafico/Animacion/GEDatosAnimacion3d.h"
 #include "EngineGrafico/AleatorioPrueba.h"
 #include "EngineGrafico/Animacion/GEFiltrosMundo.h"
@@ -390,7 +391,7 @@ TEST_F(DatosAnimacion, BytesAlAzarNoRompenNada)
 TEST_F(DatosAnimacion, CargaPorNombreDesdeLasCarpetasDeDatos)
 {
     // A loose file in lower case, found by its data name through the file system.
-    const std::filesystem::path base = std::filesystem::temp_directory_path() / "brdl_anim3d_carga";
+    const std::filesystem::path base = CreaCarpetaUnica("brdl_anim3d_carga_");
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(base / "data" / "anims" / "abi");
     const std::vector<uint8_t> bytes = demo::EscribeLDMB(demo::ModeloVehiculo(), 1060);

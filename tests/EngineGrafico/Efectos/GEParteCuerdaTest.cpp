@@ -75,8 +75,8 @@ TEST_F(Cuerda, LaImagenSeRehaceSoloAlCambiarLaClave)
     EXPECT_EQ(cuerda->GetNumConstrucciones(), 1u);
     GERect r;
     ASSERT_TRUE(cuerda->GetRectDibujo(r, 0));
-    EXPECT_EQ(r.x, -1);
-    EXPECT_EQ(r.y, 7);
+    EXPECT_EQ(r.x, -3);  // the ends' screen point (-1, 7), less the image's margin of 2
+    EXPECT_EQ(r.y, 5);
 
     contexto.rotacion = Grados(12.0);  // next step: rebuilt
     Dibuja();
@@ -96,16 +96,17 @@ TEST_F(Cuerda, LaImagenSeRehaceSoloAlCambiarLaClave)
     EXPECT_EQ(cuerda->GetNumConstrucciones(), 5u);
     ASSERT_NE(cuerda->GetImagenVista(0), nullptr);
     EXPECT_EQ(cuerda->GetImagenVista(0)->GetAncho(), 24);  // 20 pixels of rope at zoom 2, plus 4
-    // The image is made at the canvas's zoom and drawn unscaled: canvas (12, 10) to (32, 10),
-    // its line on rows 12 and 13 from column 13, and nothing beyond.
+    // The image is made at the canvas's zoom and drawn unscaled: the ends at canvas (12, 10) and
+    // (32, 10), its line on their row and the one below, between them, and nothing beyond.
     ASSERT_TRUE(cuerda->GetRectDibujo(r, 0));
-    EXPECT_EQ(r.x, 12);
-    EXPECT_EQ(r.y, 10);
-    EXPECT_NE(lienzo.Pixel(14, 12), 0);
-    EXPECT_NE(lienzo.Pixel(30, 12), 0);
+    EXPECT_EQ(r.x, 10);
+    EXPECT_EQ(r.y, 8);
+    EXPECT_NE(lienzo.Pixel(12, 10), 0);
+    EXPECT_NE(lienzo.Pixel(28, 10), 0);
     int32_t fuera = 0;
     for (int32_t y = 0; y < 24; ++y)
-        for (int32_t x = 0; x < 40; ++x) fuera += (y < 12 || y > 13 || x > 33) && lienzo.Pixel(x, y) != 0;
+        for (int32_t x = 0; x < 40; ++x)
+            fuera += (y < 10 || y > 11 || x < 11 || x > 32) && lienzo.Pixel(x, y) != 0;
     EXPECT_EQ(fuera, 0);
 
     // A second Prepara in the same frame does nothing.
@@ -119,18 +120,19 @@ TEST_F(Cuerda, Variante1RepiteLosOchoColoresAlLargo)
     Dibuja();
     GERect r;
     ASSERT_TRUE(cuerda->GetRectVista(r, 0));
-    EXPECT_EQ(r.x, 2);
-    EXPECT_EQ(r.y, 5);
+    EXPECT_EQ(r.x, 0);  // the ends' screen points (2, 5) and (14, 5), less the margin of 2
+    EXPECT_EQ(r.y, 3);
     EXPECT_EQ(r.ancho, 16);
     EXPECT_EQ(r.alto, 4);
-    // The line runs along image row 2 (canvas row 7) from image column 2; each column keeps the
-    // value of the step that drew it as its side pixel, so image column x shows colour x - 1.
-    for (int32_t x = 3; x <= 12; ++x) EXPECT_EQ(lienzo.Pixel(2 + x, 7), ColorVariante1(x - 1)) << x;
+    // The line runs along image row 2 from image column 2, drawn at canvas row 5 and column 2:
+    // where the ends are. Each column keeps the value of the step that drew it as its side
+    // pixel, so image column x shows colour x - 1.
+    for (int32_t x = 3; x <= 12; ++x) EXPECT_EQ(lienzo.Pixel(x, 5), ColorVariante1(x - 1)) << x;
     // The row below is the thickening, on the image's last row, so a soft edge: column x shows
     // the step x - 2 half blended.
-    for (int32_t x = 3; x <= 12; ++x) EXPECT_EQ(lienzo.Pixel(2 + x, 8), MediaColor565(ColorVariante1(x - 2), 0)) << x;
-    EXPECT_EQ(lienzo.Pixel(2, 6), 0);
-    EXPECT_EQ(lienzo.Pixel(10, 6), 0);
+    for (int32_t x = 3; x <= 12; ++x) EXPECT_EQ(lienzo.Pixel(x, 6), MediaColor565(ColorVariante1(x - 2), 0)) << x;
+    EXPECT_EQ(lienzo.Pixel(0, 4), 0);
+    EXPECT_EQ(lienzo.Pixel(8, 4), 0);
 }
 
 TEST_F(Cuerda, Variante0EsDeUnColorYSuaveEsMedioTransparente)
@@ -142,9 +144,9 @@ TEST_F(Cuerda, Variante0EsDeUnColorYSuaveEsMedioTransparente)
         Crea(a, b, 0, suave);
         Dibuja();
         const uint16_t medio = uint16_t(MediaColor565(color, 0x001F));
-        for (int32_t x = 5; x <= 14; ++x) {
-            EXPECT_EQ(lienzo.Pixel(x, 7), suave ? medio : color) << suave << " " << x;
-            EXPECT_EQ(lienzo.Pixel(x, 8), medio) << suave << " " << x;  // the edge row
+        for (int32_t x = 3; x <= 12; ++x) {
+            EXPECT_EQ(lienzo.Pixel(x, 5), suave ? medio : color) << suave << " " << x;
+            EXPECT_EQ(lienzo.Pixel(x, 6), medio) << suave << " " << x;  // the edge row
         }
         EXPECT_EQ(lienzo.Cuenta(color) == 0, suave);
     }
@@ -157,8 +159,8 @@ TEST_F(Cuerda, ExtremosEnElMismoPuntoNoPintanPeroTienenRectangulo)
     Dibuja();
     GERect r;
     ASSERT_TRUE(cuerda->GetRectVista(r, 0));
-    EXPECT_EQ(r.x, 5);
-    EXPECT_EQ(r.y, 5);
+    EXPECT_EQ(r.x, 3);
+    EXPECT_EQ(r.y, 3);
     EXPECT_EQ(r.ancho, 4);
     EXPECT_EQ(r.alto, 4);
     EXPECT_EQ(lienzo.Cuenta(0), 40 * 24);
@@ -209,11 +211,11 @@ TEST_F(Cuerda, LaMascaraOcultaLoQueTapaElEscenario)
     objeto.PreparaVista(0, contexto, EscalaVista{}, ++frame);
     objeto.PreparaPartes(lienzo.lienzo, 0, contexto, OrigenVista{}, 0, false);
     objeto.PintaPartes(lienzo.lienzo, 0, contexto, OrigenVista{}, &mascara);
-    EXPECT_EQ(mascara.rect.x, 2);
-    EXPECT_EQ(mascara.rect.y, 5);
+    EXPECT_EQ(mascara.rect.x, 0);
+    EXPECT_EQ(mascara.rect.y, 3);
     const uint16_t color = uint16_t(g_FormatoRGB565.Empaqueta(200, 10, 10));
-    for (int32_t x = 5; x < 8; ++x) EXPECT_EQ(lienzo.Pixel(x, 7), color) << x;
-    for (int32_t x = 8; x < 18; ++x) EXPECT_EQ(lienzo.Pixel(x, 7), 0) << x;
+    for (int32_t x = 3; x < 6; ++x) EXPECT_EQ(lienzo.Pixel(x, 5), color) << x;
+    for (int32_t x = 6; x < 16; ++x) EXPECT_EQ(lienzo.Pixel(x, 5), 0) << x;
 }
 
 TEST(CuerdaPaleta, ElFiltroTineLosColoresYLiberaLoSuelta)

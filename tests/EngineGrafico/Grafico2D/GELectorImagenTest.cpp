@@ -1,5 +1,6 @@
 // Plain picture files: each format decodes a fixture to the pixels it was written from, the
 // format's own variants decode as specified, and malformed files are refused without harm.
+#include "comun/CarpetaUnica.h"
 #include "EngineGrafico/AleatorioPrueba.h"
 #include "EngineGrafico/Grafico2D/GELectorBytes.h"
 #include "EngineGrafico/Grafico2D/GELectorImagen.h"
@@ -323,7 +324,7 @@ TEST(GELectorImagen, LadoMaximoEnLaPrimeraPasada)
 TEST(GELectorImagen, LeeImagenFicheroProbandoCadaFormato)
 {
     const demo::ImagenIndexada im = Picture(16, 16);
-    const auto carpeta = std::filesystem::temp_directory_path() / "brdl_graficos_LeeImagenFichero";
+    const auto carpeta = CreaCarpetaUnica("brdl_graficos_LeeImagenFichero_");
     std::filesystem::create_directories(carpeta);
     const std::pair<const char*, bool (*)(const demo::ImagenIndexada&, std::vector<uint8_t>&)> formatos[] = {
         {"a.bmp", [](const demo::ImagenIndexada& i, std::vector<uint8_t>& b) { return demo::BytesBMP8(i, false, b); }},

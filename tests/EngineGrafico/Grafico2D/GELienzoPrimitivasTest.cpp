@@ -39,6 +39,14 @@ TEST(GELienzoPrimitivas, RellenaRectAplicaLaReglaDeCadaModo)
         EXPECT_EQ(p.Pixel(4, 4), c.esperado) << "mode " << c.modo;
         EXPECT_EQ(p.Pixel(5, 5), kFondo) << "mode " << c.modo;
         EXPECT_EQ(p.Cuenta(c.esperado), 9) << "mode " << c.modo;
+        // A point and the straight runs follow the same rule: the colour minus the pixel.
+        LienzoPrueba q(8, 8);
+        q.Llena(kFondo);
+        q.lienzo.PintaPunto(1, 1, kColor, c.modo);
+        q.lienzo.PintaLineaH(0, 3, 2, kColor, c.modo);
+        q.lienzo.PintaLineaV(5, 4, 2, kColor, c.modo);
+        EXPECT_EQ(q.Pixel(1, 1), c.esperado) << "mode " << c.modo;
+        EXPECT_EQ(q.Cuenta(c.esperado), 5) << "mode " << c.modo;
     }
     LienzoPrueba negro(4, 4);
     negro.Llena(0xFFFF);

@@ -215,10 +215,19 @@ TEST_F(CacheFondo, MismaSeleccionConservaLaCacheYForzarLaVacia)
     EXPECT_EQ(gestor.cancelaciones, cancelaciones + 1);
     EXPECT_EQ(Cuenta(EstadoHueco::LIBRE), int32_t(cache.GetNumHuecos()));
     EXPECT_EQ(cache.GetHuecoEn(0, 0), GERenderPerspectiva::SIN_HUECO);
-    // A view key with no file fails and leaves no image.
+    // A view key with no file fails and leaves no image: nothing is visible, so nothing is missing,
+    // in either mode.
     EXPECT_FALSE(cache.SetVista(6, 0, 1.0f, false));
     EXPECT_EQ(cache.GetImagen(), nullptr);
-    EXPECT_FALSE(cache.IsCompleta());
+    EXPECT_TRUE(cache.IsCompleta());
+    ASSERT_TRUE(cache.Actualiza(0, 0, false));
+    EXPECT_TRUE(cache.IsCompleta());
+    gestor.HazResidente();
+    GERenderPerspectiva residente;
+    ASSERT_TRUE(residente.Crea(&gestor, 640, 480, 1));
+    EXPECT_FALSE(residente.SetVista(6, 0, 1.0f, false));
+    ASSERT_TRUE(residente.Actualiza(0, 0, false));
+    EXPECT_TRUE(residente.IsCompleta());
 }
 
 TEST_F(CacheFondo, UnHuecoObsoletoSeLiberaYSePideOtraVez)

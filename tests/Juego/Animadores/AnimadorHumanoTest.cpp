@@ -163,8 +163,8 @@ TEST_F(AnimadorHumanoTest, StandRequestsThatChangeNoAnimation)
     EXPECT_EQ(h.GetAnimacionActual(), A("ANDAR"));
     ASSERT_EQ(h.lanzadas.size(), 1u);
     EXPECT_EQ(h.lanzadas[0].animacion, -1);
-    // QuitaAnimacion while standing only clears the record.
-    h.QuitaAnimacion();
+    // QuitaAnimacion while standing only clears the record, and answers 1.
+    EXPECT_EQ(h.QuitaAnimacion(), 1);
     EXPECT_FALSE(h.IsIndefinido());
     EXPECT_EQ(h.GetAnimLibrePedida(), -1);
     // Type 15 starts the bar at its last frame.
@@ -317,7 +317,7 @@ TEST_F(AnimadorHumanoTest, FreeAnimations)
     h.PideHerido(A("HERIDO"));
     h.PideAnimacion(A("HABLAR_1"), -1.0f, 1.0f);
     EXPECT_EQ(h.GetEstado(), HUMANO_HERIDO);  // a free animation waits under a hit reaction
-    h.QuitaHerido();
+    EXPECT_EQ(h.QuitaHerido(), HUMANO_HERIDO);  // the state code
     h.PideAnimacion(A("HABLAR_1"), -1.0f, 1.0f);
     EXPECT_EQ(h.GetEstado(), HUMANO_LIBRE);
     EXPECT_FLOAT_EQ(h.lanzadas.back().frame, 21.0f);

@@ -117,6 +117,33 @@ struct PasoAnimal {
     const char* animacion;
 };
 
+// A withdrawal answers, through the base class, what each animator's own rule gives: nothing for
+// the simple one, the idle's play result for a vehicle (1 when its figure has no "QUIETO"), the
+// state for an animal.
+TEST_F(AnimadoresBasicos, AWithdrawalAnswersItsAnimatorsResult)
+{
+    const struct {
+        const char* clase;
+        const char* bloques;
+        int32_t esperado;
+    } casos[] = {
+        {"AnimadorSimple", kBloques, 0},
+        {"AnimadorVehiculo", kBloques, 0},
+        {"AnimadorVehiculo", "[ .SEC HABLAR_1 .USAR SALUDO .CICLICA 1 ]", 1},
+        {"AnimadorAnimal", kBloques, ANIMAL_LIBRE},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.clase);
+        Recarga();
+        Figura(c.bloques);
+        std::unique_ptr<Animador> a(RegistroAnimador::CreaPorNombre(c.clase));
+        ASSERT_NE(a, nullptr);
+        ASSERT_EQ(a->ConfiguraPorNombre(0, "FIGURA.ANI", 10.0f, 40.0f, false), 0);
+        a->PideAnimacion(A("HABLAR_1"), -1.0f, 1.0f);
+        EXPECT_EQ(a->QuitaAnimacion(), c.esperado);
+    }
+}
+
 TEST_F(AnimadoresBasicos, TheAnimalMachine)
 {
     const PasoAnimal pasos[] = {

@@ -7,6 +7,7 @@
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/LibreriasGraficas.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Animadores/Representacion.h"
 #include "Juego/Animadores/ControlModeloSoldado.h"
 #include "data/GestorFicherosDatos.h"
@@ -79,6 +80,9 @@ TEST_F(AnimacionesDemo, SoldadosCompartenSusDefiniciones)
     EXPECT_EQ(soldado->GetFrameMarca(ANIM_ANDAR, "pisa_der"), 15);
     ASSERT_EQ(andar->GetNumSonidos(), 1);
     EXPECT_EQ(andar->sonidos[0].frame, 5);
+    // The step is a logical sound with a row in the noise table: walking makes a noise.
+    EXPECT_TRUE(andar->sonidos[0].logico);
+    EXPECT_NE(GestorRuidos::BuscaFila(andar->sonidos[0].codigo), nullptr);
     ASSERT_NE(andar->transiciones, nullptr);
     EXPECT_EQ(andar->transiciones->particulares[0].animacion, ANIM_QUIETO_DE_PIE);
     // Each soldier keeps its own pointing animation.

@@ -9,9 +9,12 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Disparador.h"
+#include "Juego/Bichos/ConsultasDummyJuego.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
+#include "Juego/Bichos/ServiciosGraficosBicho.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -34,6 +37,10 @@ struct Servicios : ServiciosArmas, ServiciosDisparador {
     Temporizador temporizador;
     bool ve = true;
     bool lineaLibre = true;
+    bool postura = true;
+    Bicho* visto2 = nullptr;  // what the second list of sight holds
+    Dummy* puntoLinea = nullptr;  // the target reference the last line-of-fire test was given
+    Bicho* bichoLinea = nullptr;
     bool enVentana = false;
     int32_t ventanas = 0;
     Vector3D velocidad;
@@ -74,9 +81,17 @@ struct Servicios : ServiciosArmas, ServiciosDisparador {
     }
     void DisparaABicho(Disparo*, Bicho*, int32_t) override { tiros.emplace_back("bicho"); }
     void DisparaAPuntoLibre(Disparo*, const Vector3D&, int32_t) override { tiros.emplace_back("libre"); }
+    void DisparaAObjeto(Disparo*, Dummy*, int32_t) override { tiros.emplace_back("objeto"); }
     bool VeBichoLista1(Bicho*, Bicho*) override { return ve; }
+    bool VeBichoLista2(Bicho*, Bicho* b) override { return b != nullptr && b == visto2; }
     bool AceptaVista(Bicho*, Bicho*) override { return true; }
-    bool IsLineaLibreEntreBichos(Bicho*, const ReferenciaObjetivo&) override { return lineaLibre; }
+    bool IsLineaLibreEntreBichos(Bicho*, const ReferenciaObjetivo& r) override
+    {
+        puntoLinea = r.GetDummy();
+        bichoLinea = r.GetBicho();
+        return lineaLibre;
+    }
+    bool TienePosturaPropia(Bicho*) override { return postura; }
     bool GetVelocidad(Bicho*, Vector3D& v) override
     {
         v = velocidad;
@@ -217,6 +232,81 @@ TEST_F(DisparadorTest, LosingSightWhileTheTimerWaitsHoldsTheAim)
     s.temporizador.fase = 3;
     d.Actualiza();
     EXPECT_TRUE(s.tiros.empty());
+}
+
+// An object point is a target through the whole path: aimed at, followed, seen through the owner's
+// second list, tested for a clear line through a reference to it, forced, and fired at.
+TEST_F(DisparadorTest, AnObjectPointIsTargetedFollowedForcedAndFiredAt)
+{
+    ConsultasDummyJuego consultas;
+    PonConsultasDummy(&consultas);
+    Lleva(OBJ_PISTOLA);
+    d.SetDueno(&dueno, nullptr, 0);
+    Bicho duenoPunto;
+    Dummy punto;
+    punto.dueno = &duenoPunto;
+    punto.posicion = {200, 50, 10};
+    ReferenciaObjetivo r;
+    r.SetPunto(&punto);
+    ASSERT_TRUE(d.DisparaAObjetivo(r));
+    EXPECT_EQ(d.tipoObjetivo, OBJETIVO_OBJETO);
+    EXPECT_EQ(d.objetivoObjeto, &punto);
+    EXPECT_EQ(d.puntoMira.x, 200.0f);
+    s.visto2 = &duenoPunto;
+    punto.posicion.y = 60;
+    d.Actualiza();  // seen: the aim follows while the timer waits
+    EXPECT_EQ(d.estado, DISPARADOR_DISPARANDO);
+    EXPECT_EQ(d.puntoMira.y, 60.0f);
+    s.visto2 = nullptr;
+    d.Actualiza();
+    EXPECT_EQ(d.estado, DISPARADOR_OBJETIVO_PERDIDO);
+    // The forced object counts as in the line of fire; a forced point does not force its owner.
+    d.FuerzaObjetivo(&r);
+    ASSERT_TRUE(d.DisparaAObjetivo(r));
+    d.Actualiza();
+    EXPECT_EQ(d.estado, DISPARADOR_DISPARANDO);
+    ASSERT_TRUE(d.PreparaDisparoBicho(&duenoPunto));
+    duenoPunto.posicion = {300, 0, 0};
+    s.ve = false;
+    d.Actualiza();
+    EXPECT_EQ(d.estado, DISPARADOR_OBJETIVO_PERDIDO);
+    // A slot with the line-of-fire flag asks about a line to the point itself.
+    s.ve = true;
+    d.FuerzaObjetivo(nullptr);
+    d.armaEnMano.arma->lineaDeTiro = 1;
+    ASSERT_TRUE(d.DisparaAObjetivo(r));
+    s.temporizador.fase = 3;
+    d.Actualiza();
+    EXPECT_EQ(s.puntoLinea, &punto);
+    EXPECT_EQ(s.tiros, std::vector<std::string>{"objeto"});
+    PonConsultasDummy(nullptr);
+}
+
+// The hold (mode 4) of a character with a posture of its own plays the draw animation standing on
+// its last frame; drawing plays it from the start.
+TEST_F(DisparadorTest, TheHoldStandsOnTheLastFrameOfTheDraw)
+{
+    struct Graficos : ServiciosGraficosBicho {
+        Graficos() { PonServiciosGraficosBicho(this); }
+        ~Graficos() override { PonServiciosGraficosBicho(nullptr); }
+        int32_t PonAnimacion(Animador*, int32_t a, float frame, float velocidad) override
+        {
+            pedidas.push_back({float(a), frame, velocidad});
+            return 0;
+        }
+        int32_t GetNumFramesAnim(Animador*, int32_t) override { return 12; }
+        std::vector<std::vector<float>> pedidas;
+    } graficos;
+    int32_t falso = 0;
+    dueno.animador = reinterpret_cast<Animador*>(&falso);
+    Lleva(OBJ_PISTOLA);
+    d.SetDueno(&dueno, nullptr, 0);
+    d.apuntado.PonModo(1, nullptr);
+    d.apuntado.PonModo(4, nullptr);
+    dueno.animador = nullptr;
+    const std::vector<std::vector<float>> esperadas = {{1, -1.0f, 1.0f}, {1, 12.0f, 0.0f}};
+    EXPECT_EQ(graficos.pedidas, esperadas);
+    EXPECT_EQ(d.apuntado.numFrames, 12);
 }
 
 TEST_F(DisparadorTest, DrawingAndHolstering)

@@ -442,6 +442,63 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
     }
 }
 
+// The trace kind a revival gives comes from the roster: a member is an ally even when its behaviour
+// is the crowd's, and a bicho outside the roster is the crowd whatever its kind.
+TEST_F(GestorMuerteTest, RevivalTracesRosterMembersAsAllies)
+{
+    g_dificultad = 0;
+    const struct {
+        bool enPlantilla;
+        int32_t tipoCompor;
+        int32_t traza;
+    } casos[] = {{true, TIPO_COMPOR_ALIADO_GUIONIZADO, 4}, {true, 1, 4}, {false, 1, 5}};
+    for (const auto& c : casos) {
+        static Bicho* s_comando = nullptr;
+        Bicho b;
+        s_comando = c.enPlantilla ? &b : nullptr;
+        PonBuscadorBichosPlantilla(
+            [](const char* n, int32_t) { return std::strcmp(n, "COMANDO") == 0 ? s_comando : nullptr; });
+        RellenaPlantilla();
+        b.bandoDefinido = b.bandoActual = BANDO_ALIADO;
+        b.tipoCompor = c.tipoCompor;
+        b.vidaMaxima = 10;
+        GestorMuerte g;
+        g.Inicializa(nullptr, 1);
+        g.SetDueno(&b);
+        DescImpacto d;
+        d.Inicializa(0);
+        d.clase = 2;
+        ImpactoBicho i;
+        i.descriptor = &d;
+        g.RecibeImpacto(i);
+        for (int t = 0; t < 5; ++t) g.Actualiza();
+        ASSERT_EQ(g.estado, SALUD_MUERTO);
+        g.RecibeEvento(EVENTO_REVIVE, nullptr);
+        EXPECT_EQ(b.tipoTraza, c.traza) << c.enPlantilla << " " << c.tipoCompor;
+        PonBuscadorBichosPlantilla(nullptr);
+        VaciaPlantilla();
+    }
+}
+
+// Each spin tick turns the body and marks it moved as a change of position does: a placement
+// still pending is dropped and the placed bit is set.
+TEST_F(GestorMuerteTest, TheDeathSpinMarksTheBodyMoved)
+{
+    Prepara(BANDO_ALEMAN, 20);
+    gestor.ticksGiro = 2;
+    gestor.pasoGiro = 1000;
+    bicho.angulo = 0;
+    bicho.colocacionPendiente = 1;
+    bicho.QuitaEstado(PALABRA_ENTIDAD, 0x4000);
+    Ticks(1);
+    EXPECT_EQ(bicho.angulo, 1000u);
+    EXPECT_EQ(bicho.colocacionPendiente, 0);
+    EXPECT_TRUE(bicho.IsEstado(PALABRA_ENTIDAD, 0x4000));
+    Ticks(2);
+    EXPECT_EQ(bicho.angulo, 2000u);
+    EXPECT_EQ(gestor.ticksGiro, -1);
+}
+
 // Fire: a free character runs to the flee point and its life waits for the flight's end; a tied
 // one takes it at the next update; a fire-immune one ignores it.
 TEST_F(GestorMuerteTest, FireWaitsForTheFlightUnlessRestrained)

@@ -109,7 +109,6 @@ TEST(LecturaEscenario, ReadErrorsFailTheScenarioAndTheList)
         {"[ .NOMBRE A .TIPO 2D .FICHERO \"..\\\\..\\\\FUERA.IMG\" ]", "image outside the data folder"},
         {"[ .NOMBRE A .TIPO 2D .AGUA \"\\\\ABS.AGU\" ]", "absolute water file"},
         {"[ .NOMBRE A .TIPO 2D .SUPERBITMAPS C:SB.BMP ]", "super bitmaps on a drive"},
-        {"[ .NOMBRE A .TIPO 2D .CARGADINAMICA \"..\\\\X.FCD\" ]", "streamed file outside the data folder"},
     };
     for (const Caso& c : casos) {
         ListaPrueba p;

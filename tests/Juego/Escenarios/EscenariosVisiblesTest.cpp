@@ -1,5 +1,5 @@
 // The scenarios a viewer can show: its own, and those its scenario lets through, by the viewer's
-// camera turn against each link's angle arc.
+// camera turn against each link's angle arc, as the frame draws them.
 #include <array>
 #include <vector>
 
@@ -61,14 +61,16 @@ protected:
     ListaPrueba p;
 };
 
-TEST_F(EscenariosVisibles, LinksAreMarkedWhenTheTurnLiesOutsideTheirArc)
+// A link is marked while the turn lies inside its arc, both ends included, and the scenarios marked
+// are those the frame draws for a viewer with that turn.
+TEST_F(EscenariosVisibles, LinksAreMarkedWhenTheTurnLiesInsideTheirArcAsTheyAreDrawn)
 {
     struct Caso {
         uint32_t giro;
         std::array<uint8_t, 4> marcados;
     } casos[] = {
-        {ANGULO_0, {1, 0, 1, 1}},      {ANGULO_90, {1, 0, 0, 1}},  // the end of both arcs
-        {ANGULO_90 + 1, {1, 1, 0, 1}}, {ANGULO_180, {1, 1, 1, 1}}, {ANGULO_270, {1, 0, 1, 1}},
+        {ANGULO_0, {1, 1, 0, 1}},      {ANGULO_90, {1, 1, 1, 1}},  // the end of both arcs
+        {ANGULO_90 + 1, {1, 0, 1, 1}}, {ANGULO_180, {1, 0, 0, 1}}, {ANGULO_270, {1, 1, 0, 1}},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(testing::Message() << std::hex << k.giro);
@@ -76,6 +78,11 @@ TEST_F(EscenariosVisibles, LinksAreMarkedWhenTheTurnLiesOutsideTheirArc)
         const VisorFalso visor(0, k.giro);
         EXPECT_EQ(MarcaEscenariosVisibles(&visor, p.lista, bytes), 0);
         EXPECT_EQ(bytes, k.marcados);
+        p.lista.EmpiezaFotograma({VisorEscenario{0, 0, k.giro}});
+        std::array<uint8_t, 4> pintados{};
+        for (int32_t i = 0; i < 4; ++i) pintados[size_t(i)] = p.lista.GetEscenario(i)->pintado;
+        p.lista.TerminaFotograma(0);
+        EXPECT_EQ(pintados, bytes);
     }
 }
 
@@ -97,7 +104,7 @@ TEST_F(EscenariosVisibles, OnlySetsEntriesOfScenariosInTheListAndTheTable)
 
     // A table shorter than the list is written only where it has room.
     std::vector<uint8_t> corta(2, 0);
-    const VisorFalso enA(0, ANGULO_180);
+    const VisorFalso enA(0, ANGULO_0);
     EXPECT_EQ(MarcaEscenariosVisibles(&enA, p.lista, corta), 0);
     EXPECT_EQ(corta, (std::vector<uint8_t>{1, 1}));
 

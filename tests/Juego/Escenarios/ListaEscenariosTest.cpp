@@ -39,15 +39,38 @@ TEST(ListaEscenarios, StreamedFilesAreRegistered)
         [ .NOMBRE D .TIPO 2D ] ) ])";
     ListaPrueba noche;
     ASSERT_EQ(noche.Carga(texto, Escenario::LUZ_NOCHE), 0);
+    // A name longer than the stored 15 characters is refused (a saved game would register it cut,
+    // another file): that entry registers nothing.
     const std::vector<std::string> esperado = {"0:MISIONES\\DEMO\\NOCHE.FCD:filtro",
-                                               "1:MISIONES\\DEMO\\SOLO_DIA.FCD:filtro",
-                                               "2:MISIONES\\DEMO\\UN_NOMBRE_MUY_LARGO.FCD:filtro"};
+                                               "1:MISIONES\\DEMO\\SOLO_DIA.FCD:filtro"};
     EXPECT_EQ(noche.cargador->registros, esperado);
-    EXPECT_STREQ(noche.lista.GetFicheroDinamico(2), "UN_NOMBRE_MUY_L");
+    EXPECT_STREQ(noche.lista.GetFicheroDinamico(1), "SOLO_DIA.FCD");
+    EXPECT_STREQ(noche.lista.GetFicheroDinamico(2), "");
     EXPECT_STREQ(noche.lista.GetFicheroDinamico(3), "");
     ListaPrueba dia;
     ASSERT_EQ(dia.Carga(texto, 0), 0);
     EXPECT_EQ(dia.cargador->registros[0], "0:MISIONES\\DEMO\\DIA.FCD");
+}
+
+// A dynamic-load file whose name leaves the data folder fails its own entry only, as a missing file
+// would, with a message that names the scenario and the file: the list loads and the other entries
+// register.
+TEST(ListaEscenarios, AnUnsafeDynamicFileFailsOnlyItsEntry)
+{
+    const char* texto = R"([ .ESCENARIOS (
+        [ .NOMBRE A .TIPO 2D .CARGADINAMICA "../FUERA.FCD" ]
+        [ .NOMBRE B .TIPO 2D .CARGADINAMICA B.FCD ]
+        [ .NOMBRE C .TIPO 2D .CARGADINAMICA "C:RAIZ.FCD" ] ) ])";
+    ListaPrueba p;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(p.Carga(texto), 0);
+    const std::string salida = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(p.cargador->registros, std::vector<std::string>{"1:MISIONES\\DEMO\\B.FCD"});
+    EXPECT_STREQ(p.lista.GetFicheroDinamico(0), "");
+    EXPECT_STREQ(p.lista.GetFicheroDinamico(2), "");
+    EXPECT_NE(salida.find("Scenario \"A\""), std::string::npos) << salida;
+    EXPECT_NE(salida.find("FUERA.FCD"), std::string::npos) << salida;
+    EXPECT_NE(salida.find("Scenario \"C\""), std::string::npos) << salida;
 }
 
 TEST(ListaEscenarios, WithoutStreamingEveryRegistrationSucceeds)

@@ -124,6 +124,27 @@ TEST(PoligonoBajoPunto, PrimerTransitableEnUnaDireccion)
     EXPECT_FLOAT_EQ(punto.x, 35.0f);
 }
 
+// Entering a walkable polygon whose centre is nearer than 0.2 to the crossing, the point moves half
+// of that distance (not half of its square, as the polygon's own pull towards its centre does).
+TEST(PoligonoBajoPunto, ElTransitableEstrechoAcercaLaMitadDeLaDistancia)
+{
+    demo::MallaSector malla;
+    Caja(malla, 0, 0, 10, 10, 0, 0);
+    Caja(malla, 10, 0, 10.3f, 10, 0);
+    auto lista = prueba::CargaEscena(malla.Termina("ESTRECHO", {"Z"}));
+    ASSERT_TRUE(lista);
+    GeometriaEscenario& g = *lista->GetGeometria(0);
+    Vector3D punto;
+    ASSERT_EQ(g.BuscaTransitableEnDireccion({5, 5}, {1, 0}, &prueba::Poligono(g, 0), &punto), &prueba::Poligono(g, 1));
+    const float centro = prueba::Poligono(g, 1).centro.x;
+    ASSERT_LT(centro - 10.0f, 0.2f);
+    EXPECT_NEAR(punto.x, 10.0f + (centro - 10.0f) * 0.5f, 1e-4f);
+    // The polygon's own pull keeps the squared distance.
+    float x = 10.0f, y = prueba::Poligono(g, 1).centro.y;
+    prueba::Poligono(g, 1).AcercaAlCentro(x, y);
+    EXPECT_NEAR(x, 10.0f + (centro - 10.0f) * (centro - 10.0f) * 0.5f, 1e-4f);
+}
+
 TEST(RecorridoSegmento, UnPasoPorPoligonoYCaidaDesdeUnaPlantaSuperior)
 {
     demo::MallaSector malla;

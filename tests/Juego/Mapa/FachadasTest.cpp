@@ -134,11 +134,11 @@ TEST_F(Fachadas, RefusedEntries)
         {"no left side", "[ .ESC CALLE .BASE [ ] .LADODER [ ] ]"},
         {"element kind in lower case", "[ .ESC CALLE " + lados + " .ELEMENTOS_SOBRE_FACHADA ( [ .TIPO salida ] ) ]"},
         {"fence not found", "[ .ESC CALLE " + lados + " .ELEMENTOS_SOBRE_FACHADA ( [ .TIPO VALLA .ELEMENTO X ] ) ]"},
-        // A refused rectangle fails the reading even when a later entry is fine.
-        {"earlier rectangle refused",
+        // The reading answers what its last rectangle entry gave.
+        {"last rectangle refused",
          "[ .ESC CALLE " + lados +
-             " .RECTANGULOS ( [ .BAJO 1 .SUPERIOR_IZQUIERDA ( 20 0 50 ) .INFERIOR_DERECHA ( 10 0 0 ) ] "
-             "[ .SUPERIOR_IZQUIERDA ( 10 0 50 ) .INFERIOR_DERECHA ( 20 0 0 ) ] ) ]"},
+             " .RECTANGULOS ( [ .SUPERIOR_IZQUIERDA ( 10 0 50 ) .INFERIOR_DERECHA ( 20 0 0 ) ] "
+             "[ .BAJO 1 .SUPERIOR_IZQUIERDA ( 20 0 50 ) .INFERIOR_DERECHA ( 10 0 0 ) ] ) ]"},
     };
     for (const auto& c : kCasos) {
         DescripcionFachada d;
@@ -194,6 +194,19 @@ TEST_F(Fachadas, RectanglesOfTheEntries)
     EXPECT_EQ(r[1].tipo, RECTANGULO_NORMAL);
     EXPECT_EQ(r[1].bichos, (std::vector<Bicho*>{&ventana, &tardia}));
     ASSERT_EQ(d->mapa->GetIntervalos().size(), 1u);
+}
+
+// A refused rectangle entry loses only its own rectangle when a later entry is fine.
+TEST_F(Fachadas, AnEarlierRefusedRectangleLosesOnlyItself)
+{
+    DescripcionFachada* d =
+        Nueva(1, "0 0 0", "100 0 0", "", "",
+              ".RECTANGULOS ( [ .BAJO 1 .SUPERIOR_IZQUIERDA ( 20 0 50 ) .INFERIOR_DERECHA ( 10 0 0 ) ] "
+              "[ .SUPERIOR_IZQUIERDA ( 10 0 50 ) .INFERIOR_DERECHA ( 20 0 0 ) ] )");
+    ASSERT_TRUE(d->IsValida());
+    Prepara();
+    ASSERT_EQ(d->mapa->GetRectangulos().size(), 1u);
+    EXPECT_EQ(d->mapa->GetRectangulos()[0].tipo, RECTANGULO_NORMAL);
 }
 
 TEST_F(Fachadas, OverlappingBaseIntervals)

@@ -113,8 +113,6 @@ TEST(VolumenColision, SavesRoundTrip)
         {"Punto", "[ .ALTURA 7 ]"},
         {"Poligono",
          "[ .ALTURA 30 .VERTICES ( ( 0 0 ) ( 0 10 ) ( 10 10 ) ( 10 0 ) ) .VERTICES_CLOCKWISE_NOARRASCAR ( 2 ) ]"},
-        // A polygon read without points saves and loads as one.
-        {"Poligono", "[ .ALTURA 30 ]"},
     };
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.texto);
@@ -140,6 +138,27 @@ TEST(VolumenColision, SavesRoundTrip)
         // The placed outline is rebuilt after the load.
         EXPECT_EQ(copia->poligonoMundo.cuenta, v->poligonoMundo.cuenta);
     }
+}
+
+// A polygon read without points overlaps nothing and cannot be saved: the save fails and leaves the
+// volume unconfigured, so that it saves as absent from then on.
+TEST(VolumenColision, APolygonWithoutPointsCannotBeSaved)
+{
+    auto v = Crea("Poligono");
+    Datos d("[ .ALTURA 30 ]");
+    ASSERT_EQ(v->Lee(d.Raiz()), 0);
+    ASSERT_TRUE(v->IsConfigurado());
+    FlujoEscrituraMemoria flujo(64, 64);
+    EXPECT_EQ(v->GrabaCarga(GRABA, &flujo), 1);
+    EXPECT_FALSE(v->IsConfigurado());
+    EXPECT_EQ(v->GetTipo(), VOLUMEN_NINGUNO);
+    EXPECT_EQ(Graba(*v), (std::vector<uint8_t>{0}));
+    // Nor is a block of one loaded: configured polygon, height 30, no points.
+    std::vector<uint8_t> sinPuntos = {1, VOLUMEN_POLIGONO, 0, 0, 0, 0, 0, 0xF0, 0x41, 0, 0, 0, 0, 0, 0, 0, 0};
+    sinPuntos.resize(sinPuntos.size() + 28, 0);
+    auto cargado = Crea("Poligono");
+    EXPECT_EQ(Carga(*cargado, sinPuntos), 1);
+    EXPECT_FALSE(cargado->IsConfigurado());
 }
 
 TEST(VolumenColision, AnUnconfiguredVolumeSavesOneByte)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -215,7 +216,7 @@ TEST_F(PosicionesGrabadas, UnaGrabacionQueFallaNoLosToca)
 }
 
 // Makes the world's bank of manoeuvre graphs, as the rails reader of a mission would: two
-// graphs without nodes.
+// graphs without nodes (or as many as asked).
 class LectorRailesPrueba : public LectorSeccionMundo {
 public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override
@@ -223,8 +224,9 @@ public:
         if (!seccion) return 0;
         auto* banco = new BancoGrafosManiobra;
         mundo.grafosManiobra.Pon(banco);
-        return banco->Inicializa() || banco->Reserva(2);
+        return banco->Inicializa() || banco->Reserva(numGrafos);
     }
+    int32_t numGrafos = 2;
 };
 
 // A world without scenarios holding a bank of positions, escape points and two graphs with
@@ -361,6 +363,34 @@ TEST_F(MundoConPosiciones, SinLasClavesNoSeRehaceNada)
     EXPECT_FALSE(cargado.zonasPerdidas);
     EXPECT_FALSE(cargado.grafosManiobra);
     EXPECT_FALSE(cargado.bancoPosiciones);
+}
+
+// The save counts the graphs whose keys it holds: loaded with a mission whose rails make another
+// number of graphs (none included), it is refused and the world stays empty.
+TEST_F(MundoConPosiciones, OtroNumeroDeGrafosSeRechaza)
+{
+    ASSERT_EQ(railes.Lee(original, seccion), 0);
+    original.grafosManiobra->GetGrafoPorIndice(1)->AnadeClave(5);
+    const std::vector<uint8_t> bytes = Graba(original);
+    // The number of graphs comes before their key counts: 2, then none for the first graph, one
+    // key (5) for the second.
+    const uint8_t claves[] = {2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0};
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), std::begin(claves), std::end(claves)), bytes.end());
+    for (int32_t grafos : {1, 3}) {
+        SCOPED_TRACE(grafos);
+        railes.numGrafos = grafos;
+        EXPECT_EQ(Carga(cargado, bytes), 1);
+        EXPECT_EQ(cargado.cargado, 0);
+        EXPECT_FALSE(cargado.grafosManiobra);
+        g_Mundo = &cargado;
+        cargado.Libera();
+    }
+    railes.numGrafos = 2;
+    FicheroDatosTexto sinRailes;
+    ASSERT_EQ(sinRailes.LeeTexto("[\n  .ENCOMBATE 0\n]\n", nullptr), 0);
+    seccion = sinRailes.GetRaiz();
+    EXPECT_EQ(Carga(cargado, bytes), 1);
+    EXPECT_EQ(cargado.cargado, 0);
 }
 
 TEST_F(MundoConPosiciones, CortadaOEstropeadaSeRechazaYElMundoQuedaVacio)

@@ -17,6 +17,7 @@
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/BancoPosiciones.h"
@@ -143,6 +144,57 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
         for (int32_t i = 0; i < kTicksTramo; ++i) cargado.Actualiza();
         EXPECT_EQ(suma(Graba(cargado)), sumas[size_t(tramo)]);
     }
+    g_Mundo = &original;
+}
+
+// A bicho made while the mission runs under the name of one already in the world takes a name of
+// its own, so the world's save names every bicho once and loads again.
+TEST_F(MundoGrabaDemo, UnBichoNuevoConUnNombreUsadoSeRenombraYLaPartidaCarga)
+{
+    Mundo& original = escena.GetMundo();
+    Bicho* primero = CLista<Bicho*>::Valor(original.bichos.GetElementos().GetPrimero());
+    ASSERT_NE(primero, nullptr);
+    const std::string usado = primero->GetNombre();
+    for (int32_t vez = 0; vez < 2; ++vez) {
+        auto* nuevo = new Bicho;
+        ASSERT_EQ(nuevo->Crea(usado.c_str(), "NEUTRAL", nullptr, nullptr), 0);
+        nuevo->PreparaEnMundo();
+        ASSERT_EQ(original.AnadeBicho(nuevo), 0);
+        EXPECT_STRNE(nuevo->GetNombre(), usado.c_str());
+        EXPECT_EQ(original.BuscaBicho(usado.c_str()), primero);
+        EXPECT_EQ(original.BuscaBicho(nuevo->GetNombre()), nuevo);
+    }
+    escena.Tick();
+    const std::vector<uint8_t> bytes = Graba(original);
+    ASSERT_EQ(CargaEnFresco(bytes), 0);
+    g_Mundo = fresco.get();
+    EXPECT_EQ(Graba(*fresco), bytes);
+    g_Mundo = &original;
+}
+
+// After a saved game the facades only find their neighbours again: the connection geometry and
+// turns are the saved ones, and the mission's completion step (which works the reciprocal
+// connections out) does not run again.
+TEST_F(MundoGrabaDemo, LasFachadasCargadasSoloReenlazanSusVecinas)
+{
+    Mundo& original = escena.GetMundo();
+    const std::vector<uint8_t> bytes = Graba(original);
+    ASSERT_EQ(CargaEnFresco(bytes), 0);
+    g_Mundo = fresco.get();
+    int32_t conexiones = 0;
+    for (NodoAnillo* n = fresco->descripcionesFachada.GetPrimero(); n != fresco->descripcionesFachada.GetCabeza();
+         n = n->siguiente) {
+        const DescripcionFachada* d = CLista<DescripcionFachada*>::Valor(n);
+        for (const auto* lado : {&d->izquierdas, &d->derechas})
+            for (const ConexionFachada& c : *lado) {
+                ++conexiones;
+                EXPECT_NE(c.vecina, nullptr);
+                EXPECT_EQ(c.vecina, fresco->BuscaDescripcionFachada(c.idVecina));
+                EXPECT_EQ(c.reciproca, nullptr);
+            }
+    }
+    EXPECT_EQ(conexiones, 8);
+    EXPECT_EQ(Graba(*fresco), bytes);
     g_Mundo = &original;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -237,7 +238,7 @@ TEST_F(ColaPeticionesTest, AnadeColocaCadaTipoDondeLeToca)
     EXPECT_EQ(Ids(), (std::vector<int32_t>{2, 0}));
     // Following, info and dummy views always go in front; the follow drops its data.
     EXPECT_EQ(cola->Anade(&ventana, 5, &puerta), 3);
-    EXPECT_EQ(cola->Peticiones.front().Dato, nullptr);
+    EXPECT_EQ(cola->Peticiones.front().Dato.Get(), nullptr);
     EXPECT_EQ(cola->Peticiones.front().EsBicho, 1);
     struct Caso {
         const char* que;
@@ -370,6 +371,25 @@ TEST_F(ColaPeticionesTest, UnaPeticionCaducaConSuPersonajeSalvoElSeguimiento)
     gestorVisores.Actualiza();
     EXPECT_EQ(cola->Actual.Id, vivo);
     EXPECT_EQ(Ids(), (std::vector<int32_t>{vivo}));
+}
+
+// A character deleted while its requests wait takes them with it, wherever they stand in the
+// queue and whatever their type (the follow too).
+TEST_F(ColaPeticionesTest, BorrarUnPersonajeQuitaSusPeticiones)
+{
+    auto borrado = std::make_unique<Bicho>();
+    borrado->SetNombre("BORRADO");
+    ASSERT_NE(cola->Anade(borrado.get(), 5, nullptr), -1);
+    const int32_t vivo = cola->AnadePosicion(&a, En(kPlano, &suelo, 400.0f), 8);
+    auto otro = std::make_unique<Bicho>();
+    otro->SetNombre("OTRO");
+    ASSERT_NE(cola->Anade(otro.get(), 6, nullptr), -1);
+    ASSERT_EQ(cola->Peticiones.size(), 3u);
+    borrado.reset();
+    otro.reset();
+    gestorVisores.Actualiza();
+    EXPECT_EQ(Ids(), (std::vector<int32_t>{vivo}));
+    EXPECT_EQ(cola->Actual.Id, vivo);
 }
 
 TEST_F(ColaPeticionesTest, LaVentanaDeInformacionAcompanaAlPersonajeYSeQuitaConSuPeticion)
@@ -522,8 +542,8 @@ TEST_F(ColaPeticionesTest, ElObjetivoDeUnPasoSegunSuClase)
         PeticionVista p;
         p.Tipo = c.tipo;
         p.EsBicho = 1;
-        p.bicho = &a;
-        p.Dato = c.dato;
+        p.bicho.Enlaza(&a);
+        p.Dato.Enlaza(c.dato);
         ObjetivoVista o;
         ASSERT_EQ(ColaPeticionesVista::CalculaObjetivoPaso(p, o), c.hay);
         if (!c.hay) continue;
@@ -676,13 +696,13 @@ TEST_F(ColaPeticionesTest, LaColaSeGuardaDentroDelBloqueDeLosVisoresYVuelveIgual
     for (const PeticionVista& p : c->Peticiones) {
         EXPECT_EQ(p.Tipo, it->Tipo);
         EXPECT_EQ(p.Id, it->Id);
-        EXPECT_EQ(p.bicho, it->bicho);
-        EXPECT_EQ(p.Dato, it->Dato);
+        EXPECT_EQ(p.bicho.Get(), it->bicho.Get());
+        EXPECT_EQ(p.Dato.Get(), it->Dato.Get());
         EXPECT_EQ(p.subInterfaz, it->subInterfaz);
         EXPECT_FLOAT_EQ(p.posicion.x, it->posicion.x);
         ++it;
     }
-    EXPECT_EQ(c->Actual.bicho, &b);
+    EXPECT_EQ(c->Actual.bicho.Get(), &b);
     EXPECT_EQ(c->SiguienteId, cola->SiguienteId);
     // The shown window is shown again.
     EXPECT_EQ(c->VentanaMostrada, 1);
@@ -691,6 +711,30 @@ TEST_F(ColaPeticionesTest, LaColaSeGuardaDentroDelBloqueDeLosVisoresYVuelveIgual
     // The loaded queue goes on serving the request the saved one was serving.
     copia.Actualiza();
     EXPECT_EQ(c->Actual.Id, cola->Actual.Id);
+}
+
+// The dramatic viewer the queue opened on the flat scenario saves, loads and saves again to the same
+// bytes: every viewer's record, the dramatic one's included, up to the queue's part (whose floor
+// polygon here is the test's own, outside any scene).
+TEST_F(ColaPeticionesTest, ElVisorDramaticoAbiertoEnElPlanoVuelveIgual)
+{
+    MundoGrabaCargaBichos nombres({&a, &b, &puerta, &ventana}, nullptr);
+    cola->AnadePosicion(&a, En(kPlano, &suelo, 123.0f), 8);
+    gestorVisores.Actualiza();
+    ASSERT_NE(gestorVisores.GetVisorDrama(), nullptr);
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(gestorVisores));
+    ASSERT_EQ(CargaDeMemoria(Rutina(copia), bytes), 0);
+    ASSERT_NE(copia.GetVisorDrama(), nullptr);
+    const std::vector<uint8_t> otra = GrabaEnMemoria(Rutina(copia));
+    ASSERT_EQ(otra.size(), bytes.size());
+    const char gest[] = "GEST";
+    const auto fin = std::search(bytes.begin(), bytes.end(), gest, gest + 4);
+    ASSERT_NE(fin, bytes.end());
+    const auto dif = std::mismatch(bytes.begin(), fin, otra.begin());
+    EXPECT_EQ(dif.first, fin) << "first difference at byte " << (dif.first - bytes.begin());
+    // The camera stands where the saved one stood.
+    EXPECT_EQ(copia.GetVisorDrama()->GetCamara()->X, gestorVisores.GetVisorDrama()->GetCamara()->X);
+    EXPECT_EQ(copia.GetVisorDrama()->GetCamara()->Y, gestorVisores.GetVisorDrama()->GetCamara()->Y);
 }
 
 TEST_F(ColaPeticionesTest, UnaColaGuardadaRotaFallaSinDejarNada)

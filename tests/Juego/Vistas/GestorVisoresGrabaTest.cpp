@@ -103,6 +103,19 @@ TEST_F(GestorVisoresGrabaTest, ElBloqueVuelveIgualConSusVisores)
     EXPECT_FLOAT_EQ(copia.GetVisor(2)->Registros[0].punto[0], 12.5f);
 }
 
+// A viewer's number restored from a save (made by another run, whose count went further) is never
+// given to a viewer made afterwards.
+TEST_F(GestorVisoresGrabaTest, LosVisoresNuevosNoRepitenUnNumeroCargado)
+{
+    EXPECT_EQ(original.Crea(nullptr), 0);
+    original.GetVisor(0)->Id = 1000000;
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(original));
+    ASSERT_EQ(CargaDeMemoria(Rutina(copia), bytes), 0);
+    ASSERT_EQ(copia.GetVisor(0)->Id, 1000000);
+    V_Visor nuevo;
+    EXPECT_GT(nuevo.Id, 1000000);
+}
+
 TEST_F(GestorVisoresGrabaTest, UnGestorSinCrearSeGuardaEnUnByte)
 {
     const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(original));

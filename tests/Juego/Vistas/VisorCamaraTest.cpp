@@ -3,6 +3,7 @@
 // a flat one, and the camera memory per scenario and per mission.
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/VisibilidadAdicional.h"
@@ -135,9 +136,9 @@ TEST_F(VisorCamaraTest, UnSeguimientoVaTrasElBichoYLoSigueAOtroEscenario)
     bicho.escenario = kPlano;
     visor.ActualizaCamara();
     EXPECT_EQ(visor.GetNumEscenario(), kPlano);
-    EXPECT_EQ(visor.BichoPendiente, &bicho);
+    EXPECT_EQ(visor.BichoPendiente.Get(), &bicho);
     visor.ActualizaCamara();
-    EXPECT_EQ(visor.BichoPendiente, nullptr);
+    EXPECT_EQ(visor.BichoPendiente.Get(), nullptr);
     ASSERT_NE(visor.GetMovimiento(), nullptr);
     EXPECT_EQ(visor.GetMovimiento()->GetBicho(), &bicho);
     EXPECT_EQ(visor.Siguiendo, 1);
@@ -148,6 +149,24 @@ TEST_F(VisorCamaraTest, UnSeguimientoVaTrasElBichoYLoSigueAOtroEscenario)
     // A follow of nothing is not made.
     visor.SigueBicho(nullptr, true, 4.0f, 40.0f);
     EXPECT_EQ(visor.GetMovimiento(), nullptr);
+}
+
+// A bicho deleted while its follow waits to restart in the new scenario is not followed: the
+// pending follow reads null.
+TEST_F(VisorCamaraTest, UnSeguimientoPendienteDeUnBichoBorradoNoSeReanuda)
+{
+    visor.SetEscenario(kInterior, kCentroInterior, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
+    auto bicho = std::make_unique<Bicho>();
+    bicho->escenario = kInterior;
+    bicho->posicion = {kCentroInterior[0], kCentroInterior[1], 0.0f};
+    visor.SigueBicho(bicho.get(), true, 4.0f, 40.0f);
+    ASSERT_NE(visor.GetMovimiento(), nullptr);
+    visor.SetEscenario(kPlano, kCentroInterior, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
+    ASSERT_EQ(visor.BichoPendiente.Get(), bicho.get());
+    bicho.reset();
+    EXPECT_EQ(visor.BichoPendiente.Get(), nullptr);
+    visor.ActualizaCamara();
+    EXPECT_TRUE(visor.GetMovimiento() == nullptr || !visor.GetMovimiento()->IsSeguimiento());
 }
 
 TEST_F(VisorCamaraTest, LaPosicionSeguidaSubeVeinticincoConVolumenDeColision)

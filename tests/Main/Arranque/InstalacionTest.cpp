@@ -1,3 +1,4 @@
+#include "comun/CarpetaDeLaPrueba.h"
 #include "Main/Arranque/Instalacion.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,7 @@ protected:
         const char* anterior = std::getenv("BRDL_CONFIG");
         tenia = anterior != nullptr;
         if (tenia) previo = anterior;
-        carpeta = std::filesystem::temp_directory_path() /
-                  ("brdl_instalacion_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        carpeta = CarpetaUnicaDeLaPrueba("brdl_instalacion_");
         std::filesystem::create_directories(carpeta);
         ruta = (carpeta / "ajustes.cfg").string();
         setenv("BRDL_CONFIG", ruta.c_str(), 1);

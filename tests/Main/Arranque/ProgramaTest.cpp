@@ -11,6 +11,9 @@
 #include <string>
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
+#include "Juego/Mision/ListaMisiones.h"
+#include "Juego/Mision/PantallaCarga.h"
+#include "Juego/Mision/Perfiles.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
@@ -26,6 +29,7 @@
 #include "Main/Input/ReproductorInput.h"
 #include "data/ConfigFuentes.h"
 #include "data/Configuracion.h"
+#include "data/Dificultad.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/ParGlobal.h"
 #include "data/SistemaFicheros.h"
@@ -110,12 +114,12 @@ TEST_F(ProgramaTest, ReachesTheMainMenuAndDrawsItInEveryTurn)
 TEST_F(ProgramaTest, GlobalServicesAreMadeAndDestroyedInOnePlace)
 {
     auto globales = [] {
-        return std::vector<const void*>{g_SistemaFicheros,   g_GestorFicherosDatos, g_TablaTextos,
-                                        g_Configuracion,     g_ConfigFuentes,       g_ParGlobal,
-                                        g_VentanaPrincipal,  g_GestorRaton,         g_ColaEventos,
-                                        g_GrabadorInput,     g_ReproductorInput,    g_Joystick,
-                                        g_Puntero,           g_DispositivoInput,    g_GestorAplicacion,
-                                        g_ServiciosVentanas, g_SesionJugador};
+        return std::vector<const void*>{
+            g_SistemaFicheros, g_GestorFicherosDatos, g_TablaTextos,      g_Configuracion,
+            g_ConfigFuentes,   g_ParGlobal,           g_VentanaPrincipal, g_GestorRaton,
+            g_ColaEventos,     g_GrabadorInput,       g_ReproductorInput, g_Joystick,
+            g_Puntero,         g_DispositivoInput,    g_GestorAplicacion, g_ServiciosVentanas,
+            g_SesionJugador,   g_PantallaCarga,       g_Perfiles,         GetListaMisiones()};
     };
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
         plataforma::OpcionesInicio inicio;
@@ -131,6 +135,37 @@ TEST_F(ProgramaTest, GlobalServicesAreMadeAndDestroyedInOnePlace)
             servicios.Destruye();  // nothing left to do
         }
         EXPECT_FALSE(plataforma::ExisteVentana());
+    }
+}
+
+// The campaign at start-up: the application's mission list with the file the command line's "Em"
+// names, the profiles (written on a first start) with the data layer's difficulty coming from them,
+// and the player session reaching both. A name that would leave the missions folder adds nothing.
+TEST_F(ProgramaTest, TheCampaignIsReadyAfterStartUp)
+{
+    const struct {
+        const char* linea;
+        int32_t misiones;
+    } casos[] = {{"-Headless -Em EXTRA.DAT", 3}, {"-Headless -Em ..\\MISIONES\\EXTRA.DAT", 2}};
+    for (const auto& c : casos) {
+        plataforma::OpcionesInicio inicio;
+        inicio.headless = true;
+        plataforma::Inicia(inicio);
+        ServiciosGlobales servicios;
+        ASSERT_EQ(servicios.Crea(c.linea, 1), 0) << c.linea;
+        ASSERT_NE(g_GestorAplicacion->GetListaMisiones(), nullptr);
+        EXPECT_EQ(GetListaMisiones(), g_GestorAplicacion->GetListaMisiones());
+        EXPECT_EQ(GetListaMisiones()->GetNumMisiones(), c.misiones) << c.linea;
+        ASSERT_NE(g_Perfiles, nullptr);
+        ASSERT_NE(g_Perfiles->BuscaProgreso(0), nullptr);
+        EXPECT_TRUE(fs::exists(tmp / "juego" / "OUTPUT" / "PERFILES.DAT"));
+        g_Perfiles->SetDificultad(2);
+        EXPECT_EQ(GetDificultadDatos(), 2);
+        g_SesionJugador->SetPerfil(0);
+        EXPECT_EQ(g_SesionJugador->GetProgreso(), g_Perfiles->BuscaProgreso(0));
+        ASSERT_NE(g_PantallaCarga, nullptr);
+        servicios.Destruye();
+        EXPECT_EQ(GetDificultadDatos(), 1) << "no source after shutdown";
     }
 }
 

@@ -312,6 +312,19 @@ TEST_F(MapeadorInputTest, AKeyCompletesNoMoreCombinationsThanAListHolds)
     EXPECT_EQ(Comandos(Tecla('W')).size(), 20u);
 }
 
+// A no-trigger key fires nothing from its own event, so no command list can overflow from it: each
+// binding of a command to it is one more combination, however many there are.
+TEST_F(MapeadorInputTest, ANoTriggerKeyKeepsEveryCombinationItCompletes)
+{
+    std::string enlaces;
+    for (int i = 0; i < 3000; ++i) enlaces += "    ( MAPA ( KEY_CONTROL ) )\n";
+    Carga(enlaces);
+    EXPECT_EQ(mapeador.GetNumRechazadas(), 0);
+    EXPECT_EQ(mapeador.GetComando(C("MAPA")).combinaciones.size(), 3000u);
+    EXPECT_EQ(mapeador.GetTecla(mapeador.BuscaTecla("KEY_CONTROL")).numDisparos, 1);
+    EXPECT_TRUE(Comandos(Tecla(kControl)).empty());
+}
+
 TEST_F(MapeadorInputTest, PlayerFileFirstThenDefaultAndDamagedFilesRefused)
 {
     EXPECT_EQ(mapeador.Inicializa(), MapeadorInput::ERROR_SIN_FICHERO);
