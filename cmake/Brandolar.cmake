@@ -42,6 +42,10 @@ set(BRDL_PCH_ESTANDAR <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdio> <
 function(brdl_pch target)
   if(BRDL_PCH)
     target_precompile_headers(${target} PRIVATE ${BRDL_PCH_ESTANDAR} ${ARGN})
+    # clang stamps a precompiled header with the time it was made, which no cache can match.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
     set_property(GLOBAL APPEND PROPERTY BRDL_OBJETIVOS_PCH ${target})
   endif()
 endfunction()
