@@ -131,7 +131,7 @@ struct MundoDemo {
         mundo->SetServiciosEscenarios({&CreaVistaMuda, nullptr, nullptr});
         g_Mundo = mundo.get();
         fallo = "the demo world did not load";
-        if (CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT") != 0) return;
+        if (CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS") != 0) return;
         fallo = "the soldiers did not read";
         mundo->AplicaOperacionesListas();
         const int32_t faltan = total - mundo->bichos.GetElementos().GetCuenta();

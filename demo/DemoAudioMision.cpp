@@ -10,7 +10,7 @@
 //   answers a selection with three variants, moves (normal, cautious, and for a group), starts,
 //   refuses and reports an order done; the crowd answers a selection.
 // The mission's ambient sources ("SONIDOSAMBIENTE": the river along its middle line, birds at
-// the houses, crickets all over the night exterior, a hum indoors) are in "MISION.DAT".
+// the houses, crickets all over the night exterior, a hum indoors) are in "DEMO.MIS".
 #include "EscritorDemo.h"
 
 #include "formatos/EscritorBytes.h"

@@ -1,9 +1,10 @@
 // The scenario definitions of the demo mission: "DATA\MISIONES\DEMO\ESCENARIOS.DAT", with an
 // "ESCENARIOS" section and an "ESPECIAL_ESCENARIOS" section. File names are given from the data
 // folder "DATA\". The exterior by day is a pre-rendered scenario whose background streams from
-// the blocks of "FONDOS\DEMO.FCD", with a current in the river and in the ford; the exterior by
-// night is the same map with its night files; the interior of the building is a 3D scenario tied
-// to the exterior. The text is read back with the game's own reader before it is kept.
+// the blocks of "FONDOS\DEMO.FCD", with a current in the river and in the ford and the bridge's
+// two railings as rubbing lines; the exterior by night is the same map with its night files; the
+// interior of the building is a 3D scenario tied to the exterior. The text is read back with the
+// game's own reader before it is kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
@@ -44,6 +45,10 @@ const char* const kEscenarios = R"([
       .RIVER_LINES ( [ .POINTS ( ( 0 1100 -45 ) ( 1500 1100 -45 ) ( 3072 1100 -45 ) ) ] )
       .ESCENARIOS_RESONANTES ( INTERIOR )
       .PUNTOS_INTERESANTES ( [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ] )
+      .LINEAS_DE_ROCE (
+        [ .POS0 ( 1500 940 0 ) .POS1 ( 1500 1110 0 ) .GIRO_PERMITIDO CLOCK ]
+        [ .POS0 ( 1560 940 0 ) .POS1 ( 1560 1110 0 ) .GIRO_PERMITIDO ANTICLOCK ]
+      )
       .MUSICA DEMO
     ]
     [

@@ -1,5 +1,5 @@
-// The world section of the demo mission: "DATA\MISIONES\DEMO\MISION.DAT" holds the "MUNDO"
-// section and names its base file "BASE.DAT" ("BAS"), whose own "MUNDO" adds the interior
+// The world section of the demo mission: the mission file "DATA\MISIONES\DEMO\DEMO.MIS" holds
+// the "MUNDO" section (DemoMision.cpp adds the rest of the mission's keys) and names its base file "BASE.DAT" ("BAS"), whose own "MUNDO" adds the interior
 // scenario, a sentry on the building's ground floor (the interior's own coordinates), the exit points of the map and a pair of linked
 // transfers, and the building's four climbable facades (a window on the east one, the door and an
 // exit on the top of the south one). The mission has a breakable garden wall beside the building. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
@@ -290,10 +290,10 @@ int EscribeTexto(const fs::path& ruta, const char* texto, int32_t bichos)
 int EscribeMundo(const fs::path& carpeta)
 {
     const fs::path mision = carpeta / "DATA" / "MISIONES" / "DEMO";
-    if (EscribeTexto(mision / "MISION.DAT", kMision, kNumBichosMision) != 0) return 1;
+    if (EscribeTexto(mision / "DEMO.MIS", kMision, kNumBichosMision) != 0) return 1;
     return EscribeTexto(mision / "BASE.DAT", kBase, kNumBichosBase);
 }
 
-const demo::RegistroEscritorDemo registro("MISION.DAT, BASE.DAT", 120, &EscribeMundo);
+const demo::RegistroEscritorDemo registro("DEMO.MIS, BASE.DAT", 120, &EscribeMundo);
 
 }  // namespace

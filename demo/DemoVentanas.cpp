@@ -1,9 +1,6 @@
-// The window toolkit's graphics, drawn by code:
-// - "DATA\MENUS\CONFIRMACION.GRL", the question box of the menus: the panel "VEntanaPopUp" and
-//   the buttons "Yes1"/"Yes2", "No1"/"No2", "Ok1"/"Ok2" (1 the normal look, 2 the pressed one).
-// - "DATA\INTERFAZ\CURSORES.GRL", the mouse cursors: the arrow "Flecha", the hook "Enganche", the
-//   sight "Pistola", the waiting cursor "Sensi1" to "Sensi6" (the stand-in for any cursor whose
-//   images are missing) and the lens outline "CONTORNOLUPA".
+// The window toolkit's graphics, drawn by code: "DATA\MENUS\CONFIRMACION.GRL", the question box
+// of the menus: the panel "VEntanaPopUp" and the buttons "Yes1"/"Yes2", "No1"/"No2", "Ok1"/"Ok2"
+// (1 the normal look, 2 the pressed one). The mouse cursors are DemoCursores.cpp's.
 #include "EscritorDemo.h"
 
 #include "formatos/EscritorGRL.h"
@@ -112,73 +109,6 @@ std::vector<demo::ImagenGRL> Confirmacion()
     return imagenes;
 }
 
-// The arrow: a white triangle with a black edge, its tip on the hot spot.
-demo::ImagenGRL Flecha()
-{
-    demo::ImagenGRL imagen = Lienzo("Flecha", 12, 19, 0);
-    for (int32_t y = 0; y < 16; ++y)
-        for (int32_t x = 0; x <= y * 10 / 15; ++x) Punto(imagen, x, y, x == 0 || x == y * 10 / 15 || y == 15 ? 2 : 1);
-    for (int32_t y = 12; y < 19; ++y) {
-        Punto(imagen, 4 + (y - 12) / 2, y, 2);
-        Punto(imagen, 5 + (y - 12) / 2, y, 1);
-        Punto(imagen, 6 + (y - 12) / 2, y, 2);
-    }
-    return imagen;
-}
-
-demo::ImagenGRL Mira(const char* nombre, int32_t lado, uint8_t color)
-{
-    demo::ImagenGRL imagen = Lienzo(nombre, lado, lado, 0);
-    const int32_t m = lado / 2;
-    for (int32_t i = 0; i < lado; ++i)
-        if (std::abs(i - m) > 2) {
-            Punto(imagen, i, m, color);
-            Punto(imagen, m, i, color);
-        }
-    imagen.hotX = imagen.hotY = m;
-    return imagen;
-}
-
-demo::ImagenGRL Circulo(const char* nombre, int32_t lado, int32_t grosor, uint8_t color)
-{
-    demo::ImagenGRL imagen = Lienzo(nombre, lado, lado, 0);
-    const float m = static_cast<float>(lado - 1) / 2.0f, radio = m;
-    for (int32_t y = 0; y < lado; ++y)
-        for (int32_t x = 0; x < lado; ++x) {
-            const float d = std::hypot(static_cast<float>(x) - m, static_cast<float>(y) - m);
-            if (d <= radio && d > radio - static_cast<float>(grosor)) Punto(imagen, x, y, color);
-        }
-    imagen.hotX = imagen.hotY = lado / 2;
-    return imagen;
-}
-
-// The waiting cursor: eight dots on a ring, one of them lit, turning frame by frame.
-demo::ImagenGRL Sensi(int32_t fotograma)
-{
-    demo::ImagenGRL imagen = Lienzo(("Sensi" + std::to_string(fotograma)).c_str(), 17, 17, 0);
-    for (int32_t i = 0; i < 8; ++i) {
-        const float a = static_cast<float>(i) * 0.785398f;
-        const int32_t cx = 8 + static_cast<int32_t>(std::lround(6.0f * std::cos(a)));
-        const int32_t cy = 8 + static_cast<int32_t>(std::lround(6.0f * std::sin(a)));
-        const uint8_t color = i == (fotograma - 1) % 8 ? 9 : 4;
-        for (int32_t dy = -1; dy <= 1; ++dy)
-            for (int32_t dx = -1; dx <= 1; ++dx) Punto(imagen, cx + dx, cy + dy, color);
-    }
-    imagen.hotX = imagen.hotY = 8;
-    return imagen;
-}
-
-std::vector<demo::ImagenGRL> Cursores()
-{
-    std::vector<demo::ImagenGRL> imagenes{Flecha(), Mira("Pistola", 21, 7), Circulo("CONTORNOLUPA", 99, 2, 2)};
-    demo::ImagenGRL enganche = Flecha();
-    enganche.nombre = "Enganche";
-    for (int32_t y = 14; y < 19; ++y) Punto(enganche, 10, y, 9);
-    imagenes.push_back(enganche);
-    for (int32_t i = 1; i <= 6; ++i) imagenes.push_back(Sensi(i));
-    return imagenes;
-}
-
 int EscribeVentanas(const fs::path& instalacion)
 {
     std::string error;
@@ -187,14 +117,9 @@ int EscribeVentanas(const fs::path& instalacion)
         std::fprintf(stderr, "CONFIRMACION.GRL: %s\n", error.c_str());
         return 1;
     }
-    if (!demo::EscribeGRL(instalacion / "DATA" / "INTERFAZ" / "CURSORES.GRL", Cursores(), {Paleta("CURSORES")},
-                          &error)) {
-        std::fprintf(stderr, "CURSORES.GRL: %s\n", error.c_str());
-        return 1;
-    }
     return 0;
 }
 
-const demo::RegistroEscritorDemo kRegistroVentanas("CONFIRMACION.GRL, CURSORES.GRL", 130, &EscribeVentanas);
+const demo::RegistroEscritorDemo kRegistroVentanas("CONFIRMACION.GRL", 130, &EscribeVentanas);
 
 }  // namespace

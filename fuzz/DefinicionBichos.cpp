@@ -79,7 +79,12 @@ public:
     {
         return Falla(n) ? nullptr : Nueva<ObjetoMundo>();
     }
+    // The stand-ins are no actions: every hook that receives one is overridden, so that no
+    // default reaches into it.
     int32_t InicializaAccion(Accion*, const NodoDatos* n) override { return Falla(n); }
+    void SetDuenoAccion(Accion*, Bicho*) override {}
+    void AccionAlEntrarEnMundo(Accion*) override {}
+    void ActualizaAccion(Accion*) override {}
     void DestruyeAccion(Accion* p) override { Borra(p); }
     DatosAproximacion* LeeDatosAproximacion(const NodoDatos* n) override
     {

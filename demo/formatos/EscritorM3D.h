@@ -20,7 +20,7 @@ struct CaraM3D {
 };
 
 struct NodoM3D {
-    std::string nombre;  // at most 31 characters
+    std::string nombre;  // at most 32 characters
     float posicion[3] = {0, 0, 0};
     uint32_t primeraCara = 0, finCara = 0;
 };

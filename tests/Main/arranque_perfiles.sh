@@ -3,8 +3,7 @@
 # play the demo mission ("-Warp DEMO"):
 #  - the first start writes "OUTPUT\PERFILES.DAT" with the default profile, id 0, the next id 1,
 #    and the demo mission playable at normal (the first mission of the list, playable at every
-#    level); the mission itself cannot be played yet, so the game goes back to its menus and runs
-#    on until it is told to end;
+#    level); the game plays the mission and runs on until it is told to end;
 #  - a second start on an emptied output folder writes the same bytes.
 # Nothing may come from the sanitizers on standard error.
 #   arranque_perfiles.sh <brandolar2> <demo data folder>
@@ -33,7 +32,7 @@ arranque() {
     done
     [[ -s "$perfiles" ]] || falla "$1: PERFILES.DAT never appeared"
     sleep 1
-    kill -0 "$p" 2>/dev/null || falla "$1: the game did not go on to its menus"
+    kill -0 "$p" 2>/dev/null || falla "$1: the game did not go on running"
     termina "$p" "$1"
 }
 

@@ -1,13 +1,9 @@
-// The demo mission's scene run end to end, as the game runs it: the demo data set mounted, the
-// game's parts installed (`InstalacionJuego`), the mission's world read from its files, one of
-// its scenarios shown through a scene renderer of the scenario's view, and the world ticked; each
-// drawn frame places the creatures' graphics, assigns the view slots and draws the scenario.
-// Used by the end-to-end test and by the program that shows the scene in a window.
-//
-// The scenario is shown in a viewer window (`V_Visor`) filling a root window of the picture's size.
-// Until the viewer manager and the mission exist, `GestorEscena` and `EntornoEscena` stand in for
-// what the viewer asks of them (one viewer, default settings, the drawn frame as the mission's
-// tick), and `VisorEscena` is the viewer side the world asks for: the one scenario shown.
+// The demo mission run end to end, as the game runs it: the demo data set mounted, the game's
+// parts installed (`InstalacionJuego`), the demo mission loaded by the game's mission object
+// (`Mision`: its world, its viewer manager with the six viewers hanging from its root window), its
+// main viewer showing one scenario over the whole picture, and the mission stepped and drawn as
+// the mission screen does. Used by the end-to-end tests and by the program that shows the scene in
+// a window.
 #pragma once
 
 #include <cstdint>
@@ -23,11 +19,13 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
-#include "Juego/Mundo/CargaMundoMision.h"
+#include "Juego/Mision/AplicacionMision.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosMundo.h"
+#include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
+#include "utils/GestorVentanas.h"
 #include "utils/V_Ventana.h"
 #include "data/Dificultad.h"
 #include "data/GestorFicherosDatos.h"
@@ -58,46 +56,15 @@ public:
     int32_t ruidos = 0, sonidos = 0, pasos = 0, pasosCorriendo = 0;
 };
 
-// The viewer side of the world: one scenario shown from one camera view.
-class VisorEscena : public ServiciosMundo {
+// The application as the mission sees it: the picture's size as the screen.
+class AplicacionEscena : public AplicacionMision {
 public:
-    bool HayVisores() override { return false; }
-    Bicho* GetBichoPuntoRaton() override { return nullptr; }
-    void QuitaBichoPuntoRaton() override {}
-    void ReiniciaCamaraBajoRaton() override {}
-    void ReiniciaVistaCompartida() override {}
-    void GetVisoresEscenario(std::vector<VisorEscenario>& visores) override
+    void GetResolucion(int32_t& a, int32_t& h) override
     {
-        visores.push_back({escenario, vistaCamara, 0});
+        a = ancho;
+        h = alto;
     }
-    int32_t GetTickPintado() override { return tickPintado; }
-
-    int32_t escenario = 0;
-    int32_t vistaCamara = 1;
-    int32_t tickPintado = 0;
-};
-
-// The viewer manager as the one viewer sees it: default settings, nothing to arrange.
-class GestorEscena : public CaraGestorVisores {
-public:
-    int32_t GetDisposicion() const override { return 0; }
-    int32_t GetDetalleFondo() const override { return 0; }
-    int32_t GetModoMalla() const override { return 0; }
-    bool IsForzarRepintado() const override { return false; }
-    bool IsBotonesDerecha() const override { return false; }
-    bool IsPixelEntero() const override { return true; }
-    void HazActivo(V_Visor&) override {}
-    void CierraDramatico() override {}
-    void MuestraEnActivo(int32_t, const float[3], int32_t, float, float) override {}
-    void ActualizaOyente() override {}
-};
-
-// The mission around the viewer: its tick is the count of drawn frames.
-class EntornoEscena : public CaraEntornoVisor {
-public:
-    int32_t GetTickMision() override { return tick; }
-    bool IsReproduciendo() override { return false; }
-    int32_t tick = 0;
+    int32_t ancho = 640, alto = 480;
 };
 
 struct Encuadre {
@@ -139,13 +106,14 @@ public:
     EscenaDemo& operator=(const EscenaDemo&) = delete;
 
     // Mounts the demo data of `carpeta` (ending in a separator), installs the game's parts and
-    // reads the demo mission's world at the difficulty. An empty text, or what failed. Without
+    // loads the demo mission at the difficulty. An empty text, or what failed. Without
     // `cadenaSinMotor` the creatures get their registered animators (which a save can name)
     // instead of the chained stand-in that plays animations with no motor.
     std::string Carga(const std::string& carpeta, int32_t dificultad, bool cadenaSinMotor = true)
     {
         if (sistema.Inicializa(carpeta.c_str()) != 0) return "the demo folder cannot be used";
         if (sistema.Monta((carpeta + "DATA2.PCK").c_str(), false) != 0) return "DATA2.PCK cannot be mounted";
+        if (sistema.Monta((carpeta + "DATA.PCK").c_str(), false) != 0) return "DATA.PCK cannot be mounted";
         sistemaAnterior = g_SistemaFicheros;
         g_SistemaFicheros = &sistema;
         gestor.Inicializa();
@@ -160,73 +128,50 @@ public:
         instalado = true;
         // No motor moves the creatures yet, so nothing would ask their animators to walk.
         instalacion.GetServiciosBicho().SetCadenaSinMotor(cadenaSinMotor);
-        mundo = std::make_unique<Mundo>();
-        if (instalacion.PreparaMundo(*mundo) != 0) return "the mission's drawing buffers cannot be made";
-        mundo->SetServicios(&visorMundo);
-        g_Mundo = mundo.get();
-        if (CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT") != 0)
-            return "the demo mission's world does not load";
+        mision = std::make_unique<Mision>();
+        mision->SetAplicacion(&app);
+        misionAnterior = g_Mision;
+        g_Mision = mision.get();
+        if (mision->Carga("DEMO", "DEMO") != 0) return "the demo mission does not load";
         return "";
     }
 
-    // Shows a scenario of the world in a viewer window filling a picture of that size, seen from a
-    // camera view, with the camera at a place and zoom. False when the viewer cannot be made.
+    // Shows a scenario of the world in the main viewer over a picture of that size, seen from a
+    // camera view, with the camera at a place and zoom. False when the viewer cannot show it.
     bool Muestra(const Encuadre& e, int32_t ancho, int32_t alto)
     {
-        QuitaVisor();
-        Escenario* escenario = mundo && mundo->escenarios ? mundo->escenarios->GetEscenario(e.escenario) : nullptr;
-        if (!escenario || !escenario->vista || !escenario->vista->GetGrafico()) return false;
-        escenario3D = escenario->vista->GetGrafico();
-        g_EntornoVisor = &entorno;
-        raiz = std::make_unique<V_Ventana>();
+        GestorVisores* visores = mision ? mision->GetVisores() : nullptr;
+        if (!visores || !visores->GetVisor(0)) return false;
+        app.ancho = ancho;
+        app.alto = alto;
+        mision->CambiaModoVideo(ancho, alto);
         const GERect todo{0, 0, ancho, alto};
-        raiz->Crea(0, "RAIZ", &todo);
-        RegistroCreacionVisor registro;
-        registro.escenario = e.escenario;
-        registro.vista = e.vistaCamara;
-        auto* nuevo = new V_Visor;
-        if (nuevo->Crea(&gestorVisores, 1, "VISOR", &registro, false) != 0) {
-            delete nuevo;
-            QuitaVisor();
-            return false;
-        }
-        raiz->AnadeHijo(nuevo);
-        visor = nuevo;
-        visor->SetRectVisor(todo);
+        visores->SetDisposicionRect(todo);
+        visor = visores->GetVisor(0);
+        visores->SetVisorActivo(visor);
+        const float origen[3] = {0.0f, 0.0f, 0.0f};
+        visor->SetEscenario(e.escenario, origen, e.vistaCamara, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+        if (visor->GetNumEscenario() != e.escenario) return false;
         visor->GetCamara()->SetPosicion({e.x, e.y, e.zoom});
-        visorMundo.escenario = e.escenario;
-        visorMundo.vistaCamara = e.vistaCamara;
         return visor->GetRender3D() != nullptr;
     }
 
-    // One tick of the world.
-    void Tick() { mundo->Actualiza(); }
+    // One tick of the mission: the world advances.
+    void Tick() { mision->Actualiza(true); }
 
-    // One drawn frame: the creatures of the shown scenario placed, the view slots assigned and
-    // the window tree (the viewer) drawn into the canvas.
-    void Pinta(GELienzo& lienzo)
-    {
-        oido.AvanzaFrameMision();
-        ++visorMundo.tickPintado;
-        entorno.tick = visorMundo.tickPintado;
-        mundo->PreparaPintado();
-        const void* vistas[GEEscenario3D::MAX_RANURAS];
-        int32_t cuenta = 0;
-        escenario3D->AsignaVistas(vistas, cuenta);
-        raiz->Pinta(lienzo);
-        mundo->TerminaPintado();
-    }
+    // One drawn frame of the mission: the creatures of the shown scenario placed, the view slots
+    // assigned and the window tree (the viewers) drawn into the canvas.
+    void Pinta(GELienzo& lienzo) { mision->Pinta(lienzo); }
 
     void Libera()
     {
-        QuitaVisor();
-        if (mundo) {
-            mundo->Libera();
-            mundo.reset();
+        visor = nullptr;
+        if (mision) {
+            mision->Descarga();
+            mision.reset();
+            g_Mision = misionAnterior;
         }
-        if (g_Mundo && !mundo) g_Mundo = nullptr;
         if (instalado) {
-            InstalacionJuego::Instancia().TerminaMision();
             InstalacionJuego::Instancia().GetServiciosBicho().SetCadenaSinMotor(false);
             InstalacionJuego::Instancia().Retira();
             instalado = false;
@@ -240,22 +185,13 @@ public:
         }
     }
 
-    Mundo& GetMundo() { return *mundo; }
+    Mundo& GetMundo() { return *mision->GetMundo(); }
+    Mision& GetMision() { return *mision; }
     GERender3D& GetRender() { return *visor->GetRender3D(); }
     V_Visor& GetVisor() { return *visor; }
     OidoMarcas& GetOido() { return oido; }
 
 private:
-    // The viewer goes with its root window (it gives its renderer back to the scenario).
-    void QuitaVisor()
-    {
-        if (raiz) raiz->Destruye();
-        raiz.reset();
-        visor = nullptr;
-        escenario3D = nullptr;
-        if (g_EntornoVisor == &entorno) g_EntornoVisor = nullptr;
-    }
-
     SistemaFicheros sistema;
     SistemaFicheros* sistemaAnterior = nullptr;
     GestorFicherosDatos gestor;
@@ -263,12 +199,9 @@ private:
     bool montado = false;
     bool instalado = false;
     OidoMarcas oido;
-    VisorEscena visorMundo;
-    GestorEscena gestorVisores;
-    EntornoEscena entorno;
-    std::unique_ptr<Mundo> mundo;
-    GEEscenario3D* escenario3D = nullptr;
-    std::unique_ptr<V_Ventana> raiz;
+    AplicacionEscena app;
+    std::unique_ptr<Mision> mision;
+    Mision* misionAnterior = nullptr;
     V_Visor* visor = nullptr;
 };
 

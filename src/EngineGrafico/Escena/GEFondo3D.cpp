@@ -196,8 +196,9 @@ int32_t GEFondo3D::LeeNodos(Fichero& f, int64_t& resto)
     for (Nodo& nodo : nodos) {
         uint8_t b[kBytesNodo];
         if (!LeeExacto(f, b, kBytesNodo, resto)) return LEE_MAL;
+        // A name that fills its field has no zero byte: all 32 characters are its name.
         std::memcpy(nodo.nombre, b, 32);
-        nodo.nombre[31] = '\0';
+        nodo.nombre[32] = '\0';
         for (int i = 0; i < 3; ++i) nodo.posicion[i] = F32(b + 32 + 4 * i);
         // The record is the node as held: the face range in two 16-bit values.
         nodo.primeraCara = U16(b + 44);

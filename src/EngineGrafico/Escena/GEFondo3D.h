@@ -32,7 +32,7 @@ public:
     enum : int32_t { LEE_BIEN = 0, LEE_MAL = 1, LEE_SIN_ETIQUETA = 5 };
 
     struct Nodo {
-        char nombre[32] = {};
+        char nombre[33] = {};  // the 32-byte field, kept whole and terminated
         float posicion[3] = {0.0f, 0.0f, 0.0f};
         uint32_t primeraCara = 0, finCara = 0;  // faces [primeraCara, finCara)
     };

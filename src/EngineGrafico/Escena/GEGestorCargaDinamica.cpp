@@ -6,7 +6,6 @@
 #include "data/SistemaFicheros.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 int32_t GEHiloCarga::Cuerpo() { return gestor.BucleTrabajo(*this); }
@@ -244,11 +243,9 @@ int32_t GEGestorCargaDinamica::BucleTrabajo(GEHiloCarga& trabajador)
                 cancelada = enCurso.destino == nullptr;
             }
             if (!cancelada && flujo != nullptr && flujo->Busca(int32_t(p.offset), BUSCA_INICIO) == 0) {
-                const int32_t n = flujo->Lee(p.destino, BloqueFondo::TAMANO_DATOS);
-                leido = n > 0;
-                // A short block is completed with zeros rather than left with another block's bytes.
-                if (n >= 0 && n < BloqueFondo::TAMANO_DATOS)
-                    std::memset(p.destino + n, 0, size_t(BloqueFondo::TAMANO_DATOS - n));
+                // A block read short is never decoded: the slot is marked stale and the block may
+                // be asked for again.
+                leido = flujo->Lee(p.destino, BloqueFondo::TAMANO_DATOS) == BloqueFondo::TAMANO_DATOS;
             }
         }
 

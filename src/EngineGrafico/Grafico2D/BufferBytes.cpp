@@ -48,7 +48,23 @@ int32_t BufferBytes::Asigna(uint32_t n, void* origen, int32_t modo)
     if (datos == nullptr) longitud = 0;
     cursor = 0;
     error = false;
+    crece = false;
     return datos == nullptr ? 1 : 0;
+}
+
+bool BufferBytes::Crece(uint32_t minimo)
+{
+    if (!crece || !propio || datos == nullptr) return false;
+    uint64_t nuevo = tamano > 0 ? tamano : 16;
+    while (nuevo < minimo) nuevo *= 2;
+    if (nuevo > UINT32_MAX - 1u) nuevo = UINT32_MAX - 1u;
+    // One spare byte beyond the size, as `Asigna` keeps.
+    auto* otro = static_cast<uint8_t*>(std::realloc(datos, size_t(nuevo) + 1u));
+    if (otro == nullptr) return false;
+    std::memset(otro + tamano, 0, size_t(nuevo) + 1u - tamano);
+    datos = otro;
+    tamano = uint32_t(nuevo);
+    return true;
 }
 
 const uint8_t* BufferBytes::Lee(uint32_t n)
@@ -82,7 +98,7 @@ uint32_t BufferBytes::Escribe(const void* origen, uint32_t n)
         return cursor;
     }
     if (n == 0) n = static_cast<uint32_t>(std::strlen(static_cast<const char*>(origen))) + 1;
-    if (n > tamano - cursor) {
+    if (n > tamano - cursor && (n > UINT32_MAX - cursor || !Crece(cursor + n))) {
         error = true;
         return cursor;
     }

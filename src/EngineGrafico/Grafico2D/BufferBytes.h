@@ -4,6 +4,8 @@
 // Reads and writes never pass the size: a request that would go past it fails (null from `Lee`,
 // nothing written by `Escribe`) and leaves the cursor where it was; `IsError` then stays true
 // until the next `Asigna`. A malformed message is therefore noticed instead of read out of bounds.
+// A buffer that owns its memory may be told to grow instead (`SetCrece`): a write past its size
+// then enlarges it, so that a record longer than the first guess is written whole.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +32,9 @@ public:
     // Copies n bytes (n = 0: a zero-terminated string with its terminator) to the cursor and
     // returns the new cursor. A write that would pass the size writes nothing.
     uint32_t Escribe(const void* origen, uint32_t n);
+    // From now on (until the next `Asigna`) a write past the size of an owned buffer enlarges it,
+    // keeping what was written; the write still fails when the memory cannot be had.
+    void SetCrece(bool activo) { crece = activo; }
 
     const uint8_t* GetDatos() const { return datos; }
     uint32_t GetTamano() const { return tamano; }
@@ -40,6 +45,8 @@ public:
 
 private:
     void LiberaDatos();
+    // Enlarges an owned, growing buffer to hold at least `minimo` bytes; false when it cannot.
+    bool Crece(uint32_t minimo);
 
     uint8_t* datos = nullptr;
     uint32_t tamano = 0;
@@ -47,4 +54,5 @@ private:
     uint32_t longitud = 0;
     uint8_t propio = 0;
     bool error = false;
+    bool crece = false;
 };

@@ -49,18 +49,30 @@ bool TablasColorFondo::Crea(const uint8_t yuv[TAMANO_YUV], const GEFiltroColor* 
     const uint8_t* luminancia = yuv;
     const uint8_t* cbs = yuv + 256;
     const uint8_t* crs = yuv + 288;
+    // ConvierteYUV's sums, taken apart: red depends on the luminance and cr alone and blue on the
+    // luminance and cb alone, so each is worked out once per pair rather than once for each of
+    // the table's entries.
+    uint8_t rojo[256][32], azul[256][32];
+    for (int32_t l = 0; l < 256; ++l)
+        for (int32_t c = 0; c < 32; ++c) {
+            rojo[l][c] = uint8_t(Satura((256 * luminancia[l] + 358 * crs[c] - 45875) >> 8));
+            azul[l][c] = uint8_t(Satura((256 * luminancia[l] + 454 * cbs[c] - 58129) >> 8));
+        }
     int32_t i = 0;
     for (int32_t s = 0; s < 16; ++s)
         for (int32_t cb = 0; cb < 32; ++cb)
-            for (int32_t cr = 0; cr < 32; ++cr)
+            for (int32_t cr = 0; cr < 32; ++cr) {
+                const int32_t croma = 34667 - 183 * crs[cr] - 87 * cbs[cb];
                 for (int32_t y = 0; y < 16; ++y, ++i) {
-                    int32_t rgb[3];
-                    normal[i] = ConvierteYUV(luminancia[s * 16 + y], cbs[cb], crs[cr], rgb);
+                    const int32_t l = s * 16 + y;
+                    int32_t rgb[3] = {rojo[l][cr], Satura((256 * luminancia[l] + croma) >> 8), azul[l][cb]};
+                    normal[i] = Empaqueta(rgb[0], rgb[1], rgb[2]);
                     if (conFiltro) {
                         filtro->Aplica(rgb[0], rgb[1], rgb[2], 1.0f);
                         filtrada[i] = Empaqueta(Satura(rgb[0]), Satura(rgb[1]), Satura(rgb[2]));
                     }
                 }
+            }
     creada = true;
     return true;
 }

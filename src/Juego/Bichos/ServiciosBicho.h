@@ -144,6 +144,9 @@ public:
     // ---- Placed world object and silhouettes ----------------------------------------------------
     // Null on failure.
     virtual ObjetoMundo* CreaObjetoMundo(int32_t, const NodoDatos*) { return nullptr; }
+    // An empty object for a saved bicho's world object or silhouette to be read into; null when
+    // this face makes no world objects. Whatever this face makes, `DestruyeObjetoMundo` frees.
+    virtual ObjetoMundo* CreaObjetoMundoVacio() { return nullptr; }
     virtual void ActualizaObjetoMundo(ObjetoMundo*, Bicho*) {}
     virtual void IluminaObjetoMundo(ObjetoMundo*, const LuzEnPosicion&) {}
     // After a load: placed again and re-attached to its scene (`sobreZona`: on the bicho's

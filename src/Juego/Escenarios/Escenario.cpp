@@ -10,6 +10,7 @@
 #include "Juego/Mundo/ConjuntoBits.h"
 #include "base/AngulosBinarios.h"
 #include "data/Configuracion.h"
+#include "platform/Plataforma.h"
 
 bool IsPoligonoEnZonaEscena(const PoligonoMapa& poligono, int32_t zona)
 {
@@ -20,13 +21,6 @@ uint32_t ColorRGB565(int32_t r, int32_t g, int32_t b)
 {
     return (uint32_t(r & 0xF8) << 8) | (uint32_t(g & 0xFC) << 3) | (uint32_t(b & 0xFF) >> 3);
 }
-
-LineaRoce::LineaRoce(const Vector3D& p0, const Vector3D& p1, int32_t giro, int32_t esc)
-    : pos0(p0), pos1(p1), delta{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z}, a{p0.x, p0.y}, b{p1.x, p1.y},
-      normal{-(p1.y - p0.y), p1.x - p0.x}, direccion{p1.x - p0.x, p1.y - p0.y}, minX(std::min(p0.x, p1.x)),
-      minY(std::min(p0.y, p1.y)), maxX(std::max(p0.x, p1.x)), maxY(std::max(p0.y, p1.y)), giroPermitido(giro),
-      escenario(esc)
-{}
 
 void Escenario::Inicializa()
 {
@@ -137,6 +131,7 @@ int32_t Escenario::Lee(ListaEscenarios& l, const NodoDatos* entrada, const char*
 {
     lista = &l;
     indice = i;
+    if (!definido) return 1;
     if (entrada == nullptr) return 0;
     const NodoDatos& e = *entrada;
     const NodoDatos& esp = especial != nullptr ? *especial : e;
@@ -162,7 +157,12 @@ int32_t Escenario::Lee(ListaEscenarios& l, const NodoDatos* entrada, const char*
     LeeLineasRoce(e);
     LeeCorrespondencia(e);
     LeeDestrozos(esp);
-    return error ? 1 : 0;
+    if (error) {
+        const std::string aviso =
+            "scenario \"" + nombre + "\": an error in its entry cut the read short; the rest keeps its defaults\n";
+        plataforma::SalidaDepuracion(aviso.c_str());
+    }
+    return 0;
 }
 
 float Escenario::GetZSuperficie(const PoligonoMapa* poligono, const Vector3D& p) const

@@ -12,6 +12,7 @@
 
 #include "Juego/Escenarios/ControladorLimites3D.h"
 #include "Juego/Escenarios/Correspondencia.h"
+#include "Juego/Escenarios/LineaRoce.h"
 #include "Juego/Escenarios/VisibilidadAdicional.h"
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "base/Vectores.h"
@@ -30,18 +31,6 @@ struct VelocidadAgua {
     int32_t vista = 0;
     std::string malla;
     float velocidad[2] = {0.0f, 0.0f};
-};
-
-// A segment that characters rub along (a handrail, a narrow ledge) and the turn it permits.
-struct LineaRoce {
-    enum : int32_t { GIRO_AMBOS = 0, GIRO_HORARIO = 1, GIRO_ANTIHORARIO = 2 };
-    LineaRoce(const Vector3D& p0, const Vector3D& p1, int32_t giro, int32_t escenario);
-
-    Vector3D pos0, pos1, delta;
-    Punto2D a, b, normal, direccion;
-    float minX, minY, maxX, maxY;
-    int32_t giroPermitido;
-    int32_t escenario;
 };
 
 struct ContornoVista {
@@ -106,8 +95,10 @@ public:
     // The defaults of a record not yet read.
     void Inicializa();
     // Reads one entry of the scenario section. `especial` is the entry of the special section of
-    // the same name, or null. 0, or 1 when the read hit an error: the scenario then has no use
-    // (no view, or a view with parts left unread) and the list's load fails.
+    // the same name, or null. 0 for every record the list has named (1 for one it has not): an
+    // error in the entry (no valid "TIPO", a view that cannot be set up, an alternative shadow
+    // zone not found, a water speed or contour without its keys, bad 3D limits) only cuts the
+    // read short, with a message, and leaves the rest of the record at its defaults.
     int32_t Lee(ListaEscenarios& lista, const NodoDatos* entrada, const char* carpeta, int32_t indice,
                 const NodoDatos* especial);
     // Completes the record once every scenario and the world are loaded.

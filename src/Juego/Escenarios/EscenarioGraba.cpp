@@ -42,10 +42,7 @@ int32_t GrabaCargaTextoPropio(int32_t direccion, std::string& texto, FlujoGrabaC
 }
 
 // A stored file or folder name is appended to the data folder: it must stay inside it.
-bool IsRutaGuardadaSegura(const std::string& ruta)
-{
-    return ruta.empty() || IsNombreDatosSeguro(ruta.c_str());
-}
+bool IsRutaGuardadaSegura(const std::string& ruta) { return ruta.empty() || IsNombreDatosSeguro(ruta.c_str()); }
 
 // A count, then one bicho reference per member; on load the found bichos are appended.
 int32_t GrabaCargaBichos(int32_t direccion, std::vector<Bicho*>& lista, FlujoGrabaCarga* flujo)
@@ -103,19 +100,19 @@ int32_t GrabaCargaControlador(int32_t direccion, ControladorLimites3D& c, FlujoG
     if (!presente) return 0;
     if (GrabaCargaValor(direccion, &c.pivote.tipo, flujo) != 0) return 1;
     switch (c.pivote.tipo) {
-        case PivoteCamara3D::TIENDE_A_POSGIRO:
-        case PivoteCamara3D::LIMITE_CIRCULAR: return GrabaCargaValor(direccion, &c.pivote.valor, flujo);
-        case PivoteCamara3D::POLILINEA: {
-            int32_t n = int32_t(c.pivote.puntos.size());
-            if (Cuenta(direccion, n, 12, flujo) != 0) return 1;
-            bool hay = !c.pivote.puntos.empty();
-            if (Presencia(direccion, hay, flujo) != 0) return 1;
-            if (!direccion) c.pivote.puntos.assign(hay ? size_t(n) : 0, Vector3D{});
-            for (Vector3D& p : c.pivote.puntos)
-                if (GrabaCargaVector(direccion, &p, flujo) != 0) return 1;
-            return 0;
-        }
-        default: return 0;
+    case PivoteCamara3D::TIENDE_A_POSGIRO:
+    case PivoteCamara3D::LIMITE_CIRCULAR: return GrabaCargaValor(direccion, &c.pivote.valor, flujo);
+    case PivoteCamara3D::POLILINEA: {
+        int32_t n = int32_t(c.pivote.puntos.size());
+        if (Cuenta(direccion, n, 12, flujo) != 0) return 1;
+        bool hay = !c.pivote.puntos.empty();
+        if (Presencia(direccion, hay, flujo) != 0) return 1;
+        if (!direccion) c.pivote.puntos.assign(hay ? size_t(n) : 0, Vector3D{});
+        for (Vector3D& p : c.pivote.puntos)
+            if (GrabaCargaVector(direccion, &p, flujo) != 0) return 1;
+        return 0;
+    }
+    default: return 0;
     }
 }
 
@@ -147,22 +144,11 @@ int32_t GrabaCargaAdicional(int32_t direccion, EscenarioAdicional& a, FlujoGraba
     return error || v.GrabaCarga(direccion, flujo) != 0 ? 1 : 0;
 }
 
-int32_t GrabaCargaLineaRoce(int32_t direccion, std::unique_ptr<LineaRoce>& l, int32_t escenario,
-                            FlujoGrabaCarga* flujo)
+// A line is made empty first on load, then reads itself.
+int32_t GrabaCargaLineaRoce(int32_t direccion, std::unique_ptr<LineaRoce>& l, FlujoGrabaCarga* flujo)
 {
-    Vector3D p0, p1;
-    int32_t giro = LineaRoce::GIRO_AMBOS, esc = escenario;
-    if (direccion) {
-        p0 = l->pos0;
-        p1 = l->pos1;
-        giro = l->giroPermitido;
-        esc = l->escenario;
-    }
-    if (GrabaCargaVector(direccion, &p0, flujo) | GrabaCargaVector(direccion, &p1, flujo) |
-        GrabaCargaValor(direccion, &giro, flujo) | GrabaCargaValor(direccion, &esc, flujo))
-        return 1;
-    if (!direccion) l.reset(new (std::nothrow) LineaRoce(p0, p1, giro, esc));
-    return l ? 0 : 1;
+    if (!direccion) l.reset(new (std::nothrow) LineaRoce);
+    return l ? l->GrabaCarga(direccion, flujo) : 1;
 }
 
 int32_t GrabaCargaColor(int32_t direccion, uint32_t (&colores)[3], uint8_t (&dados)[3], FlujoGrabaCarga* flujo)
@@ -253,10 +239,10 @@ int32_t Escenario::GrabaCargaCampos(int32_t direccion, FlujoGrabaCarga* flujo)
         if (GrabaCargaVelocidadAgua(direccion, v, flujo) != 0) return 1;
 
     n = int32_t(lineasRoce.size());
-    if (CuentaYPresencia(direccion, n, 32, flujo) != 0) return 1;
+    if (CuentaYPresencia(direccion, n, 1, flujo) != 0) return 1;
     if (!direccion) lineasRoce.resize(size_t(n));
     for (auto& l : lineasRoce)
-        if (GrabaCargaLineaRoce(direccion, l, indice, flujo) != 0) return 1;
+        if (GrabaCargaLineaRoce(direccion, l, flujo) != 0) return 1;
 
     n = int32_t(contornos.size());
     if (CuentaYPresencia(direccion, n, 8, flujo) != 0) return 1;
@@ -291,7 +277,8 @@ int32_t Escenario::GrabaCargaCampos(int32_t direccion, FlujoGrabaCarga* flujo)
 
     e = GrabaCargaBytes(flujo, direccion, coloresBurbujas, sizeof coloresBurbujas);
     uint8_t relleno[2] = {};
-    e |= GrabaCargaBytes(flujo, direccion, colorSombra, 3) | GrabaCargaBytes(flujo, direccion, colorSombraAlternativo, 3);
+    e |= GrabaCargaBytes(flujo, direccion, colorSombra, 3) |
+         GrabaCargaBytes(flujo, direccion, colorSombraAlternativo, 3);
     e |= GrabaCargaBytes(flujo, direccion, relleno, 2);
     e |= GrabaCargaValor(direccion, &anguloSombra, flujo) | GrabaCargaValor(direccion, &elongSombra, flujo);
     e |= GrabaCargaValor(direccion, &numZonasSombraAlternativa, flujo);

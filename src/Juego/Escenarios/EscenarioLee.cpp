@@ -370,11 +370,10 @@ void Escenario::LeeLineasRoce(const NodoDatos& e)
     GeometriaEscenario* g = GetGeometria();
     for (int32_t j = 0; j < l->GetNumHijos(); ++j) {
         const NodoDatos& n = *l->GetHijoIndice(j);
-        const std::string giro = Texto(n, "GIRO_PERMITIDO", 19);
-        const int32_t permitido = giro == "CLOCK"       ? LineaRoce::GIRO_HORARIO
-                                  : giro == "ANTICLOCK" ? LineaRoce::GIRO_ANTIHORARIO
-                                                        : LineaRoce::GIRO_AMBOS;
-        auto linea = std::make_unique<LineaRoce>(LeeVector(n, "POS0", {}), LeeVector(n, "POS1", {}), permitido, indice);
+        auto linea = std::make_unique<LineaRoce>();
+        linea->pos0 = LeeVector(n, "POS0", {});
+        linea->pos1 = LeeVector(n, "POS1", {});
+        linea->Precalcula(indice, LineaRoce::GetGiroDeTexto(Texto(n, "GIRO_PERMITIDO", 19).c_str()));
         if (g != nullptr) g->rejilla.AnadeLinea(linea.get(), linea->a, linea->b);
         lineasRoce.push_back(std::move(linea));
     }

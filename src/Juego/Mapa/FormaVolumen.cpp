@@ -1,6 +1,7 @@
 #include "Juego/Mapa/FormaVolumen.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/ServiciosBicho.h"
@@ -248,9 +249,11 @@ int32_t FormaVolumen::GrabaCarga(int32_t guardando, FlujoGrabaCarga* flujo)
 bool CompruebaZonaEnPunto(FormaVolumen& forma, const GETransformacion& vista, PuntoPantalla punto)
 {
     const PuntoPantalla c = forma.GetPuntoPantallaCentro(vista);
-    const int64_t dx = int64_t{punto.x} - c.x, dy = int64_t{punto.y} - c.y;
-    const int64_t r = forma.radio;
-    if (r * r < dx * dx + dy * dy) return false;
+    // A centre far off screen is 2^32 pixels away at most: a side longer than the radius already
+    // fails, so that the squares below stay within 64 bits.
+    const uint64_t dx = uint64_t(std::abs(int64_t{punto.x} - c.x)), dy = uint64_t(std::abs(int64_t{punto.y} - c.y));
+    const uint64_t r = uint64_t(std::abs(int64_t{forma.radio}));
+    if (dx > r || dy > r || r * r < dx * dx + dy * dy) return false;
     if (!forma.ContienePunto(vista, punto, c)) return false;
     return !forma.IsApoyada(vista);
 }

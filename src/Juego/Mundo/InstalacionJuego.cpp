@@ -24,6 +24,7 @@
 #include "Juego/Mapa/LectorFachadas.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Mision/DatosMision.h"
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
@@ -79,6 +80,11 @@ void ServiciosAnimadorMundo::EmiteRuido(uint32_t codigo, const Vector3D& posicio
 void ServiciosAnimadorMundo::TocaSonido(uint32_t codigo, const Vector3D& posicion, int32_t escenario, float volumen)
 {
     ReproduceSonidoNombrado(codigo, posicion, escenario, nullptr, volumen);
+}
+
+void ServiciosAnimadorMundo::TocaPaso(bool corriendo, const Vector3D& posicion, PoligonoMapa* poligono, float volumen)
+{
+    ReproducePaso(posicion, poligono, corriendo ? 1 : 0, volumen);
 }
 
 void ServiciosAnimadorMundo::EmpiezaMision()
@@ -154,6 +160,8 @@ ObjetoMundo* ServiciosBichoJuego::CreaObjetoMundo(int32_t escenario, const NodoD
     if (objeto) objeto->Lee(escenario, nodo);
     return objeto;
 }
+
+ObjetoMundo* ServiciosBichoJuego::CreaObjetoMundoVacio() { return new (std::nothrow) ObjetoMundo; }
 
 void ServiciosBichoJuego::ActualizaObjetoMundo(ObjetoMundo* objeto, Bicho*)
 {

@@ -17,9 +17,8 @@
 // explosions' sound and noise; a fresh world's scenarios get the rain as their weather.
 //
 // What is still absent stays absent: an animator class whose class is not built yet is played by
-// `AnimadorEncadenado` (the base animator driven by a fixed chain); the footsteps fired by
-// animations reach `ServiciosAnimadorMundo::TocaPaso`, which does nothing until the mission's
-// footstep tables are part of the game.
+// `AnimadorEncadenado` (the base animator driven by a fixed chain). The footsteps fired by
+// animations play the mission's footstep sounds.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +49,8 @@ public:
                     float volumen) override;
     // The sound by code at the point of the scenario, group 0, without instance name.
     void TocaSonido(uint32_t codigo, const Vector3D& posicion, int32_t escenario, float volumen) override;
+    // The mission's footstep sound of the polygon's ground (`ReproducePaso`).
+    void TocaPaso(bool corriendo, const Vector3D& posicion, PoligonoMapa* poligono, float volumen) override;
 
     // The mission's frame counter: one more for every drawn frame.
     void AvanzaFrameMision() { ++frameMision; }
@@ -91,6 +92,7 @@ public:
     // graphic cannot be (no graphic set of that name): it then shows nothing, and the bicho that
     // holds it still reads.
     ObjetoMundo* CreaObjetoMundo(int32_t escenario, const NodoDatos* nodo) override;
+    ObjetoMundo* CreaObjetoMundoVacio() override;
     void ActualizaObjetoMundo(ObjetoMundo* objeto, Bicho* bicho) override;
     void DestruyeObjetoMundo(ObjetoMundo* objeto) override;
 

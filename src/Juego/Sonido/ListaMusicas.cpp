@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "Juego/Sonido/ServiciosAudio.h"
 #include "base/CompararTextos.h"
 #include "data/Configuracion.h"
 #include "data/NodoDatos.h"
+#include "platform/Plataforma.h"
 #include "sound/GestorMusica.h"
 #include "sound/GestorSndFis.h"
 
@@ -24,6 +26,27 @@ void Texto(const NodoDatos* n, char* destino, int32_t capacidad)
     destino[capacidad - 1] = '\0';
 }
 
+// A track's file name, whole. One longer than the table's field is refused with a message rather
+// than cut into another name: the track keeps an empty file name and, like a missing file, plays
+// nothing.
+void FicheroPista(const NodoDatos* n, int32_t entrada, PistaMusica& p)
+{
+    constexpr size_t maximo = sizeof PistaMusica::fichero - 1;
+    char leido[maximo + 2] = {};
+    Texto(n, leido, int32_t(sizeof leido));
+    if (std::strlen(leido) <= maximo) {
+        std::memcpy(p.fichero, leido, maximo + 1);
+        p.fichero[maximo] = '\0';
+        return;
+    }
+    const char* entero = n->ValorTexto();
+    const std::string aviso = "music list: entry " + std::to_string(entrada) + ": the file name \"" +
+                              (entero != nullptr ? std::string(entero) : std::string(leido) + "...") +
+                              "\" is longer than " + std::to_string(maximo) + " characters; refused\n";
+    plataforma::SalidaDepuracion(aviso.c_str());
+    p.fichero[0] = '\0';
+}
+
 }  // namespace
 
 int32_t ListaMusicas::Inicializa(const NodoDatos* nodo)
@@ -37,7 +60,7 @@ int32_t ListaMusicas::Inicializa(const NodoDatos* nodo)
     for (int32_t i = 0; i < n; ++i) {
         const NodoDatos* h = musicas->GetHijoIndice(i);
         PistaMusica p;
-        Texto(h != nullptr ? h->GetHijoIndice(0) : nullptr, p.fichero, sizeof p.fichero);
+        FicheroPista(h != nullptr ? h->GetHijoIndice(0) : nullptr, i, p);
         Texto(h != nullptr ? h->GetHijoIndice(1) : nullptr, p.nombre, sizeof p.nombre);
         pistas.push_back(p);
     }
@@ -210,7 +233,10 @@ void ListaMusicas::IniciaPista(int32_t pista, bool guardadoNuevo)
     if (pista != -1) IniciaRanura(actual);
 }
 
-void ListaMusicas::ReproducePorNombre(const char* nombre, bool guardadoNuevo) { IniciaPista(BuscaPista(nombre), guardadoNuevo); }
+void ListaMusicas::ReproducePorNombre(const char* nombre, bool guardadoNuevo)
+{
+    IniciaPista(BuscaPista(nombre), guardadoNuevo);
+}
 
 // ---- Per tick and the states ----------------------------------------------------------------
 
@@ -318,4 +344,26 @@ void ListaMusicas::TerminaTemporal(int32_t numero)
     temporalEnCurso = 0;
     volverAEscenario = 0;
     numeroTemporal = -1;
+}
+
+EstadoListaMusicas ListaMusicas::GetEstadoGuardado() const
+{
+    return {valida, actual, guardada, estado, numeroTemporal, temporalEnCurso, volverAEscenario, contadorTemporal};
+}
+
+int32_t ListaMusicas::SetEstadoGuardado(const EstadoListaMusicas& e)
+{
+    const auto pistaValida = [this](int32_t p) { return p >= -1 && p < GetNumPistas(); };
+    if (e.estado < DESACTIVADA || e.estado > TEMPORAL || !pistaValida(e.actual.pista) || !pistaValida(e.guardada.pista))
+        return 1;
+    valida = e.valida;
+    actual = {e.actual.pista, 0, e.actual.guardado};
+    guardada = {e.guardada.pista, 0, e.guardada.guardado};
+    estado = e.estado;
+    numeroTemporal = e.numeroTemporal;
+    temporalEnCurso = e.temporalEnCurso;
+    volverAEscenario = e.volverAEscenario;
+    contadorTemporal = e.contadorTemporal;
+    Restablece(true);
+    return 0;
 }

@@ -27,6 +27,19 @@ struct RanuraMusica {
     uint8_t guardado = 1;
 };
 
+// What a saved game keeps of the list: the valid flag, both slots, the state and the override
+// bookkeeping.
+struct EstadoListaMusicas {
+    uint8_t valida = 0;
+    RanuraMusica actual;
+    RanuraMusica guardada;
+    int32_t estado = 2;
+    int32_t numeroTemporal = -1;
+    uint8_t temporalEnCurso = 0;
+    uint8_t volverAEscenario = 0;
+    int32_t contadorTemporal = 0;
+};
+
 class ListaMusicas {
 public:
     enum Estado : int32_t { DESACTIVADA = 0, ESCENARIO = 1, PARADA = 2, TEMPORAL = 3 };
@@ -62,6 +75,12 @@ public:
     int32_t GetPistaEscenario(int32_t escenario) const;
     int32_t GetNumPistas() const { return int32_t(pistas.size()); }
     int32_t GetNumeroTemporal() const { return numeroTemporal; }
+
+    // The saved state, and its restoring over a list initialised from the same mission: 0, or 1
+    // (nothing changed) for a state or a track that cannot be. The restored slots hold no sound:
+    // their tracks start again.
+    EstadoListaMusicas GetEstadoGuardado() const;
+    int32_t SetEstadoGuardado(const EstadoListaMusicas& e);
 
     // Smaller steps.
     void IniciaPista(int32_t pista, bool guardadoNuevo);

@@ -10,6 +10,7 @@
 #include "data/NodoDatos.h"
 #include "data/NombreDatos.h"
 #include "data/SistemaFicheros.h"
+#include "platform/Plataforma.h"
 #include "sound/GestorDatosSonido.h"
 #include "sound/GestorMusica.h"
 #include "sound/GestorSndFis.h"
@@ -41,6 +42,15 @@ const FilaFrase FRASES[RespuestasVoz::NUM_FRASES] = {
     {0, {"TO01", "TO02", "TO03"}}, {1, {"SMTO"}}, {2, {"SMAC"}}, {3, {"ESE1", "ESE2", "ESE3"}},
     {5, {"ESMA"}}, {4, {"ESVA"}}, {6, {"MIE1", "MIE2", "MIE3"}}, {7, {"LARE"}}, {8, {"PUC2", "PUC3"}},
     {9, {"PFC1", "PFC2", "PFC3", "PFC4", "PFC5"}}, {10, {"PEC1", "PEC2", "PEC3"}}, {11, {"PHC1", "PHC2", "PHC3"}}};
+
+// A name of the file that is not taken, with the voice and event it was listed under.
+void AvisaNombre(int32_t voz, int32_t evento, const char* nombre, const char* motivo)
+{
+    const std::string aviso = std::string(RespuestasVoz::FICHERO) + ": " + RespuestasVoz::NOMBRES_VOCES[voz] + " " +
+                              RespuestasVoz::NOMBRES_EVENTOS[evento] + ": the name \"" + nombre + "\" " + motivo +
+                              "; refused\n";
+    plataforma::SalidaDepuracion(aviso.c_str());
+}
 
 }  // namespace
 
@@ -114,9 +124,15 @@ void RespuestasVoz::LeeVoz(const NodoDatos* nodoVoz, int32_t voz)
                     for (int32_t k = 0; k < numTextos; ++k) {
                         const NodoDatos* texto = lista->GetHijoIndice(k);
                         const char* nombre = texto != nullptr ? texto->ValorTexto() : nullptr;
-                        if (nombre == nullptr || nombre[0] == '\0' || !IsNombreDatosSeguro(nombre)) continue;
+                        if (nombre == nullptr || nombre[0] == '\0') continue;
                         std::string ruta = std::string("ESA\\") + nombre;
-                        if (ruta.size() > LONGITUD_RUTA) ruta.resize(LONGITUD_RUTA);
+                        if (const char* motivo = !IsNombreDatosSeguro(nombre) ? "leaves the ESA folder"
+                                                 : ruta.size() > LONGITUD_RUTA
+                                                     ? "makes a path longer than 255 characters"
+                                                     : nullptr) {
+                            AvisaNombre(voz, e, nombre, motivo);
+                            continue;
+                        }
                         destino.rutas.push_back(std::move(ruta));
                     }
                     if (!destino.rutas.empty()) tieneRespuestas[voz] = 1;

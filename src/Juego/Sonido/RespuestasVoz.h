@@ -3,7 +3,7 @@
 // file names) and played one at a time as streamed sounds, rotating through the variants of each
 // list so that repeated clicks do not repeat the same sentence. Every name of the file becomes a
 // path under "ESA\" of the streamed sounds' folder: a name that would leave it (a "..", a root or
-// a drive) is dropped. Mission scripts use the numbered phrases, physical sounds played at the
+// a drive), or whose path would be longer than 255 characters, is refused with a message. Mission scripts use the numbered phrases, physical sounds played at the
 // character's place.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "Juego/UtilesCompor/GestorPasajeros.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
@@ -43,6 +45,15 @@ bool Cuenta(R& r)
 {
     ++r.transcurridos;
     return r.restantes-- <= 1;
+}
+
+// Whether a record's counts, as a save gives them back, can be played to the record's end without
+// leaving 32 bits: ticks played from 0, ticks left above the lowest value (a record with one tick
+// left or fewer ends at the next tick), and as many ticks left as ticks played can still count.
+bool IsCuentaValida(int32_t transcurridos, int32_t restantes)
+{
+    return transcurridos >= 0 && restantes > INT32_MIN &&
+           int64_t{transcurridos} + std::max(int64_t{restantes}, int64_t{1}) <= INT32_MAX;
 }
 
 int32_t GrabaCargaMarca(int32_t direccion, const char (&marca)[4], FlujoGrabaCarga* flujo)
@@ -328,6 +339,7 @@ int32_t GestorPasajeros::SerializaEntrando(int32_t direccion, FlujoGrabaCarga* f
         if (nombres && (GrabaCargaValor(direccion, &r->plaza, flujo) || GrabaCargaValor(direccion, &r->transcurridos, flujo) ||
                         GrabaCargaValor(direccion, &r->restantes, flujo) || GrabaCargaValor(direccion, &r->filaEntrada, flujo)))
             return 1;
+        if (direccion == CARGA && nombres && !IsCuentaValida(r->transcurridos, r->restantes)) return 1;
         if (GrabaCargaMarca(direccion, MARCA_ENTRANDO, flujo) != 0 || !nombres) return 1;
     }
     return 0;
@@ -357,6 +369,7 @@ int32_t GestorPasajeros::SerializaSaliendo(int32_t direccion, FlujoGrabaCarga* f
                        GrabaCargaValor(direccion, &r->transcurridos, flujo) ||
                        GrabaCargaValor(direccion, &r->restantes, flujo)))
             return 1;
+        if (direccion == CARGA && nombre && !IsCuentaValida(r->transcurridos, r->restantes)) return 1;
         if (GrabaCargaMarca(direccion, MARCA_SALIENDO, flujo) != 0 || !nombre) return 1;
     }
     return 0;

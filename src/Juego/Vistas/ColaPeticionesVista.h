@@ -121,8 +121,7 @@ public:
     // By default the main view's own searches over the scene (the follow's sight tests).
     virtual void BuscaDireccionLibreEnEscena(const Vector3D& punto, PoligonoMapa* poligono, uint32_t& giro,
                                              uint32_t& inclinacion);
-    virtual void BuscaAnguloLibre(const Vector3D& punto, PoligonoMapa* poligono, uint32_t& giro,
-                                  uint32_t inclinacion);
+    virtual void BuscaAnguloLibre(const Vector3D& punto, PoligonoMapa* poligono, uint32_t& giro, uint32_t inclinacion);
 
     // ---- The application and the mission's focus ----
     virtual int32_t GetTipoPantalla() { return -1; }
@@ -187,6 +186,8 @@ public:
     static bool CalculaObjetivoPaso(const PeticionVista& peticion, ObjetivoVista& objetivo);
 
     static CaraEntornoPeticiones* Entorno;
+    // The environment in use: the one handed over, or the empty one.
+    static CaraEntornoPeticiones& Env();
 
     uint8_t Inicializado = 0;
     PeticionVista Actual;
@@ -200,7 +201,6 @@ public:
     uint32_t InclinacionGuardada = 0;
 
 private:
-    static CaraEntornoPeticiones& Env();
     static bool Iguales(const PeticionVista& a, const PeticionVista& b);
     // Takes the info window out of the interface and clears the character's mark.
     void OcultaVentana(Bicho* bicho);

@@ -78,6 +78,12 @@ GestorVisores::~GestorVisores()
 
 CaraEntornoGestorVisores& GestorVisores::Env() const { return Entorno ? *Entorno : g_EntornoGestorVacio; }
 
+V_Ventana* GestorVisores::GetContenedor() const
+{
+    V_Ventana* contenedor = Env().GetContenedor();
+    return contenedor ? contenedor : ContenedorPropio;
+}
+
 void GestorVisores::Inicializa()
 {
     Creado = 0;
@@ -202,7 +208,7 @@ GERect GestorVisores::GetRectDisposicion(int32_t disposicion, int32_t celda, int
 
 void GestorVisores::Engancha(int32_t cuantos)
 {
-    V_Ventana* contenedor = Env().GetContenedor();
+    V_Ventana* contenedor = GetContenedor();
     for (int32_t i = 0; i < NUM_VISORES; ++i) {
         V_Visor* v = Visores[size_t(i)];
         if (!v) continue;
@@ -504,7 +510,7 @@ void GestorVisores::CreaDrama(const PeticionDrama& peticion)
     }
     VisorDrama->Limitado = 1;
     VisorDrama->BotonesVisibles = peticion.botones;
-    V_Ventana* contenedor = Env().GetContenedor();
+    V_Ventana* contenedor = GetContenedor();
     if (contenedor && VisorDrama->GetPadre() != contenedor) contenedor->AnadeHijo(VisorDrama);
     int32_t ancho = 0, alto = 0;
     Env().GetTamanoPantalla(ancho, alto);
@@ -554,7 +560,7 @@ bool GestorVisores::DentroDeArco(uint32_t angulo, uint32_t desde, uint32_t hasta
 int32_t GestorVisores::GrabaCargaPeticiones(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (!direccion) {
-        V_Ventana* contenedor = Env().GetContenedor();
+        V_Ventana* contenedor = GetContenedor();
         for (int32_t i = 0; i < NUM_VISORES; ++i) {
             V_Visor* v = Visores[size_t(i)];
             if (!v) continue;

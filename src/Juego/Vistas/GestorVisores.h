@@ -314,6 +314,11 @@ public:
     bool IsCreado() const { return Creado != 0; }
     bool IsDramaActivo() const { return DramaActivo != 0; }
 
+    // The window the viewers hang from: the environment's (the in-game interface's container),
+    // else the one the owner gave (the mission's root window while it has no interface).
+    V_Ventana* GetContenedor() const;
+    void SetContenedor(V_Ventana* ventana) { ContenedorPropio = ventana; }
+
     // The environment used; null for the empty one.
     static CaraEntornoGestorVisores* Entorno;
 
@@ -345,4 +350,5 @@ private:
     V_Visor* VisorDrama = nullptr;
     std::unique_ptr<CursorMundo> Cursor;
     std::unique_ptr<ColaPeticionesVista> Peticiones;
+    V_Ventana* ContenedorPropio = nullptr;
 };

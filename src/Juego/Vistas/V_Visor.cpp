@@ -1,5 +1,7 @@
 #include "Juego/Vistas/V_Visor.h"
 
+#include "Juego/Mision/Mision.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/Configuracion.h"
 #include "utils/GestorVentanas.h"
@@ -24,6 +27,8 @@ CaraEntornoVisor* g_EntornoVisor = nullptr;
 bool EscenarioCambiado = false;
 
 bool CaraEntornoVisor::IsReproduciendo() { return g_ServiciosVentanas && g_ServiciosVentanas->IsReproduciendo(); }
+int32_t CaraEntornoVisor::GetTickMision() { return g_Mision ? g_Mision->GetPintadas() : 0; }
+const char* CaraEntornoVisor::GetNombreMision() { return g_Mision ? g_Mision->GetNombre() : nullptr; }
 
 namespace {
 
@@ -143,7 +148,8 @@ public:
         Vector3D punto;
         TramoPoligono* tramo = nullptr;
         float parametro = 0.0f, altura = 0.0f;
-        const int32_t r = geometria->BuscaPosicionValida(proyectado, t, &encontrado, &punto, &tramo, &parametro, &altura);
+        const int32_t r =
+            geometria->BuscaPosicionValida(proyectado, t, &encontrado, &punto, &tramo, &parametro, &altura);
         salida[0] = punto.x;
         salida[1] = punto.y;
         salida[2] = punto.z;
@@ -189,8 +195,8 @@ void V_Visor::ReservaIdVisor(int32_t id)
 V_Visor::~V_Visor()
 {
     if (Creado) Libera();
-    for (BotonVisor* b : {BotonCamara, BotonCerrar, BotonIr})
-        if (b) b->OlvidaVisor();
+    // A viewer read from a save without its window still made its buttons.
+    LiberaBotones();
 }
 
 void V_Visor::Destruye()
@@ -258,8 +264,8 @@ void V_Visor::Reinicia()
     DatosEscenario = nullptr;
 }
 
-int32_t V_Visor::Crea(CaraGestorVisores* gestor, int32_t id, const char* nombre,
-                      const RegistroCreacionVisor* registro, bool conBotones)
+int32_t V_Visor::Crea(CaraGestorVisores* gestor, int32_t id, const char* nombre, const RegistroCreacionVisor* registro,
+                      bool conBotones)
 {
     Libera();
     Reinicia();
@@ -300,7 +306,21 @@ int32_t V_Visor::Crea(CaraGestorVisores* gestor, int32_t id, const char* nombre,
     return 0;
 }
 
-BotonVisor* V_Visor::CreaBoton(int32_t boton, const char* texto) { return new BotonVisor(this, boton, GetId() + 1, texto); }
+BotonVisor* V_Visor::CreaBoton(int32_t boton, const char* texto)
+{
+    return new BotonVisor(this, boton, GetId() + 1, texto);
+}
+
+void V_Visor::LiberaBotones()
+{
+    // A button still in a window tree belongs to that tree, which deletes it.
+    for (BotonVisor** b : {&BotonCamara, &BotonCerrar, &BotonIr}) {
+        BotonVisor* boton = std::exchange(*b, nullptr);
+        if (!boton) continue;
+        boton->OlvidaVisor();
+        if (!boton->GetPadre()) delete boton;
+    }
+}
 
 void V_Visor::Libera()
 {
@@ -313,13 +333,7 @@ void V_Visor::Libera()
     AnimZoomAleja.reset();
     AnimZoomAcerca.reset();
     Movimiento.reset();
-    // A button still in a window tree belongs to that tree, which deletes it.
-    for (BotonVisor** b : {&BotonCamara, &BotonCerrar, &BotonIr}) {
-        BotonVisor* boton = std::exchange(*b, nullptr);
-        if (!boton) continue;
-        boton->OlvidaVisor();
-        if (!boton->GetPadre()) delete boton;
-    }
+    LiberaBotones();
     if (Camara) Camara->Libera();
     Camara.reset();
     Mira.reset();
@@ -399,8 +413,9 @@ void V_Visor::SetEscenario(int32_t escenario, const float punto[3], int32_t vist
             } else {
                 const bool hayPuntos = !DatosEscenario->camaras.empty();
                 const float g = giro != FLT_MAX ? giro : hayPuntos ? DatosEscenario->camaras[0].angulo : 0.0f;
-                const float i =
-                    inclinacion != FLT_MAX ? inclinacion : hayPuntos ? DatosEscenario->camaras[0].inclinacion : 40.0f;
+                const float i = inclinacion != FLT_MAX ? inclinacion
+                                : hayPuntos            ? DatosEscenario->camaras[0].inclinacion
+                                                       : 40.0f;
                 const float origen[2] = {0.0f, 0.0f};
                 Render->SetVista(ABinario(g), ABinario(i), origen);
             }
@@ -654,7 +669,10 @@ void V_Visor::GetOrigenVista(float salida[2]) const
     salida[1] = Render->origen[1];
 }
 
-void V_Visor::GetRectPantalla(GERect& salida) const { salida = Render ? Render->GetRectPantalla() : GERect{0, 0, 0, 0}; }
+void V_Visor::GetRectPantalla(GERect& salida) const
+{
+    salida = Render ? Render->GetRectPantalla() : GERect{0, 0, 0, 0};
+}
 
 float V_Visor::GetZoom() const { return Camara ? Camara->Zoom : 1.0f; }
 
@@ -774,7 +792,8 @@ void V_Visor::PulsaBoton(int32_t id)
         if (Gestor && Render) {
             float punto[3];
             GetPosicionCamara(punto, true);
-            Gestor->MuestraEnActivo(NumEscenario, punto, Vista, AGrados(Render->inclinacion), AGrados(Render->rotacion));
+            Gestor->MuestraEnActivo(NumEscenario, punto, Vista, AGrados(Render->inclinacion),
+                                    AGrados(Render->rotacion));
             Gestor->CierraDramatico();
         }
         break;

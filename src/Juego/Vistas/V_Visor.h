@@ -157,10 +157,11 @@ public:
 class CaraEntornoVisor {
 public:
     virtual ~CaraEntornoVisor() = default;
-    // The mission's current tick, handed to the renderer.
-    virtual int32_t GetTickMision() { return 0; }
+    // The running mission's drawn frames, handed to the renderer, which stamps what it draws with
+    // it (the animators compare the stamp with the same count); 0 without a mission.
+    virtual int32_t GetTickMision();
     // The running mission's name (its last position is stored under it), null for none.
-    virtual const char* GetNombreMision() { return nullptr; }
+    virtual const char* GetNombreMision();
     // Whether the input manager plays a recording back.
     virtual bool IsReproduciendo();
     // A new glide of the viewer's camera to a projection-plane point, already started; null when
@@ -295,8 +296,8 @@ public:
     // ---- Binding a scenario ----
     // `punto` is a world point; `inclinacion` and `giro` degrees (FLT_MAX for the default);
     // `zoom` -1 for the scenario's default; `deslizarDesde` a screen point or null.
-    void SetEscenario(int32_t escenario, const float punto[3], int32_t vista, float inclinacion, float giro,
-                      float zoom, const int32_t* deslizarDesde, bool conservarSeguimiento);
+    void SetEscenario(int32_t escenario, const float punto[3], int32_t vista, float inclinacion, float giro, float zoom,
+                      const int32_t* deslizarDesde, bool conservarSeguimiento);
     // Shows a scenario at its default place; ignored beyond the world's scenario count.
     void SetEscenarioNumero(int32_t escenario);
     void Refresca();
@@ -417,14 +418,14 @@ public:
     void VistaExtra();
 
     // ---- Entering a scenario from where a bicho was seen (angles in degrees) ----
-    void SetEscenarioDesde(const float punto[3], const float desde[3], int32_t escenario, float giro,
-                           float inclinacion, float zoom);
+    void SetEscenarioDesde(const float punto[3], const float desde[3], int32_t escenario, float giro, float inclinacion,
+                           float zoom);
     void SetEscenarioGirando(const float punto[3], const float desde[3], int32_t escenario, float giro,
                              float inclinacionInicial, float inclinacionFinal, float zoom);
 
     // ---- Camera memory ----
-    void GuardaRegistroEscenario(int32_t escenario, const float punto[3], int32_t vista, float inclinacion,
-                                 float giro, float zoom);
+    void GuardaRegistroEscenario(int32_t escenario, const float punto[3], int32_t vista, float inclinacion, float giro,
+                                 float zoom);
     // The remembered camera of a scenario over its defaults; false when the scenario is unknown.
     bool GetRegistroEscenario(int32_t escenario, RegistroEscenario& salida) const;
     void OlvidaRegistros();
@@ -646,6 +647,8 @@ private:
     // After a load: the buttons again, and the renderer of the scenario shown.
     void RehaceTrasCarga(bool botonIr, bool botonCerrar);
     BotonVisor* CreaBoton(int32_t boton, const char* texto);
+    // Deletes the buttons that no window tree holds and lets go of the others.
+    void LiberaBotones();
     ListaEscenarios* Lista() const;
     CaraEntornoVisor& Entorno() const;
 

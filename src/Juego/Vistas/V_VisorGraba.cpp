@@ -36,10 +36,31 @@ int32_t Floats(int32_t direccion, float* v, int32_t n, FlujoGrabaCarga* flujo)
     return 0;
 }
 
+// A screen rectangle as a save gives it back is taken when its sides are not negative and its
+// corners lie within 2^24 pixels of the origin: screens are a few thousand pixels across, and the
+// viewer places its buttons and borders by adding to the corners, which then overflows nothing.
+constexpr int64_t kLimiteRect = int64_t{1} << 24;
+
+bool IsRectEnRango(const GERect& r)
+{
+    const auto dentro = [](int64_t v) { return v >= -kLimiteRect && v <= kLimiteRect; };
+    return r.ancho >= 0 && r.alto >= 0 && dentro(r.x) && dentro(r.y) && dentro(int64_t{r.x} + r.ancho) &&
+           dentro(int64_t{r.y} + r.alto);
+}
+
+// A window id or a viewer's serial number as a save gives it back: the game hands them out from 0,
+// one per window or viewer made, and adds one to them (the next serial, the buttons' group), so a
+// number from 2^30 on is a damaged save.
+constexpr int32_t kLimiteId = int32_t{1} << 30;
+
+bool IsIdEnRango(int32_t id) { return id >= 0 && id < kLimiteId; }
+
 int32_t Rect(int32_t direccion, GERect& r, FlujoGrabaCarga* flujo)
 {
-    return GrabaCargaValor(direccion, &r.x, flujo) || GrabaCargaValor(direccion, &r.y, flujo) ||
-           GrabaCargaValor(direccion, &r.ancho, flujo) || GrabaCargaValor(direccion, &r.alto, flujo);
+    if (GrabaCargaValor(direccion, &r.x, flujo) || GrabaCargaValor(direccion, &r.y, flujo) ||
+        GrabaCargaValor(direccion, &r.ancho, flujo) || GrabaCargaValor(direccion, &r.alto, flujo))
+        return 1;
+    return direccion == CARGA && !IsRectEnRango(r) ? 1 : 0;
 }
 
 }  // namespace
@@ -65,6 +86,7 @@ int32_t V_Visor::GrabaCargaVentana(int32_t direccion, FlujoGrabaCarga* flujo)
     uint8_t creada = IsCreada() ? 1 : 0;
     if (Rect(direccion, r, flujo) || GrabaCargaValor(direccion, &id, flujo) || Byte(direccion, &creada, flujo))
         return 1;
+    if (!direccion && !IsIdEnRango(id)) return 1;
     if (!direccion && creada) {
         V_Ventana::Crea(id, presencia ? nombre.data() : nullptr, &r);
         Creado = true;
@@ -199,6 +221,7 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
     if (GrabaCargaValor(direccion, &id, flujo) || GrabaCargaValor(direccion, &ZoomObjetivo, flujo) ||
         GrabaCargaValor(direccion, &VistaNotada, flujo) || GrabaCargaValor(direccion, &GiroNotado, flujo))
         return falla();
+    if (!direccion && !IsIdEnRango(id)) return falla();
     Id = id;
     if (!direccion) ReservaIdVisor(id);
     // Item 30: the camera.

@@ -1,5 +1,7 @@
 #include "Main/Aplicacion/CursorAplicacion.h"
 
+#include "Juego/Vistas/CursorMundo.h"
+
 #include "EngineGrafico/Grafico2D/GEImagen.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/Aplicacion/LentesCursor.h"
@@ -9,6 +11,11 @@
 namespace {
 constexpr int32_t kModoSolido = 1, kOpacidadTotal = 32;
 constexpr int32_t kLenteSimple = 1, kLenteTintada = 2;
+
+// The cursor whose cursors are loaded, asked by the world cursor marker.
+CursorAplicacion* g_CursorCargado = nullptr;
+
+bool OcultaMarcaMundo() { return g_CursorCargado && g_CursorCargado->IsSinMarcaSuelo(); }
 }  // namespace
 
 CursorAplicacion::CursorAplicacion() = default;
@@ -22,6 +29,7 @@ void CursorAplicacion::Reinicia()
     estado = 0;
     ratonEnVentana = false;
     ratonX = ratonY = 0;
+    pulsadoX = pulsadoY = 0;
 }
 
 // The overlay exists only when the cursors loaded: without images there is nothing to show. It
@@ -38,6 +46,8 @@ void CursorAplicacion::Crea(CursoresAplicacion* lista, GEDispositivoGrafico* dis
             nuevo->SetImagen(cursores->GetImagen(0));
             destino = std::move(nuevo);
         }
+        g_CursorCargado = this;
+        CursorMundo::CursorOculta = &OcultaMarcaMundo;
     }
     lentes = std::make_unique<LentesCursor>();
     lentes->Inicializa();
@@ -45,6 +55,10 @@ void CursorAplicacion::Crea(CursoresAplicacion* lista, GEDispositivoGrafico* dis
 
 void CursorAplicacion::Libera()
 {
+    if (g_CursorCargado == this) {
+        g_CursorCargado = nullptr;
+        CursorMundo::CursorOculta = nullptr;
+    }
     lentes.reset();
     if (destino) destino->Libera();
     destino.reset();
@@ -115,17 +129,28 @@ void CursorAplicacion::Vuelca()
     if (destino && visible) destino->Vuelca();
 }
 
+void CursorAplicacion::Pulsa(int32_t x, int32_t y)
+{
+    pulsadoX = x;
+    pulsadoY = y;
+}
+
+bool CursorAplicacion::IsSinMarcaSuelo() const { return cursores && cursores->IsSinMarcaSuelo(actual); }
+
 void CursorAplicacion::PintaLente(GELienzo& lienzo)
 {
     if (!lentes || !cursores) return;
     const int32_t modo = cursores->GetModoLente(actual);
     if (modo != kLenteSimple && modo != kLenteTintada) return;
-    lentes->GetSimple().Pinta(lienzo, ratonX - lienzo.x, ratonY - lienzo.y, modo == kLenteTintada);
+    lentes->GetSimple().Pinta(lienzo, pulsadoX - lienzo.x, pulsadoY - lienzo.y, modo == kLenteTintada);
 }
 
 void CursorAplicacion::Pinta(GELienzo& lienzo)
 {
     PintaLente(lienzo);
+    if (const GEImagen* contorno = cursores ? cursores->GetContorno(actual) : nullptr)
+        lienzo.PintaImagen(pulsadoX - lienzo.x, pulsadoY - lienzo.y, contorno, 0, contorno->paleta, kModoSolido,
+                           kOpacidadTotal);
     const GEImagen* imagen = cursores ? cursores->GetImagen(actual) : nullptr;
     if (imagen)
         lienzo.PintaImagen(ratonX - lienzo.x, ratonY - lienzo.y, imagen, 0, imagen->paleta, kModoSolido,

@@ -1,7 +1,8 @@
 // The application's mouse cursor: the cursor overlay that keeps the cursor on the screen between
-// frames, the cursor shown for the current screen, the lens some cursors draw under them, where
-// the mouse was last seen in the window, and the state bits the toolkit and the display changes
-// drive.
+// frames, the cursor shown for the current screen, the lens and outline the lens cursors draw at
+// the point where the left button went down last, where the mouse was last seen in the window,
+// and the state bits the toolkit and the display changes drive. While the cursors are loaded, the
+// world cursor marker asks the current cursor whether to hide.
 #pragma once
 
 #include <cstdint>
@@ -41,13 +42,18 @@ public:
     void SaleRaton();
     // Between frames the overlay puts the cursor at the mouse at once.
     void Mueve(int32_t x, int32_t y);
+    // The left button went down there.
+    void Pulsa(int32_t x, int32_t y);
     // Before any change of display mode: the saved screen under the cursor is never put back.
     void OlvidaFondo();
     // Draws the cursor into the finished frame, while visible.
     void Vuelca();
-    // The lens the current cursor asks for, then the cursor's image, at the mouse position.
+    // The lens the current cursor asks for and its outline, at the press point, then the cursor's
+    // image at the mouse position.
     void Pinta(GELienzo& lienzo);
     void PintaLente(GELienzo& lienzo);
+    // Whether the current cursor asks the world cursor marker to hide.
+    bool IsSinMarcaSuelo() const;
 
     bool IsVisible() const { return visible; }
     uint32_t GetEstado() const;
@@ -55,6 +61,8 @@ public:
     bool IsRatonEnVentana() const { return ratonEnVentana; }
     int32_t GetRatonX() const { return ratonX; }
     int32_t GetRatonY() const { return ratonY; }
+    int32_t GetPulsadoX() const { return pulsadoX; }
+    int32_t GetPulsadoY() const { return pulsadoY; }
     // The overlay and the lenses; null while absent.
     GEDestinoVentana* GetDestino() const { return destino.get(); }
     LentesCursor* GetLentes() const { return lentes.get(); }
@@ -71,4 +79,5 @@ private:
     uint32_t estado = 0;  // the state word while there is no overlay
     bool ratonEnVentana = false;
     int32_t ratonX = 0, ratonY = 0;
+    int32_t pulsadoX = 0, pulsadoY = 0;
 };

@@ -230,6 +230,9 @@ uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento)
     if (evento.tipo == EVT_RATON_MOVIDO) {
         cursor.EntraRaton(evento.param1, evento.param2);
     }
+    // The lens cursors draw at the point where the left button went down last.
+    if (evento.tipo == EVT_IZQUIERDO_PULSADO || evento.tipo == EVT_IZQUIERDO_DOBLE)
+        cursor.Pulsa(evento.param1, evento.param2);
     if (RatonAplicacion* raton = servicios->raton; raton && raton->IsTrazaActiva()) {
         char linea[5000];
         if (evento.tipo & EVT_GRUPO_RATON)

@@ -215,6 +215,18 @@ public:
     virtual bool IsAnimacionCambiada(int32_t cursor) = 0;
     // 0 for an ordinary cursor; 1 and 2 draw the lens (plain or tinted) under it.
     virtual int32_t GetModoLente(int32_t cursor) = 0;
+    // The outline drawn at the press point with the lens; null for none.
+    virtual const GEImagen* GetContorno(int32_t cursor)
+    {
+        (void)cursor;
+        return nullptr;
+    }
+    // Whether the world cursor marker hides while the cursor is current.
+    virtual bool IsSinMarcaSuelo(int32_t cursor)
+    {
+        (void)cursor;
+        return false;
+    }
 };
 
 // The few drawing calls of the application itself.

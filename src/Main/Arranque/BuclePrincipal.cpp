@@ -6,6 +6,7 @@
 #include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "Main/Arranque/CapturaPantalla.h"
+#include "Main/Arranque/PruebaMision.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/GestorRatonArranque.h"
@@ -41,6 +42,7 @@ void ActualizaFotograma()
     if (g_VentanaPrincipal != nullptr) g_VentanaPrincipal->Actualiza();
     ActualizaEntrada();
     if (g_GestorAplicacion != nullptr) g_GestorAplicacion->Actualiza();
+    ActualizaPruebaMision();
 }
 
 // The presenting time is kept as a running average in the application: the new value alone at

@@ -9,8 +9,13 @@
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Ordenes/TablasAccionesCursor.h"
+#include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
+#include "Main/Aplicacion/EntornoVisoresPrograma.h"
+#include "Main/Aplicacion/MisionPrograma.h"
+#include "Main/Aplicacion/SesionMisionPrograma.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/ArranqueCampana.h"
 #include "Main/Arranque/ArranqueDatos.h"
@@ -18,6 +23,7 @@
 #include "Main/Arranque/Avisos.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Arranque/CapturaPantalla.h"
+#include "Main/Aplicacion/CursoresPrograma.h"
 #include "Main/Aplicacion/FuentesPrograma.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
@@ -29,6 +35,7 @@
 #include "Main/Aplicacion/OpcionesConfiguracion.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PalabraOpcion.h"
+#include "Main/Arranque/PruebaMision.h"
 #include "Main/Arranque/SonidoPrograma.h"
 #include "Main/Aplicacion/ParametrosParGlobal.h"
 #include "Main/Aplicacion/PinturaPrograma.h"
@@ -61,6 +68,7 @@ struct ServiciosGlobales::Arranque {
     ParametrosParGlobal parametros;
     PinturaPrograma pintura;
     FuentesPrograma fuentes;
+    CursoresPrograma cursores;
     // The window toolkit's way to the application, for as long as the application lives.
     std::unique_ptr<ServiciosVentanasPrograma> serviciosVentanas;
     // The key mapping and the joining of input and application, for as long as the application lives.
@@ -68,6 +76,12 @@ struct ServiciosGlobales::Arranque {
     std::unique_ptr<EnlaceEntrada> enlace;
     // The player session's way to the application.
     std::unique_ptr<AplicacionSesionPrograma> aplicacionSesion;
+    // The missions the application starts and loads, the session's way to the running mission,
+    // and what the mission's viewers ask of the program.
+    std::unique_ptr<FabricaMisionesPrograma> misiones;
+    SesionMisionPrograma sesionMision;
+    std::unique_ptr<EntornoGestorVisoresPrograma> entornoGestorVisores;
+    std::unique_ptr<EntornoVisorPrograma> entornoVisor;
     bool plataformaIniciada = false;
     bool cerrojoExistia = false;
     bool segundaInstancia = false;
@@ -196,9 +210,9 @@ void CargaLibreriaFX(const Arranque& a)
 }
 
 // The application object, with the options, the global parameters, its own drawing, its
-// fonts, its sounds, and input and key mapping through the input joining. Headless, its frame
-// pacing sleeps instead of spinning. The services of subsystems that are not part of the program
-// yet (missions, network game, cursors) stay absent. The window toolkit reaches the application from the
+// fonts, its cursors, its sounds, its missions, and input and key mapping through the input
+// joining. Headless, its frame pacing sleeps instead of spinning. The services of subsystems that
+// are not part of the program yet (network game) stay absent. The window toolkit reaches the application from the
 // moment it exists: the screens build their window trees while the application initialises.
 void CreaGestorAplicacion(Arranque& a)
 {
@@ -213,7 +227,14 @@ void CreaGestorAplicacion(Arranque& a)
     servicios.parametros = &a.parametros;
     servicios.pintura = &a.pintura;
     servicios.fuentes = &a.fuentes;
+    servicios.cursores = &a.cursores;
     servicios.sonido = &a.sonido;
+    a.misiones = std::make_unique<FabricaMisionesPrograma>(*g_GestorAplicacion);
+    servicios.misiones = a.misiones.get();
+    a.entornoGestorVisores = std::make_unique<EntornoGestorVisoresPrograma>(*g_GestorAplicacion, &a.mapeador);
+    GestorVisores::Entorno = a.entornoGestorVisores.get();
+    a.entornoVisor = std::make_unique<EntornoVisorPrograma>(*g_GestorAplicacion);
+    g_EntornoVisor = a.entornoVisor.get();
     if (a.bucle.headless) servicios.reloj = &a.relojSinPantalla;
     if (g_GestorRaton != nullptr) {
         a.enlace = std::make_unique<EnlaceEntrada>(*g_GestorAplicacion, *g_GestorRaton, a.mapeador);
@@ -240,8 +261,17 @@ void CreaSesionJugador(Arranque& a)
         g_SesionJugador->PonAplicacion(a.aplicacionSesion.get());
     }
     g_SesionJugador->PonSistemaFicheros(g_SistemaFicheros);
+    g_SesionJugador->PonMision(&a.sesionMision);
     ConectaCampanaSesion(*g_SesionJugador);
     if (a.estado == 0 && g_SesionJugador->Inicializa() != 0) a.estado = 1;
+}
+
+// The interface tables: the cursor actions, and only once they are made the actions of the
+// multiple selection; a failure stops the start-up.
+void CreaTablasInterfaz(Arranque& a)
+{
+    if (a.estado != 0) return;
+    if (CreaAccionesCursor() != 0 || CreaAccionesAuxiliares() != 0) a.estado = 1;
 }
 
 // "Warp": profile 0 plays the named mission (its folder and file share the name), as a normal
@@ -277,6 +307,9 @@ void AplicaPeticionesLinea(Arranque& a)
 {
     PideWarp();
     PideRollingLinea(a);
+    OpcionesPrueba prueba;
+    LeeOpcionesPrueba(g_OpcionesLinea, prueba);
+    IniciaPruebaMision(prueba);
     if (GestorAplicacion* aplicacion = g_GestorAplicacion) {
         if (HayOpcion("NoDraw")) aplicacion->SetPintar(false);
         if (HayOpcion("NoLimitedFps")) aplicacion->GetRitmo().limiteFrecuencia = false;
@@ -306,6 +339,11 @@ void BorraGestorAplicacion(Arranque& a)
     Borra(g_GestorAplicacion);
     g_ServiciosVentanas = nullptr;
     a.serviciosVentanas.reset();
+    if (GestorVisores::Entorno == a.entornoGestorVisores.get()) GestorVisores::Entorno = nullptr;
+    a.entornoGestorVisores.reset();
+    if (g_EntornoVisor == a.entornoVisor.get()) g_EntornoVisor = nullptr;
+    a.entornoVisor.reset();
+    a.misiones.reset();
 }
 
 // The input managers, once nothing joins them to the application any more (a
@@ -359,6 +397,8 @@ void TerminaServicios(const Arranque& a)
 // The program's own shutdown: only the objects of a first instance that got that far.
 void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 {
+    LiberaAccionesCursor();
+    LiberaAccionesAuxiliares();
     BorraPerfiles();
     BorraSesionJugador(a);
     BorraGestorAplicacion(a);
@@ -435,6 +475,7 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CreaGestorAplicacion(a);
     a.estado = CreaPerfiles(a.estado);
     CreaSesionJugador(a);
+    CreaTablasInterfaz(a);
     LeeMisionesExtra(a.estado);
     AplicaPeticionesLinea(a);
     cierrePendiente = true;

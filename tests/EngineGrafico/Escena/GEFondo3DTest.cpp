@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -148,6 +149,23 @@ TEST(Fondo3DLectura, FormaCompactaNodosYBuscaNodoCercano)
     f.Libera();
     EXPECT_FALSE(f.IsCargado());
     EXPECT_EQ(f.BuscaNodo("CAJA"), -1);
+}
+
+// A node name that fills its 32-byte field has no zero byte: it is kept whole, so the whole name
+// finds the node and its first 31 characters do not.
+TEST(Fondo3DLectura, UnNombreDeNodoDe32CaracteresSeGuardaEntero)
+{
+    const std::string largo = "NODO_CON_UN_NOMBRE_DE_32_LETRAS_";
+    ASSERT_EQ(largo.size(), 32u);
+    demo::ModeloM3D m = DosCuadrados();
+    m.nodos[1].nombre = largo;
+    GEFondo3D f;
+    ASSERT_EQ(Lee(f, demo::EscribeM3D(m, true)), GEFondo3D::LEE_BIEN);
+    EXPECT_EQ(std::string(f.GetNodo(1)->nombre), largo);
+    EXPECT_EQ(f.BuscaNodo(largo.c_str()), 1);
+    EXPECT_EQ(f.BuscaNodo("nodo_con_un_nombre_de_32_letras_"), 1);
+    EXPECT_EQ(f.BuscaNodo(largo.substr(0, 31).c_str()), -1);
+    EXPECT_EQ(f.BuscaNodo((largo + "X").c_str()), -1);
 }
 
 // Offsets of the fields of a compact file of the two squares.

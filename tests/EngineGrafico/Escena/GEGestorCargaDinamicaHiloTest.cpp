@@ -151,6 +151,44 @@ TEST_F(CargaDinamicaHilo, PeticionesMuertasYCanceladasNoLeen)
     }
 }
 
+// A block whose read comes back short (the file ends inside it) is never taken as loaded: its slot
+// is marked stale, and the next frame asks for the block again.
+TEST_F(CargaDinamicaHilo, UnBloqueLeidoCortoNoQuedaCargado)
+{
+    GERenderPerspectiva medida;
+    ASSERT_TRUE(medida.Crea(&gestor, 128, 128, 1));
+    medida.SetVista(0, 0, 1.0f, false);
+    uint32_t offset = 0;
+    ASSERT_TRUE(medida.GetOffsetBloque(0, 0, offset));
+    medida.Destruye();
+
+    std::vector<uint8_t> cortos(bytes.begin(), bytes.begin() + offset + 100);
+    GEGestorCargaDinamica corto;
+    ASSERT_TRUE(corto.Inicia(GEGestorCargaDinamica::CAPACIDAD_MUNDO));
+    ASSERT_TRUE(corto.RegistraFlujos(0, new FlujoFicheroMemoria(bytes), new FlujoFicheroMemoria(cortos), nullptr));
+    GERenderPerspectiva cache;
+    ASSERT_TRUE(cache.Crea(&corto, 128, 128, 1));
+    auto fotograma = [&] {
+        corto.RegistraConsumidor(&cache);
+        cache.SetVista(0, 0, 1.0f, false);
+        cache.Actualiza(0, 0, true);
+        corto.ProcesaPeticiones();
+    };
+    fotograma();
+    for (int32_t i = 0; i < 5000 && corto.GetPendientes() != 0; ++i) std::this_thread::sleep_for(1ms);
+    ASSERT_EQ(corto.GetPendientes(), 0);
+    const uint16_t hueco = cache.GetHuecoEn(0, 0);
+    ASSERT_NE(hueco, GERenderPerspectiva::SIN_HUECO);
+    EXPECT_EQ(cache.GetEstadoHueco(hueco).GetEstado(), EstadoHueco::OBSOLETO);
+    EXPECT_FALSE(cache.IsCompleta());
+    // Asked for again.
+    corto.GetHilo().Suspende();
+    fotograma();
+    EXPECT_GT(corto.GetPendientes(), 0);
+    EXPECT_TRUE(IsPedido(cache.GetEstadoHueco(cache.GetHuecoEn(0, 0)).GetEstado()));
+    corto.GetHilo().Reanuda();
+}
+
 // A full ring: the wishes left over become free slots again, unmapped, and are asked for later.
 TEST_F(CargaDinamicaHilo, AnilloLlenoDevuelveLoQueSobra)
 {

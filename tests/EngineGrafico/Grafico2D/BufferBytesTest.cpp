@@ -62,6 +62,33 @@ TEST(BufferBytes, EscribeYAsignaReinician)
     EXPECT_EQ(b.GetLongitud(), 2u);
 }
 
+TEST(BufferBytes, UnBufferQueCreceGuardaTodoLoEscrito)
+{
+    BufferBytes b;
+    ASSERT_EQ(b.Asigna(4, nullptr, BufferBytes::RESERVA), 0);
+    b.SetCrece(true);
+    char largo[40] = {};
+    for (int i = 0; i < 39; ++i) largo[i] = char('a' + i % 26);
+    EXPECT_EQ(b.Escribe("xy", 2), 2u);
+    EXPECT_EQ(b.Escribe(largo, 0), 42u);
+    EXPECT_FALSE(b.IsError());
+    EXPECT_GE(b.GetTamano(), 42u);
+    EXPECT_EQ(b.GetLongitud(), 42u);
+    EXPECT_EQ(std::memcmp(b.GetDatos(), "xy", 2), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(b.GetDatos() + 2), largo);
+
+    // A borrowed block never grows, nor does a buffer after the next `Asigna`.
+    uint8_t prestado[2] = {};
+    BufferBytes p;
+    p.Asigna(2, prestado, BufferBytes::PRESTADO);
+    p.SetCrece(true);
+    EXPECT_EQ(p.Escribe("abc", 3), 0u);
+    EXPECT_TRUE(p.IsError());
+    b.Asigna(2, nullptr, BufferBytes::RESERVA);
+    EXPECT_EQ(b.Escribe("abc", 3), 0u);
+    EXPECT_TRUE(b.IsError());
+}
+
 TEST(BufferBytes, PropiedadDelBloque)
 {
     uint8_t prestado[3] = {1, 2, 3};

@@ -10,6 +10,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/PartesFalsas.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
@@ -297,6 +298,54 @@ TEST(BichoGraba, PartsNobodyCanMakeFailTheLoad)
     EXPECT_EQ(Carga(b, bytes), 1);
     EXPECT_FALSE(b.IsCargado());
     PonServiciosGrabaBicho(&partes);
+}
+
+// Counts the world objects it makes and frees.
+class ObjetosContados : public ServiciosBicho {
+public:
+    ObjetoMundo* CreaObjetoMundoVacio() override
+    {
+        ++hechos;
+        return new ObjetoMundo;
+    }
+    void DestruyeObjetoMundo(ObjetoMundo* o) override
+    {
+        ++liberados;
+        o->Destruye();
+        delete o;
+    }
+    int32_t hechos = 0, liberados = 0;
+};
+
+// A saved world object and silhouette are made, on load, by the parts face that frees them: a face
+// that makes no world objects cannot read such a record and leaves nothing behind.
+TEST(BichoGraba, SavedWorldObjectsComeFromTheFaceThatFreesThem)
+{
+    ObjetosContados objetos;
+    PonServiciosBicho(&objetos);
+    Bytes bytes;
+    {
+        Bicho original;
+        ASSERT_EQ(original.Crea("ConObjeto", "NEUTRAL", nullptr, nullptr), 0);
+        original.objetoMundo = objetos.CreaObjetoMundoVacio();
+        original.silueta = objetos.CreaObjetoMundoVacio();
+        bytes = Graba(original);
+    }
+    EXPECT_EQ(objetos.liberados, 2);
+    {
+        Bicho leido;
+        ASSERT_EQ(Carga(leido, bytes), 0);
+        EXPECT_EQ(objetos.hechos, 4);
+        EXPECT_NE(leido.objetoMundo, nullptr);
+        EXPECT_NE(leido.silueta, nullptr);
+        EXPECT_EQ(Graba(leido), bytes);
+    }
+    EXPECT_EQ(objetos.liberados, 4);
+    PonServiciosBicho(nullptr);
+    Bicho b;
+    EXPECT_EQ(Carga(b, bytes), 1);
+    EXPECT_FALSE(b.IsCargado());
+    EXPECT_EQ(b.objetoMundo, nullptr);
 }
 
 }  // namespace

@@ -92,37 +92,64 @@ TEST(LecturaEscenario, NightFilesAndLightModes)
     }
 }
 
-TEST(LecturaEscenario, ReadErrorsFailTheScenarioAndTheList)
+// An error in one entry cuts that entry's read short and leaves the rest of its record at the
+// defaults; the list loads, with the scenarios after it read whole.
+TEST(LecturaEscenario, AReadErrorCutsOnlyThatEntryShort)
 {
     struct Caso {
         const char* entrada;
         const char* motivo;
+        bool conVista;
+        bool sombraLeida;  // whether ".ANGULOSOMBRA 90" is still reached
     };
     const Caso casos[] = {
-        {"[ .NOMBRE A ]", "no TIPO"},
-        {"[ .NOMBRE A .TIPO 4D ]", "unknown TIPO"},
-        {"[ .NOMBRE A .TIPO 2D .SPEEDAGUA ( [ .VISTA 1 ] ) ]", "water speed without a mesh"},
-        {"[ .NOMBRE A .TIPO 2D .SPEEDAGUA ( [ .MALLA M ] ) ]", "water speed without a view"},
-        {"[ .NOMBRE A .TIPO 2D .CONTORNOS ( [ .POLY ( ( 0 0 ) ) ] ) ]", "contour without a view"},
+        {"[ .NOMBRE A ]", "no TIPO", false, false},
+        {"[ .NOMBRE A .TIPO 4D ]", "unknown TIPO", false, false},
+        {"[ .NOMBRE A .TIPO 2D .ZONAS_SOMBRA_ALTERNATIVA ( NINGUNA OTRA ) ]", "shadow zone naming no zone", true,
+         false},
+        {"[ .NOMBRE A .TIPO 2D .SPEEDAGUA ( [ .VISTA 1 ] ) ]", "water speed without a mesh", true, false},
+        {"[ .NOMBRE A .TIPO 2D .SPEEDAGUA ( [ .MALLA M ] ) ]", "water speed without a view", true, false},
+        {"[ .NOMBRE A .TIPO 2D .CONTORNOS ( [ .POLY ( ( 0 0 ) ) ] ) ]", "contour without a view", true, false},
         {"[ .NOMBRE A .TIPO 3D .CONTROLADOR_LIMITES_3D [ .CAJA_LIMITE_3D ( ( 0 0 0 ) ( 1 1 1 ) ) ] ]",
-         "limits without a pivot"},
-        {"[ .NOMBRE A .TIPO 2D .FICHERO \"..\\\\..\\\\FUERA.IMG\" ]", "image outside the data folder"},
-        {"[ .NOMBRE A .TIPO 2D .AGUA \"\\\\ABS.AGU\" ]", "absolute water file"},
-        {"[ .NOMBRE A .TIPO 2D .SUPERBITMAPS C:SB.BMP ]", "super bitmaps on a drive"},
+         "limits without a pivot", true, true},
+        {"[ .NOMBRE A .TIPO 2D .FICHERO \"..\\\\..\\\\FUERA.IMG\" ]", "image outside the data folder", false, false},
+        {"[ .NOMBRE A .TIPO 2D .AGUA \"\\\\ABS.AGU\" ]", "absolute water file", false, false},
+        {"[ .NOMBRE A .TIPO 2D .SUPERBITMAPS C:SB.BMP ]", "super bitmaps on a drive", false, false},
     };
     for (const Caso& c : casos) {
+        std::string entrada = c.entrada;
+        entrada.insert(entrada.size() - 1, ".ANGULOSOMBRA 90 ");
         ListaPrueba p;
-        EXPECT_EQ(p.Carga(std::string("[ .ESCENARIOS ( ") + c.entrada + " ) ]"), 1) << c.motivo;
-        EXPECT_EQ(p.lista.cargado, 0) << c.motivo;
-        EXPECT_EQ(p.lista.GetNumEscenarios(), 0) << c.motivo;
+        ASSERT_EQ(p.Carga("[ .ESCENARIOS ( " + entrada + " [ .NOMBRE B .TIPO 2D .ANGULOSOMBRA 45 ] ) ]"), 0)
+            << c.motivo;
+        EXPECT_EQ(p.lista.cargado, 1) << c.motivo;
+        ASSERT_EQ(p.lista.GetNumEscenarios(), 2) << c.motivo;
+        const Escenario& a = *p.lista.GetEscenario(0);
+        EXPECT_EQ(a.vista != nullptr, c.conVista) << c.motivo;
+        EXPECT_FLOAT_EQ(a.anguloSombra, c.sombraLeida ? 90.0f : 160.0f) << c.motivo;
+        // No file outside the data folder was handed to a view.
+        for (const std::string& carga : p.vistas.cargas) EXPECT_EQ(carga.find(".."), std::string::npos) << carga;
+        const Escenario& b = *p.lista.GetEscenario(1);
+        EXPECT_NE(b.vista, nullptr) << c.motivo;
+        EXPECT_FLOAT_EQ(b.anguloSombra, 45.0f) << c.motivo;
     }
-    // The view's set-up failing, or nothing to make views with, fails too.
+    // Two alternative shadow zones of which the first names no zone: the count is 2 and both
+    // indexes stay -1.
+    ListaPrueba sombras;
+    ASSERT_EQ(sombras.Carga("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 2D .ZONAS_SOMBRA_ALTERNATIVA ( X Y ) ] ) ]"), 0);
+    const Escenario& a = *sombras.lista.GetEscenario(0);
+    EXPECT_EQ(a.numZonasSombraAlternativa, 2);
+    EXPECT_EQ(a.zonasSombraAlternativa[0], -1);
+    EXPECT_EQ(a.zonasSombraAlternativa[1], -1);
+    // The view's set-up failing, or nothing to make views with, leaves the scenario without a view.
     ListaPrueba falla;
     falla.vistas.resultadoCarga = 3;
-    EXPECT_EQ(falla.Carga("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 2D ] ) ]"), 1);
+    ASSERT_EQ(falla.Carga("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 2D ] ) ]"), 0);
+    EXPECT_EQ(falla.lista.GetEscenario(0)->vista, nullptr);
     ListaPrueba sinVistas;
     sinVistas.lista.SetServicios({});
-    EXPECT_EQ(sinVistas.Carga("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 2D ] ) ]"), 1);
+    ASSERT_EQ(sinVistas.Carga("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 2D ] ) ]"), 0);
+    EXPECT_EQ(sinVistas.lista.GetEscenario(0)->vista, nullptr);
 }
 
 TEST(LecturaEscenario, ARecordNeverReadHasNoSurface)

@@ -108,6 +108,15 @@ TEST_F(EscenariosDemo, DayNightAndInterior)
     EXPECT_EQ(interior.colaDesactivar, std::vector<std::string>{"TEJADO"});
     EXPECT_EQ(interior.correspondencia.tipo, Correspondencia::SINCRONA);
     EXPECT_EQ(VistaDe(interior)->adicionales.size(), 1u);
+    // The bridge's railings, entered in the exterior's grid.
+    ASSERT_EQ(dia.lineasRoce.size(), 2u);
+    EXPECT_EQ(dia.lineasRoce[0]->giroPermitido, LineaRoce::GIRO_HORARIO);
+    EXPECT_EQ(dia.lineasRoce[1]->giroPermitido, LineaRoce::GIRO_ANTIHORARIO);
+    EXPECT_EQ(dia.lineasRoce[1]->escenario, 0);
+    CArrayDin<LineaRoce*> cerca;
+    geometrias->GetGeometria(0)->rejilla.BuscaLineasEnCuadrado(1500, 1000, 10, cerca);
+    ASSERT_EQ(cerca.GetCuenta(), 1);
+    EXPECT_EQ(cerca[0], dia.lineasRoce[0].get());
 }
 
 TEST_F(EscenariosDemo, TheRiverAndTheFordFlow)

@@ -57,6 +57,17 @@ TEST(FormaVolumen, ThePlainShapeAndTheTestProtocol)
         {"past it diagonally", {113, 66}, false},
     };
     for (const auto& c : kCasos) EXPECT_EQ(CompruebaZonaEnPunto(*esfera, vista, c.punto), c.dentro) << c.caso;
+    // A centre projected some 2^31 pixels away, as a loaded shape may place it, and a point at the
+    // other end of the screen's range: the distance overflows no product, and the point is not in.
+    for (const float lejos : {-1e12f, 1e12f}) {
+        esfera->SetPosicion(lejos, lejos, 0, 40);
+        const PuntoPantalla c = esfera->GetPuntoPantallaCentro(vista);
+        EXPECT_FALSE(
+            CompruebaZonaEnPunto(*esfera, vista, {c.x > 0 ? INT32_MIN : INT32_MAX, c.y > 0 ? INT32_MIN : INT32_MAX}))
+            << lejos;
+        EXPECT_TRUE(CompruebaZonaEnPunto(*esfera, vista, c)) << lejos;
+    }
+    esfera->SetPosicion(100, -50, 0, 40);
     // A selection rectangle leaves out its right and bottom edges.
     EXPECT_TRUE(CompruebaZonaEnRectangulo(*esfera, vista, {100, 50, 1, 1}));
     EXPECT_FALSE(CompruebaZonaEnRectangulo(*esfera, vista, {90, 40, 10, 20}));

@@ -60,7 +60,7 @@ TEST_F(LectorFachadasMundo, TheDemoBuilding)
 {
     LectorFachadas lector;
     PonLectorSeccionMundo(PASO_FACHADAS, &lector);
-    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     std::vector<DescripcionFachada*> leidas;
     CIteradorLista<DescripcionFachada*> it;
     for (it.Inicia(&mundo->descripcionesFachada, true); !it.IsFinal(); it.Avanza()) leidas.push_back(it.Actual());

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         EntornoMundo::SetUp();
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         exterior = mundo->GetGeometriaEscenario(0);
         ASSERT_NE(exterior, nullptr);
     }

@@ -50,7 +50,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         mundo = std::make_unique<Mundo>();
         mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
         g_Mundo = mundo.get();
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         EXPECT_EQ(mundo->cargado, 1);
         EXPECT_EQ(Nombres(*mundo), caso.bichos);
         // Every bicho stands on the floor of its scene; the base file's Guardia1 was dropped.
@@ -67,7 +67,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
 TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
 {
     g_dificultad = 1;
-    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     Mundo& m = *mundo;
     EXPECT_STREQ(m.nombreMision, "DATA\\MISIONES\\DEMO\\");
     EXPECT_FLOAT_EQ(m.alturaReferencia, -10000.0f);
@@ -291,7 +291,7 @@ TEST_F(MundoDemo, MissionFilesAreCheckedAndNamed)
     } casos[] = {
         {"DATA\\MISIONES\\DEMO\\", "NOHAY.DAT"},
         {"DATA\\MISIONES\\DEMO\\", "..\\..\\PARGLOBAL.DAT"},
-        {"\\DATA\\", "MISION.DAT"},
+        {"\\DATA\\", "DEMO.MIS"},
         {"DATA\\MISIONES\\DEMO\\", "ESCENARIOS.DAT"},  // no "MUNDO"
     };
     for (const auto& caso : casos) {

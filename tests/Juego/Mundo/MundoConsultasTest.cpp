@@ -105,7 +105,7 @@ protected:
         if (HasFatalFailure()) return;
         g_dificultad = 1;
         vistas.elementos = {"LUZ", "HUMO"};
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     }
     void TearDown() override
     {

@@ -26,6 +26,7 @@
 #include "Juego/Mundo/MarcaPosicion.h"
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/ServiciosMundo.h"
 #include "Juego/Registros/Registros.h"
 #include "base/ChecksumXOR.h"
 #include "comun/EscenaDemo.h"
@@ -44,6 +45,16 @@ using escena_demo::EscenaDemo;
 
 constexpr int32_t kTicksAntes = 40;
 
+// What a fresh world asks of the viewers: there are none.
+class SinVisores : public ServiciosMundo {
+public:
+    bool HayVisores() override { return false; }
+    Bicho* GetBichoPuntoRaton() override { return nullptr; }
+    void QuitaBichoPuntoRaton() override {}
+    void ReiniciaCamaraBajoRaton() override {}
+    void ReiniciaVistaCompartida() override {}
+};
+
 std::vector<uint8_t> Graba(Mundo& m)
 {
     return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return m.GrabaCargaBloque(direccion, f); });
@@ -59,7 +70,7 @@ protected:
         // As at the program's start: every registered class can be named for a save.
         InicializaRegistrosClases();
         for (int32_t i = 0; i < kTicksAntes; ++i) escena.Tick();
-        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\MISION.DAT", nullptr);
+        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
         ASSERT_NE(mision, nullptr);
         seccion = mision->GetRaiz()->GetHijo("MUNDO");
         ASSERT_NE(seccion, nullptr);
@@ -97,7 +108,7 @@ protected:
     }
 
     EscenaDemo escena;
-    escena_demo::VisorEscena visor;
+    SinVisores visor;
     FicheroDatos* mision = nullptr;
     const NodoDatos* seccion = nullptr;
     std::unique_ptr<Mundo> fresco;
@@ -212,7 +223,8 @@ TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
     // A bicho holding a position: the bicho names the position and the position its occupant.
     Bicho* comando = original.BuscaBicho("Comando");
     ASSERT_NE(comando, nullptr);
-    ASSERT_TRUE(comando->TomaReservaPaso(dynamic_cast<PosicionNombrada*>(original.bancoPosiciones->BuscaPosicion("PUENTE_NORTE"))));
+    ASSERT_TRUE(comando->TomaReservaPaso(
+        dynamic_cast<PosicionNombrada*>(original.bancoPosiciones->BuscaPosicion("PUENTE_NORTE"))));
     const std::vector<uint8_t> bytes = Graba(original);
 
     ASSERT_EQ(CargaEnFresco(bytes), 0);
@@ -261,7 +273,8 @@ TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
         EXPECT_TRUE(r.original);
         EXPECT_TRUE(r.cargado);
     }
-    EXPECT_EQ(cargado.puntosHuidaDisimulo->GetPuntos().GetCuenta(), original.puntosHuidaDisimulo->GetPuntos().GetCuenta());
+    EXPECT_EQ(cargado.puntosHuidaDisimulo->GetPuntos().GetCuenta(),
+              original.puntosHuidaDisimulo->GetPuntos().GetCuenta());
     EXPECT_EQ(cargado.zonasPerdidas->GetNumZonas(), original.zonasPerdidas->GetNumZonas());
     EXPECT_TRUE(cargado.pasoAvistamientos);
 }
@@ -281,7 +294,8 @@ TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)
     }
     ASSERT_FALSE(fichero.empty());
     // Failures at the start, inside the names, inside the bichos and at the very end.
-    for (uint32_t limite : {0u, 9u, uint32_t(antes.size() / 3), uint32_t(antes.size() / 2), uint32_t(antes.size() - 1)}) {
+    for (uint32_t limite :
+         {0u, 9u, uint32_t(antes.size() / 3), uint32_t(antes.size() / 2), uint32_t(antes.size() - 1)}) {
         SCOPED_TRACE(limite);
         FlujoQueFalla f(limite);
         EXPECT_EQ(GrabaMundoEnFichero(m, sistema, "OUTPUT\\MUNDO_G51.SAV", f), 1);
@@ -302,7 +316,8 @@ TEST_F(MundoGrabaDemo, PartidasCortadasOEstropeadasSeRechazanYDejanElMundoVacio)
         std::vector<uint8_t> bytes;
     };
     std::vector<Caso> casos;
-    for (size_t largo : {size_t(0), size_t(1), size_t(5), size_t(20), buena.size() / 4, buena.size() / 2, buena.size() - 1})
+    for (size_t largo :
+         {size_t(0), size_t(1), size_t(5), size_t(20), buena.size() / 4, buena.size() / 2, buena.size() - 1})
         casos.push_back({"cut", std::vector<uint8_t>(buena.begin(), buena.begin() + std::ptrdiff_t(largo))});
     auto cambia = [&](const char* que, size_t pos, uint8_t valor) {
         std::vector<uint8_t> b = buena;

@@ -190,7 +190,7 @@ protected:
         // The scenes get their collision grids.
         solidosGuardados = g_ServiciosSolidos;
         ConectaGeometriaMapa();
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         registro.clear();
     }
     void TearDown() override

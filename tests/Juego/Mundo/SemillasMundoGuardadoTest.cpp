@@ -63,7 +63,7 @@ protected:
     {
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1, false), "");
         InicializaRegistrosClases();
-        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\MISION.DAT", nullptr);
+        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
         ASSERT_NE(mision, nullptr);
         seccion = mision->GetRaiz()->GetHijo("MUNDO");
         ASSERT_NE(seccion, nullptr);

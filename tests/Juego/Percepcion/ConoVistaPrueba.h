@@ -163,7 +163,7 @@ protected:
         EntornoMundo::SetUp();
         PonServiciosConoVista(&servicios);
         PonServiciosColocacion(&colocacion);
-        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+        ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         for (int32_t i = 0; i < mundo->GetNumEscenarios(); ++i) {
             auto v = std::make_unique<VistaConGrafico>(vistas);
             graficos.push_back(v.get());

@@ -321,7 +321,7 @@ TEST_F(DibujoCono, ReleaseDropsTheAreaAndTheWatchAndANewMissionStartsAfresh)
     EXPECT_FALSE(mundo->vistaEnemigo);
 
     servicios.registro.clear();
-    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     EXPECT_TRUE(Dibujo().IsCreado());
     EXPECT_EQ(Dibujo().GetArea(), servicios.ultima);
 }
@@ -342,7 +342,7 @@ TEST_F(DibujoCono, WithoutAnAreaObjectTheDisplayDrawsNothing)
     for (int32_t e = 0; e < 3; ++e) EXPECT_EQ(Dibujados(e), 0);
 
     // A mission built where no area can be made still loads.
-    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     EXPECT_FALSE(Dibujo().IsCreado());
 }
 

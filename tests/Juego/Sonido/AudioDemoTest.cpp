@@ -44,7 +44,7 @@ protected:
 
 TEST_F(AudioDemo, LaMisionDeLaDemoSuena)
 {
-    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "MISION.DAT"), 0);
+    ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     ASSERT_TRUE(mundo->gestorSndFis);
     EXPECT_TRUE(mundo->gestorSndFis->IsInicializado());
     ASSERT_TRUE(mundo->fuentesSonido);
@@ -58,7 +58,7 @@ TEST_F(AudioDemo, LaMisionDeLaDemoSuena)
     EXPECT_TRUE(mundo->gestorSndFis->IsPrecargado(GestorDatosSonido::Codigo("PAJ1")));
 
     // The music block of the mission file and the scenarios' music names.
-    FicheroDatos* f = gestor.Carga("DATA\\MISIONES\\DEMO\\MISION.DAT", nullptr);
+    FicheroDatos* f = gestor.Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
     ASSERT_NE(f, nullptr);
     ListaMusicas musica;
     ASSERT_EQ(musica.Inicializa(f->GetRaiz()->GetHijo("MUSICA")), 0);

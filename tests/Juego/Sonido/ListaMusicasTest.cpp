@@ -152,6 +152,28 @@ TEST_F(ListaMusicasTest, PistaQueNoArrancaDesactivaLaLista)
     EXPECT_EQ(Suena(), "BOSQUE.WAV");
 }
 
+// A file name of 32 characters fills the table's field and is kept whole; a longer one is refused
+// rather than cut into another name: the track stays, without a file, and plays nothing, as a
+// missing file would.
+TEST_F(ListaMusicasTest, UnNombreDeFicheroLargoSeRechazaSinCortarlo)
+{
+    const std::string de32 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ12.WAV", de33 = "ABCDEFGHIJKLMNOPQRSTUVWXYZ123.WAV";
+    ASSERT_EQ(de32.size(), 32u);
+    ASSERT_EQ(
+        Inicializa(
+            ("[ .MUSICAS ( ( " + de32 + " BOSQUE ) ( " + de33 + " CUEVA ) ) .MUSICA_POR_DEFECTO DEFECTO ]").c_str()),
+        0);
+    ASSERT_EQ(lista.GetNumPistas(), 4);
+    EXPECT_EQ(std::string(lista.GetPista(2)->fichero), de32);
+    EXPECT_STREQ(lista.GetPista(3)->fichero, "");
+    EXPECT_STREQ(lista.GetPista(3)->nombre, "CUEVA");
+    EXPECT_EQ(lista.GetPistaEscenario(4), 3);
+    lista.Activa();
+    Tick(4);
+    EXPECT_EQ(Suena(), "");
+    EXPECT_EQ(lista.GetEstado(), ListaMusicas::DESACTIVADA);
+}
+
 TEST_F(ListaMusicasTest, Sustituciones)
 {
     ASSERT_EQ(Inicializa(kMusica), 0);

@@ -24,6 +24,9 @@ const char* const kEsa = R"([
   .LAMA [ .HERIDO [ .NORMAL [ .SIMPLE ( ( "..\..\ETC.WAV" ) ) ] ] ]
 ])";
 
+// A name that makes a path of 255 characters under "ESA\", and one that makes 256.
+const std::string kNombre251 = std::string(247, 'N') + ".WAV", kNombre252 = std::string(248, 'N') + ".WAV";
+
 class RespuestasVozTest : public AudioMision {
 protected:
     void SetUp() override
@@ -59,7 +62,7 @@ protected:
     RespuestasVoz voz;
 };
 
-constexpr int32_t SELECCION = 0, MOVIMIENTO = 1, NEGACION = 3;
+constexpr int32_t SELECCION = 0, MOVIMIENTO = 1, NEGACION = 3, ESFUERZO = 8;
 
 }  // namespace
 
@@ -74,6 +77,16 @@ TEST_F(RespuestasVozTest, LeeLasVocesBajoESA)
     EXPECT_EQ(sel, (std::vector<std::string>{"ESA\\SEL1.WAV", "ESA\\SEL2.WAV", "ESA\\SEL3.WAV"}));
     EXPECT_EQ(voz.GetEntrada(0, MOVIMIENTO, 0, 0).listas[1].rutas, std::vector<std::string>{"ESA\\ALT1.WAV"});
     EXPECT_EQ(voz.GetEntrada(0, NEGACION, 0, 0).listas[0].rutas, std::vector<std::string>{"ESA\\NO1.WAV"});
+    // A path longer than 255 characters is refused, not cut into another name.
+    FicheroDatosTexto largos;
+    ASSERT_EQ(largos.LeeTexto(
+                  ("[ .COMANDO [ .ESFUERZO [ .NORMAL [ .SIMPLE ( ( " + kNombre252 + " " + kNombre251 + " ) ) ] ] ] ]")
+                      .c_str(),
+                  nullptr),
+              0);
+    RespuestasVoz conLargos;
+    conLargos.CargaDeRaiz(largos.GetRaiz());
+    EXPECT_EQ(conLargos.GetEntrada(0, ESFUERZO, 0, 0).listas[0].rutas, std::vector<std::string>{"ESA\\" + kNombre251});
     EXPECT_EQ(RespuestasVoz::GetIndiceEvento("ORDEN_CUMPLIDA"), 4);
     EXPECT_EQ(RespuestasVoz::GetIndiceEvento("NADA"), -1);
     // Without the file (or without the data-file manager) nothing is read.
@@ -118,8 +131,10 @@ TEST_F(RespuestasVozTest, ModoTipoYListaAlternativa)
         bool precavido, multiple, alternativa;
         const char* oida;
     } casos[] = {
-        {false, false, false, "ESA\\MOV1.WAV"}, {true, false, false, "ESA\\CAUTO1.WAV"},
-        {false, true, false, "ESA\\GRUPO1.WAV"}, {false, false, true, "ESA\\ALT1.WAV"},
+        {false, false, false, "ESA\\MOV1.WAV"},
+        {true, false, false, "ESA\\CAUTO1.WAV"},
+        {false, true, false, "ESA\\GRUPO1.WAV"},
+        {false, false, true, "ESA\\ALT1.WAV"},
         // No cautious multiple list: the kind falls back to single.
         {true, true, false, "ESA\\CAUTO1.WAV"},
         // No alternative cautious list: the first one.

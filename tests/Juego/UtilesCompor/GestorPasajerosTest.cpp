@@ -479,6 +479,52 @@ TEST_F(GestorPasajerosTest, SavedWithPassengersInMidBoarding)
     }
 }
 
+// Saved counts are taken only when the record can play to its end within 32 bits: a block whose
+// entering or leaving record could overflow its count at a later tick is refused.
+TEST_F(GestorPasajerosTest, SavedCountsOutsideTheirRangeAreRefused)
+{
+    Configura("[ ]");
+    Ocupacion* a = Pasajero(1);
+    Ocupacion* c = Pasajero(3);
+    gestor.Actualiza();
+    ASSERT_EQ(Sienta(a), 0);
+    AvisoBajada baja;
+    baja.pasajero = c->pasajero;
+    baja.plaza = 3;
+    baja.conSalida = baja.animado = 1;
+    baja.animacionSalida = ANIM_SALIDA;
+    gestor.ProcesaBajada(&baja);
+    PasajeroEntrando* entra = CLista<PasajeroEntrando*>::Valor(gestor.GetEntrando().GetPrimero());
+    PasajeroSaliendo* sale = CLista<PasajeroSaliendo*>::Valor(gestor.GetSaliendo().GetPrimero());
+    struct Caso {
+        int32_t transcurridos, restantes;
+        bool carga;
+    } const casos[] = {
+        {0, 5, true},          {INT32_MAX - 1, 1, true},  {INT32_MAX - 6, 6, true},
+        {10, 0, true},         {0, INT32_MIN + 1, true},  {INT32_MAX, 5, false},
+        {INT32_MAX, 0, false}, {INT32_MAX - 5, 6, false}, {-1, 5, false},
+        {INT32_MIN, 5, false}, {0, INT32_MIN, false},
+    };
+    for (bool entrando : {true, false}) {
+        for (const Caso& k : casos) {
+            int32_t& transcurridos = entrando ? entra->transcurridos : sale->transcurridos;
+            int32_t& restantes = entrando ? entra->restantes : sale->restantes;
+            const int32_t antes[2] = {transcurridos, restantes};
+            transcurridos = k.transcurridos;
+            restantes = k.restantes;
+            const std::vector<uint8_t> bytes =
+                GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return gestor.Serializa(d, f); });
+            transcurridos = antes[0];
+            restantes = antes[1];
+            GestorPasajeros g;
+            EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.Serializa(d, f); }, bytes),
+                      k.carga ? 0 : 1)
+                << entrando << " " << k.transcurridos << " " << k.restantes;
+            EXPECT_EQ(g.IsSinPendientes(), !k.carga);
+        }
+    }
+}
+
 // Damaged blocks: every cut is refused cleanly, and record counts beyond the stream are refused
 // before anything is allocated.
 TEST_F(GestorPasajerosTest, DamagedBlocksAreRefused)

@@ -2,6 +2,7 @@
 // and the same layout, cameras and memories; a damaged block fails whole and leaves nothing.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "Juego/Vistas/GestorVisores.h"
@@ -124,6 +125,57 @@ TEST_F(GestorVisoresGrabaTest, UnGestorSinCrearSeGuardaEnUnByte)
     EsperaVacio(copia);
 }
 
+// A viewer saved with its window not created gets its buttons again on load, in no window tree:
+// the viewer deletes them when it goes (LeakSanitizer, which the tests run under, reports them
+// otherwise).
+TEST_F(GestorVisoresGrabaTest, UnVisorGuardadoSinVentanaBorraSusBotones)
+{
+    std::vector<uint8_t> bytes = Preparado();
+    const char nombre[] = "VISOR MUNDO";
+    const auto it = std::search(bytes.begin(), bytes.end(), nombre, nombre + sizeof nombre);
+    ASSERT_NE(it, bytes.end());
+    // After the name: the window's rectangle (four words), its id (a word) and the created byte.
+    const size_t creada = size_t(it - bytes.begin()) + sizeof nombre + 5 * 4;
+    ASSERT_EQ(bytes[creada], 1);
+    bytes[creada] = 0;
+    auto gestor = std::make_unique<GestorVisores>();
+    ASSERT_EQ(CargaDeMemoria(Rutina(*gestor), bytes), 0);
+    const V_Visor* v = gestor->GetVisor(0);
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->IsCreada());
+    ASSERT_NE(v->GetBotonCamara(), nullptr);
+    EXPECT_EQ(v->GetBotonCamara()->GetPadre(), nullptr);
+    gestor->Destruye();
+    gestor.reset();
+}
+
+// A viewer's serial number restored from a save is taken from 0 up to 2^30: viewers made after
+// the load count on from it, and a number near 2^31 would overflow them.
+TEST_F(GestorVisoresGrabaTest, UnNumeroDeVisorFueraDeRangoSeRechaza)
+{
+    Preparado();
+    original.GetVisor(2)->Id = 0x00ABCDEF;
+    const std::vector<uint8_t> bytes = GrabaEnMemoria(Rutina(original));
+    const uint8_t marca[4] = {0xEF, 0xCD, 0xAB, 0x00};
+    const auto it = std::search(bytes.begin(), bytes.end(), marca, marca + 4);
+    ASSERT_NE(it, bytes.end());
+    const size_t pos = size_t(it - bytes.begin());
+    for (const int32_t id : {0x00ABCDF0, 0x40000000, INT32_MAX, -1}) {
+        SCOPED_TRACE(id);
+        std::vector<uint8_t> otros = bytes;
+        for (int32_t i = 0; i < 4; ++i) otros[pos + size_t(i)] = uint8_t(uint32_t(id) >> (8 * i));
+        const bool valido = id >= 0 && id < 0x40000000;
+        EXPECT_EQ(CargaDeMemoria(Rutina(copia), otros), valido ? 0 : 1);
+        if (valido) {
+            EXPECT_EQ(copia.GetVisor(2)->Id, id);
+            V_Visor nuevo;
+            EXPECT_GT(nuevo.Id, id);
+        } else {
+            EsperaVacio(copia);
+        }
+    }
+}
+
 TEST_F(GestorVisoresGrabaTest, UnBloqueDanadoFallaEnteroSinDejarNada)
 {
     const std::vector<uint8_t> bytes = Preparado();
@@ -143,6 +195,13 @@ TEST_F(GestorVisoresGrabaTest, UnBloqueDanadoFallaEnteroSinDejarNada)
         {"a window name longer than any", posNombre - 1, 0x7f},
         {"a window name without its zero", posNombre + sizeof nombre - 1, 'X'},
         {"a request queue marked set up without its block", bytes.size() - 15, 1},
+        // The window's rectangle follows the name: x, y, width and height, four bytes each.
+        {"a window 2^30 pixels away", posNombre + sizeof nombre + 3, 0x40},
+        {"a window of negative width", posNombre + sizeof nombre + 11, 0x80},
+        {"a window whose bottom lies past 32 bits", posNombre + sizeof nombre + 15, 0x7f},
+        // The window's id follows its rectangle.
+        {"a window id of 2^31 - 1", posNombre + sizeof nombre + 19, 0x7f},
+        {"a negative window id", posNombre + sizeof nombre + 19, 0x80},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);

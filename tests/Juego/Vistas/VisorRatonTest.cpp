@@ -91,9 +91,20 @@ public:
     int32_t capturas = 0, liberaciones = 0;
 };
 
-// The viewer manager's face that activates nothing and stores the pick.
-class GestorRaton : public escena_demo::GestorEscena {
+// The viewer manager's face for a viewer of its own: default settings, nothing to arrange; it
+// activates nothing and stores the pick.
+class GestorRaton : public CaraGestorVisores {
 public:
+    int32_t GetDisposicion() const override { return 0; }
+    int32_t GetDetalleFondo() const override { return 0; }
+    int32_t GetModoMalla() const override { return 0; }
+    bool IsForzarRepintado() const override { return false; }
+    bool IsBotonesDerecha() const override { return false; }
+    bool IsPixelEntero() const override { return true; }
+    void HazActivo(V_Visor&) override {}
+    void CierraDramatico() override {}
+    void MuestraEnActivo(int32_t, const float[3], int32_t, float, float) override {}
+    void ActualizaOyente() override {}
     bool ClickEnVisor(V_Visor*, const EventoInput&) override { return !tragar; }
     void SetPuntoRaton(const PuntoCursor& p, int32_t e) override
     {

@@ -1,7 +1,8 @@
 // The application's cursor through the program's loop, headless: the cursor overlay puts the
 // cursor on top of each finished frame, moves it between frames with the background put back,
 // forgets the saved background on a display change, and shows the image of the current screen's
-// cursor. The lens of a lens cursor is drawn under the cursor's image.
+// cursor. The lens and outline of a lens cursor are drawn at the point where the left button went
+// down last, under the cursor's image at the mouse.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "Juego/Vistas/CursorMundo.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
@@ -51,8 +53,11 @@ public:
     }
     bool IsAnimacionCambiada(int32_t) override { return false; }
     int32_t GetModoLente(int32_t cursor) override { return cursor == 1 ? modoLente : 0; }
+    const GEImagen* GetContorno(int32_t cursor) override { return cursor == 1 && contorno ? &imagenes[0] : nullptr; }
+    bool IsSinMarcaSuelo(int32_t cursor) override { return cursor == 1 && modoLente != 0; }
 
     int32_t carga = 0, liberados = 0, modoLente = 0;
+    bool contorno = false;
     std::vector<int32_t> reinicios;
     GEImagenBitmap imagenes[2];
 
@@ -209,16 +214,23 @@ TEST_F(AplicacionCursorTest, WithoutCursorsThereIsNoOverlayAndTheFrameIsLeftAlon
     EXPECT_EQ(cursores.liberados, 1);  // released even so
 }
 
-// A lens cursor draws the lens under its image: the picture under the lens changes (magnified),
-// the image lies on top at the mouse, relative to the canvas drawn on.
-TEST_F(AplicacionCursorTest, ALensCursorDrawsTheLensThenItsImage)
+// A lens cursor draws the lens and its outline at the press point, then its image at the mouse:
+// the picture under the lens changes (magnified), the outline (red) lies on it, the image (blue)
+// lies at the mouse, relative to the canvas drawn on.
+TEST_F(AplicacionCursorTest, ALensCursorDrawsTheLensAndOutlineAtThePressPointThenItsImage)
 {
     cursores.modoLente = 1;
+    cursores.contorno = true;
     Inicia();
     ASSERT_NE(app.GetCursor().GetLentes(), nullptr);
     for (PantallaLisa* pantalla : pantallas) pantalla->cursor = 1;
     app.Actualiza();
     MueveRaton(110, 70);
+    app.ProcesaEvento(EventoInput{EVT_IZQUIERDO_PULSADO, 110, 70, 0, 0, 0});
+    MueveRaton(210, 150);
+    EXPECT_TRUE(app.GetCursor().IsSinMarcaSuelo());
+    ASSERT_NE(CursorMundo::CursorOculta, nullptr) << "the world cursor marker asks the current cursor";
+    EXPECT_TRUE(CursorMundo::CursorOculta());
 
     // Stripes three pixels wide on the back buffer, so that a magnified picture differs.
     GELienzo lienzo;
@@ -226,7 +238,7 @@ TEST_F(AplicacionCursorTest, ALensCursorDrawsTheLensThenItsImage)
     for (int32_t x = 0; x < 640; x += 6) lienzo.RellenaRect(GERect{x, 0, 3, 480}, 0xFFFF, 1);
     GEImagenBitmap captura;
     lienzo.CapturaEnImagen(captura);
-    // A canvas that starts at (10, 20) of the screen: the mouse is at (100, 50) on it.
+    // A canvas that starts at (10, 20) of the screen: the press is at (100, 50) on it.
     GELienzo sub;
     sub.SetSubLienzo(lienzo, GERect{10, 20, 300, 200});
     app.PintaCursor(sub);
@@ -235,13 +247,22 @@ TEST_F(AplicacionCursorTest, ALensCursorDrawsTheLensThenItsImage)
     auto lee = [](const GEImagenBitmap& imagen, int32_t x, int32_t y) {
         return reinterpret_cast<const uint16_t*>(imagen.GetDatos() + imagen.GetTablaFilas()[y])[x];
     };
-    EXPECT_EQ(lee(despues, 110, 70), kAzul);
+    EXPECT_EQ(lee(despues, 110, 70), kRojo) << "the outline at the press point";
+    EXPECT_EQ(lee(despues, 210, 150), kAzul) << "the image at the mouse";
     int32_t cambiados = 0;
     for (int32_t y = 50; y < 90; ++y)
         for (int32_t x = 90; x < 130; ++x)
             if ((x < 110 || x >= 114 || y < 70 || y >= 74) && lee(despues, x, y) != lee(captura, x, y)) ++cambiados;
     EXPECT_GT(cambiados, 0);
     EXPECT_EQ(lee(despues, 5, 5), lee(captura, 5, 5));  // outside the lens
+
+    // An ordinary cursor keeps the world cursor marker.
+    for (PantallaLisa* pantalla : pantallas) pantalla->cursor = 0;
+    app.Actualiza();
+    EXPECT_FALSE(app.GetCursor().IsSinMarcaSuelo());
+    EXPECT_FALSE(CursorMundo::CursorOculta());
+    app.Libera();
+    EXPECT_EQ(CursorMundo::CursorOculta, nullptr);
 }
 
 }  // namespace

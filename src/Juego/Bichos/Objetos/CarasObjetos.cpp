@@ -39,9 +39,10 @@ void* ServiciosGrabaBicho::Crea(ParteGrabada tipo, Bicho* bicho)
     case PARTE_PORTADOS: return s.CreaObjetosPortados(bicho);
     case PARTE_MOCHILA: return s.CreaMochila(bicho, 0, 0, GRAFICO_MOCHILA_NINGUNO);
     case PARTE_OCUPANTES: return s.CreaOcupantes(bicho);
-    // A placed world object and a silhouette are rebuilt from their own record.
+    // A placed world object and a silhouette are rebuilt from their own record, in an object of
+    // the face that releases them.
     case PARTE_OBJETO_MUNDO:
-    case PARTE_SILUETA: return new (std::nothrow) ObjetoMundo;
+    case PARTE_SILUETA: return s.CreaObjetoMundoVacio();
     default: return nullptr;
     }
 }

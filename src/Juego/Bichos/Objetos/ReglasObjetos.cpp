@@ -1,10 +1,12 @@
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "data/ParGlobal.h"
+#include "platform/Plataforma.h"
 
 namespace {
 
@@ -196,6 +198,42 @@ int32_t GetTipoObjetoDeArma(int32_t tipoArma)
     constexpr int32_t TIPOS[] = {0,         OBJ_PISTOLA,     OBJ_RIFLE_FRANCO, OBJ_RIFLE,     OBJ_METRALLETA,
                                  OBJ_ARPON, OBJ_LANZALLAMAS, OBJ_BAZOOKA,      OBJ_TIRACHINAS};
     return tipoArma >= 1 && tipoArma <= 8 ? TIPOS[tipoArma] : 0;
+}
+
+const char* GetClaveLimiteObjetos(int32_t indice)
+{
+    static constexpr const char* CLAVES[NUM_LIMITES_OBJETOS] = {
+        "MAXPISTOLASFUSIONABLES",    "MAXRIFLEFSRANCOFUSIONABLES",
+        "MAXRIFLESFUSIONABLES",      "MAXMETRALLETASFUSIONABLES",
+        "MAXARPONESFUSIONABLES",     "MAXBAZOOKASFUSIONABLES",
+        "MAXMINASFUSIONABLES",       "MAXMINASCONTRACARROFUSIONABLES",
+        "MAXGRANADASFUSIONABLES",    "MAXBOMBASGASFUSIONABLES",
+        "MAXBOMBASHUMOFUSIONABLES",  "MAXMOLOTOVSFUSIONABLES",
+        "MAXTABACOSFUSIONABLES",     "MAXUNIFORMES",
+        "MAXLATASCOMIDAFUSIONABLES", "MAXBOTIQUINESFUSIONABLES",
+        "MAXMUNICIONPISTOLA",        "MAXMUNICIONRIFLEFRANCO",
+        "MAXMUNICIONRIFLE",          "MAXMUNICIONMETRALLETA",
+        "MAXMUNICIONARPON",          "MAXMUNICIONBAZOOKA",
+        "MINRETALESUNIFORME",        "MAXRETALESUNIFORME",
+        "MAXSABANASESCALA",          "MAXAMPOLLAS",
+        "MAXJERINGUILLAS",
+    };
+    return indice >= 0 && indice < NUM_LIMITES_OBJETOS ? CLAVES[indice] : nullptr;
+}
+
+int32_t CargaLimitesObjetos()
+{
+    if (g_parametros != nullptr) return 0;
+    int32_t faltan = 0;
+    for (int32_t i = 0; i < NUM_LIMITES_OBJETOS; ++i) {
+        const char* clave = GetClaveLimiteObjetos(i);
+        if (g_ParGlobal != nullptr && g_ParGlobal->BuscaDato(clave) >= 0) continue;
+        char linea[96];
+        std::snprintf(linea, sizeof linea, "Items: the global parameters lack %s; its limit is 0\n", clave);
+        plataforma::SalidaDepuracion(linea);
+        ++faltan;
+    }
+    return faltan;
 }
 
 int32_t GetMaxFusionables(int32_t tipo)

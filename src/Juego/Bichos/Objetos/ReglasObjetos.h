@@ -68,6 +68,13 @@ bool IsArmaConMunicion(int32_t tipo);
 int32_t GetTipoArmaDeObjeto(int32_t tipo);
 int32_t GetTipoObjetoDeArma(int32_t tipoArma);
 
+// The 27 item-limit keys of the global parameters, read at every mission load and saved-game
+// load: the number of keys the parameters lack (each named on the diagnostic output; a missing
+// limit reads as 0). The limits below are read from the parameters whenever they are asked for.
+constexpr int32_t NUM_LIMITES_OBJETOS = 27;
+const char* GetClaveLimiteObjetos(int32_t indice);
+int32_t CargaLimitesObjetos();
+
 // The limits: most units of a stack of the kind, most ammunition of a weapon kind, most
 // cartridges of a magazine type, and the uniform wear bounds per unit.
 int32_t GetMaxFusionables(int32_t tipo);

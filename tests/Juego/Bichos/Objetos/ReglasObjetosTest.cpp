@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "ObjetoPrueba.h"
 #include "data/FicheroDatos.h"
 #include "data/ParGlobal.h"
@@ -225,9 +228,22 @@ TEST(ReglasObjetosParGlobal, WithoutAProviderTheLimitsAreTheGlobalNamedValues)
         ParametrosPrueba parametros;
         EXPECT_EQ(GetMaxFusionables(OBJ_PISTOLA), 0);
     }
+    // The load reports the 24 item-limit keys these parameters lack.
+    EXPECT_EQ(CargaLimitesObjetos(), NUM_LIMITES_OBJETOS - 3);
     g_ParGlobal = nullptr;
     EXPECT_EQ(GetMaxFusionables(OBJ_PISTOLA), 0);
+    EXPECT_EQ(CargaLimitesObjetos(), NUM_LIMITES_OBJETOS);
     g_ParGlobal = antes;
+}
+
+TEST(ReglasObjetosParGlobal, TheLimitKeysAreTwentySevenDistinctNames)
+{
+    std::set<std::string> claves;
+    for (int32_t i = 0; i < NUM_LIMITES_OBJETOS; ++i) claves.insert(GetClaveLimiteObjetos(i));
+    EXPECT_EQ(claves.size(), size_t(NUM_LIMITES_OBJETOS));
+    EXPECT_EQ(GetClaveLimiteObjetos(NUM_LIMITES_OBJETOS), nullptr);
+    EXPECT_STREQ(GetClaveLimiteObjetos(0), "MAXPISTOLASFUSIONABLES");
+    EXPECT_STREQ(GetClaveLimiteObjetos(26), "MAXJERINGUILLAS");
 }
 
 }  // namespace

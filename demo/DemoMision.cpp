@@ -1,0 +1,211 @@
+// The demo mission's file "DATA\MISIONES\DEMO\DEMO.MIS" beyond its world: DemoMundo.cpp writes the
+// world section ("MUNDO"), its base file ("BAS") and the music ("MUSICA"); this writer adds the
+// briefing record, the mission's string table ("FICHEROS" / "STR", the file "DEMO.STR"), the
+// notebook ("LIBRETA", the map picture "LIBRETA.GRL"), the start camera ("VISORES": the exterior
+// at the north end of the bridge), a preloaded sound and the interface section ("INTERFAZ"). It
+// also writes the interface's picture libraries the mission loads: "DATA\INTERFAZ\TERMINAL.GRL"
+// (the character markers, the magnifier outline and the parapet) and "CARASSELECC.GRL" (a
+// selection portrait). The mission text is read back with the game's own reader before it is kept.
+#include "EscritorDemo.h"
+#include "data/FicheroDatos.h"
+#include "data/NodoDatos.h"
+#include "formatos/EscritorBytes.h"
+#include "formatos/EscritorGRL.h"
+#include "formatos/EscritorTextos.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The keys of the mission file other than its world. No initial briefing: a started mission goes
+// straight to its screen; the preview and the event's briefing name files of the briefing folder.
+const char* const kClavesMision = R"(
+  .BRIEFING [
+    .PREVIEW DEMO_AVANCE
+    .EVENTOS ( [ .EV PUEN .BRI DEMO_PUENTE ] [ .EV VADO .BRI DEMO_VADO ] )
+  ]
+  .MANUAL_LIBRETA DEMO_MANUAL
+  .FICHEROS [ .STR DEMO.STR ]
+  .LIBRETA [
+    .BMP LIBRETA
+    .OFFSETXMAPA 12
+    .OFFSETYMAPA 20
+    .P0 [ .LIBRETA ( 0 0 ) ]
+    .P1 [ .LIBRETA ( 384 256 ) .MUNDO_X 3072 ]
+  ]
+  .VISORES [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ]
+  .SONIDOS_ESPECIFICOS_POR_MISION ( RIOS )
+  .INTERFAZ [ ]
+)";
+
+const std::vector<demo::TextoTabla> kTextos = {
+    {"DMT1", "Demostraci\xf3n: el puente"},
+    {"DMT2", "Cruza el r\xedo por el vado"},
+};
+
+// Colour 0 transparent; 1 white, 2 yellow, 3 red, 4 blue, 5 green, 6 black, 7 grey.
+demo::PaletaGRL Paleta(const char* nombre)
+{
+    demo::PaletaGRL paleta{nombre, std::vector<uint8_t>(256 * 3, 0)};
+    const uint8_t colores[][3] = {{0, 0, 0},     {255, 255, 255}, {250, 210, 40}, {220, 40, 30},
+                                  {40, 80, 200}, {50, 170, 60},   {10, 10, 10},   {128, 128, 128}};
+    for (size_t i = 0; i < std::size(colores); ++i)
+        for (size_t c = 0; c < 3; ++c) paleta.rgb[i * 3 + c] = colores[i][c];
+    return paleta;
+}
+
+demo::ImagenGRL Imagen(const std::string& nombre, int32_t ancho, int32_t alto)
+{
+    demo::ImagenGRL imagen;
+    imagen.nombre = nombre;
+    imagen.ancho = ancho;
+    imagen.alto = alto;
+    imagen.hotX = ancho / 2;
+    imagen.hotY = alto / 2;
+    imagen.indices.assign(size_t(ancho * alto), 0);
+    return imagen;
+}
+
+void Punto(demo::ImagenGRL& im, int32_t x, int32_t y, uint8_t color)
+{
+    if (x >= 0 && y >= 0 && x < im.ancho && y < im.alto) im.indices[size_t(y * im.ancho + x)] = color;
+}
+
+// A ring of the radius around the image's centre.
+demo::ImagenGRL Anillo(const std::string& nombre, int32_t lado, float radio, uint8_t color)
+{
+    demo::ImagenGRL im = Imagen(nombre, lado, lado);
+    const float c = float(lado - 1) / 2.0f;
+    for (int32_t y = 0; y < lado; ++y)
+        for (int32_t x = 0; x < lado; ++x) {
+            const float d = std::hypot(float(x) - c, float(y) - c);
+            if (std::fabs(d - radio) < 1.0f) Punto(im, x, y, color);
+        }
+    return im;
+}
+
+// A filled box with a border.
+demo::ImagenGRL Caja(const std::string& nombre, int32_t ancho, int32_t alto, uint8_t fondo, uint8_t borde)
+{
+    demo::ImagenGRL im = Imagen(nombre, ancho, alto);
+    for (int32_t y = 0; y < alto; ++y)
+        for (int32_t x = 0; x < ancho; ++x)
+            Punto(im, x, y, x == 0 || y == 0 || x == ancho - 1 || y == alto - 1 ? borde : fondo);
+    return im;
+}
+
+// The number n (1..20) as a row of n / 5 tall bars and n % 5 short ones over a small plate.
+demo::ImagenGRL Numero(int32_t n)
+{
+    demo::ImagenGRL im = Caja(std::to_string(n), 14, 12, 6, 1);
+    int32_t x = 2;
+    for (int32_t i = 0; i < n / 5; ++i, x += 2)
+        for (int32_t y = 2; y < 10; ++y) Punto(im, x, y, 2);
+    for (int32_t i = 0; i < n % 5; ++i, x += 2)
+        for (int32_t y = 6; y < 10; ++y) Punto(im, x, y, 1);
+    return im;
+}
+
+std::vector<demo::ImagenGRL> ImagenesTerminal()
+{
+    std::vector<demo::ImagenGRL> imagenes;
+    for (int32_t i = 1; i <= 4; ++i) {
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "Seleccion%02d", i);
+        imagenes.push_back(Anillo(nombre, 24, 6.0f + 1.5f * float(i), 5));
+    }
+    imagenes.push_back(Caja("Admira", 6, 16, 2, 6));
+    imagenes.push_back(Caja("Expinterrog", 8, 16, 1, 4));
+    imagenes.push_back(Caja("Sorpresa", 6, 16, 3, 6));
+    for (int32_t i = 0; i < 16; ++i) {
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "Durmiendo%02d", i);
+        imagenes.push_back(Anillo(nombre, 16, 2.0f + float(i % 4), 4));
+    }
+    for (int32_t i = 0; i < 9; ++i) {
+        char nombre[16];
+        std::snprintf(nombre, sizeof nombre, "atolondrao%02d", i);
+        demo::ImagenGRL im = Imagen(nombre, 20, 10);
+        for (int32_t k = 0; k < 3; ++k) Punto(im, (i * 2 + k * 7) % 20, 3 + k * 2, 2);
+        imagenes.push_back(im);
+    }
+    for (int32_t n = 1; n <= 20; ++n) imagenes.push_back(Numero(n));
+    imagenes.push_back(Anillo("CONTORNOLUPA", 64, 30.0f, 7));
+    imagenes.push_back(Caja("PARAPETO", 32, 8, 7, 6));
+    return imagenes;
+}
+
+// The notebook's map: the map's outline, the river and the two roads, one pixel for 8 units.
+demo::ImagenGRL MapaLibreta()
+{
+    demo::ImagenGRL im = Caja("MAPA", 384, 256, 5, 6);
+    for (int32_t x = 1; x < 383; ++x) {
+        const float wx = float(x) * 8.0f;
+        const float y = (1100.0f + 220.0f * std::sin(wx / 420.0f) + 60.0f * std::sin(wx / 97.0f)) / 8.0f;
+        for (int32_t d = -8; d <= 8; ++d) Punto(im, x, int32_t(y) + d, 4);
+        for (int32_t d = 0; d < 8; ++d) Punto(im, x, 50 + d, 7);
+    }
+    for (int32_t y = 1; y < 255; ++y)
+        for (int32_t d = 0; d < 8; ++d) Punto(im, 187 + d, y, 7);
+    return im;
+}
+
+std::string LeeTexto(const fs::path& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+bool Escribe(const fs::path& ruta, const std::vector<demo::ImagenGRL>& imagenes, const char* paleta)
+{
+    std::string error;
+    if (demo::EscribeGRL(ruta, imagenes, {Paleta(paleta)}, &error)) return true;
+    std::fprintf(stderr, "DemoMision: %s: %s\n", ruta.filename().c_str(), error.c_str());
+    return false;
+}
+
+int EscribeMision(const fs::path& instalacion)
+{
+    const fs::path carpeta = instalacion / "DATA" / "MISIONES" / "DEMO";
+    // The world's writer has written the file; the mission's own keys go first in its root.
+    const std::string mundo = LeeTexto(carpeta / "DEMO.MIS");
+    const size_t abre = mundo.find('[');
+    if (abre == std::string::npos) {
+        std::fprintf(stderr, "DemoMision: DEMO.MIS has no world to add to\n");
+        return 1;
+    }
+    const std::string texto = mundo.substr(0, abre + 1) + kClavesMision + mundo.substr(abre + 1);
+    FicheroDatosTexto leido;
+    const NodoDatos* raiz = leido.LeeTexto(texto.c_str(), nullptr) == 0 ? leido.GetRaiz() : nullptr;
+    if (!raiz || !raiz->GetHijo("MUNDO") || !raiz->GetHijo("INTERFAZ") || !raiz->GetHijo("VISORES")) {
+        std::fprintf(stderr, "DemoMision: DEMO.MIS does not read back\n");
+        return 1;
+    }
+    std::string error;
+    if (!demo::GuardaBytes(carpeta / "DEMO.MIS", texto, &error) ||
+        !demo::EscribeTablaTextos(carpeta / "DEMO.STR", kTextos, &error)) {
+        std::fprintf(stderr, "DemoMision: %s\n", error.c_str());
+        return 1;
+    }
+    const fs::path interfaz = instalacion / "DATA" / "INTERFAZ";
+    if (!Escribe(carpeta / "LIBRETA.GRL", {MapaLibreta()}, "LIBRETA") ||
+        !Escribe(interfaz / "TERMINAL.GRL", ImagenesTerminal(), "TERMINAL") ||
+        !Escribe(interfaz / "CARASSELECC.GRL", {Caja("CARA_COMANDO", 32, 40, 7, 1)}, "CARAS"))
+        return 1;
+    return 0;
+}
+
+// After the world's writer (120), before the packs.
+const demo::RegistroEscritorDemo registro("DEMO.MIS, DEMO.STR, LIBRETA.GRL, TERMINAL.GRL, CARASSELECC.GRL", 125,
+                                          &EscribeMision);
+
+}  // namespace

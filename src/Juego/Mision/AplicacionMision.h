@@ -1,0 +1,100 @@
+// What the running mission asks of the application object above it: the ends of a mission, the
+// briefing file screen, the pause, the developer switches, the cursor, what its global key
+// commands ask of the application (the command lists of the key mapping, the menu, pause and help
+// screens, the display) and a few queries. The program hands its answers over when it makes a
+// mission (`Mision::SetAplicacion`); without them every request is dropped and every query gets
+// its plain answer (no screen, no pause, switches off), so a mission can run where no application
+// exists.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class AplicacionMision {
+public:
+    virtual ~AplicacionMision() = default;
+
+    // The end of the mission: result 1 (end window with the text), 2 (failure) or 3 (success
+    // with the nine score values). The application performs it later; the call returns at once.
+    virtual void PideFin(int32_t resultado, const char* texto)
+    {
+        (void)resultado;
+        (void)texto;
+    }
+    virtual void PideFinPuntuacion(int32_t resultado, const char* texto, const int32_t valores[9])
+    {
+        (void)resultado;
+        (void)texto;
+        (void)valores;
+    }
+
+    // The briefing file screen: whether it is showing, and a request to open it with a file (mode
+    // 2 in a network game, else 1).
+    virtual bool IsPantallaFichero() { return false; }
+    virtual void PidePantallaConFichero(const char* fichero, int32_t modo)
+    {
+        (void)fichero;
+        (void)modo;
+    }
+    virtual bool IsPartidaRed() { return false; }
+
+    // Whether the world may advance this frame (the application's pause counter).
+    virtual bool DescuentaPausa() { return true; }
+    // The kind of the application's current screen (0 none).
+    virtual int32_t GetTipoPantallaActual() { return 0; }
+    // The application runs with a console input device.
+    virtual bool IsInterfazConsolas() { return false; }
+    virtual void SetCursorVisible(bool visible) { (void)visible; }
+    // The input-event manager exists and is not playing a recording back.
+    virtual bool IsRatonEnVivo() { return false; }
+    // The input recorder or player runs, and the line it writes into its trace.
+    virtual bool IsGrabandoOReproduciendo() { return false; }
+    virtual void EscribeTraza(const char* linea) { (void)linea; }
+    // The screen resolution of the options.
+    virtual void GetResolucion(int32_t& ancho, int32_t& alto)
+    {
+        ancho = 640;
+        alto = 480;
+    }
+
+    // The developer switches 1 to 5 (1 invulnerable, 2 the player's characters invulnerable, 3
+    // invisible, 4 under cover, 5 no distance check), the briefing timeline's invulnerability
+    // byte and the hidden developer mode.
+    virtual bool GetInterruptor(int32_t numero)
+    {
+        (void)numero;
+        return false;
+    }
+    virtual void SetInterruptor(int32_t numero, bool activo)
+    {
+        (void)numero;
+        (void)activo;
+    }
+    virtual uint8_t GetInvulnerabilidadSecuencia() { return 0; }
+    virtual void SetInvulnerabilidadSecuencia(uint8_t valor) { (void)valor; }
+    virtual bool IsModoDesarrolloOculto() { return false; }
+
+    // ---- The global key commands ----
+    // The commands of a command event (the index its message carries) from the key mapping; empty
+    // without one.
+    virtual std::vector<int32_t> GetComandosEvento(int32_t indice)
+    {
+        (void)indice;
+        return {};
+    }
+    // Recorded input is being played back.
+    virtual bool IsReproduciendo() { return false; }
+    // Each drops any pending request of the application and asks for the screen: the in-game
+    // menu, the pause, the help's window screen (each the network game's in one).
+    virtual void PideMenuJuego() {}
+    virtual void PidePausa() {}
+    virtual void PideAyuda() {}
+    // The main window between full screen and a window.
+    virtual void AlternaPantallaCompleta() {}
+    // The display changes to that size (16-bit colour) when it differs.
+    virtual void CambiaTamanoVentana(int32_t ancho, int32_t alto)
+    {
+        (void)ancho;
+        (void)alto;
+    }
+};

@@ -1,0 +1,385 @@
+// The mission object's life cycle, its small services (notifications, countdown, pointer
+// capture, developer switches, endings) and the pass-through operations to its parts. The load
+// is in MisionCarga.cpp, the frame in MisionActualiza.cpp, the saved games in MisionGraba.cpp.
+#include "Juego/Mision/Mision.h"
+
+#include <cstring>
+
+#include "EngineGrafico/Efectos/GEOndas.h"
+#include "EngineGrafico/Efectos/GEPartesPlanas.h"
+#include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
+#include "Juego/Animadores/Secuencias3d.h"
+#include "Juego/Bichos/Acciones.h"
+#include "Juego/Mision/AplicacionMision.h"
+#include "Juego/Mision/DatosMision.h"
+#include "Juego/Mision/MisionServiciosMundo.h"
+#include "Juego/Mision/RegistroBriefing.h"
+#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Ordenes/DespachadorOrdenes.h"
+#include "Juego/Ordenes/SeleccionPanel.h"
+#include "Juego/Sonido/ListaMusicas.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
+#include "Juego/Vistas/VistaPrincipalJuego.h"
+#include "data/TablaMacros.h"
+#include "data/TablaTextos.h"
+#include "sound/GestorSndFis.h"
+#include "utils/GestorVentanas.h"
+#include "utils/V_Ventana.h"
+
+Mision* g_Mision = nullptr;
+TablaTextos* g_TablaTextosMision = nullptr;
+
+namespace {
+
+PartesMision g_partesVacias;
+PartesMision* g_partes = nullptr;
+AplicacionMision g_aplicacionVacia;
+
+}  // namespace
+
+void PonPartesMision(PartesMision* partes) { g_partes = partes; }
+PartesMision& GetPartesMision() { return g_partes ? *g_partes : g_partesVacias; }
+
+RegistroCreacionVisor RegistroCamara::ComoRegistroVisor() const
+{
+    RegistroCreacionVisor r;
+    r.escenario = escenario;
+    r.punto[0] = x;
+    r.punto[1] = y;
+    r.punto[2] = z;
+    r.vista = camara;
+    r.inclinacion = inclinacion;
+    r.giro = angulo;
+    return r;
+}
+
+Mision::Mision() : ServiciosMundo(std::make_unique<ServiciosMundoMision>(*this)) { Reinicia(); }
+
+Mision::~Mision()
+{
+    if (Cargada) Libera();
+    Notificaciones.clear();
+    if (GetRelojMision() == this) PonRelojMision(nullptr);
+}
+
+void Mision::SetAplicacion(AplicacionMision* a)
+{
+    Aplicacion = a;
+    if (Briefing) Briefing->SetAplicacion(a);
+}
+
+AplicacionMision& Mision::App() const { return Aplicacion ? *Aplicacion : g_aplicacionVacia; }
+
+void Mision::Descarga()
+{
+    if (Cargada) Libera();
+}
+
+void Mision::Omite(const char* parte)
+{
+    for (const char* p : PartesOmitidas)
+        if (std::strcmp(p, parte) == 0) return;
+    PartesOmitidas.push_back(parte);
+}
+
+void Mision::Reinicia()
+{
+    App().SetInvulnerabilidadSecuencia(0);
+    Secuencias.reset();
+    Interfaz.reset();
+    DesconectaSeleccion();
+    Visores.reset();
+    LibreriasInterfaz.reset();
+    LibreriasCaras.reset();
+    Datos.reset();
+    Briefing.reset();
+    Tutorial.reset();
+    Ventanas.reset();
+    EstadoCargado.reset();
+    Ondas.reset();
+    LiberaDespachador();
+    Musica.reset();
+    Macros.reset();
+    Coleccionario.reset();
+    ImagenContornoLupa = ImagenParapeto = nullptr;
+    Carpeta[0] = Nombre[0] = FicheroTextos[0] = ManualLibreta[0] = BmpLibreta[0] = '\0';
+    MundoX = OffsetXMapa = OffsetYMapa = 0;
+    LibretaP0[0] = LibretaP0[1] = LibretaP1[0] = LibretaP1[1] = 0;
+    VistaLibre = 1;
+    PunteroPendiente = 1;
+    PintaActiva = 1;
+    TicksMision = Pintadas = ContadorDobleClic1 = ContadorDobleClic2 = 0;
+    TrazaTipo3 = BriefingEnPantalla = 0;
+    CapturaPuntero = ConfinaPuntero = 0;
+    std::memset(RectPuntero, 0, sizeof RectPuntero);
+    PosPuntero[0] = PosPuntero[1] = CentroPuntero[0] = CentroPuntero[1] = 0;
+    PeticionesMision = 0;
+    TicksPorSegundo = 25;
+    CamaraInicial = RegistroCamara{};
+    CamaraPorDefecto = RegistroCamara{};
+    EscenarioPedido = -1;
+    CuentaAtras = CuentaAtrasMision{};
+    EsperaPintado = 0;
+    Cargada = 0;
+}
+
+void Mision::Libera()
+{
+    PartesMision& partes = GetPartesMision();
+    partes.TerminaTrazas();
+    Musica.reset();
+    Interfaz.reset();
+    DesconectaSeleccion();
+    if (Visores) Visores->Destruye();
+    Visores.reset();
+    LiberaDespachador();
+    LibreriasInterfaz.reset();
+    LibreriasCaras.reset();
+    if (g_TablaTextosMision == TextosMision.get()) g_TablaTextosMision = nullptr;
+    TextosMision.reset();
+    Secuencias.reset();
+    Datos.reset();
+    Coleccionario.reset();
+    for (size_t i = Notificaciones.size(); i-- > 0;) partes.QuitaTraza(int32_t(i));
+    Notificaciones.clear();
+    TrazaTipo3 = 0;
+    Ventanas.reset();
+    if (MundoPropio) {
+        MundoPropio->Libera();
+        if (g_Mundo == MundoPropio.get()) g_Mundo = nullptr;
+        MundoPropio.reset();
+        // The mission's representations and model buffers go after the world.
+        InstalacionJuego::Instancia().TerminaMision();
+    }
+    if (PoolsNavegacion) partes.LiberaPoolsNavegacion();
+    PoolsNavegacion = false;
+    TomaMarcaSonidosAcciones();
+    EstadoCargado.reset();
+    Briefing.reset();
+    Tutorial.reset();
+    if (GEParteEfecto::ondasMision == Ondas.get()) GEParteEfecto::ondasMision = nullptr;
+    Ondas.reset();
+    LibreriasDinamicas.Libera();
+    ImagenContornoLupa = ImagenParapeto = nullptr;
+    if (GetRelojMision() == this) PonRelojMision(nullptr);
+    Cargada = 0;
+}
+
+// ---- Endings ----------------------------------------------------------------------------------
+
+void Mision::TerminaConAviso(const char* texto) { App().PideFin(1, texto); }
+void Mision::TerminaFracasada(const char* texto) { App().PideFin(2, texto); }
+void Mision::TerminaConPuntuacion(const char* texto, const int32_t valores[9])
+{
+    App().PideFinPuntuacion(3, texto, valores);
+}
+
+// ---- Developer switches -------------------------------------------------------------------------
+
+bool Mision::IsInvulnerable() const { return App().GetInterruptor(1) || App().GetInvulnerabilidadSecuencia() != 0; }
+bool Mision::IsInvulnerableProtas() const { return App().GetInterruptor(2); }
+bool Mision::IsACubierto() const { return App().GetInterruptor(4); }
+bool Mision::IsSinChequeoDistancia() const { return App().GetInterruptor(5); }
+
+// ---- Notifications ------------------------------------------------------------------------------
+
+void Mision::AnadeNotificacion(int32_t tipo, std::unique_ptr<ParametroNotificacion> parametro)
+{
+    Notificaciones.push_back({tipo, std::move(parametro)});
+    GetPartesMision().RegistraTraza();
+    if (tipo == 3) TrazaTipo3 = 1;
+}
+
+bool Mision::HayNotificacion(int32_t tipo) const
+{
+    for (const NotificacionMision& n : Notificaciones)
+        if (n.tipo == tipo) return true;
+    return false;
+}
+
+void Mision::QuitaNotificacion(int32_t tipo)
+{
+    for (size_t i = Notificaciones.size(); i-- > 0;) {
+        if (Notificaciones[i].tipo != tipo) continue;
+        Notificaciones.erase(Notificaciones.begin() + long(i));
+        GetPartesMision().QuitaTraza(int32_t(i));
+    }
+    if (tipo == 3) TrazaTipo3 = 0;
+}
+
+void Mision::AlternaNotificacion(int32_t tipo)
+{
+    if (HayNotificacion(tipo))
+        QuitaNotificacion(tipo);
+    else
+        AnadeNotificacion(tipo, nullptr);
+}
+
+void Mision::AlternaOpcionNotificacion(int32_t bit)
+{
+    if (Notificaciones.empty() || bit < 0 || bit > 31 || !GetPartesMision().HayTrazas()) return;
+    GetPartesMision().AlternaOpcionTraza(Notificaciones.front().tipo, bit);
+}
+
+void Mision::PintaNotificaciones(GELienzo& lienzo)
+{
+    PartesMision& partes = GetPartesMision();
+    for (const NotificacionMision& n : Notificaciones) partes.PintaTraza(lienzo, n.tipo, n.parametro.get());
+    if (!Notificaciones.empty() && partes.HayTrazas()) partes.PintaLeyenda(lienzo, Notificaciones.front().tipo);
+}
+
+// ---- Countdown ----------------------------------------------------------------------------------
+
+void Mision::SetCuentaAtras(int32_t minutos, int32_t segundos, int32_t decimas, uint32_t evento)
+{
+    CuentaAtras.minutos = minutos;
+    CuentaAtras.segundos = segundos;
+    CuentaAtras.decimas = decimas;
+    CuentaAtras.evento = evento;
+    CuentaAtras.activa = 1;
+}
+
+bool Mision::GetCuentaAtras(int32_t& minutos, int32_t& segundos, int32_t& decimas) const
+{
+    if (!CuentaAtras.activa) return false;
+    minutos = CuentaAtras.minutos;
+    segundos = CuentaAtras.segundos;
+    decimas = CuentaAtras.decimas;
+    return true;
+}
+
+void Mision::ActualizaCuentaAtras()
+{
+    CuentaAtrasMision& c = CuentaAtras;
+    if (!c.activa) return;
+    if (c.fase != 2) {
+        ++c.fase;
+        return;
+    }
+    c.fase = 0;
+    if (c.decimas != 0) {
+        --c.decimas;
+        return;
+    }
+    c.decimas = 9;
+    if (c.segundos != 0) {
+        --c.segundos;
+        return;
+    }
+    c.segundos = 59;
+    if (c.minutos != 0) {
+        --c.minutos;
+        return;
+    }
+    c.activa = 0;
+    if (c.evento != 0) GetPartesMision().LanzaEvento(c.evento);
+}
+
+// ---- Pointer capture ----------------------------------------------------------------------------
+
+void Mision::ActivaCapturaPuntero()
+{
+    CapturaPuntero = 1;
+    PosPuntero[0] = PosPuntero[1] = CentroPuntero[0] = CentroPuntero[1] = 0;
+    ConfinaPuntero = 0;
+}
+
+void Mision::ConfinaPunteroEn(const int32_t rect[4])
+{
+    ConfinaPuntero = 1;
+    for (int32_t i = 0; i < 4; ++i) RectPuntero[i] = rect[i];
+}
+
+void Mision::GetPosPuntero(int32_t& x, int32_t& y) const
+{
+    x = PosPuntero[0];
+    y = PosPuntero[1];
+}
+
+void Mision::SetPosPuntero(int32_t x, int32_t y)
+{
+    PosPuntero[0] = x;
+    PosPuntero[1] = y;
+}
+
+void Mision::GetCentroPuntero(int32_t& x, int32_t& y) const
+{
+    x = CentroPuntero[0];
+    y = CentroPuntero[1];
+}
+
+void Mision::SetCentroPuntero(int32_t x, int32_t y)
+{
+    CentroPuntero[0] = x;
+    CentroPuntero[1] = y;
+}
+
+// ---- Pass-through -------------------------------------------------------------------------------
+
+V_Ventana* Mision::GetVentanaActiva() const { return Ventanas ? Ventanas->GetFoco() : nullptr; }
+
+void Mision::CambiaModoVideo(int32_t ancho, int32_t alto)
+{
+    if (Ventanas && Ventanas->GetRaiz()) {
+        const GERect rect{0, 0, ancho, alto};
+        Ventanas->GetRaiz()->SetRect(rect);
+    }
+    if (Visores) Visores->AplicaDisposicion();
+    if (Interfaz) Interfaz->CambiaModoVideo(ancho, alto);
+}
+
+void Mision::AvisaPuntoRaton(const PuntoCursor& punto)
+{
+    if (Interfaz) Interfaz->AvisaPuntoRaton(punto);
+}
+
+void Mision::SetVolumenMusica(float valor)
+{
+    if (Musica) Musica->SetVolumen(valor);
+}
+
+void Mision::SetVolumenAmbiente(float valor)
+{
+    if (MundoPropio && MundoPropio->gestorSndFis) MundoPropio->gestorSndFis->SetVolumenMaestro(valor);
+}
+
+void Mision::SetTerminalVisible(bool visible)
+{
+    if (Interfaz) Interfaz->SetTerminalVisible(visible);
+}
+
+bool Mision::IsTerminalVisible() const { return Interfaz && Interfaz->IsTerminalVisible(); }
+
+void Mision::SetTerminalModo(int32_t modo)
+{
+    if (Interfaz) Interfaz->SetTerminalModo(modo);
+}
+
+uint8_t Mision::GetFlagVisores() const { return Visores ? Visores->DesplazamientoBorde : 0; }
+
+void Mision::SetFlagVisores(uint8_t valor)
+{
+    if (Visores) Visores->DesplazamientoBorde = valor;
+}
+
+const char* Mision::GetTextoBriefing() const { return Briefing ? Briefing->GetInicial() : nullptr; }
+
+int32_t Mision::GetCursor() const
+{
+    if (!Ventanas) return 0;
+    // The focused window's cursor, or the captured control's while the mouse is captured.
+    V_Ventana* ventana = Ventanas->GetCaptura() ? Ventanas->GetCaptura() : Ventanas->GetFoco();
+    return ventana ? ventana->GetCursor() : 0;
+}
+
+void Mision::CreaAyudanteRed()
+{
+    if (Ondas || !LibreriasInterfaz) return;
+    auto ondas = std::make_unique<GEOndas>();
+    if (ondas->Crea(*LibreriasInterfaz) != 0) return;
+    ondas->PreparaTablas();
+    Ondas = std::move(ondas);
+    GEParteEfecto::ondasMision = Ondas.get();
+}

@@ -1,0 +1,392 @@
+// Loading a mission from its file: the mission file of its folder under "DATA\MISIONES\", its
+// optional base file, and every part the mission makes, in a fixed order. A failing step skips
+// the later ones; whatever was made is then released and the mission stays not loaded.
+#include <cstdio>
+#include <cstring>
+
+#include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
+#include "Juego/Animadores/Secuencias3d.h"
+#include "Juego/Bichos/Acciones.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Mision/AplicacionMision.h"
+#include "Juego/Mision/DatosMision.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Mision/MisionServiciosMundo.h"
+#include "Juego/Mision/PantallaCarga.h"
+#include "Juego/Mision/ProgresoCampana.h"
+#include "Juego/Mision/RegistroBriefing.h"
+#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Sonido/ListaMusicas.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
+#include "data/Configuracion.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/NodoDatos.h"
+#include "data/NombreDatos.h"
+#include "data/SesionJugador.h"
+#include "data/TablaMacros.h"
+#include "data/TablaTextos.h"
+#include "platform/Plataforma.h"
+#include "sound/GestorSndFis.h"
+#include "utils/GestorVentanas.h"
+#include "utils/V_Ventana.h"
+
+namespace {
+
+constexpr const char* CARPETA_MISIONES = "DATA\\MISIONES\\";
+constexpr size_t MAX_TEXTO = TAM_TEXTO_MISION - 1;
+
+void Informa(const char* formato, const char* a, const char* b = "")
+{
+    char linea[700];
+    std::snprintf(linea, sizeof linea, formato, a, b);
+    plataforma::SalidaDepuracion(linea);
+}
+
+// A name taken from outside (the command line, a mission file, a saved game) that becomes part
+// of a path of the data folder: it must stay inside it and fit its buffer.
+bool IsNombreAceptable(const char* nombre, size_t maximo)
+{
+    return nombre && IsNombreDatosSeguro(nombre) && std::strlen(nombre) <= maximo;
+}
+
+// "%s%s" of the two parts when the result fits the 260-character buffer; false otherwise.
+bool Une(char (&salida)[TAM_TEXTO_MISION], const char* a, const char* b, const char* c = "")
+{
+    const int n = std::snprintf(salida, sizeof salida, "%s%s%s", a, b, c);
+    return n >= 0 && size_t(n) < sizeof salida;
+}
+
+bool EscenarioCamaraDado(const NodoDatos* nodo) { return nodo && nodo->GetHijo("ESC"); }
+
+// The four-character code of a sound name: its first four characters, zeros after a shorter one.
+uint32_t CodigoSonido(const char* texto)
+{
+    uint8_t c[4] = {};
+    for (size_t i = 0; i < 4 && texto[i] != '\0'; ++i) c[i] = uint8_t(texto[i]);
+    return uint32_t(c[0]) << 24 | uint32_t(c[1]) << 16 | uint32_t(c[2]) << 8 | uint32_t(c[3]);
+}
+
+bool VisoresListos(void* datos)
+{
+    const auto* mision = static_cast<const Mision*>(datos);
+    return mision && mision->GetVisores() && mision->GetVisores()->IsCreado();
+}
+
+}  // namespace
+
+int32_t Mision::LeeCamara(const NodoDatos* nodo, RegistroCamara& camara)
+{
+    if (!nodo) return 1;
+    float xyz[3] = {};
+    nodo->GetVector3("XYZ", xyz, 0.0f, 0.0f, 0.0f);
+    camara.x = xyz[0];
+    camara.y = xyz[1];
+    camara.z = xyz[2];
+    camara.camara = nodo->GetInt("CAMARA", -1);
+    camara.inclinacion = nodo->GetFloat("INCLINACION", FLT_MAX);
+    camara.angulo = nodo->GetFloat("ANGULO", FLT_MAX);
+    char escenario[256] = {};
+    const bool dado = EscenarioCamaraDado(nodo);
+    nodo->GetCadena("ESC", escenario, sizeof escenario, "Desconocido");
+    camara.escenario = g_Mundo ? g_Mundo->GetNumEscenario(escenario) : -1;
+    return dado ? 0 : 1;
+}
+
+void Mision::LeeLibreta(const NodoDatos* nodo)
+{
+    if (!nodo) return;
+    const std::optional<std::string> bmp = LeeTextoMision(nodo, "BMP", MAX_TEXTO);
+    std::snprintf(BmpLibreta, sizeof BmpLibreta, "%s", bmp ? bmp->c_str() : "");
+    OffsetXMapa = nodo->GetInt("OFFSETXMAPA", 0);
+    OffsetYMapa = nodo->GetInt("OFFSETYMAPA", 0);
+    AnadeLibreriaLibreta();
+    if (const NodoDatos* p0 = nodo->GetHijo("P0")) p0->GetParEnteros("LIBRETA", LibretaP0, LibretaP0[0], LibretaP0[1]);
+    if (const NodoDatos* p1 = nodo->GetHijo("P1")) {
+        p1->GetParEnteros("LIBRETA", LibretaP1, LibretaP1[0], LibretaP1[1]);
+        MundoX = p1->GetInt("MUNDO_X", 0);
+    }
+}
+
+void Mision::AnadeLibreriaLibreta()
+{
+    if (BmpLibreta[0] == '\0' || !LibreriasInterfaz) return;
+    char ruta[TAM_TEXTO_MISION];
+    if (IsNombreAceptable(BmpLibreta, MAX_TEXTO) && Une(ruta, CARPETA_MISIONES, Carpeta, "\\") &&
+        std::strlen(ruta) + std::strlen(BmpLibreta) + 4 < sizeof ruta) {
+        std::strcat(ruta, BmpLibreta);
+        std::strcat(ruta, ".GRL");
+        LibreriasInterfaz->AnadeLibreria(ruta);
+    } else {
+        Informa("Mission: the notebook picture \"%s\" is refused\n", BmpLibreta);
+    }
+}
+
+void Mision::AnadeLibreriasInterfaz()
+{
+    LibreriasInterfaz->AnadeLibreria(App().IsInterfazConsolas() ? "DATA\\INTERFAZ\\TERMINALCONSOLA.GRL"
+                                                                : "DATA\\INTERFAZ\\TERMINAL.GRL");
+    LibreriasCaras->AnadeLibreria("DATA\\INTERFAZ\\CARASSELECC.GRL");
+}
+
+FicheroDatos* Mision::LeeFicheroMision(char (&rutaCarpeta)[TAM_TEXTO_MISION])
+{
+    char rutaFichero[TAM_TEXTO_MISION] = {};
+    if (!IsNombreAceptable(Carpeta, MAX_TEXTO) || !IsNombreAceptable(Nombre, MAX_TEXTO) || Carpeta[0] == '\0' ||
+        Nombre[0] == '\0' || !Une(rutaCarpeta, CARPETA_MISIONES, Carpeta, "\\") ||
+        !Une(rutaFichero, rutaCarpeta, Nombre, ".MIS")) {
+        Informa("Mission: the mission \"%s\" \"%s\" is refused\n", Carpeta, Nombre);
+        return nullptr;
+    }
+    FicheroDatos* fichero = g_GestorFicherosDatos ? g_GestorFicherosDatos->Carga(rutaFichero, Macros.get()) : nullptr;
+    if (!fichero) Informa("Mission: the mission file %s is missing or cannot be read\n", rutaFichero);
+    return fichero;
+}
+
+int32_t Mision::CreaColeccionario(const NodoDatos* raiz)
+{
+    Coleccionario = GetPartesMision().CreaColeccionario();
+    if (!Coleccionario) {
+        Omite("COLECCIONARIO");
+        return 0;
+    }
+    if (Coleccionario->Inicializa() != 0) return 1;
+    if (Coleccionario->IsListo()) Coleccionario->Lee(raiz ? raiz->GetHijo("COLECCIONARIO") : nullptr);
+    return 0;
+}
+
+int32_t Mision::CargaTextosYVentanas(const char* rutaCarpeta)
+{
+    if (FicheroTextos[0] != '\0') {
+        char ruta[TAM_TEXTO_MISION];
+        if (!IsNombreAceptable(FicheroTextos, MAX_TEXTO) || !Une(ruta, rutaCarpeta, FicheroTextos) ||
+            TextosMision->Carga(ruta) != 0) {
+            Informa("Mission: the string table \"%s%s\" cannot be loaded\n", rutaCarpeta, FicheroTextos);
+            return 1;
+        }
+    }
+    if (Ventanas->Crea() != 0 || !Ventanas->IsCreado()) return 1;
+    int32_t ancho = 640, alto = 480;
+    App().GetResolucion(ancho, alto);
+    auto* ventanaRaiz = new V_Ventana;
+    const GERect rect{0, 0, ancho, alto};
+    if (ventanaRaiz->Crea(0, "RAIZ JUEGO", &rect) != 0) {
+        delete ventanaRaiz;
+        return 1;
+    }
+    Ventanas->SetVentanaRaiz(ventanaRaiz);
+    // Without an in-game interface the viewers hang from the root window itself.
+    if (!Interfaz && Visores) Visores->SetContenedor(ventanaRaiz);
+    return 0;
+}
+
+void Mision::AplicaMarcasPerfil()
+{
+    if (!g_SesionJugador) return;
+    if (const auto* progreso = dynamic_cast<const ProgresoCampana*>(g_SesionJugador->GetProgreso()))
+        progreso->AplicaMarcas();
+}
+
+int32_t Mision::DimensionaBuffers()
+{
+    bool hecho = false;
+    const int32_t r = GetPartesMision().DimensionaBuffersNavegacion(hecho);
+    if (!hecho) Omite("NAVEGACION");
+    return r;
+}
+
+void Mision::CreaOndasSiPedidas()
+{
+    if (g_Configuracion && g_Configuracion->pintarSonidos) CreaAyudanteRed();
+}
+
+void Mision::AjustaVolumenEfectos()
+{
+    if (MundoPropio && MundoPropio->gestorSndFis && g_Configuracion)
+        MundoPropio->gestorSndFis->SetVolumenMaestro(g_Configuracion->volEfectosJuego);
+}
+
+// Step 10: every object of the mission, empty. 1 when one cannot be made or a library set fails.
+int32_t Mision::CreaPartes()
+{
+    PartesMision& partes = GetPartesMision();
+    TextosMision = std::make_unique<TablaTextos>();
+    g_TablaTextosMision = TextosMision.get();
+    MundoPropio = std::make_unique<Mundo>();
+    g_Mundo = MundoPropio.get();
+    MundoPropio->SetServicios(ServiciosMundo.get());
+    if (InstalacionJuego::Instancia().PreparaMundo(*MundoPropio) != 0) return 1;
+    Interfaz = partes.CreaInterfaz();
+    if (!Interfaz) Omite("INTERFAZ");
+    Visores = std::make_unique<GestorVisores>();
+    Visores->Inicializa();
+    ConectaSeleccion();
+    LibreriasInterfaz = std::make_unique<GEConjuntoLibrerias>();
+    LibreriasCaras = std::make_unique<GEConjuntoLibrerias>();
+    Ventanas = std::make_unique<GestorVentanas>();
+    EstadoCargado = std::make_unique<EstadoCargadoMision>();
+    Musica = std::make_unique<ListaMusicas>();
+    Datos = std::make_unique<DatosMision>();
+    if (LibreriasInterfaz->Inicializa() != 0 || LibreriasCaras->Inicializa() != 0) return 1;
+    CreaOndasSiPedidas();
+    return 0;
+}
+
+// Steps 12 to 28 over the read files. 0, or 1 at the first failure.
+int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const char* rutaCarpeta)
+{
+    PartesMision& partes = GetPartesMision();
+    // 12
+    Briefing = std::make_unique<RegistroBriefing>(Aplicacion);
+    Briefing->Reinicia();
+    Briefing->Lee(raiz->GetHijo("BRIEFING"));
+    if (raiz->GetBool("INVULNERABLE_INVISIBLE", false) && !App().IsModoDesarrolloOculto())
+        App().SetInterruptor(3, true);
+    Tutorial = LeeTextoMision(raiz, "TUTORIAL", MAX_TEXTO);
+    // 13
+    const std::optional<std::string> manual = LeeTextoMision(raiz, "MANUAL_LIBRETA", MAX_TEXTO);
+    std::snprintf(ManualLibreta, sizeof ManualLibreta, "%s", manual ? manual->c_str() : "");
+    if (const NodoDatos* ficheros = raiz->GetHijo("FICHEROS")) {
+        const std::optional<std::string> str = LeeTextoMision(ficheros, "STR", MAX_TEXTO);
+        std::snprintf(FicheroTextos, sizeof FicheroTextos, "%s", str ? str->c_str() : "");
+    }
+    // 14, 15
+    const int32_t errorTextos = CargaTextosYVentanas(rutaCarpeta);
+    const NodoDatos* libretaBase = base ? base->GetHijo("LIBRETA") : nullptr;
+    LeeLibreta(libretaBase ? libretaBase : raiz->GetHijo("LIBRETA"));
+    // 16
+    AnadeLibreriasInterfaz();
+    if (g_PantallaCarga) g_PantallaCarga->ActualizaProgreso(0, 1, 100);
+    // 17
+    if (errorTextos) return 1;
+    const NodoDatos* mundo = raiz->GetHijo("MUNDO");
+    if (!mundo) {
+        Informa("Mission: %s%s has no MUNDO section\n", rutaCarpeta, Nombre);
+        return 1;
+    }
+    if (MundoPropio->Carga(mundo, base ? base->GetHijo("MUNDO") : nullptr, rutaCarpeta) != 0) return 1;
+    if (MundoPropio->gestorSndFis) MundoPropio->gestorSndFis->SetEntorno({this, &VisoresListos, nullptr});
+    // 18, 19
+    if (const NodoDatos* visores = raiz->GetHijo("VISORES"); visores && LeeVisorInicial(visores) != 0) {
+        Informa("Mission: %s%s: the start camera has no ESC\n", rutaCarpeta, Nombre);
+        return 1;
+    }
+    if (const NodoDatos* defecto = raiz->GetHijo("VISOR_POR_DEFECTO"); defecto && LeeVisorPorDefecto(defecto) != 0) {
+        Informa("Mission: %s%s: the default camera has no ESC\n", rutaCarpeta, Nombre);
+        return 1;
+    }
+    // 20: a start camera of no scenario (no "VISORES") binds the viewers' own first scenario at
+    // the world's origin, since a viewer cannot be made on no scenario.
+    const RegistroCreacionVisor registro = CamaraInicial.ComoRegistroVisor();
+    if (Visores->Crea(CamaraInicial.escenario >= 0 ? &registro : nullptr) != 0) return 1;
+    // 21
+    if (Musica->Inicializa(raiz->GetHijo("MUSICA")) != 0) return 1;
+    // 22
+    Secuencias = std::make_unique<Secuencias3d>();
+    Secuencias->SetLibrerias(LibreriasCaras.get());
+    Secuencias->Lee(true);
+    // 23
+    if (CreaColeccionario(raiz) != 0) return 1;
+    // 24
+    const NodoDatos* sonidos = raiz->GetHijo("SONIDOS_ESPECIFICOS_POR_MISION");
+    for (int32_t i = 0; sonidos && i < sonidos->GetNumHijos(); ++i) {
+        char texto[32] = {};
+        if (const NodoDatos* s = sonidos->GetHijoIndice(i)) s->ValorCadena(texto, sizeof texto);
+        if (texto[0] != '\0') PrecargaSonido(CodigoSonido(texto));
+    }
+    // 25
+    const NodoDatos* interfaz = raiz->GetHijo("INTERFAZ");
+    if (!interfaz) {
+        Informa("Mission: %s%s has no INTERFAZ section\n", rutaCarpeta, Nombre);
+        return 1;
+    }
+    if (Interfaz && Interfaz->Carga(interfaz) != 0) return 1;
+    // 26
+    ImagenContornoLupa = LibreriasInterfaz->BuscaImagen("CONTORNOLUPA");
+    ImagenParapeto = LibreriasInterfaz->BuscaImagen("PARAPETO");
+    if (Datos->PreparaMarcadores(LibreriasInterfaz.get()) != 0) return 1;
+    // 27: the trace line buffer belongs to the trace overlays.
+    PrecargaPasos();
+    if (DimensionaBuffers() != 0) return 1;
+    if (!partes.HayTrazas()) Omite("TRAZAS");
+    // 28
+    Visores->ReiniciaVistas();
+    Cargada = 1;
+    AjustaVolumenEfectos();
+    return 0;
+}
+
+int32_t Mision::Carga(const char* carpeta, const char* nombre)
+{
+    PartesMision& partes = GetPartesMision();
+    // 1, 2, 3
+    if (Cargada) Libera();
+    Reinicia();
+    PartesOmitidas.clear();
+    Macros = std::make_unique<TablaMacros>();
+    Macros->Inicializa();
+    CargaLimitesObjetos();
+    // 5, 6
+    App().SetCursorVisible(false);
+    if (g_PantallaCarga) g_PantallaCarga->Inicia(0, carpeta ? carpeta : "", nombre ? nombre : "");
+    PoolsNavegacion = partes.CreaPoolsNavegacion();
+    if (!PoolsNavegacion) Omite("NAVEGACION");
+    // 7: the names stay inside the missions folder and fit their buffers.
+    char rutaCarpeta[TAM_TEXTO_MISION] = {};
+    FicheroDatos* fichero = nullptr;
+    if (IsNombreAceptable(carpeta, MAX_TEXTO) && IsNombreAceptable(nombre, MAX_TEXTO)) {
+        std::snprintf(Carpeta, sizeof Carpeta, "%s", carpeta);
+        std::snprintf(Nombre, sizeof Nombre, "%s", nombre);
+        fichero = LeeFicheroMision(rutaCarpeta);
+    } else {
+        Informa("Mission: the mission \"%s\" \"%s\" is refused\n", carpeta ? carpeta : "", nombre ? nombre : "");
+    }
+    if (g_PantallaCarga) g_PantallaCarga->ActualizaProgreso(0, 0, 100);
+    // 8
+    LibreriasDinamicas.Inicia();
+    CreaDespachador();
+
+    const NodoDatos* raiz = fichero ? fichero->GetRaiz() : nullptr;
+    if (!raiz) {
+        // 9
+        if (PoolsNavegacion) partes.LiberaPoolsNavegacion();
+        PoolsNavegacion = false;
+        TomaMarcaSonidosAcciones();
+    } else {
+        // 10, 11
+        FicheroDatos* base = nullptr;
+        if (CreaPartes() == 0) {
+            EstadoCargado->valor = 1;
+            char bas[TAM_TEXTO_MISION] = {};
+            raiz->GetCadena("BAS", bas, sizeof bas, "");
+            char rutaBase[TAM_TEXTO_MISION];
+            if (bas[0] != '\0') {
+                if (IsNombreAceptable(bas, MAX_TEXTO) && Une(rutaBase, rutaCarpeta, bas))
+                    base = g_GestorFicherosDatos->Carga(rutaBase, Macros.get());
+                else
+                    Informa("Mission: the base file \"%s\" is refused\n", bas);
+            }
+            CargaDatos(raiz, base ? base->GetRaiz() : nullptr, rutaCarpeta);
+        }
+        // 29
+        if (!Cargada) Libera();
+        if (base) g_GestorFicherosDatos->LiberaFichero(base);
+    }
+    if (fichero) g_GestorFicherosDatos->LiberaFichero(fichero);
+    // 30: the profile's recorded kinds are marked in the new world.
+    if (Cargada) AplicaMarcasPerfil();
+    // 31
+    if (g_PantallaCarga) {
+        g_PantallaCarga->Termina();
+        g_PantallaCarga->Funde();
+    }
+    if (Cargada) {
+        PrecargaSonidosAcciones();
+        PonRelojMision(this);
+    }
+    App().SetCursorVisible(true);
+    Macros.reset();
+    return Cargada ? 0 : 1;
+}

@@ -1,0 +1,142 @@
+// The mission's orders: its dispatcher, the holder of the selected characters that sends the
+// cursor actions' orders and makes the main view with the viewers, and the global key commands.
+#include <vector>
+
+#include "Juego/Mision/AplicacionMision.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Ordenes/AtajosTeclado.h"
+#include "Juego/Ordenes/DespachadorOrdenes.h"
+#include "Juego/Ordenes/SeleccionPanel.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/VistaPrincipalJuego.h"
+#include "data/Configuracion.h"
+#include "data/SesionJugador.h"
+
+// ---- The dispatcher ----
+
+void Mision::CreaDespachador()
+{
+    LiberaDespachador();
+    Despachador = std::make_unique<DespachadorOrdenes>();
+    // An inconsistent order-type table leaves it uninitialised; it works on all the same.
+    Despachador->Inicializa(App().IsPartidaRed());
+}
+
+void Mision::LiberaDespachador()
+{
+    if (Despachador && Despachador->IsInicializado()) Despachador->Libera();
+    Despachador.reset();
+}
+
+int32_t Mision::EnviaOrden(Bicho* bicho, const Orden& orden)
+{
+    return Despachador ? Despachador->EnviaOrden(bicho, orden) : 0;
+}
+
+// ---- The selection and the main view ----
+
+void Mision::ConectaSeleccion()
+{
+    DesconectaSeleccion();
+    Seleccion = std::make_unique<SeleccionPanel>(*this);
+    Seleccion->Instala();
+    if (Visores) {
+        VistaPrincipal = std::make_unique<VistaPrincipalJuego>(*Visores, *Seleccion);
+        g_VistaPrincipal = VistaPrincipal.get();
+    }
+}
+
+void Mision::DesconectaSeleccion()
+{
+    if (VistaPrincipal && g_VistaPrincipal == VistaPrincipal.get()) g_VistaPrincipal = nullptr;
+    VistaPrincipal.reset();
+    Seleccion.reset();
+}
+
+int32_t Mision::GetCursorAccion() const
+{
+    if (!Seleccion || !Visores) return 0;
+    PuntoCursor punto;
+    int32_t escenario = 0;
+    Visores->GetPuntoRaton(punto, escenario);
+    return Seleccion->GetCursor(punto);
+}
+
+// ---- The global key commands ----
+
+namespace {
+
+class EjecutorMision : public EjecutorAtajos {
+public:
+    explicit EjecutorMision(Mision& m) : mision(m) {}
+    bool Ejecuta(const AtajoTeclado& atajo) override { return mision.EjecutaAtajo(atajo); }
+
+private:
+    Mision& mision;
+};
+
+}  // namespace
+
+bool Mision::ProcesaAtajosTeclado(const EventoInput& mensaje)
+{
+    const std::vector<int32_t> comandos = App().GetComandosEvento(mensaje.param1);
+    EjecutorMision ejecutor(*this);
+    return ProcesaAtajos(comandos.data(), int32_t(comandos.size()), ejecutor);
+}
+
+// The selection by digit and its clearing belong to the in-game interface, the chat line to the
+// network game, the manual's help page to the interface's manual window: until those parts are in
+// the game their commands do not run (the help still asks for its screen).
+bool Mision::EjecutaAtajo(const AtajoTeclado& atajo)
+{
+    switch (atajo.manejador) {
+    case ATAJO_GRABA_RAPIDA:
+        if (g_SesionJugador) g_SesionJugador->GrabaRapida();
+        return true;
+    case ATAJO_CARGA_RAPIDA:
+        if (g_SesionJugador) {
+            if (App().IsPartidaRed())
+                g_SesionJugador->CargaRapidaRed();
+            else
+                g_SesionJugador->CargaRapida();
+        }
+        return true;
+    case ATAJO_MENU_JUEGO: App().PideMenuJuego(); return true;
+    case ATAJO_PAUSA: App().PidePausa(); return true;
+    case ATAJO_AYUDA: App().PideAyuda(); return true;
+    case ATAJO_PANTALLA_COMPLETA:
+        if (!App().IsReproduciendo()) App().AlternaPantallaCompleta();
+        return true;
+    case ATAJO_PINTAR_SONIDOS:
+        if (g_Configuracion) {
+            if (g_Configuracion->pintarSonidos) {
+                g_Configuracion->SetPintarSonidos(false);
+            } else {
+                g_Configuracion->SetPintarSonidos(true);
+                CreaAyudanteRed();
+            }
+        }
+        return true;
+    case ATAJO_MODO_VIDEO:
+        if (g_Configuracion) {
+            g_Configuracion->SetModoVideo(atajo.parametro1);
+            App().CambiaTamanoVentana(g_Configuracion->GetAnchoPantalla(), g_Configuracion->GetAltoPantalla());
+        }
+        return true;
+    case ATAJO_FORMATO_ESCRITORIO:
+        if (Visores) Visores->OrdenaYSitua(EligeFormatoEscritorio(atajo, Visores->GetDisposicion()), true, GERect{});
+        return true;
+    case ATAJO_VISTA_SIGUIENTE:
+        if (Visores) Visores->VistaSiguienteSiPermitido();
+        return true;
+    case ATAJO_VISTA_ANTERIOR:
+        if (Visores) Visores->VistaAnteriorSiPermitido();
+        return true;
+    case ATAJO_DESELECCIONA:
+    case ATAJO_ANADE_A_SELECCION:
+    case ATAJO_SELECCIONA:
+    case ATAJO_CHAT: return false;
+    }
+    return false;
+}

@@ -1,0 +1,110 @@
+// The parts the mission owns or drives whose classes belong to parts of the game not built yet:
+// the in-game interface and the collection book, the navigation's pools and work buffers, the developer trace overlays and the mission logic's events. Each reaches the
+// mission only through a face made by `PartesMision`, which the owning part hands over
+// (`PonPartesMision`). While a face is missing the mission skips what needs it and names the
+// skipped part (`Mision::GetPartesOmitidas`); nothing pretends to have been done.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "utils/EventoInput.h"
+
+class FlujoGrabaCarga;
+class GELienzo;
+class NodoDatos;
+struct PuntoCursor;
+
+// The in-game interface ("INTERFAZ" of the mission file).
+class InterfazJuego {
+public:
+    virtual ~InterfazJuego() = default;
+    // Reads the node; 0, or 1 (the mission's load fails).
+    virtual int32_t Carga(const NodoDatos* nodo) = 0;
+    virtual void Actualiza() = 0;
+    virtual bool ProcesaTecla(const EventoInput& mensaje) = 0;
+    virtual bool ProcesaConsola(const EventoInput& mensaje) = 0;
+    virtual void AvisaPuntoRaton(const PuntoCursor& punto) = 0;
+    virtual void AvisaEvento(uint32_t codigo) = 0;
+    virtual void CambiaModoVideo(int32_t ancho, int32_t alto) = 0;
+    virtual void SetTerminalVisible(bool visible) = 0;
+    virtual bool IsTerminalVisible() = 0;
+    virtual void SetTerminalModo(int32_t modo) = 0;
+    // After a saved game was read.
+    virtual void TrasCarga() = 0;
+    // The interface's block of a saved game; 0 or 1.
+    virtual int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
+};
+
+// The collection book ("COLECCIONARIO").
+class ColeccionarioJuego {
+public:
+    virtual ~ColeccionarioJuego() = default;
+    // 0, or 1 (the mission's load fails).
+    virtual int32_t Inicializa() = 0;
+    virtual bool IsListo() = 0;
+    virtual void Lee(const NodoDatos* nodo) = 0;
+};
+
+class PartesMision {
+public:
+    virtual ~PartesMision() = default;
+    // Each part, made empty; null while the part is not built.
+    virtual std::unique_ptr<InterfazJuego> CreaInterfaz() { return nullptr; }
+    virtual std::unique_ptr<ColeccionarioJuego> CreaColeccionario() { return nullptr; }
+
+    // The navigation's pools of path tools, route supports and path requests (450, 20 and 10),
+    // and their release. False while the navigation is not built.
+    virtual bool CreaPoolsNavegacion() { return false; }
+    virtual void LiberaPoolsNavegacion() {}
+    // Sizes the route search, rail and facade buffers for the loaded world; 0 or the failure.
+    // `hecho` is false while the navigation is not built.
+    virtual int32_t DimensionaBuffersNavegacion(bool& hecho)
+    {
+        hecho = false;
+        return 0;
+    }
+
+    // The developer trace overlays: whether they exist and are on, one trace object registered
+    // or unregistered per notification, a notification drawn, the legend, the option word of a
+    // kind, the overlays' end step and the trace line buffer.
+    virtual bool HayTrazas() { return false; }
+    virtual void RegistraTraza() {}
+    virtual void QuitaTraza(int32_t posicion) { (void)posicion; }
+    virtual void PintaTraza(GELienzo& lienzo, int32_t tipo, void* parametro)
+    {
+        (void)lienzo;
+        (void)tipo;
+        (void)parametro;
+    }
+    virtual void PintaLeyenda(GELienzo& lienzo, int32_t tipo)
+    {
+        (void)lienzo;
+        (void)tipo;
+    }
+    virtual void AlternaOpcionTraza(int32_t tipo, int32_t bit)
+    {
+        (void)tipo;
+        (void)bit;
+    }
+    virtual void TerminaTrazas() {}
+    // The developer hot keys and the developer command; true when they took the message.
+    virtual bool ProcesaTeclaDebug(const EventoInput& mensaje)
+    {
+        (void)mensaje;
+        return false;
+    }
+    virtual bool ProcesaComandoDebug(const EventoInput& mensaje)
+    {
+        (void)mensaje;
+        return false;
+    }
+    // The mission logic: a mission event raised (the countdown's), and its overlay.
+    virtual void LanzaEvento(uint32_t codigo) { (void)codigo; }
+    virtual void PintaIntendencia(GELienzo& lienzo) { (void)lienzo; }
+};
+
+// Hands the faces over (null takes them back); they must outlive every mission.
+void PonPartesMision(PartesMision* partes);
+// The faces handed over, or the empty ones.
+PartesMision& GetPartesMision();

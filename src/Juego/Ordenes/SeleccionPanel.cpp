@@ -1,0 +1,89 @@
+#include "Juego/Ordenes/SeleccionPanel.h"
+
+#include <algorithm>
+
+#include "Juego/Mision/Mision.h"
+#include "Juego/Ordenes/Orden.h"
+#include "Juego/Ordenes/TablasAccionesCursor.h"
+
+void SeleccionPanel::Instala()
+{
+    if (instalada) return;
+    PonPanelOrdenes(this);
+    consultasAnteriores = &GetServiciosConsultasBicho();
+    PonServiciosConsultasBicho(&consultas);
+    instalada = true;
+}
+
+void SeleccionPanel::Retira()
+{
+    if (!instalada) return;
+    if (GetPanelOrdenes() == this) PonPanelOrdenes(nullptr);
+    if (&GetServiciosConsultasBicho() == &consultas) PonServiciosConsultasBicho(consultasAnteriores);
+    instalada = false;
+}
+
+void SeleccionPanel::Selecciona(Bicho* bicho)
+{
+    Deselecciona();
+    if (bicho) seleccionados.emplace_back(bicho);
+}
+
+bool SeleccionPanel::Anade(Bicho* bicho)
+{
+    const std::vector<Bicho*> actuales = GetSeleccionados();
+    if (!bicho || Contiene(bicho) || int32_t(actuales.size()) >= MAX_SELECCIONADOS) return false;
+    // Characters that left the world make room first.
+    std::erase_if(seleccionados, [](const Enlace<Bicho>& e) { return !e; });
+    seleccionados.emplace_back(bicho);
+    return true;
+}
+
+void SeleccionPanel::Deselecciona()
+{
+    seleccionados.clear();
+    activo.Enlaza(nullptr);
+}
+
+std::vector<Bicho*> SeleccionPanel::GetSeleccionados() const
+{
+    std::vector<Bicho*> bichos;
+    for (const Enlace<Bicho>& e : seleccionados)
+        if (Bicho* b = e.Get()) bichos.push_back(b);
+    return bichos;
+}
+
+Bicho* SeleccionPanel::GetBicho() const
+{
+    const std::vector<Bicho*> bichos = GetSeleccionados();
+    return bichos.size() == 1 ? bichos.front() : nullptr;
+}
+
+bool SeleccionPanel::Contiene(const Bicho* bicho) const
+{
+    const std::vector<Bicho*> bichos = GetSeleccionados();
+    return bicho && std::find(bichos.begin(), bichos.end(), bicho) != bichos.end();
+}
+
+Bicho* SeleccionPanel::GetActivo() const
+{
+    Bicho* b = activo.Get();
+    return Contiene(b) ? b : nullptr;
+}
+
+void SeleccionPanel::SetActivo(Bicho* bicho, int32_t) { activo.Enlaza(Contiene(bicho) ? bicho : nullptr); }
+
+void SeleccionPanel::EnviaOrden(Orden& orden, int32_t)
+{
+    // The local player: 0 until games with owners per player are part of the game.
+    orden.jugador = 0;
+    for (Bicho* b : GetSeleccionados()) mision.EnviaOrden(b, orden);
+}
+
+AccionCursor* SeleccionPanel::GetAccion() const { return GetAccionCursor(indiceAccion); }
+
+int32_t SeleccionPanel::GetCursor(const PuntoCursor& punto) const
+{
+    AccionCursor* accion = GetAccion();
+    return accion ? accion->GetCursor(punto, GetBicho()) : 0;
+}

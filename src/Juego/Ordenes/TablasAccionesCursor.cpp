@@ -1,0 +1,131 @@
+// The rows of the two tables of cursor actions: each index's class and the parameters its
+// initialisation is run with. The classes are built with the cursor actions of each family;
+// until then their rows make nothing.
+#include "Juego/Ordenes/TablasAccionesCursor.h"
+
+#include "Juego/Ordenes/AccionCursor.h"
+
+const FilaAccion<AccionCursor> FilasAccionesCursor[NUM_ACCIONES_CURSOR] = {
+    {},  // 0
+    {"AccionCursorVeteAPunto"},  // 1
+    {"AccionCursorVuelveConDueno"},  // 2
+    {"AccionCursorContextual", nullptr, nullptr, 6, {1, 1, 0, 20, 21, 0}},  // 3
+    {"AccionCursorBucea"},  // 4
+    {"AccionCursorCogeEscala"},  // 5
+    {"AccionCursorDisparaPistola", nullptr, nullptr, 5, {165, 164, 2, 8, 1}},  // 6
+    {"AccionCursorDisparaMetralleta"},  // 7
+    {"AccionCursorDisparaRifleCorto"},  // 8
+    {"AccionCursorDisparaTirachinas"},  // 9
+    {"AccionCursorAcuchilla", nullptr, nullptr, 7, {5, 6, 4, 20, 19, 21, 0}},  // 10
+    {"AccionCursorVistaPaso"},  // 11
+    {"AccionCursorConduceAPunto", nullptr, nullptr, 5, {13, 28, 29, 0, 0}},  // 12
+    {"AccionCursorSubeBaja"},  // 13
+    {"AccionCursorVehiculoDispara"},  // 14
+    {"AccionCursorCogeBicho", nullptr, nullptr, 4, {15, 16, 20, 44}},  // 15
+    {"AccionCursorNadar"},  // 16
+    {"AccionCursorDisparaRifle"},  // 17
+    {"AccionCursorDistraeSegunRango"},  // 18
+    {"AccionCursorDistraeABicho"},  // 19
+    {"AccionCursorBuceaAPunto"},  // 20
+    {"AccionCursorArmaEstaticaDispara"},  // 21
+    {"AccionCursorExaminaBicho"},  // 22
+    {},  // 23
+    {"AccionCursorReparaVehiculo", nullptr, nullptr, 5, {48, 49, 20, 104, 21}},  // 24
+    {"AccionCursorLanzaGranada"},  // 25
+    {"AccionCursorDesactivaExplosivo"},  // 26
+    {"AccionCursorAsomateATransfer"},  // 27
+    {"AccionCursorApuntaPorTransfer", nullptr, nullptr, 5, {58, 59, 20, 125, 127}},  // 28
+    {"AccionCursorDispVentana"},  // 29
+    {"AccionCursorEnCable"},  // 30
+    {},  // 31
+    {},  // 32
+    {},  // 33
+    {"AccionCursorCamina"},  // 34
+    {"AccionCursorUsaObjeto"},  // 35
+    {"AccionCursorDisparaPistolaABicho"},  // 36
+    {"AccionCursorVigilaZona"},  // 37
+    {"AccionCursorApostado"},  // 38
+    {"AccionCursorVigilaEnVentana", nullptr, nullptr, 4, {73, 72, 149, 150}},  // 39
+    {"AccionCursorCuraABicho"},  // 40
+    {"AccionCursorCortaAlambrada"},  // 41
+    {"AccionCursorAbreConSoplete"},  // 42
+    {"AccionCursorMandaQueTeSiga"},  // 43
+    {"AccionCursorMandaQueEspere"},  // 44
+    {"AccionCursorDisparaLanzallamas"},  // 45
+    {"AccionCursorDisparaBazooka"},  // 46
+    {"AccionCursorMiraConPrismaticos"},  // 47
+    {"AccionCursorPonExplosivo", nullptr, nullptr, 1, {1}},  // 48
+    {"AccionCursorPonExplosivo", nullptr, nullptr, 1, {2}},  // 49
+    {"AccionCursorPonExplosivo", nullptr, nullptr, 1, {3}},  // 50
+    {"AccionCursorPonExplosivo", nullptr, nullptr, 1, {4}},  // 51
+    {"AccionCursorFuerzaCerradura"},  // 52
+    {"AccionCursorFuerzaCerradura"},  // 53
+    {"AccionCursorRompeCuello"},  // 54
+    {"AccionCursorUsaJeringuilla"},  // 55
+    {"AccionCursorEntierrate"},  // 56
+    {"AccionCursorGolpea"},  // 57
+    {"AccionCursorLanzaMolotov"},  // 58
+    {"AccionCursorSalDeVentana"},  // 59
+    {"AccionCursorSubePorPared"},  // 60
+    {"AccionCursorMuevetePorPared"},  // 61
+    {"AccionCursorPegateABicho"},  // 62
+    {"AccionCursorLanzarComidaPerro"},  // 63
+    {"AccionCursorUsarComidaPeces"},  // 64
+    {"AccionCursorDisparaArpon"},  // 65
+    {"AccionCursorLanzarTabaco"},  // 66
+    {"AccionCursorVesSobrePared"},  // 67
+    {"AccionCursorDejaEscala"},  // 68
+    {"AccionCursorAmordaza"},  // 69
+    {"AccionCursorPonCepo"},  // 70
+    {"AccionCursorExcavaTrampaFoso"},  // 71
+    {"AccionCursorTiendeTrampaCable"},  // 72
+    {"AccionCursorOrdenaMirar"},  // 73
+    {"AccionCursorOrdenaIrAPunto"},  // 74
+    {"AccionCursorInterrogaABicho"},  // 75
+    {"AccionCursorUsaMuneco"},  // 76
+    {"AccionCursorPonSenuelo"},  // 77
+    {"AccionCursorNarcotizaABicho"},  // 78
+    {"AccionCursorPonBotellaEnPosicion"},  // 79
+    {"AccionCursorCogeZodiac"},  // 80
+    {"AccionCursorNadaAPunto"},  // 81
+    {"AccionCursorAtonta"},  // 82
+    {"AccionCursorLanzaCuchillo"},  // 83
+    {"AccionCursorVeAPuntoEnParacaidas"},  // 84
+    {"AccionCursorDeslumbraBicho"},  // 85
+    {"AccionCursorPonGarfio"},  // 86
+    {"AccionCursorUsaBombaHumo"},  // 87
+    {"AccionCursorLanzaBombaGas"},  // 88
+    {"AccionCursorTiraMuerto"},  // 89
+    {"AccionCursorPonBotellaNarcotizadaEnPosicion"},  // 90
+    {"AccionCursorLanzarComidaPerroNarcotizada"},  // 91
+    {"AccionCursorDejaEscalaSabana"},  // 92
+};
+
+const FilaAccion<AccionCursorMultiple> FilasAccionesAuxiliares[NUM_ACCIONES_AUXILIARES] = {
+    {},  // 0
+    {"AccionCursorMultipleVeteAPunto"},  // 1
+    {"AccionCursorMultipleContextual", nullptr, nullptr, 6, {1, 1, 0, 20, 21, 1}},  // 2
+    {"AccionCursorMultipleDispara"},  // 3
+    {"AccionCursorMultipleConduce", nullptr, nullptr, 5, {13, 28, 29, 1, 0}},  // 4
+    {"AccionCursorMultipleSubeBaja"},  // 5
+    {"AccionCursorMultipleConduceVehiculo"},  // 6
+    {"AccionCursorMultipleArtillero"},  // 7
+    {"AccionCursorMultipleVigila"},  // 8
+};
+
+namespace {
+TablaAcciones<AccionCursor, NUM_ACCIONES_CURSOR> g_AccionesCursor;
+TablaAcciones<AccionCursorMultiple, NUM_ACCIONES_AUXILIARES> g_AccionesAuxiliares;
+}  // namespace
+
+int32_t CreaAccionesCursor() { return g_AccionesCursor.Crea(FilasAccionesCursor); }
+
+void LiberaAccionesCursor() { g_AccionesCursor.Libera(); }
+
+AccionCursor* GetAccionCursor(int32_t indice) { return g_AccionesCursor.Get(indice); }
+
+int32_t CreaAccionesAuxiliares() { return g_AccionesAuxiliares.Crea(FilasAccionesAuxiliares); }
+
+void LiberaAccionesAuxiliares() { g_AccionesAuxiliares.Libera(); }
+
+AccionCursorMultiple* GetAccionAuxiliar(int32_t indice) { return g_AccionesAuxiliares.Get(indice); }

@@ -1,0 +1,92 @@
+#include "Juego/Vistas/VistaPrincipalJuego.h"
+
+#include "EngineGrafico/Escena/GERender3D.h"
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Ordenes/SeleccionPanel.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
+
+namespace {
+
+// Binary angles to the degrees the viewers take.
+float Grados(uint32_t angulo) { return float(double(angulo) * 360.0 / 4294967296.0); }
+
+}  // namespace
+
+bool VistaPrincipalJuego::HayVista() { return visores.GetVisorActivo() != nullptr; }
+
+int32_t VistaPrincipalJuego::GetEscenario() { return HayVista() ? visores.GetEscenarioActivo() : -1; }
+
+uint32_t VistaPrincipalJuego::GetGiro()
+{
+    V_Visor* visor = visores.GetVisorActivo();
+    return visor ? visor->GetAnguloGiro() : 0;
+}
+
+uint32_t VistaPrincipalJuego::GetInclinacion()
+{
+    V_Visor* visor = visores.GetVisorActivo();
+    if (!visor || !visor->GetRender3D()) return 0;
+    int32_t inclinacion = 0;
+    visor->GetAnguloInclinacion(inclinacion);
+    return uint32_t(inclinacion);
+}
+
+bool VistaPrincipalJuego::IsPuntoDentro(const float punto[3]) { return visores.IsVisibleActivo(punto); }
+
+// The point's place on the screen, through the main view's projection and screen mapping, inside
+// the dramatic inset's rectangle while the inset is shown.
+bool VistaPrincipalJuego::IsBajoDrama(const float punto[3])
+{
+    V_Visor* visor = visores.GetVisorActivo();
+    V_Visor* drama = visores.IsDramaActivo() ? visores.GetVisorDrama() : nullptr;
+    if (!visor || !drama || !visor->GetRender3D()) return false;
+    float plano[2], escala[4];
+    visor->GetTransformacion().Proyecta(plano, punto);
+    visor->GetEscalaPantalla(escala);
+    GERect pantalla;
+    visor->GetRectPantalla(pantalla);
+    const float x = (plano[0] - escala[0]) * escala[2] + float(pantalla.x);
+    const float y = (plano[1] - escala[1]) * escala[2] + float(pantalla.y);
+    const GERect& r = drama->GetRect();
+    return x >= float(r.x) && y >= float(r.y) && x < float(r.x + r.ancho) && y < float(r.y + r.alto);
+}
+
+void VistaPrincipalJuego::MuestraConservandoPunto(int32_t escenario, const float objetivo[3], uint32_t giro,
+                                                  uint32_t inclinacion, float zoom)
+{
+    visores.MuestraPosicionDesde(objetivo, objetivo, escenario, Grados(giro), Grados(inclinacion), zoom);
+}
+
+// The viewers turn a view about its camera point; the turn is made at once.
+void VistaPrincipalJuego::GiraAnimado(uint32_t giro)
+{
+    if (V_Visor* visor = visores.GetVisorActivo()) visor->GiraEnPuntoCamara(int32_t(giro), int32_t(GetInclinacion()));
+}
+
+void VistaPrincipalJuego::PonEnVista(int32_t escenario, const PosMundo& posicion, uint32_t giro, uint32_t inclinacion)
+{
+    V_Visor* visor = visores.GetVisorActivo();
+    if (!visor) return;
+    const float punto[3] = {posicion.x, posicion.y, posicion.z};
+    const ListaEscenarios* lista = g_Mundo && g_Mundo->escenarios ? g_Mundo->escenarios.Get() : nullptr;
+    const Escenario* e =
+        lista && escenario >= 0 && escenario < lista->GetNumEscenarios() ? lista->GetEscenario(escenario) : nullptr;
+    const int32_t vista = e ? e->GetVistaCercana(Grados(giro)) : -1;
+    visor->SetEscenario(escenario, punto, vista, Grados(inclinacion), Grados(giro), visor->GetZoom(), nullptr, true);
+}
+
+void VistaPrincipalJuego::DesplazaHacia(const float punto[3]) { visores.CentraActivo(punto); }
+
+bool VistaPrincipalJuego::IsPanelMultiple() { return seleccion.IsMultiple(); }
+
+Bicho* VistaPrincipalJuego::GetBichoSubInterfaz() { return seleccion.GetBicho(); }
+
+bool VistaPrincipalJuego::IsEnPanel(const Bicho* bicho) { return seleccion.Contiene(bicho); }
+
+Bicho* VistaPrincipalJuego::GetActivoPanel() { return seleccion.GetActivo(); }
+
+void VistaPrincipalJuego::SetActivoPanel(Bicho* bicho, int32_t escenario) { seleccion.SetActivo(bicho, escenario); }

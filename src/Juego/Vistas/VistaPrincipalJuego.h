@@ -1,0 +1,38 @@
+// The main view of the running game over the mission's viewer manager and the holder of the
+// selected characters: the active viewer is the main view (its scenario, its angles, what it
+// shows, under the dramatic inset or not), the manager's show and scroll operations move it, and
+// the selection answers the panel's questions (the character shown, the active one of a multiple
+// selection). Passages publish no exits yet: their answers stay empty.
+#pragma once
+
+#include "Juego/Vistas/CamaraSeguimiento.h"
+
+class GestorVisores;
+class SeleccionPanel;
+
+class VistaPrincipalJuego : public CaraVistaPrincipal {
+public:
+    VistaPrincipalJuego(GestorVisores& visores, SeleccionPanel& seleccion) : visores(visores), seleccion(seleccion) {}
+
+    bool HayVista() override;
+    int32_t GetEscenario() override;
+    uint32_t GetGiro() override;
+    uint32_t GetInclinacion() override;
+    bool IsPuntoDentro(const float punto[3]) override;
+    bool IsBajoDrama(const float punto[3]) override;
+    void MuestraConservandoPunto(int32_t escenario, const float objetivo[3], uint32_t giro, uint32_t inclinacion,
+                                 float zoom) override;
+    void GiraAnimado(uint32_t giro) override;
+    void PonEnVista(int32_t escenario, const PosMundo& posicion, uint32_t giro, uint32_t inclinacion) override;
+    void DesplazaHacia(const float punto[3]) override;
+
+    bool IsPanelMultiple() override;
+    Bicho* GetBichoSubInterfaz() override;
+    bool IsEnPanel(const Bicho* bicho) override;
+    Bicho* GetActivoPanel() override;
+    void SetActivoPanel(Bicho* bicho, int32_t escenario) override;
+
+private:
+    GestorVisores& visores;
+    SeleccionPanel& seleccion;
+};

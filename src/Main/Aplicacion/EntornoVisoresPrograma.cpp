@@ -1,0 +1,40 @@
+#include "Main/Aplicacion/EntornoVisoresPrograma.h"
+
+#include "Juego/Mision/Mision.h"
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Aplicacion/ServiciosAplicacion.h"
+
+void EntornoGestorVisoresPrograma::GetTamanoPantalla(int32_t& ancho, int32_t& alto)
+{
+    ancho = 640;
+    alto = 480;
+    if (OpcionesAplicacion* opciones = app.GetServicios().opciones) opciones->GetModoPantalla(ancho, alto);
+}
+
+bool EntornoGestorVisoresPrograma::HayMision() { return g_Mision && g_Mision->IsCargada(); }
+
+bool EntornoGestorVisoresPrograma::GetRaton(int32_t& x, int32_t& y)
+{
+    const CursorAplicacion& cursor = app.GetCursor();
+    if (!cursor.IsRatonEnVentana()) return false;
+    x = cursor.GetRatonX();
+    y = cursor.GetRatonY();
+    return true;
+}
+
+bool EntornoGestorVisoresPrograma::IsGrabandoOReproduciendo()
+{
+    return app.GetServicios().raton && app.GetModoRaton() != RatonAplicacion::VIVO;
+}
+
+void EntornoGestorVisoresPrograma::EscribeTraza(const char* linea)
+{
+    if (RatonAplicacion* raton = app.GetServicios().raton) raton->EscribeTraza(linea);
+}
+
+void EntornoVisorPrograma::PintaCursor(GELienzo& lienzo) { app.PintaCursor(lienzo); }
+
+int32_t EntornoVisorPrograma::GetCursor()
+{
+    return g_Mision && g_Mision->IsCargada() ? g_Mision->GetCursorAccion() : 0;
+}

@@ -1,0 +1,36 @@
+// What the mission's viewer manager asks of the program: the screen size of the options, the
+// camera commands through the key mapping, the mouse, whether a mission runs, and the input
+// recorder's trace. And what each viewer asks of the program about the cursor: the cursor the
+// running mission's cursor action chooses for the pointer over it, and the application's drawing
+// of the current cursor into it.
+#pragma once
+
+#include "Juego/Vistas/V_Visor.h"
+#include "Main/Input/TeclasCamaraVisores.h"
+
+class GestorAplicacion;
+
+class EntornoGestorVisoresPrograma : public TeclasCamaraVisores {
+public:
+    EntornoGestorVisoresPrograma(GestorAplicacion& app, const MapeadorInput* mapeador)
+        : TeclasCamaraVisores(mapeador), app(app)
+    {}
+    void GetTamanoPantalla(int32_t& ancho, int32_t& alto) override;
+    bool HayMision() override;
+    bool GetRaton(int32_t& x, int32_t& y) override;
+    bool IsGrabandoOReproduciendo() override;
+    void EscribeTraza(const char* linea) override;
+
+private:
+    GestorAplicacion& app;
+};
+
+class EntornoVisorPrograma : public CaraEntornoVisor {
+public:
+    explicit EntornoVisorPrograma(GestorAplicacion& app) : app(app) {}
+    void PintaCursor(GELienzo& lienzo) override;
+    int32_t GetCursor() override;
+
+private:
+    GestorAplicacion& app;
+};

@@ -1,0 +1,111 @@
+#include "Main/Arranque/PruebaMision.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Juego/Mision/Mision.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Arranque/OpcionesLinea.h"
+#include "Main/Arranque/PalabraOpcion.h"
+#include "Main/Arranque/PeticionesBucle.h"
+#include "base/ChecksumXOR.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/GrabaCarga.h"
+
+namespace {
+
+constexpr const char* kPartidaPrueba = "OUTPUT\\PRUEBA.SAV";
+
+struct EstadoPrueba {
+    bool activa = false;
+    OpcionesPrueba opciones;
+    bool primeraCaptura = false;
+    bool grabado = false;
+    bool terminado = false;
+};
+
+EstadoPrueba s_prueba;
+
+// A whole number of ticks, 0 to a million; -1 when the word is not one.
+int32_t Ticks(const std::string& palabra)
+{
+    char* fin = nullptr;
+    const long n = std::strtol(palabra.c_str(), &fin, 10);
+    return !palabra.empty() && fin && *fin == '\0' && n >= 0 && n <= 1000000 ? int32_t(n) : -1;
+}
+
+void Informa(int32_t tick)
+{
+    uint32_t a = 0, b = 0;
+    if (!GetChecksumMundo(a, b)) return;
+    const int32_t pantalla = g_GestorAplicacion ? g_GestorAplicacion->GetTipoActual() : 0;
+    std::printf("Prueba: tick %d pantalla %d mundo %08X %08X\n", tick, pantalla, a, b);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda)
+{
+    primera = segunda = 0;
+    if (!g_Mundo || !g_Mundo->cargado) return false;
+    FlujoEscrituraMemoria flujo(FlujoEscrituraMemoria::kCapacidadPartida, FlujoEscrituraMemoria::kPasoPartida);
+    if (g_Mundo->GrabaCargaBloque(GRABA, &flujo) != 0) return false;
+    uint32_t longitud = 0;
+    const uint8_t* datos = flujo.GetDatos(longitud);
+    ChecksumXOR(datos, longitud, primera, segunda, false);
+    return true;
+}
+
+bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
+{
+    std::string palabra;
+    bool alguna = false;
+    if (PalabraUnica(opciones, "Prueba", palabra, 16)) {
+        salida.ticks = Ticks(palabra);
+        alguna = true;
+    }
+    if (PalabraUnica(opciones, "PruebaGraba", palabra, 16)) {
+        salida.tickGrabado = Ticks(palabra);
+        alguna = true;
+    }
+    if (PalabraUnica(opciones, "PruebaCarga", palabra, 259)) {
+        salida.partida = palabra;
+        alguna = true;
+    }
+    return alguna;
+}
+
+void IniciaPruebaMision(const OpcionesPrueba& opciones)
+{
+    s_prueba = EstadoPrueba{};
+    s_prueba.activa = opciones.ticks >= 0 || opciones.tickGrabado >= 0 || !opciones.partida.empty();
+    s_prueba.opciones = opciones;
+    if (s_prueba.activa && !opciones.partida.empty() && g_GestorAplicacion)
+        g_GestorAplicacion->PideCargarPartida(opciones.partida.c_str());
+}
+
+void ActualizaPruebaMision()
+{
+    if (!s_prueba.activa || s_prueba.terminado || !g_Mision || !g_Mision->IsCargada() || !g_GestorAplicacion) return;
+    const int32_t tipo = g_GestorAplicacion->GetTipoActual();
+    if (tipo != PANTALLA_MISION && tipo != PANTALLA_MISION_RED) return;
+    const int32_t tick = g_Mision->GetTicksMision();
+    if (!s_prueba.primeraCaptura) {
+        s_prueba.primeraCaptura = true;
+        PideCaptura();
+    }
+    const OpcionesPrueba& o = s_prueba.opciones;
+    if (!s_prueba.grabado && o.tickGrabado >= 0 && tick >= o.tickGrabado) {
+        s_prueba.grabado = true;
+        Informa(tick);
+        if (g_Mision->GrabaPartida(kPartidaPrueba) != 0) std::printf("Prueba: the game was not saved\n");
+    }
+    if (o.ticks >= 0 && tick >= o.ticks) {
+        s_prueba.terminado = true;
+        Informa(tick);
+        PideCaptura();
+        PedirSalida();
+    }
+}

@@ -1,0 +1,32 @@
+// A developer run of a mission, asked on the command line, for the end-to-end checks of the game:
+//   -Prueba N        after the mission's tick N: the world checksum goes to standard output, a
+//                    screenshot is taken, and the program ends; a screenshot is also taken of the
+//                    first frame the mission screen draws;
+//   -PruebaGraba T   after tick T the game is saved to "OUTPUT\PRUEBA.SAV" (its world checksum
+//                    goes to standard output too);
+//   -PruebaCarga F   the program starts by loading the saved game F (a name under the install
+//                    folder) instead of a mission.
+// The checksum is the data checksum of the world's block of a saved game, printed as
+// "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class OpcionesLinea;
+
+struct OpcionesPrueba {
+    int32_t ticks = -1;
+    int32_t tickGrabado = -1;
+    std::string partida;
+};
+
+// Reads the three options; false when none is given.
+bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
+// Starts the run (the saved game's load is asked for when one is given); nothing when `opciones`
+// has no option of a developer run.
+void IniciaPruebaMision(const OpcionesPrueba& opciones);
+// Once per loop turn, after the application's update.
+void ActualizaPruebaMision();
+// The world checksum of the running mission: the two words, false without a loaded world.
+bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda);

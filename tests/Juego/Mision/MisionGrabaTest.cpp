@@ -1,0 +1,265 @@
+// Saved games of the mission: the whole mission written to one "SAVT" block and read back into a
+// new mission, which goes on as the saved one would; the header's fields and texts; a mission
+// that was never loaded, a missing or damaged file, names that leave the data folders, the simple
+// save file, and the difficulty kept in the header.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "EngineGrafico/Escena/CamaraVisor.h"
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "Juego/Mision/Dificultades.h"
+#include "Juego/Mision/MisionPrueba.h"
+#include "Juego/Mision/Perfiles.h"
+#include "Juego/Mision/RegistroBriefing.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
+#include "comun/GrabaEnMemoria.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/FicheroDatos.h"
+#include "data/GrabaCarga.h"
+
+namespace {
+
+using namespace prueba_mision;
+
+constexpr const char* kPartida = "OUTPUT\\PRUEBA.SAV";
+
+std::vector<uint8_t> BloqueMundo()
+{
+    FlujoEscrituraMemoria flujo(4096, 4096);
+    EXPECT_EQ(g_Mundo->GrabaCargaBloque(GRABA, &flujo), 0);
+    uint32_t n = 0;
+    const uint8_t* datos = flujo.GetDatos(n);
+    return std::vector<uint8_t>(datos, datos + n);
+}
+
+std::vector<uint8_t> Cabecera(Mision& m)
+{
+    return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaCabecera(d, f); });
+}
+
+class MisionGraba : public EntornoMision {
+protected:
+    fs::path Partida() const { return instalacion / "OUTPUT" / "PRUEBA.SAV"; }
+};
+
+// A frame of the mission: its update, then its drawing into a picture of the screen's size.
+class Fotogramas {
+public:
+    Fotogramas()
+    {
+        superficie.CreaOffscreen(640, 480, 16, 0xF800, 0x07E0, 0x001F);
+        superficie.Bloquea(vista);
+        lienzo.InicializaSuperficie(&superficie);
+    }
+    ~Fotogramas() { superficie.Desbloquea(vista); }
+    void Avanza(Mision& m, int32_t n)
+    {
+        for (int32_t i = 0; i < n; ++i) {
+            m.Actualiza(true);
+            m.Pinta(lienzo);
+        }
+    }
+
+private:
+    GESuperficieMemoria superficie;
+    GEVistaSuperficie* vista = nullptr;
+    GELienzo lienzo;
+};
+
+TEST_F(MisionGraba, AGameLoadsBackWhereItWasSavedAndGoesOnAlike)
+{
+    Fotogramas fotogramas;
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    mision.SetCuentaAtras(2, 3, 4, 0x4142);
+    mision.AnadeNotificacion(5, nullptr);
+    fotogramas.Avanza(mision, 30);
+    ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    ASSERT_TRUE(fs::exists(Partida()));
+    const std::vector<uint8_t> mundo = BloqueMundo();
+    const std::vector<uint8_t> cabecera = Cabecera(mision);
+    fotogramas.Avanza(mision, 20);
+    const std::vector<uint8_t> despues = BloqueMundo();
+    mision.Descarga();
+
+    Mision cargada;
+    cargada.SetAplicacion(&app);
+    ASSERT_EQ(cargada.CargaPartida(kPartida), 0);
+    EXPECT_TRUE(cargada.IsCargada());
+    EXPECT_EQ(cargada.GetTicksMision(), 30);
+    EXPECT_STREQ(cargada.GetNombre(), "DEMO");
+    EXPECT_EQ(cargada.GetEstadoCuentaAtras().minutos, 2);
+    EXPECT_EQ(cargada.GetEstadoCuentaAtras().evento, 0x4142u);
+    EXPECT_TRUE(cargada.GetVisores()->IsCreado());
+    EXPECT_STREQ(cargada.GetBriefing()->GetPreview(), "DEMO_AVANCE");
+    EXPECT_EQ(Cabecera(cargada), cabecera);
+    EXPECT_EQ(BloqueMundo(), mundo);
+    fotogramas.Avanza(cargada, 20);
+    EXPECT_EQ(BloqueMundo(), despues);
+    cargada.Descarga();
+}
+
+// The viewers' block binds the shown view again, which would place the camera on its own point
+// with the zoom the view allows there: the saved place and zoom must come back, or the loaded
+// game shows (and so animates) other things than the saved one.
+TEST_F(MisionGraba, TheMainViewerComesBackWhereItWasAndAtItsZoom)
+{
+    Fotogramas fotogramas;
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    V_Visor* visor = mision.GetVisores()->GetVisor(0);
+    visor->GetCamara()->SetPosicion({240.0f, 171.0f, 1.5f});
+    fotogramas.Avanza(mision, 2);
+    const float x = visor->GetCamara()->X, y = visor->GetCamara()->Y, zoom = visor->GetCamara()->Zoom;
+    ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    const std::vector<uint8_t> mundo = BloqueMundo();
+    mision.Descarga();
+    Mision cargada;
+    cargada.SetAplicacion(&app);
+    ASSERT_EQ(cargada.CargaPartida(kPartida), 0);
+    const CamaraVisor* camara = cargada.GetVisores()->GetVisor(0)->GetCamara();
+    EXPECT_FLOAT_EQ(camara->X, x);
+    EXPECT_FLOAT_EQ(camara->Y, y);
+    EXPECT_FLOAT_EQ(camara->Zoom, zoom);
+    EXPECT_EQ(BloqueMundo(), mundo);
+    cargada.Descarga();
+}
+
+TEST_F(MisionGraba, FixedTextsAreWrittenWholeWithZerosAfterTheirEnd)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    const std::vector<uint8_t> bytes = Cabecera(mision);
+    // After the loaded byte, the pointer byte and two camera records: the notebook's picture.
+    const size_t libreta = 1 + 1 + 28 + 28;
+    EXPECT_EQ(std::memcmp(&bytes[libreta], "LIBRETA", 8), 0);
+    for (size_t i = libreta + 8; i < libreta + 260; ++i) ASSERT_EQ(bytes[i], 0) << i;
+}
+
+TEST_F(MisionGraba, ANeverLoadedMissionCannotBeSavedAndAMissingFileLoadsNothing)
+{
+    EXPECT_EQ(mision.GrabaPartida(kPartida), 1);
+    EXPECT_FALSE(fs::exists(Partida()));
+    EXPECT_EQ(mision.CargaPartida("OUTPUT\\NOHAY.SAV"), 1);
+    EXPECT_FALSE(mision.IsCargada());
+    EXPECT_EQ(g_Mundo, nullptr);
+    EXPECT_TRUE(app.cursorVisible);
+}
+
+TEST_F(MisionGraba, NamesOutsideTheDataFoldersAreRefused)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    const std::string largo(300, 'S');
+    for (const std::string& nombre : {std::string("..\\..\\FUERA.SAV"), std::string("\\FUERA.SAV"),
+                                      std::string("C:\\FUERA.SAV"), largo, std::string()}) {
+        EXPECT_EQ(mision.GrabaPartida(nombre.c_str()), 1) << nombre.substr(0, 20);
+        EXPECT_TRUE(mision.IsCargada());
+    }
+    Mision otra;
+    EXPECT_EQ(otra.CargaPartida("..\\..\\FUERA.SAV"), 1);
+    EXPECT_EQ(otra.CargaPartida(nullptr), 1);
+}
+
+TEST_F(MisionGraba, AFailedSaveLeavesTheMissionAndTheOldFile)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    const std::string antes = LeeFichero(Partida());
+    // A folder in the way of the new file: the save cannot be written.
+    fs::create_directories(instalacion / "OUTPUT" / "PRUEBA.SAV.NUEVO");
+    mision.Actualiza(true);
+    EXPECT_EQ(mision.GrabaPartida(kPartida), 1);
+    EXPECT_TRUE(mision.IsCargada());
+    EXPECT_NE(g_Mundo, nullptr);
+    EXPECT_EQ(LeeFichero(Partida()), antes);
+}
+
+TEST_F(MisionGraba, AHeaderThatCannotBeWrittenChangesNothing)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    const std::vector<uint8_t> cabecera = Cabecera(mision);
+    for (uint32_t limite : {0u, 1u, 40u, 300u, uint32_t(cabecera.size() - 1)}) {
+        FlujoQueFalla flujo(limite);
+        EXPECT_NE(mision.GrabaCargaCabecera(GRABA, &flujo), 0) << limite;
+        EXPECT_TRUE(mision.IsCargada());
+        EXPECT_NE(g_Mundo, nullptr);
+    }
+    EXPECT_EQ(Cabecera(mision), cabecera);
+}
+
+TEST_F(MisionGraba, ADamagedFileIsRefusedWithNothingLeftLoaded)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    mision.Descarga();
+    const std::string bytes = LeeFichero(Partida());
+    // Cut at several places, and with the block's length larger than the file.
+    for (size_t n : {size_t(4), size_t(8), size_t(100), bytes.size() / 2, bytes.size() - 1}) {
+        std::ofstream(Partida(), std::ios::binary) << bytes.substr(0, n);
+        EXPECT_EQ(mision.CargaPartida(kPartida), 1) << n;
+        EXPECT_FALSE(mision.IsCargada());
+        EXPECT_EQ(g_Mundo, nullptr);
+        EXPECT_EQ(g_TablaTextosMision, nullptr);
+    }
+    std::string largo = bytes;
+    largo[7] = char(0x7F);
+    std::ofstream(Partida(), std::ios::binary) << largo;
+    EXPECT_EQ(mision.CargaPartida(kPartida), 1);
+    // A header that names a mission outside the missions folder.
+    std::string fuera = bytes;
+    const size_t nombre = fuera.find("DEMO\0", 0);
+    ASSERT_NE(nombre, std::string::npos);
+    fuera.replace(nombre, 5, std::string("..\\X\0", 5));
+    std::ofstream(Partida(), std::ios::binary) << fuera;
+    EXPECT_EQ(mision.CargaPartida(kPartida), 1);
+    EXPECT_EQ(g_Mundo, nullptr);
+}
+
+TEST_F(MisionGraba, WithTheSimpleSaveNoBlockIsWrittenOrRead)
+{
+    // No player session: the simple save cannot be written, and nothing else is tried.
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    FicheroDatosTexto texto;
+    ASSERT_EQ(texto.LeeTexto("[ .DATOS_POR_NOMBRE ( ( GRABACARGASENCILLO BOOL 1 ) ) ]", nullptr), 0);
+    ParGlobal sencillo;
+    sencillo.LeeDe(*texto.GetRaiz());
+    g_ParGlobal = &sencillo;
+    EXPECT_EQ(mision.GrabaPartida(kPartida), 1);
+    EXPECT_FALSE(fs::exists(Partida()));
+    EXPECT_EQ(mision.CargaPartida(kPartida), 1);
+    g_ParGlobal = nullptr;
+}
+
+// The saved-game fuzz target's seed of a whole demo game still loads whole, so that fuzzing
+// starts from inputs that reach every block.
+TEST_F(MisionGraba, TheFuzzSeedOfADemoGameLoadsWhole)
+{
+    const fs::path semilla =
+        fs::path(BRDL_DIR_FUENTES_PRUEBAS) / ".." / "fuzz" / "corpus" / "PartidaGuardada" / "demo_tick30.sav";
+    ASSERT_TRUE(fs::exists(semilla));
+    fs::copy_file(semilla, Partida(), fs::copy_options::overwrite_existing);
+    ASSERT_EQ(mision.CargaPartida(kPartida), 0);
+    EXPECT_EQ(mision.GetTicksMision(), 30);
+    EXPECT_NE(g_Mundo, nullptr);
+}
+
+TEST_F(MisionGraba, TheSavedDifficultyBecomesCurrentOnLoading)
+{
+    Perfiles perfiles;
+    ASSERT_EQ(perfiles.Inicializa(), 0);
+    Perfiles* anteriores = g_Perfiles;
+    g_Perfiles = &perfiles;
+    SetDificultadActual(DIFICULTAD_DIFICIL);
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    mision.Descarga();
+    SetDificultadActual(DIFICULTAD_FACIL);
+    ASSERT_EQ(mision.CargaPartida(kPartida), 0);
+    EXPECT_EQ(GetDificultadActual(), DIFICULTAD_DIFICIL);
+    mision.Descarga();
+    g_Perfiles = anteriores;
+}
+
+}  // namespace

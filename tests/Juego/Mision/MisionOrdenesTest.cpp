@@ -1,0 +1,232 @@
+// The demo mission's orders: the dispatcher made with the mission, the holder of the selected
+// characters as the active panel (the cursor actions' orders reach the selected character through
+// the mission's dispatcher, traced while input is recorded), the main view over the viewers and the
+// selection, and the global key commands run through the application.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Mision/MisionPrueba.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Ordenes/AccionCursor.h"
+#include "Juego/Ordenes/AtajosTeclado.h"
+#include "Juego/Ordenes/DespachadorOrdenes.h"
+#include "Juego/Ordenes/Orden.h"
+#include "Juego/Ordenes/SeleccionPanel.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "EngineGrafico/Efectos/GEPartesPlanas.h"
+#include "EngineGrafico/Grafico2D/GEImagen.h"
+#include "data/Configuracion.h"
+
+namespace {
+
+using prueba_mision::EntornoMision;
+
+// The application side of the key commands: the command lists of the key mapping by event index,
+// and what the commands asked for.
+class AplicacionAtajos : public prueba_mision::AplicacionPrueba {
+public:
+    std::vector<int32_t> GetComandosEvento(int32_t indice) override { return listas[indice]; }
+    bool IsReproduciendo() override { return reproduciendo; }
+    bool IsGrabandoOReproduciendo() override { return grabando; }
+    void EscribeTraza(const char* linea) override { traza.push_back(linea); }
+    void PideMenuJuego() override { pedidos.push_back("menu"); }
+    void PidePausa() override { pedidos.push_back("pausa"); }
+    void PideAyuda() override { pedidos.push_back("ayuda"); }
+    void AlternaPantallaCompleta() override { pedidos.push_back("pantalla completa"); }
+    void CambiaTamanoVentana(int32_t ancho, int32_t alto) override
+    {
+        pedidos.push_back(std::to_string(ancho) + "x" + std::to_string(alto));
+    }
+
+    std::map<int32_t, std::vector<int32_t>> listas;
+    bool reproduciendo = false, grabando = false;
+    std::vector<std::string> pedidos, traza;
+};
+
+class ComporOrdenes : public Compor {
+public:
+    void RecibeEvento(int32_t codigo, void* parametro) override
+    {
+        if (codigo == DespachadorOrdenes::MENSAJE_ORDEN) recibidas.push_back(*static_cast<const Orden*>(parametro));
+    }
+    std::vector<Orden> recibidas;
+};
+
+// The behaviour of a bicho replaced for as long as it lives.
+class CambioCompor {
+public:
+    CambioCompor(Bicho* b, Compor* c) : bicho(b), propio(b->compor) { b->compor = c; }
+    ~CambioCompor() { bicho->compor = propio; }
+
+private:
+    Bicho* bicho;
+    Compor* propio;
+};
+
+class MisionOrdenes : public EntornoMision {
+protected:
+    void SetUp() override
+    {
+        EntornoMision::SetUp();
+        mision.SetAplicacion(&atajos);
+        configuracionAnterior = g_Configuracion;
+        g_Configuracion = &configuracion;
+        configuracion.pintarSonidos = false;
+    }
+    void TearDown() override
+    {
+        EntornoMision::TearDown();
+        g_Configuracion = configuracionAnterior;
+    }
+    // A command event whose list holds the commands.
+    bool Comandos(std::vector<int32_t> comandos)
+    {
+        atajos.listas[7] = std::move(comandos);
+        return mision.ProcesaTecla(EventoInput{EVT_COMANDO, 7, 0, 0, 0, 0});
+    }
+
+    AplicacionAtajos atajos;
+    Configuracion configuracion;
+    Configuracion* configuracionAnterior = nullptr;
+};
+
+TEST_F(MisionOrdenes, LasOrdenesDeLasAccionesLleganAlSeleccionadoPorElDespachador)
+{
+    EXPECT_EQ(GetPanelOrdenes(), nullptr);
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    ASSERT_NE(mision.GetDespachador(), nullptr);
+    EXPECT_TRUE(mision.GetDespachador()->IsInicializado());
+    EXPECT_FALSE(mision.GetDespachador()->IsEnRed());
+    SeleccionPanel* seleccion = mision.GetSeleccion();
+    ASSERT_NE(seleccion, nullptr);
+    EXPECT_EQ(GetPanelOrdenes(), seleccion);
+    ASSERT_NE(g_VistaPrincipal, nullptr);
+    EXPECT_TRUE(g_VistaPrincipal->HayVista());
+    EXPECT_EQ(g_VistaPrincipal->GetEscenario(), 0);
+    const float origen[3] = {};
+    EXPECT_FALSE(g_VistaPrincipal->IsBajoDrama(origen)) << "no dramatic inset is shown";
+    g_VistaPrincipal->PonEnVista(1, PosMundo{1800, 1700, 0, nullptr}, 0, 0x1C71C71C);
+    EXPECT_EQ(g_VistaPrincipal->GetEscenario(), 1);
+    g_VistaPrincipal->MuestraConservandoPunto(0, std::array<float, 3>{1470, 300, 0}.data(), 0, 0x1C71C71C, 1.0f);
+    EXPECT_EQ(g_VistaPrincipal->GetEscenario(), 0);
+
+    Bicho* comando = g_Mundo->BuscaBicho("Comando");
+    Bicho* guardia = g_Mundo->BuscaBicho("Guardia1");
+    ASSERT_NE(comando, nullptr);
+    ASSERT_NE(guardia, nullptr);
+    ComporOrdenes registro;
+    {
+        CambioCompor cambio(comando, &registro);
+
+        Orden vete;
+        vete.SetTipo(V_VETE_A_PUNTO);
+        vete.jugador = 3;
+        vete.Get<ParametrosPunto>()->pos = {1500, 300, 0, nullptr};
+        AccionCursor::EnviaOrden(vete, 0);
+        EXPECT_TRUE(registro.recibidas.empty()) << "nobody is selected";
+
+        seleccion->Selecciona(comando);
+        EXPECT_EQ(GetServiciosConsultasBicho().GetBichoPanel(), comando);
+        EXPECT_FALSE(g_VistaPrincipal->IsPanelMultiple());
+        EXPECT_EQ(g_VistaPrincipal->GetBichoSubInterfaz(), comando);
+        atajos.grabando = true;
+        AccionCursor::EnviaOrden(vete, 0);
+        ASSERT_EQ(registro.recibidas.size(), 1u);
+        EXPECT_EQ(registro.recibidas[0].tipo, V_VETE_A_PUNTO);
+        EXPECT_EQ(registro.recibidas[0].jugador, 0) << "the panel sets the local player";
+        EXPECT_EQ(atajos.traza,
+                  (std::vector<std::string>{"ORDEN: ", "Comando V_VETE_A_PUNTO correr 0 jugador 0", "\r\n"}));
+
+        // A multiple selection: every character gets the order, the first to ask becomes active.
+        EXPECT_TRUE(seleccion->Anade(guardia));
+        EXPECT_TRUE(g_VistaPrincipal->IsPanelMultiple());
+        EXPECT_EQ(g_VistaPrincipal->GetBichoSubInterfaz(), nullptr);
+        EXPECT_EQ(GetServiciosConsultasBicho().GetBichoPanel(), nullptr);
+        EXPECT_TRUE(g_VistaPrincipal->IsEnPanel(guardia));
+        EXPECT_EQ(g_VistaPrincipal->GetActivoPanel(), nullptr);
+        g_VistaPrincipal->SetActivoPanel(guardia, guardia->escenario);
+        EXPECT_EQ(g_VistaPrincipal->GetActivoPanel(), guardia);
+        AccionCursor::EnviaOrden(vete, 0);
+        EXPECT_EQ(registro.recibidas.size(), 2u);
+    }
+
+    mision.Descarga();
+    EXPECT_EQ(GetPanelOrdenes(), nullptr);
+    EXPECT_EQ(g_VistaPrincipal, nullptr);
+    EXPECT_EQ(mision.GetDespachador(), nullptr);
+    EXPECT_EQ(GetServiciosConsultasBicho().GetBichoPanel(), nullptr);
+}
+
+TEST_F(MisionOrdenes, LosAtajosPidenALaAplicacionEnElOrdenDeLaTabla)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    EXPECT_FALSE(Comandos({}));
+    EXPECT_FALSE(mision.ProcesaTecla(EventoInput{EVT_TECLA_SOLTADA, 7, 0, 0, 0, 0})) << "not a command event";
+    EXPECT_TRUE(Comandos({193, 192, 190, 205}));
+    EXPECT_EQ(atajos.pedidos, (std::vector<std::string>{"menu", "pausa", "ayuda"}));
+    atajos.pedidos.clear();
+
+    EXPECT_TRUE(Comandos({194}));
+    atajos.reproduciendo = true;
+    EXPECT_TRUE(Comandos({194}));
+    EXPECT_EQ(atajos.pedidos, std::vector<std::string>{"pantalla completa"}) << "not while a recording plays";
+    atajos.pedidos.clear();
+
+    EXPECT_TRUE(Comandos({197}));
+    EXPECT_EQ(configuracion.modoVideo, 1);
+    EXPECT_EQ(atajos.pedidos, std::vector<std::string>{"800x600"});
+}
+
+TEST_F(MisionOrdenes, PintarSonidosDosVecesDejaLaOpcionComoEstaba)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    EXPECT_TRUE(Comandos({195}));
+    EXPECT_TRUE(configuracion.pintarSonidos);
+    EXPECT_TRUE(configuracion.IsCambiada());
+    EXPECT_NE(GEParteEfecto::ondasMision, nullptr) << "the wave display made on the first press";
+    EXPECT_TRUE(Comandos({195}));
+    EXPECT_FALSE(configuracion.pintarSonidos);
+}
+
+TEST_F(MisionOrdenes, LosFormatosDeEscritorioYLasVistas)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    GestorVisores* visores = mision.GetVisores();
+    for (int32_t esperado : {1, 2, 1}) {
+        EXPECT_TRUE(Comandos({200}));
+        EXPECT_EQ(visores->GetDisposicion(), esperado);
+    }
+    EXPECT_TRUE(Comandos({199}));
+    EXPECT_EQ(visores->GetDisposicion(), 0);
+    EXPECT_TRUE(Comandos({199}));
+    EXPECT_EQ(visores->GetDisposicion(), 0);
+    EXPECT_TRUE(Comandos({10}));
+    EXPECT_TRUE(Comandos({9}));
+}
+
+// The commands whose parts of the game are not built yet: the selection by digit and its clearing
+// (the in-game interface) and the chat line (the network game).
+TEST_F(MisionOrdenes, LosAtajosQueEsperanASusPartes)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    std::vector<int32_t> sinCorrer;
+    for (const AtajoTeclado& atajo : TablaAtajosTeclado)
+        if (!mision.EjecutaAtajo(atajo)) sinCorrer.push_back(atajo.comando);
+    std::vector<int32_t> esperados{151};
+    for (int32_t c = 161; c <= 169; ++c) esperados.push_back(c);
+    for (int32_t c = 152; c <= 160; ++c) esperados.push_back(c);
+    esperados.push_back(206);
+    EXPECT_EQ(sinCorrer, esperados);
+    EXPECT_FALSE(Comandos({206}));
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+// The mission object over the demo data set: the demo mission's load and what it builds, the
+// edge cases of the mission file (cameras, the base file and its notebook, a failing step), the
+// countdown, the drawing switch, the swallowed presses after a double click, the notifications,
+// the endings, and the per-frame update.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "EngineGrafico/Objetos3D/GERelojMision.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mision/DatosMision.h"
+#include "Juego/Mision/MisionPrueba.h"
+#include "Juego/Mision/PartesMision.h"
+#include "Juego/Mision/RegistroBriefing.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Sonido/ListaMusicas.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
+#include "data/TablaTextos.h"
+#include "utils/GestorVentanas.h"
+#include "utils/V_Ventana.h"
+
+namespace {
+
+using namespace prueba_mision;
+
+// The mission logic's events raised, for the countdown.
+class PartesEventos : public PartesMision {
+public:
+    PartesEventos() { PonPartesMision(this); }
+    ~PartesEventos() override { PonPartesMision(nullptr); }
+    void LanzaEvento(uint32_t codigo) override { eventos.push_back(codigo); }
+    std::vector<uint32_t> eventos;
+};
+
+// A window over the whole root that counts the mouse events reaching it.
+class VentanaRaton : public V_Ventana {
+public:
+    void ProcesaRaton(int32_t, const EventoInput& e) override { tipos.push_back(e.tipo); }
+    std::vector<int32_t> tipos;
+};
+
+using Mision_ = EntornoMision;
+
+TEST_F(Mision_, TheDemoMissionLoadsWithEveryPartItMakes)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    EXPECT_TRUE(mision.IsCargada());
+    ASSERT_NE(g_Mundo, nullptr);
+    EXPECT_TRUE(g_Mundo->cargado);
+    EXPECT_EQ(g_Mundo->GetNumEscenarios(), 3);
+    EXPECT_STREQ(mision.GetCarpeta(), "DEMO");
+    EXPECT_STREQ(mision.GetNombre(), "DEMO");
+    // Its string table, notebook and start camera.
+    ASSERT_NE(g_TablaTextosMision, nullptr);
+    int32_t falta = 0;
+    g_TablaTextosMision->GetTextoNombre("DMT1", &falta);
+    EXPECT_EQ(falta, 0);
+    EXPECT_STREQ(mision.GetBmpLibreta(), "LIBRETA");
+    EXPECT_EQ(mision.GetOffsetXMapa(), 12);
+    EXPECT_EQ(mision.GetOffsetYMapa(), 20);
+    EXPECT_EQ(mision.GetLibretaP1()[0], 384);
+    EXPECT_EQ(mision.GetMundoX(), 3072);
+    EXPECT_STREQ(mision.GetManualLibreta(), "DEMO_MANUAL");
+    EXPECT_EQ(mision.GetCamaraInicial().escenario, 0);
+    EXPECT_FLOAT_EQ(mision.GetCamaraInicial().x, 1470.0f);
+    EXPECT_EQ(mision.GetCamaraPorDefecto().escenario, -1);
+    // Six viewers on the start camera, the music list, the markers from the interface's library.
+    ASSERT_NE(mision.GetVisores(), nullptr);
+    EXPECT_TRUE(mision.GetVisores()->IsCreado());
+    for (int32_t i = 0; i < GestorVisores::NUM_VISORES; ++i) EXPECT_NE(mision.GetVisores()->GetVisor(i), nullptr);
+    EXPECT_EQ(mision.GetVisores()->GetVisor(0)->GetNumEscenario(), 0);
+    ASSERT_NE(mision.GetMusica(), nullptr);
+    EXPECT_TRUE(mision.GetMusica()->IsValida());
+    ASSERT_NE(mision.GetDatos(), nullptr);
+    EXPECT_NE(mision.GetDatos()->GetGraficoMarcador(0), nullptr);
+    EXPECT_NE(mision.GetDatos()->GetGraficoMarcador(26), nullptr);
+    EXPECT_NE(mision.GetImagenContornoLupa(), nullptr);
+    EXPECT_NE(mision.GetImagenParapeto(), nullptr);
+    ASSERT_NE(mision.GetVentanas(), nullptr);
+    ASSERT_NE(mision.GetVentanas()->GetRaiz(), nullptr);
+    // The briefing record: no initial briefing, so the mission starts on its own screen.
+    EXPECT_FALSE(mision.HayBriefingInicial());
+    EXPECT_STREQ(mision.GetBriefing()->GetPreview(), "DEMO_AVANCE");
+    // The parts not built yet are skipped and named.
+    EXPECT_EQ(std::vector<std::string>(mision.GetPartesOmitidas().begin(), mision.GetPartesOmitidas().end()),
+              (std::vector<std::string>{"NAVEGACION", "INTERFAZ", "COLECCIONARIO", "TRAZAS"}));
+    // The mission's tick reaches the graphics engine; the cursor came back.
+    EXPECT_EQ(GetRelojMision(), &mision);
+    EXPECT_TRUE(app.cursorVisible);
+
+    mision.Descarga();
+    EXPECT_FALSE(mision.IsCargada());
+    EXPECT_EQ(g_Mundo, nullptr);
+    EXPECT_EQ(g_TablaTextosMision, nullptr);
+    EXPECT_EQ(mision.GetVisores(), nullptr);
+    EXPECT_EQ(GetRelojMision(), nullptr);
+}
+
+TEST_F(Mision_, WithoutCamerasTheViewersStartFromNoScenario)
+{
+    EscribeMision("SINVISOR", Cambia(".VISORES [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ]", ""));
+    ASSERT_EQ(mision.Carga("DEMO", "SINVISOR"), 0);
+    const RegistroCamara& c = mision.GetCamaraInicial();
+    EXPECT_EQ(c.escenario, -1);
+    EXPECT_EQ(c.x, 0.0f);
+    EXPECT_EQ(c.camara, -1);
+    EXPECT_EQ(c.inclinacion, FLT_MAX);
+    EXPECT_EQ(c.angulo, FLT_MAX);
+    // A viewer needs a scenario: they show the first one from the world's origin.
+    EXPECT_EQ(mision.GetVisores()->GetVisor(0)->GetNumEscenario(), 0);
+}
+
+TEST_F(Mision_, TheBaseFilesNotebookWinsAndItsNameIsUsedAsWritten)
+{
+    EscribeMision("CONBASE", Cambia(".BAS BASE.DAT", ".BAS NOTAS"));
+    std::ofstream(instalacion / "DATA" / "MISIONES" / "DEMO" / "NOTAS", std::ios::binary)
+        << "[ .LIBRETA [ .BMP LIBRETA .OFFSETXMAPA 7 .P1 [ .LIBRETA ( 1 2 ) ] ] ]";
+    ASSERT_EQ(mision.Carga("DEMO", "CONBASE"), 0);
+    EXPECT_EQ(mision.GetOffsetXMapa(), 7);
+    EXPECT_EQ(mision.GetOffsetYMapa(), 0);
+    EXPECT_EQ(mision.GetMundoX(), 0);
+    EXPECT_EQ(mision.GetLibretaP1()[1], 2);
+    EXPECT_EQ(g_Mundo->GetNumEscenarios(), 2);  // the base file has no world of its own
+    mision.Descarga();
+    // "BASE" is not "BASE.DAT": no base tree, no error, the mission's own notebook.
+    EscribeMision("SINEXT", Cambia(".BAS BASE.DAT", ".BAS BASE"));
+    ASSERT_EQ(mision.Carga("DEMO", "SINEXT"), 0);
+    EXPECT_EQ(mision.GetOffsetXMapa(), 12);
+    EXPECT_EQ(g_Mundo->GetNumEscenarios(), 2);
+}
+
+// Every failing load leaves nothing behind.
+TEST_F(Mision_, AFailedLoadReleasesEverything)
+{
+    EscribeMision("SINESC", Cambia(".VISORES [ .XYZ ( 1470 900 0 ) .ESC EXTERIOR ]", ".VISORES [ .XYZ ( 1 2 3 ) ]"));
+    EscribeMision("SININTERFAZ", Cambia(".INTERFAZ [ ]", ""));
+    EscribeMision("SINMUNDO", "[ .INTERFAZ [ ] ]");
+    EscribeMision("SINSTR", Cambia(".STR DEMO.STR", ".STR NOHAY.STR"));
+    EscribeMision("MALSTR", Cambia(".STR DEMO.STR", ".STR ..\\\\..\\\\STR\\\\GLOBAL.STR"));
+    const std::string largo(300, 'M');
+    const struct {
+        const char* carpeta;
+        std::string nombre;
+    } casos[] = {
+        {"DEMO", "SINESC"}, {"DEMO", "SININTERFAZ"}, {"DEMO", "SINMUNDO"}, {"DEMO", "SINSTR"}, {"DEMO", "MALSTR"},
+        {"DEMO", "NOHAY"},  {"..\\DEMO", "DEMO"},    {"\\DEMO", "DEMO"},   {"DEMO", largo},    {"", "DEMO"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.carpeta) + " " + c.nombre.substr(0, 20));
+        EXPECT_EQ(mision.Carga(c.carpeta, c.nombre.c_str()), 1);
+        EXPECT_FALSE(mision.IsCargada());
+        EXPECT_EQ(g_Mundo, nullptr);
+        EXPECT_EQ(g_TablaTextosMision, nullptr);
+        EXPECT_EQ(mision.GetVisores(), nullptr);
+        EXPECT_EQ(mision.GetVentanas(), nullptr);
+        EXPECT_EQ(mision.GetMusica(), nullptr);
+        EXPECT_EQ(mision.GetDatos(), nullptr);
+        EXPECT_TRUE(app.cursorVisible);
+    }
+    // A mission after the failures loads as if nothing happened.
+    EXPECT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+}
+
+TEST_F(Mision_, ASoundNameShorterThanFourCharactersIsPaddedWithZeros)
+{
+    EscribeMision("CORTO", Cambia(".SONIDOS_ESPECIFICOS_POR_MISION ( RIOS )",
+                                  ".SONIDOS_ESPECIFICOS_POR_MISION ( RI \"\" PAT1X )"));
+    EXPECT_EQ(mision.Carga("DEMO", "CORTO"), 0);
+}
+
+TEST(CuentaAtras, ItFiresOnItsStepAfterMinutesSecondsAndTenths)
+{
+    const struct {
+        int32_t m, s, t;
+    } casos[] = {{0, 0, 0}, {0, 0, 5}, {0, 2, 3}, {1, 0, 0}, {1, 1, 1}};
+    for (const auto& c : casos) {
+        PartesEventos partes;
+        Mision mision;
+        mision.SetCuentaAtras(c.m, c.s, c.t, 0x41424344);
+        const int32_t pasos = 600 * c.m + 10 * c.s + c.t + 1;
+        for (int32_t tick = 1; tick < 3 * pasos; ++tick) mision.ActualizaCuentaAtras();
+        EXPECT_TRUE(partes.eventos.empty()) << c.m << " " << c.s << " " << c.t;
+        mision.ActualizaCuentaAtras();
+        EXPECT_EQ(partes.eventos, std::vector<uint32_t>{0x41424344u});
+        EXPECT_FALSE(mision.GetEstadoCuentaAtras().activa);
+        int32_t m = 0, s = 0, t = 0;
+        EXPECT_FALSE(mision.GetCuentaAtras(m, s, t));
+    }
+}
+
+TEST(CuentaAtras, StartingDoesNotResetThePhaseAndAZeroEventRaisesNothing)
+{
+    PartesEventos partes;
+    Mision mision;
+    mision.SetCuentaAtras(0, 0, 9, 0);
+    mision.ActualizaCuentaAtras();  // phase 1
+    int32_t m = 0, s = 0, t = 0;
+    ASSERT_TRUE(mision.GetCuentaAtras(m, s, t));
+    EXPECT_EQ(t, 9);
+    mision.SetCuentaAtras(0, 0, 0, 7);
+    mision.ActualizaCuentaAtras();
+    EXPECT_TRUE(partes.eventos.empty());
+    mision.ActualizaCuentaAtras();  // the first step, two ticks after the start
+    EXPECT_EQ(partes.eventos, std::vector<uint32_t>{7u});
+    mision.SetCuentaAtras(0, 0, 0, 0);
+    for (int32_t i = 0; i < 3; ++i) mision.ActualizaCuentaAtras();
+    EXPECT_EQ(partes.eventos.size(), 1u);
+    EXPECT_FALSE(mision.GetEstadoCuentaAtras().activa);
+}
+
+TEST_F(Mision_, WithDrawingOffNothingIsDrawnNorCounted)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    GESuperficieMemoria superficie;
+    ASSERT_EQ(superficie.CreaOffscreen(640, 480, 16, 0xF800, 0x07E0, 0x001F), 0);
+    GELienzo lienzo;
+    lienzo.InicializaSuperficie(&superficie);
+    GEVistaSuperficie* vista = nullptr;
+    superficie.Bloquea(vista);
+    std::memset(vista->pixeles, 0x5A, size_t(vista->pitch) * 480);
+    mision.SetPintaActiva(0);
+    mision.Pinta(lienzo);
+    EXPECT_EQ(mision.GetPintadas(), 0);
+    bool intacto = true;
+    for (int32_t y = 0; y < 480 && intacto; ++y)
+        for (int32_t x = 0; x < 640 * 2; ++x)
+            if (vista->pixeles[y * vista->pitch + x] != 0x5A) intacto = false;
+    EXPECT_TRUE(intacto);
+    mision.SetPintaActiva(1);
+    mision.Pinta(lienzo);
+    EXPECT_EQ(mision.GetPintadas(), 1);
+    superficie.Desbloquea(vista);
+}
+
+TEST_F(Mision_, PressesRightAfterADoubleClickAreSwallowed)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    auto* ventana = new VentanaRaton;
+    const GERect todo{0, 0, 640, 480};
+    ASSERT_EQ(ventana->Crea(1, "PRUEBA", &todo), 0);
+    // The viewers hang from the root window too: they are taken off so the test window gets the mouse.
+    V_Ventana* raiz = mision.GetVentanas()->GetRaiz();
+    for (int32_t i = 0; i < GestorVisores::NUM_VISORES; ++i) raiz->QuitaHijo(mision.GetVisores()->GetVisor(i));
+    raiz->AnadeHijo(ventana);
+    const auto raton = [&](int32_t tipo) {
+        EventoInput e;
+        e.tipo = tipo;
+        e.param1 = e.param2 = 10;
+        mision.ProcesaMensaje(e);
+    };
+    raton(EVT_IZQUIERDO_DOBLE);
+    raton(EVT_IZQUIERDO_PULSADO);  // swallowed
+    raton(EVT_DERECHO_PULSADO);  // the right one is not affected
+    for (int32_t i = 0; i < 4; ++i) mision.Actualiza(false);
+    raton(EVT_IZQUIERDO_PULSADO);  // still within the five updates
+    mision.Actualiza(false);
+    raton(EVT_IZQUIERDO_PULSADO);
+    raton(EVT_DERECHO_DOBLE);
+    raton(EVT_DERECHO_PULSADO);  // swallowed
+    raton(EVT_RATON_MOVIDO);  // ends the window at once
+    raton(EVT_DERECHO_PULSADO);
+    EXPECT_EQ(ventana->tipos, (std::vector<int32_t>{EVT_IZQUIERDO_DOBLE, EVT_DERECHO_PULSADO, EVT_IZQUIERDO_PULSADO,
+                                                    EVT_DERECHO_DOBLE, EVT_RATON_MOVIDO, EVT_DERECHO_PULSADO}));
+}
+
+TEST(Notificaciones, RemovingAKindRemovesEveryOneOfIt)
+{
+    Mision mision;
+    mision.AnadeNotificacion(3, nullptr);
+    mision.AnadeNotificacion(1, std::make_unique<ParametroNotificacion>());
+    mision.AnadeNotificacion(3, std::make_unique<ParametroNotificacion>());
+    EXPECT_TRUE(mision.HayNotificacion(3));
+    mision.QuitaNotificacion(3);
+    EXPECT_FALSE(mision.HayNotificacion(3));
+    ASSERT_EQ(mision.GetNotificaciones().size(), 1u);
+    EXPECT_EQ(mision.GetNotificaciones()[0].tipo, 1);
+    mision.AlternaNotificacion(1);
+    EXPECT_TRUE(mision.GetNotificaciones().empty());
+    mision.AlternaNotificacion(1);
+    EXPECT_TRUE(mision.HayNotificacion(1));
+}
+
+TEST(FinesMision, TheThreeEndingsAndTheDeveloperSwitchesGoThroughTheApplication)
+{
+    AplicacionPrueba app;
+    Mision mision;
+    mision.SetAplicacion(&app);
+    mision.TerminaConAviso("aviso");
+    mision.TerminaFracasada("fracaso");
+    const int32_t valores[9] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    mision.TerminaConPuntuacion("exito", valores);
+    EXPECT_EQ(app.fines, (std::vector<std::string>{"1:aviso", "2:fracaso", "3:exito:9"}));
+    EXPECT_FALSE(mision.IsInvulnerable());
+    app.invulnerabilidad = 1;
+    EXPECT_TRUE(mision.IsInvulnerable());
+    app.interruptores[1] = app.interruptores[3] = app.interruptores[4] = true;
+    EXPECT_TRUE(mision.IsInvulnerableProtas());
+    EXPECT_TRUE(mision.IsACubierto());
+    EXPECT_TRUE(mision.IsSinChequeoDistancia());
+    // A mission without an application drops the requests.
+    Mision sola;
+    sola.TerminaFracasada("nadie");
+    EXPECT_FALSE(sola.IsInvulnerable());
+}
+
+TEST_F(Mision_, TheWorldAdvancesOnlyWhenAskedAndNotPaused)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    mision.Actualiza(true);
+    mision.Actualiza(false);
+    app.pausada = true;
+    mision.Actualiza(true);
+    EXPECT_EQ(mision.GetTicksMision(), 1);
+    EXPECT_EQ(app.pausasContadas, 3);  // the pause is asked on every call
+    EXPECT_EQ(TickMision(), 1u);
+}
+
+}  // namespace

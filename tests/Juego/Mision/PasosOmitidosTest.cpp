@@ -1,0 +1,67 @@
+// What the demo mission still skips in the game: the world section's steps whose readers are not
+// built and the world tick's steps that no part acts on yet. The parts are installed as the game's
+// start-up installs them; each later part of the game shortens these lists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Juego/Mapa/MallaEscenarios.h"
+#include "Juego/Mision/MisionPrueba.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Registros/Registros.h"
+
+namespace {
+
+using namespace prueba_mision;
+
+class PasosOmitidos : public EntornoMision {
+protected:
+    void SetUp() override
+    {
+        InicializaRegistrosClases();
+        ConectaGeometriaMapa();
+        EntornoMision::SetUp();
+    }
+};
+
+TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    const std::vector<std::string> carga(g_Mundo->GetPasosOmitidos().begin(), g_Mundo->GetPasosOmitidos().end());
+    const std::vector<std::string> cargaEsperada = {
+        "PARAMETRICA_CHUSMA", "VISTA_COMPARTIDA", "CAMBIOS_SECTORES",   "PAREDES_GOLPEABLES", "CONTROL_ATROPELLO",
+        "AVISTAMIENTOS",      "TABLA_RESERVAS",   "GESTOR_EJECUCIONES", "ZONAS_ALARMA",       "POR_ESCENARIO"};
+    EXPECT_EQ(carga, cargaEsperada);
+    std::vector<int32_t> tick;
+    for (int32_t paso = 0; paso < NUM_PASOS_TICK; ++paso)
+        if (!GetActorTickMundo(PasoTick(paso))) tick.push_back(paso);
+    const std::vector<int32_t> tickEsperado = {TICK_MASCARAS,
+                                               TICK_ZONAS_ALARMA,
+                                               TICK_RUIDOS_ESCENARIO,
+                                               TICK_EJECUCIONES,
+                                               TICK_CABLES,
+                                               TICK_VISTA_COMPARTIDA,
+                                               TICK_GRUPOS_VISTA,
+                                               TICK_RESERVAS,
+                                               TICK_EFECTOS_ANIMADOS,
+                                               TICK_GRUPOS_SCRIPT,
+                                               TICK_PARTICULAS,
+                                               TICK_INTENDENCIA,
+                                               TICK_PAREDES_ROMPIBLES,
+                                               TICK_EVENTOS_DESTRUCCION,
+                                               TICK_ATROPELLO,
+                                               TICK_LLAMADAS_DIFERIDAS,
+                                               TICK_VISTA_ENEMIGO,
+                                               TICK_TEMPORIZADORES,
+                                               TICK_DETECTORES_EXPLOSION,
+                                               TICK_MAPA_INVASION,
+                                               TICK_RECOGE_AVISTAMIENTOS,
+                                               TICK_AVISTAMIENTOS,
+                                               PINTADO_PAREDES_ROMPIBLES,
+                                               PINTADO_INTENDENCIA};
+    EXPECT_EQ(tick, tickEsperado);
+}
+
+}  // namespace

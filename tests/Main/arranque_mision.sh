@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The demo mission in the whole program, headless, through its developer runs ("-Prueba"):
+#  - "-Warp DEMO" reaches the mission screen (kind 1);
+#  - a recording that moves and zooms the main viewer for its first frames, played with
+#    "-Rolling", runs 500 ticks to the same world checksum in two runs, and the frames drawn first
+#    and after tick 500 are the stored reference pictures;
+#  - the game saved at tick 250 ("-PruebaGraba"), loaded in a fresh program ("-PruebaCarga"),
+#    reaches the same world checksum at tick 500.
+# Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
+# references (gzip-compressed BMP pictures) instead of comparing: look at them before committing.
+#   arranque_mision.sh <brandolar2> <demo data folder> <references folder>
+set -u
+source "$(dirname "${BASH_SOURCE[0]}")/comun_arranque.sh"
+prepara_arranque "$1"
+sin_pantalla
+demo="$(realpath "$2")"
+referencias="$(realpath "$3")"
+cd "$tmp"
+
+# A fresh copy of the demo data for each run, with the recording. The recording's header names the
+# demo mission and the developer switches the game starts with (switch 4 from the global
+# parameters); Left, Up and numeric Add are held for its first frames. The streamed background is
+# loaded in the foreground (the options' CARGADINAMICA off), so that what a frame shows never
+# depends on how far the loader's thread has got.
+prepara_copia() {
+    rm -rf "$tmp/juego"
+    cp -r "$demo" "$tmp/juego"
+    instalacion="$tmp/juego"
+    escribe_ajustes "$instalacion"
+    sed -i 's/\.CARGADINAMICA 1/.CARGADINAMICA 0/' "$instalacion/OUTPUT/BRDL2.CFG"
+    grep -q '\.CARGADINAMICA 0' "$instalacion/OUTPUT/BRDL2.CFG" || falla "the options file has no CARGADINAMICA to switch off"
+    printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n0 0\r\nWAIT 8 8\r\nWAIT 6 2\r\nWAIT 4 512\r\nWAIT 582 0\r\n' \
+        >"$instalacion/OUTPUT/GIRO.ROL"
+}
+
+# One run: its standard output in $tmp/out<n>, its standard error in $tmp/err<n>.
+corre() {
+    local n=$1
+    shift
+    timeout 600 "$juego" -Headless -NoLimitedFps "$@" >"$tmp/out$n" 2>"$tmp/err$n"
+    local codigo=$?
+    [[ $codigo -eq 0 ]] || falla "run $n ($*) ended with $codigo"
+}
+
+linea() { grep "^Prueba: tick $2 " "$tmp/out$1" | head -1; }
+checksum() { linea "$1" "$2" | sed 's/.*mundo //'; }
+
+# 1. "-Warp DEMO" reaches the mission screen.
+prepara_copia
+corre 1 -Warp DEMO -Prueba 1
+[[ "$(linea 1 1)" == *"pantalla 1 "* ]] || falla "-Warp DEMO did not reach the mission screen: $(cat "$tmp/out1")"
+
+# 2. The recording, twice, and the two frames.
+prepara_copia
+corre 2 -Rolling GIRO.ROL -Prueba 500 -PruebaGraba 250
+[[ -n "$(checksum 2 500)" ]] || falla "run 2 did not reach tick 500: $(cat "$tmp/out2")"
+cp "$instalacion/OUTPUT/PRUEBA.SAV" "$tmp/PRUEBA.SAV" || falla "the game was not saved at tick 250"
+cp "$instalacion/OUTPUT/CAPTURAS/CP000001.BMP" "$tmp/inicio.bmp" || falla "no frame of the start"
+cp "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/final.bmp" || falla "no frame of tick 500"
+prepara_copia
+corre 3 -Rolling GIRO.ROL -Prueba 500 -PruebaGraba 250
+[[ "$(checksum 3 250)" == "$(checksum 2 250)" ]] || falla "the checksums at tick 250 differ between two runs"
+[[ "$(checksum 3 500)" == "$(checksum 2 500)" ]] || falla "the checksums at tick 500 differ between two runs"
+cmp -s "$instalacion/OUTPUT/CAPTURAS/CP000002.BMP" "$tmp/final.bmp" || falla "the frames of tick 500 differ"
+
+for marco in inicio final; do
+    referencia="$referencias/mision_$marco.bmp.gz"
+    if [[ "${BRDL_REGENERA_REFERENCIAS:-0}" == 1 ]]; then
+        gzip -9 -n -c "$tmp/$marco.bmp" >"$referencia"
+    else
+        gzip -dc "$referencia" | cmp -s - "$tmp/$marco.bmp" || falla "the $marco frame differs from $referencia"
+    fi
+done
+
+# 3. The saved game in a fresh program.
+prepara_copia
+cp "$tmp/PRUEBA.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
+corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 500
+[[ "$(checksum 4 500)" == "$(checksum 2 500)" ]] ||
+    falla "the game loaded at tick 250 reached $(checksum 4 500) at tick 500, not $(checksum 2 500)"
+
+sin_sanitizer
+echo "3 passed, 0 failed"
