@@ -79,6 +79,8 @@ int EscribePacks(const fs::path& instalacion)
 }
 
 const demo::RegistroEscritorDemo kRegistroTextos("GLOBAL.STR", 100, &EscribeTextos);
-const demo::RegistroEscritorDemo kRegistroPacks("DATA.PCK and DATA2.PCK", 1000, &EscribePacks);
+// The packs are written last, over every file the other writers put in DATA: one run of the
+// program writes the whole data set, and a second run writes the same.
+const demo::RegistroEscritorDemo kRegistroPacks("DATA.PCK and DATA2.PCK", 10000, &EscribePacks);
 
 }  // namespace

@@ -27,6 +27,16 @@ prepara_copia() {
     cp -r "$demo" "$tmp/juego"
     instalacion="$tmp/juego"
     escribe_ajustes "$instalacion"
+    # The data set has an options file only once a game has run on it: a start writes the missing
+    # file, and ends on SIGTERM before any mission could add to it.
+    if [[ ! -e "$instalacion/OUTPUT/BRDL2.CFG" ]]; then
+        arranca err0 -Headless
+        for _ in $(seq 400); do
+            [[ -e "$instalacion/OUTPUT/BRDL2.CFG" ]] && break
+            sleep 0.05
+        done
+        termina "$ultimo" "the start that writes the options file"
+    fi
     sed -i 's/\.CARGADINAMICA 1/.CARGADINAMICA 0/' "$instalacion/OUTPUT/BRDL2.CFG"
     grep -q '\.CARGADINAMICA 0' "$instalacion/OUTPUT/BRDL2.CFG" || falla "the options file has no CARGADINAMICA to switch off"
     printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n0 0\r\nWAIT 8 8\r\nWAIT 6 2\r\nWAIT 4 512\r\nWAIT 582 0\r\n' \
