@@ -10,6 +10,7 @@
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
+#include "Main/Aplicacion/CarasJuegoPrograma.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
@@ -416,6 +417,7 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 // The final releases, also reached directly by a second instance.
 void LiberacionesFinales(const Arranque& a)
 {
+    RetiraCarasJuego();
     InstalacionJuego::Instancia().Retira();
     LiberacionesFinalesDatos();
     CierraConsolaSiToca(a);
@@ -460,10 +462,13 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     MarcaPaso("base services and class registries");
     // The parts of the game built so far, behind the faces a mission's world reaches them by.
     if (InstalacionJuego::Instancia().Instala() != 0) a.estado = 1;
+    InstalacionJuego::Instancia().SetOpcionLinea(&HayOpcion);
+    InstalaCarasJuego();
     MarcaPaso("the game's parts installed");
     CreaMensajeEstado();
     CreaInstalacion();
     CreaOpcionesLinea(lineaComandos);
+    ConduceRelojPrueba(g_OpcionesLinea);
     AbreConsolaSiSePide();
     a.estado = CreaSistemaFicheros(a.estado, g_Instalacion);
     MarcaPaso("install folders and file system");
