@@ -6,9 +6,9 @@
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CPoolMemoria.h"
-#include "base/RegistroCaras.h"
 
 namespace {
 constexpr uint32_t C(const char (&c)[5]) { return CodigoCuatro(c); }
@@ -46,23 +46,10 @@ void LiberaRuido(Ruido* ruido)
     g_PoolEventosRuido.Libera(ruido);
 }
 
-// ---- Services ---------------------------------------------------------------------------------
-
 namespace {
-ServiciosRuidos* g_servicios = nullptr;
-
 // Only the kinds a resonant scenario repeats: shots, heavy fire, bursts and alarms.
 bool IsTipoResonante(int32_t tipo) { return tipo == 1 || tipo == 2 || tipo == 3 || tipo == 5; }
 }  // namespace
-
-namespace {
-bool HayIntendenciaRuidos() { return g_servicios != nullptr; }
-const AltaGrupoCara ALTA_RUIDOS{"ServiciosRuidos", "the mission logic's noise reactions", "mission logic",
-                                &HayIntendenciaRuidos};
-}  // namespace
-
-void PonServiciosRuidos(ServiciosRuidos* servicios) { g_servicios = servicios; }
-ServiciosRuidos* GetServiciosRuidos() { return g_servicios; }
 
 // ---- The table ----------------------------------------------------------------------------------
 
@@ -286,8 +273,7 @@ void GestorRuidos::EmiteResonancia(const Ruido* ruido, const Vector3D& posicion,
 
 void GestorRuidos::NotificaIntendencia(Ruido* ruido)
 {
-    if (!ruido || !g_Mundo || !g_Mundo->intendencia || !g_servicios) return;
-    g_servicios->ProcesaRuido(g_Mundo->intendencia.Get(), ruido);
+    if (ruido && g_Mundo && g_Mundo->intendencia) g_Mundo->intendencia->ProcesaRuido(ruido);
 }
 
 void GestorRuidos::NotificaResonantes(Ruido* ruido)

@@ -23,7 +23,6 @@ class Ente;
 class FlujoGrabaCarga;
 class GEObjetoGrafico;
 class GEParteEfecto;
-class Intendencia;
 class PoligonoMapa;
 
 // One row of the noise table.
@@ -81,16 +80,6 @@ public:
     GEParteEfecto* parteMarca = nullptr;
 };
 
-// What the noise manager asks of the mission logic, handed over with `PonServiciosRuidos`. Without
-// it no mission logic hears the noises.
-class ServiciosRuidos {
-public:
-    virtual ~ServiciosRuidos() = default;
-    // The mission logic receives a noise (it passes kinds 1, 2, 3, 5 and 8 to its noise reactions).
-    virtual void ProcesaRuido(Intendencia* intendencia, Ruido* ruido) = 0;
-};
-void PonServiciosRuidos(ServiciosRuidos* servicios);
-ServiciosRuidos* GetServiciosRuidos();
 // Whether noise markers are shown: the options' "PINTARSONIDOS" is on and the application's current
 // screen (as the sounds' services give it) is not the file screen.
 bool IsMarcasRuidoVisibles();
