@@ -7,7 +7,7 @@
 ServiciosSolidos g_ServiciosSolidos;
 
 namespace {
-bool HaySolidosEscenario() { return g_ServiciosSolidos.tramosPared != nullptr; }
+bool HaySolidosEscenario() { return g_ServiciosSolidos.solidosEscenario != nullptr; }
 const AltaGrupoCara ALTA_SOLIDOS{"g_ServiciosSolidos", "the scenery solids a solid reference reads",
                                  "scenery behaviours' logic", &HaySolidosEscenario};
 }  // namespace
@@ -15,44 +15,45 @@ const AltaGrupoCara ALTA_SOLIDOS{"g_ServiciosSolidos", "the scenery solids a sol
 Vector3D ReferenciaSolido::GetPosicion() const
 {
     if (bicho) return bicho->posicion;
-    if (objeto && g_ServiciosSolidos.tramosPared) return g_ServiciosSolidos.tramosPared->GetPosicion(objeto);
+    if (objeto && g_ServiciosSolidos.solidosEscenario) return g_ServiciosSolidos.solidosEscenario->GetPosicion(objeto);
     return {};
 }
 
 Vector3D ReferenciaSolido::GetPosicionAlternativa() const
 {
-    CaraSolidoTramoPared* tramos = g_ServiciosSolidos.tramosPared;
-    if (bicho || !objeto || !tramos || tramos->GetPrimerPoligono(objeto)) return GetPosicion();
-    return tramos->GetSegundoPunto(objeto);
+    CaraSolidoEscenario* solidos = g_ServiciosSolidos.solidosEscenario;
+    if (bicho || !objeto || !solidos || solidos->GetPrimerPoligono(objeto)) return GetPosicion();
+    return solidos->GetSegundoPunto(objeto);
 }
 
 int32_t ReferenciaSolido::GetAngulo() const
 {
     if (bicho) return static_cast<int32_t>(bicho->angulo);
-    if (objeto && g_ServiciosSolidos.tramosPared) return g_ServiciosSolidos.tramosPared->GetAngulo(objeto);
+    if (objeto && g_ServiciosSolidos.solidosEscenario) return g_ServiciosSolidos.solidosEscenario->GetAngulo(objeto);
     return 0;
 }
 
 VolumenColision* ReferenciaSolido::GetVolumen() const
 {
     if (bicho) return bicho->volumenColision;
-    if (objeto && g_ServiciosSolidos.tramosPared) return g_ServiciosSolidos.tramosPared->GetVolumen(objeto);
+    if (objeto && g_ServiciosSolidos.solidosEscenario) return g_ServiciosSolidos.solidosEscenario->GetVolumen(objeto);
     return nullptr;
 }
 
 PoligonoMapa* ReferenciaSolido::GetPoligono() const
 {
     if (bicho) return bicho->poligono;
-    CaraSolidoTramoPared* tramos = g_ServiciosSolidos.tramosPared;
-    if (!objeto || !tramos) return nullptr;
-    PoligonoMapa* primero = tramos->GetPrimerPoligono(objeto);
-    return primero ? primero : tramos->GetSegundoPoligono(objeto);
+    CaraSolidoEscenario* solidos = g_ServiciosSolidos.solidosEscenario;
+    if (!objeto || !solidos) return nullptr;
+    PoligonoMapa* primero = solidos->GetPrimerPoligono(objeto);
+    return primero ? primero : solidos->GetSegundoPoligono(objeto);
 }
 
 PoligonoMapa* ReferenciaSolido::GetPoligonoB() const
 {
     if (bicho) return bicho->poligono;
-    if (objeto && g_ServiciosSolidos.tramosPared) return g_ServiciosSolidos.tramosPared->GetPrimerPoligono(objeto);
+    if (objeto && g_ServiciosSolidos.solidosEscenario)
+        return g_ServiciosSolidos.solidosEscenario->GetPrimerPoligono(objeto);
     return nullptr;
 }
 

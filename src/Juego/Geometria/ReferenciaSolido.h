@@ -3,7 +3,7 @@
 // the two is set; both null is the empty reference.
 //
 // A bicho is read directly. The scenery solids are made by the scenery behaviours, which are not
-// built yet: the reference reads them through `g_ServiciosSolidos.tramosPared`, and while that
+// built yet: the reference reads them through `g_ServiciosSolidos.solidosEscenario`, and while that
 // face is empty it answers for one as for no solid (zero position, heading 0, no volume, no
 // polygon, scenario -1).
 #pragma once
@@ -14,24 +14,24 @@
 
 class Bicho;
 class PoligonoMapa;
-struct TramoPared;
+class SolidoEscenario;
 class VolumenColision;
 
 // What a solid reference needs of a scenery solid.
-class CaraSolidoTramoPared {
+class CaraSolidoEscenario {
 public:
-    virtual ~CaraSolidoTramoPared() = default;
-    virtual Vector3D GetPosicion(const TramoPared* tramo) = 0;
-    virtual Vector3D GetSegundoPunto(const TramoPared* tramo) = 0;
-    virtual int32_t GetAngulo(const TramoPared* tramo) = 0;
-    virtual VolumenColision* GetVolumen(const TramoPared* tramo) = 0;
-    virtual PoligonoMapa* GetPrimerPoligono(const TramoPared* tramo) = 0;
-    virtual PoligonoMapa* GetSegundoPoligono(const TramoPared* tramo) = 0;
+    virtual ~CaraSolidoEscenario() = default;
+    virtual Vector3D GetPosicion(const SolidoEscenario* solido) = 0;
+    virtual Vector3D GetSegundoPunto(const SolidoEscenario* solido) = 0;
+    virtual int32_t GetAngulo(const SolidoEscenario* solido) = 0;
+    virtual VolumenColision* GetVolumen(const SolidoEscenario* solido) = 0;
+    virtual PoligonoMapa* GetPrimerPoligono(const SolidoEscenario* solido) = 0;
+    virtual PoligonoMapa* GetSegundoPoligono(const SolidoEscenario* solido) = 0;
 };
 
 struct ServiciosSolidos {
     // Filled by the scenery behaviours that make such solids.
-    CaraSolidoTramoPared* tramosPared = nullptr;
+    CaraSolidoEscenario* solidosEscenario = nullptr;
 };
 extern ServiciosSolidos g_ServiciosSolidos;
 
@@ -41,13 +41,14 @@ public:
 
     void Vacia() { bicho = nullptr, objeto = nullptr; }
     void SetBicho(Bicho* nuevo) { bicho = nuevo, objeto = nullptr; }
-    void SetObjeto(TramoPared* tramo) { objeto = tramo, bicho = nullptr; }
+    void SetObjeto(SolidoEscenario* solido) { objeto = solido, bicho = nullptr; }
     void Copia(const ReferenciaSolido& otra) { bicho = otra.bicho, objeto = otra.objeto; }
     bool IsValida() const { return bicho || objeto; }
     bool TieneBicho() const { return bicho != nullptr; }
+    // Whether it holds a scenery solid.
     bool IsTramoPared() const { return objeto != nullptr; }
     Bicho* GetBicho() const { return bicho; }
-    TramoPared* GetObjeto() const { return objeto; }
+    SolidoEscenario* GetObjeto() const { return objeto; }
 
     Vector3D GetPosicion() const;
     // A wall section without a first polygon answers its second stored point.
@@ -64,5 +65,5 @@ public:
 
 private:
     Bicho* bicho = nullptr;
-    TramoPared* objeto = nullptr;
+    SolidoEscenario* objeto = nullptr;
 };

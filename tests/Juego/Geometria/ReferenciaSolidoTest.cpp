@@ -14,7 +14,7 @@
 namespace {
 
 // Scenery solids answered from a table: the handles are the addresses of two records.
-class SolidosEscenarioPrueba : public CaraSolidoTramoPared {
+class SolidosEscenarioPrueba : public CaraSolidoEscenario {
 public:
     struct Fila {
         Vector3D posicion, segundo;
@@ -23,15 +23,20 @@ public:
         PoligonoMapa *primero = nullptr, *segundoPoligono = nullptr;
     };
     Fila filas[2];
-    TramoPared handles[2];
-    const Fila& De(const TramoPared* t) const { return filas[t == &handles[1] ? 1 : 0]; }
+    // Scenery solids are opaque to the reference: any two distinct addresses serve as handles.
+    char bytes[2] = {};
+    SolidoEscenario* Solido(int32_t i) { return reinterpret_cast<SolidoEscenario*>(&bytes[i]); }
+    const Fila& De(const SolidoEscenario* t) const
+    {
+        return filas[reinterpret_cast<const char*>(t) == &bytes[1] ? 1 : 0];
+    }
 
-    Vector3D GetPosicion(const TramoPared* t) override { return De(t).posicion; }
-    Vector3D GetSegundoPunto(const TramoPared* t) override { return De(t).segundo; }
-    int32_t GetAngulo(const TramoPared* t) override { return De(t).angulo; }
-    VolumenColision* GetVolumen(const TramoPared* t) override { return De(t).volumen; }
-    PoligonoMapa* GetPrimerPoligono(const TramoPared* t) override { return De(t).primero; }
-    PoligonoMapa* GetSegundoPoligono(const TramoPared* t) override { return De(t).segundoPoligono; }
+    Vector3D GetPosicion(const SolidoEscenario* t) override { return De(t).posicion; }
+    Vector3D GetSegundoPunto(const SolidoEscenario* t) override { return De(t).segundo; }
+    int32_t GetAngulo(const SolidoEscenario* t) override { return De(t).angulo; }
+    VolumenColision* GetVolumen(const SolidoEscenario* t) override { return De(t).volumen; }
+    PoligonoMapa* GetPrimerPoligono(const SolidoEscenario* t) override { return De(t).primero; }
+    PoligonoMapa* GetSegundoPoligono(const SolidoEscenario* t) override { return De(t).segundoPoligono; }
 };
 
 class ReferenciaSolidoTest : public ::testing::Test {
@@ -118,11 +123,11 @@ TEST_F(ReferenciaSolidoTest, ASceneryObjectIsReadThroughItsMakersFace)
     solidos.filas[0] = {{10, 20, 0}, {30, 40, 0}, 1234, &caja, p0, p1};
     solidos.filas[1] = {{110, 20, 0}, {130, 40, 0}, 99, nullptr, nullptr, p1};
     ReferenciaSolido a, b;
-    a.SetObjeto(&solidos.handles[0]);
-    b.SetObjeto(&solidos.handles[1]);
+    a.SetObjeto(solidos.Solido(0));
+    b.SetObjeto(solidos.Solido(1));
 
     // With nothing that makes scenery solids, a reference to one answers as for no solid.
-    g_ServiciosSolidos.tramosPared = nullptr;
+    g_ServiciosSolidos.solidosEscenario = nullptr;
     EXPECT_TRUE(a.IsValida());
     EXPECT_EQ(a.GetPosicion(), Vector3D{});
     EXPECT_EQ(a.GetAngulo(), 0);
@@ -130,7 +135,7 @@ TEST_F(ReferenciaSolidoTest, ASceneryObjectIsReadThroughItsMakersFace)
     EXPECT_EQ(a.GetPoligono(), nullptr);
     EXPECT_EQ(a.GetEscenario(), -1);
 
-    g_ServiciosSolidos.tramosPared = &solidos;
+    g_ServiciosSolidos.solidosEscenario = &solidos;
     EXPECT_EQ(a.GetPosicion(), (Vector3D{10, 20, 0}));
     EXPECT_EQ(a.GetPosicionAlternativa(), (Vector3D{10, 20, 0})) << "it has a first polygon";
     EXPECT_EQ(a.GetAngulo(), 1234);
