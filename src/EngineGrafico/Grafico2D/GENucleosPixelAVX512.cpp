@@ -31,6 +31,7 @@ struct V512 {
     static R SumaSat(R a, R b) { return _mm512_adds_epu16(a, b); }
     static R RestaSat(R a, R b) { return _mm512_subs_epu16(a, b); }
     static R Promedio(R a, R b) { return _mm512_avg_epu16(a, b); }
+    static R MinimoSinSigno(R a, R b) { return _mm512_min_epu16(a, b); }
     static R MulBajo(R a, R b) { return _mm512_mullo_epi16(a, b); }
     static R MulAlto(R a, R b) { return _mm512_mulhi_epi16(a, b); }
     // Unsigned bytes of u times signed bytes of w, each pair of products added in its 16-bit lane.
