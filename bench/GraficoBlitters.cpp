@@ -7,6 +7,7 @@
 #include "ObjetivosBench.h"
 
 #include "EngineGrafico/Grafico2D/GEBlitters.h"
+#include "EngineGrafico/Grafico2D/GEColor565.h"
 #include "EngineGrafico/Grafico2D/GENucleosPixel.h"
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Grafico2D/GEImagenRLE.h"
@@ -122,6 +123,8 @@ void Dibuja(benchmark::State& st, GEImagen& im, uint32_t modo, bool escalado, bo
         return;
     }
     const int32_t x = 0, paso = 0x10000;  // scaled at 1.0: the same pixels through the scaled walk
+    // Mode 6 at a partial opacity, as a fade draws it (the whole opacity would be a plain copy).
+    g_OpacidadActual.Pon(20);
     for (auto _ : st) {
         for (int32_t y = 0; y < kLado; ++y)
             b(im, y, e.Destino(y), kLado, x, paso, e.paleta, enmascarado ? e.mascara.data() : nullptr);

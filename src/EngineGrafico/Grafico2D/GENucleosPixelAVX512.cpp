@@ -31,6 +31,7 @@ struct V512 {
     static R SumaSat(R a, R b) { return _mm512_adds_epu16(a, b); }
     static R RestaSat(R a, R b) { return _mm512_subs_epu16(a, b); }
     static R Promedio(R a, R b) { return _mm512_avg_epu16(a, b); }
+    static R MinimoSinSigno(R a, R b) { return _mm512_min_epu16(a, b); }
     static R MulBajo(R a, R b) { return _mm512_mullo_epi16(a, b); }
     static R MulAlto(R a, R b) { return _mm512_mulhi_epi16(a, b); }
     // Unsigned bytes of u times signed bytes of w, each pair of products added in its 16-bit lane.
@@ -108,6 +109,38 @@ void CoberturaTablas(uint16_t* d, const uint8_t* m, size_t n, uint32_t color, bo
     K512::Cubre(d, m, n, cubiertos, [&t](__m512i x) { return AplicaTablas(t, x); });
 }
 
+// The flat fill. Where a span's lines are not in the first-level cache, each store must first
+// own its line, and the stores leave the store buffer one at a time in order: every line waits
+// for the one before. Asking for all the span's lines for writing first (PREFETCHW) lets their
+// transfers overlap, which brings a long span to the speed of the C library's fill of the same
+// bytes. The stores are aligned: the first and last lines by masked stores, none split across
+// two lines.
+__attribute__((target("prfchw"))) void RellenoAnticipado(uint16_t* d, size_t n, uint32_t color)
+{
+    const __m512i c = V512::Uno(color & 0xFFFF);
+    const uintptr_t a = reinterpret_cast<uintptr_t>(d);
+    if (n < V512::N || (a & 1) != 0) {
+        K512::CRelleno(d, n, color);
+        return;
+    }
+    const uintptr_t fin = a + 2 * n;
+    for (uintptr_t q = a & ~uintptr_t(63); q < fin; q += 64) _m_prefetchw(reinterpret_cast<void*>(q));
+    auto* p = reinterpret_cast<uint8_t*>(a & ~uintptr_t(63));
+    auto* const ultima = reinterpret_cast<uint8_t*>(fin & ~uintptr_t(63));
+    if ((a & 63) != 0) {
+        _mm512_mask_storeu_epi16(p, static_cast<__mmask32>(~0u << ((a & 63) / 2)), c);
+        p += 64;
+    }
+    for (; p + 256 <= ultima; p += 256) {
+        _mm512_store_si512(p, c);
+        _mm512_store_si512(p + 64, c);
+        _mm512_store_si512(p + 128, c);
+        _mm512_store_si512(p + 192, c);
+    }
+    for (; p < ultima; p += 64) _mm512_store_si512(p, c);
+    if ((fin & 63) != 0) _mm512_mask_storeu_epi16(p, static_cast<__mmask32>((1u << ((fin & 63) / 2)) - 1), c);
+}
+
 GENucleosPixel TablaAVX512()
 {
     GENucleosPixel t = K512::Tabla("AVX-512");
@@ -115,6 +148,7 @@ GENucleosPixel TablaAVX512()
     t.restaPlano = &PlanoTablas<false>;
     t.cobertura[5] = &CoberturaTablas<true>;
     t.cobertura[2] = &CoberturaTablas<false>;
+    if (__builtin_cpu_supports("prfchw")) t.relleno = &RellenoAnticipado;
     return t;
 }
 

@@ -42,6 +42,15 @@ struct NucleosSIMD {
     }
     static R Suma(R x, R s)
     {
+        if constexpr (requires { V::MinimoSinSigno; }) {
+            // Green and blue each added in place, their sums capped by the channel's maximum (no
+            // sum reaches the lane's top); red saturates at the top of the lane.
+            const R m1f = K(0x001F), m7e0 = K(0x07E0);
+            const R r = V::SumaSat(x, V::And(s, K(0xF800)));
+            const R g = V::MinimoSinSigno(V::Suma(V::And(x, m7e0), V::And(s, m7e0)), m7e0);
+            const R b = V::MinimoSinSigno(V::Suma(V::And(x, m1f), V::And(s, m1f)), m1f);
+            return V::Selecciona(K(0xF800), r, V::Or(g, b));
+        }
         const R r = V::SumaSat(x, V::And(s, K(0xF800)));
         const R g = V::template Shr<5>(V::SumaSat(V::template Shl<5>(x), V::And(V::template Shl<5>(s), K(0xFC00))));
         const R b = V::template Shr<11>(V::SumaSat(V::template Shl<11>(x), V::template Shl<11>(s)));
@@ -100,6 +109,11 @@ struct NucleosSIMD {
     }
     template <class Op>
     static void Recorre(uint16_t* d, const uint8_t* s, size_t n, Op op)
+    {
+        RecorreEnLinea(d, s, n, op);
+    }
+    template <class Op>
+    [[gnu::always_inline]] static void RecorreEnLinea(uint16_t* d, const uint8_t* s, size_t n, Op op)
     {
         if (n < N) {
             if (n > 0) V::GuardaParcial(d, op(V::CargaParcial(d, n), V::CargaParcial(s, n)), n);
@@ -277,15 +291,18 @@ struct NucleosSIMD {
                ((y | ((y & 0x0800) - ((y & 0x0800) >> 6))) & 0x07E0);
     }
     static uint32_t MediaEscalar(uint32_t a, uint32_t b) { return ((a & 0xF7DE) + (b & 0xF7DE)) >> 1; }
-    static uint32_t MediaExactaEscalar(uint32_t a, uint32_t b)
+    // Mode 6 on one pixel, opaque or (Media) of the exact average of s and d: the channels spread
+    // over 32 bits, green moved to bits 21-26, each with room above it for the sum of two channels
+    // and for a channel times 32, so that each operation handles all three.
+    static uint32_t Separa(uint32_t p) { return (p | p << 16) & 0x07E0F81F; }
+    template <bool Media>
+    static uint32_t MezclaSeparada(uint32_t d, uint32_t s, uint32_t a)
     {
-        return ((((a & 0xF81F) + (b & 0xF81F)) >> 1) & 0xF81F) | ((((a & 0x07E0) + (b & 0x07E0)) >> 1) & 0x07E0);
-    }
-    static uint32_t MezclaEscalar(uint32_t d, uint32_t s, uint32_t a)
-    {
-        const uint32_t na = 32 - a;
-        return ((((s & 0xF81F) * a + (d & 0xF81F) * na) >> 5) & 0xF81F) |
-               ((((s & 0x07E0) * a + (d & 0x07E0) * na) >> 5) & 0x07E0);
+        const uint32_t xd = Separa(d);
+        uint32_t xs = Separa(s);
+        if constexpr (Media) xs = ((xs + xd) >> 1) & 0x07E0F81F;
+        const uint32_t m = ((xs * a + xd * (32 - a)) >> 5) & 0x07E0F81F;
+        return (m | m >> 16) & 0xFFFF;
     }
 
     // What mode M writes for source pixel s over d: opaque pixels by the mode's rule; translucent
@@ -302,7 +319,7 @@ struct NucleosSIMD {
         else if constexpr (M == 5)
             return SumaEscalar(s, d);
         else
-            return MezclaEscalar(d, Translucido ? MediaExactaEscalar(s, d) : s, a);
+            return MezclaSeparada<Translucido>(d, s, a);
     }
     template <int M, bool Translucido>
     static R VectorModo(R x, R s, R a, R a6)
@@ -339,7 +356,7 @@ struct NucleosSIMD {
             // The opacity's vectors are made here, so that the walk of a row holds no vector and
             // needs no aligned stack frame.
             const R va = K(a), va6 = K(a << 6);
-            Recorre(d, p, k, [va, va6](R x, R y) { return VectorModo<M, translucido>(x, y, va, va6); });
+            RecorreEnLinea(d, p, k, [va, va6](R x, R y) { return VectorModo<M, translucido>(x, y, va, va6); });
         }
     }
     // A run of kind T (1 to 3) of k pixels at p, of the n still to draw: false when it ends the
@@ -347,11 +364,8 @@ struct NucleosSIMD {
     template <int M, uint32_t T>
     [[gnu::always_inline]] static bool Run(uint16_t*& d, const uint8_t*& p, uint32_t k, uint32_t& n, uint32_t a)
     {
-        if (k >= n) {
-            PintaRun<M, T>(d, p, n, a);
-            return false;
-        }
-        PintaRun<M, T>(d, p, k, a);
+        PintaRun<M, T>(d, p, k < n ? k : n, a);
+        if (k >= n) return false;
         p += 2 * k;
         d += k;
         n -= k;

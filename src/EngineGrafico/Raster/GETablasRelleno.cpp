@@ -54,6 +54,8 @@ void PlanoPares()
     if constexpr (!Z) {
         // The whole span through the pixel kernels.
         const GENucleosPixel& k = NucleosPixel();
+        e.destino = d + n;
+        e.cuenta = 0;
         if constexpr (M == 1)
             k.relleno(d, size_t(n), c);
         else if constexpr (M == 2)
@@ -62,8 +64,6 @@ void PlanoPares()
             k.mediaPlano(d, size_t(n), c);
         else
             k.sumaPlano(d, size_t(n), c);
-        e.destino = d + n;
-        e.cuenta = 0;
         return;
     }
     if (!Alineado(d)) {
