@@ -26,8 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A copy of the demo data set as the install folder (the game's own layout: loose files and both
-// packs), with the game's parts in.
+// The demo data set as an installed game has it: both packs, the backgrounds' folder (read straight
+// from disk) and a writable OUTPUT, copied to a folder of its own; every other data file is read
+// from the packs. The game's parts are in.
 struct Demo {
     fs::path carpeta;
     SistemaFicheros sistema;
@@ -40,7 +41,11 @@ struct Demo {
         const std::string demo = BRDL_DIR_DEMO;
         carpeta = fs::temp_directory_path() / ("bench_mision_" + std::to_string(std::random_device{}()));
         std::error_code ec;
-        fs::copy(demo, carpeta, fs::copy_options::recursive, ec);
+        fs::create_directories(carpeta / "DATA", ec);
+        for (const char* pack : {"DATA.PCK", "DATA2.PCK"})
+            if (!ec) fs::copy_file(fs::path(demo) / pack, carpeta / pack, ec);
+        for (const char* suelta : {"DATA/FONDOS", "OUTPUT"})
+            if (!ec) fs::copy(fs::path(demo) / suelta, carpeta / suelta, fs::copy_options::recursive, ec);
         if (ec || sistema.Inicializa((carpeta.string() + "/").c_str()) != 0 ||
             sistema.Monta((carpeta.string() + "/DATA2.PCK").c_str(), false) != 0 ||
             sistema.Monta((carpeta.string() + "/DATA.PCK").c_str(), false) != 0)

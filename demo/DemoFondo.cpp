@@ -190,8 +190,8 @@ const ImagenRGB& FondoDemo()
 
 namespace {
 
-// After the packs (order 1000): block files are read straight from disk by the loader's worker,
-// so they stay loose and out of the packs.
+// Block files are read straight from disk by the loader's worker, so the backgrounds' folder stays
+// loose and out of the packs.
 const demo::RegistroEscritorDemo kRegistroFondo("DEMO.FCD", 1100, &EscribeFondo);
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The demo's string table and its two pack archives.
 //
 // "DATA\STR\GLOBAL.STR" carries every text the program looks up so far, in Spanish, as
-// Windows-1252 bytes. The pack step runs last (order 1000) and packs what the other writers put
-// under DATA/:
+// Windows-1252 bytes. The pack step runs after every other writer and packs what they put under
+// DATA/:
 // - DATA2.PCK, the second disc: the mission, sound, music and video folders.
-// - DATA.PCK: every other file under DATA/.
+// - DATA.PCK: every other file under DATA/, except the backgrounds' folder: the loader's worker
+//   reads block files straight from disk, so that folder stays loose and out of the packs.
 // A loose file wins over a packed one, so the packed copies are only read once their loose
 // files are gone: the string table's folder is served from DATA.PCK alone (start-up reads it
 // from the pack); the other folders keep their loose files until their owners move them here.
@@ -40,6 +41,8 @@ const std::vector<demo::TextoTabla> kTextos = {
 const std::vector<std::string> kCarpetasSegundoPack = {"MISIONES", "SONIDOS", "MUSICA", "VIDEOS"};
 // Folders served from the packs alone: their loose files are removed once packed.
 const std::vector<std::string> kCarpetasSoloEnPack = {"STR"};
+// Folders that no pack holds.
+const std::vector<std::string> kCarpetasFueraDePack = {"FONDOS"};
 
 int EscribeTextos(const fs::path& instalacion)
 {
@@ -63,6 +66,7 @@ int EscribePacks(const fs::path& instalacion)
     for (auto& fichero : demo::LeeArbol(instalacion, "DATA")) {
         for (char& c : fichero.nombre)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (EnCarpetas(fichero.nombre, kCarpetasFueraDePack)) continue;
         (EnCarpetas(fichero.nombre, kCarpetasSegundoPack) ? segundo : primero).push_back(std::move(fichero));
     }
     std::string error;
@@ -79,6 +83,6 @@ int EscribePacks(const fs::path& instalacion)
 }
 
 const demo::RegistroEscritorDemo kRegistroTextos("GLOBAL.STR", 100, &EscribeTextos);
-const demo::RegistroEscritorDemo kRegistroPacks("DATA.PCK and DATA2.PCK", 1000, &EscribePacks);
+const demo::RegistroEscritorDemo kRegistroPacks("DATA.PCK and DATA2.PCK", demo::kOrdenPacks, &EscribePacks);
 
 }  // namespace

@@ -467,7 +467,7 @@ int EscribeVistas(const fs::path& instalacion)
     return demo::GuardaBytes(carpeta / "DEMO.H2O", agua) && demo::GuardaBytes(carpeta / "DEMO.FDE", datos) ? 0 : 1;
 }
 
-// Beside the streamed background, outside the packs.
+// Beside the streamed background, outside the packs; the mission's copies go into the second pack.
 const demo::RegistroEscritorDemo kRegistroVistas("DEMO.CAM", 1110, &EscribeVistas);
 
 }  // namespace

@@ -6,7 +6,8 @@
 #    and after tick 500 are the stored reference pictures;
 #  - the game saved at tick 250 ("-PruebaGraba"), loaded in a fresh program ("-PruebaCarga"),
 #    reaches the same world checksum at tick 500.
-# Nothing may come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
+# The mission's files are read from the second pack (their loose copies are removed). Nothing may
+# come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references (gzip-compressed BMP pictures) instead of comparing: look at them before committing.
 #   arranque_mision.sh <brandolar2> <demo data folder> <references folder>
 set -u
@@ -21,33 +22,45 @@ cd "$tmp"
 # demo mission and the developer switches the game starts with (switch 4 from the global
 # parameters); Left, Up and numeric Add are held for its first frames. The streamed background is
 # loaded in the foreground (the options' CARGADINAMICA off), so that what a frame shows never
-# depends on how far the loader's thread has got.
+# depends on how far the loader's thread has got. The mission's folder is served from the second
+# pack alone, as on an installed game: the loose copies the demo keeps beside the packs are removed.
+# The game's music is off (MUSICAJUEGO): a streamed track is saved at the position its reader has
+# reached, up to a buffer ahead of what is heard, so a loaded game's track runs ahead of the one
+# that went on; the scenarios' ambient sounds still play.
 prepara_copia() {
     rm -rf "$tmp/juego"
     cp -r "$demo" "$tmp/juego"
     instalacion="$tmp/juego"
+    rm -rf "$instalacion/DATA/MISIONES" "$instalacion/OUTPUT"
+    mkdir "$instalacion/OUTPUT"
     escribe_ajustes "$instalacion"
-    sed -i 's/\.CARGADINAMICA 1/.CARGADINAMICA 0/' "$instalacion/OUTPUT/BRDL2.CFG"
-    grep -q '\.CARGADINAMICA 0' "$instalacion/OUTPUT/BRDL2.CFG" || falla "the options file has no CARGADINAMICA to switch off"
+    # OUTPUT starts empty, as the build writes it (runs that start the game on the demo folder
+    # itself leave their options and profiles there), with an options file of its own: the
+    # recording plays in the window, as the options a fresh game writes have it, the music is off,
+    # and the rest of the options keep their defaults.
+    printf '[\r\n  .CARGADINAMICA 0\r\n  .ROLLING_EN_VENTANA 1\r\n  .SONIDOS [ .MUSICAJUEGO 0 ]\r\n]\r\n' >"$instalacion/OUTPUT/BRDL2.CFG"
     printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n0 0\r\nWAIT 8 8\r\nWAIT 6 2\r\nWAIT 4 512\r\nWAIT 582 0\r\n' \
         >"$instalacion/OUTPUT/GIRO.ROL"
 }
 
-# One run: its standard output in $tmp/out<n>, its standard error in $tmp/err<n>.
+# One run: its standard output in $tmp/out<n>, its standard error in $tmp/err<n>. It may last
+# $plazo seconds (600 unless set for the call).
 corre() {
     local n=$1
     shift
-    timeout 600 "$juego" -Headless -NoLimitedFps "$@" >"$tmp/out$n" 2>"$tmp/err$n"
+    timeout "${plazo:-600}" "$juego" -Headless -NoLimitedFps "$@" >"$tmp/out$n" 2>"$tmp/err$n"
     local codigo=$?
+    [[ $codigo -ne 124 ]] || falla "run $n ($*) still running after ${plazo:-600} s"
     [[ $codigo -eq 0 ]] || falla "run $n ($*) ended with $codigo"
 }
 
 linea() { grep "^Prueba: tick $2 " "$tmp/out$1" | head -1; }
 checksum() { linea "$1" "$2" | sed 's/.*mundo //'; }
 
-# 1. "-Warp DEMO" reaches the mission screen.
+# 1. "-Warp DEMO" reaches the mission screen. A mission that does not load leaves the program at
+# the menus, never reaching tick 1: a short limit tells that soon.
 prepara_copia
-corre 1 -Warp DEMO -Prueba 1
+plazo=180 corre 1 -Warp DEMO -Prueba 1
 [[ "$(linea 1 1)" == *"pantalla 1 "* ]] || falla "-Warp DEMO did not reach the mission screen: $(cat "$tmp/out1")"
 
 # 2. The recording, twice, and the two frames.

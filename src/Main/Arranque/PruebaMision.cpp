@@ -12,10 +12,14 @@
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
+#include "platform/Plataforma.h"
+#include "platform/Reloj.h"
 
 namespace {
 
 constexpr const char* kPartidaPrueba = "OUTPUT\\PRUEBA.SAV";
+// One tick of a mission at its 25 ticks a second, in microseconds.
+constexpr int64_t kMicrosegundosPorTurno = 40000;
 
 struct EstadoPrueba {
     bool activa = false;
@@ -26,6 +30,7 @@ struct EstadoPrueba {
 };
 
 EstadoPrueba s_prueba;
+bool s_relojConducido = false;
 
 // A whole number of ticks, 0 to a million; -1 when the word is not one.
 int32_t Ticks(const std::string& palabra)
@@ -77,6 +82,15 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
     return alguna;
 }
 
+void ConduceRelojPrueba(const OpcionesLinea* opciones)
+{
+    OpcionesPrueba prueba;
+    if (s_relojConducido || !plataforma::IsHeadless() || !LeeOpcionesPrueba(opciones, prueba)) return;
+    plataforma::headless::RelojManual(true);
+    plataforma::PonOrigenMilisegundos();
+    s_relojConducido = true;
+}
+
 void IniciaPruebaMision(const OpcionesPrueba& opciones)
 {
     s_prueba = EstadoPrueba{};
@@ -88,6 +102,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
 
 void ActualizaPruebaMision()
 {
+    if (s_relojConducido && !s_prueba.terminado) plataforma::headless::AvanzaReloj(kMicrosegundosPorTurno);
     if (!s_prueba.activa || s_prueba.terminado || !g_Mision || !g_Mision->IsCargada() || !g_GestorAplicacion) return;
     const int32_t tipo = g_GestorAplicacion->GetTipoActual();
     if (tipo != PANTALLA_MISION && tipo != PANTALLA_MISION_RED) return;
