@@ -48,6 +48,9 @@ const char* const kClavesMision = R"(
 const std::vector<demo::TextoTabla> kTextos = {
     {"DMT1", "Demostraci\xf3n: el puente"},
     {"DMT2", "Cruza el r\xedo por el vado"},
+    {"DMO1", "Asegura el puente"},
+    {"DMO2", "Cruza el vado cuando se abra"},
+    {"DMP1", "El vado est\xe1 cerrado: los guardias lo vigilan"},
 };
 
 // Colour 0 transparent; 1 white, 2 yellow, 3 red, 4 blue, 5 green, 6 black, 7 grey.

@@ -9,6 +9,8 @@
 // "OBJETOSMUNDO.GRL"; the barrel carries a scenery dummy, a soldier figure its scenery behaviour
 // puts where it is needed, and a clothes line hangs behind the crate. Noises of the exterior resonate in
 // the interior and the other way round.
+// Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
+// variables, map zones, objectives, clue and sequence, character lists, end rules and events.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -213,6 +215,56 @@ const char* const kMision = R"([
       [ .ESC EXTERIOR_NOCHE .FLISONIDO GRI1 .OMNIPRESENTE 1 .RETARDOS ( 90 ) .VOL 0.5 ]
       [ .ESC INTERIOR .FLISONIDO INSE .CONTINUO 1 .OMNIPRESENTE 1 .VOL 0.3 ]
     )
+    .AUTOTRANSFERS ( [ .ESC EXTERIOR .POS ( 1835 1765 0 ) .ESCDEST INTERIOR .POSDEST ( 95 110 0 ) .ANGDEST 270 ] )
+    .INTENDENCIA [
+      .FLAGS ( OBJETIVO_CUMPLIDO ALARMA_DADA )
+      .VARIABLES (
+        [ .VAR GUARDIAS .TIPO INT .VALOR 3 ]
+        [ .VAR DISTANCIA_VADO .TIPO FLOAT .VALOR 150.5 ]
+        [ .VAR CONTRASENA .TIPO STR .VALOR AGUILA ]
+        [ .VAR PUENTE_VISTO .TIPO BOOL .VALOR 0 ]
+      )
+      .CAMBIOS_INICIALES_SECTORES ( ( ( 625 1329 0 EXTERIOR ) DESACTIVAR TRANSITABLE ) )
+      .ZONAS (
+        [ .NOMBRE VADO .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON VADO ] ) ]
+        [ .NOMBRE PUENTE .LISTA_MAPZON ( [ .ESC EXTERIOR .ZON PUENTE ] ) ]
+      )
+      .FINMISION [ .OBJETIVOS_ESPECIALES [ .FLAG_CONSEGUIDO OBJETIVO_CUMPLIDO ] ]
+      .ALARMAS ( [ .NOMBRE GENERAL .TIEMPO 500 ] )
+      .REACTS ( [ .ESC EXTERIOR .ZONA VADO .EVENTO RUVA .ALARMA GENERAL .TIPO TODO_PELIGRO ] )
+      .INFOJUG [
+        .OBJETIVOS ( [ .NOMBRE DMO1 .VISINI 1 .EVCON PUEN ] [ .NOMBRE DMO2 .EVVIS VADO .EVCON FIN1 ] )
+        .PISTAS ( [ .NOMBRE DMP1 ] )
+        .SECUENCIAS (
+          [ .NOMBRE VADO_A_LA_VISTA .EVENTO VADO .ACCIONES ( ( VISUALIZAR DMP1 ) ( VIS_ZONA VADO HUIDA ) ) ]
+        )
+      ]
+      .LISTAS_BICHOS (
+        [ .NOMBRE escuadra .BICHOS ( Comando ) ]
+        [ .NOMBRE guardias .BICHOS ( Guardia1 Guardia2 Guardia3 Centinela ) ]
+        [ .NOMBRE todos_los_alemanes .ESPECIAL TODOS_LOS_ALEMANES ]
+      )
+      .REGLAS (
+        [ .NOMBRE ALEMANES_CAIDOS .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
+          .CONDICIONES ( ( CondBichosMuertos [ .BICHOS todos_los_alemanes ] ) )
+          .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG OBJETIVO_CUMPLIDO ] )
+                         ( OperLanzaEvento [ .EVENTO FIN1 ] ) ) ]
+        [ .NOMBRE COMANDO_CAIDO .CUANDOEJECUTAR SOLOLAPRIMERAVEZ
+          .CONDICIONES ( ( CondBichoMuerto [ .BICHO Comando ] ) )
+          .OPERACIONES ( ( OperLanzaEvento [ .EVENTO PERD ] ) ) ]
+        [ .NOMBRE ALARMA_OIDA
+          .CONDICIONES ( ( CondEvento [ .EVENTO ALAR ] ) )
+          .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG ALARMA_DADA ] ) ) ]
+      )
+      .LOCAL [ .MISION NINGUNA ]
+      .EVENTOS [ .ESPECIALES ( [ .EVENTO FIN1 .REPETIR 0 ] [ .EVENTO ALAR .TIEMPO_NO_REPETIR 100 ] ) ]
+      .SCORE (
+        [ .DIFICULTAD NORMAL .DANO_RECIBIDO ( 0 100 ) .BAJAS ( 0 3 ) .VECES_VISTO ( 0 5 )
+          .TIEMPO_EMPLEADO ( [ .HORAS 0 .MINUTOS 5 .SEGUNDOS 0 ] [ .HORAS 0 .MINUTOS 20 .SEGUNDOS 0 ] ) ]
+      )
+      .EVENTO_CHEAT_FINAL FIN1
+      .DAR_ALARMA_AL_VER_ALIADO 1
+    ]
   ]
   .MUSICA [
     .MUSICAS ( ( DEMO.WAV DEMO ) ( INVASION.WAV INVASION ) )

@@ -21,6 +21,12 @@ namespace {
 
 class ComporBase : public Compor {};
 
+// Each family's save routine.
+int32_t Bloque(Ente& e, int32_t direccion, FlujoGrabaCarga* flujo) { return e.Graba(direccion, flujo); }
+int32_t Bloque(Compor& c, int32_t direccion, FlujoGrabaCarga* flujo) { return c.Serializa(direccion, flujo); }
+int32_t Bloque(Cond& c, int32_t direccion, FlujoGrabaCarga* flujo) { return c.GrabaCarga(direccion, flujo); }
+int32_t Bloque(Oper& o, int32_t direccion, FlujoGrabaCarga* flujo) { return o.GrabaCarga(direccion, flujo); }
+
 template <class T, class F>
 void Prueba(const uint8_t* datos, uint32_t tamano, F crea)
 {
@@ -28,27 +34,17 @@ void Prueba(const uint8_t* datos, uint32_t tamano, F crea)
     if (!objeto) return;
     FlujoLecturaMemoria lectura;
     lectura.SetDatos(datos, tamano);
-    int32_t r = 0;
-    if constexpr (std::is_same_v<T, Ente>)
-        r = objeto->Graba(CARGA, &lectura);
-    else
-        r = objeto->Serializa(CARGA, &lectura);
+    int32_t r = Bloque(*objeto, CARGA, &lectura);
     if (r != 0) return;
     FlujoEscrituraMemoria escritura(64, 64);
-    if constexpr (std::is_same_v<T, Ente>)
-        r = objeto->Graba(GRABA, &escritura);
-    else
-        r = objeto->Serializa(GRABA, &escritura);
+    r = Bloque(*objeto, GRABA, &escritura);
     if (r != 0) __builtin_trap();
     uint32_t n = 0;
     const uint8_t* guardado = escritura.GetDatos(n);
     std::unique_ptr<T> copia(crea());
     FlujoLecturaMemoria relectura;
     relectura.SetDatos(guardado, n);
-    if constexpr (std::is_same_v<T, Ente>)
-        r = copia->Graba(CARGA, &relectura);
-    else
-        r = copia->Serializa(CARGA, &relectura);
+    r = Bloque(*copia, CARGA, &relectura);
     if (r != 0 || relectura.GetRestantes() != 0) __builtin_trap();
 }
 

@@ -5,7 +5,11 @@
 #    "-Rolling", runs 500 ticks to the same world checksum in two runs, and the frames drawn first
 #    and after tick 500 are the stored reference pictures;
 #  - the game saved at tick 250 ("-PruebaGraba"), loaded in a fresh program ("-PruebaCarga"),
-#    reaches the same world checksum at tick 500.
+#    reaches the same world checksum at tick 500, and right after the load its world (the mission
+#    logic inside it) has the checksum it was saved with;
+#  - the mission logic works from the first tick: the ford is closed, the origin of the automatic
+#    transfer at the building's door carries its flag, and the character lists count the commando
+#    and the guards ("-PruebaSuelos" and the lists printed with the checksum).
 # The mission's files are read from the second pack (their loose copies are removed). Nothing may
 # come from the sanitizers on standard error. BRDL_REGENERA_REFERENCIAS=1 writes the
 # references (gzip-compressed BMP pictures) instead of comparing: look at them before committing.
@@ -58,10 +62,22 @@ linea() { grep "^Prueba: tick $2 " "$tmp/out$1" | head -1; }
 checksum() { linea "$1" "$2" | sed 's/.*mundo //'; }
 
 # 1. "-Warp DEMO" reaches the mission screen. A mission that does not load leaves the program at
-# the menus, never reaching tick 1: a short limit tells that soon.
+# the menus, never reaching tick 1: a short limit tells that soon. Its mission logic acts from the
+# first tick: the ford's polygon has lost its walkable flag (1), the door threshold where the
+# automatic transfer starts carries its flag for characters on foot (800000), and the character
+# lists count the commando and the guards.
 prepara_copia
-plazo=180 corre 1 -Warp DEMO -Prueba 1
+plazo=180 corre 1 -Warp DEMO -Prueba 1 -PruebaSuelos EXTERIOR:625:1329,EXTERIOR:1835:1765
 [[ "$(linea 1 1)" == *"pantalla 1 "* ]] || falla "-Warp DEMO did not reach the mission screen: $(cat "$tmp/out1")"
+suelo() { grep "^Prueba: suelo $2 flags " "$tmp/out$1" | head -1 | sed 's/.* flags //'; }
+vivos() { grep "^Prueba: lista $2 vivos " "$tmp/out$1" | head -1 | sed 's/.* vivos //'; }
+vado="$(suelo 1 EXTERIOR:625:1329)"
+[[ "$vado" =~ ^[0-9A-F]{8}$ ]] && (((0x$vado & 1) == 0)) || falla "the ford is not closed at tick 1: '$vado'"
+puerta="$(suelo 1 EXTERIOR:1835:1765)"
+[[ "$puerta" =~ ^[0-9A-F]{8}$ ]] && (((0x$puerta & 0x800000) != 0)) ||
+    falla "the automatic transfer's origin lacks its flag at tick 1: '$puerta'"
+[[ "$(vivos 1 escuadra)" == 1 ]] || falla "the squad list counts '$(vivos 1 escuadra)', not 1"
+[[ "$(vivos 1 guardias)" =~ ^[1-4]$ ]] || falla "the guards' list counts '$(vivos 1 guardias)'"
 
 # 2. The recording, twice, and the two frames.
 prepara_copia
@@ -85,12 +101,19 @@ for marco in inicio final; do
     fi
 done
 
-# 3. The saved game in a fresh program.
+# 3. The saved game in a fresh program: it reaches the same checksum, and as soon as it is loaded
+# its world has the checksum it was saved with.
 prepara_copia
 cp "$tmp/PRUEBA.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
 corre 4 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 500
 [[ "$(checksum 4 500)" == "$(checksum 2 500)" ]] ||
     falla "the game loaded at tick 250 reached $(checksum 4 500) at tick 500, not $(checksum 2 500)"
+prepara_copia
+cp "$tmp/PRUEBA.SAV" "$instalacion/OUTPUT/PRUEBA.SAV"
+corre 5 -PruebaCarga 'OUTPUT\PRUEBA.SAV' -Prueba 250
+[[ "$(checksum 5 250)" == "$(checksum 2 250)" ]] ||
+    falla "the game loaded at tick 250 has the checksum $(checksum 5 250), not $(checksum 2 250)"
+[[ "$(vivos 5 escuadra)" == 1 ]] || falla "the loaded game's squad list counts '$(vivos 5 escuadra)', not 1"
 
 sin_sanitizer
-echo "3 passed, 0 failed"
+echo "4 passed, 0 failed"

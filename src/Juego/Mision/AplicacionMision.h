@@ -37,6 +37,15 @@ public:
         (void)modo;
     }
     virtual bool IsPartidaRed() { return false; }
+    // A fired mission event, passed to the current screen.
+    virtual void ConsultaPantalla(uint32_t codigo) { (void)codigo; }
+    // Shows an interlude file at a window position.
+    virtual void PideInterludio(const char* fichero, int32_t x, int32_t y)
+    {
+        (void)fichero;
+        (void)x;
+        (void)y;
+    }
 
     // Whether the world may advance this frame (the application's pause counter).
     virtual bool DescuentaPausa() { return true; }

@@ -10,6 +10,7 @@
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
 #include "Juego/Animadores/Secuencias3d.h"
 #include "Juego/Bichos/Acciones.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/MisionServiciosMundo.h"
@@ -274,7 +275,7 @@ void Mision::ActualizaCuentaAtras()
         return;
     }
     c.activa = 0;
-    if (c.evento != 0) GetPartesMision().LanzaEvento(c.evento);
+    if (c.evento != 0 && MundoPropio && MundoPropio->intendencia) MundoPropio->intendencia->LanzaEvento(c.evento);
 }
 
 // ---- Pointer capture ----------------------------------------------------------------------------

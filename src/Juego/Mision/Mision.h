@@ -263,6 +263,7 @@ public:
     GEConjuntoLibrerias* GetLibreriasCaras() const { return LibreriasCaras.get(); }
     ListaLibreriasGraficas& GetLibreriasDinamicas() { return LibreriasDinamicas; }
     InterfazJuego* GetInterfaz() const { return Interfaz.get(); }
+    ColeccionarioJuego* GetColeccionario() const { return Coleccionario.get(); }
     GEImagen* GetImagenContornoLupa() const { return ImagenContornoLupa; }
     GEImagen* GetImagenParapeto() const { return ImagenParapeto; }
     // The parts skipped by the last load or saved-game load because they are not built.

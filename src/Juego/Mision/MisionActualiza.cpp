@@ -1,6 +1,7 @@
 // The mission's frame: its update (the world's tick when it advances, then the parts that run
 // every frame), its drawing and its input routing.
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/Mision.h"
@@ -73,7 +74,7 @@ void Mision::Pinta(GELienzo& lienzo)
         for (const auto& l : letras)
             if (l.activo) lienzo.PintaCaracterDebug(l.x, alto - l.dy, uint8_t(l.letra), rojo);
     }
-    if (MundoPropio) GetPartesMision().PintaIntendencia(lienzo);
+    if (MundoPropio && MundoPropio->intendencia) MundoPropio->intendencia->Pinta(lienzo);
 }
 
 bool Mision::ProcesaMensaje(const EventoInput& mensaje)

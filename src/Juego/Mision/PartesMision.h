@@ -1,8 +1,9 @@
 // The parts the mission owns or drives whose classes belong to parts of the game not built yet:
-// the in-game interface and the collection book, the navigation's pools and work buffers, the developer trace overlays and the mission logic's events. Each reaches the
-// mission only through a face made by `PartesMision`, which the owning part hands over
-// (`PonPartesMision`). While a face is missing the mission skips what needs it and names the
-// skipped part (`Mision::GetPartesOmitidas`); nothing pretends to have been done.
+// the in-game interface and the collection book, the navigation's pools and work buffers and the
+// developer trace overlays. Each reaches the mission only through a face made by `PartesMision`,
+// which the owning part hands over (`PonPartesMision`). While a face is missing the mission skips
+// what needs it and names the skipped part (`Mision::GetPartesOmitidas`); nothing pretends to have
+// been done.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,9 @@ public:
     virtual int32_t Inicializa() = 0;
     virtual bool IsListo() = 0;
     virtual void Lee(const NodoDatos* nodo) = 0;
+    // Whether it has pages, and the number of bonus pieces its pages show.
+    virtual bool HayPaginas() = 0;
+    virtual int32_t GetNumPiezas() = 0;
 };
 
 class PartesMision {
@@ -99,9 +103,6 @@ public:
         (void)mensaje;
         return false;
     }
-    // The mission logic: a mission event raised (the countdown's), and its overlay.
-    virtual void LanzaEvento(uint32_t codigo) { (void)codigo; }
-    virtual void PintaIntendencia(GELienzo& lienzo) { (void)lienzo; }
 };
 
 // Hands the faces over (null takes them back); they must outlive every mission.

@@ -6,6 +6,7 @@
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CPoolMemoria.h"
 
@@ -278,8 +279,7 @@ void GestorRuidos::EmiteResonancia(const Ruido* ruido, const Vector3D& posicion,
 
 void GestorRuidos::NotificaIntendencia(Ruido* ruido)
 {
-    if (!ruido || !g_Mundo || !g_Mundo->intendencia || !g_servicios) return;
-    g_servicios->ProcesaRuido(g_Mundo->intendencia.Get(), ruido);
+    if (ruido && g_Mundo && g_Mundo->intendencia) g_Mundo->intendencia->ProcesaRuido(ruido);
 }
 
 void GestorRuidos::NotificaResonantes(Ruido* ruido)

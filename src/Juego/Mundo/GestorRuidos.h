@@ -23,7 +23,6 @@ class Ente;
 class FlujoGrabaCarga;
 class GEObjetoGrafico;
 class GEParteEfecto;
-class Intendencia;
 class PoligonoMapa;
 
 // One row of the noise table.
@@ -81,14 +80,11 @@ public:
     GEParteEfecto* parteMarca = nullptr;
 };
 
-// What the noise manager asks of the parts of the game above it, handed over with
-// `PonServiciosRuidos`. Without them no mission logic hears the noises and the current screen is
-// taken for a game screen.
+// What the noise manager asks of the application above it, handed over with
+// `PonServiciosRuidos`. Without it the current screen is taken for a game screen.
 class ServiciosRuidos {
 public:
     virtual ~ServiciosRuidos() = default;
-    // The mission logic receives a noise (it passes kinds 1, 2, 3, 5 and 8 to its noise reactions).
-    virtual void ProcesaRuido(Intendencia* intendencia, Ruido* ruido) = 0;
     // The application's current screen kind (10 is the file screen, where no marker is made).
     virtual int32_t GetTipoPantalla() = 0;
 };

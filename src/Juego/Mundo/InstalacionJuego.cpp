@@ -21,6 +21,7 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
+#include "Juego/Intendencia/CarasIntendencia.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/CreadorTramosPared.h"
@@ -307,6 +308,7 @@ int32_t InstalacionJuego::Instala()
     InstalaRuidosYLuces();
     InstalaPasosSonidoMundo();
     InstalaPasosExplosiones();
+    InstalaCarasIntendencia();
     PonCaraSonidoFisico(&sonidos->fisico);
     PonServiciosEfectosMundo(&sonidos->efectos);
     PonFiltrosMundo(&caras->filtros);
@@ -322,6 +324,7 @@ void InstalacionJuego::Retira()
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
     PonCaraSonidoFisico(nullptr);
+    RetiraCarasIntendencia();
     RetiraPasosExplosiones();
     QuitaPasosSonidoMundo();
     RetiraRuidosYLuces();

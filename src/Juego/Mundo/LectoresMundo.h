@@ -20,7 +20,6 @@ enum PasoMundo : int32_t {
     PASO_MODIF_DATOS,  // "MODIF_DAT_POST_INIT": door and fence changes applied after the load
     PASO_VISTA_COMPARTIDA,  // the groups of the enemy's shared vision
     PASO_TRAMOS_PARED,  // the wall-section builder
-    PASO_CAMBIOS_SECTORES,  // the polygon flag changes
     PASO_GENERADOR_TOKENS,  // the run-time name generator
     PASO_LUZ_AMBIENTE,  // "DATOS_LUZAMBIENTE"
     PASO_RAILES,  // "RAILES_NUEVOS": the manoeuvre graphs
@@ -30,7 +29,6 @@ enum PasoMundo : int32_t {
     PASO_RUIDOS,  // the noise manager and the noise radii of the global parameters
     PASO_SONIDO_FISICO,  // the physical sound manager
     PASO_ATROPELLO,  // the run-over control
-    PASO_INTENDENCIA,  // "INTENDENCIA": the mission logic
     PASO_SONIDOS_AMBIENTE,  // "SONIDOSAMBIENTE"
     PASO_FACHADAS,  // "FACHADAS"
     PASO_MAPA_INVASION,  // "MAPA_INVASION"

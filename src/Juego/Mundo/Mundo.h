@@ -665,8 +665,8 @@ public:
     int32_t LeeChuminadas(const NodoDatos* nodo);
     // A started "HUMO" object, kept unless its start failed: the start's answer (1 when no smoke
     // object can be made).
-    int32_t CreaHumo(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion,
-                     int32_t oscuro, int32_t duracion, const Vector3D* velocidad);
+    int32_t CreaHumo(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion, int32_t oscuro,
+                     int32_t duracion, const Vector3D* velocidad);
     // Takes an object the caller made and started; 0, or 1 when it could not be kept (the list is
     // walked) and was deleted.
     int32_t AnadeObjetoEfecto(ObjetoEfecto* objeto);
@@ -769,6 +769,9 @@ private:
     int32_t CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b);
     int32_t CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
     int32_t CargaPosiciones(const NodoDatos* m, bool fallado);
+    // "INTENDENCIA": the mission logic, made and read when the section is there (the sections
+    // it skipped are noted among the skipped steps).
+    int32_t LeeIntendencia(const NodoDatos* seccion);
     void LeeColoresVista(const NodoDatos* m);
     // Runs a step through its reader, or notes it as skipped; the reader's answer.
     int32_t PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b);

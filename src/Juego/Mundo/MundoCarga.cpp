@@ -13,6 +13,8 @@
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Intendencia/CambiosSectores.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/LectoresMundo.h"
 #include "Juego/Mundo/ListaTransfers.h"
@@ -193,7 +195,15 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
     }
     directorioAnims.Pon(directorio);
     if (CreaRegistrosEscalasPuertas() != 0) return 1;
-    for (int32_t paso : {PASO_CAMBIOS_SECTORES, PASO_GENERADOR_TOKENS, PASO_LUZ_AMBIENTE})
+    // The record of polygon flag changes, which the mission logic, the automatic transfers and the
+    // parts of the map out of play change.
+    auto* cambios = new (std::nothrow) CambiosSectores;
+    if (!cambios || cambios->Inicializa() != 0) {
+        delete cambios;
+        return 1;
+    }
+    cambiosSectores.Pon(cambios);
+    for (int32_t paso : {PASO_GENERADOR_TOKENS, PASO_LUZ_AMBIENTE})
         if (PasoLector(paso, m, b) != 0) return 1;
     enCombate = m->GetBool("ENCOMBATE", false) ? 1 : 0;
     return 0;
@@ -257,10 +267,23 @@ int32_t Mundo::CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b)
     if (LeeEntes(m->GetHijo("ENTES")) != 0) return 1;
     // The mission logic, the lost-target zones and the ambient sound sources: a failed read
     // fails the load, as every other reader's does.
-    if (PasoLector(PASO_INTENDENCIA, m, b) != 0) return 1;
+    if (LeeIntendencia(m->GetHijo("INTENDENCIA")) != 0) return 1;
     if (LeeZonasPerdidas(m) != 0) return 1;
     if (PasoLector(PASO_SONIDOS_AMBIENTE, m, b) != 0) return 1;
     return PasoLector(PASO_FACHADAS, m, b);
+}
+
+int32_t Mundo::LeeIntendencia(const NodoDatos* seccion)
+{
+    // A section read again replaces the mission logic read before.
+    intendencia.Borra();
+    if (!seccion) return 0;
+    auto* nueva = new (std::nothrow) Intendencia;
+    if (!nueva) return 1;
+    intendencia.Pon(nueva);
+    const int32_t r = nueva->Carga(seccion);
+    for (const char* parte : nueva->GetPartesOmitidas()) pasosOmitidos.push_back(parte);
+    return r != 0 ? 1 : 0;
 }
 
 int32_t Mundo::CargaPosiciones(const NodoDatos* m, bool fallado)

@@ -18,6 +18,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/ParedGolpeableDatos.h"
 #include "Juego/Mapa/GeneradorTokens.h"
@@ -87,7 +88,8 @@ int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
         AplicaOperacionesListas();
         numBichos = bichos.GetElementos().GetCuenta();
         numEntes = entes.GetCuenta();
-        error = Cuenta(direccion, numBichos, MINIMO_NOMBRE, flujo) || Cuenta(direccion, numEntes, 2 * MINIMO_NOMBRE, flujo);
+        error =
+            Cuenta(direccion, numBichos, MINIMO_NOMBRE, flujo) || Cuenta(direccion, numEntes, 2 * MINIMO_NOMBRE, flujo);
     }
     if (!error && direccion == CARGA) {
         tablaNombresBichos = std::make_unique<TablaNombresBichos>();
@@ -159,8 +161,10 @@ void Mundo::LiberaCargaFallida()
         for (int32_t i = 0; i < tablaNombresBichos->GetCuenta(); ++i) {
             const auto* e = tablaNombresBichos->GetEntrada(i);
             if (e && e->objeto && !bichos.GetElementos().Contiene(e->objeto)) {
-                if (entidades) entidades->DestruyeBicho(e->objeto);
-                else delete e->objeto;
+                if (entidades)
+                    entidades->DestruyeBicho(e->objeto);
+                else
+                    delete e->objeto;
             }
         }
     }
@@ -168,8 +172,10 @@ void Mundo::LiberaCargaFallida()
         for (int32_t i = 0; i < tablaNombresEntes->GetCuenta(); ++i) {
             const auto* e = tablaNombresEntes->GetEntrada(i);
             if (e && e->objeto && !entes.Contiene(e->objeto)) {
-                if (entidades) entidades->DestruyeEnte(e->objeto);
-                else delete e->objeto;
+                if (entidades)
+                    entidades->DestruyeEnte(e->objeto);
+                else
+                    delete e->objeto;
             }
         }
     }
@@ -243,9 +249,9 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         }
         directorioAnims.Pon(directorio);
     }
-    // The run-over control, the script groups, the mission logic, the jails, the breakable wall
-    // lines, the destruction scripts, the alarm zones, the per-scenario masks and noises and the
-    // lights save no block of their own yet: each is stored as absent and a stored one is refused.
+    // The run-over control, the script groups, the jails, the breakable wall lines, the
+    // destruction scripts, the alarm zones, the per-scenario masks and noises and the lights save
+    // no block of their own yet: each is stored as absent and a stored one is refused.
     int32_t error = FlagAusente(direccion, flujo);
     if (!error)
         error = MiembroOpcional(
@@ -275,7 +281,10 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!error && direccion == CARGA) error = PasoLector(PASO_MAPA_INVASION, seccion, nullptr);
     // The invasion map keeps no block of its own yet: a world that has one cannot be saved.
     if (!error && mapaInvasion) error = 1;
-    if (!error) error = PresenciaAusente(direccion, flujo);  // intendencia
+    if (!error)
+        error = MiembroOpcional(
+            direccion, intendencia, flujo, [] { return new (std::nothrow) Intendencia; },
+            [&](Intendencia& i) { return i.GrabaCarga(direccion, flujo); });
     if (!error && direccion == CARGA) error = LeeZonasPerdidas(seccion);
     if (!error && direccion == CARGA) error = PasoLector(PASO_RAILES, seccion, nullptr);
     if (!error) error = GrabaCargaClavesGrafos(direccion, flujo);
@@ -403,8 +412,7 @@ int32_t Mundo::GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* fluj
     auto campos = [&](MarcaPosicion& m) {
         Vector3D v{m.x, m.y, m.z};
         const int32_t e = GrabaCargaValor(direccion, &m.id, flujo) || GrabaCargaValor(direccion, &m.tipo, flujo) ||
-                          GrabaCargaVector(direccion, &v, flujo) ||
-                          GrabaCargaPoligono(direccion, &m.poligono, flujo) ||
+                          GrabaCargaVector(direccion, &v, flujo) || GrabaCargaPoligono(direccion, &m.poligono, flujo) ||
                           GrabaCargaValor(direccion, &m.valor1, flujo) || GrabaCargaValor(direccion, &m.valor2, flujo);
         m.x = v.x, m.y = v.y, m.z = v.z;
         return e;

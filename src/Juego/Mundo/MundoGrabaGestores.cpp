@@ -2,7 +2,8 @@
 // detectors, lamps, occupancy volumes, reservations, the ladder and door registries, sector
 // changes, explosions, effect objects and script executions, in this order. On both directions
 // the squad roster is filled again from the world's bichos in the middle of the block. A load
-// then resolves the named positions' references and computes the fence crossings again.
+// then resolves the named positions' references, binds the mission logic's names again and
+// computes the fence crossings again.
 #include <memory>
 #include <new>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Intendencia/CambiosSectores.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PasoAvistamientos.h"
@@ -53,7 +56,10 @@ int32_t Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
 
     if (PresenciaAusente(direccion, flujo) != 0) return 1;  // tablaReservas
     if (GrabaCargaRegistrosEscalasPuertas(direccion, flujo) != 0) return 1;
-    if (PresenciaAusente(direccion, flujo) != 0) return 1;  // cambiosSectores
+    if (MiembroOpcional(
+            direccion, cambiosSectores, flujo, [] { return new (std::nothrow) CambiosSectores; },
+            [&](CambiosSectores& c) { return c.GrabaCarga(direccion, flujo, *this); }) != 0)
+        return 1;
     if (GrabaCargaExplosiones(direccion, flujo) != 0) return 1;
     if (GrabaCargaObjetosEfecto(direccion, flujo) != 0) {
         ActualizaSiluetas(true);
@@ -82,9 +88,10 @@ int32_t Mundo::GrabaCargaVolumenesOcupacion(int32_t direccion, FlujoGrabaCarga* 
 
 void Mundo::PreparaReferenciasTrasCarga()
 {
-    // The script groups and the mission logic, which would resolve their references here, are
-    // not kept by a saved game yet (stored as absent), and neither is an invasion map.
+    // The script groups, which would resolve their references first, are not kept by a saved
+    // game yet (stored as absent), and neither is an invasion map.
     if (bancoPosiciones) bancoPosiciones->ResuelveReferencias();
+    if (intendencia) intendencia->Termina();
     // The fence crossings are not stored: every fence of every scenario computes them again on
     // the polygons just read.
     if (!escenarios) return;

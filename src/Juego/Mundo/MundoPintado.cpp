@@ -47,7 +47,6 @@ void Mundo::PreparaPintado()
     }
     PasoPintado(*this, PINTADO_PAREDES_ROMPIBLES, bool(lineasParedesRompibles));
     if (escenarios) escenarios->PreparaFotograma();
-    PasoPintado(*this, PINTADO_INTENDENCIA, bool(intendencia));
 }
 
 void Mundo::TerminaPintado()

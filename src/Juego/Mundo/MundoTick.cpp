@@ -15,6 +15,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -152,7 +153,7 @@ void Mundo::Actualiza()
     Paso(*this, TICK_EFECTOS_ANIMADOS, !efectosAnimados.IsVacia());
     Paso(*this, TICK_GRUPOS_SCRIPT, bool(gruposScript));
     Paso(*this, TICK_PARTICULAS, bool(particulas));
-    Paso(*this, TICK_INTENDENCIA, bool(intendencia));
+    if (intendencia) intendencia->Actualiza();
     Paso(*this, TICK_SONIDOS_AMBIENTE, bool(fuentesSonido));
     VaciaZonasOcupacion();
     Paso(*this, TICK_PAREDES_ROMPIBLES, bool(lineasParedesRompibles));

@@ -36,7 +36,6 @@ const AltaGrupoCara ALTAS[] = {
     AltaPaso<TICK_EFECTOS_ANIMADOS>("animated effects", "pedestrian motor"),
     AltaPaso<TICK_GRUPOS_SCRIPT>("script groups", "scripting"),
     AltaPaso<TICK_PARTICULAS>("particles", "scripting"),
-    AltaPaso<TICK_INTENDENCIA>("mission logic", "mission logic"),
     AltaPaso<TICK_SONIDOS_AMBIENTE>("ambient sound sources", "the ambient sound sources"),
     AltaPaso<TICK_PAREDES_ROMPIBLES>("breakable wall lines", "weapons' impacts"),
     AltaPaso<TICK_EVENTOS_DESTRUCCION>("destruction event scripts", "scripting"),
@@ -52,7 +51,6 @@ const AltaGrupoCara ALTAS[] = {
     AltaPaso<TICK_RECOGE_AVISTAMIENTOS>("enemies' sightings", "perception"),
     AltaPaso<TICK_AVISTAMIENTOS>("sightings", "perception"),
     AltaPaso<PINTADO_PAREDES_ROMPIBLES>("drawing of breakable wall lines", "weapons' impacts"),
-    AltaPaso<PINTADO_INTENDENCIA>("drawing of the mission logic", "mission logic"),
 };
 
 bool HayImpactos() { return g_operacionesImpacto != nullptr; }

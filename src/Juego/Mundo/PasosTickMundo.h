@@ -32,7 +32,6 @@ enum PasoTick : int32_t {
     TICK_EFECTOS_ANIMADOS,  // every effect of `efectosAnimados`; finished ones deleted
     TICK_GRUPOS_SCRIPT,  // `gruposScript`
     TICK_PARTICULAS,  // `particulas`
-    TICK_INTENDENCIA,  // `intendencia`: the mission logic
     TICK_SONIDOS_AMBIENTE,  // `fuentesSonido` follow the viewed scenario
     TICK_PAREDES_ROMPIBLES,  // `lineasParedesRompibles`
     TICK_EVENTOS_DESTRUCCION,  // `scriptsEventosDestruccion`
@@ -49,7 +48,6 @@ enum PasoTick : int32_t {
     TICK_AVISTAMIENTOS,  // `avistamientos`
     // Drawing passes.
     PINTADO_PAREDES_ROMPIBLES,  // `lineasParedesRompibles` prepares its drawing
-    PINTADO_INTENDENCIA,  // the mission logic's drawing preparation
     NUM_PASOS_TICK
 };
 

@@ -12,8 +12,8 @@ constexpr int32_t MAX_EVENTOS_LISTA = 1 << 16;
 
 // ---- Conditions about one named character ----------------------------------------------------
 
-void CondBichoMuerto::Inicia() { bicho = BuscaBichoScript(nombreBicho); }
-void CondBichoMuerto::Termina() { bicho = BuscaBichoScript(nombreBicho); }
+void CondBichoMuerto::Vincula() { bicho = BuscaBichoScript(nombreBicho); }
+void CondBichoMuerto::Revincula() { bicho = BuscaBichoScript(nombreBicho); }
 
 void CondBichoMuerto::LimpiaCampos()
 {
@@ -22,13 +22,13 @@ void CondBichoMuerto::LimpiaCampos()
     amordazadoEsMuerto = 0;
 }
 
-int32_t CondBichoMuerto::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondBichoMuerto::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaNombreCrudo(d, nombreBicho, f) || GrabaCargaValor(d, &amordazadoEsMuerto, f);
 }
 
-void CondBichoEnZona::Inicia() { bicho = BuscaBichoScript(nombreBicho); }
-void CondBichoEnZona::Termina() { bicho = BuscaBichoScript(nombreBicho); }
+void CondBichoEnZona::Vincula() { bicho = BuscaBichoScript(nombreBicho); }
+void CondBichoEnZona::Revincula() { bicho = BuscaBichoScript(nombreBicho); }
 
 void CondBichoEnZona::LimpiaCampos()
 {
@@ -37,13 +37,13 @@ void CondBichoEnZona::LimpiaCampos()
     zona = -1;
 }
 
-int32_t CondBichoEnZona::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondBichoEnZona::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaNombreCrudo(d, nombreBicho, f) || GrabaCargaValor(d, &zona, f);
 }
 
-void CondBichoVacio::Inicia() { bicho = BuscaBichoScript(nombreBicho); }
-void CondBichoVacio::Termina() { bicho = BuscaBichoScript(nombreBicho); }
+void CondBichoVacio::Vincula() { bicho = BuscaBichoScript(nombreBicho); }
+void CondBichoVacio::Revincula() { bicho = BuscaBichoScript(nombreBicho); }
 
 void CondBichoVacio::LimpiaCampos()
 {
@@ -51,7 +51,7 @@ void CondBichoVacio::LimpiaCampos()
     nombreBicho[0] = '\0';
 }
 
-int32_t CondBichoVacio::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondBichoVacio::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaNombreCrudo(d, nombreBicho, f);
 }
@@ -65,7 +65,7 @@ void CondBichosMuertos::LimpiaCampos()
     usaPorcentaje = incapacitadosSonMuertos = 0;
 }
 
-int32_t CondBichosMuertos::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondBichosMuertos::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaValor(d, &grupo, f) || GrabaCargaValor(d, &cantidad, f) || GrabaCargaValor(d, &porcentaje, f) ||
            GrabaCargaValor(d, &usaPorcentaje, f) || GrabaCargaValor(d, &incapacitadosSonMuertos, f);
@@ -77,7 +77,7 @@ void CondFlagIntendencia::LimpiaCampos()
     valorQueActiva = 0;
 }
 
-int32_t CondFlagIntendencia::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondFlagIntendencia::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaValor(d, &indiceFlag, f) || GrabaCargaValor(d, &valorQueActiva, f);
 }
@@ -88,7 +88,7 @@ void CondZonaConSoldados::LimpiaCampos()
     bando = 0;
 }
 
-int32_t CondZonaConSoldados::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondZonaConSoldados::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaValor(d, &zona, f) || GrabaCargaValor(d, &bando, f);
 }
@@ -99,7 +99,7 @@ void CondBichosEnZona::LimpiaCampos()
     soloVivos = necesarioTodos = 0;
 }
 
-int32_t CondBichosEnZona::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondBichosEnZona::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaValor(d, &grupo, f) || GrabaCargaValor(d, &zona, f) || GrabaCargaValor(d, &soloVivos, f) ||
            GrabaCargaValor(d, &necesarioTodos, f);
@@ -107,12 +107,12 @@ int32_t CondBichosEnZona::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
 
 void CondInfoJug::LimpiaCampos() { infoJug = estado = -1; }
 
-int32_t CondInfoJug::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondInfoJug::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaValor(d, &infoJug, f) || GrabaCargaValor(d, &estado, f);
 }
 
-void CondBichosVivosGS::Inicia() { grupoScript = BuscaGrupoScriptPorNombre(nombreGrupo); }
+void CondBichosVivosGS::Vincula() { grupoScript = BuscaGrupoScriptPorNombre(nombreGrupo); }
 
 void CondBichosVivosGS::LimpiaCampos()
 {
@@ -122,7 +122,7 @@ void CondBichosVivosGS::LimpiaCampos()
     amordazadosSonMuertos = 0;
 }
 
-int32_t CondBichosVivosGS::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondBichosVivosGS::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     // The group's name travels with its index, so that the group can be found again after a
     // load just as after a read.
@@ -140,7 +140,7 @@ void CondEvento::LimpiaCampos()
     numMinimo = recibidos = 0;
 }
 
-int32_t CondEvento::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondEvento::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaValor(d, &evento, f) || GrabaCargaValor(d, &recibidoEnComprobacion, f) ||
            GrabaCargaRelleno(d, 3, f) || GrabaCargaValor(d, &variableContador, f) ||
@@ -155,7 +155,7 @@ void CondListaEventos::LimpiaCampos()
     recibidoEnComprobacion = necesariosTodos = 0;
 }
 
-int32_t CondListaEventos::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondListaEventos::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return d ? GrabaListas(f) : CargaListas(f);
 }
@@ -206,8 +206,8 @@ void CondBichosEnBichos::BuscaReferencias()
     if (!modoGrupoContenedores) contenedor = BuscaBichoScript(nombreContenedor);
 }
 
-void CondBichosEnBichos::Inicia() { BuscaReferencias(); }
-void CondBichosEnBichos::Termina() { BuscaReferencias(); }
+void CondBichosEnBichos::Vincula() { BuscaReferencias(); }
+void CondBichosEnBichos::Revincula() { BuscaReferencias(); }
 
 void CondBichosEnBichos::LimpiaCampos()
 {
@@ -217,7 +217,7 @@ void CondBichosEnBichos::LimpiaCampos()
     modoGrupoObjetos = modoGrupoContenedores = necesarioTodos = 0;
 }
 
-int32_t CondBichosEnBichos::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondBichosEnBichos::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaValor(d, &grupoObjetos, f) || GrabaCargaNombreCrudo(d, nombreObjeto, f) ||
            GrabaCargaValor(d, &modoGrupoObjetos, f) || GrabaCargaRelleno(d, 3, f) ||
@@ -230,16 +230,16 @@ void CondTipoBichoEnBichos::LimpiaCampos()
     grupo = -1;
     nombreBicho[0] = '\0';
     bicho = nullptr;
-    modoGrupo = necesarioTodos = revisionPendiente = resultado = 0;
+    modoGrupo = necesarioTodos = revisionPendiente = resultadoGuardado = 0;
     tipo = 130;
 }
 
-int32_t CondTipoBichoEnBichos::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondTipoBichoEnBichos::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaValor(d, &grupo, f) || GrabaCargaNombreCrudo(d, nombreBicho, f) ||
            GrabaCargaValor(d, &modoGrupo, f) || GrabaCargaValor(d, &necesarioTodos, f) || GrabaCargaRelleno(d, 2, f) ||
            GrabaCargaValor(d, &tipo, f) || GrabaCargaValor(d, &revisionPendiente, f) ||
-           GrabaCargaValor(d, &resultado, f);
+           GrabaCargaValor(d, &resultadoGuardado, f);
 }
 
 // ---- Positions ------------------------------------------------------------------------------
@@ -250,7 +250,7 @@ void CondLineaVisibilidad::LimpiaCampos()
     poligono1 = poligono2 = nullptr;
 }
 
-int32_t CondLineaVisibilidad::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t CondLineaVisibilidad::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaPosMundo(d, &posicion1, &poligono1, f) || GrabaCargaPosMundo(d, &posicion2, &poligono2, f);
 }

@@ -1,7 +1,10 @@
 // The fifteen conditions of mission rules: their fields, their default operations and their
-// saved blocks. Their readers and evaluations belong to the rules; a class holding a character's
-// name finds the character again from the name (in `Inicia`, `Termina` or when it evaluates), so
-// no reference is ever saved.
+// saved blocks. A class holding a character's name finds the character again from the name (in
+// `Vincula`, `Revincula` or when it is checked), so no reference is ever saved.
+//
+// None of them reads its keys or tests anything yet: each reader answers 1, so that a rule that
+// names one is never evaluated (a rule whose condition cannot be read is inactive), and a saved
+// condition of these classes is one that was never read.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +19,9 @@ class PoligonoMapa;
 
 class CondBichoMuerto : public Cond {
 public:
-    void Inicia() override;
-    void Termina() override;
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    void Vincula() override;
+    void Revincula() override;
 
     Bicho* bicho = nullptr;
     char nombreBicho[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
@@ -25,11 +29,12 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class CondBichosMuertos : public Cond {
 public:
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
     int32_t grupo = -1;  // "BICHOS"
     int32_t cantidad = -1;  // "CANTIDAD"
     float porcentaje = -1.0f;  // "PORCENTAJE"; 100 when neither is given
@@ -38,33 +43,36 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class CondFlagIntendencia : public Cond {
 public:
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
     int32_t indiceFlag = -1;  // "NOMBREFLAG"
     uint8_t valorQueActiva = 1;  // "VALORQUEMEACTIVA"
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class CondZonaConSoldados : public Cond {
 public:
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
     int32_t zona = -1;  // "ZONA"
     uint8_t bando = 0;  // 1 "ALEMANES", 0 "ALIADOS"
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class CondBichoEnZona : public Cond {
 public:
-    void Inicia() override;
-    void Termina() override;
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    void Vincula() override;
+    void Revincula() override;
 
     Bicho* bicho = nullptr;
     char nombreBicho[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
@@ -72,11 +80,12 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class CondBichosEnZona : public Cond {
 public:
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
     int32_t grupo = -1;  // "BICHOS"
     int32_t zona = -1;  // "ZONA"
     uint8_t soloVivos = 0;  // "SOLO_VIVOS"
@@ -84,12 +93,13 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class CondEvento : public Cond {
 public:
-    bool EscuchaEventos() override { return true; }
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    bool QuiereEventos() override { return true; }
 
     uint32_t evento = 0;  // "EVENTO"
     uint8_t recibidoEnComprobacion = 0;
@@ -99,12 +109,13 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class CondListaEventos : public Cond {
 public:
-    bool EscuchaEventos() override { return true; }
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    bool QuiereEventos() override { return true; }
 
     // One received flag per identifier: both arrays always hold `cuenta` entries.
     std::vector<uint32_t> eventos;  // "EVENTOS"
@@ -115,7 +126,7 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 
 private:
     int32_t GrabaListas(FlujoGrabaCarga* flujo);
@@ -124,20 +135,22 @@ private:
 
 class CondInfoJug : public Cond {
 public:
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
     int32_t infoJug = -1;  // "INFOJUG"
     int32_t estado = -1;  // "ESTADO": 0 "CONSEGUIDO", 1 "NO_CONSEGUIDO", 2 "VISIBLE"
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class CondBichosEnBichos : public Cond {
 public:
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
     // Each finds the item by its name unless in item group mode, and the container by its name
     // unless in container group mode.
-    void Inicia() override;
-    void Termina() override;
+    void Vincula() override;
+    void Revincula() override;
 
     int32_t grupoObjetos = -1;  // "BICHOS"
     char nombreObjeto[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
@@ -151,7 +164,7 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 
 private:
     void BuscaReferencias();
@@ -159,6 +172,7 @@ private:
 
 class CondTipoBichoEnBichos : public Cond {
 public:
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
     int32_t grupo = -1;  // "BICHOS"
     char nombreBicho[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
     Bicho* bicho = nullptr;
@@ -166,19 +180,23 @@ public:
     uint8_t necesarioTodos = 0;  // "NECESARIO_TODOS"
     int32_t tipo = 130;  // "TIPO_BICHO": a behaviour kind code; 130 none
     uint8_t revisionPendiente = 0;
-    uint8_t resultado = 0;
+    uint8_t resultadoGuardado = 0;
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
-class CondMisionNoAbortada : public Cond {};
+class CondMisionNoAbortada : public Cond {
+public:
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+};
 
 class CondBichosVivosGS : public Cond {
 public:
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
     // Finds the script group's index from its name.
-    void Inicia() override;
+    void Vincula() override;
 
     int32_t grupoScript = -1;
     int32_t cantidad = 0;  // "CANTIDAD"
@@ -187,24 +205,26 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class CondBichoVacio : public Cond {
 public:
-    void Inicia() override;
-    void Termina() override;
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
+    void Vincula() override;
+    void Revincula() override;
 
     Bicho* bicho = nullptr;
     char nombreBicho[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class CondLineaVisibilidad : public Cond {
 public:
+    int32_t LeeParametros(const NodoDatos*) override { return 1; }
     // "POS1" and "POS2", in the scenario "ESC", each with its scene polygon.
     Vector3D posicion1;
     PoligonoMapa* poligono1 = nullptr;
@@ -213,5 +233,5 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };

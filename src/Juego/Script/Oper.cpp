@@ -2,38 +2,38 @@
 
 #include "data/GrabaCarga.h"
 
-Oper::~Oper() { configurado = 0; }
+Oper::~Oper() { inicializado = 0; }
 
 uint8_t Oper::Libera()
 {
-    const uint8_t antes = configurado;
-    configurado = 0;
+    const uint8_t antes = inicializado;
+    inicializado = 0;
     return antes;
 }
 
 int32_t Oper::Lee(const NodoDatos*)
 {
-    configurado = 1;
+    inicializado = 1;
     return 0;
 }
 
-int32_t Oper::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
+int32_t Oper::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    const int32_t resultado = SerializaTodo(direccion, flujo);
-    // A load that fails leaves an unconfigured operation, never a half-read one.
+    const int32_t resultado = GrabaCargaTodo(direccion, flujo);
+    // A load that fails leaves an unread operation, never a half-read one.
     if (resultado != 0 && !direccion) Libera();
     return resultado;
 }
 
-int32_t Oper::SerializaTodo(int32_t direccion, FlujoGrabaCarga* flujo)
+int32_t Oper::GrabaCargaTodo(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (!direccion) LimpiaCampos();
     // The flag is stored twice: before the block and at its head.
     for (int32_t vez = 0; vez < 2; ++vez) {
-        uint8_t flag = configurado;
+        uint8_t flag = inicializado;
         if (GrabaCargaValor(direccion, &flag, flujo)) return 1;
-        configurado = flag != 0 ? 1 : 0;
-        if (!configurado) return 0;
+        inicializado = flag != 0 ? 1 : 0;
+        if (!inicializado) return 0;
     }
-    return SerializaPropios(direccion, flujo);
+    return GrabaCargaPropios(direccion, flujo);
 }

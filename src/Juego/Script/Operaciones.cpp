@@ -14,7 +14,7 @@ void OperCambiaFlagIntendencia::LimpiaCampos()
     flagLocal = -1;
 }
 
-int32_t OperCambiaFlagIntendencia::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t OperCambiaFlagIntendencia::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     // The local flag number travels with the block: without it an operation read with "FLN"
     // would act on another flag after a load.
@@ -29,30 +29,30 @@ void OperMataBicho::LimpiaCampos()
     nombreObjetivo[0] = '\0';
 }
 
-int32_t OperMataBicho::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t OperMataBicho::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaNombreCrudo(d, nombreObjetivo, f);
 }
 
 // ---- Identifiers and numbers ----------------------------------------------------------------
 
-int32_t OperLanzaEvento::SerializaPropios(int32_t d, FlujoGrabaCarga* f) { return GrabaCargaValor(d, &evento, f); }
+int32_t OperLanzaEvento::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f) { return GrabaCargaValor(d, &evento, f); }
 
 void OperActivaAlarma::LimpiaCampos() { activar = tiempo = alarma = 0; }
 
-int32_t OperActivaAlarma::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t OperActivaAlarma::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaValor(d, &activar, f) || GrabaCargaValor(d, &tiempo, f) || GrabaCargaValor(d, &alarma, f);
 }
 
 void OperInfoJug::LimpiaCampos() { accion = infoJug = -1; }
 
-int32_t OperInfoJug::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t OperInfoJug::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaValor(d, &accion, f) || GrabaCargaValor(d, &infoJug, f);
 }
 
-int32_t OperScriptDestrucciones::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t OperScriptDestrucciones::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaValor(d, &identificador, f);
 }
@@ -61,18 +61,18 @@ int32_t OperScriptDestrucciones::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
 
 uint8_t OperNotificaBriefing::Libera()
 {
-    if (configurado) mensaje.reset();
+    if (inicializado) mensaje.reset();
     return Oper::Libera();
 }
 
-int32_t OperNotificaBriefing::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t OperNotificaBriefing::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaTextoScript(d, mensaje, f);
 }
 
 uint8_t OperInsEnInventario::Libera()
 {
-    if (configurado) {
+    if (inicializado) {
         nombreContenedor.reset();
         nombreObjeto.reset();
     }
@@ -85,9 +85,9 @@ void OperInsEnInventario::BuscaReferencias()
     objeto = BuscaBichoScript(nombreObjeto.get());
 }
 
-void OperInsEnInventario::Inicia() { BuscaReferencias(); }
+void OperInsEnInventario::Vincula() { BuscaReferencias(); }
 
-void OperInsEnInventario::Termina() { BuscaReferencias(); }
+void OperInsEnInventario::Revincula() { BuscaReferencias(); }
 
 void OperInsEnInventario::LimpiaCampos()
 {
@@ -96,7 +96,7 @@ void OperInsEnInventario::LimpiaCampos()
     nombreObjeto.reset();
 }
 
-int32_t OperInsEnInventario::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t OperInsEnInventario::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaTextoScript(d, nombreContenedor, f) || GrabaCargaTextoScript(d, nombreObjeto, f);
 }
@@ -105,7 +105,7 @@ int32_t OperInsEnInventario::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
 
 void OperSustituyeBicho::LimpiaCampos() { desaparece[0] = aparece[0] = '\0'; }
 
-int32_t OperSustituyeBicho::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t OperSustituyeBicho::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaNombreCrudo(d, desaparece, f) || GrabaCargaNombreCrudo(d, aparece, f);
 }
@@ -116,14 +116,14 @@ void OperLanzaSonido::LimpiaCampos()
     volumen = 0;
 }
 
-int32_t OperLanzaSonido::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t OperLanzaSonido::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaNombreCrudo(d, fichero, f) || GrabaCargaValor(d, &volumen, f);
 }
 
 void OperHazNoPintablesBichosEnZona::LimpiaCampos() { escenario[0] = zona[0] = '\0'; }
 
-int32_t OperHazNoPintablesBichosEnZona::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t OperHazNoPintablesBichosEnZona::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaNombreCrudo(d, escenario, f) || GrabaCargaNombreCrudo(d, zona, f);
 }
@@ -139,7 +139,7 @@ void OperTeletransporta::LimpiaCampos()
     angulo = 0;
 }
 
-int32_t OperTeletransporta::SerializaPropios(int32_t d, FlujoGrabaCarga* f)
+int32_t OperTeletransporta::GrabaCargaPropios(int32_t d, FlujoGrabaCarga* f)
 {
     return GrabaCargaNombreCrudo(d, nombreObjetivo, f) || GrabaCargaValor(d, &x, f) || GrabaCargaValor(d, &y, f) ||
            GrabaCargaValor(d, &z, f) || GrabaCargaNombreCrudo(d, escenario, f) ||

@@ -1,7 +1,9 @@
-// The twelve operations of mission rules: their fields, their release and their saved blocks.
-// Their readers and what each does when executed belong to the rules; a class holding a
-// character's name finds the character again from the name (in `Inicia` or when it runs), so no
-// reference is ever saved.
+// The twelve operations of mission rules: their fields, their release and their saved blocks. A
+// class holding a character's name finds the character again from the name (in `Vincula` or
+// when it runs), so no reference is ever saved.
+//
+// None of them reads its keys or does anything yet: each reader answers 1 and leaves the
+// operation unread, so that a rule that names one is never evaluated.
 #pragma once
 
 #include <cstdint>
@@ -14,66 +16,73 @@ class Bicho;
 
 class OperCambiaFlagIntendencia : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     int32_t indiceFlag = 0;  // the mission-logic flag named by "NOMBREFLAG"
     uint8_t valor = 1;  // "SETALVALOR"
     int32_t flagLocal = -1;  // "FLN"; -1 none
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class OperMataBicho : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     Bicho* objetivo = nullptr;
     char nombreObjetivo[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class OperLanzaEvento : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     uint32_t evento = 0;  // "EVENTO", a four-character identifier
 
 protected:
     void LimpiaCampos() override { evento = 0; }
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class OperActivaAlarma : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     int32_t activar = 1;  // "ACTIVAR"
     int32_t tiempo = 0;  // "TIEMPO"
     int32_t alarma = 0;  // "ALARMA"
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class OperInfoJug : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     int32_t accion = -1;  // "ACCION"
     int32_t infoJug = -1;  // "INFOJUG"
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class OperScriptDestrucciones : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     uint32_t identificador = 0;  // "FLI"
 
 protected:
     void LimpiaCampos() override { identificador = 0; }
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class OperNotificaBriefing : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     // Frees the message when configured.
     uint8_t Libera() override;
 
@@ -81,16 +90,17 @@ public:
 
 protected:
     void LimpiaCampos() override { mensaje.reset(); }
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class OperInsEnInventario : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     // Frees both names when configured.
     uint8_t Libera() override;
     // Both find the container and the item again by their names.
-    void Inicia() override;
-    void Termina() override;
+    void Vincula() override;
+    void Revincula() override;
 
     Bicho* contenedor = nullptr;
     Bicho* objeto = nullptr;
@@ -99,7 +109,7 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 
 private:
     void BuscaReferencias();
@@ -107,36 +117,40 @@ private:
 
 class OperSustituyeBicho : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     char desaparece[TAM_NOMBRE_SCRIPT] = {};  // "DESAPARECE"
     char aparece[TAM_NOMBRE_SCRIPT] = {};  // "APARECE"
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class OperLanzaSonido : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     char fichero[TAM_NOMBRE_SCRIPT] = {};  // "FICHERO"
     int32_t volumen = 0;  // "VOLUMEN"
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class OperHazNoPintablesBichosEnZona : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     char escenario[TAM_NOMBRE_SCRIPT] = {};  // "ESC"
     char zona[TAM_NOMBRE_SCRIPT] = {};  // "ZONA"
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };
 
 class OperTeletransporta : public Oper {
 public:
+    int32_t Lee(const NodoDatos*) override { return 1; }
     Bicho* objetivo = nullptr;
     char nombreObjetivo[TAM_NOMBRE_SCRIPT] = {};  // "BICHO"
     float x = 0.0f, y = 0.0f, z = 0.0f;  // "POS"
@@ -148,5 +162,5 @@ public:
 
 protected:
     void LimpiaCampos() override;
-    int32_t SerializaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
+    int32_t GrabaCargaPropios(int32_t direccion, FlujoGrabaCarga* flujo) override;
 };

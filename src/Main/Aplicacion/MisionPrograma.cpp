@@ -29,6 +29,12 @@ void AplicacionMisionPrograma::PidePantallaConFichero(const char* fichero, int32
 }
 
 bool AplicacionMisionPrograma::IsPartidaRed() { return app.IsPartidaRed(); }
+void AplicacionMisionPrograma::ConsultaPantalla(uint32_t codigo) { app.ConsultaPantalla(int32_t(codigo)); }
+
+void AplicacionMisionPrograma::PideInterludio(const char* fichero, int32_t x, int32_t y)
+{
+    app.PideComandoTextoPuntero(fichero, x, y);
+}
 bool AplicacionMisionPrograma::DescuentaPausa() { return app.DescuentaPausa(); }
 int32_t AplicacionMisionPrograma::GetTipoPantallaActual() { return app.GetTipoActual(); }
 bool AplicacionMisionPrograma::IsInterfazConsolas() { return app.IsInterfazConsolas(); }

@@ -24,6 +24,8 @@ public:
     bool IsPantallaFichero() override;
     void PidePantallaConFichero(const char* fichero, int32_t modo) override;
     bool IsPartidaRed() override;
+    void ConsultaPantalla(uint32_t codigo) override;
+    void PideInterludio(const char* fichero, int32_t x, int32_t y) override;
     bool DescuentaPausa() override;
     int32_t GetTipoPantallaActual() override;
     bool IsInterfazConsolas() override;

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
@@ -40,12 +43,47 @@ int32_t Ticks(const std::string& palabra)
     return !palabra.empty() && fin && *fin == '\0' && n >= 0 && n <= 1000000 ? int32_t(n) : -1;
 }
 
+// The live members of every named character list of the mission logic.
+void InformaListas()
+{
+    const Intendencia* intendencia = g_Mundo ? g_Mundo->intendencia.Get() : nullptr;
+    const ListasBichos* listas = intendencia && intendencia->IsCargada() ? intendencia->GetListas() : nullptr;
+    for (int32_t i = 0; listas && i < listas->GetNumListas(); ++i)
+        if (const ListaBichos* l = listas->GetLista(i))
+            std::printf("Prueba: lista %s vivos %d\n", l->GetNombreLista(), l->CuentaVivos(false));
+}
+
+// The flags of the floor under each "ESCENARIO:X:Y" of the list.
+void InformaSuelos(const std::string& lista)
+{
+    size_t inicio = 0;
+    while (g_Mundo && inicio < lista.size()) {
+        size_t fin = lista.find(',', inicio);
+        if (fin == std::string::npos) fin = lista.size();
+        const std::string punto = lista.substr(inicio, fin - inicio);
+        inicio = fin + 1;
+        const size_t a = punto.find(':'), b = punto.rfind(':');
+        if (a == std::string::npos || a == b) continue;
+        const std::string escenario = punto.substr(0, a);
+        const float x = std::strtof(punto.c_str() + a + 1, nullptr);
+        const float y = std::strtof(punto.c_str() + b + 1, nullptr);
+        const GeometriaEscenario* g = g_Mundo->GetGeometriaEscenarioPorNombre(escenario.c_str());
+        const PoligonoMapa* suelo = g ? g->GetPoligonoBajoPunto(x, y, 0.0f) : nullptr;
+        if (suelo)
+            std::printf("Prueba: suelo %s flags %08X\n", punto.c_str(), suelo->flags);
+        else
+            std::printf("Prueba: suelo %s flags --------\n", punto.c_str());
+    }
+}
+
 void Informa(int32_t tick)
 {
     uint32_t a = 0, b = 0;
     if (!GetChecksumMundo(a, b)) return;
     const int32_t pantalla = g_GestorAplicacion ? g_GestorAplicacion->GetTipoActual() : 0;
     std::printf("Prueba: tick %d pantalla %d mundo %08X %08X\n", tick, pantalla, a, b);
+    InformaListas();
+    InformaSuelos(s_prueba.opciones.suelos);
     std::fflush(stdout);
 }
 
@@ -77,6 +115,10 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
     }
     if (PalabraUnica(opciones, "PruebaCarga", palabra, 259)) {
         salida.partida = palabra;
+        alguna = true;
+    }
+    if (PalabraUnica(opciones, "PruebaSuelos", palabra, 512)) {
+        salida.suelos = palabra;
         alguna = true;
     }
     return alguna;

@@ -5,9 +5,14 @@
 //   -PruebaGraba T   after tick T the game is saved to "OUTPUT\PRUEBA.SAV" (its world checksum
 //                    goes to standard output too);
 //   -PruebaCarga F   the program starts by loading the saved game F (a name under the install
-//                    folder) instead of a mission.
+//                    folder) instead of a mission;
+//   -PruebaSuelos L  with each checksum, the flags of the floor polygons under the points of the
+//                    list L ("ESCENARIO:X:Y" separated by commas).
 // The checksum is the data checksum of the world's block of a saved game, printed as
-// "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind.
+// "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind. With it go
+// the live counts of the mission logic's character lists, "Prueba: lista NOMBRE vivos N", and the
+// floors asked for, "Prueba: suelo ESCENARIO:X:Y flags XXXXXXXX" (flags "--------" where there is
+// no floor).
 // Headless, a developer run drives the program's clock from before the sound output opens: it
 // moves one tick's length (40 ms) each loop turn (and by what the program sleeps), and the
 // milliseconds count from there, so that what the world keeps of time (the sounds' playing
@@ -23,9 +28,10 @@ struct OpcionesPrueba {
     int32_t ticks = -1;
     int32_t tickGrabado = -1;
     std::string partida;
+    std::string suelos;
 };
 
-// Reads the three options; false when none is given.
+// Reads the four options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
 // Headless, with an option of a developer run, the program's clock stops following real time from
 // here on (before the sound output opens); nothing otherwise.

@@ -17,6 +17,7 @@
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Sonido/ListaMusicas.h"
+#include "Juego/Intendencia/PartesIntendencia.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "data/TablaTextos.h"
@@ -27,12 +28,13 @@ namespace {
 
 using namespace prueba_mision;
 
-// The mission logic's events raised, for the countdown.
-class PartesEventos : public PartesMision {
+// The mission events fired, as the mission logic delivers them (every delivery sets the world's
+// event variables of its code).
+class PartesEventos : public PartesIntendencia {
 public:
-    PartesEventos() { PonPartesMision(this); }
-    ~PartesEventos() override { PonPartesMision(nullptr); }
-    void LanzaEvento(uint32_t codigo) override { eventos.push_back(codigo); }
+    PartesEventos() { PonPartesIntendencia(this); }
+    ~PartesEventos() override { PonPartesIntendencia(nullptr); }
+    void ActivaVariablesEvento(uint32_t codigo) override { eventos.push_back(codigo); }
     std::vector<uint32_t> eventos;
 };
 
@@ -172,14 +174,15 @@ TEST_F(Mision_, ASoundNameShorterThanFourCharactersIsPaddedWithZeros)
     EXPECT_EQ(mision.Carga("DEMO", "CORTO"), 0);
 }
 
-TEST(CuentaAtras, ItFiresOnItsStepAfterMinutesSecondsAndTenths)
+TEST_F(Mision_, ACountdownFiresItsEventOnItsStepAfterMinutesSecondsAndTenths)
 {
     const struct {
         int32_t m, s, t;
     } casos[] = {{0, 0, 0}, {0, 0, 5}, {0, 2, 3}, {1, 0, 0}, {1, 1, 1}};
+    PartesEventos partes;
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     for (const auto& c : casos) {
-        PartesEventos partes;
-        Mision mision;
+        partes.eventos.clear();
         mision.SetCuentaAtras(c.m, c.s, c.t, 0x41424344);
         const int32_t pasos = 600 * c.m + 10 * c.s + c.t + 1;
         for (int32_t tick = 1; tick < 3 * pasos; ++tick) mision.ActualizaCuentaAtras();
@@ -192,10 +195,10 @@ TEST(CuentaAtras, ItFiresOnItsStepAfterMinutesSecondsAndTenths)
     }
 }
 
-TEST(CuentaAtras, StartingDoesNotResetThePhaseAndAZeroEventRaisesNothing)
+TEST_F(Mision_, StartingACountdownDoesNotResetThePhaseAndAZeroEventRaisesNothing)
 {
     PartesEventos partes;
-    Mision mision;
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     mision.SetCuentaAtras(0, 0, 9, 0);
     mision.ActualizaCuentaAtras();  // phase 1
     int32_t m = 0, s = 0, t = 0;

@@ -30,9 +30,19 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     const std::vector<std::string> carga(g_Mundo->GetPasosOmitidos().begin(), g_Mundo->GetPasosOmitidos().end());
-    const std::vector<std::string> cargaEsperada = {"PARAMETRICA_CHUSMA", "VISTA_COMPARTIDA", "CAMBIOS_SECTORES",
-                                                    "CONTROL_ATROPELLO",  "AVISTAMIENTOS",    "TABLA_RESERVAS",
-                                                    "GESTOR_EJECUCIONES", "ZONAS_ALARMA",     "POR_ESCENARIO"};
+    const std::vector<std::string> cargaEsperada = {"PARAMETRICA_CHUSMA",
+                                                    "VISTA_COMPARTIDA",
+                                                    "CONTROL_ATROPELLO",
+                                                    "FINMISION",
+                                                    "ALARMAS",
+                                                    "REACTS",
+                                                    "LOCAL",
+                                                    "SCORE",
+                                                    "AVISTAMIENTOS",
+                                                    "TABLA_RESERVAS",
+                                                    "GESTOR_EJECUCIONES",
+                                                    "ZONAS_ALARMA",
+                                                    "POR_ESCENARIO"};
     EXPECT_EQ(carga, cargaEsperada);
     std::vector<int32_t> tick;
     for (int32_t paso = 0; paso < NUM_PASOS_TICK; ++paso)
@@ -47,7 +57,6 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
                                                TICK_EFECTOS_ANIMADOS,
                                                TICK_GRUPOS_SCRIPT,
                                                TICK_PARTICULAS,
-                                               TICK_INTENDENCIA,
                                                TICK_PAREDES_ROMPIBLES,
                                                TICK_EVENTOS_DESTRUCCION,
                                                TICK_ATROPELLO,
@@ -57,8 +66,7 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
                                                TICK_MAPA_INVASION,
                                                TICK_RECOGE_AVISTAMIENTOS,
                                                TICK_AVISTAMIENTOS,
-                                               PINTADO_PAREDES_ROMPIBLES,
-                                               PINTADO_INTENDENCIA};
+                                               PINTADO_PAREDES_ROMPIBLES};
     EXPECT_EQ(tick, tickEsperado);
 }
 

@@ -1,6 +1,7 @@
 // Ladders, hooks, doors and landings on the demo map, with the demo mission's world loaded.
 #include <cmath>
 
+#include "Juego/Intendencia/CambiosSectores.h"
 #include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Mapa/ConsultasVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -30,6 +31,16 @@ protected:
         ASSERT_NE(exterior, nullptr);
     }
     PoligonoMapa* En(float x, float y) { return exterior->GetPoligonoEnPunto(x, y); }
+    // The mission's logic closes the ford from the start: the searches over the ford open it
+    // again.
+    void AbreVado()
+    {
+        ASSERT_NE(mundo->cambiosSectores.Get(), nullptr);
+        const std::vector<CambiosSectores::Cambio> cerrados = mundo->cambiosSectores->GetCambios();
+        ASSERT_FALSE(cerrados.empty());
+        for (const CambiosSectores::Cambio& c : cerrados)
+            mundo->cambiosSectores->PonFlagsSector(c.poligono, POLIGONO_TRANSITABLE);
+    }
     GeometriaEscenario* exterior = nullptr;
 };
 
@@ -107,6 +118,7 @@ TEST_F(AccesosDemo, EscalaEnElMuelleYGanchoEnLaMeseta)
 
 TEST_F(AccesosDemo, DesembarcoEnElVadoDelRio)
 {
+    AbreVado();
     // From the river just west of the ford (a sandbar, shore terrain): 20 from it, and from
     // further west, where only a ring of the flood finds the ford.
     struct Caso {
@@ -275,6 +287,7 @@ TEST_F(AccesosDemo, BusquedaEnTreintaYSeisRumbosPorTipo)
 
     // On the ford (shore at -10, deep water beyond x 550): the first candidate whose B touches the
     // water and the ford together, with no land, wins: at 120 degrees, the 24th heading.
+    AbreVado();
     const float xv = 560.0f, cv = demo::CentroRioDemo(xv);
     a.poligono = En(xv, cv);
     ASSERT_EQ(a.poligono->tipoTerreno, TERRENO_ORILLA);

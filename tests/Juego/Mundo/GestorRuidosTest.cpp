@@ -60,7 +60,7 @@ TEST(TablaRuidos, RowsFoundByCodeFirstMatchWins)
 // ---- Emission ---------------------------------------------------------------------------------------
 
 // An alarm in a scenario with two resonant scenarios: the emitted noise and one copy for each,
-// heard anywhere there, at the centre of its first polygon; the mission logic hears all three.
+// heard anywhere there, at the centre of its first polygon; the noise reactions hear all three.
 TEST_F(MundoRuidos, AnAlarmInAScenarioWithTwoResonantScenariosMakesThreeRecords)
 {
     int bicho = 0;
@@ -90,24 +90,26 @@ TEST_F(MundoRuidos, AnAlarmInAScenarioWithTwoResonantScenariosMakesThreeRecords)
 }
 
 // Which kinds resonate and who is told: kinds 1, 2, 3 and 5 are copied; every noise is told to the
-// mission logic (which filters kinds itself); a noise outside every scene has no resonance.
+// mission logic, whose noise reactions hear kinds 1, 2, 3, 5 and 8 only; a noise outside every
+// scene has no resonance.
 TEST_F(MundoRuidos, OnlyShotsFireAndAlarmsResonate)
 {
     struct Caso {
         const char* codigo;
         int32_t escena;  // -1: no polygon
         size_t registros;
+        size_t oidos;
     };
     const Caso casos[] = {
-        {"DISP", 0, 3}, {"TANK", 0, 3}, {"FOGU", 0, 3}, {"PUAL", 0, 3},  {"SAHI", 0, 1},
-        {"EXPL", 0, 1}, {"PER2", 0, 1}, {"ALAR", 1, 1}, {"ALAR", -1, 1},
+        {"DISP", 0, 3, 3}, {"TANK", 0, 3, 3}, {"FOGU", 0, 3, 3}, {"PUAL", 0, 3, 3},  {"SAHI", 0, 1, 0},
+        {"EXPL", 0, 1, 1}, {"PER2", 0, 1, 0}, {"ALAR", 1, 1, 1}, {"ALAR", -1, 1, 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + " in " + std::to_string(c.escena));
         intendencia.oidos.clear();
         ASSERT_TRUE(Gestor().Emite(Cod(c.codigo), {1, 1, 0}, c.escena < 0 ? nullptr : Suelo(c.escena), nullptr));
         EXPECT_EQ(size_t(Gestor().pendientes.GetCuenta()), c.registros);
-        EXPECT_EQ(intendencia.oidos.size(), c.registros);
+        EXPECT_EQ(intendencia.oidos.size(), c.oidos);
         Gestor().Vacia();
     }
     // The explicit-kind forms resonate by their kind as well; the create-only forms tell nobody.
@@ -124,7 +126,7 @@ TEST_F(MundoRuidos, OnlyShotsFireAndAlarmsResonate)
     // Without a mission logic nobody is told, and the noise is still made.
     mundo.intendencia.Borra();
     intendencia.oidos.clear();
-    EXPECT_TRUE(Gestor().Emite(Cod("SAHI"), {1, 1, 0}, Suelo(0), nullptr));
+    EXPECT_TRUE(Gestor().Emite(Cod("ALAR"), {1, 1, 0}, Suelo(0), nullptr));
     EXPECT_TRUE(intendencia.oidos.empty());
 }
 

@@ -6,20 +6,14 @@
 #include <vector>
 
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Intendencia/CambiosSectores.h"
 #include "Juego/Mundo/ListaTransfers.h"
 #include "MundoCargaPrueba.h"
 
 namespace {
 
 using namespace prueba_mundo;
-
-// Records the polygon flags set through the world's change record.
-class CambiosGrabados : public CaraCambiosSectores {
-public:
-    void PonFlagsSector(PoligonoMapa* p, uint32_t flags) override { puestos.push_back({p, flags}); }
-    void QuitaFlagsSector(PoligonoMapa* p, uint32_t flags) override { quitados.push_back({p, flags}); }
-    std::vector<std::pair<PoligonoMapa*, uint32_t>> puestos, quitados;
-};
 
 // The demo exterior twice, the second copy under a three-letter name.
 std::string MisionDosEscenarios(const std::string& transfers)
@@ -86,31 +80,32 @@ TEST_F(TransfersMundo, ReadsScenariosByIndexOrNameAndDropsWhatItCannotPlace)
 
 TEST_F(TransfersMundo, AutomaticTransfersMarkTheirOriginThroughTheChangeRecord)
 {
-    // The change record is created by its own step of the load, before the transfers are read.
-    struct LectorCambios : LectorSeccionMundo {
-        int32_t Lee(Mundo& m, const NodoDatos*) override
-        {
-            m.cambiosSectores.Pon(reinterpret_cast<CambiosSectores*>(&cambios), &cambios, [](CambiosSectores*) {});
-            return 0;
-        }
-        CambiosGrabados cambios;
-    } lector;
-    PonLectorSeccionMundo(PASO_CAMBIOS_SECTORES, &lector);
-    const CambiosGrabados& cambios = lector.cambios;
+    // The change record is made at the start of the load, before the transfers are read; it
+    // records each polygon with its flags after the change.
     ASSERT_EQ(CargaTexto(MisionDosEscenarios(
                   "[ .ESC 0 .POS ( 930 430 0 ) .ESCDEST 1 .POSDEST ( 930 430 0 ) ] "
                   "[ .ESC 1 .POS ( 930 430 0 ) .ESCDEST 0 .POSDEST ( 930 430 0 ) .AUTOTRANSFER_PEATONES 0 ] "
                   "[ .ESC 0 .POS ( 935 432 0 ) .ESCDEST 1 .POSDEST ( 930 430 0 ) .AUTOTRANSFER_VEHICULOS 1 ] "
                   "[ .ESC 0 .POS ( 930 430 0 ) .ESCDEST 1 .POSDEST ( -90000 -90000 0 ) ]")),
               0);
-    const std::vector<std::pair<PoligonoMapa*, uint32_t>> esperados = {
-        {Poligono(0, 930, 430), POLIGONO_AUTOTRANSFER_PEATONES},
-        {Poligono(0, 935, 432), POLIGONO_AUTOTRANSFER_PEATONES},
-        {Poligono(0, 935, 432), POLIGONO_AUTOTRANSFER_VEHICULOS},
-    };
-    EXPECT_EQ(cambios.puestos, esperados);
+    ASSERT_NE(mundo->cambiosSectores.Get(), nullptr);
+    std::vector<std::pair<PoligonoMapa*, uint32_t>> puestos;
+    for (const CambiosSectores::Cambio& c : mundo->cambiosSectores->GetCambios())
+        puestos.push_back({c.poligono, uint32_t(c.flags)});
+    PoligonoMapa* primero = Poligono(0, 930, 430);
+    PoligonoMapa* segundo = Poligono(0, 935, 432);
+    ASSERT_EQ(puestos.size(), 3u);
+    EXPECT_EQ(puestos[0].first, primero);
+    EXPECT_EQ(puestos[1].first, segundo);
+    EXPECT_EQ(puestos[2].first, segundo);
+    EXPECT_NE(puestos[0].second & POLIGONO_AUTOTRANSFER_PEATONES, 0u);
+    EXPECT_NE(puestos[1].second & POLIGONO_AUTOTRANSFER_PEATONES, 0u);
+    EXPECT_EQ(puestos[1].second & POLIGONO_AUTOTRANSFER_VEHICULOS, 0u);
+    EXPECT_NE(puestos[2].second & POLIGONO_AUTOTRANSFER_VEHICULOS, 0u);
+    // The origins carry the flags.
+    EXPECT_NE(primero->flags & POLIGONO_AUTOTRANSFER_PEATONES, 0u);
+    EXPECT_NE(segundo->flags & (POLIGONO_AUTOTRANSFER_PEATONES | POLIGONO_AUTOTRANSFER_VEHICULOS), 0u);
     EXPECT_EQ(Lista().GetNumTransfers(), 3);
-    mundo->cambiosSectores.Borra();
 }
 
 TEST(GradosAAnguloBinario, TruncatesAndWrapsATurn)

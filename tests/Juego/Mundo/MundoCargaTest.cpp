@@ -181,12 +181,12 @@ TEST_F(MundoDemo, AFailingStepLeavesAnEmptyWorld)
     }
 }
 
-// Readers of parts not built yet: their failure fails the load (also for the mission logic, the
-// cables and the ambient sounds), and the load goes on to its end otherwise.
+// Readers of parts not built yet: their failure fails the load (also for the cables and the
+// ambient sounds), and the load goes on to its end otherwise.
 TEST_F(MundoDemo, AFailingSectionReaderFailsTheLoad)
 {
-    for (PasoMundo paso : {PASO_CABLES, PASO_INTENDENCIA, PASO_SONIDOS_AMBIENTE, PASO_GENERADOR_TOKENS,
-                           PASO_FUERA_DE_JUEGO, PASO_PLANTILLA}) {
+    for (PasoMundo paso :
+         {PASO_CABLES, PASO_SONIDOS_AMBIENTE, PASO_GENERADOR_TOKENS, PASO_FUERA_DE_JUEGO, PASO_PLANTILLA}) {
         SCOPED_TRACE(GetDescripcionPaso(paso).nombre);
         LectorGrabador lector(1);
         PonLectorSeccionMundo(paso, &lector);

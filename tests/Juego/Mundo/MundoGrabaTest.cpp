@@ -334,17 +334,17 @@ TEST_F(MundoGrabaDemo, PartidasCortadasOEstropeadasSeRechazanYDejanElMundoVacio)
     }
     // References are found by name: a names block that names two bichos alike, or a bicho whose
     // own block renames it after its references were resolved, would leave them ambiguous.
-    auto renombra = [&](const char* que, int32_t vez) {
+    // (The mission logic's block, before the bichos', names Guardia2 in a character list: the
+    // bicho's own block is looked for after the first bicho marker.)
+    auto renombra = [&](const char* que, const char* desde) {
         const char* nombre = "Guardia2";
-        auto it = buena.begin();
-        for (int32_t i = 0; i < vez; ++i) {
-            it = std::search(it + (i ? 1 : 0), buena.end(), nombre, nombre + 8);
-            ASSERT_NE(it, buena.end()) << que;
-        }
+        auto it = desde ? std::search(buena.begin(), buena.end(), desde, desde + 4) : buena.begin();
+        it = std::search(it, buena.end(), nombre, nombre + 8);
+        ASSERT_NE(it, buena.end()) << que;
         cambia(que, size_t(it - buena.begin()) + 7, '1');
     };
-    renombra("a repeated name", 1);
-    renombra("a bicho renamed by its own block", 2);
+    renombra("a repeated name", nullptr);
+    renombra("a bicho renamed by its own block", "BICH");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         SCOPED_TRACE(c.bytes.size());

@@ -257,7 +257,6 @@ protected:
             "efectosAnimados",
             "gruposScript",
             "particulas",
-            "intendencia",
             "sonidosAmbiente",
             "paredesRompibles",
             "eventosDestruccion",
@@ -273,7 +272,6 @@ protected:
             "recogeAvistamientos",
             "avistamientos",
             "pintaParedes",
-            "pintaIntendencia",
         };
         for (int32_t p = 0; p < NUM_PASOS_TICK; ++p) {
             actores[p].registro = &registro;
@@ -310,7 +308,6 @@ protected:
         Ficha(m.efectosAnimados);
         Ficha(m.gruposScript);
         Ficha(m.particulas);
-        Ficha(m.intendencia);
         Ficha(m.fuentesSonido);
         Ficha(m.lineasParedesRompibles);
         Ficha(m.scriptsEventosDestruccion);

@@ -71,7 +71,6 @@ TEST_F(MundoTick, RunsEveryStepInItsOrder)
         "efectosAnimados",
         "gruposScript",
         "particulas",
-        "intendencia",
         "sonidosAmbiente",
         "paredesRompibles",
         "eventosDestruccion",
@@ -329,16 +328,15 @@ TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)
     mundo->AplicaOperacionesListas();
     serviciosMundo.visores = {VisorPrueba(1)};
     mundo->PreparaPintado();
-    EXPECT_EQ(Plegado(registro), (Registro{"pintaParedes", "pintaIntendencia"}));
+    EXPECT_EQ(Plegado(registro), (Registro{"pintaParedes"}));
     registro.clear();
     mundo->TerminaPintado();
     registro.clear();
     serviciosMundo.visores = {VisorPrueba(0)};
     mundo->PideRefrescoEscenarios(1);
     mundo->PreparaPintado();
-    EXPECT_EQ(Plegado(registro),
-              (Registro{"pinta:Comando", "pinta:Guardia1", "pinta:Guardia2", "pinta:Caja", "pinta:Barril",
-                        "pinta:Pistola", "pinta:Botiquin", "pintaParedes", "pintaIntendencia"}));
+    EXPECT_EQ(Plegado(registro), (Registro{"pinta:Comando", "pinta:Guardia1", "pinta:Guardia2", "pinta:Caja",
+                                           "pinta:Barril", "pinta:Pistola", "pinta:Botiquin", "pintaParedes"}));
     EXPECT_EQ(mundo->escenarios->refresco, 0);
     registro.clear();
     mundo->TerminaPintado();

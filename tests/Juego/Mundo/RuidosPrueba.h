@@ -2,7 +2,8 @@
 // A world of three small scenes for the noise tests: scene i is a 100 x 100 box at x = 1000 i, so
 // that the centre of its first polygon is (1000 i + 50, 50). Scenario 0 has scenarios 1 and 2 as
 // resonant scenarios. Each scenario has a view whose drawing layers keep the objects made in them;
-// a stand-in mission logic records the noises it hears; the options can show noise markers.
+// the mission logic's noise reactions (a stand-in part) record the noises they hear; the options
+// can show noise markers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,10 +13,12 @@
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "Juego/Escenarios/EscenariosPrueba.h"
 #include "Juego/Geometria/EscenaPrueba.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CPoolMemoria.h"
 #include "data/Configuracion.h"
+#include "data/FicheroDatos.h"
 #include "MundoOrdenesFalso.h"
 
 namespace prueba_ruidos {
@@ -70,14 +73,17 @@ public:
     CapasRuido capas;
 };
 
-// The mission logic as the noise manager reaches it.
-class IntendenciaOyente : public ServiciosRuidos {
+// The application's screen, and the noise reactions of the mission logic: every noise they hear.
+class IntendenciaOyente : public ServiciosRuidos, public PartesIntendencia {
 public:
-    void ProcesaRuido(Intendencia* i, Ruido* r) override
-    {
-        EXPECT_NE(i, nullptr);
-        oidos.push_back(r);
-    }
+    struct Reacciones : ReaccionesJuego {
+        explicit Reacciones(std::vector<Ruido*>& o) : oidos(o) {}
+        int32_t Lee(const NodoDatos*) override { return 0; }
+        void ProcesaRuido(Ruido* r) override { oidos.push_back(r); }
+        int32_t GrabaCarga(int32_t, FlujoGrabaCarga*) override { return 0; }
+        std::vector<Ruido*>& oidos;
+    };
+    std::unique_ptr<ReaccionesJuego> CreaReacciones() override { return std::make_unique<Reacciones>(oidos); }
     int32_t GetTipoPantalla() override { return pantalla; }
     std::vector<Ruido*> oidos;
     int32_t pantalla = 2;
@@ -150,11 +156,15 @@ struct MundoRuidos : ::testing::Test {
         }
         lista->numEscenarios = NUM_ESCENAS;
         lista->escenarios[0]->resonantes = {{1, ""}, {2, ""}};
-        mundo.intendencia.Pon(reinterpret_cast<Intendencia*>(&marcaIntendencia), [](Intendencia*) {});
         mundo.gestorRuidos.Pon(new GestorRuidos);
         mundo.gestorRuidos->Inicializa();
         g_Mundo = &mundo;
         PonServiciosRuidos(&intendencia);
+        PonPartesIntendencia(&intendencia);
+        EXPECT_EQ(seccion.LeeTexto("[ .REACTS [ ] ]", nullptr), 0);
+        auto* logica = new Intendencia;
+        mundo.intendencia.Pon(logica);
+        EXPECT_EQ(logica->Carga(seccion.GetRaiz()), 0);
         opciones.pintarSonidos = false;
         g_Configuracion = &opciones;
         enUsoAntes = g_PoolEventosRuido.GetEnUso();
@@ -166,6 +176,8 @@ struct MundoRuidos : ::testing::Test {
         g_Mundo = mundoAntes;
         g_Configuracion = opcionesAntes;
         PonServiciosRuidos(nullptr);
+        mundo.intendencia.Borra();
+        PonPartesIntendencia(nullptr);
     }
 
     PoligonoMapa* Suelo(int32_t escena, int32_t i = 0) { return mundo.GetGeometriaEscenario(escena)->GetPoligono(i); }
@@ -190,7 +202,7 @@ struct MundoRuidos : ::testing::Test {
     prueba_escenarios::RegistroVistas registro;
     std::vector<VistaConCapas*> vistas;
     IntendenciaOyente intendencia;
-    int marcaIntendencia = 0;
+    FicheroDatosTexto seccion;
     int32_t enUsoAntes = 0;
     Mundo mundo;
 };

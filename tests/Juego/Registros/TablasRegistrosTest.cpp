@@ -241,7 +241,7 @@ TEST(TablasRegistros, BuiltClassesAreMadeAndNamedByTheirRegistry)
         const char* nombre = RegistroOper::GetNombrePorIndice(i);
         Oper* o = RegistroOper::CreaPorNombre(nombre);
         ASSERT_NE(o, nullptr) << nombre;
-        EXPECT_FALSE(o->IsConfigurado());
+        EXPECT_FALSE(o->IsInicializado());
         EXPECT_STREQ(RegistroOper::GetNombreDeObjeto(o), nombre);
         delete o;
     }
@@ -285,7 +285,7 @@ TEST(TablasRegistros, AfterStartUpAnObjectBuiltDirectlyIsNamed)
 
 // ---- Parts saved by class name ----
 
-int32_t SerializaCond(Cond* c, int32_t direccion, FlujoGrabaCarga* flujo) { return c->Serializa(direccion, flujo); }
+int32_t SerializaCond(Cond* c, int32_t direccion, FlujoGrabaCarga* flujo) { return c->GrabaCarga(direccion, flujo); }
 
 class CondSinRegistrar : public Cond {};
 
@@ -309,7 +309,7 @@ TEST(PartesPorNombre, APartComesBackAsItsClassWithItsFields)
 {
     InicializaRegistrosClases();
     CondZonaConSoldados zona;
-    zona.configurado = 1;
+    zona.inicializado = 1;
     zona.zona = 6;
     zona.bando = 1;
     Cond* parte = &zona;
@@ -328,7 +328,7 @@ TEST(PartesPorNombre, APartComesBackAsItsClassWithItsFields)
 TEST(PartesPorNombre, NoPartAndAnUnregisteredClassSaveAsTheEmptyNameAndLoadAsNoPart)
 {
     CondSinRegistrar ajena;
-    ajena.configurado = 1;
+    ajena.inicializado = 1;
     for (Cond* parte : {static_cast<Cond*>(nullptr), static_cast<Cond*>(&ajena)}) {
         const std::vector<uint8_t> b = GrabaParte(parte);
         EXPECT_EQ(b, (std::vector<uint8_t>{1, 0, 0, 0, 0}));

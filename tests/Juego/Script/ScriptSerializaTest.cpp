@@ -28,7 +28,7 @@ template <class T>
 Bytes Graba(T& objeto)
 {
     FlujoEscrituraMemoria w(64, 64);
-    EXPECT_EQ(objeto.Serializa(GRABA, &w), 0);
+    EXPECT_EQ(objeto.GrabaCarga(GRABA, &w), 0);
     uint32_t n = 0;
     const uint8_t* p = w.GetDatos(n);
     return p ? Bytes(p, p + n) : Bytes();
@@ -39,7 +39,7 @@ int32_t Carga(T& objeto, const Bytes& b, size_t longitud)
 {
     FlujoLecturaMemoria r;
     r.SetDatos(b.data(), static_cast<uint32_t>(longitud));
-    return objeto.Serializa(CARGA, &r);
+    return objeto.GrabaCarga(CARGA, &r);
 }
 
 void Nombre(char* campo, const char* texto) { std::strncpy(campo, texto, TAM_NOMBRE_SCRIPT - 1); }
@@ -176,7 +176,7 @@ const std::vector<CasoCond>& CasosCond()
          [](Cond* c) {
              auto* p = Como<CondTipoBichoEnBichos>(c);
              Nombre(p->nombreBicho, "Camion");
-             p->tipo = 11, p->revisionPendiente = 1, p->resultado = 1;
+             p->tipo = 11, p->revisionPendiente = 1, p->resultadoGuardado = 1;
          }},
         {"CondMisionNoAbortada", 14, [](Cond*) {}},
         {"CondBichosVivosGS", 14 + 9 + 32,
@@ -208,16 +208,13 @@ void CompruebaClases(const std::vector<Caso>& casos, Base* (*crea)(const char*))
         ASSERT_NE(original, nullptr);
         EXPECT_EQ(Graba(*original), Bytes{0});  // unconfigured: one byte
         caso.rellena(original.get());
-        // Configured, as the rules' readers leave it.
-        if constexpr (std::is_same_v<Base, Oper>)
-            original->Lee(nullptr);
-        else
-            original->configurado = 1;
+        // Read, as a successful reader leaves it.
+        original->inicializado = 1;
         const Bytes b = Graba(*original);
         EXPECT_EQ(b.size(), caso.tamano);
         std::unique_ptr<Base> copia(crea(caso.clase));
         ASSERT_EQ(Carga(*copia, b, b.size()), 0);
-        EXPECT_TRUE(copia->IsConfigurado());
+        EXPECT_TRUE(copia->IsInicializado());
         EXPECT_EQ(Graba(*copia), b);
         for (size_t n = 0; n + 1 < b.size(); ++n) {
             std::unique_ptr<Base> corto(crea(caso.clase));
@@ -227,7 +224,7 @@ void CompruebaClases(const std::vector<Caso>& casos, Base* (*crea)(const char*))
             } else if (r == 0) {
                 ADD_FAILURE() << "a save cut at " << n << " loaded";
             }
-            EXPECT_FALSE(corto->IsConfigurado()) << n;
+            EXPECT_FALSE(corto->IsInicializado()) << n;
         }
     }
 }
@@ -245,19 +242,19 @@ TEST(ScriptSerializa, EveryConditionSavesItsBlockAndLoadsItBack)
 TEST(ScriptSerializa, TheCommonStateOfAConditionTravelsWithIt)
 {
     CondMisionNoAbortada c;
-    c.configurado = 1;
+    c.inicializado = 1;
     c.soloHastaPrimerTrue = 1;
     c.negada = 1;
-    c.cumple = 1;
+    c.cumplida = 1;
     c.ticksParaTrue = 25;
-    c.ticksTrue = 4;
-    c.ultimoResultado = 1;
+    c.contador = 4;
+    c.resultado = 1;
     const Bytes b = Graba(c);
     EXPECT_EQ(b, (Bytes{1, 1, 1, 1, 1, 25, 0, 0, 0, 4, 0, 0, 0, 1}));
     CondMisionNoAbortada copia;
     ASSERT_EQ(Carga(copia, b, b.size()), 0);
     EXPECT_EQ(copia.ticksParaTrue, 25);
-    EXPECT_EQ(copia.ticksTrue, 4);
+    EXPECT_EQ(copia.contador, 4);
     EXPECT_EQ(copia.negada, 1);
     // An unconfigured load starts from the reset state.
     CondMisionNoAbortada vacia;
@@ -271,11 +268,11 @@ TEST(ScriptSerializa, TheCommonStateOfAConditionTravelsWithIt)
 TEST(ScriptSerializa, ABriefingMessageIsAPresenceWordALengthAndTheBytes)
 {
     OperNotificaBriefing o;
-    o.Lee(nullptr);
+    o.inicializado = 1;
     o.mensaje = CopiaTextoScript("----");
     EXPECT_EQ(Graba(o), (Bytes{1, 1, 1, 0, 0, 0, 5, 0, 0, 0, '-', '-', '-', '-', 0}));
     OperNotificaBriefing sinMensaje;
-    sinMensaje.Lee(nullptr);
+    sinMensaje.inicializado = 1;
     EXPECT_EQ(Graba(sinMensaje), (Bytes{1, 1, 0, 0, 0, 0}));
 }
 
@@ -292,7 +289,7 @@ TEST(ScriptSerializa, DamagedTextsFailTheLoad)
     for (const auto& c : kCasos) {
         OperNotificaBriefing o;
         EXPECT_EQ(Carga(o, c.bytes, c.bytes.size()), 1) << c.caso;
-        EXPECT_FALSE(o.IsConfigurado());
+        EXPECT_FALSE(o.IsInicializado());
         EXPECT_EQ(o.mensaje, nullptr);
     }
 }
@@ -314,7 +311,7 @@ TEST(ScriptSerializa, AnEventListCountMustBeBackedByItsArrays)
         b.insert(b.end(), c.bloque.begin(), c.bloque.end());
         CondListaEventos lista;
         EXPECT_EQ(Carga(lista, b, b.size()), 1) << c.caso;
-        EXPECT_FALSE(lista.IsConfigurado());
+        EXPECT_FALSE(lista.IsInicializado());
         EXPECT_TRUE(lista.eventos.empty());
         EXPECT_TRUE(lista.recibidos.empty());
     }
@@ -322,13 +319,13 @@ TEST(ScriptSerializa, AnEventListCountMustBeBackedByItsArrays)
     Bytes vacia = {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     CondListaEventos lista;
     EXPECT_EQ(Carga(lista, vacia, vacia.size()), 0);
-    EXPECT_TRUE(lista.IsConfigurado());
+    EXPECT_TRUE(lista.IsInicializado());
 }
 
 TEST(ScriptSerializa, TheLocalFlagAndTheScriptGroupNameSurviveALoad)
 {
     OperCambiaFlagIntendencia o;
-    o.Lee(nullptr);
+    o.inicializado = 1;
     o.indiceFlag = 0;
     o.flagLocal = 12;
     const Bytes b = Graba(o);
@@ -337,7 +334,7 @@ TEST(ScriptSerializa, TheLocalFlagAndTheScriptGroupNameSurviveALoad)
     EXPECT_EQ(copia.flagLocal, 12);
 
     CondBichosVivosGS c;
-    c.configurado = 1;
+    c.inicializado = 1;
     Nombre(c.nombreGrupo, "PATRULLA_NORTE");
     const Bytes bc = Graba(c);
     CondBichosVivosGS leida;
@@ -381,33 +378,33 @@ TEST(ScriptSerializa, ReferencesAreFoundByNameWhenTheRulesStartNeverLoaded)
 {
     MisionPrueba mision;
     CondBichoMuerto muerto;
-    muerto.configurado = 1;
+    muerto.inicializado = 1;
     Nombre(muerto.nombreBicho, "guardia");  // names are found whatever their case
     const Bytes b = Graba(muerto);
     CondBichoMuerto leida;
     ASSERT_EQ(Carga(leida, b, b.size()), 0);
     EXPECT_EQ(leida.bicho, nullptr);
-    leida.Inicia();
+    leida.Vincula();
     EXPECT_EQ(leida.bicho, mision.guardia);
 
     CondBichosEnBichos enBichos;
     Nombre(enBichos.nombreObjeto, "Guardia");
     Nombre(enBichos.nombreContenedor, "Caja");
     enBichos.modoGrupoObjetos = 1;
-    enBichos.Termina();
+    enBichos.Revincula();
     EXPECT_EQ(enBichos.objeto, nullptr);  // a group, not a name
     EXPECT_EQ(enBichos.contenedor, mision.caja);
 
     OperInsEnInventario ins;
     ins.nombreContenedor = CopiaTextoScript("Caja");
     ins.nombreObjeto = CopiaTextoScript("Nadie");
-    ins.Inicia();
+    ins.Vincula();
     EXPECT_EQ(ins.contenedor, mision.caja);
     EXPECT_EQ(ins.objeto, nullptr);
 
     CondBichosVivosGS vivos;
     Nombre(vivos.nombreGrupo, "PATRULLA_NORTE");
-    vivos.Inicia();
+    vivos.Vincula();
     EXPECT_EQ(vivos.grupoScript, 4);
 }
 
@@ -416,7 +413,7 @@ TEST(ScriptSerializa, OnlyEventConditionsListenToEvents)
     for (uint32_t i = 0; i < RegistroCond::GetNumClases(); ++i) {
         std::unique_ptr<Cond> c(RegistroCond::CreaPorNombre(RegistroCond::GetNombrePorIndice(i)));
         const std::string nombre = RegistroCond::GetNombrePorIndice(i);
-        EXPECT_EQ(c->EscuchaEventos(), nombre == "CondEvento" || nombre == "CondListaEventos") << nombre;
+        EXPECT_EQ(c->QuiereEventos(), nombre == "CondEvento" || nombre == "CondListaEventos") << nombre;
     }
 }
 

@@ -1,0 +1,22 @@
+// The faces through which characters, suits and the scene's moves reach the mission logic of the
+// running world: the mission events a bicho raises, the hits and deaths its health reports, the
+// index of a map zone by name and the map-zone test of a polygon. The game installs them once at
+// start-up; each answers its neutral value while no world or no loaded mission logic is there.
+#pragma once
+
+#include <cstdint>
+
+class Intendencia;
+class PoligonoMapa;
+
+// The mission logic of the running world when it is loaded, else null.
+Intendencia* GetIntendenciaEnCurso();
+
+// The index of the map zone of that name in the running mission logic (-1 none).
+int32_t BuscaZonaIntendencia(const char* nombre);
+// Whether the polygon lies in the map zone of that index of the running mission logic.
+bool IsPoligonoEnZonaIntendencia(int32_t zona, const PoligonoMapa* poligono);
+
+// Hands the faces over, and takes them back.
+void InstalaCarasIntendencia();
+void RetiraCarasIntendencia();

@@ -1,0 +1,282 @@
+// The demo mission's logic in the running mission: what its data does from the first tick, its
+// inactive rules, its character lists, the bonus pieces against the collection book, and a saved
+// game read back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/ServiciosMuerte.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/ServiciosMovilidad.h"
+#include "Juego/Intendencia/CarasIntendencia.h"
+#include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Mision/MisionPrueba.h"
+#include "Juego/Mision/PartesMision.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/Registros.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/GrabaCarga.h"
+#include "data/TablaTextos.h"
+
+namespace {
+
+using namespace prueba_mision;
+
+// A collection book with pages showing a number of pieces.
+class LibroPrueba : public ColeccionarioJuego {
+public:
+    explicit LibroPrueba(int32_t n) : piezas(n) {}
+    int32_t Inicializa() override { return 0; }
+    bool IsListo() override { return true; }
+    void Lee(const NodoDatos*) override {}
+    bool HayPaginas() override { return true; }
+    int32_t GetNumPiezas() override { return piezas; }
+    int32_t piezas;
+};
+
+class PartesLibro : public PartesMision {
+public:
+    PartesLibro() { PonPartesMision(this); }
+    ~PartesLibro() override { PonPartesMision(nullptr); }
+    std::unique_ptr<ColeccionarioJuego> CreaColeccionario() override
+    {
+        return piezas < 0 ? nullptr : std::make_unique<LibroPrueba>(piezas);
+    }
+    int32_t piezas = -1;
+};
+
+class IntendenciaDemo : public EntornoMision {
+protected:
+    void SetUp() override
+    {
+        InicializaRegistrosClases();
+        EntornoMision::SetUp();
+    }
+    void TearDown() override
+    {
+        if (g_Mision == &mision) g_Mision = nullptr;
+        EntornoMision::TearDown();
+    }
+    Intendencia& Logica() { return *g_Mundo->intendencia.Get(); }
+    PoligonoMapa* Suelo(const char* escenario, float x, float y, float z = 0.0f)
+    {
+        GeometriaEscenario* g = g_Mundo->GetGeometriaEscenarioPorNombre(escenario);
+        return g ? g->GetPoligonoBajoPunto(x, y, z) : nullptr;
+    }
+    // The data checksum's input: the world's saved block.
+    std::vector<uint8_t> BloqueMundo()
+    {
+        FlujoEscrituraMemoria w(1 << 20, 1 << 19);
+        EXPECT_EQ(g_Mundo->GrabaCargaBloque(GRABA, &w), 0);
+        uint32_t n = 0;
+        const uint8_t* p = w.GetDatos(n);
+        return std::vector<uint8_t>(p, p + n);
+    }
+};
+
+TEST_F(IntendenciaDemo, TheFordIsClosedAndTheTransferMarkedFromTheLoadOn)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    ASSERT_TRUE(g_Mundo->intendencia);
+    EXPECT_TRUE(Logica().IsCargada());
+    PoligonoMapa* vado = Suelo("EXTERIOR", 625, 1329);
+    ASSERT_NE(vado, nullptr);
+    EXPECT_EQ(vado->tipoTerreno, TERRENO_ORILLA);
+    EXPECT_EQ(vado->flags & POLIGONO_TRANSITABLE, 0u);
+    PoligonoMapa* umbral = Suelo("EXTERIOR", 1835, 1765);
+    ASSERT_NE(umbral, nullptr);
+    EXPECT_NE(umbral->flags & POLIGONO_AUTOTRANSFER_PEATONES, 0u);
+    // Both stay so after the first tick.
+    g_Mundo->Actualiza();
+    EXPECT_EQ(vado->flags & POLIGONO_TRANSITABLE, 0u);
+    EXPECT_NE(umbral->flags & POLIGONO_AUTOTRANSFER_PEATONES, 0u);
+}
+
+TEST_F(IntendenciaDemo, TheDemosEndRulesAreInactiveUntilTheirConditionsAreBuilt)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    std::vector<std::string> inactivas;
+    for (int32_t i = 0; i < Logica().GetReglas()->GetNumReglas(); ++i)
+        if (const Regla* r = Logica().GetReglas()->GetRegla(i); !r->IsActiva()) inactivas.push_back(r->GetNombre());
+    EXPECT_EQ(inactivas, (std::vector<std::string>{"ALEMANES_CAIDOS", "COMANDO_CAIDO", "ALARMA_OIDA"}));
+    const std::vector<std::string> omitidas(Logica().GetPartesOmitidas().begin(), Logica().GetPartesOmitidas().end());
+    EXPECT_EQ(omitidas, (std::vector<std::string>{"FINMISION", "ALARMAS", "REACTS", "LOCAL", "SCORE"}));
+}
+
+TEST_F(IntendenciaDemo, TheTablesObjectivesAndListsOfTheDemo)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    Intendencia& i = Logica();
+    EXPECT_EQ(i.GetFlags()->GetIndiceFlag("ALARMA_DADA"), 1);
+    const VariablesMision& v = *i.GetVariables();
+    EXPECT_EQ(v.GetIndiceVariable("contrasena"), 2);
+    EXPECT_EQ(i.GetZonas()->BuscaIndice("vado"), 0);
+    // The objectives and the clue have their texts in the mission's string table.
+    for (const char* item : {"DMO1", "DMO2", "DMP1"}) {
+        const int32_t k = i.GetInfo()->GetIndiceInfo(item);
+        ASSERT_GE(k, 0) << item;
+        int32_t falta = 0;
+        g_TablaTextosMision->GetTextoNombre(item, &falta);
+        EXPECT_EQ(falta, 0) << item;
+    }
+    EXPECT_EQ(i.GetInfo()->GetItem(0)->visible, 1);
+    EXPECT_TRUE(i.HayEventoFinal());
+    EXPECT_TRUE(i.IsAlarmaAlVerAliado());
+    // The lists bind on the first tick and count the living soldiers they name.
+    int32_t guardias = 0;
+    for (const char* g : {"Guardia1", "Guardia2", "Guardia3", "Centinela"}) guardias += g_Mundo->BuscaBicho(g) ? 1 : 0;
+    ListasBichos& listas = *i.GetListas();
+    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("guardias"))->CuentaVivos(false), 0);
+    g_Mundo->Actualiza();
+    EXPECT_TRUE(i.IsPrimerTickHecho());
+    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("escuadra"))->CuentaVivos(false), 1);
+    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("guardias"))->CuentaVivos(false), guardias);
+    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("guardias"))->cuentaVivos, 4);
+    // The soldiers' behaviour publishes no kind yet: the list of all German soldiers is empty.
+    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("todos_los_alemanes"))->GetNumMiembros(), 0);
+    // The sequence bound to "VADO" shows the clue and the ford as an escape zone.
+    EXPECT_TRUE(i.LanzaEvento(EmpaquetaCodigo("VADO")));
+    EXPECT_EQ(i.GetInfo()->GetItem(i.GetInfo()->GetIndiceInfo("DMP1"))->visible, 1);
+    ASSERT_EQ(i.GetZonasMarcadas()->pares.size(), 1u);
+    EXPECT_EQ(i.GetZonasMarcadas()->pares[0].zona, 0);
+}
+
+TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)
+{
+    const struct {
+        const char* caso;
+        int32_t libro;  // -1: no book
+        std::vector<int32_t> numeros;
+        bool habilitadas;
+        int32_t piezas;
+    } casos[] = {
+        {"numbered 0, 1, 2", 3, {2, 0, 1}, true, 3},
+        {"numbered 0, 1, 3", 3, {0, 1, 3}, false, 3},
+        {"the book shows another count", 2, {0, 1, 2}, false, 3},
+        {"no book", -1, {0, 1, 2}, true, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        PartesLibro partes;
+        partes.piezas = c.libro;
+        ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+        g_Mision = &mision;
+        std::vector<int32_t> numeros = c.numeros;
+        for (size_t k = 0; k < numeros.size(); ++k) {
+            auto* b = new Bicho;
+            ASSERT_EQ(b->Crea(("Pieza" + std::to_string(k)).c_str(), "NEUTRAL", "", nullptr), 0);
+            b->SetTipoCompor(TIPO_CHICHINABO, &numeros[k]);
+            ASSERT_EQ(g_Mundo->AnadeBicho(b), 0);
+        }
+        g_Mundo->AplicaOperacionesListas();
+        GestorChichinabos& g = *Logica().GetPiezas();
+        g.Inicia();
+        EXPECT_EQ(g.habilitado != 0, c.habilitadas);
+        EXPECT_EQ(g.numPiezas, c.piezas);
+        g_Mision = nullptr;
+        mision.Descarga();
+    }
+}
+
+TEST_F(IntendenciaDemo, CollectingEveryPieceSetsTheFlagOnce)
+{
+    PartesLibro partes;
+    partes.piezas = 2;
+    EscribeMision("PIEZAS",
+                  Cambia(".EVENTO_CHEAT_FINAL FIN1",
+                         ".EVENTO_CHEAT_FINAL FIN1 .GESTOR_CHICHINABOS [ .FLAG_TODOS_CONSEGUIDOS OBJETIVO_CUMPLIDO ]"));
+    ASSERT_EQ(mision.Carga("DEMO", "PIEZAS"), 0);
+    g_Mision = &mision;
+    int32_t numeros[2] = {1, 0};
+    for (int32_t k = 0; k < 2; ++k) {
+        auto* b = new Bicho;
+        ASSERT_EQ(b->Crea(("Pieza" + std::to_string(k)).c_str(), "NEUTRAL", "", nullptr), 0);
+        b->SetTipoCompor(TIPO_CHICHINABO, &numeros[k]);
+        ASSERT_EQ(g_Mundo->AnadeBicho(b), 0);
+    }
+    g_Mundo->AplicaOperacionesListas();
+    g_Mundo->Actualiza();  // the first tick counts the pieces
+    Intendencia& i = Logica();
+    GestorChichinabos& g = *i.GetPiezas();
+    ASSERT_TRUE(g.HayPiezas());
+    i.RecogePieza(1);
+    i.RecogePieza(1);
+    EXPECT_EQ(g.GetNumRecogidas(), 1);
+    EXPECT_EQ(g.IsRecogida(1), 1);
+    EXPECT_EQ(i.GetFlags()->GetValor(0), 0);
+    i.RecogePieza(5);  // no such piece
+    i.RecogePieza(0);
+    EXPECT_TRUE(g.IsCompleta());
+    EXPECT_EQ(i.GetFlags()->GetValor(0), 1);
+}
+
+TEST_F(IntendenciaDemo, ASavedGameReadsBackTheMissionLogicWithoutItsFirstTick)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    for (int32_t t = 0; t < 3; ++t) g_Mundo->Actualiza();
+    Logica().GetFlags()->SetFlag("ALARMA_DADA", 1);
+    const std::vector<uint8_t> antes = BloqueMundo();
+    ASSERT_EQ(mision.GrabaPartida("OUTPUT\\INTENDENCIA.SAV"), 0);
+    ASSERT_EQ(mision.CargaPartida("OUTPUT\\INTENDENCIA.SAV"), 0);
+    ASSERT_TRUE(g_Mundo->intendencia);
+    Intendencia& i = Logica();
+    EXPECT_TRUE(i.IsPrimerTickHecho());
+    EXPECT_EQ(i.GetFlags()->GetValor(1), 1);
+    // The lists were bound again by name.
+    ListasBichos& listas = *i.GetListas();
+    EXPECT_EQ(listas.GetLista(listas.GetIndiceLista("escuadra"))->CuentaVivos(false), 1);
+    // The ford is still closed: the record of polygon changes was written back.
+    PoligonoMapa* vado = Suelo("EXTERIOR", 625, 1329);
+    ASSERT_NE(vado, nullptr);
+    EXPECT_EQ(vado->flags & POLIGONO_TRANSITABLE, 0u);
+    EXPECT_EQ(BloqueMundo(), antes);
+}
+
+// Characters, suits and the scene's moves reach the running mission logic through the faces the
+// game installs; without a running mission they find nothing.
+TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
+{
+    ASSERT_NE(g_ServiciosMovilidad.zonaMapa, nullptr);
+    PoligonoMapa sinMundo;
+    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, &sinMundo));
+    EXPECT_EQ(BuscaZonaIntendencia("vado"), -1);
+    GetServiciosIntendenciaBicho().LanzaEventoMision(int32_t(EmpaquetaCodigo("VADO")));
+    GetServiciosMuerte().NotificaMuerteBicho(nullptr);
+
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    g_Mundo->Actualiza();
+    Intendencia& i = Logica();
+    EXPECT_EQ(BuscaZonaIntendencia("VADO"), 0);
+    EXPECT_EQ(BuscaZonaIntendencia("muelle"), -1);
+    PoligonoMapa* vado = Suelo("EXTERIOR", 625, 1329);
+    PoligonoMapa* umbral = Suelo("EXTERIOR", 1835, 1765);
+    ASSERT_NE(vado, nullptr);
+    ASSERT_NE(umbral, nullptr);
+    EXPECT_TRUE(g_ServiciosMovilidad.zonaMapa(0, vado));
+    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, umbral));
+    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(1, vado));
+    // A bicho's mission event runs the sequence bound to it.
+    const int32_t pista = i.GetInfo()->GetIndiceInfo("DMP1");
+    EXPECT_EQ(i.GetInfo()->GetItem(pista)->visible, 0);
+    GetServiciosIntendenciaBicho().LanzaEventoMision(int32_t(EmpaquetaCodigo("VADO")));
+    EXPECT_EQ(i.GetInfo()->GetItem(pista)->visible, 1);
+    // A guard's death, told twice by its health, lowers the guards' live count once.
+    Bicho* guardia = nullptr;
+    for (const char* g : {"Guardia1", "Guardia2", "Guardia3", "Centinela"})
+        if (!guardia) guardia = g_Mundo->BuscaBicho(g);
+    ASSERT_NE(guardia, nullptr);
+    ListasBichos& listas = *i.GetListas();
+    const ListaBichos* guardias = listas.GetLista(listas.GetIndiceLista("guardias"));
+    const int32_t vivos = guardias->cuentaVivos;
+    GetServiciosMuerte().CuentaImpacto(nullptr, guardia);
+    GetServiciosMuerte().NotificaMuerteBicho(guardia);
+    GetServiciosMuerte().NotificaMuerteBicho(guardia);
+    EXPECT_EQ(guardias->cuentaVivos, vivos - 1);
+}
+
+}  // namespace
