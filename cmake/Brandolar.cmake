@@ -20,7 +20,52 @@ if(BRDL_SANITIZERS)
   add_link_options(${BRDL_SANITIZER_FLAGS})
 endif()
 
+# clang links with lld when it is installed: the sanitizer builds link dozens of large programs, and
+# the system linker takes several times as long over each.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  find_program(BRDL_LD_LLD ld.lld)
+  if(BRDL_LD_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 include(${CMAKE_CURRENT_LIST_DIR}/Capas.cmake)
+
+# Precompiled headers: the standard headers most sources include (and GoogleTest's in the tests)
+# are parsed once per target instead of once per source. Off, every source compiles on its own
+# includes alone.
+option(BRDL_PCH "Precompile the common standard headers of each library and test program" ON)
+set(BRDL_PCH_ESTANDAR <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>
+    <functional> <map> <memory> <new> <string> <utility> <vector>)
+
+# brdl_pch(<target> [cabeceras...]): the target precompiles the standard headers and the ones given.
+function(brdl_pch target)
+  if(BRDL_PCH)
+    target_precompile_headers(${target} PRIVATE ${BRDL_PCH_ESTANDAR} ${ARGN})
+    # clang stamps a precompiled header with the time it was made, which no cache can match.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY BRDL_OBJETIVOS_PCH ${target})
+  endif()
+endfunction()
+
+# A source with compile options of its own (another instruction set, another optimisation level)
+# cannot use its target's precompiled header: the compiler refuses a header built for other options.
+# Called once every folder is read, when those options are known.
+function(brdl_excluye_opciones_propias)
+  get_property(objetivos GLOBAL PROPERTY BRDL_OBJETIVOS_PCH)
+  foreach(objetivo IN LISTS objetivos)
+    get_target_property(fuentes ${objetivo} SOURCES)
+    foreach(fuente IN LISTS fuentes)
+      get_source_file_property(opciones ${fuente} TARGET_DIRECTORY ${objetivo} COMPILE_OPTIONS)
+      if(opciones)
+        set_source_files_properties(${fuente} TARGET_DIRECTORY ${objetivo} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL brdl_excluye_opciones_propias)
 
 # brdl_library(<name> DEPS <libs...>): one library from every source below this folder.
 # EXCLUDE <regex> leaves out the sources whose path matches (a program's entry point).
@@ -46,32 +91,55 @@ function(brdl_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${name} PRIVATE ${BRDL_COMPILE_OPTIONS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  brdl_pch(${name})
 endfunction()
 
-# brdl_test(<name> DEPS <libs...>): one GoogleTest executable from every source below this folder.
-# FILTRO <regex> keeps only the sources whose path matches.
+# brdl_test(<name> DEPS <libs...> [PARTES <n>]): one GoogleTest executable from every source below
+# this folder. FILTRO <regex> keeps only the sources whose path matches.
+# The test command runs it in PARTES parts (4 unless given), each a test of its own named
+# <name>/<i>de<n> that runs every n-th case in one process: a process per case would spend more
+# time starting the program than running the case. One case runs on its own through the program:
+#   build/tests/tests/Juego/test_Juego --gtest_filter=Suite.Case
 function(brdl_test name)
-  cmake_parse_arguments(ARG "" "FILTRO" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FILTRO;PARTES" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(ARG_FILTRO)
     list(FILTER sources INCLUDE REGEX "${ARG_FILTRO}")
   endif()
-  add_executable(${name} ${sources})
+  brdl_test_fuentes(${name} FUENTES ${sources} DEPS ${ARG_DEPS} PARTES ${ARG_PARTES})
+endfunction()
+
+# brdl_test_fuentes(<name> FUENTES <sources...> DEPS <libs...> [PARTES <n>]): brdl_test over the
+# sources given.
+function(brdl_test_fuentes name)
+  cmake_parse_arguments(ARG "" "PARTES" "FUENTES;DEPS" ${ARGN})
+  if(NOT ARG_PARTES)
+    set(ARG_PARTES 4)
+  endif()
+  add_executable(${name} ${ARG_FUENTES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${BRDL_COMPILE_OPTIONS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE BRDL_DIR_DEMO="${BRDL_DEMO_DIR}/"
                              BRDL_DIR_FUENTES_PRUEBAS="${PROJECT_SOURCE_DIR}/tests/")
-  # Temporary files go to the build's own folder: builds of other checkouts on the same machine run
-  # the same tests, with the same folder names, at the same time.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT
-                       "BRDL_HEADLESS=1;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TMPDIR=${BRDL_DIR_TEMPORAL}")
+  brdl_pch(${name} <gtest/gtest.h>)
+  math(EXPR ultima "${ARG_PARTES} - 1")
+  foreach(indice RANGE ${ultima})
+    math(EXPR parte "${indice} + 1")
+    add_test(NAME ${name}/${parte}de${ARG_PARTES} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name}/${parte}de${ARG_PARTES} PROPERTIES ENVIRONMENT
+                         "${BRDL_ENTORNO_PRUEBAS};GTEST_TOTAL_SHARDS=${ARG_PARTES};GTEST_SHARD_INDEX=${indice}")
+  endforeach()
 endfunction()
 
 # The tests' temporary folder, one per build.
 set(BRDL_DIR_TEMPORAL ${PROJECT_BINARY_DIR}/tmp)
 file(MAKE_DIRECTORY ${BRDL_DIR_TEMPORAL})
+
+# The environment of every test program: no display, no sound card, and temporary files in the
+# build's own folder (builds of other checkouts on the same machine run the same tests, with the
+# same folder names, at the same time).
+set(BRDL_ENTORNO_PRUEBAS BRDL_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TMPDIR=${BRDL_DIR_TEMPORAL})
 
 # Where the build writes the demo data set (an install folder with DATA/ and OUTPUT/).
 set(BRDL_DEMO_DIR ${PROJECT_BINARY_DIR}/demo_data)

@@ -8,9 +8,10 @@ paquetes=(g++ cmake ninja-build pkg-config ccache
           libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
           libavformat-dev libavcodec-dev libswscale-dev libswresample-dev)
 
-# With --fuzz, also clang and its libFuzzer runtime (for the fuzz preset only).
-if [ "${1:-}" = "--fuzz" ]; then
-  paquetes+=(clang libclang-rt-14-dev)
+# With --pruebas (the test command) or --fuzz, also clang, its sanitizer and libFuzzer runtimes and
+# its linker: the test, tsan and fuzz presets build with them.
+if [ "${1:-}" = "--pruebas" ] || [ "${1:-}" = "--fuzz" ]; then
+  paquetes+=(clang libclang-rt-14-dev lld)
 fi
 
 faltan=()

@@ -1,31 +1,52 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the test preset (with the sanitizers) and runs every test.
-# The fuzz targets are built with clang and libFuzzer as well (the fuzz preset builds only them)
-# and each runs once over its seed corpus with its dictionary, so that neither can break unseen.
+# Installs what is missing, builds the test preset (clang, with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every test: the GoogleTest programs, the end-to-end runs of
+# the program, the layering check, and each fuzz target once over its seed corpus with its
+# dictionary (the targets are libFuzzer programs of the same build, so the tree is compiled once for
+# both). Then the tests that start threads, built again under ThreadSanitizer.
+# Prints the time of each phase as it ends, and all of them at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/dependencias.sh --fuzz
-cmake --preset tests >/dev/null
-cmake --build --preset tests
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
-for objetivo in build/fuzz/fuzz/fuzz_*; do
-  nombre=${objetivo##*/fuzz_}
-  [ -d "fuzz/corpus/$nombre" ] || continue
-  opciones=(-runs=0)
-  if [ -f "fuzz/diccionarios/$nombre.dict" ]; then opciones+=("-dict=fuzz/diccionarios/$nombre.dict"); fi
-  if ! salida=$("$objetivo" "${opciones[@]}" "fuzz/corpus/$nombre" 2>&1); then
-    printf '%s\n' "$salida" | tail -n 40
-    echo "fuzz_$nombre failed on its seeds"
-    exit 1
-  fi
-done
+
+fases=()
+inicio_total=$EPOCHREALTIME
+
+# fase <name> <command...>: runs the command and notes how long it took.
+fase() {
+  local nombre=$1 inicio=$EPOCHREALTIME
+  shift
+  echo "== $nombre"
+  "$@"
+  local segundos
+  segundos=$(awk -v a="$inicio" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')
+  fases+=("$(printf '%-28s %8s s' "$nombre" "$segundos")")
+  echo "== $nombre: $segundos s"
+}
+
+# A command whose report is not needed (its errors still show).
+sin_salida() { "$@" >/dev/null; }
+
+resumen() {
+  local total
+  total=$(awk -v a="$inicio_total" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')
+  echo "== Time of each phase ($(nproc) processors)"
+  printf '%s\n' "${fases[@]}"
+  printf '%-28s %8s s\n' "total" "$total"
+}
+trap resumen EXIT
+
+fase "packages" bash scripts/dependencias.sh --pruebas
+
 export BRDL_HEADLESS=1 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # Temporary files of the tests stay in the build folder, away from other runs on the machine.
 mkdir -p build/tests/tmp
 export TMPDIR="$PWD/build/tests/tmp"
-ctest --preset tests -j "$(nproc)"
+
+fase "configure" sin_salida cmake --preset tests
+fase "build" cmake --build --preset tests
+fase "tests and fuzz seeds" ctest --preset tests -j "$(nproc)"
+
 # The tests that run threads, again under ThreadSanitizer.
-cmake --preset tsan >/dev/null
-cmake --build --preset tsan
-ctest --preset tsan -j "$(nproc)"
+fase "ThreadSanitizer configure" sin_salida cmake --preset tsan
+fase "ThreadSanitizer build" cmake --build --preset tsan
+fase "ThreadSanitizer tests" ctest --preset tsan -j "$(nproc)"

@@ -220,6 +220,7 @@ TEST_F(GestorFixture, ElManejadorTomaTodoElRatonYPideAyudaAlMomento)
 // A window that is also the mouse handler of its manager.
 class VentanaManejadora : public VentanaEspia, public ManejadorRaton {
 public:
+    using VentanaEspia::ProcesaRaton;
     void ProcesaRaton(int32_t, V_Ventana*, const EventoInput&) override {}
     bool IsAyudaInmediata() override { return false; }
 };

@@ -15,7 +15,7 @@
 #include "base/CArrayDin.h"
 #include "base/Vectores.h"
 
-struct LineaRoce;
+class LineaRoce;
 class PoligonoMapa;
 
 // A cell count that means "holds nothing".

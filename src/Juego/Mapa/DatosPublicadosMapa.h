@@ -5,21 +5,17 @@
 
 #include <cstdint>
 
+#include "Juego/Bichos/DatosValla.h"
+
 class Bicho;
 
-// Behaviour kind codes of the bichos the bound zones accept.
-constexpr int32_t COMPOR_VALLA = 4;
+// Behaviour kind codes of the bichos the bound zones accept. A fence publishes the record its
+// behaviour keeps (`DatosValla`).
+constexpr int32_t COMPOR_VALLA = TIPO_VALLA;
 constexpr int32_t COMPOR_ESCALA = 3;
 constexpr int32_t COMPOR_ESCALA_B = 70;
 constexpr int32_t COMPOR_ESCALA_C = 122;
 constexpr int32_t COMPOR_GANCHO = 105;
-
-// A fence: its two ends and its height.
-struct DatosValla {
-    float extremo0[3] = {0.0f, 0.0f, 0.0f};
-    float extremo1[3] = {0.0f, 0.0f, 0.0f};
-    float altura = 0.0f;
-};
 
 // A ladder or a hook.
 struct DatosEscala {

@@ -14,7 +14,7 @@ constexpr float MEDIO_GROSOR = 3.0f;
 // The unit normal of the fence's line, or false for a fence of no length.
 bool Normal(const DatosValla& d, float n[2])
 {
-    const float nx = -(d.extremo1[1] - d.extremo0[1]), ny = d.extremo1[0] - d.extremo0[0];
+    const float nx = -(d.posFin.y - d.posIni.y), ny = d.posFin.x - d.posIni.x;
     const float l = std::sqrt(nx * nx + ny * ny);
     if (!(l > 0.0f)) return false;
     n[0] = nx / l, n[1] = ny / l;
@@ -41,9 +41,9 @@ int32_t FormaValla::SetValla(Bicho* nuevo)
     valla = nuevo;
     float n[2] = {0.0f, 0.0f};
     Normal(*d, n);
-    const float c[3] = {(d->extremo0[0] + d->extremo1[0]) / 2.0f, (d->extremo0[1] + d->extremo1[1]) / 2.0f,
-                        (d->extremo0[2] + d->extremo1[2]) / 2.0f + d->altura / 2.0f};
-    const float dx = d->extremo0[0] + MEDIO_GROSOR * n[0] - c[0], dy = d->extremo0[1] + MEDIO_GROSOR * n[1] - c[1];
+    const float c[3] = {(d->posIni.x + d->posFin.x) / 2.0f, (d->posIni.y + d->posFin.y) / 2.0f,
+                        (d->posIni.z + d->posFin.z) / 2.0f + d->altura / 2.0f};
+    const float dx = d->posIni.x + MEDIO_GROSOR * n[0] - c[0], dy = d->posIni.y + MEDIO_GROSOR * n[1] - c[1];
     const float dz = d->altura / 2.0f;
     radio = EnteroPantalla(std::sqrt(dx * dx + dy * dy + dz * dz));
     SetPosicion(c[0], c[1], c[2], 0.0f);
@@ -56,11 +56,11 @@ bool FormaValla::GetSilueta(const GETransformacion& vista, ArrayPuntosPequeno& s
     if (d == nullptr) return false;
     float n[2] = {0.0f, 0.0f};
     Normal(*d, n);
-    const float* e[4] = {d->extremo0, d->extremo0, d->extremo1, d->extremo1};
+    const Vector3D* e[4] = {&d->posIni, &d->posIni, &d->posFin, &d->posFin};
     const float s[4] = {MEDIO_GROSOR, -MEDIO_GROSOR, -MEDIO_GROSOR, MEDIO_GROSOR};
     float abajo[4][2], arriba[4][2];
     for (int i = 0; i < 4; ++i) {
-        const float b[3] = {e[i][0] + s[i] * n[0], e[i][1] + s[i] * n[1], d->extremo0[2]};
+        const float b[3] = {e[i]->x + s[i] * n[0], e[i]->y + s[i] * n[1], d->posIni.z};
         const float t[3] = {b[0], b[1], b[2] + d->altura};
         vista.Proyecta(abajo[i], b);
         vista.Proyecta(arriba[i], t);

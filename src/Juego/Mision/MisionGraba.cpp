@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr const char* CARPETA_MISIONES = "DATA\\MISIONES\\";
 constexpr uint32_t MAX_SECUENCIAS = 4096;
 
 bool IsGrabaCargaSencillo()

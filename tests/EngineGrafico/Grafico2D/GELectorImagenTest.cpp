@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -290,7 +291,8 @@ TEST(GELectorImagen, LadoMaximoEnLaPrimeraPasada)
          &LeeIFF,
          {},
          [](std::vector<uint8_t>& b, bool ancho, uint32_t lado) {
-             const size_t bmhd = size_t(std::search(b.begin(), b.end(), "BMHD", "BMHD" + 4) - b.begin()) + 8;
+             const std::string_view marca = "BMHD";
+             const size_t bmhd = size_t(std::search(b.begin(), b.end(), marca.begin(), marca.end()) - b.begin()) + 8;
              b[bmhd + (ancho ? 0 : 2)] = uint8_t(lado >> 8);
              b[bmhd + (ancho ? 1 : 3)] = uint8_t(lado);
          }},

@@ -111,7 +111,7 @@ TEST(ControlModeloRuedas, FourWheelSettersReachTheirOwnWheels)
 TEST(ControlModeloRuedas, JeepStateSurvivesSaveAndLoad)
 {
     auto jeep = Crea<ControlModeloWillis>("WILLIS", kJeep);
-    const Vector3D punto(1.5f, -2.0f, 0.25f);
+    const Vector3D punto{1.5f, -2.0f, 0.25f};
     jeep->SetInclinacion(0x1000000, -0x2000000);
     jeep->SetAltura(0.75f);
     jeep->SetPivote(&punto);
@@ -135,7 +135,7 @@ TEST(ControlModeloRuedas, JeepStateSurvivesSaveAndLoad)
 
 TEST(ControlModeloRuedas, PivotIsRestoredOnlyWhileEnabled)
 {
-    const Vector3D punto(3.0f, 4.0f, 0.0f);
+    const Vector3D punto{3.0f, 4.0f, 0.0f};
     auto jeep = Crea<ControlModeloWillis>("WILLIS", kJeep);
     jeep->SetPivote(&punto);
     jeep->SetGiroPivote(kCuarto);
@@ -170,7 +170,7 @@ TEST(ControlModeloRuedas, SixWheelLorrySavesAndRestoresEachWheel)
     EXPECT_EQ(m.nodoCarroceria, 6);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(m.nodoRueda[i], i);
 
-    const Vector3D punto(-1.0f, 2.0f, 0.0f);
+    const Vector3D punto{-1.0f, 2.0f, 0.0f};
     camion->SetInclinacion(kCuarto / 8, kCuarto / 16);
     camion->SetAltura(0.5f);
     camion->SetPivote(&punto);

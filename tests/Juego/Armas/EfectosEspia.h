@@ -2,6 +2,7 @@
 // A face of the parts around the world's explosions and effects that records what it is asked,
 // installed for the life of the object; motors, lamps, detectors, cables and the smoke canister's
 // behaviour are small records handed out as opaque pointers.
+#include <cstdarg>
 #include <cstdio>
 #include <deque>
 #include <functional>
@@ -155,11 +156,13 @@ public:
         return GrabaCargaValor(direccion, &C(c)->clave, flujo) || GrabaCargaValor(direccion, &C(c)->dato, flujo);
     }
 
-    template <class... A>
-    void Anota(const char* formato, A... a)
+    __attribute__((format(printf, 2, 3))) void Anota(const char* formato, ...)
     {
         char linea[128];
-        std::snprintf(linea, sizeof linea, formato, a...);
+        va_list a;
+        va_start(a, formato);
+        std::vsnprintf(linea, sizeof linea, formato, a);
+        va_end(a);
         registro.push_back(linea);
     }
 

@@ -61,6 +61,8 @@ TEST(TablaInteracciones, ActionsByKindTargetAndStance)
 
 class MundoInteracciones : public ServiciosAcciones, public ServiciosInteraccion, public ServiciosVigilador {
 public:
+    // Both services have a window lookup: the interaction one stays visible beside the action one.
+    using ServiciosInteraccion::GetDatosVentana;
     MundoInteracciones()
     {
         PonServiciosAcciones(this);
@@ -258,6 +260,7 @@ public:
 
 class MundoPasos : public MundoInteracciones {
 public:
+    using MundoInteracciones::GetDatosVentana;
     const DatosVentanaInteraccion* GetDatosVentana(const Bicho* b) override
     {
         auto it = ventanas.find(b);

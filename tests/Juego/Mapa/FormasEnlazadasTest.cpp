@@ -131,7 +131,7 @@ TEST(FormaValla, BoundToAFence)
 {
     Bicho otro, valla;
     DatosValla datos;
-    datos.extremo1[0] = 100;
+    datos.posFin.x = 100;
     datos.altura = 40;
     valla.SetTipoCompor(COMPOR_VALLA, &datos);
     otro.SetTipoCompor(3, &datos);
@@ -159,7 +159,7 @@ TEST(FormaValla, BoundToAFence)
     const std::vector<float> medio = Pantalla(v, 50, 0, 20);
     EXPECT_TRUE(Contiene(forma, v, medio[0], medio[1]));
     EXPECT_FALSE(Contiene(forma, v, 150, medio[1]));
-    datos.extremo1[0] = 200;  // the fence grows: the zone follows it
+    datos.posFin.x = 200;  // the fence grows: the zone follows it
     EXPECT_TRUE(Contiene(forma, v, 150, medio[1]));
 }
 

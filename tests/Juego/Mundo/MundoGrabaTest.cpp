@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Juego/Armas/ColaGranadas.h"
@@ -123,7 +124,8 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
     EXPECT_EQ(Graba(original), primera);
     // The names come first, in the order of the master set.
     ASSERT_EQ(std::memcmp(primera.data() + 1, "MUND", 4), 0);
-    EXPECT_NE(std::search(primera.begin(), primera.end(), "Comando", "Comando" + 7), primera.end());
+    const std::string_view comando = "Comando";
+    EXPECT_NE(std::search(primera.begin(), primera.end(), comando.begin(), comando.end()), primera.end());
 
     // The running world ticks on first and its checksums are taken: preparing a fresh world
     // empties the shared animation libraries, as a mission change does, so the two cannot run

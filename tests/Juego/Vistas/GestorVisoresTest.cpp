@@ -3,6 +3,7 @@
 // viewer, the scroll inertia they drive, the dramatic inset's size and the view arcs.
 #include "Juego/Vistas/GestorVisores.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -444,10 +445,13 @@ TEST_F(GestorVisoresTest, ElVisorDramaticoSeAbreEnSuRecuadro_SeMueveYSeCierra)
     ASSERT_NE(drama, nullptr);
     EXPECT_TRUE(gestorVisores.IsDramaActivo());
     EXPECT_EQ(drama->GetNombre(), std::string("VISOR MUNDO DRAMATICA"));
-    drama->Id = 7;
-    EXPECT_EQ(gestorVisores.GetIdDrama(), 7);
-    EXPECT_EQ(gestorVisores.BuscaVisorPorId(7), drama);
-    EXPECT_EQ(gestorVisores.BuscaVisorPorId(8), nullptr);
+    // Ids count up through the whole run: one past every viewer of the manager belongs to none.
+    int32_t libre = drama->Id;
+    for (int32_t i = 0; i < GestorVisores::NUM_VISORES; ++i) libre = std::max(libre, gestorVisores.GetVisor(i)->Id);
+    drama->Id = libre + 1;
+    EXPECT_EQ(gestorVisores.GetIdDrama(), libre + 1);
+    EXPECT_EQ(gestorVisores.BuscaVisorPorId(libre + 1), drama);
+    EXPECT_EQ(gestorVisores.BuscaVisorPorId(libre + 2), nullptr);
     EXPECT_TRUE(drama->GetRect() == (R{2, 45, 320, 240}));
     EXPECT_EQ(drama->Borde, 2);
     EXPECT_EQ(drama->Limitado, 1);
