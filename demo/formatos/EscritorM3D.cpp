@@ -20,8 +20,7 @@ void AnadeF32(std::vector<uint8_t>& b, float v)
 std::vector<uint8_t> EscribeM3D(const ModeloM3D& m, bool compacta)
 {
     std::vector<uint8_t> b;
-    const char* etiqueta = compacta ? "1IBM" : "NIBM";
-    b.insert(b.end(), etiqueta, etiqueta + 4);
+    AnadeNombre(b, compacta ? "1IBM" : "NIBM", 4);
     AnadeU32(b, uint32_t(m.vertices.size()));
     AnadeU32(b, uint32_t(m.caras.size()));
     for (const auto& v : m.vertices)

@@ -64,6 +64,7 @@ int BackendSDL::CreaVentana(const char* titulo, int anchoPedido, int altoPedido,
         ventana = nullptr;
         return 2;
     }
+    if (pantallaCompleta) CompletaPantallaCompleta();
     ancho = anchoPedido;
     alto = altoPedido;
     // The picture keeps its aspect in any window size, with black bars where needed.
@@ -90,7 +91,10 @@ int BackendSDL::CambiaModo(int anchoPedido, int altoPedido, bool pantallaComplet
 {
     if (ventana == nullptr || anchoPedido <= 0 || altoPedido <= 0) return 1;
     if (SDL_SetWindowFullscreen(ventana, pantallaCompleta ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return 1;
-    if (!pantallaCompleta) SDL_SetWindowSize(ventana, anchoPedido, altoPedido);
+    if (pantallaCompleta)
+        CompletaPantallaCompleta();
+    else
+        SDL_SetWindowSize(ventana, anchoPedido, altoPedido);
     ancho = anchoPedido;
     alto = altoPedido;
     SDL_RenderSetLogicalSize(render, anchoPedido, altoPedido);

@@ -72,6 +72,9 @@ private:
 
     // The display the window is on, or the first.
     int IndicePantalla() const;
+    // After a switch to full screen: makes sure the window really covers the display, whatever
+    // the window system did with the request (PantallaCompletaX11.cpp).
+    void CompletaPantallaCompleta();
 
     // Joystick (JoystickSDL.cpp).
     void AbreJoystick(int indice);

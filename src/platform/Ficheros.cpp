@@ -163,7 +163,7 @@ std::vector<EntradaCarpeta> ListaCarpeta(const std::string& patron)
     const size_t barra = limpio.rfind('/');
     const std::string mascara = barra == std::string::npos ? limpio : limpio.substr(barra + 1);
     std::string carpeta = barra == std::string::npos ? std::string(".") : RutaLocal(limpio.substr(0, barra + 1));
-    if (carpeta.empty()) carpeta = "/";
+    if (carpeta.empty()) carpeta.assign(1, '/');
 
     std::vector<EntradaCarpeta> entradas;
     if (mascara.empty()) return entradas;

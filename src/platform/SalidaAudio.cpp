@@ -181,8 +181,10 @@ std::unique_ptr<SalidaAudio> AbreSalidaAudio(uint32_t frecuencia, uint16_t bits,
 {
     if (bits != 16 || canales != 2 || frecuencia < kFrecuenciaMinima || frecuencia > kFrecuenciaMaxima) return nullptr;
     if (!IsHeadless()) {
-        if (auto sdl = CreaSalidaAudioSDL(frecuencia)) return sdl;
-        SalidaDepuracion("platform: no sound device could be opened; the game runs silent\n");
+        std::string motivo;
+        if (auto sdl = CreaSalidaAudioSDL(frecuencia, motivo)) return sdl;
+        const std::string detalle = motivo.empty() ? std::string() : " (" + motivo + ")";
+        SalidaDepuracion(("platform: no sound device could be opened" + detalle + "; the game runs silent\n").c_str());
     }
     return CreaSalidaAudioNula(frecuencia);
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/MezcladorAudio.h"
@@ -68,13 +69,14 @@ protected:
 
 // Opens the output of the program: 16-bit stereo at `frecuencia` (8000 to 48000 Hz). Null when the
 // format asked for is not that one. Headless, or when SDL cannot open a sound device, the null
-// output (said once on the debug output).
+// output (said in one line on the debug output, with SDL's reason when SDL tried a device).
 std::unique_ptr<SalidaAudio> AbreSalidaAudio(uint32_t frecuencia, uint16_t bits, uint16_t canales);
 
 // The null output, whatever the backend.
 std::unique_ptr<SalidaAudio> CreaSalidaAudioNula(uint32_t frecuencia);
 
-// The SDL output; null when SDL cannot open a device (SalidaAudioSDL.cpp).
-std::unique_ptr<SalidaAudio> CreaSalidaAudioSDL(uint32_t frecuencia);
+// The SDL output; null when SDL cannot open a device, with SDL's reason, or an empty reason when
+// the machine has no device to try (SalidaAudioSDL.cpp).
+std::unique_ptr<SalidaAudio> CreaSalidaAudioSDL(uint32_t frecuencia, std::string& motivo);
 
 }  // namespace plataforma

@@ -111,7 +111,10 @@ int32_t GestorDatosSonido::LeeLista()
 std::string GestorDatosSonido::AceptaNombre(uint32_t codigo, std::string nombre) const
 {
     if (nombre.empty()) return nombre;
-    const std::string entrada = std::string(NOMBRE_LISTA) + ": entry " + TextoCodigoSonido(codigo) + ": the name \"";
+    std::string entrada = NOMBRE_LISTA;
+    entrada += ": entry ";
+    entrada += TextoCodigoSonido(codigo);
+    entrada += ": the name \"";
     if (nombre.size() > LONGITUD_NOMBRE) {
         Avisa(entrada + nombre + "\" is longer than 35 characters; refused");
         return {};

@@ -81,25 +81,14 @@ void V_BarraBase::Avisa(int32_t comando)
     if (padre) padre->Comando(this, comando, 0);
 }
 
-V_BarraBase::~V_BarraBase()
-{
-    if (vigia) *vigia = true;
-}
-
 // The bar's own handling comes first and the base routing always follows, also while disabled.
 // A command may make the parent delete the bar: the routing is then left out, and so is that of
 // every call of this one that is still running.
 void V_BarraBase::ProcesaRaton(int32_t contexto, const EventoInput& evento)
 {
-    bool destruida = false;
-    bool* const anterior = vigia;
-    vigia = &destruida;
+    const std::weak_ptr<const bool> viva = vida;
     if (habilitada) ProcesaRatonPropio(evento);
-    if (destruida) {
-        if (anterior) *anterior = true;
-        return;
-    }
-    vigia = anterior;
+    if (viva.expired()) return;
     V_Ventana::ProcesaRaton(contexto, evento);
 }
 

@@ -4,6 +4,7 @@
 // command 5 (7 for the vertical bar) to the parent; a right click reports 6 (8).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,6 @@ class GEImagen;
 
 class V_BarraBase : public V_Ventana {
 public:
-    ~V_BarraBase() override;
-
     void SetRango(int32_t minimo, int32_t maximo, int32_t valor);
     // Clamps to the range; sends no command.
     void SetValor(int32_t nuevo);
@@ -65,8 +64,9 @@ protected:
     bool habilitada = true;
     GERect pulgar;
     GEImagen* imagenPulgar = nullptr;
-    // While the mouse is handled: set when the bar is deleted under it.
-    bool* vigia = nullptr;
+    // Lives as long as the bar: the mouse handling holds a weak reference to it, so that it can
+    // tell when a command made the parent delete the bar under it.
+    std::shared_ptr<const bool> vida = std::make_shared<const bool>(true);
 };
 
 class V_Barra : public V_BarraBase {

@@ -127,8 +127,9 @@ int32_t GestorMateriales::BuscaIgual(const GETextura& t) const
 
 void GestorMateriales::AnadeAlias(const char* nombre, int32_t slot)
 {
+    // The name counts on its first 32 characters, with no terminating zero when it fills them.
     Alias a{};
-    std::strncpy(a.nombre, nombre, sizeof a.nombre);
+    std::memcpy(a.nombre, nombre, strnlen(nombre, sizeof a.nombre));
     a.slot = slot;
     alias.push_back(a);
 }

@@ -17,7 +17,7 @@ constexpr uint64_t BYTES_MINIMOS_CONTADOR = 8;
 void CopiaPrefijo(char* destino, const char* prefijo)
 {
     std::memset(destino, 0, TAM_NOMBRE_TOKEN);
-    std::strncpy(destino, prefijo, MAX_PREFIJO_TOKEN);
+    std::memcpy(destino, prefijo, strnlen(prefijo, MAX_PREFIJO_TOKEN));
 }
 
 }  // namespace

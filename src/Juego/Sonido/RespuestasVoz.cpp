@@ -46,9 +46,16 @@ const FilaFrase FRASES[RespuestasVoz::NUM_FRASES] = {
 // A name of the file that is not taken, with the voice and event it was listed under.
 void AvisaNombre(int32_t voz, int32_t evento, const char* nombre, const char* motivo)
 {
-    const std::string aviso = std::string(RespuestasVoz::FICHERO) + ": " + RespuestasVoz::NOMBRES_VOCES[voz] + " " +
-                              RespuestasVoz::NOMBRES_EVENTOS[evento] + ": the name \"" + nombre + "\" " + motivo +
-                              "; refused\n";
+    std::string aviso = RespuestasVoz::FICHERO;
+    aviso += ": ";
+    aviso += RespuestasVoz::NOMBRES_VOCES[voz];
+    aviso += " ";
+    aviso += RespuestasVoz::NOMBRES_EVENTOS[evento];
+    aviso += ": the name \"";
+    aviso += nombre;
+    aviso += "\" ";
+    aviso += motivo;
+    aviso += "; refused\n";
     plataforma::SalidaDepuracion(aviso.c_str());
 }
 
@@ -125,7 +132,8 @@ void RespuestasVoz::LeeVoz(const NodoDatos* nodoVoz, int32_t voz)
                         const NodoDatos* texto = lista->GetHijoIndice(k);
                         const char* nombre = texto != nullptr ? texto->ValorTexto() : nullptr;
                         if (nombre == nullptr || nombre[0] == '\0') continue;
-                        std::string ruta = std::string("ESA\\") + nombre;
+                        std::string ruta = "ESA\\";
+                        ruta += nombre;
                         if (const char* motivo = !IsNombreDatosSeguro(nombre) ? "leaves the ESA folder"
                                                  : ruta.size() > LONGITUD_RUTA
                                                      ? "makes a path longer than 255 characters"

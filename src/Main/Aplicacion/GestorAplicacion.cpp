@@ -8,8 +8,10 @@
 #include "Main/Aplicacion/FuentesGlobales.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/Instalacion.h"
+#include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Input/DispositivoInput.h"
 #include "Main/Input/GestorRatonServicios.h"
+#include "platform/Plataforma.h"
 #include "utils/GEReservaChunk3k.h"
 
 GestorAplicacion* g_GestorAplicacion = nullptr;
@@ -245,6 +247,9 @@ uint8_t GestorAplicacion::ProcesaEvento(const EventoInput& evento)
                           (evento.param2 & 0xFF) != 0 ? "REP" : "");
         raton->EscribeTraza(linea);
     }
+    // Print Screen asks for a screenshot of the next drawn frame, on its release as Windows reports
+    // that key; the screens see the key as well.
+    if (evento.tipo == EVT_TECLA_SOLTADA && evento.param1 == plataforma::vk::SNAPSHOT) PideCaptura();
     if (IsPruebaActiva() || !entradaActiva) return 0;
     Pantalla* pantalla = GetPantallaActual();
     return pantalla ? pantalla->ProcesaEvento(evento) : 0;

@@ -28,6 +28,12 @@ constexpr int kCodigoSalidaAborto = 3;
 
 void SetFuncionPreviaAviso(FuncionPreviaAviso funcion) { s_funcionPrevia = funcion; }
 
+void MuestraAvisoError(const char* texto, const char* titulo)
+{
+    if (s_funcionPrevia != nullptr) s_funcionPrevia();
+    plataforma::MuestraMensaje(texto != nullptr ? texto : "", titulo, plataforma::MB_OK | plataforma::MB_ICONERROR);
+}
+
 void MuestraAsercion(const char* texto)
 {
     if (texto == nullptr) texto = "";

@@ -5,6 +5,7 @@
 
 #include "EngineGrafico/Grafico2D/GEDispositivoGrafico.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "Main/Arranque/AvisosArranque.h"
 #include "Main/Arranque/CapturaPantalla.h"
 #include "Main/Arranque/PruebaMision.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
@@ -42,6 +43,7 @@ void ActualizaFotograma()
     if (g_VentanaPrincipal != nullptr) g_VentanaPrincipal->Actualiza();
     ActualizaEntrada();
     if (g_GestorAplicacion != nullptr) g_GestorAplicacion->Actualiza();
+    ActualizaVigilanciaWarp();
     ActualizaPruebaMision();
 }
 

@@ -10,12 +10,16 @@ namespace {
 bool s_salidaPedida = false;
 bool s_capturaPedida = false;
 bool s_saltaVolcado = false;
+int32_t s_codigoSalida = 0;
 EstadoGrabacionFotogramas s_grabacion;
 
 }  // namespace
 
 void PedirSalida() { s_salidaPedida = true; }
 bool IsSalidaPedida() { return s_salidaPedida; }
+
+void PonCodigoSalida(int32_t codigo) { s_codigoSalida = codigo; }
+int32_t GetCodigoSalida() { return s_codigoSalida; }
 
 void PideCaptura() { s_capturaPedida = true; }
 bool IsCapturaPedida() { return s_capturaPedida; }
@@ -48,5 +52,6 @@ void ReiniciaPeticionesBucle()
     s_salidaPedida = false;
     s_capturaPedida = false;
     s_saltaVolcado = false;
+    s_codigoSalida = 0;
     s_grabacion = EstadoGrabacionFotogramas{};
 }

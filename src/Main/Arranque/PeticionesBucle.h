@@ -10,6 +10,11 @@
 void PedirSalida();
 bool IsSalidaPedida();
 
+// The program's exit code: 0 unless what ended the program says otherwise (the codes are in
+// AvisosArranque.h). Cleared with the other requests.
+void PonCodigoSalida(int32_t codigo);
+int32_t GetCodigoSalida();
+
 // Asks for a screenshot of the next drawn frame; the loop clears the request once it has tried.
 void PideCaptura();
 bool IsCapturaPedida();

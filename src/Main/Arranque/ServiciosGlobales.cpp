@@ -22,6 +22,7 @@
 #include "Main/Arranque/ArranqueDatos.h"
 #include "Main/Arranque/ArranqueEfectos.h"
 #include "Main/Arranque/Avisos.h"
+#include "Main/Arranque/AvisosArranque.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Arranque/CapturaPantalla.h"
 #include "Main/Aplicacion/CursoresPrograma.h"
@@ -179,6 +180,7 @@ bool RechazaSegundaInstancia(Arranque& a)
 {
     if (!a.cerrojoExistia || IsModoEspecialConfiguracion()) return false;
     plataforma::ActivaOtraInstancia(kNombreCerrojoInstancia);
+    AnunciaOtraInstancia();
     a.segundaInstancia = true;
     return true;
 }
@@ -276,15 +278,22 @@ void CreaTablasInterfaz(Arranque& a)
 }
 
 // "Warp": profile 0 plays the named mission (its folder and file share the name), as a normal
-// start. It fails cleanly, back at the menus, while no mission can be played.
+// start. A mission that cannot be started is reported with its reason and ends the program, as
+// does an option that names no mission.
 void PideWarp()
 {
     constexpr size_t kMaximoMision = 255;
+    VigilaWarp({});
+    if (g_SesionJugador == nullptr || !HayOpcion("Warp")) return;
     std::string mision;
-    if (g_SesionJugador == nullptr || !PalabraUnica(g_OpcionesLinea, "Warp", mision, kMaximoMision)) return;
+    if (!PalabraUnica(g_OpcionesLinea, "Warp", mision, kMaximoMision)) {
+        AvisaWarpFallido(MotivoWarpSinMision());
+        return;
+    }
     g_SesionJugador->SetPerfil(0);
     g_SesionJugador->SetMision(mision.c_str(), mision.c_str());
     g_SesionJugador->IniciaMision(false);
+    VigilaWarp(mision);
 }
 
 // "Rolling": plays one recording. The name is read through the file system inside "OUTPUT" (not
@@ -318,6 +327,19 @@ void AplicaPeticionesLinea(Arranque& a)
         if (HayOpcion("PruebasTurgo")) aplicacion->PideCambioPantallaTres();
     }
     a.bucle.pruebasPellam = HayOpcion("PruebasPellam");
+}
+
+// The start line: how the program runs, on which data and what it plays first.
+void AnunciaInicioPrograma(const Arranque& a)
+{
+    DatosInicio datos;
+    datos.headless = a.bucle.headless;
+    if (g_Instalacion != nullptr) datos.carpetaDatos = plataforma::RutaLocal(g_Instalacion->GetDirIns());
+    constexpr size_t kMaximo = 259;
+    PalabraUnica(g_OpcionesLinea, "Warp", datos.mision, kMaximo);
+    PalabraUnica(g_OpcionesLinea, "Rolling", datos.recorrido, kMaximo);
+    PalabraUnica(g_OpcionesLinea, "PruebaCarga", datos.partida, kMaximo);
+    AnunciaInicio(datos);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -506,6 +528,7 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     LeeMisionesExtra(a.estado);
     AplicaPeticionesLinea(a);
     MarcaPaso("player session and command-line requests");
+    if (a.estado == 0 && !IsSalidaPedida()) AnunciaInicioPrograma(a);
     cierrePendiente = true;
     return a.estado;
 }

@@ -3,5 +3,6 @@
 #pragma once
 
 // lineaComandos: the options after the program's name. mostrar: how to show the window (unused by
-// this platform beyond showing it). Returns 0 in every case.
+// this platform beyond showing it). Returns 0, or the exit code of AvisosArranque.h when another
+// copy runs or the mission named by "-Warp" cannot be started.
 int WinMain(const char* lineaComandos, int mostrar);

@@ -94,7 +94,8 @@ void PantallaMenuPrincipal::Entra()
     abreLogos = abreEscritorio = abreOpciones = abreMisiones = 0;
 
     imagenes = std::make_unique<GEImagenesRLC>();
-    const std::string ruta = std::string(kCarpetaImagenes) + kFicheroImagenes;
+    std::string ruta = kCarpetaImagenes;
+    ruta += kFicheroImagenes;
     if (imagenes->Carga(ruta.c_str()) != 0) imagenes.reset();
     ActualizaMusica();
 }

@@ -20,6 +20,7 @@
 #include "Juego/Mision/Perfiles.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Sonido/ServiciosAudio.h"
+#include "Main/Arranque/AvisosArranque.h"
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Pantallas/PantallaOtras.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
@@ -81,15 +82,15 @@ protected:
         previas.push_back({nombre, {v != nullptr, v != nullptr ? v : ""}});
         setenv(nombre.c_str(), valor.c_str(), 1);
     }
-    // Runs the program until the window's close, queued before it starts, ends it.
+    // Runs the program for one turn: the quit message, queued before it starts, ends the loop
+    // after the turn that takes it, which still runs whole. (Closing the window would suspend the
+    // display first, and the turn would draw nothing.)
     int Ejecuta(const char* linea)
     {
         plataforma::OpcionesInicio inicio;
         inicio.headless = true;
         plataforma::Inicia(inicio);
-        plataforma::EventoPlataforma cierre;
-        cierre.tipo = plataforma::TipoEvento::Cierre;
-        plataforma::headless::InyectaEvento(cierre);
+        plataforma::PostSalida();
         return WinMain(linea, 1);
     }
 
@@ -101,9 +102,7 @@ TEST_F(ProgramaTest, ReachesTheMainMenuAndDrawsItInEveryTurn)
 {
     EXPECT_EQ(Ejecuta("-Headless"), 0);
     const EstadisticasBucle& e = GetEstadisticasBucle();
-    // The close is taken in the first turn; the quit message it posts ends the loop after the
-    // second, which still runs whole.
-    EXPECT_EQ(e.turnos, 2);
+    EXPECT_EQ(e.turnos, 1);
     EXPECT_EQ(e.turnosConPantalla, e.turnos);
     EXPECT_EQ(e.ultimaPantalla, PANTALLA_MENU_PRINCIPAL);
     // Shutdown left nothing behind.
@@ -114,9 +113,6 @@ TEST_F(ProgramaTest, ReachesTheMainMenuAndDrawsItInEveryTurn)
     EXPECT_FALSE(g_LibreriaFX->IsCargada());
 }
 
-// A mission asked for on the command line cannot be played yet: the start fails cleanly and the
-// program stays at its main menu. A missing effects library named on the command line falls back
-// to the default one.
 // The program's global services, made and destroyed around one case: every global exists between
 // the two, none after, and a second round in the same process starts as the first did.
 TEST_F(ProgramaTest, GlobalServicesAreMadeAndDestroyedInOnePlace)
@@ -177,10 +173,13 @@ TEST_F(ProgramaTest, TheCampaignIsReadyAfterStartUp)
     }
 }
 
-TEST_F(ProgramaTest, WarpToAMissionThatCannotBePlayedStaysAtTheMainMenu)
+// A mission named by "Warp" that cannot be started leaves the program at its main menu for the
+// turn that tried, and ends it with the exit code that says so. A missing effects library named on
+// the command line falls back to the default one.
+TEST_F(ProgramaTest, WarpToAMissionThatCannotBePlayedEndsAtTheMainMenu)
 {
-    EXPECT_EQ(Ejecuta("-Headless -Warp M01 -FXFile DATA\\FX\\NOESTA.GRL"), 0);
-    EXPECT_EQ(GetEstadisticasBucle().turnosConPantalla, 2);
+    EXPECT_EQ(Ejecuta("-Headless -Warp M01 -FXFile DATA\\FX\\NOESTA.GRL"), kSalidaWarpFallido);
+    EXPECT_EQ(GetEstadisticasBucle().turnosConPantalla, 1);
     EXPECT_EQ(GetEstadisticasBucle().ultimaPantalla, PANTALLA_MENU_PRINCIPAL);
 }
 
@@ -215,8 +214,9 @@ TEST_F(ProgramaTest, TheMainScreenShowsTheVersionLineInADemoFont)
     EXPECT_GT(xMax - xMin, 20);
     EXPECT_GT(yMax - yMin, 3);
     EXPECT_LT(yMax - yMin, 20);
-    EXPECT_EQ(fotograma[10 * 640 + 10], kGris);
-    EXPECT_EQ(fotograma[300 * 640 + 300], kGris);
+    // Behind it the demo's picture set, no grey.
+    EXPECT_NE(fotograma[10 * 640 + 10], kGris);
+    EXPECT_NE(fotograma[300 * 640 + 300], kGris);
     // The toolkit lost its way to the application with it.
     EXPECT_EQ(g_ServiciosVentanas, nullptr);
 }

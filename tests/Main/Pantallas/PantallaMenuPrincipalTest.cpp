@@ -1,9 +1,12 @@
 // The front-end screen: its window tree with one window shown at a time, the opening chosen by the
-// flags set while it was away, the grey background, and the main menu's version line in the
-// notebook font of the demo data.
+// flags set while it was away, the demo data's picture set behind it (grey without one), and the
+// main menu's version line in the notebook font of the demo data.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 #include "EngineGrafico/Grafico2D/GEFuente.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
@@ -18,6 +21,18 @@
 namespace {
 
 constexpr uint16_t kGris = 0x4208;
+
+// A pixel of the background of the demo data's picture set "DATA\QUASK\TST.ARLC" (640 pixels a
+// row after a 16-byte header).
+uint16_t PixelFondoDemo(int32_t x, int32_t y)
+{
+    static const std::vector<uint8_t> bytes = [] {
+        std::ifstream f(std::string(BRDL_DIR_DEMO) + "DATA/QUASK/TST.ARLC", std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+    }();
+    const size_t i = 16 + 2 * (size_t(y) * 640 + size_t(x));
+    return i + 1 < bytes.size() ? uint16_t(bytes[i] | bytes[i + 1] << 8) : 0;
+}
 
 class PantallaMenuPrincipalTest : public ::testing::Test {
 protected:
@@ -106,20 +121,24 @@ TEST_F(PantallaMenuPrincipalTest, EachVisitShowsItsWindowAsTheRootAndTheFirstOpe
     EXPECT_NE(pantalla.GetVentanaActual(), nullptr);
 }
 
-TEST_F(PantallaMenuPrincipalTest, GreyBackgroundAndTheVersionLineInTheNotebookFont)
+// The demo's picture set fills the screen where none of its elements is; the version line is the
+// only thing of its colour.
+TEST_F(PantallaMenuPrincipalTest, ThePictureSetAndTheVersionLineInTheNotebookFont)
 {
     CargaFuente();
     pantalla.Entra();
+    ASSERT_TRUE(pantalla.HayImagenes());
     int32_t dentro = 0, fuera = 0;
     Pinta(dentro, fuera);
-    EXPECT_EQ(Pixel(10, 10), kGris);
-    EXPECT_EQ(Pixel(320, 240), kGris);
+    EXPECT_EQ(Pixel(10, 10), PixelFondoDemo(10, 10));
+    EXPECT_EQ(Pixel(320, 240), PixelFondoDemo(320, 240));
+    EXPECT_NE(Pixel(320, 240), kGris);
     EXPECT_GT(dentro, 20);
     EXPECT_EQ(fuera, 0);
 }
 
-// On a larger display the line stays at the canvas's (590, 473), not shifted to the design area;
-// the whole display is grey without the front end's picture set.
+// On a larger display the borders are black, the picture set is drawn at the design area's corner
+// (80, 60) with no grey over it, and the line stays at the canvas's (590, 473), not shifted.
 TEST_F(PantallaMenuPrincipalTest, OnALargerDisplayTheLineIsNotShifted)
 {
     CargaFuente();
@@ -127,11 +146,13 @@ TEST_F(PantallaMenuPrincipalTest, OnALargerDisplayTheLineIsNotShifted)
     ventana.ancho = 800, ventana.alto = 600;  // ... which a display may not give
     int32_t dentro = 0, fuera = 0;
     Pinta(dentro, fuera);
-    EXPECT_EQ(Pixel(5, 5), kGris);
-    EXPECT_EQ(Pixel(795, 595), kGris);
+    EXPECT_EQ(Pixel(5, 5), 0);
+    EXPECT_EQ(Pixel(795, 595), 0);
+    EXPECT_EQ(Pixel(80 + 10, 60 + 10), PixelFondoDemo(10, 10));
+    EXPECT_EQ(Pixel(80 + 320, 60 + 240), PixelFondoDemo(320, 240));
     EXPECT_GT(dentro, 20);
     EXPECT_EQ(fuera, 0);
-    EXPECT_FALSE(pantalla.HayImagenes());
+    EXPECT_TRUE(pantalla.HayImagenes());
 }
 
 // The whole line, with any one-digit data version, fits between its corner and the right edge.
