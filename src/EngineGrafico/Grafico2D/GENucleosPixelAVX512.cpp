@@ -3,6 +3,7 @@
 // is used only on processors that report it.
 #if (defined(__x86_64__) || defined(_M_X64)) && defined(__AVX512BW__)
 
+#include <cpuid.h>
 #include <immintrin.h>
 
 #include "EngineGrafico/Grafico2D/GENucleosPixelSIMD.h"
@@ -115,6 +116,14 @@ void CoberturaTablas(uint16_t* d, const uint8_t* m, size_t n, uint32_t color, bo
 // transfers overlap, which brings a long span to the speed of the C library's fill of the same
 // bytes. The stores are aligned: the first and last lines by masked stores, none split across
 // two lines.
+// Whether the processor has PREFETCHW (extended CPUID leaf, ECX bit 8).
+bool TienePrefetchEscritura()
+{
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    return __get_cpuid(0x80000001u, &a, &b, &c, &d) != 0 && (c & (1u << 8)) != 0;
+}
+
+// Within this target a write prefetch is PREFETCHW.
 __attribute__((target("prfchw"))) void RellenoAnticipado(uint16_t* d, size_t n, uint32_t color)
 {
     const __m512i c = V512::Uno(color & 0xFFFF);
@@ -124,7 +133,7 @@ __attribute__((target("prfchw"))) void RellenoAnticipado(uint16_t* d, size_t n, 
         return;
     }
     const uintptr_t fin = a + 2 * n;
-    for (uintptr_t q = a & ~uintptr_t(63); q < fin; q += 64) _m_prefetchw(reinterpret_cast<void*>(q));
+    for (uintptr_t q = a & ~uintptr_t(63); q < fin; q += 64) __builtin_prefetch(reinterpret_cast<void*>(q), 1, 3);
     auto* p = reinterpret_cast<uint8_t*>(a & ~uintptr_t(63));
     auto* const ultima = reinterpret_cast<uint8_t*>(fin & ~uintptr_t(63));
     if ((a & 63) != 0) {
@@ -148,7 +157,7 @@ GENucleosPixel TablaAVX512()
     t.restaPlano = &PlanoTablas<false>;
     t.cobertura[5] = &CoberturaTablas<true>;
     t.cobertura[2] = &CoberturaTablas<false>;
-    if (__builtin_cpu_supports("prfchw")) t.relleno = &RellenoAnticipado;
+    if (TienePrefetchEscritura()) t.relleno = &RellenoAnticipado;
     return t;
 }
 
