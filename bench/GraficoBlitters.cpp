@@ -229,6 +229,7 @@ std::vector<ObjetivoBench> Objetivos()
         {"run-length sprite, half transparent, mode 1 / SDL colour-key RLE", "BM_LienzoRLE16Clave", "BM_SDL_ClaveRLE",
          1.0},
         {"the same, its row drawer called row by row / SDL", "BM_RLE16Clave/1", "BM_SDL_ClaveRLE", -1},
+        {"run-length sprite, opaque (soft edges), mode 1 / SDL's copy", "BM_RLE16Opaco/1", "BM_SDL_Opaco", 1.0},
         {"opaque 16-bit bitmap / memcpy of the same rows", "BM_Bitmap16/1", "BM_memcpy", -1},
         {"opaque 16-bit bitmap / SDL's copy of the same rows", "BM_Bitmap16/1", "BM_SDL_Opaco", -1},
     };

@@ -61,9 +61,10 @@ void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool 
     e.filaMascara = M().cobertura.data();
     e.dz = 65536;
     if (textura) PreparaTextura(bandas, filtro);
+    uint16_t* const pantalla = M().pantalla.data();
     for (auto _ : estado) {
         for (int32_t y = 0; y < kAlto; ++y) {
-            e.destino = M().pantalla.data() + size_t(y) * kAncho;
+            e.destino = pantalla + size_t(y) * kAncho;
             e.cuenta = kAncho;
             e.u = y * -0x1800;
             e.v = y * 0xF000;
@@ -77,8 +78,9 @@ void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool 
 
 void Memset(benchmark::State& estado)
 {
+    uint16_t* const pantalla = M().pantalla.data();
     for (auto _ : estado) {
-        std::memset(M().pantalla.data(), 0x5A, size_t(kBytes));
+        std::memset(pantalla, 0x5A, size_t(kBytes));
         benchmark::ClobberMemory();
     }
     estado.SetBytesProcessed(estado.iterations() * kBytes);
@@ -86,8 +88,10 @@ void Memset(benchmark::State& estado)
 
 void Memcpy(benchmark::State& estado)
 {
+    uint16_t* const pantalla = M().pantalla.data();
+    const uint16_t* const origen = M().origen.data();
     for (auto _ : estado) {
-        std::memcpy(M().pantalla.data(), M().origen.data(), size_t(kBytes));
+        std::memcpy(pantalla, origen, size_t(kBytes));
         benchmark::ClobberMemory();
     }
     estado.SetBytesProcessed(estado.iterations() * kBytes);

@@ -18,7 +18,6 @@
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/CargaMundoMision.h"
-#include "Juego/Mundo/ServiciosBichoMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CPoolMemoria.h"
 #include "data/FicheroDatos.h"
@@ -67,17 +66,6 @@ public:
 
 VistaEscenario* CreaVistaMuda(void*) { return new VistaMuda; }
 
-// Animators and placed objects are tokens: the bichos' parts are not what the tick is measured on.
-class PartesFicha : public ServiciosBichoMundo {
-public:
-    Animador* CreaAnimador(const char*) override { return reinterpret_cast<Animador*>(&ficha); }
-    int32_t ConfiguraAnimador(Animador*, const char*, const NodoDatos*, int32_t) override { return 0; }
-    ObjetoMundo* CreaObjetoMundo(int32_t, const NodoDatos*) override { return reinterpret_cast<ObjetoMundo*>(&ficha); }
-
-private:
-    char ficha = 0;
-};
-
 // Named positions that keep only their name.
 class PosicionNombrada : public Posicion {
 public:
@@ -112,7 +100,6 @@ std::string Soldados(int32_t n)
 struct MundoDemo {
     SistemaFicheros sistema;
     GestorFicherosDatos gestor;
-    PartesFicha partes;
     std::unique_ptr<Mundo> mundo = std::make_unique<Mundo>();
     FicheroDatosTexto soldados;
     const char* fallo = "the demo data set is not mounted";
@@ -126,7 +113,6 @@ struct MundoDemo {
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
         ConectaGeometriaMapa();
-        PonServiciosBicho(&partes);
         PonCreaPosicion(&CreaPosicionNombrada);
         mundo->SetServiciosEscenarios({&CreaVistaMuda, nullptr, nullptr});
         g_Mundo = mundo.get();
@@ -148,7 +134,6 @@ struct MundoDemo {
         mundo.reset();
         g_Mundo = nullptr;
         PonCreaPosicion(nullptr);
-        PonServiciosBicho(nullptr);
         LiberaPools();
         g_GestorFicherosDatos = nullptr;
         g_SistemaFicheros = nullptr;

@@ -7,6 +7,8 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "EngineGrafico/Raster/GEOrdenCapa.h"
 
+#include "ObjetivosBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -109,3 +111,15 @@ BENCHMARK(BM_OrdenaCapa)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicros
 BENCHMARK(BM_OrdenaCapaConContornos)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OrdenaGruposProyectados)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StdSortProfundidad)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+const std::vector<ObjetivoBench> kObjetivos = {
+    {"draw order of a layer, 1,000 overlapping objects", "BM_OrdenaCapa/1000", kTiempoMaximo, 0.5e-3},
+    {"the same / std::sort of the objects by depth", "BM_OrdenaCapa/1000", "BM_StdSortProfundidad/1000", -1},
+    {"1,000 overlapping objects, a quarter of them outlines", "BM_OrdenaCapaConContornos/1000", kTiempoMaximo, -1},
+};
+
+}  // namespace
+
+BRDL_BENCHMARK_MAIN(kObjetivos)

@@ -1,6 +1,8 @@
 // A full 1024 x 768 frame of the demo map's camera view drawn by the scene renderer on one core:
-// the background picture, 60 figures in one depth-ordered layer cut by the view's occluders, a
-// few footprints and snow; beside memcpy of the finished frame.
+// the background picture with its animated water (the water clock advancing every frame, as the
+// scenario's tick does), 60 figures in one depth-ordered layer cut by the view's occluders, a few
+// footprints and snow; the same frame with the water surfaces given no colours (their runs only
+// passed over); beside memcpy of the finished frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,7 +12,9 @@
 
 #include "EngineGrafico/Clima/GEClimaPantalla.h"
 #include "EngineGrafico/Escena/GEMarcas.h"
+#include "EngineGrafico/Escena/GEImagenFondo.h"
 #include "EngineGrafico/Escena/GERender3D.h"
+#include "EngineGrafico/Escena/GESuperficieAgua.h"
 #include "EngineGrafico/Escena/VistasEscenario.h"
 #include "EngineGrafico/Grafico2D/GEImagenBitmap.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
@@ -107,22 +111,33 @@ struct Escena {
     }
 };
 
-void BM_FotogramaEscena(benchmark::State& estado)
+void Fotograma(benchmark::State& estado, bool conAgua)
 {
     static Escena e;
     if (!e.lista) {
         estado.SkipWithError("the demo camera view did not load");
         return;
     }
+    GEImagenFondo& fondo = *e.vistas.GetVista(1)->imagen;
+    for (uint32_t i = 0; i < fondo.GetNumAgua(); ++i)
+        if (GESuperficieAgua* s = fondo.GetAgua(i)) s->SeleccionaNivel(conAgua ? 0 : -1, nullptr);  // -1: no level
+    if (conAgua) fondo.AvanzaAnimacion(false, 0);
     int32_t tick = 0;
     for (auto _ : estado) {
+        ++e.vistas.agua.reloj;
+        fondo.AvanzaSuperficies();
         e.render.ActualizaClima();
         e.render.Pinta(e.lienzo, ++tick, 0);
         benchmark::ClobberMemory();
     }
     estado.SetBytesProcessed(int64_t(estado.iterations()) * kAncho * kAlto * 2);
+    // The memory of the picture's lists of drawn water columns.
+    estado.counters["tramos_agua_bytes"] = double(fondo.GetTramosAgua().GetMemoria());
 }
+void BM_FotogramaEscena(benchmark::State& estado) { Fotograma(estado, true); }
+void BM_FotogramaEscenaAguaSinColores(benchmark::State& estado) { Fotograma(estado, false); }
 BENCHMARK(BM_FotogramaEscena)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FotogramaEscenaAguaSinColores)->Unit(benchmark::kMicrosecond);
 
 // The baseline: copying a finished 1024 x 768 frame of 16-bit pixels.
 void BM_MemcpyMarco(benchmark::State& estado)
@@ -137,9 +152,10 @@ void BM_MemcpyMarco(benchmark::State& estado)
 }
 BENCHMARK(BM_MemcpyMarco)->Unit(benchmark::kMicrosecond);
 
-// A frame under 4 ms is 1.5 MB drawn at 393 MB/s or more; the ratio to memcpy is shown.
+// A frame under 2 ms of one core; the ratio to memcpy is shown.
 const std::vector<ObjetivoBench> kObjetivos = {
-    {"scene frame, 1024 x 768 (under 4 ms)", "BM_FotogramaEscena", "", 1024.0 * 768.0 * 2.0 / 0.004},
+    {"scene frame with water, 1024 x 768", "BM_FotogramaEscena", kTiempoMaximo, 0.002},
+    {"the same, its water without colours", "BM_FotogramaEscenaAguaSinColores", kTiempoMaximo, 0.002},
     {"scene frame / memcpy of the frame", "BM_FotogramaEscena", "BM_MemcpyMarco", -1},
 };
 

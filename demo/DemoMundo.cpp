@@ -5,6 +5,10 @@
 // exit on the top of the south one). The mission has a breakable garden wall beside the building. File names are given from the mission folder "DATA\MISIONES\DEMO\". Some soldiers
 // and items are there only at some difficulties ("SOLOENDIFICULTAD"): the easy mission has one
 // guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
+// The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
+// "OBJETOSMUNDO.GRL"; the barrel carries a scenery dummy, a soldier figure its scenery behaviour
+// puts where it is needed, and a clothes line hangs behind the crate. Noises of the exterior resonate in
+// the interior and the other way round.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -34,6 +38,7 @@ const char* const kMision = R"([
         .XYZDEFECTO ( 1470 900 0 )
         .ZSUPERFICIE -45
         .PAREDESSOLIDAS_FINALMUNDO 1
+        .ESCENARIOS_RESONANTES ( INTERIOR )
         .MUSICA DEMO
       ]
       [
@@ -52,6 +57,10 @@ const char* const kMision = R"([
     .ESPECIAL_ESCENARIOS (
       [ .NOMBRE EXTERIOR .SUPERBITMAPS EXTERIOR.FDE ]
       [ .NOMBRE EXTERIOR_NOCHE .NOCTURNO 1 .SUPERBITMAPS EXTERIOR.FDE ]
+    )
+    .CABLES (
+      [ .TOKEN Tendedero .ESC EXTERIOR .ELASTICIDAD 1
+        .NODOS ( [ .POS ( 1240 540 0 ) .ALTURA 110 ] [ .POS ( 1370 540 0 ) .ALTURA 110 ] ) ]
     )
     .ZONASFLOTANTES (
       [ .NOMBRE GARITA .ESCENARIO EXTERIOR .LISTA_POLYS ( ( ( 880 380 ) ( 980 380 ) ( 980 540 ) ( 880 540 ) ) ) ]
@@ -134,7 +143,7 @@ const char* const kMision = R"([
         .TIPOCOLISION CONSTRUCCION
         .VOLCOLISION ( Cilindro [ .RADIO 20 .ALTURA 40 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 22 .ALTURA 42 ] )
-        .ANIMADOR ( Animador2d [ .GRAFICO CAJA ] )
+        .ANIMADOR ( Animador2d [ .ANI CAJA .VOL ( Cilindro [ .RADIO 20 .ALTURA 40 ] ) ] )
         .LISTAS ( CHOC OCLU VISI ESQU )
       ]
       [
@@ -143,14 +152,16 @@ const char* const kMision = R"([
         .TIPOCOLISION CONSTRUCCION
         .VOLCOLISION ( Cilindro [ .RADIO 10 .ALTURA 30 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 12 .ALTURA 32 ] )
-        .ANIMADOR ( Animador2d [ .GRAFICO BARRIL ] )
+        .ANIMADOR ( Animador2d [ .ANI BARRIL .VOL ( Cilindro [ .RADIO 10 .ALTURA 30 ] ) ] )
+        .DUMMY [ .ANIMADOR ( AnimadorSimple [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+                 .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) ]
         .LISTAS ( CHOC VISI )
       ]
       [
         .TOKEN Pistola
         .POS [ .ESC EXTERIOR .XYZ ( 860 400 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 4 ] )
-        .ANIMADOR ( Animador2d [ .GRAFICO PISTOLA ] )
+        .ANIMADOR ( Animador2d [ .ANI PISTOLA .VOL ( Cilindro [ .RADIO 6 .ALTURA 4 ] ) ] )
         .COMPORTAMIENTO ( ComporPistola [ .MUNICION 8 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 900
@@ -159,7 +170,7 @@ const char* const kMision = R"([
         .TOKEN Botiquin
         .POS [ .ESC EXTERIOR .XYZ ( 850 420 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
-        .ANIMADOR ( Animador2d [ .GRAFICO BOTIQUIN ] )
+        .ANIMADOR ( Animador2d [ .ANI BOTIQUIN .VOL ( Cilindro [ .RADIO 6 .ALTURA 5 ] ) ] )
         .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
@@ -169,7 +180,7 @@ const char* const kMision = R"([
         .SOLOENDIFICULTAD ( FACIL )
         .POS [ .ESC EXTERIOR .XYZ ( 1480 860 0 ) ]
         .ZONASELECCION ( Cilindro [ .RADIO 6 .ALTURA 5 ] )
-        .ANIMADOR ( Animador2d [ .GRAFICO BOTIQUIN ] )
+        .ANIMADOR ( Animador2d [ .ANI BOTIQUIN .VOL ( Cilindro [ .RADIO 6 .ALTURA 5 ] ) ] )
         .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
@@ -220,6 +231,7 @@ const char* const kBase = R"([
         .FICHERO INTERIOR.M3D
         .POSGIRO ( 1835 1710 0 )
         .CORRESPONDENCIA [ .TIPO SINCRONA ]
+        .ESCENARIOS_RESONANTES ( EXTERIOR )
       ]
     )
     .BICHOS (

@@ -1,17 +1,20 @@
 // Fuzz target: entity definitions. The bytes are a tagged data text whose "BICHOS" list (or, when
 // it has none, whose root) holds definitions; each is read into a bicho, ticked once and deleted.
-// Every part the definitions can name exists, so that the reader's paths through the parts are
-// walked; a part whose node has "FALLA" refuses its configuration. Collision volumes and selection
-// zones, carried items, backpacks and trailer occupants are the game's own. A definition that does not read must fail
-// cleanly and leave nothing alive.
+// The parts built later stand in as small records (a part whose node has "FALLA" refuses its
+// configuration), so that the reader's paths through them are walked; the behaviour of the row
+// "ComporUsuario" is a small one of the target's. Animators, placed objects, actions, volumes,
+// zones, carried items, backpacks and trailer occupants are the game's own. A definition that does
+// not read must fail cleanly and leave nothing alive.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Registros/Registros.h"
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
 
@@ -48,15 +51,17 @@ void Borra(T* p)
 int32_t Falla(const NodoDatos* n) { return n == nullptr || n->GetBool("FALLA", false) ? 1 : 0; }
 bool Conocida(const char* clase) { return clase[0] != '\0' && clase[0] != 'X'; }
 
-class PartesFuzz : public ServiciosBicho {
+// The parts built later: the motor, the senses, the passenger part and cabin, the approach data,
+// the logical state and the harassment counters. The senses and the behaviours are made through
+// their class registries, whose rows ("VistaTriangular", "Oido", "Olfato", "ComporUsuario") are
+// filled here for the run.
+class PartesFuzz : public ServiciosMotorBicho,
+                   public ServiciosSentidosBicho,
+                   public ServiciosVehiculoBicho,
+                   public ServiciosNavegacionBicho,
+                   public ServiciosAcosoBicho {
 public:
-    Compor* CreaCompor(const char* c) override { return Conocida(c) ? new ComporFuzz : nullptr; }
-    Vista* CreaVista(const char* c) override { return Conocida(c) ? Nueva<Vista>() : nullptr; }
-    Oido* CreaOido(const char* c) override { return Conocida(c) ? Nueva<Oido>() : nullptr; }
-    Olfato* CreaOlfato(const char* c) override { return Conocida(c) ? Nueva<Olfato>() : nullptr; }
     Motor* CreaMotor(const char* c) override { return Conocida(c) ? Nueva<Motor>() : nullptr; }
-    Animador* CreaAnimador(const char* c) override { return Conocida(c) ? Nueva<Animador>() : nullptr; }
-    Accion* CreaAccion(const char* c) override { return Conocida(c) ? Nueva<Accion>() : nullptr; }
     int32_t ConfiguraVista(Vista*, const NodoDatos* n, Bicho*) override { return Falla(n); }
     void DestruyeVista(Vista* p) override { Borra(p); }
     void DestruyeOido(Oido* p) override { Borra(p); }
@@ -68,24 +73,6 @@ public:
     void DestruyePasajero(PasajeroBicho* p) override { Borra(p); }
     Habitaculo* CreaHabitaculo(Bicho*, const NodoDatos* n) override { return Falla(n) ? nullptr : Nueva<Habitaculo>(); }
     void DestruyeHabitaculo(Habitaculo* p) override { Borra(p); }
-    int32_t ConfiguraAnimador(Animador*, const char*, const NodoDatos* n, int32_t) override { return Falla(n); }
-    void DestruyeAnimador(Animador* p) override { Borra(p); }
-    ObjetoMundo* CreaObjetoMundo(int32_t, const NodoDatos* n) override
-    {
-        return Falla(n) ? nullptr : Nueva<ObjetoMundo>();
-    }
-    void DestruyeObjetoMundo(ObjetoMundo* p) override { Borra(p); }
-    ObjetoMundo* CreaSiluetaBitmap(const NodoDatos* n, int32_t) override
-    {
-        return Falla(n) ? nullptr : Nueva<ObjetoMundo>();
-    }
-    // The stand-ins are no actions: every hook that receives one is overridden, so that no
-    // default reaches into it.
-    int32_t InicializaAccion(Accion*, const NodoDatos* n) override { return Falla(n); }
-    void SetDuenoAccion(Accion*, Bicho*) override {}
-    void AccionAlEntrarEnMundo(Accion*) override {}
-    void ActualizaAccion(Accion*) override {}
-    void DestruyeAccion(Accion* p) override { Borra(p); }
     DatosAproximacion* LeeDatosAproximacion(const NodoDatos* n) override
     {
         return Falla(n) ? nullptr : Nueva<DatosAproximacion>();
@@ -98,8 +85,48 @@ public:
     void DestruyeEstadoLogico(EstadoLogico* p) override { Borra(p); }
     ContadoresAcoso* CreaContadoresAcoso(Bicho*) override { return Nueva<ContadoresAcoso>(); }
     void DestruyeContadoresAcoso(ContadoresAcoso* p) override { Borra(p); }
-    int32_t LeeBichos(const NodoDatos* n, Bicho*) override { return Falla(n); }
-    int32_t GetNumEscenario(const char* n) override { return n[0] != '\0' ? 0 : -1; }
+};
+
+template <class T>
+IdentidadClase IdentidadParte(const T*)
+{
+    return &typeid(Parte);
+}
+template <class T>
+void BorraFila(T* p)
+{
+    Borra(p);
+}
+
+// A registry row filled for the run, and put back.
+template <class Base>
+class Fila {
+public:
+    Fila(EntradaRegistro<Base>* f, EntradaRegistro<Base> nueva) : fila(f)
+    {
+        if (fila == nullptr) return;
+        antes = *fila;
+        nueva.nombre = fila->nombre;
+        *fila = nueva;
+    }
+    ~Fila()
+    {
+        if (fila != nullptr) *fila = antes;
+    }
+
+private:
+    EntradaRegistro<Base>* fila;
+    EntradaRegistro<Base> antes{};
+};
+
+struct Filas {
+    Fila<Vista> vista{RegistroVista::BuscaEntrada("VistaTriangular"),
+                      {"", &Nueva<Vista>, &BorraFila<Vista>, &IdentidadParte<Vista>, nullptr}};
+    Fila<Oido> oido{RegistroOido::BuscaEntrada("Oido"),
+                    {"", &Nueva<Oido>, &BorraFila<Oido>, &IdentidadParte<Oido>, nullptr}};
+    Fila<Olfato> olfato{RegistroOlfato::BuscaEntrada("Olfato"),
+                        {"", &Nueva<Olfato>, &BorraFila<Olfato>, &IdentidadParte<Olfato>, nullptr}};
+    Fila<Compor> compor{RegistroCompor::BuscaEntrada("ComporUsuario"), Entrada<ComporFuzz, Compor>("")};
 };
 
 }  // namespace
@@ -113,7 +140,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     const NodoDatos* raiz = fichero.GetRaiz();
     const NodoDatos* lista = raiz->GetHijo("BICHOS");
     PartesFuzz partes;
-    PonServiciosBicho(&partes);
+    Filas filas;
+    PonServiciosMotorBicho(&partes);
+    PonServiciosSentidosBicho(&partes);
+    PonServiciosVehiculoBicho(&partes);
+    PonServiciosNavegacionBicho(&partes);
+    PonServiciosAcosoBicho(&partes);
     const int32_t n = lista != nullptr ? lista->GetNumHijos() : 1;
     for (int32_t i = 0; i < n && i < 256; ++i) {
         const NodoDatos* definicion = lista != nullptr ? lista->GetHijoIndice(i) : raiz;
@@ -126,7 +158,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
             __builtin_trap();  // a failed read left a part alive
         }
     }
-    PonServiciosBicho(nullptr);
+    PonServiciosAcosoBicho(nullptr);
+    PonServiciosNavegacionBicho(nullptr);
+    PonServiciosVehiculoBicho(nullptr);
+    PonServiciosSentidosBicho(nullptr);
+    PonServiciosMotorBicho(nullptr);
     if (s_vivas != 0) __builtin_trap();
     return 0;
 }

@@ -1,89 +1,143 @@
 // Fuzz target: a dummy's save block (with the placed world object, the selection zone and the
-// collision volume inside it), as a saved game gives it back. A small stand-in for the mission's
-// graphics holds one graphic set "SOLDADO" and views for scenarios 0 to 2, so that world objects
-// are rebuilt on load. A block that loads must save again and load back into the same bytes, and
-// nothing may be left in a view once the dummy is gone.
+// collision volume inside it), as a saved game gives it back. The mission's graphics are real and
+// made once in a folder of the target's own: a graphic library "OBJETOS.GRL" and the graphic set
+// "SOLDADO" over it ("a_ANDA" and "a_CAE", of five frames each), with views for scenarios 0 to 2
+// whose drawing layers keep their objects in a list, so that world objects are rebuilt on load. A
+// block that loads must save again and load back into the same bytes, and nothing may be left in a
+// view once the dummy is gone.
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "../tests/comun/CarpetaUnica.h"
+#include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "GrabaOTrampa.h"
+#include "Juego/Animadores/LibreriasGraficas.h"
+#include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
-#include "Juego/Bichos/ServiciosObjetoMundo.h"
+#include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Registros/Registros.h"
-#include "GrabaOTrampa.h"
+#include "base/CPoolMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
+#include "data/GestorFicherosDatos.h"
 #include "data/GrabaCarga.h"
+#include "data/SistemaFicheros.h"
+#include "formatos/EscritorBytes.h"
+#include "formatos/EscritorGRL.h"
 
 namespace {
 
-class Conjunto : public ConjuntoGrafico {
+namespace fs = std::filesystem;
+
+class Capas : public CapasVista {
 public:
-    int32_t GetNumAnimaciones() const override { return 2; }
-    const char* GetNombreAnimacion(int32_t a) const override { return a == 0 ? "a_ANDA" : "a_CAE"; }
-    int32_t GetNumFrames(int32_t) const override { return 5; }
-    bool IsCiclica(int32_t a) const override { return a == 0; }
-    const void* GetSecuencia(int32_t a, int32_t f) const override { return &items[a * 5 + f]; }
-    float GetPasoPorDefecto() const override { return 1.0f; }
-    uint8_t GetCiclicoPartes() const override { return 1; }
-    int32_t GetFlags() const override { return 3; }
-    int32_t items[10] = {};
-};
-
-struct Grafico : GraficoObjetoMundo {
-    void SetPosicion(const Vector3D&) override {}
-    void SetAngulo(int32_t) override {}
-    void SetOculto(bool) override {}
-    void SetLuz(int32_t) override {}
-    void SetValorDibujo(int32_t) override {}
-    void SetColor(float) override {}
-    void SetBitDibujo(bool) override {}
-    void SetSecuencia(const void*, uint8_t) override {}
-    bool SetVolumenCilindro(float, float) override { return true; }
-    // Every point handed over must be readable.
-    bool SetVolumenPoligono(int32_t n, const Punto2D* p, float) override
+    GEObjetoGrafico* CreaObjetoEnCapa(int32_t capa) override
     {
-        for (int32_t i = 0; i < n; ++i) suma += p[i].x + p[i].y;
-        return true;
+        objetos.push_back(std::make_unique<GEObjetoGrafico>());
+        objetos.back()->Inicializa();
+        objetos.back()->capa = capa;
+        return objetos.back().get();
     }
-    float suma = 0.0f;
-    uint32_t GetMarcaDibujado() const override { return 0; }
-    void PonMarcador(int32_t) override {}
-    void RefrescaMarcador(int32_t) override {}
-    void QuitaMarcador() override {}
+    void BorraObjeto(GEObjetoGrafico* o) override { Saca(o); }
+    int32_t CambiaCapa(GEObjetoGrafico* o, int32_t capa) override
+    {
+        for (const auto& x : objetos)
+            if (x.get() == o) {
+                o->capa = capa;
+                return 0;
+            }
+        return 1;
+    }
+    int32_t TrasladaObjeto(CapasVista& destino, GEObjetoGrafico* o) override
+    {
+        std::unique_ptr<GEObjetoGrafico> x = Saca(o);
+        if (x == nullptr) return 1;
+        static_cast<Capas&>(destino).objetos.push_back(std::move(x));
+        return 0;
+    }
+    std::unique_ptr<GEObjetoGrafico> Saca(GEObjetoGrafico* o)
+    {
+        for (auto it = objetos.begin(); it != objetos.end(); ++it)
+            if (it->get() == o) {
+                std::unique_ptr<GEObjetoGrafico> x = std::move(*it);
+                objetos.erase(it);
+                return x;
+            }
+        return nullptr;
+    }
+    std::vector<std::unique_ptr<GEObjetoGrafico>> objetos;
 };
 
-struct Reproductor : ReproductorObjetoMundo {
-    int32_t estado = 0;
-    bool IsActivo() override { return false; }
-    int32_t Reproduce(int32_t, int32_t) override { return 0; }
-    void SetParams(int32_t, int32_t, int32_t) override {}
-    void Refresca() override {}
-    int32_t GrabaCarga(int32_t d, FlujoGrabaCarga* f) override { return GrabaCargaValor(d, &estado, f); }
-};
-
-class Graficos : public ServiciosObjetoMundo {
+class Graficos : public ServiciosAnimador {
 public:
-    Conjunto soldado;
-    int32_t vivos = 0;
-    const ConjuntoGrafico* BuscaConjunto(const char* nombre) override
-    {
-        return nombre[0] == 'S' && std::string_view(nombre) == "SOLDADO" ? &soldado : nullptr;
-    }
-    bool IsEscenarioConVista(int32_t e) override { return e >= 0 && e <= 2; }
-    GraficoObjetoMundo* CreaGrafico(int32_t, int32_t, int32_t, uint8_t) override
-    {
-        ++vivos;
-        return new Grafico;
-    }
-    void BorraGrafico(int32_t, GraficoObjetoMundo* g) override
-    {
-        --vivos;
-        delete g;
-    }
-    ReproductorObjetoMundo* CreaReproductor(GraficoObjetoMundo*, void*) override { return new Reproductor; }
+    CapasVista* GetCapas(int32_t i) override { return i >= 0 && i < 3 ? &capas[i] : nullptr; }
+    LibreriaSecuencias* BuscaLibreria(const char* nombre) override { return conjunto.GetLibreria(nombre); }
+    size_t Vivos() const { return capas[0].objetos.size() + capas[1].objetos.size() + capas[2].objetos.size(); }
+    Capas capas[3];
+    ListaLibreriasGraficas cache;
+    ConjuntoLibreriasSecuencias conjunto{&cache};
 };
+
+struct Entorno {
+    fs::path carpeta;
+    std::string base;
+    SistemaFicheros sistema;
+    GestorFicherosDatos gestor;
+    Graficos graficos;
+
+    Entorno()
+    {
+        InicializaPools();
+        InicializaRegistrosClases();
+        carpeta = CreaCarpetaUnica("brdl_fuzz_dummies_");
+        std::vector<demo::ImagenGRL> imagenes;
+        for (int32_t i = 0; i < 10; ++i) {
+            demo::ImagenGRL im;
+            im.nombre = "F" + std::to_string(i);
+            im.ancho = 2;
+            im.alto = 2;
+            im.indices.assign(4, uint8_t(1 + i));
+            imagenes.push_back(im);
+        }
+        std::vector<uint8_t> grl;
+        demo::ConstruyeGRL(imagenes, {{"Paleta", std::vector<uint8_t>(768, 60)}}, grl);
+        demo::GuardaBytes(carpeta / "DATA" / "ANIMS" / "GRL" / "OBJETOS.GRL", grl);
+        const std::string soldado =
+            "[ .LIBRERIA OBJETOS.GRL .VELAVANCE 1 .SECUENCIAS (\r\n"
+            "  [ .NOMBRE a_ANDA .FRAMES ( ( F0 ) ( F1 ) ( F2 ) ( F3 ) ( F4 ) ) ]\r\n"
+            "  [ .NOMBRE a_CAE .LOOP 0 .FRAMES ( ( F5 ) ( F6 ) ( F7 ) ( F8 ) ( F9 ) ) ] ) ]\r\n";
+        demo::GuardaBytes(carpeta / "DATA" / "ANIMS" / "SOLDADO", std::vector<uint8_t>(soldado.begin(), soldado.end()));
+        base = carpeta.string() + "/";
+        sistema.Inicializa(base.c_str());
+        g_SistemaFicheros = &sistema;
+        gestor.Inicializa();
+        g_GestorFicherosDatos = &gestor;
+        graficos.cache.Inicia();
+        graficos.conjunto.Inicia();
+        PonServiciosAnimador(&graficos);
+    }
+    ~Entorno()
+    {
+        PonServiciosAnimador(nullptr);
+        graficos.conjunto.Libera();
+        graficos.cache.Libera();
+        g_GestorFicherosDatos = nullptr;
+        g_SistemaFicheros = nullptr;
+        sistema.Libera();
+        std::error_code ignorado;
+        fs::remove_all(carpeta, ignorado);
+    }
+};
+
+Entorno& GetEntorno()
+{
+    static Entorno entorno;
+    return entorno;
+}
 
 std::vector<uint8_t> Graba(Dummy& d)
 {
@@ -95,13 +149,8 @@ std::vector<uint8_t> Graba(Dummy& d)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {
     if (tamano > (1u << 20)) return 0;
-    static Graficos graficos;
-    static const bool preparado = [] {
-        InicializaRegistrosClases();
-        PonServiciosObjetoMundo(&graficos);
-        return true;
-    }();
-    (void)preparado;
+    Entorno& entorno = GetEntorno();
+    const size_t antes = entorno.graficos.Vivos();
     {
         Dummy dummy;
         FlujoLecturaMemoria lectura;
@@ -110,6 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
             char flags[256];
             dummy.DescribeFlags(flags, sizeof(flags));
             if (dummy.objetoMundo != nullptr) dummy.objetoMundo->AvanzaFrame(0.0f);
+            dummy.ActualizaGrafico();
             const std::vector<uint8_t> primera = Graba(dummy);
             Dummy copia;
             FlujoLecturaMemoria relectura;
@@ -120,6 +170,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
             __builtin_trap();
         }
     }
-    if (graficos.vivos != 0) __builtin_trap();
+    if (entorno.graficos.Vivos() != antes) __builtin_trap();
     return 0;
 }

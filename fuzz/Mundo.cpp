@@ -1,7 +1,8 @@
 // Fuzz target: the world section of a mission. The input is a sector file (its length as four
 // little-endian bytes, then its bytes), which becomes the one sector file of a mission folder, and
 // a tagged data text whose "MUNDO" section (and "BASE", read as a base file's) is loaded into a
-// world. Views do nothing and always set up; animators and placed objects are tokens.
+// world. Views do nothing and always set up; animators and placed objects are the game's own,
+// without graphics.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +11,6 @@
 
 #include "../tests/comun/CarpetaUnica.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosBichoMundo.h"
 #include "VistaNula.h"
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
@@ -19,16 +19,6 @@
 namespace {
 
 using fuzz_vistas::CreaVistaNula;
-
-class PartesMinimas : public ServiciosBichoMundo {
-public:
-    Animador* CreaAnimador(const char*) override { return reinterpret_cast<Animador*>(&token); }
-    int32_t ConfiguraAnimador(Animador*, const char*, const NodoDatos*, int32_t) override { return 0; }
-    ObjetoMundo* CreaObjetoMundo(int32_t, const NodoDatos*) override { return reinterpret_cast<ObjetoMundo*>(&token); }
-
-private:
-    char token = 0;
-};
 
 // The install folder of the run, with its mission folder; removed when the run ends.
 struct CarpetaEjecucion {
@@ -68,8 +58,6 @@ void Carga(const uint8_t* datos, size_t n)
     if (sistema.Inicializa((Carpeta().string() + "/").c_str()) != 0) return;
     SistemaFicheros* anterior = g_SistemaFicheros;
     g_SistemaFicheros = &sistema;
-    PartesMinimas partes;
-    PonServiciosBicho(&partes);
     {
         Mundo mundo;
         g_Mundo = &mundo;
@@ -82,7 +70,6 @@ void Carga(const uint8_t* datos, size_t n)
         }
         g_Mundo = nullptr;
     }
-    PonServiciosBicho(nullptr);
     g_SistemaFicheros = anterior;
 }
 

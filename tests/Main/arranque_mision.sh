@@ -24,6 +24,9 @@ cd "$tmp"
 # loaded in the foreground (the options' CARGADINAMICA off), so that what a frame shows never
 # depends on how far the loader's thread has got. The mission's folder is served from the second
 # pack alone, as on an installed game: the loose copies the demo keeps beside the packs are removed.
+# The game's music is off (MUSICAJUEGO): a streamed track is saved at the position its reader has
+# reached, up to a buffer ahead of what is heard, so a loaded game's track runs ahead of the one
+# that went on; the scenarios' ambient sounds still play.
 prepara_copia() {
     rm -rf "$tmp/juego"
     cp -r "$demo" "$tmp/juego"
@@ -33,13 +36,14 @@ prepara_copia() {
     escribe_ajustes "$instalacion"
     # OUTPUT starts empty, as the build writes it (runs that start the game on the demo folder
     # itself leave their options and profiles there), with an options file of its own: the
-    # recording plays in the window, as the options a fresh game writes have it, and every frame
-    # is drawn (FRAMEADO_ADAPTATIVO off). With the adaptive frame skip the program leaves frames
-    # undrawn when drawing cannot keep up with the ticks, so which ones are drawn depends on how
-    # busy the machine is; the frame of tick 500 may not be drawn at all, and a creature's
-    # animator keeps what the last drawn frame showed of it. The pictures of two runs are the
-    # same only when both draw the same frames. The rest of the options keep their defaults.
-    printf '[\r\n  .CARGADINAMICA 0\r\n  .ROLLING_EN_VENTANA 1\r\n  .DRUSK [ .FRAMEADO_ADAPTATIVO 0 ]\r\n]\r\n' \
+    # recording plays in the window, as the options a fresh game writes have it, the music is off,
+    # and every frame is drawn (FRAMEADO_ADAPTATIVO off). With the adaptive frame skip the program
+    # leaves frames undrawn when drawing cannot keep up with the ticks, so which ones are drawn
+    # depends on how busy the machine is; the frame of tick 500 may not be drawn at all, and a
+    # creature's animator keeps what the last drawn frame showed of it. The pictures of two runs
+    # are the same only when both draw the same frames. The rest of the options keep their
+    # defaults.
+    printf '[\r\n  .CARGADINAMICA 0\r\n  .ROLLING_EN_VENTANA 1\r\n  .SONIDOS [ .MUSICAJUEGO 0 ]\r\n  .DRUSK [ .FRAMEADO_ADAPTATIVO 0 ]\r\n]\r\n' \
         >"$instalacion/OUTPUT/BRDL2.CFG"
     printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n0 0\r\nWAIT 8 8\r\nWAIT 6 2\r\nWAIT 4 512\r\nWAIT 582 0\r\n' \
         >"$instalacion/OUTPUT/GIRO.ROL"

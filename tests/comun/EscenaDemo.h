@@ -16,6 +16,7 @@
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 #include "EngineGrafico/Grafico2D/GESuperficieMemoria.h"
+#include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
@@ -127,7 +128,7 @@ public:
         if (instalacion.Instala() != 0) return "the game's parts cannot be installed";
         instalado = true;
         // No motor moves the creatures yet, so nothing would ask their animators to walk.
-        instalacion.GetServiciosBicho().SetCadenaSinMotor(cadenaSinMotor);
+        PonCadenaSinMotor(cadenaSinMotor);
         mision = std::make_unique<Mision>();
         mision->SetAplicacion(&app);
         misionAnterior = g_Mision;
@@ -172,7 +173,7 @@ public:
             g_Mision = misionAnterior;
         }
         if (instalado) {
-            InstalacionJuego::Instancia().GetServiciosBicho().SetCadenaSinMotor(false);
+            PonCadenaSinMotor(false);
             InstalacionJuego::Instancia().Retira();
             instalado = false;
         }

@@ -143,6 +143,7 @@ int32_t GEDatosAnimacion3d::LeeMaterial(GELectorBinario& lector, uint32_t indice
         for (uint32_t y = 0; y < alto; ++y)
             std::memcpy(m.texels + size_t(y) * GETextura::kPaso, &filas[size_t(y) * GETextura::kPaso], ancho);
         const GEFiltrosMundo* filtros = GetFiltrosMundo();
+        if (filtros != nullptr && !filtros->HayMundo()) filtros = nullptr;
         if (m.paleta->SetNumNiveles(filtros != nullptr ? 4 : 2) != 0) return 1;
         std::memcpy(m.paleta->GetRGB(), paleta.GetRGB(), 768);
         m.paleta->CalculaNivel(g_FormatoRGB565, 1.0f, 1.0f, 1.0f, 0, 0, -1);

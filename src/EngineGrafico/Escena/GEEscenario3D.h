@@ -10,6 +10,7 @@
 #include "EngineGrafico/Escena/GEFondo3D.h"
 #include "EngineGrafico/Escena/GEMarcas.h"
 #include "EngineGrafico/Escena/RenderEscenario.h"
+#include "EngineGrafico/Escena/TemporizadoresEscenario.h"
 #include "EngineGrafico/Escena/VistasEscenario.h"
 #include "EngineGrafico/Raster/GECapaFondo.h"
 #include "base/CLista.h"
@@ -172,6 +173,12 @@ public:
     VistasEscenario& GetVistas() { return vistasCamara; }
     const VistasEscenario& GetVistas() const { return vistasCamara; }
     GEMarcas& GetMarcas() { return marcas; }
+    // The timed graphic items of the view, made on first use; null while none was ever given.
+    TemporizadoresEscenario& GetTemporizadores();
+    TemporizadoresEscenario* GetTemporizadoresActivos() const
+    {
+        return temporizadores && temporizadores->IsActivo() ? temporizadores.get() : nullptr;
+    }
     const std::vector<uint16_t>& GetColoresNoche() const { return coloresNoche; }
 
     ServiciosEscenario3D servicios;
@@ -211,6 +218,7 @@ private:
     VistasEscenario vistasCamara;
     std::unique_ptr<GEVistaModo2[]> vistasModo2;
     CLista<RenderEscenario*> renders;
+    std::unique_ptr<TemporizadoresEscenario> temporizadores;
     CLista<GELuz*> luces;
     CLista<SubescenarioVista*> subescenarios;
     GEFondo3D fondo3D;

@@ -112,6 +112,7 @@ int32_t GEEscenario3D::BorraObjetoGrafico(GEObjetoGrafico* objeto)
     if (objeto == nullptr) return 0;
     CLista<GEObjetoGrafico*>* lista = GetCapa(objeto->capa);
     if (lista == nullptr || !lista->QuitaNodo(lista->BuscaValor(objeto))) return 0;
+    if (temporizadores) temporizadores->Olvida(objeto);
     DestruyeObjeto(objeto);
     return 0;
 }
@@ -120,11 +121,19 @@ void GEEscenario3D::QuitaObjetoDeLista(CLista<GEObjetoGrafico*>& lista, GEObjeto
 {
     if (objeto == nullptr) return;
     lista.QuitaNodo(lista.BuscaValor(objeto));
+    if (temporizadores) temporizadores->Olvida(objeto);
     DestruyeObjeto(objeto);
+}
+
+TemporizadoresEscenario& GEEscenario3D::GetTemporizadores()
+{
+    if (!temporizadores) temporizadores = std::make_unique<TemporizadoresEscenario>(*this);
+    return *temporizadores;
 }
 
 void GEEscenario3D::BorraObjetosDe(CLista<GEObjetoGrafico*>& lista)
 {
+    if (temporizadores) ParaCada(lista, [this](GEObjetoGrafico* o) { temporizadores->Olvida(o); });
     ParaCada(lista, [](GEObjetoGrafico* o) { DestruyeObjeto(o); });
     lista.Vacia();
 }

@@ -81,6 +81,7 @@ public:
 
     // Who hears about blocks changed by `AplicaCambio` (the world's scenarios); may be null.
     void SetAvisoCambio(AvisoCambioFondo* aviso) { avisoCambio = aviso; }
+    AvisoCambioFondo* GetAvisoCambio() const { return avisoCambio; }
     // Requests queued and not yet finished by the worker (read under the ring lock).
     int32_t GetPendientes();
     int32_t GetCapacidad() const { return capacidad; }

@@ -73,6 +73,7 @@ int32_t GEImagenFondo::SetAgua(uint32_t cuenta, GESuperficieAgua* const* superfi
 
 bool GEImagenFondo::PreparaRect(float x, float y, float w, float h)
 {
+    tramosAgua.Invalida();
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(w) || !std::isfinite(h)) return false;
     auto entero = [](double v) { return v <= -2147483648.0 ? INT32_MIN : v >= 2147483647.0 ? INT32_MAX : int32_t(v); };
     const int32_t izq = entero(std::round(double(x))), arr = entero(std::round(double(y)));
@@ -86,6 +87,7 @@ bool GEImagenFondo::PreparaRect(float x, float y, float w, float h)
 
 void GEImagenFondo::AvanzaAnimacion(bool noche, int32_t filaColor)
 {
+    tramosAgua.Invalida();
     for (uint32_t i = 0; i < numAgua; ++i)
         if (agua[i] != nullptr) agua[i]->PreparaFrame(noche, filaColor);
 }

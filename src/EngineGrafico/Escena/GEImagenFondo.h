@@ -12,6 +12,7 @@
 // no surface covers keep the picture (kind 2) or the destination (kind 130).
 #pragma once
 
+#include "EngineGrafico/Escena/GETramosAgua.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
 #include "EngineGrafico/Grafico2D/GEPaleta.h"
 
@@ -49,7 +50,8 @@ public:
     // answers 1.
     int32_t SetAgua(uint32_t cuenta, GESuperficieAgua* const* superficies);
     // The rectangle rounded to whole pixels (x and y to nearest, the far edges up); every surface
-    // with data updates the triangles that touch it. True when any surface touched it.
+    // with data updates the triangles that touch it. True when any surface touched it. The
+    // frame's set-up: the columns the surfaces draw are gathered again as rows are drawn.
     bool PreparaRect(float x, float y, float ancho, float alto);
     // Per frame: the colour level of every surface; per tick: their drift.
     void AvanzaAnimacion(bool noche, int32_t filaColor);
@@ -58,8 +60,16 @@ public:
     GEPaleta& GetPaleta() { return paletaPropia; }
     uint32_t GetNumAgua() const { return numAgua; }
     GESuperficieAgua* GetAgua(uint32_t i) const { return i < numAgua ? agua[i] : nullptr; }
+    // The columns of each row that its surfaces draw, checked against the surfaces' state (for
+    // the row blitters; drawing a picture is not shared between threads).
+    GETramosAgua& GetTramosAgua() const
+    {
+        tramosAgua.Comprueba(numAgua, agua, ancho, alto);
+        return tramosAgua;
+    }
 
 private:
+    mutable GETramosAgua tramosAgua;
     GEPaleta paletaPropia;
     uint32_t numAgua = 0;
     GESuperficieAgua* const* agua = nullptr;

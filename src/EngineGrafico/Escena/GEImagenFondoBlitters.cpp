@@ -82,22 +82,19 @@ void PintaPixelesEscalados(uint16_t* d, const uint8_t* s, int32_t n, uint64_t u,
 
 bool Activa(const GESuperficieAgua* s) { return s != nullptr && s->activa; }
 
-// The first column from `columna` on that any active surface covers on the row.
-int32_t SiguienteCubierta(const GEImagenFondo& im, int32_t fila, int32_t columna)
-{
-    int32_t siguiente = INT32_MAX;
-    for (uint32_t i = 0; i < im.GetNumAgua(); ++i)
-        if (const GESuperficieAgua* s = im.GetAgua(i); Activa(s))
-            siguiente = std::min(siguiente, s->ColumnaSiguiente(fila, columna));
-    return siguiente;
-}
-
 // Offers n pixels of water from picture column `columna` to the surfaces in order, round after
-// round; a pixel no surface takes is passed over.
-void OfreceAgua(const GEImagenFondo& im, bool sobreImagen, int32_t fila, int32_t columna, int32_t n, uint16_t* d)
+// round; the pixels no surface draws are passed over, up to the next column the row's list of
+// drawn columns holds. A column the list holds that no surface takes (span items out of order in
+// their file) is passed over alone.
+void OfreceAgua(const GEImagenFondo& im, GETramosAgua::Cursor& tramos, bool sobreImagen, int32_t fila, int32_t columna,
+                int32_t n, uint16_t* d)
 {
     const uint32_t total = im.GetNumAgua();
     while (n > 0) {
+        const int32_t salto = int32_t(std::min<int64_t>(int64_t(tramos.Siguiente(columna)) - columna, n));
+        d += salto;
+        columna += salto;
+        n -= salto;
         bool avanza = false;
         for (uint32_t i = 0; i < total && n > 0; ++i) {
             GESuperficieAgua* s = im.GetAgua(i);
@@ -109,20 +106,30 @@ void OfreceAgua(const GEImagenFondo& im, bool sobreImagen, int32_t fila, int32_t
             avanza = avanza || n < antes;
         }
         if (!avanza && n > 0) {
-            // Passed over up to the next column any surface covers.
-            const int32_t salto = std::clamp(SiguienteCubierta(im, fila, columna) - columna, 1, n);
-            d += salto;
-            columna += salto;
-            n -= salto;
+            ++d;
+            ++columna;
+            --n;
         }
     }
 }
 
-void OfreceAguaEscalada(const GEImagenFondo& im, bool sobreImagen, int32_t fila, uint32_t du, int32_t inicio,
-                        int32_t largo, int32_t n, uint32_t u, uint16_t* d)
+// The same on a scaled row: destination pixel i samples column (u + i * du) >> 16 of the run
+// [inicio, inicio + largo). A gap is passed over with one division.
+void OfreceAguaEscalada(const GEImagenFondo& im, GETramosAgua::Cursor& tramos, bool sobreImagen, int32_t fila,
+                        uint32_t du, int32_t inicio, int32_t largo, int32_t n, uint32_t u, uint16_t* d)
 {
     const uint32_t total = im.GetNumAgua();
     while (n > 0) {
+        const int32_t columna = int32_t(u >> 16);
+        const int32_t siguiente = tramos.Siguiente(columna);
+        if (siguiente != columna) {
+            if (int64_t(siguiente) >= int64_t(inicio) + largo) return;
+            const int64_t pasos = ((int64_t(siguiente) << 16) - int64_t(u) + du - 1) / du;
+            if (pasos >= n) return;
+            d += pasos;
+            u += uint32_t(pasos) * du;
+            n -= int32_t(pasos);
+        }
         bool avanza = false;
         for (uint32_t i = 0; i < total && n > 0; ++i) {
             GESuperficieAgua* s = im.GetAgua(i);
@@ -133,12 +140,9 @@ void OfreceAguaEscalada(const GEImagenFondo& im, bool sobreImagen, int32_t fila,
             avanza = avanza || n < antes;
         }
         if (!avanza && n > 0) {
-            const int64_t siguiente = SiguienteCubierta(im, fila, int32_t(u >> 16));
-            const int64_t pasos = ((siguiente << 16) - int64_t(u) + du - 1) / du;
-            const int32_t salto = int32_t(std::clamp<int64_t>(pasos, 1, n));
-            d += salto;
-            u += uint32_t(salto) * du;
-            n -= salto;
+            ++d;
+            u += du;
+            --n;
         }
     }
 }
@@ -175,7 +179,7 @@ public:
     {
         const uint8_t tipo = p[0];
         if (conAgua && (tipo == GEImagenFondo::RUN_IMAGEN_AGUA || tipo == GEImagenFondo::RUN_AGUA)) [[unlikely]]
-            OfreceAgua(im, tipo == GEImagenFondo::RUN_IMAGEN_AGUA, fila, columna, n, d);
+            OfreceAgua(im, Tramos(), tipo == GEImagenFondo::RUN_IMAGEN_AGUA, fila, columna, n, d);
         p += 3 + ((tipo & 0x80) ? 0 : largo);
         d += n;
         columna += n;
@@ -195,11 +199,18 @@ private:
         largo = int32_t(Largo(p));
         n = std::min(largo - dentro, cuenta);
     }
+    GETramosAgua::Cursor& Tramos()
+    {
+        if (!conTramos) tramos = GETramosAgua::Cursor(im.GetTramosAgua().Fila(fila));
+        conTramos = true;
+        return tramos;
+    }
 
     const GEImagenFondo& im;
     const uint8_t* p = nullptr;
     int32_t fila, cuenta, columna, dentro = 0, largo = 0;
-    bool conAgua;
+    bool conAgua, conTramos = false;
+    GETramosAgua::Cursor tramos;
 };
 
 // The first picture column and the pixel count clipped to the row; false when nothing is drawn.
@@ -324,6 +335,14 @@ void FilaEscalada(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cue
     int64_t resto = std::min<int64_t>(cuenta, int64_t(((ancho << 16) - u + du - 1) / du));
     const uint8_t* p = im.Fila(fila);
     uint64_t inicio = 0;  // first column of the current run
+    GETramosAgua::Cursor tramos;
+    bool conTramos = false;
+    auto agua = [&](bool sobreImagen, int32_t n, uint64_t largo) {
+        if (!conTramos) tramos = GETramosAgua::Cursor(im.GetTramosAgua().Fila(fila));
+        conTramos = true;
+        OfreceAguaEscalada(im, tramos, sobreImagen, fila, uint32_t(du), int32_t(inicio), int32_t(largo), n, uint32_t(u),
+                           d);
+    };
     while (resto > 0) {
         const uint64_t largo = Largo(p);
         const uint64_t fin = (inicio + largo) << 16;
@@ -334,11 +353,9 @@ void FilaEscalada(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cue
             case GEImagenFondo::RUN_IMAGEN: PintaPixelesEscalados<M>(d, p + 3, n, enRun, du, t); break;
             case GEImagenFondo::RUN_IMAGEN_AGUA:
                 PintaPixelesEscalados<M>(d, p + 3, n, enRun, du, t);
-                OfreceAguaEscalada(im, true, fila, uint32_t(du), int32_t(inicio), int32_t(largo), n, uint32_t(u), d);
+                agua(true, n, largo);
                 break;
-            case GEImagenFondo::RUN_AGUA:
-                OfreceAguaEscalada(im, false, fila, uint32_t(du), int32_t(inicio), int32_t(largo), n, uint32_t(u), d);
-                break;
+            case GEImagenFondo::RUN_AGUA: agua(false, n, largo); break;
             default: break;
             }
             d += n;

@@ -19,6 +19,7 @@
 #include "EngineGrafico/Grafico2D/GEColeccion.h"
 #include "EngineGrafico/Objetos3D/ContextoVista.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "EngineGrafico/Raster/GECopiaFondo.h"
 #include "EngineGrafico/Raster/GEOrdenCapa.h"
 
 class GEBloquesVista;
@@ -122,7 +123,7 @@ class GERender3D;
 // The renderer inside its GERender3D::Pinta, null outside it.
 GERender3D* GetRenderActual();
 
-class GERender3D : public RenderCamara, public GEEntornoLluvia {
+class GERender3D : public RenderCamara, public GEEntornoLluvia, public GECopiaFondo {
 public:
     enum : uint32_t {
         FLAG_ORIENTACION_MODELO = 0x3,
@@ -175,6 +176,13 @@ public:
     // Whether the streamed background can provide that background set (the loader has its level);
     // false without a scenario or a usable block cache, true while the streamed background is off.
     bool PideBloques(int32_t nivel);
+    // The background picture under the lights' footprints (GERender3DFondo.cpp): the streamed
+    // background's blocks (kind 1) or the own layer's picture (kind 2), from a background position
+    // in the picture's pixels; image pixels outside the picture are left as they are. While the
+    // renderer draws a frame whose view is ready, the lights' parts blend it in.
+    void CopiaFondo(GEImagen& imagen, int32_t x, int32_t y, int32_t ancho, int32_t alto, uint8_t nocturno) override;
+    void CopiaFondoEscalado(GEImagen& imagen, float x, float y, int32_t ancho, int32_t alto, uint8_t nocturno,
+                            int32_t paso) override;
     // A block of the streamed background was replaced: the cache reads it again.
     void AvisaCambioBloque(int32_t a, int32_t b, int32_t columna, int32_t fila);
     // The streamed background's block cache, null when none.
@@ -198,8 +206,8 @@ public:
     // coded blocks and the overlay holds only water runs), so they take nothing.
     static void EscribeFilasFondo(const uint16_t* filas, int32_t x, int32_t y, int32_t ancho, int32_t alto,
                                   int32_t paso);
-    static void EscribeFilasFondoEscaladas(const uint16_t* filas, int32_t x, int32_t y, int32_t cuenta,
-                                           int32_t alto, int32_t paso);
+    static void EscribeFilasFondoEscaladas(const uint16_t* filas, int32_t x, int32_t y, int32_t cuenta, int32_t alto,
+                                           int32_t paso);
 
     // Draws a frame; `opciones` is the option word (0 without options).
     void Pinta(GELienzo& lienzo, int32_t tick, int32_t opciones);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "EngineGrafico/Clima/GENieve.h"
+#include "EngineGrafico/Efectos/GEParteLuz.h"
 #include "EngineGrafico/Escena/GEBloquesVista.h"
 #include "EngineGrafico/Escena/GEFondo3D.h"
 #include "EngineGrafico/Escena/GEMarcas.h"
@@ -87,8 +88,8 @@ void GERender3D::EscribeFilasFondo(const uint16_t* filas, int32_t x, int32_t y, 
     EscribeFilas(x, y, ancho, alto, [&](int32_t r) { return filas + int64_t(r) * paso; });
 }
 
-void GERender3D::EscribeFilasFondoEscaladas(const uint16_t* filas, int32_t x, int32_t y, int32_t cuenta,
-                                            int32_t alto, int32_t paso)
+void GERender3D::EscribeFilasFondoEscaladas(const uint16_t* filas, int32_t x, int32_t y, int32_t cuenta, int32_t alto,
+                                            int32_t paso)
 {
     if (!filas) return;
     EscribeFilas(x, y, cuenta, alto,
@@ -106,6 +107,7 @@ void GERender3D::Pinta(GELienzo& lienzo, int32_t tick, int32_t opciones)
     else if (tipo == 2)
         PintaModo2(lienzo, opciones);
     g_RenderActual = nullptr;
+    GEParteLuz::fondoListo = nullptr;
 }
 
 void GERender3D::RecogeOcluidores(const GERect& visible)
@@ -136,6 +138,7 @@ void GERender3D::PintaVistas(GELienzo& base, int32_t opciones)
     const GERect visible = GetRectPantalla();
     const bool ocluir = (opciones & OPCION_SIN_OCLUSION) == 0;
     if (ocluir) RecogeOcluidores(visible);
+    GEParteLuz::fondoListo = IsVistaLista() ? this : nullptr;
     if (opciones & OPCION_SIN_OBJETOS) return;
     const bool ordenar = (opciones & OPCION_SIN_ORDEN) == 0;
     RecogeObjetos();
@@ -193,6 +196,7 @@ void GERender3D::PintaModo2(GELienzo& base, int32_t opciones)
     } else {
         lienzo.RellenaRect(GERect{0, 0, ancho, alto}, escenario->GetColorRelleno(), 1);
     }
+    GEParteLuz::fondoListo = IsVistaLista() ? this : nullptr;
     if (opciones & OPCION_SIN_OBJETOS) return;
     const bool ocluir = (opciones & OPCION_SIN_OCLUSION) == 0;
     const bool ordenar = (opciones & OPCION_SIN_ORDEN) == 0;
@@ -236,9 +240,8 @@ void GERender3D::PintaFondoPerspectiva(GELienzo& lienzo, const float esquina[2])
     const float s[2] = {(origen[0] - desplazamiento[0]) * zoom, (origen[1] - desplazamiento[1]) * zoom};
     const float p[2] = {s[0] - (origen[0] + esquina[0]) * zoom, s[1] - (origen[1] + esquina[1]) * zoom};
     const bool deNoche = noche != 0;
-    GEImagenAgua* encima = vistaCamara->superpuesta && vistaCamara->superpuesta->GetAncho() > 0
-                               ? vistaCamara->superpuesta.get()
-                               : nullptr;
+    GEImagenAgua* encima =
+        vistaCamara->superpuesta && vistaCamara->superpuesta->GetAncho() > 0 ? vistaCamara->superpuesta.get() : nullptr;
     if (encima) {
         // The overlay's water takes the filtered level under a colour filter, through the night
         // colours when the scenario has them.
@@ -266,9 +269,9 @@ void GERender3D::PintaFondoPerspectiva(GELienzo& lienzo, const float esquina[2])
     // Outside the level's picture: the fill colour.
     const float escala = escaner->GetAumento();
     const int32_t x0 = static_cast<int32_t>(std::lround(p[0])), y0 = static_cast<int32_t>(std::lround(p[1]));
-    const GERect dentro{x0, y0,
-                        static_cast<int32_t>(std::lround(p[0] + static_cast<float>(escaner->GetAnchoImagen()) * escala)) - x0,
-                        static_cast<int32_t>(std::lround(p[1] + static_cast<float>(escaner->GetAltoImagen()) * escala)) - y0};
+    const GERect dentro{
+        x0, y0, static_cast<int32_t>(std::lround(p[0] + static_cast<float>(escaner->GetAnchoImagen()) * escala)) - x0,
+        static_cast<int32_t>(std::lround(p[1] + static_cast<float>(escaner->GetAltoImagen()) * escala)) - y0};
     lienzo.RellenaFuera(dentro, relleno, 1);
 }
 

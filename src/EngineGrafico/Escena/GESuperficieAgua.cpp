@@ -247,10 +247,12 @@ void GESuperficieAgua::TexturaEn(const Item& it, int32_t fila, int32_t columna, 
             t.vFila = v0.v + (float(fila) - v0.fila) * t.dvFila02;
         }
         t.ultimaFila = int16_t(std::min(fila, int32_t(INT16_MAX)));
+        t.uFijo = Fijo(t.uFila);
+        t.vFijo = Fijo(t.vFila);
     }
     const uint32_t paso = uint32_t(columna - it.primera);
-    u = Fijo(t.uFila) + paso * uint32_t(t.duColumna);
-    v = Fijo(t.vFila) + paso * uint32_t(t.dvColumna);
+    u = t.uFijo + paso * uint32_t(t.duColumna);
+    v = t.vFijo + paso * uint32_t(t.dvColumna);
 }
 
 int32_t GESuperficieAgua::ColumnaSiguiente(int32_t fila, int32_t columna) const
@@ -261,6 +263,25 @@ int32_t GESuperficieAgua::ColumnaSiguiente(int32_t fila, int32_t columna) const
         if (items[i].ultima >= columna && items[i].ultima >= items[i].primera)
             return std::max<int32_t>(columna, items[i].primera);
     return INT32_MAX;
+}
+
+void GESuperficieAgua::TramosFila(int32_t fila, int32_t ancho, std::vector<TramoColumnas>& tramos) const
+{
+    if (IsConDatos()) {
+        const int64_t r = int64_t(fila) - primeraFila;
+        if (r < 0 || r >= numFilas || tablaColor == nullptr || texturaDatos == nullptr) return;
+        for (uint32_t i = primerItem[size_t(r)]; i < primerItem[size_t(r) + 1]; ++i)
+            if (items[i].ultima >= items[i].primera) tramos.push_back({items[i].primera, items[i].ultima});
+        return;
+    }
+    for (int32_t c = 0; c < ancho;) {
+        const int32_t a = std::max(c, ColumnaSiguiente(fila, c));
+        if (a >= ancho) return;
+        int32_t b = a;
+        while (b + 1 < ancho && ColumnaSiguiente(fila, b + 1) == b + 1) ++b;
+        tramos.push_back({a, b});
+        c = b + 1;
+    }
 }
 
 void GESuperficieAgua::PintaTramo(bool mezcla, int32_t fila, int32_t columna, int32_t& cuenta, uint16_t*& destino)

@@ -48,6 +48,7 @@ public:
         float duFila02 = 0, dvFila02 = 0;  // per row along the edge 0 to 2
         float duFila21 = 0, dvFila21 = 0;  // per row along the edge 2 to 1
         float uFila = 0, vFila = 0;  // at the start of the row last handled
+        uint32_t uFijo = 0, vFijo = 0;  // the same in 16.16, wrapped to the texture
         float dx02 = 0, filas02 = 0, dx01 = 0, filas01 = 0;
         uint32_t guardado60 = 0;
         float filas21 = 0;
@@ -60,6 +61,10 @@ public:
     struct Item {
         uint16_t triangulo = 0;
         int16_t primera = 0, ultima = 0;
+    };
+    struct TramoColumnas {
+        int32_t primera, ultima;  // both drawn
+        bool operator==(const TramoColumnas&) const = default;
     };
 
     GESuperficieAgua() = default;
@@ -94,6 +99,11 @@ public:
     virtual void PintaTramo(bool mezcla, int32_t fila, int32_t columna, int32_t& cuenta, uint16_t*& destino);
     // The first picture column from `columna` on that it covers on a row; INT32_MAX when none.
     virtual int32_t ColumnaSiguiente(int32_t fila, int32_t columna) const;
+    // Appends the stretches of a row that it draws (at least the columns in [0, ancho) it draws;
+    // in any order): the span items of the row while it has colours and a texture, none without
+    // them. A surface without span items of its own (one that answers ColumnaSiguiente itself) is
+    // asked column by column over [0, ancho).
+    virtual void TramosFila(int32_t fila, int32_t ancho, std::vector<TramoColumnas>& tramos) const;
     // Scaled rows: destination pixel i samples picture column (posicion + i * paso) >> 16; the
     // stretch is the columns [inicio, inicio + largo) of the row. `posicion` advances with the
     // pixels handled.

@@ -107,6 +107,12 @@ struct NucleosSIMD {
         }
         const R primero = op(V::Carga(d), V::Carga(s));
         const R ultimo = op(V::Carga(d + n - N), V::Carga(s + 2 * (n - N)));
+        if (n <= 2 * N) {
+            // The two cover the span.
+            V::Guarda(d, primero);
+            V::Guarda(d + n - N, ultimo);
+            return;
+        }
         size_t i = Cuerpo(d);
         for (; i + 2 * N <= n; i += 2 * N) {
             const R a = op(V::Carga(d + i), V::Carga(s + 2 * i));
@@ -127,6 +133,11 @@ struct NucleosSIMD {
         }
         const R primero = op(V::Carga(d));
         const R ultimo = op(V::Carga(d + n - N));
+        if (n <= 2 * N) {
+            V::Guarda(d, primero);
+            V::Guarda(d + n - N, ultimo);
+            return;
+        }
         size_t i = Cuerpo(d);
         for (; i + 2 * N <= n; i += 2 * N) {
             const R a = op(V::Carga(d + i));
@@ -231,18 +242,20 @@ struct NucleosSIMD {
     }
 
     // ---- rows of 16-bit run-length images ----
-    static void Copia(uint16_t* d, const uint8_t* s, size_t n)
+    // A run is at most 255 pixels: whole vectors, the last overlapping the one before; a run
+    // shorter than a vector by masked moves where the set has them.
+    [[gnu::always_inline]] static void Copia(uint16_t* d, const uint8_t* s, size_t n)
     {
-        if (n >= N && n <= 4 * N) {
-            // Short runs inline, the last vector overlapping the one before.
+        if (n >= N) {
+            const R ultimo = V::Carga(s + 2 * (n - N));
             for (size_t i = 0; i + N < n; i += N) V::Guarda(d + i, V::Carga(s + 2 * i));
-            V::Guarda(d + n - N, V::Carga(s + 2 * (n - N)));
-        } else if (V::kParcialConMascara && n < N) {
+            V::Guarda(d + n - N, ultimo);
+        } else if (V::kParcialConMascara) {
             V::GuardaParcial(d, V::CargaParcial(s, n), n);
         } else {
             size_t bytes = 2 * n;
-            // A run is at most 255 pixels; knowing that, the compiler would expand the copy into a
-            // string move, several times slower than the C library's copy.
+            // Knowing the size small, the compiler would expand the copy into a string move,
+            // several times slower than the C library's copy.
             asm("" : "+r"(bytes));
             std::memcpy(d, s, bytes);
         }
@@ -306,71 +319,124 @@ struct NucleosSIMD {
             return Mezcla(x, Translucido ? MediaExacta(s, x) : s, a, a6);
     }
 
-    struct EstadoRLE {
-        uint16_t* d;
-        const uint8_t* p;
-        uint32_t largo, n;
-        uint32_t a;
-        R va, va6;
-    };
+    // k pixels of a run of kind T (1 to 3) from its data at p; k may be 0.
     template <int M, uint32_t T>
-    static void PintaRun(const EstadoRLE& e, uint32_t k)
+    [[gnu::always_inline]] static void PintaRun(uint16_t* d, const uint8_t* p, uint32_t k, uint32_t a)
     {
         constexpr bool translucido = T != 2;
-        if (k < 8) {
+        if (M == 1 && !translucido && V::kParcialConMascara) {
+            Copia(d, p, k);
+        } else if (k < 8) {
             // A few pixels (the soft edges of sprites) one by one: plain loads and stores take
             // their values from the vector stores before them without waiting.
             for (uint32_t i = 0; i < k; ++i) {
-                const uint32_t f = uint32_t(e.p[2 * i]) | uint32_t(e.p[2 * i + 1]) << 8;
-                e.d[i] = static_cast<uint16_t>(PixelModo<M, translucido>(f, e.d[i], e.a));
+                const uint32_t f = uint32_t(p[2 * i]) | uint32_t(p[2 * i + 1]) << 8;
+                d[i] = static_cast<uint16_t>(PixelModo<M, translucido>(f, d[i], a));
             }
         } else if constexpr (M == 1 && !translucido) {
-            Copia(e.d, e.p, k);
+            Copia(d, p, k);
         } else {
-            const R va = e.va, va6 = e.va6;
-            Recorre(e.d, e.p, k, [va, va6](R x, R y) { return VectorModo<M, translucido>(x, y, va, va6); });
+            // The opacity's vectors are made here, so that the walk of a row holds no vector and
+            // needs no aligned stack frame.
+            const R va = K(a), va6 = K(a << 6);
+            Recorre(d, p, k, [va, va6](R x, R y) { return VectorModo<M, translucido>(x, y, va, va6); });
         }
     }
-    // One run of kind T: false when the row is done. The run that reaches the end is cut there;
-    // every other moves the position by its whole length, so that the next length's address
-    // depends on the lengths loaded only, not on the count left (and an empty run is passed by a
-    // branch, not by adding 0).
+    // A run of kind T (1 to 3) of k pixels at p, of the n still to draw: false when it ends the
+    // row (cut to n); else p, d and n move past it.
     template <int M, uint32_t T>
-    static bool Run(EstadoRLE& e)
+    [[gnu::always_inline]] static bool Run(uint16_t*& d, const uint8_t*& p, uint32_t k, uint32_t& n, uint32_t a)
     {
-        const uint32_t k = e.largo;
-        if (k >= e.n) {
-            if (T != 0) PintaRun<M, T>(e, e.n);
+        if (k >= n) {
+            PintaRun<M, T>(d, p, n, a);
             return false;
         }
-        if (T != 0 && k != 0) {
-            PintaRun<M, T>(e, k);
-            e.p += 2 * k;
-        }
-        e.n -= k;
-        e.d += k;
-        e.largo = *e.p++;
+        PintaRun<M, T>(d, p, k, a);
+        p += 2 * k;
+        d += k;
+        n -= k;
         return true;
+    }
+    // One row from a position inside it (p at the data of the run of kind `tipo` that has `largo`
+    // pixels left): the rest of the first group, then group after group (transparent, soft edge,
+    // opaque, soft edge). A soft edge is often empty and is passed by a branch, so that the next
+    // count's address does not wait for its count; the opaque run is drawn even when empty (it
+    // draws nothing then), so that the common group takes no branch on its length.
+    template <int M>
+    [[gnu::always_inline]] static void FilaRLE16(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo,
+                                                 uint32_t n, uint32_t a)
+    {
+        if (n == 0) return;
+        if (tipo == 0) {
+            if (largo >= n) return;
+            d += largo;
+            n -= largo;
+        } else {
+            if (tipo == 1) {
+                if (!Run<M, 1>(d, p, largo, n, a)) return;
+                largo = *p++;
+            }
+            if (tipo <= 2) {
+                if (!Run<M, 2>(d, p, largo, n, a)) return;
+                largo = *p++;
+            }
+            if (!Run<M, 3>(d, p, largo, n, a)) return;
+            largo = *p++;
+            if (largo >= n) return;
+            d += largo;
+            n -= largo;
+        }
+        // p at the count of a soft edge (kind 1).
+        for (;;) {
+            uint32_t k = *p++;
+            if (k != 0 && !Run<M, 1>(d, p, k, n, a)) return;
+            k = *p++;
+            if (!Run<M, 2>(d, p, k, n, a)) return;
+            k = *p++;
+            if (k != 0 && !Run<M, 3>(d, p, k, n, a)) return;
+            k = *p++;
+            if (k >= n) return;
+            d += k;
+            n -= k;
+        }
     }
     template <int M>
     static void CFilaRLE16(uint16_t* d, const uint8_t* p, uint32_t largo, uint32_t tipo, uint32_t n, uint32_t a)
     {
-        if (n == 0) return;
-        EstadoRLE e{d, p, largo, n, a, K(a), K(a << 6)};
-        if (tipo == 1 && !Run<M, 1>(e)) return;
-        if (tipo >= 1 && tipo <= 2 && !Run<M, 2>(e)) return;
-        if (tipo >= 1 && !Run<M, 3>(e)) return;
-        while (Run<M, 0>(e) && Run<M, 1>(e) && Run<M, 2>(e) && Run<M, 3>(e)) {}
+        FilaRLE16<M>(d, p, largo, tipo, n, a);
     }
 
+    // The rows of a sprite in one call: the row walk inlined in the loop over the rows. Two rows
+    // ahead, the lines of the destination and the first lines of the runs are asked for in the
+    // cache: a row's next run is found only once its counts are read, and the destination's lines
+    // must be read before they are written, so without it the rows wait on the cache one by one.
     template <int M>
     static void CFilasRLE16(uint16_t* d, ptrdiff_t pitch, const uint8_t* datos, const uint32_t* tabla, uint32_t filas,
                             uint32_t x, uint32_t n, uint32_t a)
     {
+        constexpr uint32_t kAdelanto = 2;
+        auto anticipa = [&](uint32_t f) __attribute__((always_inline))
+        {
+            if (f + kAdelanto >= filas) return;
+            const auto* destino = reinterpret_cast<const uint8_t*>(d + kAdelanto * pitch);
+            const uint8_t* fin = reinterpret_cast<const uint8_t*>(d + kAdelanto * pitch + n);
+            for (; destino < fin + 63; destino += 64) __builtin_prefetch(destino);
+            __builtin_prefetch(datos + tabla[f + kAdelanto]);
+        };
+        if (x == 0) {
+            // From the row's start: its first run, transparent.
+            for (uint32_t f = 0; f < filas; ++f, d += pitch) {
+                anticipa(f);
+                const uint8_t* p = datos + tabla[f];
+                FilaRLE16<M>(d, p + 1, p[0], 0, n, a);
+            }
+            return;
+        }
         for (uint32_t f = 0; f < filas; ++f, d += pitch) {
+            anticipa(f);
             uint32_t tipo, largo;
             const uint8_t* p = ge_nucleos::AvanzaAColumnaRLE16(datos + tabla[f], x, tipo, largo);
-            CFilaRLE16<M>(d, p, largo, tipo, n, a);
+            FilaRLE16<M>(d, p, largo, tipo, n, a);
         }
     }
 

@@ -4,6 +4,7 @@
 #include "EngineGrafico/Objetos3D/GEVistaObjeto.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace {
@@ -142,18 +143,58 @@ void OrdenaGrupoDibujo(NodoDibujo*& grupo, int32_t vista)
     Reenlaza(orden, n, siguienteGrupo, grupo);
 }
 
+namespace {
+
+// Whether every pair of a group compares as two points by depth alone: all are point records
+// with the same starting score, none forced in front or behind, no depth unordered (NaN), and no
+// point's top below another's base (so no plane decides). Then the first of a pair is drawn
+// first exactly when its y is not below the other's, and a node's score sums, over the others,
+// +1 for each one it follows and -1 for each one it precedes in the order "y falling, equal y in
+// list order": the scores are that order's positions, twice over and shifted, and the scoring
+// sort gives that order.
+bool IsGrupoDePuntosPorProfundidad(const std::vector<NodoDibujo*>& nodos,
+                                   const std::vector<const GEVistaObjeto*>& registros)
+{
+    float alturaMinima = INFINITY, baseMaxima = -INFINITY;
+    for (size_t i = 0; i < nodos.size(); ++i) {
+        const GEVistaObjeto* r = registros[i];
+        if (r == nullptr || r->GetTipo() != GEVistaObjeto::TIPO_PUNTO ||
+            (r->flags & (GEVistaObjeto::MASCARA_FORZADO | GEVistaObjeto::PLANO_GENERAL)) != 0 ||
+            !(r->punto[1] == r->punto[1]) || nodos[i]->puntuacion != nodos[0]->puntuacion)
+            return false;
+        // A NaN height or base decides nothing, as in the comparison.
+        if (r->GetAlturaPlano() < alturaMinima) alturaMinima = r->GetAlturaPlano();
+        if (r->punto[2] > baseMaxima) baseMaxima = r->punto[2];
+    }
+    return alturaMinima >= baseMaxima;
+}
+
+}  // namespace
+
 void OrdenaGrupoDibujoLargo(NodoDibujo*& grupo, int32_t vista)
 {
     if (grupo == nullptr) return;
     NodoDibujo* const siguienteGrupo = grupo->siguienteGrupo;
-    // Every pair is compared, so the records are looked up once.
-    std::vector<NodoDibujo*> nodos;
-    std::vector<const GEVistaObjeto*> registros;
+    // Every pair is compared, so the records are looked up once. (Kept from sort to sort: the
+    // sorting runs on the main thread only.)
+    static std::vector<NodoDibujo*> nodos;
+    static std::vector<const GEVistaObjeto*> registros;
+    nodos.clear();
+    registros.clear();
     for (NodoDibujo* k = grupo; k != nullptr; k = k->siguiente) {
         nodos.push_back(k);
         registros.push_back(k->objeto->GetVista(vista));
     }
     const size_t n = nodos.size();
+    if (IsGrupoDePuntosPorProfundidad(nodos, registros)) {
+        // The same order and scores without comparing every pair.
+        std::stable_sort(nodos.begin(), nodos.end(), [vista](const NodoDibujo* a, const NodoDibujo* b) {
+            return a->objeto->GetVista(vista)->punto[1] > b->objeto->GetVista(vista)->punto[1];
+        });
+        for (size_t i = 0; i < n; ++i) nodos[i]->puntuacion += 2 * int32_t(i) - int32_t(n - 1);
+        Reenlaza(nodos.data(), int32_t(n), siguienteGrupo, grupo);
+        return;
+    }
     for (size_t s = 0; s < n; ++s) {
         const GEVistaObjeto* rs = registros[s];
         if (rs == nullptr) continue;

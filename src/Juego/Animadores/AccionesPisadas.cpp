@@ -1,4 +1,5 @@
 #include "Juego/Animadores/AccionesPisadas.h"
+#include "base/RegistroCaras.h"
 
 #include "EngineGrafico/Escena/GEMarcas.h"
 #include "Juego/Bichos/Bicho.h"
@@ -21,6 +22,13 @@ namespace {
 
 ServiciosPisadas s_porDefecto;
 ServiciosPisadas* s_servicios = &s_porDefecto;
+
+bool Nunca() { return false; }
+const AltaGrupoCara ALTAS[] = {
+    {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker",
+     "pedestrian motor", &Nunca},
+    {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic", &Nunca},
+};
 
 // Entity-word bits that keep a bicho from leaving prints.
 constexpr uint32_t ENTIDAD_SIN_PISADAS = 0x2000;

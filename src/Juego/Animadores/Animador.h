@@ -65,6 +65,8 @@ public:
     virtual int32_t QuitaHerido() { return 0; }
     virtual void PideAnimacion(int32_t, float, float) {}
     virtual void SetVelocidadAnimacion(float) {}
+    // The playback speed of its free animations; false when the animator keeps none.
+    virtual bool GetVelocidadAnimacion(float&) const { return false; }
     virtual int32_t QuitaAnimacion() { return 0; }
     virtual void PideGiro(int32_t, uint32_t) {}
     virtual void PideAvance(int32_t) {}
@@ -135,6 +137,8 @@ public:
     void SetAnimacionPorSecuencia(int32_t animacion);
 
     bool TieneAnimacion(int32_t animacion) const { return GetDefinicion(animacion) != nullptr; }
+    // Whether the animation moves its creature (a general relative position).
+    bool TieneDesplazamiento(int32_t animacion) const;
     bool ExisteAnimacion(int32_t animacion) const { return TieneAnimacion(animacion); }
     int32_t GetNumFramesAnim(int32_t animacion) const;
     int32_t GetFrameFinalAnim() const { return GetNumFramesAnim(animacionActual); }
@@ -143,6 +147,8 @@ public:
     float GetPasoAvance() const;
     bool TieneMarcasTiempo(int32_t animacion) const;
     bool IsPonFinalTrasHerido(int32_t animacion) const;
+    // The frame of the named time mark of the animation, or with no name of its first mark; -1 when
+    // absent.
     int32_t BuscaMarca(int32_t animacion, const char* nombre) const;
     int32_t BuscaMarca(const char* nombre) const { return BuscaMarca(animacionActual, nombre); }
     bool IsEnFrame(int32_t animacion, int32_t frame) const;
@@ -266,6 +272,28 @@ public:
     void SetResaltadoVistas(uint8_t valor);
     void SetSinResaltadoEnEscena(uint8_t valor);
     void SetSinIluminacion(uint8_t valor);
+    // What a light leaves on the creature at night: the lit value of its graphics.
+    void SetLuz(uint8_t iluminado);
+    // The floor-mark flag of its graphic, set before every tick's update from the floor the
+    // creature stands on (a shadow or out-of-map polygon) or from its motor.
+    void SetSueloMarcado(bool marcado) { sueloMarcado = marcado ? 1 : 0; }
+    bool IsSueloMarcado() const { return sueloMarcado != 0; }
+    // The automatic stepping of its sequences: off while a weapon aimer plays the aiming frames.
+    void SetPasoAutomatico(bool activo) { pasoAutomatico = activo ? 1 : 0; }
+    bool IsPasoAutomatico() const { return pasoAutomatico != 0; }
+    // What a scenery dummy's placement gives its animator: the leaning value of its main graphic,
+    // the seven placement parameters of the object it leans out of (switched on and off), and a
+    // value of its main graphic. Kept for the parts of the game that read them.
+    void SetValorInclinacion(int32_t valor) { valorInclinacion = valor; }
+    int32_t GetValorInclinacion() const { return valorInclinacion; }
+    void SetParamsColocacion(const float parametros[7]);
+    void QuitaParamsColocacion() { hayParamsColocacion = 0; }
+    bool GetParamsColocacion(float parametros[7]) const;
+    void SetValorGrafico(int32_t valor) { valorGrafico = valor; }
+    int32_t GetValorGrafico() const { return valorGrafico; }
+    // The flame-thrower effect at the weapon bone, once: the jet is made when it is missing and the
+    // animator is set up.
+    void CreaEfectoLanzallamas(int32_t modo);
     void SetMarcaRecorte(int32_t valor);
     void SetNivelObjeto(int32_t valor);
     void AvisaPartes();
@@ -402,8 +430,10 @@ protected:
     bool PonEnRanura(GESistemaParticulas* efecto, uint32_t ranura);
     void QuitaDeRanura(std::unique_ptr<GESistemaParticulas>& efecto, uint32_t ranura);
     void QuitaLlamarada();
-    EmisorEfectos* NuevoEmisor(std::unique_ptr<EmisorEfectos>& emisor, int32_t escenario, const Vector3D& p,
-                               uint32_t a, int32_t n, float radio, float altura);
+    // Makes the flame jet's object (when missing) and the jet, lit, at the creature's place.
+    void CreaLlamarada();
+    EmisorEfectos* NuevoEmisor(std::unique_ptr<EmisorEfectos>& emisor, int32_t escenario, const Vector3D& p, uint32_t a,
+                               int32_t n, float radio, float altura);
     int32_t MarcaOFrame(const char* nombre, int32_t siFalta) const;
     // A single sprite part in a main-object slot; null when it cannot be had.
     GEParteSprite* NuevoSprite(uint32_t ranura);
@@ -475,6 +505,12 @@ protected:
     std::unique_ptr<EmisorEfectos> emisorBurbujasSuperficie, emisorSoplete, emisorChapoteo, emisorRemo, emisorOrilla,
         emisorHumo;
     DatosMisionAnimador* datosMision = nullptr;
+    int32_t valorInclinacion = 0;
+    uint8_t sueloMarcado = 0;
+    uint8_t pasoAutomatico = 1;
+    uint8_t hayParamsColocacion = 0;
+    float paramsColocacion[7] = {};
+    int32_t valorGrafico = 0;
 
     // The copies of the model's pose handed to the main and shadow parts while a separate
     // shadow exists.

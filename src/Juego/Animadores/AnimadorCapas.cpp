@@ -344,6 +344,26 @@ void Animador::SetSinIluminacion(uint8_t v)
     if (objetoPrincipal != nullptr) objetoPrincipal->sinIluminar = v;
 }
 
+void Animador::SetLuz(uint8_t iluminado)
+{
+    if (objetoPrincipal != nullptr) objetoPrincipal->iluminado = iluminado;
+    if (objetoSombra != nullptr) objetoSombra->iluminado = iluminado;
+}
+
+void Animador::SetParamsColocacion(const float parametros[7])
+{
+    if (parametros == nullptr) return;
+    for (int32_t i = 0; i < 7; ++i) paramsColocacion[i] = parametros[i];
+    hayParamsColocacion = 1;
+}
+
+bool Animador::GetParamsColocacion(float parametros[7]) const
+{
+    if (!hayParamsColocacion) return false;
+    for (int32_t i = 0; i < 7; ++i) parametros[i] = paramsColocacion[i];
+    return true;
+}
+
 void Animador::SetMarcaRecorte(int32_t v)
 {
     if (objetoPrincipal != nullptr) objetoPrincipal->parametros[0] = uint32_t(v);

@@ -550,6 +550,16 @@ void Animador::ActualizaLanzallamas()
         parteLlamarada->Enciende();
         return;
     }
+    CreaLlamarada();
+}
+
+void Animador::CreaEfectoLanzallamas(int32_t)
+{
+    if (configurado && parteLlamarada == nullptr) CreaLlamarada();
+}
+
+void Animador::CreaLlamarada()
+{
     if (s_numLlamasChorro == 0) return;
     CapasVista* capas = GetCapas();
     if (capas == nullptr) return;

@@ -1,6 +1,9 @@
 #include "Juego/Animadores/AnimadorEncadenado.h"
 
 #include "Juego/Animadores/IndicesAnimacion.h"
+#include "Juego/Registros/Registros.h"
+
+#include <new>
 
 const AnimadorEncadenado::Eslabon AnimadorEncadenado::kCadena[kNumEslabones] = {
     {&ANIM_QUIETO_DE_PIE, 30},
@@ -10,6 +13,8 @@ const AnimadorEncadenado::Eslabon AnimadorEncadenado::kCadena[kNumEslabones] = {
 };
 
 namespace {
+
+bool s_cadenaSinMotor = false;
 
 int32_t TicksCadena()
 {
@@ -24,6 +29,7 @@ void AnimadorEncadenado::SetFase(int32_t ticks)
 {
     const int32_t total = TicksCadena();
     fase = ((ticks % total) + total) % total;
+    faseDada = true;
 }
 
 bool AnimadorEncadenado::Lanza(int32_t desde)
@@ -42,6 +48,7 @@ bool AnimadorEncadenado::Lanza(int32_t desde)
 void AnimadorEncadenado::ActualizaEstado()
 {
     if (eslabon < 0) {
+        if (!faseDada) SetFase(int32_t(posicion.x + posicion.y));
         // The link the phase falls in, entered as many ticks as the phase leaves over.
         int32_t e = 0, resto = fase;
         while (resto >= kCadena[e].ticks) {
@@ -58,3 +65,14 @@ void AnimadorEncadenado::ActualizaEstado()
     }
     AvanzaFrames(1.0f);
 }
+
+Animador* CreaAnimadorPorNombre(const char* clase)
+{
+    if (!RegistroAnimador::BuscaEntrada(clase)) return nullptr;
+    if (s_cadenaSinMotor) return new (std::nothrow) AnimadorEncadenado;
+    return RegistroAnimador::CreaPorNombre(clase);
+}
+
+void PonCadenaSinMotor(bool activa) { s_cadenaSinMotor = activa; }
+
+bool IsCadenaSinMotor() { return s_cadenaSinMotor; }

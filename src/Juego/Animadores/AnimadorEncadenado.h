@@ -24,9 +24,11 @@ public:
     static const Eslabon kCadena[4];
     static constexpr int32_t kNumEslabones = 4;
 
-    // `fase`: the ticks of the chain already gone by at the first update, so that creatures made
-    // together do not move in step.
-    explicit AnimadorEncadenado(int32_t fase = 0) { SetFase(fase); }
+    // Without a phase given, the first update takes it from where the creature stands, so that
+    // creatures placed together do not move in step.
+    AnimadorEncadenado() = default;
+    // `fase`: the ticks of the chain already gone by at the first update.
+    explicit AnimadorEncadenado(int32_t fase) { SetFase(fase); }
     // Taken into account until the first update.
     void SetFase(int32_t ticks);
 
@@ -43,6 +45,15 @@ private:
     bool Lanza(int32_t desde);
 
     int32_t fase = 0;
+    bool faseDada = false;
     int32_t eslabon = -1;
     int32_t ticksEnEslabon = 0;
 };
+
+// The animator of a class by name, as creatures and scenery dummies make theirs: the registry's
+// (null for a name it does not know). While the chain stands in for the motors (a run without them,
+// such as the demo scene, asks for it), every class the registry knows is played by
+// `AnimadorEncadenado` instead.
+Animador* CreaAnimadorPorNombre(const char* clase);
+void PonCadenaSinMotor(bool activa);
+bool IsCadenaSinMotor();

@@ -22,6 +22,11 @@ public:
     int32_t QuitaHerido() override;
     void PideAnimacion(int32_t animacion, float frameInicial, float velocidad) override;
     void SetVelocidadAnimacion(float velocidad) override;
+    bool GetVelocidadAnimacion(float& velocidad) const override
+    {
+        velocidad = velocidadLibre;
+        return true;
+    }
     int32_t QuitaAnimacion() override;
     void PideGiro(int32_t tipo, uint32_t angulo) override;
     void PideAvance(int32_t tipo) override;
@@ -55,8 +60,8 @@ public:
     // The frames an AVANCE type advances for a tick that moved (dx, dy, dz) and turned
     // `grados` degrees, over an animation of `numFrames` frames whose own step per cycle is
     // `pasoAnim` (-1 for none), at model scale `escala`.
-    static float FramesAvance(int32_t tipo, float dx, float dy, float dz, float grados, float numFrames,
-                              float pasoAnim, float escala);
+    static float FramesAvance(int32_t tipo, float dx, float dy, float dz, float grados, float numFrames, float pasoAnim,
+                              float escala);
     // The magnitude in degrees of a change of binary facing angle.
     static float GradosGirados(uint32_t antes, uint32_t despues);
 

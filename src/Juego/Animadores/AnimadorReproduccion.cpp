@@ -322,6 +322,12 @@ void Animador::GetDesplazamientoAnim(int32_t animacion, Vector3D& v) const
                        : Vector3D{};
 }
 
+bool Animador::TieneDesplazamiento(int32_t animacion) const
+{
+    const DefAnimacion* def = GetDefinicion(animacion);
+    return def != nullptr && (def->distanciaPosRelGen != 0.0f || def->alturaPosRelGen != 0.0f);
+}
+
 void Animador::GetDatoAnim(uint32_t& v, int32_t animacion) const
 {
     const DefAnimacion* def = GetDefinicion(animacion);
@@ -348,7 +354,7 @@ bool Animador::IsPonFinalTrasHerido(int32_t animacion) const
 int32_t Animador::BuscaMarca(int32_t animacion, const char* nombre) const
 {
     const DefAnimacion* def = GetDefinicion(animacion);
-    return def != nullptr && nombre != nullptr ? Representacion::GetFrameMarcaDef(def, nombre) : -1;
+    return def != nullptr ? Representacion::GetFrameMarcaDef(def, nombre) : -1;
 }
 
 bool Animador::IsEnFrame(int32_t animacion, int32_t frame) const

@@ -45,6 +45,13 @@ public:
     virtual int32_t Serializa(int32_t direccion, FlujoGrabaCarga* flujo);
 
     int32_t GetModo() const { return modo; }
+    // The colour the next outline is made with.
+    void GetColor(uint8_t& r, uint8_t& g, uint8_t& b) const
+    {
+        r = rojo;
+        g = verde;
+        b = azul;
+    }
     bool IsParando() const { return parando != 0; }
     int32_t GetContador() const { return contador; }
     int32_t GetIntensidad() const { return intensidad; }

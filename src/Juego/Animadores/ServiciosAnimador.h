@@ -19,6 +19,7 @@ class GEEfecto;
 class GEEscenarioEfectos;
 class GEImagen;
 class GeometriaEscenario;
+class LibreriaSecuencias;
 class PoligonoMapa;
 
 // What the character markers and the icons over the head read of the running mission's data: the
@@ -32,6 +33,9 @@ public:
     virtual const GEImagen* GetImagenIcono(int32_t tipo, int32_t frame, int32_t& frames) = 0;
     // The icon kind of action n (1 to 20); 0 when none.
     virtual int32_t GetTipoIconoAccion(int32_t n) = 0;
+    // The image of a frame of the over-head icon strip that placed objects show as their marker;
+    // null when none.
+    virtual const GEImagen* GetGraficoMarcador(int32_t) { return nullptr; }
 };
 
 class ServiciosAnimador {
@@ -49,6 +53,9 @@ public:
     // Whether the polygon carries one of its scenario's alternative-shadow zones.
     virtual bool IsZonaSombraAlternativa(const PoligonoMapa*) { return false; }
     virtual BibliotecaRepresentaciones* GetBiblioteca() { return nullptr; }
+    // The graphic set (sequence library) of that name of the running mission, loaded on first
+    // request; null without one.
+    virtual LibreriaSecuencias* BuscaLibreria(const char*) { return nullptr; }
     // The animation directory that models without a creature (graphic instances) take their
     // players from: the running world's; null without a world.
     virtual GEDirectorioAnims* GetDirectorioAnims();

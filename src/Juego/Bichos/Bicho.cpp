@@ -4,9 +4,20 @@
 #include "Juego/Bichos/Bicho.h"
 
 #include <cstring>
+#include <new>
 
+#include "Juego/Animadores/Animador.h"
+#include "Juego/Bichos/Accion.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/Objetos/Mochila.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Mundo/CaraLuces.h"
 #include "Juego/Mundo/Mundo.h"
 
 uint32_t EmpaquetaCodigo(const char* codigo)
@@ -125,7 +136,6 @@ void Bicho::InicializaCampos()
 
 int32_t Bicho::Crea(const char* token, const char* bando, const char* codigoAyuda, DatosAproximacion* aproximacion)
 {
-    ServiciosBicho& s = GetServiciosBicho();
     if (cargado) {
         LiberaPartes();
         cargado = 0;
@@ -134,7 +144,8 @@ int32_t Bicho::Crea(const char* token, const char* bando, const char* codigoAyud
     SetNombre(token);
     if (codigoAyuda != nullptr) textoAyuda = EmpaquetaCodigo(codigoAyuda);
     const int32_t bandoDesconocido = SetBandoPorNombre(bando);
-    if (aproximacion != nullptr && s.IsDatosAproximacionInicializados(aproximacion)) datosAproximacion = aproximacion;
+    if (aproximacion != nullptr && GetServiciosNavegacionBicho().IsDatosAproximacionInicializados(aproximacion))
+        datosAproximacion = aproximacion;
     if (bandoDesconocido) return 1;
     cargado = 1;
     apoyo = new (std::nothrow) ApoyoBicho;
@@ -143,18 +154,40 @@ int32_t Bicho::Crea(const char* token, const char* bando, const char* codigoAyud
 
 void Bicho::LiberaAcciones()
 {
-    ServiciosBicho& s = GetServiciosBicho();
     while (!acciones.IsVacia()) {
         NodoAnillo* nodo = acciones.GetPrimero();
         Accion* accion = CLista<Accion*>::Valor(nodo);
         acciones.QuitaNodo(nodo);
-        if (accion != nullptr) s.DestruyeAccion(accion);
+        if (accion != nullptr) {
+            accion->Libera();
+            delete accion;
+        }
     }
+}
+
+Mochila* Bicho::CreaMochila(int32_t columnas, int32_t filas, int32_t grafico)
+{
+    auto* nueva = new (std::nothrow) Mochila;
+    if (nueva != nullptr && nueva->Inicializa(this, columnas, filas, grafico) != 0) {
+        delete nueva;
+        return nullptr;
+    }
+    return nueva;
+}
+
+void Bicho::DestruyeObjetoMundo(ObjetoMundo*& objeto)
+{
+    if (objeto == nullptr) return;
+    objeto->Destruye();
+    delete objeto;
+    objeto = nullptr;
 }
 
 void Bicho::LiberaPartes()
 {
-    ServiciosBicho& s = GetServiciosBicho();
+    ServiciosSentidosBicho& sentidos = GetServiciosSentidosBicho();
+    ServiciosVehiculoBicho& vehiculo = GetServiciosVehiculoBicho();
+    ServiciosNavegacionBicho& navegacion = GetServiciosNavegacionBicho();
     if (g_Mundo != nullptr) {
         if (animador != nullptr || objetoMundo != nullptr || silueta != nullptr)
             g_Mundo->listaAnimados.QuitaDiferido(this);
@@ -162,105 +195,114 @@ void Bicho::LiberaPartes()
         if (bandoActual == BANDO_ALEMAN) g_Mundo->listaEnemigos.QuitaDiferido(this);
     }
     LiberaAcciones();
-    if (vista != nullptr) s.DestruyeVista(vista);
+    if (vista != nullptr) sentidos.DestruyeVista(vista);
     vista = nullptr;
-    if (motor != nullptr) s.DestruyeMotor(motor);
+    if (motor != nullptr) GetServiciosMotorBicho().DestruyeMotor(motor);
     motor = nullptr;
-    if (oido != nullptr) s.DestruyeOido(oido);
+    if (oido != nullptr) sentidos.DestruyeOido(oido);
     oido = nullptr;
-    if (olfato != nullptr) s.DestruyeOlfato(olfato);
+    if (olfato != nullptr) sentidos.DestruyeOlfato(olfato);
     olfato = nullptr;
-    if (pasajero != nullptr) s.DestruyePasajero(pasajero);
+    if (pasajero != nullptr) vehiculo.DestruyePasajero(pasajero);
     pasajero = nullptr;
     delete compor;
     compor = nullptr;
-    if (zonaSeleccion != nullptr) s.DestruyeFormaVolumen(zonaSeleccion);
+    delete zonaSeleccion;
     zonaSeleccion = nullptr;
-    if (volumenColision != nullptr) s.DestruyeVolumenColision(volumenColision);
+    delete volumenColision;
     volumenColision = nullptr;
-    if (animador != nullptr) s.DestruyeAnimador(animador);
+    delete animador;
     animador = nullptr;
-    if (objetoMundo != nullptr) s.DestruyeObjetoMundo(objetoMundo);
-    objetoMundo = nullptr;
-    if (silueta != nullptr) s.DestruyeObjetoMundo(silueta);
-    silueta = nullptr;
-    if (habitaculo != nullptr) s.DestruyeHabitaculo(habitaculo);
+    DestruyeObjetoMundo(objetoMundo);
+    DestruyeObjetoMundo(silueta);
+    if (habitaculo != nullptr) vehiculo.DestruyeHabitaculo(habitaculo);
     habitaculo = nullptr;
-    if (datosAproximacion != nullptr) s.DestruyeDatosAproximacion(datosAproximacion);
+    if (datosAproximacion != nullptr) navegacion.DestruyeDatosAproximacion(datosAproximacion);
     datosAproximacion = nullptr;
-    if (contadoresAcoso != nullptr) s.DestruyeContadoresAcoso(contadoresAcoso);
+    if (contadoresAcoso != nullptr) GetServiciosAcosoBicho().DestruyeContadoresAcoso(contadoresAcoso);
     contadoresAcoso = nullptr;
-    if (objetosPortados != nullptr) s.DestruyeObjetosPortados(objetosPortados);
+    if (objetosPortados != nullptr) {
+        objetosPortados->Libera();
+        delete objetosPortados;
+    }
     objetosPortados = nullptr;
-    if (mochila != nullptr) s.DestruyeMochila(mochila);
+    if (mochila != nullptr) {
+        mochila->Libera();
+        delete mochila;
+    }
     mochila = nullptr;
     delete dimCuadricula;
     dimCuadricula = nullptr;
-    if (estadoLogico != nullptr) s.DestruyeEstadoLogico(estadoLogico);
+    if (estadoLogico != nullptr) navegacion.DestruyeEstadoLogico(estadoLogico);
     estadoLogico = nullptr;
     delete apoyo;
     apoyo = nullptr;
     delete[] nombreObjetoEspecial;
     nombreObjetoEspecial = nullptr;
-    if (ocupantes != nullptr) s.DestruyeOcupantes(ocupantes);
+    if (ocupantes != nullptr) {
+        ocupantes->Libera();
+        delete ocupantes;
+    }
     ocupantes = nullptr;
-    if (apuntador != nullptr) s.DestruyeApuntador(apuntador);
+    if (apuntador != nullptr) navegacion.DestruyeApuntador(apuntador);
     apuntador = nullptr;
 }
 
 void Bicho::PreparaEnMundo()
 {
-    ServiciosBicho& s = GetServiciosBicho();
-    if (motor != nullptr) s.IniciaMotor(motor);
-    if (vista != nullptr) s.IniciaVista(vista);
-    if (pasajero != nullptr) s.IniciaPasajero(pasajero);
-    if (habitaculo != nullptr) s.IniciaHabitaculo(habitaculo);
-    if (animador != nullptr) s.IniciaAnimador(animador, poligono);
+    if (motor != nullptr) GetServiciosMotorBicho().IniciaMotor(motor);
+    if (vista != nullptr) GetServiciosSentidosBicho().IniciaVista(vista);
+    if (pasajero != nullptr) GetServiciosVehiculoBicho().IniciaPasajero(pasajero);
+    if (habitaculo != nullptr) GetServiciosVehiculoBicho().IniciaHabitaculo(habitaculo);
+    if (animador != nullptr) {
+        animador->SetPoligono(poligono);
+        animador->PreparaEnMundo();
+    }
     if ((animador != nullptr || objetoMundo != nullptr) && g_Mundo != nullptr)
         g_Mundo->listaAnimados.AnadeSiFalta(this);
     if (compor != nullptr) compor->PostActualiza();
     CIteradorLista<Accion*> it;
-    for (it.Inicia(&acciones, true); !it.IsFinal(); it.Avanza()) s.AccionAlEntrarEnMundo(it.Actual());
+    for (it.Inicia(&acciones, true); !it.IsFinal(); it.Avanza())
+        if (Accion* a = it.Actual()) a->Reinicia();
     it.Termina();
-    if (zonaSeleccion != nullptr) s.ActualizaZonaSeleccion(this);
+    if (zonaSeleccion != nullptr) ActualizaZonaSeleccion();
     if (modoSilueta == 2 && zonaSeleccion != nullptr) {
-        if (silueta != nullptr) s.DestruyeObjetoMundo(silueta);
-        silueta = s.CreaSiluetaZona(zonaSeleccion, this);
+        DestruyeObjetoMundo(silueta);
+        silueta = CreaSiluetaZona();
     }
 }
 
 void Bicho::Congela()
 {
-    ServiciosBicho& s = GetServiciosBicho();
-    if (motor != nullptr) s.TrasCargaMotor(motor);
-    if (pasajero != nullptr) s.TrasCargaPasajero(pasajero);
-    if (animador != nullptr) s.TrasCargaAnimador(animador);
-    if (objetoMundo != nullptr) s.RecolocaObjetoMundo(objetoMundo, this, false);
-    if (silueta != nullptr) s.RecolocaObjetoMundo(silueta, this, modoSilueta == 2);
+    if (motor != nullptr) GetServiciosMotorBicho().TrasCargaMotor(motor);
+    if (pasajero != nullptr) GetServiciosVehiculoBicho().TrasCargaPasajero(pasajero);
+    if (animador != nullptr) animador->ReenganchaTrasCarga();
+    if (objetoMundo != nullptr) RecolocaObjetoMundo(*objetoMundo, false);
+    if (silueta != nullptr) RecolocaObjetoMundo(*silueta, modoSilueta == 2);
     if (compor != nullptr) compor->PublicaTipo();
-    if (objetoNavegacion != nullptr) s.ReenlazaNavegacion(this);
+    if (objetoNavegacion != nullptr) GetServiciosNavegacionBicho().ReenlazaNavegacion(this);
     posicionAnterior = {POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA};
     palabraCreadorTramos = 0;
-    if (apuntador != nullptr) s.PasoApuntador(apuntador);
+    if (apuntador != nullptr) GetServiciosNavegacionBicho().PasoApuntador(apuntador);
 }
 
 void Bicho::Ilumina()
 {
-    ServiciosBicho& s = GetServiciosBicho();
-    const LuzEnPosicion luz = s.GetLuzEnPosicion(posicion, escenario);
+    if (g_Mundo == nullptr) return;
+    Iluminacion luz;
+    g_Mundo->GetIluminacion(posicion, escenario, luz);
     if (luz.iluminado) {
         PonEstado(PALABRA_ENTIDAD, ENTIDAD_ILUMINADO);
-        s.AnadeIluminado(luz.luz, this);
+        if (luz.luz != nullptr && GetCaraLuces() != nullptr) GetCaraLuces()->AnadeIluminado(luz.luz, this);
     } else {
         QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_ILUMINADO);
     }
-    if (objetoMundo != nullptr) s.IluminaObjetoMundo(objetoMundo, luz);
-    if (animador != nullptr) s.IluminaAnimador(animador, luz);
+    if (objetoMundo != nullptr) objetoMundo->SetLuz(luz.iluminado ? 1 : 0);
+    if (animador != nullptr) animador->SetLuz(luz.iluminado);
 }
 
 void Bicho::Actualiza()
 {
-    ServiciosBicho& s = GetServiciosBicho();
     if (!IsEstado(PALABRA_ENTIDAD, ENTIDAD_PARTES_PARADAS)) {
         if (colocacionPendiente) {
             posicion = posicionPendiente;
@@ -269,43 +311,53 @@ void Bicho::Actualiza()
             PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
             colocacionPendiente = 0;
         }
-        if (motor != nullptr) s.InicioTickMotor(motor);
-        const bool sentidosApagados = (vista != nullptr || olfato != nullptr) && s.IsSentidosApagados();
-        if (vista != nullptr && !sentidosApagados) s.ActualizaVista(vista);
-        if (oido != nullptr) s.ActualizaOido(oido);
-        if (olfato != nullptr && !sentidosApagados) s.ActualizaOlfato(olfato);
-        if (pasajero != nullptr) s.ActualizaPasajero(pasajero);
-        if (habitaculo != nullptr) s.ActualizaHabitaculo(habitaculo);
+        ServiciosSentidosBicho& sentidos = GetServiciosSentidosBicho();
+        if (motor != nullptr) GetServiciosMotorBicho().InicioTickMotor(motor);
+        const bool sentidosApagados =
+            (vista != nullptr || olfato != nullptr) && GetServiciosMisionBicho().IsSentidosApagados();
+        if (vista != nullptr && !sentidosApagados) sentidos.ActualizaVista(vista);
+        if (oido != nullptr) sentidos.ActualizaOido(oido);
+        if (olfato != nullptr && !sentidosApagados) sentidos.ActualizaOlfato(olfato);
+        if (pasajero != nullptr) GetServiciosVehiculoBicho().ActualizaPasajero(pasajero);
+        if (habitaculo != nullptr) GetServiciosVehiculoBicho().ActualizaHabitaculo(habitaculo);
     }
     if (compor != nullptr) compor->Actualiza();
     // The behaviour may have stopped the parts (or started them again) during its own tick.
     if (IsEstado(PALABRA_ENTIDAD, ENTIDAD_PARTES_PARADAS)) return;
-    if (s.IsModoNoche()) Ilumina();
-    if (apuntador != nullptr && !s.PasoApuntador(apuntador)) {
-        s.DestruyeApuntador(apuntador);
+    if (g_Mundo != nullptr && g_Mundo->IsModoNocturno()) Ilumina();
+    if (apuntador != nullptr && !GetServiciosNavegacionBicho().PasoApuntador(apuntador)) {
+        GetServiciosNavegacionBicho().DestruyeApuntador(apuntador);
         apuntador = nullptr;
-        if (animador != nullptr) s.SetPasoAutomaticoAnimador(animador, true);
+        if (animador != nullptr) animador->SetPasoAutomatico(true);
     }
     if (animador != nullptr) {
-        const bool sueloMarcado = motor != nullptr ? s.IsSueloMarcadoMotor(motor) : s.IsSueloMarcado(poligono);
-        s.ActualizaAnimador(animador, sueloMarcado, poligono, angulo, posicion);
+        const bool sueloMarcado =
+            motor != nullptr ? GetServiciosMotorBicho().IsSueloMarcadoMotor(motor) : IsSueloMarcado(poligono);
+        animador->SetSueloMarcado(sueloMarcado);
+        animador->Actualiza(poligono, angulo, posicion.x, posicion.y, posicion.z, false);
     } else if (objetoMundo != nullptr) {
-        s.ActualizaObjetoMundo(objetoMundo, this);
+        objetoMundo->Actualiza(0.0f);
     }
     if (!acciones.IsVacia()) {
         CIteradorLista<Accion*> it;
-        for (it.Inicia(&acciones, true); !it.IsFinal(); it.Avanza()) s.ActualizaAccion(it.Actual());
+        for (it.Inicia(&acciones, true); !it.IsFinal(); it.Avanza())
+            if (Accion* a = it.Actual()) a->Actualiza();
         it.Termina();
     }
-    if (zonaSeleccion != nullptr) s.ActualizaZonaSeleccion(this);
-    if (objetosPortados != nullptr) s.SigueObjetosPortados(objetosPortados);
-    if (ocupantes != nullptr) s.SigueOcupantes(ocupantes);
+    if (zonaSeleccion != nullptr) ActualizaZonaSeleccion();
+    if (objetosPortados != nullptr) objetosPortados->SigueAPortador();
+    if (ocupantes != nullptr) ocupantes->SigueAPortador();
     // What was seen this tick is what was seen before, from now until the end of the next one.
     if (IsEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO))
         PonEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO_ANTES);
     else
         QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO_ANTES);
     QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO);
+}
+
+bool Bicho::IsSueloMarcado(const PoligonoMapa* suelo)
+{
+    return suelo != nullptr && (suelo->flags & (POLIGONO_SOMBRA | POLIGONO_FUERA_MAPA)) != 0;
 }
 
 int32_t Bicho::SetCompor(Compor* nuevo)
@@ -344,17 +396,17 @@ int32_t Bicho::SetBandoPorNombre(const char* nombre)
 
 void Bicho::ArrancaApuntado(const Vector3D& punto, int32_t animacion, bool mantener)
 {
-    ServiciosBicho& s = GetServiciosBicho();
+    ServiciosNavegacionBicho& s = GetServiciosNavegacionBicho();
     if (apuntador == nullptr) apuntador = s.CreaApuntador();
     if (apuntador == nullptr) return;
-    if (animador != nullptr) s.SetPasoAutomaticoAnimador(animador, false);
+    if (animador != nullptr) animador->SetPasoAutomatico(false);
     if (s.IniciaApuntador(apuntador, this, punto, animacion, mantener) != 0) TerminaApuntado();
 }
 
 void Bicho::IniciaApuntado(const Vector3D& punto, int32_t animacion)
 {
     if (apuntador != nullptr) {
-        GetServiciosBicho().DestruyeApuntador(apuntador);
+        GetServiciosNavegacionBicho().DestruyeApuntador(apuntador);
         apuntador = nullptr;
     }
     ArrancaApuntado(punto, animacion, false);
@@ -364,13 +416,12 @@ void Bicho::ContinuaApuntado(const Vector3D& punto, int32_t animacion) { Arranca
 
 void Bicho::TerminaApuntado()
 {
-    ServiciosBicho& s = GetServiciosBicho();
-    if (apuntador != nullptr) s.DestruyeApuntador(apuntador);
+    if (apuntador != nullptr) GetServiciosNavegacionBicho().DestruyeApuntador(apuntador);
     apuntador = nullptr;
-    if (animador != nullptr) s.SetPasoAutomaticoAnimador(animador, true);
+    if (animador != nullptr) animador->SetPasoAutomatico(true);
 }
 
 void Bicho::SetObjetivoApuntado(const Vector3D& punto)
 {
-    if (apuntador != nullptr) GetServiciosBicho().SetObjetivoApuntador(apuntador, punto);
+    if (apuntador != nullptr) GetServiciosNavegacionBicho().SetObjetivoApuntador(apuntador, punto);
 }

@@ -25,7 +25,20 @@
 
 class Accion;
 class Animador;
-struct GraficoBicho;
+
+// The graphics of a bicho that show a highlight.
+enum TipoGraficoBicho : int32_t {
+    GRAFICO_ANIMADOR = 0,
+    GRAFICO_OBJETO_MUNDO = 1,
+    GRAFICO_SILUETA = 2,
+    GRAFICO_DUMMY = 3,
+    GRAFICO_PIEZAS_PUERTA = 4,  // each piece of a door
+    GRAFICO_PUERTA_SECTOR = 5,  // both parts of a sector door
+};
+struct GraficoBicho {
+    TipoGraficoBicho tipo;
+    void* grafico;  // the animator, world object, silhouette or dummy; null for door pieces
+};
 class ApuntadorArma;
 class Compor;
 class ContadoresAcoso;
@@ -323,6 +336,8 @@ public:
     bool GetMarcaEntradaEnPortador();
     // A squad member's default carried items and backpack, when it has neither.
     void CreaMochilaPorDefecto();
+    // A backpack of that grid and graphic, initialised for this bicho; null when it cannot be had.
+    Mochila* CreaMochila(int32_t columnas, int32_t filas, int32_t grafico);
     // A scripted ally's weapon square holds the weapon its grid expects.
     bool TieneArmaEnCelda();
 
@@ -621,6 +636,17 @@ private:
     void CambiaAcoso(int32_t contador, int32_t valor, bool anade);
     void Ilumina();
     void ArrancaApuntado(const Vector3D& punto, int32_t animacion, bool mantener);
+    // Destroys and frees a placed world object (the bicho's own, or its silhouette); null after.
+    static void DestruyeObjetoMundo(ObjetoMundo*& objeto);
+    // Whether the floor polygon carries a floor-mark flag (shadow or out of the map).
+    static bool IsSueloMarcado(const PoligonoMapa* suelo);
+    // The silhouettes (BichoSilueta.cpp): the bitmap silhouette read from its node in the bicho's
+    // scene, and the one made from the selection zone's shape; null when none can be made.
+    ObjetoMundo* CreaSiluetaBitmap(const NodoDatos* nodo);
+    ObjetoMundo* CreaSiluetaZona();
+    // After a load: the placed world object (or silhouette) is placed again in the bicho's scene
+    // where it was saved, a mode-2 silhouette on the selection zone's shape.
+    void RecolocaObjetoMundo(ObjetoMundo& objeto, bool sobreZona);
     // The pieces of the save record, in its order.
     int32_t GrabaCamposIniciales(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCuadricula(int32_t direccion, FlujoGrabaCarga* flujo);
@@ -635,6 +661,8 @@ private:
     // The graphics that show the highlight: the door pieces or the animator or world object,
     // then (when asked) the silhouette and the dummy; the count filled.
     int32_t GraficosResaltado(GraficoBicho* graficos, bool conSilueta, bool conDummy) const;
+    // One step of a graphic's highlight; whether it still shows one.
+    bool AvanzaResaltado(const GraficoBicho& grafico);
     void AplicaResaltado(int32_t modo, uint8_t rojo, uint8_t verde, uint8_t azul);
     void AplicaDibujado();
     bool MarcadoPorObjetos();

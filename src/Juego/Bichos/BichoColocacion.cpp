@@ -8,11 +8,11 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
-#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
+#include "Juego/Mundo/SueloMundo.h"
 
 namespace {
 
@@ -95,8 +95,7 @@ void Bicho::SueltaPasoEnUso()
     }
 }
 
-bool Bicho::Desplaza(const Vector3D& nuevaPosicion, uint32_t nuevoAngulo, int32_t escena, PoligonoMapa* suelo,
-                     int32_t)
+bool Bicho::Desplaza(const Vector3D& nuevaPosicion, uint32_t nuevoAngulo, int32_t escena, PoligonoMapa* suelo, int32_t)
 {
     if (motor != nullptr) {
         if (suelo == nullptr) return false;
@@ -131,10 +130,9 @@ int32_t Bicho::GetPosicionCompleta(PosicionCompleta& salida) const
 
 void Bicho::SetPosicionCompleta(const PosicionCompleta& registro)
 {
-    ServiciosBicho& s = GetServiciosBicho();
-    if (!s.HayGeometria(registro.escenario)) return;
+    if (!HayGeometriaMundo(registro.escenario)) return;
     const Vector3D p{registro.x, registro.y, registro.z};
-    Desplaza(p, registro.angulo, registro.escenario, s.GetPoligonoBajoPunto(registro.escenario, p), 1);
+    Desplaza(p, registro.angulo, registro.escenario, GetPoligonoBajoPuntoMundo(registro.escenario, p), 1);
 }
 
 void Bicho::SetPosicionesMemoria(const PosicionRecordada& primera, const PosicionRecordada& segunda)

@@ -5,6 +5,8 @@
 #include <new>
 
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/AnimadorEncadenado.h"
+#include "Juego/Bichos/Accion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ServiciosBicho.h"
@@ -217,11 +219,11 @@ int32_t Bicho::GrabaCuadricula(int32_t d, FlujoGrabaCarga* f)
 
 int32_t Bicho::GrabaPartesGraficas(int32_t d, FlujoGrabaCarga* f)
 {
-    ServiciosBicho& sb = GetServiciosBicho();
     return ParteConPresencia(d, f, PARTE_HABITACULO, habitaculo, this) ||
            ParteConPresencia(d, f, PARTE_APUNTADOR, apuntador, this) ||
            ParteConPresencia(d, f, PARTE_OCUPANTES, ocupantes, this) ||
-           ParteConClase(d, f, PARTE_ANIMADOR, animador, this, [&](const char* c) { return sb.CreaAnimador(c); }) ||
+           ParteConClase(d, f, PARTE_ANIMADOR, animador, this,
+                         [](const char* c) { return CreaAnimadorPorNombre(c); }) ||
            ParteConPresencia(d, f, PARTE_OBJETO_MUNDO, objetoMundo, this) ||
            ParteConPresencia(d, f, PARTE_SILUETA, silueta, this);
 }
@@ -236,15 +238,14 @@ int32_t Bicho::GrabaComportamiento(int32_t d, FlujoGrabaCarga* f)
     }
     if (GrabaCargaCadena(d, clase, TAM_NOMBRE_CLASE, f)) return 1;
     if (clase[0] == '\0') return 0;
-    if (!d && (compor = GetServiciosBicho().CreaCompor(clase)) == nullptr) return 1;
+    if (!d && (compor = RegistroCompor::CreaPorNombre(clase)) == nullptr) return 1;
     return compor->Serializa(d, f);
 }
 
 int32_t Bicho::GrabaCuerpo(int32_t d, FlujoGrabaCarga* f)
 {
-    ServiciosBicho& sb = GetServiciosBicho();
-    auto creaVista = [&](const char* c) { return sb.CreaVista(c); };
-    auto creaMotor = [&](const char* c) { return sb.CreaMotor(c); };
+    auto creaVista = [](const char* c) { return RegistroVista::CreaPorNombre(c); };
+    auto creaMotor = [](const char* c) { return GetServiciosMotorBicho().CreaMotor(c); };
     if (ParteConClase(d, f, PARTE_VISTA, vista, this, creaVista) ||
         ParteConClase(d, f, PARTE_MOTOR, motor, this, creaMotor))
         return 1;
@@ -257,7 +258,7 @@ int32_t Bicho::GrabaCuerpo(int32_t d, FlujoGrabaCarga* f)
     }
     if (GrabaCargaCadena(d, clase, TAM_NOMBRE_CLASE, f)) return 1;
     if (clase[0] != '\0') {
-        if (!d && (zonaSeleccion = sb.CreaFormaVolumen(clase)) == nullptr) return 1;
+        if (!d && (zonaSeleccion = RegistroFormasVolumen::CreaPorNombre(clase)) == nullptr) return 1;
         if (zonaSeleccion->GrabaCarga(d, f)) return 1;
     }
     std::memset(clase, 0, sizeof clase);
@@ -268,7 +269,7 @@ int32_t Bicho::GrabaCuerpo(int32_t d, FlujoGrabaCarga* f)
     }
     if (GrabaCargaCadena(d, clase, TAM_NOMBRE_CLASE, f)) return 1;
     if (clase[0] != '\0') {
-        if (!d && (volumenColision = sb.CreaVolumenColision(clase)) == nullptr) return 1;
+        if (!d && (volumenColision = RegistroVolumenesColision::CreaPorNombre(clase)) == nullptr) return 1;
         if (volumenColision->GrabaCarga(d, f)) return 1;
     }
     return 0;
@@ -276,7 +277,6 @@ int32_t Bicho::GrabaCuerpo(int32_t d, FlujoGrabaCarga* f)
 
 int32_t Bicho::GrabaAcciones(int32_t d, FlujoGrabaCarga* f)
 {
-    ServiciosBicho& sb = GetServiciosBicho();
     int32_t cuenta = 0;
     if (d) {
         CIteradorLista<Accion*> it;
@@ -299,11 +299,12 @@ int32_t Bicho::GrabaAcciones(int32_t d, FlujoGrabaCarga* f)
         return 1;
     for (int32_t i = 0; i < cuenta; ++i) {
         Accion* accion = nullptr;
-        const int32_t fallo =
-            ParteConClase(d, f, PARTE_ACCION, accion, this, [&](const char* c) { return sb.CreaAccion(c); });
+        const int32_t fallo = ParteConClase(d, f, PARTE_ACCION, accion, this,
+                                            [](const char* c) { return RegistroAccion::CreaPorNombre(c); });
         // A half-read action still joins the list, so that releasing the parts deletes it.
         if (accion != nullptr && !acciones.Anade(accion)) {
-            sb.DestruyeAccion(accion);
+            accion->Libera();
+            delete accion;
             return 1;
         }
         if (fallo) return 1;

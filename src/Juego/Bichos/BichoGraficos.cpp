@@ -3,20 +3,24 @@
 // machine and its texts and information pages.
 #include <cstring>
 
+#include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
-#include "Juego/Bichos/ConsultasDummy.h"
-#include "Juego/Bichos/ServiciosGraficosBicho.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/Objetos/ComporTraje.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/TablasBicho.h"
+#include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "data/TablaTextos.h"
 
 namespace {
-
-ServiciosGraficosBicho s_sinGraficos;
-ServiciosGraficosBicho* s_graficos = &s_sinGraficos;
-
-ServiciosGraficosBicho& G() { return *s_graficos; }
 
 // Entity-state bits under which a bicho shows no item or enemy highlight.
 constexpr uint32_t ENTIDAD_SIN_RESALTADO = 0x1 | 0x20;
@@ -26,106 +30,150 @@ constexpr int32_t TIPO_TRAJE = 80;
 constexpr uint32_t INTERFAZ_SIN_ROTULO = INTERFAZ_SIN_ROTULO_1 | INTERFAZ_SIN_ROTULO_2 | INTERFAZ_SIN_ROTULO_3 |
                                          INTERFAZ_SIN_ROTULO_4 | INTERFAZ_SIN_ROTULO_5;
 constexpr int32_t MAX_GRAFICOS = 4;
+// Binary angle units to radians.
+constexpr float RADIANES_POR_UNIDAD = 1.4629181e-9f;
+
+// The highlight player of one graphic: the animator's, the placed object's, the dummy's (made when
+// asked); null for door pieces and graphics without one.
+ReproductorGrafico* Reproductor(const GraficoBicho& g, bool crea)
+{
+    switch (g.tipo) {
+    case GRAFICO_ANIMADOR: {
+        auto* a = static_cast<Animador*>(g.grafico);
+        if (crea && a->IsConfigurado() && a->GetObjetoPrincipal() != nullptr) a->CreaReproductorAnim();
+        return a->GetReproductor();
+    }
+    case GRAFICO_OBJETO_MUNDO:
+    case GRAFICO_SILUETA: {
+        auto* o = static_cast<ObjetoMundo*>(g.grafico);
+        if (crea) o->CreaReproductor();
+        return o->GetReproductor();
+    }
+    case GRAFICO_DUMMY: {
+        auto* d = static_cast<Dummy*>(g.grafico);
+        if (crea) d->CreaReproductor();
+        if (d->animador != nullptr) return d->animador->GetReproductor();
+        return d->objetoMundo != nullptr ? d->objetoMundo->GetReproductor() : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+bool IsPuerta(const GraficoBicho& g) { return g.tipo == GRAFICO_PIEZAS_PUERTA || g.tipo == GRAFICO_PUERTA_SECTOR; }
 
 }  // namespace
-
-ServiciosGraficosBicho& GetServiciosGraficosBicho() { return *s_graficos; }
-
-void PonServiciosGraficosBicho(ServiciosGraficosBicho* servicios)
-{
-    s_graficos = servicios != nullptr ? servicios : &s_sinGraficos;
-}
 
 // ---- Animation requests ------------------------------------------------------------------------
 
 int32_t Bicho::PonAnimacion(int32_t indice, float parametro1, float parametro2)
 {
-    return animador != nullptr ? G().PonAnimacion(animador, indice, parametro1, parametro2) : 0;
+    if (animador != nullptr) animador->PideAnimacion(indice, parametro1, parametro2);
+    return 0;
 }
 
-int32_t Bicho::QuitaAnimacion() { return animador != nullptr ? G().QuitaAnimacion(animador) : 0; }
+int32_t Bicho::QuitaAnimacion()
+{
+    if (animador != nullptr) animador->QuitaAnimacion();
+    return 0;
+}
 
 int32_t Bicho::PonAnimacionCapa2(int32_t indice, float parametro)
 {
-    return animador != nullptr ? G().PonAnimacionCapa(animador, 2, indice, parametro) : 0;
+    // The turn request: a code and a binary angle.
+    if (animador != nullptr) animador->PideGiro(indice, static_cast<uint32_t>(static_cast<int64_t>(parametro)));
+    return 0;
 }
 
 int32_t Bicho::PonAnimacionCapa3(int32_t indice)
 {
-    return animador != nullptr ? G().PonAnimacionCapa(animador, 3, indice, 0.0f) : 0;
+    if (animador != nullptr) animador->PideAvance(indice);
+    return 0;
 }
 
 int32_t Bicho::PonAnimacionCapa4(int32_t indice)
 {
-    return animador != nullptr ? G().PonAnimacionCapa(animador, 4, indice, 0.0f) : 0;
+    if (animador != nullptr) animador->PideQuieto(indice);
+    return 0;
 }
 
-bool Bicho::TieneAnimacion(int32_t indice) { return animador != nullptr && G().TieneAnimacion(animador, indice); }
+bool Bicho::TieneAnimacion(int32_t indice) { return animador != nullptr && animador->TieneAnimacion(indice); }
 
 int32_t Bicho::GetFramesAnimacion(int32_t indice)
 {
-    return animador != nullptr ? G().GetNumFramesAnim(animador, indice) : 1;
+    return animador != nullptr ? animador->GetNumFramesAnim(indice) : 1;
 }
 
 bool Bicho::AnimacionTieneDesplazamiento(int32_t indice)
 {
-    return animador != nullptr && G().AnimacionTieneDesplazamiento(animador, indice);
+    return animador != nullptr && animador->TieneDesplazamiento(indice);
 }
 
 void Bicho::GetDesplazamientoAnimacion(int32_t indice, Vector3D& desplazamiento)
 {
-    desplazamiento = animador != nullptr ? G().GetDesplazamientoAnim(animador, indice) : Vector3D{};
+    desplazamiento = Vector3D{};
+    if (animador != nullptr) animador->GetDesplazamientoAnim(indice, desplazamiento);
 }
 
 int32_t Bicho::GetFrameEventoAnimacion(int32_t indice, const char* marca)
 {
-    return animador != nullptr ? G().BuscaMarca(animador, indice, marca) : 0;
+    return animador != nullptr ? animador->BuscaMarca(indice, marca) : 0;
 }
 
 bool Bicho::EnFrameAnimacion(int32_t indice, int32_t frame)
 {
-    return animador != nullptr && G().IsEnFrame(animador, indice, frame);
+    return animador != nullptr && animador->IsEnFrame(indice, frame);
 }
 
 bool Bicho::AnimacionTerminada(int32_t indice)
 {
-    return animador != nullptr && G().IsAnimacionAcabada(animador, indice);
+    return animador != nullptr && animador->GetAnimacionActual() == indice && animador->IsAnimacionTerminada();
 }
 
 int32_t Bicho::PonArmaEnMano(int32_t animacion)
 {
     if (animador == nullptr) return 0;
-    return animacion != 0 ? G().PonAnimacion(animador, animacion, 0.0f, 0.0f) : G().QuitaAnimacion(animador);
+    if (animacion != 0)
+        animador->PideAnimacion(animacion, 0.0f, 0.0f);
+    else
+        animador->QuitaAnimacion();
+    return 0;
 }
 
 int32_t Bicho::CambiaJuegoAnimaciones(const char* nombre)
 {
-    return animador != nullptr ? G().CargaRepresentacion(animador, nombre) : 0;
+    return animador != nullptr ? animador->CargaRepresentacion(nombre) : 0;
 }
 
 int32_t Bicho::SetAnimacionObjetoMundo(const char* nombre)
 {
-    return objetoMundo != nullptr ? G().SetAnimacionObjetoMundo(objetoMundo, nombre) : 1;
+    return objetoMundo != nullptr ? objetoMundo->SetAnimacion(nombre, 0) : 1;
 }
 
-bool Bicho::GetVelocidadAnimacion(float& factor) { return animador != nullptr && G().GetVelocidad(animador, factor); }
+bool Bicho::GetVelocidadAnimacion(float& factor)
+{
+    return animador != nullptr && animador->GetVelocidadAnimacion(factor);
+}
 
 bool Bicho::SetVelocidadAnimacion(float factor)
 {
-    return animador != nullptr && factor > 0.0f && G().SetVelocidad(animador, factor);
+    if (animador == nullptr || !(factor > 0.0f)) return false;
+    animador->SetVelocidadAnimacion(factor);
+    return true;
 }
 
 int32_t Bicho::QuitaModeloArma(const char* parte)
 {
-    int32_t resultado = animador != nullptr ? G().OcultaParteModelo(animador, parte, true) : 0;
-    if (dummy != nullptr) resultado = GetConsultasDummy().QuitaParteModelo(dummy, parte);
+    int32_t resultado = 0;
+    if (animador != nullptr) animador->QuitaModeloArma(parte);
+    if (dummy != nullptr) resultado = dummy->PonAnimacionPorNombre(parte);
     return resultado;
 }
 
 int32_t Bicho::PonModeloArma(const char* parte)
 {
-    int32_t resultado = animador != nullptr ? G().OcultaParteModelo(animador, parte, false) : 0;
-    if (dummy != nullptr) resultado = GetConsultasDummy().PonParteModelo(dummy, parte);
+    int32_t resultado = 0;
+    if (animador != nullptr) animador->PonModeloArma(parte);
+    if (dummy != nullptr) resultado = dummy->PonAnimacionPorNombreB(parte);
     return resultado;
 }
 
@@ -147,103 +195,142 @@ int32_t Bicho::PonModeloArmaDeCompor()
 
 void Bicho::EnganchaAnimA(Bicho* otro)
 {
-    if (animador != nullptr) G().EnganchaABicho(animador, otro);
+    if (animador != nullptr) animador->EnganchaABicho(otro);
 }
 
 void Bicho::DesenganchaAnim()
 {
-    if (animador != nullptr) G().Desengancha(animador);
+    if (animador != nullptr) animador->Desengancha();
 }
 
 int32_t Bicho::SetPosSombra(float x, float y, float z)
 {
-    return animador != nullptr ? G().SetPosSombra(animador, {x, y, z}) : 0;
+    if (animador != nullptr) animador->SetPosSombra(x, y, z);
+    return 0;
 }
 
 void Bicho::SetPosAnimMotor(const Vector3D& posicionMotor)
 {
-    if (animador != nullptr) G().SetPosicionForzada(animador, posicionMotor);
+    if (animador != nullptr) animador->SetPosicionForzada(posicionMotor);
 }
 
 void Bicho::QuitaPosAnimMotor()
 {
-    if (animador != nullptr) G().QuitaPosicionForzada(animador);
+    if (animador != nullptr) animador->QuitaPosicionForzada();
 }
 
 void Bicho::SetAnguloAnimForzado(uint32_t anguloForzado)
 {
-    if (animador != nullptr) G().SetAnguloForzado(animador, anguloForzado);
+    if (animador != nullptr) animador->SetAnguloForzado(anguloForzado);
 }
 
 void Bicho::QuitaAnguloAnimForzado()
 {
-    if (animador != nullptr) G().QuitaAnguloForzado(animador);
+    if (animador != nullptr) animador->QuitaAnguloForzado();
 }
 
 int32_t Bicho::SetPosAnimForzada(const Vector3D& desplazamiento)
 {
-    return animador != nullptr ? G().SetDesplazamiento(animador, desplazamiento) : 0;
-}
-
-int32_t Bicho::QuitaPosAnimForzada() { return animador != nullptr ? G().QuitaDesplazamiento(animador) : 0; }
-
-int32_t Bicho::PonIconoSobreCabeza(int32_t icono)
-{
-    if (animador != nullptr) return G().PonIcono({GRAFICO_ANIMADOR, animador}, icono);
-    if (objetoMundo != nullptr) return G().PonIcono({GRAFICO_OBJETO_MUNDO, objetoMundo}, icono);
+    if (animador != nullptr) animador->SetDesplazamientoRaiz(&desplazamiento);
     return 0;
 }
 
-int32_t Bicho::AplicaGel(int32_t valor) { return animador != nullptr ? G().AplicaGel(animador, valor) : 0; }
+int32_t Bicho::QuitaPosAnimForzada()
+{
+    if (animador != nullptr) animador->QuitaDesplazamientoRaiz();
+    return 0;
+}
+
+int32_t Bicho::PonIconoSobreCabeza(int32_t icono)
+{
+    if (animador != nullptr)
+        animador->SetIcono(icono);
+    else if (objetoMundo != nullptr)
+        objetoMundo->SetMarcador(icono);
+    return 0;
+}
+
+int32_t Bicho::AplicaGel(int32_t valor)
+{
+    if (animador != nullptr) animador->SetValorGrafico(valor);
+    return 0;
+}
 
 void Bicho::SetModoModelo3D(int32_t valor)
 {
-    if (animador != nullptr) G().SetModoModelo3D(animador, valor);
+    if (animador != nullptr) animador->SetAliasModelo(static_cast<uint32_t>(valor));
 }
 
+// The pose forwarders, each to its operation of the model's pose controller.
 int32_t Bicho::PosePonAngulos(float primero, float segundo)
 {
-    return animador != nullptr ? G().PosePonAngulos(animador, primero, segundo) : 0;
+    if (animador != nullptr) animador->SetInclinacion(static_cast<int32_t>(primero), static_cast<int32_t>(segundo));
+    return 0;
 }
 
-int32_t Bicho::PosePonValor(int32_t indice, float valor)
+int32_t Bicho::PosePonValor(int32_t, float valor)
 {
-    return animador != nullptr ? G().PosePonValor(animador, indice, valor) : 0;
+    if (animador != nullptr) animador->SetAltura(valor);
+    return 0;
 }
 
-int32_t Bicho::PosePonModo(int32_t modo) { return animador != nullptr ? G().PosePonModo(animador, modo) : 0; }
+int32_t Bicho::PosePonModo(int32_t modo)
+{
+    if (animador != nullptr) animador->SetMiradaBloqueada(modo != 0);
+    return 0;
+}
 
-int32_t Bicho::SetGiroModelo(uint32_t giro) { return animador != nullptr ? G().SetGiroModelo(animador, giro) : 0; }
+int32_t Bicho::SetGiroModelo(uint32_t giro)
+{
+    if (animador != nullptr)
+        animador->SetGiroCuerpo(static_cast<float>(static_cast<int32_t>(giro)) * RADIANES_POR_UNIDAD);
+    return 0;
+}
 
-int32_t Bicho::SetModoModelo(int32_t modo) { return animador != nullptr ? G().SetModoModelo(animador, modo) : 0; }
+int32_t Bicho::SetModoModelo(int32_t modo)
+{
+    if (animador != nullptr) animador->SetFlexion(static_cast<float>(modo));
+    return 0;
+}
 
-int32_t Bicho::PosePonPar(int32_t a, int32_t b) { return animador != nullptr ? G().PosePonPar(animador, a, b) : 0; }
+int32_t Bicho::PosePonPar(int32_t a, int32_t b)
+{
+    if (animador != nullptr) animador->SetInclinacionCuerpo(static_cast<float>(a), static_cast<float>(b));
+    return 0;
+}
 
 int32_t Bicho::PoseGiroPrimario(float radianes)
 {
-    return animador != nullptr ? G().PoseGiroPrimario(animador, radianes) : 0;
+    if (animador != nullptr) animador->SetElevacionCanon(radianes);
+    return 0;
 }
 
 int32_t Bicho::PoseGiroSecundario(float radianes)
 {
-    return animador != nullptr ? G().PoseGiroSecundario(animador, radianes) : 0;
+    if (animador != nullptr) animador->SetGiroTorreta(radianes);
+    return 0;
 }
 
 int32_t Bicho::PoseValorAuxiliar(int32_t valor)
 {
-    return animador != nullptr ? G().PoseValorAuxiliar(animador, valor) : 0;
+    if (animador != nullptr) animador->SetRetrocesoCanon(static_cast<float>(valor));
+    return 0;
 }
 
-int32_t Bicho::PoseConsulta(int32_t consulta) { return animador != nullptr ? G().PoseConsulta(animador, consulta) : 0; }
+int32_t Bicho::PoseConsulta(int32_t consulta)
+{
+    if (animador != nullptr) animador->SetAperturaEscotillas(static_cast<float>(consulta));
+    return 0;
+}
 
 // ---- Visibility and draw list ------------------------------------------------------------------
 
 void Bicho::AplicaDibujado()
 {
     if (animador != nullptr)
-        G().Muestra({GRAFICO_ANIMADOR, animador}, dibujado != 0);
+        animador->SetActivo(dibujado != 0);
     else if (objetoMundo != nullptr)
-        G().Muestra({GRAFICO_OBJETO_MUNDO, objetoMundo}, dibujado != 0);
+        objetoMundo->SetVisible(dibujado != 0);
 }
 
 void Bicho::RecalculaDibujado()
@@ -264,42 +351,44 @@ void Bicho::SetPintable(uint8_t valor)
     RecalculaDibujado();
 }
 
+// Layer 1 of the view's draw list enters the graphics, layer 0 takes them out: the animator's
+// objects are active or not, the placed world object moves between the two layers.
 void Bicho::InsertaEnPintado()
 {
     if (animador != nullptr)
-        G().PonEnPintado({GRAFICO_ANIMADOR, animador}, 1);
+        animador->SetActivo(true);
     else if (objetoMundo != nullptr)
-        G().PonEnPintado({GRAFICO_OBJETO_MUNDO, objetoMundo}, 1);
+        objetoMundo->SetCapa(1);
 }
 
 void Bicho::SacaDePintado()
 {
     if (animador != nullptr)
-        G().PonEnPintado({GRAFICO_ANIMADOR, animador}, 0);
+        animador->SetActivo(false);
     else if (objetoMundo != nullptr)
-        G().PonEnPintado({GRAFICO_OBJETO_MUNDO, objetoMundo}, 0);
+        objetoMundo->SetCapa(0);
 }
 
 void Bicho::SetSinResaltado(int32_t valor)
 {
-    if (animador != nullptr) G().SetVisibleEnVistas(animador, valor);
+    if (animador != nullptr) animador->SetResaltadoVistas(static_cast<uint8_t>(valor));
 }
 
 void Bicho::SetSinResaltadoEnEscena(int32_t valor)
 {
-    if (animador != nullptr) G().SetModoMotionBlur(animador, valor);
+    if (animador != nullptr) animador->SetSinResaltadoEnEscena(static_cast<uint8_t>(valor));
 }
 
 void Bicho::ActualizaVisibilidadRed()
 {
-    if (G().IsDuenosPersonajes() && bandoActual == BANDO_ALIADO)
+    if (IsDuenosPersonajes() && bandoActual == BANDO_ALIADO)
         pintable = IsEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO_ANTES) ? 1 : 0;
     RecalculaDibujado();
     if (!dibujado) return;
     if (animador != nullptr)
-        G().Coloca({GRAFICO_ANIMADOR, animador}, posicion, angulo, poligono);
+        animador->Coloca(angulo, posicion.x, posicion.y, posicion.z, poligono, escenario);
     else if (objetoMundo != nullptr)
-        G().Coloca({GRAFICO_OBJETO_MUNDO, objetoMundo}, posicion, angulo, poligono);
+        objetoMundo->SetPosicionV(posicion, static_cast<int32_t>(angulo));
 }
 
 // ---- Highlight ---------------------------------------------------------------------------------
@@ -369,14 +458,24 @@ void Bicho::CreaSiluetaFlash()
 {
     GraficoBicho graficos[MAX_GRAFICOS];
     const int32_t n = GraficosResaltado(graficos, false, true);
-    for (int32_t i = 0; i < n; ++i) G().PreparaResaltado(this, graficos[i]);
+    for (int32_t i = 0; i < n; ++i) {
+        if (IsPuerta(graficos[i]))
+            GetServiciosPuertasBicho().PreparaResaltado(this, graficos[i].tipo == GRAFICO_PUERTA_SECTOR);
+        else
+            Reproductor(graficos[i], true);
+    }
 }
 
 void Bicho::ApagaResaltado()
 {
     GraficoBicho graficos[MAX_GRAFICOS];
     const int32_t n = GraficosResaltado(graficos, true, true);
-    for (int32_t i = 0; i < n; ++i) G().ApagaResaltado(this, graficos[i]);
+    for (int32_t i = 0; i < n; ++i) {
+        if (IsPuerta(graficos[i]))
+            GetServiciosPuertasBicho().ApagaResaltado(this, graficos[i].tipo == GRAFICO_PUERTA_SECTOR);
+        else if (ReproductorGrafico* r = Reproductor(graficos[i], false))
+            r->Reproduce(ReproductorGrafico::MODO_PARADO, 0);
+    }
 }
 
 void Bicho::ActivaSiluetaFlash(int32_t estado) { SetModoResaltado(estado); }
@@ -385,14 +484,25 @@ void Bicho::SetModoResaltado(int32_t modo)
 {
     GraficoBicho graficos[MAX_GRAFICOS];
     const int32_t n = GraficosResaltado(graficos, true, true);
-    for (int32_t i = 0; i < n; ++i) G().SetModoResaltado(this, graficos[i], modo);
+    for (int32_t i = 0; i < n; ++i) {
+        if (IsPuerta(graficos[i]))
+            GetServiciosPuertasBicho().SetModoResaltado(this, graficos[i].tipo == GRAFICO_PUERTA_SECTOR, modo);
+        else if (ReproductorGrafico* r = Reproductor(graficos[i], true))
+            r->Reproduce(modo, 0);
+    }
 }
 
 void Bicho::SetColorResaltado(uint8_t rojo, uint8_t verde, uint8_t azul)
 {
     GraficoBicho graficos[MAX_GRAFICOS];
     const int32_t n = GraficosResaltado(graficos, true, true);
-    for (int32_t i = 0; i < n; ++i) G().SetColorResaltado(this, graficos[i], rojo, verde, azul);
+    for (int32_t i = 0; i < n; ++i) {
+        if (IsPuerta(graficos[i]))
+            GetServiciosPuertasBicho().SetColorResaltado(this, graficos[i].tipo == GRAFICO_PUERTA_SECTOR, rojo, verde,
+                                                         azul);
+        else if (ReproductorGrafico* r = Reproductor(graficos[i], true))
+            r->SetColor(rojo, verde, azul);
+    }
 }
 
 void Bicho::AplicaResaltado(int32_t modo, uint8_t rojo, uint8_t verde, uint8_t azul)
@@ -403,13 +513,13 @@ void Bicho::AplicaResaltado(int32_t modo, uint8_t rojo, uint8_t verde, uint8_t a
 
 void Bicho::ActivaFlasheo()
 {
-    int32_t valor = 0;
-    if (animador != nullptr && G().GetValorFlasheo(valor)) G().SetFlasheo(animador, true, valor);
+    // The animator asks the options whether flashing is allowed; the options file holds no colour.
+    if (animador != nullptr) animador->ActivaFlasheo(0);
 }
 
 void Bicho::DesactivaFlasheo()
 {
-    if (animador != nullptr) G().SetFlasheo(animador, false, 0);
+    if (animador != nullptr) animador->DesactivaFlasheo();
 }
 
 bool Bicho::LiberaSiluetaFlash()
@@ -419,22 +529,31 @@ bool Bicho::LiberaSiluetaFlash()
         EligeResaltado();
         GraficoBicho graficos[MAX_GRAFICOS];
         const int32_t n = GraficosResaltado(graficos, true, false);
-        for (int32_t i = 0; i < n; ++i) mostrado = G().AvanzaResaltado(this, graficos[i]) || mostrado;
-        if (dummy != nullptr && GetConsultasDummy().IsResaltadoActivo(dummy))
-            mostrado = G().AvanzaResaltado(this, {GRAFICO_DUMMY, dummy}) || mostrado;
+        for (int32_t i = 0; i < n; ++i) mostrado = AvanzaResaltado(graficos[i]) || mostrado;
+        if (dummy != nullptr && dummy->IsResaltadoActivo())
+            mostrado = AvanzaResaltado({GRAFICO_DUMMY, dummy}) || mostrado;
         if (!mostrado && IsEstado(PALABRA_DIBUJO, DIBUJO_FLASH)) {
             QuitaEstado(PALABRA_DIBUJO, DIBUJO_FLASH);
             flashPendiente = 0;
         }
     }
     if (silueta != nullptr) {
-        Vector3D fija;
-        if (modoSilueta == 2 && zonaSeleccion != nullptr && G().GetPosicionFijaZona(this, fija))
-            G().Coloca({GRAFICO_SILUETA, silueta}, fija, 0, poligono);
-        else
-            G().Coloca({GRAFICO_SILUETA, silueta}, posicion, angulo, poligono);
+        if (modoSilueta == 2 && zonaSeleccion != nullptr && zonaSeleccion->fija) {
+            const float* p = zonaSeleccion->posicion;
+            silueta->SetPosicionV({p[0], p[1], p[2]}, 0);
+        } else {
+            silueta->SetPosicionV(posicion, static_cast<int32_t>(angulo));
+        }
     }
     return mostrado;
+}
+
+bool Bicho::AvanzaResaltado(const GraficoBicho& g)
+{
+    if (IsPuerta(g)) return GetServiciosPuertasBicho().AvanzaResaltado(this, g.tipo == GRAFICO_PUERTA_SECTOR);
+    if (g.tipo == GRAFICO_ANIMADOR) return static_cast<Animador*>(g.grafico)->ActualizaReproductor();
+    ReproductorGrafico* r = Reproductor(g, false);
+    return r != nullptr && r->Actualiza();
 }
 
 bool Bicho::MarcadoPorObjetos()
@@ -443,7 +562,7 @@ bool Bicho::MarcadoPorObjetos()
     const bool fueraDeJuego = IsEstado(PALABRA_ENTIDAD, ENTIDAD_SIN_RESALTADO);
     if (enFlas && !(bandoActual == BANDO_ALEMAN && fueraDeJuego)) return true;
     for (int32_t i = 0; objetosPortados != nullptr; ++i) {
-        const Bicho* objeto = G().GetObjetoPortado(objetosPortados, i);
+        const Bicho* objeto = objetosPortados->GetObjetoEn(i);
         if (objeto == nullptr) break;
         if (bandoActual != BANDO_ALEMAN && (objeto->bitsListas & LISTA_FLAS)) return true;
         if (!objeto->IsEstado(PALABRA_INTERFAZ, 0x10 | 0x20) && objeto->tipoCompor != TIPO_TRAJE) return true;
@@ -495,7 +614,7 @@ bool Bicho::EligeResaltado()
         }
     }
     const bool fueraDeJuego = IsEstado(PALABRA_ENTIDAD, ENTIDAD_SIN_RESALTADO);
-    if (!pasoAlFinal && G().IsResaltadoObjetos()) {
+    if (!pasoAlFinal && g_Mision != nullptr && (g_Mision->GetPeticionesMision() & PETICION_RESALTE_OBJETOS) != 0) {
         const bool enFlas = (bitsListas & LISTA_FLAS) != 0 && !(bandoActual == BANDO_ALEMAN && fueraDeJuego);
         bool saltaAEnemigo = false;
         if (!enFlas) {
@@ -540,13 +659,14 @@ bool Bicho::CuentaComoEnemigo() const
 
 bool Bicho::IsEnemigoResaltado()
 {
-    const ResaltadoEnemigos modo = G().GetResaltadoEnemigos();
-    if (modo == RESALTADO_ENEMIGOS_NO) return false;
-    if (modo == RESALTADO_ENEMIGOS_ACTUAL && GetIndiceEscenarioPoligono(poligono) != G().GetEscenarioActual())
-        return false;
+    const uint32_t peticiones = g_Mision != nullptr ? g_Mision->GetPeticionesMision() : 0;
+    if ((peticiones & PETICION_RESALTE_ENEMIGOS) == 0) {
+        if ((peticiones & PETICION_RESALTE_ENEMIGOS_ESCENARIO) == 0) return false;
+        if (GetIndiceEscenarioPoligono(poligono) != g_Mision->GetEscenarioPedido()) return false;
+    }
     if (habitaculo != nullptr) {
         for (int32_t i = 0;; ++i) {
-            const Bicho* ocupante = G().GetOcupante(habitaculo, i);
+            const Bicho* ocupante = GetServiciosVehiculoBicho().GetOcupante(habitaculo, i);
             if (ocupante == nullptr) break;
             if (ocupante->CuentaComoEnemigo()) return true;
         }
@@ -569,7 +689,7 @@ const char* Bicho::GetTextoAyuda()
     if (compor != nullptr) {
         if (const char* texto = compor->GetTextoInfo()) return texto;
     }
-    return textoAyuda != 0 ? G().GetTexto(textoAyuda) : nullptr;
+    return textoAyuda != 0 && g_TablaTextos != nullptr ? g_TablaTextos->GetTexto(textoAyuda) : nullptr;
 }
 
 bool Bicho::GetTextoEstado(char* buffer, int32_t longitud)
@@ -596,7 +716,7 @@ bool Bicho::GetNombreGraficoObjeto(char* buffer, int32_t longitud)
 
 void Bicho::MuestraRotulo(bool forzado)
 {
-    if (G().IsRatonOcupado()) return;
+    if (GetServiciosAplicacionBicho().IsRatonOcupado()) return;
     const bool tipoValido = tipoCompor >= 0 && tipoCompor < NUM_TIPOS_BICHO_MARCADOS;
     if (!forzado) {
         if (g_Mundo != nullptr && tipoValido && g_Mundo->tiposBichoMarcados[tipoCompor]) return;
@@ -606,14 +726,17 @@ void Bicho::MuestraRotulo(bool forzado)
     if (g_Mundo != nullptr && tipoValido) g_Mundo->tiposBichoMarcados[tipoCompor] = 1;
     const char* pagina = "";
     if (tipoCompor == TIPO_TRAJE) {
-        switch (G().GetTipoTraje(this)) {
+        const auto* traje = static_cast<const DatosTraje*>(datosTipo);
+        switch (traje != nullptr ? traje->tipoTraje : int32_t(TRAJE_NINGUNO)) {
         case 1: pagina = "TRAJE_BUCEO"; break;
         case 3: pagina = "SEDUCCION"; break;
         case 5: pagina = "FRIO"; break;
         default: break;
         }
     } else {
-        pagina = G().GetPaginaTipo(tipoCompor);
+        pagina = GetServiciosPersonajeBicho().GetPaginaTipo(tipoCompor);
     }
-    if (pagina != nullptr && pagina[0] != '\0') G().AbreManual(pagina);
+    if (pagina == nullptr || pagina[0] == '\0') return;
+    GetServiciosInterfazBicho().AbreManual(pagina);
+    GetServiciosAplicacionBicho().PideMenu();
 }

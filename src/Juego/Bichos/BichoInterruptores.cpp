@@ -1,8 +1,10 @@
 // A bicho's side and links, the switches of its parts and senses, its marks, and what it sees and
 // has around it: the company of its own side and the Germans that can see it.
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -97,13 +99,13 @@ void Bicho::SetContenedor(Bicho* b)
 
 void Bicho::SetAnimador(Animador* nuevo)
 {
-    if (animador != nullptr && animador != nuevo) GetServiciosBicho().DestruyeAnimador(animador);
+    if (animador != nullptr && animador != nuevo) delete animador;
     animador = nuevo;
 }
 
 void Bicho::SetObjetoMundo(ObjetoMundo* nuevo)
 {
-    if (objetoMundo != nullptr && objetoMundo != nuevo) GetServiciosBicho().DestruyeObjetoMundo(objetoMundo);
+    if (objetoMundo != nullptr && objetoMundo != nuevo) DestruyeObjetoMundo(objetoMundo);
     objetoMundo = nuevo;
 }
 
@@ -112,7 +114,7 @@ void Bicho::SetPuntoManejo(const char* definicion)
     if (definicion == nullptr || definicion[0] == '\0') return;
     DatosAproximacion* nuevos = C().LeeDatosAproximacionNombrados(definicion);
     if (nuevos == nullptr) return;
-    if (datosAproximacion != nullptr) GetServiciosBicho().DestruyeDatosAproximacion(datosAproximacion);
+    if (datosAproximacion != nullptr) GetServiciosNavegacionBicho().DestruyeDatosAproximacion(datosAproximacion);
     datosAproximacion = nuevos;
 }
 
@@ -168,12 +170,12 @@ void Bicho::SetParamVista(bool activa)
 
 void Bicho::SetOidoActivo(bool activo)
 {
-    if (oido != nullptr) GetServiciosBicho().ActivaOido(oido, activo);
+    if (oido != nullptr) GetServiciosSentidosBicho().ActivaOido(oido, activo);
 }
 
 void Bicho::SetOlfatoActivo(bool activo)
 {
-    if (olfato != nullptr) GetServiciosBicho().ActivaOlfato(olfato, activo);
+    if (olfato != nullptr) GetServiciosSentidosBicho().ActivaOlfato(olfato, activo);
 }
 
 Vista* Bicho::GetVistaActiva()

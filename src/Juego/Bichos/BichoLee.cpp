@@ -8,11 +8,27 @@
 // deletes the part and fails.
 #include <cstring>
 
+#include <new>
+
+#include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/AnimadorEncadenado.h"
+#include "Juego/Bichos/Accion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Bichos/TablasBicho.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/FormaCilindro.h"
+#include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/Registros.h"
 #include "base/CompararTextos.h"
 #include "data/NodoDatos.h"
 
@@ -81,7 +97,6 @@ int32_t Bicho::Lee(const NodoDatos* nodo, Bicho* fuentePosicion)
     }
     InicializaCampos();
     if (nodo == nullptr) return 1;
-    ServiciosBicho& s = GetServiciosBicho();
 
     int32_t error = 0;
     const NodoDatos* token = nodo->GetHijo("TOKEN");
@@ -117,7 +132,11 @@ int32_t Bicho::Lee(const NodoDatos* nodo, Bicho* fuentePosicion)
         }
         if (const NodoDatos* cuadricula = nodo->GetHijo("BICHOENCUAD")) LeeCuadricula(cuadricula);
         if (nodo->GetHijo("REMOLQUE") != nullptr) {
-            ocupantes = s.CreaOcupantes(this);
+            ocupantes = new (std::nothrow) OcupantesRemolque;
+            if (ocupantes != nullptr && ocupantes->Inicializa(this) != 0) {
+                delete ocupantes;
+                ocupantes = nullptr;
+            }
             if (ocupantes == nullptr) {
                 LiberaPartes();
                 return 1;
@@ -125,7 +144,7 @@ int32_t Bicho::Lee(const NodoDatos* nodo, Bicho* fuentePosicion)
         }
         cargado = 1;
         if (!nodo->GetBool("FLOTANDO", false) && poligono != nullptr) {
-            posicion.z = s.GetAlturaEn(poligono, posicion.x, posicion.y, posicion.z);
+            posicion.z = poligono->GetAlturaEn(posicion.x, posicion.y);
             PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
         }
         error = LeeObjetos(nodo, sinMochila);
@@ -154,7 +173,7 @@ int32_t Bicho::LeePosicion(const NodoDatos* nodo, Bicho* fuente)
     if (const NodoDatos* esc = pos->GetHijo("ESC")) {
         char nombre[TAM_CLASE];
         Texto(esc, nombre, TAM_CLASE);
-        escenario = GetServiciosBicho().GetNumEscenario(nombre);
+        escenario = g_Mundo != nullptr ? g_Mundo->GetNumEscenario(nombre) : -1;
     } else {
         error = 1;
     }
@@ -170,19 +189,19 @@ int32_t Bicho::LeePosicion(const NodoDatos* nodo, Bicho* fuente)
 
 void Bicho::LeeSuelo()
 {
-    ServiciosBicho& s = GetServiciosBicho();
-    if (!s.HayGeometria(escenario)) {
+    const GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
+    if (g == nullptr) {
         poligono = nullptr;
         return;
     }
-    poligono = s.GetPoligonoBajoPunto(escenario, posicion);
-    if (poligono == nullptr) poligono = s.GetPoligonoEncima(escenario, posicion);
+    poligono = g->GetPoligonoBajoPunto(posicion.x, posicion.y, posicion.z);
+    if (poligono == nullptr) poligono = g->GetPoligonoEncima(posicion.x, posicion.y, posicion.z);
     if (poligono != nullptr) return;
-    // Nowhere under or above the point: the bicho goes to the scene's reference point.
-    Vector3D referencia;
-    if (PoligonoMapa* primero = s.GetPoligonoReferencia(escenario, referencia)) {
+    // Nowhere under or above the point: the bicho goes to the scene's first polygon, at its centre
+    // on its surface.
+    if (PoligonoMapa* primero = g->GetPoligono(0)) {
         poligono = primero;
-        posicion = referencia;
+        posicion = {primero->centro.x, primero->centro.y, primero->GetAlturaEn(primero->centro.x, primero->centro.y)};
         PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
     }
 }
@@ -199,7 +218,7 @@ int32_t Bicho::LeePartes(const NodoDatos* nodo)
     if (const NodoDatos* k = nodo->GetHijo("ANIMADOR"); k != nullptr && LeeAnimador(k)) return 1;
     if (const NodoDatos* k = nodo->GetHijo("MOTOR"); k != nullptr && LeeMotor(k)) return 1;
     if (const NodoDatos* k = nodo->GetHijo("PUNTOMANEJO")) {
-        datosAproximacion = GetServiciosBicho().LeeDatosAproximacion(k);
+        datosAproximacion = GetServiciosNavegacionBicho().LeeDatosAproximacion(k);
         if (datosAproximacion == nullptr) return 1;
     }
     if (const NodoDatos* k = nodo->GetHijo("USAHAB"); k != nullptr && LeePasajero(k)) return 1;
@@ -216,13 +235,12 @@ int32_t Bicho::LeePartes(const NodoDatos* nodo)
 
 int32_t Bicho::LeeVolumenColision(const NodoDatos* clave)
 {
-    ServiciosBicho& s = GetServiciosBicho();
     const ParteNombrada parte = LeeParteNombrada(clave);
     if (!parte.hayClase) return 1;
-    VolumenColision* volumen = s.CreaVolumenColision(parte.clase);
+    VolumenColision* volumen = RegistroVolumenesColision::CreaPorNombre(parte.clase);
     if (volumen == nullptr) return 0;
-    if (parte.configuracion == nullptr || s.LeeVolumenColision(volumen, parte.configuracion) != 0) {
-        s.DestruyeVolumenColision(volumen);
+    if (parte.configuracion == nullptr || volumen->Lee(parte.configuracion) != 0) {
+        delete volumen;
         return 1;
     }
     volumenColision = volumen;
@@ -231,10 +249,10 @@ int32_t Bicho::LeeVolumenColision(const NodoDatos* clave)
 
 int32_t Bicho::LeeVista(const NodoDatos* clave)
 {
-    ServiciosBicho& s = GetServiciosBicho();
+    ServiciosSentidosBicho& s = GetServiciosSentidosBicho();
     const ParteNombrada parte = LeeParteNombrada(clave);
     if (!parte.hayClase) return 1;
-    Vista* nueva = s.CreaVista(parte.clase);
+    Vista* nueva = RegistroVista::CreaPorNombre(parte.clase);
     if (nueva == nullptr) return 0;
     if (parte.configuracion == nullptr || s.ConfiguraVista(nueva, parte.configuracion, this) != 0) {
         s.DestruyeVista(nueva);
@@ -246,7 +264,7 @@ int32_t Bicho::LeeVista(const NodoDatos* clave)
 
 int32_t Bicho::LeeMotor(const NodoDatos* clave)
 {
-    ServiciosBicho& s = GetServiciosBicho();
+    ServiciosMotorBicho& s = GetServiciosMotorBicho();
     const ParteNombrada parte = LeeParteNombrada(clave);
     if (!parte.hayClase) return 1;
     Motor* nuevo = s.CreaMotor(parte.clase);
@@ -261,21 +279,23 @@ int32_t Bicho::LeeMotor(const NodoDatos* clave)
 
 int32_t Bicho::LeeAnimador(const NodoDatos* clave)
 {
-    ServiciosBicho& s = GetServiciosBicho();
     const ParteNombrada parte = LeeParteNombrada(clave, TAM_TIPO_ANIMADOR);
     if (parte.hayClase && std::strcmp(parte.clase, "Animador2d") == 0) {
-        objetoMundo = s.CreaObjetoMundo(escenario, parte.configuracion);
+        // The object is made even when its graphic cannot be (no graphic set of that name): it then
+        // shows nothing, and the bicho that holds it still reads.
+        objetoMundo = new (std::nothrow) ObjetoMundo;
+        if (objetoMundo != nullptr) objetoMundo->Lee(escenario, parte.configuracion);
     } else if (parte.hayClase) {
-        if (Animador* nuevo = s.CreaAnimador(parte.clase)) {
-            if (s.ConfiguraAnimador(nuevo, nombre, parte.configuracion, escenario) != 0) {
-                s.DestruyeAnimador(nuevo);
+        if (Animador* nuevo = CreaAnimadorPorNombre(parte.clase)) {
+            if (nuevo->Configura(nombre, parte.configuracion, escenario, true) != 0) {
+                delete nuevo;
                 return 1;
             }
-            s.SetDuenoAnimador(nuevo, this);
+            nuevo->SetDueno(this);
             animador = nuevo;
-            const int32_t identidad = s.GetIdentidadAliado(nombre);
+            const int32_t identidad = GetIdentidadPorNombre(nombre);
             if (identidad == IDENTIDAD_FRANCOTIRADOR || identidad == IDENTIDAD_MIRELDA)
-                s.OcultaParteModelo(animador, "fusil");
+                animador->QuitaModeloArma("fusil");
         }
     }
     // An animator class that cannot be made is an error, unlike the other parts.
@@ -284,7 +304,7 @@ int32_t Bicho::LeeAnimador(const NodoDatos* clave)
 
 int32_t Bicho::LeePasajero(const NodoDatos* clave)
 {
-    ServiciosBicho& s = GetServiciosBicho();
+    ServiciosVehiculoBicho& s = GetServiciosVehiculoBicho();
     PasajeroBicho* nuevo = s.CreaPasajero();
     if (nuevo == nullptr) return 1;
     if (s.InicializaPasajero(nuevo, this, clave) != 0) {
@@ -297,37 +317,47 @@ int32_t Bicho::LeePasajero(const NodoDatos* clave)
 
 int32_t Bicho::LeeAcciones(const NodoDatos* clave)
 {
-    ServiciosBicho& s = GetServiciosBicho();
+    auto destruye = [](Accion* accion) {
+        accion->Libera();
+        delete accion;
+    };
     for (int32_t i = 0; i < clave->GetNumHijos(); ++i) {
         const NodoDatos* entrada = clave->GetHijoIndice(i);
         if (entrada == nullptr) return 1;
         const ParteNombrada parte = LeeParteNombrada(entrada);
         if (!parte.hayClase) return 1;
-        Accion* accion = s.CreaAccion(parte.clase);
+        Accion* accion = RegistroAccion::CreaPorNombre(parte.clase);
         if (accion == nullptr) continue;
-        if (parte.configuracion == nullptr || s.InicializaAccion(accion, parte.configuracion) != 0) {
-            s.DestruyeAccion(accion);
+        if (parte.configuracion == nullptr || accion->Inicializa(parte.configuracion) != 0) {
+            destruye(accion);
             return 1;
         }
-        s.SetDuenoAccion(accion, this);
+        accion->SetDueno(this);
         // Refused while the list is walked: the action is not kept.
-        if (!acciones.Anade(accion)) s.DestruyeAccion(accion);
+        if (!acciones.Anade(accion)) destruye(accion);
     }
     return 0;
 }
 
 int32_t Bicho::LeeZonaSeleccion(const NodoDatos* clave)
 {
-    ServiciosBicho& s = GetServiciosBicho();
     const ParteNombrada parte = LeeParteNombrada(clave);
     if (!parte.hayClase) {
-        zonaSeleccion = s.CreaCilindro(RADIO_ZONA_DEFECTO, ALTURA_ZONA_DEFECTO);
+        // The default zone: a cylinder, made through the registry so that the save finds its name.
+        FormaVolumen* forma = RegistroFormasVolumen::CreaPorNombre("Cilindro");
+        auto* cilindro = dynamic_cast<FormaCilindro*>(forma);
+        if (cilindro == nullptr) {
+            delete forma;
+            return 0;
+        }
+        cilindro->SetCilindro(RADIO_ZONA_DEFECTO, ALTURA_ZONA_DEFECTO);
+        zonaSeleccion = cilindro;
         return 0;
     }
-    FormaVolumen* forma = s.CreaFormaVolumen(parte.clase);
+    FormaVolumen* forma = RegistroFormasVolumen::CreaPorNombre(parte.clase);
     if (forma == nullptr) return 0;
-    if (parte.configuracion == nullptr || s.LeeFormaVolumen(forma, parte.configuracion) != 0) {
-        s.DestruyeFormaVolumen(forma);
+    if (parte.configuracion == nullptr || forma->Lee(parte.configuracion) != 0) {
+        delete forma;
         return 1;
     }
     zonaSeleccion = forma;
@@ -336,11 +366,11 @@ int32_t Bicho::LeeZonaSeleccion(const NodoDatos* clave)
 
 void Bicho::LeeSentidos(const NodoDatos* nodo)
 {
-    ServiciosBicho& s = GetServiciosBicho();
+    ServiciosSentidosBicho& s = GetServiciosSentidosBicho();
     char clase[TAM_SENTIDO];
     if (const NodoDatos* k = nodo->GetHijo("OIDO")) {
         Texto(k->GetHijoIndice(0), clase, TAM_SENTIDO);
-        if (Oido* nuevo = s.CreaOido(clase)) {
+        if (Oido* nuevo = RegistroOido::CreaPorNombre(clase)) {
             if (oido != nullptr) s.DestruyeOido(oido);
             oido = nuevo;
             s.VinculaOido(oido, this);
@@ -351,7 +381,7 @@ void Bicho::LeeSentidos(const NodoDatos* nodo)
     }
     if (const NodoDatos* k = nodo->GetHijo("OLFATO")) {
         Texto(k->GetHijoIndice(0), clase, TAM_SENTIDO);
-        if (Olfato* nuevo = s.CreaOlfato(clase)) {
+        if (Olfato* nuevo = RegistroOlfato::CreaPorNombre(clase)) {
             if (olfato != nullptr) s.DestruyeOlfato(olfato);
             olfato = nuevo;
             s.VinculaOlfato(olfato, this, ALCANCE_OLFATO);
@@ -364,7 +394,7 @@ void Bicho::LeeSentidos(const NodoDatos* nodo)
     char bando[TAM_CLASE];
     nodo->GetCadena("BANDO", bando, TAM_CLASE, "DESCONOCIDO");
     SetBandoPorNombre(bando);
-    contadoresAcoso = s.CreaContadoresAcoso(this);
+    contadoresAcoso = GetServiciosAcosoBicho().CreaContadoresAcoso(this);
 }
 
 void Bicho::LeeCuadricula(const NodoDatos* clave)
@@ -389,19 +419,24 @@ void Bicho::LeeCuadricula(const NodoDatos* clave)
 
 int32_t Bicho::CreaObjetosPortadosSiFalta()
 {
-    if (objetosPortados == nullptr) objetosPortados = GetServiciosBicho().CreaObjetosPortados(this);
+    if (objetosPortados == nullptr) {
+        objetosPortados = new (std::nothrow) ObjetosPortados;
+        if (objetosPortados != nullptr && objetosPortados->Inicializa(this) != 0) {
+            delete objetosPortados;
+            objetosPortados = nullptr;
+        }
+    }
     return objetosPortados != nullptr ? 0 : 1;
 }
 
 int32_t Bicho::LeeObjetos(const NodoDatos* nodo, bool sinMochila)
 {
-    ServiciosBicho& s = GetServiciosBicho();
     if (nodo->GetBool("CREA_CUADRICULA_A_PARTIR_DEL_ARMA", false)) {
         char conjunto[TAM_CLASE];
         nodo->GetCadena("ANIM_CREAR_CUADRICULA", conjunto, TAM_CLASE, "");
         if (const ConjuntoAnimacion* c = BuscaConjuntoAnimacion(conjunto)) {
             if (CreaObjetosPortadosSiFalta()) return 1;
-            mochila = s.CreaMochila(this, c->columnas, c->filas, c->graficoCuadricula);
+            mochila = CreaMochila(c->columnas, c->filas, c->graficoCuadricula);
             return mochila != nullptr ? 0 : 1;
         }
     }
@@ -410,15 +445,15 @@ int32_t Bicho::LeeObjetos(const NodoDatos* nodo, bool sinMochila)
         if (CreaObjetosPortadosSiFalta()) return 1;
         char grafico[TAM_CLASE];
         cuadricula->GetCadena("GFXCUAD", grafico, TAM_CLASE, "");
-        mochila = s.CreaMochila(this, cuadricula->GetInt("DIMCUADX", 0), cuadricula->GetInt("DIMCUADY", 0),
-                                GetIndiceGraficoCuadricula(grafico));
+        mochila = CreaMochila(cuadricula->GetInt("DIMCUADX", 0), cuadricula->GetInt("DIMCUADY", 0),
+                              GetIndiceGraficoCuadricula(grafico));
         return mochila != nullptr ? 0 : 1;
     }
-    int32_t columnas = 0, filas = 0, grafico = GRAFICO_CUADRICULA_NINGUNO;
-    if (bandoDefinido == BANDO_ALIADO && mochila == nullptr && !sinMochila &&
-        s.GetMochilaIdentidad(nombre, columnas, filas, grafico) && grafico != GRAFICO_CUADRICULA_NINGUNO) {
+    const MochilaAliado m = GetMochilaPorDefectoAliadoPorNombre(nombre);
+    if (bandoDefinido == BANDO_ALIADO && mochila == nullptr && !sinMochila && GetIdentidadPorNombre(nombre) != 0 &&
+        m.grafico != GRAFICO_SIN_MOCHILA && m.grafico != GRAFICO_CUADRICULA_NINGUNO) {
         if (CreaObjetosPortadosSiFalta()) return 1;
-        mochila = s.CreaMochila(this, columnas, filas, grafico);
+        mochila = CreaMochila(m.columnas, m.filas, m.grafico);
         return mochila != nullptr ? 0 : 1;
     }
     return 0;
@@ -426,21 +461,27 @@ int32_t Bicho::LeeObjetos(const NodoDatos* nodo, bool sinMochila)
 
 int32_t Bicho::LeeContenido(const NodoDatos* nodo)
 {
-    ServiciosBicho& s = GetServiciosBicho();
     if (const NodoDatos* k = nodo->GetHijo("DUMMY")) {
-        dummy = s.CreaDummy(k, this);
-        if (dummy == nullptr) return 1;
+        auto* nuevo = new (std::nothrow) Dummy;
+        if (nuevo == nullptr) return 1;
+        if (nuevo->Lee(this, k) != 0) {
+            delete nuevo;
+            return 1;
+        }
+        dummy = nuevo;
         if (g_Mundo != nullptr) g_Mundo->RegistraDummy(dummy);
     }
     if (const NodoDatos* k = nodo->GetHijo("GEL")) {
-        estadoLogico = s.CreaEstadoLogico(k, this);
+        estadoLogico = GetServiciosNavegacionBicho().CreaEstadoLogico(k, this);
         if (estadoLogico == nullptr) return 1;
     }
     if (const NodoDatos* k = nodo->GetHijo("HABITACULO")) {
-        habitaculo = s.CreaHabitaculo(this, k);
+        habitaculo = GetServiciosVehiculoBicho().CreaHabitaculo(this, k);
         if (habitaculo == nullptr) return 1;
     }
-    if (const NodoDatos* k = nodo->GetHijo("BICHOS"); k != nullptr && s.LeeBichos(k, this) != 0) return 1;
+    if (const NodoDatos* k = nodo->GetHijo("BICHOS");
+        k != nullptr && (g_Mundo == nullptr || g_Mundo->LeeBichos(k, this) != 0))
+        return 1;
     if (const NodoDatos* k = nodo->GetHijo("COMPORTAMIENTO"); k != nullptr && LeeComportamiento(k)) return 1;
     return 0;
 }
@@ -449,7 +490,7 @@ int32_t Bicho::LeeComportamiento(const NodoDatos* clave)
 {
     const ParteNombrada parte = LeeParteNombrada(clave);
     if (!parte.hayClase) return 1;
-    Compor* nuevo = GetServiciosBicho().CreaCompor(parte.clase);
+    Compor* nuevo = RegistroCompor::CreaPorNombre(parte.clase);
     if (nuevo == nullptr) return 0;
     if (parte.configuracion == nullptr || nuevo->Inicializa(parte.configuracion) != 0) {
         delete nuevo;
@@ -462,11 +503,10 @@ int32_t Bicho::LeeComportamiento(const NodoDatos* clave)
 
 int32_t Bicho::LeeDatosFinales(const NodoDatos* nodo)
 {
-    ServiciosBicho& s = GetServiciosBicho();
     char texto[TAM_CLASE];
     nodo->GetCadena("TIPOTRAZA", texto, TAM_CLASE, "");
-    if (texto[0] != '\0') tipoTraza = s.GetTipoTraza(texto);
-    textoAyuda = bandoDefinido == BANDO_ALIADO ? s.GetAyudaIdentidad(nombre) : 0;
+    if (texto[0] != '\0') tipoTraza = GetServiciosTrazasBicho().GetTipoTraza(texto);
+    textoAyuda = bandoDefinido == BANDO_ALIADO ? GetTextoAyudaAliadoPorNombre(nombre) : 0;
     if (textoAyuda == 0) {
         nodo->GetCadena("HTIP", texto, TAM_CLASE, "");
         textoAyuda = EmpaquetaCodigo(texto);
@@ -501,8 +541,7 @@ void Bicho::LeeSiluetas(const NodoDatos* nodo)
     modoSilueta = modo;
     if (modo != 1) return;
     // The bitmap silhouette is made now; the zone's waits for the bicho to enter the world.
-    ServiciosBicho& s = GetServiciosBicho();
-    if (silueta != nullptr) s.DestruyeObjetoMundo(silueta);
-    silueta = s.CreaSiluetaBitmap(bitmap, escenario);
+    DestruyeObjetoMundo(silueta);
+    silueta = CreaSiluetaBitmap(bitmap);
     if (silueta == nullptr) modoSilueta = 0;
 }

@@ -4,7 +4,6 @@
 #include <new>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Mapa/Charco.h"
 #include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mapa/FormaLinea.h"
@@ -52,7 +51,7 @@ int32_t Bicho::SetVolSeleccionCilindro(int32_t radio)
     const bool habia = zonaSeleccion != nullptr;
     if (habia) {
         for (int i = 0; i < 3; ++i) donde[i] = zonaSeleccion->posicion[i];
-        GetServiciosBicho().DestruyeFormaVolumen(zonaSeleccion);
+        delete zonaSeleccion;
         zonaSeleccion = nullptr;
     }
     Charco* disco = new (std::nothrow) Charco;
@@ -66,13 +65,13 @@ int32_t Bicho::SetVolSeleccionCilindro(int32_t radio)
 void Bicho::SetVolSeleccionPoligono(float altura, const char* vertices)
 {
     if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return;
-    if (zonaSeleccion != nullptr) GetServiciosBicho().DestruyeFormaVolumen(zonaSeleccion);
+    if (zonaSeleccion != nullptr) delete zonaSeleccion;
     zonaSeleccion = nullptr;
     // The height is written in the C locale whatever the program's; a text too long for the
     // buffer is refused rather than read cut.
     char numero[64];
-    const std::to_chars_result r = std::to_chars(numero, numero + sizeof numero - 1, static_cast<double>(altura),
-                                                 std::chars_format::fixed, 6);
+    const std::to_chars_result r =
+        std::to_chars(numero, numero + sizeof numero - 1, static_cast<double>(altura), std::chars_format::fixed, 6);
     if (r.ec != std::errc()) return;
     *r.ptr = '\0';
     char texto[TAM_TEXTO_POLIGONO + 1];
@@ -102,7 +101,7 @@ void Bicho::SetVolSeleccionRect(float radio, float altura)
     if (zonaSeleccion != nullptr) {
         cilindro->SetPosicion(zonaSeleccion->posicion[0], zonaSeleccion->posicion[1], zonaSeleccion->posicion[2],
                               zonaSeleccion->alturaDueno);
-        GetServiciosBicho().DestruyeFormaVolumen(zonaSeleccion);
+        delete zonaSeleccion;
     }
     zonaSeleccion = cilindro;
 }
@@ -110,7 +109,7 @@ void Bicho::SetVolSeleccionRect(float radio, float altura)
 void Bicho::SetVolSeleccionForma(float x, float y, float z)
 {
     if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return;
-    if (zonaSeleccion != nullptr) GetServiciosBicho().DestruyeFormaVolumen(zonaSeleccion);
+    if (zonaSeleccion != nullptr) delete zonaSeleccion;
     zonaSeleccion = nullptr;
     FormaLinea* linea = new (std::nothrow) FormaLinea;
     if (linea == nullptr) return;

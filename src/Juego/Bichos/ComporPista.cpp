@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mundo/SueloMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -57,8 +57,8 @@ void ComporPista::LeePuntos(const NodoDatos* nodo, std::vector<PuntoPista>& punt
             // A fourth value names the scene the point lies in.
             const NodoDatos* escena = hijo->GetHijoIndice(3);
             const char* nombre = escena != nullptr ? escena->ValorTexto() : nullptr;
-            const int32_t numero = nombre != nullptr ? GetServiciosBicho().GetNumEscenario(nombre) : -1;
-            p.poligono = numero >= 0 ? GetServiciosBicho().GetPoligonoBajoPunto(numero, p.posicion) : nullptr;
+            const int32_t numero = nombre != nullptr ? GetNumEscenarioMundo(nombre) : -1;
+            p.poligono = numero >= 0 ? GetPoligonoBajoPuntoMundo(numero, p.posicion) : nullptr;
             if (p.poligono == nullptr) continue;
         }
         puntos.push_back(p);
@@ -115,7 +115,7 @@ void ComporPista::PostActualiza()
     const int32_t escena = dueno != nullptr ? dueno->escenario : -1;
     for (std::vector<PuntoPista>* lado : {&delante, &detras}) {
         for (PuntoPista& p : *lado) {
-            if (p.poligono == nullptr) p.poligono = GetServiciosBicho().GetPoligonoBajoPunto(escena, p.posicion);
+            if (p.poligono == nullptr) p.poligono = GetPoligonoBajoPuntoMundo(escena, p.posicion);
         }
     }
 }

@@ -6,15 +6,40 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasDummy.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
+#include "base/RegistroCaras.h"
 
 namespace {
 
 ServiciosConsultasBicho s_sinServicios;
 ServiciosConsultasBicho* s_servicios = &s_sinServicios;
+
+bool Instalada() { return s_servicios != &s_sinServicios; }
+
+// The groups of the face answered by parts of the game built later; each answers "none" until
+// that part hands the face over.
+const AltaGrupoCara ALTAS[] = {
+    {"ServiciosConsultasBicho", "character ownership per player", "network", &Instalada},
+    {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters",
+     &Instalada},
+    {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic",
+     &Instalada},
+    {"ServiciosConsultasBicho", "character controls and selection panels", "interface", &Instalada},
+    {"ServiciosConsultasBicho", "the interface's view window", "interface", &Instalada},
+    {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation", &Instalada},
+    {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors", &Instalada},
+    {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
+     "scenery behaviours' logic", &Instalada},
+    {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts", &Instalada},
+    {"ServiciosConsultasBicho", "character data, companion and speeds", "player characters", &Instalada},
+};
 
 constexpr double BINARIO_POR_RADIAN = 2147483648.0 / 3.14159265358979323846;
 
@@ -41,7 +66,7 @@ float RadioDeTipo(const Bicho* bicho)
 
 bool PosicionDeDummy(const Dummy* dummy, PosicionObjetivo& p)
 {
-    return dummy != nullptr && GetConsultasDummy().GetPosicion(dummy, p.posicion, p.poligono);
+    return dummy != nullptr && dummy->GetPosicion(p.posicion, p.poligono);
 }
 
 // Whether the bicho leans out of a window through its dummy.
@@ -52,8 +77,7 @@ bool EnAnguloDesdeDummy(const Dummy* dummy, const Vector3D& punto, uint32_t limi
 {
     PosicionObjetivo p;
     if (!PosicionDeDummy(dummy, p)) return false;
-    ConsultasDummy& c = GetConsultasDummy();
-    const uint32_t rumbo = c.GetAngulo(dummy) + veces * c.GetAnguloVentana(dummy);
+    const uint32_t rumbo = dummy->AnguloTotal() + veces * GetConsultasDummy().GetAnguloVentana(dummy);
     return DistanciaAngular(Rumbo(p.posicion, punto), rumbo) < limite;
 }
 
@@ -81,6 +105,51 @@ bool ComandoCerca(const Bicho* bicho, float distanciaCuad, const Bicho* excluido
 }  // namespace
 
 Bicho* ServiciosConsultasBicho::GetMiembroComando(int32_t identidad) { return GetBichoPlantilla(identidad); }
+
+namespace {
+
+// The running mission's first viewer, when it shows a scenario.
+const V_Visor* VisorPrincipal()
+{
+    const GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
+    const V_Visor* visor = visores != nullptr ? visores->GetVisor(0) : nullptr;
+    return visor != nullptr && visor->GetRender3D() != nullptr ? visor : nullptr;
+}
+
+}  // namespace
+
+int32_t ServiciosConsultasBicho::GetEscenaVisor()
+{
+    const V_Visor* visor = VisorPrincipal();
+    return visor != nullptr ? visor->GetNumEscenario() : -1;
+}
+
+bool ServiciosConsultasBicho::GetEscalaPantalla(Vector3D& origen, float& escala)
+{
+    const V_Visor* visor = VisorPrincipal();
+    if (visor == nullptr) return false;
+    float e[4];
+    visor->GetEscalaPantalla(e);
+    origen = {e[0], e[1], 0.0f};
+    escala = e[2];
+    return true;
+}
+
+uint32_t ServiciosConsultasBicho::GetAnguloGiroVisor()
+{
+    const V_Visor* visor = VisorPrincipal();
+    int32_t angulo = 0;
+    if (visor != nullptr) visor->GetAnguloGiro(angulo);
+    return static_cast<uint32_t>(angulo);
+}
+
+uint32_t ServiciosConsultasBicho::GetAnguloInclinacionVisor()
+{
+    const V_Visor* visor = VisorPrincipal();
+    int32_t angulo = 0;
+    if (visor != nullptr) visor->GetAnguloInclinacion(angulo);
+    return static_cast<uint32_t>(angulo);
+}
 
 int32_t ServiciosConsultasBicho::GetIdentidad(const Bicho* bicho)
 {
@@ -258,7 +327,7 @@ bool PuntoEnAnguloDeBicho(const Bicho* bicho, const Vector3D& punto, uint32_t li
 bool PuntoEnAnguloDeDueno(const RegistroPuntoObjetivo& punto, const Vector3D& destino, uint32_t limite)
 {
     const Dummy* dummy = DummyDeEnlace(punto.enlaceDummy);
-    return dummy != nullptr && PuntoEnAnguloDeBicho(GetConsultasDummy().GetDueno(dummy), destino, limite);
+    return dummy != nullptr && PuntoEnAnguloDeBicho(dummy->dueno, destino, limite);
 }
 
 bool PuntoEnAnguloDummy(const Dummy* dummy, const Vector3D& punto, int32_t grados)
@@ -296,7 +365,7 @@ bool HayComandoCerca(const Bicho* bicho)
 {
     if (bicho == nullptr) return false;
     if (s_servicios->IsDuenosPersonajes() && bicho->bandoActual != s_servicios->GetBandoDuenos()) return false;
-    if (s_servicios->IsSinChequeoDistancia() || s_servicios->IsTodosPersonajes() ||
+    if ((g_Mision != nullptr && g_Mision->IsSinChequeoDistancia()) || s_servicios->IsTodosPersonajes() ||
         bicho->IsEstado(PALABRA_COMPOR_1, 0x80))
         return true;
     return HayComandoCercaDist(bicho, 50000.0f);

@@ -16,7 +16,7 @@
 class Bicho;
 class ControlPersonaje;
 class Dummy;
-class EscenarioGrafico;
+class Escenario;
 class Motor;
 class PoligonoMapa;
 class SubInterfazMultiple;
@@ -24,11 +24,13 @@ class SubInterfazMultiple;
 // The squared distance that stands for "not comparable".
 constexpr float DISTANCIA_NO_COMPARABLE = 1e8f;
 
-// What the queries need of parts of the game around the bichos: the squad roster (identities 0
-// to 11), the mission's switches and character ownership in a multiplayer game, the world's
-// protected list and creature array, its per-scene records, the interface and the main view, the
-// items and the character data. Those parts fill it in; until then the squad is the roster's, no
-// switch is on, the lists are empty and every lookup answers none.
+// What the queries need of parts of the game around the bichos built later: the squad roster
+// (identities 0 to 11), the mission's switches and character ownership in a multiplayer game, the
+// protected list and creature array, what scene records hold beyond the world's own, the interface
+// and the main view, the items and the character data. Those parts fill it in; until then the
+// squad is the roster's, no switch is on, the lists are empty and every lookup answers none. The
+// scene records themselves (the world's scenarios, with their alias, state and mapping) are
+// read from the running world.
 class ServiciosConsultasBicho {
 public:
     virtual ~ServiciosConsultasBicho() = default;
@@ -36,8 +38,6 @@ public:
     // squad roster answers both unless a part of the game hands over its own.
     virtual Bicho* GetMiembroComando(int32_t identidad);
     virtual int32_t GetIdentidad(const Bicho* bicho);
-    // The developer switch that drops distance checks.
-    virtual bool IsSinChequeoDistancia() { return false; }
     // Character ownership: whether it is on, the side of this player and whether all characters
     // count as near.
     virtual bool IsDuenosPersonajes() { return false; }
@@ -48,17 +48,12 @@ public:
     // The world's creature array, one bicho at a time (null past the end).
     virtual Bicho* GetCriatura(int32_t) { return nullptr; }
 
-    // ---- The world's per-scene records ----
-    // The record of a scene (null outside the range), the scene it names as its alias (-1
-    // none), its flag byte (bit 0x1: off), its state (1: shown) and its second and third lists.
-    virtual EscenarioGrafico* GetRegistroEscena(int32_t) { return nullptr; }
-    virtual int32_t GetAliasEscena(int32_t) { return -1; }
+    // ---- What the scene records hold beyond the world's own (the scenery behaviours and the
+    // mission logic) ----
+    // The flag byte of a scene's record (bit 0x1: off), and its second and third lists.
     virtual uint8_t GetFlagsEscena(int32_t) { return 0; }
-    virtual int32_t GetEstadoEscena(int32_t) { return 0; }
     virtual CLista<Bicho*>* GetListaSecundaria(int32_t) { return nullptr; }
     virtual CLista<Bicho*>* GetListaTerciaria(int32_t) { return nullptr; }
-    // Where a position of one scene is shown in its alias scene.
-    virtual Vector3D MapeaAAlias(int32_t, const Vector3D& p) { return p; }
 
     // ---- The interface and the main view ----
     // The interface's current character control and its other list's control of a bicho.
@@ -73,12 +68,14 @@ public:
     virtual void SetBichoActivo(SubInterfazMultiple*, Bicho*, int32_t) {}
     // The character of the other current panel.
     virtual Bicho* GetBichoPanel() { return nullptr; }
-    // The scene the main view shows (-1 none), its screen mapping and the view window.
-    virtual int32_t GetEscenaVisor() { return -1; }
-    virtual bool GetEscalaPantalla(Vector3D&, float&) { return false; }
+    // The scene the main view (the running mission's first viewer) shows (-1 none), its screen
+    // mapping (origin and scale) and its two camera angles; by default the mission's own.
+    virtual int32_t GetEscenaVisor();
+    virtual bool GetEscalaPantalla(Vector3D& origen, float& escala);
+    virtual uint32_t GetAnguloGiroVisor();
+    virtual uint32_t GetAnguloInclinacionVisor();
+    // The interface's view window.
     virtual bool GetVentanaVisor(int32_t&, int32_t&, int32_t&, int32_t&) { return false; }
-    virtual uint32_t GetAnguloGiroVisor() { return 0; }
-    virtual uint32_t GetAnguloInclinacionVisor() { return 0; }
 
     // ---- Floor, motors and items ----
     virtual bool IsPoligonoValidoParaBicho(PoligonoMapa*, const Bicho*) { return false; }
@@ -97,8 +94,6 @@ public:
     // The ammunition count of a weapon item (word 1 of an ammunition weapon's kind data), null
     // without one.
     virtual int32_t* GetMunicion(Bicho* arma);
-    // The developer switches of invulnerability.
-    virtual bool IsInvulnerable() { return false; }
     // The second size of an explosion kind; -1 when unknown.
     virtual float GetTamanoExplosion(int32_t) { return -1.0f; }
     // The passage key of a window or door (Part of the passages); -1 none.
@@ -196,13 +191,13 @@ int32_t GetIdIconoCabeza(int32_t icono);
 void OrdenaPorByte(void* registros, int32_t tam, int32_t cuenta, int32_t desplazamiento, bool descendente);
 
 // ---- Scene records and lists ----
-EscenarioGrafico* GetEscenarioGrafico(int32_t escena);
+Escenario* GetEscenarioGrafico(int32_t escena);
 // The record of the scene's alias when it names one (none when the alias is out of range).
-EscenarioGrafico* GetEscenarioGraficoAlias(int32_t escena);
+Escenario* GetEscenarioGraficoAlias(int32_t escena);
 // As the alias form, only when not marked off / only when shown / only when marked off.
-EscenarioGrafico* GetEscenarioGraficoActivo(int32_t escena);
-EscenarioGrafico* GetEscenarioGraficoVisible(int32_t escena);
-EscenarioGrafico* GetEscenarioGraficoApagado(int32_t escena);
+Escenario* GetEscenarioGraficoActivo(int32_t escena);
+Escenario* GetEscenarioGraficoVisible(int32_t escena);
+Escenario* GetEscenarioGraficoApagado(int32_t escena);
 int32_t GetEscenarioAlias(int32_t escena);
 int32_t GetEscenarioDeSuelo(const PoligonoMapa* poligono);
 CLista<Bicho*>* GetListaBichosEscena(int32_t escena);

@@ -6,6 +6,9 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ConsultasDummy.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 
 namespace {
@@ -24,11 +27,27 @@ constexpr int32_t TIPO_SOLDADO_ENEMIGO = 30;
 constexpr int32_t MUNICION_ILIMITADA = 32000;
 constexpr uint32_t COMPOR1_DUMMY_INSERTADO = 0x200;
 
-// The scene whose record answers for this one: its alias when it names one.
+// The world's record of a scene (its scenario); null outside the range or without a world.
+Escenario* Registro(int32_t escena)
+{
+    if (g_Mundo == nullptr || !g_Mundo->escenarios || escena < 0) return nullptr;
+    return g_Mundo->escenarios->GetEscenario(escena);
+}
+
+// The scene whose record answers for this one: the scene it is shown in, when it names one.
 int32_t EscenaEfectiva(int32_t escena)
 {
-    const int32_t alias = S().GetAliasEscena(escena);
-    return alias >= 0 ? alias : escena;
+    const Escenario* e = Registro(escena);
+    return e != nullptr && e->padre >= 0 ? e->padre : escena;
+}
+
+// Where a position of a scene is shown in the scene it names as its alias: through the scene's
+// interior-to-exterior correspondence; unchanged for a scene without alias or correspondence.
+Vector3D MapeaAAlias(int32_t escena, const Vector3D& p)
+{
+    const Escenario* e = Registro(escena);
+    if (e == nullptr || e->padre < 0 || !e->correspondencia.IsDefinida()) return p;
+    return e->correspondencia.GetPosicionExterior(p);
 }
 
 Bicho* ObjetoPortadoDeTipo(const Bicho* bicho, int32_t tipo)
@@ -43,28 +62,28 @@ Bicho* ObjetoPortadoDeTipo(const Bicho* bicho, int32_t tipo)
 
 // ---- Scene records and lists -------------------------------------------------------------------
 
-EscenarioGrafico* GetEscenarioGrafico(int32_t escena) { return escena >= 0 ? S().GetRegistroEscena(escena) : nullptr; }
+Escenario* GetEscenarioGrafico(int32_t escena) { return Registro(escena); }
 
-EscenarioGrafico* GetEscenarioGraficoAlias(int32_t escena)
+Escenario* GetEscenarioGraficoAlias(int32_t escena)
 {
     return escena >= 0 ? GetEscenarioGrafico(EscenaEfectiva(escena)) : nullptr;
 }
 
-EscenarioGrafico* GetEscenarioGraficoActivo(int32_t escena)
+Escenario* GetEscenarioGraficoActivo(int32_t escena)
 {
-    EscenarioGrafico* registro = GetEscenarioGraficoAlias(escena);
+    Escenario* registro = GetEscenarioGraficoAlias(escena);
     return registro != nullptr && !(S().GetFlagsEscena(EscenaEfectiva(escena)) & ESCENA_APAGADA) ? registro : nullptr;
 }
 
-EscenarioGrafico* GetEscenarioGraficoVisible(int32_t escena)
+Escenario* GetEscenarioGraficoVisible(int32_t escena)
 {
-    EscenarioGrafico* registro = GetEscenarioGraficoAlias(escena);
-    return registro != nullptr && S().GetEstadoEscena(EscenaEfectiva(escena)) == ESCENA_VISIBLE ? registro : nullptr;
+    Escenario* registro = GetEscenarioGraficoAlias(escena);
+    return registro != nullptr && registro->mostrado == ESCENA_VISIBLE ? registro : nullptr;
 }
 
-EscenarioGrafico* GetEscenarioGraficoApagado(int32_t escena)
+Escenario* GetEscenarioGraficoApagado(int32_t escena)
 {
-    EscenarioGrafico* registro = GetEscenarioGraficoAlias(escena);
+    Escenario* registro = GetEscenarioGraficoAlias(escena);
     return registro != nullptr && (S().GetFlagsEscena(EscenaEfectiva(escena)) & ESCENA_APAGADA) ? registro : nullptr;
 }
 
@@ -111,8 +130,8 @@ float DistanciaCuadPosicionesAlias(const PosicionObjetivo& a, const PosicionObje
     const int32_t escenaB = GetIndiceEscenarioPoligono(b.poligono);
     if (escenaA < 0 || escenaB < 0 || GetEscenarioAlias(escenaA) != GetEscenarioAlias(escenaB))
         return DISTANCIA_NO_COMPARABLE;
-    const Vector3D pa = S().MapeaAAlias(escenaA, a.posicion);
-    const Vector3D pb = S().MapeaAAlias(escenaB, b.posicion);
+    const Vector3D pa = MapeaAAlias(escenaA, a.posicion);
+    const Vector3D pb = MapeaAAlias(escenaB, b.posicion);
     const float dx = pa.x - pb.x, dy = pa.y - pb.y, dz = pa.z - pb.z;
     return dx * dx + dy * dy + dz * dz;
 }
@@ -232,7 +251,7 @@ float GetRadioExplosivo(const Bicho* bicho) { return EsExplosivoGrande(bicho) ? 
 
 void GastaBalaRifleFranco(Bicho* bicho)
 {
-    if (S().IsInvulnerable()) return;
+    if ((g_Mision != nullptr && g_Mision->IsInvulnerable())) return;
     Bicho* fusil = ObjetoPortadoDeTipo(bicho, TIPO_FUSIL_FRANCO);
     int32_t* municion = fusil != nullptr ? S().GetMunicion(fusil) : nullptr;
     if (municion != nullptr && *municion != MUNICION_ILIMITADA && *municion > 0) --*municion;

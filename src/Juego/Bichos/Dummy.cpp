@@ -3,12 +3,20 @@
 #include <cmath>
 #include <cstring>
 
+#include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/AnimadorEncadenado.h"
+#include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
-#include "Juego/Bichos/ServiciosDummy.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mapa/Mampara.h"
 #include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/Registros.h"
 #include "data/NodoDatos.h"
 
 Dummy::~Dummy() { DestruyePartes(); }
@@ -64,11 +72,10 @@ int32_t Dummy::LeeAnimador(const NodoDatos* nodo)
         objetoMundo = new ObjetoMundo;
         return objetoMundo->Lee(dueno->escenario, configuracion);
     }
-    ServiciosDummy& s = GetServiciosDummy();
-    animador = s.CreaAnimador(clase);
+    animador = CreaAnimadorPorNombre(clase);
     if (animador == nullptr) return 1;
-    if (s.ConfiguraAnimador(animador, dueno->GetNombre(), configuracion, dueno->escenario) != 0) return 1;
-    s.SetDuenoAnimador(animador, dueno);
+    if (animador->Configura(dueno->GetNombre(), configuracion, dueno->escenario, true) != 0) return 1;
+    animador->SetDueno(dueno);
     return 0;
 }
 
@@ -79,27 +86,25 @@ int32_t Dummy::LeeVolumenColision(const NodoDatos* nodo)
     if (elemento == nullptr || configuracion == nullptr) return 1;
     char clase[TAM_CLASE_VOLUMEN_DUMMY] = {};
     elemento->ValorCadena(clase, static_cast<int32_t>(TAM_CLASE_VOLUMEN_DUMMY));
-    ServiciosBicho& s = GetServiciosBicho();
-    VolumenColision* volumen = s.CreaVolumenColision(clase);
+    VolumenColision* volumen = RegistroVolumenesColision::CreaPorNombre(clase);
     if (volumen == nullptr) return 1;
-    if (s.LeeVolumenColision(volumen, configuracion) != 0) {
-        s.DestruyeVolumenColision(volumen);
+    if (volumen->Lee(configuracion) != 0) {
+        delete volumen;
         return 1;
     }
-    if (volumenColision != nullptr) s.DestruyeVolumenColision(volumenColision);
+    delete volumenColision;
     volumenColision = volumen;
     return 0;
 }
 
 void Dummy::CreaZona(int32_t tipo)
 {
-    ServiciosBicho& s = GetServiciosBicho();
-    if (zona != nullptr) s.DestruyeFormaVolumen(zona);
+    delete zona;
     zona = nullptr;
     tipoZona = 0;
     const char* clase = tipo == ZONA_DUMMY_MAMPARA ? "Mampara" : tipo == ZONA_DUMMY_CILINDRO ? "Cilindro" : nullptr;
     if (clase == nullptr) return;
-    zona = s.CreaFormaVolumen(clase);
+    zona = RegistroFormasVolumen::CreaPorNombre(clase);
     if (zona != nullptr) tipoZona = tipo;
 }
 
@@ -112,14 +117,13 @@ void Dummy::Libera()
 
 void Dummy::DestruyePartes()
 {
-    ServiciosBicho& s = GetServiciosBicho();
-    if (zona != nullptr) s.DestruyeFormaVolumen(zona);
-    if (animador != nullptr) GetServiciosDummy().DestruyeAnimador(animador);
+    delete zona;
+    delete animador;
     if (objetoMundo != nullptr) {
         objetoMundo->Destruye();
         delete objetoMundo;
     }
-    if (volumenColision != nullptr) s.DestruyeVolumenColision(volumenColision);
+    delete volumenColision;
     zona = nullptr;
     animador = nullptr;
     objetoMundo = nullptr;
@@ -128,12 +132,32 @@ void Dummy::DestruyePartes()
 
 // ---- Placement ----
 
-int32_t Dummy::GetEscenario() const { return GetServiciosDummy().GetEscenarioSector(sector); }
+int32_t Dummy::GetEscenario() const
+{
+    if (sector == nullptr || sector->geometria == nullptr || sector->geometria->lista == nullptr) return -1;
+    return sector->geometria->lista->GetIndice(sector->geometria);
+}
+
+bool Dummy::GetPosicion(Vector3D& donde, PoligonoMapa*& poligono) const
+{
+    if (!inicializado || sector == nullptr) return false;
+    donde = posicion;
+    poligono = sector;
+    return true;
+}
+
+bool Dummy::IsResaltadoActivo() const
+{
+    const ReproductorGrafico* r = animador != nullptr      ? animador->GetReproductor()
+                                  : objetoMundo != nullptr ? objetoMundo->GetReproductor()
+                                                           : nullptr;
+    return r != nullptr && r->GetModo() != ReproductorGrafico::MODO_PARADO;
+}
 
 void Dummy::Muestra(bool mostrar)
 {
     if (animador != nullptr)
-        GetServiciosDummy().SetActivo(animador, mostrar);
+        animador->SetActivo(mostrar);
     else if (objetoMundo != nullptr)
         objetoMundo->SetVisible(mostrar);
 }
@@ -141,7 +165,6 @@ void Dummy::Muestra(bool mostrar)
 int32_t Dummy::SetPosicion(const PosMundo& donde, uint32_t nuevoAngulo)
 {
     if (volumenColision == nullptr) return flags;
-    ServiciosDummy& s = GetServiciosDummy();
     const int32_t escenarioAnterior = sector != nullptr ? GetEscenario() : -1;
     const bool habiaSector = sector != nullptr;
     posicion = Vector3D{donde.x, donde.y, donde.z};
@@ -154,15 +177,15 @@ int32_t Dummy::SetPosicion(const PosMundo& donde, uint32_t nuevoAngulo)
     const int32_t escenario = GetEscenario();
     if (habiaSector && sector != nullptr && escenario != escenarioAnterior) {
         if (animador != nullptr) {
-            s.CambiaEscenario(animador, escenario);
-            s.SetParamsAnim(animador, radio, altura);
+            animador->CambiaEscenario(escenario, sector);
+            animador->SetCilindroOrden(radio, altura);
         } else if (objetoMundo != nullptr) {
             objetoMundo->SetPosicion(posicion, escenario);
         }
     }
     Muestra(true);
     flags |= FL_DUMMY_PINTABLE | FL_DUMMY_VISIBLE;
-    if (animador != nullptr) s.SetPosicionForzada(animador, posicion);
+    if (animador != nullptr) animador->SetPosicionForzada(posicion);
 
     if (zona == nullptr || zona->GetTipo() != FORMA_CILINDRO) CreaZona(ZONA_DUMMY_CILINDRO);
     if (zona != nullptr) {
@@ -170,14 +193,13 @@ int32_t Dummy::SetPosicion(const PosMundo& donde, uint32_t nuevoAngulo)
         zona->SetPosicion(posicion.x, posicion.y, posicion.z, altura);
         zona->escenario = escenario;
     }
-    if (animador != nullptr) s.SetInclinacion(animador, 0);
+    if (animador != nullptr) animador->SetValorInclinacion(0);
     flags &= ~FL_DUMMY_ASOMADO_CON_BIAS;
     return flags;
 }
 
 void Dummy::ColocaPanel(const ColocacionPanel& c)
 {
-    ServiciosDummy& s = GetServiciosDummy();
     const int32_t escenarioAnterior = GetEscenario();
     sector = c.sector;
     posicion = c.posicion;
@@ -185,11 +207,11 @@ void Dummy::ColocaPanel(const ColocacionPanel& c)
     desfaseAngulo = 0;
     if (animador != nullptr) {
         if (c.conParametros)
-            s.SetParamsColocacion(animador, c.parametros);
+            animador->SetParamsColocacion(c.parametros);
         else
-            s.QuitaParamsColocacion(animador);
-        s.SetInclinacion(animador, c.conParametros ? 1 : 0);
-        s.SetPosicionForzada(animador, c.puntoForzado);
+            animador->QuitaParamsColocacion();
+        animador->SetValorInclinacion(c.conParametros ? 1 : 0);
+        animador->SetPosicionForzada(c.puntoForzado);
     }
     if (c.conParametros)
         flags |= FL_DUMMY_ASOMADO_CON_BIAS;
@@ -205,13 +227,16 @@ void Dummy::ColocaPanel(const ColocacionPanel& c)
     const int32_t escenario = GetEscenario();
     if (objetoMundo != nullptr) objetoMundo->SetPosicion(posicion, escenario);
     if (animador != nullptr && escenario != escenarioAnterior) {
-        s.CambiaEscenario(animador, escenario);
+        animador->CambiaEscenario(escenario, sector);
         const float dx = c.baseB.x - c.baseA.x, dy = c.baseB.y - c.baseA.y;
-        s.SetParamsAnim(animador, std::sqrt(dx * dx + dy * dy) / 2.0f, ALTURA_PARAMS_PANEL);
+        animador->SetCilindroOrden(std::sqrt(dx * dx + dy * dy) / 2.0f, ALTURA_PARAMS_PANEL);
     }
 
     if (zona == nullptr || zona->GetTipo() != FORMA_MAMPARA) CreaZona(ZONA_DUMMY_MAMPARA);
-    if (zona != nullptr) s.SetMampara(zona, c.baseA, c.baseB, c.alturaPanel, false);
+    if (zona != nullptr && zona->GetTipo() == FORMA_MAMPARA) {
+        const float a[3] = {c.baseA.x, c.baseA.y, c.baseA.z}, b[3] = {c.baseB.x, c.baseB.y, c.baseB.z};
+        static_cast<Mampara*>(zona)->SetMampara(a, b, c.alturaPanel, false);
+    }
 }
 
 void Dummy::ColocaSinZona(const PosMundo& donde, uint32_t nuevoAngulo)
@@ -220,7 +245,7 @@ void Dummy::ColocaSinZona(const PosMundo& donde, uint32_t nuevoAngulo)
     posicion = Vector3D{donde.x, donde.y, donde.z};
     angulo = nuevoAngulo;
     desfaseAngulo = 0;
-    if (animador != nullptr) GetServiciosDummy().SetInclinacion(animador, 0);
+    if (animador != nullptr) animador->SetValorInclinacion(0);
     flags &= ~FL_DUMMY_ASOMADO_CON_BIAS;
 }
 
@@ -239,7 +264,7 @@ void Dummy::Desactiva()
 void Dummy::ActualizaGrafico()
 {
     if (animador != nullptr)
-        GetServiciosDummy().ActualizaSiVisible(animador, AnguloTotal(), posicion, sector, GetEscenario());
+        animador->ActualizaSiVisible(AnguloTotal(), posicion.x, posicion.y, posicion.z, sector, GetEscenario());
     else if (objetoMundo != nullptr)
         objetoMundo->SetPosicionV(posicion, static_cast<int32_t>(AnguloTotal()));
 }
@@ -249,22 +274,25 @@ void Dummy::ActualizaGrafico()
 int32_t Dummy::Actualiza()
 {
     ActualizaLuz();
-    if (animador != nullptr) return GetServiciosDummy().Actualiza(animador, sector, AnguloTotal(), posicion, 0);
+    if (animador != nullptr) {
+        animador->Actualiza(sector, AnguloTotal(), posicion.x, posicion.y, posicion.z, false);
+        return 0;
+    }
     if (objetoMundo != nullptr) objetoMundo->Actualiza(0.0f);
     return static_cast<int32_t>(AnguloTotal());
 }
 
 void Dummy::ActualizaLuz()
 {
-    ServiciosDummy& s = GetServiciosDummy();
-    if (!s.IsModoEspecial()) return;
-    const LuzEnPosicion luz = s.GetLuzEnPosicion(posicion, GetEscenario());
+    if (g_Mundo == nullptr || !g_Mundo->IsModoNocturno()) return;
+    Iluminacion luz;
+    g_Mundo->GetIluminacion(posicion, GetEscenario(), luz);
     if (luz.iluminado) {
         flags |= FL_DUMMY_ILUMINADO;
-        if (luz.luz != nullptr) s.AnadeIluminado(luz.luz, this);
+        if (luz.luz != nullptr && GetCaraLuces() != nullptr) GetCaraLuces()->AnadeIluminado(luz.luz, this);
     } else {
         flags &= ~FL_DUMMY_ILUMINADO;
     }
     if (objetoMundo != nullptr) objetoMundo->SetLuz(luz.iluminado ? 1 : 0);
-    if (animador != nullptr) s.Ilumina(animador, luz);
+    if (animador != nullptr) animador->SetLuz(luz.iluminado);
 }

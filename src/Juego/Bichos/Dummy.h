@@ -3,7 +3,7 @@
 // than the bicho itself (at the opening of an object the bicho leans out of, say). A bicho reads
 // its dummy from "DUMMY"; the world keeps the list of dummies, places them, ticks them and saves
 // them; behaviours play animations on them. Tracked references to a dummy read null once it is
-// gone. The animator is reached through `ServiciosDummy`.
+// gone.
 //
 // Life: constructed empty -> `Lee` (initialised, or not after a failure, with whatever parts it
 // made, which `DestruyePartes` deletes) -> placed (`SetPosicion`, `ColocaPanel`, `ColocaSinZona`),
@@ -129,6 +129,12 @@ public:
 
     bool IsInicializado() const { return inicializado != 0; }
     int32_t GetEscenario() const;
+    // Where it stands and the polygon under it; false when it is not initialised or stands on none.
+    bool GetPosicion(Vector3D& donde, PoligonoMapa*& poligono) const;
+    // Its heading: its angle turned by its offset.
+    uint32_t AnguloTotal() const { return angulo + desfaseAngulo; }
+    // Whether its highlight plays (the animator's player, or the world object's).
+    bool IsResaltadoActivo() const;
 
     // ---- Fields, in their order ----
     Bicho* dueno = nullptr;
@@ -146,7 +152,6 @@ public:
     uint8_t inicializado = 0;
 
 private:
-    uint32_t AnguloTotal() const { return angulo + desfaseAngulo; }
     void Muestra(bool mostrar);
     int32_t GrabaCargaPartes(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaAnimador(int32_t direccion, FlujoGrabaCarga* flujo);

@@ -3,7 +3,7 @@
 
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
-#include "Juego/Bichos/ServiciosDummy.h"
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/GrabaCargaParte.h"
@@ -11,18 +11,12 @@
 
 int32_t Dummy::GrabaCargaAnimador(int32_t d, FlujoGrabaCarga* f)
 {
-    ServiciosDummy& s = GetServiciosDummy();
-    char clase[TAM_CLASE_VOLUMEN_DUMMY] = {};
-    if (d == GRABA && animador != nullptr)
-        if (const char* nombre = s.GetNombreClaseAnimador(animador))
-            for (uint32_t i = 0; i + 1 < TAM_CLASE_VOLUMEN_DUMMY && nombre[i] != '\0'; ++i) clase[i] = nombre[i];
-    if (GrabaCargaCadena(d, clase, TAM_CLASE_VOLUMEN_DUMMY, f)) return 1;
-    if (clase[0] == '\0') return 0;
-    if (d == CARGA) {
-        animador = s.CreaAnimador(clase);
-        if (animador == nullptr) return 1;
-    }
-    return s.GrabaCargaAnimador(animador, d, f) != 0 ? 1 : 0;
+    // The animator under its registry's class name; one the registry cannot name is saved as none.
+    Animador* propio = animador;
+    if (d == GRABA && propio != nullptr && RegistroAnimador::GetNombreDeObjeto(propio) == nullptr) propio = nullptr;
+    const int32_t r = ::GrabaCargaAnimador(d, f, propio);
+    if (d == CARGA) animador = propio;
+    return r;
 }
 
 int32_t Dummy::GrabaCargaPartes(int32_t d, FlujoGrabaCarga* f)
@@ -57,7 +51,7 @@ int32_t Dummy::GrabaCarga(int32_t d, FlujoGrabaCarga* f)
                                             }) == 0;
     bien = bien && GrabaCargaPartes(d, f) == 0;
     if (d == CARGA && animador != nullptr)
-        GetServiciosDummy().SetInclinacion(animador, (flags & FL_DUMMY_ASOMADO_CON_BIAS) != 0 ? 1 : 0);
+        animador->SetValorInclinacion((flags & FL_DUMMY_ASOMADO_CON_BIAS) != 0 ? 1 : 0);
     if (!bien) {
         // A save that fails leaves the running dummy as it was.
         if (d == CARGA) {

@@ -60,6 +60,11 @@ Bicho* EntidadesMundo::GetPortador(const Bicho* b) { return b->portador; }
 
 void EntidadesMundo::SetVisible(Bicho* b, bool visible) { b->SetVisible(visible ? 1 : 0); }
 
+bool EntidadesMundo::IsEnRadioManejo(const Bicho* b, const Bicho* otro)
+{
+    return b != nullptr && otro != nullptr && const_cast<Bicho*>(b)->BichoEnRadioManejo(const_cast<Bicho*>(otro));
+}
+
 void EntidadesMundo::CreaSiluetaFlash(Bicho* b, int32_t) { b->CreaSiluetaFlash(); }
 
 void EntidadesMundo::ActivaSiluetaFlash(Bicho* b, int32_t estado) { b->ActivaSiluetaFlash(estado); }

@@ -34,6 +34,8 @@ public:
     void* GetDatosTipo(const Bicho* b) override;
     Bicho* GetPortador(const Bicho* b) override;
     void SetVisible(Bicho* b, bool visible) override;
+    // The bicho's own test (`Bicho::BichoEnRadioManejo`).
+    bool IsEnRadioManejo(const Bicho* b, const Bicho* otro) override;
 
     bool IsInicializado(const Dummy* d) override;
     Bicho* GetDueno(const Dummy* d) override;

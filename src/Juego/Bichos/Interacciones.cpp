@@ -10,6 +10,7 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Mapa/Area.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/Fachada.h"
@@ -689,7 +690,7 @@ bool PersonajePuedeAbrirCerradura(Bicho* puerta, Bicho* personaje)
 
 bool PuedeAbrirPuerta(Bicho* puerta, Bicho* personaje)
 {
-    if (GetServiciosConsultasBicho().IsInvulnerable()) {
+    if ((g_Mision != nullptr && g_Mision->IsInvulnerable())) {
         return true;
     }
     DatosPersonajeInteraccion d;
@@ -724,7 +725,7 @@ bool PuedeAbrirPuerta(Bicho* puerta, Bicho* personaje)
 
 bool PuedeAbrirPuertaSector(Bicho* puerta, Bicho* personaje)
 {
-    if (GetServiciosConsultasBicho().IsInvulnerable()) {
+    if ((g_Mision != nullptr && g_Mision->IsInvulnerable())) {
         return true;
     }
     DatosPersonajeInteraccion d;

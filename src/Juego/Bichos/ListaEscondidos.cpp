@@ -7,14 +7,18 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/ColocacionBicho.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Vistas/GestorVisores.h"
+#include "Juego/Vistas/V_Visor.h"
 #include "base/AngulosBinarios.h"
 
 namespace {
 
-ServiciosEscondites g_esconditesNulos;
+ServiciosEscondites g_esconditesMision;
 ServiciosEscondites* g_escondites = nullptr;
 
 constexpr uint32_t ENTIDAD_MUERTO = 0x1;
@@ -34,8 +38,22 @@ int32_t DanoPorClase(const DescImpacto& d)
 
 }  // namespace
 
+bool ServiciosEscondites::PantallaAMundo(const float pantalla[2], Vector3D& mundo)
+{
+    const GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
+    const V_Visor* visor = visores != nullptr ? visores->GetVisor(0) : nullptr;
+    if (visor == nullptr || visor->GetRender3D() == nullptr) return false;
+    float escala[4];
+    visor->GetEscalaPantalla(escala);
+    const float plano[2] = {pantalla[0] * escala[3] + escala[0], pantalla[1] * escala[3] + escala[1]};
+    float punto[3];
+    visor->GetTransformacion().Desproyecta(punto, plano, 0.0f);
+    mundo = {punto[0], punto[1], punto[2]};
+    return true;
+}
+
 void PonServiciosEscondites(ServiciosEscondites* servicios) { g_escondites = servicios; }
-ServiciosEscondites& GetServiciosEscondites() { return g_escondites != nullptr ? *g_escondites : g_esconditesNulos; }
+ServiciosEscondites& GetServiciosEscondites() { return g_escondites != nullptr ? *g_escondites : g_esconditesMision; }
 
 int32_t ListaEscondidos::Inicializa(Bicho* nuevoDueno)
 {
@@ -105,8 +123,8 @@ int32_t ListaEscondidos::SacaForzado(Bicho* bicho, const PosMundo& salida, uint3
     return SacaConFlag(bicho, salida, angulo);
 }
 
-bool ListaEscondidos::CalculaPuntoSalida(PosMundo& salida, uint32_t& angulo, const Bicho* escondite,
-                                         const Bicho* bicho, const float pantalla[2])
+bool ListaEscondidos::CalculaPuntoSalida(PosMundo& salida, uint32_t& angulo, const Bicho* escondite, const Bicho* bicho,
+                                         const float pantalla[2])
 {
     if (escondite == nullptr || escondite->poligono == nullptr) return false;
     if (escondite->escenario != GetServiciosConsultasBicho().GetEscenaVisor()) return false;

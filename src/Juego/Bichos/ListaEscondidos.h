@@ -7,9 +7,8 @@
 // Life: constructed (empty, not configured) -> `Inicializa` with the hiding place's bicho ->
 // `Esconde` / `Saca` while the mission runs -> `Libera` when the owning behaviour is released.
 //
-// The point the player clicks becomes a world point through the main viewer, a part of the game
-// built elsewhere, reached through `ServiciosEscondites`; while none is given no exit point is
-// found that way.
+// The point the player clicks becomes a world point through the running mission's main viewer
+// (`ServiciosEscondites`, which a test may replace).
 #pragma once
 
 #include <cstdint>
@@ -24,8 +23,9 @@ struct ImpactoBicho;
 class ServiciosEscondites {
 public:
     virtual ~ServiciosEscondites() = default;
-    // The world point at height 0 under a screen point of the main viewer; false without one.
-    virtual bool PantallaAMundo(const float[2], Vector3D&) { return false; }
+    // The world point at height 0 under a point of the main viewer's picture, through the
+    // viewer's screen mapping and view transform; false without a mission showing a scenario.
+    virtual bool PantallaAMundo(const float pantalla[2], Vector3D& mundo);
 };
 void PonServiciosEscondites(ServiciosEscondites* servicios);
 ServiciosEscondites& GetServiciosEscondites();

@@ -2,7 +2,15 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 
+#include "EngineGrafico/Efectos/GEParteSprite.h"
+#include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "Juego/Animadores/LibreriasGraficas.h"
+#include "Juego/Animadores/ReproductorGrafico.h"
+#include "Juego/Animadores/ServiciosAnimador.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "base/ArrayPuntos.h"
@@ -13,12 +21,22 @@ namespace {
 constexpr int32_t OPCIONES_CONJUNTO = 0xF;
 constexpr int32_t CAPA_ALTERNATIVA = 2;
 constexpr int32_t LONGITUD_PREFIJO_ANIMACION = 2;
+// The bit of the sprite part's drawing word that the drawing flag clears: never through the mask.
+constexpr uint32_t BIT_DIBUJO = GEParteSprite::SIN_MASCARA;
 
 void CopiaNombre(char* destino, const char* origen)
 {
     int32_t i = 0;
     for (; i + 1 < TAM_NOMBRE_CONJUNTO && origen[i] != '\0'; ++i) destino[i] = origen[i];
     for (; i < TAM_NOMBRE_CONJUNTO; ++i) destino[i] = '\0';
+}
+
+void PonPosicion(GEObjetoGrafico& g, const Vector3D& p)
+{
+    g.posicionDibujo[0] = g.posicionReferencia[0] = p.x;
+    g.posicionDibujo[1] = g.posicionReferencia[1] = p.y;
+    g.posicionDibujo[2] = g.posicionReferencia[2] = p.z;
+    g.tickCambio = GetServiciosAnimador().GetTickMision();
 }
 
 }  // namespace
@@ -29,13 +47,24 @@ int32_t IndiceFrame(float frame, int32_t numFrames)
     return static_cast<int32_t>(frame);
 }
 
+ObjetoMundo::ObjetoMundo() = default;
+
 ObjetoMundo::~ObjetoMundo() { LiberaGrafico(); }
+
+CapasVista* ObjetoMundo::GetCapas(int32_t indice)
+{
+    return indice >= 0 ? GetServiciosAnimador().GetCapas(indice) : nullptr;
+}
 
 void ObjetoMundo::LiberaGrafico()
 {
     reproductor.reset();
-    if (grafico != nullptr) GetServiciosObjetoMundo().BorraGrafico(escenario, grafico);
+    if (grafico != nullptr) {
+        if (CapasVista* capas = GetCapas(escenario)) capas->BorraObjeto(grafico);
+    }
     grafico = nullptr;
+    parte = nullptr;
+    parteMarcador = nullptr;
     puntosVolumen.reset();
 }
 
@@ -43,7 +72,6 @@ void ObjetoMundo::Reinicia()
 {
     LiberaGrafico();
     conjuntoGrafico = nullptr;
-    hayMarcador = false;
     inicializado = 0;
     visible = 1;
     valorDibujo = -1;
@@ -83,8 +111,8 @@ int32_t ObjetoMundo::Lee(int32_t nuevoEscenario, const NodoDatos* nodo)
     char nombre[TAM_NOMBRE_CONJUNTO];
     nodo->GetCadena("ANI", nombre, TAM_NOMBRE_CONJUNTO, "");
     if (!CargaConjunto(nombre)) return FallaCreacion();
-    const int32_t flags = conjuntoGrafico->GetFlags();
-    const int32_t nuevaCapa = (flags & FLAG_CONJUNTO_CAPA_2) != 0 ? CAPA_ALTERNATIVA : 0;
+    const int32_t flags = conjuntoGrafico->modoPintado;
+    const int32_t nuevaCapa = (flags & LibreriaSecuencias::BITMAPS_FONDO) != 0 ? CAPA_ALTERNATIVA : 0;
     if (!InsertaEnVista(nuevoEscenario, flags & OPCIONES_CONJUNTO, nuevaCapa)) return FallaCreacion();
     if (!LeeVolumen(nodo->GetHijo("VOL"))) return FallaCreacion();
     animacion = 0;
@@ -99,7 +127,8 @@ int32_t ObjetoMundo::CreaComun(int32_t nuevoEscenario, const char* conjunto, int
     CopiaNombre(nombre, conjunto != nullptr ? conjunto : nombreConjunto);
     Reinicia();
     if (!CargaConjunto(nombre)) return 1;
-    const int32_t nuevaCapa = (conjuntoGrafico->GetFlags() & FLAG_CONJUNTO_CAPA_2) != 0 ? CAPA_ALTERNATIVA : 0;
+    const int32_t nuevaCapa =
+        (conjuntoGrafico->modoPintado & LibreriaSecuencias::BITMAPS_FONDO) != 0 ? CAPA_ALTERNATIVA : 0;
     return InsertaEnVista(nuevoEscenario, nuevasOpciones, nuevaCapa) ? 0 : 1;
 }
 
@@ -145,23 +174,34 @@ void ObjetoMundo::PonPrimeraAnimacion()
 bool ObjetoMundo::CargaConjunto(const char* nombre)
 {
     CopiaNombre(nombreConjunto, nombre != nullptr ? nombre : "");
-    conjuntoGrafico = GetServiciosObjetoMundo().BuscaConjunto(nombreConjunto);
+    conjuntoGrafico = nombreConjunto[0] != '\0' ? GetServiciosAnimador().BuscaLibreria(nombreConjunto) : nullptr;
     return conjuntoGrafico != nullptr;
 }
 
 bool ObjetoMundo::InsertaEnVista(int32_t nuevoEscenario, int32_t nuevasOpciones, int32_t nuevaCapa)
 {
-    ServiciosObjetoMundo& s = GetServiciosObjetoMundo();
-    if (!s.IsEscenarioConVista(nuevoEscenario)) return false;
-    const uint8_t ciclico = conjuntoGrafico != nullptr ? conjuntoGrafico->GetCiclicoPartes() : 0;
-    GraficoObjetoMundo* nuevo = s.CreaGrafico(nuevoEscenario, nuevasOpciones, nuevaCapa, ciclico);
+    CapasVista* capas = GetCapas(nuevoEscenario);
+    if (capas == nullptr) return false;
+    GEObjetoGrafico* nuevo = capas->CreaObjetoEnCapa(nuevaCapa);
     if (nuevo == nullptr) return false;
-    if (grafico != nullptr) s.BorraGrafico(escenario, grafico);
+    auto* sprite = new (std::nothrow) GEParteSprite;
+    if (sprite == nullptr || sprite->Crea() != 0 || nuevo->SetNumPartes(3) != 0 ||
+        nuevo->SetParte(sprite, RANURA_PARTE_OBJETO) != 0) {
+        delete sprite;
+        capas->BorraObjeto(nuevo);
+        return false;
+    }
+    sprite->modo = uint32_t(nuevasOpciones);
+    if (grafico != nullptr) {
+        if (CapasVista* antiguas = GetCapas(escenario)) antiguas->BorraObjeto(grafico);
+    }
     grafico = nuevo;
+    parte = sprite;
+    parteMarcador = nullptr;
     escenario = nuevoEscenario;
     opciones = nuevasOpciones;
     capa = nuevaCapa;
-    grafico->SetOculto(false);
+    grafico->flags &= ~GEObjetoGrafico::OCULTO;
     return true;
 }
 
@@ -193,7 +233,7 @@ bool ObjetoMundo::SetVolumenCilindro(float radio, float altura)
     volumenCilindro = 1;
     radioVolumen = radio;
     alturaVolumen = altura;
-    return grafico->SetVolumenCilindro(radio, altura);
+    return grafico->GetReferencia().SetPunto(radio, altura) == 0;
 }
 
 bool ObjetoMundo::SetVolumenPoligono(int32_t numPuntos, const Punto2D* puntos, float altura)
@@ -208,7 +248,11 @@ bool ObjetoMundo::SetVolumenPoligonoPropio(int32_t numPuntos, Punto2D* puntos, f
 {
     std::unique_ptr<Punto2D[]> propios(puntos);
     if (grafico == nullptr || numPuntos <= 0 || puntos == nullptr) return false;
-    if (!grafico->SetVolumenPoligono(numPuntos, puntos, altura)) return false;
+    GEReferenciaOrden& r = grafico->GetReferencia();
+    const float plano[4] = {0.0f, 0.0f, 1.0f, -altura};
+    if (r.SetPlano(uint32_t(numPuntos), plano) != 0) return false;
+    std::memcpy(r.GetVertices(), puntos, sizeof(Punto2D) * size_t(numPuntos));
+    r.SetAltura(altura);
     volumenCilindro = 0;
     numPuntosVolumen = numPuntos;
     alturaVolumen = altura;
@@ -218,13 +262,24 @@ bool ObjetoMundo::SetVolumenPoligonoPropio(int32_t numPuntos, Punto2D* puntos, f
 
 // ---- Animation ----
 
+bool ObjetoMundo::IsAnimacionValida(int32_t anim) const
+{
+    return conjuntoGrafico != nullptr && anim >= 0 && anim < conjuntoGrafico->GetNumSecuencias();
+}
+
+const GEListaImagenes* ObjetoMundo::GetItem(int32_t anim, int32_t indiceFrame) const
+{
+    if (!IsAnimacionValida(anim)) return nullptr;
+    return conjuntoGrafico->GetSecuencia(anim)->GetFrame(indiceFrame);
+}
+
 int32_t ObjetoMundo::BuscaAnimacion(const char* nombre) const
 {
     if (conjuntoGrafico == nullptr || nombre == nullptr) return -1;
-    const int32_t n = conjuntoGrafico->GetNumAnimaciones();
+    const int32_t n = conjuntoGrafico->GetNumSecuencias();
     for (int32_t i = 0; i < n; ++i) {
-        const char* propio = conjuntoGrafico->GetNombreAnimacion(i);
-        if (propio == nullptr || std::strlen(propio) < LONGITUD_PREFIJO_ANIMACION) continue;
+        const char* propio = conjuntoGrafico->GetSecuencia(i)->nombre;
+        if (std::strlen(propio) < LONGITUD_PREFIJO_ANIMACION) continue;
         if (std::strcmp(propio + LONGITUD_PREFIJO_ANIMACION, nombre) == 0) return i;
     }
     return -1;
@@ -232,10 +287,10 @@ int32_t ObjetoMundo::BuscaAnimacion(const char* nombre) const
 
 bool ObjetoMundo::SeleccionaFrame(int32_t nuevoFrame)
 {
-    if (conjuntoGrafico == nullptr || animacion < 0 || animacion >= conjuntoGrafico->GetNumAnimaciones()) return false;
-    if (nuevoFrame < 0 || nuevoFrame >= conjuntoGrafico->GetNumFrames(animacion)) return true;
+    if (!IsAnimacionValida(animacion)) return false;
+    if (nuevoFrame < 0 || nuevoFrame >= GetNumFrames()) return true;
     frame = static_cast<float>(nuevoFrame);
-    SetFrameDirecto(conjuntoGrafico->GetSecuencia(animacion, nuevoFrame));
+    SetFrameDirecto(GetItem(animacion, nuevoFrame));
     return true;
 }
 
@@ -254,53 +309,49 @@ int32_t ObjetoMundo::AvanzaFrame(float paso)
 {
     const int32_t n = GetNumFrames();
     if (n <= 1) return 0;
-    if (paso == 0.0f) paso = conjuntoGrafico->GetPasoPorDefecto();
+    if (paso == 0.0f) paso = conjuntoGrafico->velocidadAvance;
     frame += paso;
     const float ultimo = static_cast<float>(n - 1);
     if (frame >= ultimo) {
-        if (!conjuntoGrafico->IsCiclica(animacion)) return 1;
+        if (!IsAnimacionCiclica()) return 1;
         frame -= ultimo;
     }
     // A step larger than the animation, or backwards, shows nothing rather than a frame past it.
     const int32_t indice = IndiceFrame(frame, n);
-    if (indice >= 0) SetFrameDirecto(conjuntoGrafico->GetSecuencia(animacion, indice));
+    if (indice >= 0) SetFrameDirecto(GetItem(animacion, indice));
     return 0;
 }
 
 void ObjetoMundo::Actualiza(float paso)
 {
-    if (grafico != nullptr && grafico->GetMarcaDibujado() == GetServiciosObjetoMundo().GetContadorFrames())
-        AvanzaFrame(paso);
-    if (hayMarcador) RefrescaMarcador();
+    if (grafico != nullptr && grafico->frame == GetServiciosAnimador().GetFrameMision()) AvanzaFrame(paso);
+    if (parteMarcador != nullptr) RefrescaMarcador();
 }
 
 int32_t ObjetoMundo::GetNumFrames() const
 {
-    if (conjuntoGrafico == nullptr || animacion < 0 || animacion >= conjuntoGrafico->GetNumAnimaciones()) return 0;
-    return conjuntoGrafico->GetNumFrames(animacion);
+    return IsAnimacionValida(animacion) ? conjuntoGrafico->GetSecuencia(animacion)->GetNumFrames() : 0;
 }
 
 int32_t ObjetoMundo::GetNumAnimaciones() const
 {
-    return conjuntoGrafico != nullptr ? conjuntoGrafico->GetNumAnimaciones() : 0;
+    return conjuntoGrafico != nullptr ? conjuntoGrafico->GetNumSecuencias() : 0;
 }
 
 int32_t ObjetoMundo::IsAnimacionCiclica() const
 {
-    if (conjuntoGrafico == nullptr || animacion < 0 || animacion >= conjuntoGrafico->GetNumAnimaciones()) return 0;
-    return conjuntoGrafico->IsCiclica(animacion) ? 1 : 0;
+    return IsAnimacionValida(animacion) && conjuntoGrafico->GetSecuencia(animacion)->bucle ? 1 : 0;
 }
 
 const char* ObjetoMundo::GetNombreAnimacion(int32_t indice) const
 {
-    if (conjuntoGrafico == nullptr || indice < 0 || indice >= conjuntoGrafico->GetNumAnimaciones()) return nullptr;
-    return conjuntoGrafico->GetNombreAnimacion(indice);
+    return IsAnimacionValida(indice) ? conjuntoGrafico->GetSecuencia(indice)->nombre : nullptr;
 }
 
-void ObjetoMundo::SetFrameDirecto(const void* item)
+void ObjetoMundo::SetFrameDirecto(const GEListaImagenes* item)
 {
-    if (grafico != nullptr)
-        grafico->SetSecuencia(item, conjuntoGrafico != nullptr ? conjuntoGrafico->GetCiclicoPartes() : 0);
+    // The frame's images by viewing direction; a sprite part keeps no loop flag of its own.
+    if (parte != nullptr) parte->lista = item;
 }
 
 // ---- Placement and drawing ----
@@ -308,16 +359,16 @@ void ObjetoMundo::SetFrameDirecto(const void* item)
 void ObjetoMundo::SetPosicion(const Vector3D& nuevaPosicion, int32_t nuevoEscenario)
 {
     posicion = nuevaPosicion;
-    if (grafico != nullptr) grafico->SetPosicion(nuevaPosicion);
+    if (grafico != nullptr) PonPosicion(*grafico, nuevaPosicion);
     CambiaEscenario(nuevoEscenario);
 }
 
 void ObjetoMundo::CambiaEscenario(int32_t nuevoEscenario)
 {
     if (nuevoEscenario == -1 || nuevoEscenario == escenario || grafico == nullptr) return;
-    ServiciosObjetoMundo& s = GetServiciosObjetoMundo();
-    if (!s.IsEscenarioConVista(nuevoEscenario)) return;
-    s.TrasladaGrafico(grafico, escenario, nuevoEscenario);
+    CapasVista* destino = GetCapas(nuevoEscenario);
+    CapasVista* origen = GetCapas(escenario);
+    if (destino == nullptr || origen == nullptr || origen->TrasladaObjeto(*destino, grafico) != 0) return;
     escenario = nuevoEscenario;
 }
 
@@ -325,14 +376,14 @@ void ObjetoMundo::SetAngulo(int32_t nuevoAngulo)
 {
     if (nuevoAngulo == angulo) return;
     angulo = nuevoAngulo;
-    if (grafico != nullptr) grafico->SetAngulo(nuevoAngulo);
+    if (grafico != nullptr) grafico->angulo = nuevoAngulo;
 }
 
 void ObjetoMundo::SetPosicionV(const Vector3D& nuevaPosicion, int32_t nuevoAngulo)
 {
     if (congelado) return;
     posicion = nuevaPosicion;
-    if (grafico != nullptr) grafico->SetPosicion(nuevaPosicion);
+    if (grafico != nullptr) PonPosicion(*grafico, nuevaPosicion);
     SetAngulo(nuevoAngulo);
 }
 
@@ -344,38 +395,46 @@ void ObjetoMundo::SetPosicionYValor(const Vector3D& nuevaPosicion, const Poligon
 void ObjetoMundo::SetVisible(bool nuevoVisible)
 {
     visible = nuevoVisible ? 1 : 0;
-    if (grafico != nullptr) grafico->SetOculto(!nuevoVisible);
+    if (grafico == nullptr) return;
+    if (nuevoVisible)
+        grafico->flags &= ~GEObjetoGrafico::OCULTO;
+    else
+        grafico->flags |= GEObjetoGrafico::OCULTO;
 }
 
 void ObjetoMundo::SetLuz(int32_t luz)
 {
-    if (grafico != nullptr) grafico->SetLuz(luz);
+    if (grafico != nullptr) grafico->iluminado = uint8_t(luz);
 }
 
 void ObjetoMundo::SetValorDibujo(int32_t valor)
 {
     valorDibujo = valor;
-    if (grafico != nullptr) grafico->SetValorDibujo(valor);
+    if (grafico != nullptr) grafico->palabra = uint32_t(valor);
 }
 
 void ObjetoMundo::SetColor(float nuevoTinte)
 {
+    // The sprite part draws its frames as they are: the tint is kept for the save.
     tinte = nuevoTinte;
-    if (grafico != nullptr) grafico->SetColor(nuevoTinte);
 }
 
 void ObjetoMundo::SetFlagDibujo(bool valor)
 {
     if (static_cast<uint8_t>(valor) == flagDibujo) return;
     flagDibujo = valor ? 1 : 0;
-    if (grafico != nullptr) grafico->SetBitDibujo(valor);
+    if (parte == nullptr) return;
+    if (valor)
+        parte->modo &= ~BIT_DIBUJO;
+    else
+        parte->modo |= BIT_DIBUJO;
 }
 
 int32_t ObjetoMundo::SetCapa(int32_t nuevaCapa)
 {
-    ServiciosObjetoMundo& s = GetServiciosObjetoMundo();
-    if (grafico == nullptr || !s.IsEscenarioConVista(escenario)) return 1;
-    if (s.CambiaCapa(escenario, grafico, nuevaCapa) == 1) return 1;
+    CapasVista* capas = GetCapas(escenario);
+    if (grafico == nullptr || capas == nullptr) return 1;
+    if (capas->CambiaCapa(grafico, nuevaCapa) == 1) return 1;
     capa = nuevaCapa;
     return 0;
 }
@@ -385,7 +444,7 @@ int32_t ObjetoMundo::SetCapa(int32_t nuevaCapa)
 int32_t ObjetoMundo::SetMarcadorIndice(int32_t indice)
 {
     if (indice < 1 || indice > MAX_MARCADOR_INDICE) return 1;
-    return SetMarcador(GetServiciosObjetoMundo().GetIdIconoCabeza(indice));
+    return SetMarcador(GetIdIconoCabeza(indice));
 }
 
 int32_t ObjetoMundo::SetMarcador(int32_t icono)
@@ -393,25 +452,46 @@ int32_t ObjetoMundo::SetMarcador(int32_t icono)
     marcador = icono;
     if (grafico == nullptr) return 1;
     if (icono != 0) {
-        grafico->PonMarcador(icono);
-        hayMarcador = true;
-    } else if (hayMarcador) {
-        grafico->QuitaMarcador();
-        hayMarcador = false;
+        if (parteMarcador == nullptr) {
+            auto* sprite = new (std::nothrow) GEParteSprite;
+            if (sprite == nullptr || sprite->Crea() != 0 || grafico->SetParte(sprite, RANURA_MARCADOR_OBJETO) != 0) {
+                delete sprite;
+                return 1;
+            }
+            parteMarcador = sprite;
+        }
+        PonImagenMarcador();
+    } else if (parteMarcador != nullptr) {
+        grafico->SetParte(nullptr, RANURA_MARCADOR_OBJETO);
+        parteMarcador = nullptr;
     }
     return 1;
 }
 
-void ObjetoMundo::RefrescaMarcador()
+void ObjetoMundo::PonImagenMarcador()
 {
-    if (hayMarcador && grafico != nullptr) grafico->RefrescaMarcador(marcador);
+    DatosMisionAnimador* datos = GetServiciosAnimador().GetDatosMision();
+    if (parteMarcador != nullptr)
+        parteMarcador->imagen =
+            datos != nullptr ? datos->GetGraficoMarcador(GetFotogramaIconoCabeza(marcador)) : nullptr;
 }
 
-bool ObjetoMundo::CreaReproductorCon(void* duenoObjeto)
+void ObjetoMundo::RefrescaMarcador() { PonImagenMarcador(); }
+
+bool ObjetoMundo::CreaReproductorCon(const GEFormaContorno* forma)
 {
     if (!inicializado || grafico == nullptr) return false;
-    if (reproductor == nullptr) reproductor.reset(GetServiciosObjetoMundo().CreaReproductor(grafico, duenoObjeto));
-    return reproductor != nullptr;
+    if (reproductor != nullptr) return true;
+    auto nuevo = std::make_unique<ReproductorGrafico>();
+    if (forma != nullptr) {
+        grafico->SetParte(nullptr, RANURA_REPRODUCTOR_OBJETO);
+        nuevo->InicializaConBicho(forma);
+    } else {
+        nuevo->Inicializa();
+    }
+    nuevo->SetObjeto(grafico, RANURA_PARTE_OBJETO, RANURA_REPRODUCTOR_OBJETO);
+    reproductor = std::move(nuevo);
+    return true;
 }
 
 bool ObjetoMundo::CreaReproductor() { return CreaReproductorCon(nullptr); }
@@ -419,17 +499,19 @@ bool ObjetoMundo::CreaReproductor() { return CreaReproductorCon(nullptr); }
 bool ObjetoMundo::IsReproductorActivo()
 {
     CreaReproductor();
-    return reproductor != nullptr && reproductor->IsActivo();
+    return reproductor != nullptr && reproductor->GetModo() != ReproductorGrafico::MODO_PARADO;
 }
 
 int32_t ObjetoMundo::ReproduceAnim(int32_t a, int32_t b)
 {
-    return reproductor != nullptr ? reproductor->Reproduce(a, b) : 0;
+    if (reproductor == nullptr) return 0;
+    reproductor->Reproduce(a, uint8_t(b));
+    return 0;
 }
 
 void ObjetoMundo::SetParamsReproductor(int32_t a, int32_t b, int32_t c)
 {
-    if (reproductor != nullptr) reproductor->SetParams(a, b, c);
+    if (reproductor != nullptr) reproductor->SetColor(uint8_t(a), uint8_t(b), uint8_t(c));
 }
 
 // ---- Text ----

@@ -1,9 +1,10 @@
-// A placed world object: a graphic taken from one of the mission's graphic sets and put into one
-// scenario's 3D view at a position and angle, with an animation it steps itself, a sorting volume
-// (cylinder or polygon), an optional marker drawn over it and an optional animation player. A
-// bicho whose animator is "Animador2d" gets one instead of an animator, and dummies, silhouettes
-// and scenery behaviours use them the same way. The graphics are reached through
-// `ServiciosObjetoMundo`.
+// A placed world object: a graphic taken from one of the mission's graphic sets (the sequence
+// libraries the animation system finds by name) and put into one scenario's 3D view at a position
+// and angle, with an animation it steps itself, a sorting volume (cylinder or polygon), an optional
+// marker drawn over it and an optional animation player (the highlight player). A bicho whose
+// animator is "Animador2d" gets one instead of an animator, and dummies, silhouettes and scenery
+// behaviours use them the same way. The scenario views are reached through the animators' face to
+// the world, as the animators reach them.
 //
 // Life: constructed empty -> `Lee`, `Crea` or `CreaConPosicion` (initialised, or not after a
 // failure, which leaves nothing in any view) -> placed, animated and ticked -> `Destruye`, then
@@ -13,22 +14,30 @@
 #include <cstdint>
 #include <memory>
 
-#include "Juego/Bichos/ServiciosObjetoMundo.h"
 #include "base/Vectores.h"
 
+class CapasVista;
 class FlujoGrabaCarga;
+class GEFormaContorno;
+class GEListaImagenes;
+class GEObjetoGrafico;
+class GEParteSprite;
+class LibreriaSecuencias;
 class NodoDatos;
 class PoligonoMapa;
+class ReproductorGrafico;
 
 constexpr int32_t TAM_NOMBRE_CONJUNTO = 100;  // at most 99 characters
 constexpr int32_t TAM_CLASE_VOLUMEN_OBJETO = 32;  // at most 31 characters
 constexpr int32_t MAX_MARCADOR_INDICE = 20;
 // The most points a saved polygon volume may hold.
 constexpr int32_t MAX_PUNTOS_VOLUMEN_OBJETO = 4096;
+// The graphic's part slots: the sprite that draws the frame, the player's highlight, the marker.
+constexpr uint32_t RANURA_PARTE_OBJETO = 0, RANURA_REPRODUCTOR_OBJETO = 1, RANURA_MARCADOR_OBJETO = 2;
 
 class ObjetoMundo {
 public:
-    ObjetoMundo() = default;
+    ObjetoMundo();
     ~ObjetoMundo();
     ObjetoMundo(const ObjetoMundo&) = delete;
     ObjetoMundo& operator=(const ObjetoMundo&) = delete;
@@ -72,7 +81,7 @@ public:
     int32_t GetNumAnimaciones() const;
     int32_t IsAnimacionCiclica() const;
     const char* GetNombreAnimacion(int32_t indice) const;
-    void SetFrameDirecto(const void* item);
+    void SetFrameDirecto(const GEListaImagenes* item);
 
     // ---- Placement and drawing ----
     void SetPosicion(const Vector3D& nuevaPosicion, int32_t nuevoEscenario);
@@ -97,7 +106,8 @@ public:
     int32_t SetMarcador(int32_t icono);
     void RefrescaMarcador();
     bool CreaReproductor();
-    bool CreaReproductorCon(void* duenoObjeto);
+    // Bound to a bicho's selection zone, whose outline the highlight follows (not owned).
+    bool CreaReproductorCon(const GEFormaContorno* forma);
     bool IsReproductorActivo();
     int32_t ReproduceAnim(int32_t a, int32_t b);
     void SetParamsReproductor(int32_t a, int32_t b, int32_t c);
@@ -113,8 +123,11 @@ public:
     void RestauraReproductor();
 
     bool IsInicializado() const { return inicializado != 0; }
-    GraficoObjetoMundo* GetGrafico() const { return grafico; }
-    ReproductorObjetoMundo* GetReproductor() const { return reproductor.get(); }
+    GEObjetoGrafico* GetGrafico() const { return grafico; }
+    GEParteSprite* GetParte() const { return parte; }
+    GEParteSprite* GetParteMarcador() const { return parteMarcador; }
+    ReproductorGrafico* GetReproductor() const { return reproductor.get(); }
+    const LibreriaSecuencias* GetConjunto() const { return conjuntoGrafico; }
     const Punto2D* GetPuntosVolumen() const { return puntosVolumen.get(); }
 
     // ---- Fields, in their order ----
@@ -144,16 +157,25 @@ private:
     // Releases graphic, player and points, and returns to the values of construction.
     void Reinicia();
     void LiberaGrafico();
+    // The drawing layers of a scenario's view; null for an index without one.
+    static CapasVista* GetCapas(int32_t indice);
+    // The set's animation, null out of range.
+    const GEListaImagenes* GetItem(int32_t anim, int32_t indiceFrame) const;
+    bool IsAnimacionValida(int32_t anim) const;
+    void PonVolumenEnGrafico();
+    // Gives the marker part its image again; false without the mission's marker strip.
+    void PonImagenMarcador();
     int32_t CreaComun(int32_t nuevoEscenario, const char* conjunto, int32_t nuevasOpciones);
     int32_t FallaCreacion();
     bool SeleccionaFrame(int32_t nuevoFrame);
     int32_t GrabaCargaFijos(int32_t direccion, FlujoGrabaCarga* flujo);
 
-    const ConjuntoGrafico* conjuntoGrafico = nullptr;
-    GraficoObjetoMundo* grafico = nullptr;
+    LibreriaSecuencias* conjuntoGrafico = nullptr;
+    GEObjetoGrafico* grafico = nullptr;
+    GEParteSprite* parte = nullptr;  // in slot 0 of the graphic, which owns it
+    GEParteSprite* parteMarcador = nullptr;  // in slot 2, or null
     std::unique_ptr<Punto2D[]> puntosVolumen;
-    std::unique_ptr<ReproductorObjetoMundo> reproductor;
-    bool hayMarcador = false;  // the marker part is attached
+    std::unique_ptr<ReproductorGrafico> reproductor;
 };
 
 // The frame a frame value shows (truncated): -1 when it is not within 0 to numFrames - 1.

@@ -1,6 +1,8 @@
 // The save record of a placed world object, field by field.
 #include <cstring>
 
+#include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "data/GrabaCarga.h"
 
@@ -54,7 +56,7 @@ int32_t ObjetoMundo::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
     if (GrabaCargaValor(direccion, &hayReproductor, flujo)) return 1;
     if (hayReproductor == 0) return 0;
     if (direccion == CARGA && !CreaReproductor()) return 1;
-    return reproductor->GrabaCarga(direccion, flujo) != 0 ? 1 : 0;
+    return reproductor->Serializa(direccion, flujo) != 0 ? 1 : 0;
 }
 
 bool ObjetoMundo::Restaura()
@@ -65,25 +67,23 @@ bool ObjetoMundo::Restaura()
     if (!CargaConjunto(nombre)) return false;
     if (!InsertaEnVista(escenario, opciones, capa)) return false;
     const bool volumen = volumenCilindro
-                             ? grafico->SetVolumenCilindro(radioVolumen, alturaVolumen)
-                             : grafico->SetVolumenPoligono(numPuntosVolumen, puntosVolumen.get(), alturaVolumen);
+                             ? SetVolumenCilindro(radioVolumen, alturaVolumen)
+                             : SetVolumenPoligonoPropio(numPuntosVolumen, puntosVolumen.release(), alturaVolumen);
     if (!volumen) return false;
-    if (animacion < 0 || animacion >= conjuntoGrafico->GetNumAnimaciones()) return false;
-    const int32_t indice = IndiceFrame(frame, conjuntoGrafico->GetNumFrames(animacion));
-    if (indice >= 0) SetFrameDirecto(conjuntoGrafico->GetSecuencia(animacion, indice));
-    grafico->SetPosicion(posicion);
-    grafico->SetAngulo(angulo);
-    grafico->SetOculto(!visible);
-    grafico->SetColor(tinte);
-    if (marcador != 0) {
-        grafico->PonMarcador(marcador);
-        hayMarcador = true;
-    }
+    if (!IsAnimacionValida(animacion)) return false;
+    const int32_t indice = IndiceFrame(frame, GetNumFrames());
+    if (indice >= 0) SetFrameDirecto(GetItem(animacion, indice));
+    grafico->posicionDibujo[0] = grafico->posicionReferencia[0] = posicion.x;
+    grafico->posicionDibujo[1] = grafico->posicionReferencia[1] = posicion.y;
+    grafico->posicionDibujo[2] = grafico->posicionReferencia[2] = posicion.z;
+    grafico->angulo = angulo;
+    if (!visible) grafico->flags |= GEObjetoGrafico::OCULTO;
+    if (marcador != 0) SetMarcador(marcador);
     return true;
 }
 
 void ObjetoMundo::RestauraReproductor()
 {
-    if (grafico != nullptr) grafico->SetValorDibujo(valorDibujo);
-    if (reproductor != nullptr) reproductor->Refresca();
+    if (grafico != nullptr) grafico->palabra = uint32_t(valorDibujo);
+    if (reproductor != nullptr) reproductor->Recrea();
 }

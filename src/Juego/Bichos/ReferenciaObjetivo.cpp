@@ -4,7 +4,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
-#include "Juego/Bichos/ConsultasDummy.h"
+#include "Juego/Bichos/Dummy.h"
 #include "data/GrabaCarga.h"
 
 Bicho* BichoDeEnlace(const EnlaceLista& enlace) { return dynamic_cast<Bicho*>(enlace.GetObjetivo()); }
@@ -13,13 +13,10 @@ Dummy* DummyDeEnlace(const EnlaceLista& enlace)
 {
     Referenciable* objetivo = enlace.GetObjetivo();
     if (objetivo == nullptr || dynamic_cast<Bicho*>(objetivo) != nullptr) return nullptr;
-    return GetConsultasDummy().DesdeReferenciable(objetivo);
+    return dynamic_cast<Dummy*>(objetivo);
 }
 
-void EnlazaDummy(EnlaceLista& enlace, Dummy* dummy)
-{
-    enlace.Enlaza(dummy != nullptr ? GetConsultasDummy().ComoReferenciable(dummy) : nullptr);
-}
+void EnlazaDummy(EnlaceLista& enlace, Dummy* dummy) { enlace.Enlaza(dummy); }
 
 namespace {
 
@@ -28,7 +25,7 @@ PosicionObjetivo PosicionDeBicho(const Bicho* bicho) { return {bicho->posicion, 
 PosicionObjetivo PosicionDeDummy(const Dummy* dummy)
 {
     PosicionObjetivo p;
-    if (!GetConsultasDummy().GetPosicion(dummy, p.posicion, p.poligono)) p = {};
+    if (dummy == nullptr || !dummy->GetPosicion(p.posicion, p.poligono)) p = {};
     return p;
 }
 
@@ -61,7 +58,7 @@ bool ReferenciaObjetivo::EnlazaPunto(Dummy* dummy)
 
 void ReferenciaObjetivo::CopiaPosDueno(Dummy* dummy)
 {
-    const Bicho* dueno = GetConsultasDummy().GetDueno(dummy);
+    const Bicho* dueno = dummy != nullptr ? dummy->dueno : nullptr;
     posDueno = dueno != nullptr ? PosicionDeBicho(dueno) : PosicionObjetivo{};
 }
 
@@ -157,7 +154,7 @@ void ReferenciaObjetivo::ActualizaPosiciones()
 Bicho* ReferenciaObjetivo::GetBicho() const
 {
     if (Bicho* bicho = BichoDeEnlace(enlaceBicho)) return bicho;
-    if (const Dummy* dummy = DummyDeEnlace(enlacePunto)) return GetConsultasDummy().GetDueno(dummy);
+    if (const Dummy* dummy = DummyDeEnlace(enlacePunto)) return dummy->dueno;
     return nullptr;
 }
 

@@ -1,14 +1,8 @@
 #include "Juego/Bichos/ReproductorAnimacion.h"
 
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
-
-namespace {
-ServiciosReproductor g_serviciosNulos;
-ServiciosReproductor* g_servicios = nullptr;
-ServiciosReproductor& S() { return g_servicios != nullptr ? *g_servicios : g_serviciosNulos; }
-}  // namespace
-
-void PonServiciosReproductor(ServiciosReproductor* servicios) { g_servicios = servicios; }
+#include "Juego/Mundo/SonidosMundo.h"
 
 int32_t ReproductorAnimacion::Inicializa()
 {
@@ -51,7 +45,7 @@ int32_t ReproductorAnimacion::LanzaConRuido(int32_t nueva, uint32_t ruido, float
 void ReproductorAnimacion::EmiteRuidoPendiente()
 {
     if (ruidoPendiente != 0 && dueno != nullptr) {
-        S().EmiteRuidoYSonido(ruidoPendiente, dueno->posicion, dueno->poligono, dueno, parametroRuido);
+        ::EmiteRuidoYSonido(ruidoPendiente, dueno->posicion, dueno->poligono, dueno, parametroRuido);
     }
     ruidoPendiente = 0;
 }
@@ -123,12 +117,15 @@ Vector3D ReproductorAnimacion::GetPosAnclaje(int32_t a)
 
 int32_t ReproductorAnimacion::GetAnclaje(int32_t a)
 {
-    return dueno != nullptr && dueno->animador != nullptr ? S().GetDatoAnim(dueno->animador, a) : 0;
+    if (dueno == nullptr || dueno->animador == nullptr) return 0;
+    uint32_t valor = 0;
+    dueno->animador->GetDatoAnim(valor, a);
+    return int32_t(valor);
 }
 
 void ReproductorAnimacion::LanzaEfecto(int32_t a)
 {
-    if (dueno != nullptr && dueno->animador != nullptr) S().LanzaEfecto(dueno->animador, a);
+    if (dueno != nullptr && dueno->animador != nullptr) dueno->animador->CreaEfectoLanzallamas(a);
 }
 
 void ReproductorAnimacion::NotificaBicho(Bicho* otro)

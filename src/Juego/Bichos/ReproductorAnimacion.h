@@ -8,24 +8,8 @@
 
 #include "base/Vectores.h"
 
-class Animador;
 class Bicho;
 class PoligonoMapa;
-
-// What the player needs from the noise manager and the animator, filled by the game at start-up.
-// Without it noises are not emitted, the per-sequence value reads 0 and no effect starts.
-class ServiciosReproductor {
-public:
-    virtual ~ServiciosReproductor() = default;
-    virtual void EmiteRuidoYSonido(uint32_t ruido, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* fuente,
-                                   float parametro)
-    {
-        (void)ruido, (void)posicion, (void)poligono, (void)fuente, (void)parametro;
-    }
-    virtual int32_t GetDatoAnim(Animador*, int32_t) { return 0; }
-    virtual void LanzaEfecto(Animador*, int32_t) {}
-};
-void PonServiciosReproductor(ServiciosReproductor* servicios);
 
 enum EstadoReproductor : int32_t { REPRODUCTOR_EN_CURSO = 1, REPRODUCTOR_TERMINADO = 2, REPRODUCTOR_PARADO = 3 };
 

@@ -1,163 +1,79 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 
-#include <new>
-
-#include "Juego/Bichos/Accion.h"
-#include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/Objetos/Mochila.h"
-#include "Juego/Bichos/Objetos/ObjetosPortados.h"
-#include "Juego/Mapa/FormaCilindro.h"
-#include "Juego/Mapa/FormaVolumen.h"
-#include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Registros/Registros.h"
+#include "base/RegistroCaras.h"
 
 namespace {
 
-ServiciosBicho s_sinPartes;
-ServiciosBicho* s_servicios = &s_sinPartes;
+// One face of a later part: the one handed over, else its own answers; registered with its owner.
+template <class Cara>
+struct Instalada {
+    Cara propia;
+    Cara* puesta = nullptr;
+    Cara& Get() { return puesta != nullptr ? *puesta : propia; }
+};
+
+Instalada<ServiciosMotorBicho> s_motor;
+Instalada<ServiciosSentidosBicho> s_sentidos;
+Instalada<ServiciosVehiculoBicho> s_vehiculo;
+Instalada<ServiciosNavegacionBicho> s_navegacion;
+Instalada<ServiciosAcosoBicho> s_acoso;
+Instalada<ServiciosPersonajeBicho> s_personaje;
+Instalada<ServiciosIntendenciaBicho> s_intendencia;
+Instalada<ServiciosMisionBicho> s_mision;
+Instalada<ServiciosAplicacionBicho> s_aplicacion;
+Instalada<ServiciosInterfazBicho> s_interfaz;
+Instalada<ServiciosTrazasBicho> s_trazas;
+Instalada<ServiciosPuertasBicho> s_puertas;
+DuenosPersonajes s_duenos = nullptr;
+
+const AltaGrupoCara ALTAS[] = {
+    {"ServiciosMotorBicho", "the motor of a bicho", "motors", [] { return s_motor.puesta != nullptr; }},
+    {"ServiciosSentidosBicho", "the senses of a bicho", "perception", [] { return s_sentidos.puesta != nullptr; }},
+    {"ServiciosVehiculoBicho", "the passenger part and cabin of a bicho", "vehicles",
+     [] { return s_vehiculo.puesta != nullptr; }},
+    {"ServiciosNavegacionBicho", "approach data, logical state and weapon aimer of a bicho", "navigation",
+     [] { return s_navegacion.puesta != nullptr; }},
+    {"ServiciosAcosoBicho", "the harassment counters of a bicho", "scripting",
+     [] { return s_acoso.puesta != nullptr; }},
+    {"ServiciosPersonajeBicho", "the suits and pages of a player behaviour", "player characters",
+     [] { return s_personaje.puesta != nullptr; }},
+    {"ServiciosIntendenciaBicho", "mission events a bicho raises", "mission logic",
+     [] { return s_intendencia.puesta != nullptr; }},
+    {"ServiciosMisionBicho", "the senses switch", "tools", [] { return s_mision.puesta != nullptr; }},
+    {"ServiciosAplicacionBicho", "text screen, mouse state and menu screen", "the application",
+     [] { return s_aplicacion.puesta != nullptr; }},
+    {"ServiciosInterfazBicho", "the in-game manual", "interface", [] { return s_interfaz.puesta != nullptr; }},
+    {"ServiciosTrazasBicho", "developer trace kinds", "tools", [] { return s_trazas.puesta != nullptr; }},
+    {"ServiciosPuertasBicho", "the highlight of door pieces", "scenery behaviours' logic",
+     [] { return s_puertas.puesta != nullptr; }},
+    {"PonDuenosPersonajes", "characters owned by players", "network", [] { return s_duenos != nullptr; }},
+};
 
 }  // namespace
 
-ServiciosBicho& GetServiciosBicho() { return *s_servicios; }
-
-void PonServiciosBicho(ServiciosBicho* servicios) { s_servicios = servicios != nullptr ? servicios : &s_sinPartes; }
-
-Compor* ServiciosBicho::CreaCompor(const char* clase) { return RegistroCompor::CreaPorNombre(clase); }
-
-Accion* ServiciosBicho::CreaAccion(const char* clase) { return RegistroAccion::CreaPorNombre(clase); }
-
-int32_t ServiciosBicho::InicializaAccion(Accion* accion, const NodoDatos* nodo)
-{
-    return accion != nullptr ? accion->Inicializa(nodo) : 1;
-}
-
-void ServiciosBicho::SetDuenoAccion(Accion* accion, Bicho* bicho)
-{
-    if (accion != nullptr) accion->SetDueno(bicho);
-}
-
-void ServiciosBicho::AccionAlEntrarEnMundo(Accion* accion)
-{
-    if (accion != nullptr) accion->Reinicia();
-}
-
-void ServiciosBicho::ActualizaAccion(Accion* accion)
-{
-    if (accion != nullptr) accion->Actualiza();
-}
-
-void ServiciosBicho::DestruyeAccion(Accion* accion)
-{
-    if (accion == nullptr) return;
-    accion->Libera();
-    delete accion;
-}
-
-VolumenColision* ServiciosBicho::CreaVolumenColision(const char* clase)
-{
-    return RegistroVolumenesColision::CreaPorNombre(clase);
-}
-
-FormaVolumen* ServiciosBicho::CreaFormaVolumen(const char* clase)
-{
-    return RegistroFormasVolumen::CreaPorNombre(clase);
-}
-
-Vista* ServiciosBicho::CreaVista(const char* clase) { return RegistroVista::CreaPorNombre(clase); }
-
-Oido* ServiciosBicho::CreaOido(const char* clase) { return RegistroOido::CreaPorNombre(clase); }
-
-Olfato* ServiciosBicho::CreaOlfato(const char* clase) { return RegistroOlfato::CreaPorNombre(clase); }
-
-int32_t ServiciosBicho::LeeVolumenColision(VolumenColision* volumen, const NodoDatos* nodo)
-{
-    return volumen != nullptr ? volumen->Lee(nodo) : 1;
-}
-
-void ServiciosBicho::DestruyeVolumenColision(VolumenColision* volumen) { delete volumen; }
-
-int32_t ServiciosBicho::LeeFormaVolumen(FormaVolumen* forma, const NodoDatos* nodo)
-{
-    return forma != nullptr ? forma->Lee(nodo) : 1;
-}
-
-FormaVolumen* ServiciosBicho::CreaCilindro(float radio, float altura)
-{
-    // Made through the registry, so that the save finds its class name again.
-    FormaVolumen* forma = RegistroFormasVolumen::CreaPorNombre("Cilindro");
-    FormaCilindro* cilindro = dynamic_cast<FormaCilindro*>(forma);
-    if (cilindro == nullptr) {
-        delete forma;
-        return nullptr;
-    }
-    cilindro->SetCilindro(radio, altura);
-    return cilindro;
-}
-
-void ServiciosBicho::ActualizaZonaSeleccion(Bicho* bicho)
-{
-    if (bicho != nullptr) bicho->ActualizaZonaSeleccion();
-}
-
-void ServiciosBicho::DestruyeFormaVolumen(FormaVolumen* forma) { delete forma; }
-
-ObjetosPortados* ServiciosBicho::CreaObjetosPortados(Bicho* portador)
-{
-    auto* portados = new (std::nothrow) ObjetosPortados;
-    if (portados != nullptr && portados->Inicializa(portador) != 0) {
-        delete portados;
-        return nullptr;
-    }
-    return portados;
-}
-
-void ServiciosBicho::SigueObjetosPortados(ObjetosPortados* portados)
-{
-    if (portados != nullptr) portados->SigueAPortador();
-}
-
-void ServiciosBicho::DestruyeObjetosPortados(ObjetosPortados* portados)
-{
-    if (portados == nullptr) return;
-    portados->Libera();
-    delete portados;
-}
-
-Mochila* ServiciosBicho::CreaMochila(Bicho* dueno, int32_t columnas, int32_t filas, int32_t grafico)
-{
-    auto* mochila = new (std::nothrow) Mochila;
-    if (mochila != nullptr && mochila->Inicializa(dueno, columnas, filas, grafico) != 0) {
-        delete mochila;
-        return nullptr;
-    }
-    return mochila;
-}
-
-void ServiciosBicho::DestruyeMochila(Mochila* mochila)
-{
-    if (mochila == nullptr) return;
-    mochila->Libera();
-    delete mochila;
-}
-
-OcupantesRemolque* ServiciosBicho::CreaOcupantes(Bicho* dueno)
-{
-    auto* ocupantes = new (std::nothrow) OcupantesRemolque;
-    if (ocupantes != nullptr && ocupantes->Inicializa(dueno) != 0) {
-        delete ocupantes;
-        return nullptr;
-    }
-    return ocupantes;
-}
-
-void ServiciosBicho::SigueOcupantes(OcupantesRemolque* ocupantes)
-{
-    if (ocupantes != nullptr) ocupantes->SigueAPortador();
-}
-
-void ServiciosBicho::DestruyeOcupantes(OcupantesRemolque* ocupantes)
-{
-    if (ocupantes == nullptr) return;
-    ocupantes->Libera();
-    delete ocupantes;
-}
+ServiciosMotorBicho& GetServiciosMotorBicho() { return s_motor.Get(); }
+void PonServiciosMotorBicho(ServiciosMotorBicho* s) { s_motor.puesta = s; }
+ServiciosSentidosBicho& GetServiciosSentidosBicho() { return s_sentidos.Get(); }
+void PonServiciosSentidosBicho(ServiciosSentidosBicho* s) { s_sentidos.puesta = s; }
+ServiciosVehiculoBicho& GetServiciosVehiculoBicho() { return s_vehiculo.Get(); }
+void PonServiciosVehiculoBicho(ServiciosVehiculoBicho* s) { s_vehiculo.puesta = s; }
+ServiciosNavegacionBicho& GetServiciosNavegacionBicho() { return s_navegacion.Get(); }
+void PonServiciosNavegacionBicho(ServiciosNavegacionBicho* s) { s_navegacion.puesta = s; }
+ServiciosAcosoBicho& GetServiciosAcosoBicho() { return s_acoso.Get(); }
+void PonServiciosAcosoBicho(ServiciosAcosoBicho* s) { s_acoso.puesta = s; }
+ServiciosPersonajeBicho& GetServiciosPersonajeBicho() { return s_personaje.Get(); }
+void PonServiciosPersonajeBicho(ServiciosPersonajeBicho* s) { s_personaje.puesta = s; }
+ServiciosIntendenciaBicho& GetServiciosIntendenciaBicho() { return s_intendencia.Get(); }
+void PonServiciosIntendenciaBicho(ServiciosIntendenciaBicho* s) { s_intendencia.puesta = s; }
+ServiciosMisionBicho& GetServiciosMisionBicho() { return s_mision.Get(); }
+void PonServiciosMisionBicho(ServiciosMisionBicho* s) { s_mision.puesta = s; }
+ServiciosAplicacionBicho& GetServiciosAplicacionBicho() { return s_aplicacion.Get(); }
+void PonServiciosAplicacionBicho(ServiciosAplicacionBicho* s) { s_aplicacion.puesta = s; }
+ServiciosInterfazBicho& GetServiciosInterfazBicho() { return s_interfaz.Get(); }
+void PonServiciosInterfazBicho(ServiciosInterfazBicho* s) { s_interfaz.puesta = s; }
+ServiciosTrazasBicho& GetServiciosTrazasBicho() { return s_trazas.Get(); }
+void PonServiciosTrazasBicho(ServiciosTrazasBicho* s) { s_trazas.puesta = s; }
+ServiciosPuertasBicho& GetServiciosPuertasBicho() { return s_puertas.Get(); }
+void PonServiciosPuertasBicho(ServiciosPuertasBicho* s) { s_puertas.puesta = s; }
+void PonDuenosPersonajes(DuenosPersonajes funcion) { s_duenos = funcion; }
+bool IsDuenosPersonajes() { return s_duenos != nullptr && s_duenos(); }

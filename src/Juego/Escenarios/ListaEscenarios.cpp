@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EngineGrafico/Escena/GEGestorCargaBase.h"
+#include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Escena/GEGestorCargaDinamica.h"
 #include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
@@ -182,8 +183,17 @@ bool ListaEscenarios::CreaCargador(bool directo)
     }
     auto dinamico = std::make_unique<GEGestorCargaDinamica>();
     dinamico->Inicia(GEGestorCargaDinamica::CAPACIDAD_MUNDO);
+    dinamico->SetAvisoCambio(&avisoBloques);
     cargador = std::move(dinamico);
     return cargador->IsIniciado();
+}
+
+void ListaEscenarios::AvisoBloques::RefrescaBloque(int32_t escenario, int32_t filaVista, int32_t, int32_t columna,
+                                                   int32_t fila)
+{
+    const Escenario* e = lista.GetEscenario(escenario);
+    GEEscenario3D* grafico = e && e->vista ? e->vista->GetGrafico() : nullptr;
+    if (grafico) grafico->AvisaCambioBloque(escenario, filaVista, columna, fila);
 }
 
 void ListaEscenarios::EnlazaAdicionales()

@@ -12,6 +12,7 @@
 
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/VistaEscenario.h"
+#include "EngineGrafico/Objetos3D/VistaCargaDinamica.h"
 
 class Bicho;
 class FlujoGrabaCarga;
@@ -123,6 +124,19 @@ public:
     // The world's colorize colour, for light mode 3.
     uint8_t colorize[3] = {};
 
+    // What the streamed loader tells when a patch replaces a block of scenario i's background
+    // (the file registered under key i): every viewer of that scenario drops the block.
+    class AvisoBloques : public AvisoCambioFondo {
+    public:
+        explicit AvisoBloques(ListaEscenarios& lista) : lista(lista) {}
+        void RefrescaBloque(int32_t escenario, int32_t filaVista, int32_t nivel, int32_t columna,
+                            int32_t fila) override;
+
+    private:
+        ListaEscenarios& lista;
+    };
+    AvisoCambioFondo& GetAvisoBloques() { return avisoBloques; }
+
 private:
     int32_t GrabaCargaCampos(int32_t direccion, FlujoGrabaCarga* flujo);
     void TomaVidaVistas();
@@ -133,4 +147,5 @@ private:
     std::unique_ptr<GEGestorCargaBase> cargador;
     ListaGeometriasEscenario* geometrias = nullptr;
     ServiciosEscenarios servicios;
+    AvisoBloques avisoBloques{*this};
 };

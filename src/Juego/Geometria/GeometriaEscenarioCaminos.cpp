@@ -6,8 +6,22 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
+#include "base/RegistroCaras.h"
 
 ServiciosMovilidad g_ServiciosMovilidad;
+
+namespace {
+
+// The class limits and the admission go together: they read the movement filter words of the
+// movers' requests.
+const AltaGrupoCara ALTAS_MOVILIDAD[] = {
+    {"g_ServiciosMovilidad", "class limits and admission of a mover's floor", "navigation",
+     [] { return g_ServiciosMovilidad.limitesClase != nullptr && g_ServiciosMovilidad.aptoMovilidad != nullptr; }},
+    {"g_ServiciosMovilidad", "the map-zone test of the mission's zone list", "mission logic",
+     [] { return g_ServiciosMovilidad.zonaMapa != nullptr; }},
+};
+
+}  // namespace
 
 namespace {
 

@@ -129,9 +129,11 @@ Punto2D Gira(Punto2D v, int32_t angulo)
 
 // ---- One polygon ------------------------------------------------------------------------------
 
-bool IsCirculoTocaTramo(const TramoPoligono* tramo, Punto2D centro, float radio)
+namespace {
+
+// The mesh is asked for once by the callers that test several edges.
+bool CirculoTocaTramo(MallaMapa& malla, const TramoPoligono* tramo, Punto2D centro, float radio)
 {
-    MallaMapa& malla = GetMallaMapa();
     const Punto2D o = malla.GetOrigen(tramo), e = malla.GetDestino(tramo) - o, w = o - centro;
     const float c = w.x * w.x + w.y * w.y - radio * radio;
     if (c <= 0.0f) return true;  // the start within the radius
@@ -143,6 +145,13 @@ bool IsCirculoTocaTramo(const TramoPoligono* tramo, Punto2D centro, float radio)
     const float raiz = std::sqrt(discriminante);
     const float s0 = (-b - raiz) / a, s1 = (-b + raiz) / a;
     return s1 >= 0.0f && s0 < 1.0f;
+}
+
+}  // namespace
+
+bool IsCirculoTocaTramo(const TramoPoligono* tramo, Punto2D centro, float radio)
+{
+    return CirculoTocaTramo(GetMallaMapa(), tramo, centro, radio);
 }
 
 float AreaDobleContorno(const Poligono2D& contorno)
@@ -161,7 +170,7 @@ bool IsCirculoSobrePoligono(const PoligonoMapa* poligono, Punto2D centro, float 
     MallaMapa& malla = GetMallaMapa();
     const int32_t n = malla.GetNumTramos(poligono);
     for (int32_t i = 0; i < n; ++i)
-        if (IsCirculoTocaTramo(malla.GetTramo(poligono, i), centro, radio)) return true;
+        if (CirculoTocaTramo(malla, malla.GetTramo(poligono, i), centro, radio)) return true;
     return malla.ContienePunto(poligono, centro.x + radio, centro.y);
 }
 

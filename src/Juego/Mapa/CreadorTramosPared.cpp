@@ -55,14 +55,42 @@ int32_t CreadorTramosPared::Inicializa()
     return 0;
 }
 
+void CreadorTramosPared::VaciaPoligono(PoligonoMapa* p)
+{
+    for (int32_t i = 0; i < p->ocupantes.GetCuenta(); ++i)
+        if (p->ocupantes[i]) reservaReferencias.push_back(std::move(p->ocupantes[i]));
+    p->ocupantes.Trunca(0);
+    for (ContornoPoligono& c : p->contornos) reservaContornos.push_back(std::move(c));
+    p->contornos.clear();
+    p->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
+    for (uint16_t i = 0; i < p->numTramos; ++i)
+        if (p->tramos[i].tramosPared) reservaListas.push_back(std::move(p->tramos[i].tramosPared));
+}
+
+std::unique_ptr<std::vector<TramoPared>> CreadorTramosPared::TomaLista()
+{
+    // Every list has room for a few sections, so that a list kept from an edge of one section
+    // rarely has to grow on an edge that solids cut.
+    constexpr size_t kSecciones = 4;
+    if (reservaListas.empty()) {
+        auto l = std::make_unique<std::vector<TramoPared>>();
+        l->reserve(kSecciones);
+        return l;
+    }
+    std::unique_ptr<std::vector<TramoPared>> l = std::move(reservaListas.back());
+    reservaListas.pop_back();
+    l->clear();
+    if (l->capacity() < kSecciones) l->reserve(kSecciones);
+    // The lists kept are scattered over the heap: the next ones are asked for ahead.
+    const size_t n = reservaListas.size();
+    if (n >= 4) __builtin_prefetch(reservaListas[n - 4].get());
+    if (n >= 2) __builtin_prefetch(reservaListas[n - 2]->data(), 1);
+    return l;
+}
+
 void CreadorTramosPared::LimpiaMarcados()
 {
-    for (PoligonoMapa* p : marcados) {
-        p->ocupantes.Libera();
-        p->contornos.clear();
-        p->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
-        for (uint16_t i = 0; i < p->numTramos; ++i) p->tramos[i].tramosPared.reset();
-    }
+    for (PoligonoMapa* p : marcados) VaciaPoligono(p);
     marcados.clear();
 }
 
@@ -71,7 +99,6 @@ void CreadorTramosPared::Libera()
     LimpiaMarcados();
     listasCortes.clear();
     numListasCortes = 0;
-    indiceCortes.clear();
     ocupadosAhora.clear();
     pasada.clear();
     siguiente.clear();
@@ -79,8 +106,32 @@ void CreadorTramosPared::Libera()
     cambiados.clear();
     procesados.clear();
     geometrias.clear();
+    ranuras.clear();
+    ranurasUsadas = 0;
     estados.clear();
+    estadosLibres.clear();
+    reservaReferencias.clear();
+    reservaListas.clear();
+    reservaContornos.clear();
     configurado = 0;
+}
+
+size_t CreadorTramosPared::GetMemoria() const
+{
+    auto bytes = [](const auto& v) { return v.capacity() * sizeof(v[0]); };
+    size_t n = bytes(listasCortes) + bytes(marcados) + bytes(ocupadosAhora) + bytes(pasada) + bytes(siguiente) +
+               bytes(salidos) + bytes(cambiados) + bytes(procesados) + bytes(geometrias) + bytes(otrosTramos) +
+               bytes(ranuras) + bytes(estados) + bytes(estadosLibres) + bytes(reservaReferencias) +
+               bytes(reservaListas) + bytes(reservaContornos) + bytes(trabajo) + bytes(cubiertos) +
+               bytes(tramosPoligono) + bytes(propios) + bytes(regiones) +
+               size_t(bajoVolumen.GetCapacidad()) * sizeof(PoligonoMapa*);
+    for (const ListaCortes& l : listasCortes) n += bytes(l.cortes);
+    for (const GeometriaConocida& g : geometrias) n += bytes(g.listaDeTramo);
+    for (const EstadoBicho& e : estados) n += bytes(e.ocupados);
+    n += reservaReferencias.size() * sizeof(ReferenciaSolido);
+    for (const auto& l : reservaListas) n += sizeof(*l) + bytes(*l);
+    for (const ContornoPoligono& c : reservaContornos) n += bytes(c.cuerdas);
+    return n;
 }
 
 void CreadorTramosPared::AnadeBicho(Bicho* b)
@@ -100,12 +151,35 @@ void CreadorTramosPared::QuitaBicho(Bicho* b)
 
 void CreadorTramosPared::RegistraGeometria(GeometriaEscenario* g)
 {
-    if (g != nullptr && std::find(geometrias.begin(), geometrias.end(), g) == geometrias.end()) geometrias.push_back(g);
+    if (g == nullptr) return;
+    for (const GeometriaConocida& c : geometrias)
+        if (c.geometria == g) return;
+    geometrias.push_back({g, {}});
 }
 
 void CreadorTramosPared::AvanzaMarcasPoligonos()
 {
-    for (GeometriaEscenario* g : geometrias) IncrementaMarcaVisitaPoligonos(g);
+    for (GeometriaConocida& c : geometrias) IncrementaMarcaVisitaPoligonos(c.geometria);
+}
+
+int32_t* CreadorTramosPared::Lugar(const TramoPoligono* e)
+{
+    GeometriaEscenario* g = e->poligono != nullptr ? e->poligono->geometria : nullptr;
+    if (g == nullptr || g->tramos == nullptr || e < g->tramos || e >= g->tramos + g->numTramos) {
+        // An edge of no scene, or kept outside its scene's edge array: looked up among this
+        // update's others.
+        for (auto& [tramo, lista] : otrosTramos)
+            if (tramo == e) return &lista;
+        otrosTramos.push_back({e, -1});
+        return &otrosTramos.back().second;
+    }
+    RegistraGeometria(g);
+    for (GeometriaConocida& c : geometrias) {
+        if (c.geometria != g) continue;
+        if (c.listaDeTramo.size() != g->numTramos) c.listaDeTramo.assign(g->numTramos, -1);
+        return &c.listaDeTramo[size_t(e - g->tramos)];
+    }
+    return nullptr;
 }
 
 bool CreadorTramosPared::IsVisitado(const PoligonoMapa* p) const
@@ -124,11 +198,75 @@ bool CreadorTramosPared::IsTramoMarcado(const TramoPoligono* t) const
     return g != nullptr && t->marcaVisita == g->marcaVisitaTramos;
 }
 
+namespace {
+Bicho* const kBorrada = reinterpret_cast<Bicho*>(uintptr_t(1));
+}
+
+size_t CreadorTramosPared::Ranura(const Bicho* b) const
+{
+    const size_t mascara = ranuras.size() - 1;
+    size_t i = size_t((uint64_t(reinterpret_cast<uintptr_t>(b)) * 0x9E3779B97F4A7C15ull) >> 32) & mascara;
+    size_t borrada = SIZE_MAX;
+    for (;; i = (i + 1) & mascara) {
+        const Bicho* c = ranuras[i].bicho;
+        if (c == b) return i;
+        if (c == nullptr) return borrada != SIZE_MAX ? borrada : i;
+        if (c == kBorrada && borrada == SIZE_MAX) borrada = i;
+    }
+}
+
+CreadorTramosPared::EstadoBicho* CreadorTramosPared::BuscaEstado(Bicho* b)
+{
+    if (ranuras.empty()) return nullptr;
+    const RanuraEstado& r = ranuras[Ranura(b)];
+    return r.bicho == b ? &estados[size_t(r.indice)] : nullptr;
+}
+
+CreadorTramosPared::EstadoBicho& CreadorTramosPared::Estado(Bicho* b)
+{
+    if (EstadoBicho* e = BuscaEstado(b)) return *e;
+    // At most half the slots in use or cleared: the table doubles, keeping only the bichos.
+    if (2 * (ranurasUsadas + 1) > ranuras.size()) {
+        std::vector<RanuraEstado> viejas = std::move(ranuras);
+        ranuras.assign(std::max<size_t>(64, viejas.size() * 2), RanuraEstado{});
+        ranurasUsadas = 0;
+        for (const RanuraEstado& r : viejas)
+            if (r.bicho != nullptr && r.bicho != kBorrada) {
+                ranuras[Ranura(r.bicho)] = r;
+                ++ranurasUsadas;
+            }
+    }
+    int32_t indice;
+    if (!estadosLibres.empty()) {
+        indice = estadosLibres.back();
+        estadosLibres.pop_back();
+    } else {
+        indice = int32_t(estados.size());
+        estados.emplace_back().ocupados.reserve(8);
+    }
+    RanuraEstado& r = ranuras[Ranura(b)];
+    if (r.bicho == nullptr) ++ranurasUsadas;
+    r = {b, indice};
+    return estados[size_t(indice)];
+}
+
+void CreadorTramosPared::BorraEstado(Bicho* b)
+{
+    if (ranuras.empty()) return;
+    RanuraEstado& r = ranuras[Ranura(b)];
+    if (r.bicho != b) return;
+    EstadoBicho& e = estados[size_t(r.indice)];
+    e.marcaEsqu = 0;
+    e.ocupados.clear();
+    estadosLibres.push_back(r.indice);
+    r = {kBorrada, -1};
+}
+
 bool CreadorTramosPared::Toma(Bicho* b, std::vector<Bicho*>& lista)
 {
-    EstadoBicho& e = Estado(b);
-    if (e.marca == numActualizacion) return false;
-    e.marca = numActualizacion;
+    // The bicho's wall-builder word holds the update that last took it.
+    if (b->palabraCreadorTramos == numActualizacion) return false;
+    b->palabraCreadorTramos = numActualizacion;
     lista.push_back(b);
     return true;
 }
@@ -138,8 +276,8 @@ void CreadorTramosPared::RecogeAfectados(Bicho* b, std::vector<Bicho*>& lista)
     if (!Toma(b, lista)) return;
     if (b->volumenColision == nullptr || b->poligono == nullptr) return;
     RegistraGeometria(b->poligono->geometria);
-    recogidos.clear();
-    CArrayDin<PoligonoMapa*> bajo;
+    CArrayDin<PoligonoMapa*>& bajo = bajoVolumen;
+    bajo.Trunca(0);
     RecogePoligonosBajoVolumen(*b->volumenColision, b->posicion, b->poligono, static_cast<int32_t>(b->angulo), bajo,
                                nullptr);
     for (int32_t i = 0; i < bajo.GetCuenta(); ++i) {
@@ -196,29 +334,27 @@ void CreadorTramosPared::Actualiza(Bicho* const* esqu, int32_t numEsqu)
             marcados[quedan++] = p;
             continue;
         }
-        p->ocupantes.Libera();
-        p->contornos.clear();
-        p->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
-        for (uint16_t i = 0; i < p->numTramos; ++i) p->tramos[i].tramosPared.reset();
+        VaciaPoligono(p);
     }
     marcados.resize(quedan);
     if (cambiados.empty()) return;
 
     // The departed have been cleared; they are forgotten.
     for (Bicho* b : salidos) {
-        if (Estado(b).marcaEsqu != numActualizacion) estados.erase(b);
+        if (Estado(b).marcaEsqu != numActualizacion) BorraEstado(b);
     }
     salidos.clear();
     numListasCortes = 0;
-    indiceCortes.clear();
+    otrosTramos.clear();
     ocupadosAhora.clear();
-    for (GeometriaEscenario* g : geometrias) IncrementaMarcaVisitaTramos(g);
+    for (GeometriaConocida& c : geometrias) IncrementaMarcaVisitaTramos(c.geometria);
 
     for (Bicho* b : cambiados) {
-        auto it = estados.find(b);
-        if (it == estados.end() || it->second.marcaEsqu != numActualizacion) continue;
+        EstadoBicho* estado = BuscaEstado(b);
+        if (estado == nullptr || estado->marcaEsqu != numActualizacion) continue;
         AvanzaMarcasPoligonos();
         referencia.SetBicho(b);
+        estadoActual = estado;
         if (b->volumenColision != nullptr && b->poligono != nullptr && b->poligono->geometria != nullptr) {
             if (b->volumenColision->GetTipo() == VOLUMEN_CILINDRO)
                 ProcesaCilindro(b);
@@ -230,18 +366,29 @@ void CreadorTramosPared::Actualiza(Bicho* const* esqu, int32_t numEsqu)
         procesados.push_back(b);
     }
     referencia.Vacia();
+    estadoActual = nullptr;
 
     for (int32_t i = 0; i < numListasCortes; ++i) ConstruyeTramos(listasCortes[static_cast<size_t>(i)]);
     for (PoligonoMapa* p : ocupadosAhora) {
+        // Edges no solid cut get one section from end to end; then the polygon's sections in
+        // order, for its regions and contours.
+        tramosPoligono.clear();
+        bool conSolidos = false;
         for (uint16_t i = 0; i < p->numTramos; ++i) {
             TramoPoligono& e = p->tramos[i];
-            if (e.tramosPared) continue;
-            e.tramosPared = std::make_unique<std::vector<TramoPared>>(1);
-            TramoPared& s = e.tramosPared->front();
-            s.inicio[0] = e.origen->x, s.inicio[1] = e.origen->y;
-            s.fin[0] = e.destino->x, s.fin[1] = e.destino->y;
+            if (!e.tramosPared) {
+                e.tramosPared = TomaLista();
+                TramoPared& s = e.tramosPared->emplace_back();
+                s.inicio[0] = e.origen->x, s.inicio[1] = e.origen->y;
+                s.fin[0] = e.destino->x, s.fin[1] = e.destino->y;
+            }
+            for (TramoPared& s : *e.tramosPared) {
+                tramosPoligono.push_back(&s);
+                conSolidos = conSolidos || s.solidoInicio.IsValida();
+            }
         }
-        AsignaRegiones(p);
+        // Regions follow the sections that start at an occupant: with none, every region stays.
+        if (conSolidos) AsignaRegiones(p);
         ConstruyeContornos(p);
         marcados.push_back(p);
     }
@@ -254,29 +401,35 @@ void CreadorTramosPared::Ocupa(PoligonoMapa* p)
         p->contornos.clear();
         ocupadosAhora.push_back(p);
     }
+    // Room for a few occupants at once, kept when the polygon is cleared.
+    if (!p->ocupantes.IsInicializado()) p->ocupantes.Inicializa(4, 4);
     const int32_t i = p->ocupantes.Anade(1);
     if (i >= 0) {
-        p->ocupantes[i] = std::make_unique<ReferenciaSolido>();
+        if (reservaReferencias.empty()) {
+            p->ocupantes[i] = std::make_unique<ReferenciaSolido>();
+        } else {
+            p->ocupantes[i] = std::move(reservaReferencias.back());
+            reservaReferencias.pop_back();
+        }
         p->ocupantes[i]->Copia(referencia);
     }
-    if (Bicho* b = referencia.GetBicho()) Estado(b).ocupados.push_back(p);
+    if (estadoActual != nullptr) estadoActual->ocupados.push_back(p);
 }
 
 void CreadorTramosPared::AnadeCorteSimple(TramoPoligono* e, float t, bool libre, int32_t indice)
 {
-    int32_t idx = -1;
-    if (IsTramoMarcado(e)) {
-        auto it = indiceCortes.find(e);
-        if (it != indiceCortes.end()) idx = it->second;
-    }
+    int32_t* lugar = Lugar(e);
+    const GeometriaEscenario* g = e->poligono != nullptr ? e->poligono->geometria : nullptr;
+    const bool enEscena = g != nullptr && g->tramos != nullptr && e >= g->tramos && e < g->tramos + g->numTramos;
+    // A scene's slot holds a list of this update while the edge carries this update's stamp.
+    int32_t idx = lugar == nullptr || (enEscena && !IsTramoMarcado(e)) ? -1 : *lugar;
     if (idx < 0) {
         idx = numListasCortes++;
-        if (static_cast<size_t>(idx) >= listasCortes.size()) listasCortes.emplace_back();
+        if (static_cast<size_t>(idx) >= listasCortes.size()) listasCortes.emplace_back().cortes.reserve(8);
         ListaCortes& nueva = listasCortes[static_cast<size_t>(idx)];
         nueva.tramo = e;
         nueva.cortes.clear();
-        indiceCortes[e] = idx;
-        const GeometriaEscenario* g = e->poligono != nullptr ? e->poligono->geometria : nullptr;
+        if (lugar != nullptr) *lugar = idx;
         if (g != nullptr) e->marcaVisita = g->marcaVisitaTramos;
     }
     CorteTramo c;
@@ -295,9 +448,9 @@ void CreadorTramosPared::AnadeCorte(TramoPoligono* e, float t, bool libre, int32
 
 void CreadorTramosPared::CubreTramo(TramoPoligono* e, std::vector<PoligonoMapa*>& cubiertos)
 {
-    if (!e->tramosPared) e->tramosPared = std::make_unique<std::vector<TramoPared>>();
+    if (!e->tramosPared) e->tramosPared = TomaLista();
     if (e->gemelo != nullptr && !e->gemelo->tramosPared) {
-        e->gemelo->tramosPared = std::make_unique<std::vector<TramoPared>>();
+        e->gemelo->tramosPared = TomaLista();
         if (e->vecino != nullptr) cubiertos.push_back(e->vecino);
     }
 }
@@ -307,7 +460,8 @@ void CreadorTramosPared::ProcesaCilindro(Bicho* b)
     const float r = b->volumenColision->GetRadio();
     const float r2 = r * r;
     const Punto2D c{b->posicion.x, b->posicion.y};
-    std::vector<PoligonoMapa*> trabajo{b->poligono}, cubiertos;
+    trabajo.assign(1, b->poligono);
+    cubiertos.clear();
     for (size_t w = 0; w < trabajo.size(); ++w) {
         PoligonoMapa* q = trabajo[w];
         if (IsVisitado(q)) continue;
@@ -376,7 +530,7 @@ void CreadorTramosPared::ProcesaPoligono(Bicho* b)
     const Poligono2D& contorno = b->volumenColision->GetPoligonoMundo(b->posicion, static_cast<int32_t>(b->angulo));
     const uint32_t n = contorno.cuenta;
     GeometriaEscenario* g = b->poligono->geometria;
-    std::vector<PoligonoMapa*> cubiertos;
+    cubiertos.clear();
     if (n > 0) {
         const Punto2D centro{b->posicion.x, b->posicion.y};
         auto poligonoDe = [&](uint32_t i) {
@@ -420,8 +574,16 @@ void CreadorTramosPared::ConstruyeTramos(ListaCortes& lista)
 {
     TramoPoligono& e = *lista.tramo;
     std::vector<CorteTramo>& cortes = lista.cortes;
-    std::stable_sort(cortes.begin(), cortes.end(), [](const CorteTramo& a, const CorteTramo& b) { return a.t < b.t; });
-    auto nueva = std::make_unique<std::vector<TramoPared>>();
+    // By t: an insertion sort, as an edge has a few cuts.
+    for (size_t i = 1; i < cortes.size(); ++i) {
+        const CorteTramo c = cortes[i];
+        size_t j = i;
+        for (; j > 0 && c.t < cortes[j - 1].t; --j) cortes[j] = cortes[j - 1];
+        cortes[j] = c;
+    }
+    // The new list replaces the edge's own, whose memory it takes.
+    std::unique_ptr<std::vector<TramoPared>> nueva = e.tramosPared ? std::move(e.tramosPared) : TomaLista();
+    nueva->clear();
     CorteTramo virtualInicio;  // t 0, no solid, free after
     virtualInicio.libreDespues = 1;
     const CorteTramo* previo = &virtualInicio;
@@ -431,7 +593,7 @@ void CreadorTramosPared::ConstruyeTramos(ListaCortes& lista)
         primero = 1;
     }
     auto anade = [&](const CorteTramo& a, const CorteTramo* z) {
-        TramoPared s;
+        TramoPared& s = nueva->emplace_back();
         const Punto2D pa = PuntoTramo(e, a.t);
         s.inicio[0] = pa.x, s.inicio[1] = pa.y;
         s.solidoInicio.Copia(a.solido);
@@ -446,7 +608,6 @@ void CreadorTramosPared::ConstruyeTramos(ListaCortes& lista)
         } else {
             s.fin[0] = e.destino->x, s.fin[1] = e.destino->y;
         }
-        nueva->push_back(s);
     };
     for (size_t i = primero; i < cortes.size(); ++i) {
         if (previo->libreDespues) anade(*previo, &cortes[i]);
@@ -459,12 +620,8 @@ void CreadorTramosPared::ConstruyeTramos(ListaCortes& lista)
 
 void CreadorTramosPared::AsignaRegiones(PoligonoMapa* p)
 {
-    // The polygon's sections in order: edge by edge, each edge's in order.
-    std::vector<TramoPared*> tramos;
-    for (uint16_t i = 0; i < p->numTramos; ++i) {
-        if (!p->tramos[i].tramosPared) continue;
-        for (TramoPared& s : *p->tramos[i].tramosPared) tramos.push_back(&s);
-    }
+    // The polygon's sections in order (`tramosPoligono`): edge by edge, each edge's in order.
+    const std::vector<TramoPared*>& tramos = tramosPoligono;
     const size_t n = tramos.size();
     if (n == 0) return;
     int32_t contador = 1;
@@ -509,23 +666,28 @@ void CreadorTramosPared::AsignaRegiones(PoligonoMapa* p)
 
 void CreadorTramosPared::ConstruyeContornos(PoligonoMapa* p)
 {
-    std::vector<TramoPared*> tramos;
-    for (uint16_t i = 0; i < p->numTramos; ++i) {
-        if (!p->tramos[i].tramosPared) continue;
-        for (TramoPared& s : *p->tramos[i].tramosPared) tramos.push_back(&s);
-    }
+    const std::vector<TramoPared*>& tramos = tramosPoligono;
+    for (ContornoPoligono& c : p->contornos) reservaContornos.push_back(std::move(c));
     p->contornos.clear();
-    std::vector<int32_t> regiones;
+    regiones.clear();
     for (TramoPared* s : tramos) {
         if (std::find(regiones.begin(), regiones.end(), s->region) == regiones.end()) regiones.push_back(s->region);
     }
     const int32_t marca = p->geometria != nullptr ? p->geometria->marcaVisitaPoligonos : 0;
     for (int32_t region : regiones) {
-        std::vector<TramoPared*> propios;
+        propios.clear();
         for (TramoPared* s : tramos) {
             if (s->region == region) propios.push_back(s);
         }
         ContornoPoligono c;
+        if (!reservaContornos.empty()) {
+            c = std::move(reservaContornos.back());
+            reservaContornos.pop_back();
+            c.cuerdas.clear();
+        }
+        // Room for a few chords and contours, kept when they are cleared.
+        if (c.cuerdas.capacity() < 4) c.cuerdas.reserve(4);
+        if (p->contornos.capacity() < 4) p->contornos.reserve(4);
         c.region = region;
         c.marcaVisita = marca;
         const size_t n = propios.size();

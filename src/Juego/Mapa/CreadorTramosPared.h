@@ -6,14 +6,21 @@
 // The world tells it of every bicho that joins or leaves that list and calls `Actualiza` once a
 // tick and once after a load. Only solids whose pose changed, and those that share a polygon with
 // them, are processed again; polygons and edges are marked with their scenes' visit stamps.
+//
+// What it takes from a polygon it clears (occupant references, edge section lists, contours) it
+// keeps for the next polygons it occupies, and its own work lists keep their room, so that a
+// world whose solids keep moving allocates nothing tick after tick.
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "Juego/Geometria/ReferenciaSolido.h"
+#include "Juego/Geometria/TramoPared.h"
 #include "Juego/Mundo/ServiciosMundo.h"
+#include "base/CArrayDin.h"
 
 class Bicho;
 class GeometriaEscenario;
@@ -50,10 +57,14 @@ public:
     int32_t GetNumActualizacion() const { return numActualizacion; }
     // The bichos processed in the last update that changed anything, in order.
     const std::vector<Bicho*>& GetProcesados() const { return procesados; }
+    // Heap bytes the builder holds itself (its work lists, the states of its bichos and what it
+    // keeps for reuse), not counting what it has left on the map.
+    size_t GetMemoria() const;
 
 private:
+    // What it keeps of a bicho beside the bicho's own wall-builder word (the update that last
+    // took it).
     struct EstadoBicho {
-        int32_t marca = 0;  // the update that last took it
         int32_t marcaEsqu = 0;  // the update that found it in the list
         std::vector<PoligonoMapa*> ocupados;
     };
@@ -61,8 +72,19 @@ private:
         TramoPoligono* tramo = nullptr;
         std::vector<CorteTramo> cortes;
     };
+    // A scene the builder has met, with the cut list of each of its edges (by the edge's place
+    // in the scene's edge array; valid while the edge carries this update's edge stamp).
+    struct GeometriaConocida {
+        GeometriaEscenario* geometria = nullptr;
+        std::vector<int32_t> listaDeTramo;
+    };
 
-    EstadoBicho& Estado(Bicho* b) { return estados[b]; }
+    // A bicho's state, made when it has none; `BuscaEstado` answers null then.
+    EstadoBicho& Estado(Bicho* b);
+    EstadoBicho* BuscaEstado(Bicho* b);
+    void BorraEstado(Bicho* b);
+    // The slot of a bicho in the state table, or the empty slot where it would go.
+    size_t Ranura(const Bicho* b) const;
     // Stamps and queues a bicho not taken yet in this update.
     bool Toma(Bicho* b, std::vector<Bicho*>& lista);
     void RecogeAfectados(Bicho* b, std::vector<Bicho*>& lista);
@@ -85,22 +107,46 @@ private:
     void RecorreArista(PoligonoMapa* desde, const float u[2], const float v[2], bool libre, int32_t indice,
                        const Poligono2D& contorno, std::vector<PoligonoMapa*>& cubiertos);
     void ConstruyeTramos(ListaCortes& lista);
+    // The cut list of an edge in this update, -1 when it has none; `Lugar` the slot that holds it.
+    int32_t* Lugar(const TramoPoligono* e);
+    // Clears a polygon's occupants, contours and its edges' section lists, keeping their memory.
+    void VaciaPoligono(PoligonoMapa* p);
+    std::unique_ptr<std::vector<TramoPared>> TomaLista();
     void AsignaRegiones(PoligonoMapa* p);
     void ConstruyeContornos(PoligonoMapa* p);
 
     uint8_t configurado = 0;
     ReferenciaSolido referencia;  // the solid being processed
+    EstadoBicho* estadoActual = nullptr;  // and its state
     int32_t numActualizacion = 1;
     std::vector<ListaCortes> listasCortes;
     int32_t numListasCortes = 0;  // lists in use this update (the rest are kept for reuse)
-    std::unordered_map<const TramoPoligono*, int32_t> indiceCortes;
     std::vector<PoligonoMapa*> marcados;
     std::vector<PoligonoMapa*> ocupadosAhora;
     std::vector<Bicho*> pasada, siguiente;
     std::vector<Bicho*> salidos;
     std::vector<Bicho*> cambiados;
     std::vector<Bicho*> procesados;
-    std::vector<GeometriaEscenario*> geometrias;
-    std::unordered_map<Bicho*, EstadoBicho> estados;
-    std::vector<PoligonoMapa*> recogidos;
+    std::vector<GeometriaConocida> geometrias;
+    std::vector<std::pair<const TramoPoligono*, int32_t>> otrosTramos;
+    // The bichos' states: a table of slots {bicho, index into `estados`} by open addressing
+    // (no walk over it, so its order never matters), a cleared slot keeping its place; the
+    // states of erased bichos wait in `estadosLibres` for the next ones.
+    struct RanuraEstado {
+        Bicho* bicho = nullptr;  // null: empty; kBorrada: cleared
+        int32_t indice = -1;
+    };
+    std::vector<RanuraEstado> ranuras;
+    size_t ranurasUsadas = 0;  // in use or cleared
+    std::vector<EstadoBicho> estados;
+    std::vector<int32_t> estadosLibres;
+    // Kept for reuse: taken from cleared polygons and edges, given to the next ones.
+    std::vector<std::unique_ptr<ReferenciaSolido>> reservaReferencias;
+    std::vector<std::unique_ptr<std::vector<TramoPared>>> reservaListas;
+    std::vector<ContornoPoligono> reservaContornos;
+    // Work lists of one update.
+    CArrayDin<PoligonoMapa*> bajoVolumen;
+    std::vector<PoligonoMapa*> trabajo, cubiertos;
+    std::vector<TramoPared*> tramosPoligono, propios;
+    std::vector<int32_t> regiones;
 };

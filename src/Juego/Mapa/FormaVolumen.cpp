@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
-#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mundo/SueloMundo.h"
 #include "Juego/Mapa/MallaMapa.h"
 #include "base/AngulosBinarios.h"
 #include "base/PuntoEnPoligono.h"
@@ -73,7 +73,7 @@ int32_t FormaVolumen::LeePosicionFija(const NodoDatos* nodo)
     fijo->GetVector3("XYZ", posicion, 0.0f, 0.0f, 0.0f);
     char nombre[TAM_NOMBRE_ESCENARIO] = {};
     fijo->GetCadena("ESC", nombre, TAM_NOMBRE_ESCENARIO, "");
-    escenario = GetServiciosBicho().GetNumEscenario(nombre);
+    escenario = GetNumEscenarioMundo(nombre);
     fija = 1;
     return 0;
 }
@@ -266,4 +266,18 @@ bool CompruebaZonaEnRectangulo(FormaVolumen& forma, const GETransformacion& vist
     const bool dentro = ventana != nullptr ? forma.IsEnRectanguloRecortado(vista, rectangulo, c, *ventana)
                                            : forma.IsEnRectangulo(vista, rectangulo, c);
     return dentro && !forma.IsApoyada(vista);
+}
+
+void FormaVolumen::ListaContorno(const GETransformacion& vista, std::vector<PuntoContorno>& puntos) const
+{
+    ArrayPuntosPequeno contorno;
+    // The outline is computed by the kind without changing the shape.
+    const_cast<FormaVolumen*>(this)->GetContorno(vista, contorno);
+    puntos.clear();
+    for (uint32_t i = 0; i < contorno.cuenta; ++i) puntos.push_back({contorno.puntos[i].x, contorno.puntos[i].y});
+}
+
+void FormaVolumen::GetPosicion(float salida[3]) const
+{
+    for (int32_t i = 0; i < 3; ++i) salida[i] = posicion[i];
 }

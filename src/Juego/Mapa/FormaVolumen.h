@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "EngineGrafico/Objetos3D/GEParteSilueta.h"
 #include "base/ArrayPuntos.h"
 #include "base/Vectores.h"
 
@@ -73,10 +74,10 @@ struct PuntoMuestra {
 constexpr int32_t RADIO_ESFERA_DEFECTO = 20;
 constexpr float MARGEN_OCULTACION_DEFECTO = 20.0f;
 
-class FormaVolumen {
+class FormaVolumen : public GEFormaContorno {
 public:
     FormaVolumen() = default;
-    virtual ~FormaVolumen() = default;
+    ~FormaVolumen() override = default;
     FormaVolumen(const FormaVolumen&) = delete;
     FormaVolumen& operator=(const FormaVolumen&) = delete;
 
@@ -137,6 +138,11 @@ public:
     int32_t LeePosicionFija(const NodoDatos* nodo);
 
     bool IsInicializada() const { return inicializada != 0; }
+
+    // The outline a highlight of the shape follows: `GetContorno` seen through the transform, and
+    // the shape's position.
+    void ListaContorno(const GETransformacion& vista, std::vector<PuntoContorno>& puntos) const override;
+    void GetPosicion(float salida[3]) const override;
 
     // ---- Common fields --------------------------------------------------------------------------
     uint8_t inicializada = 0;

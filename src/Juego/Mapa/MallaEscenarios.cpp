@@ -1,5 +1,7 @@
 #include "Juego/Mapa/MallaEscenarios.h"
 
+#include <algorithm>
+
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
@@ -7,6 +9,7 @@
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/RejillaColision.h"
+#include "Juego/Mapa/SegmentosVolumen.h"
 #include "Juego/Mundo/Mundo.h"
 
 namespace {
@@ -27,6 +30,19 @@ MallaEscenarios s_malla;
 bool PuntoEnVolumen(const Vector3D& punto, VolumenColision* volumen, const Vector3D& posicion, int32_t angulo)
 {
     return volumen && IsPuntoEnVolumen(punto, *volumen, posicion, angulo);
+}
+
+// Where the segment from a to b first meets the volume: no crossing gives 1e8; otherwise the entry
+// parameter, or for a crossing the smaller of entry and exit.
+float SegmentoEnVolumen(const Vector3D& a, const Vector3D& b, VolumenColision* volumen, const Vector3D& posicion,
+                        int32_t angulo)
+{
+    if (!volumen) return 1e8f;
+    float parametros[2] = {0.0f, 0.0f};
+    const int32_t cruces =
+        IntersectaSegmentoVolumen({a.x, a.y}, {b.x - a.x, b.y - a.y}, *volumen, posicion, angulo, parametros, nullptr);
+    if (cruces <= 0) return 1e8f;
+    return cruces == 1 ? parametros[0] : std::min(parametros[0], parametros[1]);
 }
 
 }  // namespace
@@ -136,5 +152,6 @@ void ConectaGeometriaMapa()
 {
     GeometriaEscenario::PonFuncionesRejillaColision({&CreaRejillaColision, &LiberaRejillaColision});
     g_ServiciosSolidos.puntoEnVolumen = &PuntoEnVolumen;
+    g_ServiciosSolidos.segmentoEnVolumen = &SegmentoEnVolumen;
     g_ServiciosSolidos.bichos = &s_caraBichos;
 }

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <new>
 
-#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mundo/SueloMundo.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
@@ -53,7 +53,7 @@ int32_t ParedGolpeableDatos::Lee(const NodoDatos* nodo)
     char textoEscenario[TAM_TEXTO_PARED_GOLPEABLE] = {};
     nodo->GetCadena("ESCENARIO", textoEscenario, TAM_TEXTO_PARED_GOLPEABLE, "");
     if (nombre != nullptr && textoEscenario[0] != '\0') {
-        const int32_t numero = GetServiciosBicho().GetNumEscenario(textoEscenario);
+        const int32_t numero = GetNumEscenarioMundo(textoEscenario);
         if (numero >= 0) {
             escenario = numero;
         } else {

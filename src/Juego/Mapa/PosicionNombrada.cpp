@@ -5,7 +5,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
-#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mundo/SueloMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CompararTextos.h"
@@ -51,12 +51,12 @@ int32_t LeePosicionMundo(const NodoDatos* nodo, PosMundo& salida)
     xyz->ComoVector3(v);
     char escena[TAM_NOMBRE_POSICION];
     TextoNombre(esc, escena);
-    const int32_t indice = GetServiciosBicho().GetNumEscenario(escena);
+    const int32_t indice = GetNumEscenarioMundo(escena);
     if (indice < 0) return 1;
     salida.x = v[0];
     salida.y = v[1];
     salida.z = v[2];
-    salida.poligono = GetServiciosBicho().GetPoligonoBajoPunto(indice, {v[0], v[1], v[2]});
+    salida.poligono = GetPoligonoBajoPuntoMundo(indice, {v[0], v[1], v[2]});
     return 0;
 }
 
@@ -119,7 +119,7 @@ int32_t PosicionNombrada::Lee(const NodoDatos* nodo)
         TextoNombre(z->GetHijoIndice(0), nombreZona);
         char escena[TAM_NOMBRE_POSICION];
         TextoNombre(z->GetHijoIndice(1), escena);
-        escenarioZona = GetServiciosBicho().GetNumEscenario(escena);
+        escenarioZona = GetNumEscenarioMundo(escena);
         // A target zone in a scenario the mission does not have cannot be looked up: the entry
         // is refused rather than searched in a geometry that is not there.
         if (escenarioZona < 0) return 1;
@@ -255,8 +255,9 @@ int32_t PosicionNombrada::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         GrabaCargaValor(direccion, &mantieneTransfer, flujo) ||
         GrabaCargaBytes(flujo, direccion, nombre, TAM_NOMBRE_POSICION) ||
         GrabaCargaBytes(flujo, direccion, nombreOcupante, TAM_NOMBRE_POSICION) ||
-        GrabaCargaBytes(flujo, direccion, nombreZona, TAM_NOMBRE_POSICION) || GrabaCargaValor(direccion, &estado, flujo) ||
-        GrabaCargaValor(direccion, &escenarioZona, flujo) || GrabaCargaValor(direccion, &angulo, flujo)) {
+        GrabaCargaBytes(flujo, direccion, nombreZona, TAM_NOMBRE_POSICION) ||
+        GrabaCargaValor(direccion, &estado, flujo) || GrabaCargaValor(direccion, &escenarioZona, flujo) ||
+        GrabaCargaValor(direccion, &angulo, flujo)) {
         return 1;
     }
     Vector3D p{posicion.x, posicion.y, posicion.z};

@@ -1,15 +1,30 @@
 #include "Juego/Mapa/ServiciosFachada.h"
 
+#include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "base/RegistroCaras.h"
 
 namespace {
 
 ServiciosFachada s_vacios;
 ServiciosFachada* s_servicios = &s_vacios;
 
+// The facades' questions about the motors and the window and fence behaviours, which the installed
+// world services do not answer yet.
+bool Nunca() { return false; }
+const AltaGrupoCara ALTAS[] = {
+    {"ServiciosFachada", "the facade a bicho's motor climbs", "motors", &Nunca},
+    {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic", &Nunca},
+};
+
 }  // namespace
 
 int32_t ServiciosFachada::GetTipoCompor(const Bicho* b) { return b != nullptr ? b->tipoCompor : -1; }
+
+bool ServiciosFachada::TieneAnimacion(Bicho* bicho, const char* nombre)
+{
+    return bicho != nullptr && nombre != nullptr && bicho->TieneAnimacion(GetIndiceAnimacion(nombre));
+}
 
 ServiciosFachada& GetServiciosFachada() { return *s_servicios; }
 

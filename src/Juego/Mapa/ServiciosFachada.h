@@ -1,8 +1,9 @@
 // What the facades need of the running world and of parts of the game built elsewhere: scenario
 // and bicho look-ups, cables, the other facades by id, the world's frame stamp, the motors'
-// current facade, the window and fence behaviours, and the bicho's animations. The world hands an
-// implementation over (`SetServiciosFachada`); until then every look-up finds nothing, so a
-// facade whose scenario cannot be found is refused.
+// current facade (the motors), the window and fence behaviours (the scenery behaviours' logic), and
+// the bicho's animations (answered by its animator). The world hands an implementation over
+// (`SetServiciosFachada`); until then every look-up finds nothing, so a facade whose scenario
+// cannot be found is refused.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,8 @@ public:
     virtual void AvisaVentana(Bicho*, DescripcionFachada*) {}
     // Gives a fence's behaviour its back pointer to the facade.
     virtual void AvisaValla(Bicho*, DescripcionFachada*) {}
-    // Whether the bicho has the named animation.
-    virtual bool TieneAnimacion(Bicho*, const char*) { return false; }
+    // Whether the bicho has the named animation (its animator's own answer).
+    virtual bool TieneAnimacion(Bicho* bicho, const char* nombre);
     // The behaviour kind code of a bicho (2 for doors).
     virtual int32_t GetTipoCompor(const Bicho*);
 };

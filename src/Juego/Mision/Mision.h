@@ -63,6 +63,13 @@ struct RegistroCreacionVisor;
 
 constexpr int32_t TAM_TEXTO_MISION = 260;
 
+// Bits of the mission's request word (`GetPeticionesMision`) that switch highlights on: the items,
+// the enemies in every scenario, and the enemies of the requested scenario only
+// (`GetEscenarioPedido`).
+constexpr uint32_t PETICION_RESALTE_OBJETOS = 0x1;
+constexpr uint32_t PETICION_RESALTE_ENEMIGOS = 0x4;
+constexpr uint32_t PETICION_RESALTE_ENEMIGOS_ESCENARIO = 0x8;
+
 // A camera record of the mission file ("VISORES", "VISOR_POR_DEFECTO"); also its saved form (28
 // bytes). The largest finite float in the inclination or the angle means "not given".
 struct RegistroCamara {
@@ -242,6 +249,8 @@ public:
     uint8_t GetPunteroPendiente() const { return PunteroPendiente; }
     void SetPunteroPendiente(uint8_t v) { PunteroPendiente = v; }
     int32_t GetEscenarioPedido() const { return EscenarioPedido; }
+    // The data-file macro table, while the mission loads; null otherwise.
+    TablaMacros* GetMacros() const { return Macros.get(); }
     void SetEscenarioPedido(int32_t e) { EscenarioPedido = e; }
     // The mission's world (the one `g_Mundo` names while the mission runs); null when not loaded.
     Mundo* GetMundo() const { return MundoPropio.get(); }

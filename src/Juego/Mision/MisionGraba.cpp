@@ -181,8 +181,10 @@ int32_t Mision::GrabaCargaMusica(int32_t direccion, FlujoGrabaCarga* flujo)
         GrabaCargaValor(direccion, &e.contadorTemporal, flujo))
         return 1;
     if (direccion == CARGA && Musica) {
-        e.actual.sonido = 0;
-        e.guardada.sonido = 0;
+        // A plain stream's handle means nothing in another run; a kept named sound's number is
+        // the one the physical sound manager restores.
+        for (RanuraMusica* r : {&e.actual, &e.guardada})
+            if (!r->guardado) r->sonido = 0;
         if (Musica->SetEstadoGuardado(e) != 0) return 1;
     }
     return 0;

@@ -320,8 +320,8 @@ bool IsPuntoLibreDeBichos(Bicho* b, const Vector3D& punto, uint32_t rumbo, const
         Bicho* c = it.iterador.Actual();
         if (!c || c == b) continue;
         if (c->motor && b) {
-            libre =
-                !GetServiciosBicho().ChocaMotorConBicho(c->motor, c->posicion, c->poligono, c->angulo, b, punto, rumbo);
+            libre = !GetServiciosMotorBicho().ChocaMotorConBicho(c->motor, c->posicion, c->poligono, c->angulo, b,
+                                                                 punto, rumbo);
             continue;
         }
         if (!v || !c->poligono || c->poligono->geometria != escena || !c->volumenColision ||

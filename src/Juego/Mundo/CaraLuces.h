@@ -7,6 +7,8 @@
 
 #include "base/Vectores.h"
 
+class Bicho;
+class Dummy;
 class Luz;
 
 class CaraLuces {
@@ -34,6 +36,10 @@ public:
     // elongation, corrected when the point is not lit by it.
     virtual void CalculaSombra(Luz* luz, const Vector3D& punto, uint32_t& angulo, float& elongacion,
                                bool noIluminado) = 0;
+    // Appends a bicho (a scenery dummy) the light lights to its list of lit things; false when
+    // refused (an iterator is attached to the list).
+    virtual bool AnadeIluminado(Luz*, Bicho*) { return false; }
+    virtual bool AnadeIluminado(Luz*, Dummy*) { return false; }
 };
 
 void PonCaraLuces(CaraLuces* cara);

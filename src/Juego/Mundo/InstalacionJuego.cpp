@@ -4,8 +4,11 @@
 #include <new>
 #include <vector>
 
+#include "EngineGrafico/Animacion/GEFiltrosMundo.h"
 #include "EngineGrafico/Escena/GEEscenario3D.h"
+#include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
 #include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
@@ -13,12 +16,13 @@
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Armas/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/ConsultasDummyJuego.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/CreadorTramosPared.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mapa/LectorFachadas.h"
@@ -28,6 +32,8 @@
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
+#include "Juego/Mundo/EntornoVisorMundo.h"
+#include "Juego/Mundo/LectorParedesGolpeables.h"
 #include "Juego/Mundo/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Mundo/Mundo.h"
@@ -65,6 +71,11 @@ bool ServiciosAnimadorMundo::IsZonaSombraAlternativa(const PoligonoMapa* poligon
 
 int32_t ServiciosAnimadorMundo::GetTickMision() { return static_cast<int32_t>(TickMision()); }
 
+bool ServiciosAnimadorMundo::IsEfectosEscenario(int32_t i)
+{
+    return g_Mundo && g_Mundo->bytesEscenario && i >= 0 && i < g_Mundo->numEscenarios && g_Mundo->bytesEscenario[i];
+}
+
 bool ServiciosAnimadorMundo::GetParametro(const char* nombre)
 {
     if (!g_ParGlobal || !nombre) return false;
@@ -82,6 +93,11 @@ void ServiciosAnimadorMundo::TocaSonido(uint32_t codigo, const Vector3D& posicio
     ReproduceSonidoNombrado(codigo, posicion, escenario, nullptr, volumen);
 }
 
+LibreriaSecuencias* ServiciosAnimadorMundo::BuscaLibreria(const char* nombre)
+{
+    return secuencias.IsActivo() ? secuencias.GetLibreria(nombre) : nullptr;
+}
+
 void ServiciosAnimadorMundo::TocaPaso(bool corriendo, const Vector3D& posicion, PoligonoMapa* poligono, float volumen)
 {
     ReproducePaso(posicion, poligono, corriendo ? 1 : 0, volumen);
@@ -93,6 +109,8 @@ void ServiciosAnimadorMundo::EmpiezaMision()
     biblioteca.Inicializa();
     // Without its directory the library falls back on the running world's.
     if (directorio.Crea("DATA\\ANIMS\\GRL\\", "DATA\\ANIMS\\ABI\\") == 0) biblioteca.SetDirectorioAnims(&directorio);
+    libreriasGraficas.Inicia();
+    secuencias.Inicia();
     frameMision = 0;
     // The flame images of the jets and burning bodies.
     Animador::InicializaRepresentaciones();
@@ -101,87 +119,28 @@ void ServiciosAnimadorMundo::EmpiezaMision()
 void ServiciosAnimadorMundo::TerminaMision()
 {
     Animador::LiberaRepresentaciones();
+    secuencias.Libera();
+    libreriasGraficas.Libera();
     biblioteca.Vacia();
     biblioteca.SetDirectorioAnims(nullptr);
     if (directorio.IsCreado()) directorio.Libera();
-}
-
-// ---- The bichos' face -------------------------------------------------------------------------
-
-Animador* ServiciosBichoJuego::CreaAnimador(const char* clase)
-{
-    if (!RegistroAnimador::BuscaEntrada(clase)) return nullptr;
-    if (cadenaSinMotor) return new (std::nothrow) AnimadorEncadenado;
-    return RegistroAnimador::CreaPorNombre(clase);
-}
-
-int32_t ServiciosBichoJuego::ConfiguraAnimador(Animador* animador, const char* nombre, const NodoDatos* nodo,
-                                               int32_t escenario)
-{
-    return animador ? animador->Configura(nombre, nodo, escenario, true) : 1;
-}
-
-void ServiciosBichoJuego::SetDuenoAnimador(Animador* animador, Bicho* dueno)
-{
-    if (!animador) return;
-    animador->SetDueno(dueno);
-    // The chain of a stand-in starts where the creature stands, so that creatures placed
-    // together do not move in step.
-    if (auto* encadenado = dynamic_cast<AnimadorEncadenado*>(animador); encadenado && dueno)
-        encadenado->SetFase(int32_t(dueno->posicion.x + dueno->posicion.y));
-}
-
-void ServiciosBichoJuego::IniciaAnimador(Animador* animador, PoligonoMapa*)
-{
-    if (animador) animador->PreparaEnMundo();
-}
-
-void ServiciosBichoJuego::ActualizaAnimador(Animador* animador, bool, PoligonoMapa* poligono, uint32_t angulo,
-                                            const Vector3D& posicion)
-{
-    if (animador) animador->Actualiza(poligono, angulo, posicion.x, posicion.y, posicion.z, false);
-}
-
-void ServiciosBichoJuego::TrasCargaAnimador(Animador* animador)
-{
-    if (animador) animador->ReenganchaTrasCarga();
-}
-
-void ServiciosBichoJuego::OcultaParteModelo(Animador* animador, const char* nombre)
-{
-    if (animador) animador->QuitaModeloArma(nombre);
-}
-
-void ServiciosBichoJuego::DestruyeAnimador(Animador* animador) { delete animador; }
-
-ObjetoMundo* ServiciosBichoJuego::CreaObjetoMundo(int32_t escenario, const NodoDatos* nodo)
-{
-    auto* objeto = new (std::nothrow) ObjetoMundo;
-    if (objeto) objeto->Lee(escenario, nodo);
-    return objeto;
-}
-
-ObjetoMundo* ServiciosBichoJuego::CreaObjetoMundoVacio() { return new (std::nothrow) ObjetoMundo; }
-
-void ServiciosBichoJuego::ActualizaObjetoMundo(ObjetoMundo* objeto, Bicho*)
-{
-    if (objeto) objeto->Actualiza(0.0f);
-}
-
-void ServiciosBichoJuego::DestruyeObjetoMundo(ObjetoMundo* objeto)
-{
-    if (!objeto) return;
-    objeto->Destruye();
-    delete objeto;
 }
 
 // ---- The drawing pass of the entities -----------------------------------------------------------
 
 void EntidadesJuego::PreparaPintado(Bicho* b)
 {
-    if (b && b->animador)
+    if (!b) return;
+    if (b->animador)
         b->animador->ActualizaSiVisible(b->angulo, b->posicion.x, b->posicion.y, b->posicion.z, b->poligono,
                                         b->escenario);
+    else if (b->objetoMundo)
+        b->objetoMundo->SetPosicionV(b->posicion, int32_t(b->angulo));
+}
+
+void EntidadesJuego::PreparaPintadoDummy(Dummy* d)
+{
+    if (d) d->ActualizaGrafico();
 }
 
 // ---- The wall-section builder's step ------------------------------------------------------------
@@ -222,14 +181,67 @@ public:
     void Actualiza(Mundo& mundo) override { LectorTramosPared::Actualiza(mundo); }
 };
 
+// Every cable of the world, in list order: its sag under the bichos on it and its sparks.
+class ActorCables : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override
+    {
+        CIteradorLista<Cable*> it;
+        for (it.Inicia(&mundo.cables, true); !it.IsFinal(); it.Avanza())
+            if (Cable* c = it.Actual()) c->Actualiza();
+        it.Termina();
+    }
+};
+
+// Every scenario whose view has timed graphic items counts them down one tick.
+class ActorTemporizadores : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override
+    {
+        if (!mundo.escenarios) return;
+        const ListaEscenarios& lista = *mundo.escenarios.Get();
+        for (int32_t i = 0; i < lista.GetNumEscenarios(); ++i) {
+            const Escenario* e = lista.GetEscenario(i);
+            GEEscenario3D* grafico = e && e->vista ? e->vista->GetGrafico() : nullptr;
+            if (TemporizadoresEscenario* t = grafico ? grafico->GetTemporizadoresActivos() : nullptr) t->Descuenta(1);
+        }
+    }
+};
+
 }  // namespace
+
+// ---- Faces of the engine answered by the running world -------------------------------------------
+
+namespace {
+
+// The palettes of the models loaded while a world exists take the mission's three colour filters
+// (the list of scenarios sets them up for the mission's light mode).
+class FiltrosMundoJuego : public GEFiltrosMundo {
+public:
+    void Aplica(int32_t filtro, int32_t& r, int32_t& g, int32_t& b, float intensidad) const override
+    {
+        const GEFiltroColor* filtros[] = {&FiltroMision, &FiltroOscuro, &FiltroMisionOscuro};
+        if (filtro >= 0 && filtro < 3) filtros[filtro]->Aplica(r, g, b, intensidad);
+    }
+    bool HayMundo() const override { return g_Mundo != nullptr; }
+};
+
+}  // namespace
+
+struct InstalacionJuego::Caras {
+    FiltrosMundoJuego filtros;
+    EntornoVisorMundo entornoVisor;
+};
 
 struct InstalacionJuego::Lectores {
     LectorFachadas fachadas;
     LectorGeneradorTokens tokens;
     LectorTramosPared tramos;
     ActorTramosPared actorTramos;
-    ConsultasDummyJuego dummies;
+    LectorParedesGolpeables paredesGolpeables;
+    LectorFueraDeJuego fueraDeJuego;
+    ActorCables actorCables;
+    ActorTemporizadores actorTemporizadores;
     LectorRailes railes;
     LectorCables cables{fachadas};
     CaraObjetosJuego objetos;
@@ -244,10 +256,22 @@ struct InstalacionJuego::Sonidos {
 
 // ---- The installation ---------------------------------------------------------------------------
 
+namespace {
+
+// The palette of that name in the mission's library "PALETASNOCHEAGUA.GRL"; null when either is missing.
+const GEPaleta* BuscaPaletaNoche(void* datos, const char* nombre)
+{
+    auto* animadores = static_cast<ServiciosAnimadorMundo*>(datos);
+    GELibreriaGrafica* libreria =
+        animadores && nombre ? animadores->GetLibreriasGraficas().Get("PALETASNOCHEAGUA.GRL") : nullptr;
+    return libreria ? libreria->BuscaPaleta(nombre) : nullptr;
+}
+
+}  // namespace
+
 InstalacionJuego::InstalacionJuego()
-    : animadores(std::make_unique<ServiciosAnimadorMundo>()), bichos(std::make_unique<ServiciosBichoJuego>()),
-      entidades(std::make_unique<EntidadesJuego>()), lectores(std::make_unique<Lectores>()),
-      sonidos(std::make_unique<Sonidos>())
+    : animadores(std::make_unique<ServiciosAnimadorMundo>()), entidades(std::make_unique<EntidadesJuego>()),
+      lectores(std::make_unique<Lectores>()), sonidos(std::make_unique<Sonidos>()), caras(std::make_unique<Caras>())
 {
     animadoresEnUso = animadores.get();
 }
@@ -264,9 +288,7 @@ int32_t InstalacionJuego::Instala()
 {
     if (instalada) return 0;
     if (IniciaRegistroDefAnimacion() != 0) return 1;
-    PonServiciosBicho(bichos.get());
     PonServiciosAnimador(animadoresEnUso);
-    PonConsultasDummy(&lectores->dummies);
     PonCreaPosicion(&CreaPosicionNombrada);
     PonLectorSeccionMundo(PASO_MODIF_DATOS, &GetLectorListaPuertas());
     PonLectorSeccionMundo(PASO_TRAMOS_PARED, &lectores->tramos);
@@ -275,6 +297,10 @@ int32_t InstalacionJuego::Instala()
     PonActorTickMundo(TICK_TRAMOS_PARED, &lectores->actorTramos);
     PonLectorSeccionMundo(PASO_RAILES, &lectores->railes);
     PonLectorSeccionMundo(PASO_CABLES, &lectores->cables);
+    PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, &lectores->paredesGolpeables);
+    PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, &lectores->fueraDeJuego);
+    PonActorTickMundo(TICK_CABLES, &lectores->actorCables);
+    PonActorTickMundo(TICK_TEMPORIZADORES, &lectores->actorTemporizadores);
     PonCaraObjetosMundo(&lectores->objetos);
     PonServiciosCableDinamico(&lectores->cablesDinamicos);
     PonServiciosAcciones(&lectores->acciones);
@@ -283,6 +309,8 @@ int32_t InstalacionJuego::Instala()
     InstalaPasosExplosiones();
     PonCaraSonidoFisico(&sonidos->fisico);
     PonServiciosEfectosMundo(&sonidos->efectos);
+    PonFiltrosMundo(&caras->filtros);
+    g_EntornoVisor = &caras->entornoVisor;
     instalada = true;
     return 0;
 }
@@ -290,6 +318,8 @@ int32_t InstalacionJuego::Instala()
 void InstalacionJuego::Retira()
 {
     if (!instalada) return;
+    if (g_EntornoVisor == &caras->entornoVisor) g_EntornoVisor = nullptr;
+    PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
     PonCaraSonidoFisico(nullptr);
     RetiraPasosExplosiones();
@@ -297,6 +327,10 @@ void InstalacionJuego::Retira()
     RetiraRuidosYLuces();
     PonLectorSeccionMundo(PASO_RAILES, nullptr);
     PonLectorSeccionMundo(PASO_CABLES, nullptr);
+    PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, nullptr);
+    PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, nullptr);
+    PonActorTickMundo(TICK_CABLES, nullptr);
+    PonActorTickMundo(TICK_TEMPORIZADORES, nullptr);
     PonCaraObjetosMundo(nullptr);
     PonServiciosCableDinamico(nullptr);
     PonServiciosAcciones(nullptr);
@@ -304,9 +338,7 @@ void InstalacionJuego::Retira()
     for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})
         PonLectorSeccionMundo(paso, nullptr);
     PonCreaPosicion(nullptr);
-    PonConsultasDummy(nullptr);
     PonServiciosAnimador(nullptr);
-    PonServiciosBicho(nullptr);
     animadores->TerminaMision();
     if (animadoresEnUso) animadoresEnUso->TerminaMision();
     GEDestinoMalla::LiberaGlobales();
@@ -322,9 +354,13 @@ void InstalacionJuego::SetServiciosAnimador(ServiciosAnimadorMundo* s)
 
 int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
 {
-    // The scenario views report their loading progress to the load screen, when there is one.
+    // The scenario views report their loading progress to the load screen, when there is one, take
+    // their night water palettes from the mission's graphic library and ask the command line.
     static ServiciosEscenario3D serviciosVistas;
     serviciosVistas.muestraProgreso = &MuestraProgresoCarga;
+    serviciosVistas.buscaPaletaNoche = &BuscaPaletaNoche;
+    serviciosVistas.datosPaleta = animadoresEnUso;
+    serviciosVistas.opcionLinea = opcionLinea;
     mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, &serviciosVistas});
     mundo.SetEntidades(entidades.get());
     animadoresEnUso->EmpiezaMision();

@@ -2,10 +2,9 @@
 // and the animators reach them: one place that the game's start-up and the tests that run a whole
 // mission both use, so that what runs in the tests is what runs in the game.
 //
-// `Instala` hands over, once for the program: the bichos' face (animators made, configured,
-// ticked and placed; placed world objects made and ticked), the animators' face (the running
-// world's scenarios, their views' drawing layers, the representation library, the global
-// parameters), the scenery dummies' face, the section readers of the facades, the name generator,
+// `Instala` hands over, once for the program: the animators' face (the running world's scenarios,
+// their views' drawing layers, the mission's representation, graphic and sequence libraries, the
+// global parameters), the section readers of the facades, the name generator,
 // the door and fence list and the wall-section builder, the builder's step of the world's tick,
 // and the named positions of the position bank. `PreparaMundo` gives a freshly constructed world
 // what it asks for itself (the scenario views and the entities' drawing pass) and starts a new
@@ -26,9 +25,9 @@
 
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "Juego/Animadores/BibliotecaRepresentaciones.h"
+#include "Juego/Animadores/LibreriasGraficas.h"
 #include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Bichos/EntidadesMundo.h"
-#include "Juego/Mundo/ServiciosBichoMundo.h"
 
 class Mundo;
 
@@ -39,10 +38,15 @@ public:
     int32_t GetEscenarioPoligono(const PoligonoMapa* poligono) override;
     bool IsZonaSombraAlternativa(const PoligonoMapa* poligono) override;
     BibliotecaRepresentaciones* GetBiblioteca() override { return &biblioteca; }
+    // The mission's sequence libraries, over its cache of graphic libraries; none between missions.
+    LibreriaSecuencias* BuscaLibreria(const char* nombre) override;
+    ListaLibreriasGraficas& GetLibreriasGraficas() { return libreriasGraficas; }
     int32_t GetFrameMision() override { return frameMision; }
     // The running mission's tick (0 outside a mission), with which placed objects are stamped.
     int32_t GetTickMision() override;
     bool GetParametro(const char* nombre) override;
+    // The world's byte of scenario i: whether a viewer on screen can show it this tick.
+    bool IsEfectosEscenario(int32_t i) override;
     // A logical sound: the noise event and, when it was made, its sound at its place
     // (`EmiteRuidoYSonido`).
     void EmiteRuido(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho,
@@ -54,8 +58,8 @@ public:
 
     // The mission's frame counter: one more for every drawn frame.
     void AvanzaFrameMision() { ++frameMision; }
-    // A new mission: an empty, initialised library over a directory of models of its own, and the
-    // frame counter at 0. The library keeps its own directory so that its representations, which
+    // A new mission: an empty, initialised library over a directory of models of its own, empty
+    // graphic and sequence libraries, and the frame counter at 0. The library keeps its own directory so that its representations, which
     // outlive the world's teardown of its bichos, never point into the world's directory after
     // the world has freed it.
     void EmpiezaMision();
@@ -65,46 +69,18 @@ public:
 private:
     GEDirectorioAnims directorio;
     BibliotecaRepresentaciones biblioteca;
+    ListaLibreriasGraficas libreriasGraficas;
+    ConjuntoLibreriasSecuencias secuencias{&libreriasGraficas};
     int32_t frameMision = 0;
 };
 
-// The bichos' face with the parts built so far: animators and placed world objects.
-class ServiciosBichoJuego : public ServiciosBichoMundo {
-public:
-    // The class of that name through the animator registry; null for a name the registry does
-    // not know. With the chain on, every class the registry knows is played by
-    // `AnimadorEncadenado` instead.
-    Animador* CreaAnimador(const char* clase) override;
-    // Nothing asks a creature's animator to stand, walk or turn until the motors exist: a run
-    // without them (the demo scene) turns the chain on so that its creatures move anyway.
-    void SetCadenaSinMotor(bool activa) { cadenaSinMotor = activa; }
-    int32_t ConfiguraAnimador(Animador* animador, const char* nombre, const NodoDatos* nodo,
-                              int32_t escenario) override;
-    void SetDuenoAnimador(Animador* animador, Bicho* dueno) override;
-    void IniciaAnimador(Animador* animador, PoligonoMapa* poligono) override;
-    void ActualizaAnimador(Animador* animador, bool sueloMarcado, PoligonoMapa* poligono, uint32_t angulo,
-                           const Vector3D& posicion) override;
-    void TrasCargaAnimador(Animador* animador) override;
-    void OcultaParteModelo(Animador* animador, const char* nombre) override;
-    void DestruyeAnimador(Animador* animador) override;
-
-    // A placed world object read from the node in the scene. The object is made even when its
-    // graphic cannot be (no graphic set of that name): it then shows nothing, and the bicho that
-    // holds it still reads.
-    ObjetoMundo* CreaObjetoMundo(int32_t escenario, const NodoDatos* nodo) override;
-    ObjetoMundo* CreaObjetoMundoVacio() override;
-    void ActualizaObjetoMundo(ObjetoMundo* objeto, Bicho* bicho) override;
-    void DestruyeObjetoMundo(ObjetoMundo* objeto) override;
-
-private:
-    bool cadenaSinMotor = false;
-};
-
-// The world's entities with the drawing pass: before a frame, the graphics of a bicho of a shown
-// scenario are placed where the bicho stands.
+// The world's entities with the drawing pass: before a frame, the graphics of a bicho (its
+// animator, or else its placed world object) or of a scenery dummy of a shown scenario are placed
+// where it stands.
 class EntidadesJuego : public EntidadesMundo {
 public:
     void PreparaPintado(Bicho* b) override;
+    void PreparaPintadoDummy(Dummy* d) override;
 };
 
 class InstalacionJuego {
@@ -132,19 +108,23 @@ public:
     void TerminaMision();
 
     ServiciosAnimadorMundo& GetServiciosAnimador() { return *animadores; }
-    ServiciosBichoJuego& GetServiciosBicho() { return *bichos; }
     // Replaces the animators' face (a test that listens to the sounds fired); null puts the
     // installation's own back.
     void SetServiciosAnimador(ServiciosAnimadorMundo* s);
+    // Whether the command line holds an option: the application hands its own test over, for the
+    // scenario views of the worlds prepared from then on.
+    void SetOpcionLinea(bool (*hayOpcion)(const char*)) { opcionLinea = hayOpcion; }
 
 private:
     struct Lectores;
     struct Sonidos;
+    struct Caras;
     bool instalada = false;
+    bool (*opcionLinea)(const char*) = nullptr;
     std::unique_ptr<ServiciosAnimadorMundo> animadores;
     ServiciosAnimadorMundo* animadoresEnUso = nullptr;
-    std::unique_ptr<ServiciosBichoJuego> bichos;
     std::unique_ptr<EntidadesJuego> entidades;
     std::unique_ptr<Lectores> lectores;
     std::unique_ptr<Sonidos> sonidos;
+    std::unique_ptr<Caras> caras;
 };

@@ -1,5 +1,7 @@
 #include "Juego/Mundo/LectoresMundo.h"
 
+#include "base/RegistroCaras.h"
+
 namespace {
 
 const DescripcionPasoMundo PASOS[NUM_PASOS_MUNDO] = {
@@ -44,6 +46,55 @@ const DescripcionPasoMundo PASOS[NUM_PASOS_MUNDO] = {
 LectorSeccionMundo* g_lectores[NUM_PASOS_MUNDO] = {};
 
 bool EnRango(PasoMundo paso) { return paso >= 0 && paso < NUM_PASOS_MUNDO; }
+
+// Each step whose reader a part of the game hands over, with the part that does; the squad
+// roster and the automatic transfers are read by the world itself.
+template <PasoMundo P>
+bool HayLector()
+{
+    return g_lectores[P] != nullptr;
+}
+template <PasoMundo P>
+AltaGrupoCara AltaPaso(const char* dueno)
+{
+    return AltaGrupoCara("LectorSeccionMundo", PASOS[P].nombre, dueno, &HayLector<P>);
+}
+const AltaGrupoCara ALTAS[] = {
+    AltaPaso<PASO_CHUSMA>("perception"),
+    AltaPaso<PASO_MODIF_DATOS>("the map's doors and fences"),
+    AltaPaso<PASO_VISTA_COMPARTIDA>("perception"),
+    AltaPaso<PASO_TRAMOS_PARED>("the wall-section builder"),
+    AltaPaso<PASO_CAMBIOS_SECTORES>("mission logic"),
+    AltaPaso<PASO_GENERADOR_TOKENS>("the run-time name generator"),
+    AltaPaso<PASO_LUZ_AMBIENTE>("the world's lights"),
+    AltaPaso<PASO_RAILES>("the manoeuvre graphs"),
+    AltaPaso<PASO_CABLES>("the map's cables"),
+    AltaPaso<PASO_PAREDES_GOLPEABLES>("the map's walls"),
+    AltaPaso<PASO_CARCELES>("scripting"),
+    AltaPaso<PASO_RUIDOS>("the world's noises"),
+    AltaPaso<PASO_SONIDO_FISICO>("the physical sound manager"),
+    AltaPaso<PASO_ATROPELLO>("motors"),
+    AltaPaso<PASO_INTENDENCIA>("mission logic"),
+    AltaPaso<PASO_SONIDOS_AMBIENTE>("the ambient sound sources"),
+    AltaPaso<PASO_FACHADAS>("the map's facades"),
+    AltaPaso<PASO_MAPA_INVASION>("navigation"),
+    AltaPaso<PASO_AVISTAMIENTOS>("perception"),
+    AltaPaso<PASO_TABLA_RESERVAS>("scripting"),
+    AltaPaso<PASO_GRUPOS_SCRIPT>("scripting"),
+    AltaPaso<PASO_PARTICULAS>("scripting"),
+    AltaPaso<PASO_DETECTORES_EXPLOSION>("the world's explosions"),
+    AltaPaso<PASO_FAROLAS>("the world's explosions"),
+    AltaPaso<PASO_CHUMINADAS>("the scenery effect objects"),
+    AltaPaso<PASO_EJECUCIONES>("scripting"),
+    AltaPaso<PASO_ZONAS_ALARMA>("scripting"),
+    AltaPaso<PASO_AVISOS_ZONA>("the grenade queue"),
+    AltaPaso<PASO_DESTROZOS_LOGICOS>("weapons' impacts"),
+    AltaPaso<PASO_DESTROZOS_GRAFICOS>("weapons' impacts"),
+    AltaPaso<PASO_PAREDES_ROMPIBLES>("weapons' impacts"),
+    AltaPaso<PASO_EVENTOS_DESTRUCCION>("scripting"),
+    AltaPaso<PASO_FUERA_DE_JUEGO>("the map's walls"),
+    AltaPaso<PASO_POR_ESCENARIO>("scripting"),
+};
 
 }  // namespace
 

@@ -8,8 +8,14 @@
 #include "Juego/Mundo/ConjuntoBits.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/DireccionesLaterales.h"
+#include "base/RegistroCaras.h"
 
 namespace {
+
+// The area tests and contact records of openings and facades come with the action geometry of
+// navigation; nothing hands a world its face yet.
+const AltaGrupoCara ALTA_AREA{"CaraConsultasArea", "openings and facades in an area ahead", "navigation",
+                              [] { return g_Mundo != nullptr && g_Mundo->consultasArea != nullptr; }};
 
 // The reach of the contact records of an area.
 constexpr float ALCANCE_CONTACTO = 12.0f;

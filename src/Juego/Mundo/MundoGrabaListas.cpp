@@ -319,7 +319,7 @@ void Mundo::PreparaTrasCargaPartida()
         CLista<DescripcionFachada*>::Valor(n)->EnlazaConexiones(
             [this](int32_t id) { return BuscaDescripcionFachada(id); });
     PreparaPaso(PASO_TRAMOS_PARED);
-    ServiciosBicho& servicios = GetServiciosBicho();
+    ServiciosMotorBicho& servicios = GetServiciosMotorBicho();
     for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)
         if (Bicho* b = CLista<Bicho*>::Valor(n); b->motor) servicios.TrasCargaMotor(b->motor);
     for (NodoAnillo* n = solidosEstaticos.GetPrimero(); n != solidosEstaticos.GetCabeza(); n = n->siguiente)

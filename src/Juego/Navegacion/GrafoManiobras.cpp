@@ -1,7 +1,7 @@
 #include "Juego/Navegacion/GrafoManiobras.h"
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mundo/SueloMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
@@ -373,7 +373,7 @@ int32_t GrafoManiobras::LeeEntrada(const NodoDatos* entrada)
     if (ReservaNodos(numNodos) != 0 || ReservaAristas(numAristas) != 0) return 1;
     char texto[33] = {};
     entrada->GetCadena("ESCENARIO", texto, sizeof texto, "");
-    escenario = GetServiciosBicho().GetNumEscenario(texto);
+    escenario = GetNumEscenarioMundo(texto);
 
     const NodoDatos* listaNodos = entrada->GetHijo("NODOS");
     for (int32_t i = 0; i < numNodos; ++i) {

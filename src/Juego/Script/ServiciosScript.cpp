@@ -1,8 +1,14 @@
 #include "Juego/Script/ServiciosScript.h"
 
+#include "Juego/Mundo/Mundo.h"
+#include "base/RegistroCaras.h"
+
 namespace {
 
 ServiciosScript* s_servicios = nullptr;
+
+bool Lleno() { return s_servicios != nullptr; }
+const AltaGrupoCara alta{"ServiciosScript", "script groups by name", "scripting", &Lleno};
 
 }  // namespace
 
@@ -12,8 +18,8 @@ void PonServiciosScript(ServiciosScript* servicios) { s_servicios = servicios; }
 
 Bicho* BuscaBichoScript(const char* nombre)
 {
-    if (s_servicios == nullptr || nombre == nullptr || nombre[0] == '\0') return nullptr;
-    return s_servicios->BuscaBicho(nombre);
+    if (g_Mundo == nullptr || nombre == nullptr || nombre[0] == '\0') return nullptr;
+    return g_Mundo->BuscaBicho(nombre);
 }
 
 int32_t BuscaGrupoScriptPorNombre(const char* nombre)

@@ -1,7 +1,7 @@
 // What the script conditions and operations ask of the running mission to find the things they
-// name: characters by name, script groups by name. The mission's world and its script groups
-// hand this face over (`PonServiciosScript`); while none is given nothing is found, and the
-// conditions and operations keep no reference.
+// name: characters by name (the running world answers), script groups by name (the mission's
+// script groups hand this face over with `PonServiciosScript`; while none is given no group is
+// found, and the conditions and operations keep no group).
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,6 @@ class Bicho;
 class ServiciosScript {
 public:
     virtual ~ServiciosScript() = default;
-    // The bicho of that name (case ignored), or null.
-    virtual Bicho* BuscaBicho(const char* nombre) = 0;
     // The index of the script group of that name, or -1.
     virtual int32_t BuscaGrupoScript(const char* nombre) = 0;
 };
@@ -20,6 +18,7 @@ public:
 // The face in use, or null.
 ServiciosScript* GetServiciosScript();
 void PonServiciosScript(ServiciosScript* servicios);
-// Through the face: null / -1 while there is none.
+// The running world's bicho of that name (case ignored); null without a world or a name.
 Bicho* BuscaBichoScript(const char* nombre);
+// Through the face: -1 while there is none.
 int32_t BuscaGrupoScriptPorNombre(const char* nombre);

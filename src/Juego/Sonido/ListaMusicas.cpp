@@ -357,13 +357,12 @@ int32_t ListaMusicas::SetEstadoGuardado(const EstadoListaMusicas& e)
     if (e.estado < DESACTIVADA || e.estado > TEMPORAL || !pistaValida(e.actual.pista) || !pistaValida(e.guardada.pista))
         return 1;
     valida = e.valida;
-    actual = {e.actual.pista, 0, e.actual.guardado};
-    guardada = {e.guardada.pista, 0, e.guardada.guardado};
+    actual = e.actual;
+    guardada = e.guardada;
     estado = e.estado;
     numeroTemporal = e.numeroTemporal;
     temporalEnCurso = e.temporalEnCurso;
     volverAEscenario = e.volverAEscenario;
     contadorTemporal = e.contadorTemporal;
-    Restablece(true);
     return 0;
 }

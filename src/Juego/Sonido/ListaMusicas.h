@@ -77,8 +77,9 @@ public:
     int32_t GetNumeroTemporal() const { return numeroTemporal; }
 
     // The saved state, and its restoring over a list initialised from the same mission: 0, or 1
-    // (nothing changed) for a state or a track that cannot be. The restored slots hold no sound:
-    // their tracks start again.
+    // (nothing changed) for a state or a track that cannot be. The restored slots keep the sounds
+    // given: a kept named sound goes on under its number, which the physical sound manager
+    // restores with the saved game; nothing is started here.
     EstadoListaMusicas GetEstadoGuardado() const;
     int32_t SetEstadoGuardado(const EstadoListaMusicas& e);
 

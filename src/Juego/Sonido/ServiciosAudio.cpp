@@ -1,16 +1,27 @@
 #include "Juego/Sonido/ServiciosAudio.h"
+#include "base/RegistroCaras.h"
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Vistas/GestorVisores.h"
 #include "sound/GestorSndFis.h"
 
 namespace {
 
 ServiciosAudio vacios;
 ServiciosAudio* instalados = nullptr;
+
+bool Nunca() { return false; }
+bool Instalados() { return instalados != nullptr; }
+const AltaGrupoCara ALTAS[] = {
+    {"ServiciosAudio", "the application's screen and its mouse manager's replay", "the application", &Instalados},
+    {"ServiciosAudio", "the loading flag of a network game", "network", &Nunca},
+    {"ServiciosAudio", "the character identity table and the characters' voices", "player characters", &Nunca},
+};
 
 }  // namespace
 
@@ -22,6 +33,12 @@ void ServiciosAudio::GetPosicionBicho(const Bicho* bicho, float posicion[3], int
     escenario = GetEscenarioDeSuelo(bicho->poligono);
 }
 
+int32_t ServiciosAudio::GetEscenarioActivo()
+{
+    const GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
+    return visores != nullptr ? visores->GetEscenarioActivo() : -1;
+}
+
 int32_t ServiciosAudio::GetNumEscenarios() { return g_Mundo != nullptr ? g_Mundo->GetNumEscenariosGeometria() : 0; }
 
 int32_t ServiciosAudio::BuscaEscenario(const char* nombre)
@@ -31,7 +48,8 @@ int32_t ServiciosAudio::BuscaEscenario(const char* nombre)
 
 const char* ServiciosAudio::GetMusicaEscenario(int32_t indice)
 {
-    const Escenario* e = g_Mundo != nullptr && g_Mundo->escenarios ? g_Mundo->escenarios->GetEscenario(indice) : nullptr;
+    const Escenario* e =
+        g_Mundo != nullptr && g_Mundo->escenarios ? g_Mundo->escenarios->GetEscenario(indice) : nullptr;
     return e != nullptr ? e->musica : "";
 }
 

@@ -1,10 +1,10 @@
 // What the mission's music, ambient sources, voice replies and weather ask of the rest of the
-// game: the viewers (which scenario the active viewer shows), the application (its loading state
-// and current screen), the mouse manager (recorded input being replayed), the characters (the
-// identity table and each character's voice, place and scenario) and the world's scenarios. The
-// parts that own these fill the face and install it (`PonServiciosAudio`); until then, and for
-// every member a part leaves as it is, the answer is "nothing": no active viewer, no identities,
-// no voice, so nothing plays.
+// game: the running mission's viewers (which scenario the active viewer shows) and the world's
+// scenarios, answered here by default; the application (its current screen, the mouse manager's
+// replay) and the network game (its loading flag), and the characters (the identity table and each
+// character's voice, place and scenario), which the parts that own them fill and install
+// (`PonServiciosAudio`). Until then the answer is "nothing": no identities, no voice, so nothing
+// plays.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,9 @@ class ServiciosAudio {
 public:
     virtual ~ServiciosAudio() = default;
 
-    // The scenario shown by the active viewer; -1 for none.
-    virtual int32_t GetEscenarioActivo() { return -1; }
-    // While the application loads a mission or a saved game.
+    // The scenario shown by the running mission's active viewer; -1 for none.
+    virtual int32_t GetEscenarioActivo();
+    // While a game is being loaded (the network game's loading flag).
     virtual bool IsCargando() { return false; }
     // The application's current screen kind (10 and 11 are the two file screens).
     virtual int32_t GetTipoPantalla() { return 0; }

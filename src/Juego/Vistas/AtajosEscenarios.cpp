@@ -6,9 +6,20 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CompararTextos.h"
+#include "base/RegistroCaras.h"
 #include "data/Configuracion.h"
 #include "data/Fichero.h"
 #include "data/SistemaFicheros.h"
+
+namespace {
+
+// What the shortcut window's defaults cannot answer: the keys held and the interface's window it
+// hangs from.
+const AltaGrupoCara ALTA_ATAJOS{"CaraEntornoAtajos",
+                                "keys held and the interface window the shortcut window hangs from", "interface",
+                                [] { return false; }};
+
+}  // namespace
 #include "platform/Plataforma.h"
 
 #include <algorithm>
@@ -92,10 +103,7 @@ void CaraEntornoAtajos::SetFila(const char* mision, int32_t fila)
 
 void CaraEntornoAtajos::MuestraEscenario(int32_t) {}
 
-int32_t CaraEntornoAtajos::GetNumEscenarios()
-{
-    return g_Mundo != nullptr ? g_Mundo->GetNumEscenarios() : 0;
-}
+int32_t CaraEntornoAtajos::GetNumEscenarios() { return g_Mundo != nullptr ? g_Mundo->GetNumEscenarios() : 0; }
 
 std::string CaraEntornoAtajos::GetNombreEscenario(int32_t indice)
 {
@@ -113,13 +121,9 @@ std::string CaraEntornoAtajos::GetFicheroVistas(int32_t indice)
 // ---- The data --------------------------------------------------------------------------------
 
 AtajosEscenarios::AtajosEscenarios(CaraEntornoAtajos* entorno) : entorno(entorno != nullptr ? entorno : &entornoDefecto)
-{
-}
+{}
 
-AtajosEscenarios::~AtajosEscenarios()
-{
-    Libera();
-}
+AtajosEscenarios::~AtajosEscenarios() { Libera(); }
 
 std::string AtajosEscenarios::RutaFichero(const char* mision)
 {
@@ -237,10 +241,7 @@ void AtajosEscenarios::RecalculaRejilla()
     filasVisibles = r.alto / altoCelda;
 }
 
-void AtajosEscenarios::GuardaFila()
-{
-    entorno->SetFila(mision.c_str(), primeraFila);
-}
+void AtajosEscenarios::GuardaFila() { entorno->SetFila(mision.c_str(), primeraFila); }
 
 void AtajosEscenarios::SubeFila()
 {
@@ -306,10 +307,7 @@ void AtajosEscenarios::Alterna()
     esperaPrevia = 5;
 }
 
-void AtajosEscenarios::Actualiza()
-{
-    Alterna();
-}
+void AtajosEscenarios::Actualiza() { Alterna(); }
 
 void AtajosEscenarios::AjustaTamano()
 {
@@ -376,7 +374,8 @@ void V_VentanaAtajos::Pinta(GELienzo& lienzo)
             a.PintaMiniatura(lienzo, m, x, y, r);
             lienzo.PintaMarco(GERect{x - 1, y - 1, int32_t(ANCHO_MINIATURA / r) + 2, int32_t(ALTO_MINIATURA / r) + 2},
                               marco, 1);
-            lienzo.PintaTextoDebug(x, y + int32_t(ALTO_MINIATURA / r), blanco, 0, m.nombre.substr(0, caracteres).c_str());
+            lienzo.PintaTextoDebug(x, y + int32_t(ALTO_MINIATURA / r), blanco, 0,
+                                   m.nombre.substr(0, caracteres).c_str());
         }
     const uint32_t rojo = lienzo.GetColor(255, 0, 0);
     if (a.primeraFila > 0) lienzo.PintaTextoDebug(x0 + rect.ancho - 48, y0, rojo, 0, "mas...");
@@ -398,23 +397,12 @@ bool V_VentanaAtajos::ProcesaTecla(int32_t, const EventoInput& evento)
     if (evento.tipo != EVT_TECLA_PULSADA) return false;
     AtajosEscenarios& a = *atajos;
     switch (evento.param1) {
-    case 27:
-        a.Alterna();
-        return true;
-    case 33:
-        a.SubePagina();
-        return true;
-    case 34:
-        a.BajaPagina();
-        return true;
-    case 38:
-        a.SubeFila();
-        return true;
-    case 40:
-        a.BajaFila();
-        return true;
-    default:
-        return false;
+    case 27: a.Alterna(); return true;
+    case 33: a.SubePagina(); return true;
+    case 34: a.BajaPagina(); return true;
+    case 38: a.SubeFila(); return true;
+    case 40: a.BajaFila(); return true;
+    default: return false;
     }
 }
 
@@ -427,9 +415,7 @@ void V_VentanaAtajos::ProcesaRaton(int32_t, const EventoInput& evento)
         a.pulsacion[0] = x;
         a.pulsacion[1] = y;
         break;
-    case EVT_IZQUIERDO_SOLTADO:
-        a.seleccion = a.IndiceEn(x, y);
-        break;
+    case EVT_IZQUIERDO_SOLTADO: a.seleccion = a.IndiceEn(x, y); break;
     case EVT_RUEDA: {
         const int32_t n = evento.param3 / 120;
         if (a.entorno->IsTeclaPulsada(AtajosEscenarios::TECLA_CONTROL)) {
@@ -440,7 +426,6 @@ void V_VentanaAtajos::ProcesaRaton(int32_t, const EventoInput& evento)
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

@@ -1,4 +1,5 @@
 #include "Juego/Vistas/GestorVisores.h"
+#include "base/RegistroCaras.h"
 
 #include <algorithm>
 
@@ -68,6 +69,15 @@ const DisposicionVisores TablaDisposiciones[11] = {
 };
 
 CaraEntornoGestorVisores* GestorVisores::Entorno = nullptr;
+
+namespace {
+
+// The viewer manager's environment (screen, input, windows) comes with the mission's wiring into
+// the application.
+const AltaGrupoCara ALTA_ENTORNO{"GestorVisores::Entorno", "the viewer manager's screen, input and windows",
+                                 "the mission", [] { return GestorVisores::Entorno != nullptr; }};
+
+}  // namespace
 
 GestorVisores::GestorVisores() = default;
 

@@ -1,6 +1,6 @@
 #include "Juego/Vistas/V_Visor.h"
 
-#include "Juego/Mision/Mision.h"
+#include "base/RegistroCaras.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +24,18 @@
 #include "utils/ServiciosVentanas.h"
 
 CaraEntornoVisor* g_EntornoVisor = nullptr;
+
+namespace {
+
+// What a viewer's environment answers only once parts of the game built later fill it.
+bool Nunca() { return false; }
+const AltaGrupoCara ALTAS_ENTORNO[] = {
+    {"CaraEntornoVisor", "the interface's scenario display", "interface", &Nunca},
+    {"CaraEntornoVisor", "the sight overlay", "player characters", &Nunca},
+    {"CaraEntornoVisor", "the viewers' traces", "tools", &Nunca},
+};
+
+}  // namespace
 bool EscenarioCambiado = false;
 
 bool CaraEntornoVisor::IsReproduciendo() { return g_ServiciosVentanas && g_ServiciosVentanas->IsReproduciendo(); }

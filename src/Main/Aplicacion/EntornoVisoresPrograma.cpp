@@ -3,6 +3,14 @@
 #include "Juego/Mision/Mision.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "base/RegistroCaras.h"
+
+namespace {
+
+const AltaGrupoCara ALTA_CURSOR{"CaraEntornoVisor", "the cursor over a viewer and its drawing", "the application",
+                                [] { return dynamic_cast<EntornoVisorPrograma*>(g_EntornoVisor) != nullptr; }};
+
+}  // namespace
 
 void EntornoGestorVisoresPrograma::GetTamanoPantalla(int32_t& ancho, int32_t& alto)
 {

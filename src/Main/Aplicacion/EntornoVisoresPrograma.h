@@ -1,10 +1,11 @@
 // What the mission's viewer manager asks of the program: the screen size of the options, the
 // camera commands through the key mapping, the mouse, whether a mission runs, and the input
-// recorder's trace. And what each viewer asks of the program about the cursor: the cursor the
-// running mission's cursor action chooses for the pointer over it, and the application's drawing
-// of the current cursor into it.
+// recorder's trace. And what each viewer asks of the program: beside what the running world
+// answers (its cables and camera zones), the cursor the running mission's cursor action chooses
+// for the pointer over it, and the application's drawing of the current cursor into it.
 #pragma once
 
+#include "Juego/Mundo/EntornoVisorMundo.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "Main/Input/TeclasCamaraVisores.h"
 
@@ -25,7 +26,7 @@ private:
     GestorAplicacion& app;
 };
 
-class EntornoVisorPrograma : public CaraEntornoVisor {
+class EntornoVisorPrograma : public EntornoVisorMundo {
 public:
     explicit EntornoVisorPrograma(GestorAplicacion& app) : app(app) {}
     void PintaCursor(GELienzo& lienzo) override;

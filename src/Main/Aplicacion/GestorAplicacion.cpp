@@ -71,7 +71,10 @@ void GestorAplicacion::Reinicia()
     // frequency is taken as counting milliseconds rather than dividing by zero.
     const uint32_t frecuencia = static_cast<uint32_t>(Reloj().Frecuencia());
     ritmo.msPorCuenta = 1000.0f / static_cast<float>(frecuencia ? frecuencia : 1000u);
-    ritmo.contadorEstadisticas = ritmo.contadorInicioFotograma = Reloj().Contador();
+    ritmo.contadorEstadisticas = Reloj().Contador();
+    // No frame has been drawn yet, so the pacing holds back nothing until the first has: counted
+    // as if the last frame had started a second ago.
+    ritmo.contadorInicioFotograma = ritmo.contadorEstadisticas - Reloj().Frecuencia();
     entradaActiva = true;
     grabaRapidaRolling = cargaRapidaRolling = false;
     modoEspecial = false;

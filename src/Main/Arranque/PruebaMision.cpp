@@ -12,6 +12,8 @@
 #include "base/ChecksumXOR.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
+#include "platform/Plataforma.h"
+#include "platform/Reloj.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ constexpr const char* kPartidaPrueba = "OUTPUT\\PRUEBA.SAV";
 // Turns the end waits for the last screenshot; the frame skip leaves at most a few dozen frames
 // in a row undrawn.
 constexpr int32_t kTurnosEsperaCaptura = 250;
+// One tick of a mission at its 25 ticks a second, in microseconds.
+constexpr int64_t kMicrosegundosPorTurno = 40000;
 
 struct EstadoPrueba {
     bool activa = false;
@@ -31,6 +35,7 @@ struct EstadoPrueba {
 };
 
 EstadoPrueba s_prueba;
+bool s_relojConducido = false;
 
 // A whole number of ticks, 0 to a million; -1 when the word is not one.
 int32_t Ticks(const std::string& palabra)
@@ -82,6 +87,15 @@ bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida)
     return alguna;
 }
 
+void ConduceRelojPrueba(const OpcionesLinea* opciones)
+{
+    OpcionesPrueba prueba;
+    if (s_relojConducido || !plataforma::IsHeadless() || !LeeOpcionesPrueba(opciones, prueba)) return;
+    plataforma::headless::RelojManual(true);
+    plataforma::PonOrigenMilisegundos();
+    s_relojConducido = true;
+}
+
 void IniciaPruebaMision(const OpcionesPrueba& opciones)
 {
     s_prueba = EstadoPrueba{};
@@ -93,6 +107,7 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
 
 void ActualizaPruebaMision()
 {
+    if (s_relojConducido && !s_prueba.salida) plataforma::headless::AvanzaReloj(kMicrosegundosPorTurno);
     // The program ends once the last screenshot is written: a turn whose drawing was skipped
     // leaves the request for the next one that draws. A program that draws no more (its
     // display lost) still ends.

@@ -11,6 +11,10 @@
 //                    folder) instead of a mission.
 // The checksum is the data checksum of the world's block of a saved game, printed as
 // "Prueba: tick N pantalla K mundo XXXXXXXX XXXXXXXX" with the current screen's kind.
+// Headless, a developer run drives the program's clock from before the sound output opens: it
+// moves one tick's length (40 ms) each loop turn (and by what the program sleeps), and the
+// milliseconds count from there, so that what the world keeps of time (the sounds' playing
+// positions, when a sound last started) is the same in every run.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +30,9 @@ struct OpcionesPrueba {
 
 // Reads the three options; false when none is given.
 bool LeeOpcionesPrueba(const OpcionesLinea* opciones, OpcionesPrueba& salida);
+// Headless, with an option of a developer run, the program's clock stops following real time from
+// here on (before the sound output opens); nothing otherwise.
+void ConduceRelojPrueba(const OpcionesLinea* opciones);
 // Starts the run (the saved game's load is asked for when one is given); nothing when `opciones`
 // has no option of a developer run.
 void IniciaPruebaMision(const OpcionesPrueba& opciones);

@@ -10,6 +10,7 @@
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
+#include "Main/Aplicacion/CarasJuegoPrograma.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Registros/Registros.h"
 #include "Main/Aplicacion/AplicacionSesionPrograma.h"
@@ -416,6 +417,7 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 // The final releases, also reached directly by a second instance.
 void LiberacionesFinales(const Arranque& a)
 {
+    RetiraCarasJuego();
     InstalacionJuego::Instancia().Retira();
     LiberacionesFinalesDatos();
     CierraConsolaSiToca(a);
@@ -429,9 +431,18 @@ ServiciosGlobales::ServiciosGlobales() = default;
 
 ServiciosGlobales::~ServiciosGlobales() { Destruye(); }
 
+void ServiciosGlobales::MarcaPaso(const char* nombre)
+{
+    const int64_t ahora = plataforma::Contador();
+    if (numPasos < MAX_PASOS) pasos[numPasos++] = {nombre, ahora - finPasoAnterior};
+    finPasoAnterior = ahora;
+}
+
 int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
 {
     Destruye();
+    numPasos = 0;
+    finPasoAnterior = plataforma::Contador();
     arranque = std::make_unique<Arranque>();
     Arranque& a = *arranque;
     if (lineaComandos == nullptr) lineaComandos = "";
@@ -439,6 +450,7 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     ReiniciaEstadoBucle();
     IniciaPlataforma(a, lineaComandos);
     TomaCerrojo(a);
+    MarcaPaso("platform and instance lock");
     SetFuncionPreviaAviso(PreparaAviso);
     IniciaServicios();
     // The companion table of carried entities, before any manager exists.
@@ -447,15 +459,23 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CreaGestorFicherosDatos();
     InicializaRegistrosClases();
     ConectaGeometriaMapa();
+    MarcaPaso("base services and class registries");
     // The parts of the game built so far, behind the faces a mission's world reaches them by.
     if (InstalacionJuego::Instancia().Instala() != 0) a.estado = 1;
+    InstalacionJuego::Instancia().SetOpcionLinea(&HayOpcion);
+    InstalaCarasJuego();
+    MarcaPaso("the game's parts installed");
     CreaMensajeEstado();
     CreaInstalacion();
     CreaOpcionesLinea(lineaComandos);
+    ConduceRelojPrueba(g_OpcionesLinea);
     AbreConsolaSiSePide();
     a.estado = CreaSistemaFicheros(a.estado, g_Instalacion);
+    MarcaPaso("install folders and file system");
     a.estado = CargaDatosIniciales(a.estado, g_Instalacion);
+    MarcaPaso("texts, variables and data files");
     a.estado = CreaConfiguracion(a.estado);
+    MarcaPaso("options and fonts");
 
     if (RechazaSegundaInstancia(a)) {
         // The string table is released too, though its place in the shutdown is skipped: a second
@@ -466,18 +486,26 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     }
     a.estado = CreaParametrosGlobales(a.estado);
     a.estado = CreaPantallaCarga(a.estado);
+    MarcaPaso("global parameters and load screen");
     a.ventana = std::make_unique<VentanaPrincipal>();
     CreaVentanaPrincipal(a, *a.ventana, lineaComandos, mostrar);
     CreaDispositivos(a);
+    MarcaPaso("main window and input devices");
     a.estado = CreaDispositivoSonido(a.estado);
+    MarcaPaso("sound device");
     CargaLibreriaFX(a);
+    MarcaPaso("effects library");
     a.estado = CreaGestoresSonido(a.estado);
+    MarcaPaso("sound managers");
     CreaGestorAplicacion(a);
+    MarcaPaso("application and its screens");
     a.estado = CreaPerfiles(a.estado);
+    MarcaPaso("player profiles");
     CreaSesionJugador(a);
     CreaTablasInterfaz(a);
     LeeMisionesExtra(a.estado);
     AplicaPeticionesLinea(a);
+    MarcaPaso("player session and command-line requests");
     cierrePendiente = true;
     return a.estado;
 }

@@ -37,7 +37,23 @@ public:
     const OpcionesBucle& GetOpcionesBucle() const;
     bool IsSegundaInstancia() const;
 
+    // The steps of the last `Crea` with the performance-counter counts each took, in order (for
+    // the start-up benchmark).
+    struct PasoArranque {
+        const char* nombre;
+        int64_t cuentas;
+    };
+    static constexpr int32_t MAX_PASOS = 32;
+    int32_t GetNumPasos() const { return numPasos; }
+    const PasoArranque& GetPaso(int32_t i) const { return pasos[i]; }
+
 private:
+    // The step just done, timed from the end of the one before.
+    void MarcaPaso(const char* nombre);
+
     std::unique_ptr<Arranque> arranque;
     bool cierrePendiente = false;
+    PasoArranque pasos[MAX_PASOS] = {};
+    int32_t numPasos = 0;
+    int64_t finPasoAnterior = 0;
 };

@@ -209,6 +209,8 @@ struct FiltrosPrueba : GEFiltrosMundo {
         r = int32_t(float(r) * intensidad) - 10 * filtro;
         g = b = 0;
     }
+    bool HayMundo() const override { return hayMundo; }
+    bool hayMundo = true;
 };
 
 }  // namespace
@@ -227,6 +229,19 @@ TEST_F(DatosAnimacion, ConMundoLaPaletaTieneNivelesFiltrados)
     EXPECT_EQ(p->GetNivel(1)[255], (240 >> 3) << 11);
     EXPECT_EQ(p->GetNivel(2)[255], (230 >> 3) << 11);
     EXPECT_EQ(p->GetNivel(3)[255], (220 >> 3) << 11);
+}
+
+// The face is there for the whole program; between missions no world gives filters.
+TEST_F(DatosAnimacion, SinMundoLaPaletaNoTieneNivelesFiltrados)
+{
+    FiltrosPrueba filtros;
+    filtros.hayMundo = false;
+    PonFiltrosMundo(&filtros);
+    GEDatosAnimacion3d d;
+    const int32_t r = prueba::Carga(d, demo::ModeloFigura(), 1060);
+    PonFiltrosMundo(nullptr);
+    ASSERT_EQ(r, 0);
+    EXPECT_EQ(GestorMaterialesGlobal().GetMaterial(0)->paleta->GetNumNiveles(), 2);
 }
 
 TEST_F(DatosAnimacion, ReduccionDeClavesCrudas)

@@ -147,6 +147,36 @@ TEST_F(EscenarioModelo, AvanzaBorraLosObjetosDeUnTickYMueveElTiempo)
     EXPECT_EQ(escenario.ticks, 3);
 }
 
+// Timed graphic items: counted down by the ticks given, removed from the view when they run out;
+// an item its owner takes out of the view is forgotten.
+TEST_F(EscenarioModelo, LosItemsTemporizadosSalenDeLaVistaAlAcabar)
+{
+    EXPECT_EQ(escenario.GetTemporizadoresActivos(), nullptr);
+    GEObjetoGrafico* corto = escenario.CreaObjetoEnCapa(0);
+    GEObjetoGrafico* largo = escenario.CreaObjetoEnCapa(2);
+    GEObjetoGrafico* quitado = escenario.CreaObjetoEnCapa(0);
+    TemporizadoresEscenario& t = escenario.GetTemporizadores();
+    EXPECT_FALSE(t.Anade(nullptr, 3));
+    ASSERT_TRUE(t.Anade(corto, 2));
+    ASSERT_TRUE(t.Anade(largo, 5));
+    ASSERT_TRUE(t.Anade(quitado, 1));
+    EXPECT_EQ(escenario.GetTemporizadoresActivos(), &t);
+    escenario.BorraObjeto(quitado);
+    EXPECT_EQ(t.GetNumItems(), 2);
+    t.Descuenta(1);
+    EXPECT_EQ(escenario.GetCapa(0)->GetCuenta(), 1);
+    t.Descuenta(1);
+    EXPECT_EQ(escenario.GetCapa(0)->GetCuenta(), 0);
+    EXPECT_EQ(escenario.GetCapa(2)->GetCuenta(), 1);
+    t.Descuenta(3);
+    EXPECT_EQ(escenario.GetCapa(2)->GetCuenta(), 0);
+    EXPECT_EQ(escenario.GetTemporizadoresActivos(), nullptr);
+    // Items whose view is emptied are forgotten with it.
+    ASSERT_TRUE(t.Anade(escenario.CreaObjetoEnCapa(1), 4));
+    escenario.BorraLista(*escenario.GetCapa(1));
+    EXPECT_EQ(t.GetNumItems(), 0);
+}
+
 TEST(EscenarioModo2, VistasGeneradas)
 {
     GEEscenario3D e;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineGrafico/Efectos/GEParteLuz.h"
 #include "EngineGrafico/Escena/GEFondo3D.h"
 #include "EngineGrafico/Escena/GEMarcas.h"
 #include "EngineGrafico/Escena/GEVistaFondo.h"
@@ -592,8 +593,7 @@ TEST_F(GERender3DPrueba, LosEscritoresDeFondoEscribenEnLaCapaPropia)
     };
     auto limpia = [&] {
         for (int32_t y = 0; y < 100; ++y)
-            for (int32_t x = 0; x < 100; ++x)
-                reinterpret_cast<uint16_t*>(im.GetDatos() + im.GetTablaFilas()[y])[x] = 0;
+            for (int32_t x = 0; x < 100; ++x) reinterpret_cast<uint16_t*>(im.GetDatos() + im.GetTablaFilas()[y])[x] = 0;
     };
     // A 4 x 3 block, pixel (c, f) = 0x100 f + c + 1, rows 6 pixels apart.
     std::vector<uint16_t> bloque(6 * 3, 0xEEEE);
@@ -640,6 +640,58 @@ TEST_F(GERender3DPrueba, LosEscritoresDeFondoEscribenEnLaCapaPropia)
     EXPECT_EQ(pixel(4, 0), 0);
     EXPECT_EQ(pixel(0, 4), 0);
     escenario.alDibujarCapa0 = nullptr;
+    escenario.tipo = 1;
+}
+
+// While a frame whose background is ready is drawn, the lights' footprints blend the renderer's
+// own picture in: the renderer hands it out, copied from a background position, one to one or
+// stepped, leaving what the picture does not cover.
+TEST_F(GERender3DPrueba, LasLucesTomanElFondoDelRenderQuePinta)
+{
+    std::vector<const GECopiaFondo*> vistos;
+    escenario.alDibujarCapa0 = [&] { vistos.push_back(GEParteLuz::fondoListo); };
+    escenario.tipo = 0;  // a camera view's picture is never handed out
+    render.Pinta(lienzo.lienzo, 0, 0);
+    escenario.tipo = 2;
+    render.Pinta(lienzo.lienzo, 0, 0);
+    EXPECT_EQ(vistos, (std::vector<const GECopiaFondo*>{nullptr, &render}));
+    EXPECT_EQ(GEParteLuz::fondoListo, nullptr);
+    escenario.alDibujarCapa0 = nullptr;
+
+    GEImagenBitmap& fondo = escenario.capa.imagen;  // 100 x 100, pixel (x, y) = 100 y + x + 1
+    for (int32_t y = 0; y < 100; ++y)
+        for (int32_t x = 0; x < 100; ++x)
+            reinterpret_cast<uint16_t*>(fondo.GetDatos() + fondo.GetTablaFilas()[y])[x] = uint16_t(100 * y + x + 1);
+    GEImagenBitmap copia;
+    ASSERT_EQ(copia.Crea(4, 3, 16), 0);
+    auto pixel = [&](int32_t x, int32_t y) {
+        return reinterpret_cast<const uint16_t*>(copia.GetDatos() + copia.GetTablaFilas()[y])[x];
+    };
+    auto llena = [&](uint16_t v) {
+        for (int32_t y = 0; y < 3; ++y)
+            for (int32_t x = 0; x < 4; ++x)
+                reinterpret_cast<uint16_t*>(copia.GetDatos() + copia.GetTablaFilas()[y])[x] = v;
+    };
+    llena(0xFFFF);
+    render.CopiaFondo(copia, 10, 20, 4, 3, 0);
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(pixel(x, y), 100 * (20 + y) + 10 + x + 1) << x << " " << y;
+    // Beyond the picture's edge the image keeps what it had.
+    llena(0xFFFF);
+    render.CopiaFondo(copia, 98, -1, 4, 3, 0);
+    EXPECT_EQ(pixel(0, 0), 0xFFFF);
+    EXPECT_EQ(pixel(0, 1), 99);
+    EXPECT_EQ(pixel(1, 2), 200);
+    EXPECT_EQ(pixel(2, 1), 0xFFFF);
+    // Two picture pixels per image pixel, from a position half a pixel in.
+    llena(0);
+    render.CopiaFondoEscalado(copia, 10.5f, 20.0f, 4, 3, 0, 0x20000);
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 4; ++x) EXPECT_EQ(pixel(x, y), 100 * (20 + 2 * y) + 10 + 2 * x + 1) << x << " " << y;
+    llena(7);
+    render.CopiaFondoEscalado(copia, 98.0f, 0.0f, 4, 3, 0, 0x10000);
+    EXPECT_EQ(pixel(1, 0), 100);
+    EXPECT_EQ(pixel(2, 0), 7);
     escenario.tipo = 1;
 }
 

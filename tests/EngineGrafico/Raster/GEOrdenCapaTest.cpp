@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,6 +169,98 @@ TEST_F(Capa, MasDeMilObjetosNoSePierden)
     // The pool is reused from frame to frame.
     EXPECT_EQ(Orden().size(), 1500u);
     EXPECT_EQ(reserva.GetCapacidad(), 2000u);
+}
+
+// A large group ordered by scores: the order and the scores are those of comparing every pair
+// and sorting by score (the sort may find them another way where the comparisons allow it).
+struct GrupoGrande : Capa {
+    // The objects as one group in list order, ordered by scores; the order and the scores.
+    std::pair<std::vector<int32_t>, std::vector<int32_t>> Ordena(const std::vector<int32_t>& iniciales)
+    {
+        reserva.Vacia();
+        NodoDibujo* grupo = nullptr;
+        NodoDibujo* ultimo = nullptr;
+        for (size_t i = 0; i < objetos.size(); ++i) {
+            objetos[i]->ProyectaEnVista(0, contexto, nullptr);
+            NodoDibujo* n = reserva.Toma(objetos[i].get());
+            n->puntuacion = iniciales[i];
+            (ultimo ? ultimo->siguiente : grupo) = n;
+            ultimo = n;
+        }
+        grupo->cola = ultimo;
+        OrdenaGrupoDibujoLargo(grupo, 0);
+        std::pair<std::vector<int32_t>, std::vector<int32_t>> r;
+        for (NodoDibujo* n = grupo; n; n = n->siguiente) {
+            r.first.push_back(nombres[n->objeto]);
+            r.second.push_back(n->puntuacion);
+        }
+        return r;
+    }
+    // Every pair compared, then a stable sort by score.
+    std::pair<std::vector<int32_t>, std::vector<int32_t>> Modelo(const std::vector<int32_t>& iniciales)
+    {
+        const size_t n = objetos.size();
+        std::vector<int32_t> p = iniciales;
+        for (size_t i = 0; i < n; ++i) objetos[i]->ProyectaEnVista(0, contexto, nullptr);
+        for (size_t s = 0; s < n; ++s)
+            for (size_t t = s + 1; t < n; ++t) {
+                const GEVistaObjeto *rs = objetos[s]->GetVista(0), *rt = objetos[t]->GetVista(0);
+                if (!rs || !rt) continue;
+                const int32_t c = GEVistaObjeto::Compara(*rs, *rt);
+                p[s] += c;
+                p[t] -= c;
+            }
+        std::vector<int32_t> orden(n);
+        for (size_t i = 0; i < n; ++i) orden[i] = int32_t(i);
+        std::stable_sort(orden.begin(), orden.end(),
+                         [&p](int32_t a, int32_t b) { return p[size_t(a)] < p[size_t(b)]; });
+        std::vector<int32_t> puntos;
+        for (int32_t i : orden) puntos.push_back(p[size_t(i)]);
+        return {orden, puntos};
+    }
+};
+
+TEST_F(GrupoGrande, ElOrdenYLasPuntuacionesDeCompararCadaPar)
+{
+    const struct Caso {
+        const char* que;
+        int32_t valoresY;  // 0: any depth; else that many depths only (ties)
+        bool nanY, forzado, bajo, contorno, iniciales, alturas;
+    } casos[] = {
+        {"points at distinct depths", 0, false, false, false, false, false, false},
+        {"points at a few depths (ties in list order)", 4, false, false, false, false, false, false},
+        {"points standing at several heights, no top below a base", 0, false, false, false, false, false, true},
+        {"an unordered depth", 0, true, false, false, false, false, false},
+        {"a point forced in front", 5, false, true, false, false, false, false},
+        {"a point whose top is below another's base", 0, false, false, true, false, false, true},
+        {"an outline among the points", 6, false, false, false, true, false, false},
+        {"scores that do not start equal", 3, false, false, false, false, true, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        for (int32_t n : {25, 40, 200}) {
+            objetos.clear();
+            nombres.clear();
+            uint32_t semilla = uint32_t(n) * 7919u + 17u;
+            auto azar = [&semilla](uint32_t m) {
+                semilla = semilla * 1103515245u + 12345u;
+                return (semilla >> 8) % m;
+            };
+            std::vector<int32_t> iniciales(size_t(n), 0);
+            for (int32_t i = 0; i < n; ++i) {
+                const float y = caso.valoresY ? float(azar(uint32_t(caso.valoresY))) * 3.0f : float(azar(1000)) * 0.25f;
+                const float z = caso.alturas ? float(azar(5)) : 0.0f;
+                Punto(float(azar(20)), y, z, 2, 10);
+                if (caso.iniciales) iniciales[size_t(i)] = int32_t(azar(3));
+            }
+            if (caso.nanY) Punto(1, NAN, 0, 2, 10), iniciales.push_back(0);
+            if (caso.forzado) Punto(5, 1, 0, 2, 10, 1), iniciales.push_back(0);
+            if (caso.bajo) Punto(5, 1, 0, 2, 0.5f), iniciales.push_back(0);
+            if (caso.contorno) Anade(prueba::ObjetoCaja(5, 6, 0, 4, 2, 10)), iniciales.push_back(0);
+            const auto esperado = Modelo(iniciales);
+            ASSERT_EQ(Ordena(iniciales), esperado) << n << " objects";
+        }
+    }
 }
 
 }  // namespace

@@ -446,17 +446,16 @@ TEST_F(RegistrosPisadas, UnknownOwnersAndShortRecordsAreRefused)
 // A bicho saves its actions by class name and reads them back through the action registry.
 TEST_F(RegistrosPisadas, ABichoKeepsItsActionsByClassName)
 {
-    ServiciosBicho& s = GetServiciosBicho();
-    Accion* a = s.CreaAccion("Ac_DejarPisadasGraficas");
+    Accion* a = RegistroAccion::CreaPorNombre("Ac_DejarPisadasGraficas");
     ASSERT_NE(a, nullptr);
-    ASSERT_EQ(s.InicializaAccion(a, nullptr), 0);
-    s.SetDuenoAccion(a, &bicho);
-    s.AccionAlEntrarEnMundo(a);
-    s.ActualizaAccion(a);
+    ASSERT_EQ(a->Inicializa(nullptr), 0);
+    a->SetDueno(&bicho);
+    a->Reinicia();
+    a->Actualiza();
     EXPECT_STREQ(GetServiciosGrabaBicho().GetNombreClase(PARTE_ACCION, a), "Ac_DejarPisadasGraficas");
     const std::vector<uint8_t> bytes = GrabaEnMemoria(
         [&](int32_t d, FlujoGrabaCarga* f) { return GetServiciosGrabaBicho().Graba(PARTE_ACCION, d, f, a, &bicho); });
-    Accion* b = s.CreaAccion("Ac_DejarPisadasGraficas");
+    Accion* b = RegistroAccion::CreaPorNombre("Ac_DejarPisadasGraficas");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(CargaDeMemoria(
                   [&](int32_t d, FlujoGrabaCarga* f) {
@@ -465,9 +464,11 @@ TEST_F(RegistrosPisadas, ABichoKeepsItsActionsByClassName)
                   bytes),
               0);
     EXPECT_EQ(b->GetDueno(), &bicho);
-    s.DestruyeAccion(a);
-    s.DestruyeAccion(b);
-    EXPECT_EQ(s.CreaAccion("NoEsUnaAccion"), nullptr);
+    for (Accion* accion : {a, b}) {
+        accion->Libera();
+        delete accion;
+    }
+    EXPECT_EQ(RegistroAccion::CreaPorNombre("NoEsUnaAccion"), nullptr);
 }
 
 }  // namespace

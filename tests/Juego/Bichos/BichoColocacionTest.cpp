@@ -187,9 +187,13 @@ TEST_F(BichoColocacionTest, PlacementsFollowTheScene)
     EXPECT_EQ(s.bicho.GetPosicionCompleta(r), 20);
     EXPECT_EQ(r.x, 1.0f);
     EXPECT_EQ(r.escenario, 0);
-    // A scene without a geometry of the bicho face: the record places nothing.
-    s.bicho.SetPosicionCompleta({50, 50, 0, 3, 1});
+    // A scene the world has no geometry for: the record places nothing.
+    s.bicho.SetPosicionCompleta({50, 50, 0, 3, 5});
     EXPECT_EQ(s.bicho.posicion.x, 1.0f);
+    // One it has: the bicho goes there, on whatever floor stands under the point (none here).
+    s.bicho.SetPosicionCompleta({50, 50, 0, 3, 1});
+    EXPECT_EQ(s.bicho.posicion.x, 50.0f);
+    EXPECT_EQ(s.bicho.angulo, 3u);
 }
 
 TEST_F(BichoColocacionTest, RememberedPositionsAndTheFloor)
@@ -240,10 +244,10 @@ TEST_F(BichoColocacionTest, EachSlotTakesItsKinds)
         bool aceptado;
     };
     const Caso casos[] = {
-        {&Bicho::SetVentanaEnUso, 1, true},      {&Bicho::SetVentanaEnUso, 2, false},
-        {&Bicho::SetPuertaEnUso, 2, true},       {&Bicho::SetPuertaEnUso, 1, false},
-        {&Bicho::SetEscalaEnUso, 3, true},       {&Bicho::SetEscalaEnUso, 70, true},
-        {&Bicho::SetEscalaEnUso, 122, true},     {&Bicho::SetEscalaEnUso, 54, false},
+        {&Bicho::SetVentanaEnUso, 1, true},       {&Bicho::SetVentanaEnUso, 2, false},
+        {&Bicho::SetPuertaEnUso, 2, true},        {&Bicho::SetPuertaEnUso, 1, false},
+        {&Bicho::SetEscalaEnUso, 3, true},        {&Bicho::SetEscalaEnUso, 70, true},
+        {&Bicho::SetEscalaEnUso, 122, true},      {&Bicho::SetEscalaEnUso, 54, false},
         {&Bicho::SetAccesoEscalaEnUso, 54, true}, {&Bicho::SetAccesoEscalaEnUso, 3, false},
         {&Bicho::SetObjetoEnUso5, 99, true},
     };

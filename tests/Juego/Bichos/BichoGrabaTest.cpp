@@ -8,14 +8,18 @@
 #include <set>
 #include <vector>
 
+#include "Juego/Animadores/Animador.h"
+#include "Juego/Bichos/Accion.h"
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/Objetos/Mochila.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/PartesFalsas.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
 #include "Juego/Mapa/FormaCilindro.h"
-#include "Juego/Registros/RegistroClases.h"
+#include "Juego/Registros/Registros.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
@@ -39,18 +43,35 @@ T* Opaca(ParteGuardada* p)
 #define DESTRUYE(Clase)                                                                                                \
     void Destruye##Clase(Clase* p) override { Borra(p); }
 
-// Makes the parts as small saved records and keeps count of the living ones.
-class PartesGuardadas : public ServiciosBicho, public ServiciosGrabaBicho {
+// Makes the parts that later parts of the game build as small saved records and keeps count of the
+// living ones; the built parts (animator, actions, placed objects, carried items, backpack,
+// occupants) are the real ones, saved by their own records.
+class PartesGuardadas : public ServiciosMotorBicho,
+                        public ServiciosSentidosBicho,
+                        public ServiciosVehiculoBicho,
+                        public ServiciosNavegacionBicho,
+                        public ServiciosAcosoBicho,
+                        public ServiciosGrabaBicho {
 public:
-    PartesGuardadas() : compores(prueba_bichos::g_comporPrueba)
+    PartesGuardadas()
     {
-        PonServiciosBicho(this);
+        actual = this;
+        PonServiciosMotorBicho(this);
+        PonServiciosSentidosBicho(this);
+        PonServiciosVehiculoBicho(this);
+        PonServiciosNavegacionBicho(this);
+        PonServiciosAcosoBicho(this);
         PonServiciosGrabaBicho(this);
     }
     ~PartesGuardadas() override
     {
-        PonServiciosBicho(nullptr);
         PonServiciosGrabaBicho(nullptr);
+        PonServiciosAcosoBicho(nullptr);
+        PonServiciosNavegacionBicho(nullptr);
+        PonServiciosVehiculoBicho(nullptr);
+        PonServiciosSentidosBicho(nullptr);
+        PonServiciosMotorBicho(nullptr);
+        actual = nullptr;
         EXPECT_TRUE(vivas.empty()) << vivas.size() << " parts left alive";
         for (ParteGuardada* p : vivas) delete p;
     }
@@ -68,36 +89,35 @@ public:
         delete p;
     }
 
-    Compor* CreaCompor(const char* clase) override { return compores.CreaPorNombre(clase); }
-    Vista* CreaVista(const char* c) override { return PorNombre<Vista>(PARTE_VISTA, c); }
     Motor* CreaMotor(const char* c) override { return PorNombre<Motor>(PARTE_MOTOR, c); }
-    Animador* CreaAnimador(const char* c) override { return PorNombre<Animador>(PARTE_ANIMADOR, c); }
-    Accion* CreaAccion(const char* c) override { return PorNombre<Accion>(PARTE_ACCION, c); }
     DESTRUYE(Vista)
     DESTRUYE(Motor)
     DESTRUYE(Oido)
     DESTRUYE(Olfato)
-    DESTRUYE(Animador)
-    DESTRUYE(Accion)
     DESTRUYE(Habitaculo)
     DESTRUYE(DatosAproximacion)
     DESTRUYE(ContadoresAcoso)
-    DESTRUYE(ObjetosPortados)
-    DESTRUYE(Mochila)
     DESTRUYE(EstadoLogico)
-    void DestruyeOcupantes(OcupantesRemolque* p) override { Borra(p); }
     void DestruyeApuntador(ApuntadorArma* p) override { Borra(p); }
     void DestruyePasajero(PasajeroBicho* p) override { Borra(p); }
-    void DestruyeObjetoMundo(ObjetoMundo* p) override { Borra(p); }
 
+    static bool EsReal(ParteGrabada tipo)
+    {
+        return tipo == PARTE_ANIMADOR || tipo == PARTE_ACCION || tipo == PARTE_OBJETO_MUNDO || tipo == PARTE_SILUETA ||
+               tipo == PARTE_PORTADOS || tipo == PARTE_MOCHILA || tipo == PARTE_OCUPANTES || tipo == PARTE_COMPOR;
+    }
     const char* GetNombreClase(ParteGrabada tipo, const void* parte) override
     {
-        if (tipo == PARTE_COMPOR) return compores.GetNombreDeObjeto(static_cast<const Compor*>(parte));
-        return "ClaseGuardada";
+        if (EsReal(tipo)) return ServiciosGrabaBicho::GetNombreClase(tipo, parte);
+        return tipo == PARTE_VISTA ? "VistaTriangular" : "ClaseGuardada";
     }
-    void* Crea(ParteGrabada tipo, Bicho*) override { return Nueva(tipo); }
-    int32_t Graba(ParteGrabada tipo, int32_t direccion, FlujoGrabaCarga* flujo, void* parte, Bicho*) override
+    void* Crea(ParteGrabada tipo, Bicho* b) override
     {
+        return EsReal(tipo) ? ServiciosGrabaBicho::Crea(tipo, b) : Nueva(tipo);
+    }
+    int32_t Graba(ParteGrabada tipo, int32_t direccion, FlujoGrabaCarga* flujo, void* parte, Bicho* b) override
+    {
+        if (EsReal(tipo)) return ServiciosGrabaBicho::Graba(tipo, direccion, flujo, parte, b);
         ParteGuardada* p = static_cast<ParteGuardada*>(parte);
         EXPECT_EQ(p->tipo, tipo);
         return GrabaCargaValor(direccion, &p->valor, flujo);
@@ -111,7 +131,17 @@ private:
     {
         return std::strcmp(clase, "ClaseGuardada") == 0 ? Opaca<T>(Nueva(tipo)) : nullptr;
     }
-    RegistroClases<Compor> compores;
+    static inline PartesGuardadas* actual = nullptr;
+    static Vista* CreaVista() { return actual != nullptr ? Opaca<Vista>(actual->Nueva(PARTE_VISTA)) : nullptr; }
+    static void DestruyeVistaFila(Vista* v)
+    {
+        if (actual != nullptr) actual->Borra(v);
+    }
+    static IdentidadClase IdentidadVista(const Vista*) { return &typeid(ParteGuardada); }
+    prueba_bichos::FilaSustituta<Compor> compor{RegistroCompor::BuscaEntrada("ComporUsuario"),
+                                                Entrada<prueba_bichos::ComporGrabador, Compor>("")};
+    prueba_bichos::FilaSustituta<Vista> vista{RegistroVista::BuscaEntrada("VistaTriangular"),
+                                              {"", &CreaVista, &DestruyeVistaFila, &IdentidadVista, nullptr}};
 };
 
 // A bicho with every part and most fields set to something other than their defaults.
@@ -136,26 +166,38 @@ void Equipa(Bicho& b, PartesGuardadas& partes)
     int32_t valor = 1;
     b.habitaculo = Opaca<Habitaculo>(partes.Nueva(PARTE_HABITACULO, valor++));
     b.apuntador = Opaca<ApuntadorArma>(partes.Nueva(PARTE_APUNTADOR, valor++));
-    b.ocupantes = Opaca<OcupantesRemolque>(partes.Nueva(PARTE_OCUPANTES, valor++));
-    b.animador = Opaca<Animador>(partes.Nueva(PARTE_ANIMADOR, valor++));
-    b.objetoMundo = Opaca<ObjetoMundo>(partes.Nueva(PARTE_OBJETO_MUNDO, valor++));
-    b.silueta = Opaca<ObjetoMundo>(partes.Nueva(PARTE_SILUETA, valor++));
-    ASSERT_EQ(b.SetCompor(partes.CreaCompor("ComporPrueba")), 0);
-    b.vista = Opaca<Vista>(partes.Nueva(PARTE_VISTA, valor++));
+    b.ocupantes = static_cast<OcupantesRemolque*>(partes.Crea(PARTE_OCUPANTES, &b));
+    ASSERT_NE(b.ocupantes, nullptr);
+    b.animador = RegistroAnimador::CreaPorNombre("AnimadorHumano");
+    ASSERT_NE(b.animador, nullptr);
+    b.objetoMundo = new ObjetoMundo;
+    b.silueta = new ObjetoMundo;
+    ASSERT_EQ(b.SetCompor(RegistroCompor::CreaPorNombre("ComporUsuario")), 0);
+    b.vista = RegistroVista::CreaPorNombre("VistaTriangular");
+    ASSERT_NE(b.vista, nullptr);
     b.motor = Opaca<Motor>(partes.Nueva(PARTE_MOTOR, valor++));
-    b.zonaSeleccion = partes.ServiciosBicho::CreaCilindro(12.0f, 40.0f);
-    ASSERT_NE(b.zonaSeleccion, nullptr);
-    b.volumenColision = partes.ServiciosBicho::CreaVolumenColision("Cilindro");
+    auto* zona = dynamic_cast<FormaCilindro*>(RegistroFormasVolumen::CreaPorNombre("Cilindro"));
+    ASSERT_NE(zona, nullptr);
+    zona->SetCilindro(12.0f, 40.0f);
+    b.zonaSeleccion = zona;
+    b.volumenColision = RegistroVolumenesColision::CreaPorNombre("Cilindro");
     ASSERT_NE(b.volumenColision, nullptr);
-    for (int32_t i = 0; i < 2; ++i) b.acciones.Anade(Opaca<Accion>(partes.Nueva(PARTE_ACCION, valor++)));
+    // Actions not started yet: a started one saves its owner by name through the world.
+    for (int32_t i = 0; i < 2; ++i) {
+        Accion* accion = RegistroAccion::CreaPorNombre("Accion");
+        ASSERT_NE(accion, nullptr);
+        b.acciones.Anade(accion);
+    }
     b.oido = Opaca<Oido>(partes.Nueva(PARTE_OIDO, valor++));
     b.olfato = Opaca<Olfato>(partes.Nueva(PARTE_OLFATO, valor++));
     b.datosAproximacion = Opaca<DatosAproximacion>(partes.Nueva(PARTE_APROXIMACION, valor++));
     b.pasajero = Opaca<PasajeroBicho>(partes.Nueva(PARTE_PASAJERO, valor++));
     b.contadoresAcoso = Opaca<ContadoresAcoso>(partes.Nueva(PARTE_ACOSO, valor++));
     b.estadoLogico = Opaca<EstadoLogico>(partes.Nueva(PARTE_ESTADO_LOGICO, valor++));
-    b.objetosPortados = Opaca<ObjetosPortados>(partes.Nueva(PARTE_PORTADOS, valor++));
-    b.mochila = Opaca<Mochila>(partes.Nueva(PARTE_MOCHILA, valor++));
+    b.objetosPortados = static_cast<ObjetosPortados*>(partes.Crea(PARTE_PORTADOS, &b));
+    ASSERT_NE(b.objetosPortados, nullptr);
+    b.mochila = b.CreaMochila(3, 2, 1);
+    ASSERT_NE(b.mochila, nullptr);
 }
 
 Bytes Graba(Bicho& b)
@@ -267,10 +309,12 @@ TEST(BichoGraba, ActionCountIsBoundedBeforeAnythingIsMade)
     PartesGuardadas partes;
     Bicho original;
     ASSERT_EQ(original.Crea("Acciones", "NEUTRAL", nullptr, nullptr), 0);
-    original.acciones.Anade(Opaca<Accion>(partes.Nueva(PARTE_ACCION, 5)));
+    Accion* accion = RegistroAccion::CreaPorNombre("Accion");
+    ASSERT_NE(accion, nullptr);
+    original.acciones.Anade(accion);
     const Bytes bytes = Graba(original);
     // The count sits just before the one action's class name.
-    const char* nombre = "ClaseGuardada";
+    const char* nombre = "Accion";
     std::size_t i = 0;
     while (std::memcmp(bytes.data() + i, nombre, std::strlen(nombre)) != 0) ++i;
     const std::size_t cuenta = i - 8;
@@ -279,7 +323,7 @@ TEST(BichoGraba, ActionCountIsBoundedBeforeAnythingIsMade)
         std::memcpy(corrupto.data() + cuenta, &valor, 4);
         Bicho b;
         EXPECT_EQ(Carga(b, corrupto), 1) << valor;
-        EXPECT_TRUE(partes.vivas.size() == 1u) << valor;
+        EXPECT_TRUE(b.acciones.IsVacia()) << valor;
     }
 }
 
@@ -298,54 +342,6 @@ TEST(BichoGraba, PartsNobodyCanMakeFailTheLoad)
     EXPECT_EQ(Carga(b, bytes), 1);
     EXPECT_FALSE(b.IsCargado());
     PonServiciosGrabaBicho(&partes);
-}
-
-// Counts the world objects it makes and frees.
-class ObjetosContados : public ServiciosBicho {
-public:
-    ObjetoMundo* CreaObjetoMundoVacio() override
-    {
-        ++hechos;
-        return new ObjetoMundo;
-    }
-    void DestruyeObjetoMundo(ObjetoMundo* o) override
-    {
-        ++liberados;
-        o->Destruye();
-        delete o;
-    }
-    int32_t hechos = 0, liberados = 0;
-};
-
-// A saved world object and silhouette are made, on load, by the parts face that frees them: a face
-// that makes no world objects cannot read such a record and leaves nothing behind.
-TEST(BichoGraba, SavedWorldObjectsComeFromTheFaceThatFreesThem)
-{
-    ObjetosContados objetos;
-    PonServiciosBicho(&objetos);
-    Bytes bytes;
-    {
-        Bicho original;
-        ASSERT_EQ(original.Crea("ConObjeto", "NEUTRAL", nullptr, nullptr), 0);
-        original.objetoMundo = objetos.CreaObjetoMundoVacio();
-        original.silueta = objetos.CreaObjetoMundoVacio();
-        bytes = Graba(original);
-    }
-    EXPECT_EQ(objetos.liberados, 2);
-    {
-        Bicho leido;
-        ASSERT_EQ(Carga(leido, bytes), 0);
-        EXPECT_EQ(objetos.hechos, 4);
-        EXPECT_NE(leido.objetoMundo, nullptr);
-        EXPECT_NE(leido.silueta, nullptr);
-        EXPECT_EQ(Graba(leido), bytes);
-    }
-    EXPECT_EQ(objetos.liberados, 4);
-    PonServiciosBicho(nullptr);
-    Bicho b;
-    EXPECT_EQ(Carga(b, bytes), 1);
-    EXPECT_FALSE(b.IsCargado());
-    EXPECT_EQ(b.objetoMundo, nullptr);
 }
 
 }  // namespace

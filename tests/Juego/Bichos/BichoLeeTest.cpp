@@ -5,7 +5,12 @@
 
 #include <functional>
 
+#include "Juego/Animadores/Animador.h"
+#include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/Objetos/Mochila.h"
+#include "Juego/Bichos/ObjetosPrueba.h"
 #include "Juego/Bichos/PartesFalsas.h"
+#include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mundo/Mundo.h"
 
 namespace {
@@ -15,9 +20,6 @@ using Lista = std::vector<std::string>;
 
 class LecturaBicho : public ::testing::Test {
 protected:
-    LecturaBicho() { g_Mundo = &mundo; }
-    ~LecturaBicho() override { g_Mundo = nullptr; }
-
     int32_t Lee(Bicho& b, const std::string& texto)
     {
         DatosLeidos datos(texto);
@@ -30,7 +32,8 @@ protected:
     }
 
     ServiciosGrabadores partes;
-    Mundo mundo;
+    MundoDosEscenas escenas;
+    Mundo& mundo = escenas.mundo;
 };
 
 TEST_F(LecturaBicho, AMinimalDefinitionTakesEveryDefault)
@@ -54,7 +57,7 @@ TEST_F(LecturaBicho, AMinimalDefinitionTakesEveryDefault)
     EXPECT_NE(b.contadoresAcoso, nullptr);
     EXPECT_EQ(b.compor, nullptr);
     // Put on its floor at the floor's height.
-    EXPECT_EQ(b.poligono, partes.Suelo());
+    EXPECT_EQ(b.poligono, escenas.Suelo());
     EXPECT_EQ(b.posicion, (Vector3D{1, 2, 2}));
     EXPECT_TRUE(b.IsEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO));
 }
@@ -67,14 +70,19 @@ TEST_F(LecturaBicho, PartsAreMadeInTheirOrder)
     size_t marca = inicio;
     EXPECT_EQ(
         DesdeMarca(marca),
-        (Lista{"volumen.Crea",        "volumen.Lee",       "vista.Crea",        "vista.Configura",   "animador.Crea",
-               "animador.Configura",  "animador.SetDueno", "motor.Crea",        "motor.Configura",   "pasajero.Crea",
-               "pasajero.Inicializa", "accion.Crea",       "accion.Inicializa", "accion.SetDueno",   "accion.Crea",
-               "accion.Inicializa",   "accion.SetDueno",   "zona.Crea",         "zona.Lee",          "oido.Crea",
-               "oido.Vincula",        "oido.Activa",       "olfato.Crea",       "olfato.Vincula",    "olfato.Activa",
-               "contadores.Crea",     "ocupantes.Crea",    "portados.Crea",     "estadoLogico.Crea", "habitaculo.Crea",
-               "mundo.LeeBichos",     "compor.Inicializa", "compor.SetDueno"}));
+        (Lista{"vista.Crea", "vista.Configura", "motor.Crea", "motor.Configura", "pasajero.Crea", "pasajero.Inicializa",
+               "oido.Crea", "oido.Vincula", "oido.Activa", "olfato.Crea", "olfato.Vincula", "olfato.Activa",
+               "contadores.Crea", "estadoLogico.Crea", "habitaculo.Crea", "compor.Inicializa", "compor.SetDueno"}));
     EXPECT_EQ(partes.alcanceOlfato, 50.0f);
+    // The parts built so far are the real ones.
+    ASSERT_NE(b.volumenColision, nullptr);
+    ASSERT_NE(b.animador, nullptr);
+    EXPECT_EQ(b.animador->GetDueno(), &b);
+    EXPECT_EQ(b.acciones.GetCuenta(), 2);
+    ASSERT_NE(dynamic_cast<FormaCilindro*>(b.zonaSeleccion), nullptr);
+    EXPECT_EQ(static_cast<FormaCilindro*>(b.zonaSeleccion)->radioCilindro, 12.0f);
+    EXPECT_NE(b.ocupantes, nullptr);
+    EXPECT_NE(b.objetosPortados, nullptr);
     EXPECT_EQ(b.GetCompor()->GetDueno(), &b);
     EXPECT_TRUE(EnLista(mundo.listaEnemigos, &b));
 }
@@ -84,9 +92,7 @@ struct CasoLectura {
     const char* nombre;
     std::string texto;
     int32_t resultado;
-    std::function<void(const Bicho&, const ServiciosGrabadores&)> comprueba;
-    // Set on the parts before the read.
-    std::function<void(ServiciosGrabadores&)> prepara = nullptr;
+    std::function<void(const Bicho&)> comprueba;
 };
 
 const std::vector<CasoLectura>& CasosLectura()
@@ -94,7 +100,7 @@ const std::vector<CasoLectura>& CasosLectura()
     static const std::vector<CasoLectura> casos = {
         // ---- Name and place ----
         {"no TOKEN", "[ .POS [ .ESC EXTERIOR .XYZ ( 1 2 3 ) ] .BANDO ALEMAN .OIDO ( Oido ) ]", 1,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) {
              EXPECT_STREQ(b.GetNombre(), "DESCONOCIDO");
              EXPECT_EQ(b.oido, nullptr);  // read, then released with the rest
              EXPECT_EQ(b.bandoActual, BANDO_ALEMAN);
@@ -102,129 +108,120 @@ const std::vector<CasoLectura>& CasosLectura()
         {"no POS", "[ .TOKEN A ]", 1, nullptr},
         {"no ESC", "[ .TOKEN A .POS [ .XYZ ( 1 2 3 ) ] ]", 1, nullptr},
         {"no XYZ", "[ .TOKEN A .POS [ .ESC EXTERIOR ] ]", 1,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) {
              EXPECT_EQ(b.posicion, (Vector3D{0, 0, 0}));
          }},
         {"an unknown scene", "[ .TOKEN A .POS [ .ESC LUNA .XYZ ( 1 2 3 ) ] ]", 0,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) {
              EXPECT_EQ(b.escenario, -1);
              EXPECT_EQ(b.poligono, nullptr);
              EXPECT_EQ(b.posicion, (Vector3D{1, 2, 3}));
          }},
         {"no floor under or above", "[ .TOKEN A .POS [ .ESC SOTANO .XYZ ( 1 2 3 ) ] .FLOTANDO 1 ]", 0,
-         [](const Bicho& b, auto& p) {
-             EXPECT_EQ(b.poligono, const_cast<ServiciosGrabadores&>(p).Suelo());
+         [](const Bicho& b) {
+             EXPECT_EQ(b.poligono, g_Mundo->GetGeometriaEscenario(1)->GetPoligono(0));
              EXPECT_EQ(b.posicion, (Vector3D{100, 200, -3}));
              EXPECT_TRUE(b.IsEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO));
          }},
         {"FLOTANDO keeps the height", Definicion(".FLOTANDO 1"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.posicion.z, 3.0f); }},
+         [](const Bicho& b) { EXPECT_EQ(b.posicion.z, 3.0f); }},
         {"ANGULO in degrees", Definicion(".ANGULO 90 .RADIOEXTRAMANEJO 12.5 .BICHO_ES_FANTASMA 1"), 0,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) {
              EXPECT_EQ(b.angulo, 0x40000000u);
              EXPECT_EQ(b.radioExtraManejo, 12.5f);
              EXPECT_EQ(b.fantasma, 1);
          }},
         // ---- Collision class and side ----
         {"an unknown collision class", Definicion(".TIPOCOLISION PIEDRA"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.tipoColision, COLISION_OTRO); }},
+         [](const Bicho& b) { EXPECT_EQ(b.tipoColision, COLISION_OTRO); }},
         {"ATRAVESABLE", Definicion(".TIPOCOLISION ATRAVESABLE"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.tipoColision, COLISION_ATRAVESABLE); }},
+         [](const Bicho& b) { EXPECT_EQ(b.tipoColision, COLISION_ATRAVESABLE); }},
         {"collision classes are case-sensitive", Definicion(".TIPOCOLISION peaton"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.tipoColision, COLISION_OTRO); }},
+         [](const Bicho& b) { EXPECT_EQ(b.tipoColision, COLISION_OTRO); }},
         {"BANDO ALEMAN", Definicion(".BANDO ALEMAN"), 0,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) {
              EXPECT_EQ(b.bandoDefinido, BANDO_ALEMAN);
              EXPECT_EQ(b.bandoActual, BANDO_ALEMAN);
          }},
         {"a side in lower case is no side and no error", Definicion(".BANDO aleman"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.bandoActual, BANDO_NEUTRAL); }},
+         [](const Bicho& b) { EXPECT_EQ(b.bandoActual, BANDO_NEUTRAL); }},
         {"drivable kinds", Definicion(".PUEDE_CONDUCIR ( MONTA caballo Bicicleta )"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.GetEstado(PALABRA_CONDUCIBLES), 0x80010000u); }},
+         [](const Bicho& b) { EXPECT_EQ(b.GetEstado(PALABRA_CONDUCIBLES), 0x80010000u); }},
         // ---- Parts by class name ----
         {"a selection zone without class is the default cylinder", Definicion(".ZONASELECCION ( )"), 0,
-         [](const Bicho& b, auto& p) {
-             EXPECT_NE(b.zonaSeleccion, nullptr);
-             EXPECT_EQ(p.radioCilindro, 10.0f);
-             EXPECT_EQ(p.alturaCilindro, 50.0f);
+         [](const Bicho& b) {
+             const auto* cilindro = dynamic_cast<const FormaCilindro*>(b.zonaSeleccion);
+             ASSERT_NE(cilindro, nullptr);
+             EXPECT_EQ(cilindro->radioCilindro, 10.0f);
+             EXPECT_EQ(cilindro->alturaCilindro, 50.0f);
          }},
         {"an unknown zone class gives no zone", Definicion(".ZONASELECCION ( DesconocidoZona [ .X 1 ] )"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.zonaSeleccion, nullptr); }},
+         [](const Bicho& b) { EXPECT_EQ(b.zonaSeleccion, nullptr); }},
         {"a zone without configuration", Definicion(".ZONASELECCION ( Cilindro )"), 1, nullptr},
-        {"a zone whose reader fails", Definicion(".ZONASELECCION ( Cilindro [ .FALLA 1 ] )"), 1, nullptr},
+        {"a zone whose reader fails", Definicion(".ZONASELECCION ( Poly3d [ .ALTURA 5 ] )"), 1, nullptr},
         {"a collision volume without class", Definicion(".VOLCOLISION ( )"), 1, nullptr},
         {"an unknown collision volume", Definicion(".VOLCOLISION ( DesconocidoVol [ .X 1 ] )"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.volumenColision, nullptr); }},
+         [](const Bicho& b) { EXPECT_EQ(b.volumenColision, nullptr); }},
         {"a collision volume without configuration", Definicion(".VOLCOLISION ( Cilindro )"), 1, nullptr},
+        {"a collision volume whose reader fails", Definicion(".VOLCOLISION ( Cilindro [ .RADIO 10 ] )"), 1, nullptr},
         {"a vision whose configuration fails", Definicion(".VISTA ( VistaTriangular [ .FALLA 1 ] )"), 1, nullptr},
         {"an unknown motor", Definicion(".MOTOR ( DesconocidoMotor [ .X 1 ] )"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.motor, nullptr); }},
+         [](const Bicho& b) { EXPECT_EQ(b.motor, nullptr); }},
         {"a motor without class", Definicion(".MOTOR ( )"), 1, nullptr},
         {"an unknown behaviour", Definicion(".COMPORTAMIENTO ( DesconocidoCompor [ .X 1 ] )"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.compor, nullptr); }},
-        {"a behaviour whose class is not built yet", Definicion(".COMPORTAMIENTO ( ComporFuturo [ .X 1 ] )"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.compor, nullptr); }},
-        {"a behaviour without configuration", Definicion(".COMPORTAMIENTO ( ComporPrueba )"), 1, nullptr},
+         [](const Bicho& b) { EXPECT_EQ(b.compor, nullptr); }},
+        {"a behaviour whose class is not built yet", Definicion(".COMPORTAMIENTO ( ComporTanque [ .X 1 ] )"), 0,
+         [](const Bicho& b) { EXPECT_EQ(b.compor, nullptr); }},
+        {"a behaviour without configuration", Definicion(".COMPORTAMIENTO ( ComporUsuario )"), 1, nullptr},
         {"a behaviour without class", Definicion(".COMPORTAMIENTO ( )"), 1, nullptr},
-        {"a behaviour whose configuration fails", Definicion(".COMPORTAMIENTO ( ComporPrueba [ .FALLA 1 ] )"), 1,
+        {"a behaviour whose configuration fails", Definicion(".COMPORTAMIENTO ( ComporUsuario [ .FALLA 1 ] )"), 1,
          nullptr},
-        {"a behaviour that refuses its owner", Definicion(".COMPORTAMIENTO ( ComporSinDueno [ .X 1 ] )"), 1, nullptr},
+        {"a behaviour that refuses its owner", Definicion(".COMPORTAMIENTO ( ComporCamion [ .X 1 ] )"), 1, nullptr},
         {"an unknown animator fails", Definicion(".ANIMADOR ( DesconocidoAnimador [ .X 1 ] )"), 1, nullptr},
-        {"an animator whose configuration fails", Definicion(".ANIMADOR ( AnimadorHumano [ .FALLA 1 ] )"), 1, nullptr},
-        {"a placed world object that cannot be made", Definicion(".ANIMADOR ( Animador2d )"), 1, nullptr},
-        {"the sniper's animator hides the rifle",
-         "[ .TOKEN Francotirador .POS [ .ESC EXTERIOR .XYZ ( 1 2 3 ) ] .ANIMADOR ( AnimadorHumano [ .X 1 ] ) ]", 0,
-         [](const Bicho& b, auto&) {
-             EXPECT_NE(b.animador, nullptr);
-             EXPECT_NE(std::find(Registro().begin(), Registro().end(), "animador.Oculta fusil"), Registro().end());
-         }},
+        {"a placed world object whose graphic set cannot be had still reads", Definicion(".ANIMADOR ( Animador2d )"), 0,
+         [](const Bicho& b) { EXPECT_NE(b.objetoMundo, nullptr); }},
         {"an unknown action is skipped",
          Definicion(".ACCIONES ( ( DesconocidoAccion [ .X 1 ] ) ( Ac_DejarPisadasLogicas [ .X 1 ] ) )"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(const_cast<Bicho&>(b).acciones.GetCuenta(), 1); }},
+         [](const Bicho& b) { EXPECT_EQ(const_cast<Bicho&>(b).acciones.GetCuenta(), 1); }},
         {"an action without configuration", Definicion(".ACCIONES ( ( Ac_DejarPisadasLogicas ) )"), 1, nullptr},
-        {"an action whose configuration fails", Definicion(".ACCIONES ( ( Ac_DejarPisadasLogicas [ .FALLA 1 ] ) )"), 1,
-         nullptr},
         {"an action without class", Definicion(".ACCIONES ( ( ) )"), 1, nullptr},
         {"approach data that cannot be read", Definicion(".PUNTOMANEJO [ .FALLA 1 ]"), 1, nullptr},
         {"a passenger part that fails", Definicion(".USAHAB [ .FALLA 1 ]"), 1, nullptr},
         {"a cabin that fails", Definicion(".HABITACULO [ .FALLA 1 ]"), 1, nullptr},
-        {"contained bichos that fail", Definicion(".BICHOS [ .FALLA 1 ]"), 1, nullptr},
+        {"contained bichos that fail", Definicion(".BICHOS ( [ .TOKEN Hijo ] )"), 1, nullptr},
         {"a logical state that fails", Definicion(".GEL [ .FALLA 1 ]"), 1, nullptr},
-        {"a dummy that cannot be made", Definicion(".DUMMY [ .X 1 ]"), 1, nullptr},
+        {"a dummy that cannot be made", Definicion(".DUMMY [ .ANIMADOR ( Desconocido [ ] ) ]"), 1, nullptr},
         // ---- Items, backpack and occupants ----
-        {"occupants that cannot be made", Definicion(".REMOLQUE 0"), 1, nullptr,
-         [](ServiciosGrabadores& p) { p.fallanOcupantes = true; }},
-        {"a container without its carried items", Definicion(".CONTENEDOR 1"), 1, nullptr,
-         [](ServiciosGrabadores& p) { p.fallanPortados = true; }},
         {"no backpack for a bicho without one", Definicion(".CONTENEDOR 1 .SINMOCHILA 1"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.objetosPortados, nullptr); }},
+         [](const Bicho& b) { EXPECT_EQ(b.objetosPortados, nullptr); }},
         {"a grid of its own",
-         Definicion(".MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 5 .GFXCUAD cuadperr ] .BANDO ALIADO", "Comando"), 0,
-         [](const Bicho& b, auto& p) {
+         Definicion(".MICUADRICULA [ .DIMCUADX 4 .DIMCUADY 5 .GFXCUAD cuadperr ] .BANDO ALIADO", "COMANDO"), 0,
+         [](const Bicho& b) {
              EXPECT_NE(b.objetosPortados, nullptr);
-             EXPECT_NE(b.mochila, nullptr);
-             EXPECT_EQ(p.mochila.columnas, 4);
-             EXPECT_EQ(p.mochila.filas, 5);
-             EXPECT_EQ(p.mochila.grafico, 1);
+             ASSERT_NE(b.mochila, nullptr);
+             EXPECT_EQ(b.mochila->GetColumnas(), 4);
+             EXPECT_EQ(b.mochila->GetFilas(), 5);
+             EXPECT_EQ(b.mochila->GetGrafico(), 1);
          }},
         {"a grid from the weapon's animation set",
          Definicion(".CREA_CUADRICULA_A_PARTIR_DEL_ARMA 1 .ANIM_CREAR_CUADRICULA gurka.ani"), 0,
-         [](const Bicho& b, auto& p) {
-             EXPECT_NE(b.mochila, nullptr);
-             EXPECT_EQ(p.mochila.columnas, 4);
-             EXPECT_EQ(p.mochila.filas, 6);
-             EXPECT_EQ(p.mochila.grafico, 2);
+         [](const Bicho& b) {
+             ASSERT_NE(b.mochila, nullptr);
+             EXPECT_EQ(b.mochila->GetColumnas(), 4);
+             EXPECT_EQ(b.mochila->GetFilas(), 6);
+             EXPECT_EQ(b.mochila->GetGrafico(), 2);
          }},
-        {"an ally gets the backpack of its identity", Definicion(".BANDO ALIADO", "Comando"), 0,
-         [](const Bicho& b, auto& p) {
-             EXPECT_NE(b.mochila, nullptr);
-             EXPECT_EQ(p.mochila.columnas, 3);
-             EXPECT_EQ(p.mochila.grafico, 2);
+        {"an ally gets the backpack of its identity", Definicion(".BANDO ALIADO", "BRUNDO"), 0,
+         [](const Bicho& b) {
+             ASSERT_NE(b.mochila, nullptr);
+             EXPECT_EQ(b.mochila->GetColumnas(), 4);
+             EXPECT_EQ(b.mochila->GetFilas(), 3);
+             EXPECT_EQ(b.mochila->GetGrafico(), 1);
          }},
-        {"an ally without backpack", Definicion(".BANDO ALIADO .SINMOCHILA 1", "Comando"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.mochila, nullptr); }},
+        {"an ally without backpack", Definicion(".BANDO ALIADO .SINMOCHILA 1", "COMANDO"), 0,
+         [](const Bicho& b) { EXPECT_EQ(b.mochila, nullptr); }},
         {"an item's size and graphic", Definicion(".BICHOENCUAD [ .DIMBICHOX 2 .DIMBICHOY 3 .GFX cpistola ]"), 0,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) {
              ASSERT_NE(b.dimCuadricula, nullptr);
              EXPECT_EQ(b.dimCuadricula->ancho, 2);
              EXPECT_EQ(b.dimCuadricula->alto, 3);
@@ -232,35 +229,34 @@ const std::vector<CasoLectura>& CasosLectura()
              EXPECT_EQ(b.nombreInventarioPropio, 0);
          }},
         {"an item graphic from its library only", Definicion(".BICHOENCUAD [ .LIBRERIA CRIFLE ]"), 0,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) {
              EXPECT_EQ(b.dimCuadricula->grafico, 7);
              EXPECT_EQ(b.nombreInventarioPropio, 1);
          }},
         {"an item graphic that names nothing", Definicion(".BICHOENCUAD [ .GFX NADA ]"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.dimCuadricula->grafico, 112); }},
+         [](const Bicho& b) { EXPECT_EQ(b.dimCuadricula->grafico, 112); }},
         // ---- The rest ----
         {"VIDA", Definicion(".VIDA 40"), 0,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) {
              EXPECT_EQ(b.vida, 40);
              EXPECT_EQ(b.vidaMaxima, 40);
          }},
-        {"VIDA 0", Definicion(".VIDA 0"), 0, [](const Bicho& b, auto&) { EXPECT_EQ(b.vidaMaxima, 0); }},
+        {"VIDA 0", Definicion(".VIDA 0"), 0, [](const Bicho& b) { EXPECT_EQ(b.vidaMaxima, 0); }},
         {"HTIP of a non-ally", Definicion(".HTIP ABCD .BANDO ALEMAN"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.textoAyuda, 0x41424344u); }},
-        {"HTIP of an ally with an identity", Definicion(".HTIP ABCD .BANDO ALIADO .SINMOCHILA 1", "Comando"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.textoAyuda, 0x434F4D41u); }},
-        {"a short HTIP", Definicion(".HTIP AB"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.textoAyuda, 0x41420000u); }},
+         [](const Bicho& b) { EXPECT_EQ(b.textoAyuda, 0x41424344u); }},
+        {"HTIP of an ally with an identity", Definicion(".HTIP ABCD .BANDO ALIADO .SINMOCHILA 1", "COMANDO"), 0,
+         [](const Bicho& b) { EXPECT_EQ(b.textoAyuda, 0x43434F4Du); }},
+        {"a short HTIP", Definicion(".HTIP AB"), 0, [](const Bicho& b) { EXPECT_EQ(b.textoAyuda, 0x41420000u); }},
         {"notebook colour", Definicion(".COLORPUNTOLIBRETA dependebando"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.colorLibreta, 8); }},
+         [](const Bicho& b) { EXPECT_EQ(b.colorLibreta, 8); }},
         {"an unknown notebook colour", Definicion(".COLORPUNTOLIBRETA VERDE"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.colorLibreta, 0); }},
-        {"trace type", Definicion(".TIPOTRAZA ALEMAN"), 0, [](const Bicho& b, auto&) { EXPECT_EQ(b.tipoTraza, 3); }},
+         [](const Bicho& b) { EXPECT_EQ(b.colorLibreta, 0); }},
+        {"trace type", Definicion(".TIPOTRAZA ALEMAN"), 0, [](const Bicho& b) { EXPECT_EQ(b.tipoTraza, 3); }},
         {"flags of the definition",
          Definicion(".VELOCIDADES_PREFIJADAS 1 .NO_RECIBE_IMPACTOS_DE_BALA 1 .NUNCA_FLASHEABLE 1 "
                     ".TRANSFERIBLEAALEMAN 1 .PESOENGRAMOS 900"),
          0,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) {
              EXPECT_TRUE(b.IsEstado(PALABRA_ENTIDAD, ENTIDAD_VELOCIDADES_PREFIJADAS));
              EXPECT_TRUE(b.IsEstado(PALABRA_ENTIDAD, ENTIDAD_NO_RECIBE_BALAS));
              EXPECT_TRUE(b.IsEstado(PALABRA_DIBUJO, DIBUJO_NUNCA_FLASHEABLE));
@@ -269,31 +265,26 @@ const std::vector<CasoLectura>& CasosLectura()
              EXPECT_EQ(b.pesoEnGramos, 900);
          }},
         {"a flash colour of three values", Definicion(".COLOR_FLASHEABLE ( 250 20 8 )"), 0,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) {
              EXPECT_EQ(b.colorDado, 1);
              EXPECT_EQ(b.colorFlash[0], 250);
              EXPECT_EQ(b.colorFlash[2], 8);
          }},
         {"a flash colour of two values is ignored", Definicion(".COLOR_FLASHEABLE ( 250 20 )"), 0,
-         [](const Bicho& b, auto&) { EXPECT_EQ(b.colorDado, 0); }},
-        {"a bitmap silhouette", Definicion(".SILUETA_VIRTUAL_BITMAP_DUMMY [ .X 1 ]"), 0,
-         [](const Bicho& b, auto&) {
-             EXPECT_EQ(b.modoSilueta, 1);
-             EXPECT_NE(b.silueta, nullptr);
-         }},
-        {"a bitmap silhouette that cannot be made", Definicion(".SILUETA_VIRTUAL_BITMAP_DUMMY [ .FALLA 1 ]"), 0,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) { EXPECT_EQ(b.colorDado, 0); }},
+        {"a bitmap silhouette that cannot be made", Definicion(".SILUETA_VIRTUAL_BITMAP_DUMMY [ .ANI NINGUNO ]"), 0,
+         [](const Bicho& b) {
              EXPECT_EQ(b.modoSilueta, 0);
              EXPECT_EQ(b.silueta, nullptr);
          }},
         {"the zone silhouette wins",
          Definicion(".SILUETA_VIRTUAL_BITMAP_DUMMY [ .X 1 ] .SILUETA_VIRTUAL_ZONA_SELECCION 1"), 0,
-         [](const Bicho& b, auto&) {
+         [](const Bicho& b) {
              EXPECT_EQ(b.modoSilueta, 2);
              EXPECT_EQ(b.silueta, nullptr);
          }},
         {"a special object's name", Definicion(".JPG PlanoDelPuente"), 0,
-         [](const Bicho& b, auto&) { EXPECT_STREQ(b.nombreObjetoEspecial, "PlanoDelPuente"); }},
+         [](const Bicho& b) { EXPECT_STREQ(b.nombreObjetoEspecial, "PlanoDelPuente"); }},
     };
     return casos;
 }
@@ -302,8 +293,6 @@ TEST_F(LecturaBicho, FailureAndDefaultRules)
 {
     for (const CasoLectura& caso : CasosLectura()) {
         SCOPED_TRACE(caso.nombre);
-        partes.fallanOcupantes = partes.fallanPortados = false;
-        if (caso.prepara) caso.prepara(partes);
         {
             Bicho b;
             EXPECT_EQ(Lee(b, caso.texto), caso.resultado);
@@ -312,7 +301,7 @@ TEST_F(LecturaBicho, FailureAndDefaultRules)
                 EXPECT_TRUE(partes.vivas.empty()) << partes.vivas.size() << " parts left";
                 EXPECT_EQ(ComporGrabador::vivos, 0);
             }
-            if (caso.comprueba) caso.comprueba(b, partes);
+            if (caso.comprueba) caso.comprueba(b);
         }
         EXPECT_TRUE(partes.vivas.empty());
         mundo.AplicaOperacionesListas();
@@ -340,19 +329,43 @@ TEST_F(LecturaBicho, ReadingAgainReleasesTheFirstParts)
     ASSERT_EQ(Lee(b, Definicion(".ANIMADOR ( Animador2d [ .X 1 ] )")), 0);
     EXPECT_EQ(b.motor, nullptr);
     EXPECT_EQ(ComporGrabador::vivos, 0);
-    EXPECT_EQ(partes.vivas.size(), 2u);  // the world object and the counters
+    EXPECT_EQ(partes.vivas.size(), 1u);  // the counters
+    EXPECT_NE(b.objetoMundo, nullptr);
 }
 
-TEST_F(LecturaBicho, WithoutAnyPartBuiltABichoReadsOnlyWithoutAnimator)
+TEST_F(LecturaBicho, WithoutThePartsBuiltLaterABichoReadsWithTheRest)
 {
-    PonServiciosBicho(nullptr);  // the game as it stands: no motor, animator or behaviour class yet
-    Bicho sinAnimador;
-    EXPECT_EQ(Lee(sinAnimador, Definicion(".COMPORTAMIENTO ( ComporVentana [ .X 1 ] ) .MOTOR ( MotorPeaton [ ] )")), 0);
-    EXPECT_EQ(sinAnimador.compor, nullptr);
-    EXPECT_EQ(sinAnimador.motor, nullptr);
-    Bicho conAnimador;
-    EXPECT_EQ(Lee(conAnimador, Definicion(".ANIMADOR ( AnimadorHumano [ .X 1 ] )")), 1);
-    PonServiciosBicho(&partes);
+    // The game as it stands: no motor, and the window behaviour's class not built yet.
+    PonServiciosMotorBicho(nullptr);
+    Bicho b;
+    EXPECT_EQ(Lee(b, Definicion(".COMPORTAMIENTO ( ComporVentana [ .X 1 ] ) .MOTOR ( MotorPeaton [ ] ) "
+                                ".ANIMADOR ( AnimadorHumano [ .X 1 ] )")),
+              0);
+    EXPECT_EQ(b.compor, nullptr);
+    EXPECT_EQ(b.motor, nullptr);
+    EXPECT_NE(b.animador, nullptr);
+    PonServiciosMotorBicho(&partes);
+}
+
+// With the graphic sets at hand: a silhouette read from its node.
+class LecturaConGraficos : public prueba_graficos::ConObjetos {
+protected:
+    ServiciosGrabadores partes;
+    MundoDosEscenas escenas;
+};
+
+TEST_F(LecturaConGraficos, ABitmapSilhouetteStandsWhereTheBichoStands)
+{
+    Bicho b;
+    DatosLeidos datos(Definicion(".ANGULO 90 .SILUETA_VIRTUAL_BITMAP_DUMMY [ .ANI SOLDADO .VOL ( Cilindro [ .RADIO 4 "
+                                 ".ALTURA 9 ] ) ]"));
+    ASSERT_EQ(b.Lee(datos.Raiz()), 0);
+    EXPECT_EQ(b.modoSilueta, 1);
+    ASSERT_NE(b.silueta, nullptr);
+    EXPECT_NE(b.silueta->GetGrafico(), nullptr);
+    EXPECT_EQ(b.silueta->visible, 1);
+    EXPECT_EQ(b.silueta->posicion, b.posicion);
+    EXPECT_EQ(b.silueta->angulo, 0x40000000);
 }
 
 }  // namespace

@@ -1,118 +1,135 @@
-// The bicho's graphics: highlight sequences over driven ticks, the visibility switches and the
-// defaults of the forwarded requests without an animator.
+// The bicho's graphics: highlight sequences over driven ticks, played on the real placed objects'
+// highlight players (a door's pieces through the face of the scenery behaviours), the visibility
+// switches and the defaults of the forwarded requests without an animator.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Juego/Animadores/AnimadoresBasicos.h"
+#include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/EntidadesMundo.h"
-#include "Juego/Bichos/ServiciosGraficosBicho.h"
+#include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/Objetos/ComporTraje.h"
+#include "Juego/Bichos/ObjetosPrueba.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "data/FicheroDatos.h"
 
 namespace {
 
-// Records the highlight each graphic is given, as "<graphic> <mode> <r>,<g>,<b>" once both the
-// colour and the mode of a tick are known, and "<graphic> off" when it is removed.
-class GraficosGrabadores : public ServiciosGraficosBicho {
-public:
-    GraficosGrabadores() { PonServiciosGraficosBicho(this); }
-    ~GraficosGrabadores() override { PonServiciosGraficosBicho(nullptr); }
+using V = std::vector<std::string>;
 
-    void SetColorResaltado(Bicho*, GraficoBicho g, uint8_t r, uint8_t v, uint8_t a) override
+// A player's state as "<mode> <r>,<g>,<b>" while a mode runs, "off" once asked to stop or idle.
+std::string Estado(const ReproductorGrafico* r)
+{
+    if (r == nullptr || r->GetModo() == ReproductorGrafico::MODO_PARADO || r->IsParando()) return "off";
+    uint8_t rojo = 0, verde = 0, azul = 0;
+    r->GetColor(rojo, verde, azul);
+    return std::to_string(r->GetModo()) + " " + std::to_string(rojo) + "," + std::to_string(verde) + "," +
+           std::to_string(azul);
+}
+
+// The door pieces' highlight (the scenery behaviours', stood in here), recorded as
+// "puerta <mode> <r>,<g>,<b>".
+class Puertas : public ServiciosPuertasBicho {
+public:
+    Puertas() { PonServiciosPuertasBicho(this); }
+    ~Puertas() override { PonServiciosPuertasBicho(nullptr); }
+    void SetColorResaltado(Bicho*, bool, uint8_t r, uint8_t v, uint8_t a) override
     {
         color = std::to_string(r) + "," + std::to_string(v) + "," + std::to_string(a);
-        (void)g;
     }
-    void SetModoResaltado(Bicho*, GraficoBicho g, int32_t modo) override
+    void SetModoResaltado(Bicho*, bool, int32_t modo) override
     {
-        anotados.push_back(Nombre(g) + " " + std::to_string(modo) + " " + color);
-    }
-    void ApagaResaltado(Bicho*, GraficoBicho g) override { anotados.push_back(Nombre(g) + " off"); }
-    void PreparaResaltado(Bicho*, GraficoBicho g) override { anotados.push_back(Nombre(g) + " prepara"); }
-    bool AvanzaResaltado(Bicho*, GraficoBicho) override { return muestra; }
-    void Muestra(GraficoBicho g, bool si) override { anotados.push_back(Nombre(g) + (si ? " muestra" : " oculta")); }
-    bool IsResaltadoObjetos() override { return objetos; }
-    ResaltadoEnemigos GetResaltadoEnemigos() override { return enemigos; }
-    Bicho* GetObjetoPortado(ObjetosPortados*, int32_t i) override
-    {
-        return i < static_cast<int32_t>(portados.size()) ? portados[static_cast<size_t>(i)] : nullptr;
-    }
-    int32_t GetNumFramesAnim(Animador*, int32_t) override { return 12; }
-
-    static std::string Nombre(GraficoBicho g)
-    {
-        static const char* nombres[] = {"animador", "objeto", "silueta", "dummy", "puerta", "puerta_sector"};
-        return nombres[g.tipo];
-    }
-    // What one tick of the highlight update records, and its result.
-    std::vector<std::string> Tick(Bicho& b, bool* resultado = nullptr)
-    {
-        anotados.clear();
-        const bool r = b.LiberaSiluetaFlash();
-        if (resultado != nullptr) *resultado = r;
-        return anotados;
+        anotados.push_back("puerta " + std::to_string(modo) + " " + color);
     }
 
     std::vector<std::string> anotados;
     std::string color;
-    bool muestra = true;
-    bool objetos = false;
-    ResaltadoEnemigos enemigos = RESALTADO_ENEMIGOS_NO;
-    std::vector<Bicho*> portados;
 };
 
-using V = std::vector<std::string>;
+class ResaltadoBicho : public prueba_graficos::ConObjetos {
+protected:
+    void SetUp() override
+    {
+        ConObjetos::SetUp();
+        b.objetoMundo = Objeto();
+        // The running mission's request word holds the highlight switches.
+        misionAnterior = g_Mision;
+        g_Mision = &mision;
+    }
+    void TearDown() override
+    {
+        for (Bicho* x : {&b, &enemigo}) x->LiberaPartes();
+        if (dummy) {
+            dummy->Libera();
+            dummy.reset();
+        }
+        g_Mision = misionAnterior;
+        ConObjetos::TearDown();
+    }
+    // A placed object of the set "SOLDADO" in scenario 0.
+    ObjetoMundo* Objeto()
+    {
+        FicheroDatosTexto f;
+        EXPECT_EQ(f.LeeTexto("[ .ANI SOLDADO .VOL ( Cilindro [ .RADIO 4 .ALTURA 9 ] ) ]", nullptr), 0);
+        auto* o = new ObjetoMundo;
+        EXPECT_EQ(o->Lee(0, f.GetRaiz()), 0);
+        return o;
+    }
+    // One tick of the bicho's highlight: the state of its object's player afterwards.
+    std::string Tick(Bicho& x, bool* resultado = nullptr)
+    {
+        const bool r = x.LiberaSiluetaFlash();
+        if (resultado != nullptr) *resultado = r;
+        return Estado(x.objetoMundo != nullptr ? x.objetoMundo->GetReproductor() : nullptr);
+    }
 
-// An opaque, never-dereferenced animator.
-Animador* AnimadorFalso()
-{
-    static int marca;
-    return reinterpret_cast<Animador*>(&marca);
-}
-
-struct ResaltadoBicho : ::testing::Test {
-    GraficosGrabadores graficos;
+    Puertas puertas;
+    Mision mision;
+    Mision* misionAnterior = nullptr;
     Bicho b;
-    ResaltadoBicho() { b.animador = AnimadorFalso(); }
-    ~ResaltadoBicho() override { b.animador = nullptr; }
+    Bicho enemigo;
+    std::unique_ptr<Dummy> dummy;
 };
 
 TEST_F(ResaltadoBicho, ABlinkShowsTenTicksThenDropsItsBit)
 {
-    graficos.anotados.clear();
     b.IniciaParpadeo();
-    EXPECT_EQ(graficos.anotados, V{"animador prepara"});
+    ASSERT_NE(b.objetoMundo->GetReproductor(), nullptr) << "the first flag prepares the player";
     EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), DIBUJO_PARPADEO);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(graficos.Tick(b), V{"animador 4 216,24,8"}) << i;
-    EXPECT_EQ(graficos.Tick(b), V{"animador off"});
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(Tick(b), "4 216,24,8") << i;
+    EXPECT_EQ(Tick(b), "off");
     EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), 0u);
 }
 
 TEST_F(ResaltadoBicho, AFlashStopsABlinkAndBurstsOnce)
 {
     b.IniciaParpadeo();
-    graficos.Tick(b);
+    Tick(b);
     b.IniciaFlash();
     EXPECT_EQ(b.contadorParpadeo, 0);
     EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), DIBUJO_FLASH);
-    EXPECT_EQ(graficos.Tick(b), V{"animador 1 248,184,0"});
-    EXPECT_EQ(graficos.Tick(b), V{}) << "the burst is sent once";
-    EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), DIBUJO_FLASH);
-    // Once no graphic shows it any more the flash bit goes.
-    graficos.muestra = false;
+    EXPECT_EQ(Tick(b), "1 248,184,0");
+    EXPECT_EQ(b.flashPendiente, 0) << "the burst is sent once";
+    // Once the sweep has run its course no graphic shows it any more, and the flash bit goes.
     bool resultado = true;
-    graficos.Tick(b, &resultado);
+    for (int i = 0; i < 1000 && resultado; ++i) Tick(b, &resultado);
     EXPECT_FALSE(resultado);
     EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), 0u);
-    EXPECT_EQ(b.flashPendiente, 0);
 }
 
 TEST_F(ResaltadoBicho, ARedPulseLastsItsCounter)
 {
     b.IniciaDestelloRojo();
-    EXPECT_EQ(graficos.Tick(b), V{"animador 3 200,0,0"});
-    EXPECT_EQ(graficos.Tick(b), V{"animador off"});
+    EXPECT_EQ(Tick(b), "3 200,0,0");
+    EXPECT_EQ(Tick(b), "off");
     EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), 0u);
 }
 
@@ -122,18 +139,18 @@ TEST_F(ResaltadoBicho, SteadyMarksGiveTheirColours)
         uint32_t bits;
         const char* esperado;
     } kCasos[] = {
-        {DIBUJO_MARCA_OSCURA, "animador 3 80,0,0"},
-        {DIBUJO_MARCA_ROJA, "animador 3 216,24,8"},
-        {DIBUJO_MARCA_ROJA_2, "animador 3 216,24,8"},
-        {DIBUJO_MARCA_CIAN, "animador 3 0,176,176"},
-        {DIBUJO_MARCA_OSCURA | DIBUJO_MARCA_CIAN, "animador 3 80,0,0"},
-        {DIBUJO_MARCA_CIAN | DIBUJO_DESTELLO_ROJO, "animador 3 0,176,176"},
+        {DIBUJO_MARCA_OSCURA, "3 80,0,0"},
+        {DIBUJO_MARCA_ROJA, "3 216,24,8"},
+        {DIBUJO_MARCA_ROJA_2, "3 216,24,8"},
+        {DIBUJO_MARCA_CIAN, "3 0,176,176"},
+        {DIBUJO_MARCA_OSCURA | DIBUJO_MARCA_CIAN, "3 80,0,0"},
+        {DIBUJO_MARCA_CIAN | DIBUJO_DESTELLO_ROJO, "3 0,176,176"},
     };
     for (const auto& c : kCasos) {
         b.estados[PALABRA_DIBUJO] = 0;
         b.PonFlagsPintado(c.bits);
-        EXPECT_EQ(graficos.Tick(b), V{c.esperado}) << c.bits;
-        EXPECT_EQ(graficos.Tick(b), V{c.esperado}) << "a steady mark stays";
+        EXPECT_EQ(Tick(b), c.esperado) << c.bits;
+        EXPECT_EQ(Tick(b), c.esperado) << "a steady mark stays";
     }
 }
 
@@ -146,6 +163,7 @@ TEST_F(ResaltadoBicho, NeverFlashableTakesNoFlag)
     b.IniciaFlash();
     EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), DIBUJO_NUNCA_FLASHEABLE);
     EXPECT_EQ(b.flashPendiente, 1);
+    EXPECT_EQ(b.objetoMundo->GetReproductor(), nullptr);
 }
 
 TEST_F(ResaltadoBicho, ACarriedItemDoesNotBlink)
@@ -153,63 +171,84 @@ TEST_F(ResaltadoBicho, ACarriedItemDoesNotBlink)
     Bicho portador;
     b.portador = &portador;
     b.IniciaParpadeo();
-    EXPECT_EQ(graficos.Tick(b), V{"animador off"});
+    EXPECT_EQ(Tick(b), "off");
     EXPECT_EQ(b.contadorParpadeo, 0);
     EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), 0u);
+    b.portador = nullptr;
 }
 
 TEST_F(ResaltadoBicho, EveryGraphicTakesTheHighlight)
 {
-    int silueta = 0, dummy = 0;
-    b.silueta = reinterpret_cast<ObjetoMundo*>(&silueta);
-    b.dummy = reinterpret_cast<Dummy*>(&dummy);
+    b.silueta = Objeto();
+    dummy = std::make_unique<Dummy>();
+    dummy->inicializado = 1;
+    dummy->objetoMundo = Objeto();
+    b.dummy = dummy.get();
     b.PonFlagsPintado(DIBUJO_MARCA_CIAN);
-    EXPECT_EQ(graficos.Tick(b), (V{"animador 3 0,176,176", "silueta 3 0,176,176", "dummy 3 0,176,176"}));
-    b.tipoCompor = 2;  // a door shows it on its pieces
-    EXPECT_EQ(graficos.Tick(b), (V{"puerta 3 0,176,176", "silueta 3 0,176,176", "dummy 3 0,176,176"}));
-    b.silueta = nullptr;
+    EXPECT_EQ(Tick(b), "3 0,176,176");
+    EXPECT_EQ(Estado(b.silueta->GetReproductor()), "3 0,176,176");
+    EXPECT_EQ(Estado(dummy->objetoMundo->GetReproductor()), "3 0,176,176");
+    // A door shows it on its pieces instead of its own graphic.
+    b.tipoCompor = 2;
+    b.LiberaSiluetaFlash();
+    EXPECT_EQ(puertas.anotados, V{"puerta 3 0,176,176"});
     b.dummy = nullptr;
 }
 
 TEST_F(ResaltadoBicho, ItemAndEnemyHighlights)
 {
-    graficos.objetos = true;
+    mision.SetFlags(PETICION_RESALTE_OBJETOS);
     // An item in the FLAS list: the given colour, else the default one.
     b.bitsListas = LISTA_FLAS;
-    EXPECT_EQ(graficos.Tick(b), V{"animador 3 250,200,8"});
+    EXPECT_EQ(Tick(b), "3 250,200,8");
     b.SetColorFlasheable(1, 2, 3);
-    EXPECT_EQ(graficos.Tick(b), V{"animador 3 1,2,3"});
+    EXPECT_EQ(Tick(b), "3 1,2,3");
     // An enemy outside FLAS, in FLAE, while the enemy switch is on.
-    Bicho enemigo;
-    enemigo.animador = AnimadorFalso();
+    enemigo.objetoMundo = Objeto();
     enemigo.bandoActual = BANDO_ALEMAN;
     enemigo.bitsListas = LISTA_FLAE;
-    EXPECT_EQ(graficos.Tick(enemigo), V{"animador off"});
-    graficos.enemigos = RESALTADO_ENEMIGOS_TODAS;
-    EXPECT_EQ(graficos.Tick(enemigo), V{"animador 3 200,0,0"});
+    EXPECT_EQ(Tick(enemigo), "off");
+    mision.SetFlags(PETICION_RESALTE_ENEMIGOS);
+    EXPECT_EQ(Tick(enemigo), "3 200,0,0");
+    // The enemies of the requested scenario only: not while another one is requested.
+    mision.QuitaFlags(PETICION_RESALTE_ENEMIGOS);
+    mision.SetFlags(PETICION_RESALTE_ENEMIGOS_ESCENARIO);
+    const int32_t escenario = GetIndiceEscenarioPoligono(enemigo.poligono);
+    mision.SetEscenarioPedido(escenario + 1);
+    EXPECT_FALSE(enemigo.IsEnemigoResaltado());
+    mision.SetEscenarioPedido(escenario);
+    EXPECT_TRUE(enemigo.IsEnemigoResaltado());
+    mision.QuitaFlags(PETICION_RESALTE_ENEMIGOS_ESCENARIO);
+    EXPECT_FALSE(enemigo.IsEnemigoResaltado());
+    mision.SetFlags(PETICION_RESALTE_ENEMIGOS);
     enemigo.PonEstado(PALABRA_CRIATURA, CRIATURA_FUERA_DE_COMBATE);
-    EXPECT_EQ(graficos.Tick(enemigo), V{"animador off"});
-    // A counting rider hands the highlight to its vehicle.
+    EXPECT_EQ(Tick(enemigo), "off");
+    // A counting rider hands the highlight to its vehicle (one with an animator).
     enemigo.QuitaEstado(PALABRA_CRIATURA, CRIATURA_FUERA_DE_COMBATE);
     Bicho vehiculo;
-    vehiculo.animador = AnimadorFalso();
+    vehiculo.animador = new AnimadorSimple;
     enemigo.vehiculo = &vehiculo;
     EXPECT_FALSE(enemigo.IsEnemigoResaltado());
     EXPECT_EQ(vehiculo.GetEstado(PALABRA_DIBUJO), DIBUJO_DESTELLO_ROJO);
     EXPECT_EQ(vehiculo.contadorFlash, 1);
-    enemigo.animador = vehiculo.animador = nullptr;
+    enemigo.vehiculo = nullptr;
+    vehiculo.LiberaPartes();
 }
 
-TEST(GraficosBicho, VisibilityAndDefaultsWithoutAnimator)
+TEST_F(ResaltadoBicho, VisibilityReachesThePlacedObject)
 {
-    GraficosGrabadores graficos;
-    Bicho b;
     b.SetPintable(0);
     b.SetVisible(1);
     EXPECT_EQ(b.dibujado, 0);
+    EXPECT_EQ(b.objetoMundo->visible, 0);
     b.SetPintable(1);
     EXPECT_EQ(b.dibujado, 1);
-    EXPECT_TRUE(graficos.anotados.empty()) << "no graphic to show";
+    EXPECT_EQ(b.objetoMundo->visible, 1);
+}
+
+TEST(GraficosBicho, DefaultsWithoutAnimator)
+{
+    Bicho b;
     EXPECT_EQ(b.PonAnimacion(5, 1.0f, 1.0f), 0);
     EXPECT_EQ(b.GetFramesAnimacion(5), 1);
     EXPECT_FALSE(b.TieneAnimacion(5));
@@ -220,16 +259,10 @@ TEST(GraficosBicho, VisibilityAndDefaultsWithoutAnimator)
     Vector3D d{1, 1, 1};
     b.GetDesplazamientoAnimacion(5, d);
     EXPECT_EQ(d.x, 0.0f);
-    b.animador = AnimadorFalso();
-    EXPECT_EQ(b.GetFramesAnimacion(5), 12);
-    b.SetVisible(0);
-    EXPECT_EQ(graficos.anotados, V{"animador oculta"});
-    b.animador = nullptr;
 }
 
 TEST(GraficosBicho, TheFirstFlagEntersTheWorldsHighlightList)
 {
-    GraficosGrabadores graficos;
     Mundo mundo;
     Mundo* antes = g_Mundo;
     g_Mundo = &mundo;
@@ -243,27 +276,30 @@ TEST(GraficosBicho, TheFirstFlagEntersTheWorldsHighlightList)
     g_Mundo = antes;
 }
 
-TEST(GraficosBicho, TheFlashListsReachTheBichosHighlight)
+TEST_F(ResaltadoBicho, TheFlashListsReachTheBichosHighlight)
 {
-    GraficosGrabadores graficos;
-    Bicho b;
-    b.animador = AnimadorFalso();
-    graficos.anotados.clear();
     EntidadesMundo::Instancia().CreaSiluetaFlash(&b, 0);
-    EntidadesMundo::Instancia().ActivaSiluetaFlash(&b, 0);
-    EXPECT_EQ(graficos.anotados, (V{"animador prepara", "animador 0 "}));
+    ASSERT_NE(b.objetoMundo->GetReproductor(), nullptr);
+    EntidadesMundo::Instancia().ActivaSiluetaFlash(&b, ReproductorGrafico::MODO_FIJO);
+    EXPECT_EQ(b.objetoMundo->GetReproductor()->GetModo(), ReproductorGrafico::MODO_FIJO);
     b.PonFlagsPintado(DIBUJO_MARCA_CIAN);
     EXPECT_EQ(EntidadesMundo::Instancia().LiberaSiluetaFlash(&b), 1);
-    graficos.muestra = false;
-    EXPECT_EQ(EntidadesMundo::Instancia().LiberaSiluetaFlash(&b), 0);
-    b.animador = nullptr;
 }
 
 TEST(GraficosBicho, TheInformationPageOpensOncePerKind)
 {
-    struct Paginas : GraficosGrabadores {
+    struct Paginas : ServiciosPersonajeBicho, ServiciosInterfazBicho {
+        Paginas()
+        {
+            PonServiciosPersonajeBicho(this);
+            PonServiciosInterfazBicho(this);
+        }
+        ~Paginas() override
+        {
+            PonServiciosInterfazBicho(nullptr);
+            PonServiciosPersonajeBicho(nullptr);
+        }
         const char* GetPaginaTipo(int32_t tipo) override { return tipo == 30 ? "SOLDADO" : ""; }
-        int32_t GetTipoTraje(const Bicho*) override { return 3; }
         void AbreManual(const char* pagina) override { abiertas.push_back(pagina); }
         V abiertas;
     } paginas;
@@ -279,9 +315,13 @@ TEST(GraficosBicho, TheInformationPageOpensOncePerKind)
     soldado.MuestraRotulo(false);
     soldado.MuestraRotulo(true);
     Bicho traje;
+    DatosTraje seduccion;
+    seduccion.tipoTraje = 3;
     traje.tipoCompor = 80;
+    traje.datosTipo = &seduccion;
     traje.estados[PALABRA_INTERFAZ] = 0x2;
     traje.MuestraRotulo(false);
+    traje.datosTipo = nullptr;
     EXPECT_EQ(paginas.abiertas, (V{"SOLDADO", "SOLDADO", "SEDUCCION"}));
     g_Mundo = antes;
 }

@@ -1,8 +1,15 @@
-// A bicho's life with recording parts: the tick runs its parts in their fixed order, step by step;
-// entering the world, the re-linking after a load and the release have their own orders; events
-// reach the behaviour; and a bicho with every part goes away leaving nothing alive.
+// A bicho's life with recording parts for those built later and the real ones for the rest: the
+// tick runs its parts in their fixed order, step by step; entering the world, the re-linking after
+// a load and the release have their own orders; events reach the behaviour; and a bicho with every
+// part goes away leaving nothing alive.
 #include <gtest/gtest.h>
 
+#include "Juego/Animadores/Animador.h"
+#include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Bichos/ObjetosPrueba.h"
 #include "Juego/Bichos/PartesFalsas.h"
 #include "Juego/Mundo/Mundo.h"
 
@@ -13,11 +20,9 @@ using Lista = std::vector<std::string>;
 
 class VidaBicho : public ::testing::Test {
 protected:
-    VidaBicho() { g_Mundo = &mundo; }
     ~VidaBicho() override
     {
         delete bicho;
-        g_Mundo = nullptr;
         EXPECT_EQ(ComporGrabador::vivos, 0);
     }
     // A bicho read with every part (or with the keys given).
@@ -35,7 +40,8 @@ protected:
     }
 
     ServiciosGrabadores partes;
-    Mundo mundo;
+    MundoDosEscenas escenas;
+    Mundo& mundo = escenas.mundo;
     Bicho* bicho = nullptr;
     size_t marca = 0;
 };
@@ -43,10 +49,14 @@ protected:
 TEST_F(VidaBicho, TheTickRunsEveryPartInItsOrder)
 {
     Lee();
+    bicho->posicion = {5, 6, 2};
     EXPECT_EQ(Tick(),
               (Lista{"motor.InicioTick", "vista.Actualiza", "oido.Actualiza", "olfato.Actualiza", "pasajero.Actualiza",
-                     "habitaculo.Actualiza", "compor.Actualiza", "motor.IsSueloMarcado", "animador.Actualiza",
-                     "accion.Actualiza", "accion.Actualiza", "zona.Sigue", "portados.Sigue", "ocupantes.Sigue"}));
+                     "habitaculo.Actualiza", "compor.Actualiza", "motor.IsSueloMarcado"}));
+    // Then the animator, the actions, the zone and the carried items follow the bicho.
+    EXPECT_EQ(bicho->animador->GetPosicion(), (Vector3D{5, 6, 2}));
+    EXPECT_EQ(bicho->zonaSeleccion->posicion[0], 5.0f);
+    EXPECT_EQ(bicho->zonaSeleccion->posicion[1], 6.0f);
 }
 
 TEST_F(VidaBicho, StoppedPartsLeaveOnlyTheBehaviour)
@@ -98,14 +108,16 @@ TEST_F(VidaBicho, SeenThisTickIsSeenBeforeUntilTheEndOfTheNext)
 
 TEST_F(VidaBicho, AtNightALightMarksTheBichoAndLightsItsGraphics)
 {
+    mundo.modoLuz = 1;
+    mundo.escenarios->GetEscenario(0)->modoLuz = Escenario::LUZ_NOCHE;
+    ASSERT_NE(mundo.CreaLuz("LUZ", false), nullptr);
     for (const bool iluminado : {true, false}) {
         Lee("");
-        partes.noche = true;
         partes.iluminado = iluminado;
         bicho->PonEstado(PALABRA_ENTIDAD, ENTIDAD_ILUMINADO);
         const Lista t = Tick();
         EXPECT_EQ(bicho->IsEstado(PALABRA_ENTIDAD, ENTIDAD_ILUMINADO), iluminado);
-        EXPECT_EQ(t, (iluminado ? Lista{"mundo.Luz", "mundo.AnadeIluminado"} : Lista{"mundo.Luz"}));
+        EXPECT_EQ(t, (iluminado ? Lista{"luz.AnadeIluminado"} : Lista{}));
         delete bicho;
         bicho = nullptr;
     }
@@ -113,34 +125,54 @@ TEST_F(VidaBicho, AtNightALightMarksTheBichoAndLightsItsGraphics)
 
 TEST_F(VidaBicho, TheFloorMarkComesFromTheMotorElseFromTheFloor)
 {
+    // Without a motor: the floor polygon's shadow or out-of-map flag reaches the animator.
     Lee(".ANIMADOR ( AnimadorHumano [ .X 1 ] )");
-    partes.sueloMarcado = true;
-    EXPECT_EQ(Tick(), Lista{"animador.Actualiza marcado"});
+    ASSERT_EQ(bicho->poligono, escenas.Suelo());
+    for (const uint32_t flag : {0u, uint32_t(POLIGONO_SOMBRA), uint32_t(POLIGONO_FUERA_MAPA)}) {
+        escenas.Suelo()->flags = flag;
+        EXPECT_TRUE(Tick().empty());
+        EXPECT_EQ(bicho->animador->IsSueloMarcado(), flag != 0) << flag;
+    }
+    escenas.Suelo()->flags = 0;
     delete bicho;
+    // With one, the motor's answer, whatever the floor.
+    Lee(".ANIMADOR ( AnimadorHumano [ .X 1 ] ) .MOTOR ( MotorPeaton [ .X 1 ] )");
+    for (const bool marcado : {true, false}) {
+        partes.sueloMarcadoMotor = marcado;
+        EXPECT_EQ(Tick(), (Lista{"motor.InicioTick", "motor.IsSueloMarcado"}));
+        EXPECT_EQ(bicho->animador->IsSueloMarcado(), marcado);
+    }
+    delete bicho;
+    // A placed object instead of an animator is stepped and asks no motor.
     Lee(".ANIMADOR ( Animador2d [ .X 1 ] )");
-    EXPECT_EQ(Tick(), Lista{"objetoMundo.Actualiza"});
+    ASSERT_NE(bicho->objetoMundo, nullptr);
+    EXPECT_TRUE(Tick().empty());
 }
 
 TEST_F(VidaBicho, TheAimerRunsUntilItFinishesAndThenGoes)
 {
     Lee(".ANIMADOR ( AnimadorHumano [ .X 1 ] )");
     partes.pasosApuntador = 1;
+    EXPECT_TRUE(bicho->animador->IsPasoAutomatico());
     bicho->IniciaApuntado({1, 1, 1}, 5);
-    EXPECT_EQ(DesdeMarca(marca), (Lista{"apuntador.Crea", "animador.PasoManual", "apuntador.Inicia"}));
-    EXPECT_EQ(Tick(), (Lista{"apuntador.Paso", "animador.Actualiza"}));
-    EXPECT_EQ(Tick(), (Lista{"apuntador.Paso", "apuntador.Destruye", "animador.PasoAutomatico", "animador.Actualiza"}));
+    EXPECT_EQ(DesdeMarca(marca), (Lista{"apuntador.Crea", "apuntador.Inicia"}));
+    EXPECT_FALSE(bicho->animador->IsPasoAutomatico()) << "the aimer steps the animator while it runs";
+    EXPECT_EQ(Tick(), (Lista{"apuntador.Paso"}));
+    EXPECT_FALSE(bicho->animador->IsPasoAutomatico());
+    EXPECT_EQ(Tick(), (Lista{"apuntador.Paso", "apuntador.Destruye"}));
+    EXPECT_TRUE(bicho->animador->IsPasoAutomatico());
     EXPECT_EQ(bicho->apuntador, nullptr);
 
     // Held aiming reuses the aimer; a refused start lets it go at once.
     bicho->ContinuaApuntado({1, 1, 1}, 5);
     bicho->ContinuaApuntado({2, 2, 2}, 5);
-    EXPECT_EQ(DesdeMarca(marca), (Lista{"apuntador.Crea", "animador.PasoManual", "apuntador.Inicia mantenido",
-                                        "animador.PasoManual", "apuntador.Inicia mantenido"}));
+    EXPECT_EQ(DesdeMarca(marca), (Lista{"apuntador.Crea", "apuntador.Inicia mantenido", "apuntador.Inicia mantenido"}));
     partes.rechazaApuntado = true;
     bicho->IniciaApuntado({1, 1, 1}, 5);
-    EXPECT_EQ(DesdeMarca(marca), (Lista{"apuntador.Destruye", "apuntador.Crea", "animador.PasoManual",
-                                        "apuntador.Inicia", "apuntador.Destruye", "animador.PasoAutomatico"}));
+    EXPECT_EQ(DesdeMarca(marca),
+              (Lista{"apuntador.Destruye", "apuntador.Crea", "apuntador.Inicia", "apuntador.Destruye"}));
     EXPECT_EQ(bicho->apuntador, nullptr);
+    EXPECT_TRUE(bicho->animador->IsPasoAutomatico());
 }
 
 TEST_F(VidaBicho, EventsReachTheBehaviour)
@@ -159,20 +191,11 @@ TEST_F(VidaBicho, EnteringTheWorldStartsThePartsInOrder)
     Lee();
     bicho->PreparaEnMundo();
     EXPECT_EQ(DesdeMarca(marca),
-              (Lista{"motor.Inicia", "vista.Inicia", "pasajero.Inicia", "habitaculo.Inicia", "animador.Inicia",
-                     "compor.PostActualiza", "accion.AlEntrarEnMundo", "accion.AlEntrarEnMundo", "zona.Sigue"}));
+              (Lista{"motor.Inicia", "vista.Inicia", "pasajero.Inicia", "habitaculo.Inicia", "compor.PostActualiza"}));
+    EXPECT_EQ(bicho->zonaSeleccion->posicion[0], bicho->posicion.x) << "the zone follows at once";
     mundo.AplicaOperacionesListas();
     EXPECT_TRUE(mundo.listaAnimados.GetElementos().Contiene(bicho));
     EXPECT_TRUE(mundo.listaEnemigos.GetElementos().Contiene(bicho));
-}
-
-TEST_F(VidaBicho, AZoneSilhouetteIsMadeWhenTheBichoEntersTheWorld)
-{
-    Lee(".ZONASELECCION ( Cilindro [ .RADIO 12 ] ) .SILUETA_VIRTUAL_ZONA_SELECCION 1");
-    EXPECT_EQ(bicho->modoSilueta, 2);
-    EXPECT_EQ(bicho->silueta, nullptr);
-    bicho->PreparaEnMundo();
-    EXPECT_NE(bicho->silueta, nullptr);
 }
 
 TEST_F(VidaBicho, AfterALoadThePartsAreRelinkedInOrder)
@@ -184,8 +207,8 @@ TEST_F(VidaBicho, AfterALoadThePartsAreRelinkedInOrder)
     bicho->ContinuaApuntado({0, 0, 0}, 1);
     DesdeMarca(marca);
     bicho->ReanudaTrasCarga();
-    EXPECT_EQ(DesdeMarca(marca), (Lista{"motor.TrasCarga", "pasajero.TrasCarga", "animador.TrasCarga",
-                                        "compor.PublicaTipo", "navegacion.Reenlaza", "apuntador.Paso"}));
+    EXPECT_EQ(DesdeMarca(marca), (Lista{"motor.TrasCarga", "pasajero.TrasCarga", "compor.PublicaTipo",
+                                        "navegacion.Reenlaza", "apuntador.Paso"}));
     EXPECT_EQ(bicho->posicionAnterior, (Vector3D{POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA}));
     EXPECT_EQ(bicho->palabraCreadorTramos, 0);
     EXPECT_TRUE(bicho->HaCambiadoPosicion());
@@ -201,10 +224,8 @@ TEST_F(VidaBicho, ReleasingDeletesEveryPartAndLeavesTheWorldsLists)
     delete bicho;
     bicho = nullptr;
     EXPECT_EQ(DesdeMarca(marca),
-              (Lista{"accion.Destruye", "accion.Destruye", "vista.Destruye", "motor.Destruye", "oido.Destruye",
-                     "olfato.Destruye", "pasajero.Destruye", "compor.~", "zona.Destruye", "volumen.Destruye",
-                     "animador.Destruye", "habitaculo.Destruye", "contadores.Destruye", "portados.Destruye",
-                     "ocupantes.Destruye", "apuntador.Destruye"}));
+              (Lista{"vista.Destruye", "motor.Destruye", "oido.Destruye", "olfato.Destruye", "pasajero.Destruye",
+                     "compor.~", "habitaculo.Destruye", "contadores.Destruye", "apuntador.Destruye"}));
     EXPECT_TRUE(partes.vivas.empty());
     mundo.AplicaOperacionesListas();
     EXPECT_TRUE(mundo.listaAnimados.GetElementos().IsVacia());
@@ -243,6 +264,29 @@ TEST_F(VidaBicho, ABehaviourInstalledFromOutsideIsBound)
     EXPECT_EQ(b.SetCompor(c), 0);
     EXPECT_EQ(c->GetDueno(), &b);
     b.LiberaPartes();
+}
+
+// With the graphic sets at hand.
+class VidaConGraficos : public prueba_graficos::ConObjetos {
+protected:
+    ServiciosGrabadores partes;
+    MundoDosEscenas escenas;
+};
+
+TEST_F(VidaConGraficos, AZoneSilhouetteIsMadeWhenTheBichoEntersTheWorld)
+{
+    Bicho b;
+    DatosLeidos datos(
+        Definicion(".ZONASELECCION ( Cilindro [ .RADIO 12 .ALTURA 30 ] ) .SILUETA_VIRTUAL_ZONA_SELECCION 1"));
+    ASSERT_EQ(b.Lee(datos.Raiz()), 0);
+    EXPECT_EQ(b.modoSilueta, 2);
+    EXPECT_EQ(b.silueta, nullptr);
+    b.PreparaEnMundo();
+    ASSERT_NE(b.silueta, nullptr);
+    EXPECT_STREQ(b.silueta->nombreConjunto, "SILUETAVOID.AN2");
+    EXPECT_EQ(b.silueta->radioVolumen, 12.0f);
+    EXPECT_EQ(b.silueta->alturaVolumen, 30.0f);
+    EXPECT_NE(b.silueta->GetReproductor(), nullptr) << "the highlight follows the zone's outline";
 }
 
 }  // namespace

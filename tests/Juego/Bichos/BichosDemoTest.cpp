@@ -1,5 +1,6 @@
 // The demo mission's entities, read from the demo data set: every definition gives an entity with
-// the parts it names, each behaviour named as the behaviour registry names it.
+// the parts it names, and a behaviour of each class that is built, named as the behaviour registry
+// names it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,18 +14,6 @@ namespace {
 
 using namespace prueba_bichos;
 
-// Every part exists, and a behaviour of any class the registry lists is a recording one.
-class PartesDelJuego : public ServiciosGrabadores {
-public:
-    Compor* CreaCompor(const char* clase) override
-    {
-        if (RegistroCompor::BuscaEntrada(clase) == nullptr) return nullptr;
-        clases.push_back(clase);
-        return new ComporGrabador;
-    }
-    std::vector<std::string> clases;
-};
-
 std::string LeeFichero(const std::string& ruta)
 {
     std::ifstream f(ruta, std::ios::binary);
@@ -37,9 +26,8 @@ TEST(BichosDemo, EveryDefinitionGivesAnEntityWithItsParts)
 {
     const std::string texto = LeeFichero(std::string(BRDL_DIR_DEMO) + "DATA/MISIONES/DEMO/BICHOS.DAT");
     ASSERT_FALSE(texto.empty());
-    PartesDelJuego partes;
-    Mundo mundo;
-    g_Mundo = &mundo;
+    ServiciosGrabadores partes;
+    MundoDosEscenas escenas;
     DatosLeidos datos(texto);
     const NodoDatos* lista = datos.Raiz()->GetHijo("BICHOS");
     ASSERT_NE(lista, nullptr);
@@ -50,12 +38,18 @@ TEST(BichosDemo, EveryDefinitionGivesAnEntityWithItsParts)
         bichos.push_back(std::make_unique<Bicho>());
         EXPECT_EQ(bichos.back()->Lee(lista->GetHijoIndice(i)), 0) << i;
     }
-    EXPECT_EQ(partes.clases,
-              (std::vector<std::string>{"ComporUsuario", "ComporAlemanScript", "ComporAlemanScript", "ComporDoberman",
-                                        "ComporWillis", "ComporPistola", "ComporCargador", "ComporBotiquin"}));
-    for (const auto& b : bichos) {
+    // A behaviour is made when its class is built (the player behaviour stands in here).
+    const char* const clases[] = {"ComporUsuario", "ComporAlemanScript", "ComporAlemanScript", "ComporDoberman",
+                                  "ComporWillis",  "ComporPistola",      "ComporCargador",     "ComporBotiquin"};
+    for (size_t i = 0; i < bichos.size(); ++i) {
+        const auto& b = bichos[i];
         SCOPED_TRACE(b->GetNombre());
-        EXPECT_NE(b->compor, nullptr);
+        const EntradaRegistro<Compor>* fila = RegistroCompor::BuscaEntrada(clases[i]);
+        ASSERT_NE(fila, nullptr);
+        EXPECT_EQ(b->compor != nullptr, fila->creador != nullptr);
+        if (b->compor != nullptr) {
+            EXPECT_STREQ(RegistroCompor::GetNombreDeObjeto(b->compor), clases[i]);
+        }
         EXPECT_NE(b->zonaSeleccion, nullptr);
         EXPECT_TRUE(b->animador != nullptr || b->objetoMundo != nullptr);
         EXPECT_EQ(b->escenario, 0);
@@ -83,7 +77,6 @@ TEST(BichosDemo, EveryDefinitionGivesAnEntityWithItsParts)
 
     bichos.clear();
     EXPECT_EQ(ComporGrabador::vivos, 0);
-    g_Mundo = nullptr;
 }
 
 }  // namespace

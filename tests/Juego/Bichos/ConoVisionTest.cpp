@@ -746,7 +746,7 @@ public:
     Bicho* BichoDeEnte(const Ente*) override { return nullptr; }
     Ente* GetEnteDeBicho(const Bicho*) override { return nullptr; }
     Ente* EnteAdjuntoDeBicho(Bicho*) override { return nullptr; }
-    Bicho* BichoDeDummy(const Dummy* d) override { return F(d)->dueno; }
+    Bicho* BichoDeDummy(const Dummy* d) override { return d->dueno; }
     Dummy* GetDummyDeBicho(const Bicho* b) override
     {
         for (DummyFalso* d : dummies) {
@@ -858,7 +858,7 @@ TEST_F(ConoVisionTest, SaveRecordRoundTripsAndRefusesBadRecords)
     DummyFalso punto;
     punto.dueno = &caja;
     punto.posicion = {4, 5, 6};
-    punto.poligono = &suelo[1];
+    punto.sector = &suelo[1];
     MundoVigilador conCaja({&guardia, &caja}, suelo);
     conCaja.dummies.push_back(&punto);
     cono.objetivo.SetPunto(D(&punto));

@@ -6,6 +6,10 @@
 
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/EscenasPrueba.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Mision/MisionEnCurso.h"
+#include "Juego/Mundo/EscenasNombradas.h"
 
 namespace {
 
@@ -107,7 +111,7 @@ TEST_F(ConsultasEscenas, ScenesAndDistances)
     // Across scenes, through a dummy standing in the other's scene.
     DummyFalso dummy;
     dummy.posicion = {0, 1, 0};
-    dummy.poligono = &suelo[0];
+    dummy.sector = &suelo[0];
     c.dummy = D(&dummy);
     EXPECT_EQ(DistanciaCuadBichos(&a, &c), 1.0f);
     EXPECT_EQ(DistanciaCuadBichos(&c, &a), 1.0f);
@@ -153,7 +157,7 @@ TEST_F(ConsultasEscenas, WithinAnAngleOfAHeadingOrOfAWindow)
     Bicho ventana;
     DummyFalso dummy;
     dummy.posicion = {100, 0, 0};
-    dummy.poligono = &suelo[0];
+    dummy.sector = &suelo[0];
     dummy.angulo = GRADOS_90;
     dummy.anguloVentana = GRADOS_90;
     b.objetosPaso[0] = &ventana;
@@ -188,19 +192,18 @@ public:
             if (m == b) return i;
         return 0;
     }
-    bool IsSinChequeoDistancia() override { return sinDistancia; }
     Bicho* GetProtegido(int32_t i) override
     {
         return i < static_cast<int32_t>(protegidos.size()) ? protegidos[static_cast<size_t>(i)] : nullptr;
     }
     std::vector<std::pair<int32_t, Bicho*>> miembros;
     std::vector<Bicho*> protegidos;
-    bool sinDistancia = false;
 };
 
 TEST_F(ConsultasEscenas, SquadProximity)
 {
     Plantilla plantilla;
+    prueba_mision::MisionEnCurso mision;
     Bicho boina, espia, lejos, soldado;
     Pon(boina, 0, {0, 0, 0});
     Pon(espia, 0, {10, 0, 0});
@@ -214,7 +217,8 @@ TEST_F(ConsultasEscenas, SquadProximity)
     EXPECT_FALSE(HayComandoCerca(&boina)) << "only the spy is near and she does not count";
     EXPECT_TRUE(HayComandoCercaDe(&boina, 50000.0f, nullptr)) << "whatever their kind";
     EXPECT_FALSE(HayComandoCercaDe(&boina, 50000.0f, &espia));
-    plantilla.sinDistancia = true;
+    // The running mission's developer switch that drops distance checks.
+    mision.SetInterruptor(5, true);
     EXPECT_TRUE(HayComandoCerca(&boina));
     EXPECT_TRUE(HayComandoEnEscena(0));
     EXPECT_FALSE(HayComandoEnEscena(1));
@@ -331,6 +335,27 @@ TEST(ConsultasPersonaje, HealthSpeedAndPairs)
     EXPECT_TRUE(SonPareja(&a, &b));
     b.tipoCompor = 20;
     EXPECT_FALSE(SonPareja(&a, &b));
+}
+
+// The scene records are the running world's scenarios: a scene names the scene it is shown in
+// (its alias) and is visible while its record is shown.
+TEST(RegistrosEscena, SonLosEscenariosDelMundo)
+{
+    prueba_mundo::EscenasNombradas escenas(
+        {{"EXTERIOR", std::nullopt}, {"SOTANO", std::nullopt}, {"CASA", std::nullopt}});
+    ListaEscenarios& lista = *escenas.mundo.escenarios.Get();
+    lista.GetEscenario(2)->padre = 0;
+    lista.GetEscenario(1)->padre = 9;  // a scene that does not exist
+    EXPECT_EQ(GetEscenarioGrafico(1), lista.GetEscenario(1));
+    EXPECT_EQ(GetEscenarioGrafico(3), nullptr);
+    EXPECT_EQ(GetEscenarioGraficoAlias(2), lista.GetEscenario(0));
+    EXPECT_EQ(GetEscenarioAlias(2), 0);
+    EXPECT_EQ(GetEscenarioGraficoAlias(1), nullptr) << "an alias out of range names no record";
+    EXPECT_EQ(GetEscenarioGraficoActivo(0), lista.GetEscenario(0));
+    EXPECT_EQ(GetEscenarioGraficoVisible(2), nullptr);
+    lista.GetEscenario(0)->mostrado = 1;
+    EXPECT_EQ(GetEscenarioGraficoVisible(2), lista.GetEscenario(0));
+    EXPECT_EQ(GetEscenarioGraficoApagado(0), nullptr);
 }
 
 }  // namespace

@@ -9,12 +9,11 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Disparador.h"
-#include "Juego/Bichos/ConsultasDummyJuego.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
-#include "Juego/Bichos/ServiciosGraficosBicho.h"
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -238,8 +237,6 @@ TEST_F(DisparadorTest, LosingSightWhileTheTimerWaitsHoldsTheAim)
 // second list, tested for a clear line through a reference to it, forced, and fired at.
 TEST_F(DisparadorTest, AnObjectPointIsTargetedFollowedForcedAndFiredAt)
 {
-    ConsultasDummyJuego consultas;
-    PonConsultasDummy(&consultas);
     Lleva(OBJ_PISTOLA);
     d.SetDueno(&dueno, nullptr, 0);
     Bicho duenoPunto;
@@ -279,34 +276,29 @@ TEST_F(DisparadorTest, AnObjectPointIsTargetedFollowedForcedAndFiredAt)
     d.Actualiza();
     EXPECT_EQ(s.puntoLinea, &punto);
     EXPECT_EQ(s.tiros, std::vector<std::string>{"objeto"});
-    PonConsultasDummy(nullptr);
 }
 
 // The hold (mode 4) of a character with a posture of its own plays the draw animation standing on
 // its last frame; drawing plays it from the start.
 TEST_F(DisparadorTest, TheHoldStandsOnTheLastFrameOfTheDraw)
 {
-    struct Graficos : ServiciosGraficosBicho {
-        Graficos() { PonServiciosGraficosBicho(this); }
-        ~Graficos() override { PonServiciosGraficosBicho(nullptr); }
-        int32_t PonAnimacion(Animador*, int32_t a, float frame, float velocidad) override
+    // An animator without definitions: every animation lasts one frame.
+    struct Graficos : Animador {
+        void PideAnimacion(int32_t a, float frame, float velocidad) override
         {
             pedidas.push_back({float(a), frame, velocidad});
-            return 0;
         }
-        int32_t GetNumFramesAnim(Animador*, int32_t) override { return 12; }
         std::vector<std::vector<float>> pedidas;
     } graficos;
-    int32_t falso = 0;
-    dueno.animador = reinterpret_cast<Animador*>(&falso);
+    dueno.animador = &graficos;
     Lleva(OBJ_PISTOLA);
     d.SetDueno(&dueno, nullptr, 0);
     d.apuntado.PonModo(1, nullptr);
     d.apuntado.PonModo(4, nullptr);
     dueno.animador = nullptr;
-    const std::vector<std::vector<float>> esperadas = {{1, -1.0f, 1.0f}, {1, 12.0f, 0.0f}};
+    const std::vector<std::vector<float>> esperadas = {{1, -1.0f, 1.0f}, {1, 1.0f, 0.0f}};
     EXPECT_EQ(graficos.pedidas, esperadas);
-    EXPECT_EQ(d.apuntado.numFrames, 12);
+    EXPECT_EQ(d.apuntado.numFrames, 1);
 }
 
 TEST_F(DisparadorTest, DrawingAndHolstering)

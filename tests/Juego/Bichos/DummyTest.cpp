@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "GraficosFalsos.h"
+#include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
-#include "Juego/Mapa/Mampara.h"
 #include "Juego/Bichos/ObjetoMundo.h"
-#include "Juego/Bichos/ServiciosDummy.h"
+#include "Juego/Bichos/ObjetosPrueba.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/Mampara.h"
+#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/Registros.h"
@@ -24,112 +29,31 @@
 
 namespace {
 
-using namespace prueba_graficos;
-
-struct AnimadorFalso {
-    std::vector<std::string> llamadas;
-    bool activo = true;
-    int32_t escenario = -1;
-    int32_t inclinacion = -1;
-    float params[2] = {};
-    Vector3D forzada;
-    int32_t estado = 0;
-};
-AnimadorFalso* Falso(Animador* a) { return reinterpret_cast<AnimadorFalso*>(a); }
-
-// Animators of the class "AnimFalso" (configuration fails for "AnimMalo"), scenarios by sector,
-// and a night light.
-class ServiciosDummyFalsos : public ServiciosDummy {
+// An animator that writes every request it is given.
+class AnimadorGrabador : public Animador {
 public:
-    std::map<const PoligonoMapa*, int32_t> escenarios;
-    int32_t vivos = 0;
-    bool especial = false;
-    LuzEnPosicion luz;
-    std::vector<Dummy*> iluminados;
-
-    ServiciosDummyFalsos() { PonServiciosDummy(this); }
-    ~ServiciosDummyFalsos() override { PonServiciosDummy(nullptr); }
-
-    Animador* CreaAnimador(const char* clase) override
+    void PideAnimacion(int32_t a, float frame, float) override
     {
-        if (std::string(clase) != "AnimFalso" && std::string(clase) != "AnimMalo") return nullptr;
-        ++vivos;
-        auto* a = new AnimadorFalso;
-        if (std::string(clase) == "AnimMalo") a->estado = -1;
-        return reinterpret_cast<Animador*>(a);
+        llamadas.push_back("Pide " + std::to_string(a) + " " + std::to_string(int32_t(frame)));
     }
-    int32_t ConfiguraAnimador(Animador* a, const char* nombre, const NodoDatos*, int32_t escenario) override
+    int32_t QuitaAnimacion() override
     {
-        Falso(a)->llamadas.push_back(std::string("Configura ") + nombre + " " + std::to_string(escenario));
-        return Falso(a)->estado == -1 ? 1 : 0;
+        llamadas.push_back("Quita");
+        return 0;
     }
-    void SetDuenoAnimador(Animador* a, Bicho*) override { Falso(a)->llamadas.push_back("SetDueno"); }
-    void DestruyeAnimador(Animador* a) override
+    void PideHerido(int32_t c) override { llamadas.push_back("Herido " + std::to_string(c)); }
+    int32_t QuitaHerido() override
     {
-        --vivos;
-        delete Falso(a);
+        llamadas.push_back("QuitaHerido");
+        return 0;
     }
-    const char* GetNombreClaseAnimador(Animador*) override { return "AnimFalso"; }
-    int32_t GrabaCargaAnimador(Animador* a, int32_t d, FlujoGrabaCarga* f) override
+    void PideGiro(int32_t a, uint32_t b) override
     {
-        return GrabaCargaValor(d, &Falso(a)->estado, f);
+        llamadas.push_back("Giro " + std::to_string(a) + " " + std::to_string(b));
     }
-    void SetActivo(Animador* a, bool v) override { Falso(a)->activo = v; }
-    void CambiaEscenario(Animador* a, int32_t e) override { Falso(a)->escenario = e; }
-    void SetParamsAnim(Animador* a, float r, float h) override
-    {
-        Falso(a)->params[0] = r;
-        Falso(a)->params[1] = h;
-    }
-    void SetPosicionForzada(Animador* a, const Vector3D& p) override { Falso(a)->forzada = p; }
-    void SetInclinacion(Animador* a, int32_t v) override { Falso(a)->inclinacion = v; }
-    void SetParamsColocacion(Animador* a, const float* p) override
-    {
-        Falso(a)->llamadas.push_back("Params " + std::to_string(static_cast<int>(p[6])));
-    }
-    void QuitaParamsColocacion(Animador* a) override { Falso(a)->llamadas.push_back("QuitaParams"); }
-    int32_t PonAnimacion(Animador* a, int32_t v) override
-    {
-        Falso(a)->llamadas.push_back("Pon " + std::to_string(v));
-        return 11;
-    }
-    int32_t QuitaAnimacion(Animador* a) override
-    {
-        Falso(a)->llamadas.push_back("Quita");
-        return 12;
-    }
-    int32_t PeticionAnimacion(Animador* a, int32_t p, int32_t v) override
-    {
-        Falso(a)->llamadas.push_back("Peticion " + std::to_string(p) + " " + std::to_string(v));
-        return 13;
-    }
-    int32_t PonCapaAnimacion(Animador* a, int32_t capa, int32_t v1, int32_t v2) override
-    {
-        Falso(a)->llamadas.push_back("Capa " + std::to_string(capa) + " " + std::to_string(v1) + " " +
-                                     std::to_string(v2));
-        return 14;
-    }
-    int32_t GetNumFramesAnim(Animador*, int32_t a) override { return a * 2; }
-    int32_t Actualiza(Animador*, PoligonoMapa*, uint32_t angulo, const Vector3D&, int32_t) override
-    {
-        return static_cast<int32_t>(angulo) + 1;
-    }
-    void Ilumina(Animador* a, const LuzEnPosicion& l) override
-    {
-        Falso(a)->llamadas.push_back(std::string("Ilumina ") + (l.iluminado ? "1" : "0"));
-    }
-    int32_t GetEscenarioSector(const PoligonoMapa* s) override
-    {
-        auto it = escenarios.find(s);
-        return it != escenarios.end() ? it->second : -1;
-    }
-    bool IsModoEspecial() override { return especial; }
-    LuzEnPosicion GetLuzEnPosicion(const Vector3D&, int32_t) override { return luz; }
-    bool AnadeIluminado(Luz*, Dummy* d) override
-    {
-        iluminados.push_back(d);
-        return true;
-    }
+    void PideAvance(int32_t a) override { llamadas.push_back("Avance " + std::to_string(a)); }
+    void PideQuieto(int32_t a) override { llamadas.push_back("Quieto " + std::to_string(a)); }
+    std::vector<std::string> llamadas;
 };
 
 struct Datos {
@@ -139,31 +63,41 @@ struct Datos {
 };
 
 constexpr const char* kObjeto = ".ANIMADOR ( Animador2d [ .ANI SOLDADO .VOL ( Cilindro [ .RADIO 5 .ALTURA 20 ] ) ] ) ";
+constexpr const char* kAnimador =
+    ".ANIMADOR ( AnimadorSimple [ .VOL ( Cilindro [ .RADIO 5 .ALTURA 20 ] ) .ANIM FIGURA.ANI ] ) ";
 constexpr const char* kVolumen = ".VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 60 ] ) ";
 
-class DummyPrueba : public ::testing::Test {
+// The real graphics: the set "SOLDADO" for placed objects and the demo figure's representation
+// "FIGURA.ANI" for animators, drawn in the views of scenarios 0 to 2; sectors of scenarios 0 and 2.
+class DummyPrueba : public prueba_graficos::ConObjetos {
 protected:
-    ServiciosFalsos graficos;
-    ServiciosDummyFalsos servicios;
     Bicho dueno;
+    std::unique_ptr<ListaGeometriasEscenario> escenas;
     PoligonoMapa sectorA, sectorB;
 
     void SetUp() override
     {
+        ConObjetos::SetUp();
         InicializaRegistrosClases();
-        graficos.conjuntos["SOLDADO"] = &ConjuntoSoldado();
+        EscribeTexto("DATA\\ANIMS\\FIGURA.ANI", Ani("[ .SEC ANDAR .CICLICA 1 ] [ .SEC QUIETO ]"));
+        servicios.biblioteca = &biblioteca;
+        servicios.directorioAnims = &directorio;
         dueno.SetNombre("GUARDIA");
         dueno.escenario = 1;
         dueno.posicion = {3, 4, 5};
         dueno.angulo = 77;
-        servicios.escenarios[&sectorA] = 0;
-        servicios.escenarios[&sectorB] = 2;
+        escenas = std::make_unique<ListaGeometriasEscenario>();
+        ASSERT_EQ(escenas->Asigna(3, nullptr), 0);
+        sectorA.Inicializa(0, escenas->GetGeometria(0), 0);
+        sectorB.Inicializa(0, escenas->GetGeometria(2), 0);
     }
     int32_t Lee(Dummy& d, const std::string& claves, Bicho* con)
     {
         Datos datos("[ " + claves + "]");
         return d.Lee(con, datos.Raiz());
     }
+    static float Radio(const Animador& a) { return a.GetObjetoPrincipal()->GetReferencia().GetRadio(); }
+    static float Altura(const Animador& a) { return a.GetObjetoPrincipal()->GetReferencia().GetAltura(); }
 };
 
 TEST_F(DummyPrueba, ReadsItsPartsOrFailsWithWhatItMade)
@@ -177,12 +111,12 @@ TEST_F(DummyPrueba, ReadsItsPartsOrFailsWithWhatItMade)
     };
     const Caso kCasos[] = {
         {"a world object and a volume", std::string(kObjeto) + kVolumen, true, 0, false, true, true},
-        {"an animator", std::string(".ANIMADOR ( AnimFalso [ ] ) ") + kVolumen, true, 0, true, false, true},
+        {"an animator", std::string(kAnimador) + kVolumen, true, 0, true, false, true},
         {"no animator still reads the volume", kVolumen, true, 0, false, false, true},
         {"nothing at all", "", true, 0, false, false, false},
         {"no owner", kVolumen, false, 1, false, false, false},
         {"an unknown animator", std::string(".ANIMADOR ( Desconocido [ ] ) ") + kVolumen, true, 1, false, false, false},
-        {"an animator that cannot be configured", ".ANIMADOR ( AnimMalo [ ] ) ", true, 1, true, false, false},
+        {"an animator that cannot be configured", ".ANIMADOR ( AnimadorSimple [ ] ) ", true, 1, true, false, false},
         {"an animator without class", ".ANIMADOR ( ) ", true, 1, false, false, false},
         {"a world object of an unknown set", ".ANIMADOR ( Animador2d [ .ANI OTRO .VOL ( Cilindro [ ] ) ] ) ", true, 1,
          false, true, false},
@@ -206,14 +140,15 @@ TEST_F(DummyPrueba, ReadsItsPartsOrFailsWithWhatItMade)
         d.Libera();
         EXPECT_EQ(d.volumenColision != nullptr, c.volumen && c.resultado != 0) << c.que;
         d.DestruyePartes();
-        EXPECT_EQ(servicios.vivos, 0) << c.que;
-        EXPECT_TRUE(graficos.vivos.empty()) << c.que;
+        EXPECT_EQ(servicios.Vivos(), 0u) << c.que;
     }
     Dummy d;
-    ASSERT_EQ(Lee(d, ".ANIMADOR ( AnimFalso [ ] ) ", &dueno), 0);
-    const std::vector<std::string> esperado = {"Configura GUARDIA 1", "SetDueno"};
-    EXPECT_EQ(Falso(d.animador)->llamadas, esperado);
-    EXPECT_FALSE(Falso(d.animador)->activo);  // read hidden
+    ASSERT_EQ(Lee(d, kAnimador, &dueno), 0);
+    ASSERT_NE(d.animador, nullptr);
+    EXPECT_TRUE(d.animador->IsConfigurado());
+    EXPECT_EQ(d.animador->GetEscenario(), 1);
+    EXPECT_EQ(d.animador->GetDueno(), &dueno);
+    EXPECT_FALSE(d.animador->IsActivo());  // read hidden
 }
 
 TEST_F(DummyPrueba, PlacesWithACylinderZoneThatPicks)
@@ -247,6 +182,7 @@ TEST_F(DummyPrueba, PlacesWithACylinderZoneThatPicks)
     // A move to another scenario moves the world object there; the zone follows.
     d.SetPosicion(PosMundo{-50, 0, 0, &sectorB}, 0);
     EXPECT_EQ(d.objetoMundo->escenario, 2);
+    EXPECT_TRUE(servicios.terceras.Contiene(d.objetoMundo->GetGrafico()));
     EXPECT_EQ(d.zona, cilindro);  // still a cylinder: rebuilt in place
     EXPECT_EQ(d.zona->escenario, 2);
     const PuntoPantalla otro = d.zona->GetPuntoPantallaCentro(vista);
@@ -265,20 +201,20 @@ TEST_F(DummyPrueba, PlacesWithACylinderZoneThatPicks)
 TEST_F(DummyPrueba, AnimatorPlacementsAndPanels)
 {
     Dummy d;
-    ASSERT_EQ(Lee(d, std::string(".ANIMADOR ( AnimFalso [ ] ) ") + kVolumen, &dueno), 0);
-    AnimadorFalso& a = *Falso(d.animador);
+    ASSERT_EQ(Lee(d, std::string(kAnimador) + kVolumen, &dueno), 0);
+    Animador& a = *d.animador;
     d.sector = &sectorA;
     d.SetPosicion(PosMundo{1, 2, 3, &sectorB}, 0);
-    EXPECT_EQ(a.escenario, 2);
-    EXPECT_EQ(a.params[0], 8.0f);
-    EXPECT_EQ(a.params[1], 60.0f);
-    EXPECT_TRUE(a.activo);
-    EXPECT_EQ(a.forzada, (Vector3D{1, 2, 3}));
-    EXPECT_EQ(a.inclinacion, 0);
+    EXPECT_EQ(a.GetEscenario(), 2);
+    EXPECT_TRUE(servicios.terceras.Contiene(a.GetObjetoPrincipal()));
+    EXPECT_EQ(Radio(a), 8.0f);
+    EXPECT_EQ(Altura(a), 60.0f);
+    EXPECT_TRUE(a.IsActivo());
+    EXPECT_EQ(a.GetValorInclinacion(), 0);
     // Within the same scenario nothing moves between views.
-    a.escenario = -9;
+    a.SetCilindroOrden(1.0f, 1.0f);
     d.SetPosicion(PosMundo{4, 5, 6, &sectorB}, 0);
-    EXPECT_EQ(a.escenario, -9);
+    EXPECT_EQ(Radio(a), 1.0f);
 
     ColocacionPanel panel;
     panel.sector = &sectorA;
@@ -290,14 +226,15 @@ TEST_F(DummyPrueba, AnimatorPlacementsAndPanels)
     panel.baseB = {6, 8, 0};
     panel.alturaPanel = 40;
     d.ColocaPanel(panel);
-    EXPECT_EQ(a.llamadas.back(), "Params 7");
-    EXPECT_EQ(a.inclinacion, 1);
+    float parametros[7] = {};
+    ASSERT_TRUE(a.GetParamsColocacion(parametros));
+    EXPECT_EQ(parametros[6], 7.0f);
+    EXPECT_EQ(a.GetValorInclinacion(), 1);
     EXPECT_NE(d.flags & FL_DUMMY_ASOMADO_CON_BIAS, 0);
     EXPECT_NE(d.flags & FL_DUMMY_PINTABLE, 0);
-    EXPECT_EQ(a.forzada, (Vector3D{11, 0, 0}));
-    EXPECT_EQ(a.escenario, 0);
-    EXPECT_EQ(a.params[0], 5.0f);  // half the 10 units from A to B
-    EXPECT_EQ(a.params[1], ALTURA_PARAMS_PANEL);
+    EXPECT_EQ(a.GetEscenario(), 0);
+    EXPECT_EQ(Radio(a), 5.0f);  // half the 10 units from A to B
+    EXPECT_EQ(Altura(a), ALTURA_PARAMS_PANEL);
     // The dummy gets a panel zone standing between the two base points.
     ASSERT_NE(d.zona, nullptr);
     EXPECT_EQ(d.tipoZona, ZONA_DUMMY_MAMPARA);
@@ -308,42 +245,48 @@ TEST_F(DummyPrueba, AnimatorPlacementsAndPanels)
     panel.oculto = 1;
     panel.conParametros = 0;
     d.ColocaPanel(panel);
-    EXPECT_EQ(a.llamadas.back(), "QuitaParams");
+    EXPECT_FALSE(a.GetParamsColocacion(parametros));
     EXPECT_EQ(d.flags & (FL_DUMMY_ASOMADO_CON_BIAS | FL_DUMMY_PINTABLE), 0);
-    EXPECT_FALSE(a.activo);
+    EXPECT_FALSE(a.IsActivo());
 
     d.flags |= FL_DUMMY_ASOMADO_CON_BIAS;
-    a.inclinacion = 5;
+    a.SetValorInclinacion(5);
     d.ColocaSinZona(PosMundo{7, 7, 7, nullptr}, 9);
     EXPECT_EQ(d.flags & FL_DUMMY_ASOMADO_CON_BIAS, 0);
-    EXPECT_EQ(a.inclinacion, 0);
+    EXPECT_EQ(a.GetValorInclinacion(), 0);
     EXPECT_EQ(d.sector, nullptr);
     EXPECT_EQ(d.angulo, 9u);
     d.Activa();
-    EXPECT_TRUE(a.activo);
+    EXPECT_TRUE(a.IsActivo());
     d.Desactiva();
-    EXPECT_FALSE(a.activo);
+    EXPECT_FALSE(a.IsActivo());
     EXPECT_EQ(d.flags & FL_DUMMY_PINTABLE, 0);
 }
 
 TEST_F(DummyPrueba, RequestsReachTheAnimatorOrTheWorldObject)
 {
     Dummy conAnimador;
-    ASSERT_EQ(Lee(conAnimador, ".ANIMADOR ( AnimFalso [ ] ) ", &dueno), 0);
-    AnimadorFalso& a = *Falso(conAnimador.animador);
-    a.llamadas.clear();
-    EXPECT_EQ(conAnimador.PonAnimacion(4), 11);
-    EXPECT_EQ(conAnimador.PonAnimacion(0), 12);
-    EXPECT_EQ(conAnimador.PonAnimacionBasica(3, false, 9), 13);
-    EXPECT_EQ(conAnimador.PonAnimacionBasica(3, true, 9), 13);
-    EXPECT_EQ(conAnimador.PonCapaAnimacion1(2), 14);
-    EXPECT_EQ(conAnimador.PonCapaAnimacion2(5), 14);
-    const std::vector<std::string> esperado = {"Pon 4",        "Quita",      "Peticion 6 3",
-                                               "Peticion 5 9", "Capa 1 2 2", "Capa 2 5 5"};
-    EXPECT_EQ(a.llamadas, esperado);
-    EXPECT_EQ(conAnimador.GetNumFramesAnim(4), 8);
+    conAnimador.dueno = &dueno;
+    conAnimador.inicializado = 1;
+    auto* a = new AnimadorGrabador;
+    conAnimador.animador = a;
+    EXPECT_EQ(conAnimador.PonAnimacion(4), 0);
+    EXPECT_EQ(conAnimador.PonAnimacion(0), 0);
+    EXPECT_EQ(conAnimador.PonAnimacionBasica(3, false, 9), 0);
+    EXPECT_EQ(conAnimador.PonAnimacionBasica(3, true, 9), 0);
+    EXPECT_EQ(conAnimador.PonCapaAnimacion1(2), 0);
+    EXPECT_EQ(conAnimador.PonCapaAnimacion2(5), 0);
+    conAnimador.PonGiro(1, 2);
+    EXPECT_EQ(conAnimador.PonAnimacionAvance(6.0f, 2.0f), 0);
+    EXPECT_EQ(conAnimador.QuitaAnimacionAvance(5), 0);
+    const std::vector<std::string> esperado = {"Pide 4 -1", "Quita",    "QuitaHerido", "Herido 9", "Avance 2",
+                                               "Quieto 5",  "Giro 1 2", "Pide 6 2",    "Quita"};
+    EXPECT_EQ(a->llamadas, esperado);
+    EXPECT_EQ(conAnimador.GetNumFramesAnim(4), 1) << "no definition: one frame";
     conAnimador.angulo = 10;
-    EXPECT_EQ(conAnimador.Actualiza(), 11);
+    EXPECT_EQ(conAnimador.Actualiza(), 0);
+    conAnimador.SetValorGrafico(6);
+    EXPECT_EQ(a->GetValorGrafico(), 6);
 
     // A world object: every animator request answers its neutral value, the player goes to it.
     Dummy conObjeto;
@@ -354,13 +297,16 @@ TEST_F(DummyPrueba, RequestsReachTheAnimatorOrTheWorldObject)
     EXPECT_EQ(conObjeto.QuitaAnimacionAvance(5), 5);
     EXPECT_EQ(conObjeto.GetNumFramesAnim(1), -1);
     EXPECT_EQ(conObjeto.ActivaEstadoGrafico(), 0);
-    EXPECT_EQ(conObjeto.IsReproductorActivo(), 1);
-    auto* r = static_cast<ReproductorFalso*>(conObjeto.objetoMundo->GetReproductor());
+    EXPECT_EQ(conObjeto.IsReproductorActivo(), 0);
+    const ReproductorGrafico* r = conObjeto.objetoMundo->GetReproductor();
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(conObjeto.ReproduceAnim(6), 7);
-    EXPECT_EQ(r->ultimo, 6);
+    EXPECT_EQ(conObjeto.ReproduceAnim(ReproductorGrafico::MODO_PULSO), 0);
+    EXPECT_EQ(r->GetModo(), ReproductorGrafico::MODO_PULSO);
+    EXPECT_EQ(conObjeto.IsReproductorActivo(), 1);
     conObjeto.SetParamsReproductor(1, 2, 3);
-    EXPECT_EQ(r->params[1], 2);
+    uint8_t rojo = 0, verde = 0, azul = 0;
+    r->GetColor(rojo, verde, azul);
+    EXPECT_EQ(verde, 2);
     conObjeto.posicion = {4, 4, 4};
     conObjeto.angulo = 30;
     conObjeto.desfaseAngulo = 2;
@@ -377,24 +323,58 @@ TEST_F(DummyPrueba, RequestsReachTheAnimatorOrTheWorldObject)
     vacio.PonGiro(1, 2);
 }
 
-TEST_F(DummyPrueba, LightOnlyInTheSpecialMode)
+// The night: the world's lights, stood in here (they belong to perception), light the dummy.
+class LucesPrueba : public CaraLuces {
+public:
+    LucesPrueba() { PonCaraLuces(this); }
+    ~LucesPrueba() override { PonCaraLuces(nullptr); }
+    Luz* Crea(const char*, bool) override { return reinterpret_cast<Luz*>(&marca); }
+    void Destruye(Luz*) override {}
+    bool IsInicializada(const Luz*) override { return true; }
+    int32_t GetEscenario(const Luz*) override { return 0; }
+    const char* GetNombre(const Luz*) override { return "LUZ"; }
+    void QuitaGrafico(Luz*) override {}
+    void VaciaListas(Luz*) override {}
+    void Actualiza(Luz*) override {}
+    bool ContienePunto(Luz*, const Vector3D&) override { return iluminado; }
+    bool AlcanzaPunto(Luz*, const Vector3D&) override { return true; }
+    void CalculaSombra(Luz*, const Vector3D&, uint32_t&, float&, bool) override {}
+    bool AnadeIluminado(Luz*, Dummy* d) override
+    {
+        iluminados.push_back(d);
+        return true;
+    }
+    int marca = 0;
+    bool iluminado = true;
+    std::vector<Dummy*> iluminados;
+};
+
+TEST_F(DummyPrueba, LightOnlyInTheNightMode)
 {
+    LucesPrueba luces;
+    prueba_mundo::EscenasNombradas escenasLuz({{"EXTERIOR", std::nullopt}});
+    Mundo& m = escenasLuz.mundo;
+    m.escenarios->GetEscenario(0)->modoLuz = Escenario::LUZ_NOCHE;
+    ASSERT_NE(m.CreaLuz("LUZ", false), nullptr);
+    PoligonoMapa suelo;
+    suelo.Inicializa(0, m.GetGeometriaEscenario(0), 0);
     Dummy d;
-    ASSERT_EQ(Lee(d, ".ANIMADOR ( AnimFalso [ ] ) ", &dueno), 0);
-    servicios.luz.iluminado = true;
-    servicios.luz.luz = reinterpret_cast<Luz*>(&servicios);
+    ASSERT_EQ(Lee(d, kObjeto, &dueno), 0);
+    d.sector = &suelo;
     d.ActualizaLuz();
-    EXPECT_EQ(d.flags & FL_DUMMY_ILUMINADO, 0);
-    servicios.especial = true;
+    EXPECT_EQ(d.flags & FL_DUMMY_ILUMINADO, 0) << "by day nothing is looked at";
+    EXPECT_TRUE(luces.iluminados.empty());
+    m.modoLuz = 1;
     d.ActualizaLuz();
     EXPECT_NE(d.flags & FL_DUMMY_ILUMINADO, 0);
-    ASSERT_EQ(servicios.iluminados.size(), 1u);
-    EXPECT_EQ(servicios.iluminados[0], &d);
-    EXPECT_EQ(Falso(d.animador)->llamadas.back(), "Ilumina 1");
-    servicios.luz.iluminado = false;
+    ASSERT_EQ(luces.iluminados.size(), 1u);
+    EXPECT_EQ(luces.iluminados[0], &d);
+    EXPECT_EQ(d.objetoMundo->GetGrafico()->iluminado, 1);
+    luces.iluminado = false;
     d.ActualizaLuz();
     EXPECT_EQ(d.flags & FL_DUMMY_ILUMINADO, 0);
-    EXPECT_EQ(Falso(d.animador)->llamadas.back(), "Ilumina 0");
+    EXPECT_EQ(d.objetoMundo->GetGrafico()->iluminado, 0);
+    d.sector = nullptr;
 }
 
 TEST(DummyFlags, NamesInTheTableOrder)
@@ -424,24 +404,25 @@ std::vector<uint8_t> Graba(Dummy& d)
     return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return d.GrabaCarga(direccion, flujo); });
 }
 
-int32_t Carga(Dummy& d, const std::vector<uint8_t>& bytes)
+int32_t CargaDummy(Dummy& d, const std::vector<uint8_t>& bytes)
 {
-    return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return d.GrabaCarga(direccion, flujo); }, bytes);
+    return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return d.GrabaCarga(direccion, flujo); },
+                          bytes);
 }
 
 TEST_F(DummyPrueba, SavesAndReloadsToTheSameBytes)
 {
-    for (const std::string& animador : {std::string(kObjeto), std::string(".ANIMADOR ( AnimFalso [ ] ) ")}) {
+    for (const std::string& animador : {std::string(kObjeto), std::string(kAnimador)}) {
         Dummy d;
         ASSERT_EQ(Lee(d, animador + kVolumen, &dueno), 0);
         d.SetPosicion(PosMundo{20, 30, 40, nullptr}, 0x2000);
         d.desfaseAngulo = 3;
         d.flags |= FL_DUMMY_ASOMADO_CON_BIAS;
-        if (d.animador != nullptr) Falso(d.animador)->estado = 99;
+        if (d.animador != nullptr) d.animador->SetValorInclinacion(1);
         const std::vector<uint8_t> bytes = Graba(d);
 
         Dummy copia;
-        ASSERT_EQ(Carga(copia, bytes), 0) << animador;
+        ASSERT_EQ(CargaDummy(copia, bytes), 0) << animador;
         EXPECT_TRUE(copia.IsInicializado());
         EXPECT_EQ(copia.posicion, (Vector3D{20, 30, 40}));
         EXPECT_EQ(copia.angulo, 0x2000u);
@@ -451,22 +432,22 @@ TEST_F(DummyPrueba, SavesAndReloadsToTheSameBytes)
         ASSERT_NE(copia.volumenColision, nullptr);
         EXPECT_EQ(copia.volumenColision->GetAltura(), 60.0f);
         EXPECT_EQ(copia.objetoMundo != nullptr, d.objetoMundo != nullptr);
+        EXPECT_EQ(copia.animador != nullptr, d.animador != nullptr);
         if (copia.animador != nullptr) {
-            EXPECT_EQ(Falso(copia.animador)->estado, 99);
-            EXPECT_EQ(Falso(copia.animador)->inclinacion, 1);  // the leaning state comes back
+            EXPECT_STREQ(RegistroAnimador::GetNombreDeObjeto(copia.animador), "AnimadorSimple");
+            EXPECT_EQ(copia.animador->GetValorInclinacion(), 1);  // the leaning state comes back
         }
         EXPECT_EQ(Graba(copia), bytes) << animador;
 
         // Every cut is refused and leaves nothing behind.
-        const size_t graficosAntes = graficos.vivos.size();
-        const int32_t animadoresAntes = servicios.vivos;
+        const size_t graficosAntes = servicios.Vivos();
         for (size_t n = 1; n < bytes.size(); ++n) {
             Dummy cortado;
-            EXPECT_EQ(Carga(cortado, std::vector<uint8_t>(bytes.begin(), bytes.begin() + n)), 1) << n;
+            EXPECT_EQ(CargaDummy(cortado, std::vector<uint8_t>(bytes.begin(), bytes.begin() + n)), 1) << n;
             EXPECT_FALSE(cortado.IsInicializado()) << n;
             EXPECT_EQ(cortado.zona, nullptr) << n;
-            EXPECT_EQ(graficos.vivos.size(), graficosAntes) << n;
-            EXPECT_EQ(servicios.vivos, animadoresAntes) << n;
+            EXPECT_EQ(cortado.animador, nullptr) << n;
+            EXPECT_EQ(servicios.Vivos(), graficosAntes) << n;
         }
     }
     // A dummy never read saves one byte and loads back empty.
@@ -474,7 +455,7 @@ TEST_F(DummyPrueba, SavesAndReloadsToTheSameBytes)
     const std::vector<uint8_t> uno = Graba(vacio);
     ASSERT_EQ(uno.size(), 1u);
     Dummy otro;
-    EXPECT_EQ(Carga(otro, uno), 0);
+    EXPECT_EQ(CargaDummy(otro, uno), 0);
     EXPECT_FALSE(otro.IsInicializado());
 }
 

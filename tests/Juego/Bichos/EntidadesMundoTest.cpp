@@ -16,15 +16,10 @@ using namespace prueba_bichos;
 
 class MundoConBichos : public ::testing::Test {
 protected:
-    MundoConBichos()
-    {
-        mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
-    }
+    MundoConBichos() { mundo.SetEntidades(&EntidadesMundo::Instancia()); }
     ~MundoConBichos() override
     {
         mundo.Libera();
-        g_Mundo = nullptr;
         EXPECT_EQ(ComporGrabador::vivos, 0);
     }
     Bicho* Nuevo(const char* token, const std::string& claves = "")
@@ -36,12 +31,13 @@ protected:
     }
 
     ServiciosGrabadores partes;
-    Mundo mundo;
+    MundoDosEscenas escenas;
+    Mundo& mundo = escenas.mundo;
 };
 
 TEST_F(MundoConBichos, ABichoJoinsItsListsAndIsDeletedOnceAtTheEndOfTheTick)
 {
-    Bicho* b = Nuevo("Guardia", ".BANDO ALEMAN .COMPORTAMIENTO ( ComporPrueba [ .X 1 ] )");
+    Bicho* b = Nuevo("Guardia", ".BANDO ALEMAN .COMPORTAMIENTO ( ComporUsuario [ .X 1 ] )");
     ASSERT_EQ(mundo.AnadeBicho(b), 0);
     EXPECT_EQ(mundo.AnadeBichoListas(b, LISTA_EJEC | LISTA_SELE), 0);
     b->PreparaEnMundo();
@@ -66,7 +62,7 @@ TEST_F(MundoConBichos, ABichoJoinsItsListsAndIsDeletedOnceAtTheEndOfTheTick)
 TEST_F(MundoConBichos, TeardownDeletesEveryBichoAndEnte)
 {
     for (const char* nombre : {"A", "B", "C"}) {
-        Bicho* b = Nuevo(nombre, ".COMPORTAMIENTO ( ComporPrueba [ .X 1 ] )");
+        Bicho* b = Nuevo(nombre, ".COMPORTAMIENTO ( ComporUsuario [ .X 1 ] )");
         ASSERT_EQ(mundo.AnadeBicho(b), 0);
     }
     mundo.AplicaOperacionesListas();

@@ -1,6 +1,6 @@
 #pragma once
 // A world of two empty scenes with one floor polygon in each, so that bichos and positions can
-// be put in the same scene or in different ones; and scenery dummies as small records that
+// be put in the same scene or in different ones; and scenery dummies put in place by hand, that
 // tracked references can point at.
 #include <gtest/gtest.h>
 
@@ -8,37 +8,30 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasDummy.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
 
 namespace prueba_escenas {
 
-struct DummyFalso : Referenciable {
-    Bicho* dueno = nullptr;
-    Vector3D posicion;
-    PoligonoMapa* poligono = nullptr;
-    uint32_t angulo = 0;
+// A scenery dummy put in place by hand (its owner, place, floor and heading set directly), and the
+// angle of the window it stands at.
+struct DummyFalso : Dummy {
+    DummyFalso() { inicializado = 1; }
     uint32_t anguloVentana = 0;
 };
-inline Dummy* D(DummyFalso* d) { return reinterpret_cast<Dummy*>(d); }
-inline DummyFalso* F(const Dummy* d) { return reinterpret_cast<DummyFalso*>(const_cast<Dummy*>(d)); }
+inline Dummy* D(DummyFalso* d) { return d; }
 
 class DummiesFalsos : public ConsultasDummy {
 public:
     DummiesFalsos() { PonConsultasDummy(this); }
     ~DummiesFalsos() override { PonConsultasDummy(nullptr); }
-    Referenciable* ComoReferenciable(Dummy* d) override { return F(d); }
-    Dummy* DesdeReferenciable(Referenciable* r) override { return D(dynamic_cast<DummyFalso*>(r)); }
-    Bicho* GetDueno(const Dummy* d) override { return F(d)->dueno; }
-    bool GetPosicion(const Dummy* d, Vector3D& p, PoligonoMapa*& poligono) override
+    uint32_t GetAnguloVentana(const Dummy* d) override
     {
-        p = F(d)->posicion;
-        poligono = F(d)->poligono;
-        return true;
+        const auto* f = dynamic_cast<const DummyFalso*>(d);
+        return f != nullptr ? f->anguloVentana : 0;
     }
-    uint32_t GetAngulo(const Dummy* d) override { return F(d)->angulo; }
-    uint32_t GetAnguloVentana(const Dummy* d) override { return F(d)->anguloVentana; }
 };
 
 struct Escenas : ::testing::Test {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Juego/Mundo/EscenasNombradas.h"
+
 #include <functional>
 #include <map>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mision/MisionEnCurso.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 
 namespace {
@@ -242,20 +245,15 @@ TEST_F(Interacciones, ValidationRunsTheStancesAction)
 
 // ---- Passage tests ----------------------------------------------------------------------
 
-// Scene records: every scene exists; the scenes in `apagadas` are marked off.
+// Scene records: the world's four scenes exist; the scenes in `apagadas` are marked off.
 class EscenasPasos : public ServiciosConsultasBicho {
 public:
     EscenasPasos() { PonServiciosConsultasBicho(this); }
     ~EscenasPasos() override { PonServiciosConsultasBicho(nullptr); }
-    EscenarioGrafico* GetRegistroEscena(int32_t escena) override
-    {
-        return escena >= 0 && escena < 4 ? reinterpret_cast<EscenarioGrafico*>(&registros[escena]) : nullptr;
-    }
     uint8_t GetFlagsEscena(int32_t escena) override { return apagadas & (1u << escena) ? 0x1 : 0; }
-    bool IsInvulnerable() override { return invulnerable; }
-    int registros[4] = {};
+    prueba_mundo::EscenasNombradas registros{
+        {{"A", std::nullopt}, {"B", std::nullopt}, {"C", std::nullopt}, {"D", std::nullopt}}};
     uint32_t apagadas = 0;
-    bool invulnerable = false;
 };
 
 class MundoPasos : public MundoInteracciones {
@@ -609,11 +607,14 @@ TEST_F(Pasos, DoorsOpenByPermission)
     EXPECT_FALSE(PersonajePuedeAbrirCerradura(&puerta, &personaje));
     regla.modoAlEntrar = 3;
     EXPECT_TRUE(PersonajePuedeAbrirCerradura(&puerta, &personaje));
-    // Developer invulnerability opens everything; a door without data never opens otherwise.
+    // The running mission's developer invulnerability opens everything; a door without data never
+    // opens otherwise.
     regla.cerradaConLlave = 1;
-    escenas.invulnerable = true;
-    EXPECT_TRUE(PuedeAbrirPuerta(&puerta, &personaje));
-    escenas.invulnerable = false;
+    {
+        prueba_mision::MisionEnCurso mision;
+        mision.SetInterruptor(1, true);
+        EXPECT_TRUE(PuedeAbrirPuerta(&puerta, &personaje));
+    }
     puerta.datosTipo = nullptr;
     EXPECT_FALSE(PuedeAbrirPuerta(&puerta, &personaje));
 }

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "GraficosFalsos.h"
+#include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "Juego/Animadores/ReproductorGrafico.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "ObjetosPrueba.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "data/FicheroDatos.h"
 #include "comun/GrabaEnMemoria.h"
@@ -22,17 +25,9 @@ struct Datos {
     const NodoDatos* Raiz() const { return fichero.GetRaiz(); }
 };
 
-class ObjetoMundoPrueba : public ::testing::Test {
+class ObjetoMundoPrueba : public ConObjetos {
 protected:
-    ServiciosFalsos servicios;
-    ConjuntoFalso& soldado = ConjuntoSoldado();
-    void SetUp() override
-    {
-        soldado.flags = 3 | FLAG_CONJUNTO_CAPA_2;
-        servicios.conjuntos["SOLDADO"] = &soldado;
-    }
-    GraficoFalso& Grafico(const ObjetoMundo& o) { return *static_cast<GraficoFalso*>(o.GetGrafico()); }
-    int32_t Frame(const ObjetoMundo& o) { return soldado.Frame(Grafico(o).item); }
+    GEObjetoGrafico& Grafico(const ObjetoMundo& o) { return *o.GetGrafico(); }
     void Lee(ObjetoMundo& o, const char* volumen = ".VOL ( Cilindro [ .RADIO 5 .ALTURA 20 ] )")
     {
         Datos d(std::string("[ .ANI SOLDADO ") + volumen + " ]");
@@ -45,13 +40,17 @@ TEST_F(ObjetoMundoPrueba, ReadsIntoTheScenarioViewWithItsVolume)
     ObjetoMundo o;
     Lee(o);
     EXPECT_TRUE(o.IsInicializado());
-    GraficoFalso& g = Grafico(o);
-    EXPECT_EQ(g.escenario, 1);
-    EXPECT_EQ(g.opciones, 3);  // the set's low four bits
-    EXPECT_EQ(g.capa, 2);  // bit 10 of the set's flags
-    EXPECT_FALSE(g.oculto);
-    EXPECT_EQ(g.radio, 5.0f);
-    EXPECT_EQ(g.altura, 20.0f);
+    GEObjetoGrafico& g = Grafico(o);
+    EXPECT_TRUE(servicios.capas[1].Contiene(&g));
+    EXPECT_EQ(o.GetParte()->modo, 3u);  // the set's low four bits: half blend
+    EXPECT_EQ(g.capa, 2);  // the set's background-bitmap bit
+    EXPECT_EQ(o.capa, 2);
+    EXPECT_FALSE(g.IsOculto());
+    EXPECT_EQ(g.GetNumPartes(), 3u);
+    EXPECT_EQ(g.GetParte(0), o.GetParte());
+    EXPECT_EQ(g.GetReferencia().GetTipo(), GEReferenciaOrden::TIPO_PUNTO);
+    EXPECT_EQ(g.GetReferencia().GetRadio(), 5.0f);
+    EXPECT_EQ(g.GetReferencia().GetAltura(), 20.0f);
     EXPECT_EQ(Frame(o), 0);  // animation 0 at frame 0
     EXPECT_STREQ(o.nombreConjunto, "SOLDADO");
 
@@ -59,15 +58,16 @@ TEST_F(ObjetoMundoPrueba, ReadsIntoTheScenarioViewWithItsVolume)
     Lee(p, ".VOL ( Poligono [ .VERTICES ( ( 0 0 ) ( 4 0 ) ( 4 3 ) ) .ALTURA 9 ] )");
     EXPECT_EQ(p.volumenCilindro, 0);
     EXPECT_EQ(p.numPuntosVolumen, 3);
-    EXPECT_EQ(Grafico(p).numPuntos, 3);
-    EXPECT_EQ(Grafico(p).puntos[2].y, 3.0f);
-    EXPECT_EQ(Grafico(p).altura, 9.0f);
+    const GEReferenciaOrden& r = Grafico(p).GetReferencia();
+    EXPECT_EQ(r.GetTipo(), GEReferenciaOrden::TIPO_CONTORNO);
+    ASSERT_EQ(r.GetNumVertices(), 3u);
+    EXPECT_EQ(r.GetVertices()[2].y, 3.0f);
     // Reading again releases the old graphic first.
     Lee(p);
-    EXPECT_EQ(servicios.vivos.size(), 2u);
+    EXPECT_EQ(servicios.Vivos(), 2u);
     o.Destruye();
     p.Destruye();
-    EXPECT_TRUE(servicios.vivos.empty());
+    EXPECT_EQ(servicios.Vivos(), 0u);
     EXPECT_FALSE(o.IsInicializado());
 }
 
@@ -77,46 +77,42 @@ TEST_F(ObjetoMundoPrueba, FailedReadsLeaveNothingInAnyView)
         const char* que;
         int32_t escenario;
         const char* texto;
-        bool rechazaVolumen;
     };
     const Caso kCasos[] = {
-        {"an unknown set", 1, "[ .ANI DESCONOCIDO .VOL ( Cilindro [ ] ) ]", false},
-        {"no set name", 1, "[ .VOL ( Cilindro [ ] ) ]", false},
-        {"no volume", 1, "[ .ANI SOLDADO ]", false},
-        {"an unknown volume", 1, "[ .ANI SOLDADO .VOL ( Esfera [ ] ) ]", false},
-        {"a polygon without vertices", 1, "[ .ANI SOLDADO .VOL ( Poligono [ .ALTURA 3 ] ) ]", false},
-        {"a polygon without its data", 1, "[ .ANI SOLDADO .VOL ( Poligono ) ]", false},
-        {"a scenario without a view", 5, "[ .ANI SOLDADO .VOL ( Cilindro [ ] ) ]", false},
-        {"a negative scenario", -1, "[ .ANI SOLDADO .VOL ( Cilindro [ ] ) ]", false},
-        {"a volume the sorting reference refuses", 1, "[ .ANI SOLDADO .VOL ( Cilindro [ ] ) ]", true},
+        {"an unknown set", 1, "[ .ANI DESCONOCIDO .VOL ( Cilindro [ ] ) ]"},
+        {"no set name", 1, "[ .VOL ( Cilindro [ ] ) ]"},
+        {"no volume", 1, "[ .ANI SOLDADO ]"},
+        {"an unknown volume", 1, "[ .ANI SOLDADO .VOL ( Esfera [ ] ) ]"},
+        {"a polygon without vertices", 1, "[ .ANI SOLDADO .VOL ( Poligono [ .ALTURA 3 ] ) ]"},
+        {"a polygon without its data", 1, "[ .ANI SOLDADO .VOL ( Poligono ) ]"},
+        {"a scenario without a view", 5, "[ .ANI SOLDADO .VOL ( Cilindro [ ] ) ]"},
+        {"a negative scenario", -1, "[ .ANI SOLDADO .VOL ( Cilindro [ ] ) ]"},
     };
     for (const Caso& c : kCasos) {
-        servicios.rechazaVolumenes = c.rechazaVolumen;
         Datos d(c.texto);
         ObjetoMundo o;
         EXPECT_EQ(o.Lee(c.escenario, d.Raiz()), 1) << c.que;
         EXPECT_FALSE(o.IsInicializado()) << c.que;
         EXPECT_EQ(o.GetGrafico(), nullptr) << c.que;
-        EXPECT_TRUE(servicios.vivos.empty()) << c.que;
+        EXPECT_EQ(servicios.Vivos(), 0u) << c.que;
     }
     ObjetoMundo o;
     EXPECT_EQ(o.Lee(1, nullptr), 1);
-    // Without any graphics at all, nothing is ever made.
-    PonServiciosObjetoMundo(nullptr);
+    // Without the mission's graphics (no world face), nothing is ever made.
+    PonServiciosAnimador(nullptr);
     Datos d("[ .ANI SOLDADO .VOL ( Cilindro [ ] ) ]");
     EXPECT_EQ(o.Lee(1, d.Raiz()), 1);
     EXPECT_EQ(o.Crea(1, 2, 3, "SOLDADO", 1), 1);
-    PonServiciosObjetoMundo(&servicios);
+    PonServiciosAnimador(&servicios);
     // Made in code: a cylinder, then a polygon keeping the current set.
-    servicios.rechazaVolumenes = false;
     ASSERT_EQ(o.Crea(0, 2, 3, "SOLDADO", 6), 0);
-    EXPECT_EQ(Grafico(o).opciones, 6);
+    EXPECT_EQ(o.GetParte()->modo, 6u);
     const Punto2D puntos[] = {{0, 0}, {1, 0}, {0, 1}};
     ASSERT_EQ(o.CreaConPosicion(2, 3, puntos, 4, nullptr, 1), 0);
-    EXPECT_EQ(Grafico(o).escenario, 2);
-    EXPECT_EQ(servicios.vivos.size(), 1u);
+    EXPECT_TRUE(servicios.terceras.Contiene(o.GetGrafico()));
+    EXPECT_EQ(servicios.Vivos(), 1u);
     EXPECT_EQ(o.CreaConPosicion(2, 0, puntos, 4, nullptr, 1), 1);
-    EXPECT_TRUE(servicios.vivos.empty());
+    EXPECT_EQ(servicios.Vivos(), 0u);
 }
 
 TEST_F(ObjetoMundoPrueba, AnimationsByNameAndBySteps)
@@ -163,11 +159,11 @@ TEST_F(ObjetoMundoPrueba, AnimationsByNameAndBySteps)
     }
     // The tick steps only when the graphic was drawn in the mission's current frame.
     ASSERT_EQ(o.SetAnimacion("ANDA", 0), 0);
-    servicios.contador = 8;
-    Grafico(o).marcaDibujado = 7;
+    servicios.frameMision = 8;
+    Grafico(o).frame = 7;
     o.Actualiza(1);
     EXPECT_EQ(Frame(o), 0);
-    Grafico(o).marcaDibujado = 8;
+    Grafico(o).frame = 8;
     o.Actualiza(1);
     EXPECT_EQ(Frame(o), 1);
     EXPECT_EQ(o.SetFrame(3), 0);
@@ -179,17 +175,20 @@ TEST_F(ObjetoMundoPrueba, PlacementDrawingAndLayers)
     ObjetoMundo o;
     Lee(o);
     const Vector3D p{1, 2, 3};
+    servicios.tick = 41;
     o.SetPosicion(p, -1);
-    EXPECT_EQ(Grafico(o).posicion, p);
-    EXPECT_EQ(servicios.traslados, 0);
-    o.SetPosicion(p, 7);  // not a scenario of the viewer list
+    EXPECT_EQ(Grafico(o).posicionDibujo[1], 2.0f);
+    EXPECT_EQ(Grafico(o).posicionReferencia[2], 3.0f);
+    EXPECT_EQ(Grafico(o).tickCambio, 41);
+    EXPECT_TRUE(servicios.capas[1].Contiene(o.GetGrafico()));
+    o.SetPosicion(p, 7);  // not a scenario with a view
     EXPECT_EQ(o.escenario, 1);
     o.SetPosicion(p, 2);
     EXPECT_EQ(o.escenario, 2);
-    EXPECT_EQ(Grafico(o).escenario, 2);
-    EXPECT_EQ(servicios.traslados, 1);
+    EXPECT_TRUE(servicios.terceras.Contiene(o.GetGrafico()));
+    EXPECT_FALSE(servicios.capas[1].Contiene(o.GetGrafico()));
     o.CambiaEscenario(2);
-    EXPECT_EQ(servicios.traslados, 1);
+    EXPECT_TRUE(servicios.terceras.Contiene(o.GetGrafico()));
 
     o.SetAngulo(100);
     EXPECT_EQ(Grafico(o).angulo, 100);
@@ -199,31 +198,35 @@ TEST_F(ObjetoMundoPrueba, PlacementDrawingAndLayers)
     EXPECT_EQ(Grafico(o).angulo, 100);
     o.congelado = 0;
     o.SetPosicionYValor({9, 9, 9}, nullptr, 200);
-    EXPECT_EQ(Grafico(o).posicion, (Vector3D{9, 9, 9}));
+    EXPECT_EQ(Grafico(o).posicionDibujo[0], 9.0f);
     EXPECT_EQ(Grafico(o).angulo, 200);
 
     o.SetVisible(false);
-    EXPECT_TRUE(Grafico(o).oculto);
+    EXPECT_TRUE(Grafico(o).IsOculto());
+    o.SetVisible(true);
+    EXPECT_FALSE(Grafico(o).IsOculto());
     o.SetLuz(4);
     o.SetValorDibujo(5);
     o.SetColor(0.5f);
-    EXPECT_EQ(Grafico(o).luz, 4);
-    EXPECT_EQ(Grafico(o).valorDibujo, 5);
-    EXPECT_EQ(Grafico(o).color, 0.5f);
+    EXPECT_EQ(Grafico(o).iluminado, 4);
+    EXPECT_EQ(Grafico(o).palabra, 5u);
+    EXPECT_EQ(o.tinte, 0.5f);
+    // The drawing flag clears the part's "never through the mask" bit; false sets it.
     o.SetFlagDibujo(true);
-    EXPECT_TRUE(Grafico(o).bitDibujo);
-    Grafico(o).bitDibujo = false;
-    o.SetFlagDibujo(true);  // unchanged: the part is left alone
-    EXPECT_FALSE(Grafico(o).bitDibujo);
+    EXPECT_EQ(o.GetParte()->modo & GEParteSprite::SIN_MASCARA, 0u);
+    o.SetFlagDibujo(false);
+    EXPECT_NE(o.GetParte()->modo & GEParteSprite::SIN_MASCARA, 0u);
+    o.GetParte()->modo &= ~GEParteSprite::SIN_MASCARA;
+    o.SetFlagDibujo(false);  // unchanged: the part is left alone
+    EXPECT_EQ(o.GetParte()->modo & GEParteSprite::SIN_MASCARA, 0u);
 
     EXPECT_EQ(o.SetCapa(1), 0);
     EXPECT_EQ(o.capa, 1);
-    servicios.capaRespuesta = 1;
-    EXPECT_EQ(o.SetCapa(3), 1);
-    EXPECT_EQ(o.capa, 1);
-    // An object whose scenario is no viewer's, or that has no graphic, refuses the layer.
+    EXPECT_EQ(Grafico(o).capa, 1);
+    // An object whose scenario has no view, or that has no graphic, refuses the layer.
     o.escenario = 9;
     EXPECT_EQ(o.SetCapa(0), 1);
+    EXPECT_EQ(o.capa, 1);
     o.escenario = 2;
     ObjetoMundo vacio;
     EXPECT_EQ(vacio.SetCapa(1), 1);
@@ -240,29 +243,33 @@ TEST_F(ObjetoMundoPrueba, MarkerAndPlayer)
         EXPECT_EQ(o.SetMarcadorIndice(i), 1);
         EXPECT_EQ(o.marcador, 0) << i;
     }
+    EXPECT_EQ(o.GetParteMarcador(), nullptr);
+    // The marker shows the mission's strip at the icon's frame, in slot 2.
     EXPECT_EQ(o.SetMarcadorIndice(3), 1);
-    EXPECT_EQ(o.marcador, 103);
-    EXPECT_EQ(Grafico(o).marcador, 103);
-    o.Actualiza(1);
-    EXPECT_EQ(Grafico(o).refrescos, 1);
+    EXPECT_EQ(o.marcador, 3);
+    ASSERT_NE(o.GetParteMarcador(), nullptr);
+    EXPECT_EQ(Grafico(o).GetParte(2), o.GetParteMarcador());
+    EXPECT_EQ(o.GetParteMarcador()->imagen, &servicios.marcadores.imagenes[GetFotogramaIconoCabeza(3)]);
+    o.GetParteMarcador()->imagen = nullptr;
+    o.Actualiza(1);  // refreshed every tick
+    EXPECT_EQ(o.GetParteMarcador()->imagen, &servicios.marcadores.imagenes[GetFotogramaIconoCabeza(3)]);
     o.SetMarcador(0);
-    EXPECT_EQ(Grafico(o).marcador, 0);
-    o.Actualiza(1);
-    EXPECT_EQ(Grafico(o).refrescos, 1);
+    EXPECT_EQ(o.GetParteMarcador(), nullptr);
+    EXPECT_EQ(Grafico(o).GetParte(2), nullptr);
 
-    EXPECT_TRUE(o.IsReproductorActivo());
-    auto* r = static_cast<ReproductorFalso*>(o.GetReproductor());
+    // The player is the highlight player of the graphic, made once; a steady highlight plays.
+    EXPECT_FALSE(o.IsReproductorActivo());
+    ReproductorGrafico* r = o.GetReproductor();
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(o.ReproduceAnim(4, 0), 7);
-    EXPECT_EQ(r->ultimo, 4);
+    EXPECT_EQ(o.ReproduceAnim(ReproductorGrafico::MODO_FIJO, 0), 0);
+    EXPECT_TRUE(o.IsReproductorActivo());
+    EXPECT_NE(Grafico(o).GetParte(1), nullptr);  // the outline part in the player's slot
     o.SetParamsReproductor(1, 2, 3);
-    EXPECT_EQ(r->params[2], 3);
     EXPECT_TRUE(o.CreaReproductor());
-    EXPECT_EQ(o.GetReproductor(), r);  // made once
+    EXPECT_EQ(o.GetReproductor(), r);
     o.valorDibujo = 9;
     o.RestauraReproductor();
-    EXPECT_EQ(Grafico(o).valorDibujo, 9);
-    EXPECT_EQ(r->refrescos, 1);
+    EXPECT_EQ(Grafico(o).palabra, 9u);
 }
 
 std::vector<uint8_t> Graba(ObjetoMundo& o)
@@ -270,7 +277,7 @@ std::vector<uint8_t> Graba(ObjetoMundo& o)
     return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return o.Graba(direccion, flujo); });
 }
 
-int32_t Carga(ObjetoMundo& o, const std::vector<uint8_t>& bytes)
+int32_t CargaObjeto(ObjetoMundo& o, const std::vector<uint8_t>& bytes)
 {
     return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return o.Graba(direccion, flujo); }, bytes);
 }
@@ -285,31 +292,33 @@ TEST_F(ObjetoMundoPrueba, SavesAndRebuildsFieldByField)
     o.SetMarcadorIndice(2);
     o.SetColor(0.25f);
     ASSERT_TRUE(o.CreaReproductor());
-    static_cast<ReproductorFalso*>(o.GetReproductor())->estado = 42;
+    o.ReproduceAnim(ReproductorGrafico::MODO_PULSO, 1);
     const std::vector<uint8_t> bytes = Graba(o);
 
     ObjetoMundo copia;
-    ASSERT_EQ(Carga(copia, bytes), 0);
+    ASSERT_EQ(CargaObjeto(copia, bytes), 0);
     EXPECT_TRUE(copia.IsInicializado());
-    GraficoFalso& g = Grafico(copia);
-    EXPECT_EQ(g.escenario, 2);
-    EXPECT_EQ(g.posicion, (Vector3D{5, 6, 7}));
+    GEObjetoGrafico& g = Grafico(copia);
+    EXPECT_TRUE(servicios.terceras.Contiene(&g));
+    EXPECT_EQ(g.posicionDibujo[2], 7.0f);
     EXPECT_EQ(g.angulo, 0x4000);
-    EXPECT_EQ(g.numPuntos, 3);
-    EXPECT_EQ(g.puntos[1].x, 4.0f);
-    EXPECT_EQ(g.marcador, 102);
-    EXPECT_EQ(g.color, 0.25f);
-    EXPECT_EQ(soldado.Frame(g.item), 103);
-    EXPECT_EQ(static_cast<ReproductorFalso*>(copia.GetReproductor())->estado, 42);
+    ASSERT_EQ(g.GetReferencia().GetNumVertices(), 3u);
+    EXPECT_EQ(g.GetReferencia().GetVertices()[1].x, 4.0f);
+    EXPECT_EQ(copia.marcador, 2);
+    ASSERT_NE(copia.GetParteMarcador(), nullptr);
+    EXPECT_EQ(copia.tinte, 0.25f);
+    EXPECT_EQ(Frame(copia), 103);
+    ASSERT_NE(copia.GetReproductor(), nullptr);
+    EXPECT_EQ(copia.GetReproductor()->GetModo(), ReproductorGrafico::MODO_PULSO);
     EXPECT_EQ(Graba(copia), bytes);
 
     // Every cut of the record is refused and leaves the object empty, with nothing in a view.
-    const size_t graficos = servicios.vivos.size();
+    const size_t graficos = servicios.Vivos();
     for (size_t n = 0; n < bytes.size(); ++n) {
         ObjetoMundo cortado;
-        EXPECT_EQ(Carga(cortado, std::vector<uint8_t>(bytes.begin(), bytes.begin() + n)), 1) << n;
+        EXPECT_EQ(CargaObjeto(cortado, std::vector<uint8_t>(bytes.begin(), bytes.begin() + n)), 1) << n;
         EXPECT_FALSE(cortado.IsInicializado()) << n;
-        EXPECT_EQ(servicios.vivos.size(), graficos) << n;
+        EXPECT_EQ(servicios.Vivos(), graficos) << n;
     }
 }
 
@@ -336,12 +345,12 @@ TEST_F(ObjetoMundoPrueba, CorruptRecordsAreRefused)
         std::vector<uint8_t> malos = bytes;
         std::memcpy(&malos[c.desplazamiento], &c.valor, 4);
         ObjetoMundo cargado;
-        EXPECT_EQ(Carga(cargado, malos), 1) << c.que;
+        EXPECT_EQ(CargaObjeto(cargado, malos), 1) << c.que;
         EXPECT_FALSE(cargado.IsInicializado()) << c.que;
     }
     // The unchanged record still loads (the offsets above are the fields named).
     ObjetoMundo bien;
-    EXPECT_EQ(Carga(bien, bytes), 0);
+    EXPECT_EQ(CargaObjeto(bien, bytes), 0);
     int32_t leido = 0;
     std::memcpy(&leido, &bytes[kNumPuntos], 4);
     EXPECT_EQ(leido, 3);

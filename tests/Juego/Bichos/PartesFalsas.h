@@ -1,14 +1,24 @@
 #pragma once
-// Recording stand-ins for the parts a bicho owns and the game around it: every part is a small
-// record handed to the bicho as an opaque pointer of the part's class, and every call the bicho
-// makes on a part (or on the world, the mission, the character tables) is written to one log as
-// "<part>.<operation>", so that a test can read the order of a tick or of a read step by step.
+// Recording stand-ins for the parts of a bicho that later parts of the game build (its motor, its
+// senses, its passenger part and cabin, its approach data, logical state and aimer, its harassment
+// counters, the mission's switches, the trace kinds and the world's lights): every such part is a
+// small record handed to the bicho as an opaque pointer of the part's class, and every call the
+// bicho makes on it is written to one log as "<part>.<operation>", so that a test can read the
+// order of a tick or of a read step by step. The senses are made through their class registries,
+// whose rows these stand-ins fill for as long as they live.
 //
-// Behaviours are real `Compor` classes made by name from a small registry of test classes, and
-// log into the same record.
+// The parts that are built (animators, placed objects, actions, volumes, zones, carried items)
+// are the real ones. Behaviours are real `Compor` classes of the test, put in the behaviour
+// registry's rows "ComporUsuario" (a behaviour that logs every call) and "ComporCamion" (one
+// that refuses every owner); "ComporTanque" stays a class not built yet.
+//
+// The world (`MundoDosEscenas`) has two scenes: "EXTERIOR" (scene 0), a floor at height 2 over
+// the square from -1000 to 1000, and "SOTANO" (scene 1), a single floor polygon around
+// (100, 200) at height -3.
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +26,12 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ServiciosBicho.h"
-#include "Juego/Registros/RegistroClases.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Mundo/EscenasNombradas.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/FilaSustituta.h"
+#include "Juego/Registros/Registros.h"
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
 
@@ -67,13 +82,7 @@ public:
     }
 };
 
-inline EntradaRegistro<Compor> g_comporPrueba[] = {
-    Entrada<ComporGrabador, Compor>("ComporPrueba"),
-    Entrada<ComporSinDueno, Compor>("ComporSinDueno"),
-    EntradaPendiente<Compor>("ComporFuturo"),
-};
-
-// A part: its kind, and whether the reader's configuration of it fails.
+// A part: its kind.
 struct ParteFalsa {
     std::string tipo;
 };
@@ -89,18 +98,52 @@ ParteFalsa* Real(const T* p)
     return reinterpret_cast<ParteFalsa*>(const_cast<T*>(p));
 }
 
-// Every part the bicho can own exists; class names that start with "Desconocido" are unknown,
-// and a configuration node with "FALLA" 1 fails.
-class ServiciosGrabadores : public ServiciosBicho {
+// The two scenes described above, with their names, as the running world (`g_Mundo`).
+class MundoDosEscenas : public prueba_mundo::EscenasNombradas {
 public:
-    ServiciosGrabadores() : compores(g_comporPrueba)
+    MundoDosEscenas()
+        : EscenasNombradas({{"EXTERIOR", std::vector<float>{-1000, -1000, 1000, 1000, 2}},
+                            {"SOTANO", std::vector<float>{90, 190, 110, 210, -3}}})
+    {}
+    // The floor of scene 0.
+    PoligonoMapa* Suelo() const { return EscenasNombradas::Suelo(0); }
+};
+
+// The recording stand-ins of the parts built later; unknown motor classes start with "Desconocido",
+// and a configuration node with "FALLA" 1 fails.
+class ServiciosGrabadores : public ServiciosMotorBicho,
+                            public ServiciosSentidosBicho,
+                            public ServiciosVehiculoBicho,
+                            public ServiciosNavegacionBicho,
+                            public ServiciosAcosoBicho,
+                            public ServiciosMisionBicho,
+                            public ServiciosTrazasBicho,
+                            public CaraLuces {
+public:
+    ServiciosGrabadores()
     {
         Registro().clear();
-        PonServiciosBicho(this);
+        actual = this;
+        PonServiciosMotorBicho(this);
+        PonServiciosSentidosBicho(this);
+        PonServiciosVehiculoBicho(this);
+        PonServiciosNavegacionBicho(this);
+        PonServiciosAcosoBicho(this);
+        PonServiciosMisionBicho(this);
+        PonServiciosTrazasBicho(this);
+        PonCaraLuces(this);
     }
     ~ServiciosGrabadores() override
     {
-        PonServiciosBicho(nullptr);
+        PonCaraLuces(nullptr);
+        PonServiciosTrazasBicho(nullptr);
+        PonServiciosMisionBicho(nullptr);
+        PonServiciosAcosoBicho(nullptr);
+        PonServiciosNavegacionBicho(nullptr);
+        PonServiciosVehiculoBicho(nullptr);
+        PonServiciosSentidosBicho(nullptr);
+        PonServiciosMotorBicho(nullptr);
+        actual = nullptr;
         EXPECT_TRUE(vivas.empty()) << "parts left alive: " << vivas.size();
         for (ParteFalsa* p : vivas) delete p;
     }
@@ -120,12 +163,6 @@ public:
         EXPECT_EQ(vivas.erase(p), 1u) << p->tipo << " destroyed twice or never made";
         delete p;
     }
-    template <class T>
-    T* PorNombre(const std::string& tipo, const char* clase)
-    {
-        if (std::string(clase).rfind("Desconocido", 0) == 0) return nullptr;
-        return Opaca<T>(Nueva(tipo));
-    }
     static int32_t Falla(const NodoDatos* n) { return n == nullptr || n->GetBool("FALLA", false) ? 1 : 0; }
     template <class T>
     void Op(const T* parte, const std::string& operacion)
@@ -133,27 +170,16 @@ public:
         Anota(Real(parte)->tipo + "." + operacion);
     }
 
-    Compor* CreaCompor(const char* clase) override { return compores.CreaPorNombre(clase); }
-    VolumenColision* CreaVolumenColision(const char* c) override { return PorNombre<VolumenColision>("volumen", c); }
-    FormaVolumen* CreaFormaVolumen(const char* c) override { return PorNombre<FormaVolumen>("zona", c); }
-    Vista* CreaVista(const char* c) override { return PorNombre<Vista>("vista", c); }
-    Oido* CreaOido(const char* c) override { return PorNombre<Oido>("oido", c); }
-    Olfato* CreaOlfato(const char* c) override { return PorNombre<Olfato>("olfato", c); }
-    Motor* CreaMotor(const char* c) override { return PorNombre<Motor>("motor", c); }
-    Animador* CreaAnimador(const char* c) override { return PorNombre<Animador>("animador", c); }
-    Accion* CreaAccion(const char* c) override { return PorNombre<Accion>("accion", c); }
-
-    int32_t LeeVolumenColision(VolumenColision* v, const NodoDatos* n) override { return Op(v, "Lee"), Falla(n); }
-    void DestruyeVolumenColision(VolumenColision* v) override { Destruye(v); }
-    int32_t LeeFormaVolumen(FormaVolumen* f, const NodoDatos* n) override { return Op(f, "Lee"), Falla(n); }
-    FormaVolumen* CreaCilindro(float radio, float altura) override
+    Motor* CreaMotor(const char* c) override
     {
-        radioCilindro = radio;
-        alturaCilindro = altura;
-        return Opaca<FormaVolumen>(Nueva("zona"));
+        return std::string(c).rfind("Desconocido", 0) == 0 ? nullptr : Opaca<Motor>(Nueva("motor"));
     }
-    void ActualizaZonaSeleccion(Bicho*) override { Anota("zona.Sigue"); }
-    void DestruyeFormaVolumen(FormaVolumen* f) override { Destruye(f); }
+    int32_t ConfiguraMotor(Motor* m, const NodoDatos* n, Bicho*) override { return Op(m, "Configura"), Falla(n); }
+    void IniciaMotor(Motor* m) override { Op(m, "Inicia"); }
+    void InicioTickMotor(Motor* m) override { Op(m, "InicioTick"); }
+    void TrasCargaMotor(Motor* m) override { Op(m, "TrasCarga"); }
+    bool IsSueloMarcadoMotor(Motor* m) override { return Op(m, "IsSueloMarcado"), sueloMarcadoMotor; }
+    void DestruyeMotor(Motor* m) override { Destruye(m); }
 
     int32_t ConfiguraVista(Vista* v, const NodoDatos* n, Bicho*) override { return Op(v, "Configura"), Falla(n); }
     void IniciaVista(Vista* v) override { Op(v, "Inicia"); }
@@ -172,13 +198,6 @@ public:
     void ActualizaOlfato(Olfato* o) override { Op(o, "Actualiza"); }
     void DestruyeOlfato(Olfato* o) override { Destruye(o); }
 
-    int32_t ConfiguraMotor(Motor* m, const NodoDatos* n, Bicho*) override { return Op(m, "Configura"), Falla(n); }
-    void IniciaMotor(Motor* m) override { Op(m, "Inicia"); }
-    void InicioTickMotor(Motor* m) override { Op(m, "InicioTick"); }
-    void TrasCargaMotor(Motor* m) override { Op(m, "TrasCarga"); }
-    bool IsSueloMarcadoMotor(Motor* m) override { return Op(m, "IsSueloMarcado"), sueloMarcadoMotor; }
-    void DestruyeMotor(Motor* m) override { Destruye(m); }
-
     PasajeroBicho* CreaPasajero() override { return Opaca<PasajeroBicho>(Nueva("pasajero")); }
     int32_t InicializaPasajero(PasajeroBicho* p, Bicho*, const NodoDatos* n) override
     {
@@ -196,42 +215,6 @@ public:
     void ActualizaHabitaculo(Habitaculo* h) override { Op(h, "Actualiza"); }
     void DestruyeHabitaculo(Habitaculo* h) override { Destruye(h); }
 
-    int32_t ConfiguraAnimador(Animador* a, const char*, const NodoDatos* n, int32_t) override
-    {
-        return Op(a, "Configura"), Falla(n);
-    }
-    void SetDuenoAnimador(Animador* a, Bicho*) override { Op(a, "SetDueno"); }
-    void IniciaAnimador(Animador* a, PoligonoMapa*) override { Op(a, "Inicia"); }
-    void ActualizaAnimador(Animador* a, bool marca, PoligonoMapa*, uint32_t, const Vector3D&) override
-    {
-        Op(a, marca ? "Actualiza marcado" : "Actualiza");
-    }
-    void SetPasoAutomaticoAnimador(Animador* a, bool si) override { Op(a, si ? "PasoAutomatico" : "PasoManual"); }
-    void TrasCargaAnimador(Animador* a) override { Op(a, "TrasCarga"); }
-    void IluminaAnimador(Animador* a, const LuzEnPosicion&) override { Op(a, "Ilumina"); }
-    void OcultaParteModelo(Animador* a, const char* parte) override { Op(a, std::string("Oculta ") + parte); }
-    void DestruyeAnimador(Animador* a) override { Destruye(a); }
-
-    ObjetoMundo* CreaObjetoMundo(int32_t, const NodoDatos* n) override
-    {
-        return Falla(n) ? nullptr : Opaca<ObjetoMundo>(Nueva("objetoMundo"));
-    }
-    void ActualizaObjetoMundo(ObjetoMundo* o, Bicho*) override { Op(o, "Actualiza"); }
-    void IluminaObjetoMundo(ObjetoMundo* o, const LuzEnPosicion&) override { Op(o, "Ilumina"); }
-    void RecolocaObjetoMundo(ObjetoMundo* o, Bicho*, bool) override { Op(o, "Recoloca"); }
-    void DestruyeObjetoMundo(ObjetoMundo* o) override { Destruye(o); }
-    ObjetoMundo* CreaSiluetaBitmap(const NodoDatos* n, int32_t) override
-    {
-        return Falla(n) ? nullptr : Opaca<ObjetoMundo>(Nueva("silueta"));
-    }
-    ObjetoMundo* CreaSiluetaZona(FormaVolumen*, Bicho*) override { return Opaca<ObjetoMundo>(Nueva("silueta")); }
-
-    int32_t InicializaAccion(Accion* a, const NodoDatos* n) override { return Op(a, "Inicializa"), Falla(n); }
-    void SetDuenoAccion(Accion* a, Bicho*) override { Op(a, "SetDueno"); }
-    void AccionAlEntrarEnMundo(Accion* a) override { Op(a, "AlEntrarEnMundo"); }
-    void ActualizaAccion(Accion* a) override { Op(a, "Actualiza"); }
-    void DestruyeAccion(Accion* a) override { Destruye(a); }
-
     DatosAproximacion* LeeDatosAproximacion(const NodoDatos* n) override
     {
         return Falla(n) ? nullptr : Opaca<DatosAproximacion>(Nueva("aproximacion"));
@@ -243,29 +226,7 @@ public:
         return Falla(n) ? nullptr : Opaca<EstadoLogico>(Nueva("estadoLogico"));
     }
     void DestruyeEstadoLogico(EstadoLogico* e) override { Destruye(e); }
-    ContadoresAcoso* CreaContadoresAcoso(Bicho*) override { return Opaca<ContadoresAcoso>(Nueva("contadores")); }
-    void DestruyeContadoresAcoso(ContadoresAcoso* c) override { Destruye(c); }
     void ReenlazaNavegacion(Bicho*) override { Anota("navegacion.Reenlaza"); }
-
-    ObjetosPortados* CreaObjetosPortados(Bicho*) override
-    {
-        return fallanPortados ? nullptr : Opaca<ObjetosPortados>(Nueva("portados"));
-    }
-    void SigueObjetosPortados(ObjetosPortados* o) override { Op(o, "Sigue"); }
-    void DestruyeObjetosPortados(ObjetosPortados* o) override { Destruye(o); }
-    Mochila* CreaMochila(Bicho*, int32_t columnas, int32_t filas, int32_t grafico) override
-    {
-        mochila = {columnas, filas, grafico};
-        return Opaca<Mochila>(Nueva("mochila"));
-    }
-    void DestruyeMochila(Mochila* m) override { Destruye(m); }
-    OcupantesRemolque* CreaOcupantes(Bicho*) override
-    {
-        return fallanOcupantes ? nullptr : Opaca<OcupantesRemolque>(Nueva("ocupantes"));
-    }
-    void SigueOcupantes(OcupantesRemolque* o) override { Op(o, "Sigue"); }
-    void DestruyeOcupantes(OcupantesRemolque* o) override { Destruye(o); }
-
     ApuntadorArma* CreaApuntador() override { return Opaca<ApuntadorArma>(Nueva("apuntador")); }
     int32_t IniciaApuntador(ApuntadorArma* a, Bicho*, const Vector3D&, int32_t, bool mantener) override
     {
@@ -279,57 +240,66 @@ public:
     }
     void DestruyeApuntador(ApuntadorArma* a) override { Destruye(a); }
 
-    // Scenes: "EXTERIOR" is scene 0, with a floor under every point at height 2; "SOTANO" is
-    // scene 1, with geometry but no polygon anywhere but its reference point.
-    int32_t GetNumEscenario(const char* n) override
-    {
-        const std::string e = n;
-        return e == "EXTERIOR" ? 0 : e == "SOTANO" ? 1 : -1;
-    }
-    bool HayGeometria(int32_t e) override { return e == 0 || e == 1; }
-    PoligonoMapa* GetPoligonoBajoPunto(int32_t e, const Vector3D&) override { return e == 0 ? Suelo() : nullptr; }
-    PoligonoMapa* GetPoligonoEncima(int32_t, const Vector3D&) override { return nullptr; }
-    PoligonoMapa* GetPoligonoReferencia(int32_t e, Vector3D& punto) override
-    {
-        if (e != 1) return nullptr;
-        punto = {100.0f, 200.0f, -3.0f};
-        return Suelo();
-    }
-    float GetAlturaEn(const PoligonoMapa*, float, float, float) override { return 2.0f; }
-    bool IsSueloMarcado(const PoligonoMapa*) override { return sueloMarcado; }
-    int32_t LeeBichos(const NodoDatos* n, Bicho*) override { return Anota("mundo.LeeBichos"), Falla(n); }
-    bool IsModoNoche() override { return noche; }
-    LuzEnPosicion GetLuzEnPosicion(const Vector3D&, int32_t) override
-    {
-        Anota("mundo.Luz");
-        LuzEnPosicion luz;
-        luz.iluminado = iluminado;
-        return luz;
-    }
-    void AnadeIluminado(Luz*, Bicho*) override { Anota("mundo.AnadeIluminado"); }
+    ContadoresAcoso* CreaContadoresAcoso(Bicho*) override { return Opaca<ContadoresAcoso>(Nueva("contadores")); }
+    void DestruyeContadoresAcoso(ContadoresAcoso* c) override { Destruye(c); }
+
     bool IsSentidosApagados() override { return sentidosApagados; }
-    int32_t GetIdentidadAliado(const char* n) override { return std::string(n) == "Francotirador" ? 2 : -1; }
-    bool GetMochilaIdentidad(const char* n, int32_t& c, int32_t& f, int32_t& g) override
-    {
-        if (std::string(n) != "Comando") return false;
-        c = 3, f = 4, g = 2;
-        return true;
-    }
-    uint32_t GetAyudaIdentidad(const char* n) override { return std::string(n) == "Comando" ? 0x434F4D41u : 0u; }
     int32_t GetTipoTraza(const char* n) override { return std::string(n) == "ALEMAN" ? 3 : 0; }
 
-    PoligonoMapa* Suelo() { return Opaca<PoligonoMapa>(&suelo); }
+    // One light, made by the world, that lights every point while `iluminado` is set.
+    Luz* Crea(const char*, bool) override { return Opaca<Luz>(Nueva("luz")); }
+    void Destruye(Luz* l) override { Destruye<Luz>(l); }
+    bool IsInicializada(const Luz*) override { return true; }
+    int32_t GetEscenario(const Luz*) override { return 0; }
+    const char* GetNombre(const Luz*) override { return "LUZ"; }
+    void QuitaGrafico(Luz*) override {}
+    void VaciaListas(Luz*) override {}
+    void Actualiza(Luz*) override {}
+    bool ContienePunto(Luz*, const Vector3D&) override { return iluminado; }
+    bool AlcanzaPunto(Luz*, const Vector3D&) override { return iluminado; }
+    void CalculaSombra(Luz*, const Vector3D&, uint32_t&, float&, bool) override {}
+    bool AnadeIluminado(Luz* l, Bicho*) override
+    {
+        Op(l, "AnadeIluminado");
+        return true;
+    }
 
-    RegistroClases<Compor> compores;
+    // The running stand-ins, for the rows of the senses' registries.
+    static inline ServiciosGrabadores* actual = nullptr;
+    template <class T>
+    static T* CreaSentido(const char* tipo)
+    {
+        return actual != nullptr ? Opaca<T>(actual->Nueva(tipo)) : nullptr;
+    }
+    static Vista* CreaVista() { return CreaSentido<Vista>("vista"); }
+    static Oido* CreaOido() { return CreaSentido<Oido>("oido"); }
+    static Olfato* CreaOlfato() { return CreaSentido<Olfato>("olfato"); }
+    template <class T>
+    static void DestruyeSentido(T* s)
+    {
+        if (actual != nullptr) actual->Destruye(s);
+    }
+    template <class T>
+    static IdentidadClase Identidad(const T*)
+    {
+        return &typeid(ParteFalsa);
+    }
+
+    FilaSustituta<Compor> comporGrabador{RegistroCompor::BuscaEntrada("ComporUsuario"),
+                                         Entrada<ComporGrabador, Compor>("")};
+    FilaSustituta<Compor> comporSinDueno{RegistroCompor::BuscaEntrada("ComporCamion"),
+                                         Entrada<ComporSinDueno, Compor>("")};
+    FilaSustituta<Vista> vistas{RegistroVista::BuscaEntrada("VistaTriangular"),
+                                {"", &CreaVista, &DestruyeSentido<Vista>, &Identidad<Vista>, nullptr}};
+    FilaSustituta<Oido> oidos{RegistroOido::BuscaEntrada("Oido"),
+                              {"", &CreaOido, &DestruyeSentido<Oido>, &Identidad<Oido>, nullptr}};
+    FilaSustituta<Olfato> olfatos{RegistroOlfato::BuscaEntrada("Olfato"),
+                                  {"", &CreaOlfato, &DestruyeSentido<Olfato>, &Identidad<Olfato>, nullptr}};
+
     std::set<ParteFalsa*> vivas;
-    ParteFalsa suelo{"suelo"};
-    float radioCilindro = 0.0f, alturaCilindro = 0.0f, alcanceOlfato = 0.0f;
-    struct {
-        int32_t columnas = 0, filas = 0, grafico = -1;
-    } mochila;
-    bool sueloMarcado = false, sueloMarcadoMotor = false;
-    bool noche = false, iluminado = false, sentidosApagados = false;
-    bool fallanPortados = false, fallanOcupantes = false, rechazaApuntado = false;
+    float alcanceOlfato = 0.0f;
+    bool sueloMarcadoMotor = false;
+    bool iluminado = false, sentidosApagados = false, rechazaApuntado = false;
     int pasosApuntador = 0;
 };
 
@@ -348,11 +318,11 @@ inline std::string Definicion(const std::string& claves, const std::string& toke
 
 // Every part a bicho can have.
 inline const char* const kTodasLasPartes =
-    ".VOLCOLISION ( Cilindro [ .RADIO 10 ] ) .VISTA ( VistaTriangular [ .ALCANCE 500 ] ) "
+    ".VOLCOLISION ( Cilindro [ .RADIO 10 .ALTURA 20 ] ) .VISTA ( VistaTriangular [ .ALCANCE 500 ] ) "
     ".ANIMADOR ( AnimadorHumano [ .X 1 ] ) .MOTOR ( MotorPeaton [ .X 1 ] ) .USAHAB [ .X 1 ] "
     ".ACCIONES ( ( Ac_DejarPisadasLogicas [ .X 1 ] ) ( Ac_DejarPisadasGraficas [ .X 1 ] ) ) "
     ".ZONASELECCION ( Cilindro [ .RADIO 12 ] ) .OIDO ( Oido ) .OLFATO ( Olfato ) .REMOLQUE 1 .CONTENEDOR 1 "
-    ".HABITACULO [ .X 1 ] .COMPORTAMIENTO ( ComporPrueba [ .X 1 ] ) .BANDO ALEMAN";
+    ".HABITACULO [ .X 1 ] .COMPORTAMIENTO ( ComporUsuario [ .X 1 ] ) .BANDO ALEMAN";
 
 // The calls logged since the last mark, and a new mark.
 inline std::vector<std::string> DesdeMarca(size_t& marca)

@@ -43,7 +43,7 @@ TEST_F(ReferenciaObjetivoEscenas, APointOnADummyGivesItsOwnerAndBothPositions)
     auto* dummy = new DummyFalso;
     dummy->dueno = &dueno;
     dummy->posicion = {20, 0, 0};
-    dummy->poligono = &suelo[1];
+    dummy->sector = &suelo[1];
     ReferenciaObjetivo r;
     r.SetPunto(D(dummy));
     EXPECT_EQ(r.GetBicho(), &dueno);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
-#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/AyudasMapa.h"
 #include "Juego/Mapa/Mampara.h"
@@ -160,12 +160,15 @@ TEST(AreaGraba, DamagedBlocksAreRefused)
     }
 }
 
-// Scenario names the tests know.
-class EscenasPared : public ServiciosBicho {
+// Scenario names the tests know: "PATIO" is scenario 3.
+class EscenasPared : public prueba_mundo::EscenasNombradas {
 public:
-    EscenasPared() { PonServiciosBicho(this); }
-    ~EscenasPared() override { PonServiciosBicho(nullptr); }
-    int32_t GetNumEscenario(const char* nombre) override { return std::string(nombre) == "PATIO" ? 3 : -1; }
+    EscenasPared()
+        : EscenasNombradas({{"UNO", std::vector<float>{0, 0, 10, 10, 0}},
+                            {"DOS", std::vector<float>{0, 0, 10, 10, 0}},
+                            {"TRES", std::vector<float>{0, 0, 10, 10, 0}},
+                            {"PATIO", std::vector<float>{0, 0, 10, 10, 0}}})
+    {}
 };
 
 TEST(ParedGolpeableDatos, ReadingEntries)

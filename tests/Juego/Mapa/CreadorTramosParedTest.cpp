@@ -2,7 +2,9 @@
 // from x 0 to 100 and polygon 1 from x 100 to 200 (y 0 to 100), sharing the edge x = 100.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
@@ -200,6 +202,117 @@ TEST_F(CreadorTramos, APolygonVolumeAcrossTheEdgeWhicheverWayItsOutlineTurns)
         esqu.clear();
         Actualiza();
     }
+}
+
+// A builder that keeps what it clears and reuses it tick after tick leaves on the map what a new
+// builder leaves for the same poses. Three cylinders walk along three rows of a 3 x 3 grid of
+// squares (never sharing a polygon, so that the order of the occupants is the same for both),
+// crossing edges and leaving polygons that another then enters; one leaves the list for a while.
+struct Rejilla {
+    std::unique_ptr<ListaGeometriasEscenario> lista;
+    GeometriaEscenario* g = nullptr;
+    std::vector<std::unique_ptr<VolumenColision>> volumenes;
+    std::vector<std::unique_ptr<Bicho>> bichos;
+    std::vector<Bicho*> esqu;
+    CreadorTramosPared creador;
+
+    Rejilla()
+    {
+        demo::MallaSector malla;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                prueba::Caja(malla, i * 100.0f, j * 100.0f, i * 100.0f + 100, j * 100.0f + 100, 0);
+        lista = prueba::CargaEscena(malla.Termina("R", {}));
+        g = lista ? lista->GetGeometria(0) : nullptr;
+        for (int k = 0; k < 3; ++k) {
+            volumenes.push_back(std::make_unique<VolumenColision>());
+            volumenes.back()->SetCilindro(50, 12);
+            bichos.push_back(std::make_unique<Bicho>());
+            bichos.back()->volumenColision = volumenes.back().get();
+        }
+        creador.Inicializa();
+    }
+    ~Rejilla()
+    {
+        creador.Libera();
+        for (auto& b : bichos) b->volumenColision = nullptr;
+    }
+    // The poses of a tick: cylinder k on row k, walking right (the middle one left), the last
+    // one out of the list from tick 9 to tick 14.
+    void Coloca(int tick)
+    {
+        esqu.clear();
+        for (int k = 0; k < 3; ++k) {
+            Bicho& b = *bichos[size_t(k)];
+            const float x = k == 1 ? 290.0f - 11.0f * tick : 5.0f + 13.0f * tick + 4.0f * k;
+            b.posicion = Vector3D{std::clamp(x, 1.0f, 299.0f), 50.0f + 100.0f * k + (tick % 3) * 13.0f - 13.0f, 0};
+            b.poligono = g->GetPoligonoPorIndice(k * 3 + std::min(2, int(b.posicion.x / 100.0f)));
+            const bool dentro = k != 2 || tick < 9 || tick >= 14;
+            if (dentro) esqu.push_back(&b);
+        }
+    }
+    int32_t Indice(const Bicho* b) const
+    {
+        for (size_t k = 0; k < bichos.size(); ++k)
+            if (bichos[k].get() == b) return int32_t(k);
+        return b == nullptr ? -1 : -2;
+    }
+    // Everything the builder left on the map, in words.
+    std::string Mapa() const
+    {
+        std::string r;
+        auto num = [&r](double v) { r += std::to_string(v) + " "; };
+        for (uint32_t i = 0; i < g->GetNumPoligonosTotal(); ++i) {
+            const PoligonoMapa& p = *g->GetPoligonoPorIndice(int32_t(i));
+            r += "P" + std::to_string(i) + ((p.flags & POLIGONO_HAY_BICHOS_ESQUIVAR) ? "+ " : " ");
+            for (int32_t k = 0; k < p.ocupantes.GetCuenta(); ++k) num(Indice(p.ocupantes[k]->GetBicho()));
+            for (const ContornoPoligono& c : p.contornos) {
+                r += "C";
+                num(c.region);
+                for (const CuerdaContorno& k : c.cuerdas) num(k.x0), num(k.y0), num(k.x1), num(k.y1);
+            }
+            for (uint16_t t = 0; t < p.numTramos; ++t) {
+                const TramoPoligono& e = p.tramos[t];
+                r += e.tramosPared ? "[" : "-";
+                if (!e.tramosPared) continue;
+                for (const TramoPared& s : *e.tramosPared) {
+                    num(s.inicio[0]), num(s.inicio[1]), num(s.fin[0]), num(s.fin[1]);
+                    num(Indice(s.solidoInicio.GetBicho())), num(Indice(s.solidoFin.GetBicho()));
+                    num(s.indiceInicio), num(s.indiceFin), num(s.region);
+                }
+                r += "]";
+            }
+            r += "\n";
+        }
+        return r;
+    }
+};
+
+TEST(CreadorTramosReutiliza, TickTrasTickComoUnoNuevo)
+{
+    Rejilla vieja;
+    ASSERT_NE(vieja.g, nullptr);
+    std::vector<Bicho*> dentro;
+    for (int tick = 0; tick < 24; ++tick) {
+        SCOPED_TRACE(tick);
+        vieja.Coloca(tick);
+        // Tell the builder who joined and who left.
+        for (auto& b : vieja.bichos) {
+            const bool esta = std::find(vieja.esqu.begin(), vieja.esqu.end(), b.get()) != vieja.esqu.end();
+            const bool estaba = std::find(dentro.begin(), dentro.end(), b.get()) != dentro.end();
+            if (esta && !estaba) vieja.creador.AnadeBicho(b.get());
+            if (!esta && estaba) vieja.creador.QuitaBicho(b.get());
+        }
+        dentro = vieja.esqu;
+        vieja.creador.Actualiza(vieja.esqu.data(), int32_t(vieja.esqu.size()));
+
+        Rejilla nueva;
+        nueva.Coloca(tick);
+        for (Bicho* b : nueva.esqu) nueva.creador.AnadeBicho(b);
+        nueva.creador.Actualiza(nueva.esqu.data(), int32_t(nueva.esqu.size()));
+        ASSERT_EQ(vieja.Mapa(), nueva.Mapa());
+    }
+    EXPECT_GT(vieja.creador.GetMemoria(), 0u);
 }
 
 }  // namespace

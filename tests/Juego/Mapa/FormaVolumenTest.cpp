@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
-#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Mapa/AyudasMapa.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/MallaPrueba.h"
@@ -29,12 +29,10 @@ std::unique_ptr<FormaVolumen> Lee(const char* clase, const char* texto)
     return f;
 }
 
-// Scene names the tests know.
-class Escenas : public ServiciosBicho {
+// Scene names the tests know: "EXTERIOR" is scene 0.
+class Escenas : public prueba_mundo::EscenasNombradas {
 public:
-    Escenas() { PonServiciosBicho(this); }
-    ~Escenas() override { PonServiciosBicho(nullptr); }
-    int32_t GetNumEscenario(const char* nombre) override { return std::string(nombre) == "EXTERIOR" ? 0 : -1; }
+    Escenas() : EscenasNombradas({{"EXTERIOR", std::vector<float>{0, 0, 10, 10, 0}}}) {}
 };
 
 TEST(FormaVolumen, ThePlainShapeAndTheTestProtocol)

@@ -185,4 +185,21 @@ TEST_F(Escena, ScenesGetCollisionGridsAndPolygonsFindTheirOccupants)
     EXPECT_FALSE(GetMallaMapa().BuscaOcupanteEnPunto(P(0), {90, 50, 0}, &ocupante));
 }
 
+// The segment test of the solids on a polygon: where the segment first meets a solid's volume.
+TEST_F(Escena, ASegmentMeetsASolidWhereItEntersItsVolume)
+{
+    ASSERT_NE(g_ServiciosSolidos.segmentoEnVolumen, nullptr);
+    VolumenColision cilindro;
+    cilindro.SetCilindro(50, 10);
+    const Vector3D centro{50, 0, 0};
+    auto corte = [&](Vector3D a, Vector3D b) {
+        return g_ServiciosSolidos.segmentoEnVolumen(a, b, &cilindro, centro, 0);
+    };
+    EXPECT_NEAR(corte({0, 0, 0}, {100, 0, 0}), 0.4f, 1e-5f) << "enters at x 40";
+    EXPECT_EQ(corte({0, 30, 0}, {100, 30, 0}), 1e8f) << "passes by";
+    EXPECT_EQ(corte({0, 0, 0}, {30, 0, 0}), 1e8f) << "stops short";
+    EXPECT_LT(corte({50, 0, 0}, {100, 0, 0}), 0.0f) << "starts inside: the entry lies behind the start";
+    EXPECT_EQ(g_ServiciosSolidos.segmentoEnVolumen({0, 0, 0}, {100, 0, 0}, nullptr, centro, 0), 1e8f);
+}
+
 }  // namespace

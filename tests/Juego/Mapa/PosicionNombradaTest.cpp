@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Juego/Bichos/DatosPuerta.h"
-#include "Juego/Bichos/EscenasPrueba.h"
-#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "base/AngulosBinarios.h"
 #include "data/FicheroDatos.h"
@@ -17,19 +17,6 @@
 #include "data/GrabaCarga.h"
 
 namespace {
-
-using namespace prueba_escenas;
-
-// Scenes "PATIO" (0) and "SOTANO" (1), each with its one floor polygon under every point.
-struct EscenasConNombre : ServiciosBicho {
-    PoligonoMapa* suelo = nullptr;
-    int32_t GetNumEscenario(const char* n) override
-    {
-        if (std::string(n) == "PATIO") return 0;
-        return std::string(n) == "SOTANO" ? 1 : -1;
-    }
-    PoligonoMapa* GetPoligonoBajoPunto(int32_t e, const Vector3D&) override { return &suelo[e]; }
-};
 
 int32_t LeeEstadoPrueba(const NodoDatos* nodo, int32_t& indice, const char*)
 {
@@ -43,24 +30,23 @@ int32_t LeeEstadoPrueba(const NodoDatos* nodo, int32_t& indice, const char*)
     return 1;
 }
 
-class PosicionNombradaTest : public Escenas {
+class PosicionNombradaTest : public ::testing::Test {
 protected:
-    PosicionNombradaTest()
+    ~PosicionNombradaTest() override { PonLeeEstadoLogico(nullptr); }
+    void Pon(Bicho& b, int32_t escena, Vector3D p)
     {
-        escenas.suelo = suelo;
-        PonServiciosBicho(&escenas);
-    }
-    ~PosicionNombradaTest() override
-    {
-        PonServiciosBicho(nullptr);
-        PonLeeEstadoLogico(nullptr);
+        b.posicion = p;
+        b.poligono = suelo[escena];
     }
     int32_t Lee(PosicionNombrada& p, const std::string& texto)
     {
         EXPECT_EQ(fichero.LeeTexto(texto.c_str(), nullptr), 0) << texto;
         return p.Lee(fichero.GetRaiz());
     }
-    EscenasConNombre escenas;
+    // Scenes "PATIO" (0) and "SOTANO" (1), each with its one floor polygon under every point used.
+    prueba_mundo::EscenasNombradas escenas{{{"PATIO", std::vector<float>{-500, -500, 500, 500, 0}},
+                                            {"SOTANO", std::vector<float>{-500, -500, 500, 500, 0}}}};
+    PoligonoMapa* suelo[2] = {escenas.Suelo(0), escenas.Suelo(1)};
     FicheroDatosTexto fichero;
 };
 
@@ -75,7 +61,7 @@ TEST_F(PosicionNombradaTest, ReadsAnEntry)
     EXPECT_STREQ(p.nombre, "Garita");
     EXPECT_EQ(p.angulo, ANGULO_90);
     EXPECT_EQ(p.GetPosicion().y, 2.0f);
-    EXPECT_EQ(p.GetPosicion().poligono, &suelo[0]);
+    EXPECT_EQ(p.GetPosicion().poligono, suelo[0]);
     EXPECT_EQ(GetNumEscenarioDePosicion(&p), 0);
     EXPECT_STREQ(p.nombreZona, "ZonaA");
     EXPECT_EQ(p.escenarioZona, 1);
@@ -199,12 +185,12 @@ TEST_F(PosicionNombradaTest, WindowPostsTakeTheirTransfersPlace)
     Pon(ventana, 1, {7, 8, 9});
     for (int32_t estado = 0; estado < 12; ++estado) {
         PosicionNombrada p;
-        p.posicion = {1, 1, 1, &suelo[0]};
+        p.posicion = {1, 1, 1, suelo[0]};
         p.estado = estado;
         p.transfer = &ventana;
         p.ActualizaPosicion();
         const bool enVentana = estado == 3 || estado == 4 || estado == 10 || estado == 11;
-        EXPECT_EQ(p.posicion.poligono, enVentana ? &suelo[1] : &suelo[0]) << estado;
+        EXPECT_EQ(p.posicion.poligono, enVentana ? suelo[1] : suelo[0]) << estado;
         EXPECT_EQ(p.posicion.x, enVentana ? 7.0f : 1.0f) << estado;
     }
 }
@@ -229,7 +215,7 @@ TEST_F(PosicionNombradaTest, NamesAndPostures)
     EXPECT_EQ(banco.Lee(fichero.GetRaiz()), 0);
     auto* segunda = dynamic_cast<PosicionNombrada*>(banco.BuscaPosicion("Torre_ 1"));
     ASSERT_NE(segunda, nullptr);
-    EXPECT_EQ(segunda->GetPosicion().poligono, &suelo[1]);
+    EXPECT_EQ(segunda->GetPosicion().poligono, suelo[1]);
     banco.Libera();
     PonCreaPosicion(nullptr);
 }

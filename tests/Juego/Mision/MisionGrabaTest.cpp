@@ -14,6 +14,7 @@
 #include "Juego/Mision/Perfiles.h"
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "comun/GrabaEnMemoria.h"
@@ -100,6 +101,35 @@ TEST_F(MisionGraba, AGameLoadsBackWhereItWasSavedAndGoesOnAlike)
     EXPECT_EQ(BloqueMundo(), mundo);
     fotogramas.Avanza(cargada, 20);
     EXPECT_EQ(BloqueMundo(), despues);
+    cargada.Descarga();
+}
+
+// The music block: a kept named sound's number is the one the physical sound manager restores
+// with the game, so it is read back; a plain stream's handle means nothing in another run and is
+// cleared.
+TEST_F(MisionGraba, TheMusicBlockKeepsANamedSoundsNumberAndDropsAStreamHandle)
+{
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    ListaMusicas* musica = mision.GetMusica();
+    ASSERT_NE(musica, nullptr);
+    EstadoListaMusicas e = musica->GetEstadoGuardado();
+    e.estado = ListaMusicas::TEMPORAL;
+    e.actual = {0, 7, 1};
+    e.guardada = {1, 9, 0};
+    ASSERT_EQ(musica->SetEstadoGuardado(e), 0);
+    ASSERT_EQ(mision.GrabaPartida(kPartida), 0);
+    mision.Descarga();
+
+    Mision cargada;
+    cargada.SetAplicacion(&app);
+    ASSERT_EQ(cargada.CargaPartida(kPartida), 0);
+    ASSERT_NE(cargada.GetMusica(), nullptr);
+    const RanuraMusica& actual = cargada.GetMusica()->GetActual();
+    const RanuraMusica& guardada = cargada.GetMusica()->GetGuardada();
+    EXPECT_EQ(actual.pista, 0);
+    EXPECT_EQ(actual.sonido, 7);
+    EXPECT_EQ(guardada.pista, 1);
+    EXPECT_EQ(guardada.sonido, 0);
     cargada.Descarga();
 }
 

@@ -30,9 +30,9 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     const std::vector<std::string> carga(g_Mundo->GetPasosOmitidos().begin(), g_Mundo->GetPasosOmitidos().end());
-    const std::vector<std::string> cargaEsperada = {
-        "PARAMETRICA_CHUSMA", "VISTA_COMPARTIDA", "CAMBIOS_SECTORES",   "PAREDES_GOLPEABLES", "CONTROL_ATROPELLO",
-        "AVISTAMIENTOS",      "TABLA_RESERVAS",   "GESTOR_EJECUCIONES", "ZONAS_ALARMA",       "POR_ESCENARIO"};
+    const std::vector<std::string> cargaEsperada = {"PARAMETRICA_CHUSMA", "VISTA_COMPARTIDA", "CAMBIOS_SECTORES",
+                                                    "CONTROL_ATROPELLO",  "AVISTAMIENTOS",    "TABLA_RESERVAS",
+                                                    "GESTOR_EJECUCIONES", "ZONAS_ALARMA",     "POR_ESCENARIO"};
     EXPECT_EQ(carga, cargaEsperada);
     std::vector<int32_t> tick;
     for (int32_t paso = 0; paso < NUM_PASOS_TICK; ++paso)
@@ -41,7 +41,6 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
                                                TICK_ZONAS_ALARMA,
                                                TICK_RUIDOS_ESCENARIO,
                                                TICK_EJECUCIONES,
-                                               TICK_CABLES,
                                                TICK_VISTA_COMPARTIDA,
                                                TICK_GRUPOS_VISTA,
                                                TICK_RESERVAS,
@@ -54,7 +53,6 @@ TEST_F(PasosOmitidos, TheDemoMissionSkipsTheseLoadStepsAndTickSteps)
                                                TICK_ATROPELLO,
                                                TICK_LLAMADAS_DIFERIDAS,
                                                TICK_VISTA_ENEMIGO,
-                                               TICK_TEMPORIZADORES,
                                                TICK_DETECTORES_EXPLOSION,
                                                TICK_MAPA_INVASION,
                                                TICK_RECOGE_AVISTAMIENTOS,

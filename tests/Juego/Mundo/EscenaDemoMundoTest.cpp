@@ -10,6 +10,7 @@
 
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "EngineGrafico/Animacion/GEAnimacion3d.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/ModeloBicho.h"
@@ -17,7 +18,10 @@
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Mundo/GestorRuidos.h"
@@ -27,6 +31,7 @@
 #include "sound/GestorSndFis.h"
 #include "Juego/Sonido/FuentesSonidoEscenario.h"
 #include "Juego/Armas/ColaGranadas.h"
+#include "Juego/Vistas/V_Visor.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
 
@@ -137,17 +142,18 @@ TEST(EscenaDemoMundo, LasFigurasEncadenanYFundenSusAnimacionesYDisparanSusMarcas
     EXPECT_GT(oido.ruidos, 0);
     EXPECT_EQ(oido.sonidos, 0);
     // The step sound has no noise of its own; a logical sound the noise table knows, fired by
-    // the commando's animator as a mark fires it, is a noise event of the world's manager, and
-    // so is the blast a grenade's effects announce.
+    // the commando's animator as a mark fires it, is a noise event of the world's manager (with
+    // its copy in the interior, which the exterior resonates into), and so is the blast a
+    // grenade's effects announce.
     Mundo& m = escena.GetMundo();
     ASSERT_TRUE(m.gestorRuidos);
     const Bicho* b = m.BuscaBicho("Comando");
     const int32_t antes = m.gestorRuidos->pendientes.GetCuenta();
-    GetServiciosAnimador().EmiteRuido(CodigoCuatroLetras("ALAR"), b->posicion, b->poligono,
-                                      const_cast<Bicho*>(b), 1.0f);
-    EXPECT_EQ(m.gestorRuidos->pendientes.GetCuenta(), antes + 1);
-    GetServiciosEfectosMundo().EmiteRuido("EXPL", b->posicion, b->poligono, nullptr);
+    GetServiciosAnimador().EmiteRuido(CodigoCuatroLetras("ALAR"), b->posicion, b->poligono, const_cast<Bicho*>(b),
+                                      1.0f);
     EXPECT_EQ(m.gestorRuidos->pendientes.GetCuenta(), antes + 2);
+    GetServiciosEfectosMundo().EmiteRuido("EXPL", b->posicion, b->poligono, nullptr);
+    EXPECT_EQ(m.gestorRuidos->pendientes.GetCuenta(), antes + 3);
 }
 
 TEST(EscenaDemoMundo, ElFotogramaTrasUnNumeroFijoDeTicksEsElGuardado)
@@ -166,6 +172,181 @@ TEST(EscenaDemoMundo, ElFotogramaTrasUnNumeroFijoDeTicksEsElGuardado)
     const Bicho* comando = escena.GetMundo().BuscaBicho("Comando");
     EXPECT_EQ(comando->animador->GetObjetoPrincipal()->posicionDibujo[0], comando->posicion.x);
     EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "Juego/Mundo", "escena_demo_recorrido.bmp"));
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels of the picture, in order.
+std::vector<uint16_t> Pixeles(prueba::LienzoPrueba& lienzo, int32_t ancho, int32_t alto)
+{
+    std::vector<uint16_t> v;
+    for (int32_t y = 0; y < alto; ++y)
+        for (int32_t x = 0; x < ancho; ++x) v.push_back(lienzo.Pixel(x, y));
+    return v;
+}
+
+int32_t Distintos(const std::vector<uint16_t>& a, const std::vector<uint16_t>& b)
+{
+    int32_t n = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+// A frame of the shown scenario centred on a world point, at zoom 2.
+class FotogramasEn {
+public:
+    FotogramasEn(EscenaDemo& escena, const Vector3D& punto) : escena(escena)
+    {
+        ok = escena.Muestra(kEncuadre, kAncho, kAlto);
+        if (!ok) return;
+        const float mundo[3] = {punto.x, punto.y, punto.z};
+        float plano[2];
+        escena.GetVisor().GetTransformacion().Proyecta(plano, mundo);
+        // The camera's place is the picture's top left corner on the projection plane.
+        constexpr float kZoom = 2.0f;
+        ok = escena.Muestra({0, 1, plano[0] - kAncho / 2 / kZoom, plano[1] - kAlto / 2 / kZoom, kZoom}, kAncho, kAlto);
+    }
+    // Two ticks, each drawn; the second frame's pixels.
+    std::vector<uint16_t> Dos()
+    {
+        Uno();
+        return Uno();
+    }
+    bool ok = false;
+
+private:
+    std::vector<uint16_t> Uno()
+    {
+        escena.Tick();
+        lienzo.Llena(0);
+        escena.Pinta(lienzo.lienzo);
+        return Pixeles(lienzo, kAncho, kAlto);
+    }
+    EscenaDemo& escena;
+    prueba::LienzoPrueba lienzo{kAncho, kAlto};
+};
+
+// The demo's placed objects show their graphic sets where they stand: a frame centred on the crate
+// changes where the crate is drawn when it is hidden.
+TEST(EscenaDemoMundo, LosObjetosColocadosSeDibujanDondeEstan)
+{
+    EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Bicho* caja = escena.GetMundo().BuscaBicho("Caja");
+    ASSERT_NE(caja, nullptr);
+    ASSERT_NE(caja->objetoMundo, nullptr);
+    ASSERT_NE(caja->objetoMundo->GetGrafico(), nullptr);
+    FotogramasEn fotogramas(escena, caja->posicion);
+    ASSERT_TRUE(fotogramas.ok);
+    const std::vector<uint16_t> con = fotogramas.Dos();
+    EXPECT_EQ(caja->objetoMundo->GetGrafico()->posicionDibujo[0], caja->posicion.x);
+    caja->SetVisible(0);
+    EXPECT_GT(Distintos(con, fotogramas.Dos()), 200) << "the crate's sprite, twice its size at zoom 2";
+}
+
+// The barrel's scenery dummy (a soldier figure its scenery behaviour puts where it is needed) is
+// registered with the world when the barrel is read; shown and placed beside the barrel, it is
+// drawn there.
+TEST(EscenaDemoMundo, ElDummyDeUnObjetoSeDibujaDondeSeColoca)
+{
+    EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Mundo& m = escena.GetMundo();
+    Bicho* barril = m.BuscaBicho("Barril");
+    ASSERT_NE(barril, nullptr);
+    Dummy* dummy = barril->dummy;
+    ASSERT_NE(dummy, nullptr);
+    FotogramasEn fotogramas(escena, barril->posicion);
+    ASSERT_TRUE(fotogramas.ok);
+    const std::vector<uint16_t> sin = fotogramas.Dos();
+    ASSERT_EQ(m.MuestraGraficoBicho(dummy), 0);
+    dummy->SetPosicion({barril->posicion.x + 30.0f, barril->posicion.y, barril->posicion.z, barril->poligono}, 0);
+    dummy->Activa();
+    const std::vector<uint16_t> con = fotogramas.Dos();
+    EXPECT_GT(Distintos(con, sin), 200) << "the soldier figure beside the barrel";
+    EXPECT_EQ(m.OcultaGraficoBicho(dummy), 0);
+}
+
+// A noise of a resonant kind made outdoors is heard anywhere in the scenario the exterior resonates
+// into (the interior): the world's noise manager holds a copy there, at the centre of its first
+// floor polygon, with the radius that reaches the whole scenario.
+TEST(EscenaDemoMundo, UnRuidoDelExteriorResuenaEnElInterior)
+{
+    EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Mundo& m = escena.GetMundo();
+    ASSERT_TRUE(m.gestorRuidos);
+    const int32_t interior = m.GetNumEscenario("INTERIOR");
+    ASSERT_GE(interior, 0);
+    const FilaRuido* fila = nullptr;
+    for (const FilaRuido& f : TablaRuidos)
+        if (f.tipo == 1 || f.tipo == 2 || f.tipo == 3 || f.tipo == 5) {
+            fila = &f;
+            break;
+        }
+    ASSERT_NE(fila, nullptr);
+    Bicho* comando = m.BuscaBicho("Comando");
+    ASSERT_NE(comando, nullptr);
+    ASSERT_NE(GetIndiceEscenarioPoligono(comando->poligono), interior);
+    const int32_t antes = m.gestorRuidos->pendientes.GetCuenta();
+    ASSERT_TRUE(m.gestorRuidos->Emite(fila->codigo, comando->posicion, comando->poligono, comando));
+    ASSERT_EQ(m.gestorRuidos->pendientes.GetCuenta(), antes + 2);
+    int32_t enInterior = 0;
+    for (NodoAnillo* n = m.gestorRuidos->pendientes.GetPrimero(); n != m.gestorRuidos->pendientes.GetCabeza();
+         n = n->siguiente) {
+        const Ruido* r = CLista<Ruido*>::Valor(n);
+        if (r->GetEscenario() != interior) continue;
+        ++enInterior;
+        EXPECT_EQ(r->codigo, fila->codigo);
+        EXPECT_EQ(r->radioCuadrado, RADIO_CUADRADO_TOTAL);
+        EXPECT_EQ(r->bicho, comando);
+    }
+    EXPECT_EQ(enInterior, 1);
+}
+
+// The demo's clothes line behind the crate is read with the world and ticked with it: the sag an
+// elastic cable takes from the bichos hanging on it is worked out again every tick (none hangs on
+// it here, so it straightens); the viewers see it among the world's cables.
+TEST(EscenaDemoMundo, ElTendederoSeActualizaConElMundo)
+{
+    EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Mundo& m = escena.GetMundo();
+    Cable* tendedero = nullptr;
+    for (NodoAnillo* n = m.cables.GetPrimero(); n != m.cables.GetCabeza(); n = n->siguiente)
+        if (std::strcmp(CLista<Cable*>::Valor(n)->GetToken(), "Tendedero") == 0) tendedero = CLista<Cable*>::Valor(n);
+    ASSERT_NE(tendedero, nullptr);
+    EXPECT_EQ(tendedero->escenario, 0);
+    ASSERT_NE(g_EntornoVisor, nullptr);
+    EXPECT_EQ(g_EntornoVisor->GetNumCables(), m.cables.GetCuenta());
+    tendedero->flecha = 40.0f;
+    escena.Tick();
+    EXPECT_EQ(tendedero->flecha, 0.0f);
+}
+
+// One stored frame of the exterior by the crate after the world has run: the crate and the barrel's
+// scenery dummy placed beside it (a soldier figure, with its shadow) are drawn in it.
+TEST(EscenaDemoMundo, ElFotogramaDeLaCajaConElDummyEsElGuardado)
+{
+    EscenaDemo escena;
+    ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+    Mundo& m = escena.GetMundo();
+    Bicho* caja = m.BuscaBicho("Caja");
+    Bicho* barril = m.BuscaBicho("Barril");
+    ASSERT_NE(caja, nullptr);
+    ASSERT_NE(barril, nullptr);
+    ASSERT_NE(barril->dummy, nullptr);
+    FotogramasEn fotogramas(escena, caja->posicion);
+    ASSERT_TRUE(fotogramas.ok);
+    ASSERT_EQ(m.MuestraGraficoBicho(barril->dummy), 0);
+    barril->dummy->SetPosicion({caja->posicion.x + 40.0f, caja->posicion.y + 10.0f, caja->posicion.z, caja->poligono},
+                               0);
+    barril->dummy->Activa();
+    std::vector<uint16_t> pixeles;
+    for (int32_t tick = 0; tick < 10; ++tick) pixeles = fotogramas.Dos();
+    EXPECT_TRUE(referencia::Compara(pixeles.data(), kAncho, kAlto, "Juego/Mundo", "escena_demo_caja.bmp"));
 }
 
 }  // namespace

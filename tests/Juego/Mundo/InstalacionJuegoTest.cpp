@@ -7,9 +7,7 @@
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
-#include "Juego/Bichos/ConsultasDummyJuego.h"
 #include "Juego/Bichos/Dummy.h"
-#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Mundo/LectoresMundo.h"
 #include "Juego/Mundo/PasosTickMundo.h"
@@ -24,10 +22,10 @@ namespace {
 
 // The world's steps of sound, noise, lights, explosions and manoeuvre graphs that the installation
 // hands over with the rest.
-constexpr PasoMundo kPasosSonidoYEfectos[] = {PASO_RUIDOS,      PASO_LUZ_AMBIENTE,         PASO_SONIDO_FISICO,
+constexpr PasoMundo kPasosSonidoYEfectos[] = {PASO_RUIDOS,           PASO_LUZ_AMBIENTE,         PASO_SONIDO_FISICO,
                                               PASO_SONIDOS_AMBIENTE, PASO_DETECTORES_EXPLOSION, PASO_FAROLAS,
-                                              PASO_CHUMINADAS,  PASO_AVISOS_ZONA,          PASO_RAILES};
-constexpr PasoTick kTicksSonidoYEfectos[] = {TICK_RUIDOS,          TICK_LUCES,       TICK_SONIDO_FISICO,
+                                              PASO_CHUMINADAS,       PASO_AVISOS_ZONA,          PASO_RAILES};
+constexpr PasoTick kTicksSonidoYEfectos[] = {TICK_RUIDOS,           TICK_LUCES,       TICK_SONIDO_FISICO,
                                              TICK_SONIDOS_AMBIENTE, TICK_AVISOS_ZONA, TICK_EXPLOSIONES,
                                              TICK_OBJETOS_EFECTO};
 
@@ -87,7 +85,6 @@ TEST(InstalacionJuego, EntregaYRetiraSusCaras)
     InstalacionJuego instalacion;
     ASSERT_EQ(instalacion.Instala(), 0);
     EXPECT_TRUE(instalacion.IsInstalada());
-    EXPECT_EQ(&GetServiciosBicho(), &instalacion.GetServiciosBicho());
     EXPECT_EQ(&GetServiciosAnimador(), &instalacion.GetServiciosAnimador());
     for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})
         EXPECT_NE(GetLectorSeccionMundo(paso), nullptr) << paso;
@@ -96,7 +93,6 @@ TEST(InstalacionJuego, EntregaYRetiraSusCaras)
     EXPECT_EQ(instalacion.Instala(), 0);
     instalacion.Retira();
     EXPECT_FALSE(instalacion.IsInstalada());
-    EXPECT_NE(&GetServiciosBicho(), &instalacion.GetServiciosBicho());
     EXPECT_NE(&GetServiciosAnimador(), &instalacion.GetServiciosAnimador());
     for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})
         EXPECT_EQ(GetLectorSeccionMundo(paso), nullptr) << paso;
@@ -130,7 +126,6 @@ TEST(InstalacionJuego, ElTickDeLaMisionParaLosAnimadores)
 
 TEST(InstalacionJuego, LasClasesDeAnimadorPorNombre)
 {
-    ServiciosBichoJuego servicios;
     const struct {
         const char* clase;
         bool hecho;
@@ -139,10 +134,10 @@ TEST(InstalacionJuego, LasClasesDeAnimadorPorNombre)
         {"animadorhumano", false}, {"Animador2d", false},    {"NoEsUnAnimador", false},        {"", false},
     };
     for (bool cadena : {false, true}) {
-        servicios.SetCadenaSinMotor(cadena);
+        PonCadenaSinMotor(cadena);
         for (const auto& c : casos) {
             SCOPED_TRACE(c.clase);
-            std::unique_ptr<Animador> a(servicios.CreaAnimador(c.clase));
+            std::unique_ptr<Animador> a(CreaAnimadorPorNombre(c.clase));
             EXPECT_EQ(a != nullptr, c.hecho);
             // The registry's own class, or with the chain on the chained base animator; either
             // comes unconfigured.
@@ -155,8 +150,8 @@ TEST(InstalacionJuego, LasClasesDeAnimadorPorNombre)
             }
         }
     }
-    EXPECT_EQ(servicios.CreaAnimador(nullptr), nullptr);
-    EXPECT_EQ(servicios.ConfiguraAnimador(nullptr, "X", nullptr, 0), 1);
+    PonCadenaSinMotor(false);
+    EXPECT_EQ(CreaAnimadorPorNombre(nullptr), nullptr);
 }
 
 TEST(InstalacionJuego, LaCadenaEmpiezaDondeLaFaseCae)
@@ -173,13 +168,11 @@ TEST(InstalacionJuego, LaCadenaEmpiezaDondeLaFaseCae)
     EXPECT_EQ(a.GetEslabon(), -1);
 }
 
-TEST(ConsultasDummyJuego, RespondeElPropioDummy)
+// A scenery dummy has a position only once placed; its angle adds its offset.
+TEST(DummyColocado, SuPosicionYSuAngulo)
 {
-    ConsultasDummyJuego consultas;
     Dummy dummy;
-    Bicho* dueno = reinterpret_cast<Bicho*>(uintptr_t{64});
     PoligonoMapa* suelo = reinterpret_cast<PoligonoMapa*>(uintptr_t{128});
-    dummy.dueno = dueno;
     dummy.posicion = {10.0f, 20.0f, 3.0f};
     dummy.angulo = 0x40000000u;
     dummy.desfaseAngulo = 0x10000000u;
@@ -187,27 +180,18 @@ TEST(ConsultasDummyJuego, RespondeElPropioDummy)
     PoligonoMapa* poligono = nullptr;
     // Not placed yet: no position, whatever it holds.
     dummy.sector = suelo;
-    EXPECT_FALSE(consultas.GetPosicion(&dummy, p, poligono));
+    EXPECT_FALSE(dummy.GetPosicion(p, poligono));
     dummy.inicializado = 1;
     dummy.sector = nullptr;
-    EXPECT_FALSE(consultas.GetPosicion(&dummy, p, poligono));
+    EXPECT_FALSE(dummy.GetPosicion(p, poligono));
     dummy.sector = suelo;
-    ASSERT_TRUE(consultas.GetPosicion(&dummy, p, poligono));
+    ASSERT_TRUE(dummy.GetPosicion(p, poligono));
     EXPECT_EQ(poligono, suelo);
     EXPECT_EQ(p.y, 20.0f);
-    EXPECT_EQ(consultas.GetAngulo(&dummy), 0x50000000u);
-    EXPECT_EQ(consultas.GetDueno(&dummy), dueno);
-    EXPECT_EQ(consultas.ComoReferenciable(&dummy), static_cast<Referenciable*>(&dummy));
-    EXPECT_EQ(consultas.DesdeReferenciable(&dummy), &dummy);
-    Referenciable otro;
-    EXPECT_EQ(consultas.DesdeReferenciable(&otro), nullptr);
-    EXPECT_EQ(consultas.DesdeReferenciable(nullptr), nullptr);
-    EXPECT_EQ(consultas.GetDueno(nullptr), nullptr);
-    EXPECT_EQ(consultas.GetAngulo(nullptr), 0u);
+    EXPECT_EQ(dummy.AnguloTotal(), 0x50000000u);
     // Its fields were set by hand: nothing of it may be released.
     dummy.inicializado = 0;
     dummy.sector = nullptr;
-    dummy.dueno = nullptr;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // Fixtures of the world loader's tests: the demo data set mounted, the data-file manager, and
-// small stand-ins for the parts the loader reaches through narrow faces that no part fills yet:
-// views that draw nothing, animators and placed objects that are mere tokens, named positions
-// that read only their name and place, and section readers that record what they were handed.
+// small stand-ins for the parts the loader reaches through narrow faces: views that draw nothing,
+// named positions that read only their name and place, and section readers that record what they
+// were handed. The bichos' animators and placed objects are the real ones, without graphics.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,24 +16,12 @@
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosBichoMundo.h"
 #include "data/Dificultad.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
 #include "data/SistemaFicheros.h"
 
 namespace prueba_mundo {
-
-// Animators and placed objects exist as tokens: the bicho keeps a pointer it never looks into.
-class PartesMinimas : public ServiciosBichoMundo {
-public:
-    Animador* CreaAnimador(const char*) override { return reinterpret_cast<Animador*>(&token); }
-    int32_t ConfiguraAnimador(Animador*, const char*, const NodoDatos*, int32_t) override { return 0; }
-    ObjetoMundo* CreaObjetoMundo(int32_t, const NodoDatos*) override { return reinterpret_cast<ObjetoMundo*>(&token); }
-
-private:
-    char token = 0;
-};
 
 // A named position that reads its name and its place.
 class PosicionPrueba : public Posicion {
@@ -95,7 +83,6 @@ protected:
         gestor.Inicializa();
         gestorAnterior = g_GestorFicherosDatos;
         g_GestorFicherosDatos = &gestor;
-        PonServiciosBicho(&partes);
         PonCreaPosicion(&CreaPosicionPrueba);
         PonFuncionDificultad([] { return g_dificultad; });
         mundo = std::make_unique<Mundo>();
@@ -109,7 +96,6 @@ protected:
         for (int32_t p = 0; p < NUM_PASOS_MUNDO; ++p) PonLectorSeccionMundo(PasoMundo(p), nullptr);
         PonFuncionDificultad(nullptr);
         PonCreaPosicion(nullptr);
-        PonServiciosBicho(nullptr);
         g_GestorFicherosDatos = gestorAnterior;
         g_SistemaFicheros = sistemaAnterior;
     }
@@ -144,7 +130,6 @@ protected:
     SistemaFicheros* sistemaAnterior = nullptr;
     GestorFicherosDatos gestor;
     GestorFicherosDatos* gestorAnterior = nullptr;
-    PartesMinimas partes;
     prueba_escenarios::RegistroVistas vistas;
     std::unique_ptr<Mundo> mundo;
     std::unique_ptr<prueba_escenarios::Datos> datosMision, datosBase;

@@ -147,7 +147,8 @@ TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
 // check covers what a count cannot see).
 TEST_F(MundoDemo, AFailingStepLeavesAnEmptyWorld)
 {
-    const std::string bicho = "[ .TOKEN B .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ] .ANIMADOR ( A [ ] ) ] ";
+    const std::string bicho =
+        "[ .TOKEN B .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ] .ANIMADOR ( AnimadorHumano [ ] ) ] ";
     const struct {
         const char* nombre;
         std::string mision;
@@ -233,7 +234,7 @@ TEST_F(MundoDemo, BaseBichosComeAfterTheMissionsAndDuplicatesAreDropped)
 {
     auto b = [](const char* n, int x) {
         return std::string("[ .TOKEN ") + n + " .POS [ .ESC EXTERIOR .XYZ ( " + std::to_string(x) +
-               " 900 0 ) ] .ANIMADOR ( A [ ] ) ] ";
+               " 900 0 ) ] .ANIMADOR ( AnimadorHumano [ ] ) ] ";
     };
     ASSERT_EQ(CargaTexto(MisionExterior(".BICHOS ( " + b("Uno", 1400) + b("Dos", 1410) + ")"),
                          "[ .MUNDO [ .BICHOS ( " + b("UNO", 1300) + b("Tres", 1420) + ") ] ]"),
@@ -245,8 +246,8 @@ TEST_F(MundoDemo, BaseBichosComeAfterTheMissionsAndDuplicatesAreDropped)
 TEST_F(MundoDemo, DifficultyFilterAndRoleListNames)
 {
     auto b = [](const char* n, const char* extra) {
-        return std::string("[ .TOKEN ") + n + " .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ] .ANIMADOR ( A [ ] ) " +
-               extra + " ] ";
+        return std::string("[ .TOKEN ") + n +
+               " .POS [ .ESC EXTERIOR .XYZ ( 1470 900 0 ) ] .ANIMADOR ( AnimadorHumano [ ] ) " + extra + " ] ";
     };
     g_dificultad = 0;
     ASSERT_EQ(CargaTexto(MisionExterior(".BICHOS ( " + b("Otro", ".SOLOENDIFICULTAD ( IMPOSIBLE )") +

@@ -9,6 +9,9 @@
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/Plantilla.h"
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Registros/FilaSustituta.h"
+#include "Juego/Registros/Registros.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/MallaEscenarios.h"
@@ -40,16 +43,46 @@ private:
 
 inline VistaEscenario* CreaVistaRegistrada(void* d) { return new VistaRegistrada(*static_cast<DatosVistas*>(d)); }
 
-// Bicho updates: the x of every bicho whose animator is stepped, in order.
-class PartesRegistradas : public prueba_mundo::PartesMinimas {
+// Bicho updates, seen through their behaviours: the behaviour classes of the demo's creatures,
+// not built yet, are stood in by one that writes "bicho" and the x of its bicho at each update.
+class ComporTick : public Compor {
 public:
-    void ActualizaAnimador(Animador*, bool, PoligonoMapa*, uint32_t, const Vector3D& posicion) override
+    void Actualiza() override
     {
+        if (registro == nullptr || GetDueno() == nullptr) return;
         registro->push_back("bicho");
-        actualizados.push_back(posicion.x);
+        actualizados->push_back(GetDueno()->posicion.x);
+    }
+    static inline Registro* registro = nullptr;
+    static inline std::vector<float>* actualizados = nullptr;
+};
+
+class PartesRegistradas {
+public:
+    PartesRegistradas()
+    {
+        ComporTick::registro = registro;
+        ComporTick::actualizados = &actualizados;
+    }
+    ~PartesRegistradas()
+    {
+        ComporTick::registro = nullptr;
+        ComporTick::actualizados = nullptr;
+    }
+    void SetRegistro(Registro* r)
+    {
+        registro = r;
+        ComporTick::registro = r;
     }
     Registro* registro = nullptr;
     std::vector<float> actualizados;
+
+private:
+    using Fila = prueba_bichos::FilaSustituta<Compor>;
+    Fila usuario{RegistroCompor::BuscaEntrada("ComporUsuario"), Entrada<ComporTick, Compor>("")};
+    Fila aleman{RegistroCompor::BuscaEntrada("ComporAlemanScript"), Entrada<ComporTick, Compor>("")};
+    Fila perro{RegistroCompor::BuscaEntrada("ComporDoberman"), Entrada<ComporTick, Compor>("")};
+    Fila pistola{RegistroCompor::BuscaEntrada("ComporPistola"), Entrada<ComporTick, Compor>("")};
 };
 
 class EntidadesRegistradas : public EntidadesMundo {
@@ -177,11 +210,10 @@ protected:
         if (HasFatalFailure()) return;
         prueba_mundo::g_dificultad = 1;
         datosVistas.registro = &registro;
-        partesTick.registro = &registro;
+        partesTick.SetRegistro(&registro);
         entidades.registro = &registro;
         serviciosMundo.registro = &registro;
         impactos.registro = &registro;
-        PonServiciosBicho(&partesTick);
         mundo->SetServiciosEscenarios({&CreaVistaRegistrada, nullptr, &datosVistas});
         mundo->SetEntidades(&entidades);
         mundo->SetServicios(&serviciosMundo);

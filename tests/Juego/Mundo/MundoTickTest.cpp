@@ -114,19 +114,23 @@ TEST_F(MundoTick, DeletionsAndAdditionsWaitForTheEndOfTheTick)
     PonActores();
     const auto ejec = [](Mundo& m) { return m.listaEjec.GetElementos().GetCuenta(); };
     const int32_t antes = ejec(*mundo);
+    int32_t grabadores = 0;
+    for (NodoAnillo* n = mundo->listaEjec.GetElementos().GetPrimero(); n != mundo->listaEjec.GetElementos().GetCabeza();
+         n = n->siguiente)
+        if (dynamic_cast<prueba_tick::ComporTick*>(CLista<Bicho*>::Valor(n)->compor) != nullptr) ++grabadores;
     // Before the bichos move: one is deleted and a new one read into EJEC.
     actores[TICK_VISTA_COMPARTIDA].accion = [](Mundo& m) {
         m.BorraBicho(m.BuscaBicho("Guardia1"));
-        static prueba_escenarios::Datos nuevo("[ .BICHOS ( [ .TOKEN Nuevo .POS [ .ESC EXTERIOR .XYZ ( 1234 900 0 ) ] "
-                                              ".ANIMADOR ( Animador2d [ .GRAFICO CAJA ] ) .LISTAS ( EJEC ) ] ) ]");
+        static prueba_escenarios::Datos nuevo(
+            "[ .BICHOS ( [ .TOKEN Nuevo .POS [ .ESC EXTERIOR .XYZ ( 1234 900 0 ) ] "
+            ".ANIMADOR ( Animador2d [ .GRAFICO CAJA ] ) .COMPORTAMIENTO ( ComporUsuario [ ] ) "
+            ".LISTAS ( EJEC ) ] ) ]");
         m.LeeBichos(nuevo.Hijo("BICHOS"), nullptr);
-        // Its animator, as the stand-in parts hand out, so that its update shows.
-        m.BuscaBicho("Nuevo")->animador = m.BuscaBicho("Comando")->animador;
     };
     mundo->Actualiza();
     // The deleted bicho was still updated (x 900); the new one was not; each shows at the end.
     const std::vector<float>& x = partesTick.actualizados;
-    EXPECT_EQ(int32_t(x.size()), antes);
+    EXPECT_EQ(int32_t(x.size()), grabadores);
     EXPECT_NE(std::find(x.begin(), x.end(), 900.0f), x.end());
     EXPECT_EQ(std::find(x.begin(), x.end(), 1234.0f), x.end());
     EXPECT_EQ(mundo->BuscaBicho("Guardia1"), nullptr);

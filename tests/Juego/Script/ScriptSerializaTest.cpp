@@ -9,6 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/EntidadesMundo.h"
+#include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "Juego/Script/Condiciones.h"
 #include "Juego/Script/Operaciones.h"
@@ -342,19 +345,36 @@ TEST(ScriptSerializa, TheLocalFlagAndTheScriptGroupNameSurviveALoad)
     EXPECT_STREQ(leida.nombreGrupo, "PATRULLA_NORTE");
 }
 
-// References are found again from the names the conditions and operations keep.
+// References are found again from the names the conditions and operations keep: bichos in the
+// running world, script groups through the mission's face.
 class MisionPrueba : public ServiciosScript {
 public:
-    MisionPrueba() { PonServiciosScript(this); }
-    ~MisionPrueba() override { PonServiciosScript(nullptr); }
-    Bicho* BuscaBicho(const char* nombre) override
+    MisionPrueba()
     {
-        return std::string(nombre) == "Guardia" ? guardia : std::string(nombre) == "Caja" ? caja : nullptr;
+        PonServiciosScript(this);
+        mundo.SetEntidades(&EntidadesMundo::Instancia());
+        g_Mundo = &mundo;
+        guardia = Nuevo("Guardia");
+        caja = Nuevo("Caja");
+        mundo.AplicaOperacionesListas();
+    }
+    ~MisionPrueba() override
+    {
+        PonServiciosScript(nullptr);
+        mundo.Libera();
+        g_Mundo = nullptr;
+    }
+    Bicho* Nuevo(const char* nombre)
+    {
+        auto* b = new Bicho;
+        EXPECT_EQ(b->Crea(nombre, "ALEMAN", "", nullptr), 0);
+        EXPECT_EQ(mundo.AnadeBicho(b), 0);
+        return b;
     }
     int32_t BuscaGrupoScript(const char* nombre) override { return std::string(nombre) == "PATRULLA_NORTE" ? 4 : -1; }
-    Bicho* guardia = reinterpret_cast<Bicho*>(&marcaGuardia);
-    Bicho* caja = reinterpret_cast<Bicho*>(&marcaCaja);
-    int marcaGuardia = 0, marcaCaja = 0;
+    Mundo mundo;
+    Bicho* guardia = nullptr;
+    Bicho* caja = nullptr;
 };
 
 TEST(ScriptSerializa, ReferencesAreFoundByNameWhenTheRulesStartNeverLoaded)
@@ -362,7 +382,7 @@ TEST(ScriptSerializa, ReferencesAreFoundByNameWhenTheRulesStartNeverLoaded)
     MisionPrueba mision;
     CondBichoMuerto muerto;
     muerto.configurado = 1;
-    Nombre(muerto.nombreBicho, "Guardia");
+    Nombre(muerto.nombreBicho, "guardia");  // names are found whatever their case
     const Bytes b = Graba(muerto);
     CondBichoMuerto leida;
     ASSERT_EQ(Carga(leida, b, b.size()), 0);

@@ -17,12 +17,16 @@ protected:
     void SetUp() override
     {
         AudioMision::SetUp();
-        Monta({}, {{"M_DEFECT.WAV", 2000}, {"TUT00517.WAV", 2000}, {"BOSQUE.WAV", 2000}, {"CUEVA.WAV", 2000},
-                   {"INVASION.WAV", 2000}, {"FANFARRIA.WAV", 100}});
+        Monta({}, {{"M_DEFECT.WAV", 2000},
+                   {"TUT00517.WAV", 2000},
+                   {"BOSQUE.WAV", 2000},
+                   {"CUEVA.WAV", 2000},
+                   {"INVASION.WAV", 2000},
+                   {"FANFARRIA.WAV", 100}});
         // Scenarios: 0 and 1 play "BOSQUE", 2 has no music name (the default), 3 names a track the
         // table lacks, 4 plays "CUEVA", 5 names "ROTA", whose file is missing.
-        servicios.escenarios = {{"A", "BOSQUE"}, {"B", "bosque"}, {"C", ""}, {"D", "NINGUNA"}, {"E", "CUEVA"},
-                                {"F", "ROTA"}};
+        servicios.escenarios = {{"A", "BOSQUE"},  {"B", "bosque"}, {"C", ""},
+                                {"D", "NINGUNA"}, {"E", "CUEVA"},  {"F", "ROTA"}};
     }
     int32_t Inicializa(const char* texto)
     {
@@ -237,4 +241,28 @@ TEST_F(ListaMusicasTest, SustitucionTemporal)
     // Stopped, no temporary override starts.
     lista.Para();
     EXPECT_EQ(lista.ReproduceTemporal("INVASION", true), -1);
+}
+
+// A list restored from a saved game goes on with the kept named sound its state names (the
+// physical sound manager brings that one back with the game) and starts no second copy of it.
+TEST_F(ListaMusicasTest, UnEstadoGuardadoSigueConSuSonidoSinArrancarOtro)
+{
+    ASSERT_EQ(Inicializa(kMusica), 0);
+    lista.Activa();
+    Tick(0);
+    ASSERT_EQ(Suena(), "BOSQUE.WAV");
+    const EstadoListaMusicas estado = lista.GetEstadoGuardado();
+    ASSERT_EQ(Gestor().GetNombrados().size(), 1u);
+
+    ListaMusicas restaurada;
+    ASSERT_EQ(fichero.LeeTexto(kMusica, nullptr), 0);
+    ASSERT_EQ(restaurada.Inicializa(fichero.GetRaiz()), 0);
+    ASSERT_EQ(restaurada.SetEstadoGuardado(estado), 0);
+    EXPECT_EQ(restaurada.GetEstado(), ListaMusicas::ESCENARIO);
+    EXPECT_EQ(restaurada.GetActual().sonido, estado.actual.sonido);
+    EXPECT_EQ(Gestor().GetNombrados().size(), 1u);
+    servicios.activo = 0;
+    restaurada.ActualizaPista();
+    EXPECT_EQ(restaurada.GetActual().sonido, estado.actual.sonido);
+    EXPECT_EQ(Gestor().GetNombrados().size(), 1u);
 }

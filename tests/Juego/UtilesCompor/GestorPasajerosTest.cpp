@@ -13,8 +13,13 @@
 
 #include "../Geometria/EscenaPrueba.h"
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/ServiciosBicho.h"
-#include "Juego/Bichos/ServiciosGraficosBicho.h"
+#include "Juego/Animadores/AnimadorPrueba.h"
+#include "Juego/Animadores/AnimadoresBasicos.h"
+#include "Juego/Animadores/ControlModelo3d.h"
+#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Animadores/Representacion.h"
+#include "Juego/Registros/FilaSustituta.h"
+#include "Juego/Registros/Registros.h"
 #include "Juego/UtilesCompor/GestorPasajeros.h"
 #include "comun/GrabaEnMemoria.h"
 #include "comun/MundoGrabaCargaVacio.h"
@@ -47,13 +52,12 @@ Ocupacion* O(const OcupacionPlaza* o) { return reinterpret_cast<Ocupacion*>(cons
 PlazaHabitaculo* P(Plaza* p) { return reinterpret_cast<PlazaHabitaculo*>(p); }
 Plaza* P(const PlazaHabitaculo* p) { return reinterpret_cast<Plaza*>(const_cast<PlazaHabitaculo*>(p)); }
 
-// A cabin with its seats and passengers; every call the manager makes on it, on a passenger
-// part or on a passenger's graphics is written to one log.
-class Cabina : public ServiciosPasajeros, public ServiciosGraficosBicho {
+// A cabin with its seats and passengers (the vehicles', stood in here); every call the manager
+// makes on it, on a passenger part or on a passenger's graphics is written to one log.
+class Cabina : public ServiciosPasajeros {
 public:
     std::vector<Ocupacion*> pasajeros;
     std::vector<std::string> registro;
-    std::map<const Animador*, std::string> nombres;
     uint32_t anguloExtra = 0;
 
     bool IsEntrando(const OcupacionPlaza* o) override { return O(o)->entrando; }
@@ -106,23 +110,40 @@ public:
     }
     void Baja(PasajeroBicho*) override { registro.push_back("baja"); }
     uint32_t GetAnguloExtra(Motor*) override { return anguloExtra; }
+};
 
-    int32_t PonAnimacion(Animador* a, int32_t indice, float, float) override
+std::vector<std::string>* g_registro = nullptr;
+
+// A passenger's animator, on the figure of its own representation file "P<n>.ANI": its animation
+// requests go to the log as "P<n> anima <index>".
+class AnimadorPasajero : public AnimadorSimple {
+public:
+    explicit AnimadorPasajero(std::string n) : nombre(std::move(n)) {}
+    void PideAnimacion(int32_t a, float frame, float velocidad) override
     {
-        registro.push_back(nombres[a] + " anima " + std::to_string(indice));
-        return 0;
+        g_registro->push_back(nombre + " anima " + std::to_string(a));
+        AnimadorSimple::PideAnimacion(a, frame, velocidad);
     }
-    int32_t GetNumFramesAnim(Animador*, int32_t) override { return FRAMES; }
-    int32_t SetDesplazamiento(Animador* a, const Vector3D& p) override
+    std::string nombre;
+};
+
+// The pose controller of a passenger's representation (it stands in the row "ZODIAK" of the
+// controllers' registry): the raised and lowered root as "P<n> eleva <z>" and "P<n> baja".
+class ControlPasajero : public ControlModelo3d {
+public:
+    int32_t Inicializa(const InterfazRepresentacion* r) override
     {
-        registro.push_back(nombres[a] + " eleva " + std::to_string(static_cast<int32_t>(p.z)));
-        return 0;
+        const auto* representacion = dynamic_cast<const Representacion*>(r);
+        const std::string fichero = representacion != nullptr ? representacion->GetNombre() : "";
+        nombre = fichero.substr(0, fichero.find('.'));
+        return ControlModelo3d::Inicializa(r);
     }
-    int32_t QuitaDesplazamiento(Animador* a) override
+    void SetDesplazamientoRaiz(const Vector3D* p) override
     {
-        registro.push_back(nombres[a] + " baja");
-        return 0;
+        g_registro->push_back(nombre + " eleva " + std::to_string(static_cast<int32_t>(p->z)));
     }
+    void QuitaDesplazamientoRaiz() override { g_registro->push_back(nombre + " baja"); }
+    std::string nombre;
 };
 
 // A world that names the bichos of a test.
@@ -159,12 +180,14 @@ private:
     uint32_t cabe;
 };
 
-class GestorPasajerosTest : public ::testing::Test {
+class GestorPasajerosTest : public prueba::ConAnimador {
 protected:
-    GestorPasajerosTest()
+    void SetUp() override
     {
+        ConAnimador::SetUp();
+        Representacion::creaControl = &Representacion::CreaControlRegistro;
+        g_registro = &cabina.registro;
         PonServiciosPasajeros(&cabina);
-        PonServiciosGraficosBicho(&cabina);
         dueno.SetNombre("Elefante");
         dueno.cargado = 1;
         dueno.habitaculo = reinterpret_cast<Habitaculo*>(&g_habitaculo);
@@ -173,19 +196,19 @@ protected:
         dueno.escenario = 0;
         mundo.bichos.push_back(&dueno);
     }
-    ~GestorPasajerosTest() override
+    void TearDown() override
     {
         gestor.Libera();
         for (auto& b : gente) {
-            if (b->zonaSeleccion != nullptr) GetServiciosBicho().DestruyeFormaVolumen(b->zonaSeleccion);
-            b->zonaSeleccion = nullptr;
-            b->animador = nullptr;
             b->motor = nullptr;
+            b->LiberaPartes();
         }
+        gente.clear();
         dueno.cargado = 0;
         dueno.habitaculo = nullptr;
         PonServiciosPasajeros(nullptr);
-        PonServiciosGraficosBicho(nullptr);
+        g_registro = nullptr;
+        ConAnimador::TearDown();
     }
     void Configura(const char* texto)
     {
@@ -205,8 +228,16 @@ protected:
         const std::string nombre = "P" + std::to_string(numero);
         b->SetNombre(nombre.c_str());
         b->escenario = 0;
-        b->animador = reinterpret_cast<Animador*>(b);
-        cabina.nombres[b->animador] = nombre;
+        // Its own representation, so that its pose controller is its own: the entry and exit
+        // animations last 12 frames.
+        EscribeTexto("DATA\\ANIMS\\" + nombre + ".ANI",
+                     Ani(std::string("[ .SEC ") + GetNombreAnimacion(ANIM_ENTRADA) +
+                             " .USAR ANDAR .EMPIEZA 10 ] [ .SEC " + GetNombreAnimacion(ANIM_SENTADO) +
+                             " .USAR QUIETO ] [ .SEC " + GetNombreAnimacion(ANIM_SALIDA) + " .USAR ANDAR .EMPIEZA 10 ]",
+                         "", "ZODIAK"));
+        auto* animador = new AnimadorPasajero(nombre);
+        EXPECT_EQ(animador->ConfiguraPorNombre(0, (nombre + ".ANI").c_str(), 10.0f, 40.0f, false), 0);
+        b->animador = animador;
         mundo.bichos.push_back(b);
         ocupaciones.push_back(std::make_unique<Ocupacion>(Ocupacion{plazas.back().get(), b, false}));
         cabina.pasajeros.push_back(ocupaciones.back().get());
@@ -218,6 +249,8 @@ protected:
         return gestor.AsientaPasajero(&aviso, opcion);
     }
 
+    prueba_bichos::FilaSustituta<ControlModelo3d> control{RegistroControladoresModelo::BuscaEntrada("ZODIAK"),
+                                                          Entrada<ControlPasajero, ControlModelo3d>("")};
     Cabina cabina;
     MundoNombres mundo;
     Bicho dueno;
@@ -407,7 +440,6 @@ TEST_F(GestorPasajerosTest, PassengersGoWithTheOwner)
     // A passenger in another scene is moved there.
     b->pasajero->escenario = 1;
     b->pasajero->motor = nullptr;
-    b->pasajero->animador = nullptr;
     separado.Actualiza();
     EXPECT_EQ(b->pasajero->escenario, 0);
 }

@@ -4,6 +4,8 @@
 // mouse).
 #include <gtest/gtest.h>
 
+#include "data/TablaTextos.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -14,7 +16,6 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
-#include "Juego/Bichos/ServiciosGraficosBicho.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -121,12 +122,6 @@ public:
     bool tragar = false;
     PuntoCursor punto;
     int32_t escenario = -1, guardados = 0, salidas = 0;
-};
-
-// The text table: one help text.
-class TextosFalsos : public ServiciosGraficosBicho {
-public:
-    const char* GetTexto(uint32_t codigo) override { return codigo == EmpaquetaCodigo("SOLD") ? "Soldado" : nullptr; }
 };
 
 // The demo's outdoor scenario at zoom 1 around the four selectable bichos near (900, 480).
@@ -511,9 +506,11 @@ TEST_F(VisorRatonTest, LaAyudaApareceTrasLosFotogramasQuietos)
     v->GetCamara()->SetPosicion({kEncuadre.x, kEncuadre.y, kEncuadre.zoom});
     ventanas.SetVentanaRaiz(raiz);
     // The bicho's help text comes from the text table.
-    ServiciosGraficosBicho* anteriores = &GetServiciosGraficosBicho();
-    TextosFalsos textos;
-    PonServiciosGraficosBicho(&textos);
+    TablaTextos textos;
+    const char tabla[] = "SOLD Soldado\n";
+    textos.CargaDeMemoria(tabla, sizeof tabla - 1);
+    TablaTextos* anteriores = g_TablaTextos;
+    g_TablaTextos = &textos;
     a->textoAyuda = EmpaquetaCodigo("SOLD");
     int32_t x, y;
     Centro(a->zonaSeleccion, 0, 0, x, y);
@@ -535,7 +532,7 @@ TEST_F(VisorRatonTest, LaAyudaApareceTrasLosFotogramasQuietos)
     EXPECT_EQ(ventanas.GetPropietarioAyuda(), v);
     EXPECT_STREQ(ventanas.GetTextoAyuda(), "Soldado");
     ventanas.Libera();
-    PonServiciosGraficosBicho(anteriores);
+    g_TablaTextos = anteriores;
 }
 
 TEST_F(VisorRatonTest, ElGestorGuardaElPuntoYDiceQueVisorEstaBajoElRaton)

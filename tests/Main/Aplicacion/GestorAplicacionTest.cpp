@@ -380,6 +380,19 @@ TEST_F(GestorAplicacionTest, LaCadenciaEsperaHastaCompletarElTick)
     EXPECT_EQ(reloj.esperas.size(), 1u);
 }
 
+// No frame comes before the first: it is shown as soon as it is drawn, not held back to a tick.
+TEST_F(GestorAplicacionTest, ElPrimerFotogramaNoEspera)
+{
+    Inicia();
+    PantallaEspia& menu = *espias[PANTALLA_MENU_PRINCIPAL];
+    menu.alPintar = [&] { reloj.AvanzaMs(10.0); };
+    Vuelta();
+    EXPECT_TRUE(reloj.esperas.empty());
+    Vuelta();
+    ASSERT_EQ(reloj.esperas.size(), 1u);
+    EXPECT_FLOAT_EQ(reloj.esperas[0], 30.0f);
+}
+
 class SaltoAdaptativoTest : public GestorAplicacionTest {
 protected:
     // A mission on the mission screen whose frames take `msPintado` to draw and nothing to update.

@@ -8,13 +8,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Mision/ListaMisiones.h"
+#include "Juego/Mundo/EntornoVisorMundo.h"
 #include "Juego/Mision/PantallaCarga.h"
 #include "Juego/Mision/Perfiles.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Sonido/ServiciosAudio.h"
 #include "Main/Arranque/BuclePrincipal.h"
+#include "Main/Pantallas/PantallaOtras.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Pantallas/VentanaVersion.h"
@@ -35,6 +42,7 @@
 #include "data/SistemaFicheros.h"
 #include "data/TablaTextos.h"
 #include "data/SesionJugador.h"
+#include "base/RegistroCaras.h"
 #include "platform/Plataforma.h"
 #include "utils/ServiciosVentanas.h"
 
@@ -211,6 +219,159 @@ TEST_F(ProgramaTest, TheMainScreenShowsTheVersionLineInADemoFont)
     EXPECT_EQ(fotograma[300 * 640 + 300], kGris);
     // The toolkit lost its way to the application with it.
     EXPECT_EQ(g_ServiciosVentanas, nullptr);
+}
+
+// The narrow faces the running game still reaches empty, read from the faces' own registration
+// after start-up: each row names the face, what its group does and the part of the game that
+// will fill it. Only parts not built yet may leave a group empty; the part that fills a group
+// removes its row here.
+// The parts of the game built after the ones this program holds.
+const std::set<std::string> kPartesPosteriores = {
+    "navigation",
+    "motors",
+    "pedestrian motor",
+    "player characters",
+    "orders",
+    "interface",
+    "enemy AI",
+    "perception",
+    "scripting",
+    "mission logic",
+    "vehicles",
+    "scenery behaviours' logic",
+    "animals and other characters",
+    "weapons' impacts",
+    "menus",
+    "network",
+    "tools",
+};
+
+using FilaCara = std::tuple<std::string, std::string, std::string>;
+
+// Every group still empty after start-up: face, group, owner.
+const std::vector<FilaCara> kCarasVacias = {
+    {"ActorTickMundo", "alarm zones", "scripting"},
+    {"ActorTickMundo", "animated effects", "pedestrian motor"},
+    {"ActorTickMundo", "breakable wall lines", "weapons' impacts"},
+    {"ActorTickMundo", "deferred calls", "scripting"},
+    {"ActorTickMundo", "destruction event scripts", "scripting"},
+    {"ActorTickMundo", "drawing of breakable wall lines", "weapons' impacts"},
+    {"ActorTickMundo", "drawing of the mission logic", "mission logic"},
+    {"ActorTickMundo", "enemies' sightings", "perception"},
+    {"ActorTickMundo", "explosion detectors", "weapons' impacts"},
+    {"ActorTickMundo", "invasion map", "navigation"},
+    {"ActorTickMundo", "masks of the scenarios", "scripting"},
+    {"ActorTickMundo", "mission logic", "mission logic"},
+    {"ActorTickMundo", "noises of the scenarios", "scripting"},
+    {"ActorTickMundo", "particles", "scripting"},
+    {"ActorTickMundo", "reservations", "scripting"},
+    {"ActorTickMundo", "run-over control", "motors"},
+    {"ActorTickMundo", "script executions", "scripting"},
+    {"ActorTickMundo", "script groups", "scripting"},
+    {"ActorTickMundo", "shared vision groups", "perception"},
+    {"ActorTickMundo", "shared vision", "perception"},
+    {"ActorTickMundo", "sightings", "perception"},
+    {"ActorTickMundo", "witness window and markers", "interface"},
+    {"CaraConsultasArea", "openings and facades in an area ahead", "navigation"},
+    {"CaraEntornoAtajos", "keys held and the interface window the shortcut window hangs from", "interface"},
+    {"CaraEntornoVisor", "the interface's scenario display", "interface"},
+    {"CaraEntornoVisor", "the sight overlay", "player characters"},
+    {"CaraEntornoVisor", "the viewers' traces", "tools"},
+    {"ConsultasDummy", "the object a scenery dummy is put at", "scenery behaviours' logic"},
+    {"LectorSeccionMundo", "AVISTAMIENTOS", "perception"},
+    {"LectorSeccionMundo", "CAMBIOS_SECTORES", "mission logic"},
+    {"LectorSeccionMundo", "CONTROL_ATROPELLO", "motors"},
+    {"LectorSeccionMundo", "DESTROZOS_GRAFICOS", "weapons' impacts"},
+    {"LectorSeccionMundo", "DESTROZOS_LOGICOS", "weapons' impacts"},
+    {"LectorSeccionMundo", "GESTOR_CARCELES", "scripting"},
+    {"LectorSeccionMundo", "GESTOR_EJECUCIONES", "scripting"},
+    {"LectorSeccionMundo", "GRUPOS_SCRIPT", "scripting"},
+    {"LectorSeccionMundo", "INTENDENCIA", "mission logic"},
+    {"LectorSeccionMundo", "LINEAS_PAREDES_ROMPIBLES", "weapons' impacts"},
+    {"LectorSeccionMundo", "MAPA_INVASION", "navigation"},
+    {"LectorSeccionMundo", "PARAMETRICA_CHUSMA", "perception"},
+    {"LectorSeccionMundo", "PARTICULAS", "scripting"},
+    {"LectorSeccionMundo", "POR_ESCENARIO", "scripting"},
+    {"LectorSeccionMundo", "SCRIPTS_EVENTOS_DESTRUCCION", "scripting"},
+    {"LectorSeccionMundo", "TABLA_RESERVAS", "scripting"},
+    {"LectorSeccionMundo", "VISTA_COMPARTIDA", "perception"},
+    {"LectorSeccionMundo", "ZONAS_ALARMA", "scripting"},
+    {"OperacionesImpacto", "impacts of the world", "weapons' impacts"},
+    {"PonBuscaZonaMundo", "a suit's prison zone by name", "mission logic"},
+    {"PonDuenosPersonajes", "characters owned by players", "network"},
+    {"ServiciosAcosoBicho", "the harassment counters of a bicho", "scripting"},
+    {"ServiciosAudio", "the loading flag of a network game", "network"},
+    {"ServiciosAudio", "the character identity table and the characters' voices", "player characters"},
+    {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic"},
+    {"ServiciosConsultasBicho", "character controls and selection panels", "interface"},
+    {"ServiciosConsultasBicho", "character data, companion and speeds", "player characters"},
+    {"ServiciosConsultasBicho", "character ownership per player", "network"},
+    {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
+     "scenery behaviours' logic"},
+    {"ServiciosConsultasBicho", "the interface's view window", "interface"},
+    {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters"},
+    {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts"},
+    {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors"},
+    {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation"},
+    {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic"},
+    {"ServiciosFachada", "the facade a bicho's motor climbs", "motors"},
+    {"ServiciosIntendenciaBicho", "mission events a bicho raises", "mission logic"},
+    {"ServiciosInterfazBicho", "the in-game manual", "interface"},
+    {"ServiciosMisionBicho", "the senses switch", "tools"},
+    {"ServiciosMotorBicho", "the motor of a bicho", "motors"},
+    {"ServiciosNavegacionBicho", "approach data, logical state and weapon aimer of a bicho", "navigation"},
+    {"ServiciosPersonajeBicho", "the suits and pages of a player behaviour", "player characters"},
+    {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic"},
+    {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker",
+     "pedestrian motor"},
+    {"ServiciosPuertasBicho", "the highlight of door pieces", "scenery behaviours' logic"},
+    {"ServiciosScript", "script groups by name", "scripting"},
+    {"ServiciosSentidosBicho", "the senses of a bicho", "perception"},
+    {"ServiciosTrazasBicho", "developer trace kinds", "tools"},
+    {"ServiciosVehiculoBicho", "the passenger part and cabin of a bicho", "vehicles"},
+    {"g_ServiciosMovilidad", "class limits and admission of a mover's floor", "navigation"},
+    {"g_ServiciosMovilidad", "the map-zone test of the mission's zone list", "mission logic"},
+};
+
+TEST_F(ProgramaTest, OnlyThePartsNotBuiltYetLeaveAFaceEmpty)
+{
+    plataforma::OpcionesInicio inicio;
+    inicio.headless = true;
+    plataforma::Inicia(inicio);
+    ServiciosGlobales servicios;
+    ASSERT_EQ(servicios.Crea("-Headless", 1), 0);
+    // The application answers the bichos and the sound: its screen, its mouse manager, the text
+    // screen a bicho asks for.
+    EXPECT_EQ(GetServiciosAudio().GetTipoPantalla(), g_GestorAplicacion->GetTipoActual());
+    EXPECT_TRUE(GetServiciosAudio().IsRatonLibre());
+    EXPECT_FALSE(GetServiciosAplicacionBicho().IsRatonOcupado());
+    GetServiciosAplicacionBicho().PideCambioPantallaTexto("DATA\\ESPECIALES\\PLANO.TXT");
+    const auto* especial =
+        dynamic_cast<PantallaObjetoEspecial*>(g_GestorAplicacion->GetPantalla(PANTALLA_OBJETO_ESPECIAL));
+    ASSERT_NE(especial, nullptr);
+    ASSERT_NE(especial->GetFichero(), nullptr);
+    EXPECT_STREQ(especial->GetFichero(), "DATA\\ESPECIALES\\PLANO.TXT");
+    // The viewers' environment of the program answers the cursor and the running world's cables
+    // and camera zones.
+    EXPECT_NE(dynamic_cast<EntornoVisorMundo*>(g_EntornoVisor), nullptr);
+    std::vector<FilaCara> vacios;
+    for (const GrupoCara& g : RegistroCaras::GetVacios()) {
+        vacios.emplace_back(g.cara, g.grupo, g.dueno);
+        EXPECT_TRUE(kPartesPosteriores.count(g.dueno) != 0)
+            << g.cara << " (" << g.grupo << ") is empty, and its owner \"" << g.dueno << "\" is built";
+    }
+    servicios.Destruye();
+    EXPECT_EQ(GetServiciosAudio().GetTipoPantalla(), 0) << "taken back at shutdown";
+    std::vector<FilaCara> esperados = kCarasVacias;
+    std::sort(esperados.begin(), esperados.end());
+    std::sort(vacios.begin(), vacios.end());
+    for (const FilaCara& f : vacios)
+        if (!std::binary_search(esperados.begin(), esperados.end(), f))
+            ADD_FAILURE() << "empty and not listed: {\"" << std::get<0>(f) << "\", \"" << std::get<1>(f) << "\", \""
+                          << std::get<2>(f) << "\"},";
+    for (const FilaCara& f : esperados)
+        if (!std::binary_search(vacios.begin(), vacios.end(), f))
+            ADD_FAILURE() << "filled now, remove its row: " << std::get<0>(f) << " (" << std::get<1>(f) << ")";
 }
 
 }  // namespace

@@ -117,5 +117,5 @@ void Bicho::CargaObjetoEspecial()
     // A long name is cut so that the whole path keeps to its 199 characters.
     char ruta[TAM_RUTA_ESPECIAL];
     std::snprintf(ruta, sizeof ruta, "%s%s", CARPETA_ESPECIALES, nombreObjetoEspecial);
-    GetServiciosBicho().PideCambioPantallaTexto(ruta);
+    GetServiciosAplicacionBicho().PideCambioPantallaTexto(ruta);
 }

@@ -1,6 +1,7 @@
 // The bicho's own operations over the items it carries: taking, dropping, putting down, handing
 // over, and the lookups over what it carries. The item is told of each step through its events,
 // the carrier's behaviour of each change of weight.
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
@@ -10,9 +11,9 @@
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosBicho.h"
-#include "Juego/Bichos/ServiciosDummy.h"
-#include "Juego/Bichos/ServiciosGraficosBicho.h"
+#include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Mundo/AproximacionBicho.h"
 #include "Juego/Mundo/Mundo.h"
 
 namespace {
@@ -72,9 +73,9 @@ void Oculta(Bicho* objeto)
     objeto->visible = 0;
     objeto->dibujado = 0;
     if (objeto->animador != nullptr) {
-        GetServiciosDummy().SetActivo(objeto->animador, false);
+        objeto->animador->SetActivo(false);
     } else if (objeto->objetoMundo != nullptr) {
-        GetServiciosGraficosBicho().Muestra({GRAFICO_OBJETO_MUNDO, objeto->objetoMundo}, false);
+        objeto->objetoMundo->SetVisible(false);
     }
 }
 
@@ -85,7 +86,7 @@ bool SePoneElTraje(Bicho* objeto, Bicho* receptor)
     if (!EsMiembroComando(receptor)) return false;
     const int32_t identidad = GetIdentidadBicho(receptor);
     if (identidad == IDENTIDAD_PERRO || identidad == IDENTIDAD_10) return false;
-    ServiciosBicho& s = GetServiciosBicho();
+    ServiciosPersonajeBicho& s = GetServiciosPersonajeBicho();
     if ((s.GetFlagsTrajeUsuario(receptor) & FLAGS_TRAJE_PUESTO) != 0) return false;
     return s.PonTrajeUsuario(receptor, objeto) == 0;
 }
@@ -134,7 +135,7 @@ int32_t Bicho::DejaObjetoEnSuelo(Bicho* objeto)
     if (objeto == nullptr || objetosPortados == nullptr) return 0;
     Vector3D punto = posicion;
     PoligonoMapa* suelo = poligono;
-    if (!GetServiciosBicho().BuscaPuntoAproximacionBicho(this, objeto, CAMINO_SOLTAR, punto, suelo)) {
+    if (!BuscaPuntoAproximacionBicho(this, objeto, &punto, &suelo, CAMINO_SOLTAR, nullptr, true, 0)) {
         punto = posicion;
         suelo = poligono;
     }
@@ -256,11 +257,9 @@ void Bicho::CreaMochilaPorDefecto()
     if (bandoDefinido != BANDO_ALIADO || mochila != nullptr || objetosPortados != nullptr) return;
     const MochilaAliado m = GetMochilaPorDefectoAliadoPorNombre(GetNombre());
     if (m.grafico == GRAFICO_MOCHILA_NINGUNO) return;
-    ServiciosBicho& s = GetServiciosBicho();
-    objetosPortados = s.CreaObjetosPortados(this);
-    if (objetosPortados == nullptr) return;
+    if (CreaObjetosPortadosSiFalta()) return;
     // A backpack whose initialisation fails is never installed.
-    mochila = s.CreaMochila(this, m.columnas, m.filas, m.grafico);
+    mochila = CreaMochila(m.columnas, m.filas, m.grafico);
 }
 
 bool Bicho::TieneArmaEnCelda()

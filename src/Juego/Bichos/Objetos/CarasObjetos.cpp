@@ -14,15 +14,14 @@
 #include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
-#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
-#include "Juego/Bichos/ServiciosGraficosBicho.h"
 #include "data/GrabaCargaMundo.h"
 
 const char* ServiciosGrabaBicho::GetNombreReserva(const void* reserva)
 {
     MundoGrabaCarga* mundo = GetMundoGrabaCarga();
-    const char* nombre = reserva && mundo ? mundo->NombrePosicion(static_cast<const PosicionNombrada*>(reserva)) : nullptr;
+    const char* nombre =
+        reserva && mundo ? mundo->NombrePosicion(static_cast<const PosicionNombrada*>(reserva)) : nullptr;
     return nombre ? nombre : "";
 }
 
@@ -32,17 +31,31 @@ void* ServiciosGrabaBicho::BuscaReserva(const char* nombre)
     return mundo ? mundo->BuscaPosicion(nombre) : nullptr;
 }
 
+namespace {
+
+// A carried-items list or a trailer's occupants made for the bicho; null when it cannot be had.
+template <class T>
+T* Inicializada(Bicho* bicho)
+{
+    auto* parte = new (std::nothrow) T;
+    if (parte != nullptr && parte->Inicializa(bicho) != 0) {
+        delete parte;
+        return nullptr;
+    }
+    return parte;
+}
+
+}  // namespace
+
 void* ServiciosGrabaBicho::Crea(ParteGrabada tipo, Bicho* bicho)
 {
-    ServiciosBicho& s = GetServiciosBicho();
     switch (tipo) {
-    case PARTE_PORTADOS: return s.CreaObjetosPortados(bicho);
-    case PARTE_MOCHILA: return s.CreaMochila(bicho, 0, 0, GRAFICO_MOCHILA_NINGUNO);
-    case PARTE_OCUPANTES: return s.CreaOcupantes(bicho);
-    // A placed world object and a silhouette are rebuilt from their own record, in an object of
-    // the face that releases them.
+    case PARTE_PORTADOS: return Inicializada<ObjetosPortados>(bicho);
+    case PARTE_MOCHILA: return bicho != nullptr ? bicho->CreaMochila(0, 0, GRAFICO_MOCHILA_NINGUNO) : nullptr;
+    case PARTE_OCUPANTES: return Inicializada<OcupantesRemolque>(bicho);
+    // A placed world object and a silhouette are rebuilt from their own record.
     case PARTE_OBJETO_MUNDO:
-    case PARTE_SILUETA: return s.CreaObjetoMundoVacio();
+    case PARTE_SILUETA: return new (std::nothrow) ObjetoMundo;
     default: return nullptr;
     }
 }
@@ -60,11 +73,6 @@ int32_t ServiciosGrabaBicho::Graba(ParteGrabada tipo, int32_t direccion, FlujoGr
     case PARTE_SILUETA: return static_cast<ObjetoMundo*>(parte)->Graba(direccion, flujo);
     default: return 1;
     }
-}
-
-Bicho* ServiciosGraficosBicho::GetObjetoPortado(ObjetosPortados* portados, int32_t indice)
-{
-    return portados != nullptr ? portados->GetObjetoEn(indice) : nullptr;
 }
 
 Bicho* ServiciosConsultasBicho::GetObjetoPortado(const Bicho* bicho, int32_t indice)

@@ -9,6 +9,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
+#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
@@ -23,6 +24,9 @@ constexpr const char* NOMBRES_TRAJE[] = {"TRAJENIEVE", "TRAJEBUZO",        "TRAJ
 constexpr const char* NOMBRES_RANGO[] = {"RANGO_NINGUNO", "RANGO_SOLDADO", "RANGO_CABO", "RANGO_OFICIAL"};
 
 BuscaZonaMundo g_buscaZona = nullptr;
+bool HayBuscaZona() { return g_buscaZona != nullptr; }
+// The map zones belong to the mission logic, which hands the look-up over.
+const AltaGrupoCara altaZona{"PonBuscaZonaMundo", "a suit's prison zone by name", "mission logic", &HayBuscaZona};
 
 int32_t CuentaClaves(const DatosTraje& d)
 {

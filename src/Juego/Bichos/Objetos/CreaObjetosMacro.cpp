@@ -10,7 +10,8 @@
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
-#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Mundo/SueloMundo.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"
@@ -37,7 +38,11 @@ struct Alta {
     uint8_t visible = 1;  // for SEGUN_ARGUMENTO
 };
 
-TablaMacros* MacrosMision() { return g_fuenteMacros != nullptr ? g_fuenteMacros() : nullptr; }
+TablaMacros* MacrosMision()
+{
+    if (g_fuenteMacros != nullptr) return g_fuenteMacros();
+    return g_Mision != nullptr ? g_Mision->GetMacros() : nullptr;
+}
 
 // Reads the text into a new bicho and puts it into the world; null on any failure.
 Bicho* CreaDeTexto(const char* texto, const Alta& alta)
@@ -152,7 +157,7 @@ Bicho* CreaMolotovMacro(uint8_t visible) { return CreaLanzable("13VOTOLOM13", "M
 
 Bicho* CreaMinaMacroEnPosicion(float x, float y, float z, PoligonoMapa* sector, uint8_t contraCarro)
 {
-    const char* escena = sector != nullptr ? GetServiciosBicho().GetNombreEscenarioDePoligono(sector) : nullptr;
+    const char* escena = sector != nullptr ? GetNombreEscenarioDePoligonoMundo(sector) : nullptr;
     if (!IsNombreParaTextoMacro(escena)) return nullptr;
     char cx[48], cy[48], cz[48];
     if (!Decimal(x, cx, sizeof cx) || !Decimal(y, cy, sizeof cy) || !Decimal(z, cz, sizeof cz)) return nullptr;

@@ -19,7 +19,8 @@ class Bicho;
 class PoligonoMapa;
 class TablaMacros;
 
-// Where the makers find the running mission's macro set (null: no mission, no macro set).
+// Where the makers find a macro set other than the running mission's own (null: the mission's,
+// which it keeps while it loads).
 using FuenteMacrosMision = TablaMacros* (*)();
 void PonFuenteMacrosMision(FuenteMacrosMision fuente);
 

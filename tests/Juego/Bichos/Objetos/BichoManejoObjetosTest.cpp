@@ -1,5 +1,5 @@
-// Taking, dropping and handing over items, and the per-bicho queries, on real bichos whose
-// carried items and backpacks are made by the bicho face.
+// Taking, dropping and handing over items, and the per-bicho queries, on real bichos with real
+// carried items and backpacks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +14,6 @@
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosBicho.h"
-#include "Juego/Bichos/ServiciosGraficosBicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
 #include "MundoObjetosFalso.h"
@@ -23,17 +22,18 @@
 
 namespace {
 
-// What the item operations ask of the world and the player behaviour, recorded.
-class ServiciosObjetosPrueba : public ServiciosBicho {
+// What the item operations ask of the player behaviour and of the application, recorded.
+class ServiciosObjetosPrueba : public ServiciosPersonajeBicho, public ServiciosAplicacionBicho {
 public:
-    ServiciosObjetosPrueba() { PonServiciosBicho(this); }
-    ~ServiciosObjetosPrueba() override { PonServiciosBicho(nullptr); }
-    bool BuscaPuntoAproximacionBicho(Bicho*, Bicho*, int32_t camino, Vector3D& punto, PoligonoMapa*&) override
+    ServiciosObjetosPrueba()
     {
-        caminoPedido = camino;
-        if (!hayPunto) return false;
-        punto = puntoLibre;
-        return true;
+        PonServiciosPersonajeBicho(this);
+        PonServiciosAplicacionBicho(this);
+    }
+    ~ServiciosObjetosPrueba() override
+    {
+        PonServiciosAplicacionBicho(nullptr);
+        PonServiciosPersonajeBicho(nullptr);
     }
     uint32_t GetFlagsTrajeUsuario(Bicho*) override { return flagsTraje; }
     int32_t PonTrajeUsuario(Bicho* b, Bicho* traje) override
@@ -44,27 +44,32 @@ public:
     }
     void PideCambioPantallaTexto(const char* ruta) override { rutas.push_back(ruta); }
 
-    bool hayPunto = false;
-    Vector3D puntoLibre{};
-    int32_t caminoPedido = -1;
     uint32_t flagsTraje = 0;
     bool conUsuario = true;
     std::vector<std::pair<Bicho*, Bicho*>> puestos;
     std::vector<std::string> rutas;
 };
 
-// Which model parts were shown and hidden.
-class GraficosPrueba : public ServiciosGraficosBicho {
-public:
-    GraficosPrueba() { PonServiciosGraficosBicho(this); }
-    ~GraficosPrueba() override { PonServiciosGraficosBicho(nullptr); }
-    int32_t OcultaParteModelo(Animador*, const char* parte, bool ocultar) override
-    {
-        cambios.push_back(std::string(ocultar ? "-" : "+") + parte);
-        return 0;
+// The carried items of a bicho, made for it; and their release with its backpack.
+ObjetosPortados* CreaPortados(Bicho* b)
+{
+    auto* portados = new ObjetosPortados;
+    EXPECT_EQ(portados->Inicializa(b), 0);
+    return portados;
+}
+void LiberaObjetos(Bicho& b)
+{
+    if (b.objetosPortados != nullptr) {
+        b.objetosPortados->Libera();
+        delete b.objetosPortados;
     }
-    std::vector<std::string> cambios;
-};
+    if (b.mochila != nullptr) {
+        b.mochila->Libera();
+        delete b.mochila;
+    }
+    b.objetosPortados = nullptr;
+    b.mochila = nullptr;
+}
 
 // A behaviour that keeps the weight it was told about.
 class ComporPeso : public Compor {
@@ -87,33 +92,23 @@ struct Objeto : ObjetoPrueba {
     DimCuadricula dim;
 };
 
-// A carrier with its carried items and a backpack, both made by the bicho face.
+// A carrier with its carried items and a backpack.
 struct Portador {
     explicit Portador(const char* nombre, int32_t columnas = 4, int32_t filas = 4)
     {
         bicho.SetNombre(nombre);
         bicho.bandoActual = bicho.bandoDefinido = BANDO_ALIADO;
-        bicho.objetosPortados = GetServiciosBicho().CreaObjetosPortados(&bicho);
-        if (columnas > 0) bicho.mochila = GetServiciosBicho().CreaMochila(&bicho, columnas, filas, 0);
+        bicho.objetosPortados = CreaPortados(&bicho);
+        if (columnas > 0) bicho.mochila = bicho.CreaMochila(columnas, filas, 0);
     }
     ~Portador()
     {
-        GetServiciosBicho().DestruyeObjetosPortados(bicho.objetosPortados);
-        GetServiciosBicho().DestruyeMochila(bicho.mochila);
-        bicho.objetosPortados = nullptr;
-        bicho.mochila = nullptr;
-        bicho.animador = nullptr;
+        LiberaObjetos(bicho);
         if (bicho.compor == &peso) bicho.compor = nullptr;
     }
     Bicho bicho;
     ComporPeso peso;
 };
-
-Animador* AnimadorFalso()
-{
-    static int32_t algo;
-    return reinterpret_cast<Animador*>(&algo);
-}
 
 class BichoManejoObjetos : public ::testing::Test {
 protected:
@@ -124,7 +119,6 @@ protected:
     }
     ~BichoManejoObjetos() override { g_Mundo = nullptr; }
     ServiciosObjetosPrueba servicios;
-    GraficosPrueba graficos;
     Mundo mundo;
 };
 
@@ -186,10 +180,9 @@ TEST_F(BichoManejoObjetos, DroppingRestoresExactlyTheSavedListsNextToTheCarrier)
     p.bicho.CogeObjeto(botiquin, 0, -1, 0);
     mundo.AplicaOperacionesListas();
     EXPECT_EQ(botiquin->bitsListas, 0);
-    // No spot found: the item lands where its carrier stands.
+    // No spot found (the carrier stands on no floor): the item lands where its carrier stands.
     p.bicho.DejaObjetoEnSuelo(botiquin);
     mundo.AplicaOperacionesListas();
-    EXPECT_EQ(servicios.caminoPedido, 4);
     EXPECT_EQ(botiquin->bitsListas, listas);
     EXPECT_EQ(botiquin->portador, nullptr);
     EXPECT_EQ(botiquin->visible, 1);
@@ -197,9 +190,8 @@ TEST_F(BichoManejoObjetos, DroppingRestoresExactlyTheSavedListsNextToTheCarrier)
     EXPECT_EQ(botiquin->posicion.x, 10.0f);
     EXPECT_EQ(p.bicho.mochila->BuscaCelda(botiquin), nullptr);
 
-    // With a spot, it lands there; `SueltaYOculta` then hides it.
-    servicios.hayPunto = true;
-    servicios.puntoLibre = {30, 40, 0};
+    // `SueltaYOculta` drops it the same way, then hides it.
+    p.bicho.posicion = {30, 40, 0};
     p.bicho.CogeObjeto(botiquin, 0, -1, 0);
     p.bicho.SueltaYOculta(botiquin);
     mundo.AplicaOperacionesListas();
@@ -215,29 +207,6 @@ TEST_F(BichoManejoObjetos, DroppingRestoresExactlyTheSavedListsNextToTheCarrier)
     EXPECT_EQ(botiquin->escenario, 5);
     EXPECT_EQ(botiquin->posicion.z, 3.0f);
     EXPECT_EQ(botiquin->visible, 1);
-}
-
-TEST_F(BichoManejoObjetos, TheSnipersRifleShowsWhileHeCarriesOne)
-{
-    Portador p("FRANCOTIRADOR");
-    p.bicho.animador = AnimadorFalso();
-    Objeto rifle1(OBJ_RIFLE_FRANCO), rifle2(OBJ_RIFLE_FRANCO);
-    p.bicho.CogeObjeto(rifle1.Ptr(), 0, -1, 0);
-    p.bicho.CogeObjeto(rifle2.Ptr(), 0, -1, 0);
-    EXPECT_EQ(graficos.cambios, (std::vector<std::string>{"+fusil", "+fusil"}));
-    graficos.cambios.clear();
-    p.bicho.SacaObjetoDeGrupo(rifle1.Ptr(), 0, 0, 0, nullptr, 0);
-    EXPECT_TRUE(graficos.cambios.empty());
-    p.bicho.QuitaObjeto(rifle2.Ptr());
-    EXPECT_EQ(graficos.cambios, (std::vector<std::string>{"-fusil"}));
-
-    // Anyone else shows nothing.
-    graficos.cambios.clear();
-    Portador otro("COMANDO");
-    otro.bicho.animador = AnimadorFalso();
-    otro.bicho.CogeObjeto(rifle1.Ptr(), 0, -1, 0);
-    otro.bicho.QuitaObjeto(rifle1.Ptr());
-    EXPECT_TRUE(graficos.cambios.empty());
 }
 
 TEST_F(BichoManejoObjetos, HandingOverMovesTheEntryTheCellAndTheWeight)
@@ -345,9 +314,6 @@ TEST_F(BichoManejoObjetos, TheFacesWalkTheCarriedItemsAndReadAWeaponsAmmunition)
     EXPECT_EQ(consultas.GetObjetoPortado(&p.bicho, 2), nullptr);
     EXPECT_EQ(consultas.GetObjetoPortado(&p.bicho, -1), nullptr);
     EXPECT_EQ(consultas.GetObjetoPortado(nullptr, 0), nullptr);
-    ServiciosGraficosBicho sinGraficos;
-    EXPECT_EQ(sinGraficos.GetObjetoPortado(p.bicho.objetosPortados, 1), botiquin.Ptr());
-    EXPECT_EQ(sinGraficos.GetObjetoPortado(nullptr, 0), nullptr);
     ASSERT_NE(consultas.GetMunicion(pistola.Ptr()), nullptr);
     EXPECT_EQ(*consultas.GetMunicion(pistola.Ptr()), 12);
     EXPECT_EQ(consultas.GetMunicion(botiquin.Ptr()), nullptr);
@@ -433,7 +399,7 @@ TEST_F(BichoManejoObjetos, DefaultBackpackAndTheScriptedAllysWeaponSquare)
 
     // The weapon square: grid graphic 2 wants a rifle at (0, 0).
     Portador aliado("CHUSMA", 0);
-    aliado.bicho.mochila = GetServiciosBicho().CreaMochila(&aliado.bicho, 3, 3, 2);
+    aliado.bicho.mochila = aliado.bicho.CreaMochila(3, 3, 2);
     Objeto rifle(OBJ_RIFLE), pistola(OBJ_PISTOLA);
     EXPECT_FALSE(aliado.bicho.TieneArmaEnCelda());  // not a scripted ally
     aliado.bicho.SetTipoCompor(28, nullptr);
@@ -443,10 +409,7 @@ TEST_F(BichoManejoObjetos, DefaultBackpackAndTheScriptedAllysWeaponSquare)
     aliado.bicho.QuitaObjeto(pistola.Ptr());
     aliado.bicho.CogeObjeto(rifle.Ptr(), 0, 0, 0);
     EXPECT_TRUE(aliado.bicho.TieneArmaEnCelda());
-    GetServiciosBicho().DestruyeObjetosPortados(comando.objetosPortados);
-    GetServiciosBicho().DestruyeMochila(comando.mochila);
-    comando.objetosPortados = nullptr;
-    comando.mochila = nullptr;
+    LiberaObjetos(comando);
 }
 
 TEST(BichoConsultasObjetos, SpeedsWithoutAnAllyRowFollowTheKind)

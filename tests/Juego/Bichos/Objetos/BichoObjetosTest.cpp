@@ -203,9 +203,9 @@ TEST_F(BichoPilas, TablaDeFusion)
 }
 
 // Records the mission events raised.
-struct EventosMision : ServiciosBicho {
-    EventosMision() { PonServiciosBicho(this); }
-    ~EventosMision() override { PonServiciosBicho(nullptr); }
+struct EventosMision : ServiciosIntendenciaBicho {
+    EventosMision() { PonServiciosIntendenciaBicho(this); }
+    ~EventosMision() override { PonServiciosIntendenciaBicho(nullptr); }
     void LanzaEventoMision(int32_t evento) override { eventos.push_back(evento); }
     std::vector<int32_t> eventos;
 };

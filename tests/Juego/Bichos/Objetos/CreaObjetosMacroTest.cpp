@@ -15,7 +15,10 @@
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
-#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/PartesFalsas.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mundo/EscenasNombradas.h"
+#include "Juego/Registros/Registros.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/Mundo.h"
 #include "ObjetoPrueba.h"
@@ -50,31 +53,22 @@ public:
     int32_t creados = 0;
 };
 
-class PartesObjetos : public ServiciosBicho {
+// The item behaviours stand in the row of the pistol's (a class not built yet); the scenes are
+// "EXTERIOR" (0), "MAL ESCENA" (1) and "INTERIOR" (2), each one floor over the whole test area
+// (INTERIOR's at height 1234.125, the others' at 0).
+class PartesObjetos {
 public:
-    PartesObjetos() { PonServiciosBicho(this); }
-    ~PartesObjetos() override { PonServiciosBicho(nullptr); }
-    Compor* CreaCompor(const char* clase) override
-    {
-        if (std::strcmp(clase, "ComporObjetoPrueba") == 0) return new ComporObjetoPrueba;
-        return ServiciosBicho::CreaCompor(clase);
-    }
-    int32_t GetNumEscenario(const char* nombre) override
-    {
-        if (std::strcmp(nombre, "EXTERIOR") == 0) return 0;
-        return std::strcmp(nombre, "INTERIOR") == 0 ? 2 : -1;
-    }
-    const char* GetNombreEscenarioDePoligono(const PoligonoMapa* p) override
-    {
-        if (p == Suelo(0)) return "INTERIOR";
-        return p == Suelo(1) ? "MAL ESCENA" : nullptr;
-    }
-    // Two floors, never dereferenced.
-    static const PoligonoMapa* Suelo(int32_t i)
-    {
-        static int32_t suelos[2];
-        return reinterpret_cast<const PoligonoMapa*>(&suelos[i]);
-    }
+    PartesObjetos() { actual = this; }
+    ~PartesObjetos() { actual = nullptr; }
+    // The floor of INTERIOR (0) and of "MAL ESCENA" (1).
+    static PoligonoMapa* Suelo(int32_t i) { return actual->escenas.Suelo(i == 0 ? 2 : 1); }
+
+    prueba_bichos::FilaSustituta<Compor> fila{RegistroCompor::BuscaEntrada("ComporPistola"),
+                                              Entrada<ComporObjetoPrueba, Compor>("")};
+    prueba_mundo::EscenasNombradas escenas{{{"EXTERIOR", std::vector<float>{-5000, -5000, 5000, 5000, 0}},
+                                            {"MAL ESCENA", std::vector<float>{-5000, -5000, 5000, 5000, 0}},
+                                            {"INTERIOR", std::vector<float>{-5000, -5000, 5000, 5000, 1234.125f}}}};
+    static inline PartesObjetos* actual = nullptr;
 };
 
 TablaMacros* g_macros = nullptr;
@@ -84,7 +78,7 @@ TablaMacros* MacrosPrueba() { return g_macros; }
 std::string Cuerpo(int32_t tipo, const std::string& palabras)
 {
     return "P Token\nP PosMundo\nP CantDeDosis 1\nP NumCigarros 20\nP Rango RANGO_NINGUNO\n---[ .TOKEN $Token .POS "
-           "$PosMundo .COMPORTAMIENTO ( ComporObjetoPrueba [ .TIPO " +
+           "$PosMundo .COMPORTAMIENTO ( ComporPistola [ .TIPO " +
            std::to_string(tipo) + " " + palabras + " ] ) ]";
 }
 
@@ -93,7 +87,6 @@ protected:
     CreaObjetos()
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
         LectorGeneradorTokens().Lee(mundo, nullptr);
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
@@ -118,7 +111,6 @@ protected:
         PonFuenteMacrosMision(nullptr);
         g_macros = nullptr;
         g_GestorFicherosDatos = nullptr;
-        g_Mundo = nullptr;
     }
     void Define(const char* nombre, const std::string& texto)
     {
@@ -130,7 +122,7 @@ protected:
 
     PartesObjetos partes;
     ParametrosPrueba parametros;
-    Mundo mundo;
+    Mundo& mundo = partes.escenas.mundo;
     GestorFicherosDatos gestor;
     TablaMacros macros;
 };
@@ -203,7 +195,7 @@ TEST_F(CreaObjetos, NamesThatWouldChangeTheTextAreRefused)
     // A mine in a floor no scene holds, or in a scene whose name would change the text, is not
     // made.
     EXPECT_EQ(CreaMinaMacroEnPosicion(1.5f, 2, 3, nullptr, 0), nullptr);
-    PoligonoMapa* malo = const_cast<PoligonoMapa*>(PartesObjetos::Suelo(1));
+    PoligonoMapa* malo = (PartesObjetos::Suelo(1));
     EXPECT_EQ(CreaMinaMacroEnPosicion(1.5f, 2, 3, malo, 0), nullptr);
 }
 
@@ -330,7 +322,7 @@ TEST_F(CreaObjetos, WithoutAMissionNothingIsMade)
 
 TEST_F(CreaObjetos, MinesAreMadeWhereAskedInTheSceneOfTheirFloor)
 {
-    PoligonoMapa* suelo = const_cast<PoligonoMapa*>(PartesObjetos::Suelo(0));
+    PoligonoMapa* suelo = (PartesObjetos::Suelo(0));
     Bicho* mina = CreaMinaMacroEnPosicion(1.5f, -2.25f, 1234.125f, suelo, 0);
     ASSERT_NE(mina, nullptr);
     EXPECT_STREQ(mina->GetNombre(), "13ANIM1300000");

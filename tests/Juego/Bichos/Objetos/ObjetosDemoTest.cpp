@@ -16,28 +16,15 @@
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
-#include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Mapa/GeneradorTokens.h"
+#include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/TablaMacros.h"
 
 namespace {
-
-// The item behaviours not built yet stand in as plain behaviours; the suit is the real one.
-class PartesDemo : public ServiciosBicho {
-public:
-    PartesDemo() { PonServiciosBicho(this); }
-    ~PartesDemo() override { PonServiciosBicho(nullptr); }
-    Compor* CreaCompor(const char* clase) override
-    {
-        if (std::strcmp(clase, "ComporTraje") == 0) return ServiciosBicho::CreaCompor(clase);
-        return RegistroCompor::BuscaEntrada(clase) != nullptr ? new Compor : nullptr;
-    }
-    int32_t GetNumEscenario(const char* nombre) override { return std::strcmp(nombre, "EXTERIOR") == 0 ? 0 : -1; }
-};
 
 TablaMacros* g_macrosDemo = nullptr;
 TablaMacros* MacrosDemo() { return g_macrosDemo; }
@@ -55,7 +42,6 @@ protected:
     ObjetosDemo()
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
         LectorGeneradorTokens().Lee(mundo, nullptr);
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
@@ -68,7 +54,6 @@ protected:
         PonFuenteMacrosMision(nullptr);
         g_macrosDemo = nullptr;
         g_GestorFicherosDatos = nullptr;
-        g_Mundo = nullptr;
     }
     // Reads the demo's macro into the set; false when the file is missing or does not read.
     bool Carga(const std::string& nombre)
@@ -89,8 +74,9 @@ protected:
         EXPECT_GT(objeto->pesoEnGramos, 0) << que;
     }
 
-    PartesDemo partes;
-    Mundo mundo;
+    // The demo's scene, empty; the item behaviours whose classes are built are the real ones.
+    prueba_mundo::EscenasNombradas escenas{{{"EXTERIOR", std::nullopt}}};
+    Mundo& mundo = escenas.mundo;
     GestorFicherosDatos gestor;
     TablaMacros macros;
     std::set<std::string> nombres;
