@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/comun/CarpetaUnica.h"
+#include "CarpetaDatos.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "GrabaOTrampa.h"
 #include "Juego/Animadores/LibreriasGraficas.h"
@@ -83,17 +83,14 @@ public:
 };
 
 struct Entorno {
-    fs::path carpeta;
-    std::string base;
-    SistemaFicheros sistema;
-    GestorFicherosDatos gestor;
+    CarpetaDatos datos{"brdl_fuzz_dummies_"};
+    const fs::path& carpeta = datos.carpeta;
     Graficos graficos;
 
     Entorno()
     {
         InicializaPools();
         InicializaRegistrosClases();
-        carpeta = CreaCarpetaUnica("brdl_fuzz_dummies_");
         std::vector<demo::ImagenGRL> imagenes;
         for (int32_t i = 0; i < 10; ++i) {
             demo::ImagenGRL im;
@@ -111,11 +108,7 @@ struct Entorno {
             "  [ .NOMBRE a_ANDA .FRAMES ( ( F0 ) ( F1 ) ( F2 ) ( F3 ) ( F4 ) ) ]\r\n"
             "  [ .NOMBRE a_CAE .LOOP 0 .FRAMES ( ( F5 ) ( F6 ) ( F7 ) ( F8 ) ( F9 ) ) ] ) ]\r\n";
         demo::GuardaBytes(carpeta / "DATA" / "ANIMS" / "SOLDADO", std::vector<uint8_t>(soldado.begin(), soldado.end()));
-        base = carpeta.string() + "/";
-        sistema.Inicializa(base.c_str());
-        g_SistemaFicheros = &sistema;
-        gestor.Inicializa();
-        g_GestorFicherosDatos = &gestor;
+        datos.Monta();
         graficos.cache.Inicia();
         graficos.conjunto.Inicia();
         PonServiciosAnimador(&graficos);
@@ -125,11 +118,6 @@ struct Entorno {
         PonServiciosAnimador(nullptr);
         graficos.conjunto.Libera();
         graficos.cache.Libera();
-        g_GestorFicherosDatos = nullptr;
-        g_SistemaFicheros = nullptr;
-        sistema.Libera();
-        std::error_code ignorado;
-        fs::remove_all(carpeta, ignorado);
     }
 };
 

@@ -6,7 +6,7 @@
 // world names the actions' owners, so only actions never initialised load. A record that does
 // not load must fail cleanly, leaving nothing made and nothing in the view; one that loads saves
 // again and loads back to the same bytes.
-#include "../tests/comun/CarpetaUnica.h"
+#include "CarpetaDatos.h"
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "Juego/Animadores/AccionesPisadas.h"
@@ -68,24 +68,17 @@ public:
 };
 
 struct Entorno {
-    fs::path carpeta;
-    std::string base;
-    SistemaFicheros sistema;
-    GestorFicherosDatos gestor;
+    CarpetaDatos datos{"brdl_fuzz_instancia_"};
+    const fs::path& carpeta = datos.carpeta;
     GEDirectorioAnims directorio;
     Servicios servicios;
 
     Entorno()
     {
         InicializaPools();
-        carpeta = CreaCarpetaUnica("brdl_fuzz_instancia_");
         demo::GuardaBytes(carpeta / "DATA" / "ANIMS" / "ABI" / "SOLDADO.ABI",
                           demo::EscribeLDMB(demo::ModeloFigura(), 1060));
-        base = carpeta.string() + "/";
-        sistema.Inicializa(base.c_str());
-        g_SistemaFicheros = &sistema;
-        gestor.Inicializa();
-        g_GestorFicherosDatos = &gestor;
+        datos.Monta();
         directorio.Crea("DATA\\ANIMS\\GRL", "DATA\\ANIMS\\ABI\\");
         servicios.directorio = &directorio;
         PonServiciosAnimador(&servicios);
@@ -94,11 +87,6 @@ struct Entorno {
     {
         PonServiciosAnimador(nullptr);
         directorio.Libera();
-        g_GestorFicherosDatos = nullptr;
-        g_SistemaFicheros = nullptr;
-        sistema.Libera();
-        std::error_code ignorado;
-        fs::remove_all(carpeta, ignorado);
     }
 };
 

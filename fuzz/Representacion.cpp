@@ -3,7 +3,7 @@
 // fuzzer's own; its definitions go to a registry emptied after every input. Pose controllers are
 // answered by a hook that knows none. A file that does not load must fail cleanly; one that loads
 // is queried as the animators would.
-#include "../tests/comun/CarpetaUnica.h"
+#include "CarpetaDatos.h"
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "Juego/Animadores/BibliotecaRepresentaciones.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
@@ -27,25 +27,18 @@ namespace fs = std::filesystem;
 ControlModelo3d* SinControles(const char*, Representacion&) { return nullptr; }
 
 struct Entorno {
-    fs::path carpeta;
-    std::string base;
-    SistemaFicheros sistema;
-    GestorFicherosDatos gestor;
+    CarpetaDatos datos{"brdl_fuzz_ani_"};
+    const fs::path& carpeta = datos.carpeta;
     GEDirectorioAnims directorio;
     BibliotecaRepresentaciones biblioteca;
 
     Entorno()
     {
         InicializaPools();
-        carpeta = CreaCarpetaUnica("brdl_fuzz_ani_");
         const fs::path abi = carpeta / "DATA" / "ANIMS" / "ABI";
         demo::GuardaBytes(abi / "SOLDADO.ABI", demo::EscribeLDMB(demo::ModeloFigura(), 1060));
         demo::GuardaBytes(abi / "WILLIS.ABI", demo::EscribeLDMB(demo::ModeloVehiculo(), 1040));
-        base = carpeta.string() + "/";
-        sistema.Inicializa(base.c_str());
-        g_SistemaFicheros = &sistema;
-        gestor.Inicializa();
-        g_GestorFicherosDatos = &gestor;
+        datos.Monta();
         directorio.Crea("DATA\\ANIMS\\GRL", "DATA\\ANIMS\\ABI\\");
         biblioteca.Inicializa();
         biblioteca.SetDirectorioAnims(&directorio);
@@ -56,11 +49,6 @@ struct Entorno {
         Representacion::creaControl = nullptr;
         biblioteca.Vacia();
         directorio.Libera();
-        g_GestorFicherosDatos = nullptr;
-        g_SistemaFicheros = nullptr;
-        sistema.Libera();
-        std::error_code ignorado;
-        fs::remove_all(carpeta, ignorado);
     }
 };
 
@@ -76,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
 {
     if (tamano > (1u << 20)) return 0;
     Entorno& e = GetEntorno();
-    FicheroDatos* fichero = e.gestor.CargaDeBytes(reinterpret_cast<const char*>(datos), tamano, nullptr);
+    FicheroDatos* fichero = e.datos.gestor.CargaDeBytes(reinterpret_cast<const char*>(datos), tamano, nullptr);
     if (fichero == nullptr) return 0;
     IniciaRegistroDefAnimacion();
     {
@@ -97,6 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         }
     }
     LiberaRegistroDefAnimacion();
-    e.gestor.LiberaFichero(fichero);
+    e.datos.gestor.LiberaFichero(fichero);
     return 0;
 }

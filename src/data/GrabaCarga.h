@@ -109,7 +109,7 @@ inline int32_t GrabaCargaEnte(int32_t d, Ente** c, FlujoGrabaCarga* f)
     return GrabaCargaPunteroEntePorNombre(d, c, f);
 }
 inline int32_t GrabaCargaArea(int32_t d, Area** c, FlujoGrabaCarga* f) { return GrabaCargaPunteroArea(d, c, f); }
-inline int32_t GrabaCargaPosicion(int32_t d, PosicionNombrada** c, FlujoGrabaCarga* f)
+inline int32_t GrabaCargaObjetoPorNombre(int32_t d, PosicionNombrada** c, FlujoGrabaCarga* f)
 {
     return GrabaCargaPunteroPosicion(d, c, f);
 }

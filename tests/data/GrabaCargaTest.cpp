@@ -157,7 +157,8 @@ const std::vector<CasoCampo>& Casos()
         {"por_nombre",
          [](int32_t d, FlujoGrabaCarga* f, Campos& c) {
              return GrabaCargaBicho(d, &c.bicho, f) | GrabaCargaEnte(d, &c.ente, f) | GrabaCargaArea(d, &c.area, f) |
-                    GrabaCargaPosicion(d, &c.posicion, f) | GrabaCargaLuz(d, &c.luz, f) | GrabaCargaRuta(d, &c.ruta, f);
+                    GrabaCargaObjetoPorNombre(d, &c.posicion, f) | GrabaCargaLuz(d, &c.luz, f) |
+                    GrabaCargaRuta(d, &c.ruta, f);
          },
          [](const Campos& a, const Campos& b) {
              return a.bicho == b.bicho && a.ente == b.ente && a.area == b.area && a.posicion == b.posicion &&

@@ -10,7 +10,7 @@ constexpr int32_t N = NUM_IDENTIDADES_ALIADO;
 constexpr MochilaAliado MOCHILA = {4, 6, 0};
 
 // clang-format off
-constexpr FilaAliado ALIADOS[N] = {
+constexpr FilaAliado TablaAliados[N] = {
     {"NULO", 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, {0, 0, GRAFICO_SIN_MOCHILA}},
     {"COMANDO", CodigoCuatro("CCOM"), 300, 200, 1000, 1300, 1600, 2000, 1000, 130000, 400, 150, MOCHILA},
     {"FRANCOTIRADOR", CodigoCuatro("CFCT"), 250, 175, 200, 260, 320, 2000, 1000, 80000, 400, 75, MOCHILA},
@@ -92,8 +92,8 @@ int32_t GetModoMovimiento(const Bicho* bicho)
 
 // ---- Ally rows ----
 
-const FilaAliado& GetFilaAliado(const Bicho* bicho) { return ALIADOS[GetIdentidadBicho(bicho)]; }
-const FilaAliado& GetFilaAliadoPorNombre(const char* nombre) { return ALIADOS[GetIdentidadPorNombre(nombre)]; }
+const FilaAliado& GetFilaAliado(const Bicho* bicho) { return TablaAliados[GetIdentidadBicho(bicho)]; }
+const FilaAliado& GetFilaAliadoPorNombre(const char* nombre) { return TablaAliados[GetIdentidadPorNombre(nombre)]; }
 uint32_t GetTextoAyudaAliado(const Bicho* bicho) { return GetFilaAliado(bicho).textoAyuda; }
 uint32_t GetTextoAyudaAliadoPorNombre(const char* nombre) { return GetFilaAliadoPorNombre(nombre).textoAyuda; }
 int32_t GetVidaAliado(const Bicho* bicho) { return GetFilaAliado(bicho).vida; }

@@ -1,6 +1,6 @@
 // The order category table, the selection marks of the characters one player owns, and the names
 // of the characters' selection images.
-#include "Juego/Animadores/CategoriasOrden.h"
+#include "Juego/Animadores/TablaCategoriasOrden.h"
 #include "Juego/Animadores/SeleccionPersonajes.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Plantilla.h"
@@ -13,12 +13,11 @@
 
 namespace {
 
-TEST(CategoriasOrdenTest, CadaTipoEnSuCategoria)
+TEST(TablaCategoriasOrdenTest, CadaTipoEnSuCategoria)
 {
     const std::map<int32_t, int32_t> esperadas = {
-        {20, 1},  {21, 1},  {63, 2},  {64, 2},  {65, 2},  {43, 3},  {23, 4},  {24, 4},
-        {25, 4},  {144, 4}, {145, 4}, {146, 4}, {147, 4}, {148, 4}, {160, 5}, {161, 5},
-        {221, 6}, {190, 7}, {218, 7}, {27, 8},  {341, 9},
+        {20, 1},  {21, 1},  {63, 2},  {64, 2},  {65, 2},  {43, 3},  {23, 4},  {24, 4},  {25, 4}, {144, 4}, {145, 4},
+        {146, 4}, {147, 4}, {148, 4}, {160, 5}, {161, 5}, {221, 6}, {190, 7}, {218, 7}, {27, 8}, {341, 9},
     };
     for (int32_t tipo = -2; tipo <= 350; ++tipo) {
         const auto it = esperadas.find(tipo);
@@ -40,7 +39,8 @@ protected:
     static Bicho* Busca(const char* nombre, int32_t)
     {
         for (int32_t i = 1; i <= 10; ++i)
-            if (std::strcmp(nombre, GetNombrePlantilla(i)) == 0) return Personajes()[i].presente ? &Personajes()[i].bicho : nullptr;
+            if (std::strcmp(nombre, GetNombrePlantilla(i)) == 0)
+                return Personajes()[i].presente ? &Personajes()[i].bicho : nullptr;
         return nullptr;
     }
     struct Personaje {
@@ -106,9 +106,9 @@ TEST_F(SeleccionPersonajesTest, MarcaYDesmarcaLosDeUnJugador)
 
 TEST_F(SeleccionPersonajesTest, NombreDeLaImagenDeSeleccion)
 {
-    const char* esperados[11] = {nullptr,          "COMANDO_SELEC", "FRANCOTIRADOR_SELEC", "CONDUCTOR_SELEC",
-                                 "ARTIFICIERO_SELEC", "ESPIA_SELEC", "LANCHERO_SELEC",     "MIRELDA_SELEC",
-                                 "RATERO_SELEC",   "BRUNDO_SELEC",  "TARBEK_SELEC"};
+    const char* esperados[11] = {
+        nullptr,          "COMANDO_SELEC", "FRANCOTIRADOR_SELEC", "CONDUCTOR_SELEC", "ARTIFICIERO_SELEC", "ESPIA_SELEC",
+        "LANCHERO_SELEC", "MIRELDA_SELEC", "RATERO_SELEC",        "BRUNDO_SELEC",    "TARBEK_SELEC"};
     for (int32_t i = 1; i <= 10; ++i) EXPECT_STREQ(GetNombreImagenSeleccion(&Personajes()[i].bicho), esperados[i]) << i;
     Bicho soldado;  // an enemy soldier is in no roster entry
     EXPECT_EQ(GetNombreImagenSeleccion(&soldado), nullptr);

@@ -1,4 +1,4 @@
-#include "Juego/Animadores/CategoriasOrden.h"
+#include "Juego/Animadores/TablaCategoriasOrden.h"
 
 #include "Juego/Ordenes/IdTiposOrden.h"
 
@@ -42,12 +42,12 @@ constexpr std::array<int32_t, NUM_CATEGORIAS_ORDEN> ConstruyeTabla()
 }
 
 // Built before the program starts, as the tables of the start-up are.
-constexpr std::array<int32_t, NUM_CATEGORIAS_ORDEN> kTablaCategoriasOrden = ConstruyeTabla();
+constexpr std::array<int32_t, NUM_CATEGORIAS_ORDEN> TablaCategoriasOrden = ConstruyeTabla();
 
 }  // namespace
 
 int32_t GetCategoriaOrden(int32_t tipoOrden)
 {
     if (tipoOrden < 0 || tipoOrden >= NUM_CATEGORIAS_ORDEN) return 0;
-    return kTablaCategoriasOrden[std::size_t(tipoOrden)];
+    return TablaCategoriasOrden[std::size_t(tipoOrden)];
 }
