@@ -43,8 +43,13 @@ prepara_copia() {
     # OUTPUT starts empty, as the build writes it (runs that start the game on the demo folder
     # itself leave their options and profiles there), with an options file of its own: the
     # recording plays in the window, as the options a fresh game writes have it, the music is off,
-    # and the rest of the options keep their defaults.
-    printf '[\r\n  .CARGADINAMICA 0\r\n  .ROLLING_EN_VENTANA 1\r\n  .SONIDOS [ .MUSICAJUEGO 0 ]\r\n]\r\n' >"$instalacion/OUTPUT/BRDL2.CFG"
+    # and every frame is drawn (FRAMEADO_ADAPTATIVO off). With the adaptive frame skip the program
+    # leaves frames undrawn when drawing seems unable to keep up with the ticks, as measured by the
+    # clock: the frame of tick 500 may go undrawn, and its screenshot then shows a later tick; and
+    # what an animator does in a tick follows whether its creature was in the last drawn frame.
+    # The rest of the options keep their defaults.
+    printf '[\r\n  .CARGADINAMICA 0\r\n  .ROLLING_EN_VENTANA 1\r\n  .SONIDOS [ .MUSICAJUEGO 0 ]\r\n  .DRUSK [ .FRAMEADO_ADAPTATIVO 0 ]\r\n]\r\n' \
+        >"$instalacion/OUTPUT/BRDL2.CFG"
     printf 'DEMO\r\nDEMO\r\n640 480\r\n0 0 0 1 0\r\n0 0\r\nWAIT 8 8\r\nWAIT 6 2\r\nWAIT 4 512\r\nWAIT 582 0\r\n' \
         >"$instalacion/OUTPUT/GIRO.ROL"
 }

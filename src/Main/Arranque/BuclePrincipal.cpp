@@ -74,11 +74,14 @@ void ReofreceCierrePorSenal()
 }
 
 // The screenshot asked for and the recorded frame, from the locked back buffer.
-// A screenshot that cannot be written is not asked again: the request is for this frame.
-void EscribeFotogramas(const GEVistaSuperficie* vista)
+// A screenshot is a picture of the turn that writes it: a turn whose drawing the application
+// skipped still holds an older frame in the back buffer, so the request waits for the next turn
+// that draws. A screenshot that cannot be written is not asked again: the request is for this
+// frame.
+void EscribeFotogramas(const GEVistaSuperficie* vista, bool dibujado)
 {
     if (vista == nullptr) return;
-    if (IsCapturaPedida()) {
+    if (IsCapturaPedida() && dibujado) {
         EscribeCaptura(*vista);
         OlvidaCaptura();
     }
@@ -117,10 +120,10 @@ bool PintaFotograma(const OpcionesBucle& opciones)
         g_GestorAplicacion->Pinta(lienzo);
         pintado = true;
     }
-    EscribeFotogramas(vista);
+    const bool dibujado = g_GestorAplicacion == nullptr || g_GestorAplicacion->GetRitmo().fotogramaPintado;
+    EscribeFotogramas(vista, dibujado);
     dispositivo.DesbloqueaPantalla(vista);
-    if (!IsVolcadoSaltado() && g_GestorAplicacion != nullptr && !g_GestorAplicacion->IsPruebaActiva() &&
-        g_GestorAplicacion->GetRitmo().fotogramaPintado)
+    if (!IsVolcadoSaltado() && g_GestorAplicacion != nullptr && !g_GestorAplicacion->IsPruebaActiva() && dibujado)
         PresentaFotograma(dispositivo);
     OlvidaSaltoVolcado();
     ActualizaSonido();

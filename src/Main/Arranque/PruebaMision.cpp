@@ -22,6 +22,9 @@
 namespace {
 
 constexpr const char* kPartidaPrueba = "OUTPUT\\PRUEBA.SAV";
+// Turns the end waits for the last screenshot; the frame skip leaves at most a few dozen frames
+// in a row undrawn.
+constexpr int32_t kTurnosEsperaCaptura = 250;
 // One tick of a mission at its 25 ticks a second, in microseconds.
 constexpr int64_t kMicrosegundosPorTurno = 40000;
 
@@ -31,6 +34,8 @@ struct EstadoPrueba {
     bool primeraCaptura = false;
     bool grabado = false;
     bool terminado = false;
+    bool salida = false;
+    int32_t turnosSinCaptura = 0;
 };
 
 EstadoPrueba s_prueba;
@@ -146,8 +151,18 @@ void IniciaPruebaMision(const OpcionesPrueba& opciones)
 
 void ActualizaPruebaMision()
 {
-    if (s_relojConducido && !s_prueba.terminado) plataforma::headless::AvanzaReloj(kMicrosegundosPorTurno);
-    if (!s_prueba.activa || s_prueba.terminado || !g_Mision || !g_Mision->IsCargada() || !g_GestorAplicacion) return;
+    if (s_relojConducido && !s_prueba.salida) plataforma::headless::AvanzaReloj(kMicrosegundosPorTurno);
+    // The program ends once the last screenshot is written: a turn whose drawing was skipped
+    // leaves the request for the next one that draws. A program that draws no more (its
+    // display lost) still ends.
+    if (s_prueba.terminado) {
+        if (!s_prueba.salida && (!IsCapturaPedida() || ++s_prueba.turnosSinCaptura > kTurnosEsperaCaptura)) {
+            s_prueba.salida = true;
+            PedirSalida();
+        }
+        return;
+    }
+    if (!s_prueba.activa || !g_Mision || !g_Mision->IsCargada() || !g_GestorAplicacion) return;
     const int32_t tipo = g_GestorAplicacion->GetTipoActual();
     if (tipo != PANTALLA_MISION && tipo != PANTALLA_MISION_RED) return;
     const int32_t tick = g_Mision->GetTicksMision();
@@ -165,6 +180,5 @@ void ActualizaPruebaMision()
         s_prueba.terminado = true;
         Informa(tick);
         PideCaptura();
-        PedirSalida();
     }
 }

@@ -1,7 +1,10 @@
 // A developer run of a mission, asked on the command line, for the end-to-end checks of the game:
 //   -Prueba N        after the mission's tick N: the world checksum goes to standard output, a
-//                    screenshot is taken, and the program ends; a screenshot is also taken of the
-//                    first frame the mission screen draws;
+//                    screenshot is taken, and the program ends once it is written; a screenshot
+//                    is also taken of the first frame the mission screen draws. A screenshot is
+//                    written by the next turn that draws: with the options' adaptive frame skip
+//                    on, the frame of tick N may be skipped and the picture be of a later tick;
+//                    runs whose pictures are compared turn the skip off;
 //   -PruebaGraba T   after tick T the game is saved to "OUTPUT\PRUEBA.SAV" (its world checksum
 //                    goes to standard output too);
 //   -PruebaCarga F   the program starts by loading the saved game F (a name under the install

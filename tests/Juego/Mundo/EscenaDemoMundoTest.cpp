@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
@@ -349,6 +352,46 @@ TEST(EscenaDemoMundo, ElFotogramaDeLaCajaConElDummyEsElGuardado)
     std::vector<uint16_t> pixeles;
     for (int32_t tick = 0; tick < 10; ++tick) pixeles = fotogramas.Dos();
     EXPECT_TRUE(referencia::Compara(pixeles.data(), kAncho, kAlto, "Juego/Mundo", "escena_demo_caja.bmp"));
+}
+
+// The application leaves frames undrawn when drawing cannot keep up with the ticks, and which ones
+// depends on how busy the machine is. While what is on screen stays on screen, what a tick shows
+// must not depend on how many frames were drawn before it: the world, the camera and the
+// creatures' animations move by ticks, not by drawings.
+TEST(EscenaDemoMundo, LoQueMuestraUnTickNoDependeDeLosFotogramasPintadosAntes)
+{
+    // The picture of each drawn tick, in a run that draws the ticks `pinta` picks and the last.
+    auto recorre = [](const std::function<bool(int32_t)>& pinta) {
+        std::map<int32_t, std::vector<uint16_t>> fotos;
+        EscenaDemo escena;
+        EXPECT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
+        EXPECT_TRUE(escena.Muestra(kEncuadre, kAncho, kAlto));
+        prueba::LienzoPrueba lienzo(kAncho, kAlto);
+        for (int32_t tick = 1; tick <= kTicks; ++tick) {
+            escena.Tick();
+            if (!pinta(tick) && tick != kTicks) continue;
+            lienzo.Llena(0);
+            escena.Pinta(lienzo.lienzo);
+            fotos[tick] = Pixeles(lienzo, kAncho, kAlto);
+        }
+        return fotos;
+    };
+    const auto todas = recorre([](int32_t) { return true; });
+    ASSERT_EQ(todas.size(), size_t(kTicks));
+    ASSERT_GT(Distintos(todas.at(kTicks - 1), todas.at(kTicks)), 0) << "nothing moves from one tick to the next";
+    const struct {
+        const char* caso;
+        std::function<bool(int32_t)> pinta;
+    } casos[] = {
+        {"one in three", [](int32_t t) { return t % 3 == 0; }},
+        {"four in five", [](int32_t t) { return t % 5 != 2; }},
+        {"the first and the last", [](int32_t t) { return t == 1; }},
+    };
+    for (const auto& c : casos) {
+        const auto fotos = recorre(c.pinta);
+        for (const auto& [tick, foto] : fotos)
+            EXPECT_EQ(Distintos(foto, todas.at(tick)), 0) << c.caso << ", tick " << tick;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The loop's turn over a real window and application: the current screen is drawn every turn and
 // presented; a screenshot request writes the drawn frame to the first free numbered file of the
-// screenshot folder, which is made when missing; recorded frames follow the turns.
+// screenshot folder, which is made when missing, by a turn that draws; recorded frames follow the
+// turns.
 #include "Main/CarpetaPrueba.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -18,6 +21,7 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Aplicacion/VentanaAplicacionPrincipal.h"
 #include "Main/Arranque/VentanaPrincipal.h"
+#include "Main/ServiciosFalsos.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
 
@@ -26,14 +30,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // Fills its canvas with a colour of its own for each drawing, and marks the top-left corner, so
-// that each frame (and its orientation) can be told apart.
+// that each frame (and its orientation) can be told apart. Each drawing runs `alPintar` first.
 class PantallaColor : public Pantalla {
 public:
-    explicit PantallaColor(int32_t& dibujos) : dibujos(dibujos) {}
+    PantallaColor(int32_t& dibujos, std::function<void()>& alPintar) : dibujos(dibujos), alPintar(alPintar) {}
     void Actualiza() override {}
     uint8_t ProcesaEvento(const EventoInput&) override { return 0; }
     void Pinta(GELienzo& lienzo) override
     {
+        if (alPintar) alPintar();
         ++dibujos;
         lienzo.RellenaRect(GERect{0, 0, 640, 480}, lienzo.GetColor(8 * dibujos, 40, 200), 1);
         lienzo.RellenaRect(GERect{0, 0, 3, 2}, lienzo.GetColor(255, 255, 0), 1);
@@ -41,6 +46,18 @@ public:
 
 private:
     int32_t& dibujos;
+    std::function<void()>& alPintar;
+};
+
+// The platform's clock rate, on a counter that goes on from the platform's and moves only when
+// told to.
+class RelojDirigido : public RelojAplicacion {
+public:
+    int64_t Contador() override { return ahora; }
+    int64_t Frecuencia() override { return plataforma::FrecuenciaContador(); }
+    void EsperaMs(float ms) override { AvanzaMs(ms); }
+    void AvanzaMs(double ms) { ahora += static_cast<int64_t>(ms * static_cast<double>(Frecuencia()) / 1000.0); }
+    int64_t ahora = plataforma::Contador();
 };
 
 struct Bmp {
@@ -102,7 +119,7 @@ protected:
         servicios.ventana = &ventanaAplicacion;
         app.SetServicios(servicios);
         app.SetFabricaPantallas([this](int32_t, GestorAplicacion&) -> std::unique_ptr<Pantalla> {
-            return std::make_unique<PantallaColor>(dibujos);
+            return std::make_unique<PantallaColor>(dibujos, alPintar);
         });
         ASSERT_EQ(app.Inicializa(), 0);
         app.GetRitmo().limiteFrecuencia = false;
@@ -138,6 +155,7 @@ protected:
     VentanaAplicacionPrincipal ventanaAplicacion;
     GestorAplicacion app;
     int32_t dibujos = 0;
+    std::function<void()> alPintar;
     OpcionesBucle opciones;
     int ancho = 0, alto = 0;
 };
@@ -186,6 +204,50 @@ TEST_F(BucleCapturaTest, ScreenshotsTakeTheFirstFreeNumberAndNeverOverwrite)
     EXPECT_TRUE(fs::exists(carpeta / "CP000001.BMP"));
     EXPECT_FALSE(fs::exists(carpeta / "CP000003.BMP"));
     EXPECT_TRUE(IgualAlPresentado(LeeBmp(carpeta / "CP000001.BMP")));
+}
+
+// A mission whose drawings are too slow for its tick rate has some of its frames skipped; a turn
+// that skips its drawing leaves an older frame in the back buffer, which is no picture of that
+// turn: the screenshot asked for waits for the next turn that draws.
+TEST_F(BucleCapturaTest, AScreenshotIsWrittenOnlyByATurnThatDraws)
+{
+    Turno();  // the first run's performance test has no mission to play: the front end
+    RelojDirigido reloj;
+    OpcionesFalsas opcionesJuego;
+    opcionesJuego.adaptativo = true;
+    MisionesFalsas misiones;
+    ServiciosAplicacion servicios = app.GetServicios();
+    servicios.reloj = &reloj;
+    servicios.opciones = &opcionesJuego;
+    servicios.misiones = &misiones;
+    app.SetServicios(servicios);
+    ASSERT_TRUE(app.IniciaMision("DEMO", "DEMO", false, false, false));
+    ASSERT_EQ(app.GetTipoActual(), PANTALLA_MISION);
+    alPintar = [&reloj] { reloj.AvanzaMs(50.0); };  // about 19 drawings a second fit in 25 ticks
+
+    for (int32_t turno = 1; turno <= 25; ++turno) Turno();  // the skip starts at its first recomputation
+    const fs::path carpeta = base / "OUTPUT" / "CAPTURAS";
+    int32_t saltados = 0, escritas = 0;
+    for (int32_t turno = 1; turno <= 25; ++turno) {
+        if (!IsCapturaPedida()) PideCaptura();
+        const int32_t antes = dibujos;
+        Turno();
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "CP%06d.BMP", escritas + 1);
+        if (!app.GetRitmo().fotogramaPintado) {
+            ++saltados;
+            EXPECT_EQ(dibujos, antes);
+            EXPECT_TRUE(IsCapturaPedida()) << "turn " << turno;
+            EXPECT_FALSE(fs::exists(carpeta / nombre)) << "turn " << turno << " wrote a frame it did not draw";
+            continue;
+        }
+        ++escritas;
+        EXPECT_EQ(dibujos, antes + 1);
+        EXPECT_FALSE(IsCapturaPedida()) << "turn " << turno;
+        EXPECT_TRUE(IgualAlPresentado(LeeBmp(carpeta / nombre))) << "turn " << turno;  // this turn's drawing
+    }
+    EXPECT_GE(saltados, 3);
+    EXPECT_GE(escritas, 3);
 }
 
 TEST_F(BucleCapturaTest, RecordedFramesFollowTheTurnsUnderTheInstallationFolder)
