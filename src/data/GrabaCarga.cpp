@@ -1,6 +1,7 @@
 #include "data/GrabaCarga.h"
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -18,6 +19,25 @@ int32_t GrabaCargaBytes(FlujoGrabaCarga* flujo, int32_t direccion, void* campo, 
     if (flujo == nullptr || campo == nullptr) return 1;
     const uint32_t hecho = direccion ? flujo->Escribe(campo, cuenta) : flujo->Lee(campo, cuenta);
     return hecho == cuenta ? 0 : 1;
+}
+
+int32_t GrabaCargaTextoConLargo(int32_t direccion, std::unique_ptr<char[]>& texto, uint32_t largoMaximo,
+                                FlujoGrabaCarga* flujo)
+{
+    if (direccion) {
+        if (texto == nullptr) return 1;
+        uint32_t largo = uint32_t(std::strlen(texto.get())) + 1;
+        if (GrabaCargaValor(GRABA, &largo, flujo)) return 1;
+        return GrabaCargaBytes(flujo, GRABA, texto.get(), largo);
+    }
+    uint32_t largo = 0;
+    if (GrabaCargaValor(CARGA, &largo, flujo)) return 1;
+    if (largo == 0 || largo > largoMaximo || largo > flujo->GetRestantes()) return 1;
+    std::unique_ptr<char[]> nuevo(new (std::nothrow) char[largo]);
+    if (!nuevo || GrabaCargaBytes(flujo, CARGA, nuevo.get(), largo)) return 1;
+    if (nuevo[largo - 1] != '\0' || std::strlen(nuevo.get()) != largo - 1) return 1;
+    texto = std::move(nuevo);
+    return 0;
 }
 
 int32_t GrabaCargaValor(int32_t direccion, bool* valor, FlujoGrabaCarga* flujo)

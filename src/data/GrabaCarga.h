@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 
 #include "base/Vectores.h"
@@ -25,6 +26,12 @@ constexpr int32_t CARGA = 0;
 
 // The bytes of a fixed-size field (a byte array, a record of bytes), as they are.
 int32_t GrabaCargaBytes(FlujoGrabaCarga* flujo, int32_t direccion, void* direccionCampo, uint32_t cuenta);
+
+// An owned text that is present: its 32-bit length counting the closing zero, then its bytes and
+// the zero. Reading refuses a length of 0 or above `largoMaximo` (zero included), one beyond the
+// bytes left, and a text that does not end exactly at its first zero; `texto` is left as it was.
+int32_t GrabaCargaTextoConLargo(int32_t direccion, std::unique_ptr<char[]>& texto, uint32_t largoMaximo,
+                                FlujoGrabaCarga* flujo);
 
 namespace detalle_graba_carga {
 template <std::size_t N>

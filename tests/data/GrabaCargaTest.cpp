@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -459,4 +460,48 @@ TEST(GrabaCargaFormato, ParesEnterosPidenArrayLlenoAlGrabarYVacioAlCargar)
     EXPECT_EQ(GrabaCargaParesEnteros(CARGA, &lleno, &r), 1);
     EXPECT_EQ(GrabaCargaParesEnteros(CARGA, &vacio, &r), 1) << "a count beyond the payload is refused";
     EXPECT_EQ(vacio.cuenta, 0u);
+}
+
+// An owned text: saved with its length, loaded back whole; a damaged length or a text that does not
+// end exactly at its zero is refused and leaves the text that was there.
+TEST(GrabaCargaTextoConLargo, VuelveIgualYRechazaLoDanado)
+{
+    std::unique_ptr<char[]> original(new char[6]);
+    std::memcpy(original.get(), "ALAMO", 6);
+    const Bytes b = Graba([&](FlujoGrabaCarga* f) { return GrabaCargaTextoConLargo(GRABA, original, 6, f); });
+    ASSERT_EQ(b.size(), 4u + 6u);
+    {
+        FlujoLecturaMemoria r;
+        r.SetDatos(b.data(), uint32_t(b.size()));
+        std::unique_ptr<char[]> cargado;
+        ASSERT_EQ(GrabaCargaTextoConLargo(CARGA, cargado, 6, &r), 0);
+        EXPECT_STREQ(cargado.get(), "ALAMO");
+        EXPECT_EQ(r.GetRestantes(), 0u);
+    }
+    auto conLargo = [](uint32_t largo, const std::string& texto) {
+        Bytes d(4);
+        std::memcpy(d.data(), &largo, 4);
+        d.insert(d.end(), texto.begin(), texto.end());
+        return d;
+    };
+    const struct {
+        const char* caso;
+        Bytes datos;
+        uint32_t maximo;
+    } rechazados[] = {
+        {"length 0", conLargo(0, ""), 6},
+        {"longer than allowed", b, 5},
+        {"beyond the bytes left", conLargo(7, std::string("ALAMO\0", 6)), 16},
+        {"no closing zero", conLargo(5, "ALAMO"), 16},
+        {"a zero before the end", conLargo(6, std::string("AL\0MO\0", 6)), 16},
+        {"cut in its length", Bytes(b.begin(), b.begin() + 2), 16},
+    };
+    for (const auto& c : rechazados) {
+        SCOPED_TRACE(c.caso);
+        FlujoLecturaMemoria r;
+        r.SetDatos(c.datos.data(), uint32_t(c.datos.size()));
+        std::unique_ptr<char[]> texto(new char[2]{'X', '\0'});
+        EXPECT_NE(GrabaCargaTextoConLargo(CARGA, texto, c.maximo, &r), 0);
+        EXPECT_STREQ(texto.get(), "X");
+    }
 }

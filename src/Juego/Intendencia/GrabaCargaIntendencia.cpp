@@ -40,23 +40,9 @@ int32_t GrabaCargaTextoAcotado(int32_t direccion, std::unique_ptr<char[]>& texto
 {
     bool presente = texto != nullptr;
     if (GrabaCargaPresencia(direccion, presente, flujo)) return 1;
-    if (direccion) {
-        if (!presente) return 0;
-        uint32_t largo = uint32_t(std::strlen(texto.get())) + 1;
-        if (GrabaCargaValor(GRABA, &largo, flujo)) return 1;
-        return GrabaCargaBytes(flujo, GRABA, texto.get(), largo);
-    }
     if (!presente) {
-        texto.reset();
+        if (!direccion) texto.reset();
         return 0;
     }
-    uint32_t largo = 0;
-    if (GrabaCargaValor(CARGA, &largo, flujo)) return 1;
-    if (largo == 0 || largo - 1 > maximo || largo > flujo->GetRestantes()) return 1;
-    std::unique_ptr<char[]> nuevo(new (std::nothrow) char[largo]);
-    if (!nuevo || GrabaCargaBytes(flujo, CARGA, nuevo.get(), largo)) return 1;
-    // The text ends at its zero, and only there.
-    if (nuevo[largo - 1] != '\0' || std::strlen(nuevo.get()) != largo - 1) return 1;
-    texto = std::move(nuevo);
-    return 0;
+    return GrabaCargaTextoConLargo(direccion, texto, maximo + 1, flujo);
 }

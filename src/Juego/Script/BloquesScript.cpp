@@ -47,22 +47,9 @@ int32_t GrabaCargaTextoScript(int32_t direccion, std::unique_ptr<char[]>& texto,
 {
     int32_t presente = texto ? 1 : 0;
     if (GrabaCargaValor(direccion, &presente, flujo)) return 1;
-    if (direccion) {
-        if (!presente) return 0;
-        uint32_t largo = static_cast<uint32_t>(std::strlen(texto.get())) + 1;
-        if (GrabaCargaValor(GRABA, &largo, flujo)) return 1;
-        return GrabaCargaBytes(flujo, GRABA, texto.get(), largo);
-    }
     if (!presente) {
-        texto.reset();
+        if (!direccion) texto.reset();
         return 0;
     }
-    uint32_t largo = 0;
-    if (GrabaCargaValor(CARGA, &largo, flujo)) return 1;
-    if (largo == 0 || largo > LONGITUD_MAXIMA_TEXTO || largo > flujo->GetRestantes()) return 1;
-    std::unique_ptr<char[]> nuevo(new (std::nothrow) char[largo]);
-    if (!nuevo) return 1;
-    if (GrabaCargaBytes(flujo, CARGA, nuevo.get(), largo) || nuevo[largo - 1] != '\0') return 1;
-    texto = std::move(nuevo);
-    return 0;
+    return GrabaCargaTextoConLargo(direccion, texto, LONGITUD_MAXIMA_TEXTO, flujo);
 }
