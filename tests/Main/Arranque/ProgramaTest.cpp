@@ -298,6 +298,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"PonLeeEstadoLogico", "a named position's logical state by name", "navigation"},
     {"PonLeeMovilidadBicho", "a bicho's motor build", "motors"},
     {"PonOperacionesVentana", "opening and closing the window of a named position", "scenery behaviours' logic"},
+    {"PonColocaEnHabitaculo", "a bicho read inside a carrier's cabin", "vehicles"},
     {"PonDuenosPersonajes", "characters owned by players", "network"},
     {"ReceptorBotonesVentanasJuego", "the in-game information windows' page buttons", "interface"},
     {"SeleccionConoVista", "the character whose vision cone is shown", "interface"},
