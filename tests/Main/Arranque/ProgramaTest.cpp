@@ -304,6 +304,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"SeleccionConoVista", "the character whose vision cone is shown", "interface"},
     {"ServiciosAcosoBicho", "the harassment counters of a bicho", "scripting"},
     {"ServiciosConoVista", "the visible floor area of a vision", "perception"},
+    {"ServiciosArmas", "the shot objects of the weapon slots", "weapons' impacts"},
     {"ServiciosAudio", "the loading flag of a network game", "network"},
     {"ServiciosAudio", "the character identity table and the characters' voices", "player characters"},
     {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic"},
