@@ -278,6 +278,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"CaraEntornoVisor", "the sight overlay", "player characters"},
     {"CaraEntornoVisor", "the viewers' traces", "tools"},
     {"ConsultasDummy", "the object a scenery dummy is put at", "scenery behaviours' logic"},
+    {"DuenosPersonajesSeleccion", "the owner player of each player character", "network"},
     {"LectorSeccionMundo", "AVISTAMIENTOS", "perception"},
     {"LectorSeccionMundo", "CONTROL_ATROPELLO", "motors"},
     {"LectorSeccionMundo", "DESTROZOS_GRAFICOS", "weapons' impacts"},
