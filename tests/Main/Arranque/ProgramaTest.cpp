@@ -308,6 +308,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosArmas", "the shot objects of the weapon slots", "weapons' impacts"},
     {"ServiciosAudio", "the loading flag of a network game", "network"},
     {"ServiciosAudio", "the character identity table and the characters' voices", "player characters"},
+    {"ServiciosComporObjetos", "the further saved state of a moving searchlight", "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "a scene record's off mark and second and third lists", "scenery behaviours' logic"},
     {"ServiciosConsultasBicho", "character controls and selection panels", "interface"},
     {"ServiciosConsultasBicho", "character data, companion and speeds", "player characters"},
