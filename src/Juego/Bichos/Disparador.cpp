@@ -212,7 +212,7 @@ void Disparador::RecibeEvento(int32_t codigo, Bicho* objeto)
 {
     if (objeto == nullptr || !objeto->IsEstado(PALABRA_ENTIDAD, FLAG_ARMA)) return;
     if (codigo != EVENTO_OBJETO_COGIDO && codigo != EVENTO_OBJETO_CAMBIADO && codigo != EVENTO_OBJETO_DEJADO) return;
-    const bool celda = codigo == EVENTO_OBJETO_DEJADO && dueno != nullptr && S().TieneArmaEnCelda(dueno);
+    const bool celda = codigo == EVENTO_OBJETO_DEJADO && dueno != nullptr && dueno->TieneArmaEnCelda();
     if (codigo == EVENTO_OBJETO_COGIDO || (codigo == EVENTO_OBJETO_DEJADO && !celda)) {
         armas.Actualiza(false);
         if (hayArmaEnMano == 0 || !armas.ContieneEntrada(armaEnMano)) {

@@ -48,8 +48,6 @@ public:
     virtual void PonAnimacionGraficoArma(Bicho*, int32_t) {}
     // The 24-byte animation-set record of the weapon the node names (empty form without one).
     virtual void LeeRegistroArma(const NodoDatos*, uint8_t (&)[24]) {}
-    // Whether the backpack's weapon cell holds its weapon.
-    virtual bool TieneArmaEnCelda(Bicho*) { return false; }
 
     // ---- Firing timer (made and owned by the shooter through these) ----
     virtual TemporizadorDisparo* CreaTemporizador() { return nullptr; }

@@ -10,6 +10,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Disparador.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
@@ -356,6 +357,46 @@ TEST_F(DisparadorTest, DroppingTheWeaponInHandLeavesNothingInHand)
     d.RecibeEvento(150, &objetos.back()->bicho);
     d.ActualizaArmaEnMano();
     EXPECT_STREQ(d.GetNombreTipoArmaEnMano(), "ALIADOSCRIPT_PISTOLA");
+}
+
+TEST_F(DisparadorTest, AScriptedAllyWithItsWeaponInItsSquareKeepsItsHandOnADrop)
+{
+    // Grid graphic 2 keeps a rifle at (0, 0): with the rifle there a dropped weapon changes nothing
+    // in hand; with it elsewhere the best weapon is taken into the empty hand.
+    const struct {
+        int32_t columna, fila;
+        int32_t enMano;
+    } casos[] = {{0, 0, 0}, {1, 1, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.columna);
+        Bicho aliado;
+        ObjetosPortados suyos;
+        suyos.Inicializa(&aliado);
+        aliado.objetosPortados = &suyos;
+        aliado.bandoActual = BANDO_ALIADO;
+        aliado.SetTipoCompor(28, nullptr);
+        aliado.mochila = aliado.CreaMochila(3, 3, 2);
+        ASSERT_NE(aliado.mochila, nullptr);
+        Disparador disparador;
+        disparador.SetDueno(&aliado, nullptr, 0);
+        EXPECT_EQ(disparador.hayArmaEnMano, 0);
+        Objeto rifle(OBJ_RIFLE, 0), pistola(OBJ_PISTOLA, 0);
+        DimCuadricula una;
+        una.ancho = una.alto = 1;
+        rifle.bicho.dimCuadricula = &una;
+        ASSERT_EQ(aliado.CogeObjeto(&rifle.bicho, 0, c.columna, c.fila), 0);
+        EXPECT_EQ(aliado.TieneArmaEnCelda(), c.enMano == 0);
+        disparador.armas.Tick();
+        disparador.RecibeEvento(152, &pistola.bicho);
+        EXPECT_EQ(disparador.hayArmaEnMano, c.enMano);
+        disparador.Libera();
+        aliado.QuitaObjeto(&rifle.bicho);
+        rifle.bicho.dimCuadricula = nullptr;
+        suyos.Vacia();
+        aliado.objetosPortados = nullptr;
+        delete aliado.mochila;
+        aliado.mochila = nullptr;
+    }
 }
 
 TEST_F(DisparadorTest, BurstModesAndModelNames)
