@@ -7,12 +7,24 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 
 namespace {
 
 ServiciosDisparador g_serviciosNulos;
 ServiciosDisparador* g_servicios = nullptr;
+bool HayServicios() { return g_servicios != nullptr; }
+const AltaGrupoCara ALTAS_DISPARADOR[] = {
+    {"ServiciosDisparador", "the owner's logical state: weapon animations, height, window and weapon kind",
+     "navigation", &HayServicios},
+    {"ServiciosDisparador", "the weapon's animation-set record by name", "enemy AI", &HayServicios},
+    {"ServiciosDisparador", "the firing timer, the shot objects and the aim-cone threshold", "weapons' impacts",
+     &HayServicios},
+    {"ServiciosDisparador", "what the owner sees and its line of fire", "perception", &HayServicios},
+    {"ServiciosDisparador", "the velocity of a target's motor", "motors", &HayServicios},
+};
 
 ServiciosDisparador& S() { return GetServiciosDisparador(); }
 
@@ -92,7 +104,9 @@ void ControlApuntado::PonModo(int32_t nuevo, const Vector3D* p)
         }
     }
     if (animacionArma >= 0) s.PonAnimacionGraficoArma(dueno, animacionArma);
-    s.SetAlturaColision(dueno, s.GetAlturaEstado(dueno));
+    // The owner stands as tall as its logical state says.
+    if (s.TieneEstadoLogico(dueno) && dueno->volumenColision != nullptr)
+        dueno->volumenColision->altura = s.GetAlturaEstado(dueno);
 }
 
 void ControlApuntado::Actualiza(const Vector3D& p)

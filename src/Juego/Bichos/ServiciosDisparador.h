@@ -37,9 +37,8 @@ public:
     virtual bool TieneEstadoLogico(Bicho*) { return false; }
     virtual AnimacionesArma GetAnimacionesArma(Bicho*) { return {}; }
     virtual bool TienePosturaPropia(Bicho*) { return true; }
-    // The owner's height in its state; the collision height becomes it.
+    // The owner's height in its state; its collision height becomes it.
     virtual float GetAlturaEstado(Bicho*) { return 0.0f; }
-    virtual void SetAlturaColision(Bicho*, float) {}
     virtual bool IsEnVentana(Bicho*) { return false; }
     virtual void SetTipoArmaEstado(Bicho*, int32_t) {}
     virtual void RegistraVentana(Bicho*) {}

@@ -61,6 +61,7 @@ struct Servicios : ServiciosArmas, ServiciosDisparador {
 
     AnimacionesArma GetAnimacionesArma(Bicho*) override { return {1, 2, 3, -1, -1, -1}; }
     bool TieneEstadoLogico(Bicho*) override { return true; }
+    float GetAlturaEstado(Bicho*) override { return 33.0f; }
     bool IsEnVentana(Bicho*) override { return enVentana; }
     void RegistraVentana(Bicho*) override { ++ventanas; }
     void LiberaVentana(Bicho*) override { --ventanas; }
@@ -292,9 +293,14 @@ TEST_F(DisparadorTest, TheHoldStandsOnTheLastFrameOfTheDraw)
         std::vector<std::vector<float>> pedidas;
     } graficos;
     dueno.animador = &graficos;
+    VolumenColision cuerpo;
+    cuerpo.SetCilindro(60.0f, 5.0f);
+    dueno.volumenColision = &cuerpo;
     Lleva(OBJ_PISTOLA);
     d.SetDueno(&dueno, nullptr, 0);
     d.apuntado.PonModo(1, nullptr);
+    EXPECT_EQ(cuerpo.GetAltura(), 33.0f) << "the owner stands as tall as its logical state";
+    dueno.volumenColision = nullptr;
     d.apuntado.PonModo(4, nullptr);
     dueno.animador = nullptr;
     const std::vector<std::vector<float>> esperadas = {{1, -1.0f, 1.0f}, {1, 1.0f, 0.0f}};
