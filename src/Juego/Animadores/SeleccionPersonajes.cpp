@@ -2,21 +2,25 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Plantilla.h"
+#include "base/RegistroCaras.h"
 
 namespace {
 
 const DuenosPersonajesSeleccion* s_duenos = nullptr;
+bool HayDuenos() { return s_duenos != nullptr; }
+const AltaGrupoCara ALTA_DUENOS{"DuenosPersonajesSeleccion", "the owner player of each player character", "network",
+                                &HayDuenos};
 
 // The roster identities in the order of the owner slots: the spy, the spy girl, the commando, the
 // sniper, the driver, the sapper, the diver, the thief, the dog, the pilot.
-constexpr int32_t kSlotsDuenos[10] = {ALIADO_ESPIA,      ALIADO_MIRELDA,  ALIADO_COMANDO,   ALIADO_FRANCOTIRADOR,
-                                      ALIADO_CONDUCTOR,  ALIADO_ARTIFICIERO, ALIADO_LANCHERO, ALIADO_RATERO,
-                                      ALIADO_BRUNDO,     ALIADO_TARBEK};
+constexpr int32_t kSlotsDuenos[10] = {ALIADO_ESPIA,     ALIADO_MIRELDA,     ALIADO_COMANDO,  ALIADO_FRANCOTIRADOR,
+                                      ALIADO_CONDUCTOR, ALIADO_ARTIFICIERO, ALIADO_LANCHERO, ALIADO_RATERO,
+                                      ALIADO_BRUNDO,    ALIADO_TARBEK};
 
 // By roster identity 1 to 10.
 constexpr const char* kImagenesSeleccion[11] = {
-    nullptr,           "COMANDO_SELEC", "FRANCOTIRADOR_SELEC", "CONDUCTOR_SELEC", "ARTIFICIERO_SELEC", "ESPIA_SELEC",
-    "LANCHERO_SELEC",  "MIRELDA_SELEC", "RATERO_SELEC",        "BRUNDO_SELEC",    "TARBEK_SELEC"};
+    nullptr,          "COMANDO_SELEC", "FRANCOTIRADOR_SELEC", "CONDUCTOR_SELEC", "ARTIFICIERO_SELEC", "ESPIA_SELEC",
+    "LANCHERO_SELEC", "MIRELDA_SELEC", "RATERO_SELEC",        "BRUNDO_SELEC",    "TARBEK_SELEC"};
 
 void PonMarcas(int32_t jugador, uint8_t valor)
 {
@@ -30,20 +34,11 @@ void PonMarcas(int32_t jugador, uint8_t valor)
 
 }  // namespace
 
-void PonDuenosPersonajesSeleccion(const DuenosPersonajesSeleccion* duenos)
-{
-    s_duenos = duenos;
-}
+void PonDuenosPersonajesSeleccion(const DuenosPersonajesSeleccion* duenos) { s_duenos = duenos; }
 
-void MarcaSeleccionPersonaje(int32_t jugador)
-{
-    PonMarcas(jugador, 1);
-}
+void MarcaSeleccionPersonaje(int32_t jugador) { PonMarcas(jugador, 1); }
 
-void DesmarcaSeleccionPersonaje(int32_t jugador)
-{
-    PonMarcas(jugador, 0);
-}
+void DesmarcaSeleccionPersonaje(int32_t jugador) { PonMarcas(jugador, 0); }
 
 const char* GetNombreImagenSeleccion(const Bicho* bicho)
 {

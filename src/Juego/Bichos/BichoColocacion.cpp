@@ -13,6 +13,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mundo/SueloMundo.h"
+#include "base/RegistroCaras.h"
 
 namespace {
 
@@ -24,6 +25,16 @@ constexpr int32_t TIPO_VENTANA = 1;
 constexpr int32_t TIPO_PUERTA = 2;
 constexpr int32_t TIPO_ESCALA = 3;
 constexpr int32_t TIPO_ACCESO_ESCALA = 54;
+
+bool HayColocacion() { return g_colocacion != nullptr; }
+const AltaGrupoCara ALTAS_COLOCACION[] = {
+    {"ServiciosColocacion", "the moves and the movement state of a bicho's motor", "motors", &HayColocacion},
+    {"ServiciosColocacion", "an ally's change of scenario told to the mission logic", "mission logic", &HayColocacion},
+    {"ServiciosColocacion", "a bicho's vision and its lines of sight", "perception", &HayColocacion},
+    {"ServiciosColocacion", "the harassment counters of a bicho", "scripting", &HayColocacion},
+    {"ServiciosColocacion", "the published data of windows and ladders", "scenery behaviours' logic", &HayColocacion},
+    {"ServiciosColocacion", "approach data read by name", "navigation", &HayColocacion},
+};
 
 }  // namespace
 

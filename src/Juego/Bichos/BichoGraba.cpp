@@ -15,12 +15,25 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/Registros.h"
 #include "base/CLista.h"
+#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 
 namespace {
 
 ServiciosGrabaBicho s_sinPartes;
 ServiciosGrabaBicho* s_servicios = &s_sinPartes;
+// The carried items, the backpack, the occupants, the placed world object, the silhouette, the
+// animator, the actions and the behaviour are saved by the face's own answers; the other parts by
+// the builders of their classes.
+bool Instalado() { return s_servicios != &s_sinPartes; }
+const AltaGrupoCara ALTAS_GRABA[] = {
+    {"ServiciosGrabaBicho", "the saved cabin and passenger part of a bicho", "vehicles", &Instalado},
+    {"ServiciosGrabaBicho", "the saved vision, hearing and smell of a bicho", "perception", &Instalado},
+    {"ServiciosGrabaBicho", "the saved motor of a bicho", "motors", &Instalado},
+    {"ServiciosGrabaBicho", "the saved weapon aimer, approach data, logical state and navigation object of a bicho",
+     "navigation", &Instalado},
+    {"ServiciosGrabaBicho", "the saved harassment counters of a bicho", "scripting", &Instalado},
+};
 
 constexpr uint32_t TAM_NOMBRE_CLASE = 256;
 constexpr uint32_t TAM_NOMBRE_ESPECIAL = 256;

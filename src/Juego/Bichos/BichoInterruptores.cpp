@@ -8,6 +8,7 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Intendencia/CarasIntendencia.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
@@ -186,7 +187,7 @@ Vista* Bicho::GetVistaActiva()
 
 bool IsBichoEnZonaMapa(const Bicho* bicho, int32_t fila)
 {
-    return bicho != nullptr && C().IsBichoEnZonaMapa(bicho, fila);
+    return bicho != nullptr && IsPoligonoEnZonaIntendencia(fila, bicho->poligono);
 }
 
 bool Bicho::EnEscalaOCable() const { return estadoFisico == 2 || estadoFisico == 14 || estadoFisico == 15; }

@@ -4,6 +4,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -43,6 +44,9 @@ bool CabenEnFlujo(FlujoGrabaCarga* flujo, int64_t cuenta, uint64_t minimo)
 
 ServiciosComporObjetos s_sinServiciosCompor;
 ServiciosComporObjetos* s_serviciosCompor = &s_sinServiciosCompor;
+bool HayServiciosCompor() { return s_serviciosCompor != &s_sinServiciosCompor; }
+const AltaGrupoCara ALTA_BOMBILLA_MOVIL{"ServiciosComporObjetos", "the further saved state of a moving searchlight",
+                                        "scenery behaviours' logic", &HayServiciosCompor};
 
 template <typename... T>
 int32_t Valores(int32_t direccion, FlujoGrabaCarga* flujo, T*... campos)

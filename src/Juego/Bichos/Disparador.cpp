@@ -7,12 +7,24 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 
 namespace {
 
 ServiciosDisparador g_serviciosNulos;
 ServiciosDisparador* g_servicios = nullptr;
+bool HayServicios() { return g_servicios != nullptr; }
+const AltaGrupoCara ALTAS_DISPARADOR[] = {
+    {"ServiciosDisparador", "the owner's logical state: weapon animations, height, window and weapon kind",
+     "navigation", &HayServicios},
+    {"ServiciosDisparador", "the weapon's animation-set record by name", "enemy AI", &HayServicios},
+    {"ServiciosDisparador", "the firing timer, the shot objects and the aim-cone threshold", "weapons' impacts",
+     &HayServicios},
+    {"ServiciosDisparador", "what the owner sees and its line of fire", "perception", &HayServicios},
+    {"ServiciosDisparador", "the velocity of a target's motor", "motors", &HayServicios},
+};
 
 ServiciosDisparador& S() { return GetServiciosDisparador(); }
 
@@ -92,7 +104,9 @@ void ControlApuntado::PonModo(int32_t nuevo, const Vector3D* p)
         }
     }
     if (animacionArma >= 0) s.PonAnimacionGraficoArma(dueno, animacionArma);
-    s.SetAlturaColision(dueno, s.GetAlturaEstado(dueno));
+    // The owner stands as tall as its logical state says.
+    if (s.TieneEstadoLogico(dueno) && dueno->volumenColision != nullptr)
+        dueno->volumenColision->altura = s.GetAlturaEstado(dueno);
 }
 
 void ControlApuntado::Actualiza(const Vector3D& p)
@@ -212,7 +226,7 @@ void Disparador::RecibeEvento(int32_t codigo, Bicho* objeto)
 {
     if (objeto == nullptr || !objeto->IsEstado(PALABRA_ENTIDAD, FLAG_ARMA)) return;
     if (codigo != EVENTO_OBJETO_COGIDO && codigo != EVENTO_OBJETO_CAMBIADO && codigo != EVENTO_OBJETO_DEJADO) return;
-    const bool celda = codigo == EVENTO_OBJETO_DEJADO && dueno != nullptr && S().TieneArmaEnCelda(dueno);
+    const bool celda = codigo == EVENTO_OBJETO_DEJADO && dueno != nullptr && dueno->TieneArmaEnCelda();
     if (codigo == EVENTO_OBJETO_COGIDO || (codigo == EVENTO_OBJETO_DEJADO && !celda)) {
         armas.Actualiza(false);
         if (hayArmaEnMano == 0 || !armas.ContieneEntrada(armaEnMano)) {

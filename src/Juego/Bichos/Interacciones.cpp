@@ -10,6 +10,7 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Mapa/Area.h"
+#include "base/RegistroCaras.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
@@ -21,6 +22,15 @@ namespace {
 
 ServiciosInteraccion s_sinServicios;
 ServiciosInteraccion* s_servicios = &s_sinServicios;
+bool Instalados() { return s_servicios != &s_sinServicios; }
+const AltaGrupoCara ALTAS_INTERACCION[] = {
+    {"ServiciosInteraccion", "the character data a player behaviour lends its bicho", "player characters", &Instalados},
+    {"ServiciosInteraccion", "the world's protected list", "animals and other characters", &Instalados},
+    {"ServiciosInteraccion", "the published data of windows, ladders, posts and sector doors",
+     "scenery behaviours' logic", &Instalados},
+    {"ServiciosInteraccion", "the ladder and the post a character's motor holds", "pedestrian motor", &Instalados},
+    {"ServiciosInteraccion", "the passengers of a cabin", "vehicles", &Instalados},
+};
 
 constexpr uint32_t ESTADO_ENTIDAD_FUERA = 0x1u | 0x20u;
 

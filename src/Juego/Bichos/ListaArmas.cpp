@@ -6,6 +6,7 @@
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -105,6 +106,12 @@ bool PurgaAnteriores(CLista<T*>& lista, int32_t generacion)
     return cambio;
 }
 
+}  // namespace
+
+namespace {
+bool HayServicios() { return g_servicios != nullptr; }
+const AltaGrupoCara ALTA_DISPAROS{"ServiciosArmas", "the shot objects of the weapon slots", "weapons' impacts",
+                                  &HayServicios};
 }  // namespace
 
 void PonServiciosArmas(ServiciosArmas* servicios) { g_servicios = servicios; }
@@ -262,7 +269,10 @@ void RegistroMunicion::Gasta()
     const int32_t balas = GetBalas() - 1;
     SetPalabraObjeto(cargador, W_BALAS_CARGADOR, balas);
     if (balas > 0) return;
-    GetServiciosArmas().SacaObjetoDeGrupo(cargador);
+    // The spent magazine leaves its carrier where the carrier stands; it is hidden and deleted.
+    if (Bicho* portador = cargador->portador)
+        portador->SacaObjetoDeGrupo(cargador, portador->posicion.x, portador->posicion.y, portador->posicion.z,
+                                    portador->poligono, portador->escenario);
     cargador->SetVisible(0);
     if (g_Mundo != nullptr) g_Mundo->BorraBicho(cargador);
 }

@@ -32,8 +32,6 @@ public:
     virtual void DestruyeDisparo(Disparo*) {}
     // Saves (non-zero) or loads (0) its own fields: 0, or non-zero on error.
     virtual int32_t SerializaDisparo(Disparo*, int32_t, FlujoGrabaCarga*) { return 1; }
-    // Takes an item out of its carrier's stack.
-    virtual void SacaObjetoDeGrupo(Bicho*) {}
 };
 void PonServiciosArmas(ServiciosArmas* servicios);
 ServiciosArmas& GetServiciosArmas();

@@ -10,6 +10,7 @@
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "base/RegistroCaras.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/SegmentosVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -22,6 +23,9 @@ namespace {
 
 ServiciosHabitaculo g_cabinaNula;
 ServiciosHabitaculo* g_cabina = nullptr;
+bool HayCabina() { return g_cabina != nullptr; }
+const AltaGrupoCara ALTA_CABINA{"ServiciosHabitaculo", "the cabin of a vehicle hit: its occupants and kind", "vehicles",
+                                &HayCabina};
 
 ServiciosHabitaculo& H() { return GetServiciosHabitaculo(); }
 

@@ -1,9 +1,9 @@
 // What a bicho's placement, passage and switch operations need from parts of the game built
 // elsewhere: its motor, its vision, the mission logic, the harassment counters, the window and
-// ladder behaviours' published data, the map's walker line test and the mission's map zones.
+// ladder behaviours' published data and the map's walker line test.
 // The game fills one `ServiciosColocacion` at start-up (`PonServiciosColocacion`); while none is
 // installed there is no motor to ask (a bicho with one refuses to move), no vision sees anything,
-// no window or ladder publishes a record, no line is passable and no bicho is in a map zone.
+// no window or ladder publishes a record, and no line is passable.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +44,6 @@ public:
     // ---- Mission logic ----
     // An ally has changed scenario.
     virtual void AliadoCambiaEscenario(Bicho*, int32_t) {}
-    // Whether the bicho stands in the mission's map zone of that row.
-    virtual bool IsBichoEnZonaMapa(const Bicho*, int32_t) { return false; }
 
     // ---- Vision ----
     virtual void SetParamVista(Bicho*, bool) {}

@@ -37,9 +37,8 @@ public:
     virtual bool TieneEstadoLogico(Bicho*) { return false; }
     virtual AnimacionesArma GetAnimacionesArma(Bicho*) { return {}; }
     virtual bool TienePosturaPropia(Bicho*) { return true; }
-    // The owner's height in its state; the collision height becomes it.
+    // The owner's height in its state; its collision height becomes it.
     virtual float GetAlturaEstado(Bicho*) { return 0.0f; }
-    virtual void SetAlturaColision(Bicho*, float) {}
     virtual bool IsEnVentana(Bicho*) { return false; }
     virtual void SetTipoArmaEstado(Bicho*, int32_t) {}
     virtual void RegistraVentana(Bicho*) {}
@@ -48,8 +47,6 @@ public:
     virtual void PonAnimacionGraficoArma(Bicho*, int32_t) {}
     // The 24-byte animation-set record of the weapon the node names (empty form without one).
     virtual void LeeRegistroArma(const NodoDatos*, uint8_t (&)[24]) {}
-    // Whether the backpack's weapon cell holds its weapon.
-    virtual bool TieneArmaEnCelda(Bicho*) { return false; }
 
     // ---- Firing timer (made and owned by the shooter through these) ----
     virtual TemporizadorDisparo* CreaTemporizador() { return nullptr; }

@@ -5,6 +5,9 @@
 namespace {
 CaraObjetosMundo* g_caraObjetos = nullptr;
 CaraMarcadores* g_caraMarcadores = nullptr;
+bool HayMarcadores() { return g_caraMarcadores != nullptr; }
+const AltaGrupoCara ALTA_MARCADORES{"CaraMarcadores", "the witness marker and the target of the shown vision cone",
+                                    "interface", &HayMarcadores};
 CaraDestrozos* g_caraDestrozos = nullptr;
 bool HayDestrozos() { return g_caraDestrozos != nullptr; }
 const AltaGrupoCara ALTA_DESTROZOS{"CaraDestrozos", "the destruction managers and their event scripts",

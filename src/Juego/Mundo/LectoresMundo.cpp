@@ -104,9 +104,12 @@ void PonLectorSeccionMundo(PasoMundo paso, LectorSeccionMundo* lector)
 LectorSeccionMundo* GetLectorSeccionMundo(PasoMundo paso) { return EnRango(paso) ? g_lectores[paso] : nullptr; }
 
 namespace {
-ColocaEnPortador g_colocaEnPortador = nullptr;
-}
+ColocaEnHabitaculo g_colocaEnHabitaculo = nullptr;
+bool HayColocaEnHabitaculo() { return g_colocaEnHabitaculo != nullptr; }
+const AltaGrupoCara ALTA_HABITACULO{"PonColocaEnHabitaculo", "a bicho read inside a carrier's cabin", "vehicles",
+                                    &HayColocaEnHabitaculo};
+}  // namespace
 
-void PonColocaEnPortador(ColocaEnPortador funcion) { g_colocaEnPortador = funcion; }
+void PonColocaEnHabitaculo(ColocaEnHabitaculo funcion) { g_colocaEnHabitaculo = funcion; }
 
-ColocaEnPortador GetColocaEnPortador() { return g_colocaEnPortador; }
+ColocaEnHabitaculo GetColocaEnHabitaculo() { return g_colocaEnHabitaculo; }

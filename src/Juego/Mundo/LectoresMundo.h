@@ -84,9 +84,10 @@ LectorSeccionMundo* GetLectorSeccionMundo(PasoMundo paso);
 
 class Bicho;
 
-// Places a bicho read inside a carrier ("CONTENIDO") in the carrier's cabin or among the items it
-// carries: 0, or non-zero when it cannot be placed (the entry then fails). Handed over by the part
-// that builds cabins and carried items; while none is given every such entry fails.
-using ColocaEnPortador = int32_t (*)(Bicho* portador, Bicho* bicho);
-void PonColocaEnPortador(ColocaEnPortador funcion);
-ColocaEnPortador GetColocaEnPortador();
+// Places a bicho read inside a carrier that has a cabin into that cabin: 0, or non-zero when it
+// cannot be placed (the entry then fails). Handed over by the part that builds cabins; while none
+// is given every such entry fails. A carrier without a cabin takes what it holds among the items
+// it carries (`ColocaObjetoEnPortador`).
+using ColocaEnHabitaculo = int32_t (*)(Bicho* portador, Bicho* bicho);
+void PonColocaEnHabitaculo(ColocaEnHabitaculo funcion);
+ColocaEnHabitaculo GetColocaEnHabitaculo();

@@ -6,6 +6,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Ente.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/CargadorSectores.h"
 #include "Juego/Mundo/BancoPosiciones.h"
@@ -77,8 +78,12 @@ int32_t Mundo::LeeBichos(const NodoDatos* seccion, Bicho* portador)
             return 1;
         }
         if (portador) {
-            ColocaEnPortador coloca = GetColocaEnPortador();
-            if (!coloca || coloca(portador, bicho) != 0) {
+            // A cabin seats what it holds; any other carrier carries it.
+            const ColocaEnHabitaculo enHabitaculo = GetColocaEnHabitaculo();
+            const int32_t r = portador->habitaculo == nullptr ? ColocaObjetoEnPortador(portador, bicho)
+                              : enHabitaculo != nullptr       ? enHabitaculo(portador, bicho)
+                                                              : 1;
+            if (r != 0) {
                 BorraBicho(bicho);
                 return 1;
             }

@@ -10,6 +10,7 @@
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "base/AngulosBinarios.h"
+#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
@@ -17,6 +18,12 @@ namespace {
 
 ServiciosPasajeros g_pasajerosNulos;
 ServiciosPasajeros* g_pasajeros = nullptr;
+bool HayPasajeros() { return g_pasajeros != nullptr; }
+const AltaGrupoCara ALTAS_PASAJEROS[] = {
+    {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", "vehicles",
+     &HayPasajeros},
+    {"ServiciosPasajeros", "the heading offset of a seated passenger's motor", "motors", &HayPasajeros},
+};
 
 ServiciosPasajeros& P() { return GetServiciosPasajeros(); }
 
@@ -336,8 +343,9 @@ int32_t GestorPasajeros::SerializaEntrando(int32_t direccion, FlujoGrabaCarga* f
         if (GrabaCargaMarca(direccion, MARCA_ENTRANDO, flujo) != 0) return 1;
         const bool nombres = GrabaCargaBichoNombrado(direccion, &r->vehiculo, flujo) == 0 &&
                              GrabaCargaBichoNombrado(direccion, &r->pasajero, flujo) == 0;
-        if (nombres && (GrabaCargaValor(direccion, &r->plaza, flujo) || GrabaCargaValor(direccion, &r->transcurridos, flujo) ||
-                        GrabaCargaValor(direccion, &r->restantes, flujo) || GrabaCargaValor(direccion, &r->filaEntrada, flujo)))
+        if (nombres &&
+            (GrabaCargaValor(direccion, &r->plaza, flujo) || GrabaCargaValor(direccion, &r->transcurridos, flujo) ||
+             GrabaCargaValor(direccion, &r->restantes, flujo) || GrabaCargaValor(direccion, &r->filaEntrada, flujo)))
             return 1;
         if (direccion == CARGA && nombres && !IsCuentaValida(r->transcurridos, r->restantes)) return 1;
         if (GrabaCargaMarca(direccion, MARCA_ENTRANDO, flujo) != 0 || !nombres) return 1;
@@ -363,11 +371,11 @@ int32_t GestorPasajeros::SerializaSaliendo(int32_t direccion, FlujoGrabaCarga* f
         PasajeroSaliendo* r = Valor<PasajeroSaliendo>(n);
         if (GrabaCargaMarca(direccion, MARCA_SALIENDO, flujo) != 0) return 1;
         const bool nombre = GrabaCargaBichoNombrado(direccion, &r->pasajero, flujo) == 0;
-        if (nombre && (GrabaCargaValor(direccion, &r->plaza, flujo) || GrabaCargaValor(direccion, &r->destino.x, flujo) ||
-                       GrabaCargaValor(direccion, &r->destino.y, flujo) || GrabaCargaValor(direccion, &r->destino.z, flujo) ||
-                       GrabaCargaValor(direccion, &r->angulo, flujo) ||
-                       GrabaCargaValor(direccion, &r->transcurridos, flujo) ||
-                       GrabaCargaValor(direccion, &r->restantes, flujo)))
+        if (nombre &&
+            (GrabaCargaValor(direccion, &r->plaza, flujo) || GrabaCargaValor(direccion, &r->destino.x, flujo) ||
+             GrabaCargaValor(direccion, &r->destino.y, flujo) || GrabaCargaValor(direccion, &r->destino.z, flujo) ||
+             GrabaCargaValor(direccion, &r->angulo, flujo) || GrabaCargaValor(direccion, &r->transcurridos, flujo) ||
+             GrabaCargaValor(direccion, &r->restantes, flujo)))
             return 1;
         if (direccion == CARGA && nombre && !IsCuentaValida(r->transcurridos, r->restantes)) return 1;
         if (GrabaCargaMarca(direccion, MARCA_SALIENDO, flujo) != 0 || !nombre) return 1;

@@ -10,6 +10,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Disparador.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/Objetos/Mochila.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
@@ -60,6 +61,7 @@ struct Servicios : ServiciosArmas, ServiciosDisparador {
 
     AnimacionesArma GetAnimacionesArma(Bicho*) override { return {1, 2, 3, -1, -1, -1}; }
     bool TieneEstadoLogico(Bicho*) override { return true; }
+    float GetAlturaEstado(Bicho*) override { return 33.0f; }
     bool IsEnVentana(Bicho*) override { return enVentana; }
     void RegistraVentana(Bicho*) override { ++ventanas; }
     void LiberaVentana(Bicho*) override { --ventanas; }
@@ -291,9 +293,14 @@ TEST_F(DisparadorTest, TheHoldStandsOnTheLastFrameOfTheDraw)
         std::vector<std::vector<float>> pedidas;
     } graficos;
     dueno.animador = &graficos;
+    VolumenColision cuerpo;
+    cuerpo.SetCilindro(60.0f, 5.0f);
+    dueno.volumenColision = &cuerpo;
     Lleva(OBJ_PISTOLA);
     d.SetDueno(&dueno, nullptr, 0);
     d.apuntado.PonModo(1, nullptr);
+    EXPECT_EQ(cuerpo.GetAltura(), 33.0f) << "the owner stands as tall as its logical state";
+    dueno.volumenColision = nullptr;
     d.apuntado.PonModo(4, nullptr);
     dueno.animador = nullptr;
     const std::vector<std::vector<float>> esperadas = {{1, -1.0f, 1.0f}, {1, 1.0f, 0.0f}};
@@ -356,6 +363,46 @@ TEST_F(DisparadorTest, DroppingTheWeaponInHandLeavesNothingInHand)
     d.RecibeEvento(150, &objetos.back()->bicho);
     d.ActualizaArmaEnMano();
     EXPECT_STREQ(d.GetNombreTipoArmaEnMano(), "ALIADOSCRIPT_PISTOLA");
+}
+
+TEST_F(DisparadorTest, AScriptedAllyWithItsWeaponInItsSquareKeepsItsHandOnADrop)
+{
+    // Grid graphic 2 keeps a rifle at (0, 0): with the rifle there a dropped weapon changes nothing
+    // in hand; with it elsewhere the best weapon is taken into the empty hand.
+    const struct {
+        int32_t columna, fila;
+        int32_t enMano;
+    } casos[] = {{0, 0, 0}, {1, 1, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.columna);
+        Bicho aliado;
+        ObjetosPortados suyos;
+        suyos.Inicializa(&aliado);
+        aliado.objetosPortados = &suyos;
+        aliado.bandoActual = BANDO_ALIADO;
+        aliado.SetTipoCompor(28, nullptr);
+        aliado.mochila = aliado.CreaMochila(3, 3, 2);
+        ASSERT_NE(aliado.mochila, nullptr);
+        Disparador disparador;
+        disparador.SetDueno(&aliado, nullptr, 0);
+        EXPECT_EQ(disparador.hayArmaEnMano, 0);
+        Objeto rifle(OBJ_RIFLE, 0), pistola(OBJ_PISTOLA, 0);
+        DimCuadricula una;
+        una.ancho = una.alto = 1;
+        rifle.bicho.dimCuadricula = &una;
+        ASSERT_EQ(aliado.CogeObjeto(&rifle.bicho, 0, c.columna, c.fila), 0);
+        EXPECT_EQ(aliado.TieneArmaEnCelda(), c.enMano == 0);
+        disparador.armas.Tick();
+        disparador.RecibeEvento(152, &pistola.bicho);
+        EXPECT_EQ(disparador.hayArmaEnMano, c.enMano);
+        disparador.Libera();
+        aliado.QuitaObjeto(&rifle.bicho);
+        rifle.bicho.dimCuadricula = nullptr;
+        suyos.Vacia();
+        aliado.objetosPortados = nullptr;
+        delete aliado.mochila;
+        aliado.mochila = nullptr;
+    }
 }
 
 TEST_F(DisparadorTest, BurstModesAndModelNames)

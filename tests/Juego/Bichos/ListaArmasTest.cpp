@@ -28,7 +28,6 @@ DisparoFalso* F(Disparo* d) { return reinterpret_cast<DisparoFalso*>(d); }
 struct DisparosFalsos : ServiciosArmas {
     int32_t vivos = 0;
     bool rechaza = false;
-    std::vector<Bicho*> sacados;
     Disparo* CreaDisparo(const char* clase) override
     {
         ++vivos;
@@ -48,7 +47,6 @@ struct DisparosFalsos : ServiciosArmas {
     {
         return GrabaCargaValor(direccion, &F(d)->dato, flujo);
     }
-    void SacaObjetoDeGrupo(Bicho* b) override { sacados.push_back(b); }
 };
 
 // An item of a kind with its kind-data words.
@@ -150,7 +148,8 @@ TEST_F(ListaArmasTest, BestWeaponByPriorityAndAmmunition)
     e.municion->Gasta();
     EXPECT_EQ(Mejor(), 5);
     e.municion->Gasta();  // the last cartridge: the magazine leaves its stack and hides
-    EXPECT_EQ(disparos.sacados, std::vector<Bicho*>{cargador});
+    EXPECT_EQ(portados.BuscaEntrada(cargador), nullptr);
+    EXPECT_EQ(cargador->portador, nullptr);
     EXPECT_EQ(cargador->visible, 0);
     EXPECT_EQ(Mejor(), 9);
     // A German owner's sniper rifle needs no magazine.

@@ -260,6 +260,14 @@ TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
     EXPECT_TRUE(g_ServiciosMovilidad.zonaMapa(0, vado));
     EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, umbral));
     EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(1, vado));
+    // A bicho is in a map zone when its floor is.
+    Bicho enVado;
+    enVado.poligono = vado;
+    Bicho enUmbral;
+    enUmbral.poligono = umbral;
+    EXPECT_TRUE(IsBichoEnZonaMapa(&enVado, 0));
+    EXPECT_FALSE(IsBichoEnZonaMapa(&enVado, 1));
+    EXPECT_FALSE(IsBichoEnZonaMapa(&enUmbral, 0));
     // A bicho's mission event runs the sequence bound to it.
     const int32_t pista = i.GetInfo()->GetIndiceInfo("DMP1");
     EXPECT_EQ(i.GetInfo()->GetItem(pista)->visible, 0);

@@ -2,6 +2,8 @@
 // additions that wait for the end of the tick, impacts, highlights and the position trace.
 #include <algorithm>
 
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mundo/MundoTickPrueba.h"
@@ -142,6 +144,37 @@ TEST_F(MundoTick, DeletionsAndAdditionsWaitForTheEndOfTheTick)
     mundo->Actualiza();
     EXPECT_NE(std::find(x.begin(), x.end(), 1234.0f), x.end());
     EXPECT_EQ(std::find(x.begin(), x.end(), 900.0f), x.end());
+}
+
+TEST_F(MundoTick, ABichoReadInsideACarrierIsCarriedByIt)
+{
+    // A carrier with carried items takes what its entry holds; one without them (and no cabin)
+    // cannot, and its entry fails with nothing of it left in the world.
+    const struct {
+        const char* portador;
+        const char* portado;
+        const char* claves;
+        bool lleva;
+    } casos[] = {{"Arcon", "ArconDentro", ".CONTENEDOR 1", true}, {"Piedra", "PiedraDentro", "", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.portador);
+        const std::string texto =
+            std::string("[ .BICHOS ( [ .TOKEN ") + c.portador +
+            " .POS [ .ESC EXTERIOR .XYZ ( 1200 900 0 ) ] .ANIMADOR ( Animador2d [ .GRAFICO CAJA ] ) " + c.claves +
+            " .BICHOS ( [ .TOKEN " + c.portado +
+            " .POS [ .ESC EXTERIOR .XYZ ( 1200 900 0 ) ] .ANIMADOR ( Animador2d [ .GRAFICO CAJA ] ) "
+            "] ) ] ) ]";
+        prueba_escenarios::Datos datos(texto);
+        EXPECT_EQ(mundo->LeeBichos(datos.Hijo("BICHOS"), nullptr), c.lleva ? 0 : 1);
+        mundo->Actualiza();
+        Bicho* portador = mundo->BuscaBicho(c.portador);
+        Bicho* portado = mundo->BuscaBicho(c.portado);
+        ASSERT_EQ(portador != nullptr, c.lleva);
+        ASSERT_EQ(portado != nullptr, c.lleva);
+        if (!c.lleva) continue;
+        ASSERT_NE(portador->objetosPortados, nullptr);
+        EXPECT_NE(portador->objetosPortados->BuscaEntrada(portado), nullptr);
+    }
 }
 
 TEST_F(MundoTick, RebuildsTheCollisionGridsBeforeTheBichosMove)

@@ -134,10 +134,9 @@ private:
     CLista<EntradaOcupante*> entradas;
 };
 
-// Places a bicho read inside a carrier ("CONTENIDO") among the items the carrier carries: taken
-// into its backpack when it has a footprint, else only carried. 0, or 1 for a carrier with a
-// cabin (its cabin places such bichos) or without carried items. The world reads contents through
-// it once it is handed over (`PonColocaEnPortador`).
+// Places a bicho read inside a carrier ("BICHOS" of the carrier's entry) among the items the
+// carrier carries: taken into its backpack when it has a footprint, else only carried. 0, or 1 for
+// a carrier with a cabin (its cabin places such bichos) or without carried items.
 int32_t ColocaObjetoEnPortador(Bicho* portador, Bicho* bicho);
 // Puts a bicho at a place of a scene (its scene, position and floor polygon).
 void ColocaBichoEnEscena(Bicho* bicho, int32_t escena, const Vector3D& posicion, PoligonoMapa* poligono);
