@@ -7,11 +7,15 @@
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Intendencia/CarasIntendencia.h"
+#include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "data/Dificultad.h"
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
+#include "base/RegistroCaras.h"
 
 #include <string>
 
@@ -19,6 +23,30 @@ namespace {
 
 ServiciosMuerte g_serviciosNulos;
 ServiciosMuerte* g_servicios = nullptr;
+
+bool HayServicios() { return g_servicios != nullptr; }
+const AltaGrupoCara ALTAS_MUERTE[] = {
+    {"ServiciosMuerte", "the motor of a wounded or dying bicho: falls, pauses, stops, water and its state", "motors",
+     &HayServicios},
+    {"ServiciosMuerte", "the movement manager's commands", "navigation", &HayServicios},
+    {"ServiciosMuerte", "the logical state's wound, dying and still animations and the killer's posture", "navigation",
+     &HayServicios},
+    {"ServiciosMuerte", "whether a German sees the killer", "perception", &HayServicios},
+    {"ServiciosMuerte", "the selection groups of a dead ally", "interface", &HayServicios},
+    {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", "vehicles", &HayServicios},
+    {"ServiciosMuerte", "the weapon effect of a wound without animation", "weapons' impacts", &HayServicios},
+    {"ServiciosMuerte", "a character's voice", "player characters", &HayServicios},
+};
+
+// Puts the bicho in, or takes it out of, the running world's role lists of `bits`.
+void AnadeEnListas(Bicho* bicho, uint16_t bits)
+{
+    if (g_Mundo != nullptr) g_Mundo->AnadeBichoListas(bicho, bits);
+}
+void QuitaDeListas(Bicho* bicho, uint16_t bits)
+{
+    if (g_Mundo != nullptr) g_Mundo->QuitaBichoListas(bicho, bits);
+}
 
 // The global parameters the part reads, each looked up once per mission.
 enum ParametroMuerte : int32_t {
@@ -91,7 +119,7 @@ constexpr uint32_t ENTIDAD_ABATIDO = 0x20;
 constexpr uint32_t ENTIDAD_REVIVIBLE = 0x800000;
 constexpr uint32_t ENTIDAD_QUEMADO = 0x20000000;
 constexpr uint32_t PERRO_ACTIVO = 0x200000;  // word 3
-constexpr uint32_t LISTA_COLISION = 8;
+constexpr uint16_t LISTA_COLISION = LISTA_CHOC;
 
 constexpr int32_t TRAZA_MUERTO = 1;
 constexpr int32_t TRAZA_ALIADO = 4;
@@ -280,7 +308,8 @@ void GestorMuerte::AplicaDano(const ImpactoBicho& impacto, int32_t vida, int32_t
     }
     aviso = AVISO_OCUPADO;
     Bicho* fuente = impacto.dummyFuente != nullptr ? impacto.dummyFuente->dueno : impacto.fuente;
-    if (fuente != nullptr) GetServiciosMuerte().CuentaImpacto(fuente, dueno);
+    Intendencia* intendencia = GetIntendenciaEnCurso();
+    if (fuente != nullptr && intendencia != nullptr) intendencia->NotificaImpacto(fuente, dueno);
 }
 
 void GestorMuerte::AplicaQuemado()
@@ -406,7 +435,7 @@ void GestorMuerte::EntraMuriendo()
         dueno->estados[PALABRA_6] = 0x4 | 0x100000;
         dueno->estados[PALABRA_7] = 0;
     }
-    if (tipoMuerte != 9) s.QuitaBichoListas(dueno, LISTA_COLISION);
+    if (tipoMuerte != 9) QuitaDeListas(dueno, LISTA_COLISION);
     if (tipoMuerte != 21) ParaMovimiento();
     const bool conMotor = dueno->motor != nullptr;
     switch (tipoMuerte) {
@@ -442,13 +471,15 @@ void GestorMuerte::EntraMuerto()
 {
     ServiciosMuerte& s = GetServiciosMuerte();
     aviso = AVISO_TERMINADO;
-    if (dueno->reservaPaso != nullptr) s.LiberaReservaPaso(dueno);
+    if (dueno->reservaPaso != nullptr) dueno->LiberaReservaPaso();
     dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_ABATIDO);
     const bool conMotor = dueno->motor != nullptr;
     if (conMotor && tipoMuerte != 12 && tipoMuerte != 21) s.Inmoviliza(dueno);
     const bool perro = GetIdentidadBicho(dueno) == IDENTIDAD_PERRO;
     const bool aliadoFacil = dueno->bandoActual == BANDO_ALIADO && GetDificultadDatos() == 0;
-    if (!aliadoFacil && !perro) s.NotificaMuerteBicho(dueno);
+    if (!aliadoFacil && !perro) {
+        if (Intendencia* intendencia = GetIntendenciaEnCurso()) intendencia->NotificaMuerteBicho(dueno);
+    }
     if (dueno->bandoActual == BANDO_ALIADO) s.QuitaDeGruposSeleccion(dueno);
     dueno->tipoTraza = TRAZA_MUERTO;
     dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO);
@@ -457,7 +488,7 @@ void GestorMuerte::EntraMuerto()
     if (perro) dueno->QuitaEstado(PALABRA_3, PERRO_ACTIVO);
     switch (tipoMuerte) {
     case 5: camaraACuerpo = 1; break;
-    case 9: s.QuitaBichoListas(dueno, LISTA_COLISION); break;
+    case 9: QuitaDeListas(dueno, LISTA_COLISION); break;
     case 10:
         if (conMotor) s.MuereEnAgua(dueno);
         if (GetDificultadDatos() != 0) camaraACuerpo = 1;
@@ -493,7 +524,7 @@ void GestorMuerte::Revive()
     dueno->estados[PALABRA_7] = flagsGuardados[1];
     if (conMotor) s.Desinmoviliza(dueno);
     dueno->PonEstado(PALABRA_1, 0x1);
-    if (tipoMuerte != 9) s.AnadeBichoListas(dueno, LISTA_COLISION);
+    if (tipoMuerte != 9) AnadeEnListas(dueno, LISTA_COLISION);
     if (identidad == IDENTIDAD_PERRO) dueno->PonEstado(PALABRA_3, PERRO_ACTIVO);
     dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO | ENTIDAD_ABATIDO);
     if (tipoMuerte >= 13 && tipoMuerte <= 16) tipoMuerte = 0;

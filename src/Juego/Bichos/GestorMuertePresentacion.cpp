@@ -10,6 +10,8 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
+#include "Juego/Mundo/Mundo.h"
+#include "EngineGrafico/Objetos3D/GERelojMision.h"
 
 namespace {
 
@@ -41,8 +43,6 @@ constexpr int32_t VOZ_JAPONESA = 2;
 constexpr int32_t TERRENO_HIELO = 4;
 constexpr int32_t TERRENO_AGUA = 2;
 constexpr uint32_t ENTIDAD_DESNUDO = 0x20000;
-constexpr uint16_t LISTA_FLAE = 256;
-constexpr uint16_t LISTA_FLAS = 128;
 
 int32_t Anim(const char* nombre) { return GetIndiceAnimacion(nombre); }
 
@@ -286,7 +286,7 @@ void GestorMuerte::IniciaGiroMuerte()
     ticksGiro = tipoMuerte == 0 && animacion >= 0 ? dueno->GetFrameEventoAnimacion(animacion, "FIN_GIRO_MUERTE") : -1;
     if (tipoMuerte != 0) ticksGiro = -1;
     if (ticksGiro <= 0) return;
-    const uint32_t r = GetServiciosMuerte().GetTickMision();
+    const uint32_t r = TickMision();
     pasoGiro = GIROS_MUERTE[r % 7] / uint32_t(ticksGiro);
     if ((r & 1) != 0) pasoGiro = 0u - pasoGiro;
 }
@@ -341,8 +341,10 @@ void GestorMuerte::TickMuerto()
         dueno->estados[PALABRA_CRIATURA_2] = 0;
     }
     if ((dueno->bitsListas & LISTA_FLAE) != 0) {
-        s.QuitaBichoListas(dueno, LISTA_FLAE);
-        s.AnadeBichoListas(dueno, LISTA_FLAS);
+        if (g_Mundo != nullptr) {
+            g_Mundo->QuitaBichoListas(dueno, LISTA_FLAE);
+            g_Mundo->AnadeBichoListas(dueno, LISTA_FLAS);
+        }
     }
     ticksCadaver = -1;
 }

@@ -1,8 +1,10 @@
 // What the health part of a character needs from parts of the game that live elsewhere: the
-// character's motor and movement manager, the world's lists, the mission logic, the interface's
-// selection groups, the passenger seat and the sounds. The game fills one `ServiciosMuerte` at
-// start-up (`PonServiciosMuerte`); while none is installed, every motor and manager operation is
-// skipped as for a character without them, and every query answers "no".
+// character's motor and movement manager, its logical state, what perception sees, the
+// interface's selection groups, the passenger seat, the voices and sounds, the animator's
+// overrides and the floor walks. The game fills one `ServiciosMuerte` (`PonServiciosMuerte`);
+// while none is installed, every motor and manager operation is skipped as for a character
+// without them, and every query answers "no". The world's lists and the mission logic are
+// reached directly.
 #pragma once
 
 #include <cstdint>
@@ -46,11 +48,7 @@ public:
                              int32_t)
     {}
 
-    // ---- World, mission, interface, passenger seat ----
-    virtual void QuitaBichoListas(Bicho*, uint32_t) {}
-    virtual void AnadeBichoListas(Bicho*, uint32_t) {}
-    virtual void CuentaImpacto(Bicho* fuente, Bicho* victima) { (void)fuente, (void)victima; }
-    virtual void NotificaMuerteBicho(Bicho*) {}
+    // ---- Interface, passenger seat, flags, animator, sounds ----
     virtual void QuitaDeGruposSeleccion(Bicho*) {}
     virtual void CambiaAsiento(Bicho*, int32_t, int32_t) {}
     // Whether a numbered flag of the bicho's flag set is on.
@@ -59,7 +57,6 @@ public:
     // The rest-animation override of the bicho and of its active dummy (-1 with the flag clear).
     virtual void SetAnimacionReposo(Bicho*, int32_t, bool) {}
     virtual void CreaEfectoArma(Bicho*, int32_t) {}
-    virtual void LiberaReservaPaso(Bicho*) {}
     // The terrain kind of the floor under the bicho; -1 unknown.
     virtual int32_t GetTerrenoSuelo(Bicho*) { return -1; }
     // Cancels the main animation request on the bicho and its active dummy.
@@ -85,8 +82,6 @@ public:
     virtual void LanzaRespuestaVoz(Bicho*, int32_t) {}
     virtual void ReproduceSonido(const char*, const Vector3D&, PoligonoMapa*, float) {}
     virtual void EmiteRuido(const char*, const Vector3D&, PoligonoMapa*, Bicho*) {}
-    // The mission's tick counter.
-    virtual uint32_t GetTickMision() { return 0; }
     // Tests a move from a point toward another for a collision class: whether it is free all the
     // way, with the point and polygon reached.
     virtual bool MueveHasta(Bicho*, const Vector3D&, const Vector3D&, PoligonoMapa*, int32_t, Vector3D& llegada,

@@ -1,7 +1,6 @@
 #include "Juego/Intendencia/CarasIntendencia.h"
 
 #include "Juego/Bichos/ServiciosBicho.h"
-#include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Escenarios/ListaZonasMapa.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
@@ -18,23 +17,7 @@ public:
     }
 };
 
-// Of what a character's health asks of the game, the mission logic answers the hits and the
-// deaths; the other groups keep the face's neutral answers until the parts that own them fill
-// them.
-class ServiciosMuerteJuego : public ServiciosMuerte {
-public:
-    void CuentaImpacto(Bicho* fuente, Bicho* victima) override
-    {
-        if (Intendencia* i = GetIntendenciaEnCurso()) i->NotificaImpacto(fuente, victima);
-    }
-    void NotificaMuerteBicho(Bicho* bicho) override
-    {
-        if (Intendencia* i = GetIntendenciaEnCurso()) i->NotificaMuerteBicho(bicho);
-    }
-};
-
 ServiciosIntendenciaJuego s_intendencia;
-ServiciosMuerteJuego s_muerte;
 
 }  // namespace
 
@@ -61,7 +44,6 @@ bool IsPoligonoEnZonaIntendencia(int32_t zona, const PoligonoMapa* poligono)
 void InstalaCarasIntendencia()
 {
     PonServiciosIntendenciaBicho(&s_intendencia);
-    PonServiciosMuerte(&s_muerte);
     PonBuscaZonaMundo(&BuscaZonaIntendencia);
     g_ServiciosMovilidad.zonaMapa = &IsPoligonoEnZonaIntendencia;
 }
@@ -70,6 +52,5 @@ void RetiraCarasIntendencia()
 {
     if (g_ServiciosMovilidad.zonaMapa == &IsPoligonoEnZonaIntendencia) g_ServiciosMovilidad.zonaMapa = nullptr;
     PonBuscaZonaMundo(nullptr);
-    if (&GetServiciosMuerte() == &s_muerte) PonServiciosMuerte(nullptr);
     if (&GetServiciosIntendenciaBicho() == &s_intendencia) PonServiciosIntendenciaBicho(nullptr);
 }

@@ -1,6 +1,5 @@
 // The faces through which characters, suits and the scene's moves reach the mission logic of the
-// running world: the mission events a bicho raises, the hits and deaths its health reports, the
-// index of a map zone by name and the map-zone test of a polygon. The game installs them once at
+// running world: the mission events a bicho raises, the index of a map zone by name and the map-zone test of a polygon. The game installs them once at
 // start-up; each answers its neutral value while no world or no loaded mission logic is there.
 #pragma once
 

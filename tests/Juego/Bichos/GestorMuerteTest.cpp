@@ -29,20 +29,12 @@ struct ServiciosAnotados : ServiciosMuerte {
     std::vector<std::string> sonidos;
     std::vector<int32_t> voces;
     std::vector<std::string> ruidos;
-    int32_t muertesNotificadas = 0;
-    int32_t impactosContados = 0;
-    int32_t quitasColision = 0;
-    int32_t anadeColision = 0;
     int32_t estadoGestor = 3;
     int32_t irAPosicion = 0;
     int32_t voz = 0;
     void ReproduceSonido(const char* c, const Vector3D&, PoligonoMapa*, float) override { sonidos.emplace_back(c); }
     void LanzaRespuestaVoz(Bicho*, int32_t v) override { voces.push_back(v); }
     void EmiteRuido(const char* c, const Vector3D&, PoligonoMapa*, Bicho*) override { ruidos.emplace_back(c); }
-    void NotificaMuerteBicho(Bicho*) override { ++muertesNotificadas; }
-    void CuentaImpacto(Bicho*, Bicho*) override { ++impactosContados; }
-    void QuitaBichoListas(Bicho*, uint32_t l) override { quitasColision += l == 8; }
-    void AnadeBichoListas(Bicho*, uint32_t l) override { anadeColision += l == 8; }
     int32_t GetEstadoGestor(GestorMovimiento*) override { return estadoGestor; }
     void IrAPosicion(GestorMovimiento*, const Vector3D&, PoligonoMapa*, float, int32_t, int32_t, int32_t,
                      int32_t) override
@@ -278,7 +270,6 @@ TEST_F(GestorMuerteTest, WoundWaitsForDelayThenRecovers)
     EXPECT_EQ(gestor.estado, SALUD_NORMAL);
     EXPECT_EQ(gestor.PonHerido(), AVISO_TERMINADO);
     EXPECT_EQ(gestor.PonHerido(), AVISO_NADA);
-    EXPECT_EQ(servicios.impactosContados, 2);
 }
 
 // A plain death: dying with its animation and voice, then dead, reported, and a corpse after 50
@@ -296,14 +287,12 @@ TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
     EXPECT_EQ(gestor.animacion, GetIndiceAnimacion("MUERTO"));
     EXPECT_EQ(bicho.GetEstado(PALABRA_COMPOR_1), 16u);
     EXPECT_EQ(bicho.GetEstado(PALABRA_CRIATURA), 0x100004u);
-    EXPECT_EQ(servicios.quitasColision, 1);
     EXPECT_EQ(servicios.ruidos, std::vector<std::string>{"CACU"});
     EXPECT_EQ(servicios.sonidos, std::vector<std::string>{"AL11"});
     EXPECT_EQ(gestor.GetEstadoSalud(), 2);
     Ticks(2);
     EXPECT_EQ(gestor.estado, SALUD_MUERTO);
     EXPECT_EQ(gestor.PonHerido(), AVISO_TERMINADO);
-    EXPECT_EQ(servicios.muertesNotificadas, 1);
     EXPECT_TRUE(bicho.IsEstado(PALABRA_ENTIDAD, 0x1));
     EXPECT_FALSE(bicho.IsEstado(PALABRA_ENTIDAD, 0x20));
     EXPECT_EQ(bicho.tipoTraza, 1);
@@ -314,7 +303,6 @@ TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
     EXPECT_EQ(bicho.GetEstado(PALABRA_CRIATURA), 0x200004u);
     // A further impact on the fallen body does nothing.
     Impacto(0, 0, 10);
-    EXPECT_EQ(servicios.impactosContados, 1);
     // The German voice group is shared: the next death says the other code.
     Bicho otro;
     GestorMuerte g;
@@ -422,7 +410,6 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
         g.RecibeImpacto(i);
         for (int t = 0; t < 5; ++t) g.Actualiza();
         ASSERT_EQ(g.estado, SALUD_MUERTO);
-        EXPECT_EQ(s.muertesNotificadas, c.revive ? 0 : 1);
         EXPECT_EQ(b.IsEstado(PALABRA_ENTIDAD, 0x800000), c.revive);
         g.RecibeEvento(EVENTO_REVIVE, nullptr);
         if (c.revive) {
@@ -431,7 +418,6 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
             EXPECT_FALSE(b.IsEstado(PALABRA_ENTIDAD, 0x1 | 0x20 | 0x800000));
             EXPECT_EQ(b.GetEstado(PALABRA_CRIATURA), 0x40u);
             EXPECT_EQ(b.GetEstado(PALABRA_CRIATURA_2), 0x8u);
-            EXPECT_EQ(s.anadeColision, 1);
             EXPECT_EQ(b.tipoTraza, c.perro ? 4 : 5);
         } else {
             EXPECT_EQ(g.estado, SALUD_MUERTO);

@@ -3,12 +3,16 @@
 // game read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ServiciosBicho.h"
-#include "Juego/Bichos/ServiciosMuerte.h"
+#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Bichos/GestorMuerte.h"
+#include "Juego/Bichos/Plantilla.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -17,8 +21,11 @@
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mision/PartesMision.h"
+#include "IntendenciaPrueba.h"
+#include "Juego/Mundo/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
+#include "data/Dificultad.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/TablaTextos.h"
@@ -26,6 +33,24 @@
 namespace {
 
 using namespace prueba_mision;
+
+// Brings a character down with one killing impact from `fuente` and runs its health until it lies
+// dead.
+void Abate(GestorMuerte& salud, Bicho* bicho, Bicho* fuente)
+{
+    if (salud.dueno != bicho) {
+        salud.Inicializa(nullptr, 1);
+        salud.SetDueno(bicho);
+    }
+    DescImpacto d;
+    d.Inicializa(0);
+    d.clase = 2;
+    ImpactoBicho i;
+    i.descriptor = &d;
+    i.fuente = fuente;
+    salud.RecibeImpacto(i);
+    for (int t = 0; t < 5; ++t) salud.Actualiza();
+}
 
 // A collection book with pages showing a number of pieces.
 class LibroPrueba : public ColeccionarioJuego {
@@ -246,7 +271,6 @@ TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
     EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, &sinMundo));
     EXPECT_EQ(BuscaZonaIntendencia("vado"), -1);
     GetServiciosIntendenciaBicho().LanzaEventoMision(int32_t(EmpaquetaCodigo("VADO")));
-    GetServiciosMuerte().NotificaMuerteBicho(nullptr);
 
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     g_Mundo->Actualiza();
@@ -281,10 +305,107 @@ TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
     ListasBichos& listas = *i.GetListas();
     const ListaBichos* guardias = listas.GetLista(listas.GetIndiceLista("guardias"));
     const int32_t vivos = guardias->cuentaVivos;
-    GetServiciosMuerte().CuentaImpacto(nullptr, guardia);
-    GetServiciosMuerte().NotificaMuerteBicho(guardia);
-    GetServiciosMuerte().NotificaMuerteBicho(guardia);
+    // It leaves the world's collision list as it falls.
+    InterfazEntidadesMundo& entidades = *g_Mundo->GetEntidades();
+    ASSERT_NE(entidades.GetBitsListas(guardia) & LISTA_CHOC, 0);
+    GestorMuerte salud;
+    Abate(salud, guardia, nullptr);
+    Abate(salud, guardia, nullptr);
     EXPECT_EQ(guardias->cuentaVivos, vivos - 1);
+    EXPECT_EQ(entidades.GetBitsListas(guardia) & LISTA_CHOC, 0);
+}
+
+int32_t Cuenta(const prueba_intendencia::Registro& registro, const char* que)
+{
+    return int32_t(std::count(registro.begin(), registro.end(), std::string(que)));
+}
+
+int32_t g_dificultadSalud = 1;
+
+// A character's health tells the running mission logic of every hit that has a source and of the
+// death; an ally on easy difficulty and the dog, who can still be revived, are not reported dead.
+TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
+{
+    prueba_intendencia::PartesPrueba partes;
+    PonFuncionDificultad([] { return g_dificultadSalud; });
+    g_dificultadSalud = 1;
+    Bicho suelto;
+    suelto.bandoDefinido = suelto.bandoActual = BANDO_ALEMAN;
+    GestorMuerte sinMision;
+    Abate(sinMision, &suelto, &suelto);
+    EXPECT_EQ(sinMision.estado, SALUD_MUERTO) << "nothing to tell without a running mission";
+
+    ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
+    g_Mundo->Actualiza();
+    Bicho atacante;
+    Bicho guardia;
+    guardia.bandoDefinido = guardia.bandoActual = BANDO_ALEMAN;
+    guardia.vidaMaxima = 1000;
+    GestorMuerte salud;
+    salud.Inicializa(nullptr, 1);
+    salud.SetDueno(&guardia);
+    partes.registro.clear();
+    DescImpacto rasguno;
+    rasguno.Inicializa(0);
+    rasguno.clase = 0;
+    rasguno.dano = 10;
+    ImpactoBicho impacto;
+    impacto.descriptor = &rasguno;
+    salud.RecibeImpacto(impacto);
+    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:impacto"), 0) << "a hit without a source is not counted";
+    impacto.fuente = &atacante;
+    salud.RecibeImpacto(impacto);
+    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:impacto"), 1);
+    for (int t = 0; t < 5; ++t) salud.Actualiza();
+    ASSERT_EQ(salud.estado, SALUD_NORMAL);
+    Abate(salud, &guardia, &atacante);
+    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:impacto"), 2);
+    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:muerte"), 1);
+    // A further impact on the fallen body is neither counted nor a second death.
+    salud.RecibeImpacto(impacto);
+    for (int t = 0; t < 5; ++t) salud.Actualiza();
+    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:impacto"), 2);
+    EXPECT_EQ(Cuenta(partes.registro, "estadisticas:muerte"), 1);
+
+    struct Caso {
+        int32_t dificultad;
+        bool perro;
+        bool informada;
+    };
+    for (const Caso c : {Caso{0, false, false}, Caso{1, false, true}, Caso{2, true, false}}) {
+        g_dificultadSalud = c.dificultad;
+        static Bicho* s_perro = nullptr;
+        Bicho aliado;
+        aliado.bandoDefinido = aliado.bandoActual = BANDO_ALIADO;
+        s_perro = c.perro ? &aliado : nullptr;
+        PonBuscadorBichosPlantilla(
+            [](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
+        RellenaPlantilla();
+        partes.registro.clear();
+        GestorMuerte g;
+        Abate(g, &aliado, &atacante);
+        EXPECT_EQ(g.estado, SALUD_MUERTO);
+        EXPECT_EQ(Cuenta(partes.registro, "estadisticas:muerte"), c.informada ? 1 : 0) << c.dificultad;
+        PonBuscadorBichosPlantilla(nullptr);
+        VaciaPlantilla();
+    }
+    // An ally of the world revived on easy difficulty is back in the collision list.
+    g_dificultadSalud = 0;
+    Bicho* aliado = nullptr;
+    for (const char* g : {"Guardia1", "Guardia2", "Guardia3", "Centinela"})
+        if (!aliado) aliado = g_Mundo->BuscaBicho(g);
+    ASSERT_NE(aliado, nullptr);
+    aliado->bandoDefinido = aliado->bandoActual = BANDO_ALIADO;
+    InterfazEntidadesMundo& entidades = *g_Mundo->GetEntidades();
+    ASSERT_NE(entidades.GetBitsListas(aliado) & LISTA_CHOC, 0);
+    GestorMuerte revivido;
+    Abate(revivido, aliado, &atacante);
+    ASSERT_EQ(revivido.estado, SALUD_MUERTO);
+    EXPECT_EQ(entidades.GetBitsListas(aliado) & LISTA_CHOC, 0);
+    revivido.RecibeEvento(EVENTO_REVIVE, nullptr);
+    EXPECT_EQ(revivido.estado, SALUD_NORMAL);
+    EXPECT_NE(entidades.GetBitsListas(aliado) & LISTA_CHOC, 0);
+    PonFuncionDificultad(nullptr);
 }
 
 }  // namespace
