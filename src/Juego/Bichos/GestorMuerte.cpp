@@ -11,6 +11,8 @@
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "data/Dificultad.h"
 #include "data/GrabaCarga.h"
@@ -208,8 +210,8 @@ int32_t GestorMuerte::Inicializa(const void* nodo, uint8_t reaccion)
 {
     (void)nodo;
     Reinicia();
-    ServiciosMuerte& s = GetServiciosMuerte();
-    for (const char* codigo : {"HERI", "MUE1", "AL11", "AL14", "JP11", "JP14"}) s.PrecargaSonido(codigo);
+    for (const char* codigo : {"HERI", "MUE1", "AL11", "AL14", "JP11", "JP14"})
+        PrecargaSonido(CodigoCuatroLetras(codigo));
     inicializado = 1;
     estado = SALUD_NORMAL;
     reaccionQuemado = reaccion;

@@ -11,6 +11,8 @@
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Animadores/DefAnimacion.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 
 namespace {
@@ -45,6 +47,14 @@ constexpr int32_t TERRENO_AGUA = 2;
 constexpr uint32_t ENTIDAD_DESNUDO = 0x20000;
 
 int32_t Anim(const char* nombre) { return GetIndiceAnimacion(nombre); }
+
+// A voice or scream at a place of the world, volume 0.75; a missing code plays nothing.
+void Suena(const char* codigo, const Vector3D& posicion, PoligonoMapa* poligono)
+{
+    if (codigo == nullptr) return;
+    const int32_t escenario = g_Mundo != nullptr ? g_Mundo->GetEscenarioDePoligono(poligono) : -1;
+    ReproduceSonidoNombrado(CodigoCuatroLetras(codigo), posicion, escenario, nullptr, 0.75f);
+}
 
 int32_t PorSujecion(int32_t sujecion)
 {
@@ -207,9 +217,7 @@ void GestorMuerte::EmiteVoces(int32_t muriendo)
     const Vector3D posicion = lugar->posicion;
     PoligonoMapa* poligono = lugar->poligono;
     const bool cantaSonido = dueno->tipoCompor == 8 || dueno->tipoCompor == 30;
-    const auto suena = [&](const char* codigo) {
-        if (codigo != nullptr) s.ReproduceSonido(codigo, posicion, poligono, 0.75f);
-    };
+    const auto suena = [&](const char* codigo) { Suena(codigo, posicion, poligono); };
     const int32_t bando = dueno->bandoActual;
     if (s.GetTerrenoSuelo(lugar) == TERRENO_HIELO) {
         if (muriendo == 0) return;
@@ -234,7 +242,7 @@ void GestorMuerte::EmiteVoces(int32_t muriendo)
 void GestorMuerte::EmiteGritoQuemado()
 {
     const char* codigo = GetSonidoGrupo(GetServiciosMuerte().GetVoz(dueno) == VOZ_JAPONESA ? 2 : 1);
-    GetServiciosMuerte().ReproduceSonido(codigo, dueno->posicion, dueno->poligono, 0.75f);
+    Suena(codigo, dueno->posicion, dueno->poligono);
 }
 
 bool GestorMuerte::BuscaPuntoHuida(Vector3D& punto, PoligonoMapa*& poligono)

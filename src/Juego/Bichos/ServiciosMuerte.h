@@ -53,7 +53,6 @@ public:
     virtual void CambiaAsiento(Bicho*, int32_t, int32_t) {}
     // Whether a numbered flag of the bicho's flag set is on.
     virtual bool TieneFlag(Bicho*, int32_t) { return false; }
-    virtual void PrecargaSonido(const char*) {}
     // The rest-animation override of the bicho and of its active dummy (-1 with the flag clear).
     virtual void SetAnimacionReposo(Bicho*, int32_t, bool) {}
     virtual void CreaEfectoArma(Bicho*, int32_t) {}
@@ -80,7 +79,6 @@ public:
     // The voice of a character: 0 plain, 1 German, 2 Japanese.
     virtual int32_t GetVoz(Bicho*) { return 0; }
     virtual void LanzaRespuestaVoz(Bicho*, int32_t) {}
-    virtual void ReproduceSonido(const char*, const Vector3D&, PoligonoMapa*, float) {}
     virtual void EmiteRuido(const char*, const Vector3D&, PoligonoMapa*, Bicho*) {}
     // Tests a move from a point toward another for a collision class: whether it is free all the
     // way, with the point and polygon reached.

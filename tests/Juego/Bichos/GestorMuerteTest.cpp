@@ -12,6 +12,8 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/SonidosMundo.h"
 #include "data/Dificultad.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
@@ -32,7 +34,6 @@ struct ServiciosAnotados : ServiciosMuerte {
     int32_t estadoGestor = 3;
     int32_t irAPosicion = 0;
     int32_t voz = 0;
-    void ReproduceSonido(const char* c, const Vector3D&, PoligonoMapa*, float) override { sonidos.emplace_back(c); }
     void LanzaRespuestaVoz(Bicho*, int32_t v) override { voces.push_back(v); }
     void EmiteRuido(const char* c, const Vector3D&, PoligonoMapa*, Bicho*) override { ruidos.emplace_back(c); }
     int32_t GetEstadoGestor(GestorMovimiento*) override { return estadoGestor; }
@@ -47,6 +48,47 @@ struct ServiciosAnotados : ServiciosMuerte {
     int32_t GetVoz(Bicho*) override { return voz; }
 };
 
+// The world's physical sound manager as the health reaches it: each sound played at a place,
+// written as its code, into the sounds of the services installed with `Instala`, and the codes
+// preloaded.
+class SonidosAnotados : public CaraSonidoFisico {
+public:
+    uint32_t Reproduce(GestorSndFis*, uint32_t, int32_t, float, float, int32_t) override { return 0; }
+    uint32_t ReproduceEnPosicion(GestorSndFis*, uint32_t c, const Vector3D&, int32_t, float v, int32_t,
+                                 const char*) override
+    {
+        EXPECT_FLOAT_EQ(v, 0.75f);
+        if (destino != nullptr) destino->push_back(Texto(c));
+        return 1;
+    }
+    int32_t ReproduceRegistrado(GestorSndFis*, uint32_t, int32_t, float, float, int32_t) override { return 0; }
+    int32_t ReproduceEnPunto(GestorSndFis*, uint32_t, const Vector3D&, int32_t, float, int32_t) override { return 0; }
+    int32_t ReproduceEnPuntos(GestorSndFis*, uint32_t, const Vector3D*, int32_t, int32_t, float, int32_t) override
+    {
+        return 0;
+    }
+    void Para(GestorSndFis*, int32_t) override {}
+    void SetVolumen(GestorSndFis*, int32_t, float) override {}
+    void SetFrecuencia(GestorSndFis*, int32_t, float) override {}
+    void SetPosicion(GestorSndFis*, int32_t, const Vector3D&, int32_t, float) override {}
+    void SetEscenarioVolumenPan(GestorSndFis*, int32_t, int32_t, float, float) override {}
+    bool IsRegistradoActivo(GestorSndFis*, int32_t) override { return false; }
+    void ParaSonidoStatic(uint32_t) override {}
+    int32_t PrecargaSonido(GestorSndFis*, uint32_t c) override
+    {
+        precargados.push_back(Texto(c));
+        return 0;
+    }
+    static std::string Texto(uint32_t c)
+    {
+        std::string t;
+        for (int i = 3; i >= 0; --i) t.push_back(char((c >> (8 * i)) & 0xFF));
+        return t;
+    }
+    std::vector<std::string>* destino = nullptr;
+    std::vector<std::string> precargados;
+};
+
 // Global parameters with the six multipliers (ally 1, 2, 3; German 4, 5, 6) and corpses wanted.
 class GestorMuerteTest : public ::testing::Test {
 protected:
@@ -59,10 +101,21 @@ protected:
                       "( MULTIPLO_VIDA_ALEMANES_DIFICIL INT 6 )");
         PonFuncionDificultad(Dificultad);
         g_dificultad = 1;
-        PonServiciosMuerte(&servicios);
+        mundo.gestorSndFis.Pon(reinterpret_cast<GestorSndFis*>(&marcaSonido), [](GestorSndFis*) {});
+        mundoAntes = g_Mundo;
+        g_Mundo = &mundo;
+        PonCaraSonidoFisico(&sonidos);
+        Instala(servicios);
+    }
+    void Instala(ServiciosAnotados& s)
+    {
+        PonServiciosMuerte(&s);
+        sonidos.destino = &s.sonidos;
     }
     void TearDown() override
     {
+        PonCaraSonidoFisico(nullptr);
+        g_Mundo = mundoAntes;
         PonServiciosMuerte(nullptr);
         PonFuncionDificultad(nullptr);
         g_ParGlobal = anterior;
@@ -108,6 +161,10 @@ protected:
     FicheroDatosTexto fichero;
     ParGlobal parametros;
     ServiciosAnotados servicios;
+    int marcaSonido = 0;
+    Mundo mundo;
+    Mundo* mundoAntes = nullptr;
+    SonidosAnotados sonidos;
     Bicho bicho;
     Bicho atacante;
     GestorMuerte gestor;
@@ -277,6 +334,7 @@ TEST_F(GestorMuerteTest, WoundWaitsForDelayThenRecovers)
 TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
 {
     Prepara(BANDO_ALEMAN, 20);
+    EXPECT_EQ(sonidos.precargados, (std::vector<std::string>{"HERI", "MUE1", "AL11", "AL14", "JP11", "JP14"}));
     bicho.tipoCompor = 8;
     servicios.voz = 1;
     Impacto(0, 2, 0);
@@ -350,7 +408,7 @@ TEST_F(GestorMuerteTest, DeathAnimationsVoicesAndUniformByKind)
     };
     for (const Caso& c : casos) {
         Uniforme s;
-        PonServiciosMuerte(&s);
+        Instala(s);
         Bicho b;
         b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
         b.tipoCompor = 8;
@@ -373,7 +431,7 @@ TEST_F(GestorMuerteTest, DeathAnimationsVoicesAndUniformByKind)
         EXPECT_EQ(g.estado, SALUD_MUERTO) << c.muriendo;
         EXPECT_EQ(g.animacion, GetIndiceAnimacion(c.muerto)) << c.muerto;
     }
-    PonServiciosMuerte(&servicios);
+    Instala(servicios);
 }
 
 // Revival: an ally fallen on easy is not reported and comes back with event 112; on normal it is
@@ -394,7 +452,7 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
             [](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
         RellenaPlantilla();
         ServiciosAnotados s;
-        PonServiciosMuerte(&s);
+        Instala(s);
         GestorMuerte g;
         b.bandoDefinido = b.bandoActual = BANDO_ALIADO;
         b.vidaMaxima = 10;
@@ -422,7 +480,7 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
         } else {
             EXPECT_EQ(g.estado, SALUD_MUERTO);
         }
-        PonServiciosMuerte(&servicios);
+        Instala(servicios);
         PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
