@@ -228,7 +228,7 @@ void GestorMuerte::EmiteVoces(int32_t muriendo)
     if (muriendo != 0) {
         const bool sinRuido = dueno->tipoCompor == 74 || dueno->tipoCompor == 75 ||
                               dueno->IsEstado(PALABRA_CRIATURA, 0x400000) || s.TieneFlag(dueno, 26);
-        if (!sinRuido) s.EmiteRuido("CACU", posicion, poligono, dueno);
+        if (!sinRuido) EmiteRuido(CodigoCuatroLetras("CACU"), posicion, poligono, dueno);
         if (bando == BANDO_ALIADO) s.LanzaRespuestaVoz(dueno, 6);
         if (bando == BANDO_ALEMAN && cantaSonido) suena(GetSonidoMuerte());
         if (bando == BANDO_NEUTRAL && dueno->tipoCompor == 28) suena(GetSonidoGrupo(3));

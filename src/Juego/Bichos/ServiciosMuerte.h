@@ -79,7 +79,6 @@ public:
     // The voice of a character: 0 plain, 1 German, 2 Japanese.
     virtual int32_t GetVoz(Bicho*) { return 0; }
     virtual void LanzaRespuestaVoz(Bicho*, int32_t) {}
-    virtual void EmiteRuido(const char*, const Vector3D&, PoligonoMapa*, Bicho*) {}
     // Tests a move from a point toward another for a collision class: whether it is free all the
     // way, with the point and polygon reached.
     virtual bool MueveHasta(Bicho*, const Vector3D&, const Vector3D&, PoligonoMapa*, int32_t, Vector3D& llegada,

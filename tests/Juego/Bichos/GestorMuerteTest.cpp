@@ -12,6 +12,7 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
+#include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidosMundo.h"
 #include "data/Dificultad.h"
@@ -30,12 +31,10 @@ int32_t Dificultad() { return g_dificultad; }
 struct ServiciosAnotados : ServiciosMuerte {
     std::vector<std::string> sonidos;
     std::vector<int32_t> voces;
-    std::vector<std::string> ruidos;
     int32_t estadoGestor = 3;
     int32_t irAPosicion = 0;
     int32_t voz = 0;
     void LanzaRespuestaVoz(Bicho*, int32_t v) override { voces.push_back(v); }
-    void EmiteRuido(const char* c, const Vector3D&, PoligonoMapa*, Bicho*) override { ruidos.emplace_back(c); }
     int32_t GetEstadoGestor(GestorMovimiento*) override { return estadoGestor; }
     void IrAPosicion(GestorMovimiento*, const Vector3D&, PoligonoMapa*, float, int32_t, int32_t, int32_t,
                      int32_t) override
@@ -102,6 +101,8 @@ protected:
         PonFuncionDificultad(Dificultad);
         g_dificultad = 1;
         mundo.gestorSndFis.Pon(reinterpret_cast<GestorSndFis*>(&marcaSonido), [](GestorSndFis*) {});
+        mundo.gestorRuidos.Pon(new GestorRuidos);
+        mundo.gestorRuidos->Inicializa();
         mundoAntes = g_Mundo;
         g_Mundo = &mundo;
         PonCaraSonidoFisico(&sonidos);
@@ -115,6 +116,7 @@ protected:
     void TearDown() override
     {
         PonCaraSonidoFisico(nullptr);
+        mundo.gestorRuidos.Borra();
         g_Mundo = mundoAntes;
         PonServiciosMuerte(nullptr);
         PonFuncionDificultad(nullptr);
@@ -345,7 +347,11 @@ TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
     EXPECT_EQ(gestor.animacion, GetIndiceAnimacion("MUERTO"));
     EXPECT_EQ(bicho.GetEstado(PALABRA_COMPOR_1), 16u);
     EXPECT_EQ(bicho.GetEstado(PALABRA_CRIATURA), 0x100004u);
-    EXPECT_EQ(servicios.ruidos, std::vector<std::string>{"CACU"});
+    // The fall's noise waits in the world's noise manager, with the body as its datum.
+    ASSERT_EQ(mundo.gestorRuidos->pendientes.GetCuenta(), 1);
+    const Ruido* caida = CLista<Ruido*>::Valor(mundo.gestorRuidos->pendientes.GetPrimero());
+    EXPECT_EQ(SonidosAnotados::Texto(caida->codigo), "CACU");
+    EXPECT_EQ(caida->bicho, &bicho);
     EXPECT_EQ(servicios.sonidos, std::vector<std::string>{"AL11"});
     EXPECT_EQ(gestor.GetEstadoSalud(), 2);
     Ticks(2);
