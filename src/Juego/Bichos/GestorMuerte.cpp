@@ -38,6 +38,7 @@ const AltaGrupoCara ALTAS_MUERTE[] = {
     {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", "vehicles", &HayServicios},
     {"ServiciosMuerte", "the weapon effect of a wound without animation", "weapons' impacts", &HayServicios},
     {"ServiciosMuerte", "a character's voice", "player characters", &HayServicios},
+    {"ServiciosMuerte", "the voice replies of a wounded or dying ally", "interface", &HayServicios},
 };
 
 // Puts the bicho in, or takes it out of, the running world's role lists of `bits`.

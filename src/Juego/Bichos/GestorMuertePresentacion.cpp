@@ -12,6 +12,7 @@
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 
@@ -334,7 +335,8 @@ void GestorMuerte::TickMuerto()
     }
     if (!ardiendo) {
         if (camaraACuerpo != 0 && s.GetTerrenoSuelo(dueno) == TERRENO_HIELO) {
-            s.CamaraVaABicho(dueno);
+            const float objetivo[3] = {dueno->posicion.x, dueno->posicion.y, dueno->posicion.z};
+            CamaraVaABicho(dueno, objetivo);
             camaraACuerpo = 0;
         }
         if (desplazaCuerpo != 0 && dueno->portador == nullptr) DesplazaCuerpo();

@@ -1,10 +1,10 @@
-// What the health part of a character needs from parts of the game that live elsewhere: the
-// character's motor and movement manager, its logical state, what perception sees, the
-// interface's selection groups, the passenger seat, the voices and sounds, the animator's
-// overrides and the floor walks. The game fills one `ServiciosMuerte` (`PonServiciosMuerte`);
-// while none is installed, every motor and manager operation is skipped as for a character
-// without them, and every query answers "no". The world's lists and the mission logic are
-// reached directly.
+// What the health part of a character needs from parts of the game built later: the character's
+// motor and movement manager, its logical state, what perception sees, the interface's selection
+// groups and voice replies, the passenger seat and the character's voice; and, until they are
+// reached directly, the animator's overrides, the floor walks and the worn uniform. The game fills
+// one `ServiciosMuerte` (`PonServiciosMuerte`); while none is installed, every motor and manager
+// operation is skipped as for a character without them, and every query answers "no". The world's
+// lists, sounds, noises, camera and mission logic are reached directly.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +48,7 @@ public:
                              int32_t)
     {}
 
-    // ---- Interface, passenger seat, flags, animator, sounds ----
+    // ---- Interface, passenger seat, flags, animator ----
     virtual void QuitaDeGruposSeleccion(Bicho*) {}
     virtual void CambiaAsiento(Bicho*, int32_t, int32_t) {}
     // Whether a numbered flag of the bicho's flag set is on.
@@ -89,7 +89,6 @@ public:
     }
     virtual bool IsPoligonoValido(Bicho*, PoligonoMapa*) { return false; }
     virtual void Desplaza(Bicho*, const Vector3D&, PoligonoMapa*) {}
-    virtual void CamaraVaABicho(Bicho*) {}
     // The uniform the bicho carries: its piece count through the pointer, or null without one.
     virtual int32_t* GetPiezasUniforme(Bicho*) { return nullptr; }
     // The angle offset, distance and height of an animation's displacement.

@@ -357,6 +357,7 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosMuerte", "the movement manager's commands", "navigation"},
     {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", "vehicles"},
     {"ServiciosMuerte", "the selection groups of a dead ally", "interface"},
+    {"ServiciosMuerte", "the voice replies of a wounded or dying ally", "interface"},
     {"ServiciosMuerte", "the weapon effect of a wound without animation", "weapons' impacts"},
     {"ServiciosMuerte", "whether a German sees the killer", "perception"},
     {"ServiciosNavegacionBicho", "approach data, logical state and weapon aimer of a bicho", "navigation"},
