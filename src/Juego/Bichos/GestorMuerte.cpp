@@ -7,6 +7,7 @@
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Intendencia/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -139,6 +140,11 @@ void ReiniciaParametrosMuerte()
 {
     g_parametrosBuscados = 0;
     ReiniciaGruposSonidoMuerte();
+}
+
+int32_t TerrenoSuelo(const Bicho* bicho)
+{
+    return bicho != nullptr && bicho->poligono != nullptr ? bicho->poligono->tipoTerreno : -1;
 }
 
 const char* GetErrorMuerte() { return g_errorMuerte.c_str(); }
@@ -285,7 +291,7 @@ void GestorMuerte::CalculaDano(const ImpactoBicho& impacto, int32_t& vida, int32
     default: break;
     }
     if (vida < 0) vida = 0;
-    const int32_t terreno = dueno->poligono != nullptr ? GetServiciosMuerte().GetTerrenoSuelo(dueno) : -1;
+    const int32_t terreno = dueno->poligono != nullptr ? TerrenoSuelo(dueno) : -1;
     tipo = CalculaTipoMuerte(d.codigo, dueno->estadoFisico, dueno->GetEstado(PALABRA_6), dueno->GetEstado(PALABRA_7),
                              terreno);
     if (dueno->estadoFisico == 3) vida = 0;

@@ -54,6 +54,8 @@ const char* GetErrorMuerte();
 // The next code of a sound group 0 to 4, advancing the group (shared by every character); null
 // for an unknown group.
 const char* GetSonidoGrupo(int32_t grupo);
+// The terrain kind of the floor the bicho stands on; -1 without a floor.
+int32_t TerrenoSuelo(const Bicho* bicho);
 // The percentage of its pieces a uniform keeps after a death by an impact code; 0 outside 0 to 24.
 int32_t GetPorcentajeUniforme(int32_t codigoImpacto);
 

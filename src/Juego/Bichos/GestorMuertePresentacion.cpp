@@ -134,7 +134,7 @@ void GestorMuerte::EligeAnimacion()
     case 8: animacion = Anim("MUERTO_QUIETO"); break;
     case 9: {
         Bicho* apoyo = dueno->poligono == nullptr && dueno->vehiculo != nullptr ? dueno->vehiculo : dueno;
-        animacion = Anim(s.GetTerrenoSuelo(apoyo) == TERRENO_AGUA ? "MORIR_NADANDO_QUIETO" : "MUERTO_QUIETO");
+        animacion = Anim(TerrenoSuelo(apoyo) == TERRENO_AGUA ? "MORIR_NADANDO_QUIETO" : "MUERTO_QUIETO");
         break;
     }
     case 10: animacion = Anim("MORIR_NADANDO_QUIETO"); break;
@@ -220,7 +220,7 @@ void GestorMuerte::EmiteVoces(int32_t muriendo)
     const bool cantaSonido = dueno->tipoCompor == 8 || dueno->tipoCompor == 30;
     const auto suena = [&](const char* codigo) { Suena(codigo, posicion, poligono); };
     const int32_t bando = dueno->bandoActual;
-    if (s.GetTerrenoSuelo(lugar) == TERRENO_HIELO) {
+    if (TerrenoSuelo(lugar) == TERRENO_HIELO) {
         if (muriendo == 0) return;
         if (bando == BANDO_ALIADO) s.LanzaRespuestaVoz(dueno, 7);
         if (bando == BANDO_ALEMAN && cantaSonido) suena(GetSonidoMuerte());
@@ -334,7 +334,7 @@ void GestorMuerte::TickMuerto()
         if (ticksQuemado > 0) --ticksQuemado;
     }
     if (!ardiendo) {
-        if (camaraACuerpo != 0 && s.GetTerrenoSuelo(dueno) == TERRENO_HIELO) {
+        if (camaraACuerpo != 0 && TerrenoSuelo(dueno) == TERRENO_HIELO) {
             const float objetivo[3] = {dueno->posicion.x, dueno->posicion.y, dueno->posicion.z};
             CamaraVaABicho(dueno, objetivo);
             camaraACuerpo = 0;

@@ -56,8 +56,6 @@ public:
     // The rest-animation override of the bicho and of its active dummy (-1 with the flag clear).
     virtual void SetAnimacionReposo(Bicho*, int32_t, bool) {}
     virtual void CreaEfectoArma(Bicho*, int32_t) {}
-    // The terrain kind of the floor under the bicho; -1 unknown.
-    virtual int32_t GetTerrenoSuelo(Bicho*) { return -1; }
     // Cancels the main animation request on the bicho and its active dummy.
     virtual void CancelaAnimacionPrincipal(Bicho*) {}
     // Replaces the animation set and puts flames on the bicho and its dummy.

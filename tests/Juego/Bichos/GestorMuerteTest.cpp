@@ -12,6 +12,7 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
+#include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidosMundo.h"
@@ -547,6 +548,29 @@ TEST_F(GestorMuerteTest, TheDeathSpinMarksTheBodyMoved)
     Ticks(2);
     EXPECT_EQ(bicho.angulo, 2000u);
     EXPECT_EQ(gestor.ticksGiro, -1);
+}
+
+// On a floor of terrain kind 4 a wound is silent, and a death calls out without the noise of a
+// fall.
+TEST_F(GestorMuerteTest, OnTerrainFourOnlyTheDyingCallSounds)
+{
+    PoligonoMapa suelo;
+    suelo.tipoTerreno = 4;
+    Prepara(BANDO_ALEMAN, 20);
+    bicho.poligono = &suelo;
+    bicho.tipoCompor = 8;
+    Impacto(0, 0, 10);
+    Ticks(1);
+    EXPECT_EQ(gestor.estado, SALUD_HERIDO);
+    EXPECT_TRUE(servicios.sonidos.empty());
+    Ticks(2);
+    ASSERT_EQ(gestor.estado, SALUD_NORMAL);
+    Impacto(0, 2, 0);
+    Ticks(1);
+    EXPECT_EQ(gestor.estado, SALUD_MURIENDO);
+    EXPECT_EQ(servicios.sonidos, std::vector<std::string>{"MUE1"});
+    EXPECT_EQ(mundo.gestorRuidos->pendientes.GetCuenta(), 0);
+    bicho.poligono = nullptr;
 }
 
 // Fire: a free character runs to the flee point and its life waits for the flight's end; a tied
