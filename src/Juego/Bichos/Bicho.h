@@ -235,6 +235,8 @@ public:
     int32_t PosePonValor(int32_t indice, float valor);
     int32_t PosePonModo(int32_t modo);
     int32_t SetGiroModelo(uint32_t giro);
+    // The model's head turn (binary angle); a flag of 0 switches it off.
+    void SetGiroCabeza(uint32_t giro, int32_t flag);
     int32_t SetModoModelo(int32_t modo);
     int32_t PosePonPar(int32_t a, int32_t b);
     int32_t PoseGiroPrimario(float radianes);

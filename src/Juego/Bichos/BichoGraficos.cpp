@@ -287,6 +287,11 @@ int32_t Bicho::SetGiroModelo(uint32_t giro)
     return 0;
 }
 
+void Bicho::SetGiroCabeza(uint32_t giro, int32_t flag)
+{
+    if (animador != nullptr) animador->GiraCabeza(flag != 0, static_cast<int32_t>(giro));
+}
+
 int32_t Bicho::SetModoModelo(int32_t modo)
 {
     if (animador != nullptr) animador->SetFlexion(static_cast<float>(modo));

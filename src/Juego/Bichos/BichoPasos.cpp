@@ -7,9 +7,11 @@
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 
 namespace {
@@ -19,6 +21,7 @@ constexpr int32_t TIPO_ESCALA = 3;
 constexpr int32_t TIPO_ESCALA_B = 70;
 constexpr int32_t TIPO_ESCALA_C = 122;
 constexpr int32_t TIPO_ACCESO_ESCALA = 54;
+// The step up or down a walker may take on the way to what it handles.
 constexpr float HOLGURA_MANEJO = 100.0f;
 
 ServiciosColocacion& C() { return GetServiciosColocacion(); }
@@ -256,5 +259,8 @@ bool Bicho::BichoEnRadioManejo(Bicho* otro)
     default: return false;
     }
     if (d2 > radioExtraManejo * radioExtraManejo) return false;
-    return C().IsLineaTransitable(escenario, posicion, poligono, otro->posicion, HOLGURA_MANEJO);
+    // A walker must be able to pass between the two over walkable floor.
+    const GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
+    return g != nullptr && g->IsCaminoLibre(posicion, otro->posicion, poligono, HOLGURA_MANEJO, HOLGURA_MANEJO, nullptr,
+                                            nullptr, nullptr);
 }

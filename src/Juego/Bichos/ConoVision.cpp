@@ -8,6 +8,7 @@
 #include "Juego/Bichos/ServiciosVigilador.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "base/AngulosBinarios.h"
+#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
@@ -15,6 +16,16 @@ namespace {
 
 ServiciosVigilador g_serviciosNulos;
 ServiciosVigilador* g_servicios = nullptr;
+
+bool HayServicios() { return g_servicios != nullptr; }
+const AltaGrupoCara ALTAS_VIGILADOR[] = {
+    {"ServiciosVigilador", "the vision of a bicho: its settings, its targets and what it sees", "perception",
+     &HayServicios},
+    {"ServiciosVigilador", "the switch of a bicho's motor that avoids other bichos", "motors", &HayServicios},
+    {"ServiciosVigilador", "a bicho's logical state and the window it uses", "navigation", &HayServicios},
+    {"ServiciosVigilador", "the state and the turns of a movement manager", "navigation", &HayServicios},
+    {"ServiciosVigilador", "the sight-line test of the world", "perception", &HayServicios},
+};
 
 constexpr int32_t ESTADO_LOGICO_VENTANA_ABAJO = 3;
 constexpr float DISTANCIA_DIRECCION_LIBRE = 15.0f;

@@ -31,7 +31,7 @@ void ConoVision::Actualiza()
 {
     if (dueno == nullptr) return;
     if (dueno->IsEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO | ENTIDAD_ABATIDO)) {
-        S().SetGiroCabeza(dueno, 0, 0);
+        dueno->SetGiroCabeza(0, 0);
         if (dueno->vista != nullptr) {
             S().ApagaVista(dueno->vista);
             S().LimpiaObjetivosVista(dueno->vista);
@@ -97,8 +97,8 @@ void ConoVision::ActualizaOrientacion()
             direccion = desvioMirada;
         }
     }
-    s.SetGiroCabeza(dueno, direccion, flag);
-    if (dummy != nullptr) s.SetGiroCabezaDummy(dummy, usaVentana ? direccion + dummy->angulo : direccion, flag);
+    dueno->SetGiroCabeza(direccion, flag);
+    if (dummy != nullptr) dummy->SetGiroCabeza(usaVentana ? direccion + dummy->angulo : direccion, flag);
     if (!nada && dueno->vista != nullptr) s.SetDireccionVista(dueno->vista, direccion);
 }
 

@@ -105,6 +105,8 @@ public:
     int32_t PonAnimacionAvance(float a, float b);
     int32_t QuitaAnimacionAvance(int32_t a);
     void PonGiro(int32_t a, int32_t b);
+    // The model's head turn (binary angle); a flag of 0 switches it off.
+    void SetGiroCabeza(uint32_t giro, int32_t flag);
     int32_t PonCapaAnimacion1(int32_t a);
     int32_t PonCapaAnimacion2(int32_t a);
     int32_t CreaReproductor();

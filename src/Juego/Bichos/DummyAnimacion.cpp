@@ -57,6 +57,11 @@ void Dummy::PonGiro(int32_t a, int32_t b)
     if (animador != nullptr) animador->PideGiro(a, uint32_t(b));
 }
 
+void Dummy::SetGiroCabeza(uint32_t giro, int32_t flag)
+{
+    if (animador != nullptr) animador->GiraCabeza(flag != 0, static_cast<int32_t>(giro));
+}
+
 int32_t Dummy::PonCapaAnimacion1(int32_t a)
 {
     if (animador != nullptr) animador->PideAvance(a);

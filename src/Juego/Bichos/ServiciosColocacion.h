@@ -1,9 +1,9 @@
 // What a bicho's placement, passage and switch operations need from parts of the game built
 // elsewhere: its motor, its vision, the mission logic, the harassment counters, the window and
-// ladder behaviours' published data and the map's walker line test.
+// ladder behaviours' published data and named approach data.
 // The game fills one `ServiciosColocacion` at start-up (`PonServiciosColocacion`); while none is
 // installed there is no motor to ask (a bicho with one refuses to move), no vision sees anything,
-// no window or ladder publishes a record, and no line is passable.
+// and no window or ladder publishes a record.
 #pragma once
 
 #include <cstdint>
@@ -64,10 +64,7 @@ public:
     // The linked end of a ladder of kind 70 or 122; null without one.
     virtual Bicho* GetExtremoEnlazadoEscala(const Bicho*) { return nullptr; }
 
-    // ---- Map ----
-    // Whether a walker passes along the walkable polygons ("TRANSITABLE") from one point to the
-    // other of the scenario with that clearance.
-    virtual bool IsLineaTransitable(int32_t, const Vector3D&, PoligonoMapa*, const Vector3D&, float) { return false; }
+    // ---- Approach data ----
     // New approach data read from the named definition; null when none can be read.
     virtual DatosAproximacion* LeeDatosAproximacionNombrados(const char*) { return nullptr; }
 };

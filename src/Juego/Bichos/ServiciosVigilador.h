@@ -1,5 +1,5 @@
 // What the watcher part of a character needs from parts of the game that live elsewhere: the
-// character's vision sense, its model's head turn, its motor's switch of avoiding other bichos,
+// character's vision sense, its motor's switch of avoiding other bichos,
 // its logical state and the window it leans out of, its movement manager's turns, and the
 // sight-line test of the world. The game fills one `ServiciosVigilador` at start-up
 // (`PonServiciosVigilador`); while none is installed the vision takes nothing, no bicho is seen,
@@ -11,7 +11,6 @@
 #include "base/Vectores.h"
 
 class Bicho;
-class Dummy;
 class GestorMovimiento;
 class PoligonoMapa;
 struct Vista;
@@ -41,10 +40,7 @@ public:
     virtual bool VeBichoLista1(Bicho*, Bicho*) { return false; }
     virtual bool VeBichoLista2(Bicho*, Bicho*) { return false; }
 
-    // ---- The bicho's model, motor and logical state ----
-    // The head turn of the bicho's model and of its dummy's (binary angle, flag).
-    virtual void SetGiroCabeza(Bicho*, uint32_t, int32_t) {}
-    virtual void SetGiroCabezaDummy(Dummy*, uint32_t, int32_t) {}
+    // ---- The bicho's motor and logical state ----
     virtual void SetMotorEvitaBichos(Bicho*, int32_t) {}
     // The index of the bicho's logical state (3 is under a window); 0 without one.
     virtual int32_t GetEstadoLogico(Bicho*) { return 0; }

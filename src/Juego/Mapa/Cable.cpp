@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteGrafica.h"
@@ -16,11 +17,13 @@
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/MallaMapa.h"
+#include "Juego/Mapa/ParteChispaCable.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/Raices.h"
+#include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
@@ -28,6 +31,23 @@ namespace {
 
 ServiciosCable s_sinServicios;
 ServiciosCable* s_servicios = &s_sinServicios;
+
+bool HayServicios() { return s_servicios != &s_sinServicios; }
+const AltaGrupoCara ALTAS_CABLE[] = {
+    {"ServiciosCable", "hanging on cables: who may hang and the cable a motor hangs on", "motors", &HayServicios},
+    {"ServiciosCable", "the fixed hanging positions of posts", "scenery behaviours' logic", &HayServicios},
+};
+
+// A new spark picture at the point, moving along the vector; null when none can be made.
+ParteChispaCable* CreaChispa(const Vector3D& punto, const Vector3D& vector)
+{
+    auto* parte = new (std::nothrow) ParteChispaCable;
+    if (parte != nullptr && parte->CreaChispa(punto, vector) != 0) {
+        delete parte;
+        return nullptr;
+    }
+    return parte;
+}
 
 constexpr int32_t NUM_ENLACES = 6;
 // Bytes a saved node takes at least (its polygon's two words and six floats): a node count
@@ -195,17 +215,16 @@ void Cable::LiberaChispas()
 
 void Cable::ActualizaChispas()
 {
-    ServiciosCable& s = GetServiciosCable();
     for (size_t i = 0; i < chispas.size(); ++i) {
         ChispaCable& c = chispas[i];
         if (c.parte == nullptr) continue;
         if (c.vida > 0) --c.vida;
-        s.AvanzaChispa(c.parte);
+        c.parte->Avanza();
         if (c.vida != 0) continue;
         if (!c.oculta) {
             c.parte->Oculta();
             c.oculta = 1;
-        } else if (s.IsChispaTerminada(c.parte)) {
+        } else if (c.parte->IsTerminada()) {
             if (c.objeto != nullptr) c.objeto->SetParte(nullptr, 0);
             c.parte = nullptr;
             // With every slot busy, the freed one takes the next spark.
@@ -232,7 +251,7 @@ void Cable::ActualizaChispas()
     vector.z = 2.0f * static_cast<float>(generador.Siguiente()) / maximo;
     if (siguienteChispa < 0 || siguienteChispa >= numChispas) siguienteChispa = 0;
     ChispaCable& c = chispas[static_cast<size_t>(siguienteChispa)];
-    GEParteGrafica* parte = c.objeto != nullptr && c.parte == nullptr ? s.CreaChispa(punto, vector) : nullptr;
+    ParteChispaCable* parte = c.objeto != nullptr && c.parte == nullptr ? CreaChispa(punto, vector) : nullptr;
     if (parte == nullptr) return;
     if (c.objeto->SetParte(parte, 0) != 0) {
         delete parte;

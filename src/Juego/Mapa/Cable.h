@@ -19,6 +19,7 @@ class FlujoGrabaCarga;
 class GEObjetoGrafico;
 class GEParteGrafica;
 class NodoDatos;
+class ParteChispaCable;
 class PoligonoMapa;
 
 constexpr int32_t TAM_NOMBRE_CABLE = 32;
@@ -37,11 +38,11 @@ struct NodoCable {
     float distancia = 0.0f;  // squared horizontal distance from the first node
 };
 
-// One spark slot of a cable: its graphic object in the scenario's view, the part of the spark it
-// shows (none when idle), the ticks the spark has left and whether it has been hidden.
+// One spark slot of a cable: its graphic object in the scenario's view, the picture of the spark
+// it shows (none when idle), the ticks the spark has left and whether it has been hidden.
 struct ChispaCable {
     GEObjetoGrafico* objeto = nullptr;
-    GEParteGrafica* parte = nullptr;
+    ParteChispaCable* parte = nullptr;
     int32_t vida = 0;
     uint8_t oculta = 0;
 };
@@ -51,23 +52,18 @@ constexpr float ALTO_CHISPA = 15.0f;
 // The most spark slots a cable gets (one per 45.7 units: a cable some 187,000 units long).
 constexpr int32_t MAX_CHISPAS_CABLE = 4096;
 
-// What a cable needs of the characters: whether one may hang on it now (it has a motor that is
-// attached to nothing else). The game installs one at start-up; until then nobody may.
+// What a cable needs of the characters' motors and of the posts' behaviours: whether one may hang
+// on it now (it has a motor that is attached to nothing else), the cable a bicho's motor hangs on,
+// and the fixed hanging position of a post. The game installs one at start-up; until then nobody
+// may hang, no motor hangs on a cable and no post holds a position.
 class Cable;
 class ServiciosCable {
 public:
     virtual ~ServiciosCable() = default;
     virtual bool PuedeColgarse(Bicho*) { return false; }
-    // The cable the bicho's motor hangs on; none until the motors exist.
     virtual Cable* GetCableDe(Bicho*) { return nullptr; }
     // The fixed hanging position a post's behaviour may hold; false when it holds none.
     virtual bool GetPosicionFijaPoste(Bicho* /*poste*/, Vector3D& /*posicion*/) { return false; }
-    // A spark's picture: the effects' ten-frame sprite at a point, moving along a vector (the
-    // caller owns it; null when none can be made, and then no spark shows), its step, and whether
-    // it has finished playing.
-    virtual GEParteGrafica* CreaChispa(const Vector3D& /*punto*/, const Vector3D& /*vector*/) { return nullptr; }
-    virtual void AvanzaChispa(GEParteGrafica* /*parte*/) {}
-    virtual bool IsChispaTerminada(const GEParteGrafica* /*parte*/) { return true; }
 };
 void PonServiciosCable(ServiciosCable* servicios);
 ServiciosCable& GetServiciosCable();

@@ -102,7 +102,10 @@ void Mision::Reinicia()
     Ondas.reset();
     LiberaDespachador();
     Musica.reset();
-    Macros.reset();
+    // A fresh macro set for what is read next; it stays while the mission runs, since the items
+    // made while it runs are read with it.
+    Macros = std::make_unique<TablaMacros>();
+    Macros->Inicializa();
     Coleccionario.reset();
     ImagenContornoLupa = ImagenParapeto = nullptr;
     Carpeta[0] = Nombre[0] = FicheroTextos[0] = ManualLibreta[0] = BmpLibreta[0] = '\0';

@@ -249,7 +249,8 @@ public:
     uint8_t GetPunteroPendiente() const { return PunteroPendiente; }
     void SetPunteroPendiente(uint8_t v) { PunteroPendiente = v; }
     int32_t GetEscenarioPedido() const { return EscenarioPedido; }
-    // The data-file macro table, while the mission loads; null otherwise.
+    // The data-file macro table: the data files read while the mission loads and the items made
+    // while it runs use it; a load or a saved game starts it anew.
     TablaMacros* GetMacros() const { return Macros.get(); }
     void SetEscenarioPedido(int32_t e) { EscenarioPedido = e; }
     // The mission's world (the one `g_Mundo` names while the mission runs); null when not loaded.

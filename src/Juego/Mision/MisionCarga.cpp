@@ -325,8 +325,6 @@ int32_t Mision::Carga(const char* carpeta, const char* nombre)
     if (Cargada) Libera();
     Reinicia();
     PartesOmitidas.clear();
-    Macros = std::make_unique<TablaMacros>();
-    Macros->Inicializa();
     CargaLimitesObjetos();
     // 5, 6
     App().SetCursorVisible(false);
@@ -387,6 +385,5 @@ int32_t Mision::Carga(const char* carpeta, const char* nombre)
         PonRelojMision(this);
     }
     App().SetCursorVisible(true);
-    Macros.reset();
     return Cargada ? 0 : 1;
 }

@@ -11,6 +11,9 @@
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/EscenasPrueba.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
+#include "Juego/Geometria/EscenaPrueba.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -48,12 +51,11 @@ struct BichoNotas {
 };
 
 // A motor that goes where it is asked (or refuses), a mission that notes the allies' scene
-// changes, and a walker line and a line of sight that hold or not.
+// changes, and a line of sight that holds or not.
 struct ColocacionPrueba : ServiciosColocacion {
     bool aceptaMotor = true;
     int32_t estadoMotor = MOV_EN_CURSO;
     std::vector<int32_t> cambiosAliado;
-    bool lineaTransitable = true;
     bool lineaVista = true;
     bool IrAPosicionEscenario(Bicho* b, const Vector3D& p, PoligonoMapa* s, uint32_t a) override
     {
@@ -66,11 +68,6 @@ struct ColocacionPrueba : ServiciosColocacion {
     void IrAObjetoEscenario(Bicho*, const Vector3D&, PoligonoMapa*, uint32_t, Bicho*) override {}
     int32_t GetEstadoMovimiento(Bicho*) override { return estadoMotor; }
     void AliadoCambiaEscenario(Bicho*, int32_t escena) override { cambiosAliado.push_back(escena); }
-    bool IsLineaTransitable(int32_t, const Vector3D&, PoligonoMapa*, const Vector3D&, float holgura) override
-    {
-        EXPECT_EQ(holgura, 100.0f);
-        return lineaTransitable;
-    }
     bool HayLineaVista(Bicho*, const Vector3D&, Bicho*) override { return lineaVista; }
 };
 
@@ -379,8 +376,21 @@ TEST_F(BichoColocacionTest, AnAllyHeadsForADoorAndOperatesBothSides)
     datos[1].otroLado.Desenlaza();
 }
 
+// A bicho handles another within its reach, when a walker can pass between the two: over walkable
+// floor, up or down steps of at most 100.
 TEST_F(BichoColocacionTest, HandlingReach)
 {
+    demo::MallaSector malla;
+    prueba::Caja(malla, 0, 0, 100, 100, 0);  // where the handler stands
+    prueba::Caja(malla, 100, 0, 200, 100, 80);  // a step up of 80
+    prueba::Caja(malla, -100, 0, 0, 100, 150);  // a step up of 150
+    prueba::Caja(malla, 0, -100, 100, 0, 0, 0);  // not walkable
+    auto lista = prueba::CargaEscena(malla.Termina("MANEJO", {}));
+    ASSERT_TRUE(lista);
+    GeometriaEscenario& g = *lista->GetGeometria(0);
+    mundo.geometrias.Pon(lista.release());
+    const auto Suelo = [&g](float x, float y) { return g.GetPoligonoEnPunto(x, y); };
+
     VolumenColision cilindro, otro, poligono;
     cilindro.SetCilindro(50.0f, 10.0f);  // height, radius
     otro.SetCilindro(50.0f, 10.0f);
@@ -388,20 +398,44 @@ TEST_F(BichoColocacionTest, HandlingReach)
     a.bicho.escenario = b.bicho.escenario = 0;
     a.bicho.volumenColision = &cilindro;
     b.bicho.volumenColision = &otro;
-    a.bicho.posicion = {0, 0, 0};
-    b.bicho.posicion = {24, 0, 0};  // a gap of 4 within the reach of 5
+    a.bicho.posicion = {50, 50, 0};
+    a.bicho.poligono = Suelo(50, 50);
+    ASSERT_NE(a.bicho.poligono, nullptr);
+    b.bicho.posicion = {74, 50, 0};  // a gap of 4 within the reach of 5
     EXPECT_TRUE(a.bicho.BichoEnRadioManejo(&b.bicho));
-    servicios.lineaTransitable = false;
-    EXPECT_FALSE(a.bicho.BichoEnRadioManejo(&b.bicho));
-    servicios.lineaTransitable = true;
-    b.bicho.posicion = {26, 0, 0};
+    b.bicho.posicion = {76, 50, 0};
     EXPECT_FALSE(a.bicho.BichoEnRadioManejo(&b.bicho));
     a.bicho.radioExtraManejo = 7.0f;
     EXPECT_TRUE(a.bicho.BichoEnRadioManejo(&b.bicho));
     b.bicho.escenario = 1;
     EXPECT_FALSE(a.bicho.BichoEnRadioManejo(&b.bicho));
-    // Only a cylinder of this bicho's handles.
     b.bicho.escenario = 0;
+
+    // Within reach, the floor between them decides.
+    a.bicho.radioExtraManejo = 1000.0f;
+    struct Caso {
+        Vector3D donde;
+        bool alcanza;
+    };
+    const Caso casos[] = {
+        {{150, 50, 80}, true},  // a step of 80
+        {{-50, 50, 150}, false},  // a step of 150
+        {{50, -50, 0}, false},  // floor no walker takes
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.donde.x << " " << c.donde.y);
+        b.bicho.posicion = c.donde;
+        b.bicho.poligono = Suelo(c.donde.x, c.donde.y);
+        EXPECT_EQ(a.bicho.BichoEnRadioManejo(&b.bicho), c.alcanza);
+    }
+    // Without its floor the handler reaches nothing.
+    b.bicho.posicion = {74, 50, 0};
+    a.bicho.poligono = nullptr;
+    EXPECT_FALSE(a.bicho.BichoEnRadioManejo(&b.bicho));
+    a.bicho.poligono = Suelo(50, 50);
+    EXPECT_TRUE(a.bicho.BichoEnRadioManejo(&b.bicho));
+
+    // Only a cylinder of this bicho's handles.
     a.bicho.volumenColision = &poligono;
     EXPECT_FALSE(a.bicho.BichoEnRadioManejo(&b.bicho));
 }

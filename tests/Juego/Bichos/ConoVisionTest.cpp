@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Juego/Animadores/AnimadorPrueba.h"
+#include "Juego/Animadores/ControlModeloSoldado.h"
+#include "Juego/Animadores/ModeloBicho.h"
+#include "Juego/Animadores/Representacion.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/ConoVision.h"
 #include "Juego/Bichos/Dummy.h"
@@ -41,9 +46,6 @@ struct ServiciosAnotados : ServiciosVigilador {
     int32_t direccionesEnviadas = 0;
     bool vistaActiva = false;
     int32_t objetivosLimpiados = 0;
-    uint32_t giroCabeza = 0xFFFFFFFFu;
-    int32_t flagCabeza = -1;
-    uint32_t giroCabezaDummy = 0xFFFFFFFFu;
     int32_t evitaBichos = -1;
     int32_t estadoLogico = 0;
     uint32_t anguloVentana = 0;
@@ -76,12 +78,6 @@ struct ServiciosAnotados : ServiciosVigilador {
     void LimpiaObjetivosVista(Vista*) override { ++objetivosLimpiados; }
     bool VeBichoLista1(Bicho*, Bicho* b) override { return b == visible1; }
     bool VeBichoLista2(Bicho*, Bicho* b) override { return b == visible2; }
-    void SetGiroCabeza(Bicho*, uint32_t g, int32_t f) override
-    {
-        giroCabeza = g;
-        flagCabeza = f;
-    }
-    void SetGiroCabezaDummy(Dummy*, uint32_t g, int32_t) override { giroCabezaDummy = g; }
     void SetMotorEvitaBichos(Bicho*, int32_t v) override { evitaBichos = v; }
     int32_t GetEstadoLogico(Bicho*) override { return estadoLogico; }
     uint32_t GetAnguloVentanaEnUso(Bicho*) override { return anguloVentana; }
@@ -112,8 +108,35 @@ int32_t g_gestorFalso = 0;
 Vista* const VISTA = reinterpret_cast<Vista*>(&g_vistaFalsa);
 GestorMovimiento* const GESTOR = reinterpret_cast<GestorMovimiento*>(&g_gestorFalso);
 
-// A guard in scene 0 at (100, 100), heading 0, with a vision and a movement manager.
-class ConoVisionTest : public Escenas {
+// A new animator of the soldier figure; null when it cannot be made.
+Animador* AnimadorSoldado()
+{
+    auto* a = new Animador;
+    if (a->ConfiguraPorNombre(0, "FIGURA.ANI", 10, 40, false) != 0) {
+        delete a;
+        return nullptr;
+    }
+    return a;
+}
+
+// The pose controller of an animator's model; null without one.
+const ControlModeloSoldado* Pose(const Animador* a)
+{
+    if (a == nullptr || a->GetModelo() == nullptr) return nullptr;
+    return dynamic_cast<const ControlModeloSoldado*>(a->GetModelo()->GetControlModelo());
+}
+
+// The head turn the model shows: its angle while on, none while off.
+std::optional<uint32_t> Cabeza(const Animador* a)
+{
+    const ControlModeloSoldado* c = Pose(a);
+    if (c == nullptr || (c->GetBanderas() & ControlModeloSoldado::kCabeza) == 0) return std::nullopt;
+    return static_cast<uint32_t>(c->GetAnguloCabeza());
+}
+
+// A guard in scene 0 at (100, 100), heading 0, with a vision, a movement manager and a soldier
+// model.
+class ConoVisionTest : public EscenasSobre<prueba::ConAnimador> {
 protected:
     ConoVisionTest()
     {
@@ -126,6 +149,21 @@ protected:
         EXPECT_EQ(cono.Inicializa(nullptr), 0);
         EXPECT_EQ(cono.SetDueno(&guardia), 0);
         EXPECT_EQ(cono.SetGestorMovimiento(GESTOR), 0);
+    }
+    void SetUp() override
+    {
+        ConAnimador::SetUp();
+        Representacion::creaControl = &Representacion::CreaControlRegistro;
+        // The soldier figure: its model's pose controller takes the head turns.
+        EscribeTexto("DATA\\ANIMS\\FIGURA.ANI", Ani("[ .SEC QUIETO ]", "", "SOLDADO"));
+        guardia.animador = AnimadorSoldado();
+        ASSERT_NE(Pose(guardia.animador), nullptr);
+    }
+    void TearDown() override
+    {
+        delete guardia.animador;
+        guardia.animador = nullptr;
+        ConAnimador::TearDown();
     }
     ~ConoVisionTest() override
     {
@@ -584,12 +622,15 @@ TEST_F(ConoVisionTest, FollowingAPositionTurnsTheHeadTenDegreesATick)
     EXPECT_EQ(cono.desvioMirada, 0u);
 }
 
-// The look direction sent to the head and the vision, by what the owner is doing.
+// The look direction sent to the head of the owner's model and of its dummy's, and to the
+// vision, by what the owner is doing. A head turn sent off leaves the model's head straight.
 TEST_F(ConoVisionTest, LookDirectionByTurningAndWindow)
 {
     Dummy dummy;
     dummy.flags = FL_DUMMY_ACTIVO;
     dummy.angulo = ANGULO_10;
+    dummy.animador = AnimadorSoldado();
+    ASSERT_NE(Pose(dummy.animador), nullptr);
     Bicho ventana;
     struct Caso {
         bool girando;
@@ -603,6 +644,7 @@ TEST_F(ConoVisionTest, LookDirectionByTurningAndWindow)
     const Caso casos[] = {
         {false, 0, false, 0, 0, 0, false},
         {false, 0, false, ANGULO_30, ANGULO_30, 1, true},
+        {false, 0, true, ANGULO_30, ANGULO_30, 1, true},
         {true, 0, false, ANGULO_30, 0, 0, true},
         {false, 3, false, ANGULO_30, ANGULO_30 + ANGULO_270, 1, true},
         {false, 3, true, ANGULO_60, ANGULO_30, 0, true},
@@ -621,9 +663,13 @@ TEST_F(ConoVisionTest, LookDirectionByTurningAndWindow)
         cono.Congela();
         cono.desvioMirada = c.desvio;
         cono.Actualiza();
-        EXPECT_EQ(s.giroCabeza, c.cabeza);
-        EXPECT_EQ(s.flagCabeza, c.flag);
-        EXPECT_EQ(s.giroCabezaDummy, c.usaVentana ? c.cabeza + ANGULO_10 : c.cabeza);
+        if (c.flag != 0) {
+            EXPECT_EQ(Cabeza(guardia.animador), c.cabeza);
+            EXPECT_EQ(Cabeza(dummy.animador), c.usaVentana ? c.cabeza + ANGULO_10 : c.cabeza);
+        } else {
+            EXPECT_EQ(Cabeza(guardia.animador), std::nullopt);
+            EXPECT_EQ(Cabeza(dummy.animador), std::nullopt);
+        }
         EXPECT_EQ(s.direccionesEnviadas, c.aLaVista ? 1 : 0);
         if (c.aLaVista) {
             EXPECT_EQ(s.direccionVista, c.cabeza);
@@ -650,11 +696,12 @@ TEST_F(ConoVisionTest, ADeadOwnerRestsTheWatcherWhateverItDoes)
             Ticks(3);
             s.modo = -1;
             s.objetivosLimpiados = 0;
+            guardia.SetGiroCabeza(ANGULO_30, 1);
+            ASSERT_EQ(Cabeza(guardia.animador), ANGULO_30);
             guardia.PonEstado(PALABRA_ENTIDAD, bit);
             cono.Actualiza();
             EXPECT_EQ(cono.estado, VIGILA_REPOSO);
-            EXPECT_EQ(s.giroCabeza, 0u);
-            EXPECT_EQ(s.flagCabeza, 0);
+            EXPECT_EQ(Cabeza(guardia.animador), std::nullopt);
             EXPECT_FALSE(s.vistaActiva);
             EXPECT_EQ(s.objetivosLimpiados, 1);
             EXPECT_EQ(s.modo, 1);

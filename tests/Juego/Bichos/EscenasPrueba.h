@@ -34,12 +34,15 @@ public:
     }
 };
 
-struct Escenas : ::testing::Test {
+// Over any fixture base: a test that needs more set up (files, animators) puts the two scenes over
+// that fixture.
+template <class Base>
+struct EscenasSobre : Base {
     Mundo mundo;
     Mundo* antes = g_Mundo;
     PoligonoMapa suelo[2];
     DummiesFalsos dummies;
-    Escenas()
+    EscenasSobre()
     {
         auto lista = std::make_unique<ListaGeometriasEscenario>();
         EXPECT_EQ(lista->Asigna(2, nullptr), 0);
@@ -47,7 +50,7 @@ struct Escenas : ::testing::Test {
         mundo.geometrias.Pon(lista.release());
         g_Mundo = &mundo;
     }
-    ~Escenas() override { g_Mundo = antes; }
+    ~EscenasSobre() override { g_Mundo = antes; }
     void Pon(Bicho& b, int32_t escena, Vector3D p, uint32_t angulo = 0)
     {
         b.posicion = p;
@@ -55,5 +58,7 @@ struct Escenas : ::testing::Test {
         b.angulo = angulo;
     }
 };
+
+using Escenas = EscenasSobre<::testing::Test>;
 
 }  // namespace prueba_escenas

@@ -21,6 +21,7 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/Cable.h"
+#include "Juego/Mapa/ParteChispaCable.h"
 
 namespace {
 
@@ -387,16 +388,6 @@ TEST_F(CablesPostes, TwoHangingCharactersAreOrderedByTheirEnds)
 
 // ---- Sparks on an electrified cable ----
 
-// A spark picture of the test: it finishes when the test says so.
-class ParteChispa : public GEParteGrafica {
-public:
-    void CalculaVista(int32_t, const ContextoVista&, const float[3], int32_t, const EscalaVista&, int32_t) override {}
-    void Pinta(GELienzo&, int32_t, const ContextoVista&, const OrigenVista&, GEMascaraOclusion*) override {}
-    Vector3D punto, vector;
-    bool terminada = false;
-    int pasos = 0;
-};
-
 class Chispas : public CablesPostes {
 protected:
     Chispas()
@@ -406,17 +397,6 @@ protected:
         cable.configurado = 1;
         cable.EnlazaYCreaGraficos();
     }
-    GEParteGrafica* CreaChispa(const Vector3D& p, const Vector3D& v) override
-    {
-        if (!hayChispas) return nullptr;
-        auto* c = new ParteChispa;
-        c->punto = p;
-        c->vector = v;
-        hechas.push_back(c);
-        return c;
-    }
-    void AvanzaChispa(GEParteGrafica* p) override { ++static_cast<ParteChispa*>(p)->pasos; }
-    bool IsChispaTerminada(const GEParteGrafica* p) override { return static_cast<const ParteChispa*>(p)->terminada; }
     // Ticks until a new spark shows (at most the longest wait, 25 ticks); false when none does.
     bool EsperaChispa()
     {
@@ -427,8 +407,17 @@ protected:
         }
         return false;
     }
-    bool hayChispas = true;
-    std::vector<ParteChispa*> hechas;
+    // Where the spark's burst starts and where it throws its sparks.
+    static Vector3D Origen(const ParteChispaCable* p)
+    {
+        const float* o = const_cast<GEParticulasChispas&>(p->GetChispas()).GetEmisor(0)->descripcion->origen;
+        return {o[0], o[1], o[2]};
+    }
+    static Vector3D Direccion(const ParteChispaCable* p)
+    {
+        const float* v = const_cast<GEParticulasChispas&>(p->GetChispas()).GetEmisor(0)->descripcion->velocidad;
+        return {v[0], v[1], v[2]};
+    }
 };
 
 TEST_F(Chispas, EachFortySixUnitsOfCableHaveASparkSlot)
@@ -458,57 +447,72 @@ TEST_F(Chispas, ASparkAppearsOnAnElectrifiedCableAndEnds)
     EXPECT_FALSE(EsperaChispa());
     cable.Electrifica();
     ASSERT_TRUE(EsperaChispa());
-    ASSERT_EQ(hechas.size(), 1u);
     const ChispaCable& c = cable.GetChispas()[0];
-    ASSERT_EQ(c.parte, hechas[0]);
-    EXPECT_TRUE(c.parte->IsMostrada());
+    const ParteChispaCable* parte = c.parte;
+    ASSERT_NE(parte, nullptr);
+    EXPECT_EQ(c.objeto->GetParte(0), parte);
+    EXPECT_TRUE(parte->IsMostrada());
     EXPECT_FALSE(c.objeto->IsOculto());
     EXPECT_EQ(cable.GetSiguienteChispa(), 1);
-    // Somewhere between a tenth and nine tenths of the way, on the cable.
-    EXPECT_GE(hechas[0]->punto.x, 20.0f);
-    EXPECT_LE(hechas[0]->punto.x, 180.0f);
-    EXPECT_FLOAT_EQ(hechas[0]->punto.z, 100.0f);
-    EXPECT_EQ(c.objeto->posicionDibujo[0], hechas[0]->punto.x);
-    EXPECT_GE(hechas[0]->vector.x, -1.0f);
-    EXPECT_LE(hechas[0]->vector.x, 0.0f);
+    // A burst of the engine's sparks, somewhere between a tenth and nine tenths of the way, on
+    // the cable.
+    EXPECT_EQ(parte->GetChispas().GetNumEmisores(), 1u);
+    EXPECT_TRUE(parte->GetChispas().IsEncendido());
+    const Vector3D punto = Origen(parte);
+    EXPECT_GE(punto.x, 20.0f);
+    EXPECT_LE(punto.x, 180.0f);
+    EXPECT_FLOAT_EQ(punto.z, 100.0f);
+    EXPECT_EQ(c.objeto->posicionDibujo[0], punto.x);
+    EXPECT_GE(Direccion(parte).x, -1.0f);
+    EXPECT_LE(Direccion(parte).x, 0.0f);
     EXPECT_GE(c.vida, 3);
     EXPECT_LE(c.vida, 7);
 
-    // Its life runs out: hidden, and kept while its picture still plays.
+    // Its life runs out: hidden, and kept while its thrown sparks still fly.
     const int32_t vida = c.vida;
     for (int32_t i = 0; i < vida; ++i) cable.Actualiza();
     EXPECT_EQ(c.vida, 0);
     EXPECT_EQ(c.oculta, 1);
-    EXPECT_FALSE(hechas[0]->IsMostrada());
-    EXPECT_EQ(hechas[0]->pasos, vida);
+    EXPECT_FALSE(parte->IsMostrada());
+    EXPECT_GT(parte->GetChispas().CuentaVivas(), 0u) << "the cable steps the burst every tick";
     cable.Actualiza();
-    EXPECT_EQ(c.parte, hechas[0]) << "still playing";
-    hechas[0]->terminada = true;
+    EXPECT_EQ(c.parte, parte) << "still playing";
+    EXPECT_FALSE(parte->GetChispas().IsEncendido()) << "hidden, it throws no more";
+    // Once the last of them has died the slot is free again.
     const int32_t activas = cable.GetChispasActivas();
-    cable.Actualiza();
-    EXPECT_EQ(c.parte, nullptr);
-    EXPECT_EQ(c.objeto->GetParte(0), nullptr);
+    for (int i = 0; i < 100 && c.parte == parte; ++i) cable.Actualiza();
+    EXPECT_NE(c.parte, parte);
+    EXPECT_NE(c.objeto->GetParte(0), parte);
     EXPECT_LE(cable.GetChispasActivas(), activas);
 }
 
 TEST_F(Chispas, SparksTakeTheSlotsInTurnAndNoneWithoutAPicture)
 {
+    // The slots that take the first five sparks, in order: the last wraps to the first.
     cable.Electrifica();
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(EsperaChispa()) << i;
-    EXPECT_EQ(cable.GetChispasActivas(), 4);
-    EXPECT_EQ(cable.GetSiguienteChispa(), 0) << "wraps after the last slot";
-    for (size_t i = 0; i < 4; ++i) EXPECT_NE(cable.GetChispas()[i].parte, nullptr) << i;
+    std::vector<int32_t> ranuras;
+    for (int i = 0; i < 200 && ranuras.size() < 5; ++i) {
+        const int32_t siguiente = cable.GetSiguienteChispa();
+        cable.Actualiza();
+        if (cable.GetSiguienteChispa() != siguiente) {
+            ranuras.push_back(siguiente);
+            EXPECT_NE(cable.GetChispas()[static_cast<size_t>(siguiente)].parte, nullptr);
+        }
+    }
+    EXPECT_EQ(ranuras, (std::vector<int32_t>{0, 1, 2, 3, 0}));
 
-    // When the effects make no picture, no spark shows and the slot stays empty.
+    // In a scenario without a view the slots have no object to show a spark: none shows.
+    mundo.escenarios->escenarios[0]->vista.reset();
+    vistas[0] = vistas[1];
     Cable otro;
     Tiende(otro, 0.0f, 40.0f);
     std::strcpy(otro.token, "Otro");
     otro.electrificable = otro.configurado = 1;
     otro.EnlazaYCreaGraficos();
     otro.Electrifica();
-    hayChispas = false;
     for (int i = 0; i < 60; ++i) otro.Actualiza();
     EXPECT_EQ(otro.GetNumChispas(), 1);
+    EXPECT_EQ(otro.GetChispas()[0].objeto, nullptr);
     EXPECT_EQ(otro.GetChispasActivas(), 0);
     EXPECT_EQ(otro.GetChispas()[0].parte, nullptr);
 }

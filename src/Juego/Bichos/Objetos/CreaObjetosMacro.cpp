@@ -21,8 +21,6 @@ const char* const PREFIJO_SIN_NOMBRE = "13noUSAResteNOMBRE13";
 
 namespace {
 
-FuenteMacrosMision g_fuenteMacros = nullptr;
-
 constexpr int32_t EVENTO_CREADO = 125;
 constexpr int32_t TAM_NOMBRE_TEXTO = 32;
 
@@ -38,11 +36,7 @@ struct Alta {
     uint8_t visible = 1;  // for SEGUN_ARGUMENTO
 };
 
-TablaMacros* MacrosMision()
-{
-    if (g_fuenteMacros != nullptr) return g_fuenteMacros();
-    return g_Mision != nullptr ? g_Mision->GetMacros() : nullptr;
-}
+TablaMacros* MacrosMision() { return g_Mision != nullptr ? g_Mision->GetMacros() : nullptr; }
 
 // Reads the text into a new bicho and puts it into the world; null on any failure.
 Bicho* CreaDeTexto(const char* texto, const Alta& alta)
@@ -96,8 +90,6 @@ bool Decimal(float valor, char* buffer, size_t tamano)
 }
 
 }  // namespace
-
-void PonFuenteMacrosMision(FuenteMacrosMision fuente) { g_fuenteMacros = fuente; }
 
 bool IsNombreParaTextoMacro(const char* nombre)
 {

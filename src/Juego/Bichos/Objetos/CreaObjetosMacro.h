@@ -17,12 +17,6 @@
 
 class Bicho;
 class PoligonoMapa;
-class TablaMacros;
-
-// Where the makers find a macro set other than the running mission's own (null: the mission's,
-// which it keeps while it loads).
-using FuenteMacrosMision = TablaMacros* (*)();
-void PonFuenteMacrosMision(FuenteMacrosMision fuente);
 
 constexpr int32_t TAM_TEXTO_MACRO_OBJETO = 2048;
 // The prefix of the magazines and rags made without a name of their own.

@@ -20,6 +20,7 @@
 #include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Registros/Registros.h"
 #include "Juego/Mapa/GeneradorTokens.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "ObjetoPrueba.h"
 #include "data/GestorFicherosDatos.h"
@@ -71,9 +72,6 @@ public:
     static inline PartesObjetos* actual = nullptr;
 };
 
-TablaMacros* g_macros = nullptr;
-TablaMacros* MacrosPrueba() { return g_macros; }
-
 // An item macro: the token, the position and the kind words.
 std::string Cuerpo(int32_t tipo, const std::string& palabras)
 {
@@ -90,9 +88,7 @@ protected:
         LectorGeneradorTokens().Lee(mundo, nullptr);
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
-        macros.Inicializa();
-        g_macros = &macros;
-        PonFuenteMacrosMision(&MacrosPrueba);
+        g_Mision = &mision;
         Define("BOTIQUIN", Cuerpo(OBJ_BOTIQUIN, ".W0 $CantDeDosis"));
         Define("LATACOMIDA", Cuerpo(OBJ_LATA_COMIDA, ".W0 1"));
         Define("BOMBAGAS", Cuerpo(OBJ_BOMBA_GAS, ".W0 1"));
@@ -108,15 +104,14 @@ protected:
     }
     ~CreaObjetos() override
     {
-        PonFuenteMacrosMision(nullptr);
-        g_macros = nullptr;
+        g_Mision = misionAnterior;
         g_GestorFicherosDatos = nullptr;
     }
     void Define(const char* nombre, const std::string& texto)
     {
         auto macro = std::make_unique<Macro>();
         ASSERT_EQ(macro->CargaDeTexto(nombre, texto.c_str()), 0) << nombre;
-        macros.Anade(std::move(macro));
+        mision.GetMacros()->Anade(std::move(macro));
     }
     static int32_t Creados(Bicho* b) { return static_cast<ComporObjetoPrueba*>(b->GetCompor())->creados; }
 
@@ -124,7 +119,9 @@ protected:
     ParametrosPrueba parametros;
     Mundo& mundo = partes.escenas.mundo;
     GestorFicherosDatos gestor;
-    TablaMacros macros;
+    // The running mission: the makers read their texts with its macro set.
+    Mision mision;
+    Mision* misionAnterior = g_Mision;
 };
 
 TEST_F(CreaObjetos, MakersNameEachItemFromItsPrefixCounter)
@@ -313,9 +310,9 @@ TEST_F(CreaObjetos, SplittingUniformsAndCuttingRags)
 
 TEST_F(CreaObjetos, WithoutAMissionNothingIsMade)
 {
-    PonFuenteMacrosMision(nullptr);
+    g_Mision = nullptr;
     EXPECT_EQ(CreaBotiquinMacro(), nullptr);
-    PonFuenteMacrosMision(&MacrosPrueba);
+    g_Mision = &mision;
     mundo.generadorTokens.Borra();
     EXPECT_EQ(CreaBotiquinMacro(), nullptr);
 }

@@ -18,6 +18,7 @@
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Mapa/GeneradorTokens.h"
+#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
@@ -25,9 +26,6 @@
 #include "data/TablaMacros.h"
 
 namespace {
-
-TablaMacros* g_macrosDemo = nullptr;
-TablaMacros* MacrosDemo() { return g_macrosDemo; }
 
 std::string LeeMacro(const std::string& nombre)
 {
@@ -45,14 +43,11 @@ protected:
         LectorGeneradorTokens().Lee(mundo, nullptr);
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
-        macros.Inicializa();
-        g_macrosDemo = &macros;
-        PonFuenteMacrosMision(&MacrosDemo);
+        g_Mision = &mision;
     }
     ~ObjetosDemo() override
     {
-        PonFuenteMacrosMision(nullptr);
-        g_macrosDemo = nullptr;
+        g_Mision = misionAnterior;
         g_GestorFicherosDatos = nullptr;
     }
     // Reads the demo's macro into the set; false when the file is missing or does not read.
@@ -61,7 +56,7 @@ protected:
         const std::string texto = LeeMacro(nombre);
         auto macro = std::make_unique<Macro>();
         if (texto.empty() || macro->CargaDeTexto(nombre.c_str(), texto.c_str()) != 0) return false;
-        macros.Anade(std::move(macro));
+        mision.GetMacros()->Anade(std::move(macro));
         return true;
     }
     void Comprueba(Bicho* objeto, const std::string& que)
@@ -78,7 +73,9 @@ protected:
     prueba_mundo::EscenasNombradas escenas{{{"EXTERIOR", std::nullopt}}};
     Mundo& mundo = escenas.mundo;
     GestorFicherosDatos gestor;
-    TablaMacros macros;
+    // The running mission: the makers read their texts with its macro set.
+    Mision mision;
+    Mision* misionAnterior = g_Mision;
     std::set<std::string> nombres;
 };
 
