@@ -15,6 +15,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/SonidoFisicoCallado.h"
 #include "Juego/Mundo/SonidosMundo.h"
 #include "data/Dificultad.h"
 #include "data/FicheroDatos.h"
@@ -51,9 +52,8 @@ struct ServiciosAnotados : ServiciosMuerte {
 // The world's physical sound manager as the health reaches it: each sound played at a place,
 // written as its code, into the sounds of the services installed with `Instala`, and the codes
 // preloaded.
-class SonidosAnotados : public CaraSonidoFisico {
+class SonidosAnotados : public SonidoFisicoCallado {
 public:
-    uint32_t Reproduce(GestorSndFis*, uint32_t, int32_t, float, float, int32_t) override { return 0; }
     uint32_t ReproduceEnPosicion(GestorSndFis*, uint32_t c, const Vector3D&, int32_t, float v, int32_t,
                                  const char*) override
     {
@@ -61,29 +61,10 @@ public:
         if (destino != nullptr) destino->push_back(Texto(c));
         return 1;
     }
-    int32_t ReproduceRegistrado(GestorSndFis*, uint32_t, int32_t, float, float, int32_t) override { return 0; }
-    int32_t ReproduceEnPunto(GestorSndFis*, uint32_t, const Vector3D&, int32_t, float, int32_t) override { return 0; }
-    int32_t ReproduceEnPuntos(GestorSndFis*, uint32_t, const Vector3D*, int32_t, int32_t, float, int32_t) override
-    {
-        return 0;
-    }
-    void Para(GestorSndFis*, int32_t) override {}
-    void SetVolumen(GestorSndFis*, int32_t, float) override {}
-    void SetFrecuencia(GestorSndFis*, int32_t, float) override {}
-    void SetPosicion(GestorSndFis*, int32_t, const Vector3D&, int32_t, float) override {}
-    void SetEscenarioVolumenPan(GestorSndFis*, int32_t, int32_t, float, float) override {}
-    bool IsRegistradoActivo(GestorSndFis*, int32_t) override { return false; }
-    void ParaSonidoStatic(uint32_t) override {}
     int32_t PrecargaSonido(GestorSndFis*, uint32_t c) override
     {
         precargados.push_back(Texto(c));
         return 0;
-    }
-    static std::string Texto(uint32_t c)
-    {
-        std::string t;
-        for (int i = 3; i >= 0; --i) t.push_back(char((c >> (8 * i)) & 0xFF));
-        return t;
     }
     std::vector<std::string>* destino = nullptr;
     std::vector<std::string> precargados;

@@ -10,22 +10,16 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/SonidoFisicoCallado.h"
 #include "Juego/Mundo/SonidosMundo.h"
 #include "base/GeneradorAleatorio.h"
 #include "sound/GestorSndFis.h"
 
 namespace {
 
-std::string Texto(uint32_t codigo)
-{
-    const char t[5] = {char(codigo >> 24), char(codigo >> 16), char(codigo >> 8), char(codigo), 0};
-    return t;
-}
-
 // The sounds played and preloaded, as their four characters.
-class OidoPasos : public CaraSonidoFisico {
+class OidoPasos : public SonidoFisicoCallado {
 public:
-    uint32_t Reproduce(GestorSndFis*, uint32_t, int32_t, float, float, int32_t) override { return 0; }
     uint32_t ReproduceEnPosicion(GestorSndFis*, uint32_t c, const Vector3D& p, int32_t e, float v, int32_t g,
                                  const char*) override
     {
@@ -36,19 +30,6 @@ public:
         x = p.x;
         return 1;
     }
-    int32_t ReproduceRegistrado(GestorSndFis*, uint32_t, int32_t, float, float, int32_t) override { return 0; }
-    int32_t ReproduceEnPunto(GestorSndFis*, uint32_t, const Vector3D&, int32_t, float, int32_t) override { return 0; }
-    int32_t ReproduceEnPuntos(GestorSndFis*, uint32_t, const Vector3D*, int32_t, int32_t, float, int32_t) override
-    {
-        return 0;
-    }
-    void Para(GestorSndFis*, int32_t) override {}
-    void SetVolumen(GestorSndFis*, int32_t, float) override {}
-    void SetFrecuencia(GestorSndFis*, int32_t, float) override {}
-    void SetPosicion(GestorSndFis*, int32_t, const Vector3D&, int32_t, float) override {}
-    void SetEscenarioVolumenPan(GestorSndFis*, int32_t, int32_t, float, float) override {}
-    bool IsRegistradoActivo(GestorSndFis*, int32_t) override { return false; }
-    void ParaSonidoStatic(uint32_t) override {}
     int32_t PrecargaSonido(GestorSndFis*, uint32_t c) override
     {
         precargados.push_back(Texto(c));
@@ -87,9 +68,9 @@ TEST(TablasPasos, BothTablesHoldTheSixteenGroundKinds)
     }
     // Kinds 2, 3, 8 and 9 share their sounds; so do 0 and 6, 1 and 10, 13 and 14.
     for (int32_t otro : {3, 8, 9}) EXPECT_EQ(GetTablaPasos(0)[otro].codigos[2], GetTablaPasos(0)[2].codigos[2]);
-    EXPECT_EQ(Texto(GetTablaPasos(0)[2].codigos[0]), "PSF1");
-    EXPECT_EQ(Texto(GetTablaPasos(1)[15].codigos[3]), "PAG4");
-    EXPECT_EQ(Texto(GetTablaPasos(0)[12].codigos[1]), "PMR2");
+    EXPECT_EQ(SonidoFisicoCallado::Texto(GetTablaPasos(0)[2].codigos[0]), "PSF1");
+    EXPECT_EQ(SonidoFisicoCallado::Texto(GetTablaPasos(1)[15].codigos[3]), "PAG4");
+    EXPECT_EQ(SonidoFisicoCallado::Texto(GetTablaPasos(0)[12].codigos[1]), "PMR2");
 }
 
 TEST_F(PasosMision, EveryCodeOfBothTablesIsPreloaded)
