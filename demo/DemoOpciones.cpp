@@ -3,6 +3,7 @@
 // without it would measure the machine on the performance test's mission "IS", which the demo
 // data set does not have. The output folder is the player's: a file that is already there, written
 // by an earlier run of the game, is left as it is.
+#include "DatosMontados.h"
 #include "EscritorDemo.h"
 
 #include <cstdio>
@@ -22,27 +23,15 @@ int EscribeOpciones(const fs::path& instalacion)
     std::error_code error;
     if (fs::exists(instalacion / "OUTPUT" / "BRDL2.CFG", error)) return 0;
 
-    SistemaFicheros sistema;
-    sistema.Inicializa((instalacion.string() + "/").c_str());
-    GestorFicherosDatos gestor;
-    gestor.Inicializa();
-    SistemaFicheros* sistemaAnterior = g_SistemaFicheros;
-    GestorFicherosDatos* gestorAnterior = g_GestorFicherosDatos;
-    g_SistemaFicheros = &sistema;
-    g_GestorFicherosDatos = &gestor;
-    int resultado = 1;
-    {
+    const int resultado = demo::ConDatosMontados(instalacion, [] {
         Configuracion opciones;
         opciones.PonDefectos();
         opciones.tipoCPU = kClaseRapida;
         // Read back through the game's reader: the class must survive the file.
         Configuracion leidas;
         leidas.PonDefectos();
-        if (opciones.Graba() == 0 && leidas.Lee() == 0 && leidas.tipoCPU == kClaseRapida) resultado = 0;
-    }
-    g_SistemaFicheros = sistemaAnterior;
-    g_GestorFicherosDatos = gestorAnterior;
-    sistema.Libera();
+        return opciones.Graba() == 0 && leidas.Lee() == 0 && leidas.tipoCPU == kClaseRapida ? 0 : 1;
+    });
     if (resultado != 0) std::fprintf(stderr, "BRDL2.CFG: the options file was not written whole\n");
     return resultado;
 }

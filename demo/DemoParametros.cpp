@@ -3,6 +3,7 @@
 // "DATA\FONTS\FONT.CFG" and the typed variables "DATA\VAR.DAT". The tagged files are written with
 // the game's own data writer; each file is then read back with the game's own loaders, so a value
 // that does not survive the trip fails the build.
+#include "DatosMontados.h"
 #include "EscritorDemo.h"
 
 #include "data/EscritorDatos.h"
@@ -302,19 +303,7 @@ int EscribeParametros(const fs::path& carpeta)
     if (Guarda(carpeta / "DATA" / "FONTS" / "FONT.CFG", TextoFuentes()) != 0) return 1;
     if (Guarda(carpeta / "DATA" / "VAR.DAT", kVariables) != 0) return 1;
 
-    SistemaFicheros sistema;
-    sistema.Inicializa((carpeta.string() + "/").c_str());
-    GestorFicherosDatos gestor;
-    gestor.Inicializa();
-    SistemaFicheros* sistemaAnterior = g_SistemaFicheros;
-    GestorFicherosDatos* gestorAnterior = g_GestorFicherosDatos;
-    g_SistemaFicheros = &sistema;
-    g_GestorFicherosDatos = &gestor;
-    const int resultado = Comprueba(carpeta);
-    g_SistemaFicheros = sistemaAnterior;
-    g_GestorFicherosDatos = gestorAnterior;
-    sistema.Libera();
-    return resultado;
+    return demo::ConDatosMontados(carpeta, [&] { return Comprueba(carpeta); });
 }
 
 const demo::RegistroEscritorDemo registro("PARGLOBAL.DAT, FONT.CFG, VAR.DAT", 100, &EscribeParametros);
