@@ -693,6 +693,50 @@ TEST_F(GestorMuerteTest, FireFleesAwayFromTheImpactOverTheFloor)
     g_ServiciosMovilidad = movilidadAntes;
 }
 
+// A dead body slides by its animation's displacement only onto a floor valid for it: on a walkable
+// floor it is placed again, on a floor it may not stand on it stays as it was.
+TEST_F(GestorMuerteTest, TheDeadBodySlidesOnlyOntoAValidFloor)
+{
+    const ServiciosMovilidad movilidadAntes = g_ServiciosMovilidad;
+    g_ServiciosMovilidad.limitesClase = [](int32_t, float& subida, float& bajada) {
+        subida = bajada = 10.0f;
+        return true;
+    };
+    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa*, uint32_t, uint32_t) { return true; };
+    struct Caso {
+        uint32_t flags;
+        bool colocado;
+    };
+    const Caso casos[] = {{POLIGONO_TRANSITABLE, true}, {0, false}};
+    for (const Caso& c : casos) {
+        demo::MallaSector malla;
+        prueba::Caja(malla, 0, 0, 100, 100, 0, c.flags);
+        std::unique_ptr<ListaGeometriasEscenario> lista = prueba::CargaEscena(malla.Termina("SUELO", {"Z"}));
+        ASSERT_NE(lista, nullptr);
+        Bicho b;
+        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
+        b.posicion = {50, 50, 0};
+        b.poligono = &prueba::Poligono(*lista->GetGeometria(0), 0);
+        GestorMuerte g;
+        g.Inicializa(nullptr, 1);
+        g.SetDueno(&b);
+        DescImpacto d;
+        d.Inicializa(0);
+        d.clase = 2;
+        ImpactoBicho i;
+        i.descriptor = &d;
+        g.RecibeImpacto(i);
+        for (int t = 0; t < 4; ++t) g.Actualiza();
+        ASSERT_EQ(g.estado, SALUD_MUERTO) << c.flags;
+        b.QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
+        g.desplazaCuerpo = 1;
+        g.Actualiza();
+        EXPECT_EQ(b.IsEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO), c.colocado) << c.flags;
+        EXPECT_EQ(g.desplazaCuerpo, 0) << c.flags;
+    }
+    g_ServiciosMovilidad = movilidadAntes;
+}
+
 // A free character set on fire has its main animation request cancelled before it runs; a tied
 // one burns where it is and keeps it.
 TEST_F(GestorMuerteTest, FireCancelsTheMainAnimationOfAFreeCharacterOnly)
