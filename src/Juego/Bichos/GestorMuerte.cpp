@@ -40,6 +40,10 @@ const AltaGrupoCara ALTAS_MUERTE[] = {
     {"ServiciosMuerte", "the weapon effect of a wound without animation", "weapons' impacts", &HayServicios},
     {"ServiciosMuerte", "a character's voice", "player characters", &HayServicios},
     {"ServiciosMuerte", "the voice replies of a wounded or dying ally", "interface", &HayServicios},
+    {"ServiciosMuerte", "the numbered flags of the character data a player behaviour lends", "player characters",
+     &HayServicios},
+    {"ServiciosMuerte", "the rest-animation override of a wounded character and its dummy", "pedestrian motor",
+     &HayServicios},
 };
 
 // Puts the bicho in, or takes it out of, the running world's role lists of `bits`.
@@ -334,7 +338,7 @@ void GestorMuerte::AplicaQuemado()
     if (sujecion != 0) {
         retardoVida = 0;
     } else {
-        s.CancelaAnimacionPrincipal(dueno);
+        CancelaAnimacionPrincipal();
         Vector3D punto;
         PoligonoMapa* poligono = nullptr;
         if (BuscaPuntoHuida(punto, poligono)) {
@@ -342,7 +346,7 @@ void GestorMuerte::AplicaQuemado()
                           dueno->bandoDefinido == BANDO_ALIADO ? 0 : 7);
         }
     }
-    if (quiereCadaveres != 0) s.PonLlamas(dueno);
+    if (quiereCadaveres != 0) PonLlamas(true);
     EmiteGritoQuemado();
 }
 

@@ -144,6 +144,10 @@ private:
     void EmiteGritoQuemado();
     bool BuscaPuntoHuida(Vector3D& punto, PoligonoMapa*& poligono);
     void DesplazaCuerpo();
+    // The main animation request cancelled on the bicho and its dummy.
+    void CancelaAnimacionPrincipal();
+    // Flames put on (with the burnt animation set) or off on the bicho and its dummy.
+    void PonLlamas(bool encendidas);
     void EmiteVoces(int32_t muriendo);
     void IniciaGiroMuerte();
     void DeterioraUniforme();

@@ -3,13 +3,20 @@
 #include <cmath>
 #include <cstring>
 
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/GestorMuerte.h"
+#include "Juego/Bichos/Objetos/ComporTraje.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mundo/ColocacionBicho.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidosMundo.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
@@ -44,8 +51,21 @@ constexpr double RADIANES_POR_UNIDAD = 3.14159265358979323846 / 2147483648.0;
 constexpr int32_t VOZ_ALEMANA = 1;
 constexpr int32_t VOZ_JAPONESA = 2;
 constexpr int32_t TERRENO_HIELO = 4;
-constexpr int32_t TERRENO_AGUA = 2;
 constexpr uint32_t ENTIDAD_DESNUDO = 0x20000;
+
+// The floor walk of a collision class from the bicho's place toward a point: whether it is free all
+// the way, with the point and polygon reached. Without a floor scene it does not move.
+bool MueveCuerpoHasta(const Bicho* bicho, const Vector3D& destino, int32_t clase, Vector3D& llegada,
+                      PoligonoMapa*& poligono)
+{
+    const GeometriaEscenario* g = bicho->poligono != nullptr ? bicho->poligono->geometria : nullptr;
+    if (g == nullptr) return false;
+    // A free walk names only the polygon reached: the point is the destination itself.
+    if (!g->MueveHastaConVolumen(bicho->posicion, destino, bicho->poligono, clase, &poligono, &llegada, 0, nullptr))
+        return false;
+    llegada = destino;
+    return true;
+}
 
 int32_t Anim(const char* nombre) { return GetIndiceAnimacion(nombre); }
 
@@ -248,7 +268,6 @@ void GestorMuerte::EmiteGritoQuemado()
 
 bool GestorMuerte::BuscaPuntoHuida(Vector3D& punto, PoligonoMapa*& poligono)
 {
-    ServiciosMuerte& s = GetServiciosMuerte();
     const PosicionRecordada& m = dueno->posicionesRecordadas[0].poligono != nullptr ? dueno->posicionesRecordadas[0]
                                                                                     : dueno->posicionesRecordadas[1];
     double dx = double(m.posicion.x) - dueno->posicion.x;
@@ -270,7 +289,7 @@ bool GestorMuerte::BuscaPuntoHuida(Vector3D& punto, PoligonoMapa*& poligono)
                                  float(dueno->posicion.z + dz)};
         Vector3D llegada = dueno->posicion;
         PoligonoMapa* alcanzado = dueno->poligono;
-        const bool libre = s.MueveHasta(dueno, dueno->posicion, candidato, dueno->poligono, clase, llegada, alcanzado);
+        const bool libre = MueveCuerpoHasta(dueno, candidato, clase, llegada, alcanzado);
         if (libre) {
             punto = llegada;
             poligono = alcanzado;
@@ -302,20 +321,22 @@ void GestorMuerte::IniciaGiroMuerte()
 
 void GestorMuerte::DesplazaCuerpo()
 {
-    ServiciosMuerte& s = GetServiciosMuerte();
-    uint32_t desvio = 0;
-    float distancia = 0.0f;
-    float altura = 0.0f;
-    if (animacion >= 0 && s.GetDesplazamientoAnimacion(dueno, animacion, desvio, distancia, altura)) {
+    if (animacion >= 0) {
+        // The displacement vector holds the angle offset (a binary angle), the distance and the height.
+        Vector3D desplazamiento;
+        dueno->GetDesplazamientoAnimacion(animacion, desplazamiento);
+        const uint32_t desvio = uint32_t(int64_t(desplazamiento.x));
         const double t = double(uint32_t(dueno->angulo + desvio)) * RADIANES_POR_UNIDAD;
-        const Vector3D destino{float(dueno->posicion.x + std::cos(t) * distancia),
-                               float(dueno->posicion.y + std::sin(t) * distancia), dueno->posicion.z + altura};
+        const Vector3D destino{float(dueno->posicion.x + std::cos(t) * desplazamiento.y),
+                               float(dueno->posicion.y + std::sin(t) * desplazamiento.y),
+                               dueno->posicion.z + desplazamiento.z};
         if (dueno->poligono != nullptr) {
             Vector3D llegada = dueno->posicion;
             PoligonoMapa* alcanzado = nullptr;
-            if (s.MueveHasta(dueno, dueno->posicion, destino, dueno->poligono, 5, llegada, alcanzado) &&
-                s.IsPoligonoValido(dueno, alcanzado)) {
-                s.Desplaza(dueno, destino, alcanzado);
+            if (MueveCuerpoHasta(dueno, destino, 5, llegada, alcanzado) &&
+                IsPoligonoValidoParaBicho(alcanzado, dueno, 0, 0)) {
+                const int32_t escena = GetIndiceEscenarioPoligono(alcanzado);
+                dueno->Desplaza(destino, dueno->angulo, escena >= 0 ? escena : dueno->escenario, alcanzado, 0);
             } else {
                 animacion = -1;
             }
@@ -325,9 +346,22 @@ void GestorMuerte::DesplazaCuerpo()
     desplazaCuerpo = 0;
 }
 
+void GestorMuerte::CancelaAnimacionPrincipal()
+{
+    dueno->QuitaAnimacion();
+    if (dueno->dummy != nullptr) dueno->dummy->PonAnimacion(0);
+}
+
+void GestorMuerte::PonLlamas(bool encendidas)
+{
+    if (encendidas) dueno->CambiaJuegoAnimaciones("QUEMADO.ANI");
+    if (dueno->animador != nullptr) dueno->animador->SetCuerpoEnLlamas(encendidas);
+    if (dueno->dummy != nullptr && dueno->dummy->animador != nullptr)
+        dueno->dummy->animador->SetCuerpoEnLlamas(encendidas);
+}
+
 void GestorMuerte::TickMuerto()
 {
-    ServiciosMuerte& s = GetServiciosMuerte();
     bool ardiendo = false;
     if (tipoMuerte == 13) {
         ardiendo = ticksQuemado != 0;
@@ -340,7 +374,7 @@ void GestorMuerte::TickMuerto()
             camaraACuerpo = 0;
         }
         if (desplazaCuerpo != 0 && dueno->portador == nullptr) DesplazaCuerpo();
-        s.ApagaLlamas(dueno);
+        PonLlamas(false);
         ticksQuemado = -1;
     }
     const bool fin = ticksCadaver == 0;
@@ -392,7 +426,11 @@ void GestorMuerte::RegistraAgresor(const ImpactoBicho& impacto)
 
 void GestorMuerte::DeterioraUniforme()
 {
-    int32_t* piezas = GetServiciosMuerte().GetPiezasUniforme(dueno);
-    if (piezas == nullptr || dueno->IsEstado(PALABRA_ENTIDAD, ENTIDAD_DESNUDO)) return;
-    *piezas = int32_t(int64_t(*piezas) * GetPorcentajeUniforme(impactoMortal) / 100);
+    Bicho* uniforme = dueno->BuscaObjetoDeTipo(OBJ_TRAJE);
+    if (uniforme == nullptr || uniforme->datosTipo == nullptr || dueno->IsEstado(PALABRA_ENTIDAD, ENTIDAD_DESNUDO))
+        return;
+    // A suit that does not wear out keeps its -1: scaling it would make it a worn-out one.
+    int32_t& piezas = static_cast<DatosTraje*>(uniforme->datosTipo)->desgaste;
+    if (piezas < 0) return;
+    piezas = int32_t(int64_t(piezas) * GetPorcentajeUniforme(impactoMortal) / 100);
 }

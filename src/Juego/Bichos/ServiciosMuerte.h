@@ -1,10 +1,11 @@
 // What the health part of a character needs from parts of the game built later: the character's
 // motor and movement manager, its logical state, what perception sees, the interface's selection
-// groups and voice replies, the passenger seat and the character's voice; and, until they are
-// reached directly, the animator's overrides, the floor walks and the worn uniform. The game fills
-// one `ServiciosMuerte` (`PonServiciosMuerte`); while none is installed, every motor and manager
-// operation is skipped as for a character without them, and every query answers "no". The world's
-// lists, sounds, noises, camera and mission logic are reached directly.
+// groups and voice replies, the passenger seat, the character's voice, the numbered flags of the
+// character data a player behaviour lends, and the rest-animation override the pedestrian motor
+// plays. The game fills one `ServiciosMuerte` (`PonServiciosMuerte`); while none is installed,
+// every motor and manager operation is skipped as for a character without them, and every query
+// answers "no". The world's lists, sounds, noises, camera, mission logic, animator, floor walks
+// and uniform are reached directly.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +49,7 @@ public:
                              int32_t)
     {}
 
-    // ---- Interface, passenger seat, flags, animator ----
+    // ---- Interface, passenger seat, flags, rest animation, weapon effect ----
     virtual void QuitaDeGruposSeleccion(Bicho*) {}
     virtual void CambiaAsiento(Bicho*, int32_t, int32_t) {}
     // Whether a numbered flag of the bicho's flag set is on.
@@ -56,12 +57,6 @@ public:
     // The rest-animation override of the bicho and of its active dummy (-1 with the flag clear).
     virtual void SetAnimacionReposo(Bicho*, int32_t, bool) {}
     virtual void CreaEfectoArma(Bicho*, int32_t) {}
-    // Cancels the main animation request on the bicho and its active dummy.
-    virtual void CancelaAnimacionPrincipal(Bicho*) {}
-    // Replaces the animation set and puts flames on the bicho and its dummy.
-    virtual void PonLlamas(Bicho*) {}
-    // Puts the flames off on the bicho and its dummy.
-    virtual void ApagaLlamas(Bicho*) {}
 
     // ---- Presentation ----
     // The logical choices of the bicho's logical state: wound, dying, and still from the given
@@ -77,20 +72,6 @@ public:
     // The voice of a character: 0 plain, 1 German, 2 Japanese.
     virtual int32_t GetVoz(Bicho*) { return 0; }
     virtual void LanzaRespuestaVoz(Bicho*, int32_t) {}
-    // Tests a move from a point toward another for a collision class: whether it is free all the
-    // way, with the point and polygon reached.
-    virtual bool MueveHasta(Bicho*, const Vector3D&, const Vector3D&, PoligonoMapa*, int32_t, Vector3D& llegada,
-                            PoligonoMapa*& poligono)
-    {
-        (void)llegada, (void)poligono;
-        return false;
-    }
-    virtual bool IsPoligonoValido(Bicho*, PoligonoMapa*) { return false; }
-    virtual void Desplaza(Bicho*, const Vector3D&, PoligonoMapa*) {}
-    // The uniform the bicho carries: its piece count through the pointer, or null without one.
-    virtual int32_t* GetPiezasUniforme(Bicho*) { return nullptr; }
-    // The angle offset, distance and height of an animation's displacement.
-    virtual bool GetDesplazamientoAnimacion(Bicho*, int32_t, uint32_t&, float&, float&) { return false; }
 };
 
 void PonServiciosMuerte(ServiciosMuerte* servicios);

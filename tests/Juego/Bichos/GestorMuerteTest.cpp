@@ -3,16 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
+#include "Juego/Bichos/Objetos/ComporTraje.h"
+#include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
+#include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Geometria/ServiciosMovilidad.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidoFisicoCallado.h"
@@ -38,10 +45,14 @@ struct ServiciosAnotados : ServiciosMuerte {
     int32_t voz = 0;
     void LanzaRespuestaVoz(Bicho*, int32_t v) override { voces.push_back(v); }
     int32_t GetEstadoGestor(GestorMovimiento*) override { return estadoGestor; }
-    void IrAPosicion(GestorMovimiento*, const Vector3D&, PoligonoMapa*, float, int32_t, int32_t, int32_t,
+    Vector3D destino;
+    PoligonoMapa* poligonoDestino = nullptr;
+    void IrAPosicion(GestorMovimiento*, const Vector3D& punto, PoligonoMapa* poligono, float, int32_t, int32_t, int32_t,
                      int32_t) override
     {
         ++irAPosicion;
+        destino = punto;
+        poligonoDestino = poligono;
     }
     int32_t GetAnimacionHerido(Bicho*) override { return GetIndiceAnimacion("HERIDO"); }
     int32_t GetAnimacionMorir(Bicho*) override { return GetIndiceAnimacion("MUERTO"); }
@@ -373,7 +384,8 @@ TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
 }
 
 // Each death kind plays its own dying and dead animations; drowning is silent, the knife takes
-// the death cry, and the uniform keeps the share of its pieces the killing impact leaves.
+// the death cry, and the carried uniform keeps the share of its pieces the killing impact leaves; a
+// suit that does not wear out (-1) stays so.
 TEST_F(GestorMuerteTest, DeathAnimationsVoicesAndUniformByKind)
 {
     struct Caso {
@@ -382,25 +394,30 @@ TEST_F(GestorMuerteTest, DeathAnimationsVoicesAndUniformByKind)
         const char* muriendo;
         const char* muerto;
         size_t sonidos;
+        int32_t piezasAntes;
         int32_t piezas;
     };
     const Caso casos[] = {
-        {3, 1, "MORIR_CUCHILLO_CUELLO", "MORIR_CUCHILLO_CUELLO_QUIETO", 0, 100},
-        {0, 5, "MORIR_NADANDO", "MORIR_NADANDO_QUIETO", 0, 90},
-        {11, 1, "MORIR_CONGELADO", "MORIR_CONGELADO_QUIETO", 1, 100},
-        {0, 1, "MUERTO", "MUERTO_QUIETO", 1, 90},
-    };
-    struct Uniforme : ServiciosAnotados {
-        int32_t piezas = 100;
-        int32_t* GetPiezasUniforme(Bicho*) override { return &piezas; }
+        {3, 1, "MORIR_CUCHILLO_CUELLO", "MORIR_CUCHILLO_CUELLO_QUIETO", 0, 100, 100},
+        {0, 5, "MORIR_NADANDO", "MORIR_NADANDO_QUIETO", 0, 100, 90},
+        {11, 1, "MORIR_CONGELADO", "MORIR_CONGELADO_QUIETO", 1, 100, 100},
+        {0, 1, "MUERTO", "MUERTO_QUIETO", 1, 100, 90},
+        {0, 1, "MUERTO", "MUERTO_QUIETO", 1, -1, -1},
     };
     for (const Caso& c : casos) {
-        Uniforme s;
-        Instala(s);
+        servicios.sonidos.clear();
         Bicho b;
         b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
         b.tipoCompor = 8;
         b.estadoFisico = c.fisico;
+        ObjetosPortados portados;
+        ASSERT_EQ(portados.Inicializa(&b), 0);
+        b.objetosPortados = &portados;
+        DatosTraje traje;
+        traje.desgaste = c.piezasAntes;
+        Bicho uniforme;
+        uniforme.SetTipoCompor(OBJ_TRAJE, &traje);
+        ASSERT_EQ(portados.Anade(&uniforme), 0);
         GestorMuerte g;
         g.Inicializa(nullptr, 1);
         g.SetDueno(&b);
@@ -413,13 +430,15 @@ TEST_F(GestorMuerteTest, DeathAnimationsVoicesAndUniformByKind)
         g.Actualiza();
         EXPECT_EQ(g.estado, SALUD_MURIENDO) << c.muriendo;
         EXPECT_EQ(g.animacion, GetIndiceAnimacion(c.muriendo)) << c.muriendo;
-        EXPECT_EQ(s.sonidos.size(), c.sonidos) << c.muriendo;
-        EXPECT_EQ(s.piezas, c.piezas) << c.muriendo;
+        EXPECT_EQ(servicios.sonidos.size(), c.sonidos) << c.muriendo;
+        EXPECT_EQ(traje.desgaste, c.piezas) << c.muriendo << " " << c.piezasAntes;
         for (int t = 0; t < 3; ++t) g.Actualiza();
         EXPECT_EQ(g.estado, SALUD_MUERTO) << c.muriendo;
         EXPECT_EQ(g.animacion, GetIndiceAnimacion(c.muerto)) << c.muerto;
+        portados.Libera();
+        b.objetosPortados = nullptr;
+        uniforme.SetTipoCompor(0, nullptr);
     }
-    Instala(servicios);
 }
 
 // Revival: an ally fallen on easy is not reported and comes back with event 112; on normal it is
@@ -590,6 +609,152 @@ TEST_F(GestorMuerteTest, FireWaitsForTheFlightUnlessRestrained)
     inmune.inmuneFuego = 1;
     inmune.RecibeImpacto(i);
     EXPECT_EQ(inmune.aviso, AVISO_NADA);
+}
+
+// A burning character runs 150 units away from where the fire hit it, over the real floor: straight
+// back when that way is free, else the first free turn; without a floor it stays where it is.
+TEST_F(GestorMuerteTest, FireFleesAwayFromTheImpactOverTheFloor)
+{
+    const ServiciosMovilidad movilidadAntes = g_ServiciosMovilidad;
+    g_ServiciosMovilidad.limitesClase = [](int32_t, float& subida, float& bajada) {
+        subida = bajada = 10.0f;
+        return true;
+    };
+    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa* p, uint32_t, uint32_t) {
+        return p->IsTransitable();
+    };
+    struct Caso {
+        const char* nombre;
+        float sueloX0;  // the floor is a box from (sueloX0, 0) to (400, 400); below 0, no floor at all
+        Vector3D posicion;
+        Vector3D esperado;
+    };
+    const Caso casos[] = {
+        {"straight back", 0.0f, {200, 200, 0}, {50, 200, 0}},
+        {"back blocked, turned 90 degrees", 100.0f, {150, 200, 0}, {150, 350, 0}},
+        {"no floor", -1.0f, {150, 200, 0}, {150, 200, 0}},
+    };
+    for (const Caso& c : casos) {
+        std::unique_ptr<ListaGeometriasEscenario> lista;
+        PoligonoMapa* suelo = nullptr;
+        if (c.sueloX0 >= 0.0f) {
+            demo::MallaSector malla;
+            prueba::Caja(malla, c.sueloX0, 0, 400, 400, 0);
+            lista = prueba::CargaEscena(malla.Termina("SUELO", {"Z"}));
+            ASSERT_NE(lista, nullptr) << c.nombre;
+            suelo = &prueba::Poligono(*lista->GetGeometria(0), 0);
+        }
+        ServiciosAnotados s;
+        Instala(s);
+        Bicho b;
+        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
+        b.posicion = c.posicion;
+        b.poligono = suelo;
+        GestorMuerte g;
+        g.Inicializa(nullptr, 1);
+        g.SetDueno(&b);
+        DescImpacto d;
+        d.Inicializa(13);
+        d.clase = 0;
+        d.dano = 1000;
+        ImpactoBicho i;
+        i.descriptor = &d;
+        i.fuente = &atacante;
+        i.x = c.posicion.x + 100.0f;
+        i.y = c.posicion.y;
+        i.z = c.posicion.z;
+        i.poligono = suelo;
+        g.RecibeImpacto(i);
+        ASSERT_EQ(s.irAPosicion, 1) << c.nombre;
+        EXPECT_NEAR(s.destino.x, c.esperado.x, 0.01f) << c.nombre;
+        EXPECT_NEAR(s.destino.y, c.esperado.y, 0.01f) << c.nombre;
+        EXPECT_EQ(s.poligonoDestino, suelo) << c.nombre;
+    }
+    Instala(servicios);
+    g_ServiciosMovilidad = movilidadAntes;
+}
+
+// A dead body slides by its animation's displacement only onto a floor valid for it: on a walkable
+// floor it is placed again, on a floor it may not stand on it stays as it was.
+TEST_F(GestorMuerteTest, TheDeadBodySlidesOnlyOntoAValidFloor)
+{
+    const ServiciosMovilidad movilidadAntes = g_ServiciosMovilidad;
+    g_ServiciosMovilidad.limitesClase = [](int32_t, float& subida, float& bajada) {
+        subida = bajada = 10.0f;
+        return true;
+    };
+    g_ServiciosMovilidad.aptoMovilidad = [](int32_t, const PoligonoMapa*, uint32_t, uint32_t) { return true; };
+    struct Caso {
+        uint32_t flags;
+        bool colocado;
+    };
+    const Caso casos[] = {{POLIGONO_TRANSITABLE, true}, {0, false}};
+    for (const Caso& c : casos) {
+        demo::MallaSector malla;
+        prueba::Caja(malla, 0, 0, 100, 100, 0, c.flags);
+        std::unique_ptr<ListaGeometriasEscenario> lista = prueba::CargaEscena(malla.Termina("SUELO", {"Z"}));
+        ASSERT_NE(lista, nullptr);
+        Bicho b;
+        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
+        b.posicion = {50, 50, 0};
+        b.poligono = &prueba::Poligono(*lista->GetGeometria(0), 0);
+        GestorMuerte g;
+        g.Inicializa(nullptr, 1);
+        g.SetDueno(&b);
+        DescImpacto d;
+        d.Inicializa(0);
+        d.clase = 2;
+        ImpactoBicho i;
+        i.descriptor = &d;
+        g.RecibeImpacto(i);
+        for (int t = 0; t < 4; ++t) g.Actualiza();
+        ASSERT_EQ(g.estado, SALUD_MUERTO) << c.flags;
+        b.QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
+        g.desplazaCuerpo = 1;
+        g.Actualiza();
+        EXPECT_EQ(b.IsEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO), c.colocado) << c.flags;
+        EXPECT_EQ(g.desplazaCuerpo, 0) << c.flags;
+    }
+    g_ServiciosMovilidad = movilidadAntes;
+}
+
+// A free character set on fire has its main animation request cancelled before it runs; a tied
+// one burns where it is and keeps it.
+TEST_F(GestorMuerteTest, FireCancelsTheMainAnimationOfAFreeCharacterOnly)
+{
+    struct AnimadorAnotado : Animador {
+        int32_t cancelaciones = 0;
+        int32_t QuitaAnimacion() override
+        {
+            ++cancelaciones;
+            return 0;
+        }
+    };
+    struct Caso {
+        uint32_t palabra6;
+        int32_t sujecion;
+        int32_t cancelaciones;
+    };
+    const Caso casos[] = {{0, 0, 1}, {0x8000000, 1, 0}, {0x80000, 2, 0}};
+    for (const Caso& c : casos) {
+        AnimadorAnotado animador;
+        Bicho b;
+        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
+        b.estados[PALABRA_CRIATURA] = c.palabra6;
+        b.animador = &animador;
+        GestorMuerte g;
+        g.Inicializa(nullptr, 1);
+        g.SetDueno(&b);
+        DescImpacto d;
+        d.Inicializa(13);
+        d.dano = 30;
+        ImpactoBicho i;
+        i.descriptor = &d;
+        g.RecibeImpacto(i);
+        EXPECT_EQ(g.sujecion, c.sujecion) << c.palabra6;
+        EXPECT_EQ(animador.cancelaciones, c.cancelaciones) << c.palabra6;
+        b.animador = nullptr;
+    }
 }
 
 TEST_F(GestorMuerteTest, SaveRecordRoundTripsAndRefusesShortData)

@@ -357,6 +357,8 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosMuerte", "the logical state's wound, dying and still animations and the killer's posture", "navigation"},
     {"ServiciosMuerte", "the motor of a wounded or dying bicho: falls, pauses, stops, water and its state", "motors"},
     {"ServiciosMuerte", "the movement manager's commands", "navigation"},
+    {"ServiciosMuerte", "the numbered flags of the character data a player behaviour lends", "player characters"},
+    {"ServiciosMuerte", "the rest-animation override of a wounded character and its dummy", "pedestrian motor"},
     {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", "vehicles"},
     {"ServiciosMuerte", "the selection groups of a dead ally", "interface"},
     {"ServiciosMuerte", "the voice replies of a wounded or dying ally", "interface"},
