@@ -36,6 +36,17 @@ namespace {
 int32_t g_dificultad = 1;
 int32_t Dificultad() { return g_dificultad; }
 
+// A hit of impact code 0 and class 2, with no source: it kills whoever it reaches.
+void GolpeMortal(GestorMuerte& g)
+{
+    DescImpacto d;
+    d.Inicializa(0);
+    d.clase = 2;
+    ImpactoBicho i;
+    i.descriptor = &d;
+    g.RecibeImpacto(i);
+}
+
 // Records what the part asks of the rest of the game.
 struct ServiciosAnotados : ServiciosMuerte {
     std::vector<std::string> sonidos;
@@ -367,12 +378,7 @@ TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
     otro.tipoCompor = 30;
     g.Inicializa(nullptr, 1);
     g.SetDueno(&otro);
-    DescImpacto d;
-    d.Inicializa(0);
-    d.clase = 2;
-    ImpactoBicho i;
-    i.descriptor = &d;
-    g.RecibeImpacto(i);
+    GolpeMortal(g);
     g.Actualiza();
     EXPECT_EQ(servicios.sonidos.back(), "AL14");
     // A new mission starts the groups afresh.
@@ -467,12 +473,7 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
         b.estados[PALABRA_CRIATURA_2] = 0x8;
         g.Inicializa(nullptr, 1);
         g.SetDueno(&b);
-        DescImpacto d;
-        d.Inicializa(0);
-        d.clase = 2;
-        ImpactoBicho i;
-        i.descriptor = &d;
-        g.RecibeImpacto(i);
+        GolpeMortal(g);
         for (int t = 0; t < 5; ++t) g.Actualiza();
         ASSERT_EQ(g.estado, SALUD_MUERTO);
         EXPECT_EQ(b.IsEstado(PALABRA_ENTIDAD, 0x800000), c.revive);
@@ -516,12 +517,7 @@ TEST_F(GestorMuerteTest, RevivalTracesRosterMembersAsAllies)
         GestorMuerte g;
         g.Inicializa(nullptr, 1);
         g.SetDueno(&b);
-        DescImpacto d;
-        d.Inicializa(0);
-        d.clase = 2;
-        ImpactoBicho i;
-        i.descriptor = &d;
-        g.RecibeImpacto(i);
+        GolpeMortal(g);
         for (int t = 0; t < 5; ++t) g.Actualiza();
         ASSERT_EQ(g.estado, SALUD_MUERTO);
         g.RecibeEvento(EVENTO_REVIVE, nullptr);
@@ -701,12 +697,7 @@ TEST_F(GestorMuerteTest, TheDeadBodySlidesOnlyOntoAValidFloor)
         GestorMuerte g;
         g.Inicializa(nullptr, 1);
         g.SetDueno(&b);
-        DescImpacto d;
-        d.Inicializa(0);
-        d.clase = 2;
-        ImpactoBicho i;
-        i.descriptor = &d;
-        g.RecibeImpacto(i);
+        GolpeMortal(g);
         for (int t = 0; t < 4; ++t) g.Actualiza();
         ASSERT_EQ(g.estado, SALUD_MUERTO) << c.flags;
         b.QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
