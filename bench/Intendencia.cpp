@@ -106,7 +106,8 @@ void BM_EventosPorTablaHash(benchmark::State& state)
 {
     Escena escena;
     std::unordered_map<uint32_t, std::vector<Bicho*>> suscriptores;
-    for (int32_t s = 0; s < kSuscripciones; ++s) suscriptores[Codigo(s % kCodigos)].push_back(escena.bichos[size_t(s)].get());
+    for (int32_t s = 0; s < kSuscripciones; ++s)
+        suscriptores[Codigo(s % kCodigos)].push_back(escena.bichos[size_t(s)].get());
     std::unordered_map<uint32_t, std::vector<Cond*>> oyentes;
     ReglasMision& reglas = *escena.intendencia.GetReglas();
     for (int32_t r = 0; r < reglas.GetNumReglas(); ++r)

@@ -105,7 +105,8 @@ demo::SonidoWav Respuesta(double hz)
     });
 }
 
-constexpr const char* kEsa = R"(# The characters' spoken replies: voice, event, mode, kind, then up to two lists of files.
+constexpr const char* kEsa =
+    R"(# The characters' spoken replies: voice, event, mode, kind, then up to two lists of files.
 [
   .COMANDO [
     .SELECCION [ .NORMAL [ .SIMPLE ( ( C_SEL1.WAV C_SEL2.WAV C_SEL3.WAV ) ) ] ]
@@ -161,10 +162,18 @@ int EscribeAudioMision(const fs::path& instalacion)
         {"TUT00517.WAV", Melodia({A4, 0, A4, 0, C5, A4, E4, 0}, 0.3)},
         {"DEMO.WAV", Melodia({G4, E4, C4, E4, G4, A4, G4, 0, E4, D4, C4, 0}, 0.35)},
         {"INVASION.WAV", Melodia({C4, Eb4, C4, Eb4, G4, Eb4, C4, 0}, 0.2)},
-        {"ESA/C_SEL1.WAV", Respuesta(180)}, {"ESA/C_SEL2.WAV", Respuesta(190)}, {"ESA/C_SEL3.WAV", Respuesta(200)},
-        {"ESA/C_MOV1.WAV", Respuesta(210)}, {"ESA/C_MOV2.WAV", Respuesta(220)}, {"ESA/C_MOVA.WAV", Respuesta(230)},
-        {"ESA/C_GRUPO.WAV", Respuesta(240)}, {"ESA/C_CAUTO.WAV", Respuesta(150)}, {"ESA/C_EMPIEZA.WAV", Respuesta(250)},
-        {"ESA/C_NO.WAV", Respuesta(140)}, {"ESA/C_HECHO.WAV", Respuesta(260)}, {"ESA/CH_SEL1.WAV", Respuesta(300)},
+        {"ESA/C_SEL1.WAV", Respuesta(180)},
+        {"ESA/C_SEL2.WAV", Respuesta(190)},
+        {"ESA/C_SEL3.WAV", Respuesta(200)},
+        {"ESA/C_MOV1.WAV", Respuesta(210)},
+        {"ESA/C_MOV2.WAV", Respuesta(220)},
+        {"ESA/C_MOVA.WAV", Respuesta(230)},
+        {"ESA/C_GRUPO.WAV", Respuesta(240)},
+        {"ESA/C_CAUTO.WAV", Respuesta(150)},
+        {"ESA/C_EMPIEZA.WAV", Respuesta(250)},
+        {"ESA/C_NO.WAV", Respuesta(140)},
+        {"ESA/C_HECHO.WAV", Respuesta(260)},
+        {"ESA/CH_SEL1.WAV", Respuesta(300)},
         {"ESA/CH_SEL2.WAV", Respuesta(320)},
     };
     for (const auto& f : ficheros)

@@ -29,7 +29,10 @@ int32_t CorrerHerido()
     return indice;
 }
 
-bool GiroAvanza(int32_t tipo) { return (tipo >= 1 && tipo <= 8) || (tipo >= 11 && tipo <= 19) || tipo == 22 || tipo == 23; }
+bool GiroAvanza(int32_t tipo)
+{
+    return (tipo >= 1 && tipo <= 8) || (tipo >= 11 && tipo <= 19) || tipo == 22 || tipo == 23;
+}
 
 }  // namespace
 
@@ -155,13 +158,10 @@ int32_t AnimadorHumano::GetClaseHerido()
     case HUMANO_LIBRE:
         if (tipoAvancePedido != 0) return GetClaseAvanceHumano(tipoAvancePedido);
         return tipoQuietoPedido != 0 ? 1 : 0;
-    case HUMANO_AVANCE:
-        return GetClaseAvanceHumano(tipoAvancePedido);
+    case HUMANO_AVANCE: return GetClaseAvanceHumano(tipoAvancePedido);
     case HUMANO_GIRO:
-    case HUMANO_QUIETO:
-        return 1;
-    default:
-        return 0;
+    case HUMANO_QUIETO: return 1;
+    default: return 0;
     }
 }
 
@@ -170,14 +170,10 @@ bool AnimadorHumano::IsClaseHeridoSoportada(int32_t clase)
     switch (clase) {
     case 0:
     case 1:
-    case 5:
-        return true;
-    case 2:
-        return TieneAnimacion(AndarHerido());
-    case 3:
-        return TieneAnimacion(CorrerHerido());
-    default:
-        return false;
+    case 5: return true;
+    case 2: return TieneAnimacion(AndarHerido());
+    case 3: return TieneAnimacion(CorrerHerido());
+    default: return false;
     }
 }
 
@@ -201,8 +197,7 @@ void AnimadorHumano::EvaluaHerido(int32_t animacion)
     case HUMANO_GIRO:
         if (animacion != -1) PonHerido(animacion, false, true, 4);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -229,8 +224,7 @@ void AnimadorHumano::PonHerido(int32_t animacion, bool dada, bool mezclar, int32
         estado = HUMANO_AVANCE;
         EmpiezaSangre();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -248,17 +242,10 @@ ResultadoTransicion AnimadorHumano::Busca(int32_t destino, int32_t clave) const
 {
     int32_t origen;
     switch (estado) {
-    case HUMANO_LIBRE:
-        origen = animLibreActual;
-        break;
-    case HUMANO_AVANCE:
-        origen = tipoAvanceActual;
-        break;
-    case HUMANO_QUIETO:
-        origen = tipoQuietoActual;
-        break;
-    default:
-        return {};  // no list leaves a turn or a hit reaction
+    case HUMANO_LIBRE: origen = animLibreActual; break;
+    case HUMANO_AVANCE: origen = tipoAvanceActual; break;
+    case HUMANO_QUIETO: origen = tipoQuietoActual; break;
+    default: return {};  // no list leaves a turn or a hit reaction
     }
     return BuscaTransicion(GetTransicionesHumano(destino, estado), origen, clave);
 }
@@ -378,8 +365,8 @@ float AnimadorHumano::FramesAvance(int32_t tipo, float dx, float dy, float dz, f
     const float total = std::sqrt(dx * dx + dy * dy + dz * dz);
     float p = 52.0f, d = horizontal;
     bool fijo = false;
-    if ((tipo >= 1 && tipo <= 7) || tipo == 20 || tipo == 21 || tipo == 46 || tipo == 59 || tipo == 60 ||
-        tipo == 61 || tipo == 64 || tipo == 65) {
+    if ((tipo >= 1 && tipo <= 7) || tipo == 20 || tipo == 21 || tipo == 46 || tipo == 59 || tipo == 60 || tipo == 61 ||
+        tipo == 64 || tipo == 65) {
         d = horizontal + grados * 0.1388889f;
     } else if (tipo == 8 || tipo == 9) {
         d = total;
@@ -466,9 +453,7 @@ void AnimadorHumano::ActualizaEstado()
             }
             frames = 1.0f;
             break;
-        case 0:
-            frames = 1.0f;
-            break;
+        case 0: frames = 1.0f; break;
         case 2: {
             const float p = GetPasoAvance() > 0.0f ? GetPasoAvance() : 52.0f;
             frames = numFramesAnim * (std::sqrt(dx * dx + dy * dy) + grados * 0.1388889f) / p;
@@ -481,8 +466,7 @@ void AnimadorHumano::ActualizaEstado()
             if (frames < 0.5f) frames = 1.0f;
             break;
         }
-        default:
-            break;
+        default: break;
         }
         AvanzaFrames(frames);
         if (IsAnimacionTerminada()) {
@@ -511,8 +495,7 @@ void AnimadorHumano::ActualizaEstado()
     case HUMANO_QUIETO:
         if (visible) Avanza(1.0f);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -98,8 +98,7 @@ int32_t AnimadorSimple::Serializa(int32_t d, FlujoGrabaCarga* f)
 
 // ---- AnimadorConReposo: vehicles and fixed weapons ----
 
-int32_t AnimadorConReposo::Configura(const void* identidad, const NodoDatos* nodo, int32_t escenarioNuevo,
-                                     bool sombra)
+int32_t AnimadorConReposo::Configura(const void* identidad, const NodoDatos* nodo, int32_t escenarioNuevo, bool sombra)
 {
     Libera();
     quietoIniciado = 0;
@@ -246,18 +245,10 @@ ResultadoTransicion AnimadorAnimal::Busca(int32_t destino, int32_t clave) const
 {
     int32_t origen;
     switch (estado) {
-    case ANIMAL_LIBRE:
-        origen = animLibreActual;
-        break;
-    case ANIMAL_GIRO:
-        origen = tipoGiroActual;
-        break;
-    case ANIMAL_AVANCE:
-        origen = tipoAvanceActual;
-        break;
-    default:
-        origen = tipoQuietoActual;
-        break;
+    case ANIMAL_LIBRE: origen = animLibreActual; break;
+    case ANIMAL_GIRO: origen = tipoGiroActual; break;
+    case ANIMAL_AVANCE: origen = tipoAvanceActual; break;
+    default: origen = tipoQuietoActual; break;
     }
     return BuscaTransicion(GetTransicionesAnimal(destino, estado), origen, clave);
 }
@@ -349,8 +340,7 @@ void AnimadorAnimal::ActualizaEstado()
         Avanza(propio >= 0.0f ? propio : 1.0f);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

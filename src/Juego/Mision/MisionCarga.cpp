@@ -208,7 +208,7 @@ void Mision::AjustaVolumenEfectos()
         MundoPropio->gestorSndFis->SetVolumenMaestro(g_Configuracion->volEfectosJuego);
 }
 
-// Step 10: every object of the mission, empty. 1 when one cannot be made or a library set fails.
+// Makes every object of the mission, empty. 1 when one cannot be made or a library set fails.
 int32_t Mision::CreaPartes()
 {
     PartesMision& partes = GetPartesMision();
@@ -234,32 +234,33 @@ int32_t Mision::CreaPartes()
     return 0;
 }
 
-// Steps 12 to 28 over the read files. 0, or 1 at the first failure.
+// Reads the mission from its read files (and its base file, when it has one) into the objects
+// made empty. 0, or 1 at the first failure.
 int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const char* rutaCarpeta)
 {
     PartesMision& partes = GetPartesMision();
-    // 12
+    // The briefing, the invulnerability switch and the tutorial.
     Briefing = std::make_unique<RegistroBriefing>(Aplicacion);
     Briefing->Reinicia();
     Briefing->Lee(raiz->GetHijo("BRIEFING"));
     if (raiz->GetBool("INVULNERABLE_INVISIBLE", false) && !App().IsModoDesarrolloOculto())
         App().SetInterruptor(3, true);
     Tutorial = LeeTextoMision(raiz, "TUTORIAL", MAX_TEXTO);
-    // 13
+    // The notebook's manual page and the mission's text file.
     const std::optional<std::string> manual = LeeTextoMision(raiz, "MANUAL_LIBRETA", MAX_TEXTO);
     std::snprintf(ManualLibreta, sizeof ManualLibreta, "%s", manual ? manual->c_str() : "");
     if (const NodoDatos* ficheros = raiz->GetHijo("FICHEROS")) {
         const std::optional<std::string> str = LeeTextoMision(ficheros, "STR", MAX_TEXTO);
         std::snprintf(FicheroTextos, sizeof FicheroTextos, "%s", str ? str->c_str() : "");
     }
-    // 14, 15
+    // The texts and windows, and the notebook.
     const int32_t errorTextos = CargaTextosYVentanas(rutaCarpeta);
     const NodoDatos* libretaBase = base ? base->GetHijo("LIBRETA") : nullptr;
     LeeLibreta(libretaBase ? libretaBase : raiz->GetHijo("LIBRETA"));
-    // 16
+    // The interface's graphic libraries.
     AnadeLibreriasInterfaz();
     if (g_PantallaCarga) g_PantallaCarga->ActualizaProgreso(0, 1, 100);
-    // 17
+    // The world.
     if (errorTextos) return 1;
     const NodoDatos* mundo = raiz->GetHijo("MUNDO");
     if (!mundo) {
@@ -268,7 +269,7 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
     }
     if (MundoPropio->Carga(mundo, base ? base->GetHijo("MUNDO") : nullptr, rutaCarpeta) != 0) return 1;
     if (MundoPropio->gestorSndFis) MundoPropio->gestorSndFis->SetEntorno({this, &VisoresListos, nullptr});
-    // 18, 19
+    // The start and default cameras.
     if (const NodoDatos* visores = raiz->GetHijo("VISORES"); visores && LeeVisorInicial(visores) != 0) {
         Informa("Mission: %s%s: the start camera has no ESC\n", rutaCarpeta, Nombre);
         return 1;
@@ -277,41 +278,42 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
         Informa("Mission: %s%s: the default camera has no ESC\n", rutaCarpeta, Nombre);
         return 1;
     }
-    // 20: a start camera of no scenario (no "VISORES") binds the viewers' own first scenario at
+    // The viewers. A start camera of no scenario (no "VISORES") binds the viewers' own first scenario at
     // the world's origin, since a viewer cannot be made on no scenario.
     const RegistroCreacionVisor registro = CamaraInicial.ComoRegistroVisor();
     if (Visores->Crea(CamaraInicial.escenario >= 0 ? &registro : nullptr) != 0) return 1;
-    // 21
+    // The music.
     if (Musica->Inicializa(raiz->GetHijo("MUSICA")) != 0) return 1;
-    // 22
+    // The 3D sequences of the faces.
     Secuencias = std::make_unique<Secuencias3d>();
     Secuencias->SetLibrerias(LibreriasCaras.get());
     Secuencias->Lee(true);
-    // 23
+    // The collection book.
     if (CreaColeccionario(raiz) != 0) return 1;
-    // 24
+    // The mission's own sounds, loaded ahead.
     const NodoDatos* sonidos = raiz->GetHijo("SONIDOS_ESPECIFICOS_POR_MISION");
     for (int32_t i = 0; sonidos && i < sonidos->GetNumHijos(); ++i) {
         char texto[32] = {};
         if (const NodoDatos* s = sonidos->GetHijoIndice(i)) s->ValorCadena(texto, sizeof texto);
         if (texto[0] != '\0') PrecargaSonido(CodigoSonido(texto));
     }
-    // 25
+    // The interface.
     const NodoDatos* interfaz = raiz->GetHijo("INTERFAZ");
     if (!interfaz) {
         Informa("Mission: %s%s has no INTERFAZ section\n", rutaCarpeta, Nombre);
         return 1;
     }
     if (Interfaz && Interfaz->Carga(interfaz) != 0) return 1;
-    // 26
+    // The lens outline, the parapet picture and the markers.
     ImagenContornoLupa = LibreriasInterfaz->BuscaImagen("CONTORNOLUPA");
     ImagenParapeto = LibreriasInterfaz->BuscaImagen("PARAPETO");
     if (Datos->PreparaMarcadores(LibreriasInterfaz.get()) != 0) return 1;
-    // 27: the trace line buffer belongs to the trace overlays.
+    // The footsteps loaded ahead and the drawing buffers (the trace line buffer belongs to the
+    // trace overlays).
     PrecargaPasos();
     if (DimensionaBuffers() != 0) return 1;
     if (!partes.HayTrazas()) Omite("TRAZAS");
-    // 28
+    // The viewers' views start afresh.
     Visores->ReiniciaVistas();
     Cargada = 1;
     AjustaVolumenEfectos();
@@ -321,17 +323,17 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
 int32_t Mision::Carga(const char* carpeta, const char* nombre)
 {
     PartesMision& partes = GetPartesMision();
-    // 1, 2, 3
+    // A mission loaded before is freed, and the limits of its objects read anew.
     if (Cargada) Libera();
     Reinicia();
     PartesOmitidas.clear();
     CargaLimitesObjetos();
-    // 5, 6
+    // The load screen and the navigation pools.
     App().SetCursorVisible(false);
     if (g_PantallaCarga) g_PantallaCarga->Inicia(0, carpeta ? carpeta : "", nombre ? nombre : "");
     PoolsNavegacion = partes.CreaPoolsNavegacion();
     if (!PoolsNavegacion) Omite("NAVEGACION");
-    // 7: the names stay inside the missions folder and fit their buffers.
+    // The mission file: the names stay inside the missions folder and fit their buffers.
     char rutaCarpeta[TAM_TEXTO_MISION] = {};
     FicheroDatos* fichero = nullptr;
     if (IsNombreAceptable(carpeta, MAX_TEXTO) && IsNombreAceptable(nombre, MAX_TEXTO)) {
@@ -342,18 +344,18 @@ int32_t Mision::Carga(const char* carpeta, const char* nombre)
         Informa("Mission: the mission \"%s\" \"%s\" is refused\n", carpeta ? carpeta : "", nombre ? nombre : "");
     }
     if (g_PantallaCarga) g_PantallaCarga->ActualizaProgreso(0, 0, 100);
-    // 8
+    // The dynamic libraries and the order dispatcher.
     LibreriasDinamicas.Inicia();
     CreaDespachador();
 
     const NodoDatos* raiz = fichero ? fichero->GetRaiz() : nullptr;
     if (!raiz) {
-        // 9
+        // No mission file: what was made for it goes.
         if (PoolsNavegacion) partes.LiberaPoolsNavegacion();
         PoolsNavegacion = false;
         TomaMarcaSonidosAcciones();
     } else {
-        // 10, 11
+        // The mission's objects, its base file and its data.
         FicheroDatos* base = nullptr;
         if (CreaPartes() == 0) {
             EstadoCargado->valor = 1;
@@ -368,14 +370,14 @@ int32_t Mision::Carga(const char* carpeta, const char* nombre)
             }
             CargaDatos(raiz, base ? base->GetRaiz() : nullptr, rutaCarpeta);
         }
-        // 29
+        // A load that failed frees what it made.
         if (!Cargada) Libera();
         if (base) g_GestorFicherosDatos->LiberaFichero(base);
     }
     if (fichero) g_GestorFicherosDatos->LiberaFichero(fichero);
-    // 30: the profile's recorded kinds are marked in the new world.
+    // The profile's recorded kinds are marked in the new world.
     if (Cargada) AplicaMarcasPerfil();
-    // 31
+    // The load screen ends; a loaded mission loads its actions' sounds and sets the clock.
     if (g_PantallaCarga) {
         g_PantallaCarga->Termina();
         g_PantallaCarga->Funde();

@@ -309,10 +309,11 @@ int32_t Mision::CargaPartida(const char* fichero)
     return Cargada ? 0 : 1;
 }
 
-// Steps 4 to 9 of a saved-game load, over the read block.
+// Loads a saved game from its read block: the header, the mission file, the objects made empty and
+// filled from the file, then the saved blocks over them.
 void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
 {
-    // 4
+    // The header.
     int32_t error = GrabaCargaCabecera(CARGA, &flujo) != 0 || !Cargada;
     Pintadas = 0;
     // The header's Cargada only says a mission was saved; it is set again at the end.
@@ -320,14 +321,14 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
     FicheroDatos* fichero = nullptr;
     char rutaCarpeta[TAM_TEXTO_MISION] = {};
     if (!error) {
-        // 5
+        // The session's mission, the order dispatcher and the mission file.
         if (g_SesionJugador) g_SesionJugador->SetMision(Carpeta, Nombre);
         CreaDespachador();
         fichero = LeeFicheroMision(rutaCarpeta);
         error = !fichero || !fichero->GetRaiz();
     }
     const NodoDatos* raiz = fichero ? fichero->GetRaiz() : nullptr;
-    // 6
+    // The mission's objects, its libraries, notebook, markers, 3D sequences and collection book.
     if (!error) error = CreaPartes();
     if (!error) {
         EstadoCargado->valor = 1;
@@ -346,7 +347,7 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
         ImagenParapeto = LibreriasInterfaz->BuscaImagen("PARAPETO");
         if (g_PantallaCarga) g_PantallaCarga->ActualizaProgreso(1, 1, 100);
     }
-    // 7
+    // The texts and windows, then the saved blocks over the world and the music.
     if (!error) error = CargaTextosYVentanas(rutaCarpeta);
     if (!error) {
         NodoMundo = raiz->GetHijo("MUNDO");
@@ -356,7 +357,7 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
     }
     if (!error) error = DimensionaBuffers();
     if (!error && !GetPartesMision().HayTrazas()) Omite("TRAZAS");
-    // 8
+    // Loaded: it waits for its first drawing before it ticks.
     if (!error) {
         PrecargaPasos();
         Cargada = 1;
@@ -364,7 +365,7 @@ void Mision::CargaPartidaLeida(FlujoLecturaMemoria& flujo)
         AjustaVolumenEfectos();
         if (Interfaz) Interfaz->TrasCarga();
     }
-    // 9
+    // The 3D sequences' saved state; any failure frees the mission.
     if (!Cargada) {
         Libera();
     } else if (GrabaCargaSecuencias(CARGA, &flujo) != 0) {

@@ -15,13 +15,26 @@
 #include "sound/GestorMusica.h"
 #include "sound/GestorSndFis.h"
 
-const char* const RespuestasVoz::NOMBRES_VOCES[NUM_VOCES] = {
-    "COMANDO", "FRANCOTIRADOR", "LANCHERO",     "ARTIFICIERO", "CONDUCTOR",         "ESPIA",
-    "MIRELDA", "RATERO",        "CHUSMA",       "HOLVE",       "GHURKA",            "LAMA",
-    "CAPITAN_SUBMARINO", "CORONEL_KWAI", "NAUFRAGO", "PILOTO_HIDROAVION", "TRIPULANTE_SUBMARINO"};
+const char* const RespuestasVoz::NOMBRES_VOCES[NUM_VOCES] = {"COMANDO",
+                                                             "FRANCOTIRADOR",
+                                                             "LANCHERO",
+                                                             "ARTIFICIERO",
+                                                             "CONDUCTOR",
+                                                             "ESPIA",
+                                                             "MIRELDA",
+                                                             "RATERO",
+                                                             "CHUSMA",
+                                                             "HOLVE",
+                                                             "GHURKA",
+                                                             "LAMA",
+                                                             "CAPITAN_SUBMARINO",
+                                                             "CORONEL_KWAI",
+                                                             "NAUFRAGO",
+                                                             "PILOTO_HIDROAVION",
+                                                             "TRIPULANTE_SUBMARINO"};
 
 const char* const RespuestasVoz::NOMBRES_EVENTOS[NUM_EVENTOS] = {
-    "SELECCION", "MOVIMIENTO", "EMPEZAR", "NEGACION", "ORDEN_CUMPLIDA",
+    "SELECCION", "MOVIMIENTO", "EMPEZAR",         "NEGACION", "ORDEN_CUMPLIDA",
     "HERIDO",    "MUERTO",     "MUERTO_BUCEANDO", "ESFUERZO", "NO_MAS_PESO"};
 
 namespace {
@@ -38,10 +51,18 @@ struct FilaFrase {
 };
 
 // Key 5 stands before key 4.
-const FilaFrase FRASES[RespuestasVoz::NUM_FRASES] = {
-    {0, {"TO01", "TO02", "TO03"}}, {1, {"SMTO"}}, {2, {"SMAC"}}, {3, {"ESE1", "ESE2", "ESE3"}},
-    {5, {"ESMA"}}, {4, {"ESVA"}}, {6, {"MIE1", "MIE2", "MIE3"}}, {7, {"LARE"}}, {8, {"PUC2", "PUC3"}},
-    {9, {"PFC1", "PFC2", "PFC3", "PFC4", "PFC5"}}, {10, {"PEC1", "PEC2", "PEC3"}}, {11, {"PHC1", "PHC2", "PHC3"}}};
+const FilaFrase FRASES[RespuestasVoz::NUM_FRASES] = {{0, {"TO01", "TO02", "TO03"}},
+                                                     {1, {"SMTO"}},
+                                                     {2, {"SMAC"}},
+                                                     {3, {"ESE1", "ESE2", "ESE3"}},
+                                                     {5, {"ESMA"}},
+                                                     {4, {"ESVA"}},
+                                                     {6, {"MIE1", "MIE2", "MIE3"}},
+                                                     {7, {"LARE"}},
+                                                     {8, {"PUC2", "PUC3"}},
+                                                     {9, {"PFC1", "PFC2", "PFC3", "PFC4", "PFC5"}},
+                                                     {10, {"PEC1", "PEC2", "PEC3"}},
+                                                     {11, {"PHC1", "PHC2", "PHC3"}}};
 
 // A name of the file that is not taken, with the voice and event it was listed under.
 void AvisaNombre(int32_t voz, int32_t evento, const char* nombre, const char* motivo)

@@ -60,8 +60,8 @@ int32_t CaraEntornoPeticiones::GetEscenarioPoligono(const PoligonoMapa* poligono
 
 int32_t CaraEntornoPeticiones::GetEscenarioAlias(int32_t escenario) { return ::GetEscenarioAlias(escenario); }
 
-void CaraEntornoPeticiones::BuscaDireccionLibreEnEscena(const Vector3D& punto, PoligonoMapa* poligono,
-                                                        uint32_t& giro, uint32_t& inclinacion)
+void CaraEntornoPeticiones::BuscaDireccionLibreEnEscena(const Vector3D& punto, PoligonoMapa* poligono, uint32_t& giro,
+                                                        uint32_t& inclinacion)
 {
     ::BuscaDireccionLibreEnEscena(PosMundo{punto.x, punto.y, punto.z, poligono}, giro, inclinacion);
 }

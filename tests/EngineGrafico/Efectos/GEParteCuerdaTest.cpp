@@ -105,8 +105,7 @@ TEST_F(Cuerda, LaImagenSeRehaceSoloAlCambiarLaClave)
     EXPECT_NE(lienzo.Pixel(28, 10), 0);
     int32_t fuera = 0;
     for (int32_t y = 0; y < 24; ++y)
-        for (int32_t x = 0; x < 40; ++x)
-            fuera += (y < 10 || y > 11 || x < 11 || x > 32) && lienzo.Pixel(x, y) != 0;
+        for (int32_t x = 0; x < 40; ++x) fuera += (y < 10 || y > 11 || x < 11 || x > 32) && lienzo.Pixel(x, y) != 0;
     EXPECT_EQ(fuera, 0);
 
     // A second Prepara in the same frame does nothing.

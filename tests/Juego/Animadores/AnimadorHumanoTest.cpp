@@ -87,21 +87,20 @@ TEST_F(AnimadorHumanoTest, RequestsApplyByPriority)
         {"walk wins over stand", [](HumanoPrueba& h) { h.PideAvance(1); }, HUMANO_AVANCE, false, "ANDAR", 5, false},
         {"a stand waits under a walk", [](HumanoPrueba& h) { h.PideQuieto(1); }, HUMANO_AVANCE, false, nullptr, 0,
          false},
-        {"walk to run, same phase", [](HumanoPrueba& h) { h.PideAvance(22); }, HUMANO_AVANCE, false, "CORRER", 3,
-         true},
+        {"walk to run, same phase", [](HumanoPrueba& h) { h.PideAvance(22); }, HUMANO_AVANCE, false, "CORRER", 3, true},
         {"the same run again", [](HumanoPrueba& h) { h.PideAvance(22); }, HUMANO_AVANCE, false, nullptr, 0, false},
         {"a free animation wins", [](HumanoPrueba& h) { h.PideAnimacion(A("HERIDO"), -1.0f, 1.0f); }, HUMANO_LIBRE,
          false, "HERIDO", 0, false},
-        {"a turn waits under it", [](HumanoPrueba& h) { h.PideGiro(1, 90 * kGrado); }, HUMANO_LIBRE, false, nullptr,
+        {"a turn waits under it", [](HumanoPrueba& h) { h.PideGiro(1, 90 * kGrado); }, HUMANO_LIBRE, false, nullptr, 0,
+         false},
+        {"-1 changes nothing", [](HumanoPrueba& h) { h.PideAnimacion(-1, 0.0f, 1.0f); }, HUMANO_LIBRE, false, nullptr,
          0, false},
-        {"-1 changes nothing", [](HumanoPrueba& h) { h.PideAnimacion(-1, 0.0f, 1.0f); }, HUMANO_LIBRE, false,
-         nullptr, 0, false},
         {"withdrawn: undecided", [](HumanoPrueba& h) { h.QuitaAnimacion(); }, HUMANO_LIBRE, true, nullptr, 0, false},
         {"placing applies the turn", [](HumanoPrueba& h) { h.Coloca(0, 0, 0, 0, nullptr, 0); }, HUMANO_GIRO, false,
          "QUIETO_GIRO_90_IZQ", 0, false},
         {"turn withdrawn", [](HumanoPrueba& h) { h.PideGiro(0, 0); }, HUMANO_GIRO, true, nullptr, 0, false},
-        {"the walk request comes back", [](HumanoPrueba& h) { h.Coloca(0, 0, 0, 0, nullptr, 0); }, HUMANO_AVANCE,
-         false, "CORRER", 0, false},
+        {"the walk request comes back", [](HumanoPrueba& h) { h.Coloca(0, 0, 0, 0, nullptr, 0); }, HUMANO_AVANCE, false,
+         "CORRER", 0, false},
         {"move withdrawn", [](HumanoPrueba& h) { h.PideAvance(0); }, HUMANO_AVANCE, true, nullptr, 0, false},
         {"undecided takes a stand at once", [](HumanoPrueba& h) { h.PideQuieto(1); }, HUMANO_QUIETO, false,
          "QUIETO_DE_PIE", 5, false},
@@ -187,8 +186,8 @@ TEST_F(AnimadorHumanoTest, HitReactionByMovementClass)
 {
     const CasoHerido casos[] = {
         {"standing", [](HumanoPrueba&) {}, false, HUMANO_HERIDO, "HERIDO", 1, 0},
-        {"walking without a wounded walk", [](HumanoPrueba& h) { h.PideAvance(1); }, false, HUMANO_HERIDO, "HERIDO",
-         1, 0},
+        {"walking without a wounded walk", [](HumanoPrueba& h) { h.PideAvance(1); }, false, HUMANO_HERIDO, "HERIDO", 1,
+         0},
         {"walking with a wounded walk", [](HumanoPrueba& h) { h.PideAvance(1); }, true, HUMANO_HERIDO, "ANDAR_HERIDO",
          2, 0},
         {"climbing", [](HumanoPrueba& h) { h.PideAvance(31); }, false, HUMANO_AVANCE, "SUBIR_ESCALA", 5, 1},
@@ -246,25 +245,25 @@ TEST(AnimadorHumanoAvance, FramesByGroundSpeed)
 {
     // 20-frame animations.
     const CasoAvance casos[] = {
-        {1, 26, 0, 0, 0, -1, 1, 10.0f},                        // walk: horizontal over 52
-        {1, 0, 0, 0, 90, -1, 1, 20.0f * 12.5f / 52.0f},        // a turn on the spot advances the walk
-        {1, 26, 0, 5, 0, 104, 1, 5.0f},                        // the animation's own step
-        {1, 26, 0, 0, 0, 52, 2, 5.0f},                         // a model twice as big
-        {8, 30, 0, 40, 0, -1, 1, 20.0f * 50.0f / 52.0f},       // 3D distance
-        {10, 25, 0, 0, 0, -1, 1, 20.0f},                       // wall walk over 25
-        {12, 20.5f, 0, 0, 0, -1, 1, 20.0f},                    // stairs down
-        {13, 36.2f, 0, 0, 0, -1, 1, 20.0f},                    // stairs up
-        {16, 26, 0, 0, 0, 10, 1, 10.0f},                       // fixed 52: the animation's step is ignored
-        {22, 60, 0, 0, 0, -1, 1, 10.0f},                       // run over 120
-        {22, 0, 0, 0, 36, -1, 1, 20.0f * 11.0f / 120.0f},     // a run's turn
-        {30, 25, 0, 0, 0, 100, 1, 10.0f},                      // crawl, fixed 50
-        {31, 50, 0, 26, 0, -1, 1, 10.0f},                      // ladder: vertical only
-        {41, 65, 0, 0, 0, -1, 1, 20.0f},                       // swim over 65
-        {44, 0, 0, 40, 0, 10, 1, 10.0f},                       // dive, fixed 80
-        {49, 0, 0, 14, 0, -1, 1, 10.0f},                       // façade up over 28
-        {51, 16.75f, 0, 0, 0, -1, 1, 20.0f},                   // façade sideways
-        {28, 100, 0, 0, 0, -1, 1, 0.0f},                       // no animation: stays still
-        {1, 26, 0, 0, 0, 0, 1, 10.0f},                         // a zero step of its own uses the type's
+        {1, 26, 0, 0, 0, -1, 1, 10.0f},  // walk: horizontal over 52
+        {1, 0, 0, 0, 90, -1, 1, 20.0f * 12.5f / 52.0f},  // a turn on the spot advances the walk
+        {1, 26, 0, 5, 0, 104, 1, 5.0f},  // the animation's own step
+        {1, 26, 0, 0, 0, 52, 2, 5.0f},  // a model twice as big
+        {8, 30, 0, 40, 0, -1, 1, 20.0f * 50.0f / 52.0f},  // 3D distance
+        {10, 25, 0, 0, 0, -1, 1, 20.0f},  // wall walk over 25
+        {12, 20.5f, 0, 0, 0, -1, 1, 20.0f},  // stairs down
+        {13, 36.2f, 0, 0, 0, -1, 1, 20.0f},  // stairs up
+        {16, 26, 0, 0, 0, 10, 1, 10.0f},  // fixed 52: the animation's step is ignored
+        {22, 60, 0, 0, 0, -1, 1, 10.0f},  // run over 120
+        {22, 0, 0, 0, 36, -1, 1, 20.0f * 11.0f / 120.0f},  // a run's turn
+        {30, 25, 0, 0, 0, 100, 1, 10.0f},  // crawl, fixed 50
+        {31, 50, 0, 26, 0, -1, 1, 10.0f},  // ladder: vertical only
+        {41, 65, 0, 0, 0, -1, 1, 20.0f},  // swim over 65
+        {44, 0, 0, 40, 0, 10, 1, 10.0f},  // dive, fixed 80
+        {49, 0, 0, 14, 0, -1, 1, 10.0f},  // façade up over 28
+        {51, 16.75f, 0, 0, 0, -1, 1, 20.0f},  // façade sideways
+        {28, 100, 0, 0, 0, -1, 1, 0.0f},  // no animation: stays still
+        {1, 26, 0, 0, 0, 0, 1, 10.0f},  // a zero step of its own uses the type's
     };
     for (const CasoAvance& c : casos) {
         SCOPED_TRACE(c.tipo);
