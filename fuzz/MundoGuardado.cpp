@@ -36,7 +36,8 @@ const NodoDatos* SeccionPropia()
 {
     static FicheroDatosTexto fichero;
     static const NodoDatos* seccion = []() -> const NodoDatos* {
-        if (fichero.LeeTexto("T[\n  .MUNDO [\n    .ENCOMBATE 0\n  ]\n]\n", nullptr) != 0 || !fichero.GetRaiz()) return nullptr;
+        if (fichero.LeeTexto("T[\n  .MUNDO [\n    .ENCOMBATE 0\n  ]\n]\n", nullptr) != 0 || !fichero.GetRaiz())
+            return nullptr;
         return fichero.GetRaiz();
     }();
     return seccion;
@@ -80,7 +81,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     std::string error;
     g_demo = fuzz_demo::MontaDemo(fuzz_demo::CarpetaDemo(), error);
     if (!g_demo)
-        std::fprintf(stderr, "fuzz_MundoGuardado: runs without the demo data set (%s): saved demo worlds cannot load whole\n",
+        std::fprintf(stderr,
+                     "fuzz_MundoGuardado: runs without the demo data set (%s): saved demo worlds cannot load whole\n",
                      error.c_str());
     g_mundo = PreparaMundo();
     if (!g_mundo) __builtin_trap();

@@ -18,8 +18,8 @@
 
 namespace {
 
-ServiciosEscondites g_esconditesMision;
-ServiciosEscondites* g_escondites = nullptr;
+ServiciosEscondites s_esconditesMision;
+ServiciosEscondites* s_escondites = nullptr;
 
 constexpr uint32_t ENTIDAD_MUERTO = 0x1;
 constexpr float ACERCAMIENTO_CENTRO = 0.001f;
@@ -52,8 +52,8 @@ bool ServiciosEscondites::PantallaAMundo(const float pantalla[2], Vector3D& mund
     return true;
 }
 
-void PonServiciosEscondites(ServiciosEscondites* servicios) { g_escondites = servicios; }
-ServiciosEscondites& GetServiciosEscondites() { return g_escondites != nullptr ? *g_escondites : g_esconditesMision; }
+void PonServiciosEscondites(ServiciosEscondites* servicios) { s_escondites = servicios; }
+ServiciosEscondites& GetServiciosEscondites() { return s_escondites != nullptr ? *s_escondites : s_esconditesMision; }
 
 int32_t ListaEscondidos::Inicializa(Bicho* nuevoDueno)
 {

@@ -145,7 +145,8 @@ public:
 ServiciosPersonajeBicho& GetServiciosPersonajeBicho();
 void PonServiciosPersonajeBicho(ServiciosPersonajeBicho* servicios);
 
-// What a bicho raises in the mission logic: a mission event.
+// What a bicho raises in the mission logic: a mission event. The running mission logic fills it;
+// it goes once the completed-documents test reaches a loaded mission logic instead of a stand-in.
 class ServiciosIntendenciaBicho {
 public:
     virtual ~ServiciosIntendenciaBicho() = default;

@@ -12,7 +12,7 @@
 
 namespace {
 
-NavegacionCambiosSectores* g_navegacion = nullptr;
+NavegacionCambiosSectores* s_navegacion = nullptr;
 
 constexpr uint32_t MAX_CAMBIOS = 1u << 24;
 // A change, and a polygon with its value, as the save stores them: a polygon reference (two
@@ -21,8 +21,8 @@ constexpr uint32_t TAM_PAR = 12;
 
 }  // namespace
 
-void PonNavegacionCambiosSectores(NavegacionCambiosSectores* navegacion) { g_navegacion = navegacion; }
-NavegacionCambiosSectores* GetNavegacionCambiosSectores() { return g_navegacion; }
+void PonNavegacionCambiosSectores(NavegacionCambiosSectores* navegacion) { s_navegacion = navegacion; }
+NavegacionCambiosSectores* GetNavegacionCambiosSectores() { return s_navegacion; }
 
 int32_t CambiosSectores::Inicializa()
 {
@@ -41,9 +41,9 @@ void CambiosSectores::Cambia(PoligonoMapa* poligono, uint32_t flags)
 {
     const uint32_t antes = poligono->flags;
     poligono->flags = flags;
-    if (g_navegacion) {
-        g_navegacion->NotificaPathToolsB(poligono, antes ^ flags);
-        g_navegacion->ReiniciaContadoresRuta();
+    if (s_navegacion) {
+        s_navegacion->NotificaPathToolsB(poligono, antes ^ flags);
+        s_navegacion->ReiniciaContadoresRuta();
     }
     cambios.push_back({poligono, int32_t(flags)});
 }
@@ -65,7 +65,7 @@ void CambiosSectores::NotificaCambio(PoligonoMapa* poligono)
     V_Visor* visor = visores ? visores->GetVisorBajoRaton() : nullptr;
     if (visor && g_Mundo && visor->GetNumEscenario() == g_Mundo->GetEscenarioDePoligono(poligono))
         visor->ReiniciaCamara();
-    if (g_navegacion) g_navegacion->NotificaPathTools(poligono);
+    if (s_navegacion) s_navegacion->NotificaPathTools(poligono);
 }
 
 void CambiosSectores::Reaplica()

@@ -2,11 +2,11 @@
 
 namespace {
 
-PartesIntendencia g_partesVacias;
-PartesIntendencia* g_partes = nullptr;
+PartesIntendencia s_partesVacias;
+PartesIntendencia* s_partes = nullptr;
 
 }  // namespace
 
-void PonPartesIntendencia(PartesIntendencia* partes) { g_partes = partes; }
+void PonPartesIntendencia(PartesIntendencia* partes) { s_partes = partes; }
 
-PartesIntendencia& GetPartesIntendencia() { return g_partes ? *g_partes : g_partesVacias; }
+PartesIntendencia& GetPartesIntendencia() { return s_partes ? *s_partes : s_partesVacias; }

@@ -63,7 +63,10 @@ public:
     ~EfectosEspia() override { PonServiciosEfectosMundo(nullptr); }
 
     static MotorEspia* M(Motor* m) { return reinterpret_cast<MotorEspia*>(m); }
-    static CableEspia* C(const CableDinamico* c) { return reinterpret_cast<CableEspia*>(const_cast<CableDinamico*>(c)); }
+    static CableEspia* C(const CableDinamico* c)
+    {
+        return reinterpret_cast<CableEspia*>(const_cast<CableDinamico*>(c));
+    }
 
     int32_t GetEstadoMotor(const Motor* m) override { return M(const_cast<Motor*>(m))->estado; }
     void AvisoExplosion(Motor* m, const ParteExplosion&) override { ++M(m)->avisos; }

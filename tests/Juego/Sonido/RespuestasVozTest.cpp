@@ -32,10 +32,15 @@ protected:
     void SetUp() override
     {
         AudioMision::SetUp();
-        Monta({{"TO01", 20}, {"TO02", 20}, {"TO03", 20}},
-              {{"ESA/SEL1.WAV", 100}, {"ESA/SEL2.WAV", 100}, {"ESA/SEL3.WAV", 100}, {"ESA/MOV1.WAV", 100},
-               {"ESA/ALT1.WAV", 100}, {"ESA/GRUPO1.WAV", 100}, {"ESA/CAUTO1.WAV", 100}, {"ESA/NO1.WAV", 100},
-               {"ESA/CHU1.WAV", 100}});
+        Monta({{"TO01", 20}, {"TO02", 20}, {"TO03", 20}}, {{"ESA/SEL1.WAV", 100},
+                                                           {"ESA/SEL2.WAV", 100},
+                                                           {"ESA/SEL3.WAV", 100},
+                                                           {"ESA/MOV1.WAV", 100},
+                                                           {"ESA/ALT1.WAV", 100},
+                                                           {"ESA/GRUPO1.WAV", 100},
+                                                           {"ESA/CAUTO1.WAV", 100},
+                                                           {"ESA/NO1.WAV", 100},
+                                                           {"ESA/CHU1.WAV", 100}});
         // The identity table: the crowd's voice seven times in a row, as the game lists it.
         servicios.identidades = {{"COMANDO", 0}, {"FRANCOTIRADOR", 1}};
         for (int i = 0; i < 7; ++i) servicios.identidades.push_back({"CHUSMA", 8});
