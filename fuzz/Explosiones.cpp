@@ -26,7 +26,8 @@ void IdaYVuelta(const uint8_t* datos, size_t tamano, Rutina rutina)
     FlujoLecturaMemoria lectura;
     lectura.SetDatos(datos, static_cast<uint32_t>(tamano));
     if (rutina(primero, CARGA, &lectura) != 0) return;
-    const std::vector<uint8_t> bytes = GrabaOTrampa([&](int32_t d, FlujoGrabaCarga* f) { return rutina(primero, d, f); });
+    const std::vector<uint8_t> bytes =
+        GrabaOTrampa([&](int32_t d, FlujoGrabaCarga* f) { return rutina(primero, d, f); });
     Objeto segundo;
     FlujoLecturaMemoria relectura;
     relectura.SetDatos(bytes.data(), static_cast<uint32_t>(bytes.size()));
@@ -58,13 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         });
         break;
     case 2:
-        IdaYVuelta<Mundo>(bloque, n, [](Mundo& m, int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaObjetosEfecto(d, f); });
+        IdaYVuelta<Mundo>(bloque, n,
+                          [](Mundo& m, int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaObjetosEfecto(d, f); });
         break;
     case 3:
-        IdaYVuelta<Mundo>(bloque, n, [](Mundo& m, int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaExplosiones(d, f); });
+        IdaYVuelta<Mundo>(bloque, n,
+                          [](Mundo& m, int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaExplosiones(d, f); });
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }

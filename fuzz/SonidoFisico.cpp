@@ -45,13 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         if (g.GrabaCargaBloque(CARGA, &lectura) != 0 &&
             (g.IsInicializado() || !g.GetRegistrados().empty() || !g.GetNombrados().empty()))
             __builtin_trap();
-        IdaYVuelta<GestorSndFis>(datos, tamano,
-                                 [](GestorSndFis& x, int32_t d, FlujoGrabaCarga* f) { return x.GrabaCargaBloque(d, f); });
+        IdaYVuelta<GestorSndFis>(
+            datos, tamano, [](GestorSndFis& x, int32_t d, FlujoGrabaCarga* f) { return x.GrabaCargaBloque(d, f); });
     } else if (tipo == 1) {
         IdaYVuelta<FuentesSonidoEscenario>(
             datos, tamano, [](FuentesSonidoEscenario& x, int32_t d, FlujoGrabaCarga* f) { return x.GrabaCarga(d, f); });
     } else {
-        IdaYVuelta<Lluvia>(datos, tamano, [](Lluvia& x, int32_t d, FlujoGrabaCarga* f) { return x.GrabaCargaEstado(d, f); });
+        IdaYVuelta<Lluvia>(datos, tamano,
+                           [](Lluvia& x, int32_t d, FlujoGrabaCarga* f) { return x.GrabaCargaEstado(d, f); });
         // A loaded weather player steps its curves from where the block left them.
         Lluvia l;
         FlujoLecturaMemoria lectura;

@@ -13,7 +13,8 @@ namespace {
 
 std::vector<uint8_t> Graba(ConoVision& cono)
 {
-    return GrabaOTrampa([&](int32_t direccion, FlujoGrabaCarga* flujo) { return cono.GrabaCargaParteCompor(direccion, flujo); });
+    return GrabaOTrampa(
+        [&](int32_t direccion, FlujoGrabaCarga* flujo) { return cono.GrabaCargaParteCompor(direccion, flujo); });
 }
 
 }  // namespace

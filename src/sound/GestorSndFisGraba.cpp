@@ -36,8 +36,8 @@ bool CuentaValida(int32_t cuenta, uint64_t tamano, const FlujoGrabaCarga* flujo)
 
 int32_t GrabaCargaTransformacion(int32_t direccion, GETransformacion* t, FlujoGrabaCarga* flujo)
 {
-    float* campos[12] = {&t->m0, &t->m1, &t->m2, &t->m3, &t->m4, &t->m5, &t->m6, &t->m7, &t->m8,
-                         &t->origen[0], &t->origen[1], &t->origen[2]};
+    float* campos[12] = {&t->m0, &t->m1, &t->m2, &t->m3,        &t->m4,        &t->m5,
+                         &t->m6, &t->m7, &t->m8, &t->origen[0], &t->origen[1], &t->origen[2]};
     for (float* c : campos)
         if (GrabaCargaValor(direccion, c, flujo) != 0) return 1;
     return 0;

@@ -31,7 +31,8 @@ protected:
             Sonido(codigo + ".WAV", Wav(kFrecuencia / 1000 * ms + (kFrecuencia % 1000) * ms / 1000));
             lista += "* " + codigo + " " + codigo + "\r\n";
         }
-        for (const auto& [nombre, ms] : streams) Sonido(nombre, Wav(kFrecuencia / 1000 * ms + (kFrecuencia % 1000) * ms / 1000));
+        for (const auto& [nombre, ms] : streams)
+            Sonido(nombre, Wav(kFrecuencia / 1000 * ms + (kFrecuencia % 1000) * ms / 1000));
         Lista(lista);
         ASSERT_EQ(registro.Inicializa("DATA\\SONIDOS\\", "DATA\\SONIDOS\\"), 0);
         ASSERT_EQ(estaticos.Inicializa(&dispositivo, &registro, 16), 0);

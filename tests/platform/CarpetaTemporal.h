@@ -10,10 +10,7 @@
 
 class CarpetaTemporal {
 public:
-    CarpetaTemporal()
-    {
-        ruta = CreaCarpetaUnica("brdl_plat_");
-    }
+    CarpetaTemporal() { ruta = CreaCarpetaUnica("brdl_plat_"); }
     ~CarpetaTemporal()
     {
         std::error_code error;

@@ -70,10 +70,10 @@ TEST(TablaSonidosFisicosTest, FilasDeLaTabla)
         uint8_t repetible;
         int32_t intervalo;
     } casos[] = {
-        {"PIST", 0, 1, 250},     {"DMEL", 5, 1, 350},   {"DTNK", 14, 1, 0},    {"PER2", 128, 1, 250},
-        {"ARR1", 64, 1, 0},      {"MUE1", 239, 1, 0},   {"VMUE", 220, 1, 600}, {"AL01", 268, 1, 10000},
-        {"AL04", 271, 0, 0},     {"JP15", 297, 1, 10000}, {"FASE", 221, 0, 0}, {"LLV1", 260, 1, 0},
-        {"TRN3", 263, 1, 0},     {"MPJ3", 344, 0, 0},   {"TO01", 301, 0, 0},  {"RIOS", 136, 1, 0},
+        {"PIST", 0, 1, 250}, {"DMEL", 5, 1, 350},     {"DTNK", 14, 1, 0},    {"PER2", 128, 1, 250},
+        {"ARR1", 64, 1, 0},  {"MUE1", 239, 1, 0},     {"VMUE", 220, 1, 600}, {"AL01", 268, 1, 10000},
+        {"AL04", 271, 0, 0}, {"JP15", 297, 1, 10000}, {"FASE", 221, 0, 0},   {"LLV1", 260, 1, 0},
+        {"TRN3", 263, 1, 0}, {"MPJ3", 344, 0, 0},     {"TO01", 301, 0, 0},   {"RIOS", 136, 1, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);
@@ -113,9 +113,9 @@ TEST(OyenteTest, CaidaYPan)
     const struct {
         float zoom, dx, dy, volumen, pan;
     } casos[] = {
-        {1.0f, 0.0f, 0.0f, 1.0f, 0.0f},     {1.0f, 400.0f, 0.0f, 0.5f, 0.5f},  {1.0f, 800.0f, 0.0f, 0.0f, 1.0f},
-        {1.0f, 801.0f, 0.0f, 0.0f, 0.0f},   {1.0f, 0.0f, -400.0f, 0.5f, 0.0f}, {1.0f, -400.0f, 0.0f, 0.5f, -0.5f},
-        {2.0f, 400.0f, 0.0f, 0.35f, 1.0f},  {2.0f, 700.0f, 0.0f, 0.0f, 1.75f}, {0.5f, 400.0f, 0.0f, 0.25f, 0.25f},
+        {1.0f, 0.0f, 0.0f, 1.0f, 0.0f},    {1.0f, 400.0f, 0.0f, 0.5f, 0.5f},  {1.0f, 800.0f, 0.0f, 0.0f, 1.0f},
+        {1.0f, 801.0f, 0.0f, 0.0f, 0.0f},  {1.0f, 0.0f, -400.0f, 0.5f, 0.0f}, {1.0f, -400.0f, 0.0f, 0.5f, -0.5f},
+        {2.0f, 400.0f, 0.0f, 0.35f, 1.0f}, {2.0f, 700.0f, 0.0f, 0.0f, 1.75f}, {0.5f, 400.0f, 0.0f, 0.25f, 0.25f},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " at " << c.dx << ", " << c.dy);
@@ -295,7 +295,8 @@ TEST_F(GestorSndFisTest, BucleNoGuardadoSeRechaza)
 {
     ASSERT_NE(gestor.ReproduceRegistrado(C("RIOS"), -1, 1.0f, 0.0f, 3), 0);
     int32_t dentro = -1;
-    gestor.RecorreRegistrados([&](SonidoRegistrado&) { dentro = gestor.ReproduceRegistrado(C("LLV1"), -1, 1.0f, 0.0f, 3); });
+    gestor.RecorreRegistrados(
+        [&](SonidoRegistrado&) { dentro = gestor.ReproduceRegistrado(C("LLV1"), -1, 1.0f, 0.0f, 3); });
     EXPECT_EQ(dentro, 0);
     EXPECT_FALSE(estaticos.IsCodigoActivo(C("LLV1")));
     EXPECT_EQ(gestor.GetRegistrados().size(), 1u);
@@ -375,8 +376,8 @@ TEST_F(GestorSndFisTest, BloqueGuardadoIdaYVuelta)
     const auto bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return gestor.GrabaCargaBloque(d, f); });
     GestorSndFis cargado;
     bool todo = false;
-    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.GrabaCargaBloque(d, f); }, bytes, &todo),
-              0);
+    ASSERT_EQ(
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargado.GrabaCargaBloque(d, f); }, bytes, &todo), 0);
     EXPECT_TRUE(todo);
     EXPECT_TRUE(cargado.IsInicializado());
     EXPECT_FLOAT_EQ(cargado.GetVolumenMaestro(), 0.8f);
@@ -415,7 +416,7 @@ TEST_F(GestorSndFisTest, BloqueTruncadoOCorruptoSeRechaza)
     // Every cut in the manager's own fields, the preloads, the kept sounds and the named ones;
     // one in seven inside the 345 rows of the code table, which are all alike.
     const size_t inicioTabla = 330, finTabla = bytes.size() - 120;
-    for (size_t n = 1; n < bytes.size(); n += n > inicioTabla && n < finTabla ? 7 : 1) {
+    for (size_t n = 1; n<bytes.size(); n += n> inicioTabla && n < finTabla ? 7 : 1) {
         GestorSndFis g;
         const std::vector<uint8_t> corto(bytes.begin(), bytes.begin() + std::ptrdiff_t(n));
         ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return g.GrabaCargaBloque(d, f); }, corto), 1)

@@ -6,7 +6,6 @@
 
 namespace {
 
-
 constexpr float kPi = std::numbers::pi_v<float>;
 
 }  // namespace

@@ -13,10 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-float RadianesBinario(int32_t angulo)
-{
-    return float(double(angulo) * kPi / 2147483648.0);
-}
+float RadianesBinario(int32_t angulo) { return float(double(angulo) * kPi / 2147483648.0); }
 
 }  // namespace
 
@@ -134,7 +131,8 @@ int32_t GEListaDibujo::Pinta(GELienzo& lienzo, GERender3D* render)
                 for (int k = 0; k < 3; ++k) suma[k] += p[k];
             }
             for (int k = 0; k < 3; ++k) e->centro[k] = suma[k] / float(e->numPuntos);
-            e->radio = std::sqrt(e->centro[0] * e->centro[0] + e->centro[1] * e->centro[1] + e->centro[2] * e->centro[2]);
+            e->radio =
+                std::sqrt(e->centro[0] * e->centro[0] + e->centro[1] * e->centro[1] + e->centro[2] * e->centro[2]);
         }
         const float dx = e->centro[0] - ojo[0], dy = e->centro[1] - ojo[1], dz = e->centro[2] - ojo[2];
         e->distancia = std::sqrt(dx * dx + dy * dy + dz * dz);

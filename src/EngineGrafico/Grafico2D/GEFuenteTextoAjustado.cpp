@@ -63,8 +63,8 @@ void PintaTextoCentrado(GELienzo& lienzo, GEFuente* fuente, int32_t x, int32_t y
         if (fin == std::string::npos) fin = ajustado.size();
         const std::string linea = ajustado.substr(inicio, fin - inicio);
         const uint32_t mitad = static_cast<uint32_t>(fuente->GetAnchoTexto(linea.c_str())) / 2;
-        lienzo.PintaTexto(fuente, x - static_cast<int32_t>(mitad), y + n * static_cast<int32_t>(fuente->altoLinea), negro,
-                          linea.c_str(), 1);
+        lienzo.PintaTexto(fuente, x - static_cast<int32_t>(mitad), y + n * static_cast<int32_t>(fuente->altoLinea),
+                          negro, linea.c_str(), 1);
         inicio = fin + 1;
     }
 }

@@ -17,9 +17,18 @@ struct FilaCara {
 };
 // The first row is the empty text.
 constexpr FilaCara kTablaCaras[] = {
-    {"", 1},           {"CARACOMANDO", 4}, {"CARAARTIFICIERO", 2}, {"CARAFRANCOTIRADOR", 3},
-    {"CARACONDUCTOR", 6}, {"CARALANCHERO", 5}, {"CARAESPIA", 7},      {"CARAMIRELDA", 8},
-    {"CARARATERO", 9}, {"CARABRUNDO", 10},   {"CARATARBEK", 11},    {"CARACALAVERA", 12},
+    {"", 1},
+    {"CARACOMANDO", 4},
+    {"CARAARTIFICIERO", 2},
+    {"CARAFRANCOTIRADOR", 3},
+    {"CARACONDUCTOR", 6},
+    {"CARALANCHERO", 5},
+    {"CARAESPIA", 7},
+    {"CARAMIRELDA", 8},
+    {"CARARATERO", 9},
+    {"CARABRUNDO", 10},
+    {"CARATARBEK", 11},
+    {"CARACALAVERA", 12},
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr bool S = true;   // synchronised
+constexpr bool S = true;  // synchronised
 constexpr bool N = false;  // from the start
 
 struct FilaAA {
@@ -112,9 +112,9 @@ const FilaAT kGiroDeLibre[] = {
 };
 
 const FilaTT kGiroDeAvance[] = {
-    {1, 1, 3, N},   {1, 2, 3, N},   {1, 5, 3, N},   {1, 6, 3, N},   {21, 1, 3, N},  {21, 2, 3, N}, {21, 5, 3, N},
-    {21, 6, 3, N},  {16, 12, 3, N}, {16, 13, 3, N}, {18, 16, 3, N}, {18, 17, 3, N}, {19, 18, 3, N},
-    {19, 19, 3, N}, {17, 14, 3, N}, {17, 15, 3, N}, {45, 20, 3, N}, {45, 21, 3, N}, {38, 11, 3, N},
+    {1, 1, 3, N},   {1, 2, 3, N},   {1, 5, 3, N},   {1, 6, 3, N},   {21, 1, 3, N},  {21, 2, 3, N},  {21, 5, 3, N},
+    {21, 6, 3, N},  {16, 12, 3, N}, {16, 13, 3, N}, {18, 16, 3, N}, {18, 17, 3, N}, {19, 18, 3, N}, {19, 19, 3, N},
+    {17, 14, 3, N}, {17, 15, 3, N}, {45, 20, 3, N}, {45, 21, 3, N}, {38, 11, 3, N},
 };
 
 const FilaTT kGiroDeQuieto[] = {
@@ -129,14 +129,14 @@ const FilaAT kAvanceDeLibre[] = {
 };
 
 const FilaTT kAvanceDeAvance[] = {
-    {1, 22, 3, S},  {1, 21, 5, S},  {1, 20, 5, S},  {1, 29, 5, S},  {1, 13, 3, S},  {1, 12, 3, S},  {21, 1, 5, S},
-    {21, 22, 3, S}, {21, 20, 5, S}, {21, 29, 5, S}, {21, 13, 3, S}, {21, 12, 3, S}, {43, 44, 3, S}, {44, 43, 3, S},
-    {13, 1, 3, S},  {13, 21, 3, S}, {13, 15, 3, S}, {12, 21, 3, S}, {12, 14, 3, S}, {31, 33, 3, N}, {33, 31, 3, N},
-    {35, 36, 3, N}, {36, 35, 3, N}, {15, 22, 3, S}, {15, 13, 3, S}, {14, 22, 3, S}, {14, 12, 3, S}, {29, 22, 5, S},
-    {29, 20, 5, S}, {20, 1, 5, S},  {20, 21, 5, S}, {20, 29, 5, S}, {22, 29, 5, S}, {22, 1, 5, S},  {22, 21, 5, S},
-    {22, 15, 3, S}, {22, 14, 3, S}, {22, 53, 5, S}, {41, 30, 5, S}, {42, 30, 5, S}, {41, 42, 5, S}, {42, 41, 5, S},
-    {39, 40, 3, S}, {40, 39, 3, S}, {26, 22, 10, S}, {27, 22, 10, S}, {26, 29, 5, S}, {27, 29, 5, S},
-    {26, 53, 5, S}, {27, 53, 5, S},
+    {1, 22, 3, S},  {1, 21, 5, S},  {1, 20, 5, S},   {1, 29, 5, S},   {1, 13, 3, S},  {1, 12, 3, S},  {21, 1, 5, S},
+    {21, 22, 3, S}, {21, 20, 5, S}, {21, 29, 5, S},  {21, 13, 3, S},  {21, 12, 3, S}, {43, 44, 3, S}, {44, 43, 3, S},
+    {13, 1, 3, S},  {13, 21, 3, S}, {13, 15, 3, S},  {12, 21, 3, S},  {12, 14, 3, S}, {31, 33, 3, N}, {33, 31, 3, N},
+    {35, 36, 3, N}, {36, 35, 3, N}, {15, 22, 3, S},  {15, 13, 3, S},  {14, 22, 3, S}, {14, 12, 3, S}, {29, 22, 5, S},
+    {29, 20, 5, S}, {20, 1, 5, S},  {20, 21, 5, S},  {20, 29, 5, S},  {22, 29, 5, S}, {22, 1, 5, S},  {22, 21, 5, S},
+    {22, 15, 3, S}, {22, 14, 3, S}, {22, 53, 5, S},  {41, 30, 5, S},  {42, 30, 5, S}, {41, 42, 5, S}, {42, 41, 5, S},
+    {39, 40, 3, S}, {40, 39, 3, S}, {26, 22, 10, S}, {27, 22, 10, S}, {26, 29, 5, S}, {27, 29, 5, S}, {26, 53, 5, S},
+    {27, 53, 5, S},
 };
 
 const FilaTT kAvanceDeQuieto[] = {
@@ -148,10 +148,12 @@ const FilaTT kAvanceDeQuieto[] = {
 };
 
 const FilaAT kQuietoDeLibre[] = {
-    {"CORRER_FRENADA", 1, 5, N},      {"NADAR_A_QUIETO_NADAR", 8, 5, N}, {"BUCEANDO_PARAR", 9, 5, N},
-    {"DE_PIE_A_EN_TIERRA", 21, 5, N}, {"DE_PIE_A_EN_TIERRA", 5, 5, N},   {"FACHADA_PEGAR_POR_VALLA", 30, 0, N},
-    {"HABLAR_1", 1, 5, N},            {"HABLAR_2", 1, 5, N},             {"HABLAR_3", 1, 5, N},
-    {"HABLAR_4", 1, 5, N},            {"HABLAR_5", 1, 5, N},             {"TAMBALEO_BORRACHO", 1, 5, N},
+    {"CORRER_FRENADA", 1, 5, N},     {"NADAR_A_QUIETO_NADAR", 8, 5, N},
+    {"BUCEANDO_PARAR", 9, 5, N},     {"DE_PIE_A_EN_TIERRA", 21, 5, N},
+    {"DE_PIE_A_EN_TIERRA", 5, 5, N}, {"FACHADA_PEGAR_POR_VALLA", 30, 0, N},
+    {"HABLAR_1", 1, 5, N},           {"HABLAR_2", 1, 5, N},
+    {"HABLAR_3", 1, 5, N},           {"HABLAR_4", 1, 5, N},
+    {"HABLAR_5", 1, 5, N},           {"TAMBALEO_BORRACHO", 1, 5, N},
 };
 
 const FilaTT kQuietoDeAvance[] = {
@@ -170,12 +172,12 @@ const FilaTT kQuietoDeQuieto[] = {
 // ---- Animal lists ----
 
 const FilaTT kAnimalAvanceDeAvance[] = {
-    {1, 2, 5, S}, {1, 3, 5, S}, {1, 7, 5, S}, {1, 4, 5, S}, {1, 5, 5, S}, {1, 6, 5, S},  {8, 9, 5, S},
+    {1, 2, 5, S},  {1, 3, 5, S},  {1, 7, 5, S}, {1, 4, 5, S},  {1, 5, 5, S},  {1, 6, 5, S},  {8, 9, 5, S},
     {8, 10, 5, S}, {8, 11, 5, S}, {9, 8, 5, S}, {9, 10, 5, S}, {10, 8, 5, S}, {10, 9, 5, S}, {2, 1, 5, S},
-    {2, 3, 5, S}, {2, 4, 5, S}, {2, 5, 5, S}, {2, 6, 5, S}, {3, 1, 5, S}, {3, 2, 5, S},  {3, 4, 5, S},
-    {3, 5, 5, S}, {3, 6, 5, S}, {7, 1, 5, S}, {7, 4, 5, S}, {4, 5, 5, S}, {4, 6, 5, S},  {4, 7, 5, S},
-    {4, 1, 5, S}, {4, 2, 5, S}, {4, 3, 5, S}, {5, 4, 5, S}, {5, 6, 5, S}, {5, 1, 5, S},  {5, 2, 5, S},
-    {5, 3, 5, S}, {6, 4, 5, S}, {6, 5, 5, S}, {6, 1, 5, S}, {6, 2, 5, S}, {6, 3, 5, S},
+    {2, 3, 5, S},  {2, 4, 5, S},  {2, 5, 5, S}, {2, 6, 5, S},  {3, 1, 5, S},  {3, 2, 5, S},  {3, 4, 5, S},
+    {3, 5, 5, S},  {3, 6, 5, S},  {7, 1, 5, S}, {7, 4, 5, S},  {4, 5, 5, S},  {4, 6, 5, S},  {4, 7, 5, S},
+    {4, 1, 5, S},  {4, 2, 5, S},  {4, 3, 5, S}, {5, 4, 5, S},  {5, 6, 5, S},  {5, 1, 5, S},  {5, 2, 5, S},
+    {5, 3, 5, S},  {6, 4, 5, S},  {6, 5, 5, S}, {6, 1, 5, S},  {6, 2, 5, S},  {6, 3, 5, S},
 };
 
 const FilaTT kAnimalAvanceDeQuieto[] = {
@@ -456,21 +458,68 @@ ResultadoTransicion BuscaTransicion(const ListaTransiciones& lista, int32_t orig
 int32_t GetClaseAvanceHumano(int32_t tipo)
 {
     switch (tipo) {
-    case 0:
-        return 0;
-    case 8: case 9: case 10: case 11:
-        return 1;
-    case 1: case 2: case 6: case 7: case 12: case 13: case 20: case 21: case 46: case 61: case 62: case 63:
-    case 64: case 65:
-        return 2;
-    case 14: case 15: case 22: case 26: case 27: case 29: case 47: case 53: case 59: case 60:
-        return 3;
-    case 3: case 4: case 5: case 16: case 17: case 18: case 19: case 23: case 24: case 25: case 30: case 31:
-    case 32: case 33: case 34: case 37: case 38: case 39: case 40: case 41: case 42: case 43: case 44: case 49:
-    case 50: case 51: case 52: case 54: case 55: case 56: case 57: case 58:
-        return 5;
-    default:
-        return 1;
+    case 0: return 0;
+    case 8:
+    case 9:
+    case 10:
+    case 11: return 1;
+    case 1:
+    case 2:
+    case 6:
+    case 7:
+    case 12:
+    case 13:
+    case 20:
+    case 21:
+    case 46:
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+    case 65: return 2;
+    case 14:
+    case 15:
+    case 22:
+    case 26:
+    case 27:
+    case 29:
+    case 47:
+    case 53:
+    case 59:
+    case 60: return 3;
+    case 3:
+    case 4:
+    case 5:
+    case 16:
+    case 17:
+    case 18:
+    case 19:
+    case 23:
+    case 24:
+    case 25:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 42:
+    case 43:
+    case 44:
+    case 49:
+    case 50:
+    case 51:
+    case 52:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 58: return 5;
+    default: return 1;
     }
 }
 
@@ -507,9 +556,10 @@ int32_t GetAnimacionAvanceAnimal(int32_t tipo, float* paso)
         const char* nombre;
         float paso;
     };
-    static const Fila kFilas[] = {{nullptr, 0.0f},   {"ANDAR", 80.0f},  {"ANDAR", 60.0f},  {"ANDAR", 60.0f},
-                                  {"CORRER", 80.0f}, {"CORRER", 60.0f}, {"CORRER", 60.0f}, {"RETROCEDER", 80.0f},
-                                  {"NADAR", 80.0f},  {"NADAR", 60.0f},  {"NADAR", 60.0f},  {"NADAR_HACIA_ATRAS", 80.0f}};
+    static const Fila kFilas[] = {{nullptr, 0.0f},   {"ANDAR", 80.0f},      {"ANDAR", 60.0f},
+                                  {"ANDAR", 60.0f},  {"CORRER", 80.0f},     {"CORRER", 60.0f},
+                                  {"CORRER", 60.0f}, {"RETROCEDER", 80.0f}, {"NADAR", 80.0f},
+                                  {"NADAR", 60.0f},  {"NADAR", 60.0f},      {"NADAR_HACIA_ATRAS", 80.0f}};
     if (paso != nullptr) *paso = 0.0f;
     if (tipo < 1 || size_t(tipo) >= std::size(kFilas)) return -1;
     static const std::vector<int32_t> indices = [] {

@@ -51,7 +51,8 @@ int32_t ColaGranadas::Inicializa()
 
 void ColaGranadas::Libera()
 {
-    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente) delete CLista<GranadaEnCola*>::Valor(n);
+    for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente)
+        delete CLista<GranadaEnCola*>::Valor(n);
     lista.Vacia();
 }
 

@@ -48,7 +48,10 @@ int32_t ObjetoEfecto::Lee(const NodoDatos*)
 
 void ObjetoEfecto::Libera() { activo = 0; }
 
-int32_t ObjetoEfecto::Inicia(int32_t, const Vector3D&, int32_t, int32_t, int32_t, int32_t, const Vector3D*) { return 1; }
+int32_t ObjetoEfecto::Inicia(int32_t, const Vector3D&, int32_t, int32_t, int32_t, int32_t, const Vector3D*)
+{
+    return 1;
+}
 
 int32_t ObjetoEfecto::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
 {

@@ -113,7 +113,8 @@ int32_t BancoPosiciones::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     int32_t error = GrabaCargaValor(direccion, &n, flujo);
     if (direccion == GRABA) {
         CIteradorLista<Posicion*> it;
-        for (it.Inicia(&posiciones, true); !it.IsFinal() && !error; it.Avanza()) error = it.Actual()->GrabaCarga(GRABA, flujo);
+        for (it.Inicia(&posiciones, true); !it.IsFinal() && !error; it.Avanza())
+            error = it.Actual()->GrabaCarga(GRABA, flujo);
         it.Termina();
         return error ? 1 : 0;
     }

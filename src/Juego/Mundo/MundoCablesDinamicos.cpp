@@ -101,7 +101,7 @@ void Mundo::RecogeBichosEnSegmento(const Vector3D& desde, const Vector3D& hasta,
     CoordCelda celda = Acota(*r, r->GetCeldaAcotada(desde.x, desde.y));
     const CoordCelda fin = Acota(*r, r->GetCeldaAcotada(hasta.x, hasta.y));
     const bool desdeFuera = !(desde.x >= r->GetMinimoX() && desde.x <= r->GetMaximoX() && desde.y >= r->GetMinimoY() &&
-                          desde.y <= r->GetMaximoY());
+                              desde.y <= r->GetMaximoY());
     if (desdeFuera && !CeldaDeEntrada(*r, desde, hasta, celda)) return;
     const Punto2D a{desde.x, desde.y};
     const Punto2D d{hasta.x - desde.x, hasta.y - desde.y};
@@ -133,8 +133,7 @@ void Mundo::RecogeBichosEnSegmento(const Vector3D& desde, const Vector3D& hasta,
         case LADO_X_MINIMA:
             if (--celda.columna < fin.columna) return;
             break;
-        default:
-            return;
+        default: return;
         }
         if (!r->IsDentro(celda)) return;
     }

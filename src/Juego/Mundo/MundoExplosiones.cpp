@@ -191,7 +191,8 @@ int32_t Mundo::LeeDetectoresExplosion(const NodoDatos* nodo)
 {
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     return LeeElementos<DetectorExplosion>(
-        nodo, [&] { return s.CreaDetector(); }, [&](DetectorExplosion* d, const NodoDatos* n) { return s.LeeDetector(d, n); },
+        nodo, [&] { return s.CreaDetector(); },
+        [&](DetectorExplosion* d, const NodoDatos* n) { return s.LeeDetector(d, n); },
         [&](DetectorExplosion* d) { s.DestruyeDetector(d); },
         [&](DetectorExplosion* d) { return detectoresExplosion.AnadePropio(d, &LiberaDetector); });
 }
@@ -269,7 +270,8 @@ void Mundo::AplicaExplosionDummy(Explosion* explosion, Bicho* bicho)
     const Vector3D centro = Centro(p);
     Vector3D objetivo = d->posicion;
     if (d->volumenColision) {
-        if (!IsPuntoCercaVolumen(centro, p.radio, *d->volumenColision, d->posicion, int32_t(d->angulo + d->desfaseAngulo)))
+        if (!IsPuntoCercaVolumen(centro, p.radio, *d->volumenColision, d->posicion,
+                                 int32_t(d->angulo + d->desfaseAngulo)))
             return;
         objetivo.z += d->volumenColision->GetAltura();
     } else {

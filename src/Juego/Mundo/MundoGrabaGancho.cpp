@@ -45,8 +45,14 @@ const char* GanchoGrabaMundo::NombreCable(const Cable* c)
     return c && cara ? cara->GetNombreCable(c) : nullptr;
 }
 Cable* GanchoGrabaMundo::BuscaCable(const char* nombre) { return mundo.BuscaCable(nombre); }
-const char* GanchoGrabaMundo::NombreParedGolpeable(const ParedGolpeableDatos* p) { return p ? p->GetNombre() : nullptr; }
-ParedGolpeableDatos* GanchoGrabaMundo::BuscaParedGolpeable(const char* nombre) { return mundo.BuscaParedGolpeable(nombre); }
+const char* GanchoGrabaMundo::NombreParedGolpeable(const ParedGolpeableDatos* p)
+{
+    return p ? p->GetNombre() : nullptr;
+}
+ParedGolpeableDatos* GanchoGrabaMundo::BuscaParedGolpeable(const char* nombre)
+{
+    return mundo.BuscaParedGolpeable(nombre);
+}
 
 // An ente and a bicho are linked by name: the bicho an ente stands for bears the ente's name.
 Bicho* GanchoGrabaMundo::BichoDeEnte(const Ente* e) { return e ? mundo.BuscaBicho(e->GetNombre()) : nullptr; }

@@ -46,7 +46,8 @@ int32_t Mundo::LeeChuminadas(const NodoDatos* nodo)
 {
     if (!nodo) return 0;
     int32_t resultado = 0;
-    for (int32_t i = 0; i < nodo->GetNumHijos() && resultado == 0; ++i) resultado = LeeChuminada(*this, nodo->GetHijoIndice(i));
+    for (int32_t i = 0; i < nodo->GetNumHijos() && resultado == 0; ++i)
+        resultado = LeeChuminada(*this, nodo->GetHijoIndice(i));
     return resultado;
 }
 

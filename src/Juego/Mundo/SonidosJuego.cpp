@@ -20,8 +20,7 @@ uint32_t CaraSonidoFisicoJuego::Reproduce(GestorSndFis* gestor, uint32_t codigo,
 }
 
 uint32_t CaraSonidoFisicoJuego::ReproduceEnPosicion(GestorSndFis* gestor, uint32_t codigo, const Vector3D& posicion,
-                                                    int32_t escenario, float volumen, int32_t grupo,
-                                                    const char* nombre)
+                                                    int32_t escenario, float volumen, int32_t grupo, const char* nombre)
 {
     const float p[3] = {posicion.x, posicion.y, posicion.z};
     return gestor ? gestor->ReproduceEnPosicion(codigo, p, escenario, volumen, grupo, nombre) : 0u;

@@ -7,12 +7,14 @@
 
 namespace {
 
-const float INTENSIDAD_NIEVE[Lluvia::PUNTOS_INTENSIDAD] = {
-    0.6f, 0.4f, 0.6f, 0.5f, 0.5f, 1.0f, 1.0f, 0.9f, 0.7f, 0.6f, 0.2f, 0.3f, 0.8f, 0.5f, 0.6f, 0.3f, 0.5f, 0.6f, 0.9f, 0.6f,
-    0.3f, 0.2f, 0.3f, 0.2f, 0.5f, 0.1f, 0.7f, 1.0f, 1.0f, 0.6f, 1.0f, 0.5f, 0.2f, 0.4f, 0.3f, 0.7f, 0.6f, 0.4f, 0.5f, 0.6f};
-const float INTENSIDAD_LLUVIA[Lluvia::PUNTOS_INTENSIDAD] = {
-    0.0f, 0.6f, 0.5f, 0.6f, 0.5f, 1.0f, 1.0f, 0.9f, 0.7f, 0.6f, 0.2f, 0.3f, 0.8f, 0.5f, 0.6f, 0.3f, 0.5f, 0.6f, 0.9f, 0.6f,
-    0.3f, 0.2f, 0.3f, 0.2f, 0.5f, 0.1f, 0.7f, 1.0f, 1.0f, 0.6f, 1.0f, 0.5f, 0.2f, 0.4f, 0.3f, 0.7f, 0.6f, 0.4f, 0.5f, 0.6f};
+const float INTENSIDAD_NIEVE[Lluvia::PUNTOS_INTENSIDAD] = {0.6f, 0.4f, 0.6f, 0.5f, 0.5f, 1.0f, 1.0f, 0.9f, 0.7f, 0.6f,
+                                                           0.2f, 0.3f, 0.8f, 0.5f, 0.6f, 0.3f, 0.5f, 0.6f, 0.9f, 0.6f,
+                                                           0.3f, 0.2f, 0.3f, 0.2f, 0.5f, 0.1f, 0.7f, 1.0f, 1.0f, 0.6f,
+                                                           1.0f, 0.5f, 0.2f, 0.4f, 0.3f, 0.7f, 0.6f, 0.4f, 0.5f, 0.6f};
+const float INTENSIDAD_LLUVIA[Lluvia::PUNTOS_INTENSIDAD] = {0.0f, 0.6f, 0.5f, 0.6f, 0.5f, 1.0f, 1.0f, 0.9f, 0.7f, 0.6f,
+                                                            0.2f, 0.3f, 0.8f, 0.5f, 0.6f, 0.3f, 0.5f, 0.6f, 0.9f, 0.6f,
+                                                            0.3f, 0.2f, 0.3f, 0.2f, 0.5f, 0.1f, 0.7f, 1.0f, 1.0f, 0.6f,
+                                                            1.0f, 0.5f, 0.2f, 0.4f, 0.3f, 0.7f, 0.6f, 0.4f, 0.5f, 0.6f};
 const float VIENTO_LLUVIA[Lluvia::PUNTOS_VIENTO] = {
     0.4f,  0.7f,  0.6f,  0.4f,  0.6f,  0.9f,  0.6f,  0.8f,  1.0f,  1.0f,  1.0f,  1.0f,  0.6f,  1.0f,  1.0f,  1.0f,
     0.7f,  0.5f,  0.4f,  0.2f,  0.1f,  0.6f,  0.9f,  0.5f,  0.5f,  0.4f,  0.1f,  -0.2f, -0.3f, -0.5f, -0.9f, -0.5f,
@@ -48,10 +50,10 @@ bool CursorValido(const CurvaLluvia& c, int32_t largo)
 }  // namespace
 
 const Lluvia::TruenoTormenta Lluvia::TORMENTA[NUM_TRUENOS_TORMENTA] = {{1500, "TRN1", 0.6f, 1.0f},
-                                                                        {2750, "TRN2", 0.7f, 0.8f},
-                                                                        {3750, "TRN3", 0.8f, 0.6f},
-                                                                        {4500, "TRN1", 0.9f, 0.4f},
-                                                                        {5000, "TRN2", 1.0f, 0.2f}};
+                                                                       {2750, "TRN2", 0.7f, 0.8f},
+                                                                       {3750, "TRN3", 0.8f, 0.6f},
+                                                                       {4500, "TRN1", 0.9f, 0.4f},
+                                                                       {5000, "TRN2", 1.0f, 0.2f}};
 
 const int8_t Lluvia::TRUENOS[PUNTOS_INTENSIDAD] = {1, 3, 0, 0, 0, 2, 1, 0, 3, 0, 0, 0, 1, 3, 0, 0, 2, 0, 1, 0,
                                                    0, 0, 3, 0, 3, 0, 0, 1, 2, 0, 1, 0, 0, 2, 0, 1, 0, 0, 3, 0};
@@ -185,7 +187,8 @@ void Lluvia::ActualizaTormenta()
     const float nivel = f * (0.3f * intensidad + 0.7f);
     if (movida && g != nullptr) {
         const int32_t trueno = TRUENOS[curvaIntensidad.anterior];
-        if (trueno >= 1 && trueno <= 3) g->Reproduce(Codigo(CODIGOS_TRUENO[trueno]), escenario, 1.0f, curvaViento.valor, GRUPO);
+        if (trueno >= 1 && trueno <= 3)
+            g->Reproduce(Codigo(CODIGOS_TRUENO[trueno]), escenario, 1.0f, curvaViento.valor, GRUPO);
     }
     if (nivel > 0.0f) {
         const float frecuencia = 0.6f * intensidad + 0.7f;

@@ -70,8 +70,7 @@ int32_t LeeFicheroAtajos(const uint8_t* datos, size_t tamano, const std::vector<
             m.nombreEscenario = nombreEscenario;
             m.ancho = ANCHO_MINIATURA;
             m.alto = ALTO_MINIATURA;
-            for (size_t i = 0; i < 256; ++i)
-                m.paleta[i] = uint16_t(datos[pos + 2 * i] | datos[pos + 2 * i + 1] << 8);
+            for (size_t i = 0; i < 256; ++i) m.paleta[i] = uint16_t(datos[pos + 2 * i] | datos[pos + 2 * i + 1] << 8);
             m.pixeles.assign(datos + pos + kBytesPaleta, datos + pos + kBytesPaleta + kBytesPixeles);
         }
         pos += kBytesPaleta + kBytesPixeles;

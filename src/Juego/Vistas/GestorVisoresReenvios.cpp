@@ -149,7 +149,8 @@ void GestorVisores::CopiaPosicionRaton()
 
 void GestorVisores::SituaActivo(const RegistroCreacionVisor& r)
 {
-    if (VisorActivo) VisorActivo->SetEscenario(r.escenario, r.punto, r.vista, r.inclinacion, r.giro, -1.0f, nullptr, false);
+    if (VisorActivo)
+        VisorActivo->SetEscenario(r.escenario, r.punto, r.vista, r.inclinacion, r.giro, -1.0f, nullptr, false);
 }
 
 void GestorVisores::CentraEnBicho(Bicho* bicho)

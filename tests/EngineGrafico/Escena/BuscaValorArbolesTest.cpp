@@ -54,9 +54,9 @@ TEST_F(BuscaValorArbolesTest, ElSegundoArbolMandaSobreElPrimero)
         int32_t esperado;  // -1: nothing found
     };
     const Caso casos[] = {
-        {primero, segundo, "A", 1},   {primero, segundo, "B", 20}, {primero, segundo, "C", 30},
-        {primero, segundo, "D", -1},  {primero, nullptr, "B", 2},  {nullptr, segundo, "A", -1},
-        {nullptr, segundo, "C", 30},  {nullptr, nullptr, "A", -1},
+        {primero, segundo, "A", 1},  {primero, segundo, "B", 20}, {primero, segundo, "C", 30},
+        {primero, segundo, "D", -1}, {primero, nullptr, "B", 2},  {nullptr, segundo, "A", -1},
+        {nullptr, segundo, "C", 30}, {nullptr, nullptr, "A", -1},
     };
     for (const Caso& c : casos) {
         const NodoDatos* n = BuscaValorEnArboles(c.primero, c.segundo, c.clave);

@@ -49,7 +49,8 @@ TEST(GEListaDibujoTest, ColoresSombreadosPorLuzYAltura)
         e.centro[2] = c.z;
         int32_t rgb[3];
         GEListaDibujo::ColorRelleno(e, rgb);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(rgb[k], c.esperado[k]) << std::hex << c.color << " " << c.luz << " " << c.z;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(rgb[k], c.esperado[k]) << std::hex << c.color << " " << c.luz << " " << c.z;
     }
 }
 

@@ -220,7 +220,8 @@ TEST_F(RenderPerspectiva, FrameDesdeLosBloques)
     render.Pinta(lienzo.lienzo, 1, 0);
 
     const std::vector<uint16_t> nivel = prueba::DecodificaNivel(bytes, *cargador.proveedor.registros[0].fichero, 0, 0);
-    const int32_t anchoNivel = int32_t(cargador.proveedor.registros[0].fichero->directorio.GetNivel(0, 0)->imagen->GetBloquesX()) * 64;
+    const int32_t anchoNivel =
+        int32_t(cargador.proveedor.registros[0].fichero->directorio.GetNivel(0, 0)->imagen->GetBloquesX()) * 64;
     int32_t distintos = 0;
     for (int32_t y = 0; y < kAlto; ++y)
         for (int32_t x = 0; x < kAncho; ++x) {

@@ -39,7 +39,10 @@ protected:
         Figura(kBloques);
         ASSERT_EQ(a.ConfiguraPorNombre(0, "FIGURA.ANI", 10.0f, 40.0f, false), 0);
     }
-    void Tick(Animador& a, float x, float y = 0.0f, uint32_t angulo = 0) { a.Actualiza(&suelo, angulo, x, y, 0, false); }
+    void Tick(Animador& a, float x, float y = 0.0f, uint32_t angulo = 0)
+    {
+        a.Actualiza(&suelo, angulo, x, y, 0, false);
+    }
     static float Frame(Animador& a) { return a.GetModelo()->GetAnimacion3d()->GetCursorA().tiempo; }
     void Recarga()
     {
@@ -152,10 +155,9 @@ TEST_F(AnimadoresBasicos, TheAnimalMachine)
         {"type 12 keeps the animation", [](AnimadorAnimal& a) { a.PideAvanceAnimal(12); }, ANIMAL_AVANCE, false,
          "ANDAR"},
         {"run", [](AnimadorAnimal& a) { a.PideAvanceAnimal(4); }, ANIMAL_AVANCE, false, "CORRER"},
-        {"free animation", [](AnimadorAnimal& a) { a.PideAnimacion(A("HABLAR_1"), -1.0f, 1.0f); }, ANIMAL_LIBRE,
-         false, "HABLAR_1"},
-        {"a turn waits", [](AnimadorAnimal& a) { a.PideGiroAnimal(1, 0xF0000000u); }, ANIMAL_LIBRE, false,
+        {"free animation", [](AnimadorAnimal& a) { a.PideAnimacion(A("HABLAR_1"), -1.0f, 1.0f); }, ANIMAL_LIBRE, false,
          "HABLAR_1"},
+        {"a turn waits", [](AnimadorAnimal& a) { a.PideGiroAnimal(1, 0xF0000000u); }, ANIMAL_LIBRE, false, "HABLAR_1"},
         {"withdrawn: frozen", [](AnimadorAnimal& a) { a.QuitaAnimacion(); }, ANIMAL_LIBRE, true, "HABLAR_1"},
         {"placing decides nothing", [](AnimadorAnimal& a) { a.Coloca(0, 0, 0, 0, nullptr, 0); }, ANIMAL_LIBRE, true,
          "HABLAR_1"},
@@ -251,9 +253,9 @@ TEST_F(AnimadoresBasicos, SavesRoundTripWithTheirBlocks)
             GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return a->Animador::Serializa(d, f); });
         char nombre[256] = {};
         std::strncpy(nombre, c.clase, sizeof nombre - 1);
-        const size_t registroNombre =
-            GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return GrabaCargaCadena(d, nombre, sizeof nombre, f); })
-                .size();
+        const size_t registroNombre = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) {
+                                          return GrabaCargaCadena(d, nombre, sizeof nombre, f);
+                                      }).size();
         EXPECT_EQ(bytes.size(), registroNombre + base.size() + c.bloque);
         Animador* leido = nullptr;
         bool todo = false;

@@ -96,9 +96,20 @@ protected:
 TEST_F(Secuencias3dTest, TablaDeIdentificadores)
 {
     const std::pair<const char*, int32_t> casos[] = {
-        {"", 1},          {"CARACOMANDO", 4}, {"CARAARTIFICIERO", 2}, {"CARAFRANCOTIRADOR", 3}, {"CARACONDUCTOR", 6},
-        {"CARALANCHERO", 5}, {"CARAESPIA", 7}, {"CARAMIRELDA", 8},     {"CARARATERO", 9},       {"CARABRUNDO", 10},
-        {"CARATARBEK", 11}, {"CARACALAVERA", 12}, {"caracomando", 0},   {"NADIE", 0},
+        {"", 1},
+        {"CARACOMANDO", 4},
+        {"CARAARTIFICIERO", 2},
+        {"CARAFRANCOTIRADOR", 3},
+        {"CARACONDUCTOR", 6},
+        {"CARALANCHERO", 5},
+        {"CARAESPIA", 7},
+        {"CARAMIRELDA", 8},
+        {"CARARATERO", 9},
+        {"CARABRUNDO", 10},
+        {"CARATARBEK", 11},
+        {"CARACALAVERA", 12},
+        {"caracomando", 0},
+        {"NADIE", 0},
     };
     for (const auto& [texto, id] : casos) EXPECT_EQ(Secuencias3d::GetIdCara(texto), id) << texto;
 }

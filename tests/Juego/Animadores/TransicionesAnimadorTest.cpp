@@ -17,12 +17,12 @@ struct CasoLista {
 TEST(TransicionesAnimador, EveryListHasAllItsEntriesAndItsEndKey)
 {
     const CasoLista humanas[] = {
-        {HUMANO_LIBRE, HUMANO_LIBRE, 12, -1},   {HUMANO_LIBRE, HUMANO_AVANCE, 33, 0},
-        {HUMANO_LIBRE, HUMANO_QUIETO, 10, 0},   {HUMANO_GIRO, HUMANO_LIBRE, 4, -1},
-        {HUMANO_GIRO, HUMANO_AVANCE, 19, 0},    {HUMANO_GIRO, HUMANO_QUIETO, 2, 0},
-        {HUMANO_AVANCE, HUMANO_LIBRE, 8, -1},   {HUMANO_AVANCE, HUMANO_AVANCE, 50, 0},
-        {HUMANO_AVANCE, HUMANO_QUIETO, 32, 0},  {HUMANO_QUIETO, HUMANO_LIBRE, 12, -1},
-        {HUMANO_QUIETO, HUMANO_AVANCE, 41, 0},  {HUMANO_QUIETO, HUMANO_QUIETO, 5, 0},
+        {HUMANO_LIBRE, HUMANO_LIBRE, 12, -1},  {HUMANO_LIBRE, HUMANO_AVANCE, 33, 0},
+        {HUMANO_LIBRE, HUMANO_QUIETO, 10, 0},  {HUMANO_GIRO, HUMANO_LIBRE, 4, -1},
+        {HUMANO_GIRO, HUMANO_AVANCE, 19, 0},   {HUMANO_GIRO, HUMANO_QUIETO, 2, 0},
+        {HUMANO_AVANCE, HUMANO_LIBRE, 8, -1},  {HUMANO_AVANCE, HUMANO_AVANCE, 50, 0},
+        {HUMANO_AVANCE, HUMANO_QUIETO, 32, 0}, {HUMANO_QUIETO, HUMANO_LIBRE, 12, -1},
+        {HUMANO_QUIETO, HUMANO_AVANCE, 41, 0}, {HUMANO_QUIETO, HUMANO_QUIETO, 5, 0},
     };
     int32_t conLista = 0;
     for (int32_t d = 0; d < 5; ++d)
@@ -130,8 +130,8 @@ TEST(TransicionesAnimador, AListEndsAtItsEndKey)
 TEST(TransicionesAnimador, MovementClassOfEachMoveType)
 {
     const std::pair<int32_t, int32_t> casos[] = {
-        {0, 0}, {8, 1},  {11, 1}, {1, 2},  {13, 2}, {46, 2}, {65, 2}, {14, 3},  {27, 3}, {53, 3}, {60, 3},
-        {3, 5}, {25, 5}, {37, 5}, {44, 5}, {58, 5}, {28, 1}, {35, 1}, {45, 1},  {48, 1}, {66, 1}, {500, 1},
+        {0, 0}, {8, 1},  {11, 1}, {1, 2},  {13, 2}, {46, 2}, {65, 2}, {14, 3}, {27, 3}, {53, 3}, {60, 3},
+        {3, 5}, {25, 5}, {37, 5}, {44, 5}, {58, 5}, {28, 1}, {35, 1}, {45, 1}, {48, 1}, {66, 1}, {500, 1},
     };
     for (auto [tipo, clase] : casos) EXPECT_EQ(GetClaseAvanceHumano(tipo), clase) << tipo;
 }
@@ -144,11 +144,21 @@ struct CasoAnimacion {
 TEST(TransicionesAnimador, AnimationOfEachStandType)
 {
     const CasoAnimacion casos[] = {
-        {1, "QUIETO_DE_PIE"},   {7, "QUIETO_DE_PIE"},        {2, "QUIETO_DE_PIE_CON_LINTERNA"},
-        {4, "ANDAR_AMENAZANTE"}, {15, "QUIETO_EN_BARRA"},    {18, "VENTANA_LATERAL"},
-        {24, "VENTANA_LATERAL"}, {29, "MA_QUIETO"},          {34, "LLEVAR_CAJA_QUIETO"},
-        {32, "QUIETO_CON_CABLE_GARFIO"}, {35, "QUIETO_PRESO"}, {0, nullptr},
-        {10, nullptr},           {33, nullptr},              {36, nullptr},
+        {1, "QUIETO_DE_PIE"},
+        {7, "QUIETO_DE_PIE"},
+        {2, "QUIETO_DE_PIE_CON_LINTERNA"},
+        {4, "ANDAR_AMENAZANTE"},
+        {15, "QUIETO_EN_BARRA"},
+        {18, "VENTANA_LATERAL"},
+        {24, "VENTANA_LATERAL"},
+        {29, "MA_QUIETO"},
+        {34, "LLEVAR_CAJA_QUIETO"},
+        {32, "QUIETO_CON_CABLE_GARFIO"},
+        {35, "QUIETO_PRESO"},
+        {0, nullptr},
+        {10, nullptr},
+        {33, nullptr},
+        {36, nullptr},
         {-3, nullptr},
     };
     for (const CasoAnimacion& c : casos)
@@ -162,11 +172,25 @@ TEST(TransicionesAnimador, AnimationOfEachStandType)
 TEST(TransicionesAnimador, AnimationOfEachMoveType)
 {
     const CasoAnimacion casos[] = {
-        {1, "ANDAR"},       {5, "ANDAR_AMENAZANTE"}, {8, "ANDAR_HACIA_IZQ"},   {9, "ANDAR_HACIA_DER"},
-        {24, "CORRER"},     {25, "ANDAR_AMENAZANTE"}, {26, "CORRER"},          {29, "CORRER_AGUA"},
-        {44, "BUCEAR"},     {56, "BUCEAR"},          {58, "NADAR_LENTO"},      {60, "RETROCEDER_CON_CABLE_GARFIO"},
-        {61, "LLEVAR_CAJA_ANDAR"}, {65, "ANDAR_PRESO"}, {28, nullptr},        {45, nullptr},
-        {48, nullptr},      {0, nullptr},            {66, nullptr},
+        {1, "ANDAR"},
+        {5, "ANDAR_AMENAZANTE"},
+        {8, "ANDAR_HACIA_IZQ"},
+        {9, "ANDAR_HACIA_DER"},
+        {24, "CORRER"},
+        {25, "ANDAR_AMENAZANTE"},
+        {26, "CORRER"},
+        {29, "CORRER_AGUA"},
+        {44, "BUCEAR"},
+        {56, "BUCEAR"},
+        {58, "NADAR_LENTO"},
+        {60, "RETROCEDER_CON_CABLE_GARFIO"},
+        {61, "LLEVAR_CAJA_ANDAR"},
+        {65, "ANDAR_PRESO"},
+        {28, nullptr},
+        {45, nullptr},
+        {48, nullptr},
+        {0, nullptr},
+        {66, nullptr},
     };
     for (const CasoAnimacion& c : casos)
         EXPECT_EQ(GetAnimacionAvanceHumano(c.tipo), c.animacion != nullptr ? A(c.animacion) : -1) << c.tipo;
@@ -224,7 +248,7 @@ TEST(TransicionesAnimador, TurnAnimationsAndNominalTurns)
 TEST(TransicionesAnimador, AnimalAnimations)
 {
     const std::tuple<int32_t, const char*, float> avances[] = {
-        {1, "ANDAR", 80.0f},  {3, "ANDAR", 60.0f},  {4, "CORRER", 80.0f}, {6, "CORRER", 60.0f},
+        {1, "ANDAR", 80.0f},      {3, "ANDAR", 60.0f}, {4, "CORRER", 80.0f}, {6, "CORRER", 60.0f},
         {7, "RETROCEDER", 80.0f}, {8, "NADAR", 80.0f}, {10, "NADAR", 60.0f}, {11, "NADAR_HACIA_ATRAS", 80.0f},
     };
     for (auto [tipo, nombre, paso] : avances) {

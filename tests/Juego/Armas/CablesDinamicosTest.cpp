@@ -90,9 +90,9 @@ protected:
         GeometriaEscenario* g = mundo->GetGeometriaEscenario(0);
         g->rejillaColision.Pon(CreaRejillaColision(0, 0, 300, 100), &LiberaRejillaColision);
         rejilla = g->rejillaColision.Get();
-        for (const auto& [nombre, x, y] : {std::tuple{"A", 30.0f, 30.0f}, std::tuple{"B", 100.0f, 30.0f},
-                                           std::tuple{"C", 160.0f, 30.0f}, std::tuple{"D", 30.0f, 90.0f},
-                                           std::tuple{"E", 280.0f, 90.0f}}) {
+        for (const auto& [nombre, x, y] :
+             {std::tuple{"A", 30.0f, 30.0f}, std::tuple{"B", 100.0f, 30.0f}, std::tuple{"C", 160.0f, 30.0f},
+              std::tuple{"D", 30.0f, 90.0f}, std::tuple{"E", 280.0f, 90.0f}}) {
             Bicho* b = NuevoBicho(x, y, 10, false);
             b->SetNombre(nombre);
             rejilla->AnadeBicho(b);

@@ -38,8 +38,8 @@ TEST_F(ColaGranadasMundo, AGrenadeExplodesOnTheTickItsFuseBurnsOut)
     EXPECT_EQ(e->GetParte().tipo, EXPLOSION_GRANADA);
     EXPECT_EQ(e->GetParte().autor, granadero);
     EXPECT_EQ(e->GetParte().poligono, Suelo(50, 50));
-    EXPECT_EQ(efectos.registro, (std::vector<std::string>{"efecto 3 50.0 50.0 0.0", "sonido EXB1 0 GRANADA 0.75",
-                                                           "ruido EXPL fuente"}));
+    EXPECT_EQ(efectos.registro,
+              (std::vector<std::string>{"efecto 3 50.0 50.0 0.0", "sonido EXB1 0 GRANADA 0.75", "ruido EXPL fuente"}));
 }
 
 TEST_F(ColaGranadasMundo, AGrenadeWithoutFloorDoesNotExplode)

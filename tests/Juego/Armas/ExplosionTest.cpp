@@ -13,9 +13,9 @@ namespace {
 TEST(TablaExplosiones, RowsHoldTheKindsRadiiGrowthLifeAndPower)
 {
     const DatosExplosion esperadas[NUM_TIPOS_EXPLOSION] = {
-        {0, 0, 20, 20, 10, 11, 0}, {1, 0, 20, 20, 10, 11, 1}, {2, 20, 20, 0, 10, 11, 1},
-        {3, 0, 200, 50, 20, 11, 2}, {4, 0, 95, 60, 20, 6, 1}, {5, 0, 95, 60, 20, 6, 2},
-        {6, 0, 95, 60, 20, 6, 2},  {7, 0, 95, 60, 20, 6, 1}, {8, 0, 0, 0, 0, 0, 0},
+        {0, 0, 20, 20, 10, 11, 0},  {1, 0, 20, 20, 10, 11, 1}, {2, 20, 20, 0, 10, 11, 1},
+        {3, 0, 200, 50, 20, 11, 2}, {4, 0, 95, 60, 20, 6, 1},  {5, 0, 95, 60, 20, 6, 2},
+        {6, 0, 95, 60, 20, 6, 2},   {7, 0, 95, 60, 20, 6, 1},  {8, 0, 0, 0, 0, 0, 0},
     };
     for (const DatosExplosion& e : esperadas) {
         const DatosExplosion& d = GetDatosExplosion(e.tipo);
@@ -35,9 +35,9 @@ Explosion& IniciaDeTabla(Explosion& e, int32_t tipo, PoligonoMapa* poligono = nu
 {
     const DatosExplosion& d = GetDatosExplosion(tipo);
     const float centro[3] = {1, 2, 3};
-    EXPECT_EQ(e.Inicia(centro, poligono, d.radioInicial, d.radioMaximo, d.semialtura, d.crecimiento, d.duracion, tipo,
-                       autor),
-              0);
+    EXPECT_EQ(
+        e.Inicia(centro, poligono, d.radioInicial, d.radioMaximo, d.semialtura, d.crecimiento, d.duracion, tipo, autor),
+        0);
     return e;
 }
 

@@ -329,7 +329,8 @@ TEST_F(MundoExplosiones, LampsAndDetectorsAreReadAndReachedByTheBlast)
     FarolaEspia trasElMuro{false, 0, {130, 50, 0}, &poste, 0, {}};
     FarolaEspia mala{false, 0, {}, &poste, 1, {}};
     FarolaEspia nuncaLeida;
-    for (FarolaEspia* f : {&enPie, &caida, &otraEscena, &trasElMuro, &mala, &nuncaLeida}) efectos.farolasPorHacer.push_back(f);
+    for (FarolaEspia* f : {&enPie, &caida, &otraEscena, &trasElMuro, &mala, &nuncaLeida})
+        efectos.farolasPorHacer.push_back(f);
     FicheroDatosTexto f;
     ASSERT_EQ(f.LeeTexto("( [ ] [ ] [ ] [ ] [ ] [ ] )", nullptr), 0);
     EXPECT_EQ(mundo->LeeFarolas(f.GetRaiz()), 1) << "the fifth fails and ends the reading";

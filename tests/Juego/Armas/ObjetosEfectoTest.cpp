@@ -29,18 +29,9 @@ public:
 
 TEST(RegistroEfectos, TwelveKindsByExactNameAndOnlyTheBuiltOnesAreMade)
 {
-    const char* nombres[NUM_TIPOS_EFECTO] = {"CHUMINADA",
-                                             "ANIM_2D",
-                                             "ANIM_SIMPLE",
-                                             "HUMO",
-                                             "HUMO_BOTE",
-                                             "HUMO_GAS",
-                                             "ARPON",
-                                             "PEGABLE_Y_DESAPARECIBLE",
-                                             "HUIDA_HIDROAVION",
-                                             "FUEGO",
-                                             "DUCHA",
-                                             "AVIONETA_HIELO"};
+    const char* nombres[NUM_TIPOS_EFECTO] = {"CHUMINADA",        "ANIM_2D",  "ANIM_SIMPLE", "HUMO",
+                                             "HUMO_BOTE",        "HUMO_GAS", "ARPON",       "PEGABLE_Y_DESAPARECIBLE",
+                                             "HUIDA_HIDROAVION", "FUEGO",    "DUCHA",       "AVIONETA_HIELO"};
     EXPECT_EQ(RegistroEfectos::GetNumero(), NUM_TIPOS_EFECTO);
     for (uint32_t i = 0; i < NUM_TIPOS_EFECTO; ++i) {
         EXPECT_STREQ(RegistroEfectos::GetNombre(i), nombres[i]);

@@ -87,26 +87,26 @@ TEST_F(ListaGrabada, CountsAndNamesThatReachTooFarAreRefused)
 {
     struct Caso {
         const char* que;
-        void (*antes)(ListaPrueba&);            // changes the list before it is saved
+        void (*antes)(ListaPrueba&);  // changes the list before it is saved
         void (*despues)(std::vector<uint8_t>&);  // changes the saved bytes
     };
     const Caso casos[] = {
-        {"scenario count above the limit",
-         nullptr, [](std::vector<uint8_t>& b) {
+        {"scenario count above the limit", nullptr,
+         [](std::vector<uint8_t>& b) {
              const int32_t n = MAX_ESCENARIOS_GUARDADOS + 1;
              std::memcpy(&b[1], &n, 4);
          }},
-        {"scenario count the bytes cannot hold",
-         nullptr, [](std::vector<uint8_t>& b) {
+        {"scenario count the bytes cannot hold", nullptr,
+         [](std::vector<uint8_t>& b) {
              const int32_t n = int32_t(b.size());
              std::memcpy(&b[1], &n, 4);
          }},
         {"negative scenario count", nullptr, [](std::vector<uint8_t>& b) { std::memset(&b[1], 0xFF, 4); }},
         {"data folder climbing out", [](ListaPrueba& p) { p.lista.carpeta = "..\\..\\"; }, nullptr},
-        {"water file from the root",
-         [](ListaPrueba& p) { p.lista.GetEscenario(1)->ficheroAgua = "\\ETC\\AGUA"; }, nullptr},
-        {"scenario file on a drive",
-         [](ListaPrueba& p) { p.lista.GetEscenario(0)->ficheroImagen = "C:\\F.3D"; }, nullptr},
+        {"water file from the root", [](ListaPrueba& p) { p.lista.GetEscenario(1)->ficheroAgua = "\\ETC\\AGUA"; },
+         nullptr},
+        {"scenario file on a drive", [](ListaPrueba& p) { p.lista.GetEscenario(0)->ficheroImagen = "C:\\F.3D"; },
+         nullptr},
         {"cut short", nullptr, [](std::vector<uint8_t>& b) { b.resize(b.size() / 2); }},
     };
     for (const Caso& c : casos) {

@@ -150,14 +150,14 @@ TEST(VistaEscenarioGrafica, ElAreaDeUnaVistaEnlazadaEsSuVisibilidad)
     linea.zHasta = 5;
     VisibilidadAdicional poligono;  // view 1: the projected square (0, -10) .. (10, 0)
     poligono.seleccionDetermina = 1;
-    poligono.seleccion[1] = std::make_unique<std::vector<Punto2D>>(
-        std::vector<Punto2D>{{0, -10}, {10, -10}, {10, 0}, {0, 0}});
+    poligono.seleccion[1] =
+        std::make_unique<std::vector<Punto2D>>(std::vector<Punto2D>{{0, -10}, {10, -10}, {10, 0}, {0, 0}});
     const struct {
         const VisibilidadAdicional* area;
         float punto[3];
         int32_t vista;
         bool dentro;
-    } casos[] = {{nullptr, {-50, 0, 0}, 0, true},  {&linea, {5, 5, 1}, 0, true},  {&linea, {-5, 5, 1}, 0, false},
+    } casos[] = {{nullptr, {-50, 0, 0}, 0, true},  {&linea, {5, 5, 1}, 0, true},    {&linea, {-5, 5, 1}, 0, false},
                  {&linea, {5, 5, 9}, 0, false},    {&poligono, {5, 5, 0}, 1, true}, {&poligono, {5, -5, 0}, 1, false},
                  {&poligono, {-5, 5, 0}, 1, false}};
     for (const auto& c : casos)

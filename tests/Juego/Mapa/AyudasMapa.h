@@ -23,15 +23,17 @@ struct Datos {
 template <class T>
 std::vector<uint8_t> Graba(T& objeto)
 {
-    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return objeto.GrabaCarga(direccion, flujo); });
+    return GrabaEnMemoria(
+        [&](int32_t direccion, FlujoGrabaCarga* flujo) { return objeto.GrabaCarga(direccion, flujo); });
 }
 
 // Loads the bytes into the object: its answer, and whether every byte was read.
 template <class T>
 int32_t Carga(T& objeto, const std::vector<uint8_t>& bytes, bool* todoLeido = nullptr)
 {
-    return CargaDeMemoria([&](int32_t direccion, FlujoGrabaCarga* flujo) { return objeto.GrabaCarga(direccion, flujo); },
-                          bytes, todoLeido);
+    return CargaDeMemoria(
+        [&](int32_t direccion, FlujoGrabaCarga* flujo) { return objeto.GrabaCarga(direccion, flujo); }, bytes,
+        todoLeido);
 }
 
 }  // namespace prueba_mapa

@@ -38,7 +38,6 @@ public:
         return escena->GetPoligonoPorIndice(poligono);
     }
 
-
 private:
     std::vector<Bicho*> bichos;
     GeometriaEscenario* escena;

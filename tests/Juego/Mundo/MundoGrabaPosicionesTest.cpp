@@ -53,8 +53,8 @@ PosicionNombrada* NuevaPosicion(const char* nombre, float x, const char* ocupant
 // A bank of three positions, read as a mission fills it.
 void LlenaBanco(BancoPosiciones& banco)
 {
-    for (PosicionNombrada* p :
-         {NuevaPosicion("GARITA", 1.0f, "Guardia"), NuevaPosicion("GARITA_ 1", 2.0f), NuevaPosicion("PUENTE", 3.0f, "", "Ventana")})
+    for (PosicionNombrada* p : {NuevaPosicion("GARITA", 1.0f, "Guardia"), NuevaPosicion("GARITA_ 1", 2.0f),
+                                NuevaPosicion("PUENTE", 3.0f, "", "Ventana")})
         ASSERT_TRUE(banco.GetPosiciones().Anade(p));
 }
 
@@ -160,13 +160,16 @@ TEST_F(PosicionesGrabadas, LosPuntosDeHuidaSeBuscanEnElBancoYLosQueFaltanSeQueda
         SCOPED_TRACE(c.que);
         GestorPuntosHuida otro;
         bool todo = false;
-        ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return otro.GrabaCarga(d, f, c.conBanco ? &banco : nullptr); },
-                                 bytes, &todo),
-                  0);
+        ASSERT_EQ(
+            CargaDeMemoria(
+                [&](int32_t d, FlujoGrabaCarga* f) { return otro.GrabaCarga(d, f, c.conBanco ? &banco : nullptr); },
+                bytes, &todo),
+            0);
         EXPECT_TRUE(todo);
         EXPECT_EQ(otro.cargado, 1);
         ASSERT_EQ(otro.GetResueltos().GetCuenta(), int32_t(c.resueltos.size()));
-        for (const std::string& n : c.resueltos) EXPECT_EQ(otro.BuscaPosicion(n.c_str()), banco.BuscaPosicion(n.c_str()));
+        for (const std::string& n : c.resueltos)
+            EXPECT_EQ(otro.BuscaPosicion(n.c_str()), banco.BuscaPosicion(n.c_str()));
         EXPECT_EQ(otro.BuscaPosicion("FUERA"), nullptr);
     }
 
@@ -186,7 +189,8 @@ TEST_F(PosicionesGrabadas, LosPuntosDeHuidaSeBuscanEnElBancoYLosQueFaltanSeQueda
     for (const std::vector<uint8_t>& b : malos) {
         SCOPED_TRACE(b.size());
         GestorPuntosHuida otro;
-        ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return otro.GrabaCarga(d, f, &banco); }, bytes), 0);
+        ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return otro.GrabaCarga(d, f, &banco); }, bytes),
+                  0);
         EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return otro.GrabaCarga(d, f, &banco); }, b), 1);
         EXPECT_EQ(otro.cargado, 0);
         EXPECT_EQ(otro.GetResueltos().GetCuenta(), 0);
@@ -470,7 +474,8 @@ TEST(MundoGrabaVallas, LosPasosDeVallaSeCalculanDeNuevoAlCargar)
     EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 0);
     EXPECT_FALSE(mundo.pasoAvistamientos);
     bool todo = false;
-    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); }, bytes, &todo), 0);
+    ASSERT_EQ(
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); }, bytes, &todo), 0);
     EXPECT_TRUE(todo);
     EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 1);
     EXPECT_EQ(en(75)->auxiliares.GetCuenta(), 1);

@@ -133,7 +133,8 @@ TEST_F(SemillasMundoGuardado, LasDeLaDemoCarganEnterasYLasDanadasSeRechazan)
     const char* destino = std::getenv("BRDL_SEMILLAS_MUNDO_GUARDADO");
     const bool escribe = destino && *destino;
     const std::filesystem::path carpeta =
-        escribe ? std::filesystem::path(destino) : std::filesystem::path(BRDL_DIR_FUENTES_PRUEBAS "../fuzz/corpus/MundoGuardado");
+        escribe ? std::filesystem::path(destino)
+                : std::filesystem::path(BRDL_DIR_FUENTES_PRUEBAS "../fuzz/corpus/MundoGuardado");
     if (escribe) {
         const std::vector<std::vector<uint8_t>> bytes = Escribe();
         std::filesystem::create_directories(carpeta);

@@ -103,7 +103,8 @@ protected:
     std::string Fichero(uint32_t manejador) const
     {
         for (uint32_t c = 0; manejador != 0 && c < streams_.GetNumCanales(); ++c)
-            if (streams_.GetCanal(c).enUso && streams_.GetCanal(c).manejador == manejador) return streams_.GetCanal(c).nombre;
+            if (streams_.GetCanal(c).enUso && streams_.GetCanal(c).manejador == manejador)
+                return streams_.GetCanal(c).nombre;
         return std::string();
     }
     // The code of the static sound started last, if a sound was started since `antes`; 0 if none.
@@ -113,7 +114,8 @@ protected:
         if (estaticos.GetSiguienteManejador() == antes) return 0;
         if (manejador) *manejador = ultimo;
         const int32_t c = estaticos.BuscaCanalManejador(ultimo);
-        const DescriptorSonido* d = c >= 0 ? &estaticos.GetCanal(uint32_t(c)).descriptor : estaticos.BuscaEsperando(ultimo);
+        const DescriptorSonido* d =
+            c >= 0 ? &estaticos.GetCanal(uint32_t(c)).descriptor : estaticos.BuscaEsperando(ultimo);
         return d != nullptr && d->datos != nullptr ? d->datos->codigo : 0;
     }
     const DescriptorSonido* Descriptor(uint32_t clave) const

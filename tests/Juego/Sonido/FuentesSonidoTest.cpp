@@ -145,7 +145,8 @@ TEST_F(FuentesSonidoTest, BloqueGuardado)
     const auto bytes = GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return fuentes.GrabaCarga(d, f); });
     FuentesSonidoEscenario cargadas;
     bool todo = false;
-    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargadas.GrabaCarga(d, f); }, bytes, &todo), 0);
+    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargadas.GrabaCarga(d, f); }, bytes, &todo),
+              0);
     EXPECT_TRUE(todo);
     EXPECT_TRUE(cargadas.IsSilenciado());
     EXPECT_EQ(cargadas.GetEscenarioActual(), 0);

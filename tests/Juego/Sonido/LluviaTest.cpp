@@ -173,8 +173,8 @@ TEST_F(LluviaTest, BloqueGuardado)
     EXPECT_EQ(bytes.size(), 1u + 20u + 2u + 32u);
     Lluvia cargada;
     bool todo = false;
-    ASSERT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargada.GrabaCargaEstado(d, f); }, bytes, &todo),
-              0);
+    ASSERT_EQ(
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return cargada.GrabaCargaEstado(d, f); }, bytes, &todo), 0);
     EXPECT_TRUE(todo);
     EXPECT_EQ(cargada.GetContador(), 700);
     EXPECT_EQ(cargada.GetTipo(), Lluvia::TIPO_LLUVIA);
@@ -188,7 +188,8 @@ TEST_F(LluviaTest, BloqueGuardado)
     for (size_t n = 0; n < bytes.size(); ++n) {
         Lluvia l;
         const std::vector<uint8_t> corto(bytes.begin(), bytes.begin() + std::ptrdiff_t(n));
-        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return l.GrabaCargaEstado(d, f); }, corto), 1) << n;
+        EXPECT_EQ(CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return l.GrabaCargaEstado(d, f); }, corto), 1)
+            << n;
     }
     // A cursor outside its table is refused.
     auto malo = bytes;

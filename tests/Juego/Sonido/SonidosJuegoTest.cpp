@@ -42,7 +42,8 @@ TEST_F(SonidosJuego, LosReenviosDelMundoSuenanEnSuGestor)
 {
     const Vector3D centro{320.0f, 240.0f, 0.0f};
     // One-shot sounds, at a point and not positional; a static one stopped by its key.
-    EXPECT_EQ(Inicia([&] { EXPECT_NE(ReproduceSonidoNombrado(C("PIST"), centro, 0, "Comando", 1.0f), 0u); }), C("PIST"));
+    EXPECT_EQ(Inicia([&] { EXPECT_NE(ReproduceSonidoNombrado(C("PIST"), centro, 0, "Comando", 1.0f), 0u); }),
+              C("PIST"));
     uint32_t clave = 0;
     EXPECT_EQ(Inicia([&] { clave = ReproduceSonidoSimple(C("TO01"), 1.0f, 0.0f); }), C("TO01"));
     ASSERT_NE(clave, 0u);

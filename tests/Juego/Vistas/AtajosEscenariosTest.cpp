@@ -48,11 +48,13 @@ protected:
         im.ancho = w;
         im.alto = h;
         im.paleta.resize(768);
-        for (int i = 0; i < 256; ++i) im.paleta[3 * size_t(i)] = im.paleta[3 * size_t(i) + 1] = im.paleta[3 * size_t(i) + 2] = uint8_t(i);
+        for (int i = 0; i < 256; ++i)
+            im.paleta[3 * size_t(i)] = im.paleta[3 * size_t(i) + 1] = im.paleta[3 * size_t(i) + 2] = uint8_t(i);
         im.paleta[0] = 255;  // index 0 red, so that index 1 holds the smallest colour
         im.indices.resize(size_t(w) * size_t(h));
         for (int32_t y = 0; y < h; ++y)
-            for (int32_t x = 0; x < w; ++x) im.indices[size_t(y) * size_t(w) + size_t(x)] = uint8_t((x + y + semilla) % 200 + 20);
+            for (int32_t x = 0; x < w; ++x)
+                im.indices[size_t(y) * size_t(w) + size_t(x)] = uint8_t((x + y + semilla) % 200 + 20);
         std::vector<uint8_t> bmp;
         ASSERT_TRUE(demo::BytesBMP8(im, false, bmp));
         Escribe(nombre, bmp);
@@ -278,9 +280,15 @@ TEST_F(AtajosEscenariosTest, DesplazamientoRuedaYZoom)
         int32_t fila;
     };
     const Paso pasos[] = {
-        {"fila abajo", 40, 0, 1},         {"pagina abajo al final", 34, 0, 4}, {"fila abajo en el final", 40, 0, 4},
-        {"pagina arriba", 33, 0, 0},      {"fila arriba en 0", 38, 0, 0},      {"rueda -119", 0, -119, 0},
-        {"rueda -240: dos abajo", 0, -240, 2}, {"rueda +119", 0, 119, 2},     {"rueda +120", 0, 120, 1},
+        {"fila abajo", 40, 0, 1},
+        {"pagina abajo al final", 34, 0, 4},
+        {"fila abajo en el final", 40, 0, 4},
+        {"pagina arriba", 33, 0, 0},
+        {"fila arriba en 0", 38, 0, 0},
+        {"rueda -119", 0, -119, 0},
+        {"rueda -240: dos abajo", 0, -240, 2},
+        {"rueda +119", 0, 119, 2},
+        {"rueda +120", 0, 120, 1},
         {"fila arriba", 38, 0, 0},
     };
     for (const Paso& p : pasos) {

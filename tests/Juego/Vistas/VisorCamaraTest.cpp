@@ -188,8 +188,8 @@ TEST_F(VisorCamaraTest, PasosDeZoomPorTipo)
         int32_t tipo, pasos;
         float factor;
     };
-    for (const Caso c : {Caso{0, 6, 1.0522f}, Caso{1, 13, 1.0258f}, Caso{2, 2, 1.1266f}, Caso{3, 0, 1.0f},
-                         Caso{-1, 0, 1.0f}}) {
+    for (const Caso c :
+         {Caso{0, 6, 1.0522f}, Caso{1, 13, 1.0258f}, Caso{2, 2, 1.1266f}, Caso{3, 0, 1.0f}, Caso{-1, 0, 1.0f}}) {
         int32_t pasos = -7;
         float factor = 0.0f;
         V_Visor::GetPasosZoom(c.tipo, pasos, factor);
@@ -254,11 +254,9 @@ TEST_F(VisorNivelesTest, AcercarPorNivelesAnimaHastaElNivelSiguiente)
     };
     const Caso casos[] = {
         {1.0f, 0, 1.4f, 7},  // 1.0522^6 = 1.357, then 1.4
-        {1.0f, 1, 1.4f, 14},
-        {1.0f, 2, 1.4f, 3},
+        {1.0f, 1, 1.4f, 14},  {1.0f, 2, 1.4f, 3},
         {1.2f, 0, 1.4f, 3},  // the start grows past 1.2 in four steps: two left
-        {0.17f, 0, 0.25f, 7},
-        {0.5f, 3, 0.7f, 1},  // a kind without steps jumps
+        {0.17f, 0, 0.25f, 7}, {0.5f, 3, 0.7f, 1},  // a kind without steps jumps
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.desde);
@@ -370,11 +368,9 @@ TEST_F(VisorCamaraTest, ElPuntoDeCamaraSiguienteYAnterior)
     const Caso casos[] = {
         {100.0f, true, 180.0f, 50.0f},  // h = 280, the largest
         {100.0f, false, 90.0f, 30.0f},  // h = 10, the smallest
-        {90.0f, true, 180.0f, 50.0f},   // on a point: the next one
-        {90.0f, false, 0.0f, 40.0f},
-        {270.0f, true, 0.0f, 40.0f},  // past the last: the first
-        {0.0f, false, 270.0f, 40.0f},
-        {-10.0f, true, 0.0f, 40.0f},  // 350: h = 350 for the point at 0
+        {90.0f, true, 180.0f, 50.0f},  // on a point: the next one
+        {90.0f, false, 0.0f, 40.0f},   {270.0f, true, 0.0f, 40.0f},  // past the last: the first
+        {0.0f, false, 270.0f, 40.0f},  {-10.0f, true, 0.0f, 40.0f},  // 350: h = 350 for the point at 0
     };
     for (const Caso& c : casos) {
         visor.SetEscenario(kInterior, kCentroInterior, -1, 40.0f, c.giro, 1.0f, nullptr, false);

@@ -134,7 +134,13 @@ TEST_F(VisorTest, ValoresPorDefectoDeUnEnlace)
     const Caso casos[] = {
         {"todo por defecto", {}, FLT_MAX, FLT_MAX, -1.0f, 477218588, 0, 2.0f},
         {"dados", {}, 30.0f, 90.0f, 0.5f, 357913941, 1073741824, 0.5f},
-        {"primer punto de camara", {{45.0f, 60.0f}, {10.0f, 20.0f}}, FLT_MAX, FLT_MAX, 1.0f, 715827882, 536870912,
+        {"primer punto de camara",
+         {{45.0f, 60.0f}, {10.0f, 20.0f}},
+         FLT_MAX,
+         FLT_MAX,
+         1.0f,
+         715827882,
+         536870912,
          1.0f},
         {"giro negativo", {}, 40.0f, -90.0f, 1.0f, 477218588, -1073741824, 1.0f},
     };
@@ -289,10 +295,8 @@ TEST_F(VisorTest, SoloLosDosInterruptoresDescarganElEscenarioAbandonado)
     struct Caso {
         bool volumenes, mascaras, descargable, descargado;
     };
-    const Caso casos[] = {{true, true, true, true},
-                          {true, false, true, false},
-                          {false, true, true, false},
-                          {true, true, false, false}};
+    const Caso casos[] = {
+        {true, true, true, true}, {true, false, true, false}, {false, true, true, false}, {true, true, false, false}};
     for (const Caso& c : casos) {
         configuracion.gestionDinamicaVolsComp = c.volumenes;
         configuracion.cargaDinamicaMasksVol = c.mascaras;

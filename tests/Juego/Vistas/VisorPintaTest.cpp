@@ -70,9 +70,9 @@ TEST_F(VisorTest, FotogramaConBordeBotonesRecuadroYCables)
     Mundo(visor, 90, 170, b);
     Mundo(visor, 140, 150, c);
     Mundo(visor, 190, 170, d);
-    entorno.cables.push_back(Cable(kPlano, true,
-                                   {{a[0], a[1], a[2], 10}, {b[0], b[1], b[2], 10}, {c[0], c[1], c[2], 10},
-                                    {d[0], d[1], d[2], 10}}));
+    entorno.cables.push_back(
+        Cable(kPlano, true,
+              {{a[0], a[1], a[2], 10}, {b[0], b[1], b[2], 10}, {c[0], c[1], c[2], 10}, {d[0], d[1], d[2], 10}}));
     Mundo(visor, 200, 60, a);
     Mundo(visor, 290, 60, b);
     CableVisor vano = Cable(kPlano, true, {{a[0], a[1], a[2], 40}, {b[0], b[1], b[2], 40}});
