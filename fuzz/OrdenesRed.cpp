@@ -94,7 +94,7 @@ struct MundoFuzz {
         if (cargador.Prepara(2) != 0 || cargador.CargaSectorDeMemoria(a.data(), a.size(), "NORTE.SEC", 0) != 0 ||
             cargador.CargaSectorDeMemoria(b.data(), b.size(), "SUR.SEC", 1) != 0)
             return;
-        mundo.geometrias.Pon(cargador.TomaLista().release());
+        PonPropio(mundo.geometrias, cargador.TomaLista().release());
         for (const char* n : {"A", "Comando", "Boina", "Mochilero", "Cuchillo"}) {
             auto* bicho = new Bicho;
             bicho->SetNombre(n);

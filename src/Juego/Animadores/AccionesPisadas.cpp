@@ -65,7 +65,7 @@ int32_t ServiciosPisadas::GetEscenarioDePoligono(const PoligonoMapa* poligono)
 
 GEMarcas* ServiciosPisadas::GetMarcas(int32_t escenario)
 {
-    if (g_Mundo == nullptr || g_Mundo->escenarios.Get() == nullptr) return nullptr;
+    if (g_Mundo == nullptr || g_Mundo->escenarios.get() == nullptr) return nullptr;
     Escenario* e = g_Mundo->escenarios->GetEscenario(escenario);
     auto* vista = e != nullptr ? dynamic_cast<VistaEscenarioGrafica*>(e->vista.get()) : nullptr;
     return vista != nullptr ? &vista->GetEscenario3D().GetMarcas() : nullptr;

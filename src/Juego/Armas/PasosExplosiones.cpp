@@ -31,7 +31,7 @@ int32_t LectorColaGranadas::Lee(Mundo& mundo, const NodoDatos*)
     auto* cola = new (std::nothrow) ColaGranadas;
     if (!cola) return 1;
     cola->Inicializa();
-    mundo.avisosZona.Pon(cola);
+    PonPropio(mundo.avisosZona, cola);
     return 0;
 }
 

@@ -30,7 +30,7 @@ RejillaColision* RejillaDe(const Bicho* b)
 {
     if (g_Mundo == nullptr) return nullptr;
     GeometriaEscenario* g = g_Mundo->GetGeometriaEscenario(b->escenario);
-    return g != nullptr ? g->rejillaColision.Get() : nullptr;
+    return g != nullptr ? g->rejillaColision.get() : nullptr;
 }
 
 // Calls `visita` for every bicho entered in the grid's cells covering the square of that half

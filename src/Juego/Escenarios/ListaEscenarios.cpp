@@ -39,7 +39,7 @@ void ListaEscenarios::TomaVidaVistas()
 ListaGeometriasEscenario* ListaEscenarios::GetGeometrias() const
 {
     if (geometrias != nullptr) return geometrias;
-    return g_Mundo != nullptr ? g_Mundo->geometrias.Get() : nullptr;
+    return g_Mundo != nullptr ? g_Mundo->geometrias.get() : nullptr;
 }
 
 std::unique_ptr<VistaEscenario> ListaEscenarios::CreaVista() const

@@ -123,10 +123,10 @@ int32_t GeometriaEscenario::Construye(ArraysGeometria&& arrays)
 int32_t GeometriaEscenario::CreaRejillasColision()
 {
     if (!g_FuncionesRejilla.crea || !g_FuncionesRejilla.libera) return 0;  // built without them
-    for (MiembroPropio<RejillaColision>* rejillaNueva : {&rejillaColision, &rejillaColision2}) {
+    for (Propio<RejillaColision>* rejillaNueva : {&rejillaColision, &rejillaColision2}) {
         RejillaColision* creada = g_FuncionesRejilla.crea(minX, minY, maxX, maxY);
         if (!creada) return 1;
-        rejillaNueva->Pon(creada, g_FuncionesRejilla.libera);
+        PonPropio(*rejillaNueva, creada, g_FuncionesRejilla.libera);
     }
     return 0;
 }
@@ -135,8 +135,8 @@ void GeometriaEscenario::Libera()
 {
     LiberaContenido();
     rejilla.Libera();
-    rejillaColision.Borra();
-    rejillaColision2.Borra();
+    rejillaColision.reset();
+    rejillaColision2.reset();
     construida = 0;
 }
 

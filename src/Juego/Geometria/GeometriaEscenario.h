@@ -15,7 +15,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/RejillaPoligonos.h"
 #include "Juego/Geometria/ZonaNombrada.h"
-#include "Juego/Mundo/MiembroPropio.h"
+#include "Juego/Mundo/Propio.h"
 
 class ListaGeometriasEscenario;
 class Poligono2D;
@@ -304,8 +304,8 @@ public:
     ZonaNombrada* zonas = nullptr;
     uint32_t numZonas = 0;
     uint32_t zonasLibres = 0;
-    MiembroPropio<RejillaColision> rejillaColision;
-    MiembroPropio<RejillaColision> rejillaColision2;
+    Propio<RejillaColision> rejillaColision;
+    Propio<RejillaColision> rejillaColision2;
     uint32_t zonasOcupadas[4] = {};
     uint32_t zonasOcupadas2[4] = {};
     float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;

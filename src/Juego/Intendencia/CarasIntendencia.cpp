@@ -24,7 +24,7 @@ ServiciosIntendenciaJuego s_intendencia;
 Intendencia* GetIntendenciaEnCurso()
 {
     if (g_Mundo == nullptr || !g_Mundo->intendencia || !g_Mundo->intendencia->IsCargada()) return nullptr;
-    return g_Mundo->intendencia.Get();
+    return g_Mundo->intendencia.get();
 }
 
 int32_t BuscaZonaIntendencia(const char* nombre)

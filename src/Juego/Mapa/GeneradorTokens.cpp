@@ -144,11 +144,11 @@ int32_t LectorGeneradorTokens::Lee(Mundo& mundo, const NodoDatos*)
         delete generador;
         return 1;
     }
-    mundo.generadorTokens.Pon(generador);
+    PonPropio(mundo.generadorTokens, generador);
     return 0;
 }
 
-GeneradorTokens* GetGeneradorTokensMundo() { return g_Mundo != nullptr ? g_Mundo->generadorTokens.Get() : nullptr; }
+GeneradorTokens* GetGeneradorTokensMundo() { return g_Mundo != nullptr ? g_Mundo->generadorTokens.get() : nullptr; }
 
 int32_t GeneraNombreMundo(char* nombre, const char* prefijo)
 {

@@ -109,7 +109,7 @@ public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override
     {
         auto* lista = new ListaPuertas;
-        mundo.modificacionesDatos.Pon(lista);
+        PonPropio(mundo.modificacionesDatos, lista);
         return lista->Lee(seccion);
     }
 };

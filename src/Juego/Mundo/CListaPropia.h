@@ -1,5 +1,5 @@
 // A list that owns the objects it holds, of a class this file may not see (effects, lights,
-// explosions of later parts of the game, only declared). As with `MiembroPropio`, the code that
+// explosions of later parts of the game, only declared). As with `Propio`, the code that
 // appends an object sees its class and hands over how to release it; the list then releases
 // every object from anywhere. Objects of one list are all released the same way: the release
 // function given with the last append is the list's.

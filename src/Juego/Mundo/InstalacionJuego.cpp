@@ -50,7 +50,7 @@
 Escenario* ServiciosAnimadorMundo::GetEscenario(int32_t i)
 {
     if (!g_Mundo || !g_Mundo->escenarios) return nullptr;
-    const ListaEscenarios& lista = *g_Mundo->escenarios.Get();
+    const ListaEscenarios& lista = *g_Mundo->escenarios.get();
     return i >= 0 && i < lista.GetNumEscenarios() ? lista.GetEscenario(i) : nullptr;
 }
 
@@ -158,7 +158,7 @@ public:
             delete creador;
             return 1;
         }
-        mundo.creadorTramosPared.Pon(creador);
+        PonPropio(mundo.creadorTramosPared, creador);
         return 0;
     }
     void PreparaTrasCarga(Mundo& mundo) override { Actualiza(mundo); }
@@ -166,7 +166,7 @@ public:
     // The builder's update over the bichos of the ESQU list, in list order.
     static void Actualiza(Mundo& mundo)
     {
-        CreadorTramosPared* creador = mundo.creadorTramosPared.Get();
+        CreadorTramosPared* creador = mundo.creadorTramosPared.get();
         if (!creador) return;
         std::vector<Bicho*> esqu;
         CIteradorLista<Bicho*> it;
@@ -201,7 +201,7 @@ public:
     void Actualiza(Mundo& mundo) override
     {
         if (!mundo.escenarios) return;
-        const ListaEscenarios& lista = *mundo.escenarios.Get();
+        const ListaEscenarios& lista = *mundo.escenarios.get();
         for (int32_t i = 0; i < lista.GetNumEscenarios(); ++i) {
             const Escenario* e = lista.GetEscenario(i);
             GEEscenario3D* grafico = e && e->vista ? e->vista->GetGrafico() : nullptr;

@@ -22,7 +22,7 @@ constexpr size_t kMaxEscenarioFueraDeJuego = 39;
 // Every polygon of the scene in the zone gets the out-of-map flag through the change record.
 void MarcaZonaFuera(Mundo& mundo, const NodoDatos* entrada)
 {
-    CaraCambiosSectores* cambios = mundo.cambiosSectores.GetCara();
+    CaraCambiosSectores* cambios = CaraDe(mundo.cambiosSectores);
     const NodoDatos* esc = entrada->GetHijo("ESC");
     const NodoDatos* zona = entrada->GetHijo("ZONA_SECTORES");
     const char* nombreEscena = esc ? esc->ValorTexto() : nullptr;

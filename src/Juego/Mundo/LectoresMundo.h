@@ -4,7 +4,7 @@
 // (`PonLectorSeccionMundo`). While a step has no reader the world reads nothing for it, creates
 // none of its members and notes the step among those it skipped (`Mundo::GetPasosOmitidos`).
 //
-// A reader creates the step's members in the world (held there as `MiembroPropio` and
+// A reader creates the step's members in the world (held there as `Propio` and
 // `CListaPropia`, so that the world's teardown releases them) and reads the step's section, which
 // is null when the mission has none.
 #pragma once

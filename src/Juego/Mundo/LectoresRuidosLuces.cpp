@@ -19,7 +19,7 @@ int32_t LectorRuidos::Lee(Mundo& mundo, const NodoDatos*)
 {
     auto* gestor = new (std::nothrow) GestorRuidos;
     if (!gestor) return 1;
-    mundo.gestorRuidos.Pon(gestor);
+    PonPropio(mundo.gestorRuidos, gestor);
     if (gestor->Inicializa() != 0) return 1;
     AplicaRadiosRuidos();
     return 0;

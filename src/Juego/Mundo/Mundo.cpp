@@ -68,7 +68,7 @@ void Mundo::Libera()
 
     // The embedded containers, in the reverse order of construction.
     volumenesEspeciales.Vacia();
-    listaTransfers.Borra();
+    listaTransfers.reset();
     claves.Vacia();
     solidosEnRejilla.Vacia();
     solidosEstaticos.Vacia();
@@ -82,7 +82,7 @@ void Mundo::Libera()
          {&listaAliados, &listaEnemigos, &listaAnimados, &listaParpadeo, &listaFlae, &listaFlas, &listaEjec, &listaEsqu,
           &listaOclu, &listaChoc, &listaVisi, &listaSelp, &listaSele, &bichos})
         lista->Vacia();
-    llamadasDiferidas.Borra();
+    llamadasDiferidas.reset();
 }
 
 void Mundo::VaciaListasDeBichos()
@@ -99,7 +99,7 @@ void Mundo::VaciaListasDeBichos()
 void Mundo::LiberaContenido()
 {
     // 1.
-    creadorTramosPared.Borra();
+    creadorTramosPared.reset();
     // 2.
     efectosGraficos.VaciaBorrando();
     impactos.VaciaBorrando();
@@ -122,61 +122,61 @@ void Mundo::LiberaContenido()
     BorraVolumenesOcupacion();
     BorraObjetosEfecto();
     // 6.
-    geometrias.Borra();
-    grafosManiobra.Borra();
+    geometrias.reset();
+    grafosManiobra.reset();
     puntosSalida.reset();
     numPuntosSalida = 0;
-    controlAtropello.Borra();
-    escenarios.Borra();
-    intendencia.Borra();
-    zonasPerdidas.Borra();
-    directorioAnims.Borra();
-    fuentesSonido.Borra();
-    gruposScript.Borra();
-    particulas.Borra();
-    tablaReservas.Borra();
-    gestorRuidos.Borra();
-    generadorTokens.Borra();
+    controlAtropello.reset();
+    escenarios.reset();
+    intendencia.reset();
+    zonasPerdidas.reset();
+    directorioAnims.reset();
+    fuentesSonido.reset();
+    gruposScript.reset();
+    particulas.reset();
+    tablaReservas.reset();
+    gestorRuidos.reset();
+    generadorTokens.reset();
     // 7.
     areas.VaciaBorrando();
     // 8.
-    if (LiberacionEjecuciones* ejecuciones = gestorEjecuciones.GetCara()) ejecuciones->LiberaEjecuciones();
-    vistaEnemigo.Borra();
-    pasoAvistamientos.Borra();
-    avistamientos.Borra();
-    gestorMarcadores.Borra();
-    testigo.Borra();
-    bancoPosiciones.Borra();
-    mapaInvasion.Borra();
+    if (LiberacionEjecuciones* ejecuciones = CaraDe(gestorEjecuciones)) ejecuciones->LiberaEjecuciones();
+    vistaEnemigo.reset();
+    pasoAvistamientos.reset();
+    avistamientos.reset();
+    gestorMarcadores.reset();
+    testigo.reset();
+    bancoPosiciones.reset();
+    mapaInvasion.reset();
     bichosPorEscenario.reset();
     numEscenarios = 0;
     if (servicios) servicios->ReiniciaVistaCompartida();
-    zonasAlarma.Borra();
-    avisosZona.Borra();
+    zonasAlarma.reset();
+    avisosZona.reset();
     nodosRegistro.clear();  // their nodes go with the reserve
-    reservaRegistros.Borra();
-    gestorSndFis.Borra();
-    registroEscalas.Borra();
-    indiceAccesosEscala.Borra();
-    registroPuertas.Borra();
+    reservaRegistros.reset();
+    gestorSndFis.reset();
+    registroEscalas.reset();
+    indiceAccesosEscala.reset();
+    registroPuertas.reset();
     anunciosExplosion.Vacia();
-    cambiosSectores.Borra();
-    gestorEjecuciones.Borra();
-    modificacionesDatos.Borra();
-    destrozosLogicos.Borra();
-    destrozosGraficos.Borra();
-    gestorCarceles.Borra();
-    lineasParedesRompibles.Borra();
-    scriptsEventosDestruccion.Borra();
-    puntosHuidaDisimulo.Borra();
-    puntosHuida.Borra();
+    cambiosSectores.reset();
+    gestorEjecuciones.reset();
+    modificacionesDatos.reset();
+    destrozosLogicos.reset();
+    destrozosGraficos.reset();
+    gestorCarceles.reset();
+    lineasParedesRompibles.reset();
+    scriptsEventosDestruccion.reset();
+    puntosHuidaDisimulo.reset();
+    puntosHuida.reset();
     // 9. Sector changes still pending are dropped with the rest.
     marcasPosicion.VaciaBorrando();
-    for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i) cablesDinamicos[i].Borra();
+    for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i) cablesDinamicos[i].reset();
     cablesDinamicos.Inicializa(CABLES_INICIALES, CRECIMIENTO_CABLES);
     bytesEscenario.reset();
-    mascarasEscenario.Borra();
-    ruidosPorEscenario.Borra();
+    mascarasEscenario.reset();
+    ruidosPorEscenario.reset();
     cambiosSectorPendientes.VaciaBorrando();
 }
 

@@ -7,7 +7,7 @@
 // world ticks; unloading runs `Libera` and frees the record.
 //
 // Members whose classes belong to later parts of the game are only declared here and held as
-// `MiembroPropio` / `CListaPropia`: they stay empty until the code that builds those classes
+// `Propio` / `CListaPropia`: they stay empty until the code that builds those classes
 // creates them, and the teardown releases them in its fixed order without seeing their classes.
 #pragma once
 
@@ -24,7 +24,7 @@
 #include "Juego/Mundo/CarasRegistrosMundo.h"
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/ListaDiferida.h"
-#include "Juego/Mundo/MiembroPropio.h"
+#include "Juego/Mundo/Propio.h"
 #include "Juego/Mundo/PosMundo.h"
 #include "Juego/Mundo/ServiciosMundo.h"
 #include "base/CArrayDin.h"
@@ -470,11 +470,11 @@ public:
     std::vector<Bicho**> nodosRegistro;
 
     // ---- Managers and objects created by the world section reader ------------------------
-    MiembroPropio<CreadorTramosPared, AvisosListaEsqu> creadorTramosPared;
-    MiembroPropio<Intendencia> intendencia;
-    MiembroPropio<ZonasPerdidas> zonasPerdidas;
-    MiembroPropio<ZonasAlarma> zonasAlarma;
-    MiembroPropio<ColaGranadas> avisosZona;  // the grenades with a burning fuse
+    Propio<CreadorTramosPared, AvisosListaEsqu> creadorTramosPared;
+    Propio<Intendencia> intendencia;
+    Propio<ZonasPerdidas> zonasPerdidas;
+    Propio<ZonasAlarma> zonasAlarma;
+    Propio<ColaGranadas> avisosZona;  // the grenades with a burning fuse
     CListaPropia<CambioSectorPendiente, CListaSimple<CambioSectorPendiente*>> cambiosSectorPendientes;
     // Exist only while a saved game is read; lookups by name use them then.
     std::unique_ptr<TablaNombresBichos> tablaNombresBichos;
@@ -487,27 +487,27 @@ public:
     uint32_t colorVistaAliadoLejos = 0;
     uint32_t colorVistaAliadoFoco = 0;
     char nombreMision[TAM_NOMBRE_MISION] = {};
-    MiembroPropio<GestorRuidos> gestorRuidos;
-    MiembroPropio<GestorSndFis> gestorSndFis;
-    MiembroPropio<RegistroEscalas, CaraRegistroBichos> registroEscalas;
-    MiembroPropio<IndiceAccesosEscala, CaraIndiceAccesosEscala> indiceAccesosEscala;
-    MiembroPropio<RegistroPuertas, CaraRegistroBichos> registroPuertas;
+    Propio<GestorRuidos> gestorRuidos;
+    Propio<GestorSndFis> gestorSndFis;
+    Propio<RegistroEscalas, CaraRegistroBichos> registroEscalas;
+    Propio<IndiceAccesosEscala, CaraIndiceAccesosEscala> indiceAccesosEscala;
+    Propio<RegistroPuertas, CaraRegistroBichos> registroPuertas;
     AnunciosExplosion anunciosExplosion;
-    MiembroPropio<ControlAtropello> controlAtropello;
-    MiembroPropio<CambiosSectores, CaraCambiosSectores> cambiosSectores;
-    MiembroPropio<GeneradorTokens> generadorTokens;
-    MiembroPropio<GestorMarcadores> gestorMarcadores;
-    MiembroPropio<FuentesSonidoEscenario> fuentesSonido;
-    MiembroPropio<ListaGruposScript> gruposScript;
-    MiembroPropio<ConjuntoParticulas> particulas;
-    MiembroPropio<TablaReservas> tablaReservas;
-    MiembroPropio<ListaPuertas> modificacionesDatos;
+    Propio<ControlAtropello> controlAtropello;
+    Propio<CambiosSectores, CaraCambiosSectores> cambiosSectores;
+    Propio<GeneradorTokens> generadorTokens;
+    Propio<GestorMarcadores> gestorMarcadores;
+    Propio<FuentesSonidoEscenario> fuentesSonido;
+    Propio<ListaGruposScript> gruposScript;
+    Propio<ConjuntoParticulas> particulas;
+    Propio<TablaReservas> tablaReservas;
+    Propio<ListaPuertas> modificacionesDatos;
     // Set only while the world of a saved game is read.
     NodoDatos* nodoEnCurso = nullptr;
     int32_t valorEnCurso = 0;
     uint8_t cargado = 0;
     // Posted calls; built with the world by the code that builds their class.
-    MiembroPropio<ColaLlamadasDiferidas> llamadasDiferidas;
+    Propio<ColaLlamadasDiferidas> llamadasDiferidas;
 
     // ---- Embedded containers -------------------------------------------------------------
     ListaDiferida<Bicho*> bichos;  // master set
@@ -524,7 +524,7 @@ public:
     ListaDiferida<Bicho*> listaAnimados;
     ListaDiferida<Bicho*> listaEnemigos;
     ListaDiferida<Bicho*> listaAliados;
-    CArrayDin<MiembroPropio<CableDinamico>> cablesDinamicos;
+    CArrayDin<Propio<CableDinamico>> cablesDinamicos;
     ListaDiferida<Dummy*> dummies;
     ListaDiferida<Dummy*> conjuntoDibujo;
     CLista<Dummy*> dummiesActivos;
@@ -544,7 +544,7 @@ public:
     uint32_t marcaVisita = 1;
     CLista<Bicho*> solidosEstaticos;
     CLista<Bicho*> solidosEnRejilla;
-    MiembroPropio<CPoolMemoria> reservaRegistros;
+    Propio<CPoolMemoria> reservaRegistros;
     CLista<int32_t> claves;
     uint8_t tiposBichoMarcados[NUM_TIPOS_BICHO_MARCADOS] = {};
     CListaPropia<DetectorExplosion> detectoresExplosion;
@@ -557,41 +557,41 @@ public:
     CListaPropia<ObjetoEfecto> objetosEfecto;
     int32_t siguienteIdMarca = 0;
     CListaPropia<MarcaPosicion> marcasPosicion;
-    MiembroPropio<ListaTransfers> listaTransfers;
+    Propio<ListaTransfers> listaTransfers;
     CLista<VolumenEspecial*> volumenesEspeciales;
 
     // ---- Further owned members, null until the section reader creates them ---------------
-    MiembroPropio<ListaGeometriasEscenario> geometrias;
-    MiembroPropio<BancoGrafosManiobra> grafosManiobra;
-    MiembroPropio<ListaEscenarios> escenarios;
-    MiembroPropio<GEDirectorioAnims> directorioAnims;
-    MiembroPropio<BancoPosiciones> bancoPosiciones;
+    Propio<ListaGeometriasEscenario> geometrias;
+    Propio<BancoGrafosManiobra> grafosManiobra;
+    Propio<ListaEscenarios> escenarios;
+    Propio<GEDirectorioAnims> directorioAnims;
+    Propio<BancoPosiciones> bancoPosiciones;
     // The vision-cone display (one per world, made when the mission is built; deleted, with its
     // area object, with the world's contents).
-    MiembroPropio<DibujoConoVista> vistaEnemigo;
-    MiembroPropio<Testigo> testigo;
-    MiembroPropio<PasoAvistamientos> pasoAvistamientos;
-    MiembroPropio<ListaAvistamientos> avistamientos;
+    Propio<DibujoConoVista> vistaEnemigo;
+    Propio<Testigo> testigo;
+    Propio<PasoAvistamientos> pasoAvistamientos;
+    Propio<ListaAvistamientos> avistamientos;
     int32_t tonoHuellas = 0;
     uint8_t pintarPiesEnOrilla = 0;
     uint8_t infiltracion = 0;
     int32_t enCombate = 0;
-    MiembroPropio<MI_Mapa> mapaInvasion;
+    Propio<MI_Mapa> mapaInvasion;
     int32_t numEscenarios = 0;
     std::unique_ptr<CLista<Bicho*>[]> bichosPorEscenario;
     std::unique_ptr<PosMundo[]> puntosSalida;
     int32_t numPuntosSalida = 0;
-    MiembroPropio<GestorDestrozosLogicos> destrozosLogicos;
-    MiembroPropio<GestorDestrozosGraficos> destrozosGraficos;
-    MiembroPropio<LineasParedesRompibles> lineasParedesRompibles;
-    MiembroPropio<ScriptsEventosDestruccion> scriptsEventosDestruccion;
-    MiembroPropio<GestorCarceles> gestorCarceles;
-    MiembroPropio<PuntosHuidaDisimulo> puntosHuidaDisimulo;
-    MiembroPropio<GestorPuntosHuida> puntosHuida;
-    MiembroPropio<GestorEjecucionesScript, LiberacionEjecuciones> gestorEjecuciones;
+    Propio<GestorDestrozosLogicos> destrozosLogicos;
+    Propio<GestorDestrozosGraficos> destrozosGraficos;
+    Propio<LineasParedesRompibles> lineasParedesRompibles;
+    Propio<ScriptsEventosDestruccion> scriptsEventosDestruccion;
+    Propio<GestorCarceles> gestorCarceles;
+    Propio<PuntosHuidaDisimulo> puntosHuidaDisimulo;
+    Propio<GestorPuntosHuida> puntosHuida;
+    Propio<GestorEjecucionesScript, LiberacionEjecuciones> gestorEjecuciones;
     std::unique_ptr<uint8_t[]> bytesEscenario;
-    MiembroPropio<MascarasPorEscenario> mascarasEscenario;
-    MiembroPropio<RuidosPorEscenario> ruidosPorEscenario;
+    Propio<MascarasPorEscenario> mascarasEscenario;
+    Propio<RuidosPorEscenario> ruidosPorEscenario;
 
     float alturaReferencia = 0.0f;
     int32_t siguienteIdZonaOcupacion = 0;

@@ -56,7 +56,7 @@ CableDinamico* Mundo::CreaCableDinamico()
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     int32_t clave = -1;
     for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i)
-        if (CableDinamico* c = cablesDinamicos[i].Get()) clave = std::max(clave, s.GetClaveCable(c));
+        if (CableDinamico* c = cablesDinamicos[i].get()) clave = std::max(clave, s.GetClaveCable(c));
     CableDinamico* cable = s.CreaCableDinamico(clave + 1);
     if (!cable) return nullptr;
     const int32_t i = cablesDinamicos.Anade(1);
@@ -64,7 +64,7 @@ CableDinamico* Mundo::CreaCableDinamico()
         s.DestruyeCableDinamico(cable);
         return nullptr;
     }
-    cablesDinamicos[i].Pon(cable, &LiberaCable);
+    PonPropio(cablesDinamicos[i], cable, &LiberaCable);
     return cable;
 }
 
@@ -72,7 +72,7 @@ CableDinamico* Mundo::BuscaCableDinamico(int32_t clave)
 {
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i)
-        if (CableDinamico* c = cablesDinamicos[i].Get(); c && s.GetClaveCable(c) == clave) return c;
+        if (CableDinamico* c = cablesDinamicos[i].get(); c && s.GetClaveCable(c) == clave) return c;
     return nullptr;
 }
 
@@ -81,9 +81,9 @@ int32_t Mundo::QuitaCablesDinamicos(int32_t clave)
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     int32_t quedan = 0;
     for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i) {
-        CableDinamico* c = cablesDinamicos[i].Get();
+        CableDinamico* c = cablesDinamicos[i].get();
         if (c && s.GetClaveCable(c) == clave) {
-            cablesDinamicos[i].Borra();
+            cablesDinamicos[i].reset();
             continue;
         }
         if (quedan != i) cablesDinamicos[quedan] = std::move(cablesDinamicos[i]);
@@ -96,7 +96,7 @@ int32_t Mundo::QuitaCablesDinamicos(int32_t clave)
 void Mundo::RecogeBichosEnSegmento(const Vector3D& desde, const Vector3D& hasta, int32_t escena, CLista<Bicho*>& fuera)
 {
     GeometriaEscenario* g = GetGeometriaEscenario(escena);
-    RejillaColision* r = g ? g->rejillaColision.Get() : nullptr;
+    RejillaColision* r = g ? g->rejillaColision.get() : nullptr;
     if (!r || !r->HayCeldas()) return;
     CoordCelda celda = Acota(*r, r->GetCeldaAcotada(desde.x, desde.y));
     const CoordCelda fin = Acota(*r, r->GetCeldaAcotada(hasta.x, hasta.y));

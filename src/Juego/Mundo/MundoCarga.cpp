@@ -177,7 +177,7 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
         delete reserva;
         return 1;
     }
-    reservaRegistros.Pon(reserva);
+    PonPropio(reservaRegistros, reserva);
     if (PasoLector(PASO_MODIF_DATOS, m, b) != 0 || PasoLector(PASO_VISTA_COMPARTIDA, m, b) != 0) return 1;
     // Half the angle of the named value, as a binary angle.
     if (g_ParGlobal) {
@@ -193,7 +193,7 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
         delete directorio;
         return 1;
     }
-    directorioAnims.Pon(directorio);
+    PonPropio(directorioAnims, directorio);
     if (CreaRegistrosEscalasPuertas() != 0) return 1;
     // The record of polygon flag changes, which the mission logic, the automatic transfers and the
     // parts of the map out of play change.
@@ -202,7 +202,7 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
         delete cambios;
         return 1;
     }
-    cambiosSectores.Pon(cambios);
+    PonPropio(cambiosSectores, cambios);
     for (int32_t paso : {PASO_GENERADOR_TOKENS, PASO_LUZ_AMBIENTE})
         if (PasoLector(paso, m, b) != 0) return 1;
     enCombate = m->GetBool("ENCOMBATE", false) ? 1 : 0;
@@ -249,7 +249,7 @@ int32_t Mundo::CargaSeccionesMedias(const NodoDatos* m, const NodoDatos* b)
     if (const NodoDatos* huida = m->GetHijo("GESTOR_PUNTOS_HUIDA_DENTRO_DEL_MAPA")) {
         auto* gestor = new (std::nothrow) GestorPuntosHuida;
         if (!gestor) return 1;
-        puntosHuida.Pon(gestor);
+        PonPropio(puntosHuida, gestor);
         if (gestor->Lee(huida) != 0) return 1;
     }
     for (int32_t paso : {PASO_RUIDOS, PASO_SONIDO_FISICO, PASO_ATROPELLO})
@@ -276,11 +276,11 @@ int32_t Mundo::CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b)
 int32_t Mundo::LeeIntendencia(const NodoDatos* seccion)
 {
     // A section read again replaces the mission logic read before.
-    intendencia.Borra();
+    intendencia.reset();
     if (!seccion) return 0;
     auto* nueva = new (std::nothrow) Intendencia;
     if (!nueva) return 1;
-    intendencia.Pon(nueva);
+    PonPropio(intendencia, nueva);
     const int32_t r = nueva->Carga(seccion);
     for (const char* parte : nueva->GetPartesOmitidas()) pasosOmitidos.push_back(parte);
     return r != 0 ? 1 : 0;
@@ -290,7 +290,7 @@ int32_t Mundo::CargaPosiciones(const NodoDatos* m, bool fallado)
 {
     auto* banco = new (std::nothrow) BancoPosiciones;
     if (!banco) return 1;
-    bancoPosiciones.Pon(banco);
+    PonPropio(bancoPosiciones, banco);
     if (fallado) return 1;
     return banco->Lee(m->GetHijo("BANCOPOSICIONES")) != 0 ? 1 : 0;
 }
@@ -328,8 +328,8 @@ int32_t Mundo::CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* ca
     pintarPiesEnOrilla = m->GetBool("PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA", true) ? 1 : 0;
     infiltracion = m->GetBool("INFILTRACION", true) ? 1 : 0;
     auto* transfers = new ListaTransfers;
-    listaTransfers.Pon(transfers);
-    transfers->Lee(Seccion(m, b, "AUTOTRANSFERS", FUENTE_BASE_PRIMERO), *this, cambiosSectores.GetCara());
+    PonPropio(listaTransfers, transfers);
+    transfers->Lee(Seccion(m, b, "AUTOTRANSFERS", FUENTE_BASE_PRIMERO), *this, CaraDe(cambiosSectores));
     numEscenarios = escenarios ? escenarios->GetNumEscenarios() : 0;
     bichosPorEscenario.reset(new (std::nothrow) CLista<Bicho*>[size_t(numEscenarios)]);
     if (!bichosPorEscenario) return 1;

@@ -25,7 +25,7 @@ SeleccionConoVista* GetSeleccionConoVista() { return s_seleccion; }
 
 void Mundo::CreaConoVista()
 {
-    if (!vistaEnemigo) vistaEnemigo.Pon(new (std::nothrow) DibujoConoVista(*this));
+    if (!vistaEnemigo) PonPropio(vistaEnemigo, new (std::nothrow) DibujoConoVista(*this));
     if (!vistaEnemigo) return;
     vistaEnemigo->Reinicia();
     // Without an area object the display draws nothing; the mission goes on without cones.
@@ -36,7 +36,7 @@ void Mundo::ActualizaConoVista()
 {
     if (!vistaEnemigo || !g_Configuracion || !g_Configuracion->permiteVistasAlemanes) return;
     SeleccionConoVista* seleccion = GetSeleccionConoVista();
-    Bicho* elegido = seleccion && gestorMarcadores ? seleccion->GetBicho(gestorMarcadores.Get()) : nullptr;
+    Bicho* elegido = seleccion && gestorMarcadores ? seleccion->GetBicho(gestorMarcadores.get()) : nullptr;
     vistaEnemigo->SetBichoObservado(elegido);
     vistaEnemigo->Actualiza();
 }

@@ -44,7 +44,7 @@ enum ColorVista { CERCA, LEJOS, FOCO };
 
 uint32_t ColorEscenario(int32_t escenario, bool enemigo, int32_t tipo, uint32_t delMundo)
 {
-    const ListaEscenarios* lista = g_Mundo ? g_Mundo->escenarios.Get() : nullptr;
+    const ListaEscenarios* lista = g_Mundo ? g_Mundo->escenarios.get() : nullptr;
     const Escenario* e = lista ? lista->GetEscenario(escenario) : nullptr;
     if (!e) return delMundo;
     if (enemigo) return e->coloresEnemigoDados[tipo] ? e->coloresEnemigo[tipo] : delMundo;
@@ -167,55 +167,55 @@ int32_t Mundo::MuestraTestigo(const float posicion[3], PoligonoMapa* poligono)
     if (!cara) return 0;
     int32_t respuesta = 0;
     if (testigo) {
-        cara->Muestra(testigo.Get());
-        respuesta = cara->Coloca(testigo.Get(), posicion, poligono);
+        cara->Muestra(testigo.get());
+        respuesta = cara->Coloca(testigo.get(), posicion, poligono);
     }
-    if (gestorMarcadores) cara->Suspende(gestorMarcadores.Get());
+    if (gestorMarcadores) cara->Suspende(gestorMarcadores.get());
     return respuesta;
 }
 
 void Mundo::AvisaTestigo(Bicho* bicho)
 {
-    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && testigo) cara->AnadeTestigo(testigo.Get(), bicho);
+    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && testigo) cara->AnadeTestigo(testigo.get(), bicho);
 }
 
 void Mundo::MarcaBicho(Bicho* bicho)
 {
     CaraMarcadores* cara = GetCaraMarcadores();
     if (!cara) return;
-    if (testigo) cara->Oculta(testigo.Get());
-    if (gestorMarcadores) cara->Fija(gestorMarcadores.Get(), bicho, 1);
+    if (testigo) cara->Oculta(testigo.get());
+    if (gestorMarcadores) cara->Fija(gestorMarcadores.get(), bicho, 1);
 }
 
 void Mundo::MarcaBichoPrioritario(Bicho* bicho)
 {
     CaraMarcadores* cara = GetCaraMarcadores();
     if (!cara) return;
-    if (testigo) cara->Oculta(testigo.Get());
-    if (gestorMarcadores) cara->FijaSiMayor(gestorMarcadores.Get(), bicho, 2);
+    if (testigo) cara->Oculta(testigo.get());
+    if (gestorMarcadores) cara->FijaSiMayor(gestorMarcadores.get(), bicho, 2);
 }
 
 void Mundo::ApagaMarcador()
 {
-    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestorMarcadores) cara->Suspende(gestorMarcadores.Get());
+    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestorMarcadores) cara->Suspende(gestorMarcadores.get());
 }
 
 int32_t Mundo::OcultaTestigo()
 {
     CaraMarcadores* cara = GetCaraMarcadores();
-    return cara && testigo ? cara->Oculta(testigo.Get()) : 0;
+    return cara && testigo ? cara->Oculta(testigo.get()) : 0;
 }
 
 void Mundo::QuitaCandidatoMarcador(Bicho* bicho)
 {
     if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestorMarcadores)
-        cara->QuitaCandidato(gestorMarcadores.Get(), bicho);
+        cara->QuitaCandidato(gestorMarcadores.get(), bicho);
 }
 
 void Mundo::SetModoMarcador(uint8_t valor)
 {
     if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestorMarcadores)
-        cara->SetAutomatico(gestorMarcadores.Get(), valor);
+        cara->SetAutomatico(gestorMarcadores.get(), valor);
 }
 
 // ---- Destruction -------------------------------------------------------------------------------
@@ -223,19 +223,19 @@ void Mundo::SetModoMarcador(uint8_t valor)
 void Mundo::AplicaDestrozoLogico(int32_t paso)
 {
     if (CaraDestrozos* cara = GetCaraDestrozos(); cara && destrozosLogicos)
-        cara->AplicaLogico(destrozosLogicos.Get(), paso);
+        cara->AplicaLogico(destrozosLogicos.get(), paso);
 }
 
 void Mundo::AplicaDestrozoGrafico(int32_t paso)
 {
     if (CaraDestrozos* cara = GetCaraDestrozos(); cara && destrozosGraficos)
-        cara->AplicaGrafico(destrozosGraficos.Get(), paso);
+        cara->AplicaGrafico(destrozosGraficos.get(), paso);
 }
 
 int32_t Mundo::GetEstadoScriptDestruccion(int32_t indice)
 {
     CaraDestrozos* cara = GetCaraDestrozos();
-    return cara && scriptsEventosDestruccion ? cara->GetEstadoScript(scriptsEventosDestruccion.Get(), indice) : 0;
+    return cara && scriptsEventosDestruccion ? cara->GetEstadoScript(scriptsEventosDestruccion.get(), indice) : 0;
 }
 
 // ---- Explosions --------------------------------------------------------------------------------

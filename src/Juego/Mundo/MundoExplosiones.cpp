@@ -227,7 +227,7 @@ void Mundo::ActualizaExplosiones()
         AplicaExplosionVentanas(e);
         AplicaExplosionEscena(e);
         RecorreLista(detectoresExplosion, [&](DetectorExplosion* d) { s.CompruebaDetector(d, e->GetParte()); });
-        if (lineasParedesRompibles) s.AplicaExplosionParedes(lineasParedesRompibles.Get(), e->GetParte());
+        if (lineasParedesRompibles) s.AplicaExplosionParedes(lineasParedesRompibles.get(), e->GetParte());
         it.Avanza();
     }
     it.Termina();

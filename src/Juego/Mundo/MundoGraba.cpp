@@ -210,17 +210,17 @@ int32_t Mundo::GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo)
     cargador.MarcaPoligonosCubiertos();
     std::unique_ptr<ListaGeometriasEscenario> lista = cargador.TomaLista();
     if (!lista) return 1;
-    geometrias.Pon(lista.release());
+    PonPropio(geometrias, lista.release());
     bytesEscenario.reset(new (std::nothrow) uint8_t[size_t(n)]());
     return bytesEscenario ? 0 : 1;
 }
 
 int32_t Mundo::GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    bool presente = escenarios.Get() != nullptr;
+    bool presente = escenarios.get() != nullptr;
     if (Presencia(direccion, presente, flujo) != 0) return 1;
     if (direccion == CARGA) {
-        escenarios.Borra();
+        escenarios.reset();
         if (!presente) return 0;
         if (!CreaListaEscenarios()) return 1;
     }
@@ -240,14 +240,14 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA) {
         // What every world holds from its start: the wall-section builder and the directory of
         // the 3D animations.
-        modificacionesDatos.Borra();
+        modificacionesDatos.reset();
         if (PasoLector(PASO_TRAMOS_PARED, seccion, nullptr) != 0) return 1;
         auto* directorio = new (std::nothrow) GEDirectorioAnims;
         if (!directorio || directorio->Crea(CARPETA_ANIMS_3D, CARPETA_ANIMS_3D) != 0) {
             delete directorio;
             return 1;
         }
-        directorioAnims.Pon(directorio);
+        PonPropio(directorioAnims, directorio);
     }
     // The run-over control, the script groups, the jails, the breakable wall lines, the
     // destruction scripts, the alarm zones, the per-scenario masks and noises and the lights save
@@ -313,28 +313,28 @@ int32_t Mundo::GrabaCargaPuntosHuida(int32_t direccion, FlujoGrabaCarga* flujo)
     // The positions are found by name in the bank, which comes before them.
     return MiembroOpcional(
         direccion, puntosHuida, flujo, [] { return new (std::nothrow) GestorPuntosHuida; },
-        [&](GestorPuntosHuida& p) { return p.GrabaCarga(direccion, flujo, bancoPosiciones.Get()); });
+        [&](GestorPuntosHuida& p) { return p.GrabaCarga(direccion, flujo, bancoPosiciones.get()); });
 }
 
 int32_t Mundo::LeePuntosHuidaDisimulo(const NodoDatos* seccion)
 {
-    puntosHuidaDisimulo.Borra();
+    puntosHuidaDisimulo.reset();
     const NodoDatos* puntos = seccion ? seccion->GetHijo("PUNTOS_HUIDA_DISIMULO") : nullptr;
     if (!puntos) return 0;
     auto* disimulo = new (std::nothrow) PuntosHuidaDisimulo;
     if (!disimulo) return 1;
-    puntosHuidaDisimulo.Pon(disimulo);
+    PonPropio(puntosHuidaDisimulo, disimulo);
     return disimulo->Lee(puntos) != 0 ? 1 : 0;
 }
 
 int32_t Mundo::LeeZonasPerdidas(const NodoDatos* seccion)
 {
-    zonasPerdidas.Borra();
+    zonasPerdidas.reset();
     const NodoDatos* perdidas = seccion ? seccion->GetHijo("ZONAS_PERDIDAS_ALEMANES") : nullptr;
     if (!perdidas) return 0;
     auto* zonas = new (std::nothrow) ZonasPerdidas;
     if (!zonas) return 1;
-    zonasPerdidas.Pon(zonas);
+    PonPropio(zonasPerdidas, zonas);
     return zonas->Lee(perdidas, *this) != 0 ? 1 : 0;
 }
 

@@ -23,7 +23,7 @@ int32_t PresenciaAusente(int32_t direccion, FlujoGrabaCarga* flujo);
 int32_t CuentaVacia(int32_t direccion, FlujoGrabaCarga* flujo);
 int32_t FlagAusente(int32_t direccion, FlujoGrabaCarga* flujo);
 
-// An owned member that may be absent (a `MiembroPropio`): a presence word, then, when present,
+// An owned member that may be absent (a `Propio`): a presence word, then, when present,
 // its own block (`bloque(objeto)`). On load the member is released first and, when present,
 // made anew by `crea` (null fails the load).
 template <class Miembro, class Crea, class Bloque>
@@ -32,11 +32,11 @@ int32_t MiembroOpcional(int32_t direccion, Miembro& miembro, FlujoGrabaCarga* fl
     bool presente = bool(miembro);
     if (Presencia(direccion, presente, flujo) != 0) return 1;
     if (direccion == CARGA) {
-        miembro.Borra();
-        if (presente) miembro.Pon(crea());
+        miembro.reset();
+        if (presente) PonPropio(miembro, crea());
     }
     if (!presente) return 0;
-    return miembro ? bloque(*miembro.Get()) : 1;
+    return miembro ? bloque(*miembro.get()) : 1;
 }
 
 }  // namespace mundo_graba

@@ -88,7 +88,7 @@ int32_t Mundo::GrabaCargaCablesDinamicos(int32_t direccion, FlujoGrabaCarga* flu
     if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_CABLE, flujo)) return 1;
     if (direccion) {
         for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i)
-            if (CableDinamico* c = cablesDinamicos[i].Get(); c && s.GrabaCargaCableDinamico(GRABA, c, flujo)) return 1;
+            if (CableDinamico* c = cablesDinamicos[i].get(); c && s.GrabaCargaCableDinamico(GRABA, c, flujo)) return 1;
         return 0;
     }
     for (int32_t i = 0; i < cuenta; ++i) {
@@ -99,7 +99,7 @@ int32_t Mundo::GrabaCargaCablesDinamicos(int32_t direccion, FlujoGrabaCarga* flu
             s.DestruyeCableDinamico(c);
             return 1;
         }
-        cablesDinamicos[indice].Pon(c, &LiberaCable);
+        PonPropio(cablesDinamicos[indice], c, &LiberaCable);
     }
     return 0;
 }

@@ -29,7 +29,7 @@ int32_t Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
         auto* paso = new (std::nothrow) PasoAvistamientos;
         if (!paso) return 1;
         paso->Inicializa();
-        pasoAvistamientos.Pon(paso);
+        PonPropio(pasoAvistamientos, paso);
     }
     // The sightings list saves no block of its own yet.
     int32_t error = PresenciaAusente(direccion, flujo);

@@ -145,10 +145,10 @@ int32_t Mundo::GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo)
 
 int32_t Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    bool presente = gestorSndFis.Get() != nullptr;
+    bool presente = gestorSndFis.get() != nullptr;
     if (Presencia(direccion, presente, flujo) != 0) return 1;
     if (presente) {
-        if (direccion == CARGA) gestorSndFis.Pon(new (std::nothrow) GestorSndFis);
+        if (direccion == CARGA) PonPropio(gestorSndFis, new (std::nothrow) GestorSndFis);
         if (!gestorSndFis || gestorSndFis->GrabaCargaBloque(direccion, flujo) != 0) return 1;
     }
     if (Marca(direccion, "LIST", flujo) != 0) return 1;
@@ -188,10 +188,10 @@ int32_t Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
 
     if (GrabaCargaDummies(direccion, flujo) != 0) return 1;
 
-    presente = gestorRuidos.Get() != nullptr;
+    presente = gestorRuidos.get() != nullptr;
     if (Presencia(direccion, presente, flujo) != 0) return 1;
     if (presente) {
-        if (direccion == CARGA) gestorRuidos.Pon(new (std::nothrow) GestorRuidos);
+        if (direccion == CARGA) PonPropio(gestorRuidos, new (std::nothrow) GestorRuidos);
         if (!gestorRuidos || gestorRuidos->GrabaCargaBloque(direccion, flujo) != 0) return 1;
     }
 
@@ -293,10 +293,10 @@ int32_t Mundo::GrabaCargaChusmaYVistas(int32_t direccion, FlujoGrabaCarga* flujo
 
 int32_t Mundo::GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    bool presente = avisosZona.Get() != nullptr;
+    bool presente = avisosZona.get() != nullptr;
     if (Presencia(direccion, presente, flujo) != 0) return 1;
     if (presente) {
-        if (direccion == CARGA) avisosZona.Pon(new (std::nothrow) ColaGranadas);
+        if (direccion == CARGA) PonPropio(avisosZona, new (std::nothrow) ColaGranadas);
         if (!avisosZona || avisosZona->Serializa(direccion, flujo) != 0) return 1;
     }
     // The logical and graphic destruction managers save no block of their own yet.

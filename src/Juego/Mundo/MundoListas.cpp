@@ -88,7 +88,7 @@ int32_t Mundo::AnadeBicho(Bicho* bicho)
 void Mundo::AvisaEntradaEnLista(Bicho* bicho, uint16_t bit)
 {
     if (bit == LISTA_ESQU) {
-        if (AvisosListaEsqu* creador = creadorTramosPared.GetCara()) creador->QuitaBicho(bicho);
+        if (AvisosListaEsqu* creador = CaraDe(creadorTramosPared)) creador->QuitaBicho(bicho);
     } else if (bit & LISTAS_FLASH) {
         entidades->CreaSiluetaFlash(bicho, 0);
     }
@@ -97,7 +97,7 @@ void Mundo::AvisaEntradaEnLista(Bicho* bicho, uint16_t bit)
 void Mundo::AvisaSalidaDeLista(Bicho* bicho, uint16_t bit)
 {
     if (bit == LISTA_ESQU) {
-        if (AvisosListaEsqu* creador = creadorTramosPared.GetCara()) creador->AnadeBicho(bicho);
+        if (AvisosListaEsqu* creador = CaraDe(creadorTramosPared)) creador->AnadeBicho(bicho);
     } else if (bit & LISTAS_FLASH) {
         entidades->ActivaSiluetaFlash(bicho, 0);
         entidades->LiberaSiluetaFlash(bicho);

@@ -34,13 +34,13 @@ void Mundo::PreparaPintado()
         if (entidades) {
             CIteradorListaProtegida<Bicho*> it;
             for (it.Inicia(&listaAnimados, true); !it.iterador.IsFinal(); it.iterador.Avanza())
-                if (Bicho* b = it.iterador.Actual(); b && IsMostrado(*escenarios.Get(), b->escenario))
+                if (Bicho* b = it.iterador.Actual(); b && IsMostrado(*escenarios.get(), b->escenario))
                     entidades->PreparaPintado(b);
             it.Termina();
             CIteradorListaProtegida<Dummy*> itd;
             for (itd.Inicia(&conjuntoDibujo, true); !itd.iterador.IsFinal(); itd.iterador.Avanza())
                 if (Dummy* d = itd.iterador.Actual();
-                    d && d->sector && IsMostrado(*escenarios.Get(), GetEscenarioDePoligono(d->sector)))
+                    d && d->sector && IsMostrado(*escenarios.get(), GetEscenarioDePoligono(d->sector)))
                     entidades->PreparaPintadoDummy(d);
             itd.Termina();
         }

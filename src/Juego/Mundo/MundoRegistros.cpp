@@ -86,7 +86,7 @@ void* Mundo::BuscaCambioSector(const PoligonoMapa* poligono)
 
 void Mundo::AplicaCambiosSector()
 {
-    CaraCambiosSectores* cambios = cambiosSectores.GetCara();
+    CaraCambiosSectores* cambios = CaraDe(cambiosSectores);
     while (cambiosSectorPendientes.GetPrimero() != cambiosSectorPendientes.GetCabeza()) {
         NodoAnillo* n = cambiosSectorPendientes.GetPrimero();
         const CambioSectorPendiente* c = cambiosSectorPendientes.Valor(n);

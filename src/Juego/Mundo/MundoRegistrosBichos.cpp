@@ -25,43 +25,43 @@ constexpr uint32_t SIN_ROTULO = 0x1 | 0x10000 | 0x80000 | 0x100000 | 0x200000;
 
 int32_t Mundo::AnadeAccesoEscala(PoligonoMapa* poligono, Bicho* bicho)
 {
-    CaraIndiceAccesosEscala* indice = indiceAccesosEscala.GetCara();
+    CaraIndiceAccesosEscala* indice = CaraDe(indiceAccesosEscala);
     return cargado && poligono && bicho && indice ? indice->Anade(poligono, bicho) : 0;
 }
 
 int32_t Mundo::QuitaAccesoEscala(PoligonoMapa* poligono, Bicho* bicho)
 {
-    CaraIndiceAccesosEscala* indice = indiceAccesosEscala.GetCara();
+    CaraIndiceAccesosEscala* indice = CaraDe(indiceAccesosEscala);
     return cargado && poligono && bicho && indice ? indice->Quita(poligono, bicho) : 0;
 }
 
 CLista<Bicho*>* Mundo::BuscaAccesosEscala(PoligonoMapa* poligono)
 {
-    CaraIndiceAccesosEscala* indice = indiceAccesosEscala.GetCara();
+    CaraIndiceAccesosEscala* indice = CaraDe(indiceAccesosEscala);
     return cargado && poligono && indice ? indice->Busca(poligono) : nullptr;
 }
 
 bool Mundo::RegistraEscala(Bicho* bicho)
 {
-    CaraRegistroBichos* r = registroEscalas.GetCara();
+    CaraRegistroBichos* r = CaraDe(registroEscalas);
     return cargado && bicho && r && r->Anade(bicho);
 }
 
 bool Mundo::DesregistraEscala(Bicho* bicho)
 {
-    CaraRegistroBichos* r = registroEscalas.GetCara();
+    CaraRegistroBichos* r = CaraDe(registroEscalas);
     return cargado && bicho && r && r->Quita(bicho);
 }
 
 bool Mundo::RegistraPuerta(Bicho* bicho)
 {
-    CaraRegistroBichos* r = registroPuertas.GetCara();
+    CaraRegistroBichos* r = CaraDe(registroPuertas);
     return cargado && bicho && r && r->Anade(bicho);
 }
 
 bool Mundo::DesregistraPuerta(Bicho* bicho)
 {
-    CaraRegistroBichos* r = registroPuertas.GetCara();
+    CaraRegistroBichos* r = CaraDe(registroPuertas);
     return cargado && bicho && r && r->Quita(bicho);
 }
 

@@ -10,9 +10,9 @@ int32_t Mundo::CreaRegistrosEscalasPuertas()
     auto* escalas = new (std::nothrow) RegistroEscalas;
     auto* accesos = new (std::nothrow) IndiceAccesosEscala;
     auto* puertas = new (std::nothrow) RegistroPuertas;
-    registroEscalas.Pon(escalas);
-    indiceAccesosEscala.Pon(accesos);
-    registroPuertas.Pon(puertas);
+    PonPropio(registroEscalas, escalas);
+    PonPropio(indiceAccesosEscala, accesos);
+    PonPropio(registroPuertas, puertas);
     if (!escalas || !accesos || !puertas) return 1;
     escalas->Inicializa();
     accesos->Inicializa();
@@ -25,16 +25,16 @@ namespace {
 // A presence word (the member there or not) and, when present, the member's block; on load a
 // present member is made empty first.
 template <class T, class Cara>
-int32_t GrabaCargaConPresencia(int32_t direccion, MiembroPropio<T, Cara>& miembro, FlujoGrabaCarga* flujo)
+int32_t GrabaCargaConPresencia(int32_t direccion, Propio<T, Cara>& miembro, FlujoGrabaCarga* flujo)
 {
     uint32_t presente = miembro ? 1u : 0u;
     if (GrabaCargaValor(direccion, &presente, flujo) != 0) return 1;
     if (direccion == CARGA) {
-        miembro.Borra();
+        miembro.reset();
         if (!presente) return 0;
         auto* nuevo = new (std::nothrow) T;
         if (!nuevo) return 1;
-        miembro.Pon(nuevo);
+        PonPropio(miembro, nuevo);
     }
     return presente ? miembro->GrabaCarga(direccion, flujo) : 0;
 }

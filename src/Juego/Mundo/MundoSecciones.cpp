@@ -189,7 +189,7 @@ int32_t Mundo::LeeEscenarios(const NodoDatos* primera, const NodoDatos* segunda,
         InformaCargaMundo("World: a scenario names no sector file\n");
         return 1;
     }
-    geometrias.Pon(cargador.TomaLista().release());
+    PonPropio(geometrias, cargador.TomaLista().release());
     geometrias->MarcaPoligonosCubiertos();
     return 0;
 }
@@ -198,12 +198,12 @@ ListaEscenarios* Mundo::CreaListaEscenarios()
 {
     auto* lista = new (std::nothrow) ListaEscenarios;
     if (!lista) return nullptr;
-    escenarios.Pon(lista);
+    PonPropio(escenarios, lista);
     // A noise of a scenario repeats in its resonant scenarios through the world's noise manager.
     ServiciosEscenarios servicios = serviciosEscenarios;
     if (!servicios.emiteResonancia) servicios.emiteResonancia = &EmiteResonanciaMundo;
     lista->SetServicios(servicios);
-    lista->SetGeometrias(geometrias.Get());
+    lista->SetGeometrias(geometrias.get());
     return lista;
 }
 
@@ -255,7 +255,7 @@ void Mundo::PreparaTrasCargaMision()
     PreparaPaso(PASO_CABLES);
     PreparaPaso(PASO_FACHADAS);
     PreparaPaso(PASO_TRAMOS_PARED);
-    if (puntosHuida && bancoPosiciones) puntosHuida->Resuelve(*bancoPosiciones.Get());
+    if (puntosHuida && bancoPosiciones) puntosHuida->Resuelve(*bancoPosiciones.get());
     if (escenarios)
         for (int32_t i = 0; i < escenarios->GetNumEscenarios(); ++i)
             if (Escenario* e = escenarios->GetEscenario(i)) e->PostCarga();

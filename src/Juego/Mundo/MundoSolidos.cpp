@@ -12,7 +12,7 @@ RejillaColision* RejillaContacto(const Mundo& mundo, const Bicho& bicho)
 {
     if (!mundo.geometrias) return nullptr;
     GeometriaEscenario* geometria = mundo.geometrias->GetGeometria(bicho.escenario);
-    return geometria ? geometria->rejillaColision.Get() : nullptr;
+    return geometria ? geometria->rejillaColision.get() : nullptr;
 }
 
 }  // namespace

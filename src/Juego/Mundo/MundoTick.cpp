@@ -53,7 +53,7 @@ void RecorreDummies(ListaDiferida<Dummy*>& lista, F f)
 
 RejillaColision* RejillaDe(const PoligonoMapa* poligono)
 {
-    return poligono && poligono->geometria ? poligono->geometria->rejillaColision2.Get() : nullptr;
+    return poligono && poligono->geometria ? poligono->geometria->rejillaColision2.get() : nullptr;
 }
 
 // Every scene's second collision grid emptied, then refilled from where the visible bichos and
@@ -125,7 +125,7 @@ void Mundo::CalculaEscenariosVisibles(uint8_t* bytes)
     std::vector<const VisorVista*> visores;
     servicios->GetVisoresMostrados(visores);
     const std::span<uint8_t> tabla(bytes, size_t(numEscenarios));
-    for (const VisorVista* visor : visores) MarcaEscenariosVisibles(visor, *escenarios.Get(), tabla);
+    for (const VisorVista* visor : visores) MarcaEscenariosVisibles(visor, *escenarios.get(), tabla);
 }
 
 void Mundo::Actualiza()

@@ -119,7 +119,7 @@ int32_t LectorRailes::Lee(Mundo& mundo, const NodoDatos* seccion)
     if (!seccion || seccion->GetNumHijos() <= 0) return 0;
     auto* banco = new (std::nothrow) BancoGrafosManiobra;
     if (!banco) return 1;
-    mundo.grafosManiobra.Pon(banco);
+    PonPropio(mundo.grafosManiobra, banco);
     if (banco->Inicializa() != 0) return 1;
     return LeeGrafosManiobra(seccion, *banco);
 }

@@ -15,14 +15,14 @@ ActorSonidosAmbiente actorSonidosAmbiente;
 
 int32_t LectorSonidoFisico::Lee(Mundo& mundo, const NodoDatos*)
 {
-    mundo.gestorSndFis.Pon(new GestorSndFis);
+    PonPropio(mundo.gestorSndFis, new GestorSndFis);
     return mundo.gestorSndFis->Inicializa("DATA\\SONIDOS\\") != 0 ? 1 : 0;
 }
 
 int32_t LectorSonidosAmbiente::Lee(Mundo& mundo, const NodoDatos* seccion)
 {
-    mundo.fuentesSonido.Borra();
-    mundo.fuentesSonido.Pon(new FuentesSonidoEscenario);
+    mundo.fuentesSonido.reset();
+    PonPropio(mundo.fuentesSonido, new FuentesSonidoEscenario);
     mundo.fuentesSonido->Lee(seccion);
     return 0;
 }

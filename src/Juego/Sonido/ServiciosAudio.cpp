@@ -57,4 +57,4 @@ ServiciosAudio& GetServiciosAudio() { return instalados != nullptr ? *instalados
 
 void PonServiciosAudio(ServiciosAudio* servicios) { instalados = servicios; }
 
-GestorSndFis* GetGestorSndFisMundo() { return g_Mundo != nullptr ? g_Mundo->gestorSndFis.Get() : nullptr; }
+GestorSndFis* GetGestorSndFisMundo() { return g_Mundo != nullptr ? g_Mundo->gestorSndFis.get() : nullptr; }

@@ -52,7 +52,7 @@ int32_t Ticks(const std::string& palabra)
 // The live members of every named character list of the mission logic.
 void InformaListas()
 {
-    const Intendencia* intendencia = g_Mundo ? g_Mundo->intendencia.Get() : nullptr;
+    const Intendencia* intendencia = g_Mundo ? g_Mundo->intendencia.get() : nullptr;
     const ListasBichos* listas = intendencia && intendencia->IsCargada() ? intendencia->GetListas() : nullptr;
     for (int32_t i = 0; listas && i < listas->GetNumListas(); ++i)
         if (const ListaBichos* l = listas->GetLista(i))

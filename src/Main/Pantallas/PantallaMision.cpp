@@ -14,7 +14,7 @@
 
 namespace {
 
-GestorSndFis* SonidoMundo() { return g_Mundo && g_Mundo->gestorSndFis ? g_Mundo->gestorSndFis.Get() : nullptr; }
+GestorSndFis* SonidoMundo() { return g_Mundo && g_Mundo->gestorSndFis ? g_Mundo->gestorSndFis.get() : nullptr; }
 
 }  // namespace
 

@@ -15,7 +15,7 @@ std::vector<int32_t> Claves(Mundo& m)
 {
     std::vector<int32_t> v;
     for (int32_t i = 0; i < m.cablesDinamicos.GetCuenta(); ++i)
-        v.push_back(EfectosEspia::C(m.cablesDinamicos[i].Get())->clave);
+        v.push_back(EfectosEspia::C(m.cablesDinamicos[i].get())->clave);
     return v;
 }
 
@@ -88,8 +88,8 @@ protected:
     {
         PonEscena(0);
         GeometriaEscenario* g = mundo->GetGeometriaEscenario(0);
-        g->rejillaColision.Pon(CreaRejillaColision(0, 0, 300, 100), &LiberaRejillaColision);
-        rejilla = g->rejillaColision.Get();
+        PonPropio(g->rejillaColision, CreaRejillaColision(0, 0, 300, 100), &LiberaRejillaColision);
+        rejilla = g->rejillaColision.get();
         for (const auto& [nombre, x, y] :
              {std::tuple{"A", 30.0f, 30.0f}, std::tuple{"B", 100.0f, 30.0f}, std::tuple{"C", 160.0f, 30.0f},
               std::tuple{"D", 30.0f, 90.0f}, std::tuple{"E", 280.0f, 90.0f}}) {

@@ -39,7 +39,7 @@ protected:
         prueba::Caja(malla, 110, 0, 300, 100, 0);
         auto lista = prueba::CargaEscena(malla.Termina("EXPLOSIONES", {}));
         ASSERT_TRUE(lista);
-        mundo->geometrias.Pon(lista.release());
+        PonPropio(mundo->geometrias, lista.release());
     }
     PoligonoMapa* Suelo(float x, float y)
     {

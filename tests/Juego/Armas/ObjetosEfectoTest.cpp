@@ -160,7 +160,7 @@ TEST_F(ObjetosEfectoMundo, TheSmokeCanistersLife)
     PonEscena(0);
     auto* generador = new GeneradorTokens;
     generador->Inicializa();
-    mundo->generadorTokens.Pon(generador);
+    PonPropio(mundo->generadorTokens, generador);
     PoligonoMapa* suelo = Suelo(40, 30);
     const struct {
         const char* caso;

@@ -388,7 +388,7 @@ TEST_F(BichoColocacionTest, HandlingReach)
     auto lista = prueba::CargaEscena(malla.Termina("MANEJO", {}));
     ASSERT_TRUE(lista);
     GeometriaEscenario& g = *lista->GetGeometria(0);
-    mundo.geometrias.Pon(lista.release());
+    PonPropio(mundo.geometrias, lista.release());
     const auto Suelo = [&g](float x, float y) { return g.GetPoligonoEnPunto(x, y); };
 
     VolumenColision cilindro, otro, poligono;
@@ -513,7 +513,7 @@ protected:
     {
         auto* r = new RejillaColision;
         EXPECT_EQ(r->Inicializa(0, 0, 2000, 2000), 0);
-        mundo.GetGeometriaEscenario(0)->rejillaColision.Pon(r);
+        PonPropio(mundo.GetGeometriaEscenario(0)->rejillaColision, r);
         rejilla = r;
     }
     void Entra(BichoNotas& b, int32_t bando, Vector3D p)

@@ -104,8 +104,8 @@ protected:
                       "( MULTIPLO_VIDA_ALEMANES_DIFICIL INT 6 )");
         PonFuncionDificultad(Dificultad);
         g_dificultad = 1;
-        mundo.gestorSndFis.Pon(reinterpret_cast<GestorSndFis*>(&marcaSonido), [](GestorSndFis*) {});
-        mundo.gestorRuidos.Pon(new GestorRuidos);
+        PonPropio(mundo.gestorSndFis, reinterpret_cast<GestorSndFis*>(&marcaSonido), [](GestorSndFis*) {});
+        PonPropio(mundo.gestorRuidos, new GestorRuidos);
         mundo.gestorRuidos->Inicializa();
         mundoAntes = g_Mundo;
         g_Mundo = &mundo;
@@ -120,7 +120,7 @@ protected:
     void TearDown() override
     {
         PonCaraSonidoFisico(nullptr);
-        mundo.gestorRuidos.Borra();
+        mundo.gestorRuidos.reset();
         g_Mundo = mundoAntes;
         PonServiciosMuerte(nullptr);
         PonFuncionDificultad(nullptr);

@@ -31,7 +31,7 @@ protected:
         andar = GetIndiceAnimacion("ANDAR");
         quieto = GetIndiceAnimacion("QUIETO");
         saludo = GetIndiceAnimacion("SALUDO");
-        mundo.gestorRuidos.Pon(new GestorRuidos);
+        PonPropio(mundo.gestorRuidos, new GestorRuidos);
         ASSERT_EQ(mundo.gestorRuidos->Inicializa(), 0);
         g_Mundo = &mundo;
         ASSERT_EQ(r.Inicializa(), 0);
@@ -40,7 +40,7 @@ protected:
     void TearDown() override
     {
         bicho.LiberaPartes();
-        mundo.gestorRuidos.Borra();
+        mundo.gestorRuidos.reset();
         g_Mundo = nullptr;
         ConAnimador::TearDown();
     }

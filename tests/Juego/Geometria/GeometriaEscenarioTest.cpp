@@ -123,7 +123,7 @@ TEST(GeometriaEscenario, ConstruyeRechazaLoQueNoPuedeSerUnaEscena)
     EXPECT_EQ(g.Construye(Arrays(10.0f)), 0) << "zone and edge arrays are made when not given";
     EXPECT_TRUE(g.construida);
     EXPECT_NE(g.zonas, nullptr);
-    EXPECT_EQ(g.rejillaColision.Get(), nullptr) << "no collision grids until their code is there";
+    EXPECT_EQ(g.rejillaColision.get(), nullptr) << "no collision grids until their code is there";
     g.Libera();
     EXPECT_FALSE(g.construida);
     EXPECT_EQ(g.poligonos, nullptr);
@@ -156,8 +156,8 @@ TEST(GeometriaEscenario, RejillasDeColisionPorLasFuncionesDadas)
         auto lista = prueba::CargaEscena(TresCajas());
         ASSERT_TRUE(lista);
         GeometriaEscenario& g = *lista->GetGeometria(0);
-        EXPECT_NE(g.rejillaColision.Get(), nullptr);
-        EXPECT_NE(g.rejillaColision2.Get(), nullptr);
+        EXPECT_NE(g.rejillaColision.get(), nullptr);
+        EXPECT_NE(g.rejillaColision2.get(), nullptr);
         EXPECT_EQ(g_RejillasVivas, 2);
         EXPECT_EQ(g_LimitesRecibidos[2], 30.0f);
         EXPECT_EQ(g_LimitesRecibidos[3], 10.0f);

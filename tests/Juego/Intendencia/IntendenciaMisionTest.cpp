@@ -87,7 +87,7 @@ protected:
         if (g_Mision == &mision) g_Mision = nullptr;
         EntornoMision::TearDown();
     }
-    Intendencia& Logica() { return *g_Mundo->intendencia.Get(); }
+    Intendencia& Logica() { return *g_Mundo->intendencia.get(); }
     PoligonoMapa* Suelo(const char* escenario, float x, float y, float z = 0.0f)
     {
         GeometriaEscenario* g = g_Mundo->GetGeometriaEscenarioPorNombre(escenario);

@@ -96,7 +96,7 @@ TEST(ListaPuertas, TheWorldsReaderKeepsTheListInTheWorld)
     Mundo mundo;
     EXPECT_EQ(GetLectorListaPuertas().Lee(mundo, f.GetRaiz()), 0);
     ASSERT_TRUE(mundo.modificacionesDatos);
-    EXPECT_EQ(GetFlagPuertaPorNombre(mundo.modificacionesDatos.Get(), nullptr, "PUERTA"), PUERTA_BLOQUEADA);
+    EXPECT_EQ(GetFlagPuertaPorNombre(mundo.modificacionesDatos.get(), nullptr, "PUERTA"), PUERTA_BLOQUEADA);
     // A mission without the section has an empty list, read.
     EXPECT_EQ(GetLectorListaPuertas().Lee(mundo, nullptr), 0);
     EXPECT_TRUE(mundo.modificacionesDatos->IsLeida());

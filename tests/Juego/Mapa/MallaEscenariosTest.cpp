@@ -150,9 +150,9 @@ struct BichoConPartes : Bicho {
 
 TEST_F(Escena, ScenesGetCollisionGridsAndPolygonsFindTheirOccupants)
 {
-    ASSERT_NE(g->rejillaColision.Get(), nullptr);
-    ASSERT_NE(g->rejillaColision2.Get(), nullptr);
-    RejillaColision& rejilla = *g->rejillaColision.Get();
+    ASSERT_NE(g->rejillaColision.get(), nullptr);
+    ASSERT_NE(g->rejillaColision2.get(), nullptr);
+    RejillaColision& rejilla = *g->rejillaColision.get();
     EXPECT_TRUE(rejilla.HayCeldas());
     EXPECT_EQ(rejilla.GetNumColumnas(), 5);
     EXPECT_EQ(rejilla.GetNumFilas(), 2);

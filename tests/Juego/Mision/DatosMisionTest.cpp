@@ -45,7 +45,7 @@ class PasosMision : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        mundo.gestorSndFis.Pon(new GestorSndFis);
+        PonPropio(mundo.gestorSndFis, new GestorSndFis);
         anterior = g_Mundo;
         g_Mundo = &mundo;
         PonCaraSonidoFisico(&oido);

@@ -35,7 +35,7 @@ protected:
     // again.
     void AbreVado()
     {
-        ASSERT_NE(mundo->cambiosSectores.Get(), nullptr);
+        ASSERT_NE(mundo->cambiosSectores.get(), nullptr);
         const std::vector<CambiosSectores::Cambio> cerrados = mundo->cambiosSectores->GetCambios();
         ASSERT_FALSE(cerrados.empty());
         for (const CambiosSectores::Cambio& c : cerrados)
@@ -388,8 +388,8 @@ TEST_F(AccesosDemo, RegistrosEnLaPartidaGuardada)
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); });
     // A saved game comes back on a map read again: the polygon has no door until the load.
     umbral->puerta = nullptr;
-    mundo->registroPuertas.Borra();
-    mundo->indiceAccesosEscala.Borra();
+    mundo->registroPuertas.reset();
+    mundo->indiceAccesosEscala.reset();
     bool todo = false;
     ASSERT_EQ(
         CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); },
@@ -401,9 +401,9 @@ TEST_F(AccesosDemo, RegistrosEnLaPartidaGuardada)
     EXPECT_EQ(mundo->BuscaAccesosEscala(En(2310, 200))->GetCuenta(), 1);
     EXPECT_TRUE(mundo->DesregistraPuerta(&puerta));
     // A world without the registries saves three absent marks, and loads them absent.
-    mundo->registroEscalas.Borra();
-    mundo->indiceAccesosEscala.Borra();
-    mundo->registroPuertas.Borra();
+    mundo->registroEscalas.reset();
+    mundo->indiceAccesosEscala.reset();
+    mundo->registroPuertas.reset();
     EXPECT_EQ(
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); }),
         std::vector<uint8_t>(12, 0));

@@ -68,7 +68,7 @@ TEST_F(CarasConectadas, UnParcheDelFondoLlegaALosVisoresDeSuEscenario)
         EXPECT_EQ(cargador->GetAvisoCambio(), &otra.GetAvisoBloques());
         otra.PonCargador(nullptr);
     }
-    ListaEscenarios& lista = *M().escenarios.Get();
+    ListaEscenarios& lista = *M().escenarios.get();
     const int32_t indice = 0;
     GEEscenario3D* grafico = lista.GetEscenario(indice)->vista->GetGrafico();
     ASSERT_NE(grafico, nullptr);
@@ -155,9 +155,9 @@ TEST_F(CarasConectadas, LoQueQuedaFueraDeJuego)
     // Without a record of changes the polygons keep their flags; the facades are still changed.
     EXPECT_EQ(lector.Lee(M(), f.GetRaiz()), 0);
     EXPECT_FALSE(fachada->flags & FACHADA_LEIDA);
-    M().cambiosSectores.Pon(reinterpret_cast<CambiosSectores*>(&cambios), &cambios, [](CambiosSectores*) {});
+    PonPropio(M().cambiosSectores, reinterpret_cast<CambiosSectores*>(&cambios), &cambios, [](CambiosSectores*) {});
     EXPECT_EQ(lector.Lee(M(), f.GetRaiz()), 0);
-    M().cambiosSectores.Borra();
+    M().cambiosSectores.reset();
     EXPECT_EQ(cambios.puestos.size(), enZona);
     for (const auto& [p, flags] : cambios.puestos) {
         EXPECT_EQ(flags, POLIGONO_FUERA_MAPA);

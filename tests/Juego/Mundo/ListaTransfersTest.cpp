@@ -26,7 +26,7 @@ std::string MisionDosEscenarios(const std::string& transfers)
 
 class TransfersMundo : public EntornoMundo {
 protected:
-    ListaTransfers& Lista() { return *mundo->listaTransfers.Get(); }
+    ListaTransfers& Lista() { return *mundo->listaTransfers.get(); }
     PoligonoMapa* Poligono(int32_t esc, float x, float y)
     {
         return mundo->GetGeometriaEscenario(esc)->GetPoligonoEnPunto(x, y);
@@ -88,7 +88,7 @@ TEST_F(TransfersMundo, AutomaticTransfersMarkTheirOriginThroughTheChangeRecord)
                   "[ .ESC 0 .POS ( 935 432 0 ) .ESCDEST 1 .POSDEST ( 930 430 0 ) .AUTOTRANSFER_VEHICULOS 1 ] "
                   "[ .ESC 0 .POS ( 930 430 0 ) .ESCDEST 1 .POSDEST ( -90000 -90000 0 ) ]")),
               0);
-    ASSERT_NE(mundo->cambiosSectores.Get(), nullptr);
+    ASSERT_NE(mundo->cambiosSectores.get(), nullptr);
     std::vector<std::pair<PoligonoMapa*, uint32_t>> puestos;
     for (const CambiosSectores::Cambio& c : mundo->cambiosSectores->GetCambios())
         puestos.push_back({c.poligono, uint32_t(c.flags)});

@@ -372,14 +372,14 @@ TEST_F(ConsultasMundo, LadderAndDoorForwardersReachTheirRegistriesOnlyInALoadedW
     EXPECT_FALSE(mundo->RegistraEscala(b));
     CargaExterior();
     // The load makes the world's own registries; without them the forwarders answer nothing.
-    mundo->indiceAccesosEscala.Borra();
-    mundo->registroEscalas.Borra();
-    mundo->registroPuertas.Borra();
+    mundo->indiceAccesosEscala.reset();
+    mundo->registroEscalas.reset();
+    mundo->registroPuertas.reset();
     EXPECT_EQ(mundo->BuscaAccesosEscala(p), nullptr);  // loaded, registries absent
-    mundo->indiceAccesosEscala.Pon(reinterpret_cast<IndiceAccesosEscala*>(&indice), &indice,
-                                   [](IndiceAccesosEscala*) {});
-    mundo->registroEscalas.Pon(reinterpret_cast<RegistroEscalas*>(&escalas), &escalas, [](RegistroEscalas*) {});
-    mundo->registroPuertas.Pon(reinterpret_cast<RegistroPuertas*>(&puertas), &puertas, [](RegistroPuertas*) {});
+    PonPropio(mundo->indiceAccesosEscala, reinterpret_cast<IndiceAccesosEscala*>(&indice), &indice,
+              [](IndiceAccesosEscala*) {});
+    PonPropio(mundo->registroEscalas, reinterpret_cast<RegistroEscalas*>(&escalas), &escalas, [](RegistroEscalas*) {});
+    PonPropio(mundo->registroPuertas, reinterpret_cast<RegistroPuertas*>(&puertas), &puertas, [](RegistroPuertas*) {});
     EXPECT_EQ(mundo->AnadeAccesoEscala(p, b), 1);
     EXPECT_EQ(mundo->QuitaAccesoEscala(p, b), 1);
     EXPECT_EQ(mundo->AnadeAccesoEscala(nullptr, b), 0);
@@ -531,7 +531,7 @@ TEST_F(ConsultasMundo, EmptyingTheContactGridsEmptiesEveryScene)
     mundo->VaciaRejillasColision();  // scenes without grids
     // A grid with an object in it is emptied; its static solids would stay.
     GeometriaEscenario& exterior = *mundo->GetGeometriaEscenario(0);
-    exterior.rejillaColision.Pon(new RejillaColision);
+    PonPropio(exterior.rejillaColision, new RejillaColision);
     ASSERT_EQ(exterior.rejillaColision->Inicializa(exterior.minX, exterior.minY, exterior.maxX, exterior.maxY), 0);
     DummyFalso objeto;
     EXPECT_EQ(exterior.rejillaColision->AnadeObjeto(D(&objeto), {930, 430, 0}), 1);

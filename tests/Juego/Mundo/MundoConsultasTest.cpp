@@ -92,9 +92,9 @@ protected:
         EntornoMundo::TearDown();
     }
     template <class T>
-    void Ficha(MiembroPropio<T>& m)
+    void Ficha(Propio<T>& m)
     {
-        m.Pon(reinterpret_cast<T*>(&ficha), [](T*) {});
+        PonPropio(m, reinterpret_cast<T*>(&ficha), [](T*) {});
     }
     char ficha = 0;
 };

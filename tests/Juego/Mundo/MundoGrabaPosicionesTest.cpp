@@ -227,7 +227,7 @@ public:
     {
         if (!seccion) return 0;
         auto* banco = new BancoGrafosManiobra;
-        mundo.grafosManiobra.Pon(banco);
+        PonPropio(mundo.grafosManiobra, banco);
         return banco->Inicializa() || banco->Reserva(numGrafos);
     }
     int32_t numGrafos = 2;
@@ -302,18 +302,18 @@ TEST_F(MundoConPosiciones, VuelvenEnteroYLoRehechoEstaTrasCargar)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         g_Mundo = &original;
-        original.bancoPosiciones.Borra();
-        original.puntosHuida.Borra();
-        original.grafosManiobra.Borra();
+        original.bancoPosiciones.reset();
+        original.puntosHuida.reset();
+        original.grafosManiobra.reset();
         if (c.banco) {
             auto* banco = new BancoPosiciones;
-            original.bancoPosiciones.Pon(banco);
+            PonPropio(original.bancoPosiciones, banco);
             ASSERT_EQ(banco->Lee(nullptr), 0);
             LlenaBanco(*banco);
         }
         if (c.huida) {
             auto* huida = new GestorPuntosHuida;
-            original.puntosHuida.Pon(huida);
+            PonPropio(original.puntosHuida, huida);
             huida->cargado = 1;
             ASSERT_TRUE(huida->GetResueltos().Anade(original.bancoPosiciones->BuscaPosicion("PUENTE")));
             ASSERT_TRUE(huida->GetResueltos().Anade(original.bancoPosiciones->BuscaPosicion("GARITA")));
@@ -330,7 +330,7 @@ TEST_F(MundoConPosiciones, VuelvenEnteroYLoRehechoEstaTrasCargar)
         ASSERT_EQ(Carga(cargado, bytes), 0);
         EXPECT_EQ(Graba(cargado), bytes);
         EXPECT_EQ(bool(cargado.bancoPosiciones), c.banco);
-        if (c.banco) CompruebaBanco(*cargado.bancoPosiciones.Get());
+        if (c.banco) CompruebaBanco(*cargado.bancoPosiciones.get());
         EXPECT_EQ(bool(cargado.puntosHuida), c.huida);
         if (c.huida) {
             // The escape points are the loaded bank's own positions.
@@ -400,11 +400,11 @@ TEST_F(MundoConPosiciones, OtroNumeroDeGrafosSeRechaza)
 TEST_F(MundoConPosiciones, CortadaOEstropeadaSeRechazaYElMundoQuedaVacio)
 {
     auto* banco = new BancoPosiciones;
-    original.bancoPosiciones.Pon(banco);
+    PonPropio(original.bancoPosiciones, banco);
     ASSERT_EQ(banco->Lee(nullptr), 0);
     LlenaBanco(*banco);
     auto* huida = new GestorPuntosHuida;
-    original.puntosHuida.Pon(huida);
+    PonPropio(original.puntosHuida, huida);
     huida->cargado = 1;
     ASSERT_TRUE(huida->GetResueltos().Anade(banco->BuscaPosicion("PUENTE")));
     ASSERT_EQ(railes.Lee(original, seccion), 0);
@@ -462,7 +462,7 @@ TEST(MundoGrabaVallas, LosPasosDeVallaSeCalculanDeNuevoAlCargar)
     mundo.SetEntidades(&EntidadesMundo::Instancia());
     g_Mundo = &mundo;
     auto* lista = new ListaEscenarios;
-    mundo.escenarios.Pon(lista);
+    PonPropio(mundo.escenarios, lista);
     auto e = std::make_unique<Escenario>();
     e->lista = lista;
     e->vallas = {&valla};

@@ -147,7 +147,7 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
     Mundo& cargado = *fresco;
     g_Mundo = &cargado;
     EXPECT_EQ(cargado.cargado, 1);
-    ASSERT_NE(cargado.escenarios.Get(), nullptr);
+    ASSERT_NE(cargado.escenarios.get(), nullptr);
     EXPECT_EQ(cargado.escenarios->GetNumEscenarios(), escenariosOriginal);
     EXPECT_EQ(Graba(cargado), primera);
     for (int32_t tramo = 0; tramo < kTramos; ++tramo) {
@@ -406,10 +406,10 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
     char nombre[32];
     ASSERT_EQ(tokens->GeneraNombre(nombre, "HUMO"), 0);
     ASSERT_EQ(tokens->GeneraNombre(nombre, "HUMO"), 0);
-    m.generadorTokens.Pon(tokens);
+    PonPropio(m.generadorTokens, tokens);
     auto* cola = new ColaGranadas;
     cola->Inicializa();
-    m.avisosZona.Pon(cola);
+    PonPropio(m.avisosZona, cola);
     for (int32_t i = 0; i < 3; ++i) {
         auto* marca = new MarcaPosicion{100 + i, i, 1.0f * i, 2.0f, 3.0f, nullptr, i * 7, -i};
         ASSERT_TRUE(m.marcasPosicion.AnadePropio(marca));

@@ -28,12 +28,12 @@ void Anota(T* objeto)
     delete nombre;
 }
 template <class T, class C>
-void Pon(MiembroPropio<T, C>& miembro, const char* nombre)
+void Pon(Propio<T, C>& miembro, const char* nombre)
 {
     if constexpr (std::is_void_v<C>)
-        miembro.Pon(Objeto<T>(nombre), &Anota<T>);
+        PonPropio(miembro, Objeto<T>(nombre), &Anota<T>);
     else
-        miembro.Pon(Objeto<T>(nombre), nullptr, &Anota<T>);
+        PonPropio(miembro, Objeto<T>(nombre), nullptr, &Anota<T>);
 }
 template <class T, class L>
 void Anade(CListaPropia<T, L>& lista, const char* nombre)
@@ -72,8 +72,8 @@ protected:
     // One object in every owned member and list, a bicho, a registered dummy and an ente.
     void LlenaTodo()
     {
-        mundo.creadorTramosPared.Pon(Objeto<CreadorTramosPared>("creadorTramosPared"), nullptr,
-                                     &Anota<CreadorTramosPared>);
+        PonPropio(mundo.creadorTramosPared, Objeto<CreadorTramosPared>("creadorTramosPared"), nullptr,
+                  &Anota<CreadorTramosPared>);
         Anade(mundo.efectosGraficos, "efectosGraficos");
         Anade(mundo.impactos, "impactos");
         Anade(mundo.efectosAnimados, "efectosAnimados");
@@ -108,8 +108,8 @@ protected:
         Pon(mundo.gestorRuidos, "gestorRuidos");
         Pon(mundo.generadorTokens, "generadorTokens");
         Anade(mundo.areas, "areas");
-        mundo.gestorEjecuciones.Pon(Objeto<GestorEjecucionesScript>("gestorEjecuciones"), &ejecuciones,
-                                    &Anota<GestorEjecucionesScript>);
+        PonPropio(mundo.gestorEjecuciones, Objeto<GestorEjecucionesScript>("gestorEjecuciones"), &ejecuciones,
+                  &Anota<GestorEjecucionesScript>);
         Pon(mundo.vistaEnemigo, "vistaEnemigo");
         Pon(mundo.pasoAvistamientos, "pasoAvistamientos");
         Pon(mundo.avistamientos, "avistamientos");
@@ -119,7 +119,7 @@ protected:
         Pon(mundo.mapaInvasion, "mapaInvasion");
         Pon(mundo.zonasAlarma, "zonasAlarma");
         Pon(mundo.avisosZona, "avisosZona");
-        mundo.reservaRegistros.Pon(new CPoolMemoria, [](CPoolMemoria* p) {
+        PonPropio(mundo.reservaRegistros, new CPoolMemoria, [](CPoolMemoria* p) {
             g_Registro->push_back("reservaRegistros");
             delete p;
         });
@@ -127,7 +127,7 @@ protected:
         Pon(mundo.registroEscalas, "registroEscalas");
         Pon(mundo.indiceAccesosEscala, "indiceAccesosEscala");
         Pon(mundo.registroPuertas, "registroPuertas");
-        mundo.cambiosSectores.Pon(Objeto<CambiosSectores>("cambiosSectores"), nullptr, &Anota<CambiosSectores>);
+        PonPropio(mundo.cambiosSectores, Objeto<CambiosSectores>("cambiosSectores"), nullptr, &Anota<CambiosSectores>);
         Pon(mundo.modificacionesDatos, "modificacionesDatos");
         Pon(mundo.destrozosLogicos, "destrozosLogicos");
         Pon(mundo.destrozosGraficos, "destrozosGraficos");
@@ -264,9 +264,9 @@ TEST_F(MundoLibera, UnMiembroQueSeSustituyeLiberaElAnterior)
     Pon(mundo.gestorRuidos, "primero");
     Pon(mundo.gestorRuidos, "segundo");
     EXPECT_EQ(entidades.orden, std::vector<std::string>{"primero"});
-    MiembroPropio<GestorRuidos> otro(std::move(mundo.gestorRuidos));
+    Propio<GestorRuidos> otro(std::move(mundo.gestorRuidos));
     EXPECT_FALSE(mundo.gestorRuidos);
-    otro.Borra();
+    otro.reset();
     EXPECT_EQ(entidades.orden, (std::vector<std::string>{"primero", "segundo"}));
 }
 

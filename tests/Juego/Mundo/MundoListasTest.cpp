@@ -145,7 +145,8 @@ public:
 TEST_F(MundoListas, EntrarYSalirDeEsquYDeLasListasDeDestelloAvisa)
 {
     CreadorFalso creador;
-    mundo.creadorTramosPared.Pon(reinterpret_cast<CreadorTramosPared*>(&creador), &creador, [](CreadorTramosPared*) {});
+    PonPropio(mundo.creadorTramosPared, reinterpret_cast<CreadorTramosPared*>(&creador), &creador,
+              [](CreadorTramosPared*) {});
     BichoFalso* b = BichoEnMundo();
     mundo.AnadeBichoListas(B(b), LISTA_ESQU | LISTA_FLAS);
     ASSERT_EQ(creador.avisos.size(), 1u);
@@ -157,7 +158,7 @@ TEST_F(MundoListas, EntrarYSalirDeEsquYDeLasListasDeDestelloAvisa)
     EXPECT_EQ(creador.avisos[1].bicho, B(b));
     EXPECT_EQ(b->siluetasApagadas, 1);
     EXPECT_EQ(b->siluetasLiberadas, 1);
-    mundo.creadorTramosPared.Borra();
+    mundo.creadorTramosPared.reset();
     // Without a builder the list still changes.
     mundo.AnadeBichoListas(B(b), LISTA_ESQU);
     EXPECT_EQ(b->bitsListas, LISTA_ESQU);

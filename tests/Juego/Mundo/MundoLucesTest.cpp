@@ -71,7 +71,7 @@ struct Luces : ::testing::Test {
     Luces()
     {
         auto* lista = new ListaEscenarios;
-        mundo.escenarios.Pon(lista);
+        PonPropio(mundo.escenarios, lista);
         for (int32_t i = 0; i < 2; ++i) {
             auto e = std::make_unique<Escenario>();
             e->indice = i;

@@ -124,7 +124,7 @@ TEST_F(RegistrosMundo, PendingSectorChangesApplyInOrderClearingFirst)
 {
     CargaExterior();
     CambiosGrabados cambios;
-    mundo->cambiosSectores.Pon(reinterpret_cast<CambiosSectores*>(&cambios), &cambios, [](CambiosSectores*) {});
+    PonPropio(mundo->cambiosSectores, reinterpret_cast<CambiosSectores*>(&cambios), &cambios, [](CambiosSectores*) {});
     int datos = 0;
     auto* p2 = reinterpret_cast<PoligonoMapa*>(&datos);
     mundo->AnadeCambioSector(suelo, nullptr, 0x1, 0x2);
@@ -141,7 +141,7 @@ TEST_F(RegistrosMundo, PendingSectorChangesApplyInOrderClearingFirst)
     EXPECT_EQ(cambios.hechos, esperados);
     EXPECT_TRUE(mundo->cambiosSectorPendientes.IsVacia());
     EXPECT_EQ(mundo->BuscaCambioSector(suelo), nullptr);
-    mundo->cambiosSectores.Borra();
+    mundo->cambiosSectores.reset();
     mundo->SetEntidades(nullptr);
 }
 

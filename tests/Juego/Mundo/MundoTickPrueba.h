@@ -280,9 +280,9 @@ protected:
 
     // Every member the tick steps made present, as tokens released by nobody.
     template <class T>
-    void Ficha(MiembroPropio<T>& m)
+    void Ficha(Propio<T>& m)
     {
-        m.Pon(reinterpret_cast<T*>(&ficha), [](T*) {});
+        PonPropio(m, reinterpret_cast<T*>(&ficha), [](T*) {});
     }
     template <class T>
     void Ficha(CListaPropia<T>& l)
@@ -298,8 +298,8 @@ protected:
         Ficha(m.gestorRuidos);
         Ficha(m.ruidosPorEscenario);
         Ficha(m.gestorSndFis);
-        m.gestorEjecuciones.Pon(reinterpret_cast<GestorEjecucionesScript*>(&ficha), &ejecuciones,
-                                [](GestorEjecucionesScript*) {});
+        PonPropio(m.gestorEjecuciones, reinterpret_cast<GestorEjecucionesScript*>(&ficha), &ejecuciones,
+                  [](GestorEjecucionesScript*) {});
         Ficha(m.cables);
         Ficha(m.luces);
         Ficha(m.tablaReservas);
@@ -312,12 +312,12 @@ protected:
         Ficha(m.controlAtropello);
         Ficha(m.llamadasDiferidas);
         // The cone display is built: a real one, which draws nothing without an area object.
-        m.vistaEnemigo.Pon(new DibujoConoVista(m));
+        PonPropio(m.vistaEnemigo, new DibujoConoVista(m));
         Ficha(m.detectoresExplosion);
         Ficha(m.mapaInvasion);
         Ficha(m.objetosEfecto);
-        m.creadorTramosPared.Pon(reinterpret_cast<CreadorTramosPared*>(&ficha), &avisosEsqu,
-                                 [](CreadorTramosPared*) {});
+        PonPropio(m.creadorTramosPared, reinterpret_cast<CreadorTramosPared*>(&ficha), &avisosEsqu,
+                  [](CreadorTramosPared*) {});
         Ficha(m.pasoAvistamientos);
         Ficha(m.avistamientos);
     }

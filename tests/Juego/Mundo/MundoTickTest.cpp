@@ -184,16 +184,16 @@ TEST_F(MundoTick, RebuildsTheCollisionGridsBeforeTheBichosMove)
     // find it full.
     actores[TICK_VISTA_COMPARTIDA].accion = [](Mundo& m) {
         for (int32_t i = 0; i < m.GetNumEscenariosGeometria(); ++i)
-            if (RejillaColision* r = m.GetGeometriaEscenario(i)->rejillaColision2.Get()) r->Vacia();
+            if (RejillaColision* r = m.GetGeometriaEscenario(i)->rejillaColision2.get()) r->Vacia();
     };
     static bool llenaAlMover = false;
     actores[TICK_GRUPOS_VISTA].accion = [](Mundo& m) {
-        RejillaColision* r = m.GetGeometriaEscenario(0)->rejillaColision2.Get();
+        RejillaColision* r = m.GetGeometriaEscenario(0)->rejillaColision2.get();
         const CoordCelda c = r->GetCelda(1470.0f, 900.0f);  // where Comando stands
         const CeldaColision* celda = r->GetCeldaEn(c.columna, c.fila);
         llenaAlMover = celda && !celda->IsVacia();
     };
-    ASSERT_NE(mundo->GetGeometriaEscenario(0)->rejillaColision2.Get(), nullptr);
+    ASSERT_NE(mundo->GetGeometriaEscenario(0)->rejillaColision2.get(), nullptr);
     mundo->Actualiza();
     EXPECT_TRUE(llenaAlMover);
 }

@@ -147,7 +147,7 @@ TEST_F(ZonasMundo, TheLaterLostZoneOfAPolygonWins)
                                         "[ .ZONA OTRA .ESC EXTERIOR .PUNTOS ( ( 1 2 3 ) ) ] "
                                         "[ .ZONA TODO .ESC EXTERIOR ] [ .ZONA NADA .ESC EXTERIOR ] )")),
               0);
-    const ZonasPerdidas& z = *mundo->zonasPerdidas.Get();
+    const ZonasPerdidas& z = *mundo->zonasPerdidas.get();
     EXPECT_TRUE(z.cargado);
     ASSERT_EQ(z.GetNumZonas(), 4);
     EXPECT_EQ(z.GetZona(3)->zona, -1);

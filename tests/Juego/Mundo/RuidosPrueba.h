@@ -144,10 +144,10 @@ struct MundoRuidos : ::testing::Test {
             const std::vector<uint8_t> bytes = demo::EscribeSector(malla.Termina("ESCENA", {}));
             EXPECT_EQ(cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "ESCENA.SEC", i), 0);
         }
-        mundo.geometrias.Pon(cargador.TomaLista().release());
+        PonPropio(mundo.geometrias, cargador.TomaLista().release());
         auto* lista = new ListaEscenarios;
-        mundo.escenarios.Pon(lista);
-        lista->SetGeometrias(mundo.geometrias.Get());
+        PonPropio(mundo.escenarios, lista);
+        lista->SetGeometrias(mundo.geometrias.get());
         ServiciosEscenarios s;
         s.emiteResonancia = &EmiteResonanciaMundo;
         lista->SetServicios(s);
@@ -162,14 +162,14 @@ struct MundoRuidos : ::testing::Test {
         }
         lista->numEscenarios = NUM_ESCENAS;
         lista->escenarios[0]->resonantes = {{1, ""}, {2, ""}};
-        mundo.gestorRuidos.Pon(new GestorRuidos);
+        PonPropio(mundo.gestorRuidos, new GestorRuidos);
         mundo.gestorRuidos->Inicializa();
         g_Mundo = &mundo;
         PonServiciosAudio(&aplicacion);
         PonPartesIntendencia(&intendencia);
         EXPECT_EQ(seccion.LeeTexto("[ .REACTS [ ] ]", nullptr), 0);
         auto* logica = new Intendencia;
-        mundo.intendencia.Pon(logica);
+        PonPropio(mundo.intendencia, logica);
         EXPECT_EQ(logica->Carga(seccion.GetRaiz()), 0);
         opciones.pintarSonidos = false;
         g_Configuracion = &opciones;
@@ -177,17 +177,17 @@ struct MundoRuidos : ::testing::Test {
     }
     ~MundoRuidos() override
     {
-        mundo.gestorRuidos.Borra();
+        mundo.gestorRuidos.reset();
         EXPECT_EQ(g_PoolEventosRuido.GetEnUso(), enUsoAntes);
         g_Mundo = mundoAntes;
         g_Configuracion = opcionesAntes;
         PonServiciosAudio(nullptr);
-        mundo.intendencia.Borra();
+        mundo.intendencia.reset();
         PonPartesIntendencia(nullptr);
     }
 
     PoligonoMapa* Suelo(int32_t escena, int32_t i = 0) { return mundo.GetGeometriaEscenario(escena)->GetPoligono(i); }
-    GestorRuidos& Gestor() { return *mundo.gestorRuidos.Get(); }
+    GestorRuidos& Gestor() { return *mundo.gestorRuidos.get(); }
     static std::vector<Ruido*> De(CLista<Ruido*>& lista)
     {
         std::vector<Ruido*> v;

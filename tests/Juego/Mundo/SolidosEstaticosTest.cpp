@@ -21,9 +21,9 @@ TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
         demo::MallaSector malla;
         prueba::Caja(malla, 0, 0, 200, 200, 0);
         Mundo mundo;
-        mundo.geometrias.Pon(prueba::CargaEscena(malla.Termina("UNA", {})).release());
+        PonPropio(mundo.geometrias, prueba::CargaEscena(malla.Termina("UNA", {})).release());
         ASSERT_TRUE(mundo.geometrias);
-        RejillaColision* rejilla = mundo.geometrias->GetGeometria(0)->rejillaColision.Get();
+        RejillaColision* rejilla = mundo.geometrias->GetGeometria(0)->rejillaColision.get();
         ASSERT_NE(rejilla, nullptr);
 
         BichoConPartes b;

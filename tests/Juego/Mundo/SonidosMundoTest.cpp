@@ -99,8 +99,8 @@ struct BichoConPartes : Bicho {
 struct Sonidos : MundoRuidos {
     Sonidos()
     {
-        mundo.gestorSndFis.Pon(reinterpret_cast<GestorSndFis*>(&marcaSonido), [](GestorSndFis*) {});
-        grabador.gestor = mundo.gestorSndFis.Get();
+        PonPropio(mundo.gestorSndFis, reinterpret_cast<GestorSndFis*>(&marcaSonido), [](GestorSndFis*) {});
+        grabador.gestor = mundo.gestorSndFis.get();
         PonCaraSonidoFisico(&grabador);
     }
     ~Sonidos() override { PonCaraSonidoFisico(nullptr); }
@@ -184,7 +184,7 @@ TEST_F(Sonidos, EachForwarderReachesItsOperation)
         if (sinCara)
             PonCaraSonidoFisico(nullptr);
         else
-            mundo.gestorSndFis.Borra();
+            mundo.gestorSndFis.reset();
         grabador.llamadas.clear();
         EXPECT_EQ(ReproduceSonidoSimple(5, 1, 0), 0u);
         EXPECT_EQ(ReproduceSonidoPosicional(5, p, 1, 1), 0);
@@ -261,12 +261,12 @@ TEST_F(Sonidos, NoiseForwardersReachTheWorldsManager)
     EXPECT_EQ(GetRadioRuido(Cod("TANK")), 1600.0f);
     EXPECT_EQ(GetRadioRuido(Cod("ZZZZ")), -1.0f);
     // Without the world's manager.
-    mundo.gestorRuidos.Borra();
+    mundo.gestorRuidos.reset();
     EXPECT_FALSE(EmiteRuido(Cod("ALAR"), {}, Suelo(0), nullptr));
     EXPECT_FALSE(EmiteRuidoYSonido(Cod("ALAR"), {}, Suelo(0), nullptr, 1));
     EXPECT_EQ(CreaRuidoConTipo(4, 20, {}, Suelo(0), nullptr), nullptr);
     EXPECT_TRUE(grabador.llamadas.empty());
-    mundo.gestorRuidos.Pon(new GestorRuidos);
+    PonPropio(mundo.gestorRuidos, new GestorRuidos);
 }
 
 }  // namespace

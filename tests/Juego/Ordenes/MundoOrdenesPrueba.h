@@ -82,7 +82,7 @@ protected:
         ASSERT_EQ(cargador.Prepara(2), 0);
         ASSERT_EQ(cargador.CargaSectorDeMemoria(a.data(), a.size(), "NORTE.SEC", 0), 0) << cargador.GetError();
         ASSERT_EQ(cargador.CargaSectorDeMemoria(b.data(), b.size(), "SUR.SEC", 1), 0) << cargador.GetError();
-        mundo->geometrias.Pon(cargador.TomaLista().release());
+        PonPropio(mundo->geometrias, cargador.TomaLista().release());
 
         for (const char* n : {"A", "Comando", "Boina", "Valla", "Mochilero", "Cuchillo",
                               "UnNombreDeTreintaYUnCaracteres1", "OtroNombreDeTreintaYUnCaracter2"}) {

@@ -193,7 +193,7 @@ protected:
         bichos.push_back(std::move(b));
         return bichos.back().get();
     }
-    DibujoConoVista& Dibujo() { return *mundo->vistaEnemigo.Get(); }
+    DibujoConoVista& Dibujo() { return *mundo->vistaEnemigo.get(); }
     GEEscenario3D& Grafico(int32_t escena) { return graficos[size_t(escena)]->grafico; }
     int32_t Dibujados(int32_t escena) { return Grafico(escena).objetosTick.GetCuenta(); }
 

@@ -368,7 +368,7 @@ TEST_F(DibujoCono, TheWorldsTickShowsTheChosenCharacterWhileTheOptionsAskForCone
     SeleccionFija seleccion;
     PonSeleccionConoVista(&seleccion);
     static char marcador;
-    mundo->gestorMarcadores.Pon(reinterpret_cast<GestorMarcadores*>(&marcador), [](GestorMarcadores*) {});
+    PonPropio(mundo->gestorMarcadores, reinterpret_cast<GestorMarcadores*>(&marcador), [](GestorMarcadores*) {});
     seleccion.elegido = NuevoBicho("A", BANDO_ALEMAN, 0);
 
     mundo->ActualizaConoVista();
@@ -388,7 +388,7 @@ TEST_F(DibujoCono, TheWorldsTickShowsTheChosenCharacterWhileTheOptionsAskForCone
     // Without a target in the world nothing is chosen.
     opciones.permiteVistasAlemanes = true;
     seleccion.elegido = Dibujo().GetBichoObservado();
-    mundo->gestorMarcadores.Borra();
+    mundo->gestorMarcadores.reset();
     mundo->ActualizaConoVista();
     EXPECT_EQ(Dibujo().GetBichoObservado(), nullptr);
 

@@ -48,7 +48,7 @@ TEST_F(AudioDemo, LaMisionDeLaDemoSuena)
     ASSERT_TRUE(mundo->gestorSndFis);
     EXPECT_TRUE(mundo->gestorSndFis->IsInicializado());
     ASSERT_TRUE(mundo->fuentesSonido);
-    FuentesSonidoEscenario& fuentes = *mundo->fuentesSonido.Get();
+    FuentesSonidoEscenario& fuentes = *mundo->fuentesSonido.get();
     EXPECT_EQ(fuentes.GetNumEscenarios(), 3);
     ASSERT_EQ(fuentes.GetFuentes(0).size(), 2u);
     EXPECT_EQ(fuentes.GetFuentes(0)[0].codigo, GestorDatosSonido::Codigo("RIOS"));

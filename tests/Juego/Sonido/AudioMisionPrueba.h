@@ -74,7 +74,7 @@ protected:
         g_Configuracion = &opciones;
         mundoAnterior = g_Mundo;
         g_Mundo = &mundo;
-        mundo.gestorSndFis.Pon(new GestorSndFis);
+        PonPropio(mundo.gestorSndFis, new GestorSndFis);
         mundo.gestorSndFis->Inicializa("DATA\\SONIDOS\\");
         EntornoSndFis e;
         e.visoresListos = VisoresListos;
@@ -84,12 +84,12 @@ protected:
     void TearDown() override
     {
         PonServiciosAudio(nullptr);
-        mundo.gestorSndFis.Borra();
+        mundo.gestorSndFis.reset();
         g_Mundo = mundoAnterior;
         g_Configuracion = opcionesAnteriores;
         prueba::PilaSonido::TearDown();
     }
-    GestorSndFis& Gestor() { return *mundo.gestorSndFis.Get(); }
+    GestorSndFis& Gestor() { return *mundo.gestorSndFis.get(); }
     // A listener on scenario `escenario` centred on world (320, 240), projecting x and y as they are.
     void Mira(int32_t escenario)
     {

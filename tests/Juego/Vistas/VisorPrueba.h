@@ -139,8 +139,8 @@ protected:
         g_SistemaFicheros = &sistema;
         mundo = std::make_unique<Mundo>();
         g_Mundo = mundo.get();
-        mundo->escenarios.Pon(new ListaEscenarios);
-        lista = mundo->escenarios.Get();
+        PonPropio(mundo->escenarios, new ListaEscenarios);
+        lista = mundo->escenarios.get();
         lista->SetServicios({&CreaVistaEscenario, nullptr, nullptr});
         datos = std::make_unique<prueba_escenarios::Datos>(
             R"([ .ESCENARIOS ( [ .NOMBRE INTERIOR .TIPO 3D .FICHERO MISIONES\DEMO\INTERIOR.M3D

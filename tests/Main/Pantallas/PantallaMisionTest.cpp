@@ -92,9 +92,9 @@ TEST_F(PantallaMisionTest, WithoutAMissionNothingIsHandedOver)
 TEST_F(PantallaMisionTest, TheWorldsSoundsArePausedOnceOnLeavingAndResumedOnceOnComingBack)
 {
     g_Mision = &mision;
-    mundo.gestorSndFis.Pon(new GestorSndFis);
+    PonPropio(mundo.gestorSndFis, new GestorSndFis);
     g_Mundo = &mundo;
-    GestorSndFis& sonido = *mundo.gestorSndFis.Get();
+    GestorSndFis& sonido = *mundo.gestorSndFis.get();
     Juego().Sale();
     EXPECT_TRUE(sonido.IsPausado());
     Juego().Entra();
