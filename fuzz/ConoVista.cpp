@@ -74,10 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         FlujoLecturaMemoria lectura;
         lectura.SetDatos(datos, static_cast<uint32_t>(tamano));
         if (mundo.GrabaCargaConoVista(CARGA, &lectura) != 0) {
-            const DibujoConoVista* d = mundo.vistaEnemigo.get();
+            const DibujoConoVista* d = mundo.Gestores().GetVistaEnemigo().get();
             if (d && (d->IsCreado() || d->GetArea() || d->GetBichoObservado())) __builtin_trap();
         } else {
-            if (const DibujoConoVista* d = mundo.vistaEnemigo.get()) {
+            if (const DibujoConoVista* d = mundo.Gestores().GetVistaEnemigo().get()) {
                 if (d->IsCreado() != (d->GetArea() != nullptr)) __builtin_trap();
                 if (d->GetBichoObservado() && !d->GetArea()->IsActiva()) __builtin_trap();
             }

@@ -95,8 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t n)
     Mundo& m = *g_mundo;
     std::vector<uint8_t> una;
     if (Carga(m, datos, n) != 0) {
-        if (m.cargado != 0 || m.bichos.GetElementos().GetCuenta() != 0 || m.entes.GetCuenta() != 0 ||
-            m.tablaNombresBichos || m.tablaNombresEntes || m.escenarios)
+        if (m.IsCargado() != 0 || m.Listas().GetBichos().GetElementos().GetCuenta() != 0 ||
+            m.Listas().GetEntes().GetCuenta() != 0 || m.CargaPartida().GetTablaNombresBichos() ||
+            m.CargaPartida().GetTablaNombresEntes() || m.Gestores().GetEscenarios())
             __builtin_trap();
     } else {
         una = Graba(m);

@@ -94,7 +94,7 @@ struct MundoFuzz {
         if (cargador.Prepara(2) != 0 || cargador.CargaSectorDeMemoria(a.data(), a.size(), "NORTE.SEC", 0) != 0 ||
             cargador.CargaSectorDeMemoria(b.data(), b.size(), "SUR.SEC", 1) != 0)
             return;
-        PonPropio(mundo.geometrias, cargador.TomaLista().release());
+        PonPropio(mundo.Gestores().GetGeometrias(), cargador.TomaLista().release());
         for (const char* n : {"A", "Comando", "Boina", "Mochilero", "Cuchillo"}) {
             auto* bicho = new Bicho;
             bicho->SetNombre(n);
@@ -104,14 +104,14 @@ struct MundoFuzz {
         }
         mundo.AplicaOperacionesListas();
         dummy.dueno = mundo.BuscaBicho("Boina");
-        mundo.dummies.EncolaAnade(&dummy);
+        mundo.Listas().GetDummies().EncolaAnade(&dummy);
         auto* cable = new Cable;
         std::snprintf(cable->token, sizeof cable->token, "%s", "CableNorte");
-        mundo.cables.AnadePropio(cable);
+        mundo.ObjetosEscena().GetCables().AnadePropio(cable);
         for (int32_t id : {40, 41}) {
             auto* d = new DescripcionFachada;
             d->id = id;
-            mundo.descripcionesFachada.AnadePropio(d);
+            mundo.ObjetosEscena().GetDescripcionesFachada().AnadePropio(d);
         }
         Bicho* portador = mundo.BuscaBicho("Mochilero");
         Bicho* cuchillo = mundo.BuscaBicho("Cuchillo");
@@ -128,7 +128,8 @@ struct MundoFuzz {
     {
         if (Bicho* portador = mundo.BuscaBicho("Mochilero")) portador->mochila = nullptr;
         CIteradorLista<Bicho*> it;
-        for (it.Inicia(&mundo.bichos.GetElementos(), true); !it.IsFinal(); it.Avanza()) it.Actual()->compor = nullptr;
+        for (it.Inicia(&mundo.Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza())
+            it.Actual()->compor = nullptr;
         it.Termina();
         PonCaraObjetosMundo(nullptr);
         g_Mundo = nullptr;

@@ -65,13 +65,13 @@ int32_t ServiciosPisadas::GetEscenarioDePoligono(const PoligonoMapa* poligono)
 
 GEMarcas* ServiciosPisadas::GetMarcas(int32_t escenario)
 {
-    if (g_Mundo == nullptr || g_Mundo->escenarios.get() == nullptr) return nullptr;
-    Escenario* e = g_Mundo->escenarios->GetEscenario(escenario);
+    if (g_Mundo == nullptr || g_Mundo->Gestores().GetEscenarios().get() == nullptr) return nullptr;
+    Escenario* e = g_Mundo->Gestores().GetEscenarios()->GetEscenario(escenario);
     auto* vista = e != nullptr ? dynamic_cast<VistaEscenarioGrafica*>(e->vista.get()) : nullptr;
     return vista != nullptr ? &vista->GetEscenario3D().GetMarcas() : nullptr;
 }
 
-int32_t ServiciosPisadas::GetEstiloHuellas() { return g_Mundo != nullptr ? g_Mundo->tonoHuellas : 0; }
+int32_t ServiciosPisadas::GetEstiloHuellas() { return g_Mundo != nullptr ? g_Mundo->GetTonoHuellas() : 0; }
 
 bool DejaPisadas(const Bicho* bicho)
 {

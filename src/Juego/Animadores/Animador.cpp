@@ -45,7 +45,7 @@ bool ServiciosAnimador::IsEscenarioMostrado(int32_t i)
 
 GEDirectorioAnims* ServiciosAnimador::GetDirectorioAnims()
 {
-    return g_Mundo != nullptr ? g_Mundo->directorioAnims.get() : nullptr;
+    return g_Mundo != nullptr ? g_Mundo->Gestores().GetDirectorioAnims().get() : nullptr;
 }
 
 int32_t ServiciosAnimador::GetTipoComportamiento(const Bicho* b) { return b != nullptr ? b->tipoCompor : 0; }

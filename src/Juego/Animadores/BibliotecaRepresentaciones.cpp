@@ -69,7 +69,7 @@ const char* BibliotecaRepresentaciones::TraduceNombre(const char* nombre) const
 GEDirectorioAnims* BibliotecaRepresentaciones::GetDirectorioAnims() const
 {
     if (directorio != nullptr) return directorio;
-    return g_Mundo != nullptr ? g_Mundo->directorioAnims.get() : nullptr;
+    return g_Mundo != nullptr ? g_Mundo->Gestores().GetDirectorioAnims().get() : nullptr;
 }
 
 void BibliotecaRepresentaciones::Enlaza()

@@ -163,7 +163,7 @@ namespace {
 // when the world shows its scenarios through one.
 void PreparaPaleta(GEImagen* imagen)
 {
-    if (imagen == nullptr || imagen->paleta == nullptr || g_Mundo == nullptr || !g_Mundo->escenarios ||
+    if (imagen == nullptr || imagen->paleta == nullptr || g_Mundo == nullptr || !g_Mundo->Gestores().GetEscenarios() ||
         !FiltroMision.IsCreado())
         return;
     GEPaleta* p = imagen->paleta;

@@ -61,7 +61,7 @@ ModeloBicho::~ModeloBicho() { Libera(); }
 GEDirectorioAnims* ModeloBicho::GetDirectorio() const
 {
     if (directorio != nullptr) return directorio;
-    return g_Mundo != nullptr ? g_Mundo->directorioAnims.get() : nullptr;
+    return g_Mundo != nullptr ? g_Mundo->Gestores().GetDirectorioAnims().get() : nullptr;
 }
 
 std::unique_ptr<GEAnimacion3d> ModeloBicho::NuevoJugador() const

@@ -32,7 +32,7 @@ RegistroClases<ObjetoEfecto>& RegistroEfectos::Registro()
 
 ObjetoEfecto* CreaObjetoEfecto(const char* nombre) { return RegistroEfectos::CreaPorNombre(nombre); }
 
-ObjetoEfecto::ObjetoEfecto() : id(g_Mundo ? g_Mundo->siguienteClaveEfecto++ : 0) {}
+ObjetoEfecto::ObjetoEfecto() : id(g_Mundo ? g_Mundo->Efectos().TomaClaveEfecto() : 0) {}
 
 int32_t ObjetoEfecto::Inicializa()
 {

@@ -31,13 +31,13 @@ int32_t LectorColaGranadas::Lee(Mundo& mundo, const NodoDatos*)
     auto* cola = new (std::nothrow) ColaGranadas;
     if (!cola) return 1;
     cola->Inicializa();
-    PonPropio(mundo.avisosZona, cola);
+    PonPropio(mundo.Gestores().GetAvisosZona(), cola);
     return 0;
 }
 
 void ActorColaGranadas::Actualiza(Mundo& mundo)
 {
-    if (mundo.avisosZona) mundo.avisosZona->Actualiza();
+    if (mundo.Gestores().GetAvisosZona()) mundo.Gestores().GetAvisosZona()->Actualiza();
 }
 
 void ActorExplosiones::Actualiza(Mundo& mundo) { mundo.ActualizaExplosiones(); }

@@ -190,9 +190,9 @@ void Bicho::LiberaPartes()
     ServiciosNavegacionBicho& navegacion = GetServiciosNavegacionBicho();
     if (g_Mundo != nullptr) {
         if (animador != nullptr || objetoMundo != nullptr || silueta != nullptr)
-            g_Mundo->listaAnimados.QuitaDiferido(this);
-        if (bandoActual == BANDO_ALIADO) g_Mundo->listaAliados.QuitaDiferido(this);
-        if (bandoActual == BANDO_ALEMAN) g_Mundo->listaEnemigos.QuitaDiferido(this);
+            g_Mundo->Listas().GetListaAnimados().QuitaDiferido(this);
+        if (bandoActual == BANDO_ALIADO) g_Mundo->Listas().GetListaAliados().QuitaDiferido(this);
+        if (bandoActual == BANDO_ALEMAN) g_Mundo->Listas().GetListaEnemigos().QuitaDiferido(this);
     }
     LiberaAcciones();
     if (vista != nullptr) sentidos.DestruyeVista(vista);
@@ -259,7 +259,7 @@ void Bicho::PreparaEnMundo()
         animador->PreparaEnMundo();
     }
     if ((animador != nullptr || objetoMundo != nullptr) && g_Mundo != nullptr)
-        g_Mundo->listaAnimados.AnadeSiFalta(this);
+        g_Mundo->Listas().GetListaAnimados().AnadeSiFalta(this);
     if (compor != nullptr) compor->PostActualiza();
     CIteradorLista<Accion*> it;
     for (it.Inicia(&acciones, true); !it.IsFinal(); it.Avanza())
@@ -386,8 +386,8 @@ int32_t Bicho::SetBandoPorNombre(const char* nombre)
     if (bando < 0) return 1;
     bandoDefinido = bandoActual = bando;
     if (g_Mundo != nullptr) {
-        if (bando == BANDO_ALIADO) g_Mundo->listaAliados.AnadeSiFalta(this);
-        if (bando == BANDO_ALEMAN) g_Mundo->listaEnemigos.AnadeSiFalta(this);
+        if (bando == BANDO_ALIADO) g_Mundo->Listas().GetListaAliados().AnadeSiFalta(this);
+        if (bando == BANDO_ALEMAN) g_Mundo->Listas().GetListaEnemigos().AnadeSiFalta(this);
     }
     return 0;
 }

@@ -724,11 +724,11 @@ void Bicho::MuestraRotulo(bool forzado)
     if (GetServiciosAplicacionBicho().IsRatonOcupado()) return;
     const bool tipoValido = tipoCompor >= 0 && tipoCompor < NUM_TIPOS_BICHO_MARCADOS;
     if (!forzado) {
-        if (g_Mundo != nullptr && tipoValido && g_Mundo->tiposBichoMarcados[tipoCompor]) return;
+        if (g_Mundo != nullptr && tipoValido && g_Mundo->GetTiposBichoMarcados()[tipoCompor]) return;
         const uint32_t interfaz = GetEstado(PALABRA_INTERFAZ);
         if (interfaz == 0 || (interfaz & INTERFAZ_SIN_ROTULO)) return;
     }
-    if (g_Mundo != nullptr && tipoValido) g_Mundo->tiposBichoMarcados[tipoCompor] = 1;
+    if (g_Mundo != nullptr && tipoValido) g_Mundo->GetTiposBichoMarcados()[tipoCompor] = 1;
     const char* pagina = "";
     if (tipoCompor == TIPO_TRAJE) {
         const auto* traje = static_cast<const DatosTraje*>(datosTipo);

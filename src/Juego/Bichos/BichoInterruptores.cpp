@@ -141,21 +141,22 @@ void Bicho::CambiaAcoso(int32_t contador, int32_t valor, bool anade)
 
 void Bicho::MarcaTickActual()
 {
-    if (g_Mundo != nullptr) marcaVisita = g_Mundo->marcaVisita;
+    if (g_Mundo != nullptr) marcaVisita = g_Mundo->GetMarcaVisita();
 }
 
-bool Bicho::MarcadoEnTickActual() const { return g_Mundo != nullptr && marcaVisita == g_Mundo->marcaVisita; }
+bool Bicho::MarcadoEnTickActual() const { return g_Mundo != nullptr && marcaVisita == g_Mundo->GetMarcaVisita(); }
 
 void Bicho::RegistraDummyEnMundo(int32_t flag)
 {
     if (dummy == nullptr) return;
     if (flag == 1) {
-        if (g_Mundo != nullptr) g_Mundo->dummiesActivos.Anade(dummy);
+        if (g_Mundo != nullptr) g_Mundo->Listas().GetDummiesActivos().Anade(dummy);
         dummy->flags |= DUMMY_FUERA_DE_ACTIVOS;
         return;
     }
     if (g_Mundo != nullptr) {
-        while (NodoAnillo* n = g_Mundo->dummiesActivos.BuscaValor(dummy)) g_Mundo->dummiesActivos.QuitaNodo(n);
+        while (NodoAnillo* n = g_Mundo->Listas().GetDummiesActivos().BuscaValor(dummy))
+            g_Mundo->Listas().GetDummiesActivos().QuitaNodo(n);
     }
     dummy->flags &= ~DUMMY_FUERA_DE_ACTIVOS;
 }

@@ -167,8 +167,10 @@ void PonServiciosConsultasBicho(ServiciosConsultasBicho* servicios)
 
 int32_t GetIndiceEscenarioPoligono(const PoligonoMapa* poligono)
 {
-    if (poligono == nullptr || poligono->geometria == nullptr || g_Mundo == nullptr || !g_Mundo->geometrias) return -1;
-    return g_Mundo->geometrias->GetIndice(poligono->geometria);
+    if (poligono == nullptr || poligono->geometria == nullptr || g_Mundo == nullptr ||
+        !g_Mundo->Gestores().GetGeometrias())
+        return -1;
+    return g_Mundo->Gestores().GetGeometrias()->GetIndice(poligono->geometria);
 }
 
 bool MismaEscena(const PoligonoMapa* a, const PoligonoMapa* b)

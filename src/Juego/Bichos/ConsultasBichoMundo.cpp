@@ -30,8 +30,8 @@ constexpr uint32_t COMPOR1_DUMMY_INSERTADO = 0x200;
 // The world's record of a scene (its scenario); null outside the range or without a world.
 Escenario* Registro(int32_t escena)
 {
-    if (g_Mundo == nullptr || !g_Mundo->escenarios || escena < 0) return nullptr;
-    return g_Mundo->escenarios->GetEscenario(escena);
+    if (g_Mundo == nullptr || !g_Mundo->Gestores().GetEscenarios() || escena < 0) return nullptr;
+    return g_Mundo->Gestores().GetEscenarios()->GetEscenario(escena);
 }
 
 // The scene whose record answers for this one: the scene it is shown in, when it names one.
@@ -97,9 +97,10 @@ int32_t GetEscenarioDeSuelo(const PoligonoMapa* poligono)
 
 CLista<Bicho*>* GetListaBichosEscena(int32_t escena)
 {
-    if (g_Mundo == nullptr || !g_Mundo->bichosPorEscenario || escena < 0 || escena >= g_Mundo->numEscenarios)
+    if (g_Mundo == nullptr || !g_Mundo->GetBichosPorEscenario() || escena < 0 ||
+        escena >= g_Mundo->GetNumEscenariosMundo())
         return nullptr;
-    return &g_Mundo->bichosPorEscenario[static_cast<size_t>(escena)];
+    return &g_Mundo->GetBichosPorEscenario()[static_cast<size_t>(escena)];
 }
 
 CLista<Bicho*>* GetListaBichosEscenaDeBicho(const Bicho* bicho)

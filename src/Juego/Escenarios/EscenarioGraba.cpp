@@ -394,7 +394,7 @@ int32_t ListaEscenarios::GrabaCargaCampos(int32_t direccion, FlujoGrabaCarga* fl
     }
     if (GrabaCargaValor(direccion, &modoLuz, flujo) != 0) return 1;
     if (!direccion && (modoLuz < 0 || modoLuz > Escenario::LUZ_COLORIZE)) return 1;
-    if (!direccion && g_Mundo != nullptr) std::memcpy(colorize, g_Mundo->colorize, sizeof colorize);
+    if (!direccion && g_Mundo != nullptr) std::memcpy(colorize, g_Mundo->Alumbrado().GetColorize(), sizeof colorize);
     if (GrabaCargaFicheros(direccion, flujo) != 0) return 1;
 
     bool presente = !escenarios.empty();

@@ -39,7 +39,7 @@ void ListaEscenarios::TomaVidaVistas()
 ListaGeometriasEscenario* ListaEscenarios::GetGeometrias() const
 {
     if (geometrias != nullptr) return geometrias;
-    return g_Mundo != nullptr ? g_Mundo->geometrias.get() : nullptr;
+    return g_Mundo != nullptr ? g_Mundo->Gestores().GetGeometrias().get() : nullptr;
 }
 
 std::unique_ptr<VistaEscenario> ListaEscenarios::CreaVista() const
@@ -67,7 +67,7 @@ int32_t ListaEscenarios::Carga(const NodoDatos* primera, const NodoDatos* segund
     TomaVidaVistas();
     carpeta = carpetaDatos != nullptr ? carpetaDatos : "";
     modoLuz = luz;
-    if (g_Mundo != nullptr) std::memcpy(colorize, g_Mundo->colorize, sizeof colorize);
+    if (g_Mundo != nullptr) std::memcpy(colorize, g_Mundo->Alumbrado().GetColorize(), sizeof colorize);
     CreaFiltros();
     if (!cargador || !cargador->IsIniciado())
         CreaCargador(g_Configuracion == nullptr || !g_Configuracion->cargaDinamica);

@@ -107,7 +107,7 @@ int32_t SerializaArray(int32_t direccion, PoligonoMapa* poligonos, uint32_t nume
 
 int32_t CambiosSectores::Serializa(int32_t direccion, FlujoGrabaCarga* flujo, Mundo& mundo)
 {
-    const ListaGeometriasEscenario* geometrias = mundo.geometrias.get();
+    const ListaGeometriasEscenario* geometrias = mundo.Gestores().GetGeometrias().get();
     const int32_t n = geometrias ? geometrias->GetNumGeometrias() : 0;
     for (int32_t i = 0; i < n; ++i) {
         GeometriaEscenario* g = geometrias->GetGeometria(i);

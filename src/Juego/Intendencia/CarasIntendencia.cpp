@@ -23,8 +23,10 @@ ServiciosIntendenciaJuego s_intendencia;
 
 Intendencia* GetIntendenciaEnCurso()
 {
-    if (g_Mundo == nullptr || !g_Mundo->intendencia || !g_Mundo->intendencia->IsCargada()) return nullptr;
-    return g_Mundo->intendencia.get();
+    if (g_Mundo == nullptr || !g_Mundo->Gestores().GetIntendencia() ||
+        !g_Mundo->Gestores().GetIntendencia()->IsCargada())
+        return nullptr;
+    return g_Mundo->Gestores().GetIntendencia().get();
 }
 
 int32_t BuscaZonaIntendencia(const char* nombre)

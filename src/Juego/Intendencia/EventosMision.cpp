@@ -274,7 +274,7 @@ void GestorChichinabos::Inicia()
     std::vector<Bicho*> piezas;
     if (g_Mundo) {
         CIteradorListaProtegida<Bicho*> it;
-        for (it.Inicia(&g_Mundo->bichos, true); !it.iterador.IsFinal(); it.iterador.Avanza())
+        for (it.Inicia(&g_Mundo->Listas().GetBichos(), true); !it.iterador.IsFinal(); it.iterador.Avanza())
             if (Bicho* b = it.iterador.Actual(); b && b->tipoCompor == TIPO_CHICHINABO) piezas.push_back(b);
     }
     // By piece number; a number equal to one listed goes after it.

@@ -57,8 +57,8 @@ void Intendencia::CreaPartes()
     Reglas = std::make_unique<ReglasMision>();
     Reacciones = partes.CreaReacciones();
     Flags = std::make_unique<FlagsIntendencia>();
-    Zonas = std::make_unique<ListaZonasMapa>(g_Mundo ? g_Mundo->escenarios.get() : nullptr,
-                                             g_Mundo ? g_Mundo->geometrias.get() : nullptr);
+    Zonas = std::make_unique<ListaZonasMapa>(g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr,
+                                             g_Mundo ? g_Mundo->Gestores().GetGeometrias().get() : nullptr);
     Info = std::make_unique<InfoJugador>();
     ZonasMarcadas = std::make_unique<ListaZonasVisibles>();
     Info->SetZonas(Zonas.get(), ZonasMarcadas.get());
@@ -131,7 +131,7 @@ int32_t Intendencia::LeeSeccion(const NodoDatos* nodo)
 int32_t Intendencia::LeeCambiosSectores(const NodoDatos* nodo)
 {
     const int32_t n = nodo ? nodo->GetNumHijos() : 0;
-    CaraCambiosSectores* cambios = g_Mundo ? CaraDe(g_Mundo->cambiosSectores) : nullptr;
+    CaraCambiosSectores* cambios = g_Mundo ? CaraDe(g_Mundo->Gestores().GetCambiosSectores()) : nullptr;
     for (int32_t i = 0; i < n; ++i) {
         const NodoDatos* entrada = nodo->GetHijoIndice(i);
         const NodoDatos* posicion = entrada ? entrada->GetHijoIndice(0) : nullptr;

@@ -174,8 +174,9 @@ int32_t Intendencia::GrabaCargaPartes(int32_t direccion, FlujoGrabaCarga* flujo)
            propia(
                Zonas,
                [&] {
-                   return std::make_unique<ListaZonasMapa>(g_Mundo ? g_Mundo->escenarios.get() : nullptr,
-                                                           g_Mundo ? g_Mundo->geometrias.get() : nullptr);
+                   return std::make_unique<ListaZonasMapa>(
+                       g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr,
+                       g_Mundo ? g_Mundo->Gestores().GetGeometrias().get() : nullptr);
                },
                [&] { return GrabaCargaZonas(direccion, flujo); }) ||
            GrabaCargaParte(direccion, Estadisticas, flujo, [&] { return partes.CreaEstadisticas(); }) ||

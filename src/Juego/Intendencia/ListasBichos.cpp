@@ -74,7 +74,7 @@ void ListaBichos::AnadeTodosLosAlemanes()
     }
     if (!g_Mundo) return;
     CIteradorListaProtegida<Bicho*> it;
-    for (it.Inicia(&g_Mundo->bichos, true); !it.iterador.IsFinal(); it.iterador.Avanza())
+    for (it.Inicia(&g_Mundo->Listas().GetBichos(), true); !it.iterador.IsFinal(); it.iterador.Avanza())
         if (Bicho* b = it.iterador.Actual(); IsSoldadoAleman(b)) AnadeBicho(b);
 }
 

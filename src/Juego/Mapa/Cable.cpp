@@ -172,8 +172,8 @@ int32_t Cable::Lee(const NodoDatos* nodo)
 
 CapasVista* Cable::GetCapas() const
 {
-    if (g_Mundo == nullptr || !g_Mundo->escenarios) return nullptr;
-    Escenario* e = g_Mundo->escenarios->GetEscenario(escenario);
+    if (g_Mundo == nullptr || !g_Mundo->Gestores().GetEscenarios()) return nullptr;
+    Escenario* e = g_Mundo->Gestores().GetEscenarios()->GetEscenario(escenario);
     return e != nullptr && e->vista ? e->vista->GetCapas() : nullptr;
 }
 

@@ -42,8 +42,8 @@ bool ExtremosDe(const CableDinamico* cable, float a[3], float b[3])
 
 Escenario* EscenarioDe(int32_t escenario)
 {
-    if (g_Mundo == nullptr || !g_Mundo->escenarios) return nullptr;
-    return g_Mundo->escenarios->GetEscenario(escenario);
+    if (g_Mundo == nullptr || !g_Mundo->Gestores().GetEscenarios()) return nullptr;
+    return g_Mundo->Gestores().GetEscenarios()->GetEscenario(escenario);
 }
 
 // The line styles of the pieces (see `GEParteClima`): a rope copies its colour, or blends it

@@ -144,11 +144,14 @@ int32_t LectorGeneradorTokens::Lee(Mundo& mundo, const NodoDatos*)
         delete generador;
         return 1;
     }
-    PonPropio(mundo.generadorTokens, generador);
+    PonPropio(mundo.Gestores().GetGeneradorTokens(), generador);
     return 0;
 }
 
-GeneradorTokens* GetGeneradorTokensMundo() { return g_Mundo != nullptr ? g_Mundo->generadorTokens.get() : nullptr; }
+GeneradorTokens* GetGeneradorTokensMundo()
+{
+    return g_Mundo != nullptr ? g_Mundo->Gestores().GetGeneradorTokens().get() : nullptr;
+}
 
 int32_t GeneraNombreMundo(char* nombre, const char* prefijo)
 {

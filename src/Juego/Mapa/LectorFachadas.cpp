@@ -18,7 +18,8 @@ std::vector<DescripcionFachada*> LectorFachadas::Descripciones(Mundo& m) const
 {
     std::vector<DescripcionFachada*> r;
     CIteradorLista<DescripcionFachada*> it;
-    for (it.Inicia(&m.descripcionesFachada, true); !it.IsFinal(); it.Avanza()) r.push_back(it.Actual());
+    for (it.Inicia(&m.ObjetosEscena().GetDescripcionesFachada(), true); !it.IsFinal(); it.Avanza())
+        r.push_back(it.Actual());
     it.Termina();
     return r;
 }
@@ -32,14 +33,14 @@ int32_t LectorFachadas::Lee(Mundo& m, const NodoDatos* seccion)
         auto d = std::make_unique<DescripcionFachada>();
         if (d->Lee(seccion->GetHijoIndice(i)) != 0) break;
         DescripcionFachada* leida = d.get();
-        if (!m.descripcionesFachada.AnadePropio(d.release())) {
+        if (!m.ObjetosEscena().GetDescripcionesFachada().AnadePropio(d.release())) {
             delete leida;
             break;
         }
         std::unique_ptr<Area> area(RegistroTiposPared::CreaPorNombre("Fachada"));
         auto* fachada = dynamic_cast<Fachada*>(area.get());
         if (fachada == nullptr || fachada->Configura(leida) != 0) continue;  // the facade stays without a wall
-        if (m.areas.AnadePropio(area.get())) area.release();
+        if (m.ObjetosEscena().GetAreas().AnadePropio(area.get())) area.release();
     }
     return 0;
 }

@@ -109,7 +109,7 @@ public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override
     {
         auto* lista = new ListaPuertas;
-        PonPropio(mundo.modificacionesDatos, lista);
+        PonPropio(mundo.Gestores().GetModificacionesDatos(), lista);
         return lista->Lee(seccion);
     }
 };

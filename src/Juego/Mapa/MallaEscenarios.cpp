@@ -99,8 +99,8 @@ uint32_t MallaEscenarios::GetFlags(const TramoPoligono* t) { return t ? t->flags
 
 GeometriaEscenario* MallaEscenarios::GetGeometriaEscenario(int32_t escenario)
 {
-    if (!g_Mundo || !g_Mundo->geometrias) return nullptr;
-    return g_Mundo->geometrias->GetGeometria(escenario);  // null outside the list
+    if (!g_Mundo || !g_Mundo->Gestores().GetGeometrias()) return nullptr;
+    return g_Mundo->Gestores().GetGeometrias()->GetGeometria(escenario);  // null outside the list
 }
 
 PoligonoMapa* MallaEscenarios::GetPoligonoBajoPunto(GeometriaEscenario* g, float x, float y, float z)

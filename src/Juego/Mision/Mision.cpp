@@ -278,7 +278,8 @@ void Mision::ActualizaCuentaAtras()
         return;
     }
     c.activa = 0;
-    if (c.evento != 0 && MundoPropio && MundoPropio->intendencia) MundoPropio->intendencia->LanzaEvento(c.evento);
+    if (c.evento != 0 && MundoPropio && MundoPropio->Gestores().GetIntendencia())
+        MundoPropio->Gestores().GetIntendencia()->LanzaEvento(c.evento);
 }
 
 // ---- Pointer capture ----------------------------------------------------------------------------
@@ -346,7 +347,8 @@ void Mision::SetVolumenMusica(float valor)
 
 void Mision::SetVolumenAmbiente(float valor)
 {
-    if (MundoPropio && MundoPropio->gestorSndFis) MundoPropio->gestorSndFis->SetVolumenMaestro(valor);
+    if (MundoPropio && MundoPropio->Gestores().GetGestorSndFis())
+        MundoPropio->Gestores().GetGestorSndFis()->SetVolumenMaestro(valor);
 }
 
 void Mision::SetTerminalVisible(bool visible)

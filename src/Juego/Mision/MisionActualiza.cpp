@@ -31,7 +31,7 @@ void Mision::Actualiza(bool avanzar)
     const bool permitido = App().DescuentaPausa();
     const bool avanza = avanzar && permitido && !EsperaPintado;
     if (avanza) {
-        if (MundoPropio && MundoPropio->cargado) MundoPropio->Actualiza();
+        if (MundoPropio && MundoPropio->IsCargado()) MundoPropio->Actualiza();
         ++TicksMision;
         ActualizaCuentaAtras();
     }
@@ -52,7 +52,7 @@ void Mision::Pinta(GELienzo& lienzo)
     // stamped with the same count.
     if (auto* animadores = dynamic_cast<ServiciosAnimadorMundo*>(&GetServiciosAnimador()))
         animadores->AvanzaFrameMision();
-    const bool mundo = MundoPropio && MundoPropio->cargado;
+    const bool mundo = MundoPropio && MundoPropio->IsCargado();
     if (mundo) MundoPropio->PreparaPintado();
     if (Ventanas) Ventanas->Pinta(lienzo);
     if (mundo) MundoPropio->TerminaPintado();
@@ -74,7 +74,8 @@ void Mision::Pinta(GELienzo& lienzo)
         for (const auto& l : letras)
             if (l.activo) lienzo.PintaCaracterDebug(l.x, alto - l.dy, uint8_t(l.letra), rojo);
     }
-    if (MundoPropio && MundoPropio->intendencia) MundoPropio->intendencia->Pinta(lienzo);
+    if (MundoPropio && MundoPropio->Gestores().GetIntendencia())
+        MundoPropio->Gestores().GetIntendencia()->Pinta(lienzo);
 }
 
 bool Mision::ProcesaMensaje(const EventoInput& mensaje)

@@ -204,8 +204,8 @@ void Mision::CreaOndasSiPedidas()
 
 void Mision::AjustaVolumenEfectos()
 {
-    if (MundoPropio && MundoPropio->gestorSndFis && g_Configuracion)
-        MundoPropio->gestorSndFis->SetVolumenMaestro(g_Configuracion->volEfectosJuego);
+    if (MundoPropio && MundoPropio->Gestores().GetGestorSndFis() && g_Configuracion)
+        MundoPropio->Gestores().GetGestorSndFis()->SetVolumenMaestro(g_Configuracion->volEfectosJuego);
 }
 
 // Makes every object of the mission, empty. 1 when one cannot be made or a library set fails.
@@ -268,7 +268,8 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
         return 1;
     }
     if (MundoPropio->Carga(mundo, base ? base->GetHijo("MUNDO") : nullptr, rutaCarpeta) != 0) return 1;
-    if (MundoPropio->gestorSndFis) MundoPropio->gestorSndFis->SetEntorno({this, &VisoresListos, nullptr});
+    if (MundoPropio->Gestores().GetGestorSndFis())
+        MundoPropio->Gestores().GetGestorSndFis()->SetEntorno({this, &VisoresListos, nullptr});
     // The start and default cameras.
     if (const NodoDatos* visores = raiz->GetHijo("VISORES"); visores && LeeVisorInicial(visores) != 0) {
         Informa("Mission: %s%s: the start camera has no ESC\n", rutaCarpeta, Nombre);

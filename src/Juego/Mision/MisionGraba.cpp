@@ -302,7 +302,8 @@ int32_t Mision::CargaPartida(const char* fichero)
     }
     App().SetCursorVisible(true);
     if (Cargada) {
-        if (MundoPropio && MundoPropio->gestorSndFis) MundoPropio->gestorSndFis->ReanudaLista();
+        if (MundoPropio && MundoPropio->Gestores().GetGestorSndFis())
+            MundoPropio->Gestores().GetGestorSndFis()->ReanudaLista();
         AplicaMarcasPerfil();
         if (Visores) Visores->AplicaDisposicion();
     }

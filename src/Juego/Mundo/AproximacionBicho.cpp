@@ -316,7 +316,7 @@ bool IsPuntoLibreDeBichos(Bicho* b, const Vector3D& punto, uint32_t rumbo, const
     if (!g_Mundo) return true;
     CIteradorListaProtegida<Bicho*> it;
     bool libre = true;
-    for (it.Inicia(&g_Mundo->listaChoc, true); libre && !it.iterador.IsFinal(); it.iterador.Avanza()) {
+    for (it.Inicia(&g_Mundo->Listas().GetListaChoc(), true); libre && !it.iterador.IsFinal(); it.iterador.Avanza()) {
         Bicho* c = it.iterador.Actual();
         if (!c || c == b) continue;
         if (c->motor && b) {

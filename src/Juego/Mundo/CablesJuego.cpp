@@ -22,7 +22,7 @@ int32_t LectorCables::Lee(Mundo& mundo, const NodoDatos* seccion)
         if (!cable) return 1;
         Cable* leido = cable.get();
         // While the list is walked the cable is not kept (nor read).
-        if (!mundo.cables.AnadePropio(leido)) continue;
+        if (!mundo.ObjetosEscena().GetCables().AnadePropio(leido)) continue;
         cable.release();
         leido->Lee(hijo);
     }
@@ -33,7 +33,7 @@ void LectorCables::PreparaTrasCarga(Mundo& mundo)
 {
     caras.SetMundo(mundo);
     CIteradorLista<Cable*> it;
-    for (it.Inicia(&mundo.cables, true); !it.IsFinal(); it.Avanza())
+    for (it.Inicia(&mundo.ObjetosEscena().GetCables(), true); !it.IsFinal(); it.Avanza())
         if (Cable* c = it.Actual()) c->Enlaza();
     it.Termina();
 }

@@ -11,8 +11,8 @@
 
 int32_t ZonasCamaraMundo::GetIndiceGeometria(const PoligonoMapa* poligono) const
 {
-    if (!g_Mundo || !g_Mundo->geometrias || !poligono || !poligono->geometria) return -1;
-    return g_Mundo->geometrias->GetIndice(poligono->geometria);
+    if (!g_Mundo || !g_Mundo->Gestores().GetGeometrias() || !poligono || !poligono->geometria) return -1;
+    return g_Mundo->Gestores().GetGeometrias()->GetIndice(poligono->geometria);
 }
 
 int32_t ZonasCamaraMundo::GetNumGeometrias() const { return g_Mundo ? g_Mundo->GetNumEscenariosGeometria() : 0; }
@@ -21,7 +21,9 @@ int32_t ZonasCamaraMundo::GetNumEscenarios() const { return g_Mundo ? g_Mundo->G
 
 bool ZonasCamaraMundo::BuscaZona(int32_t escenario, const PoligonoMapa* poligono, ZonaCamaraMovimiento* zona) const
 {
-    const Escenario* e = g_Mundo && g_Mundo->escenarios ? g_Mundo->escenarios->GetEscenario(escenario) : nullptr;
+    const Escenario* e = g_Mundo && g_Mundo->Gestores().GetEscenarios()
+                             ? g_Mundo->Gestores().GetEscenarios()->GetEscenario(escenario)
+                             : nullptr;
     if (!e || !poligono) return false;
     for (const ZonaCamaraAutomatica& z : e->zonasCamara) {
         if (z.zona < 0 || z.zona >= 128 || !(poligono->zonas[z.zona >> 5] >> (z.zona & 31) & 1u)) continue;
@@ -46,14 +48,15 @@ Cable* CableEn(int32_t i)
 {
     if (!g_Mundo || i < 0) return nullptr;
     int32_t n = 0;
-    for (NodoAnillo* nodo = g_Mundo->cables.GetPrimero(); nodo != g_Mundo->cables.GetCabeza(); nodo = nodo->siguiente)
+    for (NodoAnillo* nodo = g_Mundo->ObjetosEscena().GetCables().GetPrimero();
+         nodo != g_Mundo->ObjetosEscena().GetCables().GetCabeza(); nodo = nodo->siguiente)
         if (n++ == i) return CLista<Cable*>::Valor(nodo);
     return nullptr;
 }
 
 }  // namespace
 
-int32_t EntornoVisorMundo::GetNumCables() { return g_Mundo ? g_Mundo->cables.GetCuenta() : 0; }
+int32_t EntornoVisorMundo::GetNumCables() { return g_Mundo ? g_Mundo->ObjetosEscena().GetCables().GetCuenta() : 0; }
 
 bool EntornoVisorMundo::GetCable(int32_t i, CableVisor& salida)
 {

@@ -273,19 +273,21 @@ void GestorRuidos::EmiteResonancia(const Ruido* ruido, const Vector3D& posicion,
 
 void GestorRuidos::NotificaIntendencia(Ruido* ruido)
 {
-    if (ruido && g_Mundo && g_Mundo->intendencia) g_Mundo->intendencia->ProcesaRuido(ruido);
+    if (ruido && g_Mundo && g_Mundo->Gestores().GetIntendencia())
+        g_Mundo->Gestores().GetIntendencia()->ProcesaRuido(ruido);
 }
 
 void GestorRuidos::NotificaResonantes(Ruido* ruido)
 {
-    if (!ruido || !IsTipoResonante(ruido->tipo) || !g_Mundo || !g_Mundo->escenarios) return;
-    const Escenario* e = g_Mundo->escenarios->GetEscenario(ruido->GetEscenario());
+    if (!ruido || !IsTipoResonante(ruido->tipo) || !g_Mundo || !g_Mundo->Gestores().GetEscenarios()) return;
+    const Escenario* e = g_Mundo->Gestores().GetEscenarios()->GetEscenario(ruido->GetEscenario());
     if (e && !e->resonantes.empty()) e->ResuenaRuido(ruido);
 }
 
 void EmiteResonanciaMundo(void*, const Ruido* ruido, int32_t, const Vector3D& punto, PoligonoMapa* poligono)
 {
-    if (g_Mundo && g_Mundo->gestorRuidos) g_Mundo->gestorRuidos->EmiteResonancia(ruido, punto, poligono);
+    if (g_Mundo && g_Mundo->Gestores().GetGestorRuidos())
+        g_Mundo->Gestores().GetGestorRuidos()->EmiteResonancia(ruido, punto, poligono);
 }
 
 // ---- Ending and the per-tick step ---------------------------------------------------------------

@@ -49,8 +49,8 @@
 
 Escenario* ServiciosAnimadorMundo::GetEscenario(int32_t i)
 {
-    if (!g_Mundo || !g_Mundo->escenarios) return nullptr;
-    const ListaEscenarios& lista = *g_Mundo->escenarios.get();
+    if (!g_Mundo || !g_Mundo->Gestores().GetEscenarios()) return nullptr;
+    const ListaEscenarios& lista = *g_Mundo->Gestores().GetEscenarios().get();
     return i >= 0 && i < lista.GetNumEscenarios() ? lista.GetEscenario(i) : nullptr;
 }
 
@@ -74,7 +74,8 @@ int32_t ServiciosAnimadorMundo::GetTickMision() { return static_cast<int32_t>(Ti
 
 bool ServiciosAnimadorMundo::IsEfectosEscenario(int32_t i)
 {
-    return g_Mundo && g_Mundo->bytesEscenario && i >= 0 && i < g_Mundo->numEscenarios && g_Mundo->bytesEscenario[i];
+    return g_Mundo && g_Mundo->GetBytesEscenario() && i >= 0 && i < g_Mundo->GetNumEscenariosMundo() &&
+           g_Mundo->GetBytesEscenario()[i];
 }
 
 bool ServiciosAnimadorMundo::GetParametro(const char* nombre)
@@ -158,7 +159,7 @@ public:
             delete creador;
             return 1;
         }
-        PonPropio(mundo.creadorTramosPared, creador);
+        PonPropio(mundo.Gestores().GetCreadorTramosPared(), creador);
         return 0;
     }
     void PreparaTrasCarga(Mundo& mundo) override { Actualiza(mundo); }
@@ -166,11 +167,11 @@ public:
     // The builder's update over the bichos of the ESQU list, in list order.
     static void Actualiza(Mundo& mundo)
     {
-        CreadorTramosPared* creador = mundo.creadorTramosPared.get();
+        CreadorTramosPared* creador = mundo.Gestores().GetCreadorTramosPared().get();
         if (!creador) return;
         std::vector<Bicho*> esqu;
         CIteradorLista<Bicho*> it;
-        for (it.Inicia(&mundo.listaEsqu.GetElementos(), true); !it.IsFinal(); it.Avanza())
+        for (it.Inicia(&mundo.Listas().GetListaEsqu().GetElementos(), true); !it.IsFinal(); it.Avanza())
             if (Bicho* b = it.Actual()) esqu.push_back(b);
         it.Termina();
         creador->Actualiza(esqu.data(), int32_t(esqu.size()));
@@ -188,7 +189,7 @@ public:
     void Actualiza(Mundo& mundo) override
     {
         CIteradorLista<Cable*> it;
-        for (it.Inicia(&mundo.cables, true); !it.IsFinal(); it.Avanza())
+        for (it.Inicia(&mundo.ObjetosEscena().GetCables(), true); !it.IsFinal(); it.Avanza())
             if (Cable* c = it.Actual()) c->Actualiza(), ++actualizaciones;
         it.Termina();
     }
@@ -200,8 +201,8 @@ class ActorTemporizadores : public ActorTickMundo {
 public:
     void Actualiza(Mundo& mundo) override
     {
-        if (!mundo.escenarios) return;
-        const ListaEscenarios& lista = *mundo.escenarios.get();
+        if (!mundo.Gestores().GetEscenarios()) return;
+        const ListaEscenarios& lista = *mundo.Gestores().GetEscenarios().get();
         for (int32_t i = 0; i < lista.GetNumEscenarios(); ++i) {
             const Escenario* e = lista.GetEscenario(i);
             GEEscenario3D* grafico = e && e->vista ? e->vista->GetGrafico() : nullptr;

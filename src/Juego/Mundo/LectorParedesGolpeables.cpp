@@ -22,7 +22,7 @@ constexpr size_t kMaxEscenarioFueraDeJuego = 39;
 // Every polygon of the scene in the zone gets the out-of-map flag through the change record.
 void MarcaZonaFuera(Mundo& mundo, const NodoDatos* entrada)
 {
-    CaraCambiosSectores* cambios = CaraDe(mundo.cambiosSectores);
+    CaraCambiosSectores* cambios = CaraDe(mundo.Gestores().GetCambiosSectores());
     const NodoDatos* esc = entrada->GetHijo("ESC");
     const NodoDatos* zona = entrada->GetHijo("ZONA_SECTORES");
     const char* nombreEscena = esc ? esc->ValorTexto() : nullptr;
@@ -47,8 +47,8 @@ void QuitaFachadas(Mundo& mundo, const NodoDatos* entrada)
         const NodoDatos* id = lista->GetHijoIndice(i);
         if (!id) continue;
         const int32_t buscado = id->ValorInt();
-        for (NodoAnillo* nodo = mundo.descripcionesFachada.GetPrimero(); nodo != mundo.descripcionesFachada.GetCabeza();
-             nodo = nodo->siguiente) {
+        for (NodoAnillo* nodo = mundo.ObjetosEscena().GetDescripcionesFachada().GetPrimero();
+             nodo != mundo.ObjetosEscena().GetDescripcionesFachada().GetCabeza(); nodo = nodo->siguiente) {
             DescripcionFachada* d = CLista<DescripcionFachada*>::Valor(nodo);
             if (d && d->id == buscado) {
                 d->flags &= ~FACHADA_LEIDA;
@@ -69,12 +69,12 @@ int32_t LectorParedesGolpeables::Lee(Mundo& mundo, const NodoDatos* seccion)
         auto datos = std::make_unique<ParedGolpeableDatos>();
         if (datos->Lee(entrada) != 0) return 1;
         ParedGolpeableDatos* leido = datos.get();
-        if (!mundo.paredesGolpeables.AnadePropio(leido)) return 1;
+        if (!mundo.ObjetosEscena().GetParedesGolpeables().AnadePropio(leido)) return 1;
         datos.release();
         std::unique_ptr<Area> area(RegistroTiposPared::CreaPorNombre("ParedGolpeable"));
         auto* pared = dynamic_cast<ParedGolpeable*>(area.get());
         if (!pared || pared->CreaDesdeDatos(leido) != 0) continue;  // the record stays without a wall
-        if (mundo.areas.AnadePropio(area.get())) area.release();
+        if (mundo.ObjetosEscena().GetAreas().AnadePropio(area.get())) area.release();
     }
     return 0;
 }

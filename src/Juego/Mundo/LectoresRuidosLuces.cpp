@@ -19,7 +19,7 @@ int32_t LectorRuidos::Lee(Mundo& mundo, const NodoDatos*)
 {
     auto* gestor = new (std::nothrow) GestorRuidos;
     if (!gestor) return 1;
-    PonPropio(mundo.gestorRuidos, gestor);
+    PonPropio(mundo.Gestores().GetGestorRuidos(), gestor);
     if (gestor->Inicializa() != 0) return 1;
     AplicaRadiosRuidos();
     return 0;
@@ -32,7 +32,7 @@ int32_t LectorLuzAmbiente::Lee(Mundo& mundo, const NodoDatos* seccion)
 
 void ActorTickRuidos::Actualiza(Mundo& mundo)
 {
-    if (mundo.gestorRuidos) mundo.gestorRuidos->Actualiza();
+    if (mundo.Gestores().GetGestorRuidos()) mundo.Gestores().GetGestorRuidos()->Actualiza();
 }
 
 void ActorTickLuces::Actualiza(Mundo& mundo)
@@ -40,7 +40,7 @@ void ActorTickLuces::Actualiza(Mundo& mundo)
     CaraLuces* cara = GetCaraLuces();
     if (!cara) return;
     CIteradorLista<Luz*> it;
-    for (it.Inicia(&mundo.luces, true); !it.IsFinal(); it.Avanza())
+    for (it.Inicia(&mundo.Alumbrado().GetLuces(), true); !it.IsFinal(); it.Avanza())
         if (Luz* l = it.Actual()) cara->Actualiza(l);
     it.Termina();
 }

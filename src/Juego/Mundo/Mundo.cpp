@@ -21,10 +21,7 @@ constexpr int32_t CRECIMIENTO_CABLES = 4;
 
 }  // namespace
 
-Mundo::Mundo() : cablesDinamicos("Mundo::cablesDinamicos")
-{
-    cablesDinamicos.Inicializa(CABLES_INICIALES, CRECIMIENTO_CABLES);
-}
+Mundo::Mundo() { efectos.GetCablesDinamicos().Inicializa(CABLES_INICIALES, CRECIMIENTO_CABLES); }
 
 Mundo::~Mundo() { Libera(); }
 
@@ -32,17 +29,17 @@ void Mundo::PonValoresIniciales()
 {
     LiberaContenido();
     cargado = 0;
-    nodoEnCurso = nullptr;
-    valorEnCurso = 0;
-    tablaNombresBichos.reset();
-    tablaNombresEntes.reset();
+    cargaPartida.SetNodoEnCurso(nullptr);
+    cargaPartida.SetValorEnCurso(0);
+    cargaPartida.GetTablaNombresBichos().reset();
+    cargaPartida.GetTablaNombresEntes().reset();
     nombreMision[0] = '\0';
     numPuntosSalida = 0;
     numEscenarios = 0;
     anguloBichosCercanos = 0;
     enCombate = 0;
-    modoLuz = 0;
-    std::memset(colorize, 0, sizeof colorize);
+    alumbrado.SetModoLuz(0);
+    std::memset(alumbrado.GetColorize(), 0, 3);
     marcaRecorrido = 1;
     marcaVisita = 1;
     colorVistaEnemigoCerca = COLOR_ENEMIGO_CERCA;
@@ -63,47 +60,51 @@ void Mundo::Libera()
     // loading: it still holds what it was given. On an empty world the release touches nothing.
     LiberaContenido();
     cargado = 0;
-    tablaNombresEntes.reset();
-    tablaNombresBichos.reset();
+    cargaPartida.GetTablaNombresEntes().reset();
+    cargaPartida.GetTablaNombresBichos().reset();
 
     // The embedded containers, in the reverse order of construction.
-    volumenesEspeciales.Vacia();
-    listaTransfers.reset();
-    claves.Vacia();
-    solidosEnRejilla.Vacia();
-    solidosEstaticos.Vacia();
-    entesBorrados.Vacia();
-    entes.Vacia();
-    bichosBorrados.Vacia();
-    dummiesActivos.Vacia();
-    conjuntoDibujo.Vacia();
-    dummies.Vacia();
+    objetosEscena.GetVolumenesEspeciales().Vacia();
+    gestores.GetListaTransfers().reset();
+    objetosEscena.GetClaves().Vacia();
+    listas.GetSolidosEnRejilla().Vacia();
+    listas.GetSolidosEstaticos().Vacia();
+    listas.GetEntesBorrados().Vacia();
+    listas.GetEntes().Vacia();
+    listas.GetBichosBorrados().Vacia();
+    listas.GetDummiesActivos().Vacia();
+    listas.GetConjuntoDibujo().Vacia();
+    listas.GetDummies().Vacia();
     for (ListaDiferida<Bicho*>* lista :
-         {&listaAliados, &listaEnemigos, &listaAnimados, &listaParpadeo, &listaFlae, &listaFlas, &listaEjec, &listaEsqu,
-          &listaOclu, &listaChoc, &listaVisi, &listaSelp, &listaSele, &bichos})
+         {&listas.GetListaAliados(), &listas.GetListaEnemigos(), &listas.GetListaAnimados(), &listas.GetListaParpadeo(),
+          &listas.GetListaFlae(), &listas.GetListaFlas(), &listas.GetListaEjec(), &listas.GetListaEsqu(),
+          &listas.GetListaOclu(), &listas.GetListaChoc(), &listas.GetListaVisi(), &listas.GetListaSelp(),
+          &listas.GetListaSele(), &listas.GetBichos()})
         lista->Vacia();
-    llamadasDiferidas.reset();
+    gestores.GetLlamadasDiferidas().reset();
 }
 
 void Mundo::VaciaListasDeBichos()
 {
     for (ListaDiferida<Bicho*>* lista :
-         {&listaSele, &listaSelp, &listaVisi, &listaChoc, &listaOclu, &listaEsqu, &listaEjec, &listaFlas, &listaFlae,
-          &listaParpadeo, &listaAnimados, &listaEnemigos, &listaAliados})
+         {&listas.GetListaSele(), &listas.GetListaSelp(), &listas.GetListaVisi(), &listas.GetListaChoc(),
+          &listas.GetListaOclu(), &listas.GetListaEsqu(), &listas.GetListaEjec(), &listas.GetListaFlas(),
+          &listas.GetListaFlae(), &listas.GetListaParpadeo(), &listas.GetListaAnimados(), &listas.GetListaEnemigos(),
+          &listas.GetListaAliados()})
         lista->Vacia();
-    bichosBorrados.Vacia();
-    solidosEstaticos.Vacia();
-    solidosEnRejilla.Vacia();
+    listas.GetBichosBorrados().Vacia();
+    listas.GetSolidosEstaticos().Vacia();
+    listas.GetSolidosEnRejilla().Vacia();
 }
 
 void Mundo::LiberaContenido()
 {
     // 1.
-    creadorTramosPared.reset();
+    gestores.GetCreadorTramosPared().reset();
     // 2.
-    efectosGraficos.VaciaBorrando();
-    impactos.VaciaBorrando();
-    efectosAnimados.VaciaBorrando();
+    efectos.GetEfectosGraficos().VaciaBorrando();
+    efectos.GetImpactos().VaciaBorrando();
+    efectos.GetEfectosAnimados().VaciaBorrando();
     // 3. No list may keep pointing at a deleted bicho.
     VaciaPlantilla();  // the roster never names a deleted bicho
     BorraTodosBichos();
@@ -111,9 +112,9 @@ void Mundo::LiberaContenido()
     BorraTodosEntes();
     BorraTodasExplosiones();
     // 4.
-    cables.VaciaBorrando();
-    descripcionesFachada.VaciaBorrando();
-    paredesGolpeables.VaciaBorrando();
+    objetosEscena.GetCables().VaciaBorrando();
+    objetosEscena.GetDescripcionesFachada().VaciaBorrando();
+    objetosEscena.GetParedesGolpeables().VaciaBorrando();
     // 5.
     BorraTodosDummies();
     BorraDetectoresExplosion();
@@ -122,76 +123,76 @@ void Mundo::LiberaContenido()
     BorraVolumenesOcupacion();
     BorraObjetosEfecto();
     // 6.
-    geometrias.reset();
-    grafosManiobra.reset();
+    gestores.GetGeometrias().reset();
+    gestores.GetGrafosManiobra().reset();
     puntosSalida.reset();
     numPuntosSalida = 0;
-    controlAtropello.reset();
-    escenarios.reset();
-    intendencia.reset();
-    zonasPerdidas.reset();
-    directorioAnims.reset();
-    fuentesSonido.reset();
-    gruposScript.reset();
-    particulas.reset();
-    tablaReservas.reset();
-    gestorRuidos.reset();
-    generadorTokens.reset();
+    gestores.GetControlAtropello().reset();
+    gestores.GetEscenarios().reset();
+    gestores.GetIntendencia().reset();
+    gestores.GetZonasPerdidas().reset();
+    gestores.GetDirectorioAnims().reset();
+    gestores.GetFuentesSonido().reset();
+    gestores.GetGruposScript().reset();
+    gestores.GetParticulas().reset();
+    gestores.GetTablaReservas().reset();
+    gestores.GetGestorRuidos().reset();
+    gestores.GetGeneradorTokens().reset();
     // 7.
-    areas.VaciaBorrando();
+    objetosEscena.GetAreas().VaciaBorrando();
     // 8.
-    if (LiberacionEjecuciones* ejecuciones = CaraDe(gestorEjecuciones)) ejecuciones->LiberaEjecuciones();
-    vistaEnemigo.reset();
-    pasoAvistamientos.reset();
-    avistamientos.reset();
-    gestorMarcadores.reset();
-    testigo.reset();
-    bancoPosiciones.reset();
-    mapaInvasion.reset();
+    if (LiberacionEjecuciones* ejecuciones = CaraDe(gestores.GetGestorEjecuciones())) ejecuciones->LiberaEjecuciones();
+    gestores.GetVistaEnemigo().reset();
+    gestores.GetPasoAvistamientos().reset();
+    gestores.GetAvistamientos().reset();
+    gestores.GetGestorMarcadores().reset();
+    gestores.GetTestigo().reset();
+    gestores.GetBancoPosiciones().reset();
+    gestores.GetMapaInvasion().reset();
     bichosPorEscenario.reset();
     numEscenarios = 0;
     if (servicios) servicios->ReiniciaVistaCompartida();
-    zonasAlarma.reset();
-    avisosZona.reset();
+    gestores.GetZonasAlarma().reset();
+    gestores.GetAvisosZona().reset();
     nodosRegistro.clear();  // their nodes go with the reserve
-    reservaRegistros.reset();
-    gestorSndFis.reset();
-    registroEscalas.reset();
-    indiceAccesosEscala.reset();
-    registroPuertas.reset();
+    gestores.GetReservaRegistros().reset();
+    gestores.GetGestorSndFis().reset();
+    gestores.GetRegistroEscalas().reset();
+    gestores.GetIndiceAccesosEscala().reset();
+    gestores.GetRegistroPuertas().reset();
     anunciosExplosion.Vacia();
-    cambiosSectores.reset();
-    gestorEjecuciones.reset();
-    modificacionesDatos.reset();
-    destrozosLogicos.reset();
-    destrozosGraficos.reset();
-    gestorCarceles.reset();
-    lineasParedesRompibles.reset();
-    scriptsEventosDestruccion.reset();
-    puntosHuidaDisimulo.reset();
-    puntosHuida.reset();
+    gestores.GetCambiosSectores().reset();
+    gestores.GetGestorEjecuciones().reset();
+    gestores.GetModificacionesDatos().reset();
+    gestores.GetDestrozosLogicos().reset();
+    gestores.GetDestrozosGraficos().reset();
+    gestores.GetGestorCarceles().reset();
+    gestores.GetLineasParedesRompibles().reset();
+    gestores.GetScriptsEventosDestruccion().reset();
+    gestores.GetPuntosHuidaDisimulo().reset();
+    gestores.GetPuntosHuida().reset();
     // 9. Sector changes still pending are dropped with the rest.
-    marcasPosicion.VaciaBorrando();
-    for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i) cablesDinamicos[i].reset();
-    cablesDinamicos.Inicializa(CABLES_INICIALES, CRECIMIENTO_CABLES);
+    objetosEscena.GetMarcasPosicion().VaciaBorrando();
+    for (int32_t i = 0; i < efectos.GetCablesDinamicos().GetCuenta(); ++i) efectos.GetCablesDinamicos()[i].reset();
+    efectos.GetCablesDinamicos().Inicializa(CABLES_INICIALES, CRECIMIENTO_CABLES);
     bytesEscenario.reset();
-    mascarasEscenario.reset();
-    ruidosPorEscenario.reset();
-    cambiosSectorPendientes.VaciaBorrando();
+    gestores.GetMascarasEscenario().reset();
+    gestores.GetRuidosPorEscenario().reset();
+    objetosEscena.GetCambiosSectorPendientes().VaciaBorrando();
 }
 
 void Mundo::BorraTodasExplosiones()
 {
-    explosiones.VaciaBorrando();
-    explosionesNuevas.VaciaBorrando();
+    efectos.GetExplosiones().VaciaBorrando();
+    efectos.GetExplosionesNuevas().VaciaBorrando();
 }
 
-void Mundo::BorraDetectoresExplosion() { detectoresExplosion.VaciaBorrando(); }
+void Mundo::BorraDetectoresExplosion() { efectos.GetDetectoresExplosion().VaciaBorrando(); }
 
-void Mundo::BorraFarolas() { farolas.VaciaBorrando(); }
+void Mundo::BorraFarolas() { alumbrado.GetFarolas().VaciaBorrando(); }
 
-void Mundo::BorraLuces() { luces.VaciaBorrando(); }
+void Mundo::BorraLuces() { alumbrado.GetLuces().VaciaBorrando(); }
 
-void Mundo::BorraVolumenesOcupacion() { volumenesOcupacion.VaciaBorrando(); }
+void Mundo::BorraVolumenesOcupacion() { objetosEscena.GetVolumenesOcupacion().VaciaBorrando(); }
 
-void Mundo::BorraObjetosEfecto() { objetosEfecto.VaciaBorrando(); }
+void Mundo::BorraObjetosEfecto() { efectos.GetObjetosEfecto().VaciaBorrando(); }

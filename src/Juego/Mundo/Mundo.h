@@ -21,6 +21,12 @@
 #include "Juego/Mundo/CListaPropia.h"
 #include "Juego/Mundo/CaraLuces.h"
 #include "Juego/Mundo/CaraCambiosSectores.h"
+#include "Juego/Mundo/CargaPartidaMundo.h"
+#include "Juego/Mundo/EfectosMundo.h"
+#include "Juego/Mundo/GestoresMundo.h"
+#include "Juego/Mundo/ListasMundo.h"
+#include "Juego/Mundo/LucesMundo.h"
+#include "Juego/Mundo/ObjetosEscenaMundo.h"
 #include "Juego/Mundo/CarasRegistrosMundo.h"
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/ListaDiferida.h"
@@ -103,18 +109,6 @@ class ZonaOcupacion;
 class ZonasAlarma;
 class ZonasPerdidas;
 
-// The nine role lists: the bit of each in a bicho's `bitsListas` and in a bicho's "LISTAS" key.
-constexpr uint16_t LISTA_SELE = 1;
-constexpr uint16_t LISTA_SELP = 2;
-constexpr uint16_t LISTA_VISI = 4;
-constexpr uint16_t LISTA_CHOC = 8;
-constexpr uint16_t LISTA_OCLU = 16;
-constexpr uint16_t LISTA_ESQU = 32;
-constexpr uint16_t LISTA_EJEC = 64;
-constexpr uint16_t LISTA_FLAS = 128;
-constexpr uint16_t LISTA_FLAE = 256;
-constexpr uint16_t LISTAS_TODAS = 511;
-
 constexpr int32_t TAM_NOMBRE_MISION = 260;
 constexpr int32_t NUM_TIPOS_BICHO_MARCADOS = 130;
 
@@ -179,7 +173,7 @@ public:
     // "DATOS_LUZAMBIENTE": night ("NOCTURNA"), sepia ("VIRADO_SEPIA") or a tint ("COLORIZE" with
     // exactly three values), the later one winning. 0.
     int32_t LeeLuzAmbiente(const NodoDatos* nodo);
-    bool IsModoNocturno() const { return modoLuz == 1; }
+    bool IsModoNocturno() const { return alumbrado.GetModoLuz() == 1; }
     // Whether a point of a scenario is lit: always in normal light, never in sepia or tint; by
     // night, anywhere in a scenario that is not a night scenario, else inside a light of that
     // scenario (the first that holds it is given back when asked for).
@@ -199,6 +193,11 @@ public:
     int32_t LeeZonasFlotantes(const NodoDatos* nodo);
     int32_t LeePuntosSalida(const NodoDatos* nodo);
     int32_t LeeHuellas(const NodoDatos* nodo);
+    // Room for `n` exit points (none for 0), their count set; false, with none, when out of memory.
+    bool ReservaPuntosSalida(int32_t n);
+    // The per-scenario bicho lists and visibility bytes for `n` scenarios, empty; false when
+    // either cannot be had.
+    bool ReservaPorEscenario(int32_t n);
 
     // ---- Lookups (MundoBusquedas.cpp) -----------------------------------------------------
     // Lookups by name that also see the requests queued this tick; null when not found.
@@ -464,138 +463,6 @@ public:
     // 1 when a crossing exists (`*inicio` null when it has no start polygon), 0 when none.
     int32_t CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, PoligonoMapa** inicio);
 
-    // The faces of the area tests, and the slots of the registered characters (each holding a
-    // node of `reservaRegistros`, null when free).
-    CaraConsultasArea* consultasArea = nullptr;
-    std::vector<Bicho**> nodosRegistro;
-
-    // ---- Managers and objects created by the world section reader ------------------------
-    Propio<CreadorTramosPared, AvisosListaEsqu> creadorTramosPared;
-    Propio<Intendencia> intendencia;
-    Propio<ZonasPerdidas> zonasPerdidas;
-    Propio<ZonasAlarma> zonasAlarma;
-    Propio<ColaGranadas> avisosZona;  // the grenades with a burning fuse
-    CListaPropia<CambioSectorPendiente, CListaSimple<CambioSectorPendiente*>> cambiosSectorPendientes;
-    // Exist only while a saved game is read; lookups by name use them then.
-    std::unique_ptr<TablaNombresBichos> tablaNombresBichos;
-    std::unique_ptr<TablaNombresEntes> tablaNombresEntes;
-    int32_t anguloBichosCercanos = 0;
-    uint32_t colorVistaEnemigoCerca = 0;
-    uint32_t colorVistaEnemigoLejos = 0;
-    uint32_t colorVistaEnemigoFoco = 0;
-    uint32_t colorVistaAliadoCerca = 0;
-    uint32_t colorVistaAliadoLejos = 0;
-    uint32_t colorVistaAliadoFoco = 0;
-    char nombreMision[TAM_NOMBRE_MISION] = {};
-    Propio<GestorRuidos> gestorRuidos;
-    Propio<GestorSndFis> gestorSndFis;
-    Propio<RegistroEscalas, CaraRegistroBichos> registroEscalas;
-    Propio<IndiceAccesosEscala, CaraIndiceAccesosEscala> indiceAccesosEscala;
-    Propio<RegistroPuertas, CaraRegistroBichos> registroPuertas;
-    AnunciosExplosion anunciosExplosion;
-    Propio<ControlAtropello> controlAtropello;
-    Propio<CambiosSectores, CaraCambiosSectores> cambiosSectores;
-    Propio<GeneradorTokens> generadorTokens;
-    Propio<GestorMarcadores> gestorMarcadores;
-    Propio<FuentesSonidoEscenario> fuentesSonido;
-    Propio<ListaGruposScript> gruposScript;
-    Propio<ConjuntoParticulas> particulas;
-    Propio<TablaReservas> tablaReservas;
-    Propio<ListaPuertas> modificacionesDatos;
-    // Set only while the world of a saved game is read.
-    NodoDatos* nodoEnCurso = nullptr;
-    int32_t valorEnCurso = 0;
-    uint8_t cargado = 0;
-    // Posted calls; built with the world by the code that builds their class.
-    Propio<ColaLlamadasDiferidas> llamadasDiferidas;
-
-    // ---- Embedded containers -------------------------------------------------------------
-    ListaDiferida<Bicho*> bichos;  // master set
-    ListaDiferida<Bicho*> listaSele;
-    ListaDiferida<Bicho*> listaSelp;
-    ListaDiferida<Bicho*> listaVisi;
-    ListaDiferida<Bicho*> listaChoc;
-    ListaDiferida<Bicho*> listaOclu;
-    ListaDiferida<Bicho*> listaEsqu;
-    ListaDiferida<Bicho*> listaEjec;
-    ListaDiferida<Bicho*> listaFlas;
-    ListaDiferida<Bicho*> listaFlae;
-    ListaDiferida<Bicho*> listaParpadeo;
-    ListaDiferida<Bicho*> listaAnimados;
-    ListaDiferida<Bicho*> listaEnemigos;
-    ListaDiferida<Bicho*> listaAliados;
-    CArrayDin<Propio<CableDinamico>> cablesDinamicos;
-    ListaDiferida<Dummy*> dummies;
-    ListaDiferida<Dummy*> conjuntoDibujo;
-    CLista<Dummy*> dummiesActivos;
-    CLista<Bicho*> bichosBorrados;
-    CLista<Ente*> entes;
-    CLista<Ente*> entesBorrados;
-    CListaPropia<Area> areas;
-    CListaPropia<GEEfecto> efectosGraficos;
-    CListaPropia<EfectoAnimado> efectosAnimados;
-    CListaPropia<Cable> cables;
-    CListaPropia<DescripcionFachada> descripcionesFachada;
-    CListaPropia<ParedGolpeableDatos> paredesGolpeables;
-    CListaPropia<ImpactoBase> impactos;
-    CListaPropia<Explosion> explosiones;
-    CListaPropia<Explosion> explosionesNuevas;  // made while `explosiones` is walked
-    uint32_t marcaRecorrido = 1;
-    uint32_t marcaVisita = 1;
-    CLista<Bicho*> solidosEstaticos;
-    CLista<Bicho*> solidosEnRejilla;
-    Propio<CPoolMemoria> reservaRegistros;
-    CLista<int32_t> claves;
-    uint8_t tiposBichoMarcados[NUM_TIPOS_BICHO_MARCADOS] = {};
-    CListaPropia<DetectorExplosion> detectoresExplosion;
-    CListaPropia<Farola> farolas;
-    CListaPropia<Luz> luces;
-    int32_t modoLuz = 0;
-    uint8_t colorize[3] = {};
-    CListaPropia<ZonaOcupacion> volumenesOcupacion;
-    int32_t siguienteClaveEfecto = 0;
-    CListaPropia<ObjetoEfecto> objetosEfecto;
-    int32_t siguienteIdMarca = 0;
-    CListaPropia<MarcaPosicion> marcasPosicion;
-    Propio<ListaTransfers> listaTransfers;
-    CLista<VolumenEspecial*> volumenesEspeciales;
-
-    // ---- Further owned members, null until the section reader creates them ---------------
-    Propio<ListaGeometriasEscenario> geometrias;
-    Propio<BancoGrafosManiobra> grafosManiobra;
-    Propio<ListaEscenarios> escenarios;
-    Propio<GEDirectorioAnims> directorioAnims;
-    Propio<BancoPosiciones> bancoPosiciones;
-    // The vision-cone display (one per world, made when the mission is built; deleted, with its
-    // area object, with the world's contents).
-    Propio<DibujoConoVista> vistaEnemigo;
-    Propio<Testigo> testigo;
-    Propio<PasoAvistamientos> pasoAvistamientos;
-    Propio<ListaAvistamientos> avistamientos;
-    int32_t tonoHuellas = 0;
-    uint8_t pintarPiesEnOrilla = 0;
-    uint8_t infiltracion = 0;
-    int32_t enCombate = 0;
-    Propio<MI_Mapa> mapaInvasion;
-    int32_t numEscenarios = 0;
-    std::unique_ptr<CLista<Bicho*>[]> bichosPorEscenario;
-    std::unique_ptr<PosMundo[]> puntosSalida;
-    int32_t numPuntosSalida = 0;
-    Propio<GestorDestrozosLogicos> destrozosLogicos;
-    Propio<GestorDestrozosGraficos> destrozosGraficos;
-    Propio<LineasParedesRompibles> lineasParedesRompibles;
-    Propio<ScriptsEventosDestruccion> scriptsEventosDestruccion;
-    Propio<GestorCarceles> gestorCarceles;
-    Propio<PuntosHuidaDisimulo> puntosHuidaDisimulo;
-    Propio<GestorPuntosHuida> puntosHuida;
-    Propio<GestorEjecucionesScript, LiberacionEjecuciones> gestorEjecuciones;
-    std::unique_ptr<uint8_t[]> bytesEscenario;
-    Propio<MascarasPorEscenario> mascarasEscenario;
-    Propio<RuidosPorEscenario> ruidosPorEscenario;
-
-    float alturaReferencia = 0.0f;
-    int32_t siguienteIdZonaOcupacion = 0;
-
     // ---- The tick and the drawing passes (MundoTick.cpp, MundoPintado.cpp) -----------------
     // One tick of a loaded world: every manager stepped in a fixed order, the per-tick indexes
     // rebuilt, the bichos, entes and effects updated, the deleted ones purged and the queued list
@@ -621,10 +488,6 @@ public:
     void TerminaPintado();
     // Stores the value into the scenario list's refresh flag.
     void PideRefrescoEscenarios(uint8_t valor);
-    // A highlight still running at the end of a tick runs its pass again in the next one. These
-    // live for the whole run, not per world.
-    static inline bool reintentoFlas = false;
-    static inline bool reintentoFlae = false;
 
     // ---- Explosions, impacts and effect lists (MundoExplosiones.cpp) ---------------------------
     // A new explosion of a kind (0 to 8) at a point, kept in `explosiones`, or in
@@ -761,6 +624,73 @@ public:
     // once per explosion.
     void AplicaExplosionVentanas(Explosion* explosion);
 
+    // ---- The member objects and the world's own state -------------------------------------
+    ListasMundo& Listas() { return listas; }
+    const ListasMundo& Listas() const { return listas; }
+    LucesMundo& Alumbrado() { return alumbrado; }
+    const LucesMundo& Alumbrado() const { return alumbrado; }
+    EfectosMundo& Efectos() { return efectos; }
+    const EfectosMundo& Efectos() const { return efectos; }
+    ObjetosEscenaMundo& ObjetosEscena() { return objetosEscena; }
+    const ObjetosEscenaMundo& ObjetosEscena() const { return objetosEscena; }
+    CargaPartidaMundo& CargaPartida() { return cargaPartida; }
+    const CargaPartidaMundo& CargaPartida() const { return cargaPartida; }
+    GestoresMundo& Gestores() { return gestores; }
+    const GestoresMundo& Gestores() const { return gestores; }
+    bool IsCargado() const { return cargado != 0; }
+    void SetCargado(bool valor) { cargado = valor ? 1 : 0; }
+    CaraConsultasArea* GetConsultasArea() const { return consultasArea; }
+    int32_t GetAnguloBichosCercanos() const { return anguloBichosCercanos; }
+    void SetAnguloBichosCercanos(int32_t valor) { anguloBichosCercanos = valor; }
+    char* GetNombreMision() { return nombreMision; }
+    const char* GetNombreMision() const { return nombreMision; }
+    uint32_t GetMarcaRecorrido() const { return marcaRecorrido; }
+    void SetMarcaRecorrido(uint32_t valor) { marcaRecorrido = valor; }
+    uint32_t GetMarcaVisita() const { return marcaVisita; }
+    void SetMarcaVisita(uint32_t valor) { marcaVisita = valor; }
+    uint8_t* GetTiposBichoMarcados() { return tiposBichoMarcados; }
+    const uint8_t* GetTiposBichoMarcados() const { return tiposBichoMarcados; }
+    int32_t GetTonoHuellas() const { return tonoHuellas; }
+    void SetTonoHuellas(int32_t valor) { tonoHuellas = valor; }
+    uint8_t GetPintarPiesEnOrilla() const { return pintarPiesEnOrilla; }
+    void SetPintarPiesEnOrilla(uint8_t valor) { pintarPiesEnOrilla = valor; }
+    uint8_t GetInfiltracion() const { return infiltracion; }
+    void SetInfiltracion(uint8_t valor) { infiltracion = valor; }
+    int32_t GetEnCombate() const { return enCombate; }
+    void SetEnCombate(int32_t valor) { enCombate = valor; }
+    int32_t GetNumEscenariosMundo() const { return numEscenarios; }
+    void SetNumEscenariosMundo(int32_t valor) { numEscenarios = valor; }
+    CLista<Bicho*>* GetBichosPorEscenario() { return bichosPorEscenario.get(); }
+    const CLista<Bicho*>* GetBichosPorEscenario() const { return bichosPorEscenario.get(); }
+    PosMundo* GetPuntosSalida() { return puntosSalida.get(); }
+    const PosMundo* GetPuntosSalida() const { return puntosSalida.get(); }
+    int32_t GetNumPuntosSalida() const { return numPuntosSalida; }
+    void SetNumPuntosSalida(int32_t valor) { numPuntosSalida = valor; }
+    uint8_t* GetBytesEscenario() { return bytesEscenario.get(); }
+    const uint8_t* GetBytesEscenario() const { return bytesEscenario.get(); }
+    float GetAlturaReferencia() const { return alturaReferencia; }
+    void SetAlturaReferencia(float valor) { alturaReferencia = valor; }
+    AnunciosExplosion& GetAnunciosExplosion() { return anunciosExplosion; }
+    const AnunciosExplosion& GetAnunciosExplosion() const { return anunciosExplosion; }
+    std::vector<Bicho**>& GetNodosRegistro() { return nodosRegistro; }
+    const std::vector<Bicho**>& GetNodosRegistro() const { return nodosRegistro; }
+    static bool IsReintentoFlas() { return reintentoFlas; }
+    static void SetReintentoFlas(bool valor) { reintentoFlas = valor; }
+    static bool IsReintentoFlae() { return reintentoFlae; }
+    static void SetReintentoFlae(bool valor) { reintentoFlae = valor; }
+    uint32_t GetColorVistaEnemigoCercaMundo() const { return colorVistaEnemigoCerca; }
+    void SetColorVistaEnemigoCerca(uint32_t valor) { colorVistaEnemigoCerca = valor; }
+    uint32_t GetColorVistaEnemigoLejosMundo() const { return colorVistaEnemigoLejos; }
+    void SetColorVistaEnemigoLejos(uint32_t valor) { colorVistaEnemigoLejos = valor; }
+    uint32_t GetColorVistaEnemigoFocoMundo() const { return colorVistaEnemigoFoco; }
+    void SetColorVistaEnemigoFoco(uint32_t valor) { colorVistaEnemigoFoco = valor; }
+    uint32_t GetColorVistaAliadoCercaMundo() const { return colorVistaAliadoCerca; }
+    void SetColorVistaAliadoCerca(uint32_t valor) { colorVistaAliadoCerca = valor; }
+    uint32_t GetColorVistaAliadoLejosMundo() const { return colorVistaAliadoLejos; }
+    void SetColorVistaAliadoLejos(uint32_t valor) { colorVistaAliadoLejos = valor; }
+    uint32_t GetColorVistaAliadoFocoMundo() const { return colorVistaAliadoFoco; }
+    void SetColorVistaAliadoFoco(uint32_t valor) { colorVistaAliadoFoco = valor; }
+
 private:
     // Steps of `Carga` (MundoCarga.cpp); each answers 0 or 1.
     int32_t CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
@@ -808,13 +738,6 @@ private:
     std::vector<const char*> pasosOmitidos;
     ServiciosEscenarios serviciosEscenarios;
 
-    // The role lists in the order the list operations take them.
-    struct ListaDeRol {
-        uint16_t bit;
-        ListaDiferida<Bicho*> Mundo::*lista;
-    };
-    static const ListaDeRol ROLES[9];
-
     void AvisaEntradaEnLista(Bicho* bicho, uint16_t bit);
     void AvisaSalidaDeLista(Bicho* bicho, uint16_t bit);
     // A bicho's deletion takes it out of every list first; false when a request could not be queued,
@@ -824,6 +747,48 @@ private:
     void DestruyeDummy(Dummy* dummy);
     // Empties every list that holds bichos without owning them.
     void VaciaListasDeBichos();
+
+    // The member objects.
+    ListasMundo listas;
+    LucesMundo alumbrado;
+    EfectosMundo efectos;
+    ObjetosEscenaMundo objetosEscena;
+    CargaPartidaMundo cargaPartida;
+    GestoresMundo gestores;
+
+    // ---- The world's own state -------------------------------------------------------------
+    // The faces of the area tests, and the slots of the registered characters (each holding a
+    // node of the registries' pool, null when free).
+    CaraConsultasArea* consultasArea = nullptr;
+    std::vector<Bicho**> nodosRegistro;
+    int32_t anguloBichosCercanos = 0;
+    // The world's own vision-cone colours, for scenarios whose definition gives none.
+    uint32_t colorVistaEnemigoCerca = 0;
+    uint32_t colorVistaEnemigoLejos = 0;
+    uint32_t colorVistaEnemigoFoco = 0;
+    uint32_t colorVistaAliadoCerca = 0;
+    uint32_t colorVistaAliadoLejos = 0;
+    uint32_t colorVistaAliadoFoco = 0;
+    char nombreMision[TAM_NOMBRE_MISION] = {};
+    AnunciosExplosion anunciosExplosion;
+    uint8_t cargado = 0;
+    uint32_t marcaRecorrido = 1;
+    uint32_t marcaVisita = 1;
+    uint8_t tiposBichoMarcados[NUM_TIPOS_BICHO_MARCADOS] = {};
+    int32_t tonoHuellas = 0;
+    uint8_t pintarPiesEnOrilla = 0;
+    uint8_t infiltracion = 0;
+    int32_t enCombate = 0;
+    int32_t numEscenarios = 0;
+    std::unique_ptr<CLista<Bicho*>[]> bichosPorEscenario;
+    std::unique_ptr<PosMundo[]> puntosSalida;
+    int32_t numPuntosSalida = 0;
+    std::unique_ptr<uint8_t[]> bytesEscenario;
+    float alturaReferencia = 0.0f;
+    // A highlight still running at the end of a tick runs its pass again in the next one. These
+    // live for the whole run, not per world.
+    static inline bool reintentoFlas = false;
+    static inline bool reintentoFlae = false;
 
     InterfazEntidadesMundo* entidades = nullptr;
     ServiciosMundo* servicios = nullptr;

@@ -41,28 +41,31 @@ T BuscaConPendientes(ListaDiferida<T>& lista, Coincide coincide)
 Bicho* Mundo::BuscaBicho(const char* nombre)
 {
     if (!nombre) return nullptr;
-    if (nodoEnCurso && tablaNombresBichos) return tablaNombresBichos->Busca(nombre);
-    return BuscaConPendientes(bichos, [nombre](Bicho* b) { return IgualesSinMayusculas(b->GetNombre(), nombre); });
+    if (cargaPartida.GetNodoEnCurso() && cargaPartida.GetTablaNombresBichos())
+        return cargaPartida.GetTablaNombresBichos()->Busca(nombre);
+    return BuscaConPendientes(listas.GetBichos(),
+                              [nombre](Bicho* b) { return IgualesSinMayusculas(b->GetNombre(), nombre); });
 }
 
 Bicho* Mundo::BuscaOtroBicho(const char* nombre, const Bicho* excepto)
 {
     if (!nombre) return nullptr;
-    if (nodoEnCurso && tablaNombresBichos) {
-        Bicho* b = tablaNombresBichos->Busca(nombre);
+    if (cargaPartida.GetNodoEnCurso() && cargaPartida.GetTablaNombresBichos()) {
+        Bicho* b = cargaPartida.GetTablaNombresBichos()->Busca(nombre);
         return b != excepto ? b : nullptr;
     }
-    return BuscaConPendientes(
-        bichos, [nombre, excepto](Bicho* b) { return b != excepto && IgualesSinMayusculas(b->GetNombre(), nombre); });
+    return BuscaConPendientes(listas.GetBichos(), [nombre, excepto](Bicho* b) {
+        return b != excepto && IgualesSinMayusculas(b->GetNombre(), nombre);
+    });
 }
 
 Ente* Mundo::BuscaEnte(const char* nombre)
 {
     if (!nombre) return nullptr;
-    if (tablaNombresEntes) return tablaNombresEntes->Busca(nombre);
+    if (cargaPartida.GetTablaNombresEntes()) return cargaPartida.GetTablaNombresEntes()->Busca(nombre);
     Ente* hallado = nullptr;
     CIteradorLista<Ente*> it;
-    for (it.Inicia(&entes, true); !it.IsFinal() && !hallado; it.Avanza())
+    for (it.Inicia(&listas.GetEntes(), true); !it.IsFinal() && !hallado; it.Avanza())
         if (it.Actual() && std::strcmp(it.Actual()->GetNombre(), nombre) == 0) hallado = it.Actual();
     it.Termina();
     return hallado;
@@ -85,7 +88,7 @@ void Mundo::BuscaBichoOEnteSalida(const char* nombre, Bicho** bicho, Ente** ente
 Dummy* Mundo::BuscaDummyPorNombre(const char* nombre)
 {
     if (!nombre || !entidades) return nullptr;
-    return BuscaConPendientes(dummies, [this, nombre](Dummy* d) {
+    return BuscaConPendientes(listas.GetDummies(), [this, nombre](Dummy* d) {
         const Bicho* dueno = entidades->GetDueno(d);
         return dueno && IgualesSinMayusculas(dueno->GetNombre(), nombre);
     });
@@ -94,31 +97,38 @@ Dummy* Mundo::BuscaDummyPorNombre(const char* nombre)
 Dummy* Mundo::BuscaDummyDeBicho(const Bicho* bicho)
 {
     if (!bicho || !entidades) return nullptr;
-    return BuscaConPendientes(dummies, [this, bicho](Dummy* d) { return entidades->GetDueno(d) == bicho; });
+    return BuscaConPendientes(listas.GetDummies(), [this, bicho](Dummy* d) { return entidades->GetDueno(d) == bicho; });
 }
 
-int32_t Mundo::GetNumEscenario(const char* nombre) const { return escenarios ? escenarios->BuscaIndice(nombre) : -1; }
+int32_t Mundo::GetNumEscenario(const char* nombre) const
+{
+    return gestores.GetEscenarios() ? gestores.GetEscenarios()->BuscaIndice(nombre) : -1;
+}
 
 GeometriaEscenario* Mundo::GetGeometriaEscenario(int32_t indice) const
 {
-    if (!geometrias || uint32_t(indice) >= uint32_t(geometrias->GetNumGeometrias())) return nullptr;
-    return geometrias->GetGeometria(indice);
+    if (!gestores.GetGeometrias() || uint32_t(indice) >= uint32_t(gestores.GetGeometrias()->GetNumGeometrias()))
+        return nullptr;
+    return gestores.GetGeometrias()->GetGeometria(indice);
 }
 
 GeometriaEscenario* Mundo::GetGeometriaEscenarioPorNombre(const char* nombre) const
 {
-    if (!geometrias) return nullptr;
+    if (!gestores.GetGeometrias()) return nullptr;
     const int32_t i = GetNumEscenario(nombre);
     return i < 0 ? nullptr : GetGeometriaEscenario(i);
 }
 
-int32_t Mundo::GetNumEscenariosGeometria() const { return geometrias ? geometrias->GetNumGeometrias() : 0; }
+int32_t Mundo::GetNumEscenariosGeometria() const
+{
+    return gestores.GetGeometrias() ? gestores.GetGeometrias()->GetNumGeometrias() : 0;
+}
 
 int32_t Mundo::GetEscenarioDePoligono(const PoligonoMapa* poligono) const
 {
     if (!poligono) return -1;
     for (int32_t i = 0; i < GetNumEscenariosGeometria(); ++i) {
-        const GeometriaEscenario* g = geometrias->GetGeometria(i);
+        const GeometriaEscenario* g = gestores.GetGeometrias()->GetGeometria(i);
         if (g && g->GetIndicePoligono(poligono) >= 0) return i;
     }
     return -1;
@@ -126,22 +136,23 @@ int32_t Mundo::GetEscenarioDePoligono(const PoligonoMapa* poligono) const
 
 int32_t Mundo::AnadeClave(int32_t clave)
 {
-    if (clave == 0 || claves.Contiene(clave) || claves.GetIteradores() != 0) return 1;
-    return claves.Anade(clave) ? 0 : 1;
+    if (clave == 0 || objetosEscena.GetClaves().Contiene(clave) || objetosEscena.GetClaves().GetIteradores() != 0)
+        return 1;
+    return objetosEscena.GetClaves().Anade(clave) ? 0 : 1;
 }
 
 ZonaOcupacion* Mundo::CreaZonaOcupacion(int32_t escenario, const float posicion[3], float radio, float altura)
 {
     auto* zona = new (std::nothrow) ZonaOcupacion;
     if (!zona) return nullptr;
-    if (zona->Inicia(escenario, posicion, radio, altura, siguienteIdZonaOcupacion) != 0) {
+    if (zona->Inicia(escenario, posicion, radio, altura, objetosEscena.GetSiguienteIdZonaOcupacion()) != 0) {
         delete zona;
         return nullptr;
     }
     const GeometriaEscenario* g = GetGeometriaEscenario(escenario);
     zona->poligono = g ? g->GetPoligonoBajoPunto(posicion[0], posicion[1], posicion[2]) : nullptr;
-    ++siguienteIdZonaOcupacion;
-    if (!volumenesOcupacion.AnadePropio(zona)) {
+    objetosEscena.SetSiguienteIdZonaOcupacion(objetosEscena.GetSiguienteIdZonaOcupacion() + 1);
+    if (!objetosEscena.GetVolumenesOcupacion().AnadePropio(zona)) {
         // While the list is walked the zone is not kept: nothing may point at it.
         delete zona;
         return nullptr;
@@ -153,7 +164,7 @@ ZonaOcupacion* Mundo::BuscaZonaOcupacion(int32_t id)
 {
     ZonaOcupacion* hallada = nullptr;
     CIteradorLista<ZonaOcupacion*> it;
-    for (it.Inicia(&volumenesOcupacion, true); !it.IsFinal() && !hallada; it.Avanza())
+    for (it.Inicia(&objetosEscena.GetVolumenesOcupacion(), true); !it.IsFinal() && !hallada; it.Avanza())
         if (it.Actual()->id == id) hallada = it.Actual();
     it.Termina();
     return hallada;
@@ -162,14 +173,15 @@ ZonaOcupacion* Mundo::BuscaZonaOcupacion(int32_t id)
 void Mundo::VaciaZonasOcupacion()
 {
     CIteradorLista<ZonaOcupacion*> it;
-    for (it.Inicia(&volumenesOcupacion, true); !it.IsFinal(); it.Avanza()) it.Actual()->VaciaOcupantes();
+    for (it.Inicia(&objetosEscena.GetVolumenesOcupacion(), true); !it.IsFinal(); it.Avanza())
+        it.Actual()->VaciaOcupantes();
     it.Termina();
 }
 
 void Mundo::ActualizaZonasOcupadas()
 {
     for (int32_t i = 0; i < GetNumEscenariosGeometria(); ++i) {
-        GeometriaEscenario* g = geometrias->GetGeometria(i);
+        GeometriaEscenario* g = gestores.GetGeometrias()->GetGeometria(i);
         if (!g) continue;
         for (int32_t k = 0; k < 4; ++k) g->zonasOcupadas[k] = g->zonasOcupadas2[k] = 0;
     }
@@ -179,8 +191,8 @@ void Mundo::ActualizaZonasOcupadas()
         uint32_t* conjunto = aliados ? g->zonasOcupadas : g->zonasOcupadas2;
         for (int32_t k = 0; k < 4; ++k) conjunto[k] |= poligono->zonas[k];
     };
-    for (ListaDiferida<Bicho*>* lista : {&listaEnemigos, &listaAliados}) {
-        const bool aliados = lista == &listaAliados;
+    for (ListaDiferida<Bicho*>* lista : {&listas.GetListaEnemigos(), &listas.GetListaAliados()}) {
+        const bool aliados = lista == &listas.GetListaAliados();
         CIteradorLista<Bicho*> it;
         for (it.Inicia(&lista->GetElementos(), true); !it.IsFinal(); it.Avanza()) {
             Bicho* b = it.Actual();
@@ -191,7 +203,7 @@ void Mundo::ActualizaZonasOcupadas()
         it.Termina();
     }
     for (int32_t i = 0; i < GetNumEscenariosGeometria(); ++i) {
-        GeometriaEscenario* g = geometrias->GetGeometria(i);
+        GeometriaEscenario* g = gestores.GetGeometrias()->GetGeometria(i);
         if (!g) continue;
         for (uint32_t z = 0; z < g->capacidadZonas && z < uint32_t(MAX_ZONAS_POLIGONO); ++z) {
             ZonaNombrada* zona = g->GetZona(int32_t(z));
@@ -209,20 +221,21 @@ int32_t Mundo::CreaMarcaPosicion(int32_t tipo, PoligonoMapa* poligono, const flo
     if (!poligono || !posicion) return -1;
     auto* marca = new (std::nothrow) MarcaPosicion;
     if (!marca) return -1;
-    *marca = {siguienteIdMarca, tipo, posicion[0], posicion[1], posicion[2], poligono, valor1, valor2};
-    if (!marcasPosicion.AnadePropio(marca)) {
+    *marca = {
+        objetosEscena.GetSiguienteIdMarca(), tipo, posicion[0], posicion[1], posicion[2], poligono, valor1, valor2};
+    if (!objetosEscena.GetMarcasPosicion().AnadePropio(marca)) {
         delete marca;
         return -1;
     }
-    return siguienteIdMarca++;
+    return objetosEscena.TomaIdMarca();
 }
 
 void Mundo::BorraMarcaPosicion(int32_t id)
 {
-    NodoAnillo* nodo = marcasPosicion.GetPrimero();
-    while (nodo != marcasPosicion.GetCabeza()) {
+    NodoAnillo* nodo = objetosEscena.GetMarcasPosicion().GetPrimero();
+    while (nodo != objetosEscena.GetMarcasPosicion().GetCabeza()) {
         NodoAnillo* siguiente = nodo->siguiente;
-        if (CLista<MarcaPosicion*>::Valor(nodo)->id == id) marcasPosicion.BorraNodo(nodo);
+        if (CLista<MarcaPosicion*>::Valor(nodo)->id == id) objetosEscena.GetMarcasPosicion().BorraNodo(nodo);
         nodo = siguiente;
     }
 }

@@ -55,24 +55,24 @@ CableDinamico* Mundo::CreaCableDinamico()
 {
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     int32_t clave = -1;
-    for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i)
-        if (CableDinamico* c = cablesDinamicos[i].get()) clave = std::max(clave, s.GetClaveCable(c));
+    for (int32_t i = 0; i < efectos.GetCablesDinamicos().GetCuenta(); ++i)
+        if (CableDinamico* c = efectos.GetCablesDinamicos()[i].get()) clave = std::max(clave, s.GetClaveCable(c));
     CableDinamico* cable = s.CreaCableDinamico(clave + 1);
     if (!cable) return nullptr;
-    const int32_t i = cablesDinamicos.Anade(1);
+    const int32_t i = efectos.GetCablesDinamicos().Anade(1);
     if (i < 0) {
         s.DestruyeCableDinamico(cable);
         return nullptr;
     }
-    PonPropio(cablesDinamicos[i], cable, &LiberaCable);
+    PonPropio(efectos.GetCablesDinamicos()[i], cable, &LiberaCable);
     return cable;
 }
 
 CableDinamico* Mundo::BuscaCableDinamico(int32_t clave)
 {
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
-    for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i)
-        if (CableDinamico* c = cablesDinamicos[i].get(); c && s.GetClaveCable(c) == clave) return c;
+    for (int32_t i = 0; i < efectos.GetCablesDinamicos().GetCuenta(); ++i)
+        if (CableDinamico* c = efectos.GetCablesDinamicos()[i].get(); c && s.GetClaveCable(c) == clave) return c;
     return nullptr;
 }
 
@@ -80,16 +80,16 @@ int32_t Mundo::QuitaCablesDinamicos(int32_t clave)
 {
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     int32_t quedan = 0;
-    for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i) {
-        CableDinamico* c = cablesDinamicos[i].get();
+    for (int32_t i = 0; i < efectos.GetCablesDinamicos().GetCuenta(); ++i) {
+        CableDinamico* c = efectos.GetCablesDinamicos()[i].get();
         if (c && s.GetClaveCable(c) == clave) {
-            cablesDinamicos[i].reset();
+            efectos.GetCablesDinamicos()[i].reset();
             continue;
         }
-        if (quedan != i) cablesDinamicos[quedan] = std::move(cablesDinamicos[i]);
+        if (quedan != i) efectos.GetCablesDinamicos()[quedan] = std::move(efectos.GetCablesDinamicos()[i]);
         ++quedan;
     }
-    cablesDinamicos.Trunca(quedan);
+    efectos.GetCablesDinamicos().Trunca(quedan);
     return 0;
 }
 

@@ -177,7 +177,7 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
         delete reserva;
         return 1;
     }
-    PonPropio(reservaRegistros, reserva);
+    PonPropio(gestores.GetReservaRegistros(), reserva);
     if (PasoLector(PASO_MODIF_DATOS, m, b) != 0 || PasoLector(PASO_VISTA_COMPARTIDA, m, b) != 0) return 1;
     // Half the angle of the named value, as a binary angle.
     if (g_ParGlobal) {
@@ -193,7 +193,7 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
         delete directorio;
         return 1;
     }
-    PonPropio(directorioAnims, directorio);
+    PonPropio(gestores.GetDirectorioAnims(), directorio);
     if (CreaRegistrosEscalasPuertas() != 0) return 1;
     // The record of polygon flag changes, which the mission logic, the automatic transfers and the
     // parts of the map out of play change.
@@ -202,7 +202,7 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
         delete cambios;
         return 1;
     }
-    PonPropio(cambiosSectores, cambios);
+    PonPropio(gestores.GetCambiosSectores(), cambios);
     for (int32_t paso : {PASO_GENERADOR_TOKENS, PASO_LUZ_AMBIENTE})
         if (PasoLector(paso, m, b) != 0) return 1;
     enCombate = m->GetBool("ENCOMBATE", false) ? 1 : 0;
@@ -249,7 +249,7 @@ int32_t Mundo::CargaSeccionesMedias(const NodoDatos* m, const NodoDatos* b)
     if (const NodoDatos* huida = m->GetHijo("GESTOR_PUNTOS_HUIDA_DENTRO_DEL_MAPA")) {
         auto* gestor = new (std::nothrow) GestorPuntosHuida;
         if (!gestor) return 1;
-        PonPropio(puntosHuida, gestor);
+        PonPropio(gestores.GetPuntosHuida(), gestor);
         if (gestor->Lee(huida) != 0) return 1;
     }
     for (int32_t paso : {PASO_RUIDOS, PASO_SONIDO_FISICO, PASO_ATROPELLO})
@@ -276,11 +276,11 @@ int32_t Mundo::CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b)
 int32_t Mundo::LeeIntendencia(const NodoDatos* seccion)
 {
     // A section read again replaces the mission logic read before.
-    intendencia.reset();
+    gestores.GetIntendencia().reset();
     if (!seccion) return 0;
     auto* nueva = new (std::nothrow) Intendencia;
     if (!nueva) return 1;
-    PonPropio(intendencia, nueva);
+    PonPropio(gestores.GetIntendencia(), nueva);
     const int32_t r = nueva->Carga(seccion);
     for (const char* parte : nueva->GetPartesOmitidas()) pasosOmitidos.push_back(parte);
     return r != 0 ? 1 : 0;
@@ -290,7 +290,7 @@ int32_t Mundo::CargaPosiciones(const NodoDatos* m, bool fallado)
 {
     auto* banco = new (std::nothrow) BancoPosiciones;
     if (!banco) return 1;
-    PonPropio(bancoPosiciones, banco);
+    PonPropio(gestores.GetBancoPosiciones(), banco);
     if (fallado) return 1;
     return banco->Lee(m->GetHijo("BANCOPOSICIONES")) != 0 ? 1 : 0;
 }
@@ -328,15 +328,20 @@ int32_t Mundo::CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* ca
     pintarPiesEnOrilla = m->GetBool("PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA", true) ? 1 : 0;
     infiltracion = m->GetBool("INFILTRACION", true) ? 1 : 0;
     auto* transfers = new ListaTransfers;
-    PonPropio(listaTransfers, transfers);
-    transfers->Lee(Seccion(m, b, "AUTOTRANSFERS", FUENTE_BASE_PRIMERO), *this, CaraDe(cambiosSectores));
-    numEscenarios = escenarios ? escenarios->GetNumEscenarios() : 0;
-    bichosPorEscenario.reset(new (std::nothrow) CLista<Bicho*>[size_t(numEscenarios)]);
-    if (!bichosPorEscenario) return 1;
+    PonPropio(gestores.GetListaTransfers(), transfers);
+    transfers->Lee(Seccion(m, b, "AUTOTRANSFERS", FUENTE_BASE_PRIMERO), *this, CaraDe(gestores.GetCambiosSectores()));
+    if (!ReservaPorEscenario(gestores.GetEscenarios() ? gestores.GetEscenarios()->GetNumEscenarios() : 0)) return 1;
     for (int32_t paso :
          {PASO_EJECUCIONES, PASO_ZONAS_ALARMA, PASO_AVISOS_ZONA, PASO_DESTROZOS_LOGICOS, PASO_DESTROZOS_GRAFICOS,
           PASO_PAREDES_ROMPIBLES, PASO_EVENTOS_DESTRUCCION, PASO_FUERA_DE_JUEGO, PASO_POR_ESCENARIO})
         if (PasoLector(paso, m, b) != 0) return 1;
-    bytesEscenario.reset(new (std::nothrow) uint8_t[size_t(numEscenarios)]());
-    return bytesEscenario ? 0 : 1;
+    return 0;
+}
+
+bool Mundo::ReservaPorEscenario(int32_t n)
+{
+    numEscenarios = n;
+    bichosPorEscenario.reset(new (std::nothrow) CLista<Bicho*>[size_t(n)]);
+    bytesEscenario.reset(new (std::nothrow) uint8_t[size_t(n)]());
+    return bichosPorEscenario && bytesEscenario;
 }

@@ -25,25 +25,27 @@ SeleccionConoVista* GetSeleccionConoVista() { return s_seleccion; }
 
 void Mundo::CreaConoVista()
 {
-    if (!vistaEnemigo) PonPropio(vistaEnemigo, new (std::nothrow) DibujoConoVista(*this));
-    if (!vistaEnemigo) return;
-    vistaEnemigo->Reinicia();
+    if (!gestores.GetVistaEnemigo()) PonPropio(gestores.GetVistaEnemigo(), new (std::nothrow) DibujoConoVista(*this));
+    if (!gestores.GetVistaEnemigo()) return;
+    gestores.GetVistaEnemigo()->Reinicia();
     // Without an area object the display draws nothing; the mission goes on without cones.
-    vistaEnemigo->Crea();
+    gestores.GetVistaEnemigo()->Crea();
 }
 
 void Mundo::ActualizaConoVista()
 {
-    if (!vistaEnemigo || !g_Configuracion || !g_Configuracion->permiteVistasAlemanes) return;
+    if (!gestores.GetVistaEnemigo() || !g_Configuracion || !g_Configuracion->permiteVistasAlemanes) return;
     SeleccionConoVista* seleccion = GetSeleccionConoVista();
-    Bicho* elegido = seleccion && gestorMarcadores ? seleccion->GetBicho(gestorMarcadores.get()) : nullptr;
-    vistaEnemigo->SetBichoObservado(elegido);
-    vistaEnemigo->Actualiza();
+    Bicho* elegido = seleccion && gestores.GetGestorMarcadores()
+                         ? seleccion->GetBicho(gestores.GetGestorMarcadores().get())
+                         : nullptr;
+    gestores.GetVistaEnemigo()->SetBichoObservado(elegido);
+    gestores.GetVistaEnemigo()->Actualiza();
 }
 
 int32_t Mundo::GrabaCargaConoVista(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     return mundo_graba::MiembroOpcional(
-        direccion, vistaEnemigo, flujo, [this] { return new (std::nothrow) DibujoConoVista(*this); },
+        direccion, gestores.GetVistaEnemigo(), flujo, [this] { return new (std::nothrow) DibujoConoVista(*this); },
         [&](DibujoConoVista& d) { return d.GrabaCarga(direccion, flujo); });
 }

@@ -44,7 +44,7 @@ enum ColorVista { CERCA, LEJOS, FOCO };
 
 uint32_t ColorEscenario(int32_t escenario, bool enemigo, int32_t tipo, uint32_t delMundo)
 {
-    const ListaEscenarios* lista = g_Mundo ? g_Mundo->escenarios.get() : nullptr;
+    const ListaEscenarios* lista = g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
     const Escenario* e = lista ? lista->GetEscenario(escenario) : nullptr;
     if (!e) return delMundo;
     if (enemigo) return e->coloresEnemigoDados[tipo] ? e->coloresEnemigo[tipo] : delMundo;
@@ -59,14 +59,15 @@ Cable* Mundo::BuscaCable(const char* nombre)
 {
     CaraObjetosMundo* cara = GetCaraObjetosMundo();
     if (!cara || !nombre) return nullptr;
-    return BuscaEnLista<Cable>(cables, [&](Cable* c) { return IgualesExacto(cara->GetNombreCable(c), nombre); });
+    return BuscaEnLista<Cable>(objetosEscena.GetCables(),
+                               [&](Cable* c) { return IgualesExacto(cara->GetNombreCable(c), nombre); });
 }
 
 DescripcionFachada* Mundo::BuscaDescripcionFachada(int32_t id)
 {
     CaraObjetosMundo* cara = GetCaraObjetosMundo();
     if (!cara) return nullptr;
-    return BuscaEnLista<DescripcionFachada>(descripcionesFachada,
+    return BuscaEnLista<DescripcionFachada>(objetosEscena.GetDescripcionesFachada(),
                                             [&](DescripcionFachada* d) { return cara->GetIdFachada(d) == id; });
 }
 
@@ -74,47 +75,56 @@ ParedGolpeableDatos* Mundo::BuscaParedGolpeable(const char* nombre)
 {
     CaraObjetosMundo* cara = GetCaraObjetosMundo();
     if (!cara || !nombre) return nullptr;
-    return BuscaEnLista<ParedGolpeableDatos>(
-        paredesGolpeables, [&](ParedGolpeableDatos* p) { return IgualesExacto(cara->GetNombrePared(p), nombre); });
+    return BuscaEnLista<ParedGolpeableDatos>(objetosEscena.GetParedesGolpeables(), [&](ParedGolpeableDatos* p) {
+        return IgualesExacto(cara->GetNombrePared(p), nombre);
+    });
 }
 
 // ---- Scenarios -------------------------------------------------------------------------------
 
-int32_t Mundo::GetNumEscenarios() const { return escenarios ? escenarios->GetNumEscenarios() : 0; }
+int32_t Mundo::GetNumEscenarios() const
+{
+    return gestores.GetEscenarios() ? gestores.GetEscenarios()->GetNumEscenarios() : 0;
+}
 
 Escenario* Mundo::GetEscenario(const char* nombre) const
 {
-    return escenarios ? escenarios->BuscaEscenario(nombre) : nullptr;
+    return gestores.GetEscenarios() ? gestores.GetEscenarios()->BuscaEscenario(nombre) : nullptr;
 }
 
 const char* Mundo::GetNombreEscenario(int32_t indice) const
 {
-    if (!escenarios || indice < 0 || indice >= escenarios->GetNumEscenarios()) return nullptr;
-    const Escenario* e = escenarios->GetEscenario(indice);
+    if (!gestores.GetEscenarios() || indice < 0 || indice >= gestores.GetEscenarios()->GetNumEscenarios())
+        return nullptr;
+    const Escenario* e = gestores.GetEscenarios()->GetEscenario(indice);
     return e ? e->nombre.c_str() : nullptr;
 }
 
 int32_t Mundo::GetEscenarioSalidaBuceo(int32_t indice) const
 {
-    return escenarios ? escenarios->GetEscenarioSalidaBuceo(indice) : -1;
+    return gestores.GetEscenarios() ? gestores.GetEscenarios()->GetEscenarioSalidaBuceo(indice) : -1;
 }
 
-GEGestorCargaBase* Mundo::GetCargadorImagenes() const { return escenarios ? escenarios->GetCargador() : nullptr; }
+GEGestorCargaBase* Mundo::GetCargadorImagenes() const
+{
+    return gestores.GetEscenarios() ? gestores.GetEscenarios()->GetCargador() : nullptr;
+}
 
 int32_t Mundo::GetIndiceGraficoEscenario(int32_t escenario, const char* nombre) const
 {
-    const Escenario* e = escenarios ? escenarios->GetEscenario(escenario) : nullptr;
+    const Escenario* e = gestores.GetEscenarios() ? gestores.GetEscenarios()->GetEscenario(escenario) : nullptr;
     return e ? e->GetIndiceGrafico(nombre) : -1;
 }
 
 void Mundo::CambiaGraficoEscenario(int32_t escenario, int32_t elemento, bool estado)
 {
-    if (Escenario* e = escenarios ? escenarios->GetEscenario(escenario) : nullptr) e->CambiaGrafico(elemento, estado);
+    if (Escenario* e = gestores.GetEscenarios() ? gestores.GetEscenarios()->GetEscenario(escenario) : nullptr)
+        e->CambiaGrafico(elemento, estado);
 }
 
 void Mundo::CambiaGraficoEscenarioPorNombre(int32_t escenario, const char* nombre, bool estado)
 {
-    Escenario* e = escenarios ? escenarios->GetEscenario(escenario) : nullptr;
+    Escenario* e = gestores.GetEscenarios() ? gestores.GetEscenarios()->GetEscenario(escenario) : nullptr;
     if (!e) return;
     const int32_t elemento = e->GetIndiceGrafico(nombre);
     if (elemento >= 0) e->CambiaGrafico(elemento, estado);
@@ -147,16 +157,16 @@ uint32_t Mundo::GetColorVistaAliadoFoco(int32_t e) const
 
 int32_t Mundo::GetEscenarioBuceo(const PoligonoMapa* poligono) const
 {
-    if (!poligono || !escenarios) return -1;
+    if (!poligono || !gestores.GetEscenarios()) return -1;
     const int32_t escena = IndiceEscena(*this, poligono);
     int32_t destino = -1;
     bool encontrado = false;
-    for (int32_t j = 0; j < escenarios->GetNumZonasBuceo(escena); ++j)
-        if (TieneZona(*poligono, escenarios->GetZonaBuceo(escena, j))) {
-            destino = escenarios->GetDestinoZonaBuceo(escena, j);
+    for (int32_t j = 0; j < gestores.GetEscenarios()->GetNumZonasBuceo(escena); ++j)
+        if (TieneZona(*poligono, gestores.GetEscenarios()->GetZonaBuceo(escena, j))) {
+            destino = gestores.GetEscenarios()->GetDestinoZonaBuceo(escena, j);
             encontrado = true;
         }
-    return encontrado ? destino : escenarios->GetEscenarioBuceo(escena);
+    return encontrado ? destino : gestores.GetEscenarios()->GetEscenarioBuceo(escena);
 }
 
 // ---- Witness marker and vision cone ------------------------------------------------------------
@@ -166,86 +176,90 @@ int32_t Mundo::MuestraTestigo(const float posicion[3], PoligonoMapa* poligono)
     CaraMarcadores* cara = GetCaraMarcadores();
     if (!cara) return 0;
     int32_t respuesta = 0;
-    if (testigo) {
-        cara->Muestra(testigo.get());
-        respuesta = cara->Coloca(testigo.get(), posicion, poligono);
+    if (gestores.GetTestigo()) {
+        cara->Muestra(gestores.GetTestigo().get());
+        respuesta = cara->Coloca(gestores.GetTestigo().get(), posicion, poligono);
     }
-    if (gestorMarcadores) cara->Suspende(gestorMarcadores.get());
+    if (gestores.GetGestorMarcadores()) cara->Suspende(gestores.GetGestorMarcadores().get());
     return respuesta;
 }
 
 void Mundo::AvisaTestigo(Bicho* bicho)
 {
-    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && testigo) cara->AnadeTestigo(testigo.get(), bicho);
+    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestores.GetTestigo())
+        cara->AnadeTestigo(gestores.GetTestigo().get(), bicho);
 }
 
 void Mundo::MarcaBicho(Bicho* bicho)
 {
     CaraMarcadores* cara = GetCaraMarcadores();
     if (!cara) return;
-    if (testigo) cara->Oculta(testigo.get());
-    if (gestorMarcadores) cara->Fija(gestorMarcadores.get(), bicho, 1);
+    if (gestores.GetTestigo()) cara->Oculta(gestores.GetTestigo().get());
+    if (gestores.GetGestorMarcadores()) cara->Fija(gestores.GetGestorMarcadores().get(), bicho, 1);
 }
 
 void Mundo::MarcaBichoPrioritario(Bicho* bicho)
 {
     CaraMarcadores* cara = GetCaraMarcadores();
     if (!cara) return;
-    if (testigo) cara->Oculta(testigo.get());
-    if (gestorMarcadores) cara->FijaSiMayor(gestorMarcadores.get(), bicho, 2);
+    if (gestores.GetTestigo()) cara->Oculta(gestores.GetTestigo().get());
+    if (gestores.GetGestorMarcadores()) cara->FijaSiMayor(gestores.GetGestorMarcadores().get(), bicho, 2);
 }
 
 void Mundo::ApagaMarcador()
 {
-    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestorMarcadores) cara->Suspende(gestorMarcadores.get());
+    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestores.GetGestorMarcadores())
+        cara->Suspende(gestores.GetGestorMarcadores().get());
 }
 
 int32_t Mundo::OcultaTestigo()
 {
     CaraMarcadores* cara = GetCaraMarcadores();
-    return cara && testigo ? cara->Oculta(testigo.get()) : 0;
+    return cara && gestores.GetTestigo() ? cara->Oculta(gestores.GetTestigo().get()) : 0;
 }
 
 void Mundo::QuitaCandidatoMarcador(Bicho* bicho)
 {
-    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestorMarcadores)
-        cara->QuitaCandidato(gestorMarcadores.get(), bicho);
+    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestores.GetGestorMarcadores())
+        cara->QuitaCandidato(gestores.GetGestorMarcadores().get(), bicho);
 }
 
 void Mundo::SetModoMarcador(uint8_t valor)
 {
-    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestorMarcadores)
-        cara->SetAutomatico(gestorMarcadores.get(), valor);
+    if (CaraMarcadores* cara = GetCaraMarcadores(); cara && gestores.GetGestorMarcadores())
+        cara->SetAutomatico(gestores.GetGestorMarcadores().get(), valor);
 }
 
 // ---- Destruction -------------------------------------------------------------------------------
 
 void Mundo::AplicaDestrozoLogico(int32_t paso)
 {
-    if (CaraDestrozos* cara = GetCaraDestrozos(); cara && destrozosLogicos)
-        cara->AplicaLogico(destrozosLogicos.get(), paso);
+    if (CaraDestrozos* cara = GetCaraDestrozos(); cara && gestores.GetDestrozosLogicos())
+        cara->AplicaLogico(gestores.GetDestrozosLogicos().get(), paso);
 }
 
 void Mundo::AplicaDestrozoGrafico(int32_t paso)
 {
-    if (CaraDestrozos* cara = GetCaraDestrozos(); cara && destrozosGraficos)
-        cara->AplicaGrafico(destrozosGraficos.get(), paso);
+    if (CaraDestrozos* cara = GetCaraDestrozos(); cara && gestores.GetDestrozosGraficos())
+        cara->AplicaGrafico(gestores.GetDestrozosGraficos().get(), paso);
 }
 
 int32_t Mundo::GetEstadoScriptDestruccion(int32_t indice)
 {
     CaraDestrozos* cara = GetCaraDestrozos();
-    return cara && scriptsEventosDestruccion ? cara->GetEstadoScript(scriptsEventosDestruccion.get(), indice) : 0;
+    return cara && gestores.GetScriptsEventosDestruccion()
+               ? cara->GetEstadoScript(gestores.GetScriptsEventosDestruccion().get(), indice)
+               : 0;
 }
 
 // ---- Explosions --------------------------------------------------------------------------------
 
 void Mundo::AplicaExplosionVentanas(Explosion* explosion)
 {
-    if (!explosion || !escenarios) return;
+    if (!explosion || !gestores.GetEscenarios()) return;
     const ParteExplosion& parte = explosion->GetParte();
     PoligonoMapa* poligono = parte.poligono;
-    Escenario* escenario = escenarios->GetEscenario(IndiceEscena(*this, poligono));
+    Escenario* escenario = gestores.GetEscenarios()->GetEscenario(IndiceEscena(*this, poligono));
     if (!escenario) return;
     Bicho* autor = parte.autor;
     const float c[3] = {parte.x, parte.y, parte.z};

@@ -15,7 +15,7 @@ namespace {
 // The area tests and contact records of openings and facades come with the action geometry of
 // navigation; nothing hands a world its face yet.
 const AltaGrupoCara ALTA_AREA{"CaraConsultasArea", "openings and facades in an area ahead", "navigation",
-                              [] { return g_Mundo != nullptr && g_Mundo->consultasArea != nullptr; }};
+                              [] { return g_Mundo != nullptr && g_Mundo->GetConsultasArea() != nullptr; }};
 
 // The reach of the contact records of an area.
 constexpr float ALCANCE_CONTACTO = 12.0f;
@@ -40,7 +40,7 @@ void Mundo::RecogeBichosCercanos(CLista<Bicho*>& fuera, Bicho* bicho, float radi
     const int32_t escenario = entidades->GetEscenario(bicho);
     const DireccionesLaterales d = CalculaDireccionesLaterales({pos[0], pos[1]}, entidades->GetAngulo(bicho));
     const float radio2 = radio * radio;
-    for (ListaDiferida<Bicho*>* lista : {&listaSelp, &listaSele}) {
+    for (ListaDiferida<Bicho*>* lista : {&listas.GetListaSelp(), &listas.GetListaSele()}) {
         CIteradorLista<Bicho*> it;
         for (it.Inicia(&lista->GetElementos(), true); !it.IsFinal(); it.Avanza()) {
             Bicho* b = it.Actual();
@@ -61,8 +61,8 @@ void Mundo::RecogeBichosCercanos(CLista<Bicho*>& fuera, Bicho* bicho, float radi
 
 void Mundo::RecogeBichosEnArea(CListaPropia<ContactoArea>& fuera, const PosMundo& area, uint32_t angulo, float valor)
 {
-    if (!consultasArea || !escenarios) return;
-    Escenario* escenario = escenarios->GetEscenario(GetEscenarioDePoligono(area.poligono));
+    if (!consultasArea || !gestores.GetEscenarios()) return;
+    Escenario* escenario = gestores.GetEscenarios()->GetEscenario(GetEscenarioDePoligono(area.poligono));
     if (!escenario) return;
     const DireccionesLaterales d = CalculaDireccionesLaterales({area.x, area.y}, angulo);
     // A copy: the tests may reach code that changes the scenario's lists.
@@ -82,7 +82,7 @@ void Mundo::RecogeFachadasEnArea(CListaPropia<ContactoArea>& fuera, const PosMun
     if (escenario < 0) return;
     const DireccionesLaterales d = CalculaDireccionesLaterales({area.x, area.y}, angulo);
     CIteradorLista<DescripcionFachada*> it;
-    for (it.Inicia(&descripcionesFachada, true); !it.IsFinal(); it.Avanza()) {
+    for (it.Inicia(&objetosEscena.GetDescripcionesFachada(), true); !it.IsFinal(); it.Avanza()) {
         DescripcionFachada* f = it.Actual();
         if (consultasArea->GetEscenarioFachada(f) != escenario || !consultasArea->FachadaEnArea(area, d, f, valor))
             continue;
@@ -104,11 +104,11 @@ void Mundo::OcultaBichosEnZona(int32_t escenario, int32_t zona)
     };
     {
         CIteradorLista<Bicho*> it;
-        for (it.Inicia(&bichos.GetElementos(), true); !it.IsFinal(); it.Avanza()) oculta(it.Actual());
+        for (it.Inicia(&listas.GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza()) oculta(it.Actual());
         it.Termina();
     }
     CIteradorLista<Dummy*> it;
-    for (it.Inicia(&conjuntoDibujo.GetElementos(), true); !it.IsFinal(); it.Avanza())
+    for (it.Inicia(&listas.GetConjuntoDibujo().GetElementos(), true); !it.IsFinal(); it.Avanza())
         oculta(entidades->GetDueno(it.Actual()));
     it.Termina();
 }

@@ -159,7 +159,8 @@ Explosion* Mundo::CreaExplosion(const Vector3D& centro, PoligonoMapa* poligono, 
     const float c[3] = {centro.x, centro.y, centro.z};
     explosion->Inicia(c, poligono, datos.radioInicial, radioMaximo, datos.semialtura, datos.crecimiento, duracion, tipo,
                       autor);
-    CListaPropia<Explosion>& destino = explosiones.GetIteradores() == 0 ? explosiones : explosionesNuevas;
+    CListaPropia<Explosion>& destino =
+        efectos.GetExplosiones().GetIteradores() == 0 ? efectos.GetExplosiones() : efectos.GetExplosionesNuevas();
     if (destino.AnadePropio(explosion)) return explosion;
     // Neither list can take it now: nobody holds it, so it goes.
     delete explosion;
@@ -173,18 +174,18 @@ void Mundo::CreaEfectosExplosion(const Vector3D& punto, PoligonoMapa* poligono, 
 
 int32_t Mundo::AnadeEfectoGrafico(GEEfecto* efecto)
 {
-    if (efecto && !efectosGraficos.AnadePropio(efecto)) delete efecto;
+    if (efecto && !efectos.GetEfectosGraficos().AnadePropio(efecto)) delete efecto;
     return 0;
 }
 
 int32_t Mundo::AnadeImpacto(ImpactoBase* impacto, void (*libera)(ImpactoBase*))
 {
-    return impacto && impactos.AnadePropio(impacto, libera) ? 0 : 1;
+    return impacto && efectos.GetImpactos().AnadePropio(impacto, libera) ? 0 : 1;
 }
 
 int32_t Mundo::AnadeEfectoAnimado(EfectoAnimado* efecto, void (*libera)(EfectoAnimado*))
 {
-    return efecto && efectosAnimados.AnadePropio(efecto, libera) ? 0 : 1;
+    return efecto && efectos.GetEfectosAnimados().AnadePropio(efecto, libera) ? 0 : 1;
 }
 
 int32_t Mundo::LeeDetectoresExplosion(const NodoDatos* nodo)
@@ -194,7 +195,7 @@ int32_t Mundo::LeeDetectoresExplosion(const NodoDatos* nodo)
         nodo, [&] { return s.CreaDetector(); },
         [&](DetectorExplosion* d, const NodoDatos* n) { return s.LeeDetector(d, n); },
         [&](DetectorExplosion* d) { s.DestruyeDetector(d); },
-        [&](DetectorExplosion* d) { return detectoresExplosion.AnadePropio(d, &LiberaDetector); });
+        [&](DetectorExplosion* d) { return efectos.GetDetectoresExplosion().AnadePropio(d, &LiberaDetector); });
 }
 
 int32_t Mundo::LeeFarolas(const NodoDatos* nodo)
@@ -202,14 +203,15 @@ int32_t Mundo::LeeFarolas(const NodoDatos* nodo)
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     return LeeElementos<Farola>(
         nodo, [&] { return s.CreaFarola(); }, [&](Farola* f, const NodoDatos* n) { return s.LeeFarola(f, n); },
-        [&](Farola* f) { s.DestruyeFarola(f); }, [&](Farola* f) { return farolas.AnadePropio(f, &LiberaFarola); });
+        [&](Farola* f) { s.DestruyeFarola(f); },
+        [&](Farola* f) { return alumbrado.GetFarolas().AnadePropio(f, &LiberaFarola); });
 }
 
 void Mundo::ActualizaExplosiones()
 {
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     CIteradorLista<Explosion*> it;
-    it.Inicia(&explosiones, true);
+    it.Inicia(&efectos.GetExplosiones(), true);
     while (!it.IsFinal()) {
         Explosion* e = it.Actual();
         if (!e) {
@@ -226,17 +228,19 @@ void Mundo::ActualizaExplosiones()
         AplicaExplosionFarolas(e);
         AplicaExplosionVentanas(e);
         AplicaExplosionEscena(e);
-        RecorreLista(detectoresExplosion, [&](DetectorExplosion* d) { s.CompruebaDetector(d, e->GetParte()); });
-        if (lineasParedesRompibles) s.AplicaExplosionParedes(lineasParedesRompibles.get(), e->GetParte());
+        RecorreLista(efectos.GetDetectoresExplosion(),
+                     [&](DetectorExplosion* d) { s.CompruebaDetector(d, e->GetParte()); });
+        if (gestores.GetLineasParedesRompibles())
+            s.AplicaExplosionParedes(gestores.GetLineasParedesRompibles().get(), e->GetParte());
         it.Avanza();
     }
     it.Termina();
     // The explosions made during the walk act from the next tick on.
-    while (!explosionesNuevas.IsVacia()) {
-        NodoAnillo* primero = explosionesNuevas.GetPrimero();
+    while (!efectos.GetExplosionesNuevas().IsVacia()) {
+        NodoAnillo* primero = efectos.GetExplosionesNuevas().GetPrimero();
         Explosion* e = CLista<Explosion*>::Valor(primero);
-        explosionesNuevas.QuitaNodo(primero);
-        if (e && !explosiones.AnadePropio(e)) delete e;
+        efectos.GetExplosionesNuevas().QuitaNodo(primero);
+        if (e && !efectos.GetExplosiones().AnadePropio(e)) delete e;
     }
 }
 
@@ -247,7 +251,7 @@ void Mundo::AplicaExplosionChoques(Explosion* explosion)
     const int32_t escena = GetEscenarioDePoligono(p.poligono);
     if (escena < 0) return;
     CIteradorListaProtegida<Bicho*> it;
-    for (it.Inicia(&listaChoc, true); !it.iterador.IsFinal(); it.iterador.Avanza()) {
+    for (it.Inicia(&listas.GetListaChoc(), true); !it.iterador.IsFinal(); it.iterador.Avanza()) {
         Bicho* b = it.iterador.Actual();
         if (!b || b == p.autor) continue;
         if (b->escenario == escena) AplicaExplosionBicho(explosion, b);
@@ -285,10 +289,10 @@ void Mundo::AplicaExplosionDummy(Explosion* explosion, Bicho* bicho)
 
 void Mundo::AplicaExplosionEscena(Explosion* explosion)
 {
-    if (!explosion || !escenarios) return;
+    if (!explosion || !gestores.GetEscenarios()) return;
     const ParteExplosion& p = explosion->GetParte();
     const int32_t escena = GetEscenarioDePoligono(p.poligono);
-    Escenario* escenario = escenarios->GetEscenario(escena);
+    Escenario* escenario = gestores.GetEscenarios()->GetEscenario(escena);
     if (!escenario) return;
     // A struck door may leave the list: walk a copy.
     const std::vector<Bicho*> puertas = escenario->puertas;
@@ -304,7 +308,7 @@ void Mundo::AplicaExplosionFarolas(Explosion* explosion)
     if (escena < 0) return;
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     const Vector3D centro = Centro(p);
-    RecorreLista(farolas, [&](Farola* f) {
+    RecorreLista(alumbrado.GetFarolas(), [&](Farola* f) {
         if (s.IsFarolaCaida(f) || s.GetEscenarioFarola(f) != escena) return;
         VolumenColision* volumen = s.GetVolumenFarola(f);
         if (!volumen) return;
@@ -327,7 +331,7 @@ void Mundo::AplicaExplosionFarolas(Explosion* explosion)
 
 void Mundo::OlvidaBichoEnExplosiones(const Bicho* bicho)
 {
-    for (CListaPropia<Explosion>* lista : {&explosiones, &explosionesNuevas})
+    for (CListaPropia<Explosion>* lista : {&efectos.GetExplosiones(), &efectos.GetExplosionesNuevas()})
         for (NodoAnillo* n = lista->GetPrimero(); n != lista->GetCabeza(); n = n->siguiente)
             if (Explosion* e = CLista<Explosion*>::Valor(n)) e->OlvidaBicho(bicho);
 }

@@ -55,11 +55,11 @@ constexpr uint32_t MINIMO_POSICION = 20;
 
 int32_t Mundo::LlamaConNodo(const NodoDatos* nodo, int32_t valor, FlujoGrabaCarga* flujo)
 {
-    nodoEnCurso = const_cast<NodoDatos*>(nodo);
-    valorEnCurso = valor;
+    cargaPartida.SetNodoEnCurso(const_cast<NodoDatos*>(nodo));
+    cargaPartida.SetValorEnCurso(valor);
     const int32_t resultado = GrabaCargaBloque(CARGA, flujo);
-    nodoEnCurso = nullptr;
-    valorEnCurso = 0;
+    cargaPartida.SetNodoEnCurso(nullptr);
+    cargaPartida.SetValorEnCurso(0);
     return resultado;
 }
 
@@ -70,13 +70,13 @@ int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
     GanchoGrabaMundo::Instalado instalado(gancho);
     if (direccion == CARGA) {
         // A load needs the world section for what it rebuilds.
-        if (!nodoEnCurso) return 1;
+        if (!cargaPartida.GetNodoEnCurso()) return 1;
         // The section is the caller's, not part of what the world clears.
-        NodoDatos* seccion = nodoEnCurso;
-        const int32_t valor = valorEnCurso;
+        NodoDatos* seccion = cargaPartida.GetNodoEnCurso();
+        const int32_t valor = cargaPartida.GetValorEnCurso();
         PonValoresIniciales();
-        nodoEnCurso = seccion;
-        valorEnCurso = valor;
+        cargaPartida.SetNodoEnCurso(seccion);
+        cargaPartida.SetValorEnCurso(valor);
     }
     uint8_t presente = cargado;
     if (GrabaCargaValor(direccion, &presente, flujo) != 0) return 1;
@@ -86,19 +86,23 @@ int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
     int32_t numBichos = 0, numEntes = 0;
     if (!error) {
         AplicaOperacionesListas();
-        numBichos = bichos.GetElementos().GetCuenta();
-        numEntes = entes.GetCuenta();
+        numBichos = listas.GetBichos().GetElementos().GetCuenta();
+        numEntes = listas.GetEntes().GetCuenta();
         error =
             Cuenta(direccion, numBichos, MINIMO_NOMBRE, flujo) || Cuenta(direccion, numEntes, 2 * MINIMO_NOMBRE, flujo);
     }
     if (!error && direccion == CARGA) {
-        tablaNombresBichos = std::make_unique<TablaNombresBichos>();
-        tablaNombresEntes = std::make_unique<TablaNombresEntes>();
-        error = tablaNombresBichos->Inicializa(numBichos) || tablaNombresEntes->Inicializa(numEntes);
+        cargaPartida.GetTablaNombresBichos() = std::make_unique<TablaNombresBichos>();
+        cargaPartida.GetTablaNombresEntes() = std::make_unique<TablaNombresEntes>();
+        error = cargaPartida.GetTablaNombresBichos()->Inicializa(numBichos) ||
+                cargaPartida.GetTablaNombresEntes()->Inicializa(numEntes);
     }
     if (!error) error = GrabaCargaNombres(direccion, flujo);
     if (!error) {
-        error = GrabaCargaValor(direccion, &modoLuz, flujo) || GrabaCargaBytes(flujo, direccion, colorize, 3) ||
+        int32_t modoLuz = alumbrado.GetModoLuz();
+        int32_t siguienteIdZonaOcupacion = objetosEscena.GetSiguienteIdZonaOcupacion();
+        error = GrabaCargaValor(direccion, &modoLuz, flujo) ||
+                GrabaCargaBytes(flujo, direccion, alumbrado.GetColorize(), 3) ||
                 GrabaCargaValor(direccion, &siguienteIdZonaOcupacion, flujo) ||
                 GrabaCargaValor(direccion, &colorVistaEnemigoCerca, flujo) ||
                 GrabaCargaValor(direccion, &colorVistaEnemigoLejos, flujo) ||
@@ -110,6 +114,8 @@ int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
                 GrabaCargaBytes(flujo, direccion, nombreMision, TAM_NOMBRE_MISION) ||
                 GrabaCargaBytes(flujo, direccion, tiposBichoMarcados, NUM_TIPOS_BICHO_MARCADOS);
         nombreMision[TAM_NOMBRE_MISION - 1] = '\0';
+        alumbrado.SetModoLuz(modoLuz);
+        objetosEscena.SetSiguienteIdZonaOcupacion(siguienteIdZonaOcupacion);
     }
     if (!error) error = GrabaCarga(direccion, flujo);
     if (!error) error = GrabaCargaListaBichos(direccion, flujo);
@@ -119,9 +125,7 @@ int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
         int32_t n = numPuntosSalida;
         error = Cuenta(direccion, n, MINIMO_POSICION, flujo);
         if (!error && direccion == CARGA) {
-            puntosSalida.reset(n ? new (std::nothrow) PosMundo[size_t(n)] : nullptr);
-            numPuntosSalida = puntosSalida ? n : 0;
-            error = n && !puntosSalida;
+            error = !ReservaPuntosSalida(n);
         }
         for (int32_t i = 0; !error && i < n; ++i) {
             PosMundo& p = puntosSalida[size_t(i)];
@@ -138,14 +142,14 @@ int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!error) error = GrabaCargaValor(direccion, &enCombate, flujo);
 
     if (direccion == GRABA) {
-        tablaNombresBichos.reset();
-        tablaNombresEntes.reset();
+        cargaPartida.GetTablaNombresBichos().reset();
+        cargaPartida.GetTablaNombresEntes().reset();
         return error ? 1 : 0;
     }
     if (!error) {
         PreparaTrasCargaPartida();
-        tablaNombresBichos.reset();
-        tablaNombresEntes.reset();
+        cargaPartida.GetTablaNombresBichos().reset();
+        cargaPartida.GetTablaNombresEntes().reset();
         cargado = 1;
         return 0;
     }
@@ -156,11 +160,11 @@ int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
 void Mundo::LiberaCargaFallida()
 {
     // Bichos and entes made for their names but never taken into a list are owned by nobody.
-    bichos.Aplica();
-    if (tablaNombresBichos) {
-        for (int32_t i = 0; i < tablaNombresBichos->GetCuenta(); ++i) {
-            const auto* e = tablaNombresBichos->GetEntrada(i);
-            if (e && e->objeto && !bichos.GetElementos().Contiene(e->objeto)) {
+    listas.GetBichos().Aplica();
+    if (cargaPartida.GetTablaNombresBichos()) {
+        for (int32_t i = 0; i < cargaPartida.GetTablaNombresBichos()->GetCuenta(); ++i) {
+            const auto* e = cargaPartida.GetTablaNombresBichos()->GetEntrada(i);
+            if (e && e->objeto && !listas.GetBichos().GetElementos().Contiene(e->objeto)) {
                 if (entidades)
                     entidades->DestruyeBicho(e->objeto);
                 else
@@ -168,10 +172,10 @@ void Mundo::LiberaCargaFallida()
             }
         }
     }
-    if (tablaNombresEntes) {
-        for (int32_t i = 0; i < tablaNombresEntes->GetCuenta(); ++i) {
-            const auto* e = tablaNombresEntes->GetEntrada(i);
-            if (e && e->objeto && !entes.Contiene(e->objeto)) {
+    if (cargaPartida.GetTablaNombresEntes()) {
+        for (int32_t i = 0; i < cargaPartida.GetTablaNombresEntes()->GetCuenta(); ++i) {
+            const auto* e = cargaPartida.GetTablaNombresEntes()->GetEntrada(i);
+            if (e && e->objeto && !listas.GetEntes().Contiene(e->objeto)) {
                 if (entidades)
                     entidades->DestruyeEnte(e->objeto);
                 else
@@ -179,19 +183,19 @@ void Mundo::LiberaCargaFallida()
             }
         }
     }
-    tablaNombresBichos.reset();
-    tablaNombresEntes.reset();
+    cargaPartida.GetTablaNombresBichos().reset();
+    cargaPartida.GetTablaNombresEntes().reset();
     LiberaContenido();
     cargado = 0;
 }
 
 int32_t Mundo::GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    int32_t n = geometrias ? geometrias->GetNumGeometrias() : 0;
+    int32_t n = gestores.GetGeometrias() ? gestores.GetGeometrias()->GetNumGeometrias() : 0;
     if (Cuenta(direccion, n, MINIMO_NOMBRE, flujo) != 0) return 1;
     if (direccion == GRABA) {
         for (int32_t i = 0; i < n; ++i) {
-            GeometriaEscenario* g = geometrias->GetGeometria(i);
+            GeometriaEscenario* g = gestores.GetGeometrias()->GetGeometria(i);
             if (!g || GrabaCargaCadena(GRABA, g->fichero, sizeof g->fichero, flujo) != 0) return 1;
         }
         return 0;
@@ -210,25 +214,26 @@ int32_t Mundo::GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo)
     cargador.MarcaPoligonosCubiertos();
     std::unique_ptr<ListaGeometriasEscenario> lista = cargador.TomaLista();
     if (!lista) return 1;
-    PonPropio(geometrias, lista.release());
+    PonPropio(gestores.GetGeometrias(), lista.release());
     bytesEscenario.reset(new (std::nothrow) uint8_t[size_t(n)]());
     return bytesEscenario ? 0 : 1;
 }
 
 int32_t Mundo::GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    bool presente = escenarios.get() != nullptr;
+    bool presente = gestores.GetEscenarios().get() != nullptr;
     if (Presencia(direccion, presente, flujo) != 0) return 1;
     if (direccion == CARGA) {
-        escenarios.reset();
+        gestores.GetEscenarios().reset();
         if (!presente) return 0;
         if (!CreaListaEscenarios()) return 1;
     }
     if (!presente) return 0;
-    if (escenarios->GrabaCarga(direccion, flujo) != 0) return 1;
+    if (gestores.GetEscenarios()->GrabaCarga(direccion, flujo) != 0) return 1;
     // Every scenario has the scene geometry of the same index.
-    if (direccion == CARGA && escenarios->cargado &&
-        (!geometrias || escenarios->GetNumEscenarios() != geometrias->GetNumGeometrias()))
+    if (direccion == CARGA && gestores.GetEscenarios()->cargado &&
+        (!gestores.GetGeometrias() ||
+         gestores.GetEscenarios()->GetNumEscenarios() != gestores.GetGeometrias()->GetNumGeometrias()))
         return 1;
     return 0;
 }
@@ -236,18 +241,18 @@ int32_t Mundo::GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo)
 int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (Marca(direccion, "MISA", flujo) != 0) return 1;
-    const NodoDatos* seccion = nodoEnCurso;
+    const NodoDatos* seccion = cargaPartida.GetNodoEnCurso();
     if (direccion == CARGA) {
         // What every world holds from its start: the wall-section builder and the directory of
         // the 3D animations.
-        modificacionesDatos.reset();
+        gestores.GetModificacionesDatos().reset();
         if (PasoLector(PASO_TRAMOS_PARED, seccion, nullptr) != 0) return 1;
         auto* directorio = new (std::nothrow) GEDirectorioAnims;
         if (!directorio || directorio->Crea(CARPETA_ANIMS_3D, CARPETA_ANIMS_3D) != 0) {
             delete directorio;
             return 1;
         }
-        PonPropio(directorioAnims, directorio);
+        PonPropio(gestores.GetDirectorioAnims(), directorio);
     }
     // The run-over control, the script groups, the jails, the breakable wall lines, the
     // destruction scripts, the alarm zones, the per-scenario masks and noises and the lights save
@@ -255,7 +260,7 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     int32_t error = FlagAusente(direccion, flujo);
     if (!error)
         error = MiembroOpcional(
-            direccion, generadorTokens, flujo, [] { return new (std::nothrow) GeneradorTokens; },
+            direccion, gestores.GetGeneradorTokens(), flujo, [] { return new (std::nothrow) GeneradorTokens; },
             [&](GeneradorTokens& g) { return g.Graba(direccion, flujo); });
     if (!error) error = GrabaCargaEscenas(direccion, flujo);
     if (!error) error = GrabaCargaEscenarios(direccion, flujo);
@@ -263,7 +268,7 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!error) error = CuentaVacia(direccion, flujo);  // luces
     if (!error)
         error = MiembroOpcional(
-            direccion, fuentesSonido, flujo, [] { return new (std::nothrow) FuentesSonidoEscenario; },
+            direccion, gestores.GetFuentesSonido(), flujo, [] { return new (std::nothrow) FuentesSonidoEscenario; },
             [&](FuentesSonidoEscenario& f) { return f.GrabaCarga(direccion, flujo); });
     if (!error && direccion == CARGA) {
         if (const NodoDatos* zonas = seccion ? seccion->GetHijo("ZONASFLOTANTES") : nullptr)
@@ -280,10 +285,10 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     if (!error && direccion == CARGA) error = LeePuntosHuidaDisimulo(seccion);
     if (!error && direccion == CARGA) error = PasoLector(PASO_MAPA_INVASION, seccion, nullptr);
     // The invasion map keeps no block of its own yet: a world that has one cannot be saved.
-    if (!error && mapaInvasion) error = 1;
+    if (!error && gestores.GetMapaInvasion()) error = 1;
     if (!error)
         error = MiembroOpcional(
-            direccion, intendencia, flujo, [] { return new (std::nothrow) Intendencia; },
+            direccion, gestores.GetIntendencia(), flujo, [] { return new (std::nothrow) Intendencia; },
             [&](Intendencia& i) { return i.GrabaCarga(direccion, flujo); });
     if (!error && direccion == CARGA) error = LeeZonasPerdidas(seccion);
     if (!error && direccion == CARGA) error = PasoLector(PASO_RAILES, seccion, nullptr);
@@ -304,7 +309,7 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 int32_t Mundo::GrabaCargaBancoPosiciones(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     return MiembroOpcional(
-        direccion, bancoPosiciones, flujo, [] { return new (std::nothrow) BancoPosiciones; },
+        direccion, gestores.GetBancoPosiciones(), flujo, [] { return new (std::nothrow) BancoPosiciones; },
         [&](BancoPosiciones& b) { return b.GrabaCarga(direccion, flujo); });
 }
 
@@ -312,29 +317,29 @@ int32_t Mundo::GrabaCargaPuntosHuida(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     // The positions are found by name in the bank, which comes before them.
     return MiembroOpcional(
-        direccion, puntosHuida, flujo, [] { return new (std::nothrow) GestorPuntosHuida; },
-        [&](GestorPuntosHuida& p) { return p.GrabaCarga(direccion, flujo, bancoPosiciones.get()); });
+        direccion, gestores.GetPuntosHuida(), flujo, [] { return new (std::nothrow) GestorPuntosHuida; },
+        [&](GestorPuntosHuida& p) { return p.GrabaCarga(direccion, flujo, gestores.GetBancoPosiciones().get()); });
 }
 
 int32_t Mundo::LeePuntosHuidaDisimulo(const NodoDatos* seccion)
 {
-    puntosHuidaDisimulo.reset();
+    gestores.GetPuntosHuidaDisimulo().reset();
     const NodoDatos* puntos = seccion ? seccion->GetHijo("PUNTOS_HUIDA_DISIMULO") : nullptr;
     if (!puntos) return 0;
     auto* disimulo = new (std::nothrow) PuntosHuidaDisimulo;
     if (!disimulo) return 1;
-    PonPropio(puntosHuidaDisimulo, disimulo);
+    PonPropio(gestores.GetPuntosHuidaDisimulo(), disimulo);
     return disimulo->Lee(puntos) != 0 ? 1 : 0;
 }
 
 int32_t Mundo::LeeZonasPerdidas(const NodoDatos* seccion)
 {
-    zonasPerdidas.reset();
+    gestores.GetZonasPerdidas().reset();
     const NodoDatos* perdidas = seccion ? seccion->GetHijo("ZONAS_PERDIDAS_ALEMANES") : nullptr;
     if (!perdidas) return 0;
     auto* zonas = new (std::nothrow) ZonasPerdidas;
     if (!zonas) return 1;
-    PonPropio(zonasPerdidas, zonas);
+    PonPropio(gestores.GetZonasPerdidas(), zonas);
     return zonas->Lee(perdidas, *this) != 0 ? 1 : 0;
 }
 
@@ -344,13 +349,13 @@ int32_t Mundo::GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo)
     // keys its list holds; on load each key read goes back into its graph's list. The graphs are
     // made again from the mission, so a save that counts other graphs than the mission made
     // belongs to another mission and is refused.
-    const int32_t hechos = grafosManiobra ? grafosManiobra->GetNumGrafos() : 0;
+    const int32_t hechos = gestores.GetGrafosManiobra() ? gestores.GetGrafosManiobra()->GetNumGrafos() : 0;
     int32_t numGrafos = hechos;
     if (GrabaCargaValor(direccion, &numGrafos, flujo) != 0) return 1;
     if (direccion == CARGA && numGrafos != hechos) return 1;
-    if (!grafosManiobra) return 0;
-    for (int32_t i = 0; i < grafosManiobra->GetNumGrafos(); ++i) {
-        GrafoManiobras* grafo = grafosManiobra->GetGrafoPorIndice(i);
+    if (!gestores.GetGrafosManiobra()) return 0;
+    for (int32_t i = 0; i < gestores.GetGrafosManiobra()->GetNumGrafos(); ++i) {
+        GrafoManiobras* grafo = gestores.GetGrafosManiobra()->GetGrafoPorIndice(i);
         int32_t n = int32_t(grafo->GetClaves().size());
         if (Cuenta(direccion, n, 4, flujo) != 0) return 1;
         for (int32_t k = 0; k < n; ++k) {
@@ -364,10 +369,11 @@ int32_t Mundo::GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo)
 
 int32_t Mundo::GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    int32_t n = cables.GetCuenta();
+    int32_t n = objetosEscena.GetCables().GetCuenta();
     if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = cables.GetPrimero(); nodo != cables.GetCabeza(); nodo = nodo->siguiente)
+        for (NodoAnillo* nodo = objetosEscena.GetCables().GetPrimero(); nodo != objetosEscena.GetCables().GetCabeza();
+             nodo = nodo->siguiente)
             if (CLista<Cable*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return 1;
         return 0;
     }
@@ -375,7 +381,7 @@ int32_t Mundo::GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo)
         auto* cable = new (std::nothrow) Cable;
         if (!cable) return 1;
         // A failed load releases the cable's contents.
-        if (cable->Serializa(CARGA, flujo) != 0 || !cables.AnadePropio(cable)) {
+        if (cable->Serializa(CARGA, flujo) != 0 || !objetosEscena.GetCables().AnadePropio(cable)) {
             delete cable;
             return 1;
         }
@@ -385,18 +391,18 @@ int32_t Mundo::GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo)
 
 int32_t Mundo::GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    int32_t n = paredesGolpeables.GetCuenta();
+    int32_t n = objetosEscena.GetParedesGolpeables().GetCuenta();
     if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = paredesGolpeables.GetPrimero(); nodo != paredesGolpeables.GetCabeza();
-             nodo = nodo->siguiente)
+        for (NodoAnillo* nodo = objetosEscena.GetParedesGolpeables().GetPrimero();
+             nodo != objetosEscena.GetParedesGolpeables().GetCabeza(); nodo = nodo->siguiente)
             if (CLista<ParedGolpeableDatos*>::Valor(nodo)->GrabaCarga(GRABA, flujo) != 0) return 1;
         return 0;
     }
     for (int32_t i = 0; i < n; ++i) {
         auto* pared = new (std::nothrow) ParedGolpeableDatos;
         if (!pared) return 1;
-        if (pared->GrabaCarga(CARGA, flujo) != 0 || !paredesGolpeables.AnadePropio(pared)) {
+        if (pared->GrabaCarga(CARGA, flujo) != 0 || !objetosEscena.GetParedesGolpeables().AnadePropio(pared)) {
             delete pared;
             return 1;
         }
@@ -406,8 +412,10 @@ int32_t Mundo::GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* f
 
 int32_t Mundo::GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo)
 {
+    int32_t siguienteIdMarca = objetosEscena.GetSiguienteIdMarca();
     if (GrabaCargaValor(direccion, &siguienteIdMarca, flujo) != 0) return 1;
-    int32_t n = marcasPosicion.GetCuenta();
+    objetosEscena.SetSiguienteIdMarca(siguienteIdMarca);
+    int32_t n = objetosEscena.GetMarcasPosicion().GetCuenta();
     if (Cuenta(direccion, n, MINIMO_MARCA, flujo) != 0) return 1;
     auto campos = [&](MarcaPosicion& m) {
         Vector3D v{m.x, m.y, m.z};
@@ -418,13 +426,14 @@ int32_t Mundo::GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* fluj
         return e;
     };
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = marcasPosicion.GetPrimero(); nodo != marcasPosicion.GetCabeza(); nodo = nodo->siguiente)
+        for (NodoAnillo* nodo = objetosEscena.GetMarcasPosicion().GetPrimero();
+             nodo != objetosEscena.GetMarcasPosicion().GetCabeza(); nodo = nodo->siguiente)
             if (campos(*CLista<MarcaPosicion*>::Valor(nodo)) != 0) return 1;
         return 0;
     }
     for (int32_t i = 0; i < n; ++i) {
         auto marca = std::make_unique<MarcaPosicion>();
-        if (campos(*marca) != 0 || !marcasPosicion.AnadePropio(marca.get())) return 1;
+        if (campos(*marca) != 0 || !objetosEscena.GetMarcasPosicion().AnadePropio(marca.get())) return 1;
         marca.release();
     }
     return 0;

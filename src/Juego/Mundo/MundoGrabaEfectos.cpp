@@ -33,10 +33,11 @@ bool GrabaCargaCuenta(int32_t direccion, int32_t& cuenta, uint64_t minimo, Flujo
 
 int32_t Mundo::GrabaCargaExplosiones(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    int32_t cuenta = explosiones.GetCuenta();
+    int32_t cuenta = efectos.GetExplosiones().GetCuenta();
     if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_EXPLOSION, flujo)) return 1;
     if (direccion) {
-        for (NodoAnillo* n = explosiones.GetPrimero(); n != explosiones.GetCabeza(); n = n->siguiente)
+        for (NodoAnillo* n = efectos.GetExplosiones().GetPrimero(); n != efectos.GetExplosiones().GetCabeza();
+             n = n->siguiente)
             if (Explosion* e = CLista<Explosion*>::Valor(n); !e || e->Serializa(GRABA, flujo)) return 1;
         return 0;
     }
@@ -47,17 +48,18 @@ int32_t Mundo::GrabaCargaExplosiones(int32_t direccion, FlujoGrabaCarga* flujo)
             delete e;
             return 1;
         }
-        if (!explosiones.AnadePropio(e)) delete e;
+        if (!efectos.GetExplosiones().AnadePropio(e)) delete e;
     }
     return 0;
 }
 
 int32_t Mundo::GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    int32_t cuenta = objetosEfecto.GetCuenta();
+    int32_t cuenta = efectos.GetObjetosEfecto().GetCuenta();
     if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_EFECTO, flujo)) return 1;
     if (direccion) {
-        for (NodoAnillo* n = objetosEfecto.GetPrimero(); n != objetosEfecto.GetCabeza(); n = n->siguiente) {
+        for (NodoAnillo* n = efectos.GetObjetosEfecto().GetPrimero(); n != efectos.GetObjetosEfecto().GetCabeza();
+             n = n->siguiente) {
             ObjetoEfecto* o = CLista<ObjetoEfecto*>::Valor(n);
             const char* nombre = o ? RegistroEfectos::GetNombreDe(o) : nullptr;
             char buffer[TAM_NOMBRE_EFECTO] = {};
@@ -84,22 +86,25 @@ int32_t Mundo::GrabaCargaCablesDinamicos(int32_t direccion, FlujoGrabaCarga* flu
 {
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     int32_t cuenta = 0;
-    for (int32_t i = 0; direccion && i < cablesDinamicos.GetCuenta(); ++i) cuenta += cablesDinamicos[i] ? 1 : 0;
+    for (int32_t i = 0; direccion && i < efectos.GetCablesDinamicos().GetCuenta(); ++i)
+        cuenta += efectos.GetCablesDinamicos()[i] ? 1 : 0;
     if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_CABLE, flujo)) return 1;
     if (direccion) {
-        for (int32_t i = 0; i < cablesDinamicos.GetCuenta(); ++i)
-            if (CableDinamico* c = cablesDinamicos[i].get(); c && s.GrabaCargaCableDinamico(GRABA, c, flujo)) return 1;
+        for (int32_t i = 0; i < efectos.GetCablesDinamicos().GetCuenta(); ++i)
+            if (CableDinamico* c = efectos.GetCablesDinamicos()[i].get();
+                c && s.GrabaCargaCableDinamico(GRABA, c, flujo))
+                return 1;
         return 0;
     }
     for (int32_t i = 0; i < cuenta; ++i) {
         CableDinamico* c = s.CreaCableDinamico(0);
         if (!c) return 1;
-        const int32_t indice = s.GrabaCargaCableDinamico(CARGA, c, flujo) ? -1 : cablesDinamicos.Anade(1);
+        const int32_t indice = s.GrabaCargaCableDinamico(CARGA, c, flujo) ? -1 : efectos.GetCablesDinamicos().Anade(1);
         if (indice < 0) {
             s.DestruyeCableDinamico(c);
             return 1;
         }
-        PonPropio(cablesDinamicos[indice], c, &LiberaCable);
+        PonPropio(efectos.GetCablesDinamicos()[indice], c, &LiberaCable);
     }
     return 0;
 }

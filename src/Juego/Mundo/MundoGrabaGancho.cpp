@@ -27,7 +27,8 @@ const char* GanchoGrabaMundo::NombreArea(const Area* a) { return a ? a->nombre :
 Area* GanchoGrabaMundo::BuscaArea(const char* nombre)
 {
     if (!nombre || !nombre[0]) return nullptr;
-    for (NodoAnillo* n = mundo.areas.GetPrimero(); n != mundo.areas.GetCabeza(); n = n->siguiente)
+    for (NodoAnillo* n = mundo.ObjetosEscena().GetAreas().GetPrimero();
+         n != mundo.ObjetosEscena().GetAreas().GetCabeza(); n = n->siguiente)
         if (Area* a = CLista<Area*>::Valor(n); a && std::strcmp(a->nombre, nombre) == 0) return a;
     return nullptr;
 }
@@ -35,8 +36,8 @@ Area* GanchoGrabaMundo::BuscaArea(const char* nombre)
 const char* GanchoGrabaMundo::NombrePosicion(const PosicionNombrada* p) { return p ? p->nombre : nullptr; }
 PosicionNombrada* GanchoGrabaMundo::BuscaPosicion(const char* nombre)
 {
-    if (!nombre || !nombre[0] || !mundo.bancoPosiciones) return nullptr;
-    return dynamic_cast<PosicionNombrada*>(mundo.bancoPosiciones->BuscaPosicion(nombre));
+    if (!nombre || !nombre[0] || !mundo.Gestores().GetBancoPosiciones()) return nullptr;
+    return dynamic_cast<PosicionNombrada*>(mundo.Gestores().GetBancoPosiciones()->BuscaPosicion(nombre));
 }
 
 const char* GanchoGrabaMundo::NombreCable(const Cable* c)
@@ -69,11 +70,11 @@ int32_t GanchoGrabaMundo::ClaveObjetoEfecto(const ObjetoEfecto* o) { return o ? 
 ObjetoEfecto* GanchoGrabaMundo::BuscaObjetoEfecto(int32_t clave) { return mundo.BuscaObjetoEfecto(clave); }
 int32_t GanchoGrabaMundo::GetIndiceRuido(const Ruido* r)
 {
-    return r && mundo.gestorRuidos ? mundo.gestorRuidos->GetIndice(r) : -1;
+    return r && mundo.Gestores().GetGestorRuidos() ? mundo.Gestores().GetGestorRuidos()->GetIndice(r) : -1;
 }
 Ruido* GanchoGrabaMundo::GetRuidoPorIndice(int32_t indice)
 {
-    return mundo.gestorRuidos ? mundo.gestorRuidos->GetRuidoPorIndice(indice) : nullptr;
+    return mundo.Gestores().GetGestorRuidos() ? mundo.Gestores().GetGestorRuidos()->GetRuidoPorIndice(indice) : nullptr;
 }
 int32_t GanchoGrabaMundo::ClaveDescripcionFachada(const DescripcionFachada* d)
 {
@@ -93,16 +94,17 @@ CableDinamico* GanchoGrabaMundo::BuscaCableDinamico(int32_t clave) { return mund
 bool GanchoGrabaMundo::IndicesPoligono(const PoligonoMapa* p, int32_t& poligono, int32_t& escena)
 {
     poligono = escena = -1;
-    if (!mundo.geometrias) return false;
+    if (!mundo.Gestores().GetGeometrias()) return false;
     if (!p) return true;
     poligono = p->indice;
-    escena = p->geometria ? mundo.geometrias->GetIndice(p->geometria) : -1;
+    escena = p->geometria ? mundo.Gestores().GetGeometrias()->GetIndice(p->geometria) : -1;
     return true;
 }
 
 PoligonoMapa* GanchoGrabaMundo::BuscaPoligono(int32_t escena, int32_t poligono)
 {
-    GeometriaEscenario* g = mundo.geometrias ? mundo.geometrias->GetGeometria(escena) : nullptr;
+    GeometriaEscenario* g =
+        mundo.Gestores().GetGeometrias() ? mundo.Gestores().GetGeometrias()->GetGeometria(escena) : nullptr;
     if (!g || poligono < 0 || uint32_t(poligono) >= g->GetNumPoligonosTotal()) return nullptr;
     return g->GetPoligonoPorIndice(poligono);
 }

@@ -29,7 +29,7 @@ int32_t Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
         auto* paso = new (std::nothrow) PasoAvistamientos;
         if (!paso) return 1;
         paso->Inicializa();
-        PonPropio(pasoAvistamientos, paso);
+        PonPropio(gestores.GetPasoAvistamientos(), paso);
     }
     // The sightings list saves no block of its own yet.
     int32_t error = PresenciaAusente(direccion, flujo);
@@ -57,7 +57,7 @@ int32_t Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
     if (PresenciaAusente(direccion, flujo) != 0) return 1;  // tablaReservas
     if (GrabaCargaRegistrosEscalasPuertas(direccion, flujo) != 0) return 1;
     if (MiembroOpcional(
-            direccion, cambiosSectores, flujo, [] { return new (std::nothrow) CambiosSectores; },
+            direccion, gestores.GetCambiosSectores(), flujo, [] { return new (std::nothrow) CambiosSectores; },
             [&](CambiosSectores& c) { return c.GrabaCarga(direccion, flujo, *this); }) != 0)
         return 1;
     if (GrabaCargaExplosiones(direccion, flujo) != 0) return 1;
@@ -70,17 +70,17 @@ int32_t Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
 
 int32_t Mundo::GrabaCargaVolumenesOcupacion(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    int32_t n = volumenesOcupacion.GetCuenta();
+    int32_t n = objetosEscena.GetVolumenesOcupacion().GetCuenta();
     if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = volumenesOcupacion.GetPrimero(); nodo != volumenesOcupacion.GetCabeza();
-             nodo = nodo->siguiente)
+        for (NodoAnillo* nodo = objetosEscena.GetVolumenesOcupacion().GetPrimero();
+             nodo != objetosEscena.GetVolumenesOcupacion().GetCabeza(); nodo = nodo->siguiente)
             if (CLista<ZonaOcupacion*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return 1;
         return 0;
     }
     for (int32_t i = 0; i < n; ++i) {
         auto z = std::make_unique<ZonaOcupacion>();
-        if (z->Serializa(CARGA, flujo) != 0 || !volumenesOcupacion.AnadePropio(z.get())) return 1;
+        if (z->Serializa(CARGA, flujo) != 0 || !objetosEscena.GetVolumenesOcupacion().AnadePropio(z.get())) return 1;
         z.release();
     }
     return 0;
@@ -90,13 +90,13 @@ void Mundo::PreparaReferenciasTrasCarga()
 {
     // The script groups, which would resolve their references first, are not kept by a saved
     // game yet (stored as absent), and neither is an invasion map.
-    if (bancoPosiciones) bancoPosiciones->ResuelveReferencias();
-    if (intendencia) intendencia->Termina();
+    if (gestores.GetBancoPosiciones()) gestores.GetBancoPosiciones()->ResuelveReferencias();
+    if (gestores.GetIntendencia()) gestores.GetIntendencia()->Termina();
     // The fence crossings are not stored: every fence of every scenario computes them again on
     // the polygons just read.
-    if (!escenarios) return;
-    for (int32_t i = 0; i < escenarios->GetNumEscenarios(); ++i) {
-        Escenario* e = escenarios->GetEscenario(i);
+    if (!gestores.GetEscenarios()) return;
+    for (int32_t i = 0; i < gestores.GetEscenarios()->GetNumEscenarios(); ++i) {
+        Escenario* e = gestores.GetEscenarios()->GetEscenario(i);
         if (!e) continue;
         const std::vector<Bicho*> vallas = e->vallas;
         for (Bicho* v : vallas) PreparaPasoValla(v);

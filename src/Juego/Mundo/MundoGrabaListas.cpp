@@ -100,29 +100,32 @@ int32_t GrabaCargaListaBichosMundo(int32_t direccion, CLista<Bicho*>& lista, Flu
 
 int32_t Mundo::GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    int32_t n = bichos.GetElementos().GetCuenta();
+    int32_t n = listas.GetBichos().GetElementos().GetCuenta();
     if (Cuenta(direccion, n, MINIMO_REFERENCIA, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = bichos.GetElementos().GetPrimero(); nodo != bichos.GetElementos().GetCabeza();
-             nodo = nodo->siguiente) {
+        for (NodoAnillo* nodo = listas.GetBichos().GetElementos().GetPrimero();
+             nodo != listas.GetBichos().GetElementos().GetCabeza(); nodo = nodo->siguiente) {
             char nombre[TAM_NOMBRE];
             CopiaNombre(nombre, CLista<Bicho*>::Valor(nodo)->GetNombre());
             if (Nombre(GRABA, nombre, flujo) != 0) return 1;
         }
     } else {
         // The names fill the table the chunk made for the count it read: no more, no fewer.
-        if (!tablaNombresBichos || n != tablaNombresBichos->GetCapacidad()) return 1;
+        if (!cargaPartida.GetTablaNombresBichos() || n != cargaPartida.GetTablaNombresBichos()->GetCapacidad())
+            return 1;
         NombresVistos vistos;
         for (int32_t i = 0; i < n; ++i) {
             char nombre[TAM_NOMBRE] = {};
-            if (Nombre(CARGA, nombre, flujo) != 0 || !vistos.Nuevo(nombre) || !tablaNombresBichos->Anade(nombre))
+            if (Nombre(CARGA, nombre, flujo) != 0 || !vistos.Nuevo(nombre) ||
+                !cargaPartida.GetTablaNombresBichos()->Anade(nombre))
                 return 1;
         }
     }
-    int32_t m = entes.GetCuenta();
+    int32_t m = listas.GetEntes().GetCuenta();
     if (Cuenta(direccion, m, 2 * MINIMO_REFERENCIA, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = entes.GetPrimero(); nodo != entes.GetCabeza(); nodo = nodo->siguiente) {
+        for (NodoAnillo* nodo = listas.GetEntes().GetPrimero(); nodo != listas.GetEntes().GetCabeza();
+             nodo = nodo->siguiente) {
             Ente* e = CLista<Ente*>::Valor(nodo);
             char nombre[TAM_NOMBRE], clase[TAM_NOMBRE];
             CopiaNombre(nombre, e->GetNombre());
@@ -131,13 +134,13 @@ int32_t Mundo::GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo)
         }
         return 0;
     }
-    if (!tablaNombresEntes || m != tablaNombresEntes->GetCapacidad()) return 1;
+    if (!cargaPartida.GetTablaNombresEntes() || m != cargaPartida.GetTablaNombresEntes()->GetCapacidad()) return 1;
     NombresVistos vistos;
     for (int32_t i = 0; i < m; ++i) {
         char nombre[TAM_NOMBRE] = {}, clase[TAM_NOMBRE] = {};
         // An unknown (or empty) class makes no ente to read into: the load is refused.
         if (Nombre(CARGA, nombre, flujo) != 0 || Nombre(CARGA, clase, flujo) != 0 || !vistos.Nuevo(nombre) ||
-            !tablaNombresEntes->Anade(nombre, clase))
+            !cargaPartida.GetTablaNombresEntes()->Anade(nombre, clase))
             return 1;
     }
     return 0;
@@ -145,32 +148,35 @@ int32_t Mundo::GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo)
 
 int32_t Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    bool presente = gestorSndFis.get() != nullptr;
+    bool presente = gestores.GetGestorSndFis().get() != nullptr;
     if (Presencia(direccion, presente, flujo) != 0) return 1;
     if (presente) {
-        if (direccion == CARGA) PonPropio(gestorSndFis, new (std::nothrow) GestorSndFis);
-        if (!gestorSndFis || gestorSndFis->GrabaCargaBloque(direccion, flujo) != 0) return 1;
+        if (direccion == CARGA) PonPropio(gestores.GetGestorSndFis(), new (std::nothrow) GestorSndFis);
+        if (!gestores.GetGestorSndFis() || gestores.GetGestorSndFis()->GrabaCargaBloque(direccion, flujo) != 0)
+            return 1;
     }
     if (Marca(direccion, "LIST", flujo) != 0) return 1;
 
-    int32_t n = descripcionesFachada.GetCuenta();
+    int32_t n = objetosEscena.GetDescripcionesFachada().GetCuenta();
     if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = descripcionesFachada.GetPrimero(); nodo != descripcionesFachada.GetCabeza();
-             nodo = nodo->siguiente)
+        for (NodoAnillo* nodo = objetosEscena.GetDescripcionesFachada().GetPrimero();
+             nodo != objetosEscena.GetDescripcionesFachada().GetCabeza(); nodo = nodo->siguiente)
             if (CLista<DescripcionFachada*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return 1;
     } else {
         for (int32_t i = 0; i < n; ++i) {
             auto d = std::make_unique<DescripcionFachada>();
-            if (d->Serializa(CARGA, flujo) != 0 || !descripcionesFachada.AnadePropio(d.get())) return 1;
+            if (d->Serializa(CARGA, flujo) != 0 || !objetosEscena.GetDescripcionesFachada().AnadePropio(d.get()))
+                return 1;
             d.release();
         }
     }
 
-    n = areas.GetCuenta();
+    n = objetosEscena.GetAreas().GetCuenta();
     if (Cuenta(direccion, n, 4, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = areas.GetPrimero(); nodo != areas.GetCabeza(); nodo = nodo->siguiente) {
+        for (NodoAnillo* nodo = objetosEscena.GetAreas().GetPrimero(); nodo != objetosEscena.GetAreas().GetCabeza();
+             nodo = nodo->siguiente) {
             Area* a = CLista<Area*>::Valor(nodo);
             char clase[TAM_NOMBRE_CLASE] = {};
             if (const char* c = RegistroTiposPared::GetNombreDeObjeto(a)) std::strncpy(clase, c, sizeof clase - 1);
@@ -181,101 +187,105 @@ int32_t Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
             char clase[TAM_NOMBRE_CLASE] = {};
             if (GrabaCargaCadena(CARGA, clase, sizeof clase, flujo) != 0 || !clase[0]) return 1;
             std::unique_ptr<Area> a(RegistroTiposPared::CreaPorNombre(clase));
-            if (!a || a->GrabaCarga(CARGA, flujo) != 0 || !areas.AnadePropio(a.get())) return 1;
+            if (!a || a->GrabaCarga(CARGA, flujo) != 0 || !objetosEscena.GetAreas().AnadePropio(a.get())) return 1;
             a.release();
         }
     }
 
     if (GrabaCargaDummies(direccion, flujo) != 0) return 1;
 
-    presente = gestorRuidos.get() != nullptr;
+    presente = gestores.GetGestorRuidos().get() != nullptr;
     if (Presencia(direccion, presente, flujo) != 0) return 1;
     if (presente) {
-        if (direccion == CARGA) PonPropio(gestorRuidos, new (std::nothrow) GestorRuidos);
-        if (!gestorRuidos || gestorRuidos->GrabaCargaBloque(direccion, flujo) != 0) return 1;
+        if (direccion == CARGA) PonPropio(gestores.GetGestorRuidos(), new (std::nothrow) GestorRuidos);
+        if (!gestores.GetGestorRuidos() || gestores.GetGestorRuidos()->GrabaCargaBloque(direccion, flujo) != 0)
+            return 1;
     }
 
-    n = bichos.GetElementos().GetCuenta();
+    n = listas.GetBichos().GetElementos().GetCuenta();
     if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = bichos.GetElementos().GetPrimero(); nodo != bichos.GetElementos().GetCabeza();
-             nodo = nodo->siguiente)
+        for (NodoAnillo* nodo = listas.GetBichos().GetElementos().GetPrimero();
+             nodo != listas.GetBichos().GetElementos().GetCabeza(); nodo = nodo->siguiente)
             if (CLista<Bicho*>::Valor(nodo)->Graba(GRABA, flujo) != 0) return 1;
     } else {
-        if (!tablaNombresBichos || n != tablaNombresBichos->GetCuenta()) return 1;
+        if (!cargaPartida.GetTablaNombresBichos() || n != cargaPartida.GetTablaNombresBichos()->GetCuenta()) return 1;
         int32_t error = 0;
         for (int32_t i = 0; i < n && !error; ++i) {
-            const auto* entrada = tablaNombresBichos->GetEntrada(i);
+            const auto* entrada = cargaPartida.GetTablaNombresBichos()->GetEntrada(i);
             Bicho* b = entrada->objeto;
             // A bicho whose own block renames it would no longer be the one its references found.
             error = !b || b->Graba(CARGA, flujo) != 0 || !MismoNombre(b->GetNombre(), entrada->nombre) ||
-                    !bichos.EncolaAnade(b);
+                    !listas.GetBichos().EncolaAnade(b);
         }
-        if (!bichos.Aplica() || error) return 1;
+        if (!listas.GetBichos().Aplica() || error) return 1;
     }
 
-    for (ListaDiferida<Bicho*> Mundo::*lista :
-         {&Mundo::listaChoc, &Mundo::listaOclu, &Mundo::listaVisi, &Mundo::listaSele, &Mundo::listaSelp,
-          &Mundo::listaEsqu, &Mundo::listaEjec, &Mundo::listaFlas, &Mundo::listaParpadeo, &Mundo::listaFlae,
-          &Mundo::listaAliados, &Mundo::listaEnemigos, &Mundo::listaAnimados})
-        if (ListaDiferidaBichos(direccion, this->*lista, flujo) != 0) return 1;
-    if (GrabaCargaListaBichosMundo(direccion, bichosBorrados, flujo) != 0) return 1;
+    for (ListaDiferida<Bicho*>* lista :
+         {&listas.GetListaChoc(), &listas.GetListaOclu(), &listas.GetListaVisi(), &listas.GetListaSele(),
+          &listas.GetListaSelp(), &listas.GetListaEsqu(), &listas.GetListaEjec(), &listas.GetListaFlas(),
+          &listas.GetListaParpadeo(), &listas.GetListaFlae(), &listas.GetListaAliados(), &listas.GetListaEnemigos(),
+          &listas.GetListaAnimados()})
+        if (ListaDiferidaBichos(direccion, *lista, flujo) != 0) return 1;
+    if (GrabaCargaListaBichosMundo(direccion, listas.GetBichosBorrados(), flujo) != 0) return 1;
     return Marca(direccion, "LIST", flujo);
 }
 
 int32_t Mundo::GrabaCargaDummies(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    int32_t n = dummies.GetElementos().GetCuenta();
+    int32_t n = listas.GetDummies().GetElementos().GetCuenta();
     if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = dummies.GetElementos().GetPrimero(); nodo != dummies.GetElementos().GetCabeza();
-             nodo = nodo->siguiente)
+        for (NodoAnillo* nodo = listas.GetDummies().GetElementos().GetPrimero();
+             nodo != listas.GetDummies().GetElementos().GetCabeza(); nodo = nodo->siguiente)
             if (CLista<Dummy*>::Valor(nodo)->GrabaCarga(GRABA, flujo) != 0) return 1;
         return 0;
     }
     int32_t error = 0;
     for (int32_t i = 0; i < n && !error; ++i) {
         auto* d = new (std::nothrow) Dummy;
-        if (!d || d->GrabaCarga(CARGA, flujo) != 0 || !dummies.EncolaAnade(d)) {
+        if (!d || d->GrabaCarga(CARGA, flujo) != 0 || !listas.GetDummies().EncolaAnade(d)) {
             delete d;
             error = 1;
             break;
         }
         // Shown dummies are drawn again: the drawing set is not stored.
-        if (entidades && (entidades->GetFlags(d) & 1) != 0) conjuntoDibujo.EncolaAnade(d);
+        if (entidades && (entidades->GetFlags(d) & 1) != 0) listas.GetConjuntoDibujo().EncolaAnade(d);
     }
-    const bool aplicados = dummies.Aplica();
-    return conjuntoDibujo.Aplica() && aplicados && !error ? 0 : 1;
+    const bool aplicados = listas.GetDummies().Aplica();
+    return listas.GetConjuntoDibujo().Aplica() && aplicados && !error ? 0 : 1;
 }
 
 int32_t Mundo::GrabaCargaListaEntes(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (Marca(direccion, "LIST", flujo) != 0) return 1;
-    int32_t n = entes.GetCuenta();
+    int32_t n = listas.GetEntes().GetCuenta();
     if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = entes.GetPrimero(); nodo != entes.GetCabeza(); nodo = nodo->siguiente)
+        for (NodoAnillo* nodo = listas.GetEntes().GetPrimero(); nodo != listas.GetEntes().GetCabeza();
+             nodo = nodo->siguiente)
             if (CLista<Ente*>::Valor(nodo)->Graba(GRABA, flujo) != 0) return 1;
     } else {
-        if (!tablaNombresEntes || n != tablaNombresEntes->GetCuenta()) return 1;
+        if (!cargaPartida.GetTablaNombresEntes() || n != cargaPartida.GetTablaNombresEntes()->GetCuenta()) return 1;
         for (int32_t i = 0; i < n; ++i) {
-            const auto* entrada = tablaNombresEntes->GetEntrada(i);
+            const auto* entrada = cargaPartida.GetTablaNombresEntes()->GetEntrada(i);
             Ente* e = entrada->objeto;
             if (!e || e->Graba(CARGA, flujo) != 0 || !MismoNombre(e->GetNombre(), entrada->nombre) || AnadeEnte(e) != 0)
                 return 1;
         }
     }
-    n = entesBorrados.GetCuenta();
+    n = listas.GetEntesBorrados().GetCuenta();
     if (Cuenta(direccion, n, MINIMO_REFERENCIA, flujo) != 0) return 1;
     if (direccion == GRABA) {
-        for (NodoAnillo* nodo = entesBorrados.GetPrimero(); nodo != entesBorrados.GetCabeza(); nodo = nodo->siguiente) {
+        for (NodoAnillo* nodo = listas.GetEntesBorrados().GetPrimero(); nodo != listas.GetEntesBorrados().GetCabeza();
+             nodo = nodo->siguiente) {
             Ente* e = CLista<Ente*>::Valor(nodo);
             if (GrabaCargaEnte(GRABA, &e, flujo) != 0) return 1;
         }
     } else {
         for (int32_t i = 0; i < n; ++i) {
             Ente* e = nullptr;
-            if (GrabaCargaEnte(CARGA, &e, flujo) != 0 || (e && !entesBorrados.Anade(e))) return 1;
+            if (GrabaCargaEnte(CARGA, &e, flujo) != 0 || (e && !listas.GetEntesBorrados().Anade(e))) return 1;
         }
     }
     return Marca(direccion, "LIST", flujo);
@@ -293,11 +303,11 @@ int32_t Mundo::GrabaCargaChusmaYVistas(int32_t direccion, FlujoGrabaCarga* flujo
 
 int32_t Mundo::GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    bool presente = avisosZona.get() != nullptr;
+    bool presente = gestores.GetAvisosZona().get() != nullptr;
     if (Presencia(direccion, presente, flujo) != 0) return 1;
     if (presente) {
-        if (direccion == CARGA) PonPropio(avisosZona, new (std::nothrow) ColaGranadas);
-        if (!avisosZona || avisosZona->Serializa(direccion, flujo) != 0) return 1;
+        if (direccion == CARGA) PonPropio(gestores.GetAvisosZona(), new (std::nothrow) ColaGranadas);
+        if (!gestores.GetAvisosZona() || gestores.GetAvisosZona()->Serializa(direccion, flujo) != 0) return 1;
     }
     // The logical and graphic destruction managers save no block of their own yet.
     return PresenciaAusente(direccion, flujo) || PresenciaAusente(direccion, flujo) ? 1 : 0;
@@ -305,23 +315,28 @@ int32_t Mundo::GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* fl
 
 void Mundo::PreparaTrasCargaPartida()
 {
-    for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)
+    for (NodoAnillo* n = listas.GetBichos().GetElementos().GetPrimero();
+         n != listas.GetBichos().GetElementos().GetCabeza(); n = n->siguiente)
         CLista<Bicho*>::Valor(n)->Congela();
-    for (NodoAnillo* n = entes.GetPrimero(); n != entes.GetCabeza(); n = n->siguiente)
+    for (NodoAnillo* n = listas.GetEntes().GetPrimero(); n != listas.GetEntes().GetCabeza(); n = n->siguiente)
         CLista<Ente*>::Valor(n)->PreparaEnMundo();
     // The cables find their bichos, posts and neighbours by the names they read, and make their
     // sparks.
-    for (NodoAnillo* n = cables.GetPrimero(); n != cables.GetCabeza(); n = n->siguiente)
+    for (NodoAnillo* n = objetosEscena.GetCables().GetPrimero(); n != objetosEscena.GetCables().GetCabeza();
+         n = n->siguiente)
         CLista<Cable*>::Valor(n)->EnlazaYCreaGraficos();
     // The facades find their neighbours again; their connection geometry, turns, rectangles and
     // groups are the saved ones (the mission's completion step is not run again).
-    for (NodoAnillo* n = descripcionesFachada.GetPrimero(); n != descripcionesFachada.GetCabeza(); n = n->siguiente)
+    for (NodoAnillo* n = objetosEscena.GetDescripcionesFachada().GetPrimero();
+         n != objetosEscena.GetDescripcionesFachada().GetCabeza(); n = n->siguiente)
         CLista<DescripcionFachada*>::Valor(n)->EnlazaConexiones(
             [this](int32_t id) { return BuscaDescripcionFachada(id); });
     PreparaPaso(PASO_TRAMOS_PARED);
     ServiciosMotorBicho& servicios = GetServiciosMotorBicho();
-    for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)
+    for (NodoAnillo* n = listas.GetBichos().GetElementos().GetPrimero();
+         n != listas.GetBichos().GetElementos().GetCabeza(); n = n->siguiente)
         if (Bicho* b = CLista<Bicho*>::Valor(n); b->motor) servicios.TrasCargaMotor(b->motor);
-    for (NodoAnillo* n = solidosEstaticos.GetPrimero(); n != solidosEstaticos.GetCabeza(); n = n->siguiente)
+    for (NodoAnillo* n = listas.GetSolidosEstaticos().GetPrimero(); n != listas.GetSolidosEstaticos().GetCabeza();
+         n = n->siguiente)
         AnadeSolidoRejilla(CLista<Bicho*>::Valor(n));
 }

@@ -12,12 +12,6 @@
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/Mundo.h"
 
-const Mundo::ListaDeRol Mundo::ROLES[9] = {
-    {LISTA_CHOC, &Mundo::listaChoc}, {LISTA_OCLU, &Mundo::listaOclu}, {LISTA_VISI, &Mundo::listaVisi},
-    {LISTA_SELE, &Mundo::listaSele}, {LISTA_SELP, &Mundo::listaSelp}, {LISTA_ESQU, &Mundo::listaEsqu},
-    {LISTA_EJEC, &Mundo::listaEjec}, {LISTA_FLAS, &Mundo::listaFlas}, {LISTA_FLAE, &Mundo::listaFlae},
-};
-
 namespace {
 
 constexpr uint16_t LISTAS_FLASH = LISTA_FLAS | LISTA_FLAE;
@@ -58,8 +52,8 @@ void Mundo::HazNombreUnico(Bicho* bicho)
     for (int32_t intento = 0; intento < kIntentos; ++intento) {
         char nuevo[TAM_NOMBRE_TOKEN] = {};
         // The world's generator keeps its counters in the save; without one, the attempt numbers.
-        if (generadorTokens) {
-            if (generadorTokens->GeneraNombre(nuevo, prefijo) != 0) return;
+        if (gestores.GetGeneradorTokens()) {
+            if (gestores.GetGeneradorTokens()->GeneraNombre(nuevo, prefijo) != 0) return;
         } else {
             std::snprintf(nuevo, sizeof nuevo, "%s%05d", prefijo, static_cast<int>(intento));
         }
@@ -77,8 +71,8 @@ int32_t Mundo::AnadeBicho(Bicho* bicho)
     if (marcas & MARCA_EN_MUNDO) return 1;
     HazNombreUnico(bicho);
     int32_t resultado = 1;
-    if (!bichos.EstaraEnLista(bicho)) {
-        if (!bichos.EncolaAnade(bicho)) return 1;
+    if (!listas.GetBichos().EstaraEnLista(bicho)) {
+        if (!listas.GetBichos().EncolaAnade(bicho)) return 1;
         resultado = 0;
     }
     entidades->SetMarcasMundo(bicho, marcas | MARCA_EN_MUNDO);
@@ -88,7 +82,7 @@ int32_t Mundo::AnadeBicho(Bicho* bicho)
 void Mundo::AvisaEntradaEnLista(Bicho* bicho, uint16_t bit)
 {
     if (bit == LISTA_ESQU) {
-        if (AvisosListaEsqu* creador = CaraDe(creadorTramosPared)) creador->QuitaBicho(bicho);
+        if (AvisosListaEsqu* creador = CaraDe(gestores.GetCreadorTramosPared())) creador->QuitaBicho(bicho);
     } else if (bit & LISTAS_FLASH) {
         entidades->CreaSiluetaFlash(bicho, 0);
     }
@@ -97,7 +91,7 @@ void Mundo::AvisaEntradaEnLista(Bicho* bicho, uint16_t bit)
 void Mundo::AvisaSalidaDeLista(Bicho* bicho, uint16_t bit)
 {
     if (bit == LISTA_ESQU) {
-        if (AvisosListaEsqu* creador = CaraDe(creadorTramosPared)) creador->AnadeBicho(bicho);
+        if (AvisosListaEsqu* creador = CaraDe(gestores.GetCreadorTramosPared())) creador->AnadeBicho(bicho);
     } else if (bit & LISTAS_FLASH) {
         entidades->ActivaSiluetaFlash(bicho, 0);
         entidades->LiberaSiluetaFlash(bicho);
@@ -109,14 +103,14 @@ int32_t Mundo::AnadeBichoListas(Bicho* bicho, uint16_t bits)
     if (!bicho || !entidades || !(entidades->GetMarcasMundo(bicho) & MARCA_EN_MUNDO)) return 1;
     const uint16_t deEntrada = entidades->GetBitsListas(bicho);
     int32_t resultado = 1;
-    for (const ListaDeRol& rol : ROLES) {
+    for (const uint16_t bit : ListasMundo::ORDEN_ROLES) {
         const uint16_t actuales = entidades->GetBitsListas(bicho);
-        if (!(bits & rol.bit) || (actuales & rol.bit)) continue;
-        if ((rol.bit & LISTAS_FLASH) && (deEntrada & LISTAS_FLASH)) continue;
-        ListaDiferida<Bicho*>& lista = this->*rol.lista;
+        if (!(bits & bit) || (actuales & bit)) continue;
+        if ((bit & LISTAS_FLASH) && (deEntrada & LISTAS_FLASH)) continue;
+        ListaDiferida<Bicho*>& lista = *listas.GetListaRol(bit);
         if (!lista.EstaraEnLista(bicho) && !lista.EncolaAnade(bicho)) continue;
-        entidades->SetBitsListas(bicho, actuales | rol.bit);
-        AvisaEntradaEnLista(bicho, rol.bit);
+        entidades->SetBitsListas(bicho, actuales | bit);
+        AvisaEntradaEnLista(bicho, bit);
         resultado = 0;
     }
     return resultado;
@@ -127,12 +121,12 @@ int32_t Mundo::QuitaBichoListas(Bicho* bicho, uint16_t bits)
     if (!bicho || !entidades || !(entidades->GetMarcasMundo(bicho) & MARCA_EN_MUNDO)) return 1;
     if (entidades->GetBitsListas(bicho) == 0) return 0;
     int32_t resultado = 1;
-    for (const ListaDeRol& rol : ROLES) {
+    for (const uint16_t bit : ListasMundo::ORDEN_ROLES) {
         const uint16_t actuales = entidades->GetBitsListas(bicho);
-        if (!(bits & rol.bit) || !(actuales & rol.bit)) continue;
-        if (!(this->*rol.lista).EncolaQuita(bicho)) continue;
-        entidades->SetBitsListas(bicho, actuales & ~rol.bit);
-        AvisaSalidaDeLista(bicho, rol.bit);
+        if (!(bits & bit) || !(actuales & bit)) continue;
+        if (!listas.GetListaRol(bit)->EncolaQuita(bicho)) continue;
+        entidades->SetBitsListas(bicho, actuales & ~bit);
+        AvisaSalidaDeLista(bicho, bit);
         resultado = 0;
     }
     return resultado;
@@ -143,18 +137,24 @@ int32_t Mundo::BorraBicho(Bicho* bicho)
     if (!bicho || !entidades) return 1;
     const uint8_t marcas = entidades->GetMarcasMundo(bicho);
     if (!(marcas & MARCA_EN_MUNDO)) return 1;
-    if (bichosBorrados.Contiene(bicho)) {
+    if (listas.GetBichosBorrados().Contiene(bicho)) {
         entidades->SetMarcasMundo(bicho, marcas | MARCA_BORRADO);
         return 1;
     }
-    if (!bichosBorrados.Anade(bicho)) return 1;
+    if (!listas.GetBichosBorrados().Anade(bicho)) return 1;
     entidades->SetMarcasMundo(bicho, marcas | MARCA_BORRADO);
     return 0;
 }
 
-int32_t Mundo::AnadeBichoParpadeo(Bicho* bicho) { return bicho && listaParpadeo.EncolaAnade(bicho) ? 0 : 1; }
+int32_t Mundo::AnadeBichoParpadeo(Bicho* bicho)
+{
+    return bicho && listas.GetListaParpadeo().EncolaAnade(bicho) ? 0 : 1;
+}
 
-int32_t Mundo::QuitaBichoParpadeo(Bicho* bicho) { return bicho && listaParpadeo.EncolaQuita(bicho) ? 0 : 1; }
+int32_t Mundo::QuitaBichoParpadeo(Bicho* bicho)
+{
+    return bicho && listas.GetListaParpadeo().EncolaQuita(bicho) ? 0 : 1;
+}
 
 // ---- Entes -----------------------------------------------------------------------------------
 
@@ -163,25 +163,25 @@ int32_t Mundo::AnadeEnte(Ente* ente)
     if (!ente || !entidades) return 1;
     const uint8_t marca = entidades->GetMarca(ente);
     if (marca & MARCA_ENTE_EN_MUNDO) return 1;
-    if (entes.Contiene(ente)) {
+    if (listas.GetEntes().Contiene(ente)) {
         entidades->SetMarca(ente, marca | MARCA_ENTE_EN_MUNDO);
         return 1;
     }
-    if (!entes.Anade(ente)) return 1;
+    if (!listas.GetEntes().Anade(ente)) return 1;
     entidades->SetMarca(ente, marca | MARCA_ENTE_EN_MUNDO);
     return 0;
 }
 
 void Mundo::ProcesaEntesBorrados()
 {
-    while (!entesBorrados.IsVacia()) {
-        Ente* ente = CLista<Ente*>::Valor(entesBorrados.GetPrimero());
+    while (!listas.GetEntesBorrados().IsVacia()) {
+        Ente* ente = CLista<Ente*>::Valor(listas.GetEntesBorrados().GetPrimero());
         // A name may stand in the list more than once; the ente goes once.
-        while (NodoAnillo* nodo = entesBorrados.BuscaValor(ente)) entesBorrados.QuitaNodo(nodo);
+        while (NodoAnillo* nodo = listas.GetEntesBorrados().BuscaValor(ente)) listas.GetEntesBorrados().QuitaNodo(nodo);
         if (!ente || !entidades) continue;
         const uint8_t marca = entidades->GetMarca(ente);
         if (marca & MARCA_ENTE_EN_MUNDO) {
-            while (NodoAnillo* nodo = entes.BuscaValor(ente)) entes.QuitaNodo(nodo);
+            while (NodoAnillo* nodo = listas.GetEntes().BuscaValor(ente)) listas.GetEntes().QuitaNodo(nodo);
             entidades->SetMarca(ente, marca & ~MARCA_ENTE_EN_MUNDO);
         }
         entidades->DestruyeEnte(ente);
@@ -191,7 +191,7 @@ void Mundo::ProcesaEntesBorrados()
 void Mundo::BorraTodosEntes()
 {
     std::unordered_set<Ente*> vistos;
-    for (CLista<Ente*>* lista : {&entes, &entesBorrados}) {
+    for (CLista<Ente*>* lista : {&listas.GetEntes(), &listas.GetEntesBorrados()}) {
         CIteradorLista<Ente*> it;
         for (it.Inicia(lista, true); !it.IsFinal(); it.Avanza()) {
             Ente* ente = it.Actual();
@@ -199,8 +199,8 @@ void Mundo::BorraTodosEntes()
         }
         it.Termina();
     }
-    entes.Vacia();
-    entesBorrados.Vacia();
+    listas.GetEntes().Vacia();
+    listas.GetEntesBorrados().Vacia();
 }
 
 // ---- Dummies ---------------------------------------------------------------------------------
@@ -210,7 +210,7 @@ int32_t Mundo::RegistraDummy(Dummy* dummy)
     if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return 1;
     const int32_t flags = entidades->GetFlags(dummy);
     if (flags & DUMMY_REGISTRADO) return 1;
-    if (!dummies.EncolaAnade(dummy)) return 1;
+    if (!listas.GetDummies().EncolaAnade(dummy)) return 1;
     entidades->SetFlags(dummy, flags | DUMMY_REGISTRADO);
     return 0;
 }
@@ -220,9 +220,9 @@ int32_t Mundo::MuestraGraficoBicho(Dummy* dummy)
     if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return 1;
     const int32_t flags = entidades->GetFlags(dummy);
     if (!(flags & DUMMY_REGISTRADO) || (flags & DUMMY_MOSTRADO)) return 1;
-    if (!conjuntoDibujo.EncolaAnade(dummy)) return 1;
+    if (!listas.GetConjuntoDibujo().EncolaAnade(dummy)) return 1;
     if (Bicho* dueno = entidades->GetDueno(dummy)) entidades->RegistraDummyEnMundo(dueno, 1);
-    conjuntoDibujo.Aplica();
+    listas.GetConjuntoDibujo().Aplica();
     entidades->SetMostrado(dummy, true);
     return 0;
 }
@@ -232,11 +232,11 @@ int32_t Mundo::OcultaGraficoBicho(Dummy* dummy)
     if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return 1;
     const int32_t flags = entidades->GetFlags(dummy);
     if ((flags & (DUMMY_REGISTRADO | DUMMY_MOSTRADO)) != (DUMMY_REGISTRADO | DUMMY_MOSTRADO)) return 1;
-    if (!conjuntoDibujo.EncolaQuita(dummy)) return 1;
+    if (!listas.GetConjuntoDibujo().EncolaQuita(dummy)) return 1;
     if (flags & DUMMY_FUERA_DE_ACTIVOS)
         if (Bicho* dueno = entidades->GetDueno(dummy)) entidades->RegistraDummyEnMundo(dueno, 0);
     entidades->SetMostrado(dummy, false);
-    conjuntoDibujo.Aplica();
+    listas.GetConjuntoDibujo().Aplica();
     return 0;
 }
 
@@ -250,11 +250,11 @@ void Mundo::DestruyeDummy(Dummy* dummy)
 void Mundo::BorraTodosDummies()
 {
     if (entidades)
-        for (Dummy* dummy : FuturosMiembros(dummies))
+        for (Dummy* dummy : FuturosMiembros(listas.GetDummies()))
             if (dummy && (entidades->GetFlags(dummy) & DUMMY_REGISTRADO)) DestruyeDummy(dummy);
-    dummies.Vacia();
-    conjuntoDibujo.Vacia();
-    dummiesActivos.Vacia();
+    listas.GetDummies().Vacia();
+    listas.GetConjuntoDibujo().Vacia();
+    listas.GetDummiesActivos().Vacia();
 }
 
 // ---- Visit stamps ----------------------------------------------------------------------------
@@ -273,7 +273,7 @@ void Mundo::ReiniciaMarcasVisita()
     marcaVisita = 1;
     if (!entidades) return;
     // Bichos queued to enter this tick are cleared too: none may keep an old stamp.
-    for (Bicho* bicho : FuturosMiembros(bichos))
+    for (Bicho* bicho : FuturosMiembros(listas.GetBichos()))
         if (bicho) entidades->SetMarcaVisita(bicho, 0);
 }
 
@@ -294,7 +294,7 @@ uint32_t Mundo::AvanzaMarcaRecorrido()
     // The stamps start over: no facade may keep a stamp that the new ones will reach again.
     if (consultasArea) {
         CIteradorLista<DescripcionFachada*> it;
-        for (it.Inicia(&descripcionesFachada, true); !it.IsFinal(); it.Avanza())
+        for (it.Inicia(&objetosEscena.GetDescripcionesFachada(), true); !it.IsFinal(); it.Avanza())
             consultasArea->BorraMarcaRecorrido(it.Actual());
         it.Termina();
     }
@@ -305,17 +305,17 @@ uint32_t Mundo::AvanzaMarcaRecorrido()
 
 bool Mundo::SacaDummyDeListas(Dummy* dummy)
 {
-    while (NodoAnillo* nodo = dummiesActivos.BuscaValor(dummy)) dummiesActivos.QuitaNodo(nodo);
+    while (NodoAnillo* nodo = listas.GetDummiesActivos().BuscaValor(dummy)) listas.GetDummiesActivos().QuitaNodo(nodo);
     int32_t flags = entidades->GetFlags(dummy);
     if (!(flags & DUMMY_REGISTRADO)) return true;
-    if (!dummies.EncolaQuita(dummy)) return false;
+    if (!listas.GetDummies().EncolaQuita(dummy)) return false;
     entidades->SetFlags(dummy, flags & ~DUMMY_REGISTRADO);
     if (!(flags & DUMMY_MOSTRADO)) return true;
-    if (!conjuntoDibujo.EncolaQuita(dummy)) return false;
-    conjuntoDibujo.Aplica();
+    if (!listas.GetConjuntoDibujo().EncolaQuita(dummy)) return false;
+    listas.GetConjuntoDibujo().Aplica();
     entidades->SetMostrado(dummy, false);
     // Still drawn (the set is being walked): the dummy must outlive that walk.
-    return !conjuntoDibujo.GetElementos().Contiene(dummy);
+    return !listas.GetConjuntoDibujo().GetElementos().Contiene(dummy);
 }
 
 bool Mundo::SacaBichoDeListas(Bicho* bicho)
@@ -326,7 +326,7 @@ bool Mundo::SacaBichoDeListas(Bicho* bicho)
     if (entidades->GetBitsListas(bicho) != 0) return false;
     const uint8_t marcas = entidades->GetMarcasMundo(bicho);
     if (marcas & MARCA_EN_MUNDO) {
-        if (!bichos.EncolaQuita(bicho)) return false;
+        if (!listas.GetBichos().EncolaQuita(bicho)) return false;
         entidades->SetMarcasMundo(bicho, marcas & ~MARCA_EN_MUNDO);
     }
     if (servicios && servicios->HayVisores() && servicios->GetBichoPuntoRaton() == bicho) {
@@ -334,7 +334,8 @@ bool Mundo::SacaBichoDeListas(Bicho* bicho)
         servicios->ReiniciaCamaraBajoRaton();
     }
     bool completo = true;
-    for (ListaDiferida<Bicho*>* lista : {&listaParpadeo, &listaAnimados, &listaEnemigos, &listaAliados})
+    for (ListaDiferida<Bicho*>* lista : {&listas.GetListaParpadeo(), &listas.GetListaAnimados(),
+                                         &listas.GetListaEnemigos(), &listas.GetListaAliados()})
         completo = lista->EncolaQuita(bicho) && completo;
     Dummy* dummy = entidades->GetDummy(bicho);
     if (dummy && !SacaDummyDeListas(dummy)) completo = false;
@@ -350,15 +351,15 @@ void Mundo::ProcesaBichosBorrados()
     // handled in the same pass. A bicho whose requests could not all be queued stays in the
     // list and is tried again next tick. Only this pass takes nodes out of the list, so the
     // node before the current one stays valid while the current one is deleted.
-    NodoAnillo* nodo = bichosBorrados.GetPrimero();
-    while (nodo != bichosBorrados.GetCabeza()) {
+    NodoAnillo* nodo = listas.GetBichosBorrados().GetPrimero();
+    while (nodo != listas.GetBichosBorrados().GetCabeza()) {
         Bicho* bicho = CLista<Bicho*>::Valor(nodo);
         if (bicho && !SacaBichoDeListas(bicho)) {
             nodo = nodo->siguiente;
             continue;
         }
         NodoAnillo* anterior = nodo->anterior;
-        bichosBorrados.QuitaNodo(nodo);
+        listas.GetBichosBorrados().QuitaNodo(nodo);
         if (bicho) {
             OlvidaBichoEnExplosiones(bicho);
             entidades->DestruyeBicho(bicho);
@@ -370,11 +371,13 @@ void Mundo::ProcesaBichosBorrados()
 void Mundo::AplicaOperacionesListas()
 {
     for (ListaDiferida<Bicho*>* lista :
-         {&bichos, &listaSele, &listaSelp, &listaVisi, &listaChoc, &listaOclu, &listaEsqu, &listaEjec, &listaFlas,
-          &listaFlae, &listaParpadeo, &listaAliados, &listaEnemigos, &listaAnimados})
+         {&listas.GetBichos(), &listas.GetListaSele(), &listas.GetListaSelp(), &listas.GetListaVisi(),
+          &listas.GetListaChoc(), &listas.GetListaOclu(), &listas.GetListaEsqu(), &listas.GetListaEjec(),
+          &listas.GetListaFlas(), &listas.GetListaFlae(), &listas.GetListaParpadeo(), &listas.GetListaAliados(),
+          &listas.GetListaEnemigos(), &listas.GetListaAnimados()})
         lista->Aplica();
-    dummies.Aplica();
-    conjuntoDibujo.Aplica();
+    listas.GetDummies().Aplica();
+    listas.GetConjuntoDibujo().Aplica();
 }
 
 // ---- Teardown --------------------------------------------------------------------------------
@@ -382,15 +385,15 @@ void Mundo::AplicaOperacionesListas()
 void Mundo::BorraTodosBichos()
 {
     // The master set, then the bichos queued for deletion that already left it; each once.
-    std::vector<Bicho*> todos = FuturosMiembros(bichos);
+    std::vector<Bicho*> todos = FuturosMiembros(listas.GetBichos());
     std::unordered_set<Bicho*> vistos(todos.begin(), todos.end());
     CIteradorLista<Bicho*> it;
-    for (it.Inicia(&bichosBorrados, true); !it.IsFinal(); it.Avanza())
+    for (it.Inicia(&listas.GetBichosBorrados(), true); !it.IsFinal(); it.Avanza())
         if (vistos.insert(it.Actual()).second) todos.push_back(it.Actual());
     it.Termina();
     if (entidades)
         for (Bicho* bicho : todos)
             if (bicho) entidades->DestruyeBicho(bicho);
-    bichos.Vacia();
-    bichosBorrados.Vacia();
+    listas.GetBichos().Vacia();
+    listas.GetBichosBorrados().Vacia();
 }

@@ -48,13 +48,13 @@ CaraLuces* GetCaraLuces() { return g_caraLuces; }
 int32_t Mundo::LeeLuzAmbiente(const NodoDatos* nodo)
 {
     if (!nodo) return 0;
-    modoLuz = IsVerdadero(nodo, "NOCTURNA") ? MODO_NOCHE : MODO_NORMAL;
-    if (IsVerdadero(nodo, "VIRADO_SEPIA")) modoLuz = MODO_SEPIA;
+    alumbrado.SetModoLuz(IsVerdadero(nodo, "NOCTURNA") ? MODO_NOCHE : MODO_NORMAL);
+    if (IsVerdadero(nodo, "VIRADO_SEPIA")) alumbrado.SetModoLuz(MODO_SEPIA);
     if (const NodoDatos* tinte = nodo->GetHijo("COLORIZE"); tinte && tinte->GetNumHijos() == 3) {
-        modoLuz = MODO_TINTE;
+        alumbrado.SetModoLuz(MODO_TINTE);
         for (int32_t i = 0; i < 3; ++i) {
             const NodoDatos* valor = tinte->GetHijoIndice(i);
-            colorize[i] = uint8_t(valor ? valor->ValorInt() : 0);
+            alumbrado.GetColorize()[i] = uint8_t(valor ? valor->ValorInt() : 0);
         }
     }
     return 0;
@@ -62,15 +62,15 @@ int32_t Mundo::LeeLuzAmbiente(const NodoDatos* nodo)
 
 bool Mundo::IsPuntoIluminado(const Vector3D& punto, int32_t escenario, Luz** luz)
 {
-    if (modoLuz == MODO_SEPIA || modoLuz == MODO_TINTE) return false;
-    if (modoLuz != MODO_NOCHE) return true;
-    const Escenario* e = escenarios ? escenarios->GetEscenario(escenario) : nullptr;
+    if (alumbrado.GetModoLuz() == MODO_SEPIA || alumbrado.GetModoLuz() == MODO_TINTE) return false;
+    if (alumbrado.GetModoLuz() != MODO_NOCHE) return true;
+    const Escenario* e = gestores.GetEscenarios() ? gestores.GetEscenarios()->GetEscenario(escenario) : nullptr;
     // A scenario the world does not know is taken for one without night light.
     if (!e || e->modoLuz != Escenario::LUZ_NOCHE) return true;
     CaraLuces* cara = g_caraLuces;
     if (!cara) return false;
     CIteradorLista<Luz*> it;
-    for (it.Inicia(&luces, true); !it.IsFinal(); it.Avanza()) {
+    for (it.Inicia(&alumbrado.GetLuces(), true); !it.IsFinal(); it.Avanza()) {
         Luz* l = it.Actual();
         if (!l || cara->GetEscenario(l) != escenario || !cara->ContienePunto(l, punto)) continue;
         if (luz) *luz = l;
@@ -81,21 +81,21 @@ bool Mundo::IsPuntoIluminado(const Vector3D& punto, int32_t escenario, Luz** luz
 
 void Mundo::GetIluminacion(const Vector3D& punto, int32_t escenario, Iluminacion& salida)
 {
-    const Escenario* e = escenarios ? escenarios->GetEscenario(escenario) : nullptr;
+    const Escenario* e = gestores.GetEscenarios() ? gestores.GetEscenarios()->GetEscenario(escenario) : nullptr;
     const Escenario porDefecto;
     const Escenario& esc = e ? *e : porDefecto;
     salida.anguloSombra = std::bit_cast<uint32_t>(esc.anguloSombra);
     salida.elongacionSombra = esc.elongSombra;
     salida.luz = nullptr;
     if (esc.modoLuz != Escenario::LUZ_NOCHE) {
-        salida.iluminado = modoLuz == MODO_SEPIA || modoLuz == MODO_TINTE ? 0 : 1;
+        salida.iluminado = alumbrado.GetModoLuz() == MODO_SEPIA || alumbrado.GetModoLuz() == MODO_TINTE ? 0 : 1;
         return;
     }
     salida.iluminado = 0;
     CaraLuces* cara = g_caraLuces;
     if (!cara) return;
     CIteradorLista<Luz*> it;
-    for (it.Inicia(&luces, true); !it.IsFinal() && !salida.iluminado; it.Avanza()) {
+    for (it.Inicia(&alumbrado.GetLuces(), true); !it.IsFinal() && !salida.iluminado; it.Avanza()) {
         Luz* l = it.Actual();
         if (!l || cara->GetEscenario(l) != escenario) continue;
         if (!salida.luz) {
@@ -117,13 +117,13 @@ Luz* Mundo::CreaLuz(const char* nombre, bool conLuz3D)
     if (!luz) return nullptr;
     // A light that cannot be listed (the list is walked) is still the caller's to use and to
     // remove with `QuitaLuz`.
-    luces.AnadePropio(luz, &LiberaLuz);
+    alumbrado.GetLuces().AnadePropio(luz, &LiberaLuz);
     return luz;
 }
 
 int32_t Mundo::QuitaLuz(Luz* luz)
 {
-    if (NodoAnillo* n = luces.BuscaValor(luz)) luces.QuitaNodo(n);
+    if (NodoAnillo* n = alumbrado.GetLuces().BuscaValor(luz)) alumbrado.GetLuces().QuitaNodo(n);
     LiberaLuz(luz);
     return 0;
 }
@@ -133,7 +133,7 @@ Luz* Mundo::BuscaLuz(const char* nombre)
     CaraLuces* cara = g_caraLuces;
     if (!nombre || !cara) return nullptr;
     CIteradorLista<Luz*> it;
-    for (it.Inicia(&luces, true); !it.IsFinal(); it.Avanza()) {
+    for (it.Inicia(&alumbrado.GetLuces(), true); !it.IsFinal(); it.Avanza()) {
         Luz* l = it.Actual();
         const char* suyo = l ? cara->GetNombre(l) : nullptr;
         if (suyo && IgualesSinMayusculas(suyo, nombre)) return l;

@@ -68,7 +68,7 @@ int32_t Mundo::CreaHumo(int32_t escenario, const Vector3D& posicion, int32_t boc
 int32_t Mundo::AnadeObjetoEfecto(ObjetoEfecto* objeto)
 {
     if (!objeto) return 1;
-    if (objetosEfecto.AnadePropio(objeto)) return 0;
+    if (efectos.GetObjetosEfecto().AnadePropio(objeto)) return 0;
     // Nobody would hold it.
     delete objeto;
     return 1;
@@ -76,7 +76,8 @@ int32_t Mundo::AnadeObjetoEfecto(ObjetoEfecto* objeto)
 
 ObjetoEfecto* Mundo::BuscaObjetoEfecto(int32_t clave)
 {
-    for (NodoAnillo* n = objetosEfecto.GetPrimero(); n != objetosEfecto.GetCabeza(); n = n->siguiente)
+    for (NodoAnillo* n = efectos.GetObjetosEfecto().GetPrimero(); n != efectos.GetObjetosEfecto().GetCabeza();
+         n = n->siguiente)
         if (ObjetoEfecto* o = CLista<ObjetoEfecto*>::Valor(n); o && o->GetId() == clave) return o;
     return nullptr;
 }
@@ -84,7 +85,7 @@ ObjetoEfecto* Mundo::BuscaObjetoEfecto(int32_t clave)
 void Mundo::ActualizaObjetosEfecto()
 {
     CIteradorLista<ObjetoEfecto*> it;
-    it.Inicia(&objetosEfecto, true);
+    it.Inicia(&efectos.GetObjetosEfecto(), true);
     while (!it.IsFinal()) {
         ObjetoEfecto* o = it.Actual();
         if (o) o->Actualiza();
@@ -103,7 +104,7 @@ Bicho* Mundo::CreaBoteHumo(const Vector3D& posicion, PoligonoMapa* poligono, uin
     auto* bicho = new (std::nothrow) Bicho;
     if (!bicho) return nullptr;
     char token[TAM_NOMBRE_TOKEN] = {};
-    if (generadorTokens) generadorTokens->GeneraNombre(token, PREFIJO_BOTE_HUMO);
+    if (gestores.GetGeneradorTokens()) gestores.GetGeneradorTokens()->GeneraNombre(token, PREFIJO_BOTE_HUMO);
     if (bicho->Crea(token, "NEUTRAL", nullptr, nullptr) != 0) {
         delete bicho;
         return nullptr;

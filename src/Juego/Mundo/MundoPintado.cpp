@@ -27,34 +27,35 @@ bool IsMostrado(const ListaEscenarios& lista, int32_t escenario)
 
 void Mundo::PreparaPintado()
 {
-    if (escenarios) {
+    if (gestores.GetEscenarios()) {
         std::vector<VisorEscenario> visores;
         if (servicios) servicios->GetVisoresEscenario(visores);
-        escenarios->EmpiezaFotograma(visores);
+        gestores.GetEscenarios()->EmpiezaFotograma(visores);
         if (entidades) {
             CIteradorListaProtegida<Bicho*> it;
-            for (it.Inicia(&listaAnimados, true); !it.iterador.IsFinal(); it.iterador.Avanza())
-                if (Bicho* b = it.iterador.Actual(); b && IsMostrado(*escenarios.get(), b->escenario))
+            for (it.Inicia(&listas.GetListaAnimados(), true); !it.iterador.IsFinal(); it.iterador.Avanza())
+                if (Bicho* b = it.iterador.Actual(); b && IsMostrado(*gestores.GetEscenarios().get(), b->escenario))
                     entidades->PreparaPintado(b);
             it.Termina();
             CIteradorListaProtegida<Dummy*> itd;
-            for (itd.Inicia(&conjuntoDibujo, true); !itd.iterador.IsFinal(); itd.iterador.Avanza())
+            for (itd.Inicia(&listas.GetConjuntoDibujo(), true); !itd.iterador.IsFinal(); itd.iterador.Avanza())
                 if (Dummy* d = itd.iterador.Actual();
-                    d && d->sector && IsMostrado(*escenarios.get(), GetEscenarioDePoligono(d->sector)))
+                    d && d->sector && IsMostrado(*gestores.GetEscenarios().get(), GetEscenarioDePoligono(d->sector)))
                     entidades->PreparaPintadoDummy(d);
             itd.Termina();
         }
     }
-    PasoPintado(*this, PINTADO_PAREDES_ROMPIBLES, bool(lineasParedesRompibles));
-    if (escenarios) escenarios->PreparaFotograma();
+    PasoPintado(*this, PINTADO_PAREDES_ROMPIBLES, bool(gestores.GetLineasParedesRompibles()));
+    if (gestores.GetEscenarios()) gestores.GetEscenarios()->PreparaFotograma();
 }
 
 void Mundo::TerminaPintado()
 {
-    if (escenarios) escenarios->TerminaFotograma(servicios ? servicios->GetTickPintado() : 0);
+    if (gestores.GetEscenarios())
+        gestores.GetEscenarios()->TerminaFotograma(servicios ? servicios->GetTickPintado() : 0);
 }
 
 void Mundo::PideRefrescoEscenarios(uint8_t valor)
 {
-    if (escenarios) escenarios->refresco = valor;
+    if (gestores.GetEscenarios()) gestores.GetEscenarios()->refresco = valor;
 }

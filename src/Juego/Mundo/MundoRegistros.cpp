@@ -71,14 +71,14 @@ Bicho* Mundo::GetBichoSobrePoligono(const PoligonoMapa* poligono)
 void Mundo::AnadeCambioSector(PoligonoMapa* poligono, void* datos, uint32_t flagsPon, uint32_t flagsQuita)
 {
     auto* c = new CambioSectorPendiente{poligono, datos, flagsPon, flagsQuita};
-    if (!cambiosSectorPendientes.AnadePropio(c)) delete c;
+    if (!objetosEscena.GetCambiosSectorPendientes().AnadePropio(c)) delete c;
 }
 
 void* Mundo::BuscaCambioSector(const PoligonoMapa* poligono)
 {
-    for (NodoAnillo* n = cambiosSectorPendientes.GetPrimero(); n != cambiosSectorPendientes.GetCabeza();
-         n = n->siguiente) {
-        const CambioSectorPendiente* c = cambiosSectorPendientes.Valor(n);
+    for (NodoAnillo* n = objetosEscena.GetCambiosSectorPendientes().GetPrimero();
+         n != objetosEscena.GetCambiosSectorPendientes().GetCabeza(); n = n->siguiente) {
+        const CambioSectorPendiente* c = objetosEscena.GetCambiosSectorPendientes().Valor(n);
         if (c->poligono == poligono && c->datos) return c->datos;
     }
     return nullptr;
@@ -86,15 +86,16 @@ void* Mundo::BuscaCambioSector(const PoligonoMapa* poligono)
 
 void Mundo::AplicaCambiosSector()
 {
-    CaraCambiosSectores* cambios = CaraDe(cambiosSectores);
-    while (cambiosSectorPendientes.GetPrimero() != cambiosSectorPendientes.GetCabeza()) {
-        NodoAnillo* n = cambiosSectorPendientes.GetPrimero();
-        const CambioSectorPendiente* c = cambiosSectorPendientes.Valor(n);
+    CaraCambiosSectores* cambios = CaraDe(gestores.GetCambiosSectores());
+    while (objetosEscena.GetCambiosSectorPendientes().GetPrimero() !=
+           objetosEscena.GetCambiosSectorPendientes().GetCabeza()) {
+        NodoAnillo* n = objetosEscena.GetCambiosSectorPendientes().GetPrimero();
+        const CambioSectorPendiente* c = objetosEscena.GetCambiosSectorPendientes().Valor(n);
         if (cambios) {
             cambios->QuitaFlagsSector(c->poligono, c->flagsQuita);
             cambios->PonFlagsSector(c->poligono, c->flagsPon);
         }
-        cambiosSectorPendientes.BorraNodo(n);
+        objetosEscena.GetCambiosSectorPendientes().BorraNodo(n);
     }
 }
 
@@ -102,12 +103,13 @@ void Mundo::AplicaCambiosSector()
 
 void Mundo::AnadeVolumenEspecial(VolumenEspecial* volumen)
 {
-    if (volumen) volumenesEspeciales.Anade(volumen);
+    if (volumen) objetosEscena.GetVolumenesEspeciales().Anade(volumen);
 }
 
 void Mundo::QuitaVolumenEspecial(VolumenEspecial* volumen)
 {
-    if (NodoAnillo* n = volumenesEspeciales.BuscaValor(volumen)) volumenesEspeciales.QuitaNodo(n);
+    if (NodoAnillo* n = objetosEscena.GetVolumenesEspeciales().BuscaValor(volumen))
+        objetosEscena.GetVolumenesEspeciales().QuitaNodo(n);
 }
 
 // ---- Known bicho kinds -------------------------------------------------------------------------
@@ -131,12 +133,12 @@ bool Mundo::IsTipoBichoMarcado(int32_t tipo) const
 
 // ---- Side and animation lists ------------------------------------------------------------------
 
-int32_t Mundo::AnadeAliado(Bicho* bicho) { return bicho ? listaAliados.AnadeSiFalta(bicho) : 1; }
-int32_t Mundo::QuitaAliado(Bicho* bicho) { return bicho ? listaAliados.QuitaDiferido(bicho) : 1; }
-int32_t Mundo::AnadeEnemigo(Bicho* bicho) { return bicho ? listaEnemigos.AnadeSiFalta(bicho) : 1; }
-int32_t Mundo::QuitaEnemigo(Bicho* bicho) { return bicho ? listaEnemigos.QuitaDiferido(bicho) : 1; }
-int32_t Mundo::AnadeAnimado(Bicho* bicho) { return bicho ? listaAnimados.AnadeSiFalta(bicho) : 1; }
-int32_t Mundo::QuitaAnimado(Bicho* bicho) { return bicho ? listaAnimados.QuitaDiferido(bicho) : 1; }
+int32_t Mundo::AnadeAliado(Bicho* bicho) { return bicho ? listas.GetListaAliados().AnadeSiFalta(bicho) : 1; }
+int32_t Mundo::QuitaAliado(Bicho* bicho) { return bicho ? listas.GetListaAliados().QuitaDiferido(bicho) : 1; }
+int32_t Mundo::AnadeEnemigo(Bicho* bicho) { return bicho ? listas.GetListaEnemigos().AnadeSiFalta(bicho) : 1; }
+int32_t Mundo::QuitaEnemigo(Bicho* bicho) { return bicho ? listas.GetListaEnemigos().QuitaDiferido(bicho) : 1; }
+int32_t Mundo::AnadeAnimado(Bicho* bicho) { return bicho ? listas.GetListaAnimados().AnadeSiFalta(bicho) : 1; }
+int32_t Mundo::QuitaAnimado(Bicho* bicho) { return bicho ? listas.GetListaAnimados().QuitaDiferido(bicho) : 1; }
 
 // ---- Spatial queries ---------------------------------------------------------------------------
 
@@ -146,7 +148,7 @@ void Mundo::RecogeBichosEnDireccion(CLista<Bicho*>& bichosFuera, CLista<Dummy*>&
     if (!entidades) return;
     const int32_t escenario = GetEscenarioDePoligono(punto.poligono);
     if (escenario < 0) return;
-    for (ListaDiferida<Bicho*>* lista : {&listaSelp, &listaSele}) {
+    for (ListaDiferida<Bicho*>* lista : {&listas.GetListaSelp(), &listas.GetListaSele()}) {
         CIteradorLista<Bicho*> it;
         for (it.Inicia(&lista->GetElementos(), true); !it.IsFinal(); it.Avanza()) {
             Bicho* b = it.Actual();

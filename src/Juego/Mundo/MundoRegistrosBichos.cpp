@@ -25,43 +25,43 @@ constexpr uint32_t SIN_ROTULO = 0x1 | 0x10000 | 0x80000 | 0x100000 | 0x200000;
 
 int32_t Mundo::AnadeAccesoEscala(PoligonoMapa* poligono, Bicho* bicho)
 {
-    CaraIndiceAccesosEscala* indice = CaraDe(indiceAccesosEscala);
+    CaraIndiceAccesosEscala* indice = CaraDe(gestores.GetIndiceAccesosEscala());
     return cargado && poligono && bicho && indice ? indice->Anade(poligono, bicho) : 0;
 }
 
 int32_t Mundo::QuitaAccesoEscala(PoligonoMapa* poligono, Bicho* bicho)
 {
-    CaraIndiceAccesosEscala* indice = CaraDe(indiceAccesosEscala);
+    CaraIndiceAccesosEscala* indice = CaraDe(gestores.GetIndiceAccesosEscala());
     return cargado && poligono && bicho && indice ? indice->Quita(poligono, bicho) : 0;
 }
 
 CLista<Bicho*>* Mundo::BuscaAccesosEscala(PoligonoMapa* poligono)
 {
-    CaraIndiceAccesosEscala* indice = CaraDe(indiceAccesosEscala);
+    CaraIndiceAccesosEscala* indice = CaraDe(gestores.GetIndiceAccesosEscala());
     return cargado && poligono && indice ? indice->Busca(poligono) : nullptr;
 }
 
 bool Mundo::RegistraEscala(Bicho* bicho)
 {
-    CaraRegistroBichos* r = CaraDe(registroEscalas);
+    CaraRegistroBichos* r = CaraDe(gestores.GetRegistroEscalas());
     return cargado && bicho && r && r->Anade(bicho);
 }
 
 bool Mundo::DesregistraEscala(Bicho* bicho)
 {
-    CaraRegistroBichos* r = CaraDe(registroEscalas);
+    CaraRegistroBichos* r = CaraDe(gestores.GetRegistroEscalas());
     return cargado && bicho && r && r->Quita(bicho);
 }
 
 bool Mundo::RegistraPuerta(Bicho* bicho)
 {
-    CaraRegistroBichos* r = CaraDe(registroPuertas);
+    CaraRegistroBichos* r = CaraDe(gestores.GetRegistroPuertas());
     return cargado && bicho && r && r->Anade(bicho);
 }
 
 bool Mundo::DesregistraPuerta(Bicho* bicho)
 {
-    CaraRegistroBichos* r = CaraDe(registroPuertas);
+    CaraRegistroBichos* r = CaraDe(gestores.GetRegistroPuertas());
     return cargado && bicho && r && r->Quita(bicho);
 }
 
@@ -87,13 +87,13 @@ bool Mundo::LiberaGanchos(Bicho* gancho)
 
 int32_t Mundo::AnadeRegistro(Bicho* bicho)
 {
-    if (!bicho || !reservaRegistros) return 0;
+    if (!bicho || !gestores.GetReservaRegistros()) return 0;
     size_t libre = nodosRegistro.size();
     for (size_t i = 0; i < nodosRegistro.size(); ++i) {
         if (nodosRegistro[i] && *nodosRegistro[i] == bicho) return 0;
         if (!nodosRegistro[i] && libre == nodosRegistro.size()) libre = i;
     }
-    auto* nodo = static_cast<Bicho**>(reservaRegistros->Pide());
+    auto* nodo = static_cast<Bicho**>(gestores.GetReservaRegistros()->Pide());
     if (!nodo) return 0;
     *nodo = bicho;
     if (libre < nodosRegistro.size()) {
@@ -101,7 +101,7 @@ int32_t Mundo::AnadeRegistro(Bicho* bicho)
         return 0;
     }
     if (nodosRegistro.size() == nodosRegistro.capacity()) {
-        const size_t capacidad = nodosRegistro.empty() ? size_t(reservaRegistros->GetElementosPorBloque())
+        const size_t capacidad = nodosRegistro.empty() ? size_t(gestores.GetReservaRegistros()->GetElementosPorBloque())
                                                        : nodosRegistro.size() + CRECIMIENTO_REGISTROS;
         nodosRegistro.reserve(capacidad);
     }
@@ -111,10 +111,10 @@ int32_t Mundo::AnadeRegistro(Bicho* bicho)
 
 int32_t Mundo::QuitaRegistro(Bicho* bicho)
 {
-    if (!bicho || !reservaRegistros) return 0;
+    if (!bicho || !gestores.GetReservaRegistros()) return 0;
     for (Bicho**& nodo : nodosRegistro) {
         if (nodo && *nodo == bicho) {
-            reservaRegistros->Libera(nodo);
+            gestores.GetReservaRegistros()->Libera(nodo);
             nodo = nullptr;
             break;
         }
@@ -135,7 +135,7 @@ void Mundo::CalculaTiposBichoMarcados()
     for (uint8_t& marca : tiposBichoMarcados) marca = 0;
     if (!entidades) return;
     CIteradorLista<Bicho*> it;
-    for (it.Inicia(&bichos.GetElementos(), true); !it.IsFinal(); it.Avanza()) {
+    for (it.Inicia(&listas.GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza()) {
         Bicho* b = it.Actual();
         const int32_t tipo = entidades->GetTipo(b);
         if (tipo < 0 || tipo >= NUM_TIPOS_BICHO_MARCADOS || tiposBichoMarcados[tipo]) continue;
@@ -153,7 +153,8 @@ void Mundo::CalculaTiposBichoMarcados()
 
 void Mundo::VaciaRejillasColision()
 {
-    if (!geometrias) return;
-    for (int32_t i = 0; i < geometrias->GetNumGeometrias(); ++i)
-        if (GeometriaEscenario* g = geometrias->GetGeometria(i); g && g->rejillaColision) g->rejillaColision->Vacia();
+    if (!gestores.GetGeometrias()) return;
+    for (int32_t i = 0; i < gestores.GetGeometrias()->GetNumGeometrias(); ++i)
+        if (GeometriaEscenario* g = gestores.GetGeometrias()->GetGeometria(i); g && g->rejillaColision)
+            g->rejillaColision->Vacia();
 }

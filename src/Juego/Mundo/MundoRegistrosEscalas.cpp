@@ -10,9 +10,9 @@ int32_t Mundo::CreaRegistrosEscalasPuertas()
     auto* escalas = new (std::nothrow) RegistroEscalas;
     auto* accesos = new (std::nothrow) IndiceAccesosEscala;
     auto* puertas = new (std::nothrow) RegistroPuertas;
-    PonPropio(registroEscalas, escalas);
-    PonPropio(indiceAccesosEscala, accesos);
-    PonPropio(registroPuertas, puertas);
+    PonPropio(gestores.GetRegistroEscalas(), escalas);
+    PonPropio(gestores.GetIndiceAccesosEscala(), accesos);
+    PonPropio(gestores.GetRegistroPuertas(), puertas);
     if (!escalas || !accesos || !puertas) return 1;
     escalas->Inicializa();
     accesos->Inicializa();
@@ -43,9 +43,9 @@ int32_t GrabaCargaConPresencia(int32_t direccion, Propio<T, Cara>& miembro, Fluj
 
 int32_t Mundo::GrabaCargaRegistrosEscalasPuertas(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    return GrabaCargaConPresencia(direccion, registroEscalas, flujo) != 0 ||
-                   GrabaCargaConPresencia(direccion, indiceAccesosEscala, flujo) != 0 ||
-                   GrabaCargaConPresencia(direccion, registroPuertas, flujo) != 0
+    return GrabaCargaConPresencia(direccion, gestores.GetRegistroEscalas(), flujo) != 0 ||
+                   GrabaCargaConPresencia(direccion, gestores.GetIndiceAccesosEscala(), flujo) != 0 ||
+                   GrabaCargaConPresencia(direccion, gestores.GetRegistroPuertas(), flujo) != 0
                ? 1
                : 0;
 }

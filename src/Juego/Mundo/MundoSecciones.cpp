@@ -189,8 +189,8 @@ int32_t Mundo::LeeEscenarios(const NodoDatos* primera, const NodoDatos* segunda,
         InformaCargaMundo("World: a scenario names no sector file\n");
         return 1;
     }
-    PonPropio(geometrias, cargador.TomaLista().release());
-    geometrias->MarcaPoligonosCubiertos();
+    PonPropio(gestores.GetGeometrias(), cargador.TomaLista().release());
+    gestores.GetGeometrias()->MarcaPoligonosCubiertos();
     return 0;
 }
 
@@ -198,12 +198,12 @@ ListaEscenarios* Mundo::CreaListaEscenarios()
 {
     auto* lista = new (std::nothrow) ListaEscenarios;
     if (!lista) return nullptr;
-    PonPropio(escenarios, lista);
+    PonPropio(gestores.GetEscenarios(), lista);
     // A noise of a scenario repeats in its resonant scenarios through the world's noise manager.
     ServiciosEscenarios servicios = serviciosEscenarios;
     if (!servicios.emiteResonancia) servicios.emiteResonancia = &EmiteResonanciaMundo;
     lista->SetServicios(servicios);
-    lista->SetGeometrias(geometrias.get());
+    lista->SetGeometrias(gestores.GetGeometrias().get());
     return lista;
 }
 
@@ -212,12 +212,12 @@ int32_t Mundo::LeeDefinicionesEscenarios(const NodoDatos* m, const NodoDatos* b,
 {
     ListaEscenarios* lista = CreaListaEscenarios();
     if (!lista) return 1;
-    if (lista->Carga(m, b, carpeta, modoLuz, especial) != 0) {
+    if (lista->Carga(m, b, carpeta, alumbrado.GetModoLuz(), especial) != 0) {
         InformaCargaMundo("World: the scenario definitions of %s cannot be read\n", carpeta);
         return 1;
     }
     for (int32_t i = 0; i < lista->GetNumEscenarios(); ++i) {
-        GeometriaEscenario* g = geometrias ? geometrias->GetGeometria(i) : nullptr;
+        GeometriaEscenario* g = gestores.GetGeometrias() ? gestores.GetGeometrias()->GetGeometria(i) : nullptr;
         const Escenario* e = lista->GetEscenario(i);
         if (!g || !e) continue;
         g->MarcaTramosPared(e->paredesSolidasFinalMundo != 0, e->paredesSolidasGolpeables != 0);
@@ -232,12 +232,12 @@ void Mundo::PreparaTrasCargaMision()
     PreparaPasosVallas();
     {
         CIteradorLista<Bicho*> it;
-        for (it.Inicia(&bichos.GetElementos(), true); !it.IsFinal(); it.Avanza())
+        for (it.Inicia(&listas.GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza())
             if (Bicho* b = it.Actual()) b->PreparaEnMundo();
         it.Termina();
     }
     if (entidades) {
-        for (ListaDiferida<Bicho*>* lista : {&listaFlas, &listaFlae}) {
+        for (ListaDiferida<Bicho*>* lista : {&listas.GetListaFlas(), &listas.GetListaFlae()}) {
             CIteradorLista<Bicho*> it;
             for (it.Inicia(&lista->GetElementos(), true); !it.IsFinal(); it.Avanza())
                 if (Bicho* b = it.Actual()) entidades->CreaSiluetaFlash(b, 0);
@@ -246,18 +246,19 @@ void Mundo::PreparaTrasCargaMision()
     }
     {
         CIteradorLista<Ente*> it;
-        for (it.Inicia(&entes, true); !it.IsFinal(); it.Avanza())
+        for (it.Inicia(&listas.GetEntes(), true); !it.IsFinal(); it.Avanza())
             if (Ente* e = it.Actual()) e->PreparaEnMundo();
         it.Termina();
     }
-    if (bancoPosiciones) bancoPosiciones->ActualizaPosiciones();
+    if (gestores.GetBancoPosiciones()) gestores.GetBancoPosiciones()->ActualizaPosiciones();
     PreparaPaso(PASO_CARCELES);
     PreparaPaso(PASO_CABLES);
     PreparaPaso(PASO_FACHADAS);
     PreparaPaso(PASO_TRAMOS_PARED);
-    if (puntosHuida && bancoPosiciones) puntosHuida->Resuelve(*bancoPosiciones.get());
-    if (escenarios)
-        for (int32_t i = 0; i < escenarios->GetNumEscenarios(); ++i)
-            if (Escenario* e = escenarios->GetEscenario(i)) e->PostCarga();
+    if (gestores.GetPuntosHuida() && gestores.GetBancoPosiciones())
+        gestores.GetPuntosHuida()->Resuelve(*gestores.GetBancoPosiciones().get());
+    if (gestores.GetEscenarios())
+        for (int32_t i = 0; i < gestores.GetEscenarios()->GetNumEscenarios(); ++i)
+            if (Escenario* e = gestores.GetEscenarios()->GetEscenario(i)) e->PostCarga();
     PreparaPaso(PASO_MODIF_DATOS);
 }

@@ -10,8 +10,8 @@ namespace {
 // The contact grid of the bicho's scenario; null when there is none.
 RejillaColision* RejillaContacto(const Mundo& mundo, const Bicho& bicho)
 {
-    if (!mundo.geometrias) return nullptr;
-    GeometriaEscenario* geometria = mundo.geometrias->GetGeometria(bicho.escenario);
+    if (!mundo.Gestores().GetGeometrias()) return nullptr;
+    GeometriaEscenario* geometria = mundo.Gestores().GetGeometrias()->GetGeometria(bicho.escenario);
     return geometria ? geometria->rejillaColision.get() : nullptr;
 }
 
@@ -19,8 +19,8 @@ RejillaColision* RejillaContacto(const Mundo& mundo, const Bicho& bicho)
 
 void Mundo::AnadeSolidoEstatico(Bicho* bicho)
 {
-    if (!bicho || solidosEstaticos.Contiene(bicho)) return;
-    if (!solidosEstaticos.Anade(bicho)) return;
+    if (!bicho || listas.GetSolidosEstaticos().Contiene(bicho)) return;
+    if (!listas.GetSolidosEstaticos().Anade(bicho)) return;
     AnadeSolidoRejilla(bicho);
 }
 
@@ -33,14 +33,14 @@ void Mundo::AnadeSolidoRejilla(Bicho* bicho)
 void Mundo::QuitaSolidoEstatico(Bicho* bicho)
 {
     if (!bicho) return;
-    NodoAnillo* nodo = solidosEstaticos.BuscaValor(bicho);
+    NodoAnillo* nodo = listas.GetSolidosEstaticos().BuscaValor(bicho);
     if (!nodo) return;
-    solidosEstaticos.QuitaNodo(nodo);
+    listas.GetSolidosEstaticos().QuitaNodo(nodo);
     // The grid takes it out of the cells it was entered into, even from another scenario's grid
     // index it has moved to since: every scene is asked.
-    if (!geometrias) return;
-    for (int32_t i = 0; i < geometrias->GetNumGeometrias(); ++i) {
-        GeometriaEscenario* g = geometrias->GetGeometria(i);
+    if (!gestores.GetGeometrias()) return;
+    for (int32_t i = 0; i < gestores.GetGeometrias()->GetNumGeometrias(); ++i) {
+        GeometriaEscenario* g = gestores.GetGeometrias()->GetGeometria(i);
         if (g && g->rejillaColision) g->rejillaColision->QuitaSolido(bicho);
     }
 }

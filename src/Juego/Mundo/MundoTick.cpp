@@ -63,10 +63,10 @@ void RellenaRejillas(Mundo& mundo)
     for (int32_t i = 0; i < mundo.GetNumEscenariosGeometria(); ++i)
         if (GeometriaEscenario* g = mundo.GetGeometriaEscenario(i); g && g->rejillaColision2)
             g->rejillaColision2->Vacia();
-    Recorre(mundo.listaVisi, [](Bicho* b) {
+    Recorre(mundo.Listas().GetListaVisi(), [](Bicho* b) {
         if (RejillaColision* r = RejillaDe(b->poligono)) r->AnadeBicho(b);
     });
-    RecorreDummies(mundo.conjuntoDibujo, [](Dummy* d) {
+    RecorreDummies(mundo.Listas().GetConjuntoDibujo(), [](Dummy* d) {
         if (RejillaColision* r = RejillaDe(d->sector)) r->AnadeObjeto(d, d->posicion);
     });
 }
@@ -74,7 +74,7 @@ void RellenaRejillas(Mundo& mundo)
 void ActualizaEntes(Mundo& mundo)
 {
     CIteradorLista<Ente*> it;
-    for (it.Inicia(&mundo.entes, true); !it.IsFinal(); it.Avanza())
+    for (it.Inicia(&mundo.Listas().GetEntes(), true); !it.IsFinal(); it.Avanza())
         if (Ente* e = it.Actual(); e && (e->marcaMundo & MARCA_ENTE_EN_MUNDO)) e->Actualiza();
     it.Termina();
 }
@@ -83,12 +83,12 @@ void ActualizaEntes(Mundo& mundo)
 void AvanzaEfectosGraficos(Mundo& mundo)
 {
     CIteradorLista<GEEfecto*> it;
-    it.Inicia(&mundo.efectosGraficos, true);
+    it.Inicia(&mundo.Efectos().GetEfectosGraficos(), true);
     while (!it.IsFinal()) {
         GEEfecto* efecto = it.Actual();
         if (efecto && efecto->Avanza() == 0) {
             it.BorraActual();
-            if (auto libera = mundo.efectosGraficos.GetLiberador()) libera(efecto);
+            if (auto libera = mundo.Efectos().GetEfectosGraficos().GetLiberador()) libera(efecto);
         } else {
             it.Avanza();
         }
@@ -121,56 +121,56 @@ void Mundo::CalculaEscenariosVisibles(uint8_t* bytes)
 {
     if (!bytes || numEscenarios <= 0) return;
     std::memset(bytes, 0, size_t(numEscenarios));
-    if (!servicios || !escenarios) return;
+    if (!servicios || !gestores.GetEscenarios()) return;
     std::vector<const VisorVista*> visores;
     servicios->GetVisoresMostrados(visores);
     const std::span<uint8_t> tabla(bytes, size_t(numEscenarios));
-    for (const VisorVista* visor : visores) MarcaEscenariosVisibles(visor, *escenarios.get(), tabla);
+    for (const VisorVista* visor : visores) MarcaEscenariosVisibles(visor, *gestores.GetEscenarios().get(), tabla);
 }
 
 void Mundo::Actualiza()
 {
-    Paso(*this, TICK_MASCARAS, bool(mascarasEscenario));
+    Paso(*this, TICK_MASCARAS, bool(gestores.GetMascarasEscenario()));
     CalculaEscenariosVisibles(bytesEscenario.get());
-    Paso(*this, TICK_ZONAS_ALARMA, bool(zonasAlarma));
-    Paso(*this, TICK_AVISOS_ZONA, bool(avisosZona));
-    if (escenarios) escenarios->Actualiza();
-    Paso(*this, TICK_RUIDOS, bool(gestorRuidos));
-    Paso(*this, TICK_RUIDOS_ESCENARIO, ruidosPorEscenario && gestorRuidos);
-    Paso(*this, TICK_SONIDO_FISICO, bool(gestorSndFis));
-    Paso(*this, TICK_EJECUCIONES, bool(gestorEjecuciones));
-    Paso(*this, TICK_CABLES, !cables.IsVacia());
+    Paso(*this, TICK_ZONAS_ALARMA, bool(gestores.GetZonasAlarma()));
+    Paso(*this, TICK_AVISOS_ZONA, bool(gestores.GetAvisosZona()));
+    if (gestores.GetEscenarios()) gestores.GetEscenarios()->Actualiza();
+    Paso(*this, TICK_RUIDOS, bool(gestores.GetGestorRuidos()));
+    Paso(*this, TICK_RUIDOS_ESCENARIO, gestores.GetRuidosPorEscenario() && gestores.GetGestorRuidos());
+    Paso(*this, TICK_SONIDO_FISICO, bool(gestores.GetGestorSndFis()));
+    Paso(*this, TICK_EJECUCIONES, bool(gestores.GetGestorEjecuciones()));
+    Paso(*this, TICK_CABLES, !objetosEscena.GetCables().IsVacia());
     ActualizaZonasOcupadas();
-    Paso(*this, TICK_LUCES, !luces.IsVacia());
+    Paso(*this, TICK_LUCES, !alumbrado.GetLuces().IsVacia());
     Paso(*this, TICK_VISTA_COMPARTIDA);
     RellenaRejillas(*this);
-    Recorre(listaEjec, [](Bicho* b) { b->Actualiza(); });
+    Recorre(listas.GetListaEjec(), [](Bicho* b) { b->Actualiza(); });
     Paso(*this, TICK_GRUPOS_VISTA);
-    Paso(*this, TICK_RESERVAS, bool(tablaReservas));
+    Paso(*this, TICK_RESERVAS, bool(gestores.GetTablaReservas()));
     ActualizaEntes(*this);
     AvanzaEfectosGraficos(*this);
     ActualizaImpactos();
-    Paso(*this, TICK_EFECTOS_ANIMADOS, !efectosAnimados.IsVacia());
-    Paso(*this, TICK_GRUPOS_SCRIPT, bool(gruposScript));
-    Paso(*this, TICK_PARTICULAS, bool(particulas));
-    if (intendencia) intendencia->Actualiza();
-    Paso(*this, TICK_SONIDOS_AMBIENTE, bool(fuentesSonido));
+    Paso(*this, TICK_EFECTOS_ANIMADOS, !efectos.GetEfectosAnimados().IsVacia());
+    Paso(*this, TICK_GRUPOS_SCRIPT, bool(gestores.GetGruposScript()));
+    Paso(*this, TICK_PARTICULAS, bool(gestores.GetParticulas()));
+    if (gestores.GetIntendencia()) gestores.GetIntendencia()->Actualiza();
+    Paso(*this, TICK_SONIDOS_AMBIENTE, bool(gestores.GetFuentesSonido()));
     VaciaZonasOcupacion();
-    Paso(*this, TICK_PAREDES_ROMPIBLES, bool(lineasParedesRompibles));
-    Paso(*this, TICK_EVENTOS_DESTRUCCION, bool(scriptsEventosDestruccion));
-    Paso(*this, TICK_ATROPELLO, bool(controlAtropello));
+    Paso(*this, TICK_PAREDES_ROMPIBLES, bool(gestores.GetLineasParedesRompibles()));
+    Paso(*this, TICK_EVENTOS_DESTRUCCION, bool(gestores.GetScriptsEventosDestruccion()));
+    Paso(*this, TICK_ATROPELLO, bool(gestores.GetControlAtropello()));
     Paso(*this, TICK_EXPLOSIONES);
-    Paso(*this, TICK_LLAMADAS_DIFERIDAS, bool(llamadasDiferidas));
-    Paso(*this, TICK_VISTA_ENEMIGO, bool(vistaEnemigo));
-    if (vistaEnemigo) ActualizaConoVista();
-    RecorreDummies(conjuntoDibujo, [](Dummy* d) { d->Actualiza(); });
-    Paso(*this, TICK_TEMPORIZADORES, bool(escenarios));
-    Paso(*this, TICK_DETECTORES_EXPLOSION, !detectoresExplosion.IsVacia());
-    Paso(*this, TICK_MAPA_INVASION, bool(mapaInvasion));
-    Paso(*this, TICK_OBJETOS_EFECTO, !objetosEfecto.IsVacia());
-    Paso(*this, TICK_TRAMOS_PARED, bool(creadorTramosPared));
-    Paso(*this, TICK_RECOGE_AVISTAMIENTOS, bool(pasoAvistamientos));
-    Paso(*this, TICK_AVISTAMIENTOS, bool(avistamientos));
+    Paso(*this, TICK_LLAMADAS_DIFERIDAS, bool(gestores.GetLlamadasDiferidas()));
+    Paso(*this, TICK_VISTA_ENEMIGO, bool(gestores.GetVistaEnemigo()));
+    if (gestores.GetVistaEnemigo()) ActualizaConoVista();
+    RecorreDummies(listas.GetConjuntoDibujo(), [](Dummy* d) { d->Actualiza(); });
+    Paso(*this, TICK_TEMPORIZADORES, bool(gestores.GetEscenarios()));
+    Paso(*this, TICK_DETECTORES_EXPLOSION, !efectos.GetDetectoresExplosion().IsVacia());
+    Paso(*this, TICK_MAPA_INVASION, bool(gestores.GetMapaInvasion()));
+    Paso(*this, TICK_OBJETOS_EFECTO, !efectos.GetObjetosEfecto().IsVacia());
+    Paso(*this, TICK_TRAMOS_PARED, bool(gestores.GetCreadorTramosPared()));
+    Paso(*this, TICK_RECOGE_AVISTAMIENTOS, bool(gestores.GetPasoAvistamientos()));
+    Paso(*this, TICK_AVISTAMIENTOS, bool(gestores.GetAvistamientos()));
     ProcesaBichosBorrados();
     ProcesaEntesBorrados();
     AplicaOperacionesListas();
@@ -183,7 +183,7 @@ void Mundo::ActualizaImpactos()
     OperacionesImpacto* ops = GetOperacionesImpacto();
     if (!ops) return;
     CIteradorLista<ImpactoBase*> it;
-    it.Inicia(&impactos, true);
+    it.Inicia(&efectos.GetImpactos(), true);
     while (!it.IsFinal()) {
         ImpactoBase* impacto = it.Actual();
         if (!impacto) {
@@ -194,7 +194,7 @@ void Mundo::ActualizaImpactos()
         ops->Avanza(impacto);
         if (ops->IsTerminado(impacto)) {
             it.BorraActual();
-            if (auto libera = impactos.GetLiberador()) libera(impacto);
+            if (auto libera = efectos.GetImpactos().GetLiberador()) libera(impacto);
         } else {
             it.Avanza();
         }
@@ -213,7 +213,7 @@ void Mundo::ImpactaBichos(ImpactoBase* impacto)
     const GeometriaEscenario* escena = poligono ? poligono->geometria : nullptr;
     const float tope = posicion.z + ops->GetAltura(impacto);
     const float radio = ops->GetRadio(impacto);
-    Recorre(listaChoc, [&](Bicho* b) {
+    Recorre(listas.GetListaChoc(), [&](Bicho* b) {
         VolumenColision* volumen = b->volumenColision;
         if (!volumen || !ops->Acepta(impacto, b)) return;
         if (!b->poligono || !escena || b->poligono->geometria != escena) return;
@@ -233,11 +233,11 @@ void Mundo::ActualizaSiluetas(bool forzar)
             if (entidades->LiberaSiluetaFlash(b)) reintento = true;
         });
     };
-    if (reintentoFlas || (bits & 3u) || forzar) pasa(listaFlas, reintentoFlas);
-    if (reintentoFlae || (bits & 0xCu) || forzar) pasa(listaFlae, reintentoFlae);
+    if (reintentoFlas || (bits & 3u) || forzar) pasa(listas.GetListaFlas(), reintentoFlas);
+    if (reintentoFlae || (bits & 0xCu) || forzar) pasa(listas.GetListaFlae(), reintentoFlae);
     if (!entidades) return;
     std::vector<Bicho*> terminados;
-    Recorre(listaParpadeo, [&](Bicho* b) {
+    Recorre(listas.GetListaParpadeo(), [&](Bicho* b) {
         if (!entidades->LiberaSiluetaFlash(b) && b->GetEstado(PALABRA_DIBUJO) == 0) terminados.push_back(b);
     });
     for (Bicho* b : terminados) QuitaBichoParpadeo(b);

@@ -42,9 +42,9 @@ PoligonoMapa* PrimerTransitable(const GeometriaEscenario& g, Punto2D desde, Punt
 
 int32_t Mundo::PreparaPasosVallas()
 {
-    if (!escenarios) return 0;
-    for (int32_t i = 0; i < escenarios->GetNumEscenarios(); ++i) {
-        Escenario* e = escenarios->GetEscenario(i);
+    if (!gestores.GetEscenarios()) return 0;
+    for (int32_t i = 0; i < gestores.GetEscenarios()->GetNumEscenarios(); ++i) {
+        Escenario* e = gestores.GetEscenarios()->GetEscenario(i);
         if (!e) continue;
         const std::vector<Bicho*> vallas = e->vallas;
         for (Bicho* v : vallas)

@@ -54,7 +54,7 @@ int32_t Mundo::LeeNombresZonasFlotantes(const NodoDatos* nodo, EntradaZonaFlotan
         hijo->GetCadena("ESCENARIO", escenario, sizeof escenario, "");
         e.escenarioEntero = hijo->GetBool("TODO_EL_ESCENARIO", false) ? 1 : 0;
         if (error) continue;
-        e.escenario = escenarios ? escenarios->BuscaIndice(escenario) : -1;
+        e.escenario = gestores.GetEscenarios() ? gestores.GetEscenarios()->BuscaIndice(escenario) : -1;
         if (e.escenario < 0 || !GetGeometriaEscenario(e.escenario)) {
             InformaCargaMundo("World: the floating zone %s names an unknown scenario %s\n", e.nombre, escenario);
             error = 1;
@@ -132,15 +132,20 @@ int32_t Mundo::LeePoligonosZonasFlotantes(const NodoDatos* nodo, const EntradaZo
     return error;
 }
 
+bool Mundo::ReservaPuntosSalida(int32_t n)
+{
+    puntosSalida.reset(n ? new (std::nothrow) PosMundo[size_t(n)] : nullptr);
+    numPuntosSalida = puntosSalida ? n : 0;
+    return !n || puntosSalida;
+}
+
 int32_t Mundo::LeePuntosSalida(const NodoDatos* nodo)
 {
     puntosSalida.reset();
     numPuntosSalida = 0;
     const int32_t n = nodo ? nodo->GetNumHijos() : 0;
     if (n <= 0) return 0;
-    puntosSalida.reset(new (std::nothrow) PosMundo[size_t(n)]);
-    if (!puntosSalida) return 1;
-    numPuntosSalida = n;
+    if (!ReservaPuntosSalida(n)) return 1;
     // An exit point that cannot be placed (no "ESC" or "XYZ", an unknown scenario, no floor under
     // it) fails the load: soldiers and scripts would otherwise walk to a point of no scene.
     for (int32_t i = 0; i < n; ++i) {

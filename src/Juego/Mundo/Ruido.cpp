@@ -25,8 +25,8 @@ int32_t FaseDeEdad(int32_t edad) { return (edad % EDAD_MAXIMA_RUIDO + EDAD_MAXIM
 
 CapasVista* CapasDe(int32_t escenario)
 {
-    if (!g_Mundo || !g_Mundo->escenarios) return nullptr;
-    Escenario* e = g_Mundo->escenarios->GetEscenario(escenario);
+    if (!g_Mundo || !g_Mundo->Gestores().GetEscenarios()) return nullptr;
+    Escenario* e = g_Mundo->Gestores().GetEscenarios()->GetEscenario(escenario);
     return e && e->vista ? e->vista->GetCapas() : nullptr;
 }
 

@@ -119,7 +119,7 @@ int32_t LectorRailes::Lee(Mundo& mundo, const NodoDatos* seccion)
     if (!seccion || seccion->GetNumHijos() <= 0) return 0;
     auto* banco = new (std::nothrow) BancoGrafosManiobra;
     if (!banco) return 1;
-    PonPropio(mundo.grafosManiobra, banco);
+    PonPropio(mundo.Gestores().GetGrafosManiobra(), banco);
     if (banco->Inicializa() != 0) return 1;
     return LeeGrafosManiobra(seccion, *banco);
 }

@@ -12,20 +12,21 @@ CaraSonidoFisico* g_cara = nullptr;
 constexpr int32_t SIN_ESCENARIO = -1;
 constexpr int32_t GRUPO_0 = 0;
 
-GestorRuidos* Ruidos() { return g_Mundo ? g_Mundo->gestorRuidos.get() : nullptr; }
+GestorRuidos* Ruidos() { return g_Mundo ? g_Mundo->Gestores().GetGestorRuidos().get() : nullptr; }
 
 // Calls `f` with the face and the world's manager when both exist; else answers `nada`.
 template <class R, class F>
 R ConSonido(R nada, F f)
 {
-    if (!g_cara || !g_Mundo || !g_Mundo->gestorSndFis) return nada;
-    return f(*g_cara, g_Mundo->gestorSndFis.get());
+    if (!g_cara || !g_Mundo || !g_Mundo->Gestores().GetGestorSndFis()) return nada;
+    return f(*g_cara, g_Mundo->Gestores().GetGestorSndFis().get());
 }
 
 template <class F>
 void ConSonido(F f)
 {
-    if (g_cara && g_Mundo && g_Mundo->gestorSndFis) f(*g_cara, g_Mundo->gestorSndFis.get());
+    if (g_cara && g_Mundo && g_Mundo->Gestores().GetGestorSndFis())
+        f(*g_cara, g_Mundo->Gestores().GetGestorSndFis().get());
 }
 
 int32_t EscenarioDe(const PoligonoMapa* poligono) { return g_Mundo ? g_Mundo->GetEscenarioDePoligono(poligono) : -1; }

@@ -9,8 +9,8 @@ int32_t GetNumEscenarioMundo(const char* nombre) { return g_Mundo ? g_Mundo->Get
 
 const char* GetNombreEscenarioDePoligonoMundo(const PoligonoMapa* poligono)
 {
-    if (!g_Mundo || !g_Mundo->escenarios) return nullptr;
-    const Escenario* e = g_Mundo->escenarios->GetEscenario(g_Mundo->GetEscenarioDePoligono(poligono));
+    if (!g_Mundo || !g_Mundo->Gestores().GetEscenarios()) return nullptr;
+    const Escenario* e = g_Mundo->Gestores().GetEscenarios()->GetEscenario(g_Mundo->GetEscenarioDePoligono(poligono));
     return e ? e->nombre.c_str() : nullptr;
 }
 

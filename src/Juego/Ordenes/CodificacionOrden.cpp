@@ -77,8 +77,8 @@ public:
     {
         Punto(p);
         int32_t numero = DespachadorOrdenes::POLIGONO_NULO, escena = DespachadorOrdenes::ESCENA_NULA;
-        const int32_t indiceEscena = p.poligono && p.poligono->geometria && mundo && mundo->geometrias
-                                         ? mundo->geometrias->GetIndice(p.poligono->geometria)
+        const int32_t indiceEscena = p.poligono && p.poligono->geometria && mundo && mundo->Gestores().GetGeometrias()
+                                         ? mundo->Gestores().GetGeometrias()->GetIndice(p.poligono->geometria)
                                          : -1;
         if (indiceEscena >= 0) {
             numero = p.poligono->indice;
@@ -346,9 +346,10 @@ private:
     PoligonoMapa* BuscaPoligono(int32_t escena, int32_t numero) const
     {
         if (numero == DespachadorOrdenes::POLIGONO_NULO && escena == DespachadorOrdenes::ESCENA_NULA) return nullptr;
-        if (!mundo || !mundo->geometrias || escena < 0 || escena >= mundo->geometrias->GetNumGeometrias())
+        if (!mundo || !mundo->Gestores().GetGeometrias() || escena < 0 ||
+            escena >= mundo->Gestores().GetGeometrias()->GetNumGeometrias())
             return nullptr;
-        GeometriaEscenario* g = mundo->geometrias->GetGeometria(escena);
+        GeometriaEscenario* g = mundo->Gestores().GetGeometrias()->GetGeometria(escena);
         if (!g || numero < 0 || uint32_t(numero) >= g->GetNumPoligonosTotal()) return nullptr;
         return g->GetPoligonoPorIndice(numero);
     }

@@ -97,7 +97,7 @@ int32_t DibujoConoVista::GetEscenarioObservado() const
 
 GEEscenario3D* DibujoConoVista::GetVistaEscena(int32_t escena) const
 {
-    const ListaEscenarios* lista = mundo.escenarios.get();
+    const ListaEscenarios* lista = mundo.Gestores().GetEscenarios().get();
     Escenario* e = lista != nullptr ? lista->GetEscenario(escena) : nullptr;
     return e != nullptr && e->vista ? e->vista->GetGrafico() : nullptr;
 }
@@ -121,7 +121,7 @@ void DibujoConoVista::GetColores(const Mundo& mundo, const Bicho& bicho, int32_t
 
 void DibujoConoVista::Construye(const Bicho& bicho)
 {
-    const ListaGeometriasEscenario* escenas = mundo.geometrias.get();
+    const ListaGeometriasEscenario* escenas = mundo.Gestores().GetGeometrias().get();
     const int32_t escena = escenas != nullptr ? escenas->GetIndice(area->GetEscenaOjo()) : -1;
     uint32_t colores[3];
     GetColores(mundo, bicho, escena, colores);

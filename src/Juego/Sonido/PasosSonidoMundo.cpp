@@ -15,26 +15,26 @@ ActorSonidosAmbiente actorSonidosAmbiente;
 
 int32_t LectorSonidoFisico::Lee(Mundo& mundo, const NodoDatos*)
 {
-    PonPropio(mundo.gestorSndFis, new GestorSndFis);
-    return mundo.gestorSndFis->Inicializa("DATA\\SONIDOS\\") != 0 ? 1 : 0;
+    PonPropio(mundo.Gestores().GetGestorSndFis(), new GestorSndFis);
+    return mundo.Gestores().GetGestorSndFis()->Inicializa("DATA\\SONIDOS\\") != 0 ? 1 : 0;
 }
 
 int32_t LectorSonidosAmbiente::Lee(Mundo& mundo, const NodoDatos* seccion)
 {
-    mundo.fuentesSonido.reset();
-    PonPropio(mundo.fuentesSonido, new FuentesSonidoEscenario);
-    mundo.fuentesSonido->Lee(seccion);
+    mundo.Gestores().GetFuentesSonido().reset();
+    PonPropio(mundo.Gestores().GetFuentesSonido(), new FuentesSonidoEscenario);
+    mundo.Gestores().GetFuentesSonido()->Lee(seccion);
     return 0;
 }
 
 void ActorSonidoFisico::Actualiza(Mundo& mundo)
 {
-    if (mundo.gestorSndFis) mundo.gestorSndFis->ActualizaTabla();
+    if (mundo.Gestores().GetGestorSndFis()) mundo.Gestores().GetGestorSndFis()->ActualizaTabla();
 }
 
 void ActorSonidosAmbiente::Actualiza(Mundo& mundo)
 {
-    if (mundo.fuentesSonido) mundo.fuentesSonido->CambiaEscenario();
+    if (mundo.Gestores().GetFuentesSonido()) mundo.Gestores().GetFuentesSonido()->CambiaEscenario();
 }
 
 void InstalaPasosSonidoMundo()

@@ -48,8 +48,9 @@ int32_t ServiciosAudio::BuscaEscenario(const char* nombre)
 
 const char* ServiciosAudio::GetMusicaEscenario(int32_t indice)
 {
-    const Escenario* e =
-        g_Mundo != nullptr && g_Mundo->escenarios ? g_Mundo->escenarios->GetEscenario(indice) : nullptr;
+    const Escenario* e = g_Mundo != nullptr && g_Mundo->Gestores().GetEscenarios()
+                             ? g_Mundo->Gestores().GetEscenarios()->GetEscenario(indice)
+                             : nullptr;
     return e != nullptr ? e->musica : "";
 }
 
@@ -57,4 +58,7 @@ ServiciosAudio& GetServiciosAudio() { return instalados != nullptr ? *instalados
 
 void PonServiciosAudio(ServiciosAudio* servicios) { instalados = servicios; }
 
-GestorSndFis* GetGestorSndFisMundo() { return g_Mundo != nullptr ? g_Mundo->gestorSndFis.get() : nullptr; }
+GestorSndFis* GetGestorSndFisMundo()
+{
+    return g_Mundo != nullptr ? g_Mundo->Gestores().GetGestorSndFis().get() : nullptr;
+}

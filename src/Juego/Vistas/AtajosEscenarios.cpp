@@ -113,7 +113,7 @@ std::string CaraEntornoAtajos::GetNombreEscenario(int32_t indice)
 
 std::string CaraEntornoAtajos::GetFicheroVistas(int32_t indice)
 {
-    const ListaEscenarios* lista = g_Mundo != nullptr ? g_Mundo->escenarios.get() : nullptr;
+    const ListaEscenarios* lista = g_Mundo != nullptr ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
     const Escenario* e = lista != nullptr ? lista->GetEscenario(indice) : nullptr;
     return e != nullptr ? e->ficheroImagen : "";
 }

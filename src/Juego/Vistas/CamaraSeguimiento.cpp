@@ -25,7 +25,7 @@ constexpr double kGradosABinario = 4294967296.0 / 360.0;
 
 uint32_t BinarioDeGrados(float grados) { return uint32_t(int64_t(double(grados) * kGradosABinario)); }
 
-ListaEscenarios* Lista() { return g_Mundo ? g_Mundo->escenarios.get() : nullptr; }
+ListaEscenarios* Lista() { return g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr; }
 
 }  // namespace
 

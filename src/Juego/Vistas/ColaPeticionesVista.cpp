@@ -36,7 +36,7 @@ bool MuertoOInhabilitado(const Bicho* b) { return b && b->IsEstado(PALABRA_ENTID
 
 int32_t VistaCercana(int32_t escenario, uint32_t giro)
 {
-    ListaEscenarios* lista = g_Mundo ? g_Mundo->escenarios.get() : nullptr;
+    ListaEscenarios* lista = g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
     Escenario* e =
         lista && escenario >= 0 && escenario < lista->GetNumEscenarios() ? lista->GetEscenario(escenario) : nullptr;
     return e ? e->GetVistaCercana(Grados(giro)) : -1;

@@ -18,7 +18,7 @@ CursorMundo::~CursorMundo() { Libera(); }
 
 CapasVista* CursorMundo::Capas(int32_t escenario)
 {
-    ListaEscenarios* lista = g_Mundo ? g_Mundo->escenarios.get() : nullptr;
+    ListaEscenarios* lista = g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
     if (!lista || escenario < 0 || escenario >= lista->GetNumEscenarios()) return nullptr;
     ::Escenario* e = lista->GetEscenario(escenario);
     return e && e->vista ? e->vista->GetCapas() : nullptr;

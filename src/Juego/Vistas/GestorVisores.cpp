@@ -494,7 +494,7 @@ namespace {
 // The camera view of the scenario nearest a rotation, or the request's own without a scenario.
 int32_t VistaCercana(const PeticionDrama& p)
 {
-    ListaEscenarios* lista = g_Mundo ? g_Mundo->escenarios.get() : nullptr;
+    ListaEscenarios* lista = g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
     Escenario* e = lista && p.escenario >= 0 && p.escenario < lista->GetNumEscenarios()
                        ? lista->GetEscenario(p.escenario)
                        : nullptr;
@@ -711,7 +711,7 @@ bool GestorVisores::GetLineaTraza(char* linea, size_t tamano) const
 
 void GestorVisores::ActualizaOyente()
 {
-    GestorSndFis* sonido = g_Mundo ? g_Mundo->gestorSndFis.get() : nullptr;
+    GestorSndFis* sonido = g_Mundo ? g_Mundo->Gestores().GetGestorSndFis().get() : nullptr;
     if (!sonido) return;
     const auto oyente = [sonido](int32_t indice, V_Visor* v) {
         if (v && v->GetRender3D()) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-ListaEscenarios* ListaMundo() { return g_Mundo ? g_Mundo->escenarios.get() : nullptr; }
+ListaEscenarios* ListaMundo() { return g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr; }
 
 Escenario* EscenarioMundo(int32_t i)
 {
@@ -133,7 +133,7 @@ std::string GestorVisores::GetTextoPosicionRaton()
     PuntoCursor p;
     VisorActivo->PicaEnPantalla(p, VisorActivo->RatonX, VisorActivo->RatonY);
     if (!p.IsValido() || !p.PoligonoSuelo) return {};
-    ListaEscenarios* lista = g_Mundo ? g_Mundo->escenarios.get() : nullptr;
+    ListaEscenarios* lista = g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
     const Escenario* e = lista ? lista->GetEscenario(p.NumEscenario) : nullptr;
     char texto[320];
     std::snprintf(texto, sizeof texto, "( %d %d %d %s )", int32_t(p.PuntoMundo[0]), int32_t(p.PuntoMundo[1]),

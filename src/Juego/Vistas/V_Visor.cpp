@@ -217,7 +217,7 @@ void V_Visor::Destruye()
     V_Ventana::Destruye();
 }
 
-ListaEscenarios* V_Visor::Lista() const { return g_Mundo ? g_Mundo->escenarios.get() : nullptr; }
+ListaEscenarios* V_Visor::Lista() const { return g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr; }
 
 CaraEntornoVisor& V_Visor::Entorno() const { return g_EntornoVisor ? *g_EntornoVisor : g_EntornoVacio; }
 

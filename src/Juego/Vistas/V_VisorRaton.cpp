@@ -237,7 +237,7 @@ void V_Visor::BuscaPuntoCursor(PuntoCursor& salida, int32_t x, int32_t y)
         if (Interfaz().AccionAceptaObjetos()) {
             float mejor = 0.0f;
             CIteradorLista<Area*> it;
-            for (it.Inicia(&m->areas, true); !it.IsFinal(); it.Avanza()) {
+            for (it.Inicia(&m->ObjetosEscena().GetAreas(), true); !it.IsFinal(); it.Avanza()) {
                 Area* a = it.Actual();
                 if (!a || a->escenario != s || !a->ContienePuntoPantalla(t, p) || !Interfaz().AccionAceptaArea(a))
                     continue;
@@ -253,12 +253,12 @@ void V_Visor::BuscaPuntoCursor(PuntoCursor& salida, int32_t x, int32_t y)
             it.Termina();
         }
         // Bichos: the pickable ones first, then the selectable ones.
-        r.BichoCursor = MasCercanoEnLista(m->listaSelp, s, t, p);
-        if (!r.BichoCursor) r.BichoCursor = MasCercanoEnLista(m->listaSele, s, t, p);
+        r.BichoCursor = MasCercanoEnLista(m->Listas().GetListaSelp(), s, t, p);
+        if (!r.BichoCursor) r.BichoCursor = MasCercanoEnLista(m->Listas().GetListaSele(), s, t, p);
         // Dummies shown in this viewer's scenario.
         float mejor = 0.0f;
         CIteradorLista<Dummy*> it;
-        for (it.Inicia(&m->dummies.GetElementos(), true); !it.IsFinal(); it.Avanza()) {
+        for (it.Inicia(&m->Listas().GetDummies().GetElementos(), true); !it.IsFinal(); it.Avanza()) {
             Dummy* d = it.Actual();
             if (!d || !d->dueno || !d->sector || d->GetEscenario() != NumEscenario || !Acierta(d->zona, t, p)) continue;
             if (!Interfaz().AccionAceptaBicho(d->dueno)) continue;
@@ -286,10 +286,10 @@ void V_Visor::BuscaEnPunto(int32_t x, int32_t y, Bicho*& bicho, Area*& area)
     const GETransformacion& t = Render->GetTransformacion();
     const PuntoPantalla p = EnteroPlano(plano);
     const int32_t s = EscenarioEnPunto(plano);
-    bicho = PrimeroEnLista(m->listaSelp, s, t, p);
-    if (!bicho) bicho = PrimeroEnLista(m->listaSele, s, t, p);
+    bicho = PrimeroEnLista(m->Listas().GetListaSelp(), s, t, p);
+    if (!bicho) bicho = PrimeroEnLista(m->Listas().GetListaSele(), s, t, p);
     CIteradorLista<Area*> it;
-    for (it.Inicia(&m->areas, true); !it.IsFinal() && !area; it.Avanza()) {
+    for (it.Inicia(&m->ObjetosEscena().GetAreas(), true); !it.IsFinal() && !area; it.Avanza()) {
         Area* a = it.Actual();
         if (a && a->escenario == NumEscenario && Acierta(a->forma, t, p)) area = a;
     }
@@ -305,8 +305,8 @@ Bicho* V_Visor::BuscaBichoEnCursor()
     const GETransformacion& t = Render->GetTransformacion();
     const PuntoPantalla p = EnteroPlano(plano);
     const int32_t s = EscenarioEnPunto(plano);
-    Bicho* b = PrimeroEnLista(m->listaSelp, s, t, p);
-    return b ? b : PrimeroEnLista(m->listaSele, s, t, p);
+    Bicho* b = PrimeroEnLista(m->Listas().GetListaSelp(), s, t, p);
+    return b ? b : PrimeroEnLista(m->Listas().GetListaSele(), s, t, p);
 }
 
 const char* V_Visor::GetTextoAyuda(int32_t x, int32_t y)
@@ -319,12 +319,12 @@ const char* V_Visor::GetTextoAyuda(int32_t x, int32_t y)
     const GETransformacion& t = Render->GetTransformacion();
     const PuntoPantalla p = EnteroPlano(plano);
     const int32_t s = EscenarioEnPunto(plano);
-    Bicho* b = PrimeroEnLista(m->listaSelp, s, t, p);
-    if (!b) b = PrimeroEnLista(m->listaSele, s, t, p);
+    Bicho* b = PrimeroEnLista(m->Listas().GetListaSelp(), s, t, p);
+    if (!b) b = PrimeroEnLista(m->Listas().GetListaSele(), s, t, p);
     if (b) return b->GetTextoAyuda();
     Dummy* hallado = nullptr;
     CIteradorLista<Dummy*> id;
-    for (id.Inicia(&m->dummies.GetElementos(), true); !id.IsFinal() && !hallado; id.Avanza()) {
+    for (id.Inicia(&m->Listas().GetDummies().GetElementos(), true); !id.IsFinal() && !hallado; id.Avanza()) {
         Dummy* d = id.Actual();
         if (d && d->dueno && d->sector && d->GetEscenario() == NumEscenario && Acierta(d->zona, t, p)) hallado = d;
     }
@@ -333,7 +333,7 @@ const char* V_Visor::GetTextoAyuda(int32_t x, int32_t y)
     // The walls hit answer with their type text; the last one's holds.
     const char* texto = nullptr;
     CIteradorLista<Area*> ia;
-    for (ia.Inicia(&m->areas, true); !ia.IsFinal(); ia.Avanza()) {
+    for (ia.Inicia(&m->ObjetosEscena().GetAreas(), true); !ia.IsFinal(); ia.Avanza()) {
         Area* a = ia.Actual();
         if (a && a->escenario == NumEscenario && a->ContienePuntoPantalla(t, p)) texto = a->GetTextoTipo();
     }
@@ -461,8 +461,8 @@ std::vector<Bicho*> V_Visor::SeleccionaEnRect(const RectanguloSeleccion& rect)
         return (flags & kFlagSeleccionable) != 0 || ((flags & kFlagSeleccionableCerca) != 0 && HayComandoCerca(b));
     };
     auto enlazado = [&](int32_t escenario) { return AreaDeEnlace(DatosEscenario, escenario, Vista); };
-    for (ListaDiferida<Bicho*>* lista : {&m->listaSelp, &m->listaSele}) {
-        const bool sele = lista == &m->listaSele;
+    for (ListaDiferida<Bicho*>* lista : {&m->Listas().GetListaSelp(), &m->Listas().GetListaSele()}) {
+        const bool sele = lista == &m->Listas().GetListaSele();
         CIteradorLista<Bicho*> it;
         for (it.Inicia(&lista->GetElementos(), true); !it.IsFinal(); it.Avanza()) {
             Bicho* b = it.Actual();

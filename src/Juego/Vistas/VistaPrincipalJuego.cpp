@@ -72,7 +72,8 @@ void VistaPrincipalJuego::PonEnVista(int32_t escenario, const PosMundo& posicion
     V_Visor* visor = visores.GetVisorActivo();
     if (!visor) return;
     const float punto[3] = {posicion.x, posicion.y, posicion.z};
-    const ListaEscenarios* lista = g_Mundo && g_Mundo->escenarios ? g_Mundo->escenarios.get() : nullptr;
+    const ListaEscenarios* lista =
+        g_Mundo && g_Mundo->Gestores().GetEscenarios() ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
     const Escenario* e =
         lista && escenario >= 0 && escenario < lista->GetNumEscenarios() ? lista->GetEscenario(escenario) : nullptr;
     const int32_t vista = e ? e->GetVistaCercana(Grados(giro)) : -1;

@@ -77,7 +77,10 @@ void SesionMisionPrograma::SetVistaCamara(const uint8_t* b, uint32_t tamano)
     Visores()->SetVistaCamara(r);
 }
 
-int32_t SesionMisionPrograma::GetNumBichos() { return g_Mundo ? g_Mundo->bichos.GetElementos().GetCuenta() : 0; }
+int32_t SesionMisionPrograma::GetNumBichos()
+{
+    return g_Mundo ? g_Mundo->Listas().GetBichos().GetElementos().GetCuenta() : 0;
+}
 
 Bicho* SesionMisionPrograma::GetBicho(int32_t indice)
 {
@@ -85,7 +88,7 @@ Bicho* SesionMisionPrograma::GetBicho(int32_t indice)
     CIteradorLista<Bicho*> it;
     int32_t i = 0;
     Bicho* encontrado = nullptr;
-    for (it.Inicia(&g_Mundo->bichos.GetElementos(), true); !it.IsFinal() && !encontrado; it.Avanza(), ++i)
+    for (it.Inicia(&g_Mundo->Listas().GetBichos().GetElementos(), true); !it.IsFinal() && !encontrado; it.Avanza(), ++i)
         if (i == indice) encontrado = it.Actual();
     it.Termina();
     return encontrado;

@@ -40,17 +40,17 @@ CuentasPrueba GetCuentasPrueba()
 {
     CuentasPrueba c;
     c.cables = InstalacionJuego::Instancia().GetActualizacionesCables();
-    if (!g_Mundo || !g_Mundo->cargado) return c;
+    if (!g_Mundo || !g_Mundo->IsCargado()) return c;
     Mundo& m = *g_Mundo;
     const GestorVisores* visores = g_Mision ? g_Mision->GetVisores() : nullptr;
     CIteradorLista<Bicho*> ib;
-    for (ib.Inicia(&m.bichos.GetElementos(), true); !ib.IsFinal(); ib.Avanza())
+    for (ib.Inicia(&m.Listas().GetBichos().GetElementos(), true); !ib.IsFinal(); ib.Avanza())
         if (Bicho* b = ib.Actual();
             b && b->objetoMundo && DibujadoUltimoFotograma(b->objetoMundo->GetGrafico(), visores))
             ++c.objetos;
     ib.Termina();
     CIteradorLista<Dummy*> id;
-    for (id.Inicia(&m.conjuntoDibujo.GetElementos(), true); !id.IsFinal(); id.Avanza()) {
+    for (id.Inicia(&m.Listas().GetConjuntoDibujo().GetElementos(), true); !id.IsFinal(); id.Avanza()) {
         const Dummy* d = id.Actual();
         const GEObjetoGrafico* o = !d               ? nullptr
                                    : d->animador    ? d->animador->GetObjetoPrincipal()
@@ -59,8 +59,8 @@ CuentasPrueba GetCuentasPrueba()
         if (DibujadoUltimoFotograma(o, visores)) ++c.dummies;
     }
     id.Termina();
-    if (m.gestorSndFis) c.sonidos = m.gestorSndFis->GetIniciadosEnPosicion();
-    if (m.gestorRuidos) c.resonancias = m.gestorRuidos->copiasResonancia;
+    if (m.Gestores().GetGestorSndFis()) c.sonidos = m.Gestores().GetGestorSndFis()->GetIniciadosEnPosicion();
+    if (m.Gestores().GetGestorRuidos()) c.resonancias = m.Gestores().GetGestorRuidos()->copiasResonancia;
     if (visores) c.camara = visores->GetMovimientosTeclas();
     return c;
 }

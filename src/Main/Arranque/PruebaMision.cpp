@@ -52,7 +52,7 @@ int32_t Ticks(const std::string& palabra)
 // The live members of every named character list of the mission logic.
 void InformaListas()
 {
-    const Intendencia* intendencia = g_Mundo ? g_Mundo->intendencia.get() : nullptr;
+    const Intendencia* intendencia = g_Mundo ? g_Mundo->Gestores().GetIntendencia().get() : nullptr;
     const ListasBichos* listas = intendencia && intendencia->IsCargada() ? intendencia->GetListas() : nullptr;
     for (int32_t i = 0; listas && i < listas->GetNumListas(); ++i)
         if (const ListaBichos* l = listas->GetLista(i))
@@ -99,7 +99,7 @@ void Informa(int32_t tick)
 bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda)
 {
     primera = segunda = 0;
-    if (!g_Mundo || !g_Mundo->cargado) return false;
+    if (!g_Mundo || !g_Mundo->IsCargado()) return false;
     FlujoEscrituraMemoria flujo(FlujoEscrituraMemoria::kCapacidadPartida, FlujoEscrituraMemoria::kPasoPartida);
     if (g_Mundo->GrabaCargaBloque(GRABA, &flujo) != 0) return false;
     uint32_t longitud = 0;

@@ -14,7 +14,10 @@
 
 namespace {
 
-GestorSndFis* SonidoMundo() { return g_Mundo && g_Mundo->gestorSndFis ? g_Mundo->gestorSndFis.get() : nullptr; }
+GestorSndFis* SonidoMundo()
+{
+    return g_Mundo && g_Mundo->Gestores().GetGestorSndFis() ? g_Mundo->Gestores().GetGestorSndFis().get() : nullptr;
+}
 
 }  // namespace
 

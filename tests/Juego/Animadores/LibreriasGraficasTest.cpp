@@ -193,7 +193,7 @@ namespace {
 TEST_F(LibreriasAnimacion, PaletasConElFiltroDeLaMision)
 {
     Mundo mundo;
-    PonPropio(mundo.escenarios, new ListaEscenarios);
+    PonPropio(mundo.Gestores().GetEscenarios(), new ListaEscenarios);
     Mundo* anterior = g_Mundo;
     g_Mundo = &mundo;
     FiltroMision.CreaTinte(255, 0, 0, GEFiltroColor::TINTE);

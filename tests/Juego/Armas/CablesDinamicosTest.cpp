@@ -14,8 +14,8 @@ using CablesDinamicos = PruebaExplosiones;
 std::vector<int32_t> Claves(Mundo& m)
 {
     std::vector<int32_t> v;
-    for (int32_t i = 0; i < m.cablesDinamicos.GetCuenta(); ++i)
-        v.push_back(EfectosEspia::C(m.cablesDinamicos[i].get())->clave);
+    for (int32_t i = 0; i < m.Efectos().GetCablesDinamicos().GetCuenta(); ++i)
+        v.push_back(EfectosEspia::C(m.Efectos().GetCablesDinamicos()[i].get())->clave);
     return v;
 }
 
@@ -41,14 +41,14 @@ TEST_F(CablesDinamicos, KeysAreOneMoreThanTheLargestAndRemovalKeepsTheOrder)
 
     // Growing past the first eight slots keeps every cable.
     for (int i = 0; i < 10; ++i) mundo->CreaCableDinamico();
-    EXPECT_EQ(mundo->cablesDinamicos.GetCuenta(), 13);
+    EXPECT_EQ(mundo->Efectos().GetCablesDinamicos().GetCuenta(), 13);
     EXPECT_EQ(Claves(*mundo).back(), 15);
 
     // The teardown releases every cable.
     efectos.destruidos.clear();
     mundo->LiberaContenido();
     EXPECT_EQ(efectos.destruidos.size(), 13u);
-    EXPECT_EQ(mundo->cablesDinamicos.GetCuenta(), 0);
+    EXPECT_EQ(mundo->Efectos().GetCablesDinamicos().GetCuenta(), 0);
 
     efectos.hayCables = false;
     EXPECT_EQ(mundo->CreaCableDinamico(), nullptr) << "without the cable class nothing is made";
@@ -78,7 +78,7 @@ TEST_F(CablesDinamicos, TheSavedArrayLoadsBackAndTruncatedBlocksAreRefused)
     efectos.hayCables = false;
     Mundo sinCables;
     EXPECT_EQ(carga(sinCables, bytes), 1) << "a cable that cannot be made fails the load";
-    EXPECT_EQ(sinCables.cablesDinamicos.GetCuenta(), 0);
+    EXPECT_EQ(sinCables.Efectos().GetCablesDinamicos().GetCuenta(), 0);
 }
 
 // The contact grid of the scene (0..300 x 0..100) has cells of 64: five columns, two rows.

@@ -26,15 +26,15 @@ TEST_F(ColaGranadasMundo, AGrenadeExplodesOnTheTickItsFuseBurnsOut)
     cola.Anade({70, 50, 0}, nullptr, 3, 0.0f, nullptr);  // no floor: it only leaves the queue
     cola.Actualiza();
     EXPECT_EQ(cola.GetCuenta(), 2);
-    EXPECT_EQ(mundo->explosiones.GetCuenta(), 1);
+    EXPECT_EQ(mundo->Efectos().GetExplosiones().GetCuenta(), 1);
     for (int tick = 2; tick <= 9; ++tick) cola.Actualiza();
     EXPECT_EQ(cola.GetCuenta(), 1);
-    EXPECT_EQ(mundo->explosiones.GetCuenta(), 1);
+    EXPECT_EQ(mundo->Efectos().GetExplosiones().GetCuenta(), 1);
     efectos.registro.clear();
     cola.Actualiza();  // the tenth tick
     EXPECT_EQ(cola.GetCuenta(), 0);
-    ASSERT_EQ(mundo->explosiones.GetCuenta(), 2);
-    const Explosion* e = CLista<Explosion*>::Valor(mundo->explosiones.GetUltimo());
+    ASSERT_EQ(mundo->Efectos().GetExplosiones().GetCuenta(), 2);
+    const Explosion* e = CLista<Explosion*>::Valor(mundo->Efectos().GetExplosiones().GetUltimo());
     EXPECT_EQ(e->GetParte().tipo, EXPLOSION_GRANADA);
     EXPECT_EQ(e->GetParte().autor, granadero);
     EXPECT_EQ(e->GetParte().poligono, Suelo(50, 50));
@@ -47,7 +47,7 @@ TEST_F(ColaGranadasMundo, AGrenadeWithoutFloorDoesNotExplode)
     GranadaEnCola g;
     EXPECT_FALSE(ExplotaGranada(g, nullptr));
     EXPECT_TRUE(efectos.registro.empty());
-    EXPECT_TRUE(mundo->explosiones.IsVacia());
+    EXPECT_TRUE(mundo->Efectos().GetExplosiones().IsVacia());
 }
 
 // With the world's steps installed, the section reader makes the queue and one world tick burns
@@ -62,13 +62,13 @@ TEST_F(ColaGranadasMundo, TheWorldTickRunsTheQueueAndThenTheExplosions)
     LectorSeccionMundo* lector = GetLectorSeccionMundo(PASO_AVISOS_ZONA);
     ASSERT_NE(lector, nullptr);
     ASSERT_EQ(lector->Lee(*mundo, nullptr), 0);
-    ASSERT_TRUE(mundo->avisosZona);
-    EXPECT_TRUE(mundo->avisosZona->IsInicializada());
-    mundo->avisosZona->Anade({50, 50, 0}, Suelo(50, 50), 1, 0.0f, nullptr);
+    ASSERT_TRUE(mundo->Gestores().GetAvisosZona());
+    EXPECT_TRUE(mundo->Gestores().GetAvisosZona()->IsInicializada());
+    mundo->Gestores().GetAvisosZona()->Anade({50, 50, 0}, Suelo(50, 50), 1, 0.0f, nullptr);
     mundo->Actualiza();
-    EXPECT_EQ(mundo->avisosZona->GetCuenta(), 0);
-    ASSERT_EQ(mundo->explosiones.GetCuenta(), 1);
-    EXPECT_EQ(CLista<Explosion*>::Valor(mundo->explosiones.GetPrimero())->GetTicks(), 1)
+    EXPECT_EQ(mundo->Gestores().GetAvisosZona()->GetCuenta(), 0);
+    ASSERT_EQ(mundo->Efectos().GetExplosiones().GetCuenta(), 1);
+    EXPECT_EQ(CLista<Explosion*>::Valor(mundo->Efectos().GetExplosiones().GetPrimero())->GetTicks(), 1)
         << "made early in the tick, grown by the explosions step of the same tick";
     EXPECT_NE(GetLectorSeccionMundo(PASO_CHUMINADAS), nullptr);
     EXPECT_NE(GetActorTickMundo(TICK_OBJETOS_EFECTO), nullptr);

@@ -39,7 +39,7 @@ protected:
         prueba::Caja(malla, 110, 0, 300, 100, 0);
         auto lista = prueba::CargaEscena(malla.Termina("EXPLOSIONES", {}));
         ASSERT_TRUE(lista);
-        PonPropio(mundo->geometrias, lista.release());
+        PonPropio(mundo->Gestores().GetGeometrias(), lista.release());
     }
     PoligonoMapa* Suelo(float x, float y)
     {
@@ -60,7 +60,7 @@ protected:
         b->volumenColision = v.get();
         b->compor = &compors.emplace_back();
         b->motor = reinterpret_cast<Motor*>(&motores.emplace_back());
-        if (enChoc) mundo->listaChoc.GetElementos().Anade(b.get());
+        if (enChoc) mundo->Listas().GetListaChoc().GetElementos().Anade(b.get());
         return b.get();
     }
     ComporEspia& Compor(Bicho* b) { return *static_cast<ComporEspia*>(b->compor); }

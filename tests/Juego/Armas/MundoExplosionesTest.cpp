@@ -44,8 +44,8 @@ TEST_F(MundoExplosiones, TheLowAndHighLinesDecideWhetherABichoBehindAStripIsHit)
         Ticks(11);
         EXPECT_EQ(Compor(b).codigos.size(), c.golpeado ? 1u : 0u);
         EXPECT_EQ(MotorDe(b).contactos, c.golpeado ? 6 : 0) << "ticks 5 to 10 reach it, the 11th deletes the blast";
-        EXPECT_TRUE(mundo->explosiones.IsVacia());
-        mundo->listaChoc.GetElementos().Vacia();
+        EXPECT_TRUE(mundo->Efectos().GetExplosiones().IsVacia());
+        mundo->Listas().GetListaChoc().GetElementos().Vacia();
     }
 }
 
@@ -172,10 +172,10 @@ TEST_F(MundoExplosiones, AnExplosionMadeDuringThePassActsFromTheNextTick)
     mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 3, nullptr);
     Ticks(1);
     ASSERT_NE(cadena, nullptr);
-    EXPECT_EQ(mundo->explosiones.GetCuenta(), 2);
-    EXPECT_TRUE(mundo->explosionesNuevas.IsVacia());
+    EXPECT_EQ(mundo->Efectos().GetExplosiones().GetCuenta(), 2);
+    EXPECT_TRUE(mundo->Efectos().GetExplosionesNuevas().IsVacia());
     EXPECT_EQ(cadena->GetTicks(), 0);
-    EXPECT_EQ(CLista<Explosion*>::Valor(mundo->explosiones.GetUltimo()), cadena);
+    EXPECT_EQ(CLista<Explosion*>::Valor(mundo->Efectos().GetExplosiones().GetUltimo()), cadena);
     Ticks(1);
     EXPECT_EQ(cadena->GetTicks(), 1);
 }
@@ -184,16 +184,16 @@ TEST_F(MundoExplosiones, AnExplosionNeitherListCanTakeIsNotKept)
 {
     PonEscena(0);
     CIteradorLista<Explosion*> a, n;
-    a.Inicia(&mundo->explosiones, true);
+    a.Inicia(&mundo->Efectos().GetExplosiones(), true);
     Explosion* nueva = mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 0, nullptr);
     EXPECT_NE(nueva, nullptr);
-    EXPECT_EQ(mundo->explosionesNuevas.GetCuenta(), 1) << "while the list is walked, the new one waits";
-    n.Inicia(&mundo->explosionesNuevas, true);
+    EXPECT_EQ(mundo->Efectos().GetExplosionesNuevas().GetCuenta(), 1) << "while the list is walked, the new one waits";
+    n.Inicia(&mundo->Efectos().GetExplosionesNuevas(), true);
     // Both lists walked: the explosion is freed, not leaked (the leak checker of the test build
     // sees one left behind), and nothing is answered.
     EXPECT_EQ(mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 0, nullptr), nullptr);
-    EXPECT_EQ(mundo->explosionesNuevas.GetCuenta(), 1);
-    EXPECT_EQ(mundo->explosiones.GetCuenta(), 0);
+    EXPECT_EQ(mundo->Efectos().GetExplosionesNuevas().GetCuenta(), 1);
+    EXPECT_EQ(mundo->Efectos().GetExplosiones().GetCuenta(), 0);
     a.Termina();
     n.Termina();
 }
@@ -205,13 +205,13 @@ TEST_F(MundoExplosiones, KindsWithoutLifeOrGrowthBehaveAsTheirRows)
     // Kind 8 is all zeros: deleted on its first tick, touching nothing.
     mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 8, nullptr);
     Ticks(1);
-    EXPECT_TRUE(mundo->explosiones.IsVacia());
+    EXPECT_TRUE(mundo->Efectos().GetExplosiones().IsVacia());
     EXPECT_TRUE(Compor(b).codigos.empty());
     // Kind 2 starts and stays at radius 20 for its 10 applied ticks.
     mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 2, nullptr);
     Ticks(11);
     EXPECT_EQ(efectos.radios, std::vector<float>(10, 20.0f));
-    EXPECT_TRUE(mundo->explosiones.IsVacia());
+    EXPECT_TRUE(mundo->Efectos().GetExplosiones().IsVacia());
 }
 
 // A grenade's maximum radius comes from the parameter of the difficulty; on easy and normal its
@@ -270,8 +270,8 @@ TEST_F(MundoExplosiones, DetectorsAndLampsCannotBeReadWithoutTheirParts)
     EXPECT_EQ(mundo->LeeFarolas(raiz->GetHijo("VACIO")), 0);
     EXPECT_EQ(mundo->LeeDetectoresExplosion(raiz->GetHijo("UNO")), 1);
     EXPECT_EQ(mundo->LeeFarolas(raiz->GetHijo("UNO")), 1);
-    EXPECT_TRUE(mundo->detectoresExplosion.IsVacia());
-    EXPECT_TRUE(mundo->farolas.IsVacia());
+    EXPECT_TRUE(mundo->Efectos().GetDetectoresExplosion().IsVacia());
+    EXPECT_TRUE(mundo->Alumbrado().GetFarolas().IsVacia());
     PonServiciosEfectosMundo(&efectos);
 }
 
@@ -286,13 +286,13 @@ TEST_F(MundoExplosiones, EffectListsTakeWhatTheyCanAndNothingIsLost)
     };
     int borrados = 0;
     EXPECT_EQ(mundo->AnadeEfectoGrafico(new EfectoContado(borrados)), 0);
-    EXPECT_EQ(mundo->efectosGraficos.GetCuenta(), 1);
+    EXPECT_EQ(mundo->Efectos().GetEfectosGraficos().GetCuenta(), 1);
     {
         CIteradorLista<GEEfecto*> it;
-        it.Inicia(&mundo->efectosGraficos, true);
+        it.Inicia(&mundo->Efectos().GetEfectosGraficos(), true);
         EXPECT_EQ(mundo->AnadeEfectoGrafico(new EfectoContado(borrados)), 0);
         EXPECT_EQ(borrados, 1);
-        EXPECT_EQ(mundo->efectosGraficos.GetCuenta(), 1);
+        EXPECT_EQ(mundo->Efectos().GetEfectosGraficos().GetCuenta(), 1);
     }
     mundo->LiberaContenido();
     EXPECT_EQ(borrados, 2);
@@ -306,7 +306,7 @@ TEST_F(MundoExplosiones, EffectListsTakeWhatTheyCanAndNothingIsLost)
     EfectoAnimado* a = reinterpret_cast<EfectoAnimado*>(&animado);
     {
         CIteradorLista<ImpactoBase*> it;
-        it.Inicia(&mundo->impactos, true);
+        it.Inicia(&mundo->Efectos().GetImpactos(), true);
         EXPECT_EQ(mundo->AnadeImpacto(i, liberaImpacto), 1);
     }
     EXPECT_EQ(mundo->AnadeImpacto(i, liberaImpacto), 0);
@@ -334,7 +334,7 @@ TEST_F(MundoExplosiones, LampsAndDetectorsAreReadAndReachedByTheBlast)
     FicheroDatosTexto f;
     ASSERT_EQ(f.LeeTexto("( [ ] [ ] [ ] [ ] [ ] [ ] )", nullptr), 0);
     EXPECT_EQ(mundo->LeeFarolas(f.GetRaiz()), 1) << "the fifth fails and ends the reading";
-    EXPECT_EQ(mundo->farolas.GetCuenta(), 4);
+    EXPECT_EQ(mundo->Alumbrado().GetFarolas().GetCuenta(), 4);
     EXPECT_EQ(efectos.registro, std::vector<std::string>{"farola destruida 1"});
     DetectorEspia detector;
     efectos.detectoresPorHacer.push_back(&detector);

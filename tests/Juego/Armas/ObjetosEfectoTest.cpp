@@ -55,7 +55,7 @@ using ObjetosEfectoMundo = PruebaExplosiones;
 TEST_F(ObjetosEfectoMundo, ObjectsTakeTheWorldsIdsAndFinishedOnesAreDeletedInTheirTick)
 {
     int borrados = 0;
-    mundo->siguienteClaveEfecto = 7;
+    mundo->Efectos().SetSiguienteClaveEfecto(7);
     auto* corto = new EfectoPrueba(borrados, 1);
     auto* largo = new EfectoPrueba(borrados, 3);
     EXPECT_EQ(corto->GetId(), 7);
@@ -70,11 +70,11 @@ TEST_F(ObjetosEfectoMundo, ObjectsTakeTheWorldsIdsAndFinishedOnesAreDeletedInThe
     mundo->ActualizaObjetosEfecto();
     mundo->ActualizaObjetosEfecto();
     EXPECT_EQ(borrados, 2);
-    EXPECT_TRUE(mundo->objetosEfecto.IsVacia());
+    EXPECT_TRUE(mundo->Efectos().GetObjetosEfecto().IsVacia());
 
     // An object that cannot be kept while the list is walked is deleted, not lost.
     CIteradorLista<ObjetoEfecto*> it;
-    it.Inicia(&mundo->objetosEfecto, true);
+    it.Inicia(&mundo->Efectos().GetObjetosEfecto(), true);
     EXPECT_EQ(mundo->AnadeObjetoEfecto(new EfectoPrueba(borrados, 1)), 1);
     EXPECT_EQ(borrados, 3);
     it.Termina();
@@ -100,8 +100,9 @@ TEST_F(ObjetosEfectoMundo, ChuminadasAreReadUntilTheFirstBadEntry)
         ASSERT_EQ(f.LeeTexto(c.texto, nullptr), 0);
         mundo->BorraObjetosEfecto();
         EXPECT_EQ(mundo->LeeChuminadas(f.GetRaiz()), c.resultado);
-        EXPECT_EQ(mundo->objetosEfecto.GetCuenta(), c.guardados);
-        for (NodoAnillo* n = mundo->objetosEfecto.GetPrimero(); n != mundo->objetosEfecto.GetCabeza(); n = n->siguiente)
+        EXPECT_EQ(mundo->Efectos().GetObjetosEfecto().GetCuenta(), c.guardados);
+        for (NodoAnillo* n = mundo->Efectos().GetObjetosEfecto().GetPrimero();
+             n != mundo->Efectos().GetObjetosEfecto().GetCabeza(); n = n->siguiente)
             EXPECT_TRUE(CLista<ObjetoEfecto*>::Valor(n)->IsActivo());
     }
     EXPECT_EQ(mundo->LeeChuminadas(nullptr), 0);
@@ -111,7 +112,7 @@ TEST_F(ObjetosEfectoMundo, SmokeCannotBeMadeWithoutItsKind)
 {
     const Vector3D velocidad{1, 0, 0};
     EXPECT_EQ(mundo->CreaHumo(0, {1, 2, 3}, 10, 5, 0, 40, &velocidad), 1);
-    EXPECT_TRUE(mundo->objetosEfecto.IsVacia());
+    EXPECT_TRUE(mundo->Efectos().GetObjetosEfecto().IsVacia());
 }
 
 TEST_F(ObjetosEfectoMundo, SavedObjectsLoadBackByKindNameAndTruncatedBlocksAreRefused)
@@ -119,7 +120,7 @@ TEST_F(ObjetosEfectoMundo, SavedObjectsLoadBackByKindNameAndTruncatedBlocksAreRe
     FicheroDatosTexto f;
     ASSERT_EQ(f.LeeTexto("( ( CHUMINADA [ ] ) ( CHUMINADA [ ] ) )", nullptr), 0);
     ASSERT_EQ(mundo->LeeChuminadas(f.GetRaiz()), 0);
-    CLista<ObjetoEfecto*>::Valor(mundo->objetosEfecto.GetUltimo())->Libera();  // an inactive one too
+    CLista<ObjetoEfecto*>::Valor(mundo->Efectos().GetObjetosEfecto().GetUltimo())->Libera();  // an inactive one too
     auto graba = [](Mundo& m) {
         return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* fl) { return m.GrabaCargaObjetosEfecto(d, fl); });
     };
@@ -127,15 +128,15 @@ TEST_F(ObjetosEfectoMundo, SavedObjectsLoadBackByKindNameAndTruncatedBlocksAreRe
         return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* fl) { return m.GrabaCargaObjetosEfecto(d, fl); }, b);
     };
     const std::vector<uint8_t> bytes = graba(*mundo);
-    const int32_t primero = CLista<ObjetoEfecto*>::Valor(mundo->objetosEfecto.GetPrimero())->GetId();
+    const int32_t primero = CLista<ObjetoEfecto*>::Valor(mundo->Efectos().GetObjetosEfecto().GetPrimero())->GetId();
     {
         Mundo otro;
         ASSERT_EQ(carga(otro, bytes), 0);
-        ASSERT_EQ(otro.objetosEfecto.GetCuenta(), 2);
-        ObjetoEfecto* a = CLista<ObjetoEfecto*>::Valor(otro.objetosEfecto.GetPrimero());
+        ASSERT_EQ(otro.Efectos().GetObjetosEfecto().GetCuenta(), 2);
+        ObjetoEfecto* a = CLista<ObjetoEfecto*>::Valor(otro.Efectos().GetObjetosEfecto().GetPrimero());
         EXPECT_TRUE(a->IsActivo());
         EXPECT_EQ(a->GetId(), primero);
-        EXPECT_FALSE(CLista<ObjetoEfecto*>::Valor(otro.objetosEfecto.GetUltimo())->IsActivo());
+        EXPECT_FALSE(CLista<ObjetoEfecto*>::Valor(otro.Efectos().GetObjetosEfecto().GetUltimo())->IsActivo());
         EXPECT_EQ(graba(otro), bytes);
     }
     for (size_t n = 0; n < bytes.size(); ++n) {
@@ -149,7 +150,7 @@ TEST_F(ObjetosEfectoMundo, SavedObjectsLoadBackByKindNameAndTruncatedBlocksAreRe
     mundo->AnadeObjetoEfecto(new EfectoPrueba(borrados, 5));
     Mundo otro;
     EXPECT_EQ(carga(otro, graba(*mundo)), 1);
-    EXPECT_TRUE(otro.objetosEfecto.IsVacia());
+    EXPECT_TRUE(otro.Efectos().GetObjetosEfecto().IsVacia());
 }
 
 // The smoke canister: a neutral bicho named by the token generator, placed where it was put down,
@@ -160,7 +161,7 @@ TEST_F(ObjetosEfectoMundo, TheSmokeCanistersLife)
     PonEscena(0);
     auto* generador = new GeneradorTokens;
     generador->Inicializa();
-    PonPropio(mundo->generadorTokens, generador);
+    PonPropio(mundo->Gestores().GetGeneradorTokens(), generador);
     PoligonoMapa* suelo = Suelo(40, 30);
     const struct {
         const char* caso;
@@ -188,8 +189,8 @@ TEST_F(ObjetosEfectoMundo, TheSmokeCanistersLife)
         EXPECT_EQ(b->angulo, 0x20000000u);
         EXPECT_TRUE(b->IsEstado(PALABRA_DIBUJO, 0x4000));
         EXPECT_EQ((b->marcasMundo & MARCA_EN_MUNDO) != 0, c.enMundo);
-        EXPECT_EQ(mundo->listaEjec.EstaraEnLista(b), c.enMundo);
-        EXPECT_EQ(mundo->bichos.EstaraEnLista(b), c.enMundo);
+        EXPECT_EQ(mundo->Listas().GetListaEjec().EstaraEnLista(b), c.enMundo);
+        EXPECT_EQ(mundo->Listas().GetBichos().EstaraEnLista(b), c.enMundo);
         if (c.enMundo) {
             ASSERT_EQ(b->GetCompor(), efectos.comporBote);
             EXPECT_EQ(efectos.comporBote->codigos, std::vector<int32_t>{EVENTO_BOTE_HUMO});

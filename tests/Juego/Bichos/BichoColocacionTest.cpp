@@ -388,7 +388,7 @@ TEST_F(BichoColocacionTest, HandlingReach)
     auto lista = prueba::CargaEscena(malla.Termina("MANEJO", {}));
     ASSERT_TRUE(lista);
     GeometriaEscenario& g = *lista->GetGeometria(0);
-    PonPropio(mundo.geometrias, lista.release());
+    PonPropio(mundo.Gestores().GetGeometrias(), lista.release());
     const auto Suelo = [&g](float x, float y) { return g.GetPoligonoEnPunto(x, y); };
 
     VolumenColision cilindro, otro, poligono;
@@ -468,13 +468,13 @@ TEST_F(BichoColocacionTest, SwitchesAndMarks)
     // Changing side moves the bicho between the world's side lists.
     Bicho cambia;
     cambia.SetBando(BANDO_ALIADO);
-    EXPECT_TRUE(mundo.listaAliados.EstaraEnLista(&cambia));
+    EXPECT_TRUE(mundo.Listas().GetListaAliados().EstaraEnLista(&cambia));
     cambia.SetBando(BANDO_ALEMAN);
     EXPECT_EQ(cambia.bandoActual, BANDO_ALEMAN);
-    EXPECT_FALSE(mundo.listaAliados.EstaraEnLista(&cambia));
-    EXPECT_TRUE(mundo.listaEnemigos.EstaraEnLista(&cambia));
+    EXPECT_FALSE(mundo.Listas().GetListaAliados().EstaraEnLista(&cambia));
+    EXPECT_TRUE(mundo.Listas().GetListaEnemigos().EstaraEnLista(&cambia));
     cambia.SetBando(BANDO_NEUTRAL);
-    EXPECT_FALSE(mundo.listaEnemigos.EstaraEnLista(&cambia));
+    EXPECT_FALSE(mundo.Listas().GetListaEnemigos().EstaraEnLista(&cambia));
 
     for (int32_t estado = 0; estado < 20; ++estado) {
         b.estadoFisico = estado;
@@ -490,11 +490,11 @@ TEST_F(BichoColocacionTest, SwitchesAndMarks)
     Dummy dummy;
     b.dummy = &dummy;
     b.RegistraDummyEnMundo(1);
-    EXPECT_TRUE(mundo.dummiesActivos.Contiene(&dummy));
+    EXPECT_TRUE(mundo.Listas().GetDummiesActivos().Contiene(&dummy));
     EXPECT_EQ(dummy.flags & DUMMY_FUERA_DE_ACTIVOS, DUMMY_FUERA_DE_ACTIVOS);
     b.RegistraDummyEnMundo(1);
     b.RegistraDummyEnMundo(0);
-    EXPECT_FALSE(mundo.dummiesActivos.Contiene(&dummy));
+    EXPECT_FALSE(mundo.Listas().GetDummiesActivos().Contiene(&dummy));
     EXPECT_EQ(dummy.flags & DUMMY_FUERA_DE_ACTIVOS, 0);
     b.dummy = nullptr;
 

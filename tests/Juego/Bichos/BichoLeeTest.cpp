@@ -84,7 +84,7 @@ TEST_F(LecturaBicho, PartsAreMadeInTheirOrder)
     EXPECT_NE(b.ocupantes, nullptr);
     EXPECT_NE(b.objetosPortados, nullptr);
     EXPECT_EQ(b.GetCompor()->GetDueno(), &b);
-    EXPECT_TRUE(EnLista(mundo.listaEnemigos, &b));
+    EXPECT_TRUE(EnLista(mundo.Listas().GetListaEnemigos(), &b));
 }
 
 // One definition, its answer, and what must hold afterwards.
@@ -305,8 +305,8 @@ TEST_F(LecturaBicho, FailureAndDefaultRules)
         }
         EXPECT_TRUE(partes.vivas.empty());
         mundo.AplicaOperacionesListas();
-        EXPECT_TRUE(mundo.listaAliados.GetElementos().IsVacia());
-        EXPECT_TRUE(mundo.listaEnemigos.GetElementos().IsVacia());
+        EXPECT_TRUE(mundo.Listas().GetListaAliados().GetElementos().IsVacia());
+        EXPECT_TRUE(mundo.Listas().GetListaEnemigos().GetElementos().IsVacia());
     }
 }
 

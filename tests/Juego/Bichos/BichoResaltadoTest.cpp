@@ -270,8 +270,8 @@ TEST(GraficosBicho, TheFirstFlagEntersTheWorldsHighlightList)
     b.PonFlagsPintado(DIBUJO_MARCA_CIAN);
     b.PonFlagsPintado(DIBUJO_MARCA_OSCURA);
     mundo.AplicaOperacionesListas();
-    EXPECT_TRUE(mundo.listaParpadeo.EstaraEnLista(&b));
-    mundo.listaParpadeo.EncolaQuita(&b);
+    EXPECT_TRUE(mundo.Listas().GetListaParpadeo().EstaraEnLista(&b));
+    mundo.Listas().GetListaParpadeo().EncolaQuita(&b);
     mundo.AplicaOperacionesListas();
     g_Mundo = antes;
 }

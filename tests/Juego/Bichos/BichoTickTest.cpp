@@ -108,8 +108,8 @@ TEST_F(VidaBicho, SeenThisTickIsSeenBeforeUntilTheEndOfTheNext)
 
 TEST_F(VidaBicho, AtNightALightMarksTheBichoAndLightsItsGraphics)
 {
-    mundo.modoLuz = 1;
-    mundo.escenarios->GetEscenario(0)->modoLuz = Escenario::LUZ_NOCHE;
+    mundo.Alumbrado().SetModoLuz(1);
+    mundo.Gestores().GetEscenarios()->GetEscenario(0)->modoLuz = Escenario::LUZ_NOCHE;
     ASSERT_NE(mundo.CreaLuz("LUZ", false), nullptr);
     for (const bool iluminado : {true, false}) {
         Lee("");
@@ -194,8 +194,8 @@ TEST_F(VidaBicho, EnteringTheWorldStartsThePartsInOrder)
               (Lista{"motor.Inicia", "vista.Inicia", "pasajero.Inicia", "habitaculo.Inicia", "compor.PostActualiza"}));
     EXPECT_EQ(bicho->zonaSeleccion->posicion[0], bicho->posicion.x) << "the zone follows at once";
     mundo.AplicaOperacionesListas();
-    EXPECT_TRUE(mundo.listaAnimados.GetElementos().Contiene(bicho));
-    EXPECT_TRUE(mundo.listaEnemigos.GetElementos().Contiene(bicho));
+    EXPECT_TRUE(mundo.Listas().GetListaAnimados().GetElementos().Contiene(bicho));
+    EXPECT_TRUE(mundo.Listas().GetListaEnemigos().GetElementos().Contiene(bicho));
 }
 
 TEST_F(VidaBicho, AfterALoadThePartsAreRelinkedInOrder)
@@ -228,8 +228,8 @@ TEST_F(VidaBicho, ReleasingDeletesEveryPartAndLeavesTheWorldsLists)
                      "compor.~", "habitaculo.Destruye", "contadores.Destruye", "apuntador.Destruye"}));
     EXPECT_TRUE(partes.vivas.empty());
     mundo.AplicaOperacionesListas();
-    EXPECT_TRUE(mundo.listaAnimados.GetElementos().IsVacia());
-    EXPECT_TRUE(mundo.listaEnemigos.GetElementos().IsVacia());
+    EXPECT_TRUE(mundo.Listas().GetListaAnimados().GetElementos().IsVacia());
+    EXPECT_TRUE(mundo.Listas().GetListaEnemigos().GetElementos().IsVacia());
 }
 
 TEST_F(VidaBicho, TrackedReferencesReadNullOnceTheBichoIsGone)

@@ -343,7 +343,7 @@ TEST(RegistrosEscena, SonLosEscenariosDelMundo)
 {
     prueba_mundo::EscenasNombradas escenas(
         {{"EXTERIOR", std::nullopt}, {"SOTANO", std::nullopt}, {"CASA", std::nullopt}});
-    ListaEscenarios& lista = *escenas.mundo.escenarios.get();
+    ListaEscenarios& lista = *escenas.mundo.Gestores().GetEscenarios().get();
     lista.GetEscenario(2)->padre = 0;
     lista.GetEscenario(1)->padre = 9;  // a scene that does not exist
     EXPECT_EQ(GetEscenarioGrafico(1), lista.GetEscenario(1));

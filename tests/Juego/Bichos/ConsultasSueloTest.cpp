@@ -30,7 +30,7 @@ struct ConsultasSuelo : ::testing::Test {
         // The world holds the scene, so that bichos on it share a scene index.
         if (std::unique_ptr<ListaGeometriasEscenario> lista = Fila()) {
             g = lista->GetGeometria(0);
-            PonPropio(mundo.geometrias, lista.release());
+            PonPropio(mundo.Gestores().GetGeometrias(), lista.release());
         }
         g_Mundo = &mundo;
         g_ServiciosMovilidad.limitesClase = [](int32_t, float& subida, float& bajada) {

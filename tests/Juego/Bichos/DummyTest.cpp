@@ -354,7 +354,7 @@ TEST_F(DummyPrueba, LightOnlyInTheNightMode)
     LucesPrueba luces;
     prueba_mundo::EscenasNombradas escenasLuz({{"EXTERIOR", std::nullopt}});
     Mundo& m = escenasLuz.mundo;
-    m.escenarios->GetEscenario(0)->modoLuz = Escenario::LUZ_NOCHE;
+    m.Gestores().GetEscenarios()->GetEscenario(0)->modoLuz = Escenario::LUZ_NOCHE;
     ASSERT_NE(m.CreaLuz("LUZ", false), nullptr);
     PoligonoMapa suelo;
     suelo.Inicializa(0, m.GetGeometriaEscenario(0), 0);
@@ -364,7 +364,7 @@ TEST_F(DummyPrueba, LightOnlyInTheNightMode)
     d.ActualizaLuz();
     EXPECT_EQ(d.flags & FL_DUMMY_ILUMINADO, 0) << "by day nothing is looked at";
     EXPECT_TRUE(luces.iluminados.empty());
-    m.modoLuz = 1;
+    m.Alumbrado().SetModoLuz(1);
     d.ActualizaLuz();
     EXPECT_NE(d.flags & FL_DUMMY_ILUMINADO, 0);
     ASSERT_EQ(luces.iluminados.size(), 1u);

@@ -42,9 +42,9 @@ TEST_F(MundoConBichos, ABichoJoinsItsListsAndIsDeletedOnceAtTheEndOfTheTick)
     EXPECT_EQ(mundo.AnadeBichoListas(b, LISTA_EJEC | LISTA_SELE), 0);
     b->PreparaEnMundo();
     mundo.AplicaOperacionesListas();
-    EXPECT_TRUE(mundo.bichos.GetElementos().Contiene(b));
-    EXPECT_TRUE(mundo.listaEjec.GetElementos().Contiene(b));
-    EXPECT_TRUE(mundo.listaEnemigos.GetElementos().Contiene(b));
+    EXPECT_TRUE(mundo.Listas().GetBichos().GetElementos().Contiene(b));
+    EXPECT_TRUE(mundo.Listas().GetListaEjec().GetElementos().Contiene(b));
+    EXPECT_TRUE(mundo.Listas().GetListaEnemigos().GetElementos().Contiene(b));
     EXPECT_EQ(b->bitsListas, LISTA_EJEC | LISTA_SELE);
     EXPECT_EQ(b->marcasMundo & MARCA_EN_MUNDO, MARCA_EN_MUNDO);
 
@@ -54,9 +54,9 @@ TEST_F(MundoConBichos, ABichoJoinsItsListsAndIsDeletedOnceAtTheEndOfTheTick)
     mundo.ProcesaBichosBorrados();
     mundo.AplicaOperacionesListas();
     EXPECT_EQ(referencia.Get(), nullptr);
-    EXPECT_TRUE(mundo.bichos.GetElementos().IsVacia());
-    EXPECT_TRUE(mundo.listaEjec.GetElementos().IsVacia());
-    EXPECT_TRUE(mundo.listaEnemigos.GetElementos().IsVacia());
+    EXPECT_TRUE(mundo.Listas().GetBichos().GetElementos().IsVacia());
+    EXPECT_TRUE(mundo.Listas().GetListaEjec().GetElementos().IsVacia());
+    EXPECT_TRUE(mundo.Listas().GetListaEnemigos().GetElementos().IsVacia());
 }
 
 TEST_F(MundoConBichos, TeardownDeletesEveryBichoAndEnte)
@@ -81,10 +81,10 @@ TEST_F(MundoConBichos, AnEnteQueuedForDeletionGoesAtTheEndOfTheTick)
     Ente* e = new Ente;
     ASSERT_EQ(mundo.AnadeEnte(e), 0);
     Enlace<EntidadReferenciable> referencia(e);
-    ASSERT_TRUE(mundo.entesBorrados.Anade(e));
+    ASSERT_TRUE(mundo.Listas().GetEntesBorrados().Anade(e));
     mundo.ProcesaEntesBorrados();
     EXPECT_EQ(referencia.Get(), nullptr);
-    EXPECT_TRUE(mundo.entes.IsVacia());
+    EXPECT_TRUE(mundo.Listas().GetEntes().IsVacia());
 }
 
 TEST_F(MundoConBichos, ADummyIsRegisteredShownAndDeletedAtTeardown)

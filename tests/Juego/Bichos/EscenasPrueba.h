@@ -47,7 +47,7 @@ struct EscenasSobre : Base {
         auto lista = std::make_unique<ListaGeometriasEscenario>();
         EXPECT_EQ(lista->Asigna(2, nullptr), 0);
         for (int32_t i = 0; i < 2; ++i) suelo[i].Inicializa(0, lista->GetGeometria(i), 0);
-        PonPropio(mundo.geometrias, lista.release());
+        PonPropio(mundo.Gestores().GetGeometrias(), lista.release());
         g_Mundo = &mundo;
     }
     ~EscenasSobre() override { g_Mundo = antes; }

@@ -104,9 +104,10 @@ protected:
                       "( MULTIPLO_VIDA_ALEMANES_DIFICIL INT 6 )");
         PonFuncionDificultad(Dificultad);
         g_dificultad = 1;
-        PonPropio(mundo.gestorSndFis, reinterpret_cast<GestorSndFis*>(&marcaSonido), [](GestorSndFis*) {});
-        PonPropio(mundo.gestorRuidos, new GestorRuidos);
-        mundo.gestorRuidos->Inicializa();
+        PonPropio(mundo.Gestores().GetGestorSndFis(), reinterpret_cast<GestorSndFis*>(&marcaSonido),
+                  [](GestorSndFis*) {});
+        PonPropio(mundo.Gestores().GetGestorRuidos(), new GestorRuidos);
+        mundo.Gestores().GetGestorRuidos()->Inicializa();
         mundoAntes = g_Mundo;
         g_Mundo = &mundo;
         PonCaraSonidoFisico(&sonidos);
@@ -120,7 +121,7 @@ protected:
     void TearDown() override
     {
         PonCaraSonidoFisico(nullptr);
-        mundo.gestorRuidos.reset();
+        mundo.Gestores().GetGestorRuidos().reset();
         g_Mundo = mundoAntes;
         PonServiciosMuerte(nullptr);
         PonFuncionDificultad(nullptr);
@@ -352,8 +353,8 @@ TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
     EXPECT_EQ(bicho.GetEstado(PALABRA_COMPOR_1), 16u);
     EXPECT_EQ(bicho.GetEstado(PALABRA_CRIATURA), 0x100004u);
     // The fall's noise waits in the world's noise manager, with the body as its datum.
-    ASSERT_EQ(mundo.gestorRuidos->pendientes.GetCuenta(), 1);
-    const Ruido* caida = CLista<Ruido*>::Valor(mundo.gestorRuidos->pendientes.GetPrimero());
+    ASSERT_EQ(mundo.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), 1);
+    const Ruido* caida = CLista<Ruido*>::Valor(mundo.Gestores().GetGestorRuidos()->pendientes.GetPrimero());
     EXPECT_EQ(SonidosAnotados::Texto(caida->codigo), "CACU");
     EXPECT_EQ(caida->bicho, &bicho);
     EXPECT_EQ(servicios.sonidos, std::vector<std::string>{"AL11"});
@@ -565,7 +566,7 @@ TEST_F(GestorMuerteTest, OnTerrainFourOnlyTheDyingCallSounds)
     Ticks(1);
     EXPECT_EQ(gestor.estado, SALUD_MURIENDO);
     EXPECT_EQ(servicios.sonidos, std::vector<std::string>{"MUE1"});
-    EXPECT_EQ(mundo.gestorRuidos->pendientes.GetCuenta(), 0);
+    EXPECT_EQ(mundo.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), 0);
     bicho.poligono = nullptr;
 }
 

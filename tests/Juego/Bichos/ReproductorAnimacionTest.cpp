@@ -31,8 +31,8 @@ protected:
         andar = GetIndiceAnimacion("ANDAR");
         quieto = GetIndiceAnimacion("QUIETO");
         saludo = GetIndiceAnimacion("SALUDO");
-        PonPropio(mundo.gestorRuidos, new GestorRuidos);
-        ASSERT_EQ(mundo.gestorRuidos->Inicializa(), 0);
+        PonPropio(mundo.Gestores().GetGestorRuidos(), new GestorRuidos);
+        ASSERT_EQ(mundo.Gestores().GetGestorRuidos()->Inicializa(), 0);
         g_Mundo = &mundo;
         ASSERT_EQ(r.Inicializa(), 0);
         r.SetDueno(&bicho);
@@ -40,7 +40,7 @@ protected:
     void TearDown() override
     {
         bicho.LiberaPartes();
-        mundo.gestorRuidos.reset();
+        mundo.Gestores().GetGestorRuidos().reset();
         g_Mundo = nullptr;
         ConAnimador::TearDown();
     }
@@ -48,7 +48,7 @@ protected:
     std::vector<uint32_t> Ruidos()
     {
         std::vector<uint32_t> codigos;
-        CLista<Ruido*>& lista = mundo.gestorRuidos->pendientes;
+        CLista<Ruido*>& lista = mundo.Gestores().GetGestorRuidos()->pendientes;
         for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente)
             codigos.push_back(CLista<Ruido*>::Valor(n)->codigo);
         return codigos;

@@ -80,7 +80,7 @@ protected:
         GanchoGrabaMundo gancho(*mundo);
         GanchoGrabaMundo::Instalado puesto(gancho);
         FlujoEscrituraMemoria w(1024, 1024);
-        EXPECT_EQ(mundo->cambiosSectores->GrabaCarga(1, &w, *mundo), 0);
+        EXPECT_EQ(mundo->Gestores().GetCambiosSectores()->GrabaCarga(1, &w, *mundo), 0);
         uint32_t n = 0;
         const uint8_t* d = w.GetDatos(n);
         return std::vector<uint8_t>(d, d + n);
@@ -115,7 +115,7 @@ TEST_F(CambiosMundo, InitialChangesSetOrClearBitsByTheirWordWhateverItsCase)
         PoligonoMapa* suelo = En(1830, 1700);
         ASSERT_NE(suelo, nullptr);
         // The flags the sector file gives, known from the first case's record.
-        const auto& cambios = mundo->cambiosSectores->GetCambios();
+        const auto& cambios = mundo->Gestores().GetCambiosSectores()->GetCambios();
         if (c.pon || c.quita) {
             ASSERT_EQ(cambios.size(), 1u);
             EXPECT_EQ(cambios[0].poligono, suelo);
@@ -143,12 +143,12 @@ TEST_F(CambiosMundo, TheRecordAndTheDynamicValuesSaveAndComeBack)
     ASSERT_NE(a, b);
     // Without values, every array saves a count of 0: two per scene.
     std::vector<uint8_t> vacio = GrabaCambios();
-    const size_t escenas = size_t(mundo->geometrias->GetNumGeometrias());
+    const size_t escenas = size_t(mundo->Gestores().GetGeometrias()->GetNumGeometrias());
     EXPECT_EQ(vacio.size(), 1u + 4u + escenas * 8u);
     const uint32_t antesA = a->flags;
-    mundo->cambiosSectores->QuitaFlagsSector(a, POLIGONO_TRANSITABLE);
-    mundo->cambiosSectores->PonFlagsSector(a, POLIGONO_TRANSITABLE);
-    mundo->cambiosSectores->QuitaFlagsSector(b, POLIGONO_TRANSITABLE);
+    mundo->Gestores().GetCambiosSectores()->QuitaFlagsSector(a, POLIGONO_TRANSITABLE);
+    mundo->Gestores().GetCambiosSectores()->PonFlagsSector(a, POLIGONO_TRANSITABLE);
+    mundo->Gestores().GetCambiosSectores()->QuitaFlagsSector(b, POLIGONO_TRANSITABLE);
     b->ocupacionSuelo = 3;
     const std::vector<uint8_t> bytes = GrabaCambios();
     // The polygons as the sector files give them, then the record written back.

@@ -87,7 +87,7 @@ protected:
         if (g_Mision == &mision) g_Mision = nullptr;
         EntornoMision::TearDown();
     }
-    Intendencia& Logica() { return *g_Mundo->intendencia.get(); }
+    Intendencia& Logica() { return *g_Mundo->Gestores().GetIntendencia().get(); }
     PoligonoMapa* Suelo(const char* escenario, float x, float y, float z = 0.0f)
     {
         GeometriaEscenario* g = g_Mundo->GetGeometriaEscenarioPorNombre(escenario);
@@ -107,7 +107,7 @@ protected:
 TEST_F(IntendenciaDemo, TheFordIsClosedAndTheTransferMarkedFromTheLoadOn)
 {
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
-    ASSERT_TRUE(g_Mundo->intendencia);
+    ASSERT_TRUE(g_Mundo->Gestores().GetIntendencia());
     EXPECT_TRUE(Logica().IsCargada());
     PoligonoMapa* vado = Suelo("EXTERIOR", 625, 1329);
     ASSERT_NE(vado, nullptr);
@@ -248,7 +248,7 @@ TEST_F(IntendenciaDemo, ASavedGameReadsBackTheMissionLogicWithoutItsFirstTick)
     const std::vector<uint8_t> antes = BloqueMundo();
     ASSERT_EQ(mision.GrabaPartida("OUTPUT\\INTENDENCIA.SAV"), 0);
     ASSERT_EQ(mision.CargaPartida("OUTPUT\\INTENDENCIA.SAV"), 0);
-    ASSERT_TRUE(g_Mundo->intendencia);
+    ASSERT_TRUE(g_Mundo->Gestores().GetIntendencia());
     Intendencia& i = Logica();
     EXPECT_TRUE(i.IsPrimerTickHecho());
     EXPECT_EQ(i.GetFlags()->GetValor(1), 1);

@@ -104,7 +104,7 @@ TEST_F(Cuerdas, ARopeFollowsThePolygonsBetweenItsEnds)
 // far end moves.
 TEST_F(Cuerdas, TheDrawnRopeMatchesItsReferencePicture)
 {
-    Escenario& e = *mundo.escenarios->escenarios[0];
+    Escenario& e = *mundo.Gestores().GetEscenarios()->escenarios[0];
     e.colorSombra[0] = e.colorSombra[1] = e.colorSombra[2] = 64;
     CableDinamico c;
     Tiende(c, {20, 20, 10}, {180, 80, 40});
@@ -190,7 +190,7 @@ TEST_F(Cuerdas, TheRopeIsRebuiltWhenItsEndsMoveAndWhenSwitchedOn)
 
 TEST_F(Cuerdas, NoViewNoPiecesAndNoShadow)
 {
-    mundo.escenarios->escenarios[0]->vista.reset();
+    mundo.Gestores().GetEscenarios()->escenarios[0]->vista.reset();
     vistas[0] = vistas[1];
     CableDinamico c;
     Tiende(c, {20, 50, 30}, {180, 50, 30});
@@ -502,7 +502,7 @@ TEST_F(Chispas, SparksTakeTheSlotsInTurnAndNoneWithoutAPicture)
     EXPECT_EQ(ranuras, (std::vector<int32_t>{0, 1, 2, 3, 0}));
 
     // In a scenario without a view the slots have no object to show a spark: none shows.
-    mundo.escenarios->escenarios[0]->vista.reset();
+    mundo.Gestores().GetEscenarios()->escenarios[0]->vista.reset();
     vistas[0] = vistas[1];
     Cable otro;
     Tiende(otro, 0.0f, 40.0f);

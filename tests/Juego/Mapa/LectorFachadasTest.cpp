@@ -34,7 +34,8 @@ TEST_F(LectorFachadasMundo, ReadsLinksAndGroupsTheFacades)
     // The entry of an unknown scenario is dropped and ends the reading.
     std::vector<DescripcionFachada*> leidas;
     CIteradorLista<DescripcionFachada*> it;
-    for (it.Inicia(&mundo->descripcionesFachada, true); !it.IsFinal(); it.Avanza()) leidas.push_back(it.Actual());
+    for (it.Inicia(&mundo->ObjetosEscena().GetDescripcionesFachada(), true); !it.IsFinal(); it.Avanza())
+        leidas.push_back(it.Actual());
     it.Termina();
     ASSERT_EQ(leidas.size(), 2u);
     EXPECT_EQ(leidas[0]->derechas[0].vecina, leidas[1]);
@@ -42,7 +43,7 @@ TEST_F(LectorFachadasMundo, ReadsLinksAndGroupsTheFacades)
     EXPECT_EQ(leidas[1]->grupo, 0);
     int32_t paredes = 0;
     CIteradorLista<Area*> ia;
-    for (ia.Inicia(&mundo->areas, true); !ia.IsFinal(); ia.Avanza()) {
+    for (ia.Inicia(&mundo->ObjetosEscena().GetAreas(), true); !ia.IsFinal(); ia.Avanza()) {
         if (GetDescripcionDeSolido(ia.Actual()) != nullptr) ++paredes;
     }
     ia.Termina();
@@ -63,7 +64,8 @@ TEST_F(LectorFachadasMundo, TheDemoBuilding)
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     std::vector<DescripcionFachada*> leidas;
     CIteradorLista<DescripcionFachada*> it;
-    for (it.Inicia(&mundo->descripcionesFachada, true); !it.IsFinal(); it.Avanza()) leidas.push_back(it.Actual());
+    for (it.Inicia(&mundo->ObjetosEscena().GetDescripcionesFachada(), true); !it.IsFinal(); it.Avanza())
+        leidas.push_back(it.Actual());
     it.Termina();
     ASSERT_EQ(leidas.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {

@@ -95,12 +95,13 @@ TEST(ListaPuertas, TheWorldsReaderKeepsTheListInTheWorld)
     ASSERT_EQ(f.LeeTexto("[ .PUERTAS ( [ .TOKEN Puerta .FLAGS ( BLOQUEADA ) ] ) ]", nullptr), 0);
     Mundo mundo;
     EXPECT_EQ(GetLectorListaPuertas().Lee(mundo, f.GetRaiz()), 0);
-    ASSERT_TRUE(mundo.modificacionesDatos);
-    EXPECT_EQ(GetFlagPuertaPorNombre(mundo.modificacionesDatos.get(), nullptr, "PUERTA"), PUERTA_BLOQUEADA);
+    ASSERT_TRUE(mundo.Gestores().GetModificacionesDatos());
+    EXPECT_EQ(GetFlagPuertaPorNombre(mundo.Gestores().GetModificacionesDatos().get(), nullptr, "PUERTA"),
+              PUERTA_BLOQUEADA);
     // A mission without the section has an empty list, read.
     EXPECT_EQ(GetLectorListaPuertas().Lee(mundo, nullptr), 0);
-    EXPECT_TRUE(mundo.modificacionesDatos->IsLeida());
-    EXPECT_EQ(mundo.modificacionesDatos->GetNumPuertas(), 0);
+    EXPECT_TRUE(mundo.Gestores().GetModificacionesDatos()->IsLeida());
+    EXPECT_EQ(mundo.Gestores().GetModificacionesDatos()->GetNumPuertas(), 0);
 }
 
 }  // namespace

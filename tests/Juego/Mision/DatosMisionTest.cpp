@@ -45,7 +45,7 @@ class PasosMision : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PonPropio(mundo.gestorSndFis, new GestorSndFis);
+        PonPropio(mundo.Gestores().GetGestorSndFis(), new GestorSndFis);
         anterior = g_Mundo;
         g_Mundo = &mundo;
         PonCaraSonidoFisico(&oido);

@@ -52,7 +52,7 @@ TEST_F(Mision_, TheDemoMissionLoadsWithEveryPartItMakes)
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     EXPECT_TRUE(mision.IsCargada());
     ASSERT_NE(g_Mundo, nullptr);
-    EXPECT_TRUE(g_Mundo->cargado);
+    EXPECT_TRUE(g_Mundo->IsCargado());
     EXPECT_EQ(g_Mundo->GetNumEscenarios(), 3);
     EXPECT_STREQ(mision.GetCarpeta(), "DEMO");
     EXPECT_STREQ(mision.GetNombre(), "DEMO");

@@ -35,11 +35,11 @@ protected:
     // again.
     void AbreVado()
     {
-        ASSERT_NE(mundo->cambiosSectores.get(), nullptr);
-        const std::vector<CambiosSectores::Cambio> cerrados = mundo->cambiosSectores->GetCambios();
+        ASSERT_NE(mundo->Gestores().GetCambiosSectores().get(), nullptr);
+        const std::vector<CambiosSectores::Cambio> cerrados = mundo->Gestores().GetCambiosSectores()->GetCambios();
         ASSERT_FALSE(cerrados.empty());
         for (const CambiosSectores::Cambio& c : cerrados)
-            mundo->cambiosSectores->PonFlagsSector(c.poligono, POLIGONO_TRANSITABLE);
+            mundo->Gestores().GetCambiosSectores()->PonFlagsSector(c.poligono, POLIGONO_TRANSITABLE);
     }
     GeometriaEscenario* exterior = nullptr;
 };
@@ -312,10 +312,11 @@ TEST_F(AccesosDemo, BusquedaEnTreintaYSeisRumbosPorTipo)
     estorbo.volumenColision = &volumenEstorbo;
     estorbo.posicion = punto;
     estorbo.poligono = poligono;
-    mundo->listaChoc.GetElementos().Anade(&estorbo);
+    mundo->Listas().GetListaChoc().GetElementos().Anade(&estorbo);
     Vector3D otro;
     ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &otro, &poligono, PRUEBA_ORILLA, nullptr, false, 0));
-    mundo->listaChoc.GetElementos().QuitaNodo(mundo->listaChoc.GetElementos().BuscaValor(&estorbo));
+    mundo->Listas().GetListaChoc().GetElementos().QuitaNodo(
+        mundo->Listas().GetListaChoc().GetElementos().BuscaValor(&estorbo));
     EXPECT_GT(std::hypot(otro.x - punto.x, otro.y - punto.y), 6.0f);
     a.volumenColision = b.volumenColision = estorbo.volumenColision = nullptr;
 }
@@ -388,8 +389,8 @@ TEST_F(AccesosDemo, RegistrosEnLaPartidaGuardada)
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); });
     // A saved game comes back on a map read again: the polygon has no door until the load.
     umbral->puerta = nullptr;
-    mundo->registroPuertas.reset();
-    mundo->indiceAccesosEscala.reset();
+    mundo->Gestores().GetRegistroPuertas().reset();
+    mundo->Gestores().GetIndiceAccesosEscala().reset();
     bool todo = false;
     ASSERT_EQ(
         CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); },
@@ -401,9 +402,9 @@ TEST_F(AccesosDemo, RegistrosEnLaPartidaGuardada)
     EXPECT_EQ(mundo->BuscaAccesosEscala(En(2310, 200))->GetCuenta(), 1);
     EXPECT_TRUE(mundo->DesregistraPuerta(&puerta));
     // A world without the registries saves three absent marks, and loads them absent.
-    mundo->registroEscalas.reset();
-    mundo->indiceAccesosEscala.reset();
-    mundo->registroPuertas.reset();
+    mundo->Gestores().GetRegistroEscalas().reset();
+    mundo->Gestores().GetIndiceAccesosEscala().reset();
+    mundo->Gestores().GetRegistroPuertas().reset();
     EXPECT_EQ(
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); }),
         std::vector<uint8_t>(12, 0));

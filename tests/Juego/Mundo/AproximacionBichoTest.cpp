@@ -67,10 +67,10 @@ struct MundoChoques {
     MundoChoques() { g_Mundo = &mundo; }
     ~MundoChoques()
     {
-        mundo.listaChoc.GetElementos().Vacia();
+        mundo.Listas().GetListaChoc().GetElementos().Vacia();
         g_Mundo = nullptr;
     }
-    void Anade(Bicho& b) { mundo.listaChoc.GetElementos().Anade(&b); }
+    void Anade(Bicho& b) { mundo.Listas().GetListaChoc().GetElementos().Anade(&b); }
     Mundo mundo;
 };
 
@@ -118,7 +118,7 @@ TEST(AproximacionBusqueda, PrimerRumboQueCabePorTipo)
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.tipo);
-        mundo.mundo.listaChoc.GetElementos().Vacia();
+        mundo.mundo.Listas().GetListaChoc().GetElementos().Vacia();
         if (k.conEstorbo) mundo.Anade(estorbo);
         ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, k.tipo, nullptr, true, 0));
         const double r = k.grados * 3.14159265358979323846 / 180.0;
@@ -126,7 +126,7 @@ TEST(AproximacionBusqueda, PrimerRumboQueCabePorTipo)
         EXPECT_NEAR(punto.y, 50.0 + 7.5 * std::sin(r), 1e-3);
         EXPECT_TRUE(poligono->ContienePunto(punto.x, punto.y));
     }
-    mundo.mundo.listaChoc.GetElementos().Vacia();
+    mundo.mundo.Listas().GetListaChoc().GetElementos().Vacia();
     // The single test: the same filters, the height check only when asked.
     PoligonoMapa* tierra = a.poligono;
     EXPECT_TRUE(IsTrayectoSueloLibre(&a, &b, {30, 50, 0}, tierra, 0, PRUEBA_TIERRA, nullptr, true));

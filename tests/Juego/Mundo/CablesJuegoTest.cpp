@@ -27,8 +27,8 @@ protected:
     {
         const char* nombres[] = {"PATIO", "SOTANO", "TEJADO"};
         for (int32_t i = 0; i < prueba_ruidos::NUM_ESCENAS; ++i) {
-            mundo.escenarios->escenarios[static_cast<size_t>(i)]->nombre = nombres[i];
-            mundo.escenarios->escenarios[static_cast<size_t>(i)]->definido = 1;
+            mundo.Gestores().GetEscenarios()->escenarios[static_cast<size_t>(i)]->nombre = nombres[i];
+            mundo.Gestores().GetEscenarios()->escenarios[static_cast<size_t>(i)]->definido = 1;
         }
         PonCaraObjetosMundo(&objetos);
     }
@@ -41,7 +41,7 @@ protected:
     {
         std::vector<Cable*> r;
         CIteradorLista<Cable*> it;
-        for (it.Inicia(&mundo.cables, true); !it.IsFinal(); it.Avanza()) r.push_back(it.Actual());
+        for (it.Inicia(&mundo.ObjetosEscena().GetCables(), true); !it.IsFinal(); it.Avanza()) r.push_back(it.Actual());
         it.Termina();
         return r;
     }

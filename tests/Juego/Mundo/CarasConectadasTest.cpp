@@ -68,7 +68,7 @@ TEST_F(CarasConectadas, UnParcheDelFondoLlegaALosVisoresDeSuEscenario)
         EXPECT_EQ(cargador->GetAvisoCambio(), &otra.GetAvisoBloques());
         otra.PonCargador(nullptr);
     }
-    ListaEscenarios& lista = *M().escenarios.get();
+    ListaEscenarios& lista = *M().Gestores().GetEscenarios().get();
     const int32_t indice = 0;
     GEEscenario3D* grafico = lista.GetEscenario(indice)->vista->GetGrafico();
     ASSERT_NE(grafico, nullptr);
@@ -106,12 +106,14 @@ TEST_F(CarasConectadas, LasPaletasTomanLosFiltrosDeColorDeLaMision)
 // The mission's walls that can be struck are read with the world, each with its wall object.
 TEST_F(CarasConectadas, LasParedesGolpeablesSeLeenConLaMision)
 {
-    ASSERT_EQ(M().paredesGolpeables.GetCuenta(), 1);
-    const ParedGolpeableDatos* datos = CLista<ParedGolpeableDatos*>::Valor(M().paredesGolpeables.GetPrimero());
+    ASSERT_EQ(M().ObjetosEscena().GetParedesGolpeables().GetCuenta(), 1);
+    const ParedGolpeableDatos* datos =
+        CLista<ParedGolpeableDatos*>::Valor(M().ObjetosEscena().GetParedesGolpeables().GetPrimero());
     EXPECT_STREQ(datos->GetNombre(), "TAPIA_EDIFICIO");
     EXPECT_FLOAT_EQ(datos->altura, 80.0f);
     const ParedGolpeable* pared = nullptr;
-    for (NodoAnillo* n = M().areas.GetPrimero(); n != M().areas.GetCabeza(); n = n->siguiente)
+    for (NodoAnillo* n = M().ObjetosEscena().GetAreas().GetPrimero(); n != M().ObjetosEscena().GetAreas().GetCabeza();
+         n = n->siguiente)
         if (auto* p = dynamic_cast<ParedGolpeable*>(CLista<Area*>::Valor(n))) pared = p;
     ASSERT_NE(pared, nullptr);
     EXPECT_EQ(pared->GetDatos(), datos);
@@ -123,7 +125,7 @@ TEST_F(CarasConectadas, LasParedesGolpeablesSeLeenConLaMision)
     ASSERT_EQ(f.LeeTexto("( [ .NOMBRE OTRA .ESCENARIO EXTERIOR .BASEIZ ( 0 0 0 ) .BASEDER ( 10 0 0 ) ] )", nullptr), 0);
     EXPECT_EQ(lector.Lee(M(), f.GetRaiz()), 1);
     EXPECT_EQ(lector.Lee(M(), nullptr), 0);
-    EXPECT_EQ(M().paredesGolpeables.GetCuenta(), 1);
+    EXPECT_EQ(M().ObjetosEscena().GetParedesGolpeables().GetCuenta(), 1);
 }
 
 // What lies out of play: the polygons of a zone get the out-of-map flag through the world's record
@@ -144,9 +146,10 @@ TEST_F(CarasConectadas, LoQueQuedaFueraDeJuego)
     for (uint32_t i = 0; i < g->GetNumPoligonosTotal(); ++i)
         enZona += g->GetPoligonoPorIndice(int32_t(i))->zonas[0] & 1u;
     ASSERT_GT(enZona, 0u);
-    DescripcionFachada* fachada = CLista<DescripcionFachada*>::Valor(M().descripcionesFachada.GetPrimero());
+    DescripcionFachada* fachada =
+        CLista<DescripcionFachada*>::Valor(M().ObjetosEscena().GetDescripcionesFachada().GetPrimero());
     ASSERT_TRUE(fachada->flags & FACHADA_LEIDA);
-    const std::string nombreEscena = M().escenarios->GetEscenario(0)->nombre;
+    const std::string nombreEscena = M().Gestores().GetEscenarios()->GetEscenario(0)->nombre;
     const std::string texto = "( [ .ESC " + nombreEscena + " .ZONA_SECTORES " + nombreZona + " .FACHADAS ( " +
                               std::to_string(fachada->id) + " 99999 ) ] [ .ESC NINGUNO .ZONA_SECTORES X ] )";
     FicheroDatosTexto f;
@@ -155,9 +158,10 @@ TEST_F(CarasConectadas, LoQueQuedaFueraDeJuego)
     // Without a record of changes the polygons keep their flags; the facades are still changed.
     EXPECT_EQ(lector.Lee(M(), f.GetRaiz()), 0);
     EXPECT_FALSE(fachada->flags & FACHADA_LEIDA);
-    PonPropio(M().cambiosSectores, reinterpret_cast<CambiosSectores*>(&cambios), &cambios, [](CambiosSectores*) {});
+    PonPropio(M().Gestores().GetCambiosSectores(), reinterpret_cast<CambiosSectores*>(&cambios), &cambios,
+              [](CambiosSectores*) {});
     EXPECT_EQ(lector.Lee(M(), f.GetRaiz()), 0);
-    M().cambiosSectores.reset();
+    M().Gestores().GetCambiosSectores().reset();
     EXPECT_EQ(cambios.puestos.size(), enZona);
     for (const auto& [p, flags] : cambios.puestos) {
         EXPECT_EQ(flags, POLIGONO_FUERA_MAPA);
@@ -176,7 +180,7 @@ TEST_F(CarasConectadas, LosCablesAvanzanCadaTick)
     cable->nodos[1].x = 100.0f;
     cable->elasticidad = 1.0f;
     cable->flecha = 123.0f;
-    ASSERT_TRUE(M().cables.AnadePropio(cable));
+    ASSERT_TRUE(M().ObjetosEscena().GetCables().AnadePropio(cable));
     escena.Tick();
     EXPECT_EQ(cable->flecha, 0.0f);
 }
@@ -194,7 +198,7 @@ TEST_F(CarasConectadas, LosVisoresVenLosCablesYLasZonasDeCamaraDelMundo)
     cable->nodos.resize(2);
     cable->nodos[0] = {nullptr, 10, 20, 0, 100, 50, 0};
     cable->nodos[1].x = 60;
-    ASSERT_TRUE(M().cables.AnadePropio(cable));
+    ASSERT_TRUE(M().ObjetosEscena().GetCables().AnadePropio(cable));
     EXPECT_EQ(entorno.GetNumCables(), antes + 1);
     CableVisor visto;
     ASSERT_TRUE(entorno.GetCable(antes, visto));
@@ -210,7 +214,7 @@ TEST_F(CarasConectadas, LosVisoresVenLosCablesYLasZonasDeCamaraDelMundo)
     PoligonoMapa* suelo = M().GetGeometriaEscenario(0)->GetPoligono(0);
     ASSERT_NE(suelo, nullptr);
     EXPECT_EQ(zonas->GetIndiceGeometria(suelo), 0);
-    Escenario* e = M().escenarios->GetEscenario(0);
+    Escenario* e = M().Gestores().GetEscenarios()->GetEscenario(0);
     ZonaCamaraAutomatica z;
     z.zona = 5;
     z.giro = 30.0f;
@@ -233,13 +237,13 @@ TEST_F(CarasConectadas, LosVisoresVenLosCablesYLasZonasDeCamaraDelMundo)
 TEST_F(CarasConectadas, LosEfectosDeUnEscenarioSiguenASuByteDelMundo)
 {
     ServiciosAnimador& s = GetServiciosAnimador();
-    ASSERT_TRUE(M().bytesEscenario);
+    ASSERT_TRUE(M().GetBytesEscenario());
     for (const uint8_t valor : {0, 1}) {
-        M().bytesEscenario[0] = valor;
+        M().GetBytesEscenario()[0] = valor;
         EXPECT_EQ(s.IsEfectosEscenario(0), valor != 0);
     }
     EXPECT_FALSE(s.IsEfectosEscenario(-1));
-    EXPECT_FALSE(s.IsEfectosEscenario(M().numEscenarios));
+    EXPECT_FALSE(s.IsEfectosEscenario(M().GetNumEscenariosMundo()));
 }
 
 // A scenery dummy of a shown scenario is placed for drawing where it stands.

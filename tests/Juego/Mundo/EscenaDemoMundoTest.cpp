@@ -61,34 +61,36 @@ TEST(EscenaDemoMundo, ElMundoDeLaDemoSeLeeConLasPartesDelJuego)
         EscenaDemo escena;
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, dificultad), "");
         Mundo& m = escena.GetMundo();
-        EXPECT_EQ(m.cargado, 1);
+        EXPECT_EQ(m.IsCargado(), 1);
         // The steps whose parts are installed ran; the world holds what they made.
         for (const char* paso : {"MODIF_DAT_POST_INIT", "CREADOR_TRAMOS_PARED", "GENERADOR_TOKENS", "FACHADAS"})
             EXPECT_FALSE(Omitido(m, paso)) << paso;
-        EXPECT_TRUE(m.creadorTramosPared);
-        EXPECT_TRUE(m.generadorTokens);
-        ASSERT_TRUE(m.modificacionesDatos);
-        EXPECT_TRUE(m.modificacionesDatos->IsLeida());
-        EXPECT_EQ(m.descripcionesFachada.GetCuenta(), 4);
+        EXPECT_TRUE(m.Gestores().GetCreadorTramosPared());
+        EXPECT_TRUE(m.Gestores().GetGeneradorTokens());
+        ASSERT_TRUE(m.Gestores().GetModificacionesDatos());
+        EXPECT_TRUE(m.Gestores().GetModificacionesDatos()->IsLeida());
+        EXPECT_EQ(m.ObjetosEscena().GetDescripcionesFachada().GetCuenta(), 4);
         // The sound and noise steps ran too: the noise manager, the physical sound manager the
         // sound face plays through, the ambient sources, the grenade queue; the scenarios get
         // the rain as their weather.
         for (const char* paso : {"GESTOR_RUIDOS", "GESTOR_SND_FIS", "SONIDOSAMBIENTE", "AVISOS_ZONA"})
             EXPECT_FALSE(Omitido(m, paso)) << paso;
-        ASSERT_TRUE(m.gestorRuidos);
-        EXPECT_TRUE(m.gestorRuidos->inicializado);
-        ASSERT_TRUE(m.gestorSndFis);
-        EXPECT_TRUE(m.gestorSndFis->IsInicializado());
-        EXPECT_TRUE(m.fuentesSonido);
-        EXPECT_TRUE(m.avisosZona);
+        ASSERT_TRUE(m.Gestores().GetGestorRuidos());
+        EXPECT_TRUE(m.Gestores().GetGestorRuidos()->inicializado);
+        ASSERT_TRUE(m.Gestores().GetGestorSndFis());
+        EXPECT_TRUE(m.Gestores().GetGestorSndFis()->IsInicializado());
+        EXPECT_TRUE(m.Gestores().GetFuentesSonido());
+        EXPECT_TRUE(m.Gestores().GetAvisosZona());
         EXPECT_NE(GetCaraSonidoFisico(), nullptr);
-        EXPECT_EQ(m.escenarios->GetServicios().creaClima, &CreaLluvia);
+        EXPECT_EQ(m.Gestores().GetEscenarios()->GetServicios().creaClima, &CreaLluvia);
         // A part not built yet is still skipped and said so.
         EXPECT_TRUE(Omitido(m, "CONTROL_ATROPELLO"));
         // Every scenario has its real view; the creatures their representations, configured in
         // the drawing layers of their scenario's view; the items their placed objects.
-        for (int32_t i = 0; i < m.escenarios->GetNumEscenarios(); ++i)
-            EXPECT_NE(dynamic_cast<VistaEscenarioGrafica*>(m.escenarios->GetEscenario(i)->vista.get()), nullptr) << i;
+        for (int32_t i = 0; i < m.Gestores().GetEscenarios()->GetNumEscenarios(); ++i)
+            EXPECT_NE(dynamic_cast<VistaEscenarioGrafica*>(m.Gestores().GetEscenarios()->GetEscenario(i)->vista.get()),
+                      nullptr)
+                << i;
         const struct {
             const char* bicho;
             const char* representacion;
@@ -149,14 +151,14 @@ TEST(EscenaDemoMundo, LasFigurasEncadenanYFundenSusAnimacionesYDisparanSusMarcas
     // its copy in the interior, which the exterior resonates into), and so is the blast a
     // grenade's effects announce.
     Mundo& m = escena.GetMundo();
-    ASSERT_TRUE(m.gestorRuidos);
+    ASSERT_TRUE(m.Gestores().GetGestorRuidos());
     const Bicho* b = m.BuscaBicho("Comando");
-    const int32_t antes = m.gestorRuidos->pendientes.GetCuenta();
+    const int32_t antes = m.Gestores().GetGestorRuidos()->pendientes.GetCuenta();
     GetServiciosAnimador().EmiteRuido(CodigoCuatroLetras("ALAR"), b->posicion, b->poligono, const_cast<Bicho*>(b),
                                       1.0f);
-    EXPECT_EQ(m.gestorRuidos->pendientes.GetCuenta(), antes + 2);
+    EXPECT_EQ(m.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), antes + 2);
     GetServiciosEfectosMundo().EmiteRuido("EXPL", b->posicion, b->poligono, nullptr);
-    EXPECT_EQ(m.gestorRuidos->pendientes.GetCuenta(), antes + 3);
+    EXPECT_EQ(m.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), antes + 3);
 }
 
 TEST(EscenaDemoMundo, ElFotogramaTrasUnNumeroFijoDeTicksEsElGuardado)
@@ -280,7 +282,7 @@ TEST(EscenaDemoMundo, UnRuidoDelExteriorResuenaEnElInterior)
     EscenaDemo escena;
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     Mundo& m = escena.GetMundo();
-    ASSERT_TRUE(m.gestorRuidos);
+    ASSERT_TRUE(m.Gestores().GetGestorRuidos());
     const int32_t interior = m.GetNumEscenario("INTERIOR");
     ASSERT_GE(interior, 0);
     const FilaRuido* fila = nullptr;
@@ -293,14 +295,14 @@ TEST(EscenaDemoMundo, UnRuidoDelExteriorResuenaEnElInterior)
     Bicho* comando = m.BuscaBicho("Comando");
     ASSERT_NE(comando, nullptr);
     ASSERT_NE(GetIndiceEscenarioPoligono(comando->poligono), interior);
-    const int32_t antes = m.gestorRuidos->pendientes.GetCuenta();
-    const int32_t copias = m.gestorRuidos->copiasResonancia;
-    ASSERT_TRUE(m.gestorRuidos->Emite(fila->codigo, comando->posicion, comando->poligono, comando));
-    ASSERT_EQ(m.gestorRuidos->pendientes.GetCuenta(), antes + 2);
-    EXPECT_EQ(m.gestorRuidos->copiasResonancia, copias + 1) << "the copy is counted";
+    const int32_t antes = m.Gestores().GetGestorRuidos()->pendientes.GetCuenta();
+    const int32_t copias = m.Gestores().GetGestorRuidos()->copiasResonancia;
+    ASSERT_TRUE(m.Gestores().GetGestorRuidos()->Emite(fila->codigo, comando->posicion, comando->poligono, comando));
+    ASSERT_EQ(m.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), antes + 2);
+    EXPECT_EQ(m.Gestores().GetGestorRuidos()->copiasResonancia, copias + 1) << "the copy is counted";
     int32_t enInterior = 0;
-    for (NodoAnillo* n = m.gestorRuidos->pendientes.GetPrimero(); n != m.gestorRuidos->pendientes.GetCabeza();
-         n = n->siguiente) {
+    for (NodoAnillo* n = m.Gestores().GetGestorRuidos()->pendientes.GetPrimero();
+         n != m.Gestores().GetGestorRuidos()->pendientes.GetCabeza(); n = n->siguiente) {
         const Ruido* r = CLista<Ruido*>::Valor(n);
         if (r->GetEscenario() != interior) continue;
         ++enInterior;
@@ -320,12 +322,13 @@ TEST(EscenaDemoMundo, ElTendederoSeActualizaConElMundo)
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     Mundo& m = escena.GetMundo();
     Cable* tendedero = nullptr;
-    for (NodoAnillo* n = m.cables.GetPrimero(); n != m.cables.GetCabeza(); n = n->siguiente)
+    for (NodoAnillo* n = m.ObjetosEscena().GetCables().GetPrimero(); n != m.ObjetosEscena().GetCables().GetCabeza();
+         n = n->siguiente)
         if (std::strcmp(CLista<Cable*>::Valor(n)->GetToken(), "Tendedero") == 0) tendedero = CLista<Cable*>::Valor(n);
     ASSERT_NE(tendedero, nullptr);
     EXPECT_EQ(tendedero->escenario, 0);
     ASSERT_NE(g_EntornoVisor, nullptr);
-    EXPECT_EQ(g_EntornoVisor->GetNumCables(), m.cables.GetCuenta());
+    EXPECT_EQ(g_EntornoVisor->GetNumCables(), m.ObjetosEscena().GetCables().GetCuenta());
     tendedero->flecha = 40.0f;
     escena.Tick();
     EXPECT_EQ(tendedero->flecha, 0.0f);

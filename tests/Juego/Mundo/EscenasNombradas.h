@@ -44,16 +44,16 @@ public:
                 const std::vector<uint8_t> bytes = demo::EscribeSector(malla.Termina("ESCENA", {}));
                 EXPECT_EQ(cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "ESCENA.SEC", i), 0);
             }
-            PonPropio(mundo.geometrias, cargador.TomaLista().release());
+            PonPropio(mundo.Gestores().GetGeometrias(), cargador.TomaLista().release());
         } else {
             // Empty scenes: nothing stands under or over any point.
             auto lista = std::make_unique<ListaGeometriasEscenario>();
             EXPECT_EQ(lista->Asigna(n, nullptr), 0);
-            PonPropio(mundo.geometrias, lista.release());
+            PonPropio(mundo.Gestores().GetGeometrias(), lista.release());
         }
         auto* lista = new ListaEscenarios;
-        PonPropio(mundo.escenarios, lista);
-        lista->SetGeometrias(mundo.geometrias.get());
+        PonPropio(mundo.Gestores().GetEscenarios(), lista);
+        lista->SetGeometrias(mundo.Gestores().GetGeometrias().get());
         for (const EscenaNombrada& e : escenas) {
             auto escenario = std::make_unique<Escenario>();
             escenario->indice = int32_t(lista->escenarios.size());

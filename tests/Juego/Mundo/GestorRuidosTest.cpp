@@ -124,7 +124,7 @@ TEST_F(MundoRuidos, OnlyShotsFireAndAlarmsResonate)
     EXPECT_EQ(Gestor().pendientes.GetCuenta(), 4);
     EXPECT_EQ(intendencia.oidos.size(), 3u);
     // Without a mission logic nobody is told, and the noise is still made.
-    mundo.intendencia.reset();
+    mundo.Gestores().GetIntendencia().reset();
     intendencia.oidos.clear();
     EXPECT_TRUE(Gestor().Emite(Cod("ALAR"), {1, 1, 0}, Suelo(0), nullptr));
     EXPECT_TRUE(intendencia.oidos.empty());

@@ -71,10 +71,10 @@ TEST(InstalacionJuego, LosRailesLlenanElBancoDelMundo)
         }
         Mundo mundo;
         EXPECT_EQ(lector->Lee(mundo, c.texto ? fichero.GetRaiz() : nullptr), c.resultado);
-        EXPECT_EQ(bool(mundo.grafosManiobra), c.grafos >= 0);
+        EXPECT_EQ(bool(mundo.Gestores().GetGrafosManiobra()), c.grafos >= 0);
         if (c.grafos >= 0) {
-            EXPECT_TRUE(mundo.grafosManiobra->IsActivo());
-            EXPECT_EQ(mundo.grafosManiobra->GetNumGrafos(), c.grafos);
+            EXPECT_TRUE(mundo.Gestores().GetGrafosManiobra()->IsActivo());
+            EXPECT_EQ(mundo.Gestores().GetGrafosManiobra()->GetNumGrafos(), c.grafos);
         }
     }
     instalacion.Retira();

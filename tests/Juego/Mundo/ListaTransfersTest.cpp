@@ -26,7 +26,7 @@ std::string MisionDosEscenarios(const std::string& transfers)
 
 class TransfersMundo : public EntornoMundo {
 protected:
-    ListaTransfers& Lista() { return *mundo->listaTransfers.get(); }
+    ListaTransfers& Lista() { return *mundo->Gestores().GetListaTransfers().get(); }
     PoligonoMapa* Poligono(int32_t esc, float x, float y)
     {
         return mundo->GetGeometriaEscenario(esc)->GetPoligonoEnPunto(x, y);
@@ -48,7 +48,7 @@ TEST_F(TransfersMundo, ReadsScenariosByIndexOrNameAndDropsWhatItCannotPlace)
                   "[ .ESC 0 .POS ( 930 430 0 ) .ESCDEST 1 .POSDEST ( -90000 -90000 0 ) ] "
                   "[ .ESC 0 .POS ( 930 430 0 ) .POSDEST ( 930 430 0 ) ]")),
               0);
-    ASSERT_TRUE(mundo->listaTransfers);
+    ASSERT_TRUE(mundo->Gestores().GetListaTransfers());
     ListaTransfers& l = Lista();
     EXPECT_EQ(l.cargada, 1);
     ASSERT_EQ(l.GetNumTransfers(), 2);
@@ -88,9 +88,9 @@ TEST_F(TransfersMundo, AutomaticTransfersMarkTheirOriginThroughTheChangeRecord)
                   "[ .ESC 0 .POS ( 935 432 0 ) .ESCDEST 1 .POSDEST ( 930 430 0 ) .AUTOTRANSFER_VEHICULOS 1 ] "
                   "[ .ESC 0 .POS ( 930 430 0 ) .ESCDEST 1 .POSDEST ( -90000 -90000 0 ) ]")),
               0);
-    ASSERT_NE(mundo->cambiosSectores.get(), nullptr);
+    ASSERT_NE(mundo->Gestores().GetCambiosSectores().get(), nullptr);
     std::vector<std::pair<PoligonoMapa*, uint32_t>> puestos;
-    for (const CambiosSectores::Cambio& c : mundo->cambiosSectores->GetCambios())
+    for (const CambiosSectores::Cambio& c : mundo->Gestores().GetCambiosSectores()->GetCambios())
         puestos.push_back({c.poligono, uint32_t(c.flags)});
     PoligonoMapa* primero = Poligono(0, 930, 430);
     PoligonoMapa* segundo = Poligono(0, 935, 432);

@@ -32,9 +32,9 @@ struct Fila {
         tramo = &prueba::Tramo(*p[0], 40, 0, 40, fondo);
         gemelo = tramo->gemelo;
         gemelo->flags |= TRAMO_ESCALA_DESPLEGABLE | TRAMO_GANCHO_COLGABLE;
-        mundo.cargado = 1;
+        mundo.SetCargado(1);
     }
-    ~Fila() { mundo.cargado = 0; }
+    ~Fila() { mundo.SetCargado(0); }
     std::unique_ptr<ListaGeometriasEscenario> lista;
     PoligonoMapa* p[3] = {};
     TramoPoligono* tramo = nullptr;
@@ -103,7 +103,7 @@ TEST(MundoAccesosPuntos, PreCondicionesYSectorDeValla)
     f.gemelo->flags &= ~TRAMO_ESCALA_DESPLEGABLE;
     EXPECT_EQ(f.mundo.GetPuntoTrasTramo(f.tramo, {45, 20, 0}, &salida, &poligono), 1);
     f.gemelo->flags |= TRAMO_ESCALA_DESPLEGABLE;
-    f.mundo.cargado = 0;
+    f.mundo.SetCargado(0);
     EXPECT_EQ(f.mundo.GetPuntoTrasTramo(f.tramo, {45, 20, 0}, &salida, &poligono), 1);
     EXPECT_EQ(f.mundo.GetPuntoTrasTramoTransitable(f.tramo, {45, 20, 0}, &salida, &poligono), 1);
 }
@@ -290,12 +290,12 @@ TEST(MundoAccesosEventos, NombresDeLosUsuariosDeEscalasYAnuncios)
     const int32_t segundo = f.mundo.AnunciaExplosion(0, f.p[1], {60, 10, 0}, 160, 4);
     EXPECT_GE(primero, 0);
     EXPECT_EQ(segundo, primero + 1);
-    ASSERT_NE(f.mundo.anunciosExplosion.Busca(segundo), nullptr);
-    EXPECT_EQ(f.mundo.anunciosExplosion.Busca(segundo)->sector, f.p[1]);
+    ASSERT_NE(f.mundo.GetAnunciosExplosion().Busca(segundo), nullptr);
+    EXPECT_EQ(f.mundo.GetAnunciosExplosion().Busca(segundo)->sector, f.p[1]);
     EXPECT_TRUE(f.mundo.QuitaAnuncioExplosion(primero));
     EXPECT_FALSE(f.mundo.QuitaAnuncioExplosion(primero));
     EXPECT_FALSE(f.mundo.QuitaAnuncioExplosion(-1));
-    EXPECT_EQ(f.mundo.anunciosExplosion.GetAnuncios().size(), 1u);
+    EXPECT_EQ(f.mundo.GetAnunciosExplosion().GetAnuncios().size(), 1u);
 }
 
 }  // namespace

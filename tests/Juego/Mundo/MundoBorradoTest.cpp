@@ -22,7 +22,7 @@ TEST_F(MundoBorrado, UnDobleBorraBichoLoBorraUnaVez)
     EXPECT_EQ(mundo.BorraBicho(B(b)), 0);
     EXPECT_EQ(mundo.BorraBicho(B(b)), 1);
     EXPECT_EQ(b->marcas, MARCA_EN_MUNDO | MARCA_BORRADO);
-    EXPECT_EQ(mundo.bichosBorrados.GetCuenta(), 1);
+    EXPECT_EQ(mundo.Listas().GetBichosBorrados().GetCuenta(), 1);
     EXPECT_EQ(b->destruido, 0) << "deletion waits for the end of the tick";
     FinDeTick();
     EXPECT_EQ(b->destruido, 1);
@@ -54,8 +54,8 @@ TEST_F(MundoBorrado, AlFinalDelTickElBichoSaleDeTodasLasListasYSeLlevaSuDummy)
 {
     BichoFalso* b = BichoEnMundo(LISTAS_TODAS);
     mundo.AnadeBichoParpadeo(B(b));
-    mundo.listaAnimados.AnadeSiFalta(B(b));
-    mundo.listaAliados.AnadeSiFalta(B(b));
+    mundo.Listas().GetListaAnimados().AnadeSiFalta(B(b));
+    mundo.Listas().GetListaAliados().AnadeSiFalta(B(b));
     DummyFalso* d = NuevoDummy(b);
     d->flags = DUMMY_FUERA_DE_ACTIVOS;
     ASSERT_EQ(mundo.RegistraDummy(D(d)), 0);
@@ -71,23 +71,24 @@ TEST_F(MundoBorrado, AlFinalDelTickElBichoSaleDeTodasLasListasYSeLlevaSuDummy)
     EXPECT_EQ(b->bitsListas, 0);
     EXPECT_EQ(b->marcas & MARCA_EN_MUNDO, 0);
     for (ListaDiferida<Bicho*>* lista :
-         {&mundo.bichos, &mundo.listaParpadeo, &mundo.listaAnimados, &mundo.listaAliados, &mundo.listaEnemigos})
+         {&mundo.Listas().GetBichos(), &mundo.Listas().GetListaParpadeo(), &mundo.Listas().GetListaAnimados(),
+          &mundo.Listas().GetListaAliados(), &mundo.Listas().GetListaEnemigos()})
         EXPECT_FALSE(EnLista(*lista, b));
     for (const RolPrueba& rol : ROLES_PRUEBA) {
-        EXPECT_FALSE(EnLista(mundo.*rol.lista, b)) << rol.nombre;
-        EXPECT_TRUE(EnLista(mundo.*rol.lista, otro)) << rol.nombre;
+        EXPECT_FALSE(EnLista((mundo.Listas().*rol.lista)(), b)) << rol.nombre;
+        EXPECT_TRUE(EnLista((mundo.Listas().*rol.lista)(), otro)) << rol.nombre;
     }
     EXPECT_EQ(d->liberado, 1);
     EXPECT_EQ(d->desenlazado, 1);
     EXPECT_EQ(d->destruido, 1);
     EXPECT_EQ(d->flags & (DUMMY_REGISTRADO | DUMMY_MOSTRADO), 0);
-    EXPECT_FALSE(mundo.dummies.GetElementos().Contiene(D(d)));
-    EXPECT_FALSE(mundo.conjuntoDibujo.GetElementos().Contiene(D(d)));
-    EXPECT_FALSE(mundo.dummiesActivos.Contiene(D(d)));
+    EXPECT_FALSE(mundo.Listas().GetDummies().GetElementos().Contiene(D(d)));
+    EXPECT_FALSE(mundo.Listas().GetConjuntoDibujo().GetElementos().Contiene(D(d)));
+    EXPECT_FALSE(mundo.Listas().GetDummiesActivos().Contiene(D(d)));
     EXPECT_EQ(servicios.puntoRaton, nullptr) << "the cursor pick forgets the bicho";
     EXPECT_EQ(servicios.camarasReiniciadas, 1);
     EXPECT_EQ(otro->destruido, 0);
-    EXPECT_TRUE(mundo.bichosBorrados.IsVacia());
+    EXPECT_TRUE(mundo.Listas().GetBichosBorrados().IsVacia());
 }
 
 TEST_F(MundoBorrado, ElPuntoDeRatonDeOtroBichoNoSeToca)
@@ -126,8 +127,8 @@ TEST_F(MundoBorrado, LoQueUnBichoBorradoArrastraSeBorraEnLaMismaPasada)
     FinDeTick();
     EXPECT_EQ(portador->destruido, 1);
     EXPECT_EQ(objeto->destruido, 1);
-    EXPECT_FALSE(EnLista(mundo.listaVisi, objeto));
-    EXPECT_FALSE(EnLista(mundo.bichos, objeto));
+    EXPECT_FALSE(EnLista(mundo.Listas().GetListaVisi(), objeto));
+    EXPECT_FALSE(EnLista(mundo.Listas().GetBichos(), objeto));
     mundo.Libera();
     EXPECT_EQ(objeto->destruido, 1);
 }
@@ -136,23 +137,25 @@ TEST_F(MundoBorrado, LoQueUnBichoBorradoArrastraSeBorraEnLaMismaPasada)
 // it); it waits in the deletion list and goes the next tick.
 TEST_F(MundoBorrado, UnBichoQueNoPuedeSalirDeUnaListaEsperaAlSiguienteTick)
 {
-    for (ListaDiferida<Bicho*> Mundo::*bloqueada : {&Mundo::listaAliados, &Mundo::listaSele, &Mundo::bichos}) {
+    using Lista = ListaDiferida<Bicho*>& (ListasMundo::*)();
+    const Lista bloqueadas[] = {&ListasMundo::GetListaAliados, &ListasMundo::GetListaSele, &ListasMundo::GetBichos};
+    for (const Lista bloqueada : bloqueadas) {
         BichoFalso* b = BichoEnMundo(LISTA_SELE);
-        mundo.listaAliados.AnadeSiFalta(B(b));
+        mundo.Listas().GetListaAliados().AnadeSiFalta(B(b));
         mundo.AplicaOperacionesListas();
         mundo.BorraBicho(B(b));
-        ++(mundo.*bloqueada).pendientes.bloqueo;
+        ++(mundo.Listas().*bloqueada)().pendientes.bloqueo;
         FinDeTick();
         EXPECT_EQ(b->destruido, 0);
-        EXPECT_TRUE(EnLista(mundo.*bloqueada, b));
-        EXPECT_TRUE(mundo.bichosBorrados.Contiene(B(b)));
-        --(mundo.*bloqueada).pendientes.bloqueo;
+        EXPECT_TRUE(EnLista((mundo.Listas().*bloqueada)(), b));
+        EXPECT_TRUE(mundo.Listas().GetBichosBorrados().Contiene(B(b)));
+        --(mundo.Listas().*bloqueada)().pendientes.bloqueo;
         FinDeTick();
         EXPECT_EQ(b->destruido, 1);
-        EXPECT_FALSE(EnLista(mundo.bichos, b));
-        EXPECT_FALSE(EnLista(mundo.listaSele, b));
-        EXPECT_FALSE(EnLista(mundo.listaAliados, b));
-        EXPECT_TRUE(mundo.bichosBorrados.IsVacia());
+        EXPECT_FALSE(EnLista(mundo.Listas().GetBichos(), b));
+        EXPECT_FALSE(EnLista(mundo.Listas().GetListaSele(), b));
+        EXPECT_FALSE(EnLista(mundo.Listas().GetListaAliados(), b));
+        EXPECT_TRUE(mundo.Listas().GetBichosBorrados().IsVacia());
     }
 }
 
@@ -167,18 +170,18 @@ TEST_F(MundoBorrado, UnEnteListadoDosVecesParaBorrarSeBorraUnaVez)
     EXPECT_EQ(mundo.AnadeEnte(E(e)), 1);
     EXPECT_EQ(mundo.AnadeEnte(E(queda)), 0);
     EXPECT_EQ(e->marca, MARCA_ENTE_EN_MUNDO);
-    EXPECT_EQ(mundo.entes.GetCuenta(), 2) << "entes change at once";
+    EXPECT_EQ(mundo.Listas().GetEntes().GetCuenta(), 2) << "entes change at once";
     // As a saved game may list them.
-    mundo.entesBorrados.Anade(E(e));
-    mundo.entesBorrados.Anade(E(fuera));
-    mundo.entesBorrados.Anade(E(e));
+    mundo.Listas().GetEntesBorrados().Anade(E(e));
+    mundo.Listas().GetEntesBorrados().Anade(E(fuera));
+    mundo.Listas().GetEntesBorrados().Anade(E(e));
     mundo.ProcesaEntesBorrados();
     EXPECT_EQ(e->destruido, 1);
     EXPECT_EQ(fuera->destruido, 1);
     EXPECT_EQ(e->marca, 0);
-    EXPECT_FALSE(mundo.entes.Contiene(E(e)));
-    EXPECT_TRUE(mundo.entes.Contiene(E(queda)));
-    EXPECT_TRUE(mundo.entesBorrados.IsVacia());
+    EXPECT_FALSE(mundo.Listas().GetEntes().Contiene(E(e)));
+    EXPECT_TRUE(mundo.Listas().GetEntes().Contiene(E(queda)));
+    EXPECT_TRUE(mundo.Listas().GetEntesBorrados().IsVacia());
     mundo.Libera();
     EXPECT_EQ(queda->destruido, 1);
     EXPECT_EQ(e->destruido, 1);
@@ -198,38 +201,38 @@ TEST_F(MundoBorrado, RegistroYMuestraDeDummies)
     EXPECT_EQ(d->flags, DUMMY_REGISTRADO);
 
     EXPECT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
-    EXPECT_TRUE(mundo.conjuntoDibujo.GetElementos().Contiene(D(d))) << "shown at once";
-    EXPECT_TRUE(mundo.dummiesActivos.Contiene(D(d)));
+    EXPECT_TRUE(mundo.Listas().GetConjuntoDibujo().GetElementos().Contiene(D(d))) << "shown at once";
+    EXPECT_TRUE(mundo.Listas().GetDummiesActivos().Contiene(D(d)));
     EXPECT_EQ(mundo.MuestraGraficoBicho(D(d)), 1) << "already shown";
 
     // Hidden without bit 5 it stays active; with bit 5 it leaves the active list.
     EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 0);
-    EXPECT_FALSE(mundo.conjuntoDibujo.GetElementos().Contiene(D(d)));
-    EXPECT_TRUE(mundo.dummiesActivos.Contiene(D(d)));
+    EXPECT_FALSE(mundo.Listas().GetConjuntoDibujo().GetElementos().Contiene(D(d)));
+    EXPECT_TRUE(mundo.Listas().GetDummiesActivos().Contiene(D(d)));
     EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 1) << "not shown";
     ASSERT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
     d->flags |= DUMMY_FUERA_DE_ACTIVOS;
     EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 0);
-    EXPECT_FALSE(mundo.dummiesActivos.Contiene(D(d)));
+    EXPECT_FALSE(mundo.Listas().GetDummiesActivos().Contiene(D(d)));
 
     // A refused hide leaves it shown.
     ASSERT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
-    ++mundo.conjuntoDibujo.pendientes.bloqueo;
+    ++mundo.Listas().GetConjuntoDibujo().pendientes.bloqueo;
     EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 1);
     EXPECT_TRUE(d->flags & DUMMY_MOSTRADO);
-    EXPECT_TRUE(mundo.dummiesActivos.Contiene(D(d)));
-    --mundo.conjuntoDibujo.pendientes.bloqueo;
+    EXPECT_TRUE(mundo.Listas().GetDummiesActivos().Contiene(D(d)));
+    --mundo.Listas().GetConjuntoDibujo().pendientes.bloqueo;
 
     // Shown while the drawn set is walked: it joins at the end of the tick.
     mundo.OcultaGraficoBicho(D(d));
     {
         CIteradorListaProtegida<Dummy*> recorrido;
-        recorrido.Inicia(&mundo.conjuntoDibujo, true);
+        recorrido.Inicia(&mundo.Listas().GetConjuntoDibujo(), true);
         EXPECT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
-        EXPECT_FALSE(mundo.conjuntoDibujo.GetElementos().Contiene(D(d)));
+        EXPECT_FALSE(mundo.Listas().GetConjuntoDibujo().GetElementos().Contiene(D(d)));
     }
     mundo.AplicaOperacionesListas();
-    EXPECT_TRUE(mundo.conjuntoDibujo.GetElementos().Contiene(D(d)));
+    EXPECT_TRUE(mundo.Listas().GetConjuntoDibujo().GetElementos().Contiene(D(d)));
 }
 
 }  // namespace

@@ -30,21 +30,21 @@ TEST_F(BusquedasMundo, BichoLookupsSeeQueuedRequests)
 {
     Bicho* torre = NuevoBicho("Torre");
     ASSERT_EQ(mundo.AnadeBicho(torre), 0);  // queued, not applied
-    EXPECT_TRUE(mundo.bichos.GetElementos().IsVacia());
+    EXPECT_TRUE(mundo.Listas().GetBichos().GetElementos().IsVacia());
     EXPECT_EQ(mundo.BuscaBicho("TORRE"), torre);
     EXPECT_EQ(mundo.BuscaEnteOBicho("torre"), torre);
     // Added and removed in the same tick: not found.
-    ASSERT_TRUE(mundo.bichos.EncolaQuita(torre));
+    ASSERT_TRUE(mundo.Listas().GetBichos().EncolaQuita(torre));
     EXPECT_EQ(mundo.BuscaBicho("Torre"), nullptr);
-    ASSERT_TRUE(mundo.bichos.EncolaAnade(torre));
+    ASSERT_TRUE(mundo.Listas().GetBichos().EncolaAnade(torre));
     EXPECT_EQ(mundo.BuscaBicho("Torre"), torre);
     // A member found, then a queued clear.
     mundo.AplicaOperacionesListas();
     EXPECT_EQ(mundo.BuscaBicho("torre"), torre);
-    ASSERT_TRUE(mundo.bichos.EncolaVacia());
+    ASSERT_TRUE(mundo.Listas().GetBichos().EncolaVacia());
     EXPECT_EQ(mundo.BuscaBicho("torre"), nullptr);
     mundo.AplicaOperacionesListas();
-    mundo.bichos.EncolaAnade(torre);
+    mundo.Listas().GetBichos().EncolaAnade(torre);
     mundo.AplicaOperacionesListas();
     EXPECT_EQ(mundo.BuscaBicho(nullptr), nullptr);
 }
@@ -140,20 +140,22 @@ TEST_F(BusquedasMundo, PositionMarksOnlyAnswerIdsOfMarksKept)
     PoligonoMapa* suelo = reinterpret_cast<PoligonoMapa*>(&mundo);  // never looked into
     const float en[3] = {1, 2, 3};
     EXPECT_EQ(mundo.CreaMarcaPosicion(1, nullptr, en, 0, 0), -1);
-    EXPECT_EQ(mundo.marcasPosicion.GetCuenta(), 0);
+    EXPECT_EQ(mundo.ObjetosEscena().GetMarcasPosicion().GetCuenta(), 0);
     EXPECT_EQ(mundo.CreaMarcaPosicion(1, suelo, en, 5, 6), 0);
     EXPECT_EQ(mundo.CreaMarcaPosicion(2, suelo, en, 5, 6), 1);
     // While the marks are walked a new one cannot be kept: no id is handed out for it.
     CIteradorLista<MarcaPosicion*> it;
-    it.Inicia(&mundo.marcasPosicion, true);
+    it.Inicia(&mundo.ObjetosEscena().GetMarcasPosicion(), true);
     EXPECT_EQ(mundo.CreaMarcaPosicion(3, suelo, en, 0, 0), -1);
     it.Termina();
-    EXPECT_EQ(mundo.marcasPosicion.GetCuenta(), 2);
+    EXPECT_EQ(mundo.ObjetosEscena().GetMarcasPosicion().GetCuenta(), 2);
     EXPECT_EQ(mundo.CreaMarcaPosicion(3, suelo, en, 0, 0), 2);
     mundo.BorraMarcaPosicion(0);
-    EXPECT_EQ(mundo.marcasPosicion.GetCuenta(), 2);
-    EXPECT_EQ(mundo.marcasPosicion.GetPrimero() != mundo.marcasPosicion.GetCabeza(), true);
-    EXPECT_EQ(CLista<MarcaPosicion*>::Valor(mundo.marcasPosicion.GetPrimero())->id, 1);
+    EXPECT_EQ(mundo.ObjetosEscena().GetMarcasPosicion().GetCuenta(), 2);
+    EXPECT_EQ(mundo.ObjetosEscena().GetMarcasPosicion().GetPrimero() !=
+                  mundo.ObjetosEscena().GetMarcasPosicion().GetCabeza(),
+              true);
+    EXPECT_EQ(CLista<MarcaPosicion*>::Valor(mundo.ObjetosEscena().GetMarcasPosicion().GetPrimero())->id, 1);
 }
 
 }  // namespace

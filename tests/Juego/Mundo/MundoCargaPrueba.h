@@ -110,20 +110,20 @@ protected:
     // Whether the world holds nothing a load creates.
     void EsperaVacio() const
     {
-        EXPECT_EQ(mundo->cargado, 0);
-        EXPECT_TRUE(mundo->bichos.GetElementos().IsVacia());
-        EXPECT_TRUE(mundo->bichos.pendientes.IsVacia());
-        EXPECT_TRUE(mundo->entes.IsVacia());
-        EXPECT_FALSE(mundo->geometrias);
-        EXPECT_FALSE(mundo->escenarios);
-        EXPECT_FALSE(mundo->bancoPosiciones);
-        EXPECT_FALSE(mundo->zonasPerdidas);
-        EXPECT_FALSE(mundo->puntosHuida);
-        EXPECT_FALSE(mundo->directorioAnims);
-        EXPECT_FALSE(mundo->reservaRegistros);
-        EXPECT_EQ(mundo->puntosSalida, nullptr);
-        EXPECT_EQ(mundo->numPuntosSalida, 0);
-        EXPECT_EQ(mundo->bichosPorEscenario, nullptr);
+        EXPECT_EQ(mundo->IsCargado(), 0);
+        EXPECT_TRUE(mundo->Listas().GetBichos().GetElementos().IsVacia());
+        EXPECT_TRUE(mundo->Listas().GetBichos().pendientes.IsVacia());
+        EXPECT_TRUE(mundo->Listas().GetEntes().IsVacia());
+        EXPECT_FALSE(mundo->Gestores().GetGeometrias());
+        EXPECT_FALSE(mundo->Gestores().GetEscenarios());
+        EXPECT_FALSE(mundo->Gestores().GetBancoPosiciones());
+        EXPECT_FALSE(mundo->Gestores().GetZonasPerdidas());
+        EXPECT_FALSE(mundo->Gestores().GetPuntosHuida());
+        EXPECT_FALSE(mundo->Gestores().GetDirectorioAnims());
+        EXPECT_FALSE(mundo->Gestores().GetReservaRegistros());
+        EXPECT_EQ(mundo->GetPuntosSalida(), nullptr);
+        EXPECT_EQ(mundo->GetNumPuntosSalida(), 0);
+        EXPECT_EQ(mundo->GetBichosPorEscenario(), nullptr);
     }
 
     SistemaFicheros sistema;

@@ -22,7 +22,7 @@ std::vector<std::string> Nombres(Mundo& mundo)
 {
     std::vector<std::string> nombres;
     CIteradorLista<Bicho*> it;
-    for (it.Inicia(&mundo.bichos.GetElementos(), true); !it.IsFinal(); it.Avanza())
+    for (it.Inicia(&mundo.Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza())
         nombres.push_back(it.Actual()->GetNombre());
     it.Termina();
     return nombres;
@@ -51,7 +51,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
         g_Mundo = mundo.get();
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
-        EXPECT_EQ(mundo->cargado, 1);
+        EXPECT_EQ(mundo->IsCargado(), 1);
         EXPECT_EQ(Nombres(*mundo), caso.bichos);
         // Every bicho stands on the floor of its scene; the base file's Guardia1 was dropped.
         for (const std::string& n : caso.bichos) {
@@ -69,11 +69,11 @@ TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
     g_dificultad = 1;
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
     Mundo& m = *mundo;
-    EXPECT_STREQ(m.nombreMision, "DATA\\MISIONES\\DEMO\\");
-    EXPECT_FLOAT_EQ(m.alturaReferencia, -10000.0f);
+    EXPECT_STREQ(m.GetNombreMision(), "DATA\\MISIONES\\DEMO\\");
+    EXPECT_FLOAT_EQ(m.GetAlturaReferencia(), -10000.0f);
     // Scenarios: the mission's two, then the base file's interior; the night one reads its
     // night sector file.
-    ASSERT_EQ(m.numEscenarios, 3);
+    ASSERT_EQ(m.GetNumEscenariosMundo(), 3);
     EXPECT_EQ(m.GetNumEscenario("interior"), 2);
     EXPECT_STREQ(m.GetGeometriaEscenario(1)->fichero, "DATA\\MISIONES\\DEMO\\EXTERIOR_NOCHE.SEC");
     EXPECT_STREQ(m.GetGeometriaEscenario(0)->fichero, "DATA\\MISIONES\\DEMO\\EXTERIOR.SEC");
@@ -90,42 +90,44 @@ TEST_F(MundoDemo, BuildsTheWorldOfTheDemoMission)
     for (uint32_t i = 0; i < noche.GetNumPoligonosTotal(); ++i)
         EXPECT_TRUE(TieneZona(noche.GetPoligonoPorIndice(int32_t(i)), zonaNoche)) << i;
     // Exit points from the base file, each on a floor polygon.
-    ASSERT_EQ(m.numPuntosSalida, 2);
-    EXPECT_NE(m.puntosSalida[0].poligono, nullptr);
-    EXPECT_FLOAT_EQ(m.puntosSalida[1].x, 3050.0f);
-    EXPECT_EQ(m.colorVistaEnemigoFoco, 0xF800u);
-    EXPECT_EQ(m.colorVistaAliadoFoco, 0xF81Fu);
-    EXPECT_EQ(m.colorVistaEnemigoCerca, 0x11C3u);
-    EXPECT_EQ(m.tonoHuellas, 2);
-    EXPECT_EQ(m.pintarPiesEnOrilla, 1);
+    ASSERT_EQ(m.GetNumPuntosSalida(), 2);
+    EXPECT_NE(m.GetPuntosSalida()[0].poligono, nullptr);
+    EXPECT_FLOAT_EQ(m.GetPuntosSalida()[1].x, 3050.0f);
+    EXPECT_EQ(m.GetColorVistaEnemigoFocoMundo(), 0xF800u);
+    EXPECT_EQ(m.GetColorVistaAliadoFocoMundo(), 0xF81Fu);
+    EXPECT_EQ(m.GetColorVistaEnemigoCercaMundo(), 0x11C3u);
+    EXPECT_EQ(m.GetTonoHuellas(), 2);
+    EXPECT_EQ(m.GetPintarPiesEnOrilla(), 1);
     // Role lists.
     Bicho* comando = m.BuscaBicho("Comando");
-    EXPECT_TRUE(m.listaSelp.GetElementos().Contiene(comando));
-    EXPECT_FALSE(m.listaSele.GetElementos().Contiene(comando));
-    EXPECT_TRUE(m.listaEsqu.GetElementos().Contiene(m.BuscaBicho("Caja")));
+    EXPECT_TRUE(m.Listas().GetListaSelp().GetElementos().Contiene(comando));
+    EXPECT_FALSE(m.Listas().GetListaSele().GetElementos().Contiene(comando));
+    EXPECT_TRUE(m.Listas().GetListaEsqu().GetElementos().Contiene(m.BuscaBicho("Caja")));
     // Entes: a class the registry cannot make yet is skipped.
     ASSERT_NE(m.BuscaEnte("Alarma"), nullptr);
     EXPECT_EQ(m.BuscaEnte("Alarma")->tipo, 3);
     EXPECT_EQ(m.BuscaEnte("Patrulla"), nullptr);
     // The bank names its unnamed positions; the escape names resolve to them.
-    ASSERT_TRUE(m.bancoPosiciones);
-    ASSERT_NE(m.bancoPosiciones->BuscaPosicion("PUENTE_NORTE_ 1"), nullptr);
-    ASSERT_NE(m.bancoPosiciones->BuscaPosicion("vado_sur_ 1"), nullptr);
-    EXPECT_EQ(static_cast<PosicionPrueba*>(m.bancoPosiciones->BuscaPosicion("VADO_SUR"))->actualizaciones, 1);
-    const Posicion* puente = m.bancoPosiciones->BuscaPosicion("PUENTE_NORTE");
+    ASSERT_TRUE(m.Gestores().GetBancoPosiciones());
+    ASSERT_NE(m.Gestores().GetBancoPosiciones()->BuscaPosicion("PUENTE_NORTE_ 1"), nullptr);
+    ASSERT_NE(m.Gestores().GetBancoPosiciones()->BuscaPosicion("vado_sur_ 1"), nullptr);
+    EXPECT_EQ(
+        static_cast<PosicionPrueba*>(m.Gestores().GetBancoPosiciones()->BuscaPosicion("VADO_SUR"))->actualizaciones, 1);
+    const Posicion* puente = m.Gestores().GetBancoPosiciones()->BuscaPosicion("PUENTE_NORTE");
     ASSERT_NE(puente->posicion.poligono, nullptr);
     EXPECT_FLOAT_EQ(puente->posicion.z, puente->posicion.poligono->GetAlturaEn(1530, 850));
-    ASSERT_TRUE(m.puntosHuida);
-    EXPECT_EQ(m.puntosHuida->GetResueltos().GetCuenta(), 2);
-    EXPECT_EQ(m.puntosHuida->BuscaPosicion("vado_sur"), m.bancoPosiciones->BuscaPosicion("VADO_SUR"));
-    ASSERT_TRUE(m.puntosHuidaDisimulo);
-    EXPECT_EQ(m.puntosHuidaDisimulo->GetPuntos().GetCuenta(), 2);
+    ASSERT_TRUE(m.Gestores().GetPuntosHuida());
+    EXPECT_EQ(m.Gestores().GetPuntosHuida()->GetResueltos().GetCuenta(), 2);
+    EXPECT_EQ(m.Gestores().GetPuntosHuida()->BuscaPosicion("vado_sur"),
+              m.Gestores().GetBancoPosiciones()->BuscaPosicion("VADO_SUR"));
+    ASSERT_TRUE(m.Gestores().GetPuntosHuidaDisimulo());
+    EXPECT_EQ(m.Gestores().GetPuntosHuidaDisimulo()->GetPuntos().GetCuenta(), 2);
     // Lost-target zones, found from a polygon of the guard post.
-    ASSERT_TRUE(m.zonasPerdidas);
+    ASSERT_TRUE(m.Gestores().GetZonasPerdidas());
     int32_t zona = -1;
-    EXPECT_TRUE(m.zonasPerdidas->GetZonaDePoligono(exterior.GetPoligonoEnPunto(930, 430), zona, m));
+    EXPECT_TRUE(m.Gestores().GetZonasPerdidas()->GetZonaDePoligono(exterior.GetPoligonoEnPunto(930, 430), zona, m));
     EXPECT_EQ(zona, 0);
-    EXPECT_EQ(m.zonasPerdidas->GetZona(0)->GetPunto(1).x, 960.0f);
+    EXPECT_EQ(m.Gestores().GetZonasPerdidas()->GetZona(0)->GetPunto(1).x, 960.0f);
     // The steps of parts not built yet were skipped and said so.
     const auto& omitidos = m.GetPasosOmitidos();
     auto omitido = [&omitidos](const char* paso) {
@@ -257,8 +259,8 @@ TEST_F(MundoDemo, DifficultyFilterAndRoleListNames)
     // A name other than the three counts as easy; an empty list filters nothing.
     EXPECT_EQ(Nombres(*mundo), (std::vector<std::string>{"Otro", "Vacia"}));
     Bicho* vacia = mundo->BuscaBicho("Vacia");
-    EXPECT_FALSE(mundo->listaSele.GetElementos().Contiene(vacia));
-    EXPECT_TRUE(mundo->listaSelp.GetElementos().Contiene(vacia));
+    EXPECT_FALSE(mundo->Listas().GetListaSele().GetElementos().Contiene(vacia));
+    EXPECT_TRUE(mundo->Listas().GetListaSelp().GetElementos().Contiene(vacia));
     g_dificultad = 1;
 }
 
@@ -274,14 +276,14 @@ TEST_F(MundoDemo, NearAngleAndViewConeColours)
                                         ".PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA 0 .ENCOMBATE 1")),
               0);
     g_ParGlobal = anterior;
-    EXPECT_EQ(mundo->anguloBichosCercanos, 1 << 29);
-    EXPECT_EQ(mundo->colorVistaAliadoCerca, 0xFFFFu);
-    EXPECT_EQ(mundo->colorVistaEnemigoLejos, 0x0821u);
-    EXPECT_EQ(mundo->colorVistaAliadoLejos, 0x3943u);
-    EXPECT_EQ(mundo->colorVistaEnemigoFoco, 0xF81Fu);
-    EXPECT_EQ(mundo->pintarPiesEnOrilla, 0);
-    EXPECT_EQ(mundo->infiltracion, 1);
-    EXPECT_EQ(mundo->enCombate, 1);
+    EXPECT_EQ(mundo->GetAnguloBichosCercanos(), 1 << 29);
+    EXPECT_EQ(mundo->GetColorVistaAliadoCercaMundo(), 0xFFFFu);
+    EXPECT_EQ(mundo->GetColorVistaEnemigoLejosMundo(), 0x0821u);
+    EXPECT_EQ(mundo->GetColorVistaAliadoLejosMundo(), 0x3943u);
+    EXPECT_EQ(mundo->GetColorVistaEnemigoFocoMundo(), 0xF81Fu);
+    EXPECT_EQ(mundo->GetPintarPiesEnOrilla(), 0);
+    EXPECT_EQ(mundo->GetInfiltracion(), 1);
+    EXPECT_EQ(mundo->GetEnCombate(), 1);
 }
 
 TEST_F(MundoDemo, MissionFilesAreCheckedAndNamed)

@@ -78,9 +78,9 @@ protected:
     void TearDown() override
     {
         if (mundo) {
-            mundo->listaSele.GetElementos().Vacia();
-            mundo->listaSelp.GetElementos().Vacia();
-            mundo->bichos.GetElementos().Vacia();
+            mundo->Listas().GetListaSele().GetElementos().Vacia();
+            mundo->Listas().GetListaSelp().GetElementos().Vacia();
+            mundo->Listas().GetBichos().GetElementos().Vacia();
             mundo->SetEntidades(nullptr);
         }
         EntornoMundo::TearDown();
@@ -148,8 +148,8 @@ TEST_F(ConsultasMundo, NearbyBichosMatchAPlainScan)
         for (uint32_t& p : s.palabras) p = 1u << (uint32_t(Aleatorio(0, 6)));
         s.enRadio = i % 11 == 0;
         todos.push_back(b);
-        (i % 2 ? mundo->listaSele : mundo->listaSelp).GetElementos().Anade(b);
-        if (i % 50 == 0) mundo->listaSele.GetElementos().Anade(b);  // in both lists: taken twice
+        (i % 2 ? mundo->Listas().GetListaSele() : mundo->Listas().GetListaSelp()).GetElementos().Anade(b);
+        if (i % 50 == 0) mundo->Listas().GetListaSele().GetElementos().Anade(b);  // in both lists: taken twice
     }
     struct Caso {
         float radio;
@@ -161,7 +161,7 @@ TEST_F(ConsultasMundo, NearbyBichosMatchAPlainScan)
         CLista<Bicho*> fuera;
         mundo->RecogeBichosCercanos(fuera, yo, c.radio, c.m1, c.m2, c.m3);
         std::multiset<Bicho*> esperado;
-        for (ListaDiferida<Bicho*>* lista : {&mundo->listaSelp, &mundo->listaSele})
+        for (ListaDiferida<Bicho*>* lista : {&mundo->Listas().GetListaSelp(), &mundo->Listas().GetListaSele()})
             for (NodoAnillo* n = lista->GetElementos().GetPrimero(); n != lista->GetElementos().GetCabeza();
                  n = n->siguiente) {
                 Bicho* b = CLista<Bicho*>::Valor(n);
@@ -250,7 +250,7 @@ TEST_F(ConsultasMundo, AreaQueriesTakeWhatLiesAheadInTheAreasScenario)
     Bicho* rechazado = Nuevo(941, 430);
     Bicho* fuera1 = Nuevo(942, 430);
     Bicho* c = Nuevo(943, 430);
-    Escenario* e = mundo->escenarios->GetEscenario(0);
+    Escenario* e = mundo->Gestores().GetEscenarios()->GetEscenario(0);
     for (Bicho* b : {a, rechazado, fuera1, c}) e->AnadeValla(b);
     area.dentro = {a, rechazado, c};
     area.rechazados = {rechazado};
@@ -268,7 +268,7 @@ TEST_F(ConsultasMundo, AreaQueriesTakeWhatLiesAheadInTheAreasScenario)
     auto* d1 = reinterpret_cast<DescripcionFachada*>(&f1);
     auto* d2 = reinterpret_cast<DescripcionFachada*>(&f2);
     auto* d3 = reinterpret_cast<DescripcionFachada*>(&f3);
-    for (auto* d : {d1, d2, d3}) mundo->descripcionesFachada.Anade(d);
+    for (auto* d : {d1, d2, d3}) mundo->ObjetosEscena().GetDescripcionesFachada().Anade(d);
     area.escenarios = {{d1, 0}, {d2, 1}, {d3, 0}};
     area.dentroFachadas = {d1, d2, d3};
     mundo->RecogeFachadasEnArea(fuera, donde, 0, 50.0f);
@@ -282,13 +282,13 @@ TEST_F(ConsultasMundo, AreaQueriesTakeWhatLiesAheadInTheAreasScenario)
     it.Termina();
     EXPECT_TRUE(fuera.IsVacia());
     // The walk stamp starts over at 1 and clears every facade's stamp; a plain step clears none.
-    mundo->marcaRecorrido = 7;
+    mundo->SetMarcaRecorrido(7);
     EXPECT_EQ(mundo->AvanzaMarcaRecorrido(), 8u);
     EXPECT_TRUE(area.borradas.empty());
-    mundo->marcaRecorrido = 0xFFFFFFFFu;
+    mundo->SetMarcaRecorrido(0xFFFFFFFFu);
     EXPECT_EQ(mundo->AvanzaMarcaRecorrido(), 1u);
     EXPECT_EQ(area.borradas, (std::vector<DescripcionFachada*>{d1, d2, d3}));
-    mundo->descripcionesFachada.Vacia();
+    mundo->ObjetosEscena().GetDescripcionesFachada().Vacia();
     e->vallas.clear();
     mundo->SetConsultasArea(nullptr);
 }
@@ -312,10 +312,10 @@ TEST_F(ConsultasMundo, HidingAZoneHidesTheBichosAndTheShownDummiesStandingInIt)
     Bicho* sinSuelo = Nuevo(930, 430);
     ent.sitios[sinSuelo].poligono = nullptr;
     Bicho* deDummy = Nuevo(930, 430);
-    for (Bicho* b : {dentro, lejos, sinSuelo}) mundo->bichos.GetElementos().Anade(b);
+    for (Bicho* b : {dentro, lejos, sinSuelo}) mundo->Listas().GetBichos().GetElementos().Anade(b);
     DummyFalso dummy;
     dummy.dueno = F(deDummy);
-    mundo->conjuntoDibujo.GetElementos().Anade(D(&dummy));
+    mundo->Listas().GetConjuntoDibujo().GetElementos().Anade(D(&dummy));
     // Another scenario's index, an unknown name and a zone out of range hide nothing.
     mundo->OcultaBichosEnZona(1, garita);
     mundo->OcultaBichosEnZonaPorNombre(0, "NO_EXISTE");
@@ -326,7 +326,7 @@ TEST_F(ConsultasMundo, HidingAZoneHidesTheBichosAndTheShownDummiesStandingInIt)
     EXPECT_FALSE(ent.sitios[deDummy].visible);
     EXPECT_TRUE(ent.sitios[lejos].visible);
     EXPECT_TRUE(ent.sitios[sinSuelo].visible);
-    mundo->conjuntoDibujo.GetElementos().Vacia();
+    mundo->Listas().GetConjuntoDibujo().GetElementos().Vacia();
 }
 
 // ---- Registries --------------------------------------------------------------------------------
@@ -372,14 +372,16 @@ TEST_F(ConsultasMundo, LadderAndDoorForwardersReachTheirRegistriesOnlyInALoadedW
     EXPECT_FALSE(mundo->RegistraEscala(b));
     CargaExterior();
     // The load makes the world's own registries; without them the forwarders answer nothing.
-    mundo->indiceAccesosEscala.reset();
-    mundo->registroEscalas.reset();
-    mundo->registroPuertas.reset();
+    mundo->Gestores().GetIndiceAccesosEscala().reset();
+    mundo->Gestores().GetRegistroEscalas().reset();
+    mundo->Gestores().GetRegistroPuertas().reset();
     EXPECT_EQ(mundo->BuscaAccesosEscala(p), nullptr);  // loaded, registries absent
-    PonPropio(mundo->indiceAccesosEscala, reinterpret_cast<IndiceAccesosEscala*>(&indice), &indice,
+    PonPropio(mundo->Gestores().GetIndiceAccesosEscala(), reinterpret_cast<IndiceAccesosEscala*>(&indice), &indice,
               [](IndiceAccesosEscala*) {});
-    PonPropio(mundo->registroEscalas, reinterpret_cast<RegistroEscalas*>(&escalas), &escalas, [](RegistroEscalas*) {});
-    PonPropio(mundo->registroPuertas, reinterpret_cast<RegistroPuertas*>(&puertas), &puertas, [](RegistroPuertas*) {});
+    PonPropio(mundo->Gestores().GetRegistroEscalas(), reinterpret_cast<RegistroEscalas*>(&escalas), &escalas,
+              [](RegistroEscalas*) {});
+    PonPropio(mundo->Gestores().GetRegistroPuertas(), reinterpret_cast<RegistroPuertas*>(&puertas), &puertas,
+              [](RegistroPuertas*) {});
     EXPECT_EQ(mundo->AnadeAccesoEscala(p, b), 1);
     EXPECT_EQ(mundo->QuitaAccesoEscala(p, b), 1);
     EXPECT_EQ(mundo->AnadeAccesoEscala(nullptr, b), 0);
@@ -398,10 +400,10 @@ TEST_F(ConsultasMundo, LadderAndDoorForwardersReachTheirRegistriesOnlyInALoadedW
     EXPECT_TRUE(mundo->DesregistraPuerta(b));
     EXPECT_FALSE(mundo->DesregistraPuerta(b));
     EXPECT_FALSE(mundo->RegistraPuerta(nullptr));
-    mundo->cargado = 0;
+    mundo->SetCargado(0);
     EXPECT_FALSE(mundo->RegistraPuerta(b));
     EXPECT_EQ(mundo->BuscaAccesosEscala(p), nullptr);
-    mundo->cargado = 1;
+    mundo->SetCargado(1);
 }
 
 TEST_F(ConsultasMundo, AHookTakesBothEdgesOrReportsFailure)
@@ -462,7 +464,7 @@ TEST_F(ConsultasMundo, RegisteredCharactersKeepTheirSlotsAndReuseFreedOnes)
     EXPECT_EQ(mundo->GetRegistro(20), nullptr);
     EXPECT_EQ(mundo->GetRegistro(-1), nullptr);
     EXPECT_EQ(mundo->GetRegistro(30), nullptr);
-    EXPECT_EQ(mundo->reservaRegistros->GetEnUso(), 29);
+    EXPECT_EQ(mundo->Gestores().GetReservaRegistros()->GetEnUso(), 29);
     // Released with the world's content.
     mundo->LiberaSiCargado();
     EXPECT_EQ(mundo->GetNumRegistros(), 0);
@@ -513,7 +515,7 @@ TEST_F(ConsultasMundo, KnownKindsAreThoseOfLabelledThingsASquadMemberCarries)
         s.tipo = c.tipo;
         s.palabras[2] = c.palabra;
         s.portador = c.portador;
-        mundo->bichos.GetElementos().Anade(b);
+        mundo->Listas().GetBichos().GetElementos().Anade(b);
     }
     mundo->PonTipoBichoMarcado(40);  // cleared first
     mundo->CalculaTiposBichoMarcados();
@@ -552,7 +554,7 @@ TEST_F(ConsultasMundo, FencePassWalksTheScenariosFenceListsUntilOneIsNoFence)
     ent.sitios[valla].datos = &datos;
     Bicho* otra = Nuevo(929, 430);
     ent.sitios[otra].tipo = 2;
-    Escenario* e = mundo->escenarios->GetEscenario(0);
+    Escenario* e = mundo->Gestores().GetEscenarios()->GetEscenario(0);
     GeometriaEscenario& exterior = *mundo->GetGeometriaEscenario(0);
     auto registros = [&exterior] {
         int32_t n = 0;

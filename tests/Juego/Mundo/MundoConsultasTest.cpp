@@ -104,10 +104,12 @@ TEST_F(MundoConsultas, FindsTheFirstObjectOfANameOrIdentifier)
     static char cableA[] = "Cable", cableB[] = "Cable", cableC[] = "cable2";
     static int32_t fachadas[] = {7, 9, 9};
     auto noLibera = [](auto*) {};
-    for (char* c : {cableA, cableB, cableC}) mundo->cables.AnadePropio(reinterpret_cast<Cable*>(c), noLibera);
+    for (char* c : {cableA, cableB, cableC})
+        mundo->ObjetosEscena().GetCables().AnadePropio(reinterpret_cast<Cable*>(c), noLibera);
     for (int32_t& f : fachadas)
-        mundo->descripcionesFachada.AnadePropio(reinterpret_cast<DescripcionFachada*>(&f), noLibera);
-    mundo->paredesGolpeables.AnadePropio(reinterpret_cast<ParedGolpeableDatos*>(cableC), noLibera);
+        mundo->ObjetosEscena().GetDescripcionesFachada().AnadePropio(reinterpret_cast<DescripcionFachada*>(&f),
+                                                                     noLibera);
+    mundo->ObjetosEscena().GetParedesGolpeables().AnadePropio(reinterpret_cast<ParedGolpeableDatos*>(cableC), noLibera);
     // Without the objects' face nothing is found.
     EXPECT_EQ(mundo->BuscaCable("Cable"), nullptr);
     Objetos objetos;
@@ -125,23 +127,23 @@ TEST_F(MundoConsultas, ForwardsToTheScenarios)
 {
     Mundo& m = *mundo;
     EXPECT_EQ(m.GetNumEscenarios(), 3);
-    EXPECT_EQ(m.GetEscenario("interior"), m.escenarios->GetEscenario(2));
+    EXPECT_EQ(m.GetEscenario("interior"), m.Gestores().GetEscenarios()->GetEscenario(2));
     EXPECT_EQ(m.GetEscenario("NINGUNO"), nullptr);
     EXPECT_STREQ(m.GetNombreEscenario(0), "EXTERIOR");
     EXPECT_EQ(m.GetNombreEscenario(3), nullptr);
     EXPECT_EQ(m.GetNombreEscenario(-1), nullptr);
-    m.escenarios->GetEscenario(1)->destinoSalidaBuceo = 2;
+    m.Gestores().GetEscenarios()->GetEscenario(1)->destinoSalidaBuceo = 2;
     EXPECT_EQ(m.GetEscenarioSalidaBuceo(1), 2);
-    EXPECT_EQ(m.GetCargadorImagenes(), m.escenarios->GetCargador());
+    EXPECT_EQ(m.GetCargadorImagenes(), m.Gestores().GetEscenarios()->GetCargador());
     EXPECT_EQ(m.GetIndiceGraficoEscenario(0, "HUMO"), 1);
     EXPECT_EQ(m.GetIndiceGraficoEscenario(3, "HUMO"), -1);
     m.CambiaGraficoEscenario(0, 0, true);
     m.CambiaGraficoEscenarioPorNombre(0, "HUMO", true);
     m.CambiaGraficoEscenarioPorNombre(0, "NADA", true);
     m.CambiaGraficoEscenario(5, 0, true);
-    EXPECT_EQ(m.escenarios->GetEscenario(0)->graficosActivos, (std::vector<int32_t>{0, 1}));
+    EXPECT_EQ(m.Gestores().GetEscenarios()->GetEscenario(0)->graficosActivos, (std::vector<int32_t>{0, 1}));
     m.CambiaGraficoEscenarioPorNombre(0, "LUZ", false);
-    EXPECT_EQ(m.escenarios->GetEscenario(0)->graficosActivos, (std::vector<int32_t>{1}));
+    EXPECT_EQ(m.Gestores().GetEscenarios()->GetEscenario(0)->graficosActivos, (std::vector<int32_t>{1}));
 
     // A world without a scenario list gives the neutral answers.
     Mundo vacio;
@@ -159,7 +161,7 @@ TEST_F(MundoConsultas, ForwardsToTheScenarios)
 TEST_F(MundoConsultas, AScenarioColourReplacesTheWorldsOnlyWhenGiven)
 {
     Mundo& m = *mundo;
-    Escenario* e = m.escenarios->GetEscenario(1);
+    Escenario* e = m.Gestores().GetEscenarios()->GetEscenario(1);
     e->coloresEnemigo[1] = 0x1234;
     e->coloresEnemigoDados[1] = 1;
     e->coloresAliado[2] = 0x4321;
@@ -169,19 +171,19 @@ TEST_F(MundoConsultas, AScenarioColourReplacesTheWorldsOnlyWhenGiven)
         uint32_t delMundo;
         uint32_t propio;
     } casos[] = {
-        {&Mundo::GetColorVistaEnemigoCerca, m.colorVistaEnemigoCerca, m.colorVistaEnemigoCerca},
-        {&Mundo::GetColorVistaEnemigoLejos, m.colorVistaEnemigoLejos, 0x1234},
-        {&Mundo::GetColorVistaEnemigoFoco, m.colorVistaEnemigoFoco, m.colorVistaEnemigoFoco},
-        {&Mundo::GetColorVistaAliadoCerca, m.colorVistaAliadoCerca, m.colorVistaAliadoCerca},
-        {&Mundo::GetColorVistaAliadoLejos, m.colorVistaAliadoLejos, m.colorVistaAliadoLejos},
-        {&Mundo::GetColorVistaAliadoFoco, m.colorVistaAliadoFoco, 0x4321},
+        {&Mundo::GetColorVistaEnemigoCerca, m.GetColorVistaEnemigoCercaMundo(), m.GetColorVistaEnemigoCercaMundo()},
+        {&Mundo::GetColorVistaEnemigoLejos, m.GetColorVistaEnemigoLejosMundo(), 0x1234},
+        {&Mundo::GetColorVistaEnemigoFoco, m.GetColorVistaEnemigoFocoMundo(), m.GetColorVistaEnemigoFocoMundo()},
+        {&Mundo::GetColorVistaAliadoCerca, m.GetColorVistaAliadoCercaMundo(), m.GetColorVistaAliadoCercaMundo()},
+        {&Mundo::GetColorVistaAliadoLejos, m.GetColorVistaAliadoLejosMundo(), m.GetColorVistaAliadoLejosMundo()},
+        {&Mundo::GetColorVistaAliadoFoco, m.GetColorVistaAliadoFocoMundo(), 0x4321},
     };
     for (const auto& c : casos) {
         EXPECT_EQ((m.*c.color)(1), c.propio);
         EXPECT_EQ((m.*c.color)(0), c.delMundo);
         EXPECT_EQ((m.*c.color)(9), c.delMundo);
     }
-    EXPECT_EQ(m.colorVistaEnemigoFoco, 0xF800u);  // the demo mission's own
+    EXPECT_EQ(m.GetColorVistaEnemigoFocoMundo(), 0xF800u);  // the demo mission's own
 }
 
 TEST_F(MundoConsultas, ADiverGoesToTheLastMatchingZonesDestination)
@@ -189,7 +191,7 @@ TEST_F(MundoConsultas, ADiverGoesToTheLastMatchingZonesDestination)
     Mundo& m = *mundo;
     PoligonoMapa* p = m.GetGeometriaEscenario(0)->GetPoligono(0);
     ASSERT_NE(p, nullptr);
-    Escenario* e = m.escenarios->GetEscenario(0);
+    Escenario* e = m.Gestores().GetEscenarios()->GetEscenario(0);
     p->zonas[0] = (1u << 3) | (1u << 5);
     p->zonas[1] = 0;
     e->destinoBuceo = 7;
@@ -219,13 +221,13 @@ TEST_F(MundoConsultas, MarkerForwardersSkipWhatIsAbsent)
     m.MarcaBicho(guardia);
     EXPECT_TRUE(cara.log.empty());
     // Only the cone target.
-    Ficha(m.gestorMarcadores);
+    Ficha(m.Gestores().GetGestorMarcadores());
     EXPECT_EQ(m.MuestraTestigo(pos, nullptr), 0);
     m.MarcaBicho(guardia);
     EXPECT_EQ(cara.log, (std::vector<std::string>{"suspende", "fija:Guardia1:1"}));
     cara.log.clear();
     // Both.
-    Ficha(m.testigo);
+    Ficha(m.Gestores().GetTestigo());
     EXPECT_EQ(m.MuestraTestigo(pos, nullptr), 5);
     m.AvisaTestigo(guardia);
     m.MarcaBicho(guardia);
@@ -250,9 +252,9 @@ TEST_F(MundoConsultas, DestructionForwarders)
     m.AplicaDestrozoLogico(1);
     EXPECT_EQ(m.GetEstadoScriptDestruccion(2), 0);
     EXPECT_TRUE(cara.log.empty());
-    Ficha(m.destrozosLogicos);
-    Ficha(m.destrozosGraficos);
-    Ficha(m.scriptsEventosDestruccion);
+    Ficha(m.Gestores().GetDestrozosLogicos());
+    Ficha(m.Gestores().GetDestrozosGraficos());
+    Ficha(m.Gestores().GetScriptsEventosDestruccion());
     m.AplicaDestrozoLogico(1);
     m.AplicaDestrozoGrafico(4);
     EXPECT_EQ(m.GetEstadoScriptDestruccion(2), 102);
@@ -264,7 +266,7 @@ TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)
     Mundo& m = *mundo;
     Bicho* ventana = m.BuscaBicho("Caja");  // (1300, 600, 0)
     Bicho* autor = m.BuscaBicho("Barril");
-    Escenario* e = m.escenarios->GetEscenario(0);
+    Escenario* e = m.Gestores().GetEscenarios()->GetEscenario(0);
     e->ventanas = {nullptr, autor, ventana};
     autor->posicion = ventana->posicion;
     // An explosion of radius 100 and half-height 50 at a centre, on the window's floor.

@@ -227,7 +227,7 @@ public:
     {
         if (!seccion) return 0;
         auto* banco = new BancoGrafosManiobra;
-        PonPropio(mundo.grafosManiobra, banco);
+        PonPropio(mundo.Gestores().GetGrafosManiobra(), banco);
         return banco->Inicializa() || banco->Reserva(numGrafos);
     }
     int32_t numGrafos = 2;
@@ -252,7 +252,7 @@ protected:
             ASSERT_NE(seccion->GetHijo(clave), nullptr) << clave;
         original.SetEntidades(&EntidadesMundo::Instancia());
         g_Mundo = &original;
-        original.cargado = 1;
+        original.SetCargado(1);
     }
     void TearDown() override
     {
@@ -302,54 +302,56 @@ TEST_F(MundoConPosiciones, VuelvenEnteroYLoRehechoEstaTrasCargar)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         g_Mundo = &original;
-        original.bancoPosiciones.reset();
-        original.puntosHuida.reset();
-        original.grafosManiobra.reset();
+        original.Gestores().GetBancoPosiciones().reset();
+        original.Gestores().GetPuntosHuida().reset();
+        original.Gestores().GetGrafosManiobra().reset();
         if (c.banco) {
             auto* banco = new BancoPosiciones;
-            PonPropio(original.bancoPosiciones, banco);
+            PonPropio(original.Gestores().GetBancoPosiciones(), banco);
             ASSERT_EQ(banco->Lee(nullptr), 0);
             LlenaBanco(*banco);
         }
         if (c.huida) {
             auto* huida = new GestorPuntosHuida;
-            PonPropio(original.puntosHuida, huida);
+            PonPropio(original.Gestores().GetPuntosHuida(), huida);
             huida->cargado = 1;
-            ASSERT_TRUE(huida->GetResueltos().Anade(original.bancoPosiciones->BuscaPosicion("PUENTE")));
-            ASSERT_TRUE(huida->GetResueltos().Anade(original.bancoPosiciones->BuscaPosicion("GARITA")));
+            ASSERT_TRUE(huida->GetResueltos().Anade(original.Gestores().GetBancoPosiciones()->BuscaPosicion("PUENTE")));
+            ASSERT_TRUE(huida->GetResueltos().Anade(original.Gestores().GetBancoPosiciones()->BuscaPosicion("GARITA")));
         }
         // The graphs of the mission's rails, as its section made them.
         ASSERT_EQ(railes.Lee(original, seccion), 0);
         if (c.claves) {
-            original.grafosManiobra->GetGrafoPorIndice(0)->AnadeClave(7);
-            original.grafosManiobra->GetGrafoPorIndice(0)->AnadeClave(-3);
-            original.grafosManiobra->GetGrafoPorIndice(1)->AnadeClave(12);
+            original.Gestores().GetGrafosManiobra()->GetGrafoPorIndice(0)->AnadeClave(7);
+            original.Gestores().GetGrafosManiobra()->GetGrafoPorIndice(0)->AnadeClave(-3);
+            original.Gestores().GetGrafosManiobra()->GetGrafoPorIndice(1)->AnadeClave(12);
         }
         const std::vector<uint8_t> bytes = Graba(original);
 
         ASSERT_EQ(Carga(cargado, bytes), 0);
         EXPECT_EQ(Graba(cargado), bytes);
-        EXPECT_EQ(bool(cargado.bancoPosiciones), c.banco);
-        if (c.banco) CompruebaBanco(*cargado.bancoPosiciones.get());
-        EXPECT_EQ(bool(cargado.puntosHuida), c.huida);
+        EXPECT_EQ(bool(cargado.Gestores().GetBancoPosiciones()), c.banco);
+        if (c.banco) CompruebaBanco(*cargado.Gestores().GetBancoPosiciones().get());
+        EXPECT_EQ(bool(cargado.Gestores().GetPuntosHuida()), c.huida);
         if (c.huida) {
             // The escape points are the loaded bank's own positions.
-            ASSERT_EQ(cargado.puntosHuida->GetResueltos().GetCuenta(), 2);
-            EXPECT_EQ(cargado.puntosHuida->BuscaPosicion("PUENTE"), cargado.bancoPosiciones->BuscaPosicion("PUENTE"));
-            EXPECT_EQ(cargado.puntosHuida->BuscaPosicion("GARITA"), cargado.bancoPosiciones->BuscaPosicion("GARITA"));
+            ASSERT_EQ(cargado.Gestores().GetPuntosHuida()->GetResueltos().GetCuenta(), 2);
+            EXPECT_EQ(cargado.Gestores().GetPuntosHuida()->BuscaPosicion("PUENTE"),
+                      cargado.Gestores().GetBancoPosiciones()->BuscaPosicion("PUENTE"));
+            EXPECT_EQ(cargado.Gestores().GetPuntosHuida()->BuscaPosicion("GARITA"),
+                      cargado.Gestores().GetBancoPosiciones()->BuscaPosicion("GARITA"));
         }
         // The graphs are made again from the section; their keys come back from the save.
-        ASSERT_TRUE(cargado.grafosManiobra);
-        EXPECT_EQ(cargado.grafosManiobra->GetGrafoPorIndice(0)->GetClaves(),
+        ASSERT_TRUE(cargado.Gestores().GetGrafosManiobra());
+        EXPECT_EQ(cargado.Gestores().GetGrafosManiobra()->GetGrafoPorIndice(0)->GetClaves(),
                   c.claves ? std::vector<int32_t>({7, -3}) : std::vector<int32_t>{});
-        EXPECT_EQ(cargado.grafosManiobra->GetGrafoPorIndice(1)->GetClaves(),
+        EXPECT_EQ(cargado.Gestores().GetGrafosManiobra()->GetGrafoPorIndice(1)->GetClaves(),
                   c.claves ? std::vector<int32_t>({12}) : std::vector<int32_t>{});
         // Rebuilt from the section, never stored.
-        ASSERT_TRUE(cargado.puntosHuidaDisimulo);
-        EXPECT_EQ(cargado.puntosHuidaDisimulo->GetPuntos().GetCuenta(), 2);
-        ASSERT_TRUE(cargado.zonasPerdidas);
-        EXPECT_EQ(cargado.zonasPerdidas->GetNumZonas(), 1);
-        EXPECT_TRUE(cargado.pasoAvistamientos);
+        ASSERT_TRUE(cargado.Gestores().GetPuntosHuidaDisimulo());
+        EXPECT_EQ(cargado.Gestores().GetPuntosHuidaDisimulo()->GetPuntos().GetCuenta(), 2);
+        ASSERT_TRUE(cargado.Gestores().GetZonasPerdidas());
+        EXPECT_EQ(cargado.Gestores().GetZonasPerdidas()->GetNumZonas(), 1);
+        EXPECT_TRUE(cargado.Gestores().GetPasoAvistamientos());
         g_Mundo = &cargado;
         cargado.Libera();
     }
@@ -363,10 +365,10 @@ TEST_F(MundoConPosiciones, SinLasClavesNoSeRehaceNada)
     const std::vector<uint8_t> bytes = Graba(original);
     seccion = vacio.GetRaiz();
     ASSERT_EQ(Carga(cargado, bytes), 0);
-    EXPECT_FALSE(cargado.puntosHuidaDisimulo);
-    EXPECT_FALSE(cargado.zonasPerdidas);
-    EXPECT_FALSE(cargado.grafosManiobra);
-    EXPECT_FALSE(cargado.bancoPosiciones);
+    EXPECT_FALSE(cargado.Gestores().GetPuntosHuidaDisimulo());
+    EXPECT_FALSE(cargado.Gestores().GetZonasPerdidas());
+    EXPECT_FALSE(cargado.Gestores().GetGrafosManiobra());
+    EXPECT_FALSE(cargado.Gestores().GetBancoPosiciones());
 }
 
 // The save counts the graphs whose keys it holds: loaded with a mission whose rails make another
@@ -374,7 +376,7 @@ TEST_F(MundoConPosiciones, SinLasClavesNoSeRehaceNada)
 TEST_F(MundoConPosiciones, OtroNumeroDeGrafosSeRechaza)
 {
     ASSERT_EQ(railes.Lee(original, seccion), 0);
-    original.grafosManiobra->GetGrafoPorIndice(1)->AnadeClave(5);
+    original.Gestores().GetGrafosManiobra()->GetGrafoPorIndice(1)->AnadeClave(5);
     const std::vector<uint8_t> bytes = Graba(original);
     // The number of graphs comes before their key counts: 2, then none for the first graph, one
     // key (5) for the second.
@@ -384,8 +386,8 @@ TEST_F(MundoConPosiciones, OtroNumeroDeGrafosSeRechaza)
         SCOPED_TRACE(grafos);
         railes.numGrafos = grafos;
         EXPECT_EQ(Carga(cargado, bytes), 1);
-        EXPECT_EQ(cargado.cargado, 0);
-        EXPECT_FALSE(cargado.grafosManiobra);
+        EXPECT_EQ(cargado.IsCargado(), 0);
+        EXPECT_FALSE(cargado.Gestores().GetGrafosManiobra());
         g_Mundo = &cargado;
         cargado.Libera();
     }
@@ -394,21 +396,21 @@ TEST_F(MundoConPosiciones, OtroNumeroDeGrafosSeRechaza)
     ASSERT_EQ(sinRailes.LeeTexto("[\n  .ENCOMBATE 0\n]\n", nullptr), 0);
     seccion = sinRailes.GetRaiz();
     EXPECT_EQ(Carga(cargado, bytes), 1);
-    EXPECT_EQ(cargado.cargado, 0);
+    EXPECT_EQ(cargado.IsCargado(), 0);
 }
 
 TEST_F(MundoConPosiciones, CortadaOEstropeadaSeRechazaYElMundoQuedaVacio)
 {
     auto* banco = new BancoPosiciones;
-    PonPropio(original.bancoPosiciones, banco);
+    PonPropio(original.Gestores().GetBancoPosiciones(), banco);
     ASSERT_EQ(banco->Lee(nullptr), 0);
     LlenaBanco(*banco);
     auto* huida = new GestorPuntosHuida;
-    PonPropio(original.puntosHuida, huida);
+    PonPropio(original.Gestores().GetPuntosHuida(), huida);
     huida->cargado = 1;
     ASSERT_TRUE(huida->GetResueltos().Anade(banco->BuscaPosicion("PUENTE")));
     ASSERT_EQ(railes.Lee(original, seccion), 0);
-    original.grafosManiobra->GetGrafoPorIndice(1)->AnadeClave(5);
+    original.Gestores().GetGrafosManiobra()->GetGrafoPorIndice(1)->AnadeClave(5);
     const std::vector<uint8_t> bytes = Graba(original);
 
     std::vector<std::vector<uint8_t>> malos;
@@ -428,11 +430,11 @@ TEST_F(MundoConPosiciones, CortadaOEstropeadaSeRechazaYElMundoQuedaVacio)
     for (const std::vector<uint8_t>& b : malos) {
         SCOPED_TRACE(b.size());
         EXPECT_EQ(Carga(cargado, b), 1);
-        EXPECT_EQ(cargado.cargado, 0);
-        EXPECT_FALSE(cargado.bancoPosiciones);
-        EXPECT_FALSE(cargado.puntosHuida);
-        EXPECT_FALSE(cargado.grafosManiobra);
-        EXPECT_FALSE(cargado.puntosHuidaDisimulo);
+        EXPECT_EQ(cargado.IsCargado(), 0);
+        EXPECT_FALSE(cargado.Gestores().GetBancoPosiciones());
+        EXPECT_FALSE(cargado.Gestores().GetPuntosHuida());
+        EXPECT_FALSE(cargado.Gestores().GetGrafosManiobra());
+        EXPECT_FALSE(cargado.Gestores().GetPuntosHuidaDisimulo());
         g_Mundo = &cargado;
         cargado.Libera();
     }
@@ -462,7 +464,7 @@ TEST(MundoGrabaVallas, LosPasosDeVallaSeCalculanDeNuevoAlCargar)
     mundo.SetEntidades(&EntidadesMundo::Instancia());
     g_Mundo = &mundo;
     auto* lista = new ListaEscenarios;
-    PonPropio(mundo.escenarios, lista);
+    PonPropio(mundo.Gestores().GetEscenarios(), lista);
     auto e = std::make_unique<Escenario>();
     e->lista = lista;
     e->vallas = {&valla};
@@ -472,14 +474,14 @@ TEST(MundoGrabaVallas, LosPasosDeVallaSeCalculanDeNuevoAlCargar)
     const std::vector<uint8_t> bytes =
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); });
     EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 0);
-    EXPECT_FALSE(mundo.pasoAvistamientos);
+    EXPECT_FALSE(mundo.Gestores().GetPasoAvistamientos());
     bool todo = false;
     ASSERT_EQ(
         CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); }, bytes, &todo), 0);
     EXPECT_TRUE(todo);
     EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 1);
     EXPECT_EQ(en(75)->auxiliares.GetCuenta(), 1);
-    EXPECT_TRUE(mundo.pasoAvistamientos);
+    EXPECT_TRUE(mundo.Gestores().GetPasoAvistamientos());
     // Saving computes nothing.
     GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); });
     EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 1);

@@ -141,14 +141,14 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
         for (int32_t i = 0; i < kTicksTramo; ++i) escena.Tick();
         sumas.push_back(suma(Graba(original)));
     }
-    const int32_t escenariosOriginal = original.escenarios->GetNumEscenarios();
+    const int32_t escenariosOriginal = original.Gestores().GetEscenarios()->GetNumEscenarios();
 
     ASSERT_EQ(CargaEnFresco(primera), 0);
     Mundo& cargado = *fresco;
     g_Mundo = &cargado;
-    EXPECT_EQ(cargado.cargado, 1);
-    ASSERT_NE(cargado.escenarios.get(), nullptr);
-    EXPECT_EQ(cargado.escenarios->GetNumEscenarios(), escenariosOriginal);
+    EXPECT_EQ(cargado.IsCargado(), 1);
+    ASSERT_NE(cargado.Gestores().GetEscenarios().get(), nullptr);
+    EXPECT_EQ(cargado.Gestores().GetEscenarios()->GetNumEscenarios(), escenariosOriginal);
     EXPECT_EQ(Graba(cargado), primera);
     for (int32_t tramo = 0; tramo < kTramos; ++tramo) {
         SCOPED_TRACE(tramo);
@@ -163,7 +163,7 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
 TEST_F(MundoGrabaDemo, UnBichoNuevoConUnNombreUsadoSeRenombraYLaPartidaCarga)
 {
     Mundo& original = escena.GetMundo();
-    Bicho* primero = CLista<Bicho*>::Valor(original.bichos.GetElementos().GetPrimero());
+    Bicho* primero = CLista<Bicho*>::Valor(original.Listas().GetBichos().GetElementos().GetPrimero());
     ASSERT_NE(primero, nullptr);
     const std::string usado = primero->GetNombre();
     for (int32_t vez = 0; vez < 2; ++vez) {
@@ -193,8 +193,8 @@ TEST_F(MundoGrabaDemo, LasFachadasCargadasSoloReenlazanSusVecinas)
     ASSERT_EQ(CargaEnFresco(bytes), 0);
     g_Mundo = fresco.get();
     int32_t conexiones = 0;
-    for (NodoAnillo* n = fresco->descripcionesFachada.GetPrimero(); n != fresco->descripcionesFachada.GetCabeza();
-         n = n->siguiente) {
+    for (NodoAnillo* n = fresco->ObjetosEscena().GetDescripcionesFachada().GetPrimero();
+         n != fresco->ObjetosEscena().GetDescripcionesFachada().GetCabeza(); n = n->siguiente) {
         const DescripcionFachada* d = CLista<DescripcionFachada*>::Valor(n);
         for (const auto* lado : {&d->izquierdas, &d->derechas})
             for (const ConexionFachada& c : *lado) {
@@ -214,29 +214,29 @@ TEST_F(MundoGrabaDemo, LasFachadasCargadasSoloReenlazanSusVecinas)
 TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
 {
     Mundo& original = escena.GetMundo();
-    ASSERT_TRUE(original.bancoPosiciones);
-    ASSERT_TRUE(original.puntosHuida);
-    const int32_t posiciones = original.bancoPosiciones->GetPosiciones().GetCuenta();
-    const int32_t huidas = original.puntosHuida->GetResueltos().GetCuenta();
+    ASSERT_TRUE(original.Gestores().GetBancoPosiciones());
+    ASSERT_TRUE(original.Gestores().GetPuntosHuida());
+    const int32_t posiciones = original.Gestores().GetBancoPosiciones()->GetPosiciones().GetCuenta();
+    const int32_t huidas = original.Gestores().GetPuntosHuida()->GetResueltos().GetCuenta();
     ASSERT_GT(posiciones, 0);
     ASSERT_GT(huidas, 0);
     // A bicho holding a position: the bicho names the position and the position its occupant.
     Bicho* comando = original.BuscaBicho("Comando");
     ASSERT_NE(comando, nullptr);
     ASSERT_TRUE(comando->TomaReservaPaso(
-        dynamic_cast<PosicionNombrada*>(original.bancoPosiciones->BuscaPosicion("PUENTE_NORTE"))));
+        dynamic_cast<PosicionNombrada*>(original.Gestores().GetBancoPosiciones()->BuscaPosicion("PUENTE_NORTE"))));
     const std::vector<uint8_t> bytes = Graba(original);
 
     ASSERT_EQ(CargaEnFresco(bytes), 0);
     Mundo& cargado = *fresco;
-    ASSERT_TRUE(cargado.bancoPosiciones);
-    EXPECT_TRUE(cargado.bancoPosiciones->IsCargado());
-    ASSERT_EQ(cargado.bancoPosiciones->GetPosiciones().GetCuenta(), posiciones);
+    ASSERT_TRUE(cargado.Gestores().GetBancoPosiciones());
+    EXPECT_TRUE(cargado.Gestores().GetBancoPosiciones()->IsCargado());
+    ASSERT_EQ(cargado.Gestores().GetBancoPosiciones()->GetPosiciones().GetCuenta(), posiciones);
     CIteradorLista<Posicion*> it;
-    for (it.Inicia(&original.bancoPosiciones->GetPosiciones(), true); !it.IsFinal(); it.Avanza()) {
+    for (it.Inicia(&original.Gestores().GetBancoPosiciones()->GetPosiciones(), true); !it.IsFinal(); it.Avanza()) {
         const Posicion* p = it.Actual();
         SCOPED_TRACE(p->nombre);
-        const Posicion* q = cargado.bancoPosiciones->BuscaPosicion(p->nombre);
+        const Posicion* q = cargado.Gestores().GetBancoPosiciones()->BuscaPosicion(p->nombre);
         ASSERT_NE(q, nullptr);
         EXPECT_EQ(q->posicion.x, p->posicion.x);
         EXPECT_EQ(q->posicion.y, p->posicion.y);
@@ -250,14 +250,15 @@ TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
     // Both references are found again in the loaded world.
     Bicho* comandoCargado = cargado.BuscaBicho("Comando");
     ASSERT_NE(comandoCargado, nullptr);
-    auto* puente = dynamic_cast<PosicionNombrada*>(cargado.bancoPosiciones->BuscaPosicion("PUENTE_NORTE"));
+    auto* puente =
+        dynamic_cast<PosicionNombrada*>(cargado.Gestores().GetBancoPosiciones()->BuscaPosicion("PUENTE_NORTE"));
     ASSERT_NE(puente, nullptr);
     EXPECT_EQ(comandoCargado->GetReservaPaso(), puente);
     EXPECT_EQ(puente->ocupante, comandoCargado);
-    ASSERT_TRUE(cargado.puntosHuida);
-    ASSERT_EQ(cargado.puntosHuida->GetResueltos().GetCuenta(), huidas);
-    for (it.Inicia(&cargado.puntosHuida->GetResueltos(), true); !it.IsFinal(); it.Avanza())
-        EXPECT_EQ(it.Actual(), cargado.bancoPosiciones->BuscaPosicion(it.Actual()->nombre));
+    ASSERT_TRUE(cargado.Gestores().GetPuntosHuida());
+    ASSERT_EQ(cargado.Gestores().GetPuntosHuida()->GetResueltos().GetCuenta(), huidas);
+    for (it.Inicia(&cargado.Gestores().GetPuntosHuida()->GetResueltos(), true); !it.IsFinal(); it.Avanza())
+        EXPECT_EQ(it.Actual(), cargado.Gestores().GetBancoPosiciones()->BuscaPosicion(it.Actual()->nombre));
     it.Termina();
 
     struct Rehecho {
@@ -265,18 +266,21 @@ TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
         bool original, cargado;
     };
     const Rehecho rehechos[] = {
-        {"PUNTOS_HUIDA_DISIMULO", bool(original.puntosHuidaDisimulo), bool(cargado.puntosHuidaDisimulo)},
-        {"ZONAS_PERDIDAS_ALEMANES", bool(original.zonasPerdidas), bool(cargado.zonasPerdidas)},
+        {"PUNTOS_HUIDA_DISIMULO", bool(original.Gestores().GetPuntosHuidaDisimulo()),
+         bool(cargado.Gestores().GetPuntosHuidaDisimulo())},
+        {"ZONAS_PERDIDAS_ALEMANES", bool(original.Gestores().GetZonasPerdidas()),
+         bool(cargado.Gestores().GetZonasPerdidas())},
     };
     for (const Rehecho& r : rehechos) {
         SCOPED_TRACE(r.que);
         EXPECT_TRUE(r.original);
         EXPECT_TRUE(r.cargado);
     }
-    EXPECT_EQ(cargado.puntosHuidaDisimulo->GetPuntos().GetCuenta(),
-              original.puntosHuidaDisimulo->GetPuntos().GetCuenta());
-    EXPECT_EQ(cargado.zonasPerdidas->GetNumZonas(), original.zonasPerdidas->GetNumZonas());
-    EXPECT_TRUE(cargado.pasoAvistamientos);
+    EXPECT_EQ(cargado.Gestores().GetPuntosHuidaDisimulo()->GetPuntos().GetCuenta(),
+              original.Gestores().GetPuntosHuidaDisimulo()->GetPuntos().GetCuenta());
+    EXPECT_EQ(cargado.Gestores().GetZonasPerdidas()->GetNumZonas(),
+              original.Gestores().GetZonasPerdidas()->GetNumZonas());
+    EXPECT_TRUE(cargado.Gestores().GetPasoAvistamientos());
 }
 
 TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)
@@ -299,7 +303,7 @@ TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)
         SCOPED_TRACE(limite);
         FlujoQueFalla f(limite);
         EXPECT_EQ(GrabaMundoEnFichero(m, sistema, "OUTPUT\\MUNDO_G51.SAV", f), 1);
-        EXPECT_EQ(m.cargado, 1);
+        EXPECT_EQ(m.IsCargado(), 1);
         EXPECT_EQ(Graba(m), antes);
         std::ifstream in(carpeta / "MUNDO_G51.SAV", std::ios::binary);
         std::vector<uint8_t> ahora(std::istreambuf_iterator<char>(in), {});
@@ -351,10 +355,10 @@ TEST_F(MundoGrabaDemo, PartidasCortadasOEstropeadasSeRechazanYDejanElMundoVacio)
         SCOPED_TRACE(c.que);
         SCOPED_TRACE(c.bytes.size());
         EXPECT_EQ(CargaEnFresco(c.bytes), 1);
-        EXPECT_EQ(fresco->cargado, 0);
-        EXPECT_EQ(fresco->bichos.GetElementos().GetCuenta(), 0);
-        EXPECT_EQ(fresco->entes.GetCuenta(), 0);
-        EXPECT_EQ(fresco->tablaNombresBichos, nullptr);
+        EXPECT_EQ(fresco->IsCargado(), 0);
+        EXPECT_EQ(fresco->Listas().GetBichos().GetElementos().GetCuenta(), 0);
+        EXPECT_EQ(fresco->Listas().GetEntes().GetCuenta(), 0);
+        EXPECT_EQ(fresco->CargaPartida().GetTablaNombresBichos(), nullptr);
         g_Mundo = fresco.get();
         fresco->Libera();
         fresco.reset();
@@ -392,29 +396,29 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
     Mundo m;
     m.SetEntidades(&EntidadesMundo::Instancia());
     g_Mundo = &m;
-    m.cargado = 1;
-    m.modoLuz = 3;
+    m.SetCargado(1);
+    m.Alumbrado().SetModoLuz(3);
     const uint8_t tinte[3] = {10, 20, 30};
-    std::memcpy(m.colorize, tinte, 3);
-    m.colorVistaAliadoFoco = 0xF81F;
-    m.anguloBichosCercanos = 12345;
-    std::snprintf(m.nombreMision, sizeof m.nombreMision, "%s", "DATA\\MISIONES\\DEMO\\");
-    m.tiposBichoMarcados[7] = 1;
-    m.enCombate = 1;
+    std::memcpy(m.Alumbrado().GetColorize(), tinte, 3);
+    m.SetColorVistaAliadoFoco(0xF81F);
+    m.SetAnguloBichosCercanos(12345);
+    std::snprintf(m.GetNombreMision(), TAM_NOMBRE_MISION, "%s", "DATA\\MISIONES\\DEMO\\");
+    m.GetTiposBichoMarcados()[7] = 1;
+    m.SetEnCombate(1);
     auto* tokens = new GeneradorTokens;
     tokens->Inicializa();
     char nombre[32];
     ASSERT_EQ(tokens->GeneraNombre(nombre, "HUMO"), 0);
     ASSERT_EQ(tokens->GeneraNombre(nombre, "HUMO"), 0);
-    PonPropio(m.generadorTokens, tokens);
+    PonPropio(m.Gestores().GetGeneradorTokens(), tokens);
     auto* cola = new ColaGranadas;
     cola->Inicializa();
-    PonPropio(m.avisosZona, cola);
+    PonPropio(m.Gestores().GetAvisosZona(), cola);
     for (int32_t i = 0; i < 3; ++i) {
         auto* marca = new MarcaPosicion{100 + i, i, 1.0f * i, 2.0f, 3.0f, nullptr, i * 7, -i};
-        ASSERT_TRUE(m.marcasPosicion.AnadePropio(marca));
+        ASSERT_TRUE(m.ObjetosEscena().GetMarcasPosicion().AnadePropio(marca));
     }
-    m.siguienteIdMarca = 103;
+    m.ObjetosEscena().SetSiguienteIdMarca(103);
 
     const std::vector<uint8_t> una = Graba(m);
     Mundo otro;
@@ -424,23 +428,23 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
     l.SetDatos(una.data(), uint32_t(una.size()));
     ASSERT_EQ(otro.LlamaConNodo(seccion, 0, &l), 0);
     EXPECT_EQ(l.GetRestantes(), 0u);
-    EXPECT_EQ(otro.nodoEnCurso, nullptr);
-    EXPECT_EQ(otro.cargado, 1);
-    EXPECT_EQ(otro.modoLuz, 3);
-    EXPECT_EQ(std::memcmp(otro.colorize, tinte, 3), 0);
-    EXPECT_EQ(otro.colorVistaAliadoFoco, 0xF81Fu);
-    EXPECT_EQ(otro.anguloBichosCercanos, 12345);
-    EXPECT_STREQ(otro.nombreMision, "DATA\\MISIONES\\DEMO\\");
-    EXPECT_EQ(otro.tiposBichoMarcados[7], 1);
-    EXPECT_EQ(otro.enCombate, 1);
-    EXPECT_TRUE(otro.avisosZona);
-    ASSERT_EQ(otro.marcasPosicion.GetCuenta(), 3);
-    EXPECT_EQ(otro.siguienteIdMarca, 103);
+    EXPECT_EQ(otro.CargaPartida().GetNodoEnCurso(), nullptr);
+    EXPECT_EQ(otro.IsCargado(), 1);
+    EXPECT_EQ(otro.Alumbrado().GetModoLuz(), 3);
+    EXPECT_EQ(std::memcmp(otro.Alumbrado().GetColorize(), tinte, 3), 0);
+    EXPECT_EQ(otro.GetColorVistaAliadoFocoMundo(), 0xF81Fu);
+    EXPECT_EQ(otro.GetAnguloBichosCercanos(), 12345);
+    EXPECT_STREQ(otro.GetNombreMision(), "DATA\\MISIONES\\DEMO\\");
+    EXPECT_EQ(otro.GetTiposBichoMarcados()[7], 1);
+    EXPECT_EQ(otro.GetEnCombate(), 1);
+    EXPECT_TRUE(otro.Gestores().GetAvisosZona());
+    ASSERT_EQ(otro.ObjetosEscena().GetMarcasPosicion().GetCuenta(), 3);
+    EXPECT_EQ(otro.ObjetosEscena().GetSiguienteIdMarca(), 103);
     EXPECT_EQ(Graba(otro), una);
     // The name generator goes on from where it was.
-    ASSERT_TRUE(otro.generadorTokens);
+    ASSERT_TRUE(otro.Gestores().GetGeneradorTokens());
     char siguiente[32];
-    ASSERT_EQ(otro.generadorTokens->GeneraNombre(siguiente, "HUMO"), 0);
+    ASSERT_EQ(otro.Gestores().GetGeneradorTokens()->GeneraNombre(siguiente, "HUMO"), 0);
     ASSERT_EQ(tokens->GeneraNombre(nombre, "HUMO"), 0);
     EXPECT_STREQ(siguiente, nombre);
 
@@ -457,8 +461,8 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
         FlujoLecturaMemoria r;
         r.SetDatos(mala.data(), uint32_t(mala.size()));
         EXPECT_EQ(tercero.LlamaConNodo(seccion, 0, &r), 1);
-        EXPECT_EQ(tercero.cargado, 0);
-        EXPECT_FALSE(tercero.generadorTokens);
+        EXPECT_EQ(tercero.IsCargado(), 0);
+        EXPECT_FALSE(tercero.Gestores().GetGeneradorTokens());
     }
     otro.Libera();
     g_Mundo = &m;

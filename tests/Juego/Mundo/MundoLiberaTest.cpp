@@ -72,11 +72,11 @@ protected:
     // One object in every owned member and list, a bicho, a registered dummy and an ente.
     void LlenaTodo()
     {
-        PonPropio(mundo.creadorTramosPared, Objeto<CreadorTramosPared>("creadorTramosPared"), nullptr,
+        PonPropio(mundo.Gestores().GetCreadorTramosPared(), Objeto<CreadorTramosPared>("creadorTramosPared"), nullptr,
                   &Anota<CreadorTramosPared>);
-        Anade(mundo.efectosGraficos, "efectosGraficos");
-        Anade(mundo.impactos, "impactos");
-        Anade(mundo.efectosAnimados, "efectosAnimados");
+        Anade(mundo.Efectos().GetEfectosGraficos(), "efectosGraficos");
+        Anade(mundo.Efectos().GetImpactos(), "impactos");
+        Anade(mundo.Efectos().GetEfectosAnimados(), "efectosAnimados");
         BichoFalso* b = BichoEnMundo(LISTAS_TODAS);
         DummyFalso* d = NuevoDummy(b);
         mundo.RegistraDummy(D(d));
@@ -84,76 +84,74 @@ protected:
         mundo.MuestraGraficoBicho(D(d));
         entesFalsos.emplace_back();
         mundo.AnadeEnte(E(&entesFalsos.back()));
-        Anade(mundo.explosiones, "explosiones");
-        Anade(mundo.explosionesNuevas, "explosionesNuevas");
-        Anade(mundo.cables, "cables");
-        Anade(mundo.descripcionesFachada, "descripcionesFachada");
-        Anade(mundo.paredesGolpeables, "paredesGolpeables");
-        Anade(mundo.detectoresExplosion, "detectoresExplosion");
-        Anade(mundo.farolas, "farolas");
-        Anade(mundo.luces, "luces");
-        Anade(mundo.volumenesOcupacion, "volumenesOcupacion");
-        Anade(mundo.objetosEfecto, "objetosEfecto");
-        Pon(mundo.geometrias, "geometrias");
-        Pon(mundo.grafosManiobra, "grafosManiobra");
-        Pon(mundo.controlAtropello, "controlAtropello");
-        Pon(mundo.escenarios, "escenarios");
-        Pon(mundo.intendencia, "intendencia");
-        Pon(mundo.zonasPerdidas, "zonasPerdidas");
-        Pon(mundo.directorioAnims, "directorioAnims");
-        Pon(mundo.fuentesSonido, "fuentesSonido");
-        Pon(mundo.gruposScript, "gruposScript");
-        Pon(mundo.particulas, "particulas");
-        Pon(mundo.tablaReservas, "tablaReservas");
-        Pon(mundo.gestorRuidos, "gestorRuidos");
-        Pon(mundo.generadorTokens, "generadorTokens");
-        Anade(mundo.areas, "areas");
-        PonPropio(mundo.gestorEjecuciones, Objeto<GestorEjecucionesScript>("gestorEjecuciones"), &ejecuciones,
-                  &Anota<GestorEjecucionesScript>);
-        Pon(mundo.vistaEnemigo, "vistaEnemigo");
-        Pon(mundo.pasoAvistamientos, "pasoAvistamientos");
-        Pon(mundo.avistamientos, "avistamientos");
-        Pon(mundo.gestorMarcadores, "gestorMarcadores");
-        Pon(mundo.testigo, "testigo");
-        Pon(mundo.bancoPosiciones, "bancoPosiciones");
-        Pon(mundo.mapaInvasion, "mapaInvasion");
-        Pon(mundo.zonasAlarma, "zonasAlarma");
-        Pon(mundo.avisosZona, "avisosZona");
-        PonPropio(mundo.reservaRegistros, new CPoolMemoria, [](CPoolMemoria* p) {
+        Anade(mundo.Efectos().GetExplosiones(), "explosiones");
+        Anade(mundo.Efectos().GetExplosionesNuevas(), "explosionesNuevas");
+        Anade(mundo.ObjetosEscena().GetCables(), "cables");
+        Anade(mundo.ObjetosEscena().GetDescripcionesFachada(), "descripcionesFachada");
+        Anade(mundo.ObjetosEscena().GetParedesGolpeables(), "paredesGolpeables");
+        Anade(mundo.Efectos().GetDetectoresExplosion(), "detectoresExplosion");
+        Anade(mundo.Alumbrado().GetFarolas(), "farolas");
+        Anade(mundo.Alumbrado().GetLuces(), "luces");
+        Anade(mundo.ObjetosEscena().GetVolumenesOcupacion(), "volumenesOcupacion");
+        Anade(mundo.Efectos().GetObjetosEfecto(), "objetosEfecto");
+        Pon(mundo.Gestores().GetGeometrias(), "geometrias");
+        Pon(mundo.Gestores().GetGrafosManiobra(), "grafosManiobra");
+        Pon(mundo.Gestores().GetControlAtropello(), "controlAtropello");
+        Pon(mundo.Gestores().GetEscenarios(), "escenarios");
+        Pon(mundo.Gestores().GetIntendencia(), "intendencia");
+        Pon(mundo.Gestores().GetZonasPerdidas(), "zonasPerdidas");
+        Pon(mundo.Gestores().GetDirectorioAnims(), "directorioAnims");
+        Pon(mundo.Gestores().GetFuentesSonido(), "fuentesSonido");
+        Pon(mundo.Gestores().GetGruposScript(), "gruposScript");
+        Pon(mundo.Gestores().GetParticulas(), "particulas");
+        Pon(mundo.Gestores().GetTablaReservas(), "tablaReservas");
+        Pon(mundo.Gestores().GetGestorRuidos(), "gestorRuidos");
+        Pon(mundo.Gestores().GetGeneradorTokens(), "generadorTokens");
+        Anade(mundo.ObjetosEscena().GetAreas(), "areas");
+        PonPropio(mundo.Gestores().GetGestorEjecuciones(), Objeto<GestorEjecucionesScript>("gestorEjecuciones"),
+                  &ejecuciones, &Anota<GestorEjecucionesScript>);
+        Pon(mundo.Gestores().GetVistaEnemigo(), "vistaEnemigo");
+        Pon(mundo.Gestores().GetPasoAvistamientos(), "pasoAvistamientos");
+        Pon(mundo.Gestores().GetAvistamientos(), "avistamientos");
+        Pon(mundo.Gestores().GetGestorMarcadores(), "gestorMarcadores");
+        Pon(mundo.Gestores().GetTestigo(), "testigo");
+        Pon(mundo.Gestores().GetBancoPosiciones(), "bancoPosiciones");
+        Pon(mundo.Gestores().GetMapaInvasion(), "mapaInvasion");
+        Pon(mundo.Gestores().GetZonasAlarma(), "zonasAlarma");
+        Pon(mundo.Gestores().GetAvisosZona(), "avisosZona");
+        PonPropio(mundo.Gestores().GetReservaRegistros(), new CPoolMemoria, [](CPoolMemoria* p) {
             g_Registro->push_back("reservaRegistros");
             delete p;
         });
-        Pon(mundo.gestorSndFis, "gestorSndFis");
-        Pon(mundo.registroEscalas, "registroEscalas");
-        Pon(mundo.indiceAccesosEscala, "indiceAccesosEscala");
-        Pon(mundo.registroPuertas, "registroPuertas");
-        PonPropio(mundo.cambiosSectores, Objeto<CambiosSectores>("cambiosSectores"), nullptr, &Anota<CambiosSectores>);
-        Pon(mundo.modificacionesDatos, "modificacionesDatos");
-        Pon(mundo.destrozosLogicos, "destrozosLogicos");
-        Pon(mundo.destrozosGraficos, "destrozosGraficos");
-        Pon(mundo.gestorCarceles, "gestorCarceles");
-        Pon(mundo.lineasParedesRompibles, "lineasParedesRompibles");
-        Pon(mundo.scriptsEventosDestruccion, "scriptsEventosDestruccion");
-        Pon(mundo.puntosHuidaDisimulo, "puntosHuidaDisimulo");
-        Pon(mundo.puntosHuida, "puntosHuida");
-        Anade(mundo.marcasPosicion, "marcasPosicion");
-        const int32_t i = mundo.cablesDinamicos.Anade(1);
+        Pon(mundo.Gestores().GetGestorSndFis(), "gestorSndFis");
+        Pon(mundo.Gestores().GetRegistroEscalas(), "registroEscalas");
+        Pon(mundo.Gestores().GetIndiceAccesosEscala(), "indiceAccesosEscala");
+        Pon(mundo.Gestores().GetRegistroPuertas(), "registroPuertas");
+        PonPropio(mundo.Gestores().GetCambiosSectores(), Objeto<CambiosSectores>("cambiosSectores"), nullptr,
+                  &Anota<CambiosSectores>);
+        Pon(mundo.Gestores().GetModificacionesDatos(), "modificacionesDatos");
+        Pon(mundo.Gestores().GetDestrozosLogicos(), "destrozosLogicos");
+        Pon(mundo.Gestores().GetDestrozosGraficos(), "destrozosGraficos");
+        Pon(mundo.Gestores().GetGestorCarceles(), "gestorCarceles");
+        Pon(mundo.Gestores().GetLineasParedesRompibles(), "lineasParedesRompibles");
+        Pon(mundo.Gestores().GetScriptsEventosDestruccion(), "scriptsEventosDestruccion");
+        Pon(mundo.Gestores().GetPuntosHuidaDisimulo(), "puntosHuidaDisimulo");
+        Pon(mundo.Gestores().GetPuntosHuida(), "puntosHuida");
+        Anade(mundo.ObjetosEscena().GetMarcasPosicion(), "marcasPosicion");
+        const int32_t i = mundo.Efectos().GetCablesDinamicos().Anade(1);
         ASSERT_GE(i, 0);
-        Pon(mundo.cablesDinamicos[i], "cablesDinamicos");
-        Pon(mundo.mascarasEscenario, "mascarasEscenario");
-        Pon(mundo.ruidosPorEscenario, "ruidosPorEscenario");
-        Anade(mundo.cambiosSectorPendientes, "cambiosSectorPendientes");
-        Pon(mundo.listaTransfers, "listaTransfers");
-        Pon(mundo.llamadasDiferidas, "llamadasDiferidas");
-        mundo.numEscenarios = 2;
-        mundo.bichosPorEscenario = std::make_unique<CLista<Bicho*>[]>(2);
-        mundo.bichosPorEscenario[1].Anade(B(b));
-        mundo.numPuntosSalida = 1;
-        mundo.puntosSalida = std::make_unique<PosMundo[]>(1);
-        mundo.bytesEscenario = std::make_unique<uint8_t[]>(2);
-        mundo.claves.Anade(7);
-        mundo.solidosEstaticos.Anade(B(b));
-        mundo.volumenesEspeciales.Anade(reinterpret_cast<VolumenEspecial*>(b));
+        Pon(mundo.Efectos().GetCablesDinamicos()[i], "cablesDinamicos");
+        Pon(mundo.Gestores().GetMascarasEscenario(), "mascarasEscenario");
+        Pon(mundo.Gestores().GetRuidosPorEscenario(), "ruidosPorEscenario");
+        Anade(mundo.ObjetosEscena().GetCambiosSectorPendientes(), "cambiosSectorPendientes");
+        Pon(mundo.Gestores().GetListaTransfers(), "listaTransfers");
+        Pon(mundo.Gestores().GetLlamadasDiferidas(), "llamadasDiferidas");
+        ASSERT_TRUE(mundo.ReservaPorEscenario(2));
+        mundo.GetBichosPorEscenario()[1].Anade(B(b));
+        ASSERT_TRUE(mundo.ReservaPuntosSalida(1));
+        mundo.ObjetosEscena().GetClaves().Anade(7);
+        mundo.Listas().GetSolidosEstaticos().Anade(B(b));
+        mundo.ObjetosEscena().GetVolumenesEspeciales().Anade(reinterpret_cast<VolumenEspecial*>(b));
         // Requests still queued when the world goes.
         mundo.AnadeBicho(B(NuevoBicho()));
         mundo.QuitaBichoListas(B(b), LISTA_CHOC);
@@ -166,34 +164,34 @@ protected:
 TEST_F(MundoLibera, ValoresIniciales)
 {
     EXPECT_EQ(g_Mundo, nullptr);
-    std::strcpy(mundo.nombreMision, "M1");
-    mundo.marcaVisita = 77;
-    mundo.modoLuz = 2;
-    mundo.colorize[1] = 9;
-    mundo.numEscenarios = 3;
+    std::strcpy(mundo.GetNombreMision(), "M1");
+    mundo.SetMarcaVisita(77);
+    mundo.Alumbrado().SetModoLuz(2);
+    mundo.Alumbrado().GetColorize()[1] = 9;
+    mundo.SetNumEscenariosMundo(3);
     mundo.PonValoresIniciales();
-    EXPECT_STREQ(mundo.nombreMision, "");
-    EXPECT_EQ(mundo.marcaVisita, 1u);
-    EXPECT_EQ(mundo.marcaRecorrido, 1u);
-    EXPECT_EQ(mundo.modoLuz, 0);
-    EXPECT_EQ(mundo.colorize[1], 0);
-    EXPECT_EQ(mundo.numEscenarios, 0);
-    EXPECT_EQ(mundo.numPuntosSalida, 0);
-    EXPECT_EQ(mundo.anguloBichosCercanos, 0);
-    EXPECT_EQ(mundo.enCombate, 0);
-    EXPECT_EQ(mundo.colorVistaEnemigoCerca, 0x11C3u);
-    EXPECT_EQ(mundo.colorVistaEnemigoLejos, 0x1101u);
-    EXPECT_EQ(mundo.colorVistaAliadoCerca, 0x5181u);
-    EXPECT_EQ(mundo.colorVistaAliadoLejos, 0x3943u);
-    EXPECT_FALSE(mundo.gestorRuidos);
-    EXPECT_EQ(mundo.cargado, 0);
-    EXPECT_EQ(mundo.cablesDinamicos.GetCapacidad(), 8);
+    EXPECT_STREQ(mundo.GetNombreMision(), "");
+    EXPECT_EQ(mundo.GetMarcaVisita(), 1u);
+    EXPECT_EQ(mundo.GetMarcaRecorrido(), 1u);
+    EXPECT_EQ(mundo.Alumbrado().GetModoLuz(), 0);
+    EXPECT_EQ(mundo.Alumbrado().GetColorize()[1], 0);
+    EXPECT_EQ(mundo.GetNumEscenariosMundo(), 0);
+    EXPECT_EQ(mundo.GetNumPuntosSalida(), 0);
+    EXPECT_EQ(mundo.GetAnguloBichosCercanos(), 0);
+    EXPECT_EQ(mundo.GetEnCombate(), 0);
+    EXPECT_EQ(mundo.GetColorVistaEnemigoCercaMundo(), 0x11C3u);
+    EXPECT_EQ(mundo.GetColorVistaEnemigoLejosMundo(), 0x1101u);
+    EXPECT_EQ(mundo.GetColorVistaAliadoCercaMundo(), 0x5181u);
+    EXPECT_EQ(mundo.GetColorVistaAliadoLejosMundo(), 0x3943u);
+    EXPECT_FALSE(mundo.Gestores().GetGestorRuidos());
+    EXPECT_EQ(mundo.IsCargado(), 0);
+    EXPECT_EQ(mundo.Efectos().GetCablesDinamicos().GetCapacidad(), 8);
 }
 
 TEST_F(MundoLibera, ElContenidoSeLiberaEnSuOrden)
 {
     LlenaTodo();
-    mundo.cargado = 1;
+    mundo.SetCargado(1);
     entidades.orden.clear();
     mundo.Libera();
     const std::vector<std::string> esperado = {
@@ -226,17 +224,17 @@ TEST_F(MundoLibera, ElContenidoSeLiberaEnSuOrden)
 TEST_F(MundoLibera, NoQuedaNingunObjetoNiNodoDelMundo)
 {
     LlenaTodo();
-    mundo.cargado = 1;
+    mundo.SetCargado(1);
     mundo.Libera();
     for (const BichoFalso& b : bichosFalsos) EXPECT_EQ(b.destruido, 1);
     for (const DummyFalso& d : dummiesFalsos) EXPECT_EQ(d.destruido, 1);
     for (const EnteFalso& e : entesFalsos) EXPECT_EQ(e.destruido, 1);
     EXPECT_EQ(NodosDelMundo(), 0);
     EXPECT_EQ(OperacionesDelMundo(), 0);
-    EXPECT_EQ(mundo.cargado, 0);
-    EXPECT_FALSE(mundo.geometrias);
-    EXPECT_EQ(mundo.bichosPorEscenario, nullptr);
-    EXPECT_EQ(mundo.numEscenarios, 0);
+    EXPECT_EQ(mundo.IsCargado(), 0);
+    EXPECT_FALSE(mundo.Gestores().GetGeometrias());
+    EXPECT_EQ(mundo.GetBichosPorEscenario(), nullptr);
+    EXPECT_EQ(mundo.GetNumEscenariosMundo(), 0);
     // A second teardown finds nothing to do.
     entidades.orden.clear();
     mundo.Libera();
@@ -248,9 +246,9 @@ TEST_F(MundoLibera, NoQuedaNingunObjetoNiNodoDelMundo)
 TEST_F(MundoLibera, UnMundoAMedioCargarSeLiberaEntero)
 {
     mundo.PonValoresIniciales();
-    Pon(mundo.gestorRuidos, "gestorRuidos");
+    Pon(mundo.Gestores().GetGestorRuidos(), "gestorRuidos");
     BichoFalso* b = BichoEnMundo(LISTA_EJEC);
-    ASSERT_EQ(mundo.cargado, 0);
+    ASSERT_EQ(mundo.IsCargado(), 0);
     entidades.orden.clear();
     mundo.Libera();
     EXPECT_EQ(entidades.orden, (std::vector<std::string>{"bicho", "gestorRuidos", "VistaCompartida"}));
@@ -261,11 +259,11 @@ TEST_F(MundoLibera, UnMundoAMedioCargarSeLiberaEntero)
 
 TEST_F(MundoLibera, UnMiembroQueSeSustituyeLiberaElAnterior)
 {
-    Pon(mundo.gestorRuidos, "primero");
-    Pon(mundo.gestorRuidos, "segundo");
+    Pon(mundo.Gestores().GetGestorRuidos(), "primero");
+    Pon(mundo.Gestores().GetGestorRuidos(), "segundo");
     EXPECT_EQ(entidades.orden, std::vector<std::string>{"primero"});
-    Propio<GestorRuidos> otro(std::move(mundo.gestorRuidos));
-    EXPECT_FALSE(mundo.gestorRuidos);
+    Propio<GestorRuidos> otro(std::move(mundo.Gestores().GetGestorRuidos()));
+    EXPECT_FALSE(mundo.Gestores().GetGestorRuidos());
     otro.reset();
     EXPECT_EQ(entidades.orden, (std::vector<std::string>{"primero", "segundo"}));
 }

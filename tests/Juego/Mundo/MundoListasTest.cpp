@@ -18,12 +18,12 @@ TEST_F(MundoListas, UnBichoEntraEnElMundoAlFinalDelTick)
     BichoFalso* b = NuevoBicho();
     EXPECT_EQ(mundo.AnadeBicho(B(b)), 0);
     EXPECT_EQ(b->marcas, MARCA_EN_MUNDO) << "the mark is set at once";
-    EXPECT_TRUE(mundo.bichos.EstaraEnLista(B(b))) << "lookups see the queued add";
-    EXPECT_FALSE(EnLista(mundo.bichos, b)) << "a walk of the list does not, until the end of the tick";
+    EXPECT_TRUE(mundo.Listas().GetBichos().EstaraEnLista(B(b))) << "lookups see the queued add";
+    EXPECT_FALSE(EnLista(mundo.Listas().GetBichos(), b)) << "a walk of the list does not, until the end of the tick";
     EXPECT_EQ(mundo.AnadeBicho(B(b)), 1) << "already in the world";
     mundo.AplicaOperacionesListas();
-    EXPECT_TRUE(EnLista(mundo.bichos, b));
-    EXPECT_EQ(mundo.bichos.GetElementos().GetCuenta(), 1);
+    EXPECT_TRUE(EnLista(mundo.Listas().GetBichos(), b));
+    EXPECT_EQ(mundo.Listas().GetBichos().GetElementos().GetCuenta(), 1);
 }
 
 TEST_F(MundoListas, SinCaraDeEntidadesElMundoNoTomaNada)
@@ -36,7 +36,7 @@ TEST_F(MundoListas, SinCaraDeEntidadesElMundoNoTomaNada)
     EXPECT_EQ(solo.RegistraDummy(D(&d)), 1);
     EXPECT_EQ(solo.AnadeEnte(E(&e)), 1);
     EXPECT_EQ(b.marcas, 0);
-    EXPECT_TRUE(solo.bichos.pendientes.IsVacia());
+    EXPECT_TRUE(solo.Listas().GetBichos().pendientes.IsVacia());
 }
 
 // Sequences of requests on one role list within one tick, for a bicho in the list or not.
@@ -57,11 +57,11 @@ TEST_F(MundoListas, AnadirYQuitarEnUnMismoTick)
         BichoFalso* b = BichoEnMundo(c.enListaAntes ? LISTA_CHOC : 0);
         for (char p : c.peticiones)
             p == 'a' ? mundo.AnadeBichoListas(B(b), LISTA_CHOC) : mundo.QuitaBichoListas(B(b), LISTA_CHOC);
-        EXPECT_EQ(EnLista(mundo.listaChoc, b), c.enListaAntes) << "nothing moves during the tick";
+        EXPECT_EQ(EnLista(mundo.Listas().GetListaChoc(), b), c.enListaAntes) << "nothing moves during the tick";
         EXPECT_EQ((b->bitsListas & LISTA_CHOC) != 0, c.enListaDespues) << "the bits tell what will be";
         mundo.AplicaOperacionesListas();
-        EXPECT_EQ(EnLista(mundo.listaChoc, b), c.enListaDespues);
-        EXPECT_EQ(mundo.listaChoc.GetElementos().GetCuenta(), c.enListaDespues ? 1 : 0);
+        EXPECT_EQ(EnLista(mundo.Listas().GetListaChoc(), b), c.enListaDespues);
+        EXPECT_EQ(mundo.Listas().GetListaChoc().GetElementos().GetCuenta(), c.enListaDespues ? 1 : 0);
         mundo.BorraBicho(B(b));
         mundo.ProcesaBichosBorrados();
         mundo.AplicaOperacionesListas();
@@ -73,10 +73,10 @@ TEST_F(MundoListas, CadaRolTieneSuListaYSuBit)
     // One call asking for every list gets them all, FLAS and FLAE included.
     BichoFalso* b = BichoEnMundo(LISTAS_TODAS);
     EXPECT_EQ(b->bitsListas, LISTAS_TODAS);
-    for (const RolPrueba& rol : ROLES_PRUEBA) EXPECT_TRUE(EnLista(mundo.*rol.lista, b)) << rol.nombre;
+    for (const RolPrueba& rol : ROLES_PRUEBA) EXPECT_TRUE(EnLista((mundo.Listas().*rol.lista)(), b)) << rol.nombre;
     EXPECT_EQ(mundo.QuitaBichoListas(B(b), LISTAS_TODAS), 0);
     mundo.AplicaOperacionesListas();
-    for (const RolPrueba& rol : ROLES_PRUEBA) EXPECT_FALSE(EnLista(mundo.*rol.lista, b)) << rol.nombre;
+    for (const RolPrueba& rol : ROLES_PRUEBA) EXPECT_FALSE(EnLista((mundo.Listas().*rol.lista)(), b)) << rol.nombre;
     EXPECT_EQ(b->bitsListas, 0);
 }
 
@@ -109,7 +109,7 @@ TEST_F(MundoListas, ReglasDeExclusionEntreListasDeDestello)
         EXPECT_EQ(b->siluetasCreadas - creadasAntes, c.siluetasCreadas);
         mundo.AplicaOperacionesListas();
         for (const RolPrueba& rol : ROLES_PRUEBA)
-            EXPECT_EQ(EnLista(mundo.*rol.lista, b), (c.bitsDespues & rol.bit) != 0) << rol.nombre;
+            EXPECT_EQ(EnLista((mundo.Listas().*rol.lista)(), b), (c.bitsDespues & rol.bit) != 0) << rol.nombre;
         mundo.BorraBicho(B(b));
         mundo.ProcesaBichosBorrados();
         mundo.AplicaOperacionesListas();
@@ -120,9 +120,9 @@ TEST_F(MundoListas, UnBitQueSobraOFaltaNoEncolaNada)
 {
     BichoFalso* b = BichoEnMundo(LISTA_SELE);
     EXPECT_EQ(mundo.AnadeBichoListas(B(b), LISTA_SELE), 1);
-    EXPECT_TRUE(mundo.listaSele.pendientes.IsVacia());
+    EXPECT_TRUE(mundo.Listas().GetListaSele().pendientes.IsVacia());
     EXPECT_EQ(mundo.QuitaBichoListas(B(b), LISTA_EJEC), 1);
-    EXPECT_TRUE(mundo.listaEjec.pendientes.IsVacia());
+    EXPECT_TRUE(mundo.Listas().GetListaEjec().pendientes.IsVacia());
     BichoFalso* sinListas = BichoEnMundo();
     EXPECT_EQ(mundo.QuitaBichoListas(B(sinListas), LISTAS_TODAS), 0) << "in no list at all";
     BichoFalso* fuera = NuevoBicho();
@@ -145,7 +145,7 @@ public:
 TEST_F(MundoListas, EntrarYSalirDeEsquYDeLasListasDeDestelloAvisa)
 {
     CreadorFalso creador;
-    PonPropio(mundo.creadorTramosPared, reinterpret_cast<CreadorTramosPared*>(&creador), &creador,
+    PonPropio(mundo.Gestores().GetCreadorTramosPared(), reinterpret_cast<CreadorTramosPared*>(&creador), &creador,
               [](CreadorTramosPared*) {});
     BichoFalso* b = BichoEnMundo();
     mundo.AnadeBichoListas(B(b), LISTA_ESQU | LISTA_FLAS);
@@ -158,7 +158,7 @@ TEST_F(MundoListas, EntrarYSalirDeEsquYDeLasListasDeDestelloAvisa)
     EXPECT_EQ(creador.avisos[1].bicho, B(b));
     EXPECT_EQ(b->siluetasApagadas, 1);
     EXPECT_EQ(b->siluetasLiberadas, 1);
-    mundo.creadorTramosPared.reset();
+    mundo.Gestores().GetCreadorTramosPared().reset();
     // Without a builder the list still changes.
     mundo.AnadeBichoListas(B(b), LISTA_ESQU);
     EXPECT_EQ(b->bitsListas, LISTA_ESQU);
@@ -169,24 +169,24 @@ TEST_F(MundoListas, EntrarYSalirDeEsquYDeLasListasDeDestelloAvisa)
 TEST_F(MundoListas, UnaPeticionRechazadaNoDejaMarcas)
 {
     BichoFalso* nuevo = NuevoBicho();
-    ++mundo.bichos.pendientes.bloqueo;
+    ++mundo.Listas().GetBichos().pendientes.bloqueo;
     EXPECT_EQ(mundo.AnadeBicho(B(nuevo)), 1);
     EXPECT_EQ(nuevo->marcas, 0);
-    --mundo.bichos.pendientes.bloqueo;
+    --mundo.Listas().GetBichos().pendientes.bloqueo;
 
     BichoFalso* b = BichoEnMundo(LISTA_VISI);
-    ++mundo.listaChoc.pendientes.bloqueo;
-    ++mundo.listaVisi.pendientes.bloqueo;
+    ++mundo.Listas().GetListaChoc().pendientes.bloqueo;
+    ++mundo.Listas().GetListaVisi().pendientes.bloqueo;
     EXPECT_EQ(mundo.AnadeBichoListas(B(b), LISTA_CHOC | LISTA_OCLU), 0) << "OCLU was taken";
     EXPECT_EQ(b->bitsListas, LISTA_VISI | LISTA_OCLU);
     EXPECT_EQ(mundo.QuitaBichoListas(B(b), LISTA_VISI), 1);
     EXPECT_EQ(b->bitsListas, LISTA_VISI | LISTA_OCLU) << "still in VISI";
-    --mundo.listaChoc.pendientes.bloqueo;
-    --mundo.listaVisi.pendientes.bloqueo;
+    --mundo.Listas().GetListaChoc().pendientes.bloqueo;
+    --mundo.Listas().GetListaVisi().pendientes.bloqueo;
     mundo.AplicaOperacionesListas();
-    EXPECT_FALSE(EnLista(mundo.listaChoc, b));
-    EXPECT_TRUE(EnLista(mundo.listaOclu, b));
-    EXPECT_TRUE(EnLista(mundo.listaVisi, b));
+    EXPECT_FALSE(EnLista(mundo.Listas().GetListaChoc(), b));
+    EXPECT_TRUE(EnLista(mundo.Listas().GetListaOclu(), b));
+    EXPECT_TRUE(EnLista(mundo.Listas().GetListaVisi(), b));
 
     // The same when the pool has no node to give.
     BichoFalso* otro = NuevoBicho();
@@ -207,22 +207,22 @@ TEST_F(MundoListas, ParpadeoSinPruebaDePertenencia)
     EXPECT_EQ(mundo.AnadeBichoParpadeo(nullptr), 1);
     EXPECT_EQ(mundo.AnadeBichoParpadeo(B(b)), 0);
     mundo.AplicaOperacionesListas();
-    EXPECT_TRUE(EnLista(mundo.listaParpadeo, b));
+    EXPECT_TRUE(EnLista(mundo.Listas().GetListaParpadeo(), b));
     EXPECT_EQ(mundo.QuitaBichoParpadeo(B(b)), 0);
     mundo.AplicaOperacionesListas();
-    EXPECT_FALSE(EnLista(mundo.listaParpadeo, b));
+    EXPECT_FALSE(EnLista(mundo.Listas().GetListaParpadeo(), b));
 }
 
 TEST_F(MundoListas, LasMarcasDeVisitaVuelvenAUnoSinDejarNingunBichoVisitado)
 {
     mundo.PonValoresIniciales();
     mundo.SetEntidades(&entidades);
-    EXPECT_EQ(mundo.marcaVisita, 1u);
-    EXPECT_EQ(mundo.marcaRecorrido, 1u);
+    EXPECT_EQ(mundo.GetMarcaVisita(), 1u);
+    EXPECT_EQ(mundo.GetMarcaRecorrido(), 1u);
     BichoFalso* miembro = BichoEnMundo();
     BichoFalso* recienLlegado = NuevoBicho();
     ASSERT_EQ(mundo.AnadeBicho(B(recienLlegado)), 0);  // still queued
-    mundo.marcaVisita = 0xFFFFFFFEu;
+    mundo.SetMarcaVisita(0xFFFFFFFEu);
     EXPECT_EQ(mundo.AvanzaMarcaVisita(), 0xFFFFFFFFu);
     mundo.MarcaVisitaBicho(B(miembro));
     mundo.MarcaVisitaBicho(B(recienLlegado));
@@ -237,7 +237,7 @@ TEST_F(MundoListas, LasMarcasDeVisitaVuelvenAUnoSinDejarNingunBichoVisitado)
         mundo.AvanzaMarcaVisita();
     }
 
-    mundo.marcaRecorrido = 0xFFFFFFFFu;
+    mundo.SetMarcaRecorrido(0xFFFFFFFFu);
     EXPECT_EQ(mundo.AvanzaMarcaRecorrido(), 1u);
     EXPECT_EQ(mundo.AvanzaMarcaRecorrido(), 2u);
 }

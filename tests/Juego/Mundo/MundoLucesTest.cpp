@@ -71,7 +71,7 @@ struct Luces : ::testing::Test {
     Luces()
     {
         auto* lista = new ListaEscenarios;
-        PonPropio(mundo.escenarios, lista);
+        PonPropio(mundo.Gestores().GetEscenarios(), lista);
         for (int32_t i = 0; i < 2; ++i) {
             auto e = std::make_unique<Escenario>();
             e->indice = i;
@@ -122,11 +122,11 @@ TEST(LuzAmbiente, TheModeComesFromTheSectionTheLaterKeyWinning)
         SCOPED_TRACE(c.texto);
         prueba_escenarios::Datos d(std::string("[ .L ") + c.texto + " ]");
         Mundo mundo;
-        mundo.modoLuz = 7;
+        mundo.Alumbrado().SetModoLuz(7);
         EXPECT_EQ(mundo.LeeLuzAmbiente(d.Hijo("L")), 0);
-        EXPECT_EQ(mundo.modoLuz, c.modo);
+        EXPECT_EQ(mundo.Alumbrado().GetModoLuz(), c.modo);
         EXPECT_EQ(mundo.IsModoNocturno(), c.modo == 1);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(mundo.colorize[i], c.tinte[i]);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(mundo.Alumbrado().GetColorize()[i], c.tinte[i]);
     }
 }
 
@@ -152,13 +152,13 @@ TEST_F(Luces, LitPointsByModeScenarioAndLight)
     for (const Caso& c : casos) {
         SCOPED_TRACE("mode " + std::to_string(c.modo) + " scenario " + std::to_string(c.escenario) + " x " +
                      std::to_string(c.x));
-        mundo.modoLuz = c.modo;
+        mundo.Alumbrado().SetModoLuz(c.modo);
         Luz* luz = nullptr;
         EXPECT_EQ(mundo.IsPuntoIluminado({c.x, 0, 0}, c.escenario, &luz), c.iluminado);
         EXPECT_EQ(luz, c.modo == 1 && c.escenario == 1 && c.iluminado ? cerca : nullptr);
     }
     // The lights are tried in list order: the first that holds the point is given back.
-    mundo.modoLuz = 1;
+    mundo.Alumbrado().SetModoLuz(1);
     Luz* segunda = Lampara("Segunda", 20);
     Luz* luz = nullptr;
     EXPECT_TRUE(mundo.IsPuntoIluminado({60, 0, 0}, 1, &luz));
@@ -175,14 +175,14 @@ TEST_F(Luces, HowACreatureIsLitAndItsShadow)
     Iluminacion il;
     // A day scenario: the scenario's own shadow as stored; lit unless sepia or tint.
     for (int32_t modo : {0, 1, 2, 3}) {
-        mundo.modoLuz = modo;
+        mundo.Alumbrado().SetModoLuz(modo);
         mundo.GetIluminacion({0, 0, 0}, 0, il);
         EXPECT_EQ(il.iluminado, modo == 2 || modo == 3 ? 0 : 1);
         EXPECT_EQ(il.luz, nullptr);
         EXPECT_EQ(il.anguloSombra, std::bit_cast<uint32_t>(160.0f));
         EXPECT_EQ(il.elongacionSombra, 0.5f);
     }
-    mundo.modoLuz = 1;
+    mundo.Alumbrado().SetModoLuz(1);
     // Inside the first light.
     mundo.GetIluminacion({10, 0, 0}, 1, il);
     EXPECT_EQ(il.iluminado, 1);
@@ -214,14 +214,14 @@ TEST_F(Luces, LightsAreFoundWhateverTheCaseAndReleasedOnce)
     Luz* foco = Lampara("FocoNorte", 0);
     Luz* sinNombre = mundo.CreaLuz(nullptr, false);
     ASSERT_NE(sinNombre, nullptr);
-    EXPECT_EQ(mundo.luces.GetCuenta(), 3);
+    EXPECT_EQ(mundo.Alumbrado().GetLuces().GetCuenta(), 3);
     EXPECT_EQ(mundo.BuscaLuz("farol"), farol);
     EXPECT_EQ(mundo.BuscaLuz("FOCONORTE"), foco);
     EXPECT_EQ(mundo.BuscaLuz("Foco"), nullptr);
     EXPECT_EQ(mundo.BuscaLuz(nullptr), nullptr);
     // Removed: out of the list, its graphic taken out (it was initialised), lists emptied, freed.
     EXPECT_EQ(mundo.QuitaLuz(farol), 0);
-    EXPECT_EQ(mundo.luces.GetCuenta(), 2);
+    EXPECT_EQ(mundo.Alumbrado().GetLuces().GetCuenta(), 2);
     EXPECT_EQ(F(farol)->graficosQuitados, 1);
     EXPECT_EQ(F(farol)->listasVaciadas, 1);
     EXPECT_EQ(F(farol)->destruida, 1);
@@ -229,7 +229,7 @@ TEST_F(Luces, LightsAreFoundWhateverTheCaseAndReleasedOnce)
     EXPECT_EQ(mundo.QuitaLuz(nullptr), 0);
     // The world's teardown releases the rest the same way; a light never initialised has no graphic.
     mundo.Libera();
-    EXPECT_TRUE(mundo.luces.IsVacia());
+    EXPECT_TRUE(mundo.Alumbrado().GetLuces().IsVacia());
     EXPECT_EQ(F(foco)->destruida, 1);
     EXPECT_EQ(F(foco)->graficosQuitados, 1);
     EXPECT_EQ(F(sinNombre)->destruida, 1);
@@ -242,10 +242,10 @@ TEST_F(Luces, WithoutTheLightsPartNoLightIsMade)
 {
     cara.falla = true;
     EXPECT_EQ(mundo.CreaLuz("Farol", true), nullptr);
-    EXPECT_TRUE(mundo.luces.IsVacia());
+    EXPECT_TRUE(mundo.Alumbrado().GetLuces().IsVacia());
     PonCaraLuces(nullptr);
     EXPECT_EQ(mundo.CreaLuz("Farol", true), nullptr);
-    mundo.modoLuz = 1;
+    mundo.Alumbrado().SetModoLuz(1);
     EXPECT_FALSE(mundo.IsPuntoIluminado({0, 0, 0}, 1));
     EXPECT_TRUE(mundo.IsPuntoIluminado({0, 0, 0}, 0));
     PonCaraLuces(&cara);
@@ -256,11 +256,11 @@ TEST_F(Luces, ALightMadeWhileTheListIsWalkedIsNotListed)
 {
     Lampara("Farol", 0);
     CIteradorLista<Luz*> it;
-    it.Inicia(&mundo.luces, true);
+    it.Inicia(&mundo.Alumbrado().GetLuces(), true);
     Luz* tarde = mundo.CreaLuz("Tarde", false);
     it.Termina();
     ASSERT_NE(tarde, nullptr);
-    EXPECT_EQ(mundo.luces.GetCuenta(), 1);
+    EXPECT_EQ(mundo.Alumbrado().GetLuces().GetCuenta(), 1);
     EXPECT_EQ(mundo.BuscaLuz("Tarde"), nullptr);
     mundo.QuitaLuz(tarde);
     EXPECT_EQ(F(tarde)->destruida, 1);

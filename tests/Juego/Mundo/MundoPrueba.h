@@ -74,9 +74,10 @@ public:
         Dummy* d = GetDummy(b);
         if (!d) return;
         if (estado)
-            mundo.dummiesActivos.Anade(d);
+            mundo.Listas().GetDummiesActivos().Anade(d);
         else
-            while (NodoAnillo* n = mundo.dummiesActivos.BuscaValor(d)) mundo.dummiesActivos.QuitaNodo(n);
+            while (NodoAnillo* n = mundo.Listas().GetDummiesActivos().BuscaValor(d))
+                mundo.Listas().GetDummiesActivos().QuitaNodo(n);
     }
     void DestruyeBicho(Bicho* b) override
     {
@@ -130,15 +131,15 @@ public:
 // The nine role lists with their bits.
 struct RolPrueba {
     uint16_t bit;
-    ListaDiferida<Bicho*> Mundo::*lista;
+    ListaDiferida<Bicho*>& (ListasMundo::*lista)();
     const char* nombre;
 };
 inline const RolPrueba ROLES_PRUEBA[] = {
-    {LISTA_SELE, &Mundo::listaSele, "SELE"}, {LISTA_SELP, &Mundo::listaSelp, "SELP"},
-    {LISTA_VISI, &Mundo::listaVisi, "VISI"}, {LISTA_CHOC, &Mundo::listaChoc, "CHOC"},
-    {LISTA_OCLU, &Mundo::listaOclu, "OCLU"}, {LISTA_ESQU, &Mundo::listaEsqu, "ESQU"},
-    {LISTA_EJEC, &Mundo::listaEjec, "EJEC"}, {LISTA_FLAS, &Mundo::listaFlas, "FLAS"},
-    {LISTA_FLAE, &Mundo::listaFlae, "FLAE"},
+    {LISTA_SELE, &ListasMundo::GetListaSele, "SELE"}, {LISTA_SELP, &ListasMundo::GetListaSelp, "SELP"},
+    {LISTA_VISI, &ListasMundo::GetListaVisi, "VISI"}, {LISTA_CHOC, &ListasMundo::GetListaChoc, "CHOC"},
+    {LISTA_OCLU, &ListasMundo::GetListaOclu, "OCLU"}, {LISTA_ESQU, &ListasMundo::GetListaEsqu, "ESQU"},
+    {LISTA_EJEC, &ListasMundo::GetListaEjec, "EJEC"}, {LISTA_FLAS, &ListasMundo::GetListaFlas, "FLAS"},
+    {LISTA_FLAE, &ListasMundo::GetListaFlae, "FLAE"},
 };
 
 // A world over the pools (started by the tests' environment), remembering how many nodes were

@@ -110,10 +110,10 @@ TEST_F(RegistrosMundo, ScenarioListsFindTheBichoStandingOnAPolygon)
     // Refused, not queued, while the list is walked.
     Bicho* c = Nuevo(931, 431);
     CIteradorLista<Bicho*> it;
-    it.Inicia(&mundo->bichosPorEscenario[0], true);
+    it.Inicia(&mundo->GetBichosPorEscenario()[0], true);
     EXPECT_EQ(mundo->AnadeBichoEscenario(c), 1);
     it.Termina();
-    EXPECT_EQ(mundo->bichosPorEscenario[0].GetCuenta(), 1);
+    EXPECT_EQ(mundo->GetBichosPorEscenario()[0].GetCuenta(), 1);
     EXPECT_EQ(mundo->QuitaBichoEscenario(a), 0);
     EXPECT_EQ(mundo->QuitaBichoEscenario(a), 1);
     EXPECT_EQ(mundo->GetBichoSobrePoligono(suelo), nullptr);
@@ -124,7 +124,8 @@ TEST_F(RegistrosMundo, PendingSectorChangesApplyInOrderClearingFirst)
 {
     CargaExterior();
     CambiosGrabados cambios;
-    PonPropio(mundo->cambiosSectores, reinterpret_cast<CambiosSectores*>(&cambios), &cambios, [](CambiosSectores*) {});
+    PonPropio(mundo->Gestores().GetCambiosSectores(), reinterpret_cast<CambiosSectores*>(&cambios), &cambios,
+              [](CambiosSectores*) {});
     int datos = 0;
     auto* p2 = reinterpret_cast<PoligonoMapa*>(&datos);
     mundo->AnadeCambioSector(suelo, nullptr, 0x1, 0x2);
@@ -139,9 +140,9 @@ TEST_F(RegistrosMundo, PendingSectorChangesApplyInOrderClearingFirst)
         {suelo, 0x4, true},  {p2, 0x20, false},  {p2, 0x10, true},
     };
     EXPECT_EQ(cambios.hechos, esperados);
-    EXPECT_TRUE(mundo->cambiosSectorPendientes.IsVacia());
+    EXPECT_TRUE(mundo->ObjetosEscena().GetCambiosSectorPendientes().IsVacia());
     EXPECT_EQ(mundo->BuscaCambioSector(suelo), nullptr);
-    mundo->cambiosSectores.reset();
+    mundo->Gestores().GetCambiosSectores().reset();
     mundo->SetEntidades(nullptr);
 }
 
@@ -169,7 +170,7 @@ TEST_F(RegistrosMundo, SideListsQueueAnAddOnlyWhenTheBichoWillNotBeThere)
     Bicho* a = Nuevo(0, 0);
     EXPECT_EQ(mundo->AnadeAliado(a), 0);
     EXPECT_EQ(mundo->AnadeAliado(a), 1);
-    mundo->listaAliados.Aplica();
+    mundo->Listas().GetListaAliados().Aplica();
     EXPECT_EQ(mundo->AnadeAliado(a), 1);
     EXPECT_EQ(mundo->QuitaAliado(a), 0);
     EXPECT_EQ(mundo->AnadeAliado(a), 0);  // it will be gone once the removal is applied
@@ -186,7 +187,7 @@ TEST_F(RegistrosMundo, DirectionQueryAtItsEdges)
     Bicho* lejos = Nuevo(900 + 100 * std::cos(rad), 400 + 100 * std::sin(rad));
     Bicho* cerca = Nuevo(900 + 60 * std::cos(rad), 400 + 60 * std::sin(rad));
     Bicho* otraClase = Nuevo(900 + 60 * std::cos(rad), 400 + 60 * std::sin(rad), 2);
-    for (Bicho* b : {lejos, cerca, otraClase}) mundo->listaSelp.GetElementos().Anade(b);
+    for (Bicho* b : {lejos, cerca, otraClase}) mundo->Listas().GetListaSelp().GetElementos().Anade(b);
     CLista<Bicho*> fuera;
     CLista<Dummy*> dummies;
     mundo->RecogeBichosEnDireccion(fuera, dummies, punto, 0, 1);
@@ -194,7 +195,7 @@ TEST_F(RegistrosMundo, DirectionQueryAtItsEdges)
     EXPECT_TRUE(fuera.Contiene(cerca));
     EXPECT_FALSE(fuera.Contiene(otraClase));
     EXPECT_EQ(fuera.GetCuenta(), 1);
-    mundo->listaSelp.GetElementos().Vacia();
+    mundo->Listas().GetListaSelp().GetElementos().Vacia();
     fuera.Vacia();
     mundo->SetEntidades(nullptr);
 }
@@ -211,7 +212,7 @@ TEST_F(RegistrosMundo, DirectionQueryMatchesAPlainScan)
     for (int i = 0; i < 300; ++i) {
         Bicho* b = Nuevo(aleatorio(600, 1200), aleatorio(100, 700), i % 3 == 0 ? 2 : 1, i % 7 == 0 ? 1 : 0);
         todos.push_back(b);
-        (i % 2 ? mundo->listaSele : mundo->listaSelp).GetElementos().Anade(b);
+        (i % 2 ? mundo->Listas().GetListaSele() : mundo->Listas().GetListaSelp()).GetElementos().Anade(b);
     }
     for (double grados : {0.0, 37.0, 135.0, 200.0, 359.0}) {
         SCOPED_TRACE(grados);
@@ -236,8 +237,8 @@ TEST_F(RegistrosMundo, DirectionQueryMatchesAPlainScan)
         }
         fuera.Vacia();
     }
-    mundo->listaSele.GetElementos().Vacia();
-    mundo->listaSelp.GetElementos().Vacia();
+    mundo->Listas().GetListaSele().GetElementos().Vacia();
+    mundo->Listas().GetListaSelp().GetElementos().Vacia();
     mundo->SetEntidades(nullptr);
 }
 

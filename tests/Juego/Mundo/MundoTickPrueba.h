@@ -217,8 +217,8 @@ protected:
         mundo->SetServiciosEscenarios({&CreaVistaRegistrada, nullptr, &datosVistas});
         mundo->SetEntidades(&entidades);
         mundo->SetServicios(&serviciosMundo);
-        Mundo::reintentoFlas = false;
-        Mundo::reintentoFlae = false;
+        Mundo::SetReintentoFlas(false);
+        Mundo::SetReintentoFlae(false);
         // The scenes get their collision grids.
         ConectaGeometriaMapa();
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
@@ -232,8 +232,8 @@ protected:
         VaciaPlantilla();
         EntornoMundo::TearDown();
         GeometriaEscenario::PonFuncionesRejillaColision({});
-        Mundo::reintentoFlas = false;
-        Mundo::reintentoFlae = false;
+        Mundo::SetReintentoFlas(false);
+        Mundo::SetReintentoFlae(false);
     }
 
     // Every step's actor handed over, writing the given names.
@@ -292,34 +292,34 @@ protected:
     void PonMiembros()
     {
         Mundo& m = *mundo;
-        Ficha(m.mascarasEscenario);
-        Ficha(m.zonasAlarma);
-        Ficha(m.avisosZona);
-        Ficha(m.gestorRuidos);
-        Ficha(m.ruidosPorEscenario);
-        Ficha(m.gestorSndFis);
-        PonPropio(m.gestorEjecuciones, reinterpret_cast<GestorEjecucionesScript*>(&ficha), &ejecuciones,
+        Ficha(m.Gestores().GetMascarasEscenario());
+        Ficha(m.Gestores().GetZonasAlarma());
+        Ficha(m.Gestores().GetAvisosZona());
+        Ficha(m.Gestores().GetGestorRuidos());
+        Ficha(m.Gestores().GetRuidosPorEscenario());
+        Ficha(m.Gestores().GetGestorSndFis());
+        PonPropio(m.Gestores().GetGestorEjecuciones(), reinterpret_cast<GestorEjecucionesScript*>(&ficha), &ejecuciones,
                   [](GestorEjecucionesScript*) {});
-        Ficha(m.cables);
-        Ficha(m.luces);
-        Ficha(m.tablaReservas);
-        Ficha(m.efectosAnimados);
-        Ficha(m.gruposScript);
-        Ficha(m.particulas);
-        Ficha(m.fuentesSonido);
-        Ficha(m.lineasParedesRompibles);
-        Ficha(m.scriptsEventosDestruccion);
-        Ficha(m.controlAtropello);
-        Ficha(m.llamadasDiferidas);
+        Ficha(m.ObjetosEscena().GetCables());
+        Ficha(m.Alumbrado().GetLuces());
+        Ficha(m.Gestores().GetTablaReservas());
+        Ficha(m.Efectos().GetEfectosAnimados());
+        Ficha(m.Gestores().GetGruposScript());
+        Ficha(m.Gestores().GetParticulas());
+        Ficha(m.Gestores().GetFuentesSonido());
+        Ficha(m.Gestores().GetLineasParedesRompibles());
+        Ficha(m.Gestores().GetScriptsEventosDestruccion());
+        Ficha(m.Gestores().GetControlAtropello());
+        Ficha(m.Gestores().GetLlamadasDiferidas());
         // The cone display is built: a real one, which draws nothing without an area object.
-        PonPropio(m.vistaEnemigo, new DibujoConoVista(m));
-        Ficha(m.detectoresExplosion);
-        Ficha(m.mapaInvasion);
-        Ficha(m.objetosEfecto);
-        PonPropio(m.creadorTramosPared, reinterpret_cast<CreadorTramosPared*>(&ficha), &avisosEsqu,
+        PonPropio(m.Gestores().GetVistaEnemigo(), new DibujoConoVista(m));
+        Ficha(m.Efectos().GetDetectoresExplosion());
+        Ficha(m.Gestores().GetMapaInvasion());
+        Ficha(m.Efectos().GetObjetosEfecto());
+        PonPropio(m.Gestores().GetCreadorTramosPared(), reinterpret_cast<CreadorTramosPared*>(&ficha), &avisosEsqu,
                   [](CreadorTramosPared*) {});
-        Ficha(m.pasoAvistamientos);
-        Ficha(m.avistamientos);
+        Ficha(m.Gestores().GetPasoAvistamientos());
+        Ficha(m.Gestores().GetAvistamientos());
     }
 
     struct EjecucionesMudas : LiberacionEjecuciones {

@@ -40,14 +40,14 @@ TEST_F(MundoTick, RunsEveryStepInItsOrder)
     PonActores();
     PonMiembros();
     mundo->AnadeEnte(new EnteRegistrado(registro));
-    mundo->efectosGraficos.AnadePropio(new EfectoRegistrado(registro, 5));
-    Ficha(mundo->impactos);
+    mundo->Efectos().GetEfectosGraficos().AnadePropio(new EfectoRegistrado(registro, 5));
+    Ficha(mundo->Efectos().GetImpactos());
     PonOperacionesImpacto(&impactos);
     // One bicho deleted while the tick runs.
     actores[TICK_RESERVAS].accion = [](Mundo& m) { m.BorraBicho(m.BuscaBicho("Guardia2")); };
     serviciosMundo.grabando = true;
     // The load filled the roster from the world: Comando holds slot 1.
-    Mundo::reintentoFlas = true;
+    Mundo::SetReintentoFlas(true);
 
     mundo->Actualiza();
 
@@ -113,11 +113,11 @@ TEST_F(MundoTick, SkipsTheStepsOfAbsentMembers)
 TEST_F(MundoTick, DeletionsAndAdditionsWaitForTheEndOfTheTick)
 {
     PonActores();
-    const auto ejec = [](Mundo& m) { return m.listaEjec.GetElementos().GetCuenta(); };
+    const auto ejec = [](Mundo& m) { return m.Listas().GetListaEjec().GetElementos().GetCuenta(); };
     const int32_t antes = ejec(*mundo);
     int32_t grabadores = 0;
-    for (NodoAnillo* n = mundo->listaEjec.GetElementos().GetPrimero(); n != mundo->listaEjec.GetElementos().GetCabeza();
-         n = n->siguiente)
+    for (NodoAnillo* n = mundo->Listas().GetListaEjec().GetElementos().GetPrimero();
+         n != mundo->Listas().GetListaEjec().GetElementos().GetCabeza(); n = n->siguiente)
         if (dynamic_cast<prueba_tick::ComporTick*>(CLista<Bicho*>::Valor(n)->compor) != nullptr) ++grabadores;
     // Before the bichos move: one is deleted and a new one read into EJEC.
     actores[TICK_VISTA_COMPARTIDA].accion = [](Mundo& m) {
@@ -200,23 +200,23 @@ TEST_F(MundoTick, RebuildsTheCollisionGridsBeforeTheBichosMove)
 
 TEST_F(MundoTick, FinishedEffectsAndImpactsLeaveTheirLists)
 {
-    mundo->efectosGraficos.AnadePropio(new EfectoRegistrado(registro, 1));
-    mundo->efectosGraficos.AnadePropio(new EfectoRegistrado(registro, 3));
-    Ficha(mundo->impactos);
+    mundo->Efectos().GetEfectosGraficos().AnadePropio(new EfectoRegistrado(registro, 1));
+    mundo->Efectos().GetEfectosGraficos().AnadePropio(new EfectoRegistrado(registro, 3));
+    Ficha(mundo->Efectos().GetImpactos());
     PonOperacionesImpacto(&impactos);
     impactos.vida = 2;
     mundo->Actualiza();
-    EXPECT_EQ(mundo->efectosGraficos.GetCuenta(), 1);
-    EXPECT_EQ(mundo->impactos.GetCuenta(), 1);
+    EXPECT_EQ(mundo->Efectos().GetEfectosGraficos().GetCuenta(), 1);
+    EXPECT_EQ(mundo->Efectos().GetImpactos().GetCuenta(), 1);
     mundo->Actualiza();
-    EXPECT_EQ(mundo->impactos.GetCuenta(), 0);
+    EXPECT_EQ(mundo->Efectos().GetImpactos().GetCuenta(), 0);
     mundo->Actualiza();
-    EXPECT_EQ(mundo->efectosGraficos.GetCuenta(), 0);
+    EXPECT_EQ(mundo->Efectos().GetEfectosGraficos().GetCuenta(), 0);
     // Without the impact operations the list is left alone.
-    Ficha(mundo->impactos);
+    Ficha(mundo->Efectos().GetImpactos());
     PonOperacionesImpacto(nullptr);
     mundo->Actualiza();
-    EXPECT_EQ(mundo->impactos.GetCuenta(), 1);
+    EXPECT_EQ(mundo->Efectos().GetImpactos().GetCuenta(), 1);
 }
 
 TEST_F(MundoTick, AnImpactHitsTheBichosItReaches)
@@ -276,7 +276,7 @@ TEST_F(MundoTick, HighlightPassesRunWhileAHighlightKeepsRunning)
     entidades.sigueResaltado = 1;
     mundo->ActualizaSiluetas(false);
     EXPECT_EQ(pasadas(), std::vector<std::string>{"silueta:Comando"});
-    EXPECT_TRUE(Mundo::reintentoFlas);
+    EXPECT_TRUE(Mundo::IsReintentoFlas());
     // Bits clear: the running highlight keeps the FLAS pass going until it ends.
     serviciosMundo.bitsResaltado = 0;
     mundo->ActualizaSiluetas(false);
@@ -284,7 +284,7 @@ TEST_F(MundoTick, HighlightPassesRunWhileAHighlightKeepsRunning)
     entidades.sigueResaltado = 0;
     mundo->ActualizaSiluetas(false);
     EXPECT_EQ(pasadas().size(), 1u);
-    EXPECT_FALSE(Mundo::reintentoFlas);
+    EXPECT_FALSE(Mundo::IsReintentoFlas());
     mundo->ActualizaSiluetas(false);
     EXPECT_TRUE(pasadas().empty());
     // FLAE by bit 3; forced runs both.
@@ -308,16 +308,16 @@ TEST_F(MundoTick, ABlinkingBichoLeavesItsListWhenItsHighlightEnds)
     mundo->AplicaOperacionesListas();
     entidades.sigueResaltado = 1;
     mundo->Actualiza();
-    EXPECT_TRUE(mundo->listaParpadeo.GetElementos().Contiene(caja));
+    EXPECT_TRUE(mundo->Listas().GetListaParpadeo().GetElementos().Contiene(caja));
     entidades.sigueResaltado = 0;
     caja->PonEstado(PALABRA_DIBUJO, 1);
     mundo->Actualiza();
     mundo->Actualiza();
-    EXPECT_TRUE(mundo->listaParpadeo.GetElementos().Contiene(caja));
+    EXPECT_TRUE(mundo->Listas().GetListaParpadeo().GetElementos().Contiene(caja));
     caja->QuitaEstado(PALABRA_DIBUJO, 1);
     mundo->Actualiza();  // queued for removal
     mundo->Actualiza();  // applied
-    EXPECT_FALSE(mundo->listaParpadeo.GetElementos().Contiene(caja));
+    EXPECT_FALSE(mundo->Listas().GetListaParpadeo().GetElementos().Contiene(caja));
 }
 
 TEST_F(MundoTick, TheTraceWritesOneLinePerFilledRosterSlotInOrder)
@@ -341,15 +341,15 @@ TEST_F(MundoTick, TheTraceWritesOneLinePerFilledRosterSlotInOrder)
 
 TEST_F(MundoTick, MarksTheScenariosTheViewersOnScreenCanShow)
 {
-    const int32_t n = mundo->numEscenarios;
+    const int32_t n = mundo->GetNumEscenariosMundo();
     ASSERT_EQ(n, 3);
-    std::fill_n(mundo->bytesEscenario.get(), n, uint8_t(9));
+    std::fill_n(mundo->GetBytesEscenario(), n, uint8_t(9));
     mundo->Actualiza();
-    EXPECT_EQ(std::vector<uint8_t>(mundo->bytesEscenario.get(), mundo->bytesEscenario.get() + n),
+    EXPECT_EQ(std::vector<uint8_t>(mundo->GetBytesEscenario(), mundo->GetBytesEscenario() + n),
               (std::vector<uint8_t>{0, 0, 0}));
     serviciosMundo.visores = {VisorPrueba(2), VisorPrueba(7)};
     mundo->Actualiza();
-    EXPECT_EQ(std::vector<uint8_t>(mundo->bytesEscenario.get(), mundo->bytesEscenario.get() + n),
+    EXPECT_EQ(std::vector<uint8_t>(mundo->GetBytesEscenario(), mundo->GetBytesEscenario() + n),
               (std::vector<uint8_t>{0, 0, 1}));
 }
 
@@ -370,13 +370,13 @@ TEST_F(MundoTick, DrawingPassesPrepareTheShownScenariosOnly)
     mundo->PreparaPintado();
     EXPECT_EQ(Plegado(registro), (Registro{"pinta:Comando", "pinta:Guardia1", "pinta:Guardia2", "pinta:Caja",
                                            "pinta:Barril", "pinta:Pistola", "pinta:Botiquin", "pintaParedes"}));
-    EXPECT_EQ(mundo->escenarios->refresco, 0);
+    EXPECT_EQ(mundo->Gestores().GetEscenarios()->refresco, 0);
     registro.clear();
     mundo->TerminaPintado();
     EXPECT_EQ(registro, Registro{"capas:7"});
-    EXPECT_EQ(mundo->escenarios->GetEscenario(0)->mostrado, 0);
+    EXPECT_EQ(mundo->Gestores().GetEscenarios()->GetEscenario(0)->mostrado, 0);
     mundo->PideRefrescoEscenarios(1);
-    EXPECT_EQ(mundo->escenarios->refresco, 1);
+    EXPECT_EQ(mundo->Gestores().GetEscenarios()->refresco, 1);
 }
 
 }  // namespace

@@ -127,14 +127,14 @@ TEST_F(ZonasMundo, FootprintToneAndExitPoints)
                  {"[ ]", 0}};
     for (const auto& t : tonos) {
         prueba_escenarios::Datos d(std::string("[ .H ") + t.texto + " ]");
-        mundo->tonoHuellas = 9;
+        mundo->SetTonoHuellas(9);
         EXPECT_EQ(mundo->LeeHuellas(d.Hijo("H")), 0);
-        EXPECT_EQ(mundo->tonoHuellas, t.tono) << t.texto;
+        EXPECT_EQ(mundo->GetTonoHuellas(), t.tono) << t.texto;
     }
     prueba_escenarios::Datos vacio("[ .E ( ) ]");
     EXPECT_EQ(mundo->LeePuntosSalida(vacio.Hijo("E")), 0);
-    EXPECT_EQ(mundo->puntosSalida, nullptr);
-    EXPECT_EQ(mundo->numPuntosSalida, 0);
+    EXPECT_EQ(mundo->GetPuntosSalida(), nullptr);
+    EXPECT_EQ(mundo->GetNumPuntosSalida(), 0);
     EXPECT_EQ(mundo->LeePuntosSalida(nullptr), 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(ZonasMundo, TheLaterLostZoneOfAPolygonWins)
                                         "[ .ZONA OTRA .ESC EXTERIOR .PUNTOS ( ( 1 2 3 ) ) ] "
                                         "[ .ZONA TODO .ESC EXTERIOR ] [ .ZONA NADA .ESC EXTERIOR ] )")),
               0);
-    const ZonasPerdidas& z = *mundo->zonasPerdidas.get();
+    const ZonasPerdidas& z = *mundo->Gestores().GetZonasPerdidas().get();
     EXPECT_TRUE(z.cargado);
     ASSERT_EQ(z.GetNumZonas(), 4);
     EXPECT_EQ(z.GetZona(3)->zona, -1);

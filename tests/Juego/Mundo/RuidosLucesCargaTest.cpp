@@ -41,28 +41,28 @@ protected:
 TEST_F(RuidosLucesCarga, TheLoadMakesTheNoiseManagerAndReadsTheAmbientLight)
 {
     ASSERT_EQ(CargaTexto(MisionExterior(".DATOS_LUZAMBIENTE [ .NOCTURNA 1 .COLORIZE ( 1 2 ) ]")), 0);
-    ASSERT_TRUE(mundo->gestorRuidos);
-    EXPECT_EQ(mundo->gestorRuidos->inicializado, 1);
-    EXPECT_EQ(mundo->modoLuz, 1);
+    ASSERT_TRUE(mundo->Gestores().GetGestorRuidos());
+    EXPECT_EQ(mundo->Gestores().GetGestorRuidos()->inicializado, 1);
+    EXPECT_EQ(mundo->Alumbrado().GetModoLuz(), 1);
     EXPECT_EQ(GestorRuidos::GetRadio(CodigoCuatro("ALAR")), 1000.0f);
     EXPECT_EQ(GestorRuidos::GetRadio(CodigoCuatro("TANK")), 1700.0f);
     // The world's scenarios repeat their noises through the world's noise manager.
-    ASSERT_TRUE(mundo->escenarios);
-    EXPECT_EQ(mundo->escenarios->GetServicios().emiteResonancia, &EmiteResonanciaMundo);
+    ASSERT_TRUE(mundo->Gestores().GetEscenarios());
+    EXPECT_EQ(mundo->Gestores().GetEscenarios()->GetServicios().emiteResonancia, &EmiteResonanciaMundo);
     // The tick ages the noises.
     PoligonoMapa* suelo = mundo->GetGeometriaEscenario(0)->GetPoligono(0);
-    ASSERT_TRUE(mundo->gestorRuidos->Emite(CodigoCuatro("DISP"), {1470, 900, 0}, suelo, nullptr));
+    ASSERT_TRUE(mundo->Gestores().GetGestorRuidos()->Emite(CodigoCuatro("DISP"), {1470, 900, 0}, suelo, nullptr));
     mundo->Actualiza();
-    EXPECT_EQ(mundo->gestorRuidos->activos.GetCuenta(), 1);
+    EXPECT_EQ(mundo->Gestores().GetGestorRuidos()->activos.GetCuenta(), 1);
     mundo->Actualiza();
-    EXPECT_EQ(mundo->gestorRuidos->terminados.GetCuenta(), 1);
+    EXPECT_EQ(mundo->Gestores().GetGestorRuidos()->terminados.GetCuenta(), 1);
 }
 
 TEST_F(RuidosLucesCarga, WithoutTheSectionTheLightIsNormal)
 {
-    mundo->modoLuz = 3;
+    mundo->Alumbrado().SetModoLuz(3);
     ASSERT_EQ(CargaTexto(MisionExterior("")), 0);
-    EXPECT_EQ(mundo->modoLuz, 0);
+    EXPECT_EQ(mundo->Alumbrado().GetModoLuz(), 0);
     EXPECT_FALSE(mundo->IsModoNocturno());
 }
 

@@ -121,11 +121,11 @@ public:
     }
     int32_t GetIndiceRuido(const Ruido* r) override
     {
-        return mundo.gestorRuidos ? mundo.gestorRuidos->GetIndice(r) : -1;
+        return mundo.Gestores().GetGestorRuidos() ? mundo.Gestores().GetGestorRuidos()->GetIndice(r) : -1;
     }
     Ruido* GetRuidoPorIndice(int32_t i) override
     {
-        return mundo.gestorRuidos ? mundo.gestorRuidos->GetRuidoPorIndice(i) : nullptr;
+        return mundo.Gestores().GetGestorRuidos() ? mundo.Gestores().GetGestorRuidos()->GetRuidoPorIndice(i) : nullptr;
     }
     Mundo& mundo;
 };
@@ -144,10 +144,10 @@ struct MundoRuidos : ::testing::Test {
             const std::vector<uint8_t> bytes = demo::EscribeSector(malla.Termina("ESCENA", {}));
             EXPECT_EQ(cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "ESCENA.SEC", i), 0);
         }
-        PonPropio(mundo.geometrias, cargador.TomaLista().release());
+        PonPropio(mundo.Gestores().GetGeometrias(), cargador.TomaLista().release());
         auto* lista = new ListaEscenarios;
-        PonPropio(mundo.escenarios, lista);
-        lista->SetGeometrias(mundo.geometrias.get());
+        PonPropio(mundo.Gestores().GetEscenarios(), lista);
+        lista->SetGeometrias(mundo.Gestores().GetGeometrias().get());
         ServiciosEscenarios s;
         s.emiteResonancia = &EmiteResonanciaMundo;
         lista->SetServicios(s);
@@ -162,14 +162,14 @@ struct MundoRuidos : ::testing::Test {
         }
         lista->numEscenarios = NUM_ESCENAS;
         lista->escenarios[0]->resonantes = {{1, ""}, {2, ""}};
-        PonPropio(mundo.gestorRuidos, new GestorRuidos);
-        mundo.gestorRuidos->Inicializa();
+        PonPropio(mundo.Gestores().GetGestorRuidos(), new GestorRuidos);
+        mundo.Gestores().GetGestorRuidos()->Inicializa();
         g_Mundo = &mundo;
         PonServiciosAudio(&aplicacion);
         PonPartesIntendencia(&intendencia);
         EXPECT_EQ(seccion.LeeTexto("[ .REACTS [ ] ]", nullptr), 0);
         auto* logica = new Intendencia;
-        PonPropio(mundo.intendencia, logica);
+        PonPropio(mundo.Gestores().GetIntendencia(), logica);
         EXPECT_EQ(logica->Carga(seccion.GetRaiz()), 0);
         opciones.pintarSonidos = false;
         g_Configuracion = &opciones;
@@ -177,17 +177,17 @@ struct MundoRuidos : ::testing::Test {
     }
     ~MundoRuidos() override
     {
-        mundo.gestorRuidos.reset();
+        mundo.Gestores().GetGestorRuidos().reset();
         EXPECT_EQ(g_PoolEventosRuido.GetEnUso(), enUsoAntes);
         g_Mundo = mundoAntes;
         g_Configuracion = opcionesAntes;
         PonServiciosAudio(nullptr);
-        mundo.intendencia.reset();
+        mundo.Gestores().GetIntendencia().reset();
         PonPartesIntendencia(nullptr);
     }
 
     PoligonoMapa* Suelo(int32_t escena, int32_t i = 0) { return mundo.GetGeometriaEscenario(escena)->GetPoligono(i); }
-    GestorRuidos& Gestor() { return *mundo.gestorRuidos.get(); }
+    GestorRuidos& Gestor() { return *mundo.Gestores().GetGestorRuidos().get(); }
     static std::vector<Ruido*> De(CLista<Ruido*>& lista)
     {
         std::vector<Ruido*> v;

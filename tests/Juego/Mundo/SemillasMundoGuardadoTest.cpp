@@ -110,13 +110,13 @@ protected:
         const int32_t r = m.LlamaConNodo(seccion, 0, &f);
         if (r == 0) {
             EXPECT_EQ(f.GetRestantes(), 0u);
-            EXPECT_TRUE(m.escenarios);
+            EXPECT_TRUE(m.Gestores().GetEscenarios());
             otraVez = Graba(m);
         } else {
-            EXPECT_EQ(m.cargado, 0);
-            EXPECT_EQ(m.bichos.GetElementos().GetCuenta(), 0);
-            EXPECT_EQ(m.entes.GetCuenta(), 0);
-            EXPECT_FALSE(m.escenarios);
+            EXPECT_EQ(m.IsCargado(), 0);
+            EXPECT_EQ(m.Listas().GetBichos().GetElementos().GetCuenta(), 0);
+            EXPECT_EQ(m.Listas().GetEntes().GetCuenta(), 0);
+            EXPECT_FALSE(m.Gestores().GetEscenarios());
         }
         m.Libera();
         g_Mundo = &escena.GetMundo();

@@ -21,9 +21,9 @@ TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
         demo::MallaSector malla;
         prueba::Caja(malla, 0, 0, 200, 200, 0);
         Mundo mundo;
-        PonPropio(mundo.geometrias, prueba::CargaEscena(malla.Termina("UNA", {})).release());
-        ASSERT_TRUE(mundo.geometrias);
-        RejillaColision* rejilla = mundo.geometrias->GetGeometria(0)->rejillaColision.get();
+        PonPropio(mundo.Gestores().GetGeometrias(), prueba::CargaEscena(malla.Termina("UNA", {})).release());
+        ASSERT_TRUE(mundo.Gestores().GetGeometrias());
+        RejillaColision* rejilla = mundo.Gestores().GetGeometrias()->GetGeometria(0)->rejillaColision.get();
         ASSERT_NE(rejilla, nullptr);
 
         BichoConPartes b;
@@ -33,7 +33,7 @@ TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
         b.escenario = 0;
         mundo.AnadeSolidoEstatico(&b);
         mundo.AnadeSolidoEstatico(&b);  // once only
-        EXPECT_EQ(mundo.solidosEstaticos.GetCuenta(), 1);
+        EXPECT_EQ(mundo.Listas().GetSolidosEstaticos().GetCuenta(), 1);
         EXPECT_EQ(rejilla->GetNumSolidos(), 1);
         ASSERT_NE(rejilla->GetCeldaEn(0, 0)->solidos, nullptr);
         EXPECT_EQ(rejilla->GetCeldaEn(0, 0)->solidos->GetCuenta(), 1);
@@ -41,7 +41,7 @@ TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
         // Moved since it was entered: it still leaves the cells it was entered into.
         b.posicion = {150, 150, 0};
         mundo.QuitaSolidoEstatico(&b);
-        EXPECT_EQ(mundo.solidosEstaticos.GetCuenta(), 0);
+        EXPECT_EQ(mundo.Listas().GetSolidosEstaticos().GetCuenta(), 0);
         EXPECT_EQ(rejilla->GetNumSolidos(), 0);
         EXPECT_EQ(rejilla->GetCeldaEn(0, 0)->solidos->GetCuenta(), 0);
         mundo.QuitaSolidoEstatico(&b);  // not in: nothing
@@ -49,10 +49,10 @@ TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
         // A scenario index that names no scene: the list only.
         b.escenario = 7;
         mundo.AnadeSolidoEstatico(&b);
-        EXPECT_EQ(mundo.solidosEstaticos.GetCuenta(), 1);
+        EXPECT_EQ(mundo.Listas().GetSolidosEstaticos().GetCuenta(), 1);
         EXPECT_EQ(rejilla->GetNumSolidos(), 0);
         mundo.QuitaSolidoEstatico(&b);
-        EXPECT_EQ(mundo.solidosEstaticos.GetCuenta(), 0);
+        EXPECT_EQ(mundo.Listas().GetSolidosEstaticos().GetCuenta(), 0);
     }
     GeometriaEscenario::PonFuncionesRejillaColision({});
 }

@@ -99,8 +99,9 @@ struct BichoConPartes : Bicho {
 struct Sonidos : MundoRuidos {
     Sonidos()
     {
-        PonPropio(mundo.gestorSndFis, reinterpret_cast<GestorSndFis*>(&marcaSonido), [](GestorSndFis*) {});
-        grabador.gestor = mundo.gestorSndFis.get();
+        PonPropio(mundo.Gestores().GetGestorSndFis(), reinterpret_cast<GestorSndFis*>(&marcaSonido),
+                  [](GestorSndFis*) {});
+        grabador.gestor = mundo.Gestores().GetGestorSndFis().get();
         PonCaraSonidoFisico(&grabador);
     }
     ~Sonidos() override { PonCaraSonidoFisico(nullptr); }
@@ -184,7 +185,7 @@ TEST_F(Sonidos, EachForwarderReachesItsOperation)
         if (sinCara)
             PonCaraSonidoFisico(nullptr);
         else
-            mundo.gestorSndFis.reset();
+            mundo.Gestores().GetGestorSndFis().reset();
         grabador.llamadas.clear();
         EXPECT_EQ(ReproduceSonidoSimple(5, 1, 0), 0u);
         EXPECT_EQ(ReproduceSonidoPosicional(5, p, 1, 1), 0);
@@ -261,12 +262,12 @@ TEST_F(Sonidos, NoiseForwardersReachTheWorldsManager)
     EXPECT_EQ(GetRadioRuido(Cod("TANK")), 1600.0f);
     EXPECT_EQ(GetRadioRuido(Cod("ZZZZ")), -1.0f);
     // Without the world's manager.
-    mundo.gestorRuidos.reset();
+    mundo.Gestores().GetGestorRuidos().reset();
     EXPECT_FALSE(EmiteRuido(Cod("ALAR"), {}, Suelo(0), nullptr));
     EXPECT_FALSE(EmiteRuidoYSonido(Cod("ALAR"), {}, Suelo(0), nullptr, 1));
     EXPECT_EQ(CreaRuidoConTipo(4, 20, {}, Suelo(0), nullptr), nullptr);
     EXPECT_TRUE(grabador.llamadas.empty());
-    PonPropio(mundo.gestorRuidos, new GestorRuidos);
+    PonPropio(mundo.Gestores().GetGestorRuidos(), new GestorRuidos);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ protected:
         ASSERT_EQ(cargador.Prepara(2), 0);
         ASSERT_EQ(cargador.CargaSectorDeMemoria(a.data(), a.size(), "NORTE.SEC", 0), 0) << cargador.GetError();
         ASSERT_EQ(cargador.CargaSectorDeMemoria(b.data(), b.size(), "SUR.SEC", 1), 0) << cargador.GetError();
-        PonPropio(mundo->geometrias, cargador.TomaLista().release());
+        PonPropio(mundo->Gestores().GetGeometrias(), cargador.TomaLista().release());
 
         for (const char* n : {"A", "Comando", "Boina", "Valla", "Mochilero", "Cuchillo",
                               "UnNombreDeTreintaYUnCaracteres1", "OtroNombreDeTreintaYUnCaracter2"}) {
@@ -97,15 +97,15 @@ protected:
         // The world lists dummies without owning them.
         dummy = std::make_unique<Dummy>();
         dummy->dueno = GetBicho("Boina");
-        mundo->dummies.EncolaAnade(dummy.get());
+        mundo->Listas().GetDummies().EncolaAnade(dummy.get());
 
         auto* cable = new Cable;
         std::snprintf(cable->token, sizeof cable->token, "%s", "CableNorte");
-        ASSERT_TRUE(mundo->cables.AnadePropio(cable));
+        ASSERT_TRUE(mundo->ObjetosEscena().GetCables().AnadePropio(cable));
         for (int32_t id : {40, 41}) {
             auto* d = new DescripcionFachada;
             d->id = id;
-            ASSERT_TRUE(mundo->descripcionesFachada.AnadePropio(d));
+            ASSERT_TRUE(mundo->ObjetosEscena().GetDescripcionesFachada().AnadePropio(d));
         }
 
         // "Cuchillo" in the backpack of "Mochilero".
@@ -132,7 +132,8 @@ protected:
         std::vector<Bicho*> todos;
         if (!mundo) return todos;
         CIteradorLista<Bicho*> it;
-        for (it.Inicia(&mundo->bichos.GetElementos(), true); !it.IsFinal(); it.Avanza()) todos.push_back(it.Actual());
+        for (it.Inicia(&mundo->Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza())
+            todos.push_back(it.Actual());
         it.Termina();
         return todos;
     }

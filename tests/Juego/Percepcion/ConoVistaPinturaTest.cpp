@@ -24,7 +24,7 @@ TEST(ConoVistaPintura, TwoPiecesAreDrawnOnTheFloorInTheirBandColours)
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     ASSERT_TRUE(escena.Muestra(kEncuadre, kAncho, kAlto));
     Mundo& m = escena.GetMundo();
-    ASSERT_TRUE(m.vistaEnemigo);
+    ASSERT_TRUE(m.Gestores().GetVistaEnemigo());
     ASSERT_NE(servicios.ultima, nullptr);
     const Bicho* comando = m.BuscaBicho("Comando");
     ASSERT_NE(comando, nullptr);
@@ -57,10 +57,10 @@ TEST(ConoVistaPintura, TwoPiecesAreDrawnOnTheFloorInTheirBandColours)
     colocacion.activas.insert(&vigia);
     ServiciosColocacion& anterior = GetServiciosColocacion();
     PonServiciosColocacion(&colocacion);
-    m.vistaEnemigo->SetBichoObservado(&vigia);
-    m.vistaEnemigo->Actualiza();
+    m.Gestores().GetVistaEnemigo()->SetBichoObservado(&vigia);
+    m.Gestores().GetVistaEnemigo()->Actualiza();
     PonServiciosColocacion(&anterior);
-    ASSERT_EQ(m.escenarios->GetEscenario(0)->vista->GetGrafico()->objetosTick.GetCuenta(), 2);
+    ASSERT_EQ(m.Gestores().GetEscenarios()->GetEscenario(0)->vista->GetGrafico()->objetosTick.GetCuenta(), 2);
 
     prueba::LienzoPrueba conCono(kAncho, kAlto);
     escena.Pinta(conCono.lienzo);
@@ -79,7 +79,7 @@ TEST(ConoVistaPintura, TwoPiecesAreDrawnOnTheFloorInTheirBandColours)
     EXPECT_TRUE(
         referencia::Compara(&conCono.Pixel(0, 0), kAncho, kAlto, "Juego/Percepcion", "cono_vista_dos_piezas.bmp"));
 
-    m.vistaEnemigo->SetBichoObservado(nullptr);
+    m.Gestores().GetVistaEnemigo()->SetBichoObservado(nullptr);
     PonServiciosConoVista(nullptr);
 }
 

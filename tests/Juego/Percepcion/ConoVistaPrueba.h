@@ -167,7 +167,7 @@ protected:
         for (int32_t i = 0; i < mundo->GetNumEscenarios(); ++i) {
             auto v = std::make_unique<VistaConGrafico>(vistas);
             graficos.push_back(v.get());
-            mundo->escenarios->GetEscenario(i)->vista = std::move(v);
+            mundo->Gestores().GetEscenarios()->GetEscenario(i)->vista = std::move(v);
         }
     }
     void TearDown() override
@@ -193,7 +193,7 @@ protected:
         bichos.push_back(std::move(b));
         return bichos.back().get();
     }
-    DibujoConoVista& Dibujo() { return *mundo->vistaEnemigo.get(); }
+    DibujoConoVista& Dibujo() { return *mundo->Gestores().GetVistaEnemigo().get(); }
     GEEscenario3D& Grafico(int32_t escena) { return graficos[size_t(escena)]->grafico; }
     int32_t Dibujados(int32_t escena) { return Grafico(escena).objetosTick.GetCuenta(); }
 

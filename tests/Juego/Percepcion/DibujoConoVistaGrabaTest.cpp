@@ -145,11 +145,11 @@ TEST_F(GrabaCono, TheWorldsBlockSaysWhetherTheWorldHasADisplay)
     const std::vector<uint8_t> sinDibujo = grabaMundo(otro);
     EXPECT_EQ(sinDibujo, (std::vector<uint8_t>{0, 0, 0, 0}));
     ASSERT_EQ(cargaMundo(otro, conDibujo), 0);
-    ASSERT_TRUE(otro.vistaEnemigo);
-    EXPECT_EQ(otro.vistaEnemigo->GetBichoObservado(), a);
+    ASSERT_TRUE(otro.Gestores().GetVistaEnemigo());
+    EXPECT_EQ(otro.Gestores().GetVistaEnemigo()->GetBichoObservado(), a);
     EXPECT_EQ(grabaMundo(otro), conDibujo);
     ASSERT_EQ(cargaMundo(otro, sinDibujo), 0);
-    EXPECT_FALSE(otro.vistaEnemigo);
+    EXPECT_FALSE(otro.Gestores().GetVistaEnemigo());
     // A presence word cut short, or a block cut after it, fails.
     for (size_t n : {size_t(0), size_t(3), size_t(4), conDibujo.size() - 1})
         EXPECT_EQ(cargaMundo(otro, std::vector<uint8_t>(conDibujo.begin(), conDibujo.begin() + long(n))), 1) << n;

@@ -21,7 +21,7 @@ protected:
     {
         EntornoCono::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(mundo->vistaEnemigo);
+        ASSERT_TRUE(mundo->Gestores().GetVistaEnemigo());
         ASSERT_NE(servicios.ultima, nullptr);
         servicios.registro.clear();
     }
@@ -195,12 +195,14 @@ TEST_F(DibujoCono, TheWatchedSceneIsTheWindowExitsWhileAtAWindow)
 TEST_F(DibujoCono, BandColoursFollowSideAlertAndTheScenariosOwnColours)
 {
     Mundo& m = *mundo;
-    m.escenarios->GetEscenario(2)->coloresEnemigo[1] = 0x1234;
-    m.escenarios->GetEscenario(2)->coloresEnemigoDados[1] = 1;
-    m.escenarios->GetEscenario(1)->coloresAliado[2] = 0x0BAD;
-    m.escenarios->GetEscenario(1)->coloresAliadoDados[2] = 1;
-    const uint32_t enemigo[3] = {m.colorVistaEnemigoCerca, m.colorVistaEnemigoLejos, m.colorVistaEnemigoFoco};
-    const uint32_t aliado[3] = {m.colorVistaAliadoCerca, m.colorVistaAliadoLejos, m.colorVistaAliadoFoco};
+    m.Gestores().GetEscenarios()->GetEscenario(2)->coloresEnemigo[1] = 0x1234;
+    m.Gestores().GetEscenarios()->GetEscenario(2)->coloresEnemigoDados[1] = 1;
+    m.Gestores().GetEscenarios()->GetEscenario(1)->coloresAliado[2] = 0x0BAD;
+    m.Gestores().GetEscenarios()->GetEscenario(1)->coloresAliadoDados[2] = 1;
+    const uint32_t enemigo[3] = {m.GetColorVistaEnemigoCercaMundo(), m.GetColorVistaEnemigoLejosMundo(),
+                                 m.GetColorVistaEnemigoFocoMundo()};
+    const uint32_t aliado[3] = {m.GetColorVistaAliadoCercaMundo(), m.GetColorVistaAliadoLejosMundo(),
+                                m.GetColorVistaAliadoFocoMundo()};
     const struct Caso {
         int32_t bando;
         bool alerta;
@@ -271,9 +273,9 @@ TEST_F(DibujoCono, EachPieceBecomesAFloorPolygonAroundItsOrigin)
         bool general;
         const AreaPrueba::Pieza* pieza;
     } esperados[] = {
-        {{100, 200, 40}, mundo->colorVistaEnemigoCerca, {0, 0, 1, 0}, false, &Area().piezas[0]},
+        {{100, 200, 40}, mundo->GetColorVistaEnemigoCercaMundo(), {0, 0, 1, 0}, false, &Area().piezas[0]},
         {{60, 40, 3},
-         mundo->colorVistaEnemigoFoco,
+         mundo->GetColorVistaEnemigoFocoMundo(),
          {0.5f, -0.25f, -1.0f, 0.5f * 60 - 0.25f * 40 + 10 - 3},
          true,
          &Area().piezas[3]},
@@ -318,7 +320,7 @@ TEST_F(DibujoCono, ReleaseDropsTheAreaAndTheWatchAndANewMissionStartsAfresh)
     // The world's contents go with the display and its area.
     mundo->LiberaContenido();
     EXPECT_EQ(servicios.registro, Registro{"borrada"});
-    EXPECT_FALSE(mundo->vistaEnemigo);
+    EXPECT_FALSE(mundo->Gestores().GetVistaEnemigo());
 
     servicios.registro.clear();
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
@@ -368,7 +370,8 @@ TEST_F(DibujoCono, TheWorldsTickShowsTheChosenCharacterWhileTheOptionsAskForCone
     SeleccionFija seleccion;
     PonSeleccionConoVista(&seleccion);
     static char marcador;
-    PonPropio(mundo->gestorMarcadores, reinterpret_cast<GestorMarcadores*>(&marcador), [](GestorMarcadores*) {});
+    PonPropio(mundo->Gestores().GetGestorMarcadores(), reinterpret_cast<GestorMarcadores*>(&marcador),
+              [](GestorMarcadores*) {});
     seleccion.elegido = NuevoBicho("A", BANDO_ALEMAN, 0);
 
     mundo->ActualizaConoVista();
@@ -388,7 +391,7 @@ TEST_F(DibujoCono, TheWorldsTickShowsTheChosenCharacterWhileTheOptionsAskForCone
     // Without a target in the world nothing is chosen.
     opciones.permiteVistasAlemanes = true;
     seleccion.elegido = Dibujo().GetBichoObservado();
-    mundo->gestorMarcadores.reset();
+    mundo->Gestores().GetGestorMarcadores().reset();
     mundo->ActualizaConoVista();
     EXPECT_EQ(Dibujo().GetBichoObservado(), nullptr);
 

@@ -45,17 +45,17 @@ protected:
 TEST_F(AudioDemo, LaMisionDeLaDemoSuena)
 {
     ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
-    ASSERT_TRUE(mundo->gestorSndFis);
-    EXPECT_TRUE(mundo->gestorSndFis->IsInicializado());
-    ASSERT_TRUE(mundo->fuentesSonido);
-    FuentesSonidoEscenario& fuentes = *mundo->fuentesSonido.get();
+    ASSERT_TRUE(mundo->Gestores().GetGestorSndFis());
+    EXPECT_TRUE(mundo->Gestores().GetGestorSndFis()->IsInicializado());
+    ASSERT_TRUE(mundo->Gestores().GetFuentesSonido());
+    FuentesSonidoEscenario& fuentes = *mundo->Gestores().GetFuentesSonido().get();
     EXPECT_EQ(fuentes.GetNumEscenarios(), 3);
     ASSERT_EQ(fuentes.GetFuentes(0).size(), 2u);
     EXPECT_EQ(fuentes.GetFuentes(0)[0].codigo, GestorDatosSonido::Codigo("RIOS"));
     EXPECT_EQ(fuentes.GetFuentes(0)[0].numPuntos, 8);
     EXPECT_EQ(fuentes.GetFuentes(1).size(), 1u);
     EXPECT_EQ(fuentes.GetFuentes(2).size(), 1u);
-    EXPECT_TRUE(mundo->gestorSndFis->IsPrecargado(GestorDatosSonido::Codigo("PAJ1")));
+    EXPECT_TRUE(mundo->Gestores().GetGestorSndFis()->IsPrecargado(GestorDatosSonido::Codigo("PAJ1")));
 
     // The music block of the mission file and the scenarios' music names.
     FicheroDatos* f = gestor.Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);

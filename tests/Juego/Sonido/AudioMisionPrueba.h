@@ -74,22 +74,22 @@ protected:
         g_Configuracion = &opciones;
         mundoAnterior = g_Mundo;
         g_Mundo = &mundo;
-        PonPropio(mundo.gestorSndFis, new GestorSndFis);
-        mundo.gestorSndFis->Inicializa("DATA\\SONIDOS\\");
+        PonPropio(mundo.Gestores().GetGestorSndFis(), new GestorSndFis);
+        mundo.Gestores().GetGestorSndFis()->Inicializa("DATA\\SONIDOS\\");
         EntornoSndFis e;
         e.visoresListos = VisoresListos;
-        mundo.gestorSndFis->SetEntorno(e);
+        mundo.Gestores().GetGestorSndFis()->SetEntorno(e);
         PonServiciosAudio(&servicios);
     }
     void TearDown() override
     {
         PonServiciosAudio(nullptr);
-        mundo.gestorSndFis.reset();
+        mundo.Gestores().GetGestorSndFis().reset();
         g_Mundo = mundoAnterior;
         g_Configuracion = opcionesAnteriores;
         prueba::PilaSonido::TearDown();
     }
-    GestorSndFis& Gestor() { return *mundo.gestorSndFis.get(); }
+    GestorSndFis& Gestor() { return *mundo.Gestores().GetGestorSndFis().get(); }
     // A listener on scenario `escenario` centred on world (320, 240), projecting x and y as they are.
     void Mira(int32_t escenario)
     {

@@ -98,9 +98,9 @@ TEST_F(SonidosJuego, ExplosionesYAnimadoresSuenanPorLosReenvios)
     EXPECT_EQ(Inicia([&] { animadores.EmiteRuido(C("PIST"), centro, nullptr, nullptr, 1.0f); }), 0u);
     // With the world's noise manager: the animation's logical sound and the grenade's blast are
     // noise events there; a code the noise table lacks makes none.
-    PonPropio(mundo.gestorRuidos, new GestorRuidos);
-    ASSERT_EQ(mundo.gestorRuidos->Inicializa(), 0);
-    const CLista<Ruido*>& pendientes = mundo.gestorRuidos->pendientes;
+    PonPropio(mundo.Gestores().GetGestorRuidos(), new GestorRuidos);
+    ASSERT_EQ(mundo.Gestores().GetGestorRuidos()->Inicializa(), 0);
+    const CLista<Ruido*>& pendientes = mundo.Gestores().GetGestorRuidos()->pendientes;
     animadores.EmiteRuido(C("PIST"), centro, nullptr, nullptr, 1.0f);
     EXPECT_EQ(pendientes.GetCuenta(), 1);
     efectos.EmiteRuido("EXPL", centro, nullptr, nullptr);
@@ -108,7 +108,7 @@ TEST_F(SonidosJuego, ExplosionesYAnimadoresSuenanPorLosReenvios)
     animadores.EmiteRuido(C("PASO"), centro, nullptr, nullptr, 1.0f);
     efectos.EmiteRuido("NADA", centro, nullptr, nullptr);
     EXPECT_EQ(pendientes.GetCuenta(), 2);
-    mundo.gestorRuidos.reset();
+    mundo.Gestores().GetGestorRuidos().reset();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
-        geometria = escena.GetMundo().escenarios->GetGeometrias()->GetGeometria(0);
+        geometria = escena.GetMundo().Gestores().GetEscenarios()->GetGeometrias()->GetGeometria(0);
         ASSERT_NE(geometria, nullptr);
     }
     PosMundo En(float x, float y) { return PosMundo{x, y, 0.0f, geometria->GetPoligonoBajoPunto(x, y, 10000.0f)}; }
@@ -151,7 +151,7 @@ TEST_F(CamaraSeguimientoTest, SoloMenosCuarentaLibreEntreLosSeisPrimeros)
 
 TEST_F(CamaraSeguimientoTest, LasVistasYLosPuntosDeCamaraDelEscenario)
 {
-    Escenario* e = escena.GetMundo().escenarios->GetEscenario(0);
+    Escenario* e = escena.GetMundo().Gestores().GetEscenarios()->GetEscenario(0);
     ASSERT_NE(e, nullptr);
     ASSERT_NE(e->vista, nullptr);
     GEEscenario3D* grafico = e->vista->GetGrafico();
@@ -583,7 +583,8 @@ TEST_F(CamaraSeguimientoTest, ReferenciasYPosicionesLeidasDeDatos)
     // A demo character found by its name.
     Bicho* conNombre = nullptr;
     CIteradorLista<Bicho*> it;
-    for (it.Inicia(&escena.GetMundo().listaSele.GetElementos(), true); !it.IsFinal() && !conNombre; it.Avanza())
+    for (it.Inicia(&escena.GetMundo().Listas().GetListaSele().GetElementos(), true); !it.IsFinal() && !conNombre;
+         it.Avanza())
         if (it.Actual()->GetNombre()[0] != '\0') conNombre = it.Actual();
     it.Termina();
     ASSERT_NE(conNombre, nullptr);
@@ -592,7 +593,7 @@ TEST_F(CamaraSeguimientoTest, ReferenciasYPosicionesLeidasDeDatos)
     EXPECT_EQ(r.bicho, escena.GetMundo().BuscaBicho(conNombre->GetNombre()));
     EXPECT_NE(r.bicho, nullptr);
 
-    const std::string escenario = escena.GetMundo().escenarios->GetEscenario(0)->nombre;
+    const std::string escenario = escena.GetMundo().Gestores().GetEscenarios()->GetEscenario(0)->nombre;
     struct Caso {
         std::string texto;
         int32_t resultado;

@@ -725,10 +725,10 @@ TEST_F(GestorVisoresTest, LaLineaDeTrazaSoloSeEscribeGrabandoOReproduciendo)
 
 TEST_F(GestorVisoresTest, LosOyentesSiguenAlVisorActivoYAlDramatico)
 {
-    PonPropio(mundo->gestorSndFis, new GestorSndFis);
+    PonPropio(mundo->Gestores().GetGestorSndFis(), new GestorSndFis);
     Crea();
     gestorVisores.Actualiza();
-    const GestorSndFis& s = *mundo->gestorSndFis.get();
+    const GestorSndFis& s = *mundo->Gestores().GetGestorSndFis().get();
     V_Visor* v = gestorVisores.GetVisorActivo();
     EXPECT_EQ(s.GetOyenteIndice(0).activo, 1);
     EXPECT_EQ(s.GetOyenteIndice(0).escenario, v->GetNumEscenario());

@@ -139,8 +139,8 @@ protected:
         g_SistemaFicheros = &sistema;
         mundo = std::make_unique<Mundo>();
         g_Mundo = mundo.get();
-        PonPropio(mundo->escenarios, new ListaEscenarios);
-        lista = mundo->escenarios.get();
+        PonPropio(mundo->Gestores().GetEscenarios(), new ListaEscenarios);
+        lista = mundo->Gestores().GetEscenarios().get();
         lista->SetServicios({&CreaVistaEscenario, nullptr, nullptr});
         datos = std::make_unique<prueba_escenarios::Datos>(
             R"([ .ESCENARIOS ( [ .NOMBRE INTERIOR .TIPO 3D .FICHERO MISIONES\DEMO\INTERIOR.M3D

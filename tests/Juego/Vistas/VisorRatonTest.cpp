@@ -156,7 +156,7 @@ protected:
     {
         Bicho* hallado = nullptr;
         CIteradorLista<Bicho*> it;
-        for (it.Inicia(&M().listaSele.GetElementos(), true); !it.IsFinal(); it.Avanza())
+        for (it.Inicia(&M().Listas().GetListaSele().GetElementos(), true); !it.IsFinal(); it.Avanza())
             if (it.Actual()->posicion.x == x && it.Actual()->posicion.y == y) hallado = it.Actual();
         it.Termina();
         return hallado;
@@ -180,10 +180,10 @@ protected:
     // Moves a bicho of the SELE list to its end.
     void AlFinal(Bicho* bicho)
     {
-        M().listaSele.EncolaQuita(bicho);
-        M().listaSele.Aplica();
-        M().listaSele.EncolaAnade(bicho);
-        M().listaSele.Aplica();
+        M().Listas().GetListaSele().EncolaQuita(bicho);
+        M().Listas().GetListaSele().Aplica();
+        M().Listas().GetListaSele().EncolaAnade(bicho);
+        M().Listas().GetListaSele().Aplica();
     }
     static EventoInput Raton(int32_t tipo, int32_t x, int32_t y, int32_t mods = 0, int32_t valor = 0)
     {
@@ -294,7 +294,7 @@ TEST_F(VisorRatonTest, ElPicadoDaElPuntoDelSueloBajoElCursor)
 
 TEST_F(VisorRatonTest, ElPicadoEncuentraUnDummyDelEscenarioMostrado)
 {
-    GeometriaEscenario* g = M().escenarios->GetGeometrias()->GetGeometria(0);
+    GeometriaEscenario* g = M().Gestores().GetEscenarios()->GetGeometrias()->GetGeometria(0);
     auto* dummy = new Dummy;
     dummy->dueno = c;
     dummy->posicion = {1200.0f, 700.0f, 0.0f};
@@ -304,8 +304,8 @@ TEST_F(VisorRatonTest, ElPicadoEncuentraUnDummyDelEscenarioMostrado)
     dummy->zona->inicializada = 1;
     dummy->zona->radio = 20;
     dummy->zona->SetPosicion(1200.0f, 700.0f, 0.0f, 40.0f);
-    M().dummies.EncolaAnade(dummy);
-    M().dummies.Aplica();
+    M().Listas().GetDummies().EncolaAnade(dummy);
+    M().Listas().GetDummies().Aplica();
     int32_t x, y;
     Centro(dummy->zona, 0, 0, x, y);
     PuntoCursor p;
@@ -317,8 +317,8 @@ TEST_F(VisorRatonTest, ElPicadoEncuentraUnDummyDelEscenarioMostrado)
     interfaz.rechazados = {c};
     Visor().BuscaPuntoCursor(p, x, y);
     EXPECT_EQ(p.DummyCursor, nullptr);
-    M().dummies.EncolaQuita(dummy);
-    M().dummies.Aplica();
+    M().Listas().GetDummies().EncolaQuita(dummy);
+    M().Listas().GetDummies().Aplica();
     delete dummy;
 }
 
@@ -330,8 +330,8 @@ TEST_F(VisorRatonTest, ElPicadoRepetidoEnElMismoPuntoSaleDeLaCache)
     Visor().BuscaPuntoCursor(p, x, y);
     ASSERT_EQ(p.BichoCursor, a);
     // a leaves the lists: the same point answers the cached record until the cache is invalidated.
-    M().listaSele.EncolaQuita(a);
-    M().listaSele.Aplica();
+    M().Listas().GetListaSele().EncolaQuita(a);
+    M().Listas().GetListaSele().Aplica();
     Visor().BuscaPuntoCursor(p, x, y);
     EXPECT_EQ(p.BichoCursor, a);
     Visor().InvalidaPuntoCursor();
@@ -339,8 +339,8 @@ TEST_F(VisorRatonTest, ElPicadoRepetidoEnElMismoPuntoSaleDeLaCache)
     Visor().BuscaPuntoCursor(p, x, y);
     EXPECT_EQ(p.BichoCursor, nullptr);
     // Another point is picked afresh.
-    M().listaSele.EncolaAnade(a);
-    M().listaSele.Aplica();
+    M().Listas().GetListaSele().EncolaAnade(a);
+    M().Listas().GetListaSele().Aplica();
     Visor().BuscaPuntoCursor(p, x, y);
     EXPECT_EQ(p.BichoCursor, nullptr);
     Visor().BuscaPuntoCursor(p, x + 1, y);
@@ -580,7 +580,8 @@ TEST_F(VisorRatonTest, ElGestorPasaAlVisorActivoModificadoresBichoYPosicionDelRa
     ASSERT_NE(p.PoligonoSuelo, nullptr);
     char esperado[320];
     std::snprintf(esperado, sizeof esperado, "( %d %d %d %s )", int32_t(p.PuntoMundo[0]), int32_t(p.PuntoMundo[1]),
-                  int32_t(p.PuntoMundo[2]), M().escenarios->GetEscenario(p.NumEscenario)->nombre.c_str());
+                  int32_t(p.PuntoMundo[2]),
+                  M().Gestores().GetEscenarios()->GetEscenario(p.NumEscenario)->nombre.c_str());
     EXPECT_EQ(gestor.GetTextoPosicionRaton(), esperado);
     // Modifier changes cancel the boxes as the viewer does.
     struct Caso {

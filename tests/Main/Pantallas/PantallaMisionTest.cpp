@@ -92,9 +92,9 @@ TEST_F(PantallaMisionTest, WithoutAMissionNothingIsHandedOver)
 TEST_F(PantallaMisionTest, TheWorldsSoundsArePausedOnceOnLeavingAndResumedOnceOnComingBack)
 {
     g_Mision = &mision;
-    PonPropio(mundo.gestorSndFis, new GestorSndFis);
+    PonPropio(mundo.Gestores().GetGestorSndFis(), new GestorSndFis);
     g_Mundo = &mundo;
-    GestorSndFis& sonido = *mundo.gestorSndFis.get();
+    GestorSndFis& sonido = *mundo.Gestores().GetGestorSndFis().get();
     Juego().Sale();
     EXPECT_TRUE(sonido.IsPausado());
     Juego().Entra();

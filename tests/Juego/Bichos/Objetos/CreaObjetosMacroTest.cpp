@@ -313,7 +313,7 @@ TEST_F(CreaObjetos, WithoutAMissionNothingIsMade)
     g_Mision = nullptr;
     EXPECT_EQ(CreaBotiquinMacro(), nullptr);
     g_Mision = &mision;
-    mundo.generadorTokens.reset();
+    mundo.Gestores().GetGeneradorTokens().reset();
     EXPECT_EQ(CreaBotiquinMacro(), nullptr);
 }
 
