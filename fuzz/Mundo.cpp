@@ -63,7 +63,7 @@ void Carga(const uint8_t* datos, size_t n)
         g_Mundo = &mundo;
         mundo.SetServiciosEscenarios({&CreaVistaNula, nullptr, nullptr});
         const NodoDatos* raiz = fichero.GetRaiz();
-        if (mundo.Carga(raiz->GetHijo("MUNDO"), raiz->GetHijo("BASE"), "DATA\\MISIONES\\F\\") == 0) {
+        if (mundo.Carga(raiz->GetHijo("MUNDO"), raiz->GetHijo("BASE"), "DATA\\MISIONES\\F\\")) {
             mundo.ActualizaZonasOcupadas();
             mundo.BuscaBicho("A");
             mundo.BuscaEnte("A");

@@ -100,7 +100,7 @@ struct MundoFuzz {
             bicho->SetNombre(n);
             compores.push_back(std::make_unique<ComporComprueba>(bicho));
             bicho->compor = compores.back().get();
-            if (mundo.AnadeBicho(bicho) != 0) return;
+            if (!mundo.AnadeBicho(bicho)) return;
         }
         mundo.AplicaOperacionesListas();
         dummy.dueno = mundo.BuscaBicho("Boina");

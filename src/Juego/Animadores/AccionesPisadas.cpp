@@ -53,7 +53,7 @@ int32_t ServiciosPisadas::GeneraNombre(char* nombre, const char* prefijo) { retu
 
 int32_t ServiciosPisadas::AnadeAlMundo(Bicho* bicho)
 {
-    if (g_Mundo == nullptr || g_Mundo->AnadeBicho(bicho) != 0) return 1;
+    if (g_Mundo == nullptr || !g_Mundo->AnadeBicho(bicho)) return 1;
     g_Mundo->AnadeBichoListas(bicho, LISTA_EJECUCION);
     return 0;
 }

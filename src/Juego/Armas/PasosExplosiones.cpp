@@ -19,12 +19,12 @@ ActorObjetosEfecto g_actorObjetosEfecto;
 
 int32_t LectorDetectoresExplosion::Lee(Mundo& mundo, const NodoDatos* seccion)
 {
-    return mundo.LeeDetectoresExplosion(seccion);
+    return !mundo.LeeDetectoresExplosion(seccion);
 }
 
-int32_t LectorFarolas::Lee(Mundo& mundo, const NodoDatos* seccion) { return mundo.LeeFarolas(seccion); }
+int32_t LectorFarolas::Lee(Mundo& mundo, const NodoDatos* seccion) { return !mundo.LeeFarolas(seccion); }
 
-int32_t LectorChuminadas::Lee(Mundo& mundo, const NodoDatos* seccion) { return mundo.LeeChuminadas(seccion); }
+int32_t LectorChuminadas::Lee(Mundo& mundo, const NodoDatos* seccion) { return !mundo.LeeChuminadas(seccion); }
 
 int32_t LectorColaGranadas::Lee(Mundo& mundo, const NodoDatos*)
 {

@@ -480,7 +480,7 @@ int32_t Bicho::LeeContenido(const NodoDatos* nodo)
         if (habitaculo == nullptr) return 1;
     }
     if (const NodoDatos* k = nodo->GetHijo("BICHOS");
-        k != nullptr && (g_Mundo == nullptr || g_Mundo->LeeBichos(k, this) != 0))
+        k != nullptr && (g_Mundo == nullptr || !g_Mundo->LeeBichos(k, this)))
         return 1;
     if (const NodoDatos* k = nodo->GetHijo("COMPORTAMIENTO"); k != nullptr && LeeComportamiento(k)) return 1;
     return 0;

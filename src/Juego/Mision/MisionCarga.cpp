@@ -267,7 +267,7 @@ int32_t Mision::CargaDatos(const NodoDatos* raiz, const NodoDatos* base, const c
         Informa("Mission: %s%s has no MUNDO section\n", rutaCarpeta, Nombre);
         return 1;
     }
-    if (MundoPropio->Carga(mundo, base ? base->GetHijo("MUNDO") : nullptr, rutaCarpeta) != 0) return 1;
+    if (!MundoPropio->Carga(mundo, base ? base->GetHijo("MUNDO") : nullptr, rutaCarpeta)) return 1;
     if (MundoPropio->Gestores().GetGestorSndFis())
         MundoPropio->Gestores().GetGestorSndFis()->SetEntorno({this, &VisoresListos, nullptr});
     // The start and default cameras.

@@ -53,7 +53,7 @@ int32_t CargaMundoMision(Mundo& mundo, const char* carpeta, const char* fichero)
         InformaCargaMundo("World: the base file of %s%s has no MUNDO section\n", carpeta, fichero);
         error = 1;
     }
-    if (!error) error = mundo.Carga(m, b, carpeta);
+    if (!error) error = !mundo.Carga(m, b, carpeta);
     if (base) g_GestorFicherosDatos->LiberaFichero(base);
     g_GestorFicherosDatos->LiberaFichero(mision);
     return error ? 1 : 0;

@@ -146,20 +146,20 @@ public:
     // ---- The world section of the mission file (MundoCarga.cpp) -----------------------------
     // Builds the world from the mission's "MUNDO" section `m`, the base file's `b` (null when the
     // mission has none) and the mission folder (the prefix of its sector files), in the fixed
-    // order of its steps. 0, or 1 with the world emptied again (`LiberaContenido`).
-    int32_t Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
+    // order of its steps. True when built; false with the world emptied again (`LiberaContenido`).
+    bool Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
     // Readers of one "BICHOS" list (with a carrier: the bichos it contains), the "ENTES" list and
-    // an entry's "LISTAS"; 0 or 1.
-    int32_t LeeBichos(const NodoDatos* seccion, Bicho* portador);
-    int32_t LeeEntes(const NodoDatos* seccion);
-    int32_t LeeListasBicho(const NodoDatos* entrada, Bicho* bicho);
-    int32_t LeeDefinicionesEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta,
-                                      const NodoDatos* especial);
-    // The scene geometry from the sector files of both scenario lists; 0 or 1.
-    int32_t LeeEscenarios(const NodoDatos* primera, const NodoDatos* segunda, const char* carpeta,
-                          const NodoDatos* especial);
-    int32_t LeeEscenario(CargadorSectores& cargador, const NodoDatos* lista, int32_t& slot, const char* carpeta,
-                         const NodoDatos* especial);
+    // an entry's "LISTAS"; true when read whole.
+    bool LeeBichos(const NodoDatos* seccion, Bicho* portador);
+    bool LeeEntes(const NodoDatos* seccion);
+    bool LeeListasBicho(const NodoDatos* entrada, Bicho* bicho);
+    bool LeeDefinicionesEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta,
+                                   const NodoDatos* especial);
+    // The scene geometry from the sector files of both scenario lists; true when read whole.
+    bool LeeEscenarios(const NodoDatos* primera, const NodoDatos* segunda, const char* carpeta,
+                       const NodoDatos* especial);
+    bool LeeEscenario(CargadorSectores& cargador, const NodoDatos* lista, int32_t& slot, const char* carpeta,
+                      const NodoDatos* especial);
     // Links what was read into a running world, once, right after `cargado` was set.
     void PreparaTrasCargaMision();
     // The steps the last load skipped because the part that reads them is not there (the
@@ -190,8 +190,8 @@ public:
     Luz* BuscaLuz(const char* nombre);
 
     // ---- Floating zones, exit points, footprint tone (MundoZonasFlotantes.cpp) ---------------
-    int32_t LeeZonasFlotantes(const NodoDatos* nodo);
-    int32_t LeePuntosSalida(const NodoDatos* nodo);
+    bool LeeZonasFlotantes(const NodoDatos* nodo);
+    bool LeePuntosSalida(const NodoDatos* nodo);
     int32_t LeeHuellas(const NodoDatos* nodo);
     // Room for `n` exit points (none for 0), their count set; false, with none, when out of memory.
     bool ReservaPuntosSalida(int32_t n);
@@ -217,8 +217,8 @@ public:
     // the polygon (-1 for none of them).
     int32_t GetNumEscenariosGeometria() const;
     int32_t GetEscenarioDePoligono(const PoligonoMapa* poligono) const;
-    // 1 for key 0, a key already held, or while the list is walked; else 0.
-    int32_t AnadeClave(int32_t clave);
+    // True when the key was added; false for key 0, a key already held, or while the list is walked.
+    bool AnadeClave(int32_t clave);
     // Occupancy zones: a new one with the next id (null when its volume cannot be made), one by
     // id, and the per-tick emptying of every occupant list.
     ZonaOcupacion* CreaZonaOcupacion(int32_t escenario, const float posicion[3], float radio, float altura);
@@ -235,7 +235,7 @@ public:
     void ActualizaZonasOcupadas();
 
     // ---- Role lists and deferred changes -------------------------------------------------
-    // The world's add operations answer 0 when something was queued and 1 when refused or
+    // The world's add operations answer true when something was queued and false when refused or
     // already present. Every change is queued; the lists change only when they are applied.
 
     // Takes a bicho into the world. From then on the world owns it: a bicho that must go (its
@@ -244,29 +244,29 @@ public:
     // A bicho that enters under the name of another bicho of the world is renamed first (its
     // name cut to 26 characters, then a five-digit number from the run-time name generator), so
     // that every name names one bicho and every save the world writes loads again.
-    int32_t AnadeBicho(Bicho* bicho);
+    bool AnadeBicho(Bicho* bicho);
     // Renames the bicho as `AnadeBicho` does when another bicho has its name; nothing otherwise.
     void HazNombreUnico(Bicho* bicho);
     // Adds the bicho to every role list of `bits` it is not in yet (in the order CHOC, OCLU,
     // VISI, SELE, SELP, ESQU, EJEC, FLAS, FLAE). FLAS and FLAE exclude each other: either is
-    // taken only when the bicho had neither on entry. 0 when at least one bit was newly set.
-    int32_t AnadeBichoListas(Bicho* bicho, uint16_t bits);
-    // Removes the bicho from every role list of `bits` it is in. 0 when a remove was queued or
+    // taken only when the bicho had neither on entry. True when at least one bit was newly set.
+    bool AnadeBichoListas(Bicho* bicho, uint16_t bits);
+    // Removes the bicho from every role list of `bits` it is in. True when a remove was queued or
     // when the bicho was in no list at all.
-    int32_t QuitaBichoListas(Bicho* bicho, uint16_t bits);
+    bool QuitaBichoListas(Bicho* bicho, uint16_t bits);
     // Queues the bicho for deletion at the end of the tick. A second request only sets the
-    // deletion mark (answer 1).
-    int32_t BorraBicho(Bicho* bicho);
-    int32_t AnadeBichoParpadeo(Bicho* bicho);
-    int32_t QuitaBichoParpadeo(Bicho* bicho);
+    // deletion mark (answer false).
+    bool BorraBicho(Bicho* bicho);
+    bool AnadeBichoParpadeo(Bicho* bicho);
+    bool QuitaBichoParpadeo(Bicho* bicho);
 
     // Entes: `entes` is a plain list, changed at once.
-    int32_t AnadeEnte(Ente* ente);
+    bool AnadeEnte(Ente* ente);
 
     // Dummies.
-    int32_t RegistraDummy(Dummy* dummy);
-    int32_t MuestraGraficoBicho(Dummy* dummy);
-    int32_t OcultaGraficoBicho(Dummy* dummy);
+    bool RegistraDummy(Dummy* dummy);
+    bool MuestraGraficoBicho(Dummy* dummy);
+    bool OcultaGraficoBicho(Dummy* dummy);
 
     // Static solids: a bicho enters (leaves) the world's list of static solids and the static
     // solid arrays of its scenario's contact grid; one that is already in (or not in) the list is
@@ -303,10 +303,10 @@ public:
     void BorraObjetosEfecto();
 
     // ---- Registries and spatial queries (MundoRegistros.cpp) ------------------------------
-    // The bichos of each scenario: 0, or 1 when the world is not loaded, the bicho is null or
+    // The bichos of each scenario: true when done; false when the world is not loaded, the bicho is null or
     // has no scenario of the world, or its list is walked (refused, not queued).
-    int32_t AnadeBichoEscenario(Bicho* bicho);
-    int32_t QuitaBichoEscenario(Bicho* bicho);
+    bool AnadeBichoEscenario(Bicho* bicho);
+    bool QuitaBichoEscenario(Bicho* bicho);
     // The first bicho of the polygon's scenario standing on it; null for a polygon of no scene.
     Bicho* GetBichoSobrePoligono(const PoligonoMapa* poligono);
     // Pending polygon flag changes, applied in order (clear, then set) through `cambiosSectores`.
@@ -321,13 +321,13 @@ public:
     void PonTipoBichoMarcado(int32_t tipo);
     bool IsTipoBichoMarcado(int32_t tipo) const;
     // Side and animation lists: an add is queued only when the bicho will not be in the list once
-    // the pending changes are applied; 0 when queued.
-    int32_t AnadeAliado(Bicho* bicho);
-    int32_t QuitaAliado(Bicho* bicho);
-    int32_t AnadeEnemigo(Bicho* bicho);
-    int32_t QuitaEnemigo(Bicho* bicho);
-    int32_t AnadeAnimado(Bicho* bicho);
-    int32_t QuitaAnimado(Bicho* bicho);
+    // the pending changes are applied; true when queued.
+    bool AnadeAliado(Bicho* bicho);
+    bool QuitaAliado(Bicho* bicho);
+    bool AnadeEnemigo(Bicho* bicho);
+    bool QuitaEnemigo(Bicho* bicho);
+    bool AnadeAnimado(Bicho* bicho);
+    bool QuitaAnimado(Bicho* bicho);
     // The bichos of SELP then SELE (and their shown dummies) in the point's scenario, of a kind of
     // `mascara`, that lie within 45 degrees of `angulo` seen from the point, or within 90 degrees
     // when no farther than 70 units.
@@ -335,64 +335,63 @@ public:
                                  uint32_t angulo, uint32_t mascara);
 
     // ---- Approach points at edges and ladder and hook events (MundoAccesos.cpp) -----------
-    // Each answers 0 and fills the point, its floor polygon and (when asked) the heading that
-    // faces the edge, or 1 when a precondition fails. `GetPuntoTrasTramo`: beyond the edge where
+    // Each answers true and fills the point, its floor polygon and (when asked) the heading that
+    // faces the edge, or false when a precondition fails. `GetPuntoTrasTramo`: beyond the edge where
     // a ladder may be let down (past a fence sector when the twin's polygon is one);
     // `GetPuntoAnteTramo`: before an edge where a hook may be hung; `GetPuntoTrasTramoTransitable`:
     // beyond the edge, on the far side of a polygon nobody walks on; `GetPuntoGancho` and
     // `GetPuntoEscala`: where a character takes a free hook or a let-down portable ladder.
-    int32_t GetPuntoTrasTramo(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida, PoligonoMapa** poligono,
-                              uint32_t* angulo = nullptr);
-    int32_t GetPuntoAnteTramo(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida, PoligonoMapa** poligono,
-                              uint32_t* angulo = nullptr);
-    int32_t GetPuntoTrasTramoTransitable(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida,
-                                         PoligonoMapa** poligono, uint32_t* angulo = nullptr);
-    int32_t GetPuntoGancho(Bicho* gancho, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo = nullptr);
-    int32_t GetPuntoEscala(Bicho* escala, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo = nullptr);
-    // Events to a ladder or hook that a character comes to through a door or over an edge: 0
-    // when sent, 1 when the target is of another kind or a precondition fails.
-    int32_t AvisaEscalaPuerta(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
-    int32_t AvisaEscalaEntrada(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
-    int32_t AvisaEscalaEntrada(Bicho* personaje, Bicho* objetivo)
+    bool GetPuntoTrasTramo(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida, PoligonoMapa** poligono,
+                           uint32_t* angulo = nullptr);
+    bool GetPuntoAnteTramo(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida, PoligonoMapa** poligono,
+                           uint32_t* angulo = nullptr);
+    bool GetPuntoTrasTramoTransitable(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida,
+                                      PoligonoMapa** poligono, uint32_t* angulo = nullptr);
+    bool GetPuntoGancho(Bicho* gancho, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo = nullptr);
+    bool GetPuntoEscala(Bicho* escala, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo = nullptr);
+    // Events to a ladder or hook that a character comes to through a door or over an edge: true
+    // when sent, false when the target is of another kind or a precondition fails.
+    bool AvisaEscalaPuerta(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
+    bool AvisaEscalaEntrada(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
+    bool AvisaEscalaEntrada(Bicho* personaje, Bicho* objetivo)
     {
         return AvisaEscalaEntrada(personaje, nullptr, objetivo);
     }
-    int32_t AvisaGanchoPuerta(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
-    int32_t AvisaGanchoPuertaB(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
-    int32_t AvisaGanchoEntrada(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
-    int32_t AvisaGanchoEntrada(Bicho* personaje, Bicho* objetivo)
+    bool AvisaGanchoPuerta(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
+    bool AvisaGanchoPuertaB(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
+    bool AvisaGanchoEntrada(Bicho* personaje, Bicho* puerta, Bicho* objetivo);
+    bool AvisaGanchoEntrada(Bicho* personaje, Bicho* objetivo)
     {
         return AvisaGanchoEntrada(personaje, nullptr, objetivo);
     }
-    int32_t AvisaEscalaTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo, const Vector3D& punto);
-    int32_t AvisaGanchoTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo);
-    int32_t AvisaGanchoTramoB(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo);
+    bool AvisaEscalaTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo, const Vector3D& punto);
+    bool AvisaGanchoTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo);
+    bool AvisaGanchoTramoB(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo);
     // The names the ladder users and the route followers know these by: a ladder set against an
     // edge or a wall section, hung from a window or taken down, the place to stand to hang it,
     // and where a character starts on a let-down ladder or a hung hook.
-    int32_t ColocaEscalaEnTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* escala, const Vector3D& punto)
+    bool ColocaEscalaEnTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* escala, const Vector3D& punto)
     {
         return AvisaEscalaTramo(tramo, personaje, escala, punto);
     }
-    int32_t ApoyaEscalaEnPared(TramoPoligono* tramo, Bicho* personaje, Bicho* escala, const Vector3D& punto)
+    bool ApoyaEscalaEnPared(TramoPoligono* tramo, Bicho* personaje, Bicho* escala, const Vector3D& punto)
     {
         return AvisaEscalaTramo(tramo, personaje, escala, punto);
     }
-    int32_t CuelgaEscalaDeVentana(Bicho* personaje, Bicho* ventana, Bicho* escala)
+    bool CuelgaEscalaDeVentana(Bicho* personaje, Bicho* ventana, Bicho* escala)
     {
         return AvisaEscalaPuerta(personaje, ventana, escala);
     }
-    int32_t RecogeEscala(Bicho* personaje, Bicho* escala) { return AvisaEscalaEntrada(personaje, escala); }
-    int32_t GetPuntoEscaleraEnPared(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida,
-                                    PoligonoMapa** poligono)
+    bool RecogeEscala(Bicho* personaje, Bicho* escala) { return AvisaEscalaEntrada(personaje, escala); }
+    bool GetPuntoEscaleraEnPared(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida, PoligonoMapa** poligono)
     {
         return GetPuntoTrasTramo(tramo, punto, salida, poligono);
     }
-    int32_t GetPuntoAccesoEscala(Bicho* escala, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
+    bool GetPuntoAccesoEscala(Bicho* escala, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
     {
         return GetPuntoEscala(escala, salida, poligono, angulo);
     }
-    int32_t GetPuntoAccesoGancho(Bicho* gancho, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
+    bool GetPuntoAccesoGancho(Bicho* gancho, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
     {
         return GetPuntoGancho(gancho, salida, poligono, angulo);
     }
@@ -406,10 +405,10 @@ public:
     bool QuitaAnuncioExplosion(int32_t id) { return anunciosExplosion.Quita(id); }
 
     // ---- Ladders, doors, hooks, registered characters, known kinds, grids (MundoRegistros2.cpp)
-    // Forwarders to the ladder-access index, the ladder registry and the door registry: 0, false
-    // or null while the world is not loaded, an argument is null or the registry is absent.
-    int32_t AnadeAccesoEscala(PoligonoMapa* poligono, Bicho* bicho);
-    int32_t QuitaAccesoEscala(PoligonoMapa* poligono, Bicho* bicho);
+    // Forwarders to the ladder-access index, the ladder registry and the door registry: false (or
+    // null) while the world is not loaded, an argument is null or the registry is absent.
+    bool AnadeAccesoEscala(PoligonoMapa* poligono, Bicho* bicho);
+    bool QuitaAccesoEscala(PoligonoMapa* poligono, Bicho* bicho);
     CLista<Bicho*>* BuscaAccesosEscala(PoligonoMapa* poligono);
     bool RegistraEscala(Bicho* bicho);
     bool DesregistraEscala(Bicho* bicho);
@@ -457,9 +456,9 @@ public:
     // ---- Ways over fences (MundoVallas.cpp) -------------------------------------------------
     // For every fence of every scenario, its crossing records; 0.
     int32_t PreparaPasosVallas();
-    // 1 for a bicho that is no fence; else a record on the start polygon for each side the fence
-    // may be crossed from; 0.
-    int32_t PreparaPasoValla(Bicho* valla);
+    // False for a bicho that is no fence; else a record on the start polygon for each side the
+    // fence may be crossed from, and true.
+    bool PreparaPasoValla(Bicho* valla);
     // 1 when a crossing exists (`*inicio` null when it has no start polygon), 0 when none.
     int32_t CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, PoligonoMapa** inicio);
 
@@ -502,13 +501,13 @@ public:
     // deleted.
     int32_t AnadeEfectoGrafico(GEEfecto* efecto);
     // Appends an impact or an animated effect, released through `libera` when the world is done
-    // with it: 0, or 1 when refused (walked, or no node), the caller keeping it.
-    int32_t AnadeImpacto(ImpactoBase* impacto, void (*libera)(ImpactoBase*));
-    int32_t AnadeEfectoAnimado(EfectoAnimado* efecto, void (*libera)(EfectoAnimado*));
+    // with it: true, or false when refused (walked, or no node), the caller keeping it.
+    bool AnadeImpacto(ImpactoBase* impacto, void (*libera)(ImpactoBase*));
+    bool AnadeEfectoAnimado(EfectoAnimado* efecto, void (*libera)(EfectoAnimado*));
     // "DETECTORES_EXPLOSION" and "FAROLAS" (either may be null): each entry made and read; one
-    // that fails to read is deleted and ends the reading. The last reader's answer (0 for none).
-    int32_t LeeDetectoresExplosion(const NodoDatos* nodo);
-    int32_t LeeFarolas(const NodoDatos* nodo);
+    // that fails to read is deleted and ends the reading. False when a reading failed (true for none).
+    bool LeeDetectoresExplosion(const NodoDatos* nodo);
+    bool LeeFarolas(const NodoDatos* nodo);
     // The per-tick pass: every explosion grows; one whose count reached its duration is deleted,
     // the others hit the bichos of CHOC and their shown dummies, the lamps, the windows, the doors,
     // the detectors and the breakable wall lines of their scene. The explosions made meanwhile join
@@ -524,15 +523,15 @@ public:
 
     // ---- Scenery effect objects and the smoke canister (MundoObjetosEfecto.cpp) ----------------
     // "CHUMINADAS" (may be null): each entry's kind (child 0) created and read from its data
-    // (child 1); an unknown kind or bad data ends the reading with 1. 0 for none.
-    int32_t LeeChuminadas(const NodoDatos* nodo);
+    // (child 1); an unknown kind or bad data ends the reading with false. True for none.
+    bool LeeChuminadas(const NodoDatos* nodo);
     // A started "HUMO" object, kept unless its start failed: the start's answer (1 when no smoke
     // object can be made).
     int32_t CreaHumo(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion, int32_t oscuro,
                      int32_t duracion, const Vector3D* velocidad);
-    // Takes an object the caller made and started; 0, or 1 when it could not be kept (the list is
+    // Takes an object the caller made and started; true, or false when it could not be kept (the list is
     // walked) and was deleted.
-    int32_t AnadeObjetoEfecto(ObjetoEfecto* objeto);
+    bool AnadeObjetoEfecto(ObjetoEfecto* objeto);
     ObjetoEfecto* BuscaObjetoEfecto(int32_t clave);
     // Per tick: each object steps; one that then reports finished is deleted.
     void ActualizaObjetosEfecto();
@@ -692,28 +691,28 @@ public:
     void SetColorVistaAliadoFoco(uint32_t valor) { colorVistaAliadoFoco = valor; }
 
 private:
-    // Steps of `Carga` (MundoCarga.cpp); each answers 0 or 1.
-    int32_t CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
-    int32_t CargaEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
-    int32_t CargaSeccionesMedias(const NodoDatos* m, const NodoDatos* b);
-    int32_t CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b);
-    int32_t CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
-    int32_t CargaPosiciones(const NodoDatos* m, bool fallado);
+    // Steps of `Carga` (MundoCarga.cpp); each answers true when done.
+    bool CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
+    bool CargaEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
+    bool CargaSeccionesMedias(const NodoDatos* m, const NodoDatos* b);
+    bool CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b);
+    bool CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* carpeta);
+    bool CargaPosiciones(const NodoDatos* m, bool fallado);
     // "INTENDENCIA": the mission logic, made and read when the section is there (the sections
     // it skipped are noted among the skipped steps).
-    int32_t LeeIntendencia(const NodoDatos* seccion);
+    bool LeeIntendencia(const NodoDatos* seccion);
     void LeeColoresVista(const NodoDatos* m);
-    // Runs a step through its reader, or notes it as skipped; the reader's answer.
-    int32_t PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b);
+    // Runs a step through its reader, or notes it as skipped; true unless the reader failed.
+    bool PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b);
     void PreparaPaso(int32_t paso);
     // The passes of `LeeZonasFlotantes`.
-    int32_t LeeNombresZonasFlotantes(const NodoDatos* nodo, EntradaZonaFlotante* entradas, int32_t n);
-    int32_t ReservaZonasFlotantes(const EntradaZonaFlotante* entradas, int32_t n);
-    int32_t LeePoligonosZonasFlotantes(const NodoDatos* nodo, const EntradaZonaFlotante* entradas, int32_t n);
+    bool LeeNombresZonasFlotantes(const NodoDatos* nodo, EntradaZonaFlotante* entradas, int32_t n);
+    bool ReservaZonasFlotantes(const EntradaZonaFlotante* entradas, int32_t n);
+    bool LeePoligonosZonasFlotantes(const NodoDatos* nodo, const EntradaZonaFlotante* entradas, int32_t n);
 
     // Creates the ladder registry, the ladder-access index and the door registry, empty and
-    // ready (MundoRegistrosEscalas.cpp); 1 when one cannot be made.
-    int32_t CreaRegistrosEscalasPuertas();
+    // ready (MundoRegistrosEscalas.cpp); false when one cannot be made.
+    bool CreaRegistrosEscalasPuertas();
     // Parts of the saved-game chunk (MundoGraba.cpp).
     int32_t GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo);
@@ -729,9 +728,9 @@ private:
     // crossings of every scenario.
     void PreparaReferenciasTrasCarga();
     // `puntosHuidaDisimulo` and `zonasPerdidas` made again from the world section's
-    // "PUNTOS_HUIDA_DISIMULO" and "ZONAS_PERDIDAS_ALEMANES" (none without the key): 0 or 1.
-    int32_t LeePuntosHuidaDisimulo(const NodoDatos* seccion);
-    int32_t LeeZonasPerdidas(const NodoDatos* seccion);
+    // "PUNTOS_HUIDA_DISIMULO" and "ZONAS_PERDIDAS_ALEMANES" (none without the key): true when read.
+    bool LeePuntosHuidaDisimulo(const NodoDatos* seccion);
+    bool LeeZonasPerdidas(const NodoDatos* seccion);
     int32_t GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo);
     void LiberaCargaFallida();
 

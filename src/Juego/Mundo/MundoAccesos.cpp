@@ -77,13 +77,13 @@ bool CruzaAlOtroLado(const TramoPoligono& e, Punto2D& pie, const TramoPoligono*&
     return true;
 }
 
-int32_t Aproxima(const Aproximacion& a, Punto2D punto, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
+bool Aproxima(const Aproximacion& a, Punto2D punto, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
 {
     const TramoPoligono& e = *a.referencia;
     Punto2D pie = Pie(e, punto, a.margen);
     const TramoPoligono* lado = a.lado;
     PoligonoMapa* destino = lado->poligono;
-    if (a.cruzaPoligono && !CruzaAlOtroLado(e, pie, lado, destino)) return 1;
+    if (a.cruzaPoligono && !CruzaAlOtroLado(e, pie, lado, destino)) return false;
     const Punto2D q = GetPuntoFrenteTramo(*lado, pie, a.distancia);
     if (salida) *salida = {q.x, q.y, lado->poligono ? lado->poligono->GetAlturaEn(q.x, q.y) : 0.0f};
     if (poligono) *poligono = destino;
@@ -91,34 +91,34 @@ int32_t Aproxima(const Aproximacion& a, Punto2D punto, Vector3D* salida, Poligon
         const double bx = double(e.destino->x) - e.origen->x, by = double(e.destino->y) - e.origen->y;
         *angulo = AnguloBinario(a.anguloInverso ? std::atan2(bx, -by) : std::atan2(-bx, by));
     }
-    return 0;
+    return true;
 }
 
 Punto2D P2(const Vector3D& v) { return {v.x, v.y}; }
 
 }  // namespace
 
-int32_t Mundo::GetPuntoTrasTramo(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida, PoligonoMapa** poligono,
-                                 uint32_t* angulo)
+bool Mundo::GetPuntoTrasTramo(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida, PoligonoMapa** poligono,
+                              uint32_t* angulo)
 {
-    if (!cargado || !tramo || !tramo->gemelo || !tramo->IsPasoValido(P2(punto), true)) return 1;
+    if (!cargado || !tramo || !tramo->gemelo || !tramo->IsPasoValido(P2(punto), true)) return false;
     Aproximacion a{MARGEN_ESCALA, DISTANCIA_TRAS, tramo->gemelo, tramo->gemelo};
     a.cruzaPoligono = tramo->gemelo->poligono && (tramo->gemelo->poligono->flags & POLIGONO_SECTOR_VALLA);
     return Aproxima(a, P2(punto), salida, poligono, angulo);
 }
 
-int32_t Mundo::GetPuntoAnteTramo(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida, PoligonoMapa** poligono,
-                                 uint32_t* angulo)
+bool Mundo::GetPuntoAnteTramo(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida, PoligonoMapa** poligono,
+                              uint32_t* angulo)
 {
-    if (!cargado || !tramo || !tramo->gemelo || !tramo->IsPasoValidoAltura(P2(punto), true)) return 1;
+    if (!cargado || !tramo || !tramo->gemelo || !tramo->IsPasoValidoAltura(P2(punto), true)) return false;
     const Aproximacion a{MARGEN_GANCHO, DISTANCIA_ANTE, tramo, tramo};
     return Aproxima(a, P2(punto), salida, poligono, angulo);
 }
 
-int32_t Mundo::GetPuntoTrasTramoTransitable(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida,
-                                            PoligonoMapa** poligono, uint32_t* angulo)
+bool Mundo::GetPuntoTrasTramoTransitable(TramoPoligono* tramo, const Vector3D& punto, Vector3D* salida,
+                                         PoligonoMapa** poligono, uint32_t* angulo)
 {
-    if (!cargado || !tramo || !tramo->gemelo) return 1;
+    if (!cargado || !tramo || !tramo->gemelo) return false;
     Aproximacion a{MARGEN_GANCHO, DISTANCIA_TRAS, tramo, tramo->gemelo};
     a.anguloInverso = true;
     const PoligonoMapa* otro = tramo->gemelo->poligono;
@@ -132,21 +132,21 @@ int32_t Mundo::GetPuntoTrasTramoTransitable(TramoPoligono* tramo, const Vector3D
     return Aproxima(a, P2(punto), salida, poligono, angulo);
 }
 
-int32_t Mundo::GetPuntoGancho(Bicho* gancho, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
+bool Mundo::GetPuntoGancho(Bicho* gancho, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
 {
     const DatosTramosAcceso* d = GetDatosGancho(gancho);
-    if (!cargado || !d || !d->tramos[0] || !d->tramos[1] || d->IsUsado()) return 1;
+    if (!cargado || !d || !d->tramos[0] || !d->tramos[1] || d->IsUsado()) return false;
     Aproximacion a{MARGEN_GANCHO, DISTANCIA_TRAS, d->tramos[1], d->tramos[1]};
     a.cruzaPoligono = d->otroLado != 0;
     return Aproxima(a, P2(gancho->posicion), salida, poligono, angulo);
 }
 
-int32_t Mundo::GetPuntoEscala(Bicho* escala, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
+bool Mundo::GetPuntoEscala(Bicho* escala, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
 {
     const DatosTramosAcceso* d = GetDatosEscala(escala);
-    if (!cargado || !d || escala->tipoCompor == TIPO_ESCALA_FIJA) return 1;
-    if (!d->tramos[0] || !d->tramos[1] || d->IsUsado()) return 1;
-    if (!d->tramos[0]->TieneEscalaDesplegada() && !(d->sabana && !d->estado)) return 1;
+    if (!cargado || !d || escala->tipoCompor == TIPO_ESCALA_FIJA) return false;
+    if (!d->tramos[0] || !d->tramos[1] || d->IsUsado()) return false;
+    if (!d->tramos[0]->TieneEscalaDesplegada() && !(d->sabana && !d->estado)) return false;
     Aproximacion a{MARGEN_ESCALA, DISTANCIA_TRAS, d->tramos[1], d->tramos[1]};
     a.cruzaPoligono = d->otroLado != 0;
     return Aproxima(a, P2(escala->posicion), salida, poligono, angulo);
@@ -178,65 +178,65 @@ PuntoTramoAcceso PuntoEnTramo(TramoPoligono& tramo, const Bicho& personaje)
     return {tramo.gemelo, p.x, p.y, g.zOrigen + (g.zDestino - g.zOrigen) * t};
 }
 
-int32_t Envia(Bicho* objetivo, int32_t primero, void* parametro, int32_t segundo, Bicho* personaje)
+bool Envia(Bicho* objetivo, int32_t primero, void* parametro, int32_t segundo, Bicho* personaje)
 {
     if (primero >= 0) objetivo->RecibeEvento(primero, parametro);
     objetivo->RecibeEvento(segundo, personaje);
-    return 0;
+    return true;
 }
 
 }  // namespace
 
-int32_t Mundo::AvisaEscalaPuerta(Bicho* personaje, Bicho* puerta, Bicho* objetivo)
+bool Mundo::AvisaEscalaPuerta(Bicho* personaje, Bicho* puerta, Bicho* objetivo)
 {
-    if (!IsEscalaPortatil(objetivo) || !Cumple(g_ServiciosPuertaAcceso.volumenActivo, puerta)) return 1;
+    if (!IsEscalaPortatil(objetivo) || !Cumple(g_ServiciosPuertaAcceso.volumenActivo, puerta)) return false;
     return Envia(objetivo, EVENTO_ESCALA_PUERTA, puerta, EVENTO_ESCALA_PERSONAJE, personaje);
 }
 
-int32_t Mundo::AvisaEscalaEntrada(Bicho* personaje, Bicho*, Bicho* objetivo)
+bool Mundo::AvisaEscalaEntrada(Bicho* personaje, Bicho*, Bicho* objetivo)
 {
-    if (!IsEscalaPortatil(objetivo) || !IsLibreColocado(GetDatosEscala(objetivo))) return 1;
+    if (!IsEscalaPortatil(objetivo) || !IsLibreColocado(GetDatosEscala(objetivo))) return false;
     return Envia(objetivo, -1, nullptr, EVENTO_ESCALA_ENTRADA, personaje);
 }
 
-int32_t Mundo::AvisaGanchoPuerta(Bicho* personaje, Bicho* puerta, Bicho* objetivo)
+bool Mundo::AvisaGanchoPuerta(Bicho* personaje, Bicho* puerta, Bicho* objetivo)
 {
-    if (!IsGancho(objetivo) || !Cumple(g_ServiciosPuertaAcceso.otroLadoAlcanzable, puerta)) return 1;
+    if (!IsGancho(objetivo) || !Cumple(g_ServiciosPuertaAcceso.otroLadoAlcanzable, puerta)) return false;
     return Envia(objetivo, EVENTO_GANCHO_PUERTA, puerta, EVENTO_GANCHO_PERSONAJE, personaje);
 }
 
-int32_t Mundo::AvisaGanchoPuertaB(Bicho* personaje, Bicho* puerta, Bicho* objetivo)
+bool Mundo::AvisaGanchoPuertaB(Bicho* personaje, Bicho* puerta, Bicho* objetivo)
 {
-    if (!IsGancho(objetivo) || !Cumple(g_ServiciosPuertaAcceso.otroLadoActivo, puerta)) return 1;
+    if (!IsGancho(objetivo) || !Cumple(g_ServiciosPuertaAcceso.otroLadoActivo, puerta)) return false;
     return Envia(objetivo, EVENTO_GANCHO_PUERTA, puerta, EVENTO_GANCHO_PERSONAJE_B, personaje);
 }
 
-int32_t Mundo::AvisaGanchoEntrada(Bicho* personaje, Bicho*, Bicho* objetivo)
+bool Mundo::AvisaGanchoEntrada(Bicho* personaje, Bicho*, Bicho* objetivo)
 {
-    if (!IsGancho(objetivo) || !IsLibreColocado(GetDatosGancho(objetivo))) return 1;
+    if (!IsGancho(objetivo) || !IsLibreColocado(GetDatosGancho(objetivo))) return false;
     return Envia(objetivo, -1, nullptr, EVENTO_GANCHO_ENTRADA, personaje);
 }
 
-int32_t Mundo::AvisaEscalaTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo, const Vector3D& punto)
+bool Mundo::AvisaEscalaTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo, const Vector3D& punto)
 {
     if (!IsEscala(objetivo) || !tramo || !tramo->gemelo || !personaje || !tramo->IsPasoValido(P2(punto), false))
-        return 1;
+        return false;
     PuntoTramoAcceso registro = PuntoEnTramo(*tramo, *personaje);
     return Envia(objetivo, EVENTO_ESCALA_TRAMO, &registro, EVENTO_ESCALA_PERSONAJE, personaje);
 }
 
-int32_t Mundo::AvisaGanchoTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo)
+bool Mundo::AvisaGanchoTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo)
 {
     if (!IsGancho(objetivo) || !tramo || !tramo->gemelo || !personaje ||
         !tramo->IsPasoValidoAltura(P2(personaje->posicion), true))
-        return 1;
+        return false;
     PuntoTramoAcceso registro = PuntoEnTramo(*tramo, *personaje);
     return Envia(objetivo, EVENTO_GANCHO_TRAMO, &registro, EVENTO_GANCHO_PERSONAJE, personaje);
 }
 
-int32_t Mundo::AvisaGanchoTramoB(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo)
+bool Mundo::AvisaGanchoTramoB(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo)
 {
-    if (!IsGancho(objetivo) || !tramo || !tramo->gemelo || !personaje) return 1;
+    if (!IsGancho(objetivo) || !tramo || !tramo->gemelo || !personaje) return false;
     PuntoTramoAcceso registro = PuntoEnTramo(*tramo, *personaje);
     return Envia(objetivo, EVENTO_GANCHO_TRAMO, &registro, EVENTO_GANCHO_PERSONAJE_B, personaje);
 }

@@ -134,11 +134,11 @@ int32_t Mundo::GetEscenarioDePoligono(const PoligonoMapa* poligono) const
     return -1;
 }
 
-int32_t Mundo::AnadeClave(int32_t clave)
+bool Mundo::AnadeClave(int32_t clave)
 {
     if (clave == 0 || objetosEscena.GetClaves().Contiene(clave) || objetosEscena.GetClaves().GetIteradores() != 0)
-        return 1;
-    return objetosEscena.GetClaves().Anade(clave) ? 0 : 1;
+        return false;
+    return objetosEscena.GetClaves().Anade(clave);
 }
 
 ZonaOcupacion* Mundo::CreaZonaOcupacion(int32_t escenario, const float posicion[3], float radio, float altura)

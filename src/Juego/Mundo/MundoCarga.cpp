@@ -91,7 +91,7 @@ Bicho* BuscaBichoPlantilla(const char* nombre, int32_t) { return g_Mundo ? g_Mun
 
 }  // namespace
 
-int32_t Mundo::PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b)
+bool Mundo::PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b)
 {
     const PasoMundo p = PasoMundo(paso);
     const DescripcionPasoMundo& d = GetDescripcionPaso(p);
@@ -99,9 +99,9 @@ int32_t Mundo::PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b)
     LectorSeccionMundo* lector = GetLectorSeccionMundo(p);
     if (!lector) {
         if (!d.seccion || seccion) pasosOmitidos.push_back(d.nombre);
-        return 0;
+        return true;
     }
-    return lector->Lee(*this, seccion);
+    return lector->Lee(*this, seccion) == 0;
 }
 
 void Mundo::PreparaPaso(int32_t paso)
@@ -109,43 +109,43 @@ void Mundo::PreparaPaso(int32_t paso)
     if (LectorSeccionMundo* lector = GetLectorSeccionMundo(PasoMundo(paso))) lector->PreparaTrasCarga(*this);
 }
 
-int32_t Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
+bool Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
 {
     pasosOmitidos.clear();
-    if (!m || !carpeta) return 1;
+    if (!m || !carpeta) return false;
     // The world of a mission holds real bichos and entes.
     if (!entidades) entidades = &EntidadesMundo::Instancia();
-    int32_t error = CargaPrincipio(m, b, carpeta);
-    if (!error) error = CargaEscenarios(m, b, carpeta);
-    if (!error) error = CargaSeccionesMedias(m, b);
-    if (!error) error = CargaBichosYEntes(m, b);
+    int32_t error = !CargaPrincipio(m, b, carpeta);
+    if (!error) error = !CargaEscenarios(m, b, carpeta);
+    if (!error) error = !CargaSeccionesMedias(m, b);
+    if (!error) error = !CargaBichosYEntes(m, b);
     if (!error) {
         marcaRecorrido = 1;
         marcaVisita = 1;
-        error = PasoLector(PASO_MAPA_INVASION, m, b);
+        error = !PasoLector(PASO_MAPA_INVASION, m, b);
     }
     // The bank is made and the squad roster filled whether or not a step failed.
-    if (CargaPosiciones(m, error != 0) != 0) error = 1;
+    if (!CargaPosiciones(m, error != 0)) error = 1;
     // The squad roster, filled from the world by name (a reader handed over for the step takes
     // its place).
     if (GetLectorSeccionMundo(PASO_PLANTILLA)) {
-        if (PasoLector(PASO_PLANTILLA, m, b) != 0) error = 1;
+        if (!PasoLector(PASO_PLANTILLA, m, b)) error = 1;
     } else {
         PonBuscadorBichosPlantilla(&BuscaBichoPlantilla);
         RellenaPlantilla();
     }
-    if (!error) error = CargaFinal(m, b, carpeta);
+    if (!error) error = !CargaFinal(m, b, carpeta);
     if (error) {
         LiberaContenido();
         cargado = 0;
-        return 1;
+        return false;
     }
     cargado = 1;
     PreparaTrasCargaMision();
-    return 0;
+    return true;
 }
 
-int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
+bool Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
 {
     PonValoresIniciales();
     VaciaPlantilla();
@@ -157,7 +157,7 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
     m->GetCadena("PARAMETRICA_CHUSMA", chusma, sizeof chusma, "CHUSMA.DAT");
     if (!IsNombreDatosSeguro(chusma)) {
         InformaCargaMundo("World: the crowd file \"%s\" leaves the data folder\n", chusma);
-        return 1;
+        return false;
     }
     if (LectorSeccionMundo* lector = GetLectorSeccionMundo(PASO_CHUSMA)) {
         char ruta[TAM_NOMBRE_MISION];
@@ -175,10 +175,10 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
     auto* reserva = new (std::nothrow) CPoolMemoria;
     if (!reserva || reserva->Inicializa(TAM_REGISTRO_RESERVA, REGISTROS_PRIMER_BLOQUE) != 0) {
         delete reserva;
-        return 1;
+        return false;
     }
     PonPropio(gestores.GetReservaRegistros(), reserva);
-    if (PasoLector(PASO_MODIF_DATOS, m, b) != 0 || PasoLector(PASO_VISTA_COMPARTIDA, m, b) != 0) return 1;
+    if (!PasoLector(PASO_MODIF_DATOS, m, b) || !PasoLector(PASO_VISTA_COMPARTIDA, m, b)) return false;
     // Half the angle of the named value, as a binary angle.
     if (g_ParGlobal) {
         if (g_indiceAnguloCercanos == -2)
@@ -186,34 +186,34 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
         const double grados = g_ParGlobal->GetDatoInt(g_indiceAnguloCercanos, 0);
         anguloBichosCercanos = int32_t(grados * 0.5 * 2147483648.0 / 180.0);
     }
-    if (PasoLector(PASO_TRAMOS_PARED, m, b) != 0) return 1;
+    if (!PasoLector(PASO_TRAMOS_PARED, m, b)) return false;
     std::snprintf(nombreMision, sizeof nombreMision, "%s", carpeta);
     auto* directorio = new (std::nothrow) GEDirectorioAnims;
     if (!directorio || directorio->Crea(CARPETA_SPRITES, CARPETA_3D) != 0) {
         delete directorio;
-        return 1;
+        return false;
     }
     PonPropio(gestores.GetDirectorioAnims(), directorio);
-    if (CreaRegistrosEscalasPuertas() != 0) return 1;
+    if (!CreaRegistrosEscalasPuertas()) return false;
     // The record of polygon flag changes, which the mission logic, the automatic transfers and the
     // parts of the map out of play change.
     auto* cambios = new (std::nothrow) CambiosSectores;
     if (!cambios || cambios->Inicializa() != 0) {
         delete cambios;
-        return 1;
+        return false;
     }
     PonPropio(gestores.GetCambiosSectores(), cambios);
     for (int32_t paso : {PASO_GENERADOR_TOKENS, PASO_LUZ_AMBIENTE})
-        if (PasoLector(paso, m, b) != 0) return 1;
+        if (!PasoLector(paso, m, b)) return false;
     enCombate = m->GetBool("ENCOMBATE", false) ? 1 : 0;
-    return 0;
+    return true;
 }
 
-int32_t Mundo::CargaEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
+bool Mundo::CargaEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
 {
     const NodoDatos* especial = m->GetHijo("ESPECIAL_ESCENARIOS");
     const NodoDatos* deBase = Hijo(b, "ESCENARIOS");
-    if (LeeEscenarios(m->GetHijo("ESCENARIOS"), deBase, carpeta, especial) != 0) return 1;
+    if (!LeeEscenarios(m->GetHijo("ESCENARIOS"), deBase, carpeta, especial)) return false;
     return LeeDefinicionesEscenarios(m->GetHijo("ESCENARIOS"), deBase, carpeta, especial);
 }
 
@@ -237,74 +237,74 @@ void Mundo::LeeColoresVista(const NodoDatos* m)
         if (const NodoDatos* lista = m->GetHijo(c.clave)) this->*c.miembro = Color565(lista);
 }
 
-int32_t Mundo::CargaSeccionesMedias(const NodoDatos* m, const NodoDatos* b)
+bool Mundo::CargaSeccionesMedias(const NodoDatos* m, const NodoDatos* b)
 {
-    if (const NodoDatos* zonas = m->GetHijo("ZONASFLOTANTES"); zonas && LeeZonasFlotantes(zonas) != 0) return 1;
-    if (PasoLector(PASO_RAILES, m, b) != 0) return 1;
-    if (LeePuntosSalida(Seccion(m, b, "EXIT_POINTS", FUENTE_BASE_PRIMERO)) != 0) return 1;
-    if (PasoLector(PASO_CABLES, m, b) != 0 || PasoLector(PASO_PAREDES_GOLPEABLES, m, b) != 0) return 1;
+    if (const NodoDatos* zonas = m->GetHijo("ZONASFLOTANTES"); zonas && !LeeZonasFlotantes(zonas)) return false;
+    if (!PasoLector(PASO_RAILES, m, b)) return false;
+    if (!LeePuntosSalida(Seccion(m, b, "EXIT_POINTS", FUENTE_BASE_PRIMERO))) return false;
+    if (!PasoLector(PASO_CABLES, m, b) || !PasoLector(PASO_PAREDES_GOLPEABLES, m, b)) return false;
     LeeColoresVista(m);
-    if (PasoLector(PASO_CARCELES, m, b) != 0) return 1;
-    if (LeePuntosHuidaDisimulo(m) != 0) return 1;
+    if (!PasoLector(PASO_CARCELES, m, b)) return false;
+    if (!LeePuntosHuidaDisimulo(m)) return false;
     if (const NodoDatos* huida = m->GetHijo("GESTOR_PUNTOS_HUIDA_DENTRO_DEL_MAPA")) {
         auto* gestor = new (std::nothrow) GestorPuntosHuida;
-        if (!gestor) return 1;
+        if (!gestor) return false;
         PonPropio(gestores.GetPuntosHuida(), gestor);
-        if (gestor->Lee(huida) != 0) return 1;
+        if (gestor->Lee(huida) != 0) return false;
     }
     for (int32_t paso : {PASO_RUIDOS, PASO_SONIDO_FISICO, PASO_ATROPELLO})
-        if (PasoLector(paso, m, b) != 0) return 1;
-    return 0;
+        if (!PasoLector(paso, m, b)) return false;
+    return true;
 }
 
-int32_t Mundo::CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b)
+bool Mundo::CargaBichosYEntes(const NodoDatos* m, const NodoDatos* b)
 {
-    if (LeeBichos(m->GetHijo("BICHOS"), nullptr) != 0) return 1;
-    if (b && LeeBichos(b->GetHijo("BICHOS"), nullptr) != 0) return 1;
+    if (!LeeBichos(m->GetHijo("BICHOS"), nullptr)) return false;
+    if (b && !LeeBichos(b->GetHijo("BICHOS"), nullptr)) return false;
     if (const NodoDatos* t = Seccion(m, b, "TRANSFERS_HERMANOS", FUENTE_BASE_EN_LUGAR);
         t && TransfersHermanos::Lee(*this, t) != 1)
-        return 1;
-    if (LeeEntes(m->GetHijo("ENTES")) != 0) return 1;
+        return false;
+    if (!LeeEntes(m->GetHijo("ENTES"))) return false;
     // The mission logic, the lost-target zones and the ambient sound sources: a failed read
     // fails the load, as every other reader's does.
-    if (LeeIntendencia(m->GetHijo("INTENDENCIA")) != 0) return 1;
-    if (LeeZonasPerdidas(m) != 0) return 1;
-    if (PasoLector(PASO_SONIDOS_AMBIENTE, m, b) != 0) return 1;
+    if (!LeeIntendencia(m->GetHijo("INTENDENCIA"))) return false;
+    if (!LeeZonasPerdidas(m)) return false;
+    if (!PasoLector(PASO_SONIDOS_AMBIENTE, m, b)) return false;
     return PasoLector(PASO_FACHADAS, m, b);
 }
 
-int32_t Mundo::LeeIntendencia(const NodoDatos* seccion)
+bool Mundo::LeeIntendencia(const NodoDatos* seccion)
 {
     // A section read again replaces the mission logic read before.
     gestores.GetIntendencia().reset();
-    if (!seccion) return 0;
+    if (!seccion) return true;
     auto* nueva = new (std::nothrow) Intendencia;
-    if (!nueva) return 1;
+    if (!nueva) return false;
     PonPropio(gestores.GetIntendencia(), nueva);
     const int32_t r = nueva->Carga(seccion);
     for (const char* parte : nueva->GetPartesOmitidas()) pasosOmitidos.push_back(parte);
-    return r != 0 ? 1 : 0;
+    return r == 0;
 }
 
-int32_t Mundo::CargaPosiciones(const NodoDatos* m, bool fallado)
+bool Mundo::CargaPosiciones(const NodoDatos* m, bool fallado)
 {
     auto* banco = new (std::nothrow) BancoPosiciones;
-    if (!banco) return 1;
+    if (!banco) return false;
     PonPropio(gestores.GetBancoPosiciones(), banco);
-    if (fallado) return 1;
-    return banco->Lee(m->GetHijo("BANCOPOSICIONES")) != 0 ? 1 : 0;
+    if (fallado) return false;
+    return banco->Lee(m->GetHijo("BANCOPOSICIONES")) == 0;
 }
 
-int32_t Mundo::CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
+bool Mundo::CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
 {
     CreaConoVista();
-    if (PasoLector(PASO_AVISTAMIENTOS, m, b) != 0 || PasoLector(PASO_TABLA_RESERVAS, m, b) != 0) return 1;
+    if (!PasoLector(PASO_AVISTAMIENTOS, m, b) || !PasoLector(PASO_TABLA_RESERVAS, m, b)) return false;
     // The script groups come from a file of the mission folder when the section names one.
     char grupos[TAM_NOMBRE_MISION] = {};
     m->GetCadena("FILE_GRUPOS_SCRIPT", grupos, sizeof grupos, "");
     if (grupos[0] != '\0' && !IsNombreDatosSeguro(grupos)) {
         InformaCargaMundo("World: the script groups file \"%s\" leaves the data folder\n", grupos);
-        return 1;
+        return false;
     }
     if (LectorSeccionMundo* lector = GetLectorSeccionMundo(PASO_GRUPOS_SCRIPT)) {
         FicheroDatos* fichero = nullptr;
@@ -316,26 +316,26 @@ int32_t Mundo::CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* ca
         const NodoDatos* seccion = fichero ? fichero->GetRaiz() : m->GetHijo("GRUPOS_SCRIPT");
         const int32_t r = lector->Lee(*this, seccion);
         if (fichero) g_GestorFicherosDatos->LiberaFichero(fichero);
-        if (r != 0) return 1;
+        if (r != 0) return false;
     } else if (grupos[0] != '\0' || m->GetHijo("GRUPOS_SCRIPT")) {
         pasosOmitidos.push_back(GetDescripcionPaso(PASO_GRUPOS_SCRIPT).nombre);
     }
     // The particles' own answer does not stop the load.
     PasoLector(PASO_PARTICULAS, m, b);
-    if (PasoLector(PASO_DETECTORES_EXPLOSION, m, b) != 0 || PasoLector(PASO_FAROLAS, m, b) != 0 ||
-        PasoLector(PASO_CHUMINADAS, m, b) != 0 || LeeHuellas(m->GetHijo("HUELLAS")) != 0)
-        return 1;
+    if (!PasoLector(PASO_DETECTORES_EXPLOSION, m, b) || !PasoLector(PASO_FAROLAS, m, b) ||
+        !PasoLector(PASO_CHUMINADAS, m, b) || LeeHuellas(m->GetHijo("HUELLAS")) != 0)
+        return false;
     pintarPiesEnOrilla = m->GetBool("PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA", true) ? 1 : 0;
     infiltracion = m->GetBool("INFILTRACION", true) ? 1 : 0;
     auto* transfers = new ListaTransfers;
     PonPropio(gestores.GetListaTransfers(), transfers);
     transfers->Lee(Seccion(m, b, "AUTOTRANSFERS", FUENTE_BASE_PRIMERO), *this, CaraDe(gestores.GetCambiosSectores()));
-    if (!ReservaPorEscenario(gestores.GetEscenarios() ? gestores.GetEscenarios()->GetNumEscenarios() : 0)) return 1;
+    if (!ReservaPorEscenario(gestores.GetEscenarios() ? gestores.GetEscenarios()->GetNumEscenarios() : 0)) return false;
     for (int32_t paso :
          {PASO_EJECUCIONES, PASO_ZONAS_ALARMA, PASO_AVISOS_ZONA, PASO_DESTROZOS_LOGICOS, PASO_DESTROZOS_GRAFICOS,
           PASO_PAREDES_ROMPIBLES, PASO_EVENTOS_DESTRUCCION, PASO_FUERA_DE_JUEGO, PASO_POR_ESCENARIO})
-        if (PasoLector(paso, m, b) != 0) return 1;
-    return 0;
+        if (!PasoLector(paso, m, b)) return false;
+    return true;
 }
 
 bool Mundo::ReservaPorEscenario(int32_t n)

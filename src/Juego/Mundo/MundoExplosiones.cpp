@@ -178,33 +178,35 @@ int32_t Mundo::AnadeEfectoGrafico(GEEfecto* efecto)
     return 0;
 }
 
-int32_t Mundo::AnadeImpacto(ImpactoBase* impacto, void (*libera)(ImpactoBase*))
+bool Mundo::AnadeImpacto(ImpactoBase* impacto, void (*libera)(ImpactoBase*))
 {
-    return impacto && efectos.GetImpactos().AnadePropio(impacto, libera) ? 0 : 1;
+    return impacto && efectos.GetImpactos().AnadePropio(impacto, libera);
 }
 
-int32_t Mundo::AnadeEfectoAnimado(EfectoAnimado* efecto, void (*libera)(EfectoAnimado*))
+bool Mundo::AnadeEfectoAnimado(EfectoAnimado* efecto, void (*libera)(EfectoAnimado*))
 {
-    return efecto && efectos.GetEfectosAnimados().AnadePropio(efecto, libera) ? 0 : 1;
+    return efecto && efectos.GetEfectosAnimados().AnadePropio(efecto, libera);
 }
 
-int32_t Mundo::LeeDetectoresExplosion(const NodoDatos* nodo)
+bool Mundo::LeeDetectoresExplosion(const NodoDatos* nodo)
 {
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     return LeeElementos<DetectorExplosion>(
-        nodo, [&] { return s.CreaDetector(); },
-        [&](DetectorExplosion* d, const NodoDatos* n) { return s.LeeDetector(d, n); },
-        [&](DetectorExplosion* d) { s.DestruyeDetector(d); },
-        [&](DetectorExplosion* d) { return efectos.GetDetectoresExplosion().AnadePropio(d, &LiberaDetector); });
+               nodo, [&] { return s.CreaDetector(); },
+               [&](DetectorExplosion* d, const NodoDatos* n) { return s.LeeDetector(d, n); },
+               [&](DetectorExplosion* d) { s.DestruyeDetector(d); },
+               [&](DetectorExplosion* d) {
+                   return efectos.GetDetectoresExplosion().AnadePropio(d, &LiberaDetector);
+               }) == 0;
 }
 
-int32_t Mundo::LeeFarolas(const NodoDatos* nodo)
+bool Mundo::LeeFarolas(const NodoDatos* nodo)
 {
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     return LeeElementos<Farola>(
-        nodo, [&] { return s.CreaFarola(); }, [&](Farola* f, const NodoDatos* n) { return s.LeeFarola(f, n); },
-        [&](Farola* f) { s.DestruyeFarola(f); },
-        [&](Farola* f) { return alumbrado.GetFarolas().AnadePropio(f, &LiberaFarola); });
+               nodo, [&] { return s.CreaFarola(); }, [&](Farola* f, const NodoDatos* n) { return s.LeeFarola(f, n); },
+               [&](Farola* f) { s.DestruyeFarola(f); },
+               [&](Farola* f) { return alumbrado.GetFarolas().AnadePropio(f, &LiberaFarola); }) == 0;
 }
 
 void Mundo::ActualizaExplosiones()

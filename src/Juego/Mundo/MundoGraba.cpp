@@ -246,7 +246,7 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         // What every world holds from its start: the wall-section builder and the directory of
         // the 3D animations.
         gestores.GetModificacionesDatos().reset();
-        if (PasoLector(PASO_TRAMOS_PARED, seccion, nullptr) != 0) return 1;
+        if (!PasoLector(PASO_TRAMOS_PARED, seccion, nullptr)) return 1;
         auto* directorio = new (std::nothrow) GEDirectorioAnims;
         if (!directorio || directorio->Crea(CARPETA_ANIMS_3D, CARPETA_ANIMS_3D) != 0) {
             delete directorio;
@@ -272,26 +272,26 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
             [&](FuentesSonidoEscenario& f) { return f.GrabaCarga(direccion, flujo); });
     if (!error && direccion == CARGA) {
         if (const NodoDatos* zonas = seccion ? seccion->GetHijo("ZONASFLOTANTES") : nullptr)
-            error = LeeZonasFlotantes(zonas);
+            error = !LeeZonasFlotantes(zonas);
     }
     if (!error) error = GrabaCargaBancoPosiciones(direccion, flujo);
     // gestorCarceles, lineasParedesRompibles, scriptsEventosDestruccion.
     for (int32_t i = 0; !error && i < 3; ++i) error = PresenciaAusente(direccion, flujo);
     if (!error) error = GrabaCargaPuntosHuida(direccion, flujo);
     if (!error) error = PresenciaAusente(direccion, flujo);  // gruposScript
-    if (!error && direccion == CARGA) error = PasoLector(PASO_PARTICULAS, seccion, nullptr);
+    if (!error && direccion == CARGA) error = !PasoLector(PASO_PARTICULAS, seccion, nullptr);
     if (!error) error = GrabaCargaCables(direccion, flujo);
     if (!error) error = GrabaCargaParedesGolpeables(direccion, flujo);
-    if (!error && direccion == CARGA) error = LeePuntosHuidaDisimulo(seccion);
-    if (!error && direccion == CARGA) error = PasoLector(PASO_MAPA_INVASION, seccion, nullptr);
+    if (!error && direccion == CARGA) error = !LeePuntosHuidaDisimulo(seccion);
+    if (!error && direccion == CARGA) error = !PasoLector(PASO_MAPA_INVASION, seccion, nullptr);
     // The invasion map keeps no block of its own yet: a world that has one cannot be saved.
     if (!error && gestores.GetMapaInvasion()) error = 1;
     if (!error)
         error = MiembroOpcional(
             direccion, gestores.GetIntendencia(), flujo, [] { return new (std::nothrow) Intendencia; },
             [&](Intendencia& i) { return i.GrabaCarga(direccion, flujo); });
-    if (!error && direccion == CARGA) error = LeeZonasPerdidas(seccion);
-    if (!error && direccion == CARGA) error = PasoLector(PASO_RAILES, seccion, nullptr);
+    if (!error && direccion == CARGA) error = !LeeZonasPerdidas(seccion);
+    if (!error && direccion == CARGA) error = !PasoLector(PASO_RAILES, seccion, nullptr);
     if (!error) error = GrabaCargaClavesGrafos(direccion, flujo);
     if (!error) error = PresenciaAusente(direccion, flujo);  // zonasAlarma
     if (!error) error = GrabaCargaMarcasPosicion(direccion, flujo);
@@ -321,26 +321,26 @@ int32_t Mundo::GrabaCargaPuntosHuida(int32_t direccion, FlujoGrabaCarga* flujo)
         [&](GestorPuntosHuida& p) { return p.GrabaCarga(direccion, flujo, gestores.GetBancoPosiciones().get()); });
 }
 
-int32_t Mundo::LeePuntosHuidaDisimulo(const NodoDatos* seccion)
+bool Mundo::LeePuntosHuidaDisimulo(const NodoDatos* seccion)
 {
     gestores.GetPuntosHuidaDisimulo().reset();
     const NodoDatos* puntos = seccion ? seccion->GetHijo("PUNTOS_HUIDA_DISIMULO") : nullptr;
-    if (!puntos) return 0;
+    if (!puntos) return true;
     auto* disimulo = new (std::nothrow) PuntosHuidaDisimulo;
-    if (!disimulo) return 1;
+    if (!disimulo) return false;
     PonPropio(gestores.GetPuntosHuidaDisimulo(), disimulo);
-    return disimulo->Lee(puntos) != 0 ? 1 : 0;
+    return disimulo->Lee(puntos) == 0;
 }
 
-int32_t Mundo::LeeZonasPerdidas(const NodoDatos* seccion)
+bool Mundo::LeeZonasPerdidas(const NodoDatos* seccion)
 {
     gestores.GetZonasPerdidas().reset();
     const NodoDatos* perdidas = seccion ? seccion->GetHijo("ZONAS_PERDIDAS_ALEMANES") : nullptr;
-    if (!perdidas) return 0;
+    if (!perdidas) return true;
     auto* zonas = new (std::nothrow) ZonasPerdidas;
-    if (!zonas) return 1;
+    if (!zonas) return false;
     PonPropio(gestores.GetZonasPerdidas(), zonas);
-    return zonas->Lee(perdidas, *this) != 0 ? 1 : 0;
+    return zonas->Lee(perdidas, *this) == 0;
 }
 
 int32_t Mundo::GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo)

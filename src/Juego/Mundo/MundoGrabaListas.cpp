@@ -270,7 +270,7 @@ int32_t Mundo::GrabaCargaListaEntes(int32_t direccion, FlujoGrabaCarga* flujo)
         for (int32_t i = 0; i < n; ++i) {
             const auto* entrada = cargaPartida.GetTablaNombresEntes()->GetEntrada(i);
             Ente* e = entrada->objeto;
-            if (!e || e->Graba(CARGA, flujo) != 0 || !MismoNombre(e->GetNombre(), entrada->nombre) || AnadeEnte(e) != 0)
+            if (!e || e->Graba(CARGA, flujo) != 0 || !MismoNombre(e->GetNombre(), entrada->nombre) || !AnadeEnte(e))
                 return 1;
         }
     }

@@ -64,19 +64,19 @@ void Mundo::HazNombreUnico(Bicho* bicho)
     }
 }
 
-int32_t Mundo::AnadeBicho(Bicho* bicho)
+bool Mundo::AnadeBicho(Bicho* bicho)
 {
-    if (!bicho || !entidades) return 1;
+    if (!bicho || !entidades) return false;
     const uint8_t marcas = entidades->GetMarcasMundo(bicho);
-    if (marcas & MARCA_EN_MUNDO) return 1;
+    if (marcas & MARCA_EN_MUNDO) return false;
     HazNombreUnico(bicho);
     int32_t resultado = 1;
     if (!listas.GetBichos().EstaraEnLista(bicho)) {
-        if (!listas.GetBichos().EncolaAnade(bicho)) return 1;
+        if (!listas.GetBichos().EncolaAnade(bicho)) return false;
         resultado = 0;
     }
     entidades->SetMarcasMundo(bicho, marcas | MARCA_EN_MUNDO);
-    return resultado;
+    return resultado == 0;
 }
 
 void Mundo::AvisaEntradaEnLista(Bicho* bicho, uint16_t bit)
@@ -98,9 +98,9 @@ void Mundo::AvisaSalidaDeLista(Bicho* bicho, uint16_t bit)
     }
 }
 
-int32_t Mundo::AnadeBichoListas(Bicho* bicho, uint16_t bits)
+bool Mundo::AnadeBichoListas(Bicho* bicho, uint16_t bits)
 {
-    if (!bicho || !entidades || !(entidades->GetMarcasMundo(bicho) & MARCA_EN_MUNDO)) return 1;
+    if (!bicho || !entidades || !(entidades->GetMarcasMundo(bicho) & MARCA_EN_MUNDO)) return false;
     const uint16_t deEntrada = entidades->GetBitsListas(bicho);
     int32_t resultado = 1;
     for (const uint16_t bit : ListasMundo::ORDEN_ROLES) {
@@ -113,13 +113,13 @@ int32_t Mundo::AnadeBichoListas(Bicho* bicho, uint16_t bits)
         AvisaEntradaEnLista(bicho, bit);
         resultado = 0;
     }
-    return resultado;
+    return resultado == 0;
 }
 
-int32_t Mundo::QuitaBichoListas(Bicho* bicho, uint16_t bits)
+bool Mundo::QuitaBichoListas(Bicho* bicho, uint16_t bits)
 {
-    if (!bicho || !entidades || !(entidades->GetMarcasMundo(bicho) & MARCA_EN_MUNDO)) return 1;
-    if (entidades->GetBitsListas(bicho) == 0) return 0;
+    if (!bicho || !entidades || !(entidades->GetMarcasMundo(bicho) & MARCA_EN_MUNDO)) return false;
+    if (entidades->GetBitsListas(bicho) == 0) return true;
     int32_t resultado = 1;
     for (const uint16_t bit : ListasMundo::ORDEN_ROLES) {
         const uint16_t actuales = entidades->GetBitsListas(bicho);
@@ -129,47 +129,41 @@ int32_t Mundo::QuitaBichoListas(Bicho* bicho, uint16_t bits)
         AvisaSalidaDeLista(bicho, bit);
         resultado = 0;
     }
-    return resultado;
+    return resultado == 0;
 }
 
-int32_t Mundo::BorraBicho(Bicho* bicho)
+bool Mundo::BorraBicho(Bicho* bicho)
 {
-    if (!bicho || !entidades) return 1;
+    if (!bicho || !entidades) return false;
     const uint8_t marcas = entidades->GetMarcasMundo(bicho);
-    if (!(marcas & MARCA_EN_MUNDO)) return 1;
+    if (!(marcas & MARCA_EN_MUNDO)) return false;
     if (listas.GetBichosBorrados().Contiene(bicho)) {
         entidades->SetMarcasMundo(bicho, marcas | MARCA_BORRADO);
-        return 1;
+        return false;
     }
-    if (!listas.GetBichosBorrados().Anade(bicho)) return 1;
+    if (!listas.GetBichosBorrados().Anade(bicho)) return false;
     entidades->SetMarcasMundo(bicho, marcas | MARCA_BORRADO);
-    return 0;
+    return true;
 }
 
-int32_t Mundo::AnadeBichoParpadeo(Bicho* bicho)
-{
-    return bicho && listas.GetListaParpadeo().EncolaAnade(bicho) ? 0 : 1;
-}
+bool Mundo::AnadeBichoParpadeo(Bicho* bicho) { return bicho && listas.GetListaParpadeo().EncolaAnade(bicho); }
 
-int32_t Mundo::QuitaBichoParpadeo(Bicho* bicho)
-{
-    return bicho && listas.GetListaParpadeo().EncolaQuita(bicho) ? 0 : 1;
-}
+bool Mundo::QuitaBichoParpadeo(Bicho* bicho) { return bicho && listas.GetListaParpadeo().EncolaQuita(bicho); }
 
 // ---- Entes -----------------------------------------------------------------------------------
 
-int32_t Mundo::AnadeEnte(Ente* ente)
+bool Mundo::AnadeEnte(Ente* ente)
 {
-    if (!ente || !entidades) return 1;
+    if (!ente || !entidades) return false;
     const uint8_t marca = entidades->GetMarca(ente);
-    if (marca & MARCA_ENTE_EN_MUNDO) return 1;
+    if (marca & MARCA_ENTE_EN_MUNDO) return false;
     if (listas.GetEntes().Contiene(ente)) {
         entidades->SetMarca(ente, marca | MARCA_ENTE_EN_MUNDO);
-        return 1;
+        return false;
     }
-    if (!listas.GetEntes().Anade(ente)) return 1;
+    if (!listas.GetEntes().Anade(ente)) return false;
     entidades->SetMarca(ente, marca | MARCA_ENTE_EN_MUNDO);
-    return 0;
+    return true;
 }
 
 void Mundo::ProcesaEntesBorrados()
@@ -205,39 +199,39 @@ void Mundo::BorraTodosEntes()
 
 // ---- Dummies ---------------------------------------------------------------------------------
 
-int32_t Mundo::RegistraDummy(Dummy* dummy)
+bool Mundo::RegistraDummy(Dummy* dummy)
 {
-    if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return 1;
+    if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return false;
     const int32_t flags = entidades->GetFlags(dummy);
-    if (flags & DUMMY_REGISTRADO) return 1;
-    if (!listas.GetDummies().EncolaAnade(dummy)) return 1;
+    if (flags & DUMMY_REGISTRADO) return false;
+    if (!listas.GetDummies().EncolaAnade(dummy)) return false;
     entidades->SetFlags(dummy, flags | DUMMY_REGISTRADO);
-    return 0;
+    return true;
 }
 
-int32_t Mundo::MuestraGraficoBicho(Dummy* dummy)
+bool Mundo::MuestraGraficoBicho(Dummy* dummy)
 {
-    if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return 1;
+    if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return false;
     const int32_t flags = entidades->GetFlags(dummy);
-    if (!(flags & DUMMY_REGISTRADO) || (flags & DUMMY_MOSTRADO)) return 1;
-    if (!listas.GetConjuntoDibujo().EncolaAnade(dummy)) return 1;
+    if (!(flags & DUMMY_REGISTRADO) || (flags & DUMMY_MOSTRADO)) return false;
+    if (!listas.GetConjuntoDibujo().EncolaAnade(dummy)) return false;
     if (Bicho* dueno = entidades->GetDueno(dummy)) entidades->RegistraDummyEnMundo(dueno, 1);
     listas.GetConjuntoDibujo().Aplica();
     entidades->SetMostrado(dummy, true);
-    return 0;
+    return true;
 }
 
-int32_t Mundo::OcultaGraficoBicho(Dummy* dummy)
+bool Mundo::OcultaGraficoBicho(Dummy* dummy)
 {
-    if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return 1;
+    if (!dummy || !entidades || !entidades->IsInicializado(dummy)) return false;
     const int32_t flags = entidades->GetFlags(dummy);
-    if ((flags & (DUMMY_REGISTRADO | DUMMY_MOSTRADO)) != (DUMMY_REGISTRADO | DUMMY_MOSTRADO)) return 1;
-    if (!listas.GetConjuntoDibujo().EncolaQuita(dummy)) return 1;
+    if ((flags & (DUMMY_REGISTRADO | DUMMY_MOSTRADO)) != (DUMMY_REGISTRADO | DUMMY_MOSTRADO)) return false;
+    if (!listas.GetConjuntoDibujo().EncolaQuita(dummy)) return false;
     if (flags & DUMMY_FUERA_DE_ACTIVOS)
         if (Bicho* dueno = entidades->GetDueno(dummy)) entidades->RegistraDummyEnMundo(dueno, 0);
     entidades->SetMostrado(dummy, false);
     listas.GetConjuntoDibujo().Aplica();
-    return 0;
+    return true;
 }
 
 void Mundo::DestruyeDummy(Dummy* dummy)

@@ -42,13 +42,13 @@ int32_t LeeChuminada(Mundo& mundo, const NodoDatos* entrada)
 
 }  // namespace
 
-int32_t Mundo::LeeChuminadas(const NodoDatos* nodo)
+bool Mundo::LeeChuminadas(const NodoDatos* nodo)
 {
-    if (!nodo) return 0;
+    if (!nodo) return true;
     int32_t resultado = 0;
     for (int32_t i = 0; i < nodo->GetNumHijos() && resultado == 0; ++i)
         resultado = LeeChuminada(*this, nodo->GetHijoIndice(i));
-    return resultado;
+    return resultado == 0;
 }
 
 int32_t Mundo::CreaHumo(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion,
@@ -65,13 +65,13 @@ int32_t Mundo::CreaHumo(int32_t escenario, const Vector3D& posicion, int32_t boc
     return 0;
 }
 
-int32_t Mundo::AnadeObjetoEfecto(ObjetoEfecto* objeto)
+bool Mundo::AnadeObjetoEfecto(ObjetoEfecto* objeto)
 {
-    if (!objeto) return 1;
-    if (efectos.GetObjetosEfecto().AnadePropio(objeto)) return 0;
+    if (!objeto) return false;
+    if (efectos.GetObjetosEfecto().AnadePropio(objeto)) return true;
     // Nobody would hold it.
     delete objeto;
-    return 1;
+    return false;
 }
 
 ObjetoEfecto* Mundo::BuscaObjetoEfecto(int32_t clave)

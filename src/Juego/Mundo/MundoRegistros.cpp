@@ -34,23 +34,23 @@ bool EnDireccion(const PosMundo& punto, uint32_t angulo, const float pos[3])
 
 // ---- Per-scenario bicho lists ------------------------------------------------------------------
 
-int32_t Mundo::AnadeBichoEscenario(Bicho* bicho)
+bool Mundo::AnadeBichoEscenario(Bicho* bicho)
 {
-    if (!cargado || !bicho || !entidades || !bichosPorEscenario) return 1;
+    if (!cargado || !bicho || !entidades || !bichosPorEscenario) return false;
     const int32_t e = entidades->GetEscenario(bicho);
-    if (e < 0 || e >= numEscenarios) return 1;
-    return bichosPorEscenario[e].Anade(bicho) ? 0 : 1;
+    if (e < 0 || e >= numEscenarios) return false;
+    return bichosPorEscenario[e].Anade(bicho);
 }
 
-int32_t Mundo::QuitaBichoEscenario(Bicho* bicho)
+bool Mundo::QuitaBichoEscenario(Bicho* bicho)
 {
-    if (!cargado || !bicho || !entidades || !bichosPorEscenario) return 1;
+    if (!cargado || !bicho || !entidades || !bichosPorEscenario) return false;
     const int32_t e = entidades->GetEscenario(bicho);
-    if (e < 0 || e >= numEscenarios) return 1;
+    if (e < 0 || e >= numEscenarios) return false;
     NodoAnillo* n = bichosPorEscenario[e].BuscaValor(bicho);
-    if (!n) return 1;
+    if (!n) return false;
     bichosPorEscenario[e].QuitaNodo(n);
-    return 0;
+    return true;
 }
 
 Bicho* Mundo::GetBichoSobrePoligono(const PoligonoMapa* poligono)
@@ -133,12 +133,12 @@ bool Mundo::IsTipoBichoMarcado(int32_t tipo) const
 
 // ---- Side and animation lists ------------------------------------------------------------------
 
-int32_t Mundo::AnadeAliado(Bicho* bicho) { return bicho ? listas.GetListaAliados().AnadeSiFalta(bicho) : 1; }
-int32_t Mundo::QuitaAliado(Bicho* bicho) { return bicho ? listas.GetListaAliados().QuitaDiferido(bicho) : 1; }
-int32_t Mundo::AnadeEnemigo(Bicho* bicho) { return bicho ? listas.GetListaEnemigos().AnadeSiFalta(bicho) : 1; }
-int32_t Mundo::QuitaEnemigo(Bicho* bicho) { return bicho ? listas.GetListaEnemigos().QuitaDiferido(bicho) : 1; }
-int32_t Mundo::AnadeAnimado(Bicho* bicho) { return bicho ? listas.GetListaAnimados().AnadeSiFalta(bicho) : 1; }
-int32_t Mundo::QuitaAnimado(Bicho* bicho) { return bicho ? listas.GetListaAnimados().QuitaDiferido(bicho) : 1; }
+bool Mundo::AnadeAliado(Bicho* bicho) { return bicho && listas.GetListaAliados().AnadeSiFalta(bicho) == 0; }
+bool Mundo::QuitaAliado(Bicho* bicho) { return bicho && listas.GetListaAliados().QuitaDiferido(bicho) == 0; }
+bool Mundo::AnadeEnemigo(Bicho* bicho) { return bicho && listas.GetListaEnemigos().AnadeSiFalta(bicho) == 0; }
+bool Mundo::QuitaEnemigo(Bicho* bicho) { return bicho && listas.GetListaEnemigos().QuitaDiferido(bicho) == 0; }
+bool Mundo::AnadeAnimado(Bicho* bicho) { return bicho && listas.GetListaAnimados().AnadeSiFalta(bicho) == 0; }
+bool Mundo::QuitaAnimado(Bicho* bicho) { return bicho && listas.GetListaAnimados().QuitaDiferido(bicho) == 0; }
 
 // ---- Spatial queries ---------------------------------------------------------------------------
 

@@ -23,16 +23,16 @@ constexpr uint32_t SIN_ROTULO = 0x1 | 0x10000 | 0x80000 | 0x100000 | 0x200000;
 
 // ---- Ladders and doors ---------------------------------------------------------------------------
 
-int32_t Mundo::AnadeAccesoEscala(PoligonoMapa* poligono, Bicho* bicho)
+bool Mundo::AnadeAccesoEscala(PoligonoMapa* poligono, Bicho* bicho)
 {
     CaraIndiceAccesosEscala* indice = CaraDe(gestores.GetIndiceAccesosEscala());
-    return cargado && poligono && bicho && indice ? indice->Anade(poligono, bicho) : 0;
+    return cargado && poligono && bicho && indice && indice->Anade(poligono, bicho) != 0;
 }
 
-int32_t Mundo::QuitaAccesoEscala(PoligonoMapa* poligono, Bicho* bicho)
+bool Mundo::QuitaAccesoEscala(PoligonoMapa* poligono, Bicho* bicho)
 {
     CaraIndiceAccesosEscala* indice = CaraDe(gestores.GetIndiceAccesosEscala());
-    return cargado && poligono && bicho && indice ? indice->Quita(poligono, bicho) : 0;
+    return cargado && poligono && bicho && indice && indice->Quita(poligono, bicho) != 0;
 }
 
 CLista<Bicho*>* Mundo::BuscaAccesosEscala(PoligonoMapa* poligono)

@@ -5,7 +5,7 @@
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "data/GrabaCarga.h"
 
-int32_t Mundo::CreaRegistrosEscalasPuertas()
+bool Mundo::CreaRegistrosEscalasPuertas()
 {
     auto* escalas = new (std::nothrow) RegistroEscalas;
     auto* accesos = new (std::nothrow) IndiceAccesosEscala;
@@ -13,11 +13,11 @@ int32_t Mundo::CreaRegistrosEscalasPuertas()
     PonPropio(gestores.GetRegistroEscalas(), escalas);
     PonPropio(gestores.GetIndiceAccesosEscala(), accesos);
     PonPropio(gestores.GetRegistroPuertas(), puertas);
-    if (!escalas || !accesos || !puertas) return 1;
+    if (!escalas || !accesos || !puertas) return false;
     escalas->Inicializa();
     accesos->Inicializa();
     puertas->Inicializa();
-    return 0;
+    return true;
 }
 
 namespace {

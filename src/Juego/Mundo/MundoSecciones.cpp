@@ -49,33 +49,33 @@ bool EnDificultadActual(const NodoDatos* entrada)
 
 }  // namespace
 
-int32_t Mundo::LeeBichos(const NodoDatos* seccion, Bicho* portador)
+bool Mundo::LeeBichos(const NodoDatos* seccion, Bicho* portador)
 {
-    if (!seccion) return 0;
+    if (!seccion) return true;
     const int32_t n = seccion->GetNumHijos();
     for (int32_t i = 0; i < n; ++i) {
         const NodoDatos* entrada = seccion->GetHijoIndice(i);
-        if (!entrada) return 1;
+        if (!entrada) return false;
         if (!EnDificultadActual(entrada)) continue;
         Bicho* bicho = new (std::nothrow) Bicho;
         if (!bicho) continue;
         if (bicho->Lee(entrada) != 0) {
             delete bicho;
-            return 1;
+            return false;
         }
         if (BuscaBicho(bicho->GetNombre())) {
             delete bicho;
             continue;
         }
-        if (AnadeBicho(bicho) != 0) {
+        if (!AnadeBicho(bicho)) {
             delete bicho;
-            return 1;
+            return false;
         }
         // From here on the world holds the bicho (its add is queued): one that must go is handed
         // to `BorraBicho`, so that the queued add never points at a deleted object.
-        if (LeeListasBicho(entrada, bicho) != 0) {
+        if (!LeeListasBicho(entrada, bicho)) {
             BorraBicho(bicho);
-            return 1;
+            return false;
         }
         if (portador) {
             // A cabin seats what it holds; any other carrier carries it.
@@ -85,14 +85,14 @@ int32_t Mundo::LeeBichos(const NodoDatos* seccion, Bicho* portador)
                                                               : 1;
             if (r != 0) {
                 BorraBicho(bicho);
-                return 1;
+                return false;
             }
         }
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::LeeListasBicho(const NodoDatos* entrada, Bicho* bicho)
+bool Mundo::LeeListasBicho(const NodoDatos* entrada, Bicho* bicho)
 {
     static const struct {
         const char* nombre;
@@ -100,28 +100,28 @@ int32_t Mundo::LeeListasBicho(const NodoDatos* entrada, Bicho* bicho)
     } LISTAS[] = {{"CHOC", LISTA_CHOC}, {"OCLU", LISTA_OCLU}, {"VISI", LISTA_VISI},
                   {"SELE", LISTA_SELE}, {"SELP", LISTA_SELP}, {"ESQU", LISTA_ESQU},
                   {"EJEC", LISTA_EJEC}, {"FLAS", LISTA_FLAS}, {"FLAE", LISTA_FLAE}};
-    if (!entrada || !bicho) return 1;
+    if (!entrada || !bicho) return false;
     const NodoDatos* listas = entrada->GetHijo("LISTAS");
-    if (!listas) return 0;
+    if (!listas) return true;
     for (int32_t i = 0; i < listas->GetNumHijos(); ++i) {
         const NodoDatos* t = listas->GetHijoIndice(i);
-        if (!t) return 1;
+        if (!t) return false;
         char texto[TAM_TEXTO] = {};
         t->ValorCadena(texto, sizeof texto);
         for (const auto& l : LISTAS)
             if (std::strcmp(texto, l.nombre) == 0) AnadeBichoListas(bicho, l.bit);
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::LeeEntes(const NodoDatos* seccion)
+bool Mundo::LeeEntes(const NodoDatos* seccion)
 {
-    if (!seccion) return 0;
+    if (!seccion) return true;
     const int32_t n = seccion->GetNumHijos();
     for (int32_t i = 0; i < n; ++i) {
         const NodoDatos* entrada = seccion->GetHijoIndice(i);
         const NodoDatos* clase = entrada ? entrada->GetHijoIndice(0) : nullptr;
-        if (!clase) return 1;
+        if (!clase) return false;
         char nombreClase[TAM_TEXTO] = {};
         clase->ValorCadena(nombreClase, sizeof nombreClase);
         Ente* ente = RegistroEnte::CreaPorNombre(nombreClase);
@@ -129,17 +129,17 @@ int32_t Mundo::LeeEntes(const NodoDatos* seccion)
         const NodoDatos* datos = entrada->GetHijoIndice(1);
         if (!datos || ente->Lee(datos) != 0) {
             delete ente;
-            return 1;
+            return false;
         }
-        if (BuscaEnte(ente->GetNombre()) || AnadeEnte(ente) != 0) delete ente;
+        if (BuscaEnte(ente->GetNombre()) || !AnadeEnte(ente)) delete ente;
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::LeeEscenario(CargadorSectores& cargador, const NodoDatos* lista, int32_t& slot, const char* carpeta,
-                            const NodoDatos* especial)
+bool Mundo::LeeEscenario(CargadorSectores& cargador, const NodoDatos* lista, int32_t& slot, const char* carpeta,
+                         const NodoDatos* especial)
 {
-    if (!lista) return 0;
+    if (!lista) return true;
     for (int32_t i = 0; i < lista->GetNumHijos(); ++i) {
         const NodoDatos* hijo = lista->GetHijoIndice(i);
         if (!hijo) continue;
@@ -164,34 +164,34 @@ int32_t Mundo::LeeEscenario(CargadorSectores& cargador, const NodoDatos* lista, 
         if (cargador.CargaSector(ruta, slot) != 0) {
             InformaCargaMundo("World: the sector file %s of scenario %s cannot be read: %s\n", ruta, nombre,
                               cargador.GetError().c_str());
-            return 1;
+            return false;
         }
         ++slot;
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::LeeEscenarios(const NodoDatos* primera, const NodoDatos* segunda, const char* carpeta,
-                             const NodoDatos* especial)
+bool Mundo::LeeEscenarios(const NodoDatos* primera, const NodoDatos* segunda, const char* carpeta,
+                          const NodoDatos* especial)
 {
     const int32_t n = (primera ? primera->GetNumHijos() : 0) + (segunda ? segunda->GetNumHijos() : 0);
     if (n == 0) {
         InformaCargaMundo("World: the mission has no scenarios\n");
-        return 1;
+        return false;
     }
     CargadorSectores cargador;
-    if (cargador.Prepara(n) != 0) return 1;
+    if (cargador.Prepara(n) != 0) return false;
     int32_t slot = 0;
-    if (LeeEscenario(cargador, primera, slot, carpeta, especial) != 0 ||
-        LeeEscenario(cargador, segunda, slot, carpeta, especial) != 0)
-        return 1;
+    if (!LeeEscenario(cargador, primera, slot, carpeta, especial) ||
+        !LeeEscenario(cargador, segunda, slot, carpeta, especial))
+        return false;
     if (!cargador.GetLista()) {
         InformaCargaMundo("World: a scenario names no sector file\n");
-        return 1;
+        return false;
     }
     PonPropio(gestores.GetGeometrias(), cargador.TomaLista().release());
     gestores.GetGeometrias()->MarcaPoligonosCubiertos();
-    return 0;
+    return true;
 }
 
 ListaEscenarios* Mundo::CreaListaEscenarios()
@@ -207,14 +207,14 @@ ListaEscenarios* Mundo::CreaListaEscenarios()
     return lista;
 }
 
-int32_t Mundo::LeeDefinicionesEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta,
-                                         const NodoDatos* especial)
+bool Mundo::LeeDefinicionesEscenarios(const NodoDatos* m, const NodoDatos* b, const char* carpeta,
+                                      const NodoDatos* especial)
 {
     ListaEscenarios* lista = CreaListaEscenarios();
-    if (!lista) return 1;
+    if (!lista) return false;
     if (lista->Carga(m, b, carpeta, alumbrado.GetModoLuz(), especial) != 0) {
         InformaCargaMundo("World: the scenario definitions of %s cannot be read\n", carpeta);
-        return 1;
+        return false;
     }
     for (int32_t i = 0; i < lista->GetNumEscenarios(); ++i) {
         GeometriaEscenario* g = gestores.GetGeometrias() ? gestores.GetGeometrias()->GetGeometria(i) : nullptr;
@@ -223,7 +223,7 @@ int32_t Mundo::LeeDefinicionesEscenarios(const NodoDatos* m, const NodoDatos* b,
         g->MarcaTramosPared(e->paredesSolidasFinalMundo != 0, e->paredesSolidasGolpeables != 0);
         g->NumeraCadenasPared();
     }
-    return 0;
+    return true;
 }
 
 void Mundo::PreparaTrasCargaMision()

@@ -48,16 +48,16 @@ int32_t Mundo::PreparaPasosVallas()
         if (!e) continue;
         const std::vector<Bicho*> vallas = e->vallas;
         for (Bicho* v : vallas)
-            if (PreparaPasoValla(v) != 0) return 0;
+            if (!PreparaPasoValla(v)) return 0;
     }
     return 0;
 }
 
-int32_t Mundo::PreparaPasoValla(Bicho* valla)
+bool Mundo::PreparaPasoValla(Bicho* valla)
 {
-    if (!valla || !entidades || entidades->GetTipo(valla) != TIPO_VALLA) return 1;
+    if (!valla || !entidades || entidades->GetTipo(valla) != TIPO_VALLA) return false;
     const auto* datos = static_cast<const DatosValla*>(entidades->GetDatosTipo(valla));
-    if (!datos) return 0;
+    if (!datos) return true;
     for (bool derecha : {true, false}) {
         if (!(derecha ? datos->haciaDerecha : datos->haciaIzquierda)) continue;
         PasoValla paso;
@@ -68,7 +68,7 @@ int32_t Mundo::PreparaPasoValla(Bicho* valla)
         const int32_t k = auxiliares.Anade(1);
         if (k >= 0) auxiliares[k] = paso;
     }
-    return 0;
+    return true;
 }
 
 int32_t Mundo::CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, PoligonoMapa** inicio)

@@ -27,19 +27,19 @@ struct EntradaZonaFlotante {
     uint8_t escenarioEntero = 0;
 };
 
-int32_t Mundo::LeeZonasFlotantes(const NodoDatos* nodo)
+bool Mundo::LeeZonasFlotantes(const NodoDatos* nodo)
 {
     const int32_t n = nodo ? nodo->GetNumHijos() : 0;
-    if (n <= 0) return 0;
+    if (n <= 0) return true;
     std::unique_ptr<EntradaZonaFlotante[]> entradas(new (std::nothrow) EntradaZonaFlotante[size_t(n)]);
-    if (!entradas) return 1;
-    int32_t error = LeeNombresZonasFlotantes(nodo, entradas.get(), n);
-    if (!error) error = ReservaZonasFlotantes(entradas.get(), n);
-    if (!error) error = LeePoligonosZonasFlotantes(nodo, entradas.get(), n);
-    return error;
+    if (!entradas) return false;
+    int32_t error = !LeeNombresZonasFlotantes(nodo, entradas.get(), n);
+    if (!error) error = !ReservaZonasFlotantes(entradas.get(), n);
+    if (!error) error = !LeePoligonosZonasFlotantes(nodo, entradas.get(), n);
+    return error == 0;
 }
 
-int32_t Mundo::LeeNombresZonasFlotantes(const NodoDatos* nodo, EntradaZonaFlotante* entradas, int32_t n)
+bool Mundo::LeeNombresZonasFlotantes(const NodoDatos* nodo, EntradaZonaFlotante* entradas, int32_t n)
 {
     int32_t error = 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -60,14 +60,14 @@ int32_t Mundo::LeeNombresZonasFlotantes(const NodoDatos* nodo, EntradaZonaFlotan
             error = 1;
         }
     }
-    return error;
+    return error == 0;
 }
 
-int32_t Mundo::ReservaZonasFlotantes(const EntradaZonaFlotante* entradas, int32_t n)
+bool Mundo::ReservaZonasFlotantes(const EntradaZonaFlotante* entradas, int32_t n)
 {
     const int32_t escenas = GetNumEscenariosGeometria();
     std::unique_ptr<uint32_t[]> cuentas(new (std::nothrow) uint32_t[size_t(escenas)]());
-    if (!cuentas) return 1;
+    if (!cuentas) return false;
     // A name given twice in one scene takes one slot.
     for (int32_t i = 0; i < n; ++i) {
         const GeometriaEscenario* g = GetGeometriaEscenario(entradas[i].escenario);
@@ -79,19 +79,19 @@ int32_t Mundo::ReservaZonasFlotantes(const EntradaZonaFlotante* entradas, int32_
         if (!repetida) ++cuentas[entradas[i].escenario];
     }
     for (int32_t e = 0; e < escenas; ++e)
-        if (cuentas[e] > 0 && GetGeometriaEscenario(e)->AmpliaZonas(cuentas[e]) != 0) return 1;
+        if (cuentas[e] > 0 && GetGeometriaEscenario(e)->AmpliaZonas(cuentas[e]) != 0) return false;
     for (int32_t i = 0; i < n; ++i) {
         GeometriaEscenario* g = GetGeometriaEscenario(entradas[i].escenario);
-        if (g && !g->BuscaZona(entradas[i].nombre) && g->AnadeZona(entradas[i].nombre) != 0) return 1;
+        if (g && !g->BuscaZona(entradas[i].nombre) && g->AnadeZona(entradas[i].nombre) != 0) return false;
     }
     for (int32_t e = 0; e < escenas; ++e) {
         const GeometriaEscenario* g = GetGeometriaEscenario(e);
-        if (g && (g->zonasLibres != 0 || g->numZonas != g->capacidadZonas)) return 1;
+        if (g && (g->zonasLibres != 0 || g->numZonas != g->capacidadZonas)) return false;
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::LeePoligonosZonasFlotantes(const NodoDatos* nodo, const EntradaZonaFlotante* entradas, int32_t n)
+bool Mundo::LeePoligonosZonasFlotantes(const NodoDatos* nodo, const EntradaZonaFlotante* entradas, int32_t n)
 {
     int32_t error = 0;
     for (int32_t i = 0; i < n; ++i) {
@@ -118,7 +118,7 @@ int32_t Mundo::LeePoligonosZonasFlotantes(const NodoDatos* nodo, const EntradaZo
                 continue;
             }
             Poligono2D forma;
-            if (forma.Redimensiona(uint32_t(puntos)) != 0) return 1;
+            if (forma.Redimensiona(uint32_t(puntos)) != 0) return false;
             for (int32_t p = 0; p < puntos; ++p) {
                 float xy[2] = {};
                 if (const NodoDatos* punto = contorno->GetHijoIndice(p)) punto->ComoPunto(xy);
@@ -129,7 +129,7 @@ int32_t Mundo::LeePoligonosZonasFlotantes(const NodoDatos* nodo, const EntradaZo
             g->AnadeZonaEnForma(entradas[i].nombre, forma);
         }
     }
-    return error;
+    return error == 0;
 }
 
 bool Mundo::ReservaPuntosSalida(int32_t n)
@@ -139,13 +139,13 @@ bool Mundo::ReservaPuntosSalida(int32_t n)
     return !n || puntosSalida;
 }
 
-int32_t Mundo::LeePuntosSalida(const NodoDatos* nodo)
+bool Mundo::LeePuntosSalida(const NodoDatos* nodo)
 {
     puntosSalida.reset();
     numPuntosSalida = 0;
     const int32_t n = nodo ? nodo->GetNumHijos() : 0;
-    if (n <= 0) return 0;
-    if (!ReservaPuntosSalida(n)) return 1;
+    if (n <= 0) return true;
+    if (!ReservaPuntosSalida(n)) return false;
     // An exit point that cannot be placed (no "ESC" or "XYZ", an unknown scenario, no floor under
     // it) fails the load: soldiers and scripts would otherwise walk to a point of no scene.
     for (int32_t i = 0; i < n; ++i) {
@@ -153,7 +153,7 @@ int32_t Mundo::LeePuntosSalida(const NodoDatos* nodo)
         const NodoDatos* xyz = hijo ? hijo->GetHijo("XYZ") : nullptr;
         if (!xyz || !hijo->GetHijo("ESC") || xyz->GetNumHijos() != 3) {
             InformaCargaMundo("World: exit point %d lacks its scenario or its three coordinates\n", int(i));
-            return 1;
+            return false;
         }
         char escenario[TAM_NOMBRE_FLOTANTE] = {};
         hijo->GetCadena("ESC", escenario, sizeof escenario, "");
@@ -165,10 +165,10 @@ int32_t Mundo::LeePuntosSalida(const NodoDatos* nodo)
         p.poligono = g ? g->GetPoligonoBajoPunto(v[0], v[1], v[2]) : nullptr;
         if (!p.poligono) {
             InformaCargaMundo("World: exit point %d lies on no floor of scenario %s\n", int(i), escenario);
-            return 1;
+            return false;
         }
     }
-    return 0;
+    return true;
 }
 
 int32_t Mundo::LeeHuellas(const NodoDatos* nodo)

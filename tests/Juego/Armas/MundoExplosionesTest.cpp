@@ -91,7 +91,7 @@ TEST_F(MundoExplosiones, ADeletedBichoLeavesTheExplosionsThatKnewIt)
     PonEscena(0);
     Bicho* golpeado = NuevoBicho(60, 50);
     auto* autor = new Bicho;  // owned by the world once taken in
-    ASSERT_EQ(mundo->AnadeBicho(autor), 0);
+    ASSERT_TRUE(mundo->AnadeBicho(autor));
     mundo->AplicaOperacionesListas();
     Explosion* e = mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 3, autor);
     Explosion* nueva = nullptr;
@@ -99,7 +99,7 @@ TEST_F(MundoExplosiones, ADeletedBichoLeavesTheExplosionsThatKnewIt)
     Ticks(1);
     ASSERT_EQ(e->GetGolpeados(), std::vector<Bicho*>{golpeado});
     ASSERT_NE(nueva, nullptr);
-    ASSERT_EQ(mundo->BorraBicho(autor), 0);
+    ASSERT_TRUE(mundo->BorraBicho(autor));
     mundo->ProcesaBichosBorrados();
     mundo->AplicaOperacionesListas();
     EXPECT_EQ(e->GetParte().autor, nullptr);
@@ -266,10 +266,10 @@ TEST_F(MundoExplosiones, DetectorsAndLampsCannotBeReadWithoutTheirParts)
     ASSERT_EQ(f.LeeTexto("[ .VACIO ( ) .UNO ( [ .ESC EXTERIOR ] ) ]", nullptr), 0);
     const NodoDatos* raiz = f.GetRaiz();
     PonServiciosEfectosMundo(nullptr);
-    EXPECT_EQ(mundo->LeeDetectoresExplosion(nullptr), 0);
-    EXPECT_EQ(mundo->LeeFarolas(raiz->GetHijo("VACIO")), 0);
-    EXPECT_EQ(mundo->LeeDetectoresExplosion(raiz->GetHijo("UNO")), 1);
-    EXPECT_EQ(mundo->LeeFarolas(raiz->GetHijo("UNO")), 1);
+    EXPECT_TRUE(mundo->LeeDetectoresExplosion(nullptr));
+    EXPECT_TRUE(mundo->LeeFarolas(raiz->GetHijo("VACIO")));
+    EXPECT_FALSE(mundo->LeeDetectoresExplosion(raiz->GetHijo("UNO")));
+    EXPECT_FALSE(mundo->LeeFarolas(raiz->GetHijo("UNO")));
     EXPECT_TRUE(mundo->Efectos().GetDetectoresExplosion().IsVacia());
     EXPECT_TRUE(mundo->Alumbrado().GetFarolas().IsVacia());
     PonServiciosEfectosMundo(&efectos);
@@ -307,11 +307,11 @@ TEST_F(MundoExplosiones, EffectListsTakeWhatTheyCanAndNothingIsLost)
     {
         CIteradorLista<ImpactoBase*> it;
         it.Inicia(&mundo->Efectos().GetImpactos(), true);
-        EXPECT_EQ(mundo->AnadeImpacto(i, liberaImpacto), 1);
+        EXPECT_FALSE(mundo->AnadeImpacto(i, liberaImpacto));
     }
-    EXPECT_EQ(mundo->AnadeImpacto(i, liberaImpacto), 0);
-    EXPECT_EQ(mundo->AnadeEfectoAnimado(a, liberaAnimado), 0);
-    EXPECT_EQ(mundo->AnadeEfectoAnimado(nullptr, liberaAnimado), 1);
+    EXPECT_TRUE(mundo->AnadeImpacto(i, liberaImpacto));
+    EXPECT_TRUE(mundo->AnadeEfectoAnimado(a, liberaAnimado));
+    EXPECT_FALSE(mundo->AnadeEfectoAnimado(nullptr, liberaAnimado));
     mundo->LiberaContenido();
     EXPECT_EQ(liberados, 2) << "each released once, through the function it was given with";
 }
@@ -333,14 +333,14 @@ TEST_F(MundoExplosiones, LampsAndDetectorsAreReadAndReachedByTheBlast)
         efectos.farolasPorHacer.push_back(f);
     FicheroDatosTexto f;
     ASSERT_EQ(f.LeeTexto("( [ ] [ ] [ ] [ ] [ ] [ ] )", nullptr), 0);
-    EXPECT_EQ(mundo->LeeFarolas(f.GetRaiz()), 1) << "the fifth fails and ends the reading";
+    EXPECT_FALSE(mundo->LeeFarolas(f.GetRaiz())) << "the fifth fails and ends the reading";
     EXPECT_EQ(mundo->Alumbrado().GetFarolas().GetCuenta(), 4);
     EXPECT_EQ(efectos.registro, std::vector<std::string>{"farola destruida 1"});
     DetectorEspia detector;
     efectos.detectoresPorHacer.push_back(&detector);
     FicheroDatosTexto g;
     ASSERT_EQ(g.LeeTexto("( [ ] )", nullptr), 0);
-    EXPECT_EQ(mundo->LeeDetectoresExplosion(g.GetRaiz()), 0);
+    EXPECT_TRUE(mundo->LeeDetectoresExplosion(g.GetRaiz()));
 
     mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 3, nullptr);
     Ticks(4);

@@ -60,8 +60,8 @@ TEST_F(ObjetosEfectoMundo, ObjectsTakeTheWorldsIdsAndFinishedOnesAreDeletedInThe
     auto* largo = new EfectoPrueba(borrados, 3);
     EXPECT_EQ(corto->GetId(), 7);
     EXPECT_EQ(largo->GetId(), 8);
-    EXPECT_EQ(mundo->AnadeObjetoEfecto(corto), 0);
-    EXPECT_EQ(mundo->AnadeObjetoEfecto(largo), 0);
+    EXPECT_TRUE(mundo->AnadeObjetoEfecto(corto));
+    EXPECT_TRUE(mundo->AnadeObjetoEfecto(largo));
     EXPECT_EQ(mundo->BuscaObjetoEfecto(8), largo);
     EXPECT_EQ(mundo->BuscaObjetoEfecto(9), nullptr);
     mundo->ActualizaObjetosEfecto();
@@ -75,7 +75,7 @@ TEST_F(ObjetosEfectoMundo, ObjectsTakeTheWorldsIdsAndFinishedOnesAreDeletedInThe
     // An object that cannot be kept while the list is walked is deleted, not lost.
     CIteradorLista<ObjetoEfecto*> it;
     it.Inicia(&mundo->Efectos().GetObjetosEfecto(), true);
-    EXPECT_EQ(mundo->AnadeObjetoEfecto(new EfectoPrueba(borrados, 1)), 1);
+    EXPECT_FALSE(mundo->AnadeObjetoEfecto(new EfectoPrueba(borrados, 1)));
     EXPECT_EQ(borrados, 3);
     it.Termina();
 }
@@ -99,13 +99,13 @@ TEST_F(ObjetosEfectoMundo, ChuminadasAreReadUntilTheFirstBadEntry)
         FicheroDatosTexto f;
         ASSERT_EQ(f.LeeTexto(c.texto, nullptr), 0);
         mundo->BorraObjetosEfecto();
-        EXPECT_EQ(mundo->LeeChuminadas(f.GetRaiz()), c.resultado);
+        EXPECT_EQ(mundo->LeeChuminadas(f.GetRaiz()), c.resultado == 0);
         EXPECT_EQ(mundo->Efectos().GetObjetosEfecto().GetCuenta(), c.guardados);
         for (NodoAnillo* n = mundo->Efectos().GetObjetosEfecto().GetPrimero();
              n != mundo->Efectos().GetObjetosEfecto().GetCabeza(); n = n->siguiente)
             EXPECT_TRUE(CLista<ObjetoEfecto*>::Valor(n)->IsActivo());
     }
-    EXPECT_EQ(mundo->LeeChuminadas(nullptr), 0);
+    EXPECT_TRUE(mundo->LeeChuminadas(nullptr));
 }
 
 TEST_F(ObjetosEfectoMundo, SmokeCannotBeMadeWithoutItsKind)
@@ -119,7 +119,7 @@ TEST_F(ObjetosEfectoMundo, SavedObjectsLoadBackByKindNameAndTruncatedBlocksAreRe
 {
     FicheroDatosTexto f;
     ASSERT_EQ(f.LeeTexto("( ( CHUMINADA [ ] ) ( CHUMINADA [ ] ) )", nullptr), 0);
-    ASSERT_EQ(mundo->LeeChuminadas(f.GetRaiz()), 0);
+    ASSERT_TRUE(mundo->LeeChuminadas(f.GetRaiz()));
     CLista<ObjetoEfecto*>::Valor(mundo->Efectos().GetObjetosEfecto().GetUltimo())->Libera();  // an inactive one too
     auto graba = [](Mundo& m) {
         return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* fl) { return m.GrabaCargaObjetosEfecto(d, fl); });

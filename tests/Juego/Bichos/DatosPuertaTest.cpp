@@ -25,7 +25,7 @@ protected:
         g_reinicios = 0;
         for (int32_t i = 0; i < 2; ++i) {
             puertas[i] = new Bicho;
-            ASSERT_EQ(mundo.AnadeBicho(puertas[i]), 0);
+            ASSERT_TRUE(mundo.AnadeBicho(puertas[i]));
             mundo.AplicaOperacionesListas();
             mundo.AnadeBichoListas(puertas[i], LISTA_SELE);
             datos[i].inutilizada = 0;

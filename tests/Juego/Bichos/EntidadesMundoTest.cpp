@@ -38,8 +38,8 @@ protected:
 TEST_F(MundoConBichos, ABichoJoinsItsListsAndIsDeletedOnceAtTheEndOfTheTick)
 {
     Bicho* b = Nuevo("Guardia", ".BANDO ALEMAN .COMPORTAMIENTO ( ComporUsuario [ .X 1 ] )");
-    ASSERT_EQ(mundo.AnadeBicho(b), 0);
-    EXPECT_EQ(mundo.AnadeBichoListas(b, LISTA_EJEC | LISTA_SELE), 0);
+    ASSERT_TRUE(mundo.AnadeBicho(b));
+    EXPECT_TRUE(mundo.AnadeBichoListas(b, LISTA_EJEC | LISTA_SELE));
     b->PreparaEnMundo();
     mundo.AplicaOperacionesListas();
     EXPECT_TRUE(mundo.Listas().GetBichos().GetElementos().Contiene(b));
@@ -49,8 +49,8 @@ TEST_F(MundoConBichos, ABichoJoinsItsListsAndIsDeletedOnceAtTheEndOfTheTick)
     EXPECT_EQ(b->marcasMundo & MARCA_EN_MUNDO, MARCA_EN_MUNDO);
 
     Enlace<EntidadReferenciable> referencia(b);
-    EXPECT_EQ(mundo.BorraBicho(b), 0);
-    EXPECT_EQ(mundo.BorraBicho(b), 1);
+    EXPECT_TRUE(mundo.BorraBicho(b));
+    EXPECT_FALSE(mundo.BorraBicho(b));
     mundo.ProcesaBichosBorrados();
     mundo.AplicaOperacionesListas();
     EXPECT_EQ(referencia.Get(), nullptr);
@@ -63,12 +63,12 @@ TEST_F(MundoConBichos, TeardownDeletesEveryBichoAndEnte)
 {
     for (const char* nombre : {"A", "B", "C"}) {
         Bicho* b = Nuevo(nombre, ".COMPORTAMIENTO ( ComporUsuario [ .X 1 ] )");
-        ASSERT_EQ(mundo.AnadeBicho(b), 0);
+        ASSERT_TRUE(mundo.AnadeBicho(b));
     }
     mundo.AplicaOperacionesListas();
     Ente* e = new Ente;
-    ASSERT_EQ(mundo.AnadeEnte(e), 0);
-    EXPECT_EQ(mundo.AnadeEnte(e), 1);
+    ASSERT_TRUE(mundo.AnadeEnte(e));
+    EXPECT_FALSE(mundo.AnadeEnte(e));
     EXPECT_EQ(e->marcaMundo, MARCA_ENTE_EN_MUNDO);
     EXPECT_EQ(ComporGrabador::vivos, 3);
     mundo.LiberaContenido();
@@ -79,7 +79,7 @@ TEST_F(MundoConBichos, TeardownDeletesEveryBichoAndEnte)
 TEST_F(MundoConBichos, AnEnteQueuedForDeletionGoesAtTheEndOfTheTick)
 {
     Ente* e = new Ente;
-    ASSERT_EQ(mundo.AnadeEnte(e), 0);
+    ASSERT_TRUE(mundo.AnadeEnte(e));
     Enlace<EntidadReferenciable> referencia(e);
     ASSERT_TRUE(mundo.Listas().GetEntesBorrados().Anade(e));
     mundo.ProcesaEntesBorrados();
@@ -95,17 +95,17 @@ TEST_F(MundoConBichos, ADummyIsRegisteredShownAndDeletedAtTeardown)
     Dummy* d = new Dummy;
     ASSERT_EQ(d->Lee(&dueno, fichero.GetRaiz()), 0);
     Enlace<Dummy> referencia(d);
-    EXPECT_EQ(mundo.MuestraGraficoBicho(d), 1);  // not registered yet
-    EXPECT_EQ(mundo.RegistraDummy(d), 0);
-    EXPECT_EQ(mundo.RegistraDummy(d), 1);
+    EXPECT_FALSE(mundo.MuestraGraficoBicho(d));  // not registered yet
+    EXPECT_TRUE(mundo.RegistraDummy(d));
+    EXPECT_FALSE(mundo.RegistraDummy(d));
     mundo.AplicaOperacionesListas();
-    EXPECT_EQ(mundo.MuestraGraficoBicho(d), 0);
+    EXPECT_TRUE(mundo.MuestraGraficoBicho(d));
     EXPECT_NE(d->flags & FL_DUMMY_ACTIVO, 0);
-    EXPECT_EQ(mundo.OcultaGraficoBicho(d), 0);
+    EXPECT_TRUE(mundo.OcultaGraficoBicho(d));
     EXPECT_EQ(d->flags & FL_DUMMY_ACTIVO, 0);
     // A dummy that was never read is refused.
     Dummy sinLeer;
-    EXPECT_EQ(mundo.RegistraDummy(&sinLeer), 1);
+    EXPECT_FALSE(mundo.RegistraDummy(&sinLeer));
     mundo.Libera();
     EXPECT_EQ(referencia.Get(), nullptr);
 }

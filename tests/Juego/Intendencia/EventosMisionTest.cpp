@@ -91,7 +91,7 @@ protected:
         EXPECT_EQ(b->Crea(nombre, "ALIADO", "", nullptr), 0);
         b->compor = &compor;
         compor.dueno = b;
-        EXPECT_EQ(mundo.AnadeBicho(b), 0);
+        EXPECT_TRUE(mundo.AnadeBicho(b));
         mundo.AplicaOperacionesListas();
         hechos.push_back(b);
         return b;

@@ -196,7 +196,7 @@ TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)
             auto* b = new Bicho;
             ASSERT_EQ(b->Crea(("Pieza" + std::to_string(k)).c_str(), "NEUTRAL", "", nullptr), 0);
             b->SetTipoCompor(TIPO_CHICHINABO, &numeros[k]);
-            ASSERT_EQ(g_Mundo->AnadeBicho(b), 0);
+            ASSERT_TRUE(g_Mundo->AnadeBicho(b));
         }
         g_Mundo->AplicaOperacionesListas();
         GestorChichinabos& g = *Logica().GetPiezas();
@@ -222,7 +222,7 @@ TEST_F(IntendenciaDemo, CollectingEveryPieceSetsTheFlagOnce)
         auto* b = new Bicho;
         ASSERT_EQ(b->Crea(("Pieza" + std::to_string(k)).c_str(), "NEUTRAL", "", nullptr), 0);
         b->SetTipoCompor(TIPO_CHICHINABO, &numeros[k]);
-        ASSERT_EQ(g_Mundo->AnadeBicho(b), 0);
+        ASSERT_TRUE(g_Mundo->AnadeBicho(b));
     }
     g_Mundo->AplicaOperacionesListas();
     g_Mundo->Actualiza();  // the first tick counts the pieces

@@ -39,7 +39,7 @@ protected:
         auto* b = new Bicho;
         EXPECT_EQ(b->Crea(nombre, bando, "", nullptr), 0);
         b->SetTipoCompor(tipo, nullptr);
-        EXPECT_EQ(mundo.AnadeBicho(b), 0);
+        EXPECT_TRUE(mundo.AnadeBicho(b));
         mundo.AplicaOperacionesListas();
         return b;
     }

@@ -58,10 +58,10 @@ TEST_F(AccesosDemo, RegistroDePuertasEnElUmbral)
     EXPECT_EQ(umbral->puerta, nullptr);
     // Ladder accesses by polygon, through the world.
     puerta.SetNombre("ACCESO");
-    EXPECT_EQ(mundo->AnadeAccesoEscala(umbral, &puerta), 1);
+    EXPECT_TRUE(mundo->AnadeAccesoEscala(umbral, &puerta));
     ASSERT_NE(mundo->BuscaAccesosEscala(umbral), nullptr);
     EXPECT_EQ(mundo->BuscaAccesosEscala(umbral)->GetCuenta(), 1);
-    EXPECT_EQ(mundo->QuitaAccesoEscala(umbral, &puerta), 1);
+    EXPECT_TRUE(mundo->QuitaAccesoEscala(umbral, &puerta));
 }
 
 TEST_F(AccesosDemo, EscalaEnElMuelleYGanchoEnLaMeseta)
@@ -103,7 +103,7 @@ TEST_F(AccesosDemo, EscalaEnElMuelleYGanchoEnLaMeseta)
     Vector3D punto;
     PoligonoMapa* poligono = nullptr;
     uint32_t angulo = 1;
-    ASSERT_EQ(mundo->GetPuntoAnteTramo(oeste, {2250, 200, 0}, &punto, &poligono, &angulo), 0);
+    ASSERT_TRUE(mundo->GetPuntoAnteTramo(oeste, {2250, 200, 0}, &punto, &poligono, &angulo));
     EXPECT_NEAR(punto.x, 2248.0f, 1e-3f);
     EXPECT_NEAR(punto.y, 200.0f, 1e-3f);
     EXPECT_EQ(poligono, suelo);
@@ -219,8 +219,8 @@ TEST_F(AccesosDemo, MargenesDeAproximacionEnElMuelleYLaMeseta)
         const Vector3D punto{a.x + 4 * u.x, a.y + 4 * u.y, 0};
         Vector3D salida;
         PoligonoMapa* poligono = nullptr;
-        const int32_t r = k.ante ? mundo->GetPuntoAnteTramo(k.tramo, punto, &salida, &poligono)
-                                 : mundo->GetPuntoTrasTramo(k.tramo, punto, &salida, &poligono);
+        const int32_t r = k.ante ? !mundo->GetPuntoAnteTramo(k.tramo, punto, &salida, &poligono)
+                                 : !mundo->GetPuntoTrasTramo(k.tramo, punto, &salida, &poligono);
         ASSERT_EQ(r, 0);
         const Punto2D pie{a.x + k.margen * u.x, a.y + k.margen * u.y};
         const Punto2D esperado = GetPuntoFrenteTramo(e, pie, k.distancia);
@@ -383,7 +383,7 @@ TEST_F(AccesosDemo, RegistrosEnLaPartidaGuardada)
     acceso.SetNombre("ACCESO_MESETA");
     puerta.poligono = umbral;
     ASSERT_TRUE(mundo->RegistraPuerta(&puerta));
-    ASSERT_EQ(mundo->AnadeAccesoEscala(En(2310, 200), &acceso), 1);
+    ASSERT_TRUE(mundo->AnadeAccesoEscala(En(2310, 200), &acceso));
     MundoGrabaCargaBichos hook({&puerta, &acceso}, exterior);
     const auto bytes =
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); });

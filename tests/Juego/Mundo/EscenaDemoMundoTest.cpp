@@ -266,12 +266,12 @@ TEST(EscenaDemoMundo, ElDummyDeUnObjetoSeDibujaDondeSeColoca)
     FotogramasEn fotogramas(escena, barril->posicion);
     ASSERT_TRUE(fotogramas.ok);
     const std::vector<uint16_t> sin = fotogramas.Dos();
-    ASSERT_EQ(m.MuestraGraficoBicho(dummy), 0);
+    ASSERT_TRUE(m.MuestraGraficoBicho(dummy));
     dummy->SetPosicion({barril->posicion.x + 30.0f, barril->posicion.y, barril->posicion.z, barril->poligono}, 0);
     dummy->Activa();
     const std::vector<uint16_t> con = fotogramas.Dos();
     EXPECT_GT(Distintos(con, sin), 200) << "the soldier figure beside the barrel";
-    EXPECT_EQ(m.OcultaGraficoBicho(dummy), 0);
+    EXPECT_TRUE(m.OcultaGraficoBicho(dummy));
 }
 
 // A noise of a resonant kind made outdoors is heard anywhere in the scenario the exterior resonates
@@ -348,7 +348,7 @@ TEST(EscenaDemoMundo, ElFotogramaDeLaCajaConElDummyEsElGuardado)
     ASSERT_NE(barril->dummy, nullptr);
     FotogramasEn fotogramas(escena, caja->posicion);
     ASSERT_TRUE(fotogramas.ok);
-    ASSERT_EQ(m.MuestraGraficoBicho(barril->dummy), 0);
+    ASSERT_TRUE(m.MuestraGraficoBicho(barril->dummy));
     barril->dummy->SetPosicion({caja->posicion.x + 40.0f, caja->posicion.y + 10.0f, caja->posicion.z, caja->poligono},
                                0);
     barril->dummy->Activa();

@@ -74,8 +74,8 @@ TEST(MundoAccesosPuntos, MargenesYDistanciasDeCadaAproximacion)
         Vector3D salida;
         PoligonoMapa* poligono = nullptr;
         uint32_t angulo = 7;
-        const int32_t r = k.ante ? f.mundo.GetPuntoAnteTramo(f.tramo, k.punto, &salida, &poligono, &angulo)
-                                 : f.mundo.GetPuntoTrasTramo(f.tramo, k.punto, &salida, &poligono, &angulo);
+        const int32_t r = k.ante ? !f.mundo.GetPuntoAnteTramo(f.tramo, k.punto, &salida, &poligono, &angulo)
+                                 : !f.mundo.GetPuntoTrasTramo(f.tramo, k.punto, &salida, &poligono, &angulo);
         ASSERT_EQ(r, 0);
         EXPECT_NEAR(salida.x, k.x, 1e-4f);
         EXPECT_NEAR(salida.y, k.y, 1e-4f);
@@ -91,21 +91,21 @@ TEST(MundoAccesosPuntos, PreCondicionesYSectorDeValla)
     Vector3D salida;
     PoligonoMapa* poligono = nullptr;
     // Across the fence sector: 10 into C, which is the result polygon.
-    ASSERT_EQ(f.mundo.GetPuntoTrasTramo(f.tramo, {45, 20, 0}, &salida, &poligono), 0);
+    ASSERT_TRUE(f.mundo.GetPuntoTrasTramo(f.tramo, {45, 20, 0}, &salida, &poligono));
     EXPECT_NEAR(salida.x, 110.0f, 1e-4f);
     EXPECT_EQ(poligono, f.p[2]);
     // No far edge with a twin: 1.
     TramoPoligono& lejano = prueba::Tramo(*f.p[1], 100, 0, 100, 40);
     TramoPoligono* gemeloLejano = std::exchange(lejano.gemelo, nullptr);
-    EXPECT_EQ(f.mundo.GetPuntoTrasTramo(f.tramo, {45, 20, 0}, &salida, &poligono), 1);
+    EXPECT_FALSE(f.mundo.GetPuntoTrasTramo(f.tramo, {45, 20, 0}, &salida, &poligono));
     lejano.gemelo = gemeloLejano;
     // No ladder edge, or the world not loaded.
     f.gemelo->flags &= ~TRAMO_ESCALA_DESPLEGABLE;
-    EXPECT_EQ(f.mundo.GetPuntoTrasTramo(f.tramo, {45, 20, 0}, &salida, &poligono), 1);
+    EXPECT_FALSE(f.mundo.GetPuntoTrasTramo(f.tramo, {45, 20, 0}, &salida, &poligono));
     f.gemelo->flags |= TRAMO_ESCALA_DESPLEGABLE;
     f.mundo.SetCargado(0);
-    EXPECT_EQ(f.mundo.GetPuntoTrasTramo(f.tramo, {45, 20, 0}, &salida, &poligono), 1);
-    EXPECT_EQ(f.mundo.GetPuntoTrasTramoTransitable(f.tramo, {45, 20, 0}, &salida, &poligono), 1);
+    EXPECT_FALSE(f.mundo.GetPuntoTrasTramo(f.tramo, {45, 20, 0}, &salida, &poligono));
+    EXPECT_FALSE(f.mundo.GetPuntoTrasTramoTransitable(f.tramo, {45, 20, 0}, &salida, &poligono));
 }
 
 TEST(MundoAccesosPuntos, TrasTramoTransitableCruzaLoQueNadiePisa)
@@ -115,14 +115,14 @@ TEST(MundoAccesosPuntos, TrasTramoTransitableCruzaLoQueNadiePisa)
     Vector3D salida;
     PoligonoMapa* poligono = nullptr;
     uint32_t angulo = 7;
-    ASSERT_EQ(f.mundo.GetPuntoTrasTramoTransitable(f.tramo, {30, 20, 0}, &salida, &poligono, &angulo), 0);
+    ASSERT_TRUE(f.mundo.GetPuntoTrasTramoTransitable(f.tramo, {30, 20, 0}, &salida, &poligono, &angulo));
     // The side edge becomes C's edge at 100: the point before it lies in C, facing back.
     EXPECT_EQ(poligono, f.p[2]);
     EXPECT_TRUE(f.p[2]->ContienePunto(salida.x, salida.y));
     EXPECT_EQ(angulo, MEDIA_VUELTA_NEGATIVA);
     // Over walkable ground the side edge is the twin: 10 into B.
     f.p[1]->flags |= POLIGONO_TRANSITABLE;
-    ASSERT_EQ(f.mundo.GetPuntoTrasTramoTransitable(f.tramo, {30, 20, 0}, &salida, &poligono, &angulo), 0);
+    ASSERT_TRUE(f.mundo.GetPuntoTrasTramoTransitable(f.tramo, {30, 20, 0}, &salida, &poligono, &angulo));
     EXPECT_NEAR(salida.x, 50.0f, 1e-4f);
     EXPECT_EQ(poligono, f.p[1]);
 }
@@ -164,31 +164,31 @@ TEST(MundoAccesosEventos, EventosAEscalasYGanchos)
     Objetivo escala(TIPO_ESCALA_PORTATIL), gancho(TIPO_GANCHO), otro(20);
     using V = std::vector<std::pair<int32_t, void*>>;
     // Doors: refused while the door's queries are absent.
-    EXPECT_EQ(f.mundo.AvisaEscalaPuerta(&personaje, &puerta, &escala.bicho), 1);
+    EXPECT_FALSE(f.mundo.AvisaEscalaPuerta(&personaje, &puerta, &escala.bicho));
     g_ServiciosPuertaAcceso.volumenActivo = Activo;
     g_ServiciosPuertaAcceso.otroLadoActivo = Activo;
-    EXPECT_EQ(f.mundo.AvisaEscalaPuerta(&personaje, &puerta, &escala.bicho), 0);
-    EXPECT_EQ(f.mundo.AvisaEscalaPuerta(&personaje, &puerta, &gancho.bicho), 1);
-    EXPECT_EQ(f.mundo.AvisaGanchoPuerta(&personaje, &puerta, &gancho.bicho), 1);  // no reach query
-    EXPECT_EQ(f.mundo.AvisaGanchoPuertaB(&personaje, &puerta, &gancho.bicho), 0);
+    EXPECT_TRUE(f.mundo.AvisaEscalaPuerta(&personaje, &puerta, &escala.bicho));
+    EXPECT_FALSE(f.mundo.AvisaEscalaPuerta(&personaje, &puerta, &gancho.bicho));
+    EXPECT_FALSE(f.mundo.AvisaGanchoPuerta(&personaje, &puerta, &gancho.bicho));  // no reach query
+    EXPECT_TRUE(f.mundo.AvisaGanchoPuertaB(&personaje, &puerta, &gancho.bicho));
     g_ServiciosPuertaAcceso = {};
     EXPECT_EQ(escala.compor->eventos, (V{{63, &puerta}, {65, &personaje}}));
     EXPECT_EQ(gancho.compor->eventos, (V{{69, &puerta}, {72, &personaje}}));
     // Coming in: only in place and used by nobody.
     escala.compor->eventos.clear();
-    EXPECT_EQ(f.mundo.AvisaEscalaEntrada(&personaje, &escala.bicho), 1);
+    EXPECT_FALSE(f.mundo.AvisaEscalaEntrada(&personaje, &escala.bicho));
     escala.datos.colocado = 1;
     escala.datos.usuarios[2] = &personaje;
-    EXPECT_EQ(f.mundo.AvisaEscalaEntrada(&personaje, &escala.bicho), 1);
+    EXPECT_FALSE(f.mundo.AvisaEscalaEntrada(&personaje, &escala.bicho));
     escala.datos.usuarios[2] = nullptr;
-    EXPECT_EQ(f.mundo.AvisaEscalaEntrada(&personaje, nullptr, &escala.bicho), 0);
+    EXPECT_TRUE(f.mundo.AvisaEscalaEntrada(&personaje, nullptr, &escala.bicho));
     EXPECT_EQ(escala.compor->eventos, (V{{64, &personaje}}));
     gancho.datos.colocado = 1;
-    EXPECT_EQ(f.mundo.AvisaGanchoEntrada(&personaje, &gancho.bicho), 0);
+    EXPECT_TRUE(f.mundo.AvisaGanchoEntrada(&personaje, &gancho.bicho));
     EXPECT_EQ(gancho.compor->eventos.back(), (std::pair<int32_t, void*>{70, &personaje}));
     // Over an edge: the character's projection as a point of the twin.
     escala.compor->eventos.clear();
-    EXPECT_EQ(f.mundo.AvisaEscalaTramo(f.tramo, &personaje, &escala.bicho, {40, 10, 0}), 0);
+    EXPECT_TRUE(f.mundo.AvisaEscalaTramo(f.tramo, &personaje, &escala.bicho, {40, 10, 0}));
     ASSERT_EQ(escala.compor->eventos.size(), 2u);
     EXPECT_EQ(escala.compor->eventos[0].first, 62);
     EXPECT_EQ(escala.compor->eventos[1], (std::pair<int32_t, void*>{65, &personaje}));
@@ -196,15 +196,15 @@ TEST(MundoAccesosEventos, EventosAEscalasYGanchos)
     EXPECT_FLOAT_EQ(escala.compor->punto.x, 40.0f);
     EXPECT_FLOAT_EQ(escala.compor->punto.y, 10.0f);
     gancho.compor->eventos.clear();
-    EXPECT_EQ(f.mundo.AvisaGanchoTramo(f.tramo, &personaje, &gancho.bicho), 0);
-    EXPECT_EQ(f.mundo.AvisaGanchoTramoB(f.tramo, &personaje, &gancho.bicho), 0);
+    EXPECT_TRUE(f.mundo.AvisaGanchoTramo(f.tramo, &personaje, &gancho.bicho));
+    EXPECT_TRUE(f.mundo.AvisaGanchoTramoB(f.tramo, &personaje, &gancho.bicho));
     ASSERT_EQ(gancho.compor->eventos.size(), 4u);
     EXPECT_EQ(gancho.compor->eventos[1].first, 71);
     EXPECT_EQ(gancho.compor->eventos[3].first, 72);
     // Another kind of target gets nothing.
-    EXPECT_EQ(f.mundo.AvisaEscalaTramo(f.tramo, &personaje, &otro.bicho, {40, 10, 0}), 1);
-    EXPECT_EQ(f.mundo.AvisaGanchoTramoB(f.tramo, &personaje, &otro.bicho), 1);
-    EXPECT_EQ(f.mundo.AvisaGanchoEntrada(&personaje, &escala.bicho), 1);
+    EXPECT_FALSE(f.mundo.AvisaEscalaTramo(f.tramo, &personaje, &otro.bicho, {40, 10, 0}));
+    EXPECT_FALSE(f.mundo.AvisaGanchoTramoB(f.tramo, &personaje, &otro.bicho));
+    EXPECT_FALSE(f.mundo.AvisaGanchoEntrada(&personaje, &escala.bicho));
     EXPECT_TRUE(otro.compor->eventos.empty());
 }
 
@@ -221,23 +221,23 @@ TEST(MundoAccesosPuntos, PuntoDeEscalaYDeGancho)
     Vector3D salida;
     PoligonoMapa* poligono = nullptr;
     // A portable ladder must be let down (or be a usable bedsheet).
-    EXPECT_EQ(f.mundo.GetPuntoEscala(&escala.bicho, &salida, &poligono), 1);
+    EXPECT_FALSE(f.mundo.GetPuntoEscala(&escala.bicho, &salida, &poligono));
     f.tramo->gemelo->flags |= TRAMO_ESCALA;  // the ladder is let down from the first edge
-    EXPECT_EQ(f.mundo.GetPuntoEscala(&escala.bicho, &salida, &poligono), 0);
+    EXPECT_TRUE(f.mundo.GetPuntoEscala(&escala.bicho, &salida, &poligono));
     EXPECT_NEAR(salida.x, 50.0f, 1e-4f);  // 10 in front of the second edge, into B
     EXPECT_EQ(poligono, f.p[1]);
-    EXPECT_EQ(f.mundo.GetPuntoEscala(&fija.bicho, &salida, &poligono), 1);
+    EXPECT_FALSE(f.mundo.GetPuntoEscala(&fija.bicho, &salida, &poligono));
     escala.datos.usuarios[0] = &gancho.bicho;
-    EXPECT_EQ(f.mundo.GetPuntoEscala(&escala.bicho, &salida, &poligono), 1);
-    EXPECT_EQ(f.mundo.GetPuntoGancho(&gancho.bicho, &salida, &poligono), 0);
+    EXPECT_FALSE(f.mundo.GetPuntoEscala(&escala.bicho, &salida, &poligono));
+    EXPECT_TRUE(f.mundo.GetPuntoGancho(&gancho.bicho, &salida, &poligono));
     EXPECT_NEAR(salida.x, 50.0f, 1e-4f);
     // From its far side: across B to C.
     gancho.datos.otroLado = 1;
-    EXPECT_EQ(f.mundo.GetPuntoGancho(&gancho.bicho, &salida, &poligono), 0);
+    EXPECT_TRUE(f.mundo.GetPuntoGancho(&gancho.bicho, &salida, &poligono));
     EXPECT_NEAR(salida.x, 110.0f, 1e-4f);
     EXPECT_EQ(poligono, f.p[2]);
     prueba::Tramo(*f.p[1], 100, 0, 100, 40).gemelo = nullptr;
-    EXPECT_EQ(f.mundo.GetPuntoGancho(&gancho.bicho, &salida, &poligono), 1);
+    EXPECT_FALSE(f.mundo.GetPuntoGancho(&gancho.bicho, &salida, &poligono));
 }
 
 TEST(MundoAccesosEventos, NombresDeLosUsuariosDeEscalasYAnuncios)
@@ -249,25 +249,25 @@ TEST(MundoAccesosEventos, NombresDeLosUsuariosDeEscalasYAnuncios)
     Objetivo escala(TIPO_ESCALA_PORTATIL), gancho(TIPO_GANCHO);
     using V = std::vector<std::pair<int32_t, void*>>;
     // Set against an edge or a wall section: the edge point, then the character.
-    EXPECT_EQ(f.mundo.ColocaEscalaEnTramo(f.tramo, &personaje, &escala.bicho, {40, 10, 0}), 0);
-    EXPECT_EQ(f.mundo.ApoyaEscalaEnPared(f.tramo, &personaje, &escala.bicho, {40, 10, 0}), 0);
+    EXPECT_TRUE(f.mundo.ColocaEscalaEnTramo(f.tramo, &personaje, &escala.bicho, {40, 10, 0}));
+    EXPECT_TRUE(f.mundo.ApoyaEscalaEnPared(f.tramo, &personaje, &escala.bicho, {40, 10, 0}));
     ASSERT_EQ(escala.compor->eventos.size(), 4u);
     EXPECT_EQ(escala.compor->eventos[2].first, 62);
     EXPECT_EQ(escala.compor->punto.tramo, f.gemelo);
-    EXPECT_EQ(f.mundo.ColocaEscalaEnTramo(f.tramo, &personaje, &gancho.bicho, {40, 10, 0}), 1);
+    EXPECT_FALSE(f.mundo.ColocaEscalaEnTramo(f.tramo, &personaje, &gancho.bicho, {40, 10, 0}));
     // Hung from a window, taken down.
     escala.compor->eventos.clear();
     g_ServiciosPuertaAcceso.volumenActivo = Activo;
-    EXPECT_EQ(f.mundo.CuelgaEscalaDeVentana(&personaje, &ventana, &escala.bicho), 0);
+    EXPECT_TRUE(f.mundo.CuelgaEscalaDeVentana(&personaje, &ventana, &escala.bicho));
     g_ServiciosPuertaAcceso = {};
     escala.datos.colocado = 1;
-    EXPECT_EQ(f.mundo.RecogeEscala(&personaje, &escala.bicho), 0);
+    EXPECT_TRUE(f.mundo.RecogeEscala(&personaje, &escala.bicho));
     EXPECT_EQ(escala.compor->eventos, (V{{63, &ventana}, {65, &personaje}, {64, &personaje}}));
     // The place to stand is the one beyond the edge where a ladder may be let down.
     Vector3D a, b;
     PoligonoMapa *pa = nullptr, *pb = nullptr;
-    ASSERT_EQ(f.mundo.GetPuntoEscaleraEnPared(f.tramo, {30, 4, 0}, &a, &pa), 0);
-    ASSERT_EQ(f.mundo.GetPuntoTrasTramo(f.tramo, {30, 4, 0}, &b, &pb), 0);
+    ASSERT_TRUE(f.mundo.GetPuntoEscaleraEnPared(f.tramo, {30, 4, 0}, &a, &pa));
+    ASSERT_TRUE(f.mundo.GetPuntoTrasTramo(f.tramo, {30, 4, 0}, &b, &pb));
     EXPECT_EQ(a, b);
     EXPECT_EQ(pa, pb);
     // Where a character starts on a let-down ladder or a hung hook.
@@ -278,12 +278,12 @@ TEST(MundoAccesosEventos, NombresDeLosUsuariosDeEscalasYAnuncios)
     }
     f.gemelo->flags |= TRAMO_ESCALA;
     uint32_t angulo = 0;
-    ASSERT_EQ(f.mundo.GetPuntoAccesoEscala(&escala.bicho, &a, &pa, &angulo), 0);
+    ASSERT_TRUE(f.mundo.GetPuntoAccesoEscala(&escala.bicho, &a, &pa, &angulo));
     EXPECT_NEAR(a.x, 50.0f, 1e-4f);
-    ASSERT_EQ(f.mundo.GetPuntoAccesoGancho(&gancho.bicho, &a, &pa, &angulo), 0);
+    ASSERT_TRUE(f.mundo.GetPuntoAccesoGancho(&gancho.bicho, &a, &pa, &angulo));
     EXPECT_EQ(pa, f.p[1]);
     gancho.datos.usuarios[1] = &personaje;  // in use
-    EXPECT_EQ(f.mundo.GetPuntoAccesoGancho(&gancho.bicho, &a, &pa, &angulo), 1);
+    EXPECT_FALSE(f.mundo.GetPuntoAccesoGancho(&gancho.bicho, &a, &pa, &angulo));
 
     // Announced explosions: ids count up; each is withdrawn once.
     const int32_t primero = f.mundo.AnunciaExplosion(0, f.p[0], {10, 10, 0}, 160, 4);

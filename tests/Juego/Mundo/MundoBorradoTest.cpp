@@ -19,8 +19,8 @@ protected:
 TEST_F(MundoBorrado, UnDobleBorraBichoLoBorraUnaVez)
 {
     BichoFalso* b = BichoEnMundo(LISTA_CHOC);
-    EXPECT_EQ(mundo.BorraBicho(B(b)), 0);
-    EXPECT_EQ(mundo.BorraBicho(B(b)), 1);
+    EXPECT_TRUE(mundo.BorraBicho(B(b)));
+    EXPECT_FALSE(mundo.BorraBicho(B(b)));
     EXPECT_EQ(b->marcas, MARCA_EN_MUNDO | MARCA_BORRADO);
     EXPECT_EQ(mundo.Listas().GetBichosBorrados().GetCuenta(), 1);
     EXPECT_EQ(b->destruido, 0) << "deletion waits for the end of the tick";
@@ -29,7 +29,7 @@ TEST_F(MundoBorrado, UnDobleBorraBichoLoBorraUnaVez)
     FinDeTick();
     mundo.Libera();
     EXPECT_EQ(b->destruido, 1);
-    EXPECT_EQ(mundo.BorraBicho(nullptr), 1);
+    EXPECT_FALSE(mundo.BorraBicho(nullptr));
 }
 
 // A reader that takes a bicho into the world and then finds it cannot be placed hands it back
@@ -39,9 +39,9 @@ TEST_F(MundoBorrado, UnBichoAnadidoYDescartadoEnLaCargaSeBorraUnaVez)
     for (bool conTick : {false, true}) {
         SCOPED_TRACE(conTick ? "con tick" : "sin tick");
         BichoFalso* b = NuevoBicho();
-        ASSERT_EQ(mundo.AnadeBicho(B(b)), 0);
+        ASSERT_TRUE(mundo.AnadeBicho(B(b)));
         mundo.AnadeBichoListas(B(b), LISTA_EJEC | LISTA_SELE);
-        ASSERT_EQ(mundo.BorraBicho(B(b)), 0);
+        ASSERT_TRUE(mundo.BorraBicho(B(b)));
         if (conTick) FinDeTick();
         mundo.LiberaContenido();
         EXPECT_EQ(b->destruido, 1);
@@ -58,9 +58,9 @@ TEST_F(MundoBorrado, AlFinalDelTickElBichoSaleDeTodasLasListasYSeLlevaSuDummy)
     mundo.Listas().GetListaAliados().AnadeSiFalta(B(b));
     DummyFalso* d = NuevoDummy(b);
     d->flags = DUMMY_FUERA_DE_ACTIVOS;
-    ASSERT_EQ(mundo.RegistraDummy(D(d)), 0);
+    ASSERT_TRUE(mundo.RegistraDummy(D(d)));
     mundo.AplicaOperacionesListas();
-    ASSERT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
+    ASSERT_TRUE(mundo.MuestraGraficoBicho(D(d)));
     BichoFalso* otro = BichoEnMundo(LISTAS_TODAS);
     servicios.puntoRaton = B(b);
 
@@ -165,10 +165,10 @@ TEST_F(MundoBorrado, UnEnteListadoDosVecesParaBorrarSeBorraUnaVez)
     EnteFalso* e = &entesFalsos[0];
     EnteFalso* fuera = &entesFalsos[1];
     EnteFalso* queda = &entesFalsos[2];
-    EXPECT_EQ(mundo.AnadeEnte(nullptr), 1);
-    EXPECT_EQ(mundo.AnadeEnte(E(e)), 0);
-    EXPECT_EQ(mundo.AnadeEnte(E(e)), 1);
-    EXPECT_EQ(mundo.AnadeEnte(E(queda)), 0);
+    EXPECT_FALSE(mundo.AnadeEnte(nullptr));
+    EXPECT_TRUE(mundo.AnadeEnte(E(e)));
+    EXPECT_FALSE(mundo.AnadeEnte(E(e)));
+    EXPECT_TRUE(mundo.AnadeEnte(E(queda)));
     EXPECT_EQ(e->marca, MARCA_ENTE_EN_MUNDO);
     EXPECT_EQ(mundo.Listas().GetEntes().GetCuenta(), 2) << "entes change at once";
     // As a saved game may list them.
@@ -193,32 +193,32 @@ TEST_F(MundoBorrado, RegistroYMuestraDeDummies)
     DummyFalso* d = NuevoDummy(b);
     DummyFalso* sinIniciar = NuevoDummy(nullptr);
     sinIniciar->inicializado = false;
-    EXPECT_EQ(mundo.RegistraDummy(nullptr), 1);
-    EXPECT_EQ(mundo.RegistraDummy(D(sinIniciar)), 1);
-    EXPECT_EQ(mundo.MuestraGraficoBicho(D(d)), 1) << "not registered";
-    EXPECT_EQ(mundo.RegistraDummy(D(d)), 0);
-    EXPECT_EQ(mundo.RegistraDummy(D(d)), 1);
+    EXPECT_FALSE(mundo.RegistraDummy(nullptr));
+    EXPECT_FALSE(mundo.RegistraDummy(D(sinIniciar)));
+    EXPECT_FALSE(mundo.MuestraGraficoBicho(D(d))) << "not registered";
+    EXPECT_TRUE(mundo.RegistraDummy(D(d)));
+    EXPECT_FALSE(mundo.RegistraDummy(D(d)));
     EXPECT_EQ(d->flags, DUMMY_REGISTRADO);
 
-    EXPECT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
+    EXPECT_TRUE(mundo.MuestraGraficoBicho(D(d)));
     EXPECT_TRUE(mundo.Listas().GetConjuntoDibujo().GetElementos().Contiene(D(d))) << "shown at once";
     EXPECT_TRUE(mundo.Listas().GetDummiesActivos().Contiene(D(d)));
-    EXPECT_EQ(mundo.MuestraGraficoBicho(D(d)), 1) << "already shown";
+    EXPECT_FALSE(mundo.MuestraGraficoBicho(D(d))) << "already shown";
 
     // Hidden without bit 5 it stays active; with bit 5 it leaves the active list.
-    EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 0);
+    EXPECT_TRUE(mundo.OcultaGraficoBicho(D(d)));
     EXPECT_FALSE(mundo.Listas().GetConjuntoDibujo().GetElementos().Contiene(D(d)));
     EXPECT_TRUE(mundo.Listas().GetDummiesActivos().Contiene(D(d)));
-    EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 1) << "not shown";
-    ASSERT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
+    EXPECT_FALSE(mundo.OcultaGraficoBicho(D(d))) << "not shown";
+    ASSERT_TRUE(mundo.MuestraGraficoBicho(D(d)));
     d->flags |= DUMMY_FUERA_DE_ACTIVOS;
-    EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 0);
+    EXPECT_TRUE(mundo.OcultaGraficoBicho(D(d)));
     EXPECT_FALSE(mundo.Listas().GetDummiesActivos().Contiene(D(d)));
 
     // A refused hide leaves it shown.
-    ASSERT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
+    ASSERT_TRUE(mundo.MuestraGraficoBicho(D(d)));
     ++mundo.Listas().GetConjuntoDibujo().pendientes.bloqueo;
-    EXPECT_EQ(mundo.OcultaGraficoBicho(D(d)), 1);
+    EXPECT_FALSE(mundo.OcultaGraficoBicho(D(d)));
     EXPECT_TRUE(d->flags & DUMMY_MOSTRADO);
     EXPECT_TRUE(mundo.Listas().GetDummiesActivos().Contiene(D(d)));
     --mundo.Listas().GetConjuntoDibujo().pendientes.bloqueo;
@@ -228,7 +228,7 @@ TEST_F(MundoBorrado, RegistroYMuestraDeDummies)
     {
         CIteradorListaProtegida<Dummy*> recorrido;
         recorrido.Inicia(&mundo.Listas().GetConjuntoDibujo(), true);
-        EXPECT_EQ(mundo.MuestraGraficoBicho(D(d)), 0);
+        EXPECT_TRUE(mundo.MuestraGraficoBicho(D(d)));
         EXPECT_FALSE(mundo.Listas().GetConjuntoDibujo().GetElementos().Contiene(D(d)));
     }
     mundo.AplicaOperacionesListas();

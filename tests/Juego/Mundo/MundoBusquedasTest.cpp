@@ -29,7 +29,7 @@ protected:
 TEST_F(BusquedasMundo, BichoLookupsSeeQueuedRequests)
 {
     Bicho* torre = NuevoBicho("Torre");
-    ASSERT_EQ(mundo.AnadeBicho(torre), 0);  // queued, not applied
+    ASSERT_TRUE(mundo.AnadeBicho(torre));  // queued, not applied
     EXPECT_TRUE(mundo.Listas().GetBichos().GetElementos().IsVacia());
     EXPECT_EQ(mundo.BuscaBicho("TORRE"), torre);
     EXPECT_EQ(mundo.BuscaEnteOBicho("torre"), torre);
@@ -53,7 +53,7 @@ TEST_F(BusquedasMundo, EnteLookupIsExactAndBichosComeSecond)
 {
     auto* ente = new Ente;
     ente->SetNombre("Alarma");
-    ASSERT_EQ(mundo.AnadeEnte(ente), 0);
+    ASSERT_TRUE(mundo.AnadeEnte(ente));
     Bicho* bicho = NuevoBicho("Alarma");
     Bicho* otro = NuevoBicho("Otro");
     mundo.AnadeBicho(bicho);
@@ -83,10 +83,10 @@ TEST_F(BusquedasMundo, ScenesKeysAndOccupancyZones)
     EXPECT_EQ(mundo.GetNumEscenario("EXTERIOR"), -1);
     EXPECT_EQ(mundo.GetEscenarioDePoligono(nullptr), -1);
 
-    EXPECT_EQ(mundo.AnadeClave(0), 1);
-    EXPECT_EQ(mundo.AnadeClave(7), 0);
-    EXPECT_EQ(mundo.AnadeClave(7), 1);
-    EXPECT_EQ(mundo.AnadeClave(-3), 0);
+    EXPECT_FALSE(mundo.AnadeClave(0));
+    EXPECT_TRUE(mundo.AnadeClave(7));
+    EXPECT_FALSE(mundo.AnadeClave(7));
+    EXPECT_TRUE(mundo.AnadeClave(-3));
 
     const float en[3] = {10, 20, 0};
     ZonaOcupacion* a = mundo.CreaZonaOcupacion(0, en, 30, 1);

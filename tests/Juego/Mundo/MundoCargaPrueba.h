@@ -104,8 +104,8 @@ protected:
     {
         datosMision = std::make_unique<prueba_escenarios::Datos>(mision);
         if (!base.empty()) datosBase = std::make_unique<prueba_escenarios::Datos>(base);
-        return mundo->Carga(datosMision->Hijo("MUNDO"), datosBase ? datosBase->Hijo("MUNDO") : nullptr,
-                            "DATA\\MISIONES\\DEMO\\");
+        return !mundo->Carga(datosMision->Hijo("MUNDO"), datosBase ? datosBase->Hijo("MUNDO") : nullptr,
+                             "DATA\\MISIONES\\DEMO\\");
     }
     // Whether the world holds nothing a load creates.
     void EsperaVacio() const

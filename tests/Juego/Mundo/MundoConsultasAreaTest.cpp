@@ -368,7 +368,7 @@ TEST_F(ConsultasMundo, LadderAndDoorForwardersReachTheirRegistriesOnlyInALoadedW
     Bicho* b = reinterpret_cast<Bicho*>(&token);
     auto* p = reinterpret_cast<PoligonoMapa*>(&token);
     // Not loaded (and no registries): nothing.
-    EXPECT_EQ(mundo->AnadeAccesoEscala(p, b), 0);
+    EXPECT_FALSE(mundo->AnadeAccesoEscala(p, b));
     EXPECT_FALSE(mundo->RegistraEscala(b));
     CargaExterior();
     // The load makes the world's own registries; without them the forwarders answer nothing.
@@ -382,10 +382,10 @@ TEST_F(ConsultasMundo, LadderAndDoorForwardersReachTheirRegistriesOnlyInALoadedW
               [](RegistroEscalas*) {});
     PonPropio(mundo->Gestores().GetRegistroPuertas(), reinterpret_cast<RegistroPuertas*>(&puertas), &puertas,
               [](RegistroPuertas*) {});
-    EXPECT_EQ(mundo->AnadeAccesoEscala(p, b), 1);
-    EXPECT_EQ(mundo->QuitaAccesoEscala(p, b), 1);
-    EXPECT_EQ(mundo->AnadeAccesoEscala(nullptr, b), 0);
-    EXPECT_EQ(mundo->QuitaAccesoEscala(p, nullptr), 0);
+    EXPECT_TRUE(mundo->AnadeAccesoEscala(p, b));
+    EXPECT_TRUE(mundo->QuitaAccesoEscala(p, b));
+    EXPECT_FALSE(mundo->AnadeAccesoEscala(nullptr, b));
+    EXPECT_FALSE(mundo->QuitaAccesoEscala(p, nullptr));
     ASSERT_EQ(indice.hechos.size(), 2u);
     EXPECT_TRUE(indice.hechos[0].anade);
     EXPECT_FALSE(indice.hechos[1].anade);

@@ -170,7 +170,7 @@ TEST_F(MundoGrabaDemo, UnBichoNuevoConUnNombreUsadoSeRenombraYLaPartidaCarga)
         auto* nuevo = new Bicho;
         ASSERT_EQ(nuevo->Crea(usado.c_str(), "NEUTRAL", nullptr, nullptr), 0);
         nuevo->PreparaEnMundo();
-        ASSERT_EQ(original.AnadeBicho(nuevo), 0);
+        ASSERT_TRUE(original.AnadeBicho(nuevo));
         EXPECT_STRNE(nuevo->GetNombre(), usado.c_str());
         EXPECT_EQ(original.BuscaBicho(usado.c_str()), primero);
         EXPECT_EQ(original.BuscaBicho(nuevo->GetNombre()), nuevo);

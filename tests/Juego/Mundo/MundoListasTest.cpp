@@ -14,13 +14,13 @@ class MundoListas : public PruebaMundo {};
 
 TEST_F(MundoListas, UnBichoEntraEnElMundoAlFinalDelTick)
 {
-    EXPECT_EQ(mundo.AnadeBicho(nullptr), 1);
+    EXPECT_FALSE(mundo.AnadeBicho(nullptr));
     BichoFalso* b = NuevoBicho();
-    EXPECT_EQ(mundo.AnadeBicho(B(b)), 0);
+    EXPECT_TRUE(mundo.AnadeBicho(B(b)));
     EXPECT_EQ(b->marcas, MARCA_EN_MUNDO) << "the mark is set at once";
     EXPECT_TRUE(mundo.Listas().GetBichos().EstaraEnLista(B(b))) << "lookups see the queued add";
     EXPECT_FALSE(EnLista(mundo.Listas().GetBichos(), b)) << "a walk of the list does not, until the end of the tick";
-    EXPECT_EQ(mundo.AnadeBicho(B(b)), 1) << "already in the world";
+    EXPECT_FALSE(mundo.AnadeBicho(B(b))) << "already in the world";
     mundo.AplicaOperacionesListas();
     EXPECT_TRUE(EnLista(mundo.Listas().GetBichos(), b));
     EXPECT_EQ(mundo.Listas().GetBichos().GetElementos().GetCuenta(), 1);
@@ -32,9 +32,9 @@ TEST_F(MundoListas, SinCaraDeEntidadesElMundoNoTomaNada)
     BichoFalso b;
     DummyFalso d;
     EnteFalso e;
-    EXPECT_EQ(solo.AnadeBicho(B(&b)), 1);
-    EXPECT_EQ(solo.RegistraDummy(D(&d)), 1);
-    EXPECT_EQ(solo.AnadeEnte(E(&e)), 1);
+    EXPECT_FALSE(solo.AnadeBicho(B(&b)));
+    EXPECT_FALSE(solo.RegistraDummy(D(&d)));
+    EXPECT_FALSE(solo.AnadeEnte(E(&e)));
     EXPECT_EQ(b.marcas, 0);
     EXPECT_TRUE(solo.Listas().GetBichos().pendientes.IsVacia());
 }
@@ -56,7 +56,7 @@ TEST_F(MundoListas, AnadirYQuitarEnUnMismoTick)
         SCOPED_TRACE(c.nombre);
         BichoFalso* b = BichoEnMundo(c.enListaAntes ? LISTA_CHOC : 0);
         for (char p : c.peticiones)
-            p == 'a' ? mundo.AnadeBichoListas(B(b), LISTA_CHOC) : mundo.QuitaBichoListas(B(b), LISTA_CHOC);
+            p == 'a' ? !mundo.AnadeBichoListas(B(b), LISTA_CHOC) : mundo.QuitaBichoListas(B(b), LISTA_CHOC);
         EXPECT_EQ(EnLista(mundo.Listas().GetListaChoc(), b), c.enListaAntes) << "nothing moves during the tick";
         EXPECT_EQ((b->bitsListas & LISTA_CHOC) != 0, c.enListaDespues) << "the bits tell what will be";
         mundo.AplicaOperacionesListas();
@@ -74,7 +74,7 @@ TEST_F(MundoListas, CadaRolTieneSuListaYSuBit)
     BichoFalso* b = BichoEnMundo(LISTAS_TODAS);
     EXPECT_EQ(b->bitsListas, LISTAS_TODAS);
     for (const RolPrueba& rol : ROLES_PRUEBA) EXPECT_TRUE(EnLista((mundo.Listas().*rol.lista)(), b)) << rol.nombre;
-    EXPECT_EQ(mundo.QuitaBichoListas(B(b), LISTAS_TODAS), 0);
+    EXPECT_TRUE(mundo.QuitaBichoListas(B(b), LISTAS_TODAS));
     mundo.AplicaOperacionesListas();
     for (const RolPrueba& rol : ROLES_PRUEBA) EXPECT_FALSE(EnLista((mundo.Listas().*rol.lista)(), b)) << rol.nombre;
     EXPECT_EQ(b->bitsListas, 0);
@@ -104,7 +104,7 @@ TEST_F(MundoListas, ReglasDeExclusionEntreListasDeDestello)
         SCOPED_TRACE(c.nombre);
         BichoFalso* b = BichoEnMundo(c.bitsAntes);
         const int creadasAntes = b->siluetasCreadas;
-        EXPECT_EQ(mundo.AnadeBichoListas(B(b), c.pedidos), c.respuesta);
+        EXPECT_EQ(mundo.AnadeBichoListas(B(b), c.pedidos), c.respuesta == 0);
         EXPECT_EQ(b->bitsListas, c.bitsDespues);
         EXPECT_EQ(b->siluetasCreadas - creadasAntes, c.siluetasCreadas);
         mundo.AplicaOperacionesListas();
@@ -119,15 +119,15 @@ TEST_F(MundoListas, ReglasDeExclusionEntreListasDeDestello)
 TEST_F(MundoListas, UnBitQueSobraOFaltaNoEncolaNada)
 {
     BichoFalso* b = BichoEnMundo(LISTA_SELE);
-    EXPECT_EQ(mundo.AnadeBichoListas(B(b), LISTA_SELE), 1);
+    EXPECT_FALSE(mundo.AnadeBichoListas(B(b), LISTA_SELE));
     EXPECT_TRUE(mundo.Listas().GetListaSele().pendientes.IsVacia());
-    EXPECT_EQ(mundo.QuitaBichoListas(B(b), LISTA_EJEC), 1);
+    EXPECT_FALSE(mundo.QuitaBichoListas(B(b), LISTA_EJEC));
     EXPECT_TRUE(mundo.Listas().GetListaEjec().pendientes.IsVacia());
     BichoFalso* sinListas = BichoEnMundo();
-    EXPECT_EQ(mundo.QuitaBichoListas(B(sinListas), LISTAS_TODAS), 0) << "in no list at all";
+    EXPECT_TRUE(mundo.QuitaBichoListas(B(sinListas), LISTAS_TODAS)) << "in no list at all";
     BichoFalso* fuera = NuevoBicho();
-    EXPECT_EQ(mundo.AnadeBichoListas(B(fuera), LISTA_SELE), 1) << "not in the world";
-    EXPECT_EQ(mundo.QuitaBichoListas(B(fuera), LISTA_SELE), 1);
+    EXPECT_FALSE(mundo.AnadeBichoListas(B(fuera), LISTA_SELE)) << "not in the world";
+    EXPECT_FALSE(mundo.QuitaBichoListas(B(fuera), LISTA_SELE));
     EXPECT_EQ(fuera->bitsListas, 0);
 }
 
@@ -170,16 +170,16 @@ TEST_F(MundoListas, UnaPeticionRechazadaNoDejaMarcas)
 {
     BichoFalso* nuevo = NuevoBicho();
     ++mundo.Listas().GetBichos().pendientes.bloqueo;
-    EXPECT_EQ(mundo.AnadeBicho(B(nuevo)), 1);
+    EXPECT_FALSE(mundo.AnadeBicho(B(nuevo)));
     EXPECT_EQ(nuevo->marcas, 0);
     --mundo.Listas().GetBichos().pendientes.bloqueo;
 
     BichoFalso* b = BichoEnMundo(LISTA_VISI);
     ++mundo.Listas().GetListaChoc().pendientes.bloqueo;
     ++mundo.Listas().GetListaVisi().pendientes.bloqueo;
-    EXPECT_EQ(mundo.AnadeBichoListas(B(b), LISTA_CHOC | LISTA_OCLU), 0) << "OCLU was taken";
+    EXPECT_TRUE(mundo.AnadeBichoListas(B(b), LISTA_CHOC | LISTA_OCLU)) << "OCLU was taken";
     EXPECT_EQ(b->bitsListas, LISTA_VISI | LISTA_OCLU);
-    EXPECT_EQ(mundo.QuitaBichoListas(B(b), LISTA_VISI), 1);
+    EXPECT_FALSE(mundo.QuitaBichoListas(B(b), LISTA_VISI));
     EXPECT_EQ(b->bitsListas, LISTA_VISI | LISTA_OCLU) << "still in VISI";
     --mundo.Listas().GetListaChoc().pendientes.bloqueo;
     --mundo.Listas().GetListaVisi().pendientes.bloqueo;
@@ -193,9 +193,9 @@ TEST_F(MundoListas, UnaPeticionRechazadaNoDejaMarcas)
     const int32_t tam = g_PoolNodosOperacion.GetTamElemento();
     const int32_t porBloque = g_PoolNodosOperacion.GetElementosPorBloque();
     g_PoolNodosOperacion.LiberaTodo();
-    EXPECT_EQ(mundo.AnadeBicho(B(otro)), 1);
+    EXPECT_FALSE(mundo.AnadeBicho(B(otro)));
     EXPECT_EQ(otro->marcas, 0);
-    EXPECT_EQ(mundo.AnadeBichoListas(B(b), LISTA_SELE), 1);
+    EXPECT_FALSE(mundo.AnadeBichoListas(B(b), LISTA_SELE));
     EXPECT_EQ(b->bitsListas & LISTA_SELE, 0);
     ASSERT_EQ(g_PoolNodosOperacion.Inicializa(tam, porBloque), 0);
     operacionesAntes = 0;
@@ -204,11 +204,11 @@ TEST_F(MundoListas, UnaPeticionRechazadaNoDejaMarcas)
 TEST_F(MundoListas, ParpadeoSinPruebaDePertenencia)
 {
     BichoFalso* b = BichoEnMundo();
-    EXPECT_EQ(mundo.AnadeBichoParpadeo(nullptr), 1);
-    EXPECT_EQ(mundo.AnadeBichoParpadeo(B(b)), 0);
+    EXPECT_FALSE(mundo.AnadeBichoParpadeo(nullptr));
+    EXPECT_TRUE(mundo.AnadeBichoParpadeo(B(b)));
     mundo.AplicaOperacionesListas();
     EXPECT_TRUE(EnLista(mundo.Listas().GetListaParpadeo(), b));
-    EXPECT_EQ(mundo.QuitaBichoParpadeo(B(b)), 0);
+    EXPECT_TRUE(mundo.QuitaBichoParpadeo(B(b)));
     mundo.AplicaOperacionesListas();
     EXPECT_FALSE(EnLista(mundo.Listas().GetListaParpadeo(), b));
 }
@@ -221,7 +221,7 @@ TEST_F(MundoListas, LasMarcasDeVisitaVuelvenAUnoSinDejarNingunBichoVisitado)
     EXPECT_EQ(mundo.GetMarcaRecorrido(), 1u);
     BichoFalso* miembro = BichoEnMundo();
     BichoFalso* recienLlegado = NuevoBicho();
-    ASSERT_EQ(mundo.AnadeBicho(B(recienLlegado)), 0);  // still queued
+    ASSERT_TRUE(mundo.AnadeBicho(B(recienLlegado)));  // still queued
     mundo.SetMarcaVisita(0xFFFFFFFEu);
     EXPECT_EQ(mundo.AvanzaMarcaVisita(), 0xFFFFFFFFu);
     mundo.MarcaVisitaBicho(B(miembro));

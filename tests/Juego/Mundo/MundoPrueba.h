@@ -163,7 +163,7 @@ protected:
     BichoFalso* BichoEnMundo(uint16_t listas = 0)
     {
         BichoFalso* b = NuevoBicho();
-        EXPECT_EQ(mundo.AnadeBicho(B(b)), 0);
+        EXPECT_TRUE(mundo.AnadeBicho(B(b)));
         if (listas) mundo.AnadeBichoListas(B(b), listas);
         mundo.AplicaOperacionesListas();
         return b;

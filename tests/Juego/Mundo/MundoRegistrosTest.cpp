@@ -91,8 +91,8 @@ TEST_F(RegistrosMundo, AnUnloadedWorldAnswersNothingAndChangesNothing)
     Mundo m;
     char token = 0;
     Bicho* b = reinterpret_cast<Bicho*>(&token);
-    EXPECT_EQ(m.AnadeBichoEscenario(b), 1);
-    EXPECT_EQ(m.QuitaBichoEscenario(b), 1);
+    EXPECT_FALSE(m.AnadeBichoEscenario(b));
+    EXPECT_FALSE(m.QuitaBichoEscenario(b));
     EXPECT_EQ(m.GetBichoSobrePoligono(reinterpret_cast<PoligonoMapa*>(&token)), nullptr);
     EXPECT_EQ(m.BuscaCambioSector(nullptr), nullptr);
     m.AplicaCambiosSector();
@@ -104,18 +104,18 @@ TEST_F(RegistrosMundo, ScenarioListsFindTheBichoStandingOnAPolygon)
     Bicho* a = Nuevo(930, 430);
     Bicho* fuera = Nuevo(930, 430, 1, 5);  // a scenario the world does not have
     EXPECT_EQ(mundo->GetBichoSobrePoligono(suelo), nullptr);
-    EXPECT_EQ(mundo->AnadeBichoEscenario(a), 0);
-    EXPECT_EQ(mundo->AnadeBichoEscenario(fuera), 1);
+    EXPECT_TRUE(mundo->AnadeBichoEscenario(a));
+    EXPECT_FALSE(mundo->AnadeBichoEscenario(fuera));
     EXPECT_EQ(mundo->GetBichoSobrePoligono(suelo), a);
     // Refused, not queued, while the list is walked.
     Bicho* c = Nuevo(931, 431);
     CIteradorLista<Bicho*> it;
     it.Inicia(&mundo->GetBichosPorEscenario()[0], true);
-    EXPECT_EQ(mundo->AnadeBichoEscenario(c), 1);
+    EXPECT_FALSE(mundo->AnadeBichoEscenario(c));
     it.Termina();
     EXPECT_EQ(mundo->GetBichosPorEscenario()[0].GetCuenta(), 1);
-    EXPECT_EQ(mundo->QuitaBichoEscenario(a), 0);
-    EXPECT_EQ(mundo->QuitaBichoEscenario(a), 1);
+    EXPECT_TRUE(mundo->QuitaBichoEscenario(a));
+    EXPECT_FALSE(mundo->QuitaBichoEscenario(a));
     EXPECT_EQ(mundo->GetBichoSobrePoligono(suelo), nullptr);
     mundo->SetEntidades(nullptr);
 }
@@ -168,14 +168,14 @@ TEST_F(RegistrosMundo, SideListsQueueAnAddOnlyWhenTheBichoWillNotBeThere)
 {
     CargaExterior();
     Bicho* a = Nuevo(0, 0);
-    EXPECT_EQ(mundo->AnadeAliado(a), 0);
-    EXPECT_EQ(mundo->AnadeAliado(a), 1);
+    EXPECT_TRUE(mundo->AnadeAliado(a));
+    EXPECT_FALSE(mundo->AnadeAliado(a));
     mundo->Listas().GetListaAliados().Aplica();
-    EXPECT_EQ(mundo->AnadeAliado(a), 1);
-    EXPECT_EQ(mundo->QuitaAliado(a), 0);
-    EXPECT_EQ(mundo->AnadeAliado(a), 0);  // it will be gone once the removal is applied
-    EXPECT_EQ(mundo->AnadeEnemigo(nullptr), 1);
-    EXPECT_EQ(mundo->AnadeAnimado(a), 0);
+    EXPECT_FALSE(mundo->AnadeAliado(a));
+    EXPECT_TRUE(mundo->QuitaAliado(a));
+    EXPECT_TRUE(mundo->AnadeAliado(a));  // it will be gone once the removal is applied
+    EXPECT_FALSE(mundo->AnadeEnemigo(nullptr));
+    EXPECT_TRUE(mundo->AnadeAnimado(a));
     mundo->SetEntidades(nullptr);
 }
 

@@ -165,7 +165,7 @@ TEST_F(MundoTick, ABichoReadInsideACarrierIsCarriedByIt)
             " .POS [ .ESC EXTERIOR .XYZ ( 1200 900 0 ) ] .ANIMADOR ( Animador2d [ .GRAFICO CAJA ] ) "
             "] ) ] ) ]";
         prueba_escenarios::Datos datos(texto);
-        EXPECT_EQ(mundo->LeeBichos(datos.Hijo("BICHOS"), nullptr), c.lleva ? 0 : 1);
+        EXPECT_EQ(mundo->LeeBichos(datos.Hijo("BICHOS"), nullptr), c.lleva);
         mundo->Actualiza();
         Bicho* portador = mundo->BuscaBicho(c.portador);
         Bicho* portado = mundo->BuscaBicho(c.portado);
@@ -304,7 +304,7 @@ TEST_F(MundoTick, HighlightPassesRunWhileAHighlightKeepsRunning)
 TEST_F(MundoTick, ABlinkingBichoLeavesItsListWhenItsHighlightEnds)
 {
     Bicho* caja = mundo->BuscaBicho("Caja");
-    ASSERT_EQ(mundo->AnadeBichoParpadeo(caja), 0);
+    ASSERT_TRUE(mundo->AnadeBichoParpadeo(caja));
     mundo->AplicaOperacionesListas();
     entidades.sigueResaltado = 1;
     mundo->Actualiza();

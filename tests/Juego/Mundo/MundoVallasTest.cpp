@@ -55,7 +55,7 @@ constexpr float PASO = 2.0333f * 0.8f;
 TEST_F(PasosValla, ACrossingFromEachSideLandsOnTheOtherAtTheSameHeight)
 {
     Construye({{0, 50, 0, POLIGONO_TRANSITABLE}, {50, 100, 0, POLIGONO_TRANSITABLE}});
-    ASSERT_EQ(mundo.PreparaPasoValla(&valla), 0);
+    ASSERT_TRUE(mundo.PreparaPasoValla(&valla));
     // From the left (the fence crossed toward its right side) and from the right.
     ASSERT_EQ(Registros(25), 1);
     ASSERT_EQ(Registros(75), 1);
@@ -94,7 +94,7 @@ TEST_F(PasosValla, AStartOnGroundThatCannotBeWalkedMovesTowardTheFence)
                {20, 40, 0, 0},
                {40, 50, 0, POLIGONO_TRANSITABLE},
                {50, 100, 0, POLIGONO_TRANSITABLE}});
-    ASSERT_EQ(mundo.PreparaPasoValla(&valla), 0);
+    ASSERT_TRUE(mundo.PreparaPasoValla(&valla));
     EXPECT_EQ(Registros(30), 0);
     ASSERT_EQ(Registros(45), 1);
     // Where the way toward the fence enters walkable ground, 0.2 toward that polygon's centre.
@@ -114,7 +114,7 @@ TEST_F(PasosValla, OnlyTheSidesAFenceMayBeCrossedFromGetRecords)
         En(75)->auxiliares.Libera();
         datos.haciaDerecha = c.derecha;
         datos.haciaIzquierda = c.izquierda;
-        EXPECT_EQ(mundo.PreparaPasoValla(&valla), 0);
+        EXPECT_TRUE(mundo.PreparaPasoValla(&valla));
         EXPECT_EQ(Registros(25), c.enIzquierda);
         EXPECT_EQ(Registros(75), c.enDerecha);
     }
@@ -125,8 +125,8 @@ TEST_F(PasosValla, OnlyTheSidesAFenceMayBeCrossedFromGetRecords)
     EXPECT_EQ(En(25)->auxiliares.GetCapacidad(), 8);
     // A bicho that is no fence gets nothing and answers 1.
     valla.tipoCompor = 3;
-    EXPECT_EQ(mundo.PreparaPasoValla(&valla), 1);
-    EXPECT_EQ(mundo.PreparaPasoValla(nullptr), 1);
+    EXPECT_FALSE(mundo.PreparaPasoValla(&valla));
+    EXPECT_FALSE(mundo.PreparaPasoValla(nullptr));
 }
 
 TEST_F(PasosValla, NoLandingBehindTheFenceMakesNoRecord)
@@ -134,7 +134,7 @@ TEST_F(PasosValla, NoLandingBehindTheFenceMakesNoRecord)
     // Nothing walkable behind the fence.
     Construye({{0, 50, 0, POLIGONO_TRANSITABLE}, {50, 100, 0, 0}});
     datos.haciaIzquierda = 0;
-    ASSERT_EQ(mundo.PreparaPasoValla(&valla), 0);
+    ASSERT_TRUE(mundo.PreparaPasoValla(&valla));
     EXPECT_EQ(Registros(25), 0);
     EXPECT_EQ(Registros(75), 0);
     PasoValla paso;

@@ -106,10 +106,9 @@ TEST_F(ZonasMundo, AnEntryWithoutOutlinesFailsButTheOthersStillMark)
     datosMision = std::make_unique<prueba_escenarios::Datos>(mision);
     const NodoDatos* m = datosMision->Hijo("MUNDO");
     // The scene geometry and scenarios as the load makes them, then the floating zones alone.
-    ASSERT_EQ(mundo->LeeEscenarios(m->GetHijo("ESCENARIOS"), nullptr, "DATA\\MISIONES\\DEMO\\", nullptr), 0);
-    ASSERT_EQ(mundo->LeeDefinicionesEscenarios(m->GetHijo("ESCENARIOS"), nullptr, "DATA\\MISIONES\\DEMO\\", nullptr),
-              0);
-    EXPECT_NE(mundo->LeeZonasFlotantes(m->GetHijo("ZONASFLOTANTES")), 0);
+    ASSERT_TRUE(mundo->LeeEscenarios(m->GetHijo("ESCENARIOS"), nullptr, "DATA\\MISIONES\\DEMO\\", nullptr));
+    ASSERT_TRUE(mundo->LeeDefinicionesEscenarios(m->GetHijo("ESCENARIOS"), nullptr, "DATA\\MISIONES\\DEMO\\", nullptr));
+    EXPECT_FALSE(mundo->LeeZonasFlotantes(m->GetHijo("ZONASFLOTANTES")));
     GeometriaEscenario& g = *mundo->GetGeometriaEscenario(0);
     const int32_t con = g.BuscaIndiceZona("CON");
     ASSERT_GE(con, 0);
@@ -132,10 +131,10 @@ TEST_F(ZonasMundo, FootprintToneAndExitPoints)
         EXPECT_EQ(mundo->GetTonoHuellas(), t.tono) << t.texto;
     }
     prueba_escenarios::Datos vacio("[ .E ( ) ]");
-    EXPECT_EQ(mundo->LeePuntosSalida(vacio.Hijo("E")), 0);
+    EXPECT_TRUE(mundo->LeePuntosSalida(vacio.Hijo("E")));
     EXPECT_EQ(mundo->GetPuntosSalida(), nullptr);
     EXPECT_EQ(mundo->GetNumPuntosSalida(), 0);
-    EXPECT_EQ(mundo->LeePuntosSalida(nullptr), 0);
+    EXPECT_TRUE(mundo->LeePuntosSalida(nullptr));
 }
 
 TEST_F(ZonasMundo, TheLaterLostZoneOfAPolygonWins)

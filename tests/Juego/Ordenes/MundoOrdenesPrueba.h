@@ -90,7 +90,7 @@ protected:
             b->SetNombre(n);
             compores.push_back(std::make_unique<ComporOrdenes>(b, recibidas));
             b->compor = compores.back().get();
-            ASSERT_EQ(mundo->AnadeBicho(b), 0);
+            ASSERT_TRUE(mundo->AnadeBicho(b));
         }
         mundo->AplicaOperacionesListas();
 

@@ -365,7 +365,7 @@ public:
     {
         auto* b = new Bicho;
         EXPECT_EQ(b->Crea(nombre, "ALEMAN", "", nullptr), 0);
-        EXPECT_EQ(mundo.AnadeBicho(b), 0);
+        EXPECT_TRUE(mundo.AnadeBicho(b));
         return b;
     }
     int32_t BuscaGrupoScript(const char* nombre) override { return std::string(nombre) == "PATRULLA_NORTE" ? 4 : -1; }

@@ -54,7 +54,7 @@ Bicho* CreaDeTexto(const char* texto, const Alta& alta)
     bicho->PreparaEnMundo();
     if (alta.visibilidad == MOSTRAR_ANTES) bicho->SetVisible(1);
     if (alta.visibilidad == SEGUN_ARGUMENTO) bicho->SetVisible(alta.visible);
-    if (g_Mundo->AnadeBicho(bicho) != 0) {
+    if (!g_Mundo->AnadeBicho(bicho)) {
         delete bicho;
         g_GestorFicherosDatos->LiberaFichero(fichero);
         return nullptr;

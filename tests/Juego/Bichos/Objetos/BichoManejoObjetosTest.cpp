@@ -172,7 +172,7 @@ TEST_F(BichoManejoObjetos, DroppingRestoresExactlyTheSavedListsNextToTheCarrier)
     p.bicho.escenario = 2;
     p.bicho.posicion = {10, 20, 0};
     Bicho* botiquin = new Bicho;  // the world deletes it
-    ASSERT_EQ(mundo.AnadeBicho(botiquin), 0);
+    ASSERT_TRUE(mundo.AnadeBicho(botiquin));
     const uint16_t listas = LISTA_SELE | LISTA_VISI | LISTA_EJEC | LISTA_FLAS;
     mundo.AnadeBichoListas(botiquin, listas);
     mundo.AplicaOperacionesListas();
@@ -363,7 +363,7 @@ TEST_F(BichoManejoObjetos, AnAlliedSnowSuitIsPutOnAtOnceByASquadMemberWearingNon
         DatosTraje datos;
         datos.tipoTraje = TRAJE_NIEVE_ALIADO;
         traje->SetTipoCompor(OBJ_TRAJE, &datos);
-        ASSERT_EQ(mundo.AnadeBicho(traje), 0);
+        ASSERT_TRUE(mundo.AnadeBicho(traje));
         mundo.AplicaOperacionesListas();
         dador.bicho.CogeObjeto(traje, 0, -1, 0);
         ASSERT_TRUE(dador.bicho.PasaObjetoA(traje, c.receptor)) << c.nombre;

@@ -30,7 +30,7 @@ protected:
     // Puts a bicho into the world and into the lists of `bits`.
     void EnMundo(Bicho* b, uint16_t bits)
     {
-        ASSERT_EQ(mundo.AnadeBicho(b), 0);
+        ASSERT_TRUE(mundo.AnadeBicho(b));
         mundo.AnadeBichoListas(b, bits);
         mundo.AplicaOperacionesListas();
     }
