@@ -57,7 +57,7 @@ public:
 std::vector<uint8_t> Graba(Mundo& m)
 {
     return GrabaOTrampa(
-        [&](int32_t direccion, FlujoGrabaCarga* flujo) { return m.GrabaCargaConoVista(direccion, flujo); });
+        [&](int32_t direccion, FlujoGrabaCarga* flujo) { return !m.GrabaCargaConoVista(direccion, flujo); });
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         Mundo mundo;
         FlujoLecturaMemoria lectura;
         lectura.SetDatos(datos, static_cast<uint32_t>(tamano));
-        if (mundo.GrabaCargaConoVista(CARGA, &lectura) != 0) {
+        if (!mundo.GrabaCargaConoVista(CARGA, &lectura)) {
             const DibujoConoVista* d = mundo.Gestores().GetVistaEnemigo().get();
             if (d && (d->IsCreado() || d->GetArea() || d->GetBichoObservado())) __builtin_trap();
         } else {
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
             Mundo copia;
             FlujoLecturaMemoria relectura;
             relectura.SetDatos(primera.data(), static_cast<uint32_t>(primera.size()));
-            if (copia.GrabaCargaConoVista(CARGA, &relectura) != 0 || Graba(copia) != primera) __builtin_trap();
+            if (!copia.GrabaCargaConoVista(CARGA, &relectura) || Graba(copia) != primera) __builtin_trap();
         }
     }
     PonServiciosConoVista(nullptr);

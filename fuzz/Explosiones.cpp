@@ -60,11 +60,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         break;
     case 2:
         IdaYVuelta<Mundo>(bloque, n,
-                          [](Mundo& m, int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaObjetosEfecto(d, f); });
+                          [](Mundo& m, int32_t d, FlujoGrabaCarga* f) { return !m.GrabaCargaObjetosEfecto(d, f); });
         break;
     case 3:
         IdaYVuelta<Mundo>(bloque, n,
-                          [](Mundo& m, int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaExplosiones(d, f); });
+                          [](Mundo& m, int32_t d, FlujoGrabaCarga* f) { return !m.GrabaCargaExplosiones(d, f); });
         break;
     default: break;
     }

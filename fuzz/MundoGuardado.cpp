@@ -65,12 +65,12 @@ int32_t Carga(Mundo& m, const uint8_t* datos, size_t n)
 {
     FlujoLecturaMemoria f;
     f.SetDatos(datos, uint32_t(n));
-    return m.LlamaConNodo(Seccion(), 0, &f);
+    return !m.LlamaConNodo(Seccion(), 0, &f);
 }
 
 std::vector<uint8_t> Graba(Mundo& m)
 {
-    return GrabaOTrampa([&](int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaBloque(d, f); });
+    return GrabaOTrampa([&](int32_t d, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(d, f); });
 }
 
 }  // namespace

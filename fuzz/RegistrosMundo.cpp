@@ -16,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     FlujoLecturaMemoria flujo;
     flujo.SetDatos(datos, static_cast<uint32_t>(tamano));
     Mundo mundo;
-    if (mundo.GrabaCargaRegistrosEscalasPuertas(CARGA, &flujo) != 0) return 0;
+    if (!mundo.GrabaCargaRegistrosEscalasPuertas(CARGA, &flujo)) return 0;
     // A loaded index holds no entry without its polygon.
     if (IndiceAccesosEscala* indice = mundo.Gestores().GetIndiceAccesosEscala().get())
         for (NodoAnillo* n = indice->entradas.GetPrimero(); n != indice->entradas.GetCabeza(); n = n->siguiente)
             if (!CLista<EntradaAccesosEscala*>::Valor(n)->poligono) __builtin_trap();
-    GrabaOTrampa([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaRegistrosEscalasPuertas(d, f); });
+    GrabaOTrampa([&](int32_t d, FlujoGrabaCarga* f) { return !mundo.GrabaCargaRegistrosEscalasPuertas(d, f); });
     return 0;
 }

@@ -216,8 +216,8 @@ int32_t Mision::GrabaCargaBloques(int32_t direccion, FlujoGrabaCarga* flujo)
     if (direccion == CARGA && EstadoCargado) EstadoCargado->valor = estado;
     if (!MundoPropio) return 1;
     // The world: saved from the running one; read into the new one with the mission's section.
-    if (direccion == GRABA ? MundoPropio->GrabaCargaBloque(GRABA, flujo) != 0
-                           : MundoPropio->LlamaConNodo(NodoMundo, 0, flujo) != 0)
+    if (direccion == GRABA ? !MundoPropio->GrabaCargaBloque(GRABA, flujo)
+                           : !MundoPropio->LlamaConNodo(NodoMundo, 0, flujo))
         return 1;
     // The interface's block, or its loaded byte alone while there is no interface.
     if (Interfaz) {

@@ -419,7 +419,7 @@ public:
     bool DesconectaEscala(Bicho* escala) { return DesregistraEscala(escala); }
     // The saved-game step of the three registries, ladders, ladder accesses and doors in this
     // order, each a presence word and, when present, its block (on load made empty first).
-    int32_t GrabaCargaRegistrosEscalasPuertas(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaRegistrosEscalasPuertas(int32_t direccion, FlujoGrabaCarga* flujo);
     // A hook takes (releases) the hook marks of its two edges: true when both changed; the second
     // edge is tried only when the first took the hook.
     bool OcupaGanchos(Bicho* gancho);
@@ -481,7 +481,7 @@ public:
     void CreaConoVista();
     void ActualizaConoVista();
     // The display's block of the world's save: a presence word, then the display's own block.
-    int32_t GrabaCargaConoVista(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaConoVista(int32_t direccion, FlujoGrabaCarga* flujo);
     // Around the drawing of the viewers, once per drawn frame.
     void PreparaPintado();
     void TerminaPintado();
@@ -525,10 +525,10 @@ public:
     // "CHUMINADAS" (may be null): each entry's kind (child 0) created and read from its data
     // (child 1); an unknown kind or bad data ends the reading with false. True for none.
     bool LeeChuminadas(const NodoDatos* nodo);
-    // A started "HUMO" object, kept unless its start failed: the start's answer (1 when no smoke
-    // object can be made).
-    int32_t CreaHumo(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion, int32_t oscuro,
-                     int32_t duracion, const Vector3D* velocidad);
+    // A started "HUMO" object, kept unless its start failed; false when no smoke object can be
+    // made or its start failed.
+    bool CreaHumo(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion, int32_t oscuro,
+                  int32_t duracion, const Vector3D* velocidad);
     // Takes an object the caller made and started; true, or false when it could not be kept (the list is
     // walked) and was deleted.
     bool AnadeObjetoEfecto(ObjetoEfecto* objeto);
@@ -554,29 +554,29 @@ public:
 
     // ---- Blocks of the world's save (MundoGrabaEfectos.cpp) ------------------------------------
     // Explosions, effect objects (by kind name) and run-time cables: a count, then each one's own
-    // block. 0, or 1 on failure; a failed load keeps what was read before the failure.
-    int32_t GrabaCargaExplosiones(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaCablesDinamicos(int32_t direccion, FlujoGrabaCarga* flujo);
+    // block. False on failure; a failed load keeps what was read before the failure.
+    bool GrabaCargaExplosiones(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaCablesDinamicos(int32_t direccion, FlujoGrabaCarga* flujo);
 
     // ---- The world's chunk of a saved game (MundoGraba*.cpp) ----------------------------------
     // The whole world: a presence byte, then, between "MUND" markers, the names, the world's own
     // fields and the blocks below in their fixed order. A save changes nothing of the running
     // world (beyond applying the queued list changes first); a load needs `nodoEnCurso`, starts
-    // from `PonValoresIniciales` and, when it fails, leaves the world empty. 0 or 1.
-    int32_t GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo);
+    // from `PonValoresIniciales` and, when it fails, leaves the world empty. True when done.
+    bool GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo);
     // Loads the world of a saved game with the mission's world section at hand.
-    int32_t LlamaConNodo(const NodoDatos* nodo, int32_t valor, FlujoGrabaCarga* flujo);
-    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaDummies(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaImpactos(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaBichosPorEscenario(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaListaEntes(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaChusmaYVistas(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool LlamaConNodo(const NodoDatos* nodo, int32_t valor, FlujoGrabaCarga* flujo);
+    bool GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaDummies(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaImpactos(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaBichosPorEscenario(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaListaEntes(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaChusmaYVistas(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo);
     // After a whole load, in this order: every bicho's after-load step, every ente's, every
     // cable linked, every facade description prepared, the wall sections rebuilt, every motor's
     // after-load step and the static solids entered in their grids again.
@@ -714,16 +714,16 @@ private:
     // ready (MundoRegistrosEscalas.cpp); false when one cannot be made.
     bool CreaRegistrosEscalasPuertas();
     // Parts of the saved-game chunk (MundoGraba.cpp).
-    int32_t GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo);
     // Makes the world's empty scenario list with its services and geometries; null when out of memory.
     ListaEscenarios* CreaListaEscenarios();
-    int32_t GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaBancoPosiciones(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaPuntosHuida(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo);
-    int32_t GrabaCargaVolumenesOcupacion(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaBancoPosiciones(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaPuntosHuida(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaVolumenesOcupacion(int32_t direccion, FlujoGrabaCarga* flujo);
     // The load-only pass of the late block: the references of the named positions, the fence
     // crossings of every scenario.
     void PreparaReferenciasTrasCarga();
@@ -731,7 +731,7 @@ private:
     // "PUNTOS_HUIDA_DISIMULO" and "ZONAS_PERDIDAS_ALEMANES" (none without the key): true when read.
     bool LeePuntosHuidaDisimulo(const NodoDatos* seccion);
     bool LeeZonasPerdidas(const NodoDatos* seccion);
-    int32_t GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo);
+    bool GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo);
     void LiberaCargaFallida();
 
     std::vector<const char*> pasosOmitidos;

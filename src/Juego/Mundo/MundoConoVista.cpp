@@ -43,9 +43,9 @@ void Mundo::ActualizaConoVista()
     gestores.GetVistaEnemigo()->Actualiza();
 }
 
-int32_t Mundo::GrabaCargaConoVista(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaConoVista(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    return mundo_graba::MiembroOpcional(
+    return !(mundo_graba::MiembroOpcional(
         direccion, gestores.GetVistaEnemigo(), flujo, [this] { return new (std::nothrow) DibujoConoVista(*this); },
-        [&](DibujoConoVista& d) { return d.GrabaCarga(direccion, flujo); });
+        [&](DibujoConoVista& d) { return d.GrabaCarga(direccion, flujo); }));
 }

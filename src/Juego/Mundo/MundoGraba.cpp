@@ -53,24 +53,24 @@ constexpr uint32_t MINIMO_POSICION = 20;
 
 }  // namespace
 
-int32_t Mundo::LlamaConNodo(const NodoDatos* nodo, int32_t valor, FlujoGrabaCarga* flujo)
+bool Mundo::LlamaConNodo(const NodoDatos* nodo, int32_t valor, FlujoGrabaCarga* flujo)
 {
     cargaPartida.SetNodoEnCurso(const_cast<NodoDatos*>(nodo));
     cargaPartida.SetValorEnCurso(valor);
-    const int32_t resultado = GrabaCargaBloque(CARGA, flujo);
+    const int32_t resultado = !GrabaCargaBloque(CARGA, flujo);
     cargaPartida.SetNodoEnCurso(nullptr);
     cargaPartida.SetValorEnCurso(0);
-    return resultado;
+    return resultado == 0;
 }
 
-int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    if (!flujo) return 1;
+    if (!flujo) return false;
     GanchoGrabaMundo gancho(*this);
     GanchoGrabaMundo::Instalado instalado(gancho);
     if (direccion == CARGA) {
         // A load needs the world section for what it rebuilds.
-        if (!cargaPartida.GetNodoEnCurso()) return 1;
+        if (!cargaPartida.GetNodoEnCurso()) return false;
         // The section is the caller's, not part of what the world clears.
         NodoDatos* seccion = cargaPartida.GetNodoEnCurso();
         const int32_t valor = cargaPartida.GetValorEnCurso();
@@ -79,8 +79,8 @@ int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
         cargaPartida.SetValorEnCurso(valor);
     }
     uint8_t presente = cargado;
-    if (GrabaCargaValor(direccion, &presente, flujo) != 0) return 1;
-    if (!presente) return direccion == GRABA ? 0 : 1;
+    if (GrabaCargaValor(direccion, &presente, flujo) != 0) return false;
+    if (!presente) return direccion == GRABA;
 
     int32_t error = Marca(direccion, "MUND", flujo);
     int32_t numBichos = 0, numEntes = 0;
@@ -97,7 +97,7 @@ int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
         error = cargaPartida.GetTablaNombresBichos()->Inicializa(numBichos) ||
                 cargaPartida.GetTablaNombresEntes()->Inicializa(numEntes);
     }
-    if (!error) error = GrabaCargaNombres(direccion, flujo);
+    if (!error) error = !GrabaCargaNombres(direccion, flujo);
     if (!error) {
         int32_t modoLuz = alumbrado.GetModoLuz();
         int32_t siguienteIdZonaOcupacion = objetosEscena.GetSiguienteIdZonaOcupacion();
@@ -117,10 +117,10 @@ int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
         alumbrado.SetModoLuz(modoLuz);
         objetosEscena.SetSiguienteIdZonaOcupacion(siguienteIdZonaOcupacion);
     }
-    if (!error) error = GrabaCarga(direccion, flujo);
-    if (!error) error = GrabaCargaListaBichos(direccion, flujo);
-    if (!error) error = GrabaCargaImpactos(direccion, flujo);
-    if (!error) error = GrabaCargaBichosPorEscenario(direccion, flujo);
+    if (!error) error = !GrabaCarga(direccion, flujo);
+    if (!error) error = !GrabaCargaListaBichos(direccion, flujo);
+    if (!error) error = !GrabaCargaImpactos(direccion, flujo);
+    if (!error) error = !GrabaCargaBichosPorEscenario(direccion, flujo);
     if (!error) {
         int32_t n = numPuntosSalida;
         error = Cuenta(direccion, n, MINIMO_POSICION, flujo);
@@ -134,27 +134,27 @@ int32_t Mundo::GrabaCargaBloque(int32_t direccion, FlujoGrabaCarga* flujo)
             p.x = v.x, p.y = v.y, p.z = v.z;
         }
     }
-    if (!error) error = GrabaCargaListaEntes(direccion, flujo);
-    if (!error) error = GrabaCargaGestores(direccion, flujo);
+    if (!error) error = !GrabaCargaListaEntes(direccion, flujo);
+    if (!error) error = !GrabaCargaGestores(direccion, flujo);
     if (!error) error = Marca(direccion, "MUND", flujo);
-    if (!error) error = GrabaCargaChusmaYVistas(direccion, flujo);
-    if (!error) error = GrabaCargaAvisosYDestrozos(direccion, flujo);
+    if (!error) error = !GrabaCargaChusmaYVistas(direccion, flujo);
+    if (!error) error = !GrabaCargaAvisosYDestrozos(direccion, flujo);
     if (!error) error = GrabaCargaValor(direccion, &enCombate, flujo);
 
     if (direccion == GRABA) {
         cargaPartida.GetTablaNombresBichos().reset();
         cargaPartida.GetTablaNombresEntes().reset();
-        return error ? 1 : 0;
+        return !error;
     }
     if (!error) {
         PreparaTrasCargaPartida();
         cargaPartida.GetTablaNombresBichos().reset();
         cargaPartida.GetTablaNombresEntes().reset();
         cargado = 1;
-        return 0;
+        return true;
     }
     LiberaCargaFallida();
-    return 1;
+    return false;
 }
 
 void Mundo::LiberaCargaFallida()
@@ -189,68 +189,68 @@ void Mundo::LiberaCargaFallida()
     cargado = 0;
 }
 
-int32_t Mundo::GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaEscenas(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t n = gestores.GetGeometrias() ? gestores.GetGeometrias()->GetNumGeometrias() : 0;
-    if (Cuenta(direccion, n, MINIMO_NOMBRE, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, MINIMO_NOMBRE, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (int32_t i = 0; i < n; ++i) {
             GeometriaEscenario* g = gestores.GetGeometrias()->GetGeometria(i);
-            if (!g || GrabaCargaCadena(GRABA, g->fichero, sizeof g->fichero, flujo) != 0) return 1;
+            if (!g || GrabaCargaCadena(GRABA, g->fichero, sizeof g->fichero, flujo) != 0) return false;
         }
-        return 0;
+        return true;
     }
-    if (n == 0) return 0;
+    if (n == 0) return true;
     CargadorSectores cargador;
-    if (cargador.Prepara(n) != 0) return 1;
+    if (cargador.Prepara(n) != 0) return false;
     for (int32_t i = 0; i < n; ++i) {
         char fichero[TAM_FICHERO_SECTOR] = {};
         // The loader confines the name to the data folder.
         if (GrabaCargaCadena(CARGA, fichero, sizeof fichero, flujo) != 0 || fichero[0] == '\0' ||
             cargador.CargaSector(fichero, i) != 0)
-            return 1;
+            return false;
     }
-    if (!cargador.GetLista()) return 1;
+    if (!cargador.GetLista()) return false;
     cargador.MarcaPoligonosCubiertos();
     std::unique_ptr<ListaGeometriasEscenario> lista = cargador.TomaLista();
-    if (!lista) return 1;
+    if (!lista) return false;
     PonPropio(gestores.GetGeometrias(), lista.release());
     bytesEscenario.reset(new (std::nothrow) uint8_t[size_t(n)]());
-    return bytesEscenario ? 0 : 1;
+    return bytesEscenario != nullptr;
 }
 
-int32_t Mundo::GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaEscenarios(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     bool presente = gestores.GetEscenarios().get() != nullptr;
-    if (Presencia(direccion, presente, flujo) != 0) return 1;
+    if (Presencia(direccion, presente, flujo) != 0) return false;
     if (direccion == CARGA) {
         gestores.GetEscenarios().reset();
-        if (!presente) return 0;
-        if (!CreaListaEscenarios()) return 1;
+        if (!presente) return true;
+        if (!CreaListaEscenarios()) return false;
     }
-    if (!presente) return 0;
-    if (gestores.GetEscenarios()->GrabaCarga(direccion, flujo) != 0) return 1;
+    if (!presente) return true;
+    if (gestores.GetEscenarios()->GrabaCarga(direccion, flujo) != 0) return false;
     // Every scenario has the scene geometry of the same index.
     if (direccion == CARGA && gestores.GetEscenarios()->cargado &&
         (!gestores.GetGeometrias() ||
          gestores.GetEscenarios()->GetNumEscenarios() != gestores.GetGeometrias()->GetNumGeometrias()))
-        return 1;
-    return 0;
+        return false;
+    return true;
 }
 
-int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    if (Marca(direccion, "MISA", flujo) != 0) return 1;
+    if (Marca(direccion, "MISA", flujo) != 0) return false;
     const NodoDatos* seccion = cargaPartida.GetNodoEnCurso();
     if (direccion == CARGA) {
         // What every world holds from its start: the wall-section builder and the directory of
         // the 3D animations.
         gestores.GetModificacionesDatos().reset();
-        if (!PasoLector(PASO_TRAMOS_PARED, seccion, nullptr)) return 1;
+        if (!PasoLector(PASO_TRAMOS_PARED, seccion, nullptr)) return false;
         auto* directorio = new (std::nothrow) GEDirectorioAnims;
         if (!directorio || directorio->Crea(CARPETA_ANIMS_3D, CARPETA_ANIMS_3D) != 0) {
             delete directorio;
-            return 1;
+            return false;
         }
         PonPropio(gestores.GetDirectorioAnims(), directorio);
     }
@@ -262,9 +262,9 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         error = MiembroOpcional(
             direccion, gestores.GetGeneradorTokens(), flujo, [] { return new (std::nothrow) GeneradorTokens; },
             [&](GeneradorTokens& g) { return g.Graba(direccion, flujo); });
-    if (!error) error = GrabaCargaEscenas(direccion, flujo);
-    if (!error) error = GrabaCargaEscenarios(direccion, flujo);
-    if (!error) error = GrabaCargaCablesDinamicos(direccion, flujo);
+    if (!error) error = !GrabaCargaEscenas(direccion, flujo);
+    if (!error) error = !GrabaCargaEscenarios(direccion, flujo);
+    if (!error) error = !GrabaCargaCablesDinamicos(direccion, flujo);
     if (!error) error = CuentaVacia(direccion, flujo);  // luces
     if (!error)
         error = MiembroOpcional(
@@ -274,14 +274,14 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         if (const NodoDatos* zonas = seccion ? seccion->GetHijo("ZONASFLOTANTES") : nullptr)
             error = !LeeZonasFlotantes(zonas);
     }
-    if (!error) error = GrabaCargaBancoPosiciones(direccion, flujo);
+    if (!error) error = !GrabaCargaBancoPosiciones(direccion, flujo);
     // gestorCarceles, lineasParedesRompibles, scriptsEventosDestruccion.
     for (int32_t i = 0; !error && i < 3; ++i) error = PresenciaAusente(direccion, flujo);
-    if (!error) error = GrabaCargaPuntosHuida(direccion, flujo);
+    if (!error) error = !GrabaCargaPuntosHuida(direccion, flujo);
     if (!error) error = PresenciaAusente(direccion, flujo);  // gruposScript
     if (!error && direccion == CARGA) error = !PasoLector(PASO_PARTICULAS, seccion, nullptr);
-    if (!error) error = GrabaCargaCables(direccion, flujo);
-    if (!error) error = GrabaCargaParedesGolpeables(direccion, flujo);
+    if (!error) error = !GrabaCargaCables(direccion, flujo);
+    if (!error) error = !GrabaCargaParedesGolpeables(direccion, flujo);
     if (!error && direccion == CARGA) error = !LeePuntosHuidaDisimulo(seccion);
     if (!error && direccion == CARGA) error = !PasoLector(PASO_MAPA_INVASION, seccion, nullptr);
     // The invasion map keeps no block of its own yet: a world that has one cannot be saved.
@@ -292,33 +292,33 @@ int32_t Mundo::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
             [&](Intendencia& i) { return i.GrabaCarga(direccion, flujo); });
     if (!error && direccion == CARGA) error = !LeeZonasPerdidas(seccion);
     if (!error && direccion == CARGA) error = !PasoLector(PASO_RAILES, seccion, nullptr);
-    if (!error) error = GrabaCargaClavesGrafos(direccion, flujo);
+    if (!error) error = !GrabaCargaClavesGrafos(direccion, flujo);
     if (!error) error = PresenciaAusente(direccion, flujo);  // zonasAlarma
-    if (!error) error = GrabaCargaMarcasPosicion(direccion, flujo);
+    if (!error) error = !GrabaCargaMarcasPosicion(direccion, flujo);
     if (!error) error = PresenciaAusente(direccion, flujo);  // mascarasEscenario
     if (!error) error = PresenciaAusente(direccion, flujo);  // ruidosPorEscenario
     if (error) {
         // The closing marker still goes into a save that failed half-way, so that its length
         // never depends on where it stopped; a load stops here.
         if (direccion == GRABA) Marca(direccion, "MISA", flujo);
-        return 1;
+        return false;
     }
-    return Marca(direccion, "MISA", flujo);
+    return Marca(direccion, "MISA", flujo) == 0;
 }
 
-int32_t Mundo::GrabaCargaBancoPosiciones(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaBancoPosiciones(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    return MiembroOpcional(
+    return !(MiembroOpcional(
         direccion, gestores.GetBancoPosiciones(), flujo, [] { return new (std::nothrow) BancoPosiciones; },
-        [&](BancoPosiciones& b) { return b.GrabaCarga(direccion, flujo); });
+        [&](BancoPosiciones& b) { return b.GrabaCarga(direccion, flujo); }));
 }
 
-int32_t Mundo::GrabaCargaPuntosHuida(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaPuntosHuida(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     // The positions are found by name in the bank, which comes before them.
-    return MiembroOpcional(
+    return !(MiembroOpcional(
         direccion, gestores.GetPuntosHuida(), flujo, [] { return new (std::nothrow) GestorPuntosHuida; },
-        [&](GestorPuntosHuida& p) { return p.GrabaCarga(direccion, flujo, gestores.GetBancoPosiciones().get()); });
+        [&](GestorPuntosHuida& p) { return p.GrabaCarga(direccion, flujo, gestores.GetBancoPosiciones().get()); }));
 }
 
 bool Mundo::LeePuntosHuidaDisimulo(const NodoDatos* seccion)
@@ -343,7 +343,7 @@ bool Mundo::LeeZonasPerdidas(const NodoDatos* seccion)
     return zonas->Lee(perdidas, *this) == 0;
 }
 
-int32_t Mundo::GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     // The number of graphs (0 without a bank), then per manoeuvre graph, in the bank's order: the
     // keys its list holds; on load each key read goes back into its graph's list. The graphs are
@@ -351,72 +351,72 @@ int32_t Mundo::GrabaCargaClavesGrafos(int32_t direccion, FlujoGrabaCarga* flujo)
     // belongs to another mission and is refused.
     const int32_t hechos = gestores.GetGrafosManiobra() ? gestores.GetGrafosManiobra()->GetNumGrafos() : 0;
     int32_t numGrafos = hechos;
-    if (GrabaCargaValor(direccion, &numGrafos, flujo) != 0) return 1;
-    if (direccion == CARGA && numGrafos != hechos) return 1;
-    if (!gestores.GetGrafosManiobra()) return 0;
+    if (GrabaCargaValor(direccion, &numGrafos, flujo) != 0) return false;
+    if (direccion == CARGA && numGrafos != hechos) return false;
+    if (!gestores.GetGrafosManiobra()) return true;
     for (int32_t i = 0; i < gestores.GetGrafosManiobra()->GetNumGrafos(); ++i) {
         GrafoManiobras* grafo = gestores.GetGrafosManiobra()->GetGrafoPorIndice(i);
         int32_t n = int32_t(grafo->GetClaves().size());
-        if (Cuenta(direccion, n, 4, flujo) != 0) return 1;
+        if (Cuenta(direccion, n, 4, flujo) != 0) return false;
         for (int32_t k = 0; k < n; ++k) {
             int32_t clave = direccion == GRABA ? grafo->GetClaves()[size_t(k)] : 0;
-            if (GrabaCargaValor(direccion, &clave, flujo) != 0) return 1;
+            if (GrabaCargaValor(direccion, &clave, flujo) != 0) return false;
             if (direccion == CARGA) grafo->AnadeClave(clave);
         }
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaCables(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t n = objetosEscena.GetCables().GetCuenta();
-    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, 1, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = objetosEscena.GetCables().GetPrimero(); nodo != objetosEscena.GetCables().GetCabeza();
              nodo = nodo->siguiente)
-            if (CLista<Cable*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return 1;
-        return 0;
+            if (CLista<Cable*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return false;
+        return true;
     }
     for (int32_t i = 0; i < n; ++i) {
         auto* cable = new (std::nothrow) Cable;
-        if (!cable) return 1;
+        if (!cable) return false;
         // A failed load releases the cable's contents.
         if (cable->Serializa(CARGA, flujo) != 0 || !objetosEscena.GetCables().AnadePropio(cable)) {
             delete cable;
-            return 1;
+            return false;
         }
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaParedesGolpeables(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t n = objetosEscena.GetParedesGolpeables().GetCuenta();
-    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, 1, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = objetosEscena.GetParedesGolpeables().GetPrimero();
              nodo != objetosEscena.GetParedesGolpeables().GetCabeza(); nodo = nodo->siguiente)
-            if (CLista<ParedGolpeableDatos*>::Valor(nodo)->GrabaCarga(GRABA, flujo) != 0) return 1;
-        return 0;
+            if (CLista<ParedGolpeableDatos*>::Valor(nodo)->GrabaCarga(GRABA, flujo) != 0) return false;
+        return true;
     }
     for (int32_t i = 0; i < n; ++i) {
         auto* pared = new (std::nothrow) ParedGolpeableDatos;
-        if (!pared) return 1;
+        if (!pared) return false;
         if (pared->GrabaCarga(CARGA, flujo) != 0 || !objetosEscena.GetParedesGolpeables().AnadePropio(pared)) {
             delete pared;
-            return 1;
+            return false;
         }
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t siguienteIdMarca = objetosEscena.GetSiguienteIdMarca();
-    if (GrabaCargaValor(direccion, &siguienteIdMarca, flujo) != 0) return 1;
+    if (GrabaCargaValor(direccion, &siguienteIdMarca, flujo) != 0) return false;
     objetosEscena.SetSiguienteIdMarca(siguienteIdMarca);
     int32_t n = objetosEscena.GetMarcasPosicion().GetCuenta();
-    if (Cuenta(direccion, n, MINIMO_MARCA, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, MINIMO_MARCA, flujo) != 0) return false;
     auto campos = [&](MarcaPosicion& m) {
         Vector3D v{m.x, m.y, m.z};
         const int32_t e = GrabaCargaValor(direccion, &m.id, flujo) || GrabaCargaValor(direccion, &m.tipo, flujo) ||
@@ -428,46 +428,46 @@ int32_t Mundo::GrabaCargaMarcasPosicion(int32_t direccion, FlujoGrabaCarga* fluj
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = objetosEscena.GetMarcasPosicion().GetPrimero();
              nodo != objetosEscena.GetMarcasPosicion().GetCabeza(); nodo = nodo->siguiente)
-            if (campos(*CLista<MarcaPosicion*>::Valor(nodo)) != 0) return 1;
-        return 0;
+            if (campos(*CLista<MarcaPosicion*>::Valor(nodo)) != 0) return false;
+        return true;
     }
     for (int32_t i = 0; i < n; ++i) {
         auto marca = std::make_unique<MarcaPosicion>();
-        if (campos(*marca) != 0 || !objetosEscena.GetMarcasPosicion().AnadePropio(marca.get())) return 1;
+        if (campos(*marca) != 0 || !objetosEscena.GetMarcasPosicion().AnadePropio(marca.get())) return false;
         marca.release();
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::GrabaCargaImpactos(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaImpactos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     // Bullet impacts keep no block of their own yet: they are saved as an empty list, and a
     // stored one is refused.
-    return CuentaVacia(direccion, flujo);
+    return CuentaVacia(direccion, flujo) == 0;
 }
 
-int32_t Mundo::GrabaCargaBichosPorEscenario(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaBichosPorEscenario(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t n = numEscenarios;
-    if (Cuenta(direccion, n, 4, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, 4, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (int32_t i = 0; i < n; ++i)
-            if (GrabaCargaListaBichosMundo(GRABA, bichosPorEscenario[size_t(i)], flujo) != 0) return 1;
-        return 0;
+            if (GrabaCargaListaBichosMundo(GRABA, bichosPorEscenario[size_t(i)], flujo) != 0) return false;
+        return true;
     }
     bichosPorEscenario.reset(n ? new (std::nothrow) CLista<Bicho*>[size_t(n)] : nullptr);
-    if (n && !bichosPorEscenario) return 1;
+    if (n && !bichosPorEscenario) return false;
     numEscenarios = n;
     for (int32_t i = 0; i < n; ++i)
-        if (GrabaCargaListaBichosMundo(CARGA, bichosPorEscenario[size_t(i)], flujo) != 0) return 1;
-    return 0;
+        if (GrabaCargaListaBichosMundo(CARGA, bichosPorEscenario[size_t(i)], flujo) != 0) return false;
+    return true;
 }
 
 int32_t GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, FlujoEscrituraMemoria& flujo)
 {
     // The whole world goes to memory first: a world that cannot be saved never reaches the file,
     // and the file is replaced only once the new one is written whole.
-    if (mundo.GrabaCargaBloque(GRABA, &flujo) != 0) return 1;
+    if (!mundo.GrabaCargaBloque(GRABA, &flujo)) return 1;
     return GrabaPartidaEnFichero(sistema, nombre, flujo);
 }
 
@@ -481,5 +481,5 @@ int32_t CargaMundoDeFichero(Mundo& mundo, SistemaFicheros& sistema, const char* 
 {
     FlujoLecturaMemoria flujo;
     if (CargaPartidaDeFichero(sistema, nombre, flujo) != 0) return 1;
-    return mundo.LlamaConNodo(seccion, 0, &flujo);
+    return !mundo.LlamaConNodo(seccion, 0, &flujo);
 }

@@ -31,32 +31,32 @@ bool GrabaCargaCuenta(int32_t direccion, int32_t& cuenta, uint64_t minimo, Flujo
 
 }  // namespace
 
-int32_t Mundo::GrabaCargaExplosiones(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaExplosiones(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t cuenta = efectos.GetExplosiones().GetCuenta();
-    if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_EXPLOSION, flujo)) return 1;
+    if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_EXPLOSION, flujo)) return false;
     if (direccion) {
         for (NodoAnillo* n = efectos.GetExplosiones().GetPrimero(); n != efectos.GetExplosiones().GetCabeza();
              n = n->siguiente)
-            if (Explosion* e = CLista<Explosion*>::Valor(n); !e || e->Serializa(GRABA, flujo)) return 1;
-        return 0;
+            if (Explosion* e = CLista<Explosion*>::Valor(n); !e || e->Serializa(GRABA, flujo)) return false;
+        return true;
     }
     for (int32_t i = 0; i < cuenta; ++i) {
         auto* e = new (std::nothrow) Explosion;
-        if (!e) return 1;
+        if (!e) return false;
         if (e->Serializa(CARGA, flujo)) {
             delete e;
-            return 1;
+            return false;
         }
         if (!efectos.GetExplosiones().AnadePropio(e)) delete e;
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t cuenta = efectos.GetObjetosEfecto().GetCuenta();
-    if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_EFECTO, flujo)) return 1;
+    if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_EFECTO, flujo)) return false;
     if (direccion) {
         for (NodoAnillo* n = efectos.GetObjetosEfecto().GetPrimero(); n != efectos.GetObjetosEfecto().GetCabeza();
              n = n->siguiente) {
@@ -64,9 +64,10 @@ int32_t Mundo::GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo
             const char* nombre = o ? RegistroEfectos::GetNombreDe(o) : nullptr;
             char buffer[TAM_NOMBRE_EFECTO] = {};
             if (nombre) std::snprintf(buffer, sizeof buffer, "%s", nombre);
-            if (!o || GrabaCargaCadena(GRABA, buffer, TAM_NOMBRE_EFECTO, flujo) || o->Serializa(GRABA, flujo)) return 1;
+            if (!o || GrabaCargaCadena(GRABA, buffer, TAM_NOMBRE_EFECTO, flujo) || o->Serializa(GRABA, flujo))
+                return false;
         }
-        return 0;
+        return true;
     }
     for (int32_t i = 0; i < cuenta; ++i) {
         char nombre[TAM_NOMBRE_EFECTO] = {};
@@ -75,36 +76,36 @@ int32_t Mundo::GrabaCargaObjetosEfecto(int32_t direccion, FlujoGrabaCarga* flujo
             o->Serializa(CARGA, flujo)) {
             delete o;
             ActualizaSiluetas(true);
-            return 1;
+            return false;
         }
         AnadeObjetoEfecto(o);
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::GrabaCargaCablesDinamicos(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaCablesDinamicos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     int32_t cuenta = 0;
     for (int32_t i = 0; direccion && i < efectos.GetCablesDinamicos().GetCuenta(); ++i)
         cuenta += efectos.GetCablesDinamicos()[i] ? 1 : 0;
-    if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_CABLE, flujo)) return 1;
+    if (!GrabaCargaCuenta(direccion, cuenta, TAM_MINIMO_CABLE, flujo)) return false;
     if (direccion) {
         for (int32_t i = 0; i < efectos.GetCablesDinamicos().GetCuenta(); ++i)
             if (CableDinamico* c = efectos.GetCablesDinamicos()[i].get();
                 c && s.GrabaCargaCableDinamico(GRABA, c, flujo))
-                return 1;
-        return 0;
+                return false;
+        return true;
     }
     for (int32_t i = 0; i < cuenta; ++i) {
         CableDinamico* c = s.CreaCableDinamico(0);
-        if (!c) return 1;
+        if (!c) return false;
         const int32_t indice = s.GrabaCargaCableDinamico(CARGA, c, flujo) ? -1 : efectos.GetCablesDinamicos().Anade(1);
         if (indice < 0) {
             s.DestruyeCableDinamico(c);
-            return 1;
+            return false;
         }
         PonPropio(efectos.GetCablesDinamicos()[indice], c, &LiberaCable);
     }
-    return 0;
+    return true;
 }

@@ -22,26 +22,26 @@
 
 using namespace mundo_graba;
 
-int32_t Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     if (direccion == CARGA) {
         // Not stored: a loaded world always runs the sightings pass.
         auto* paso = new (std::nothrow) PasoAvistamientos;
-        if (!paso) return 1;
+        if (!paso) return false;
         paso->Inicializa();
         PonPropio(gestores.GetPasoAvistamientos(), paso);
     }
     // The sightings list saves no block of its own yet.
     int32_t error = PresenciaAusente(direccion, flujo);
-    if (!error) error = GrabaCargaConoVista(direccion, flujo);
+    if (!error) error = !GrabaCargaConoVista(direccion, flujo);
     // testigo, gestorMarcadores: neither saves a block of its own yet.
     for (int32_t i = 0; i < 2 && !error; ++i) error = PresenciaAusente(direccion, flujo);
     // Explosion detectors and street lamps save no block of their own yet.
     if (!error) error = CuentaVacia(direccion, flujo) || CuentaVacia(direccion, flujo);
-    if (!error) error = GrabaCargaVolumenesOcupacion(direccion, flujo);
+    if (!error) error = !GrabaCargaVolumenesOcupacion(direccion, flujo);
 
     if (direccion == GRABA) {
-        if (error) return 1;
+        if (error) return false;
         RellenaPlantilla();
     } else {
         if (!error) {
@@ -50,40 +50,41 @@ int32_t Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
         }
         if (error) {
             ActualizaSiluetas(true);
-            return 1;
+            return false;
         }
     }
 
-    if (PresenciaAusente(direccion, flujo) != 0) return 1;  // tablaReservas
-    if (GrabaCargaRegistrosEscalasPuertas(direccion, flujo) != 0) return 1;
+    if (PresenciaAusente(direccion, flujo) != 0) return false;  // tablaReservas
+    if (!GrabaCargaRegistrosEscalasPuertas(direccion, flujo)) return false;
     if (MiembroOpcional(
             direccion, gestores.GetCambiosSectores(), flujo, [] { return new (std::nothrow) CambiosSectores; },
             [&](CambiosSectores& c) { return c.GrabaCarga(direccion, flujo, *this); }) != 0)
-        return 1;
-    if (GrabaCargaExplosiones(direccion, flujo) != 0) return 1;
-    if (GrabaCargaObjetosEfecto(direccion, flujo) != 0) {
+        return false;
+    if (!GrabaCargaExplosiones(direccion, flujo)) return false;
+    if (!GrabaCargaObjetosEfecto(direccion, flujo)) {
         ActualizaSiluetas(true);
-        return 1;
+        return false;
     }
-    return PresenciaAusente(direccion, flujo);  // gestorEjecuciones
+    return PresenciaAusente(direccion, flujo) == 0;  // gestorEjecuciones
 }
 
-int32_t Mundo::GrabaCargaVolumenesOcupacion(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaVolumenesOcupacion(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t n = objetosEscena.GetVolumenesOcupacion().GetCuenta();
-    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, 1, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = objetosEscena.GetVolumenesOcupacion().GetPrimero();
              nodo != objetosEscena.GetVolumenesOcupacion().GetCabeza(); nodo = nodo->siguiente)
-            if (CLista<ZonaOcupacion*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return 1;
-        return 0;
+            if (CLista<ZonaOcupacion*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return false;
+        return true;
     }
     for (int32_t i = 0; i < n; ++i) {
         auto z = std::make_unique<ZonaOcupacion>();
-        if (z->Serializa(CARGA, flujo) != 0 || !objetosEscena.GetVolumenesOcupacion().AnadePropio(z.get())) return 1;
+        if (z->Serializa(CARGA, flujo) != 0 || !objetosEscena.GetVolumenesOcupacion().AnadePropio(z.get()))
+            return false;
         z.release();
     }
-    return 0;
+    return true;
 }
 
 void Mundo::PreparaReferenciasTrasCarga()

@@ -98,31 +98,31 @@ int32_t GrabaCargaListaBichosMundo(int32_t direccion, CLista<Bicho*>& lista, Flu
     return 0;
 }
 
-int32_t Mundo::GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t n = listas.GetBichos().GetElementos().GetCuenta();
-    if (Cuenta(direccion, n, MINIMO_REFERENCIA, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, MINIMO_REFERENCIA, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = listas.GetBichos().GetElementos().GetPrimero();
              nodo != listas.GetBichos().GetElementos().GetCabeza(); nodo = nodo->siguiente) {
             char nombre[TAM_NOMBRE];
             CopiaNombre(nombre, CLista<Bicho*>::Valor(nodo)->GetNombre());
-            if (Nombre(GRABA, nombre, flujo) != 0) return 1;
+            if (Nombre(GRABA, nombre, flujo) != 0) return false;
         }
     } else {
         // The names fill the table the chunk made for the count it read: no more, no fewer.
         if (!cargaPartida.GetTablaNombresBichos() || n != cargaPartida.GetTablaNombresBichos()->GetCapacidad())
-            return 1;
+            return false;
         NombresVistos vistos;
         for (int32_t i = 0; i < n; ++i) {
             char nombre[TAM_NOMBRE] = {};
             if (Nombre(CARGA, nombre, flujo) != 0 || !vistos.Nuevo(nombre) ||
                 !cargaPartida.GetTablaNombresBichos()->Anade(nombre))
-                return 1;
+                return false;
         }
     }
     int32_t m = listas.GetEntes().GetCuenta();
-    if (Cuenta(direccion, m, 2 * MINIMO_REFERENCIA, flujo) != 0) return 1;
+    if (Cuenta(direccion, m, 2 * MINIMO_REFERENCIA, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = listas.GetEntes().GetPrimero(); nodo != listas.GetEntes().GetCabeza();
              nodo = nodo->siguiente) {
@@ -130,86 +130,88 @@ int32_t Mundo::GrabaCargaNombres(int32_t direccion, FlujoGrabaCarga* flujo)
             char nombre[TAM_NOMBRE], clase[TAM_NOMBRE];
             CopiaNombre(nombre, e->GetNombre());
             CopiaNombre(clase, RegistroEnte::GetNombreDeObjeto(e));
-            if (Nombre(GRABA, nombre, flujo) != 0 || Nombre(GRABA, clase, flujo) != 0) return 1;
+            if (Nombre(GRABA, nombre, flujo) != 0 || Nombre(GRABA, clase, flujo) != 0) return false;
         }
-        return 0;
+        return true;
     }
-    if (!cargaPartida.GetTablaNombresEntes() || m != cargaPartida.GetTablaNombresEntes()->GetCapacidad()) return 1;
+    if (!cargaPartida.GetTablaNombresEntes() || m != cargaPartida.GetTablaNombresEntes()->GetCapacidad()) return false;
     NombresVistos vistos;
     for (int32_t i = 0; i < m; ++i) {
         char nombre[TAM_NOMBRE] = {}, clase[TAM_NOMBRE] = {};
         // An unknown (or empty) class makes no ente to read into: the load is refused.
         if (Nombre(CARGA, nombre, flujo) != 0 || Nombre(CARGA, clase, flujo) != 0 || !vistos.Nuevo(nombre) ||
             !cargaPartida.GetTablaNombresEntes()->Anade(nombre, clase))
-            return 1;
+            return false;
     }
-    return 0;
+    return true;
 }
 
-int32_t Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     bool presente = gestores.GetGestorSndFis().get() != nullptr;
-    if (Presencia(direccion, presente, flujo) != 0) return 1;
+    if (Presencia(direccion, presente, flujo) != 0) return false;
     if (presente) {
         if (direccion == CARGA) PonPropio(gestores.GetGestorSndFis(), new (std::nothrow) GestorSndFis);
         if (!gestores.GetGestorSndFis() || gestores.GetGestorSndFis()->GrabaCargaBloque(direccion, flujo) != 0)
-            return 1;
+            return false;
     }
-    if (Marca(direccion, "LIST", flujo) != 0) return 1;
+    if (Marca(direccion, "LIST", flujo) != 0) return false;
 
     int32_t n = objetosEscena.GetDescripcionesFachada().GetCuenta();
-    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, 1, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = objetosEscena.GetDescripcionesFachada().GetPrimero();
              nodo != objetosEscena.GetDescripcionesFachada().GetCabeza(); nodo = nodo->siguiente)
-            if (CLista<DescripcionFachada*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return 1;
+            if (CLista<DescripcionFachada*>::Valor(nodo)->Serializa(GRABA, flujo) != 0) return false;
     } else {
         for (int32_t i = 0; i < n; ++i) {
             auto d = std::make_unique<DescripcionFachada>();
             if (d->Serializa(CARGA, flujo) != 0 || !objetosEscena.GetDescripcionesFachada().AnadePropio(d.get()))
-                return 1;
+                return false;
             d.release();
         }
     }
 
     n = objetosEscena.GetAreas().GetCuenta();
-    if (Cuenta(direccion, n, 4, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, 4, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = objetosEscena.GetAreas().GetPrimero(); nodo != objetosEscena.GetAreas().GetCabeza();
              nodo = nodo->siguiente) {
             Area* a = CLista<Area*>::Valor(nodo);
             char clase[TAM_NOMBRE_CLASE] = {};
             if (const char* c = RegistroTiposPared::GetNombreDeObjeto(a)) std::strncpy(clase, c, sizeof clase - 1);
-            if (GrabaCargaCadena(GRABA, clase, sizeof clase, flujo) != 0 || a->GrabaCarga(GRABA, flujo) != 0) return 1;
+            if (GrabaCargaCadena(GRABA, clase, sizeof clase, flujo) != 0 || a->GrabaCarga(GRABA, flujo) != 0)
+                return false;
         }
     } else {
         for (int32_t i = 0; i < n; ++i) {
             char clase[TAM_NOMBRE_CLASE] = {};
-            if (GrabaCargaCadena(CARGA, clase, sizeof clase, flujo) != 0 || !clase[0]) return 1;
+            if (GrabaCargaCadena(CARGA, clase, sizeof clase, flujo) != 0 || !clase[0]) return false;
             std::unique_ptr<Area> a(RegistroTiposPared::CreaPorNombre(clase));
-            if (!a || a->GrabaCarga(CARGA, flujo) != 0 || !objetosEscena.GetAreas().AnadePropio(a.get())) return 1;
+            if (!a || a->GrabaCarga(CARGA, flujo) != 0 || !objetosEscena.GetAreas().AnadePropio(a.get())) return false;
             a.release();
         }
     }
 
-    if (GrabaCargaDummies(direccion, flujo) != 0) return 1;
+    if (!GrabaCargaDummies(direccion, flujo)) return false;
 
     presente = gestores.GetGestorRuidos().get() != nullptr;
-    if (Presencia(direccion, presente, flujo) != 0) return 1;
+    if (Presencia(direccion, presente, flujo) != 0) return false;
     if (presente) {
         if (direccion == CARGA) PonPropio(gestores.GetGestorRuidos(), new (std::nothrow) GestorRuidos);
         if (!gestores.GetGestorRuidos() || gestores.GetGestorRuidos()->GrabaCargaBloque(direccion, flujo) != 0)
-            return 1;
+            return false;
     }
 
     n = listas.GetBichos().GetElementos().GetCuenta();
-    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, 1, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = listas.GetBichos().GetElementos().GetPrimero();
              nodo != listas.GetBichos().GetElementos().GetCabeza(); nodo = nodo->siguiente)
-            if (CLista<Bicho*>::Valor(nodo)->Graba(GRABA, flujo) != 0) return 1;
+            if (CLista<Bicho*>::Valor(nodo)->Graba(GRABA, flujo) != 0) return false;
     } else {
-        if (!cargaPartida.GetTablaNombresBichos() || n != cargaPartida.GetTablaNombresBichos()->GetCuenta()) return 1;
+        if (!cargaPartida.GetTablaNombresBichos() || n != cargaPartida.GetTablaNombresBichos()->GetCuenta())
+            return false;
         int32_t error = 0;
         for (int32_t i = 0; i < n && !error; ++i) {
             const auto* entrada = cargaPartida.GetTablaNombresBichos()->GetEntrada(i);
@@ -218,7 +220,7 @@ int32_t Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
             error = !b || b->Graba(CARGA, flujo) != 0 || !MismoNombre(b->GetNombre(), entrada->nombre) ||
                     !listas.GetBichos().EncolaAnade(b);
         }
-        if (!listas.GetBichos().Aplica() || error) return 1;
+        if (!listas.GetBichos().Aplica() || error) return false;
     }
 
     for (ListaDiferida<Bicho*>* lista :
@@ -226,20 +228,20 @@ int32_t Mundo::GrabaCargaListaBichos(int32_t direccion, FlujoGrabaCarga* flujo)
           &listas.GetListaSelp(), &listas.GetListaEsqu(), &listas.GetListaEjec(), &listas.GetListaFlas(),
           &listas.GetListaParpadeo(), &listas.GetListaFlae(), &listas.GetListaAliados(), &listas.GetListaEnemigos(),
           &listas.GetListaAnimados()})
-        if (ListaDiferidaBichos(direccion, *lista, flujo) != 0) return 1;
-    if (GrabaCargaListaBichosMundo(direccion, listas.GetBichosBorrados(), flujo) != 0) return 1;
-    return Marca(direccion, "LIST", flujo);
+        if (ListaDiferidaBichos(direccion, *lista, flujo) != 0) return false;
+    if (GrabaCargaListaBichosMundo(direccion, listas.GetBichosBorrados(), flujo) != 0) return false;
+    return Marca(direccion, "LIST", flujo) == 0;
 }
 
-int32_t Mundo::GrabaCargaDummies(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaDummies(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t n = listas.GetDummies().GetElementos().GetCuenta();
-    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, 1, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = listas.GetDummies().GetElementos().GetPrimero();
              nodo != listas.GetDummies().GetElementos().GetCabeza(); nodo = nodo->siguiente)
-            if (CLista<Dummy*>::Valor(nodo)->GrabaCarga(GRABA, flujo) != 0) return 1;
-        return 0;
+            if (CLista<Dummy*>::Valor(nodo)->GrabaCarga(GRABA, flujo) != 0) return false;
+        return true;
     }
     int32_t error = 0;
     for (int32_t i = 0; i < n && !error; ++i) {
@@ -253,64 +255,62 @@ int32_t Mundo::GrabaCargaDummies(int32_t direccion, FlujoGrabaCarga* flujo)
         if (entidades && (entidades->GetFlags(d) & 1) != 0) listas.GetConjuntoDibujo().EncolaAnade(d);
     }
     const bool aplicados = listas.GetDummies().Aplica();
-    return listas.GetConjuntoDibujo().Aplica() && aplicados && !error ? 0 : 1;
+    return listas.GetConjuntoDibujo().Aplica() && aplicados && !error;
 }
 
-int32_t Mundo::GrabaCargaListaEntes(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaListaEntes(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    if (Marca(direccion, "LIST", flujo) != 0) return 1;
+    if (Marca(direccion, "LIST", flujo) != 0) return false;
     int32_t n = listas.GetEntes().GetCuenta();
-    if (Cuenta(direccion, n, 1, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, 1, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = listas.GetEntes().GetPrimero(); nodo != listas.GetEntes().GetCabeza();
              nodo = nodo->siguiente)
-            if (CLista<Ente*>::Valor(nodo)->Graba(GRABA, flujo) != 0) return 1;
+            if (CLista<Ente*>::Valor(nodo)->Graba(GRABA, flujo) != 0) return false;
     } else {
-        if (!cargaPartida.GetTablaNombresEntes() || n != cargaPartida.GetTablaNombresEntes()->GetCuenta()) return 1;
+        if (!cargaPartida.GetTablaNombresEntes() || n != cargaPartida.GetTablaNombresEntes()->GetCuenta()) return false;
         for (int32_t i = 0; i < n; ++i) {
             const auto* entrada = cargaPartida.GetTablaNombresEntes()->GetEntrada(i);
             Ente* e = entrada->objeto;
             if (!e || e->Graba(CARGA, flujo) != 0 || !MismoNombre(e->GetNombre(), entrada->nombre) || !AnadeEnte(e))
-                return 1;
+                return false;
         }
     }
     n = listas.GetEntesBorrados().GetCuenta();
-    if (Cuenta(direccion, n, MINIMO_REFERENCIA, flujo) != 0) return 1;
+    if (Cuenta(direccion, n, MINIMO_REFERENCIA, flujo) != 0) return false;
     if (direccion == GRABA) {
         for (NodoAnillo* nodo = listas.GetEntesBorrados().GetPrimero(); nodo != listas.GetEntesBorrados().GetCabeza();
              nodo = nodo->siguiente) {
             Ente* e = CLista<Ente*>::Valor(nodo);
-            if (GrabaCargaEnte(GRABA, &e, flujo) != 0) return 1;
+            if (GrabaCargaEnte(GRABA, &e, flujo) != 0) return false;
         }
     } else {
         for (int32_t i = 0; i < n; ++i) {
             Ente* e = nullptr;
-            if (GrabaCargaEnte(CARGA, &e, flujo) != 0 || (e && !listas.GetEntesBorrados().Anade(e))) return 1;
+            if (GrabaCargaEnte(CARGA, &e, flujo) != 0 || (e && !listas.GetEntesBorrados().Anade(e))) return false;
         }
     }
-    return Marca(direccion, "LIST", flujo);
+    return Marca(direccion, "LIST", flujo) == 0;
 }
 
-int32_t Mundo::GrabaCargaChusmaYVistas(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaChusmaYVistas(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     // The crowd-type table and the shared-vision groups keep no saved state of their own yet:
     // each stands as its tag and an unset flag byte.
-    return Marca(direccion, "PRCH", flujo) || FlagAusente(direccion, flujo) || Marca(direccion, "VCHC", flujo) ||
-                   FlagAusente(direccion, flujo)
-               ? 1
-               : 0;
+    return !(Marca(direccion, "PRCH", flujo) || FlagAusente(direccion, flujo) || Marca(direccion, "VCHC", flujo) ||
+             FlagAusente(direccion, flujo));
 }
 
-int32_t Mundo::GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaAvisosYDestrozos(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     bool presente = gestores.GetAvisosZona().get() != nullptr;
-    if (Presencia(direccion, presente, flujo) != 0) return 1;
+    if (Presencia(direccion, presente, flujo) != 0) return false;
     if (presente) {
         if (direccion == CARGA) PonPropio(gestores.GetAvisosZona(), new (std::nothrow) ColaGranadas);
-        if (!gestores.GetAvisosZona() || gestores.GetAvisosZona()->Serializa(direccion, flujo) != 0) return 1;
+        if (!gestores.GetAvisosZona() || gestores.GetAvisosZona()->Serializa(direccion, flujo) != 0) return false;
     }
     // The logical and graphic destruction managers save no block of their own yet.
-    return PresenciaAusente(direccion, flujo) || PresenciaAusente(direccion, flujo) ? 1 : 0;
+    return !(PresenciaAusente(direccion, flujo) || PresenciaAusente(direccion, flujo));
 }
 
 void Mundo::PreparaTrasCargaPartida()

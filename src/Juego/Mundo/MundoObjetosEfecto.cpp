@@ -51,18 +51,18 @@ bool Mundo::LeeChuminadas(const NodoDatos* nodo)
     return resultado == 0;
 }
 
-int32_t Mundo::CreaHumo(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion,
-                        int32_t oscuro, int32_t duracion, const Vector3D* velocidad)
+bool Mundo::CreaHumo(int32_t escenario, const Vector3D& posicion, int32_t bocanadas, int32_t dispersion, int32_t oscuro,
+                     int32_t duracion, const Vector3D* velocidad)
 {
     ObjetoEfecto* humo = CreaObjetoEfecto("HUMO");
-    if (!humo) return 1;
+    if (!humo) return false;
     const int32_t resultado = humo->Inicia(escenario, posicion, bocanadas, dispersion, oscuro, duracion, velocidad);
     if (resultado != 0) {
         delete humo;
-        return resultado;
+        return false;
     }
     AnadeObjetoEfecto(humo);
-    return 0;
+    return true;
 }
 
 bool Mundo::AnadeObjetoEfecto(ObjetoEfecto* objeto)

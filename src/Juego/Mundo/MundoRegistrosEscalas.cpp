@@ -41,11 +41,9 @@ int32_t GrabaCargaConPresencia(int32_t direccion, Propio<T, Cara>& miembro, Fluj
 
 }  // namespace
 
-int32_t Mundo::GrabaCargaRegistrosEscalasPuertas(int32_t direccion, FlujoGrabaCarga* flujo)
+bool Mundo::GrabaCargaRegistrosEscalasPuertas(int32_t direccion, FlujoGrabaCarga* flujo)
 {
-    return GrabaCargaConPresencia(direccion, gestores.GetRegistroEscalas(), flujo) != 0 ||
-                   GrabaCargaConPresencia(direccion, gestores.GetIndiceAccesosEscala(), flujo) != 0 ||
-                   GrabaCargaConPresencia(direccion, gestores.GetRegistroPuertas(), flujo) != 0
-               ? 1
-               : 0;
+    return !(GrabaCargaConPresencia(direccion, gestores.GetRegistroEscalas(), flujo) != 0 ||
+             GrabaCargaConPresencia(direccion, gestores.GetIndiceAccesosEscala(), flujo) != 0 ||
+             GrabaCargaConPresencia(direccion, gestores.GetRegistroPuertas(), flujo) != 0);
 }

@@ -101,7 +101,7 @@ bool GetChecksumMundo(uint32_t& primera, uint32_t& segunda)
     primera = segunda = 0;
     if (!g_Mundo || !g_Mundo->IsCargado()) return false;
     FlujoEscrituraMemoria flujo(FlujoEscrituraMemoria::kCapacidadPartida, FlujoEscrituraMemoria::kPasoPartida);
-    if (g_Mundo->GrabaCargaBloque(GRABA, &flujo) != 0) return false;
+    if (!g_Mundo->GrabaCargaBloque(GRABA, &flujo)) return false;
     uint32_t longitud = 0;
     const uint8_t* datos = flujo.GetDatos(longitud);
     ChecksumXOR(datos, longitud, primera, segunda, false);

@@ -58,10 +58,10 @@ TEST_F(CablesDinamicos, TheSavedArrayLoadsBackAndTruncatedBlocksAreRefused)
 {
     for (int i = 0; i < 3; ++i) EfectosEspia::C(mundo->CreaCableDinamico())->dato = 10 * i;
     auto graba = [](Mundo& m) {
-        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaCablesDinamicos(d, f); });
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !m.GrabaCargaCablesDinamicos(d, f); });
     };
     auto carga = [](Mundo& m, const std::vector<uint8_t>& b) {
-        return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaCablesDinamicos(d, f); }, b);
+        return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !m.GrabaCargaCablesDinamicos(d, f); }, b);
     };
     const std::vector<uint8_t> bytes = graba(*mundo);
     {

@@ -111,7 +111,7 @@ TEST_F(ObjetosEfectoMundo, ChuminadasAreReadUntilTheFirstBadEntry)
 TEST_F(ObjetosEfectoMundo, SmokeCannotBeMadeWithoutItsKind)
 {
     const Vector3D velocidad{1, 0, 0};
-    EXPECT_EQ(mundo->CreaHumo(0, {1, 2, 3}, 10, 5, 0, 40, &velocidad), 1);
+    EXPECT_FALSE(mundo->CreaHumo(0, {1, 2, 3}, 10, 5, 0, 40, &velocidad));
     EXPECT_TRUE(mundo->Efectos().GetObjetosEfecto().IsVacia());
 }
 
@@ -122,10 +122,10 @@ TEST_F(ObjetosEfectoMundo, SavedObjectsLoadBackByKindNameAndTruncatedBlocksAreRe
     ASSERT_TRUE(mundo->LeeChuminadas(f.GetRaiz()));
     CLista<ObjetoEfecto*>::Valor(mundo->Efectos().GetObjetosEfecto().GetUltimo())->Libera();  // an inactive one too
     auto graba = [](Mundo& m) {
-        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* fl) { return m.GrabaCargaObjetosEfecto(d, fl); });
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* fl) { return !m.GrabaCargaObjetosEfecto(d, fl); });
     };
     auto carga = [](Mundo& m, const std::vector<uint8_t>& b) {
-        return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* fl) { return m.GrabaCargaObjetosEfecto(d, fl); }, b);
+        return CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* fl) { return !m.GrabaCargaObjetosEfecto(d, fl); }, b);
     };
     const std::vector<uint8_t> bytes = graba(*mundo);
     const int32_t primero = CLista<ObjetoEfecto*>::Valor(mundo->Efectos().GetObjetosEfecto().GetPrimero())->GetId();

@@ -97,7 +97,7 @@ protected:
     std::vector<uint8_t> BloqueMundo()
     {
         FlujoEscrituraMemoria w(1 << 20, 1 << 19);
-        EXPECT_EQ(g_Mundo->GrabaCargaBloque(GRABA, &w), 0);
+        EXPECT_TRUE(g_Mundo->GrabaCargaBloque(GRABA, &w));
         uint32_t n = 0;
         const uint8_t* p = w.GetDatos(n);
         return std::vector<uint8_t>(p, p + n);

@@ -32,7 +32,7 @@ constexpr const char* kPartida = "OUTPUT\\PRUEBA.SAV";
 std::vector<uint8_t> BloqueMundo()
 {
     FlujoEscrituraMemoria flujo(4096, 4096);
-    EXPECT_EQ(g_Mundo->GrabaCargaBloque(GRABA, &flujo), 0);
+    EXPECT_TRUE(g_Mundo->GrabaCargaBloque(GRABA, &flujo));
     uint32_t n = 0;
     const uint8_t* datos = flujo.GetDatos(n);
     return std::vector<uint8_t>(datos, datos + n);

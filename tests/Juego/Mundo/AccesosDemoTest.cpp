@@ -386,14 +386,14 @@ TEST_F(AccesosDemo, RegistrosEnLaPartidaGuardada)
     ASSERT_TRUE(mundo->AnadeAccesoEscala(En(2310, 200), &acceso));
     MundoGrabaCargaBichos hook({&puerta, &acceso}, exterior);
     const auto bytes =
-        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); });
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !mundo->GrabaCargaRegistrosEscalasPuertas(d, f); });
     // A saved game comes back on a map read again: the polygon has no door until the load.
     umbral->puerta = nullptr;
     mundo->Gestores().GetRegistroPuertas().reset();
     mundo->Gestores().GetIndiceAccesosEscala().reset();
     bool todo = false;
     ASSERT_EQ(
-        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); },
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !mundo->GrabaCargaRegistrosEscalasPuertas(d, f); },
                        bytes, &todo),
         0);
     EXPECT_TRUE(todo);
@@ -406,7 +406,7 @@ TEST_F(AccesosDemo, RegistrosEnLaPartidaGuardada)
     mundo->Gestores().GetIndiceAccesosEscala().reset();
     mundo->Gestores().GetRegistroPuertas().reset();
     EXPECT_EQ(
-        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo->GrabaCargaRegistrosEscalasPuertas(d, f); }),
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !mundo->GrabaCargaRegistrosEscalasPuertas(d, f); }),
         std::vector<uint8_t>(12, 0));
 }
 

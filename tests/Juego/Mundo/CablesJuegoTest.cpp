@@ -104,13 +104,14 @@ TEST_F(CablesDelMundo, TheWorldsRunTimeCablesAreMadeSavedAndLoaded)
 
     prueba_ruidos::PoligonosDelMundo poligonos(mundo);
     const std::vector<uint8_t> datos =
-        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaCablesDinamicos(d, f); });
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !mundo.GrabaCargaCablesDinamicos(d, f); });
     mundo.QuitaCablesDinamicos(0);
     mundo.QuitaCablesDinamicos(1);
     EXPECT_EQ(mundo.BuscaCableDinamico(1), nullptr);
     EXPECT_EQ(vistas[0]->capas.Cuenta(), 0u);
     ASSERT_EQ(
-        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaCablesDinamicos(d, f); }, datos), 0);
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !mundo.GrabaCargaCablesDinamicos(d, f); }, datos),
+        0);
     CableDinamico* otra = mundo.BuscaCableDinamico(1);
     ASSERT_NE(otra, nullptr);
     ASSERT_NE(otra->GetCuerda(), nullptr);

@@ -268,7 +268,7 @@ protected:
     std::vector<uint8_t> Graba(Mundo& m)
     {
         g_Mundo = &m;
-        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaBloque(d, f); });
+        return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(d, f); });
     }
     int32_t Carga(Mundo& m, const std::vector<uint8_t>& bytes)
     {
@@ -276,7 +276,7 @@ protected:
         m.SetEntidades(&EntidadesMundo::Instancia());
         FlujoLecturaMemoria l;
         l.SetDatos(bytes.data(), uint32_t(bytes.size()));
-        return m.LlamaConNodo(seccion, 0, &l);
+        return !m.LlamaConNodo(seccion, 0, &l);
     }
 
     LectorRailesPrueba railes;
@@ -472,18 +472,19 @@ TEST(MundoGrabaVallas, LosPasosDeVallaSeCalculanDeNuevoAlCargar)
     lista->numEscenarios = 1;
 
     const std::vector<uint8_t> bytes =
-        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); });
+        GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !mundo.GrabaCargaGestores(d, f); });
     EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 0);
     EXPECT_FALSE(mundo.Gestores().GetPasoAvistamientos());
     bool todo = false;
     ASSERT_EQ(
-        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); }, bytes, &todo), 0);
+        CargaDeMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !mundo.GrabaCargaGestores(d, f); }, bytes, &todo),
+        0);
     EXPECT_TRUE(todo);
     EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 1);
     EXPECT_EQ(en(75)->auxiliares.GetCuenta(), 1);
     EXPECT_TRUE(mundo.Gestores().GetPasoAvistamientos());
     // Saving computes nothing.
-    GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); });
+    GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !mundo.GrabaCargaGestores(d, f); });
     EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 1);
     mundo.Libera();
     g_Mundo = nullptr;

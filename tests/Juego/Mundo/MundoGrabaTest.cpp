@@ -57,7 +57,7 @@ public:
 
 std::vector<uint8_t> Graba(Mundo& m)
 {
-    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return m.GrabaCargaBloque(direccion, f); });
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(direccion, f); });
 }
 
 // The demo world loaded and ticked, the mission's world section at hand, and a second, fresh
@@ -102,7 +102,7 @@ protected:
         g_Mundo = &m;
         FlujoLecturaMemoria f;
         f.SetDatos(bytes.data(), uint32_t(bytes.size()));
-        const int32_t r = m.LlamaConNodo(seccion, 0, &f);
+        const int32_t r = !m.LlamaConNodo(seccion, 0, &f);
         g_Mundo = &escena.GetMundo();
         return r;
     }
@@ -371,14 +371,14 @@ TEST(MundoGraba, SinMundoUnByteYSinSeccionNoSeCarga)
 {
     Mundo m;
     FlujoEscrituraMemoria f(16, 16);
-    EXPECT_EQ(m.GrabaCargaBloque(GRABA, &f), 0);
+    EXPECT_TRUE(m.GrabaCargaBloque(GRABA, &f));
     uint32_t n = 0;
     const uint8_t* d = f.GetDatos(n);
     ASSERT_EQ(n, 1u);
     EXPECT_EQ(d[0], 0);
     FlujoLecturaMemoria l;
     l.SetDatos(d, n);
-    EXPECT_EQ(m.GrabaCargaBloque(CARGA, &l), 1);
+    EXPECT_FALSE(m.GrabaCargaBloque(CARGA, &l));
 }
 
 }  // namespace
@@ -426,7 +426,7 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
     g_Mundo = &otro;
     FlujoLecturaMemoria l;
     l.SetDatos(una.data(), uint32_t(una.size()));
-    ASSERT_EQ(otro.LlamaConNodo(seccion, 0, &l), 0);
+    ASSERT_TRUE(otro.LlamaConNodo(seccion, 0, &l));
     EXPECT_EQ(l.GetRestantes(), 0u);
     EXPECT_EQ(otro.CargaPartida().GetNodoEnCurso(), nullptr);
     EXPECT_EQ(otro.IsCargado(), 1);
@@ -460,7 +460,7 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
         g_Mundo = &tercero;
         FlujoLecturaMemoria r;
         r.SetDatos(mala.data(), uint32_t(mala.size()));
-        EXPECT_EQ(tercero.LlamaConNodo(seccion, 0, &r), 1);
+        EXPECT_FALSE(tercero.LlamaConNodo(seccion, 0, &r));
         EXPECT_EQ(tercero.IsCargado(), 0);
         EXPECT_FALSE(tercero.Gestores().GetGeneradorTokens());
     }

@@ -54,7 +54,7 @@ const Semilla kSemillas[] = {
 
 std::vector<uint8_t> Graba(Mundo& m)
 {
-    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return m.GrabaCargaBloque(direccion, f); });
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(direccion, f); });
 }
 
 class SemillasMundoGuardado : public ::testing::Test {
@@ -107,7 +107,7 @@ protected:
         g_Mundo = &m;
         FlujoLecturaMemoria f;
         f.SetDatos(bytes.data(), uint32_t(bytes.size()));
-        const int32_t r = m.LlamaConNodo(seccion, 0, &f);
+        const int32_t r = !m.LlamaConNodo(seccion, 0, &f);
         if (r == 0) {
             EXPECT_EQ(f.GetRestantes(), 0u);
             EXPECT_TRUE(m.Gestores().GetEscenarios());

@@ -129,10 +129,10 @@ TEST_F(GrabaCono, TheWorldsBlockSaysWhetherTheWorldHasADisplay)
     MundoGrabaCargaBichos gancho({a}, nullptr);
     Observando(a);
     auto grabaMundo = [](Mundo& m) {
-        return GrabaEnMemoria([&](int32_t dir, FlujoGrabaCarga* f) { return m.GrabaCargaConoVista(dir, f); });
+        return GrabaEnMemoria([&](int32_t dir, FlujoGrabaCarga* f) { return !m.GrabaCargaConoVista(dir, f); });
     };
     auto cargaMundo = [](Mundo& m, const std::vector<uint8_t>& b) {
-        return CargaDeMemoria([&](int32_t dir, FlujoGrabaCarga* f) { return m.GrabaCargaConoVista(dir, f); }, b);
+        return CargaDeMemoria([&](int32_t dir, FlujoGrabaCarga* f) { return !m.GrabaCargaConoVista(dir, f); }, b);
     };
     const std::vector<uint8_t> conDibujo = grabaMundo(*mundo);
     const std::vector<uint8_t> propio = Graba(Dibujo());
