@@ -65,7 +65,8 @@ int32_t ServiciosAnimador::AnadeEfecto(GEEfecto* efecto)
 {
     if (g_Mundo == nullptr) return 1;
     // The world always takes it (it deletes it itself when it cannot keep it).
-    return g_Mundo->AnadeEfectoGrafico(efecto);
+    g_Mundo->AnadeEfectoGrafico(efecto);
+    return 0;
 }
 
 Animador::Animador() { configurado = 0; }

@@ -27,7 +27,8 @@ int32_t LectorRuidos::Lee(Mundo& mundo, const NodoDatos*)
 
 int32_t LectorLuzAmbiente::Lee(Mundo& mundo, const NodoDatos* seccion)
 {
-    return seccion ? mundo.LeeLuzAmbiente(seccion) : 0;
+    if (seccion) mundo.LeeLuzAmbiente(seccion);
+    return 0;
 }
 
 void ActorTickRuidos::Actualiza(Mundo& mundo)

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Juego/Escenarios/VistaEscenario.h"
@@ -171,8 +172,8 @@ public:
 
     // ---- Lights and ambient light (MundoLuces.cpp) -------------------------------------------
     // "DATOS_LUZAMBIENTE": night ("NOCTURNA"), sepia ("VIRADO_SEPIA") or a tint ("COLORIZE" with
-    // exactly three values), the later one winning. 0.
-    int32_t LeeLuzAmbiente(const NodoDatos* nodo);
+    // exactly three values), the later one winning.
+    void LeeLuzAmbiente(const NodoDatos* nodo);
     bool IsModoNocturno() const { return alumbrado.GetModoLuz() == 1; }
     // Whether a point of a scenario is lit: always in normal light, never in sepia or tint; by
     // night, anywhere in a scenario that is not a night scenario, else inside a light of that
@@ -184,15 +185,15 @@ public:
     // can be made.
     Luz* CreaLuz(const char* nombre, bool conLuz3D);
     // Unlinks the light from `luces`, takes its graphic out of its view, empties its lists and
-    // frees it. 0.
-    int32_t QuitaLuz(Luz* luz);
+    // frees it.
+    void QuitaLuz(Luz* luz);
     // The first light of that name (letter case ignored); null when none.
     Luz* BuscaLuz(const char* nombre);
 
     // ---- Floating zones, exit points, footprint tone (MundoZonasFlotantes.cpp) ---------------
     bool LeeZonasFlotantes(const NodoDatos* nodo);
     bool LeePuntosSalida(const NodoDatos* nodo);
-    int32_t LeeHuellas(const NodoDatos* nodo);
+    void LeeHuellas(const NodoDatos* nodo);
     // Room for `n` exit points (none for 0), their count set; false, with none, when out of memory.
     bool ReservaPuntosSalida(int32_t n);
     // The per-scenario bicho lists and visibility bytes for `n` scenarios, empty; false when
@@ -224,11 +225,11 @@ public:
     ZonaOcupacion* CreaZonaOcupacion(int32_t escenario, const float posicion[3], float radio, float altura);
     ZonaOcupacion* BuscaZonaOcupacion(int32_t id);
     void VaciaZonasOcupacion();
-    // Position marks: a new one with the next id, answered; -1 for a null polygon, and when the
+    // Position marks: a new one with the next id, answered; none for a null polygon, and when the
     // record cannot be kept (the list is walked), so that nobody holds the id of a mark that does
     // not exist. `BorraMarcaPosicion` deletes every mark of the id.
-    int32_t CreaMarcaPosicion(int32_t tipo, PoligonoMapa* poligono, const float posicion[3], int32_t valor1,
-                              int32_t valor2);
+    std::optional<int32_t> CreaMarcaPosicion(int32_t tipo, PoligonoMapa* poligono, const float posicion[3],
+                                             int32_t valor1, int32_t valor2);
     void BorraMarcaPosicion(int32_t id);
     // Per tick: the two occupied-zone sets of every scene from where the allies and the
     // enemies stand.
@@ -427,9 +428,9 @@ public:
     bool CompruebaGanchoExtra(Bicho*) const { return false; }
     bool CompruebaGanchoExtraB(void*) const { return false; }
     // Registered characters: a set walked in the order of its slots (an add takes the first free
-    // one; the slots grow by 4 when full). Null and present pointers are left alone; 0.
-    int32_t AnadeRegistro(Bicho* bicho);
-    int32_t QuitaRegistro(Bicho* bicho);
+    // one; the slots grow by 4 when full). Null and present pointers are left alone.
+    void AnadeRegistro(Bicho* bicho);
+    void QuitaRegistro(Bicho* bicho);
     int32_t GetNumRegistros() const { return int32_t(nodosRegistro.size()); }
     // The character of a slot; null for a free slot or one out of range.
     Bicho* GetRegistro(int32_t i) const;
@@ -454,13 +455,13 @@ public:
     void SetConsultasArea(CaraConsultasArea* dadas) { consultasArea = dadas; }
 
     // ---- Ways over fences (MundoVallas.cpp) -------------------------------------------------
-    // For every fence of every scenario, its crossing records; 0.
-    int32_t PreparaPasosVallas();
+    // For every fence of every scenario, its crossing records.
+    void PreparaPasosVallas();
     // False for a bicho that is no fence; else a record on the start polygon for each side the
     // fence may be crossed from, and true.
     bool PreparaPasoValla(Bicho* valla);
-    // 1 when a crossing exists (`*inicio` null when it has no start polygon), 0 when none.
-    int32_t CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, PoligonoMapa** inicio);
+    // True when a crossing exists (`*inicio` null when it has no start polygon), false when none.
+    bool CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, PoligonoMapa** inicio);
 
     // ---- The tick and the drawing passes (MundoTick.cpp, MundoPintado.cpp) -----------------
     // One tick of a loaded world: every manager stepped in a fixed order, the per-tick indexes
@@ -497,9 +498,8 @@ public:
     Explosion* CreaExplosion(const Vector3D& centro, PoligonoMapa* poligono, int32_t tipo, Bicho* autor);
     // The graphics of a blast of a graphics kind at a point.
     void CreaEfectosExplosion(const Vector3D& punto, PoligonoMapa* poligono, int32_t tipo);
-    // Takes the effect; always 0. While the list is walked the effect cannot be kept and is
-    // deleted.
-    int32_t AnadeEfectoGrafico(GEEfecto* efecto);
+    // Takes the effect. While the list is walked the effect cannot be kept and is deleted.
+    void AnadeEfectoGrafico(GEEfecto* efecto);
     // Appends an impact or an animated effect, released through `libera` when the world is done
     // with it: true, or false when refused (walked, or no node), the caller keeping it.
     bool AnadeImpacto(ImpactoBase* impacto, void (*libera)(ImpactoBase*));
@@ -545,8 +545,8 @@ public:
     // cannot be made.
     CableDinamico* CreaCableDinamico();
     CableDinamico* BuscaCableDinamico(int32_t clave);
-    // Every cable of the key released; the others keep their order. 0.
-    int32_t QuitaCablesDinamicos(int32_t clave);
+    // Every cable of the key released; the others keep their order.
+    void QuitaCablesDinamicos(int32_t clave);
     // Appends to `fuera` every bicho listed in the cells of the scene's contact grid that the
     // segment crosses and that does not carry the current visit stamp, marking it (the caller
     // advances the stamp first).

@@ -215,17 +215,17 @@ void Mundo::ActualizaZonasOcupadas()
     }
 }
 
-int32_t Mundo::CreaMarcaPosicion(int32_t tipo, PoligonoMapa* poligono, const float posicion[3], int32_t valor1,
-                                 int32_t valor2)
+std::optional<int32_t> Mundo::CreaMarcaPosicion(int32_t tipo, PoligonoMapa* poligono, const float posicion[3],
+                                                int32_t valor1, int32_t valor2)
 {
-    if (!poligono || !posicion) return -1;
+    if (!poligono || !posicion) return std::nullopt;
     auto* marca = new (std::nothrow) MarcaPosicion;
-    if (!marca) return -1;
+    if (!marca) return std::nullopt;
     *marca = {
         objetosEscena.GetSiguienteIdMarca(), tipo, posicion[0], posicion[1], posicion[2], poligono, valor1, valor2};
     if (!objetosEscena.GetMarcasPosicion().AnadePropio(marca)) {
         delete marca;
-        return -1;
+        return std::nullopt;
     }
     return objetosEscena.TomaIdMarca();
 }

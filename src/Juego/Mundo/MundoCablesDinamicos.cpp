@@ -76,7 +76,7 @@ CableDinamico* Mundo::BuscaCableDinamico(int32_t clave)
     return nullptr;
 }
 
-int32_t Mundo::QuitaCablesDinamicos(int32_t clave)
+void Mundo::QuitaCablesDinamicos(int32_t clave)
 {
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     int32_t quedan = 0;
@@ -90,7 +90,6 @@ int32_t Mundo::QuitaCablesDinamicos(int32_t clave)
         ++quedan;
     }
     efectos.GetCablesDinamicos().Trunca(quedan);
-    return 0;
 }
 
 void Mundo::RecogeBichosEnSegmento(const Vector3D& desde, const Vector3D& hasta, int32_t escena, CLista<Bicho*>& fuera)

@@ -323,8 +323,9 @@ bool Mundo::CargaFinal(const NodoDatos* m, const NodoDatos* b, const char* carpe
     // The particles' own answer does not stop the load.
     PasoLector(PASO_PARTICULAS, m, b);
     if (!PasoLector(PASO_DETECTORES_EXPLOSION, m, b) || !PasoLector(PASO_FAROLAS, m, b) ||
-        !PasoLector(PASO_CHUMINADAS, m, b) || LeeHuellas(m->GetHijo("HUELLAS")) != 0)
+        !PasoLector(PASO_CHUMINADAS, m, b))
         return false;
+    LeeHuellas(m->GetHijo("HUELLAS"));
     pintarPiesEnOrilla = m->GetBool("PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA", true) ? 1 : 0;
     infiltracion = m->GetBool("INFILTRACION", true) ? 1 : 0;
     auto* transfers = new ListaTransfers;

@@ -172,10 +172,9 @@ void Mundo::CreaEfectosExplosion(const Vector3D& punto, PoligonoMapa* poligono, 
     GetServiciosEfectosMundo().CreaEfectoExplosion(punto, poligono, tipo);
 }
 
-int32_t Mundo::AnadeEfectoGrafico(GEEfecto* efecto)
+void Mundo::AnadeEfectoGrafico(GEEfecto* efecto)
 {
     if (efecto && !efectos.GetEfectosGraficos().AnadePropio(efecto)) delete efecto;
-    return 0;
 }
 
 bool Mundo::AnadeImpacto(ImpactoBase* impacto, void (*libera)(ImpactoBase*))

@@ -45,9 +45,9 @@ const AltaGrupoCara ALTA_LUCES{"CaraLuces", "the world's lights", "perception", 
 void PonCaraLuces(CaraLuces* cara) { g_caraLuces = cara; }
 CaraLuces* GetCaraLuces() { return g_caraLuces; }
 
-int32_t Mundo::LeeLuzAmbiente(const NodoDatos* nodo)
+void Mundo::LeeLuzAmbiente(const NodoDatos* nodo)
 {
-    if (!nodo) return 0;
+    if (!nodo) return;
     alumbrado.SetModoLuz(IsVerdadero(nodo, "NOCTURNA") ? MODO_NOCHE : MODO_NORMAL);
     if (IsVerdadero(nodo, "VIRADO_SEPIA")) alumbrado.SetModoLuz(MODO_SEPIA);
     if (const NodoDatos* tinte = nodo->GetHijo("COLORIZE"); tinte && tinte->GetNumHijos() == 3) {
@@ -57,7 +57,6 @@ int32_t Mundo::LeeLuzAmbiente(const NodoDatos* nodo)
             alumbrado.GetColorize()[i] = uint8_t(valor ? valor->ValorInt() : 0);
         }
     }
-    return 0;
 }
 
 bool Mundo::IsPuntoIluminado(const Vector3D& punto, int32_t escenario, Luz** luz)
@@ -121,11 +120,10 @@ Luz* Mundo::CreaLuz(const char* nombre, bool conLuz3D)
     return luz;
 }
 
-int32_t Mundo::QuitaLuz(Luz* luz)
+void Mundo::QuitaLuz(Luz* luz)
 {
     if (NodoAnillo* n = alumbrado.GetLuces().BuscaValor(luz)) alumbrado.GetLuces().QuitaNodo(n);
     LiberaLuz(luz);
-    return 0;
 }
 
 Luz* Mundo::BuscaLuz(const char* nombre)

@@ -85,20 +85,20 @@ bool Mundo::LiberaGanchos(Bicho* gancho)
 
 // ---- Registered characters -----------------------------------------------------------------------
 
-int32_t Mundo::AnadeRegistro(Bicho* bicho)
+void Mundo::AnadeRegistro(Bicho* bicho)
 {
-    if (!bicho || !gestores.GetReservaRegistros()) return 0;
+    if (!bicho || !gestores.GetReservaRegistros()) return;
     size_t libre = nodosRegistro.size();
     for (size_t i = 0; i < nodosRegistro.size(); ++i) {
-        if (nodosRegistro[i] && *nodosRegistro[i] == bicho) return 0;
+        if (nodosRegistro[i] && *nodosRegistro[i] == bicho) return;
         if (!nodosRegistro[i] && libre == nodosRegistro.size()) libre = i;
     }
     auto* nodo = static_cast<Bicho**>(gestores.GetReservaRegistros()->Pide());
-    if (!nodo) return 0;
+    if (!nodo) return;
     *nodo = bicho;
     if (libre < nodosRegistro.size()) {
         nodosRegistro[libre] = nodo;
-        return 0;
+        return;
     }
     if (nodosRegistro.size() == nodosRegistro.capacity()) {
         const size_t capacidad = nodosRegistro.empty() ? size_t(gestores.GetReservaRegistros()->GetElementosPorBloque())
@@ -106,12 +106,11 @@ int32_t Mundo::AnadeRegistro(Bicho* bicho)
         nodosRegistro.reserve(capacidad);
     }
     nodosRegistro.push_back(nodo);
-    return 0;
 }
 
-int32_t Mundo::QuitaRegistro(Bicho* bicho)
+void Mundo::QuitaRegistro(Bicho* bicho)
 {
-    if (!bicho || !gestores.GetReservaRegistros()) return 0;
+    if (!bicho || !gestores.GetReservaRegistros()) return;
     for (Bicho**& nodo : nodosRegistro) {
         if (nodo && *nodo == bicho) {
             gestores.GetReservaRegistros()->Libera(nodo);
@@ -119,7 +118,6 @@ int32_t Mundo::QuitaRegistro(Bicho* bicho)
             break;
         }
     }
-    return 0;
 }
 
 Bicho* Mundo::GetRegistro(int32_t i) const

@@ -40,17 +40,16 @@ PoligonoMapa* PrimerTransitable(const GeometriaEscenario& g, Punto2D desde, Punt
 
 }  // namespace
 
-int32_t Mundo::PreparaPasosVallas()
+void Mundo::PreparaPasosVallas()
 {
-    if (!gestores.GetEscenarios()) return 0;
+    if (!gestores.GetEscenarios()) return;
     for (int32_t i = 0; i < gestores.GetEscenarios()->GetNumEscenarios(); ++i) {
         Escenario* e = gestores.GetEscenarios()->GetEscenario(i);
         if (!e) continue;
         const std::vector<Bicho*> vallas = e->vallas;
         for (Bicho* v : vallas)
-            if (!PreparaPasoValla(v)) return 0;
+            if (!PreparaPasoValla(v)) return;
     }
-    return 0;
 }
 
 bool Mundo::PreparaPasoValla(Bicho* valla)
@@ -62,7 +61,7 @@ bool Mundo::PreparaPasoValla(Bicho* valla)
         if (!(derecha ? datos->haciaDerecha : datos->haciaIzquierda)) continue;
         PasoValla paso;
         PoligonoMapa* inicio = nullptr;
-        if (CalculaPasoValla(valla, derecha, paso, &inicio) != 1 || !inicio) continue;
+        if (!CalculaPasoValla(valla, derecha, paso, &inicio) || !inicio) continue;
         CArrayDin<PasoValla>& auxiliares = inicio->auxiliares;
         if (!auxiliares.IsInicializado() && !auxiliares.Inicializa(0, CRECIMIENTO_AUXILIARES)) continue;
         const int32_t k = auxiliares.Anade(1);
@@ -71,13 +70,13 @@ bool Mundo::PreparaPasoValla(Bicho* valla)
     return true;
 }
 
-int32_t Mundo::CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, PoligonoMapa** inicio)
+bool Mundo::CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, PoligonoMapa** inicio)
 {
     if (inicio) *inicio = nullptr;
-    if (!valla || !entidades) return 0;
+    if (!valla || !entidades) return false;
     const auto* datos = static_cast<const DatosValla*>(entidades->GetDatosTipo(valla));
     PoligonoMapa* suelo = entidades->GetPoligono(valla);
-    if (!datos || !suelo || !suelo->geometria) return 0;
+    if (!datos || !suelo || !suelo->geometria) return false;
     const GeometriaEscenario& g = *suelo->geometria;
     float posValla[3];
     entidades->GetPosicion(valla, posValla);
@@ -86,7 +85,7 @@ int32_t Mundo::CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, Pol
     // 1. The normal of the fence, reversed for the right side, and its middle.
     const float dx = datos->posFin.x - datos->posIni.x, dy = datos->posFin.y - datos->posIni.y;
     const float largo = std::sqrt(dx * dx + dy * dy);
-    if (!(largo > 0.0f)) return 0;
+    if (!(largo > 0.0f)) return false;
     Punto2D n{-dy / largo, dx / largo};
     if (derecha) n = {-n.x, -n.y};
     const Punto2D m{(datos->posIni.x + datos->posFin.x) * 0.5f, (datos->posIni.y + datos->posFin.y) * 0.5f};
@@ -94,17 +93,17 @@ int32_t Mundo::CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, Pol
     // 2-3. The start point on walkable ground in front of the fence.
     Punto2D s{m.x - DISTANCIA_INICIO * n.x, m.y - DISTANCIA_INICIO * n.y};
     PoligonoMapa* p0 = g.GetPoligonoDestino(desde, {s.x, s.y, desde.z}, suelo);
-    if (!p0) return 0;
+    if (!p0) return false;
     if (!p0->IsTransitable()) {
         p0 = PrimerTransitable(g, s, m, p0, s);
-        if (!p0) return 0;
+        if (!p0) return false;
         p0->AcercaAlCentro(s.x, s.y);
     }
 
     // 4-5. The top point behind the fence and the first probe height.
     const Punto2D t{s.x + DISTANCIA_CIMA * n.x, s.y + DISTANCIA_CIMA * n.y};
     PoligonoMapa* c = g.GetPoligonoDestino(desde, {t.x, t.y, desde.z}, suelo);
-    if (!c) return 0;
+    if (!c) return false;
     const float zS = AlturaEn(p0, s.x, s.y);
     float h = zS - BAJADA_SONDA;
     if (AlturaEn(c, t.x, t.y) > h) h = AlturaEn(c, t.x, t.y) + 0.01f;
@@ -119,7 +118,7 @@ int32_t Mundo::CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, Pol
     PoligonoMapa* llegada = nullptr;
     int32_t pasos = 0;
     while (q.z > AlturaEn(p, q.x, q.y)) {
-        if (pasos >= MAX_PASOS_SONDA) return 0;
+        if (pasos >= MAX_PASOS_SONDA) return false;
         const Punto2D v2{v.x * ENCOGE_PASO, v.y * ENCOGE_PASO};
         ++pasos;
         q = {b.x + v2.x, b.y + v2.y, b.z + caida};
@@ -148,17 +147,17 @@ int32_t Mundo::CalculaPasoValla(Bicho* valla, bool derecha, PasoValla& paso, Pol
         paso.llegada = b;
         paso.poligonoLlegada = llegada;
         if (inicio) *inicio = p0;
-        return 1;
+        return true;
     }
     // 8. Else the first walkable polygon further on from the last probe.
     Punto2D cruce;
     PoligonoMapa* otro =
         PrimerTransitable(g, {q.x, q.y}, {q.x + DISTANCIA_CIMA * n.x, q.y + DISTANCIA_CIMA * n.y}, p, cruce);
-    if (!otro) return 1;
+    if (!otro) return true;
     otro->AcercaAlCentro(cruce.x, cruce.y);
     paso.inicio = {s.x, s.y, zS};
     paso.llegada = {cruce.x, cruce.y, AlturaEn(otro, cruce.x, cruce.y)};
     paso.poligonoLlegada = otro;
     if (inicio) *inicio = p0;
-    return 1;
+    return true;
 }

@@ -171,14 +171,13 @@ bool Mundo::LeePuntosSalida(const NodoDatos* nodo)
     return true;
 }
 
-int32_t Mundo::LeeHuellas(const NodoDatos* nodo)
+void Mundo::LeeHuellas(const NodoDatos* nodo)
 {
     static const char* const TONOS[] = {"TONO_NEGRO", "TONO_GRIS", "TONO_AZUL", "TONO_AZULADO"};
     tonoHuellas = 0;
-    if (!nodo) return 0;
+    if (!nodo) return;
     char texto[TAM_TONO] = {};
     nodo->GetCadena("TONO_HUELLAS", texto, sizeof texto, "");
     for (int32_t i = 0; i < 4; ++i)
         if (std::strcmp(texto, TONOS[i]) == 0) tonoHuellas = i + 1;
-    return 0;
 }

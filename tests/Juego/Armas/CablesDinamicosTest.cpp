@@ -34,7 +34,7 @@ TEST_F(CablesDinamicos, KeysAreOneMoreThanTheLargestAndRemovalKeepsTheOrder)
     EXPECT_EQ(mundo->BuscaCableDinamico(3), segundo) << "the first with the key";
     EXPECT_EQ(mundo->BuscaCableDinamico(9), nullptr);
 
-    EXPECT_EQ(mundo->QuitaCablesDinamicos(3), 0);
+    mundo->QuitaCablesDinamicos(3);
     EXPECT_EQ(efectos.destruidos, (std::vector<int32_t>{3, 3}));
     EXPECT_EQ(Claves(*mundo), (std::vector<int32_t>{0, 4, 5}));
     EXPECT_EQ(mundo->BuscaCableDinamico(3), nullptr);

@@ -285,12 +285,12 @@ TEST_F(MundoExplosiones, EffectListsTakeWhatTheyCanAndNothingIsLost)
         int& borrados;
     };
     int borrados = 0;
-    EXPECT_EQ(mundo->AnadeEfectoGrafico(new EfectoContado(borrados)), 0);
+    mundo->AnadeEfectoGrafico(new EfectoContado(borrados));
     EXPECT_EQ(mundo->Efectos().GetEfectosGraficos().GetCuenta(), 1);
     {
         CIteradorLista<GEEfecto*> it;
         it.Inicia(&mundo->Efectos().GetEfectosGraficos(), true);
-        EXPECT_EQ(mundo->AnadeEfectoGrafico(new EfectoContado(borrados)), 0);
+        mundo->AnadeEfectoGrafico(new EfectoContado(borrados));
         EXPECT_EQ(borrados, 1);
         EXPECT_EQ(mundo->Efectos().GetEfectosGraficos().GetCuenta(), 1);
     }

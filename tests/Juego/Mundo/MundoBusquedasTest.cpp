@@ -139,14 +139,14 @@ TEST_F(BusquedasMundo, PositionMarksOnlyAnswerIdsOfMarksKept)
 {
     PoligonoMapa* suelo = reinterpret_cast<PoligonoMapa*>(&mundo);  // never looked into
     const float en[3] = {1, 2, 3};
-    EXPECT_EQ(mundo.CreaMarcaPosicion(1, nullptr, en, 0, 0), -1);
+    EXPECT_EQ(mundo.CreaMarcaPosicion(1, nullptr, en, 0, 0), std::nullopt);
     EXPECT_EQ(mundo.ObjetosEscena().GetMarcasPosicion().GetCuenta(), 0);
     EXPECT_EQ(mundo.CreaMarcaPosicion(1, suelo, en, 5, 6), 0);
     EXPECT_EQ(mundo.CreaMarcaPosicion(2, suelo, en, 5, 6), 1);
     // While the marks are walked a new one cannot be kept: no id is handed out for it.
     CIteradorLista<MarcaPosicion*> it;
     it.Inicia(&mundo.ObjetosEscena().GetMarcasPosicion(), true);
-    EXPECT_EQ(mundo.CreaMarcaPosicion(3, suelo, en, 0, 0), -1);
+    EXPECT_EQ(mundo.CreaMarcaPosicion(3, suelo, en, 0, 0), std::nullopt);
     it.Termina();
     EXPECT_EQ(mundo.ObjetosEscena().GetMarcasPosicion().GetCuenta(), 2);
     EXPECT_EQ(mundo.CreaMarcaPosicion(3, suelo, en, 0, 0), 2);

@@ -443,15 +443,15 @@ TEST_F(ConsultasMundo, RegisteredCharactersKeepTheirSlotsAndReuseFreedOnes)
 {
     int token = 0;
     Bicho* fuera = reinterpret_cast<Bicho*>(&token);
-    EXPECT_EQ(mundo->AnadeRegistro(fuera), 0);  // no reserve before a load
+    mundo->AnadeRegistro(fuera);  // no reserve before a load
     EXPECT_EQ(mundo->GetNumRegistros(), 0);
     CargaExterior();
     std::vector<int> marcas(30);
     std::vector<Bicho*> b;
     for (int& m : marcas) b.push_back(reinterpret_cast<Bicho*>(&m));
-    for (Bicho* x : b) EXPECT_EQ(mundo->AnadeRegistro(x), 0);
-    EXPECT_EQ(mundo->AnadeRegistro(b[3]), 0);  // present: left alone
-    EXPECT_EQ(mundo->AnadeRegistro(nullptr), 0);
+    for (Bicho* x : b) mundo->AnadeRegistro(x);
+    mundo->AnadeRegistro(b[3]);  // present: left alone
+    mundo->AnadeRegistro(nullptr);
     ASSERT_EQ(mundo->GetNumRegistros(), 30);
     for (int i = 0; i < 30; ++i) EXPECT_EQ(mundo->GetRegistro(i), b[size_t(i)]);
     mundo->QuitaRegistro(b[5]);
@@ -459,7 +459,7 @@ TEST_F(ConsultasMundo, RegisteredCharactersKeepTheirSlotsAndReuseFreedOnes)
     mundo->QuitaRegistro(fuera);
     EXPECT_EQ(mundo->GetRegistro(5), nullptr);
     // The first free slot is taken again.
-    EXPECT_EQ(mundo->AnadeRegistro(fuera), 0);
+    mundo->AnadeRegistro(fuera);
     EXPECT_EQ(mundo->GetRegistro(5), fuera);
     EXPECT_EQ(mundo->GetRegistro(20), nullptr);
     EXPECT_EQ(mundo->GetRegistro(-1), nullptr);
@@ -563,10 +563,10 @@ TEST_F(ConsultasMundo, FencePassWalksTheScenariosFenceListsUntilOneIsNoFence)
         return n;
     };
     e->vallas = {otra, valla};
-    EXPECT_EQ(mundo->PreparaPasosVallas(), 0);
+    mundo->PreparaPasosVallas();
     EXPECT_EQ(registros(), 0);
     e->vallas = {valla, otra};
-    EXPECT_EQ(mundo->PreparaPasosVallas(), 0);
+    mundo->PreparaPasosVallas();
     EXPECT_EQ(registros(), 2);
     e->vallas.clear();
 }

@@ -123,7 +123,7 @@ TEST(LuzAmbiente, TheModeComesFromTheSectionTheLaterKeyWinning)
         prueba_escenarios::Datos d(std::string("[ .L ") + c.texto + " ]");
         Mundo mundo;
         mundo.Alumbrado().SetModoLuz(7);
-        EXPECT_EQ(mundo.LeeLuzAmbiente(d.Hijo("L")), 0);
+        mundo.LeeLuzAmbiente(d.Hijo("L"));
         EXPECT_EQ(mundo.Alumbrado().GetModoLuz(), c.modo);
         EXPECT_EQ(mundo.IsModoNocturno(), c.modo == 1);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(mundo.Alumbrado().GetColorize()[i], c.tinte[i]);
@@ -220,13 +220,13 @@ TEST_F(Luces, LightsAreFoundWhateverTheCaseAndReleasedOnce)
     EXPECT_EQ(mundo.BuscaLuz("Foco"), nullptr);
     EXPECT_EQ(mundo.BuscaLuz(nullptr), nullptr);
     // Removed: out of the list, its graphic taken out (it was initialised), lists emptied, freed.
-    EXPECT_EQ(mundo.QuitaLuz(farol), 0);
+    mundo.QuitaLuz(farol);
     EXPECT_EQ(mundo.Alumbrado().GetLuces().GetCuenta(), 2);
     EXPECT_EQ(F(farol)->graficosQuitados, 1);
     EXPECT_EQ(F(farol)->listasVaciadas, 1);
     EXPECT_EQ(F(farol)->destruida, 1);
     EXPECT_EQ(mundo.BuscaLuz("Farol"), nullptr);
-    EXPECT_EQ(mundo.QuitaLuz(nullptr), 0);
+    mundo.QuitaLuz(nullptr);
     // The world's teardown releases the rest the same way; a light never initialised has no graphic.
     mundo.Libera();
     EXPECT_TRUE(mundo.Alumbrado().GetLuces().IsVacia());

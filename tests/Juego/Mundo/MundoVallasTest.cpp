@@ -78,7 +78,7 @@ TEST_F(PasosValla, ALandingOnLowerGroundTakesMoreDescentSteps)
     Construye({{0, 50, 0, POLIGONO_TRANSITABLE}, {50, 100, -100, POLIGONO_TRANSITABLE}});
     PasoValla paso;
     PoligonoMapa* inicio = nullptr;
-    ASSERT_EQ(mundo.CalculaPasoValla(&valla, true, paso, &inicio), 1);
+    ASSERT_TRUE(mundo.CalculaPasoValla(&valla, true, paso, &inicio));
     EXPECT_EQ(inicio, En(25));
     EXPECT_EQ(paso.poligonoLlegada, En(75));
     EXPECT_EQ(paso.pasos, 4);  // against 1 at the same height
@@ -139,7 +139,7 @@ TEST_F(PasosValla, NoLandingBehindTheFenceMakesNoRecord)
     EXPECT_EQ(Registros(75), 0);
     PasoValla paso;
     PoligonoMapa* inicio = En(25);
-    EXPECT_EQ(mundo.CalculaPasoValla(&valla, true, paso, &inicio), 1);
+    EXPECT_TRUE(mundo.CalculaPasoValla(&valla, true, paso, &inicio));
     EXPECT_EQ(inicio, nullptr);
 }
 

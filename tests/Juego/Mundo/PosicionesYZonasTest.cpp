@@ -127,7 +127,7 @@ TEST_F(ZonasMundo, FootprintToneAndExitPoints)
     for (const auto& t : tonos) {
         prueba_escenarios::Datos d(std::string("[ .H ") + t.texto + " ]");
         mundo->SetTonoHuellas(9);
-        EXPECT_EQ(mundo->LeeHuellas(d.Hijo("H")), 0);
+        mundo->LeeHuellas(d.Hijo("H"));
         EXPECT_EQ(mundo->GetTonoHuellas(), t.tono) << t.texto;
     }
     prueba_escenarios::Datos vacio("[ .E ( ) ]");
