@@ -796,13 +796,13 @@ private:
 class SistemaFicheros;
 // The world of a saved game in the save file `nombre` (relative to the file system's save
 // folder): written to memory whole, then put in place of the old file only once the new one is
-// on disk. A failed save leaves the running world and the old file as they were. 0 or 1.
-int32_t GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre);
+// on disk. A failed save leaves the running world and the old file as they were. True when saved.
+bool GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre);
 // The same through a memory stream of the caller's.
 class FlujoEscrituraMemoria;
-int32_t GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, FlujoEscrituraMemoria& flujo);
-// Reads it back into a fresh world with the mission's world section at hand. 0 or 1.
-int32_t CargaMundoDeFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, const NodoDatos* seccion);
+bool GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, FlujoEscrituraMemoria& flujo);
+// Reads it back into a fresh world with the mission's world section at hand. True when read.
+bool CargaMundoDeFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, const NodoDatos* seccion);
 
 // The running mission's world; null while no mission is loaded.
 extern Mundo* g_Mundo;

@@ -463,23 +463,23 @@ bool Mundo::GrabaCargaBichosPorEscenario(int32_t direccion, FlujoGrabaCarga* flu
     return true;
 }
 
-int32_t GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, FlujoEscrituraMemoria& flujo)
+bool GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, FlujoEscrituraMemoria& flujo)
 {
     // The whole world goes to memory first: a world that cannot be saved never reaches the file,
     // and the file is replaced only once the new one is written whole.
-    if (!mundo.GrabaCargaBloque(GRABA, &flujo)) return 1;
-    return GrabaPartidaEnFichero(sistema, nombre, flujo);
+    if (!mundo.GrabaCargaBloque(GRABA, &flujo)) return false;
+    return GrabaPartidaEnFichero(sistema, nombre, flujo) == 0;
 }
 
-int32_t GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre)
+bool GrabaMundoEnFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre)
 {
     FlujoEscrituraMemoria flujo(4096, 4096);
     return GrabaMundoEnFichero(mundo, sistema, nombre, flujo);
 }
 
-int32_t CargaMundoDeFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, const NodoDatos* seccion)
+bool CargaMundoDeFichero(Mundo& mundo, SistemaFicheros& sistema, const char* nombre, const NodoDatos* seccion)
 {
     FlujoLecturaMemoria flujo;
-    if (CargaPartidaDeFichero(sistema, nombre, flujo) != 0) return 1;
-    return !mundo.LlamaConNodo(seccion, 0, &flujo);
+    if (CargaPartidaDeFichero(sistema, nombre, flujo) != 0) return false;
+    return mundo.LlamaConNodo(seccion, 0, &flujo);
 }

@@ -290,7 +290,7 @@ TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)
     const std::filesystem::path carpeta = std::filesystem::path(BRDL_DIR_DEMO) / "OUTPUT";
     std::filesystem::create_directories(carpeta);
     SistemaFicheros& sistema = *g_SistemaFicheros;
-    ASSERT_EQ(GrabaMundoEnFichero(m, sistema, "OUTPUT\\MUNDO_G51.SAV"), 0);
+    ASSERT_TRUE(GrabaMundoEnFichero(m, sistema, "OUTPUT\\MUNDO_G51.SAV"));
     std::vector<uint8_t> fichero;
     {
         std::ifstream in(carpeta / "MUNDO_G51.SAV", std::ios::binary);
@@ -302,7 +302,7 @@ TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)
          {0u, 9u, uint32_t(antes.size() / 3), uint32_t(antes.size() / 2), uint32_t(antes.size() - 1)}) {
         SCOPED_TRACE(limite);
         FlujoQueFalla f(limite);
-        EXPECT_EQ(GrabaMundoEnFichero(m, sistema, "OUTPUT\\MUNDO_G51.SAV", f), 1);
+        EXPECT_FALSE(GrabaMundoEnFichero(m, sistema, "OUTPUT\\MUNDO_G51.SAV", f));
         EXPECT_EQ(m.IsCargado(), 1);
         EXPECT_EQ(Graba(m), antes);
         std::ifstream in(carpeta / "MUNDO_G51.SAV", std::ios::binary);
