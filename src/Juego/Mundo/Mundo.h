@@ -25,7 +25,7 @@
 #include "Juego/Mundo/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/ListaDiferida.h"
 #include "Juego/Mundo/MiembroPropio.h"
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Mundo/ServiciosMundo.h"
 #include "base/CArrayDin.h"
 #include "base/CLista.h"

@@ -12,7 +12,7 @@
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Percepcion/AreaConoVista.h"
 #include "Juego/Percepcion/ParteConoVista.h"
 #include "data/GrabaCarga.h"

@@ -10,7 +10,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "data/FlujoGrabaCarga.h"

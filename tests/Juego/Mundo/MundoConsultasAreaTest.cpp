@@ -17,7 +17,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Mapa/RejillaColision.h"
-#include "Juego/Mundo/ConjuntoBits.h"
+#include "Juego/Comun/ConjuntoBits.h"
 #include "Juego/Navegacion/DireccionesLaterales.h"
 #include "MundoCargaPrueba.h"
 #include "MundoPrueba.h"
