@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Juego/Armas/Explosion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/ServiciosEfectosMundo.h"
 #include "data/FlujoGrabaCarga.h"

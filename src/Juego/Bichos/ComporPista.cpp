@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/SueloMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/GrabaCarga.h"

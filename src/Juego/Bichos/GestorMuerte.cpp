@@ -7,6 +7,7 @@
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Intendencia/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"

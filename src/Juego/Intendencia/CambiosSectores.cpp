@@ -1,3 +1,4 @@
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Intendencia/CambiosSectores.h"
 
 #include "Juego/Geometria/GeometriaEscenario.h"

@@ -1,3 +1,4 @@
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/FormaPared.h"
 
 #include <algorithm>

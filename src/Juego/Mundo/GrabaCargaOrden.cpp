@@ -1,3 +1,4 @@
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/GrabaCargaOrden.h"
 
 #include <type_traits>

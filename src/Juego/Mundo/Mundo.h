@@ -31,7 +31,7 @@
 #include "base/CLista.h"
 #include "base/CListaSimple.h"
 #include "base/CPoolMemoria.h"
-#include "data/TablaNombres.h"
+#include "Juego/Comun/TablaNombres.h"
 
 class Area;
 class BancoGrafosManiobra;

@@ -14,6 +14,7 @@
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Ente.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/CargadorSectores.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"

@@ -13,6 +13,7 @@
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"

@@ -1,3 +1,4 @@
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
 
 #include "Juego/Geometria/GeometriaEscenario.h"

@@ -1,3 +1,4 @@
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Script/Condiciones.h"
 
 #include "Juego/Script/ServiciosScript.h"
