@@ -13,7 +13,7 @@
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "data/Dificultad.h"

@@ -10,7 +10,7 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mundo/ColocacionBicho.h"
+#include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"

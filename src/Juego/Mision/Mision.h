@@ -31,7 +31,7 @@
 
 #include "Juego/Animadores/LibreriasGraficas.h"
 #include "Juego/Mision/PartesMision.h"
-#include "Juego/Mundo/ServiciosMundo.h"
+#include "Juego/Mapa/ServiciosMundo.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "utils/EventoInput.h"
 

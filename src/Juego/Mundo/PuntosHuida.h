@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Comun/PosMundo.h"
 #include "base/CLista.h"
 

@@ -26,7 +26,7 @@
 #include "EngineGrafico/Escena/MovimientoCamara.h"
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Mapa/FormaVolumen.h"
-#include "Juego/Vistas/PuntoCursor.h"
+#include "Juego/Ordenes/PuntoCursor.h"
 #include "base/EnlaceLista.h"
 #include "utils/V_Ventana.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/DatosValla.h"
+#include "Juego/Mapa/DatosValla.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"

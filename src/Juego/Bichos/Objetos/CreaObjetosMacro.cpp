@@ -11,7 +11,7 @@
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mundo/SueloMundo.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"

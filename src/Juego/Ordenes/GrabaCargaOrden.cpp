@@ -1,5 +1,5 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
-#include "Juego/Mundo/GrabaCargaOrden.h"
+#include "Juego/Ordenes/GrabaCargaOrden.h"
 
 #include <type_traits>
 
