@@ -32,6 +32,8 @@
 Mision* g_Mision = nullptr;
 TablaTextos* g_TablaTextosMision = nullptr;
 
+ConsultasMision* GetConsultasMision() { return g_Mision; }
+
 namespace {
 
 PartesMision g_partesVacias;

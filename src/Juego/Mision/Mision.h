@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "Juego/Animadores/LibreriasGraficas.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Mision/PartesMision.h"
 #include "Juego/Mapa/ServiciosMundo.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
@@ -62,13 +63,6 @@ struct PuntoCursor;
 struct RegistroCreacionVisor;
 
 constexpr int32_t TAM_TEXTO_MISION = 260;
-
-// Bits of the mission's request word (`GetPeticionesMision`) that switch highlights on: the items,
-// the enemies in every scenario, and the enemies of the requested scenario only
-// (`GetEscenarioPedido`).
-constexpr uint32_t PETICION_RESALTE_OBJETOS = 0x1;
-constexpr uint32_t PETICION_RESALTE_ENEMIGOS = 0x4;
-constexpr uint32_t PETICION_RESALTE_ENEMIGOS_ESCENARIO = 0x8;
 
 // A camera record of the mission file ("VISORES", "VISOR_POR_DEFECTO"); also its saved form (28
 // bytes). The largest finite float in the inclination or the angle means "not given".
@@ -105,7 +99,7 @@ struct EstadoCargadoMision {
     uint8_t valor = 0;
 };
 
-class Mision : public GERelojMision {
+class Mision : public GERelojMision, public ConsultasMision {
 public:
     Mision();
     ~Mision() override;
@@ -174,9 +168,9 @@ public:
     void TerminaConPuntuacion(const char* texto, const int32_t valores[9]);
 
     // ---- Developer switches ----
-    bool IsInvulnerable() const;
+    bool IsInvulnerable() const override;
     bool IsInvulnerableProtas() const;
-    bool IsSinChequeoDistancia() const;
+    bool IsSinChequeoDistancia() const override;
     bool IsACubierto() const;
 
     // ---- Notifications ----
@@ -233,7 +227,7 @@ public:
     int32_t GetTicksMision() const { return TicksMision; }
     int32_t GetTicksPorSegundo() const { return TicksPorSegundo; }
     int32_t GetPintadas() const { return Pintadas; }
-    uint32_t GetPeticionesMision() const { return PeticionesMision; }
+    uint32_t GetPeticionesMision() const override { return PeticionesMision; }
     const RegistroCamara& GetCamaraInicial() const { return CamaraInicial; }
     const RegistroCamara& GetCamaraPorDefecto() const { return CamaraPorDefecto; }
     const int32_t* GetLibretaP0() const { return LibretaP0; }
@@ -248,10 +242,8 @@ public:
     void SetPintaActiva(uint8_t v) { PintaActiva = v; }
     uint8_t GetPunteroPendiente() const { return PunteroPendiente; }
     void SetPunteroPendiente(uint8_t v) { PunteroPendiente = v; }
-    int32_t GetEscenarioPedido() const { return EscenarioPedido; }
-    // The data-file macro table: the data files read while the mission loads and the items made
-    // while it runs use it; a load or a saved game starts it anew.
-    TablaMacros* GetMacros() const { return Macros.get(); }
+    int32_t GetEscenarioPedido() const override { return EscenarioPedido; }
+    TablaMacros* GetMacros() const override { return Macros.get(); }
     void SetEscenarioPedido(int32_t e) { EscenarioPedido = e; }
     // The mission's world (the one `g_Mundo` names while the mission runs); null when not loaded.
     Mundo* GetMundo() const { return MundoPropio.get(); }
