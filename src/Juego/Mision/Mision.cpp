@@ -34,6 +34,14 @@ TablaTextos* g_TablaTextosMision = nullptr;
 
 ConsultasMision* GetConsultasMision() { return g_Mision; }
 
+const ConsultasVisor* Mision::GetVisorPrincipal() const
+{
+    const V_Visor* visor = Visores != nullptr ? Visores->GetVisor(0) : nullptr;
+    return visor != nullptr && visor->GetRender3D() != nullptr ? visor : nullptr;
+}
+
+int32_t Mision::GetEscenarioActivo() const { return Visores != nullptr ? Visores->GetEscenarioActivo() : -1; }
+
 namespace {
 
 PartesMision g_partesVacias;

@@ -248,6 +248,8 @@ public:
     // The mission's world (the one `g_Mundo` names while the mission runs); null when not loaded.
     Mundo* GetMundo() const { return MundoPropio.get(); }
     GestorVisores* GetVisores() const { return Visores.get(); }
+    const ConsultasVisor* GetVisorPrincipal() const override;
+    int32_t GetEscenarioActivo() const override;
     GestorVentanas* GetVentanas() const { return Ventanas.get(); }
     ListaMusicas* GetMusica() const { return Musica.get(); }
     DatosMision* GetDatos() const { return Datos.get(); }
