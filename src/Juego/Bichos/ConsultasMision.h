@@ -47,6 +47,9 @@ public:
     virtual const ConsultasVisor* GetVisorPrincipal() const = 0;
     // The scenario the active viewer shows; -1 without viewers.
     virtual int32_t GetEscenarioActivo() const = 0;
+    // The mission's name, and the frames drawn since it started.
+    virtual const char* GetNombre() const = 0;
+    virtual int32_t GetPintadas() const = 0;
 
 protected:
     ~ConsultasMision() = default;

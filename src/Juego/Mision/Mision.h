@@ -219,14 +219,14 @@ public:
     const char* GetTutorial() const { return Tutorial ? Tutorial->c_str() : nullptr; }
 
     // ---- Reading ----
-    const char* GetNombre() const { return Nombre; }
+    const char* GetNombre() const override { return Nombre; }
     const char* GetCarpeta() const { return Carpeta; }
     const char* GetFicheroTextos() const { return FicheroTextos; }
     const char* GetManualLibreta() const { return ManualLibreta; }
     const char* GetBmpLibreta() const { return BmpLibreta; }
     int32_t GetTicksMision() const { return TicksMision; }
     int32_t GetTicksPorSegundo() const { return TicksPorSegundo; }
-    int32_t GetPintadas() const { return Pintadas; }
+    int32_t GetPintadas() const override { return Pintadas; }
     uint32_t GetPeticionesMision() const override { return PeticionesMision; }
     const RegistroCamara& GetCamaraInicial() const { return CamaraInicial; }
     const RegistroCamara& GetCamaraPorDefecto() const { return CamaraPorDefecto; }
