@@ -1,4 +1,3 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/CableDinamico.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteClima.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenario.h"

@@ -1,4 +1,3 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"

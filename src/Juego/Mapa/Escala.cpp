@@ -1,4 +1,3 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/Escala.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"
 #include "Juego/Mapa/DatosPublicadosMapa.h"
 #include "Juego/Mapa/FormaCilindro.h"

@@ -1,9 +1,9 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/FachadaMap.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "base/PuntoEnPoligono.h"

@@ -1,10 +1,10 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/FormaFachada.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Geometria/Pruebas2D.h"
 #include "base/PuntoEnPoligono.h"

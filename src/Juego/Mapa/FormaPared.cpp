@@ -1,10 +1,10 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/FormaPared.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"
 #include "base/PuntoEnPoligono.h"

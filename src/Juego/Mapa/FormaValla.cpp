@@ -1,9 +1,9 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/FormaValla.h"
 
 #include <cmath>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/DatosPublicadosMapa.h"
 #include "base/PuntoEnPoligono.h"
 #include "data/GrabaCarga.h"

@@ -1,10 +1,10 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/Linea.h"
 
 #include <cfloat>
 #include <cmath>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"
 #include "Juego/Mapa/MallaMapa.h"

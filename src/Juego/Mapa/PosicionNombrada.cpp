@@ -1,4 +1,3 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 
 #include <cstring>
@@ -6,6 +5,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mundo/Mundo.h"

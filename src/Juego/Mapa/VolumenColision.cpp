@@ -1,9 +1,9 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/VolumenColision.h"
 
 #include <cmath>
 #include <new>
 
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "base/AngulosBinarios.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"

@@ -31,6 +31,7 @@
 
 #include "Juego/Animadores/LibreriasGraficas.h"
 #include "Juego/Bichos/ConsultasMision.h"
+#include "Juego/Intendencia/MisionIntendencia.h"
 #include "Juego/Mision/PartesMision.h"
 #include "Juego/Mapa/ServiciosMundo.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
@@ -99,7 +100,7 @@ struct EstadoCargadoMision {
     uint8_t valor = 0;
 };
 
-class Mision : public GERelojMision, public ConsultasMision {
+class Mision : public GERelojMision, public ConsultasMision, public MisionIntendencia {
 public:
     Mision();
     ~Mision() override;
@@ -259,6 +260,12 @@ public:
     ListaLibreriasGraficas& GetLibreriasDinamicas() { return LibreriasDinamicas; }
     InterfazJuego* GetInterfaz() const { return Interfaz.get(); }
     ColeccionarioJuego* GetColeccionario() const { return Coleccionario.get(); }
+    // What the mission logic asks of the mission (MisionIntendencia.h).
+    void ConsultaPantalla(uint32_t codigo) override;
+    void AvisaEventoMision(uint32_t codigo) override;
+    std::optional<int32_t> GetPiezasColeccionario() const override;
+    void MuestraInterludio(const EventoInterludio& interludio) override;
+    void ReiniciaCamaraEscenario(int32_t escenario) override;
     GEImagen* GetImagenContornoLupa() const { return ImagenContornoLupa; }
     GEImagen* GetImagenParapeto() const { return ImagenParapeto; }
     // The parts skipped by the last load or saved-game load because they are not built.

@@ -1,4 +1,3 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Percepcion/DibujoConoVista.h"
 
 #include <new>
@@ -7,6 +6,7 @@
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenario.h"

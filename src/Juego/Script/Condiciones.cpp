@@ -1,6 +1,6 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Script/Condiciones.h"
 
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Script/ServiciosScript.h"
 #include "data/GrabaCarga.h"
 

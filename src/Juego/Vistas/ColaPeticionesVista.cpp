@@ -1,4 +1,3 @@
-#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Vistas/ColaPeticionesVista.h"
 
 #include <cstring>
@@ -7,6 +6,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mapa/VolumenColision.h"
