@@ -1,7 +1,10 @@
 # The layering check on trees built here: a downward include passes, a planted upward include
 # fails and is named by file and line, between libraries and between the game library's folders;
 # a listed upward include of the game passes, and a listed one that is gone fails.
-#   cmake -DCOMPROBADOR=<cmake/CompruebaCapas.cmake> -DCARPETA=<scratch folder> -P PruebaCompruebaCapas.cmake
+#   cmake -DCOMPROBADOR=<cmake/CompruebaCapas.cmake> -DCARPETA=<scratch folder> [-DFUENTES=<the project's folder>]
+#         -P PruebaCompruebaCapas.cmake
+# With FUENTES, the same planted include is also tried on a scratch copy of the project's own src/
+# and its list of known upward includes.
 cmake_minimum_required(VERSION 3.25)
 
 function(escribe ruta contenido)
@@ -81,5 +84,22 @@ escribe(juego/src/Juego/Motores/Motor.cpp "#include \"Juego/Comun/PosMundo.h\"\n
 comprueba(juego codigo salida)
 if(codigo EQUAL 0 OR NOT salida MATCHES "folder Juego/Motores has no place in the order")
   message(FATAL_ERROR "a game folder outside the order passed the check:\n${salida}")
+endif()
+# A scratch copy of the real game library with its real list: one more include from the floor
+# geometry up into the entities fails and is named.
+if(DEFINED FUENTES)
+  file(COPY "${FUENTES}/src" DESTINATION "${CARPETA}/real")
+  file(COPY "${FUENTES}/cmake/SubidasJuego.txt" DESTINATION "${CARPETA}/real/cmake")
+  file(APPEND "${CARPETA}/real/src/Juego/Geometria/GeometriaEscenario.cpp" "#include \"Juego/Bichos/Bicho.h\"\n")
+  file(STRINGS "${CARPETA}/real/src/Juego/Geometria/GeometriaEscenario.cpp" lineasReales)
+  list(LENGTH lineasReales ultima)
+  comprueba(real codigo salida)
+  if(codigo EQUAL 0)
+    message(FATAL_ERROR "an include planted from Juego/Geometria into Juego/Bichos in a copy of the tree passed:\n${salida}")
+  endif()
+  if(NOT salida MATCHES "src/Juego/Geometria/GeometriaEscenario.cpp:${ultima}: Juego/Geometria includes Juego/Bichos")
+    message(FATAL_ERROR "the include planted in a copy of the tree was not named by file and line:\n${salida}")
+  endif()
+  file(REMOVE_RECURSE "${CARPETA}/real")
 endif()
 message(STATUS "The check passes clean trees, names the planted includes and the listed one that is gone")
