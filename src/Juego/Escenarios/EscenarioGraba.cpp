@@ -8,7 +8,7 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Comun/MundoGrabaComun.h"
+#include "Juego/Mundo/MundoGrabaComun.h"
 #include "data/GrabaCarga.h"
 #include "data/NombreDatos.h"
 

@@ -29,7 +29,7 @@
 #include "Juego/Mundo/MarcaPosicion.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Comun/MundoGrabaComun.h"
+#include "Juego/Mundo/MundoGrabaComun.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/ZonasPerdidas.h"

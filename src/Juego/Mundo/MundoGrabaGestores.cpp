@@ -16,7 +16,7 @@
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PasoAvistamientos.h"
-#include "Juego/Comun/MundoGrabaComun.h"
+#include "Juego/Mundo/MundoGrabaComun.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
 #include "data/GrabaCarga.h"
 

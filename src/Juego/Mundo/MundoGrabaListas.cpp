@@ -20,7 +20,7 @@
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Comun/MundoGrabaComun.h"
+#include "Juego/Mundo/MundoGrabaComun.h"
 #include "Juego/Registros/Registros.h"
 #include "data/GrabaCarga.h"
 #include "sound/GestorSndFis.h"

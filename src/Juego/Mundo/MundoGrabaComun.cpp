@@ -1,4 +1,4 @@
-#include "Juego/Comun/MundoGrabaComun.h"
+#include "Juego/Mundo/MundoGrabaComun.h"
 
 #include <cstring>
 
