@@ -1,6 +1,8 @@
 // The animation names and their indices, and the companion table of carried entities and riders.
 #include "Juego/Animadores/NombresAnimacion.h"
 
+#include "base/CompararTextos.h"
+
 const char* const TablaNombresAnimacion[NUM_ANIMACIONES] = {
 #define ANIMACION(nombre) #nombre,
 #include "Juego/Animadores/ListaAnimaciones.inc"
@@ -9,24 +11,11 @@ const char* const TablaNombresAnimacion[NUM_ANIMACIONES] = {
 
 int32_t TablaAnimacionPortado[NUM_ANIMACIONES];
 
-namespace {
-
-char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool IgualesSinCaso(const char* a, const char* b)
-{
-    for (; *a != '\0' && *b != '\0'; ++a, ++b)
-        if (Mayuscula(*a) != Mayuscula(*b)) return false;
-    return *a == *b;
-}
-
-}  // namespace
-
 int32_t GetIndiceAnimacion(const char* nombre)
 {
     if (nombre == nullptr || nombre[0] == '\0') return -1;
     for (int32_t i = 0; i < NUM_ANIMACIONES; ++i)
-        if (IgualesSinCaso(TablaNombresAnimacion[i], nombre)) return i;
+        if (IgualesSinMayusculas(TablaNombresAnimacion[i], nombre)) return i;
     return -1;
 }
 
