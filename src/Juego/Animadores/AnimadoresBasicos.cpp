@@ -97,7 +97,7 @@ int32_t AnimadorConReposo::Configura(const void* identidad, const NodoDatos* nod
     Libera();
     quietoIniciado = 0;
     const int32_t r = Animador::Configura(identidad, nodo, escenarioNuevo, sombra);
-    if (r != 0 && LiberaSiFalla()) Libera();
+    if (r != 0 && IsLiberaSiFalla()) Libera();
     return IsConfigurado() ? 0 : 1;
 }
 
