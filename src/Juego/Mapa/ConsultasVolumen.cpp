@@ -307,6 +307,29 @@ bool IsContornoSobrePoligono(const PoligonoMapa* poligono, const Poligono2D& con
 
 // ---- Floods -------------------------------------------------------------------------------------
 
+namespace {
+
+// The flood of a footprint from `inicio`, a polygon it already accepts: the start marked, its own
+// edges tried against the footprint (a blocking edge clears `paso` and ends the flood), then
+// `visita` for each neighbour reached. Whether the flood was not stopped.
+template <class Visita>
+bool InundaHuella(const Huella& huella, PoligonoMapa* inicio, float limite, bool abiertoPermitido, int32_t& paso,
+                  Visita&& visita)
+{
+    MallaMapa& malla = GetMallaMapa();
+    malla.AvanzaMarcaPoligonos(inicio);
+    ListaTrabajo lista;
+    lista.Anade(inicio);
+    malla.MarcaPoligono(inicio);
+    if (huella.esCilindro)
+        TocaCirculoTramos(inicio, huella.centro, huella.radio, limite, paso, abiertoPermitido);
+    else
+        TocaContornoTramos(inicio, *huella.contorno, limite, paso, abiertoPermitido);
+    return paso != 0 && Inunda(malla, lista, 0, visita);
+}
+
+}  // namespace
+
 bool CompruebaPoligonosBajoVolumen(VolumenColision& volumen, const Vector3D& posicion, PoligonoMapa* inicio,
                                    int32_t angulo, FiltroPoligonoMapa filtro, const void* datos, float limite,
                                    bool abiertoPermitido)
@@ -316,22 +339,14 @@ bool CompruebaPoligonosBajoVolumen(VolumenColision& volumen, const Vector3D& pos
     Huella huella;
     if (!HuellaDe(volumen, posicion, angulo, huella)) return false;
     if (!filtro(inicio, datos)) return false;
-    MallaMapa& malla = GetMallaMapa();
-    malla.AvanzaMarcaPoligonos(inicio);
-    ListaTrabajo lista;
-    lista.Anade(inicio);
-    malla.MarcaPoligono(inicio);
     int32_t paso = 1;
-    if (huella.esCilindro)
-        TocaCirculoTramos(inicio, huella.centro, huella.radio, limite, paso, abiertoPermitido);
-    else
-        TocaContornoTramos(inicio, *huella.contorno, limite, paso, abiertoPermitido);
-    return paso != 0 && Inunda(malla, lista, 0, [&](PoligonoMapa* vecino, const TramoPoligono*) {
-               const bool cubre = huella.Cubre(vecino, limite, paso, abiertoPermitido);
-               if (!paso) return Vecino::Para;
-               if (!cubre) return Vecino::Salta;
-               return filtro(vecino, datos) ? Vecino::Anade : Vecino::Para;
-           });
+    return InundaHuella(huella, inicio, limite, abiertoPermitido, paso,
+                        [&](PoligonoMapa* vecino, const TramoPoligono*) {
+                            const bool cubre = huella.Cubre(vecino, limite, paso, abiertoPermitido);
+                            if (!paso) return Vecino::Para;
+                            if (!cubre) return Vecino::Salta;
+                            return filtro(vecino, datos) ? Vecino::Anade : Vecino::Para;
+                        });
 }
 
 bool CompruebaFlagsPoligonosBajoVolumen(VolumenColision& volumen, const Vector3D& posicion, PoligonoMapa* inicio,
@@ -343,20 +358,14 @@ bool CompruebaFlagsPoligonosBajoVolumen(VolumenColision& volumen, const Vector3D
     Huella huella;
     if (!HuellaDe(volumen, posicion, angulo, huella) || !CumpleFlags(inicio, &flags)) return false;
     MallaMapa& malla = GetMallaMapa();
-    malla.AvanzaMarcaPoligonos(inicio);
-    ListaTrabajo lista;
-    lista.Anade(inicio);
-    malla.MarcaPoligono(inicio);
     int32_t paso = 1;
-    if (huella.esCilindro)
-        TocaCirculoTramos(inicio, huella.centro, huella.radio, LIMITE_ESCALON_VOLUMEN, paso, true);
-    else
-        TocaContornoTramos(inicio, *huella.contorno, LIMITE_ESCALON_VOLUMEN, paso, true);
-    return paso != 0 && Inunda(malla, lista, 0, [&](PoligonoMapa* vecino, const TramoPoligono* tramo) {
-               if (!huella.CubreSinPaso(vecino)) return Vecino::Salta;
-               if (malla.TieneGemelo(tramo) && malla.GetSalto(tramo) > LIMITE_ESCALON_VOLUMEN) return Vecino::Para;
-               return CumpleFlags(vecino, &flags) ? Vecino::Anade : Vecino::Para;
-           });
+    return InundaHuella(huella, inicio, LIMITE_ESCALON_VOLUMEN, true, paso,
+                        [&](PoligonoMapa* vecino, const TramoPoligono* tramo) {
+                            if (!huella.CubreSinPaso(vecino)) return Vecino::Salta;
+                            if (malla.TieneGemelo(tramo) && malla.GetSalto(tramo) > LIMITE_ESCALON_VOLUMEN)
+                                return Vecino::Para;
+                            return CumpleFlags(vecino, &flags) ? Vecino::Anade : Vecino::Para;
+                        });
 }
 
 void RecogePoligonosBajoContorno(const Poligono2D& contorno, PoligonoMapa* inicio, CArrayDin<PoligonoMapa*>& poligonos,
