@@ -17,20 +17,20 @@ class ListaTrabajo {
 public:
     void Anade(PoligonoMapa* p)
     {
-        if (n_ < CAPACIDAD)
-            tabla_[n_] = p;
+        if (cuenta < CAPACIDAD)
+            tabla[cuenta] = p;
         else
-            resto_.push_back(p);
-        ++n_;
+            resto.push_back(p);
+        ++cuenta;
     }
-    int32_t GetCuenta() const { return n_; }
-    PoligonoMapa* operator[](int32_t i) const { return i < CAPACIDAD ? tabla_[i] : resto_[i - CAPACIDAD]; }
+    int32_t GetCuenta() const { return cuenta; }
+    PoligonoMapa* operator[](int32_t i) const { return i < CAPACIDAD ? tabla[i] : resto[i - CAPACIDAD]; }
 
 private:
     static constexpr int32_t CAPACIDAD = 26;
-    PoligonoMapa* tabla_[CAPACIDAD] = {};
-    std::vector<PoligonoMapa*> resto_;
-    int32_t n_ = 0;
+    PoligonoMapa* tabla[CAPACIDAD] = {};
+    std::vector<PoligonoMapa*> resto;
+    int32_t cuenta = 0;
 };
 
 Punto2D Plano(const Vector3D& p) { return {p.x, p.y}; }
