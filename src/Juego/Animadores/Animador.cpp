@@ -7,6 +7,7 @@
 #include "Juego/Animadores/ControlModelo3d.h"
 #include "base/AngulosBinarios.h"
 #include "Juego/Animadores/ModeloBicho.h"
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
 #include "Juego/Animadores/ReproductorGrafico.h"
@@ -322,8 +323,7 @@ int32_t Animador::CargaRepresentacion(const char* nombre)
     if (animacionActual >= 0 && def != nullptr) {
         LanzaAnimacion(animacionActual, true, false, 0, false, float(def->numFrames) * fraccion, 1);
     } else {
-        static const int32_t indices[] = {GetIndiceAnimacion("QUIETO_DE_PIE"), GetIndiceAnimacion("QUIETO"),
-                                          GetIndiceAnimacion("BASE")};
+        constexpr int32_t indices[] = {ANIM_QUIETO_DE_PIE, ANIM_QUIETO, ANIM_BASE};
         int32_t elegida = -1;
         for (int32_t i : indices)
             if (elegida < 0 && GetDefinicion(i) != nullptr) elegida = i;

@@ -1,6 +1,6 @@
 #include "Juego/Bichos/GestorMuerte.h"
 
-#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/Dummy.h"
@@ -584,14 +584,14 @@ void GestorMuerte::ActualizaVidaPendiente()
 
 namespace {
 struct ParExplosion {
-    const char* animada;
-    const char* quieta;
+    int32_t animada;
+    int32_t quieta;
 };
 constexpr ParExplosion PARES_EXPLOSION[4] = {
-    {"EXPLOSION_0", "EXPLOSION_0_QUIETO"},
-    {"EXPLOSION_1", "EXPLOSION_1_QUIETO"},
-    {"EXPLOSION_2", "EXPLOSION_2_QUIETO"},
-    {"EXPLOSION_3", "EXPLOSION_3_QUIETO"},
+    {ANIM_EXPLOSION_0, ANIM_EXPLOSION_0_QUIETO},
+    {ANIM_EXPLOSION_1, ANIM_EXPLOSION_1_QUIETO},
+    {ANIM_EXPLOSION_2, ANIM_EXPLOSION_2_QUIETO},
+    {ANIM_EXPLOSION_3, ANIM_EXPLOSION_3_QUIETO},
 };
 }  // namespace
 
@@ -600,8 +600,8 @@ void GestorMuerte::AnimaExplosionQuieta()
     const int32_t actual = GetServiciosMuerte().GetAnimacionActual(dueno);
     if (actual < 0) return;
     for (const ParExplosion& par : PARES_EXPLOSION) {
-        if (GetIndiceAnimacion(par.animada) != actual) continue;
-        const int32_t quieta = GetIndiceAnimacion(par.quieta);
+        if (par.animada != actual) continue;
+        const int32_t quieta = par.quieta;
         dueno->PonAnimacion(quieta, -1.0f, 1.0f);
         if (dueno->dummy != nullptr) dueno->dummy->PonAnimacion(quieta);
         return;
@@ -681,7 +681,7 @@ void GestorMuerte::RecibeEvento(int32_t codigo, void* parametro)
     case EVENTO_CUERPO_DEJADO:
     case EVENTO_CUERPO_DEJADO_B:
         dueno->DesenganchaAnim();
-        dueno->PonAnimacion(GetIndiceAnimacion("MUERTO_QUIETO"), -1.0f, 1.0f);
+        dueno->PonAnimacion(ANIM_MUERTO_QUIETO, -1.0f, 1.0f);
         dueno->SetSinResaltadoEnEscena(1);
         if (dueno->motor != nullptr) s.AsientaCuerpo(dueno);
         break;

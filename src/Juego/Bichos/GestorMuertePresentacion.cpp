@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "Juego/Animadores/Animador.h"
-#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/ConsultasBicho.h"
@@ -67,8 +67,6 @@ bool MueveCuerpoHasta(const Bicho* bicho, const Vector3D& destino, int32_t clase
     return true;
 }
 
-int32_t Anim(const char* nombre) { return GetIndiceAnimacion(nombre); }
-
 // A voice or scream at a place of the world, volume 0.75; a missing code plays nothing.
 void Suena(const char* codigo, const Vector3D& posicion, PoligonoMapa* poligono)
 {
@@ -80,9 +78,9 @@ void Suena(const char* codigo, const Vector3D& posicion, PoligonoMapa* poligono)
 int32_t PorSujecion(int32_t sujecion)
 {
     switch (sujecion) {
-    case 0: return Anim("MUERTO");
-    case 1: return Anim("ATADO_MORIR");
-    case 2: return Anim("ATONTADO_MORIR");
+    case 0: return ANIM_MUERTO;
+    case 1: return ANIM_ATADO_MORIR;
+    case 2: return ANIM_ATONTADO_MORIR;
     default: return -1;
     }
 }
@@ -117,24 +115,24 @@ void GestorMuerte::EligeAnimacion()
         int32_t a = -1;
         switch (k) {
         case 0: a = herido ? s.GetAnimacionHerido(dueno) : s.GetAnimacionMorir(dueno); break;
-        case 1: a = herido ? -1 : Anim("MORIR_CUCHILLO_CUELLO"); break;
-        case 2: a = Anim(herido ? "FACHADA_HERIDO" : "FACHADA_CAERSE_HERIDO_T3"); break;
-        case 3: a = Anim(herido ? "HERIDO_EN_POSTE" : "POSTE_CAERSE_HERIDO_T3"); break;
-        case 4: a = Anim(herido ? "HERIDO_EN_ESCALA" : "ESCALA_CAERSE_HERIDO_T3"); break;
+        case 1: a = herido ? -1 : ANIM_MORIR_CUCHILLO_CUELLO; break;
+        case 2: a = herido ? ANIM_FACHADA_HERIDO : ANIM_FACHADA_CAERSE_HERIDO_T3; break;
+        case 3: a = herido ? ANIM_HERIDO_EN_POSTE : ANIM_POSTE_CAERSE_HERIDO_T3; break;
+        case 4: a = herido ? ANIM_HERIDO_EN_ESCALA : ANIM_ESCALA_CAERSE_HERIDO_T3; break;
         case 5:
         case 6:
         case 7:
-        case 8: a = herido ? Anim("HERIDO") : PorSujecion(sujecion); break;
-        case 10: a = Anim(herido ? "NADAR_HERIDO" : "MORIR_NADANDO"); break;
+        case 8: a = herido ? ANIM_HERIDO : PorSujecion(sujecion); break;
+        case 10: a = herido ? ANIM_NADAR_HERIDO : ANIM_MORIR_NADANDO; break;
         case 11:
-        case 17: a = Anim(herido ? "BUCEANDO_HERIDO" : "MORIR_BUCEANDO"); break;
+        case 17: a = herido ? ANIM_BUCEANDO_HERIDO : ANIM_MORIR_BUCEANDO; break;
         case 13: a = herido ? -1 : PorSujecion(sujecion); break;
-        case 18: a = Anim(herido ? "ATONTADO_HERIDO" : "ATONTADO_MORIR"); break;
-        case 19: a = Anim(herido ? "ATADO_HERIDO" : "ATADO_MORIR"); break;
-        case 20: a = herido ? -1 : Anim("MORIR_CONGELADO"); break;
-        case 21: a = herido ? -1 : Anim("CAER_MUERTO_PARACAIDAS"); break;
-        case 22: a = herido ? Anim("ELECTROCUTADO_HERIDO") : s.GetAnimacionMorir(dueno); break;
-        case 23: a = herido ? -1 : Anim("MORIR_BUCEANDO"); break;
+        case 18: a = herido ? ANIM_ATONTADO_HERIDO : ANIM_ATONTADO_MORIR; break;
+        case 19: a = herido ? ANIM_ATADO_HERIDO : ANIM_ATADO_MORIR; break;
+        case 20: a = herido ? -1 : ANIM_MORIR_CONGELADO; break;
+        case 21: a = herido ? -1 : ANIM_CAER_MUERTO_PARACAIDAS; break;
+        case 22: a = herido ? ANIM_ELECTROCUTADO_HERIDO : s.GetAnimacionMorir(dueno); break;
+        case 23: a = herido ? -1 : ANIM_MORIR_BUCEANDO; break;
         default: break;
         }
         animacion = a;
@@ -144,36 +142,36 @@ void GestorMuerte::EligeAnimacion()
     switch (k) {
     case 0:
     case 22: animacion = s.GetAnimacionQuieta(dueno, animacion); break;
-    case 1: animacion = Anim("MORIR_CUCHILLO_CUELLO_QUIETO"); break;
-    case 2: animacion = Anim("FACHADA_MUERTO_QUIETO"); break;
-    case 3: animacion = Anim("POSTE_MUERTO_QUIETO"); break;
-    case 4: animacion = Anim("ESCALA_MUERTO_QUIETO"); break;
+    case 1: animacion = ANIM_MORIR_CUCHILLO_CUELLO_QUIETO; break;
+    case 2: animacion = ANIM_FACHADA_MUERTO_QUIETO; break;
+    case 3: animacion = ANIM_POSTE_MUERTO_QUIETO; break;
+    case 4: animacion = ANIM_ESCALA_MUERTO_QUIETO; break;
     case 5:
     case 6:
     case 7:
-    case 8: animacion = Anim("MUERTO_QUIETO"); break;
+    case 8: animacion = ANIM_MUERTO_QUIETO; break;
     case 9: {
         Bicho* apoyo = dueno->poligono == nullptr && dueno->vehiculo != nullptr ? dueno->vehiculo : dueno;
-        animacion = Anim(TerrenoSuelo(apoyo) == TERRENO_AGUA ? "MORIR_NADANDO_QUIETO" : "MUERTO_QUIETO");
+        animacion = TerrenoSuelo(apoyo) == TERRENO_AGUA ? ANIM_MORIR_NADANDO_QUIETO : ANIM_MUERTO_QUIETO;
         break;
     }
-    case 10: animacion = Anim("MORIR_NADANDO_QUIETO"); break;
+    case 10: animacion = ANIM_MORIR_NADANDO_QUIETO; break;
     case 11:
     case 17:
-    case 23: animacion = Anim("MORIR_BUCEANDO_QUIETO"); break;
+    case 23: animacion = ANIM_MORIR_BUCEANDO_QUIETO; break;
     case 13:
         if (sujecion == 0) {
             animacion = s.GetAnimacionQuieta(dueno, animacion);
         } else if (sujecion == 1) {
-            animacion = Anim("ATADO_MORIR_QUIETO");
+            animacion = ANIM_ATADO_MORIR_QUIETO;
         } else if (sujecion == 2) {
-            animacion = Anim("ATONTADO_MORIR_QUIETO");
+            animacion = ANIM_ATONTADO_MORIR_QUIETO;
         }
         break;
-    case 18: animacion = Anim("ATONTADO_MORIR_QUIETO"); break;
-    case 19: animacion = Anim("ATADO_MORIR_QUIETO"); break;
-    case 20: animacion = Anim("MORIR_CONGELADO_QUIETO"); break;
-    case 21: animacion = Anim("CAER_MUERTO_PARACAIDAS_QUIETO"); break;
+    case 18: animacion = ANIM_ATONTADO_MORIR_QUIETO; break;
+    case 19: animacion = ANIM_ATADO_MORIR_QUIETO; break;
+    case 20: animacion = ANIM_MORIR_CONGELADO_QUIETO; break;
+    case 21: animacion = ANIM_CAER_MUERTO_PARACAIDAS_QUIETO; break;
     default: break;
     }
 }

@@ -100,50 +100,57 @@ int32_t Postura(Bicho* personaje, bool usarA, PoligonoMapa* sueloObjetivo, bool 
 
 int32_t Clase(const Bicho* personaje) { return GetParamAccionAliado(GetIdentidadBicho(personaje)); }
 
-bool GeometriaBicho(const FilaInteraccion& f, Bicho* objeto, Bicho* personaje, int32_t maxPostura)
+// The check of the row's action for the stance the character would take (1 to `maxPostura`): the
+// first stance's, the second's, or the third's; false for a stance out of range or without action.
+template <class Primera, class Segunda, class Tercera>
+bool PorPostura(const int32_t (&acciones)[3], int32_t postura, int32_t maxPostura, const Bicho* personaje,
+                Primera&& primera, Segunda&& segunda, Tercera&& tercera)
 {
-    const int32_t postura = GetPosturaInteraccionBicho(objeto, personaje);
-    if (postura < 1 || postura > maxPostura || f.bicho[postura - 1] < 0) {
+    if (postura < 1 || postura > maxPostura || acciones[postura - 1] < 0) {
         return false;
     }
-    const int32_t accion = f.bicho[postura - 1];
+    const int32_t accion = acciones[postura - 1];
     const int32_t clase = Clase(personaje);
     switch (postura) {
-    case 1: return PuedeRealizarAccionA(accion, personaje, objeto, clase, 0, 1.0f);
-    case 2: return PuedeRealizarAccionB(accion, personaje, objeto, clase, 0, 1.0f);
-    default: return PuedeRealizarAccion64(accion, personaje, objeto, clase, 0, 1.0f);
+    case 1: return primera(accion, clase);
+    case 2: return segunda(accion, clase);
+    default: return tercera(accion, clase);
     }
+}
+
+bool GeometriaBicho(const FilaInteraccion& f, Bicho* objeto, Bicho* personaje, int32_t maxPostura)
+{
+    return PorPostura(
+        f.bicho, GetPosturaInteraccionBicho(objeto, personaje), maxPostura, personaje,
+        [&](int32_t accion, int32_t clase) { return PuedeRealizarAccionA(accion, personaje, objeto, clase, 0, 1.0f); },
+        [&](int32_t accion, int32_t clase) { return PuedeRealizarAccionB(accion, personaje, objeto, clase, 0, 1.0f); },
+        [&](int32_t accion, int32_t clase) {
+            return PuedeRealizarAccion64(accion, personaje, objeto, clase, 0, 1.0f);
+        });
 }
 
 bool GeometriaPunto(const FilaInteraccion& f, const PuntoObjeto* punto, Bicho* personaje, int32_t maxPostura)
 {
-    const int32_t postura = GetPosturaInteraccionPunto(punto, personaje);
-    if (postura < 1 || postura > maxPostura || f.punto[postura - 1] < 0) {
-        return false;
-    }
-    const int32_t accion = f.punto[postura - 1];
-    const int32_t clase = Clase(personaje);
-    switch (postura) {
-    case 1: return PuedeRealizarAccionC(accion, personaje, punto, clase, 0, 1.0f);
-    case 2: return PuedeRealizarAccionD(accion, personaje, punto, clase, 0, 1.0f);
-    default: return PuedeRealizarAccion65(accion, personaje, punto, clase, 0, 1.0f);
-    }
+    return PorPostura(
+        f.punto, GetPosturaInteraccionPunto(punto, personaje), maxPostura, personaje,
+        [&](int32_t accion, int32_t clase) { return PuedeRealizarAccionC(accion, personaje, punto, clase, 0, 1.0f); },
+        [&](int32_t accion, int32_t clase) { return PuedeRealizarAccionD(accion, personaje, punto, clase, 0, 1.0f); },
+        [&](int32_t accion, int32_t clase) { return PuedeRealizarAccion65(accion, personaje, punto, clase, 0, 1.0f); });
 }
 
 bool GeometriaPosicion(const FilaInteraccion& f, const PosicionInteraccion* pos, Bicho* personaje, int32_t maxPostura)
 {
-    const int32_t postura = GetPosturaInteraccionPosicion(pos, personaje);
-    if (postura < 1 || postura > maxPostura || f.posicion[postura - 1] < 0) {
-        return false;
-    }
-    const int32_t accion = f.posicion[postura - 1];
-    const int32_t clase = Clase(personaje);
-    switch (postura) {
-    case 1: return PuedeRealizarAccionE(accion, personaje, &pos->punto, Escena(personaje->poligono), clase, 0, 1.0f);
-    case 2: return PuedeRealizarAccionF(accion, personaje, &pos->punto, Escena(pos->poligono), clase, 0, 1.0f);
-    default:
-        return PuedeRealizarAccionSobreSuelo(accion, personaje, &pos->punto, Escena(pos->poligono), clase, 0, 1.0f);
-    }
+    return PorPostura(
+        f.posicion, GetPosturaInteraccionPosicion(pos, personaje), maxPostura, personaje,
+        [&](int32_t accion, int32_t clase) {
+            return PuedeRealizarAccionE(accion, personaje, &pos->punto, Escena(personaje->poligono), clase, 0, 1.0f);
+        },
+        [&](int32_t accion, int32_t clase) {
+            return PuedeRealizarAccionF(accion, personaje, &pos->punto, Escena(pos->poligono), clase, 0, 1.0f);
+        },
+        [&](int32_t accion, int32_t clase) {
+            return PuedeRealizarAccionSobreSuelo(accion, personaje, &pos->punto, Escena(pos->poligono), clase, 0, 1.0f);
+        });
 }
 
 // The target may be aimed at: present in the world, marked aimable, and not a big explosive with

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/DescImpacto.h"
@@ -162,7 +162,7 @@ void ReceptorImpactos::ReparteDano(const ImpactoBicho& impacto, int32_t blindaje
         if (Muerto(conductor)) {
             --n;
         } else if (heridoEnCabina17 && h.GetTipo(cabina) == TIPO_CABINA_HERIDO) {
-            conductor->PonAnimacion(GetIndiceAnimacion("HERIDO"), -1.0f, 1.0f);
+            conductor->PonAnimacion(ANIM_HERIDO, -1.0f, 1.0f);
         }
     }
     if (n == 0 && hubo) h.Actualiza(cabina);

@@ -16,7 +16,7 @@ int32_t TablaNombres<T>::Inicializa(int32_t capacidad)
 template <typename T>
 bool TablaNombres<T>::Registra(T* objeto, const char* nombre)
 {
-    if (!HayHueco()) return false;
+    if (!IsConHueco()) return false;
     Entrada& e = entradas[static_cast<size_t>(cuenta++)];
     e.objeto = objeto;
     std::memset(e.nombre, 0, kTamNombre);
@@ -59,7 +59,7 @@ template class TablaNombres<Ente>;
 Bicho* TablaNombresBichos::Anade(const char* nombre)
 {
     MundoGrabaCarga* mundo = GetMundoGrabaCarga();
-    if (!HayHueco() || mundo == nullptr) return nullptr;
+    if (!IsConHueco() || mundo == nullptr) return nullptr;
     Bicho* b = mundo->CreaBicho();
     if (b == nullptr || !Registra(b, nombre)) return nullptr;
     return b;
@@ -68,7 +68,7 @@ Bicho* TablaNombresBichos::Anade(const char* nombre)
 Ente* TablaNombresEntes::Anade(const char* nombre, const char* clase)
 {
     MundoGrabaCarga* mundo = GetMundoGrabaCarga();
-    if (!HayHueco() || mundo == nullptr || clase == nullptr) return nullptr;
+    if (!IsConHueco() || mundo == nullptr || clase == nullptr) return nullptr;
     Ente* e = mundo->CreaEntePorNombre(clase);
     if (e == nullptr || !Registra(e, nombre)) return nullptr;
     return e;

@@ -42,7 +42,7 @@ protected:
     // Records the object with the name (null: the empty name) in the next entry; false when
     // the table is full or not built.
     bool Registra(T* objeto, const char* nombre);
-    bool HayHueco() const { return construida && cuenta < GetCapacidad(); }
+    bool IsConHueco() const { return construida && cuenta < GetCapacidad(); }
 
 private:
     bool construida = false;

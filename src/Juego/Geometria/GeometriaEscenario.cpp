@@ -1,7 +1,8 @@
 // Building and releasing a scene geometry, its zones, its floor lookups and its visit stamps.
 #include "Juego/Geometria/GeometriaEscenario.h"
 
-#include <cctype>
+#include "base/CompararTextos.h"
+
 #include <cstring>
 #include <initializer_list>
 #include <new>
@@ -36,13 +37,6 @@ public:
 };
 
 CaraGeometriaEscenario g_CaraGeometria;
-
-bool IgualesSinCaso(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
-    return *a == *b;
-}
 
 // Every scene of the geometry's list, or the geometry alone when it is in none.
 template <class Funcion>
@@ -224,7 +218,7 @@ ZonaNombrada* GeometriaEscenario::BuscaZona(const char* nombreZona) const
 {
     if (!nombreZona) return nullptr;
     for (uint32_t i = 0; i < capacidadZonas; ++i)
-        if (IgualesSinCaso(zonas[i].nombre, nombreZona)) return &zonas[i];
+        if (IgualesSinMayusculas(zonas[i].nombre, nombreZona)) return &zonas[i];
     return nullptr;
 }
 

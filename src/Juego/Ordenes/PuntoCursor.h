@@ -34,7 +34,7 @@ struct PuntoCursor {
 
     bool IsValido() const { return Transformacion != nullptr; }
     // Whether the pick found something: a floor polygon or any non-zero world coordinate.
-    bool HaEncontrado() const
+    bool IsEncontrado() const
     {
         return PoligonoSuelo || PuntoMundo[0] != 0.0f || PuntoMundo[1] != 0.0f || PuntoMundo[2] != 0.0f;
     }

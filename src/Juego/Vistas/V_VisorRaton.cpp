@@ -349,7 +349,7 @@ void V_Visor::ActualizaRaton()
     if (RatonDentro) {
         PuntoCursor punto;
         PicaEnPantalla(punto, RatonX, RatonY);
-        if (punto.HaEncontrado()) {
+        if (punto.IsEncontrado()) {
             if (Gestor) Gestor->SetPuntoRaton(punto, NumEscenario);
             Interfaz().SetUltimoPunto(punto);
         }

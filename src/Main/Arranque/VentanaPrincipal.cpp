@@ -112,7 +112,7 @@ bool VentanaPrincipal::ProcesaEvento(const plataforma::EventoPlataforma& evento)
     case TipoEvento::AjustesEscritorio: CambianAjustesEscritorio(); return false;
     case TipoEvento::VentanaMovida: SeMueve(evento.x, evento.y); return false;
     case TipoEvento::PantallaCambiada: CambiaPantalla(); return true;
-    case TipoEvento::Salvapantallas: return PermiteSalvapantallas();
+    case TipoEvento::Salvapantallas: return IsSalvapantallasPermitido();
     case TipoEvento::TeclaPulsada:
     case TipoEvento::TeclaSoltada: Tecla(evento); return false;
     case TipoEvento::Caracter:
@@ -183,7 +183,7 @@ void VentanaPrincipal::CambiaPantalla()
 }
 
 // No screen saver over a full-screen game.
-bool VentanaPrincipal::PermiteSalvapantallas() const { return !IsPantallaCompletaEnCurso(); }
+bool VentanaPrincipal::IsSalvapantallasPermitido() const { return !IsPantallaCompletaEnCurso(); }
 
 void VentanaPrincipal::Tecla(const plataforma::EventoPlataforma& evento)
 {

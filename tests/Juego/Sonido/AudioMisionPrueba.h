@@ -102,9 +102,9 @@ protected:
     // The name of the file a stream handle plays; "" when it plays nothing.
     std::string Fichero(uint32_t manejador) const
     {
-        for (uint32_t c = 0; manejador != 0 && c < streams_.GetNumCanales(); ++c)
-            if (streams_.GetCanal(c).enUso && streams_.GetCanal(c).manejador == manejador)
-                return streams_.GetCanal(c).nombre;
+        for (uint32_t c = 0; manejador != 0 && c < gestorStreams.GetNumCanales(); ++c)
+            if (gestorStreams.GetCanal(c).enUso && gestorStreams.GetCanal(c).manejador == manejador)
+                return gestorStreams.GetCanal(c).nombre;
         return std::string();
     }
     // The code of the static sound started last, if a sound was started since `antes`; 0 if none.

@@ -268,7 +268,7 @@ TEST_F(VisorRatonTest, ElPicadoDaElPuntoDelSueloBajoElCursor)
         APixel(plano[0], plano[1], x, y);
         PuntoCursor p;
         Visor().BuscaPuntoCursor(p, x, y);
-        ASSERT_TRUE(p.HaEncontrado());
+        ASSERT_TRUE(p.IsEncontrado());
         EXPECT_NE(p.PoligonoSuelo, nullptr);
         EXPECT_FLOAT_EQ(p.PuntoPlano[0], kEncuadre.x + float(x));
         EXPECT_FLOAT_EQ(p.PuntoPlano[1], kEncuadre.y + float(y));
@@ -289,7 +289,7 @@ TEST_F(VisorRatonTest, ElPicadoDaElPuntoDelSueloBajoElCursor)
     PuntoCursor p;
     Visor().BuscaPuntoCursor(p, 20, 20);
     EXPECT_FALSE(p.IsValido());
-    EXPECT_FALSE(p.HaEncontrado());
+    EXPECT_FALSE(p.IsEncontrado());
 }
 
 TEST_F(VisorRatonTest, ElPicadoEncuentraUnDummyDelEscenarioMostrado)

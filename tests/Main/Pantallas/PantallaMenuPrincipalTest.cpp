@@ -127,7 +127,7 @@ TEST_F(PantallaMenuPrincipalTest, ThePictureSetAndTheVersionLineInTheNotebookFon
 {
     CargaFuente();
     pantalla.Entra();
-    ASSERT_TRUE(pantalla.HayImagenes());
+    ASSERT_TRUE(pantalla.IsConImagenes());
     int32_t dentro = 0, fuera = 0;
     Pinta(dentro, fuera);
     EXPECT_EQ(Pixel(10, 10), PixelFondoDemo(10, 10));
@@ -152,7 +152,7 @@ TEST_F(PantallaMenuPrincipalTest, OnALargerDisplayTheLineIsNotShifted)
     EXPECT_EQ(Pixel(80 + 320, 60 + 240), PixelFondoDemo(320, 240));
     EXPECT_GT(dentro, 20);
     EXPECT_EQ(fuera, 0);
-    EXPECT_TRUE(pantalla.HayImagenes());
+    EXPECT_TRUE(pantalla.IsConImagenes());
 }
 
 // The whole line, with any one-digit data version, fits between its corner and the right edge.
