@@ -54,7 +54,6 @@ struct Demo {
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
         InicializaRegistrosClases();
-        ConectaGeometriaMapa();
         listo = InstalacionJuego::Instancia().Instala() == 0;
     }
     ~Demo()

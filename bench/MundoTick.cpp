@@ -112,7 +112,6 @@ struct MundoDemo {
         if (InicializaPools() != 0) return;  // as the program at start-up
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
-        ConectaGeometriaMapa();
         PonCreaPosicion(&CreaPosicionNombrada);
         mundo->SetServiciosEscenarios({&CreaVistaMuda, nullptr, nullptr});
         g_Mundo = mundo.get();

@@ -78,7 +78,6 @@ Instalacion* Monta(std::string& error)
         return i;
     }
     InicializaRegistrosClases();
-    ConectaGeometriaMapa();
     return i;
 }
 

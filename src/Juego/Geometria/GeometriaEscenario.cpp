@@ -7,14 +7,13 @@
 #include <new>
 
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
+#include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mundo/ConjuntoBits.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 
 uint32_t g_AnguloLimitePared = 0x15555555;  // 30 degrees
 
 namespace {
-
-FuncionesRejillaColision g_FuncionesRejilla;
 
 // The face through which the polygon walks of the lower libraries see real scene geometry.
 class CaraGeometriaEscenario : public InterfazGeometriaEscenario {
@@ -76,11 +75,6 @@ GeometriaEscenario::GeometriaEscenario() = default;
 
 GeometriaEscenario::~GeometriaEscenario() { Libera(); }
 
-void GeometriaEscenario::PonFuncionesRejillaColision(const FuncionesRejillaColision& funciones)
-{
-    g_FuncionesRejilla = funciones;
-}
-
 int32_t GeometriaEscenario::Construye(ArraysGeometria&& arrays)
 {
     Libera();
@@ -122,11 +116,10 @@ int32_t GeometriaEscenario::Construye(ArraysGeometria&& arrays)
 
 int32_t GeometriaEscenario::CreaRejillasColision()
 {
-    if (!g_FuncionesRejilla.crea || !g_FuncionesRejilla.libera) return 0;  // built without them
     for (MiembroPropio<RejillaColision>* rejillaNueva : {&rejillaColision, &rejillaColision2}) {
-        RejillaColision* creada = g_FuncionesRejilla.crea(minX, minY, maxX, maxY);
+        RejillaColision* creada = CreaRejillaColision(minX, minY, maxX, maxY);
         if (!creada) return 1;
-        rejillaNueva->Pon(creada, g_FuncionesRejilla.libera);
+        rejillaNueva->Pon(creada, &LiberaRejillaColision);
     }
     return 0;
 }

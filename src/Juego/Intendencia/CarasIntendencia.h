@@ -1,6 +1,7 @@
-// The faces through which characters, suits and the scene's moves reach the mission logic of the
-// running world: the mission events a bicho raises, the index of a map zone by name and the map-zone test of a polygon. The game installs them once at
-// start-up; each answers its neutral value while no world or no loaded mission logic is there.
+// How characters, suits and the scene's moves reach the mission logic of the running world: the
+// logic itself (for the mission events a bicho raises), the index of a map zone by name and the
+// map-zone test of a polygon. Each answers its neutral value while no world or no loaded mission
+// logic is there.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,3 @@ Intendencia* GetIntendenciaEnCurso();
 int32_t BuscaZonaIntendencia(const char* nombre);
 // Whether the polygon lies in the map zone of that index of the running mission logic.
 bool IsPoligonoEnZonaIntendencia(int32_t zona, const PoligonoMapa* poligono);
-
-// Hands the faces over, and takes them back.
-void InstalaCarasIntendencia();
-void RetiraCarasIntendencia();

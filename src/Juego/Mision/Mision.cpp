@@ -62,7 +62,7 @@ Mision::~Mision()
 {
     if (Cargada) Libera();
     Notificaciones.clear();
-    if (GetRelojMision() == this) PonRelojMision(nullptr);
+    InstalacionJuego::RetiraRelojMision(this);
 }
 
 void Mision::SetAplicacion(AplicacionMision* a)
@@ -141,7 +141,7 @@ void Mision::Libera()
     LiberaDespachador();
     LibreriasInterfaz.reset();
     LibreriasCaras.reset();
-    if (g_TablaTextosMision == TextosMision.get()) g_TablaTextosMision = nullptr;
+    InstalacionJuego::RetiraTextosMision(TextosMision.get());
     TextosMision.reset();
     Secuencias.reset();
     Datos.reset();
@@ -152,7 +152,7 @@ void Mision::Libera()
     Ventanas.reset();
     if (MundoPropio) {
         MundoPropio->Libera();
-        if (g_Mundo == MundoPropio.get()) g_Mundo = nullptr;
+        InstalacionJuego::RetiraMundo(MundoPropio.get());
         MundoPropio.reset();
         // The mission's representations and model buffers go after the world.
         InstalacionJuego::Instancia().TerminaMision();
@@ -167,7 +167,7 @@ void Mision::Libera()
     Ondas.reset();
     LibreriasDinamicas.Libera();
     ImagenContornoLupa = ImagenParapeto = nullptr;
-    if (GetRelojMision() == this) PonRelojMision(nullptr);
+    InstalacionJuego::RetiraRelojMision(this);
     Cargada = 0;
 }
 

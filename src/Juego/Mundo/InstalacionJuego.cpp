@@ -21,7 +21,6 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
-#include "Juego/Intendencia/CarasIntendencia.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/CreadorTramosPared.h"
@@ -30,6 +29,9 @@
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mision/DatosMision.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
+#include "Juego/Vistas/V_Visor.h"
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mundo/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
@@ -310,11 +312,10 @@ int32_t InstalacionJuego::Instala()
     InstalaRuidosYLuces();
     InstalaPasosSonidoMundo();
     InstalaPasosExplosiones();
-    InstalaCarasIntendencia();
     PonCaraSonidoFisico(&sonidos->fisico);
     PonServiciosEfectosMundo(&sonidos->efectos);
     PonFiltrosMundo(&caras->filtros);
-    g_EntornoVisor = &caras->entornoVisor;
+    g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
     instalada = true;
     return 0;
 }
@@ -322,11 +323,10 @@ int32_t InstalacionJuego::Instala()
 void InstalacionJuego::Retira()
 {
     if (!instalada) return;
-    if (g_EntornoVisor == &caras->entornoVisor) g_EntornoVisor = nullptr;
+    g_EntornoVisor = nullptr;
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
     PonCaraSonidoFisico(nullptr);
-    RetiraCarasIntendencia();
     RetiraPasosExplosiones();
     QuitaPasosSonidoMundo();
     RetiraRuidosYLuces();
@@ -357,6 +357,47 @@ void InstalacionJuego::SetServiciosAnimador(ServiciosAnimadorMundo* s)
 {
     animadoresEnUso = s ? s : animadores.get();
     if (instalada) PonServiciosAnimador(animadoresEnUso);
+}
+
+void InstalacionJuego::SetEntornoVisor(CaraEntornoVisor* entorno)
+{
+    entornoVisorDado = entorno;
+    if (instalada) g_EntornoVisor = entorno ? entorno : &caras->entornoVisor;
+}
+
+void InstalacionJuego::PublicaMision(Mision* mision) { g_Mision = mision; }
+
+void InstalacionJuego::RetiraMision(const Mision* mision)
+{
+    if (g_Mision == mision) g_Mision = nullptr;
+}
+
+void InstalacionJuego::PublicaMundo(Mundo* mundo) { g_Mundo = mundo; }
+
+void InstalacionJuego::RetiraMundo(const Mundo* mundo)
+{
+    if (g_Mundo == mundo) g_Mundo = nullptr;
+}
+
+void InstalacionJuego::PublicaTextosMision(TablaTextos* textos) { g_TablaTextosMision = textos; }
+
+void InstalacionJuego::RetiraTextosMision(const TablaTextos* textos)
+{
+    if (g_TablaTextosMision == textos) g_TablaTextosMision = nullptr;
+}
+
+void InstalacionJuego::PublicaVistaPrincipal(CaraVistaPrincipal* vista) { g_VistaPrincipal = vista; }
+
+void InstalacionJuego::RetiraVistaPrincipal(const CaraVistaPrincipal* vista)
+{
+    if (g_VistaPrincipal == vista) g_VistaPrincipal = nullptr;
+}
+
+void InstalacionJuego::PublicaRelojMision(const GERelojMision* reloj) { PonRelojMision(reloj); }
+
+void InstalacionJuego::RetiraRelojMision(const GERelojMision* reloj)
+{
+    if (GetRelojMision() == reloj) PonRelojMision(nullptr);
 }
 
 int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)

@@ -29,7 +29,12 @@
 #include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 
+class CaraEntornoVisor;
+class CaraVistaPrincipal;
+class GERelojMision;
+class Mision;
 class Mundo;
+class TablaTextos;
 
 // The animators' face over the running world (`g_Mundo`).
 class ServiciosAnimadorMundo : public ServiciosAnimador {
@@ -117,6 +122,25 @@ public:
     // Whether the command line holds an option: the application hands its own test over, for the
     // scenario views of the worlds prepared from then on.
     void SetOpcionLinea(bool (*hayOpcion)(const char*)) { opcionLinea = hayOpcion; }
+    // The viewers' environment (`g_EntornoVisor`) while installed: the installation's own over the
+    // running world, or the one the program hands over (its cursor, its screens); null puts the
+    // installation's own back.
+    void SetEntornoVisor(CaraEntornoVisor* entorno);
+
+    // The running mission's objects that the whole game reaches through their globals: the owner
+    // of each publishes it once made and takes it back before it goes. Taking back an object that
+    // is not the one published leaves the published one alone.
+    static void PublicaMision(Mision* mision);  // g_Mision
+    static void RetiraMision(const Mision* mision);
+    static void PublicaMundo(Mundo* mundo);  // g_Mundo
+    static void RetiraMundo(const Mundo* mundo);
+    static void PublicaTextosMision(TablaTextos* textos);  // g_TablaTextosMision
+    static void RetiraTextosMision(const TablaTextos* textos);
+    static void PublicaVistaPrincipal(CaraVistaPrincipal* vista);  // g_VistaPrincipal
+    static void RetiraVistaPrincipal(const CaraVistaPrincipal* vista);
+    // The mission's tick counter as the graphics engine's clock.
+    static void PublicaRelojMision(const GERelojMision* reloj);
+    static void RetiraRelojMision(const GERelojMision* reloj);
 
 private:
     struct Lectores;
@@ -130,4 +154,5 @@ private:
     std::unique_ptr<Lectores> lectores;
     std::unique_ptr<Sonidos> sonidos;
     std::unique_ptr<Caras> caras;
+    CaraEntornoVisor* entornoVisorDado = nullptr;
 };

@@ -7,7 +7,6 @@
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Animadores/NombresAnimacion.h"
-#include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mundo/InstalacionJuego.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "Main/Aplicacion/CarasJuegoPrograma.h"
@@ -237,7 +236,7 @@ void CreaGestorAplicacion(Arranque& a)
     a.entornoGestorVisores = std::make_unique<EntornoGestorVisoresPrograma>(*g_GestorAplicacion, &a.mapeador);
     GestorVisores::Entorno = a.entornoGestorVisores.get();
     a.entornoVisor = std::make_unique<EntornoVisorPrograma>(*g_GestorAplicacion);
-    g_EntornoVisor = a.entornoVisor.get();
+    InstalacionJuego::Instancia().SetEntornoVisor(a.entornoVisor.get());
     if (a.bucle.headless) servicios.reloj = &a.relojSinPantalla;
     if (g_GestorRaton != nullptr) {
         a.enlace = std::make_unique<EnlaceEntrada>(*g_GestorAplicacion, *g_GestorRaton, a.mapeador);
@@ -364,7 +363,7 @@ void BorraGestorAplicacion(Arranque& a)
     a.serviciosVentanas.reset();
     if (GestorVisores::Entorno == a.entornoGestorVisores.get()) GestorVisores::Entorno = nullptr;
     a.entornoGestorVisores.reset();
-    if (g_EntornoVisor == a.entornoVisor.get()) g_EntornoVisor = nullptr;
+    InstalacionJuego::Instancia().SetEntornoVisor(nullptr);
     a.entornoVisor.reset();
     a.misiones.reset();
 }
@@ -480,7 +479,6 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CreaInfoProcesador();
     CreaGestorFicherosDatos();
     InicializaRegistrosClases();
-    ConectaGeometriaMapa();
     MarcaPaso("base services and class registries");
     // The parts of the game built so far, behind the faces a mission's world reaches them by.
     if (InstalacionJuego::Instancia().Instala() != 0) a.estado = 1;

@@ -16,7 +16,6 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Geometria/ServiciosMovilidad.h"
 #include "Juego/Intendencia/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/MisionPrueba.h"
@@ -266,24 +265,24 @@ TEST_F(IntendenciaDemo, ASavedGameReadsBackTheMissionLogicWithoutItsFirstTick)
 // game installs; without a running mission they find nothing.
 TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
 {
-    ASSERT_NE(g_ServiciosMovilidad.zonaMapa, nullptr);
     PoligonoMapa sinMundo;
-    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, &sinMundo));
+    EXPECT_FALSE(IsPoligonoEnZonaIntendencia(0, &sinMundo));
     EXPECT_EQ(BuscaZonaIntendencia("vado"), -1);
-    GetServiciosIntendenciaBicho().LanzaEventoMision(int32_t(EmpaquetaCodigo("VADO")));
+    EXPECT_EQ(GetIntendenciaEnCurso(), nullptr);
 
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     g_Mundo->Actualiza();
     Intendencia& i = Logica();
+    EXPECT_EQ(GetIntendenciaEnCurso(), &i);
     EXPECT_EQ(BuscaZonaIntendencia("VADO"), 0);
     EXPECT_EQ(BuscaZonaIntendencia("muelle"), -1);
     PoligonoMapa* vado = Suelo("EXTERIOR", 625, 1329);
     PoligonoMapa* umbral = Suelo("EXTERIOR", 1835, 1765);
     ASSERT_NE(vado, nullptr);
     ASSERT_NE(umbral, nullptr);
-    EXPECT_TRUE(g_ServiciosMovilidad.zonaMapa(0, vado));
-    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, umbral));
-    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(1, vado));
+    EXPECT_TRUE(IsPoligonoEnZonaIntendencia(0, vado));
+    EXPECT_FALSE(IsPoligonoEnZonaIntendencia(0, umbral));
+    EXPECT_FALSE(IsPoligonoEnZonaIntendencia(1, vado));
     // A bicho is in a map zone when its floor is.
     Bicho enVado;
     enVado.poligono = vado;
@@ -295,7 +294,7 @@ TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
     // A bicho's mission event runs the sequence bound to it.
     const int32_t pista = i.GetInfo()->GetIndiceInfo("DMP1");
     EXPECT_EQ(i.GetInfo()->GetItem(pista)->visible, 0);
-    GetServiciosIntendenciaBicho().LanzaEventoMision(int32_t(EmpaquetaCodigo("VADO")));
+    GetIntendenciaEnCurso()->LanzaEvento(EmpaquetaCodigo("VADO"));
     EXPECT_EQ(i.GetInfo()->GetItem(pista)->visible, 1);
     // A guard's death, told twice by its health, lowers the guards' live count once.
     Bicho* guardia = nullptr;

@@ -219,8 +219,6 @@ protected:
         mundo->SetServicios(&serviciosMundo);
         Mundo::reintentoFlas = false;
         Mundo::reintentoFlae = false;
-        // The scenes get their collision grids.
-        ConectaGeometriaMapa();
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         registro.clear();
     }
@@ -231,7 +229,6 @@ protected:
         PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
         EntornoMundo::TearDown();
-        GeometriaEscenario::PonFuncionesRejillaColision({});
         Mundo::reintentoFlas = false;
         Mundo::reintentoFlae = false;
     }

@@ -5,6 +5,8 @@
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Intendencia/CarasIntendencia.h"
+#include "Juego/Intendencia/Intendencia.h"
 
 namespace {
 
@@ -176,7 +178,8 @@ Bicho* Bicho::FusionaObjeto(Bicho* objeto)
         SetPalabraObjeto(s, 0, W(s, 0) | W(objeto, 0));
         // The whole set: its mission event (when it has one) on every merge that leaves it whole.
         if (W(s, 0) == 7) {
-            if (W(s, 1) != 0) GetServiciosIntendenciaBicho().LanzaEventoMision(W(s, 1));
+            if (Intendencia* logica = W(s, 1) != 0 ? GetIntendenciaEnCurso() : nullptr)
+                logica->LanzaEvento(uint32_t(W(s, 1)));
             s->textoAyuda = AYUDA_DOCUMENTOS_JUNTOS;
         }
         return objeto;
