@@ -1,4 +1,5 @@
 #include "Main/Arranque/ArranqueCampana.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 #include <new>
 #include <string>
@@ -77,7 +78,7 @@ PerfilesSesion s_perfilesSesion;
 int32_t CreaPantallaCarga(int32_t estado)
 {
     if (estado != 0) return estado;
-    g_PantallaCarga = new (std::nothrow) PantallaCarga;
+    ServiciosGlobales::Publica<PantallaCarga>(new (std::nothrow) PantallaCarga);
     if (g_PantallaCarga == nullptr) return 1;
     g_PantallaCarga->PonServicios(&s_serviciosPantallaCarga);
     return g_PantallaCarga->Inicializa();
@@ -85,7 +86,7 @@ int32_t CreaPantallaCarga(int32_t estado)
 
 int32_t CreaPerfiles(int32_t estado)
 {
-    g_Perfiles = new (std::nothrow) Perfiles;
+    ServiciosGlobales::Publica<Perfiles>(new (std::nothrow) Perfiles);
     if (g_Perfiles == nullptr) return 1;
     PonFuncionDificultad(&GetDificultadActual);
     if (estado == 0 && g_Perfiles->Inicializa() != 0) return 1;
@@ -108,12 +109,12 @@ void BorraPerfiles()
     PonFuncionDificultad(nullptr);
     if (g_Perfiles != nullptr) g_Perfiles->Libera();
     delete g_Perfiles;
-    g_Perfiles = nullptr;
+    ServiciosGlobales::Publica<Perfiles>(nullptr);
 }
 
 void BorraPantallaCarga()
 {
     if (g_PantallaCarga != nullptr) g_PantallaCarga->Libera();
     delete g_PantallaCarga;
-    g_PantallaCarga = nullptr;
+    ServiciosGlobales::Publica<PantallaCarga>(nullptr);
 }

@@ -50,6 +50,24 @@
 #include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
+#include "Juego/Mision/PantallaCarga.h"
+#include "Juego/Mision/Perfiles.h"
+#include "Main/Input/ColaEventos.h"
+#include "Main/Input/DispositivoInput.h"
+#include "Main/Input/GestorRatonServicios.h"
+#include "Main/Input/GrabadorInput.h"
+#include "Main/Input/Joystick.h"
+#include "Main/Input/Puntero.h"
+#include "Main/Input/ReproductorInput.h"
+#include "data/ConfigFuentes.h"
+#include "data/Configuracion.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/TablaTextos.h"
+#include "sound/DispositivoSonido.h"
+#include "sound/GestorDatosSonido.h"
+#include "sound/GestorMusica.h"
+#include "sound/GestorSonidosStatic.h"
+#include "sound/GestorSonidosStream.h"
 
 InfoProcesador* g_InfoProcesador = nullptr;
 
@@ -544,3 +562,173 @@ void ServiciosGlobales::Destruye()
 const OpcionesBucle& ServiciosGlobales::GetOpcionesBucle() const { return arranque->bucle; }
 
 bool ServiciosGlobales::IsSegundaInstancia() const { return arranque != nullptr && arranque->segundaInstancia; }
+
+// ---- The program's globals ---------------------------------------------------------------------
+
+template <>
+void ServiciosGlobales::Publica(GestorFicherosDatos* objeto)
+{
+    g_GestorFicherosDatos = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(SistemaFicheros* objeto)
+{
+    g_SistemaFicheros = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(TablaTextos* objeto)
+{
+    g_TablaTextos = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(Configuracion* objeto)
+{
+    g_Configuracion = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(ConfigFuentes* objeto)
+{
+    g_ConfigFuentes = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(ParGlobal* objeto)
+{
+    g_ParGlobal = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(DispositivoSonido* objeto)
+{
+    g_DispositivoSonido = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GestorDatosSonido* objeto)
+{
+    g_GestorDatosSonido = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GestorSonidosStatic* objeto)
+{
+    g_GestorSonidosStatic = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GestorSonidosStream* objeto)
+{
+    g_GestorSonidosStream = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GestorMusica* objeto)
+{
+    g_GestorMusica = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GestorRaton* objeto)
+{
+    g_GestorRaton = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(ColaEventos* objeto)
+{
+    g_ColaEventos = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GrabadorInput* objeto)
+{
+    g_GrabadorInput = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(ReproductorInput* objeto)
+{
+    g_ReproductorInput = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(Joystick* objeto)
+{
+    g_Joystick = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(Puntero* objeto)
+{
+    g_Puntero = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(DispositivoInput* objeto)
+{
+    g_DispositivoInput = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(PantallaCarga* objeto)
+{
+    g_PantallaCarga = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(Perfiles* objeto)
+{
+    g_Perfiles = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(ServiciosEntrada* objeto)
+{
+    g_ServiciosEntrada = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(MapeadorInput* objeto)
+{
+    g_MapeadorInput = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(SuperposicionRolling* objeto)
+{
+    g_SuperposicionRolling = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(VentanaPrincipal* objeto)
+{
+    g_VentanaPrincipal = objeto;
+}
+
+template <>
+void ServiciosGlobales::Retira(const ServiciosEntrada* objeto)
+{
+    if (g_ServiciosEntrada == objeto) g_ServiciosEntrada = nullptr;
+}
+
+template <>
+void ServiciosGlobales::Retira(const MapeadorInput* objeto)
+{
+    if (g_MapeadorInput == objeto) g_MapeadorInput = nullptr;
+}
+
+template <>
+void ServiciosGlobales::Retira(const SuperposicionRolling* objeto)
+{
+    if (g_SuperposicionRolling == objeto) g_SuperposicionRolling = nullptr;
+}
+
+template <>
+void ServiciosGlobales::Retira(const VentanaPrincipal* objeto)
+{
+    if (g_VentanaPrincipal == objeto) g_VentanaPrincipal = nullptr;
+}

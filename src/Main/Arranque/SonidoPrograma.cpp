@@ -1,4 +1,5 @@
 #include "Main/Arranque/SonidoPrograma.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 #include <new>
 
@@ -18,11 +19,12 @@ constexpr uint32_t kFrecuencia = 22050, kBits = 16, kCanales = 2;
 constexpr uint32_t kCanalesStatic = 16, kCanalesStream = 8;
 constexpr const char* kCarpetaSonidos = "DATA\\SONIDOS\\";
 
+// Deletes one of the program's published objects and takes it back.
 template <class T>
-void Borra(T*& objeto)
+void Borra(T* objeto)
 {
     delete objeto;
-    objeto = nullptr;
+    ServiciosGlobales::Publica<T>(nullptr);
 }
 
 // No sound starts while the application measures its frame rate on its first run.
@@ -41,7 +43,7 @@ void BorraGestores()
 int32_t CreaDispositivoSonido(int32_t estado)
 {
     if (estado != 0) return estado;
-    g_DispositivoSonido = new (std::nothrow) DispositivoSonido;
+    ServiciosGlobales::Publica<DispositivoSonido>(new (std::nothrow) DispositivoSonido);
     if (g_DispositivoSonido == nullptr) return 1;
     if (g_DispositivoSonido->Abre(kFrecuencia, kBits, kCanales) == 0 && !IsModoEspecialConfiguracion() &&
         g_Configuracion != nullptr)
@@ -52,10 +54,10 @@ int32_t CreaDispositivoSonido(int32_t estado)
 int32_t CreaGestoresSonido(int32_t estado)
 {
     if (estado != 0) return estado;
-    g_GestorDatosSonido = new (std::nothrow) GestorDatosSonido;
-    g_GestorSonidosStatic = new (std::nothrow) GestorSonidosStatic;
-    g_GestorSonidosStream = new (std::nothrow) GestorSonidosStream;
-    g_GestorMusica = new (std::nothrow) GestorMusica;
+    ServiciosGlobales::Publica<GestorDatosSonido>(new (std::nothrow) GestorDatosSonido);
+    ServiciosGlobales::Publica<GestorSonidosStatic>(new (std::nothrow) GestorSonidosStatic);
+    ServiciosGlobales::Publica<GestorSonidosStream>(new (std::nothrow) GestorSonidosStream);
+    ServiciosGlobales::Publica<GestorMusica>(new (std::nothrow) GestorMusica);
     if (g_GestorDatosSonido != nullptr && g_GestorSonidosStatic != nullptr && g_GestorSonidosStream != nullptr &&
         g_GestorMusica != nullptr && g_GestorDatosSonido->Inicializa(kCarpetaSonidos, kCarpetaSonidos) == 0 &&
         g_GestorSonidosStatic->Inicializa(g_DispositivoSonido, g_GestorDatosSonido, kCanalesStatic) == 0 &&
