@@ -34,7 +34,7 @@ public:
     }
 };
 
-CaraGeometriaEscenario g_CaraGeometria;
+CaraGeometriaEscenario s_caraGeometria;
 
 bool IgualesSinCaso(const char* a, const char* b)
 {
@@ -70,6 +70,8 @@ void IncrementaMarca(GeometriaEscenario* geometria, int32_t GeometriaEscenario::
 }
 
 }  // namespace
+
+InterfazGeometriaEscenario& GetCaraGeometriaEscenario() { return s_caraGeometria; }
 
 GeometriaEscenario::GeometriaEscenario() = default;
 
@@ -110,7 +112,6 @@ int32_t GeometriaEscenario::Construye(ArraysGeometria&& arrays)
         return 1;
     }
     construida = 1;
-    if (!g_InterfazGeometriaEscenario) g_InterfazGeometriaEscenario = &g_CaraGeometria;
     return 0;
 }
 

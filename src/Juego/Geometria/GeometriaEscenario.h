@@ -49,6 +49,11 @@ struct DireccionRayo {
 // The limit on the angle between two wall edges of one chain (binary angle, 30 degrees).
 extern uint32_t g_AnguloLimitePared;
 
+class InterfazGeometriaEscenario;
+// The face through which the polygon walks of the lower libraries see the scene geometries (the
+// game's installer hands it over as `g_InterfazGeometriaEscenario`).
+InterfazGeometriaEscenario& GetCaraGeometriaEscenario();
+
 class GeometriaEscenario {
 public:
     GeometriaEscenario();

@@ -21,6 +21,7 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/CreadorTramosPared.h"
@@ -45,6 +46,7 @@
 #include "Juego/Registros/Registros.h"
 #include "Juego/Sonido/Lluvia.h"
 #include "Juego/Sonido/PasosSonidoMundo.h"
+#include "base/GeometriaEscenarioInterfaz.h"
 #include "data/ParGlobal.h"
 
 // ---- The animators' face ----------------------------------------------------------------------
@@ -256,6 +258,24 @@ struct InstalacionJuego::Lectores {
 struct InstalacionJuego::Sonidos {
     CaraSonidoFisicoJuego fisico;
     ServiciosEfectosJuego efectos;
+    // Noise and lights.
+    LectorRuidos lectorRuidos;
+    LectorLuzAmbiente lectorLuz;
+    ActorTickRuidos actorRuidos;
+    ActorTickLuces actorLuces;
+    // The physical sound manager and the ambient sources.
+    LectorSonidoFisico lectorSonidoFisico;
+    LectorSonidosAmbiente lectorSonidosAmbiente;
+    ActorSonidoFisico actorSonidoFisico;
+    ActorSonidosAmbiente actorSonidosAmbiente;
+    // Explosions, their detectors, the street lamps, the effect objects and the grenade queue.
+    LectorDetectoresExplosion lectorDetectores;
+    LectorFarolas lectorFarolas;
+    LectorChuminadas lectorChuminadas;
+    LectorColaGranadas lectorColaGranadas;
+    ActorColaGranadas actorColaGranadas;
+    ActorExplosiones actorExplosiones;
+    ActorObjetosEfecto actorObjetosEfecto;
 };
 
 // ---- The installation ---------------------------------------------------------------------------
@@ -291,7 +311,11 @@ InstalacionJuego& InstalacionJuego::Instancia()
 int32_t InstalacionJuego::Instala()
 {
     if (instalada) return 0;
-    if (IniciaRegistroDefAnimacion() != 0) return 1;
+    // The registry of animation definitions, active, for the missions' animators.
+    LiberaRegistroDefAnimacion();
+    g_RegistroDefAnimacion = new (std::nothrow) RegistroDefAnimacion;
+    if (g_RegistroDefAnimacion == nullptr) return 1;
+    g_RegistroDefAnimacion->SetActivo();
     lectores->actorCables.actualizaciones = 0;
     PonServiciosAnimador(animadoresEnUso);
     PonCreaPosicion(&CreaPosicionNombrada);
@@ -309,13 +333,26 @@ int32_t InstalacionJuego::Instala()
     PonCaraObjetosMundo(&lectores->objetos);
     PonServiciosCableDinamico(&lectores->cablesDinamicos);
     PonServiciosAcciones(&lectores->acciones);
-    InstalaRuidosYLuces();
-    InstalaPasosSonidoMundo();
-    InstalaPasosExplosiones();
+    PonLectorSeccionMundo(PASO_RUIDOS, &sonidos->lectorRuidos);
+    PonLectorSeccionMundo(PASO_LUZ_AMBIENTE, &sonidos->lectorLuz);
+    PonActorTickMundo(TICK_RUIDOS, &sonidos->actorRuidos);
+    PonActorTickMundo(TICK_LUCES, &sonidos->actorLuces);
+    PonLectorSeccionMundo(PASO_SONIDO_FISICO, &sonidos->lectorSonidoFisico);
+    PonLectorSeccionMundo(PASO_SONIDOS_AMBIENTE, &sonidos->lectorSonidosAmbiente);
+    PonActorTickMundo(TICK_SONIDO_FISICO, &sonidos->actorSonidoFisico);
+    PonActorTickMundo(TICK_SONIDOS_AMBIENTE, &sonidos->actorSonidosAmbiente);
+    PonLectorSeccionMundo(PASO_DETECTORES_EXPLOSION, &sonidos->lectorDetectores);
+    PonLectorSeccionMundo(PASO_FAROLAS, &sonidos->lectorFarolas);
+    PonLectorSeccionMundo(PASO_CHUMINADAS, &sonidos->lectorChuminadas);
+    PonLectorSeccionMundo(PASO_AVISOS_ZONA, &sonidos->lectorColaGranadas);
+    PonActorTickMundo(TICK_AVISOS_ZONA, &sonidos->actorColaGranadas);
+    PonActorTickMundo(TICK_EXPLOSIONES, &sonidos->actorExplosiones);
+    PonActorTickMundo(TICK_OBJETOS_EFECTO, &sonidos->actorObjetosEfecto);
     PonCaraSonidoFisico(&sonidos->fisico);
     PonServiciosEfectosMundo(&sonidos->efectos);
     PonFiltrosMundo(&caras->filtros);
     g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
+    g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
     instalada = true;
     return 0;
 }
@@ -323,13 +360,18 @@ int32_t InstalacionJuego::Instala()
 void InstalacionJuego::Retira()
 {
     if (!instalada) return;
+    if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
     g_EntornoVisor = nullptr;
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
     PonCaraSonidoFisico(nullptr);
-    RetiraPasosExplosiones();
-    QuitaPasosSonidoMundo();
-    RetiraRuidosYLuces();
+    for (PasoMundo paso : {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA})
+        PonLectorSeccionMundo(paso, nullptr);
+    for (PasoTick paso : {TICK_AVISOS_ZONA, TICK_EXPLOSIONES, TICK_OBJETOS_EFECTO}) PonActorTickMundo(paso, nullptr);
+    for (PasoMundo paso : {PASO_SONIDO_FISICO, PASO_SONIDOS_AMBIENTE, PASO_RUIDOS, PASO_LUZ_AMBIENTE})
+        PonLectorSeccionMundo(paso, nullptr);
+    for (PasoTick paso : {TICK_SONIDO_FISICO, TICK_SONIDOS_AMBIENTE, TICK_RUIDOS, TICK_LUCES})
+        PonActorTickMundo(paso, nullptr);
     PonLectorSeccionMundo(PASO_RAILES, nullptr);
     PonLectorSeccionMundo(PASO_CABLES, nullptr);
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, nullptr);
@@ -349,6 +391,14 @@ void InstalacionJuego::Retira()
     GEDestinoMalla::LiberaGlobales();
     LiberaRegistroDefAnimacion();
     instalada = false;
+}
+
+void InstalacionJuego::LiberaRegistroDefAnimacion()
+{
+    if (g_RegistroDefAnimacion == nullptr) return;
+    g_RegistroDefAnimacion->Vacia();
+    delete g_RegistroDefAnimacion;
+    g_RegistroDefAnimacion = nullptr;
 }
 
 int64_t InstalacionJuego::GetActualizacionesCables() const { return lectores->actorCables.actualizaciones; }
@@ -391,6 +441,16 @@ void InstalacionJuego::PublicaVistaPrincipal(CaraVistaPrincipal* vista) { g_Vist
 void InstalacionJuego::RetiraVistaPrincipal(const CaraVistaPrincipal* vista)
 {
     if (g_VistaPrincipal == vista) g_VistaPrincipal = nullptr;
+}
+
+void InstalacionJuego::PublicaReceptorProgresoCarga(void (*receptor)(int32_t porcentaje))
+{
+    g_ReceptorProgresoCarga = receptor;
+}
+
+void InstalacionJuego::RetiraReceptorProgresoCarga(void (*receptor)(int32_t porcentaje))
+{
+    if (g_ReceptorProgresoCarga == receptor) g_ReceptorProgresoCarga = nullptr;
 }
 
 void InstalacionJuego::PublicaRelojMision(const GERelojMision* reloj) { PonRelojMision(reloj); }

@@ -138,6 +138,9 @@ public:
     static void RetiraTextosMision(const TablaTextos* textos);
     static void PublicaVistaPrincipal(CaraVistaPrincipal* vista);  // g_VistaPrincipal
     static void RetiraVistaPrincipal(const CaraVistaPrincipal* vista);
+    // Where the scenario views report their loading progress: the load screen that is current.
+    static void PublicaReceptorProgresoCarga(void (*receptor)(int32_t porcentaje));
+    static void RetiraReceptorProgresoCarga(void (*receptor)(int32_t porcentaje));
     // The mission's tick counter as the graphics engine's clock.
     static void PublicaRelojMision(const GERelojMision* reloj);
     static void RetiraRelojMision(const GERelojMision* reloj);
@@ -146,6 +149,7 @@ private:
     struct Lectores;
     struct Sonidos;
     struct Caras;
+    static void LiberaRegistroDefAnimacion();
     bool instalada = false;
     bool (*opcionLinea)(const char*) = nullptr;
     std::unique_ptr<ServiciosAnimadorMundo> animadores;

@@ -6,6 +6,7 @@
 
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Mapa/RejillaColision.h"
+#include "comun/JuegoInstalado.h"
 #include "Juego/Mundo/PosMundo.h"
 #include "base/ExploradorPoligonos.h"
 #include "base/GeometriaEscenarioInterfaz.h"
@@ -230,9 +231,10 @@ TEST(ListaGeometriasEscenario, BusquedasEIndices)
 
 TEST(GeometriaEscenario, LosRecorridosDePoligonosVenLaGeometria)
 {
+    prueba::JuegoInstalado juego;
+    ASSERT_EQ(g_InterfazGeometriaEscenario, &GetCaraGeometriaEscenario()) << "handed over by the game's installer";
     auto lista = DosEscenas();
     ASSERT_TRUE(lista);
-    ASSERT_NE(g_InterfazGeometriaEscenario, nullptr) << "installed when a scene is built";
     GeometriaEscenario& a = *lista->GetGeometria(0);
     ExploradorPoligonos explorador;
     explorador.Inicia(&prueba::Poligono(a, 0));
