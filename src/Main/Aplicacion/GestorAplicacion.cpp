@@ -13,6 +13,7 @@
 #include "Main/Input/GestorRatonServicios.h"
 #include "platform/Plataforma.h"
 #include "utils/GEReservaChunk3k.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 GestorAplicacion* g_GestorAplicacion = nullptr;
 
@@ -86,7 +87,9 @@ int32_t GestorAplicacion::Inicializa()
 {
     if (inicializado) LiberaTodo();
     Reinicia();
-    GetReservaChunk3k();  // the blocks of the small sprites made at run time
+    // The blocks of the small sprites made at run time, for the graphics engine.
+    if (GEReservaChunk3k& reserva = GetReservaChunk3k(); reserva.IsCreada())
+        ServiciosGlobales::Publica<GEReservaBloques>(&reserva);
 
     interfazConsolas = Parametro("INTERFAZ_CONSOLAS", 0) != 0;
     if (servicios->opciones && servicios->opciones->IsEspecial()) {
@@ -155,6 +158,7 @@ void GestorAplicacion::LiberaTodo()
     listaMisiones.reset();
     notificaciones[0].clear();
     notificaciones[1].clear();
+    ServiciosGlobales::Publica<GEReservaBloques>(nullptr);
     LiberaReservaChunk3k();
     inicializado = false;
 }

@@ -50,6 +50,7 @@
 #include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
+#include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 #include "Juego/Mision/PantallaCarga.h"
 #include "Juego/Mision/Perfiles.h"
 #include "Main/Input/ColaEventos.h"
@@ -564,6 +565,12 @@ const OpcionesBucle& ServiciosGlobales::GetOpcionesBucle() const { return arranq
 bool ServiciosGlobales::IsSegundaInstancia() const { return arranque != nullptr && arranque->segundaInstancia; }
 
 // ---- The program's globals ---------------------------------------------------------------------
+
+template <>
+void ServiciosGlobales::Publica(GEReservaBloques* objeto)
+{
+    g_ReservaBloques = objeto;
+}
 
 template <>
 void ServiciosGlobales::Publica(GestorFicherosDatos* objeto)

@@ -20,6 +20,7 @@ class GestorMusica;
 class GestorRaton;
 class GestorSonidosStatic;
 class GestorSonidosStream;
+class GEReservaBloques;
 class GrabadorInput;
 class InfoProcesador;
 class Joystick;
@@ -91,6 +92,8 @@ private:
     int64_t finPasoAnterior = 0;
 };
 
+template <>
+void ServiciosGlobales::Publica(GEReservaBloques* objeto);
 template <>
 void ServiciosGlobales::Publica(GestorFicherosDatos* objeto);
 template <>
