@@ -118,7 +118,7 @@ inline Mundo* PreparaMundo()
         return nullptr;
     }
     m->SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, VistasSinPrecarga()});
-    g_Mundo = m;
+    InstalacionJuego::PublicaMundo(m);
     return m;
 }
 

@@ -22,6 +22,7 @@
 #include "Juego/Mundo/MundoGrabaGancho.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
+#include "Juego/Mundo/InstalacionJuego.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void LiberaMundo()
     if (!g_mundo) return;
     g_mundo->Libera();
     delete g_mundo;
-    g_mundo = g_Mundo = nullptr;
+    g_mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     InstalacionJuego::Instancia().TerminaMision();
 }
 

@@ -30,6 +30,7 @@
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
+#include "Juego/Mundo/InstalacionJuego.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ protected:
         mundo.gestorRuidos.Pon(new GestorRuidos);
         mundo.gestorRuidos->Inicializa();
         mundoAntes = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         PonCaraSonidoFisico(&sonidos);
         Instala(servicios);
     }
@@ -121,7 +122,7 @@ protected:
     {
         PonCaraSonidoFisico(nullptr);
         mundo.gestorRuidos.Borra();
-        g_Mundo = mundoAntes;
+        InstalacionJuego::PublicaMundo(mundoAntes);
         PonServiciosMuerte(nullptr);
         PonFuncionDificultad(nullptr);
         g_ParGlobal = anterior;

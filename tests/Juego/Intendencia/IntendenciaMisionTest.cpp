@@ -28,6 +28,7 @@
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/TablaTextos.h"
+#include "Juego/Mundo/InstalacionJuego.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ protected:
     }
     void TearDown() override
     {
-        if (g_Mision == &mision) g_Mision = nullptr;
+        InstalacionJuego::RetiraMision(&mision);
         EntornoMision::TearDown();
     }
     Intendencia& Logica() { return *g_Mundo->intendencia.Get(); }
@@ -189,7 +190,7 @@ TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)
         PartesLibro partes;
         partes.piezas = c.libro;
         ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
-        g_Mision = &mision;
+        InstalacionJuego::PublicaMision(&mision);
         std::vector<int32_t> numeros = c.numeros;
         for (size_t k = 0; k < numeros.size(); ++k) {
             auto* b = new Bicho;
@@ -202,7 +203,7 @@ TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)
         g.Inicia();
         EXPECT_EQ(g.habilitado != 0, c.habilitadas);
         EXPECT_EQ(g.numPiezas, c.piezas);
-        g_Mision = nullptr;
+        InstalacionJuego::PublicaMision(nullptr);
         mision.Descarga();
     }
 }
@@ -215,7 +216,7 @@ TEST_F(IntendenciaDemo, CollectingEveryPieceSetsTheFlagOnce)
                   Cambia(".EVENTO_CHEAT_FINAL FIN1",
                          ".EVENTO_CHEAT_FINAL FIN1 .GESTOR_CHICHINABOS [ .FLAG_TODOS_CONSEGUIDOS OBJETIVO_CUMPLIDO ]"));
     ASSERT_EQ(mision.Carga("DEMO", "PIEZAS"), 0);
-    g_Mision = &mision;
+    InstalacionJuego::PublicaMision(&mision);
     int32_t numeros[2] = {1, 0};
     for (int32_t k = 0; k < 2; ++k) {
         auto* b = new Bicho;

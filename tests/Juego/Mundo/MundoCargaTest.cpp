@@ -13,6 +13,7 @@
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/ZonasPerdidas.h"
 #include "data/ParGlobal.h"
+#include "Juego/Mundo/InstalacionJuego.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         g_dificultad = caso.dificultad;
         mundo = std::make_unique<Mundo>();
         mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
-        g_Mundo = mundo.get();
+        InstalacionJuego::PublicaMundo(mundo.get());
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         EXPECT_EQ(mundo->cargado, 1);
         EXPECT_EQ(Nombres(*mundo), caso.bichos);
@@ -223,7 +224,7 @@ TEST_F(MundoDemo, SectionsComeFromTheMissionOrTheBaseFile)
     datosBase.reset();
     mundo = std::make_unique<Mundo>();
     mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
-    g_Mundo = mundo.get();
+    InstalacionJuego::PublicaMundo(mundo.get());
     ASSERT_EQ(CargaTexto(mision), 0);
     ASSERT_NE(fachadas.recibida, nullptr);
     EXPECT_EQ(fachadas.recibida->GetNumHijos(), 1);

@@ -12,6 +12,7 @@
 #include "MundoCargaPrueba.h"
 #include "comun/JuegoInstalado.h"
 #include "data/ParGlobal.h"
+#include "Juego/Mundo/InstalacionJuego.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(RuidosLucesCarga, TheTickStepsEveryLight)
     EXPECT_EQ(cara.luces[0], 2);
     EXPECT_EQ(cara.luces[1], 2);
     mundo.reset();
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     PonCaraLuces(nullptr);
 }
 

@@ -21,6 +21,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/Orden.h"
 #include "formatos/EscritorSectores.h"
+#include "Juego/Mundo/InstalacionJuego.h"
 
 namespace prueba_ordenes {
 
@@ -74,7 +75,7 @@ protected:
         mundo = std::make_unique<Mundo>();
         mundo->SetEntidades(&EntidadesMundo::Instancia());
         mundo->SetServicios(&servicios);
-        g_Mundo = mundo.get();
+        InstalacionJuego::PublicaMundo(mundo.get());
         PonCaraObjetosMundo(&objetos);
 
         CargadorSectores cargador;
@@ -123,7 +124,7 @@ protected:
         }
         for (Bicho* b : Bichos()) b->compor = nullptr;
         mundo.reset();
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
         PonCaraObjetosMundo(nullptr);
     }
 

@@ -20,6 +20,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "data/SistemaFicheros.h"
+#include "Juego/Mundo/InstalacionJuego.h"
 
 namespace prueba_visor {
 
@@ -138,7 +139,7 @@ protected:
         sistemaAnterior = g_SistemaFicheros;
         g_SistemaFicheros = &sistema;
         mundo = std::make_unique<Mundo>();
-        g_Mundo = mundo.get();
+        InstalacionJuego::PublicaMundo(mundo.get());
         mundo->escenarios.Pon(new ListaEscenarios);
         lista = mundo->escenarios.Get();
         lista->SetServicios({&CreaVistaEscenario, nullptr, nullptr});
@@ -172,7 +173,7 @@ protected:
     void TearDown() override
     {
         g_EntornoVisor = nullptr;
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
         g_SistemaFicheros = sistemaAnterior;
     }
     GEEscenario3D& Grafico(int32_t i) { return *lista->GetEscenario(i)->vista->GetGrafico(); }

@@ -19,6 +19,7 @@
 #include "Main/ServiciosFalsos.h"
 #include "platform/Plataforma.h"
 #include "sound/GestorSndFis.h"
+#include "Juego/Mundo/InstalacionJuego.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ protected:
     }
     void TearDown() override
     {
-        if (g_Mision == &mision) g_Mision = nullptr;
-        if (g_Mundo == &mundo) g_Mundo = nullptr;
+        InstalacionJuego::RetiraMision(&mision);
+        InstalacionJuego::RetiraMundo(&mundo);
         g_Puntero = nullptr;
         app.Libera();
         g_MapeadorInput = nullptr;
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(PantallaMisionTest, WhileAMissionRunsTheKeyMappingSeesTheHeldKeysAndButtonsAndTheMissionSteps)
 {
-    g_Mision = &mision;
+    InstalacionJuego::PublicaMision(&mision);
     Sujeta();
     EXPECT_FALSE(mapeador.IsTeclaPulsada(plataforma::vk::UP));
     Juego().Actualiza();
@@ -91,9 +92,9 @@ TEST_F(PantallaMisionTest, WithoutAMissionNothingIsHandedOver)
 
 TEST_F(PantallaMisionTest, TheWorldsSoundsArePausedOnceOnLeavingAndResumedOnceOnComingBack)
 {
-    g_Mision = &mision;
+    InstalacionJuego::PublicaMision(&mision);
     mundo.gestorSndFis.Pon(new GestorSndFis);
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     GestorSndFis& sonido = *mundo.gestorSndFis.Get();
     Juego().Sale();
     EXPECT_TRUE(sonido.IsPausado());
@@ -105,7 +106,7 @@ TEST_F(PantallaMisionTest, TheWorldsSoundsArePausedOnceOnLeavingAndResumedOnceOn
     EXPECT_TRUE(sonido.IsPausado());
     sonido.ReanudaTodo();
     // Without a sound manager the byte is still kept.
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     Juego().Sale();
     EXPECT_EQ(static_cast<PantallaMision&>(Juego()).IsSonidosPausados(), 1);
     Juego().Entra();
@@ -116,7 +117,7 @@ TEST_F(PantallaMisionTest, TheRelativePointerFollowsTheMission)
 {
     Puntero puntero;
     g_Puntero = &puntero;
-    g_Mision = &mision;
+    InstalacionJuego::PublicaMision(&mision);
     mision.ActivaCapturaPuntero();
     Juego().Actualiza();
     ASSERT_TRUE(g_Puntero->IsActivo());

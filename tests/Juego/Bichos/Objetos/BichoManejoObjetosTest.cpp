@@ -19,6 +19,7 @@
 #include "MundoObjetosFalso.h"
 #include "ObjetoPrueba.h"
 #include "comun/GrabaEnMemoria.h"
+#include "Juego/Mundo/InstalacionJuego.h"
 
 namespace {
 
@@ -115,9 +116,9 @@ protected:
     BichoManejoObjetos()
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
     }
-    ~BichoManejoObjetos() override { g_Mundo = nullptr; }
+    ~BichoManejoObjetos() override { InstalacionJuego::PublicaMundo(nullptr); }
     ServiciosObjetosPrueba servicios;
     Mundo mundo;
 };
