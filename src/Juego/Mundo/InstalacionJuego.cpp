@@ -29,7 +29,10 @@
 #include "Juego/Mapa/LectorFachadas.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Mision/DatosMision.h"
+#include "Juego/Mision/ListaMisiones.h"
+#include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -441,6 +444,31 @@ void InstalacionJuego::PublicaVistaPrincipal(CaraVistaPrincipal* vista) { g_Vist
 void InstalacionJuego::RetiraVistaPrincipal(const CaraVistaPrincipal* vista)
 {
     if (g_VistaPrincipal == vista) g_VistaPrincipal = nullptr;
+}
+
+void InstalacionJuego::PublicaPanelOrdenes(PanelOrdenes* panel) { PonPanelOrdenes(panel); }
+
+void InstalacionJuego::RetiraPanelOrdenes(const PanelOrdenes* panel)
+{
+    if (GetPanelOrdenes() == panel) PonPanelOrdenes(nullptr);
+}
+
+void InstalacionJuego::PublicaConsultasBicho(ServiciosConsultasBicho* consultas)
+{
+    PonServiciosConsultasBicho(consultas);
+}
+
+void InstalacionJuego::RetiraConsultasBicho(const ServiciosConsultasBicho* consultas,
+                                            ServiciosConsultasBicho* anteriores)
+{
+    if (&GetServiciosConsultasBicho() == consultas) PonServiciosConsultasBicho(anteriores);
+}
+
+void InstalacionJuego::PublicaListaMisiones(ListaMisiones* lista) { PonListaMisiones(lista); }
+
+void InstalacionJuego::RetiraListaMisiones(const ListaMisiones* lista)
+{
+    if (lista != nullptr && GetListaMisiones() == lista) PonListaMisiones(nullptr);
 }
 
 void InstalacionJuego::PublicaReceptorProgresoCarga(void (*receptor)(int32_t porcentaje))

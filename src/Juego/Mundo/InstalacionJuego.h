@@ -32,8 +32,11 @@
 class CaraEntornoVisor;
 class CaraVistaPrincipal;
 class GERelojMision;
+class ListaMisiones;
 class Mision;
 class Mundo;
+class PanelOrdenes;
+class ServiciosConsultasBicho;
 class TablaTextos;
 
 // The animators' face over the running world (`g_Mundo`).
@@ -138,6 +141,15 @@ public:
     static void RetiraTextosMision(const TablaTextos* textos);
     static void PublicaVistaPrincipal(CaraVistaPrincipal* vista);  // g_VistaPrincipal
     static void RetiraVistaPrincipal(const CaraVistaPrincipal* vista);
+    // The running mission's selection: the orders panel and the bicho queries it answers; taking
+    // its queries back puts `anteriores` in again.
+    static void PublicaPanelOrdenes(PanelOrdenes* panel);
+    static void RetiraPanelOrdenes(const PanelOrdenes* panel);
+    static void PublicaConsultasBicho(ServiciosConsultasBicho* consultas);
+    static void RetiraConsultasBicho(const ServiciosConsultasBicho* consultas, ServiciosConsultasBicho* anteriores);
+    // The application's campaign mission list.
+    static void PublicaListaMisiones(ListaMisiones* lista);
+    static void RetiraListaMisiones(const ListaMisiones* lista);
     // Where the scenario views report their loading progress: the load screen that is current.
     static void PublicaReceptorProgresoCarga(void (*receptor)(int32_t porcentaje));
     static void RetiraReceptorProgresoCarga(void (*receptor)(int32_t porcentaje));

@@ -9,11 +9,12 @@
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/Instalacion.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Juego/Mundo/InstalacionJuego.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Input/DispositivoInput.h"
 #include "Main/Input/GestorRatonServicios.h"
 #include "platform/Plataforma.h"
 #include "utils/GEReservaChunk3k.h"
-#include "Main/Arranque/ServiciosGlobales.h"
 
 GestorAplicacion* g_GestorAplicacion = nullptr;
 
@@ -103,7 +104,7 @@ int32_t GestorAplicacion::Inicializa()
     // from here on.
     listaMisiones = std::make_unique<ListaMisiones>();
     listaMisiones->Carga(g_Instalacion != nullptr ? g_Instalacion->GetExtraMision() : nullptr);
-    PonListaMisiones(listaMisiones.get());
+    InstalacionJuego::PublicaListaMisiones(listaMisiones.get());
     // The cursors and their lenses; the network mission list and the network game's own objects
     // join here as their subsystems arrive. None of them fails start-up.
     cursor.Crea(servicios->cursores, servicios->ventana ? servicios->ventana->GetDispositivo() : nullptr);
@@ -154,7 +155,7 @@ void GestorAplicacion::LiberaTodo()
     cursor.Libera();
     LiberaFuentes();
     pendiente.reset();
-    if (listaMisiones && ::GetListaMisiones() == listaMisiones.get()) PonListaMisiones(nullptr);
+    InstalacionJuego::RetiraListaMisiones(listaMisiones.get());
     listaMisiones.reset();
     notificaciones[0].clear();
     notificaciones[1].clear();

@@ -1,9 +1,9 @@
 #include "Main/Aplicacion/GestorRatonAplicacion.h"
-#include "Main/Arranque/ServiciosGlobales.h"
 
 #include <climits>
 
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Input/CabeceraGrabacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/MapeadorInput.h"

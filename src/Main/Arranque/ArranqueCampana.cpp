@@ -1,5 +1,4 @@
 #include "Main/Arranque/ArranqueCampana.h"
-#include "Main/Arranque/ServiciosGlobales.h"
 
 #include <new>
 #include <string>
@@ -16,6 +15,7 @@
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PalabraOpcion.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "Main/Input/GestorRaton.h"
 #include "data/Dificultad.h"
@@ -88,7 +88,6 @@ int32_t CreaPerfiles(int32_t estado)
 {
     ServiciosGlobales::Publica<Perfiles>(new (std::nothrow) Perfiles);
     if (g_Perfiles == nullptr) return 1;
-    PonFuncionDificultad(&GetDificultadActual);
     if (estado == 0 && g_Perfiles->Inicializa() != 0) return 1;
     return estado;
 }
@@ -106,7 +105,6 @@ void LeeMisionesExtra(int32_t estado)
 
 void BorraPerfiles()
 {
-    PonFuncionDificultad(nullptr);
     if (g_Perfiles != nullptr) g_Perfiles->Libera();
     delete g_Perfiles;
     ServiciosGlobales::Publica<Perfiles>(nullptr);

@@ -1,5 +1,4 @@
 #include "Main/Arranque/ArranqueDatos.h"
-#include "Main/Arranque/ServiciosGlobales.h"
 
 #include <new>
 #include <string>
@@ -7,6 +6,7 @@
 #include "Main/Arranque/FuenteCarpetasInstalacion.h"
 #include "Main/Arranque/Instalacion.h"
 #include "Main/Arranque/MensajeEstado.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "data/ConfigFuentes.h"
 #include "data/Configuracion.h"
 #include "data/FicheroVariables.h"
@@ -31,8 +31,6 @@ void Borra(T* objeto)
     delete objeto;
     ServiciosGlobales::Publica<T>(nullptr);
 }
-
-void AvisaFicheroAbierto(const char* nombre) { AvisoEstado("%s", nombre); }
 
 const char* Carpeta(const char* carpeta) { return carpeta != nullptr ? carpeta : ""; }
 
@@ -89,7 +87,6 @@ int32_t CreaSistemaFicheros(int32_t estado, const Instalacion* instalacion)
     if (g_SistemaFicheros == nullptr) return 1;
     s_carpetas.PonInstalacion(instalacion);
     g_SistemaFicheros->PonFuenteCarpetas(&s_carpetas);
-    SistemaFicheros::PonFuncionAviso(AvisaFicheroAbierto);
     // Its own result becomes the status, but an earlier failure (of the platform) still counts.
     const int32_t resultado = g_SistemaFicheros->Inicializa(instalacion != nullptr ? instalacion->GetDirIns() : "");
     return estado != 0 ? estado : resultado;
@@ -164,7 +161,6 @@ void LiberacionesFinalesDatos()
     LiberaVariables();
     if (g_SistemaFicheros != nullptr) g_SistemaFicheros->Libera();
     Borra(g_SistemaFicheros);
-    SistemaFicheros::PonFuncionAviso(nullptr);
     s_carpetas.PonInstalacion(nullptr);
 }
 

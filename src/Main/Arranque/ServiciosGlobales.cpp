@@ -50,6 +50,9 @@
 #include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
+#include "data/Dificultad.h"
+#include "Juego/Mision/Dificultades.h"
+#include "sound/ServiciosSonido.h"
 #include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 #include "Juego/Mision/PantallaCarga.h"
 #include "Juego/Mision/Perfiles.h"
@@ -115,6 +118,29 @@ struct ServiciosGlobales::Arranque {
 namespace {
 
 using Arranque = ServiciosGlobales::Arranque;
+
+// What the game's parts ask of the application; handed over for the whole life of the program.
+AplicacionBichosPrograma s_aplicacionBichos;
+AudioPrograma s_audio;
+
+// Every file the file system opens is shown on the status line.
+void AvisaFicheroAbierto(const char* nombre) { AvisoEstado("%s", nombre); }
+
+// No sound starts while the application measures its frame rate on its first run.
+bool MidiendoArranque() { return g_GestorAplicacion != nullptr && g_GestorAplicacion->IsPruebaActiva(); }
+
+// The game's parts reach the application; taken back in the final releases.
+void InstalaCarasJuego()
+{
+    PonServiciosAplicacionBicho(&s_aplicacionBichos);
+    PonServiciosAudio(&s_audio);
+}
+
+void RetiraCarasJuego()
+{
+    PonServiciosAudio(nullptr);
+    PonServiciosAplicacionBicho(nullptr);
+}
 
 // The display switches to a window before a box is shown, so that it can be seen.
 void PreparaAviso()
@@ -440,6 +466,8 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 {
     LiberaAccionesCursor();
     LiberaAccionesAuxiliares();
+    // The data layer's difficulty stops coming from the profiles as they go.
+    PonFuncionDificultad(nullptr);
     BorraPerfiles();
     BorraSesionJugador(a);
     BorraGestorAplicacion(a);
@@ -447,6 +475,7 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
     BorraPantallaCarga();
     GrabaConfiguracionCambiada();
     LiberaTablaTextos();
+    PonFuncionMidiendoArranque(nullptr);
     LiberaSonido();
     LiberaDispositivosEntrada();
     LiberaLibreriaFX();
@@ -460,6 +489,7 @@ void LiberacionesFinales(const Arranque& a)
     RetiraCarasJuego();
     InstalacionJuego::Instancia().Retira();
     LiberacionesFinalesDatos();
+    SistemaFicheros::PonFuncionAviso(nullptr);
     CierraConsolaSiToca(a);
     BorraObjetosDeArranque();
     TerminaServicios(a);
@@ -509,6 +539,7 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CreaOpcionesLinea(lineaComandos);
     ConduceRelojPrueba(g_OpcionesLinea);
     AbreConsolaSiSePide();
+    SistemaFicheros::PonFuncionAviso(&AvisaFicheroAbierto);
     a.estado = CreaSistemaFicheros(a.estado, g_Instalacion);
     MarcaPaso("install folders and file system");
     a.estado = CargaDatosIniciales(a.estado, g_Instalacion);
@@ -535,9 +566,12 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CargaLibreriaFX(a);
     MarcaPaso("effects library");
     a.estado = CreaGestoresSonido(a.estado);
+    if (a.estado == 0) PonFuncionMidiendoArranque(&MidiendoArranque);
     MarcaPaso("sound managers");
     CreaGestorAplicacion(a);
     MarcaPaso("application and its screens");
+    // The data layer's difficulty comes from the player profiles from here on.
+    PonFuncionDificultad(&GetDificultadActual);
     a.estado = CreaPerfiles(a.estado);
     MarcaPaso("player profiles");
     CreaSesionJugador(a);

@@ -1,10 +1,10 @@
 #include "Main/Arranque/SonidoPrograma.h"
-#include "Main/Arranque/ServiciosGlobales.h"
 
 #include <new>
 
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Arranque/ArranqueDatos.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "data/Configuracion.h"
 #include "sound/DispositivoSonido.h"
 #include "sound/GestorDatosSonido.h"
@@ -26,9 +26,6 @@ void Borra(T* objeto)
     delete objeto;
     ServiciosGlobales::Publica<T>(nullptr);
 }
-
-// No sound starts while the application measures its frame rate on its first run.
-bool MidiendoArranque() { return g_GestorAplicacion != nullptr && g_GestorAplicacion->IsPruebaActiva(); }
 
 void BorraGestores()
 {
@@ -62,17 +59,14 @@ int32_t CreaGestoresSonido(int32_t estado)
         g_GestorMusica != nullptr && g_GestorDatosSonido->Inicializa(kCarpetaSonidos, kCarpetaSonidos) == 0 &&
         g_GestorSonidosStatic->Inicializa(g_DispositivoSonido, g_GestorDatosSonido, kCanalesStatic) == 0 &&
         g_GestorSonidosStream->Inicializa(g_DispositivoSonido, g_GestorDatosSonido, kCanalesStream) == 0 &&
-        g_GestorMusica->Inicializa() == 0) {
-        PonFuncionMidiendoArranque(MidiendoArranque);
+        g_GestorMusica->Inicializa() == 0)
         return 0;
-    }
     BorraGestores();
     return 1;
 }
 
 void LiberaSonido()
 {
-    PonFuncionMidiendoArranque(nullptr);
     BorraGestores();  // each releases itself as it goes
     if (g_DispositivoSonido != nullptr) g_DispositivoSonido->Libera();
     Borra(g_DispositivoSonido);

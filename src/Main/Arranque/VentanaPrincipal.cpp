@@ -1,5 +1,4 @@
 #include "Main/Arranque/VentanaPrincipal.h"
-#include "Main/Arranque/ServiciosGlobales.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +7,7 @@
 #include "EngineGrafico/Grafico2D/GEVentanaPlataforma.h"
 #include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Arranque/SonidoPrograma.h"
 #include "Main/Input/ReceptorEntrada.h"

@@ -1,8 +1,8 @@
 #include "Main/Input/GestorRatonArranque.h"
-#include "Main/Arranque/ServiciosGlobales.h"
 
 #include <new>
 
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Input/ColaEventos.h"
 #include "Main/Input/DispositivoInputConsola.h"
 #include "Main/Input/DispositivoInputJoystick.h"

@@ -41,11 +41,13 @@ public:
         muestras.push_back({float(e), punto[0], punto[1], punto[2], float(v), i, g});
     }
     void ActualizaOyente() override { ++oyentes; }
+    void AvisaEscenarioCambiado() override { escenarioCambiado = true; }
 
     int32_t disposicion = 0, detalle = 0, malla = 0;
     bool forzar = false, derecha = false;
     V_Visor* activado = nullptr;
     int32_t cierres = 0, oyentes = 0;
+    bool escenarioCambiado = false;
     std::vector<std::vector<float>> muestras;
 };
 
@@ -168,7 +170,6 @@ protected:
         lista->escenarios.push_back(std::move(vacio));
         lista->numEscenarios = 3;
         g_EntornoVisor = &entorno;
-        EscenarioCambiado = false;
     }
     void TearDown() override
     {
