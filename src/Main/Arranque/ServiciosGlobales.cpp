@@ -601,6 +601,18 @@ bool ServiciosGlobales::IsSegundaInstancia() const { return arranque != nullptr 
 // ---- The program's globals ---------------------------------------------------------------------
 
 template <>
+void ServiciosGlobales::Publica(GestorAplicacion* objeto)
+{
+    g_GestorAplicacion = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(MensajeEstado* objeto)
+{
+    g_MensajeEstado = objeto;
+}
+
+template <>
 void ServiciosGlobales::Publica(GEReservaBloques* objeto)
 {
     g_ReservaBloques = objeto;

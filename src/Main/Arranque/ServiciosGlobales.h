@@ -14,6 +14,7 @@ class ConfigFuentes;
 class Configuracion;
 class DispositivoInput;
 class DispositivoSonido;
+class GestorAplicacion;
 class GestorDatosSonido;
 class GestorFicherosDatos;
 class GestorMusica;
@@ -24,6 +25,7 @@ class GEReservaBloques;
 class GrabadorInput;
 class InfoProcesador;
 class Joystick;
+class MensajeEstado;
 class MapeadorInput;
 class PantallaCarga;
 class ParGlobal;
@@ -94,6 +96,10 @@ private:
 
 template <>
 void ServiciosGlobales::Publica(GEReservaBloques* objeto);
+template <>
+void ServiciosGlobales::Publica(GestorAplicacion* objeto);
+template <>
+void ServiciosGlobales::Publica(MensajeEstado* objeto);
 template <>
 void ServiciosGlobales::Publica(GestorFicherosDatos* objeto);
 template <>

@@ -20,6 +20,7 @@
 #include "platform/Plataforma.h"
 #include "sound/GestorSndFis.h"
 #include "Juego/Mundo/InstalacionJuego.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
         inicio.headless = true;
         ASSERT_EQ(plataforma::Inicia(inicio), 0);
         CreaGestoresEntrada();
-        g_MapeadorInput = &mapeador;
+        ServiciosGlobales::Publica<MapeadorInput>(&mapeador);
         ServiciosAplicacion servicios;
         servicios.misiones = &misiones;
         app.SetServicios(servicios);
@@ -41,9 +42,9 @@ protected:
     {
         InstalacionJuego::RetiraMision(&mision);
         InstalacionJuego::RetiraMundo(&mundo);
-        g_Puntero = nullptr;
+        ServiciosGlobales::Publica<Puntero>(nullptr);
         app.Libera();
-        g_MapeadorInput = nullptr;
+        ServiciosGlobales::Publica<MapeadorInput>(nullptr);
         LiberaGestoresEntrada();
         plataforma::headless::PonTecla(plataforma::vk::UP, false);
         plataforma::headless::PonTecla(plataforma::vk::LBUTTON, false);
@@ -116,7 +117,7 @@ TEST_F(PantallaMisionTest, TheWorldsSoundsArePausedOnceOnLeavingAndResumedOnceOn
 TEST_F(PantallaMisionTest, TheRelativePointerFollowsTheMission)
 {
     Puntero puntero;
-    g_Puntero = &puntero;
+    ServiciosGlobales::Publica<Puntero>(&puntero);
     InstalacionJuego::PublicaMision(&mision);
     mision.ActivaCapturaPuntero();
     Juego().Actualiza();
