@@ -80,12 +80,9 @@ uint32_t Color565(const NodoDatos* lista)
 
 }  // namespace
 
-namespace {
+namespace {}  // namespace
 
-// How the squad roster finds its bichos: by name in the running world.
 Bicho* BuscaBichoPlantilla(const char* nombre, int32_t) { return g_Mundo ? g_Mundo->BuscaBicho(nombre) : nullptr; }
-
-}  // namespace
 
 int32_t Mundo::PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b)
 {
@@ -127,8 +124,7 @@ int32_t Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta
     if (GetLectorSeccionMundo(PASO_PLANTILLA)) {
         if (PasoLector(PASO_PLANTILLA, m, b) != 0) error = 1;
     } else {
-        PonBuscadorBichosPlantilla(&BuscaBichoPlantilla);
-        RellenaPlantilla();
+        RellenaPlantilla(&BuscaBichoPlantilla);
     }
     if (!error) error = CargaFinal(m, b, carpeta);
     if (error) {

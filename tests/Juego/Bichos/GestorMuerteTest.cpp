@@ -127,7 +127,6 @@ protected:
         PonFuncionDificultad(nullptr);
         g_ParGlobal = anterior;
         ReiniciaParametrosMuerte();
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
     void PonParametros(const char* datos)
@@ -462,9 +461,7 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
         static Bicho* s_perro = nullptr;
         Bicho b;
         s_perro = c.perro ? &b : nullptr;
-        PonBuscadorBichosPlantilla(
-            [](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
-        RellenaPlantilla();
+        RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
         ServiciosAnotados s;
         Instala(s);
         GestorMuerte g;
@@ -490,7 +487,6 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
             EXPECT_EQ(g.estado, SALUD_MUERTO);
         }
         Instala(servicios);
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
 }
@@ -509,9 +505,7 @@ TEST_F(GestorMuerteTest, RevivalTracesRosterMembersAsAllies)
         static Bicho* s_comando = nullptr;
         Bicho b;
         s_comando = c.enPlantilla ? &b : nullptr;
-        PonBuscadorBichosPlantilla(
-            [](const char* n, int32_t) { return std::strcmp(n, "COMANDO") == 0 ? s_comando : nullptr; });
-        RellenaPlantilla();
+        RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "COMANDO") == 0 ? s_comando : nullptr; });
         b.bandoDefinido = b.bandoActual = BANDO_ALIADO;
         b.tipoCompor = c.tipoCompor;
         b.vidaMaxima = 10;
@@ -523,7 +517,6 @@ TEST_F(GestorMuerteTest, RevivalTracesRosterMembersAsAllies)
         ASSERT_EQ(g.estado, SALUD_MUERTO);
         g.RecibeEvento(EVENTO_REVIVE, nullptr);
         EXPECT_EQ(b.tipoTraza, c.traza) << c.enPlantilla << " " << c.tipoCompor;
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
 }

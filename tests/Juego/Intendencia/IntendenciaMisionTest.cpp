@@ -378,15 +378,12 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
         Bicho aliado;
         aliado.bandoDefinido = aliado.bandoActual = BANDO_ALIADO;
         s_perro = c.perro ? &aliado : nullptr;
-        PonBuscadorBichosPlantilla(
-            [](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
-        RellenaPlantilla();
+        RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
         partes.registro.clear();
         GestorMuerte g;
         Abate(g, &aliado, &atacante);
         EXPECT_EQ(g.estado, SALUD_MUERTO);
         EXPECT_EQ(Cuenta(partes.registro, "estadisticas:muerte"), c.informada ? 1 : 0) << c.dificultad;
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
     // An ally of the world revived on easy difficulty is back in the collision list.

@@ -226,7 +226,6 @@ protected:
     {
         for (int32_t p = 0; p < NUM_PASOS_TICK; ++p) PonActorTickMundo(PasoTick(p), nullptr);
         PonOperacionesImpacto(nullptr);
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
         EntornoMundo::TearDown();
         Mundo::reintentoFlas = false;

@@ -341,8 +341,7 @@ TEST_F(BichoManejoObjetos, AnAlliedSnowSuitIsPutOnAtOnceByASquadMemberWearingNon
     Portador dador("ESPIA"), comando("COMANDO"), perro("BRUNDO");
     g_rosterComando = &comando.bicho;
     g_rosterPerro = &perro.bicho;
-    PonBuscadorBichosPlantilla(&BuscaRoster);
-    RellenaPlantilla();
+    RellenaPlantilla(&BuscaRoster);
 
     struct Caso {
         const char* nombre;
@@ -376,7 +375,6 @@ TEST_F(BichoManejoObjetos, AnAlliedSnowSuitIsPutOnAtOnceByASquadMemberWearingNon
         mundo.AplicaOperacionesListas();
     }
     VaciaPlantilla();
-    PonBuscadorBichosPlantilla(nullptr);
 }
 
 TEST_F(BichoManejoObjetos, DefaultBackpackAndTheScriptedAllysWeaponSquare)
