@@ -35,6 +35,7 @@
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 #include "Juego/Mundo/InstalacionJuego.h"
+#include "comun/JuegoInstalado.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ void CompruebaBanco(BancoPosiciones& banco)
     EXPECT_STREQ(static_cast<PosicionNombrada*>(banco.BuscaPosicion("PUENTE"))->nombreTransfer, "Ventana");
 }
 
+// The positions are made as in the game: by the installed game's maker of named positions.
 class PosicionesGrabadas : public ::testing::Test {
 protected:
-    void SetUp() override { PonCreaPosicion(&CreaPosicionNombrada); }
-    void TearDown() override { PonCreaPosicion(nullptr); }
+    prueba::JuegoInstalado juego;
 };
 
 TEST_F(PosicionesGrabadas, ElBancoVuelveEnteroYUnoSinCargarEsUnByte)

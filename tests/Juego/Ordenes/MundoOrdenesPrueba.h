@@ -22,6 +22,7 @@
 #include "Juego/Ordenes/Orden.h"
 #include "formatos/EscritorSectores.h"
 #include "Juego/Mundo/InstalacionJuego.h"
+#include "comun/JuegoInstalado.h"
 
 namespace prueba_ordenes {
 
@@ -76,7 +77,6 @@ protected:
         mundo->SetEntidades(&EntidadesMundo::Instancia());
         mundo->SetServicios(&servicios);
         InstalacionJuego::PublicaMundo(mundo.get());
-        PonCaraObjetosMundo(&objetos);
 
         CargadorSectores cargador;
         const std::vector<uint8_t> a = Escena("NORTE", 0), b = Escena("SUR", 100);
@@ -125,7 +125,6 @@ protected:
         for (Bicho* b : Bichos()) b->compor = nullptr;
         mundo.reset();
         InstalacionJuego::PublicaMundo(nullptr);
-        PonCaraObjetosMundo(nullptr);
     }
 
     std::vector<Bicho*> Bichos()
@@ -151,10 +150,11 @@ protected:
     DescripcionFachada* GetFachada(int32_t id) { return mundo->BuscaDescripcionFachada(id); }
     CeldaMochila* GetCelda() { return GetBicho("Mochilero")->mochila->BuscaCelda(GetBicho("Cuchillo")); }
 
+    // The game's parts as the program installs them (the world's objects among them).
+    prueba::JuegoInstalado juego;
     std::unique_ptr<Dummy> dummy;
     std::unique_ptr<Mundo> mundo;
     ServiciosTraza servicios;
-    CaraObjetosJuego objetos;
     std::vector<ComporOrdenes::Recibida> recibidas;
     std::vector<std::unique_ptr<ComporOrdenes>> compores;
 };
