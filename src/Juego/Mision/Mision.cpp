@@ -163,7 +163,7 @@ void Mision::Libera()
     EstadoCargado.reset();
     Briefing.reset();
     Tutorial.reset();
-    if (GEParteEfecto::ondasMision == Ondas.get()) GEParteEfecto::ondasMision = nullptr;
+    InstalacionJuego::RetiraOndasMision(Ondas.get());
     Ondas.reset();
     LibreriasDinamicas.Libera();
     ImagenContornoLupa = ImagenParapeto = nullptr;
@@ -385,5 +385,5 @@ void Mision::CreaAyudanteRed()
     if (ondas->Crea(*LibreriasInterfaz) != 0) return;
     ondas->PreparaTablas();
     Ondas = std::move(ondas);
-    GEParteEfecto::ondasMision = Ondas.get();
+    InstalacionJuego::PublicaOndasMision(Ondas.get());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "EngineGrafico/Animacion/GEFiltrosMundo.h"
+#include "EngineGrafico/Efectos/GEPartesPlanas.h"
 #include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
@@ -35,6 +36,7 @@
 #include "Juego/Ordenes/AccionCursor.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
+#include "Juego/Vistas/CursorMundo.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mundo/BancoPosiciones.h"
@@ -479,6 +481,20 @@ void InstalacionJuego::PublicaReceptorProgresoCarga(void (*receptor)(int32_t por
 void InstalacionJuego::RetiraReceptorProgresoCarga(void (*receptor)(int32_t porcentaje))
 {
     if (g_ReceptorProgresoCarga == receptor) g_ReceptorProgresoCarga = nullptr;
+}
+
+void InstalacionJuego::PublicaOndasMision(GEOndas* ondas) { GEParteEfecto::ondasMision = ondas; }
+
+void InstalacionJuego::RetiraOndasMision(const GEOndas* ondas)
+{
+    if (GEParteEfecto::ondasMision == ondas) GEParteEfecto::ondasMision = nullptr;
+}
+
+void InstalacionJuego::PublicaCursorOculta(bool (*oculta)()) { CursorMundo::CursorOculta = oculta; }
+
+void InstalacionJuego::RetiraCursorOculta(bool (*oculta)())
+{
+    if (CursorMundo::CursorOculta == oculta) CursorMundo::CursorOculta = nullptr;
 }
 
 void InstalacionJuego::PublicaRelojMision(const GERelojMision* reloj) { PonRelojMision(reloj); }

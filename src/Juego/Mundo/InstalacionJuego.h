@@ -31,6 +31,7 @@
 
 class CaraEntornoVisor;
 class CaraVistaPrincipal;
+class GEOndas;
 class GERelojMision;
 class ListaMisiones;
 class Mision;
@@ -153,6 +154,12 @@ public:
     // Where the scenario views report their loading progress: the load screen that is current.
     static void PublicaReceptorProgresoCarga(void (*receptor)(int32_t porcentaje));
     static void RetiraReceptorProgresoCarga(void (*receptor)(int32_t porcentaje));
+    // The mission's water ripples, which the flat effect parts draw.
+    static void PublicaOndasMision(GEOndas* ondas);
+    static void RetiraOndasMision(const GEOndas* ondas);
+    // The cursor's test of whether the world marker is hidden (the application's cursor answers it).
+    static void PublicaCursorOculta(bool (*oculta)());
+    static void RetiraCursorOculta(bool (*oculta)());
     // The mission's tick counter as the graphics engine's clock.
     static void PublicaRelojMision(const GERelojMision* reloj);
     static void RetiraRelojMision(const GERelojMision* reloj);

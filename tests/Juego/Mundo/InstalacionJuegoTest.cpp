@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "EngineGrafico/Efectos/GEPartesPlanas.h"
 #include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
@@ -13,6 +14,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/EntornoVisorMundo.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
+#include "Juego/Vistas/CursorMundo.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "base/GeometriaEscenarioInterfaz.h"
@@ -204,6 +206,9 @@ TEST(InstalacionJuego, PublicaLosObjetosDeLaMisionYSoloRetiraElPublicado)
         {"mission clock", [](void* p) { InstalacionJuego::PublicaRelojMision(static_cast<GERelojMision*>(p)); },
          [](const void* p) { InstalacionJuego::RetiraRelojMision(static_cast<const GERelojMision*>(p)); },
          []() -> const void* { return GetRelojMision(); }},
+        {"mission ripples", [](void* p) { InstalacionJuego::PublicaOndasMision(static_cast<GEOndas*>(p)); },
+         [](const void* p) { InstalacionJuego::RetiraOndasMision(static_cast<const GEOndas*>(p)); },
+         []() -> const void* { return GEParteEfecto::ondasMision; }},
     };
     for (const auto& c : casos) {
         ASSERT_EQ(c.actual(), nullptr) << c.caso;
@@ -223,6 +228,14 @@ TEST(InstalacionJuego, PublicaLosObjetosDeLaMisionYSoloRetiraElPublicado)
     EXPECT_EQ(g_ReceptorProgresoCarga, receptor);
     InstalacionJuego::RetiraReceptorProgresoCarga(receptor);
     EXPECT_EQ(g_ReceptorProgresoCarga, nullptr);
+    // The application cursor's test of a hidden world marker, a function too.
+    bool (*const oculta)() = [] { return true; };
+    bool (*const otra)() = [] { return false; };
+    InstalacionJuego::PublicaCursorOculta(oculta);
+    InstalacionJuego::RetiraCursorOculta(otra);
+    EXPECT_EQ(CursorMundo::CursorOculta, oculta);
+    InstalacionJuego::RetiraCursorOculta(oculta);
+    EXPECT_EQ(CursorMundo::CursorOculta, nullptr);
 }
 
 // The viewers' environment has one owner: the installation's own over the running world, or the
