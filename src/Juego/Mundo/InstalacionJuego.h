@@ -15,6 +15,12 @@
 // the reader of the manoeuvre graphs, the physical sound face over the world's manager and the
 // explosions' sound and noise; a fresh world's scenarios get the rain as their weather.
 //
+// `Instala` makes the animation definitions' registry, and hands over the scene geometry's face
+// to the polygon walks and the viewers' environment (the installation's own, or the program's).
+// The installer is the one place where the game's globals and hooks are set: the objects of a
+// running mission publish themselves through its `Publica...` operations and take themselves back
+// through its `Retira...` ones.
+//
 // What is still absent stays absent: an animator class whose class is not built yet is played by
 // `AnimadorEncadenado` (the base animator driven by a fixed chain). The footsteps fired by
 // animations play the mission's footstep sounds.
