@@ -24,6 +24,7 @@
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "base/CPoolMemoria.h"
 #include "formatos/EscritorSectores.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ struct MundoFuzz {
     {
         if (InicializaPools() != 0) return;
         mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         PonCaraObjetosMundo(&objetos);
         CargadorSectores cargador;
         const std::vector<uint8_t> a = Escena("NORTE", 0), b = Escena("SUR", 100);
@@ -131,7 +132,7 @@ struct MundoFuzz {
         for (it.Inicia(&mundo.bichos.GetElementos(), true); !it.IsFinal(); it.Avanza()) it.Actual()->compor = nullptr;
         it.Termina();
         PonCaraObjetosMundo(nullptr);
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
     }
 };
 

@@ -23,6 +23,7 @@
 #include "Juego/Mundo/MundoGrabaGancho.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void LiberaMundo()
     if (!g_mundo) return;
     g_mundo->Libera();
     delete g_mundo;
-    g_mundo = g_Mundo = nullptr;
+    g_mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     InstalacionJuego::Instancia().TerminaMision();
 }
 

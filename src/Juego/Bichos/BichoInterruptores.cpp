@@ -8,7 +8,7 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Intendencia/CarasIntendencia.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Bichos/InterfazEntidadesMundo.h"

@@ -9,7 +9,7 @@
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Intendencia/CarasIntendencia.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"

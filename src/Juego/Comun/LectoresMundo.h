@@ -91,3 +91,7 @@ class Bicho;
 using ColocaEnHabitaculo = int32_t (*)(Bicho* portador, Bicho* bicho);
 void PonColocaEnHabitaculo(ColocaEnHabitaculo funcion);
 ColocaEnHabitaculo GetColocaEnHabitaculo();
+
+// How the squad roster finds its bichos when the world is loaded or read back: by name in the
+// running world.
+Bicho* BuscaBichoPlantilla(const char* nombre, int32_t opcion);

@@ -9,13 +9,12 @@
 
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Comun/ConjuntoBits.h"
+#include "Juego/Geometria/RejillasColisionEscena.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 
 uint32_t g_AnguloLimitePared = 0x15555555;  // 30 degrees
 
 namespace {
-
-FuncionesRejillaColision g_FuncionesRejilla;
 
 // The face through which the polygon walks of the lower libraries see real scene geometry.
 class CaraGeometriaEscenario : public InterfazGeometriaEscenario {
@@ -36,7 +35,7 @@ public:
     }
 };
 
-CaraGeometriaEscenario g_CaraGeometria;
+CaraGeometriaEscenario s_caraGeometria;
 
 // Every scene of the geometry's list, or the geometry alone when it is in none.
 template <class Funcion>
@@ -66,14 +65,11 @@ void IncrementaMarca(GeometriaEscenario* geometria, int32_t GeometriaEscenario::
 
 }  // namespace
 
+InterfazGeometriaEscenario& GetCaraGeometriaEscenario() { return s_caraGeometria; }
+
 GeometriaEscenario::GeometriaEscenario() = default;
 
 GeometriaEscenario::~GeometriaEscenario() { Libera(); }
-
-void GeometriaEscenario::PonFuncionesRejillaColision(const FuncionesRejillaColision& funciones)
-{
-    g_FuncionesRejilla = funciones;
-}
 
 int32_t GeometriaEscenario::Construye(ArraysGeometria&& arrays)
 {
@@ -110,17 +106,15 @@ int32_t GeometriaEscenario::Construye(ArraysGeometria&& arrays)
         return 1;
     }
     construida = 1;
-    if (!g_InterfazGeometriaEscenario) g_InterfazGeometriaEscenario = &g_CaraGeometria;
     return 0;
 }
 
 int32_t GeometriaEscenario::CreaRejillasColision()
 {
-    if (!g_FuncionesRejilla.crea || !g_FuncionesRejilla.libera) return 0;  // built without them
     for (MiembroPropio<RejillaColision>* rejillaNueva : {&rejillaColision, &rejillaColision2}) {
-        RejillaColision* creada = g_FuncionesRejilla.crea(minX, minY, maxX, maxY);
+        RejillaColision* creada = CreaRejillaColision(minX, minY, maxX, maxY);
         if (!creada) return 1;
-        rejillaNueva->Pon(creada, g_FuncionesRejilla.libera);
+        rejillaNueva->Pon(creada, &LiberaRejillaColision);
     }
     return 0;
 }

@@ -26,21 +26,6 @@ namespace {
 ServiciosCableDinamico s_sinServicios;
 ServiciosCableDinamico* s_servicios = &s_sinServicios;
 
-// The ends of a configured cable, for the walls that follow run-time cables.
-bool ExtremosDe(const CableDinamico* cable, float a[3], float b[3])
-{
-    if (cable == nullptr || !cable->configurado) {
-        return false;
-    }
-    a[0] = cable->extremoA.x;
-    a[1] = cable->extremoA.y;
-    a[2] = cable->extremoA.z;
-    b[0] = cable->extremoB.x;
-    b[1] = cable->extremoB.y;
-    b[2] = cable->extremoB.z;
-    return true;
-}
-
 Escenario* EscenarioDe(int32_t escenario)
 {
     if (g_Mundo == nullptr || !g_Mundo->escenarios) return nullptr;
@@ -285,8 +270,6 @@ int32_t CableDinamico::Inicializa(uint32_t nuevaClave)
     mostrado = 1;
     clave = nuevaClave;
     configurado = 1;
-    // From the first run-time cable on, the walls along such cables can read their ends.
-    g_ExtremosCableDinamico = &ExtremosDe;
     return 0;
 }
 
@@ -304,6 +287,14 @@ PoligonoMapa* CableDinamico::PoligonoBajoA() const
 {
     GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
     return g != nullptr ? g->GetPoligonoBajoPunto(extremoA.x, extremoA.y, extremoA.z) : nullptr;
+}
+
+bool CableDinamico::GetExtremos(float a[3], float b[3]) const
+{
+    if (!configurado) return false;
+    a[0] = extremoA.x, a[1] = extremoA.y, a[2] = extremoA.z;
+    b[0] = extremoB.x, b[1] = extremoB.y, b[2] = extremoB.z;
+    return true;
 }
 
 void CableDinamico::SetExtremos(const Vector3D& a, const Vector3D& b, int32_t nuevoEscenario)
@@ -378,7 +369,6 @@ int32_t CableDinamico::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         configurado = configurado != 0 ? 1 : 0;
         activo = activo != 0 ? 1 : 0;
         oyente = nullptr;
-        if (configurado) g_ExtremosCableDinamico = &ExtremosDe;
     }
     return Serializa(direccion, flujo);
 }

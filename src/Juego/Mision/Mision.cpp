@@ -15,7 +15,7 @@
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/MisionServiciosMundo.h"
 #include "Juego/Mision/RegistroBriefing.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/SeleccionPanel.h"
@@ -106,7 +106,7 @@ Mision::~Mision()
 {
     if (Cargada) Libera();
     Notificaciones.clear();
-    if (GetRelojMision() == this) PonRelojMision(nullptr);
+    InstalacionJuego::RetiraRelojMision(this);
 }
 
 void Mision::SetAplicacion(AplicacionMision* a)
@@ -185,7 +185,7 @@ void Mision::Libera()
     LiberaDespachador();
     LibreriasInterfaz.reset();
     LibreriasCaras.reset();
-    if (g_TablaTextosMision == TextosMision.get()) g_TablaTextosMision = nullptr;
+    InstalacionJuego::RetiraTextosMision(TextosMision.get());
     TextosMision.reset();
     Secuencias.reset();
     Datos.reset();
@@ -196,7 +196,7 @@ void Mision::Libera()
     Ventanas.reset();
     if (MundoPropio) {
         MundoPropio->Libera();
-        if (g_Mundo == MundoPropio.get()) g_Mundo = nullptr;
+        InstalacionJuego::RetiraMundo(MundoPropio.get());
         MundoPropio.reset();
         // The mission's representations and model buffers go after the world.
         InstalacionJuego::Instancia().TerminaMision();
@@ -207,11 +207,11 @@ void Mision::Libera()
     EstadoCargado.reset();
     Briefing.reset();
     Tutorial.reset();
-    if (GEParteEfecto::ondasMision == Ondas.get()) GEParteEfecto::ondasMision = nullptr;
+    InstalacionJuego::RetiraOndasMision(Ondas.get());
     Ondas.reset();
     LibreriasDinamicas.Libera();
     ImagenContornoLupa = ImagenParapeto = nullptr;
-    if (GetRelojMision() == this) PonRelojMision(nullptr);
+    InstalacionJuego::RetiraRelojMision(this);
     Cargada = 0;
 }
 
@@ -429,5 +429,5 @@ void Mision::CreaAyudanteRed()
     if (ondas->Crea(*LibreriasInterfaz) != 0) return;
     ondas->PreparaTablas();
     Ondas = std::move(ondas);
-    GEParteEfecto::ondasMision = Ondas.get();
+    InstalacionJuego::PublicaOndasMision(Ondas.get());
 }

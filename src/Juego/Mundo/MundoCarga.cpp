@@ -39,10 +39,6 @@ constexpr const char* CARPETA_PARAMETRICA = "DATA\\PARAMETRICA\\";
 constexpr const char* CARPETA_SPRITES = "DATA\\ANIMS\\GRL\\";
 constexpr const char* CARPETA_3D = "DATA\\ANIMS\\ABI\\";
 
-// The index of "ANGULO_BICHOS_INTERESANTES_CERCANOS" among the global parameters' named values,
-// looked up on the first load (-2 until then).
-int32_t g_indiceAnguloCercanos = -2;
-
 }  // namespace
 
 // A line on the program's diagnostic output; the loads that fail on a file say which.
@@ -84,12 +80,9 @@ uint32_t Color565(const NodoDatos* lista)
 
 }  // namespace
 
-namespace {
+namespace {}  // namespace
 
-// How the squad roster finds its bichos: by name in the running world.
 Bicho* BuscaBichoPlantilla(const char* nombre, int32_t) { return g_Mundo ? g_Mundo->BuscaBicho(nombre) : nullptr; }
-
-}  // namespace
 
 int32_t Mundo::PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b)
 {
@@ -131,8 +124,7 @@ int32_t Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta
     if (GetLectorSeccionMundo(PASO_PLANTILLA)) {
         if (PasoLector(PASO_PLANTILLA, m, b) != 0) error = 1;
     } else {
-        PonBuscadorBichosPlantilla(&BuscaBichoPlantilla);
-        RellenaPlantilla();
+        RellenaPlantilla(&BuscaBichoPlantilla);
     }
     if (!error) error = CargaFinal(m, b, carpeta);
     if (error) {
@@ -179,11 +171,11 @@ int32_t Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char
     }
     reservaRegistros.Pon(reserva);
     if (PasoLector(PASO_MODIF_DATOS, m, b) != 0 || PasoLector(PASO_VISTA_COMPARTIDA, m, b) != 0) return 1;
-    // Half the angle of the named value, as a binary angle.
+    // Half the angle of the named value, as a binary angle. The name is looked up in the
+    // parameters of this load: an index kept from another set of parameters would read another value.
     if (g_ParGlobal) {
-        if (g_indiceAnguloCercanos == -2)
-            g_indiceAnguloCercanos = g_ParGlobal->BuscaDato("ANGULO_BICHOS_INTERESANTES_CERCANOS");
-        const double grados = g_ParGlobal->GetDatoInt(g_indiceAnguloCercanos, 0);
+        const int32_t indice = g_ParGlobal->BuscaDato("ANGULO_BICHOS_INTERESANTES_CERCANOS");
+        const double grados = g_ParGlobal->GetDatoInt(indice, 0);
         anguloBichosCercanos = int32_t(grados * 0.5 * 2147483648.0 / 180.0);
     }
     if (PasoLector(PASO_TRAMOS_PARED, m, b) != 0) return 1;

@@ -16,6 +16,7 @@
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PasoAvistamientos.h"
+#include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/MundoGrabaComun.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
 #include "data/GrabaCarga.h"
@@ -42,10 +43,10 @@ int32_t Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
 
     if (direccion == GRABA) {
         if (error) return 1;
-        RellenaPlantilla();
+        RellenaPlantilla(&BuscaBichoPlantilla);
     } else {
         if (!error) {
-            RellenaPlantilla();
+            RellenaPlantilla(&BuscaBichoPlantilla);
             PreparaReferenciasTrasCarga();
         }
         if (error) {

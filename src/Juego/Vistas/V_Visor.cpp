@@ -35,7 +35,6 @@ const AltaGrupoCara ALTAS_ENTORNO[] = {
 };
 
 }  // namespace
-bool EscenarioCambiado = false;
 
 bool CaraEntornoVisor::IsReproduciendo() { return g_ServiciosVentanas && g_ServiciosVentanas->IsReproduciendo(); }
 int32_t CaraEntornoVisor::GetTickMision() { return GetConsultasMision() ? GetConsultasMision()->GetPintadas() : 0; }
@@ -403,7 +402,7 @@ void V_Visor::SetEscenario(int32_t escenario, const float punto[3], int32_t vist
         PendienteRepintar = 1;
 
         if (escenario != NumEscenario || !DatosEscenario || !Render) {
-            EscenarioCambiado = true;
+            if (Gestor) Gestor->AvisaEscenarioCambiado();
             Escenario* anterior = DatosEscenario;
             DevuelveRender();
             if (anterior && anterior->tipo == Escenario::TIPO_3D && anterior->puedeDescargar &&

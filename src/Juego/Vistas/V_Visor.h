@@ -216,6 +216,9 @@ public:
                                  float giro) = 0;
     // The sound listener follows the viewers.
     virtual void ActualizaOyente() = 0;
+    // A viewer changed the scenario it shows; the background loader takes the news from the
+    // manager.
+    virtual void AvisaEscenarioCambiado() {}
     // A press in a viewer that is not active activates it and is swallowed (false).
     virtual bool ClickEnVisor(V_Visor* visor, const EventoInput& mensaje)
     {
@@ -234,8 +237,6 @@ public:
 
 // The environment every viewer uses; null for the empty one.
 extern CaraEntornoVisor* g_EntornoVisor;
-// Set when a viewer changes scenario; the background loader reads and clears it.
-extern bool EscenarioCambiado;
 
 // The button window of the viewers ("CamaraV", "CloseV", "GoV"): a text in a dark box. A left
 // click tells its viewer which button it is.

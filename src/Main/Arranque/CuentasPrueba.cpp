@@ -11,7 +11,7 @@
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/GestorRuidos.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"

@@ -60,15 +60,13 @@ protected:
             Personajes()[i].presente = true;
             Personajes()[i].bicho.marcaSeleccion = 0;
         }
-        PonBuscadorBichosPlantilla(&Busca);
-        RellenaPlantilla();
+        RellenaPlantilla(&Busca);
         PonDuenosPersonajesSeleccion(&duenos);
     }
     void TearDown() override
     {
         PonDuenosPersonajesSeleccion(nullptr);
         VaciaPlantilla();
-        PonBuscadorBichosPlantilla(nullptr);
         Actuales() = nullptr;
     }
     std::string Marcados()
@@ -95,7 +93,7 @@ TEST_F(SeleccionPersonajesTest, MarcaYDesmarcaLosDeUnJugador)
     // A character missing from the roster is skipped.
     VaciaPlantilla();
     Personajes()[1].presente = false;
-    RellenaPlantilla();
+    RellenaPlantilla(&Busca);
     DesmarcaSeleccionPersonaje(2);
     EXPECT_EQ(Marcados(), "1000000000");
     // Without an ownership record nobody is marked.

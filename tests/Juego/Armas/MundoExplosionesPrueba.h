@@ -15,6 +15,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "../Geometria/EscenaPrueba.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 class PruebaExplosiones : public ::testing::Test {
 protected:
@@ -22,11 +23,11 @@ protected:
     {
         mundo = std::make_unique<Mundo>();
         mundo->SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = mundo.get();
+        InstalacionJuego::PublicaMundo(mundo.get());
     }
     ~PruebaExplosiones() override
     {
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
         mundo.reset();
     }
 

@@ -20,6 +20,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
         b.objetoMundo = Objeto();
         // The running mission's request word holds the highlight switches.
         misionAnterior = g_Mision;
-        g_Mision = &mision;
+        InstalacionJuego::PublicaMision(&mision);
     }
     void TearDown() override
     {
@@ -71,7 +72,7 @@ protected:
             dummy->Libera();
             dummy.reset();
         }
-        g_Mision = misionAnterior;
+        InstalacionJuego::PublicaMision(misionAnterior);
         ConObjetos::TearDown();
     }
     // A placed object of the set "SOLDADO" in scenario 0.
@@ -265,7 +266,7 @@ TEST(GraficosBicho, TheFirstFlagEntersTheWorldsHighlightList)
 {
     Mundo mundo;
     Mundo* antes = g_Mundo;
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     Bicho b;
     b.PonFlagsPintado(DIBUJO_MARCA_CIAN);
     b.PonFlagsPintado(DIBUJO_MARCA_OSCURA);
@@ -273,7 +274,7 @@ TEST(GraficosBicho, TheFirstFlagEntersTheWorldsHighlightList)
     EXPECT_TRUE(mundo.listaParpadeo.EstaraEnLista(&b));
     mundo.listaParpadeo.EncolaQuita(&b);
     mundo.AplicaOperacionesListas();
-    g_Mundo = antes;
+    InstalacionJuego::PublicaMundo(antes);
 }
 
 TEST_F(ResaltadoBicho, TheFlashListsReachTheBichosHighlight)
@@ -305,7 +306,7 @@ TEST(GraficosBicho, TheInformationPageOpensOncePerKind)
     } paginas;
     Mundo mundo;
     Mundo* antes = g_Mundo;
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     Bicho soldado;
     soldado.tipoCompor = 30;
     soldado.MuestraRotulo(false);
@@ -323,7 +324,7 @@ TEST(GraficosBicho, TheInformationPageOpensOncePerKind)
     traje.MuestraRotulo(false);
     traje.datosTipo = nullptr;
     EXPECT_EQ(paginas.abiertas, (V{"SOLDADO", "SOLDADO", "SEDUCCION"}));
-    g_Mundo = antes;
+    InstalacionJuego::PublicaMundo(antes);
 }
 
 }  // namespace

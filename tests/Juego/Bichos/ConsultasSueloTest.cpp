@@ -7,6 +7,7 @@
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct ConsultasSuelo : ::testing::Test {
             g = lista->GetGeometria(0);
             mundo.geometrias.Pon(lista.release());
         }
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         g_ServiciosMovilidad.limitesClase = [](int32_t, float& subida, float& bajada) {
             subida = bajada = 10.0f;
             return true;
@@ -44,7 +45,7 @@ struct ConsultasSuelo : ::testing::Test {
     ~ConsultasSuelo() override
     {
         g_ServiciosMovilidad = antes;
-        g_Mundo = mundoAntes;
+        InstalacionJuego::PublicaMundo(mundoAntes);
     }
     PoligonoMapa* P(int32_t i) { return &prueba::Poligono(*g, i); }
 };

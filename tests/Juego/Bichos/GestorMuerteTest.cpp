@@ -30,6 +30,7 @@
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ protected:
         mundo.gestorRuidos.Pon(new GestorRuidos);
         mundo.gestorRuidos->Inicializa();
         mundoAntes = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         PonCaraSonidoFisico(&sonidos);
         Instala(servicios);
     }
@@ -121,12 +122,11 @@ protected:
     {
         PonCaraSonidoFisico(nullptr);
         mundo.gestorRuidos.Borra();
-        g_Mundo = mundoAntes;
+        InstalacionJuego::PublicaMundo(mundoAntes);
         PonServiciosMuerte(nullptr);
         PonFuncionDificultad(nullptr);
         g_ParGlobal = anterior;
         ReiniciaParametrosMuerte();
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
     void PonParametros(const char* datos)
@@ -461,9 +461,7 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
         static Bicho* s_perro = nullptr;
         Bicho b;
         s_perro = c.perro ? &b : nullptr;
-        PonBuscadorBichosPlantilla(
-            [](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
-        RellenaPlantilla();
+        RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
         ServiciosAnotados s;
         Instala(s);
         GestorMuerte g;
@@ -489,7 +487,6 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
             EXPECT_EQ(g.estado, SALUD_MUERTO);
         }
         Instala(servicios);
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
 }
@@ -508,9 +505,7 @@ TEST_F(GestorMuerteTest, RevivalTracesRosterMembersAsAllies)
         static Bicho* s_comando = nullptr;
         Bicho b;
         s_comando = c.enPlantilla ? &b : nullptr;
-        PonBuscadorBichosPlantilla(
-            [](const char* n, int32_t) { return std::strcmp(n, "COMANDO") == 0 ? s_comando : nullptr; });
-        RellenaPlantilla();
+        RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "COMANDO") == 0 ? s_comando : nullptr; });
         b.bandoDefinido = b.bandoActual = BANDO_ALIADO;
         b.tipoCompor = c.tipoCompor;
         b.vidaMaxima = 10;
@@ -522,7 +517,6 @@ TEST_F(GestorMuerteTest, RevivalTracesRosterMembersAsAllies)
         ASSERT_EQ(g.estado, SALUD_MUERTO);
         g.RecibeEvento(EVENTO_REVIVE, nullptr);
         EXPECT_EQ(b.tipoTraza, c.traza) << c.enPlantilla << " " << c.tipoCompor;
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
 }

@@ -29,15 +29,10 @@ ParametrosPersonaje* ComoParametros(int32_t* modo) { return reinterpret_cast<Par
 
 class PlantillaAliados : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        PonBuscadorBichosPlantilla(&MundoPlantilla::Busca);
-        PonFuncionModoMovimiento(&ModoDe);
-    }
+    void SetUp() override { PonFuncionModoMovimiento(&ModoDe); }
     void TearDown() override
     {
         VaciaPlantilla();
-        PonBuscadorBichosPlantilla(nullptr);
         PonFuncionModoMovimiento(nullptr);
         PonFuncionDificultad(nullptr);
         for (Bicho*& b : MundoPlantilla::bichos) b = nullptr;
@@ -69,7 +64,7 @@ TEST_F(PlantillaAliados, FilledFromTheWorldIgnoringCase)
     MundoPlantilla::bichos[1] = &guardia;
     MundoPlantilla::bichos[2] = &chusma;
 
-    RellenaPlantilla();
+    RellenaPlantilla(&MundoPlantilla::Busca);
     EXPECT_EQ(GetBichoPlantilla(1), &comando);
     EXPECT_EQ(GetIdentidadBicho(&comando), 1);
     // A mission without the dog: entry 9 empty, nobody has identity 9.
@@ -86,14 +81,13 @@ TEST_F(PlantillaAliados, FilledFromTheWorldIgnoringCase)
     // Filling again forgets what the world no longer has; emptying clears every entry.
     MundoPlantilla::bichos[0] = nullptr;
     MundoPlantilla::bichos[3] = &perro;
-    RellenaPlantilla();
+    RellenaPlantilla(&MundoPlantilla::Busca);
     EXPECT_EQ(GetBichoPlantilla(1), nullptr);
     EXPECT_EQ(GetBichoPlantilla(9), &perro);
     VaciaPlantilla();
     EXPECT_EQ(GetBichoPlantilla(9), nullptr);
     // Without the world's lookup the roster finds nobody.
-    PonBuscadorBichosPlantilla(nullptr);
-    RellenaPlantilla();
+    RellenaPlantilla(nullptr);
     EXPECT_EQ(GetBichoPlantilla(9), nullptr);
 }
 
@@ -144,7 +138,7 @@ TEST_F(PlantillaAliados, SpeedsByMovementMode)
     Bicho lanchero;
     lanchero.SetNombre("LANCHERO");
     MundoPlantilla::bichos[0] = &lanchero;
-    RellenaPlantilla();
+    RellenaPlantilla(&MundoPlantilla::Busca);
     // Without character parameters a bicho has no speed row.
     EXPECT_EQ(TablaParamAliado(&lanchero), nullptr);
     EXPECT_EQ(GetVelocidadAliadoAndar(&lanchero), -1.0f);
@@ -204,7 +198,7 @@ TEST_F(PlantillaAliados, StepNoisesByModeAndState)
     Bicho b;
     b.SetNombre("RATERO");
     MundoPlantilla::bichos[0] = &b;
-    RellenaPlantilla();
+    RellenaPlantilla(&MundoPlantilla::Busca);
     // Without parameters: the first table.
     EXPECT_EQ(GetRuidoCorrer(&b), CodigoCuatro("AN20"));
     EXPECT_EQ(GetRuidoAndar(&b), 0u);

@@ -13,6 +13,7 @@
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         saludo = GetIndiceAnimacion("SALUDO");
         mundo.gestorRuidos.Pon(new GestorRuidos);
         ASSERT_EQ(mundo.gestorRuidos->Inicializa(), 0);
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         ASSERT_EQ(r.Inicializa(), 0);
         r.SetDueno(&bicho);
     }
@@ -41,7 +42,7 @@ protected:
     {
         bicho.LiberaPartes();
         mundo.gestorRuidos.Borra();
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
         ConAnimador::TearDown();
     }
     // The codes of the noises emitted so far.

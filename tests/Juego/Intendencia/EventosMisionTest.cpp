@@ -12,6 +12,7 @@
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Intendencia/EventosMision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -77,13 +78,13 @@ protected:
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
         anterior = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
     }
     void TearDown() override
     {
         for (Bicho* b : hechos) b->compor = nullptr;
         mundo.Libera();
-        g_Mundo = anterior;
+        InstalacionJuego::PublicaMundo(anterior);
     }
     Bicho* Nuevo(const char* nombre, ComporOyente& compor)
     {

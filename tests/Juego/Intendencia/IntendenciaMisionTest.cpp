@@ -16,8 +16,7 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Geometria/ServiciosMovilidad.h"
-#include "Juego/Intendencia/CarasIntendencia.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mision/PartesMision.h"
@@ -29,6 +28,7 @@
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/TablaTextos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ protected:
     }
     void TearDown() override
     {
-        if (g_Mision == &mision) g_Mision = nullptr;
+        InstalacionJuego::RetiraMision(&mision);
         EntornoMision::TearDown();
     }
     Intendencia& Logica() { return *g_Mundo->intendencia.Get(); }
@@ -190,7 +190,7 @@ TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)
         PartesLibro partes;
         partes.piezas = c.libro;
         ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
-        g_Mision = &mision;
+        InstalacionJuego::PublicaMision(&mision);
         std::vector<int32_t> numeros = c.numeros;
         for (size_t k = 0; k < numeros.size(); ++k) {
             auto* b = new Bicho;
@@ -203,7 +203,7 @@ TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)
         g.Inicia();
         EXPECT_EQ(g.habilitado != 0, c.habilitadas);
         EXPECT_EQ(g.numPiezas, c.piezas);
-        g_Mision = nullptr;
+        InstalacionJuego::PublicaMision(nullptr);
         mision.Descarga();
     }
 }
@@ -216,7 +216,7 @@ TEST_F(IntendenciaDemo, CollectingEveryPieceSetsTheFlagOnce)
                   Cambia(".EVENTO_CHEAT_FINAL FIN1",
                          ".EVENTO_CHEAT_FINAL FIN1 .GESTOR_CHICHINABOS [ .FLAG_TODOS_CONSEGUIDOS OBJETIVO_CUMPLIDO ]"));
     ASSERT_EQ(mision.Carga("DEMO", "PIEZAS"), 0);
-    g_Mision = &mision;
+    InstalacionJuego::PublicaMision(&mision);
     int32_t numeros[2] = {1, 0};
     for (int32_t k = 0; k < 2; ++k) {
         auto* b = new Bicho;
@@ -266,24 +266,24 @@ TEST_F(IntendenciaDemo, ASavedGameReadsBackTheMissionLogicWithoutItsFirstTick)
 // game installs; without a running mission they find nothing.
 TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
 {
-    ASSERT_NE(g_ServiciosMovilidad.zonaMapa, nullptr);
     PoligonoMapa sinMundo;
-    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, &sinMundo));
+    EXPECT_FALSE(IsPoligonoEnZonaIntendencia(0, &sinMundo));
     EXPECT_EQ(BuscaZonaIntendencia("vado"), -1);
-    GetServiciosIntendenciaBicho().LanzaEventoMision(int32_t(EmpaquetaCodigo("VADO")));
+    EXPECT_EQ(GetIntendenciaEnCurso(), nullptr);
 
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     g_Mundo->Actualiza();
     Intendencia& i = Logica();
+    EXPECT_EQ(GetIntendenciaEnCurso(), &i);
     EXPECT_EQ(BuscaZonaIntendencia("VADO"), 0);
     EXPECT_EQ(BuscaZonaIntendencia("muelle"), -1);
     PoligonoMapa* vado = Suelo("EXTERIOR", 625, 1329);
     PoligonoMapa* umbral = Suelo("EXTERIOR", 1835, 1765);
     ASSERT_NE(vado, nullptr);
     ASSERT_NE(umbral, nullptr);
-    EXPECT_TRUE(g_ServiciosMovilidad.zonaMapa(0, vado));
-    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, umbral));
-    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(1, vado));
+    EXPECT_TRUE(IsPoligonoEnZonaIntendencia(0, vado));
+    EXPECT_FALSE(IsPoligonoEnZonaIntendencia(0, umbral));
+    EXPECT_FALSE(IsPoligonoEnZonaIntendencia(1, vado));
     // A bicho is in a map zone when its floor is.
     Bicho enVado;
     enVado.poligono = vado;
@@ -295,7 +295,7 @@ TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
     // A bicho's mission event runs the sequence bound to it.
     const int32_t pista = i.GetInfo()->GetIndiceInfo("DMP1");
     EXPECT_EQ(i.GetInfo()->GetItem(pista)->visible, 0);
-    GetServiciosIntendenciaBicho().LanzaEventoMision(int32_t(EmpaquetaCodigo("VADO")));
+    GetIntendenciaEnCurso()->LanzaEvento(EmpaquetaCodigo("VADO"));
     EXPECT_EQ(i.GetInfo()->GetItem(pista)->visible, 1);
     // A guard's death, told twice by its health, lowers the guards' live count once.
     Bicho* guardia = nullptr;
@@ -378,15 +378,12 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
         Bicho aliado;
         aliado.bandoDefinido = aliado.bandoActual = BANDO_ALIADO;
         s_perro = c.perro ? &aliado : nullptr;
-        PonBuscadorBichosPlantilla(
-            [](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
-        RellenaPlantilla();
+        RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
         partes.registro.clear();
         GestorMuerte g;
         Abate(g, &aliado, &atacante);
         EXPECT_EQ(g.estado, SALUD_MUERTO);
         EXPECT_EQ(Cuenta(partes.registro, "estadisticas:muerte"), c.informada ? 1 : 0) << c.dificultad;
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
     // An ally of the world revived on easy difficulty is back in the collision list.

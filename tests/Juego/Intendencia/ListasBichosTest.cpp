@@ -11,6 +11,7 @@
 #include "Juego/Intendencia/ListasBichos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ protected:
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
         anterior = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
     }
     void TearDown() override
     {
         mundo.Libera();
-        g_Mundo = anterior;
+        InstalacionJuego::PublicaMundo(anterior);
     }
     Bicho* Nuevo(const char* nombre, const char* bando, int32_t tipo)
     {

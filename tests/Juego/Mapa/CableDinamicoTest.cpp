@@ -127,13 +127,12 @@ TEST(CableDinamico, WallsAlongTheCableReadItsEnds)
     CableDinamico cable;
     cable.Inicializa(3);
     cable.SetExtremos({1, 2, 3}, {4, 5, 6}, 0);
-    ASSERT_NE(g_ExtremosCableDinamico, nullptr);
     float a[3] = {}, b[3] = {};
-    ASSERT_TRUE(g_ExtremosCableDinamico(&cable, a, b));
+    ASSERT_TRUE(cable.GetExtremos(a, b));
     EXPECT_FLOAT_EQ(a[2], 3.0f);
     EXPECT_FLOAT_EQ(b[0], 4.0f);
     cable.Libera();
-    EXPECT_FALSE(g_ExtremosCableDinamico(&cable, a, b));
+    EXPECT_FALSE(cable.GetExtremos(a, b));
 }
 
 }  // namespace

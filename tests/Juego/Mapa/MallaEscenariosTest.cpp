@@ -26,12 +26,6 @@ demo::SectorDescrito TresCuadrados()
     return malla.Termina("TRES", {});
 }
 
-// Plugs the map geometry in for one test and unplugs it after.
-struct Conexion {
-    Conexion() { ConectaGeometriaMapa(); }
-    ~Conexion() { GeometriaEscenario::PonFuncionesRejillaColision({}); }
-};
-
 struct Escena : ::testing::Test {
     void SetUp() override
     {
@@ -41,7 +35,6 @@ struct Escena : ::testing::Test {
     }
     PoligonoMapa* P(int32_t i) { return g->GetPoligonoPorIndice(i); }
 
-    Conexion conexion;
     std::unique_ptr<ListaGeometriasEscenario> lista;
     GeometriaEscenario* g = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "Juego/Bichos/SonidosMundo.h"
 #include "base/GeneradorAleatorio.h"
 #include "sound/GestorSndFis.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -47,13 +48,13 @@ protected:
     {
         mundo.gestorSndFis.Pon(new GestorSndFis);
         anterior = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         PonCaraSonidoFisico(&oido);
     }
     void TearDown() override
     {
         PonCaraSonidoFisico(nullptr);
-        g_Mundo = anterior;
+        InstalacionJuego::PublicaMundo(anterior);
     }
     Mundo mundo;
     Mundo* anterior = nullptr;

@@ -21,7 +21,6 @@ protected:
     void SetUp() override
     {
         InicializaRegistrosClases();
-        ConectaGeometriaMapa();
         EntornoMision::SetUp();
     }
 };

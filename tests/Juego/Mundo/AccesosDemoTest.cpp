@@ -16,6 +16,7 @@
 #include "comun/GrabaEnMemoria.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "formatos/GeometriaDemo.h"
+#include "comun/JuegoInstalado.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ protected:
         for (const CambiosSectores::Cambio& c : cerrados)
             mundo->cambiosSectores->PonFlagsSector(c.poligono, POLIGONO_TRANSITABLE);
     }
+    // The game's parts, for the polygon walks over the world's scenes.
+    prueba::JuegoInstalado juego;
     GeometriaEscenario* exterior = nullptr;
 };
 

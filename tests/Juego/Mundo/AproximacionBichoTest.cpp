@@ -12,6 +12,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/AproximacionBicho.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -64,11 +65,11 @@ TEST(AproximacionRumbos, FiltrosDeLosSeisTiposYTiposDeOrden)
 
 // A world whose collision list holds the bichos a test puts there, and cylinders for the bichos.
 struct MundoChoques {
-    MundoChoques() { g_Mundo = &mundo; }
+    MundoChoques() { InstalacionJuego::PublicaMundo(&mundo); }
     ~MundoChoques()
     {
         mundo.listaChoc.GetElementos().Vacia();
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
     }
     void Anade(Bicho& b) { mundo.listaChoc.GetElementos().Anade(&b); }
     Mundo mundo;

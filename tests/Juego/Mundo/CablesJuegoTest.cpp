@@ -15,6 +15,7 @@
 #include "RuidosPrueba.h"
 #include "base/CLista.h"
 #include "data/FicheroDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -127,13 +128,13 @@ TEST_F(CablesDelMundo, TheWorldsRunTimeCablesAreMadeSavedAndLoaded)
 TEST(ServiciosCableDinamicoMundo, WithoutAWorldNoBichoIsMet)
 {
     Mundo* antes = g_Mundo;
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     ServiciosCableDinamicoMundo s;
     std::vector<Bicho*> fuera;
     s.AvanzaMarcaVisita();
     s.RecogeBichosEnSegmento(0, {0, 0, 0}, {100, 0, 0}, fuera);
     EXPECT_TRUE(fuera.empty());
-    g_Mundo = antes;
+    InstalacionJuego::PublicaMundo(antes);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -98,9 +99,9 @@ TEST_F(CarasConectadas, LasPaletasTomanLosFiltrosDeColorDeLaMision)
     filtros->Aplica(1, r, g, b, 1.0f);
     EXPECT_LT(r, 200);
     Mundo* mundo = g_Mundo;
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     EXPECT_FALSE(filtros->HayMundo());
-    g_Mundo = mundo;
+    InstalacionJuego::PublicaMundo(mundo);
 }
 
 // The mission's walls that can be struck are read with the world, each with its wall object.

@@ -16,6 +16,7 @@
 #include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Mundo/ResultadoRuta.h"
 #include "base/GeometriaEscenarioInterfaz.h"
+#include "comun/JuegoInstalado.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ bool LeeMovilidadPrueba(const Bicho* b, MovilidadBicho& datos)
 class ColocacionBichoPrueba : public ::testing::Test {
 protected:
     void SetUp() override { PonLeeMovilidadBicho(LeeMovilidadPrueba); }
+    // The game's parts, for the polygon walks over the scene.
+    prueba::JuegoInstalado juego;
     void TearDown() override
     {
         PonLeeMovilidadBicho(nullptr);

@@ -487,8 +487,7 @@ TEST_F(ConsultasMundo, KnownKindsAreThoseOfLabelledThingsASquadMemberCarries)
         }
     };
     Buscador::Miembro() = &miembro;
-    PonBuscadorBichosPlantilla(&Buscador::Busca);
-    RellenaPlantilla();
+    RellenaPlantilla(&Buscador::Busca);
     ASSERT_EQ(GetIdentidadBicho(&miembro), ALIADO_ESPIA);
     struct Caso {
         const char* nombre;
@@ -520,7 +519,6 @@ TEST_F(ConsultasMundo, KnownKindsAreThoseOfLabelledThingsASquadMemberCarries)
     for (const Caso& c : casos) EXPECT_EQ(mundo->IsTipoBichoMarcado(c.tipo), c.marcado) << c.nombre;
     EXPECT_FALSE(mundo->IsTipoBichoMarcado(40));
     VaciaPlantilla();
-    PonBuscadorBichosPlantilla(nullptr);
 }
 
 TEST_F(ConsultasMundo, EmptyingTheContactGridsEmptiesEveryScene)

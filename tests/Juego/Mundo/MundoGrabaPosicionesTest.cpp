@@ -34,6 +34,8 @@
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "comun/JuegoInstalado.h"
 
 namespace {
 
@@ -78,10 +80,10 @@ void CompruebaBanco(BancoPosiciones& banco)
     EXPECT_STREQ(static_cast<PosicionNombrada*>(banco.BuscaPosicion("PUENTE"))->nombreTransfer, "Ventana");
 }
 
+// The positions are made as in the game: by the installed game's maker of named positions.
 class PosicionesGrabadas : public ::testing::Test {
 protected:
-    void SetUp() override { PonCreaPosicion(&CreaPosicionNombrada); }
-    void TearDown() override { PonCreaPosicion(nullptr); }
+    prueba::JuegoInstalado juego;
 };
 
 TEST_F(PosicionesGrabadas, ElBancoVuelveEnteroYUnoSinCargarEsUnByte)
@@ -251,28 +253,28 @@ protected:
         for (const char* clave : {"PUNTOS_HUIDA_DISIMULO", "ZONAS_PERDIDAS_ALEMANES", "RAILES_NUEVOS"})
             ASSERT_NE(seccion->GetHijo(clave), nullptr) << clave;
         original.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &original;
+        InstalacionJuego::PublicaMundo(&original);
         original.cargado = 1;
     }
     void TearDown() override
     {
         for (Mundo* m : {&original, &cargado}) {
-            g_Mundo = m;
+            InstalacionJuego::PublicaMundo(m);
             m->Libera();
         }
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
         PonLectorSeccionMundo(PASO_RAILES, anterior);
         PosicionesGrabadas::TearDown();
     }
 
     std::vector<uint8_t> Graba(Mundo& m)
     {
-        g_Mundo = &m;
+        InstalacionJuego::PublicaMundo(&m);
         return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return m.GrabaCargaBloque(d, f); });
     }
     int32_t Carga(Mundo& m, const std::vector<uint8_t>& bytes)
     {
-        g_Mundo = &m;
+        InstalacionJuego::PublicaMundo(&m);
         m.SetEntidades(&EntidadesMundo::Instancia());
         FlujoLecturaMemoria l;
         l.SetDatos(bytes.data(), uint32_t(bytes.size()));
@@ -301,7 +303,7 @@ TEST_F(MundoConPosiciones, VuelvenEnteroYLoRehechoEstaTrasCargar)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        g_Mundo = &original;
+        InstalacionJuego::PublicaMundo(&original);
         original.bancoPosiciones.Borra();
         original.puntosHuida.Borra();
         original.grafosManiobra.Borra();
@@ -350,7 +352,7 @@ TEST_F(MundoConPosiciones, VuelvenEnteroYLoRehechoEstaTrasCargar)
         ASSERT_TRUE(cargado.zonasPerdidas);
         EXPECT_EQ(cargado.zonasPerdidas->GetNumZonas(), 1);
         EXPECT_TRUE(cargado.pasoAvistamientos);
-        g_Mundo = &cargado;
+        InstalacionJuego::PublicaMundo(&cargado);
         cargado.Libera();
     }
 }
@@ -386,7 +388,7 @@ TEST_F(MundoConPosiciones, OtroNumeroDeGrafosSeRechaza)
         EXPECT_EQ(Carga(cargado, bytes), 1);
         EXPECT_EQ(cargado.cargado, 0);
         EXPECT_FALSE(cargado.grafosManiobra);
-        g_Mundo = &cargado;
+        InstalacionJuego::PublicaMundo(&cargado);
         cargado.Libera();
     }
     railes.numGrafos = 2;
@@ -433,7 +435,7 @@ TEST_F(MundoConPosiciones, CortadaOEstropeadaSeRechazaYElMundoQuedaVacio)
         EXPECT_FALSE(cargado.puntosHuida);
         EXPECT_FALSE(cargado.grafosManiobra);
         EXPECT_FALSE(cargado.puntosHuidaDisimulo);
-        g_Mundo = &cargado;
+        InstalacionJuego::PublicaMundo(&cargado);
         cargado.Libera();
     }
 }
@@ -460,7 +462,7 @@ TEST(MundoGrabaVallas, LosPasosDeVallaSeCalculanDeNuevoAlCargar)
 
     Mundo mundo;
     mundo.SetEntidades(&EntidadesMundo::Instancia());
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     auto* lista = new ListaEscenarios;
     mundo.escenarios.Pon(lista);
     auto e = std::make_unique<Escenario>();
@@ -484,7 +486,7 @@ TEST(MundoGrabaVallas, LosPasosDeVallaSeCalculanDeNuevoAlCargar)
     GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return mundo.GrabaCargaGestores(d, f); });
     EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 1);
     mundo.Libera();
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
 }
 
 }  // namespace

@@ -219,8 +219,6 @@ protected:
         mundo->SetServicios(&serviciosMundo);
         Mundo::reintentoFlas = false;
         Mundo::reintentoFlae = false;
-        // The scenes get their collision grids.
-        ConectaGeometriaMapa();
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         registro.clear();
     }
@@ -228,10 +226,8 @@ protected:
     {
         for (int32_t p = 0; p < NUM_PASOS_TICK; ++p) PonActorTickMundo(PasoTick(p), nullptr);
         PonOperacionesImpacto(nullptr);
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
         EntornoMundo::TearDown();
-        GeometriaEscenario::PonFuncionesRejillaColision({});
         Mundo::reintentoFlas = false;
         Mundo::reintentoFlae = false;
     }

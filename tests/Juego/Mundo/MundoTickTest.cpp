@@ -322,12 +322,11 @@ TEST_F(MundoTick, ABlinkingBichoLeavesItsListWhenItsHighlightEnds)
 
 TEST_F(MundoTick, TheTraceWritesOneLinePerFilledRosterSlotInOrder)
 {
-    PonBuscadorBichosPlantilla([](const char* n, int32_t) -> Bicho* {
+    RellenaPlantilla([](const char* n, int32_t) -> Bicho* {
         if (std::string(n) == "COMANDO") return g_Mundo->BuscaBicho("Caja");
         if (std::string(n) == "MIRELDA") return g_Mundo->BuscaBicho("Comando");
         return nullptr;
     });
-    RellenaPlantilla();
     mundo->Actualiza();
     EXPECT_TRUE(serviciosMundo.trazas.empty());  // neither recording nor playing
     serviciosMundo.grabando = true;

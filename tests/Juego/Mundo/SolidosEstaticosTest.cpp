@@ -16,7 +16,6 @@ struct BichoConPartes : Bicho {
 
 TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
 {
-    ConectaGeometriaMapa();
     {
         demo::MallaSector malla;
         prueba::Caja(malla, 0, 0, 200, 200, 0);
@@ -54,7 +53,6 @@ TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
         mundo.QuitaSolidoEstatico(&b);
         EXPECT_EQ(mundo.solidosEstaticos.GetCuenta(), 0);
     }
-    GeometriaEscenario::PonFuncionesRejillaColision({});
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/Orden.h"
 #include "formatos/EscritorSectores.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "comun/JuegoInstalado.h"
 
 namespace prueba_ordenes {
 
@@ -74,8 +76,7 @@ protected:
         mundo = std::make_unique<Mundo>();
         mundo->SetEntidades(&EntidadesMundo::Instancia());
         mundo->SetServicios(&servicios);
-        g_Mundo = mundo.get();
-        PonCaraObjetosMundo(&objetos);
+        InstalacionJuego::PublicaMundo(mundo.get());
 
         CargadorSectores cargador;
         const std::vector<uint8_t> a = Escena("NORTE", 0), b = Escena("SUR", 100);
@@ -123,8 +124,7 @@ protected:
         }
         for (Bicho* b : Bichos()) b->compor = nullptr;
         mundo.reset();
-        g_Mundo = nullptr;
-        PonCaraObjetosMundo(nullptr);
+        InstalacionJuego::PublicaMundo(nullptr);
     }
 
     std::vector<Bicho*> Bichos()
@@ -150,10 +150,11 @@ protected:
     DescripcionFachada* GetFachada(int32_t id) { return mundo->BuscaDescripcionFachada(id); }
     CeldaMochila* GetCelda() { return GetBicho("Mochilero")->mochila->BuscaCelda(GetBicho("Cuchillo")); }
 
+    // The game's parts as the program installs them (the world's objects among them).
+    prueba::JuegoInstalado juego;
     std::unique_ptr<Dummy> dummy;
     std::unique_ptr<Mundo> mundo;
     ServiciosTraza servicios;
-    CaraObjetosJuego objetos;
     std::vector<ComporOrdenes::Recibida> recibidas;
     std::vector<std::unique_ptr<ComporOrdenes>> compores;
 };

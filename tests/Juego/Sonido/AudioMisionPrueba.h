@@ -14,6 +14,7 @@
 #include "comun/PilaSonido.h"
 #include "data/Configuracion.h"
 #include "sound/GestorSndFis.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace prueba_audio {
 
@@ -73,7 +74,7 @@ protected:
         opcionesAnteriores = g_Configuracion;
         g_Configuracion = &opciones;
         mundoAnterior = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         mundo.gestorSndFis.Pon(new GestorSndFis);
         mundo.gestorSndFis->Inicializa("DATA\\SONIDOS\\");
         EntornoSndFis e;
@@ -85,7 +86,7 @@ protected:
     {
         PonServiciosAudio(nullptr);
         mundo.gestorSndFis.Borra();
-        g_Mundo = mundoAnterior;
+        InstalacionJuego::PublicaMundo(mundoAnterior);
         g_Configuracion = opcionesAnteriores;
         prueba::PilaSonido::TearDown();
     }

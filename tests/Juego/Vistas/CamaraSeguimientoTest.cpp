@@ -23,6 +23,7 @@
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -262,9 +263,9 @@ protected:
     void SetUp() override
     {
         CamaraSeguimientoTest::SetUp();
-        g_VistaPrincipal = &vista;
+        InstalacionJuego::PublicaVistaPrincipal(&vista);
     }
-    void TearDown() override { g_VistaPrincipal = nullptr; }
+    void TearDown() override { InstalacionJuego::PublicaVistaPrincipal(nullptr); }
     VistaFalsa vista;
 };
 
@@ -464,7 +465,7 @@ TEST_F(SeguimientoTest, LaSalidaDeCadaPasoSaleDeSuRegistroSegunSuTipo)
     SalidaPaso s;
     EXPECT_FALSE(GetSalidaPaso(nullptr, s));
     // Without the face a ladder has no exit.
-    g_VistaPrincipal = nullptr;
+    InstalacionJuego::PublicaVistaPrincipal(nullptr);
     paso.SetTipoCompor(TIPO_PASO_ESCALA, nullptr);
     EXPECT_FALSE(GetSalidaPaso(&paso, s));
     paso.SetTipoCompor(0, nullptr);

@@ -17,6 +17,7 @@
 #include "Main/Pantallas/VentanaVersion.h"
 #include "data/SistemaFicheros.h"
 #include "Main/ServiciosFalsos.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -48,12 +49,12 @@ protected:
         Fuente8Libreta = nullptr;
         if (g_SistemaFicheros) g_SistemaFicheros->Libera();
         delete g_SistemaFicheros;
-        g_SistemaFicheros = nullptr;
+        ServiciosGlobales::Publica<SistemaFicheros>(nullptr);
     }
     // The demo data's notebook font in its global slot, as the application loads it.
     void CargaFuente()
     {
-        g_SistemaFicheros = new SistemaFicheros;
+        ServiciosGlobales::Publica<SistemaFicheros>(new SistemaFicheros);
         ASSERT_EQ(g_SistemaFicheros->Inicializa(BRDL_DIR_DEMO), 0);
         fuente = GEFuente::Crea("DATA\\FONTS\\Font_8_Libreta.fnm");
         ASSERT_TRUE(fuente && fuente->IsCargada());

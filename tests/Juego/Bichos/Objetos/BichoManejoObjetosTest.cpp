@@ -19,6 +19,7 @@
 #include "MundoObjetosFalso.h"
 #include "ObjetoPrueba.h"
 #include "comun/GrabaEnMemoria.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -115,9 +116,9 @@ protected:
     BichoManejoObjetos()
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
     }
-    ~BichoManejoObjetos() override { g_Mundo = nullptr; }
+    ~BichoManejoObjetos() override { InstalacionJuego::PublicaMundo(nullptr); }
     ServiciosObjetosPrueba servicios;
     Mundo mundo;
 };
@@ -340,8 +341,7 @@ TEST_F(BichoManejoObjetos, AnAlliedSnowSuitIsPutOnAtOnceByASquadMemberWearingNon
     Portador dador("ESPIA"), comando("COMANDO"), perro("BRUNDO");
     g_rosterComando = &comando.bicho;
     g_rosterPerro = &perro.bicho;
-    PonBuscadorBichosPlantilla(&BuscaRoster);
-    RellenaPlantilla();
+    RellenaPlantilla(&BuscaRoster);
 
     struct Caso {
         const char* nombre;
@@ -375,7 +375,6 @@ TEST_F(BichoManejoObjetos, AnAlliedSnowSuitIsPutOnAtOnceByASquadMemberWearingNon
         mundo.AplicaOperacionesListas();
     }
     VaciaPlantilla();
-    PonBuscadorBichosPlantilla(nullptr);
 }
 
 TEST_F(BichoManejoObjetos, DefaultBackpackAndTheScriptedAllysWeaponSquare)

@@ -5,7 +5,13 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mundo/Mundo.h"
+#include "data/FicheroDatos.h"
 #include "ObjetoPrueba.h"
 
 namespace {
@@ -202,17 +208,50 @@ TEST_F(BichoPilas, TablaDeFusion)
     EXPECT_EQ(escala.datos[45], 5);
 }
 
-// Records the mission events raised.
-struct EventosMision : ServiciosIntendenciaBicho {
-    EventosMision() { PonServiciosIntendenciaBicho(this); }
-    ~EventosMision() override { PonServiciosIntendenciaBicho(nullptr); }
-    void LanzaEventoMision(int32_t evento) override { eventos.push_back(evento); }
+// A character that records the mission events it hears.
+class ComporOyente : public Compor {
+public:
+    void RecibeEvento(int32_t codigo, void* parametro) override
+    {
+        if (codigo == EVENTO_MISION) eventos.push_back(int32_t(*static_cast<uint32_t*>(parametro)));
+    }
     std::vector<int32_t> eventos;
 };
 
-TEST_F(BichoPilas, DocumentosCompletosLanzanSuEvento)
+// The carrier's merges in a running world whose loaded mission logic has one character
+// subscribed to event 77.
+class DocumentosEnMision : public BichoPilas {
+protected:
+    void SetUp() override
+    {
+        mundo.SetEntidades(&EntidadesMundo::Instancia());
+        InstalacionJuego::PublicaMundo(&mundo);
+        ASSERT_EQ(seccion.LeeTexto("[ ]", nullptr), 0);
+        auto* logica = new Intendencia;
+        mundo.intendencia.Pon(logica);
+        ASSERT_EQ(logica->Carga(seccion.GetRaiz()), 0);
+        oyente = new Bicho;
+        ASSERT_EQ(oyente->Crea("Oyente", "ALIADO", "", nullptr), 0);
+        oyente->compor = &compor;
+        ASSERT_EQ(mundo.AnadeBicho(oyente), 0);
+        mundo.AplicaOperacionesListas();
+        ASSERT_EQ(logica->EncolaEventoBicho(77, oyente), 0);
+    }
+    void TearDown() override
+    {
+        if (oyente) oyente->compor = nullptr;
+        mundo.Libera();
+        InstalacionJuego::RetiraMundo(&mundo);
+    }
+    FicheroDatosTexto seccion;
+    Mundo mundo;
+    Bicho* oyente = nullptr;
+    ComporOyente compor;
+};
+
+TEST_F(DocumentosEnMision, DocumentosCompletosLanzanSuEvento)
 {
-    EventosMision mision;
+    const std::vector<int32_t>& eventos = compor.eventos;
     ObjetoPrueba pila(OBJ_DOCUMENTOS), a(OBJ_DOCUMENTOS), b(OBJ_DOCUMENTOS), otra(OBJ_DOCUMENTOS),
         sinEvento(OBJ_DOCUMENTOS);
     pila.datos[0] = 1;
@@ -221,12 +260,12 @@ TEST_F(BichoPilas, DocumentosCompletosLanzanSuEvento)
     b.datos[0] = 4;
     portados.Anade(pila.Ptr());
     portador.FusionaObjeto(a.Ptr());
-    EXPECT_TRUE(mision.eventos.empty());
+    EXPECT_TRUE(eventos.empty());
     portador.FusionaObjeto(b.Ptr());
-    EXPECT_EQ(mision.eventos, std::vector<int32_t>{77});
+    EXPECT_EQ(eventos, std::vector<int32_t>{77});
     // Every later merge that leaves the set whole raises it again.
     portador.FusionaObjeto(a.Ptr());
-    EXPECT_EQ(mision.eventos, (std::vector<int32_t>{77, 77}));
+    EXPECT_EQ(eventos, (std::vector<int32_t>{77, 77}));
     portados.QuitaSinRestaurar(pila.Ptr());
 
     // A set without an event gets the help tip only.
@@ -234,7 +273,7 @@ TEST_F(BichoPilas, DocumentosCompletosLanzanSuEvento)
     sinEvento.datos[0] = 4;
     portados.Anade(otra.Ptr());
     portador.FusionaObjeto(sinEvento.Ptr());
-    EXPECT_EQ(mision.eventos.size(), 2u);
+    EXPECT_EQ(eventos.size(), 2u);
     EXPECT_EQ(otra->textoAyuda, 0x444F4A55u);
 }
 

@@ -138,8 +138,9 @@ TEST_F(ComporTrajeTest, GuardaYCarga)
     ComporTraje traje;
     ASSERT_EQ(traje.Inicializa(t.Raiz()), 0);
     ASSERT_EQ(traje.SetDueno(&dueno), 0);
-    traje.GetDatos().zonaPreso = 4;
     traje.PostActualiza();
+    EXPECT_EQ(traje.GetDatos().zonaPreso, -1) << "no mission logic to find the zone in";
+    traje.GetDatos().zonaPreso = 4;
     FlujoEscrituraMemoria escritura(64, 64);
     ASSERT_EQ(traje.Serializa(GRABA, &escritura), 0);
     uint32_t n = 0;

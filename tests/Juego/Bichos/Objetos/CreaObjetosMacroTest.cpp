@@ -26,6 +26,7 @@
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
 #include "data/TablaMacros.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ protected:
         LectorGeneradorTokens().Lee(mundo, nullptr);
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
-        g_Mision = &mision;
+        InstalacionJuego::PublicaMision(&mision);
         Define("BOTIQUIN", Cuerpo(OBJ_BOTIQUIN, ".W0 $CantDeDosis"));
         Define("LATACOMIDA", Cuerpo(OBJ_LATA_COMIDA, ".W0 1"));
         Define("BOMBAGAS", Cuerpo(OBJ_BOMBA_GAS, ".W0 1"));
@@ -104,7 +105,7 @@ protected:
     }
     ~CreaObjetos() override
     {
-        g_Mision = misionAnterior;
+        InstalacionJuego::PublicaMision(misionAnterior);
         g_GestorFicherosDatos = nullptr;
     }
     void Define(const char* nombre, const std::string& texto)
@@ -310,9 +311,9 @@ TEST_F(CreaObjetos, SplittingUniformsAndCuttingRags)
 
 TEST_F(CreaObjetos, WithoutAMissionNothingIsMade)
 {
-    g_Mision = nullptr;
+    InstalacionJuego::PublicaMision(nullptr);
     EXPECT_EQ(CreaBotiquinMacro(), nullptr);
-    g_Mision = &mision;
+    InstalacionJuego::PublicaMision(&mision);
     mundo.generadorTokens.Borra();
     EXPECT_EQ(CreaBotiquinMacro(), nullptr);
 }

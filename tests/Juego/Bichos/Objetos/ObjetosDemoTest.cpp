@@ -24,6 +24,7 @@
 #include "Juego/Registros/Registros.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/TablaMacros.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -43,11 +44,11 @@ protected:
         LectorGeneradorTokens().Lee(mundo, nullptr);
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
-        g_Mision = &mision;
+        InstalacionJuego::PublicaMision(&mision);
     }
     ~ObjetosDemo() override
     {
-        g_Mision = misionAnterior;
+        InstalacionJuego::PublicaMision(misionAnterior);
         g_GestorFicherosDatos = nullptr;
     }
     // Reads the demo's macro into the set; false when the file is missing or does not read.

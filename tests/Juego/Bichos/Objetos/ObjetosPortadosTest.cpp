@@ -10,6 +10,7 @@
 #include "ObjetoPrueba.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/GrabaCarga.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ protected:
     PortadosEnMundo()
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         portados.Inicializa(&portador);
     }
     ~PortadosEnMundo() override
     {
         portados.Vacia();
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
     }
     // Puts a bicho into the world and into the lists of `bits`.
     void EnMundo(Bicho* b, uint16_t bits)

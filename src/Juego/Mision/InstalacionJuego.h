@@ -15,6 +15,12 @@
 // the reader of the manoeuvre graphs, the physical sound face over the world's manager and the
 // explosions' sound and noise; a fresh world's scenarios get the rain as their weather.
 //
+// `Instala` makes the animation definitions' registry, and hands over the scene geometry's face
+// to the polygon walks and the viewers' environment (the installation's own, or the program's).
+// The installer is the one place where the game's globals and hooks are set: the objects of a
+// running mission publish themselves through its `Publica...` operations and take themselves back
+// through its `Retira...` ones.
+//
 // What is still absent stays absent: an animator class whose class is not built yet is played by
 // `AnimadorEncadenado` (the base animator driven by a fixed chain). The footsteps fired by
 // animations play the mission's footstep sounds.
@@ -29,7 +35,16 @@
 #include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 
+class CaraEntornoVisor;
+class CaraVistaPrincipal;
+class GEOndas;
+class GERelojMision;
+class ListaMisiones;
+class Mision;
 class Mundo;
+class PanelOrdenes;
+class ServiciosConsultasBicho;
+class TablaTextos;
 
 // The animators' face over the running world (`g_Mundo`).
 class ServiciosAnimadorMundo : public ServiciosAnimador {
@@ -117,11 +132,49 @@ public:
     // Whether the command line holds an option: the application hands its own test over, for the
     // scenario views of the worlds prepared from then on.
     void SetOpcionLinea(bool (*hayOpcion)(const char*)) { opcionLinea = hayOpcion; }
+    // The viewers' environment (`g_EntornoVisor`) while installed: the installation's own over the
+    // running world, or the one the program hands over (its cursor, its screens); null puts the
+    // installation's own back.
+    void SetEntornoVisor(CaraEntornoVisor* entorno);
+
+    // The running mission's objects that the whole game reaches through their globals: the owner
+    // of each publishes it once made and takes it back before it goes. Taking back an object that
+    // is not the one published leaves the published one alone.
+    static void PublicaMision(Mision* mision);  // g_Mision
+    static void RetiraMision(const Mision* mision);
+    static void PublicaMundo(Mundo* mundo);  // g_Mundo
+    static void RetiraMundo(const Mundo* mundo);
+    static void PublicaTextosMision(TablaTextos* textos);  // g_TablaTextosMision
+    static void RetiraTextosMision(const TablaTextos* textos);
+    static void PublicaVistaPrincipal(CaraVistaPrincipal* vista);  // g_VistaPrincipal
+    static void RetiraVistaPrincipal(const CaraVistaPrincipal* vista);
+    // The running mission's selection: the orders panel and the bicho queries it answers; taking
+    // its queries back puts `anteriores` in again.
+    static void PublicaPanelOrdenes(PanelOrdenes* panel);
+    static void RetiraPanelOrdenes(const PanelOrdenes* panel);
+    static void PublicaConsultasBicho(ServiciosConsultasBicho* consultas);
+    static void RetiraConsultasBicho(const ServiciosConsultasBicho* consultas, ServiciosConsultasBicho* anteriores);
+    // The application's campaign mission list.
+    static void PublicaListaMisiones(ListaMisiones* lista);
+    static void RetiraListaMisiones(const ListaMisiones* lista);
+    // Where the scenario views report their loading progress: the load screen that is current.
+    static void PublicaReceptorProgresoCarga(void (*receptor)(int32_t porcentaje));
+    static void RetiraReceptorProgresoCarga(void (*receptor)(int32_t porcentaje));
+    // The mission's water ripples, which the flat effect parts draw.
+    static void PublicaOndasMision(GEOndas* ondas);
+    static void RetiraOndasMision(const GEOndas* ondas);
+    // The cursor's test of whether the world marker is hidden (the application's cursor answers it).
+    static void PublicaCursorOculta(bool (*oculta)());
+    static void RetiraCursorOculta(bool (*oculta)());
+    // The mission's tick counter as the graphics engine's clock.
+    static void PublicaRelojMision(const GERelojMision* reloj);
+    static void RetiraRelojMision(const GERelojMision* reloj);
 
 private:
     struct Lectores;
     struct Sonidos;
     struct Caras;
+    static void LiberaRegistroDefAnimacion();
     bool instalada = false;
     bool (*opcionLinea)(const char*) = nullptr;
     std::unique_ptr<ServiciosAnimadorMundo> animadores;
@@ -130,4 +183,5 @@ private:
     std::unique_ptr<Lectores> lectores;
     std::unique_ptr<Sonidos> sonidos;
     std::unique_ptr<Caras> caras;
+    CaraEntornoVisor* entornoVisorDado = nullptr;
 };

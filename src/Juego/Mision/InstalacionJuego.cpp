@@ -1,10 +1,11 @@
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 #include <cstring>
 #include <new>
 #include <vector>
 
 #include "EngineGrafico/Animacion/GEFiltrosMundo.h"
+#include "EngineGrafico/Efectos/GEPartesPlanas.h"
 #include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
@@ -21,7 +22,7 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
-#include "Juego/Intendencia/CarasIntendencia.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/CreadorTramosPared.h"
@@ -29,7 +30,14 @@
 #include "Juego/Mapa/LectorFachadas.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Mision/DatosMision.h"
+#include "Juego/Mision/ListaMisiones.h"
+#include "Juego/Ordenes/AccionCursor.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
+#include "Juego/Vistas/CursorMundo.h"
+#include "Juego/Vistas/V_Visor.h"
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
@@ -43,6 +51,7 @@
 #include "Juego/Registros/Registros.h"
 #include "Juego/Sonido/Lluvia.h"
 #include "Juego/Sonido/PasosSonidoMundo.h"
+#include "base/GeometriaEscenarioInterfaz.h"
 #include "data/ParGlobal.h"
 
 // ---- The animators' face ----------------------------------------------------------------------
@@ -254,6 +263,24 @@ struct InstalacionJuego::Lectores {
 struct InstalacionJuego::Sonidos {
     CaraSonidoFisicoJuego fisico;
     ServiciosEfectosJuego efectos;
+    // Noise and lights.
+    LectorRuidos lectorRuidos;
+    LectorLuzAmbiente lectorLuz;
+    ActorTickRuidos actorRuidos;
+    ActorTickLuces actorLuces;
+    // The physical sound manager and the ambient sources.
+    LectorSonidoFisico lectorSonidoFisico;
+    LectorSonidosAmbiente lectorSonidosAmbiente;
+    ActorSonidoFisico actorSonidoFisico;
+    ActorSonidosAmbiente actorSonidosAmbiente;
+    // Explosions, their detectors, the street lamps, the effect objects and the grenade queue.
+    LectorDetectoresExplosion lectorDetectores;
+    LectorFarolas lectorFarolas;
+    LectorChuminadas lectorChuminadas;
+    LectorColaGranadas lectorColaGranadas;
+    ActorColaGranadas actorColaGranadas;
+    ActorExplosiones actorExplosiones;
+    ActorObjetosEfecto actorObjetosEfecto;
 };
 
 // ---- The installation ---------------------------------------------------------------------------
@@ -289,7 +316,11 @@ InstalacionJuego& InstalacionJuego::Instancia()
 int32_t InstalacionJuego::Instala()
 {
     if (instalada) return 0;
-    if (IniciaRegistroDefAnimacion() != 0) return 1;
+    // The registry of animation definitions, active, for the missions' animators.
+    LiberaRegistroDefAnimacion();
+    g_RegistroDefAnimacion = new (std::nothrow) RegistroDefAnimacion;
+    if (g_RegistroDefAnimacion == nullptr) return 1;
+    g_RegistroDefAnimacion->SetActivo();
     lectores->actorCables.actualizaciones = 0;
     PonServiciosAnimador(animadoresEnUso);
     PonCreaPosicion(&CreaPosicionNombrada);
@@ -307,14 +338,26 @@ int32_t InstalacionJuego::Instala()
     PonCaraObjetosMundo(&lectores->objetos);
     PonServiciosCableDinamico(&lectores->cablesDinamicos);
     PonServiciosAcciones(&lectores->acciones);
-    InstalaRuidosYLuces();
-    InstalaPasosSonidoMundo();
-    InstalaPasosExplosiones();
-    InstalaCarasIntendencia();
+    PonLectorSeccionMundo(PASO_RUIDOS, &sonidos->lectorRuidos);
+    PonLectorSeccionMundo(PASO_LUZ_AMBIENTE, &sonidos->lectorLuz);
+    PonActorTickMundo(TICK_RUIDOS, &sonidos->actorRuidos);
+    PonActorTickMundo(TICK_LUCES, &sonidos->actorLuces);
+    PonLectorSeccionMundo(PASO_SONIDO_FISICO, &sonidos->lectorSonidoFisico);
+    PonLectorSeccionMundo(PASO_SONIDOS_AMBIENTE, &sonidos->lectorSonidosAmbiente);
+    PonActorTickMundo(TICK_SONIDO_FISICO, &sonidos->actorSonidoFisico);
+    PonActorTickMundo(TICK_SONIDOS_AMBIENTE, &sonidos->actorSonidosAmbiente);
+    PonLectorSeccionMundo(PASO_DETECTORES_EXPLOSION, &sonidos->lectorDetectores);
+    PonLectorSeccionMundo(PASO_FAROLAS, &sonidos->lectorFarolas);
+    PonLectorSeccionMundo(PASO_CHUMINADAS, &sonidos->lectorChuminadas);
+    PonLectorSeccionMundo(PASO_AVISOS_ZONA, &sonidos->lectorColaGranadas);
+    PonActorTickMundo(TICK_AVISOS_ZONA, &sonidos->actorColaGranadas);
+    PonActorTickMundo(TICK_EXPLOSIONES, &sonidos->actorExplosiones);
+    PonActorTickMundo(TICK_OBJETOS_EFECTO, &sonidos->actorObjetosEfecto);
     PonCaraSonidoFisico(&sonidos->fisico);
     PonServiciosEfectosMundo(&sonidos->efectos);
     PonFiltrosMundo(&caras->filtros);
-    g_EntornoVisor = &caras->entornoVisor;
+    g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
+    g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
     instalada = true;
     return 0;
 }
@@ -322,14 +365,18 @@ int32_t InstalacionJuego::Instala()
 void InstalacionJuego::Retira()
 {
     if (!instalada) return;
-    if (g_EntornoVisor == &caras->entornoVisor) g_EntornoVisor = nullptr;
+    if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
+    g_EntornoVisor = nullptr;
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
     PonCaraSonidoFisico(nullptr);
-    RetiraCarasIntendencia();
-    RetiraPasosExplosiones();
-    QuitaPasosSonidoMundo();
-    RetiraRuidosYLuces();
+    for (PasoMundo paso : {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA})
+        PonLectorSeccionMundo(paso, nullptr);
+    for (PasoTick paso : {TICK_AVISOS_ZONA, TICK_EXPLOSIONES, TICK_OBJETOS_EFECTO}) PonActorTickMundo(paso, nullptr);
+    for (PasoMundo paso : {PASO_SONIDO_FISICO, PASO_SONIDOS_AMBIENTE, PASO_RUIDOS, PASO_LUZ_AMBIENTE})
+        PonLectorSeccionMundo(paso, nullptr);
+    for (PasoTick paso : {TICK_SONIDO_FISICO, TICK_SONIDOS_AMBIENTE, TICK_RUIDOS, TICK_LUCES})
+        PonActorTickMundo(paso, nullptr);
     PonLectorSeccionMundo(PASO_RAILES, nullptr);
     PonLectorSeccionMundo(PASO_CABLES, nullptr);
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, nullptr);
@@ -351,12 +398,110 @@ void InstalacionJuego::Retira()
     instalada = false;
 }
 
+void InstalacionJuego::LiberaRegistroDefAnimacion()
+{
+    if (g_RegistroDefAnimacion == nullptr) return;
+    g_RegistroDefAnimacion->Vacia();
+    delete g_RegistroDefAnimacion;
+    g_RegistroDefAnimacion = nullptr;
+}
+
 int64_t InstalacionJuego::GetActualizacionesCables() const { return lectores->actorCables.actualizaciones; }
 
 void InstalacionJuego::SetServiciosAnimador(ServiciosAnimadorMundo* s)
 {
     animadoresEnUso = s ? s : animadores.get();
     if (instalada) PonServiciosAnimador(animadoresEnUso);
+}
+
+void InstalacionJuego::SetEntornoVisor(CaraEntornoVisor* entorno)
+{
+    entornoVisorDado = entorno;
+    if (instalada) g_EntornoVisor = entorno ? entorno : &caras->entornoVisor;
+}
+
+void InstalacionJuego::PublicaMision(Mision* mision) { g_Mision = mision; }
+
+void InstalacionJuego::RetiraMision(const Mision* mision)
+{
+    if (g_Mision == mision) g_Mision = nullptr;
+}
+
+void InstalacionJuego::PublicaMundo(Mundo* mundo) { g_Mundo = mundo; }
+
+void InstalacionJuego::RetiraMundo(const Mundo* mundo)
+{
+    if (g_Mundo == mundo) g_Mundo = nullptr;
+}
+
+void InstalacionJuego::PublicaTextosMision(TablaTextos* textos) { g_TablaTextosMision = textos; }
+
+void InstalacionJuego::RetiraTextosMision(const TablaTextos* textos)
+{
+    if (g_TablaTextosMision == textos) g_TablaTextosMision = nullptr;
+}
+
+void InstalacionJuego::PublicaVistaPrincipal(CaraVistaPrincipal* vista) { g_VistaPrincipal = vista; }
+
+void InstalacionJuego::RetiraVistaPrincipal(const CaraVistaPrincipal* vista)
+{
+    if (g_VistaPrincipal == vista) g_VistaPrincipal = nullptr;
+}
+
+void InstalacionJuego::PublicaPanelOrdenes(PanelOrdenes* panel) { PonPanelOrdenes(panel); }
+
+void InstalacionJuego::RetiraPanelOrdenes(const PanelOrdenes* panel)
+{
+    if (GetPanelOrdenes() == panel) PonPanelOrdenes(nullptr);
+}
+
+void InstalacionJuego::PublicaConsultasBicho(ServiciosConsultasBicho* consultas)
+{
+    PonServiciosConsultasBicho(consultas);
+}
+
+void InstalacionJuego::RetiraConsultasBicho(const ServiciosConsultasBicho* consultas,
+                                            ServiciosConsultasBicho* anteriores)
+{
+    if (&GetServiciosConsultasBicho() == consultas) PonServiciosConsultasBicho(anteriores);
+}
+
+void InstalacionJuego::PublicaListaMisiones(ListaMisiones* lista) { PonListaMisiones(lista); }
+
+void InstalacionJuego::RetiraListaMisiones(const ListaMisiones* lista)
+{
+    if (lista != nullptr && GetListaMisiones() == lista) PonListaMisiones(nullptr);
+}
+
+void InstalacionJuego::PublicaReceptorProgresoCarga(void (*receptor)(int32_t porcentaje))
+{
+    g_ReceptorProgresoCarga = receptor;
+}
+
+void InstalacionJuego::RetiraReceptorProgresoCarga(void (*receptor)(int32_t porcentaje))
+{
+    if (g_ReceptorProgresoCarga == receptor) g_ReceptorProgresoCarga = nullptr;
+}
+
+void InstalacionJuego::PublicaOndasMision(GEOndas* ondas) { GEParteEfecto::ondasMision = ondas; }
+
+void InstalacionJuego::RetiraOndasMision(const GEOndas* ondas)
+{
+    if (GEParteEfecto::ondasMision == ondas) GEParteEfecto::ondasMision = nullptr;
+}
+
+void InstalacionJuego::PublicaCursorOculta(bool (*oculta)()) { CursorMundo::CursorOculta = oculta; }
+
+void InstalacionJuego::RetiraCursorOculta(bool (*oculta)())
+{
+    if (CursorMundo::CursorOculta == oculta) CursorMundo::CursorOculta = nullptr;
+}
+
+void InstalacionJuego::PublicaRelojMision(const GERelojMision* reloj) { PonRelojMision(reloj); }
+
+void InstalacionJuego::RetiraRelojMision(const GERelojMision* reloj)
+{
+    if (GetRelojMision() == reloj) PonRelojMision(nullptr);
 }
 
 int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
