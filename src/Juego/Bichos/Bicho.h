@@ -620,7 +620,7 @@ private:
     int32_t LeePasajero(const NodoDatos* clave);
     int32_t LeeAcciones(const NodoDatos* clave);
     int32_t LeeZonaSeleccion(const NodoDatos* clave);
-    void LeeSentidos(const NodoDatos* nodo);
+    int32_t LeeSentidos(const NodoDatos* nodo);
     int32_t LeeObjetos(const NodoDatos* nodo, bool sinMochila);
     int32_t LeeContenido(const NodoDatos* nodo);
     int32_t LeeComportamiento(const NodoDatos* clave);

@@ -3,12 +3,15 @@
 // when its key is there; any failure releases every part made so far and answers 1.
 //
 // A part made by class name is written as a key whose child 0 is the class and child 1 the
-// configuration: a missing class fails (the selection zone excepted), an unknown class gives no
-// part (the animator excepted), a missing configuration or a configuration that answers non-zero
-// deletes the part and fails.
+// configuration, and all of them are read by one routine (`LeeParteDeClase`): a missing class
+// fails (the selection zone excepted: it then gets the default cylinder); a class its registry
+// does not know fails, with a message naming it; a class the registry names but whose part of the
+// game is not built yet gives no part, with a message, and the bicho still reads; a missing
+// configuration or a configuration that answers non-zero deletes the part and fails.
 #include <cstring>
 
 #include <new>
+#include <string>
 
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
@@ -28,9 +31,11 @@
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 #include "base/CompararTextos.h"
 #include "data/NodoDatos.h"
+#include "platform/Plataforma.h"
 
 namespace {
 
@@ -87,6 +92,54 @@ void Texto(const NodoDatos* nodo, char* buffer, int32_t longitud)
     if (nodo != nullptr) nodo->ValorCadena(buffer, longitud);
 }
 
+// A message about a part of a bicho's definition, for the developer.
+void AvisaParte(const Bicho& bicho, const char* clave, const std::string& texto)
+{
+    plataforma::SalidaDepuracion(
+        (std::string("bicho ") + bicho.GetNombre() + ": " + clave + " " + texto + "\n").c_str());
+}
+
+// How a registry holds a class name: the row of a built class, of a class not built yet, or none.
+enum class EstadoClase { Construida, Pendiente, Desconocida };
+
+template <class Registro>
+EstadoClase EstadoDeClase(const char* clase)
+{
+    const auto* entrada = Registro::BuscaEntrada(clase);
+    if (entrada == nullptr) return EstadoClase::Desconocida;
+    return entrada->creador != nullptr ? EstadoClase::Construida : EstadoClase::Pendiente;
+}
+
+// Reads one part named by class (see the top of the file). `crea(clase)` makes the part (null
+// when memory runs out), `configura(parte, nodo)` answers 0 when the part took its configuration,
+// `destruye(parte)` deletes a part that did not. 0 with `destino` set, or left alone for a class
+// not built yet; 1 on failure, `destino` untouched.
+template <class Parte, class Crea, class Configura, class Destruye>
+int32_t LeeParteDeClase(const Bicho& bicho, const char* clave, const ParteNombrada& parte, EstadoClase estado,
+                        Crea crea, Configura configura, Destruye destruye, Parte*& destino)
+{
+    if (!parte.hayClase) {
+        AvisaParte(bicho, clave, "has no class; the bicho is not read");
+        return 1;
+    }
+    if (estado == EstadoClase::Desconocida) {
+        AvisaParte(bicho, clave, std::string("names the unknown class \"") + parte.clase + "\"; the bicho is not read");
+        return 1;
+    }
+    if (estado == EstadoClase::Pendiente) {
+        AvisaParte(bicho, clave, std::string("class \"") + parte.clase + "\" is not built yet; the part is skipped");
+        return 0;
+    }
+    Parte* nueva = crea(parte.clase);
+    if (nueva == nullptr) return 1;
+    if (parte.configuracion == nullptr || configura(nueva, parte.configuracion) != 0) {
+        destruye(nueva);
+        return 1;
+    }
+    destino = nueva;
+    return 0;
+}
+
 }  // namespace
 
 int32_t Bicho::Lee(const NodoDatos* nodo, Bicho* fuentePosicion)
@@ -119,7 +172,8 @@ int32_t Bicho::Lee(const NodoDatos* nodo, Bicho* fuentePosicion)
     }
     LeeSuelo();
     if (!error) error = LeePartes(nodo);
-    LeeSentidos(nodo);
+    // The senses, the side and the harassment counters are read even after a failure.
+    if (LeeSentidos(nodo) != 0) error = 1;
 
     if (!error) {
         if (const NodoDatos* conducibles = nodo->GetHijo("PUEDE_CONDUCIR")) {
@@ -236,45 +290,32 @@ int32_t Bicho::LeePartes(const NodoDatos* nodo)
 int32_t Bicho::LeeVolumenColision(const NodoDatos* clave)
 {
     const ParteNombrada parte = LeeParteNombrada(clave);
-    if (!parte.hayClase) return 1;
-    VolumenColision* volumen = RegistroVolumenesColision::CreaPorNombre(parte.clase);
-    if (volumen == nullptr) return 0;
-    if (parte.configuracion == nullptr || volumen->Lee(parte.configuracion) != 0) {
-        delete volumen;
-        return 1;
-    }
-    volumenColision = volumen;
-    return 0;
+    return LeeParteDeClase(
+        *this, "VOLCOLISION", parte, EstadoDeClase<RegistroVolumenesColision>(parte.clase),
+        [](const char* c) { return RegistroVolumenesColision::CreaPorNombre(c); },
+        [](VolumenColision* v, const NodoDatos* n) { return v->Lee(n); }, [](VolumenColision* v) { delete v; },
+        volumenColision);
 }
 
 int32_t Bicho::LeeVista(const NodoDatos* clave)
 {
     ServiciosSentidosBicho& s = GetServiciosSentidosBicho();
     const ParteNombrada parte = LeeParteNombrada(clave);
-    if (!parte.hayClase) return 1;
-    Vista* nueva = RegistroVista::CreaPorNombre(parte.clase);
-    if (nueva == nullptr) return 0;
-    if (parte.configuracion == nullptr || s.ConfiguraVista(nueva, parte.configuracion, this) != 0) {
-        s.DestruyeVista(nueva);
-        return 1;
-    }
-    vista = nueva;
-    return 0;
+    return LeeParteDeClase(
+        *this, "VISTA", parte, EstadoDeClase<RegistroVista>(parte.clase),
+        [](const char* c) { return RegistroVista::CreaPorNombre(c); },
+        [&](Vista* v, const NodoDatos* n) { return s.ConfiguraVista(v, n, this); },
+        [&](Vista* v) { s.DestruyeVista(v); }, vista);
 }
 
 int32_t Bicho::LeeMotor(const NodoDatos* clave)
 {
     ServiciosMotorBicho& s = GetServiciosMotorBicho();
     const ParteNombrada parte = LeeParteNombrada(clave);
-    if (!parte.hayClase) return 1;
-    Motor* nuevo = s.CreaMotor(parte.clase);
-    if (nuevo == nullptr) return 0;
-    if (parte.configuracion == nullptr || s.ConfiguraMotor(nuevo, parte.configuracion, this) != 0) {
-        s.DestruyeMotor(nuevo);
-        return 1;
-    }
-    motor = nuevo;
-    return 0;
+    return LeeParteDeClase(
+        *this, "MOTOR", parte, EstadoDeClase<RegistroMotor>(parte.clase), [&](const char* c) { return s.CreaMotor(c); },
+        [&](Motor* m, const NodoDatos* n) { return s.ConfiguraMotor(m, n, this); },
+        [&](Motor* m) { s.DestruyeMotor(m); }, motor);
 }
 
 int32_t Bicho::LeeAnimador(const NodoDatos* clave)
@@ -284,22 +325,21 @@ int32_t Bicho::LeeAnimador(const NodoDatos* clave)
         // The object is made even when its graphic cannot be (no graphic set of that name): it then
         // shows nothing, and the bicho that holds it still reads.
         objetoMundo = new (std::nothrow) ObjetoMundo;
-        if (objetoMundo != nullptr) objetoMundo->Lee(escenario, parte.configuracion);
-    } else if (parte.hayClase) {
-        if (Animador* nuevo = CreaAnimadorPorNombre(parte.clase)) {
-            if (nuevo->Configura(nombre, parte.configuracion, escenario, true) != 0) {
-                delete nuevo;
-                return 1;
-            }
-            nuevo->SetDueno(this);
-            animador = nuevo;
-            const int32_t identidad = GetIdentidadPorNombre(nombre);
-            if (identidad == IDENTIDAD_FRANCOTIRADOR || identidad == IDENTIDAD_MIRELDA)
-                animador->QuitaModeloArma("fusil");
-        }
+        if (objetoMundo == nullptr) return 1;
+        objetoMundo->Lee(escenario, parte.configuracion);
+        return 0;
     }
-    // An animator class that cannot be made is an error, unlike the other parts.
-    return animador == nullptr && objetoMundo == nullptr ? 1 : 0;
+    auto configura = [this](Animador* a, const NodoDatos* n) { return a->Configura(nombre, n, escenario, true); };
+    if (LeeParteDeClase(
+            *this, "ANIMADOR", parte, EstadoDeClase<RegistroAnimador>(parte.clase),
+            [](const char* c) { return CreaAnimadorPorNombre(c); }, configura, [](Animador* a) { delete a; }, animador))
+        return 1;
+    // Unlike the other parts, a bicho whose animator is not made does not read.
+    if (animador == nullptr) return 1;
+    animador->SetDueno(this);
+    const int32_t identidad = GetIdentidadPorNombre(nombre);
+    if (identidad == IDENTIDAD_FRANCOTIRADOR || identidad == IDENTIDAD_MIRELDA) animador->QuitaModeloArma("fusil");
+    return 0;
 }
 
 int32_t Bicho::LeePasajero(const NodoDatos* clave)
@@ -325,13 +365,13 @@ int32_t Bicho::LeeAcciones(const NodoDatos* clave)
         const NodoDatos* entrada = clave->GetHijoIndice(i);
         if (entrada == nullptr) return 1;
         const ParteNombrada parte = LeeParteNombrada(entrada);
-        if (!parte.hayClase) return 1;
-        Accion* accion = RegistroAccion::CreaPorNombre(parte.clase);
-        if (accion == nullptr) continue;
-        if (parte.configuracion == nullptr || accion->Inicializa(parte.configuracion) != 0) {
-            destruye(accion);
+        Accion* accion = nullptr;
+        if (LeeParteDeClase(
+                *this, "ACCIONES", parte, EstadoDeClase<RegistroAccion>(parte.clase),
+                [](const char* c) { return RegistroAccion::CreaPorNombre(c); },
+                [](Accion* a, const NodoDatos* n) { return a->Inicializa(n); }, destruye, accion))
             return 1;
-        }
+        if (accion == nullptr) continue;
         accion->SetDueno(this);
         // Refused while the list is walked: the action is not kept.
         if (!acciones.Anade(accion)) destruye(accion);
@@ -354,38 +394,54 @@ int32_t Bicho::LeeZonaSeleccion(const NodoDatos* clave)
         zonaSeleccion = cilindro;
         return 0;
     }
-    FormaVolumen* forma = RegistroFormasVolumen::CreaPorNombre(parte.clase);
-    if (forma == nullptr) return 0;
-    if (parte.configuracion == nullptr || forma->Lee(parte.configuracion) != 0) {
-        delete forma;
-        return 1;
-    }
-    zonaSeleccion = forma;
-    return 0;
+    return LeeParteDeClase(
+        *this, "ZONASELECCION", parte, EstadoDeClase<RegistroFormasVolumen>(parte.clase),
+        [](const char* c) { return RegistroFormasVolumen::CreaPorNombre(c); },
+        [](FormaVolumen* f, const NodoDatos* n) { return f->Lee(n); }, [](FormaVolumen* f) { delete f; },
+        zonaSeleccion);
 }
 
-void Bicho::LeeSentidos(const NodoDatos* nodo)
+int32_t Bicho::LeeSentidos(const NodoDatos* nodo)
 {
     ServiciosSentidosBicho& s = GetServiciosSentidosBicho();
-    char clase[TAM_SENTIDO];
+    int32_t error = 0;
+    // A sense's key holds only its class: the key itself stands for the configuration.
     if (const NodoDatos* k = nodo->GetHijo("OIDO")) {
-        Texto(k->GetHijoIndice(0), clase, TAM_SENTIDO);
-        if (Oido* nuevo = RegistroOido::CreaPorNombre(clase)) {
+        ParteNombrada parte = LeeParteNombrada(k, TAM_SENTIDO);
+        parte.configuracion = k;
+        Oido* nuevo = nullptr;
+        error |= LeeParteDeClase(
+            *this, "OIDO", parte, EstadoDeClase<RegistroOido>(parte.clase),
+            [](const char* c) { return RegistroOido::CreaPorNombre(c); },
+            [&](Oido* o, const NodoDatos*) {
+                s.VinculaOido(o, this);
+                s.ActivaOido(o, true);
+                return 0;
+            },
+            [&](Oido* o) { s.DestruyeOido(o); }, nuevo);
+        if (nuevo != nullptr) {
             if (oido != nullptr) s.DestruyeOido(oido);
             oido = nuevo;
-            s.VinculaOido(oido, this);
-            s.ActivaOido(oido, true);
         }
     } else if (oido != nullptr) {
         s.ActivaOido(oido, false);
     }
     if (const NodoDatos* k = nodo->GetHijo("OLFATO")) {
-        Texto(k->GetHijoIndice(0), clase, TAM_SENTIDO);
-        if (Olfato* nuevo = RegistroOlfato::CreaPorNombre(clase)) {
+        ParteNombrada parte = LeeParteNombrada(k, TAM_SENTIDO);
+        parte.configuracion = k;
+        Olfato* nuevo = nullptr;
+        error |= LeeParteDeClase(
+            *this, "OLFATO", parte, EstadoDeClase<RegistroOlfato>(parte.clase),
+            [](const char* c) { return RegistroOlfato::CreaPorNombre(c); },
+            [&](Olfato* o, const NodoDatos*) {
+                s.VinculaOlfato(o, this, ALCANCE_OLFATO);
+                s.ActivaOlfato(o, true);
+                return 0;
+            },
+            [&](Olfato* o) { s.DestruyeOlfato(o); }, nuevo);
+        if (nuevo != nullptr) {
             if (olfato != nullptr) s.DestruyeOlfato(olfato);
             olfato = nuevo;
-            s.VinculaOlfato(olfato, this, ALCANCE_OLFATO);
-            s.ActivaOlfato(olfato, true);
         }
     } else if (olfato != nullptr) {
         s.ActivaOlfato(olfato, false);
@@ -395,6 +451,7 @@ void Bicho::LeeSentidos(const NodoDatos* nodo)
     nodo->GetCadena("BANDO", bando, TAM_CLASE, "DESCONOCIDO");
     SetBandoPorNombre(bando);
     contadoresAcoso = GetServiciosAcosoBicho().CreaContadoresAcoso(this);
+    return error;
 }
 
 void Bicho::LeeCuadricula(const NodoDatos* clave)
@@ -489,16 +546,13 @@ int32_t Bicho::LeeContenido(const NodoDatos* nodo)
 int32_t Bicho::LeeComportamiento(const NodoDatos* clave)
 {
     const ParteNombrada parte = LeeParteNombrada(clave);
-    if (!parte.hayClase) return 1;
-    Compor* nuevo = RegistroCompor::CreaPorNombre(parte.clase);
-    if (nuevo == nullptr) return 0;
-    if (parte.configuracion == nullptr || nuevo->Inicializa(parte.configuracion) != 0) {
-        delete nuevo;
+    if (LeeParteDeClase(
+            *this, "COMPORTAMIENTO", parte, EstadoDeClase<RegistroCompor>(parte.clase),
+            [](const char* c) { return RegistroCompor::CreaPorNombre(c); },
+            [](Compor* c, const NodoDatos* n) { return c->Inicializa(n); }, [](Compor* c) { delete c; }, compor))
         return 1;
-    }
-    compor = nuevo;
     // A refusal fails the read; the behaviour stays installed until the parts are released.
-    return compor->SetDueno(this) != 0 ? 1 : 0;
+    return compor != nullptr && compor->SetDueno(this) != 0 ? 1 : 0;
 }
 
 int32_t Bicho::LeeDatosFinales(const NodoDatos* nodo)

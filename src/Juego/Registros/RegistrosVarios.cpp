@@ -4,6 +4,7 @@
 #include "Juego/Animadores/ControlModeloRuedas.h"
 #include "Juego/Animadores/ControlModeloSoldado.h"
 #include "Juego/Bichos/Ente.h"
+#include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 
 // The senses, the pose controllers of 3D models, the named entities and the scripted actions, in
@@ -14,6 +15,16 @@ namespace {
 EntradaRegistro<Vista> s_vistas[] = {EntradaPendiente<Vista>("VistaTriangular")};
 EntradaRegistro<Olfato> s_olfatos[] = {EntradaPendiente<Olfato>("Olfato")};
 EntradaRegistro<Oido> s_oidos[] = {EntradaPendiente<Oido>("Oido")};
+
+EntradaRegistro<Motor> s_motores[] = {
+    EntradaPendiente<Motor>("MotorPeaton"),      EntradaPendiente<Motor>("MotorOrugas"),
+    EntradaPendiente<Motor>("MotorRuedas"),      EntradaPendiente<Motor>("MotorZodiac"),
+    EntradaPendiente<Motor>("MotorObjeto"),      EntradaPendiente<Motor>("MotorRailes"),
+    EntradaPendiente<Motor>("MotorPuntos"),      EntradaPendiente<Motor>("MotorMina"),
+    EntradaPendiente<Motor>("MotorTiburon"),     EntradaPendiente<Motor>("MotorRebote"),
+    EntradaPendiente<Motor>("MotorAnimal"),      EntradaPendiente<Motor>("MotorLanchaMotora"),
+    EntradaPendiente<Motor>("MotorMaquinaTren"), EntradaPendiente<Motor>("MotorGlobo"),
+};
 
 EntradaRegistro<ControlModelo3d> s_controladores[] = {
     Entrada<ControlModeloSoldado, ControlModelo3d>("SOLDADO"),
@@ -77,6 +88,12 @@ RegistroClases<Oido>& RegistroOido::Registro()
     return registro;
 }
 
+RegistroClases<Motor>& RegistroMotor::Registro()
+{
+    static RegistroClases<Motor> registro(s_motores);
+    return registro;
+}
+
 RegistroClases<ControlModelo3d>& RegistroControladoresModelo::Registro()
 {
     static RegistroClases<ControlModelo3d> registro(s_controladores);
@@ -97,9 +114,8 @@ RegistroClases<AccionScript>& RegistroAS::Registro()
 
 void InicializaRegistrosClases()
 {
-    // In this order. The animators, the animator actions and the motors have registries of
-    // their own, filled here too once the parts that build them exist: the animator actions and
-    // the animators after the scripted actions, the motors after the model controllers.
+    // In this order: the animator actions and the animators after the user actions, the motors
+    // after the model controllers. The motors' rows are named only until the motors are built.
     RegistroAU::LlenaCacheVtables();
     RegistroAnimador::LlenaCacheVtables();
     RegistroAccion::LlenaCacheVtables();
@@ -108,6 +124,7 @@ void InicializaRegistrosClases()
     RegistroCompor::LlenaCacheVtables();
     RegistroEnte::LlenaCacheVtables();
     RegistroControladoresModelo::LlenaCacheVtables();
+    RegistroMotor::LlenaCacheVtables();
     RegistroOido::LlenaCacheVtables();
     RegistroOlfato::LlenaCacheVtables();
     RegistroVista::LlenaCacheVtables();

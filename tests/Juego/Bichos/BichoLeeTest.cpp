@@ -155,20 +155,23 @@ const std::vector<CasoLectura>& CasosLectura()
              EXPECT_EQ(cilindro->radioCilindro, 10.0f);
              EXPECT_EQ(cilindro->alturaCilindro, 50.0f);
          }},
-        {"an unknown zone class gives no zone", Definicion(".ZONASELECCION ( DesconocidoZona [ .X 1 ] )"), 0,
+        {"an unknown zone class fails", Definicion(".ZONASELECCION ( DesconocidoZona [ .X 1 ] )"), 1,
          [](const Bicho& b) { EXPECT_EQ(b.zonaSeleccion, nullptr); }},
         {"a zone without configuration", Definicion(".ZONASELECCION ( Cilindro )"), 1, nullptr},
         {"a zone whose reader fails", Definicion(".ZONASELECCION ( Poly3d [ .ALTURA 5 ] )"), 1, nullptr},
         {"a collision volume without class", Definicion(".VOLCOLISION ( )"), 1, nullptr},
-        {"an unknown collision volume", Definicion(".VOLCOLISION ( DesconocidoVol [ .X 1 ] )"), 0,
+        {"an unknown collision volume fails", Definicion(".VOLCOLISION ( DesconocidoVol [ .X 1 ] )"), 1,
          [](const Bicho& b) { EXPECT_EQ(b.volumenColision, nullptr); }},
         {"a collision volume without configuration", Definicion(".VOLCOLISION ( Cilindro )"), 1, nullptr},
         {"a collision volume whose reader fails", Definicion(".VOLCOLISION ( Cilindro [ .RADIO 10 ] )"), 1, nullptr},
         {"a vision whose configuration fails", Definicion(".VISTA ( VistaTriangular [ .FALLA 1 ] )"), 1, nullptr},
-        {"an unknown motor", Definicion(".MOTOR ( DesconocidoMotor [ .X 1 ] )"), 0,
+        {"an unknown motor fails", Definicion(".MOTOR ( DesconocidoMotor [ .X 1 ] )"), 1,
          [](const Bicho& b) { EXPECT_EQ(b.motor, nullptr); }},
+        {"a motor whose class is not built yet", Definicion(".MOTOR ( MotorRuedas [ .X 1 ] )"), 0,
+         [](const Bicho& b) { EXPECT_EQ(b.motor, nullptr); }},
+        {"motor classes are case-sensitive", Definicion(".MOTOR ( motorpeaton [ .X 1 ] )"), 1, nullptr},
         {"a motor without class", Definicion(".MOTOR ( )"), 1, nullptr},
-        {"an unknown behaviour", Definicion(".COMPORTAMIENTO ( DesconocidoCompor [ .X 1 ] )"), 0,
+        {"an unknown behaviour fails", Definicion(".COMPORTAMIENTO ( DesconocidoCompor [ .X 1 ] )"), 1,
          [](const Bicho& b) { EXPECT_EQ(b.compor, nullptr); }},
         {"a behaviour whose class is not built yet", Definicion(".COMPORTAMIENTO ( ComporTanque [ .X 1 ] )"), 0,
          [](const Bicho& b) { EXPECT_EQ(b.compor, nullptr); }},
@@ -180,9 +183,15 @@ const std::vector<CasoLectura>& CasosLectura()
         {"an unknown animator fails", Definicion(".ANIMADOR ( DesconocidoAnimador [ .X 1 ] )"), 1, nullptr},
         {"a placed world object whose graphic set cannot be had still reads", Definicion(".ANIMADOR ( Animador2d )"), 0,
          [](const Bicho& b) { EXPECT_NE(b.objetoMundo, nullptr); }},
-        {"an unknown action is skipped",
-         Definicion(".ACCIONES ( ( DesconocidoAccion [ .X 1 ] ) ( Ac_DejarPisadasLogicas [ .X 1 ] ) )"), 0,
-         [](const Bicho& b) { EXPECT_EQ(const_cast<Bicho&>(b).acciones.GetCuenta(), 1); }},
+        {"an unknown action fails",
+         Definicion(".ACCIONES ( ( Ac_DejarPisadasLogicas [ .X 1 ] ) ( DesconocidoAccion [ .X 1 ] ) )"), 1,
+         [](const Bicho& b) { EXPECT_EQ(const_cast<Bicho&>(b).acciones.GetCuenta(), 0); }},
+        {"an unknown hearing fails", Definicion(".OIDO ( Sordo )"), 1,
+         [](const Bicho& b) { EXPECT_EQ(b.oido, nullptr); }},
+        {"an unknown smell fails", Definicion(".OLFATO ( Nariz )"), 1,
+         [](const Bicho& b) { EXPECT_EQ(b.olfato, nullptr); }},
+        {"a hearing without class fails", Definicion(".OIDO ( )"), 1, nullptr},
+        {"an unknown vision fails", Definicion(".VISTA ( VistaRedonda [ .X 1 ] )"), 1, nullptr},
         {"an action without configuration", Definicion(".ACCIONES ( ( Ac_DejarPisadasLogicas ) )"), 1, nullptr},
         {"an action without class", Definicion(".ACCIONES ( ( ) )"), 1, nullptr},
         {"approach data that cannot be read", Definicion(".PUNTOMANEJO [ .FALLA 1 ]"), 1, nullptr},
@@ -310,6 +319,43 @@ TEST_F(LecturaBicho, FailureAndDefaultRules)
     }
 }
 
+// A class its registry does not know fails the read and is named; a class the registry names but
+// whose part of the game is not built yet is skipped, named too, and the bicho reads.
+TEST_F(LecturaBicho, UnknownClassesFailClassesNotBuiltYetAreSkipped)
+{
+    const struct {
+        const char* claves;
+        int32_t resultado;
+        const char* mensaje;
+    } kCasos[] = {
+        {".MOTOR ( MotorInventado [ .X 1 ] )", 1, "MOTOR names the unknown class \"MotorInventado\""},
+        {".MOTOR ( MotorGlobo [ .X 1 ] )", 0, "MOTOR class \"MotorGlobo\" is not built yet"},
+        {".COMPORTAMIENTO ( ComporInventado [ .X 1 ] )", 1,
+         "COMPORTAMIENTO names the unknown class \"ComporInventado\""},
+        {".COMPORTAMIENTO ( ComporTanque [ .X 1 ] )", 0, "COMPORTAMIENTO class \"ComporTanque\" is not built yet"},
+        {".VOLCOLISION ( Cubo [ .X 1 ] )", 1, "VOLCOLISION names the unknown class \"Cubo\""},
+        {".ZONASELECCION ( Cubo [ .X 1 ] )", 1, "ZONASELECCION names the unknown class \"Cubo\""},
+        {".ANIMADOR ( AnimadorInventado [ .X 1 ] )", 1, "ANIMADOR names the unknown class \"AnimadorInventado\""},
+        {".ACCIONES ( ( Ac_Inventada [ .X 1 ] ) )", 1, "ACCIONES names the unknown class \"Ac_Inventada\""},
+        {".VISTA ( VistaRedonda [ .X 1 ] )", 1, "VISTA names the unknown class \"VistaRedonda\""},
+        {".OIDO ( Sordo )", 1, "OIDO names the unknown class \"Sordo\""},
+        {".OLFATO ( Nariz )", 1, "OLFATO names the unknown class \"Nariz\""},
+        {".MOTOR ( )", 1, "MOTOR has no class"},
+    };
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.claves);
+        Bicho b;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Lee(b, Definicion(c.claves, "Rana")), c.resultado);
+        const std::string salida = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(salida.find(std::string("bicho Rana: ") + c.mensaje), std::string::npos) << salida;
+        EXPECT_EQ(b.IsCargado(), c.resultado == 0);
+        EXPECT_EQ(b.motor, nullptr);
+        EXPECT_EQ(b.compor, nullptr);
+    }
+    EXPECT_TRUE(partes.vivas.empty());
+}
+
 TEST_F(LecturaBicho, APositionSourceGivesTheSceneAndPlace)
 {
     Bicho portador;
@@ -336,6 +382,7 @@ TEST_F(LecturaBicho, ReadingAgainReleasesTheFirstParts)
 TEST_F(LecturaBicho, WithoutThePartsBuiltLaterABichoReadsWithTheRest)
 {
     // The game as it stands: no motor, and the window behaviour's class not built yet.
+    FilaSustituta<Motor> motorPendiente{RegistroMotor::BuscaEntrada("MotorPeaton"), EntradaPendiente<Motor>("")};
     PonServiciosMotorBicho(nullptr);
     Bicho b;
     EXPECT_EQ(Lee(b, Definicion(".COMPORTAMIENTO ( ComporVentana [ .X 1 ] ) .MOTOR ( MotorPeaton [ ] ) "
