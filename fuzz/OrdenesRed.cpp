@@ -99,7 +99,7 @@ struct MundoFuzz {
             auto* bicho = new Bicho;
             bicho->SetNombre(n);
             compores.push_back(std::make_unique<ComporComprueba>(bicho));
-            bicho->compor = compores.back().get();
+            bicho->PonCompor(compores.back().get());
             if (mundo.AnadeBicho(bicho) != 0) return;
         }
         mundo.AplicaOperacionesListas();
@@ -115,9 +115,9 @@ struct MundoFuzz {
         }
         Bicho* portador = mundo.BuscaBicho("Mochilero");
         Bicho* cuchillo = mundo.BuscaBicho("Cuchillo");
-        portador->mochila = &mochila;
+        portador->SetMochila(&mochila);
         mochila.Inicializa(portador, 6, 4, 0);
-        cuchillo->portador = portador;
+        cuchillo->PonPortador(portador);
         if (mochila.PonEnCelda(cuchillo, 2, 1, 0) != 0) return;
         g_Celda = mochila.BuscaCelda(cuchillo);
         despachador.Inicializa(true);
@@ -126,9 +126,9 @@ struct MundoFuzz {
     }
     ~MundoFuzz()
     {
-        if (Bicho* portador = mundo.BuscaBicho("Mochilero")) portador->mochila = nullptr;
+        if (Bicho* portador = mundo.BuscaBicho("Mochilero")) portador->SetMochila(nullptr);
         CIteradorLista<Bicho*> it;
-        for (it.Inicia(&mundo.bichos.GetElementos(), true); !it.IsFinal(); it.Avanza()) it.Actual()->compor = nullptr;
+        for (it.Inicia(&mundo.bichos.GetElementos(), true); !it.IsFinal(); it.Avanza()) it.Actual()->PonCompor(nullptr);
         it.Termina();
         PonCaraObjetosMundo(nullptr);
         g_Mundo = nullptr;

@@ -155,6 +155,8 @@ public:
     }
     // Whether x, y, z or the heading differ from what the wall-section builder last saw.
     bool HaCambiadoPosicion() const;
+    // Makes the remembered place differ, so that the builder sees the bicho as moved.
+    void MarcaPosicionCambiada() { posicionAnterior.x += 1.0f; }
     // Both sides from "ALEMAN", "ALIADO" or "NEUTRAL" (exact), entering the world's list of that
     // side; 1 for any other name.
     int32_t SetBandoPorNombre(const char* nombre);
@@ -496,6 +498,157 @@ public:
     void PonEstado(PalabraEstadoBicho palabra, uint32_t bits) { estados[palabra] |= bits; }
     void QuitaEstado(PalabraEstadoBicho palabra, uint32_t bits) { estados[palabra] &= ~bits; }
 
+    // ---- The bicho's data, read and set as they are ----------------------------------------
+    // Behaviours, the world, the views and the mission keep most of these; the `Set`/`Pon` forms
+    // write the field alone, unlike the operations above of the same subject (`SetPosicion`,
+    // `SetVisible`, `SetCompor`, `SetAnimador`...), which also move, redraw or release.
+    void SetCargado(uint8_t valor) { cargado = valor; }
+    uint8_t GetVisible() const { return visible; }
+    void PonVisible(uint8_t valor) { visible = valor; }
+    uint8_t GetSigueAPortador() const { return sigueAPortador; }
+    void SetSigueAPortador(uint8_t valor) { sigueAPortador = valor; }
+    uint8_t GetPintable() const { return pintable; }
+    uint8_t GetDibujado() const { return dibujado; }
+    void SetDibujado(uint8_t valor) { dibujado = valor; }
+    uint8_t GetEnLibreta() const { return enLibreta; }
+    void SetEnLibreta(uint8_t valor) { enLibreta = valor; }
+    void SetTextoAyuda(uint32_t valor) { textoAyuda = valor; }
+    uint8_t GetColocacionPendiente() const { return colocacionPendiente; }
+    void SetColocacionPendiente(uint8_t valor) { colocacionPendiente = valor; }
+    void SetPosicionPendiente(const Vector3D& valor) { posicionPendiente = valor; }
+    void SetAnguloPendiente(uint32_t valor) { anguloPendiente = valor; }
+    void SetPoligonoPendiente(PoligonoMapa* valor) { poligonoPendiente = valor; }
+    uint16_t GetBitsListas() const { return bitsListas; }
+    void SetBitsListas(uint16_t valor) { bitsListas = valor; }
+    FormaVolumen* GetZonaSeleccion() const { return zonaSeleccion; }
+    void SetZonaSeleccion(FormaVolumen* valor) { zonaSeleccion = valor; }
+    ApuntadorArma* GetApuntador() const { return apuntador; }
+    void SetApuntador(ApuntadorArma* valor) { apuntador = valor; }
+    int32_t GetEstadoFisico() const { return estadoFisico; }
+    void SetEstadoFisico(int32_t valor) { estadoFisico = valor; }
+    Habitaculo* GetHabitaculo() const { return habitaculo; }
+    void SetHabitaculo(Habitaculo* valor) { habitaculo = valor; }
+    void SetDatosAproximacion(DatosAproximacion* valor) { datosAproximacion = valor; }
+    Bicho* GetVehiculo() const { return vehiculo; }
+    void PonVehiculo(Bicho* valor) { vehiculo = valor; }
+    ApoyoBicho* GetApoyo() const { return apoyo; }
+    void SetApoyo(ApoyoBicho* valor) { apoyo = valor; }
+    uint8_t GetMarcaSeleccion() const { return marcaSeleccion; }
+    int32_t GetTipoColision() const { return tipoColision; }
+    void SetTipoColision(int32_t valor) { tipoColision = valor; }
+    int32_t GetBandoDefinido() const { return bandoDefinido; }
+    void SetBandoDefinido(int32_t valor) { bandoDefinido = valor; }
+    int32_t GetBandoActual() const { return bandoActual; }
+    void SetBandoActual(int32_t valor) { bandoActual = valor; }
+    uint32_t GetMarcaVisita() const { return marcaVisita; }
+    void SetMarcaVisita(uint32_t valor) { marcaVisita = valor; }
+    float GetRadioExtraManejo() const { return radioExtraManejo; }
+    void SetRadioExtraManejo(float valor) { radioExtraManejo = valor; }
+    int32_t GetTipoCompor() const { return tipoCompor; }
+    void PonTipoCompor(int32_t valor) { tipoCompor = valor; }
+    void* GetDatosTipo() const { return datosTipo; }
+    void SetDatosTipo(void* valor) { datosTipo = valor; }
+    ContadoresAcoso* GetContadoresAcoso() const { return contadoresAcoso; }
+    void SetContadoresAcoso(ContadoresAcoso* valor) { contadoresAcoso = valor; }
+    int32_t GetEscenario() const { return escenario; }
+    void SetEscenario(int32_t valor) { escenario = valor; }
+    const Vector3D& GetPosicion() const { return posicion; }
+    void PonPosicion(const Vector3D& valor) { posicion = valor; }
+    PoligonoMapa* GetPoligono() const { return poligono; }
+    void SetPoligono(PoligonoMapa* valor) { poligono = valor; }
+    void* GetObjetoNavegacion() const { return objetoNavegacion; }
+    void SetObjetoNavegacion(void* valor) { objetoNavegacion = valor; }
+    uint32_t GetAngulo() const { return angulo; }
+    void SetAngulo(uint32_t valor) { angulo = valor; }
+    const Vector3D& GetPosicionAnterior() const { return posicionAnterior; }
+    void SetPosicionAnterior(const Vector3D& valor) { posicionAnterior = valor; }
+    void SetAnguloAnterior(uint32_t valor) { anguloAnterior = valor; }
+    int32_t GetPalabraCreadorTramos() const { return palabraCreadorTramos; }
+    void SetPalabraCreadorTramos(int32_t valor) { palabraCreadorTramos = valor; }
+    VolumenColision* GetVolumenColision() const { return volumenColision; }
+    void SetVolumenColision(VolumenColision* valor) { volumenColision = valor; }
+    void PonCompor(Compor* valor) { compor = valor; }
+    Vista* GetVista() const { return vista; }
+    void SetVista(Vista* valor) { vista = valor; }
+    Motor* GetMotor() const { return motor; }
+    Oido* GetOido() const { return oido; }
+    void SetOido(Oido* valor) { oido = valor; }
+    Olfato* GetOlfato() const { return olfato; }
+    void SetOlfato(Olfato* valor) { olfato = valor; }
+    PasajeroBicho* GetPasajero() const { return pasajero; }
+    void SetPasajero(PasajeroBicho* valor) { pasajero = valor; }
+    Animador* GetAnimador() const { return animador; }
+    void PonAnimador(Animador* valor) { animador = valor; }
+    ObjetoMundo* GetObjetoMundo() const { return objetoMundo; }
+    void PonObjetoMundo(ObjetoMundo* valor) { objetoMundo = valor; }
+    ObjetoMundo* GetSilueta() const { return silueta; }
+    void SetSilueta(ObjetoMundo* valor) { silueta = valor; }
+    ParametrosPersonaje* GetParametrosPersonaje() const { return parametrosPersonaje; }
+    void SetParametrosPersonaje(ParametrosPersonaje* valor) { parametrosPersonaje = valor; }
+    ObjetosPortados* GetObjetosPortados() const { return objetosPortados; }
+    void SetObjetosPortados(ObjetosPortados* valor) { objetosPortados = valor; }
+    Bicho* GetPortador() const { return portador; }
+    void PonPortador(Bicho* valor) { portador = valor; }
+    Bicho* GetEscondite() const { return escondite; }
+    Bicho* GetContenedor() const { return contenedor; }
+    void PonContenedor(Bicho* valor) { contenedor = valor; }
+    int32_t GetTipoTraza() const { return tipoTraza; }
+    void SetTipoTraza(int32_t valor) { tipoTraza = valor; }
+    Mochila* GetMochila() const { return mochila; }
+    void SetMochila(Mochila* valor) { mochila = valor; }
+    void SetDimCuadricula(DimCuadricula* valor) { dimCuadricula = valor; }
+    int32_t GetVidaMaxima() const { return vidaMaxima; }
+    void SetVidaMaxima(int32_t valor) { vidaMaxima = valor; }
+    int32_t GetVida() const { return vida; }
+    void SetVida(int32_t valor) { vida = valor; }
+    int32_t GetColorLibreta() const { return colorLibreta; }
+    void SetColorLibreta(int32_t valor) { colorLibreta = valor; }
+    uint8_t GetEstadoByte1() const { return estadoByte1; }
+    uint8_t GetEstadoByte2() const { return estadoByte2; }
+    void SetEstadoByte2(uint8_t valor) { estadoByte2 = valor; }
+    int32_t GetEstadoPalabra() const { return estadoPalabra; }
+    void SetEstadoPalabra(int32_t valor) { estadoPalabra = valor; }
+    uint8_t GetNombreInventarioPropio() const { return nombreInventarioPropio; }
+    void SetNombreInventarioPropio(uint8_t valor) { nombreInventarioPropio = valor; }
+    void SetPalabraMemoria(int32_t valor) { palabraMemoria = valor; }
+    Bicho* GetMemoria1() const { return memoria1; }
+    void SetMemoria1(Bicho* valor) { memoria1 = valor; }
+    void SetMemoria2(Bicho* valor) { memoria2 = valor; }
+    void SetEstadoLogico(EstadoLogico* valor) { estadoLogico = valor; }
+    Dummy* GetDummy() const { return dummy; }
+    void SetDummy(Dummy* valor) { dummy = valor; }
+    uint8_t GetTransferibleAAleman() const { return transferibleAAleman; }
+    void SetTransferibleAAleman(uint8_t valor) { transferibleAAleman = valor; }
+    uint8_t GetTransferibleAChusma() const { return transferibleAChusma; }
+    uint8_t GetEnUso() const { return enUso; }
+    void SetEnUso(uint8_t valor) { enUso = valor; }
+    int32_t GetPesoEnGramos() const { return pesoEnGramos; }
+    void SetPesoEnGramos(int32_t valor) { pesoEnGramos = valor; }
+    int32_t GetContadorParpadeo() const { return contadorParpadeo; }
+    void SetContadorParpadeo(int32_t valor) { contadorParpadeo = valor; }
+    int32_t GetContadorFlash() const { return contadorFlash; }
+    uint8_t GetFlashPendiente() const { return flashPendiente; }
+    const uint8_t* GetColorFlash() const { return colorFlash; }
+    uint8_t GetColorDado() const { return colorDado; }
+    int32_t GetModoSilueta() const { return modoSilueta; }
+    void SetModoSilueta(int32_t valor) { modoSilueta = valor; }
+    char* GetNombreObjetoEspecial() const { return nombreObjetoEspecial; }
+    void SetNombreObjetoEspecial(char* valor) { nombreObjetoEspecial = valor; }
+    OcupantesRemolque* GetOcupantes() const { return ocupantes; }
+    void SetOcupantes(OcupantesRemolque* valor) { ocupantes = valor; }
+    int32_t GetPalabraFinal() const { return palabraFinal; }
+    void SetPalabraFinal(int32_t valor) { palabraFinal = valor; }
+    uint8_t GetFantasma() const { return fantasma; }
+    uint8_t GetMarcasMundo() const { return marcasMundo; }
+    void SetMarcasMundo(uint8_t valor) { marcasMundo = valor; }
+    // The tooltip's four-character identifier (`GetTextoAyuda` gives its text).
+    uint32_t GetCodigoAyuda() const { return textoAyuda; }
+    void SetEstado(PalabraEstadoBicho palabra, uint32_t valor) { estados[palabra] = valor; }
+    Bicho* GetObjetoPaso(int32_t hueco) const { return objetosPaso[hueco]; }
+    void SetObjetoPaso(int32_t hueco, Bicho* objeto) { objetosPaso[hueco] = objeto; }
+    CLista<Accion*>& GetAcciones() { return acciones; }
+
+private:
     // ---- Fields, in their order --------------------------------------------------------------
     uint8_t cargado = 0;  // the parts exist only while set
     uint8_t visible = 1;

@@ -46,9 +46,9 @@ int32_t Dummy::Lee(Bicho* nuevoDueno, const NodoDatos* nodo)
     Inicializa();
     dueno = nuevoDueno;
     if (dueno != nullptr) {
-        posicion = dueno->posicion;
-        sector = dueno->poligono;
-        angulo = dueno->angulo;
+        posicion = dueno->GetPosicion();
+        sector = dueno->GetPoligono();
+        angulo = dueno->GetAngulo();
     }
     bool bien = dueno != nullptr && nodo != nullptr;
     if (bien)
@@ -70,11 +70,11 @@ int32_t Dummy::LeeAnimador(const NodoDatos* nodo)
     const NodoDatos* configuracion = nodo->GetHijoIndice(1);
     if (std::strcmp(clase, "Animador2d") == 0) {
         objetoMundo = new ObjetoMundo;
-        return objetoMundo->Lee(dueno->escenario, configuracion);
+        return objetoMundo->Lee(dueno->GetEscenario(), configuracion);
     }
     animador = CreaAnimadorPorNombre(clase);
     if (animador == nullptr) return 1;
-    if (animador->Configura(dueno->GetNombre(), configuracion, dueno->escenario, true) != 0) return 1;
+    if (animador->Configura(dueno->GetNombre(), configuracion, dueno->GetEscenario(), true) != 0) return 1;
     animador->SetDueno(dueno);
     return 0;
 }

@@ -186,9 +186,9 @@ TEST_F(AnimadorBase, EngancheYPorte)
     ASSERT_EQ(portador.ConfiguraPorNombre(0, "FIGURA.ANI", 10, 40, false), 0);
     ASSERT_EQ(llevado.ConfiguraPorNombre(0, "FIGURA.ANI", 10, 40, false), 0);
     Bicho bPortador, bLlevado, bSin;
-    bPortador.animador = &portador;
-    bLlevado.animador = &llevado;
-    bSin.animador = &sinGraficos;
+    bPortador.PonAnimador(&portador);
+    bLlevado.PonAnimador(&llevado);
+    bSin.PonAnimador(&sinGraficos);
     llevado.EnganchaABicho(&bPortador);
     EXPECT_EQ(llevado.GetEnganchadoA(), &bPortador);
     ASSERT_EQ(portador.GetParteModelo()->GetNumEnlaces(), 1u);
@@ -207,8 +207,8 @@ TEST_F(AnimadorBase, EngancheYPorte)
     llevado.SetPortador(&bLlevado, &bPortador);
     EXPECT_EQ(portador.GetPortado(), &bLlevado);
     EXPECT_EQ(llevado.GetPortador(), &bPortador);
-    bLlevado.posicion = {100, 200, 300};
-    bLlevado.angulo = 99;
+    bLlevado.PonPosicion({100, 200, 300});
+    bLlevado.SetAngulo(99);
     llevado.Coloca(0, 1, 1, 1, nullptr, 0);
     EXPECT_FLOAT_EQ(llevado.GetObjetoPrincipal()->posicionDibujo[0], 0.0f);
     llevado.Actualiza(nullptr, 0, 1, 1, 1, false);
@@ -224,7 +224,9 @@ TEST_F(AnimadorBase, EngancheYPorte)
     EXPECT_EQ(llevado.GetPortador(), nullptr);
     llevado.Coloca(0, 1, 1, 1, nullptr, 0);
     EXPECT_FLOAT_EQ(llevado.GetObjetoPrincipal()->posicionDibujo[0], 1.0f);
-    bPortador.animador = bLlevado.animador = bSin.animador = nullptr;
+    bSin.PonAnimador(nullptr);
+    bPortador.PonAnimador(nullptr);
+    bLlevado.PonAnimador(nullptr);
 }
 
 TEST_F(AnimadorBase, CambioDeEscenarioYActivo)

@@ -47,13 +47,13 @@ float VelocidadPorDefecto(int32_t tipo, ColumnaVelocidad columna)
 float Velocidad(const Bicho* b, ColumnaVelocidad columna)
 {
     if (const FilaParamAliado* fila = TablaParamAliado(b)) return fila->velocidades[columna];
-    return VelocidadPorDefecto(b->tipoCompor, columna);
+    return VelocidadPorDefecto(b->GetTipoCompor(), columna);
 }
 
 // An ally by its current side, or by either creature-state bit.
 bool AliadoPorBandoActual(const Bicho* b)
 {
-    return b->bandoActual == BANDO_ALIADO || b->IsEstado(PALABRA_CRIATURA, CRIATURA_ALIADA_1 | CRIATURA_ALIADA_2);
+    return b->GetBandoActual() == BANDO_ALIADO || b->IsEstado(PALABRA_CRIATURA, CRIATURA_ALIADA_1 | CRIATURA_ALIADA_2);
 }
 
 }  // namespace
