@@ -76,7 +76,6 @@ std::vector<uint8_t> Escena(const char* nombre, float desplazamiento)
 struct MundoFuzz {
     // What the world lists but does not own goes before it, to go after it.
     Dummy dummy;
-    Mochila mochila;
     std::vector<std::unique_ptr<ComporComprueba>> compores;
     CaraObjetosJuego objetos;
     Mundo mundo;
@@ -115,7 +114,8 @@ struct MundoFuzz {
         }
         Bicho* portador = mundo.BuscaBicho("Mochilero");
         Bicho* cuchillo = mundo.BuscaBicho("Cuchillo");
-        portador->SetMochila(&mochila);
+        portador->SetMochila(new Mochila);
+        Mochila& mochila = *portador->GetMochila();
         mochila.Inicializa(portador, 6, 4, 0);
         cuchillo->PonPortador(portador);
         if (mochila.PonEnCelda(cuchillo, 2, 1, 0) != 0) return;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Navegacion/EntidadReferenciable.h"
@@ -63,6 +64,41 @@ class PosicionNombrada;
 struct PosMundo;
 struct Vista;
 class VolumenColision;
+
+// How a bicho deletes a part it owns: first the step the part's class asks for before it goes
+// (the placed world object leaves its scene, the backpack, carried items and occupants let go of
+// what they hold), then the object itself.
+struct BorraParteBicho {
+    void operator()(FormaVolumen* parte) const;
+    void operator()(ObjetoMundo* parte) const;
+    void operator()(Mochila* parte) const;
+    void operator()(OcupantesRemolque* parte) const;
+};
+template <class T>
+using ParteBicho = std::unique_ptr<T, BorraParteBicho>;
+
+// The part a slot of a bicho holds, and a new part put in a slot (an owned slot deletes the
+// part it held), for the slots of plain pointers and the owned ones alike.
+template <class T>
+T* ParteDe(T* parte)
+{
+    return parte;
+}
+template <class T, class D>
+T* ParteDe(const std::unique_ptr<T, D>& parte)
+{
+    return parte.get();
+}
+template <class T>
+void PonParte(T*& hueco, T* parte)
+{
+    hueco = parte;
+}
+template <class T, class D>
+void PonParte(std::unique_ptr<T, D>& hueco, T* parte)
+{
+    hueco.reset(parte);
+}
 
 // What marks a bicho as not yet compared by the wall-section builder, and a position not set.
 constexpr float POSICION_NO_FIJADA = 1e8f;
@@ -358,7 +394,7 @@ public:
     float GetFactorAliado() const;
     float GetOtroValorAliado() const;
     float GetPorcentajeVida() const;
-    DimCuadricula* GetDimCuadricula() const { return dimCuadricula; }
+    DimCuadricula* GetDimCuadricula() const { return dimCuadricula.get(); }
     void SetGraficoCuadricula(int32_t grafico);
     // Whether the bicho shows as a dot on the notebook map, and the dot's colour.
     bool EnLibreta() const;
@@ -520,8 +556,8 @@ public:
     void SetPoligonoPendiente(PoligonoMapa* valor) { poligonoPendiente = valor; }
     uint16_t GetBitsListas() const { return bitsListas; }
     void SetBitsListas(uint16_t valor) { bitsListas = valor; }
-    FormaVolumen* GetZonaSeleccion() const { return zonaSeleccion; }
-    void SetZonaSeleccion(FormaVolumen* valor) { zonaSeleccion = valor; }
+    FormaVolumen* GetZonaSeleccion() const { return zonaSeleccion.get(); }
+    void SetZonaSeleccion(FormaVolumen* valor) { zonaSeleccion.reset(valor); }
     ApuntadorArma* GetApuntador() const { return apuntador; }
     void SetApuntador(ApuntadorArma* valor) { apuntador = valor; }
     int32_t GetEstadoFisico() const { return estadoFisico; }
@@ -531,8 +567,8 @@ public:
     void SetDatosAproximacion(DatosAproximacion* valor) { datosAproximacion = valor; }
     Bicho* GetVehiculo() const { return vehiculo; }
     void PonVehiculo(Bicho* valor) { vehiculo = valor; }
-    ApoyoBicho* GetApoyo() const { return apoyo; }
-    void SetApoyo(ApoyoBicho* valor) { apoyo = valor; }
+    ApoyoBicho* GetApoyo() const { return apoyo.get(); }
+    void SetApoyo(ApoyoBicho* valor) { apoyo.reset(valor); }
     uint8_t GetMarcaSeleccion() const { return marcaSeleccion; }
     int32_t GetTipoColision() const { return tipoColision; }
     void SetTipoColision(int32_t valor) { tipoColision = valor; }
@@ -579,10 +615,9 @@ public:
     void SetPasajero(PasajeroBicho* valor) { pasajero = valor; }
     Animador* GetAnimador() const { return animador; }
     void PonAnimador(Animador* valor) { animador = valor; }
-    ObjetoMundo* GetObjetoMundo() const { return objetoMundo; }
-    void PonObjetoMundo(ObjetoMundo* valor) { objetoMundo = valor; }
-    ObjetoMundo* GetSilueta() const { return silueta; }
-    void SetSilueta(ObjetoMundo* valor) { silueta = valor; }
+    ObjetoMundo* GetObjetoMundo() const { return objetoMundo.get(); }
+    ObjetoMundo* GetSilueta() const { return silueta.get(); }
+    void SetSilueta(ObjetoMundo* valor) { silueta.reset(valor); }
     ParametrosPersonaje* GetParametrosPersonaje() const { return parametrosPersonaje; }
     void SetParametrosPersonaje(ParametrosPersonaje* valor) { parametrosPersonaje = valor; }
     ObjetosPortados* GetObjetosPortados() const { return objetosPortados; }
@@ -594,9 +629,9 @@ public:
     void PonContenedor(Bicho* valor) { contenedor = valor; }
     int32_t GetTipoTraza() const { return tipoTraza; }
     void SetTipoTraza(int32_t valor) { tipoTraza = valor; }
-    Mochila* GetMochila() const { return mochila; }
-    void SetMochila(Mochila* valor) { mochila = valor; }
-    void SetDimCuadricula(DimCuadricula* valor) { dimCuadricula = valor; }
+    Mochila* GetMochila() const { return mochila.get(); }
+    void SetMochila(Mochila* valor) { mochila.reset(valor); }
+    void SetDimCuadricula(DimCuadricula* valor) { dimCuadricula.reset(valor); }
     int32_t GetVidaMaxima() const { return vidaMaxima; }
     void SetVidaMaxima(int32_t valor) { vidaMaxima = valor; }
     int32_t GetVida() const { return vida; }
@@ -632,10 +667,10 @@ public:
     uint8_t GetColorDado() const { return colorDado; }
     int32_t GetModoSilueta() const { return modoSilueta; }
     void SetModoSilueta(int32_t valor) { modoSilueta = valor; }
-    char* GetNombreObjetoEspecial() const { return nombreObjetoEspecial; }
-    void SetNombreObjetoEspecial(char* valor) { nombreObjetoEspecial = valor; }
-    OcupantesRemolque* GetOcupantes() const { return ocupantes; }
-    void SetOcupantes(OcupantesRemolque* valor) { ocupantes = valor; }
+    char* GetNombreObjetoEspecial() const { return nombreObjetoEspecial.get(); }
+    void SetNombreObjetoEspecial(char* valor) { nombreObjetoEspecial.reset(valor); }
+    OcupantesRemolque* GetOcupantes() const { return ocupantes.get(); }
+    void SetOcupantes(OcupantesRemolque* valor) { ocupantes.reset(valor); }
     int32_t GetPalabraFinal() const { return palabraFinal; }
     void SetPalabraFinal(int32_t valor) { palabraFinal = valor; }
     uint8_t GetFantasma() const { return fantasma; }
@@ -665,7 +700,7 @@ private:
     CLista<Accion*> acciones;  // "ACCIONES"
     uint16_t bitsListas = 0;  // the world's role lists the bicho is in (kept by the world)
     uint16_t bitsListasPedidos = 0;
-    FormaVolumen* zonaSeleccion = nullptr;  // "ZONASELECCION"
+    ParteBicho<FormaVolumen> zonaSeleccion;  // "ZONASELECCION"
     ApuntadorArma* apuntador = nullptr;
     uint32_t estados[NUM_PALABRAS_ESTADO] = {};
     int32_t estadoFisico = 1;  // the pedestrian state code; 1 walking
@@ -673,7 +708,7 @@ private:
     DatosAproximacion* datosAproximacion = nullptr;  // "PUNTOMANEJO"
     Bicho* vehiculo = nullptr;  // the bicho this one rides in
     Bicho* enlaceVehiculo = nullptr;
-    ApoyoBicho* apoyo = nullptr;
+    std::unique_ptr<ApoyoBicho> apoyo;
     uint8_t marcaSeleccion = 0;
     uint8_t marcaInterfaz = 0;
     int32_t tipoColision = COLISION_POR_DEFECTO;  // "TIPOCOLISION"
@@ -705,8 +740,8 @@ private:
     Olfato* olfato = nullptr;  // "OLFATO"
     PasajeroBicho* pasajero = nullptr;  // "USAHAB"
     Animador* animador = nullptr;  // "ANIMADOR"
-    ObjetoMundo* objetoMundo = nullptr;  // instead of an animator for "Animador2d"
-    ObjetoMundo* silueta = nullptr;
+    ParteBicho<ObjetoMundo> objetoMundo;  // instead of an animator for "Animador2d"
+    ParteBicho<ObjetoMundo> silueta;
     ParametrosPersonaje* parametrosPersonaje = nullptr;  // lent by the player behaviour
     ObjetosPortados* objetosPortados = nullptr;
     Bicho* portador = nullptr;  // the bicho carrying this one as an item
@@ -714,8 +749,8 @@ private:
     Bicho* contenedor = nullptr;  // the bicho whose occupants this one is among
     int32_t tipoTraza = 0;  // "TIPOTRAZA"
     int32_t palabraTraza = 0;
-    Mochila* mochila = nullptr;
-    DimCuadricula* dimCuadricula = nullptr;  // "BICHOENCUAD"
+    ParteBicho<Mochila> mochila;
+    std::unique_ptr<DimCuadricula> dimCuadricula;  // "BICHOENCUAD"
     int32_t vidaMaxima = 0;  // "VIDA"
     int32_t vida = 0;
     int32_t colorLibreta = 0;  // "COLORPUNTOLIBRETA"
@@ -748,13 +783,13 @@ private:
     uint8_t colorFlash[3] = {};  // "COLOR_FLASHEABLE"
     uint8_t colorDado = 0;
     int32_t modoSilueta = 0;  // 0 none, 1 bitmap, 2 from the selection zone
-    char* nombreObjetoEspecial = nullptr;  // "JPG", on the heap
+    std::unique_ptr<char[]> nombreObjetoEspecial;  // "JPG"
     uint8_t datoOrden1 = 0;
     uint8_t datoOrden2 = 0;
     uint8_t flagOrden = 0;
     int32_t palabraOrden = 0;
     uint8_t byteOrden = 0;
-    OcupantesRemolque* ocupantes = nullptr;  // "REMOLQUE"
+    ParteBicho<OcupantesRemolque> ocupantes;  // "REMOLQUE"
     int32_t palabraFinal = -1;
     uint8_t fantasma = 0;  // "BICHO_ES_FANTASMA"
 
@@ -791,14 +826,12 @@ private:
     void CambiaAcoso(int32_t contador, int32_t valor, bool anade);
     void Ilumina();
     void ArrancaApuntado(const Vector3D& punto, int32_t animacion, bool mantener);
-    // Destroys and frees a placed world object (the bicho's own, or its silhouette); null after.
-    static void DestruyeObjetoMundo(ObjetoMundo*& objeto);
     // Whether the floor polygon carries a floor-mark flag (shadow or out of the map).
     static bool IsSueloMarcado(const PoligonoMapa* suelo);
     // The silhouettes (BichoSilueta.cpp): the bitmap silhouette read from its node in the bicho's
     // scene, and the one made from the selection zone's shape; null when none can be made.
-    ObjetoMundo* CreaSiluetaBitmap(const NodoDatos* nodo);
-    ObjetoMundo* CreaSiluetaZona();
+    ParteBicho<ObjetoMundo> CreaSiluetaBitmap(const NodoDatos* nodo);
+    ParteBicho<ObjetoMundo> CreaSiluetaZona();
     // After a load: the placed world object (or silhouette) is placed again in the bicho's scene
     // where it was saved, a mode-2 silhouette on the selection zone's shape.
     void RecolocaObjetoMundo(ObjetoMundo& objeto, bool sobreZona);

@@ -408,8 +408,8 @@ int32_t Bicho::GraficosResaltado(GraficoBicho* graficos, bool conSilueta, bool c
     else if (animador != nullptr)
         graficos[n++] = {GRAFICO_ANIMADOR, animador};
     else if (objetoMundo != nullptr)
-        graficos[n++] = {GRAFICO_OBJETO_MUNDO, objetoMundo};
-    if (conSilueta && silueta != nullptr) graficos[n++] = {GRAFICO_SILUETA, silueta};
+        graficos[n++] = {GRAFICO_OBJETO_MUNDO, objetoMundo.get()};
+    if (conSilueta && silueta != nullptr) graficos[n++] = {GRAFICO_SILUETA, silueta.get()};
     if (conDummy && dummy != nullptr) graficos[n++] = {GRAFICO_DUMMY, dummy};
     return n;
 }

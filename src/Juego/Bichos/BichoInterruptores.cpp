@@ -106,8 +106,7 @@ void Bicho::SetAnimador(Animador* nuevo)
 
 void Bicho::SetObjetoMundo(ObjetoMundo* nuevo)
 {
-    if (objetoMundo != nullptr && objetoMundo != nuevo) DestruyeObjetoMundo(objetoMundo);
-    objetoMundo = nuevo;
+    if (objetoMundo.get() != nuevo) objetoMundo.reset(nuevo);
 }
 
 void Bicho::SetPuntoManejo(const char* definicion)

@@ -114,9 +114,9 @@ EstadoClase EstadoDeClase(const char* clase)
 // when memory runs out), `configura(parte, nodo)` answers 0 when the part took its configuration,
 // `destruye(parte)` deletes a part that did not. 0 with `destino` set, or left alone for a class
 // not built yet; 1 on failure, `destino` untouched.
-template <class Parte, class Crea, class Configura, class Destruye>
+template <class Hueco, class Crea, class Configura, class Destruye>
 int32_t LeeParteDeClase(const Bicho& bicho, const char* clave, const ParteNombrada& parte, EstadoClase estado,
-                        Crea crea, Configura configura, Destruye destruye, Parte*& destino)
+                        Crea crea, Configura configura, Destruye destruye, Hueco& destino)
 {
     if (!parte.hayClase) {
         AvisaParte(bicho, clave, "has no class; the bicho is not read");
@@ -130,13 +130,13 @@ int32_t LeeParteDeClase(const Bicho& bicho, const char* clave, const ParteNombra
         AvisaParte(bicho, clave, std::string("class \"") + parte.clase + "\" is not built yet; the part is skipped");
         return 0;
     }
-    Parte* nueva = crea(parte.clase);
+    auto* nueva = crea(parte.clase);
     if (nueva == nullptr) return 1;
     if (parte.configuracion == nullptr || configura(nueva, parte.configuracion) != 0) {
         destruye(nueva);
         return 1;
     }
-    destino = nueva;
+    PonParte(destino, nueva);
     return 0;
 }
 
@@ -186,11 +186,8 @@ int32_t Bicho::Lee(const NodoDatos* nodo, Bicho* fuentePosicion)
         }
         if (const NodoDatos* cuadricula = nodo->GetHijo("BICHOENCUAD")) LeeCuadricula(cuadricula);
         if (nodo->GetHijo("REMOLQUE") != nullptr) {
-            ocupantes = new (std::nothrow) OcupantesRemolque;
-            if (ocupantes != nullptr && ocupantes->Inicializa(this) != 0) {
-                delete ocupantes;
-                ocupantes = nullptr;
-            }
+            std::unique_ptr<OcupantesRemolque> nuevos(new (std::nothrow) OcupantesRemolque);
+            if (nuevos != nullptr && nuevos->Inicializa(this) == 0) ocupantes.reset(nuevos.release());
             if (ocupantes == nullptr) {
                 LiberaPartes();
                 return 1;
@@ -324,7 +321,7 @@ int32_t Bicho::LeeAnimador(const NodoDatos* clave)
     if (parte.hayClase && std::strcmp(parte.clase, "Animador2d") == 0) {
         // The object is made even when its graphic cannot be (no graphic set of that name): it then
         // shows nothing, and the bicho that holds it still reads.
-        objetoMundo = new (std::nothrow) ObjetoMundo;
+        objetoMundo.reset(new (std::nothrow) ObjetoMundo);
         if (objetoMundo == nullptr) return 1;
         objetoMundo->Lee(escenario, parte.configuracion);
         return 0;
@@ -391,7 +388,7 @@ int32_t Bicho::LeeZonaSeleccion(const NodoDatos* clave)
             return 0;
         }
         cilindro->SetCilindro(RADIO_ZONA_DEFECTO, ALTURA_ZONA_DEFECTO);
-        zonaSeleccion = cilindro;
+        zonaSeleccion.reset(cilindro);
         return 0;
     }
     return LeeParteDeClase(
@@ -471,7 +468,7 @@ void Bicho::LeeCuadricula(const NodoDatos* clave)
     } else {
         nombreInventarioPropio = 1;
     }
-    dimCuadricula = dim;
+    dimCuadricula.reset(dim);
 }
 
 int32_t Bicho::CreaObjetosPortadosSiFalta()
@@ -493,7 +490,7 @@ int32_t Bicho::LeeObjetos(const NodoDatos* nodo, bool sinMochila)
         nodo->GetCadena("ANIM_CREAR_CUADRICULA", conjunto, TAM_CLASE, "");
         if (const ConjuntoAnimacion* c = BuscaConjuntoAnimacion(conjunto)) {
             if (CreaObjetosPortadosSiFalta()) return 1;
-            mochila = CreaMochila(c->columnas, c->filas, c->graficoCuadricula);
+            mochila.reset(CreaMochila(c->columnas, c->filas, c->graficoCuadricula));
             return mochila != nullptr ? 0 : 1;
         }
     }
@@ -502,15 +499,15 @@ int32_t Bicho::LeeObjetos(const NodoDatos* nodo, bool sinMochila)
         if (CreaObjetosPortadosSiFalta()) return 1;
         char grafico[TAM_CLASE];
         cuadricula->GetCadena("GFXCUAD", grafico, TAM_CLASE, "");
-        mochila = CreaMochila(cuadricula->GetInt("DIMCUADX", 0), cuadricula->GetInt("DIMCUADY", 0),
-                              GetIndiceGraficoCuadricula(grafico));
+        mochila.reset(CreaMochila(cuadricula->GetInt("DIMCUADX", 0), cuadricula->GetInt("DIMCUADY", 0),
+                                  GetIndiceGraficoCuadricula(grafico)));
         return mochila != nullptr ? 0 : 1;
     }
     const MochilaAliado m = GetMochilaPorDefectoAliadoPorNombre(nombre);
     if (bandoDefinido == BANDO_ALIADO && mochila == nullptr && !sinMochila && GetIdentidadPorNombre(nombre) != 0 &&
         m.grafico != GRAFICO_SIN_MOCHILA && m.grafico != GRAFICO_CUADRICULA_NINGUNO) {
         if (CreaObjetosPortadosSiFalta()) return 1;
-        mochila = CreaMochila(m.columnas, m.filas, m.grafico);
+        mochila.reset(CreaMochila(m.columnas, m.filas, m.grafico));
         return mochila != nullptr ? 0 : 1;
     }
     return 0;
@@ -578,10 +575,10 @@ int32_t Bicho::LeeDatosFinales(const NodoDatos* nodo)
     }
     LeeSiluetas(nodo);
     if (const NodoDatos* jpg = nodo->GetHijo("JPG")) {
-        nombreObjetoEspecial = new (std::nothrow) char[TAM_NOMBRE_ENTIDAD]();
-        if (nombreObjetoEspecial != nullptr) jpg->ComoNombre(nombreObjetoEspecial);
+        nombreObjetoEspecial.reset(new (std::nothrow) char[TAM_NOMBRE_ENTIDAD]());
+        if (nombreObjetoEspecial != nullptr) jpg->ComoNombre(nombreObjetoEspecial.get());
     }
-    apoyo = new (std::nothrow) ApoyoBicho;
+    apoyo.reset(new (std::nothrow) ApoyoBicho);
     if (apoyo == nullptr) return 1;
     if (nodo->GetBool("NO_RECIBE_IMPACTOS_DE_BALA", false)) PonEstado(PALABRA_ENTIDAD, ENTIDAD_NO_RECIBE_BALAS);
     return 0;
@@ -595,7 +592,7 @@ void Bicho::LeeSiluetas(const NodoDatos* nodo)
     modoSilueta = modo;
     if (modo != 1) return;
     // The bitmap silhouette is made now; the zone's waits for the bicho to enter the world.
-    DestruyeObjetoMundo(silueta);
+    silueta.reset();
     silueta = CreaSiluetaBitmap(bitmap);
     if (silueta == nullptr) modoSilueta = 0;
 }

@@ -219,13 +219,13 @@ TEST_F(BichoColocacionTest, RememberedPositionsAndTheFloor)
     EXPECT_EQ(b.BuscaOcupanteQueContiene(), nullptr);
 
     // What it stands on: one of object and sector at a time; none changes nothing.
-    ApoyoBicho apoyo;
-    b.SetApoyo(&apoyo);
+    auto* apoyo = new ApoyoBicho;
+    b.SetApoyo(apoyo);
     int32_t objeto = 0, sector = 0;
     b.SetApoyoSuelo(&sector);
     b.SetApoyoObjeto(&objeto);
     EXPECT_EQ(b.GetApoyoObjeto(), &objeto);
-    EXPECT_EQ(apoyo.sector, nullptr);
+    EXPECT_EQ(apoyo->sector, nullptr);
     b.SetApoyoObjeto(nullptr);
     EXPECT_EQ(b.GetApoyoObjeto(), &objeto);
     b.SetApoyo(nullptr);

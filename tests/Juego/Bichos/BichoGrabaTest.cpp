@@ -171,7 +171,7 @@ void Equipa(Bicho& b, PartesGuardadas& partes)
     ASSERT_NE(b.GetOcupantes(), nullptr);
     b.PonAnimador(RegistroAnimador::CreaPorNombre("AnimadorHumano"));
     ASSERT_NE(b.GetAnimador(), nullptr);
-    b.PonObjetoMundo(new ObjetoMundo);
+    b.SetObjetoMundo(new ObjetoMundo);
     b.SetSilueta(new ObjetoMundo);
     ASSERT_EQ(b.SetCompor(RegistroCompor::CreaPorNombre("ComporUsuario")), 0);
     b.SetVista(RegistroVista::CreaPorNombre("VistaTriangular"));

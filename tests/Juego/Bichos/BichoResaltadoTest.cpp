@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         ConObjetos::SetUp();
-        b.PonObjetoMundo(Objeto());
+        b.SetObjetoMundo(Objeto());
         // The running mission's request word holds the highlight switches.
         misionAnterior = g_Mision;
         g_Mision = &mision;
@@ -204,7 +204,7 @@ TEST_F(ResaltadoBicho, ItemAndEnemyHighlights)
     b.SetColorFlasheable(1, 2, 3);
     EXPECT_EQ(Tick(b), "3 1,2,3");
     // An enemy outside FLAS, in FLAE, while the enemy switch is on.
-    enemigo.PonObjetoMundo(Objeto());
+    enemigo.SetObjetoMundo(Objeto());
     enemigo.SetBandoActual(BANDO_ALEMAN);
     enemigo.SetBitsListas(LISTA_FLAE);
     EXPECT_EQ(Tick(enemigo), "off");

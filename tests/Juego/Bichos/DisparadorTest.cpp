@@ -387,9 +387,7 @@ TEST_F(DisparadorTest, AScriptedAllyWithItsWeaponInItsSquareKeepsItsHandOnADrop)
         disparador.SetDueno(&aliado, nullptr, 0);
         EXPECT_EQ(disparador.hayArmaEnMano, 0);
         Objeto rifle(OBJ_RIFLE, 0), pistola(OBJ_PISTOLA, 0);
-        DimCuadricula una;
-        una.ancho = una.alto = 1;
-        rifle.bicho.SetDimCuadricula(&una);
+        rifle.bicho.SetDimCuadricula(new DimCuadricula{1, 1});
         ASSERT_EQ(aliado.CogeObjeto(&rifle.bicho, 0, c.columna, c.fila), 0);
         EXPECT_EQ(aliado.TieneArmaEnCelda(), c.enMano == 0);
         disparador.armas.Tick();
@@ -400,7 +398,6 @@ TEST_F(DisparadorTest, AScriptedAllyWithItsWeaponInItsSquareKeepsItsHandOnADrop)
         rifle.bicho.SetDimCuadricula(nullptr);
         suyos.Vacia();
         aliado.SetObjetosPortados(nullptr);
-        delete aliado.GetMochila();
         aliado.SetMochila(nullptr);
     }
 }

@@ -118,7 +118,6 @@ protected:
     void TearDown() override
     {
         if (Bicho* portador = GetBicho("Mochilero")) {
-            delete portador->GetMochila();
             portador->SetMochila(nullptr);
         }
         for (Bicho* b : Bichos()) b->PonCompor(nullptr);

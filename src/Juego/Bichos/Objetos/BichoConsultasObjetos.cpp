@@ -109,13 +109,13 @@ void Bicho::CargaObjetoEspecial()
 {
     if (nombreObjetoEspecial == nullptr || nombreObjetoEspecial[0] == '\0') return;
     // A name from the data never leads out of the data folder.
-    if (!IsNombreDatosSeguro(nombreObjetoEspecial)) {
+    if (!IsNombreDatosSeguro(nombreObjetoEspecial.get())) {
         std::fprintf(stderr, "Bicho %s: the special object \"%s\" leaves the data folder\n", GetNombre(),
-                     nombreObjetoEspecial);
+                     nombreObjetoEspecial.get());
         return;
     }
     // A long name is cut so that the whole path keeps to its 199 characters.
     char ruta[TAM_RUTA_ESPECIAL];
-    std::snprintf(ruta, sizeof ruta, "%s%s", CARPETA_ESPECIALES, nombreObjetoEspecial);
+    std::snprintf(ruta, sizeof ruta, "%s%s", CARPETA_ESPECIALES, nombreObjetoEspecial.get());
     GetServiciosAplicacionBicho().PideCambioPantallaTexto(ruta);
 }

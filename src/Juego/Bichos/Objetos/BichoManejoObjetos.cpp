@@ -260,7 +260,7 @@ void Bicho::CreaMochilaPorDefecto()
     if (m.grafico == GRAFICO_MOCHILA_NINGUNO) return;
     if (CreaObjetosPortadosSiFalta()) return;
     // A backpack whose initialisation fails is never installed.
-    mochila = CreaMochila(m.columnas, m.filas, m.grafico);
+    mochila.reset(CreaMochila(m.columnas, m.filas, m.grafico));
 }
 
 bool Bicho::TieneArmaEnCelda()

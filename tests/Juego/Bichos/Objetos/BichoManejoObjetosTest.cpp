@@ -2,6 +2,7 @@
 // carried items and backpacks.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,8 @@ void LiberaObjetos(Bicho& b)
         b.GetObjetosPortados()->Libera();
         delete b.GetObjetosPortados();
     }
-    if (b.GetMochila() != nullptr) {
-        b.GetMochila()->Libera();
-        delete b.GetMochila();
-    }
     b.SetObjetosPortados(nullptr);
+    // The backpack is the bicho's own: it goes with its contents let go.
     b.SetMochila(nullptr);
 }
 
@@ -83,13 +81,9 @@ public:
 struct Objeto : ObjetoPrueba {
     explicit Objeto(int32_t tipo, int32_t ancho = 1, int32_t alto = 1, int32_t gramos = 0) : ObjetoPrueba(tipo)
     {
-        dim.ancho = ancho;
-        dim.alto = alto;
-        bicho.SetDimCuadricula(&dim);
+        bicho.SetDimCuadricula(new DimCuadricula{ancho, alto});
         bicho.SetPesoEnGramos(gramos);
     }
-    ~Objeto() { bicho.SetDimCuadricula(nullptr); }
-    DimCuadricula dim;
 };
 
 // A carrier with its carried items and a backpack.
@@ -494,8 +488,7 @@ TEST(BichoConsultasObjetos, AllyFactorLifeAndTheNotebookDot)
     EXPECT_EQ(b.GetColorPuntoLibreta(), 3);
     b.SetBitsListas(0);
 
-    DimCuadricula dim;
-    b.SetDimCuadricula(&dim);
+    b.SetDimCuadricula(new DimCuadricula);
     b.SetGraficoCuadricula(9);
     EXPECT_EQ(b.GetDimCuadricula()->grafico, 9);
     b.SetDimCuadricula(nullptr);
@@ -516,11 +509,10 @@ TEST_F(BichoManejoObjetos, TheSpecialObjectPathIsCutAndKeptInsideTheDataFolder)
     for (const Caso& c : casos) {
         servicios.rutas.clear();
         Bicho b;
-        std::vector<char> nombre(c.nombre.begin(), c.nombre.end());
-        nombre.push_back('\0');
-        b.SetNombreObjetoEspecial(nombre.data());
+        char* nombre = new char[c.nombre.size() + 1];
+        std::memcpy(nombre, c.nombre.c_str(), c.nombre.size() + 1);
+        b.SetNombreObjetoEspecial(nombre);
         b.CargaObjetoEspecial();
-        b.SetNombreObjetoEspecial(nullptr);
         if (c.ruta.empty()) {
             EXPECT_TRUE(servicios.rutas.empty()) << c.nombre;
         } else {

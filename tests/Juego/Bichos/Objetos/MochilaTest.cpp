@@ -15,11 +15,7 @@ namespace {
 struct Pieza {
     Bicho bicho;
     explicit Pieza(int32_t ancho, int32_t alto) { bicho.SetDimCuadricula(new DimCuadricula{ancho, alto, 0}); }
-    ~Pieza()
-    {
-        delete bicho.GetDimCuadricula();
-        bicho.SetDimCuadricula(nullptr);
-    }
+    ~Pieza() { bicho.SetDimCuadricula(nullptr); }
     Bicho* operator&() { return &bicho; }
 };
 
