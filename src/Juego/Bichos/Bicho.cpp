@@ -92,7 +92,7 @@ void Bicho::InicializaCampos()
     oido = nullptr;
     olfato = nullptr;
     pasajero = nullptr;
-    animador = nullptr;
+    animador.reset();
     objetoMundo.reset();
     silueta.reset();
     parametrosPersonaje = nullptr;
@@ -173,6 +173,8 @@ Mochila* Bicho::CreaMochila(int32_t columnas, int32_t filas, int32_t grafico)
     return nueva.release();
 }
 
+void BorraParteBicho::operator()(Animador* parte) const { delete parte; }
+
 void BorraParteBicho::operator()(FormaVolumen* parte) const { delete parte; }
 
 void BorraParteBicho::operator()(ObjetoMundo* parte) const
@@ -220,8 +222,7 @@ void Bicho::LiberaPartes()
     zonaSeleccion.reset();
     delete volumenColision;
     volumenColision = nullptr;
-    delete animador;
-    animador = nullptr;
+    animador.reset();
     objetoMundo.reset();
     silueta.reset();
     if (habitaculo != nullptr) vehiculo.DestruyeHabitaculo(habitaculo);

@@ -69,6 +69,7 @@ class VolumenColision;
 // (the placed world object leaves its scene, the backpack, carried items and occupants let go of
 // what they hold), then the object itself.
 struct BorraParteBicho {
+    void operator()(Animador* parte) const;
     void operator()(FormaVolumen* parte) const;
     void operator()(ObjetoMundo* parte) const;
     void operator()(Mochila* parte) const;
@@ -492,6 +493,7 @@ public:
     void SetPortador(Bicho* b);
     void SetContenedor(Bicho* b);
     void SetEscondite(Bicho* b) { escondite = b; }
+    // Installs an animator made elsewhere, the bicho's own from then on (the one it had goes).
     void SetAnimador(Animador* nuevo);
     void SetObjetoMundo(ObjetoMundo* nuevo);
     void SetPuntoManejo(const char* definicion);
@@ -613,8 +615,7 @@ public:
     void SetOlfato(Olfato* valor) { olfato = valor; }
     PasajeroBicho* GetPasajero() const { return pasajero; }
     void SetPasajero(PasajeroBicho* valor) { pasajero = valor; }
-    Animador* GetAnimador() const { return animador; }
-    void PonAnimador(Animador* valor) { animador = valor; }
+    Animador* GetAnimador() const { return animador.get(); }
     ObjetoMundo* GetObjetoMundo() const { return objetoMundo.get(); }
     ObjetoMundo* GetSilueta() const { return silueta.get(); }
     void SetSilueta(ObjetoMundo* valor) { silueta.reset(valor); }
@@ -739,7 +740,7 @@ private:
     Oido* oido = nullptr;  // "OIDO"
     Olfato* olfato = nullptr;  // "OLFATO"
     PasajeroBicho* pasajero = nullptr;  // "USAHAB"
-    Animador* animador = nullptr;  // "ANIMADOR"
+    ParteBicho<Animador> animador;  // "ANIMADOR"
     ParteBicho<ObjetoMundo> objetoMundo;  // instead of an animator for "Animador2d"
     ParteBicho<ObjetoMundo> silueta;
     ParametrosPersonaje* parametrosPersonaje = nullptr;  // lent by the player behaviour

@@ -100,8 +100,7 @@ void Bicho::SetContenedor(Bicho* b)
 
 void Bicho::SetAnimador(Animador* nuevo)
 {
-    if (animador != nullptr && animador != nuevo) delete animador;
-    animador = nuevo;
+    if (animador.get() != nuevo) animador.reset(nuevo);
 }
 
 void Bicho::SetObjetoMundo(ObjetoMundo* nuevo)

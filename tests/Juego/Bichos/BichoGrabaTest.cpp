@@ -169,7 +169,7 @@ void Equipa(Bicho& b, PartesGuardadas& partes)
     b.SetApuntador(Opaca<ApuntadorArma>(partes.Nueva(PARTE_APUNTADOR, valor++)));
     b.SetOcupantes(static_cast<OcupantesRemolque*>(partes.Crea(PARTE_OCUPANTES, &b)));
     ASSERT_NE(b.GetOcupantes(), nullptr);
-    b.PonAnimador(RegistroAnimador::CreaPorNombre("AnimadorHumano"));
+    b.SetAnimador(RegistroAnimador::CreaPorNombre("AnimadorHumano"));
     ASSERT_NE(b.GetAnimador(), nullptr);
     b.SetObjetoMundo(new ObjetoMundo);
     b.SetSilueta(new ObjetoMundo);

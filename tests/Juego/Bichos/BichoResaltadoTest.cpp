@@ -226,7 +226,7 @@ TEST_F(ResaltadoBicho, ItemAndEnemyHighlights)
     // A counting rider hands the highlight to its vehicle (one with an animator).
     enemigo.QuitaEstado(PALABRA_CRIATURA, CRIATURA_FUERA_DE_COMBATE);
     Bicho vehiculo;
-    vehiculo.PonAnimador(new AnimadorSimple);
+    vehiculo.SetAnimador(new AnimadorSimple);
     enemigo.PonVehiculo(&vehiculo);
     EXPECT_FALSE(enemigo.IsEnemigoResaltado());
     EXPECT_EQ(vehiculo.GetEstado(PALABRA_DIBUJO), DIBUJO_DESTELLO_ROJO);

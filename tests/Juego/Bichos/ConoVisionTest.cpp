@@ -156,13 +156,12 @@ protected:
         Representacion::creaControl = &Representacion::CreaControlRegistro;
         // The soldier figure: its model's pose controller takes the head turns.
         EscribeTexto("DATA\\ANIMS\\FIGURA.ANI", Ani("[ .SEC QUIETO ]", "", "SOLDADO"));
-        guardia.PonAnimador(AnimadorSoldado());
+        guardia.SetAnimador(AnimadorSoldado());
         ASSERT_NE(Pose(guardia.GetAnimador()), nullptr);
     }
     void TearDown() override
     {
-        delete guardia.GetAnimador();
-        guardia.PonAnimador(nullptr);
+        guardia.SetAnimador(nullptr);
         ConAnimador::TearDown();
     }
     ~ConoVisionTest() override

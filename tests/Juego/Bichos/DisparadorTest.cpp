@@ -291,8 +291,9 @@ TEST_F(DisparadorTest, TheHoldStandsOnTheLastFrameOfTheDraw)
             pedidas.push_back({float(a), frame, velocidad});
         }
         std::vector<std::vector<float>> pedidas;
-    } graficos;
-    dueno.PonAnimador(&graficos);
+    };
+    auto* graficos = new Graficos;
+    dueno.SetAnimador(graficos);
     VolumenColision cuerpo;
     cuerpo.SetCilindro(60.0f, 5.0f);
     dueno.SetVolumenColision(&cuerpo);
@@ -302,9 +303,9 @@ TEST_F(DisparadorTest, TheHoldStandsOnTheLastFrameOfTheDraw)
     EXPECT_EQ(cuerpo.GetAltura(), 33.0f) << "the owner stands as tall as its logical state";
     dueno.SetVolumenColision(nullptr);
     d.apuntado.PonModo(4, nullptr);
-    dueno.PonAnimador(nullptr);
     const std::vector<std::vector<float>> esperadas = {{1, -1.0f, 1.0f}, {1, 1.0f, 0.0f}};
-    EXPECT_EQ(graficos.pedidas, esperadas);
+    EXPECT_EQ(graficos->pedidas, esperadas);
+    dueno.SetAnimador(nullptr);
     EXPECT_EQ(d.apuntado.numFrames, 1);
 }
 

@@ -737,12 +737,12 @@ TEST_F(GestorMuerteTest, FireCancelsTheMainAnimationOfAFreeCharacterOnly)
     };
     const Caso casos[] = {{0, 0, 1}, {0x8000000, 1, 0}, {0x80000, 2, 0}};
     for (const Caso& c : casos) {
-        AnimadorAnotado animador;
+        auto* animador = new AnimadorAnotado;
         Bicho b;
         b.SetBandoActual(BANDO_ALEMAN);
         b.SetBandoDefinido(BANDO_ALEMAN);
         b.SetEstado(PALABRA_CRIATURA, c.palabra6);
-        b.PonAnimador(&animador);
+        b.SetAnimador(animador);
         GestorMuerte g;
         g.Inicializa(nullptr, 1);
         g.SetDueno(&b);
@@ -753,8 +753,7 @@ TEST_F(GestorMuerteTest, FireCancelsTheMainAnimationOfAFreeCharacterOnly)
         i.descriptor = &d;
         g.RecibeImpacto(i);
         EXPECT_EQ(g.sujecion, c.sujecion) << c.palabra6;
-        EXPECT_EQ(animador.cancelaciones, c.cancelaciones) << c.palabra6;
-        b.PonAnimador(nullptr);
+        EXPECT_EQ(animador->cancelaciones, c.cancelaciones) << c.palabra6;
     }
 }
 

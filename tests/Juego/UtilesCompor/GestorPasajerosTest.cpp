@@ -237,7 +237,7 @@ protected:
                          "", "ZODIAK"));
         auto* animador = new AnimadorPasajero(nombre);
         EXPECT_EQ(animador->ConfiguraPorNombre(0, (nombre + ".ANI").c_str(), 10.0f, 40.0f, false), 0);
-        b->PonAnimador(animador);
+        b->SetAnimador(animador);
         mundo.bichos.push_back(b);
         ocupaciones.push_back(std::make_unique<Ocupacion>(Ocupacion{plazas.back().get(), b, false}));
         cabina.pasajeros.push_back(ocupaciones.back().get());
