@@ -151,6 +151,27 @@ TEST_F(DummyPrueba, ReadsItsPartsOrFailsWithWhatItMade)
     EXPECT_FALSE(d.animador->IsActivo());  // read hidden
 }
 
+// A class no registry knows fails the read and is named for the developer.
+TEST_F(DummyPrueba, UnknownClassesAreNamed)
+{
+    const struct {
+        std::string claves;
+        const char* mensaje;
+    } kCasos[] = {
+        {".ANIMADOR ( AnimadorInventado [ ] ) ", "ANIMADOR names the unknown class \"AnimadorInventado\""},
+        {".VOLCOLISION ( Cubo [ .RADIO 1 ] ) ", "VOLCOLISION names the unknown class \"Cubo\""},
+    };
+    for (const auto& c : kCasos) {
+        Dummy d;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Lee(d, c.claves, &dueno), 1) << c.claves;
+        const std::string salida = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(salida.find(std::string(": ") + c.mensaje), std::string::npos) << salida;
+        d.DestruyePartes();
+    }
+    EXPECT_EQ(servicios.Vivos(), 0u);
+}
+
 TEST_F(DummyPrueba, PlacesWithACylinderZoneThatPicks)
 {
     Dummy d;
