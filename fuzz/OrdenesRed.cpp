@@ -128,7 +128,7 @@ struct MundoFuzz {
     {
         if (Bicho* portador = mundo.BuscaBicho("Mochilero")) portador->SetMochila(nullptr);
         CIteradorLista<Bicho*> it;
-        for (it.Inicia(&mundo.bichos.GetElementos(), true); !it.IsFinal(); it.Avanza()) it.Actual()->PonCompor(nullptr);
+        for (it.Inicia(&mundo.bichos.GetElementos(), true); !it.IsFinal(); it.Avanza()) it.Actual()->SueltaCompor();
         it.Termina();
         PonCaraObjetosMundo(nullptr);
         g_Mundo = nullptr;

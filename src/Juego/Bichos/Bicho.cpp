@@ -85,8 +85,8 @@ void Bicho::InicializaCampos()
     posicionAnterior = {POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA};
     anguloAnterior = 0;
     palabraCreadorTramos = 0;
-    volumenColision = nullptr;
-    compor = nullptr;
+    volumenColision.reset();
+    compor.reset();
     vista = nullptr;
     motor = nullptr;
     oido = nullptr;
@@ -96,7 +96,7 @@ void Bicho::InicializaCampos()
     objetoMundo.reset();
     silueta.reset();
     parametrosPersonaje = nullptr;
-    objetosPortados = nullptr;
+    objetosPortados.reset();
     portador = escondite = contenedor = nullptr;
     tipoTraza = palabraTraza = 0;
     mochila.reset();
@@ -175,6 +175,16 @@ Mochila* Bicho::CreaMochila(int32_t columnas, int32_t filas, int32_t grafico)
 
 void BorraParteBicho::operator()(Animador* parte) const { delete parte; }
 
+void BorraParteBicho::operator()(Compor* parte) const { delete parte; }
+
+void BorraParteBicho::operator()(VolumenColision* parte) const { delete parte; }
+
+void BorraParteBicho::operator()(ObjetosPortados* parte) const
+{
+    parte->Libera();
+    delete parte;
+}
+
 void BorraParteBicho::operator()(FormaVolumen* parte) const { delete parte; }
 
 void BorraParteBicho::operator()(ObjetoMundo* parte) const
@@ -217,11 +227,9 @@ void Bicho::LiberaPartes()
     olfato = nullptr;
     if (pasajero != nullptr) vehiculo.DestruyePasajero(pasajero);
     pasajero = nullptr;
-    delete compor;
-    compor = nullptr;
+    compor.reset();
     zonaSeleccion.reset();
-    delete volumenColision;
-    volumenColision = nullptr;
+    volumenColision.reset();
     animador.reset();
     objetoMundo.reset();
     silueta.reset();
@@ -231,11 +239,7 @@ void Bicho::LiberaPartes()
     datosAproximacion = nullptr;
     if (contadoresAcoso != nullptr) GetServiciosAcosoBicho().DestruyeContadoresAcoso(contadoresAcoso);
     contadoresAcoso = nullptr;
-    if (objetosPortados != nullptr) {
-        objetosPortados->Libera();
-        delete objetosPortados;
-    }
-    objetosPortados = nullptr;
+    objetosPortados.reset();
     mochila.reset();
     dimCuadricula.reset();
     if (estadoLogico != nullptr) navegacion.DestruyeEstadoLogico(estadoLogico);
@@ -363,8 +367,7 @@ int32_t Bicho::SetCompor(Compor* nuevo)
 {
     if (nuevo == nullptr) return 1;
     // The bicho owns one behaviour: one installed before goes.
-    if (compor != nullptr && compor != nuevo) delete compor;
-    compor = nuevo;
+    if (compor.get() != nuevo) compor.reset(nuevo);
     return compor->SetDueno(this);
 }
 

@@ -70,6 +70,9 @@ class VolumenColision;
 // what they hold), then the object itself.
 struct BorraParteBicho {
     void operator()(Animador* parte) const;
+    void operator()(Compor* parte) const;
+    void operator()(VolumenColision* parte) const;
+    void operator()(ObjetosPortados* parte) const;
     void operator()(FormaVolumen* parte) const;
     void operator()(ObjetoMundo* parte) const;
     void operator()(Mochila* parte) const;
@@ -530,7 +533,7 @@ public:
     bool HayAlemanConVisual();
 
     bool IsCargado() const { return cargado != 0; }
-    Compor* GetCompor() const { return compor; }
+    Compor* GetCompor() const { return compor.get(); }
     uint32_t GetEstado(PalabraEstadoBicho palabra) const { return estados[palabra]; }
     bool IsEstado(PalabraEstadoBicho palabra, uint32_t bits) const { return (estados[palabra] & bits) != 0; }
     void PonEstado(PalabraEstadoBicho palabra, uint32_t bits) { estados[palabra] |= bits; }
@@ -603,9 +606,16 @@ public:
     void SetAnguloAnterior(uint32_t valor) { anguloAnterior = valor; }
     int32_t GetPalabraCreadorTramos() const { return palabraCreadorTramos; }
     void SetPalabraCreadorTramos(int32_t valor) { palabraCreadorTramos = valor; }
-    VolumenColision* GetVolumenColision() const { return volumenColision; }
-    void SetVolumenColision(VolumenColision* valor) { volumenColision = valor; }
-    void PonCompor(Compor* valor) { compor = valor; }
+    VolumenColision* GetVolumenColision() const { return volumenColision.get(); }
+    void SetVolumenColision(VolumenColision* valor)
+    {
+        if (volumenColision.get() != valor) volumenColision.reset(valor);
+    }
+    // Installs a behaviour without binding it (`SetCompor` binds it); the one it had goes.
+    void PonCompor(Compor* valor)
+    {
+        if (compor.get() != valor) compor.reset(valor);
+    }
     Vista* GetVista() const { return vista; }
     void SetVista(Vista* valor) { vista = valor; }
     Motor* GetMotor() const { return motor; }
@@ -621,8 +631,16 @@ public:
     void SetSilueta(ObjetoMundo* valor) { silueta.reset(valor); }
     ParametrosPersonaje* GetParametrosPersonaje() const { return parametrosPersonaje; }
     void SetParametrosPersonaje(ParametrosPersonaje* valor) { parametrosPersonaje = valor; }
-    ObjetosPortados* GetObjetosPortados() const { return objetosPortados; }
-    void SetObjetosPortados(ObjetosPortados* valor) { objetosPortados = valor; }
+    ObjetosPortados* GetObjetosPortados() const { return objetosPortados.get(); }
+    void SetObjetosPortados(ObjetosPortados* valor)
+    {
+        if (objetosPortados.get() != valor) objetosPortados.reset(valor);
+    }
+    // The behaviour, the collision volume and the carried items taken out without being deleted:
+    // whoever takes one owns it from then on.
+    Compor* SueltaCompor() { return compor.release(); }
+    VolumenColision* SueltaVolumenColision() { return volumenColision.release(); }
+    ObjetosPortados* SueltaObjetosPortados() { return objetosPortados.release(); }
     Bicho* GetPortador() const { return portador; }
     void PonPortador(Bicho* valor) { portador = valor; }
     Bicho* GetEscondite() const { return escondite; }
@@ -733,8 +751,8 @@ private:
     Vector3D posicionAnterior{POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA};
     uint32_t anguloAnterior = 0;
     int32_t palabraCreadorTramos = 0;
-    VolumenColision* volumenColision = nullptr;  // "VOLCOLISION"
-    Compor* compor = nullptr;  // "COMPORTAMIENTO"
+    ParteBicho<VolumenColision> volumenColision;  // "VOLCOLISION"
+    ParteBicho<Compor> compor;  // "COMPORTAMIENTO"
     Vista* vista = nullptr;  // "VISTA"
     Motor* motor = nullptr;  // "MOTOR"
     Oido* oido = nullptr;  // "OIDO"
@@ -744,7 +762,7 @@ private:
     ParteBicho<ObjetoMundo> objetoMundo;  // instead of an animator for "Animador2d"
     ParteBicho<ObjetoMundo> silueta;
     ParametrosPersonaje* parametrosPersonaje = nullptr;  // lent by the player behaviour
-    ObjetosPortados* objetosPortados = nullptr;
+    ParteBicho<ObjetosPortados> objetosPortados;
     Bicho* portador = nullptr;  // the bicho carrying this one as an item
     Bicho* escondite = nullptr;  // the hiding place this one is in
     Bicho* contenedor = nullptr;  // the bicho whose occupants this one is among

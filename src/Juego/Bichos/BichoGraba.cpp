@@ -245,13 +245,14 @@ int32_t Bicho::GrabaComportamiento(int32_t d, FlujoGrabaCarga* f)
 {
     char clase[TAM_NOMBRE_CLASE] = {};
     if (d && compor != nullptr) {
-        const char* nombreClase = s_servicios->GetNombreClase(PARTE_COMPOR, compor);
+        const char* nombreClase = s_servicios->GetNombreClase(PARTE_COMPOR, compor.get());
         if (nombreClase == nullptr) return 1;
         std::strncpy(clase, nombreClase, TAM_NOMBRE_CLASE - 1);
     }
     if (GrabaCargaCadena(d, clase, TAM_NOMBRE_CLASE, f)) return 1;
     if (clase[0] == '\0') return 0;
-    if (!d && (compor = RegistroCompor::CreaPorNombre(clase)) == nullptr) return 1;
+    if (!d) compor.reset(RegistroCompor::CreaPorNombre(clase));
+    if (compor == nullptr) return 1;
     return compor->Serializa(d, f);
 }
 
@@ -277,13 +278,14 @@ int32_t Bicho::GrabaCuerpo(int32_t d, FlujoGrabaCarga* f)
     }
     std::memset(clase, 0, sizeof clase);
     if (d && volumenColision != nullptr) {
-        const char* n = RegistroVolumenesColision::GetNombreDeObjeto(volumenColision);
+        const char* n = RegistroVolumenesColision::GetNombreDeObjeto(volumenColision.get());
         if (n == nullptr) return 1;
         std::strncpy(clase, n, TAM_NOMBRE_CLASE - 1);
     }
     if (GrabaCargaCadena(d, clase, TAM_NOMBRE_CLASE, f)) return 1;
     if (clase[0] != '\0') {
-        if (!d && (volumenColision = RegistroVolumenesColision::CreaPorNombre(clase)) == nullptr) return 1;
+        if (!d) volumenColision.reset(RegistroVolumenesColision::CreaPorNombre(clase));
+        if (volumenColision == nullptr) return 1;
         if (volumenColision->GrabaCarga(d, f)) return 1;
     }
     return 0;

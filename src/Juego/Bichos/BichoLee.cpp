@@ -474,11 +474,9 @@ void Bicho::LeeCuadricula(const NodoDatos* clave)
 int32_t Bicho::CreaObjetosPortadosSiFalta()
 {
     if (objetosPortados == nullptr) {
-        objetosPortados = new (std::nothrow) ObjetosPortados;
-        if (objetosPortados != nullptr && objetosPortados->Inicializa(this) != 0) {
-            delete objetosPortados;
-            objetosPortados = nullptr;
-        }
+        // One whose initialisation fails is deleted as it is, never installed.
+        std::unique_ptr<ObjetosPortados> nuevos(new (std::nothrow) ObjetosPortados);
+        if (nuevos != nullptr && nuevos->Inicializa(this) == 0) objetosPortados.reset(nuevos.release());
     }
     return objetosPortados != nullptr ? 0 : 1;
 }

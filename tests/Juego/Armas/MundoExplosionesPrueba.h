@@ -26,6 +26,11 @@ protected:
     }
     ~PruebaExplosiones() override
     {
+        // The behaviours and volumes are the fixture's, lent to the bichos.
+        for (auto& b : bichos) {
+            b->SueltaCompor();
+            b->SueltaVolumenColision();
+        }
         g_Mundo = nullptr;
         mundo.reset();
     }

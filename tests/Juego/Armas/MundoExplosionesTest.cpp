@@ -57,7 +57,7 @@ TEST_F(MundoExplosiones, EachBichoIsStruckOnceButItsMotorGetsAContactEveryTick)
     Bicho* fantasma = NuevoBicho(60, 40);
     fantasma->SetFantasma(1);
     Bicho* sinVolumen = NuevoBicho(40, 50);
-    sinVolumen->SetVolumenColision(nullptr);
+    sinVolumen->SueltaVolumenColision();
     Bicho* otraEscena = NuevoBicho(50, 40);
     otraEscena->SetEscenario(1);
     Bicho* lejos = NuevoBicho(290, 50);
@@ -124,6 +124,7 @@ TEST_F(MundoExplosiones, TheEventCarriesTheAuthorTheImpactAndTheCentre)
         ParametrosExplosion bloque;
         DescImpacto impacto;
     } captura;
+    b->SueltaCompor();  // the fixture's, which keeps it
     b->PonCompor(&captura);
     PoligonoMapa* suelo = Suelo(50, 50);
     mundo->CreaExplosion({50, 50, 0}, suelo, 5, autor);
@@ -135,7 +136,7 @@ TEST_F(MundoExplosiones, TheEventCarriesTheAuthorTheImpactAndTheCentre)
     EXPECT_EQ(captura.bloque.poligono, suelo);
     EXPECT_EQ(captura.impacto.codigo, GetPlantillaImpacto(8).codigo);
     EXPECT_EQ(captura.impacto.extra, 5) << "the explosion kind";
-    b->PonCompor(nullptr);
+    b->SueltaCompor();
 }
 
 TEST_F(MundoExplosiones, AShownDummyIsHitForItsBichoWithADummyContact)

@@ -283,7 +283,7 @@ protected:
         actor.SetBandoActual(BANDO_ALIADO);
         objetivo.PonCompor(&impactos);
     }
-    void TearDown() override { objetivo.PonCompor(nullptr); }
+    void TearDown() override { objetivo.SueltaCompor(); }
 
     static void Coloca(Bicho& b, float x, float y, float z, PoligonoMapa* p)
     {

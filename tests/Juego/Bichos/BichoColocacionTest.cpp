@@ -41,10 +41,10 @@ struct BichoNotas {
     BichoNotas() { bicho.PonCompor(&compor); }
     ~BichoNotas()
     {
-        bicho.PonCompor(nullptr);
+        bicho.SueltaCompor();
         bicho.SetDummy(nullptr);
         bicho.SetMotor(nullptr);
-        bicho.SetVolumenColision(nullptr);
+        bicho.SueltaVolumenColision();
     }
     BichoNotas(const BichoNotas&) = delete;
     BichoNotas& operator=(const BichoNotas&) = delete;
@@ -437,6 +437,7 @@ TEST_F(BichoColocacionTest, HandlingReach)
     EXPECT_TRUE(a.bicho.BichoEnRadioManejo(&b.bicho));
 
     // Only a cylinder of this bicho's handles.
+    a.bicho.SueltaVolumenColision();
     a.bicho.SetVolumenColision(&poligono);
     EXPECT_FALSE(a.bicho.BichoEnRadioManejo(&b.bicho));
 }

@@ -167,7 +167,7 @@ protected:
     ~ConoVisionTest() override
     {
         guardia.SetVista(nullptr);
-        guardia.SetVolumenColision(nullptr);
+        guardia.SueltaVolumenColision();
         guardia.SetDummy(nullptr);
         guardia.SetObjetoPaso(0, nullptr);
         PonServiciosVigilador(nullptr);

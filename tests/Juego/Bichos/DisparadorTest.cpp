@@ -130,8 +130,8 @@ protected:
     {
         d.Libera();
         portados.Vacia();
-        dueno.SetObjetosPortados(nullptr);
-        objetivo.SetVolumenColision(nullptr);
+        dueno.SueltaObjetosPortados();
+        objetivo.SueltaVolumenColision();
         EXPECT_EQ(s.disparosVivos, 0);
         PonServiciosDisparador(nullptr);
         PonServiciosArmas(nullptr);
@@ -301,7 +301,7 @@ TEST_F(DisparadorTest, TheHoldStandsOnTheLastFrameOfTheDraw)
     d.SetDueno(&dueno, nullptr, 0);
     d.apuntado.PonModo(1, nullptr);
     EXPECT_EQ(cuerpo.GetAltura(), 33.0f) << "the owner stands as tall as its logical state";
-    dueno.SetVolumenColision(nullptr);
+    dueno.SueltaVolumenColision();
     d.apuntado.PonModo(4, nullptr);
     const std::vector<std::vector<float>> esperadas = {{1, -1.0f, 1.0f}, {1, 1.0f, 0.0f}};
     EXPECT_EQ(graficos->pedidas, esperadas);
@@ -398,7 +398,7 @@ TEST_F(DisparadorTest, AScriptedAllyWithItsWeaponInItsSquareKeepsItsHandOnADrop)
         aliado.QuitaObjeto(&rifle.bicho);
         rifle.bicho.SetDimCuadricula(nullptr);
         suyos.Vacia();
-        aliado.SetObjetosPortados(nullptr);
+        aliado.SueltaObjetosPortados();
         aliado.SetMochila(nullptr);
     }
 }

@@ -446,7 +446,7 @@ TEST_F(GestorMuerteTest, DeathAnimationsVoicesAndUniformByKind)
         EXPECT_EQ(g.estado, SALUD_MUERTO) << c.muriendo;
         EXPECT_EQ(g.animacion, GetIndiceAnimacion(c.muerto)) << c.muerto;
         portados.Libera();
-        b.SetObjetosPortados(nullptr);
+        b.SueltaObjetosPortados();
         uniforme.SetTipoCompor(0, nullptr);
     }
 }

@@ -74,7 +74,7 @@ protected:
     {
         lista.Libera();
         portados.Vacia();
-        dueno.SetObjetosPortados(nullptr);
+        dueno.SueltaObjetosPortados();
         EXPECT_EQ(disparos.vivos, 0);
         PonServiciosArmas(nullptr);
     }

@@ -38,7 +38,7 @@ struct Escondido {
     Bicho bicho;
     ComporImpactos compor;
     Escondido() { bicho.PonCompor(&compor); }
-    ~Escondido() { bicho.PonCompor(nullptr); }
+    ~Escondido() { bicho.SueltaCompor(); }
     Escondido(const Escondido&) = delete;
     Escondido& operator=(const Escondido&) = delete;
 };

@@ -44,7 +44,7 @@ struct Ocupante {
     }
     ~Ocupante()
     {
-        bicho.PonCompor(nullptr);
+        bicho.SueltaCompor();
         delete compor;
     }
     Ocupante(const Ocupante&) = delete;
@@ -78,7 +78,7 @@ protected:
     void TearDown() override
     {
         vehiculo.SetHabitaculo(nullptr);
-        vehiculo.SetVolumenColision(nullptr);
+        vehiculo.SueltaVolumenColision();
         PonServiciosHabitaculo(nullptr);
     }
     template <class R>

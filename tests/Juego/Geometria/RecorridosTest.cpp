@@ -298,7 +298,7 @@ protected:
         ASSERT_EQ(volumen.SetCilindro(10, 1), 0);
         caja.SetVolumenColision(&volumen);
     }
-    void TearDown() override { caja.SetVolumenColision(nullptr); }
+    void TearDown() override { caja.SueltaVolumenColision(); }
 
     void PonSolido(PoligonoMapa& p, float xEntrada)
     {

@@ -63,7 +63,7 @@ protected:
     void TearDown() override
     {
         g_ServiciosSolidos = anterior;
-        bicho.SetVolumenColision(nullptr);
+        bicho.SueltaVolumenColision();
     }
 
     std::unique_ptr<ListaGeometriasEscenario> lista;

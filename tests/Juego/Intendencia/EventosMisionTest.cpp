@@ -81,7 +81,7 @@ protected:
     }
     void TearDown() override
     {
-        for (Bicho* b : hechos) b->PonCompor(nullptr);
+        for (Bicho* b : hechos) b->SueltaCompor();
         mundo.Libera();
         g_Mundo = anterior;
     }

@@ -79,8 +79,8 @@ TEST_P(TrampaCable, TripsWithinTwelveUnitsAtTheBichosHeight)
         EXPECT_TRUE(compor.eventos.empty());
         EXPECT_TRUE(oyente.avisos.empty());
     }
-    b.PonCompor(nullptr);
-    b.SetVolumenColision(nullptr);
+    b.SueltaCompor();
+    b.SueltaVolumenColision();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, TrampaCable,

@@ -175,8 +175,8 @@ TEST_F(Cables, ElectrifyingHurtsEveryoneOnAnElectrifiableCable)
     mundo.sinMotor = &quieto;
     e.AnadeBicho(&quieto);
     EXPECT_EQ(e.GetBichos().size(), 2u);
-    otro.PonCompor(nullptr);
-    b.PonCompor(nullptr);
+    otro.SueltaCompor();
+    b.SueltaCompor();
 }
 
 TEST_F(Cables, LinksAndSaveRoundTrip)

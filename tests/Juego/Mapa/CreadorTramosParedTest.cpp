@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         creador.Libera();
-        for (auto& b : bichos) b->SetVolumenColision(nullptr);
+        for (auto& b : bichos) b->SueltaVolumenColision();
     }
     PoligonoMapa* P(int32_t i) { return &prueba::Poligono(*g, i); }
     // A cylinder of radius 10 standing at (x, y) on polygon p, joined to the list.
@@ -235,7 +235,7 @@ struct Rejilla {
     ~Rejilla()
     {
         creador.Libera();
-        for (auto& b : bichos) b->SetVolumenColision(nullptr);
+        for (auto& b : bichos) b->SueltaVolumenColision();
     }
     // The poses of a tick: cylinder k on row k, walking right (the middle one left), the last
     // one out of the list from tick 9 to tick 14.

@@ -27,12 +27,14 @@ int32_t SolidosEn(RejillaColision& r, int32_t columna, int32_t fila, Bicho* b)
     return n;
 }
 
+// A bicho at a point; the collision volume it is given is lent to it, and handed back.
 struct BichoEn : Bicho {
     BichoEn(float x, float y, int32_t bando = BANDO_NEUTRAL)
     {
         PonPosicion({x, y, 0});
         SetBandoActual(bando);
     }
+    ~BichoEn() override { SueltaVolumenColision(); }
 };
 
 TEST(RejillaColision, CellsOfPoints)

@@ -64,8 +64,12 @@ public:
 // The behaviour of a bicho replaced for as long as it lives.
 class CambioCompor {
 public:
-    CambioCompor(Bicho* b, Compor* c) : bicho(b), propio(b->GetCompor()) { b->PonCompor(c); }
-    ~CambioCompor() { bicho->PonCompor(propio); }
+    CambioCompor(Bicho* b, Compor* c) : bicho(b), propio(b->SueltaCompor()) { b->PonCompor(c); }
+    ~CambioCompor()
+    {
+        bicho->SueltaCompor();
+        bicho->PonCompor(propio);
+    }
 
 private:
     Bicho* bicho;

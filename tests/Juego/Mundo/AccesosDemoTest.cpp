@@ -318,9 +318,9 @@ TEST_F(AccesosDemo, BusquedaEnTreintaYSeisRumbosPorTipo)
     ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &otro, &poligono, PRUEBA_ORILLA, nullptr, false, 0));
     mundo->listaChoc.GetElementos().QuitaNodo(mundo->listaChoc.GetElementos().BuscaValor(&estorbo));
     EXPECT_GT(std::hypot(otro.x - punto.x, otro.y - punto.y), 6.0f);
-    estorbo.SetVolumenColision(nullptr);
-    a.SetVolumenColision(nullptr);
-    b.SetVolumenColision(nullptr);
+    estorbo.SueltaVolumenColision();
+    a.SueltaVolumenColision();
+    b.SueltaVolumenColision();
 }
 
 TEST_F(AccesosDemo, EmbarqueSegunLaRutaHastaElRio)

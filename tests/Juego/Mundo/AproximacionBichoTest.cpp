@@ -74,12 +74,13 @@ struct MundoChoques {
     Mundo mundo;
 };
 
-Cilindro& ConCilindro(Bicho& b, float radio, std::vector<std::unique_ptr<Cilindro>>& volumenes, float altura = 10)
+// A cylinder of that radius and height given to the bicho, which owns it.
+Cilindro& ConCilindro(Bicho& b, float radio, float altura = 10)
 {
-    volumenes.push_back(std::make_unique<Cilindro>());
-    volumenes.back()->SetCilindro(altura, radio);
-    b.SetVolumenColision(volumenes.back().get());
-    return *volumenes.back();
+    auto* cilindro = new Cilindro;
+    cilindro->SetCilindro(altura, radio);
+    b.SetVolumenColision(cilindro);
+    return *cilindro;
 }
 
 TEST(AproximacionBusqueda, PrimerRumboQueCabePorTipo)
@@ -92,20 +93,19 @@ TEST(AproximacionBusqueda, PrimerRumboQueCabePorTipo)
     auto lista = prueba::CargaEscena(malla.Termina("APROX", {"Z"}));
     ASSERT_TRUE(lista);
     MundoChoques mundo;
-    std::vector<std::unique_ptr<Cilindro>> volumenes;
     Bicho a, b, estorbo;
     a.PonPosicion({46, 50, 0});
     a.SetPoligono(&prueba::Poligono(*lista->GetGeometria(0), 0));
-    ConCilindro(a, 5, volumenes);
+    ConCilindro(a, 5);
     Vector3D punto;
     PoligonoMapa* poligono = nullptr;
     // B without a volume and no override: nothing fits.
     EXPECT_FALSE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_TIERRA, nullptr, true, 0));
-    ConCilindro(b, 2, volumenes);
+    ConCilindro(b, 2);
     // A bicho standing where the first candidate goes blocks the headings near it.
     estorbo.PonPosicion({53.5f, 50, 0});
     estorbo.SetPoligono(&prueba::Poligono(*lista->GetGeometria(0), 1));
-    ConCilindro(estorbo, 0.5f, volumenes);
+    ConCilindro(estorbo, 0.5f);
     struct Caso {
         int32_t tipo;
         bool conEstorbo;
@@ -149,10 +149,9 @@ TEST(AproximacionBusqueda, BichosQueEstorbanPorClaseYMotor)
     ASSERT_TRUE(lista);
     GeometriaEscenario* escena = lista->GetGeometria(0);
     MundoChoques mundo;
-    std::vector<std::unique_ptr<Cilindro>> volumenes;
     Bicho b, c;
-    ConCilindro(b, 3, volumenes);
-    ConCilindro(c, 3, volumenes);
+    ConCilindro(b, 3);
+    ConCilindro(c, 3);
     c.PonPosicion({50, 50, 0});
     c.SetPoligono(&prueba::Poligono(*escena, 0));
     mundo.Anade(c);
@@ -203,12 +202,11 @@ TEST(AproximacionBusqueda, OrillaConAguaGanaAOrillaSola)
     auto lista = prueba::CargaEscena(malla.Termina("COSTA", {"Z"}));
     ASSERT_TRUE(lista);
     GeometriaEscenario& g = *lista->GetGeometria(0);
-    std::vector<std::unique_ptr<Cilindro>> volumenes;
     Bicho a, b;
     a.PonPosicion({40, 50, 0});
     a.SetPoligono(&prueba::Poligono(g, 0));
-    ConCilindro(a, 5, volumenes);
-    ConCilindro(b, 5, volumenes);
+    ConCilindro(a, 5);
+    ConCilindro(b, 5);
     Vector3D punto;
     PoligonoMapa* poligono = nullptr;
     ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_ORILLA, nullptr, false, 0x80000000u));
@@ -238,12 +236,11 @@ TEST(AproximacionBusqueda, PuntoLibreYAccesoHaciaA)
     auto lista = prueba::CargaEscena(malla.Termina("CAMPO", {"Z"}));
     ASSERT_TRUE(lista);
     PoligonoMapa* campo = &prueba::Poligono(*lista->GetGeometria(0), 0);
-    std::vector<std::unique_ptr<Cilindro>> volumenes;
     Bicho a, b;
     a.PonPosicion({50, 100, 0});
     a.SetPoligono(campo);
-    ConCilindro(a, 5, volumenes);
-    ConCilindro(b, 5, volumenes);
+    ConCilindro(a, 5);
+    ConCilindro(b, 5);
     b.SetAngulo(0);
     PuntoPoligono acceso, libre;
     uint32_t rumbo = 0;

@@ -270,7 +270,7 @@ TEST_F(ColocacionBichoPrueba, PuntoDentroDeUnSolidoSaleDeSuVolumen)
     // A point clear of the crate stays where it is.
     ASSERT_TRUE(BuscaPosicionValidaBicho({20, 50, 0}, patio, normal, &salidaP, &salida, 0, 0));
     EXPECT_EQ(salida, (Vector3D{20, 50, 0}));
-    caja.SetVolumenColision(nullptr);
+    caja.SueltaVolumenColision();
 }
 
 // A planner that answers with the steps it is given.

@@ -141,13 +141,11 @@ public:
 };
 
 struct Objetivo {
-    Objetivo(int32_t tipo) : propio(std::make_unique<ComporEventos>()), compor(propio.get())
+    Objetivo(int32_t tipo) : compor(new ComporEventos)
     {
-        bicho.SetCompor(compor);
+        bicho.SetCompor(compor);  // the bicho's own from then on
         bicho.SetTipoCompor(tipo, &datos);
     }
-    // The behaviour outlives the bicho, which does not release the parts of one never read.
-    std::unique_ptr<ComporEventos> propio;
     ComporEventos* compor = nullptr;
     Bicho bicho;
     DatosTramosAcceso datos;

@@ -120,7 +120,7 @@ protected:
         if (Bicho* portador = GetBicho("Mochilero")) {
             portador->SetMochila(nullptr);
         }
-        for (Bicho* b : Bichos()) b->PonCompor(nullptr);
+        for (Bicho* b : Bichos()) b->SueltaCompor();
         mundo.reset();
         g_Mundo = nullptr;
         PonCaraObjetosMundo(nullptr);

@@ -179,7 +179,7 @@ TEST_F(VisorCamaraTest, LaPosicionSeguidaSubeVeinticincoConVolumenDeColision)
     bicho.SetVolumenColision(reinterpret_cast<VolumenColision*>(&bicho));  // only its presence is read
     MovimientoVisorPosicion::GetPosicionSeguida(bicho, p);
     EXPECT_EQ(p[2], 55.0f);
-    bicho.SetVolumenColision(nullptr);
+    bicho.SueltaVolumenColision();
 }
 
 TEST_F(VisorCamaraTest, PasosDeZoomPorTipo)

@@ -178,7 +178,7 @@ int32_t Bicho::PasaObjetoACelda(Bicho* objeto, Bicho* receptor, int32_t columna,
     if (objeto == nullptr || receptor == nullptr || objetosPortados == nullptr) return 1;
     if (objetosPortados->BuscaEntrada(objeto) == nullptr) return 1;
     objeto->RecibeEvento(EVENTO_VA_A_PASARSE, receptor);
-    if (receptor->objetosPortados == nullptr || objetosPortados->PasaA(receptor->objetosPortados, objeto) != 0)
+    if (receptor->objetosPortados == nullptr || objetosPortados->PasaA(receptor->objetosPortados.get(), objeto) != 0)
         return 1;
     if (mochila != nullptr) mochila->Quita(objeto);
     if (receptor->mochila != nullptr) receptor->mochila->PonEnCelda(objeto, columna, fila, girado);

@@ -64,7 +64,7 @@ void LiberaObjetos(Bicho& b)
         b.GetObjetosPortados()->Libera();
         delete b.GetObjetosPortados();
     }
-    b.SetObjetosPortados(nullptr);
+    b.SueltaObjetosPortados();
     // The backpack is the bicho's own: it goes with its contents let go.
     b.SetMochila(nullptr);
 }
@@ -99,7 +99,7 @@ struct Portador {
     ~Portador()
     {
         LiberaObjetos(bicho);
-        if (bicho.GetCompor() == &peso) bicho.PonCompor(nullptr);
+        if (bicho.GetCompor() == &peso) bicho.SueltaCompor();
     }
     Bicho bicho;
     ComporPeso peso;
@@ -257,7 +257,7 @@ TEST_F(BichoManejoObjetos, TheItemHearsEachStepAndAStackMergeCountsAsFitting)
     b.bicho.QuitaObjeto(botiquin.Ptr());
     EXPECT_EQ(eventos.eventos, (std::vector<int32_t>{43, 44, 45, 42, 43, 42}));
     EXPECT_EQ(eventos.receptor, &b.bicho);
-    botiquin->PonCompor(nullptr);
+    botiquin->SueltaCompor();
 
     // A full backpack still takes an item that merges into a carried stack within its limit.
     ParametrosPrueba parametros;
@@ -545,7 +545,7 @@ TEST(BichoObjetoCompatible, FindsALimitedWeaponOfTheSameKindSetAsideOrNot)
     EXPECT_EQ(BuscaObjetoPortadoCompatible(&portador, nueva.Ptr()), nullptr);
     Bicho sinNada;
     EXPECT_EQ(BuscaObjetoPortadoCompatible(&sinNada, pistola.Ptr()), nullptr);
-    portador.SetObjetosPortados(nullptr);
+    portador.SueltaObjetosPortados();
     portados.Vacia();
 }
 

@@ -76,7 +76,7 @@ protected:
     }
     ~BichoPilas() override
     {
-        portador.SetObjetosPortados(nullptr);
+        portador.SueltaObjetosPortados();
         portados.Vacia();
     }
     Bicho portador;
