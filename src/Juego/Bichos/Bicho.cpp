@@ -159,10 +159,7 @@ void Bicho::LiberaAcciones()
         NodoAnillo* nodo = acciones.GetPrimero();
         Accion* accion = CLista<Accion*>::Valor(nodo);
         acciones.QuitaNodo(nodo);
-        if (accion != nullptr) {
-            accion->Libera();
-            delete accion;
-        }
+        if (accion != nullptr) BorraParteBicho{}(accion);
     }
 }
 
@@ -171,6 +168,12 @@ Mochila* Bicho::CreaMochila(int32_t columnas, int32_t filas, int32_t grafico)
     std::unique_ptr<Mochila> nueva(new (std::nothrow) Mochila);
     if (nueva != nullptr && nueva->Inicializa(this, columnas, filas, grafico) != 0) return nullptr;
     return nueva.release();
+}
+
+void BorraParteBicho::operator()(Accion* parte) const
+{
+    parte->Libera();
+    delete parte;
 }
 
 void BorraParteBicho::operator()(Animador* parte) const { delete parte; }

@@ -66,9 +66,11 @@ struct Vista;
 class VolumenColision;
 
 // How a bicho deletes a part it owns: first the step the part's class asks for before it goes
-// (the placed world object leaves its scene, the backpack, carried items and occupants let go of
-// what they hold), then the object itself.
+// (the placed world object leaves its scene; an action, the backpack, carried items and occupants
+// let go of what they hold), then the object itself. Every part a bicho owns goes through here,
+// the actions of its list included.
 struct BorraParteBicho {
+    void operator()(Accion* parte) const;
     void operator()(Animador* parte) const;
     void operator()(Compor* parte) const;
     void operator()(VolumenColision* parte) const;

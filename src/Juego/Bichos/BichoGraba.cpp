@@ -319,8 +319,7 @@ int32_t Bicho::GrabaAcciones(int32_t d, FlujoGrabaCarga* f)
                                             [](const char* c) { return RegistroAccion::CreaPorNombre(c); });
         // A half-read action still joins the list, so that releasing the parts deletes it.
         if (accion != nullptr && !acciones.Anade(accion)) {
-            accion->Libera();
-            delete accion;
+            BorraParteBicho{}(accion);
             return 1;
         }
         if (fallo) return 1;

@@ -290,8 +290,7 @@ int32_t Bicho::LeeVolumenColision(const NodoDatos* clave)
     return LeeParteDeClase(
         *this, "VOLCOLISION", parte, EstadoDeClase<RegistroVolumenesColision>(parte.clase),
         [](const char* c) { return RegistroVolumenesColision::CreaPorNombre(c); },
-        [](VolumenColision* v, const NodoDatos* n) { return v->Lee(n); }, [](VolumenColision* v) { delete v; },
-        volumenColision);
+        [](VolumenColision* v, const NodoDatos* n) { return v->Lee(n); }, BorraParteBicho{}, volumenColision);
 }
 
 int32_t Bicho::LeeVista(const NodoDatos* clave)
@@ -329,7 +328,7 @@ int32_t Bicho::LeeAnimador(const NodoDatos* clave)
     auto configura = [this](Animador* a, const NodoDatos* n) { return a->Configura(nombre, n, escenario, true); };
     if (LeeParteDeClase(
             *this, "ANIMADOR", parte, EstadoDeClase<RegistroAnimador>(parte.clase),
-            [](const char* c) { return CreaAnimadorPorNombre(c); }, configura, [](Animador* a) { delete a; }, animador))
+            [](const char* c) { return CreaAnimadorPorNombre(c); }, configura, BorraParteBicho{}, animador))
         return 1;
     // Unlike the other parts, a bicho whose animator is not made does not read.
     if (animador == nullptr) return 1;
@@ -354,10 +353,7 @@ int32_t Bicho::LeePasajero(const NodoDatos* clave)
 
 int32_t Bicho::LeeAcciones(const NodoDatos* clave)
 {
-    auto destruye = [](Accion* accion) {
-        accion->Libera();
-        delete accion;
-    };
+    const BorraParteBicho destruye;
     for (int32_t i = 0; i < clave->GetNumHijos(); ++i) {
         const NodoDatos* entrada = clave->GetHijoIndice(i);
         if (entrada == nullptr) return 1;
@@ -381,21 +377,19 @@ int32_t Bicho::LeeZonaSeleccion(const NodoDatos* clave)
     const ParteNombrada parte = LeeParteNombrada(clave);
     if (!parte.hayClase) {
         // The default zone: a cylinder, made through the registry so that the save finds its name.
-        FormaVolumen* forma = RegistroFormasVolumen::CreaPorNombre("Cilindro");
-        auto* cilindro = dynamic_cast<FormaCilindro*>(forma);
+        zonaSeleccion.reset(RegistroFormasVolumen::CreaPorNombre("Cilindro"));
+        auto* cilindro = dynamic_cast<FormaCilindro*>(zonaSeleccion.get());
         if (cilindro == nullptr) {
-            delete forma;
+            zonaSeleccion.reset();
             return 0;
         }
         cilindro->SetCilindro(RADIO_ZONA_DEFECTO, ALTURA_ZONA_DEFECTO);
-        zonaSeleccion.reset(cilindro);
         return 0;
     }
     return LeeParteDeClase(
         *this, "ZONASELECCION", parte, EstadoDeClase<RegistroFormasVolumen>(parte.clase),
         [](const char* c) { return RegistroFormasVolumen::CreaPorNombre(c); },
-        [](FormaVolumen* f, const NodoDatos* n) { return f->Lee(n); }, [](FormaVolumen* f) { delete f; },
-        zonaSeleccion);
+        [](FormaVolumen* f, const NodoDatos* n) { return f->Lee(n); }, BorraParteBicho{}, zonaSeleccion);
 }
 
 int32_t Bicho::LeeSentidos(const NodoDatos* nodo)
@@ -514,13 +508,10 @@ int32_t Bicho::LeeObjetos(const NodoDatos* nodo, bool sinMochila)
 int32_t Bicho::LeeContenido(const NodoDatos* nodo)
 {
     if (const NodoDatos* k = nodo->GetHijo("DUMMY")) {
-        auto* nuevo = new (std::nothrow) Dummy;
-        if (nuevo == nullptr) return 1;
-        if (nuevo->Lee(this, k) != 0) {
-            delete nuevo;
-            return 1;
-        }
-        dummy = nuevo;
+        // The world's once registered; deleted here when it cannot be read.
+        std::unique_ptr<Dummy> nuevo(new (std::nothrow) Dummy);
+        if (nuevo == nullptr || nuevo->Lee(this, k) != 0) return 1;
+        dummy = nuevo.release();
         if (g_Mundo != nullptr) g_Mundo->RegistraDummy(dummy);
     }
     if (const NodoDatos* k = nodo->GetHijo("GEL")) {
@@ -544,7 +535,7 @@ int32_t Bicho::LeeComportamiento(const NodoDatos* clave)
     if (LeeParteDeClase(
             *this, "COMPORTAMIENTO", parte, EstadoDeClase<RegistroCompor>(parte.clase),
             [](const char* c) { return RegistroCompor::CreaPorNombre(c); },
-            [](Compor* c, const NodoDatos* n) { return c->Inicializa(n); }, [](Compor* c) { delete c; }, compor))
+            [](Compor* c, const NodoDatos* n) { return c->Inicializa(n); }, BorraParteBicho{}, compor))
         return 1;
     // A refusal fails the read; the behaviour stays installed until the parts are released.
     return compor != nullptr && compor->SetDueno(this) != 0 ? 1 : 0;
