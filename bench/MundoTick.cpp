@@ -16,7 +16,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mapa/RejillaColision.h"
-#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CPoolMemoria.h"

@@ -11,6 +11,7 @@
 #include "../tests/comun/MundoGrabaCargaVacio.h"
 #include "GrabaOTrampa.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/AreaConoVista.h"
 #include "Juego/Percepcion/DibujoConoVista.h"

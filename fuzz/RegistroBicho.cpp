@@ -18,6 +18,7 @@
 #include "DemoMontada.h"
 #include "GrabaOTrampa.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
 #include "data/FlujoLecturaMemoria.h"

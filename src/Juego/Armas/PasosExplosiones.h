@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/LectoresMundo.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 
 class LectorDetectoresExplosion : public LectorSeccionMundo {
 public:

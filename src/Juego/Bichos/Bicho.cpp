@@ -17,7 +17,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Mundo/Mundo.h"
 
 uint32_t EmpaquetaCodigo(const char* codigo)

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Mundo/SueloMundo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"

@@ -6,14 +6,12 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasDummy.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Vistas/GestorVisores.h"
-#include "Juego/Vistas/V_Visor.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -109,24 +107,23 @@ Bicho* ServiciosConsultasBicho::GetMiembroComando(int32_t identidad) { return Ge
 namespace {
 
 // The running mission's first viewer, when it shows a scenario.
-const V_Visor* VisorPrincipal()
+const ConsultasVisor* VisorPrincipal()
 {
-    const GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
-    const V_Visor* visor = visores != nullptr ? visores->GetVisor(0) : nullptr;
-    return visor != nullptr && visor->GetRender3D() != nullptr ? visor : nullptr;
+    const ConsultasMision* mision = GetConsultasMision();
+    return mision != nullptr ? mision->GetVisorPrincipal() : nullptr;
 }
 
 }  // namespace
 
 int32_t ServiciosConsultasBicho::GetEscenaVisor()
 {
-    const V_Visor* visor = VisorPrincipal();
+    const ConsultasVisor* visor = VisorPrincipal();
     return visor != nullptr ? visor->GetNumEscenario() : -1;
 }
 
 bool ServiciosConsultasBicho::GetEscalaPantalla(Vector3D& origen, float& escala)
 {
-    const V_Visor* visor = VisorPrincipal();
+    const ConsultasVisor* visor = VisorPrincipal();
     if (visor == nullptr) return false;
     float e[4];
     visor->GetEscalaPantalla(e);
@@ -137,7 +134,7 @@ bool ServiciosConsultasBicho::GetEscalaPantalla(Vector3D& origen, float& escala)
 
 uint32_t ServiciosConsultasBicho::GetAnguloGiroVisor()
 {
-    const V_Visor* visor = VisorPrincipal();
+    const ConsultasVisor* visor = VisorPrincipal();
     int32_t angulo = 0;
     if (visor != nullptr) visor->GetAnguloGiro(angulo);
     return static_cast<uint32_t>(angulo);
@@ -145,7 +142,7 @@ uint32_t ServiciosConsultasBicho::GetAnguloGiroVisor()
 
 uint32_t ServiciosConsultasBicho::GetAnguloInclinacionVisor()
 {
-    const V_Visor* visor = VisorPrincipal();
+    const ConsultasVisor* visor = VisorPrincipal();
     int32_t angulo = 0;
     if (visor != nullptr) visor->GetAnguloInclinacion(angulo);
     return static_cast<uint32_t>(angulo);
@@ -365,8 +362,8 @@ bool HayComandoCerca(const Bicho* bicho)
 {
     if (bicho == nullptr) return false;
     if (s_servicios->IsDuenosPersonajes() && bicho->GetBandoActual() != s_servicios->GetBandoDuenos()) return false;
-    if ((g_Mision != nullptr && g_Mision->IsSinChequeoDistancia()) || s_servicios->IsTodosPersonajes() ||
-        bicho->IsEstado(PALABRA_COMPOR_1, 0x80))
+    if ((GetConsultasMision() != nullptr && GetConsultasMision()->IsSinChequeoDistancia()) ||
+        s_servicios->IsTodosPersonajes() || bicho->IsEstado(PALABRA_COMPOR_1, 0x80))
         return true;
     return HayComandoCercaDist(bicho, 50000.0f);
 }

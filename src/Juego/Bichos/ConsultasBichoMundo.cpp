@@ -8,7 +8,7 @@
 #include "Juego/Bichos/ConsultasDummy.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
-#include "Juego/Mision/Mision.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Mundo/Mundo.h"
 
 namespace {
@@ -252,7 +252,7 @@ float GetRadioExplosivo(const Bicho* bicho) { return EsExplosivoGrande(bicho) ? 
 
 void GastaBalaRifleFranco(Bicho* bicho)
 {
-    if ((g_Mision != nullptr && g_Mision->IsInvulnerable())) return;
+    if (GetConsultasMision() != nullptr && GetConsultasMision()->IsInvulnerable()) return;
     Bicho* fusil = ObjetoPortadoDeTipo(bicho, TIPO_FUSIL_FRANCO);
     int32_t* municion = fusil != nullptr ? S().GetMunicion(fusil) : nullptr;
     if (municion != nullptr && *municion != MUNICION_ILIMITADA && *municion > 0) --*municion;

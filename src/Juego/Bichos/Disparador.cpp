@@ -7,6 +7,7 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"

@@ -15,7 +15,7 @@
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/Mampara.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "data/NodoDatos.h"

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"
 

@@ -11,7 +11,7 @@
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Mapa/Area.h"
 #include "base/RegistroCaras.h"
-#include "Juego/Mision/Mision.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/Fachada.h"
@@ -701,7 +701,7 @@ bool PersonajePuedeAbrirCerradura(Bicho* puerta, Bicho* personaje)
 
 bool PuedeAbrirPuerta(Bicho* puerta, Bicho* personaje)
 {
-    if ((g_Mision != nullptr && g_Mision->IsInvulnerable())) {
+    if (GetConsultasMision() != nullptr && GetConsultasMision()->IsInvulnerable()) {
         return true;
     }
     DatosPersonajeInteraccion d;
@@ -736,7 +736,7 @@ bool PuedeAbrirPuerta(Bicho* puerta, Bicho* personaje)
 
 bool PuedeAbrirPuertaSector(Bicho* puerta, Bicho* personaje)
 {
-    if ((g_Mision != nullptr && g_Mision->IsInvulnerable())) {
+    if (GetConsultasMision() != nullptr && GetConsultasMision()->IsInvulnerable()) {
         return true;
     }
     DatosPersonajeInteraccion d;

@@ -5,15 +5,13 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mision/Mision.h"
-#include "Juego/Mundo/ColocacionBicho.h"
+#include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Vistas/GestorVisores.h"
-#include "Juego/Vistas/V_Visor.h"
 #include "base/AngulosBinarios.h"
 
 namespace {
@@ -40,9 +38,9 @@ int32_t DanoPorClase(const DescImpacto& d)
 
 bool ServiciosEscondites::PantallaAMundo(const float pantalla[2], Vector3D& mundo)
 {
-    const GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
-    const V_Visor* visor = visores != nullptr ? visores->GetVisor(0) : nullptr;
-    if (visor == nullptr || visor->GetRender3D() == nullptr) return false;
+    const ConsultasMision* mision = GetConsultasMision();
+    const ConsultasVisor* visor = mision != nullptr ? mision->GetVisorPrincipal() : nullptr;
+    if (visor == nullptr) return false;
     float escala[4];
     visor->GetEscalaPantalla(escala);
     const float plano[2] = {pantalla[0] * escala[3] + escala[0], pantalla[1] * escala[3] + escala[1]};

@@ -9,6 +9,7 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "base/RegistroCaras.h"
 #include "Juego/Geometria/ReferenciaSolido.h"

@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "data/GrabaCarga.h"
 
 Bicho* BichoDeEnlace(const EnlaceLista& enlace) { return dynamic_cast<Bicho*>(enlace.GetObjetivo()); }

@@ -2,7 +2,7 @@
 
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 
 int32_t ReproductorAnimacion::Inicializa()
 {

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
-#include "Juego/Mundo/ConjuntoBits.h"
+#include "Juego/Comun/ConjuntoBits.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 
 uint32_t g_AnguloLimitePared = 0x15555555;  // 30 degrees

@@ -5,7 +5,7 @@
 
 #include "Juego/Mapa/MallaMapa.h"
 #include "Juego/Mapa/Movilidad.h"
-#include "Juego/Mapa/Pruebas2D.h"
+#include "Juego/Geometria/Pruebas2D.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "base/AngulosBinarios.h"
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"

@@ -5,6 +5,7 @@
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"
 #include "base/PuntoEnPoligono.h"
 #include "data/GrabaCarga.h"

@@ -32,6 +32,50 @@
 Mision* g_Mision = nullptr;
 TablaTextos* g_TablaTextosMision = nullptr;
 
+ConsultasMision* GetConsultasMision() { return g_Mision; }
+
+const ConsultasVisor* Mision::GetVisorPrincipal() const
+{
+    const V_Visor* visor = Visores != nullptr ? Visores->GetVisor(0) : nullptr;
+    return visor != nullptr && visor->GetRender3D() != nullptr ? visor : nullptr;
+}
+
+int32_t Mision::GetEscenarioActivo() const { return Visores != nullptr ? Visores->GetEscenarioActivo() : -1; }
+
+MisionIntendencia* GetMisionIntendencia() { return g_Mision; }
+
+void Mision::ConsultaPantalla(uint32_t codigo) { App().ConsultaPantalla(codigo); }
+
+void Mision::AvisaEventoMision(uint32_t codigo)
+{
+    if (InterfazJuego* interfaz = GetInterfaz()) interfaz->AvisaEvento(codigo);
+    if (RegistroBriefing* briefing = GetBriefing()) briefing->Evento(codigo);
+}
+
+std::optional<int32_t> Mision::GetPiezasColeccionario() const
+{
+    ColeccionarioJuego* libro = GetColeccionario();
+    if (libro == nullptr || !libro->HayPaginas()) return std::nullopt;
+    return libro->GetNumPiezas();
+}
+
+void Mision::MuestraInterludio(const EventoInterludio& interludio)
+{
+    if (GestorVisores* visores = GetVisores()) {
+        visores->OrdenaYSitua(0, true, GERect{});
+        if (V_Visor* principal = visores->GetVisor(0))
+            principal->SetEscenario(interludio.escenario, interludio.posCamara, interludio.camara,
+                                    interludio.inclinacion, interludio.anguloCamara, interludio.zoom, nullptr, false);
+    }
+    App().PideInterludio(interludio.fichero, interludio.posVentana[0], interludio.posVentana[1]);
+}
+
+void Mision::ReiniciaCamaraEscenario(int32_t escenario)
+{
+    V_Visor* visor = Visores != nullptr ? Visores->GetVisorBajoRaton() : nullptr;
+    if (visor != nullptr && visor->GetNumEscenario() == escenario) visor->ReiniciaCamara();
+}
+
 namespace {
 
 PartesMision g_partesVacias;

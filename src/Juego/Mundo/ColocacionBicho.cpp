@@ -1,4 +1,4 @@
-#include "Juego/Mundo/ColocacionBicho.h"
+#include "Juego/Bichos/ColocacionBicho.h"
 
 #include <cfloat>
 #include <cmath>

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/LectoresMundo.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 
 // A new initialised noise manager in the world (the previous one released), then every radius of
 // the global parameters' "SONIDOS_LOGICOS" / "INFO_RADIO" given to the noise table (codes the

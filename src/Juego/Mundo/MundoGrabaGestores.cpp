@@ -13,7 +13,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Intendencia/CambiosSectores.h"
 #include "Juego/Intendencia/Intendencia.h"
-#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PasoAvistamientos.h"
 #include "Juego/Mundo/MundoGrabaComun.h"

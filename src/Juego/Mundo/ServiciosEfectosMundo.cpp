@@ -1,4 +1,4 @@
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 
 #include "Juego/Bichos/Bicho.h"
 

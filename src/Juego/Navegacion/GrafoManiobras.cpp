@@ -1,7 +1,7 @@
 #include "Juego/Navegacion/GrafoManiobras.h"
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Mundo/SueloMundo.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/LectoresMundo.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 
 class LectorSonidoFisico : public LectorSeccionMundo {
 public:

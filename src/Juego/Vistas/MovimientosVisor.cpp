@@ -8,6 +8,7 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "data/GrabaCarga.h"
 
 // ---- The glide and the follow ----

@@ -24,9 +24,10 @@
 
 #include "EngineGrafico/Escena/CamaraVisor.h"
 #include "EngineGrafico/Escena/MovimientoCamara.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Mapa/FormaVolumen.h"
-#include "Juego/Vistas/PuntoCursor.h"
+#include "Juego/Ordenes/PuntoCursor.h"
 #include "base/EnlaceLista.h"
 #include "utils/V_Ventana.h"
 
@@ -263,7 +264,7 @@ private:
     bool derecha = false;
 };
 
-class V_Visor : public V_Ventana, public VisorCamara, public VisorVista {
+class V_Visor : public V_Ventana, public VisorCamara, public VisorVista, public ConsultasVisor {
 public:
     static constexpr double kGradosABinario = 11930464.711111112;
     static constexpr int32_t kFundidoDeslizamiento = 8;
@@ -318,11 +319,11 @@ public:
     static void TramosCable(const CableVisor& cable, std::vector<TramoCableVisor>& tramos);
 
     // ---- Projection accessors (with a renderer bound) ----
-    const GETransformacion& GetTransformacion() const;
+    const GETransformacion& GetTransformacion() const override;
     // {offset x, offset y, zoom, inverse zoom}.
-    void GetEscalaPantalla(float escala[4]) const;
-    void GetAnguloGiro(int32_t& salida) const;
-    void GetAnguloInclinacion(int32_t& salida) const;
+    void GetEscalaPantalla(float escala[4]) const override;
+    void GetAnguloGiro(int32_t& salida) const override;
+    void GetAnguloInclinacion(int32_t& salida) const override;
     void GetOrigenVista(float salida[2]) const;
     void GetRectPantalla(GERect& salida) const;
     float GetZoom() const;
@@ -501,7 +502,7 @@ public:
     GEEscenario3D* GetEscenario3D() const { return Grafico; }
     Escenario* GetDatosEscenario() const { return DatosEscenario; }
     // The scenario shown (also while it has no renderer).
-    int32_t GetNumEscenario() const { return NumEscenario; }
+    int32_t GetNumEscenario() const override { return NumEscenario; }
     CamaraVisor* GetCamara() const { return Camara.get(); }
     CaraGestorVisores* GetGestorVisores() const { return Gestor; }
     BotonVisor* GetBotonCamara() const { return BotonCamara; }

@@ -17,7 +17,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/NivelesZoom.h"
+#include "Juego/Comun/NivelesZoom.h"
 #include "Juego/Vistas/MovimientosVisor.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "base/PuntoEnPoligono.h"

@@ -9,11 +9,12 @@
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/GrabaEnMemoria.h"
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
 
 #include <gtest/gtest.h>
 

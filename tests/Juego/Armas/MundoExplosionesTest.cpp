@@ -7,7 +7,7 @@
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "EngineGrafico/Efectos/GEEfecto.h"
 #include "MundoExplosionesPrueba.h"

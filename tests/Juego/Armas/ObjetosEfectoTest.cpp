@@ -7,7 +7,7 @@
 #include "Juego/Armas/ObjetoEfecto.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Mapa/GeneradorTokens.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "MundoExplosionesPrueba.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/FicheroDatos.h"

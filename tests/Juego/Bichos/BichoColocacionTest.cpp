@@ -17,7 +17,7 @@
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 
 using namespace prueba_escenas;

@@ -14,6 +14,7 @@
 #include "../../comun/MundoGrabaCargaVacio.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Registros/Registros.h"
 

@@ -17,6 +17,7 @@
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/EscenasPrueba.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "base/AngulosBinarios.h"

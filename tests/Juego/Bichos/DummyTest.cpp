@@ -17,7 +17,7 @@
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/Mampara.h"
-#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Mapa/FormaCilindro.h"

@@ -23,7 +23,7 @@
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidoFisicoCallado.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "data/Dificultad.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"

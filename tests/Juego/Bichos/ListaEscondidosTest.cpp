@@ -14,7 +14,7 @@
 #include "Juego/Bichos/EscenasPrueba.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/ListaEscondidos.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 
 using namespace prueba_escenas;
 

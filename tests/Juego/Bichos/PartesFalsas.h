@@ -27,7 +27,7 @@
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/FilaSustituta.h"

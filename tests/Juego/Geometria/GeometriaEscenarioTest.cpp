@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Juego/Geometria/EscenaPrueba.h"
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "base/ExploradorPoligonos.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "base/Poligono2D.h"

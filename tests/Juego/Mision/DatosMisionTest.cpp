@@ -11,7 +11,7 @@
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidoFisicoCallado.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "base/GeneradorAleatorio.h"
 #include "sound/GestorSndFis.h"
 

@@ -10,7 +10,7 @@
 #include "Juego/Mision/Perfiles.h"
 #include "Juego/Mision/PerfilesSesion.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosMundo.h"
+#include "Juego/Mapa/ServiciosMundo.h"
 #include "data/FlujoFicheroMemoria.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "Juego/Mundo/AccesosMundo.h"
 #include "Juego/Mundo/AproximacionBicho.h"
 #include "Juego/Mundo/CargaMundoMision.h"
-#include "Juego/Mundo/ColocacionBicho.h"
+#include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Mundo/ResultadoRuta.h"

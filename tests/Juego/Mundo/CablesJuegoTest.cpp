@@ -11,7 +11,7 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/LectorFachadas.h"
 #include "Juego/Mundo/SonidosJuego.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "RuidosPrueba.h"
 #include "base/CLista.h"
 #include "data/FicheroDatos.h"

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/DatosValla.h"
+#include "Juego/Mapa/DatosValla.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Mapa/RejillaColision.h"
-#include "Juego/Mundo/ConjuntoBits.h"
+#include "Juego/Comun/ConjuntoBits.h"
 #include "Juego/Navegacion/DireccionesLaterales.h"
 #include "MundoCargaPrueba.h"
 #include "MundoPrueba.h"

@@ -17,7 +17,7 @@
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Percepcion/DibujoConoVista.h"
 #include "EngineGrafico/Efectos/GEEfecto.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/DatosValla.h"
+#include "Juego/Mapa/DatosValla.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"

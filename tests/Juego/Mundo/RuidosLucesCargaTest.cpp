@@ -4,7 +4,7 @@
 
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
-#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "MundoCargaPrueba.h"

@@ -18,13 +18,14 @@
 #include "Juego/Animadores/ControlModelo3d.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Registros/FilaSustituta.h"
 #include "Juego/Registros/Registros.h"
 #include "Juego/UtilesCompor/GestorPasajeros.h"
 #include "comun/GrabaEnMemoria.h"
 #include "comun/MundoGrabaCargaVacio.h"
 #include "data/FicheroDatos.h"
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
 
 namespace {
 

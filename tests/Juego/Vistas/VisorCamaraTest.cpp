@@ -7,7 +7,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/VisibilidadAdicional.h"
-#include "Juego/Mundo/NivelesZoom.h"
+#include "Juego/Comun/NivelesZoom.h"
 #include "Juego/Vistas/MovimientosVisor.h"
 #include "Juego/Vistas/VisorPrueba.h"
 #include "data/Configuracion.h"

@@ -15,7 +15,8 @@
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 const char* ServiciosGrabaBicho::GetNombreReserva(const void* reserva)
 {

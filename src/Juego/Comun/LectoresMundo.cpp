@@ -1,4 +1,4 @@
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
 
 #include "base/RegistroCaras.h"
 

@@ -1,4 +1,4 @@
-#include "data/TablaNombres.h"
+#include "Juego/Comun/TablaNombres.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/NivelesZoom.h"
+#include "Juego/Comun/NivelesZoom.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Juego/Mundo/FlagsMovimiento.h"
+#include "Juego/Comun/FlagsMovimiento.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 
 #include "base/RegistroCaras.h"
 

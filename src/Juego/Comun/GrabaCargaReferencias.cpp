@@ -1,7 +1,7 @@
 // Field routines for references saved as names, presence marks and keys.
 #include <cstring>
 
-#include "data/GrabaCarga.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Bit sets of 32-bit words and the fixed zoom levels.
 #include <gtest/gtest.h>
 
-#include "Juego/Mundo/ConjuntoBits.h"
-#include "Juego/Mundo/NivelesZoom.h"
+#include "Juego/Comun/ConjuntoBits.h"
+#include "Juego/Comun/NivelesZoom.h"
 
 namespace {
 

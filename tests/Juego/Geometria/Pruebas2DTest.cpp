@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "Juego/Mapa/Pruebas2D.h"
+#include "Juego/Geometria/Pruebas2D.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "Juego/Mundo/GrabaCargaOrden.h"
+#include "Juego/Ordenes/GrabaCargaOrden.h"
 #include "Juego/Mundo/MundoOrdenesFalso.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"

@@ -6,6 +6,7 @@
 // The physical sound manager is reached through `CaraSonidoFisico`, the face its part hands over
 // with `PonCaraSonidoFisico`. Without a world, a manager or that face, nothing is played or made:
 // plays answer 0, noise makers false or null, radii -1.0.
+// Declared beside the behaviours that use them; the world defines them (Mundo/SonidosMundo.cpp).
 #pragma once
 
 #include <cstdint>

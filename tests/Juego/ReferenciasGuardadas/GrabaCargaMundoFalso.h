@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/EnlaceLista.h"
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
 
 class Bicho : public Referenciable {
 public:

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/FlagsMovimiento.h"
+#include "Juego/Comun/FlagsMovimiento.h"
 
 void FlagsMovimiento::Activa(uint32_t bits, int32_t modo)
 {

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/SustitucionOrdenes.h"
+#include "Juego/Ordenes/SustitucionOrdenes.h"
 
 #include <array>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mapa/BancoPosiciones.h"
 
 #include <algorithm>
 #include <cstdio>

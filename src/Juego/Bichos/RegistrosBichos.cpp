@@ -3,9 +3,10 @@
 
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporPista.h"
+#include "Juego/Bichos/Ente.h"
 
-// The behaviours, in table order. None is built yet: each row fills in with the part of the game
-// named beside it, which builds its class.
+// The behaviours and the named entities, in table order. A pending row fills in with the part of
+// the game named beside it, which builds its class; the patrol entity comes with perception.
 namespace {
 
 EntradaRegistro<Compor> s_tabla[] = {
@@ -158,10 +159,21 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporTimonZeroSaboteable"),  // vehicles
 };
 
+EntradaRegistro<Ente> s_entes[] = {
+    Entrada<Ente, Ente>("Ente"),
+    EntradaPendiente<Ente>("EntePatrulla"),
+};
+
 }  // namespace
 
 RegistroClases<Compor>& RegistroCompor::Registro()
 {
     static RegistroClases<Compor> registro(s_tabla);
+    return registro;
+}
+
+RegistroClases<Ente>& RegistroEnte::Registro()
+{
+    static RegistroClases<Ente> registro(s_entes);
     return registro;
 }

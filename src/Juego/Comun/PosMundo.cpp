@@ -1,4 +1,4 @@
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 
 #include "base/GeometriaEscenarioInterfaz.h"
 

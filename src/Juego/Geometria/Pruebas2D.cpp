@@ -1,4 +1,4 @@
-#include "Juego/Mapa/Pruebas2D.h"
+#include "Juego/Geometria/Pruebas2D.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/ConjuntoBits.h"
+#include "Juego/Comun/ConjuntoBits.h"
 
 void LimpiaCuatroPalabras(uint32_t* conjunto)
 {

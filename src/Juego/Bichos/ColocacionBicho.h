@@ -2,6 +2,7 @@
 // and the points at the border between land and water where a swimmer or a boat lands and where
 // a bicho on land reaches the water. Results come with their floor polygon; every search reports
 // failure with false (or null) and a null out polygon.
+// Declared beside the entities that use them; the world defines them (Mundo/ColocacionBicho.cpp).
 #pragma once
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
 
 template <typename T>
 class TablaNombres {

@@ -1,9 +1,8 @@
-// Field routines for polygons, edges, graph elements, point arrays and tracked references.
+// Field routines for polygons, edges, graph elements and tracked references.
 #include <cstring>
 
-#include "base/ArrayPuntos.h"
 #include "base/EnlaceLista.h"
-#include "data/GrabaCarga.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 using MG = MundoGrabaCarga;
 
@@ -89,26 +88,6 @@ int32_t GrabaCargaPoligonoConDatosExtra(int32_t d, PoligonoConDatosExtra* r, Flu
     if (GrabaCargaPoligonoConDatos(d, r, f) || GrabaCargaRefTramo(d, &r->tramo, f) ||
         GrabaCargaValor(d, &r->datoExtra, f) || GrabaCargaVector(d, &r->puntoExtra, f))
         return 1;
-    return 0;
-}
-
-int32_t GrabaCargaParesEnteros(int32_t direccion, ArrayPuntos* array, FlujoGrabaCarga* flujo)
-{
-    if (direccion) {
-        if (array->cuenta == 0) return 1;
-        uint32_t cuenta = array->cuenta;
-        if (GrabaCargaValor(GRABA, &cuenta, flujo)) return 1;
-    } else {
-        if (array->cuenta != 0) return 1;
-        uint32_t cuenta = 0;
-        if (GrabaCargaValor(CARGA, &cuenta, flujo)) return 1;
-        // The count must fit in what the payload still holds before it is allocated.
-        if (uint64_t{cuenta} * 8 > flujo->GetRestantes() || array->Redimensiona(cuenta) != 0) return 1;
-    }
-    for (uint32_t i = 0; i < array->cuenta; ++i)
-        if (GrabaCargaValor(direccion, &array->puntos[i].x, flujo) ||
-            GrabaCargaValor(direccion, &array->puntos[i].y, flujo))
-            return 1;
     return 0;
 }
 

@@ -1,7 +1,8 @@
-#include "Juego/Mundo/GrabaCargaOrden.h"
+#include "Juego/Ordenes/GrabaCargaOrden.h"
 
 #include <type_traits>
 
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "data/GrabaCarga.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Juego/Mundo/MundoOrdenesFalso.h"
-#include "Juego/Mundo/SustitucionOrdenes.h"
+#include "Juego/Ordenes/SustitucionOrdenes.h"
 
 namespace {
 
