@@ -27,7 +27,7 @@ public:
     MundoNombres()
     {
         vigia.SetNombre("Vigia");
-        vigia.vista = reinterpret_cast<Vista*>(&vision);
+        vigia.SetVista(reinterpret_cast<Vista*>(&vision));
     }
     const char* NombreBicho(const Bicho* b) override { return b->GetNombre(); }
     Bicho* BuscaBicho(const char* n) override { return std::strcmp(n, vigia.GetNombre()) == 0 ? &vigia : nullptr; }

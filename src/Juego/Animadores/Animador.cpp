@@ -49,7 +49,7 @@ GEDirectorioAnims* ServiciosAnimador::GetDirectorioAnims()
     return g_Mundo != nullptr ? g_Mundo->directorioAnims.Get() : nullptr;
 }
 
-int32_t ServiciosAnimador::GetTipoComportamiento(const Bicho* b) { return b != nullptr ? b->tipoCompor : 0; }
+int32_t ServiciosAnimador::GetTipoComportamiento(const Bicho* b) { return b != nullptr ? b->GetTipoCompor() : 0; }
 
 GeometriaEscenario* ServiciosAnimador::GetGeometria(int32_t i)
 {
@@ -79,7 +79,7 @@ Animador::~Animador()
 
 CapasVista* Animador::GetCapas() const { return GetServiciosAnimador().GetCapas(escenario); }
 
-Animador* Animador::AnimadorDe(const Bicho* b) { return b != nullptr ? b->animador : nullptr; }
+Animador* Animador::AnimadorDe(const Bicho* b) { return b != nullptr ? b->GetAnimador() : nullptr; }
 
 const DefAnimacion* Animador::GetDefinicion(int32_t animacion) const
 {
@@ -375,8 +375,8 @@ void Animador::Actualiza(PoligonoMapa* p, uint32_t a, float x, float y, float z,
             poligonoAnterior = poligono;
             if (portado != nullptr) {
                 if (Animador* llevado = AnimadorDe(portado))
-                    llevado->Actualiza(portado->poligono, portado->angulo, portado->posicion.x, portado->posicion.y,
-                                       portado->posicion.z, true);
+                    llevado->Actualiza(portado->GetPoligono(), portado->GetAngulo(), portado->GetPosicion().x,
+                                       portado->GetPosicion().y, portado->GetPosicion().z, true);
             }
         }
     }
@@ -413,12 +413,12 @@ void Animador::ColocaGraficos(uint32_t a, float x, float y, float z, PoligonoMap
         siguiente = actual->portado;
         actual = AnimadorDe(siguiente);
         if (actual == nullptr || siguiente == nullptr) break;
-        a = siguiente->angulo;
-        x = siguiente->posicion.x;
-        y = siguiente->posicion.y;
-        z = siguiente->posicion.z;
-        p = siguiente->poligono;
-        e = siguiente->escenario;
+        a = siguiente->GetAngulo();
+        x = siguiente->GetPosicion().x;
+        y = siguiente->GetPosicion().y;
+        z = siguiente->GetPosicion().z;
+        p = siguiente->GetPoligono();
+        e = siguiente->GetEscenario();
         forzar = true;
     }
 }

@@ -406,10 +406,10 @@ int32_t Bicho::GraficosResaltado(GraficoBicho* graficos, bool conSilueta, bool c
     else if (tipoCompor == TIPO_PUERTA_SECTOR)
         graficos[n++] = {GRAFICO_PUERTA_SECTOR, nullptr};
     else if (animador != nullptr)
-        graficos[n++] = {GRAFICO_ANIMADOR, animador};
+        graficos[n++] = {GRAFICO_ANIMADOR, animador.get()};
     else if (objetoMundo != nullptr)
-        graficos[n++] = {GRAFICO_OBJETO_MUNDO, objetoMundo};
-    if (conSilueta && silueta != nullptr) graficos[n++] = {GRAFICO_SILUETA, silueta};
+        graficos[n++] = {GRAFICO_OBJETO_MUNDO, objetoMundo.get()};
+    if (conSilueta && silueta != nullptr) graficos[n++] = {GRAFICO_SILUETA, silueta.get()};
     if (conDummy && dummy != nullptr) graficos[n++] = {GRAFICO_DUMMY, dummy};
     return n;
 }

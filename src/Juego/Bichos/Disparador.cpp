@@ -106,8 +106,8 @@ void ControlApuntado::PonModo(int32_t nuevo, const Vector3D* p)
     }
     if (animacionArma >= 0) s.PonAnimacionGraficoArma(dueno, animacionArma);
     // The owner stands as tall as its logical state says.
-    if (s.TieneEstadoLogico(dueno) && dueno->volumenColision != nullptr)
-        dueno->volumenColision->altura = s.GetAlturaEstado(dueno);
+    if (s.TieneEstadoLogico(dueno) && dueno->GetVolumenColision() != nullptr)
+        dueno->GetVolumenColision()->altura = s.GetAlturaEstado(dueno);
 }
 
 void ControlApuntado::Actualiza(const Vector3D& p)
@@ -304,7 +304,7 @@ void Disparador::FuerzaObjetivo(const ReferenciaObjetivo* referencia)
 
 int32_t Disparador::EscenaAjena(int32_t escena) const
 {
-    return dueno != nullptr && escena == GetIndiceEscenarioPoligono(dueno->poligono) ? -1 : escena;
+    return dueno != nullptr && escena == GetIndiceEscenarioPoligono(dueno->GetPoligono()) ? -1 : escena;
 }
 
 bool Disparador::IniciaFuego(int32_t tipo)

@@ -68,7 +68,7 @@ bool IsEnPlantilla(const Bicho* bicho)
 int32_t GetIdentidadBicho(const Bicho* bicho)
 {
     assert(bicho != nullptr);
-    if (bicho->tipoCompor == TIPO_COMPOR_ALIADO_GUIONIZADO) return ALIADO_CHUSMA;
+    if (bicho->GetTipoCompor() == TIPO_COMPOR_ALIADO_GUIONIZADO) return ALIADO_CHUSMA;
     for (int32_t i = NUM_IDENTIDADES_ALIADO - 1; i >= 1; --i)
         if (s_plantilla[i].bicho == bicho) return i;
     return ALIADO_NINGUNO;

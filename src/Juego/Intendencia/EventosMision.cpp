@@ -257,7 +257,10 @@ int32_t GestorChichinabos::Lee(const NodoDatos* nodo)
 namespace {
 
 // The piece number a bonus piece's behaviour publishes with its kind.
-int32_t GetNumeroPieza(const Bicho* b) { return b->datosTipo ? *static_cast<const int32_t*>(b->datosTipo) : -1; }
+int32_t GetNumeroPieza(const Bicho* b)
+{
+    return b->GetDatosTipo() ? *static_cast<const int32_t*>(b->GetDatosTipo()) : -1;
+}
 
 }  // namespace
 
@@ -269,7 +272,7 @@ void GestorChichinabos::Inicia()
     if (g_Mundo) {
         CIteradorListaProtegida<Bicho*> it;
         for (it.Inicia(&g_Mundo->bichos, true); !it.iterador.IsFinal(); it.iterador.Avanza())
-            if (Bicho* b = it.iterador.Actual(); b && b->tipoCompor == TIPO_CHICHINABO) piezas.push_back(b);
+            if (Bicho* b = it.iterador.Actual(); b && b->GetTipoCompor() == TIPO_CHICHINABO) piezas.push_back(b);
     }
     // By piece number; a number equal to one listed goes after it.
     std::stable_sort(piezas.begin(), piezas.end(),

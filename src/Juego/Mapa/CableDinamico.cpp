@@ -407,11 +407,11 @@ bool CableDinamico::CompruebaCruce()
 
     bool cruzado = false;
     for (Bicho* b : unicos) {
-        if (b->estadoFisico == ESTADO_FISICO_SIN_CRUCE) {
+        if (b->GetEstadoFisico() == ESTADO_FISICO_SIN_CRUCE) {
             continue;
         }
-        const float px = b->posicion.x - extremoA.x;
-        const float py = b->posicion.y - extremoA.y;
+        const float px = b->GetPosicion().x - extremoA.x;
+        const float py = b->GetPosicion().y - extremoA.y;
         const float proyeccion = px * ux + py * uy;
         if (proyeccion < 0.0f || proyeccion > largo) {
             continue;
@@ -421,8 +421,8 @@ bool CableDinamico::CompruebaCruce()
             continue;
         }
         const float alturaCable = extremoA.z + (proyeccion / largo) * (extremoB.z - extremoA.z);
-        const float alto = b->volumenColision != nullptr ? b->volumenColision->GetAltura() : 0.0f;
-        if (alturaCable >= b->posicion.z && alturaCable <= b->posicion.z + alto + 0.1f) {
+        const float alto = b->GetVolumenColision() != nullptr ? b->GetVolumenColision()->GetAltura() : 0.0f;
+        if (alturaCable >= b->GetPosicion().z && alturaCable <= b->GetPosicion().z + alto + 0.1f) {
             b->RecibeEvento(EVENTO_CRUZA_CABLE, nullptr);
             if (oyente != nullptr) {
                 oyente->RecibeEvento(EVENTO_CABLE_CRUZADO, b);

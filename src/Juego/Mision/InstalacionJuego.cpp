@@ -141,11 +141,11 @@ void ServiciosAnimadorMundo::TerminaMision()
 void EntidadesJuego::PreparaPintado(Bicho* b)
 {
     if (!b) return;
-    if (b->animador)
-        b->animador->ActualizaSiVisible(b->angulo, b->posicion.x, b->posicion.y, b->posicion.z, b->poligono,
-                                        b->escenario);
-    else if (b->objetoMundo)
-        b->objetoMundo->SetPosicionV(b->posicion, int32_t(b->angulo));
+    if (b->GetAnimador())
+        b->GetAnimador()->ActualizaSiVisible(b->GetAngulo(), b->GetPosicion().x, b->GetPosicion().y, b->GetPosicion().z,
+                                             b->GetPoligono(), b->GetEscenario());
+    else if (b->GetObjetoMundo())
+        b->GetObjetoMundo()->SetPosicionV(b->GetPosicion(), int32_t(b->GetAngulo()));
 }
 
 void EntidadesJuego::PreparaPintadoDummy(Dummy* d)

@@ -322,7 +322,7 @@ void Mundo::PreparaTrasCargaPartida()
     PreparaPaso(PASO_TRAMOS_PARED);
     ServiciosMotorBicho& servicios = GetServiciosMotorBicho();
     for (NodoAnillo* n = bichos.GetElementos().GetPrimero(); n != bichos.GetElementos().GetCabeza(); n = n->siguiente)
-        if (Bicho* b = CLista<Bicho*>::Valor(n); b->motor) servicios.TrasCargaMotor(b->motor);
+        if (Bicho* b = CLista<Bicho*>::Valor(n); b->GetMotor()) servicios.TrasCargaMotor(b->GetMotor());
     for (NodoAnillo* n = solidosEstaticos.GetPrimero(); n != solidosEstaticos.GetCabeza(); n = n->siguiente)
         AnadeSolidoRejilla(CLista<Bicho*>::Valor(n));
 }

@@ -34,7 +34,7 @@ void Mundo::PreparaPintado()
         if (entidades) {
             CIteradorListaProtegida<Bicho*> it;
             for (it.Inicia(&listaAnimados, true); !it.iterador.IsFinal(); it.iterador.Avanza())
-                if (Bicho* b = it.iterador.Actual(); b && IsMostrado(*escenarios.Get(), b->escenario))
+                if (Bicho* b = it.iterador.Actual(); b && IsMostrado(*escenarios.Get(), b->GetEscenario()))
                     entidades->PreparaPintado(b);
             it.Termina();
             CIteradorListaProtegida<Dummy*> itd;

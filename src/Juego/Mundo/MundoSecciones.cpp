@@ -80,9 +80,9 @@ int32_t Mundo::LeeBichos(const NodoDatos* seccion, Bicho* portador)
         if (portador) {
             // A cabin seats what it holds; any other carrier carries it.
             const ColocaEnHabitaculo enHabitaculo = GetColocaEnHabitaculo();
-            const int32_t r = portador->habitaculo == nullptr ? ColocaObjetoEnPortador(portador, bicho)
-                              : enHabitaculo != nullptr       ? enHabitaculo(portador, bicho)
-                                                              : 1;
+            const int32_t r = portador->GetHabitaculo() == nullptr ? ColocaObjetoEnPortador(portador, bicho)
+                              : enHabitaculo != nullptr            ? enHabitaculo(portador, bicho)
+                                                                   : 1;
             if (r != 0) {
                 BorraBicho(bicho);
                 return 1;

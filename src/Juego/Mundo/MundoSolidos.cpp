@@ -11,7 +11,7 @@ namespace {
 RejillaColision* RejillaContacto(const Mundo& mundo, const Bicho& bicho)
 {
     if (!mundo.geometrias) return nullptr;
-    GeometriaEscenario* geometria = mundo.geometrias->GetGeometria(bicho.escenario);
+    GeometriaEscenario* geometria = mundo.geometrias->GetGeometria(bicho.GetEscenario());
     return geometria ? geometria->rejillaColision.Get() : nullptr;
 }
 

@@ -1,8 +1,9 @@
+#include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 
-// The senses and the scripted actions, in table order, and the start-up pass over every registry.
-// The senses come with perception and the scripted actions with mission scripting; until then
-// those rows are only names. The registries whose rows are built classes keep their tables beside
+// The senses, the motors and the scripted actions, in table order, and the start-up pass over every
+// registry. The senses come with perception, the motors with the motors and the scripted actions
+// with mission scripting; until then those rows are only names. The registries whose rows are built classes keep their tables beside
 // those classes (RegistrosMapa.cpp, RegistrosAnimadores.cpp, RegistrosBichos.cpp,
 // RegistrosScript.cpp).
 namespace {
@@ -10,6 +11,16 @@ namespace {
 EntradaRegistro<Vista> s_vistas[] = {EntradaPendiente<Vista>("VistaTriangular")};
 EntradaRegistro<Olfato> s_olfatos[] = {EntradaPendiente<Olfato>("Olfato")};
 EntradaRegistro<Oido> s_oidos[] = {EntradaPendiente<Oido>("Oido")};
+
+EntradaRegistro<Motor> s_motores[] = {
+    EntradaPendiente<Motor>("MotorPeaton"),      EntradaPendiente<Motor>("MotorOrugas"),
+    EntradaPendiente<Motor>("MotorRuedas"),      EntradaPendiente<Motor>("MotorZodiac"),
+    EntradaPendiente<Motor>("MotorObjeto"),      EntradaPendiente<Motor>("MotorRailes"),
+    EntradaPendiente<Motor>("MotorPuntos"),      EntradaPendiente<Motor>("MotorMina"),
+    EntradaPendiente<Motor>("MotorTiburon"),     EntradaPendiente<Motor>("MotorRebote"),
+    EntradaPendiente<Motor>("MotorAnimal"),      EntradaPendiente<Motor>("MotorLanchaMotora"),
+    EntradaPendiente<Motor>("MotorMaquinaTren"), EntradaPendiente<Motor>("MotorGlobo"),
+};
 
 EntradaRegistro<AccionScript> s_accionesScript[] = {
     EntradaPendiente<AccionScript>("ASGoTo"),
@@ -43,6 +54,12 @@ RegistroClases<Oido>& RegistroOido::Registro()
     return registro;
 }
 
+RegistroClases<Motor>& RegistroMotor::Registro()
+{
+    static RegistroClases<Motor> registro(s_motores);
+    return registro;
+}
+
 RegistroClases<AccionScript>& RegistroAS::Registro()
 {
     static RegistroClases<AccionScript> registro(s_accionesScript);
@@ -51,9 +68,8 @@ RegistroClases<AccionScript>& RegistroAS::Registro()
 
 void InicializaRegistrosClases()
 {
-    // In this order. The animators, the animator actions and the motors have registries of
-    // their own, filled here too once the parts that build them exist: the animator actions and
-    // the animators after the scripted actions, the motors after the model controllers.
+    // In this order: the animator actions and the animators after the user actions, the motors
+    // after the model controllers. The motors' rows are named only until the motors are built.
     RegistroAU::LlenaCacheVtables();
     RegistroAnimador::LlenaCacheVtables();
     RegistroAccion::LlenaCacheVtables();
@@ -62,6 +78,7 @@ void InicializaRegistrosClases()
     RegistroCompor::LlenaCacheVtables();
     RegistroEnte::LlenaCacheVtables();
     RegistroControladoresModelo::LlenaCacheVtables();
+    RegistroMotor::LlenaCacheVtables();
     RegistroOido::LlenaCacheVtables();
     RegistroOlfato::LlenaCacheVtables();
     RegistroVista::LlenaCacheVtables();

@@ -26,10 +26,10 @@ const AltaGrupoCara ALTAS[] = {
 
 void ServiciosAudio::GetPosicionBicho(const Bicho* bicho, float posicion[3], int32_t& escenario)
 {
-    posicion[0] = bicho->posicion.x;
-    posicion[1] = bicho->posicion.y;
-    posicion[2] = bicho->posicion.z;
-    escenario = GetEscenarioDeSuelo(bicho->poligono);
+    posicion[0] = bicho->GetPosicion().x;
+    posicion[1] = bicho->GetPosicion().y;
+    posicion[2] = bicho->GetPosicion().z;
+    escenario = GetEscenarioDeSuelo(bicho->GetPoligono());
 }
 
 int32_t ServiciosAudio::GetEscenarioActivo()

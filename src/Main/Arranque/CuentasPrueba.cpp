@@ -46,7 +46,7 @@ CuentasPrueba GetCuentasPrueba()
     CIteradorLista<Bicho*> ib;
     for (ib.Inicia(&m.bichos.GetElementos(), true); !ib.IsFinal(); ib.Avanza())
         if (Bicho* b = ib.Actual();
-            b && b->objetoMundo && DibujadoUltimoFotograma(b->objetoMundo->GetGrafico(), visores))
+            b && b->GetObjetoMundo() && DibujadoUltimoFotograma(b->GetObjetoMundo()->GetGrafico(), visores))
             ++c.objetos;
     ib.Termina();
     CIteradorLista<Dummy*> id;

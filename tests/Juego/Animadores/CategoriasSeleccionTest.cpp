@@ -58,7 +58,7 @@ protected:
         Actuales() = personajes;
         for (int32_t i = 0; i <= 10; ++i) {
             Personajes()[i].presente = true;
-            Personajes()[i].bicho.marcaSeleccion = 0;
+            Personajes()[i].bicho.SetMarcaSeleccion(0);
         }
         RellenaPlantilla(&Busca);
         PonDuenosPersonajesSeleccion(&duenos);
@@ -72,7 +72,7 @@ protected:
     std::string Marcados()
     {
         std::string s;
-        for (int32_t i = 1; i <= 10; ++i) s += Personajes()[i].bicho.marcaSeleccion ? '1' : '0';
+        for (int32_t i = 1; i <= 10; ++i) s += Personajes()[i].bicho.GetMarcaSeleccion() ? '1' : '0';
         return s;
     }
     Personaje personajes[11];

@@ -47,7 +47,7 @@ protected:
     bool Seleccionable(int32_t i)
     {
         mundo.AplicaOperacionesListas();
-        return (puertas[i]->bitsListas & LISTA_SELE) != 0;
+        return (puertas[i]->GetBitsListas() & LISTA_SELE) != 0;
     }
 
     Mundo mundo;

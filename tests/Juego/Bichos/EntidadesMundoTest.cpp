@@ -45,8 +45,8 @@ TEST_F(MundoConBichos, ABichoJoinsItsListsAndIsDeletedOnceAtTheEndOfTheTick)
     EXPECT_TRUE(mundo.bichos.GetElementos().Contiene(b));
     EXPECT_TRUE(mundo.listaEjec.GetElementos().Contiene(b));
     EXPECT_TRUE(mundo.listaEnemigos.GetElementos().Contiene(b));
-    EXPECT_EQ(b->bitsListas, LISTA_EJEC | LISTA_SELE);
-    EXPECT_EQ(b->marcasMundo & MARCA_EN_MUNDO, MARCA_EN_MUNDO);
+    EXPECT_EQ(b->GetBitsListas(), LISTA_EJEC | LISTA_SELE);
+    EXPECT_EQ(b->GetMarcasMundo() & MARCA_EN_MUNDO, MARCA_EN_MUNDO);
 
     Enlace<EntidadReferenciable> referencia(b);
     EXPECT_EQ(mundo.BorraBicho(b), 0);

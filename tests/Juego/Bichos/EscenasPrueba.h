@@ -54,9 +54,9 @@ struct EscenasSobre : Base {
     ~EscenasSobre() override { InstalacionJuego::PublicaMundo(antes); }
     void Pon(Bicho& b, int32_t escena, Vector3D p, uint32_t angulo = 0)
     {
-        b.posicion = p;
-        b.poligono = &suelo[escena];
-        b.angulo = angulo;
+        b.PonPosicion(p);
+        b.SetPoligono(&suelo[escena]);
+        b.SetAngulo(angulo);
     }
 };
 

@@ -28,7 +28,7 @@ protected:
                "[ .NOMBRE OTRA .POS 9 ] ) ] [ .SEC QUIETO ]");
         animador = new AnimadorSimple;
         ASSERT_EQ(animador->ConfiguraPorNombre(0, "FIGURA.ANI", 10.0f, 40.0f, false), 0);
-        bicho.animador = animador;
+        bicho.SetAnimador(animador);
         andar = GetIndiceAnimacion("ANDAR");
         quieto = GetIndiceAnimacion("QUIETO");
         saludo = GetIndiceAnimacion("SALUDO");

@@ -82,7 +82,7 @@ protected:
     }
     void TearDown() override
     {
-        for (Bicho* b : hechos) b->compor = nullptr;
+        for (Bicho* b : hechos) b->SueltaCompor();
         mundo.Libera();
         InstalacionJuego::PublicaMundo(anterior);
     }
@@ -90,7 +90,7 @@ protected:
     {
         auto* b = new Bicho;
         EXPECT_EQ(b->Crea(nombre, "ALIADO", "", nullptr), 0);
-        b->compor = &compor;
+        b->PonCompor(&compor);
         compor.dueno = b;
         EXPECT_EQ(mundo.AnadeBicho(b), 0);
         mundo.AplicaOperacionesListas();

@@ -286,9 +286,9 @@ TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
     EXPECT_FALSE(IsPoligonoEnZonaIntendencia(1, vado));
     // A bicho is in a map zone when its floor is.
     Bicho enVado;
-    enVado.poligono = vado;
+    enVado.SetPoligono(vado);
     Bicho enUmbral;
-    enUmbral.poligono = umbral;
+    enUmbral.SetPoligono(umbral);
     EXPECT_TRUE(IsBichoEnZonaMapa(&enVado, 0));
     EXPECT_FALSE(IsBichoEnZonaMapa(&enVado, 1));
     EXPECT_FALSE(IsBichoEnZonaMapa(&enUmbral, 0));
@@ -330,7 +330,8 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
     PonFuncionDificultad([] { return g_dificultadSalud; });
     g_dificultadSalud = 1;
     Bicho suelto;
-    suelto.bandoDefinido = suelto.bandoActual = BANDO_ALEMAN;
+    suelto.SetBandoActual(BANDO_ALEMAN);
+    suelto.SetBandoDefinido(BANDO_ALEMAN);
     GestorMuerte sinMision;
     Abate(sinMision, &suelto, &suelto);
     EXPECT_EQ(sinMision.estado, SALUD_MUERTO) << "nothing to tell without a running mission";
@@ -339,8 +340,9 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
     g_Mundo->Actualiza();
     Bicho atacante;
     Bicho guardia;
-    guardia.bandoDefinido = guardia.bandoActual = BANDO_ALEMAN;
-    guardia.vidaMaxima = 1000;
+    guardia.SetBandoActual(BANDO_ALEMAN);
+    guardia.SetBandoDefinido(BANDO_ALEMAN);
+    guardia.SetVidaMaxima(1000);
     GestorMuerte salud;
     salud.Inicializa(nullptr, 1);
     salud.SetDueno(&guardia);
@@ -376,7 +378,8 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
         g_dificultadSalud = c.dificultad;
         static Bicho* s_perro = nullptr;
         Bicho aliado;
-        aliado.bandoDefinido = aliado.bandoActual = BANDO_ALIADO;
+        aliado.SetBandoActual(BANDO_ALIADO);
+        aliado.SetBandoDefinido(BANDO_ALIADO);
         s_perro = c.perro ? &aliado : nullptr;
         RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
         partes.registro.clear();
@@ -392,7 +395,8 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
     for (const char* g : {"Guardia1", "Guardia2", "Guardia3", "Centinela"})
         if (!aliado) aliado = g_Mundo->BuscaBicho(g);
     ASSERT_NE(aliado, nullptr);
-    aliado->bandoDefinido = aliado->bandoActual = BANDO_ALIADO;
+    aliado->SetBandoActual(BANDO_ALIADO);
+    aliado->SetBandoDefinido(BANDO_ALIADO);
     InterfazEntidadesMundo& entidades = *g_Mundo->GetEntidades();
     ASSERT_NE(entidades.GetBitsListas(aliado) & LISTA_CHOC, 0);
     GestorMuerte revivido;

@@ -58,10 +58,10 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         for (const std::string& n : caso.bichos) {
             const Bicho* b = mundo->BuscaBicho(n.c_str());
             ASSERT_NE(b, nullptr) << n;
-            EXPECT_NE(b->poligono, nullptr) << n;
+            EXPECT_NE(b->GetPoligono(), nullptr) << n;
         }
-        EXPECT_EQ(mundo->BuscaBicho("Centinela")->escenario, 2);
-        EXPECT_FLOAT_EQ(mundo->BuscaBicho("Guardia1")->posicion.x, 900.0f);
+        EXPECT_EQ(mundo->BuscaBicho("Centinela")->GetEscenario(), 2);
+        EXPECT_FLOAT_EQ(mundo->BuscaBicho("Guardia1")->GetPosicion().x, 900.0f);
     }
 }
 
@@ -241,7 +241,7 @@ TEST_F(MundoDemo, BaseBichosComeAfterTheMissionsAndDuplicatesAreDropped)
                          "[ .MUNDO [ .BICHOS ( " + b("UNO", 1300) + b("Tres", 1420) + ") ] ]"),
               0);
     EXPECT_EQ(Nombres(*mundo), (std::vector<std::string>{"Uno", "Dos", "Tres"}));
-    EXPECT_FLOAT_EQ(mundo->BuscaBicho("uno")->posicion.x, 1400.0f);
+    EXPECT_FLOAT_EQ(mundo->BuscaBicho("uno")->GetPosicion().x, 1400.0f);
 }
 
 TEST_F(MundoDemo, DifficultyFilterAndRoleListNames)

@@ -412,7 +412,7 @@ TEST_F(ConsultasMundo, AHookTakesBothEdgesOrReportsFailure)
     TramoPoligono& t1 = poligono.tramos[2];
     Bicho gancho;
     int datos = 0;
-    gancho.datosTipo = &datos;
+    gancho.SetDatosTipo(&datos);
     Bicho* g = &gancho;
     // Without two edges nothing is marked.
     ent.sitios[g].tramos[0] = &t0;
@@ -431,7 +431,7 @@ TEST_F(ConsultasMundo, AHookTakesBothEdgesOrReportsFailure)
     EXPECT_EQ(t1.flags & TRAMO_GANCHO_USADO, 0u);
     t0.flags = 0;
     // A hook bicho without its behaviour's data takes nothing.
-    gancho.datosTipo = nullptr;
+    gancho.SetDatosTipo(nullptr);
     EXPECT_FALSE(mundo->OcupaGanchos(g));
     EXPECT_FALSE(mundo->CompruebaGanchoExtra(g));
     EXPECT_FALSE(mundo->CompruebaGanchoExtraB(nullptr));
@@ -473,7 +473,7 @@ TEST_F(ConsultasMundo, KnownKindsAreThoseOfLabelledThingsASquadMemberCarries)
     CargaExterior();
     VaciaPlantilla();
     Bicho miembro, chusma, otro;
-    chusma.tipoCompor = TIPO_COMPOR_ALIADO_GUIONIZADO;
+    chusma.PonTipoCompor(TIPO_COMPOR_ALIADO_GUIONIZADO);
     // A lookup that answers the member for "ESPIA".
     struct Buscador {
         static Bicho*& Miembro()

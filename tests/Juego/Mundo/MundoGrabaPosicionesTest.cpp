@@ -455,10 +455,10 @@ TEST(MundoGrabaVallas, LosPasosDeVallaSeCalculanDeNuevoAlCargar)
     datos.posIni = {50, 0, 0};
     datos.posFin = {50, 100, 0};
     Bicho valla;
-    valla.tipoCompor = TIPO_VALLA;
-    valla.datosTipo = &datos;
-    valla.posicion = {49, 50, 0};
-    valla.poligono = en(49);
+    valla.PonTipoCompor(TIPO_VALLA);
+    valla.SetDatosTipo(&datos);
+    valla.PonPosicion({49, 50, 0});
+    valla.SetPoligono(en(49));
 
     Mundo mundo;
     mundo.SetEntidades(&EntidadesMundo::Instancia());

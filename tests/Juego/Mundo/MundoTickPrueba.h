@@ -51,7 +51,7 @@ public:
     {
         if (registro == nullptr || GetDueno() == nullptr) return;
         registro->push_back("bicho");
-        actualizados->push_back(GetDueno()->posicion.x);
+        actualizados->push_back(GetDueno()->GetPosicion().x);
     }
     static inline Registro* registro = nullptr;
     static inline std::vector<float>* actualizados = nullptr;

@@ -33,10 +33,10 @@ protected:
         g = escena->GetGeometria(0);
         datos.posIni = {50, 0, 0};
         datos.posFin = {50, 100, 0};
-        valla.tipoCompor = TIPO_VALLA;
-        valla.datosTipo = &datos;
-        valla.posicion = {49, 50, 0};
-        valla.poligono = En(49);
+        valla.PonTipoCompor(TIPO_VALLA);
+        valla.SetDatosTipo(&datos);
+        valla.PonPosicion({49, 50, 0});
+        valla.SetPoligono(En(49));
         mundo.SetEntidades(&EntidadesMundo::Instancia());
     }
     PoligonoMapa* En(float x) { return g->GetPoligonoEnPunto(x, 50); }
@@ -124,7 +124,7 @@ TEST_F(PasosValla, OnlyTheSidesAFenceMayBeCrossedFromGetRecords)
     EXPECT_EQ(Registros(25), 5);
     EXPECT_EQ(En(25)->auxiliares.GetCapacidad(), 8);
     // A bicho that is no fence gets nothing and answers 1.
-    valla.tipoCompor = 3;
+    valla.PonTipoCompor(3);
     EXPECT_EQ(mundo.PreparaPasoValla(&valla), 1);
     EXPECT_EQ(mundo.PreparaPasoValla(nullptr), 1);
 }

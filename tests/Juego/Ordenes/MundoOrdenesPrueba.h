@@ -90,7 +90,7 @@ protected:
             auto* b = new Bicho;
             b->SetNombre(n);
             compores.push_back(std::make_unique<ComporOrdenes>(b, recibidas));
-            b->compor = compores.back().get();
+            b->PonCompor(compores.back().get());
             ASSERT_EQ(mundo->AnadeBicho(b), 0);
         }
         mundo->AplicaOperacionesListas();
@@ -111,18 +111,17 @@ protected:
 
         // "Cuchillo" in the backpack of "Mochilero".
         Bicho* portador = GetBicho("Mochilero");
-        portador->mochila = new Mochila;
-        ASSERT_EQ(portador->mochila->Inicializa(portador, 6, 4, 0), 0);
-        GetBicho("Cuchillo")->portador = portador;
-        ASSERT_EQ(portador->mochila->PonEnCelda(GetBicho("Cuchillo"), 2, 1, 0), 0);
+        portador->SetMochila(new Mochila);
+        ASSERT_EQ(portador->GetMochila()->Inicializa(portador, 6, 4, 0), 0);
+        GetBicho("Cuchillo")->PonPortador(portador);
+        ASSERT_EQ(portador->GetMochila()->PonEnCelda(GetBicho("Cuchillo"), 2, 1, 0), 0);
     }
     void TearDown() override
     {
         if (Bicho* portador = GetBicho("Mochilero")) {
-            delete portador->mochila;
-            portador->mochila = nullptr;
+            portador->SetMochila(nullptr);
         }
-        for (Bicho* b : Bichos()) b->compor = nullptr;
+        for (Bicho* b : Bichos()) b->SueltaCompor();
         mundo.reset();
         InstalacionJuego::PublicaMundo(nullptr);
     }
@@ -148,7 +147,7 @@ protected:
     Dummy* GetDummy() { return mundo->BuscaDummyPorNombre("Boina"); }
     Cable* GetCable() { return mundo->BuscaCable("CableNorte"); }
     DescripcionFachada* GetFachada(int32_t id) { return mundo->BuscaDescripcionFachada(id); }
-    CeldaMochila* GetCelda() { return GetBicho("Mochilero")->mochila->BuscaCelda(GetBicho("Cuchillo")); }
+    CeldaMochila* GetCelda() { return GetBicho("Mochilero")->GetMochila()->BuscaCelda(GetBicho("Cuchillo")); }
 
     // The game's parts as the program installs them (the world's objects among them).
     prueba::JuegoInstalado juego;

@@ -54,15 +54,15 @@ TEST(BichoTransferencia, TablaDeReglas)
     for (const CasoTransferencia& c : casos) {
         Bicho portador, receptor;
         ObjetoPrueba objeto(c.tipoObjeto);
-        portador.bandoActual = c.bandoPortador;
+        portador.SetBandoActual(c.bandoPortador);
         portador.PonEstado(PALABRA_ENTIDAD, c.entidadPortador);
         portador.PonEstado(PALABRA_CRIATURA, c.criaturaPortador);
-        receptor.bandoActual = c.bandoReceptor;
+        receptor.SetBandoActual(c.bandoReceptor);
         receptor.PonEstado(PALABRA_ENTIDAD, c.entidadReceptor);
         receptor.PonEstado(PALABRA_CRIATURA, c.criaturaReceptor);
-        objeto->portador = &portador;
-        objeto->transferibleAAleman = c.aAleman;
-        objeto->enUso = c.enUso;
+        objeto->PonPortador(&portador);
+        objeto->SetTransferibleAAleman(c.aAleman);
+        objeto->SetEnUso(c.enUso);
         EXPECT_EQ(objeto->IsTransferibleA(&receptor), c.transferible) << c.nombre;
         EXPECT_EQ(objeto->IsSustraible(), c.sustraible) << c.nombre;
     }
@@ -78,11 +78,11 @@ protected:
     BichoPilas()
     {
         portados.Inicializa(&portador);
-        portador.objetosPortados = &portados;
+        portador.SetObjetosPortados(&portados);
     }
     ~BichoPilas() override
     {
-        portador.objetosPortados = nullptr;
+        portador.SueltaObjetosPortados();
         portados.Vacia();
     }
     Bicho portador;
@@ -137,10 +137,10 @@ TEST_F(BichoPilas, UniformesTraposYDocumentos)
     docC.datos[0] = 4;
     portados.Anade(docA.Ptr());
     portador.FusionaObjeto(docB.Ptr());
-    EXPECT_EQ(docA->textoAyuda, 0u);
+    EXPECT_EQ(docA->GetCodigoAyuda(), 0u);
     portador.FusionaObjeto(docC.Ptr());
     EXPECT_EQ(docA.datos[0], 7);
-    EXPECT_EQ(docA->textoAyuda, 0x444F4A55u);
+    EXPECT_EQ(docA->GetCodigoAyuda(), 0x444F4A55u);
 }
 
 TEST_F(BichoPilas, AmpollasYJeringuillas)
@@ -203,7 +203,7 @@ TEST_F(BichoPilas, TablaDeFusion)
     portados.Anade(escala.Ptr());
     EXPECT_EQ(portador.FusionaObjeto(otra.Ptr()), otra.Ptr());
     EXPECT_EQ(escala.datos[45], 5);
-    escala->enUso = 1;
+    escala->SetEnUso(1);
     EXPECT_EQ(portador.FusionaObjeto(otra.Ptr()), otra.Ptr());
     EXPECT_EQ(escala.datos[45], 5);
 }
@@ -232,14 +232,14 @@ protected:
         ASSERT_EQ(logica->Carga(seccion.GetRaiz()), 0);
         oyente = new Bicho;
         ASSERT_EQ(oyente->Crea("Oyente", "ALIADO", "", nullptr), 0);
-        oyente->compor = &compor;
+        oyente->PonCompor(&compor);
         ASSERT_EQ(mundo.AnadeBicho(oyente), 0);
         mundo.AplicaOperacionesListas();
         ASSERT_EQ(logica->EncolaEventoBicho(77, oyente), 0);
     }
     void TearDown() override
     {
-        if (oyente) oyente->compor = nullptr;
+        if (oyente) oyente->SueltaCompor();
         mundo.Libera();
         InstalacionJuego::RetiraMundo(&mundo);
     }
@@ -274,7 +274,7 @@ TEST_F(DocumentosEnMision, DocumentosCompletosLanzanSuEvento)
     portados.Anade(otra.Ptr());
     portador.FusionaObjeto(sinEvento.Ptr());
     EXPECT_EQ(eventos.size(), 2u);
-    EXPECT_EQ(otra->textoAyuda, 0x444F4A55u);
+    EXPECT_EQ(otra->GetCodigoAyuda(), 0x444F4A55u);
 }
 
 }  // namespace
