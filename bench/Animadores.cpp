@@ -8,6 +8,7 @@
 #include "Juego/Animadores/AnimadorHumano.h"
 #include "Juego/Animadores/BibliotecaRepresentaciones.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Animadores/Representacion.h"
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -78,7 +79,9 @@ struct Escena {
         g_SistemaFicheros = &sistema;
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
-        if (directorio.Crea("DATA\\ANIMS\\GRL", "DATA\\ANIMS\\ABI\\") != 0 || IniciaRegistroDefAnimacion() != 0) return;
+        if (directorio.Crea("DATA\\ANIMS\\GRL", "DATA\\ANIMS\\ABI\\") != 0 ||
+            InstalacionJuego::Instancia().Instala() != 0)
+            return;
         biblioteca.Inicializa();
         biblioteca.SetDirectorioAnims(&directorio);
         servicios.biblioteca = &biblioteca;
@@ -96,7 +99,7 @@ struct Escena {
         animadores.clear();
         PonServiciosAnimador(nullptr);
         biblioteca.Vacia();
-        LiberaRegistroDefAnimacion();
+        InstalacionJuego::Instancia().Retira();
         directorio.Libera();
         g_GestorFicherosDatos = nullptr;
         g_SistemaFicheros = nullptr;

@@ -10,7 +10,7 @@
 #include "Juego/Mapa/Charco.h"
 #include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mapa/MallaMapa.h"
-#include "Juego/Mapa/Pruebas2D.h"
+#include "Juego/Geometria/Pruebas2D.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"

@@ -16,7 +16,7 @@
 #include "ObjetivosBench.h"
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Registros/Registros.h"
 #include "base/CPoolMemoria.h"
 #include "data/GestorFicherosDatos.h"
@@ -54,7 +54,6 @@ struct Demo {
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
         InicializaRegistrosClases();
-        ConectaGeometriaMapa();
         listo = InstalacionJuego::Instancia().Instala() == 0;
     }
     ~Demo()

@@ -16,7 +16,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mapa/RejillaColision.h"
-#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CPoolMemoria.h"
@@ -24,6 +24,7 @@
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
 #include "data/SistemaFicheros.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -112,10 +113,9 @@ struct MundoDemo {
         if (InicializaPools() != 0) return;  // as the program at start-up
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
-        ConectaGeometriaMapa();
         PonCreaPosicion(&CreaPosicionNombrada);
         mundo->SetServiciosEscenarios({&CreaVistaMuda, nullptr, nullptr});
-        g_Mundo = mundo.get();
+        InstalacionJuego::PublicaMundo(mundo.get());
         fallo = "the demo world did not load";
         if (CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS") != 0) return;
         fallo = "the soldiers did not read";
@@ -132,7 +132,7 @@ struct MundoDemo {
     ~MundoDemo()
     {
         mundo.reset();
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
         PonCreaPosicion(nullptr);
         LiberaPools();
         g_GestorFicherosDatos = nullptr;

@@ -19,6 +19,7 @@
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "base/CPoolMemoria.h"
 #include "formatos/EscritorSectores.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ struct Turno {
     {
         InicializaPools();
         mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         demo::MallaSector malla;
         for (int i = 0; i < 8; ++i)
             malla
@@ -88,7 +89,7 @@ struct Turno {
     }
     ~Turno()
     {
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
         for (Bicho* b : bichos) b->compor = nullptr;
     }
     // The turn's message, built as the network game builds it.

@@ -1,13 +1,32 @@
 # The layering check: fails when a source file of a library under src/ includes a header of a
-# library above it in the order of cmake/Capas.cmake.
+# library above it in the order of cmake/Capas.cmake, and when a file of a folder of the game
+# library (src/Juego/<folder>) includes a header of a folder above it there, unless that include
+# is listed in <RAIZ>/cmake/SubidasJuego.txt. A listed include that is no longer in the tree fails
+# too, so that the list only shrinks.
 #   cmake -DRAIZ=<folder holding src/> -P cmake/CompruebaCapas.cmake
-# Prints each upward include as "file:line: <library> includes <library above it> (<header>)".
+# Prints each upward include as "file:line: <library> includes <library above it> (<header>)", or
+# for the game's folders "file:line: Juego/<folder> includes Juego/<folder above it> (<header>)".
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Capas.cmake)
 
 if(NOT DEFINED RAIZ)
   message(FATAL_ERROR "CompruebaCapas: RAIZ (the folder holding src/) is not given")
 endif()
+
+# The listed upward includes of the game's folders, as "src/Juego/<folder>/<file>: <header>".
+set(fichero_subidas "${RAIZ}/cmake/SubidasJuego.txt")
+set(conocidas "")
+if(EXISTS "${fichero_subidas}")
+  file(STRINGS "${fichero_subidas}" lineas_subidas)
+  foreach(linea IN LISTS lineas_subidas)
+    string(STRIP "${linea}" linea)
+    if(linea STREQUAL "" OR linea MATCHES "^#")
+      continue()
+    endif()
+    list(APPEND conocidas "${linea}")
+  endforeach()
+endif()
+set(vistas "")
 
 set(subidas 0)
 foreach(capa IN LISTS BRDL_CAPAS)
@@ -18,6 +37,21 @@ foreach(capa IN LISTS BRDL_CAPAS)
   file(GLOB_RECURSE fuentes "${RAIZ}/src/${capa}/*.h" "${RAIZ}/src/${capa}/*.cpp" "${RAIZ}/src/${capa}/*.c")
   list(SORT fuentes)
   foreach(fuente IN LISTS fuentes)
+    file(RELATIVE_PATH relativa "${RAIZ}" "${fuente}")
+    # Inside the game library: the file's folder and its place in the folders' order.
+    set(carpeta "")
+    if(capa STREQUAL "Juego")
+      file(RELATIVE_PATH dentro "${RAIZ}/src/Juego" "${fuente}")
+      if(dentro MATCHES "^([^/]+)/")
+        set(carpeta "${CMAKE_MATCH_1}")
+        list(FIND BRDL_CAPAS_JUEGO "${carpeta}" nivelCarpeta)
+        if(nivelCarpeta LESS 0)
+          message("${relativa}: folder Juego/${carpeta} has no place in the order of cmake/Capas.cmake")
+          math(EXPR subidas "${subidas} + 1")
+          continue()
+        endif()
+      endif()
+    endif()
     file(STRINGS "${fuente}" lineas)
     set(numero 0)
     foreach(linea IN LISTS lineas)
@@ -29,15 +63,38 @@ foreach(capa IN LISTS BRDL_CAPAS)
       set(cabecera "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
       list(FIND BRDL_CAPAS "${incluida}" nivelIncluida)
       if(nivelIncluida GREATER nivel)
-        file(RELATIVE_PATH relativa "${RAIZ}" "${fuente}")
         message("${relativa}:${numero}: ${capa} includes ${incluida}, which is above it (${cabecera})")
         math(EXPR subidas "${subidas} + 1")
+      elseif(carpeta AND incluida STREQUAL "Juego" AND cabecera MATCHES "^Juego/([^/]+)/")
+        list(FIND BRDL_CAPAS_JUEGO "${CMAKE_MATCH_1}" nivelOtra)
+        if(nivelOtra GREATER nivelCarpeta)
+          set(entrada "${relativa}: ${cabecera}")
+          list(FIND conocidas "${entrada}" listada)
+          if(listada LESS 0)
+            message("${relativa}:${numero}: Juego/${carpeta} includes Juego/${CMAKE_MATCH_1}, which is above it (${cabecera})")
+            math(EXPR subidas "${subidas} + 1")
+          else()
+            list(APPEND vistas "${entrada}")
+          endif()
+        endif()
       endif()
     endforeach()
   endforeach()
 endforeach()
 
+# Listed includes that are gone: the list must shrink with the tree.
+foreach(entrada IN LISTS conocidas)
+  list(FIND vistas "${entrada}" vista)
+  if(vista LESS 0)
+    message("cmake/SubidasJuego.txt: \"${entrada}\" is no longer in the tree; remove it from the list")
+    math(EXPR subidas "${subidas} + 1")
+  endif()
+endforeach()
+
 if(subidas GREATER 0)
-  message(FATAL_ERROR "${subidas} include(s) go up the library order: ${BRDL_CAPAS}")
+  message(FATAL_ERROR "${subidas} include(s) go up the library order (${BRDL_CAPAS}) or the game's "
+                      "folders' order (${BRDL_CAPAS_JUEGO}), or are listed but gone")
 endif()
-message(STATUS "No library includes one above it (order: ${BRDL_CAPAS})")
+list(LENGTH conocidas cuentaConocidas)
+message(STATUS "No library includes one above it (order: ${BRDL_CAPAS}); in the game library only the "
+               "${cuentaConocidas} listed include(s) go up (order: ${BRDL_CAPAS_JUEGO})")

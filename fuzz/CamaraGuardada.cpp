@@ -12,6 +12,7 @@
 #include "EngineGrafico/Escena/SuavizadoCamara.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "GrabaOTrampa.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 
@@ -70,7 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
         break;
     case 1:
         Prueba<MovimientoCamara>(
-            datos, n, [](MovimientoCamara& m, int32_t d, FlujoGrabaCarga* f) { return m.GrabaCarga(d, f); },
+            datos, n,
+            [](MovimientoCamara& m, int32_t d, FlujoGrabaCarga* f) {
+                return m.GrabaCarga(d, f, GrabaCargaPunteroPoligono);
+            },
             [&](MovimientoCamara& m) {
                 for (int32_t i = 0; i < 3; ++i) m.Actualiza(0.0f, 0.0f, 1.0f, centro, t);
             });

@@ -11,6 +11,7 @@
 #include "../tests/comun/MundoGrabaCargaVacio.h"
 #include "GrabaOTrampa.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Percepcion/AreaConoVista.h"
 #include "Juego/Percepcion/DibujoConoVista.h"
@@ -26,7 +27,7 @@ public:
     MundoNombres()
     {
         vigia.SetNombre("Vigia");
-        vigia.vista = reinterpret_cast<Vista*>(&vision);
+        vigia.SetVista(reinterpret_cast<Vista*>(&vision));
     }
     const char* NombreBicho(const Bicho* b) override { return b->GetNombre(); }
     Bicho* BuscaBicho(const char* n) override { return std::strcmp(n, vigia.GetNombre()) == 0 ? &vigia : nullptr; }

@@ -11,7 +11,7 @@
 
 #include "EngineGrafico/Escena/GEEscenario3D.h"
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "Juego/Sonido/Lluvia.h"
@@ -118,7 +118,7 @@ inline Mundo* PreparaMundo()
         return nullptr;
     }
     m->SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, VistasSinPrecarga()});
-    g_Mundo = m;
+    InstalacionJuego::PublicaMundo(m);
     return m;
 }
 

@@ -15,6 +15,7 @@
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
 #include "data/SistemaFicheros.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void Carga(const uint8_t* datos, size_t n)
     g_SistemaFicheros = &sistema;
     {
         Mundo mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         mundo.SetServiciosEscenarios({&CreaVistaNula, nullptr, nullptr});
         const NodoDatos* raiz = fichero.GetRaiz();
         if (mundo.Carga(raiz->GetHijo("MUNDO"), raiz->GetHijo("BASE"), "DATA\\MISIONES\\F\\")) {
@@ -68,7 +69,7 @@ void Carga(const uint8_t* datos, size_t n)
             mundo.BuscaBicho("A");
             mundo.BuscaEnte("A");
         }
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
     }
     g_SistemaFicheros = anterior;
 }

@@ -24,6 +24,7 @@
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ Mundo* PreparaMundo()
     if (g_demo) return fuzz_demo::PreparaMundo();
     auto* m = new Mundo;
     m->SetEntidades(&EntidadesMundo::Instancia());
-    g_Mundo = m;
+    InstalacionJuego::PublicaMundo(m);
     return m;
 }
 

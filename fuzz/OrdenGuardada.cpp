@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Juego/Mundo/GrabaCargaOrden.h"
+#include "Juego/Ordenes/GrabaCargaOrden.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"

@@ -24,6 +24,7 @@
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "base/CPoolMemoria.h"
 #include "formatos/EscritorSectores.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -76,7 +77,6 @@ std::vector<uint8_t> Escena(const char* nombre, float desplazamiento)
 struct MundoFuzz {
     // What the world lists but does not own goes before it, to go after it.
     Dummy dummy;
-    Mochila mochila;
     std::vector<std::unique_ptr<ComporComprueba>> compores;
     CaraObjetosJuego objetos;
     Mundo mundo;
@@ -87,7 +87,7 @@ struct MundoFuzz {
     {
         if (InicializaPools() != 0) return;
         mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         PonCaraObjetosMundo(&objetos);
         CargadorSectores cargador;
         const std::vector<uint8_t> a = Escena("NORTE", 0), b = Escena("SUR", 100);
@@ -99,7 +99,7 @@ struct MundoFuzz {
             auto* bicho = new Bicho;
             bicho->SetNombre(n);
             compores.push_back(std::make_unique<ComporComprueba>(bicho));
-            bicho->compor = compores.back().get();
+            bicho->PonCompor(compores.back().get());
             if (!mundo.AnadeBicho(bicho)) return;
         }
         mundo.AplicaOperacionesListas();
@@ -115,9 +115,10 @@ struct MundoFuzz {
         }
         Bicho* portador = mundo.BuscaBicho("Mochilero");
         Bicho* cuchillo = mundo.BuscaBicho("Cuchillo");
-        portador->mochila = &mochila;
+        portador->SetMochila(new Mochila);
+        Mochila& mochila = *portador->GetMochila();
         mochila.Inicializa(portador, 6, 4, 0);
-        cuchillo->portador = portador;
+        cuchillo->PonPortador(portador);
         if (mochila.PonEnCelda(cuchillo, 2, 1, 0) != 0) return;
         g_Celda = mochila.BuscaCelda(cuchillo);
         despachador.Inicializa(true);
@@ -126,13 +127,13 @@ struct MundoFuzz {
     }
     ~MundoFuzz()
     {
-        if (Bicho* portador = mundo.BuscaBicho("Mochilero")) portador->mochila = nullptr;
+        if (Bicho* portador = mundo.BuscaBicho("Mochilero")) portador->SetMochila(nullptr);
         CIteradorLista<Bicho*> it;
         for (it.Inicia(&mundo.Listas().GetBichos().GetElementos(), true); !it.IsFinal(); it.Avanza())
-            it.Actual()->compor = nullptr;
+            it.Actual()->SueltaCompor();
         it.Termina();
         PonCaraObjetosMundo(nullptr);
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
     }
 };
 

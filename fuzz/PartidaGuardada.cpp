@@ -18,7 +18,7 @@
 
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "base/ServiciosBase.h"
@@ -78,7 +78,6 @@ Instalacion* Monta(std::string& error)
         return i;
     }
     InicializaRegistrosClases();
-    ConectaGeometriaMapa();
     return i;
 }
 

@@ -10,10 +10,11 @@
 #include "../tests/comun/MundoGrabaCargaVacio.h"
 #include "GrabaOTrampa.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/UtilesCompor/GestorPasajeros.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
 
 namespace {
 

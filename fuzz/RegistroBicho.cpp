@@ -18,10 +18,12 @@
 #include "DemoMontada.h"
 #include "GrabaOTrampa.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoGrabaGancho.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -38,7 +40,8 @@ void LiberaMundo()
     if (!g_mundo) return;
     g_mundo->Libera();
     delete g_mundo;
-    g_mundo = g_Mundo = nullptr;
+    g_mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     InstalacionJuego::Instancia().TerminaMision();
 }
 

@@ -7,6 +7,7 @@
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "Juego/Animadores/BibliotecaRepresentaciones.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Animadores/Representacion.h"
 #include "base/CPoolMemoria.h"
 #include "data/GestorFicherosDatos.h"
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     Entorno& e = GetEntorno();
     FicheroDatos* fichero = e.datos.gestor.CargaDeBytes(reinterpret_cast<const char*>(datos), tamano, nullptr);
     if (fichero == nullptr) return 0;
-    IniciaRegistroDefAnimacion();
+    // A fresh registry of definitions for every input.
+    InstalacionJuego::Instancia().Instala();
     {
         Representacion r;
         if (r.CargaDeRaiz(&e.biblioteca, "FUZZ.ANI", fichero->GetRaiz()) == 0) {
@@ -84,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
             __builtin_trap();  // a failed load left something behind
         }
     }
-    LiberaRegistroDefAnimacion();
+    InstalacionJuego::Instancia().Retira();
     e.datos.gestor.LiberaFichero(fichero);
     return 0;
 }

@@ -12,7 +12,8 @@
 #include "data/FlujoFicheroMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
-#include "data/TablaNombres.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Comun/TablaNombres.h"
 
 namespace {
 

@@ -9,9 +9,10 @@ paquetes=(g++ cmake ninja-build pkg-config ccache
           libavformat-dev libavcodec-dev libswscale-dev libswresample-dev)
 
 # With --pruebas (the test command) or --fuzz, also clang, its sanitizer and libFuzzer runtimes and
-# its linker: the test, tsan and fuzz presets build with them.
+# its linker: the test, tsan and fuzz presets build with them; and the style checks' clang-format
+# and clang-tidy.
 if [ "${1:-}" = "--pruebas" ] || [ "${1:-}" = "--fuzz" ]; then
-  paquetes+=(clang libclang-rt-14-dev lld)
+  paquetes+=(clang libclang-rt-14-dev lld clang-format clang-tidy python3)
 fi
 
 faltan=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the test preset (clang, with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test: the GoogleTest programs, the end-to-end runs of
-# the program, the layering check, and each fuzz target once over its seed corpus with its
+# Installs what is missing, checks the style (scripts/estilo.sh: the format of every source, the
+# naming rules, boolean queries named Is...), builds the test preset (clang, with AddressSanitizer
+# and UndefinedBehaviorSanitizer) and runs every test: the GoogleTest programs, the end-to-end runs
+# of the program, the layering check, and each fuzz target once over its seed corpus with its
 # dictionary (the targets are libFuzzer programs of the same build, so the tree is compiled once for
 # both). Then the tests that start threads, built again under ThreadSanitizer.
 # Prints the time of each phase as it ends, and all of them at the end.
@@ -43,8 +44,11 @@ mkdir -p build/tests/tmp
 export TMPDIR="$PWD/build/tests/tmp"
 
 fase "configure" sin_salida cmake --preset tests
+# The style checks are the ctest tests Estilo.*: they need the configured tree only, so they run
+# first and a file out of style fails the command before the long build.
+fase "style" ctest --preset tests -R '^Estilo\.' -j "$(nproc)"
 fase "build" cmake --build --preset tests
-fase "tests and fuzz seeds" ctest --preset tests -j "$(nproc)"
+fase "tests and fuzz seeds" ctest --preset tests -E '^Estilo\.' -j "$(nproc)"
 
 # The tests that run threads, again under ThreadSanitizer.
 fase "ThreadSanitizer configure" sin_salida cmake --preset tsan

@@ -125,7 +125,7 @@ int32_t CompresorFlujo::Termina()
     literalPendiente = false;
     CierraBloque(true, posicion);
     bloque->VaciaSalida();
-    if (bloque->HayError()) resultado = 1;
+    if (bloque->IsError()) resultado = 1;
 
     // The CRC goes in the place kept at the start; the stream is then left at its end.
     const uint8_t le[4] = {static_cast<uint8_t>(crc), static_cast<uint8_t>(crc >> 8), static_cast<uint8_t>(crc >> 16),
@@ -176,7 +176,7 @@ void CompresorFlujo::Desliza()
     // A block whose first bytes would leave the window is closed now if stored blocks suit it,
     // while those bytes are still here (the pending literal is not in the block yet).
     const uint32_t fin = posicion - (literalPendiente ? 1 : 0);
-    if (!bloque->IsVacio() && int64_t{fin} - bloque->GetCubiertos() < int64_t{kTamPieza} && bloque->ConvieneAlmacenar())
+    if (!bloque->IsVacio() && int64_t{fin} - bloque->GetCubiertos() < int64_t{kTamPieza} && bloque->IsAlmacenable())
         CierraBloque(false, fin);
     std::memcpy(ventana.data(), ventana.data() + kTamPieza, kTamPieza);
     inicioCoincidencia = inicioCoincidencia >= kTamPieza ? inicioCoincidencia - kTamPieza : 0;

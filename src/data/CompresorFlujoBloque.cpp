@@ -255,7 +255,7 @@ uint64_t CompresorFlujoBloque::BitsAlmacenado() const
     return primero + (bloques - 1) * 8 + bloques * 32 + uint64_t{bytesBloque} * 8;
 }
 
-bool CompresorFlujoBloque::ConvieneAlmacenar() const
+bool CompresorFlujoBloque::IsAlmacenable() const
 {
     if (entradas == 0) return false;
     Codigos c;

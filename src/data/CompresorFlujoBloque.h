@@ -26,14 +26,14 @@ public:
     // null when they are no longer at hand) is given. A block without entries is always dynamic.
     void CierraBloque(bool final, const uint8_t* crudos);
     // Whether stored blocks would be no larger than the dynamic block of the entries so far.
-    bool ConvieneAlmacenar() const;
+    bool IsAlmacenable() const;
     // Input bytes the buffered entries cover.
     uint32_t GetCubiertos() const { return bytesBloque; }
     bool IsVacio() const { return entradas == 0; }
     // Pads the bits to a whole byte and writes every pending byte to the target.
     void VaciaSalida();
 
-    bool HayError() const { return error; }
+    bool IsError() const { return error; }
 
 private:
     struct Codigo {

@@ -1,6 +1,8 @@
 // The options in memory: life cycle, storage in OUTPUT, setters and getters, mission positions.
 #include "data/Configuracion.h"
 
+#include "base/CompararTextos.h"
+
 #include "data/EscritorDatos.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
@@ -18,16 +20,6 @@ Configuracion* g_Configuracion = nullptr;
 namespace {
 
 Configuracion::AvisoPintarSonidos g_AvisoPintarSonidos = nullptr;
-
-char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
-bool IgualesSinCaso(const char* a, const char* b)
-{
-    for (;; ++a, ++b) {
-        if (Mayuscula(*a) != Mayuscula(*b)) return false;
-        if (*a == '\0') return true;
-    }
-}
 
 // Copies a text into a fixed buffer, cut and NUL-terminated.
 template <size_t N>
@@ -230,10 +222,10 @@ bool Configuracion::GetEscritorioFormatoLibre(int32_t valores[4]) const
 float Configuracion::GetVolumen(const char* nombre) const
 {
     if (!nombre) return volAllied;
-    if (IgualesSinCaso(nombre, "VOL_MUSICA")) return volMusicaJuego;
-    if (IgualesSinCaso(nombre, "VOL_EFECTOS")) return volEfectosJuego;
-    if (IgualesSinCaso(nombre, "VOL_GENERAL")) return volGeneral;
-    if (IgualesSinCaso(nombre, "VOL_BRIEFING")) return volBriefing;
+    if (IgualesSinMayusculas(nombre, "VOL_MUSICA")) return volMusicaJuego;
+    if (IgualesSinMayusculas(nombre, "VOL_EFECTOS")) return volEfectosJuego;
+    if (IgualesSinMayusculas(nombre, "VOL_GENERAL")) return volGeneral;
+    if (IgualesSinMayusculas(nombre, "VOL_BRIEFING")) return volBriefing;
     return volAllied;
 }
 
@@ -273,7 +265,7 @@ PosicionMision* Configuracion::BuscaMisionEditable(const char* nombre)
 {
     if (!nombre) return nullptr;
     for (PosicionMision& p : posicionesMision) {
-        if (IgualesSinCaso(p.mision, nombre)) return &p;
+        if (IgualesSinMayusculas(p.mision, nombre)) return &p;
     }
     return nullptr;
 }

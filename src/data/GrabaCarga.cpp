@@ -1,17 +1,15 @@
 #include "data/GrabaCarga.h"
 
+#include "base/ArrayPuntos.h"
+
 #include <cstring>
 #include <new>
 #include <vector>
 
 namespace {
-MundoGrabaCarga* g_MundoGrabaCarga = nullptr;
 char g_CadenaVacia[1] = {'\0'};
 constexpr uint32_t kTamNombre = 32;
 }  // namespace
-
-MundoGrabaCarga* GetMundoGrabaCarga() { return g_MundoGrabaCarga; }
-void PonMundoGrabaCarga(MundoGrabaCarga* mundo) { g_MundoGrabaCarga = mundo; }
 
 int32_t GrabaCargaBytes(FlujoGrabaCarga* flujo, int32_t direccion, void* campo, uint32_t cuenta)
 {
@@ -116,5 +114,25 @@ int32_t GrabaCargaCadenaDinamica(int32_t direccion, char** texto, FlujoGrabaCarg
         *texto = new char[n];
         std::memcpy(*texto, tmp, n);
     }
+    return 0;
+}
+
+int32_t GrabaCargaParesEnteros(int32_t direccion, ArrayPuntos* array, FlujoGrabaCarga* flujo)
+{
+    if (direccion) {
+        if (array->cuenta == 0) return 1;
+        uint32_t cuenta = array->cuenta;
+        if (GrabaCargaValor(GRABA, &cuenta, flujo)) return 1;
+    } else {
+        if (array->cuenta != 0) return 1;
+        uint32_t cuenta = 0;
+        if (GrabaCargaValor(CARGA, &cuenta, flujo)) return 1;
+        // The count must fit in what the payload still holds before it is allocated.
+        if (uint64_t{cuenta} * 8 > flujo->GetRestantes() || array->Redimensiona(cuenta) != 0) return 1;
+    }
+    for (uint32_t i = 0; i < array->cuenta; ++i)
+        if (GrabaCargaValor(direccion, &array->puntos[i].x, flujo) ||
+            GrabaCargaValor(direccion, &array->puntos[i].y, flujo))
+            return 1;
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "data/ParGlobal.h"
 
+#include "base/CompararTextos.h"
+
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
 
@@ -9,16 +11,6 @@
 ParGlobal* g_ParGlobal = nullptr;
 
 namespace {
-
-char Mayuscula(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-
-bool IgualesSinCaso(const char* a, const char* b)
-{
-    for (;; ++a, ++b) {
-        if (Mayuscula(*a) != Mayuscula(*b)) return false;
-        if (*a == '\0') return true;
-    }
-}
 
 // A noise kind's four characters, the first in the most significant byte.
 uint32_t CodigoRuido(const char* texto)
@@ -125,18 +117,18 @@ void ParGlobal::LeeDatos(const NodoDatos& lista)
         char tipo[16] = {};
         hijo->GetHijoIndice(1)->ValorCadena(tipo, sizeof(tipo));
         const NodoDatos* valor = hijo->GetHijoIndice(2);
-        if (IgualesSinCaso(tipo, "INT")) {
+        if (IgualesSinMayusculas(tipo, "INT")) {
             dato.tipo = DATO_INT;
             dato.entero = valor->ValorInt();
-        } else if (IgualesSinCaso(tipo, "FLOAT")) {
+        } else if (IgualesSinMayusculas(tipo, "FLOAT")) {
             dato.tipo = DATO_FLOAT;
             dato.real = valor->ValorFloat();
-        } else if (IgualesSinCaso(tipo, "STR")) {
+        } else if (IgualesSinMayusculas(tipo, "STR")) {
             dato.tipo = DATO_STR;
             char cadena[256] = {};
             valor->ValorCadena(cadena, sizeof(cadena));
             dato.texto = cadena;
-        } else if (IgualesSinCaso(tipo, "BOOL")) {
+        } else if (IgualesSinMayusculas(tipo, "BOOL")) {
             dato.tipo = DATO_BOOL;
             dato.entero = valor->ValorBool() ? 1 : 0;
         }
@@ -154,7 +146,7 @@ int32_t ParGlobal::BuscaDato(const char* nombre) const
 {
     if (!nombre) return -1;
     for (size_t i = 0; i < datos.size(); ++i) {
-        if (datos[i].tieneNombre && IgualesSinCaso(datos[i].nombre.c_str(), nombre)) return int32_t(i);
+        if (datos[i].tieneNombre && IgualesSinMayusculas(datos[i].nombre.c_str(), nombre)) return int32_t(i);
     }
     return -1;
 }

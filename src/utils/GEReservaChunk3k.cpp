@@ -22,13 +22,11 @@ bool GEReservaChunk3k::Crea(int32_t n)
     for (size_t i = 0; i < cuenta; ++i) pila[i] = area.get() + (cuenta - 1 - i) * TAM_BLOQUE;
     capacidad = static_cast<uint32_t>(n);
     libres = capacidad;
-    g_ReservaBloques = this;
     return true;
 }
 
 void GEReservaChunk3k::Libera()
 {
-    if (g_ReservaBloques == this) g_ReservaBloques = nullptr;
     area.reset();
     pila.clear();
     pila.shrink_to_fit();

@@ -1,19 +1,20 @@
 #include "Main/ConfiguracionPrueba.h"
 
 #include "data/Configuracion.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace configuracion_prueba {
 
 void Crea()
 {
     Borra();
-    g_Configuracion = new Configuracion;
+    ServiciosGlobales::Publica<Configuracion>(new Configuracion);
 }
 
 void Borra()
 {
     delete g_Configuracion;
-    g_Configuracion = nullptr;
+    ServiciosGlobales::Publica<Configuracion>(nullptr);
 }
 
 void PonEspecial(bool especial) { g_Configuracion->especial = especial; }

@@ -21,6 +21,7 @@
 #include "data/GestorFicherosDatos.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 // What reached the application, and in which frame.
 struct EventoAnotado {
@@ -100,32 +101,32 @@ protected:
         std::filesystem::create_directories(carpeta / "OUTPUT");
         sistema.Inicializa((carpeta.string() + "/").c_str());
         gestorDatos.Inicializa();
-        g_SistemaFicheros = &sistema;
-        g_GestorFicherosDatos = &gestorDatos;
-        g_ServiciosEntrada = &app;
+        ServiciosGlobales::Publica<SistemaFicheros>(&sistema);
+        ServiciosGlobales::Publica<GestorFicherosDatos>(&gestorDatos);
+        ServiciosGlobales::Publica<ServiciosEntrada>(&app);
         joystick.Inicializa();
-        g_Joystick = &joystick;
-        g_Puntero = &puntero;
+        ServiciosGlobales::Publica<Joystick>(&joystick);
+        ServiciosGlobales::Publica<Puntero>(&puntero);
         puntero.Inicializa();
-        g_ColaEventos = &cola;
-        g_GrabadorInput = &grabador;
-        g_ReproductorInput = &reproductor;
+        ServiciosGlobales::Publica<ColaEventos>(&cola);
+        ServiciosGlobales::Publica<GrabadorInput>(&grabador);
+        ServiciosGlobales::Publica<ReproductorInput>(&reproductor);
         raton.Inicializa();
-        g_GestorRaton = &raton;
+        ServiciosGlobales::Publica<GestorRaton>(&raton);
     }
     void TearDown() override
     {
         reproductor.Detiene();
         grabador.Termina();
-        g_GestorRaton = nullptr;
-        g_ReproductorInput = nullptr;
-        g_GrabadorInput = nullptr;
-        g_ColaEventos = nullptr;
-        g_Puntero = nullptr;
-        g_Joystick = nullptr;
-        g_ServiciosEntrada = nullptr;
-        g_GestorFicherosDatos = nullptr;
-        g_SistemaFicheros = nullptr;
+        ServiciosGlobales::Publica<GestorRaton>(nullptr);
+        ServiciosGlobales::Publica<ReproductorInput>(nullptr);
+        ServiciosGlobales::Publica<GrabadorInput>(nullptr);
+        ServiciosGlobales::Publica<ColaEventos>(nullptr);
+        ServiciosGlobales::Publica<Puntero>(nullptr);
+        ServiciosGlobales::Publica<Joystick>(nullptr);
+        ServiciosGlobales::Publica<ServiciosEntrada>(nullptr);
+        ServiciosGlobales::Publica<GestorFicherosDatos>(nullptr);
+        ServiciosGlobales::Publica<SistemaFicheros>(nullptr);
         sistema.Libera();
         plataforma::headless::RelojManual(false);
         plataforma::Termina();

@@ -22,7 +22,7 @@
 #include "Juego/Escenarios/VistaEscenarioGrafica.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -132,7 +132,7 @@ public:
         mision = std::make_unique<Mision>();
         mision->SetAplicacion(&app);
         misionAnterior = g_Mision;
-        g_Mision = mision.get();
+        InstalacionJuego::PublicaMision(mision.get());
         if (mision->Carga("DEMO", "DEMO") != 0) return "the demo mission does not load";
         return "";
     }
@@ -170,7 +170,7 @@ public:
         if (mision) {
             mision->Descarga();
             mision.reset();
-            g_Mision = misionAnterior;
+            InstalacionJuego::PublicaMision(misionAnterior);
         }
         if (instalado) {
             PonCadenaSinMotor(false);

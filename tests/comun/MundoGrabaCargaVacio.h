@@ -2,7 +2,7 @@
 // A world save hook that knows nothing: every reference saves as none and loads as null, and a
 // bicho is its own referenceable. Test hooks derive from it and answer only what they need.
 #include "Juego/Bichos/Bicho.h"
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
 
 class MundoGrabaCargaVacio : public MundoGrabaCarga {
 public:

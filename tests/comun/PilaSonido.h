@@ -36,12 +36,12 @@ protected:
         Lista(lista);
         ASSERT_EQ(registro.Inicializa("DATA\\SONIDOS\\", "DATA\\SONIDOS\\"), 0);
         ASSERT_EQ(estaticos.Inicializa(&dispositivo, &registro, 16), 0);
-        ASSERT_EQ(streams_.Inicializa(&dispositivo, &registro, 8), 0);
+        ASSERT_EQ(gestorStreams.Inicializa(&dispositivo, &registro, 8), 0);
         musica.Inicializa();
         anteriores = {g_GestorDatosSonido, g_GestorSonidosStatic, g_GestorSonidosStream, g_GestorMusica};
         g_GestorDatosSonido = &registro;
         g_GestorSonidosStatic = &estaticos;
-        g_GestorSonidosStream = &streams_;
+        g_GestorSonidosStream = &gestorStreams;
         g_GestorMusica = &musica;
         montada = true;
     }
@@ -54,7 +54,7 @@ protected:
             g_GestorMusica = anteriores.musica;
         }
         musica.Libera();
-        streams_.Libera();
+        gestorStreams.Libera();
         estaticos.Libera();
         registro.Libera();
         EntornoSonido::TearDown();
@@ -70,7 +70,7 @@ protected:
 
     GestorDatosSonido registro;
     GestorSonidosStatic estaticos;
-    GestorSonidosStream streams_;
+    GestorSonidosStream gestorStreams;
     GestorMusica musica;
 
 private:

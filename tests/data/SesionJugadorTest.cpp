@@ -3,18 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comun/CarpetaDeLaPrueba.h"
 #include "data/DescompresorFlujo.h"
 #include "data/FlujoFicheroMemoria.h"
-#include "data/GrabaCargaMundoFalso.h"
 #include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
+
+// The bicho the session's faces pass around, as this test makes it: a name.
+class Bicho {
+public:
+    explicit Bicho(std::string n) : nombre(std::move(n)) {}
+    std::string nombre;
+};
 
 namespace {
 

@@ -325,10 +325,10 @@ TEST_F(GestorSndFisTest, SonidosNombrados)
     EXPECT_TRUE(gestor.IsPausado());
     gestor.ReanudaTodo();
     EXPECT_FALSE(gestor.IsPausado());
-    EXPECT_TRUE(streams_.IsPausado(uint32_t(gestor.BuscaNombrado(a)->manejadorStream)));
-    EXPECT_FALSE(streams_.IsPausado(uint32_t(gestor.BuscaNombrado(b)->manejadorStream)));
+    EXPECT_TRUE(gestorStreams.IsPausado(uint32_t(gestor.BuscaNombrado(a)->manejadorStream)));
+    EXPECT_FALSE(gestorStreams.IsPausado(uint32_t(gestor.BuscaNombrado(b)->manejadorStream)));
     gestor.ReanudaNombrado(a);
-    EXPECT_FALSE(streams_.IsPausado(uint32_t(gestor.BuscaNombrado(a)->manejadorStream)));
+    EXPECT_FALSE(gestorStreams.IsPausado(uint32_t(gestor.BuscaNombrado(a)->manejadorStream)));
     gestor.PararSonido(a);
     EXPECT_EQ(gestor.BuscaNombrado(a), nullptr);
     EXPECT_FALSE(gestor.IsSonidoNombradoActivo(a));
@@ -401,7 +401,7 @@ TEST_F(GestorSndFisTest, BloqueGuardadoIdaYVuelta)
     EXPECT_TRUE(estaticos.IsCodigoActivo(C("LLV1")));
     EXPECT_TRUE(cargado.IsSonidoRegistradoActivo(cargado.GetRegistrados()[0]->manejador));
     EXPECT_TRUE(cargado.IsSonidoNombradoActivo(cargado.GetNombrados()[0]->numero));
-    EXPECT_TRUE(streams_.IsPausado(uint32_t(cargado.GetNombrados()[1]->manejadorStream)));
+    EXPECT_TRUE(gestorStreams.IsPausado(uint32_t(cargado.GetNombrados()[1]->manejadorStream)));
     cargado.Libera();
 
     // An uninitialised manager saves one byte and loads back uninitialised.

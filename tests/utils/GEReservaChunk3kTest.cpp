@@ -5,12 +5,11 @@
 
 namespace {
 
-TEST(GEReservaChunk3k, DaLosBloquesEnOrdenDelAreaYSeInstalaMientrasExiste)
+TEST(GEReservaChunk3k, DaLosBloquesEnOrdenDelArea)
 {
     GEReservaChunk3k reserva;
     EXPECT_EQ(reserva.Toma(), nullptr);  // not created
     ASSERT_TRUE(reserva.Crea(3));
-    EXPECT_EQ(g_ReservaBloques, &reserva);
     auto* a = static_cast<uint8_t*>(reserva.Toma());
     auto* b = static_cast<uint8_t*>(reserva.Toma());
     auto* c = static_cast<uint8_t*>(reserva.Toma());
@@ -25,7 +24,6 @@ TEST(GEReservaChunk3k, DaLosBloquesEnOrdenDelAreaYSeInstalaMientrasExiste)
     EXPECT_EQ(reserva.Toma(), b);  // last given back, first taken
     reserva.Devuelve(b);
     reserva.Libera();
-    EXPECT_EQ(g_ReservaBloques, nullptr);
     EXPECT_EQ(reserva.Toma(), nullptr);
     EXPECT_FALSE(reserva.Crea(0));
 }
@@ -70,10 +68,8 @@ TEST(GEReservaChunk3k, LaLiberacionDelProgramaDevuelveLaReservaSinCrearla)
     g_Configuracion = &opciones;
     GEReservaChunk3k& global = GetReservaChunk3k();
     ASSERT_TRUE(global.IsCreada());
-    EXPECT_EQ(g_ReservaBloques, &global);
     LiberaReservaChunk3k();
     EXPECT_FALSE(global.IsCreada());
-    EXPECT_EQ(g_ReservaBloques, nullptr);
     LiberaReservaChunk3k();  // nothing held: nothing made
     EXPECT_FALSE(global.IsCreada());
     EXPECT_TRUE(GetReservaChunk3k().IsCreada());  // the next use makes it again

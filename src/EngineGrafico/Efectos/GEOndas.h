@@ -6,12 +6,13 @@
 // current frame into the part's 16-bit run-length image.
 #pragma once
 
+#include "EngineGrafico/Grafico2D/GEImagen.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class GEConjuntoLibrerias;
-class GEImagen;
 class GELibreriaGrafica;
 class GELienzo;
 

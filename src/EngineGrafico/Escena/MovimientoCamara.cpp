@@ -105,12 +105,12 @@ void MovimientoCamara::Actualiza(float giro, float inclinacion, float zoom, cons
     Paso(giro, inclinacion, zoom, centro, transformacion);
 }
 
-int32_t MovimientoCamara::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
+int32_t MovimientoCamara::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, GrabaCargaPoligonoCamara poligono)
 {
     MovimientoCamara m = *this;
     uint8_t cabecera[4] = {m.Inicializado, m.Activo, 0, 0};
     if (GrabaCargaBytes(flujo, direccion, cabecera, 4) || GrabaCargaValor(direccion, &m.NumEscenario, flujo) ||
-        GrabaCargaValor(direccion, &m.Zona, flujo) || GrabaCargaPunteroPoligono(direccion, &m.Objetivo, flujo) ||
+        GrabaCargaValor(direccion, &m.Zona, flujo) || poligono(direccion, &m.Objetivo, flujo) ||
         m.Giro.GrabaCarga(direccion, flujo) || m.Inclinacion.GrabaCarga(direccion, flujo) ||
         m.Zoom.GrabaCarga(direccion, flujo) || m.Posicion.GrabaCarga(direccion, flujo))
         return 1;

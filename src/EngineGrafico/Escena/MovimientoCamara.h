@@ -47,10 +47,13 @@ public:
     // One step without retargeting; the glide ends when the three values are finished.
     void Actualiza(float giro, float inclinacion, float zoom, const float centro[2],
                    const GETransformacion& transformacion);
+    // The field routine of the floor polygon reference, which the game owns (polygons are saved
+    // by their indices in the world); 0 on success, as every field routine.
+    using GrabaCargaPoligonoCamara = int32_t (*)(int32_t direccion, PoligonoMapa** campo, FlujoGrabaCarga* flujo);
     // The saved form: 12 bytes (two flags, two bytes of padding, the scenario and the zone), the
-    // floor polygon reference, the three eased values and the eased centre. Non-zero on failure;
-    // a failed load changes nothing.
-    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
+    // floor polygon reference (through `poligono`), the three eased values and the eased centre.
+    // Non-zero on failure; a failed load changes nothing.
+    int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, GrabaCargaPoligonoCamara poligono);
 
     uint8_t Inicializado = 0;
     uint8_t Activo = 0;

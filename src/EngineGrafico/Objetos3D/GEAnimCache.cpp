@@ -48,9 +48,14 @@ struct ClaveVista {
 
 // Kind 0: the pose's piece, shadow direction and animation table enter the key; a pose blending
 // two animations is never cached.
-class EntradaCompartida : public GEEntradaAnimCache {
-public:
-    void CalculaClave(const GEConsultaAnimCache& c, int32_t s) override
+struct ClaveCompartida {
+    uint32_t flags = 0;
+    ClaveVista vista;
+    int32_t anguloSombra = 0, pieza = 0;
+    uintptr_t tablaA = 0;
+
+    // The key's fields and its hash (0: not to be cached).
+    uint32_t Calcula(const GEConsultaAnimCache& c, int32_t s)
     {
         vista.Calcula(c, s);
         flags = (c.iluminado ? 1u : 0u) | (c.cambioEscena ? 2u : 0u);
@@ -58,47 +63,26 @@ public:
         anguloSombra = p != nullptr ? GradosClave(p->anguloSombra, s) : 0;
         pieza = p != nullptr ? p->pieza : 0;
         tablaA = p != nullptr ? Identidad(p->tablaA.pistas) : 0;
-        if (p == nullptr || p->tablaB.IsPresente()) {
-            hash = 0;
-            return;
-        }
+        if (p == nullptr || p->tablaB.IsPresente()) return 0;
         const uint32_t u =
             uint32_t(pieza) + uint32_t(vista.rotacion) + (uint32_t(vista.inclinacion) << 16) + flags * 256;
         const uint32_t e =
             (uint32_t(anguloSombra) + uint32_t(vista.frame)) * 256 + Pliega(tablaA) + uint32_t(vista.angulo);
-        hash = NoCero(u ^ e);
+        return NoCero(u ^ e);
     }
-    bool Iguales(const GEEntradaAnimCache& otra) const override
-    {
-        const auto* o = dynamic_cast<const EntradaCompartida*>(&otra);
-        return o != nullptr && flags == o->flags && vista == o->vista && anguloSombra == o->anguloSombra &&
-               pieza == o->pieza && tablaA == o->tablaA;
-    }
-    int32_t GetTipo() const override { return TIPO_COMPARTIDA; }
-
-protected:
-    void CopiaCampos(const GEEntradaAnimCache& otra) override
-    {
-        const auto& o = static_cast<const EntradaCompartida&>(otra);
-        flags = o.flags;
-        vista = o.vista;
-        anguloSombra = o.anguloSombra;
-        pieza = o.pieza;
-        tablaA = o.tablaA;
-    }
-
-private:
-    uint32_t flags = 0;
-    ClaveVista vista;
-    int32_t anguloSombra = 0, pieza = 0;
-    uintptr_t tablaA = 0;
+    bool operator==(const ClaveCompartida&) const = default;
 };
 
 // Kind 1: the model and the shadow piece enter the key instead of the shadow direction; poses
 // with a clip shape or a depth by height are never cached either.
-class EntradaCompartidaB : public GEEntradaAnimCache {
-public:
-    void CalculaClave(const GEConsultaAnimCache& c, int32_t s) override
+struct ClaveCompartidaB {
+    uint8_t iluminado = 0, cambioEscena = 0;
+    ClaveVista vista;
+    uintptr_t modelo = 0;
+    int32_t pieza = 0, piezaSombra = 0;
+    uintptr_t tablaA = 0;
+
+    uint32_t Calcula(const GEConsultaAnimCache& c, int32_t s)
     {
         vista.Calcula(c, s);
         iluminado = c.iluminado ? 1 : 0;
@@ -108,79 +92,61 @@ public:
         pieza = p != nullptr ? p->pieza : 0;
         piezaSombra = p != nullptr ? p->piezaSombra : 0;
         tablaA = p != nullptr ? Identidad(p->tablaA.pistas) : 0;
-        if (p == nullptr || p->tablaB.IsPresente() || p->tieneCaja != 0 || p->tieneEsfera != 0 || p->usaNivel != 0) {
-            hash = 0;
-            return;
-        }
+        if (p == nullptr || p->tablaB.IsPresente() || p->tieneCaja != 0 || p->tieneEsfera != 0 || p->usaNivel != 0)
+            return 0;
         const uint32_t a = (uint32_t(vista.frame) + uint32_t(vista.inclinacion) * 256) * 256 +
                            (cambioEscena ? 0x2000000u : 0u) + (iluminado ? 0x1000000u : 0u) + Pliega(tablaA) +
                            uint32_t(vista.rotacion);
         const uint32_t b = Pliega(modelo) + (uint32_t(piezaSombra) << 16) + uint32_t(vista.angulo) + uint32_t(pieza);
-        hash = NoCero(a ^ b);
+        return NoCero(a ^ b);
     }
-    bool Iguales(const GEEntradaAnimCache& otra) const override
-    {
-        const auto* o = dynamic_cast<const EntradaCompartidaB*>(&otra);
-        return o != nullptr && iluminado == o->iluminado && cambioEscena == o->cambioEscena && vista == o->vista &&
-               modelo == o->modelo && pieza == o->pieza && piezaSombra == o->piezaSombra && tablaA == o->tablaA;
-    }
-    int32_t GetTipo() const override { return TIPO_COMPARTIDA_B; }
-
-protected:
-    void CopiaCampos(const GEEntradaAnimCache& otra) override
-    {
-        const auto& o = static_cast<const EntradaCompartidaB&>(otra);
-        iluminado = o.iluminado;
-        cambioEscena = o.cambioEscena;
-        vista = o.vista;
-        modelo = o.modelo;
-        pieza = o.pieza;
-        piezaSombra = o.piezaSombra;
-        tablaA = o.tablaA;
-    }
-
-private:
-    uint8_t iluminado = 0, cambioEscena = 0;
-    ClaveVista vista;
-    uintptr_t modelo = 0;
-    int32_t pieza = 0, piezaSombra = 0;
-    uintptr_t tablaA = 0;
+    bool operator==(const ClaveCompartidaB&) const = default;
 };
 
 // Kind 2: one entry per view, keyed by the frame and the camera only (its owner forgets the
 // entry whenever it recomputes the view).
-class EntradaVista : public GEEntradaAnimCache {
-public:
-    void CalculaClave(const GEConsultaAnimCache& c, int32_t s) override
+struct ClavePorVista {
+    uint8_t iluminado = 0, cambioEscena = 0;
+    ClaveVista vista;
+
+    uint32_t Calcula(const GEConsultaAnimCache& c, int32_t s)
     {
         vista.Calcula(c, s);
         iluminado = c.iluminado ? 1 : 0;
         cambioEscena = c.cambioEscena ? 1 : 0;
         const uint32_t a = (cambioEscena ? 0x2000000u : 0u) + (iluminado ? 0x1000000u : 0u) +
                            uint32_t(vista.frame) * 256 + uint32_t(vista.angulo);
-        hash = NoCero(a ^ (uint32_t(vista.rotacion) + uint32_t(vista.inclinacion) * 65536));
+        return NoCero(a ^ (uint32_t(vista.rotacion) + uint32_t(vista.inclinacion) * 65536));
     }
-    bool UsaControl() const override { return true; }
+    bool operator==(const ClavePorVista&) const = default;
+};
+
+// An entry of one kind: its key is compared and copied whole.
+template <class Clave, int32_t kTipo, bool kUsaControl>
+class EntradaConClave : public GEEntradaAnimCache {
+public:
+    void CalculaClave(const GEConsultaAnimCache& c, int32_t s) override { hash = clave.Calcula(c, s); }
+    bool UsaControl() const override { return kUsaControl; }
     bool Iguales(const GEEntradaAnimCache& otra) const override
     {
-        const auto* o = dynamic_cast<const EntradaVista*>(&otra);
-        return o != nullptr && iluminado == o->iluminado && cambioEscena == o->cambioEscena && vista == o->vista;
+        const auto* o = dynamic_cast<const EntradaConClave*>(&otra);
+        return o != nullptr && clave == o->clave;
     }
-    int32_t GetTipo() const override { return TIPO_VISTA; }
+    int32_t GetTipo() const override { return kTipo; }
 
 protected:
     void CopiaCampos(const GEEntradaAnimCache& otra) override
     {
-        const auto& o = static_cast<const EntradaVista&>(otra);
-        iluminado = o.iluminado;
-        cambioEscena = o.cambioEscena;
-        vista = o.vista;
+        clave = static_cast<const EntradaConClave&>(otra).clave;
     }
 
 private:
-    uint8_t iluminado = 0, cambioEscena = 0;
-    ClaveVista vista;
+    Clave clave;
 };
+
+using EntradaCompartida = EntradaConClave<ClaveCompartida, GEEntradaAnimCache::TIPO_COMPARTIDA, false>;
+using EntradaCompartidaB = EntradaConClave<ClaveCompartidaB, GEEntradaAnimCache::TIPO_COMPARTIDA_B, false>;
+using EntradaVista = EntradaConClave<ClavePorVista, GEEntradaAnimCache::TIPO_VISTA, true>;
 
 // The most entries a per-view cache holds: one per view after the two it leaves unused.
 constexpr int32_t kMaxDirecto = NUM_VISTAS_OBJETO + 2;

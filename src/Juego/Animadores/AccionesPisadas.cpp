@@ -75,7 +75,8 @@ int32_t ServiciosPisadas::GetEstiloHuellas() { return g_Mundo != nullptr ? g_Mun
 
 bool DejaPisadas(const Bicho* bicho)
 {
-    if (bicho == nullptr || bicho->poligono == nullptr || (bicho->poligono->flags & POLIGONO_DEJAN_HUELLAS) == 0)
+    if (bicho == nullptr || bicho->GetPoligono() == nullptr ||
+        (bicho->GetPoligono()->flags & POLIGONO_DEJAN_HUELLAS) == 0)
         return false;
     const uint32_t entidad = bicho->GetEstado(PALABRA_ENTIDAD);
     if ((entidad & ENTIDAD_SIN_PISADAS) != 0 || (entidad & ENTIDAD_SIN_PISADAS_2) != 0) return false;
@@ -88,7 +89,7 @@ int32_t Ac_DejarPisadasLogicas::Inicializa(const NodoDatos* nodo) { return Accio
 
 void Ac_DejarPisadasLogicas::Reinicia()
 {
-    if (dueno != nullptr) ultimaPos = dueno->posicion;
+    if (dueno != nullptr) ultimaPos = dueno->GetPosicion();
     numPisadas = 0;
 }
 
@@ -103,7 +104,7 @@ void Ac_DejarPisadasLogicas::Actualiza()
     if (dueno == nullptr || !DejaPisadas(dueno)) return;
     ServiciosPisadas& s = GetServiciosPisadas();
     if ((s.GetFlags2(dueno) & FLAGS2_SIN_PISADAS_LOGICAS) != 0 || s.GetVelocidadMotor(dueno) == 0.0f) return;
-    const Vector3D& p = dueno->posicion;
+    const Vector3D& p = dueno->GetPosicion();
     const float dx = p.x - ultimaPos.x, dy = p.y - ultimaPos.y, dz = p.z - ultimaPos.z;
     if (dx * dx + dy * dy + dz * dz < kDistanciaCuad) return;
     DejaPisada();
@@ -118,15 +119,15 @@ Bicho* Ac_DejarPisadasLogicas::DejaPisada()
     s.GeneraNombre(token, "PISADA");
     std::unique_ptr<Bicho> pisada(new (std::nothrow) Bicho);
     if (pisada == nullptr || pisada->Crea(token, "NEUTRAL", "", nullptr) != 0) return nullptr;
-    pisada->escenario = dueno->escenario;
-    pisada->posicion = dueno->posicion;
-    pisada->poligono = dueno->poligono;
-    pisada->angulo = dueno->angulo;
+    pisada->SetEscenario(dueno->GetEscenario());
+    pisada->PonPosicion(dueno->GetPosicion());
+    pisada->SetPoligono(dueno->GetPoligono());
+    pisada->SetAngulo(dueno->GetAngulo());
     pisada->PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
 
     DatosComporPisada datos;
     datos.dueno = dueno;
-    datos.anguloGrados = float(double(dueno->angulo) * 180.0 / 2147483648.0);
+    datos.anguloGrados = float(double(dueno->GetAngulo()) * 180.0 / 2147483648.0);
     datos.duracion = kDuracion;
     datos.numero = numPisadas++;
     Compor* compor = s.CreaComporPisada(datos);
@@ -165,7 +166,7 @@ int32_t Ac_DejarPisadasGraficas::Inicializa(const NodoDatos* nodo)
 
 void Ac_DejarPisadasGraficas::Reinicia()
 {
-    if (dueno != nullptr) ultimaPos = dueno->posicion;
+    if (dueno != nullptr) ultimaPos = dueno->GetPosicion();
 }
 
 int32_t Ac_DejarPisadasGraficas::SetDueno(Bicho* bicho)
@@ -177,7 +178,7 @@ int32_t Ac_DejarPisadasGraficas::SetDueno(Bicho* bicho)
 void Ac_DejarPisadasGraficas::Actualiza()
 {
     if (dueno == nullptr) return;
-    const Vector3D& p = dueno->posicion;
+    const Vector3D& p = dueno->GetPosicion();
     if (DejaPisadas(dueno) && GetServiciosPisadas().GetVelocidadMotor(dueno) > 0.0f) {
         paso = Vector3D{p.x - ultimaPos.x, p.y - ultimaPos.y, p.z - ultimaPos.z};
         recorrido += std::sqrt(paso.x * paso.x + paso.y * paso.y + paso.z * paso.z);
@@ -199,8 +200,8 @@ void Ac_DejarPisadasGraficas::Estampa()
     if (largo > 0.0f)
         for (float& c : n) c /= largo;
     const float lado = (numPisadas & 1) != 0 ? kSeparacion : -kSeparacion;
-    const float posicion[3] = {dueno->posicion.x + lado * n[0], dueno->posicion.y + lado * n[1],
-                               dueno->posicion.z + lado * n[2]};
+    const float posicion[3] = {dueno->GetPosicion().x + lado * n[0], dueno->GetPosicion().y + lado * n[1],
+                               dueno->GetPosicion().z + lado * n[2]};
     int32_t sombra = 0;
     switch (s.GetEstiloHuellas()) {
     case 2: sombra = 2; break;
@@ -208,8 +209,8 @@ void Ac_DejarPisadasGraficas::Estampa()
     case 4: sombra = 6; break;
     default: break;
     }
-    if (GEMarcas* marcas = s.GetMarcas(s.GetEscenarioDePoligono(dueno->poligono)))
-        marcas->AnadeMarca(posicion, int32_t(dueno->angulo), sombra, kVida);
+    if (GEMarcas* marcas = s.GetMarcas(s.GetEscenarioDePoligono(dueno->GetPoligono())))
+        marcas->AnadeMarca(posicion, int32_t(dueno->GetAngulo()), sombra, kVida);
     ++numPisadas;
 }
 

@@ -7,6 +7,7 @@
 #include "Juego/Animadores/ControlModelo3d.h"
 #include "base/AngulosBinarios.h"
 #include "Juego/Animadores/ModeloBicho.h"
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
 #include "Juego/Animadores/ReproductorGrafico.h"
@@ -48,7 +49,7 @@ GEDirectorioAnims* ServiciosAnimador::GetDirectorioAnims()
     return g_Mundo != nullptr ? g_Mundo->Gestores().GetDirectorioAnims().get() : nullptr;
 }
 
-int32_t ServiciosAnimador::GetTipoComportamiento(const Bicho* b) { return b != nullptr ? b->tipoCompor : 0; }
+int32_t ServiciosAnimador::GetTipoComportamiento(const Bicho* b) { return b != nullptr ? b->GetTipoCompor() : 0; }
 
 GeometriaEscenario* ServiciosAnimador::GetGeometria(int32_t i)
 {
@@ -79,7 +80,7 @@ Animador::~Animador()
 
 CapasVista* Animador::GetCapas() const { return GetServiciosAnimador().GetCapas(escenario); }
 
-Animador* Animador::AnimadorDe(const Bicho* b) { return b != nullptr ? b->animador : nullptr; }
+Animador* Animador::AnimadorDe(const Bicho* b) { return b != nullptr ? b->GetAnimador() : nullptr; }
 
 const DefAnimacion* Animador::GetDefinicion(int32_t animacion) const
 {
@@ -323,8 +324,7 @@ int32_t Animador::CargaRepresentacion(const char* nombre)
     if (animacionActual >= 0 && def != nullptr) {
         LanzaAnimacion(animacionActual, true, false, 0, false, float(def->numFrames) * fraccion, 1);
     } else {
-        static const int32_t indices[] = {GetIndiceAnimacion("QUIETO_DE_PIE"), GetIndiceAnimacion("QUIETO"),
-                                          GetIndiceAnimacion("BASE")};
+        constexpr int32_t indices[] = {ANIM_QUIETO_DE_PIE, ANIM_QUIETO, ANIM_BASE};
         int32_t elegida = -1;
         for (int32_t i : indices)
             if (elegida < 0 && GetDefinicion(i) != nullptr) elegida = i;
@@ -376,8 +376,8 @@ void Animador::Actualiza(PoligonoMapa* p, uint32_t a, float x, float y, float z,
             poligonoAnterior = poligono;
             if (portado != nullptr) {
                 if (Animador* llevado = AnimadorDe(portado))
-                    llevado->Actualiza(portado->poligono, portado->angulo, portado->posicion.x, portado->posicion.y,
-                                       portado->posicion.z, true);
+                    llevado->Actualiza(portado->GetPoligono(), portado->GetAngulo(), portado->GetPosicion().x,
+                                       portado->GetPosicion().y, portado->GetPosicion().z, true);
             }
         }
     }
@@ -414,12 +414,12 @@ void Animador::ColocaGraficos(uint32_t a, float x, float y, float z, PoligonoMap
         siguiente = actual->portado;
         actual = AnimadorDe(siguiente);
         if (actual == nullptr || siguiente == nullptr) break;
-        a = siguiente->angulo;
-        x = siguiente->posicion.x;
-        y = siguiente->posicion.y;
-        z = siguiente->posicion.z;
-        p = siguiente->poligono;
-        e = siguiente->escenario;
+        a = siguiente->GetAngulo();
+        x = siguiente->GetPosicion().x;
+        y = siguiente->GetPosicion().y;
+        z = siguiente->GetPosicion().z;
+        p = siguiente->GetPoligono();
+        e = siguiente->GetEscenario();
         forzar = true;
     }
 }

@@ -6,10 +6,10 @@
 #include <new>
 
 const AnimadorEncadenado::Eslabon AnimadorEncadenado::kCadena[kNumEslabones] = {
-    {&ANIM_QUIETO_DE_PIE, 30},
-    {&ANIM_ANDAR, 60},
-    {&ANIM_CORRER, 40},
-    {&ANIM_ANDAR, 30},
+    {ANIM_QUIETO_DE_PIE, 30},
+    {ANIM_ANDAR, 60},
+    {ANIM_CORRER, 40},
+    {ANIM_ANDAR, 30},
 };
 
 namespace {
@@ -36,10 +36,10 @@ bool AnimadorEncadenado::Lanza(int32_t desde)
 {
     for (int32_t i = 0; i < kNumEslabones; ++i) {
         const int32_t e = (desde + i) % kNumEslabones;
-        if (!TieneAnimacion(*kCadena[e].animacion)) continue;
+        if (!TieneAnimacion(kCadena[e].animacion)) continue;
         eslabon = e;
         ticksEnEslabon = 0;
-        LanzaAnimacion(*kCadena[e].animacion, false, false, 0, false, -1.0f, 1);
+        LanzaAnimacion(kCadena[e].animacion, false, false, 0, false, -1.0f, 1);
         return true;
     }
     return false;

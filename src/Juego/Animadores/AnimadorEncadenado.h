@@ -18,7 +18,7 @@ class AnimadorEncadenado : public Animador {
 public:
     // One link of the chain: an animation played for a number of ticks.
     struct Eslabon {
-        const int32_t* animacion;  // the animation index (a name constant, resolved at start-up)
+        int32_t animacion;  // the animation index
         int32_t ticks;
     };
     static const Eslabon kCadena[4];

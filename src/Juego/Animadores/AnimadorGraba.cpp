@@ -7,6 +7,7 @@
 #include "Juego/Animadores/BibliotecaRepresentaciones.h"
 #include "Juego/Animadores/ControlModelo3d.h"
 #include "Juego/Animadores/ModeloBicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Registros/Registros.h"
 #include "Juego/Animadores/Representacion.h"
 #include "Juego/Animadores/ReproductorGrafico.h"

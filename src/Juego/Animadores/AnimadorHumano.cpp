@@ -4,7 +4,7 @@
 
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Animadores/ModeloBicho.h"
-#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "data/GrabaCarga.h"
 
 #include <cmath>
@@ -16,18 +16,6 @@ constexpr uint32_t kMedioGiro = 0x80000000u;  // 180 degrees as a binary angle
 constexpr float kGradosPorBinario = 180.0f / 2147483648.0f;
 
 bool EsBuceo(int32_t tipo) { return tipo == 43 || tipo == 44 || (tipo >= 54 && tipo <= 56); }
-
-int32_t AndarHerido()
-{
-    static const int32_t indice = GetIndiceAnimacion("ANDAR_HERIDO");
-    return indice;
-}
-
-int32_t CorrerHerido()
-{
-    static const int32_t indice = GetIndiceAnimacion("CORRER_HERIDO");
-    return indice;
-}
 
 bool GiroAvanza(int32_t tipo)
 {
@@ -171,8 +159,8 @@ bool AnimadorHumano::IsClaseHeridoSoportada(int32_t clase)
     case 0:
     case 1:
     case 5: return true;
-    case 2: return TieneAnimacion(AndarHerido());
-    case 3: return TieneAnimacion(CorrerHerido());
+    case 2: return TieneAnimacion(ANIM_ANDAR_HERIDO);
+    case 3: return TieneAnimacion(ANIM_CORRER_HERIDO);
     default: return false;
     }
 }
@@ -214,11 +202,11 @@ void AnimadorHumano::PonHerido(int32_t animacion, bool dada, bool mezclar, int32
         break;
     case 2:
         estado = HUMANO_HERIDO;
-        Lanza(AndarHerido(), t, 3.0f);
+        Lanza(ANIM_ANDAR_HERIDO, t, 3.0f);
         break;
     case 3:
         estado = HUMANO_HERIDO;
-        Lanza(CorrerHerido(), t, 3.0f);
+        Lanza(ANIM_CORRER_HERIDO, t, 3.0f);
         break;
     case 5:
         estado = HUMANO_AVANCE;

@@ -2,7 +2,7 @@
 #include "Juego/Animadores/AnimadoresBasicos.h"
 
 #include "Juego/Animadores/DefAnimacion.h"
-#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "data/GrabaCarga.h"
 
 #include <cmath>
@@ -24,12 +24,6 @@ float Grados(uint32_t antes, uint32_t despues)
     int32_t d = int32_t(despues - antes);
     if (d == INT32_MIN) d = INT32_MAX;
     return float(std::abs(d)) * kGradosPorBinario;
-}
-
-int32_t IndiceQuieto()
-{
-    static const int32_t indice = GetIndiceAnimacion("QUIETO");
-    return indice;
 }
 
 }  // namespace
@@ -103,13 +97,13 @@ int32_t AnimadorConReposo::Configura(const void* identidad, const NodoDatos* nod
     Libera();
     quietoIniciado = 0;
     const int32_t r = Animador::Configura(identidad, nodo, escenarioNuevo, sombra);
-    if (r != 0 && LiberaSiFalla()) Libera();
+    if (r != 0 && IsLiberaSiFalla()) Libera();
     return IsConfigurado() ? 0 : 1;
 }
 
 void AnimadorConReposo::Libera() { Animador::Libera(); }
 
-int32_t AnimadorConReposo::LanzaQuieto() { return LanzaAnimacion(IndiceQuieto(), false, false, 0, false, -1.0f, 1); }
+int32_t AnimadorConReposo::LanzaQuieto() { return LanzaAnimacion(ANIM_QUIETO, false, false, 0, false, -1.0f, 1); }
 
 void AnimadorConReposo::PideAnimacion(int32_t a, float frame, float v)
 {

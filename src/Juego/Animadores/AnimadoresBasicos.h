@@ -53,7 +53,7 @@ public:
 
 protected:
     // Whether a failed configuration releases the animator again.
-    virtual bool LiberaSiFalla() const { return false; }
+    virtual bool IsLiberaSiFalla() const { return false; }
 
 private:
     int32_t LanzaQuieto();
@@ -73,7 +73,7 @@ class AnimadorVehiculoAscensor : public AnimadorVehiculo {};
 
 class AnimadorArmaEstatica : public AnimadorConReposo {
 protected:
-    bool LiberaSiFalla() const override { return true; }
+    bool IsLiberaSiFalla() const override { return true; }
 };
 class AnimadorArmaEstaticaCanion : public AnimadorArmaEstatica {};
 

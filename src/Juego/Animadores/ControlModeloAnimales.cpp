@@ -37,9 +37,7 @@ void ControlModeloTiburon::CopiaNodos(GEControlTiburon& m) const
 
 void ControlModeloTiburon::SetFlexion(float valor)
 {
-    flexion = valor;
-    banderas |= kFlexion;
-    if (controlMotor) controlMotor->cabeceo = valor;
+    Pon(flexion, valor, kFlexion, [&](auto& m) { m.cabeceo = valor; });
 }
 
 void ControlModeloTiburon::SetFlexiones4(const float* valores)
@@ -103,9 +101,7 @@ void ControlModeloAnimalCola<Motor>::CopiaNodos(Motor& m) const
 template <class Motor>
 void ControlModeloAnimalCola<Motor>::SetFlexion(float valor)
 {
-    flexion = valor;
-    this->banderas |= kFlexion;
-    if (Motor* m = this->controlMotor.get()) m->angulos[0] = valor;
+    this->Pon(flexion, valor, kFlexion, [&](auto& m) { m.angulos[0] = valor; });
 }
 
 template <class Motor>

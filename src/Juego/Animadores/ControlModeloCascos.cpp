@@ -27,27 +27,17 @@ void ControlModeloPatrullera::CopiaNodos(GEControlTorreta& m) const
 
 void ControlModeloPatrullera::SetInclinacion(int32_t cabeceo, int32_t alabeo)
 {
-    inclinacion[0] = cabeceo;
-    inclinacion[1] = alabeo;
-    banderas |= kInclinacion;
-    if (controlMotor) {
-        controlMotor->cabeceo = RadianesDeBinario(cabeceo);
-        controlMotor->alabeo = RadianesDeBinario(alabeo);
-    }
+    PonInclinacion(inclinacion, cabeceo, alabeo, kInclinacion);
 }
 
 void ControlModeloPatrullera::SetAltura(float valor)
 {
-    altura = valor;
-    banderas |= kAltura;
-    if (controlMotor) controlMotor->altura = valor;
+    Pon(altura, valor, kAltura, [&](auto& m) { m.altura = valor; });
 }
 
 void ControlModeloPatrullera::SetGiroTorreta(float angulo)
 {
-    giroTorreta = angulo;
-    banderas |= kTorreta;
-    if (controlMotor) controlMotor->giroTorreta = angulo;
+    Pon(giroTorreta, angulo, kTorreta, [&](auto& m) { m.giroTorreta = angulo; });
 }
 
 int32_t ControlModeloPatrullera::GrabaCargaEstado(int32_t d, FlujoGrabaCarga* f)
@@ -58,10 +48,7 @@ int32_t ControlModeloPatrullera::GrabaCargaEstado(int32_t d, FlujoGrabaCarga* f)
 
 void ControlModeloPatrullera::Reaplica(GEControlTorreta& m) const
 {
-    if (banderas & kInclinacion) {
-        m.cabeceo = RadianesDeBinario(inclinacion[0]);
-        m.alabeo = RadianesDeBinario(inclinacion[1]);
-    }
+    if (banderas & kInclinacion) AplicaInclinacion(m, inclinacion);
     if (banderas & kAltura) m.altura = altura;
     if (banderas & kTorreta) m.giroTorreta = giroTorreta;
 }
@@ -85,21 +72,13 @@ void ControlModeloRaizUnica<Motor>::EnlazaNodos(const InterfazRepresentacion* re
 template <class Motor>
 void ControlModeloRaizUnica<Motor>::SetInclinacion(int32_t cabeceo, int32_t alabeo)
 {
-    inclinacion[0] = cabeceo;
-    inclinacion[1] = alabeo;
-    this->banderas |= kInclinacion;
-    if (Motor* m = this->controlMotor.get()) {
-        m->cabeceo = RadianesDeBinario(cabeceo);
-        m->alabeo = RadianesDeBinario(alabeo);
-    }
+    this->PonInclinacion(inclinacion, cabeceo, alabeo, kInclinacion);
 }
 
 template <class Motor>
 void ControlModeloRaizUnica<Motor>::SetAltura(float valor)
 {
-    altura = valor;
-    this->banderas |= kAltura;
-    if (Motor* m = this->controlMotor.get()) m->altura = valor;
+    this->Pon(altura, valor, kAltura, [&](auto& m) { m.altura = valor; });
 }
 
 template <class Motor>
@@ -112,10 +91,7 @@ int32_t ControlModeloRaizUnica<Motor>::GrabaCargaEstado(int32_t d, FlujoGrabaCar
 template <class Motor>
 void ControlModeloRaizUnica<Motor>::Reaplica(Motor& m) const
 {
-    if (this->banderas & kInclinacion) {
-        m.cabeceo = RadianesDeBinario(inclinacion[0]);
-        m.alabeo = RadianesDeBinario(inclinacion[1]);
-    }
+    if (this->banderas & kInclinacion) AplicaInclinacion(m, inclinacion);
     if (this->banderas & kAltura) m.altura = altura;
 }
 
@@ -139,9 +115,7 @@ void ControlModeloFoco::EnlazaNodos(const InterfazRepresentacion* representacion
 
 void ControlModeloFoco::SetInclinacionFoco(float angulo)
 {
-    inclinacionFoco = angulo;
-    banderas |= kInclinacion;
-    if (controlMotor) controlMotor->inclinacion = angulo;
+    Pon(inclinacionFoco, angulo, kInclinacion, [&](auto& m) { m.inclinacion = angulo; });
 }
 
 int32_t ControlModeloFoco::GrabaCargaEstado(int32_t d, FlujoGrabaCarga* f)
@@ -178,9 +152,7 @@ void ControlModeloAscensor::CopiaNodos(GEControlAscensor& m) const
 
 void ControlModeloAscensor::SetAperturaPuertas(float valor)
 {
-    aperturaPuertas = valor;
-    banderas |= kPuertas;
-    if (controlMotor) controlMotor->apertura = valor;
+    Pon(aperturaPuertas, valor, kPuertas, [&](auto& m) { m.apertura = valor; });
 }
 
 int32_t ControlModeloAscensor::GrabaCargaEstado(int32_t d, FlujoGrabaCarga* f)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <type_traits>
 
 namespace graba_control {
 
@@ -41,6 +42,14 @@ int32_t Campos(int32_t direccion, FlujoGrabaCarga* flujo, T&... campos)
 }
 
 }  // namespace graba_control
+
+// A hull's tilt, kept as binary angles (pitch, roll), written to its engine controller in radians.
+template <class Motor>
+void AplicaInclinacion(Motor& motor, const int32_t (&inclinacion)[2])
+{
+    motor.cabeceo = RadianesDeBinario(inclinacion[0]);
+    motor.alabeo = RadianesDeBinario(inclinacion[1]);
+}
 
 template <class Motor>
 class ControlModeloMotor : public ControlModelo3d {
@@ -112,6 +121,23 @@ protected:
     virtual int32_t GrabaCargaEstado(int32_t direccion, FlujoGrabaCarga* flujo) = 0;
     // Every stored parameter whose bit (or set byte) is on, written as its setter writes it.
     virtual void Reaplica(Motor& motor) const = 0;
+
+    // A setter's steps: the value kept (a load applies it again), its bit set, and the engine
+    // controller, when there is one, given it by `aplica`.
+    template <class T, class Aplica>
+    void Pon(T& guardado, const std::type_identity_t<T>& valor, uint32_t bit, Aplica&& aplica)
+    {
+        guardado = valor;
+        banderas |= bit;
+        if (controlMotor) aplica(*controlMotor);
+    }
+    void PonInclinacion(int32_t (&inclinacion)[2], int32_t cabeceo, int32_t alabeo, uint32_t bit)
+    {
+        inclinacion[0] = cabeceo;
+        inclinacion[1] = alabeo;
+        banderas |= bit;
+        if (controlMotor) AplicaInclinacion(*controlMotor, inclinacion);
+    }
 
     static int32_t Busca(const InterfazRepresentacion* representacion, const char* nombre)
     {

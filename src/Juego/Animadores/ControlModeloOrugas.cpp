@@ -160,37 +160,25 @@ bool ControlModeloOruga<Motor>::Marca(uint32_t bit)
 template <class Motor>
 void ControlModeloOruga<Motor>::SetInclinacion(int32_t cabeceo, int32_t alabeo)
 {
-    inclinacion[0] = cabeceo;
-    inclinacion[1] = alabeo;
-    this->banderas |= kInclinacion;
-    if (Motor* m = this->controlMotor.get()) {
-        m->cabeceo = RadianesDeBinario(cabeceo);
-        m->alabeo = RadianesDeBinario(alabeo);
-    }
+    this->PonInclinacion(inclinacion, cabeceo, alabeo, kInclinacion);
 }
 
 template <class Motor>
 void ControlModeloOruga<Motor>::SetAltura(float valor)
 {
-    altura = valor;
-    this->banderas |= kAltura;
-    if (Motor* m = this->controlMotor.get()) m->alturaCarroceria = valor;
+    this->Pon(altura, valor, kAltura, [&](auto& m) { m.alturaCarroceria = valor; });
 }
 
 template <class Motor>
 void ControlModeloOruga<Motor>::SetAvanceOrugaIzq(float valor)
 {
-    avanceOrugaIzq = valor;
-    this->banderas |= kOrugaIzq;
-    if (Motor* m = this->controlMotor.get()) m->distanciaIzq = valor;
+    this->Pon(avanceOrugaIzq, valor, kOrugaIzq, [&](auto& m) { m.distanciaIzq = valor; });
 }
 
 template <class Motor>
 void ControlModeloOruga<Motor>::SetAvanceOrugaDer(float valor)
 {
-    avanceOrugaDer = valor;
-    this->banderas |= kOrugaDer;
-    if (Motor* m = this->controlMotor.get()) m->distanciaDer = valor;
+    this->Pon(avanceOrugaDer, valor, kOrugaDer, [&](auto& m) { m.distanciaDer = valor; });
 }
 
 template <class Motor>
@@ -304,10 +292,7 @@ template <class Motor>
 void ControlModeloOruga<Motor>::Reaplica(Motor& m) const
 {
     const uint32_t b = this->banderas;
-    if (b & kInclinacion) {
-        m.cabeceo = RadianesDeBinario(inclinacion[0]);
-        m.alabeo = RadianesDeBinario(inclinacion[1]);
-    }
+    if (b & kInclinacion) AplicaInclinacion(m, inclinacion);
     if (b & kAltura) m.alturaCarroceria = altura;
     if (b & kOrugaIzq) m.distanciaIzq = avanceOrugaIzq;
     if (b & kOrugaDer) m.distanciaDer = avanceOrugaDer;

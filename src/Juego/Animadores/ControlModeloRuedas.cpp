@@ -48,21 +48,13 @@ void ControlModeloCuatroRuedas<Motor>::CopiaNodos(Motor& motor) const
 template <class Motor>
 void ControlModeloCuatroRuedas<Motor>::SetInclinacion(int32_t cabeceo, int32_t alabeo)
 {
-    inclinacion[0] = cabeceo;
-    inclinacion[1] = alabeo;
-    this->banderas |= kInclinacion;
-    if (Motor* m = this->controlMotor.get()) {
-        m->cabeceo = RadianesDeBinario(cabeceo);
-        m->alabeo = RadianesDeBinario(alabeo);
-    }
+    this->PonInclinacion(inclinacion, cabeceo, alabeo, kInclinacion);
 }
 
 template <class Motor>
 void ControlModeloCuatroRuedas<Motor>::SetAltura(float valor)
 {
-    altura = valor;
-    this->banderas |= kAltura;
-    if (Motor* m = this->controlMotor.get()) m->alturaCarroceria = valor;
+    this->Pon(altura, valor, kAltura, [&](auto& m) { m.alturaCarroceria = valor; });
 }
 
 template <class Motor>
@@ -96,19 +88,15 @@ void ControlModeloCuatroRuedas<Motor>::QuitaPivote()
 template <class Motor>
 void ControlModeloCuatroRuedas<Motor>::SetGiroDireccion(int32_t angulo)
 {
-    giroDireccion = angulo;
-    this->banderas |= kDireccion;
-    if (Motor* m = this->controlMotor.get()) m->direccion = RadianesDeBinario(angulo);
+    this->Pon(giroDireccion, angulo, kDireccion, [&](auto& m) { m.direccion = RadianesDeBinario(angulo); });
 }
 
 template <class Motor>
 void ControlModeloCuatroRuedas<Motor>::SetGiroRuedas(int32_t angulo)
 {
-    giroRuedas = angulo;
-    this->banderas |= kGiroRuedas;
-    if (Motor* m = this->controlMotor.get()) {
-        for (auto& r : m->ruedas) r.giroRueda = RadianesDeBinario(angulo);
-    }
+    this->Pon(giroRuedas, angulo, kGiroRuedas, [&](auto& m) {
+        for (auto& r : m.ruedas) r.giroRueda = RadianesDeBinario(angulo);
+    });
 }
 
 template <class Motor>
@@ -146,10 +134,7 @@ template <class Motor>
 void ControlModeloCuatroRuedas<Motor>::Reaplica(Motor& m) const
 {
     const uint32_t b = this->banderas;
-    if (b & kInclinacion) {
-        m.cabeceo = RadianesDeBinario(inclinacion[0]);
-        m.alabeo = RadianesDeBinario(inclinacion[1]);
-    }
+    if (b & kInclinacion) AplicaInclinacion(m, inclinacion);
     if (b & kPivote) {
         for (int32_t i = 0; i < 3; ++i) m.pivote[i] = pivote[i];
         m.conPivote = 1;
@@ -219,20 +204,12 @@ void ControlModeloCamionJapo::CopiaNodos(GEControlCamionJapones& m) const
 
 void ControlModeloCamionJapo::SetInclinacion(int32_t cabeceo, int32_t alabeo)
 {
-    inclinacion[0] = cabeceo;
-    inclinacion[1] = alabeo;
-    banderas |= kInclinacion;
-    if (controlMotor) {
-        controlMotor->cabeceo = RadianesDeBinario(cabeceo);
-        controlMotor->alabeo = RadianesDeBinario(alabeo);
-    }
+    PonInclinacion(inclinacion, cabeceo, alabeo, kInclinacion);
 }
 
 void ControlModeloCamionJapo::SetAltura(float valor)
 {
-    altura = valor;
-    banderas |= kAltura;
-    if (controlMotor) controlMotor->alturaCarroceria = valor;
+    Pon(altura, valor, kAltura, [&](auto& m) { m.alturaCarroceria = valor; });
 }
 
 void ControlModeloCamionJapo::SetPivote(const Vector3D* punto)
@@ -262,16 +239,12 @@ void ControlModeloCamionJapo::QuitaPivote()
 
 void ControlModeloCamionJapo::SetGiroDireccion(int32_t angulo)
 {
-    giroDireccion = angulo;
-    banderas |= kDireccion;
-    if (controlMotor) controlMotor->direccion = RadianesDeBinario(angulo);
+    Pon(giroDireccion, angulo, kDireccion, [&](auto& m) { m.direccion = RadianesDeBinario(angulo); });
 }
 
 void ControlModeloCamionJapo::SetGiroRuedas(int32_t angulo)
 {
-    giroRuedas = angulo;
-    banderas |= kGiroRuedas;
-    if (controlMotor) controlMotor->giro = RadianesDeBinario(angulo);
+    Pon(giroRuedas, angulo, kGiroRuedas, [&](auto& m) { m.giro = RadianesDeBinario(angulo); });
 }
 
 void ControlModeloCamionJapo::SetAlturaRueda(int32_t indice, float valor)
@@ -292,10 +265,7 @@ int32_t ControlModeloCamionJapo::GrabaCargaEstado(int32_t d, FlujoGrabaCarga* f)
 
 void ControlModeloCamionJapo::Reaplica(GEControlCamionJapones& m) const
 {
-    if (banderas & kInclinacion) {
-        m.cabeceo = RadianesDeBinario(inclinacion[0]);
-        m.alabeo = RadianesDeBinario(inclinacion[1]);
-    }
+    if (banderas & kInclinacion) AplicaInclinacion(m, inclinacion);
     if (banderas & kPivote) {
         for (int32_t i = 0; i < 3; ++i) m.pivote[i] = pivote[i];
         m.conPivote = 1;
@@ -358,64 +328,46 @@ void ControlModeloSdk::CopiaNodos(GEControlBlindado& m) const
 
 void ControlModeloSdk::SetInclinacion(int32_t cabeceo, int32_t alabeo)
 {
-    inclinacion[0] = cabeceo;
-    inclinacion[1] = alabeo;
-    banderas |= kInclinacion;
-    if (controlMotor) {
-        controlMotor->cabeceo = RadianesDeBinario(cabeceo);
-        controlMotor->alabeo = RadianesDeBinario(alabeo);
-    }
+    PonInclinacion(inclinacion, cabeceo, alabeo, kInclinacion);
 }
 
 void ControlModeloSdk::SetAltura(float valor)
 {
-    altura = valor;
-    banderas |= kAltura;
-    if (controlMotor) controlMotor->alturaCarroceria = valor;
+    Pon(altura, valor, kAltura, [&](auto& m) { m.alturaCarroceria = valor; });
 }
 
 void ControlModeloSdk::SetGiroDireccion(int32_t angulo)
 {
-    giroDireccion = angulo;
-    banderas |= kDireccion;
-    if (controlMotor) controlMotor->direccionDelante = RadianesDeBinario(angulo);
+    Pon(giroDireccion, angulo, kDireccion, [&](auto& m) { m.direccionDelante = RadianesDeBinario(angulo); });
 }
 
 void ControlModeloSdk::SetGiroDireccionTrasera(int32_t angulo)
 {
-    giroDireccionTrasera = angulo;
-    banderas |= kDireccionTrasera;
-    if (controlMotor) controlMotor->direccionDetras = RadianesDeBinario(angulo);
+    Pon(giroDireccionTrasera, angulo, kDireccionTrasera,
+        [&](auto& m) { m.direccionDetras = RadianesDeBinario(angulo); });
 }
 
 void ControlModeloSdk::SetGiroRuedas(int32_t angulo)
 {
-    giroRuedas = angulo;
-    banderas |= kGiroRuedas;
-    if (controlMotor) {
-        for (auto& r : controlMotor->ruedas) r.giroRueda = RadianesDeBinario(angulo);
-    }
+    Pon(giroRuedas, angulo, kGiroRuedas, [&](auto& m) {
+        for (auto& r : m.ruedas) r.giroRueda = RadianesDeBinario(angulo);
+    });
 }
 
 void ControlModeloSdk::SetGiroTorreta(float angulo)
 {
-    giroTorreta = angulo;
-    banderas |= kTorreta;
-    if (controlMotor) controlMotor->giroTorreta = angulo;
+    Pon(giroTorreta, angulo, kTorreta, [&](auto& m) { m.giroTorreta = angulo; });
 }
 
 void ControlModeloSdk::SetAperturaEscotillaTorreta(float apertura)
 {
-    aperturaEscotillaTorreta = apertura;
-    banderas |= kEscotillaTorreta;
-    if (controlMotor) controlMotor->aperturaEscotillaTorreta = apertura;
+    Pon(aperturaEscotillaTorreta, apertura, kEscotillaTorreta, [&](auto& m) { m.aperturaEscotillaTorreta = apertura; });
 }
 
 void ControlModeloSdk::SetAperturaEscotillasTraseras(float apertura)
 {
-    aperturaEscotillasTraseras = apertura;
-    banderas |= kEscotillasTraseras;
-    if (controlMotor) controlMotor->aperturaEscotillasTraseras = apertura;
+    Pon(aperturaEscotillasTraseras, apertura, kEscotillasTraseras,
+        [&](auto& m) { m.aperturaEscotillasTraseras = apertura; });
 }
 
 void ControlModeloSdk::SetAlturaRuedaIzq(int32_t indice, float valor)
@@ -449,10 +401,7 @@ void ControlModeloSdk::Reaplica(GEControlBlindado& m) const
     if (banderas & kGiroRuedas) {
         for (auto& r : m.ruedas) r.giroRueda = RadianesDeBinario(giroRuedas);
     }
-    if (banderas & kInclinacion) {
-        m.cabeceo = RadianesDeBinario(inclinacion[0]);
-        m.alabeo = RadianesDeBinario(inclinacion[1]);
-    }
+    if (banderas & kInclinacion) AplicaInclinacion(m, inclinacion);
     if (banderas & kAltura) m.alturaCarroceria = altura;
     if (banderas & kDireccionTrasera) m.direccionDetras = RadianesDeBinario(giroDireccionTrasera);
     if (banderas & kTorreta) m.giroTorreta = giroTorreta;

@@ -1,5 +1,5 @@
 // Every animation any creature or object can play has one fixed name and one fixed index (its
-// position in the table, 0 to 864). Data files name animations in text, the game asks for them
+// position in ListaAnimaciones.inc, 0 to 864). Data files name animations in text, the game asks for them
 // by index; the table's order never changes, since indices are stored and passed around.
 //
 // Beside it, the companion table: the animation an entity carried by (or riding on) another plays
@@ -8,7 +8,13 @@
 
 #include <cstdint>
 
-constexpr int32_t NUM_ANIMACIONES = 865;
+constexpr int32_t NUM_ANIMACIONES = 0
+#define ANIMACION(nombre) +1
+#include "Juego/Animadores/ListaAnimaciones.inc"
+#undef ANIMACION
+    ;
+// Stored indices and the end pair below count on this size.
+static_assert(NUM_ANIMACIONES == 865);
 constexpr int32_t NUM_PARES_PORTADO = 32;
 // The first member of the end pair of the companion list (one past the table's end plus one).
 constexpr int32_t FIN_PARES_PORTADO = 866;

@@ -8,23 +8,6 @@
 
 RegistroDefAnimacion* g_RegistroDefAnimacion = nullptr;
 
-int32_t IniciaRegistroDefAnimacion()
-{
-    LiberaRegistroDefAnimacion();
-    g_RegistroDefAnimacion = new (std::nothrow) RegistroDefAnimacion;
-    if (g_RegistroDefAnimacion == nullptr) return 1;
-    g_RegistroDefAnimacion->SetActivo();
-    return 0;
-}
-
-void LiberaRegistroDefAnimacion()
-{
-    if (g_RegistroDefAnimacion == nullptr) return;
-    g_RegistroDefAnimacion->Vacia();
-    delete g_RegistroDefAnimacion;
-    g_RegistroDefAnimacion = nullptr;
-}
-
 void RegistroDefAnimacion::Vacia()
 {
     if (!activo) return;

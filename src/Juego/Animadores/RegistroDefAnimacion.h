@@ -41,9 +41,6 @@ private:
     std::vector<std::unique_ptr<DefAnimacion>> sinCompartir;
 };
 
-// The registry of the running missions; null when none was made.
+// The registry of the running missions, which the game's installer makes active and empties and
+// deletes when it is taken back; null when none was made.
 extern RegistroDefAnimacion* g_RegistroDefAnimacion;
-// Deletes any registry and makes a new, active one. 0, or 1 when it cannot be made.
-int32_t IniciaRegistroDefAnimacion();
-// Empties and deletes the registry.
-void LiberaRegistroDefAnimacion();

@@ -6,13 +6,14 @@
 // face switches animation. It also switches a face's costume (aspect).
 #pragma once
 
+#include "EngineGrafico/Grafico2D/GEImagen.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 class GEConjuntoLibrerias;
-class GEImagen;
 
 // What the table needs of a face's animated 3D model, the in-game interface's animated face.
 class CaraAnimada3d {

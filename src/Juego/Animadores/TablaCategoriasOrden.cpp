@@ -1,6 +1,6 @@
 #include "Juego/Animadores/TablaCategoriasOrden.h"
 
-#include "Juego/Ordenes/IdTiposOrden.h"
+#include "Juego/Comun/IdTiposOrden.h"
 
 #include <array>
 #include <cstddef>

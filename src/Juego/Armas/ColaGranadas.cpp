@@ -3,8 +3,9 @@
 #include <new>
 
 #include "Juego/Armas/Explosion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
 

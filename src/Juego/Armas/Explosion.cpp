@@ -1,4 +1,5 @@
 #include "Juego/Armas/Explosion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 #include <algorithm>
 

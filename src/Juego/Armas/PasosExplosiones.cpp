@@ -5,18 +5,6 @@
 #include "Juego/Armas/ColaGranadas.h"
 #include "Juego/Mundo/Mundo.h"
 
-namespace {
-
-LectorDetectoresExplosion g_lectorDetectores;
-LectorFarolas g_lectorFarolas;
-LectorChuminadas g_lectorChuminadas;
-LectorColaGranadas g_lectorColaGranadas;
-ActorColaGranadas g_actorColaGranadas;
-ActorExplosiones g_actorExplosiones;
-ActorObjetosEfecto g_actorObjetosEfecto;
-
-}  // namespace
-
 int32_t LectorDetectoresExplosion::Lee(Mundo& mundo, const NodoDatos* seccion)
 {
     return !mundo.LeeDetectoresExplosion(seccion);
@@ -43,21 +31,3 @@ void ActorColaGranadas::Actualiza(Mundo& mundo)
 void ActorExplosiones::Actualiza(Mundo& mundo) { mundo.ActualizaExplosiones(); }
 
 void ActorObjetosEfecto::Actualiza(Mundo& mundo) { mundo.ActualizaObjetosEfecto(); }
-
-void InstalaPasosExplosiones()
-{
-    PonLectorSeccionMundo(PASO_DETECTORES_EXPLOSION, &g_lectorDetectores);
-    PonLectorSeccionMundo(PASO_FAROLAS, &g_lectorFarolas);
-    PonLectorSeccionMundo(PASO_CHUMINADAS, &g_lectorChuminadas);
-    PonLectorSeccionMundo(PASO_AVISOS_ZONA, &g_lectorColaGranadas);
-    PonActorTickMundo(TICK_AVISOS_ZONA, &g_actorColaGranadas);
-    PonActorTickMundo(TICK_EXPLOSIONES, &g_actorExplosiones);
-    PonActorTickMundo(TICK_OBJETOS_EFECTO, &g_actorObjetosEfecto);
-}
-
-void RetiraPasosExplosiones()
-{
-    for (PasoMundo paso : {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA})
-        PonLectorSeccionMundo(paso, nullptr);
-    for (PasoTick paso : {TICK_AVISOS_ZONA, TICK_EXPLOSIONES, TICK_OBJETOS_EFECTO}) PonActorTickMundo(paso, nullptr);
-}

@@ -1,13 +1,13 @@
 // The world's steps that this part of the game fills in: the section readers of the explosion
 // detectors, the street lamps, the effect objects ("CHUMINADAS") and the grenade queue, and the
-// tick steps of the grenade queue, the explosions and the effect objects. The part that starts the
-// game hands them over once (`InstalaPasosExplosiones`), before the first mission loads.
+// tick steps of the grenade queue, the explosions and the effect objects. The game's installer
+// hands them to the world.
 #pragma once
 
 #include <cstdint>
 
-#include "Juego/Mundo/LectoresMundo.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 
 class LectorDetectoresExplosion : public LectorSeccionMundo {
 public:
@@ -44,8 +44,3 @@ class ActorObjetosEfecto : public ActorTickMundo {
 public:
     void Actualiza(Mundo& mundo) override;
 };
-
-// Hands every reader and actor above to the world's steps; `RetiraPasosExplosiones` takes them
-// back.
-void InstalaPasosExplosiones();
-void RetiraPasosExplosiones();

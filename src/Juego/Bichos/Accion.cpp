@@ -1,4 +1,5 @@
 #include "Juego/Bichos/Accion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 #include "data/GrabaCarga.h"
 

@@ -25,31 +25,34 @@ constexpr int32_t TIPO_COMPOR_VEHICULO = 23;
 
 ServiciosAcciones& Srv() { return *s_servicios; }
 
-float AlturaVolumen(const Bicho* b) { return b->volumenColision != nullptr ? b->volumenColision->GetAltura() : 0.0f; }
+float AlturaVolumen(const Bicho* b)
+{
+    return b->GetVolumenColision() != nullptr ? b->GetVolumenColision()->GetAltura() : 0.0f;
+}
 
 // The end of a bicho: the vehicle it rides (raised by the greater collision height when both
 // have a volume), else its own position raised by its collision height.
 void ExtremoDe(Bicho* b, Vector3D& punto, PoligonoMapa*& poligono)
 {
-    if (b->vehiculo != nullptr) {
-        Bicho* v = b->vehiculo;
-        poligono = v->poligono;
-        punto = v->posicion;
-        if (v->volumenColision != nullptr && b->volumenColision != nullptr) {
+    if (b->GetVehiculo() != nullptr) {
+        Bicho* v = b->GetVehiculo();
+        poligono = v->GetPoligono();
+        punto = v->GetPosicion();
+        if (v->GetVolumenColision() != nullptr && b->GetVolumenColision() != nullptr) {
             const float hv = AlturaVolumen(v);
             const float hb = AlturaVolumen(b);
             punto.z += hv > hb ? hv : hb;
         }
         return;
     }
-    poligono = b->poligono;
-    punto = b->posicion;
-    if (b->volumenColision != nullptr) {
+    poligono = b->GetPoligono();
+    punto = b->GetPosicion();
+    if (b->GetVolumenColision() != nullptr) {
         punto.z += AlturaVolumen(b);
     }
 }
 
-int32_t EscenaDeBicho(const Bicho* b) { return Srv().GetIndiceEscenario(b->poligono); }
+int32_t EscenaDeBicho(const Bicho* b) { return Srv().GetIndiceEscenario(b->GetPoligono()); }
 
 // Moves `p` horizontally toward `hacia` by `d`.
 void Acerca(Vector3D& p, const Vector3D& hacia, float d)
@@ -75,11 +78,11 @@ bool ResuelveActorVentana(DescriptorAccion& d, Bicho* actor)
     d.ventana = ventana;
     d.puntoVentana = datos.salida;
     d.poligonoVentana = datos.poligonoSalida;
-    if (actor->volumenColision != nullptr) {
+    if (actor->GetVolumenColision() != nullptr) {
         d.puntoVentana.z += AlturaVolumen(actor);
     }
-    d.puntoActor = actor->posicion;
-    d.poligonoActor = actor->poligono;
+    d.puntoActor = actor->GetPosicion();
+    d.poligonoActor = actor->GetPoligono();
     return true;
 }
 
@@ -88,7 +91,7 @@ void ResuelveObjetivoBicho(DescriptorAccion& d, Bicho* objetivo)
     d.objetivo = objetivo;
     PoligonoMapa* ignorado = nullptr;
     ExtremoDe(objetivo, d.puntoObjetivo, ignorado);
-    d.poligonoObjetivo = objetivo->poligono;
+    d.poligonoObjetivo = objetivo->GetPoligono();
 }
 
 void ResuelveObjetivoPunto(DescriptorAccion& d, const PuntoObjeto& punto)
@@ -97,8 +100,8 @@ void ResuelveObjetivoPunto(DescriptorAccion& d, const PuntoObjeto& punto)
     d.puntoObjetivo = punto.posicion;
     d.poligonoObjetivo = punto.poligono;
     if (punto.dueno != nullptr) {
-        d.posicionPropiaObjetivo = punto.dueno->posicion;
-        d.poligonoPropioObjetivo = punto.dueno->poligono;
+        d.posicionPropiaObjetivo = punto.dueno->GetPosicion();
+        d.poligonoPropioObjetivo = punto.dueno->GetPoligono();
     }
 }
 
@@ -350,10 +353,10 @@ bool DescriptorAccion::CompruebaVentanaYSector() const
     }
     if (pruebaSectorDisparo && actor != nullptr) {
         Bicho* vehiculo = nullptr;
-        if (actor->tipoCompor == TIPO_COMPOR_VEHICULO) {
+        if (actor->GetTipoCompor() == TIPO_COMPOR_VEHICULO) {
             vehiculo = actor;
-        } else if (actor->vehiculo != nullptr && actor->vehiculo->tipoCompor == TIPO_COMPOR_VEHICULO) {
-            vehiculo = actor->vehiculo;
+        } else if (actor->GetVehiculo() != nullptr && actor->GetVehiculo()->GetTipoCompor() == TIPO_COMPOR_VEHICULO) {
+            vehiculo = actor->GetVehiculo();
         }
         if (vehiculo != nullptr) {
             return Srv().SectorContienePunto(vehiculo, puntoObjetivo);
@@ -392,7 +395,7 @@ const char* ClaseImpactoBala(const Bicho* actor)
     if (actor == nullptr) {
         return nullptr;
     }
-    switch (actor->bandoActual) {
+    switch (actor->GetBandoActual()) {
     case BANDO_ALIADO: return "ImpactoBala1";
     case BANDO_ALEMAN: return "ImpactoBala2";
     case BANDO_NEUTRAL: return "ImpactoBala3";
@@ -434,7 +437,7 @@ void DescriptorAccion::Ejecuta()
             }
             ImpactoBicho impacto;
             impacto.fuente = desdeVentana ? nullptr : actor;
-            impacto.dummyFuente = (desdeVentana && actor != nullptr) ? actor->dummy : nullptr;
+            impacto.dummyFuente = (desdeVentana && actor != nullptr) ? actor->GetDummy() : nullptr;
             impacto.descriptor = &desc;
             impacto.x = puntoActor.x;
             impacto.y = puntoActor.y;

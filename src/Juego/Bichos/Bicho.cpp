@@ -17,7 +17,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Mundo/Mundo.h"
 
 uint32_t EmpaquetaCodigo(const char* codigo)
@@ -59,14 +59,14 @@ void Bicho::InicializaCampos()
     anguloPendiente = 0;
     poligonoPendiente = nullptr;
     bitsListas = bitsListasPedidos = 0;
-    zonaSeleccion = nullptr;
+    zonaSeleccion.reset();
     apuntador = nullptr;
     std::memset(estados, 0, sizeof estados);
     estadoFisico = 1;
     habitaculo = nullptr;
     datosAproximacion = nullptr;
     vehiculo = enlaceVehiculo = nullptr;
-    apoyo = nullptr;
+    apoyo.reset();
     marcaSeleccion = marcaInterfaz = 0;
     tipoColision = COLISION_POR_DEFECTO;
     bandoDefinido = bandoActual = BANDO_NEUTRAL;
@@ -85,21 +85,22 @@ void Bicho::InicializaCampos()
     posicionAnterior = {POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA};
     anguloAnterior = 0;
     palabraCreadorTramos = 0;
-    volumenColision = nullptr;
-    compor = nullptr;
+    volumenColision.reset();
+    compor.reset();
     vista = nullptr;
     motor = nullptr;
     oido = nullptr;
     olfato = nullptr;
     pasajero = nullptr;
-    animador = nullptr;
-    objetoMundo = silueta = nullptr;
+    animador.reset();
+    objetoMundo.reset();
+    silueta.reset();
     parametrosPersonaje = nullptr;
-    objetosPortados = nullptr;
+    objetosPortados.reset();
     portador = escondite = contenedor = nullptr;
     tipoTraza = palabraTraza = 0;
-    mochila = nullptr;
-    dimCuadricula = nullptr;
+    mochila.reset();
+    dimCuadricula.reset();
     vidaMaxima = vida = 0;
     colorLibreta = 0;
     estadoByte1 = estadoByte2 = 0;
@@ -125,11 +126,11 @@ void Bicho::InicializaCampos()
     std::memset(colorFlash, 0, sizeof colorFlash);
     colorDado = 0;
     modoSilueta = 0;
-    nombreObjetoEspecial = nullptr;
+    nombreObjetoEspecial.reset();
     datoOrden1 = datoOrden2 = flagOrden = 0;
     palabraOrden = 0;
     byteOrden = 0;
-    ocupantes = nullptr;
+    ocupantes.reset();
     palabraFinal = -1;
     fantasma = 0;
 }
@@ -148,7 +149,7 @@ int32_t Bicho::Crea(const char* token, const char* bando, const char* codigoAyud
         datosAproximacion = aproximacion;
     if (bandoDesconocido) return 1;
     cargado = 1;
-    apoyo = new (std::nothrow) ApoyoBicho;
+    apoyo.reset(new (std::nothrow) ApoyoBicho);
     return apoyo != nullptr ? 0 : 1;
 }
 
@@ -158,29 +159,53 @@ void Bicho::LiberaAcciones()
         NodoAnillo* nodo = acciones.GetPrimero();
         Accion* accion = CLista<Accion*>::Valor(nodo);
         acciones.QuitaNodo(nodo);
-        if (accion != nullptr) {
-            accion->Libera();
-            delete accion;
-        }
+        if (accion != nullptr) BorraParteBicho{}(accion);
     }
 }
 
 Mochila* Bicho::CreaMochila(int32_t columnas, int32_t filas, int32_t grafico)
 {
-    auto* nueva = new (std::nothrow) Mochila;
-    if (nueva != nullptr && nueva->Inicializa(this, columnas, filas, grafico) != 0) {
-        delete nueva;
-        return nullptr;
-    }
-    return nueva;
+    std::unique_ptr<Mochila> nueva(new (std::nothrow) Mochila);
+    if (nueva != nullptr && nueva->Inicializa(this, columnas, filas, grafico) != 0) return nullptr;
+    return nueva.release();
 }
 
-void Bicho::DestruyeObjetoMundo(ObjetoMundo*& objeto)
+void BorraParteBicho::operator()(Accion* parte) const
 {
-    if (objeto == nullptr) return;
-    objeto->Destruye();
-    delete objeto;
-    objeto = nullptr;
+    parte->Libera();
+    delete parte;
+}
+
+void BorraParteBicho::operator()(Animador* parte) const { delete parte; }
+
+void BorraParteBicho::operator()(Compor* parte) const { delete parte; }
+
+void BorraParteBicho::operator()(VolumenColision* parte) const { delete parte; }
+
+void BorraParteBicho::operator()(ObjetosPortados* parte) const
+{
+    parte->Libera();
+    delete parte;
+}
+
+void BorraParteBicho::operator()(FormaVolumen* parte) const { delete parte; }
+
+void BorraParteBicho::operator()(ObjetoMundo* parte) const
+{
+    parte->Destruye();
+    delete parte;
+}
+
+void BorraParteBicho::operator()(Mochila* parte) const
+{
+    parte->Libera();
+    delete parte;
+}
+
+void BorraParteBicho::operator()(OcupantesRemolque* parte) const
+{
+    parte->Libera();
+    delete parte;
 }
 
 void Bicho::LiberaPartes()
@@ -205,45 +230,26 @@ void Bicho::LiberaPartes()
     olfato = nullptr;
     if (pasajero != nullptr) vehiculo.DestruyePasajero(pasajero);
     pasajero = nullptr;
-    delete compor;
-    compor = nullptr;
-    delete zonaSeleccion;
-    zonaSeleccion = nullptr;
-    delete volumenColision;
-    volumenColision = nullptr;
-    delete animador;
-    animador = nullptr;
-    DestruyeObjetoMundo(objetoMundo);
-    DestruyeObjetoMundo(silueta);
+    compor.reset();
+    zonaSeleccion.reset();
+    volumenColision.reset();
+    animador.reset();
+    objetoMundo.reset();
+    silueta.reset();
     if (habitaculo != nullptr) vehiculo.DestruyeHabitaculo(habitaculo);
     habitaculo = nullptr;
     if (datosAproximacion != nullptr) navegacion.DestruyeDatosAproximacion(datosAproximacion);
     datosAproximacion = nullptr;
     if (contadoresAcoso != nullptr) GetServiciosAcosoBicho().DestruyeContadoresAcoso(contadoresAcoso);
     contadoresAcoso = nullptr;
-    if (objetosPortados != nullptr) {
-        objetosPortados->Libera();
-        delete objetosPortados;
-    }
-    objetosPortados = nullptr;
-    if (mochila != nullptr) {
-        mochila->Libera();
-        delete mochila;
-    }
-    mochila = nullptr;
-    delete dimCuadricula;
-    dimCuadricula = nullptr;
+    objetosPortados.reset();
+    mochila.reset();
+    dimCuadricula.reset();
     if (estadoLogico != nullptr) navegacion.DestruyeEstadoLogico(estadoLogico);
     estadoLogico = nullptr;
-    delete apoyo;
-    apoyo = nullptr;
-    delete[] nombreObjetoEspecial;
-    nombreObjetoEspecial = nullptr;
-    if (ocupantes != nullptr) {
-        ocupantes->Libera();
-        delete ocupantes;
-    }
-    ocupantes = nullptr;
+    apoyo.reset();
+    nombreObjetoEspecial.reset();
+    ocupantes.reset();
     if (apuntador != nullptr) navegacion.DestruyeApuntador(apuntador);
     apuntador = nullptr;
 }
@@ -267,7 +273,7 @@ void Bicho::PreparaEnMundo()
     it.Termina();
     if (zonaSeleccion != nullptr) ActualizaZonaSeleccion();
     if (modoSilueta == 2 && zonaSeleccion != nullptr) {
-        DestruyeObjetoMundo(silueta);
+        silueta.reset();
         silueta = CreaSiluetaZona();
     }
 }
@@ -364,8 +370,7 @@ int32_t Bicho::SetCompor(Compor* nuevo)
 {
     if (nuevo == nullptr) return 1;
     // The bicho owns one behaviour: one installed before goes.
-    if (compor != nullptr && compor != nuevo) delete compor;
-    compor = nuevo;
+    if (compor.get() != nuevo) compor.reset(nuevo);
     return compor->SetDueno(this);
 }
 

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Navegacion/EntidadReferenciable.h"
@@ -63,6 +64,47 @@ class PosicionNombrada;
 struct PosMundo;
 struct Vista;
 class VolumenColision;
+
+// How a bicho deletes a part it owns: first the step the part's class asks for before it goes
+// (the placed world object leaves its scene; an action, the backpack, carried items and occupants
+// let go of what they hold), then the object itself. Every part a bicho owns goes through here,
+// the actions of its list included.
+struct BorraParteBicho {
+    void operator()(Accion* parte) const;
+    void operator()(Animador* parte) const;
+    void operator()(Compor* parte) const;
+    void operator()(VolumenColision* parte) const;
+    void operator()(ObjetosPortados* parte) const;
+    void operator()(FormaVolumen* parte) const;
+    void operator()(ObjetoMundo* parte) const;
+    void operator()(Mochila* parte) const;
+    void operator()(OcupantesRemolque* parte) const;
+};
+template <class T>
+using ParteBicho = std::unique_ptr<T, BorraParteBicho>;
+
+// The part a slot of a bicho holds, and a new part put in a slot (an owned slot deletes the
+// part it held), for the slots of plain pointers and the owned ones alike.
+template <class T>
+T* ParteDe(T* parte)
+{
+    return parte;
+}
+template <class T, class D>
+T* ParteDe(const std::unique_ptr<T, D>& parte)
+{
+    return parte.get();
+}
+template <class T>
+void PonParte(T*& hueco, T* parte)
+{
+    hueco = parte;
+}
+template <class T, class D>
+void PonParte(std::unique_ptr<T, D>& hueco, T* parte)
+{
+    hueco.reset(parte);
+}
 
 // What marks a bicho as not yet compared by the wall-section builder, and a position not set.
 constexpr float POSICION_NO_FIJADA = 1e8f;
@@ -155,6 +197,8 @@ public:
     }
     // Whether x, y, z or the heading differ from what the wall-section builder last saw.
     bool HaCambiadoPosicion() const;
+    // Makes the remembered place differ, so that the builder sees the bicho as moved.
+    void MarcaPosicionCambiada() { posicionAnterior.x += 1.0f; }
     // Both sides from "ALEMAN", "ALIADO" or "NEUTRAL" (exact), entering the world's list of that
     // side; 1 for any other name.
     int32_t SetBandoPorNombre(const char* nombre);
@@ -356,7 +400,7 @@ public:
     float GetFactorAliado() const;
     float GetOtroValorAliado() const;
     float GetPorcentajeVida() const;
-    DimCuadricula* GetDimCuadricula() const { return dimCuadricula; }
+    DimCuadricula* GetDimCuadricula() const { return dimCuadricula.get(); }
     void SetGraficoCuadricula(int32_t grafico);
     // Whether the bicho shows as a dot on the notebook map, and the dot's colour.
     bool EnLibreta() const;
@@ -454,6 +498,7 @@ public:
     void SetPortador(Bicho* b);
     void SetContenedor(Bicho* b);
     void SetEscondite(Bicho* b) { escondite = b; }
+    // Installs an animator made elsewhere, the bicho's own from then on (the one it had goes).
     void SetAnimador(Animador* nuevo);
     void SetObjetoMundo(ObjetoMundo* nuevo);
     void SetPuntoManejo(const char* definicion);
@@ -490,12 +535,176 @@ public:
     bool HayAlemanConVisual();
 
     bool IsCargado() const { return cargado != 0; }
-    Compor* GetCompor() const { return compor; }
+    Compor* GetCompor() const { return compor.get(); }
     uint32_t GetEstado(PalabraEstadoBicho palabra) const { return estados[palabra]; }
     bool IsEstado(PalabraEstadoBicho palabra, uint32_t bits) const { return (estados[palabra] & bits) != 0; }
     void PonEstado(PalabraEstadoBicho palabra, uint32_t bits) { estados[palabra] |= bits; }
     void QuitaEstado(PalabraEstadoBicho palabra, uint32_t bits) { estados[palabra] &= ~bits; }
 
+    // ---- The bicho's data, read and set as they are ----------------------------------------
+    // Behaviours, the world, the views and the mission keep most of these; the `Set`/`Pon` forms
+    // write the field alone, unlike the operations above of the same subject (`SetPosicion`,
+    // `SetVisible`, `SetCompor`, `SetAnimador`...), which also move, redraw or release.
+    void SetCargado(uint8_t valor) { cargado = valor; }
+    uint8_t GetVisible() const { return visible; }
+    void PonVisible(uint8_t valor) { visible = valor; }
+    uint8_t GetSigueAPortador() const { return sigueAPortador; }
+    void SetSigueAPortador(uint8_t valor) { sigueAPortador = valor; }
+    uint8_t GetPintable() const { return pintable; }
+    uint8_t GetDibujado() const { return dibujado; }
+    void SetDibujado(uint8_t valor) { dibujado = valor; }
+    uint8_t GetEnLibreta() const { return enLibreta; }
+    void SetEnLibreta(uint8_t valor) { enLibreta = valor; }
+    void SetTextoAyuda(uint32_t valor) { textoAyuda = valor; }
+    uint8_t GetColocacionPendiente() const { return colocacionPendiente; }
+    void SetColocacionPendiente(uint8_t valor) { colocacionPendiente = valor; }
+    void SetPosicionPendiente(const Vector3D& valor) { posicionPendiente = valor; }
+    void SetAnguloPendiente(uint32_t valor) { anguloPendiente = valor; }
+    void SetPoligonoPendiente(PoligonoMapa* valor) { poligonoPendiente = valor; }
+    uint16_t GetBitsListas() const { return bitsListas; }
+    void SetBitsListas(uint16_t valor) { bitsListas = valor; }
+    FormaVolumen* GetZonaSeleccion() const { return zonaSeleccion.get(); }
+    void SetZonaSeleccion(FormaVolumen* valor) { zonaSeleccion.reset(valor); }
+    ApuntadorArma* GetApuntador() const { return apuntador; }
+    void SetApuntador(ApuntadorArma* valor) { apuntador = valor; }
+    int32_t GetEstadoFisico() const { return estadoFisico; }
+    void SetEstadoFisico(int32_t valor) { estadoFisico = valor; }
+    Habitaculo* GetHabitaculo() const { return habitaculo; }
+    void SetHabitaculo(Habitaculo* valor) { habitaculo = valor; }
+    void SetDatosAproximacion(DatosAproximacion* valor) { datosAproximacion = valor; }
+    Bicho* GetVehiculo() const { return vehiculo; }
+    void PonVehiculo(Bicho* valor) { vehiculo = valor; }
+    ApoyoBicho* GetApoyo() const { return apoyo.get(); }
+    void SetApoyo(ApoyoBicho* valor) { apoyo.reset(valor); }
+    uint8_t GetMarcaSeleccion() const { return marcaSeleccion; }
+    int32_t GetTipoColision() const { return tipoColision; }
+    void SetTipoColision(int32_t valor) { tipoColision = valor; }
+    int32_t GetBandoDefinido() const { return bandoDefinido; }
+    void SetBandoDefinido(int32_t valor) { bandoDefinido = valor; }
+    int32_t GetBandoActual() const { return bandoActual; }
+    void SetBandoActual(int32_t valor) { bandoActual = valor; }
+    uint32_t GetMarcaVisita() const { return marcaVisita; }
+    void SetMarcaVisita(uint32_t valor) { marcaVisita = valor; }
+    float GetRadioExtraManejo() const { return radioExtraManejo; }
+    void SetRadioExtraManejo(float valor) { radioExtraManejo = valor; }
+    int32_t GetTipoCompor() const { return tipoCompor; }
+    void PonTipoCompor(int32_t valor) { tipoCompor = valor; }
+    void* GetDatosTipo() const { return datosTipo; }
+    void SetDatosTipo(void* valor) { datosTipo = valor; }
+    ContadoresAcoso* GetContadoresAcoso() const { return contadoresAcoso; }
+    void SetContadoresAcoso(ContadoresAcoso* valor) { contadoresAcoso = valor; }
+    int32_t GetEscenario() const { return escenario; }
+    void SetEscenario(int32_t valor) { escenario = valor; }
+    const Vector3D& GetPosicion() const { return posicion; }
+    void PonPosicion(const Vector3D& valor) { posicion = valor; }
+    PoligonoMapa* GetPoligono() const { return poligono; }
+    void SetPoligono(PoligonoMapa* valor) { poligono = valor; }
+    void* GetObjetoNavegacion() const { return objetoNavegacion; }
+    void SetObjetoNavegacion(void* valor) { objetoNavegacion = valor; }
+    uint32_t GetAngulo() const { return angulo; }
+    void SetAngulo(uint32_t valor) { angulo = valor; }
+    const Vector3D& GetPosicionAnterior() const { return posicionAnterior; }
+    void SetPosicionAnterior(const Vector3D& valor) { posicionAnterior = valor; }
+    void SetAnguloAnterior(uint32_t valor) { anguloAnterior = valor; }
+    int32_t GetPalabraCreadorTramos() const { return palabraCreadorTramos; }
+    void SetPalabraCreadorTramos(int32_t valor) { palabraCreadorTramos = valor; }
+    VolumenColision* GetVolumenColision() const { return volumenColision.get(); }
+    void SetVolumenColision(VolumenColision* valor)
+    {
+        if (volumenColision.get() != valor) volumenColision.reset(valor);
+    }
+    // Installs a behaviour without binding it (`SetCompor` binds it); the one it had goes.
+    void PonCompor(Compor* valor)
+    {
+        if (compor.get() != valor) compor.reset(valor);
+    }
+    Vista* GetVista() const { return vista; }
+    void SetVista(Vista* valor) { vista = valor; }
+    Motor* GetMotor() const { return motor; }
+    Oido* GetOido() const { return oido; }
+    void SetOido(Oido* valor) { oido = valor; }
+    Olfato* GetOlfato() const { return olfato; }
+    void SetOlfato(Olfato* valor) { olfato = valor; }
+    PasajeroBicho* GetPasajero() const { return pasajero; }
+    void SetPasajero(PasajeroBicho* valor) { pasajero = valor; }
+    Animador* GetAnimador() const { return animador.get(); }
+    ObjetoMundo* GetObjetoMundo() const { return objetoMundo.get(); }
+    ObjetoMundo* GetSilueta() const { return silueta.get(); }
+    void SetSilueta(ObjetoMundo* valor) { silueta.reset(valor); }
+    ParametrosPersonaje* GetParametrosPersonaje() const { return parametrosPersonaje; }
+    void SetParametrosPersonaje(ParametrosPersonaje* valor) { parametrosPersonaje = valor; }
+    ObjetosPortados* GetObjetosPortados() const { return objetosPortados.get(); }
+    void SetObjetosPortados(ObjetosPortados* valor)
+    {
+        if (objetosPortados.get() != valor) objetosPortados.reset(valor);
+    }
+    // The behaviour, the collision volume and the carried items taken out without being deleted:
+    // whoever takes one owns it from then on.
+    Compor* SueltaCompor() { return compor.release(); }
+    VolumenColision* SueltaVolumenColision() { return volumenColision.release(); }
+    ObjetosPortados* SueltaObjetosPortados() { return objetosPortados.release(); }
+    Bicho* GetPortador() const { return portador; }
+    void PonPortador(Bicho* valor) { portador = valor; }
+    Bicho* GetEscondite() const { return escondite; }
+    Bicho* GetContenedor() const { return contenedor; }
+    void PonContenedor(Bicho* valor) { contenedor = valor; }
+    int32_t GetTipoTraza() const { return tipoTraza; }
+    void SetTipoTraza(int32_t valor) { tipoTraza = valor; }
+    Mochila* GetMochila() const { return mochila.get(); }
+    void SetMochila(Mochila* valor) { mochila.reset(valor); }
+    void SetDimCuadricula(DimCuadricula* valor) { dimCuadricula.reset(valor); }
+    int32_t GetVidaMaxima() const { return vidaMaxima; }
+    void SetVidaMaxima(int32_t valor) { vidaMaxima = valor; }
+    int32_t GetVida() const { return vida; }
+    void SetVida(int32_t valor) { vida = valor; }
+    int32_t GetColorLibreta() const { return colorLibreta; }
+    void SetColorLibreta(int32_t valor) { colorLibreta = valor; }
+    uint8_t GetEstadoByte1() const { return estadoByte1; }
+    uint8_t GetEstadoByte2() const { return estadoByte2; }
+    void SetEstadoByte2(uint8_t valor) { estadoByte2 = valor; }
+    int32_t GetEstadoPalabra() const { return estadoPalabra; }
+    void SetEstadoPalabra(int32_t valor) { estadoPalabra = valor; }
+    uint8_t GetNombreInventarioPropio() const { return nombreInventarioPropio; }
+    void SetNombreInventarioPropio(uint8_t valor) { nombreInventarioPropio = valor; }
+    void SetPalabraMemoria(int32_t valor) { palabraMemoria = valor; }
+    Bicho* GetMemoria1() const { return memoria1; }
+    void SetMemoria1(Bicho* valor) { memoria1 = valor; }
+    void SetMemoria2(Bicho* valor) { memoria2 = valor; }
+    void SetEstadoLogico(EstadoLogico* valor) { estadoLogico = valor; }
+    Dummy* GetDummy() const { return dummy; }
+    void SetDummy(Dummy* valor) { dummy = valor; }
+    uint8_t GetTransferibleAAleman() const { return transferibleAAleman; }
+    void SetTransferibleAAleman(uint8_t valor) { transferibleAAleman = valor; }
+    uint8_t GetTransferibleAChusma() const { return transferibleAChusma; }
+    uint8_t GetEnUso() const { return enUso; }
+    void SetEnUso(uint8_t valor) { enUso = valor; }
+    int32_t GetPesoEnGramos() const { return pesoEnGramos; }
+    void SetPesoEnGramos(int32_t valor) { pesoEnGramos = valor; }
+    int32_t GetContadorParpadeo() const { return contadorParpadeo; }
+    void SetContadorParpadeo(int32_t valor) { contadorParpadeo = valor; }
+    int32_t GetContadorFlash() const { return contadorFlash; }
+    uint8_t GetFlashPendiente() const { return flashPendiente; }
+    const uint8_t* GetColorFlash() const { return colorFlash; }
+    uint8_t GetColorDado() const { return colorDado; }
+    int32_t GetModoSilueta() const { return modoSilueta; }
+    void SetModoSilueta(int32_t valor) { modoSilueta = valor; }
+    char* GetNombreObjetoEspecial() const { return nombreObjetoEspecial.get(); }
+    void SetNombreObjetoEspecial(char* valor) { nombreObjetoEspecial.reset(valor); }
+    OcupantesRemolque* GetOcupantes() const { return ocupantes.get(); }
+    void SetOcupantes(OcupantesRemolque* valor) { ocupantes.reset(valor); }
+    int32_t GetPalabraFinal() const { return palabraFinal; }
+    void SetPalabraFinal(int32_t valor) { palabraFinal = valor; }
+    uint8_t GetFantasma() const { return fantasma; }
+    uint8_t GetMarcasMundo() const { return marcasMundo; }
+    void SetMarcasMundo(uint8_t valor) { marcasMundo = valor; }
+    // The tooltip's four-character identifier (`GetTextoAyuda` gives its text).
+    uint32_t GetCodigoAyuda() const { return textoAyuda; }
+    void SetEstado(PalabraEstadoBicho palabra, uint32_t valor) { estados[palabra] = valor; }
+    Bicho* GetObjetoPaso(int32_t hueco) const { return objetosPaso[hueco]; }
+    void SetObjetoPaso(int32_t hueco, Bicho* objeto) { objetosPaso[hueco] = objeto; }
+    CLista<Accion*>& GetAcciones() { return acciones; }
+
+private:
     // ---- Fields, in their order --------------------------------------------------------------
     uint8_t cargado = 0;  // the parts exist only while set
     uint8_t visible = 1;
@@ -512,7 +721,7 @@ public:
     CLista<Accion*> acciones;  // "ACCIONES"
     uint16_t bitsListas = 0;  // the world's role lists the bicho is in (kept by the world)
     uint16_t bitsListasPedidos = 0;
-    FormaVolumen* zonaSeleccion = nullptr;  // "ZONASELECCION"
+    ParteBicho<FormaVolumen> zonaSeleccion;  // "ZONASELECCION"
     ApuntadorArma* apuntador = nullptr;
     uint32_t estados[NUM_PALABRAS_ESTADO] = {};
     int32_t estadoFisico = 1;  // the pedestrian state code; 1 walking
@@ -520,7 +729,7 @@ public:
     DatosAproximacion* datosAproximacion = nullptr;  // "PUNTOMANEJO"
     Bicho* vehiculo = nullptr;  // the bicho this one rides in
     Bicho* enlaceVehiculo = nullptr;
-    ApoyoBicho* apoyo = nullptr;
+    std::unique_ptr<ApoyoBicho> apoyo;
     uint8_t marcaSeleccion = 0;
     uint8_t marcaInterfaz = 0;
     int32_t tipoColision = COLISION_POR_DEFECTO;  // "TIPOCOLISION"
@@ -544,25 +753,25 @@ public:
     Vector3D posicionAnterior{POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA};
     uint32_t anguloAnterior = 0;
     int32_t palabraCreadorTramos = 0;
-    VolumenColision* volumenColision = nullptr;  // "VOLCOLISION"
-    Compor* compor = nullptr;  // "COMPORTAMIENTO"
+    ParteBicho<VolumenColision> volumenColision;  // "VOLCOLISION"
+    ParteBicho<Compor> compor;  // "COMPORTAMIENTO"
     Vista* vista = nullptr;  // "VISTA"
     Motor* motor = nullptr;  // "MOTOR"
     Oido* oido = nullptr;  // "OIDO"
     Olfato* olfato = nullptr;  // "OLFATO"
     PasajeroBicho* pasajero = nullptr;  // "USAHAB"
-    Animador* animador = nullptr;  // "ANIMADOR"
-    ObjetoMundo* objetoMundo = nullptr;  // instead of an animator for "Animador2d"
-    ObjetoMundo* silueta = nullptr;
+    ParteBicho<Animador> animador;  // "ANIMADOR"
+    ParteBicho<ObjetoMundo> objetoMundo;  // instead of an animator for "Animador2d"
+    ParteBicho<ObjetoMundo> silueta;
     ParametrosPersonaje* parametrosPersonaje = nullptr;  // lent by the player behaviour
-    ObjetosPortados* objetosPortados = nullptr;
+    ParteBicho<ObjetosPortados> objetosPortados;
     Bicho* portador = nullptr;  // the bicho carrying this one as an item
     Bicho* escondite = nullptr;  // the hiding place this one is in
     Bicho* contenedor = nullptr;  // the bicho whose occupants this one is among
     int32_t tipoTraza = 0;  // "TIPOTRAZA"
     int32_t palabraTraza = 0;
-    Mochila* mochila = nullptr;
-    DimCuadricula* dimCuadricula = nullptr;  // "BICHOENCUAD"
+    ParteBicho<Mochila> mochila;
+    std::unique_ptr<DimCuadricula> dimCuadricula;  // "BICHOENCUAD"
     int32_t vidaMaxima = 0;  // "VIDA"
     int32_t vida = 0;
     int32_t colorLibreta = 0;  // "COLORPUNTOLIBRETA"
@@ -595,13 +804,13 @@ public:
     uint8_t colorFlash[3] = {};  // "COLOR_FLASHEABLE"
     uint8_t colorDado = 0;
     int32_t modoSilueta = 0;  // 0 none, 1 bitmap, 2 from the selection zone
-    char* nombreObjetoEspecial = nullptr;  // "JPG", on the heap
+    std::unique_ptr<char[]> nombreObjetoEspecial;  // "JPG"
     uint8_t datoOrden1 = 0;
     uint8_t datoOrden2 = 0;
     uint8_t flagOrden = 0;
     int32_t palabraOrden = 0;
     uint8_t byteOrden = 0;
-    OcupantesRemolque* ocupantes = nullptr;  // "REMOLQUE"
+    ParteBicho<OcupantesRemolque> ocupantes;  // "REMOLQUE"
     int32_t palabraFinal = -1;
     uint8_t fantasma = 0;  // "BICHO_ES_FANTASMA"
 
@@ -620,7 +829,7 @@ private:
     int32_t LeePasajero(const NodoDatos* clave);
     int32_t LeeAcciones(const NodoDatos* clave);
     int32_t LeeZonaSeleccion(const NodoDatos* clave);
-    void LeeSentidos(const NodoDatos* nodo);
+    int32_t LeeSentidos(const NodoDatos* nodo);
     int32_t LeeObjetos(const NodoDatos* nodo, bool sinMochila);
     int32_t LeeContenido(const NodoDatos* nodo);
     int32_t LeeComportamiento(const NodoDatos* clave);
@@ -638,14 +847,12 @@ private:
     void CambiaAcoso(int32_t contador, int32_t valor, bool anade);
     void Ilumina();
     void ArrancaApuntado(const Vector3D& punto, int32_t animacion, bool mantener);
-    // Destroys and frees a placed world object (the bicho's own, or its silhouette); null after.
-    static void DestruyeObjetoMundo(ObjetoMundo*& objeto);
     // Whether the floor polygon carries a floor-mark flag (shadow or out of the map).
     static bool IsSueloMarcado(const PoligonoMapa* suelo);
     // The silhouettes (BichoSilueta.cpp): the bitmap silhouette read from its node in the bicho's
     // scene, and the one made from the selection zone's shape; null when none can be made.
-    ObjetoMundo* CreaSiluetaBitmap(const NodoDatos* nodo);
-    ObjetoMundo* CreaSiluetaZona();
+    ParteBicho<ObjetoMundo> CreaSiluetaBitmap(const NodoDatos* nodo);
+    ParteBicho<ObjetoMundo> CreaSiluetaZona();
     // After a load: the placed world object (or silhouette) is placed again in the bicho's scene
     // where it was saved, a mode-2 silhouette on the selection zone's shape.
     void RecolocaObjetoMundo(ObjetoMundo& objeto, bool sobreZona);

@@ -12,7 +12,7 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
-#include "Juego/Mundo/SueloMundo.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "base/RegistroCaras.h"
 
 namespace {

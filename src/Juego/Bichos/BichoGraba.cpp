@@ -11,6 +11,7 @@
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/Registros.h"
@@ -57,37 +58,37 @@ int32_t Presencia(int32_t direccion, bool& presente, FlujoGrabaCarga* flujo)
 
 // A part behind a presence word whose fields the part's builder saves.
 template <class T>
-int32_t ParteConPresencia(int32_t direccion, FlujoGrabaCarga* flujo, ParteGrabada tipo, T*& parte, Bicho* bicho)
+int32_t ParteConPresencia(int32_t direccion, FlujoGrabaCarga* flujo, ParteGrabada tipo, T& parte, Bicho* bicho)
 {
     ServiciosGrabaBicho& s = *s_servicios;
     bool presente = parte != nullptr;
     if (Presencia(direccion, presente, flujo)) return 1;
     if (!presente) return 0;
     if (!direccion) {
-        parte = static_cast<T*>(s.Crea(tipo, bicho));
+        PonParte(parte, static_cast<decltype(ParteDe(parte))>(s.Crea(tipo, bicho)));
         if (parte == nullptr) return 1;
     }
-    return s.Graba(tipo, direccion, flujo, parte, bicho);
+    return s.Graba(tipo, direccion, flujo, ParteDe(parte), bicho);
 }
 
 // A part written as its class name (empty for none) followed by its own fields.
 template <class T, class Crea>
-int32_t ParteConClase(int32_t direccion, FlujoGrabaCarga* flujo, ParteGrabada tipo, T*& parte, Bicho* bicho, Crea crea)
+int32_t ParteConClase(int32_t direccion, FlujoGrabaCarga* flujo, ParteGrabada tipo, T& parte, Bicho* bicho, Crea crea)
 {
     ServiciosGrabaBicho& s = *s_servicios;
     char clase[TAM_NOMBRE_CLASE] = {};
     if (direccion && parte != nullptr) {
-        const char* nombre = s.GetNombreClase(tipo, parte);
+        const char* nombre = s.GetNombreClase(tipo, ParteDe(parte));
         if (nombre == nullptr || nombre[0] == '\0') return 1;
         std::strncpy(clase, nombre, TAM_NOMBRE_CLASE - 1);
     }
     if (GrabaCargaCadena(direccion, clase, TAM_NOMBRE_CLASE, flujo)) return 1;
     if (clase[0] == '\0') return 0;
     if (!direccion) {
-        parte = crea(clase);
+        PonParte(parte, crea(clase));
         if (parte == nullptr) return 1;
     }
-    return s.Graba(tipo, direccion, flujo, parte, bicho);
+    return s.Graba(tipo, direccion, flujo, ParteDe(parte), bicho);
 }
 
 }  // namespace
@@ -187,13 +188,12 @@ int32_t Bicho::GrabaCamposFinales(int32_t d, FlujoGrabaCarga* f)
     if (Presencia(d, especial, f)) return 1;
     if (especial) {
         char texto[TAM_NOMBRE_ESPECIAL] = {};
-        if (d) std::strncpy(texto, nombreObjetoEspecial, TAM_NOMBRE_ESPECIAL - 1);
+        if (d) std::strncpy(texto, nombreObjetoEspecial.get(), TAM_NOMBRE_ESPECIAL - 1);
         if (GrabaCargaCadena(d, texto, TAM_NOMBRE_ESPECIAL, f)) return 1;
         if (!d) {
-            delete[] nombreObjetoEspecial;
-            nombreObjetoEspecial = new (std::nothrow) char[std::strlen(texto) + 1];
+            nombreObjetoEspecial.reset(new (std::nothrow) char[std::strlen(texto) + 1]);
             if (nombreObjetoEspecial == nullptr) return 1;
-            std::strcpy(nombreObjetoEspecial, texto);
+            std::strcpy(nombreObjetoEspecial.get(), texto);
         }
     }
     return GrabaCargaValor(d, &datoOrden1, f) || GrabaCargaValor(d, &datoOrden2, f) ||
@@ -225,7 +225,8 @@ int32_t Bicho::GrabaCuadricula(int32_t d, FlujoGrabaCarga* f)
     bool presente = dimCuadricula != nullptr;
     if (Presencia(d, presente, f)) return 1;
     if (!presente) return 0;
-    if (!d && (dimCuadricula = new (std::nothrow) DimCuadricula) == nullptr) return 1;
+    if (!d) dimCuadricula.reset(new (std::nothrow) DimCuadricula);
+    if (dimCuadricula == nullptr) return 1;
     return GrabaCargaValor(d, &dimCuadricula->ancho, f) || GrabaCargaValor(d, &dimCuadricula->alto, f) ||
            GrabaCargaValor(d, &dimCuadricula->grafico, f);
 }
@@ -245,13 +246,14 @@ int32_t Bicho::GrabaComportamiento(int32_t d, FlujoGrabaCarga* f)
 {
     char clase[TAM_NOMBRE_CLASE] = {};
     if (d && compor != nullptr) {
-        const char* nombreClase = s_servicios->GetNombreClase(PARTE_COMPOR, compor);
+        const char* nombreClase = s_servicios->GetNombreClase(PARTE_COMPOR, compor.get());
         if (nombreClase == nullptr) return 1;
         std::strncpy(clase, nombreClase, TAM_NOMBRE_CLASE - 1);
     }
     if (GrabaCargaCadena(d, clase, TAM_NOMBRE_CLASE, f)) return 1;
     if (clase[0] == '\0') return 0;
-    if (!d && (compor = RegistroCompor::CreaPorNombre(clase)) == nullptr) return 1;
+    if (!d) compor.reset(RegistroCompor::CreaPorNombre(clase));
+    if (compor == nullptr) return 1;
     return compor->Serializa(d, f);
 }
 
@@ -265,24 +267,26 @@ int32_t Bicho::GrabaCuerpo(int32_t d, FlujoGrabaCarga* f)
     // The selection zone and the collision volume are this library's own classes.
     char clase[TAM_NOMBRE_CLASE] = {};
     if (d && zonaSeleccion != nullptr) {
-        const char* n = RegistroFormasVolumen::GetNombreDeObjeto(zonaSeleccion);
+        const char* n = RegistroFormasVolumen::GetNombreDeObjeto(zonaSeleccion.get());
         if (n == nullptr) return 1;
         std::strncpy(clase, n, TAM_NOMBRE_CLASE - 1);
     }
     if (GrabaCargaCadena(d, clase, TAM_NOMBRE_CLASE, f)) return 1;
     if (clase[0] != '\0') {
-        if (!d && (zonaSeleccion = RegistroFormasVolumen::CreaPorNombre(clase)) == nullptr) return 1;
+        if (!d) zonaSeleccion.reset(RegistroFormasVolumen::CreaPorNombre(clase));
+        if (zonaSeleccion == nullptr) return 1;
         if (zonaSeleccion->GrabaCarga(d, f)) return 1;
     }
     std::memset(clase, 0, sizeof clase);
     if (d && volumenColision != nullptr) {
-        const char* n = RegistroVolumenesColision::GetNombreDeObjeto(volumenColision);
+        const char* n = RegistroVolumenesColision::GetNombreDeObjeto(volumenColision.get());
         if (n == nullptr) return 1;
         std::strncpy(clase, n, TAM_NOMBRE_CLASE - 1);
     }
     if (GrabaCargaCadena(d, clase, TAM_NOMBRE_CLASE, f)) return 1;
     if (clase[0] != '\0') {
-        if (!d && (volumenColision = RegistroVolumenesColision::CreaPorNombre(clase)) == nullptr) return 1;
+        if (!d) volumenColision.reset(RegistroVolumenesColision::CreaPorNombre(clase));
+        if (volumenColision == nullptr) return 1;
         if (volumenColision->GrabaCarga(d, f)) return 1;
     }
     return 0;
@@ -316,8 +320,7 @@ int32_t Bicho::GrabaAcciones(int32_t d, FlujoGrabaCarga* f)
                                             [](const char* c) { return RegistroAccion::CreaPorNombre(c); });
         // A half-read action still joins the list, so that releasing the parts deletes it.
         if (accion != nullptr && !acciones.Anade(accion)) {
-            accion->Libera();
-            delete accion;
+            BorraParteBicho{}(accion);
             return 1;
         }
         if (fallo) return 1;
@@ -330,7 +333,8 @@ int32_t Bicho::GrabaApoyo(int32_t d, FlujoGrabaCarga* f)
     bool presente = apoyo != nullptr;
     if (Presencia(d, presente, f)) return 1;
     if (!presente) return 0;
-    if (!d && (apoyo = new (std::nothrow) ApoyoBicho) == nullptr) return 1;
+    if (!d) apoyo.reset(new (std::nothrow) ApoyoBicho);
+    if (apoyo == nullptr) return 1;
     Bicho* objeto = static_cast<Bicho*>(apoyo->objeto);
     PoligonoMapa* sector = static_cast<PoligonoMapa*>(apoyo->sector);
     if (GrabaCargaBicho(d, &objeto, f) || GrabaCargaPoligono(d, &sector, f)) return 1;

@@ -16,7 +16,7 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Mapa/FormaVolumen.h"
-#include "Juego/Mision/Mision.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/TablaTextos.h"
 
@@ -406,10 +406,10 @@ int32_t Bicho::GraficosResaltado(GraficoBicho* graficos, bool conSilueta, bool c
     else if (tipoCompor == TIPO_PUERTA_SECTOR)
         graficos[n++] = {GRAFICO_PUERTA_SECTOR, nullptr};
     else if (animador != nullptr)
-        graficos[n++] = {GRAFICO_ANIMADOR, animador};
+        graficos[n++] = {GRAFICO_ANIMADOR, animador.get()};
     else if (objetoMundo != nullptr)
-        graficos[n++] = {GRAFICO_OBJETO_MUNDO, objetoMundo};
-    if (conSilueta && silueta != nullptr) graficos[n++] = {GRAFICO_SILUETA, silueta};
+        graficos[n++] = {GRAFICO_OBJETO_MUNDO, objetoMundo.get()};
+    if (conSilueta && silueta != nullptr) graficos[n++] = {GRAFICO_SILUETA, silueta.get()};
     if (conDummy && dummy != nullptr) graficos[n++] = {GRAFICO_DUMMY, dummy};
     return n;
 }
@@ -619,7 +619,8 @@ bool Bicho::EligeResaltado()
         }
     }
     const bool fueraDeJuego = IsEstado(PALABRA_ENTIDAD, ENTIDAD_SIN_RESALTADO);
-    if (!pasoAlFinal && g_Mision != nullptr && (g_Mision->GetPeticionesMision() & PETICION_RESALTE_OBJETOS) != 0) {
+    const ConsultasMision* mision = GetConsultasMision();
+    if (!pasoAlFinal && mision != nullptr && (mision->GetPeticionesMision() & PETICION_RESALTE_OBJETOS) != 0) {
         const bool enFlas = (bitsListas & LISTA_FLAS) != 0 && !(bandoActual == BANDO_ALEMAN && fueraDeJuego);
         bool saltaAEnemigo = false;
         if (!enFlas) {
@@ -664,10 +665,11 @@ bool Bicho::CuentaComoEnemigo() const
 
 bool Bicho::IsEnemigoResaltado()
 {
-    const uint32_t peticiones = g_Mision != nullptr ? g_Mision->GetPeticionesMision() : 0;
+    const ConsultasMision* mision = GetConsultasMision();
+    const uint32_t peticiones = mision != nullptr ? mision->GetPeticionesMision() : 0;
     if ((peticiones & PETICION_RESALTE_ENEMIGOS) == 0) {
         if ((peticiones & PETICION_RESALTE_ENEMIGOS_ESCENARIO) == 0) return false;
-        if (GetIndiceEscenarioPoligono(poligono) != g_Mision->GetEscenarioPedido()) return false;
+        if (GetIndiceEscenarioPoligono(poligono) != mision->GetEscenarioPedido()) return false;
     }
     if (habitaculo != nullptr) {
         for (int32_t i = 0;; ++i) {

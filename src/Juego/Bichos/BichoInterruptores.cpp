@@ -8,10 +8,10 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosColocacion.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Intendencia/CarasIntendencia.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/Mundo.h"
 
 namespace {
@@ -29,7 +29,7 @@ ServiciosColocacion& C() { return GetServiciosColocacion(); }
 RejillaColision* RejillaDe(const Bicho* b)
 {
     if (g_Mundo == nullptr) return nullptr;
-    GeometriaEscenario* g = g_Mundo->GetGeometriaEscenario(b->escenario);
+    GeometriaEscenario* g = g_Mundo->GetGeometriaEscenario(b->GetEscenario());
     return g != nullptr ? g->rejillaColision.get() : nullptr;
 }
 
@@ -100,14 +100,12 @@ void Bicho::SetContenedor(Bicho* b)
 
 void Bicho::SetAnimador(Animador* nuevo)
 {
-    if (animador != nullptr && animador != nuevo) delete animador;
-    animador = nuevo;
+    if (animador.get() != nuevo) animador.reset(nuevo);
 }
 
 void Bicho::SetObjetoMundo(ObjetoMundo* nuevo)
 {
-    if (objetoMundo != nullptr && objetoMundo != nuevo) DestruyeObjetoMundo(objetoMundo);
-    objetoMundo = nuevo;
+    if (objetoMundo.get() != nuevo) objetoMundo.reset(nuevo);
 }
 
 void Bicho::SetPuntoManejo(const char* definicion)
@@ -188,7 +186,7 @@ Vista* Bicho::GetVistaActiva()
 
 bool IsBichoEnZonaMapa(const Bicho* bicho, int32_t fila)
 {
-    return bicho != nullptr && IsPoligonoEnZonaIntendencia(fila, bicho->poligono);
+    return bicho != nullptr && IsPoligonoEnZonaIntendencia(fila, bicho->GetPoligono());
 }
 
 bool Bicho::EnEscalaOCable() const { return estadoFisico == 2 || estadoFisico == 14 || estadoFisico == 15; }

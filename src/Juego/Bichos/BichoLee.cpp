@@ -3,12 +3,15 @@
 // when its key is there; any failure releases every part made so far and answers 1.
 //
 // A part made by class name is written as a key whose child 0 is the class and child 1 the
-// configuration: a missing class fails (the selection zone excepted), an unknown class gives no
-// part (the animator excepted), a missing configuration or a configuration that answers non-zero
-// deletes the part and fails.
+// configuration, and all of them are read by one routine (`LeeParteDeClase`): a missing class
+// fails (the selection zone excepted: it then gets the default cylinder); a class its registry
+// does not know fails, with a message naming it; a class the registry names but whose part of the
+// game is not built yet gives no part, with a message, and the bicho still reads; a missing
+// configuration or a configuration that answers non-zero deletes the part and fails.
 #include <cstring>
 
 #include <new>
+#include <string>
 
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
@@ -28,9 +31,11 @@
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 #include "base/CompararTextos.h"
 #include "data/NodoDatos.h"
+#include "platform/Plataforma.h"
 
 namespace {
 
@@ -87,6 +92,54 @@ void Texto(const NodoDatos* nodo, char* buffer, int32_t longitud)
     if (nodo != nullptr) nodo->ValorCadena(buffer, longitud);
 }
 
+// A message about a part of a bicho's definition, for the developer.
+void AvisaParte(const Bicho& bicho, const char* clave, const std::string& texto)
+{
+    plataforma::SalidaDepuracion(
+        (std::string("bicho ") + bicho.GetNombre() + ": " + clave + " " + texto + "\n").c_str());
+}
+
+// How a registry holds a class name: the row of a built class, of a class not built yet, or none.
+enum class EstadoClase { Construida, Pendiente, Desconocida };
+
+template <class Registro>
+EstadoClase EstadoDeClase(const char* clase)
+{
+    const auto* entrada = Registro::BuscaEntrada(clase);
+    if (entrada == nullptr) return EstadoClase::Desconocida;
+    return entrada->creador != nullptr ? EstadoClase::Construida : EstadoClase::Pendiente;
+}
+
+// Reads one part named by class (see the top of the file). `crea(clase)` makes the part (null
+// when memory runs out), `configura(parte, nodo)` answers 0 when the part took its configuration,
+// `destruye(parte)` deletes a part that did not. 0 with `destino` set, or left alone for a class
+// not built yet; 1 on failure, `destino` untouched.
+template <class Hueco, class Crea, class Configura, class Destruye>
+int32_t LeeParteDeClase(const Bicho& bicho, const char* clave, const ParteNombrada& parte, EstadoClase estado,
+                        Crea crea, Configura configura, Destruye destruye, Hueco& destino)
+{
+    if (!parte.hayClase) {
+        AvisaParte(bicho, clave, "has no class; the bicho is not read");
+        return 1;
+    }
+    if (estado == EstadoClase::Desconocida) {
+        AvisaParte(bicho, clave, std::string("names the unknown class \"") + parte.clase + "\"; the bicho is not read");
+        return 1;
+    }
+    if (estado == EstadoClase::Pendiente) {
+        AvisaParte(bicho, clave, std::string("class \"") + parte.clase + "\" is not built yet; the part is skipped");
+        return 0;
+    }
+    auto* nueva = crea(parte.clase);
+    if (nueva == nullptr) return 1;
+    if (parte.configuracion == nullptr || configura(nueva, parte.configuracion) != 0) {
+        destruye(nueva);
+        return 1;
+    }
+    PonParte(destino, nueva);
+    return 0;
+}
+
 }  // namespace
 
 int32_t Bicho::Lee(const NodoDatos* nodo, Bicho* fuentePosicion)
@@ -119,7 +172,8 @@ int32_t Bicho::Lee(const NodoDatos* nodo, Bicho* fuentePosicion)
     }
     LeeSuelo();
     if (!error) error = LeePartes(nodo);
-    LeeSentidos(nodo);
+    // The senses, the side and the harassment counters are read even after a failure.
+    if (LeeSentidos(nodo) != 0) error = 1;
 
     if (!error) {
         if (const NodoDatos* conducibles = nodo->GetHijo("PUEDE_CONDUCIR")) {
@@ -132,11 +186,8 @@ int32_t Bicho::Lee(const NodoDatos* nodo, Bicho* fuentePosicion)
         }
         if (const NodoDatos* cuadricula = nodo->GetHijo("BICHOENCUAD")) LeeCuadricula(cuadricula);
         if (nodo->GetHijo("REMOLQUE") != nullptr) {
-            ocupantes = new (std::nothrow) OcupantesRemolque;
-            if (ocupantes != nullptr && ocupantes->Inicializa(this) != 0) {
-                delete ocupantes;
-                ocupantes = nullptr;
-            }
+            std::unique_ptr<OcupantesRemolque> nuevos(new (std::nothrow) OcupantesRemolque);
+            if (nuevos != nullptr && nuevos->Inicializa(this) == 0) ocupantes.reset(nuevos.release());
             if (ocupantes == nullptr) {
                 LiberaPartes();
                 return 1;
@@ -236,45 +287,31 @@ int32_t Bicho::LeePartes(const NodoDatos* nodo)
 int32_t Bicho::LeeVolumenColision(const NodoDatos* clave)
 {
     const ParteNombrada parte = LeeParteNombrada(clave);
-    if (!parte.hayClase) return 1;
-    VolumenColision* volumen = RegistroVolumenesColision::CreaPorNombre(parte.clase);
-    if (volumen == nullptr) return 0;
-    if (parte.configuracion == nullptr || volumen->Lee(parte.configuracion) != 0) {
-        delete volumen;
-        return 1;
-    }
-    volumenColision = volumen;
-    return 0;
+    return LeeParteDeClase(
+        *this, "VOLCOLISION", parte, EstadoDeClase<RegistroVolumenesColision>(parte.clase),
+        [](const char* c) { return RegistroVolumenesColision::CreaPorNombre(c); },
+        [](VolumenColision* v, const NodoDatos* n) { return v->Lee(n); }, BorraParteBicho{}, volumenColision);
 }
 
 int32_t Bicho::LeeVista(const NodoDatos* clave)
 {
     ServiciosSentidosBicho& s = GetServiciosSentidosBicho();
     const ParteNombrada parte = LeeParteNombrada(clave);
-    if (!parte.hayClase) return 1;
-    Vista* nueva = RegistroVista::CreaPorNombre(parte.clase);
-    if (nueva == nullptr) return 0;
-    if (parte.configuracion == nullptr || s.ConfiguraVista(nueva, parte.configuracion, this) != 0) {
-        s.DestruyeVista(nueva);
-        return 1;
-    }
-    vista = nueva;
-    return 0;
+    return LeeParteDeClase(
+        *this, "VISTA", parte, EstadoDeClase<RegistroVista>(parte.clase),
+        [](const char* c) { return RegistroVista::CreaPorNombre(c); },
+        [&](Vista* v, const NodoDatos* n) { return s.ConfiguraVista(v, n, this); },
+        [&](Vista* v) { s.DestruyeVista(v); }, vista);
 }
 
 int32_t Bicho::LeeMotor(const NodoDatos* clave)
 {
     ServiciosMotorBicho& s = GetServiciosMotorBicho();
     const ParteNombrada parte = LeeParteNombrada(clave);
-    if (!parte.hayClase) return 1;
-    Motor* nuevo = s.CreaMotor(parte.clase);
-    if (nuevo == nullptr) return 0;
-    if (parte.configuracion == nullptr || s.ConfiguraMotor(nuevo, parte.configuracion, this) != 0) {
-        s.DestruyeMotor(nuevo);
-        return 1;
-    }
-    motor = nuevo;
-    return 0;
+    return LeeParteDeClase(
+        *this, "MOTOR", parte, EstadoDeClase<RegistroMotor>(parte.clase), [&](const char* c) { return s.CreaMotor(c); },
+        [&](Motor* m, const NodoDatos* n) { return s.ConfiguraMotor(m, n, this); },
+        [&](Motor* m) { s.DestruyeMotor(m); }, motor);
 }
 
 int32_t Bicho::LeeAnimador(const NodoDatos* clave)
@@ -283,23 +320,22 @@ int32_t Bicho::LeeAnimador(const NodoDatos* clave)
     if (parte.hayClase && std::strcmp(parte.clase, "Animador2d") == 0) {
         // The object is made even when its graphic cannot be (no graphic set of that name): it then
         // shows nothing, and the bicho that holds it still reads.
-        objetoMundo = new (std::nothrow) ObjetoMundo;
-        if (objetoMundo != nullptr) objetoMundo->Lee(escenario, parte.configuracion);
-    } else if (parte.hayClase) {
-        if (Animador* nuevo = CreaAnimadorPorNombre(parte.clase)) {
-            if (nuevo->Configura(nombre, parte.configuracion, escenario, true) != 0) {
-                delete nuevo;
-                return 1;
-            }
-            nuevo->SetDueno(this);
-            animador = nuevo;
-            const int32_t identidad = GetIdentidadPorNombre(nombre);
-            if (identidad == IDENTIDAD_FRANCOTIRADOR || identidad == IDENTIDAD_MIRELDA)
-                animador->QuitaModeloArma("fusil");
-        }
+        objetoMundo.reset(new (std::nothrow) ObjetoMundo);
+        if (objetoMundo == nullptr) return 1;
+        objetoMundo->Lee(escenario, parte.configuracion);
+        return 0;
     }
-    // An animator class that cannot be made is an error, unlike the other parts.
-    return animador == nullptr && objetoMundo == nullptr ? 1 : 0;
+    auto configura = [this](Animador* a, const NodoDatos* n) { return a->Configura(nombre, n, escenario, true); };
+    if (LeeParteDeClase(
+            *this, "ANIMADOR", parte, EstadoDeClase<RegistroAnimador>(parte.clase),
+            [](const char* c) { return CreaAnimadorPorNombre(c); }, configura, BorraParteBicho{}, animador))
+        return 1;
+    // Unlike the other parts, a bicho whose animator is not made does not read.
+    if (animador == nullptr) return 1;
+    animador->SetDueno(this);
+    const int32_t identidad = GetIdentidadPorNombre(nombre);
+    if (identidad == IDENTIDAD_FRANCOTIRADOR || identidad == IDENTIDAD_MIRELDA) animador->QuitaModeloArma("fusil");
+    return 0;
 }
 
 int32_t Bicho::LeePasajero(const NodoDatos* clave)
@@ -317,21 +353,18 @@ int32_t Bicho::LeePasajero(const NodoDatos* clave)
 
 int32_t Bicho::LeeAcciones(const NodoDatos* clave)
 {
-    auto destruye = [](Accion* accion) {
-        accion->Libera();
-        delete accion;
-    };
+    const BorraParteBicho destruye;
     for (int32_t i = 0; i < clave->GetNumHijos(); ++i) {
         const NodoDatos* entrada = clave->GetHijoIndice(i);
         if (entrada == nullptr) return 1;
         const ParteNombrada parte = LeeParteNombrada(entrada);
-        if (!parte.hayClase) return 1;
-        Accion* accion = RegistroAccion::CreaPorNombre(parte.clase);
-        if (accion == nullptr) continue;
-        if (parte.configuracion == nullptr || accion->Inicializa(parte.configuracion) != 0) {
-            destruye(accion);
+        Accion* accion = nullptr;
+        if (LeeParteDeClase(
+                *this, "ACCIONES", parte, EstadoDeClase<RegistroAccion>(parte.clase),
+                [](const char* c) { return RegistroAccion::CreaPorNombre(c); },
+                [](Accion* a, const NodoDatos* n) { return a->Inicializa(n); }, destruye, accion))
             return 1;
-        }
+        if (accion == nullptr) continue;
         accion->SetDueno(this);
         // Refused while the list is walked: the action is not kept.
         if (!acciones.Anade(accion)) destruye(accion);
@@ -344,48 +377,62 @@ int32_t Bicho::LeeZonaSeleccion(const NodoDatos* clave)
     const ParteNombrada parte = LeeParteNombrada(clave);
     if (!parte.hayClase) {
         // The default zone: a cylinder, made through the registry so that the save finds its name.
-        FormaVolumen* forma = RegistroFormasVolumen::CreaPorNombre("Cilindro");
-        auto* cilindro = dynamic_cast<FormaCilindro*>(forma);
+        zonaSeleccion.reset(RegistroFormasVolumen::CreaPorNombre("Cilindro"));
+        auto* cilindro = dynamic_cast<FormaCilindro*>(zonaSeleccion.get());
         if (cilindro == nullptr) {
-            delete forma;
+            zonaSeleccion.reset();
             return 0;
         }
         cilindro->SetCilindro(RADIO_ZONA_DEFECTO, ALTURA_ZONA_DEFECTO);
-        zonaSeleccion = cilindro;
         return 0;
     }
-    FormaVolumen* forma = RegistroFormasVolumen::CreaPorNombre(parte.clase);
-    if (forma == nullptr) return 0;
-    if (parte.configuracion == nullptr || forma->Lee(parte.configuracion) != 0) {
-        delete forma;
-        return 1;
-    }
-    zonaSeleccion = forma;
-    return 0;
+    return LeeParteDeClase(
+        *this, "ZONASELECCION", parte, EstadoDeClase<RegistroFormasVolumen>(parte.clase),
+        [](const char* c) { return RegistroFormasVolumen::CreaPorNombre(c); },
+        [](FormaVolumen* f, const NodoDatos* n) { return f->Lee(n); }, BorraParteBicho{}, zonaSeleccion);
 }
 
-void Bicho::LeeSentidos(const NodoDatos* nodo)
+int32_t Bicho::LeeSentidos(const NodoDatos* nodo)
 {
     ServiciosSentidosBicho& s = GetServiciosSentidosBicho();
-    char clase[TAM_SENTIDO];
+    int32_t error = 0;
+    // A sense's key holds only its class: the key itself stands for the configuration.
     if (const NodoDatos* k = nodo->GetHijo("OIDO")) {
-        Texto(k->GetHijoIndice(0), clase, TAM_SENTIDO);
-        if (Oido* nuevo = RegistroOido::CreaPorNombre(clase)) {
+        ParteNombrada parte = LeeParteNombrada(k, TAM_SENTIDO);
+        parte.configuracion = k;
+        Oido* nuevo = nullptr;
+        error |= LeeParteDeClase(
+            *this, "OIDO", parte, EstadoDeClase<RegistroOido>(parte.clase),
+            [](const char* c) { return RegistroOido::CreaPorNombre(c); },
+            [&](Oido* o, const NodoDatos*) {
+                s.VinculaOido(o, this);
+                s.ActivaOido(o, true);
+                return 0;
+            },
+            [&](Oido* o) { s.DestruyeOido(o); }, nuevo);
+        if (nuevo != nullptr) {
             if (oido != nullptr) s.DestruyeOido(oido);
             oido = nuevo;
-            s.VinculaOido(oido, this);
-            s.ActivaOido(oido, true);
         }
     } else if (oido != nullptr) {
         s.ActivaOido(oido, false);
     }
     if (const NodoDatos* k = nodo->GetHijo("OLFATO")) {
-        Texto(k->GetHijoIndice(0), clase, TAM_SENTIDO);
-        if (Olfato* nuevo = RegistroOlfato::CreaPorNombre(clase)) {
+        ParteNombrada parte = LeeParteNombrada(k, TAM_SENTIDO);
+        parte.configuracion = k;
+        Olfato* nuevo = nullptr;
+        error |= LeeParteDeClase(
+            *this, "OLFATO", parte, EstadoDeClase<RegistroOlfato>(parte.clase),
+            [](const char* c) { return RegistroOlfato::CreaPorNombre(c); },
+            [&](Olfato* o, const NodoDatos*) {
+                s.VinculaOlfato(o, this, ALCANCE_OLFATO);
+                s.ActivaOlfato(o, true);
+                return 0;
+            },
+            [&](Olfato* o) { s.DestruyeOlfato(o); }, nuevo);
+        if (nuevo != nullptr) {
             if (olfato != nullptr) s.DestruyeOlfato(olfato);
             olfato = nuevo;
-            s.VinculaOlfato(olfato, this, ALCANCE_OLFATO);
-            s.ActivaOlfato(olfato, true);
         }
     } else if (olfato != nullptr) {
         s.ActivaOlfato(olfato, false);
@@ -395,6 +442,7 @@ void Bicho::LeeSentidos(const NodoDatos* nodo)
     nodo->GetCadena("BANDO", bando, TAM_CLASE, "DESCONOCIDO");
     SetBandoPorNombre(bando);
     contadoresAcoso = GetServiciosAcosoBicho().CreaContadoresAcoso(this);
+    return error;
 }
 
 void Bicho::LeeCuadricula(const NodoDatos* clave)
@@ -414,17 +462,15 @@ void Bicho::LeeCuadricula(const NodoDatos* clave)
     } else {
         nombreInventarioPropio = 1;
     }
-    dimCuadricula = dim;
+    dimCuadricula.reset(dim);
 }
 
 int32_t Bicho::CreaObjetosPortadosSiFalta()
 {
     if (objetosPortados == nullptr) {
-        objetosPortados = new (std::nothrow) ObjetosPortados;
-        if (objetosPortados != nullptr && objetosPortados->Inicializa(this) != 0) {
-            delete objetosPortados;
-            objetosPortados = nullptr;
-        }
+        // One whose initialisation fails is deleted as it is, never installed.
+        std::unique_ptr<ObjetosPortados> nuevos(new (std::nothrow) ObjetosPortados);
+        if (nuevos != nullptr && nuevos->Inicializa(this) == 0) objetosPortados.reset(nuevos.release());
     }
     return objetosPortados != nullptr ? 0 : 1;
 }
@@ -436,7 +482,7 @@ int32_t Bicho::LeeObjetos(const NodoDatos* nodo, bool sinMochila)
         nodo->GetCadena("ANIM_CREAR_CUADRICULA", conjunto, TAM_CLASE, "");
         if (const ConjuntoAnimacion* c = BuscaConjuntoAnimacion(conjunto)) {
             if (CreaObjetosPortadosSiFalta()) return 1;
-            mochila = CreaMochila(c->columnas, c->filas, c->graficoCuadricula);
+            mochila.reset(CreaMochila(c->columnas, c->filas, c->graficoCuadricula));
             return mochila != nullptr ? 0 : 1;
         }
     }
@@ -445,15 +491,15 @@ int32_t Bicho::LeeObjetos(const NodoDatos* nodo, bool sinMochila)
         if (CreaObjetosPortadosSiFalta()) return 1;
         char grafico[TAM_CLASE];
         cuadricula->GetCadena("GFXCUAD", grafico, TAM_CLASE, "");
-        mochila = CreaMochila(cuadricula->GetInt("DIMCUADX", 0), cuadricula->GetInt("DIMCUADY", 0),
-                              GetIndiceGraficoCuadricula(grafico));
+        mochila.reset(CreaMochila(cuadricula->GetInt("DIMCUADX", 0), cuadricula->GetInt("DIMCUADY", 0),
+                                  GetIndiceGraficoCuadricula(grafico)));
         return mochila != nullptr ? 0 : 1;
     }
     const MochilaAliado m = GetMochilaPorDefectoAliadoPorNombre(nombre);
     if (bandoDefinido == BANDO_ALIADO && mochila == nullptr && !sinMochila && GetIdentidadPorNombre(nombre) != 0 &&
         m.grafico != GRAFICO_SIN_MOCHILA && m.grafico != GRAFICO_CUADRICULA_NINGUNO) {
         if (CreaObjetosPortadosSiFalta()) return 1;
-        mochila = CreaMochila(m.columnas, m.filas, m.grafico);
+        mochila.reset(CreaMochila(m.columnas, m.filas, m.grafico));
         return mochila != nullptr ? 0 : 1;
     }
     return 0;
@@ -462,13 +508,10 @@ int32_t Bicho::LeeObjetos(const NodoDatos* nodo, bool sinMochila)
 int32_t Bicho::LeeContenido(const NodoDatos* nodo)
 {
     if (const NodoDatos* k = nodo->GetHijo("DUMMY")) {
-        auto* nuevo = new (std::nothrow) Dummy;
-        if (nuevo == nullptr) return 1;
-        if (nuevo->Lee(this, k) != 0) {
-            delete nuevo;
-            return 1;
-        }
-        dummy = nuevo;
+        // The world's once registered; deleted here when it cannot be read.
+        std::unique_ptr<Dummy> nuevo(new (std::nothrow) Dummy);
+        if (nuevo == nullptr || nuevo->Lee(this, k) != 0) return 1;
+        dummy = nuevo.release();
         if (g_Mundo != nullptr) g_Mundo->RegistraDummy(dummy);
     }
     if (const NodoDatos* k = nodo->GetHijo("GEL")) {
@@ -489,16 +532,13 @@ int32_t Bicho::LeeContenido(const NodoDatos* nodo)
 int32_t Bicho::LeeComportamiento(const NodoDatos* clave)
 {
     const ParteNombrada parte = LeeParteNombrada(clave);
-    if (!parte.hayClase) return 1;
-    Compor* nuevo = RegistroCompor::CreaPorNombre(parte.clase);
-    if (nuevo == nullptr) return 0;
-    if (parte.configuracion == nullptr || nuevo->Inicializa(parte.configuracion) != 0) {
-        delete nuevo;
+    if (LeeParteDeClase(
+            *this, "COMPORTAMIENTO", parte, EstadoDeClase<RegistroCompor>(parte.clase),
+            [](const char* c) { return RegistroCompor::CreaPorNombre(c); },
+            [](Compor* c, const NodoDatos* n) { return c->Inicializa(n); }, BorraParteBicho{}, compor))
         return 1;
-    }
-    compor = nuevo;
     // A refusal fails the read; the behaviour stays installed until the parts are released.
-    return compor->SetDueno(this) != 0 ? 1 : 0;
+    return compor != nullptr && compor->SetDueno(this) != 0 ? 1 : 0;
 }
 
 int32_t Bicho::LeeDatosFinales(const NodoDatos* nodo)
@@ -524,10 +564,10 @@ int32_t Bicho::LeeDatosFinales(const NodoDatos* nodo)
     }
     LeeSiluetas(nodo);
     if (const NodoDatos* jpg = nodo->GetHijo("JPG")) {
-        nombreObjetoEspecial = new (std::nothrow) char[TAM_NOMBRE_ENTIDAD]();
-        if (nombreObjetoEspecial != nullptr) jpg->ComoNombre(nombreObjetoEspecial);
+        nombreObjetoEspecial.reset(new (std::nothrow) char[TAM_NOMBRE_ENTIDAD]());
+        if (nombreObjetoEspecial != nullptr) jpg->ComoNombre(nombreObjetoEspecial.get());
     }
-    apoyo = new (std::nothrow) ApoyoBicho;
+    apoyo.reset(new (std::nothrow) ApoyoBicho);
     if (apoyo == nullptr) return 1;
     if (nodo->GetBool("NO_RECIBE_IMPACTOS_DE_BALA", false)) PonEstado(PALABRA_ENTIDAD, ENTIDAD_NO_RECIBE_BALAS);
     return 0;
@@ -541,7 +581,7 @@ void Bicho::LeeSiluetas(const NodoDatos* nodo)
     modoSilueta = modo;
     if (modo != 1) return;
     // The bitmap silhouette is made now; the zone's waits for the bicho to enter the world.
-    DestruyeObjetoMundo(silueta);
+    silueta.reset();
     silueta = CreaSiluetaBitmap(bitmap);
     if (silueta == nullptr) modoSilueta = 0;
 }

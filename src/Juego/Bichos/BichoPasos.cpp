@@ -28,8 +28,8 @@ ServiciosColocacion& C() { return GetServiciosColocacion(); }
 
 const DatosPuerta* DatosDePuerta(const Bicho* b)
 {
-    return b != nullptr && b->tipoCompor == TIPO_COMPOR_PUERTA ? static_cast<const DatosPuerta*>(b->datosTipo)
-                                                               : nullptr;
+    return b != nullptr && b->GetTipoCompor() == TIPO_COMPOR_PUERTA ? static_cast<const DatosPuerta*>(b->GetDatosTipo())
+                                                                    : nullptr;
 }
 
 // The scenario index of a polygon, -1 when it has none or lies out of the world's range.

@@ -17,25 +17,21 @@ constexpr const char* CONJUNTO_SILUETA = "SILUETAVOID.AN2";
 
 }  // namespace
 
-ObjetoMundo* Bicho::CreaSiluetaBitmap(const NodoDatos* nodo)
+ParteBicho<ObjetoMundo> Bicho::CreaSiluetaBitmap(const NodoDatos* nodo)
 {
-    auto* objeto = new (std::nothrow) ObjetoMundo;
-    if (objeto == nullptr) return nullptr;
-    if (objeto->Lee(escenario, nodo) != 0) {
-        DestruyeObjetoMundo(objeto);
-        return nullptr;
-    }
+    ParteBicho<ObjetoMundo> objeto(new (std::nothrow) ObjetoMundo);
+    if (objeto == nullptr || objeto->Lee(escenario, nodo) != 0) return nullptr;
     objeto->SetVisible(true);
     objeto->SetPosicion(posicion, escenario);
     objeto->SetAngulo(static_cast<int32_t>(angulo));
     return objeto;
 }
 
-ObjetoMundo* Bicho::CreaSiluetaZona()
+ParteBicho<ObjetoMundo> Bicho::CreaSiluetaZona()
 {
-    FormaVolumen* zona = zonaSeleccion;
+    FormaVolumen* zona = zonaSeleccion.get();
     if (zona == nullptr) return nullptr;
-    auto* objeto = new (std::nothrow) ObjetoMundo;
+    ParteBicho<ObjetoMundo> objeto(new (std::nothrow) ObjetoMundo);
     if (objeto == nullptr) return nullptr;
     int32_t hecho = 1;
     switch (zona->GetTipo()) {
@@ -64,10 +60,7 @@ ObjetoMundo* Bicho::CreaSiluetaZona()
     }
     default: break;
     }
-    if (hecho != 0) {
-        DestruyeObjetoMundo(objeto);
-        return nullptr;
-    }
+    if (hecho != 0) return nullptr;
     objeto->SetVisible(true);
     RecolocaObjetoMundo(*objeto, true);
     // The highlight player follows the zone's outline.

@@ -43,7 +43,7 @@ int32_t Bicho::SetVolSeleccionCilindro(int32_t radio)
 {
     if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return static_cast<int32_t>(GetEstado(PALABRA_ZONA) >> 3);
     if (zonaSeleccion != nullptr && zonaSeleccion->GetTipo() == FORMA_CHARCO) {
-        static_cast<Charco*>(zonaSeleccion)->radioDisco = radio;
+        static_cast<Charco*>(zonaSeleccion.get())->radioDisco = radio;
         zonaSeleccion->radio = radio;
         return 0;
     }
@@ -51,22 +51,20 @@ int32_t Bicho::SetVolSeleccionCilindro(int32_t radio)
     const bool habia = zonaSeleccion != nullptr;
     if (habia) {
         for (int i = 0; i < 3; ++i) donde[i] = zonaSeleccion->posicion[i];
-        delete zonaSeleccion;
-        zonaSeleccion = nullptr;
+        zonaSeleccion.reset();
     }
     Charco* disco = new (std::nothrow) Charco;
     if (disco == nullptr) return 0;
     disco->Reinicia(radio);
     if (habia) disco->SetPosicion(donde[0], donde[1], donde[2], 0.0f);
-    zonaSeleccion = disco;
+    zonaSeleccion.reset(disco);
     return 0;
 }
 
 void Bicho::SetVolSeleccionPoligono(float altura, const char* vertices)
 {
     if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return;
-    if (zonaSeleccion != nullptr) delete zonaSeleccion;
-    zonaSeleccion = nullptr;
+    zonaSeleccion.reset();
     // The height is written in the C locale whatever the program's; a text too long for the
     // buffer is refused rather than read cut.
     char numero[64];
@@ -83,14 +81,14 @@ void Bicho::SetVolSeleccionPoligono(float altura, const char* vertices)
     Poly3d* prisma = new (std::nothrow) Poly3d;
     if (prisma == nullptr) return;
     prisma->Lee(fichero.GetRaiz());
-    zonaSeleccion = prisma;
+    zonaSeleccion.reset(prisma);
 }
 
 void Bicho::SetVolSeleccionRect(float radio, float altura)
 {
     if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return;
     if (zonaSeleccion != nullptr && zonaSeleccion->GetTipo() == FORMA_CILINDRO) {
-        FormaCilindro* cilindro = static_cast<FormaCilindro*>(zonaSeleccion);
+        FormaCilindro* cilindro = static_cast<FormaCilindro*>(zonaSeleccion.get());
         cilindro->radioCilindro = radio;
         cilindro->SetAltura(altura);  // recomputes the bounding radius
         return;
@@ -101,20 +99,18 @@ void Bicho::SetVolSeleccionRect(float radio, float altura)
     if (zonaSeleccion != nullptr) {
         cilindro->SetPosicion(zonaSeleccion->posicion[0], zonaSeleccion->posicion[1], zonaSeleccion->posicion[2],
                               zonaSeleccion->alturaDueno);
-        delete zonaSeleccion;
     }
-    zonaSeleccion = cilindro;
+    zonaSeleccion.reset(cilindro);
 }
 
 void Bicho::SetVolSeleccionForma(float x, float y, float z)
 {
     if (IsEstado(PALABRA_ZONA, ZONA_FIJA)) return;
-    if (zonaSeleccion != nullptr) delete zonaSeleccion;
-    zonaSeleccion = nullptr;
+    zonaSeleccion.reset();
     FormaLinea* linea = new (std::nothrow) FormaLinea;
     if (linea == nullptr) return;
     linea->SetLinea(this, x, y, z, escenario);
     const float extremo[3] = {x, y, z};
     linea->SetExtremo(extremo);
-    zonaSeleccion = linea;
+    zonaSeleccion.reset(linea);
 }

@@ -1,4 +1,5 @@
 #include "Juego/Bichos/Compor.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 #include "data/GrabaCarga.h"
 

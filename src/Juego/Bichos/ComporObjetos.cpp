@@ -4,6 +4,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 

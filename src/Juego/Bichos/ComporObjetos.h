@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Compor.h"
-#include "Juego/Bichos/DatosValla.h"
+#include "Juego/Mapa/DatosValla.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"

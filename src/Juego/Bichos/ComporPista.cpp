@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Mundo/SueloMundo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -91,7 +92,7 @@ int32_t ComporPista::SetDueno(Bicho* nuevoDueno)
     PublicaTipo();
     if (dueno != nullptr) {
         dueno->PonEstado(PALABRA_COMPOR_1, BIT_SIN_LIBRETA);
-        dueno->enLibreta = 0;
+        dueno->SetEnLibreta(0);
     }
     return 0;
 }
@@ -112,7 +113,7 @@ void ComporPista::QuitaDueno()
 
 void ComporPista::PostActualiza()
 {
-    const int32_t escena = dueno != nullptr ? dueno->escenario : -1;
+    const int32_t escena = dueno != nullptr ? dueno->GetEscenario() : -1;
     for (std::vector<PuntoPista>* lado : {&delante, &detras}) {
         for (PuntoPista& p : *lado) {
             if (p.poligono == nullptr) p.poligono = GetPoligonoBajoPuntoMundo(escena, p.posicion);
@@ -128,18 +129,18 @@ void ComporPista::RecibeEvento(int32_t codigo, void* parametro)
 int32_t ComporPista::RecibeCruce(Bicho* bicho)
 {
     if (bicho == nullptr) return -1;
-    if (bicho->bandoActual != BANDO_ALIADO) return bicho->bandoActual;
+    if (bicho->GetBandoActual() != BANDO_ALIADO) return bicho->GetBandoActual();
     if (cruces.empty()) AnadeListas(dueno);
     RegistraCruce(bicho);
     if (cruces.empty()) QuitaListas(dueno);
-    return bicho->bandoActual;
+    return bicho->GetBandoActual();
 }
 
 void ComporPista::RegistraCruce(Bicho* bicho)
 {
     const double radianes = std::atan2(double(bloque.inicioY) - bloque.finY, double(bloque.inicioX) - bloque.finX);
     const uint32_t anguloPista = uint32_t(int64_t(std::llround(radianes * UNIDADES_POR_RADIAN)));
-    const bool mirando = int32_t(anguloPista - bicho->angulo) >= 0;
+    const bool mirando = int32_t(anguloPista - bicho->GetAngulo()) >= 0;
     const bool hayPuntos = mirando ? !delante.empty() : !detras.empty();
     for (size_t i = 0; i < cruces.size(); ++i) {
         if (cruces[i].bicho != bicho) continue;

@@ -6,6 +6,7 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "base/AngulosBinarios.h"
 #include "base/RegistroCaras.h"
@@ -132,7 +133,7 @@ void ConoVision::EnlazaVigilador(ConoVision* otro)
 
 void ConoVision::ActivaSentidoVista()
 {
-    if (dueno != nullptr && dueno->vista != nullptr) S().ActivaVista(dueno->vista);
+    if (dueno != nullptr && dueno->GetVista() != nullptr) S().ActivaVista(dueno->GetVista());
 }
 
 void ConoVision::SetParametros(const ParametrosVision& nuevos)
@@ -143,11 +144,11 @@ void ConoVision::SetParametros(const ParametrosVision& nuevos)
 
 void ConoVision::AplicaParametrosVista(int32_t modo, uint32_t amplitud, float alcance)
 {
-    if (dueno == nullptr || dueno->vista == nullptr) return;
+    if (dueno == nullptr || dueno->GetVista() == nullptr) return;
     ServiciosVigilador& s = S();
-    s.SetModoVista(dueno->vista, modo);
-    s.SetAmplitudVista(dueno->vista, amplitud);
-    s.SetAlcanceVista(dueno->vista, alcance);
+    s.SetModoVista(dueno->GetVista(), modo);
+    s.SetAmplitudVista(dueno->GetVista(), amplitud);
+    s.SetAlcanceVista(dueno->GetVista(), alcance);
 }
 
 void ConoVision::AplicaNormal()
@@ -204,8 +205,9 @@ bool ConoVision::IsBajoVentana() const
 // Whether the owner looks out of a window, or from inside a vehicle, through its active dummy.
 bool ConoVision::MiraPorDummy() const
 {
-    if (dueno == nullptr || dueno->dummy == nullptr || (dueno->dummy->flags & FL_DUMMY_ACTIVO) == 0) return false;
-    return dueno->objetosPaso[0] != nullptr || dueno->vehiculo != nullptr;
+    if (dueno == nullptr || dueno->GetDummy() == nullptr || (dueno->GetDummy()->flags & FL_DUMMY_ACTIVO) == 0)
+        return false;
+    return dueno->GetObjetoPaso(0) != nullptr || dueno->GetVehiculo() != nullptr;
 }
 
 bool ConoVision::EnEscenaDueno(const PoligonoMapa* poligono) const
@@ -213,18 +215,18 @@ bool ConoVision::EnEscenaDueno(const PoligonoMapa* poligono) const
     if (dueno == nullptr) return false;
     const int32_t escena = GetIndiceEscenarioPoligono(poligono);
     if (escena < 0) return false;
-    if (escena == GetIndiceEscenarioPoligono(dueno->poligono)) return true;
-    return MiraPorDummy() && escena == GetIndiceEscenarioPoligono(dueno->dummy->sector);
+    if (escena == GetIndiceEscenarioPoligono(dueno->GetPoligono())) return true;
+    return MiraPorDummy() && escena == GetIndiceEscenarioPoligono(dueno->GetDummy()->sector);
 }
 
 void ConoVision::ApuntaA(const Vector3D& posicion)
 {
     if (dueno == nullptr) return;
-    Vector3D origen = dueno->posicion;
-    uint32_t rumbo = dueno->angulo;
-    if (IsBajoVentana() && dueno->objetosPaso[0] != nullptr && dueno->dummy != nullptr) {
-        origen = dueno->dummy->posicion;
-        rumbo = dueno->dummy->angulo + dueno->dummy->desfaseAngulo;
+    Vector3D origen = dueno->GetPosicion();
+    uint32_t rumbo = dueno->GetAngulo();
+    if (IsBajoVentana() && dueno->GetObjetoPaso(0) != nullptr && dueno->GetDummy() != nullptr) {
+        origen = dueno->GetDummy()->posicion;
+        rumbo = dueno->GetDummy()->angulo + dueno->GetDummy()->desfaseAngulo;
     }
     const uint32_t hacia = static_cast<uint32_t>(AnguloDeVector(posicion.x - origen.x, posicion.y - origen.y));
     desvioMirada = hacia - rumbo;
@@ -235,15 +237,15 @@ void ConoVision::CalculaGiro(const Vector3D& posicion, const PoligonoMapa* polig
 {
     if (dueno == nullptr) return;
     const int32_t escena = GetIndiceEscenarioPoligono(poligono);
-    if (escena >= 0 && MiraPorDummy() && escena == GetIndiceEscenarioPoligono(dueno->dummy->sector)) {
-        const Dummy* d = dueno->dummy;
+    if (escena >= 0 && MiraPorDummy() && escena == GetIndiceEscenarioPoligono(dueno->GetDummy()->sector)) {
+        const Dummy* d = dueno->GetDummy();
         uint32_t hacia = static_cast<uint32_t>(AnguloDeVector(posicion.x - d->posicion.x, posicion.y - d->posicion.y));
-        const Bicho* ventana = dueno->objetosPaso[0];
-        if (ventana != nullptr) hacia = hacia - S().GetAnguloVentanaEnUso(dueno) + ANGULO_180 + ventana->angulo;
-        destinoMirada = hacia - dueno->angulo;
-    } else if (escena >= 0 && escena == GetIndiceEscenarioPoligono(dueno->poligono)) {
-        const Vector3D& o = dueno->posicion;
-        destinoMirada = static_cast<uint32_t>(AnguloDeVector(posicion.x - o.x, posicion.y - o.y)) - dueno->angulo;
+        const Bicho* ventana = dueno->GetObjetoPaso(0);
+        if (ventana != nullptr) hacia = hacia - S().GetAnguloVentanaEnUso(dueno) + ANGULO_180 + ventana->GetAngulo();
+        destinoMirada = hacia - dueno->GetAngulo();
+    } else if (escena >= 0 && escena == GetIndiceEscenarioPoligono(dueno->GetPoligono())) {
+        const Vector3D& o = dueno->GetPosicion();
+        destinoMirada = static_cast<uint32_t>(AnguloDeVector(posicion.x - o.x, posicion.y - o.y)) - dueno->GetAngulo();
         if (IsBajoVentana()) giroEnSitio = 1;
     } else if (!mantener) {
         destinoMirada = 0;
@@ -259,7 +261,7 @@ int32_t ConoVision::EstadoGestor() const
 void ConoVision::GiraCuerpo(uint32_t angulo)
 {
     if (gestorMovimiento == nullptr || dueno == nullptr) return;
-    if (dueno->vehiculo != nullptr) {
+    if (dueno->GetVehiculo() != nullptr) {
         S().GiraBarridoRapido(gestorMovimiento, angulo);
     } else {
         S().GirarAngulo(gestorMovimiento, angulo);
@@ -312,7 +314,7 @@ void ConoVision::MiraAPosicionFija(const PosicionObjetivo& posicion)
 void ConoVision::MiraAPosicionObjetivo(const PosicionObjetivo& posicion, uint32_t solicitud)
 {
     const int32_t escena = GetIndiceEscenarioPoligono(posicion.poligono);
-    const bool propia = dueno != nullptr && escena >= 0 && escena == GetIndiceEscenarioPoligono(dueno->poligono);
+    const bool propia = dueno != nullptr && escena >= 0 && escena == GetIndiceEscenarioPoligono(dueno->GetPoligono());
     if (posicion.poligono == nullptr || propia || MiraPorDummy()) {
         // No polygon, or a scene the dummy does not stand in, fails there.
         MiraAPosicion(posicion, solicitud);
@@ -407,14 +409,14 @@ void ConoVision::Barre()
 bool ConoVision::IsDireccionLibre(uint32_t rumbo) const
 {
     if (dueno == nullptr) return false;
-    const float altura = dueno->volumenColision != nullptr ? dueno->volumenColision->GetAltura() : 0.0f;
+    const float altura = dueno->GetVolumenColision() != nullptr ? dueno->GetVolumenColision()->GetAltura() : 0.0f;
     const float radianes = UnidadesARadianes(static_cast<int32_t>(rumbo));
-    Vector3D desde = dueno->posicion;
+    Vector3D desde = dueno->GetPosicion();
     desde.z += altura;
     Vector3D hasta = desde;
     hasta.x += DISTANCIA_DIRECCION_LIBRE * std::cos(radianes);
     hasta.y += DISTANCIA_DIRECCION_LIBRE * std::sin(radianes);
-    return S().IsLineaLibre(desde, GetSueloEfectivo(dueno), hasta, dueno, dueno->vehiculo);
+    return S().IsLineaLibre(desde, GetSueloEfectivo(dueno), hasta, dueno, dueno->GetVehiculo());
 }
 
 int32_t ConoVision::CalculaMascaraLibre() const
@@ -422,7 +424,7 @@ int32_t ConoVision::CalculaMascaraLibre() const
     if (dueno == nullptr) return 0;
     int32_t mascara = 0;
     for (int32_t i = 0; i < 4; ++i) {
-        if (IsDireccionLibre(dueno->angulo + DIRECCIONES_LIBRES[i])) mascara |= 1 << i;
+        if (IsDireccionLibre(dueno->GetAngulo() + DIRECCIONES_LIBRES[i])) mascara |= 1 << i;
     }
     return mascara;
 }
@@ -449,7 +451,7 @@ void ConoVision::VuelveAReposo()
 {
     Detiene();
     if (gestorMovimiento != nullptr) S().CancelaGestor(gestorMovimiento);
-    if (dueno != nullptr && dueno->vista != nullptr) S().LimpiaObjetivosVista(dueno->vista);
+    if (dueno != nullptr && dueno->GetVista() != nullptr) S().LimpiaObjetivosVista(dueno->GetVista());
 }
 
 // ---- Queries ----
@@ -462,7 +464,7 @@ int32_t ConoVision::GetTipoEstado() const
 
 void* ConoVision::GetDatosSentidoVista() const
 {
-    return dueno != nullptr && dueno->vista != nullptr ? S().GetDatosVista(dueno->vista) : nullptr;
+    return dueno != nullptr && dueno->GetVista() != nullptr ? S().GetDatosVista(dueno->GetVista()) : nullptr;
 }
 
 bool ConoVision::IsObjetivoActual(const ReferenciaObjetivo& otro) const

@@ -32,9 +32,9 @@ void ConoVision::Actualiza()
     if (dueno == nullptr) return;
     if (dueno->IsEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO | ENTIDAD_ABATIDO)) {
         dueno->SetGiroCabeza(0, 0);
-        if (dueno->vista != nullptr) {
-            S().ApagaVista(dueno->vista);
-            S().LimpiaObjetivosVista(dueno->vista);
+        if (dueno->GetVista() != nullptr) {
+            S().ApagaVista(dueno->GetVista());
+            S().LimpiaObjetivosVista(dueno->GetVista());
         }
         AplicaNormal();
         CambiaEstado(VIGILA_REPOSO);
@@ -78,9 +78,10 @@ void ConoVision::ActualizaOrientacion()
     const bool girando =
         gestorMovimiento != nullptr && s.GetEstadoGestor(gestorMovimiento) == 1 && s.IsPasoEsperaGiro(gestorMovimiento);
     const bool bajoVentana = s.GetEstadoLogico(dueno) == ESTADO_LOGICO_VENTANA_ABAJO;
-    const bool usaVentana = dueno->objetosPaso[0] != nullptr && dueno->dummy != nullptr;
-    Dummy* dummy = dueno->dummy != nullptr && (dueno->dummy->flags & FL_DUMMY_ACTIVO) != 0 ? dueno->dummy : nullptr;
-    const uint32_t direccionVista = dueno->vista != nullptr ? s.GetDireccionVista(dueno->vista) : 0;
+    const bool usaVentana = dueno->GetObjetoPaso(0) != nullptr && dueno->GetDummy() != nullptr;
+    Dummy* dummy =
+        dueno->GetDummy() != nullptr && (dueno->GetDummy()->flags & FL_DUMMY_ACTIVO) != 0 ? dueno->GetDummy() : nullptr;
+    const uint32_t direccionVista = dueno->GetVista() != nullptr ? s.GetDireccionVista(dueno->GetVista()) : 0;
     const bool nada = !girando && !bajoVentana && direccionVista == 0 && desvioMirada == 0;
 
     uint32_t direccion = 0;
@@ -99,7 +100,7 @@ void ConoVision::ActualizaOrientacion()
     }
     dueno->SetGiroCabeza(direccion, flag);
     if (dummy != nullptr) dummy->SetGiroCabeza(usaVentana ? direccion + dummy->angulo : direccion, flag);
-    if (!nada && dueno->vista != nullptr) s.SetDireccionVista(dueno->vista, direccion);
+    if (!nada && dueno->GetVista() != nullptr) s.SetDireccionVista(dueno->GetVista(), direccion);
 }
 
 // ---- Sweeps ----
@@ -204,7 +205,7 @@ void ConoVision::SigueObjetivoTick()
 {
     CalculaGiro(posObjetivo.posicion, posObjetivo.poligono, false);
     const uint32_t direccionVista =
-        dueno->vista != nullptr ? S().GetDireccionVista(dueno->vista) : static_cast<uint32_t>(desvioMirada);
+        dueno->GetVista() != nullptr ? S().GetDireccionVista(dueno->GetVista()) : static_cast<uint32_t>(desvioMirada);
     if (DistanciaAngular(direccionVista, destinoMirada) <= TOLERANCIA_GIRO) AplicaPendientes();
     if (DistanciaAngular(desvioMirada, destinoMirada) <= PASO_SIGUE_POSICION) {
         desvioMirada = destinoMirada;

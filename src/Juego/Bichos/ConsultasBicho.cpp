@@ -6,14 +6,12 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasDummy.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Vistas/GestorVisores.h"
-#include "Juego/Vistas/V_Visor.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -58,9 +56,9 @@ uint32_t Rumbo(const Vector3D& desde, const Vector3D& hacia)
 // The radius a behaviour keeps in its kind data, after the first three words; 0 without data.
 float RadioDeTipo(const Bicho* bicho)
 {
-    if (bicho->datosTipo == nullptr) return 0.0f;
+    if (bicho->GetDatosTipo() == nullptr) return 0.0f;
     float radio = 0.0f;
-    std::memcpy(&radio, static_cast<const uint8_t*>(bicho->datosTipo) + 12, sizeof radio);
+    std::memcpy(&radio, static_cast<const uint8_t*>(bicho->GetDatosTipo()) + 12, sizeof radio);
     return radio;
 }
 
@@ -70,7 +68,7 @@ bool PosicionDeDummy(const Dummy* dummy, PosicionObjetivo& p)
 }
 
 // Whether the bicho leans out of a window through its dummy.
-bool UsaVentana(const Bicho* bicho) { return bicho->objetosPaso[0] != nullptr && bicho->dummy != nullptr; }
+bool UsaVentana(const Bicho* bicho) { return bicho->GetObjetoPaso(0) != nullptr && bicho->GetDummy() != nullptr; }
 
 // The dummy's heading plus `veces` its window angle against the bearing from it to the point.
 bool EnAnguloDesdeDummy(const Dummy* dummy, const Vector3D& punto, uint32_t limite, uint32_t veces)
@@ -90,14 +88,14 @@ bool ComandoCerca(const Bicho* bicho, float distanciaCuad, const Bicho* excluido
                   bool soloContables)
 {
     if (bicho == nullptr) return false;
-    const int32_t escena = GetIndiceEscenarioPoligono(bicho->poligono);
+    const int32_t escena = GetIndiceEscenarioPoligono(bicho->GetPoligono());
     if (escena < 0) return false;
     for (int32_t id = primero; id <= ultimo; ++id) {
         const Bicho* miembro = s_servicios->GetMiembroComando(id);
         if (miembro == nullptr || miembro == bicho || miembro == excluido) continue;
         if (soloContables && !EsComandoContable(miembro)) continue;
-        if (GetIndiceEscenarioPoligono(miembro->poligono) != escena) continue;
-        if (DistanciaCuad(miembro->posicion, bicho->posicion) <= distanciaCuad) return true;
+        if (GetIndiceEscenarioPoligono(miembro->GetPoligono()) != escena) continue;
+        if (DistanciaCuad(miembro->GetPosicion(), bicho->GetPosicion()) <= distanciaCuad) return true;
     }
     return false;
 }
@@ -109,24 +107,23 @@ Bicho* ServiciosConsultasBicho::GetMiembroComando(int32_t identidad) { return Ge
 namespace {
 
 // The running mission's first viewer, when it shows a scenario.
-const V_Visor* VisorPrincipal()
+const ConsultasVisor* VisorPrincipal()
 {
-    const GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
-    const V_Visor* visor = visores != nullptr ? visores->GetVisor(0) : nullptr;
-    return visor != nullptr && visor->GetRender3D() != nullptr ? visor : nullptr;
+    const ConsultasMision* mision = GetConsultasMision();
+    return mision != nullptr ? mision->GetVisorPrincipal() : nullptr;
 }
 
 }  // namespace
 
 int32_t ServiciosConsultasBicho::GetEscenaVisor()
 {
-    const V_Visor* visor = VisorPrincipal();
+    const ConsultasVisor* visor = VisorPrincipal();
     return visor != nullptr ? visor->GetNumEscenario() : -1;
 }
 
 bool ServiciosConsultasBicho::GetEscalaPantalla(Vector3D& origen, float& escala)
 {
-    const V_Visor* visor = VisorPrincipal();
+    const ConsultasVisor* visor = VisorPrincipal();
     if (visor == nullptr) return false;
     float e[4];
     visor->GetEscalaPantalla(e);
@@ -137,7 +134,7 @@ bool ServiciosConsultasBicho::GetEscalaPantalla(Vector3D& origen, float& escala)
 
 uint32_t ServiciosConsultasBicho::GetAnguloGiroVisor()
 {
-    const V_Visor* visor = VisorPrincipal();
+    const ConsultasVisor* visor = VisorPrincipal();
     int32_t angulo = 0;
     if (visor != nullptr) visor->GetAnguloGiro(angulo);
     return static_cast<uint32_t>(angulo);
@@ -145,7 +142,7 @@ uint32_t ServiciosConsultasBicho::GetAnguloGiroVisor()
 
 uint32_t ServiciosConsultasBicho::GetAnguloInclinacionVisor()
 {
-    const V_Visor* visor = VisorPrincipal();
+    const ConsultasVisor* visor = VisorPrincipal();
     int32_t angulo = 0;
     if (visor != nullptr) visor->GetAnguloInclinacion(angulo);
     return static_cast<uint32_t>(angulo);
@@ -181,7 +178,7 @@ bool MismaEscena(const PoligonoMapa* a, const PoligonoMapa* b)
 PoligonoMapa* GetSueloEfectivo(const Bicho* bicho)
 {
     if (bicho == nullptr) return nullptr;
-    return bicho->vehiculo != nullptr ? bicho->vehiculo->poligono : bicho->poligono;
+    return bicho->GetVehiculo() != nullptr ? bicho->GetVehiculo()->GetPoligono() : bicho->GetPoligono();
 }
 
 bool MismoEscenario(const PosicionObjetivo& posicion, const PoligonoMapa* poligono)
@@ -196,7 +193,7 @@ bool MismoEscenarioPos(const PosicionObjetivo& a, const PosicionObjetivo& b)
 
 bool BichoEnEscenarioDePos(const Bicho* bicho, const PosicionObjetivo& posicion)
 {
-    return bicho != nullptr && MismaEscena(bicho->poligono, posicion.poligono);
+    return bicho != nullptr && MismaEscena(bicho->GetPoligono(), posicion.poligono);
 }
 
 bool MismoEscenarioBichos(const Bicho* a, const Bicho* b)
@@ -206,7 +203,7 @@ bool MismoEscenarioBichos(const Bicho* a, const Bicho* b)
 
 bool MismoEscenarioPuntoBicho(const RegistroPuntoObjetivo& punto, const Bicho* bicho)
 {
-    return bicho != nullptr && MismaEscena(punto.punto.poligono, bicho->poligono);
+    return bicho != nullptr && MismaEscena(punto.punto.poligono, bicho->GetPoligono());
 }
 
 bool MismoEscenarioPuntoPos(const RegistroPuntoObjetivo& punto, const PosicionObjetivo& posicion)
@@ -229,7 +226,7 @@ float DistanciaCuadPosiciones(const PosicionObjetivo& a, const PosicionObjetivo&
 float DistanciaCuadBichoPos(const Bicho* bicho, const PosicionObjetivo& posicion)
 {
     if (!BichoEnEscenarioDePos(bicho, posicion)) return DISTANCIA_NO_COMPARABLE;
-    return DistanciaCuad(bicho->posicion, posicion.posicion);
+    return DistanciaCuad(bicho->GetPosicion(), posicion.posicion);
 }
 
 float DistanciaCuadBichos(const Bicho* a, const Bicho* b)
@@ -238,15 +235,15 @@ float DistanciaCuadBichos(const Bicho* a, const Bicho* b)
     const int32_t escenaA = GetIndiceEscenarioPoligono(GetSueloEfectivo(a));
     const int32_t escenaB = GetIndiceEscenarioPoligono(GetSueloEfectivo(b));
     if (escenaA >= 0 && escenaA == escenaB) {
-        const Bicho* va = a->vehiculo != nullptr ? a->vehiculo : a;
-        const Bicho* vb = b->vehiculo != nullptr ? b->vehiculo : b;
-        return DistanciaCuad(va->posicion, vb->posicion);
+        const Bicho* va = a->GetVehiculo() != nullptr ? a->GetVehiculo() : a;
+        const Bicho* vb = b->GetVehiculo() != nullptr ? b->GetVehiculo() : b;
+        return DistanciaCuad(va->GetPosicion(), vb->GetPosicion());
     }
     PosicionObjetivo d;
-    if (PosicionDeDummy(b->dummy, d) && escenaA >= 0 && GetIndiceEscenarioPoligono(d.poligono) == escenaA)
-        return DistanciaCuad(a->posicion, d.posicion);
-    if (PosicionDeDummy(a->dummy, d) && escenaB >= 0 && GetIndiceEscenarioPoligono(d.poligono) == escenaB)
-        return DistanciaCuad(d.posicion, b->posicion);
+    if (PosicionDeDummy(b->GetDummy(), d) && escenaA >= 0 && GetIndiceEscenarioPoligono(d.poligono) == escenaA)
+        return DistanciaCuad(a->GetPosicion(), d.posicion);
+    if (PosicionDeDummy(a->GetDummy(), d) && escenaB >= 0 && GetIndiceEscenarioPoligono(d.poligono) == escenaB)
+        return DistanciaCuad(d.posicion, b->GetPosicion());
     return DISTANCIA_NO_COMPARABLE;
 }
 
@@ -261,9 +258,9 @@ float DistanciaCuadDentroDeRadio(const Bicho* a, const Bicho* b)
 bool BichoDelanteDe(const Bicho* a, const Bicho* b)
 {
     if (a == nullptr || b == nullptr) return false;
-    const PosicionObjetivo pa{a->posicion, a->poligono}, pb{b->posicion, b->poligono};
+    const PosicionObjetivo pa{a->GetPosicion(), a->GetPoligono()}, pb{b->GetPosicion(), b->GetPoligono()};
     PosicionObjetivo da, db;
-    const bool hayDa = PosicionDeDummy(a->dummy, da), hayDb = PosicionDeDummy(b->dummy, db);
+    const bool hayDa = PosicionDeDummy(a->GetDummy(), da), hayDb = PosicionDeDummy(b->GetDummy(), db);
     // The first pair that shares a scene: themselves, a's dummy and b, a and b's dummy, both dummies.
     const std::pair<const PosicionObjetivo*, const PosicionObjetivo*> pares[] = {
         {&pa, &pb},
@@ -272,7 +269,7 @@ bool BichoDelanteDe(const Bicho* a, const Bicho* b)
         {hayDa ? &da : nullptr, hayDb ? &db : nullptr}};
     for (const auto& [desdeA, desdeB] : pares) {
         if (desdeA == nullptr || desdeB == nullptr || !MismoEscenarioPos(*desdeA, *desdeB)) continue;
-        return DistanciaAngular(Rumbo(desdeB->posicion, desdeA->posicion), b->angulo) < 0x40000000u;
+        return DistanciaAngular(Rumbo(desdeB->posicion, desdeA->posicion), b->GetAngulo()) < 0x40000000u;
     }
     return false;
 }
@@ -294,19 +291,19 @@ uint32_t DistanciaAngular(uint32_t a, uint32_t b)
 
 bool PuntoEnAnguloBicho(const Bicho* bicho, const Vector3D& punto, uint32_t limite)
 {
-    return bicho != nullptr && DistanciaAngular(Rumbo(bicho->posicion, punto), bicho->angulo) < limite;
+    return bicho != nullptr && DistanciaAngular(Rumbo(bicho->GetPosicion(), punto), bicho->GetAngulo()) < limite;
 }
 
 bool EnAnguloDeBicho(const Bicho* bicho, const Vector3D& punto, int32_t grados)
 {
     if (bicho == nullptr) return false;
-    if (UsaVentana(bicho)) return EnAnguloDesdeDummy(bicho->dummy, punto, LimiteGrados(grados), 1);
+    if (UsaVentana(bicho)) return EnAnguloDesdeDummy(bicho->GetDummy(), punto, LimiteGrados(grados), 1);
     return PuntoEnAnguloBicho(bicho, punto, LimiteGrados(grados));
 }
 
 bool AnguloABicho(const Bicho* bicho, const Bicho* otro, int32_t grados)
 {
-    return otro != nullptr && EnAnguloDeBicho(bicho, otro->posicion, grados);
+    return otro != nullptr && EnAnguloDeBicho(bicho, otro->GetPosicion(), grados);
 }
 
 bool AnguloAObjetivo(const Bicho* bicho, const ReferenciaObjetivo& objetivo, int32_t grados)
@@ -322,7 +319,7 @@ bool AnguloAPuntoObjeto(const Bicho* bicho, const RegistroPuntoObjetivo& punto, 
 bool PuntoEnAnguloDeBicho(const Bicho* bicho, const Vector3D& punto, uint32_t limite)
 {
     if (bicho == nullptr) return false;
-    if (UsaVentana(bicho)) return EnAnguloDesdeDummy(bicho->dummy, punto, limite, 2);
+    if (UsaVentana(bicho)) return EnAnguloDesdeDummy(bicho->GetDummy(), punto, limite, 2);
     return PuntoEnAnguloBicho(bicho, punto, limite);
 }
 
@@ -366,9 +363,9 @@ bool HayComandoCercaDist(const Bicho* bicho, float distanciaCuad)
 bool HayComandoCerca(const Bicho* bicho)
 {
     if (bicho == nullptr) return false;
-    if (s_servicios->IsDuenosPersonajes() && bicho->bandoActual != s_servicios->GetBandoDuenos()) return false;
-    if ((g_Mision != nullptr && g_Mision->IsSinChequeoDistancia()) || s_servicios->IsTodosPersonajes() ||
-        bicho->IsEstado(PALABRA_COMPOR_1, 0x80))
+    if (s_servicios->IsDuenosPersonajes() && bicho->GetBandoActual() != s_servicios->GetBandoDuenos()) return false;
+    if ((GetConsultasMision() != nullptr && GetConsultasMision()->IsSinChequeoDistancia()) ||
+        s_servicios->IsTodosPersonajes() || bicho->IsEstado(PALABRA_COMPOR_1, 0x80))
         return true;
     return HayComandoCercaDist(bicho, 50000.0f);
 }
@@ -383,11 +380,11 @@ bool HayComandoEnEscena(int32_t escena)
     if (escena < 0) return false;
     for (int32_t id = 1; id <= 10; ++id) {
         const Bicho* miembro = s_servicios->GetMiembroComando(id);
-        if (miembro != nullptr && GetIndiceEscenarioPoligono(miembro->poligono) == escena) return true;
+        if (miembro != nullptr && GetIndiceEscenarioPoligono(miembro->GetPoligono()) == escena) return true;
     }
     // A creature that counts as a squad member.
     for (int32_t i = 0; const Bicho* b = s_servicios->GetCriatura(i); ++i)
-        if (b->IsEstado(PALABRA_COMPOR_1, 0x80) && GetIndiceEscenarioPoligono(b->poligono) == escena) return true;
+        if (b->IsEstado(PALABRA_COMPOR_1, 0x80) && GetIndiceEscenarioPoligono(b->GetPoligono()) == escena) return true;
     return false;
 }
 
@@ -397,7 +394,7 @@ namespace {
 
 bool ProtegidoCuenta(const Bicho* protegido, bool saltaTipo46, bool saltaMarcados)
 {
-    if (saltaTipo46 && protegido->tipoCompor == 46) return false;
+    if (saltaTipo46 && protegido->GetTipoCompor() == 46) return false;
     return !(saltaMarcados && protegido->IsEstado(PALABRA_COMPOR_8, 0x2));
 }
 
@@ -447,14 +444,15 @@ bool DetonaExplosivo(const Bicho* explosivo, int32_t codigoImpacto)
 
 bool MinaActivada(const Bicho* bicho)
 {
-    if (bicho == nullptr || (bicho->tipoCompor != 39 && bicho->tipoCompor != 40)) return false;
-    const uint32_t estado = static_cast<uint32_t>(bicho->estadoPalabra);
+    if (bicho == nullptr || (bicho->GetTipoCompor() != 39 && bicho->GetTipoCompor() != 40)) return false;
+    const uint32_t estado = static_cast<uint32_t>(bicho->GetEstadoPalabra());
     return (estado & 0x10) && (estado & 0x4) && !(estado & 0x1);
 }
 
 bool MinaSubmarinaIntacta(const Bicho* bicho)
 {
-    return bicho != nullptr && bicho->tipoCompor == 45 && bicho->estadoByte1 == 0 && bicho->estadoByte2 == 0;
+    return bicho != nullptr && bicho->GetTipoCompor() == 45 && bicho->GetEstadoByte1() == 0 &&
+           bicho->GetEstadoByte2() == 0;
 }
 
 namespace {

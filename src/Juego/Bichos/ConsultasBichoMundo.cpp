@@ -8,7 +8,7 @@
 #include "Juego/Bichos/ConsultasDummy.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
-#include "Juego/Mision/Mision.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Mundo/Mundo.h"
 
 namespace {
@@ -54,7 +54,7 @@ Bicho* ObjetoPortadoDeTipo(const Bicho* bicho, int32_t tipo)
 {
     if (bicho == nullptr) return nullptr;
     for (int32_t i = 0; Bicho* objeto = S().GetObjetoPortado(bicho, i); ++i)
-        if (objeto->tipoCompor == tipo) return objeto;
+        if (objeto->GetTipoCompor() == tipo) return objeto;
     return nullptr;
 }
 
@@ -105,7 +105,7 @@ CLista<Bicho*>* GetListaBichosEscena(int32_t escena)
 
 CLista<Bicho*>* GetListaBichosEscenaDeBicho(const Bicho* bicho)
 {
-    return bicho != nullptr ? GetListaBichosEscena(bicho->escenario) : nullptr;
+    return bicho != nullptr ? GetListaBichosEscena(bicho->GetEscenario()) : nullptr;
 }
 
 CLista<Bicho*>* GetListaSecundariaEscena(int32_t escena)
@@ -115,14 +115,14 @@ CLista<Bicho*>* GetListaSecundariaEscena(int32_t escena)
 
 CLista<Bicho*>* GetListaSecundariaEscenaDeBicho(const Bicho* bicho)
 {
-    return bicho != nullptr ? GetListaSecundariaEscena(bicho->escenario) : nullptr;
+    return bicho != nullptr ? GetListaSecundariaEscena(bicho->GetEscenario()) : nullptr;
 }
 
 CLista<Bicho*>* GetListaTercieraEscena(int32_t escena) { return escena >= 0 ? S().GetListaTerciaria(escena) : nullptr; }
 
 CLista<Bicho*>* GetListaTercieraEscenaDeBicho(const Bicho* bicho)
 {
-    return bicho != nullptr ? GetListaTercieraEscena(bicho->escenario) : nullptr;
+    return bicho != nullptr ? GetListaTercieraEscena(bicho->GetEscenario()) : nullptr;
 }
 
 float DistanciaCuadPosicionesAlias(const PosicionObjetivo& a, const PosicionObjetivo& b)
@@ -157,7 +157,7 @@ bool EsBichoEnFoco(Bicho* bicho)
         if (!S().ContieneBicho(panel, bicho)) return false;
         Bicho* activo = S().GetBichoActivo(panel);
         if (activo != nullptr && activo != bicho) return false;
-        S().SetBichoActivo(panel, bicho, bicho->escenario);
+        S().SetBichoActivo(panel, bicho, bicho->GetEscenario());
         return true;
     }
     return S().GetBichoPanel() == bicho;
@@ -171,7 +171,7 @@ bool PosEnEscenaVisor(const PosicionObjetivo& posicion)
 
 bool BichoEnEscenaVisor(const Bicho* bicho)
 {
-    return bicho != nullptr && PosEnEscenaVisor({bicho->posicion, bicho->poligono});
+    return bicho != nullptr && PosEnEscenaVisor({bicho->GetPosicion(), bicho->GetPoligono()});
 }
 
 bool PuntoEnRectanguloVisor(const Vector3D& punto)
@@ -196,7 +196,7 @@ bool HayComandoUsandoPaso(int32_t clave)
     auto usa = [clave](const Bicho* b) {
         // Window, door, ladder and ladder access.
         for (int32_t i : {0, 1, 2, 3})
-            if (b->objetosPaso[i] != nullptr && S().GetClavePasoDe(b->objetosPaso[i]) == clave) return true;
+            if (b->GetObjetoPaso(i) != nullptr && S().GetClavePasoDe(b->GetObjetoPaso(i)) == clave) return true;
         return false;
     };
     for (int32_t id = 1; id <= 10; ++id) {
@@ -212,10 +212,11 @@ bool CercaDeAcompanante(const Bicho* bicho)
 {
     const Bicho* acompanante = bicho != nullptr ? S().GetAcompanante(bicho) : nullptr;
     if (acompanante == nullptr) return false;
-    const int32_t escena = GetIndiceEscenarioPoligono(bicho->poligono);
-    if (escena < 0 || escena != GetIndiceEscenarioPoligono(acompanante->poligono)) return false;
-    const float dx = bicho->posicion.x - acompanante->posicion.x, dy = bicho->posicion.y - acompanante->posicion.y,
-                dz = bicho->posicion.z - acompanante->posicion.z;
+    const int32_t escena = GetIndiceEscenarioPoligono(bicho->GetPoligono());
+    if (escena < 0 || escena != GetIndiceEscenarioPoligono(acompanante->GetPoligono())) return false;
+    const float dx = bicho->GetPosicion().x - acompanante->GetPosicion().x,
+                dy = bicho->GetPosicion().y - acompanante->GetPosicion().y,
+                dz = bicho->GetPosicion().z - acompanante->GetPosicion().z;
     return dx * dx + dy * dy + dz * dz <= 90000.0f;
 }
 
@@ -223,9 +224,9 @@ bool CercaDeAcompanante(const Bicho* bicho)
 
 bool EsCajaConArmas(const Bicho* bicho)
 {
-    if (bicho == nullptr || bicho->tipoCompor != TIPO_CAJA) return false;
+    if (bicho == nullptr || bicho->GetTipoCompor() != TIPO_CAJA) return false;
     for (int32_t i = 0; const Bicho* objeto = S().GetObjetoContenido(bicho, i); ++i) {
-        switch (objeto->tipoCompor) {
+        switch (objeto->GetTipoCompor()) {
         case 11:
         case 12:
         case 13:
@@ -245,14 +246,14 @@ bool EsCajaConArmas(const Bicho* bicho)
 
 bool EsExplosivoGrande(const Bicho* bicho)
 {
-    return bicho != nullptr && (bicho->tipoCompor == TIPO_EXPLOSIVO || EsCajaConArmas(bicho));
+    return bicho != nullptr && (bicho->GetTipoCompor() == TIPO_EXPLOSIVO || EsCajaConArmas(bicho));
 }
 
 float GetRadioExplosivo(const Bicho* bicho) { return EsExplosivoGrande(bicho) ? S().GetTamanoExplosion(4) : -1.0f; }
 
 void GastaBalaRifleFranco(Bicho* bicho)
 {
-    if ((g_Mision != nullptr && g_Mision->IsInvulnerable())) return;
+    if (GetConsultasMision() != nullptr && GetConsultasMision()->IsInvulnerable()) return;
     Bicho* fusil = ObjetoPortadoDeTipo(bicho, TIPO_FUSIL_FRANCO);
     int32_t* municion = fusil != nullptr ? S().GetMunicion(fusil) : nullptr;
     if (municion != nullptr && *municion != MUNICION_ILIMITADA && *municion > 0) --*municion;
@@ -272,29 +273,30 @@ void MarcaObjetoPortado(Bicho* portador, Bicho* objeto, bool activo)
 
 int32_t GetClavePaso(const Bicho* bicho)
 {
-    if (bicho == nullptr || (bicho->tipoCompor != TIPO_VENTANA && bicho->tipoCompor != TIPO_PUERTA)) return -1;
+    if (bicho == nullptr || (bicho->GetTipoCompor() != TIPO_VENTANA && bicho->GetTipoCompor() != TIPO_PUERTA))
+        return -1;
     return S().GetClavePasoDe(bicho);
 }
 
 uint32_t GetAnguloVentanaEnlazada(const Bicho* ventana)
 {
     const Bicho* otra = ventana != nullptr ? S().GetVentanaEnlazada(ventana) : nullptr;
-    return otra != nullptr ? otra->angulo : 0;
+    return otra != nullptr ? otra->GetAngulo() : 0;
 }
 
 uint32_t GetAnguloVentanaPropia(const Bicho* ventana)
 {
     const Bicho* otra = ventana != nullptr ? S().GetVentanaPropia(ventana) : nullptr;
-    return otra != nullptr ? otra->angulo : 0;
+    return otra != nullptr ? otra->GetAngulo() : 0;
 }
 
 Bicho* BuscaObjetoPorClave(const Bicho* bicho, int32_t claveA, int32_t claveB)
 {
     if (bicho == nullptr) return nullptr;
     for (int32_t i = 0; Bicho* objeto = S().GetObjetoPortado(bicho, i); ++i) {
-        if (objeto->tipoCompor != TIPO_TRAJE || objeto->datosTipo == nullptr) continue;
+        if (objeto->GetTipoCompor() != TIPO_TRAJE || objeto->GetDatosTipo() == nullptr) continue;
         int32_t claves[2];
-        std::memcpy(claves, objeto->datosTipo, sizeof claves);
+        std::memcpy(claves, objeto->GetDatosTipo(), sizeof claves);
         if (claves[0] == claveA && claves[1] == claveB) return objeto;
     }
     return nullptr;
@@ -312,14 +314,14 @@ int32_t BuscaEntradaDeObjeto(const Bicho* dueno, const Bicho* objeto)
 bool SonPareja(const Bicho* bicho, const Bicho* otro)
 {
     if (bicho == nullptr || otro == nullptr || bicho == otro) return false;
-    if (bicho->tipoCompor != 98) {
-        if (otro->tipoCompor != 98) return false;
+    if (bicho->GetTipoCompor() != 98) {
+        if (otro->GetTipoCompor() != 98) return false;
         std::swap(bicho, otro);
     }
     int32_t palabra = 0;
     uint8_t flag = 0;
     if (!S().GetDatosPareja(bicho, palabra, flag) || palabra != 1 || flag != 0) return false;
-    switch (otro->tipoCompor) {
+    switch (otro->GetTipoCompor()) {
     case 99: {
         int32_t palabraOtro = 0;
         uint8_t flagOtro = 0;
@@ -356,9 +358,10 @@ float GetVelocidadSegunEstado(const Bicho* bicho, bool corriendo)
 {
     // Walking, running, crouched, swimming, fast swimming, diving, fast diving.
     float v[7] = {};
-    if (bicho == nullptr || bicho->estadoFisico < 1 || bicho->estadoFisico > 42 || !S().GetVelocidades(bicho, v))
+    if (bicho == nullptr || bicho->GetEstadoFisico() < 1 || bicho->GetEstadoFisico() > 42 ||
+        !S().GetVelocidades(bicho, v))
         return 0.0f;
-    switch (bicho->estadoFisico) {
+    switch (bicho->GetEstadoFisico()) {
     case 5: return corriendo ? v[4] : v[3];
     case 6: return corriendo ? v[6] : v[5];
     case 11:
@@ -379,8 +382,8 @@ int32_t GetEstadoSaludPersonaje(const Bicho* bicho)
         if (primero <= 0.0f) return 1;
         if (segundo <= 0.0f) return 2;
     }
-    if (bicho->vida >= 2 * bicho->vidaMaxima / 3) return 0;
-    if (bicho->vida < bicho->vidaMaxima / 3) return 4;
+    if (bicho->GetVida() >= 2 * bicho->GetVidaMaxima() / 3) return 0;
+    if (bicho->GetVida() < bicho->GetVidaMaxima() / 3) return 4;
     return 3;
 }
 

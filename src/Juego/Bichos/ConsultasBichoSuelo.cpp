@@ -41,17 +41,17 @@ Vector3D UnaUnidadHacia(const Vector3D& p, const Vector3D& hacia)
 // Whether the floor walk of the bicho's mobility class from its place to the point is free.
 bool CaminoLibre(const Bicho* bicho, const Vector3D& punto, uint32_t flags)
 {
-    const GeometriaEscenario* geometria = GeometriaDe(bicho->poligono);
+    const GeometriaEscenario* geometria = GeometriaDe(bicho->GetPoligono());
     if (geometria == nullptr) return true;
     PoligonoMapa* salida = nullptr;
     Vector3D alcanzado;
-    return geometria->MueveHastaConVolumen(bicho->posicion, punto, bicho->poligono, bicho->tipoColision, &salida,
-                                           &alcanzado, flags, nullptr);
+    return geometria->MueveHastaConVolumen(bicho->GetPosicion(), punto, bicho->GetPoligono(), bicho->GetTipoColision(),
+                                           &salida, &alcanzado, flags, nullptr);
 }
 
 float RadioVolumen(const Bicho* bicho)
 {
-    return bicho->volumenColision != nullptr ? bicho->volumenColision->GetRadio() : 0.0f;
+    return bicho->GetVolumenColision() != nullptr ? bicho->GetVolumenColision()->GetRadio() : 0.0f;
 }
 
 }  // namespace
@@ -153,13 +153,13 @@ bool LineaBloqueadaHastaPunto(const Bicho* bicho, const Vector3D& punto, uint32_
 
 bool LineaBloqueadaEntreBichos(const Bicho* bicho, const Bicho* otro, uint32_t flags)
 {
-    return bicho != nullptr && otro != nullptr && !CaminoLibre(bicho, otro->posicion, flags);
+    return bicho != nullptr && otro != nullptr && !CaminoLibre(bicho, otro->GetPosicion(), flags);
 }
 
 bool BichoAlAlcanceYVisible(const Bicho* bicho, const Bicho* otro, uint32_t flags, float distanciaCuad)
 {
     return bicho != nullptr && otro != nullptr && DistanciaCuadBichos(bicho, otro) < distanciaCuad &&
-           CaminoLibre(bicho, otro->posicion, flags);
+           CaminoLibre(bicho, otro->GetPosicion(), flags);
 }
 
 bool PosAlAlcanceYVisible(const Bicho* bicho, const PosicionObjetivo& posicion, uint32_t flags, float distanciaCuad)
@@ -172,5 +172,5 @@ bool BichosEnContacto(const Bicho* bicho, const Bicho* otro, uint32_t flags)
 {
     if (bicho == nullptr || otro == nullptr) return false;
     const float alcance = RadioVolumen(bicho) + RadioVolumen(otro) + 7.0f;
-    return DistanciaCuadBichos(bicho, otro) < alcance * alcance && CaminoLibre(bicho, otro->posicion, flags);
+    return DistanciaCuadBichos(bicho, otro) < alcance * alcance && CaminoLibre(bicho, otro->GetPosicion(), flags);
 }

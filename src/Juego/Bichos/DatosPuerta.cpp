@@ -29,8 +29,9 @@ void PonReiniciaContadoresBuscador(ReiniciaContadoresBuscador funcion) { g_reini
 DatosPuerta* DatosPuerta::GetOtroLado() const
 {
     const Bicho* otro = BichoDeEnlace(otroLado);
-    if (otro == nullptr || otro->tipoCompor != TIPO_COMPOR_PUERTA || otro->datosTipo == nullptr) return nullptr;
-    return static_cast<DatosPuerta*>(otro->datosTipo);
+    if (otro == nullptr || otro->GetTipoCompor() != TIPO_COMPOR_PUERTA || otro->GetDatosTipo() == nullptr)
+        return nullptr;
+    return static_cast<DatosPuerta*>(otro->GetDatosTipo());
 }
 
 void DatosPuerta::Abre()
@@ -63,11 +64,11 @@ void DatosPuerta::AbreSinComprobar()
     if (TieneFlag()) return;
     DatosPuerta* otro = GetOtroLado();
     bloqueada = 1;
-    if (propio != nullptr && (propio->bitsListas & LISTA_SELE) != 0) SacaDeSeleccionables(propio);
+    if (propio != nullptr && (propio->GetBitsListas() & LISTA_SELE) != 0) SacaDeSeleccionables(propio);
     if (otro != nullptr) {
         otro->bloqueada = 1;
         Bicho* b = BichoDeEnlace(otroLado);
-        if ((b->bitsListas & LISTA_SELE) != 0) SacaDeSeleccionables(b);
+        if ((b->GetBitsListas() & LISTA_SELE) != 0) SacaDeSeleccionables(b);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosDisparador.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
@@ -105,8 +106,8 @@ void ControlApuntado::PonModo(int32_t nuevo, const Vector3D* p)
     }
     if (animacionArma >= 0) s.PonAnimacionGraficoArma(dueno, animacionArma);
     // The owner stands as tall as its logical state says.
-    if (s.TieneEstadoLogico(dueno) && dueno->volumenColision != nullptr)
-        dueno->volumenColision->altura = s.GetAlturaEstado(dueno);
+    if (s.TieneEstadoLogico(dueno) && dueno->GetVolumenColision() != nullptr)
+        dueno->GetVolumenColision()->altura = s.GetAlturaEstado(dueno);
 }
 
 void ControlApuntado::Actualiza(const Vector3D& p)
@@ -303,7 +304,7 @@ void Disparador::FuerzaObjetivo(const ReferenciaObjetivo* referencia)
 
 int32_t Disparador::EscenaAjena(int32_t escena) const
 {
-    return dueno != nullptr && escena == GetIndiceEscenarioPoligono(dueno->poligono) ? -1 : escena;
+    return dueno != nullptr && escena == GetIndiceEscenarioPoligono(dueno->GetPoligono()) ? -1 : escena;
 }
 
 bool Disparador::IniciaFuego(int32_t tipo)

@@ -54,9 +54,9 @@ void Disparador::Actualiza()
 void Disparador::SigueObjetivo()
 {
     if (tipoObjetivo == OBJETIVO_BICHO && objetivoBicho != nullptr) {
-        puntoMira = objetivoBicho->posicion;
-        if (objetivoBicho->volumenColision != nullptr)
-            puntoMira.z += objetivoBicho->volumenColision->GetAltura() * 0.5f;
+        puntoMira = objetivoBicho->GetPosicion();
+        if (objetivoBicho->GetVolumenColision() != nullptr)
+            puntoMira.z += objetivoBicho->GetVolumenColision()->GetAltura() * 0.5f;
     } else if (tipoObjetivo == OBJETIVO_OBJETO && objetivoObjeto != nullptr) {
         puntoMira = objetivoObjeto->posicion;
     }
@@ -107,8 +107,9 @@ bool Disparador::MantieneRumbo() const
     Vector3D v;
     if (!S().GetVelocidad(objetivoBicho, v) || v.x * v.x + v.y * v.y + v.z * v.z <= VELOCIDAD_MINIMA_CUAD) return false;
     const uint32_t movimiento = static_cast<uint32_t>(AnguloDeVector(v.x, v.y));
-    const Vector3D& o = objetivoBicho->posicion;
-    const uint32_t haciaDueno = static_cast<uint32_t>(AnguloDeVector(dueno->posicion.x - o.x, dueno->posicion.y - o.y));
+    const Vector3D& o = objetivoBicho->GetPosicion();
+    const uint32_t haciaDueno =
+        static_cast<uint32_t>(AnguloDeVector(dueno->GetPosicion().x - o.x, dueno->GetPosicion().y - o.y));
     return DistanciaAngular(movimiento, haciaDueno) < S().GetUmbralConoApuntado();
 }
 
@@ -132,7 +133,7 @@ bool Disparador::DisparaTiro()
     case OBJETIVO_PUNTO: s.DisparaAPosicion(d, puntoObjetivo, sectorObjetivo, otraPunto); return true;
     case OBJETIVO_BICHO:
         if (objetivoBicho == nullptr) return false;
-        s.DisparaABicho(d, objetivoBicho, EscenaAjena(GetIndiceEscenarioPoligono(objetivoBicho->poligono)));
+        s.DisparaABicho(d, objetivoBicho, EscenaAjena(GetIndiceEscenarioPoligono(objetivoBicho->GetPoligono())));
         return true;
     case OBJETIVO_OBJETO:
         if (objetivoObjeto == nullptr) return false;
@@ -151,7 +152,7 @@ void Disparador::Evalua()
     ServiciosDisparador& s = S();
     const int32_t fase = temporizador != nullptr ? s.GetFase(temporizador) : 0;
     if (tipoArmaEnMano != TIPO_ARMA_GRANADERO_CHUSMA && tipoObjetivo == OBJETIVO_BICHO && objetivoBicho != nullptr &&
-        DistanciaCuad(dueno->posicion, objetivoBicho->posicion) < DISTANCIA_CERCANA_CUAD) {
+        DistanciaCuad(dueno->GetPosicion(), objetivoBicho->GetPosicion()) < DISTANCIA_CERCANA_CUAD) {
         if (fase == 0) {
             estado = DISPARADOR_REPOSO;
             return;

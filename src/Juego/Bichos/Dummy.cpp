@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
@@ -14,10 +15,11 @@
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/Mampara.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "data/NodoDatos.h"
+#include "platform/Plataforma.h"
 
 Dummy::~Dummy() { DestruyePartes(); }
 
@@ -46,9 +48,9 @@ int32_t Dummy::Lee(Bicho* nuevoDueno, const NodoDatos* nodo)
     Inicializa();
     dueno = nuevoDueno;
     if (dueno != nullptr) {
-        posicion = dueno->posicion;
-        sector = dueno->poligono;
-        angulo = dueno->angulo;
+        posicion = dueno->GetPosicion();
+        sector = dueno->GetPoligono();
+        angulo = dueno->GetAngulo();
     }
     bool bien = dueno != nullptr && nodo != nullptr;
     if (bien)
@@ -61,6 +63,13 @@ int32_t Dummy::Lee(Bicho* nuevoDueno, const NodoDatos* nodo)
     return bien ? 0 : 1;
 }
 
+void Dummy::AvisaClaseDesconocida(const char* clave, const char* clase) const
+{
+    const std::string texto = std::string("dummy of bicho ") + (dueno != nullptr ? dueno->GetNombre() : "") + ": " +
+                              clave + " names the unknown class \"" + clase + "\"\n";
+    plataforma::SalidaDepuracion(texto.c_str());
+}
+
 int32_t Dummy::LeeAnimador(const NodoDatos* nodo)
 {
     const NodoDatos* elemento = nodo != nullptr ? nodo->GetHijoIndice(0) : nullptr;
@@ -70,11 +79,15 @@ int32_t Dummy::LeeAnimador(const NodoDatos* nodo)
     const NodoDatos* configuracion = nodo->GetHijoIndice(1);
     if (std::strcmp(clase, "Animador2d") == 0) {
         objetoMundo = new ObjetoMundo;
-        return objetoMundo->Lee(dueno->escenario, configuracion);
+        return objetoMundo->Lee(dueno->GetEscenario(), configuracion);
+    }
+    if (RegistroAnimador::BuscaEntrada(clase) == nullptr) {
+        AvisaClaseDesconocida("ANIMADOR", clase);
+        return 1;
     }
     animador = CreaAnimadorPorNombre(clase);
     if (animador == nullptr) return 1;
-    if (animador->Configura(dueno->GetNombre(), configuracion, dueno->escenario, true) != 0) return 1;
+    if (animador->Configura(dueno->GetNombre(), configuracion, dueno->GetEscenario(), true) != 0) return 1;
     animador->SetDueno(dueno);
     return 0;
 }
@@ -86,6 +99,10 @@ int32_t Dummy::LeeVolumenColision(const NodoDatos* nodo)
     if (elemento == nullptr || configuracion == nullptr) return 1;
     char clase[TAM_CLASE_VOLUMEN_DUMMY] = {};
     elemento->ValorCadena(clase, static_cast<int32_t>(TAM_CLASE_VOLUMEN_DUMMY));
+    if (RegistroVolumenesColision::BuscaEntrada(clase) == nullptr) {
+        AvisaClaseDesconocida("VOLCOLISION", clase);
+        return 1;
+    }
     VolumenColision* volumen = RegistroVolumenesColision::CreaPorNombre(clase);
     if (volumen == nullptr) return 1;
     if (volumen->Lee(configuracion) != 0) {

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"
 
@@ -155,6 +155,8 @@ public:
 
 private:
     void Muestra(bool mostrar);
+    // Tells the developer that a key of the dummy names a class no registry knows.
+    void AvisaClaseDesconocida(const char* clave, const char* clase) const;
     int32_t GrabaCargaPartes(int32_t direccion, FlujoGrabaCarga* flujo);
     int32_t GrabaCargaAnimador(int32_t direccion, FlujoGrabaCarga* flujo);
 };

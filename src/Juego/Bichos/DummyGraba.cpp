@@ -4,6 +4,7 @@
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/GrabaCargaParte.h"

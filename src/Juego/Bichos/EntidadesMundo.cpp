@@ -10,34 +10,37 @@ EntidadesMundo& EntidadesMundo::Instancia()
     return entidades;
 }
 
-uint16_t EntidadesMundo::GetBitsListas(const Bicho* b) { return b->bitsListas; }
+uint16_t EntidadesMundo::GetBitsListas(const Bicho* b) { return b->GetBitsListas(); }
 
-void EntidadesMundo::SetBitsListas(Bicho* b, uint16_t bits) { b->bitsListas = bits; }
+void EntidadesMundo::SetBitsListas(Bicho* b, uint16_t bits) { b->SetBitsListas(bits); }
 
-uint8_t EntidadesMundo::GetMarcasMundo(const Bicho* b) { return b->marcasMundo; }
+uint8_t EntidadesMundo::GetMarcasMundo(const Bicho* b) { return b->GetMarcasMundo(); }
 
-void EntidadesMundo::SetMarcasMundo(Bicho* b, uint8_t marcas) { b->marcasMundo = marcas; }
+void EntidadesMundo::SetMarcasMundo(Bicho* b, uint8_t marcas) { b->SetMarcasMundo(marcas); }
 
-uint32_t EntidadesMundo::GetMarcaVisita(const Bicho* b) { return b->marcaVisita; }
+uint32_t EntidadesMundo::GetMarcaVisita(const Bicho* b) { return b->GetMarcaVisita(); }
 
-void EntidadesMundo::SetMarcaVisita(Bicho* b, uint32_t marca) { b->marcaVisita = marca; }
+void EntidadesMundo::SetMarcaVisita(Bicho* b, uint32_t marca) { b->SetMarcaVisita(marca); }
 
-Dummy* EntidadesMundo::GetDummy(const Bicho* b) { return b->dummy; }
+Dummy* EntidadesMundo::GetDummy(const Bicho* b) { return b->GetDummy(); }
 
 void EntidadesMundo::GetPosicion(const Bicho* b, float posicion[3])
 {
-    posicion[0] = b->posicion.x;
-    posicion[1] = b->posicion.y;
-    posicion[2] = b->posicion.z;
+    posicion[0] = b->GetPosicion().x;
+    posicion[1] = b->GetPosicion().y;
+    posicion[2] = b->GetPosicion().z;
 }
 
-PoligonoMapa* EntidadesMundo::GetPoligono(const Bicho* b) { return b->poligono; }
+PoligonoMapa* EntidadesMundo::GetPoligono(const Bicho* b) { return b->GetPoligono(); }
 
-int32_t EntidadesMundo::GetEscenario(const Bicho* b) { return b->escenario; }
+int32_t EntidadesMundo::GetEscenario(const Bicho* b) { return b->GetEscenario(); }
 
 // The three kind words are the first three state words: what orders may do to the bicho, what
 // may be done with it, and what may be picked up or shown of it.
-uint32_t EntidadesMundo::GetPalabraTipo(const Bicho* b, int32_t i) { return i >= 0 && i < 3 ? b->estados[i] : 0; }
+uint32_t EntidadesMundo::GetPalabraTipo(const Bicho* b, int32_t i)
+{
+    return i >= 0 && i < 3 ? b->GetEstado(static_cast<PalabraEstadoBicho>(i)) : 0;
+}
 
 void EntidadesMundo::GetPosicionDummy(const Dummy* d, float posicion[3])
 {
@@ -48,15 +51,15 @@ void EntidadesMundo::GetPosicionDummy(const Dummy* d, float posicion[3])
 
 PoligonoMapa* EntidadesMundo::GetPoligonoDummy(const Dummy* d) { return d->sector; }
 
-uint32_t EntidadesMundo::GetAngulo(const Bicho* b) { return b->angulo; }
+uint32_t EntidadesMundo::GetAngulo(const Bicho* b) { return b->GetAngulo(); }
 const char* EntidadesMundo::GetNombre(const Bicho* b) { return b->GetNombre(); }
 void EntidadesMundo::SetNombre(Bicho* b, const char* nombre) { b->SetNombre(nombre); }
 
-int32_t EntidadesMundo::GetTipo(const Bicho* b) { return b->tipoCompor; }
+int32_t EntidadesMundo::GetTipo(const Bicho* b) { return b->GetTipoCompor(); }
 
-void* EntidadesMundo::GetDatosTipo(const Bicho* b) { return b->datosTipo; }
+void* EntidadesMundo::GetDatosTipo(const Bicho* b) { return b->GetDatosTipo(); }
 
-Bicho* EntidadesMundo::GetPortador(const Bicho* b) { return b->portador; }
+Bicho* EntidadesMundo::GetPortador(const Bicho* b) { return b->GetPortador(); }
 
 void EntidadesMundo::SetVisible(Bicho* b, bool visible) { b->SetVisible(visible ? 1 : 0); }
 

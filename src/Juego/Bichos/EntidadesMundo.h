@@ -2,7 +2,7 @@
 // the real `Bicho`, `Ente` and `Dummy`. The flash lists reach the bicho's own highlight.
 #pragma once
 
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 
 class EntidadesMundo : public InterfazEntidadesMundo {
 public:

@@ -7,7 +7,7 @@
 
 int32_t EscenaDeActor(const Bicho* actor)
 {
-    return actor != nullptr ? GetServiciosAcciones().GetIndiceEscenario(actor->poligono) : -1;
+    return actor != nullptr ? GetServiciosAcciones().GetIndiceEscenario(actor->GetPoligono()) : -1;
 }
 
 void AplicaAccion82Especial(const Vector3D* posicion, PoligonoMapa* poligono, int32_t clase, int32_t opciones,

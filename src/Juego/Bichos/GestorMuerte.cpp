@@ -1,18 +1,19 @@
 #include "Juego/Bichos/GestorMuerte.h"
 
-#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Intendencia/CarasIntendencia.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "data/Dificultad.h"
@@ -148,7 +149,7 @@ void ReiniciaParametrosMuerte()
 
 int32_t TerrenoSuelo(const Bicho* bicho)
 {
-    return bicho != nullptr && bicho->poligono != nullptr ? bicho->poligono->tipoTerreno : -1;
+    return bicho != nullptr && bicho->GetPoligono() != nullptr ? bicho->GetPoligono()->tipoTerreno : -1;
 }
 
 const char* GetErrorMuerte() { return g_errorMuerte.c_str(); }
@@ -251,22 +252,24 @@ int32_t GestorMuerte::CalculaVidaInicial()
 {
     if (dueno == nullptr) return 0;
     bool falta = false;
-    int32_t base = dueno->vidaMaxima;
-    if (base <= 0 && dueno->bandoDefinido == BANDO_ALIADO) {
-        base = dueno->tipoCompor == KIND_CHUSMA ? GetVidaAliadoPorNombre("CHUSMA") : GetVidaAliado(dueno);
+    int32_t base = dueno->GetVidaMaxima();
+    if (base <= 0 && dueno->GetBandoDefinido() == BANDO_ALIADO) {
+        base = dueno->GetTipoCompor() == KIND_CHUSMA ? GetVidaAliadoPorNombre("CHUSMA") : GetVidaAliado(dueno);
     }
     if (base <= 0) base = 100;
     int32_t multiplo = 1;
     const int32_t dificultad = GetDificultadDatos();
     if (dificultad >= 0 && dificultad <= 2) {
-        if (dueno->bandoDefinido == BANDO_ALIADO) {
+        if (dueno->GetBandoDefinido() == BANDO_ALIADO) {
             multiplo = ParametroEntero(ParametroMuerte(PAR_ALIADOS_FACIL + dificultad), falta);
-        } else if (dueno->bandoDefinido == BANDO_ALEMAN) {
+        } else if (dueno->GetBandoDefinido() == BANDO_ALEMAN) {
             multiplo = ParametroEntero(ParametroMuerte(PAR_ALEMANES_FACIL + dificultad), falta);
         }
     }
     const int32_t vida = int32_t(int64_t(base) * multiplo);
-    dueno->vidaMaxima = dueno->vida = vidaPendiente = vida;
+    vidaPendiente = vida;
+    dueno->SetVida(vida);
+    dueno->SetVidaMaxima(vida);
     estado = SALUD_NORMAL;
     return falta ? -1 : vida;
 }
@@ -274,7 +277,7 @@ int32_t GestorMuerte::CalculaVidaInicial()
 void GestorMuerte::RecibeImpacto(const ImpactoBicho& impacto)
 {
     if (dueno == nullptr || impacto.descriptor == nullptr) return;
-    vidaPendiente = dueno->vida;
+    vidaPendiente = dueno->GetVida();
     int32_t vida = 0;
     int32_t tipo = 0;
     CalculaDano(impacto, vida, tipo);
@@ -289,16 +292,16 @@ void GestorMuerte::CalculaDano(const ImpactoBicho& impacto, int32_t& vida, int32
     const DescImpacto& d = *impacto.descriptor;
     switch (d.clase) {
     case 0: vida -= d.dano; break;
-    case 1: vida -= dueno->vidaMaxima >> 1; break;
+    case 1: vida -= dueno->GetVidaMaxima() >> 1; break;
     case 2:
     case 3: vida = 0; break;
     default: break;
     }
     if (vida < 0) vida = 0;
-    const int32_t terreno = dueno->poligono != nullptr ? TerrenoSuelo(dueno) : -1;
-    tipo = CalculaTipoMuerte(d.codigo, dueno->estadoFisico, dueno->GetEstado(PALABRA_6), dueno->GetEstado(PALABRA_7),
-                             terreno);
-    if (dueno->estadoFisico == 3) vida = 0;
+    const int32_t terreno = dueno->GetPoligono() != nullptr ? TerrenoSuelo(dueno) : -1;
+    tipo = CalculaTipoMuerte(d.codigo, dueno->GetEstadoFisico(), dueno->GetEstado(PALABRA_6),
+                             dueno->GetEstado(PALABRA_7), terreno);
+    if (dueno->GetEstadoFisico() == 3) vida = 0;
 }
 
 void GestorMuerte::AplicaDano(const ImpactoBicho& impacto, int32_t vida, int32_t tipo)
@@ -343,7 +346,7 @@ void GestorMuerte::AplicaQuemado()
         PoligonoMapa* poligono = nullptr;
         if (BuscaPuntoHuida(punto, poligono)) {
             s.IrAPosicion(gestorMovimiento, punto, poligono, 5.5f, 1, 0, 0,
-                          dueno->bandoDefinido == BANDO_ALIADO ? 0 : 7);
+                          dueno->GetBandoDefinido() == BANDO_ALIADO ? 0 : 7);
         }
     }
     if (quiereCadaveres != 0) PonLlamas(true);
@@ -369,7 +372,7 @@ void GestorMuerte::ReanudaMovimiento()
     ServiciosMuerte& s = GetServiciosMuerte();
     if (gestorMovimiento != nullptr) {
         if (s.GetEstadoGestor(gestorMovimiento) == GM_INACTIVO) s.ReanudaGestor(gestorMovimiento);
-    } else if (dueno->motor != nullptr && s.IsPausado(dueno)) {
+    } else if (dueno->GetMotor() != nullptr && s.IsPausado(dueno)) {
         s.ReanudaMotor(dueno);
     }
 }
@@ -377,7 +380,7 @@ void GestorMuerte::ReanudaMovimiento()
 void GestorMuerte::PausaMovimiento()
 {
     ServiciosMuerte& s = GetServiciosMuerte();
-    if (dueno->motor == nullptr) return;
+    if (dueno->GetMotor() == nullptr) return;
     if (gestorMovimiento != nullptr && s.GetEstadoGestor(gestorMovimiento) == GM_EN_CURSO && s.IsPausable(dueno)) {
         s.PausaGestor(gestorMovimiento);
     } else if (s.IsPausable(dueno) && !s.IsPausado(dueno)) {
@@ -396,7 +399,7 @@ void GestorMuerte::EntraHerido()
 {
     ServiciosMuerte& s = GetServiciosMuerte();
     aviso = AVISO_OCUPADO;
-    const bool conMotor = dueno->motor != nullptr;
+    const bool conMotor = dueno->GetMotor() != nullptr;
     switch (tipoMuerte) {
     case 5:
         if (conMotor) s.CaeDeCable(dueno, 1);
@@ -413,7 +416,7 @@ void GestorMuerte::EntraHerido()
     case 21:
     case 23: break;
     default:
-        if (dueno->bandoDefinido != BANDO_ALIADO) PausaMovimiento();
+        if (dueno->GetBandoDefinido() != BANDO_ALIADO) PausaMovimiento();
         break;
     }
     EmiteVoces(0);
@@ -421,7 +424,7 @@ void GestorMuerte::EntraHerido()
     if (sinAnimacionHerido == 0 && admite && tipoMuerte != 21) {
         PonAnimacionEstado();
     } else {
-        s.CreaEfectoArma(dueno, dueno->estadoFisico == 6 ? 1 : 0);
+        s.CreaEfectoArma(dueno, dueno->GetEstadoFisico() == 6 ? 1 : 0);
         ticksAnimacion = 0;
     }
 }
@@ -435,22 +438,22 @@ void GestorMuerte::EntraMuriendo()
 {
     ServiciosMuerte& s = GetServiciosMuerte();
     aviso = AVISO_OCUPADO;
-    if (dueno->bandoActual == BANDO_ALIADO || dueno->bandoActual == BANDO_ALEMAN) {
-        dueno->estados[PALABRA_1] = 16;
+    if (dueno->GetBandoActual() == BANDO_ALIADO || dueno->GetBandoActual() == BANDO_ALEMAN) {
+        dueno->SetEstado(PALABRA_1, 16);
         if (Revivible()) {
             flagsGuardados[0] = dueno->GetEstado(PALABRA_6);
             flagsGuardados[1] = dueno->GetEstado(PALABRA_7);
-            if (dueno->bandoActual == BANDO_ALIADO) {
+            if (dueno->GetBandoActual() == BANDO_ALIADO) {
                 dueno->PonEstado(PALABRA_1, 0x1);
                 dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_REVIVIBLE);
             }
         }
-        dueno->estados[PALABRA_6] = 0x4 | 0x100000;
-        dueno->estados[PALABRA_7] = 0;
+        dueno->SetEstado(PALABRA_6, 0x4 | 0x100000);
+        dueno->SetEstado(PALABRA_7, 0);
     }
     if (tipoMuerte != 9) QuitaDeListas(dueno, LISTA_COLISION);
     if (tipoMuerte != 21) ParaMovimiento();
-    const bool conMotor = dueno->motor != nullptr;
+    const bool conMotor = dueno->GetMotor() != nullptr;
     switch (tipoMuerte) {
     case 5:
         if (conMotor) s.CaeDeCable(dueno, 1);
@@ -459,7 +462,7 @@ void GestorMuerte::EntraMuriendo()
         if (conMotor) s.CaeDeCanalon(dueno);
         break;
     case 9:
-        if (dueno->vehiculo != nullptr) s.CambiaAsiento(dueno, 4, 0);
+        if (dueno->GetVehiculo() != nullptr) s.CambiaAsiento(dueno, 4, 0);
         break;
     case 21: aterrizajePendiente = 1; break;
     default: break;
@@ -467,7 +470,7 @@ void GestorMuerte::EntraMuriendo()
     EmiteVoces(1);
     if (tipoMuerte != 21) PonAnimacionEstado();
     IniciaGiroMuerte();
-    if (dueno->bandoActual == BANDO_ALEMAN && GetIdentidadBicho(dueno) != IDENTIDAD_ESPIA) DeterioraUniforme();
+    if (dueno->GetBandoActual() == BANDO_ALEMAN && GetIdentidadBicho(dueno) != IDENTIDAD_ESPIA) DeterioraUniforme();
 }
 
 void GestorMuerte::ParaMovimiento()
@@ -475,7 +478,7 @@ void GestorMuerte::ParaMovimiento()
     ServiciosMuerte& s = GetServiciosMuerte();
     if (gestorMovimiento != nullptr) {
         s.CancelaGestor(gestorMovimiento);
-    } else if (dueno->motor != nullptr) {
+    } else if (dueno->GetMotor() != nullptr) {
         s.ParaMotor(dueno);
     }
 }
@@ -484,19 +487,19 @@ void GestorMuerte::EntraMuerto()
 {
     ServiciosMuerte& s = GetServiciosMuerte();
     aviso = AVISO_TERMINADO;
-    if (dueno->reservaPaso != nullptr) dueno->LiberaReservaPaso();
+    if (dueno->GetReservaPaso() != nullptr) dueno->LiberaReservaPaso();
     dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_ABATIDO);
-    const bool conMotor = dueno->motor != nullptr;
+    const bool conMotor = dueno->GetMotor() != nullptr;
     if (conMotor && tipoMuerte != 12 && tipoMuerte != 21) s.Inmoviliza(dueno);
     const bool perro = GetIdentidadBicho(dueno) == IDENTIDAD_PERRO;
-    const bool aliadoFacil = dueno->bandoActual == BANDO_ALIADO && GetDificultadDatos() == 0;
+    const bool aliadoFacil = dueno->GetBandoActual() == BANDO_ALIADO && GetDificultadDatos() == 0;
     if (!aliadoFacil && !perro) {
         if (Intendencia* intendencia = GetIntendenciaEnCurso()) intendencia->NotificaMuerteBicho(dueno);
     }
-    if (dueno->bandoActual == BANDO_ALIADO) s.QuitaDeGruposSeleccion(dueno);
-    dueno->tipoTraza = TRAZA_MUERTO;
+    if (dueno->GetBandoActual() == BANDO_ALIADO) s.QuitaDeGruposSeleccion(dueno);
+    dueno->SetTipoTraza(TRAZA_MUERTO);
     dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO);
-    if (dueno->volumenColision != nullptr) dueno->volumenColision->altura = 10.0f;
+    if (dueno->GetVolumenColision() != nullptr) dueno->GetVolumenColision()->altura = 10.0f;
     ticksAnimacion = 0;
     if (perro) dueno->QuitaEstado(PALABRA_3, PERRO_ACTIVO);
     switch (tipoMuerte) {
@@ -512,7 +515,7 @@ void GestorMuerte::EntraMuerto()
         break;
     case 13:
         ticksQuemado = 30;
-        if (dueno->bandoActual == BANDO_ALEMAN) dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_QUEMADO);
+        if (dueno->GetBandoActual() == BANDO_ALEMAN) dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_QUEMADO);
         break;
     default: break;
     }
@@ -523,18 +526,18 @@ void GestorMuerte::Revive()
 {
     ServiciosMuerte& s = GetServiciosMuerte();
     aviso = AVISO_OCUPADO;
-    if (dueno->bandoDefinido != BANDO_ALIADO) return;
+    if (dueno->GetBandoDefinido() != BANDO_ALIADO) return;
     dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_REVIVIBLE);
     dueno->QuitaEstado(PALABRA_3, 0x1);
     dueno->SetSinResaltadoEnEscena(0);
     // A squad member by its place in the roster: a crowd behaviour standing in it is one too.
-    dueno->tipoTraza = IsEnPlantilla(dueno) ? TRAZA_ALIADO : TRAZA_ALIADOCHUSMA;
+    dueno->SetTipoTraza(IsEnPlantilla(dueno) ? TRAZA_ALIADO : TRAZA_ALIADOCHUSMA);
     const int32_t identidad = GetIdentidadBicho(dueno);
     dueno->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO);
-    const bool conMotor = dueno->motor != nullptr;
+    const bool conMotor = dueno->GetMotor() != nullptr;
     if (conMotor) s.RestauraEstadoFisico(dueno);
-    dueno->estados[PALABRA_6] = flagsGuardados[0];
-    dueno->estados[PALABRA_7] = flagsGuardados[1];
+    dueno->SetEstado(PALABRA_6, flagsGuardados[0]);
+    dueno->SetEstado(PALABRA_7, flagsGuardados[1]);
     if (conMotor) s.Desinmoviliza(dueno);
     dueno->PonEstado(PALABRA_1, 0x1);
     if (tipoMuerte != 9) AnadeEnListas(dueno, LISTA_COLISION);
@@ -548,12 +551,12 @@ void GestorMuerte::Actualiza()
     if (dueno == nullptr) return;
     if (ticksGiro > 0) {
         // Marked moved, as a change of position marks it.
-        dueno->angulo += pasoGiro;
-        dueno->colocacionPendiente = 0;
+        dueno->SetAngulo(dueno->GetAngulo() + pasoGiro);
+        dueno->SetColocacionPendiente(0);
         dueno->PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
     }
     if (ticksGiro >= 0) --ticksGiro;
-    if (dueno->vida != 0) ActualizaVidaPendiente();
+    if (dueno->GetVida() != 0) ActualizaVidaPendiente();
     if (estado == SALUD_HERIDO) {
         const bool fin = ticksAnimacion == 0;
         if (ticksAnimacion >= 0) --ticksAnimacion;
@@ -577,20 +580,20 @@ void GestorMuerte::ActualizaVidaPendiente()
         if (e == GM_CONSEGUIDO || e == GM_FALLIDO) aplica = true;
     }
     if (!aplica) return;
-    dueno->vida = vidaPendiente;
+    dueno->SetVida(vidaPendiente);
     CambiaEstado(vidaPendiente != 0 ? SALUD_HERIDO : SALUD_MURIENDO);
 }
 
 namespace {
 struct ParExplosion {
-    const char* animada;
-    const char* quieta;
+    int32_t animada;
+    int32_t quieta;
 };
 constexpr ParExplosion PARES_EXPLOSION[4] = {
-    {"EXPLOSION_0", "EXPLOSION_0_QUIETO"},
-    {"EXPLOSION_1", "EXPLOSION_1_QUIETO"},
-    {"EXPLOSION_2", "EXPLOSION_2_QUIETO"},
-    {"EXPLOSION_3", "EXPLOSION_3_QUIETO"},
+    {ANIM_EXPLOSION_0, ANIM_EXPLOSION_0_QUIETO},
+    {ANIM_EXPLOSION_1, ANIM_EXPLOSION_1_QUIETO},
+    {ANIM_EXPLOSION_2, ANIM_EXPLOSION_2_QUIETO},
+    {ANIM_EXPLOSION_3, ANIM_EXPLOSION_3_QUIETO},
 };
 }  // namespace
 
@@ -599,10 +602,10 @@ void GestorMuerte::AnimaExplosionQuieta()
     const int32_t actual = GetServiciosMuerte().GetAnimacionActual(dueno);
     if (actual < 0) return;
     for (const ParExplosion& par : PARES_EXPLOSION) {
-        if (GetIndiceAnimacion(par.animada) != actual) continue;
-        const int32_t quieta = GetIndiceAnimacion(par.quieta);
+        if (par.animada != actual) continue;
+        const int32_t quieta = par.quieta;
         dueno->PonAnimacion(quieta, -1.0f, 1.0f);
-        if (dueno->dummy != nullptr) dueno->dummy->PonAnimacion(quieta);
+        if (dueno->GetDummy() != nullptr) dueno->GetDummy()->PonAnimacion(quieta);
         return;
     }
 }
@@ -658,7 +661,7 @@ void GestorMuerte::RecibeEvento(int32_t codigo, void* parametro)
     ServiciosMuerte& s = GetServiciosMuerte();
     switch (codigo) {
     case EVENTO_REVIVE:
-        if ((estado != SALUD_MURIENDO && estado != SALUD_MUERTO) || dueno->bandoDefinido != BANDO_ALIADO ||
+        if ((estado != SALUD_MURIENDO && estado != SALUD_MUERTO) || dueno->GetBandoDefinido() != BANDO_ALIADO ||
             !Revivible()) {
             return;
         }
@@ -672,17 +675,16 @@ void GestorMuerte::RecibeEvento(int32_t codigo, void* parametro)
     case EVENTO_CUERPO_COGIDO_B:
         dueno->SetSinResaltadoEnEscena(0);
         dueno->EnganchaAnimA(static_cast<Bicho*>(parametro));
-        dueno->posicionesRecordadas[0] = PosicionRecordada{};
-        dueno->posicionesRecordadas[1] = PosicionRecordada{};
-        dueno->palabraMemoria = 0;
-        dueno->memoria2 = nullptr;
+        dueno->SetPosicionesMemoria(PosicionRecordada{}, PosicionRecordada{});
+        dueno->SetPalabraMemoria(0);
+        dueno->SetMemoria2(nullptr);
         break;
     case EVENTO_CUERPO_DEJADO:
     case EVENTO_CUERPO_DEJADO_B:
         dueno->DesenganchaAnim();
-        dueno->PonAnimacion(GetIndiceAnimacion("MUERTO_QUIETO"), -1.0f, 1.0f);
+        dueno->PonAnimacion(ANIM_MUERTO_QUIETO, -1.0f, 1.0f);
         dueno->SetSinResaltadoEnEscena(1);
-        if (dueno->motor != nullptr) s.AsientaCuerpo(dueno);
+        if (dueno->GetMotor() != nullptr) s.AsientaCuerpo(dueno);
         break;
     default: break;
     }
@@ -698,8 +700,8 @@ int32_t GestorMuerte::PonHerido()
 int32_t GestorMuerte::GetEstadoSalud() const
 {
     if (dueno == nullptr) return 0;
-    if (dueno->vida == dueno->vidaMaxima) return 0;
-    return dueno->vida <= 0 ? 2 : 1;
+    if (dueno->GetVida() == dueno->GetVidaMaxima()) return 0;
+    return dueno->GetVida() <= 0 ? 2 : 1;
 }
 
 void GestorMuerte::TerminaQuemado()

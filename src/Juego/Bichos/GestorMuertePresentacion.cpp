@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "Juego/Animadores/Animador.h"
-#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/ConsultasBicho.h"
@@ -16,9 +16,9 @@
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mundo/ColocacionBicho.h"
+#include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
@@ -58,16 +58,15 @@ constexpr uint32_t ENTIDAD_DESNUDO = 0x20000;
 bool MueveCuerpoHasta(const Bicho* bicho, const Vector3D& destino, int32_t clase, Vector3D& llegada,
                       PoligonoMapa*& poligono)
 {
-    const GeometriaEscenario* g = bicho->poligono != nullptr ? bicho->poligono->geometria : nullptr;
+    const GeometriaEscenario* g = bicho->GetPoligono() != nullptr ? bicho->GetPoligono()->geometria : nullptr;
     if (g == nullptr) return false;
     // A free walk names only the polygon reached: the point is the destination itself.
-    if (!g->MueveHastaConVolumen(bicho->posicion, destino, bicho->poligono, clase, &poligono, &llegada, 0, nullptr))
+    if (!g->MueveHastaConVolumen(bicho->GetPosicion(), destino, bicho->GetPoligono(), clase, &poligono, &llegada, 0,
+                                 nullptr))
         return false;
     llegada = destino;
     return true;
 }
-
-int32_t Anim(const char* nombre) { return GetIndiceAnimacion(nombre); }
 
 // A voice or scream at a place of the world, volume 0.75; a missing code plays nothing.
 void Suena(const char* codigo, const Vector3D& posicion, PoligonoMapa* poligono)
@@ -80,9 +79,9 @@ void Suena(const char* codigo, const Vector3D& posicion, PoligonoMapa* poligono)
 int32_t PorSujecion(int32_t sujecion)
 {
     switch (sujecion) {
-    case 0: return Anim("MUERTO");
-    case 1: return Anim("ATADO_MORIR");
-    case 2: return Anim("ATONTADO_MORIR");
+    case 0: return ANIM_MUERTO;
+    case 1: return ANIM_ATADO_MORIR;
+    case 2: return ANIM_ATONTADO_MORIR;
     default: return -1;
     }
 }
@@ -117,24 +116,24 @@ void GestorMuerte::EligeAnimacion()
         int32_t a = -1;
         switch (k) {
         case 0: a = herido ? s.GetAnimacionHerido(dueno) : s.GetAnimacionMorir(dueno); break;
-        case 1: a = herido ? -1 : Anim("MORIR_CUCHILLO_CUELLO"); break;
-        case 2: a = Anim(herido ? "FACHADA_HERIDO" : "FACHADA_CAERSE_HERIDO_T3"); break;
-        case 3: a = Anim(herido ? "HERIDO_EN_POSTE" : "POSTE_CAERSE_HERIDO_T3"); break;
-        case 4: a = Anim(herido ? "HERIDO_EN_ESCALA" : "ESCALA_CAERSE_HERIDO_T3"); break;
+        case 1: a = herido ? -1 : ANIM_MORIR_CUCHILLO_CUELLO; break;
+        case 2: a = herido ? ANIM_FACHADA_HERIDO : ANIM_FACHADA_CAERSE_HERIDO_T3; break;
+        case 3: a = herido ? ANIM_HERIDO_EN_POSTE : ANIM_POSTE_CAERSE_HERIDO_T3; break;
+        case 4: a = herido ? ANIM_HERIDO_EN_ESCALA : ANIM_ESCALA_CAERSE_HERIDO_T3; break;
         case 5:
         case 6:
         case 7:
-        case 8: a = herido ? Anim("HERIDO") : PorSujecion(sujecion); break;
-        case 10: a = Anim(herido ? "NADAR_HERIDO" : "MORIR_NADANDO"); break;
+        case 8: a = herido ? ANIM_HERIDO : PorSujecion(sujecion); break;
+        case 10: a = herido ? ANIM_NADAR_HERIDO : ANIM_MORIR_NADANDO; break;
         case 11:
-        case 17: a = Anim(herido ? "BUCEANDO_HERIDO" : "MORIR_BUCEANDO"); break;
+        case 17: a = herido ? ANIM_BUCEANDO_HERIDO : ANIM_MORIR_BUCEANDO; break;
         case 13: a = herido ? -1 : PorSujecion(sujecion); break;
-        case 18: a = Anim(herido ? "ATONTADO_HERIDO" : "ATONTADO_MORIR"); break;
-        case 19: a = Anim(herido ? "ATADO_HERIDO" : "ATADO_MORIR"); break;
-        case 20: a = herido ? -1 : Anim("MORIR_CONGELADO"); break;
-        case 21: a = herido ? -1 : Anim("CAER_MUERTO_PARACAIDAS"); break;
-        case 22: a = herido ? Anim("ELECTROCUTADO_HERIDO") : s.GetAnimacionMorir(dueno); break;
-        case 23: a = herido ? -1 : Anim("MORIR_BUCEANDO"); break;
+        case 18: a = herido ? ANIM_ATONTADO_HERIDO : ANIM_ATONTADO_MORIR; break;
+        case 19: a = herido ? ANIM_ATADO_HERIDO : ANIM_ATADO_MORIR; break;
+        case 20: a = herido ? -1 : ANIM_MORIR_CONGELADO; break;
+        case 21: a = herido ? -1 : ANIM_CAER_MUERTO_PARACAIDAS; break;
+        case 22: a = herido ? ANIM_ELECTROCUTADO_HERIDO : s.GetAnimacionMorir(dueno); break;
+        case 23: a = herido ? -1 : ANIM_MORIR_BUCEANDO; break;
         default: break;
         }
         animacion = a;
@@ -144,36 +143,37 @@ void GestorMuerte::EligeAnimacion()
     switch (k) {
     case 0:
     case 22: animacion = s.GetAnimacionQuieta(dueno, animacion); break;
-    case 1: animacion = Anim("MORIR_CUCHILLO_CUELLO_QUIETO"); break;
-    case 2: animacion = Anim("FACHADA_MUERTO_QUIETO"); break;
-    case 3: animacion = Anim("POSTE_MUERTO_QUIETO"); break;
-    case 4: animacion = Anim("ESCALA_MUERTO_QUIETO"); break;
+    case 1: animacion = ANIM_MORIR_CUCHILLO_CUELLO_QUIETO; break;
+    case 2: animacion = ANIM_FACHADA_MUERTO_QUIETO; break;
+    case 3: animacion = ANIM_POSTE_MUERTO_QUIETO; break;
+    case 4: animacion = ANIM_ESCALA_MUERTO_QUIETO; break;
     case 5:
     case 6:
     case 7:
-    case 8: animacion = Anim("MUERTO_QUIETO"); break;
+    case 8: animacion = ANIM_MUERTO_QUIETO; break;
     case 9: {
-        Bicho* apoyo = dueno->poligono == nullptr && dueno->vehiculo != nullptr ? dueno->vehiculo : dueno;
-        animacion = Anim(TerrenoSuelo(apoyo) == TERRENO_AGUA ? "MORIR_NADANDO_QUIETO" : "MUERTO_QUIETO");
+        Bicho* apoyo =
+            dueno->GetPoligono() == nullptr && dueno->GetVehiculo() != nullptr ? dueno->GetVehiculo() : dueno;
+        animacion = TerrenoSuelo(apoyo) == TERRENO_AGUA ? ANIM_MORIR_NADANDO_QUIETO : ANIM_MUERTO_QUIETO;
         break;
     }
-    case 10: animacion = Anim("MORIR_NADANDO_QUIETO"); break;
+    case 10: animacion = ANIM_MORIR_NADANDO_QUIETO; break;
     case 11:
     case 17:
-    case 23: animacion = Anim("MORIR_BUCEANDO_QUIETO"); break;
+    case 23: animacion = ANIM_MORIR_BUCEANDO_QUIETO; break;
     case 13:
         if (sujecion == 0) {
             animacion = s.GetAnimacionQuieta(dueno, animacion);
         } else if (sujecion == 1) {
-            animacion = Anim("ATADO_MORIR_QUIETO");
+            animacion = ANIM_ATADO_MORIR_QUIETO;
         } else if (sujecion == 2) {
-            animacion = Anim("ATONTADO_MORIR_QUIETO");
+            animacion = ANIM_ATONTADO_MORIR_QUIETO;
         }
         break;
-    case 18: animacion = Anim("ATONTADO_MORIR_QUIETO"); break;
-    case 19: animacion = Anim("ATADO_MORIR_QUIETO"); break;
-    case 20: animacion = Anim("MORIR_CONGELADO_QUIETO"); break;
-    case 21: animacion = Anim("CAER_MUERTO_PARACAIDAS_QUIETO"); break;
+    case 18: animacion = ANIM_ATONTADO_MORIR_QUIETO; break;
+    case 19: animacion = ANIM_ATADO_MORIR_QUIETO; break;
+    case 20: animacion = ANIM_MORIR_CONGELADO_QUIETO; break;
+    case 21: animacion = ANIM_CAER_MUERTO_PARACAIDAS_QUIETO; break;
     default: break;
     }
 }
@@ -185,13 +185,13 @@ void GestorMuerte::PonAnimacionEstado()
     if (animacion >= 0) {
         ticksAnimacion = dueno->GetFramesAnimacion(animacion);
         if (estado == SALUD_HERIDO) {
-            if (dueno->motor != nullptr && s.MotorAdmiteAnimacionHerido(dueno))
+            if (dueno->GetMotor() != nullptr && s.MotorAdmiteAnimacionHerido(dueno))
                 s.SetAnimacionReposo(dueno, animacion, true);
         } else if (estado == SALUD_MURIENDO || estado == SALUD_MUERTO) {
             if (estado == SALUD_MURIENDO) s.SetAnimacionReposo(dueno, -1, false);
             if (estado == SALUD_MUERTO || tipoMuerte < 2 || tipoMuerte > 4) {
                 dueno->PonAnimacion(animacion, -1.0f, 1.0f);
-                if (dueno->dummy != nullptr) dueno->dummy->PonAnimacionAvance(-1.0f, 1.0f);
+                if (dueno->GetDummy() != nullptr) dueno->GetDummy()->PonAnimacionAvance(-1.0f, 1.0f);
             }
         }
     } else {
@@ -234,12 +234,12 @@ void GestorMuerte::EmiteVoces(int32_t muriendo)
 {
     ServiciosMuerte& s = GetServiciosMuerte();
     if (tipoMuerte == 9 || tipoMuerte == 10) return;
-    Bicho* lugar = dueno->vehiculo != nullptr ? dueno->vehiculo : dueno;
-    const Vector3D posicion = lugar->posicion;
-    PoligonoMapa* poligono = lugar->poligono;
-    const bool cantaSonido = dueno->tipoCompor == 8 || dueno->tipoCompor == 30;
+    Bicho* lugar = dueno->GetVehiculo() != nullptr ? dueno->GetVehiculo() : dueno;
+    const Vector3D posicion = lugar->GetPosicion();
+    PoligonoMapa* poligono = lugar->GetPoligono();
+    const bool cantaSonido = dueno->GetTipoCompor() == 8 || dueno->GetTipoCompor() == 30;
     const auto suena = [&](const char* codigo) { Suena(codigo, posicion, poligono); };
-    const int32_t bando = dueno->bandoActual;
+    const int32_t bando = dueno->GetBandoActual();
     if (TerrenoSuelo(lugar) == TERRENO_HIELO) {
         if (muriendo == 0) return;
         if (bando == BANDO_ALIADO) s.LanzaRespuestaVoz(dueno, 7);
@@ -247,57 +247,56 @@ void GestorMuerte::EmiteVoces(int32_t muriendo)
         return;
     }
     if (muriendo != 0) {
-        const bool sinRuido = dueno->tipoCompor == 74 || dueno->tipoCompor == 75 ||
+        const bool sinRuido = dueno->GetTipoCompor() == 74 || dueno->GetTipoCompor() == 75 ||
                               dueno->IsEstado(PALABRA_CRIATURA, 0x400000) || s.TieneFlag(dueno, 26);
         if (!sinRuido) EmiteRuido(CodigoCuatroLetras("CACU"), posicion, poligono, dueno);
         if (bando == BANDO_ALIADO) s.LanzaRespuestaVoz(dueno, 6);
         if (bando == BANDO_ALEMAN && cantaSonido) suena(GetSonidoMuerte());
-        if (bando == BANDO_NEUTRAL && dueno->tipoCompor == 28) suena(GetSonidoGrupo(3));
+        if (bando == BANDO_NEUTRAL && dueno->GetTipoCompor() == 28) suena(GetSonidoGrupo(3));
         return;
     }
     if (bando == BANDO_ALIADO) s.LanzaRespuestaVoz(dueno, 5);
     if (bando == BANDO_ALEMAN && cantaSonido) suena(GetSonidoHerida());
-    if (bando == BANDO_NEUTRAL && dueno->tipoCompor == 28) suena(GetSonidoGrupo(3));
+    if (bando == BANDO_NEUTRAL && dueno->GetTipoCompor() == 28) suena(GetSonidoGrupo(3));
 }
 
 void GestorMuerte::EmiteGritoQuemado()
 {
     const char* codigo = GetSonidoGrupo(GetServiciosMuerte().GetVoz(dueno) == VOZ_JAPONESA ? 2 : 1);
-    Suena(codigo, dueno->posicion, dueno->poligono);
+    Suena(codigo, dueno->GetPosicion(), dueno->GetPoligono());
 }
 
 bool GestorMuerte::BuscaPuntoHuida(Vector3D& punto, PoligonoMapa*& poligono)
 {
-    const PosicionRecordada& m = dueno->posicionesRecordadas[0].poligono != nullptr ? dueno->posicionesRecordadas[0]
-                                                                                    : dueno->posicionesRecordadas[1];
-    double dx = double(m.posicion.x) - dueno->posicion.x;
-    double dy = double(m.posicion.y) - dueno->posicion.y;
-    double dz = double(m.posicion.z) - dueno->posicion.z;
+    const PosicionRecordada& m = dueno->GetPosicionMemoria();
+    double dx = double(m.posicion.x) - dueno->GetPosicion().x;
+    double dy = double(m.posicion.y) - dueno->GetPosicion().y;
+    double dz = double(m.posicion.z) - dueno->GetPosicion().z;
     const double largo = std::sqrt(dx * dx + dy * dy + dz * dz);
     if (largo > 0.0) {
         dx = dx / largo * 150.0;
         dy = dy / largo * 150.0;
         dz = dz / largo * 150.0;
     }
-    const int32_t clase = dueno->bandoDefinido == BANDO_ALIADO ? 0 : 7;
+    const int32_t clase = dueno->GetBandoDefinido() == BANDO_ALIADO ? 0 : 7;
     bool hayMejor = false;
     double mejorDistancia = -1.0;
     for (uint32_t giro : GIROS_HUIDA) {
         const double a = double(giro) * RADIANES_POR_UNIDAD;
-        const Vector3D candidato{float(dueno->posicion.x + dx * std::cos(a) - dy * std::sin(a)),
-                                 float(dueno->posicion.y + dx * std::sin(a) + dy * std::cos(a)),
-                                 float(dueno->posicion.z + dz)};
-        Vector3D llegada = dueno->posicion;
-        PoligonoMapa* alcanzado = dueno->poligono;
+        const Vector3D candidato{float(dueno->GetPosicion().x + dx * std::cos(a) - dy * std::sin(a)),
+                                 float(dueno->GetPosicion().y + dx * std::sin(a) + dy * std::cos(a)),
+                                 float(dueno->GetPosicion().z + dz)};
+        Vector3D llegada = dueno->GetPosicion();
+        PoligonoMapa* alcanzado = dueno->GetPoligono();
         const bool libre = MueveCuerpoHasta(dueno, candidato, clase, llegada, alcanzado);
         if (libre) {
             punto = llegada;
             poligono = alcanzado;
             return true;
         }
-        const double ex = double(llegada.x) - dueno->posicion.x;
-        const double ey = double(llegada.y) - dueno->posicion.y;
-        const double ez = double(llegada.z) - dueno->posicion.z;
+        const double ex = double(llegada.x) - dueno->GetPosicion().x;
+        const double ey = double(llegada.y) - dueno->GetPosicion().y;
+        const double ez = double(llegada.z) - dueno->GetPosicion().z;
         const double d = ex * ex + ey * ey + ez * ez;
         if (d > mejorDistancia) {
             mejorDistancia = d;
@@ -326,17 +325,18 @@ void GestorMuerte::DesplazaCuerpo()
         Vector3D desplazamiento;
         dueno->GetDesplazamientoAnimacion(animacion, desplazamiento);
         const uint32_t desvio = uint32_t(int64_t(desplazamiento.x));
-        const double t = double(uint32_t(dueno->angulo + desvio)) * RADIANES_POR_UNIDAD;
-        const Vector3D destino{float(dueno->posicion.x + std::cos(t) * desplazamiento.y),
-                               float(dueno->posicion.y + std::sin(t) * desplazamiento.y),
-                               dueno->posicion.z + desplazamiento.z};
-        if (dueno->poligono != nullptr) {
-            Vector3D llegada = dueno->posicion;
+        const double t = double(uint32_t(dueno->GetAngulo() + desvio)) * RADIANES_POR_UNIDAD;
+        const Vector3D destino{float(dueno->GetPosicion().x + std::cos(t) * desplazamiento.y),
+                               float(dueno->GetPosicion().y + std::sin(t) * desplazamiento.y),
+                               dueno->GetPosicion().z + desplazamiento.z};
+        if (dueno->GetPoligono() != nullptr) {
+            Vector3D llegada = dueno->GetPosicion();
             PoligonoMapa* alcanzado = nullptr;
             if (MueveCuerpoHasta(dueno, destino, 5, llegada, alcanzado) &&
                 IsPoligonoValidoParaBicho(alcanzado, dueno, 0, 0)) {
                 const int32_t escena = GetIndiceEscenarioPoligono(alcanzado);
-                dueno->Desplaza(destino, dueno->angulo, escena >= 0 ? escena : dueno->escenario, alcanzado, 0);
+                dueno->Desplaza(destino, dueno->GetAngulo(), escena >= 0 ? escena : dueno->GetEscenario(), alcanzado,
+                                0);
             } else {
                 animacion = -1;
             }
@@ -349,15 +349,15 @@ void GestorMuerte::DesplazaCuerpo()
 void GestorMuerte::CancelaAnimacionPrincipal()
 {
     dueno->QuitaAnimacion();
-    if (dueno->dummy != nullptr) dueno->dummy->PonAnimacion(0);
+    if (dueno->GetDummy() != nullptr) dueno->GetDummy()->PonAnimacion(0);
 }
 
 void GestorMuerte::PonLlamas(bool encendidas)
 {
     if (encendidas) dueno->CambiaJuegoAnimaciones("QUEMADO.ANI");
-    if (dueno->animador != nullptr) dueno->animador->SetCuerpoEnLlamas(encendidas);
-    if (dueno->dummy != nullptr && dueno->dummy->animador != nullptr)
-        dueno->dummy->animador->SetCuerpoEnLlamas(encendidas);
+    if (dueno->GetAnimador() != nullptr) dueno->GetAnimador()->SetCuerpoEnLlamas(encendidas);
+    if (dueno->GetDummy() != nullptr && dueno->GetDummy()->animador != nullptr)
+        dueno->GetDummy()->animador->SetCuerpoEnLlamas(encendidas);
 }
 
 void GestorMuerte::TickMuerto()
@@ -369,22 +369,23 @@ void GestorMuerte::TickMuerto()
     }
     if (!ardiendo) {
         if (camaraACuerpo != 0 && TerrenoSuelo(dueno) == TERRENO_HIELO) {
-            const float objetivo[3] = {dueno->posicion.x, dueno->posicion.y, dueno->posicion.z};
+            const float objetivo[3] = {dueno->GetPosicion().x, dueno->GetPosicion().y, dueno->GetPosicion().z};
             CamaraVaABicho(dueno, objetivo);
             camaraACuerpo = 0;
         }
-        if (desplazaCuerpo != 0 && dueno->portador == nullptr) DesplazaCuerpo();
+        if (desplazaCuerpo != 0 && dueno->GetPortador() == nullptr) DesplazaCuerpo();
         PonLlamas(false);
         ticksQuemado = -1;
     }
     const bool fin = ticksCadaver == 0;
     if (ticksCadaver >= 0) --ticksCadaver;
     if (!fin) return;
-    if (dueno->bandoActual == BANDO_ALIADO || dueno->bandoActual == BANDO_ALEMAN || dueno->tipoCompor == 28) {
-        dueno->estados[PALABRA_CRIATURA] = 0x4 | 0x200000;
-        dueno->estados[PALABRA_CRIATURA_2] = 0;
+    if (dueno->GetBandoActual() == BANDO_ALIADO || dueno->GetBandoActual() == BANDO_ALEMAN ||
+        dueno->GetTipoCompor() == 28) {
+        dueno->SetEstado(PALABRA_CRIATURA, 0x4 | 0x200000);
+        dueno->SetEstado(PALABRA_CRIATURA_2, 0);
     }
-    if ((dueno->bitsListas & LISTA_FLAE) != 0) {
+    if ((dueno->GetBitsListas() & LISTA_FLAE) != 0) {
         if (g_Mundo != nullptr) {
             g_Mundo->QuitaBichoListas(dueno, LISTA_FLAE);
             g_Mundo->AnadeBichoListas(dueno, LISTA_FLAS);
@@ -410,27 +411,26 @@ void GestorMuerte::RegistraAgresor(const ImpactoBicho& impacto)
     }
     if (agresor != nullptr) {
         if (s.IsTumbadoOAgachado(agresor)) {
-            dueno->palabraMemoria = 1;
-        } else if (agresor->objetosPaso[0] != nullptr) {
-            dueno->palabraMemoria = 2;
-            dueno->memoria2 = agresor->objetosPaso[0];
+            dueno->SetPalabraMemoria(1);
+        } else if (agresor->GetObjetoPaso(0) != nullptr) {
+            dueno->SetPalabraMemoria(2);
+            dueno->SetMemoria2(agresor->GetObjetoPaso(0));
         } else if (s.HayAlemanConVisual(agresor)) {
-            dueno->palabraMemoria = 4;
-            dueno->memoria2 = nullptr;
+            dueno->SetPalabraMemoria(4);
+            dueno->SetMemoria2(nullptr);
         }
     }
-    dueno->posicionesRecordadas[0] = primera;
-    dueno->posicionesRecordadas[1] = segunda;
-    dueno->memoria1 = agresor;
+    dueno->SetPosicionesMemoria(primera, segunda);
+    dueno->SetMemoria1(agresor);
 }
 
 void GestorMuerte::DeterioraUniforme()
 {
     Bicho* uniforme = dueno->BuscaObjetoDeTipo(OBJ_TRAJE);
-    if (uniforme == nullptr || uniforme->datosTipo == nullptr || dueno->IsEstado(PALABRA_ENTIDAD, ENTIDAD_DESNUDO))
+    if (uniforme == nullptr || uniforme->GetDatosTipo() == nullptr || dueno->IsEstado(PALABRA_ENTIDAD, ENTIDAD_DESNUDO))
         return;
     // A suit that does not wear out keeps its -1: scaling it would make it a worn-out one.
-    int32_t& piezas = static_cast<DatosTraje*>(uniforme->datosTipo)->desgaste;
+    int32_t& piezas = static_cast<DatosTraje*>(uniforme->GetDatosTipo())->desgaste;
     if (piezas < 0) return;
     piezas = int32_t(int64_t(piezas) * GetPorcentajeUniforme(impactoMortal) / 100);
 }

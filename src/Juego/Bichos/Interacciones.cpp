@@ -11,7 +11,7 @@
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Mapa/Area.h"
 #include "base/RegistroCaras.h"
-#include "Juego/Mision/Mision.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/Fachada.h"
@@ -57,7 +57,10 @@ ServiciosAcciones& A() { return GetServiciosAcciones(); }
 int32_t Escena(PoligonoMapa* p) { return p != nullptr ? A().GetIndiceEscenario(p) : -1; }
 
 // The floor polygon of a bicho, or of the vehicle it rides.
-PoligonoMapa* SueloDe(const Bicho* b) { return b->vehiculo != nullptr ? b->vehiculo->poligono : b->poligono; }
+PoligonoMapa* SueloDe(const Bicho* b)
+{
+    return b->GetVehiculo() != nullptr ? b->GetVehiculo()->GetPoligono() : b->GetPoligono();
+}
 
 bool MismaEscena(PoligonoMapa* a, PoligonoMapa* b) { return a != nullptr && b != nullptr && Escena(a) == Escena(b); }
 
@@ -94,56 +97,64 @@ int32_t Postura(Bicho* personaje, bool usarA, PoligonoMapa* sueloObjetivo, bool 
     if (otra == nullptr) {
         return 0;
     }
-    PoligonoMapa* sueloOtra = conVehiculo ? SueloDe(otra) : otra->poligono;
+    PoligonoMapa* sueloOtra = conVehiculo ? SueloDe(otra) : otra->GetPoligono();
     return MismaEscena(sueloOtra, sueloObjetivo) ? candidata : 0;
 }
 
 int32_t Clase(const Bicho* personaje) { return GetParamAccionAliado(GetIdentidadBicho(personaje)); }
 
-bool GeometriaBicho(const FilaInteraccion& f, Bicho* objeto, Bicho* personaje, int32_t maxPostura)
+// The check of the row's action for the stance the character would take (1 to `maxPostura`): the
+// first stance's, the second's, or the third's; false for a stance out of range or without action.
+template <class Primera, class Segunda, class Tercera>
+bool PorPostura(const int32_t (&acciones)[3], int32_t postura, int32_t maxPostura, const Bicho* personaje,
+                Primera&& primera, Segunda&& segunda, Tercera&& tercera)
 {
-    const int32_t postura = GetPosturaInteraccionBicho(objeto, personaje);
-    if (postura < 1 || postura > maxPostura || f.bicho[postura - 1] < 0) {
+    if (postura < 1 || postura > maxPostura || acciones[postura - 1] < 0) {
         return false;
     }
-    const int32_t accion = f.bicho[postura - 1];
+    const int32_t accion = acciones[postura - 1];
     const int32_t clase = Clase(personaje);
     switch (postura) {
-    case 1: return PuedeRealizarAccionA(accion, personaje, objeto, clase, 0, 1.0f);
-    case 2: return PuedeRealizarAccionB(accion, personaje, objeto, clase, 0, 1.0f);
-    default: return PuedeRealizarAccion64(accion, personaje, objeto, clase, 0, 1.0f);
+    case 1: return primera(accion, clase);
+    case 2: return segunda(accion, clase);
+    default: return tercera(accion, clase);
     }
+}
+
+bool GeometriaBicho(const FilaInteraccion& f, Bicho* objeto, Bicho* personaje, int32_t maxPostura)
+{
+    return PorPostura(
+        f.bicho, GetPosturaInteraccionBicho(objeto, personaje), maxPostura, personaje,
+        [&](int32_t accion, int32_t clase) { return PuedeRealizarAccionA(accion, personaje, objeto, clase, 0, 1.0f); },
+        [&](int32_t accion, int32_t clase) { return PuedeRealizarAccionB(accion, personaje, objeto, clase, 0, 1.0f); },
+        [&](int32_t accion, int32_t clase) {
+            return PuedeRealizarAccion64(accion, personaje, objeto, clase, 0, 1.0f);
+        });
 }
 
 bool GeometriaPunto(const FilaInteraccion& f, const PuntoObjeto* punto, Bicho* personaje, int32_t maxPostura)
 {
-    const int32_t postura = GetPosturaInteraccionPunto(punto, personaje);
-    if (postura < 1 || postura > maxPostura || f.punto[postura - 1] < 0) {
-        return false;
-    }
-    const int32_t accion = f.punto[postura - 1];
-    const int32_t clase = Clase(personaje);
-    switch (postura) {
-    case 1: return PuedeRealizarAccionC(accion, personaje, punto, clase, 0, 1.0f);
-    case 2: return PuedeRealizarAccionD(accion, personaje, punto, clase, 0, 1.0f);
-    default: return PuedeRealizarAccion65(accion, personaje, punto, clase, 0, 1.0f);
-    }
+    return PorPostura(
+        f.punto, GetPosturaInteraccionPunto(punto, personaje), maxPostura, personaje,
+        [&](int32_t accion, int32_t clase) { return PuedeRealizarAccionC(accion, personaje, punto, clase, 0, 1.0f); },
+        [&](int32_t accion, int32_t clase) { return PuedeRealizarAccionD(accion, personaje, punto, clase, 0, 1.0f); },
+        [&](int32_t accion, int32_t clase) { return PuedeRealizarAccion65(accion, personaje, punto, clase, 0, 1.0f); });
 }
 
 bool GeometriaPosicion(const FilaInteraccion& f, const PosicionInteraccion* pos, Bicho* personaje, int32_t maxPostura)
 {
-    const int32_t postura = GetPosturaInteraccionPosicion(pos, personaje);
-    if (postura < 1 || postura > maxPostura || f.posicion[postura - 1] < 0) {
-        return false;
-    }
-    const int32_t accion = f.posicion[postura - 1];
-    const int32_t clase = Clase(personaje);
-    switch (postura) {
-    case 1: return PuedeRealizarAccionE(accion, personaje, &pos->punto, Escena(personaje->poligono), clase, 0, 1.0f);
-    case 2: return PuedeRealizarAccionF(accion, personaje, &pos->punto, Escena(pos->poligono), clase, 0, 1.0f);
-    default:
-        return PuedeRealizarAccionSobreSuelo(accion, personaje, &pos->punto, Escena(pos->poligono), clase, 0, 1.0f);
-    }
+    return PorPostura(
+        f.posicion, GetPosturaInteraccionPosicion(pos, personaje), maxPostura, personaje,
+        [&](int32_t accion, int32_t clase) {
+            return PuedeRealizarAccionE(accion, personaje, &pos->punto, Escena(personaje->GetPoligono()), clase, 0,
+                                        1.0f);
+        },
+        [&](int32_t accion, int32_t clase) {
+            return PuedeRealizarAccionF(accion, personaje, &pos->punto, Escena(pos->poligono), clase, 0, 1.0f);
+        },
+        [&](int32_t accion, int32_t clase) {
+            return PuedeRealizarAccionSobreSuelo(accion, personaje, &pos->punto, Escena(pos->poligono), clase, 0, 1.0f);
+        });
 }
 
 // The target may be aimed at: present in the world, marked aimable, and not a big explosive with
@@ -346,23 +357,20 @@ constexpr float DISTANCIA_RECORRIDO = 3.5f;
 bool Usable(const Bicho* objeto, int32_t tipo)
 {
     return objeto != nullptr && (objeto->GetEstado(PALABRA_ENTIDAD) & ESTADO_ENTIDAD_FUERA) == 0 &&
-           objeto->tipoCompor == tipo;
+           objeto->GetTipoCompor() == tipo;
 }
 
 const DatosPuerta* PuertaUsable(const Bicho* puerta)
 {
-    return Usable(puerta, TIPO_COMPOR_PUERTA) ? static_cast<const DatosPuerta*>(puerta->datosTipo) : nullptr;
+    return Usable(puerta, TIPO_COMPOR_PUERTA) ? static_cast<const DatosPuerta*>(puerta->GetDatosTipo()) : nullptr;
 }
 
 bool MismaEscenaBichos(const Bicho* a, const Bicho* b) { return MismaEscena(SueloDe(a), SueloDe(b)); }
 
 bool SinPasoEnUso(const Bicho* personaje)
 {
-    for (Bicho* objeto : personaje->objetosPaso) {
-        if (objeto != nullptr) {
-            return false;
-        }
-    }
+    for (int32_t hueco = PASO_VENTANA; hueco <= PASO_OTRO; ++hueco)
+        if (personaje->GetObjetoPaso(hueco) != nullptr) return false;
     return true;
 }
 
@@ -404,7 +412,7 @@ bool EscenaApagada(int32_t escena) { return escena >= 0 && GetEscenarioGraficoAp
 // The window a ladder or a post held by the motor leads to, as the look-through test sees it.
 Bicho* VentanaDeEscala(Bicho* personaje, Bicho* escala)
 {
-    if (escala == nullptr || personaje->estadoFisico != FST_ESCALANDO) {
+    if (escala == nullptr || personaje->GetEstadoFisico() != FST_ESCALANDO) {
         return nullptr;
     }
     const DatosEscalaInteraccion* e = s_servicios->GetDatosEscala(escala);
@@ -417,7 +425,7 @@ Bicho* VentanaDeEscala(Bicho* personaje, Bicho* escala)
 
 Bicho* VentanaDePoste(Bicho* personaje, Bicho* poste)
 {
-    if (poste == nullptr || personaje->estadoFisico != FST_EN_POSTE) {
+    if (poste == nullptr || personaje->GetEstadoFisico() != FST_EN_POSTE) {
         return nullptr;
     }
     const DatosPosteInteraccion* p = s_servicios->GetDatosPoste(poste);
@@ -427,9 +435,9 @@ Bicho* VentanaDePoste(Bicho* personaje, Bicho* poste)
 // Whether `hacia` lies within 30 degrees of the heading of the bicho at `desde`.
 bool DentroDeTreintaGrados(const Bicho* desde, const Bicho* hacia)
 {
-    const uint32_t rumbo =
-        AnguloBinarioDe(hacia->posicion.x - desde->posicion.x, hacia->posicion.y - desde->posicion.y);
-    return DiferenciaAngulo(rumbo, desde->angulo) < TREINTA_GRADOS;
+    const uint32_t rumbo = AnguloBinarioDe(hacia->GetPosicion().x - desde->GetPosicion().x,
+                                           hacia->GetPosicion().y - desde->GetPosicion().y);
+    return DiferenciaAngulo(rumbo, desde->GetAngulo()) < TREINTA_GRADOS;
 }
 
 // The character-data flag rule of facades: crampons or plain climbing.
@@ -446,10 +454,10 @@ bool PermisoFachada(const DescripcionFachada* d, const DatosPersonajeInteraccion
 bool ReglaModoEntrada(int32_t modo, const Bicho* personaje, const DatosPersonajeInteraccion& d)
 {
     if (modo == MODO_BUCEAR) {
-        return personaje->estadoFisico != FST_LLEVANDO_ALGO && (d.habilidadesPaso & PASO_BUCEAR) != 0;
+        return personaje->GetEstadoFisico() != FST_LLEVANDO_ALGO && (d.habilidadesPaso & PASO_BUCEAR) != 0;
     }
     if (modo == MODO_NADAR) {
-        return personaje->estadoFisico != FST_LLEVANDO_ALGO && (d.habilidadesPaso & PASO_NADAR) != 0;
+        return personaje->GetEstadoFisico() != FST_LLEVANDO_ALGO && (d.habilidadesPaso & PASO_NADAR) != 0;
     }
     return true;
 }
@@ -478,12 +486,12 @@ bool PuedePasarVentana(Bicho* ventana, Bicho* personaje)
     if (d.grupoFachada != -1 && (v->fachada == nullptr || v->fachada->grupo != d.grupoFachada)) {
         return false;
     }
-    if (!EscenaActiva(ventana->escenario)) {
+    if (!EscenaActiva(ventana->GetEscenario())) {
         return false;
     }
     Bicho* escala = s_servicios->GetEscalaMotor(personaje);
     Bicho* poste = s_servicios->GetPosteMotor(personaje);
-    if (personaje->tipoCompor == TIPO_PERSONAJE_SIN_VENTANAS) {
+    if (personaje->GetTipoCompor() == TIPO_PERSONAJE_SIN_VENTANAS) {
         return false;
     }
     if (d.grupoFachada != -1) {
@@ -509,14 +517,14 @@ bool PuedeUsarPuerta(Bicho* puerta, Bicho* personaje)
         !SinReferenciasPaso(d) || !SinPasoEnUso(personaje)) {
         return false;
     }
-    const int32_t estado = personaje->estadoFisico;
+    const int32_t estado = personaje->GetEstadoFisico();
     if (estado == FST_ESCALANDO && s_servicios->GetEscalaMotor(personaje) != nullptr) {
         return false;
     }
     if (estado == FST_EN_POSTE && s_servicios->GetPosteMotor(personaje) != nullptr) {
         return false;
     }
-    return !(estado == FST_ENFACHADA && personaje->objetoNavegacion != nullptr);
+    return !(estado == FST_ENFACHADA && personaje->GetObjetoNavegacion() != nullptr);
 }
 
 bool PuedeUsarEscala(Bicho* escala, Bicho* personaje)
@@ -532,7 +540,7 @@ bool PuedeUsarEscala(Bicho* escala, Bicho* personaje)
 bool PuedeUsarAccesoEscala(Bicho* acceso, Bicho* personaje)
 {
     DatosPersonajeInteraccion d;
-    return Usable(acceso, TIPO_ACCESO_ESCALA) && acceso->datosTipo != nullptr && Datos(personaje, d) &&
+    return Usable(acceso, TIPO_ACCESO_ESCALA) && acceso->GetDatosTipo() != nullptr && Datos(personaje, d) &&
            s_servicios->GetUnidadesAccesoEscala(acceso) != 0 && SinPasoEnUso(personaje);
 }
 
@@ -563,7 +571,7 @@ bool PuedeUsarEscalaCerca(Bicho* escala, Bicho* personaje)
 bool PuedeUsarAccesoEscalaCerca(Bicho* acceso, Bicho* personaje)
 {
     DatosPersonajeInteraccion d;
-    return Datos(personaje, d) && Usable(acceso, TIPO_ACCESO_ESCALA) && acceso->datosTipo != nullptr &&
+    return Datos(personaje, d) && Usable(acceso, TIPO_ACCESO_ESCALA) && acceso->GetDatosTipo() != nullptr &&
            MismaEscenaBichos(acceso, personaje);
 }
 
@@ -639,7 +647,7 @@ bool GetSalidaVentanaPara(Bicho* ventana, Bicho* personaje)
         !MismaEscenaBichos(ventana, personaje) || (v->soloCanijos != 0 && !EsCanijo(personaje))) {
         return false;
     }
-    if (personaje->estadoFisico == FST_ENFACHADA) {
+    if (personaje->GetEstadoFisico() == FST_ENFACHADA) {
         return v->fachada != nullptr && v->fachada->grupo == d.grupoFachada;
     }
     return v->fachada == nullptr;
@@ -662,13 +670,13 @@ bool PuedeUsarVentana(Bicho* ventana, Bicho* personaje, bool validar)
     if (ventana == nullptr || !Datos(personaje, d) || (d.palabraModo & MODO_SIN_APUNTAR_VENTANA) != 0) {
         return false;
     }
-    if ((d.palabraModo & MODO_SIN_ESCENA) == 0 && !EscenaActiva(ventana->escenario)) {
+    if ((d.palabraModo & MODO_SIN_ESCENA) == 0 && !EscenaActiva(ventana->GetEscenario())) {
         return false;
     }
     if (VentanaLibre(ventana) == nullptr) {
         return false;
     }
-    if (validar && !PuedeInteractuarConPuntoXYZ(ventana->posicion, ventana->poligono, personaje,
+    if (validar && !PuedeInteractuarConPuntoXYZ(ventana->GetPosicion(), ventana->GetPoligono(), personaje,
                                                 INTERACCION_FRANCOTIRADOR, true)) {
         return false;
     }
@@ -682,30 +690,30 @@ bool PuedeUsarVentana(Bicho* ventana, Bicho* personaje, bool validar)
 
 bool PuedeUsarVentanaVisible(Bicho* ventana, Bicho* personaje, bool validar)
 {
-    if (ventana == nullptr || !EscenaApagada(ventana->escenario) || VentanaLibre(ventana) == nullptr) {
+    if (ventana == nullptr || !EscenaApagada(ventana->GetEscenario()) || VentanaLibre(ventana) == nullptr) {
         return false;
     }
-    return !validar || PuedeInteractuarConPuntoXYZ(ventana->posicion, ventana->poligono, personaje,
+    return !validar || PuedeInteractuarConPuntoXYZ(ventana->GetPosicion(), ventana->GetPoligono(), personaje,
                                                    INTERACCION_FRANCOTIRADOR, true);
 }
 
 bool PersonajePuedeAbrirCerradura(Bicho* puerta, Bicho* personaje)
 {
     DatosPersonajeInteraccion d;
-    const DatosPuerta* p = puerta != nullptr && puerta->tipoCompor == TIPO_COMPOR_PUERTA
-                               ? static_cast<const DatosPuerta*>(puerta->datosTipo)
+    const DatosPuerta* p = puerta != nullptr && puerta->GetTipoCompor() == TIPO_COMPOR_PUERTA
+                               ? static_cast<const DatosPuerta*>(puerta->GetDatosTipo())
                                : nullptr;
     return p != nullptr && Datos(personaje, d) && ReglaModoEntrada(p->modoAlEntrar, personaje, d);
 }
 
 bool PuedeAbrirPuerta(Bicho* puerta, Bicho* personaje)
 {
-    if ((g_Mision != nullptr && g_Mision->IsInvulnerable())) {
+    if (GetConsultasMision() != nullptr && GetConsultasMision()->IsInvulnerable()) {
         return true;
     }
     DatosPersonajeInteraccion d;
-    const DatosPuerta* p = puerta != nullptr && puerta->tipoCompor == TIPO_COMPOR_PUERTA
-                               ? static_cast<const DatosPuerta*>(puerta->datosTipo)
+    const DatosPuerta* p = puerta != nullptr && puerta->GetTipoCompor() == TIPO_COMPOR_PUERTA
+                               ? static_cast<const DatosPuerta*>(puerta->GetDatosTipo())
                                : nullptr;
     if (p == nullptr || !Datos(personaje, d)) {
         return false;
@@ -715,7 +723,7 @@ bool PuedeAbrirPuerta(Bicho* puerta, Bicho* personaje)
                (p->candada != 0 && (d.segundaPalabra & SEGUNDA_CANDADO) != 0);
     }
     const bool provisional = ReglaModoEntrada(p->modoAlEntrar, personaje, d);
-    if (p->tipoPuerta == PUERTA_ACUATICA && personaje->estadoFisico != FST_NADANDO) {
+    if (p->tipoPuerta == PUERTA_ACUATICA && personaje->GetEstadoFisico() != FST_NADANDO) {
         return false;
     }
     if (p->soloCanijos != 0 && !EsCanijo(personaje)) {
@@ -735,11 +743,11 @@ bool PuedeAbrirPuerta(Bicho* puerta, Bicho* personaje)
 
 bool PuedeAbrirPuertaSector(Bicho* puerta, Bicho* personaje)
 {
-    if ((g_Mision != nullptr && g_Mision->IsInvulnerable())) {
+    if (GetConsultasMision() != nullptr && GetConsultasMision()->IsInvulnerable()) {
         return true;
     }
     DatosPersonajeInteraccion d;
-    const DatosPuertaSector* p = puerta != nullptr && puerta->tipoCompor == TIPO_PUERTA_SECTOR
+    const DatosPuertaSector* p = puerta != nullptr && puerta->GetTipoCompor() == TIPO_PUERTA_SECTOR
                                      ? s_servicios->GetDatosPuertaSector(puerta)
                                      : nullptr;
     if (p == nullptr || !Datos(personaje, d)) {
@@ -762,13 +770,13 @@ bool PuedeUsarPasoDeTipo4(const Area* muro, Bicho* personaje)
         return false;
     }
     const DescripcionFachada* desc = GetDescripcionDeSolido(muro);
-    if (d.pasoRef1 != nullptr && d.pasoRef1->tipoCompor == TIPO_VENTANA) {
+    if (d.pasoRef1 != nullptr && d.pasoRef1->GetTipoCompor() == TIPO_VENTANA) {
         const DatosVentanaInteraccion* v = s_servicios->GetDatosVentana(d.pasoRef1);
         if (v == nullptr || v->fachada == nullptr || desc == nullptr || v->fachada->grupo != desc->grupo) {
             return false;
         }
     } else if (d.grupoFachada == -1) {
-        if (personaje->estadoFisico == FST_NADANDO && desc != nullptr &&
+        if (personaje->GetEstadoFisico() == FST_NADANDO && desc != nullptr &&
             (desc->flags & FACHADA_BASE_INACCESIBLE) != 0) {
             return false;
         }

@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
@@ -64,7 +65,7 @@ bool IsObjetoArma(int32_t tipo)
 
 bool UsaMunicion(int32_t tipoObjeto, const Bicho* dueno)
 {
-    return tipoObjeto == OBJ_RIFLE_FRANCO && dueno != nullptr && dueno->bandoActual == BANDO_ALIADO;
+    return tipoObjeto == OBJ_RIFLE_FRANCO && dueno != nullptr && dueno->GetBandoActual() == BANDO_ALIADO;
 }
 
 // Whether the magazine feeds a weapon of that item kind.
@@ -78,9 +79,9 @@ bool Alimenta(const Bicho* cargador, int32_t tipoObjeto)
 template <class F>
 void RecorrePortados(Bicho* dueno, F&& f)
 {
-    if (dueno == nullptr || dueno->objetosPortados == nullptr) return;
+    if (dueno == nullptr || dueno->GetObjetosPortados() == nullptr) return;
     CIteradorLista<EntradaObjetoPortado*> it;
-    for (it.Inicia(&dueno->objetosPortados->GetLista(), true); !it.IsFinal(); it.Avanza()) {
+    for (it.Inicia(&dueno->GetObjetosPortados()->GetLista(), true); !it.IsFinal(); it.Avanza()) {
         if (it.Actual() != nullptr && it.Actual()->objeto != nullptr) f(it.Actual()->objeto);
     }
 }
@@ -208,7 +209,7 @@ void ArmaEnMano::Rellena(int32_t tipo, Bicho* nuevoDueno)
     configurado = 1;
     dueno = nuevoDueno;
     tipoObjeto = tipo;
-    tipoArma = GetTipoArmaPorBando(tipo, nuevoDueno != nullptr ? nuevoDueno->bandoActual : -1);
+    tipoArma = GetTipoArmaPorBando(tipo, nuevoDueno != nullptr ? nuevoDueno->GetBandoActual() : -1);
     usaMunicion = UsaMunicion(tipo, nuevoDueno) ? 1 : 0;
     prioridad = GetPrioridadArma(tipoArma);
     lineaDeTiro = IsArmaConLineaDeTiro(tipoArma) ? 1 : 0;
@@ -217,7 +218,7 @@ void ArmaEnMano::Rellena(int32_t tipo, Bicho* nuevoDueno)
 int32_t ArmaEnMano::ConfiguraConObjeto(Bicho* item, Bicho* nuevoDueno)
 {
     if (item == nullptr) return 1;
-    Rellena(item->tipoCompor, nuevoDueno);
+    Rellena(item->GetTipoCompor(), nuevoDueno);
     objeto = item;
     return SetTipoArma(tipoArma, nuevoDueno);
 }
@@ -270,9 +271,9 @@ void RegistroMunicion::Gasta()
     SetPalabraObjeto(cargador, W_BALAS_CARGADOR, balas);
     if (balas > 0) return;
     // The spent magazine leaves its carrier where the carrier stands; it is hidden and deleted.
-    if (Bicho* portador = cargador->portador)
-        portador->SacaObjetoDeGrupo(cargador, portador->posicion.x, portador->posicion.y, portador->posicion.z,
-                                    portador->poligono, portador->escenario);
+    if (Bicho* portador = cargador->GetPortador())
+        portador->SacaObjetoDeGrupo(cargador, portador->GetPosicion().x, portador->GetPosicion().y,
+                                    portador->GetPosicion().z, portador->GetPoligono(), portador->GetEscenario());
     cargador->SetVisible(0);
     if (g_Mundo != nullptr) g_Mundo->BorraBicho(cargador);
 }
@@ -332,7 +333,7 @@ bool ListaArmas::EscaneaArmas(bool& cambio)
 {
     bool fallo = false;
     RecorrePortados(dueno, [&](Bicho* item) {
-        if (!IsObjetoArma(item->tipoCompor)) return;
+        if (!IsObjetoArma(item->GetTipoCompor())) return;
         if (ArmaEnMano* a = BuscaArma(item)) {
             a->generacion = generacion;
             return;
@@ -362,7 +363,7 @@ bool ListaArmas::EscaneaMuniciones(bool& cambio)
 {
     bool fallo = false;
     RecorrePortados(dueno, [&](Bicho* item) {
-        if (item->tipoCompor != OBJ_CARGADOR || GetPalabraObjeto(item, W_BALAS_CARGADOR) == 0) return;
+        if (item->GetTipoCompor() != OBJ_CARGADOR || GetPalabraObjeto(item, W_BALAS_CARGADOR) == 0) return;
         if (RegistroMunicion* r = BuscaMunicion(item)) {
             r->generacion = generacion;
             return;

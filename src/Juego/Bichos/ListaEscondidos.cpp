@@ -5,15 +5,13 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mision/Mision.h"
-#include "Juego/Mundo/ColocacionBicho.h"
+#include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Vistas/GestorVisores.h"
-#include "Juego/Vistas/V_Visor.h"
 #include "base/AngulosBinarios.h"
 
 namespace {
@@ -40,9 +38,9 @@ int32_t DanoPorClase(const DescImpacto& d)
 
 bool ServiciosEscondites::PantallaAMundo(const float pantalla[2], Vector3D& mundo)
 {
-    const GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
-    const V_Visor* visor = visores != nullptr ? visores->GetVisor(0) : nullptr;
-    if (visor == nullptr || visor->GetRender3D() == nullptr) return false;
+    const ConsultasMision* mision = GetConsultasMision();
+    const ConsultasVisor* visor = mision != nullptr ? mision->GetVisorPrincipal() : nullptr;
+    if (visor == nullptr) return false;
     float escala[4];
     visor->GetEscalaPantalla(escala);
     const float plano[2] = {pantalla[0] * escala[3] + escala[0], pantalla[1] * escala[3] + escala[1]};
@@ -85,7 +83,7 @@ EntradaEscondido* ListaEscondidos::BuscaEntrada(const Bicho* bicho)
 int32_t ListaEscondidos::Esconde(Bicho* bicho)
 {
     if (bicho == nullptr || BuscaEntrada(bicho) != nullptr || lista.GetIteradores() != 0) return 1;
-    auto* entrada = new EntradaEscondido{bicho, bicho->bitsListas};
+    auto* entrada = new EntradaEscondido{bicho, bicho->GetBitsListas()};
     if (!lista.Anade(entrada)) {
         delete entrada;
         return 1;
@@ -104,7 +102,7 @@ int32_t ListaEscondidos::SacaConFlag(Bicho* bicho, const PosMundo& salida, uint3
     lista.QuitaNodo(lista.BuscaValor(entrada));
     delete entrada;
     bicho->SetEscondite(nullptr);
-    bicho->angulo = angulo;
+    bicho->SetAngulo(angulo);
     bicho->PonEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
     bicho->SetPosicionEnEscena(GetIndiceEscenarioPoligono(salida.poligono), {salida.x, salida.y, salida.z},
                                salida.poligono);
@@ -126,11 +124,11 @@ int32_t ListaEscondidos::SacaForzado(Bicho* bicho, const PosMundo& salida, uint3
 bool ListaEscondidos::CalculaPuntoSalida(PosMundo& salida, uint32_t& angulo, const Bicho* escondite, const Bicho* bicho,
                                          const float pantalla[2])
 {
-    if (escondite == nullptr || escondite->poligono == nullptr) return false;
-    if (escondite->escenario != GetServiciosConsultasBicho().GetEscenaVisor()) return false;
+    if (escondite == nullptr || escondite->GetPoligono() == nullptr) return false;
+    if (escondite->GetEscenario() != GetServiciosConsultasBicho().GetEscenaVisor()) return false;
     Vector3D mundo;
     if (!GetServiciosEscondites().PantallaAMundo(pantalla, mundo)) return false;
-    const PoligonoMapa& suelo = *escondite->poligono;
+    const PoligonoMapa& suelo = *escondite->GetPoligono();
     const Punto2D centro{suelo.centro.x, suelo.centro.y};
     const Punto2D direccion{mundo.x - centro.x, mundo.y - centro.y};
     TramoPoligono* tramo = nullptr;

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "base/CLista.h"
 #include "base/Vectores.h"
 

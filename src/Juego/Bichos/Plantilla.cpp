@@ -18,15 +18,11 @@ EntradaPlantilla s_plantilla[NUM_IDENTIDADES_ALIADO] = {
     {"RATERO", nullptr},      {"BRUNDO", nullptr},  {"TARBEK", nullptr},        {"CHUSMA", nullptr},
 };
 
-BuscadorBichosPlantilla s_buscador = nullptr;
-
 // The entries the world fills; 11 stands for a behaviour kind, not a bicho.
 constexpr int32_t PRIMERA_CON_BICHO = 1;
 constexpr int32_t ULTIMA_CON_BICHO = 10;
 
 }  // namespace
-
-void PonBuscadorBichosPlantilla(BuscadorBichosPlantilla buscador) { s_buscador = buscador; }
 
 const char* GetNombrePlantilla(int32_t identidad)
 {
@@ -39,12 +35,12 @@ void VaciaPlantilla()
     for (int32_t i = PRIMERA_CON_BICHO; i <= ULTIMA_CON_BICHO; ++i) s_plantilla[i].bicho = nullptr;
 }
 
-void RellenaPlantilla()
+void RellenaPlantilla(BuscadorBichosPlantilla buscador)
 {
     VaciaPlantilla();
-    if (s_buscador == nullptr) return;
+    if (buscador == nullptr) return;
     for (int32_t i = PRIMERA_CON_BICHO; i <= ULTIMA_CON_BICHO; ++i)
-        s_plantilla[i].bicho = s_buscador(s_plantilla[i].nombre, 0);
+        s_plantilla[i].bicho = buscador(s_plantilla[i].nombre, 0);
 }
 
 Bicho* GetBichoPlantilla(int32_t identidad)
@@ -72,7 +68,7 @@ bool IsEnPlantilla(const Bicho* bicho)
 int32_t GetIdentidadBicho(const Bicho* bicho)
 {
     assert(bicho != nullptr);
-    if (bicho->tipoCompor == TIPO_COMPOR_ALIADO_GUIONIZADO) return ALIADO_CHUSMA;
+    if (bicho->GetTipoCompor() == TIPO_COMPOR_ALIADO_GUIONIZADO) return ALIADO_CHUSMA;
     for (int32_t i = NUM_IDENTIDADES_ALIADO - 1; i >= 1; --i)
         if (s_plantilla[i].bicho == bicho) return i;
     return ALIADO_NINGUNO;

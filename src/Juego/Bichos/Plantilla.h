@@ -32,15 +32,14 @@ constexpr int32_t NUM_IDENTIDADES_ALIADO = 12;
 constexpr int32_t TIPO_COMPOR_ALIADO_GUIONIZADO = 28;
 
 // How the roster finds a bicho by name in the world (case ignored; the second argument is 0).
-// The world hands it over when it is built; until then the roster finds nobody.
 using BuscadorBichosPlantilla = Bicho* (*)(const char* nombre, int32_t opcion);
-void PonBuscadorBichosPlantilla(BuscadorBichosPlantilla buscador);
 
 // The roster name of an identity 1 to 11; null for 0 and any other number.
 const char* GetNombrePlantilla(int32_t identidad);
 
-// Empties entries 1 to 10, then looks each of their names up in the world.
-void RellenaPlantilla();
+// Empties entries 1 to 10, then looks each of their names up with `buscador` (none is found
+// without one).
+void RellenaPlantilla(BuscadorBichosPlantilla buscador);
 // Empties entries 1 to 10.
 void VaciaPlantilla();
 // The bicho of an identity 1 to 11 (always null for 11); null for any other number.

@@ -4,11 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "base/RegistroCaras.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
@@ -129,7 +130,7 @@ bool ReceptorImpactos::TieneFlag(const NodoDatos* nodo, const char* flag)
 
 void ReceptorImpactos::ReparteDano(const ImpactoBicho& impacto, int32_t blindaje, bool heridoEnCabina17)
 {
-    Habitaculo* cabina = dueno != nullptr ? dueno->habitaculo : nullptr;
+    Habitaculo* cabina = dueno != nullptr ? dueno->GetHabitaculo() : nullptr;
     if (cabina == nullptr) return;
     ServiciosHabitaculo& h = H();
     int32_t n = h.GetNumPasajeros(cabina);
@@ -156,12 +157,12 @@ void ReceptorImpactos::ReparteDano(const ImpactoBicho& impacto, int32_t blindaje
         b->RecibeEvento(EVENTO_IMPACTO, &nuevo);
         if (Muerto(b)) --n;
     }
-    if (conductor != nullptr && !Muerto(conductor) && (n == 1 || static_cast<float>(conductor->vida) > parte)) {
+    if (conductor != nullptr && !Muerto(conductor) && (n == 1 || static_cast<float>(conductor->GetVida()) > parte)) {
         conductor->RecibeEvento(EVENTO_IMPACTO, &nuevo);
         if (Muerto(conductor)) {
             --n;
         } else if (heridoEnCabina17 && h.GetTipo(cabina) == TIPO_CABINA_HERIDO) {
-            conductor->PonAnimacion(GetIndiceAnimacion("HERIDO"), -1.0f, 1.0f);
+            conductor->PonAnimacion(ANIM_HERIDO, -1.0f, 1.0f);
         }
     }
     if (n == 0 && hubo) h.Actualiza(cabina);
@@ -169,7 +170,7 @@ void ReceptorImpactos::ReparteDano(const ImpactoBicho& impacto, int32_t blindaje
 
 void ReceptorImpactos::ReparteMortal(const ImpactoBicho& impacto)
 {
-    Habitaculo* cabina = dueno != nullptr ? dueno->habitaculo : nullptr;
+    Habitaculo* cabina = dueno != nullptr ? dueno->GetHabitaculo() : nullptr;
     if (cabina == nullptr) return;
     ServiciosHabitaculo& h = H();
     Bicho* conductor = h.GetConductor(cabina);
@@ -183,7 +184,7 @@ void ReceptorImpactos::ReparteMortal(const ImpactoBicho& impacto)
 
 void ReceptorImpactos::MataOcupantes(const ImpactoBicho& impacto)
 {
-    Habitaculo* cabina = dueno != nullptr ? dueno->habitaculo : nullptr;
+    Habitaculo* cabina = dueno != nullptr ? dueno->GetHabitaculo() : nullptr;
     if (cabina == nullptr) return;
     ServiciosHabitaculo& h = H();
     std::vector<Bicho*> ocupantes;
@@ -210,7 +211,10 @@ int32_t ReceptorImpactosEnergia::Inicializa(const NodoDatos* nodo)
     return 0;
 }
 
-bool ReceptorImpactosEnergia::IsDestruido() const { return dueno != nullptr && (dueno->vida <= 0 || Muerto(dueno)); }
+bool ReceptorImpactosEnergia::IsDestruido() const
+{
+    return dueno != nullptr && (dueno->GetVida() <= 0 || Muerto(dueno));
+}
 
 void ReceptorImpactosEnergia::RecibeImpacto(const ImpactoBicho& impacto)
 {
@@ -220,9 +224,9 @@ void ReceptorImpactosEnergia::RecibeImpacto(const ImpactoBicho& impacto)
     if (reparte != 0 && (clase == 2 || clase == 3)) ReparteMortal(impacto);
     if (clase != 0) return;
     const int32_t cantidad = impacto.descriptor->dano;
-    if (blindaje >= cantidad || dueno->vida <= 0) return;
-    dueno->vida = dueno->vida + blindaje - cantidad;
-    if (dueno->vida <= 0) MataOcupantes(impacto);
+    if (blindaje >= cantidad || dueno->GetVida() <= 0) return;
+    dueno->SetVida(dueno->GetVida() + blindaje - cantidad);
+    if (dueno->GetVida() <= 0) MataOcupantes(impacto);
 }
 
 int32_t ReceptorImpactosEnergia::Serializa(int32_t direccion, FlujoGrabaCarga* flujo)
@@ -291,17 +295,17 @@ bool ReceptorImpactosExacto::AlcanzaExplosion(const ImpactoBicho& impacto) const
         const ReferenciaSolido* solido = impacto.poligono->BuscaOcupanteEnPunto(punto);
         if (solido != nullptr && solido->GetBicho() == dueno) return true;
     }
-    if (dueno->volumenColision == nullptr) return false;
+    if (dueno->GetVolumenColision() == nullptr) return false;
     // The impact in the vehicle's frame, the volume's extreme point toward it, and back.
-    const float a = UnidadesARadianes(static_cast<int32_t>(dueno->angulo));
+    const float a = UnidadesARadianes(static_cast<int32_t>(dueno->GetAngulo()));
     const float c = std::cos(a), s = std::sin(a);
-    const float dx = punto.x - dueno->posicion.x, dy = punto.y - dueno->posicion.y;
+    const float dx = punto.x - dueno->GetPosicion().x, dy = punto.y - dueno->GetPosicion().y;
     const Punto2D local{dx * c + dy * s, -dx * s + dy * c};
     Vector3D extremo;
     int32_t angulo = 0;
-    GetPuntoExtremoVolumenDir(*dueno->volumenColision, local, &extremo, &angulo, 0.01f);
-    const Vector3D mundo{dueno->posicion.x + extremo.x * c - extremo.y * s,
-                         dueno->posicion.y + extremo.x * s + extremo.y * c, dueno->posicion.z + extremo.z};
+    GetPuntoExtremoVolumenDir(*dueno->GetVolumenColision(), local, &extremo, &angulo, 0.01f);
+    const Vector3D mundo{dueno->GetPosicion().x + extremo.x * c - extremo.y * s,
+                         dueno->GetPosicion().y + extremo.x * s + extremo.y * c, dueno->GetPosicion().z + extremo.z};
     const float ex = punto.x - mundo.x, ey = punto.y - mundo.y, ez = punto.z - mundo.z;
     return ex * ex + ey * ey + ez * ez < alcanceExplosion * alcanceExplosion;
 }
@@ -311,7 +315,7 @@ void ReceptorImpactosExacto::CuentaImpacto(const ImpactoBicho& impacto)
     const DescImpacto& d = *impacto.descriptor;
     for (FilaImpactos& f : filas) {
         if (f.codigo != d.codigo || (d.codigo == CODIGO_EXPLOSION && f.tipoExplosion != d.extra)) continue;
-        if (d.codigo == CODIGO_EXPLOSION && dueno->tipoColision == CLASE_COLISION_VEHICULO &&
+        if (d.codigo == CODIGO_EXPLOSION && dueno->GetTipoColision() == CLASE_COLISION_VEHICULO &&
             !AlcanzaExplosion(impacto))
             return;
         ++f.recibidos;
@@ -328,7 +332,7 @@ void ReceptorImpactosExacto::RecibeImpacto(const ImpactoBicho& impacto)
     if (reparte != 0 && (clase == 2 || clase == 3)) ReparteMortal(impacto);
     CuentaImpacto(impacto);
     if (destruido == 0) return;
-    dueno->vida = 0;
+    dueno->SetVida(0);
     MataOcupantes(impacto);
 }
 

@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "data/GrabaCarga.h"
 
 Bicho* BichoDeEnlace(const EnlaceLista& enlace) { return dynamic_cast<Bicho*>(enlace.GetObjetivo()); }
@@ -20,7 +21,7 @@ void EnlazaDummy(EnlaceLista& enlace, Dummy* dummy) { enlace.Enlaza(dummy); }
 
 namespace {
 
-PosicionObjetivo PosicionDeBicho(const Bicho* bicho) { return {bicho->posicion, bicho->poligono}; }
+PosicionObjetivo PosicionDeBicho(const Bicho* bicho) { return {bicho->GetPosicion(), bicho->GetPoligono()}; }
 
 PosicionObjetivo PosicionDeDummy(const Dummy* dummy)
 {
@@ -203,15 +204,15 @@ void RecuerdoObjeto::Inicializa()
 void RecuerdoObjeto::Actualiza(const Bicho* objeto)
 {
     // An object that publishes no kind data has no state to show.
-    if (objeto == nullptr || objeto->datosTipo == nullptr) return;
+    if (objeto == nullptr || objeto->GetDatosTipo() == nullptr) return;
     EstadoRecordado visto;
     int32_t palabras[4];
-    std::memcpy(palabras, objeto->datosTipo, sizeof palabras);
+    std::memcpy(palabras, objeto->GetDatosTipo(), sizeof palabras);
     visto = {palabras[0], palabras[1], palabras[2], palabras[3]};
     if (filtro != 0 && filtro != visto.etiqueta) return;
     if (recordado && visto.contador <= estado.contador) return;
     if (!recordado && visto.contador != 0 && ultimoContador >= visto.contador) return;
-    posicion = {objeto->posicion, objeto->poligono};
+    posicion = {objeto->GetPosicion(), objeto->GetPoligono()};
     estado = visto;
     ultimoContador = visto.contador;
     recordado = 1;

@@ -2,7 +2,7 @@
 
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 
 int32_t ReproductorAnimacion::Inicializa()
 {
@@ -45,7 +45,7 @@ int32_t ReproductorAnimacion::LanzaConRuido(int32_t nueva, uint32_t ruido, float
 void ReproductorAnimacion::EmiteRuidoPendiente()
 {
     if (ruidoPendiente != 0 && dueno != nullptr) {
-        ::EmiteRuidoYSonido(ruidoPendiente, dueno->posicion, dueno->poligono, dueno, parametroRuido);
+        ::EmiteRuidoYSonido(ruidoPendiente, dueno->GetPosicion(), dueno->GetPoligono(), dueno, parametroRuido);
     }
     ruidoPendiente = 0;
 }
@@ -117,15 +117,15 @@ Vector3D ReproductorAnimacion::GetPosAnclaje(int32_t a)
 
 int32_t ReproductorAnimacion::GetAnclaje(int32_t a)
 {
-    if (dueno == nullptr || dueno->animador == nullptr) return 0;
+    if (dueno == nullptr || dueno->GetAnimador() == nullptr) return 0;
     uint32_t valor = 0;
-    dueno->animador->GetDatoAnim(valor, a);
+    dueno->GetAnimador()->GetDatoAnim(valor, a);
     return int32_t(valor);
 }
 
 void ReproductorAnimacion::LanzaEfecto(int32_t a)
 {
-    if (dueno != nullptr && dueno->animador != nullptr) dueno->animador->CreaEfectoLanzallamas(a);
+    if (dueno != nullptr && dueno->GetAnimador() != nullptr) dueno->GetAnimador()->CreaEfectoLanzallamas(a);
 }
 
 void ReproductorAnimacion::NotificaBicho(Bicho* otro)

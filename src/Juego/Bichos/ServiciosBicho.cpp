@@ -18,7 +18,6 @@ Instalada<ServiciosVehiculoBicho> s_vehiculo;
 Instalada<ServiciosNavegacionBicho> s_navegacion;
 Instalada<ServiciosAcosoBicho> s_acoso;
 Instalada<ServiciosPersonajeBicho> s_personaje;
-Instalada<ServiciosIntendenciaBicho> s_intendencia;
 Instalada<ServiciosMisionBicho> s_mision;
 Instalada<ServiciosAplicacionBicho> s_aplicacion;
 Instalada<ServiciosInterfazBicho> s_interfaz;
@@ -37,8 +36,6 @@ const AltaGrupoCara ALTAS[] = {
      [] { return s_acoso.puesta != nullptr; }},
     {"ServiciosPersonajeBicho", "the suits and pages of a player behaviour", "player characters",
      [] { return s_personaje.puesta != nullptr; }},
-    {"ServiciosIntendenciaBicho", "mission events a bicho raises", "mission logic",
-     [] { return s_intendencia.puesta != nullptr; }},
     {"ServiciosMisionBicho", "the senses switch", "tools", [] { return s_mision.puesta != nullptr; }},
     {"ServiciosAplicacionBicho", "text screen, mouse state and menu screen", "the application",
      [] { return s_aplicacion.puesta != nullptr; }},
@@ -63,8 +60,6 @@ ServiciosAcosoBicho& GetServiciosAcosoBicho() { return s_acoso.Get(); }
 void PonServiciosAcosoBicho(ServiciosAcosoBicho* s) { s_acoso.puesta = s; }
 ServiciosPersonajeBicho& GetServiciosPersonajeBicho() { return s_personaje.Get(); }
 void PonServiciosPersonajeBicho(ServiciosPersonajeBicho* s) { s_personaje.puesta = s; }
-ServiciosIntendenciaBicho& GetServiciosIntendenciaBicho() { return s_intendencia.Get(); }
-void PonServiciosIntendenciaBicho(ServiciosIntendenciaBicho* s) { s_intendencia.puesta = s; }
 ServiciosMisionBicho& GetServiciosMisionBicho() { return s_mision.Get(); }
 void PonServiciosMisionBicho(ServiciosMisionBicho* s) { s_mision.puesta = s; }
 ServiciosAplicacionBicho& GetServiciosAplicacionBicho() { return s_aplicacion.Get(); }

@@ -145,16 +145,6 @@ public:
 ServiciosPersonajeBicho& GetServiciosPersonajeBicho();
 void PonServiciosPersonajeBicho(ServiciosPersonajeBicho* servicios);
 
-// What a bicho raises in the mission logic: a mission event. The running mission logic fills it;
-// it goes once the completed-documents test reaches a loaded mission logic instead of a stand-in.
-class ServiciosIntendenciaBicho {
-public:
-    virtual ~ServiciosIntendenciaBicho() = default;
-    virtual void LanzaEventoMision(int32_t) {}
-};
-ServiciosIntendenciaBicho& GetServiciosIntendenciaBicho();
-void PonServiciosIntendenciaBicho(ServiciosIntendenciaBicho* servicios);
-
 // The switch that turns the visions and smells of every bicho off. The running mission keeps no
 // such switch; the developer tools fill it.
 class ServiciosMisionBicho {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "base/Vectores.h"
 
 class Bicho;

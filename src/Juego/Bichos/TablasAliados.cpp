@@ -86,8 +86,8 @@ void PonFuncionModoMovimiento(FuncionModoMovimiento funcion) { s_modoMovimiento 
 
 int32_t GetModoMovimiento(const Bicho* bicho)
 {
-    if (bicho == nullptr || bicho->parametrosPersonaje == nullptr || s_modoMovimiento == nullptr) return -1;
-    return s_modoMovimiento(bicho->parametrosPersonaje);
+    if (bicho == nullptr || bicho->GetParametrosPersonaje() == nullptr || s_modoMovimiento == nullptr) return -1;
+    return s_modoMovimiento(bicho->GetParametrosPersonaje());
 }
 
 // ---- Ally rows ----

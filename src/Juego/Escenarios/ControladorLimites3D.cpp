@@ -1,6 +1,6 @@
 #include "Juego/Escenarios/ControladorLimites3D.h"
 
-#include "Juego/Mundo/NivelesZoom.h"
+#include "Juego/Comun/NivelesZoom.h"
 #include "base/CompararTextos.h"
 #include "data/NodoDatos.h"
 

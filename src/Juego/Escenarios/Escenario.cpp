@@ -7,7 +7,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
-#include "Juego/Mundo/ConjuntoBits.h"
+#include "Juego/Comun/ConjuntoBits.h"
 #include "base/AngulosBinarios.h"
 #include "data/Configuracion.h"
 #include "platform/Plataforma.h"
@@ -205,9 +205,9 @@ const ContornoVista* Escenario::GetContorno(int32_t v) const
 bool Escenario::BuscaZonaCamaraAutomatica(const Bicho* objetivo, int32_t* zona, int32_t* travelling, float* giro,
                                           float* inclinacion, float* zoom, Vector3D* posicion, float* escala) const
 {
-    if (objetivo == nullptr || zonasCamara.empty() || objetivo->poligono == nullptr) return false;
+    if (objetivo == nullptr || zonasCamara.empty() || objetivo->GetPoligono() == nullptr) return false;
     for (const ZonaCamaraAutomatica& z : zonasCamara) {
-        if (!IsPoligonoEnZonaEscena(*objetivo->poligono, z.zona)) continue;
+        if (!IsPoligonoEnZonaEscena(*objetivo->GetPoligono(), z.zona)) continue;
         if (zona) *zona = z.zona;
         if (travelling) *travelling = z.travelling;
         if (giro) *giro = z.giro;

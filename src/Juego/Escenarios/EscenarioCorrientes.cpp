@@ -6,7 +6,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
-#include "Juego/Mundo/ConjuntoBits.h"
+#include "Juego/Comun/ConjuntoBits.h"
 #include "data/NodoDatos.h"
 
 namespace {

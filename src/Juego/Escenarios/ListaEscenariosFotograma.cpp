@@ -117,8 +117,9 @@ void ListaEscenarios::GestionaVistas()
     }
     if (Opcion(&Configuracion::bichosFijaEscenarios3DEnMem)) {
         for (BichoFijo& f : bichosFijos) {
-            FijaEscenario(f.bicho->escenario, f.escenario);
-            FijaEscenario(f.bicho->portador != nullptr ? f.bicho->portador->escenario : -1, f.escenarioPortador);
+            FijaEscenario(f.bicho->GetEscenario(), f.escenario);
+            FijaEscenario(f.bicho->GetPortador() != nullptr ? f.bicho->GetPortador()->GetEscenario() : -1,
+                          f.escenarioPortador);
         }
     }
     for (int32_t i = 0; i < numMostrados; ++i) {

@@ -8,7 +8,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
-#include "Juego/Mundo/ConjuntoBits.h"
+#include "Juego/Comun/ConjuntoBits.h"
 #include "base/CompararTextos.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -152,7 +152,7 @@ bool ListaZonasMapa::IsPoligonoEnZona(const PoligonoMapa* p, int32_t n) const
 
 bool ListaZonasMapa::IsBichoEnZona(const Bicho* b, int32_t n) const
 {
-    return b != nullptr && IsPoligonoEnZona(b->poligono, n);
+    return b != nullptr && IsPoligonoEnZona(b->GetPoligono(), n);
 }
 
 bool ListaZonasMapa::HayBandoEnZona(int32_t n, int32_t bit) const

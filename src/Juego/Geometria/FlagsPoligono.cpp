@@ -1,6 +1,6 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 
-#include <cctype>
+#include "base/CompararTextos.h"
 
 const NombreFlag TablaFlagsPoligono[5] = {
     {"TRANSITABLE", POLIGONO_TRANSITABLE},     {"OCLUSOR", POLIGONO_OCLUSOR},
@@ -53,22 +53,11 @@ const NombreFlag TrazaFlagsTramo[9] = {
     {"GANCHO-COLGABLE ", TRAMO_GANCHO_COLGABLE},
 };
 
-namespace {
-
-bool IgualesSinCaso(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
-    return *a == *b;
-}
-
-}  // namespace
-
 uint32_t GetFlagPoligonoPorNombre(const char* nombre, int32_t* error)
 {
     if (nombre)
         for (const NombreFlag& fila : TablaFlagsPoligono)
-            if (IgualesSinCaso(fila.nombre, nombre)) {
+            if (IgualesSinMayusculas(fila.nombre, nombre)) {
                 if (error) *error = 0;
                 return fila.valor;
             }

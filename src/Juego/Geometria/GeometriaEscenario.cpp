@@ -1,20 +1,20 @@
 // Building and releasing a scene geometry, its zones, its floor lookups and its visit stamps.
 #include "Juego/Geometria/GeometriaEscenario.h"
 
-#include <cctype>
+#include "base/CompararTextos.h"
+
 #include <cstring>
 #include <initializer_list>
 #include <new>
 
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
-#include "Juego/Mundo/ConjuntoBits.h"
+#include "Juego/Comun/ConjuntoBits.h"
+#include "Juego/Geometria/RejillasColisionEscena.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 
 uint32_t g_AnguloLimitePared = 0x15555555;  // 30 degrees
 
 namespace {
-
-FuncionesRejillaColision g_FuncionesRejilla;
 
 // The face through which the polygon walks of the lower libraries see real scene geometry.
 class CaraGeometriaEscenario : public InterfazGeometriaEscenario {
@@ -35,14 +35,7 @@ public:
     }
 };
 
-CaraGeometriaEscenario g_CaraGeometria;
-
-bool IgualesSinCaso(const char* a, const char* b)
-{
-    for (; *a && *b; ++a, ++b)
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
-    return *a == *b;
-}
+CaraGeometriaEscenario s_caraGeometria;
 
 // Every scene of the geometry's list, or the geometry alone when it is in none.
 template <class Funcion>
@@ -72,14 +65,11 @@ void IncrementaMarca(GeometriaEscenario* geometria, int32_t GeometriaEscenario::
 
 }  // namespace
 
+InterfazGeometriaEscenario& GetCaraGeometriaEscenario() { return s_caraGeometria; }
+
 GeometriaEscenario::GeometriaEscenario() = default;
 
 GeometriaEscenario::~GeometriaEscenario() { Libera(); }
-
-void GeometriaEscenario::PonFuncionesRejillaColision(const FuncionesRejillaColision& funciones)
-{
-    g_FuncionesRejilla = funciones;
-}
 
 int32_t GeometriaEscenario::Construye(ArraysGeometria&& arrays)
 {
@@ -116,17 +106,15 @@ int32_t GeometriaEscenario::Construye(ArraysGeometria&& arrays)
         return 1;
     }
     construida = 1;
-    if (!g_InterfazGeometriaEscenario) g_InterfazGeometriaEscenario = &g_CaraGeometria;
     return 0;
 }
 
 int32_t GeometriaEscenario::CreaRejillasColision()
 {
-    if (!g_FuncionesRejilla.crea || !g_FuncionesRejilla.libera) return 0;  // built without them
     for (Propio<RejillaColision>* rejillaNueva : {&rejillaColision, &rejillaColision2}) {
-        RejillaColision* creada = g_FuncionesRejilla.crea(minX, minY, maxX, maxY);
+        RejillaColision* creada = CreaRejillaColision(minX, minY, maxX, maxY);
         if (!creada) return 1;
-        PonPropio(*rejillaNueva, creada, g_FuncionesRejilla.libera);
+        PonPropio(*rejillaNueva, creada, &LiberaRejillaColision);
     }
     return 0;
 }
@@ -224,7 +212,7 @@ ZonaNombrada* GeometriaEscenario::BuscaZona(const char* nombreZona) const
 {
     if (!nombreZona) return nullptr;
     for (uint32_t i = 0; i < capacidadZonas; ++i)
-        if (IgualesSinCaso(zonas[i].nombre, nombreZona)) return &zonas[i];
+        if (IgualesSinMayusculas(zonas[i].nombre, nombreZona)) return &zonas[i];
     return nullptr;
 }
 

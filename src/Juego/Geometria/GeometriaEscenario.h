@@ -4,9 +4,7 @@
 // Polygons are numbered across both arrays: index < numPoligonos is the main array, else the
 // upper array at index - numPoligonos.
 //
-// The collision grids belong to the map-geometry part of the game, which hands the geometry the
-// functions that make and free them (`PonFuncionesRejillaColision`). Until it does, geometries
-// are built without collision grids.
+// The two collision grids are made over the scene's bounds when it is built.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +13,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/RejillaPoligonos.h"
 #include "Juego/Geometria/ZonaNombrada.h"
-#include "Juego/Mundo/Propio.h"
+#include "Juego/Comun/Propio.h"
 
 class ListaGeometriasEscenario;
 class Poligono2D;
@@ -28,12 +26,6 @@ constexpr int32_t TAM_NOMBRE_ESCENA = 32;
 constexpr int32_t TAM_FICHERO_ESCENA = 256;
 // Zones a polygon's zone set can hold.
 constexpr int32_t MAX_ZONAS_POLIGONO = 128;
-
-// How the collision grids are made (over the scene bounds; null when that fails) and freed.
-struct FuncionesRejillaColision {
-    RejillaColision* (*crea)(float minX, float minY, float maxX, float maxY) = nullptr;
-    void (*libera)(RejillaColision* rejilla) = nullptr;
-};
 
 // The arrays a geometry is built from and owns. `poligonos` holds the main polygons followed by
 // the upper ones.
@@ -57,14 +49,17 @@ struct DireccionRayo {
 // The limit on the angle between two wall edges of one chain (binary angle, 30 degrees).
 extern uint32_t g_AnguloLimitePared;
 
+class InterfazGeometriaEscenario;
+// The face through which the polygon walks of the lower libraries see the scene geometries (the
+// game's installer hands it over as `g_InterfazGeometriaEscenario`).
+InterfazGeometriaEscenario& GetCaraGeometriaEscenario();
+
 class GeometriaEscenario {
 public:
     GeometriaEscenario();
     ~GeometriaEscenario();
     GeometriaEscenario(const GeometriaEscenario&) = delete;
     GeometriaEscenario& operator=(const GeometriaEscenario&) = delete;
-
-    static void PonFuncionesRejillaColision(const FuncionesRejillaColision& funciones);
 
     // Takes the arrays over (making empty zone and edge arrays when they are not given), frees
     // any previous content, clears the occupied-zone sets, computes the bounds, sets the three

@@ -6,6 +6,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Mapa/SegmentosVolumen.h"
 #include "base/RegistroCaras.h"
 
@@ -14,12 +15,10 @@ ServiciosMovilidad g_ServiciosMovilidad;
 namespace {
 
 // The class limits and the admission go together: they read the movement filter words of the
-// movers' requests.
+// movers' requests. The map-zone test of a row asks the running mission logic.
 const AltaGrupoCara ALTAS_MOVILIDAD[] = {
     {"g_ServiciosMovilidad", "class limits and admission of a mover's floor", "navigation",
      [] { return g_ServiciosMovilidad.limitesClase != nullptr && g_ServiciosMovilidad.aptoMovilidad != nullptr; }},
-    {"g_ServiciosMovilidad", "the map-zone test of the mission's zone list", "mission logic",
-     [] { return g_ServiciosMovilidad.zonaMapa != nullptr; }},
 };
 
 }  // namespace
@@ -75,8 +74,7 @@ bool Rechaza(const ReglasCamino& r, const PoligonoMapa* n, const TramoPoligono* 
                           g_ServiciosMovilidad.aptoMovilidad(r.clase, n, r.filtroMovilidad, r.filtroExtra)))
         return true;
     if (r.zona >= 0 && !IsEnZona(n, r.zona)) return true;
-    if (r.filaMapa >= 0 && !(g_ServiciosMovilidad.zonaMapa && g_ServiciosMovilidad.zonaMapa(r.filaMapa, n)))
-        return true;
+    if (r.filaMapa >= 0 && !IsPoligonoEnZonaIntendencia(r.filaMapa, n)) return true;
     return r.usaSalto && RechazaSalto(e, r.subida, r.bajada, r.permiteBajadas);
 }
 
@@ -399,8 +397,7 @@ bool GeometriaEscenario::MueveHastaConVolumenMapa(const Vector3D& inicio, const 
                                                   uint32_t filtro, const ReferenciaSolido* ignorado) const
 {
     ReglasCamino r;
-    if (!poligono || fila < 0 || !ReglasDeClase(clase, filtro, r) || !g_ServiciosMovilidad.zonaMapa ||
-        !g_ServiciosMovilidad.zonaMapa(fila, poligono))
+    if (!poligono || fila < 0 || !ReglasDeClase(clase, filtro, r) || !IsPoligonoEnZonaIntendencia(fila, poligono))
         return NoSeMueve(inicio, poligono, salida, punto);
     r.filaMapa = fila;
     r.ignorado = ignorado;

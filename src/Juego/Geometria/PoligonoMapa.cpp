@@ -6,7 +6,7 @@
 
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
-#include "Juego/Mundo/ConjuntoBits.h"
+#include "Juego/Comun/ConjuntoBits.h"
 #include "base/Poligono2D.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Mapa/Pruebas2D.h"
+#include "Juego/Geometria/Pruebas2D.h"
 
 namespace {
 

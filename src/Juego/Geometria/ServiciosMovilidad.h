@@ -1,7 +1,7 @@
 // What the scene's moves need of the mobility classes, which belong to the map-geometry part of
-// the game: the step limits of a class, whether a class may stand on a polygon, and the map-zone
-// test of the mission's zone list. That part fills `g_ServiciosMovilidad` in; while a function
-// is absent, every move that needs it is refused at its start.
+// the game: the step limits of a class and whether a class may stand on a polygon. That part fills
+// `g_ServiciosMovilidad` in; while a function is absent, every move that needs it is refused at
+// its start.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,5 @@ struct ServiciosMovilidad {
     bool (*limitesClase)(int32_t clase, float& subida, float& bajada) = nullptr;
     // Whether a mover of the class, with the movement filter words, may enter the polygon.
     bool (*aptoMovilidad)(int32_t clase, const PoligonoMapa* poligono, uint32_t filtro, uint32_t filtroExtra) = nullptr;
-    // Whether the polygon passes the map-zone test of the mission's zone list for a row.
-    bool (*zonaMapa)(int32_t fila, const PoligonoMapa* poligono) = nullptr;
 };
 extern ServiciosMovilidad g_ServiciosMovilidad;

@@ -3,7 +3,7 @@
 
 bool TramoPoligono::OcupaGancho(const Bicho* gancho)
 {
-    if (!gancho || !gancho->datosTipo || (flags & TRAMO_GANCHO_USADO)) return false;
+    if (!gancho || !gancho->GetDatosTipo() || (flags & TRAMO_GANCHO_USADO)) return false;
     flags |= TRAMO_GANCHO_USADO;
     return true;
 }

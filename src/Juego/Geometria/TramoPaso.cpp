@@ -213,15 +213,15 @@ bool TramoPoligono::QuitaEscala()
 DatosTramosAcceso* GetDatosEscala(const Bicho* bicho)
 {
     if (!bicho) return nullptr;
-    const int32_t tipo = bicho->tipoCompor;
+    const int32_t tipo = bicho->GetTipoCompor();
     if (tipo != TIPO_ESCALA_FIJA && tipo != TIPO_ESCALA_PORTATIL && tipo != TIPO_ESCALA_SABANA) return nullptr;
-    return static_cast<DatosTramosAcceso*>(bicho->datosTipo);
+    return static_cast<DatosTramosAcceso*>(bicho->GetDatosTipo());
 }
 
 DatosTramosAcceso* GetDatosGancho(const Bicho* bicho)
 {
-    if (!bicho || bicho->tipoCompor != TIPO_GANCHO) return nullptr;
-    return static_cast<DatosTramosAcceso*>(bicho->datosTipo);
+    if (!bicho || bicho->GetTipoCompor() != TIPO_GANCHO) return nullptr;
+    return static_cast<DatosTramosAcceso*>(bicho->GetDatosTipo());
 }
 
 // ---- Points at an edge ---------------------------------------------------------------------------

@@ -1,13 +1,12 @@
 #include "Juego/Intendencia/CambiosSectores.h"
 
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
-#include "Juego/Mision/Mision.h"
+#include "Juego/Intendencia/MisionIntendencia.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Vistas/GestorVisores.h"
-#include "Juego/Vistas/V_Visor.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -61,10 +60,8 @@ void CambiosSectores::QuitaFlagsSector(PoligonoMapa* poligono, uint32_t bits)
 void CambiosSectores::NotificaCambio(PoligonoMapa* poligono)
 {
     if (!poligono) return;
-    GestorVisores* visores = g_Mision ? g_Mision->GetVisores() : nullptr;
-    V_Visor* visor = visores ? visores->GetVisorBajoRaton() : nullptr;
-    if (visor && g_Mundo && visor->GetNumEscenario() == g_Mundo->GetEscenarioDePoligono(poligono))
-        visor->ReiniciaCamara();
+    MisionIntendencia* mision = GetMisionIntendencia();
+    if (mision && g_Mundo) mision->ReiniciaCamaraEscenario(g_Mundo->GetEscenarioDePoligono(poligono));
     if (s_navegacion) s_navegacion->NotificaPathTools(poligono);
 }
 

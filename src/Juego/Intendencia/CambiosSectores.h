@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Juego/Mundo/CaraCambiosSectores.h"
+#include "Juego/Intendencia/CaraCambiosSectores.h"
 
 class FlujoGrabaCarga;
 class Mundo;

@@ -1,25 +1,8 @@
-#include "Juego/Intendencia/CarasIntendencia.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 
-#include "Juego/Bichos/ServiciosBicho.h"
-#include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Escenarios/ListaZonasMapa.h"
-#include "Juego/Geometria/ServiciosMovilidad.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mundo/Mundo.h"
-
-namespace {
-
-class ServiciosIntendenciaJuego : public ServiciosIntendenciaBicho {
-public:
-    void LanzaEventoMision(int32_t codigo) override
-    {
-        if (Intendencia* i = GetIntendenciaEnCurso()) i->LanzaEvento(uint32_t(codigo));
-    }
-};
-
-ServiciosIntendenciaJuego s_intendencia;
-
-}  // namespace
 
 Intendencia* GetIntendenciaEnCurso()
 {
@@ -27,6 +10,12 @@ Intendencia* GetIntendenciaEnCurso()
         !g_Mundo->Gestores().GetIntendencia()->IsCargada())
         return nullptr;
     return g_Mundo->Gestores().GetIntendencia().get();
+}
+
+bool LanzaEventoIntendencia(uint32_t evento)
+{
+    Intendencia* i = GetIntendenciaEnCurso();
+    return i != nullptr && i->LanzaEvento(evento);
 }
 
 int32_t BuscaZonaIntendencia(const char* nombre)
@@ -41,18 +30,4 @@ bool IsPoligonoEnZonaIntendencia(int32_t zona, const PoligonoMapa* poligono)
     const Intendencia* i = GetIntendenciaEnCurso();
     const ListaZonasMapa* zonas = i ? i->GetZonas() : nullptr;
     return zonas != nullptr && zonas->IsPoligonoEnZona(poligono, zona);
-}
-
-void InstalaCarasIntendencia()
-{
-    PonServiciosIntendenciaBicho(&s_intendencia);
-    PonBuscaZonaMundo(&BuscaZonaIntendencia);
-    g_ServiciosMovilidad.zonaMapa = &IsPoligonoEnZonaIntendencia;
-}
-
-void RetiraCarasIntendencia()
-{
-    if (g_ServiciosMovilidad.zonaMapa == &IsPoligonoEnZonaIntendencia) g_ServiciosMovilidad.zonaMapa = nullptr;
-    PonBuscaZonaMundo(nullptr);
-    if (&GetServiciosIntendenciaBicho() == &s_intendencia) PonServiciosIntendenciaBicho(nullptr);
 }

@@ -7,10 +7,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
-#include "Juego/Mision/AplicacionMision.h"
-#include "Juego/Mision/Mision.h"
-#include "Juego/Mision/PartesMision.h"
-#include "Juego/Mision/RegistroBriefing.h"
+#include "Juego/Intendencia/MisionIntendencia.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Script/BloquesScript.h"
 #include "data/GrabaCarga.h"
@@ -120,15 +117,12 @@ void EventosMision::Dispara(uint32_t codigo, EventoEspecial* especial)
         }
     }
     partes.ActivaVariablesEvento(codigo);
-    if (g_Mision) g_Mision->App().ConsultaPantalla(codigo);
+    if (MisionIntendencia* mision = GetMisionIntendencia()) mision->ConsultaPantalla(codigo);
     if (ReglasMision* reglas = intendencia.GetReglas()) reglas->RecibeEvento(codigo);
     if (InfoJugador* info = intendencia.GetInfo()) info->ProcesaEvento(codigo);
     if (LogicaMisionJuego* logica = intendencia.GetLogica()) logica->RecibeEvento(codigo);
     intendencia.LanzaInterludio(codigo);
-    if (g_Mision) {
-        if (InterfazJuego* interfaz = g_Mision->GetInterfaz()) interfaz->AvisaEvento(codigo);
-        if (RegistroBriefing* briefing = g_Mision->GetBriefing()) briefing->Evento(codigo);
-    }
+    if (MisionIntendencia* mision = GetMisionIntendencia()) mision->AvisaEventoMision(codigo);
     if (especial && !especial->repetible) especial->disparado = 1;
 }
 
@@ -263,7 +257,10 @@ int32_t GestorChichinabos::Lee(const NodoDatos* nodo)
 namespace {
 
 // The piece number a bonus piece's behaviour publishes with its kind.
-int32_t GetNumeroPieza(const Bicho* b) { return b->datosTipo ? *static_cast<const int32_t*>(b->datosTipo) : -1; }
+int32_t GetNumeroPieza(const Bicho* b)
+{
+    return b->GetDatosTipo() ? *static_cast<const int32_t*>(b->GetDatosTipo()) : -1;
+}
 
 }  // namespace
 
@@ -275,17 +272,17 @@ void GestorChichinabos::Inicia()
     if (g_Mundo) {
         CIteradorListaProtegida<Bicho*> it;
         for (it.Inicia(&g_Mundo->Listas().GetBichos(), true); !it.iterador.IsFinal(); it.iterador.Avanza())
-            if (Bicho* b = it.iterador.Actual(); b && b->tipoCompor == TIPO_CHICHINABO) piezas.push_back(b);
+            if (Bicho* b = it.iterador.Actual(); b && b->GetTipoCompor() == TIPO_CHICHINABO) piezas.push_back(b);
     }
     // By piece number; a number equal to one listed goes after it.
     std::stable_sort(piezas.begin(), piezas.end(),
                      [](const Bicho* a, const Bicho* b) { return GetNumeroPieza(a) < GetNumeroPieza(b); });
     numPiezas = int32_t(piezas.size());
-    habilitado = g_Mision ? 1 : 0;
+    const MisionIntendencia* mision = GetMisionIntendencia();
+    habilitado = mision != nullptr ? 1 : 0;
     if (habilitado) {
-        ColeccionarioJuego* libro = g_Mision->GetColeccionario();
-        if (libro && libro->HayPaginas()) {
-            if (libro->GetNumPiezas() != numPiezas) habilitado = 0;
+        if (const std::optional<int32_t> piezasLibro = mision->GetPiezasColeccionario()) {
+            if (*piezasLibro != numPiezas) habilitado = 0;
         } else {
             numPiezas = 0;
         }

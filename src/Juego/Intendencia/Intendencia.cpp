@@ -7,12 +7,9 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Mision/AplicacionMision.h"
-#include "Juego/Mision/Mision.h"
+#include "Juego/Intendencia/MisionIntendencia.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Vistas/GestorVisores.h"
-#include "Juego/Vistas/V_Visor.h"
 #include "base/CompararTextos.h"
 #include "data/NodoDatos.h"
 #include "data/NombreDatos.h"
@@ -323,15 +320,7 @@ void Intendencia::LanzaInterludio(uint32_t codigo)
     if (!Cargada) return;
     for (const EventoInterludio& ev : Interludios) {
         if (ev.evento != codigo) continue;
-        if (g_Mision) {
-            if (GestorVisores* visores = g_Mision->GetVisores()) {
-                visores->OrdenaYSitua(0, true, GERect{});
-                if (V_Visor* principal = visores->GetVisor(0))
-                    principal->SetEscenario(ev.escenario, ev.posCamara, ev.camara, ev.inclinacion, ev.anguloCamara,
-                                            ev.zoom, nullptr, false);
-            }
-            g_Mision->App().PideInterludio(ev.fichero, ev.posVentana[0], ev.posVentana[1]);
-        }
+        if (MisionIntendencia* mision = GetMisionIntendencia()) mision->MuestraInterludio(ev);
         return;
     }
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Ente.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mundo/Mundo.h"

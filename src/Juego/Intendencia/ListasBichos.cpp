@@ -33,15 +33,17 @@ bool IsCaido(const Bicho* b)
 // place.
 bool IsContenedorDe(const Bicho* contenedor, const Bicho* b)
 {
-    return contenedor && (b->portador == contenedor || b->vehiculo == contenedor || b->escondite == contenedor);
+    return contenedor &&
+           (b->GetPortador() == contenedor || b->GetVehiculo() == contenedor || b->GetEscondite() == contenedor);
 }
 
 }  // namespace
 
 bool IsSoldadoAleman(const Bicho* bicho)
 {
-    return bicho && (bicho->tipoCompor == TIPO_SOLDADO_SCRIPT || bicho->tipoCompor == TIPO_SOLDADO_PATRULLA) &&
-           bicho->bandoActual == BANDO_ALEMAN;
+    return bicho &&
+           (bicho->GetTipoCompor() == TIPO_SOLDADO_SCRIPT || bicho->GetTipoCompor() == TIPO_SOLDADO_PATRULLA) &&
+           bicho->GetBandoActual() == BANDO_ALEMAN;
 }
 
 bool ListaBichos::IsVivo(const Bicho* b)
@@ -144,7 +146,7 @@ bool ListaBichos::Contiene(const Bicho* bicho) const
 
 bool ListaBichos::ContieneContenedorDe(const Bicho* bicho) const
 {
-    if (!bicho || (!bicho->portador && !bicho->vehiculo && !bicho->escondite)) return false;
+    if (!bicho || (!bicho->GetPortador() && !bicho->GetVehiculo() && !bicho->GetEscondite())) return false;
     for (const auto& m : miembros)
         if (IsContenedorDe(m->bicho.Get(), bicho)) return true;
     return false;

@@ -12,6 +12,7 @@
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenario.h"
@@ -331,8 +332,8 @@ void Cable::Actualiza()
         float suma = 0.0f;
         int32_t cuantos = 0;
         for (Bicho* b : GetBichos()) {
-            const float d = std::min(Cuad(b->posicion.x - nodos[0].x) + Cuad(b->posicion.y - nodos[0].y),
-                                     Cuad(b->posicion.x - nodos[1].x) + Cuad(b->posicion.y - nodos[1].y));
+            const float d = std::min(Cuad(b->GetPosicion().x - nodos[0].x) + Cuad(b->GetPosicion().y - nodos[0].y),
+                                     Cuad(b->GetPosicion().x - nodos[1].x) + Cuad(b->GetPosicion().y - nodos[1].y));
             const float h = std::sqrt(d) / (nodos[0].longitud * 0.5f);
             suma += (2.0f * h - h * h) * elasticidad;
             ++cuantos;
@@ -348,10 +349,10 @@ void Cable::Impacta(Bicho* bicho)
     desc.Inicializa(IMPACTO_ELECTRICIDAD);
     ImpactoBicho impacto;
     impacto.descriptor = &desc;
-    impacto.x = bicho->posicion.x;
-    impacto.y = bicho->posicion.y;
-    impacto.z = bicho->posicion.z;
-    impacto.poligono = bicho->poligono;
+    impacto.x = bicho->GetPosicion().x;
+    impacto.y = bicho->GetPosicion().y;
+    impacto.z = bicho->GetPosicion().z;
+    impacto.poligono = bicho->GetPoligono();
     bicho->RecibeEvento(EVENTO_IMPACTO, &impacto);
 }
 
@@ -445,15 +446,15 @@ bool Cable::GetExtremo(Bicho* ventana, Vector3D& punto, PoligonoMapa*& poligono)
     const float dy = signo * (ultimo.y - primero.y);
     const float dz = signo * (ultimo.z - primero.z);
     const float largo = std::sqrt(dx * dx + dy * dy + dz * dz);
-    punto = ventana->posicion;
+    punto = ventana->GetPosicion();
     if (largo > 0.0f) {
         punto.x += 12.0f * dx / largo;
         punto.y += 12.0f * dy / largo;
     }
     GetAltura(punto, true);
-    GeometriaEscenario* g = GetMallaMapa().GetGeometriaEscenario(ventana->escenario);
-    poligono = g != nullptr ? g->GetPoligonoSegmento({ventana->posicion.x, ventana->posicion.y}, {punto.x, punto.y},
-                                                     ventana->poligono)
+    GeometriaEscenario* g = GetMallaMapa().GetGeometriaEscenario(ventana->GetEscenario());
+    poligono = g != nullptr ? g->GetPoligonoSegmento({ventana->GetPosicion().x, ventana->GetPosicion().y},
+                                                     {punto.x, punto.y}, ventana->GetPoligono())
                             : nullptr;
     return true;
 }
@@ -467,13 +468,13 @@ bool Cable::EnganchaBicho(Bicho* poste, Vector3D& punto, PoligonoMapa*& poligono
         const float dx = ultimo.x - primero.x;
         const float dy = ultimo.y - primero.y;
         float t[2] = {-1.0f, -1.0f};
-        IntersectaSegmentoCirculo(primero.x, primero.y, dx, dy, poste->posicion.x, poste->posicion.y,
+        IntersectaSegmentoCirculo(primero.x, primero.y, dx, dy, poste->GetPosicion().x, poste->GetPosicion().y,
                                   RADIO2_ENGANCHE_POSTE, t[0], t[1]);
         bool hay = false;
         float mejor = 0.0f;
         for (float u : t) {
             if (!(u >= 0.0f && u <= 1.0f)) continue;
-            const Vector3D c{primero.x + u * dx, primero.y + u * dy, poste->posicion.z};
+            const Vector3D c{primero.x + u * dx, primero.y + u * dy, poste->GetPosicion().z};
             const float d = Cuad(c.x - referencia.x) + Cuad(c.y - referencia.y);
             // On a tie the second crossing is taken.
             if (!hay || d <= mejor) {
@@ -484,10 +485,10 @@ bool Cable::EnganchaBicho(Bicho* poste, Vector3D& punto, PoligonoMapa*& poligono
         }
         if (!hay) return false;
     }
-    GeometriaEscenario* g = GetMallaMapa().GetGeometriaEscenario(poste->escenario);
-    poligono = g != nullptr
-                   ? g->GetPoligonoSegmento({poste->posicion.x, poste->posicion.y}, {punto.x, punto.y}, poste->poligono)
-                   : nullptr;
+    GeometriaEscenario* g = GetMallaMapa().GetGeometriaEscenario(poste->GetEscenario());
+    poligono = g != nullptr ? g->GetPoligonoSegmento({poste->GetPosicion().x, poste->GetPosicion().y},
+                                                     {punto.x, punto.y}, poste->GetPoligono())
+                            : nullptr;
     if (poligono == nullptr) return false;
     const uint32_t flags = GetMallaMapa().GetFlags(poligono);
     if ((flags & POLIGONO_TRANSITABLE) == 0 || (flags & POLIGONO_ALAMBRADA) != 0) return false;
@@ -504,8 +505,8 @@ bool Cable::OrdenaExtremos(Bicho* const& a, Bicho* const& b)
     if (ca == nullptr || cb == nullptr || ca->nodos.empty() || cb->nodos.empty()) return false;
     const NodoCable& inicioA = ca->nodos.front();
     const NodoCable& finB = cb->nodos.back();
-    const float da = Cuad(a->posicion.x - inicioA.x) + Cuad(a->posicion.y - inicioA.y);
-    const float db = Cuad(b->posicion.x - finB.x) + Cuad(b->posicion.y - finB.y);
+    const float da = Cuad(a->GetPosicion().x - inicioA.x) + Cuad(a->GetPosicion().y - inicioA.y);
+    const float db = Cuad(b->GetPosicion().x - finB.x) + Cuad(b->GetPosicion().y - finB.y);
     return db > da;
 }
 

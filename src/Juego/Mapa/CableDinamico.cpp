@@ -8,6 +8,7 @@
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteClima.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenario.h"
@@ -24,21 +25,6 @@ namespace {
 
 ServiciosCableDinamico s_sinServicios;
 ServiciosCableDinamico* s_servicios = &s_sinServicios;
-
-// The ends of a configured cable, for the walls that follow run-time cables.
-bool ExtremosDe(const CableDinamico* cable, float a[3], float b[3])
-{
-    if (cable == nullptr || !cable->configurado) {
-        return false;
-    }
-    a[0] = cable->extremoA.x;
-    a[1] = cable->extremoA.y;
-    a[2] = cable->extremoA.z;
-    b[0] = cable->extremoB.x;
-    b[1] = cable->extremoB.y;
-    b[2] = cable->extremoB.z;
-    return true;
-}
 
 Escenario* EscenarioDe(int32_t escenario)
 {
@@ -284,8 +270,6 @@ int32_t CableDinamico::Inicializa(uint32_t nuevaClave)
     mostrado = 1;
     clave = nuevaClave;
     configurado = 1;
-    // From the first run-time cable on, the walls along such cables can read their ends.
-    g_ExtremosCableDinamico = &ExtremosDe;
     return 0;
 }
 
@@ -303,6 +287,14 @@ PoligonoMapa* CableDinamico::PoligonoBajoA() const
 {
     GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
     return g != nullptr ? g->GetPoligonoBajoPunto(extremoA.x, extremoA.y, extremoA.z) : nullptr;
+}
+
+bool CableDinamico::GetExtremos(float a[3], float b[3]) const
+{
+    if (!configurado) return false;
+    a[0] = extremoA.x, a[1] = extremoA.y, a[2] = extremoA.z;
+    b[0] = extremoB.x, b[1] = extremoB.y, b[2] = extremoB.z;
+    return true;
 }
 
 void CableDinamico::SetExtremos(const Vector3D& a, const Vector3D& b, int32_t nuevoEscenario)
@@ -377,7 +369,6 @@ int32_t CableDinamico::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         configurado = configurado != 0 ? 1 : 0;
         activo = activo != 0 ? 1 : 0;
         oyente = nullptr;
-        if (configurado) g_ExtremosCableDinamico = &ExtremosDe;
     }
     return Serializa(direccion, flujo);
 }
@@ -416,11 +407,11 @@ bool CableDinamico::CompruebaCruce()
 
     bool cruzado = false;
     for (Bicho* b : unicos) {
-        if (b->estadoFisico == ESTADO_FISICO_SIN_CRUCE) {
+        if (b->GetEstadoFisico() == ESTADO_FISICO_SIN_CRUCE) {
             continue;
         }
-        const float px = b->posicion.x - extremoA.x;
-        const float py = b->posicion.y - extremoA.y;
+        const float px = b->GetPosicion().x - extremoA.x;
+        const float py = b->GetPosicion().y - extremoA.y;
         const float proyeccion = px * ux + py * uy;
         if (proyeccion < 0.0f || proyeccion > largo) {
             continue;
@@ -430,8 +421,8 @@ bool CableDinamico::CompruebaCruce()
             continue;
         }
         const float alturaCable = extremoA.z + (proyeccion / largo) * (extremoB.z - extremoA.z);
-        const float alto = b->volumenColision != nullptr ? b->volumenColision->GetAltura() : 0.0f;
-        if (alturaCable >= b->posicion.z && alturaCable <= b->posicion.z + alto + 0.1f) {
+        const float alto = b->GetVolumenColision() != nullptr ? b->GetVolumenColision()->GetAltura() : 0.0f;
+        if (alturaCable >= b->GetPosicion().z && alturaCable <= b->GetPosicion().z + alto + 0.1f) {
             b->RecibeEvento(EVENTO_CRUZA_CABLE, nullptr);
             if (oyente != nullptr) {
                 oyente->RecibeEvento(EVENTO_CABLE_CRUZADO, b);

@@ -64,7 +64,7 @@ public:
 
     // Builds the rope from `poligono` (the floor polygon under a) to b; 0.
     int32_t Crea(PoligonoMapa* poligono, const Vector3D& a, const Vector3D& b, int32_t nuevoEscenario, uint8_t r,
-                 uint8_t g, uint8_t b_, bool sombra);
+                 uint8_t g, uint8_t azul, bool sombra);
     // Moves the rope's ends, keeping its colour, scenario and shadow request; 0.
     int32_t SetExtremos(PoligonoMapa* poligono, const Vector3D& a, const Vector3D& b);
     void Libera();
@@ -120,6 +120,8 @@ public:
     void Libera();
     // Stores the ends; a rope in mode 1 follows them.
     void SetExtremos(const Vector3D& a, const Vector3D& b, int32_t nuevoEscenario);
+    // The two end points, as the walls along the cable read them; false while unconfigured.
+    bool GetExtremos(float a[3], float b[3]) const;
     // Mode 1 draws the cable as a rope.
     void SetModo(int32_t nuevoModo);
     // Switching on rebuilds the rope of mode 1, switching off deletes it.

@@ -5,7 +5,7 @@
 
 #include "Juego/Mapa/MallaMapa.h"
 #include "Juego/Mapa/Movilidad.h"
-#include "Juego/Mapa/Pruebas2D.h"
+#include "Juego/Geometria/Pruebas2D.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "base/AngulosBinarios.h"
 
@@ -17,20 +17,20 @@ class ListaTrabajo {
 public:
     void Anade(PoligonoMapa* p)
     {
-        if (n_ < CAPACIDAD)
-            tabla_[n_] = p;
+        if (cuenta < CAPACIDAD)
+            tabla[cuenta] = p;
         else
-            resto_.push_back(p);
-        ++n_;
+            resto.push_back(p);
+        ++cuenta;
     }
-    int32_t GetCuenta() const { return n_; }
-    PoligonoMapa* operator[](int32_t i) const { return i < CAPACIDAD ? tabla_[i] : resto_[i - CAPACIDAD]; }
+    int32_t GetCuenta() const { return cuenta; }
+    PoligonoMapa* operator[](int32_t i) const { return i < CAPACIDAD ? tabla[i] : resto[i - CAPACIDAD]; }
 
 private:
     static constexpr int32_t CAPACIDAD = 26;
-    PoligonoMapa* tabla_[CAPACIDAD] = {};
-    std::vector<PoligonoMapa*> resto_;
-    int32_t n_ = 0;
+    PoligonoMapa* tabla[CAPACIDAD] = {};
+    std::vector<PoligonoMapa*> resto;
+    int32_t cuenta = 0;
 };
 
 Punto2D Plano(const Vector3D& p) { return {p.x, p.y}; }
@@ -60,6 +60,44 @@ void Anade(CArrayDin<PoligonoMapa*>& array, PoligonoMapa* p)
 {
     const int32_t i = array.Anade(1);
     if (i >= 0) array[i] = p;
+}
+void Anade(ListaTrabajo& lista, PoligonoMapa* p) { lista.Anade(p); }
+
+// What a flood does with a neighbour it reaches.
+enum class Vecino { Salta, Anade, Para };
+
+// The flood every query here walks: from the polygons of `lista` at `primero` and after (the start
+// already marked), each neighbour across an edge not marked yet is marked and handed to
+// `visita(vecino, tramo)`, which adds it to the list (and so walks on from it), passes it over or
+// stops the walk. `abierto(tramo)` sees each edge with no neighbour. False when stopped.
+template <class Lista, class Visita, class Abierto>
+bool Inunda(MallaMapa& malla, Lista& lista, int32_t primero, Visita&& visita, Abierto&& abierto)
+{
+    for (int32_t i = primero; i < lista.GetCuenta(); ++i) {
+        const PoligonoMapa* p = lista[i];
+        const int32_t n = malla.GetNumTramos(p);
+        for (int32_t k = 0; k < n; ++k) {
+            const TramoPoligono* tramo = malla.GetTramo(p, k);
+            PoligonoMapa* vecino = malla.GetVecino(tramo);
+            if (vecino == nullptr) {
+                abierto(tramo);
+                continue;
+            }
+            if (malla.IsPoligonoMarcado(vecino)) continue;
+            malla.MarcaPoligono(vecino);
+            switch (visita(vecino, tramo)) {
+            case Vecino::Salta: break;
+            case Vecino::Anade: Anade(lista, vecino); break;
+            case Vecino::Para: return false;
+            }
+        }
+    }
+    return true;
+}
+template <class Lista, class Visita>
+bool Inunda(MallaMapa& malla, Lista& lista, int32_t primero, Visita&& visita)
+{
+    return Inunda(malla, lista, primero, visita, [](const TramoPoligono*) {});
 }
 
 // Whether the cylinder's or the outline's footprint covers the polygon, with the blocking rule.
@@ -269,6 +307,29 @@ bool IsContornoSobrePoligono(const PoligonoMapa* poligono, const Poligono2D& con
 
 // ---- Floods -------------------------------------------------------------------------------------
 
+namespace {
+
+// The flood of a footprint from `inicio`, a polygon it already accepts: the start marked, its own
+// edges tried against the footprint (a blocking edge clears `paso` and ends the flood), then
+// `visita` for each neighbour reached. Whether the flood was not stopped.
+template <class Visita>
+bool InundaHuella(const Huella& huella, PoligonoMapa* inicio, float limite, bool abiertoPermitido, int32_t& paso,
+                  Visita&& visita)
+{
+    MallaMapa& malla = GetMallaMapa();
+    malla.AvanzaMarcaPoligonos(inicio);
+    ListaTrabajo lista;
+    lista.Anade(inicio);
+    malla.MarcaPoligono(inicio);
+    if (huella.esCilindro)
+        TocaCirculoTramos(inicio, huella.centro, huella.radio, limite, paso, abiertoPermitido);
+    else
+        TocaContornoTramos(inicio, *huella.contorno, limite, paso, abiertoPermitido);
+    return paso != 0 && Inunda(malla, lista, 0, visita);
+}
+
+}  // namespace
+
 bool CompruebaPoligonosBajoVolumen(VolumenColision& volumen, const Vector3D& posicion, PoligonoMapa* inicio,
                                    int32_t angulo, FiltroPoligonoMapa filtro, const void* datos, float limite,
                                    bool abiertoPermitido)
@@ -278,31 +339,14 @@ bool CompruebaPoligonosBajoVolumen(VolumenColision& volumen, const Vector3D& pos
     Huella huella;
     if (!HuellaDe(volumen, posicion, angulo, huella)) return false;
     if (!filtro(inicio, datos)) return false;
-    MallaMapa& malla = GetMallaMapa();
-    malla.AvanzaMarcaPoligonos(inicio);
-    ListaTrabajo lista;
-    lista.Anade(inicio);
-    malla.MarcaPoligono(inicio);
     int32_t paso = 1;
-    if (huella.esCilindro)
-        TocaCirculoTramos(inicio, huella.centro, huella.radio, limite, paso, abiertoPermitido);
-    else
-        TocaContornoTramos(inicio, *huella.contorno, limite, paso, abiertoPermitido);
-    for (int32_t i = 0; paso && i < lista.GetCuenta(); ++i) {
-        const PoligonoMapa* p = lista[i];
-        const int32_t n = malla.GetNumTramos(p);
-        for (int32_t k = 0; paso && k < n; ++k) {
-            PoligonoMapa* vecino = malla.GetVecino(malla.GetTramo(p, k));
-            if (vecino == nullptr || malla.IsPoligonoMarcado(vecino)) continue;
-            malla.MarcaPoligono(vecino);
-            if (!huella.Cubre(vecino, limite, paso, abiertoPermitido) || !paso) continue;
-            if (!filtro(vecino, datos))
-                paso = 0;
-            else
-                lista.Anade(vecino);
-        }
-    }
-    return paso != 0;
+    return InundaHuella(huella, inicio, limite, abiertoPermitido, paso,
+                        [&](PoligonoMapa* vecino, const TramoPoligono*) {
+                            const bool cubre = huella.Cubre(vecino, limite, paso, abiertoPermitido);
+                            if (!paso) return Vecino::Para;
+                            if (!cubre) return Vecino::Salta;
+                            return filtro(vecino, datos) ? Vecino::Anade : Vecino::Para;
+                        });
 }
 
 bool CompruebaFlagsPoligonosBajoVolumen(VolumenColision& volumen, const Vector3D& posicion, PoligonoMapa* inicio,
@@ -314,32 +358,14 @@ bool CompruebaFlagsPoligonosBajoVolumen(VolumenColision& volumen, const Vector3D
     Huella huella;
     if (!HuellaDe(volumen, posicion, angulo, huella) || !CumpleFlags(inicio, &flags)) return false;
     MallaMapa& malla = GetMallaMapa();
-    malla.AvanzaMarcaPoligonos(inicio);
-    ListaTrabajo lista;
-    lista.Anade(inicio);
-    malla.MarcaPoligono(inicio);
     int32_t paso = 1;
-    if (huella.esCilindro)
-        TocaCirculoTramos(inicio, huella.centro, huella.radio, LIMITE_ESCALON_VOLUMEN, paso, true);
-    else
-        TocaContornoTramos(inicio, *huella.contorno, LIMITE_ESCALON_VOLUMEN, paso, true);
-    for (int32_t i = 0; paso && i < lista.GetCuenta(); ++i) {
-        const PoligonoMapa* p = lista[i];
-        const int32_t n = malla.GetNumTramos(p);
-        for (int32_t k = 0; paso && k < n; ++k) {
-            const TramoPoligono* tramo = malla.GetTramo(p, k);
-            PoligonoMapa* vecino = malla.GetVecino(tramo);
-            if (vecino == nullptr || malla.IsPoligonoMarcado(vecino)) continue;
-            malla.MarcaPoligono(vecino);
-            if (!huella.CubreSinPaso(vecino)) continue;
-            if ((malla.TieneGemelo(tramo) && malla.GetSalto(tramo) > LIMITE_ESCALON_VOLUMEN) ||
-                !CumpleFlags(vecino, &flags))
-                paso = 0;
-            else
-                lista.Anade(vecino);
-        }
-    }
-    return paso != 0;
+    return InundaHuella(huella, inicio, LIMITE_ESCALON_VOLUMEN, true, paso,
+                        [&](PoligonoMapa* vecino, const TramoPoligono* tramo) {
+                            if (!huella.CubreSinPaso(vecino)) return Vecino::Salta;
+                            if (malla.TieneGemelo(tramo) && malla.GetSalto(tramo) > LIMITE_ESCALON_VOLUMEN)
+                                return Vecino::Para;
+                            return CumpleFlags(vecino, &flags) ? Vecino::Anade : Vecino::Para;
+                        });
 }
 
 void RecogePoligonosBajoContorno(const Poligono2D& contorno, PoligonoMapa* inicio, CArrayDin<PoligonoMapa*>& poligonos,
@@ -351,22 +377,14 @@ void RecogePoligonosBajoContorno(const Poligono2D& contorno, PoligonoMapa* inici
     Anade(poligonos, inicio);
     malla.AvanzaMarcaPoligonos(inicio);
     malla.MarcaPoligono(inicio);
-    for (int32_t i = primero; i < poligonos.GetCuenta(); ++i) {
-        const PoligonoMapa* p = poligonos[i];
-        const int32_t n = malla.GetNumTramos(p);
-        for (int32_t k = 0; k < n; ++k) {
-            const TramoPoligono* tramo = malla.GetTramo(p, k);
-            PoligonoMapa* vecino = malla.GetVecino(tramo);
-            if (vecino == nullptr) {
-                if (tramoAbierto != nullptr && !*tramoAbierto && CruzaTramoContorno(tramo, contorno))
-                    *tramoAbierto = true;
-                continue;
-            }
-            if (malla.IsPoligonoMarcado(vecino)) continue;
-            malla.MarcaPoligono(vecino);
-            if (IsContornoSobrePoligono(vecino, contorno)) Anade(poligonos, vecino);
-        }
-    }
+    Inunda(
+        malla, poligonos, primero,
+        [&](PoligonoMapa* vecino, const TramoPoligono*) {
+            return IsContornoSobrePoligono(vecino, contorno) ? Vecino::Anade : Vecino::Salta;
+        },
+        [&](const TramoPoligono* tramo) {
+            if (tramoAbierto != nullptr && !*tramoAbierto && CruzaTramoContorno(tramo, contorno)) *tramoAbierto = true;
+        });
 }
 
 void RecogePoligonosBajoVolumen(VolumenColision& volumen, const Vector3D& posicion, PoligonoMapa* inicio,
@@ -385,22 +403,15 @@ void RecogePoligonosBajoVolumen(VolumenColision& volumen, const Vector3D& posici
     Anade(poligonos, inicio);
     malla.AvanzaMarcaPoligonos(inicio);
     malla.MarcaPoligono(inicio);
-    for (int32_t i = primero; i < poligonos.GetCuenta(); ++i) {
-        const PoligonoMapa* p = poligonos[i];
-        const int32_t n = malla.GetNumTramos(p);
-        for (int32_t k = 0; k < n; ++k) {
-            const TramoPoligono* tramo = malla.GetTramo(p, k);
-            PoligonoMapa* vecino = malla.GetVecino(tramo);
-            if (vecino == nullptr) {
-                if (tramoAbierto != nullptr && !*tramoAbierto && IsCirculoTocaTramo(tramo, centro, radio))
-                    *tramoAbierto = true;
-                continue;
-            }
-            if (malla.IsPoligonoMarcado(vecino)) continue;
-            malla.MarcaPoligono(vecino);
-            if (IsCirculoSobrePoligono(vecino, centro, radio)) Anade(poligonos, vecino);
-        }
-    }
+    Inunda(
+        malla, poligonos, primero,
+        [&](PoligonoMapa* vecino, const TramoPoligono*) {
+            return IsCirculoSobrePoligono(vecino, centro, radio) ? Vecino::Anade : Vecino::Salta;
+        },
+        [&](const TramoPoligono* tramo) {
+            if (tramoAbierto != nullptr && !*tramoAbierto && IsCirculoTocaTramo(tramo, centro, radio))
+                *tramoAbierto = true;
+        });
 }
 
 bool RecogePoligonosLibresBajoVolumen(VolumenColision& volumen, const Vector3D& posicion, PoligonoMapa* inicio,
@@ -414,17 +425,12 @@ bool RecogePoligonosLibresBajoVolumen(VolumenColision& volumen, const Vector3D& 
     malla.MarcaPoligono(inicio);
     int32_t paso = 1;
     if (huella.Cubre(inicio, LIMITE_ESCALON_VOLUMEN, paso, false) && paso) Anade(poligonos, inicio);
-    for (int32_t i = primero; paso && i < poligonos.GetCuenta(); ++i) {
-        const PoligonoMapa* p = poligonos[i];
-        const int32_t n = malla.GetNumTramos(p);
-        for (int32_t k = 0; paso && k < n; ++k) {
-            PoligonoMapa* vecino = malla.GetVecino(malla.GetTramo(p, k));
-            if (vecino == nullptr || malla.IsPoligonoMarcado(vecino)) continue;
-            malla.MarcaPoligono(vecino);
-            if (huella.Cubre(vecino, LIMITE_ESCALON_VOLUMEN, paso, false) && paso) Anade(poligonos, vecino);
-        }
-    }
-    if (paso) return true;
+    if (paso && Inunda(malla, poligonos, primero, [&](PoligonoMapa* vecino, const TramoPoligono*) {
+            const bool cubre = huella.Cubre(vecino, LIMITE_ESCALON_VOLUMEN, paso, false);
+            if (!paso) return Vecino::Para;
+            return cubre ? Vecino::Anade : Vecino::Salta;
+        }))
+        return true;
     poligonos.Trunca(primero);
     return false;
 }

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "base/CArrayDin.h"
 #include "base/Poligono2D.h"
 #include "base/Vectores.h"

@@ -31,10 +31,11 @@ float ParametroEnTramo(const TramoPoligono& e, Punto2D p)
 void PonArista(const ReferenciaSolido& s, int32_t indice, float arista[4])
 {
     Bicho* b = s.GetBicho();
-    if (b == nullptr || indice < 0 || b->volumenColision == nullptr ||
-        b->volumenColision->GetTipo() != VOLUMEN_POLIGONO)
+    if (b == nullptr || indice < 0 || b->GetVolumenColision() == nullptr ||
+        b->GetVolumenColision()->GetTipo() != VOLUMEN_POLIGONO)
         return;
-    const Poligono2D& c = b->volumenColision->GetPoligonoMundo(b->posicion, static_cast<int32_t>(b->angulo));
+    const Poligono2D& c =
+        b->GetVolumenColision()->GetPoligonoMundo(b->GetPosicion(), static_cast<int32_t>(b->GetAngulo()));
     if (c.cuenta == 0 || static_cast<uint32_t>(indice) >= c.cuenta) return;
     const VerticePoligono2D& a = c.vertices[indice];
     const VerticePoligono2D& z = c.vertices[(indice + 1) % c.cuenta];
@@ -137,15 +138,15 @@ size_t CreadorTramosPared::GetMemoria() const
 void CreadorTramosPared::AnadeBicho(Bicho* b)
 {
     if (b == nullptr) return;
-    b->posicionAnterior.x += 1.0f;
+    b->MarcaPosicionCambiada();
     salidos.erase(std::remove(salidos.begin(), salidos.end(), b), salidos.end());
-    if (b->poligono != nullptr) RegistraGeometria(b->poligono->geometria);
+    if (b->GetPoligono() != nullptr) RegistraGeometria(b->GetPoligono()->geometria);
 }
 
 void CreadorTramosPared::QuitaBicho(Bicho* b)
 {
     if (b == nullptr) return;
-    b->posicionAnterior.x += 1.0f;
+    b->MarcaPosicionCambiada();
     if (std::find(salidos.begin(), salidos.end(), b) == salidos.end()) salidos.push_back(b);
 }
 
@@ -265,8 +266,8 @@ void CreadorTramosPared::BorraEstado(Bicho* b)
 bool CreadorTramosPared::Toma(Bicho* b, std::vector<Bicho*>& lista)
 {
     // The bicho's wall-builder word holds the update that last took it.
-    if (b->palabraCreadorTramos == numActualizacion) return false;
-    b->palabraCreadorTramos = numActualizacion;
+    if (b->GetPalabraCreadorTramos() == numActualizacion) return false;
+    b->SetPalabraCreadorTramos(numActualizacion);
     lista.push_back(b);
     return true;
 }
@@ -274,12 +275,12 @@ bool CreadorTramosPared::Toma(Bicho* b, std::vector<Bicho*>& lista)
 void CreadorTramosPared::RecogeAfectados(Bicho* b, std::vector<Bicho*>& lista)
 {
     if (!Toma(b, lista)) return;
-    if (b->volumenColision == nullptr || b->poligono == nullptr) return;
-    RegistraGeometria(b->poligono->geometria);
+    if (b->GetVolumenColision() == nullptr || b->GetPoligono() == nullptr) return;
+    RegistraGeometria(b->GetPoligono()->geometria);
     CArrayDin<PoligonoMapa*>& bajo = bajoVolumen;
     bajo.Trunca(0);
-    RecogePoligonosBajoVolumen(*b->volumenColision, b->posicion, b->poligono, static_cast<int32_t>(b->angulo), bajo,
-                               nullptr);
+    RecogePoligonosBajoVolumen(*b->GetVolumenColision(), b->GetPosicion(), b->GetPoligono(),
+                               static_cast<int32_t>(b->GetAngulo()), bajo, nullptr);
     for (int32_t i = 0; i < bajo.GetCuenta(); ++i) {
         PoligonoMapa* p = bajo[i];
         if (!(p->flags & POLIGONO_HAY_BICHOS_ESQUIVAR)) continue;
@@ -355,14 +356,15 @@ void CreadorTramosPared::Actualiza(Bicho* const* esqu, int32_t numEsqu)
         AvanzaMarcasPoligonos();
         referencia.SetBicho(b);
         estadoActual = estado;
-        if (b->volumenColision != nullptr && b->poligono != nullptr && b->poligono->geometria != nullptr) {
-            if (b->volumenColision->GetTipo() == VOLUMEN_CILINDRO)
+        if (b->GetVolumenColision() != nullptr && b->GetPoligono() != nullptr &&
+            b->GetPoligono()->geometria != nullptr) {
+            if (b->GetVolumenColision()->GetTipo() == VOLUMEN_CILINDRO)
                 ProcesaCilindro(b);
-            else if (b->volumenColision->GetTipo() == VOLUMEN_POLIGONO)
+            else if (b->GetVolumenColision()->GetTipo() == VOLUMEN_POLIGONO)
                 ProcesaPoligono(b);
         }
-        b->posicionAnterior = b->posicion;
-        b->anguloAnterior = b->angulo;
+        b->SetPosicionAnterior(b->GetPosicion());
+        b->SetAnguloAnterior(b->GetAngulo());
         procesados.push_back(b);
     }
     referencia.Vacia();
@@ -457,10 +459,10 @@ void CreadorTramosPared::CubreTramo(TramoPoligono* e, std::vector<PoligonoMapa*>
 
 void CreadorTramosPared::ProcesaCilindro(Bicho* b)
 {
-    const float r = b->volumenColision->GetRadio();
+    const float r = b->GetVolumenColision()->GetRadio();
     const float r2 = r * r;
-    const Punto2D c{b->posicion.x, b->posicion.y};
-    trabajo.assign(1, b->poligono);
+    const Punto2D c{b->GetPosicion().x, b->GetPosicion().y};
+    trabajo.assign(1, b->GetPoligono());
     cubiertos.clear();
     for (size_t w = 0; w < trabajo.size(); ++w) {
         PoligonoMapa* q = trabajo[w];
@@ -527,14 +529,16 @@ void CreadorTramosPared::RecorreArista(PoligonoMapa* desde, const float u[2], co
 
 void CreadorTramosPared::ProcesaPoligono(Bicho* b)
 {
-    const Poligono2D& contorno = b->volumenColision->GetPoligonoMundo(b->posicion, static_cast<int32_t>(b->angulo));
+    const Poligono2D& contorno =
+        b->GetVolumenColision()->GetPoligonoMundo(b->GetPosicion(), static_cast<int32_t>(b->GetAngulo()));
     const uint32_t n = contorno.cuenta;
-    GeometriaEscenario* g = b->poligono->geometria;
+    GeometriaEscenario* g = b->GetPoligono()->geometria;
     cubiertos.clear();
     if (n > 0) {
-        const Punto2D centro{b->posicion.x, b->posicion.y};
+        const Punto2D centro{b->GetPosicion().x, b->GetPosicion().y};
         auto poligonoDe = [&](uint32_t i) {
-            return g->GetPoligonoSegmento(centro, Punto2D{contorno.vertices[i].x, contorno.vertices[i].y}, b->poligono);
+            return g->GetPoligonoSegmento(centro, Punto2D{contorno.vertices[i].x, contorno.vertices[i].y},
+                                          b->GetPoligono());
         };
         // Walking a clockwise outline the solid lies on the right: an edge crossed going out of
         // the polygon walked from is free beyond the crossing. An anticlockwise outline swaps it.
@@ -559,9 +563,9 @@ void CreadorTramosPared::ProcesaPoligono(Bicho* b)
             c = d;
         }
     }
-    if (!IsVisitado(b->poligono)) {
-        Visita(b->poligono);
-        Ocupa(b->poligono);
+    if (!IsVisitado(b->GetPoligono())) {
+        Visita(b->GetPoligono());
+        Ocupa(b->GetPoligono());
     }
     for (PoligonoMapa* p : cubiertos) {
         if (IsVisitado(p)) continue;

@@ -19,7 +19,7 @@
 
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Geometria/TramoPared.h"
-#include "Juego/Mundo/ServiciosMundo.h"
+#include "Juego/Mapa/ServiciosMundo.h"
 #include "base/CArrayDin.h"
 
 class Bicho;

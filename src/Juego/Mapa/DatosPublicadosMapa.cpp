@@ -4,15 +4,15 @@
 
 const DatosValla* GetDatosValla(const Bicho* bicho)
 {
-    if (bicho == nullptr || bicho->tipoCompor != COMPOR_VALLA) return nullptr;
-    return static_cast<const DatosValla*>(bicho->datosTipo);
+    if (bicho == nullptr || bicho->GetTipoCompor() != COMPOR_VALLA) return nullptr;
+    return static_cast<const DatosValla*>(bicho->GetDatosTipo());
 }
 
 const DatosEscala* GetDatosEscala(const Bicho* bicho, bool gancho)
 {
     if (bicho == nullptr) return nullptr;
-    const int32_t t = bicho->tipoCompor;
+    const int32_t t = bicho->GetTipoCompor();
     const bool vale =
         gancho ? t == COMPOR_GANCHO : (t == COMPOR_ESCALA || t == COMPOR_ESCALA_B || t == COMPOR_ESCALA_C);
-    return vale ? static_cast<const DatosEscala*>(bicho->datosTipo) : nullptr;
+    return vale ? static_cast<const DatosEscala*>(bicho->GetDatosTipo()) : nullptr;
 }

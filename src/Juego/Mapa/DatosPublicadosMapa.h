@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Juego/Bichos/DatosValla.h"
+#include "Juego/Mapa/DatosValla.h"
 
 class Bicho;
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -496,7 +497,7 @@ bool DescripcionFachada::IsBichoEnFachada(const Bicho* b) const
 int32_t DescripcionFachada::APosicionFachadaBicho(const Bicho* b, PuntoFachada* salida) const
 {
     if (b == nullptr || salida == nullptr || mapa == nullptr) return 1;
-    const float p[3] = {b->posicion.x, b->posicion.y, b->posicion.z};
+    const float p[3] = {b->GetPosicion().x, b->GetPosicion().y, b->GetPosicion().z};
     *salida = mapa->APosicionFachada(p);
     return 0;
 }

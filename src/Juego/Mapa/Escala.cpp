@@ -6,10 +6,11 @@
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"
 #include "Juego/Mapa/DatosPublicadosMapa.h"
 #include "Juego/Mapa/FormaCilindro.h"
-#include "Juego/Mapa/Pruebas2D.h"
+#include "Juego/Geometria/Pruebas2D.h"
 #include "base/AngulosBinarios.h"
 #include "base/PuntoEnPoligono.h"
 #include "data/GrabaCarga.h"
@@ -67,7 +68,7 @@ int32_t Escala::Enlaza(Bicho* nuevo)
     alturaCaja = ALTURA_CAJA_ESCALA;
     radioCaja = RADIO_CAJA_ESCALA;
     if (d->IsRecogida(IsGancho())) {
-        angulo = static_cast<int32_t>(nuevo->angulo);
+        angulo = static_cast<int32_t>(nuevo->GetAngulo());
         return 0;
     }
     int32_t resultado = 1;
@@ -75,7 +76,7 @@ int32_t Escala::Enlaza(Bicho* nuevo)
         longitud = d->longitud;
         resultado = 0;
     }
-    angulo = d->anguloPropio ? static_cast<int32_t>(nuevo->angulo)
+    angulo = d->anguloPropio ? static_cast<int32_t>(nuevo->GetAngulo())
                              : RadianesAUnidades(std::atan2(d->direccion[1], -d->direccion[0]));
     CalculaRadio();
     return resultado;
@@ -87,7 +88,7 @@ bool Escala::IsDeFrente(const GETransformacion& vista) const
     if (d == nullptr) return false;
     float e1 = d->direccion[1], e2 = -d->direccion[0];
     if (d->anguloPropio) {
-        const double a = UnidadesARadianes(static_cast<int32_t>(bicho->angulo));
+        const double a = UnidadesARadianes(static_cast<int32_t>(bicho->GetAngulo()));
         e1 = static_cast<float>(-std::sin(a));
         e2 = static_cast<float>(-std::cos(a));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "base/PuntoEnPoligono.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"
 #include "base/PuntoEnPoligono.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/DatosPublicadosMapa.h"
 #include "base/PuntoEnPoligono.h"
 #include "data/GrabaCarga.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
-#include "Juego/Mundo/SueloMundo.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mapa/MallaMapa.h"
 #include "base/AngulosBinarios.h"
 #include "base/PuntoEnPoligono.h"

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
 #include "base/CLista.h"
 
 class FlujoGrabaCarga;

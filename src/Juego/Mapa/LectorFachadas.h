@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Juego/Mapa/ServiciosFachada.h"
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
 
 class LectorFachadas : public LectorSeccionMundo, public ServiciosFachada {
 public:

@@ -6,7 +6,7 @@
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"
-#include "Juego/Mapa/Pruebas2D.h"
+#include "Juego/Geometria/Pruebas2D.h"
 #include "base/AngulosBinarios.h"
 #include "base/PuntoEnPoligono.h"
 #include "data/GrabaCarga.h"

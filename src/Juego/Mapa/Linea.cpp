@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Mapa/CableDinamico.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"
 #include "Juego/Mapa/MallaMapa.h"
 #include "base/PuntoEnPoligono.h"
 #include "data/GrabaCarga.h"
-
-FuncionExtremosCable g_ExtremosCableDinamico = nullptr;
 
 namespace {
 
@@ -45,7 +45,7 @@ int32_t Linea::Inicializa()
 bool Linea::GetCuadrilatero(const GETransformacion& vista, ArrayPuntosPequeno& salida) const
 {
     float a[3], b[3];
-    if (cable == nullptr || g_ExtremosCableDinamico == nullptr || !g_ExtremosCableDinamico(cable, a, b)) return false;
+    if (cable == nullptr || !cable->GetExtremos(a, b)) return false;
     const float nx = -(b[1] - a[1]), ny = b[0] - a[0];
     const float l = std::sqrt(nx * nx + ny * ny);
     const float n[2] = {l > 0.0f ? nx / l : 0.0f, l > 0.0f ? ny / l : 0.0f};
@@ -75,7 +75,7 @@ bool Linea::GetPuntoBajoPantalla(PuntoPantalla punto, const GETransformacion& vi
                                  PoligonoMapa** poligono, Vector3D* salida2, PoligonoMapa** poligono2)
 {
     float a[3], b[3];
-    if (cable == nullptr || g_ExtremosCableDinamico == nullptr || !g_ExtremosCableDinamico(cable, a, b)) return false;
+    if (cable == nullptr || !cable->GetExtremos(a, b)) return false;
     const float s[2] = {static_cast<float>(punto.x), static_cast<float>(punto.y)};
     float p1[3], p2[3];
     vista.Desproyecta(p1, s, ALTURA_RAYO);

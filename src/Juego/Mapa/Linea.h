@@ -1,8 +1,8 @@
 // A wall that is the line of a stretched run-time cable: a band 16 units wide around the cable on
 // the screen, and the point of the cable under the cursor. It has no zone of its own.
 //
-// The run-time cables are built elsewhere; the line reads their two end points through
-// `g_ExtremosCableDinamico`, which that part fills. While it is absent, no line can be hit.
+// The line reads the two end points of its run-time cable; while the cable is unconfigured the
+// line cannot be hit.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,6 @@
 #include "Juego/Mapa/Area.h"
 
 class CableDinamico;
-
-// The two end points of a run-time cable; false when it has none.
-using FuncionExtremosCable = bool (*)(const CableDinamico* cable, float a[3], float b[3]);
-extern FuncionExtremosCable g_ExtremosCableDinamico;
 
 class Linea : public Area {
 public:

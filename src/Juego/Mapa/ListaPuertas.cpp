@@ -1,6 +1,6 @@
 #include "Juego/Mapa/ListaPuertas.h"
 
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CompararTextos.h"
 #include "data/NodoDatos.h"

@@ -8,7 +8,6 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
-#include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/SegmentosVolumen.h"
 #include "Juego/Mundo/Mundo.h"
 
@@ -118,8 +117,3 @@ PoligonoMapa* MallaEscenarios::GetPoligonoDestino(GeometriaEscenario* g, const V
 }
 
 MallaEscenarios& GetMallaEscenarios() { return s_malla; }
-
-void ConectaGeometriaMapa()
-{
-    GeometriaEscenario::PonFuncionesRejillaColision({&CreaRejillaColision, &LiberaRejillaColision});
-}

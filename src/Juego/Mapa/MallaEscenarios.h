@@ -1,9 +1,6 @@
 // The map geometry's face over the scenes the sector reader builds: the world's scene geometries,
 // their floor polygons and their edges, read straight from those records. It is the face in use
 // unless a test hands over another one.
-//
-// `ConectaGeometriaMapa` plugs the map geometry into the scene geometry: the scenes make and free
-// their collision grids through it.
 #pragma once
 
 #include "Juego/Mapa/MallaMapa.h"
@@ -44,6 +41,3 @@ public:
 
 // The one face over the scenes.
 MallaEscenarios& GetMallaEscenarios();
-
-// Once at start-up (and again harmlessly): the collision-grid makers.
-void ConectaGeometriaMapa();

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/FlagsMovimiento.h"
+#include "Juego/Comun/FlagsMovimiento.h"
 
 class PoligonoMapa;
 class TramoPoligono;

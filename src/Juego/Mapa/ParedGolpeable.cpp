@@ -1,5 +1,6 @@
 #include "Juego/Mapa/ParedGolpeable.h"
 
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/Mampara.h"
 #include "Juego/Mapa/ParedGolpeableDatos.h"
 #include "Juego/Registros/Registros.h"

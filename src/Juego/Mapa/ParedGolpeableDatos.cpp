@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <new>
 
-#include "Juego/Mundo/SueloMundo.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 

@@ -5,7 +5,8 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
-#include "Juego/Mundo/SueloMundo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mundo/Mundo.h"
 #include "base/CompararTextos.h"
@@ -157,11 +158,11 @@ void PosicionNombrada::BuscaZona()
 void PosicionNombrada::AbreTransfer()
 {
     if (transfer == nullptr) return;
-    if (transfer->tipoCompor == TIPO_COMPOR_VENTANA) {
+    if (transfer->GetTipoCompor() == TIPO_COMPOR_VENTANA) {
         if (g_ventanas.abre != nullptr && g_ventanas.isAbierta != nullptr && !g_ventanas.isAbierta(transfer))
             g_ventanas.abre(transfer);
-    } else if (transfer->tipoCompor == TIPO_COMPOR_PUERTA && transfer->datosTipo != nullptr) {
-        auto* puerta = static_cast<DatosPuerta*>(transfer->datosTipo);
+    } else if (transfer->GetTipoCompor() == TIPO_COMPOR_PUERTA && transfer->GetDatosTipo() != nullptr) {
+        auto* puerta = static_cast<DatosPuerta*>(transfer->GetDatosTipo());
         if (!puerta->IsAbierta()) puerta->Abre();
     }
 }
@@ -169,10 +170,10 @@ void PosicionNombrada::AbreTransfer()
 void PosicionNombrada::CierraTransfer()
 {
     if (transfer == nullptr) return;
-    if (transfer->tipoCompor == TIPO_COMPOR_VENTANA) {
+    if (transfer->GetTipoCompor() == TIPO_COMPOR_VENTANA) {
         if (g_ventanas.cierra != nullptr) g_ventanas.cierra(transfer);
-    } else if (transfer->tipoCompor == TIPO_COMPOR_PUERTA && transfer->datosTipo != nullptr) {
-        static_cast<DatosPuerta*>(transfer->datosTipo)->Cierra();
+    } else if (transfer->GetTipoCompor() == TIPO_COMPOR_PUERTA && transfer->GetDatosTipo() != nullptr) {
+        static_cast<DatosPuerta*>(transfer->GetDatosTipo())->Cierra();
     }
 }
 
@@ -236,7 +237,8 @@ void PosicionNombrada::TomaPosicionDeTransfer()
     if (transfer == nullptr) return;
     for (int32_t e : ESTADOS_VENTANA) {
         if (estado == e) {
-            posicion = {transfer->posicion.x, transfer->posicion.y, transfer->posicion.z, transfer->poligono};
+            posicion = {transfer->GetPosicion().x, transfer->GetPosicion().y, transfer->GetPosicion().z,
+                        transfer->GetPoligono()};
             return;
         }
     }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mapa/BancoPosiciones.h"
 
 class Bicho;
 class FlujoGrabaCarga;

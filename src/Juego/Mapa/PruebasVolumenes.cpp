@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
-#include "Juego/Mapa/Pruebas2D.h"
+#include "Juego/Geometria/Pruebas2D.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "base/AngulosBinarios.h"
 

@@ -17,6 +17,7 @@
 #include "base/CArrayDin.h"
 #include "base/Vectores.h"
 #include "data/GEReservaLineal.h"
+#include "Juego/Geometria/RejillasColisionEscena.h"
 
 class Bicho;
 class Dummy;
@@ -144,7 +145,3 @@ private:
     int32_t numSueltos = 0;
     CArrayDin<Entrada> entradas;
 };
-
-// How a scene geometry makes (null on failure) and frees its grids.
-RejillaColision* CreaRejillaColision(float minimoX, float minimoY, float maximoX, float maximoY);
-void LiberaRejillaColision(RejillaColision* rejilla);

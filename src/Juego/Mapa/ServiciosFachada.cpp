@@ -19,7 +19,7 @@ const AltaGrupoCara ALTAS[] = {
 
 }  // namespace
 
-int32_t ServiciosFachada::GetTipoCompor(const Bicho* b) { return b != nullptr ? b->tipoCompor : -1; }
+int32_t ServiciosFachada::GetTipoCompor(const Bicho* b) { return b != nullptr ? b->GetTipoCompor() : -1; }
 
 bool ServiciosFachada::TieneAnimacion(Bicho* bicho, const char* nombre)
 {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "base/AngulosBinarios.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"

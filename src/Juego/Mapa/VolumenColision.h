@@ -17,6 +17,7 @@
 #include "base/ArrayPuntos.h"
 #include "base/Poligono2D.h"
 #include "base/Vectores.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 class FlujoGrabaCarga;
 class NodoDatos;

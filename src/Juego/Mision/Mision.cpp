@@ -15,7 +15,7 @@
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/MisionServiciosMundo.h"
 #include "Juego/Mision/RegistroBriefing.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/SeleccionPanel.h"
@@ -31,6 +31,50 @@
 
 Mision* g_Mision = nullptr;
 TablaTextos* g_TablaTextosMision = nullptr;
+
+ConsultasMision* GetConsultasMision() { return g_Mision; }
+
+const ConsultasVisor* Mision::GetVisorPrincipal() const
+{
+    const V_Visor* visor = Visores != nullptr ? Visores->GetVisor(0) : nullptr;
+    return visor != nullptr && visor->GetRender3D() != nullptr ? visor : nullptr;
+}
+
+int32_t Mision::GetEscenarioActivo() const { return Visores != nullptr ? Visores->GetEscenarioActivo() : -1; }
+
+MisionIntendencia* GetMisionIntendencia() { return g_Mision; }
+
+void Mision::ConsultaPantalla(uint32_t codigo) { App().ConsultaPantalla(codigo); }
+
+void Mision::AvisaEventoMision(uint32_t codigo)
+{
+    if (InterfazJuego* interfaz = GetInterfaz()) interfaz->AvisaEvento(codigo);
+    if (RegistroBriefing* briefing = GetBriefing()) briefing->Evento(codigo);
+}
+
+std::optional<int32_t> Mision::GetPiezasColeccionario() const
+{
+    ColeccionarioJuego* libro = GetColeccionario();
+    if (libro == nullptr || !libro->HayPaginas()) return std::nullopt;
+    return libro->GetNumPiezas();
+}
+
+void Mision::MuestraInterludio(const EventoInterludio& interludio)
+{
+    if (GestorVisores* visores = GetVisores()) {
+        visores->OrdenaYSitua(0, true, GERect{});
+        if (V_Visor* principal = visores->GetVisor(0))
+            principal->SetEscenario(interludio.escenario, interludio.posCamara, interludio.camara,
+                                    interludio.inclinacion, interludio.anguloCamara, interludio.zoom, nullptr, false);
+    }
+    App().PideInterludio(interludio.fichero, interludio.posVentana[0], interludio.posVentana[1]);
+}
+
+void Mision::ReiniciaCamaraEscenario(int32_t escenario)
+{
+    V_Visor* visor = Visores != nullptr ? Visores->GetVisorBajoRaton() : nullptr;
+    if (visor != nullptr && visor->GetNumEscenario() == escenario) visor->ReiniciaCamara();
+}
 
 namespace {
 
@@ -62,7 +106,7 @@ Mision::~Mision()
 {
     if (Cargada) Libera();
     Notificaciones.clear();
-    if (GetRelojMision() == this) PonRelojMision(nullptr);
+    InstalacionJuego::RetiraRelojMision(this);
 }
 
 void Mision::SetAplicacion(AplicacionMision* a)
@@ -141,7 +185,7 @@ void Mision::Libera()
     LiberaDespachador();
     LibreriasInterfaz.reset();
     LibreriasCaras.reset();
-    if (g_TablaTextosMision == TextosMision.get()) g_TablaTextosMision = nullptr;
+    InstalacionJuego::RetiraTextosMision(TextosMision.get());
     TextosMision.reset();
     Secuencias.reset();
     Datos.reset();
@@ -152,7 +196,7 @@ void Mision::Libera()
     Ventanas.reset();
     if (MundoPropio) {
         MundoPropio->Libera();
-        if (g_Mundo == MundoPropio.get()) g_Mundo = nullptr;
+        InstalacionJuego::RetiraMundo(MundoPropio.get());
         MundoPropio.reset();
         // The mission's representations and model buffers go after the world.
         InstalacionJuego::Instancia().TerminaMision();
@@ -163,11 +207,11 @@ void Mision::Libera()
     EstadoCargado.reset();
     Briefing.reset();
     Tutorial.reset();
-    if (GEParteEfecto::ondasMision == Ondas.get()) GEParteEfecto::ondasMision = nullptr;
+    InstalacionJuego::RetiraOndasMision(Ondas.get());
     Ondas.reset();
     LibreriasDinamicas.Libera();
     ImagenContornoLupa = ImagenParapeto = nullptr;
-    if (GetRelojMision() == this) PonRelojMision(nullptr);
+    InstalacionJuego::RetiraRelojMision(this);
     Cargada = 0;
 }
 
@@ -387,5 +431,5 @@ void Mision::CreaAyudanteRed()
     if (ondas->Crea(*LibreriasInterfaz) != 0) return;
     ondas->PreparaTablas();
     Ondas = std::move(ondas);
-    GEParteEfecto::ondasMision = Ondas.get();
+    InstalacionJuego::PublicaOndasMision(Ondas.get());
 }

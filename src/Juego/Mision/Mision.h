@@ -30,8 +30,10 @@
 #include <vector>
 
 #include "Juego/Animadores/LibreriasGraficas.h"
+#include "Juego/Bichos/ConsultasMision.h"
+#include "Juego/Intendencia/MisionIntendencia.h"
 #include "Juego/Mision/PartesMision.h"
-#include "Juego/Mundo/ServiciosMundo.h"
+#include "Juego/Mapa/ServiciosMundo.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "utils/EventoInput.h"
 
@@ -62,13 +64,6 @@ struct PuntoCursor;
 struct RegistroCreacionVisor;
 
 constexpr int32_t TAM_TEXTO_MISION = 260;
-
-// Bits of the mission's request word (`GetPeticionesMision`) that switch highlights on: the items,
-// the enemies in every scenario, and the enemies of the requested scenario only
-// (`GetEscenarioPedido`).
-constexpr uint32_t PETICION_RESALTE_OBJETOS = 0x1;
-constexpr uint32_t PETICION_RESALTE_ENEMIGOS = 0x4;
-constexpr uint32_t PETICION_RESALTE_ENEMIGOS_ESCENARIO = 0x8;
 
 // A camera record of the mission file ("VISORES", "VISOR_POR_DEFECTO"); also its saved form (28
 // bytes). The largest finite float in the inclination or the angle means "not given".
@@ -105,7 +100,7 @@ struct EstadoCargadoMision {
     uint8_t valor = 0;
 };
 
-class Mision : public GERelojMision {
+class Mision : public GERelojMision, public ConsultasMision, public MisionIntendencia {
 public:
     Mision();
     ~Mision() override;
@@ -174,9 +169,9 @@ public:
     void TerminaConPuntuacion(const char* texto, const int32_t valores[9]);
 
     // ---- Developer switches ----
-    bool IsInvulnerable() const;
+    bool IsInvulnerable() const override;
     bool IsInvulnerableProtas() const;
-    bool IsSinChequeoDistancia() const;
+    bool IsSinChequeoDistancia() const override;
     bool IsACubierto() const;
 
     // ---- Notifications ----
@@ -225,15 +220,15 @@ public:
     const char* GetTutorial() const { return Tutorial ? Tutorial->c_str() : nullptr; }
 
     // ---- Reading ----
-    const char* GetNombre() const { return Nombre; }
+    const char* GetNombre() const override { return Nombre; }
     const char* GetCarpeta() const { return Carpeta; }
     const char* GetFicheroTextos() const { return FicheroTextos; }
     const char* GetManualLibreta() const { return ManualLibreta; }
     const char* GetBmpLibreta() const { return BmpLibreta; }
     int32_t GetTicksMision() const { return TicksMision; }
     int32_t GetTicksPorSegundo() const { return TicksPorSegundo; }
-    int32_t GetPintadas() const { return Pintadas; }
-    uint32_t GetPeticionesMision() const { return PeticionesMision; }
+    int32_t GetPintadas() const override { return Pintadas; }
+    uint32_t GetPeticionesMision() const override { return PeticionesMision; }
     const RegistroCamara& GetCamaraInicial() const { return CamaraInicial; }
     const RegistroCamara& GetCamaraPorDefecto() const { return CamaraPorDefecto; }
     const int32_t* GetLibretaP0() const { return LibretaP0; }
@@ -248,14 +243,14 @@ public:
     void SetPintaActiva(uint8_t v) { PintaActiva = v; }
     uint8_t GetPunteroPendiente() const { return PunteroPendiente; }
     void SetPunteroPendiente(uint8_t v) { PunteroPendiente = v; }
-    int32_t GetEscenarioPedido() const { return EscenarioPedido; }
-    // The data-file macro table: the data files read while the mission loads and the items made
-    // while it runs use it; a load or a saved game starts it anew.
-    TablaMacros* GetMacros() const { return Macros.get(); }
+    int32_t GetEscenarioPedido() const override { return EscenarioPedido; }
+    TablaMacros* GetMacros() const override { return Macros.get(); }
     void SetEscenarioPedido(int32_t e) { EscenarioPedido = e; }
     // The mission's world (the one `g_Mundo` names while the mission runs); null when not loaded.
     Mundo* GetMundo() const { return MundoPropio.get(); }
     GestorVisores* GetVisores() const { return Visores.get(); }
+    const ConsultasVisor* GetVisorPrincipal() const override;
+    int32_t GetEscenarioActivo() const override;
     GestorVentanas* GetVentanas() const { return Ventanas.get(); }
     ListaMusicas* GetMusica() const { return Musica.get(); }
     DatosMision* GetDatos() const { return Datos.get(); }
@@ -265,6 +260,12 @@ public:
     ListaLibreriasGraficas& GetLibreriasDinamicas() { return LibreriasDinamicas; }
     InterfazJuego* GetInterfaz() const { return Interfaz.get(); }
     ColeccionarioJuego* GetColeccionario() const { return Coleccionario.get(); }
+    // What the mission logic asks of the mission (MisionIntendencia.h).
+    void ConsultaPantalla(uint32_t codigo) override;
+    void AvisaEventoMision(uint32_t codigo) override;
+    std::optional<int32_t> GetPiezasColeccionario() const override;
+    void MuestraInterludio(const EventoInterludio& interludio) override;
+    void ReiniciaCamaraEscenario(int32_t escenario) override;
     GEImagen* GetImagenContornoLupa() const { return ImagenContornoLupa; }
     GEImagen* GetImagenParapeto() const { return ImagenParapeto; }
     // The parts skipped by the last load or saved-game load because they are not built.

@@ -6,7 +6,7 @@
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mision/RegistroBriefing.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Vistas/GestorVisores.h"

@@ -15,9 +15,9 @@
 #include "Juego/Mision/PantallaCarga.h"
 #include "Juego/Mision/ProgresoCampana.h"
 #include "Juego/Mision/RegistroBriefing.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Sonido/ListaMusicas.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -213,9 +213,9 @@ int32_t Mision::CreaPartes()
 {
     PartesMision& partes = GetPartesMision();
     TextosMision = std::make_unique<TablaTextos>();
-    g_TablaTextosMision = TextosMision.get();
+    InstalacionJuego::PublicaTextosMision(TextosMision.get());
     MundoPropio = std::make_unique<Mundo>();
-    g_Mundo = MundoPropio.get();
+    InstalacionJuego::PublicaMundo(MundoPropio.get());
     MundoPropio->SetServicios(ServiciosMundo.get());
     if (InstalacionJuego::Instancia().PreparaMundo(*MundoPropio) != 0) return 1;
     Interfaz = partes.CreaInterfaz();
@@ -385,7 +385,7 @@ int32_t Mision::Carga(const char* carpeta, const char* nombre)
     }
     if (Cargada) {
         PrecargaSonidosAcciones();
-        PonRelojMision(this);
+        InstalacionJuego::PublicaRelojMision(this);
     }
     App().SetCursorVisible(true);
     return Cargada ? 0 : 1;

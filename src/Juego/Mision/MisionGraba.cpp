@@ -11,6 +11,7 @@
 #include "EngineGrafico/Grafico2D/GEConjuntoLibrerias.h"
 #include "Juego/Animadores/Secuencias3d.h"
 #include "Juego/Bichos/Acciones.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/DatosMision.h"
@@ -294,7 +295,7 @@ int32_t Mision::CargaPartida(const char* fichero)
     }
     if (Cargada) {
         PrecargaSonidosAcciones();
-        PonRelojMision(this);
+        InstalacionJuego::PublicaRelojMision(this);
     }
     if (g_PantallaCarga) {
         g_PantallaCarga->Termina();

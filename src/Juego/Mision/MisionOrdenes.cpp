@@ -4,6 +4,7 @@
 
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Ordenes/AtajosTeclado.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/SeleccionPanel.h"
@@ -43,13 +44,13 @@ void Mision::ConectaSeleccion()
     Seleccion->Instala();
     if (Visores) {
         VistaPrincipal = std::make_unique<VistaPrincipalJuego>(*Visores, *Seleccion);
-        g_VistaPrincipal = VistaPrincipal.get();
+        InstalacionJuego::PublicaVistaPrincipal(VistaPrincipal.get());
     }
 }
 
 void Mision::DesconectaSeleccion()
 {
-    if (VistaPrincipal && g_VistaPrincipal == VistaPrincipal.get()) g_VistaPrincipal = nullptr;
+    if (VistaPrincipal) InstalacionJuego::RetiraVistaPrincipal(VistaPrincipal.get());
     VistaPrincipal.reset();
     Seleccion.reset();
 }

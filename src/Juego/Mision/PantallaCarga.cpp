@@ -1,4 +1,5 @@
 #include "Juego/Mision/PantallaCarga.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -77,7 +78,7 @@ PantallaCarga::PantallaCarga() = default;
 PantallaCarga::~PantallaCarga()
 {
     Libera();
-    if (g_ReceptorProgresoCarga == &RecibeProgreso && g_PantallaCarga == this) g_ReceptorProgresoCarga = nullptr;
+    if (g_PantallaCarga == this) InstalacionJuego::RetiraReceptorProgresoCarga(&RecibeProgreso);
 }
 
 int32_t PantallaCarga::Inicializa()
@@ -92,7 +93,7 @@ int32_t PantallaCarga::Inicializa()
     chispa = 1;
     configurada = true;
     // The scenario views report their loading progress to the screen that is current.
-    g_ReceptorProgresoCarga = &RecibeProgreso;
+    InstalacionJuego::PublicaReceptorProgresoCarga(&RecibeProgreso);
     return 0;
 }
 

@@ -7,7 +7,7 @@
 #include "Juego/Mision/Dificultades.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/PerfilesFlujo.h"
-#include "Juego/Mundo/ServiciosMundo.h"
+#include "Juego/Mapa/ServiciosMundo.h"
 #include "base/CompararTextos.h"
 #include "data/FlujoFicheroMemoria.h"
 #include "data/GrabaCargaFichero.h"

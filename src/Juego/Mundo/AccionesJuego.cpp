@@ -3,7 +3,7 @@
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "data/Dificultad.h"
 
 int32_t ServiciosAccionesMundo::GetIndiceEscenario(PoligonoMapa* poligono)

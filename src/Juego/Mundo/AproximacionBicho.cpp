@@ -28,7 +28,7 @@ constexpr int32_t COLISION_NUNCA_BLOQUEA = 7;
 // B's volume: the override when given, else its own.
 VolumenColision* VolumenDe(const Bicho* b, VolumenColision* volumen)
 {
-    return volumen ? volumen : (b ? b->volumenColision : nullptr);
+    return volumen ? volumen : (b ? b->GetVolumenColision() : nullptr);
 }
 
 // The bounding radius of the volume; false without one.
@@ -42,7 +42,10 @@ bool Radio(const Bicho* b, VolumenColision* volumen, float& radio)
 
 bool PasaFiltro(const PoligonoMapa* p, const void* datos) { return (*static_cast<const FiltroPrueba*>(datos))(p); }
 
-const GeometriaEscenario* EscenaDe(const Bicho* a) { return a && a->poligono ? a->poligono->geometria : nullptr; }
+const GeometriaEscenario* EscenaDe(const Bicho* a)
+{
+    return a && a->GetPoligono() ? a->GetPoligono()->geometria : nullptr;
+}
 
 // The candidate test: in the map, at most 25 off A's height, the covered polygons pass, no bicho
 // is met in A's scene.
@@ -51,7 +54,7 @@ bool PruebaCandidato(Bicho* b, VolumenColision* volumen, const Vector3D& punto, 
 {
     VolumenColision* v = VolumenDe(b, volumen);
     if (!v || !a || !poligono || (poligono->flags & POLIGONO_FUERA_MAPA) || !filtro) return false;
-    if (compruebaAltura && std::fabs(punto.z - a->posicion.z) > DESNIVEL_MAXIMO) return false;
+    if (compruebaAltura && std::fabs(punto.z - a->GetPosicion().z) > DESNIVEL_MAXIMO) return false;
     return CompruebaPoligonosBajoVolumen(*v, punto, poligono, int32_t(rumbo), PasaFiltro, &filtro, MARGEN_VOLUMEN,
                                          false) &&
            IsPuntoLibreDeBichos(b, punto, rumbo, EscenaDe(a), volumen);
@@ -124,7 +127,7 @@ bool BuscaPuntoAproximacionBicho(Bicho* a, Bicho* b, Vector3D* salida, PoligonoM
     float radioA = 0.0f, radioB = 0.0f;
     if (!a || !Radio(a, nullptr, radioA) || !Radio(b, volumen, radioB)) return false;
     return BuscaPuntoAproximacionPorTipo(tipo, a, b, volumen, radioA + radioB + HOLGURA_APROXIMACION,
-                                         usaRumbo ? a->angulo : rumbo, salida, salidaPoligono);
+                                         usaRumbo ? a->GetAngulo() : rumbo, salida, salidaPoligono);
 }
 
 bool BuscaPuntoAproximacionPorTipo(int32_t tipo, Bicho* a, Bicho* b, VolumenColision* volumen, float distancia,
@@ -132,7 +135,7 @@ bool BuscaPuntoAproximacionPorTipo(int32_t tipo, Bicho* a, Bicho* b, VolumenColi
 {
     if (salidaPoligono) *salidaPoligono = nullptr;
     const FiltroPrueba filtro = GetFiltroPrueba(tipo, true);
-    if (!a || !a->poligono || !a->poligono->geometria || (!filtro && tipo != PRUEBA_ORILLA)) return false;
+    if (!a || !a->GetPoligono() || !a->GetPoligono()->geometria || (!filtro && tipo != PRUEBA_ORILLA)) return false;
     VolumenColision* volumenB = VolumenDe(b, volumen);
     if (!volumenB) return false;
     // Kinds 0, 1 and 4 leave each candidate tried in the outputs; 2 and 3 only the accepted one.
@@ -144,22 +147,24 @@ bool BuscaPuntoAproximacionPorTipo(int32_t tipo, Bicho* a, Bicho* b, VolumenColi
     for (int32_t i = 0; i < NUM_RUMBOS_BUSQUEDA; ++i) {
         const uint32_t r = GetRumboBusqueda(inicio, i);
         const double radianes = double(int32_t(r)) * 3.14159265358979323846 / 2147483648.0;
-        Vector3D candidato{a->posicion.x + distancia * float(std::cos(radianes)),
-                           a->posicion.y + distancia * float(std::sin(radianes)), a->posicion.z};
+        Vector3D candidato{a->GetPosicion().x + distancia * float(std::cos(radianes)),
+                           a->GetPosicion().y + distancia * float(std::sin(radianes)), a->GetPosicion().z};
         PoligonoMapa* poligono = nullptr;
-        if (!a->poligono->geometria->IsCaminoLibre(a->posicion, candidato, a->poligono, LIMITE_CAMINO, LIMITE_CAMINO,
-                                                   &poligono, nullptr, nullptr) ||
+        if (!a->GetPoligono()->geometria->IsCaminoLibre(a->GetPosicion(), candidato, a->GetPoligono(), LIMITE_CAMINO,
+                                                        LIMITE_CAMINO, &poligono, nullptr, nullptr) ||
             !poligono)
             continue;
         candidato.z = poligono->GetAlturaEn(candidato.x, candidato.y);
         if (orilla) {
-            if ((poligono->flags & POLIGONO_FUERA_MAPA) || std::fabs(candidato.z - a->posicion.z) > DESNIVEL_MAXIMO)
+            if ((poligono->flags & POLIGONO_FUERA_MAPA) ||
+                std::fabs(candidato.z - a->GetPosicion().z) > DESNIVEL_MAXIMO)
                 continue;
             cubiertos.Trunca(0);
             RecogePoligonosBajoVolumen(*volumenB, candidato, poligono, int32_t(r), cubiertos, nullptr);
-            if (cubiertos.GetCuenta() == 0 || !IsPuntoLibreDeBichos(b, candidato, r, a->poligono->geometria, volumen))
+            if (cubiertos.GetCuenta() == 0 ||
+                !IsPuntoLibreDeBichos(b, candidato, r, a->GetPoligono()->geometria, volumen))
                 continue;
-            const ClaseOrilla clase = ClasificaOrilla(cubiertos, a->poligono);
+            const ClaseOrilla clase = ClasificaOrilla(cubiertos, a->GetPoligono());
             const bool toma = clase != ORILLA_RECHAZADA &&
                               (clase == ORILLA_CON_AGUA || (clase == ORILLA_SOLA && tomada != ORILLA_SOLA) ||
                                (clase == ORILLA_CON_TIERRA && tomada != ORILLA_SOLA && tomada != ORILLA_CON_TIERRA) ||
@@ -263,7 +268,7 @@ bool BuscaPuntoLibreYAcceso(Bicho* a, Bicho* b, const PuntoPoligono& objetivo, P
     const FiltroPrueba filtro = GetFiltroPrueba(tipo, false);
     if (!a || !objetivo.poligono || !objetivo.poligono->geometria || !filtro) return false;
     if (!volumen && !b) return false;
-    const uint32_t h = volumen ? 0u : b->angulo;
+    const uint32_t h = volumen ? 0u : b->GetAngulo();
     if (!filtro(objetivo.poligono)) return false;
     float radio = 0.0f, radioA = 0.0f;
     if (!Radio(b, volumen, radio) || !Radio(a, nullptr, radioA)) return false;
@@ -277,7 +282,7 @@ bool BuscaPuntoLibreYAcceso(Bicho* a, Bicho* b, const PuntoPoligono& objetivo, P
             hay = PruebaAlrededor(a, b, volumen, objetivo, float(r), GetRumboBusqueda(0, i), h, filtro, hallado);
     if (!hay) return false;
     // The access point, around the free point, starting from the heading towards A.
-    const uint32_t g = AnguloHacia(hallado.punto, a->posicion);
+    const uint32_t g = AnguloHacia(hallado.punto, a->GetPosicion());
     const float distancia = radioA + radio + margen;
     PuntoPoligono puerta;
     bool accesible = false;
@@ -319,15 +324,16 @@ bool IsPuntoLibreDeBichos(Bicho* b, const Vector3D& punto, uint32_t rumbo, const
     for (it.Inicia(&g_Mundo->Listas().GetListaChoc(), true); libre && !it.iterador.IsFinal(); it.iterador.Avanza()) {
         Bicho* c = it.iterador.Actual();
         if (!c || c == b) continue;
-        if (c->motor && b) {
-            libre = !GetServiciosMotorBicho().ChocaMotorConBicho(c->motor, c->posicion, c->poligono, c->angulo, b,
-                                                                 punto, rumbo);
+        if (c->GetMotor() && b) {
+            libre = !GetServiciosMotorBicho().ChocaMotorConBicho(c->GetMotor(), c->GetPosicion(), c->GetPoligono(),
+                                                                 c->GetAngulo(), b, punto, rumbo);
             continue;
         }
-        if (!v || !c->poligono || c->poligono->geometria != escena || !c->volumenColision ||
-            c->tipoColision == COLISION_NUNCA_BLOQUEA || (b && b->tipoColision < c->tipoColision))
+        if (!v || !c->GetPoligono() || c->GetPoligono()->geometria != escena || !c->GetVolumenColision() ||
+            c->GetTipoColision() == COLISION_NUNCA_BLOQUEA || (b && b->GetTipoColision() < c->GetTipoColision()))
             continue;
-        libre = !ChocanVolumenes(*v, punto, int32_t(rumbo), *c->volumenColision, c->posicion, int32_t(c->angulo));
+        libre = !ChocanVolumenes(*v, punto, int32_t(rumbo), *c->GetVolumenColision(), c->GetPosicion(),
+                                 int32_t(c->GetAngulo()));
     }
     it.Termina();
     return libre;

@@ -9,7 +9,7 @@
 
 #include "Juego/Mapa/CableDinamico.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
 
 class LectorFachadas;
 

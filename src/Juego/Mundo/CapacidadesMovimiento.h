@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "Juego/Geometria/FlagsPoligono.h"
-#include "Juego/Mundo/FlagsMovimiento.h"
+#include "Juego/Comun/FlagsMovimiento.h"
 
 class Bicho;
 

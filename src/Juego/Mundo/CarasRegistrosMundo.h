@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "base/CLista.h"
 
 class Bicho;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/TablaNombres.h"
+#include "Juego/Comun/TablaNombres.h"
 
 class NodoDatos;
 

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/ColocacionBicho.h"
+#include "Juego/Bichos/ColocacionBicho.h"
 
 #include <cfloat>
 #include <cmath>
@@ -267,8 +267,8 @@ bool BuscaPosicionValidaBicho(const Vector3D& punto, PoligonoMapa* poligono, con
     Vector3D q;
     if (!Coloca(punto, poligono, valido, busca, &resultado, &q)) {
         // On the line towards the bicho, when it stands in the same scene.
-        if (!bicho || !bicho->poligono || bicho->poligono->geometria != poligono->geometria ||
-            !BuscaPuntoValidoEnLinea(punto, bicho->posicion, poligono, bicho, &q, &resultado))
+        if (!bicho || !bicho->GetPoligono() || bicho->GetPoligono()->geometria != poligono->geometria ||
+            !BuscaPuntoValidoEnLinea(punto, bicho->GetPosicion(), poligono, bicho, &q, &resultado))
             return false;
     }
     SacaDeSolido(q, resultado, modo);
@@ -464,8 +464,8 @@ bool BuscaPuntoEmbarque(Bicho* bicho, const Vector3D& destino, PoligonoMapa* agu
                         Vector3D* salida, uint32_t* angulo)
 {
     *salidaP = nullptr;
-    if (!bicho || !bicho->poligono || !agua) return false;
-    PoligonoMapa* suelo = bicho->poligono;
+    if (!bicho || !bicho->GetPoligono() || !agua) return false;
+    PoligonoMapa* suelo = bicho->GetPoligono();
     if (!IsTierraUOrilla(suelo, nullptr) || agua->tipoTerreno != TERRENO_AGUA || suelo->geometria != agua->geometria ||
         !suelo->geometria)
         return false;
@@ -473,7 +473,7 @@ bool BuscaPuntoEmbarque(Bicho* bicho, const Vector3D& destino, PoligonoMapa* agu
     Vector3D parada = destino;
     PoligonoMapa* fin = nullptr;
     TramoPoligono* tope = nullptr;
-    suelo->geometria->MueveHasta(bicho->posicion, destino, suelo, ALTURA_NINGUNA, ALTURA_NINGUNA, IsTierraUOrilla,
+    suelo->geometria->MueveHasta(bicho->GetPosicion(), destino, suelo, ALTURA_NINGUNA, ALTURA_NINGUNA, IsTierraUOrilla,
                                  nullptr, &fin, &parada, &tope, nullptr, nullptr);
     if (tope && tope->poligono && (tope->poligono->flags & POLIGONO_SUPERIOR) && !tope->vecino) {
         const Punto2D n = NormalDerecha(*tope->origen, *tope->destino);
@@ -489,7 +489,7 @@ bool BuscaPuntoEmbarque(Bicho* bicho, const Vector3D& destino, PoligonoMapa* agu
     // 2. A route test; a straight route gives the land polygon where the walk stopped, else the
     // route's first step into the water does.
     ResultadoRuta ruta;
-    if (CompruebaRutaBicho(bicho, &bicho->posicion, suelo, &destino, agua, &ruta) != 0) return false;
+    if (CompruebaRutaBicho(bicho, &bicho->GetPosicion(), suelo, &destino, agua, &ruta) != 0) return false;
     if (ruta.directa) {
         if (!tope || !tope->poligono || !tope->vecino) return false;
         return PuntoEnBordeAgua(tope->poligono, tope->vecino, salidaP, salida, angulo);

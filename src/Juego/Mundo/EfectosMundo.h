@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "Juego/Mundo/CListaPropia.h"
-#include "Juego/Mundo/Propio.h"
+#include "Juego/Comun/Propio.h"
 #include "base/CArrayDin.h"
 
 class CableDinamico;

@@ -69,10 +69,10 @@ bool EntornoVisorMundo::GetCable(int32_t i, CableVisor& salida)
     for (Bicho* b : c->GetBichos()) {
         if (!b) continue;
         ColgadoCableVisor colgado;
-        colgado.x = b->posicion.x;
-        colgado.y = b->posicion.y;
-        colgado.z = b->posicion.z;
-        if (VolumenColision* v = b->volumenColision) {
+        colgado.x = b->GetPosicion().x;
+        colgado.y = b->GetPosicion().y;
+        colgado.z = b->GetPosicion().z;
+        if (VolumenColision* v = b->GetVolumenColision()) {
             colgado.cilindro = v->GetTipo() == VOLUMEN_CILINDRO;
             colgado.radio = v->GetRadio();
             colgado.altura = v->GetAltura();

@@ -3,10 +3,10 @@
 // their class, released by the world's teardown in its fixed order.
 #pragma once
 
-#include "Juego/Mundo/CaraCambiosSectores.h"
+#include "Juego/Intendencia/CaraCambiosSectores.h"
 #include "Juego/Mundo/CarasRegistrosMundo.h"
-#include "Juego/Mundo/Propio.h"
-#include "Juego/Mundo/ServiciosMundo.h"
+#include "Juego/Comun/Propio.h"
+#include "Juego/Mapa/ServiciosMundo.h"
 
 class BancoGrafosManiobra;
 class BancoPosiciones;

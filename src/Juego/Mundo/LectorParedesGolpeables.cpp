@@ -9,7 +9,7 @@
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/ParedGolpeable.h"
 #include "Juego/Mapa/ParedGolpeableDatos.h"
-#include "Juego/Mundo/CaraCambiosSectores.h"
+#include "Juego/Intendencia/CaraCambiosSectores.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "data/NodoDatos.h"

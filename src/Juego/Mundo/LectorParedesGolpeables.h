@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
 
 // `Mundo::LeeParedesGolpeables`: for each entry a hittable wall record is read and appended to the
 // world's list, and a "ParedGolpeable" wall object is made on it (named after it) and appended to

@@ -45,23 +45,3 @@ void ActorTickLuces::Actualiza(Mundo& mundo)
         if (Luz* l = it.Actual()) cara->Actualiza(l);
     it.Termina();
 }
-
-void InstalaRuidosYLuces()
-{
-    static LectorRuidos lectorRuidos;
-    static LectorLuzAmbiente lectorLuz;
-    static ActorTickRuidos actorRuidos;
-    static ActorTickLuces actorLuces;
-    PonLectorSeccionMundo(PASO_RUIDOS, &lectorRuidos);
-    PonLectorSeccionMundo(PASO_LUZ_AMBIENTE, &lectorLuz);
-    PonActorTickMundo(TICK_RUIDOS, &actorRuidos);
-    PonActorTickMundo(TICK_LUCES, &actorLuces);
-}
-
-void RetiraRuidosYLuces()
-{
-    PonLectorSeccionMundo(PASO_RUIDOS, nullptr);
-    PonLectorSeccionMundo(PASO_LUZ_AMBIENTE, nullptr);
-    PonActorTickMundo(TICK_RUIDOS, nullptr);
-    PonActorTickMundo(TICK_LUCES, nullptr);
-}

@@ -1,13 +1,13 @@
 // The world section's steps and the tick's steps of noise events and lights: the noise manager
 // made with its radii from the global parameters, the ambient light mode read from
-// "DATOS_LUZAMBIENTE", the noise manager's update and the lights' update. `InstalaRuidosYLuces`
-// hands them to the world (start-up calls it once, before any mission loads).
+// "DATOS_LUZAMBIENTE", the noise manager's update and the lights' update. The game's installer
+// hands them to the world.
 #pragma once
 
 #include <cstdint>
 
-#include "Juego/Mundo/LectoresMundo.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 
 // A new initialised noise manager in the world (the previous one released), then every radius of
 // the global parameters' "SONIDOS_LOGICOS" / "INFO_RADIO" given to the noise table (codes the
@@ -36,7 +36,3 @@ public:
 
 // The global parameters' noise radii applied to the noise table.
 void AplicaRadiosRuidos();
-
-void InstalaRuidosYLuces();
-// Takes the steps back from the world.
-void RetiraRuidosYLuces();

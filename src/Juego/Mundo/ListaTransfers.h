@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "Juego/Geometria/FlagsPoligono.h"
-#include "Juego/Mundo/CaraCambiosSectores.h"
+#include "Juego/Intendencia/CaraCambiosSectores.h"
 #include "base/CLista.h"
 
 class Mundo;

@@ -20,8 +20,8 @@
 
 #include "Juego/Mundo/AnunciosExplosion.h"
 #include "Juego/Mundo/CListaPropia.h"
-#include "Juego/Mundo/CaraLuces.h"
-#include "Juego/Mundo/CaraCambiosSectores.h"
+#include "Juego/Bichos/CaraLuces.h"
+#include "Juego/Intendencia/CaraCambiosSectores.h"
 #include "Juego/Mundo/CargaPartidaMundo.h"
 #include "Juego/Mundo/EfectosMundo.h"
 #include "Juego/Mundo/GestoresMundo.h"
@@ -29,16 +29,16 @@
 #include "Juego/Mundo/LucesMundo.h"
 #include "Juego/Mundo/ObjetosEscenaMundo.h"
 #include "Juego/Mundo/CarasRegistrosMundo.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/ListaDiferida.h"
-#include "Juego/Mundo/Propio.h"
-#include "Juego/Mundo/PosMundo.h"
-#include "Juego/Mundo/ServiciosMundo.h"
+#include "Juego/Comun/Propio.h"
+#include "Juego/Comun/PosMundo.h"
+#include "Juego/Mapa/ServiciosMundo.h"
 #include "base/CArrayDin.h"
 #include "base/CLista.h"
 #include "base/CListaSimple.h"
 #include "base/CPoolMemoria.h"
-#include "data/TablaNombres.h"
+#include "Juego/Comun/TablaNombres.h"
 
 class Area;
 class BancoGrafosManiobra;

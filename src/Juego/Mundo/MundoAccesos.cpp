@@ -138,18 +138,18 @@ bool Mundo::GetPuntoGancho(Bicho* gancho, Vector3D* salida, PoligonoMapa** polig
     if (!cargado || !d || !d->tramos[0] || !d->tramos[1] || d->IsUsado()) return false;
     Aproximacion a{MARGEN_GANCHO, DISTANCIA_TRAS, d->tramos[1], d->tramos[1]};
     a.cruzaPoligono = d->otroLado != 0;
-    return Aproxima(a, P2(gancho->posicion), salida, poligono, angulo);
+    return Aproxima(a, P2(gancho->GetPosicion()), salida, poligono, angulo);
 }
 
 bool Mundo::GetPuntoEscala(Bicho* escala, Vector3D* salida, PoligonoMapa** poligono, uint32_t* angulo)
 {
     const DatosTramosAcceso* d = GetDatosEscala(escala);
-    if (!cargado || !d || escala->tipoCompor == TIPO_ESCALA_FIJA) return false;
+    if (!cargado || !d || escala->GetTipoCompor() == TIPO_ESCALA_FIJA) return false;
     if (!d->tramos[0] || !d->tramos[1] || d->IsUsado()) return false;
     if (!d->tramos[0]->TieneEscalaDesplegada() && !(d->sabana && !d->estado)) return false;
     Aproximacion a{MARGEN_ESCALA, DISTANCIA_TRAS, d->tramos[1], d->tramos[1]};
     a.cruzaPoligono = d->otroLado != 0;
-    return Aproxima(a, P2(escala->posicion), salida, poligono, angulo);
+    return Aproxima(a, P2(escala->GetPosicion()), salida, poligono, angulo);
 }
 
 // ---- Events --------------------------------------------------------------------------------------
@@ -158,10 +158,10 @@ namespace {
 
 bool IsEscalaPortatil(const Bicho* b)
 {
-    return b && (b->tipoCompor == TIPO_ESCALA_PORTATIL || b->tipoCompor == TIPO_ESCALA_SABANA);
+    return b && (b->GetTipoCompor() == TIPO_ESCALA_PORTATIL || b->GetTipoCompor() == TIPO_ESCALA_SABANA);
 }
-bool IsEscala(const Bicho* b) { return b && (b->tipoCompor == TIPO_ESCALA_FIJA || IsEscalaPortatil(b)); }
-bool IsGancho(const Bicho* b) { return b && b->tipoCompor == TIPO_GANCHO; }
+bool IsEscala(const Bicho* b) { return b && (b->GetTipoCompor() == TIPO_ESCALA_FIJA || IsEscalaPortatil(b)); }
+bool IsGancho(const Bicho* b) { return b && b->GetTipoCompor() == TIPO_GANCHO; }
 
 bool Cumple(bool (*consulta)(const Bicho*), const Bicho* puerta) { return puerta && consulta && consulta(puerta); }
 
@@ -172,8 +172,8 @@ bool IsLibreColocado(const DatosTramosAcceso* d) { return d && d->colocado && !d
 PuntoTramoAcceso PuntoEnTramo(TramoPoligono& tramo, const Bicho& personaje)
 {
     Punto2D p;
-    const float t =
-        ProyectaPuntoEnSegmento({personaje.posicion.x, personaje.posicion.y}, *tramo.origen, *tramo.destino, p);
+    const float t = ProyectaPuntoEnSegmento({personaje.GetPosicion().x, personaje.GetPosicion().y}, *tramo.origen,
+                                            *tramo.destino, p);
     const TramoPoligono& g = *tramo.gemelo;
     return {tramo.gemelo, p.x, p.y, g.zOrigen + (g.zDestino - g.zOrigen) * t};
 }
@@ -228,7 +228,7 @@ bool Mundo::AvisaEscalaTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* obje
 bool Mundo::AvisaGanchoTramo(TramoPoligono* tramo, Bicho* personaje, Bicho* objetivo)
 {
     if (!IsGancho(objetivo) || !tramo || !tramo->gemelo || !personaje ||
-        !tramo->IsPasoValidoAltura(P2(personaje->posicion), true))
+        !tramo->IsPasoValidoAltura(P2(personaje->GetPosicion()), true))
         return false;
     PuntoTramoAcceso registro = PuntoEnTramo(*tramo, *personaje);
     return Envia(objetivo, EVENTO_GANCHO_TRAMO, &registro, EVENTO_GANCHO_PERSONAJE, personaje);

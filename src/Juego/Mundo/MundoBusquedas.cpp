@@ -196,9 +196,9 @@ void Mundo::ActualizaZonasOcupadas()
         CIteradorLista<Bicho*> it;
         for (it.Inicia(&lista->GetElementos(), true); !it.IsFinal(); it.Avanza()) {
             Bicho* b = it.Actual();
-            if (!b || !b->poligono || (b->GetEstado(PALABRA_ENTIDAD) & 1u)) continue;
-            if (aliados && b->bandoActual != 0) continue;
-            marca(b->poligono, aliados);
+            if (!b || !b->GetPoligono() || (b->GetEstado(PALABRA_ENTIDAD) & 1u)) continue;
+            if (aliados && b->GetBandoActual() != 0) continue;
+            marca(b->GetPoligono(), aliados);
         }
         it.Termina();
     }

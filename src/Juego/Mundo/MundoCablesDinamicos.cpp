@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Mapa/Pruebas2D.h"
+#include "Juego/Geometria/Pruebas2D.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 
 namespace {
 

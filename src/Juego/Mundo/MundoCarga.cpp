@@ -15,8 +15,8 @@
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Intendencia/CambiosSectores.h"
 #include "Juego/Intendencia/Intendencia.h"
-#include "Juego/Mundo/BancoPosiciones.h"
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mapa/BancoPosiciones.h"
+#include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PuntosHuida.h"
@@ -38,10 +38,6 @@ constexpr uint32_t COLOR_FOCO_POR_DEFECTO = 0xF81F;
 constexpr const char* CARPETA_PARAMETRICA = "DATA\\PARAMETRICA\\";
 constexpr const char* CARPETA_SPRITES = "DATA\\ANIMS\\GRL\\";
 constexpr const char* CARPETA_3D = "DATA\\ANIMS\\ABI\\";
-
-// The index of "ANGULO_BICHOS_INTERESANTES_CERCANOS" among the global parameters' named values,
-// looked up on the first load (-2 until then).
-int32_t g_indiceAnguloCercanos = -2;
 
 }  // namespace
 
@@ -84,12 +80,8 @@ uint32_t Color565(const NodoDatos* lista)
 
 }  // namespace
 
-namespace {
-
 // How the squad roster finds its bichos: by name in the running world.
 Bicho* BuscaBichoPlantilla(const char* nombre, int32_t) { return g_Mundo ? g_Mundo->BuscaBicho(nombre) : nullptr; }
-
-}  // namespace
 
 bool Mundo::PasoLector(int32_t paso, const NodoDatos* m, const NodoDatos* b)
 {
@@ -131,8 +123,7 @@ bool Mundo::Carga(const NodoDatos* m, const NodoDatos* b, const char* carpeta)
     if (GetLectorSeccionMundo(PASO_PLANTILLA)) {
         if (!PasoLector(PASO_PLANTILLA, m, b)) error = 1;
     } else {
-        PonBuscadorBichosPlantilla(&BuscaBichoPlantilla);
-        RellenaPlantilla();
+        RellenaPlantilla(&BuscaBichoPlantilla);
     }
     if (!error) error = !CargaFinal(m, b, carpeta);
     if (error) {
@@ -181,9 +172,8 @@ bool Mundo::CargaPrincipio(const NodoDatos* m, const NodoDatos* b, const char* c
     if (!PasoLector(PASO_MODIF_DATOS, m, b) || !PasoLector(PASO_VISTA_COMPARTIDA, m, b)) return false;
     // Half the angle of the named value, as a binary angle.
     if (g_ParGlobal) {
-        if (g_indiceAnguloCercanos == -2)
-            g_indiceAnguloCercanos = g_ParGlobal->BuscaDato("ANGULO_BICHOS_INTERESANTES_CERCANOS");
-        const double grados = g_ParGlobal->GetDatoInt(g_indiceAnguloCercanos, 0);
+        const int32_t indice = g_ParGlobal->BuscaDato("ANGULO_BICHOS_INTERESANTES_CERCANOS");
+        const double grados = g_ParGlobal->GetDatoInt(indice, 0);
         anguloBichosCercanos = int32_t(grados * 0.5 * 2147483648.0 / 180.0);
     }
     if (!PasoLector(PASO_TRAMOS_PARED, m, b)) return false;

@@ -269,7 +269,7 @@ void Mundo::AplicaExplosionVentanas(Explosion* explosion)
     const std::vector<Bicho*> ventanas = escenario->ventanas;
     for (Bicho* ventana : ventanas) {
         if (!ventana || ventana == autor) continue;
-        const Vector3D& p = ventana->posicion;
+        const Vector3D& p = ventana->GetPosicion();
         if (!(p.z > c[2] - semialtura && p.z < c[2] + semialtura)) continue;
         const float dx = p.x - c[0], dy = p.y - c[1];
         if (!(dx * dx + dy * dy < radio * radio)) continue;

@@ -5,7 +5,7 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mundo/ConjuntoBits.h"
+#include "Juego/Comun/ConjuntoBits.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/DireccionesLaterales.h"
 #include "base/RegistroCaras.h"

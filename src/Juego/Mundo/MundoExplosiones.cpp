@@ -18,9 +18,9 @@
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "data/Dificultad.h"
 #include "data/NodoDatos.h"
 #include "data/ParGlobal.h"
@@ -90,16 +90,17 @@ void Golpea(Explosion& e, Bicho& bicho)
 // lines, motor notice (CHOC only), first strike, and a motor contact on every tick it passes.
 void AplicaABicho(Explosion& e, Bicho& b, bool conFantasmaYAviso)
 {
-    if (!b.volumenColision || (conFantasmaYAviso && b.fantasma)) return;
+    if (!b.GetVolumenColision() || (conFantasmaYAviso && b.GetFantasma())) return;
     const ParteExplosion& p = e.GetParte();
-    if (!IsPuntoCercaVolumen(Centro(p), p.radio, *b.volumenColision, b.posicion, int32_t(b.angulo))) return;
+    if (!IsPuntoCercaVolumen(Centro(p), p.radio, *b.GetVolumenColision(), b.GetPosicion(), int32_t(b.GetAngulo())))
+        return;
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
     Vector3D objetivo = s.GetPosVisualBicho(&b);
     objetivo.z += ALTURA_LINEA_BAJA;
     if (!LineaLibre(p, objetivo)) return;
-    if (conFantasmaYAviso && b.motor && s.GetEstadoMotor(b.motor) == 0) s.AvisoExplosion(b.motor, p);
+    if (conFantasmaYAviso && b.GetMotor() && s.GetEstadoMotor(b.GetMotor()) == 0) s.AvisoExplosion(b.GetMotor(), p);
     Golpea(e, b);
-    if (b.motor) s.AnadeContacto(b.motor, p, MARCA_CONTACTO_BICHO);
+    if (b.GetMotor()) s.AnadeContacto(b.GetMotor(), p, MARCA_CONTACTO_BICHO);
 }
 
 template <class T, class F>
@@ -255,8 +256,8 @@ void Mundo::AplicaExplosionChoques(Explosion* explosion)
     for (it.Inicia(&listas.GetListaChoc(), true); !it.iterador.IsFinal(); it.iterador.Avanza()) {
         Bicho* b = it.iterador.Actual();
         if (!b || b == p.autor) continue;
-        if (b->escenario == escena) AplicaExplosionBicho(explosion, b);
-        if (Dummy* d = b->dummy; d && (d->flags & DUMMY_MOSTRADO) && GetEscenarioDePoligono(d->sector) == escena)
+        if (b->GetEscenario() == escena) AplicaExplosionBicho(explosion, b);
+        if (Dummy* d = b->GetDummy(); d && (d->flags & DUMMY_MOSTRADO) && GetEscenarioDePoligono(d->sector) == escena)
             AplicaExplosionDummy(explosion, b);
     }
     it.Termina();
@@ -269,8 +270,8 @@ void Mundo::AplicaExplosionBicho(Explosion* explosion, Bicho* bicho)
 
 void Mundo::AplicaExplosionDummy(Explosion* explosion, Bicho* bicho)
 {
-    Dummy* d = bicho ? bicho->dummy : nullptr;
-    if (!explosion || !d || bicho->fantasma) return;
+    Dummy* d = bicho ? bicho->GetDummy() : nullptr;
+    if (!explosion || !d || bicho->GetFantasma()) return;
     const ParteExplosion& p = explosion->GetParte();
     const Vector3D centro = Centro(p);
     Vector3D objetivo = d->posicion;
@@ -285,7 +286,7 @@ void Mundo::AplicaExplosionDummy(Explosion* explosion, Bicho* bicho)
     }
     if (!LineaLibre(p, objetivo)) return;
     Golpea(*explosion, *bicho);
-    if (bicho->motor) GetServiciosEfectosMundo().AnadeContactoDummy(bicho->motor, p, MARCA_CONTACTO_DUMMY);
+    if (bicho->GetMotor()) GetServiciosEfectosMundo().AnadeContactoDummy(bicho->GetMotor(), p, MARCA_CONTACTO_DUMMY);
 }
 
 void Mundo::AplicaExplosionEscena(Explosion* explosion)
@@ -298,7 +299,7 @@ void Mundo::AplicaExplosionEscena(Explosion* explosion)
     // A struck door may leave the list: walk a copy.
     const std::vector<Bicho*> puertas = escenario->puertas;
     for (Bicho* b : puertas)
-        if (b && b != p.autor && b->escenario == escena) AplicaABicho(*explosion, *b, false);
+        if (b && b != p.autor && b->GetEscenario() == escena) AplicaABicho(*explosion, *b, false);
 }
 
 void Mundo::AplicaExplosionFarolas(Explosion* explosion)

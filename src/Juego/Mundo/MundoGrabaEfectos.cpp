@@ -6,7 +6,7 @@
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Armas/ObjetoEfecto.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
 

@@ -15,7 +15,7 @@
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "Juego/Registros/Registros.h"
 
 const char* GanchoGrabaMundo::NombreBicho(const Bicho* b) { return b ? b->GetNombre() : nullptr; }

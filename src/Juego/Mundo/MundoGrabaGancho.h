@@ -4,7 +4,8 @@
 // coming back at its end.
 #pragma once
 
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 class Mundo;
 

@@ -13,9 +13,10 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Intendencia/CambiosSectores.h"
 #include "Juego/Intendencia/Intendencia.h"
-#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PasoAvistamientos.h"
+#include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/MundoGrabaComun.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
 #include "data/GrabaCarga.h"
@@ -42,10 +43,10 @@ bool Mundo::GrabaCargaGestores(int32_t direccion, FlujoGrabaCarga* flujo)
 
     if (direccion == GRABA) {
         if (error) return false;
-        RellenaPlantilla();
+        RellenaPlantilla(&BuscaBichoPlantilla);
     } else {
         if (!error) {
-            RellenaPlantilla();
+            RellenaPlantilla(&BuscaBichoPlantilla);
             PreparaReferenciasTrasCarga();
         }
         if (error) {

@@ -13,11 +13,12 @@
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mundo/GestorRuidos.h"
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/MundoGrabaComun.h"
 #include "Juego/Registros/Registros.h"
@@ -335,7 +336,7 @@ void Mundo::PreparaTrasCargaPartida()
     ServiciosMotorBicho& servicios = GetServiciosMotorBicho();
     for (NodoAnillo* n = listas.GetBichos().GetElementos().GetPrimero();
          n != listas.GetBichos().GetElementos().GetCabeza(); n = n->siguiente)
-        if (Bicho* b = CLista<Bicho*>::Valor(n); b->motor) servicios.TrasCargaMotor(b->motor);
+        if (Bicho* b = CLista<Bicho*>::Valor(n); b->GetMotor()) servicios.TrasCargaMotor(b->GetMotor());
     for (NodoAnillo* n = listas.GetSolidosEstaticos().GetPrimero(); n != listas.GetSolidosEstaticos().GetCabeza();
          n = n->siguiente)
         AnadeSolidoRejilla(CLista<Bicho*>::Valor(n));

@@ -7,9 +7,9 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Mapa/GeneradorTokens.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "data/NodoDatos.h"
 
 namespace {
@@ -109,10 +109,10 @@ Bicho* Mundo::CreaBoteHumo(const Vector3D& posicion, PoligonoMapa* poligono, uin
         delete bicho;
         return nullptr;
     }
-    bicho->escenario = GetEscenarioDePoligono(poligono);
-    bicho->posicion = posicion;
-    bicho->poligono = poligono;
-    bicho->angulo = angulo;
+    bicho->SetEscenario(GetEscenarioDePoligono(poligono));
+    bicho->PonPosicion(posicion);
+    bicho->SetPoligono(poligono);
+    bicho->SetAngulo(angulo);
     bicho->PonEstado(PALABRA_DIBUJO, PINTADO_SIN_RESALTADO);
 
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
@@ -124,13 +124,13 @@ Bicho* Mundo::CreaBoteHumo(const Vector3D& posicion, PoligonoMapa* poligono, uin
     }
     bicho->SetCompor(compor);
     if (ObjetoMundo* objeto = s.GetObjetoMundoBoteHumo(compor);
-        objeto && objeto->Crea(bicho->escenario, RADIO_OBJETO_BOTE, ALTURA_OBJETO_BOTE, ANIMACION_BOTE,
+        objeto && objeto->Crea(bicho->GetEscenario(), RADIO_OBJETO_BOTE, ALTURA_OBJETO_BOTE, ANIMACION_BOTE,
                                OPCIONES_OBJETO_BOTE) != 1) {
-        objeto->SetPosicion(bicho->posicion, -1);
+        objeto->SetPosicion(bicho->GetPosicion(), -1);
         objeto->SetAngulo(int32_t(angulo));
     }
     bicho->PreparaEnMundo();
-    if (!(bicho->marcasMundo & MARCA_EN_MUNDO)) AnadeBicho(bicho);
+    if (!(bicho->GetMarcasMundo() & MARCA_EN_MUNDO)) AnadeBicho(bicho);
     AnadeBichoListas(bicho, LISTA_EJEC);
     ParametrosBoteHumo parametros{angulo, posicion.x, posicion.y, posicion.z, poligono};
     bicho->RecibeEvento(EVENTO_BOTE_HUMO, &parametros);

@@ -6,7 +6,7 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ void Mundo::PreparaPintado()
         if (entidades) {
             CIteradorListaProtegida<Bicho*> it;
             for (it.Inicia(&listas.GetListaAnimados(), true); !it.iterador.IsFinal(); it.iterador.Avanza())
-                if (Bicho* b = it.iterador.Actual(); b && IsMostrado(*gestores.GetEscenarios().get(), b->escenario))
+                if (Bicho* b = it.iterador.Actual();
+                    b && IsMostrado(*gestores.GetEscenarios().get(), b->GetEscenario()))
                     entidades->PreparaPintado(b);
             it.Termina();
             CIteradorListaProtegida<Dummy*> itd;

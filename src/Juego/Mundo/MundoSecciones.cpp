@@ -9,9 +9,9 @@
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/CargadorSectores.h"
-#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/GestorRuidos.h"
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Registros/Registros.h"
@@ -80,9 +80,9 @@ bool Mundo::LeeBichos(const NodoDatos* seccion, Bicho* portador)
         if (portador) {
             // A cabin seats what it holds; any other carrier carries it.
             const ColocaEnHabitaculo enHabitaculo = GetColocaEnHabitaculo();
-            const int32_t r = portador->habitaculo == nullptr ? ColocaObjetoEnPortador(portador, bicho)
-                              : enHabitaculo != nullptr       ? enHabitaculo(portador, bicho)
-                                                              : 1;
+            const int32_t r = portador->GetHabitaculo() == nullptr ? ColocaObjetoEnPortador(portador, bicho)
+                              : enHabitaculo != nullptr            ? enHabitaculo(portador, bicho)
+                                                                   : 1;
             if (r != 0) {
                 BorraBicho(bicho);
                 return false;

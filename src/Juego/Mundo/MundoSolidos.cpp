@@ -11,7 +11,7 @@ namespace {
 RejillaColision* RejillaContacto(const Mundo& mundo, const Bicho& bicho)
 {
     if (!mundo.Gestores().GetGeometrias()) return nullptr;
-    GeometriaEscenario* geometria = mundo.Gestores().GetGeometrias()->GetGeometria(bicho.escenario);
+    GeometriaEscenario* geometria = mundo.Gestores().GetGeometrias()->GetGeometria(bicho.GetEscenario());
     return geometria ? geometria->rejillaColision.get() : nullptr;
 }
 

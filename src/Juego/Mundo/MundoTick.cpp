@@ -20,7 +20,7 @@
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 #include "EngineGrafico/Efectos/GEEfecto.h"
 
 namespace {
@@ -64,7 +64,7 @@ void RellenaRejillas(Mundo& mundo)
         if (GeometriaEscenario* g = mundo.GetGeometriaEscenario(i); g && g->rejillaColision2)
             g->rejillaColision2->Vacia();
     Recorre(mundo.Listas().GetListaVisi(), [](Bicho* b) {
-        if (RejillaColision* r = RejillaDe(b->poligono)) r->AnadeBicho(b);
+        if (RejillaColision* r = RejillaDe(b->GetPoligono())) r->AnadeBicho(b);
     });
     RecorreDummies(mundo.Listas().GetConjuntoDibujo(), [](Dummy* d) {
         if (RejillaColision* r = RejillaDe(d->sector)) r->AnadeObjeto(d, d->posicion);
@@ -109,8 +109,8 @@ void EscribeTrazaPosiciones(ServiciosMundo* servicios)
         const Bicho* b = GetBichoPlantilla(slot);
         if (!b) continue;
         char linea[96];
-        std::snprintf(linea, sizeof linea, "%25s %5.2f %5.2f %5.2f\r\n", NOMBRES_TRAZA[slot - 1], double(b->posicion.x),
-                      double(b->posicion.y), double(b->posicion.z));
+        std::snprintf(linea, sizeof linea, "%25s %5.2f %5.2f %5.2f\r\n", NOMBRES_TRAZA[slot - 1],
+                      double(b->GetPosicion().x), double(b->GetPosicion().y), double(b->GetPosicion().z));
         servicios->EscribeTraza(linea);
     }
 }
@@ -214,11 +214,11 @@ void Mundo::ImpactaBichos(ImpactoBase* impacto)
     const float tope = posicion.z + ops->GetAltura(impacto);
     const float radio = ops->GetRadio(impacto);
     Recorre(listas.GetListaChoc(), [&](Bicho* b) {
-        VolumenColision* volumen = b->volumenColision;
+        VolumenColision* volumen = b->GetVolumenColision();
         if (!volumen || !ops->Acepta(impacto, b)) return;
-        if (!b->poligono || !escena || b->poligono->geometria != escena) return;
-        if (!IsPuntoCercaVolumen(posicion, radio, *volumen, b->posicion, int32_t(b->angulo))) return;
-        if (b->posicion.z > tope || b->posicion.z + volumen->GetAltura() < posicion.z) return;
+        if (!b->GetPoligono() || !escena || b->GetPoligono()->geometria != escena) return;
+        if (!IsPuntoCercaVolumen(posicion, radio, *volumen, b->GetPosicion(), int32_t(b->GetAngulo()))) return;
+        if (b->GetPosicion().z > tope || b->GetPosicion().z + volumen->GetAltura() < posicion.z) return;
         ops->Golpea(impacto, b);
     });
 }

@@ -3,7 +3,7 @@
 // it lands behind it, kept on the start polygon for the route planning.
 #include <cmath>
 
-#include "Juego/Bichos/DatosValla.h"
+#include "Juego/Mapa/DatosValla.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/BancoPosiciones.h"
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Mapa/BancoPosiciones.h"
+#include "Juego/Comun/PosMundo.h"
 #include "base/CLista.h"
 
 class FlujoGrabaCarga;

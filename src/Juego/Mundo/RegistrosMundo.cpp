@@ -37,19 +37,19 @@ void RegistroPuertas::Libera()
 
 bool RegistroPuertas::Anade(Bicho* bicho)
 {
-    if (!bicho || !bicho->poligono || bicho->poligono->puerta) return false;
+    if (!bicho || !bicho->GetPoligono() || bicho->GetPoligono()->puerta) return false;
     if (!puertas.Anade(bicho)) return false;
-    bicho->poligono->puerta = bicho;
+    bicho->GetPoligono()->puerta = bicho;
     return true;
 }
 
 bool RegistroPuertas::Quita(Bicho* bicho)
 {
-    if (!bicho || !bicho->poligono || bicho->poligono->puerta != bicho) return false;
+    if (!bicho || !bicho->GetPoligono() || bicho->GetPoligono()->puerta != bicho) return false;
     NodoAnillo* nodo = puertas.BuscaValor(bicho);
     if (!nodo) return false;
     AvisaPlanificadoresBichoQuitado(bicho);
-    bicho->poligono->puerta = nullptr;
+    bicho->GetPoligono()->puerta = nullptr;
     puertas.QuitaNodo(nodo);
     return true;
 }
@@ -60,7 +60,7 @@ void RegistroPuertas::ReenlazaTrasCarga()
 {
     for (NodoAnillo* n = puertas.GetPrimero(); n != puertas.GetCabeza(); n = n->siguiente) {
         Bicho* puerta = CLista<Bicho*>::Valor(n);
-        if (puerta && puerta->poligono) puerta->poligono->puerta = puerta;
+        if (puerta && puerta->GetPoligono()) puerta->GetPoligono()->puerta = puerta;
     }
 }
 

@@ -2,6 +2,7 @@
 // loaded byte (0: nothing more follows), then the lists, bichos by name and polygons by index.
 #include <new>
 
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "data/GrabaCarga.h"
 

@@ -6,6 +6,7 @@
 #include "EngineGrafico/Efectos/GEPartesPlanas.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenario.h"

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 
 #include "Juego/Bichos/Bicho.h"
 
@@ -7,7 +7,10 @@ ServiciosEfectosMundo g_sinPartes;
 ServiciosEfectosMundo* g_servicios = nullptr;
 }  // namespace
 
-Vector3D ServiciosEfectosMundo::GetPosVisualBicho(const Bicho* bicho) { return bicho ? bicho->posicion : Vector3D{}; }
+Vector3D ServiciosEfectosMundo::GetPosVisualBicho(const Bicho* bicho)
+{
+    return bicho ? bicho->GetPosicion() : Vector3D{};
+}
 
 ServiciosEfectosMundo& GetServiciosEfectosMundo() { return g_servicios ? *g_servicios : g_sinPartes; }
 

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/LectoresMundo.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 
 // Each operation passed on to the manager given, positions as its float triples.
 class CaraSonidoFisicoJuego final : public CaraSonidoFisico {

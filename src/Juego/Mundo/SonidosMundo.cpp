@@ -1,5 +1,5 @@
 // The world's sound and noise forwarders.
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Mundo/GestorRuidos.h"

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/SueloMundo.h"
+#include "Juego/Geometria/SueloMundo.h"
 
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"

@@ -1,5 +1,6 @@
 #include "Juego/Mundo/ZonaOcupacion.h"
 
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/GrabaCarga.h"

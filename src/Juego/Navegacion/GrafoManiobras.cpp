@@ -1,7 +1,7 @@
 #include "Juego/Navegacion/GrafoManiobras.h"
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Mundo/SueloMundo.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
@@ -471,10 +471,10 @@ int32_t BuscaAristaCercanaBicho(const BancoGrafosManiobra& banco, const Bicho& b
     arista = nullptr;
     parametro = 0.0f;
     mismoSentido = false;
-    GrafoManiobras* grafo = banco.GetGrafo(bicho.escenario);
+    GrafoManiobras* grafo = banco.GetGrafo(bicho.GetEscenario());
     if (grafo == nullptr) return 1;
-    const float punto[2] = {bicho.posicion.x, bicho.posicion.y};
-    return grafo->BuscaAristaCercana(punto, bicho.angulo, GrafoManiobras::FILTRO_TODAS, 0, arista, parametro,
+    const float punto[2] = {bicho.GetPosicion().x, bicho.GetPosicion().y};
+    return grafo->BuscaAristaCercana(punto, bicho.GetAngulo(), GrafoManiobras::FILTRO_TODAS, 0, arista, parametro,
                                      mismoSentido);
 }
 

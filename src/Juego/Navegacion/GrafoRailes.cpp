@@ -3,7 +3,7 @@
 #include <new>
 #include <vector>
 
-bool NodoGrafoRailes::SoloManiobras() const
+bool NodoGrafoRailes::IsSoloManiobras() const
 {
     for (uint32_t i = 0; i < numAristas; ++i) {
         if (aristas[i] != nullptr && !aristas[i]->maniobras) {
@@ -111,7 +111,7 @@ void GrafoRailes::InundaGrupo(AristaGrafoRailes* arista, int32_t grupo)
         // Pushed in reverse so that end A's edges, in array order, are taken first.
         for (int32_t e = 1; e >= 0; --e) {
             NodoGrafoRailes* nodo = extremos[e];
-            if (nodo == nullptr || !nodo->SoloManiobras()) {
+            if (nodo == nullptr || !nodo->IsSoloManiobras()) {
                 continue;
             }
             for (uint32_t k = nodo->numAristas; k-- > 0;) {

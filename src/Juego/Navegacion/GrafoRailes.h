@@ -23,7 +23,7 @@ public:
     std::unique_ptr<AristaGrafoRailes*[]> aristas;
 
     // True when every edge that meets the node is a manoeuvre edge.
-    bool SoloManiobras() const;
+    bool IsSoloManiobras() const;
 };
 
 class AristaGrafoRailes {

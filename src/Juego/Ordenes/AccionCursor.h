@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "Juego/Vistas/PuntoCursor.h"
+#include "Juego/Ordenes/PuntoCursor.h"
 
 class Area;
 class Bicho;

@@ -329,8 +329,8 @@ public:
     {
         Bicho* objeto = BichoRef();
         Lee(4 + 4 + 1 + 1);
-        if (error || !objeto || !objeto->portador || !objeto->portador->mochila) return nullptr;
-        return objeto->portador->mochila->BuscaCelda(objeto);
+        if (error || !objeto || !objeto->GetPortador() || !objeto->GetPortador()->GetMochila()) return nullptr;
+        return objeto->GetPortador()->GetMochila()->BuscaCelda(objeto);
     }
 
     bool IsError() const { return error; }

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Ordenes/TablaTiposOrden.h"
 
 class Bicho;

@@ -3,23 +3,24 @@
 #include <algorithm>
 
 #include "Juego/Mision/Mision.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Ordenes/Orden.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
 
 void SeleccionPanel::Instala()
 {
     if (instalada) return;
-    PonPanelOrdenes(this);
+    InstalacionJuego::PublicaPanelOrdenes(this);
     consultasAnteriores = &GetServiciosConsultasBicho();
-    PonServiciosConsultasBicho(&consultas);
+    InstalacionJuego::PublicaConsultasBicho(&consultas);
     instalada = true;
 }
 
 void SeleccionPanel::Retira()
 {
     if (!instalada) return;
-    if (GetPanelOrdenes() == this) PonPanelOrdenes(nullptr);
-    if (&GetServiciosConsultasBicho() == &consultas) PonServiciosConsultasBicho(consultasAnteriores);
+    InstalacionJuego::RetiraPanelOrdenes(this);
+    InstalacionJuego::RetiraConsultasBicho(&consultas, consultasAnteriores);
     instalada = false;
 }
 

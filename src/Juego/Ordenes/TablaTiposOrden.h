@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Juego/Ordenes/IdTiposOrden.h"
+#include "Juego/Comun/IdTiposOrden.h"
 
 constexpr int32_t NUM_TIPOS_ORDEN = 348;
 

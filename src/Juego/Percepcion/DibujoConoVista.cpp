@@ -6,13 +6,14 @@
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Percepcion/AreaConoVista.h"
 #include "Juego/Percepcion/ParteConoVista.h"
 #include "data/GrabaCarga.h"
@@ -54,8 +55,8 @@ void DibujoConoVista::Destruye() { area.reset(); }
 
 void DibujoConoVista::TerminaObservacion()
 {
-    if (Bicho* b = observado.Get(); b != nullptr && b->vista != nullptr)
-        GetServiciosConoVista().MarcaRecalculo(b->vista);
+    if (Bicho* b = observado.Get(); b != nullptr && b->GetVista() != nullptr)
+        GetServiciosConoVista().MarcaRecalculo(b->GetVista());
     if (area) area->Detiene();
     observado.Desenlaza();
 }
@@ -92,7 +93,7 @@ int32_t DibujoConoVista::GetEscenarioObservado() const
         PosMundo salida;
         if (b->GetPosVentanaEnUso(salida)) return mundo.GetEscenarioDePoligono(salida.poligono);
     }
-    return b->escenario;
+    return b->GetEscenario();
 }
 
 GEEscenario3D* DibujoConoVista::GetVistaEscena(int32_t escena) const
@@ -104,11 +105,11 @@ GEEscenario3D* DibujoConoVista::GetVistaEscena(int32_t escena) const
 
 void DibujoConoVista::GetColores(const Mundo& mundo, const Bicho& bicho, int32_t escena, uint32_t colores[3])
 {
-    if (bicho.bandoDefinido == BANDO_NEUTRAL) {
+    if (bicho.GetBandoDefinido() == BANDO_NEUTRAL) {
         for (int32_t i = 0; i < 3; ++i) colores[i] = COLORES_CONO_NEUTRAL[i];
     } else if (bicho.IsEstado(PALABRA_ZONA, FLAG_BICHO_ALERTA)) {
         for (int32_t i = 0; i < 3; ++i) colores[i] = COLORES_CONO_ALERTA[i];
-    } else if (bicho.bandoDefinido == BANDO_ALEMAN) {
+    } else if (bicho.GetBandoDefinido() == BANDO_ALEMAN) {
         colores[0] = mundo.GetColorVistaEnemigoCerca(escena);
         colores[1] = mundo.GetColorVistaEnemigoLejos(escena);
         colores[2] = mundo.GetColorVistaEnemigoFoco(escena);
@@ -193,7 +194,7 @@ int32_t DibujoConoVista::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
     creado = area ? 1 : 0;
     if (bicho != nullptr) {
         observado.Enlaza(bicho);
-        if (area) area->Inicia(bicho->vista);
+        if (area) area->Inicia(bicho->GetVista());
     }
     return 0;
 }

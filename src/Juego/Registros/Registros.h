@@ -13,6 +13,7 @@
 //   RegistroAS, RegistroAU       scripted and user actions
 //   RegistroAnimador             animators of bichos        (Animador)
 //   RegistroAccion               footprint actions and senses (Accion)
+//   RegistroMotor                movement engines of bichos (Motor; RegistroMotor.h)
 //
 // Rows whose classes later parts of the game build are listed with their names; creating them
 // fails as an unknown name does until those parts fill them in.

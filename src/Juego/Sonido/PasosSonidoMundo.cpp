@@ -4,15 +4,6 @@
 #include "Juego/Sonido/FuentesSonidoEscenario.h"
 #include "sound/GestorSndFis.h"
 
-namespace {
-
-LectorSonidoFisico lectorSonidoFisico;
-LectorSonidosAmbiente lectorSonidosAmbiente;
-ActorSonidoFisico actorSonidoFisico;
-ActorSonidosAmbiente actorSonidosAmbiente;
-
-}  // namespace
-
 int32_t LectorSonidoFisico::Lee(Mundo& mundo, const NodoDatos*)
 {
     PonPropio(mundo.Gestores().GetGestorSndFis(), new GestorSndFis);
@@ -35,20 +26,4 @@ void ActorSonidoFisico::Actualiza(Mundo& mundo)
 void ActorSonidosAmbiente::Actualiza(Mundo& mundo)
 {
     if (mundo.Gestores().GetFuentesSonido()) mundo.Gestores().GetFuentesSonido()->CambiaEscenario();
-}
-
-void InstalaPasosSonidoMundo()
-{
-    PonLectorSeccionMundo(PASO_SONIDO_FISICO, &lectorSonidoFisico);
-    PonLectorSeccionMundo(PASO_SONIDOS_AMBIENTE, &lectorSonidosAmbiente);
-    PonActorTickMundo(TICK_SONIDO_FISICO, &actorSonidoFisico);
-    PonActorTickMundo(TICK_SONIDOS_AMBIENTE, &actorSonidosAmbiente);
-}
-
-void QuitaPasosSonidoMundo()
-{
-    PonLectorSeccionMundo(PASO_SONIDO_FISICO, nullptr);
-    PonLectorSeccionMundo(PASO_SONIDOS_AMBIENTE, nullptr);
-    PonActorTickMundo(TICK_SONIDO_FISICO, nullptr);
-    PonActorTickMundo(TICK_SONIDOS_AMBIENTE, nullptr);
 }

@@ -59,7 +59,7 @@ public:
     // kind.
     void Reproduce(const Bicho* bicho, int32_t evento, bool precavido, bool multiple, bool alternativa);
     bool PuedeHablar(const Bicho* bicho, int32_t evento, bool grupo) const;
-    bool HablaReciente() const { return cuenta >= 1 && cuenta <= 49; }
+    bool IsHablaReciente() const { return cuenta >= 1 && cuenta <= 49; }
     bool IsHablando() const;
     static int32_t GetIndiceEvento(const char* nombre);
     // Plays the phrase's next code at the character's place; the row's count (0 for a null

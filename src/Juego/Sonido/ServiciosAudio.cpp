@@ -3,11 +3,10 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
-#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Vistas/GestorVisores.h"
 #include "sound/GestorSndFis.h"
 
 namespace {
@@ -27,16 +26,16 @@ const AltaGrupoCara ALTAS[] = {
 
 void ServiciosAudio::GetPosicionBicho(const Bicho* bicho, float posicion[3], int32_t& escenario)
 {
-    posicion[0] = bicho->posicion.x;
-    posicion[1] = bicho->posicion.y;
-    posicion[2] = bicho->posicion.z;
-    escenario = GetEscenarioDeSuelo(bicho->poligono);
+    posicion[0] = bicho->GetPosicion().x;
+    posicion[1] = bicho->GetPosicion().y;
+    posicion[2] = bicho->GetPosicion().z;
+    escenario = GetEscenarioDeSuelo(bicho->GetPoligono());
 }
 
 int32_t ServiciosAudio::GetEscenarioActivo()
 {
-    const GestorVisores* visores = g_Mision != nullptr ? g_Mision->GetVisores() : nullptr;
-    return visores != nullptr ? visores->GetEscenarioActivo() : -1;
+    const ConsultasMision* mision = GetConsultasMision();
+    return mision != nullptr ? mision->GetEscenarioActivo() : -1;
 }
 
 int32_t ServiciosAudio::GetNumEscenarios() { return g_Mundo != nullptr ? g_Mundo->GetNumEscenariosGeometria() : 0; }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/FormaVolumen.h"
@@ -38,7 +39,7 @@ constexpr char MARCA_SALIENDO[4] = {'P', 'A', 'S', 'A'};
 constexpr uint64_t BYTES_MINIMOS_ENTRANDO = 4 + 5 + 5 + 16 + 4;
 constexpr uint64_t BYTES_MINIMOS_SALIENDO = 4 + 5 + 28 + 4;
 
-Habitaculo* CabinaDe(const Bicho* b) { return b != nullptr ? b->habitaculo : nullptr; }
+Habitaculo* CabinaDe(const Bicho* b) { return b != nullptr ? b->GetHabitaculo() : nullptr; }
 
 template <class T>
 T* Valor(NodoAnillo* n)
@@ -98,7 +99,7 @@ int32_t GestorPasajeros::Inicializa(const NodoDatos* nodo)
 
 int32_t GestorPasajeros::SetDueno(Bicho* bicho)
 {
-    if (bicho == nullptr || !bicho->IsCargado() || bicho->habitaculo == nullptr) return 1;
+    if (bicho == nullptr || !bicho->IsCargado() || bicho->GetHabitaculo() == nullptr) return 1;
     dueno = bicho;
     return 0;
 }
@@ -119,30 +120,30 @@ void GestorPasajeros::Libera()
 void GestorPasajeros::TomaPosicionDueno(Bicho* pasajero)
 {
     if (dueno == nullptr) return;
-    pasajero->posicion = dueno->posicion;
-    pasajero->angulo = dueno->angulo;
+    pasajero->PonPosicion(dueno->GetPosicion());
+    pasajero->SetAngulo(dueno->GetAngulo());
 }
 
 void GestorPasajeros::ElevaPasajero(Bicho* pasajero)
 {
-    const Bicho* vehiculo = pasajero->vehiculo;
-    if (vehiculo == nullptr || vehiculo->volumenColision == nullptr) return;
-    const Vector3D& p = pasajero->posicion;
-    pasajero->SetPosAnimForzada({p.x, p.y, p.z + vehiculo->volumenColision->GetAltura()});
+    const Bicho* vehiculo = pasajero->GetVehiculo();
+    if (vehiculo == nullptr || vehiculo->GetVolumenColision() == nullptr) return;
+    const Vector3D& p = pasajero->GetPosicion();
+    pasajero->SetPosAnimForzada({p.x, p.y, p.z + vehiculo->GetVolumenColision()->GetAltura()});
 }
 
 void GestorPasajeros::Sienta(Bicho* pasajero, PlazaHabitaculo* plaza, int32_t opcion)
 {
     ServiciosPasajeros& s = P();
     s.ActualizaGraficoPasajero(CabinaDe(dueno), pasajero);
-    s.TerminaTransicion(pasajero->pasajero, opcion);
+    s.TerminaTransicion(pasajero->GetPasajero(), opcion);
     const bool muestra = s.MuestraPasajero(plaza);
     if (muestra) {
         if (tumbados != 0) {
             pasajero->SetVolSeleccionPoligono(ALTURA_TUMBADO, CONTORNO_TUMBADO);
-            if (FormaVolumen* zona = pasajero->zonaSeleccion) {
+            if (FormaVolumen* zona = pasajero->GetZonaSeleccion()) {
                 const Vector3D d = s.GetVectorTumbado(plaza);
-                const Vector3D& p = pasajero->posicion;
+                const Vector3D& p = pasajero->GetPosicion();
                 zona->SetPosicion(p.x + d.x, p.y + d.y, p.z + d.z, zona->alturaDueno);
             }
         }
@@ -155,7 +156,7 @@ void GestorPasajeros::Sienta(Bicho* pasajero, PlazaHabitaculo* plaza, int32_t op
 
 void GestorPasajeros::BajaPasajero(Bicho* pasajero, int32_t plaza, bool quitaForzada)
 {
-    P().Baja(pasajero->pasajero);
+    P().Baja(pasajero->GetPasajero());
     P().VaciaPlaza(CabinaDe(dueno), plaza);
     pasajero->PosePonPar(0, 0);
     pasajero->SetGiroModelo(0);
@@ -165,8 +166,9 @@ void GestorPasajeros::BajaPasajero(Bicho* pasajero, int32_t plaza, bool quitaFor
 
 PoligonoMapa* GestorPasajeros::PoligonoEn(const Vector3D& punto) const
 {
-    if (dueno == nullptr || dueno->poligono == nullptr || dueno->poligono->geometria == nullptr) return nullptr;
-    return dueno->poligono->geometria->GetPoligonoDestino(dueno->posicion, punto, dueno->poligono);
+    if (dueno == nullptr || dueno->GetPoligono() == nullptr || dueno->GetPoligono()->geometria == nullptr)
+        return nullptr;
+    return dueno->GetPoligono()->geometria->GetPoligonoDestino(dueno->GetPosicion(), punto, dueno->GetPoligono());
 }
 
 // ---- Notices ----------------------------------------------------------------------------------
@@ -217,7 +219,7 @@ int32_t GestorPasajeros::CancelaEntrada(const AvisoBajada& aviso)
         PasajeroEntrando* r = Valor<PasajeroEntrando>(n);
         if (r->pasajero != aviso.pasajero) continue;
         if (ordenadosPorArriba != 0) r->pasajero->QuitaPosAnimForzada();
-        P().Baja(r->pasajero->pasajero);
+        P().Baja(r->pasajero->GetPasajero());
         P().LiberaPlaza(CabinaDe(dueno), r->plaza);
         entrando.QuitaNodo(n);
         delete r;
@@ -243,9 +245,9 @@ int32_t GestorPasajeros::Desmonta(const AvisoBajada& aviso)
     if (aviso.conSalida != 0) {
         PoligonoMapa* suelo = PoligonoEn(aviso.salida);
         if (suelo == nullptr) return 1;
-        pasajero->posicion = {aviso.salida.x, aviso.salida.y, suelo->GetAlturaEn(aviso.salida.x, aviso.salida.y)};
-        pasajero->poligono = suelo;
-        pasajero->angulo = aviso.angulo;
+        pasajero->PonPosicion({aviso.salida.x, aviso.salida.y, suelo->GetAlturaEn(aviso.salida.x, aviso.salida.y)});
+        pasajero->SetPoligono(suelo);
+        pasajero->SetAngulo(aviso.angulo);
     }
     BajaPasajero(pasajero, aviso.plaza, true);
     return 1;
@@ -277,9 +279,9 @@ void GestorPasajeros::Actualiza()
         PasajeroSaliendo* r = Valor<PasajeroSaliendo>(n);
         if (Cuenta(*r)) {
             if (PoligonoMapa* suelo = PoligonoEn(r->destino)) {
-                r->pasajero->posicion = {r->destino.x, r->destino.y, suelo->GetAlturaEn(r->destino.x, r->destino.y)};
-                r->pasajero->poligono = suelo;
-                r->pasajero->angulo = r->angulo;
+                r->pasajero->PonPosicion({r->destino.x, r->destino.y, suelo->GetAlturaEn(r->destino.x, r->destino.y)});
+                r->pasajero->SetPoligono(suelo);
+                r->pasajero->SetAngulo(r->angulo);
                 BajaPasajero(r->pasajero, r->plaza, false);
             }
             if (ordenadosPorArriba != 0) r->pasajero->QuitaPosAnimForzada();
@@ -299,25 +301,25 @@ void GestorPasajeros::ColocaPasajeros()
     for (int32_t i = 0; OcupacionPlaza* o = s.GetOcupacionPasajero(cabina, i); ++i) {
         Bicho* p = s.GetPasajero(o);
         if (p == nullptr) continue;
-        Vector3D lugar = dueno->posicion;
-        PoligonoMapa* suelo = dueno->poligono;
-        uint32_t rumbo = dueno->angulo;
+        Vector3D lugar = dueno->GetPosicion();
+        PoligonoMapa* suelo = dueno->GetPoligono();
+        uint32_t rumbo = dueno->GetAngulo();
         if (posDiferenciada != 0) {
             const PlazaHabitaculo* plaza = s.GetPlaza(o);
             const Punto2D d = s.GetDesplazamiento(plaza);
-            const float a = UnidadesARadianes(static_cast<int32_t>(dueno->angulo));
+            const float a = UnidadesARadianes(static_cast<int32_t>(dueno->GetAngulo()));
             const float c = std::cos(a), sn = std::sin(a);
             lugar.x += c * d.x - sn * d.y;
             lugar.y += sn * d.x + c * d.y;
             suelo = PoligonoEn(lugar);
             rumbo += s.GetAnguloPlaza(plaza);
         }
-        if (p->escenario == dueno->escenario) {
-            p->posicion = lugar;
-            p->poligono = suelo;
-            p->angulo = rumbo + (p->motor != nullptr ? s.GetAnguloExtra(p->motor) : 0);
+        if (p->GetEscenario() == dueno->GetEscenario()) {
+            p->PonPosicion(lugar);
+            p->SetPoligono(suelo);
+            p->SetAngulo(rumbo + (p->GetMotor() != nullptr ? s.GetAnguloExtra(p->GetMotor()) : 0));
         } else {
-            p->Desplaza(lugar, rumbo, dueno->escenario, suelo, 0);
+            p->Desplaza(lugar, rumbo, dueno->GetEscenario(), suelo, 0);
         }
     }
 }

@@ -125,7 +125,10 @@ CaraVistaPrincipal g_VistaVacia;
 
 CaraVistaPrincipal& VP() { return g_VistaPrincipal ? *g_VistaPrincipal : g_VistaVacia; }
 
-PosMundo PosicionDe(const Bicho* b) { return PosMundo{b->posicion.x, b->posicion.y, b->posicion.z, b->poligono}; }
+PosMundo PosicionDe(const Bicho* b)
+{
+    return PosMundo{b->GetPosicion().x, b->GetPosicion().y, b->GetPosicion().z, b->GetPoligono()};
+}
 
 void Punto(const PosMundo& p, float salida[3])
 {
@@ -158,7 +161,7 @@ namespace {
 
 const DatosPuerta* DatosPuertaDe(const Bicho* b)
 {
-    return b && b->tipoCompor == TIPO_PASO_PUERTA ? static_cast<const DatosPuerta*>(b->datosTipo) : nullptr;
+    return b && b->GetTipoCompor() == TIPO_PASO_PUERTA ? static_cast<const DatosPuerta*>(b->GetDatosTipo()) : nullptr;
 }
 
 // The facing of the object on the other side of a window (its counterpart) or of a door (its
@@ -166,13 +169,13 @@ const DatosPuerta* DatosPuertaDe(const Bicho* b)
 uint32_t AnguloLadoOpuesto(const Bicho* paso)
 {
     if (!paso) return 0;
-    if (paso->tipoCompor == TIPO_PASO_VENTANA) {
+    if (paso->GetTipoCompor() == TIPO_PASO_VENTANA) {
         const DatosVentanaInteraccion* v = GetServiciosInteraccion().GetDatosVentana(paso);
-        return v && v->contraparte ? v->contraparte->angulo : 0;
+        return v && v->contraparte ? v->contraparte->GetAngulo() : 0;
     }
     if (const DatosPuerta* d = DatosPuertaDe(paso)) {
         const Bicho* otra = BichoDeEnlace(d->otroLado);
-        return otra ? otra->angulo : 0;
+        return otra ? otra->GetAngulo() : 0;
     }
     return 0;
 }
@@ -182,7 +185,7 @@ uint32_t AnguloLadoOpuesto(const Bicho* paso)
 bool GetSalidaPaso(const Bicho* paso, SalidaPaso& salida)
 {
     if (!paso) return false;
-    switch (paso->tipoCompor) {
+    switch (paso->GetTipoCompor()) {
     case TIPO_PASO_VENTANA: {
         const DatosVentanaPaso* v = GetServiciosColocacion().GetDatosVentana(paso);
         if (!v) return false;
@@ -211,7 +214,7 @@ bool IsBichoSeguido(Bicho* bicho)
     if (!v.IsPanelMultiple()) return bicho == v.GetBichoSubInterfaz();
     if (!v.IsEnPanel(bicho)) return false;
     if (Bicho* activo = v.GetActivoPanel()) return activo == bicho;
-    v.SetActivoPanel(bicho, bicho->escenario);
+    v.SetActivoPanel(bicho, bicho->GetEscenario());
     return true;
 }
 
@@ -317,14 +320,14 @@ void CamaraSigueBicho(Bicho* bicho, const float objetivo[3], uint32_t angulo)
     uint32_t giro = VP().GetGiro();
     uint32_t primero = 0, segundo = 0;
     if (VP().GetAngulosTransfer(bicho, primero, segundo)) giro = segundo + angulo - primero;
-    const Bicho* donde = bicho->portador ? bicho->portador : bicho;
-    MueveCamaraVisor(objetivo, PosicionDe(donde), giro, bicho->angulo, nullptr, true, false, false, 0);
+    const Bicho* donde = bicho->GetPortador() ? bicho->GetPortador() : bicho;
+    MueveCamaraVisor(objetivo, PosicionDe(donde), giro, bicho->GetAngulo(), nullptr, true, false, false, 0);
 }
 
 void CamaraVaABicho(Bicho* bicho, const float objetivo[3])
 {
     if (!IsBichoSeguido(bicho)) return;
-    MueveCamaraVisor(objetivo, PosicionDe(bicho), VP().GetGiro(), bicho->angulo, nullptr, true, false, false, 0);
+    MueveCamaraVisor(objetivo, PosicionDe(bicho), VP().GetGiro(), bicho->GetAngulo(), nullptr, true, false, false, 0);
 }
 
 void CamaraVaABichoAlt(Bicho* bicho, const float objetivo[3]) { CamaraVaABicho(bicho, objetivo); }
@@ -337,7 +340,7 @@ PosMundo GetPosicionCamaraBicho(const Bicho* bicho)
         if (!paso || !GetSalidaPaso(paso, salida) || !salida.posicion.poligono) continue;
         return IsCamaraSubjetivaPosicion(salida.posicion) ? PosicionDe(bicho) : salida.posicion;
     }
-    for (const Bicho* enlace : {bicho->portador, bicho->vehiculo, bicho->contenedor})
+    for (const Bicho* enlace : {bicho->GetPortador(), bicho->GetVehiculo(), bicho->GetContenedor()})
         if (enlace) return PosicionDe(enlace);
     return PosicionDe(bicho);
 }
@@ -385,9 +388,9 @@ void SiguePorSalida(Bicho* bicho, const Bicho* objeto, const Bicho* enUso, bool 
 {
     SalidaPaso salida;
     if (!bicho || !objeto || !enUso || !GetSalidaPaso(enUso, salida)) return;
-    const uint32_t giro = VP().GetGiro() + salida.angulo - kAnguloCamara180Grados - objeto->angulo;
+    const uint32_t giro = VP().GetGiro() + salida.angulo - kAnguloCamara180Grados - objeto->GetAngulo();
     if (!IsBichoSeguido(bicho)) return;
-    const float objetivo[3] = {objeto->posicion.x, objeto->posicion.y, objeto->posicion.z};
+    const float objetivo[3] = {objeto->GetPosicion().x, objeto->GetPosicion().y, objeto->GetPosicion().z};
     MueveCamaraVisor(objetivo, salida.posicion, giro, salida.angulo, objeto, false, arco, false, 0);
 }
 
@@ -410,7 +413,7 @@ void CamaraSigueBichoPorEscala(Bicho* bicho, const Bicho* objeto)
 
 void CamaraSigueBichoPorPaso5(Bicho* bicho, const Bicho* objeto)
 {
-    SiguePorSalida(bicho, objeto, bicho ? bicho->objetosPaso[PASO_OTRO] : nullptr, false);
+    SiguePorSalida(bicho, objeto, bicho ? bicho->GetObjetoPaso(PASO_OTRO) : nullptr, false);
 }
 
 void CamaraSigueBichoPorAccesoEscala(Bicho* bicho, const Bicho* objeto)
@@ -422,17 +425,17 @@ void CamaraSigueBichoPorPaso(Bicho* bicho, Bicho* paso, bool usarPropia)
 {
     CaraVistaPrincipal& v = VP();
     if (!bicho || !paso) return;
-    const uint32_t f = paso->angulo;
+    const uint32_t f = paso->GetAngulo();
     uint32_t giro = v.GetGiro();
     PosMundo objetivo = PosicionDe(paso);
     bool animado = false;
     uint32_t anguloAnimado = 0;
-    const Bicho* suelo = bicho->portador ? bicho->portador : bicho;
+    const Bicho* suelo = bicho->GetPortador() ? bicho->GetPortador() : bicho;
     if (usarPropia && !IsCamaraSubjetivaPosicion(PosicionDe(suelo))) {
         objetivo = PosicionDe(bicho);
     } else {
-        uint32_t a = bicho->angulo;
-        switch (paso->tipoCompor) {
+        uint32_t a = bicho->GetAngulo();
+        switch (paso->GetTipoCompor()) {
         case TIPO_PASO_VENTANA: a = AnguloLadoOpuesto(paso); break;
         case TIPO_PASO_PUERTA:
             a = AnguloLadoOpuesto(paso);
@@ -441,7 +444,7 @@ void CamaraSigueBichoPorPaso(Bicho* bicho, Bicho* paso, bool usarPropia)
                 anguloAnimado = d->mejorAngulo;
             }
             break;
-        case TIPO_PASO_ACCESO_ESCALA: a = kAnguloCamara180Grados + bicho->angulo; break;
+        case TIPO_PASO_ACCESO_ESCALA: a = kAnguloCamara180Grados + bicho->GetAngulo(); break;
         default: break;
         }
         giro = a + giro - kAnguloCamara180Grados - f;
@@ -450,7 +453,7 @@ void CamaraSigueBichoPorPaso(Bicho* bicho, Bicho* paso, bool usarPropia)
     float punto[3];
     Punto(objetivo, punto);
     const bool suave = v.IsPuntoDentro(punto);
-    MueveCamaraVisor(punto, PosicionDe(bicho), giro, bicho->angulo, paso, suave, false, animado, anguloAnimado);
+    MueveCamaraVisor(punto, PosicionDe(bicho), giro, bicho->GetAngulo(), paso, suave, false, animado, anguloAnimado);
 }
 
 namespace {
@@ -465,16 +468,16 @@ void SigueEnPaso(Bicho* bicho, const Bicho* objeto, const Bicho* enUso, bool pue
     float punto[3];
     Punto(posicion, punto);
     if (GetEscenarioPosicion(posicion) == v.GetEscenario()) {
-        MueveCamaraVisor(punto, posicion, v.GetGiro(), objeto->angulo, objeto, false, true, false, 0);
+        MueveCamaraVisor(punto, posicion, v.GetGiro(), objeto->GetAngulo(), objeto, false, true, false, 0);
         return;
     }
     SalidaPaso salida;
     if (!enUso || !GetSalidaPaso(enUso, salida)) return;
     const uint32_t a = puerta ? AnguloLadoOpuesto(enUso) : salida.angulo;
-    const uint32_t giro = v.GetGiro() + objeto->angulo - kAnguloCamara180Grados - a;
+    const uint32_t giro = v.GetGiro() + objeto->GetAngulo() - kAnguloCamara180Grados - a;
     float destino[3];
     Punto(salida.posicion, destino);
-    MueveCamaraVisor(destino, posicion, giro, objeto->angulo, nullptr, false, false, false, 0);
+    MueveCamaraVisor(destino, posicion, giro, objeto->GetAngulo(), nullptr, false, false, false, 0);
 }
 
 }  // namespace
@@ -496,7 +499,7 @@ void CamaraSigueBichoEnEscala(Bicho* bicho, const Bicho* objeto)
 
 void CamaraSigueBichoEnPaso5(Bicho* bicho, const Bicho* objeto)
 {
-    SigueEnPaso(bicho, objeto, bicho ? bicho->objetosPaso[PASO_OTRO] : nullptr, false);
+    SigueEnPaso(bicho, objeto, bicho ? bicho->GetObjetoPaso(PASO_OTRO) : nullptr, false);
 }
 
 void CamaraSigueBichoEnAccesoEscala(Bicho* bicho, const Bicho* objeto)

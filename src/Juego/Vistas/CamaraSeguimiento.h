@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 
 class Escenario;
 class GeometriaEscenario;

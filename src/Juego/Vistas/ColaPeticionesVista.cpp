@@ -6,11 +6,12 @@
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "data/FlujoGrabaCarga.h"
@@ -50,7 +51,7 @@ bool CaraEntornoPeticiones::IsComandoLocal(const Bicho* bicho)
 {
     if (!bicho) return false;
     ServiciosConsultasBicho& s = GetServiciosConsultasBicho();
-    return !s.IsDuenosPersonajes() || bicho->bandoActual == s.GetBandoDuenos();
+    return !s.IsDuenosPersonajes() || bicho->GetBandoActual() == s.GetBandoDuenos();
 }
 
 int32_t CaraEntornoPeticiones::GetEscenarioPoligono(const PoligonoMapa* poligono)
@@ -241,12 +242,12 @@ bool ColaPeticionesVista::CalculaObjetivoPaso(const PeticionVista& peticion, Obj
     uint32_t angulo = 0;
     float altura = ALTURA_PASO;
     objetivo.inclinacion = GRADOS_10;
-    switch (dato->tipoCompor) {
+    switch (dato->GetTipoCompor()) {
     case KIND_VENTANA:
         if (!e.GetSalidaPaso(dato, objetivo.posicion, objetivo.poligono, angulo)) return false;
         if (peticion.Tipo == 1) {
-            const uint32_t rumbo = peticion.bicho ? peticion.bicho->angulo : 0;
-            objetivo.giro = angulo + rumbo - dato->angulo + GRADOS_90;
+            const uint32_t rumbo = peticion.bicho ? peticion.bicho->GetAngulo() : 0;
+            objetivo.giro = angulo + rumbo - dato->GetAngulo() + GRADOS_90;
             objetivo.inclinacion = GRADOS_5;
         } else {
             objetivo.giro = angulo + GRADOS_180 + GRADOS_90;
@@ -264,9 +265,9 @@ bool ColaPeticionesVista::CalculaObjetivoPaso(const PeticionVista& peticion, Obj
     case KIND_ENLAZADO_122: {
         const Bicho* enlazado = e.GetObjetoEnlazado(dato);
         if (!enlazado) return false;
-        objetivo.posicion = enlazado->posicion;
-        objetivo.poligono = enlazado->poligono;
-        objetivo.giro = enlazado->angulo + GRADOS_180 + GRADOS_90;
+        objetivo.posicion = enlazado->GetPosicion();
+        objetivo.poligono = enlazado->GetPoligono();
+        objetivo.giro = enlazado->GetAngulo() + GRADOS_180 + GRADOS_90;
         break;
     }
     case KIND_ACCESO_ESCALERA: {
@@ -348,13 +349,13 @@ void ColaPeticionesVista::MuestraSeguimiento()
     if (Activo) return;
     const Bicho* b = Actual.bicho.Get();
     if (!b) return;
-    const Bicho* lugar = b->portador ? b->portador : b;
+    const Bicho* lugar = b->GetPortador() ? b->GetPortador() : b;
     CaraEntornoPeticiones& e = Env();
     ObjetivoVista o;
-    o.posicion = lugar->posicion;
-    o.poligono = lugar->poligono;
+    o.posicion = lugar->GetPosicion();
+    o.poligono = lugar->GetPoligono();
     o.inclinacion = GRADOS_45;
-    o.giro = b->angulo + GRADOS_90;
+    o.giro = b->GetAngulo() + GRADOS_90;
     if (!o.poligono) return;
     if (!e.PermiteSubjetiva(e.GetEscenarioPoligono(o.poligono)))
         e.BuscaDireccionLibreEnEscena(o.posicion, o.poligono, o.giro, o.inclinacion);
@@ -369,10 +370,10 @@ void ColaPeticionesVista::MuestraInfo()
     if (!b || !Gestor) return;
     CaraEntornoPeticiones& e = Env();
     ObjetivoVista o;
-    o.poligono = b->poligono;
+    o.poligono = b->GetPoligono();
     if (Actual.Tipo == 6) {
-        o.posicion = b->posicion;
-        if (b->volumenColision) o.posicion.z += b->volumenColision->GetAltura();
+        o.posicion = b->GetPosicion();
+        if (b->GetVolumenColision()) o.posicion.z += b->GetVolumenColision()->GetAltura();
     } else {
         if (!e.GetPosicionDummy(b, o.posicion)) return;
         o.posicion.z += ALTURA_DUMMY;

@@ -306,6 +306,10 @@ public:
                          float giro) override;
     // The sound listeners follow the active and the dramatic viewer.
     void ActualizaOyente() override;
+    void AvisaEscenarioCambiado() override { escenarioCambiado = true; }
+    // Whether a viewer changed scenario since the background loader last cleared it.
+    bool IsEscenarioCambiado() const { return escenarioCambiado; }
+    void LimpiaEscenarioCambiado() { escenarioCambiado = false; }
 
     // ---- Reading ----
     V_Visor* GetVisor(int32_t i) const { return (i >= 0 && i < NUM_VISORES) ? Visores[size_t(i)] : nullptr; }
@@ -356,4 +360,5 @@ private:
     std::unique_ptr<CursorMundo> Cursor;
     std::unique_ptr<ColaPeticionesVista> Peticiones;
     V_Ventana* ContenedorPropio = nullptr;
+    bool escenarioCambiado = false;
 };

@@ -158,8 +158,8 @@ void GestorVisores::CentraEnBicho(Bicho* bicho)
     if (!VisorActivo || !bicho) return;
     float objetivo[3];
     MovimientoVisorPosicion::GetPosicionSeguida(*bicho, objetivo);
-    if (bicho->escenario != VisorActivo->GetNumEscenario())
-        VisorActivo->SetEscenario(bicho->escenario, objetivo, -1, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
+    if (bicho->GetEscenario() != VisorActivo->GetNumEscenario())
+        VisorActivo->SetEscenario(bicho->GetEscenario(), objetivo, -1, FLT_MAX, FLT_MAX, -1.0f, nullptr, false);
     else if (!VisorActivo->IsPuntoVisible(objetivo))
         VisorActivo->CentraEnPunto(objetivo);
 }
@@ -170,7 +170,7 @@ bool GestorVisores::IsEntidadVisible(const Bicho* bicho) const
     float objetivo[3];
     MovimientoVisorPosicion::GetPosicionSeguida(*bicho, objetivo);
     for (const V_Visor* v : Visores)
-        if (v && v->GetNumEscenario() == bicho->escenario && v->IsPuntoVisible(objetivo)) return true;
+        if (v && v->GetNumEscenario() == bicho->GetEscenario() && v->IsPuntoVisible(objetivo)) return true;
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "data/GrabaCarga.h"
 
 // ---- The glide and the follow ----
@@ -63,9 +64,9 @@ void MovimientoVisorPosicion::SetDestino(const float punto[2])
 
 void MovimientoVisorPosicion::GetPosicionSeguida(const Bicho& bicho, float salida[3])
 {
-    salida[0] = bicho.posicion.x;
-    salida[1] = bicho.posicion.y;
-    salida[2] = bicho.posicion.z + (bicho.volumenColision ? 25.0f : 0.0f);
+    salida[0] = bicho.GetPosicion().x;
+    salida[1] = bicho.GetPosicion().y;
+    salida[2] = bicho.GetPosicion().z + (bicho.GetVolumenColision() ? 25.0f : 0.0f);
 }
 
 bool MovimientoVisorPosicion::Paso()
@@ -102,15 +103,15 @@ bool MovimientoVisorPosicion::Actualiza()
 {
     Bicho* bicho = GetBicho();
     if (Espera > 0) --Espera;
-    if (Espera != 0 && (!bicho || !visor || bicho->escenario == visor->GetNumEscenario())) return false;
+    if (Espera != 0 && (!bicho || !visor || bicho->GetEscenario() == visor->GetNumEscenario())) return false;
     if (!enlace.IsEnlazado()) return Paso();
     if (!bicho || !visor) return false;
     float p[3];
     GetPosicionSeguida(*bicho, p);
-    if (bicho->escenario != visor->GetNumEscenario()) {
+    if (bicho->GetEscenario() != visor->GetNumEscenario()) {
         // The viewer goes to the bicho's scenario without keeping this follow: it is handed over
         // to the next camera update, and this object is gone once the call returns.
-        visor->SetEscenario(bicho->escenario, p, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
+        visor->SetEscenario(bicho->GetEscenario(), p, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
         return false;
     }
     if (!visor->GetRender3D()) return false;

@@ -17,7 +17,6 @@
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
-#include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/Configuracion.h"
 #include "utils/GestorVentanas.h"
@@ -36,11 +35,13 @@ const AltaGrupoCara ALTAS_ENTORNO[] = {
 };
 
 }  // namespace
-bool EscenarioCambiado = false;
 
 bool CaraEntornoVisor::IsReproduciendo() { return g_ServiciosVentanas && g_ServiciosVentanas->IsReproduciendo(); }
-int32_t CaraEntornoVisor::GetTickMision() { return g_Mision ? g_Mision->GetPintadas() : 0; }
-const char* CaraEntornoVisor::GetNombreMision() { return g_Mision ? g_Mision->GetNombre() : nullptr; }
+int32_t CaraEntornoVisor::GetTickMision() { return GetConsultasMision() ? GetConsultasMision()->GetPintadas() : 0; }
+const char* CaraEntornoVisor::GetNombreMision()
+{
+    return GetConsultasMision() ? GetConsultasMision()->GetNombre() : nullptr;
+}
 
 namespace {
 
@@ -401,7 +402,7 @@ void V_Visor::SetEscenario(int32_t escenario, const float punto[3], int32_t vist
         PendienteRepintar = 1;
 
         if (escenario != NumEscenario || !DatosEscenario || !Render) {
-            EscenarioCambiado = true;
+            if (Gestor) Gestor->AvisaEscenarioCambiado();
             Escenario* anterior = DatosEscenario;
             DevuelveRender();
             if (anterior && anterior->tipo == Escenario::TIPO_3D && anterior->puedeDescargar &&

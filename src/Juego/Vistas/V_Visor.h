@@ -24,9 +24,10 @@
 
 #include "EngineGrafico/Escena/CamaraVisor.h"
 #include "EngineGrafico/Escena/MovimientoCamara.h"
+#include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Mapa/FormaVolumen.h"
-#include "Juego/Vistas/PuntoCursor.h"
+#include "Juego/Ordenes/PuntoCursor.h"
 #include "base/EnlaceLista.h"
 #include "utils/V_Ventana.h"
 
@@ -215,6 +216,9 @@ public:
                                  float giro) = 0;
     // The sound listener follows the viewers.
     virtual void ActualizaOyente() = 0;
+    // A viewer changed the scenario it shows; the background loader takes the news from the
+    // manager.
+    virtual void AvisaEscenarioCambiado() {}
     // A press in a viewer that is not active activates it and is swallowed (false).
     virtual bool ClickEnVisor(V_Visor* visor, const EventoInput& mensaje)
     {
@@ -233,8 +237,6 @@ public:
 
 // The environment every viewer uses; null for the empty one.
 extern CaraEntornoVisor* g_EntornoVisor;
-// Set when a viewer changes scenario; the background loader reads and clears it.
-extern bool EscenarioCambiado;
 
 // The button window of the viewers ("CamaraV", "CloseV", "GoV"): a text in a dark box. A left
 // click tells its viewer which button it is.
@@ -263,7 +265,7 @@ private:
     bool derecha = false;
 };
 
-class V_Visor : public V_Ventana, public VisorCamara, public VisorVista {
+class V_Visor : public V_Ventana, public VisorCamara, public VisorVista, public ConsultasVisor {
 public:
     static constexpr double kGradosABinario = 11930464.711111112;
     static constexpr int32_t kFundidoDeslizamiento = 8;
@@ -318,11 +320,11 @@ public:
     static void TramosCable(const CableVisor& cable, std::vector<TramoCableVisor>& tramos);
 
     // ---- Projection accessors (with a renderer bound) ----
-    const GETransformacion& GetTransformacion() const;
+    const GETransformacion& GetTransformacion() const override;
     // {offset x, offset y, zoom, inverse zoom}.
-    void GetEscalaPantalla(float escala[4]) const;
-    void GetAnguloGiro(int32_t& salida) const;
-    void GetAnguloInclinacion(int32_t& salida) const;
+    void GetEscalaPantalla(float escala[4]) const override;
+    void GetAnguloGiro(int32_t& salida) const override;
+    void GetAnguloInclinacion(int32_t& salida) const override;
     void GetOrigenVista(float salida[2]) const;
     void GetRectPantalla(GERect& salida) const;
     float GetZoom() const;
@@ -501,7 +503,7 @@ public:
     GEEscenario3D* GetEscenario3D() const { return Grafico; }
     Escenario* GetDatosEscenario() const { return DatosEscenario; }
     // The scenario shown (also while it has no renderer).
-    int32_t GetNumEscenario() const { return NumEscenario; }
+    int32_t GetNumEscenario() const override { return NumEscenario; }
     CamaraVisor* GetCamara() const { return Camara.get(); }
     CaraGestorVisores* GetGestorVisores() const { return Gestor; }
     BotonVisor* GetBotonCamara() const { return BotonCamara; }

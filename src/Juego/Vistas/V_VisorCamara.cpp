@@ -17,7 +17,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/NivelesZoom.h"
+#include "Juego/Comun/NivelesZoom.h"
 #include "Juego/Vistas/MovimientosVisor.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "base/PuntoEnPoligono.h"
@@ -736,8 +736,9 @@ void V_Visor::SigueZona()
     float centro[2];
     GetCentro(centro);
     const float giro = float(AGrados(Render->rotacion)), inclinacion = float(AGrados(Render->inclinacion));
-    MovimientoRail->SigueObjetivo(zonas, bicho->posicion.x, bicho->posicion.y, bicho->posicion.z, bicho->poligono, giro,
-                                  inclinacion, Camara->Zoom, centro, Render->GetTransformacion());
+    MovimientoRail->SigueObjetivo(zonas, bicho->GetPosicion().x, bicho->GetPosicion().y, bicho->GetPosicion().z,
+                                  bicho->GetPoligono(), giro, inclinacion, Camara->Zoom, centro,
+                                  Render->GetTransformacion());
     if (!MovimientoRail->Activo) return;
     MovimientoRail->Actualiza(giro, inclinacion, Camara->Zoom, centro, Render->GetTransformacion());
     GiraA(ABinario(MovimientoRail->Giro.Valor), Render->inclinacion, PuntoCamara, Camara->Zoom);

@@ -7,6 +7,7 @@
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Escena/RenderEscenario.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -271,6 +272,6 @@ int32_t V_Visor::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo, CaraGesto
         MovimientoRail = std::make_unique<MovimientoCamara>();
         MovimientoRail->Inicializa();
     }
-    if (MovimientoRail->GrabaCarga(direccion, flujo)) return falla();
+    if (MovimientoRail->GrabaCarga(direccion, flujo, GrabaCargaPunteroPoligono)) return falla();
     return 0;
 }

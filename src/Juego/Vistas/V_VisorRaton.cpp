@@ -81,7 +81,7 @@ Bicho* PrimeroEnLista(ListaDiferida<Bicho*>& lista, int32_t escenario, const GET
     CIteradorLista<Bicho*> it;
     for (it.Inicia(&lista.GetElementos(), true); !it.IsFinal() && !hallado; it.Avanza()) {
         Bicho* b = it.Actual();
-        if (b && b->escenario == escenario && Acierta(b->zonaSeleccion, t, p)) hallado = b;
+        if (b && b->GetEscenario() == escenario && Acierta(b->GetZonaSeleccion(), t, p)) hallado = b;
     }
     it.Termina();
     return hallado;
@@ -96,9 +96,9 @@ Bicho* MasCercanoEnLista(ListaDiferida<Bicho*>& lista, int32_t escenario, const 
     CIteradorLista<Bicho*> it;
     for (it.Inicia(&lista.GetElementos(), true); !it.IsFinal(); it.Avanza()) {
         Bicho* b = it.Actual();
-        if (!b || b->escenario != escenario || !Acierta(b->zonaSeleccion, t, p)) continue;
+        if (!b || b->GetEscenario() != escenario || !Acierta(b->GetZonaSeleccion(), t, p)) continue;
         if (!Interfaz().AccionAceptaBicho(b)) continue;
-        const float d = Profundidad(t, b->posicion);
+        const float d = Profundidad(t, b->GetPosicion());
         if (!hallado || d < mejor) {
             hallado = b;
             mejor = d;
@@ -349,7 +349,7 @@ void V_Visor::ActualizaRaton()
     if (RatonDentro) {
         PuntoCursor punto;
         PicaEnPantalla(punto, RatonX, RatonY);
-        if (punto.HaEncontrado()) {
+        if (punto.IsEncontrado()) {
             if (Gestor) Gestor->SetPuntoRaton(punto, NumEscenario);
             Interfaz().SetUltimoPunto(punto);
         }
@@ -467,14 +467,15 @@ std::vector<Bicho*> V_Visor::SeleccionaEnRect(const RectanguloSeleccion& rect)
         for (it.Inicia(&lista->GetElementos(), true); !it.IsFinal(); it.Avanza()) {
             Bicho* b = it.Actual();
             if (!b) continue;
-            const std::vector<Punto2D>* area = enlazado(b->escenario);
-            const bool mostrado = b->escenario == NumEscenario;
+            const std::vector<Punto2D>* area = enlazado(b->GetEscenario());
+            const bool mostrado = b->GetEscenario() == NumEscenario;
             Bicho* candidato = nullptr;
             bool porDummy = false;
             if (mostrado || area) {
                 if (directo(b)) {
-                    if (EnCaja(b->zonaSeleccion, t, rect)) candidato = b;
-                } else if (b->tipoCompor == kBichoVehiculo && b->habitaculo && EnCaja(b->zonaSeleccion, t, rect)) {
+                    if (EnCaja(b->GetZonaSeleccion(), t, rect)) candidato = b;
+                } else if (b->GetTipoCompor() == kBichoVehiculo && b->GetHabitaculo() &&
+                           EnCaja(b->GetZonaSeleccion(), t, rect)) {
                     Bicho* conductor = nullptr;
                     if (interfaz.GetConductor(b, conductor)) {
                         if (conductor && interfaz.IsComandoLocal(conductor) &&
@@ -486,7 +487,7 @@ std::vector<Bicho*> V_Visor::SeleccionaEnRect(const RectanguloSeleccion& rect)
                 }
             } else if (sele) {
                 // Outside the shown and linked scenarios a bicho is seen through its dummy.
-                Dummy* d = b->dummy;
+                Dummy* d = b->GetDummy();
                 const int32_t escDummy = d && d->sector ? d->GetEscenario() : -1;
                 if (d && (escDummy == NumEscenario || enlazado(escDummy)) && directo(b) && EnCaja(d->zona, t, rect)) {
                     candidato = b;
@@ -502,7 +503,7 @@ std::vector<Bicho*> V_Visor::SeleccionaEnRect(const RectanguloSeleccion& rect)
             ArrayPuntosPequeno ventana;
             if (ventana.Redimensiona(uint32_t(area->size())) != 0) continue;
             for (size_t i = 0; i < area->size(); ++i) ventana.puntos[i] = (*area)[i];
-            if (EnCaja(candidato->zonaSeleccion, t, rect, &ventana)) recogidos.push_back(candidato);
+            if (EnCaja(candidato->GetZonaSeleccion(), t, rect, &ventana)) recogidos.push_back(candidato);
         }
         it.Termina();
     }

@@ -1,5 +1,6 @@
 #include "Main/Aplicacion/CursorAplicacion.h"
 
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Vistas/CursorMundo.h"
 
 #include "EngineGrafico/Grafico2D/GEImagen.h"
@@ -47,7 +48,7 @@ void CursorAplicacion::Crea(CursoresAplicacion* lista, GEDispositivoGrafico* dis
             destino = std::move(nuevo);
         }
         g_CursorCargado = this;
-        CursorMundo::CursorOculta = &OcultaMarcaMundo;
+        InstalacionJuego::PublicaCursorOculta(&OcultaMarcaMundo);
     }
     lentes = std::make_unique<LentesCursor>();
     lentes->Inicializa();
@@ -57,7 +58,7 @@ void CursorAplicacion::Libera()
 {
     if (g_CursorCargado == this) {
         g_CursorCargado = nullptr;
-        CursorMundo::CursorOculta = nullptr;
+        InstalacionJuego::RetiraCursorOculta(&OcultaMarcaMundo);
     }
     lentes.reset();
     if (destino) destino->Libera();

@@ -9,6 +9,8 @@
 #include "Main/Aplicacion/ServiciosAplicacion.h"
 #include "Main/Arranque/Instalacion.h"
 #include "Main/Arranque/PeticionesBucle.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Input/DispositivoInput.h"
 #include "Main/Input/GestorRatonServicios.h"
 #include "platform/Plataforma.h"
@@ -86,7 +88,9 @@ int32_t GestorAplicacion::Inicializa()
 {
     if (inicializado) LiberaTodo();
     Reinicia();
-    GetReservaChunk3k();  // the blocks of the small sprites made at run time
+    // The blocks of the small sprites made at run time, for the graphics engine.
+    if (GEReservaChunk3k& reserva = GetReservaChunk3k(); reserva.IsCreada())
+        ServiciosGlobales::Publica<GEReservaBloques>(&reserva);
 
     interfazConsolas = Parametro("INTERFAZ_CONSOLAS", 0) != 0;
     if (servicios->opciones && servicios->opciones->IsEspecial()) {
@@ -100,7 +104,7 @@ int32_t GestorAplicacion::Inicializa()
     // from here on.
     listaMisiones = std::make_unique<ListaMisiones>();
     listaMisiones->Carga(g_Instalacion != nullptr ? g_Instalacion->GetExtraMision() : nullptr);
-    PonListaMisiones(listaMisiones.get());
+    InstalacionJuego::PublicaListaMisiones(listaMisiones.get());
     // The cursors and their lenses; the network mission list and the network game's own objects
     // join here as their subsystems arrive. None of them fails start-up.
     cursor.Crea(servicios->cursores, servicios->ventana ? servicios->ventana->GetDispositivo() : nullptr);
@@ -151,10 +155,11 @@ void GestorAplicacion::LiberaTodo()
     cursor.Libera();
     LiberaFuentes();
     pendiente.reset();
-    if (listaMisiones && ::GetListaMisiones() == listaMisiones.get()) PonListaMisiones(nullptr);
+    InstalacionJuego::RetiraListaMisiones(listaMisiones.get());
     listaMisiones.reset();
     notificaciones[0].clear();
     notificaciones[1].clear();
+    ServiciosGlobales::Publica<GEReservaBloques>(nullptr);
     LiberaReservaChunk3k();
     inicializado = false;
 }

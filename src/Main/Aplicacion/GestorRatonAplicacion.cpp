@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "Main/Aplicacion/ServiciosAplicacion.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Input/CabeceraGrabacion.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Input/MapeadorInput.h"
@@ -113,16 +114,16 @@ EnlaceEntrada::EnlaceEntrada(GestorAplicacion& app, GestorRaton& gestorRaton, Ma
 
 EnlaceEntrada::~EnlaceEntrada()
 {
-    if (g_ServiciosEntrada == &servicios) g_ServiciosEntrada = nullptr;
-    if (g_MapeadorInput == &mapeador) g_MapeadorInput = nullptr;
-    if (g_SuperposicionRolling == &superposicion) g_SuperposicionRolling = nullptr;
+    ServiciosGlobales::Retira<ServiciosEntrada>(&servicios);
+    ServiciosGlobales::Retira<MapeadorInput>(&mapeador);
+    ServiciosGlobales::Retira<SuperposicionRolling>(&superposicion);
 }
 
 void EnlaceEntrada::Conecta(ServiciosAplicacion& destino)
 {
     destino.raton = &raton;
     destino.mapeado = &mapeado;
-    g_ServiciosEntrada = &servicios;
-    g_MapeadorInput = &mapeador;
-    g_SuperposicionRolling = &superposicion;
+    ServiciosGlobales::Publica<ServiciosEntrada>(&servicios);
+    ServiciosGlobales::Publica<MapeadorInput>(&mapeador);
+    ServiciosGlobales::Publica<SuperposicionRolling>(&superposicion);
 }

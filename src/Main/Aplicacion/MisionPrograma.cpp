@@ -4,6 +4,7 @@
 
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Mision/Mision.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mision/RegistroBriefing.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -109,13 +110,13 @@ void AplicacionMisionPrograma::CambiaTamanoVentana(int32_t ancho, int32_t alto)
 MisionPrograma::MisionPrograma(AplicacionMision* aplicacion) : mision(std::make_unique<Mision>())
 {
     mision->SetAplicacion(aplicacion);
-    g_Mision = mision.get();
+    InstalacionJuego::PublicaMision(mision.get());
 }
 
 MisionPrograma::~MisionPrograma()
 {
     mision->Descarga();
-    if (g_Mision == mision.get()) g_Mision = nullptr;
+    InstalacionJuego::RetiraMision(mision.get());
 }
 
 float MisionPrograma::GetTicksPorSegundo() { return float(mision->GetTicksPorSegundo()); }

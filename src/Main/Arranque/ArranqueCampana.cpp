@@ -15,6 +15,7 @@
 #include "Main/Arranque/BuclePrincipal.h"
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PalabraOpcion.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "Main/Input/GestorRaton.h"
 #include "data/Dificultad.h"
@@ -77,7 +78,7 @@ PerfilesSesion s_perfilesSesion;
 int32_t CreaPantallaCarga(int32_t estado)
 {
     if (estado != 0) return estado;
-    g_PantallaCarga = new (std::nothrow) PantallaCarga;
+    ServiciosGlobales::Publica<PantallaCarga>(new (std::nothrow) PantallaCarga);
     if (g_PantallaCarga == nullptr) return 1;
     g_PantallaCarga->PonServicios(&s_serviciosPantallaCarga);
     return g_PantallaCarga->Inicializa();
@@ -85,9 +86,8 @@ int32_t CreaPantallaCarga(int32_t estado)
 
 int32_t CreaPerfiles(int32_t estado)
 {
-    g_Perfiles = new (std::nothrow) Perfiles;
+    ServiciosGlobales::Publica<Perfiles>(new (std::nothrow) Perfiles);
     if (g_Perfiles == nullptr) return 1;
-    PonFuncionDificultad(&GetDificultadActual);
     if (estado == 0 && g_Perfiles->Inicializa() != 0) return 1;
     return estado;
 }
@@ -105,15 +105,14 @@ void LeeMisionesExtra(int32_t estado)
 
 void BorraPerfiles()
 {
-    PonFuncionDificultad(nullptr);
     if (g_Perfiles != nullptr) g_Perfiles->Libera();
     delete g_Perfiles;
-    g_Perfiles = nullptr;
+    ServiciosGlobales::Publica<Perfiles>(nullptr);
 }
 
 void BorraPantallaCarga()
 {
     if (g_PantallaCarga != nullptr) g_PantallaCarga->Libera();
     delete g_PantallaCarga;
-    g_PantallaCarga = nullptr;
+    ServiciosGlobales::Publica<PantallaCarga>(nullptr);
 }

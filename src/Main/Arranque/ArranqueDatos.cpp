@@ -6,6 +6,7 @@
 #include "Main/Arranque/FuenteCarpetasInstalacion.h"
 #include "Main/Arranque/Instalacion.h"
 #include "Main/Arranque/MensajeEstado.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "data/ConfigFuentes.h"
 #include "data/Configuracion.h"
 #include "data/FicheroVariables.h"
@@ -23,14 +24,13 @@ constexpr const char* kRutaVariables = "DATA\\VAR.DAT";
 // Where the file system looks for the removable pack; lives as long as the file system.
 FuenteCarpetasInstalacion s_carpetas;
 
+// Deletes one of the program's published objects and takes it back.
 template <class T>
-void Borra(T*& objeto)
+void Borra(T* objeto)
 {
     delete objeto;
-    objeto = nullptr;
+    ServiciosGlobales::Publica<T>(nullptr);
 }
-
-void AvisaFicheroAbierto(const char* nombre) { AvisoEstado("%s", nombre); }
 
 const char* Carpeta(const char* carpeta) { return carpeta != nullptr ? carpeta : ""; }
 
@@ -77,17 +77,16 @@ int32_t BuscaSegundoPack(const Instalacion* instalacion)
 
 void CreaGestorFicherosDatos()
 {
-    g_GestorFicherosDatos = new (std::nothrow) GestorFicherosDatos;
+    ServiciosGlobales::Publica<GestorFicherosDatos>(new (std::nothrow) GestorFicherosDatos);
     if (g_GestorFicherosDatos != nullptr) g_GestorFicherosDatos->Inicializa();
 }
 
 int32_t CreaSistemaFicheros(int32_t estado, const Instalacion* instalacion)
 {
-    g_SistemaFicheros = new (std::nothrow) SistemaFicheros;
+    ServiciosGlobales::Publica<SistemaFicheros>(new (std::nothrow) SistemaFicheros);
     if (g_SistemaFicheros == nullptr) return 1;
     s_carpetas.PonInstalacion(instalacion);
     g_SistemaFicheros->PonFuenteCarpetas(&s_carpetas);
-    SistemaFicheros::PonFuncionAviso(AvisaFicheroAbierto);
     // Its own result becomes the status, but an earlier failure (of the platform) still counts.
     const int32_t resultado = g_SistemaFicheros->Inicializa(instalacion != nullptr ? instalacion->GetDirIns() : "");
     return estado != 0 ? estado : resultado;
@@ -100,7 +99,7 @@ int32_t CargaDatosIniciales(int32_t estado, const Instalacion* instalacion)
     const std::string primerPack = std::string(Carpeta(instalacion->GetDirIns())) + kPrimerPack;
     g_SistemaFicheros->Monta(primerPack.c_str(), false);
 
-    g_TablaTextos = new (std::nothrow) TablaTextos;
+    ServiciosGlobales::Publica<TablaTextos>(new (std::nothrow) TablaTextos);
     if (g_TablaTextos == nullptr || g_TablaTextos->Carga(TablaTextos::RUTA_GLOBAL) != 0) return 1;
     return BuscaSegundoPack(instalacion);
 }
@@ -109,13 +108,13 @@ int32_t CargaDatosIniciales(int32_t estado, const Instalacion* instalacion)
 // player profiles, which give it to the data layer when they join the program.
 int32_t CreaConfiguracion(int32_t estado)
 {
-    g_Configuracion = new (std::nothrow) Configuracion;
+    ServiciosGlobales::Publica<Configuracion>(new (std::nothrow) Configuracion);
     if (g_Configuracion == nullptr)
         estado = 1;
     else if (estado == 0 && g_Configuracion->Inicializa() != 0)
         estado = 1;
 
-    g_ConfigFuentes = new (std::nothrow) ConfigFuentes;
+    ServiciosGlobales::Publica<ConfigFuentes>(new (std::nothrow) ConfigFuentes);
     if (g_ConfigFuentes == nullptr)
         estado = 1;
     else if (estado == 0 && g_ConfigFuentes->Carga() != 0)
@@ -127,7 +126,7 @@ bool IsModoEspecialConfiguracion() { return g_Configuracion != nullptr && g_Conf
 
 int32_t CreaParametrosGlobales(int32_t estado)
 {
-    g_ParGlobal = new (std::nothrow) ParGlobal;
+    ServiciosGlobales::Publica<ParGlobal>(new (std::nothrow) ParGlobal);
     if (g_ParGlobal == nullptr) return 1;
     if (estado == 0) estado = g_ParGlobal->Inicializa();
     // The load screen that follows the parameters joins here with the missions subsystem.
@@ -162,7 +161,6 @@ void LiberacionesFinalesDatos()
     LiberaVariables();
     if (g_SistemaFicheros != nullptr) g_SistemaFicheros->Libera();
     Borra(g_SistemaFicheros);
-    SistemaFicheros::PonFuncionAviso(nullptr);
     s_carpetas.PonInstalacion(nullptr);
 }
 

@@ -11,7 +11,7 @@
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/GestorRuidos.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
@@ -46,7 +46,7 @@ CuentasPrueba GetCuentasPrueba()
     CIteradorLista<Bicho*> ib;
     for (ib.Inicia(&m.Listas().GetBichos().GetElementos(), true); !ib.IsFinal(); ib.Avanza())
         if (Bicho* b = ib.Actual();
-            b && b->objetoMundo && DibujadoUltimoFotograma(b->objetoMundo->GetGrafico(), visores))
+            b && b->GetObjetoMundo() && DibujadoUltimoFotograma(b->GetObjetoMundo()->GetGrafico(), visores))
             ++c.objetos;
     ib.Termina();
     CIteradorLista<Dummy*> id;

@@ -1,26 +1,13 @@
 #include "Main/Arranque/Instalacion.h"
 
+#include "base/CompararTextos.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "platform/Plataforma.h"
 
 Instalacion* g_Instalacion = nullptr;
-
-namespace {
-
-bool IgualesSinMayusculas(const std::string& a, const char* b)
-{
-    const size_t n = std::strlen(b);
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
-        if ((ca >= 'A' && ca <= 'Z' ? ca + 32 : ca) != (cb >= 'A' && cb <= 'Z' ? cb + 32 : cb)) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string Instalacion::NormalizaCarpeta(const std::string& carpeta)
 {

@@ -1,5 +1,7 @@
 #include "Main/Arranque/OpcionesLinea.h"
 
+#include "base/CompararTextos.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,17 +12,6 @@ namespace {
 std::string s_lineaProceso;
 
 bool IsBlanco(char c) { return c == ' ' || c == '\t'; }
-
-char Mayuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool IgualesSinMayusculas(const std::string& a, const char* b)
-{
-    const size_t n = std::strlen(b);
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (Mayuscula(a[i]) != Mayuscula(b[i])) return false;
-    return true;
-}
 
 std::string SinBlancosExtremos(const std::string& texto)
 {
@@ -66,7 +57,7 @@ void OpcionesLinea::Anade(const std::string& nombre, const std::string& valor)
 {
     auto* opcion = new OpcionLinea;
     opcion->nombre.reserve(nombre.size());
-    for (char c : nombre) opcion->nombre += Mayuscula(c);
+    for (char c : nombre) opcion->nombre += MayusculaAscii(c);
     opcion->valor = SinBlancosExtremos(valor);
     // Refused while an iterator is attached or when no list node can be had.
     if (!opciones.Anade(opcion)) delete opcion;

@@ -7,8 +7,7 @@
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Animadores/NombresAnimacion.h"
-#include "Juego/Mapa/MallaEscenarios.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Ordenes/TablasAccionesCursor.h"
 #include "Main/Aplicacion/CarasJuegoPrograma.h"
 #include "Juego/Vistas/GestorVisores.h"
@@ -51,6 +50,28 @@
 #include "data/SesionJugador.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
+#include "data/Dificultad.h"
+#include "Juego/Mision/Dificultades.h"
+#include "sound/ServiciosSonido.h"
+#include "EngineGrafico/Grafico2D/GEReservaBloques.h"
+#include "Juego/Mision/PantallaCarga.h"
+#include "Juego/Mision/Perfiles.h"
+#include "Main/Input/ColaEventos.h"
+#include "Main/Input/DispositivoInput.h"
+#include "Main/Input/GestorRatonServicios.h"
+#include "Main/Input/GrabadorInput.h"
+#include "Main/Input/Joystick.h"
+#include "Main/Input/Puntero.h"
+#include "Main/Input/ReproductorInput.h"
+#include "data/ConfigFuentes.h"
+#include "data/Configuracion.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/TablaTextos.h"
+#include "sound/DispositivoSonido.h"
+#include "sound/GestorDatosSonido.h"
+#include "sound/GestorMusica.h"
+#include "sound/GestorSonidosStatic.h"
+#include "sound/GestorSonidosStream.h"
 
 InfoProcesador* g_InfoProcesador = nullptr;
 
@@ -97,6 +118,29 @@ struct ServiciosGlobales::Arranque {
 namespace {
 
 using Arranque = ServiciosGlobales::Arranque;
+
+// What the game's parts ask of the application; handed over for the whole life of the program.
+AplicacionBichosPrograma s_aplicacionBichos;
+AudioPrograma s_audio;
+
+// Every file the file system opens is shown on the status line.
+void AvisaFicheroAbierto(const char* nombre) { AvisoEstado("%s", nombre); }
+
+// No sound starts while the application measures its frame rate on its first run.
+bool MidiendoArranque() { return g_GestorAplicacion != nullptr && g_GestorAplicacion->IsPruebaActiva(); }
+
+// The game's parts reach the application; taken back in the final releases.
+void InstalaCarasJuego()
+{
+    PonServiciosAplicacionBicho(&s_aplicacionBichos);
+    PonServiciosAudio(&s_audio);
+}
+
+void RetiraCarasJuego()
+{
+    PonServiciosAudio(nullptr);
+    PonServiciosAplicacionBicho(nullptr);
+}
 
 // The display switches to a window before a box is shown, so that it can be seen.
 void PreparaAviso()
@@ -237,7 +281,7 @@ void CreaGestorAplicacion(Arranque& a)
     a.entornoGestorVisores = std::make_unique<EntornoGestorVisoresPrograma>(*g_GestorAplicacion, &a.mapeador);
     GestorVisores::Entorno = a.entornoGestorVisores.get();
     a.entornoVisor = std::make_unique<EntornoVisorPrograma>(*g_GestorAplicacion);
-    g_EntornoVisor = a.entornoVisor.get();
+    InstalacionJuego::Instancia().SetEntornoVisor(a.entornoVisor.get());
     if (a.bucle.headless) servicios.reloj = &a.relojSinPantalla;
     if (g_GestorRaton != nullptr) {
         a.enlace = std::make_unique<EnlaceEntrada>(*g_GestorAplicacion, *g_GestorRaton, a.mapeador);
@@ -364,7 +408,7 @@ void BorraGestorAplicacion(Arranque& a)
     a.serviciosVentanas.reset();
     if (GestorVisores::Entorno == a.entornoGestorVisores.get()) GestorVisores::Entorno = nullptr;
     a.entornoGestorVisores.reset();
-    if (g_EntornoVisor == a.entornoVisor.get()) g_EntornoVisor = nullptr;
+    InstalacionJuego::Instancia().SetEntornoVisor(nullptr);
     a.entornoVisor.reset();
     a.misiones.reset();
 }
@@ -422,6 +466,8 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
 {
     LiberaAccionesCursor();
     LiberaAccionesAuxiliares();
+    // The data layer's difficulty stops coming from the profiles as they go.
+    PonFuncionDificultad(nullptr);
     BorraPerfiles();
     BorraSesionJugador(a);
     BorraGestorAplicacion(a);
@@ -429,6 +475,7 @@ void CierraPrograma(Arranque& a, VentanaPrincipal& ventana)
     BorraPantallaCarga();
     GrabaConfiguracionCambiada();
     LiberaTablaTextos();
+    PonFuncionMidiendoArranque(nullptr);
     LiberaSonido();
     LiberaDispositivosEntrada();
     LiberaLibreriaFX();
@@ -442,6 +489,7 @@ void LiberacionesFinales(const Arranque& a)
     RetiraCarasJuego();
     InstalacionJuego::Instancia().Retira();
     LiberacionesFinalesDatos();
+    SistemaFicheros::PonFuncionAviso(nullptr);
     CierraConsolaSiToca(a);
     BorraObjetosDeArranque();
     TerminaServicios(a);
@@ -480,7 +528,6 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CreaInfoProcesador();
     CreaGestorFicherosDatos();
     InicializaRegistrosClases();
-    ConectaGeometriaMapa();
     MarcaPaso("base services and class registries");
     // The parts of the game built so far, behind the faces a mission's world reaches them by.
     if (InstalacionJuego::Instancia().Instala() != 0) a.estado = 1;
@@ -492,6 +539,7 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CreaOpcionesLinea(lineaComandos);
     ConduceRelojPrueba(g_OpcionesLinea);
     AbreConsolaSiSePide();
+    SistemaFicheros::PonFuncionAviso(&AvisaFicheroAbierto);
     a.estado = CreaSistemaFicheros(a.estado, g_Instalacion);
     MarcaPaso("install folders and file system");
     a.estado = CargaDatosIniciales(a.estado, g_Instalacion);
@@ -518,9 +566,12 @@ int32_t ServiciosGlobales::Crea(const char* lineaComandos, int mostrar)
     CargaLibreriaFX(a);
     MarcaPaso("effects library");
     a.estado = CreaGestoresSonido(a.estado);
+    if (a.estado == 0) PonFuncionMidiendoArranque(&MidiendoArranque);
     MarcaPaso("sound managers");
     CreaGestorAplicacion(a);
     MarcaPaso("application and its screens");
+    // The data layer's difficulty comes from the player profiles from here on.
+    PonFuncionDificultad(&GetDificultadActual);
     a.estado = CreaPerfiles(a.estado);
     MarcaPaso("player profiles");
     CreaSesionJugador(a);
@@ -546,3 +597,191 @@ void ServiciosGlobales::Destruye()
 const OpcionesBucle& ServiciosGlobales::GetOpcionesBucle() const { return arranque->bucle; }
 
 bool ServiciosGlobales::IsSegundaInstancia() const { return arranque != nullptr && arranque->segundaInstancia; }
+
+// ---- The program's globals ---------------------------------------------------------------------
+
+template <>
+void ServiciosGlobales::Publica(GestorAplicacion* objeto)
+{
+    g_GestorAplicacion = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(MensajeEstado* objeto)
+{
+    g_MensajeEstado = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GEReservaBloques* objeto)
+{
+    g_ReservaBloques = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GestorFicherosDatos* objeto)
+{
+    g_GestorFicherosDatos = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(SistemaFicheros* objeto)
+{
+    g_SistemaFicheros = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(TablaTextos* objeto)
+{
+    g_TablaTextos = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(Configuracion* objeto)
+{
+    g_Configuracion = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(ConfigFuentes* objeto)
+{
+    g_ConfigFuentes = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(ParGlobal* objeto)
+{
+    g_ParGlobal = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(DispositivoSonido* objeto)
+{
+    g_DispositivoSonido = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GestorDatosSonido* objeto)
+{
+    g_GestorDatosSonido = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GestorSonidosStatic* objeto)
+{
+    g_GestorSonidosStatic = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GestorSonidosStream* objeto)
+{
+    g_GestorSonidosStream = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GestorMusica* objeto)
+{
+    g_GestorMusica = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GestorRaton* objeto)
+{
+    g_GestorRaton = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(ColaEventos* objeto)
+{
+    g_ColaEventos = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(GrabadorInput* objeto)
+{
+    g_GrabadorInput = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(ReproductorInput* objeto)
+{
+    g_ReproductorInput = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(Joystick* objeto)
+{
+    g_Joystick = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(Puntero* objeto)
+{
+    g_Puntero = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(DispositivoInput* objeto)
+{
+    g_DispositivoInput = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(PantallaCarga* objeto)
+{
+    g_PantallaCarga = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(Perfiles* objeto)
+{
+    g_Perfiles = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(ServiciosEntrada* objeto)
+{
+    g_ServiciosEntrada = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(MapeadorInput* objeto)
+{
+    g_MapeadorInput = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(SuperposicionRolling* objeto)
+{
+    g_SuperposicionRolling = objeto;
+}
+
+template <>
+void ServiciosGlobales::Publica(VentanaPrincipal* objeto)
+{
+    g_VentanaPrincipal = objeto;
+}
+
+template <>
+void ServiciosGlobales::Retira(const ServiciosEntrada* objeto)
+{
+    if (g_ServiciosEntrada == objeto) g_ServiciosEntrada = nullptr;
+}
+
+template <>
+void ServiciosGlobales::Retira(const MapeadorInput* objeto)
+{
+    if (g_MapeadorInput == objeto) g_MapeadorInput = nullptr;
+}
+
+template <>
+void ServiciosGlobales::Retira(const SuperposicionRolling* objeto)
+{
+    if (g_SuperposicionRolling == objeto) g_SuperposicionRolling = nullptr;
+}
+
+template <>
+void ServiciosGlobales::Retira(const VentanaPrincipal* objeto)
+{
+    if (g_VentanaPrincipal == objeto) g_VentanaPrincipal = nullptr;
+}

@@ -9,7 +9,34 @@
 #include <cstdint>
 #include <memory>
 
+class ColaEventos;
+class ConfigFuentes;
+class Configuracion;
+class DispositivoInput;
+class DispositivoSonido;
+class GestorAplicacion;
+class GestorDatosSonido;
+class GestorFicherosDatos;
+class GestorMusica;
+class GestorRaton;
+class GestorSonidosStatic;
+class GestorSonidosStream;
+class GEReservaBloques;
+class GrabadorInput;
 class InfoProcesador;
+class Joystick;
+class MensajeEstado;
+class MapeadorInput;
+class PantallaCarga;
+class ParGlobal;
+class Perfiles;
+class Puntero;
+class ReproductorInput;
+class ServiciosEntrada;
+class SistemaFicheros;
+class SuperposicionRolling;
+class TablaTextos;
+class VentanaPrincipal;
 struct OpcionesBucle;
 
 // The name of the single-instance lock.
@@ -47,6 +74,15 @@ public:
     int32_t GetNumPasos() const { return numPasos; }
     const PasoArranque& GetPaso(int32_t i) const { return pasos[i]; }
 
+    // Publishes one of the program's long-lived objects through its global, or takes it back with
+    // null: the one place where those globals are set. The start-up and shutdown steps that make
+    // and free them, and the objects that publish themselves, come through here.
+    template <class T>
+    static void Publica(T* objeto);
+    // Takes an object that published itself back, only while it is still the published one.
+    template <class T>
+    static void Retira(const T* objeto);
+
 private:
     // The step just done, timed from the end of the one before.
     void MarcaPaso(const char* nombre);
@@ -57,3 +93,66 @@ private:
     int32_t numPasos = 0;
     int64_t finPasoAnterior = 0;
 };
+
+template <>
+void ServiciosGlobales::Publica(GEReservaBloques* objeto);
+template <>
+void ServiciosGlobales::Publica(GestorAplicacion* objeto);
+template <>
+void ServiciosGlobales::Publica(MensajeEstado* objeto);
+template <>
+void ServiciosGlobales::Publica(GestorFicherosDatos* objeto);
+template <>
+void ServiciosGlobales::Publica(SistemaFicheros* objeto);
+template <>
+void ServiciosGlobales::Publica(TablaTextos* objeto);
+template <>
+void ServiciosGlobales::Publica(Configuracion* objeto);
+template <>
+void ServiciosGlobales::Publica(ConfigFuentes* objeto);
+template <>
+void ServiciosGlobales::Publica(ParGlobal* objeto);
+template <>
+void ServiciosGlobales::Publica(DispositivoSonido* objeto);
+template <>
+void ServiciosGlobales::Publica(GestorDatosSonido* objeto);
+template <>
+void ServiciosGlobales::Publica(GestorSonidosStatic* objeto);
+template <>
+void ServiciosGlobales::Publica(GestorSonidosStream* objeto);
+template <>
+void ServiciosGlobales::Publica(GestorMusica* objeto);
+template <>
+void ServiciosGlobales::Publica(GestorRaton* objeto);
+template <>
+void ServiciosGlobales::Publica(ColaEventos* objeto);
+template <>
+void ServiciosGlobales::Publica(GrabadorInput* objeto);
+template <>
+void ServiciosGlobales::Publica(ReproductorInput* objeto);
+template <>
+void ServiciosGlobales::Publica(Joystick* objeto);
+template <>
+void ServiciosGlobales::Publica(Puntero* objeto);
+template <>
+void ServiciosGlobales::Publica(DispositivoInput* objeto);
+template <>
+void ServiciosGlobales::Publica(PantallaCarga* objeto);
+template <>
+void ServiciosGlobales::Publica(Perfiles* objeto);
+template <>
+void ServiciosGlobales::Publica(ServiciosEntrada* objeto);
+template <>
+void ServiciosGlobales::Publica(MapeadorInput* objeto);
+template <>
+void ServiciosGlobales::Publica(SuperposicionRolling* objeto);
+template <>
+void ServiciosGlobales::Publica(VentanaPrincipal* objeto);
+template <>
+void ServiciosGlobales::Retira(const ServiciosEntrada* objeto);
+template <>
+void ServiciosGlobales::Retira(const MapeadorInput* objeto);
+template <>
+void ServiciosGlobales::Retira(const SuperposicionRolling* objeto);
+template <>
+void ServiciosGlobales::Retira(const VentanaPrincipal* objeto);

@@ -4,6 +4,7 @@
 
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Arranque/ArranqueDatos.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "data/Configuracion.h"
 #include "sound/DispositivoSonido.h"
 #include "sound/GestorDatosSonido.h"
@@ -18,15 +19,13 @@ constexpr uint32_t kFrecuencia = 22050, kBits = 16, kCanales = 2;
 constexpr uint32_t kCanalesStatic = 16, kCanalesStream = 8;
 constexpr const char* kCarpetaSonidos = "DATA\\SONIDOS\\";
 
+// Deletes one of the program's published objects and takes it back.
 template <class T>
-void Borra(T*& objeto)
+void Borra(T* objeto)
 {
     delete objeto;
-    objeto = nullptr;
+    ServiciosGlobales::Publica<T>(nullptr);
 }
-
-// No sound starts while the application measures its frame rate on its first run.
-bool MidiendoArranque() { return g_GestorAplicacion != nullptr && g_GestorAplicacion->IsPruebaActiva(); }
 
 void BorraGestores()
 {
@@ -41,7 +40,7 @@ void BorraGestores()
 int32_t CreaDispositivoSonido(int32_t estado)
 {
     if (estado != 0) return estado;
-    g_DispositivoSonido = new (std::nothrow) DispositivoSonido;
+    ServiciosGlobales::Publica<DispositivoSonido>(new (std::nothrow) DispositivoSonido);
     if (g_DispositivoSonido == nullptr) return 1;
     if (g_DispositivoSonido->Abre(kFrecuencia, kBits, kCanales) == 0 && !IsModoEspecialConfiguracion() &&
         g_Configuracion != nullptr)
@@ -52,25 +51,22 @@ int32_t CreaDispositivoSonido(int32_t estado)
 int32_t CreaGestoresSonido(int32_t estado)
 {
     if (estado != 0) return estado;
-    g_GestorDatosSonido = new (std::nothrow) GestorDatosSonido;
-    g_GestorSonidosStatic = new (std::nothrow) GestorSonidosStatic;
-    g_GestorSonidosStream = new (std::nothrow) GestorSonidosStream;
-    g_GestorMusica = new (std::nothrow) GestorMusica;
+    ServiciosGlobales::Publica<GestorDatosSonido>(new (std::nothrow) GestorDatosSonido);
+    ServiciosGlobales::Publica<GestorSonidosStatic>(new (std::nothrow) GestorSonidosStatic);
+    ServiciosGlobales::Publica<GestorSonidosStream>(new (std::nothrow) GestorSonidosStream);
+    ServiciosGlobales::Publica<GestorMusica>(new (std::nothrow) GestorMusica);
     if (g_GestorDatosSonido != nullptr && g_GestorSonidosStatic != nullptr && g_GestorSonidosStream != nullptr &&
         g_GestorMusica != nullptr && g_GestorDatosSonido->Inicializa(kCarpetaSonidos, kCarpetaSonidos) == 0 &&
         g_GestorSonidosStatic->Inicializa(g_DispositivoSonido, g_GestorDatosSonido, kCanalesStatic) == 0 &&
         g_GestorSonidosStream->Inicializa(g_DispositivoSonido, g_GestorDatosSonido, kCanalesStream) == 0 &&
-        g_GestorMusica->Inicializa() == 0) {
-        PonFuncionMidiendoArranque(MidiendoArranque);
+        g_GestorMusica->Inicializa() == 0)
         return 0;
-    }
     BorraGestores();
     return 1;
 }
 
 void LiberaSonido()
 {
-    PonFuncionMidiendoArranque(nullptr);
     BorraGestores();  // each releases itself as it goes
     if (g_DispositivoSonido != nullptr) g_DispositivoSonido->Libera();
     Borra(g_DispositivoSonido);

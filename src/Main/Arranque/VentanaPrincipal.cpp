@@ -7,6 +7,7 @@
 #include "EngineGrafico/Grafico2D/GEVentanaPlataforma.h"
 #include "Main/Arranque/PeticionesBucle.h"
 #include "Main/Aplicacion/GestorAplicacion.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Input/GestorRaton.h"
 #include "Main/Arranque/SonidoPrograma.h"
 #include "Main/Input/ReceptorEntrada.h"
@@ -35,7 +36,7 @@ int VentanaPrincipal::Crea(const char* /*lineaComandos*/, int /*mostrar*/, const
     if (g_VentanaPrincipal != nullptr) return kErrorYaExiste;
     const int codigo = AbreVentana(modo);
     if (ventana != EstadoVentana::Abierta) return kErrorVentana;
-    g_VentanaPrincipal = this;
+    ServiciosGlobales::Publica(this);
     // Shown and focused even when the display did not start.
     plataforma::MuestraVentana();
     plataforma::DaFocoVentana();
@@ -62,7 +63,7 @@ void VentanaPrincipal::Destruye()
         ventana = EstadoVentana::Destruida;
     }
     dispositivo.Cierra();
-    if (g_VentanaPrincipal == this) g_VentanaPrincipal = nullptr;
+    ServiciosGlobales::Retira(this);
     receptor = nullptr;
     banderas = 0;
 }
@@ -112,7 +113,7 @@ bool VentanaPrincipal::ProcesaEvento(const plataforma::EventoPlataforma& evento)
     case TipoEvento::AjustesEscritorio: CambianAjustesEscritorio(); return false;
     case TipoEvento::VentanaMovida: SeMueve(evento.x, evento.y); return false;
     case TipoEvento::PantallaCambiada: CambiaPantalla(); return true;
-    case TipoEvento::Salvapantallas: return PermiteSalvapantallas();
+    case TipoEvento::Salvapantallas: return IsSalvapantallasPermitido();
     case TipoEvento::TeclaPulsada:
     case TipoEvento::TeclaSoltada: Tecla(evento); return false;
     case TipoEvento::Caracter:
@@ -183,7 +184,7 @@ void VentanaPrincipal::CambiaPantalla()
 }
 
 // No screen saver over a full-screen game.
-bool VentanaPrincipal::PermiteSalvapantallas() const { return !IsPantallaCompletaEnCurso(); }
+bool VentanaPrincipal::IsSalvapantallasPermitido() const { return !IsPantallaCompletaEnCurso(); }
 
 void VentanaPrincipal::Tecla(const plataforma::EventoPlataforma& evento)
 {

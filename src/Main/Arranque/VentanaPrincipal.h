@@ -78,7 +78,7 @@ private:
     void CambianAjustesEscritorio();
     void SeMueve(int32_t x, int32_t y);
     void CambiaPantalla();
-    bool PermiteSalvapantallas() const;
+    bool IsSalvapantallasPermitido() const;
     void Tecla(const plataforma::EventoPlataforma& evento);
     void Caracter(const plataforma::EventoPlataforma& evento);
     void Boton(const plataforma::EventoPlataforma& evento);

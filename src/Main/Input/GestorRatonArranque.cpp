@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "Main/Arranque/ServiciosGlobales.h"
 #include "Main/Input/ColaEventos.h"
 #include "Main/Input/DispositivoInputConsola.h"
 #include "Main/Input/DispositivoInputJoystick.h"
@@ -13,35 +14,38 @@
 
 namespace {
 
+// Deletes one of the program's published objects and takes it back.
 template <class T>
-void Borra(T*& objeto)
+void Borra(T* objeto)
 {
     delete objeto;
-    objeto = nullptr;
+    ServiciosGlobales::Publica<T>(nullptr);
 }
 
 }  // namespace
 
 void CreaGestoresEntrada()
 {
-    g_GestorRaton = new (std::nothrow) GestorRaton;
-    g_ColaEventos = new (std::nothrow) ColaEventos;
-    g_GrabadorInput = new (std::nothrow) GrabadorInput;
-    g_ReproductorInput = new (std::nothrow) ReproductorInput;
+    ServiciosGlobales::Publica<GestorRaton>(new (std::nothrow) GestorRaton);
+    ServiciosGlobales::Publica<ColaEventos>(new (std::nothrow) ColaEventos);
+    ServiciosGlobales::Publica<GrabadorInput>(new (std::nothrow) GrabadorInput);
+    ServiciosGlobales::Publica<ReproductorInput>(new (std::nothrow) ReproductorInput);
     if (g_GestorRaton != nullptr) g_GestorRaton->Inicializa();
 }
 
 int32_t CreaDispositivosEntrada(bool interfazConsolas)
 {
-    g_Joystick = new (std::nothrow) Joystick;
+    ServiciosGlobales::Publica<Joystick>(new (std::nothrow) Joystick);
     if (g_Joystick == nullptr) return 1;
     const int32_t resultado = g_Joystick->Inicializa();
-    g_Puntero = new (std::nothrow) Puntero(g_Joystick);
+    ServiciosGlobales::Publica<Puntero>(new (std::nothrow) Puntero(g_Joystick));
     if (g_Puntero != nullptr) g_Puntero->Inicializa();
     if (interfazConsolas)
-        g_DispositivoInput = new (std::nothrow) DispositivoInputConsola(g_Joystick, g_GestorRaton);
+        ServiciosGlobales::Publica<DispositivoInput>(new (std::nothrow)
+                                                         DispositivoInputConsola(g_Joystick, g_GestorRaton));
     else
-        g_DispositivoInput = new (std::nothrow) DispositivoInputJoystick(g_Joystick, g_GestorRaton);
+        ServiciosGlobales::Publica<DispositivoInput>(new (std::nothrow)
+                                                         DispositivoInputJoystick(g_Joystick, g_GestorRaton));
     if (g_DispositivoInput != nullptr) g_DispositivoInput->Inicializa();
     return resultado;
 }

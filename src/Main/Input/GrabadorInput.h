@@ -42,7 +42,7 @@ public:
     void PideMarcaUsuario() { marcaPedida = true; }
 
     bool IsAbierto() const { return abierto; }
-    bool HayFichero() const { return fichero != nullptr; }
+    bool IsConFichero() const { return fichero != nullptr; }
     bool IsTraza() const { return traza; }
     int32_t GetFrames() const { return frames; }
     int32_t GetFramesEscritos() const { return framesEscritos; }

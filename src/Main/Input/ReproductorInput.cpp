@@ -1,6 +1,7 @@
 #include "Main/Input/ReproductorInput.h"
 
-#include <cctype>
+#include "base/CompararTextos.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -14,13 +15,6 @@ ReproductorInput* g_ReproductorInput = nullptr;
 SuperposicionRolling* g_SuperposicionRolling = nullptr;
 
 namespace {
-
-bool IgualSinMayusculas(const char* a, const char* b)
-{
-    for (; *a != '\0' && *b != '\0'; ++a, ++b)
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
-    return *a == *b;
-}
 
 bool Codigo(const std::string& linea, const char* codigo) { return linea.compare(0, 4, codigo) == 0; }
 
@@ -43,10 +37,10 @@ std::string Palabra(const std::string& linea, size_t& resto)
 
 int32_t TipoEntrada(const char* tipo)
 {
-    if (IgualSinMayusculas(tipo, "BITMAP")) return EntradaRollingTemporizada::BITMAP;
-    if (IgualSinMayusculas(tipo, "WAVE")) return EntradaRollingTemporizada::WAVE;
-    if (IgualSinMayusculas(tipo, "ACT_TECLAS")) return EntradaRollingTemporizada::ACT_TECLAS;
-    if (IgualSinMayusculas(tipo, "DEACT_TECLAS")) return EntradaRollingTemporizada::DEACT_TECLAS;
+    if (IgualesSinMayusculas(tipo, "BITMAP")) return EntradaRollingTemporizada::BITMAP;
+    if (IgualesSinMayusculas(tipo, "WAVE")) return EntradaRollingTemporizada::WAVE;
+    if (IgualesSinMayusculas(tipo, "ACT_TECLAS")) return EntradaRollingTemporizada::ACT_TECLAS;
+    if (IgualesSinMayusculas(tipo, "DEACT_TECLAS")) return EntradaRollingTemporizada::DEACT_TECLAS;
     return EntradaRollingTemporizada::NINGUNO;
 }
 
@@ -63,7 +57,7 @@ std::vector<EntradaRollingTemporizada> ReproductorInput::LeeLista(const char* fi
 {
     std::vector<EntradaRollingTemporizada> entradas;
     std::string nombre = NombreDesnudo(fichero);
-    if (nombre.size() >= 4 && IgualSinMayusculas(nombre.c_str() + nombre.size() - 4, ".ROL"))
+    if (nombre.size() >= 4 && IgualesSinMayusculas(nombre.c_str() + nombre.size() - 4, ".ROL"))
         nombre.replace(nombre.size() - 4, 4, ".CSA");
     std::string ruta;
     if (g_GestorFicherosDatos == nullptr || !RutaEnSalida(nombre.c_str(), ruta)) return entradas;

@@ -47,7 +47,7 @@ public:
     GestorVentanas& GetGestorVentanas() { return gestor; }
     V_Ventana* GetVentanaActual() const { return actual; }
     int32_t GetModoFondo() const { return modoFondo; }
-    bool HayImagenes() const { return imagenes != nullptr; }
+    bool IsConImagenes() const { return imagenes != nullptr; }
     // The menu music's handle, 0 when none plays.
     uint32_t GetMusica() const { return musicaMenu.GetManejador(); }
     // While the music plays.

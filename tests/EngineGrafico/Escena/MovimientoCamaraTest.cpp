@@ -6,6 +6,7 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
+#include "data/GrabaCarga.h"
 
 namespace {
 
@@ -134,11 +135,21 @@ TEST_F(MovimientoCamaraPrueba, ElDeslizamientoTerminaAlLlegarLosTresValores)
     EXPECT_NEAR(m.Zoom.Valor, 1.5f, 0.01f);
 }
 
+// The polygon reference as the game saves it when there is no world: two indices of -1; loads as
+// none after reading them.
+int32_t PoligonoSinMundo(int32_t direccion, PoligonoMapa** campo, FlujoGrabaCarga* flujo)
+{
+    int32_t indices[2] = {-1, -1};
+    if (GrabaCargaValor(direccion, &indices[0], flujo) || GrabaCargaValor(direccion, &indices[1], flujo)) return 1;
+    if (!direccion) *campo = nullptr;
+    return 0;
+}
+
 TEST_F(MovimientoCamaraPrueba, GrabaYCargaElMovimiento)
 {
     Sigue(0);
     FlujoEscrituraMemoria escritura(512, 512);
-    ASSERT_EQ(m.GrabaCarga(1, &escritura), 0);
+    ASSERT_EQ(m.GrabaCarga(1, &escritura, PoligonoSinMundo), 0);
     uint32_t largo = 0;
     const uint8_t* datos = escritura.GetDatos(largo);
     ASSERT_EQ(largo, 12u + 8u + 3u * 48u + 60u);
@@ -148,7 +159,7 @@ TEST_F(MovimientoCamaraPrueba, GrabaYCargaElMovimiento)
     FlujoLecturaMemoria lectura;
     lectura.SetDatos(datos, largo);
     MovimientoCamara leido;
-    ASSERT_EQ(leido.GrabaCarga(0, &lectura), 0);
+    ASSERT_EQ(leido.GrabaCarga(0, &lectura, PoligonoSinMundo), 0);
     EXPECT_EQ(leido.Activo, 1);
     EXPECT_EQ(leido.Zona, 4);
     EXPECT_EQ(leido.Objetivo, nullptr) << "no world to look the polygon up in";
@@ -161,7 +172,7 @@ TEST_F(MovimientoCamaraPrueba, GrabaYCargaElMovimiento)
         lectura.SetDatos(datos, corte);
         MovimientoCamara roto;
         roto.Inicializa();
-        EXPECT_NE(roto.GrabaCarga(0, &lectura), 0) << corte;
+        EXPECT_NE(roto.GrabaCarga(0, &lectura, PoligonoSinMundo), 0) << corte;
         EXPECT_EQ(roto.Zona, -1) << corte;
     }
 }

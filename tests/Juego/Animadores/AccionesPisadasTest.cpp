@@ -9,11 +9,12 @@
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/GrabaEnMemoria.h"
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
 
 #include <gtest/gtest.h>
 
@@ -71,9 +72,9 @@ protected:
         ASSERT_EQ(servicios.marcas.Inicia(), 0);
         suelo.flags = POLIGONO_DEJAN_HUELLAS;
         ASSERT_EQ(bicho.Crea("Andarin", "ALIADO", "", nullptr), 0);
-        bicho.poligono = &suelo;
-        bicho.escenario = 0;
-        bicho.angulo = 0x40000000u;  // 90 degrees
+        bicho.SetPoligono(&suelo);
+        bicho.SetEscenario(0);
+        bicho.SetAngulo(0x40000000u);  // 90 degrees
     }
     void TearDown() override
     {
@@ -85,8 +86,10 @@ protected:
     void Anda(A& accion, float dx, float dy, int32_t pasos)
     {
         for (int32_t i = 0; i < pasos; ++i) {
-            bicho.posicion.x += dx / float(pasos);
-            bicho.posicion.y += dy / float(pasos);
+            bicho.PonPosicion(
+                {bicho.GetPosicion().x + dx / float(pasos), bicho.GetPosicion().y, bicho.GetPosicion().z});
+            bicho.PonPosicion(
+                {bicho.GetPosicion().x, bicho.GetPosicion().y + dy / float(pasos), bicho.GetPosicion().z});
             accion.Actualiza();
         }
     }
@@ -114,7 +117,7 @@ TEST_F(PisadasPrueba, WhenABichoLeavesPrints)
     const Caso casos[] = {
         {"walking on snow", [](Bicho&, PoligonoMapa&, ServiciosPrueba&) {}, true},
         {"ground that takes no prints", [](Bicho&, PoligonoMapa& p, ServiciosPrueba&) { p.flags = 0; }, false},
-        {"no floor", [](Bicho& b, PoligonoMapa&, ServiciosPrueba&) { b.poligono = nullptr; }, false},
+        {"no floor", [](Bicho& b, PoligonoMapa&, ServiciosPrueba&) { b.SetPoligono(nullptr); }, false},
         {"entity bit 0x2000", [](Bicho& b, PoligonoMapa&, ServiciosPrueba&) { b.PonEstado(PALABRA_ENTIDAD, 0x2000); },
          false},
         {"entity bit 0x20", [](Bicho& b, PoligonoMapa&, ServiciosPrueba&) { b.PonEstado(PALABRA_ENTIDAD, 0x20); },
@@ -132,7 +135,7 @@ TEST_F(PisadasPrueba, WhenABichoLeavesPrints)
         ASSERT_EQ(b.Crea("Prueba", "ALIADO", "", nullptr), 0);
         PoligonoMapa p;
         p.flags = POLIGONO_DEJAN_HUELLAS;
-        b.poligono = &p;
+        b.SetPoligono(&p);
         servicios.estado = 1;
         c.prepara(b, p, servicios);
         EXPECT_EQ(DejaPisadas(&b), c.deja);
@@ -155,11 +158,11 @@ TEST_F(PisadasPrueba, LogicalFootprintsEverySixtyUnits)
     const Bicho& pisada = *servicios.mundo[0];
     EXPECT_STREQ(pisada.GetNombre(), "PISADA00000");
     EXPECT_STREQ(servicios.mundo[1]->GetNombre(), "PISADA00001");
-    EXPECT_FLOAT_EQ(pisada.posicion.x, 60.0f);
-    EXPECT_EQ(pisada.poligono, &suelo);
-    EXPECT_EQ(pisada.angulo, bicho.angulo);
+    EXPECT_FLOAT_EQ(pisada.GetPosicion().x, 60.0f);
+    EXPECT_EQ(pisada.GetPoligono(), &suelo);
+    EXPECT_EQ(pisada.GetAngulo(), bicho.GetAngulo());
     EXPECT_TRUE(pisada.IsEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO));
-    ASSERT_NE(pisada.compor, nullptr);
+    ASSERT_NE(pisada.GetCompor(), nullptr);
     ASSERT_EQ(servicios.registros.size(), 2u);
     EXPECT_EQ(servicios.registros[0].dueno, &bicho);
     EXPECT_FLOAT_EQ(servicios.registros[0].anguloGrados, 90.0f);
@@ -224,7 +227,7 @@ TEST_F(PisadasPrueba, GraphicFootprintsEveryTwentyUnitsOnAlternatingSides)
     EXPECT_FLOAT_EQ(b->posicion[1], 6.0f);
     EXPECT_NEAR(a->posicion[0], 25.0f, 1e-4f);
     EXPECT_NEAR(b->posicion[0], 45.0f, 1e-4f);
-    EXPECT_EQ(a->rumbo, int32_t(bicho.angulo));
+    EXPECT_EQ(a->rumbo, int32_t(bicho.GetAngulo()));
     EXPECT_EQ(a->sombra, 0);
     EXPECT_FLOAT_EQ(accion.GetPaso().x, 5.0f);
 }

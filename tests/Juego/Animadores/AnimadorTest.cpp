@@ -182,49 +182,51 @@ TEST_F(AnimadorBase, CapasYReferencia)
 TEST_F(AnimadorBase, EngancheYPorte)
 {
     Figura("[ .SEC QUIETO ]");
-    AnimadorAvanza portador, llevado, sinGraficos;
-    ASSERT_EQ(portador.ConfiguraPorNombre(0, "FIGURA.ANI", 10, 40, false), 0);
-    ASSERT_EQ(llevado.ConfiguraPorNombre(0, "FIGURA.ANI", 10, 40, false), 0);
+    // The bichos own their animators.
+    auto* portador = new AnimadorAvanza;
+    auto* llevado = new AnimadorAvanza;
+    auto* sinGraficos = new AnimadorAvanza;
+    ASSERT_EQ(portador->ConfiguraPorNombre(0, "FIGURA.ANI", 10, 40, false), 0);
+    ASSERT_EQ(llevado->ConfiguraPorNombre(0, "FIGURA.ANI", 10, 40, false), 0);
     Bicho bPortador, bLlevado, bSin;
-    bPortador.animador = &portador;
-    bLlevado.animador = &llevado;
-    bSin.animador = &sinGraficos;
-    llevado.EnganchaABicho(&bPortador);
-    EXPECT_EQ(llevado.GetEnganchadoA(), &bPortador);
-    ASSERT_EQ(portador.GetParteModelo()->GetNumEnlaces(), 1u);
-    EXPECT_EQ(portador.GetParteModelo()->GetEnlace(0).parte, llevado.GetParteModelo());
-    llevado.Desengancha();
-    EXPECT_EQ(portador.GetParteModelo()->GetNumEnlaces(), 0u);
-    EXPECT_EQ(llevado.GetEnganchadoA(), nullptr);
+    bPortador.SetAnimador(portador);
+    bLlevado.SetAnimador(llevado);
+    bSin.SetAnimador(sinGraficos);
+    llevado->EnganchaABicho(&bPortador);
+    EXPECT_EQ(llevado->GetEnganchadoA(), &bPortador);
+    ASSERT_EQ(portador->GetParteModelo()->GetNumEnlaces(), 1u);
+    EXPECT_EQ(portador->GetParteModelo()->GetEnlace(0).parte, llevado->GetParteModelo());
+    llevado->Desengancha();
+    EXPECT_EQ(portador->GetParteModelo()->GetNumEnlaces(), 0u);
+    EXPECT_EQ(llevado->GetEnganchadoA(), nullptr);
     // A bicho whose animator has no model part: the link is kept, no part link is made.
-    llevado.EnganchaABicho(&bSin);
-    EXPECT_EQ(llevado.GetEnganchadoA(), &bSin);
-    EXPECT_EQ(llevado.GetParteModelo()->GetPadre(), nullptr);
-    llevado.EnganchaABicho(nullptr);
-    EXPECT_EQ(llevado.GetEnganchadoA(), nullptr);
+    llevado->EnganchaABicho(&bSin);
+    EXPECT_EQ(llevado->GetEnganchadoA(), &bSin);
+    EXPECT_EQ(llevado->GetParteModelo()->GetPadre(), nullptr);
+    llevado->EnganchaABicho(nullptr);
+    EXPECT_EQ(llevado->GetEnganchadoA(), nullptr);
 
     // Carrying: the carried bicho is placed and ticked only through its carrier.
-    llevado.SetPortador(&bLlevado, &bPortador);
-    EXPECT_EQ(portador.GetPortado(), &bLlevado);
-    EXPECT_EQ(llevado.GetPortador(), &bPortador);
-    bLlevado.posicion = {100, 200, 300};
-    bLlevado.angulo = 99;
-    llevado.Coloca(0, 1, 1, 1, nullptr, 0);
-    EXPECT_FLOAT_EQ(llevado.GetObjetoPrincipal()->posicionDibujo[0], 0.0f);
-    llevado.Actualiza(nullptr, 0, 1, 1, 1, false);
-    EXPECT_EQ(llevado.GetPosicion(), Vector3D{});
-    portador.Coloca(0, 5, 5, 5, nullptr, 0);
-    EXPECT_FLOAT_EQ(portador.GetObjetoPrincipal()->posicionDibujo[0], 5.0f);
-    EXPECT_FLOAT_EQ(llevado.GetObjetoPrincipal()->posicionDibujo[0], 100.0f);
-    EXPECT_EQ(llevado.GetObjetoPrincipal()->angulo, 99);
-    portador.Actualiza(nullptr, 0, 5, 5, 5, false);
-    EXPECT_EQ(llevado.GetPosicion(), (Vector3D{100, 200, 300}));
-    llevado.SueltaPortado();
-    EXPECT_EQ(portador.GetPortado(), nullptr);
-    EXPECT_EQ(llevado.GetPortador(), nullptr);
-    llevado.Coloca(0, 1, 1, 1, nullptr, 0);
-    EXPECT_FLOAT_EQ(llevado.GetObjetoPrincipal()->posicionDibujo[0], 1.0f);
-    bPortador.animador = bLlevado.animador = bSin.animador = nullptr;
+    llevado->SetPortador(&bLlevado, &bPortador);
+    EXPECT_EQ(portador->GetPortado(), &bLlevado);
+    EXPECT_EQ(llevado->GetPortador(), &bPortador);
+    bLlevado.PonPosicion({100, 200, 300});
+    bLlevado.SetAngulo(99);
+    llevado->Coloca(0, 1, 1, 1, nullptr, 0);
+    EXPECT_FLOAT_EQ(llevado->GetObjetoPrincipal()->posicionDibujo[0], 0.0f);
+    llevado->Actualiza(nullptr, 0, 1, 1, 1, false);
+    EXPECT_EQ(llevado->GetPosicion(), Vector3D{});
+    portador->Coloca(0, 5, 5, 5, nullptr, 0);
+    EXPECT_FLOAT_EQ(portador->GetObjetoPrincipal()->posicionDibujo[0], 5.0f);
+    EXPECT_FLOAT_EQ(llevado->GetObjetoPrincipal()->posicionDibujo[0], 100.0f);
+    EXPECT_EQ(llevado->GetObjetoPrincipal()->angulo, 99);
+    portador->Actualiza(nullptr, 0, 5, 5, 5, false);
+    EXPECT_EQ(llevado->GetPosicion(), (Vector3D{100, 200, 300}));
+    llevado->SueltaPortado();
+    EXPECT_EQ(portador->GetPortado(), nullptr);
+    EXPECT_EQ(llevado->GetPortador(), nullptr);
+    llevado->Coloca(0, 1, 1, 1, nullptr, 0);
+    EXPECT_FLOAT_EQ(llevado->GetObjetoPrincipal()->posicionDibujo[0], 1.0f);
 }
 
 TEST_F(AnimadorBase, CambioDeEscenarioYActivo)

@@ -58,23 +58,21 @@ protected:
         Actuales() = personajes;
         for (int32_t i = 0; i <= 10; ++i) {
             Personajes()[i].presente = true;
-            Personajes()[i].bicho.marcaSeleccion = 0;
+            Personajes()[i].bicho.SetMarcaSeleccion(0);
         }
-        PonBuscadorBichosPlantilla(&Busca);
-        RellenaPlantilla();
+        RellenaPlantilla(&Busca);
         PonDuenosPersonajesSeleccion(&duenos);
     }
     void TearDown() override
     {
         PonDuenosPersonajesSeleccion(nullptr);
         VaciaPlantilla();
-        PonBuscadorBichosPlantilla(nullptr);
         Actuales() = nullptr;
     }
     std::string Marcados()
     {
         std::string s;
-        for (int32_t i = 1; i <= 10; ++i) s += Personajes()[i].bicho.marcaSeleccion ? '1' : '0';
+        for (int32_t i = 1; i <= 10; ++i) s += Personajes()[i].bicho.GetMarcaSeleccion() ? '1' : '0';
         return s;
     }
     Personaje personajes[11];
@@ -95,7 +93,7 @@ TEST_F(SeleccionPersonajesTest, MarcaYDesmarcaLosDeUnJugador)
     // A character missing from the roster is skipped.
     VaciaPlantilla();
     Personajes()[1].presente = false;
-    RellenaPlantilla();
+    RellenaPlantilla(&Busca);
     DesmarcaSeleccionPersonaje(2);
     EXPECT_EQ(Marcados(), "1000000000");
     // Without an ownership record nobody is marked.

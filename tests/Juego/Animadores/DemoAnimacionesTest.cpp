@@ -11,11 +11,13 @@
 #include "Juego/Animadores/Representacion.h"
 #include "Juego/Animadores/ControlModeloSoldado.h"
 #include "data/GestorFicherosDatos.h"
+#include "comun/JuegoInstalado.h"
 #include "data/SistemaFicheros.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include <cstring>
 
@@ -40,7 +42,8 @@ protected:
         anteriorGestor = g_GestorFicherosDatos;
         g_GestorFicherosDatos = &gestor;
         ASSERT_EQ(directorio.Crea("DATA\\ANIMS\\GRL", "DATA\\ANIMS\\ABI\\"), 0);
-        ASSERT_EQ(IniciaRegistroDefAnimacion(), 0);
+        juego.emplace();
+        ASSERT_NE(g_RegistroDefAnimacion, nullptr);
         biblioteca.Inicializa();
         biblioteca.SetDirectorioAnims(&directorio);
         Representacion::creaControl = &CreaControlFalso;
@@ -49,7 +52,7 @@ protected:
     {
         Representacion::creaControl = &Representacion::CreaControlRegistro;
         biblioteca.Vacia();
-        LiberaRegistroDefAnimacion();
+        juego.reset();
         directorio.Libera();
         g_GestorFicherosDatos = anteriorGestor;
         g_SistemaFicheros = anteriorSistema;
@@ -60,6 +63,7 @@ protected:
     SistemaFicheros* anteriorSistema = nullptr;
     GestorFicherosDatos gestor;
     GestorFicherosDatos* anteriorGestor = nullptr;
+    std::optional<prueba::JuegoInstalado> juego;
     GEDirectorioAnims directorio;
     BibliotecaRepresentaciones biblioteca;
 };

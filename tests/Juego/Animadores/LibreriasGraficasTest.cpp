@@ -11,6 +11,7 @@
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "formatos/EscritorGRL.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 #include <gtest/gtest.h>
 
@@ -195,12 +196,12 @@ TEST_F(LibreriasAnimacion, PaletasConElFiltroDeLaMision)
     Mundo mundo;
     PonPropio(mundo.Gestores().GetEscenarios(), new ListaEscenarios);
     Mundo* anterior = g_Mundo;
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     FiltroMision.CreaTinte(255, 0, 0, GEFiltroColor::TINTE);
     EscribeTexto("DATA\\ANIMS\\OLAS.SEC", "[ .LIBRERIA ONDAS.GRL .SECUENCIAS ( [ .FRAMES ( ( Ola0 ) ) ] ) ]");
     LibreriaSecuencias* l = conjunto.GetLibreria("OLAS.SEC");
     FiltroMision.Libera();
-    g_Mundo = anterior;
+    InstalacionJuego::PublicaMundo(anterior);
     ASSERT_NE(l, nullptr);
     const GEPaleta* p = l->GetSecuencia(0)->GetFrame(0)->Get(0)->paleta;
     ASSERT_NE(p, nullptr);

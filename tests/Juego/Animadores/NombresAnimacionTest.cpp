@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -55,6 +56,24 @@ TEST(NombresAnimacion, ConstantesResueltasPorNombre)
     EXPECT_EQ(ANIM_FLOTAR, 864);
 }
 
+// Every constant keeps its index and its name, and the name leads to the index.
+TEST(NombresAnimacion, ConstantesYNombresFijados)
+{
+    const struct {
+        int32_t constante;
+        const char* nombre;
+        int32_t indice;
+    } kFijadas[] = {
+#include "AnimacionesFijadas.inc"
+    };
+    ASSERT_EQ(std::size(kFijadas), static_cast<size_t>(NUM_ANIMACIONES));
+    for (const auto& f : kFijadas) {
+        EXPECT_EQ(f.constante, f.indice) << f.nombre;
+        EXPECT_STREQ(GetNombreAnimacion(f.indice), f.nombre);
+        EXPECT_EQ(GetIndiceAnimacion(f.nombre), f.indice) << f.nombre;
+    }
+}
+
 TEST(NombresAnimacion, AnimacionDelPortado)
 {
     IniciaAnimacionesPortado();
@@ -70,6 +89,21 @@ TEST(NombresAnimacion, AnimacionDelPortado)
     int32_t llenas = 0;
     for (int32_t i = 0; i < NUM_ANIMACIONES; ++i) llenas += GetAnimacionPortado(i) != -1;
     EXPECT_EQ(llenas, NUM_PARES_PORTADO);
+}
+
+TEST(NombresAnimacion, ParesPortadoFijados)
+{
+    const ParAnimacionPortado kFijados[] = {
+        {510, 494}, {512, 495}, {511, 495}, {515, 496}, {516, 497}, {517, 498}, {518, 499}, {519, 500}, {521, 501},
+        {520, 501}, {522, 502}, {523, 503}, {524, 504}, {525, 505}, {526, 494}, {527, 495}, {528, 496}, {529, 497},
+        {530, 498}, {531, 499}, {532, 494}, {533, 495}, {534, 496}, {535, 497}, {536, 498}, {537, 499}, {13, 777},
+        {557, 779}, {772, 778}, {773, 780}, {6, 776},   {567, 779}, {866, 866},
+    };
+    ASSERT_EQ(std::size(kFijados), static_cast<size_t>(NUM_PARES_PORTADO + 1));
+    for (size_t i = 0; i < std::size(kFijados); ++i) {
+        EXPECT_EQ(ParesAnimacionPortado[i].portador, kFijados[i].portador) << i;
+        EXPECT_EQ(ParesAnimacionPortado[i].portado, kFijados[i].portado) << i;
+    }
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
 #include "data/GestorFicherosDatos.h"
+#include "comun/JuegoInstalado.h"
 #include "formatos/EscritorLDMB.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +30,8 @@ protected:
         anteriorGestor = g_GestorFicherosDatos;
         g_GestorFicherosDatos = &gestor;
         ASSERT_EQ(directorio.Crea("DATA\\ANIMS\\GRL", "DATA\\ANIMS\\ABI\\"), 0);
-        ASSERT_EQ(IniciaRegistroDefAnimacion(), 0);
+        juego.emplace();
+        ASSERT_NE(g_RegistroDefAnimacion, nullptr);
         biblioteca.Inicializa();
         biblioteca.SetDirectorioAnims(&directorio);
         Representacion::creaControl = nullptr;
@@ -38,7 +41,7 @@ protected:
         Representacion::creaControl = &Representacion::CreaControlRegistro;
         biblioteca.Vacia();
         sueltas.clear();
-        LiberaRegistroDefAnimacion();
+        juego.reset();
         directorio.Libera();
         g_GestorFicherosDatos = anteriorGestor;
         ConFicheros::TearDown();
@@ -70,6 +73,7 @@ protected:
 
     GestorFicherosDatos gestor;
     GestorFicherosDatos* anteriorGestor = nullptr;
+    std::optional<JuegoInstalado> juego;
     GEDirectorioAnims directorio;
     BibliotecaRepresentaciones biblioteca;
     std::vector<std::unique_ptr<Representacion>> sueltas;

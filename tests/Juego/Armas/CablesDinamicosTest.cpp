@@ -118,7 +118,7 @@ TEST_F(SegmentoRejilla, TheBichosOfTheCrossedCellsAreCollectedOnce)
     ASSERT_EQ(rejilla->GetNumFilas(), 2);
     // B is listed in a second cell too.
     Bicho* b = bichos[1].get();
-    b->posicion = {140, 40, 0};
+    b->PonPosicion({140, 40, 0});
     rejilla->AnadeBicho(b);
     const struct {
         const char* caso;

@@ -6,6 +6,7 @@
 #include "Juego/Armas/PasosExplosiones.h"
 #include "MundoExplosionesPrueba.h"
 #include "comun/GrabaEnMemoria.h"
+#include "comun/JuegoInstalado.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ TEST_F(ColaGranadasMundo, AGrenadeWithoutFloorDoesNotExplode)
 // the fuses early and then runs the explosions.
 TEST_F(ColaGranadasMundo, TheWorldTickRunsTheQueueAndThenTheExplosions)
 {
-    struct Instalados {
-        Instalados() { InstalaPasosExplosiones(); }
-        ~Instalados() { RetiraPasosExplosiones(); }
-    } instalados;
+    prueba::JuegoInstalado juego;
     PonEscena(0);
     LectorSeccionMundo* lector = GetLectorSeccionMundo(PASO_AVISOS_ZONA);
     ASSERT_NE(lector, nullptr);

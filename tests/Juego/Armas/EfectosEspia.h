@@ -12,7 +12,7 @@
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/Compor.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
 

@@ -15,6 +15,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "../Geometria/EscenaPrueba.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 class PruebaExplosiones : public ::testing::Test {
 protected:
@@ -22,11 +23,16 @@ protected:
     {
         mundo = std::make_unique<Mundo>();
         mundo->SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = mundo.get();
+        InstalacionJuego::PublicaMundo(mundo.get());
     }
     ~PruebaExplosiones() override
     {
-        g_Mundo = nullptr;
+        // The behaviours and volumes are the fixture's, lent to the bichos.
+        for (auto& b : bichos) {
+            b->SueltaCompor();
+            b->SueltaVolumenColision();
+        }
+        InstalacionJuego::PublicaMundo(nullptr);
         mundo.reset();
     }
 
@@ -52,19 +58,19 @@ protected:
     Bicho* NuevoBicho(float x, float y, float radio = 10.0f, bool enChoc = true)
     {
         auto& b = bichos.emplace_back(std::make_unique<Bicho>());
-        b->escenario = 0;
-        b->posicion = {x, y, 0.0f};
-        b->poligono = Suelo(x, y);
+        b->SetEscenario(0);
+        b->PonPosicion({x, y, 0.0f});
+        b->SetPoligono(Suelo(x, y));
         auto& v = volumenes.emplace_back(std::make_unique<Cilindro>());
         v->SetCilindro(50.0f, radio);
-        b->volumenColision = v.get();
-        b->compor = &compors.emplace_back();
-        b->motor = reinterpret_cast<Motor*>(&motores.emplace_back());
+        b->SetVolumenColision(v.get());
+        b->PonCompor(&compors.emplace_back());
+        b->SetMotor(reinterpret_cast<Motor*>(&motores.emplace_back()));
         if (enChoc) mundo->Listas().GetListaChoc().GetElementos().Anade(b.get());
         return b.get();
     }
-    ComporEspia& Compor(Bicho* b) { return *static_cast<ComporEspia*>(b->compor); }
-    MotorEspia& MotorDe(Bicho* b) { return *reinterpret_cast<MotorEspia*>(b->motor); }
+    ComporEspia& Compor(Bicho* b) { return *static_cast<ComporEspia*>(b->GetCompor()); }
+    MotorEspia& MotorDe(Bicho* b) { return *reinterpret_cast<MotorEspia*>(b->GetMotor()); }
 
     void Ticks(int n)
     {

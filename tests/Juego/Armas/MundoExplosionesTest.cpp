@@ -7,7 +7,7 @@
 #include "Juego/Bichos/DescImpacto.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "EngineGrafico/Efectos/GEEfecto.h"
 #include "MundoExplosionesPrueba.h"
@@ -39,7 +39,7 @@ TEST_F(MundoExplosiones, TheLowAndHighLinesDecideWhetherABichoBehindAStripIsHit)
         mundo->PonValoresIniciales();
         PonEscena(c.franja);
         Bicho* b = NuevoBicho(150, 50);
-        ASSERT_NE(b->poligono, nullptr);
+        ASSERT_NE(b->GetPoligono(), nullptr);
         ASSERT_NE(mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 3, nullptr), nullptr);
         Ticks(11);
         EXPECT_EQ(Compor(b).codigos.size(), c.golpeado ? 1u : 0u);
@@ -55,11 +55,11 @@ TEST_F(MundoExplosiones, EachBichoIsStruckOnceButItsMotorGetsAContactEveryTick)
     Bicho* cerca = NuevoBicho(60, 50);
     Bicho* autor = NuevoBicho(50, 60);
     Bicho* fantasma = NuevoBicho(60, 40);
-    fantasma->fantasma = 1;
+    fantasma->SetFantasma(1);
     Bicho* sinVolumen = NuevoBicho(40, 50);
-    sinVolumen->volumenColision = nullptr;
+    sinVolumen->SueltaVolumenColision();
     Bicho* otraEscena = NuevoBicho(50, 40);
-    otraEscena->escenario = 1;
+    otraEscena->SetEscenario(1);
     Bicho* lejos = NuevoBicho(290, 50);
     MotorDe(cerca).estado = 1;  // a busy motor is not warned, but still gets contacts
     MotorDe(autor).estado = 0;
@@ -124,7 +124,8 @@ TEST_F(MundoExplosiones, TheEventCarriesTheAuthorTheImpactAndTheCentre)
         ParametrosExplosion bloque;
         DescImpacto impacto;
     } captura;
-    b->compor = &captura;
+    b->SueltaCompor();  // the fixture's, which keeps it
+    b->PonCompor(&captura);
     PoligonoMapa* suelo = Suelo(50, 50);
     mundo->CreaExplosion({50, 50, 0}, suelo, 5, autor);
     Ticks(1);
@@ -135,19 +136,19 @@ TEST_F(MundoExplosiones, TheEventCarriesTheAuthorTheImpactAndTheCentre)
     EXPECT_EQ(captura.bloque.poligono, suelo);
     EXPECT_EQ(captura.impacto.codigo, GetPlantillaImpacto(8).codigo);
     EXPECT_EQ(captura.impacto.extra, 5) << "the explosion kind";
-    b->compor = nullptr;
+    b->SueltaCompor();
 }
 
 TEST_F(MundoExplosiones, AShownDummyIsHitForItsBichoWithADummyContact)
 {
     PonEscena(0);
     Bicho* b = NuevoBicho(250, 50);
-    b->escenario = 1;  // only its dummy stands in the blast's scene
+    b->SetEscenario(1);  // only its dummy stands in the blast's scene
     Dummy dummy;
     dummy.flags = DUMMY_MOSTRADO;
     dummy.posicion = {75, 50, 0};
     dummy.sector = Suelo(75, 50);
-    b->dummy = &dummy;
+    b->SetDummy(&dummy);
     mundo->CreaExplosion({50, 50, 0}, Suelo(50, 50), 3, nullptr);
     Ticks(1);
     EXPECT_TRUE(Compor(b).codigos.empty()) << "radius 20 does not reach 25 units away";
@@ -160,7 +161,7 @@ TEST_F(MundoExplosiones, AShownDummyIsHitForItsBichoWithADummyContact)
     dummy.flags = 0;
     Ticks(1);
     EXPECT_EQ(MotorDe(b).contactosDummy, 2);
-    b->dummy = nullptr;
+    b->SetDummy(nullptr);
 }
 
 TEST_F(MundoExplosiones, AnExplosionMadeDuringThePassActsFromTheNextTick)

@@ -7,7 +7,7 @@
 #include "Juego/Armas/ObjetoEfecto.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Mapa/GeneradorTokens.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "MundoExplosionesPrueba.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/FicheroDatos.h"
@@ -182,13 +182,13 @@ TEST_F(ObjetosEfectoMundo, TheSmokeCanistersLife)
         Bicho* b = mundo->CreaBoteHumo({40, 30, 0}, suelo, 0x20000000u);
         ASSERT_NE(b, nullptr);
         EXPECT_STREQ(b->GetNombre(), c.nombre);
-        EXPECT_EQ(b->bandoActual, BANDO_NEUTRAL);
-        EXPECT_EQ(b->escenario, 0);
-        EXPECT_EQ(b->posicion, (Vector3D{40, 30, 0}));
-        EXPECT_EQ(b->poligono, suelo);
-        EXPECT_EQ(b->angulo, 0x20000000u);
+        EXPECT_EQ(b->GetBandoActual(), BANDO_NEUTRAL);
+        EXPECT_EQ(b->GetEscenario(), 0);
+        EXPECT_EQ(b->GetPosicion(), (Vector3D{40, 30, 0}));
+        EXPECT_EQ(b->GetPoligono(), suelo);
+        EXPECT_EQ(b->GetAngulo(), 0x20000000u);
         EXPECT_TRUE(b->IsEstado(PALABRA_DIBUJO, 0x4000));
-        EXPECT_EQ((b->marcasMundo & MARCA_EN_MUNDO) != 0, c.enMundo);
+        EXPECT_EQ((b->GetMarcasMundo() & MARCA_EN_MUNDO) != 0, c.enMundo);
         EXPECT_EQ(mundo->Listas().GetListaEjec().EstaraEnLista(b), c.enMundo);
         EXPECT_EQ(mundo->Listas().GetBichos().EstaraEnLista(b), c.enMundo);
         if (c.enMundo) {

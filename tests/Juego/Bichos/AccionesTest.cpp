@@ -280,15 +280,15 @@ protected:
         mundo.escenas[&suelo[1]] = 1;
         Coloca(actor, 0, 0, 0, &suelo[0]);
         Coloca(objetivo, 100, 0, 0, &suelo[0]);
-        actor.bandoActual = BANDO_ALIADO;
-        objetivo.compor = &impactos;
+        actor.SetBandoActual(BANDO_ALIADO);
+        objetivo.PonCompor(&impactos);
     }
-    void TearDown() override { objetivo.compor = nullptr; }
+    void TearDown() override { objetivo.SueltaCompor(); }
 
     static void Coloca(Bicho& b, float x, float y, float z, PoligonoMapa* p)
     {
-        b.posicion = {x, y, z};
-        b.poligono = p;
+        b.PonPosicion({x, y, z});
+        b.SetPoligono(p);
     }
     // Puts the actor at a window at the origin facing the binary angle given.
     void AlaVentana(uint32_t rumbo)
@@ -367,7 +367,7 @@ TEST_F(Acciones, HeightAdjustedReachShrinksWithHeight)
 
 TEST_F(Acciones, WindowFacedAtExactlyNinetyDegreesPasses)
 {
-    const uint32_t rumbo = AnguloBinarioDe(objetivo.posicion.x, objetivo.posicion.y);
+    const uint32_t rumbo = AnguloBinarioDe(objetivo.GetPosicion().x, objetivo.GetPosicion().y);
     const uint32_t noventa = 1u << 30;
     AlaVentana(rumbo - noventa);
     EXPECT_TRUE(PuedeAccion11SobreBichoB(&actor, &objetivo, 0, 0, 1.0f));
@@ -441,7 +441,7 @@ TEST_F(Acciones, SniperShotAtAPointLeavesTheSidesMark)
         EXPECT_EQ(r.rfind("ruido", 0), std::string::npos) << r;
     }
     mundo.registro.clear();
-    actor.bandoActual = BANDO_ALEMAN;
+    actor.SetBandoActual(BANDO_ALEMAN);
     AplicaAccion47SobrePunto(&actor, &p, 0, 0, 1.0f);
     EXPECT_TRUE(Contiene("marca ImpactoBala2 4 1"));
 }

@@ -17,7 +17,7 @@
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 
 using namespace prueba_escenas;
@@ -38,13 +38,13 @@ public:
 struct BichoNotas {
     Bicho bicho;
     ComporNotas compor;
-    BichoNotas() { bicho.compor = &compor; }
+    BichoNotas() { bicho.PonCompor(&compor); }
     ~BichoNotas()
     {
-        bicho.compor = nullptr;
-        bicho.dummy = nullptr;
-        bicho.motor = nullptr;
-        bicho.volumenColision = nullptr;
+        bicho.SueltaCompor();
+        bicho.SetDummy(nullptr);
+        bicho.SetMotor(nullptr);
+        bicho.SueltaVolumenColision();
     }
     BichoNotas(const BichoNotas&) = delete;
     BichoNotas& operator=(const BichoNotas&) = delete;
@@ -60,9 +60,9 @@ struct ColocacionPrueba : ServiciosColocacion {
     bool IrAPosicionEscenario(Bicho* b, const Vector3D& p, PoligonoMapa* s, uint32_t a) override
     {
         if (!aceptaMotor) return false;
-        b->posicion = p;
-        b->poligono = s;
-        b->angulo = a;
+        b->PonPosicion(p);
+        b->SetPoligono(s);
+        b->SetAngulo(a);
         return true;
     }
     void IrAObjetoEscenario(Bicho*, const Vector3D&, PoligonoMapa*, uint32_t, Bicho*) override {}
@@ -108,9 +108,9 @@ TEST_F(BichoColocacionTest, DesplazaReleasesThePassageInUse)
         SCOPED_TRACE(c.tipo);
         BichoNotas s;
         Dummy dummy;
-        s.bicho.dummy = &dummy;
+        s.bicho.SetDummy(&dummy);
         Pon(s.bicho, 0, {1, 2, 0});
-        s.bicho.escenario = 0;
+        s.bicho.SetEscenario(0);
         Bicho paso;
         Objeto(paso, c.tipo);
         (s.bicho.*c.pon)(&paso, true);
@@ -119,8 +119,8 @@ TEST_F(BichoColocacionTest, DesplazaReleasesThePassageInUse)
         EXPECT_TRUE(s.bicho.Desplaza({10, 20, 0}, 77, 0, &suelo[0], 0));
         EXPECT_EQ((s.bicho.*c.lee)() == nullptr, c.soltado);
         EXPECT_EQ((dummy.flags & FL_DUMMY_VISIBLE) == 0, c.soltado);
-        EXPECT_EQ(s.bicho.posicion.x, 10.0f);
-        EXPECT_EQ(s.bicho.angulo, 77u);
+        EXPECT_EQ(s.bicho.GetPosicion().x, 10.0f);
+        EXPECT_EQ(s.bicho.GetAngulo(), 77u);
         EXPECT_TRUE(s.bicho.IsEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO));
         EXPECT_EQ(s.compor.cambios, 1);
     }
@@ -136,49 +136,49 @@ TEST_F(BichoColocacionTest, DesplazaReleasesThePassageInUse)
 TEST_F(BichoColocacionTest, DesplazaThroughTheMotor)
 {
     BichoNotas s;
-    s.bicho.motor = MOTOR;
+    s.bicho.SetMotor(MOTOR);
     Pon(s.bicho, 0, {1, 2, 3});
-    s.bicho.escenario = 0;
+    s.bicho.SetEscenario(0);
     // No floor: nothing happens.
     EXPECT_FALSE(s.bicho.Desplaza({5, 5, 0}, 9, 0, nullptr, 0));
-    EXPECT_EQ(s.bicho.posicion.x, 1.0f);
+    EXPECT_EQ(s.bicho.GetPosicion().x, 1.0f);
     EXPECT_EQ(s.compor.cambios, 0);
     // A motor that refuses.
     servicios.aceptaMotor = false;
     EXPECT_FALSE(s.bicho.Desplaza({5, 5, 0}, 9, 0, &suelo[0], 0));
-    EXPECT_EQ(s.bicho.posicion.x, 1.0f);
+    EXPECT_EQ(s.bicho.GetPosicion().x, 1.0f);
     // A motor that goes there; the bicho changes scene.
     servicios.aceptaMotor = true;
     EXPECT_TRUE(s.bicho.Desplaza({5, 6, 0}, 9, 1, &suelo[1], 0));
-    EXPECT_EQ(s.bicho.posicion.y, 6.0f);
-    EXPECT_EQ(s.bicho.poligono, &suelo[1]);
-    EXPECT_EQ(s.bicho.escenario, 1);
+    EXPECT_EQ(s.bicho.GetPosicion().y, 6.0f);
+    EXPECT_EQ(s.bicho.GetPoligono(), &suelo[1]);
+    EXPECT_EQ(s.bicho.GetEscenario(), 1);
     EXPECT_EQ(s.compor.cambios, 1);
 }
 
 TEST_F(BichoColocacionTest, PlacementsFollowTheScene)
 {
     BichoNotas s;
-    s.bicho.bandoActual = BANDO_ALIADO;
-    s.bicho.escenario = 0;
-    s.bicho.angulo = 5;
-    s.bicho.colocacionPendiente = 1;
+    s.bicho.SetBandoActual(BANDO_ALIADO);
+    s.bicho.SetEscenario(0);
+    s.bicho.SetAngulo(5);
+    s.bicho.SetColocacionPendiente(1);
     s.bicho.SetPosicionEnEscena(1, {3, 4, 5}, &suelo[1]);
-    EXPECT_EQ(s.bicho.escenario, 1);
-    EXPECT_EQ(s.bicho.poligono, &suelo[1]);
-    EXPECT_EQ(s.bicho.angulo, 5u);
-    EXPECT_EQ(s.bicho.colocacionPendiente, 0);
+    EXPECT_EQ(s.bicho.GetEscenario(), 1);
+    EXPECT_EQ(s.bicho.GetPoligono(), &suelo[1]);
+    EXPECT_EQ(s.bicho.GetAngulo(), 5u);
+    EXPECT_EQ(s.bicho.GetColocacionPendiente(), 0);
     EXPECT_TRUE(s.bicho.IsEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO));
     // The scene follows the floor; an ally's change is told to the mission, once.
     s.bicho.SetPosicion({7, 8, 9}, &suelo[0], 100);
     s.bicho.SetPosicion({7, 8, 9}, &suelo[0], 100);
-    EXPECT_EQ(s.bicho.escenario, 0);
-    EXPECT_EQ(s.bicho.angulo, 100u);
+    EXPECT_EQ(s.bicho.GetEscenario(), 0);
+    EXPECT_EQ(s.bicho.GetAngulo(), 100u);
     EXPECT_EQ(servicios.cambiosAliado, std::vector<int32_t>{0});
     // A floor of no scene keeps the scene.
     PoligonoMapa suelto;
     s.bicho.SetPosicion({1, 1, 1}, &suelto, 0);
-    EXPECT_EQ(s.bicho.escenario, 0);
+    EXPECT_EQ(s.bicho.GetEscenario(), 0);
 
     PosicionCompleta r;
     EXPECT_EQ(s.bicho.GetPosicionCompleta(r), 20);
@@ -186,11 +186,11 @@ TEST_F(BichoColocacionTest, PlacementsFollowTheScene)
     EXPECT_EQ(r.escenario, 0);
     // A scene the world has no geometry for: the record places nothing.
     s.bicho.SetPosicionCompleta({50, 50, 0, 3, 5});
-    EXPECT_EQ(s.bicho.posicion.x, 1.0f);
+    EXPECT_EQ(s.bicho.GetPosicion().x, 1.0f);
     // One it has: the bicho goes there, on whatever floor stands under the point (none here).
     s.bicho.SetPosicionCompleta({50, 50, 0, 3, 1});
-    EXPECT_EQ(s.bicho.posicion.x, 50.0f);
-    EXPECT_EQ(s.bicho.angulo, 3u);
+    EXPECT_EQ(s.bicho.GetPosicion().x, 50.0f);
+    EXPECT_EQ(s.bicho.GetAngulo(), 3u);
 }
 
 TEST_F(BichoColocacionTest, RememberedPositionsAndTheFloor)
@@ -208,7 +208,7 @@ TEST_F(BichoColocacionTest, RememberedPositionsAndTheFloor)
     EXPECT_EQ(b.GetPosicionMemoria().posicion.x, 1.0f);
 
     // The floor's occupant count never drops below 0.
-    b.poligono = &suelo[0];
+    b.SetPoligono(&suelo[0]);
     b.DecOcupacionSuelo();
     EXPECT_EQ(suelo[0].ocupacionSuelo, 0);
     b.IncOcupacionSuelo();
@@ -219,16 +219,16 @@ TEST_F(BichoColocacionTest, RememberedPositionsAndTheFloor)
     EXPECT_EQ(b.BuscaOcupanteQueContiene(), nullptr);
 
     // What it stands on: one of object and sector at a time; none changes nothing.
-    ApoyoBicho apoyo;
-    b.apoyo = &apoyo;
+    auto* apoyo = new ApoyoBicho;
+    b.SetApoyo(apoyo);
     int32_t objeto = 0, sector = 0;
     b.SetApoyoSuelo(&sector);
     b.SetApoyoObjeto(&objeto);
     EXPECT_EQ(b.GetApoyoObjeto(), &objeto);
-    EXPECT_EQ(apoyo.sector, nullptr);
+    EXPECT_EQ(apoyo->sector, nullptr);
     b.SetApoyoObjeto(nullptr);
     EXPECT_EQ(b.GetApoyoObjeto(), &objeto);
-    b.apoyo = nullptr;
+    b.SetApoyo(nullptr);
 }
 
 // ---- Passage objects ----
@@ -257,7 +257,7 @@ TEST_F(BichoColocacionTest, EachSlotTakesItsKinds)
     }
     // Without kind data no slot takes the object.
     Bicho b, sinDatos;
-    sinDatos.tipoCompor = 99;
+    sinDatos.PonTipoCompor(99);
     b.SetObjetoEnUso5(&sinDatos, false);
     EXPECT_EQ(b.GetObjetoEnUso(), nullptr);
 }
@@ -293,14 +293,14 @@ TEST_F(BichoColocacionTest, TheObjectInUseAndItsData)
     // Ladder scenes: a kind-3 ladder's own floor; another kind without a linked end gives 0.
     Bicho escala, acceso;
     Objeto(escala, 3);
-    escala.poligono = &suelo[1];
+    escala.SetPoligono(&suelo[1]);
     b.SetEscalaEnUso(&escala, false);
     EXPECT_EQ(b.GetEscenarioDestinoEscala(), 1);
     Objeto(escala, 70);
     EXPECT_EQ(b.GetEscenarioDestinoEscala(), 0);
     EXPECT_EQ(b.GetEscenarioAccesoEscala(), -1);
     Objeto(acceso, 54);
-    acceso.poligono = &suelo[0];
+    acceso.SetPoligono(&suelo[0]);
     b.SetAccesoEscalaEnUso(&acceso, false);
     EXPECT_EQ(b.GetEscenarioAccesoEscala(), 0);
 }
@@ -348,16 +348,16 @@ TEST_F(BichoColocacionTest, AnAllyHeadsForADoorAndOperatesBothSides)
     datos[0].posicionSalida = {11, 12, 0};
     datos[0].poligonoSalida = &suelo[1];
     datos[0].anguloSalida = 42;
-    s.bicho.bandoActual = BANDO_ALIADO;
-    s.bicho.escenario = 0;
+    s.bicho.SetBandoActual(BANDO_ALIADO);
+    s.bicho.SetEscenario(0);
     // Without a motor the bicho is put at the door's exit at once.
     EXPECT_TRUE(s.bicho.ConduceHacia(&puerta.bicho));
-    EXPECT_EQ(s.bicho.posicion.x, 11.0f);
-    EXPECT_EQ(s.bicho.angulo, 42u);
-    EXPECT_EQ(s.bicho.escenario, 1);
+    EXPECT_EQ(s.bicho.GetPosicion().x, 11.0f);
+    EXPECT_EQ(s.bicho.GetAngulo(), 42u);
+    EXPECT_EQ(s.bicho.GetEscenario(), 1);
     EXPECT_EQ(puerta.compor.eventos, std::vector<int32_t>{EVENTO_CONDUCIDO_HACIA});
     // With a motor the answer is whether it has arrived.
-    s.bicho.motor = MOTOR;
+    s.bicho.SetMotor(MOTOR);
     EXPECT_FALSE(s.bicho.ConduceHacia(&puerta.bicho));
     servicios.estadoMotor = MOV_TERMINADO;
     EXPECT_TRUE(s.bicho.ConduceHacia(&puerta.bicho));
@@ -395,24 +395,25 @@ TEST_F(BichoColocacionTest, HandlingReach)
     cilindro.SetCilindro(50.0f, 10.0f);  // height, radius
     otro.SetCilindro(50.0f, 10.0f);
     BichoNotas a, b;
-    a.bicho.escenario = b.bicho.escenario = 0;
-    a.bicho.volumenColision = &cilindro;
-    b.bicho.volumenColision = &otro;
-    a.bicho.posicion = {50, 50, 0};
-    a.bicho.poligono = Suelo(50, 50);
-    ASSERT_NE(a.bicho.poligono, nullptr);
-    b.bicho.posicion = {74, 50, 0};  // a gap of 4 within the reach of 5
+    b.bicho.SetEscenario(0);
+    a.bicho.SetEscenario(0);
+    a.bicho.SetVolumenColision(&cilindro);
+    b.bicho.SetVolumenColision(&otro);
+    a.bicho.PonPosicion({50, 50, 0});
+    a.bicho.SetPoligono(Suelo(50, 50));
+    ASSERT_NE(a.bicho.GetPoligono(), nullptr);
+    b.bicho.PonPosicion({74, 50, 0});  // a gap of 4 within the reach of 5
     EXPECT_TRUE(a.bicho.BichoEnRadioManejo(&b.bicho));
-    b.bicho.posicion = {76, 50, 0};
+    b.bicho.PonPosicion({76, 50, 0});
     EXPECT_FALSE(a.bicho.BichoEnRadioManejo(&b.bicho));
-    a.bicho.radioExtraManejo = 7.0f;
+    a.bicho.SetRadioExtraManejo(7.0f);
     EXPECT_TRUE(a.bicho.BichoEnRadioManejo(&b.bicho));
-    b.bicho.escenario = 1;
+    b.bicho.SetEscenario(1);
     EXPECT_FALSE(a.bicho.BichoEnRadioManejo(&b.bicho));
-    b.bicho.escenario = 0;
+    b.bicho.SetEscenario(0);
 
     // Within reach, the floor between them decides.
-    a.bicho.radioExtraManejo = 1000.0f;
+    a.bicho.SetRadioExtraManejo(1000.0f);
     struct Caso {
         Vector3D donde;
         bool alcanza;
@@ -424,19 +425,20 @@ TEST_F(BichoColocacionTest, HandlingReach)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.donde.x << " " << c.donde.y);
-        b.bicho.posicion = c.donde;
-        b.bicho.poligono = Suelo(c.donde.x, c.donde.y);
+        b.bicho.PonPosicion(c.donde);
+        b.bicho.SetPoligono(Suelo(c.donde.x, c.donde.y));
         EXPECT_EQ(a.bicho.BichoEnRadioManejo(&b.bicho), c.alcanza);
     }
     // Without its floor the handler reaches nothing.
-    b.bicho.posicion = {74, 50, 0};
-    a.bicho.poligono = nullptr;
+    b.bicho.PonPosicion({74, 50, 0});
+    a.bicho.SetPoligono(nullptr);
     EXPECT_FALSE(a.bicho.BichoEnRadioManejo(&b.bicho));
-    a.bicho.poligono = Suelo(50, 50);
+    a.bicho.SetPoligono(Suelo(50, 50));
     EXPECT_TRUE(a.bicho.BichoEnRadioManejo(&b.bicho));
 
     // Only a cylinder of this bicho's handles.
-    a.bicho.volumenColision = &poligono;
+    a.bicho.SueltaVolumenColision();
+    a.bicho.SetVolumenColision(&poligono);
     EXPECT_FALSE(a.bicho.BichoEnRadioManejo(&b.bicho));
 }
 
@@ -460,7 +462,7 @@ TEST_F(BichoColocacionTest, SwitchesAndMarks)
     for (const Caso& c : {Caso{BANDO_ALIADO, 0, true}, Caso{BANDO_ALEMAN, 0, false}, Caso{BANDO_ALEMAN, 0x100, true},
                           Caso{BANDO_NEUTRAL, 0x200, true}, Caso{BANDO_NEUTRAL, 0x400, false}}) {
         Bicho x;
-        x.bandoDefinido = c.definido;
+        x.SetBandoDefinido(c.definido);
         x.PonEstado(PALABRA_CRIATURA, c.criatura);
         EXPECT_EQ(x.CuentaComoAliado(), c.aliado) << c.definido << " " << c.criatura;
     }
@@ -470,14 +472,14 @@ TEST_F(BichoColocacionTest, SwitchesAndMarks)
     cambia.SetBando(BANDO_ALIADO);
     EXPECT_TRUE(mundo.Listas().GetListaAliados().EstaraEnLista(&cambia));
     cambia.SetBando(BANDO_ALEMAN);
-    EXPECT_EQ(cambia.bandoActual, BANDO_ALEMAN);
+    EXPECT_EQ(cambia.GetBandoActual(), BANDO_ALEMAN);
     EXPECT_FALSE(mundo.Listas().GetListaAliados().EstaraEnLista(&cambia));
     EXPECT_TRUE(mundo.Listas().GetListaEnemigos().EstaraEnLista(&cambia));
     cambia.SetBando(BANDO_NEUTRAL);
     EXPECT_FALSE(mundo.Listas().GetListaEnemigos().EstaraEnLista(&cambia));
 
     for (int32_t estado = 0; estado < 20; ++estado) {
-        b.estadoFisico = estado;
+        b.SetEstadoFisico(estado);
         EXPECT_EQ(b.EnEscalaOCable(), estado == 2 || estado == 14 || estado == 15) << estado;
     }
 
@@ -488,7 +490,7 @@ TEST_F(BichoColocacionTest, SwitchesAndMarks)
 
     // The dummy joins and leaves the world's active dummies, its mark following.
     Dummy dummy;
-    b.dummy = &dummy;
+    b.SetDummy(&dummy);
     b.RegistraDummyEnMundo(1);
     EXPECT_TRUE(mundo.Listas().GetDummiesActivos().Contiene(&dummy));
     EXPECT_EQ(dummy.flags & DUMMY_FUERA_DE_ACTIVOS, DUMMY_FUERA_DE_ACTIVOS);
@@ -496,7 +498,7 @@ TEST_F(BichoColocacionTest, SwitchesAndMarks)
     b.RegistraDummyEnMundo(0);
     EXPECT_FALSE(mundo.Listas().GetDummiesActivos().Contiene(&dummy));
     EXPECT_EQ(dummy.flags & DUMMY_FUERA_DE_ACTIVOS, 0);
-    b.dummy = nullptr;
+    b.SetDummy(nullptr);
 
     // Nothing sees without a vision.
     Bicho otro;
@@ -519,8 +521,8 @@ protected:
     void Entra(BichoNotas& b, int32_t bando, Vector3D p)
     {
         Pon(b.bicho, 0, p);
-        b.bicho.escenario = 0;
-        b.bicho.bandoActual = bando;
+        b.bicho.SetEscenario(0);
+        b.bicho.SetBandoActual(bando);
         rejilla->AnadeBicho(&b.bicho);
     }
     RejillaColision* rejilla = nullptr;

@@ -148,56 +148,57 @@ private:
 void Equipa(Bicho& b, PartesGuardadas& partes)
 {
     ASSERT_EQ(b.Crea("Equipado", "ALEMAN", "AYU1", nullptr), 0);
-    b.posicion = {10.5f, -3.0f, 2.25f};
-    b.angulo = 0x12345678u;
-    b.escenario = 3;
-    for (int32_t i = 0; i < NUM_PALABRAS_ESTADO; ++i) b.estados[i] = 0x100u * static_cast<uint32_t>(i + 1);
-    b.vidaMaxima = 120;
-    b.vida = 77;
-    b.tipoCompor = 30;
-    b.contadorParpadeo = 4;
-    b.colorFlash[1] = 200;
-    b.modoSilueta = 2;
-    b.palabraFinal = 9;
-    b.nombreInventarioPropio = 1;
-    b.nombreObjetoEspecial = new char[9];
-    std::strcpy(b.nombreObjetoEspecial, "FOTO.JPG");
-    b.dimCuadricula = new DimCuadricula{2, 3, 41};
+    b.PonPosicion({10.5f, -3.0f, 2.25f});
+    b.SetAngulo(0x12345678u);
+    b.SetEscenario(3);
+    for (int32_t i = 0; i < NUM_PALABRAS_ESTADO; ++i)
+        b.SetEstado(static_cast<PalabraEstadoBicho>(i), 0x100u * static_cast<uint32_t>(i + 1));
+    b.SetVidaMaxima(120);
+    b.SetVida(77);
+    b.PonTipoCompor(30);
+    b.SetContadorParpadeo(4);
+    b.SetColorFlasheable(b.GetColorFlash()[0], 200, b.GetColorFlash()[2]);
+    b.SetModoSilueta(2);
+    b.SetPalabraFinal(9);
+    b.SetNombreInventarioPropio(1);
+    b.SetNombreObjetoEspecial(new char[9]);
+    std::strcpy(b.GetNombreObjetoEspecial(), "FOTO.JPG");
+    b.SetDimCuadricula(new DimCuadricula{2, 3, 41});
     int32_t valor = 1;
-    b.habitaculo = Opaca<Habitaculo>(partes.Nueva(PARTE_HABITACULO, valor++));
-    b.apuntador = Opaca<ApuntadorArma>(partes.Nueva(PARTE_APUNTADOR, valor++));
-    b.ocupantes = static_cast<OcupantesRemolque*>(partes.Crea(PARTE_OCUPANTES, &b));
-    ASSERT_NE(b.ocupantes, nullptr);
-    b.animador = RegistroAnimador::CreaPorNombre("AnimadorHumano");
-    ASSERT_NE(b.animador, nullptr);
-    b.objetoMundo = new ObjetoMundo;
-    b.silueta = new ObjetoMundo;
+    b.SetHabitaculo(Opaca<Habitaculo>(partes.Nueva(PARTE_HABITACULO, valor++)));
+    b.SetApuntador(Opaca<ApuntadorArma>(partes.Nueva(PARTE_APUNTADOR, valor++)));
+    b.SetOcupantes(static_cast<OcupantesRemolque*>(partes.Crea(PARTE_OCUPANTES, &b)));
+    ASSERT_NE(b.GetOcupantes(), nullptr);
+    b.SetAnimador(RegistroAnimador::CreaPorNombre("AnimadorHumano"));
+    ASSERT_NE(b.GetAnimador(), nullptr);
+    b.SetObjetoMundo(new ObjetoMundo);
+    b.SetSilueta(new ObjetoMundo);
     ASSERT_EQ(b.SetCompor(RegistroCompor::CreaPorNombre("ComporUsuario")), 0);
-    b.vista = RegistroVista::CreaPorNombre("VistaTriangular");
-    ASSERT_NE(b.vista, nullptr);
-    b.motor = Opaca<Motor>(partes.Nueva(PARTE_MOTOR, valor++));
+    b.SetVista(RegistroVista::CreaPorNombre("VistaTriangular"));
+    ASSERT_NE(b.GetVista(), nullptr);
+    b.SetMotor(Opaca<Motor>(partes.Nueva(PARTE_MOTOR, valor++)));
     auto* zona = dynamic_cast<FormaCilindro*>(RegistroFormasVolumen::CreaPorNombre("Cilindro"));
     ASSERT_NE(zona, nullptr);
     zona->SetCilindro(12.0f, 40.0f);
-    b.zonaSeleccion = zona;
-    b.volumenColision = RegistroVolumenesColision::CreaPorNombre("Cilindro");
-    ASSERT_NE(b.volumenColision, nullptr);
+    b.SetZonaSeleccion(zona);
+    b.SetVolumenColision(RegistroVolumenesColision::CreaPorNombre("Cilindro"));
+    ASSERT_NE(b.GetVolumenColision(), nullptr);
     // Actions not started yet: a started one saves its owner by name through the world.
     for (int32_t i = 0; i < 2; ++i) {
         Accion* accion = RegistroAccion::CreaPorNombre("Accion");
         ASSERT_NE(accion, nullptr);
-        b.acciones.Anade(accion);
+        b.GetAcciones().Anade(accion);
     }
-    b.oido = Opaca<Oido>(partes.Nueva(PARTE_OIDO, valor++));
-    b.olfato = Opaca<Olfato>(partes.Nueva(PARTE_OLFATO, valor++));
-    b.datosAproximacion = Opaca<DatosAproximacion>(partes.Nueva(PARTE_APROXIMACION, valor++));
-    b.pasajero = Opaca<PasajeroBicho>(partes.Nueva(PARTE_PASAJERO, valor++));
-    b.contadoresAcoso = Opaca<ContadoresAcoso>(partes.Nueva(PARTE_ACOSO, valor++));
-    b.estadoLogico = Opaca<EstadoLogico>(partes.Nueva(PARTE_ESTADO_LOGICO, valor++));
-    b.objetosPortados = static_cast<ObjetosPortados*>(partes.Crea(PARTE_PORTADOS, &b));
-    ASSERT_NE(b.objetosPortados, nullptr);
-    b.mochila = b.CreaMochila(3, 2, 1);
-    ASSERT_NE(b.mochila, nullptr);
+    b.SetOido(Opaca<Oido>(partes.Nueva(PARTE_OIDO, valor++)));
+    b.SetOlfato(Opaca<Olfato>(partes.Nueva(PARTE_OLFATO, valor++)));
+    b.SetDatosAproximacion(Opaca<DatosAproximacion>(partes.Nueva(PARTE_APROXIMACION, valor++)));
+    b.SetPasajero(Opaca<PasajeroBicho>(partes.Nueva(PARTE_PASAJERO, valor++)));
+    b.SetContadoresAcoso(Opaca<ContadoresAcoso>(partes.Nueva(PARTE_ACOSO, valor++)));
+    b.SetEstadoLogico(Opaca<EstadoLogico>(partes.Nueva(PARTE_ESTADO_LOGICO, valor++)));
+    b.SetObjetosPortados(static_cast<ObjetosPortados*>(partes.Crea(PARTE_PORTADOS, &b)));
+    ASSERT_NE(b.GetObjetosPortados(), nullptr);
+    b.SetMochila(b.CreaMochila(3, 2, 1));
+    ASSERT_NE(b.GetMochila(), nullptr);
 }
 
 Bytes Graba(Bicho& b)
@@ -230,11 +231,11 @@ TEST(BichoGraba, AFullyEquippedBichoSavesAgainToTheSameBytes)
     ASSERT_EQ(Carga(leido, primera), 0);
     EXPECT_TRUE(leido.IsCargado());
     EXPECT_STREQ(leido.GetNombre(), "Equipado");
-    EXPECT_EQ(leido.vida, 77);
-    EXPECT_STREQ(leido.nombreObjetoEspecial, "FOTO.JPG");
+    EXPECT_EQ(leido.GetVida(), 77);
+    EXPECT_STREQ(leido.GetNombreObjetoEspecial(), "FOTO.JPG");
     ASSERT_NE(leido.GetCompor(), nullptr);
     EXPECT_EQ(leido.GetCompor()->GetDueno(), nullptr) << "the owner is bound later, by name through the world";
-    ASSERT_NE(leido.zonaSeleccion, nullptr);
+    ASSERT_NE(leido.GetZonaSeleccion(), nullptr);
     // Loading clears the order-dispatching bit however it was saved.
     EXPECT_FALSE(leido.IsEstado(PALABRA_ENTIDAD, ENTIDAD_DESPACHANDO_ORDENES));
     leido.PonEstado(PALABRA_ENTIDAD, ENTIDAD_DESPACHANDO_ORDENES);
@@ -253,7 +254,7 @@ TEST(BichoGraba, NotLoadedIsOneZeroByteAndNoPartsAreEmptyNames)
     EXPECT_EQ(std::memcmp(bytes.data() + bytes.size() - 4, "BICH", 4), 0);
     Bicho leido;
     ASSERT_EQ(Carga(leido, bytes), 0);
-    EXPECT_EQ(leido.animador, nullptr);
+    EXPECT_EQ(leido.GetAnimador(), nullptr);
     EXPECT_EQ(leido.GetCompor(), nullptr);
     EXPECT_EQ(Graba(leido), bytes);
 }
@@ -311,7 +312,7 @@ TEST(BichoGraba, ActionCountIsBoundedBeforeAnythingIsMade)
     ASSERT_EQ(original.Crea("Acciones", "NEUTRAL", nullptr, nullptr), 0);
     Accion* accion = RegistroAccion::CreaPorNombre("Accion");
     ASSERT_NE(accion, nullptr);
-    original.acciones.Anade(accion);
+    original.GetAcciones().Anade(accion);
     const Bytes bytes = Graba(original);
     // The count sits just before the one action's class name.
     const char* nombre = "Accion";
@@ -323,7 +324,7 @@ TEST(BichoGraba, ActionCountIsBoundedBeforeAnythingIsMade)
         std::memcpy(corrupto.data() + cuenta, &valor, 4);
         Bicho b;
         EXPECT_EQ(Carga(b, corrupto), 1) << valor;
-        EXPECT_TRUE(b.acciones.IsVacia()) << valor;
+        EXPECT_TRUE(b.GetAcciones().IsVacia()) << valor;
     }
 }
 
@@ -358,7 +359,7 @@ TEST(BichoGrabaSemilla, TheFuzzSeedOfABareBichoLoadsAndSavesBackTheSame)
     Bicho b;
     ASSERT_EQ(Carga(b, bytes), 0);
     EXPECT_STREQ(b.GetNombre(), "Semilla");
-    EXPECT_EQ(b.vida, 80);
+    EXPECT_EQ(b.GetVida(), 80);
     EXPECT_EQ(Graba(b), bytes);
 }
 

@@ -20,6 +20,7 @@
 #include "Juego/Mision/Mision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -59,10 +60,10 @@ protected:
     void SetUp() override
     {
         ConObjetos::SetUp();
-        b.objetoMundo = Objeto();
+        b.SetObjetoMundo(Objeto());
         // The running mission's request word holds the highlight switches.
         misionAnterior = g_Mision;
-        g_Mision = &mision;
+        InstalacionJuego::PublicaMision(&mision);
     }
     void TearDown() override
     {
@@ -71,7 +72,7 @@ protected:
             dummy->Libera();
             dummy.reset();
         }
-        g_Mision = misionAnterior;
+        InstalacionJuego::PublicaMision(misionAnterior);
         ConObjetos::TearDown();
     }
     // A placed object of the set "SOLDADO" in scenario 0.
@@ -88,7 +89,7 @@ protected:
     {
         const bool r = x.LiberaSiluetaFlash();
         if (resultado != nullptr) *resultado = r;
-        return Estado(x.objetoMundo != nullptr ? x.objetoMundo->GetReproductor() : nullptr);
+        return Estado(x.GetObjetoMundo() != nullptr ? x.GetObjetoMundo()->GetReproductor() : nullptr);
     }
 
     Puertas puertas;
@@ -102,7 +103,7 @@ protected:
 TEST_F(ResaltadoBicho, ABlinkShowsTenTicksThenDropsItsBit)
 {
     b.IniciaParpadeo();
-    ASSERT_NE(b.objetoMundo->GetReproductor(), nullptr) << "the first flag prepares the player";
+    ASSERT_NE(b.GetObjetoMundo()->GetReproductor(), nullptr) << "the first flag prepares the player";
     EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), DIBUJO_PARPADEO);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(Tick(b), "4 216,24,8") << i;
     EXPECT_EQ(Tick(b), "off");
@@ -114,10 +115,10 @@ TEST_F(ResaltadoBicho, AFlashStopsABlinkAndBurstsOnce)
     b.IniciaParpadeo();
     Tick(b);
     b.IniciaFlash();
-    EXPECT_EQ(b.contadorParpadeo, 0);
+    EXPECT_EQ(b.GetContadorParpadeo(), 0);
     EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), DIBUJO_FLASH);
     EXPECT_EQ(Tick(b), "1 248,184,0");
-    EXPECT_EQ(b.flashPendiente, 0) << "the burst is sent once";
+    EXPECT_EQ(b.GetFlashPendiente(), 0) << "the burst is sent once";
     // Once the sweep has run its course no graphic shows it any more, and the flash bit goes.
     bool resultado = true;
     for (int i = 0; i < 1000 && resultado; ++i) Tick(b, &resultado);
@@ -147,7 +148,7 @@ TEST_F(ResaltadoBicho, SteadyMarksGiveTheirColours)
         {DIBUJO_MARCA_CIAN | DIBUJO_DESTELLO_ROJO, "3 0,176,176"},
     };
     for (const auto& c : kCasos) {
-        b.estados[PALABRA_DIBUJO] = 0;
+        b.SetEstado(PALABRA_DIBUJO, 0);
         b.PonFlagsPintado(c.bits);
         EXPECT_EQ(Tick(b), c.esperado) << c.bits;
         EXPECT_EQ(Tick(b), c.esperado) << "a steady mark stays";
@@ -156,64 +157,64 @@ TEST_F(ResaltadoBicho, SteadyMarksGiveTheirColours)
 
 TEST_F(ResaltadoBicho, NeverFlashableTakesNoFlag)
 {
-    b.estados[PALABRA_DIBUJO] = DIBUJO_NUNCA_FLASHEABLE;
+    b.SetEstado(PALABRA_DIBUJO, DIBUJO_NUNCA_FLASHEABLE);
     b.IniciaParpadeo();
     b.IniciaDestelloRojo();
     b.PonFlagsPintado(DIBUJO_MARCA_CIAN);
     b.IniciaFlash();
     EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), DIBUJO_NUNCA_FLASHEABLE);
-    EXPECT_EQ(b.flashPendiente, 1);
-    EXPECT_EQ(b.objetoMundo->GetReproductor(), nullptr);
+    EXPECT_EQ(b.GetFlashPendiente(), 1);
+    EXPECT_EQ(b.GetObjetoMundo()->GetReproductor(), nullptr);
 }
 
 TEST_F(ResaltadoBicho, ACarriedItemDoesNotBlink)
 {
     Bicho portador;
-    b.portador = &portador;
+    b.PonPortador(&portador);
     b.IniciaParpadeo();
     EXPECT_EQ(Tick(b), "off");
-    EXPECT_EQ(b.contadorParpadeo, 0);
+    EXPECT_EQ(b.GetContadorParpadeo(), 0);
     EXPECT_EQ(b.GetEstado(PALABRA_DIBUJO), 0u);
-    b.portador = nullptr;
+    b.PonPortador(nullptr);
 }
 
 TEST_F(ResaltadoBicho, EveryGraphicTakesTheHighlight)
 {
-    b.silueta = Objeto();
+    b.SetSilueta(Objeto());
     dummy = std::make_unique<Dummy>();
     dummy->inicializado = 1;
     dummy->objetoMundo = Objeto();
-    b.dummy = dummy.get();
+    b.SetDummy(dummy.get());
     b.PonFlagsPintado(DIBUJO_MARCA_CIAN);
     EXPECT_EQ(Tick(b), "3 0,176,176");
-    EXPECT_EQ(Estado(b.silueta->GetReproductor()), "3 0,176,176");
+    EXPECT_EQ(Estado(b.GetSilueta()->GetReproductor()), "3 0,176,176");
     EXPECT_EQ(Estado(dummy->objetoMundo->GetReproductor()), "3 0,176,176");
     // A door shows it on its pieces instead of its own graphic.
-    b.tipoCompor = 2;
+    b.PonTipoCompor(2);
     b.LiberaSiluetaFlash();
     EXPECT_EQ(puertas.anotados, V{"puerta 3 0,176,176"});
-    b.dummy = nullptr;
+    b.SetDummy(nullptr);
 }
 
 TEST_F(ResaltadoBicho, ItemAndEnemyHighlights)
 {
     mision.SetFlags(PETICION_RESALTE_OBJETOS);
     // An item in the FLAS list: the given colour, else the default one.
-    b.bitsListas = LISTA_FLAS;
+    b.SetBitsListas(LISTA_FLAS);
     EXPECT_EQ(Tick(b), "3 250,200,8");
     b.SetColorFlasheable(1, 2, 3);
     EXPECT_EQ(Tick(b), "3 1,2,3");
     // An enemy outside FLAS, in FLAE, while the enemy switch is on.
-    enemigo.objetoMundo = Objeto();
-    enemigo.bandoActual = BANDO_ALEMAN;
-    enemigo.bitsListas = LISTA_FLAE;
+    enemigo.SetObjetoMundo(Objeto());
+    enemigo.SetBandoActual(BANDO_ALEMAN);
+    enemigo.SetBitsListas(LISTA_FLAE);
     EXPECT_EQ(Tick(enemigo), "off");
     mision.SetFlags(PETICION_RESALTE_ENEMIGOS);
     EXPECT_EQ(Tick(enemigo), "3 200,0,0");
     // The enemies of the requested scenario only: not while another one is requested.
     mision.QuitaFlags(PETICION_RESALTE_ENEMIGOS);
     mision.SetFlags(PETICION_RESALTE_ENEMIGOS_ESCENARIO);
-    const int32_t escenario = GetIndiceEscenarioPoligono(enemigo.poligono);
+    const int32_t escenario = GetIndiceEscenarioPoligono(enemigo.GetPoligono());
     mision.SetEscenarioPedido(escenario + 1);
     EXPECT_FALSE(enemigo.IsEnemigoResaltado());
     mision.SetEscenarioPedido(escenario);
@@ -226,12 +227,12 @@ TEST_F(ResaltadoBicho, ItemAndEnemyHighlights)
     // A counting rider hands the highlight to its vehicle (one with an animator).
     enemigo.QuitaEstado(PALABRA_CRIATURA, CRIATURA_FUERA_DE_COMBATE);
     Bicho vehiculo;
-    vehiculo.animador = new AnimadorSimple;
-    enemigo.vehiculo = &vehiculo;
+    vehiculo.SetAnimador(new AnimadorSimple);
+    enemigo.PonVehiculo(&vehiculo);
     EXPECT_FALSE(enemigo.IsEnemigoResaltado());
     EXPECT_EQ(vehiculo.GetEstado(PALABRA_DIBUJO), DIBUJO_DESTELLO_ROJO);
-    EXPECT_EQ(vehiculo.contadorFlash, 1);
-    enemigo.vehiculo = nullptr;
+    EXPECT_EQ(vehiculo.GetContadorFlash(), 1);
+    enemigo.PonVehiculo(nullptr);
     vehiculo.LiberaPartes();
 }
 
@@ -239,11 +240,11 @@ TEST_F(ResaltadoBicho, VisibilityReachesThePlacedObject)
 {
     b.SetPintable(0);
     b.SetVisible(1);
-    EXPECT_EQ(b.dibujado, 0);
-    EXPECT_EQ(b.objetoMundo->visible, 0);
+    EXPECT_EQ(b.GetDibujado(), 0);
+    EXPECT_EQ(b.GetObjetoMundo()->visible, 0);
     b.SetPintable(1);
-    EXPECT_EQ(b.dibujado, 1);
-    EXPECT_EQ(b.objetoMundo->visible, 1);
+    EXPECT_EQ(b.GetDibujado(), 1);
+    EXPECT_EQ(b.GetObjetoMundo()->visible, 1);
 }
 
 TEST(GraficosBicho, DefaultsWithoutAnimator)
@@ -265,7 +266,7 @@ TEST(GraficosBicho, TheFirstFlagEntersTheWorldsHighlightList)
 {
     Mundo mundo;
     Mundo* antes = g_Mundo;
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     Bicho b;
     b.PonFlagsPintado(DIBUJO_MARCA_CIAN);
     b.PonFlagsPintado(DIBUJO_MARCA_OSCURA);
@@ -273,15 +274,15 @@ TEST(GraficosBicho, TheFirstFlagEntersTheWorldsHighlightList)
     EXPECT_TRUE(mundo.Listas().GetListaParpadeo().EstaraEnLista(&b));
     mundo.Listas().GetListaParpadeo().EncolaQuita(&b);
     mundo.AplicaOperacionesListas();
-    g_Mundo = antes;
+    InstalacionJuego::PublicaMundo(antes);
 }
 
 TEST_F(ResaltadoBicho, TheFlashListsReachTheBichosHighlight)
 {
     EntidadesMundo::Instancia().CreaSiluetaFlash(&b, 0);
-    ASSERT_NE(b.objetoMundo->GetReproductor(), nullptr);
+    ASSERT_NE(b.GetObjetoMundo()->GetReproductor(), nullptr);
     EntidadesMundo::Instancia().ActivaSiluetaFlash(&b, ReproductorGrafico::MODO_FIJO);
-    EXPECT_EQ(b.objetoMundo->GetReproductor()->GetModo(), ReproductorGrafico::MODO_FIJO);
+    EXPECT_EQ(b.GetObjetoMundo()->GetReproductor()->GetModo(), ReproductorGrafico::MODO_FIJO);
     b.PonFlagsPintado(DIBUJO_MARCA_CIAN);
     EXPECT_EQ(EntidadesMundo::Instancia().LiberaSiluetaFlash(&b), 1);
 }
@@ -305,25 +306,25 @@ TEST(GraficosBicho, TheInformationPageOpensOncePerKind)
     } paginas;
     Mundo mundo;
     Mundo* antes = g_Mundo;
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     Bicho soldado;
-    soldado.tipoCompor = 30;
+    soldado.PonTipoCompor(30);
     soldado.MuestraRotulo(false);
     EXPECT_TRUE(paginas.abiertas.empty()) << "a zero interface word shows nothing";
-    soldado.estados[PALABRA_INTERFAZ] = 0x2;
+    soldado.SetEstado(PALABRA_INTERFAZ, 0x2);
     soldado.MuestraRotulo(false);
     soldado.MuestraRotulo(false);
     soldado.MuestraRotulo(true);
     Bicho traje;
     DatosTraje seduccion;
     seduccion.tipoTraje = 3;
-    traje.tipoCompor = 80;
-    traje.datosTipo = &seduccion;
-    traje.estados[PALABRA_INTERFAZ] = 0x2;
+    traje.PonTipoCompor(80);
+    traje.SetDatosTipo(&seduccion);
+    traje.SetEstado(PALABRA_INTERFAZ, 0x2);
     traje.MuestraRotulo(false);
-    traje.datosTipo = nullptr;
+    traje.SetDatosTipo(nullptr);
     EXPECT_EQ(paginas.abiertas, (V{"SOLDADO", "SOLDADO", "SEDUCCION"}));
-    g_Mundo = antes;
+    InstalacionJuego::PublicaMundo(antes);
 }
 
 }  // namespace

@@ -49,23 +49,23 @@ protected:
 TEST_F(VidaBicho, TheTickRunsEveryPartInItsOrder)
 {
     Lee();
-    bicho->posicion = {5, 6, 2};
+    bicho->PonPosicion({5, 6, 2});
     EXPECT_EQ(Tick(),
               (Lista{"motor.InicioTick", "vista.Actualiza", "oido.Actualiza", "olfato.Actualiza", "pasajero.Actualiza",
                      "habitaculo.Actualiza", "compor.Actualiza", "motor.IsSueloMarcado"}));
     // Then the animator, the actions, the zone and the carried items follow the bicho.
-    EXPECT_EQ(bicho->animador->GetPosicion(), (Vector3D{5, 6, 2}));
-    EXPECT_EQ(bicho->zonaSeleccion->posicion[0], 5.0f);
-    EXPECT_EQ(bicho->zonaSeleccion->posicion[1], 6.0f);
+    EXPECT_EQ(bicho->GetAnimador()->GetPosicion(), (Vector3D{5, 6, 2}));
+    EXPECT_EQ(bicho->GetZonaSeleccion()->posicion[0], 5.0f);
+    EXPECT_EQ(bicho->GetZonaSeleccion()->posicion[1], 6.0f);
 }
 
 TEST_F(VidaBicho, StoppedPartsLeaveOnlyTheBehaviour)
 {
     Lee();
     bicho->PonEstado(PALABRA_ENTIDAD, ENTIDAD_PARTES_PARADAS | ENTIDAD_VISTO);
-    bicho->colocacionPendiente = 1;
+    bicho->SetColocacionPendiente(1);
     EXPECT_EQ(Tick(), Lista{"compor.Actualiza"});
-    EXPECT_EQ(bicho->colocacionPendiente, 1);
+    EXPECT_EQ(bicho->GetColocacionPendiente(), 1);
     EXPECT_TRUE(bicho->IsEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO));
     EXPECT_FALSE(bicho->IsEstado(PALABRA_ENTIDAD, ENTIDAD_VISTO_ANTES));
 }
@@ -82,16 +82,16 @@ TEST_F(VidaBicho, SensesSwitchedOffSkipVisionAndSmellButNotHearing)
 TEST_F(VidaBicho, APendingPlacementIsAppliedFirst)
 {
     Lee();
-    bicho->colocacionPendiente = 1;
-    bicho->posicionPendiente = {7, 8, 9};
-    bicho->anguloPendiente = 0x40000000u;
-    bicho->poligonoPendiente = nullptr;
+    bicho->SetColocacionPendiente(1);
+    bicho->SetPosicionPendiente({7, 8, 9});
+    bicho->SetAnguloPendiente(0x40000000u);
+    bicho->SetPoligonoPendiente(nullptr);
     bicho->QuitaEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO);
     Tick();
-    EXPECT_EQ(bicho->posicion, (Vector3D{7, 8, 9}));
-    EXPECT_EQ(bicho->angulo, 0x40000000u);
-    EXPECT_EQ(bicho->poligono, nullptr);
-    EXPECT_EQ(bicho->colocacionPendiente, 0);
+    EXPECT_EQ(bicho->GetPosicion(), (Vector3D{7, 8, 9}));
+    EXPECT_EQ(bicho->GetAngulo(), 0x40000000u);
+    EXPECT_EQ(bicho->GetPoligono(), nullptr);
+    EXPECT_EQ(bicho->GetColocacionPendiente(), 0);
     EXPECT_TRUE(bicho->IsEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO));
 }
 
@@ -127,11 +127,11 @@ TEST_F(VidaBicho, TheFloorMarkComesFromTheMotorElseFromTheFloor)
 {
     // Without a motor: the floor polygon's shadow or out-of-map flag reaches the animator.
     Lee(".ANIMADOR ( AnimadorHumano [ .X 1 ] )");
-    ASSERT_EQ(bicho->poligono, escenas.Suelo());
+    ASSERT_EQ(bicho->GetPoligono(), escenas.Suelo());
     for (const uint32_t flag : {0u, uint32_t(POLIGONO_SOMBRA), uint32_t(POLIGONO_FUERA_MAPA)}) {
         escenas.Suelo()->flags = flag;
         EXPECT_TRUE(Tick().empty());
-        EXPECT_EQ(bicho->animador->IsSueloMarcado(), flag != 0) << flag;
+        EXPECT_EQ(bicho->GetAnimador()->IsSueloMarcado(), flag != 0) << flag;
     }
     escenas.Suelo()->flags = 0;
     delete bicho;
@@ -140,12 +140,12 @@ TEST_F(VidaBicho, TheFloorMarkComesFromTheMotorElseFromTheFloor)
     for (const bool marcado : {true, false}) {
         partes.sueloMarcadoMotor = marcado;
         EXPECT_EQ(Tick(), (Lista{"motor.InicioTick", "motor.IsSueloMarcado"}));
-        EXPECT_EQ(bicho->animador->IsSueloMarcado(), marcado);
+        EXPECT_EQ(bicho->GetAnimador()->IsSueloMarcado(), marcado);
     }
     delete bicho;
     // A placed object instead of an animator is stepped and asks no motor.
     Lee(".ANIMADOR ( Animador2d [ .X 1 ] )");
-    ASSERT_NE(bicho->objetoMundo, nullptr);
+    ASSERT_NE(bicho->GetObjetoMundo(), nullptr);
     EXPECT_TRUE(Tick().empty());
 }
 
@@ -153,15 +153,15 @@ TEST_F(VidaBicho, TheAimerRunsUntilItFinishesAndThenGoes)
 {
     Lee(".ANIMADOR ( AnimadorHumano [ .X 1 ] )");
     partes.pasosApuntador = 1;
-    EXPECT_TRUE(bicho->animador->IsPasoAutomatico());
+    EXPECT_TRUE(bicho->GetAnimador()->IsPasoAutomatico());
     bicho->IniciaApuntado({1, 1, 1}, 5);
     EXPECT_EQ(DesdeMarca(marca), (Lista{"apuntador.Crea", "apuntador.Inicia"}));
-    EXPECT_FALSE(bicho->animador->IsPasoAutomatico()) << "the aimer steps the animator while it runs";
+    EXPECT_FALSE(bicho->GetAnimador()->IsPasoAutomatico()) << "the aimer steps the animator while it runs";
     EXPECT_EQ(Tick(), (Lista{"apuntador.Paso"}));
-    EXPECT_FALSE(bicho->animador->IsPasoAutomatico());
+    EXPECT_FALSE(bicho->GetAnimador()->IsPasoAutomatico());
     EXPECT_EQ(Tick(), (Lista{"apuntador.Paso", "apuntador.Destruye"}));
-    EXPECT_TRUE(bicho->animador->IsPasoAutomatico());
-    EXPECT_EQ(bicho->apuntador, nullptr);
+    EXPECT_TRUE(bicho->GetAnimador()->IsPasoAutomatico());
+    EXPECT_EQ(bicho->GetApuntador(), nullptr);
 
     // Held aiming reuses the aimer; a refused start lets it go at once.
     bicho->ContinuaApuntado({1, 1, 1}, 5);
@@ -171,8 +171,8 @@ TEST_F(VidaBicho, TheAimerRunsUntilItFinishesAndThenGoes)
     bicho->IniciaApuntado({1, 1, 1}, 5);
     EXPECT_EQ(DesdeMarca(marca),
               (Lista{"apuntador.Destruye", "apuntador.Crea", "apuntador.Inicia", "apuntador.Destruye"}));
-    EXPECT_EQ(bicho->apuntador, nullptr);
-    EXPECT_TRUE(bicho->animador->IsPasoAutomatico());
+    EXPECT_EQ(bicho->GetApuntador(), nullptr);
+    EXPECT_TRUE(bicho->GetAnimador()->IsPasoAutomatico());
 }
 
 TEST_F(VidaBicho, EventsReachTheBehaviour)
@@ -192,7 +192,7 @@ TEST_F(VidaBicho, EnteringTheWorldStartsThePartsInOrder)
     bicho->PreparaEnMundo();
     EXPECT_EQ(DesdeMarca(marca),
               (Lista{"motor.Inicia", "vista.Inicia", "pasajero.Inicia", "habitaculo.Inicia", "compor.PostActualiza"}));
-    EXPECT_EQ(bicho->zonaSeleccion->posicion[0], bicho->posicion.x) << "the zone follows at once";
+    EXPECT_EQ(bicho->GetZonaSeleccion()->posicion[0], bicho->GetPosicion().x) << "the zone follows at once";
     mundo.AplicaOperacionesListas();
     EXPECT_TRUE(mundo.Listas().GetListaAnimados().GetElementos().Contiene(bicho));
     EXPECT_TRUE(mundo.Listas().GetListaEnemigos().GetElementos().Contiene(bicho));
@@ -201,16 +201,16 @@ TEST_F(VidaBicho, EnteringTheWorldStartsThePartsInOrder)
 TEST_F(VidaBicho, AfterALoadThePartsAreRelinkedInOrder)
 {
     Lee();
-    bicho->objetoNavegacion = bicho;
-    bicho->posicionAnterior = bicho->posicion;
-    bicho->palabraCreadorTramos = 3;
+    bicho->SetObjetoNavegacion(bicho);
+    bicho->SetPosicionAnterior(bicho->GetPosicion());
+    bicho->SetPalabraCreadorTramos(3);
     bicho->ContinuaApuntado({0, 0, 0}, 1);
     DesdeMarca(marca);
     bicho->ReanudaTrasCarga();
     EXPECT_EQ(DesdeMarca(marca), (Lista{"motor.TrasCarga", "pasajero.TrasCarga", "compor.PublicaTipo",
                                         "navegacion.Reenlaza", "apuntador.Paso"}));
-    EXPECT_EQ(bicho->posicionAnterior, (Vector3D{POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA}));
-    EXPECT_EQ(bicho->palabraCreadorTramos, 0);
+    EXPECT_EQ(bicho->GetPosicionAnterior(), (Vector3D{POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA}));
+    EXPECT_EQ(bicho->GetPalabraCreadorTramos(), 0);
     EXPECT_TRUE(bicho->HaCambiadoPosicion());
 }
 
@@ -247,13 +247,13 @@ TEST_F(VidaBicho, ABichoMadeWhileTheMissionRunsNeedsAKnownSide)
     EXPECT_EQ(b.Crea("Refuerzo", "ALIADO", "AYUD", nullptr), 0);
     EXPECT_TRUE(b.IsCargado());
     EXPECT_STREQ(b.GetNombre(), "Refuerzo");
-    EXPECT_EQ(b.textoAyuda, 0x41595544u);
-    EXPECT_EQ(b.bandoActual, BANDO_ALIADO);
-    EXPECT_NE(b.apoyo, nullptr);
+    EXPECT_EQ(b.GetCodigoAyuda(), 0x41595544u);
+    EXPECT_EQ(b.GetBandoActual(), BANDO_ALIADO);
+    EXPECT_NE(b.GetApoyo(), nullptr);
     Bicho otro;
     EXPECT_EQ(otro.Crea("Nadie", "aliado", "", nullptr), 1);
     EXPECT_FALSE(otro.IsCargado());
-    EXPECT_EQ(otro.textoAyuda, 0u);
+    EXPECT_EQ(otro.GetCodigoAyuda(), 0u);
 }
 
 TEST_F(VidaBicho, ABehaviourInstalledFromOutsideIsBound)
@@ -279,14 +279,14 @@ TEST_F(VidaConGraficos, AZoneSilhouetteIsMadeWhenTheBichoEntersTheWorld)
     DatosLeidos datos(
         Definicion(".ZONASELECCION ( Cilindro [ .RADIO 12 .ALTURA 30 ] ) .SILUETA_VIRTUAL_ZONA_SELECCION 1"));
     ASSERT_EQ(b.Lee(datos.Raiz()), 0);
-    EXPECT_EQ(b.modoSilueta, 2);
-    EXPECT_EQ(b.silueta, nullptr);
+    EXPECT_EQ(b.GetModoSilueta(), 2);
+    EXPECT_EQ(b.GetSilueta(), nullptr);
     b.PreparaEnMundo();
-    ASSERT_NE(b.silueta, nullptr);
-    EXPECT_STREQ(b.silueta->nombreConjunto, "SILUETAVOID.AN2");
-    EXPECT_EQ(b.silueta->radioVolumen, 12.0f);
-    EXPECT_EQ(b.silueta->alturaVolumen, 30.0f);
-    EXPECT_NE(b.silueta->GetReproductor(), nullptr) << "the highlight follows the zone's outline";
+    ASSERT_NE(b.GetSilueta(), nullptr);
+    EXPECT_STREQ(b.GetSilueta()->nombreConjunto, "SILUETAVOID.AN2");
+    EXPECT_EQ(b.GetSilueta()->radioVolumen, 12.0f);
+    EXPECT_EQ(b.GetSilueta()->alturaVolumen, 30.0f);
+    EXPECT_NE(b.GetSilueta()->GetReproductor(), nullptr) << "the highlight follows the zone's outline";
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ TEST(BichoZonaSeleccion, ADefinitionGivesRealVolumesAndZones)
     DatosLeidos datos(Definicion(".VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) "
                                  ".ZONASELECCION ( Charco [ .RADIO 14 ] )"));
     ASSERT_EQ(b.Lee(datos.Raiz()), 0);
-    ASSERT_NE(b.volumenColision, nullptr);
-    EXPECT_EQ(b.volumenColision->GetTipo(), VOLUMEN_CILINDRO);
-    EXPECT_EQ(b.volumenColision->GetRadio(), 12.0f);
-    ASSERT_NE(b.zonaSeleccion, nullptr);
-    EXPECT_EQ(b.zonaSeleccion->GetTipo(), FORMA_CHARCO);
+    ASSERT_NE(b.GetVolumenColision(), nullptr);
+    EXPECT_EQ(b.GetVolumenColision()->GetTipo(), VOLUMEN_CILINDRO);
+    EXPECT_EQ(b.GetVolumenColision()->GetRadio(), 12.0f);
+    ASSERT_NE(b.GetZonaSeleccion(), nullptr);
+    EXPECT_EQ(b.GetZonaSeleccion()->GetTipo(), FORMA_CHARCO);
     // A volume whose reader fails fails the definition.
     Bicho malo;
     DatosLeidos sinAltura(Definicion(".VOLCOLISION ( Cilindro [ .RADIO 12 ] )"));
@@ -40,75 +40,75 @@ TEST(BichoZonaSeleccion, ADefinitionGivesRealVolumesAndZones)
     Bicho defecto;
     DatosLeidos sinClase(Definicion(".ZONASELECCION ( )"));
     ASSERT_EQ(defecto.Lee(sinClase.Raiz()), 0);
-    ASSERT_NE(defecto.zonaSeleccion, nullptr);
-    EXPECT_EQ(defecto.zonaSeleccion->GetTipo(), FORMA_CILINDRO);
-    EXPECT_EQ(defecto.zonaSeleccion->radio, 26);
+    ASSERT_NE(defecto.GetZonaSeleccion(), nullptr);
+    EXPECT_EQ(defecto.GetZonaSeleccion()->GetTipo(), FORMA_CILINDRO);
+    EXPECT_EQ(defecto.GetZonaSeleccion()->radio, 26);
 }
 
 TEST(BichoZonaSeleccion, TheZoneFollowsItsBicho)
 {
     BichoConPartes b;
-    b.zonaSeleccion = new FormaCilindro;
-    static_cast<FormaCilindro*>(b.zonaSeleccion)->SetCilindro(10, 50);
-    b.volumenColision = new VolumenColision;
-    b.volumenColision->SetCilindro(80, 5);
-    b.posicion = {1, 2, 3};
-    b.angulo = 0x20000000;
-    b.escenario = 4;
+    b.SetZonaSeleccion(new FormaCilindro);
+    static_cast<FormaCilindro*>(b.GetZonaSeleccion())->SetCilindro(10, 50);
+    b.SetVolumenColision(new VolumenColision);
+    b.GetVolumenColision()->SetCilindro(80, 5);
+    b.PonPosicion({1, 2, 3});
+    b.SetAngulo(0x20000000);
+    b.SetEscenario(4);
     b.ActualizaZonaSeleccion();
-    EXPECT_EQ(b.zonaSeleccion->posicion[0], 1.0f);
-    EXPECT_EQ(b.zonaSeleccion->alturaDueno, 80.0f);
-    EXPECT_EQ(static_cast<FormaCilindro*>(b.zonaSeleccion)->angulo, 0x20000000);
-    EXPECT_EQ(b.zonaSeleccion->escenario, 4);
+    EXPECT_EQ(b.GetZonaSeleccion()->posicion[0], 1.0f);
+    EXPECT_EQ(b.GetZonaSeleccion()->alturaDueno, 80.0f);
+    EXPECT_EQ(static_cast<FormaCilindro*>(b.GetZonaSeleccion())->angulo, 0x20000000);
+    EXPECT_EQ(b.GetZonaSeleccion()->escenario, 4);
     // Behaviours of these kinds place the zone themselves: only heading and scenario follow.
     int32_t dato = 314;
     for (int32_t tipo : {104, 122, 105}) {
         b.SetTipoCompor(tipo, &dato);
-        b.posicion = {50, 50, 50};
+        b.PonPosicion({50, 50, 50});
         b.ActualizaZonaSeleccion();
-        EXPECT_EQ(b.zonaSeleccion->posicion[0], 1.0f) << tipo;
+        EXPECT_EQ(b.GetZonaSeleccion()->posicion[0], 1.0f) << tipo;
     }
     dato = 313;
     b.ActualizaZonaSeleccion();
-    EXPECT_EQ(b.zonaSeleccion->posicion[0], 50.0f);
+    EXPECT_EQ(b.GetZonaSeleccion()->posicion[0], 50.0f);
 }
 
 TEST(BichoZonaSeleccion, MadeADiscByCode)
 {
     BichoConPartes b;
     ASSERT_EQ(b.SetVolSeleccionCilindro(7), 0);  // no zone before: a disc at the origin
-    ASSERT_NE(b.zonaSeleccion, nullptr);
-    EXPECT_EQ(b.zonaSeleccion->GetTipo(), FORMA_CHARCO);
-    EXPECT_EQ(b.zonaSeleccion->radio, 7);
-    FormaVolumen* disco = b.zonaSeleccion;
+    ASSERT_NE(b.GetZonaSeleccion(), nullptr);
+    EXPECT_EQ(b.GetZonaSeleccion()->GetTipo(), FORMA_CHARCO);
+    EXPECT_EQ(b.GetZonaSeleccion()->radio, 7);
+    FormaVolumen* disco = b.GetZonaSeleccion();
     EXPECT_EQ(b.SetVolSeleccionCilindro(9), 0);  // already a disc: resized in place
-    EXPECT_EQ(b.zonaSeleccion, disco);
-    EXPECT_EQ(static_cast<Charco*>(b.zonaSeleccion)->radioDisco, 9);
-    EXPECT_EQ(b.zonaSeleccion->radio, 9);
+    EXPECT_EQ(b.GetZonaSeleccion(), disco);
+    EXPECT_EQ(static_cast<Charco*>(b.GetZonaSeleccion())->radioDisco, 9);
+    EXPECT_EQ(b.GetZonaSeleccion()->radio, 9);
 
     b.SetVolSeleccionPoligono(30, "( 0 0 ) ( 10 0 ) ( 10 10 )");
-    b.zonaSeleccion->SetPosicion(5, 6, 7, 0);
+    b.GetZonaSeleccion()->SetPosicion(5, 6, 7, 0);
     ASSERT_EQ(b.SetVolSeleccionCilindro(4), 0);  // a prism becomes a disc where the prism was
-    EXPECT_EQ(b.zonaSeleccion->GetTipo(), FORMA_CHARCO);
-    EXPECT_EQ(b.zonaSeleccion->posicion[0], 5.0f);
-    EXPECT_EQ(b.zonaSeleccion->posicion[2], 7.0f);
+    EXPECT_EQ(b.GetZonaSeleccion()->GetTipo(), FORMA_CHARCO);
+    EXPECT_EQ(b.GetZonaSeleccion()->posicion[0], 5.0f);
+    EXPECT_EQ(b.GetZonaSeleccion()->posicion[2], 7.0f);
 
     // A fixed zone is left alone.
-    FormaVolumen* antes = b.zonaSeleccion;
+    FormaVolumen* antes = b.GetZonaSeleccion();
     b.PonEstado(PALABRA_ZONA, ZONA_FIJA);
     EXPECT_NE(b.SetVolSeleccionCilindro(20), 0);
     b.SetVolSeleccionPoligono(30, "( 0 0 ) ( 10 0 ) ( 10 10 )");
-    EXPECT_EQ(b.zonaSeleccion, antes);
-    EXPECT_EQ(b.zonaSeleccion->radio, 4);
+    EXPECT_EQ(b.GetZonaSeleccion(), antes);
+    EXPECT_EQ(b.GetZonaSeleccion()->radio, 4);
 }
 
 TEST(BichoZonaSeleccion, MadeAPrismByCode)
 {
     BichoConPartes b;
     b.SetVolSeleccionPoligono(30, "( 0 0 ) ( 10 0 ) ( 10 10 ) ( 0 10 )");
-    ASSERT_NE(b.zonaSeleccion, nullptr);
-    ASSERT_EQ(b.zonaSeleccion->GetTipo(), FORMA_POLY3D);
-    auto* prisma = static_cast<Poly3d*>(b.zonaSeleccion);
+    ASSERT_NE(b.GetZonaSeleccion(), nullptr);
+    ASSERT_EQ(b.GetZonaSeleccion()->GetTipo(), FORMA_POLY3D);
+    auto* prisma = static_cast<Poly3d*>(b.GetZonaSeleccion());
     EXPECT_TRUE(prisma->IsInicializada());
     EXPECT_EQ(prisma->altura, 30.0f);
     EXPECT_EQ(prisma->contornoLocal.cuenta, 4u);
@@ -116,30 +116,30 @@ TEST(BichoZonaSeleccion, MadeAPrismByCode)
     std::string largo;
     while (largo.size() < 3100) largo += "( 0 0 ) ( 10 0 ) ( 10 10 ) ";
     b.SetVolSeleccionPoligono(30, largo.c_str());
-    EXPECT_EQ(b.zonaSeleccion, nullptr);
+    EXPECT_EQ(b.GetZonaSeleccion(), nullptr);
     b.SetVolSeleccionPoligono(30.5f, "( 0 0 ) ( 10 0 ) ( 10 10 ) ( 0 10 )");
-    ASSERT_NE(b.zonaSeleccion, nullptr);
-    EXPECT_EQ(static_cast<Poly3d*>(b.zonaSeleccion)->altura, 30.5f);
+    ASSERT_NE(b.GetZonaSeleccion(), nullptr);
+    EXPECT_EQ(static_cast<Poly3d*>(b.GetZonaSeleccion())->altura, 30.5f);
     // Degenerate vertices: the prism is kept, not initialised.
     b.SetVolSeleccionPoligono(30, "( 0 0 ) ( 1 1 ) ( 2 2 )");
-    ASSERT_NE(b.zonaSeleccion, nullptr);
-    EXPECT_FALSE(b.zonaSeleccion->IsInicializada());
+    ASSERT_NE(b.GetZonaSeleccion(), nullptr);
+    EXPECT_FALSE(b.GetZonaSeleccion()->IsInicializada());
     // Text that does not parse leaves no zone.
     b.SetVolSeleccionPoligono(30, "( 0 0 ] ) [");
-    EXPECT_EQ(b.zonaSeleccion, nullptr);
+    EXPECT_EQ(b.GetZonaSeleccion(), nullptr);
 }
 
 TEST(BichoZonaSeleccion, MadeALineByCode)
 {
     BichoConPartes b;
-    b.posicion.x = 10.0f;
-    b.posicion.y = 20.0f;
-    b.escenario = 2;
+    b.PonPosicion({10.0f, b.GetPosicion().y, b.GetPosicion().z});
+    b.PonPosicion({b.GetPosicion().x, 20.0f, b.GetPosicion().z});
+    b.SetEscenario(2);
     b.SetVolSeleccionCilindro(7);
     b.SetVolSeleccionForma(13.0f, 24.5f, 0.0f);
-    ASSERT_NE(b.zonaSeleccion, nullptr);
-    ASSERT_EQ(b.zonaSeleccion->GetTipo(), FORMA_LINEA);
-    auto* linea = static_cast<FormaLinea*>(b.zonaSeleccion);
+    ASSERT_NE(b.GetZonaSeleccion(), nullptr);
+    ASSERT_EQ(b.GetZonaSeleccion()->GetTipo(), FORMA_LINEA);
+    auto* linea = static_cast<FormaLinea*>(b.GetZonaSeleccion());
     EXPECT_EQ(linea->dueno, &b);
     EXPECT_EQ(linea->valor, 2) << "the line keeps the bicho's scenario";
     EXPECT_EQ(linea->extremo[0], 13.0f);
@@ -149,7 +149,7 @@ TEST(BichoZonaSeleccion, MadeALineByCode)
     // A fixed zone is left alone.
     b.PonEstado(PALABRA_ZONA, ZONA_FIJA);
     b.SetVolSeleccionForma(100.0f, 100.0f, 0.0f);
-    EXPECT_EQ(b.zonaSeleccion, linea);
+    EXPECT_EQ(b.GetZonaSeleccion(), linea);
     EXPECT_EQ(linea->extremo[0], 13.0f);
 }
 
@@ -157,11 +157,11 @@ TEST(BichoZonaSeleccion, MadeACylinderByCode)
 {
     BichoConPartes b;
     b.SetVolSeleccionCilindro(7);
-    b.zonaSeleccion->SetPosicion(5, 6, 7, 40);
+    b.GetZonaSeleccion()->SetPosicion(5, 6, 7, 40);
     b.SetVolSeleccionRect(10, 60);  // a disc becomes a cylinder where the disc was
-    ASSERT_NE(b.zonaSeleccion, nullptr);
-    ASSERT_EQ(b.zonaSeleccion->GetTipo(), FORMA_CILINDRO);
-    auto* cilindro = static_cast<FormaCilindro*>(b.zonaSeleccion);
+    ASSERT_NE(b.GetZonaSeleccion(), nullptr);
+    ASSERT_EQ(b.GetZonaSeleccion()->GetTipo(), FORMA_CILINDRO);
+    auto* cilindro = static_cast<FormaCilindro*>(b.GetZonaSeleccion());
     EXPECT_EQ(cilindro->radioCilindro, 10.0f);
     EXPECT_EQ(cilindro->alturaCilindro, 60.0f);
     EXPECT_EQ(cilindro->posicion[0], 5.0f);
@@ -169,7 +169,7 @@ TEST(BichoZonaSeleccion, MadeACylinderByCode)
     EXPECT_EQ(cilindro->radio, 31);  // the bounding radius: sqrt(10^2 + 30^2), rounded
 
     b.SetVolSeleccionRect(40, 0);  // a cylinder is resized in place
-    EXPECT_EQ(b.zonaSeleccion, cilindro);
+    EXPECT_EQ(b.GetZonaSeleccion(), cilindro);
     EXPECT_EQ(cilindro->radioCilindro, 40.0f);
     EXPECT_EQ(cilindro->radio, 40);
     EXPECT_EQ(cilindro->posicion[0], 5.0f);
@@ -180,8 +180,8 @@ TEST(BichoZonaSeleccion, MadeACylinderByCode)
 
     BichoConPartes sinZona;
     sinZona.SetVolSeleccionRect(12, 90);
-    ASSERT_NE(sinZona.zonaSeleccion, nullptr);
-    EXPECT_EQ(sinZona.zonaSeleccion->GetTipo(), FORMA_CILINDRO);
+    ASSERT_NE(sinZona.GetZonaSeleccion(), nullptr);
+    EXPECT_EQ(sinZona.GetZonaSeleccion()->GetTipo(), FORMA_CILINDRO);
 }
 
 }  // namespace

@@ -46,34 +46,34 @@ TEST(BichosDemo, EveryDefinitionGivesAnEntityWithItsParts)
         SCOPED_TRACE(b->GetNombre());
         const EntradaRegistro<Compor>* fila = RegistroCompor::BuscaEntrada(clases[i]);
         ASSERT_NE(fila, nullptr);
-        EXPECT_EQ(b->compor != nullptr, fila->creador != nullptr);
-        if (b->compor != nullptr) {
-            EXPECT_STREQ(RegistroCompor::GetNombreDeObjeto(b->compor), clases[i]);
+        EXPECT_EQ(b->GetCompor() != nullptr, fila->creador != nullptr);
+        if (b->GetCompor() != nullptr) {
+            EXPECT_STREQ(RegistroCompor::GetNombreDeObjeto(b->GetCompor()), clases[i]);
         }
-        EXPECT_NE(b->zonaSeleccion, nullptr);
-        EXPECT_TRUE(b->animador != nullptr || b->objetoMundo != nullptr);
-        EXPECT_EQ(b->escenario, 0);
+        EXPECT_NE(b->GetZonaSeleccion(), nullptr);
+        EXPECT_TRUE(b->GetAnimador() != nullptr || b->GetObjetoMundo() != nullptr);
+        EXPECT_EQ(b->GetEscenario(), 0);
     }
     const Bicho& comando = *bichos[0];
     EXPECT_STREQ(comando.GetNombre(), "Comando");
-    EXPECT_EQ(comando.bandoActual, BANDO_ALIADO);
-    EXPECT_NE(comando.motor, nullptr);
-    EXPECT_NE(comando.mochila, nullptr);
+    EXPECT_EQ(comando.GetBandoActual(), BANDO_ALIADO);
+    EXPECT_NE(comando.GetMotor(), nullptr);
+    EXPECT_NE(comando.GetMochila(), nullptr);
     EXPECT_EQ(comando.GetEstado(PALABRA_CONDUCIBLES), 0x9u);
-    EXPECT_EQ(comando.angulo, 0x40000000u);
-    EXPECT_EQ(comando.vida, 100);
+    EXPECT_EQ(comando.GetAngulo(), 0x40000000u);
+    EXPECT_EQ(comando.GetVida(), 100);
     for (int i : {1, 2}) {
-        EXPECT_EQ(bichos[i]->bandoActual, BANDO_ALEMAN);
-        EXPECT_NE(bichos[i]->vista, nullptr);
-        EXPECT_EQ(bichos[i]->colorLibreta, 2);
+        EXPECT_EQ(bichos[i]->GetBandoActual(), BANDO_ALEMAN);
+        EXPECT_NE(bichos[i]->GetVista(), nullptr);
+        EXPECT_EQ(bichos[i]->GetColorLibreta(), 2);
     }
-    EXPECT_NE(bichos[3]->olfato, nullptr);  // the dog
-    EXPECT_NE(bichos[4]->habitaculo, nullptr);  // the jeep
-    EXPECT_EQ(bichos[4]->tipoColision, COLISION_VEHICULO);
-    ASSERT_NE(bichos[5]->dimCuadricula, nullptr);  // the pistol
-    EXPECT_EQ(bichos[5]->dimCuadricula->grafico, 4);
-    EXPECT_EQ(bichos[5]->pesoEnGramos, 900);
-    EXPECT_EQ(bichos[5]->textoAyuda, 0x50495354u);
+    EXPECT_NE(bichos[3]->GetOlfato(), nullptr);  // the dog
+    EXPECT_NE(bichos[4]->GetHabitaculo(), nullptr);  // the jeep
+    EXPECT_EQ(bichos[4]->GetTipoColision(), COLISION_VEHICULO);
+    ASSERT_NE(bichos[5]->GetDimCuadricula(), nullptr);  // the pistol
+    EXPECT_EQ(bichos[5]->GetDimCuadricula()->grafico, 4);
+    EXPECT_EQ(bichos[5]->GetPesoEnGramos(), 900);
+    EXPECT_EQ(bichos[5]->GetCodigoAyuda(), 0x50495354u);
 
     bichos.clear();
     EXPECT_EQ(ComporGrabador::vivos, 0);

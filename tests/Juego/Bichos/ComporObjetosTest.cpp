@@ -14,6 +14,7 @@
 #include "../../comun/MundoGrabaCargaVacio.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Registros/Registros.h"
 
@@ -179,18 +180,18 @@ TEST(ComporObjetos, KitPublishesItsKindWhenSavedAndLoaded)
     kit.SetDueno(&dueno);
     kit.dosis = 3;
     const std::vector<uint8_t> bytes = Graba(kit);
-    EXPECT_EQ(dueno.tipoCompor, TIPO_COMPOR_BOTIQUIN);
-    EXPECT_EQ(dueno.datosTipo, &kit.dosis);
+    EXPECT_EQ(dueno.GetTipoCompor(), TIPO_COMPOR_BOTIQUIN);
+    EXPECT_EQ(dueno.GetDatosTipo(), &kit.dosis);
     // The other kinds publish on load only.
     Bicho otro;
     ComporBazooka b;
     b.InicializaDefecto();
     b.SetDueno(&otro);
     Graba(b);
-    EXPECT_EQ(otro.tipoCompor, 0);
+    EXPECT_EQ(otro.GetTipoCompor(), 0);
     b.PublicaTipo();
-    EXPECT_EQ(otro.tipoCompor, TIPO_COMPOR_BAZOOKA);
-    EXPECT_EQ(otro.datosTipo, &b.unidades);
+    EXPECT_EQ(otro.GetTipoCompor(), TIPO_COMPOR_BAZOOKA);
+    EXPECT_EQ(otro.GetDatosTipo(), &b.unidades);
 }
 
 // A world that knows one bicho (by its name and by its list name) and one facade description.
@@ -268,8 +269,8 @@ TEST(ComporObjetos, FenceRoundTripAndMissingIndexedObject)
     EXPECT_EQ(conDueno.GetDueno(), nullptr);  // the owner comes back by name only
     conDueno.SetDueno(&publicado);
     conDueno.PublicaTipo();
-    EXPECT_EQ(publicado.tipoCompor, TIPO_VALLA);
-    EXPECT_EQ(publicado.datosTipo, &conDueno.datos);
+    EXPECT_EQ(publicado.GetTipoCompor(), TIPO_VALLA);
+    EXPECT_EQ(publicado.GetDatosTipo(), &conDueno.datos);
     // The indexed object is gone: the load fails and the fence is released.
     mundo.conFachada = false;
     ComporValla sinFachada;
@@ -299,7 +300,7 @@ TEST(ComporObjetos, PoleKeepsItsCharacterByListName)
     Bicho dueno;
     leido.SetDueno(&dueno);
     leido.PublicaTipo();
-    EXPECT_EQ(dueno.tipoCompor, TIPO_COMPOR_POSTE);
+    EXPECT_EQ(dueno.GetTipoCompor(), TIPO_COMPOR_POSTE);
 }
 
 TEST(GrabaCargaPunteroBichoLista, PresenceWordThenListName)

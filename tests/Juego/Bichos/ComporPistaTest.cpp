@@ -25,7 +25,7 @@ protected:
         ASSERT_EQ(fichero.LeeTexto(PISTA, nullptr), 0);
         ASSERT_EQ(pista.Inicializa(fichero.GetRaiz()), 0);
         ASSERT_EQ(pista.SetDueno(&dueno), 0);
-        aliado.bandoActual = BANDO_ALIADO;
+        aliado.SetBandoActual(BANDO_ALIADO);
     }
     FicheroDatosTexto fichero;
     ComporPista pista;
@@ -42,26 +42,26 @@ TEST_F(ComporPistaTest, ReadsAndPublishes)
     EXPECT_EQ(pista.GetPunto(0, 1)->posicion.z, 6.0f);
     EXPECT_EQ(pista.GetPunto(0, 2), nullptr);
     EXPECT_EQ(pista.GetPunto(1, 0), nullptr);
-    EXPECT_EQ(dueno.tipoCompor, TIPO_COMPOR_PISTA);
-    const auto* b = static_cast<const BloquePista*>(dueno.datosTipo);
+    EXPECT_EQ(dueno.GetTipoCompor(), TIPO_COMPOR_PISTA);
+    const auto* b = static_cast<const BloquePista*>(dueno.GetDatosTipo());
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->inicioX, 100.0f);
     EXPECT_EQ(b->numDelante, 2);
     EXPECT_TRUE(dueno.IsEstado(PALABRA_COMPOR_1, 0x40000));
-    EXPECT_EQ(dueno.enLibreta, 0);
+    EXPECT_EQ(dueno.GetEnLibreta(), 0);
     pista.QuitaDueno();
-    EXPECT_EQ(dueno.tipoCompor, 0);
+    EXPECT_EQ(dueno.GetTipoCompor(), 0);
     EXPECT_FALSE(dueno.IsEstado(PALABRA_COMPOR_1, 0x40000));
 }
 
 TEST_F(ComporPistaTest, CrossingsOfAlliesLastSeventyFiveTicks)
 {
     Bicho aleman;
-    aleman.bandoActual = BANDO_ALEMAN;
+    aleman.SetBandoActual(BANDO_ALEMAN);
     pista.RecibeEvento(EVENTO_CRUCE_PISTA, &aleman);
     EXPECT_TRUE(pista.cruces.empty());
 
-    aliado.angulo = 0;  // facing the line: front side, which has points
+    aliado.SetAngulo(0);  // facing the line: front side, which has points
     pista.RecibeEvento(EVENTO_CRUCE_PISTA, &aliado);
     ASSERT_NE(pista.BuscaCruce(&aliado), nullptr);
     EXPECT_EQ(pista.BuscaCruce(&aliado)->lado, 0);
@@ -75,7 +75,7 @@ TEST_F(ComporPistaTest, CrossingsOfAlliesLastSeventyFiveTicks)
     EXPECT_EQ(pista.BuscaCruce(&aliado), nullptr);
 
     // With its back to the line there are no points behind: nobody is recorded.
-    aliado.angulo = 0x80000000u;
+    aliado.SetAngulo(0x80000000u);
     pista.RecibeEvento(EVENTO_CRUCE_PISTA, &aliado);
     EXPECT_EQ(pista.BuscaCruce(&aliado), nullptr);
 }

@@ -17,6 +17,7 @@
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/EscenasPrueba.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "base/AngulosBinarios.h"
@@ -90,7 +91,7 @@ struct ServiciosAnotados : ServiciosVigilador {
     bool IsLineaLibre(const Vector3D& d, PoligonoMapa* p, const Vector3D& h, Bicho*, Bicho*) override
     {
         lineas.push_back({d, h, p});
-        const int32_t rumbo = Grados(static_cast<uint32_t>(AnguloDeVector(h.x - d.x, h.y - d.y)) - dueno->angulo);
+        const int32_t rumbo = Grados(static_cast<uint32_t>(AnguloDeVector(h.x - d.x, h.y - d.y)) - dueno->GetAngulo());
         for (int32_t l : libres) {
             if (Grados(GradosAAngulo(l)) == rumbo) return true;
         }
@@ -143,9 +144,9 @@ protected:
         PonServiciosVigilador(&s);
         s.dueno = &guardia;
         Pon(guardia, 0, {100, 100, 0});
-        guardia.vista = VISTA;
+        guardia.SetVista(VISTA);
         volumen.SetCilindro(50.0f, 10.0f);
-        guardia.volumenColision = &volumen;
+        guardia.SetVolumenColision(&volumen);
         EXPECT_EQ(cono.Inicializa(nullptr), 0);
         EXPECT_EQ(cono.SetDueno(&guardia), 0);
         EXPECT_EQ(cono.SetGestorMovimiento(GESTOR), 0);
@@ -156,21 +157,20 @@ protected:
         Representacion::creaControl = &Representacion::CreaControlRegistro;
         // The soldier figure: its model's pose controller takes the head turns.
         EscribeTexto("DATA\\ANIMS\\FIGURA.ANI", Ani("[ .SEC QUIETO ]", "", "SOLDADO"));
-        guardia.animador = AnimadorSoldado();
-        ASSERT_NE(Pose(guardia.animador), nullptr);
+        guardia.SetAnimador(AnimadorSoldado());
+        ASSERT_NE(Pose(guardia.GetAnimador()), nullptr);
     }
     void TearDown() override
     {
-        delete guardia.animador;
-        guardia.animador = nullptr;
+        guardia.SetAnimador(nullptr);
         ConAnimador::TearDown();
     }
     ~ConoVisionTest() override
     {
-        guardia.vista = nullptr;
-        guardia.volumenColision = nullptr;
-        guardia.dummy = nullptr;
-        guardia.objetosPaso[0] = nullptr;
+        guardia.SetVista(nullptr);
+        guardia.SueltaVolumenColision();
+        guardia.SetDummy(nullptr);
+        guardia.SetObjetoPaso(0, nullptr);
         PonServiciosVigilador(nullptr);
     }
     void Ticks(int32_t n)
@@ -273,7 +273,7 @@ TEST_F(ConoVisionTest, WatchProgramsFollowTheFreeDirectionMask)
         s.giros.clear();
         s.lineas.clear();
         s.estadoGestor = 2;  // each turn ends as soon as it starts
-        guardia.angulo = ANGULO_90;  // the mask is relative to the heading
+        guardia.SetAngulo(ANGULO_90);  // the mask is relative to the heading
         cono.Detiene();
         cono.PonEstadoFijo();
         EXPECT_EQ(cono.programa, c.programa);
@@ -302,7 +302,7 @@ TEST_F(ConoVisionTest, WatchProgramsFollowTheFreeDirectionMask)
 // floor, or from the floor of what it rides.
 TEST_F(ConoVisionTest, FreeDirectionProbesStandAroundTheOwner)
 {
-    guardia.angulo = 0;
+    guardia.SetAngulo(0);
     s.libres = {45};
     EXPECT_EQ(cono.CalculaMascaraLibre(), 2);
     ASSERT_EQ(s.lineas.size(), 4u);
@@ -318,12 +318,12 @@ TEST_F(ConoVisionTest, FreeDirectionProbesStandAroundTheOwner)
     }
     Bicho camion;
     Pon(camion, 1, {0, 0, 0});
-    guardia.vehiculo = &camion;
+    guardia.PonVehiculo(&camion);
     s.lineas.clear();
     cono.CalculaMascaraLibre();
     ASSERT_FALSE(s.lineas.empty());
     EXPECT_EQ(s.lineas[0].poligono, &suelo[1]);
-    guardia.vehiculo = nullptr;
+    guardia.PonVehiculo(nullptr);
 }
 
 // A guard with only its right-front side free turns 45 degrees, waits 8 ticks and ends.
@@ -348,14 +348,14 @@ TEST_F(ConoVisionTest, ProgramTurnsOfARiderUseTheQuickTurn)
 {
     Bicho camion;
     Pon(camion, 0, {0, 0, 0});
-    guardia.vehiculo = &camion;
+    guardia.PonVehiculo(&camion);
     s.libres = {-45};
     s.estadoGestor = 2;
     cono.PonEstadoFijo();
     TicksMientras(VIGILA_PROGRAMA);
     ASSERT_EQ(s.clasesGiro.size(), 1u);
     EXPECT_EQ(s.clasesGiro[0], "GiraBarridoRapido");
-    guardia.vehiculo = nullptr;
+    guardia.PonVehiculo(nullptr);
 }
 
 TEST_F(ConoVisionTest, CountedSweepGoesRightLeftAndBackToTheCentre)
@@ -442,7 +442,7 @@ TEST_F(ConoVisionTest, LookingAtAPositionEndsByTheTurnsOutcome)
         cono.Detiene();
         s.giros.clear();
         s.estadoGestor = 1;
-        guardia.angulo = ANGULO_90;
+        guardia.SetAngulo(ANGULO_90);
         const PosicionObjetivo p = En(c.escena, 100, 200);  // straight ahead
         if (c.fija) {
             cono.MiraAPosicionFija(p);
@@ -527,7 +527,7 @@ TEST_F(ConoVisionTest, FollowingATargetTurnsThenWatchesItWhileSeen)
 {
     Bicho intruso;
     Pon(intruso, 0, {100, 300, 0});  // straight ahead of a guard facing +y
-    guardia.angulo = ANGULO_90;
+    guardia.SetAngulo(ANGULO_90);
     s.visible1 = &intruso;
     ReferenciaObjetivo r;
     r.SetBicho(&intruso);
@@ -541,7 +541,7 @@ TEST_F(ConoVisionTest, FollowingATargetTurnsThenWatchesItWhileSeen)
     cono.SigueReferencia(r, 0);
     EXPECT_EQ(cono.estado, VIGILA_VE_OBJETIVO);
     // It moves to the guard's left: the head and the body follow.
-    intruso.posicion = {0, 100, 0};
+    intruso.PonPosicion({0, 100, 0});
     s.giros.clear();
     cono.Actualiza();
     EXPECT_EQ(Grados(cono.desvioMirada), 90);
@@ -594,7 +594,7 @@ TEST_F(ConoVisionTest, ALinkedWatchersTargetCountsAsSeen)
     EXPECT_FALSE(cono.IsObjetivoActual(r));  // the other has no target
     otro.objetivo.SetBicho(&intruso);
     EXPECT_TRUE(cono.IsObjetivoActual(r));
-    intruso.posicion.x = 101;
+    intruso.PonPosicion({101, intruso.GetPosicion().y, intruso.GetPosicion().z});
     r.SetBicho(&intruso);
     EXPECT_FALSE(cono.IsObjetivoActual(r));  // the other's cached place differs
     cono.EnlazaVigilador(nullptr);
@@ -604,7 +604,7 @@ TEST_F(ConoVisionTest, ALinkedWatchersTargetCountsAsSeen)
 
 TEST_F(ConoVisionTest, FollowingAPositionTurnsTheHeadTenDegreesATick)
 {
-    guardia.angulo = 0;
+    guardia.SetAngulo(0);
     cono.SigueObjetivoPos(En(0, 100, 200), PIDE_MODO_A);  // 90 degrees to the left
     EXPECT_EQ(cono.estado, VIGILA_SIGUE_POSICION);
     cono.parametros.modoA = 2;
@@ -656,18 +656,18 @@ TEST_F(ConoVisionTest, LookDirectionByTurningAndWindow)
         s.estadoGestor = c.girando ? 1 : 3;
         s.esperaGiro = c.girando;
         s.estadoLogico = c.estadoLogico;
-        guardia.dummy = &dummy;
-        guardia.objetosPaso[0] = c.usaVentana ? &ventana : nullptr;
+        guardia.SetDummy(&dummy);
+        guardia.SetObjetoPaso(0, c.usaVentana ? &ventana : nullptr);
         s.direccionVista = 0;
         s.direccionesEnviadas = 0;
         cono.Congela();
         cono.desvioMirada = c.desvio;
         cono.Actualiza();
         if (c.flag != 0) {
-            EXPECT_EQ(Cabeza(guardia.animador), c.cabeza);
+            EXPECT_EQ(Cabeza(guardia.GetAnimador()), c.cabeza);
             EXPECT_EQ(Cabeza(dummy.animador), c.usaVentana ? c.cabeza + ANGULO_10 : c.cabeza);
         } else {
-            EXPECT_EQ(Cabeza(guardia.animador), std::nullopt);
+            EXPECT_EQ(Cabeza(guardia.GetAnimador()), std::nullopt);
             EXPECT_EQ(Cabeza(dummy.animador), std::nullopt);
         }
         EXPECT_EQ(s.direccionesEnviadas, c.aLaVista ? 1 : 0);
@@ -697,11 +697,11 @@ TEST_F(ConoVisionTest, ADeadOwnerRestsTheWatcherWhateverItDoes)
             s.modo = -1;
             s.objetivosLimpiados = 0;
             guardia.SetGiroCabeza(ANGULO_30, 1);
-            ASSERT_EQ(Cabeza(guardia.animador), ANGULO_30);
+            ASSERT_EQ(Cabeza(guardia.GetAnimador()), ANGULO_30);
             guardia.PonEstado(PALABRA_ENTIDAD, bit);
             cono.Actualiza();
             EXPECT_EQ(cono.estado, VIGILA_REPOSO);
-            EXPECT_EQ(Cabeza(guardia.animador), std::nullopt);
+            EXPECT_EQ(Cabeza(guardia.GetAnimador()), std::nullopt);
             EXPECT_FALSE(s.vistaActiva);
             EXPECT_EQ(s.objetivosLimpiados, 1);
             EXPECT_EQ(s.modo, 1);

@@ -99,29 +99,29 @@ TEST_F(ConsultasEscenas, ScenesAndDistances)
     EXPECT_FALSE(MismoEscenarioBichos(&a, &c));
     EXPECT_EQ(DistanciaCuadBichos(&a, &b), 25.0f);
     EXPECT_EQ(DistanciaCuadBichos(&a, &c), NC);
-    EXPECT_TRUE(MismaPosicion({a.posicion, a.poligono}, {b.posicion, b.poligono}));
-    EXPECT_FALSE(MismaPosicion({a.posicion, a.poligono}, {{3, 4, 1}, b.poligono}));
+    EXPECT_TRUE(MismaPosicion({a.GetPosicion(), a.GetPoligono()}, {b.GetPosicion(), b.GetPoligono()}));
+    EXPECT_FALSE(MismaPosicion({a.GetPosicion(), a.GetPoligono()}, {{3, 4, 1}, b.GetPoligono()}));
     EXPECT_EQ(DistanciaCuadBichoPos(&a, {{1, 0, 0}, &suelo[1]}), NC);
     // A rider is measured from its vehicle, and takes its vehicle's scene.
     Bicho vehiculo;
     Pon(vehiculo, 1, {6, 8, 0});
-    a.vehiculo = &vehiculo;
+    a.PonVehiculo(&vehiculo);
     EXPECT_EQ(DistanciaCuadBichos(&a, &c), 25.0f);
-    a.vehiculo = nullptr;
+    a.PonVehiculo(nullptr);
     // Across scenes, through a dummy standing in the other's scene.
     DummyFalso dummy;
     dummy.posicion = {0, 1, 0};
     dummy.sector = &suelo[0];
-    c.dummy = D(&dummy);
+    c.SetDummy(D(&dummy));
     EXPECT_EQ(DistanciaCuadBichos(&a, &c), 1.0f);
     EXPECT_EQ(DistanciaCuadBichos(&c, &a), 1.0f);
-    c.dummy = nullptr;
+    c.SetDummy(nullptr);
     // Within the radius held in the kind data (r^2 + 5000).
     struct {
         int32_t palabras[3];
         float radio;
     } datos{{0, 0, 0}, 10.0f};
-    b.datosTipo = &datos;
+    b.SetDatosTipo(&datos);
     Pon(b, 0, {70, 0, 0});
     EXPECT_EQ(DistanciaCuadDentroDeRadio(&a, &b), 4900.0f);
     Pon(b, 0, {80, 0, 0});
@@ -160,13 +160,13 @@ TEST_F(ConsultasEscenas, WithinAnAngleOfAHeadingOrOfAWindow)
     dummy.sector = &suelo[0];
     dummy.angulo = GRADOS_90;
     dummy.anguloVentana = GRADOS_90;
-    b.objetosPaso[0] = &ventana;
-    b.dummy = D(&dummy);
+    b.SetObjetoPaso(0, &ventana);
+    b.SetDummy(D(&dummy));
     EXPECT_TRUE(EnAnguloDeBicho(&b, {90, 0, 0}, 10));
     EXPECT_FALSE(EnAnguloDeBicho(&b, {110, 0, 0}, 10));
     EXPECT_TRUE(PuntoEnAnguloDeBicho(&b, {100, -10, 0}, 0x01000000u)) << "twice the window angle";
     EXPECT_FALSE(PuntoEnAnguloDeBicho(&b, {90, 0, 0}, 0x01000000u));
-    b.dummy = nullptr;
+    b.SetDummy(nullptr);
     // In front: within 90 degrees of the other's heading.
     Bicho delante, detras;
     Pon(delante, 0, {5, 1, 0});
@@ -234,7 +234,7 @@ TEST_F(ConsultasEscenas, ProtectedBichosKeepExplosivesFromGoingOff)
         int32_t palabras[3];
         float radio;
     } datos{{0, 0, 0}, 100.0f};
-    explosivo.datosTipo = &datos;
+    explosivo.SetDatosTipo(&datos);
     plantilla.protegidos = {&nino};
     EXPECT_FALSE(DetonaExplosivo(&explosivo, 1));
     EXPECT_FALSE(DetonaExplosivo(&explosivo, 2)) << "not an explosive impact";
@@ -248,14 +248,14 @@ TEST_F(ConsultasEscenas, ProtectedBichosKeepExplosivesFromGoingOff)
 TEST(ConsultasTablas, MinesIconsAndSorting)
 {
     Bicho mina;
-    mina.tipoCompor = 39;
-    mina.estadoPalabra = 0x14;
+    mina.PonTipoCompor(39);
+    mina.SetEstadoPalabra(0x14);
     EXPECT_TRUE(MinaActivada(&mina));
-    mina.estadoPalabra = 0x15;
+    mina.SetEstadoPalabra(0x15);
     EXPECT_FALSE(MinaActivada(&mina));
-    mina.tipoCompor = 45;
+    mina.PonTipoCompor(45);
     EXPECT_TRUE(MinaSubmarinaIntacta(&mina));
-    mina.estadoByte2 = 1;
+    mina.SetEstadoByte2(1);
     EXPECT_FALSE(MinaSubmarinaIntacta(&mina));
 
     const int32_t kIconos[][2] = {{0, 0}, {1, 7}, {20, 26}, {21, 2}, {24, 6}, {25, 5}, {26, -1}, {-1, -1}};
@@ -296,17 +296,17 @@ TEST(ConsultasPersonaje, HealthSpeedAndPairs)
         bool GetDatosPareja(const Bicho* b, int32_t& palabra, uint8_t& flag) override
         {
             palabra = 1;
-            flag = b->tipoCompor == 99 ? 1 : 0;
+            flag = b->GetTipoCompor() == 99 ? 1 : 0;
             return true;
         }
         uint32_t estado = 0;
         float c1 = 1, c2 = 1;
     } personajes;
     Bicho p;
-    p.vidaMaxima = 90;
+    p.SetVidaMaxima(90);
     const int32_t kSalud[][2] = {{90, 0}, {60, 0}, {59, 3}, {30, 3}, {29, 4}};
     for (const auto& c : kSalud) {
-        p.vida = c[0];
+        p.SetVida(c[0]);
         EXPECT_EQ(GetEstadoSaludPersonaje(&p), c[1]) << c[0];
     }
     personajes.c2 = 0;
@@ -322,18 +322,18 @@ TEST(ConsultasPersonaje, HealthSpeedAndPairs)
 
     const int32_t kVelocidades[][3] = {{5, 0, 4}, {5, 1, 5}, {6, 1, 7}, {11, 1, 3}, {27, 1, 1}, {1, 1, 2}, {43, 1, 0}};
     for (const auto& c : kVelocidades) {
-        p.estadoFisico = c[0];
+        p.SetEstadoFisico(c[0]);
         EXPECT_EQ(GetVelocidadSegunEstado(&p, c[1] != 0), static_cast<float>(c[2])) << c[0];
     }
 
     Bicho a, b;
-    a.tipoCompor = 98;
-    b.tipoCompor = 99;
+    a.PonTipoCompor(98);
+    b.PonTipoCompor(99);
     EXPECT_TRUE(SonPareja(&a, &b));
     EXPECT_TRUE(SonPareja(&b, &a));
-    b.tipoCompor = 17;
+    b.PonTipoCompor(17);
     EXPECT_TRUE(SonPareja(&a, &b));
-    b.tipoCompor = 20;
+    b.PonTipoCompor(20);
     EXPECT_FALSE(SonPareja(&a, &b));
 }
 

@@ -7,6 +7,7 @@
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct ConsultasSuelo : ::testing::Test {
             g = lista->GetGeometria(0);
             PonPropio(mundo.Gestores().GetGeometrias(), lista.release());
         }
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         g_ServiciosMovilidad.limitesClase = [](int32_t, float& subida, float& bajada) {
             subida = bajada = 10.0f;
             return true;
@@ -44,7 +45,7 @@ struct ConsultasSuelo : ::testing::Test {
     ~ConsultasSuelo() override
     {
         g_ServiciosMovilidad = antes;
-        g_Mundo = mundoAntes;
+        InstalacionJuego::PublicaMundo(mundoAntes);
     }
     PoligonoMapa* P(int32_t i) { return &prueba::Poligono(*g, i); }
 };
@@ -71,12 +72,12 @@ TEST_F(ConsultasSuelo, BlockedLinesAndReach)
 {
     ASSERT_NE(g, nullptr);
     Bicho a, b, c;
-    a.posicion = {5, 5, 0};
-    a.poligono = P(0);
-    b.posicion = {15, 5, 5};
-    b.poligono = P(1);
-    c.posicion = {25, 5, 0};
-    c.poligono = P(2);
+    a.PonPosicion({5, 5, 0});
+    a.SetPoligono(P(0));
+    b.PonPosicion({15, 5, 5});
+    b.SetPoligono(P(1));
+    c.PonPosicion({25, 5, 0});
+    c.SetPoligono(P(2));
     EXPECT_FALSE(LineaBloqueadaEntreBichos(&a, &b, 0));
     EXPECT_TRUE(LineaBloqueadaEntreBichos(&a, &c, 0));
     EXPECT_TRUE(LineaBloqueadaHastaPunto(&a, {25, 5, 0}, 0));
@@ -85,7 +86,7 @@ TEST_F(ConsultasSuelo, BlockedLinesAndReach)
     EXPECT_FALSE(BichoAlAlcanceYVisible(&a, &c, 0, 1e6f)) << "blocked";
     EXPECT_TRUE(PosAlAlcanceYVisible(&a, {{8, 5, 0}, P(0)}, 0, 100.0f));
     EXPECT_FALSE(BichosEnContacto(&a, &b, 0)) << "125 against (0 + 0 + 7)^2";
-    b.posicion = {9, 5, 0};
+    b.PonPosicion({9, 5, 0});
     EXPECT_TRUE(BichosEnContacto(&a, &b, 0));
 }
 

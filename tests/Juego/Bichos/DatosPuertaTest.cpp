@@ -7,6 +7,7 @@
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
         antes = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         PonReiniciaContadoresBuscador(CuentaReinicio);
         g_reinicios = 0;
         for (int32_t i = 0; i < 2; ++i) {
@@ -41,12 +42,12 @@ protected:
         datos[0].otroLado.Desenlaza();
         datos[1].otroLado.Desenlaza();
         PonReiniciaContadoresBuscador(nullptr);
-        g_Mundo = antes;
+        InstalacionJuego::PublicaMundo(antes);
     }
     bool Seleccionable(int32_t i)
     {
         mundo.AplicaOperacionesListas();
-        return (puertas[i]->bitsListas & LISTA_SELE) != 0;
+        return (puertas[i]->GetBitsListas() & LISTA_SELE) != 0;
     }
 
     Mundo mundo;

@@ -118,20 +118,20 @@ protected:
     {
         PonServiciosArmas(&s);
         PonServiciosDisparador(&s);
-        dueno.bandoActual = BANDO_ALIADO;
+        dueno.SetBandoActual(BANDO_ALIADO);
         portados.Inicializa(&dueno);
-        dueno.objetosPortados = &portados;
+        dueno.SetObjetosPortados(&portados);
         volumen.SetCilindro(40.0f, 5.0f);
-        objetivo.volumenColision = &volumen;
-        objetivo.posicion = {300, 0, 0};
+        objetivo.SetVolumenColision(&volumen);
+        objetivo.PonPosicion({300, 0, 0});
         ASSERT_EQ(d.Inicializa(nullptr), 1);
     }
     void TearDown() override
     {
         d.Libera();
         portados.Vacia();
-        dueno.objetosPortados = nullptr;
-        objetivo.volumenColision = nullptr;
+        dueno.SueltaObjetosPortados();
+        objetivo.SueltaVolumenColision();
         EXPECT_EQ(s.disparosVivos, 0);
         PonServiciosDisparador(nullptr);
         PonServiciosArmas(nullptr);
@@ -167,12 +167,12 @@ TEST_F(DisparadorTest, FiringStatesAdvanceOverDrivenTicks)
     EXPECT_EQ(d.estado, DISPARADOR_DISPARANDO);
     EXPECT_EQ(s.temporizador.iniciado, 1);
     EXPECT_EQ(d.puntoMira.z, 20.0f);  // half the target's height
-    objetivo.posicion.y = 10;
+    objetivo.PonPosicion({objetivo.GetPosicion().x, 10, objetivo.GetPosicion().z});
     d.Actualiza();  // waiting: the aim follows
     EXPECT_EQ(d.puntoMira.y, 10.0f);
     EXPECT_EQ(d.estado, DISPARADOR_DISPARANDO);
     s.temporizador.fase = 2;
-    objetivo.posicion.y = 20;
+    objetivo.PonPosicion({objetivo.GetPosicion().x, 20, objetivo.GetPosicion().z});
     d.Actualiza();  // burst: only a target keeping its bearing is followed
     EXPECT_EQ(d.puntoMira.y, 10.0f);
     s.velocidad = {-1, 0, 0};  // straight at the shooter
@@ -193,7 +193,7 @@ TEST_F(DisparadorTest, ATargetTooNearStopsTheFireUnlessTheGrenadier)
 {
     Lleva(OBJ_RIFLE);
     d.SetDueno(&dueno, nullptr, 0);
-    objetivo.posicion = {90, 0, 0};
+    objetivo.PonPosicion({90, 0, 0});
     ASSERT_TRUE(d.PreparaDisparoBicho(&objetivo));
     s.temporizador.fase = 0;
     d.Actualiza();
@@ -265,7 +265,7 @@ TEST_F(DisparadorTest, AnObjectPointIsTargetedFollowedForcedAndFiredAt)
     d.Actualiza();
     EXPECT_EQ(d.estado, DISPARADOR_DISPARANDO);
     ASSERT_TRUE(d.PreparaDisparoBicho(&duenoPunto));
-    duenoPunto.posicion = {300, 0, 0};
+    duenoPunto.PonPosicion({300, 0, 0});
     s.ve = false;
     d.Actualiza();
     EXPECT_EQ(d.estado, DISPARADOR_OBJETIVO_PERDIDO);
@@ -291,20 +291,21 @@ TEST_F(DisparadorTest, TheHoldStandsOnTheLastFrameOfTheDraw)
             pedidas.push_back({float(a), frame, velocidad});
         }
         std::vector<std::vector<float>> pedidas;
-    } graficos;
-    dueno.animador = &graficos;
+    };
+    auto* graficos = new Graficos;
+    dueno.SetAnimador(graficos);
     VolumenColision cuerpo;
     cuerpo.SetCilindro(60.0f, 5.0f);
-    dueno.volumenColision = &cuerpo;
+    dueno.SetVolumenColision(&cuerpo);
     Lleva(OBJ_PISTOLA);
     d.SetDueno(&dueno, nullptr, 0);
     d.apuntado.PonModo(1, nullptr);
     EXPECT_EQ(cuerpo.GetAltura(), 33.0f) << "the owner stands as tall as its logical state";
-    dueno.volumenColision = nullptr;
+    dueno.SueltaVolumenColision();
     d.apuntado.PonModo(4, nullptr);
-    dueno.animador = nullptr;
     const std::vector<std::vector<float>> esperadas = {{1, -1.0f, 1.0f}, {1, 1.0f, 0.0f}};
-    EXPECT_EQ(graficos.pedidas, esperadas);
+    EXPECT_EQ(graficos->pedidas, esperadas);
+    dueno.SetAnimador(nullptr);
     EXPECT_EQ(d.apuntado.numFrames, 1);
 }
 
@@ -378,18 +379,16 @@ TEST_F(DisparadorTest, AScriptedAllyWithItsWeaponInItsSquareKeepsItsHandOnADrop)
         Bicho aliado;
         ObjetosPortados suyos;
         suyos.Inicializa(&aliado);
-        aliado.objetosPortados = &suyos;
-        aliado.bandoActual = BANDO_ALIADO;
+        aliado.SetObjetosPortados(&suyos);
+        aliado.SetBandoActual(BANDO_ALIADO);
         aliado.SetTipoCompor(28, nullptr);
-        aliado.mochila = aliado.CreaMochila(3, 3, 2);
-        ASSERT_NE(aliado.mochila, nullptr);
+        aliado.SetMochila(aliado.CreaMochila(3, 3, 2));
+        ASSERT_NE(aliado.GetMochila(), nullptr);
         Disparador disparador;
         disparador.SetDueno(&aliado, nullptr, 0);
         EXPECT_EQ(disparador.hayArmaEnMano, 0);
         Objeto rifle(OBJ_RIFLE, 0), pistola(OBJ_PISTOLA, 0);
-        DimCuadricula una;
-        una.ancho = una.alto = 1;
-        rifle.bicho.dimCuadricula = &una;
+        rifle.bicho.SetDimCuadricula(new DimCuadricula{1, 1});
         ASSERT_EQ(aliado.CogeObjeto(&rifle.bicho, 0, c.columna, c.fila), 0);
         EXPECT_EQ(aliado.TieneArmaEnCelda(), c.enMano == 0);
         disparador.armas.Tick();
@@ -397,11 +396,10 @@ TEST_F(DisparadorTest, AScriptedAllyWithItsWeaponInItsSquareKeepsItsHandOnADrop)
         EXPECT_EQ(disparador.hayArmaEnMano, c.enMano);
         disparador.Libera();
         aliado.QuitaObjeto(&rifle.bicho);
-        rifle.bicho.dimCuadricula = nullptr;
+        rifle.bicho.SetDimCuadricula(nullptr);
         suyos.Vacia();
-        aliado.objetosPortados = nullptr;
-        delete aliado.mochila;
-        aliado.mochila = nullptr;
+        aliado.SueltaObjetosPortados();
+        aliado.SetMochila(nullptr);
     }
 }
 

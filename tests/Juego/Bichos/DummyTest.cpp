@@ -17,7 +17,7 @@
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/Mampara.h"
-#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Mapa/FormaCilindro.h"
@@ -83,9 +83,9 @@ protected:
         servicios.biblioteca = &biblioteca;
         servicios.directorioAnims = &directorio;
         dueno.SetNombre("GUARDIA");
-        dueno.escenario = 1;
-        dueno.posicion = {3, 4, 5};
-        dueno.angulo = 77;
+        dueno.SetEscenario(1);
+        dueno.PonPosicion({3, 4, 5});
+        dueno.SetAngulo(77);
         escenas = std::make_unique<ListaGeometriasEscenario>();
         ASSERT_EQ(escenas->Asigna(3, nullptr), 0);
         sectorA.Inicializa(0, escenas->GetGeometria(0), 0);
@@ -133,7 +133,7 @@ TEST_F(DummyPrueba, ReadsItsPartsOrFailsWithWhatItMade)
         EXPECT_EQ(d.volumenColision != nullptr, c.volumen) << c.que;
         EXPECT_EQ(d.flags & FL_DUMMY_PINTABLE, 0) << c.que;
         if (c.conDueno) {
-            EXPECT_EQ(d.posicion, dueno.posicion) << c.que;
+            EXPECT_EQ(d.posicion, dueno.GetPosicion()) << c.que;
             EXPECT_EQ(d.angulo, 77u) << c.que;
         }
         // A failed read leaves its parts to `DestruyePartes`; `Libera` deletes nothing then.
@@ -149,6 +149,27 @@ TEST_F(DummyPrueba, ReadsItsPartsOrFailsWithWhatItMade)
     EXPECT_EQ(d.animador->GetEscenario(), 1);
     EXPECT_EQ(d.animador->GetDueno(), &dueno);
     EXPECT_FALSE(d.animador->IsActivo());  // read hidden
+}
+
+// A class no registry knows fails the read and is named for the developer.
+TEST_F(DummyPrueba, UnknownClassesAreNamed)
+{
+    const struct {
+        std::string claves;
+        const char* mensaje;
+    } kCasos[] = {
+        {".ANIMADOR ( AnimadorInventado [ ] ) ", "ANIMADOR names the unknown class \"AnimadorInventado\""},
+        {".VOLCOLISION ( Cubo [ .RADIO 1 ] ) ", "VOLCOLISION names the unknown class \"Cubo\""},
+    };
+    for (const auto& c : kCasos) {
+        Dummy d;
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Lee(d, c.claves, &dueno), 1) << c.claves;
+        const std::string salida = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(salida.find(std::string(": ") + c.mensaje), std::string::npos) << salida;
+        d.DestruyePartes();
+    }
+    EXPECT_EQ(servicios.Vivos(), 0u);
 }
 
 TEST_F(DummyPrueba, PlacesWithACylinderZoneThatPicks)
@@ -193,7 +214,7 @@ TEST_F(DummyPrueba, PlacesWithACylinderZoneThatPicks)
     Dummy sinVolumen;
     ASSERT_EQ(Lee(sinVolumen, kObjeto, &dueno), 0);
     EXPECT_EQ(sinVolumen.SetPosicion(PosMundo{9, 9, 9, &sectorA}, 5), 0);
-    EXPECT_EQ(sinVolumen.posicion, dueno.posicion);
+    EXPECT_EQ(sinVolumen.posicion, dueno.GetPosicion());
     EXPECT_EQ(sinVolumen.zona, nullptr);
     EXPECT_FALSE(sinVolumen.objetoMundo->visible);
 }

@@ -45,8 +45,8 @@ TEST_F(MundoConBichos, ABichoJoinsItsListsAndIsDeletedOnceAtTheEndOfTheTick)
     EXPECT_TRUE(mundo.Listas().GetBichos().GetElementos().Contiene(b));
     EXPECT_TRUE(mundo.Listas().GetListaEjec().GetElementos().Contiene(b));
     EXPECT_TRUE(mundo.Listas().GetListaEnemigos().GetElementos().Contiene(b));
-    EXPECT_EQ(b->bitsListas, LISTA_EJEC | LISTA_SELE);
-    EXPECT_EQ(b->marcasMundo & MARCA_EN_MUNDO, MARCA_EN_MUNDO);
+    EXPECT_EQ(b->GetBitsListas(), LISTA_EJEC | LISTA_SELE);
+    EXPECT_EQ(b->GetMarcasMundo() & MARCA_EN_MUNDO, MARCA_EN_MUNDO);
 
     Enlace<EntidadReferenciable> referencia(b);
     EXPECT_TRUE(mundo.BorraBicho(b));

@@ -12,6 +12,7 @@
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace prueba_escenas {
 
@@ -48,14 +49,14 @@ struct EscenasSobre : Base {
         EXPECT_EQ(lista->Asigna(2, nullptr), 0);
         for (int32_t i = 0; i < 2; ++i) suelo[i].Inicializa(0, lista->GetGeometria(i), 0);
         PonPropio(mundo.Gestores().GetGeometrias(), lista.release());
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
     }
-    ~EscenasSobre() override { g_Mundo = antes; }
+    ~EscenasSobre() override { InstalacionJuego::PublicaMundo(antes); }
     void Pon(Bicho& b, int32_t escena, Vector3D p, uint32_t angulo = 0)
     {
-        b.posicion = p;
-        b.poligono = &suelo[escena];
-        b.angulo = angulo;
+        b.PonPosicion(p);
+        b.SetPoligono(&suelo[escena]);
+        b.SetAngulo(angulo);
     }
 };
 

@@ -23,13 +23,14 @@
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidoFisicoCallado.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "data/Dificultad.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/ParGlobal.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ protected:
         PonPropio(mundo.Gestores().GetGestorRuidos(), new GestorRuidos);
         mundo.Gestores().GetGestorRuidos()->Inicializa();
         mundoAntes = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         PonCaraSonidoFisico(&sonidos);
         Instala(servicios);
     }
@@ -122,12 +123,11 @@ protected:
     {
         PonCaraSonidoFisico(nullptr);
         mundo.Gestores().GetGestorRuidos().reset();
-        g_Mundo = mundoAntes;
+        InstalacionJuego::PublicaMundo(mundoAntes);
         PonServiciosMuerte(nullptr);
         PonFuncionDificultad(nullptr);
         g_ParGlobal = anterior;
         ReiniciaParametrosMuerte();
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
     void PonParametros(const char* datos)
@@ -142,8 +142,9 @@ protected:
     // A character of that side and "VIDA", bound to a fresh part.
     void Prepara(int32_t bando, int32_t vidaDefinida)
     {
-        bicho.bandoDefinido = bicho.bandoActual = bando;
-        bicho.vidaMaxima = vidaDefinida;
+        bicho.SetBandoActual(bando);
+        bicho.SetBandoDefinido(bando);
+        bicho.SetVidaMaxima(vidaDefinida);
         ASSERT_EQ(gestor.Inicializa(nullptr, 1), 0);
         ASSERT_EQ(gestor.SetDueno(&bicho), 0);
     }
@@ -193,12 +194,12 @@ TEST_F(GestorMuerteTest, InitialLifeBySideAndDifficulty)
         g_dificultad = c.dificultad;
         GestorMuerte g;
         Bicho b;
-        b.bandoDefinido = c.bando;
-        b.vidaMaxima = c.vida;
+        b.SetBandoDefinido(c.bando);
+        b.SetVidaMaxima(c.vida);
         ASSERT_EQ(g.Inicializa(nullptr, 1), 0);
         EXPECT_EQ(g.SetDueno(&b), 0);
-        EXPECT_EQ(b.vidaMaxima, c.esperada) << c.bando << " " << c.vida << " " << c.dificultad;
-        EXPECT_EQ(b.vida, c.esperada);
+        EXPECT_EQ(b.GetVidaMaxima(), c.esperada) << c.bando << " " << c.vida << " " << c.dificultad;
+        EXPECT_EQ(b.GetVida(), c.esperada);
         EXPECT_EQ(g.vidaPendiente, c.esperada);
     }
 }
@@ -207,14 +208,14 @@ TEST_F(GestorMuerteTest, MissingParameterFailsNamingIt)
 {
     PonParametros("( QUIERO_CADAVERES BOOL 0 ) ( MULTIPLO_VIDA_ALEMANES_NORMAL INT 5 )");
     Bicho b;
-    b.bandoDefinido = BANDO_ALIADO;
-    b.vidaMaxima = 10;
+    b.SetBandoDefinido(BANDO_ALIADO);
+    b.SetVidaMaxima(10);
     GestorMuerte g;
     EXPECT_EQ(g.Inicializa(nullptr, 1), 0);
     EXPECT_EQ(g.quiereCadaveres, 0);
     EXPECT_EQ(g.SetDueno(&b), 1);
     EXPECT_STREQ(GetErrorMuerte(), "falta el parametro global MULTIPLO_VIDA_ALIADOS_NORMAL");
-    EXPECT_EQ(b.vida, 10);  // multiplier 1, the character stays usable
+    EXPECT_EQ(b.GetVida(), 10);  // multiplier 1, the character stays usable
 
     PonParametros("( OTRO INT 1 )");
     EXPECT_EQ(g.Inicializa(nullptr, 1), 1);
@@ -242,8 +243,9 @@ TEST_F(GestorMuerteTest, DamageByModeAndDifficulty)
         g_dificultad = c.dificultad;
         GestorMuerte g;
         Bicho b;
-        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
-        b.vidaMaxima = 10;
+        b.SetBandoActual(BANDO_ALEMAN);
+        b.SetBandoDefinido(BANDO_ALEMAN);
+        b.SetVidaMaxima(10);
         ASSERT_EQ(g.Inicializa(nullptr, 1), 0);
         ASSERT_EQ(g.SetDueno(&b), 0);
         DescImpacto d;
@@ -269,7 +271,7 @@ TEST_F(GestorMuerteTest, HalfOfMaximumTwiceKillsOnlyAnEvenMaximum)
     Ticks(1);
     Impacto(0, 1, 0);
     Ticks(1);
-    EXPECT_EQ(bicho.vida, 1);
+    EXPECT_EQ(bicho.GetVida(), 1);
     EXPECT_EQ(gestor.estado, SALUD_HERIDO);
 }
 
@@ -301,11 +303,11 @@ TEST(TipoMuerte, FromImpactCodeThenPhysicalStateThenRestraint)
 TEST_F(GestorMuerteTest, CableAlwaysKills)
 {
     Prepara(BANDO_ALEMAN, 100);
-    bicho.estadoFisico = 3;
+    bicho.SetEstadoFisico(3);
     Impacto(0, 0, 1);
     EXPECT_EQ(gestor.tipoMuerte, 5);
     Ticks(1);
-    EXPECT_EQ(bicho.vida, 0);
+    EXPECT_EQ(bicho.GetVida(), 0);
     EXPECT_EQ(gestor.estado, SALUD_MURIENDO);
 }
 
@@ -317,9 +319,9 @@ TEST_F(GestorMuerteTest, WoundWaitsForDelayThenRecovers)
     Impacto(0, 0, 30, 3);
     EXPECT_EQ(gestor.PonHerido(), AVISO_OCUPADO);
     Ticks(3);
-    EXPECT_EQ(bicho.vida, 100);
+    EXPECT_EQ(bicho.GetVida(), 100);
     Ticks(1);
-    EXPECT_EQ(bicho.vida, 70);
+    EXPECT_EQ(bicho.GetVida(), 70);
     EXPECT_EQ(gestor.estado, SALUD_HERIDO);
     EXPECT_EQ(gestor.GetEstadoSalud(), 1);
     EXPECT_EQ(gestor.animacion, GetIndiceAnimacion("HERIDO"));
@@ -328,7 +330,7 @@ TEST_F(GestorMuerteTest, WoundWaitsForDelayThenRecovers)
     // A second wound re-enters the wounded state.
     Impacto(0, 0, 10, 0);
     Ticks(1);
-    EXPECT_EQ(bicho.vida, 60);
+    EXPECT_EQ(bicho.GetVida(), 60);
     EXPECT_EQ(gestor.estado, SALUD_HERIDO);
     Ticks(2);
     EXPECT_EQ(gestor.estado, SALUD_NORMAL);
@@ -342,11 +344,11 @@ TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
 {
     Prepara(BANDO_ALEMAN, 20);
     EXPECT_EQ(sonidos.precargados, (std::vector<std::string>{"HERI", "MUE1", "AL11", "AL14", "JP11", "JP14"}));
-    bicho.tipoCompor = 8;
+    bicho.PonTipoCompor(8);
     servicios.voz = 1;
     Impacto(0, 2, 0);
     EXPECT_TRUE(bicho.IsEstado(PALABRA_ENTIDAD, 0x20));
-    EXPECT_EQ(bicho.memoria1, &atacante);
+    EXPECT_EQ(bicho.GetMemoria1(), &atacante);
     Ticks(1);
     EXPECT_EQ(gestor.estado, SALUD_MURIENDO);
     EXPECT_EQ(gestor.animacion, GetIndiceAnimacion("MUERTO"));
@@ -364,7 +366,7 @@ TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
     EXPECT_EQ(gestor.PonHerido(), AVISO_TERMINADO);
     EXPECT_TRUE(bicho.IsEstado(PALABRA_ENTIDAD, 0x1));
     EXPECT_FALSE(bicho.IsEstado(PALABRA_ENTIDAD, 0x20));
-    EXPECT_EQ(bicho.tipoTraza, 1);
+    EXPECT_EQ(bicho.GetTipoTraza(), 1);
     EXPECT_EQ(gestor.animacion, GetIndiceAnimacion("MUERTO_QUIETO"));
     EXPECT_EQ(gestor.ticksCadaver, 49);  // the first dead tick ran
     Ticks(50);
@@ -375,8 +377,9 @@ TEST_F(GestorMuerteTest, DeathPlaysAnimationAndVoiceAndLeavesCorpse)
     // The German voice group is shared: the next death says the other code.
     Bicho otro;
     GestorMuerte g;
-    otro.bandoDefinido = otro.bandoActual = BANDO_ALEMAN;
-    otro.tipoCompor = 30;
+    otro.SetBandoActual(BANDO_ALEMAN);
+    otro.SetBandoDefinido(BANDO_ALEMAN);
+    otro.PonTipoCompor(30);
     g.Inicializa(nullptr, 1);
     g.SetDueno(&otro);
     GolpeMortal(g);
@@ -414,12 +417,13 @@ TEST_F(GestorMuerteTest, DeathAnimationsVoicesAndUniformByKind)
     for (const Caso& c : casos) {
         servicios.sonidos.clear();
         Bicho b;
-        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
-        b.tipoCompor = 8;
-        b.estadoFisico = c.fisico;
+        b.SetBandoActual(BANDO_ALEMAN);
+        b.SetBandoDefinido(BANDO_ALEMAN);
+        b.PonTipoCompor(8);
+        b.SetEstadoFisico(c.fisico);
         ObjetosPortados portados;
         ASSERT_EQ(portados.Inicializa(&b), 0);
-        b.objetosPortados = &portados;
+        b.SetObjetosPortados(&portados);
         DatosTraje traje;
         traje.desgaste = c.piezasAntes;
         Bicho uniforme;
@@ -443,7 +447,7 @@ TEST_F(GestorMuerteTest, DeathAnimationsVoicesAndUniformByKind)
         EXPECT_EQ(g.estado, SALUD_MUERTO) << c.muriendo;
         EXPECT_EQ(g.animacion, GetIndiceAnimacion(c.muerto)) << c.muerto;
         portados.Libera();
-        b.objetosPortados = nullptr;
+        b.SueltaObjetosPortados();
         uniforme.SetTipoCompor(0, nullptr);
     }
 }
@@ -462,16 +466,15 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
         static Bicho* s_perro = nullptr;
         Bicho b;
         s_perro = c.perro ? &b : nullptr;
-        PonBuscadorBichosPlantilla(
-            [](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
-        RellenaPlantilla();
+        RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
         ServiciosAnotados s;
         Instala(s);
         GestorMuerte g;
-        b.bandoDefinido = b.bandoActual = BANDO_ALIADO;
-        b.vidaMaxima = 10;
-        b.estados[PALABRA_CRIATURA] = 0x40;
-        b.estados[PALABRA_CRIATURA_2] = 0x8;
+        b.SetBandoActual(BANDO_ALIADO);
+        b.SetBandoDefinido(BANDO_ALIADO);
+        b.SetVidaMaxima(10);
+        b.SetEstado(PALABRA_CRIATURA, 0x40);
+        b.SetEstado(PALABRA_CRIATURA_2, 0x8);
         g.Inicializa(nullptr, 1);
         g.SetDueno(&b);
         GolpeMortal(g);
@@ -485,12 +488,11 @@ TEST_F(GestorMuerteTest, RevivalOnEasyOrForTheDog)
             EXPECT_FALSE(b.IsEstado(PALABRA_ENTIDAD, 0x1 | 0x20 | 0x800000));
             EXPECT_EQ(b.GetEstado(PALABRA_CRIATURA), 0x40u);
             EXPECT_EQ(b.GetEstado(PALABRA_CRIATURA_2), 0x8u);
-            EXPECT_EQ(b.tipoTraza, c.perro ? 4 : 5);
+            EXPECT_EQ(b.GetTipoTraza(), c.perro ? 4 : 5);
         } else {
             EXPECT_EQ(g.estado, SALUD_MUERTO);
         }
         Instala(servicios);
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
 }
@@ -509,12 +511,11 @@ TEST_F(GestorMuerteTest, RevivalTracesRosterMembersAsAllies)
         static Bicho* s_comando = nullptr;
         Bicho b;
         s_comando = c.enPlantilla ? &b : nullptr;
-        PonBuscadorBichosPlantilla(
-            [](const char* n, int32_t) { return std::strcmp(n, "COMANDO") == 0 ? s_comando : nullptr; });
-        RellenaPlantilla();
-        b.bandoDefinido = b.bandoActual = BANDO_ALIADO;
-        b.tipoCompor = c.tipoCompor;
-        b.vidaMaxima = 10;
+        RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "COMANDO") == 0 ? s_comando : nullptr; });
+        b.SetBandoActual(BANDO_ALIADO);
+        b.SetBandoDefinido(BANDO_ALIADO);
+        b.PonTipoCompor(c.tipoCompor);
+        b.SetVidaMaxima(10);
         GestorMuerte g;
         g.Inicializa(nullptr, 1);
         g.SetDueno(&b);
@@ -522,8 +523,7 @@ TEST_F(GestorMuerteTest, RevivalTracesRosterMembersAsAllies)
         for (int t = 0; t < 5; ++t) g.Actualiza();
         ASSERT_EQ(g.estado, SALUD_MUERTO);
         g.RecibeEvento(EVENTO_REVIVE, nullptr);
-        EXPECT_EQ(b.tipoTraza, c.traza) << c.enPlantilla << " " << c.tipoCompor;
-        PonBuscadorBichosPlantilla(nullptr);
+        EXPECT_EQ(b.GetTipoTraza(), c.traza) << c.enPlantilla << " " << c.tipoCompor;
         VaciaPlantilla();
     }
 }
@@ -535,15 +535,15 @@ TEST_F(GestorMuerteTest, TheDeathSpinMarksTheBodyMoved)
     Prepara(BANDO_ALEMAN, 20);
     gestor.ticksGiro = 2;
     gestor.pasoGiro = 1000;
-    bicho.angulo = 0;
-    bicho.colocacionPendiente = 1;
+    bicho.SetAngulo(0);
+    bicho.SetColocacionPendiente(1);
     bicho.QuitaEstado(PALABRA_ENTIDAD, 0x4000);
     Ticks(1);
-    EXPECT_EQ(bicho.angulo, 1000u);
-    EXPECT_EQ(bicho.colocacionPendiente, 0);
+    EXPECT_EQ(bicho.GetAngulo(), 1000u);
+    EXPECT_EQ(bicho.GetColocacionPendiente(), 0);
     EXPECT_TRUE(bicho.IsEstado(PALABRA_ENTIDAD, 0x4000));
     Ticks(2);
-    EXPECT_EQ(bicho.angulo, 2000u);
+    EXPECT_EQ(bicho.GetAngulo(), 2000u);
     EXPECT_EQ(gestor.ticksGiro, -1);
 }
 
@@ -554,8 +554,8 @@ TEST_F(GestorMuerteTest, OnTerrainFourOnlyTheDyingCallSounds)
     PoligonoMapa suelo;
     suelo.tipoTerreno = 4;
     Prepara(BANDO_ALEMAN, 20);
-    bicho.poligono = &suelo;
-    bicho.tipoCompor = 8;
+    bicho.SetPoligono(&suelo);
+    bicho.PonTipoCompor(8);
     Impacto(0, 0, 10);
     Ticks(1);
     EXPECT_EQ(gestor.estado, SALUD_HERIDO);
@@ -567,7 +567,7 @@ TEST_F(GestorMuerteTest, OnTerrainFourOnlyTheDyingCallSounds)
     EXPECT_EQ(gestor.estado, SALUD_MURIENDO);
     EXPECT_EQ(servicios.sonidos, std::vector<std::string>{"MUE1"});
     EXPECT_EQ(mundo.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), 0);
-    bicho.poligono = nullptr;
+    bicho.SetPoligono(nullptr);
 }
 
 // Fire: a free character runs to the flee point and its life waits for the flight's end; a tied
@@ -579,12 +579,13 @@ TEST_F(GestorMuerteTest, FireWaitsForTheFlightUnlessRestrained)
     EXPECT_EQ(gestor.sujecion, 0);
     EXPECT_EQ(servicios.sonidos, std::vector<std::string>{"MPL1"});
     Ticks(3);
-    EXPECT_EQ(bicho.vida, 100);  // no manager: the flight never reports its end
+    EXPECT_EQ(bicho.GetVida(), 100);  // no manager: the flight never reports its end
 
     GestorMuerte atado;
     Bicho b;
-    b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
-    b.estados[PALABRA_CRIATURA] = 0x8000000;
+    b.SetBandoActual(BANDO_ALEMAN);
+    b.SetBandoDefinido(BANDO_ALEMAN);
+    b.SetEstado(PALABRA_CRIATURA, 0x8000000);
     atado.Inicializa(nullptr, 1);
     atado.SetDueno(&b);
     DescImpacto d;
@@ -596,11 +597,11 @@ TEST_F(GestorMuerteTest, FireWaitsForTheFlightUnlessRestrained)
     atado.RecibeImpacto(i);
     EXPECT_EQ(atado.sujecion, 1);
     atado.Actualiza();
-    EXPECT_EQ(b.vida, 470);  // 100 times 5, less 30
+    EXPECT_EQ(b.GetVida(), 470);  // 100 times 5, less 30
 
     GestorMuerte inmune;
     Bicho c;
-    c.bandoDefinido = BANDO_ALEMAN;
+    c.SetBandoDefinido(BANDO_ALEMAN);
     inmune.Inicializa(nullptr, 1);
     inmune.SetDueno(&c);
     inmune.inmuneFuego = 1;
@@ -644,9 +645,10 @@ TEST_F(GestorMuerteTest, FireFleesAwayFromTheImpactOverTheFloor)
         ServiciosAnotados s;
         Instala(s);
         Bicho b;
-        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
-        b.posicion = c.posicion;
-        b.poligono = suelo;
+        b.SetBandoActual(BANDO_ALEMAN);
+        b.SetBandoDefinido(BANDO_ALEMAN);
+        b.PonPosicion(c.posicion);
+        b.SetPoligono(suelo);
         GestorMuerte g;
         g.Inicializa(nullptr, 1);
         g.SetDueno(&b);
@@ -692,9 +694,10 @@ TEST_F(GestorMuerteTest, TheDeadBodySlidesOnlyOntoAValidFloor)
         std::unique_ptr<ListaGeometriasEscenario> lista = prueba::CargaEscena(malla.Termina("SUELO", {"Z"}));
         ASSERT_NE(lista, nullptr);
         Bicho b;
-        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
-        b.posicion = {50, 50, 0};
-        b.poligono = &prueba::Poligono(*lista->GetGeometria(0), 0);
+        b.SetBandoActual(BANDO_ALEMAN);
+        b.SetBandoDefinido(BANDO_ALEMAN);
+        b.PonPosicion({50, 50, 0});
+        b.SetPoligono(&prueba::Poligono(*lista->GetGeometria(0), 0));
         GestorMuerte g;
         g.Inicializa(nullptr, 1);
         g.SetDueno(&b);
@@ -729,11 +732,12 @@ TEST_F(GestorMuerteTest, FireCancelsTheMainAnimationOfAFreeCharacterOnly)
     };
     const Caso casos[] = {{0, 0, 1}, {0x8000000, 1, 0}, {0x80000, 2, 0}};
     for (const Caso& c : casos) {
-        AnimadorAnotado animador;
+        auto* animador = new AnimadorAnotado;
         Bicho b;
-        b.bandoDefinido = b.bandoActual = BANDO_ALEMAN;
-        b.estados[PALABRA_CRIATURA] = c.palabra6;
-        b.animador = &animador;
+        b.SetBandoActual(BANDO_ALEMAN);
+        b.SetBandoDefinido(BANDO_ALEMAN);
+        b.SetEstado(PALABRA_CRIATURA, c.palabra6);
+        b.SetAnimador(animador);
         GestorMuerte g;
         g.Inicializa(nullptr, 1);
         g.SetDueno(&b);
@@ -744,8 +748,7 @@ TEST_F(GestorMuerteTest, FireCancelsTheMainAnimationOfAFreeCharacterOnly)
         i.descriptor = &d;
         g.RecibeImpacto(i);
         EXPECT_EQ(g.sujecion, c.sujecion) << c.palabra6;
-        EXPECT_EQ(animador.cancelaciones, c.cancelaciones) << c.palabra6;
-        b.animador = nullptr;
+        EXPECT_EQ(animador->cancelaciones, c.cancelaciones) << c.palabra6;
     }
 }
 

@@ -121,12 +121,12 @@ protected:
     {
         mundo.escenas[&suelo[0]] = 0;
         mundo.escenas[&suelo[1]] = 1;
-        personaje.poligono = &suelo[0];
-        objeto.poligono = &suelo[0];
-        objeto.posicion = {100, 0, 0};
-        objeto.estados[PALABRA_COMPOR_1] = 0x2u | 0x200u;
-        otraA.poligono = &suelo[0];
-        otraB.poligono = &suelo[0];
+        personaje.SetPoligono(&suelo[0]);
+        objeto.SetPoligono(&suelo[0]);
+        objeto.PonPosicion({100, 0, 0});
+        objeto.SetEstado(PALABRA_COMPOR_1, 0x2u | 0x200u);
+        otraA.SetPoligono(&suelo[0]);
+        otraB.SetPoligono(&suelo[0]);
         mundo.contraparte[&ventanaA] = &otraA;
         mundo.contraparte[&ventanaB] = &otraB;
         mundo.conDatos = &personaje;
@@ -159,7 +159,8 @@ TEST_F(Interacciones, StanceByWindowReferences)
         mundo.datos.ventanaB = c.refB ? &ventanaB : nullptr;
         mundo.usuarioVentana = c.usaVentana ? &personaje : nullptr;
         mundo.ventanaEnUso = &propia;
-        otraA.poligono = otraB.poligono = &suelo[c.escenaContraparte];
+        otraB.SetPoligono(&suelo[c.escenaContraparte]);
+        otraA.SetPoligono(&suelo[c.escenaContraparte]);
         EXPECT_EQ(GetPosturaInteraccionBicho(&objeto, &personaje), c.bicho);
         EXPECT_EQ(GetPosturaInteraccionPunto(&punto, &personaje), c.punto);
     }
@@ -205,10 +206,10 @@ TEST_F(Interacciones, KindsAllowedByCharacterData)
     }
     // The target must be aimable and in the world.
     mundo.datos = {};
-    objeto.estados[PALABRA_ENTIDAD] = 0x20u;
+    objeto.SetEstado(PALABRA_ENTIDAD, 0x20u);
     EXPECT_FALSE(PuedeInteractuarConBicho(&objeto, &personaje, 8, false));
-    objeto.estados[PALABRA_ENTIDAD] = 0;
-    objeto.estados[PALABRA_COMPOR_1] = 0x200u;
+    objeto.SetEstado(PALABRA_ENTIDAD, 0);
+    objeto.SetEstado(PALABRA_COMPOR_1, 0x200u);
     EXPECT_FALSE(PuedeInteractuarConBicho(&objeto, &personaje, 8, false));
     PuntoObjeto punto{&objeto, {50, 0, 0}, &suelo[0]};
     EXPECT_TRUE(PuedeInteractuarConObjetivo(&punto, &personaje, 8, false));
@@ -227,13 +228,13 @@ TEST_F(Interacciones, ValidationRunsTheStancesAction)
     mundo.datos.palabraEstado = 0x100u;
     mundo.datos.segundaPalabra = 0x400u;
     // Far beyond any reach: directly, the sniper's action fails.
-    objeto.posicion = {50000, 0, 0};
+    objeto.PonPosicion({50000, 0, 0});
     EXPECT_FALSE(PuedeInteractuarConBicho(&objeto, &personaje, 2, true));
     // Through window reference A (stance 3) the sniper tests action 64: any two bichos pass.
     mundo.datos.ventanaA = &ventanaA;
     EXPECT_TRUE(PuedeInteractuarConBicho(&objeto, &personaje, 2, true));
     // The rifle has no stance-3 action.
-    objeto.posicion = {100, 0, 0};
+    objeto.PonPosicion({100, 0, 0});
     EXPECT_FALSE(PuedeInteractuarConBicho(&objeto, &personaje, 3, true));
     mundo.datos.ventanaA = nullptr;
     EXPECT_TRUE(PuedeInteractuarConBicho(&objeto, &personaje, 3, true));
@@ -321,26 +322,27 @@ public:
         mundo.escenas[&suelo[0]] = 0;
         mundo.escenas[&suelo[1]] = 1;
         for (Bicho* b : {&personaje, &ventana, &contraparte, &puerta, &escala, &acceso, &poste}) {
-            b->poligono = &suelo[0];
-            b->escenario = 0;
+            b->SetPoligono(&suelo[0]);
+            b->SetEscenario(0);
         }
-        ventana.tipoCompor = 1;
-        ventana.datosTipo = escala.datosTipo = &datoAcceso;
-        ventana.posicion = {100, 0, 0};
-        ventana.angulo = 0x80000000u;  // facing the character at the origin
-        contraparte.tipoCompor = 1;
+        ventana.PonTipoCompor(1);
+        escala.SetDatosTipo(&datoAcceso);
+        ventana.SetDatosTipo(&datoAcceso);
+        ventana.PonPosicion({100, 0, 0});
+        ventana.SetAngulo(0x80000000u);  // facing the character at the origin
+        contraparte.PonTipoCompor(1);
         DatosVentanaInteraccion& v = mundo.ventanas[&ventana];
         v.opciones = VENTANA_MIRA | VENTANA_SALTA | VENTANA_PASA;
         v.escena = 0;
         v.contraparte = &contraparte;
         mundo.ventanas[&contraparte].contraparte = &ventana;
-        puerta.tipoCompor = TIPO_COMPOR_PUERTA;
+        puerta.PonTipoCompor(TIPO_COMPOR_PUERTA);
         datosPuerta.inutilizada = 0;
         datosPuerta.cerrada = 1;
-        puerta.datosTipo = &datosPuerta;
-        escala.tipoCompor = 3;
-        acceso.tipoCompor = 54;
-        acceso.datosTipo = &datoAcceso;
+        puerta.SetDatosTipo(&datosPuerta);
+        escala.PonTipoCompor(3);
+        acceso.PonTipoCompor(54);
+        acceso.SetDatosTipo(&datoAcceso);
         mundo.conDatos = &personaje;
     }
     DatosVentanaInteraccion& V() { return mundo.ventanas[&ventana]; }
@@ -367,13 +369,13 @@ TEST_F(Pasos, LookingThroughAWindow)
         {"no look option", [](Pasos& t) { t.V().opciones = VENTANA_PASA; }, false},
         {"open", [](Pasos& t) { t.V().abierta = 1; }, false},
         {"counterpart open", [](Pasos& t) { t.mundo.ventanas[&t.contraparte].segundaFlag = 1; }, false},
-        {"out of the world", [](Pasos& t) { t.ventana.estados[PALABRA_ENTIDAD] = 0x20u; }, false},
-        {"other scene", [](Pasos& t) { t.ventana.poligono = &t.suelo[1]; }, false},
+        {"out of the world", [](Pasos& t) { t.ventana.SetEstado(PALABRA_ENTIDAD, 0x20u); }, false},
+        {"other scene", [](Pasos& t) { t.ventana.SetPoligono(&t.suelo[1]); }, false},
         {"passage reference", [](Pasos& t) { t.mundo.datos.pasoRef2 = &t.otra; }, false},
         {"door in use", [](Pasos& t) { t.personaje.SetPuertaEnUso(&t.puerta, false); }, false},
         {"scene marked off", [](Pasos& t) { t.escenas.apagadas = 1; }, false},
-        {"no scene record", [](Pasos& t) { t.ventana.escenario = 9; }, false},
-        {"a kind-28 character", [](Pasos& t) { t.personaje.tipoCompor = 28; }, false},
+        {"no scene record", [](Pasos& t) { t.ventana.SetEscenario(9); }, false},
+        {"a kind-28 character", [](Pasos& t) { t.personaje.PonTipoCompor(28); }, false},
         {"a ladder held, no facade", [](Pasos& t) { t.mundo.escalaMotor = &t.escala; }, false},
         {"facade group, window on it",
          [&](Pasos& t) {
@@ -399,11 +401,11 @@ TEST_F(Pasos, LookingThroughAWindow)
         mundo.datos = {};
         mundo.escalaMotor = mundo.posteMotor = nullptr;
         escenas.apagadas = 0;
-        personaje.tipoCompor = 0;
+        personaje.PonTipoCompor(0);
         personaje.QuitaPuertaEnUso();
-        ventana.estados[PALABRA_ENTIDAD] = 0;
-        ventana.poligono = &suelo[0];
-        ventana.escenario = 0;
+        ventana.SetEstado(PALABRA_ENTIDAD, 0);
+        ventana.SetPoligono(&suelo[0]);
+        ventana.SetEscenario(0);
         c.prepara(*this);
         EXPECT_EQ(PuedePasarVentana(&ventana, &personaje), c.puede);
     }
@@ -416,18 +418,18 @@ TEST_F(Pasos, LadderAndPostLeadToTheirWindow)
     // The ladder names the counterpart; the window it leads to is the counterpart's counterpart.
     mundo.escalas[&escala] = {&suelo[0], 1, &contraparte};
     mundo.escalaMotor = &escala;
-    personaje.estadoFisico = 2;
+    personaje.SetEstadoFisico(2);
     EXPECT_TRUE(PuedePasarVentana(&ventana, &personaje));
     mundo.escalas[&escala].ventana = &ventana;  // the named window itself is not the one
     EXPECT_FALSE(PuedePasarVentana(&ventana, &personaje));
-    personaje.estadoFisico = 1;  // not climbing: no ladder window
+    personaje.SetEstadoFisico(1);  // not climbing: no ladder window
     mundo.escalas[&escala].ventana = &contraparte;
     EXPECT_FALSE(PuedePasarVentana(&ventana, &personaje));
     // A post in state 41 names the window directly.
     mundo.escalaMotor = nullptr;
     mundo.postes[&poste] = {1, &ventana};
     mundo.posteMotor = &poste;
-    personaje.estadoFisico = 41;
+    personaje.SetEstadoFisico(41);
     EXPECT_TRUE(PuedePasarVentana(&ventana, &personaje));
     mundo.postes[&poste].conVentana = 0;
     EXPECT_FALSE(PuedePasarVentana(&ventana, &personaje));
@@ -453,13 +455,13 @@ TEST_F(Pasos, LookingThroughDoorsLaddersAndAccesses)
     };
     int marcaNavegacion = 0;
     for (const Caso& c : casos) {
-        personaje.estadoFisico = c.estado;
+        personaje.SetEstadoFisico(c.estado);
         mundo.escalaMotor = c.escala ? &escala : nullptr;
         mundo.posteMotor = c.poste ? &poste : nullptr;
-        personaje.objetoNavegacion = c.navegacion ? &marcaNavegacion : nullptr;
+        personaje.SetObjetoNavegacion(c.navegacion ? &marcaNavegacion : nullptr);
         EXPECT_EQ(PuedeUsarPuerta(&puerta, &personaje), c.puede) << c.estado << c.escala << c.poste << c.navegacion;
     }
-    personaje.objetoNavegacion = nullptr;
+    personaje.SetObjetoNavegacion(nullptr);
     // A ladder needs its floor polygon; a ladder access a unit count; neither with a passage in use.
     EXPECT_FALSE(PuedeUsarEscala(&escala, &personaje));
     mundo.escalas[&escala] = {&suelo[0], 0, nullptr};
@@ -490,21 +492,22 @@ TEST_F(Pasos, LadderAccessNearAndFar)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        acceso.poligono = escala.poligono = c.sueloObjeto;
+        escala.SetPoligono(c.sueloObjeto);
+        acceso.SetPoligono(c.sueloObjeto);
         mundo.conDatos = c.conDatos ? &personaje : nullptr;
         EXPECT_EQ(PuedeUsarAccesoEscalaCerca(&acceso, &personaje), c.puede);
         EXPECT_EQ(PuedeUsarEscalaCerca(&escala, &personaje), c.puede);
     }
     // Without kind data the access is not usable, near or not.
-    acceso.poligono = &suelo[0];
+    acceso.SetPoligono(&suelo[0]);
     mundo.conDatos = &personaje;
-    acceso.datosTipo = nullptr;
+    acceso.SetDatosTipo(nullptr);
     EXPECT_FALSE(PuedeUsarAccesoEscalaCerca(&acceso, &personaje));
     // The near door test refuses locked doors and, for small characters only, "SOLO_CANIJOS".
     EXPECT_TRUE(PuedeUsarPuertaCerca(&puerta, &personaje));
     datosPuerta.soloCanijos = 1;
     EXPECT_FALSE(PuedeUsarPuertaCerca(&puerta, &personaje));
-    personaje.estados[PALABRA_ENTIDAD] = 0x400u;
+    personaje.SetEstado(PALABRA_ENTIDAD, 0x400u);
     EXPECT_TRUE(PuedeUsarPuertaCerca(&puerta, &personaje));
     datosPuerta.cerradaConLlave = 1;
     EXPECT_FALSE(PuedeUsarPuertaCerca(&puerta, &personaje));
@@ -566,7 +569,7 @@ TEST_F(Pasos, DoorsOpenByPermission)
         {"water door, swimming",
          [](DatosPuerta& p, DatosPersonajeInteraccion&, Bicho& b) {
              p.tipoPuerta = 6;
-             b.estadoFisico = 5;
+             b.SetEstadoFisico(5);
          },
          true},
         {"small only", [](DatosPuerta& p, DatosPersonajeInteraccion&, Bicho&) { p.soloCanijos = 1; }, false},
@@ -580,7 +583,7 @@ TEST_F(Pasos, DoorsOpenByPermission)
          [](DatosPuerta& p, DatosPersonajeInteraccion& d, Bicho& b) {
              p.modoAlEntrar = 2;
              d.habilidadesPaso = 0x20u;
-             b.estadoFisico = 27;
+             b.SetEstadoFisico(27);
          },
          false},
         {"swimming mode, no swimmer", [](DatosPuerta& p, DatosPersonajeInteraccion&, Bicho&) { p.modoAlEntrar = 4; },
@@ -596,15 +599,15 @@ TEST_F(Pasos, DoorsOpenByPermission)
         SCOPED_TRACE(c.que);
         DatosPuerta nueva;
         nueva.inutilizada = 0;
-        puerta.datosTipo = &nueva;
+        puerta.SetDatosTipo(&nueva);
         mundo.datos = {};
-        personaje.estadoFisico = 1;
+        personaje.SetEstadoFisico(1);
         c.prepara(nueva, mundo.datos, personaje);
         EXPECT_EQ(PuedeAbrirPuerta(&puerta, &personaje), c.puede);
     }
     // The entering-mode rule alone.
     DatosPuerta regla;
-    puerta.datosTipo = &regla;
+    puerta.SetDatosTipo(&regla);
     mundo.datos = {};
     regla.modoAlEntrar = 2;
     EXPECT_FALSE(PersonajePuedeAbrirCerradura(&puerta, &personaje));
@@ -618,14 +621,14 @@ TEST_F(Pasos, DoorsOpenByPermission)
         mision.SetInterruptor(1, true);
         EXPECT_TRUE(PuedeAbrirPuerta(&puerta, &personaje));
     }
-    puerta.datosTipo = nullptr;
+    puerta.SetDatosTipo(nullptr);
     EXPECT_FALSE(PuedeAbrirPuerta(&puerta, &personaje));
 }
 
 TEST_F(Pasos, SectorDoors)
 {
     Bicho sector;
-    sector.tipoCompor = 52;
+    sector.PonTipoCompor(52);
     mundo.sector = &sector;
     struct Caso {
         DatosPuertaSector puerta;
@@ -673,7 +676,7 @@ TEST_F(Pasos, WindowActions)
     EXPECT_TRUE(PuedeUsarVentanaModo(&ventana, &personaje));  // through the plain jump
     EXPECT_TRUE(PuedeSaltarPorVentana(&ventana, &personaje));
     V().soloCanijos = 1;
-    personaje.estados[PALABRA_ENTIDAD] = 0x400u;
+    personaje.SetEstado(PALABRA_ENTIDAD, 0x400u);
     EXPECT_FALSE(PuedeSaltarPorVentana(&ventana, &personaje));
     V().soloCanijos = 0;
     // An open window is still free for the character that uses it.
@@ -691,12 +694,12 @@ TEST_F(Pasos, WindowActions)
     EXPECT_FALSE(GetSalidaVentanaPara(&ventana, &personaje));
     mundo.datos.habilidadesPaso = 0x100u;
     EXPECT_TRUE(GetSalidaVentanaPara(&ventana, &personaje));
-    personaje.estadoFisico = 37;
+    personaje.SetEstadoFisico(37);
     mundo.datos.grupoFachada = 3;
     EXPECT_FALSE(GetSalidaVentanaPara(&ventana, &personaje));
     V().fachada = &fachada;
     EXPECT_TRUE(GetSalidaVentanaPara(&ventana, &personaje));
-    personaje.estadoFisico = 1;
+    personaje.SetEstadoFisico(1);
     EXPECT_FALSE(GetSalidaVentanaPara(&ventana, &personaje));
     V().fachada = nullptr;
 
@@ -733,12 +736,12 @@ TEST_F(Pasos, AimingThroughAWindowWithinThirtyDegrees)
         {0, 0, 0x800000u, false},
     };
     for (const Caso& c : casos) {
-        personaje.posicion = {c.x, c.y, 0};
+        personaje.PonPosicion({c.x, c.y, 0});
         mundo.datos.palabraModo = c.modo;
         EXPECT_EQ(PuedeUsarVentana(&ventana, &personaje, false), c.puede) << c.x << " " << c.y;
     }
     mundo.datos.palabraModo = 0;
-    personaje.posicion = {0, 0, 0};
+    personaje.PonPosicion({0, 0, 0});
     // A scene marked off refuses, unless the mode word lifts the condition.
     escenas.apagadas = 1;
     EXPECT_FALSE(PuedeUsarVentana(&ventana, &personaje, false));
@@ -746,15 +749,15 @@ TEST_F(Pasos, AimingThroughAWindowWithinThirtyDegrees)
     EXPECT_TRUE(PuedeUsarVentana(&ventana, &personaje, false));
     // From a window in use, its counterpart and the target must face each other.
     Bicho usada, enfrente;
-    usada.tipoCompor = 1;
-    usada.datosTipo = &datoAcceso;
-    usada.poligono = &suelo[0];
+    usada.PonTipoCompor(1);
+    usada.SetDatosTipo(&datoAcceso);
+    usada.SetPoligono(&suelo[0]);
     mundo.ventanas[&usada].contraparte = &enfrente;
     personaje.SetVentanaEnUso(&usada, false);
-    enfrente.posicion = {0, 0, 0};
-    enfrente.angulo = 0;  // toward +x, where the target window stands
+    enfrente.PonPosicion({0, 0, 0});
+    enfrente.SetAngulo(0);  // toward +x, where the target window stands
     EXPECT_TRUE(PuedeUsarVentana(&ventana, &personaje, false));
-    enfrente.angulo = 0x40000000u;
+    enfrente.SetAngulo(0x40000000u);
     EXPECT_FALSE(PuedeUsarVentana(&ventana, &personaje, false));
 }
 
@@ -819,7 +822,7 @@ TEST_F(Pasos, CabinWithAnAllowedPassenger)
 {
     Habitaculo* cabina = reinterpret_cast<Habitaculo*>(&datoAcceso);
     Bicho aliado, enemigo;
-    aliado.bandoDefinido = BANDO_ALIADO;
+    aliado.SetBandoDefinido(BANDO_ALIADO);
     mundo.habitaculo = cabina;
     mundo.otrosDatos[&aliado].habilidadesPaso = 0x1000000u;
     mundo.otrosDatos[&enemigo].habilidadesPaso = 0x1000000u;

@@ -66,15 +66,15 @@ protected:
     void SetUp() override
     {
         PonServiciosArmas(&disparos);
-        dueno.bandoActual = BANDO_ALIADO;
+        dueno.SetBandoActual(BANDO_ALIADO);
         portados.Inicializa(&dueno);
-        dueno.objetosPortados = &portados;
+        dueno.SetObjetosPortados(&portados);
     }
     void TearDown() override
     {
         lista.Libera();
         portados.Vacia();
-        dueno.objetosPortados = nullptr;
+        dueno.SueltaObjetosPortados();
         EXPECT_EQ(disparos.vivos, 0);
         PonServiciosArmas(nullptr);
     }
@@ -149,11 +149,11 @@ TEST_F(ListaArmasTest, BestWeaponByPriorityAndAmmunition)
     EXPECT_EQ(Mejor(), 5);
     e.municion->Gasta();  // the last cartridge: the magazine leaves its stack and hides
     EXPECT_EQ(portados.BuscaEntrada(cargador), nullptr);
-    EXPECT_EQ(cargador->portador, nullptr);
-    EXPECT_EQ(cargador->visible, 0);
+    EXPECT_EQ(cargador->GetPortador(), nullptr);
+    EXPECT_EQ(cargador->GetVisible(), 0);
     EXPECT_EQ(Mejor(), 9);
     // A German owner's sniper rifle needs no magazine.
-    dueno.bandoActual = BANDO_ALEMAN;
+    dueno.SetBandoActual(BANDO_ALEMAN);
     lista.SetDueno(&dueno);
     EXPECT_EQ(Mejor(), 8);
 }
@@ -206,7 +206,7 @@ TEST_F(ListaArmasTest, DroppedWeaponsLeaveAtTheNextScanOncePerTick)
 TEST_F(ListaArmasTest, SlotsWithoutAShotObject)
 {
     ArmaEnMano a;
-    dueno.bandoActual = BANDO_ALEMAN;
+    dueno.SetBandoActual(BANDO_ALEMAN);
     Bicho* bazooka = Nuevo(OBJ_BAZOOKA);
     EXPECT_EQ(a.ConfiguraConObjeto(bazooka, &dueno), 1);
     EXPECT_EQ(a.tipoArma, 0);

@@ -14,7 +14,7 @@
 #include "Juego/Bichos/EscenasPrueba.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/ListaEscondidos.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 
 using namespace prueba_escenas;
 
@@ -37,8 +37,8 @@ public:
 struct Escondido {
     Bicho bicho;
     ComporImpactos compor;
-    Escondido() { bicho.compor = &compor; }
-    ~Escondido() { bicho.compor = nullptr; }
+    Escondido() { bicho.PonCompor(&compor); }
+    ~Escondido() { bicho.SueltaCompor(); }
     Escondido(const Escondido&) = delete;
     Escondido& operator=(const Escondido&) = delete;
 };
@@ -58,8 +58,8 @@ protected:
     // A character of the world with these list bits.
     void EnMundo(Bicho& b, uint16_t listas)
     {
-        b.marcasMundo = MARCA_EN_MUNDO;
-        b.bitsListas = listas;
+        b.SetMarcasMundo(MARCA_EN_MUNDO);
+        b.SetBitsListas(listas);
     }
     void Impacto(int32_t clase, int32_t dano)
     {
@@ -82,27 +82,27 @@ TEST_F(ListaEscondidosTest, HidingAndBringingOutKeepTheLists)
     const uint16_t listas = 1 | 4 | 8 | 64;
     EnMundo(b, listas);
     ASSERT_EQ(lista.Esconde(&b), 0);
-    EXPECT_EQ(b.bitsListas, 64);  // only the execution list stays
-    EXPECT_EQ(b.visible, 0);
-    EXPECT_EQ(b.escondite, &escondite);
+    EXPECT_EQ(b.GetBitsListas(), 64);  // only the execution list stays
+    EXPECT_EQ(b.GetVisible(), 0);
+    EXPECT_EQ(b.GetEscondite(), &escondite);
     EXPECT_EQ(lista.Esconde(&b), 1);  // twice is refused
     EXPECT_EQ(lista.GetLista().GetCuenta(), 1);
     ASSERT_NE(lista.BuscaEntrada(&b), nullptr);
     EXPECT_EQ(lista.BuscaEntrada(&b)->listas, listas);
 
     ASSERT_EQ(lista.Saca(&b, {5, 6, 7, &suelo[1]}, 1234), 0);
-    EXPECT_EQ(b.bitsListas, listas);
-    EXPECT_EQ(b.visible, 1);
-    EXPECT_EQ(b.escondite, nullptr);
-    EXPECT_EQ(b.angulo, 1234u);
-    EXPECT_EQ(b.posicion.z, 7.0f);
-    EXPECT_EQ(b.poligono, &suelo[1]);
-    EXPECT_EQ(b.escenario, 1);
+    EXPECT_EQ(b.GetBitsListas(), listas);
+    EXPECT_EQ(b.GetVisible(), 1);
+    EXPECT_EQ(b.GetEscondite(), nullptr);
+    EXPECT_EQ(b.GetAngulo(), 1234u);
+    EXPECT_EQ(b.GetPosicion().z, 7.0f);
+    EXPECT_EQ(b.GetPoligono(), &suelo[1]);
+    EXPECT_EQ(b.GetEscenario(), 1);
     EXPECT_TRUE(b.IsEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO));
     EXPECT_EQ(lista.BuscaEntrada(&b), nullptr);
     // Bringing out one that is not hidden changes nothing.
     EXPECT_EQ(lista.SacaForzado(&b, {0, 0, 0, &suelo[0]}, 0), 1);
-    EXPECT_EQ(b.escenario, 1);
+    EXPECT_EQ(b.GetEscenario(), 1);
 }
 
 // While the list is walked nothing can hide, and the character is left as it was.
@@ -114,9 +114,9 @@ TEST_F(ListaEscondidosTest, ARefusedHidingChangesNothing)
     it.Inicia(&lista.GetLista(), true);
     EXPECT_EQ(lista.Esconde(&b), 1);
     it.Termina();
-    EXPECT_EQ(b.bitsListas, 1 | 64);
-    EXPECT_EQ(b.visible, 1);
-    EXPECT_EQ(b.escondite, nullptr);
+    EXPECT_EQ(b.GetBitsListas(), 1 | 64);
+    EXPECT_EQ(b.GetVisible(), 1);
+    EXPECT_EQ(b.GetEscondite(), nullptr);
 }
 
 TEST_F(ListaEscondidosTest, AnImpactIsSharedAmongTheLiving)
@@ -177,11 +177,11 @@ TEST_F(PuntoSalidaTest, NoExitWithoutAFloorOrOutsideTheViewedScene)
     uint32_t angulo = 0;
     const float clic[2] = {100, 0};
     EXPECT_FALSE(ListaEscondidos::CalculaPuntoSalida(salida, angulo, &escondite, &b, clic));
-    escondite.poligono = &suelo[0];
-    escondite.escenario = 1;
+    escondite.SetPoligono(&suelo[0]);
+    escondite.SetEscenario(1);
     EXPECT_FALSE(ListaEscondidos::CalculaPuntoSalida(salida, angulo, &escondite, &b, clic));
     // An outline-less floor has no edge to cross.
-    escondite.escenario = 0;
+    escondite.SetEscenario(0);
     EXPECT_FALSE(ListaEscondidos::CalculaPuntoSalida(salida, angulo, &escondite, &b, clic));
 }
 
@@ -196,8 +196,8 @@ TEST_F(PuntoSalidaTest, TheFirstEdgeCrossedTowardTheClick)
     auto escena = prueba::CargaEscena(malla.Termina("ESCONDITE", {"Z"}));
     ASSERT_TRUE(escena);
     GeometriaEscenario& g = *escena->GetGeometria(0);
-    escondite.poligono = &prueba::Poligono(g, 0);
-    escondite.escenario = 0;
+    escondite.SetPoligono(&prueba::Poligono(g, 0));
+    escondite.SetEscenario(0);
     Bicho b;
     PosMundo salida;
     uint32_t angulo = 99;
@@ -214,7 +214,7 @@ TEST_F(PuntoSalidaTest, TheFirstEdgeCrossedTowardTheClick)
     for (const float* clic : {norte, oeste, sur}) {
         EXPECT_FALSE(ListaEscondidos::CalculaPuntoSalida(salida, angulo, &escondite, &b, clic)) << clic[0];
     }
-    escondite.poligono = nullptr;
+    escondite.SetPoligono(nullptr);
 }
 
 }  // namespace

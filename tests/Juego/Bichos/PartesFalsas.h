@@ -27,10 +27,11 @@
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Mundo/EscenasNombradas.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/FilaSustituta.h"
+#include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 #include "data/FicheroDatos.h"
 #include "data/NodoDatos.h"
@@ -109,8 +110,8 @@ public:
     PoligonoMapa* Suelo() const { return EscenasNombradas::Suelo(0); }
 };
 
-// The recording stand-ins of the parts built later; unknown motor classes start with "Desconocido",
-// and a configuration node with "FALLA" 1 fails.
+// The recording stand-ins of the parts built later; the motor row "MotorPeaton" counts as built
+// (its motor is made by `CreaMotor`), and a configuration node with "FALLA" 1 fails.
 class ServiciosGrabadores : public ServiciosMotorBicho,
                             public ServiciosSentidosBicho,
                             public ServiciosVehiculoBicho,
@@ -274,6 +275,7 @@ public:
     static Vista* CreaVista() { return CreaSentido<Vista>("vista"); }
     static Oido* CreaOido() { return CreaSentido<Oido>("oido"); }
     static Olfato* CreaOlfato() { return CreaSentido<Olfato>("olfato"); }
+    static Motor* CreaMotorFila() { return CreaSentido<Motor>("motor"); }
     template <class T>
     static void DestruyeSentido(T* s)
     {
@@ -295,6 +297,8 @@ public:
                               {"", &CreaOido, &DestruyeSentido<Oido>, &Identidad<Oido>, nullptr}};
     FilaSustituta<Olfato> olfatos{RegistroOlfato::BuscaEntrada("Olfato"),
                                   {"", &CreaOlfato, &DestruyeSentido<Olfato>, &Identidad<Olfato>, nullptr}};
+    FilaSustituta<Motor> motores{RegistroMotor::BuscaEntrada("MotorPeaton"),
+                                 {"", &CreaMotorFila, &DestruyeSentido<Motor>, &Identidad<Motor>, nullptr}};
 
     std::set<ParteFalsa*> vivas;
     float alcanceOlfato = 0.0f;

@@ -29,15 +29,10 @@ ParametrosPersonaje* ComoParametros(int32_t* modo) { return reinterpret_cast<Par
 
 class PlantillaAliados : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        PonBuscadorBichosPlantilla(&MundoPlantilla::Busca);
-        PonFuncionModoMovimiento(&ModoDe);
-    }
+    void SetUp() override { PonFuncionModoMovimiento(&ModoDe); }
     void TearDown() override
     {
         VaciaPlantilla();
-        PonBuscadorBichosPlantilla(nullptr);
         PonFuncionModoMovimiento(nullptr);
         PonFuncionDificultad(nullptr);
         for (Bicho*& b : MundoPlantilla::bichos) b = nullptr;
@@ -63,13 +58,13 @@ TEST_F(PlantillaAliados, FilledFromTheWorldIgnoringCase)
     comando.SetNombre("comando");  // the world's lookup ignores case
     perro.SetNombre("BRUNDO");
     chusma.SetNombre("COMANDO2");
-    chusma.tipoCompor = TIPO_COMPOR_ALIADO_GUIONIZADO;
+    chusma.PonTipoCompor(TIPO_COMPOR_ALIADO_GUIONIZADO);
     guardia.SetNombre("GUARDIA");
     MundoPlantilla::bichos[0] = &comando;
     MundoPlantilla::bichos[1] = &guardia;
     MundoPlantilla::bichos[2] = &chusma;
 
-    RellenaPlantilla();
+    RellenaPlantilla(&MundoPlantilla::Busca);
     EXPECT_EQ(GetBichoPlantilla(1), &comando);
     EXPECT_EQ(GetIdentidadBicho(&comando), 1);
     // A mission without the dog: entry 9 empty, nobody has identity 9.
@@ -79,21 +74,20 @@ TEST_F(PlantillaAliados, FilledFromTheWorldIgnoringCase)
     for (int32_t i : {0, 11, 12, -3}) EXPECT_EQ(GetBichoPlantilla(i), nullptr) << i;
     // The scripted ally is the crowd, even when the roster holds it under another identity.
     EXPECT_EQ(GetIdentidadBicho(&chusma), 11);
-    comando.tipoCompor = TIPO_COMPOR_ALIADO_GUIONIZADO;
+    comando.PonTipoCompor(TIPO_COMPOR_ALIADO_GUIONIZADO);
     EXPECT_EQ(GetIdentidadBicho(&comando), 11);
-    comando.tipoCompor = 0;
+    comando.PonTipoCompor(0);
 
     // Filling again forgets what the world no longer has; emptying clears every entry.
     MundoPlantilla::bichos[0] = nullptr;
     MundoPlantilla::bichos[3] = &perro;
-    RellenaPlantilla();
+    RellenaPlantilla(&MundoPlantilla::Busca);
     EXPECT_EQ(GetBichoPlantilla(1), nullptr);
     EXPECT_EQ(GetBichoPlantilla(9), &perro);
     VaciaPlantilla();
     EXPECT_EQ(GetBichoPlantilla(9), nullptr);
     // Without the world's lookup the roster finds nobody.
-    PonBuscadorBichosPlantilla(nullptr);
-    RellenaPlantilla();
+    RellenaPlantilla(nullptr);
     EXPECT_EQ(GetBichoPlantilla(9), nullptr);
 }
 
@@ -131,7 +125,7 @@ TEST_F(PlantillaAliados, AllyRowsByNameAndByBicho)
     // By bicho: a scripted ally reads the crowd's row whatever its name.
     Bicho b;
     b.SetNombre("COMANDO");
-    b.tipoCompor = TIPO_COMPOR_ALIADO_GUIONIZADO;
+    b.PonTipoCompor(TIPO_COMPOR_ALIADO_GUIONIZADO);
     EXPECT_EQ(GetTextoAyudaAliado(&b), 0x43434855u);  // "CCHU"
     EXPECT_EQ(GetResistenciaAliado(&b), -1.0f);
     EXPECT_EQ(GetResistenciaFrioAliado(&b), 1000.0f);
@@ -144,7 +138,7 @@ TEST_F(PlantillaAliados, SpeedsByMovementMode)
     Bicho lanchero;
     lanchero.SetNombre("LANCHERO");
     MundoPlantilla::bichos[0] = &lanchero;
-    RellenaPlantilla();
+    RellenaPlantilla(&MundoPlantilla::Busca);
     // Without character parameters a bicho has no speed row.
     EXPECT_EQ(TablaParamAliado(&lanchero), nullptr);
     EXPECT_EQ(GetVelocidadAliadoAndar(&lanchero), -1.0f);
@@ -163,7 +157,7 @@ TEST_F(PlantillaAliados, SpeedsByMovementMode)
         {3, {-1, -1, -1, -1, -1, -1, -1, -1}},  // table T: only the spy girl moves
     };
     int32_t modo = 0;
-    lanchero.parametrosPersonaje = ComoParametros(&modo);
+    lanchero.SetParametrosPersonaje(ComoParametros(&modo));
     for (const Caso& c : kCasos) {
         modo = c.modo;
         const FilaParamAliado* f = TablaParamAliado(&lanchero);
@@ -196,7 +190,7 @@ TEST_F(PlantillaAliados, SpeedsByMovementMode)
     EXPECT_EQ(GetVelocidadAliadoCorrerPorNombre("COMANDO"), 8.0f);
     EXPECT_EQ(GetParamAliadoPorNombre("GUARDIA").velocidades[VEL_ANDAR], -1.0f);
     EXPECT_STREQ(GetParamAliadoPorNombre("GUARDIA").nombre, "NULO");
-    lanchero.parametrosPersonaje = nullptr;
+    lanchero.SetParametrosPersonaje(nullptr);
 }
 
 TEST_F(PlantillaAliados, StepNoisesByModeAndState)
@@ -204,7 +198,7 @@ TEST_F(PlantillaAliados, StepNoisesByModeAndState)
     Bicho b;
     b.SetNombre("RATERO");
     MundoPlantilla::bichos[0] = &b;
-    RellenaPlantilla();
+    RellenaPlantilla(&MundoPlantilla::Busca);
     // Without parameters: the first table.
     EXPECT_EQ(GetRuidoCorrer(&b), CodigoCuatro("AN20"));
     EXPECT_EQ(GetRuidoAndar(&b), 0u);
@@ -213,14 +207,14 @@ TEST_F(PlantillaAliados, StepNoisesByModeAndState)
     EXPECT_EQ(GetRuidoAgachado(&b), 0u);
     EXPECT_EQ(GetMarcaRuidosPasos(&b), 1);
     int32_t modo = 4;
-    b.parametrosPersonaje = ComoParametros(&modo);
+    b.SetParametrosPersonaje(ComoParametros(&modo));
     EXPECT_EQ(GetRuidoNadarRapido(&b), CodigoCuatro("NA30"));  // table V
     modo = 1;
     EXPECT_EQ(GetRuidoCorrer(&b), RUIDO_ERR);  // table W
     EXPECT_EQ(GetMarcaRuidosPasosPorNombre("RATERO"), 1);
     modo = 3;
     EXPECT_EQ(GetRuidoAndar(&b), RUIDO_ERR);  // table X
-    b.parametrosPersonaje = nullptr;
+    b.SetParametrosPersonaje(nullptr);
 
     // The crowd crouches loudly; the dog's paws; nobody's row is silent.
     EXPECT_EQ(GetFilaRuidosPasosPorNombre("CHUSMA").agachado, CodigoCuatro("AR10"));

@@ -39,12 +39,12 @@ struct Ocupante {
     ComporOcupante* compor = new ComporOcupante;
     Ocupante()
     {
-        bicho.vida = 100;
+        bicho.SetVida(100);
         bicho.SetCompor(compor);
     }
     ~Ocupante()
     {
-        bicho.compor = nullptr;
+        bicho.SueltaCompor();
         delete compor;
     }
     Ocupante(const Ocupante&) = delete;
@@ -72,13 +72,13 @@ protected:
     void SetUp() override
     {
         PonServiciosHabitaculo(&cabina);
-        vehiculo.vida = 500;
-        vehiculo.habitaculo = reinterpret_cast<Habitaculo*>(&g_habitaculo);
+        vehiculo.SetVida(500);
+        vehiculo.SetHabitaculo(reinterpret_cast<Habitaculo*>(&g_habitaculo));
     }
     void TearDown() override
     {
-        vehiculo.habitaculo = nullptr;
-        vehiculo.volumenColision = nullptr;
+        vehiculo.SetHabitaculo(nullptr);
+        vehiculo.SueltaVolumenColision();
         PonServiciosHabitaculo(nullptr);
     }
     template <class R>
@@ -121,15 +121,15 @@ TEST_F(ReceptorImpactosTest, ArmourTakesTheFirstPartOfEveryHit)
     Lee(r, "[ .BLINDAJE 40 ]");
     EXPECT_EQ(r.tipo, RECEPTOR_ENERGIA);
     Golpe(r, 1, 34);
-    EXPECT_EQ(vehiculo.vida, 500);
+    EXPECT_EQ(vehiculo.GetVida(), 500);
     Golpe(r, 1, 100);
-    EXPECT_EQ(vehiculo.vida, 440);
+    EXPECT_EQ(vehiculo.GetVida(), 440);
     Golpe(r, 1, 100, 2);  // only damage impacts wear it down
-    EXPECT_EQ(vehiculo.vida, 440);
+    EXPECT_EQ(vehiculo.GetVida(), 440);
     EXPECT_FALSE(r.IsDestruido());
     // Destroyed: every occupant hears of it, and dies.
     Ocupante* a = Sube();
-    vehiculo.vida = 50;
+    vehiculo.SetVida(50);
     Golpe(r, 1, 100);
     EXPECT_TRUE(r.IsDestruido());
     EXPECT_EQ(a->compor->eventos, (std::vector<int32_t>{EVENTO_VEHICULO_DESTRUIDO, EVENTO_IMPACTO}));
@@ -171,7 +171,7 @@ TEST_F(ReceptorImpactosTest, ExactCountsHitsByKind)
     Ocupante* a = Sube();
     Golpe(r, 4, 10);
     EXPECT_TRUE(r.IsDestruido());
-    EXPECT_EQ(vehiculo.vida, 0);
+    EXPECT_EQ(vehiculo.GetVida(), 0);
     EXPECT_TRUE(a->bicho.IsEstado(PALABRA_ENTIDAD, 0x1));
     Golpe(r, 4, 10);  // after destruction nothing more
     EXPECT_EQ(r.filas[0].recibidos, 3);
@@ -204,9 +204,9 @@ TEST_F(ReceptorImpactosTest, AnExplosionMustReachAHeavyVehicle)
 {
     VolumenColision volumen;
     volumen.SetCilindro(20.0f, 10.0f);
-    vehiculo.volumenColision = &volumen;
-    vehiculo.tipoColision = 2;
-    vehiculo.posicion = {0, 0, 0};
+    vehiculo.SetVolumenColision(&volumen);
+    vehiculo.SetTipoColision(2);
+    vehiculo.PonPosicion({0, 0, 0});
     ReceptorImpactosExacto r;
     Lee(r, "[ .DIST_A_LA_QUE_LAS_EXPLOSIONES_ME_HACEN_DANIO 100 .CONFIGURACION ( ( EXPLOSION_GRANADA 1 ) ) ]");
     Golpe(r, 8, 0, 0, 3, {0, 0, 0});  // a bomb: another explosion kind

@@ -20,7 +20,7 @@ TEST_F(ReferenciaObjetivoEscenas, ATargetReferenceSurvivesItsTargetsDeletion)
     r.SetBicho(b);
     EXPECT_EQ(r.GetBicho(), b);
     EXPECT_EQ(r.GetEscenario(), 1);
-    b->posicion = {4, 5, 6};
+    b->PonPosicion({4, 5, 6});
     r.ActualizaPosiciones();
     delete b;
     EXPECT_EQ(r.GetBicho(), nullptr);
@@ -110,8 +110,8 @@ TEST(RecuerdoObjeto, TakesEachNewStateOnce)
 {
     Bicho objeto;
     DatosTipo datos{4, 10, 20, 1};
-    objeto.datosTipo = &datos;
-    objeto.posicion = {3, 2, 1};
+    objeto.SetDatosTipo(&datos);
+    objeto.PonPosicion({3, 2, 1});
     RecuerdoObjeto r;
     r.Inicializa();
     r.Actualiza(&objeto);

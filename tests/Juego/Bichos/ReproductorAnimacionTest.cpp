@@ -13,6 +13,7 @@
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -27,13 +28,13 @@ protected:
                "[ .NOMBRE OTRA .POS 9 ] ) ] [ .SEC QUIETO ]");
         animador = new AnimadorSimple;
         ASSERT_EQ(animador->ConfiguraPorNombre(0, "FIGURA.ANI", 10.0f, 40.0f, false), 0);
-        bicho.animador = animador;
+        bicho.SetAnimador(animador);
         andar = GetIndiceAnimacion("ANDAR");
         quieto = GetIndiceAnimacion("QUIETO");
         saludo = GetIndiceAnimacion("SALUDO");
         PonPropio(mundo.Gestores().GetGestorRuidos(), new GestorRuidos);
         ASSERT_EQ(mundo.Gestores().GetGestorRuidos()->Inicializa(), 0);
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         ASSERT_EQ(r.Inicializa(), 0);
         r.SetDueno(&bicho);
     }
@@ -41,7 +42,7 @@ protected:
     {
         bicho.LiberaPartes();
         mundo.Gestores().GetGestorRuidos().reset();
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
         ConAnimador::TearDown();
     }
     // The codes of the noises emitted so far.

@@ -247,7 +247,7 @@ TEST(ListaEscenarios, PinnedCharactersKeepTheirBackgroundsLoaded)
         ListaPrueba p;
         ASSERT_EQ(p.Carga("[ .ESCENARIOS ( [ .NOMBRE A .TIPO 3D ] [ .NOMBRE B .TIPO 3D ] ) ]"), 0);
         Bicho comando;
-        comando.escenario = 0;
+        comando.SetEscenario(0);
         p.lista.RegistraBichoFijo(&comando);
         p.lista.RegistraBichoFijo(&comando);
         EXPECT_EQ(p.lista.bichosFijos.size(), 1u);
@@ -260,13 +260,13 @@ TEST(ListaEscenarios, PinnedCharactersKeepTheirBackgroundsLoaded)
         EXPECT_EQ(a.puedeDescargar, 0);
         for (int32_t f = 0; f < 2 * VIDA_VISTAS_CORTA; ++f) p.lista.GestionaVistas();
         EXPECT_EQ(a.fondoCargado, 1);  // pinned: never freed
-        comando.escenario = 1;
+        comando.SetEscenario(1);
         p.lista.GestionaVistas();
         EXPECT_EQ(b.fondoCargado, 1);
         EXPECT_EQ(a.usuarios, 0);
         EXPECT_EQ(a.puedeDescargar, 1);
         EXPECT_EQ(a.cuentaVida, VIDA_VISTAS_CORTA);  // counted down from the next frame on
-        comando.escenario = -1;  // pins nothing
+        comando.SetEscenario(-1);  // pins nothing
         p.lista.GestionaVistas();
         EXPECT_EQ(b.usuarios, 0);
     }

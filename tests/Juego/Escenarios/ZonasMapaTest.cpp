@@ -63,7 +63,7 @@ TEST_F(Zonas, MembershipAcrossScenarios)
     Pol(0).zonas[0] = 1u << 1;
     Pol(1).zonas[0] = 1u << 1;
     Bicho dentro, fuera;
-    dentro.poligono = &Pol(1);
+    dentro.SetPoligono(&Pol(1));
     EXPECT_TRUE(z.IsPoligonoEnZona(&Pol(0), 0));
     EXPECT_TRUE(z.IsBichoEnZona(&dentro, 0));
     EXPECT_FALSE(z.IsBichoEnZona(&fuera, 0));

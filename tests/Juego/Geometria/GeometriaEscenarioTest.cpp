@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "Juego/Geometria/EscenaPrueba.h"
-#include "Juego/Mundo/PosMundo.h"
+#include "Juego/Comun/PosMundo.h"
+#include "Juego/Mapa/RejillaColision.h"
+#include "comun/JuegoInstalado.h"
 #include "base/ExploradorPoligonos.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "base/Poligono2D.h"
@@ -123,56 +125,30 @@ TEST(GeometriaEscenario, ConstruyeRechazaLoQueNoPuedeSerUnaEscena)
     EXPECT_EQ(g.Construye(Arrays(10.0f)), 0) << "zone and edge arrays are made when not given";
     EXPECT_TRUE(g.construida);
     EXPECT_NE(g.zonas, nullptr);
-    EXPECT_EQ(g.rejillaColision.get(), nullptr) << "no collision grids until their code is there";
+    EXPECT_NE(g.rejillaColision.get(), nullptr);
     g.Libera();
     EXPECT_FALSE(g.construida);
     EXPECT_EQ(g.poligonos, nullptr);
 }
 
-// Collision grids made through the hooks: counted, and the second one refused on request.
-int g_RejillasVivas = 0;
-int g_RejillasHechas = 0;
-int g_FallaEnRejilla = -1;
-float g_LimitesRecibidos[4] = {};
-
-RejillaColision* CreaRejillaFalsa(float minX, float minY, float maxX, float maxY)
+// Every built scene has its two collision grids over its bounds; they go with the geometry.
+TEST(GeometriaEscenario, RejillasDeColisionSobreLosLimites)
 {
-    if (g_RejillasHechas++ == g_FallaEnRejilla) return nullptr;
-    g_LimitesRecibidos[0] = minX, g_LimitesRecibidos[1] = minY, g_LimitesRecibidos[2] = maxX,
-    g_LimitesRecibidos[3] = maxY;
-    ++g_RejillasVivas;
-    return reinterpret_cast<RejillaColision*>(new int(7));
-}
-void LiberaRejillaFalsa(RejillaColision* rejilla)
-{
-    delete reinterpret_cast<int*>(rejilla);
-    --g_RejillasVivas;
-}
-
-TEST(GeometriaEscenario, RejillasDeColisionPorLasFuncionesDadas)
-{
-    GeometriaEscenario::PonFuncionesRejillaColision({&CreaRejillaFalsa, &LiberaRejillaFalsa});
-    {
-        auto lista = prueba::CargaEscena(TresCajas());
-        ASSERT_TRUE(lista);
-        GeometriaEscenario& g = *lista->GetGeometria(0);
-        EXPECT_NE(g.rejillaColision.get(), nullptr);
-        EXPECT_NE(g.rejillaColision2.get(), nullptr);
-        EXPECT_EQ(g_RejillasVivas, 2);
-        EXPECT_EQ(g_LimitesRecibidos[2], 30.0f);
-        EXPECT_EQ(g_LimitesRecibidos[3], 10.0f);
+    auto lista = prueba::CargaEscena(TresCajas());
+    ASSERT_TRUE(lista);
+    GeometriaEscenario& g = *lista->GetGeometria(0);
+    for (const RejillaColision* r : {g.rejillaColision.get(), g.rejillaColision2.get()}) {
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->GetMinimoX(), g.minX);
+        EXPECT_EQ(r->GetMinimoY(), g.minY);
+        EXPECT_EQ(r->GetMaximoX(), 30.0f);
+        EXPECT_EQ(r->GetMaximoY(), 10.0f);
+        EXPECT_TRUE(r->HayCeldas());
     }
-    EXPECT_EQ(g_RejillasVivas, 0) << "freed with the geometry";
-
-    g_RejillasHechas = 0;
-    g_FallaEnRejilla = 1;
-    const std::vector<uint8_t> bytes = demo::EscribeSector(TresCajas());
-    CargadorSectores cargador;
-    ASSERT_EQ(cargador.Prepara(1), 0);
-    EXPECT_EQ(cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "X", 0), 1) << "the second grid fails";
-    EXPECT_EQ(g_RejillasVivas, 0) << "the first one is freed";
-    GeometriaEscenario::PonFuncionesRejillaColision({});
-    g_FallaEnRejilla = -1;
+    EXPECT_NE(g.rejillaColision.get(), g.rejillaColision2.get());
+    g.Libera();
+    EXPECT_EQ(g.rejillaColision.get(), nullptr);
+    EXPECT_EQ(g.rejillaColision2.get(), nullptr);
 }
 
 // Two scenes in one list, as the world holds them.
@@ -255,9 +231,10 @@ TEST(ListaGeometriasEscenario, BusquedasEIndices)
 
 TEST(GeometriaEscenario, LosRecorridosDePoligonosVenLaGeometria)
 {
+    prueba::JuegoInstalado juego;
+    ASSERT_EQ(g_InterfazGeometriaEscenario, &GetCaraGeometriaEscenario()) << "handed over by the game's installer";
     auto lista = DosEscenas();
     ASSERT_TRUE(lista);
-    ASSERT_NE(g_InterfazGeometriaEscenario, nullptr) << "installed when a scene is built";
     GeometriaEscenario& a = *lista->GetGeometria(0);
     ExploradorPoligonos explorador;
     explorador.Inicia(&prueba::Poligono(a, 0));

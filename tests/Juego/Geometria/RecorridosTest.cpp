@@ -296,15 +296,15 @@ protected:
         ASSERT_TRUE(lista);
         g = lista->GetGeometria(0);
         ASSERT_EQ(volumen.SetCilindro(10, 1), 0);
-        caja.volumenColision = &volumen;
+        caja.SetVolumenColision(&volumen);
     }
-    void TearDown() override { caja.volumenColision = nullptr; }
+    void TearDown() override { caja.SueltaVolumenColision(); }
 
     void PonSolido(PoligonoMapa& p, float xEntrada)
     {
-        caja.posicion = {xEntrada + 1.0f, 5.0f, 0.0f};
-        caja.poligono = &p;
-        caja.escenario = GetEscenarioDePoligono(&p);
+        caja.PonPosicion({xEntrada + 1.0f, 5.0f, 0.0f});
+        caja.SetPoligono(&p);
+        caja.SetEscenario(GetEscenarioDePoligono(&p));
         p.flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
         const int32_t k = p.ocupantes.Anade(1);
         p.ocupantes[k] = std::make_unique<ReferenciaSolido>();
@@ -372,7 +372,7 @@ TEST_F(MueveHastaTest, SolidosEnElCamino)
     EXPECT_EQ(punto, V(5, 5, 0));
     EXPECT_EQ(salida, p0);
     // A hit beyond the polygon's exit does not count there.
-    caja.posicion.x = 15.0f;
+    caja.PonPosicion({15.0f, caja.GetPosicion().y, caja.GetPosicion().z});
     EXPECT_TRUE(g->MueveHasta(V(5, 5, 0), V(15, 5, 0), p0, 10, 10, nullptr, nullptr, &salida, &punto, nullptr, nullptr,
                               nullptr));
 }

@@ -53,17 +53,17 @@ protected:
         // A crate 40 by 10 at (50, 50), turned a quarter: 10 along x, 40 along y.
         const Punto2D esquinas[] = {{-20, -5}, {-20, 5}, {20, 5}, {20, -5}};
         ASSERT_EQ(caja.SetPoligono(30, 4, esquinas), 0);
-        bicho.posicion = {50, 50, 0};
-        bicho.angulo = ANGULO_90;
-        bicho.volumenColision = &caja;
-        bicho.poligono = p0;
-        bicho.escenario = GetEscenarioDePoligono(p0);
+        bicho.PonPosicion({50, 50, 0});
+        bicho.SetAngulo(ANGULO_90);
+        bicho.SetVolumenColision(&caja);
+        bicho.SetPoligono(p0);
+        bicho.SetEscenario(GetEscenarioDePoligono(p0));
         anterior = g_ServiciosSolidos;
     }
     void TearDown() override
     {
         g_ServiciosSolidos = anterior;
-        bicho.volumenColision = nullptr;
+        bicho.SueltaVolumenColision();
     }
 
     std::unique_ptr<ListaGeometriasEscenario> lista;
@@ -83,10 +83,10 @@ TEST_F(ReferenciaSolidoTest, ABichoIsReadFromTheBichoItself)
     EXPECT_EQ(r.GetVolumen(), &caja);
     EXPECT_EQ(r.GetPoligono(), p0);
     EXPECT_EQ(r.GetPoligonoB(), p0);
-    EXPECT_EQ(r.GetEscenario(), bicho.escenario);
+    EXPECT_EQ(r.GetEscenario(), bicho.GetEscenario());
     // It follows the bicho as it moves.
-    bicho.posicion = {150, 50, 0};
-    bicho.poligono = p1;
+    bicho.PonPosicion({150, 50, 0});
+    bicho.SetPoligono(p1);
     EXPECT_EQ(r.GetPosicion(), (Vector3D{150, 50, 0}));
     EXPECT_EQ(r.GetPoligono(), p1);
 }
@@ -109,9 +109,9 @@ TEST_F(ReferenciaSolidoTest, AnOccupantHoldsThePointsOfItsTurnedVolume)
     };
     for (const Caso& c : casos) EXPECT_EQ(p0->BuscaOcupanteEnPunto(c.punto) != nullptr, c.dentro) << c.que;
     // A solid of another scene does not count on this polygon.
-    bicho.escenario = bicho.escenario + 1;
+    bicho.SetEscenario(bicho.GetEscenario() + 1);
     EXPECT_EQ(p0->BuscaOcupanteEnPunto({50, 50, 0}), nullptr);
-    bicho.escenario = bicho.escenario - 1;
+    bicho.SetEscenario(bicho.GetEscenario() - 1);
     // Without the occupant flag the list is not looked at.
     p0->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
     EXPECT_EQ(p0->BuscaOcupanteEnPunto({50, 50, 0}), nullptr);
@@ -153,7 +153,7 @@ TEST_F(ReferenciaSolidoTest, ASceneryObjectIsReadThroughItsMakersFace)
     EXPECT_TRUE(c.IsTramoPared());
     c.SetBicho(&bicho);
     EXPECT_FALSE(c.IsTramoPared());
-    EXPECT_EQ(c.GetPosicion(), bicho.posicion);
+    EXPECT_EQ(c.GetPosicion(), bicho.GetPosicion());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Intendencia/EventosMision.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -77,19 +78,19 @@ protected:
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
         anterior = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
     }
     void TearDown() override
     {
-        for (Bicho* b : hechos) b->compor = nullptr;
+        for (Bicho* b : hechos) b->SueltaCompor();
         mundo.Libera();
-        g_Mundo = anterior;
+        InstalacionJuego::PublicaMundo(anterior);
     }
     Bicho* Nuevo(const char* nombre, ComporOyente& compor)
     {
         auto* b = new Bicho;
         EXPECT_EQ(b->Crea(nombre, "ALIADO", "", nullptr), 0);
-        b->compor = &compor;
+        b->PonCompor(&compor);
         compor.dueno = b;
         EXPECT_TRUE(mundo.AnadeBicho(b));
         mundo.AplicaOperacionesListas();

@@ -16,19 +16,19 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Geometria/ServiciosMovilidad.h"
-#include "Juego/Intendencia/CarasIntendencia.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mision/PartesMision.h"
 #include "IntendenciaPrueba.h"
-#include "Juego/Mundo/InterfazEntidadesMundo.h"
+#include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "data/Dificultad.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/TablaTextos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ protected:
     }
     void TearDown() override
     {
-        if (g_Mision == &mision) g_Mision = nullptr;
+        InstalacionJuego::RetiraMision(&mision);
         EntornoMision::TearDown();
     }
     Intendencia& Logica() { return *g_Mundo->Gestores().GetIntendencia().get(); }
@@ -190,7 +190,7 @@ TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)
         PartesLibro partes;
         partes.piezas = c.libro;
         ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
-        g_Mision = &mision;
+        InstalacionJuego::PublicaMision(&mision);
         std::vector<int32_t> numeros = c.numeros;
         for (size_t k = 0; k < numeros.size(); ++k) {
             auto* b = new Bicho;
@@ -203,7 +203,7 @@ TEST_F(IntendenciaDemo, BonusPiecesAreCheckedAgainstTheCollectionBook)
         g.Inicia();
         EXPECT_EQ(g.habilitado != 0, c.habilitadas);
         EXPECT_EQ(g.numPiezas, c.piezas);
-        g_Mision = nullptr;
+        InstalacionJuego::PublicaMision(nullptr);
         mision.Descarga();
     }
 }
@@ -216,7 +216,7 @@ TEST_F(IntendenciaDemo, CollectingEveryPieceSetsTheFlagOnce)
                   Cambia(".EVENTO_CHEAT_FINAL FIN1",
                          ".EVENTO_CHEAT_FINAL FIN1 .GESTOR_CHICHINABOS [ .FLAG_TODOS_CONSEGUIDOS OBJETIVO_CUMPLIDO ]"));
     ASSERT_EQ(mision.Carga("DEMO", "PIEZAS"), 0);
-    g_Mision = &mision;
+    InstalacionJuego::PublicaMision(&mision);
     int32_t numeros[2] = {1, 0};
     for (int32_t k = 0; k < 2; ++k) {
         auto* b = new Bicho;
@@ -266,36 +266,36 @@ TEST_F(IntendenciaDemo, ASavedGameReadsBackTheMissionLogicWithoutItsFirstTick)
 // game installs; without a running mission they find nothing.
 TEST_F(IntendenciaDemo, TheFacesOfTheGameReachTheRunningMissionLogic)
 {
-    ASSERT_NE(g_ServiciosMovilidad.zonaMapa, nullptr);
     PoligonoMapa sinMundo;
-    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, &sinMundo));
+    EXPECT_FALSE(IsPoligonoEnZonaIntendencia(0, &sinMundo));
     EXPECT_EQ(BuscaZonaIntendencia("vado"), -1);
-    GetServiciosIntendenciaBicho().LanzaEventoMision(int32_t(EmpaquetaCodigo("VADO")));
+    EXPECT_EQ(GetIntendenciaEnCurso(), nullptr);
 
     ASSERT_EQ(mision.Carga("DEMO", "DEMO"), 0);
     g_Mundo->Actualiza();
     Intendencia& i = Logica();
+    EXPECT_EQ(GetIntendenciaEnCurso(), &i);
     EXPECT_EQ(BuscaZonaIntendencia("VADO"), 0);
     EXPECT_EQ(BuscaZonaIntendencia("muelle"), -1);
     PoligonoMapa* vado = Suelo("EXTERIOR", 625, 1329);
     PoligonoMapa* umbral = Suelo("EXTERIOR", 1835, 1765);
     ASSERT_NE(vado, nullptr);
     ASSERT_NE(umbral, nullptr);
-    EXPECT_TRUE(g_ServiciosMovilidad.zonaMapa(0, vado));
-    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(0, umbral));
-    EXPECT_FALSE(g_ServiciosMovilidad.zonaMapa(1, vado));
+    EXPECT_TRUE(IsPoligonoEnZonaIntendencia(0, vado));
+    EXPECT_FALSE(IsPoligonoEnZonaIntendencia(0, umbral));
+    EXPECT_FALSE(IsPoligonoEnZonaIntendencia(1, vado));
     // A bicho is in a map zone when its floor is.
     Bicho enVado;
-    enVado.poligono = vado;
+    enVado.SetPoligono(vado);
     Bicho enUmbral;
-    enUmbral.poligono = umbral;
+    enUmbral.SetPoligono(umbral);
     EXPECT_TRUE(IsBichoEnZonaMapa(&enVado, 0));
     EXPECT_FALSE(IsBichoEnZonaMapa(&enVado, 1));
     EXPECT_FALSE(IsBichoEnZonaMapa(&enUmbral, 0));
     // A bicho's mission event runs the sequence bound to it.
     const int32_t pista = i.GetInfo()->GetIndiceInfo("DMP1");
     EXPECT_EQ(i.GetInfo()->GetItem(pista)->visible, 0);
-    GetServiciosIntendenciaBicho().LanzaEventoMision(int32_t(EmpaquetaCodigo("VADO")));
+    GetIntendenciaEnCurso()->LanzaEvento(EmpaquetaCodigo("VADO"));
     EXPECT_EQ(i.GetInfo()->GetItem(pista)->visible, 1);
     // A guard's death, told twice by its health, lowers the guards' live count once.
     Bicho* guardia = nullptr;
@@ -330,7 +330,8 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
     PonFuncionDificultad([] { return g_dificultadSalud; });
     g_dificultadSalud = 1;
     Bicho suelto;
-    suelto.bandoDefinido = suelto.bandoActual = BANDO_ALEMAN;
+    suelto.SetBandoActual(BANDO_ALEMAN);
+    suelto.SetBandoDefinido(BANDO_ALEMAN);
     GestorMuerte sinMision;
     Abate(sinMision, &suelto, &suelto);
     EXPECT_EQ(sinMision.estado, SALUD_MUERTO) << "nothing to tell without a running mission";
@@ -339,8 +340,9 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
     g_Mundo->Actualiza();
     Bicho atacante;
     Bicho guardia;
-    guardia.bandoDefinido = guardia.bandoActual = BANDO_ALEMAN;
-    guardia.vidaMaxima = 1000;
+    guardia.SetBandoActual(BANDO_ALEMAN);
+    guardia.SetBandoDefinido(BANDO_ALEMAN);
+    guardia.SetVidaMaxima(1000);
     GestorMuerte salud;
     salud.Inicializa(nullptr, 1);
     salud.SetDueno(&guardia);
@@ -376,17 +378,15 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
         g_dificultadSalud = c.dificultad;
         static Bicho* s_perro = nullptr;
         Bicho aliado;
-        aliado.bandoDefinido = aliado.bandoActual = BANDO_ALIADO;
+        aliado.SetBandoActual(BANDO_ALIADO);
+        aliado.SetBandoDefinido(BANDO_ALIADO);
         s_perro = c.perro ? &aliado : nullptr;
-        PonBuscadorBichosPlantilla(
-            [](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
-        RellenaPlantilla();
+        RellenaPlantilla([](const char* n, int32_t) { return std::strcmp(n, "BRUNDO") == 0 ? s_perro : nullptr; });
         partes.registro.clear();
         GestorMuerte g;
         Abate(g, &aliado, &atacante);
         EXPECT_EQ(g.estado, SALUD_MUERTO);
         EXPECT_EQ(Cuenta(partes.registro, "estadisticas:muerte"), c.informada ? 1 : 0) << c.dificultad;
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
     }
     // An ally of the world revived on easy difficulty is back in the collision list.
@@ -395,7 +395,8 @@ TEST_F(IntendenciaDemo, AHealthTellsTheRunningMissionLogicOfHitsAndDeaths)
     for (const char* g : {"Guardia1", "Guardia2", "Guardia3", "Centinela"})
         if (!aliado) aliado = g_Mundo->BuscaBicho(g);
     ASSERT_NE(aliado, nullptr);
-    aliado->bandoDefinido = aliado->bandoActual = BANDO_ALIADO;
+    aliado->SetBandoActual(BANDO_ALIADO);
+    aliado->SetBandoDefinido(BANDO_ALIADO);
     InterfazEntidadesMundo& entidades = *g_Mundo->GetEntidades();
     ASSERT_NE(entidades.GetBitsListas(aliado) & LISTA_CHOC, 0);
     GestorMuerte revivido;

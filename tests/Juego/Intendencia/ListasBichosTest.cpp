@@ -11,6 +11,7 @@
 #include "Juego/Intendencia/ListasBichos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -27,12 +28,12 @@ protected:
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
         anterior = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
     }
     void TearDown() override
     {
         mundo.Libera();
-        g_Mundo = anterior;
+        InstalacionJuego::PublicaMundo(anterior);
     }
     Bicho* Nuevo(const char* nombre, const char* bando, int32_t tipo)
     {
@@ -165,11 +166,11 @@ TEST_F(ListasDelMundo, ContainersCarriersAndItems)
     EXPECT_TRUE(gente.Contiene(uno));
     EXPECT_FALSE(gente.Contiene(camion));
     EXPECT_FALSE(sitios.ContieneContenedorDe(uno));  // no container at all
-    uno->vehiculo = camion;
+    uno->PonVehiculo(camion);
     EXPECT_TRUE(sitios.ContieneContenedorDe(uno));
     EXPECT_TRUE(sitios.EstanEnContenedores(gente, false));
     EXPECT_FALSE(sitios.EstanEnContenedores(gente, true));
-    dos->escondite = caja;
+    dos->SetEscondite(caja);
     EXPECT_TRUE(sitios.EstanEnContenedores(gente, true));
     EXPECT_TRUE(gente.EstanEn(camion, false));
     EXPECT_FALSE(gente.EstanEn(camion, true));
@@ -181,8 +182,8 @@ TEST_F(ListasDelMundo, ContainersCarriersAndItems)
     EXPECT_TRUE(sitios.EstanEnContenedores(vacia, true));
     EXPECT_TRUE(vacia.TienenObjetoDeTipo(16, true));
     EXPECT_FALSE(vacia.TienenObjetoDeTipo(16, false));
-    uno->vehiculo = nullptr;
-    dos->escondite = nullptr;
+    uno->PonVehiculo(nullptr);
+    dos->SetEscondite(nullptr);
 }
 
 TEST_F(ListasDelMundo, ASavedListComesBackUnboundAndBindsAgain)

@@ -55,10 +55,10 @@ TEST_P(TrampaCable, TripsWithinTwelveUnitsAtTheBichosHeight)
     ASSERT_EQ(volumen.SetCilindro(40.0f, 5.0f), 0);
     Bicho b;
     ComporEventos compor;
-    b.compor = &compor;
-    b.volumenColision = &volumen;
-    b.posicion = {50.0f, c.lateral, c.z};
-    b.estadoFisico = c.estadoFisico;
+    b.PonCompor(&compor);
+    b.SetVolumenColision(&volumen);
+    b.PonPosicion({50.0f, c.lateral, c.z});
+    b.SetEstadoFisico(c.estadoFisico);
     mundo.bichos = {&b};
 
     CableDinamico cable;
@@ -79,8 +79,8 @@ TEST_P(TrampaCable, TripsWithinTwelveUnitsAtTheBichosHeight)
         EXPECT_TRUE(compor.eventos.empty());
         EXPECT_TRUE(oyente.avisos.empty());
     }
-    b.compor = nullptr;
-    b.volumenColision = nullptr;
+    b.SueltaCompor();
+    b.SueltaVolumenColision();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, TrampaCable,
@@ -98,8 +98,8 @@ TEST(CableDinamico, OutsideTheSegmentAndWithoutListener)
 {
     MundoTrampas mundo;
     Bicho fuera, dentro;
-    fuera.posicion = {-1.0f, 0.0f, 30.0f};
-    dentro.posicion = {100.0f, 0.0f, 30.0f};
+    fuera.PonPosicion({-1.0f, 0.0f, 30.0f});
+    dentro.PonPosicion({100.0f, 0.0f, 30.0f});
     mundo.bichos = {&fuera, &dentro};
     CableDinamico cable;
     cable.Inicializa(1);
@@ -127,13 +127,12 @@ TEST(CableDinamico, WallsAlongTheCableReadItsEnds)
     CableDinamico cable;
     cable.Inicializa(3);
     cable.SetExtremos({1, 2, 3}, {4, 5, 6}, 0);
-    ASSERT_NE(g_ExtremosCableDinamico, nullptr);
     float a[3] = {}, b[3] = {};
-    ASSERT_TRUE(g_ExtremosCableDinamico(&cable, a, b));
+    ASSERT_TRUE(cable.GetExtremos(a, b));
     EXPECT_FLOAT_EQ(a[2], 3.0f);
     EXPECT_FLOAT_EQ(b[0], 4.0f);
     cable.Libera();
-    EXPECT_FALSE(g_ExtremosCableDinamico(&cable, a, b));
+    EXPECT_FALSE(cable.GetExtremos(a, b));
 }
 
 }  // namespace

@@ -97,13 +97,13 @@ TEST_F(Cables, SagExamples)
 
     // With one bicho at its middle the sag is E and the middle lies E below the mean node top.
     Bicho b;
-    b.posicion = {100, 0, 0};
+    b.PonPosicion({100, 0, 0});
     elastica.AnadeBicho(&b);
     elastica.Actualiza();
     EXPECT_FLOAT_EQ(elastica.flecha, 40.0f);
     EXPECT_FLOAT_EQ(AlturaEn(elastica, 100), 100.0f - 40.0f);
     // A bicho at a quarter sags the cable by 0.75 E.
-    b.posicion = {50, 0, 0};
+    b.PonPosicion({50, 0, 0});
     elastica.Actualiza();
     EXPECT_FLOAT_EQ(elastica.flecha, 30.0f);
     // It leaves: no sag from the bichos any more.
@@ -153,7 +153,7 @@ TEST_F(Cables, ElectrifyingHurtsEveryoneOnAnElectrifiableCable)
 {
     Bicho b;
     ComporCuentaImpactos compor;
-    b.compor = &compor;
+    b.PonCompor(&compor);
     Cable c;
     ASSERT_EQ(LeeCable(c, {{0, 0, 0, 0}, {100, 0, 0, 0}}, ""), 0);
     c.AnadeBicho(&b);
@@ -168,14 +168,15 @@ TEST_F(Cables, ElectrifyingHurtsEveryoneOnAnElectrifiableCable)
     EXPECT_EQ(compor.impactos, 1);
     // Hanging on an electrified cable hurts at once; a bicho that may not hang is not added.
     Bicho otro;
-    otro.compor = &compor;
+    otro.PonCompor(&compor);
     e.AnadeBicho(&otro);
     EXPECT_EQ(compor.impactos, 2);
     Bicho quieto;
     mundo.sinMotor = &quieto;
     e.AnadeBicho(&quieto);
     EXPECT_EQ(e.GetBichos().size(), 2u);
-    b.compor = otro.compor = nullptr;
+    otro.SueltaCompor();
+    b.SueltaCompor();
 }
 
 TEST_F(Cables, LinksAndSaveRoundTrip)
@@ -199,7 +200,7 @@ TEST_F(Cables, LinksAndSaveRoundTrip)
     c.AnadeBicho(&colgado);
 
     // The hanging point next to the start window: 12 units along the cable, 50 below it.
-    ventana.posicion = {0, 0, 0};
+    ventana.PonPosicion({0, 0, 0});
     Vector3D punto;
     PoligonoMapa* poligono = nullptr;
     ASSERT_TRUE(c.GetExtremo(&ventana, punto, poligono));

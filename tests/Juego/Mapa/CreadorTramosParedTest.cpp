@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         creador.Libera();
-        for (auto& b : bichos) b->volumenColision = nullptr;
+        for (auto& b : bichos) b->SueltaVolumenColision();
     }
     PoligonoMapa* P(int32_t i) { return &prueba::Poligono(*g, i); }
     // A cylinder of radius 10 standing at (x, y) on polygon p, joined to the list.
@@ -38,10 +38,10 @@ protected:
         auto volumen = std::make_unique<VolumenColision>();
         volumen->SetCilindro(50, 10);
         auto b = std::make_unique<Bicho>();
-        b->posicion = Vector3D{x, y, 0};
-        b->posicionAnterior = b->posicion;
-        b->poligono = P(p);
-        b->volumenColision = volumen.get();
+        b->PonPosicion(Vector3D{x, y, 0});
+        b->SetPosicionAnterior(b->GetPosicion());
+        b->SetPoligono(P(p));
+        b->SetVolumenColision(volumen.get());
         volumenes.push_back(std::move(volumen));
         bichos.push_back(std::move(b));
         esqu.push_back(bichos.back().get());
@@ -145,10 +145,10 @@ TEST_F(CreadorTramos, OnlyMovedSolidsAndTheirNeighboursAreProcessedAgain)
     EXPECT_TRUE(creador.GetProcesados().empty());
     EXPECT_EQ(P(0)->ocupantes.GetCuenta(), 2);
 
-    c->posicion.x = 150;  // alone in its polygon
+    c->PonPosicion({150, c->GetPosicion().y, c->GetPosicion().z});  // alone in its polygon
     Actualiza();
     EXPECT_EQ(creador.GetProcesados(), (std::vector<Bicho*>{c}));
-    a->posicion.y = 60;  // b shares its polygon: both are rebuilt
+    a->PonPosicion({a->GetPosicion().x, 60, a->GetPosicion().z});  // b shares its polygon: both are rebuilt
     Actualiza();
     EXPECT_EQ(creador.GetProcesados(), (std::vector<Bicho*>{a, b}));
     EXPECT_EQ(P(0)->ocupantes.GetCuenta(), 2);
@@ -182,9 +182,9 @@ TEST_F(CreadorTramos, APolygonVolumeAcrossTheEdgeWhicheverWayItsOutlineTurns)
         auto volumen = std::make_unique<VolumenColision>();
         ASSERT_EQ(volumen->SetPoligono(50, 4, puntos.data()), 0);
         auto b = std::make_unique<Bicho>();
-        b->posicion = Vector3D{95, 50, 0};
-        b->poligono = P(0);
-        b->volumenColision = volumen.get();
+        b->PonPosicion(Vector3D{95, 50, 0});
+        b->SetPoligono(P(0));
+        b->SetVolumenColision(volumen.get());
         volumenes.push_back(std::move(volumen));
         bichos.push_back(std::move(b));
         esqu.assign(1, bichos.back().get());
@@ -228,14 +228,14 @@ struct Rejilla {
             volumenes.push_back(std::make_unique<VolumenColision>());
             volumenes.back()->SetCilindro(50, 12);
             bichos.push_back(std::make_unique<Bicho>());
-            bichos.back()->volumenColision = volumenes.back().get();
+            bichos.back()->SetVolumenColision(volumenes.back().get());
         }
         creador.Inicializa();
     }
     ~Rejilla()
     {
         creador.Libera();
-        for (auto& b : bichos) b->volumenColision = nullptr;
+        for (auto& b : bichos) b->SueltaVolumenColision();
     }
     // The poses of a tick: cylinder k on row k, walking right (the middle one left), the last
     // one out of the list from tick 9 to tick 14.
@@ -245,8 +245,8 @@ struct Rejilla {
         for (int k = 0; k < 3; ++k) {
             Bicho& b = *bichos[size_t(k)];
             const float x = k == 1 ? 290.0f - 11.0f * tick : 5.0f + 13.0f * tick + 4.0f * k;
-            b.posicion = Vector3D{std::clamp(x, 1.0f, 299.0f), 50.0f + 100.0f * k + (tick % 3) * 13.0f - 13.0f, 0};
-            b.poligono = g->GetPoligonoPorIndice(k * 3 + std::min(2, int(b.posicion.x / 100.0f)));
+            b.PonPosicion(Vector3D{std::clamp(x, 1.0f, 299.0f), 50.0f + 100.0f * k + (tick % 3) * 13.0f - 13.0f, 0});
+            b.SetPoligono(g->GetPoligonoPorIndice(k * 3 + std::min(2, int(b.GetPosicion().x / 100.0f))));
             const bool dentro = k != 2 || tick < 9 || tick >= 14;
             if (dentro) esqu.push_back(&b);
         }

@@ -276,8 +276,8 @@ protected:
     {
         PonServiciosCable(this);
         Tiende(cable, 0.0f, 200.0f);
-        poste.escenario = 0;
-        poste.poligono = Suelo(0);
+        poste.SetEscenario(0);
+        poste.SetPoligono(Suelo(0));
     }
     ~CablesPostes() override { PonServiciosCable(nullptr); }
     static void Tiende(Cable& c, float x0, float x1)
@@ -332,9 +332,9 @@ TEST_F(CablesPostes, APostHangsItsCharacterWhereTheCableMeetsItsCircle)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        poste.posicion = c.poste;
-        poste.poligono =
-            mundo.GetGeometriaEscenario(0)->GetPoligonoBajoPunto(std::min(c.poste.x, 199.0f), c.poste.y, 0);
+        poste.PonPosicion(c.poste);
+        poste.SetPoligono(
+            mundo.GetGeometriaEscenario(0)->GetPoligonoBajoPunto(std::min(c.poste.x, 199.0f), c.poste.y, 0));
         Vector3D p;
         PoligonoMapa* poligono = nullptr;
         ASSERT_EQ(cable.EnganchaBicho(&poste, p, poligono, c.referencia), c.engancha);
@@ -348,7 +348,7 @@ TEST_F(CablesPostes, APostHangsItsCharacterWhereTheCableMeetsItsCircle)
 
 TEST_F(CablesPostes, AFixedPositionOrAFenceDecidesTheHangingPoint)
 {
-    poste.posicion = {60, 60, 0};
+    poste.PonPosicion({60, 60, 0});
     fijo = &poste;
     posicionFija = {30, 40, 0};
     Vector3D p;
@@ -378,8 +378,8 @@ TEST_F(CablesPostes, TwoHangingCharactersAreOrderedByTheirEnds)
     };
     const Caso casos[] = {{10, 20, true}, {20, 10, false}, {15, 15, false}};
     for (const Caso& c : casos) {
-        a.posicion = {0.0f + c.xa, 50, 0};
-        b.posicion = {500.0f - c.xb, 50, 0};
+        a.PonPosicion({0.0f + c.xa, 50, 0});
+        b.PonPosicion({500.0f - c.xb, 50, 0});
         EXPECT_EQ(Cable::OrdenaExtremos(&a, &b), c.resultado) << c.xa << " " << c.xb;
     }
     EXPECT_FALSE(Cable::OrdenaExtremos(&suelto, &b)) << "a character on no cable";

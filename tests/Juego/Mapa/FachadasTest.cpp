@@ -417,7 +417,7 @@ protected:
     void SetUp() override
     {
         SetServiciosFachada(&mundoAnimado);
-        valla.posicion = Vector3D{50, 0, 210};
+        valla.PonPosicion(Vector3D{50, 0, 210});
         mundoAnimado.bichos["VALLA1"] = &valla;
         a = Nueva(1, "0 0 0", "100 0 0", "", Conexion(2));
         b = Nueva(2, "100 0 0", "100 100 0", Conexion(1));

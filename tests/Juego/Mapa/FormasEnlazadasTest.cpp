@@ -181,7 +181,7 @@ TEST(FormaLinea, FollowsItsOwner)
     const GETransformacion v = Vista(0);
     const std::vector<float> medio = Pantalla(v, 50, 0, 10);
     EXPECT_TRUE(Contiene(linea, v, medio[0], medio[1]));
-    dueno.posicion = Vector3D{0, 300, 0};  // the band now runs from far away
+    dueno.PonPosicion(Vector3D{0, 300, 0});  // the band now runs from far away
     EXPECT_FALSE(Contiene(linea, v, medio[0], medio[1]));
 }
 
@@ -236,7 +236,7 @@ TEST(Escala, ReadingAndBinding)
         q.datos.alturaSuperior = c.superior;
         q.datos.anguloPropio = c.propio;
         q.datos.estados[0] = c.estado0;
-        q.bicho.angulo = 0x10000000;
+        q.bicho.SetAngulo(0x10000000);
         EXPECT_EQ(q.escala.SetEscala(&q.bicho), c.resultado) << c.caso;
         EXPECT_EQ(q.escala.longitud, c.longitud) << c.caso;
         EXPECT_EQ(q.escala.bicho, &q.bicho) << c.caso;

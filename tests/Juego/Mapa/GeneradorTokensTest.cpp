@@ -9,6 +9,7 @@
 
 #include "Juego/Mundo/Mundo.h"
 #include "comun/GrabaEnMemoria.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -190,14 +191,14 @@ TEST(GeneradorTokens, TheWorldStepMakesTheMissionsGenerator)
     EXPECT_EQ(GeneraNombreMundo(nombre, "farol"), 1);
     EXPECT_STREQ(nombre, "");
     Mundo mundo;
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     LectorGeneradorTokens lector;
     ASSERT_EQ(lector.Lee(mundo, nullptr), 0);
     ASSERT_NE(GetGeneradorTokensMundo(), nullptr);
     EXPECT_TRUE(GetGeneradorTokensMundo()->IsIniciado());
     EXPECT_EQ(GeneraNombreMundo(nombre, "farol"), 0);
     EXPECT_STREQ(nombre, "farol00000");
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
 }
 
 }  // namespace

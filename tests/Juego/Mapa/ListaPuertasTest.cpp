@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Juego/Mapa/ListaPuertas.h"
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"
 

@@ -26,12 +26,6 @@ demo::SectorDescrito TresCuadrados()
     return malla.Termina("TRES", {});
 }
 
-// Plugs the map geometry in for one test and unplugs it after.
-struct Conexion {
-    Conexion() { ConectaGeometriaMapa(); }
-    ~Conexion() { GeometriaEscenario::PonFuncionesRejillaColision({}); }
-};
-
 struct Escena : ::testing::Test {
     void SetUp() override
     {
@@ -41,7 +35,6 @@ struct Escena : ::testing::Test {
     }
     PoligonoMapa* P(int32_t i) { return g->GetPoligonoPorIndice(i); }
 
-    Conexion conexion;
     std::unique_ptr<ListaGeometriasEscenario> lista;
     GeometriaEscenario* g = nullptr;
 };
@@ -158,11 +151,11 @@ TEST_F(Escena, ScenesGetCollisionGridsAndPolygonsFindTheirOccupants)
     EXPECT_EQ(rejilla.GetNumFilas(), 2);
 
     BichoConPartes b;
-    b.volumenColision = new VolumenColision;
-    b.volumenColision->SetCilindro(80, 10);
-    b.posicion = {50, 50, 0};
-    b.poligono = P(0);
-    b.escenario = GetEscenarioDePoligono(P(0));
+    b.SetVolumenColision(new VolumenColision);
+    b.GetVolumenColision()->SetCilindro(80, 10);
+    b.PonPosicion({50, 50, 0});
+    b.SetPoligono(P(0));
+    b.SetEscenario(GetEscenarioDePoligono(P(0)));
     EXPECT_EQ(rejilla.AnadeBicho(&b), 1);
     EXPECT_EQ(rejilla.GetCeldaEn(0, 0)->bichos.siguiente->elemento, &b);
 
@@ -172,7 +165,7 @@ TEST_F(Escena, ScenesGetCollisionGridsAndPolygonsFindTheirOccupants)
     P(0)->ocupantes[0]->SetBicho(&b);
     OcupantePoligono ocupante;
     EXPECT_TRUE(GetMallaMapa().BuscaOcupanteEnPunto(P(0), {55, 50, 0}, &ocupante));
-    EXPECT_EQ(ocupante.volumen, b.volumenColision);
+    EXPECT_EQ(ocupante.volumen, b.GetVolumenColision());
     EXPECT_EQ(ocupante.posicion.x, 50.0f);
     EXPECT_FALSE(GetMallaMapa().BuscaOcupanteEnPunto(P(0), {90, 50, 0}, &ocupante));
 }

@@ -9,6 +9,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/AyudasMapa.h"
 #include "Juego/Mapa/FormaPared.h"
+#include "Juego/Mapa/CableDinamico.h"
 #include "Juego/Mapa/Linea.h"
 #include "Juego/Mapa/Muro.h"
 #include "Juego/Registros/Registros.h"
@@ -87,27 +88,16 @@ TEST(Muro, ConfiguredThroughAWallSection)
     }
 }
 
-// A run-time cable for the tests: its two end points.
-struct CablePrueba {
-    float a[3], b[3];
-};
-
-bool ExtremosPrueba(const CableDinamico* cable, float a[3], float b[3])
-{
-    const auto* c = reinterpret_cast<const CablePrueba*>(cable);
-    for (int i = 0; i < 3; ++i) a[i] = c->a[i], b[i] = c->b[i];
-    return true;
-}
-
+// The line of a run-time cable stretched between two points of scenario 0.
 struct LineaPrueba : ::testing::Test {
-    CablePrueba datos{{0, 0, 0}, {100, 0, 50}};
+    CableDinamico cable;
     Linea linea;
     void SetUp() override
     {
-        g_ExtremosCableDinamico = &ExtremosPrueba;
-        ASSERT_EQ(linea.Configura(0, reinterpret_cast<CableDinamico*>(&datos)), 0);
+        ASSERT_EQ(cable.Inicializa(1), 0);
+        cable.SetExtremos({0, 0, 0}, {100, 0, 50}, 0);
+        ASSERT_EQ(linea.Configura(0, &cable), 0);
     }
-    void TearDown() override { g_ExtremosCableDinamico = nullptr; }
 };
 
 TEST_F(LineaPrueba, PointUnderTheCursor)
@@ -116,21 +106,21 @@ TEST_F(LineaPrueba, PointUnderTheCursor)
     EXPECT_EQ(linea.forma, nullptr);
     const struct {
         const char* caso;
-        CablePrueba cable;
+        Vector3D a, b;
         PuntoPantalla punto;
         Vector3D esperado;
     } kCasos[] = {
         // The sight line's ground track runs along y, meeting the cable (along x) at the x of the
         // screen point.
-        {"beyond the end", {{0, 0, 0}, {100, 0, 50}}, {120, 0}, {100, 0, 60}},
-        {"within", {{0, 0, 0}, {100, 0, 50}}, {40, 0}, {40, 0, 20}},
-        {"before the start", {{0, 0, 0}, {100, 0, 50}}, {-20, 0}, {0, 0, -10}},
-        {"parallel", {{0, 0, 0}, {0, 100, 50}}, {0, 0}, {0, 50, 25}},
+        {"beyond the end", {0, 0, 0}, {100, 0, 50}, {120, 0}, {100, 0, 60}},
+        {"within", {0, 0, 0}, {100, 0, 50}, {40, 0}, {40, 0, 20}},
+        {"before the start", {0, 0, 0}, {100, 0, 50}, {-20, 0}, {0, 0, -10}},
+        {"parallel", {0, 0, 0}, {0, 100, 50}, {0, 0}, {0, 50, 25}},
     };
     for (const auto& c : kCasos) {
-        datos = c.cable;
+        cable.SetExtremos(c.a, c.b, 0);
         Vector3D p, p2;
-        PoligonoMapa* pol = reinterpret_cast<PoligonoMapa*>(&datos);
+        PoligonoMapa* pol = reinterpret_cast<PoligonoMapa*>(&cable);
         ASSERT_TRUE(linea.GetPuntoBajoPantalla(c.punto, Vista(0, 0x15555555), &p, &pol, &p2, nullptr));
         EXPECT_NEAR(p.x, c.esperado.x, 1e-3) << c.caso;
         EXPECT_NEAR(p.y, c.esperado.y, 1e-3) << c.caso;
@@ -142,13 +132,13 @@ TEST_F(LineaPrueba, PointUnderTheCursor)
 
 TEST_F(LineaPrueba, ABandSixteenWide)
 {
-    datos.b[2] = 0;
+    cable.SetExtremos({0, 0, 0}, {100, 0, 0}, 0);
     const GETransformacion desdeArriba = Vista(0, 0x40000000);  // screen (x, -y)
     EXPECT_TRUE(linea.ContienePuntoPantalla(desdeArriba, {50, -7}));
     EXPECT_FALSE(linea.ContienePuntoPantalla(desdeArriba, {50, -9}));
     linea.lineaPuesta = 0;
     EXPECT_FALSE(linea.ContienePuntoPantalla(desdeArriba, {50, 0}));
-    g_ExtremosCableDinamico = nullptr;  // no cables built: nothing to hit
+    cable.Libera();  // an unconfigured cable: nothing to hit
     linea.lineaPuesta = 1;
     EXPECT_FALSE(linea.ContienePuntoPantalla(desdeArriba, {50, 0}));
 }

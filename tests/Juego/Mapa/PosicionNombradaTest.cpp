@@ -35,8 +35,8 @@ protected:
     ~PosicionNombradaTest() override { PonLeeEstadoLogico(nullptr); }
     void Pon(Bicho& b, int32_t escena, Vector3D p)
     {
-        b.posicion = p;
-        b.poligono = suelo[escena];
+        b.PonPosicion(p);
+        b.SetPoligono(suelo[escena]);
     }
     int32_t Lee(PosicionNombrada& p, const std::string& texto)
     {
@@ -158,7 +158,7 @@ bool IsVentanaAbierta(Bicho*) { return g_ventanaAbierta; }
 TEST_F(PosicionNombradaTest, AReservedPositionKeepsItsWindowOpen)
 {
     Bicho ventana, guardia;
-    ventana.tipoCompor = 1;
+    ventana.PonTipoCompor(1);
     PosicionNombrada p;
     p.transfer = &ventana;
     p.Ocupa(&guardia);  // without the window's operations nothing is touched

@@ -27,12 +27,14 @@ int32_t SolidosEn(RejillaColision& r, int32_t columna, int32_t fila, Bicho* b)
     return n;
 }
 
+// A bicho at a point; the collision volume it is given is lent to it, and handed back.
 struct BichoEn : Bicho {
     BichoEn(float x, float y, int32_t bando = BANDO_NEUTRAL)
     {
-        posicion = {x, y, 0};
-        bandoActual = bando;
+        PonPosicion({x, y, 0});
+        SetBandoActual(bando);
     }
+    ~BichoEn() override { SueltaVolumenColision(); }
 };
 
 TEST(RejillaColision, CellsOfPoints)
@@ -127,7 +129,7 @@ TEST(RejillaColision, StaticSolids)
     BichoEn solido(160, 160);  // the centre of cell (2, 2)
     VolumenColision volumen;
     volumen.SetCilindro(10, 70);
-    solido.volumenColision = &volumen;
+    solido.SetVolumenColision(&volumen);
     r.AnadeSolido(&solido);
     EXPECT_EQ(r.GetNumSolidos(), 1);
     for (int32_t f = 0; f < 6; ++f)
@@ -140,9 +142,9 @@ TEST(RejillaColision, StaticSolids)
 
     // Moved before it is taken out: it leaves the cells it was entered into, and only those.
     BichoEn otro(600, 600);
-    otro.volumenColision = &volumen;
+    otro.SetVolumenColision(&volumen);
     r.AnadeSolido(&otro);
-    solido.posicion = {600, 600, 0};
+    solido.PonPosicion({600, 600, 0});
     r.QuitaSolido(&solido);
     for (int32_t f = 0; f < 16; ++f)
         for (int32_t c = 0; c < 16; ++c) EXPECT_EQ(SolidosEn(r, c, f, &solido), 0) << c << "," << f;
@@ -150,7 +152,7 @@ TEST(RejillaColision, StaticSolids)
     EXPECT_EQ(r.GetNumSolidos(), 1);
     // A solid partly off the grid enters the cells inside it; one without a volume none.
     BichoEn borde(5, 5), sinVolumen(100, 100);
-    borde.volumenColision = &volumen;
+    borde.SetVolumenColision(&volumen);
     r.AnadeSolido(&borde);
     r.AnadeSolido(&sinVolumen);
     EXPECT_EQ(SolidosEn(r, 0, 0, &borde), 1);
@@ -166,12 +168,13 @@ TEST(RejillaColision, LooseObjectsLeaveTheCellTheyWereEnteredInto)
     VolumenColision volumen;
     volumen.SetCilindro(10, 5);
     BichoEn barril(10, 10), otro(12, 12);
-    barril.volumenColision = otro.volumenColision = &volumen;
+    otro.SetVolumenColision(&volumen);
+    barril.SetVolumenColision(&volumen);
     r.AnadeSuelto(&barril);
     r.AnadeSuelto(&otro);
     r.AnadeSuelto(&barril);
     EXPECT_EQ(r.GetNumSueltos(), 3);
-    barril.posicion = {900, 900, 0};  // rolled away before it is taken out
+    barril.PonPosicion({900, 900, 0});  // rolled away before it is taken out
     r.QuitaSuelto(&barril);
     EXPECT_EQ(r.GetNumSueltos(), 1);
     const CeldaColision* celda = r.GetCeldaEn(0, 0);

@@ -11,9 +11,10 @@
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidoFisicoCallado.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "base/GeneradorAleatorio.h"
 #include "sound/GestorSndFis.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -47,13 +48,13 @@ protected:
     {
         PonPropio(mundo.Gestores().GetGestorSndFis(), new GestorSndFis);
         anterior = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         PonCaraSonidoFisico(&oido);
     }
     void TearDown() override
     {
         PonCaraSonidoFisico(nullptr);
-        g_Mundo = anterior;
+        InstalacionJuego::PublicaMundo(anterior);
     }
     Mundo mundo;
     Mundo* anterior = nullptr;

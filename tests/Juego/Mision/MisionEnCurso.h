@@ -8,6 +8,7 @@
 
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace prueba_mision {
 
@@ -17,11 +18,11 @@ public:
     {
         mision.SetAplicacion(this);
         anterior = g_Mision;
-        g_Mision = &mision;
+        InstalacionJuego::PublicaMision(&mision);
     }
     ~MisionEnCurso() override
     {
-        g_Mision = anterior;
+        InstalacionJuego::PublicaMision(anterior);
         mision.SetAplicacion(nullptr);
     }
     MisionEnCurso(const MisionEnCurso&) = delete;

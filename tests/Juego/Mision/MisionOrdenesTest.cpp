@@ -64,8 +64,12 @@ public:
 // The behaviour of a bicho replaced for as long as it lives.
 class CambioCompor {
 public:
-    CambioCompor(Bicho* b, Compor* c) : bicho(b), propio(b->compor) { b->compor = c; }
-    ~CambioCompor() { bicho->compor = propio; }
+    CambioCompor(Bicho* b, Compor* c) : bicho(b), propio(b->SueltaCompor()) { b->PonCompor(c); }
+    ~CambioCompor()
+    {
+        bicho->SueltaCompor();
+        bicho->PonCompor(propio);
+    }
 
 private:
     Bicho* bicho;
@@ -153,7 +157,7 @@ TEST_F(MisionOrdenes, LasOrdenesDeLasAccionesLleganAlSeleccionadoPorElDespachado
         EXPECT_EQ(GetServiciosConsultasBicho().GetBichoPanel(), nullptr);
         EXPECT_TRUE(g_VistaPrincipal->IsEnPanel(guardia));
         EXPECT_EQ(g_VistaPrincipal->GetActivoPanel(), nullptr);
-        g_VistaPrincipal->SetActivoPanel(guardia, guardia->escenario);
+        g_VistaPrincipal->SetActivoPanel(guardia, guardia->GetEscenario());
         EXPECT_EQ(g_VistaPrincipal->GetActivoPanel(), guardia);
         AccionCursor::EnviaOrden(vete, 0);
         EXPECT_EQ(registro.recibidas.size(), 2u);

@@ -15,7 +15,7 @@
 
 #include "Juego/Mision/AplicacionMision.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
 #include "data/ParGlobal.h"

@@ -9,7 +9,7 @@
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mision/MisionPrueba.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Registros/Registros.h"
 
 namespace {
@@ -21,7 +21,6 @@ protected:
     void SetUp() override
     {
         InicializaRegistrosClases();
-        ConectaGeometriaMapa();
         EntornoMision::SetUp();
     }
 };

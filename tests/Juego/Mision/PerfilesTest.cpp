@@ -10,8 +10,9 @@
 #include "Juego/Mision/Perfiles.h"
 #include "Juego/Mision/PerfilesSesion.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosMundo.h"
+#include "Juego/Mapa/ServiciosMundo.h"
 #include "data/FlujoFicheroMemoria.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -271,11 +272,11 @@ TEST_F(PerfilesFichero, AKindTheWorldMarksForTheFirstTimeIsWrittenToTheActivePro
     ServiciosSinPerfilesPropios servicios;
     Mundo mundo;
     Mundo* anterior = g_Mundo;
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     mundo.SetServicios(&servicios);
     fs::remove(RutaPerfiles());
     mundo.MarcaTipoBicho(12);
-    g_Mundo = anterior;
+    InstalacionJuego::PublicaMundo(anterior);
     ASSERT_TRUE(fs::exists(RutaPerfiles()));
     perfiles.Libera();
     ASSERT_EQ(perfiles.Lee(), Perfiles::LEIDO);

@@ -10,6 +10,7 @@
 #include "Juego/Mision/ProgresoCampana.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FlujoFicheroMemoria.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ TEST_F(Progreso, EachProfileKeepsItsOwnMarksAndOnlyTheActiveOneTakesTheWorlds)
 
     Mundo mundo;
     Mundo* anterior = g_Mundo;
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     mundo.PonTipoBichoMarcado(3);
     mundo.PonTipoBichoMarcado(129);
     Graba(progreso, true);
@@ -323,18 +324,18 @@ TEST_F(Progreso, EachProfileKeepsItsOwnMarksAndOnlyTheActiveOneTakesTheWorlds)
     EXPECT_FALSE(otro.IsMarcado(50));
 
     // And with no world at all the marks read stay.
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     Graba(otro, true);
     EXPECT_TRUE(otro.IsMarcado(129));
 
     // The mission's load marks a profile's kinds in the world.
     Mundo nuevo;
-    g_Mundo = &nuevo;
+    InstalacionJuego::PublicaMundo(&nuevo);
     otro.AplicaMarcas();
     EXPECT_TRUE(nuevo.IsTipoBichoMarcado(3));
     EXPECT_TRUE(nuevo.IsTipoBichoMarcado(129));
     EXPECT_FALSE(nuevo.IsTipoBichoMarcado(50));
-    g_Mundo = anterior;
+    InstalacionJuego::PublicaMundo(anterior);
 }
 
 }  // namespace

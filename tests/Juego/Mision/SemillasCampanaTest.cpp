@@ -14,6 +14,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "data/FlujoFicheroMemoria.h"
 #include "formatos/EscritorArbolDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -76,12 +77,12 @@ protected:
         perfiles.BuscaProgreso(tercero)->SetTextoRedA("SESION");
         Mundo mundo;
         Mundo* anterior = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         mundo.PonTipoBichoMarcado(5);
         mundo.PonTipoBichoMarcado(100);
         sesion.SetPerfil(tercero);
         perfiles.SetDificultadPerfil(tercero, 2);
-        g_Mundo = anterior;
+        InstalacionJuego::PublicaMundo(anterior);
         std::vector<uint8_t> bytes = LeeBytes(RutaPerfiles());
         EscribeBytes(carpetaSemillas / "varios_perfiles.bin", bytes);
 

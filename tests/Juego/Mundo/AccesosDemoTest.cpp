@@ -8,7 +8,7 @@
 #include "Juego/Mundo/AccesosMundo.h"
 #include "Juego/Mundo/AproximacionBicho.h"
 #include "Juego/Mundo/CargaMundoMision.h"
-#include "Juego/Mundo/ColocacionBicho.h"
+#include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Mundo/ResultadoRuta.h"
@@ -16,6 +16,7 @@
 #include "comun/GrabaEnMemoria.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "formatos/GeometriaDemo.h"
+#include "comun/JuegoInstalado.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ protected:
         for (const CambiosSectores::Cambio& c : cerrados)
             mundo->Gestores().GetCambiosSectores()->PonFlagsSector(c.poligono, POLIGONO_TRANSITABLE);
     }
+    // The game's parts, for the polygon walks over the world's scenes.
+    prueba::JuegoInstalado juego;
     GeometriaEscenario* exterior = nullptr;
 };
 
@@ -49,7 +52,8 @@ TEST_F(AccesosDemo, RegistroDePuertasEnElUmbral)
     PoligonoMapa* umbral = En(1835, 1765);  // the building's door threshold
     ASSERT_NE(umbral, nullptr);
     Bicho puerta, otra;
-    puerta.poligono = otra.poligono = umbral;
+    otra.SetPoligono(umbral);
+    puerta.SetPoligono(umbral);
     EXPECT_TRUE(mundo->RegistraPuerta(&puerta));
     EXPECT_EQ(umbral->puerta, &puerta);
     EXPECT_FALSE(mundo->RegistraPuerta(&otra));
@@ -159,11 +163,11 @@ TEST_F(AccesosDemo, EmbarqueDesdeLaOrillaNorte)
 {
     const float x = 330.0f, centro = demo::CentroRioDemo(x);
     Bicho bicho;
-    bicho.posicion = {x, centro - 100.0f, 0.0f};
-    bicho.poligono = En(bicho.posicion.x, bicho.posicion.y);
+    bicho.PonPosicion({x, centro - 100.0f, 0.0f});
+    bicho.SetPoligono(En(bicho.GetPosicion().x, bicho.GetPosicion().y));
     const Vector3D destino{x, centro, -45.0f};
     PoligonoMapa* agua = En(destino.x, destino.y);
-    ASSERT_TRUE(bicho.poligono && agua);
+    ASSERT_TRUE(bicho.GetPoligono() && agua);
     PoligonoMapa* salidaP = nullptr;
     Vector3D salida;
     uint32_t angulo = 0;
@@ -184,7 +188,7 @@ TEST_F(AccesosDemo, EmbarqueDesdeLaOrillaNorte)
     const double radianes = double(int32_t(angulo)) * 3.14159265358979323846 / 2147483648.0;
     EXPECT_GT(std::sin(radianes), 0.9);  // y grows southward
     // Water of another kind, or a bicho standing in water: none.
-    EXPECT_FALSE(BuscaPuntoEmbarque(&bicho, destino, bicho.poligono, &salidaP, &salida, &angulo));
+    EXPECT_FALSE(BuscaPuntoEmbarque(&bicho, destino, bicho.GetPoligono(), &salidaP, &salida, &angulo));
 }
 
 // The foot of an approach point on its edge, kept `margen` from the end nearest the point: a
@@ -239,8 +243,8 @@ TEST_F(AccesosDemo, BusquedaEnTreintaYSeisRumbosPorTipo)
     volumenA.SetCilindro(40, 5);
     volumenB.SetCilindro(40, 5);
     Bicho a, b;
-    a.volumenColision = &volumenA;
-    b.volumenColision = &volumenB;
+    a.SetVolumenColision(&volumenA);
+    b.SetVolumenColision(&volumenB);
     const float x = 330.0f, centro = demo::CentroRioDemo(x);
     const Vector3D hierba{x, centro - 150.0f, 0.0f}, rio{x, centro, -45.0f};
     struct Caso {
@@ -261,9 +265,9 @@ TEST_F(AccesosDemo, BusquedaEnTreintaYSeisRumbosPorTipo)
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        a.posicion = k.posicion;
-        a.poligono = En(k.posicion.x, k.posicion.y);
-        ASSERT_NE(a.poligono, nullptr);
+        a.PonPosicion(k.posicion);
+        a.SetPoligono(En(k.posicion.x, k.posicion.y));
+        ASSERT_NE(a.GetPoligono(), nullptr);
         Vector3D punto;
         PoligonoMapa* poligono = nullptr;
         ASSERT_EQ(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, k.tipo, nullptr, false, 0), k.hallado);
@@ -275,8 +279,8 @@ TEST_F(AccesosDemo, BusquedaEnTreintaYSeisRumbosPorTipo)
     }
 
     // One kind's search at a distance of its own, from a heading of its own; no kind 6.
-    a.posicion = hierba;
-    a.poligono = En(hierba.x, hierba.y);
+    a.PonPosicion(hierba);
+    a.SetPoligono(En(hierba.x, hierba.y));
     Vector3D alLado;
     PoligonoMapa* suelo = nullptr;
     ASSERT_TRUE(BuscaPuntoAproximacionTierra(&a, &b, nullptr, 20, 0x40000000u, &alLado, &suelo));
@@ -289,16 +293,16 @@ TEST_F(AccesosDemo, BusquedaEnTreintaYSeisRumbosPorTipo)
     // water and the ford together, with no land, wins: at 120 degrees, the 24th heading.
     AbreVado();
     const float xv = 560.0f, cv = demo::CentroRioDemo(xv);
-    a.poligono = En(xv, cv);
-    ASSERT_EQ(a.poligono->tipoTerreno, TERRENO_ORILLA);
-    a.posicion = {xv, cv, a.poligono->GetAlturaEn(xv, cv)};
+    a.SetPoligono(En(xv, cv));
+    ASSERT_EQ(a.GetPoligono()->tipoTerreno, TERRENO_ORILLA);
+    a.PonPosicion({xv, cv, a.GetPoligono()->GetAlturaEn(xv, cv)});
     Vector3D punto;
     PoligonoMapa* poligono = nullptr;
     ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_ORILLA, nullptr, false, 0));
     const double r = double(int32_t(GetRumboBusqueda(0, 23))) * 3.14159265358979323846 / 2147483648.0;
     EXPECT_NEAR(punto.x, xv + 10.5 * std::cos(r), 1e-3);
     EXPECT_NEAR(punto.y, cv + 10.5 * std::sin(r), 1e-3);
-    EXPECT_EQ(poligono, a.poligono);
+    EXPECT_EQ(poligono, a.GetPoligono());
     CArrayDin<PoligonoMapa*> cubiertos;
     ASSERT_TRUE(cubiertos.Inicializa(10, 10));
     RecogePoligonosBajoVolumen(volumenB, punto, poligono, 0, cubiertos, nullptr);
@@ -309,16 +313,18 @@ TEST_F(AccesosDemo, BusquedaEnTreintaYSeisRumbosPorTipo)
     Bicho estorbo;
     Cilindro volumenEstorbo;
     volumenEstorbo.SetCilindro(40, 1);
-    estorbo.volumenColision = &volumenEstorbo;
-    estorbo.posicion = punto;
-    estorbo.poligono = poligono;
+    estorbo.SetVolumenColision(&volumenEstorbo);
+    estorbo.PonPosicion(punto);
+    estorbo.SetPoligono(poligono);
     mundo->Listas().GetListaChoc().GetElementos().Anade(&estorbo);
     Vector3D otro;
     ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &otro, &poligono, PRUEBA_ORILLA, nullptr, false, 0));
     mundo->Listas().GetListaChoc().GetElementos().QuitaNodo(
         mundo->Listas().GetListaChoc().GetElementos().BuscaValor(&estorbo));
     EXPECT_GT(std::hypot(otro.x - punto.x, otro.y - punto.y), 6.0f);
-    a.volumenColision = b.volumenColision = estorbo.volumenColision = nullptr;
+    estorbo.SueltaVolumenColision();
+    a.SueltaVolumenColision();
+    b.SueltaVolumenColision();
 }
 
 TEST_F(AccesosDemo, EmbarqueSegunLaRutaHastaElRio)
@@ -327,11 +333,11 @@ TEST_F(AccesosDemo, EmbarqueSegunLaRutaHastaElRio)
     // the bank, 1 inside the middle of its edge on the water, facing the water.
     const float x = 330.0f, centro = demo::CentroRioDemo(x);
     Bicho bicho;
-    bicho.posicion = {x, centro - 150.0f, 0.0f};
-    bicho.poligono = En(bicho.posicion.x, bicho.posicion.y);
+    bicho.PonPosicion({x, centro - 150.0f, 0.0f});
+    bicho.SetPoligono(En(bicho.GetPosicion().x, bicho.GetPosicion().y));
     PoligonoMapa* ribera = En(x, centro - 74.0f);
     PoligonoMapa* agua = En(x, centro);
-    ASSERT_TRUE(bicho.poligono && ribera && agua);
+    ASSERT_TRUE(bicho.GetPoligono() && ribera && agua);
     class RutaPorLaRibera : public InterfazMovimiento {
     public:
         bool IsPasajero(Bicho*) override { return false; }
@@ -346,7 +352,7 @@ TEST_F(AccesosDemo, EmbarqueSegunLaRutaHastaElRio)
         }
         const PoligonoMapa* poligonos[3] = {};
     } ruta;
-    ruta.poligonos[0] = bicho.poligono;
+    ruta.poligonos[0] = bicho.GetPoligono();
     ruta.poligonos[1] = ribera;
     ruta.poligonos[2] = agua;
     g_InterfazMovimiento = &ruta;
@@ -369,7 +375,7 @@ TEST_F(AccesosDemo, EmbarqueSegunLaRutaHastaElRio)
     // From the grass, the nearest water to swim in lies just across the bank.
     PoligonoMapa* entradaP = nullptr;
     Vector3D entrada;
-    ASSERT_TRUE(BuscaEntradaAgua(bicho.posicion, bicho.poligono, &entradaP, &entrada, &angulo));
+    ASSERT_TRUE(BuscaEntradaAgua(bicho.GetPosicion(), bicho.GetPoligono(), &entradaP, &entrada, &angulo));
     EXPECT_TRUE(IsTerrenoAgua(entradaP->tipoTerreno));
     EXPECT_TRUE(entradaP->ContienePunto(entrada.x, entrada.y));
 }
@@ -381,7 +387,7 @@ TEST_F(AccesosDemo, RegistrosEnLaPartidaGuardada)
     Bicho puerta, acceso;
     puerta.SetNombre("PUERTA_EDIFICIO");
     acceso.SetNombre("ACCESO_MESETA");
-    puerta.poligono = umbral;
+    puerta.SetPoligono(umbral);
     ASSERT_TRUE(mundo->RegistraPuerta(&puerta));
     ASSERT_TRUE(mundo->AnadeAccesoEscala(En(2310, 200), &acceso));
     MundoGrabaCargaBichos hook({&puerta, &acceso}, exterior);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RuidosPrueba.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(AccionesDelMundo, ScenesAndFloorsComeFromTheWorld)
         }
     }
     EXPECT_EQ(acciones.GetIndiceEscenario(nullptr), -1);
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     EXPECT_EQ(acciones.GetIndiceEscenario(Suelo(0)), -1);
     EXPECT_EQ(acciones.GetPoligonoBajoPunto(0, {50, 50, 0}), nullptr);
     // Without codes nothing is played, emitted or preloaded.

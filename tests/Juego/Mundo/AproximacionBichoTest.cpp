@@ -12,6 +12,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/AproximacionBicho.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -64,22 +65,23 @@ TEST(AproximacionRumbos, FiltrosDeLosSeisTiposYTiposDeOrden)
 
 // A world whose collision list holds the bichos a test puts there, and cylinders for the bichos.
 struct MundoChoques {
-    MundoChoques() { g_Mundo = &mundo; }
+    MundoChoques() { InstalacionJuego::PublicaMundo(&mundo); }
     ~MundoChoques()
     {
         mundo.Listas().GetListaChoc().GetElementos().Vacia();
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
     }
     void Anade(Bicho& b) { mundo.Listas().GetListaChoc().GetElementos().Anade(&b); }
     Mundo mundo;
 };
 
-Cilindro& ConCilindro(Bicho& b, float radio, std::vector<std::unique_ptr<Cilindro>>& volumenes, float altura = 10)
+// A cylinder of that radius and height given to the bicho, which owns it.
+Cilindro& ConCilindro(Bicho& b, float radio, float altura = 10)
 {
-    volumenes.push_back(std::make_unique<Cilindro>());
-    volumenes.back()->SetCilindro(altura, radio);
-    b.volumenColision = volumenes.back().get();
-    return *volumenes.back();
+    auto* cilindro = new Cilindro;
+    cilindro->SetCilindro(altura, radio);
+    b.SetVolumenColision(cilindro);
+    return *cilindro;
 }
 
 TEST(AproximacionBusqueda, PrimerRumboQueCabePorTipo)
@@ -92,20 +94,19 @@ TEST(AproximacionBusqueda, PrimerRumboQueCabePorTipo)
     auto lista = prueba::CargaEscena(malla.Termina("APROX", {"Z"}));
     ASSERT_TRUE(lista);
     MundoChoques mundo;
-    std::vector<std::unique_ptr<Cilindro>> volumenes;
     Bicho a, b, estorbo;
-    a.posicion = {46, 50, 0};
-    a.poligono = &prueba::Poligono(*lista->GetGeometria(0), 0);
-    ConCilindro(a, 5, volumenes);
+    a.PonPosicion({46, 50, 0});
+    a.SetPoligono(&prueba::Poligono(*lista->GetGeometria(0), 0));
+    ConCilindro(a, 5);
     Vector3D punto;
     PoligonoMapa* poligono = nullptr;
     // B without a volume and no override: nothing fits.
     EXPECT_FALSE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_TIERRA, nullptr, true, 0));
-    ConCilindro(b, 2, volumenes);
+    ConCilindro(b, 2);
     // A bicho standing where the first candidate goes blocks the headings near it.
-    estorbo.posicion = {53.5f, 50, 0};
-    estorbo.poligono = &prueba::Poligono(*lista->GetGeometria(0), 1);
-    ConCilindro(estorbo, 0.5f, volumenes);
+    estorbo.PonPosicion({53.5f, 50, 0});
+    estorbo.SetPoligono(&prueba::Poligono(*lista->GetGeometria(0), 1));
+    ConCilindro(estorbo, 0.5f);
     struct Caso {
         int32_t tipo;
         bool conEstorbo;
@@ -128,7 +129,7 @@ TEST(AproximacionBusqueda, PrimerRumboQueCabePorTipo)
     }
     mundo.mundo.Listas().GetListaChoc().GetElementos().Vacia();
     // The single test: the same filters, the height check only when asked.
-    PoligonoMapa* tierra = a.poligono;
+    PoligonoMapa* tierra = a.GetPoligono();
     EXPECT_TRUE(IsTrayectoSueloLibre(&a, &b, {30, 50, 0}, tierra, 0, PRUEBA_TIERRA, nullptr, true));
     EXPECT_FALSE(IsTrayectoSueloLibre(&a, &b, {30, 50, 0}, tierra, 0, PRUEBA_AGUA, nullptr, true));
     EXPECT_FALSE(IsTrayectoSueloLibre(&a, &b, {49, 50, 0}, tierra, 0, PRUEBA_TIERRA, nullptr, true));  // wet edge
@@ -149,12 +150,11 @@ TEST(AproximacionBusqueda, BichosQueEstorbanPorClaseYMotor)
     ASSERT_TRUE(lista);
     GeometriaEscenario* escena = lista->GetGeometria(0);
     MundoChoques mundo;
-    std::vector<std::unique_ptr<Cilindro>> volumenes;
     Bicho b, c;
-    ConCilindro(b, 3, volumenes);
-    ConCilindro(c, 3, volumenes);
-    c.posicion = {50, 50, 0};
-    c.poligono = &prueba::Poligono(*escena, 0);
+    ConCilindro(b, 3);
+    ConCilindro(c, 3);
+    c.PonPosicion({50, 50, 0});
+    c.SetPoligono(&prueba::Poligono(*escena, 0));
     mundo.Anade(c);
     mundo.Anade(b);  // B itself never blocks
     const Vector3D cerca{54, 50, 0}, lejos{60, 50, 0};
@@ -174,21 +174,22 @@ TEST(AproximacionBusqueda, BichosQueEstorbanPorClaseYMotor)
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        b.tipoColision = k.claseB;
-        c.tipoColision = k.claseC;
-        c.posicion.z = k.zC;
+        b.SetTipoColision(k.claseB);
+        c.SetTipoColision(k.claseC);
+        c.PonPosicion({c.GetPosicion().x, c.GetPosicion().y, k.zC});
         EXPECT_EQ(IsPuntoLibreDeBichos(&b, k.punto, 0, escena, nullptr), k.libre);
     }
     // In another scene it is not asked.
-    b.tipoColision = c.tipoColision = 5;
-    c.posicion.z = 0;
+    c.SetTipoColision(5);
+    b.SetTipoColision(5);
+    c.PonPosicion({c.GetPosicion().x, c.GetPosicion().y, 0});
     EXPECT_FALSE(IsPuntoLibreDeBichos(&b, cerca, 0, escena, nullptr));
     EXPECT_TRUE(IsPuntoLibreDeBichos(&b, cerca, 0, nullptr, nullptr));
     // A bicho with a motor is asked through its motor, which a game without motors cannot do.
     char motor = 0;
-    c.motor = reinterpret_cast<Motor*>(&motor);
+    c.SetMotor(reinterpret_cast<Motor*>(&motor));
     EXPECT_FALSE(IsPuntoLibreDeBichos(&b, lejos, 0, escena, nullptr));
-    c.motor = nullptr;
+    c.SetMotor(nullptr);
 }
 
 TEST(AproximacionBusqueda, OrillaConAguaGanaAOrillaSola)
@@ -202,12 +203,11 @@ TEST(AproximacionBusqueda, OrillaConAguaGanaAOrillaSola)
     auto lista = prueba::CargaEscena(malla.Termina("COSTA", {"Z"}));
     ASSERT_TRUE(lista);
     GeometriaEscenario& g = *lista->GetGeometria(0);
-    std::vector<std::unique_ptr<Cilindro>> volumenes;
     Bicho a, b;
-    a.posicion = {40, 50, 0};
-    a.poligono = &prueba::Poligono(g, 0);
-    ConCilindro(a, 5, volumenes);
-    ConCilindro(b, 5, volumenes);
+    a.PonPosicion({40, 50, 0});
+    a.SetPoligono(&prueba::Poligono(g, 0));
+    ConCilindro(a, 5);
+    ConCilindro(b, 5);
     Vector3D punto;
     PoligonoMapa* poligono = nullptr;
     ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_ORILLA, nullptr, false, 0x80000000u));
@@ -220,7 +220,7 @@ TEST(AproximacionBusqueda, OrillaConAguaGanaAOrillaSola)
     EXPECT_NEAR(punto.x, 29.5f, 1e-3f);
     // A polygon nobody walks on under B rejects a candidate: all of them here.
     prueba::Poligono(g, 1).flags &= ~POLIGONO_TRANSITABLE;
-    a.posicion.x = 44;
+    a.PonPosicion({44, a.GetPosicion().y, a.GetPosicion().z});
     ASSERT_TRUE(BuscaPuntoAproximacionBicho(&a, &b, &punto, &poligono, PRUEBA_ORILLA, nullptr, false, 0x80000000u));
     EXPECT_LT(punto.x + 5.0f, 50.0f);
 }
@@ -237,13 +237,12 @@ TEST(AproximacionBusqueda, PuntoLibreYAccesoHaciaA)
     auto lista = prueba::CargaEscena(malla.Termina("CAMPO", {"Z"}));
     ASSERT_TRUE(lista);
     PoligonoMapa* campo = &prueba::Poligono(*lista->GetGeometria(0), 0);
-    std::vector<std::unique_ptr<Cilindro>> volumenes;
     Bicho a, b;
-    a.posicion = {50, 100, 0};
-    a.poligono = campo;
-    ConCilindro(a, 5, volumenes);
-    ConCilindro(b, 5, volumenes);
-    b.angulo = 0;
+    a.PonPosicion({50, 100, 0});
+    a.SetPoligono(campo);
+    ConCilindro(a, 5);
+    ConCilindro(b, 5);
+    b.SetAngulo(0);
     PuntoPoligono acceso, libre;
     uint32_t rumbo = 0;
     ASSERT_TRUE(BuscaPuntoLibreYAccesoBicho(&a, &b, {{100, 100, 0}, campo}, &acceso, &rumbo, &libre, 0.1f, 4));

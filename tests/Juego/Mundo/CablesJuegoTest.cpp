@@ -11,10 +11,11 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/LectorFachadas.h"
 #include "Juego/Mundo/SonidosJuego.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "RuidosPrueba.h"
 #include "base/CLista.h"
 #include "data/FicheroDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -128,13 +129,13 @@ TEST_F(CablesDelMundo, TheWorldsRunTimeCablesAreMadeSavedAndLoaded)
 TEST(ServiciosCableDinamicoMundo, WithoutAWorldNoBichoIsMet)
 {
     Mundo* antes = g_Mundo;
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     ServiciosCableDinamicoMundo s;
     std::vector<Bicho*> fuera;
     s.AvanzaMarcaVisita();
     s.RecogeBichosEnSegmento(0, {0, 0, 0}, {100, 0, 0}, fuera);
     EXPECT_TRUE(fuera.empty());
-    g_Mundo = antes;
+    InstalacionJuego::PublicaMundo(antes);
 }
 
 }  // namespace

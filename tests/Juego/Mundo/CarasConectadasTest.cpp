@@ -17,9 +17,9 @@
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/ParedGolpeable.h"
 #include "Juego/Mapa/ParedGolpeableDatos.h"
-#include "Juego/Mundo/CaraCambiosSectores.h"
+#include "Juego/Intendencia/CaraCambiosSectores.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Animadores/ServiciosAnimador.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
@@ -32,6 +32,7 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -98,9 +99,9 @@ TEST_F(CarasConectadas, LasPaletasTomanLosFiltrosDeColorDeLaMision)
     filtros->Aplica(1, r, g, b, 1.0f);
     EXPECT_LT(r, 200);
     Mundo* mundo = g_Mundo;
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     EXPECT_FALSE(filtros->HayMundo());
-    g_Mundo = mundo;
+    InstalacionJuego::PublicaMundo(mundo);
 }
 
 // The mission's walls that can be struck are read with the world, each with its wall object.

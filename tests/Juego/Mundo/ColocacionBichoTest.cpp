@@ -13,9 +13,10 @@
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/ColocacionBicho.h"
+#include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Mundo/ResultadoRuta.h"
 #include "base/GeometriaEscenarioInterfaz.h"
+#include "comun/JuegoInstalado.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ bool LeeMovilidadPrueba(const Bicho* b, MovilidadBicho& datos)
 class ColocacionBichoPrueba : public ::testing::Test {
 protected:
     void SetUp() override { PonLeeMovilidadBicho(LeeMovilidadPrueba); }
+    // The game's parts, for the polygon walks over the scene.
+    prueba::JuegoInstalado juego;
     void TearDown() override
     {
         PonLeeMovilidadBicho(nullptr);
@@ -212,8 +215,8 @@ TEST_F(ColocacionBichoPrueba, BarcaEnLaLineaHaciaSiMisma)
     PoligonoMapa* tierra = &prueba::Poligono(g, 0);
     PoligonoMapa* agua = &prueba::Poligono(g, 2);
     Bicho* barca = Con(5);
-    barca->posicion = {80, 20, -5};
-    barca->poligono = agua;
+    barca->PonPosicion({80, 20, -5});
+    barca->SetPoligono(agua);
     PoligonoMapa* salidaP = nullptr;
     Vector3D salida;
     ASSERT_TRUE(BuscaPosicionValidaBicho({20, 20, 0}, tierra, barca, &salidaP, &salida, 0, 0));
@@ -222,18 +225,18 @@ TEST_F(ColocacionBichoPrueba, BarcaEnLaLineaHaciaSiMisma)
     EXPECT_NEAR(salida.y, 20.0f, 1e-3f);
     EXPECT_FLOAT_EQ(salida.z, -5.0f);
     // Only the polygon where the line ends counts: a boat on the shore may stand there.
-    barca->posicion = {50, 20, 0};
-    barca->poligono = &prueba::Poligono(g, 1);
-    EXPECT_EQ(BuscaPuntoValidoEnLinea({20, 20, 0}, barca->posicion, tierra, barca, &salida, &salidaP),
+    barca->PonPosicion({50, 20, 0});
+    barca->SetPoligono(&prueba::Poligono(g, 1));
+    EXPECT_EQ(BuscaPuntoValidoEnLinea({20, 20, 0}, barca->GetPosicion(), tierra, barca, &salida, &salidaP),
               &prueba::Poligono(g, 1));
     EXPECT_NEAR(salida.x, 40.2f, 1e-3f);
     // A line that never leaves the polygon, or a boat in another scene: no point.
     EXPECT_EQ(BuscaPuntoValidoEnLinea({20, 20, 0}, {30, 20, 0}, tierra, barca, &salida, &salidaP), nullptr);
     EXPECT_EQ(salidaP, nullptr);
     PoligonoMapa otraEscena;
-    barca->poligono = &otraEscena;
+    barca->SetPoligono(&otraEscena);
     EXPECT_FALSE(BuscaPosicionValidaBicho({20, 20, 0}, tierra, barca, &salidaP, &salida, 0, 0));
-    barca->poligono = nullptr;
+    barca->SetPoligono(nullptr);
 }
 
 TEST_F(ColocacionBichoPrueba, PuntoDentroDeUnSolidoSaleDeSuVolumen)
@@ -246,13 +249,13 @@ TEST_F(ColocacionBichoPrueba, PuntoDentroDeUnSolidoSaleDeSuVolumen)
     patio->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
     // A crate 20 wide standing at (50, 50).
     Bicho caja;
-    caja.posicion = {50, 50, 0};
-    caja.poligono = patio;
-    caja.escenario = GetEscenarioDePoligono(patio);
+    caja.PonPosicion({50, 50, 0});
+    caja.SetPoligono(patio);
+    caja.SetEscenario(GetEscenarioDePoligono(patio));
     Poligono volumen;
     const Punto2D esquinas[] = {{-10, -10}, {-10, 10}, {10, 10}, {10, -10}};
     ASSERT_EQ(volumen.SetPoligono(30, 4, esquinas), 0);
-    caja.volumenColision = &volumen;
+    caja.SetVolumenColision(&volumen);
     ASSERT_TRUE(patio->ocupantes.Inicializa(1, 1));
     const int32_t i = patio->ocupantes.Anade(1);
     ASSERT_GE(i, 0);
@@ -266,11 +269,11 @@ TEST_F(ColocacionBichoPrueba, PuntoDentroDeUnSolidoSaleDeSuVolumen)
     EXPECT_EQ(salidaP, patio);
     EXPECT_GT(salida.x, 60.0f);  // out through the nearest side, east
     EXPECT_NEAR(salida.y, 50.0f, 1e-3f);
-    EXPECT_FALSE(IsPuntoEnVolumen(salida, volumen, caja.posicion, 0));
+    EXPECT_FALSE(IsPuntoEnVolumen(salida, volumen, caja.GetPosicion(), 0));
     // A point clear of the crate stays where it is.
     ASSERT_TRUE(BuscaPosicionValidaBicho({20, 50, 0}, patio, normal, &salidaP, &salida, 0, 0));
     EXPECT_EQ(salida, (Vector3D{20, 50, 0}));
-    caja.volumenColision = nullptr;
+    caja.SueltaVolumenColision();
 }
 
 // A planner that answers with the steps it is given.
@@ -312,8 +315,8 @@ TEST_F(ColocacionBichoPrueba, EmbarqueSegunLosPasosDeLaRuta)
     PoligonoMapa* muro = &prueba::Poligono(g, 1);
     PoligonoMapa* agua = &prueba::Poligono(g, 2);
     Bicho* bicho = Con(1);
-    bicho->posicion = {10, 20, 0};
-    bicho->poligono = tierra;
+    bicho->PonPosicion({10, 20, 0});
+    bicho->SetPoligono(tierra);
     const Vector3D destino{70, 20, -5};
     RutaConPasos ruta;
     g_InterfazMovimiento = &ruta;

@@ -28,8 +28,8 @@
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Mundo/GestorRuidos.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Sonido/Lluvia.h"
 #include "sound/GestorSndFis.h"
 #include "Juego/Sonido/FuentesSonidoEscenario.h"
@@ -98,17 +98,17 @@ TEST(EscenaDemoMundo, ElMundoDeLaDemoSeLeeConLasPartesDelJuego)
         for (const auto& f : figuras) {
             const Bicho* b = m.BuscaBicho(f.bicho);
             ASSERT_NE(b, nullptr) << f.bicho;
-            ASSERT_NE(b->animador, nullptr) << f.bicho;
-            EXPECT_TRUE(b->animador->IsConfigurado()) << f.bicho;
-            EXPECT_STREQ(b->animador->GetNombreRepresentacion(), f.representacion) << f.bicho;
-            EXPECT_NE(b->animador->GetObjetoPrincipal(), nullptr) << f.bicho;
-            EXPECT_EQ(b->animador->GetDueno(), b) << f.bicho;
+            ASSERT_NE(b->GetAnimador(), nullptr) << f.bicho;
+            EXPECT_TRUE(b->GetAnimador()->IsConfigurado()) << f.bicho;
+            EXPECT_STREQ(b->GetAnimador()->GetNombreRepresentacion(), f.representacion) << f.bicho;
+            EXPECT_NE(b->GetAnimador()->GetObjetoPrincipal(), nullptr) << f.bicho;
+            EXPECT_EQ(b->GetAnimador()->GetDueno(), b) << f.bicho;
         }
         for (const char* objeto : {"Caja", "Barril", "Pistola"}) {
             const Bicho* b = m.BuscaBicho(objeto);
             ASSERT_NE(b, nullptr) << objeto;
-            EXPECT_EQ(b->animador, nullptr) << objeto;
-            EXPECT_NE(b->objetoMundo, nullptr) << objeto;
+            EXPECT_EQ(b->GetAnimador(), nullptr) << objeto;
+            EXPECT_NE(b->GetObjetoMundo(), nullptr) << objeto;
         }
         EXPECT_EQ(m.BuscaBicho("Perro") != nullptr, dificultad == 2);
     }
@@ -118,7 +118,7 @@ TEST(EscenaDemoMundo, LasFigurasEncadenanYFundenSusAnimacionesYDisparanSusMarcas
 {
     EscenaDemo escena;
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
-    Animador* comando = escena.GetMundo().BuscaBicho("Comando")->animador;
+    Animador* comando = escena.GetMundo().BuscaBicho("Comando")->GetAnimador();
     auto* cadena = dynamic_cast<AnimadorEncadenado*>(comando);
     ASSERT_NE(cadena, nullptr);
     std::vector<int32_t> animaciones;
@@ -154,10 +154,10 @@ TEST(EscenaDemoMundo, LasFigurasEncadenanYFundenSusAnimacionesYDisparanSusMarcas
     ASSERT_TRUE(m.Gestores().GetGestorRuidos());
     const Bicho* b = m.BuscaBicho("Comando");
     const int32_t antes = m.Gestores().GetGestorRuidos()->pendientes.GetCuenta();
-    GetServiciosAnimador().EmiteRuido(CodigoCuatroLetras("ALAR"), b->posicion, b->poligono, const_cast<Bicho*>(b),
-                                      1.0f);
+    GetServiciosAnimador().EmiteRuido(CodigoCuatroLetras("ALAR"), b->GetPosicion(), b->GetPoligono(),
+                                      const_cast<Bicho*>(b), 1.0f);
     EXPECT_EQ(m.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), antes + 2);
-    GetServiciosEfectosMundo().EmiteRuido("EXPL", b->posicion, b->poligono, nullptr);
+    GetServiciosEfectosMundo().EmiteRuido("EXPL", b->GetPosicion(), b->GetPoligono(), nullptr);
     EXPECT_EQ(m.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), antes + 3);
 }
 
@@ -175,7 +175,7 @@ TEST(EscenaDemoMundo, ElFotogramaTrasUnNumeroFijoDeTicksEsElGuardado)
     }
     // The soldiers on screen were placed and drawn in this frame.
     const Bicho* comando = escena.GetMundo().BuscaBicho("Comando");
-    EXPECT_EQ(comando->animador->GetObjetoPrincipal()->posicionDibujo[0], comando->posicion.x);
+    EXPECT_EQ(comando->GetAnimador()->GetObjetoPrincipal()->posicionDibujo[0], comando->GetPosicion().x);
     EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "Juego/Mundo", "escena_demo_recorrido.bmp"));
 }
 
@@ -241,12 +241,12 @@ TEST(EscenaDemoMundo, LosObjetosColocadosSeDibujanDondeEstan)
     ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1), "");
     Bicho* caja = escena.GetMundo().BuscaBicho("Caja");
     ASSERT_NE(caja, nullptr);
-    ASSERT_NE(caja->objetoMundo, nullptr);
-    ASSERT_NE(caja->objetoMundo->GetGrafico(), nullptr);
-    FotogramasEn fotogramas(escena, caja->posicion);
+    ASSERT_NE(caja->GetObjetoMundo(), nullptr);
+    ASSERT_NE(caja->GetObjetoMundo()->GetGrafico(), nullptr);
+    FotogramasEn fotogramas(escena, caja->GetPosicion());
     ASSERT_TRUE(fotogramas.ok);
     const std::vector<uint16_t> con = fotogramas.Dos();
-    EXPECT_EQ(caja->objetoMundo->GetGrafico()->posicionDibujo[0], caja->posicion.x);
+    EXPECT_EQ(caja->GetObjetoMundo()->GetGrafico()->posicionDibujo[0], caja->GetPosicion().x);
     caja->SetVisible(0);
     EXPECT_GT(Distintos(con, fotogramas.Dos()), 200) << "the crate's sprite, twice its size at zoom 2";
 }
@@ -261,13 +261,14 @@ TEST(EscenaDemoMundo, ElDummyDeUnObjetoSeDibujaDondeSeColoca)
     Mundo& m = escena.GetMundo();
     Bicho* barril = m.BuscaBicho("Barril");
     ASSERT_NE(barril, nullptr);
-    Dummy* dummy = barril->dummy;
+    Dummy* dummy = barril->GetDummy();
     ASSERT_NE(dummy, nullptr);
-    FotogramasEn fotogramas(escena, barril->posicion);
+    FotogramasEn fotogramas(escena, barril->GetPosicion());
     ASSERT_TRUE(fotogramas.ok);
     const std::vector<uint16_t> sin = fotogramas.Dos();
     ASSERT_TRUE(m.MuestraGraficoBicho(dummy));
-    dummy->SetPosicion({barril->posicion.x + 30.0f, barril->posicion.y, barril->posicion.z, barril->poligono}, 0);
+    dummy->SetPosicion(
+        {barril->GetPosicion().x + 30.0f, barril->GetPosicion().y, barril->GetPosicion().z, barril->GetPoligono()}, 0);
     dummy->Activa();
     const std::vector<uint16_t> con = fotogramas.Dos();
     EXPECT_GT(Distintos(con, sin), 200) << "the soldier figure beside the barrel";
@@ -294,10 +295,11 @@ TEST(EscenaDemoMundo, UnRuidoDelExteriorResuenaEnElInterior)
     ASSERT_NE(fila, nullptr);
     Bicho* comando = m.BuscaBicho("Comando");
     ASSERT_NE(comando, nullptr);
-    ASSERT_NE(GetIndiceEscenarioPoligono(comando->poligono), interior);
+    ASSERT_NE(GetIndiceEscenarioPoligono(comando->GetPoligono()), interior);
     const int32_t antes = m.Gestores().GetGestorRuidos()->pendientes.GetCuenta();
     const int32_t copias = m.Gestores().GetGestorRuidos()->copiasResonancia;
-    ASSERT_TRUE(m.Gestores().GetGestorRuidos()->Emite(fila->codigo, comando->posicion, comando->poligono, comando));
+    ASSERT_TRUE(
+        m.Gestores().GetGestorRuidos()->Emite(fila->codigo, comando->GetPosicion(), comando->GetPoligono(), comando));
     ASSERT_EQ(m.Gestores().GetGestorRuidos()->pendientes.GetCuenta(), antes + 2);
     EXPECT_EQ(m.Gestores().GetGestorRuidos()->copiasResonancia, copias + 1) << "the copy is counted";
     int32_t enInterior = 0;
@@ -345,13 +347,13 @@ TEST(EscenaDemoMundo, ElFotogramaDeLaCajaConElDummyEsElGuardado)
     Bicho* barril = m.BuscaBicho("Barril");
     ASSERT_NE(caja, nullptr);
     ASSERT_NE(barril, nullptr);
-    ASSERT_NE(barril->dummy, nullptr);
-    FotogramasEn fotogramas(escena, caja->posicion);
+    ASSERT_NE(barril->GetDummy(), nullptr);
+    FotogramasEn fotogramas(escena, caja->GetPosicion());
     ASSERT_TRUE(fotogramas.ok);
-    ASSERT_TRUE(m.MuestraGraficoBicho(barril->dummy));
-    barril->dummy->SetPosicion({caja->posicion.x + 40.0f, caja->posicion.y + 10.0f, caja->posicion.z, caja->poligono},
-                               0);
-    barril->dummy->Activa();
+    ASSERT_TRUE(m.MuestraGraficoBicho(barril->GetDummy()));
+    barril->GetDummy()->SetPosicion(
+        {caja->GetPosicion().x + 40.0f, caja->GetPosicion().y + 10.0f, caja->GetPosicion().z, caja->GetPoligono()}, 0);
+    barril->GetDummy()->Activa();
     std::vector<uint16_t> pixeles;
     for (int32_t tick = 0; tick < 10; ++tick) pixeles = fotogramas.Dos();
     EXPECT_TRUE(referencia::Compara(pixeles.data(), kAncho, kAlto, "Juego/Mundo", "escena_demo_caja.bmp"));

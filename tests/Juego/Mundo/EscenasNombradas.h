@@ -16,6 +16,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace prueba_mundo {
 
@@ -64,9 +65,9 @@ public:
         }
         lista->numEscenarios = n;
         antes = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
     }
-    ~EscenasNombradas() { g_Mundo = antes; }
+    ~EscenasNombradas() { InstalacionJuego::PublicaMundo(antes); }
     EscenasNombradas(const EscenasNombradas&) = delete;
     EscenasNombradas& operator=(const EscenasNombradas&) = delete;
 

@@ -9,6 +9,7 @@
 #include "EngineGrafico/Efectos/GEPartesPlanas.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
 #include "Juego/Bichos/TablasAliados.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "RuidosPrueba.h"
 #include "comun/GrabaEnMemoria.h"

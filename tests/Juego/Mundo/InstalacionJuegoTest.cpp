@@ -4,16 +4,26 @@
 
 #include <memory>
 
+#include "EngineGrafico/Efectos/GEPartesPlanas.h"
+#include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Bichos/Dummy.h"
-#include "Juego/Mundo/InstalacionJuego.h"
-#include "Juego/Mundo/LectoresMundo.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Mundo/EntornoVisorMundo.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
+#include "Juego/Vistas/CursorMundo.h"
+#include "Juego/Vistas/V_Visor.h"
+#include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "base/GeometriaEscenarioInterfaz.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Comun/LectoresMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosEfectosMundo.h"
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Armas/ServiciosEfectosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Registros/Registros.h"
 #include "data/FicheroDatos.h"
@@ -169,6 +179,92 @@ TEST(InstalacionJuego, LaCadenaEmpiezaDondeLaFaseCae)
 }
 
 // A scenery dummy has a position only once placed; its angle adds its offset.
+// The running mission's objects go out through the installer: each is published, and taking back
+// one that is not the published object (an old mission's, freed after a new one started) leaves the
+// published one alone.
+TEST(InstalacionJuego, PublicaLosObjetosDeLaMisionYSoloRetiraElPublicado)
+{
+    int a = 0, b = 0;
+    const struct {
+        const char* caso;
+        void (*publica)(void*);
+        void (*retira)(const void*);
+        const void* (*actual)();
+    } casos[] = {
+        {"mission", [](void* p) { InstalacionJuego::PublicaMision(static_cast<Mision*>(p)); },
+         [](const void* p) { InstalacionJuego::RetiraMision(static_cast<const Mision*>(p)); },
+         []() -> const void* { return g_Mision; }},
+        {"world", [](void* p) { InstalacionJuego::PublicaMundo(static_cast<Mundo*>(p)); },
+         [](const void* p) { InstalacionJuego::RetiraMundo(static_cast<const Mundo*>(p)); },
+         []() -> const void* { return g_Mundo; }},
+        {"mission texts", [](void* p) { InstalacionJuego::PublicaTextosMision(static_cast<TablaTextos*>(p)); },
+         [](const void* p) { InstalacionJuego::RetiraTextosMision(static_cast<const TablaTextos*>(p)); },
+         []() -> const void* { return g_TablaTextosMision; }},
+        {"main view", [](void* p) { InstalacionJuego::PublicaVistaPrincipal(static_cast<CaraVistaPrincipal*>(p)); },
+         [](const void* p) { InstalacionJuego::RetiraVistaPrincipal(static_cast<const CaraVistaPrincipal*>(p)); },
+         []() -> const void* { return g_VistaPrincipal; }},
+        {"mission clock", [](void* p) { InstalacionJuego::PublicaRelojMision(static_cast<GERelojMision*>(p)); },
+         [](const void* p) { InstalacionJuego::RetiraRelojMision(static_cast<const GERelojMision*>(p)); },
+         []() -> const void* { return GetRelojMision(); }},
+        {"mission ripples", [](void* p) { InstalacionJuego::PublicaOndasMision(static_cast<GEOndas*>(p)); },
+         [](const void* p) { InstalacionJuego::RetiraOndasMision(static_cast<const GEOndas*>(p)); },
+         []() -> const void* { return GEParteEfecto::ondasMision; }},
+    };
+    for (const auto& c : casos) {
+        ASSERT_EQ(c.actual(), nullptr) << c.caso;
+        c.publica(&a);
+        EXPECT_EQ(c.actual(), &a) << c.caso;
+        c.publica(&b);
+        c.retira(&a);
+        EXPECT_EQ(c.actual(), &b) << c.caso << ": another's is kept";
+        c.retira(&b);
+        EXPECT_EQ(c.actual(), nullptr) << c.caso;
+    }
+    // The load screen's progress receiver, a function.
+    void (*const receptor)(int32_t) = [](int32_t) {};
+    void (*const otro)(int32_t) = [](int32_t) {};
+    InstalacionJuego::PublicaReceptorProgresoCarga(receptor);
+    InstalacionJuego::RetiraReceptorProgresoCarga(otro);
+    EXPECT_EQ(g_ReceptorProgresoCarga, receptor);
+    InstalacionJuego::RetiraReceptorProgresoCarga(receptor);
+    EXPECT_EQ(g_ReceptorProgresoCarga, nullptr);
+    // The application cursor's test of a hidden world marker, a function too.
+    bool (*const oculta)() = [] { return true; };
+    bool (*const otra)() = [] { return false; };
+    InstalacionJuego::PublicaCursorOculta(oculta);
+    InstalacionJuego::RetiraCursorOculta(otra);
+    EXPECT_EQ(CursorMundo::CursorOculta, oculta);
+    InstalacionJuego::RetiraCursorOculta(oculta);
+    EXPECT_EQ(CursorMundo::CursorOculta, nullptr);
+}
+
+// The viewers' environment has one owner: the installation's own over the running world, or the
+// program's once handed over; none outside the installation. The scene geometry's face and the
+// animation definitions' registry come and go with it.
+TEST(InstalacionJuego, UnSoloDuenoDelEntornoDeLosVisores)
+{
+    InstalacionJuego instalacion;
+    EntornoVisorMundo programa;
+    instalacion.SetEntornoVisor(&programa);
+    EXPECT_EQ(g_EntornoVisor, nullptr) << "nothing before the installation";
+    ASSERT_EQ(instalacion.Instala(), 0);
+    EXPECT_EQ(g_EntornoVisor, &programa);
+    EXPECT_EQ(g_InterfazGeometriaEscenario, &GetCaraGeometriaEscenario());
+    ASSERT_NE(g_RegistroDefAnimacion, nullptr);
+    EXPECT_TRUE(g_RegistroDefAnimacion->IsActivo());
+    instalacion.SetEntornoVisor(nullptr);
+    ASSERT_NE(g_EntornoVisor, nullptr);
+    EXPECT_NE(g_EntornoVisor, &programa) << "its own back";
+    EXPECT_NE(dynamic_cast<EntornoVisorMundo*>(g_EntornoVisor), nullptr);
+    instalacion.SetEntornoVisor(&programa);
+    EXPECT_EQ(g_EntornoVisor, &programa);
+    instalacion.Retira();
+    EXPECT_EQ(g_EntornoVisor, nullptr);
+    EXPECT_EQ(g_InterfazGeometriaEscenario, nullptr);
+    EXPECT_EQ(g_RegistroDefAnimacion, nullptr);
+    instalacion.SetEntornoVisor(nullptr);
+}
+
 TEST(DummyColocado, SuPosicionYSuAngulo)
 {
     Dummy dummy;

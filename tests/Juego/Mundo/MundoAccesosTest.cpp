@@ -141,13 +141,11 @@ public:
 };
 
 struct Objetivo {
-    Objetivo(int32_t tipo) : propio(std::make_unique<ComporEventos>()), compor(propio.get())
+    Objetivo(int32_t tipo) : compor(new ComporEventos)
     {
-        bicho.SetCompor(compor);
+        bicho.SetCompor(compor);  // the bicho's own from then on
         bicho.SetTipoCompor(tipo, &datos);
     }
-    // The behaviour outlives the bicho, which does not release the parts of one never read.
-    std::unique_ptr<ComporEventos> propio;
     ComporEventos* compor = nullptr;
     Bicho bicho;
     DatosTramosAcceso datos;
@@ -160,7 +158,7 @@ TEST(MundoAccesosEventos, EventosAEscalasYGanchos)
     Fila f;
     ASSERT_TRUE(f.gemelo);
     Bicho personaje, puerta;
-    personaje.posicion = {30, 10, 0};
+    personaje.PonPosicion({30, 10, 0});
     Objetivo escala(TIPO_ESCALA_PORTATIL), gancho(TIPO_GANCHO), otro(20);
     using V = std::vector<std::pair<int32_t, void*>>;
     // Doors: refused while the door's queries are absent.
@@ -216,7 +214,7 @@ TEST(MundoAccesosPuntos, PuntoDeEscalaYDeGancho)
     for (Objetivo* o : {&escala, &gancho, &fija}) {
         o->datos.tramos[0] = f.tramo;
         o->datos.tramos[1] = f.gemelo;
-        o->bicho.posicion = {45, 20, 0};
+        o->bicho.PonPosicion({45, 20, 0});
     }
     Vector3D salida;
     PoligonoMapa* poligono = nullptr;
@@ -245,7 +243,7 @@ TEST(MundoAccesosEventos, NombresDeLosUsuariosDeEscalasYAnuncios)
     Fila f;
     ASSERT_TRUE(f.gemelo);
     Bicho personaje, ventana;
-    personaje.posicion = {30, 10, 0};
+    personaje.PonPosicion({30, 10, 0});
     Objetivo escala(TIPO_ESCALA_PORTATIL), gancho(TIPO_GANCHO);
     using V = std::vector<std::pair<int32_t, void*>>;
     // Set against an edge or a wall section: the edge point, then the character.
@@ -274,7 +272,7 @@ TEST(MundoAccesosEventos, NombresDeLosUsuariosDeEscalasYAnuncios)
     for (Objetivo* o : {&escala, &gancho}) {
         o->datos.tramos[0] = f.tramo;
         o->datos.tramos[1] = f.gemelo;
-        o->bicho.posicion = {45, 20, 0};
+        o->bicho.PonPosicion({45, 20, 0});
     }
     f.gemelo->flags |= TRAMO_ESCALA;
     uint32_t angulo = 0;

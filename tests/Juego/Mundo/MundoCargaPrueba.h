@@ -13,13 +13,14 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/EscenariosPrueba.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Mundo/BancoPosiciones.h"
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mapa/BancoPosiciones.h"
+#include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/Dificultad.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
 #include "data/SistemaFicheros.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace prueba_mundo {
 
@@ -87,12 +88,12 @@ protected:
         PonFuncionDificultad([] { return g_dificultad; });
         mundo = std::make_unique<Mundo>();
         mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
-        g_Mundo = mundo.get();
+        InstalacionJuego::PublicaMundo(mundo.get());
     }
     void TearDown() override
     {
         mundo.reset();
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
         for (int32_t p = 0; p < NUM_PASOS_MUNDO; ++p) PonLectorSeccionMundo(PasoMundo(p), nullptr);
         PonFuncionDificultad(nullptr);
         PonCreaPosicion(nullptr);

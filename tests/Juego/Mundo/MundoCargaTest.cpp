@@ -13,6 +13,7 @@
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/ZonasPerdidas.h"
 #include "data/ParGlobal.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         g_dificultad = caso.dificultad;
         mundo = std::make_unique<Mundo>();
         mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
-        g_Mundo = mundo.get();
+        InstalacionJuego::PublicaMundo(mundo.get());
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         EXPECT_EQ(mundo->IsCargado(), 1);
         EXPECT_EQ(Nombres(*mundo), caso.bichos);
@@ -57,10 +58,10 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         for (const std::string& n : caso.bichos) {
             const Bicho* b = mundo->BuscaBicho(n.c_str());
             ASSERT_NE(b, nullptr) << n;
-            EXPECT_NE(b->poligono, nullptr) << n;
+            EXPECT_NE(b->GetPoligono(), nullptr) << n;
         }
-        EXPECT_EQ(mundo->BuscaBicho("Centinela")->escenario, 2);
-        EXPECT_FLOAT_EQ(mundo->BuscaBicho("Guardia1")->posicion.x, 900.0f);
+        EXPECT_EQ(mundo->BuscaBicho("Centinela")->GetEscenario(), 2);
+        EXPECT_FLOAT_EQ(mundo->BuscaBicho("Guardia1")->GetPosicion().x, 900.0f);
     }
 }
 
@@ -225,7 +226,7 @@ TEST_F(MundoDemo, SectionsComeFromTheMissionOrTheBaseFile)
     datosBase.reset();
     mundo = std::make_unique<Mundo>();
     mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
-    g_Mundo = mundo.get();
+    InstalacionJuego::PublicaMundo(mundo.get());
     ASSERT_EQ(CargaTexto(mision), 0);
     ASSERT_NE(fachadas.recibida, nullptr);
     EXPECT_EQ(fachadas.recibida->GetNumHijos(), 1);
@@ -242,7 +243,7 @@ TEST_F(MundoDemo, BaseBichosComeAfterTheMissionsAndDuplicatesAreDropped)
                          "[ .MUNDO [ .BICHOS ( " + b("UNO", 1300) + b("Tres", 1420) + ") ] ]"),
               0);
     EXPECT_EQ(Nombres(*mundo), (std::vector<std::string>{"Uno", "Dos", "Tres"}));
-    EXPECT_FLOAT_EQ(mundo->BuscaBicho("uno")->posicion.x, 1400.0f);
+    EXPECT_FLOAT_EQ(mundo->BuscaBicho("uno")->GetPosicion().x, 1400.0f);
 }
 
 TEST_F(MundoDemo, DifficultyFilterAndRoleListNames)
@@ -284,6 +285,30 @@ TEST_F(MundoDemo, NearAngleAndViewConeColours)
     EXPECT_EQ(mundo->GetPintarPiesEnOrilla(), 0);
     EXPECT_EQ(mundo->GetInfiltracion(), 1);
     EXPECT_EQ(mundo->GetEnCombate(), 1);
+}
+
+// Each load reads the near angle from the parameters it runs with, wherever the name sits in them.
+TEST_F(MundoDemo, TheNearAngleIsReadFromEachLoadsParameters)
+{
+    const struct {
+        const char* parametros;
+        int32_t angulo;
+    } casos[] = {
+        {"[ .DATOS_POR_NOMBRE ( ( ANGULO_BICHOS_INTERESANTES_CERCANOS INT 180 ) ) ]", 1 << 30},
+        {"[ .DATOS_POR_NOMBRE ( ( A INT 1 ) ( B INT 2 ) ( ANGULO_BICHOS_INTERESANTES_CERCANOS INT 90 ) ) ]", 1 << 29},
+        {"[ .DATOS_POR_NOMBRE ( ( A INT 45 ) ( B INT 30 ) ( C INT 60 ) ) ]", 0},
+    };
+    ParGlobal* anterior = g_ParGlobal;
+    for (const auto& c : casos) {
+        prueba_escenarios::Datos parametros(c.parametros);
+        ParGlobal par;
+        par.LeeDe(*parametros.Raiz());
+        g_ParGlobal = &par;
+        const int32_t r = CargaTexto(MisionExterior(""));
+        g_ParGlobal = anterior;
+        ASSERT_EQ(r, 0) << c.parametros;
+        EXPECT_EQ(mundo->GetAnguloBichosCercanos(), c.angulo) << c.parametros;
+    }
 }
 
 TEST_F(MundoDemo, MissionFilesAreCheckedAndNamed)

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/DatosValla.h"
+#include "Juego/Mapa/DatosValla.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Mapa/RejillaColision.h"
-#include "Juego/Mundo/ConjuntoBits.h"
+#include "Juego/Comun/ConjuntoBits.h"
 #include "Juego/Navegacion/DireccionesLaterales.h"
 #include "MundoCargaPrueba.h"
 #include "MundoPrueba.h"
@@ -414,7 +414,7 @@ TEST_F(ConsultasMundo, AHookTakesBothEdgesOrReportsFailure)
     TramoPoligono& t1 = poligono.tramos[2];
     Bicho gancho;
     int datos = 0;
-    gancho.datosTipo = &datos;
+    gancho.SetDatosTipo(&datos);
     Bicho* g = &gancho;
     // Without two edges nothing is marked.
     ent.sitios[g].tramos[0] = &t0;
@@ -433,7 +433,7 @@ TEST_F(ConsultasMundo, AHookTakesBothEdgesOrReportsFailure)
     EXPECT_EQ(t1.flags & TRAMO_GANCHO_USADO, 0u);
     t0.flags = 0;
     // A hook bicho without its behaviour's data takes nothing.
-    gancho.datosTipo = nullptr;
+    gancho.SetDatosTipo(nullptr);
     EXPECT_FALSE(mundo->OcupaGanchos(g));
     EXPECT_FALSE(mundo->CompruebaGanchoExtra(g));
     EXPECT_FALSE(mundo->CompruebaGanchoExtraB(nullptr));
@@ -475,7 +475,7 @@ TEST_F(ConsultasMundo, KnownKindsAreThoseOfLabelledThingsASquadMemberCarries)
     CargaExterior();
     VaciaPlantilla();
     Bicho miembro, chusma, otro;
-    chusma.tipoCompor = TIPO_COMPOR_ALIADO_GUIONIZADO;
+    chusma.PonTipoCompor(TIPO_COMPOR_ALIADO_GUIONIZADO);
     // A lookup that answers the member for "ESPIA".
     struct Buscador {
         static Bicho*& Miembro()
@@ -489,8 +489,7 @@ TEST_F(ConsultasMundo, KnownKindsAreThoseOfLabelledThingsASquadMemberCarries)
         }
     };
     Buscador::Miembro() = &miembro;
-    PonBuscadorBichosPlantilla(&Buscador::Busca);
-    RellenaPlantilla();
+    RellenaPlantilla(&Buscador::Busca);
     ASSERT_EQ(GetIdentidadBicho(&miembro), ALIADO_ESPIA);
     struct Caso {
         const char* nombre;
@@ -522,7 +521,6 @@ TEST_F(ConsultasMundo, KnownKindsAreThoseOfLabelledThingsASquadMemberCarries)
     for (const Caso& c : casos) EXPECT_EQ(mundo->IsTipoBichoMarcado(c.tipo), c.marcado) << c.nombre;
     EXPECT_FALSE(mundo->IsTipoBichoMarcado(40));
     VaciaPlantilla();
-    PonBuscadorBichosPlantilla(nullptr);
 }
 
 TEST_F(ConsultasMundo, EmptyingTheContactGridsEmptiesEveryScene)

@@ -268,7 +268,7 @@ TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)
     Bicho* autor = m.BuscaBicho("Barril");
     Escenario* e = m.Gestores().GetEscenarios()->GetEscenario(0);
     e->ventanas = {nullptr, autor, ventana};
-    autor->posicion = ventana->posicion;
+    autor->PonPosicion(ventana->GetPosicion());
     // An explosion of radius 100 and half-height 50 at a centre, on the window's floor.
     auto explota = [&](Explosion& explosion, float x, float y, float z, PoligonoMapa* poligono) {
         const float centro[3] = {x, y, z};
@@ -290,7 +290,7 @@ TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)
         SCOPED_TRACE(c.caso);
         compor->codigos.clear();
         Explosion explosion;
-        ASSERT_EQ(explota(explosion, c.x, c.y, c.z, ventana->poligono), 0);
+        ASSERT_EQ(explota(explosion, c.x, c.y, c.z, ventana->GetPoligono()), 0);
         m.AplicaExplosionVentanas(&explosion);
         EXPECT_EQ(explosion.IsGolpeado(ventana), c.golpea);
         EXPECT_FALSE(explosion.IsGolpeado(autor)) << "its author is never hit";
@@ -301,7 +301,7 @@ TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)
     // The window's behaviour receives the explosion event with its block.
     compor->codigos.clear();
     Explosion explosion;
-    ASSERT_EQ(explota(explosion, 1310, 590, 5, ventana->poligono), 0);
+    ASSERT_EQ(explota(explosion, 1310, 590, 5, ventana->GetPoligono()), 0);
     m.AplicaExplosionVentanas(&explosion);
     ASSERT_EQ(compor->codigos, std::vector<int32_t>{EVENTO_EXPLOSION});
     EXPECT_EQ(compor->bloque.autor, autor);
@@ -309,7 +309,7 @@ TEST_F(MundoConsultas, AnExplosionHitsEachWindowInItsReachOnce)
     EXPECT_EQ(compor->bloque.x, 1310.0f);
     EXPECT_EQ(compor->bloque.y, 590.0f);
     EXPECT_EQ(compor->bloque.z, 5.0f);
-    EXPECT_EQ(compor->bloque.poligono, ventana->poligono);
+    EXPECT_EQ(compor->bloque.poligono, ventana->GetPoligono());
     EXPECT_EQ(compor->bloque.reservado2, 0);
     EXPECT_TRUE(compor->impacto.IsValido());
     EXPECT_EQ(compor->impacto.codigo, GetPlantillaImpacto(IMPACTO_EXPLOSION_VENTANA).codigo);

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "comun/MundoGrabaCargaVacio.h"
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
 
 class MundoGrabaCargaBichos : public MundoGrabaCargaVacio {
 public:

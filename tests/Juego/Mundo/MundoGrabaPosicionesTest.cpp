@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/DatosValla.h"
+#include "Juego/Mapa/DatosValla.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
@@ -22,8 +22,8 @@
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/PosicionNombrada.h"
-#include "Juego/Mundo/BancoPosiciones.h"
-#include "Juego/Mundo/LectoresMundo.h"
+#include "Juego/Mapa/BancoPosiciones.h"
+#include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/ZonasPerdidas.h"
@@ -34,6 +34,8 @@
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "comun/JuegoInstalado.h"
 
 namespace {
 
@@ -78,10 +80,10 @@ void CompruebaBanco(BancoPosiciones& banco)
     EXPECT_STREQ(static_cast<PosicionNombrada*>(banco.BuscaPosicion("PUENTE"))->nombreTransfer, "Ventana");
 }
 
+// The positions are made as in the game: by the installed game's maker of named positions.
 class PosicionesGrabadas : public ::testing::Test {
 protected:
-    void SetUp() override { PonCreaPosicion(&CreaPosicionNombrada); }
-    void TearDown() override { PonCreaPosicion(nullptr); }
+    prueba::JuegoInstalado juego;
 };
 
 TEST_F(PosicionesGrabadas, ElBancoVuelveEnteroYUnoSinCargarEsUnByte)
@@ -251,28 +253,28 @@ protected:
         for (const char* clave : {"PUNTOS_HUIDA_DISIMULO", "ZONAS_PERDIDAS_ALEMANES", "RAILES_NUEVOS"})
             ASSERT_NE(seccion->GetHijo(clave), nullptr) << clave;
         original.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &original;
+        InstalacionJuego::PublicaMundo(&original);
         original.SetCargado(1);
     }
     void TearDown() override
     {
         for (Mundo* m : {&original, &cargado}) {
-            g_Mundo = m;
+            InstalacionJuego::PublicaMundo(m);
             m->Libera();
         }
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
         PonLectorSeccionMundo(PASO_RAILES, anterior);
         PosicionesGrabadas::TearDown();
     }
 
     std::vector<uint8_t> Graba(Mundo& m)
     {
-        g_Mundo = &m;
+        InstalacionJuego::PublicaMundo(&m);
         return GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(d, f); });
     }
     int32_t Carga(Mundo& m, const std::vector<uint8_t>& bytes)
     {
-        g_Mundo = &m;
+        InstalacionJuego::PublicaMundo(&m);
         m.SetEntidades(&EntidadesMundo::Instancia());
         FlujoLecturaMemoria l;
         l.SetDatos(bytes.data(), uint32_t(bytes.size()));
@@ -301,7 +303,7 @@ TEST_F(MundoConPosiciones, VuelvenEnteroYLoRehechoEstaTrasCargar)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        g_Mundo = &original;
+        InstalacionJuego::PublicaMundo(&original);
         original.Gestores().GetBancoPosiciones().reset();
         original.Gestores().GetPuntosHuida().reset();
         original.Gestores().GetGrafosManiobra().reset();
@@ -352,7 +354,7 @@ TEST_F(MundoConPosiciones, VuelvenEnteroYLoRehechoEstaTrasCargar)
         ASSERT_TRUE(cargado.Gestores().GetZonasPerdidas());
         EXPECT_EQ(cargado.Gestores().GetZonasPerdidas()->GetNumZonas(), 1);
         EXPECT_TRUE(cargado.Gestores().GetPasoAvistamientos());
-        g_Mundo = &cargado;
+        InstalacionJuego::PublicaMundo(&cargado);
         cargado.Libera();
     }
 }
@@ -388,7 +390,7 @@ TEST_F(MundoConPosiciones, OtroNumeroDeGrafosSeRechaza)
         EXPECT_EQ(Carga(cargado, bytes), 1);
         EXPECT_EQ(cargado.IsCargado(), 0);
         EXPECT_FALSE(cargado.Gestores().GetGrafosManiobra());
-        g_Mundo = &cargado;
+        InstalacionJuego::PublicaMundo(&cargado);
         cargado.Libera();
     }
     railes.numGrafos = 2;
@@ -435,7 +437,7 @@ TEST_F(MundoConPosiciones, CortadaOEstropeadaSeRechazaYElMundoQuedaVacio)
         EXPECT_FALSE(cargado.Gestores().GetPuntosHuida());
         EXPECT_FALSE(cargado.Gestores().GetGrafosManiobra());
         EXPECT_FALSE(cargado.Gestores().GetPuntosHuidaDisimulo());
-        g_Mundo = &cargado;
+        InstalacionJuego::PublicaMundo(&cargado);
         cargado.Libera();
     }
 }
@@ -455,14 +457,14 @@ TEST(MundoGrabaVallas, LosPasosDeVallaSeCalculanDeNuevoAlCargar)
     datos.posIni = {50, 0, 0};
     datos.posFin = {50, 100, 0};
     Bicho valla;
-    valla.tipoCompor = TIPO_VALLA;
-    valla.datosTipo = &datos;
-    valla.posicion = {49, 50, 0};
-    valla.poligono = en(49);
+    valla.PonTipoCompor(TIPO_VALLA);
+    valla.SetDatosTipo(&datos);
+    valla.PonPosicion({49, 50, 0});
+    valla.SetPoligono(en(49));
 
     Mundo mundo;
     mundo.SetEntidades(&EntidadesMundo::Instancia());
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     auto* lista = new ListaEscenarios;
     PonPropio(mundo.Gestores().GetEscenarios(), lista);
     auto e = std::make_unique<Escenario>();
@@ -487,7 +489,7 @@ TEST(MundoGrabaVallas, LosPasosDeVallaSeCalculanDeNuevoAlCargar)
     GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return !mundo.GrabaCargaGestores(d, f); });
     EXPECT_EQ(en(25)->auxiliares.GetCuenta(), 1);
     mundo.Libera();
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
 }
 
 }  // namespace

@@ -20,13 +20,13 @@
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/GeneradorTokens.h"
-#include "Juego/Mundo/BancoPosiciones.h"
+#include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/PuntosHuida.h"
 #include "Juego/Mundo/ZonasPerdidas.h"
 #include "Juego/Mundo/MarcaPosicion.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/ServiciosMundo.h"
+#include "Juego/Mapa/ServiciosMundo.h"
 #include "Juego/Registros/Registros.h"
 #include "base/ChecksumXOR.h"
 #include "comun/EscenaDemo.h"
@@ -78,11 +78,11 @@ protected:
     void TearDown() override
     {
         if (fresco) {
-            g_Mundo = fresco.get();
+            InstalacionJuego::PublicaMundo(fresco.get());
             fresco->Libera();
             fresco.reset();
         }
-        g_Mundo = &escena.GetMundo();
+        InstalacionJuego::PublicaMundo(&escena.GetMundo());
         if (mision) g_GestorFicherosDatos->LiberaFichero(mision);
     }
 
@@ -99,11 +99,11 @@ protected:
     int32_t CargaEnFresco(const std::vector<uint8_t>& bytes)
     {
         Mundo& m = Fresco();
-        g_Mundo = &m;
+        InstalacionJuego::PublicaMundo(&m);
         FlujoLecturaMemoria f;
         f.SetDatos(bytes.data(), uint32_t(bytes.size()));
         const int32_t r = !m.LlamaConNodo(seccion, 0, &f);
-        g_Mundo = &escena.GetMundo();
+        InstalacionJuego::PublicaMundo(&escena.GetMundo());
         return r;
     }
 
@@ -145,7 +145,7 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
 
     ASSERT_EQ(CargaEnFresco(primera), 0);
     Mundo& cargado = *fresco;
-    g_Mundo = &cargado;
+    InstalacionJuego::PublicaMundo(&cargado);
     EXPECT_EQ(cargado.IsCargado(), 1);
     ASSERT_NE(cargado.Gestores().GetEscenarios().get(), nullptr);
     EXPECT_EQ(cargado.Gestores().GetEscenarios()->GetNumEscenarios(), escenariosOriginal);
@@ -155,7 +155,7 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
         for (int32_t i = 0; i < kTicksTramo; ++i) cargado.Actualiza();
         EXPECT_EQ(suma(Graba(cargado)), sumas[size_t(tramo)]);
     }
-    g_Mundo = &original;
+    InstalacionJuego::PublicaMundo(&original);
 }
 
 // A bicho made while the mission runs under the name of one already in the world takes a name of
@@ -178,9 +178,9 @@ TEST_F(MundoGrabaDemo, UnBichoNuevoConUnNombreUsadoSeRenombraYLaPartidaCarga)
     escena.Tick();
     const std::vector<uint8_t> bytes = Graba(original);
     ASSERT_EQ(CargaEnFresco(bytes), 0);
-    g_Mundo = fresco.get();
+    InstalacionJuego::PublicaMundo(fresco.get());
     EXPECT_EQ(Graba(*fresco), bytes);
-    g_Mundo = &original;
+    InstalacionJuego::PublicaMundo(&original);
 }
 
 // After a saved game the facades only find their neighbours again: the connection geometry and
@@ -191,7 +191,7 @@ TEST_F(MundoGrabaDemo, LasFachadasCargadasSoloReenlazanSusVecinas)
     Mundo& original = escena.GetMundo();
     const std::vector<uint8_t> bytes = Graba(original);
     ASSERT_EQ(CargaEnFresco(bytes), 0);
-    g_Mundo = fresco.get();
+    InstalacionJuego::PublicaMundo(fresco.get());
     int32_t conexiones = 0;
     for (NodoAnillo* n = fresco->ObjetosEscena().GetDescripcionesFachada().GetPrimero();
          n != fresco->ObjetosEscena().GetDescripcionesFachada().GetCabeza(); n = n->siguiente) {
@@ -206,7 +206,7 @@ TEST_F(MundoGrabaDemo, LasFachadasCargadasSoloReenlazanSusVecinas)
     }
     EXPECT_EQ(conexiones, 8);
     EXPECT_EQ(Graba(*fresco), bytes);
-    g_Mundo = &original;
+    InstalacionJuego::PublicaMundo(&original);
 }
 
 // The demo's named positions and escape points come back from the save; the points for
@@ -359,10 +359,10 @@ TEST_F(MundoGrabaDemo, PartidasCortadasOEstropeadasSeRechazanYDejanElMundoVacio)
         EXPECT_EQ(fresco->Listas().GetBichos().GetElementos().GetCuenta(), 0);
         EXPECT_EQ(fresco->Listas().GetEntes().GetCuenta(), 0);
         EXPECT_EQ(fresco->CargaPartida().GetTablaNombresBichos(), nullptr);
-        g_Mundo = fresco.get();
+        InstalacionJuego::PublicaMundo(fresco.get());
         fresco->Libera();
         fresco.reset();
-        g_Mundo = &escena.GetMundo();
+        InstalacionJuego::PublicaMundo(&escena.GetMundo());
     }
 }
 
@@ -395,7 +395,7 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
 
     Mundo m;
     m.SetEntidades(&EntidadesMundo::Instancia());
-    g_Mundo = &m;
+    InstalacionJuego::PublicaMundo(&m);
     m.SetCargado(1);
     m.Alumbrado().SetModoLuz(3);
     const uint8_t tinte[3] = {10, 20, 30};
@@ -423,7 +423,7 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
     const std::vector<uint8_t> una = Graba(m);
     Mundo otro;
     otro.SetEntidades(&EntidadesMundo::Instancia());
-    g_Mundo = &otro;
+    InstalacionJuego::PublicaMundo(&otro);
     FlujoLecturaMemoria l;
     l.SetDatos(una.data(), uint32_t(una.size()));
     ASSERT_TRUE(otro.LlamaConNodo(seccion, 0, &l));
@@ -457,7 +457,7 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
         it[2] = '#';
         Mundo tercero;
         tercero.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &tercero;
+        InstalacionJuego::PublicaMundo(&tercero);
         FlujoLecturaMemoria r;
         r.SetDatos(mala.data(), uint32_t(mala.size()));
         EXPECT_FALSE(tercero.LlamaConNodo(seccion, 0, &r));
@@ -465,7 +465,7 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
         EXPECT_FALSE(tercero.Gestores().GetGeneradorTokens());
     }
     otro.Libera();
-    g_Mundo = &m;
+    InstalacionJuego::PublicaMundo(&m);
     m.Libera();
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
 }

@@ -10,7 +10,7 @@
 
 #include "Juego/Escenarios/EscenariosPrueba.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
-#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Mundo/Mundo.h"
 
 namespace {

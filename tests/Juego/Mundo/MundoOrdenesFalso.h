@@ -7,7 +7,8 @@
 #include <string>
 
 #include "base/GeometriaEscenarioInterfaz.h"
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 struct ObjetoFalso {
     std::string nombre;

@@ -17,7 +17,7 @@
 #include "Juego/Mapa/MallaEscenarios.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
-#include "Juego/Mundo/PasosTickMundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Percepcion/DibujoConoVista.h"
 #include "EngineGrafico/Efectos/GEEfecto.h"
 
@@ -51,7 +51,7 @@ public:
     {
         if (registro == nullptr || GetDueno() == nullptr) return;
         registro->push_back("bicho");
-        actualizados->push_back(GetDueno()->posicion.x);
+        actualizados->push_back(GetDueno()->GetPosicion().x);
     }
     static inline Registro* registro = nullptr;
     static inline std::vector<float>* actualizados = nullptr;
@@ -219,8 +219,6 @@ protected:
         mundo->SetServicios(&serviciosMundo);
         Mundo::SetReintentoFlas(false);
         Mundo::SetReintentoFlae(false);
-        // The scenes get their collision grids.
-        ConectaGeometriaMapa();
         ASSERT_EQ(CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS"), 0);
         registro.clear();
     }
@@ -228,10 +226,8 @@ protected:
     {
         for (int32_t p = 0; p < NUM_PASOS_TICK; ++p) PonActorTickMundo(PasoTick(p), nullptr);
         PonOperacionesImpacto(nullptr);
-        PonBuscadorBichosPlantilla(nullptr);
         VaciaPlantilla();
         EntornoMundo::TearDown();
-        GeometriaEscenario::PonFuncionesRejillaColision({});
         Mundo::SetReintentoFlas(false);
         Mundo::SetReintentoFlae(false);
     }

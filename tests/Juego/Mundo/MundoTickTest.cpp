@@ -118,7 +118,7 @@ TEST_F(MundoTick, DeletionsAndAdditionsWaitForTheEndOfTheTick)
     int32_t grabadores = 0;
     for (NodoAnillo* n = mundo->Listas().GetListaEjec().GetElementos().GetPrimero();
          n != mundo->Listas().GetListaEjec().GetElementos().GetCabeza(); n = n->siguiente)
-        if (dynamic_cast<prueba_tick::ComporTick*>(CLista<Bicho*>::Valor(n)->compor) != nullptr) ++grabadores;
+        if (dynamic_cast<prueba_tick::ComporTick*>(CLista<Bicho*>::Valor(n)->GetCompor()) != nullptr) ++grabadores;
     // Before the bichos move: one is deleted and a new one read into EJEC.
     actores[TICK_VISTA_COMPARTIDA].accion = [](Mundo& m) {
         m.BorraBicho(m.BuscaBicho("Guardia1"));
@@ -172,8 +172,8 @@ TEST_F(MundoTick, ABichoReadInsideACarrierIsCarriedByIt)
         ASSERT_EQ(portador != nullptr, c.lleva);
         ASSERT_EQ(portado != nullptr, c.lleva);
         if (!c.lleva) continue;
-        ASSERT_NE(portador->objetosPortados, nullptr);
-        EXPECT_NE(portador->objetosPortados->BuscaEntrada(portado), nullptr);
+        ASSERT_NE(portador->GetObjetosPortados(), nullptr);
+        EXPECT_NE(portador->GetObjetosPortados()->BuscaEntrada(portado), nullptr);
     }
 }
 
@@ -322,12 +322,11 @@ TEST_F(MundoTick, ABlinkingBichoLeavesItsListWhenItsHighlightEnds)
 
 TEST_F(MundoTick, TheTraceWritesOneLinePerFilledRosterSlotInOrder)
 {
-    PonBuscadorBichosPlantilla([](const char* n, int32_t) -> Bicho* {
+    RellenaPlantilla([](const char* n, int32_t) -> Bicho* {
         if (std::string(n) == "COMANDO") return g_Mundo->BuscaBicho("Caja");
         if (std::string(n) == "MIRELDA") return g_Mundo->BuscaBicho("Comando");
         return nullptr;
     });
-    RellenaPlantilla();
     mundo->Actualiza();
     EXPECT_TRUE(serviciosMundo.trazas.empty());  // neither recording nor playing
     serviciosMundo.grabando = true;

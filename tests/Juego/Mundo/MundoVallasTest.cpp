@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/DatosValla.h"
+#include "Juego/Mapa/DatosValla.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
@@ -33,10 +33,10 @@ protected:
         g = escena->GetGeometria(0);
         datos.posIni = {50, 0, 0};
         datos.posFin = {50, 100, 0};
-        valla.tipoCompor = TIPO_VALLA;
-        valla.datosTipo = &datos;
-        valla.posicion = {49, 50, 0};
-        valla.poligono = En(49);
+        valla.PonTipoCompor(TIPO_VALLA);
+        valla.SetDatosTipo(&datos);
+        valla.PonPosicion({49, 50, 0});
+        valla.SetPoligono(En(49));
         mundo.SetEntidades(&EntidadesMundo::Instancia());
     }
     PoligonoMapa* En(float x) { return g->GetPoligonoEnPunto(x, 50); }
@@ -124,7 +124,7 @@ TEST_F(PasosValla, OnlyTheSidesAFenceMayBeCrossedFromGetRecords)
     EXPECT_EQ(Registros(25), 5);
     EXPECT_EQ(En(25)->auxiliares.GetCapacidad(), 8);
     // A bicho that is no fence gets nothing and answers 1.
-    valla.tipoCompor = 3;
+    valla.PonTipoCompor(3);
     EXPECT_FALSE(mundo.PreparaPasoValla(&valla));
     EXPECT_FALSE(mundo.PreparaPasoValla(nullptr));
 }

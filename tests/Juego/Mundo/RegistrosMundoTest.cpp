@@ -47,14 +47,15 @@ TEST(RegistroPuertasPrueba, UnaPuertaPorPoligonoYReenlaceTrasCarga)
     RegistroPuertas r;
     r.Inicializa();
     Bicho puerta, otra, sinSuelo;
-    puerta.poligono = otra.poligono = e.a;
+    otra.SetPoligono(e.a);
+    puerta.SetPoligono(e.a);
     EXPECT_TRUE(r.Anade(&puerta));
     EXPECT_EQ(e.a->puerta, &puerta);
     EXPECT_FALSE(r.Anade(&otra));  // the polygon has its door
     EXPECT_FALSE(r.Anade(&sinSuelo));
     EXPECT_EQ(r.puertas.GetCuenta(), 1);
     // While the list is walked nothing is added.
-    otra.poligono = e.b;
+    otra.SetPoligono(e.b);
     {
         CIteradorLista<Bicho*> it;
         it.Inicia(&r.puertas, true);
@@ -154,7 +155,7 @@ TEST(RegistrosMundoGraba, IdaYVueltaDeLosTresRegistros)
     acceso1.SetNombre("ACCESO1");
     acceso2.SetNombre("ACCESO2");
     escala.SetNombre("ESCALA");
-    puerta.poligono = e.b;
+    puerta.SetPoligono(e.b);
     MundoGrabaCargaBichos hook({&puerta, &acceso1, &acceso2, &escala}, e.lista->GetGeometria(0));
 
     RegistroPuertas puertas;
@@ -248,7 +249,7 @@ TEST(RegistrosMundoGraba, BloquesDanadosSeRechazanSinNada)
     // A door block cut short: nothing listed, not loaded.
     Bicho puerta;
     puerta.SetNombre("PUERTA");
-    puerta.poligono = e.a;
+    puerta.SetPoligono(e.a);
     RegistroPuertas puertas;
     puertas.Inicializa();
     ASSERT_TRUE(puertas.Anade(&puerta));

@@ -2,13 +2,17 @@
 // installed for the game, on a load of the demo exterior.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
-#include "Juego/Mundo/CaraLuces.h"
+#include "Juego/Bichos/CaraLuces.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "MundoCargaPrueba.h"
+#include "comun/JuegoInstalado.h"
 #include "data/ParGlobal.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -19,7 +23,7 @@ protected:
     void SetUp() override
     {
         EntornoMundo::SetUp();
-        InstalaRuidosYLuces();
+        juego.emplace();
         parametros.LeeDe(*datos.Raiz());
         antes = g_ParGlobal;
         g_ParGlobal = &parametros;
@@ -29,13 +33,13 @@ protected:
         g_ParGlobal = antes;
         GestorRuidos::SetRadio(CodigoCuatro("ALAR"), 800.0f);
         GestorRuidos::SetRadio(CodigoCuatro("TANK"), 1600.0f);
-        PonActorTickMundo(TICK_RUIDOS, nullptr);
-        PonActorTickMundo(TICK_LUCES, nullptr);
+        juego.reset();
         EntornoMundo::TearDown();
     }
     prueba_escenarios::Datos datos{"[ .SONIDOS_LOGICOS [ .INFO_RADIO ( ( ALAR 1000 ) ( XYZW 5 ) ( TANK 1700 ) ) ] ]"};
     ParGlobal parametros;
     ParGlobal* antes = nullptr;
+    std::optional<prueba::JuegoInstalado> juego;
 };
 
 TEST_F(RuidosLucesCarga, TheLoadMakesTheNoiseManagerAndReadsTheAmbientLight)
@@ -93,7 +97,7 @@ TEST_F(RuidosLucesCarga, TheTickStepsEveryLight)
     EXPECT_EQ(cara.luces[0], 2);
     EXPECT_EQ(cara.luces[1], 2);
     mundo.reset();
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     PonCaraLuces(nullptr);
 }
 

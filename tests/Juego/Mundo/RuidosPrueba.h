@@ -21,6 +21,7 @@
 #include "data/Configuracion.h"
 #include "data/FicheroDatos.h"
 #include "MundoOrdenesFalso.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace prueba_ruidos {
 
@@ -164,7 +165,7 @@ struct MundoRuidos : ::testing::Test {
         lista->escenarios[0]->resonantes = {{1, ""}, {2, ""}};
         PonPropio(mundo.Gestores().GetGestorRuidos(), new GestorRuidos);
         mundo.Gestores().GetGestorRuidos()->Inicializa();
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         PonServiciosAudio(&aplicacion);
         PonPartesIntendencia(&intendencia);
         EXPECT_EQ(seccion.LeeTexto("[ .REACTS [ ] ]", nullptr), 0);
@@ -179,7 +180,7 @@ struct MundoRuidos : ::testing::Test {
     {
         mundo.Gestores().GetGestorRuidos().reset();
         EXPECT_EQ(g_PoolEventosRuido.GetEnUso(), enUsoAntes);
-        g_Mundo = mundoAntes;
+        InstalacionJuego::PublicaMundo(mundoAntes);
         g_Configuracion = opcionesAntes;
         PonServiciosAudio(nullptr);
         mundo.Gestores().GetIntendencia().reset();

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Juego/Escenarios/ListaEscenarios.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
@@ -70,7 +70,7 @@ protected:
     }
     void TearDown() override
     {
-        g_Mundo = &escena.GetMundo();
+        InstalacionJuego::PublicaMundo(&escena.GetMundo());
         if (mision) g_GestorFicherosDatos->LiberaFichero(mision);
     }
 
@@ -104,7 +104,7 @@ protected:
     {
         Mundo m;
         EXPECT_EQ(InstalacionJuego::Instancia().PreparaMundo(m), 0);
-        g_Mundo = &m;
+        InstalacionJuego::PublicaMundo(&m);
         FlujoLecturaMemoria f;
         f.SetDatos(bytes.data(), uint32_t(bytes.size()));
         const int32_t r = !m.LlamaConNodo(seccion, 0, &f);
@@ -119,7 +119,7 @@ protected:
             EXPECT_FALSE(m.Gestores().GetEscenarios());
         }
         m.Libera();
-        g_Mundo = &escena.GetMundo();
+        InstalacionJuego::PublicaMundo(&escena.GetMundo());
         return r;
     }
 

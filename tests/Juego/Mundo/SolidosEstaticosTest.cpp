@@ -16,7 +16,6 @@ struct BichoConPartes : Bicho {
 
 TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
 {
-    ConectaGeometriaMapa();
     {
         demo::MallaSector malla;
         prueba::Caja(malla, 0, 0, 200, 200, 0);
@@ -27,10 +26,10 @@ TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
         ASSERT_NE(rejilla, nullptr);
 
         BichoConPartes b;
-        b.volumenColision = new VolumenColision;
-        b.volumenColision->SetCilindro(80, 10);
-        b.posicion = {60, 60, 0};
-        b.escenario = 0;
+        b.SetVolumenColision(new VolumenColision);
+        b.GetVolumenColision()->SetCilindro(80, 10);
+        b.PonPosicion({60, 60, 0});
+        b.SetEscenario(0);
         mundo.AnadeSolidoEstatico(&b);
         mundo.AnadeSolidoEstatico(&b);  // once only
         EXPECT_EQ(mundo.Listas().GetSolidosEstaticos().GetCuenta(), 1);
@@ -39,7 +38,7 @@ TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
         EXPECT_EQ(rejilla->GetCeldaEn(0, 0)->solidos->GetCuenta(), 1);
 
         // Moved since it was entered: it still leaves the cells it was entered into.
-        b.posicion = {150, 150, 0};
+        b.PonPosicion({150, 150, 0});
         mundo.QuitaSolidoEstatico(&b);
         EXPECT_EQ(mundo.Listas().GetSolidosEstaticos().GetCuenta(), 0);
         EXPECT_EQ(rejilla->GetNumSolidos(), 0);
@@ -47,14 +46,13 @@ TEST(SolidosEstaticos, EnterAndLeaveTheListAndTheContactGrid)
         mundo.QuitaSolidoEstatico(&b);  // not in: nothing
 
         // A scenario index that names no scene: the list only.
-        b.escenario = 7;
+        b.SetEscenario(7);
         mundo.AnadeSolidoEstatico(&b);
         EXPECT_EQ(mundo.Listas().GetSolidosEstaticos().GetCuenta(), 1);
         EXPECT_EQ(rejilla->GetNumSolidos(), 0);
         mundo.QuitaSolidoEstatico(&b);
         EXPECT_EQ(mundo.Listas().GetSolidosEstaticos().GetCuenta(), 0);
     }
-    GeometriaEscenario::PonFuncionesRejillaColision({});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Juego/Mundo/SonidosMundo.h"
+#include "Juego/Bichos/SonidosMundo.h"
 
 class SonidoFisicoCallado : public CaraSonidoFisico {
 public:

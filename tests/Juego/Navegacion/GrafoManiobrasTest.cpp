@@ -294,16 +294,16 @@ TEST(GrafoManiobras, NearestEdgeByFilterAndHeading)
     // A bicho finds the nearest edge of its scenario's graph.
     g.SetEscenario(3);
     Bicho bicho;
-    bicho.escenario = 3;
-    bicho.posicion = {105, 50, 0};
-    bicho.angulo = 0x40000000u;
+    bicho.SetEscenario(3);
+    bicho.PonPosicion({105, 50, 0});
+    bicho.SetAngulo(0x40000000u);
     AristaManiobras* deBicho = nullptr;
     float tBicho = 0;
     bool sentidoBicho = false;
     ASSERT_EQ(BuscaAristaCercanaBicho(banco, bicho, deBicho, tBicho, sentidoBicho), 0);
     EXPECT_EQ(deBicho, g.BuscaArista(8));
     EXPECT_TRUE(sentidoBicho);
-    bicho.escenario = 4;
+    bicho.SetEscenario(4);
     EXPECT_EQ(BuscaAristaCercanaBicho(banco, bicho, deBicho, tBicho, sentidoBicho), 1);
     EXPECT_EQ(deBicho, nullptr);
 

@@ -439,7 +439,7 @@ TEST_F(DespachadorRecibe, LosBytesDeLaCasillaNoSeEscribenEnLaMochila)
     EXPECT_EQ(GetCelda()->girado, 0);
     EXPECT_EQ(GetCelda()->levantado, 0);
     // An item that is carried by nobody: the bytes are still read, and the cell stays null.
-    GetBicho("Cuchillo")->portador = nullptr;
+    GetBicho("Cuchillo")->PonPortador(nullptr);
     ASSERT_TRUE(Decodifica(b, bicho, orden));
     EXPECT_EQ(orden->Get<ParametrosCasillaMochila>()->celda, nullptr);
     EXPECT_EQ(orden->Get<ParametrosCasillaMochila>()->valor2, 2);

@@ -21,6 +21,8 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Ordenes/Orden.h"
 #include "formatos/EscritorSectores.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "comun/JuegoInstalado.h"
 
 namespace prueba_ordenes {
 
@@ -74,8 +76,7 @@ protected:
         mundo = std::make_unique<Mundo>();
         mundo->SetEntidades(&EntidadesMundo::Instancia());
         mundo->SetServicios(&servicios);
-        g_Mundo = mundo.get();
-        PonCaraObjetosMundo(&objetos);
+        InstalacionJuego::PublicaMundo(mundo.get());
 
         CargadorSectores cargador;
         const std::vector<uint8_t> a = Escena("NORTE", 0), b = Escena("SUR", 100);
@@ -89,7 +90,7 @@ protected:
             auto* b = new Bicho;
             b->SetNombre(n);
             compores.push_back(std::make_unique<ComporOrdenes>(b, recibidas));
-            b->compor = compores.back().get();
+            b->PonCompor(compores.back().get());
             ASSERT_TRUE(mundo->AnadeBicho(b));
         }
         mundo->AplicaOperacionesListas();
@@ -110,21 +111,19 @@ protected:
 
         // "Cuchillo" in the backpack of "Mochilero".
         Bicho* portador = GetBicho("Mochilero");
-        portador->mochila = new Mochila;
-        ASSERT_EQ(portador->mochila->Inicializa(portador, 6, 4, 0), 0);
-        GetBicho("Cuchillo")->portador = portador;
-        ASSERT_EQ(portador->mochila->PonEnCelda(GetBicho("Cuchillo"), 2, 1, 0), 0);
+        portador->SetMochila(new Mochila);
+        ASSERT_EQ(portador->GetMochila()->Inicializa(portador, 6, 4, 0), 0);
+        GetBicho("Cuchillo")->PonPortador(portador);
+        ASSERT_EQ(portador->GetMochila()->PonEnCelda(GetBicho("Cuchillo"), 2, 1, 0), 0);
     }
     void TearDown() override
     {
         if (Bicho* portador = GetBicho("Mochilero")) {
-            delete portador->mochila;
-            portador->mochila = nullptr;
+            portador->SetMochila(nullptr);
         }
-        for (Bicho* b : Bichos()) b->compor = nullptr;
+        for (Bicho* b : Bichos()) b->SueltaCompor();
         mundo.reset();
-        g_Mundo = nullptr;
-        PonCaraObjetosMundo(nullptr);
+        InstalacionJuego::PublicaMundo(nullptr);
     }
 
     std::vector<Bicho*> Bichos()
@@ -149,12 +148,13 @@ protected:
     Dummy* GetDummy() { return mundo->BuscaDummyPorNombre("Boina"); }
     Cable* GetCable() { return mundo->BuscaCable("CableNorte"); }
     DescripcionFachada* GetFachada(int32_t id) { return mundo->BuscaDescripcionFachada(id); }
-    CeldaMochila* GetCelda() { return GetBicho("Mochilero")->mochila->BuscaCelda(GetBicho("Cuchillo")); }
+    CeldaMochila* GetCelda() { return GetBicho("Mochilero")->GetMochila()->BuscaCelda(GetBicho("Cuchillo")); }
 
+    // The game's parts as the program installs them (the world's objects among them).
+    prueba::JuegoInstalado juego;
     std::unique_ptr<Dummy> dummy;
     std::unique_ptr<Mundo> mundo;
     ServiciosTraza servicios;
-    CaraObjetosJuego objetos;
     std::vector<ComporOrdenes::Recibida> recibidas;
     std::vector<std::unique_ptr<ComporOrdenes>> compores;
 };

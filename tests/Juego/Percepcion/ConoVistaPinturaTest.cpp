@@ -28,7 +28,7 @@ TEST(ConoVistaPintura, TwoPiecesAreDrawnOnTheFloorInTheirBandColours)
     ASSERT_NE(servicios.ultima, nullptr);
     const Bicho* comando = m.BuscaBicho("Comando");
     ASSERT_NE(comando, nullptr);
-    ASSERT_NE(comando->poligono, nullptr);
+    ASSERT_NE(comando->GetPoligono(), nullptr);
 
     prueba::LienzoPrueba sinCono(kAncho, kAlto);
     escena.Pinta(sinCono.lienzo);
@@ -37,15 +37,15 @@ TEST(ConoVistaPintura, TwoPiecesAreDrawnOnTheFloorInTheirBandColours)
     char vision = 0;
     Bicho vigia;
     vigia.SetNombre("Vigia");
-    vigia.bandoDefinido = BANDO_ALEMAN;
-    vigia.escenario = 0;
-    vigia.vista = reinterpret_cast<Vista*>(&vision);
-    servicios.nombres[vigia.vista] = "Vigia";
+    vigia.SetBandoDefinido(BANDO_ALEMAN);
+    vigia.SetEscenario(0);
+    vigia.SetVista(reinterpret_cast<Vista*>(&vision));
+    servicios.nombres[vigia.GetVista()] = "Vigia";
     AreaPrueba& area = *servicios.ultima;
-    area.configuradas.insert(vigia.vista);
+    area.configuradas.insert(vigia.GetVista());
     area.escenaOjo = m.GetGeometriaEscenario(0);
-    const PoligonoMapa* suelo = comando->poligono;
-    const float x = comando->posicion.x - 20.0f, y = comando->posicion.y + 100.0f;
+    const PoligonoMapa* suelo = comando->GetPoligono();
+    const float x = comando->GetPosicion().x - 20.0f, y = comando->GetPosicion().y + 100.0f;
     auto punto = [&](float dx, float dy) {
         return std::array<float, 3>{x + dx, y + dy, suelo->GetAlturaEn(x + dx, y + dy)};
     };

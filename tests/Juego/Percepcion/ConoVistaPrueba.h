@@ -182,13 +182,14 @@ protected:
     {
         auto b = std::make_unique<Bicho>();
         b->SetNombre(nombre);
-        b->bandoDefinido = b->bandoActual = bando;
-        b->escenario = escena;
+        b->SetBandoActual(bando);
+        b->SetBandoDefinido(bando);
+        b->SetEscenario(escena);
         tokensVista.push_back(std::make_unique<char>());
-        b->vista = reinterpret_cast<Vista*>(tokensVista.back().get());
-        servicios.nombres[b->vista] = nombre;
-        servicios.configuradas.insert(b->vista);
-        if (servicios.ultima) servicios.ultima->configuradas.insert(b->vista);
+        b->SetVista(reinterpret_cast<Vista*>(tokensVista.back().get()));
+        servicios.nombres[b->GetVista()] = nombre;
+        servicios.configuradas.insert(b->GetVista());
+        if (servicios.ultima) servicios.ultima->configuradas.insert(b->GetVista());
         if (vistaActiva) colocacion.activas.insert(b.get());
         bichos.push_back(std::move(b));
         return bichos.back().get();

@@ -75,7 +75,7 @@ TEST_F(DibujoCono, TheWatchFollowsTheChosenCharacterAndEndsWhenItCanNoLongerBeSh
         {"an area that cannot start ends the watch in the same tick",
          [&] {
              Bicho* c = NuevoBicho("C1", BANDO_ALEMAN, 0);
-             Area().configuradas.erase(c->vista);
+             Area().configuradas.erase(c->GetVista());
              Tick(c);
          },
          {"inicia:C1", "recalcula:C1", "detiene"},
@@ -179,7 +179,7 @@ TEST_F(DibujoCono, TheWatchedSceneIsTheWindowExitsWhileAtAWindow)
     Tick(a);
     EXPECT_EQ(Dibujo().GetEscenarioObservado(), 0);
     Bicho ventana;
-    a->objetosPaso[PASO_VENTANA] = &ventana;
+    a->SetObjetoPaso(PASO_VENTANA, &ventana);
     // A window that publishes no record: the character's own scene.
     EXPECT_EQ(Dibujo().GetEscenarioObservado(), 0);
     DatosVentanaPaso datos;
@@ -189,7 +189,7 @@ TEST_F(DibujoCono, TheWatchedSceneIsTheWindowExitsWhileAtAWindow)
     PoligonoMapa fuera;
     colocacion.ventanas[&ventana].salida.poligono = &fuera;
     EXPECT_EQ(Dibujo().GetEscenarioObservado(), -1);
-    a->objetosPaso[PASO_VENTANA] = nullptr;
+    a->SetObjetoPaso(PASO_VENTANA, nullptr);
 }
 
 TEST_F(DibujoCono, BandColoursFollowSideAlertAndTheScenariosOwnColours)
@@ -227,8 +227,8 @@ TEST_F(DibujoCono, BandColoursFollowSideAlertAndTheScenariosOwnColours)
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "side " << c.bando << " alert " << c.alerta << " scene " << c.escena);
         Bicho b;
-        b.bandoDefinido = c.bando;
-        b.bandoActual = BANDO_ALIADO;  // the side it was defined with counts
+        b.SetBandoDefinido(c.bando);
+        b.SetBandoActual(BANDO_ALIADO);  // the side it was defined with counts
         if (c.alerta) b.PonEstado(PALABRA_ZONA, FLAG_BICHO_ALERTA);
         uint32_t colores[3] = {};
         DibujoConoVista::GetColores(m, b, c.escena, colores);

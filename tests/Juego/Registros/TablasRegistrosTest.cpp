@@ -10,6 +10,7 @@
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Registros/GrabaCargaParte.h"
+#include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 #include "Juego/Script/Condiciones.h"
 #include "Juego/Script/Operaciones.h"
@@ -53,6 +54,7 @@ const Tabla kTablas[] = {
     TABLA(RegistroAS, 9),
     TABLA(RegistroAU, 96),
     TABLA(RegistroAccion, 3),
+    TABLA(RegistroMotor, 14),
 };
 #undef TABLA
 
@@ -98,6 +100,8 @@ TEST(TablasRegistros, PositionsOtherCodeReliesOn)
         {&RegistroControladoresModelo::GetNombrePorIndice, 21, "AVION_CAZA"},
         {&RegistroAS::GetNombrePorIndice, 8, "ASActuarSobre"},
         {&RegistroVista::GetNombrePorIndice, 0, "VistaTriangular"},
+        {&RegistroMotor::GetNombrePorIndice, 0, "MotorPeaton"},
+        {&RegistroMotor::GetNombrePorIndice, 13, "MotorGlobo"},
     };
     for (const auto& c : kCasos) EXPECT_STREQ(c.porIndice(c.indice), c.nombre) << c.indice;
 }
@@ -213,7 +217,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
         "RegistroVista",      "RegistroOlfato", "RegistroOido", "RegistroCompor",
-        "RegistroTiposPared", "RegistroAS",     "RegistroAU",
+        "RegistroTiposPared", "RegistroAS",     "RegistroAU",   "RegistroMotor",
     };
     size_t pendientes = 0;
     for (const Tabla& t : kTablas) {
@@ -228,8 +232,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         }
     }
     // 127 behaviours (the track, the suit and eighteen scenery and item behaviours are built), 96 user actions, 3 senses, 2 wall kinds, 9 scripted
-    // actions and the patrol entity.
-    EXPECT_EQ(pendientes, 127u + 96u + 3u + 2u + 9u + 1u);
+    // actions, the patrol entity and the 14 motors.
+    EXPECT_EQ(pendientes, 127u + 96u + 3u + 2u + 9u + 1u + 14u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporVentana"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);

@@ -19,6 +19,7 @@
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -350,7 +351,7 @@ public:
     {
         PonServiciosScript(this);
         mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         guardia = Nuevo("Guardia");
         caja = Nuevo("Caja");
         mundo.AplicaOperacionesListas();
@@ -359,7 +360,7 @@ public:
     {
         PonServiciosScript(nullptr);
         mundo.Libera();
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
     }
     Bicho* Nuevo(const char* nombre)
     {

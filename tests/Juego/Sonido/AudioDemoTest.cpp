@@ -3,6 +3,8 @@
 // demo writer made, and every code of the physical sound table found in the demo's sound list.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Sonido/FuentesSonidoEscenario.h"
@@ -10,6 +12,7 @@
 #include "Juego/Sonido/PasosSonidoMundo.h"
 #include "Juego/Sonido/RespuestasVoz.h"
 #include "Juego/Sonido/ServiciosAudio.h"
+#include "comun/JuegoInstalado.h"
 #include "data/FicheroDatos.h"
 #include "sound/GestorDatosSonido.h"
 #include "sound/GestorSndFis.h"
@@ -30,14 +33,15 @@ protected:
     void SetUp() override
     {
         EntornoMundo::SetUp();
-        InstalaPasosSonidoMundo();
+        juego.emplace();
     }
     void TearDown() override
     {
-        QuitaPasosSonidoMundo();
+        juego.reset();
         PonServiciosAudio(nullptr);
         EntornoMundo::TearDown();
     }
+    std::optional<prueba::JuegoInstalado> juego;
 };
 
 }  // namespace

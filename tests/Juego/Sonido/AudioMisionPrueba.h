@@ -14,6 +14,7 @@
 #include "comun/PilaSonido.h"
 #include "data/Configuracion.h"
 #include "sound/GestorSndFis.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace prueba_audio {
 
@@ -73,7 +74,7 @@ protected:
         opcionesAnteriores = g_Configuracion;
         g_Configuracion = &opciones;
         mundoAnterior = g_Mundo;
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         PonPropio(mundo.Gestores().GetGestorSndFis(), new GestorSndFis);
         mundo.Gestores().GetGestorSndFis()->Inicializa("DATA\\SONIDOS\\");
         EntornoSndFis e;
@@ -85,7 +86,7 @@ protected:
     {
         PonServiciosAudio(nullptr);
         mundo.Gestores().GetGestorSndFis().reset();
-        g_Mundo = mundoAnterior;
+        InstalacionJuego::PublicaMundo(mundoAnterior);
         g_Configuracion = opcionesAnteriores;
         prueba::PilaSonido::TearDown();
     }
@@ -102,9 +103,9 @@ protected:
     // The name of the file a stream handle plays; "" when it plays nothing.
     std::string Fichero(uint32_t manejador) const
     {
-        for (uint32_t c = 0; manejador != 0 && c < streams_.GetNumCanales(); ++c)
-            if (streams_.GetCanal(c).enUso && streams_.GetCanal(c).manejador == manejador)
-                return streams_.GetCanal(c).nombre;
+        for (uint32_t c = 0; manejador != 0 && c < gestorStreams.GetNumCanales(); ++c)
+            if (gestorStreams.GetCanal(c).enUso && gestorStreams.GetCanal(c).manejador == manejador)
+                return gestorStreams.GetCanal(c).nombre;
         return std::string();
     }
     // The code of the static sound started last, if a sound was started since `antes`; 0 if none.

@@ -172,14 +172,14 @@ TEST_F(RespuestasVozTest, SilenciosYTurnos)
     EXPECT_FALSE(voz.PuedeHablar(comando, SELECCION, false));
     EXPECT_TRUE(voz.PuedeHablar(otro, SELECCION, false));
     EXPECT_TRUE(voz.PuedeHablar(comando, MOVIMIENTO, false));
-    EXPECT_FALSE(voz.HablaReciente());
+    EXPECT_FALSE(voz.IsHablaReciente());
     for (int i = 0; i < 51; ++i) voz.Actualiza();
-    EXPECT_TRUE(voz.HablaReciente());
+    EXPECT_TRUE(voz.IsHablaReciente());
     voz.Reproduce(comando, MOVIMIENTO, false, false, false);
     EXPECT_FALSE(voz.PuedeHablar(otro, MOVIMIENTO, true));
     for (int i = 0; i < 100; ++i) voz.Actualiza();
     EXPECT_EQ(voz.GetCuenta(), 0);
-    EXPECT_FALSE(voz.HablaReciente());
+    EXPECT_FALSE(voz.IsHablaReciente());
     EXPECT_TRUE(voz.PuedeHablar(comando, MOVIMIENTO, false));
 }
 

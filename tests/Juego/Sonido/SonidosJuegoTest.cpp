@@ -5,7 +5,7 @@
 
 #include "AudioMisionPrueba.h"
 #include "Juego/Mundo/GestorRuidos.h"
-#include "Juego/Mundo/InstalacionJuego.h"
+#include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Mundo/SonidosJuego.h"
 
 using namespace prueba_audio;

@@ -18,13 +18,14 @@
 #include "Juego/Animadores/ControlModelo3d.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Registros/FilaSustituta.h"
 #include "Juego/Registros/Registros.h"
 #include "Juego/UtilesCompor/GestorPasajeros.h"
 #include "comun/GrabaEnMemoria.h"
 #include "comun/MundoGrabaCargaVacio.h"
 #include "data/FicheroDatos.h"
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
 
 namespace {
 
@@ -189,23 +190,23 @@ protected:
         g_registro = &cabina.registro;
         PonServiciosPasajeros(&cabina);
         dueno.SetNombre("Elefante");
-        dueno.cargado = 1;
-        dueno.habitaculo = reinterpret_cast<Habitaculo*>(&g_habitaculo);
-        dueno.posicion = {100, 200, 10};
-        dueno.angulo = 1000;
-        dueno.escenario = 0;
+        dueno.SetCargado(1);
+        dueno.SetHabitaculo(reinterpret_cast<Habitaculo*>(&g_habitaculo));
+        dueno.PonPosicion({100, 200, 10});
+        dueno.SetAngulo(1000);
+        dueno.SetEscenario(0);
         mundo.bichos.push_back(&dueno);
     }
     void TearDown() override
     {
         gestor.Libera();
         for (auto& b : gente) {
-            b->motor = nullptr;
+            b->SetMotor(nullptr);
             b->LiberaPartes();
         }
         gente.clear();
-        dueno.cargado = 0;
-        dueno.habitaculo = nullptr;
+        dueno.SetCargado(0);
+        dueno.SetHabitaculo(nullptr);
         PonServiciosPasajeros(nullptr);
         g_registro = nullptr;
         ConAnimador::TearDown();
@@ -227,7 +228,7 @@ protected:
         Bicho* b = gente.back().get();
         const std::string nombre = "P" + std::to_string(numero);
         b->SetNombre(nombre.c_str());
-        b->escenario = 0;
+        b->SetEscenario(0);
         // Its own representation, so that its pose controller is its own: the entry and exit
         // animations last 12 frames.
         EscribeTexto("DATA\\ANIMS\\" + nombre + ".ANI",
@@ -237,7 +238,7 @@ protected:
                          "", "ZODIAK"));
         auto* animador = new AnimadorPasajero(nombre);
         EXPECT_EQ(animador->ConfiguraPorNombre(0, (nombre + ".ANI").c_str(), 10.0f, 40.0f, false), 0);
-        b->animador = animador;
+        b->SetAnimador(animador);
         mundo.bichos.push_back(b);
         ocupaciones.push_back(std::make_unique<Ocupacion>(Ocupacion{plazas.back().get(), b, false}));
         cabina.pasajeros.push_back(ocupaciones.back().get());
@@ -272,12 +273,12 @@ TEST_F(GestorPasajerosTest, OptionsAndOwner)
     EXPECT_EQ(gestor.ordenadosPorArriba, 1);
     // Only a loaded bicho with a cabin owns the manager.
     Bicho sinCabina, sinCargar;
-    sinCabina.cargado = 1;
-    sinCargar.habitaculo = dueno.habitaculo;
+    sinCabina.SetCargado(1);
+    sinCargar.SetHabitaculo(dueno.GetHabitaculo());
     for (Bicho* b : {static_cast<Bicho*>(nullptr), &sinCabina, &sinCargar}) EXPECT_EQ(gestor.SetDueno(b), 1);
     EXPECT_EQ(gestor.dueno, &dueno);
-    sinCargar.habitaculo = nullptr;
-    sinCabina.cargado = 0;
+    sinCargar.SetHabitaculo(nullptr);
+    sinCabina.SetCargado(0);
     // A manager never configured releases with empty lists.
     GestorPasajeros nuevo;
     nuevo.Libera();
@@ -297,10 +298,10 @@ TEST_F(GestorPasajerosTest, BeforeTheFirstTickSeatsAtOnce)
     EXPECT_FALSE(a->entrando);
     const std::vector<std::string> esperado{"grafico", "termina 3", "P1 anima 6", "grafico", "termina 3"};
     EXPECT_EQ(cabina.registro, esperado);
-    EXPECT_EQ(a->pasajero->visible, 1);
-    EXPECT_EQ(b->pasajero->visible, 0);
-    EXPECT_EQ(a->pasajero->posicion.x, 100.0f);
-    EXPECT_EQ(a->pasajero->angulo, 1000u);
+    EXPECT_EQ(a->pasajero->GetVisible(), 1);
+    EXPECT_EQ(b->pasajero->GetVisible(), 0);
+    EXPECT_EQ(a->pasajero->GetPosicion().x, 100.0f);
+    EXPECT_EQ(a->pasajero->GetAngulo(), 1000u);
 }
 
 // After the first tick an entry animation of 12 frames keeps the manager busy for 11 ticks; at
@@ -321,12 +322,12 @@ TEST_F(GestorPasajerosTest, AnEntryAnimationPlaysToTheEnd)
         gestor.Actualiza();
         EXPECT_FALSE(gestor.IsSinPendientes()) << tick;
     }
-    dueno.posicion = {300, 300, 0};
+    dueno.PonPosicion({300, 300, 0});
     gestor.Actualiza();
     EXPECT_TRUE(gestor.IsSinPendientes());
     EXPECT_FALSE(a->entrando);
     EXPECT_EQ(cabina.registro, (std::vector<std::string>{"grafico", "termina 0", "P4 anima 6"}));
-    EXPECT_EQ(a->pasajero->posicion.x, 300.0f);
+    EXPECT_EQ(a->pasajero->GetPosicion().x, 300.0f);
 }
 
 TEST_F(GestorPasajerosTest, WithoutAnAnimationForTheEntryKindSeatsAtOnce)
@@ -382,30 +383,30 @@ TEST_F(GestorPasajerosTest, GettingOff)
     // No floor under the owner: nothing happens.
     EXPECT_EQ(gestor.ProcesaBajada(&baja), 1);
     EXPECT_TRUE(cabina.registro.empty());
-    dueno.poligono = &prueba::Poligono(*escena->GetGeometria(0), 0);
+    dueno.SetPoligono(&prueba::Poligono(*escena->GetGeometria(0), 0));
     EXPECT_EQ(gestor.ProcesaBajada(&baja), 1);
-    EXPECT_EQ(a->pasajero->posicion.z, 8.0f);
-    EXPECT_EQ(a->pasajero->angulo, 77u);
-    EXPECT_EQ(a->pasajero->poligono, dueno.poligono);
+    EXPECT_EQ(a->pasajero->GetPosicion().z, 8.0f);
+    EXPECT_EQ(a->pasajero->GetAngulo(), 77u);
+    EXPECT_EQ(a->pasajero->GetPoligono(), dueno.GetPoligono());
     EXPECT_EQ(cabina.registro, (std::vector<std::string>{"baja", "vacia 3"}));
     // With an exit animation the passenger plays it at the owner's place and reaches the exit
     // when it ends.
     cabina.registro.clear();
-    a->pasajero->visible = 0;
+    a->pasajero->PonVisible(0);
     baja.animado = 1;
     baja.animacionSalida = ANIM_SALIDA;
     baja.salida = {50, 60, 0};
     EXPECT_EQ(gestor.ProcesaBajada(&baja), 1);
-    EXPECT_EQ(a->pasajero->visible, 1);
-    EXPECT_EQ(a->pasajero->posicion.x, 100.0f);
+    EXPECT_EQ(a->pasajero->GetVisible(), 1);
+    EXPECT_EQ(a->pasajero->GetPosicion().x, 100.0f);
     EXPECT_EQ(cabina.registro, std::vector<std::string>{"P3 anima 7"});
     for (int32_t tick = 0; tick < FRAMES; ++tick) gestor.Actualiza();
     EXPECT_TRUE(gestor.IsSinPendientes());
-    EXPECT_EQ(a->pasajero->posicion.x, 50.0f);
-    EXPECT_EQ(a->pasajero->posicion.z, 8.0f);
+    EXPECT_EQ(a->pasajero->GetPosicion().x, 50.0f);
+    EXPECT_EQ(a->pasajero->GetPosicion().z, 8.0f);
     EXPECT_EQ(cabina.registro.back(), "vacia 3");
-    dueno.poligono = nullptr;
-    a->pasajero->poligono = nullptr;
+    dueno.SetPoligono(nullptr);
+    a->pasajero->SetPoligono(nullptr);
 }
 
 // Every seated passenger goes with the owner: at its position, or at its seat's own offset
@@ -418,13 +419,13 @@ TEST_F(GestorPasajerosTest, PassengersGoWithTheOwner)
     cabina.anguloExtra = 5;
     gestor.Actualiza();
     for (Ocupacion* o : {a, b}) {
-        EXPECT_EQ(o->pasajero->posicion.y, 200.0f);
-        EXPECT_EQ(o->pasajero->angulo, 1000u);  // no motor, no extra
+        EXPECT_EQ(o->pasajero->GetPosicion().y, 200.0f);
+        EXPECT_EQ(o->pasajero->GetAngulo(), 1000u);  // no motor, no extra
     }
-    b->pasajero->motor = reinterpret_cast<Motor*>(&g_habitaculo);
+    b->pasajero->SetMotor(reinterpret_cast<Motor*>(&g_habitaculo));
     gestor.Actualiza();
-    EXPECT_EQ(a->pasajero->angulo, 1000u);
-    EXPECT_EQ(b->pasajero->angulo, 1005u);
+    EXPECT_EQ(a->pasajero->GetAngulo(), 1000u);
+    EXPECT_EQ(b->pasajero->GetAngulo(), 1005u);
 
     GestorPasajeros separado;
     ASSERT_EQ(fichero.LeeTexto("[ .POS_PASAJEROS_DIFERENCIADA 1 ]", nullptr), 0);
@@ -432,16 +433,16 @@ TEST_F(GestorPasajerosTest, PassengersGoWithTheOwner)
     ASSERT_EQ(separado.SetDueno(&dueno), 0);
     a->plaza->desplazamiento = {10, 0};
     a->plaza->angulo = 300;
-    dueno.angulo = 1u << 30;  // a quarter turn
+    dueno.SetAngulo(1u << 30);  // a quarter turn
     separado.Actualiza();
-    EXPECT_NEAR(a->pasajero->posicion.x, 100.0f, 1e-4f);
-    EXPECT_NEAR(a->pasajero->posicion.y, 210.0f, 1e-4f);
-    EXPECT_EQ(a->pasajero->angulo, (1u << 30) + 300u);
+    EXPECT_NEAR(a->pasajero->GetPosicion().x, 100.0f, 1e-4f);
+    EXPECT_NEAR(a->pasajero->GetPosicion().y, 210.0f, 1e-4f);
+    EXPECT_EQ(a->pasajero->GetAngulo(), (1u << 30) + 300u);
     // A passenger in another scene is moved there.
-    b->pasajero->escenario = 1;
-    b->pasajero->motor = nullptr;
+    b->pasajero->SetEscenario(1);
+    b->pasajero->SetMotor(nullptr);
     separado.Actualiza();
-    EXPECT_EQ(b->pasajero->escenario, 0);
+    EXPECT_EQ(b->pasajero->GetEscenario(), 0);
 }
 
 TEST_F(GestorPasajerosTest, SavedWithPassengersInMidBoarding)

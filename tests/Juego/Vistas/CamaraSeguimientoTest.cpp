@@ -23,6 +23,7 @@
 #include "Juego/Vistas/ColaPeticionesVista.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -262,9 +263,9 @@ protected:
     void SetUp() override
     {
         CamaraSeguimientoTest::SetUp();
-        g_VistaPrincipal = &vista;
+        InstalacionJuego::PublicaVistaPrincipal(&vista);
     }
-    void TearDown() override { g_VistaPrincipal = nullptr; }
+    void TearDown() override { InstalacionJuego::PublicaVistaPrincipal(nullptr); }
     VistaFalsa vista;
 };
 
@@ -316,7 +317,7 @@ TEST_F(SeguimientoTest, MueveCamaraVisorMuestraOSaltaSegunLoQueSeVe)
     // A passage object without an exit falls back to the character's own position.
     vista.puestas.clear();
     Bicho puerta;
-    puerta.tipoCompor = 7;
+    puerta.PonTipoCompor(7);
     MueveCamaraVisor(objetivo, abierto, g, 0x40000000u, &puerta, false, true, false, 0);
     EXPECT_EQ(vista.puestas, (std::vector<VistaFalsa::Vista>{{0, g, t}}));
     // The main view on another scenario: the mission is told.
@@ -334,9 +335,9 @@ TEST_F(SeguimientoTest, MueveCamaraVisorMuestraOSaltaSegunLoQueSeVe)
 TEST_F(SeguimientoTest, SeguirAlPersonajeConSuTransferYCentrarlo)
 {
     Bicho b;
-    b.posicion = {1000.0f, 900.0f, 0.0f};
-    b.poligono = En(1000.0f, 900.0f).poligono;
-    b.angulo = 0x08000000u;
+    b.PonPosicion({1000.0f, 900.0f, 0.0f});
+    b.SetPoligono(En(1000.0f, 900.0f).poligono);
+    b.SetAngulo(0x08000000u);
     const float objetivo[3] = {1000.0f, 900.0f, 0.0f};
     // Not followed: nothing moves.
     CamaraSigueBicho(&b, objetivo, 0);
@@ -369,11 +370,11 @@ TEST_F(SeguimientoTest, SeguirAlPersonajeConSuTransferYCentrarlo)
 TEST_F(SeguimientoTest, AlSalirPorUnaPuertaLaVistaGiraPorElAnguloDeLaSalida)
 {
     Bicho b, puerta;
-    b.posicion = {300.0f, 1500.0f, 0.0f};
-    b.poligono = En(300.0f, 1500.0f).poligono;
-    b.objetosPaso[PASO_PUERTA] = &puerta;
-    puerta.posicion = {980.0f, 880.0f, 0.0f};
-    puerta.angulo = 0x08000000u;
+    b.PonPosicion({300.0f, 1500.0f, 0.0f});
+    b.SetPoligono(En(300.0f, 1500.0f).poligono);
+    b.SetObjetoPaso(PASO_PUERTA, &puerta);
+    puerta.PonPosicion({980.0f, 880.0f, 0.0f});
+    puerta.SetAngulo(0x08000000u);
     // The door's exit, looked at along its forced best angle.
     DatosPuerta datos;
     datos.posicionSalida = {1000.0f, 900.0f, 0.0f};
@@ -397,7 +398,7 @@ TEST_F(SeguimientoTest, AlSalirPorUnaPuertaLaVistaGiraPorElAnguloDeLaSalida)
     // Its exit gives the camera position while the door is used.
     vista.controlado = &b;
     EXPECT_EQ(GetPosicionCamaraBicho(&b), En(1000.0f, 900.0f));
-    b.objetosPaso[PASO_PUERTA] = nullptr;
+    b.SetObjetoPaso(PASO_PUERTA, nullptr);
     puerta.SetTipoCompor(0, nullptr);
 }
 
@@ -464,7 +465,7 @@ TEST_F(SeguimientoTest, LaSalidaDeCadaPasoSaleDeSuRegistroSegunSuTipo)
     SalidaPaso s;
     EXPECT_FALSE(GetSalidaPaso(nullptr, s));
     // Without the face a ladder has no exit.
-    g_VistaPrincipal = nullptr;
+    InstalacionJuego::PublicaVistaPrincipal(nullptr);
     paso.SetTipoCompor(TIPO_PASO_ESCALA, nullptr);
     EXPECT_FALSE(GetSalidaPaso(&paso, s));
     paso.SetTipoCompor(0, nullptr);
@@ -474,12 +475,12 @@ TEST_F(SeguimientoTest, LaSalidaDeCadaPasoSaleDeSuRegistroSegunSuTipo)
 TEST_F(SeguimientoTest, AlPasarLaVistaGiraPorElAnguloEntreLosDosLados)
 {
     Bicho b, paso;
-    b.posicion = {1000.0f, 900.0f, 0.0f};
-    b.poligono = En(1000.0f, 900.0f).poligono;
-    b.angulo = 0x04000000u;
-    paso.posicion = {1010.0f, 910.0f, 0.0f};
-    paso.poligono = b.poligono;
-    paso.angulo = 0x08000000u;
+    b.PonPosicion({1000.0f, 900.0f, 0.0f});
+    b.SetPoligono(En(1000.0f, 900.0f).poligono);
+    b.SetAngulo(0x04000000u);
+    paso.PonPosicion({1010.0f, 910.0f, 0.0f});
+    paso.SetPoligono(b.GetPoligono());
+    paso.SetAngulo(0x08000000u);
     DatosPuerta puerta;
     vista.controlado = &b;
     const uint32_t r = vista.giro, t = vista.inclinacion;
@@ -513,7 +514,7 @@ TEST_F(SeguimientoTest, AlPasarLaVistaGiraPorElAnguloEntreLosDosLados)
     puerta.mejorAngulo = 0x20000000u;
     paso.SetTipoCompor(TIPO_PASO_PUERTA, &puerta);
     CamaraSigueBichoPorPaso(&b, &paso, false);
-    EXPECT_EQ(vista.muestras, (std::vector<VistaFalsa::Vista>{{0, b.angulo, t}}));
+    EXPECT_EQ(vista.muestras, (std::vector<VistaFalsa::Vista>{{0, b.GetAngulo(), t}}));
     EXPECT_TRUE(vista.giros.empty());
     // Not followed, or nothing to pass: no move.
     vista.muestras.clear();
@@ -529,23 +530,23 @@ TEST_F(SeguimientoTest, AlPasarLaVistaGiraPorElAnguloEntreLosDosLados)
 TEST_F(SeguimientoTest, DentroDelPasoLaVistaSigueAlPersonajeOVaALaSalida)
 {
     Bicho b, escala, puertaBicho;
-    b.posicion = {1000.0f, 900.0f, 0.0f};
-    b.poligono = En(1000.0f, 900.0f).poligono;
+    b.PonPosicion({1000.0f, 900.0f, 0.0f});
+    b.SetPoligono(En(1000.0f, 900.0f).poligono);
     vista.controlado = &b;
     const uint32_t r = vista.giro, t = vista.inclinacion;
-    escala.angulo = r;  // faces along the view: no half-turn search
+    escala.SetAngulo(r);  // faces along the view: no half-turn search
     escala.SetTipoCompor(TIPO_PASO_ESCALA, nullptr);
-    b.objetosPaso[PASO_ESCALA] = &escala;
+    b.SetObjetoPaso(PASO_ESCALA, &escala);
     vista.paso = &escala;
     vista.salida = SalidaPaso{En(1000.0f, 900.0f), 0x30000000u};
     DatosPuerta datos;
     datos.posicionSalida = {1000.0f, 900.0f, 0.0f};
-    datos.poligonoSalida = b.poligono;
+    datos.poligonoSalida = b.GetPoligono();
     datos.mejorAnguloForzado = 1;
     datos.mejorAngulo = 0x30000000u;
-    puertaBicho.angulo = r;
+    puertaBicho.SetAngulo(r);
     puertaBicho.SetTipoCompor(TIPO_PASO_PUERTA, &datos);
-    b.objetosPaso[PASO_PUERTA] = &puertaBicho;
+    b.SetObjetoPaso(PASO_PUERTA, &puertaBicho);
     // On the main view's scenario: kept in sight at the view's rotation.
     CamaraSigueBichoEnEscala(&b, &escala);
     CamaraSigueBichoEnPuerta(&b, &puertaBicho);
@@ -567,8 +568,8 @@ TEST_F(SeguimientoTest, DentroDelPasoLaVistaSigueAlPersonajeOVaALaSalida)
     vista.controlado = nullptr;
     CamaraSigueBichoEnEscala(&b, &escala);
     EXPECT_TRUE(vista.puestas.empty());
-    b.objetosPaso[PASO_ESCALA] = nullptr;
-    b.objetosPaso[PASO_PUERTA] = nullptr;
+    b.SetObjetoPaso(PASO_ESCALA, nullptr);
+    b.SetObjetoPaso(PASO_PUERTA, nullptr);
     puertaBicho.SetTipoCompor(0, nullptr);
 }
 

@@ -178,12 +178,12 @@ protected:
         Bicho* bichos[] = {&a, &b, &puerta, &ventana};
         for (int32_t i = 0; i < 4; ++i) {
             bichos[i]->SetNombre(nombres[i]);
-            bichos[i]->poligono = &suelo;
-            bichos[i]->posicion = {400.0f + 10.0f * float(i), 300.0f, 0.0f};
+            bichos[i]->SetPoligono(&suelo);
+            bichos[i]->PonPosicion({400.0f + 10.0f * float(i), 300.0f, 0.0f});
         }
         env.subinterfaces[Sub(0)] = &a;
         env.subinterfaces[Sub(1)] = &b;
-        puerta.tipoCompor = 2;
+        puerta.PonTipoCompor(2);
         env.salidas[&puerta] = {{420.0f, 310.0f, 5.0f}, &suelo, 0};
         ASSERT_EQ(gestorVisores.Crea(nullptr), 0);
         cola = gestorVisores.GetPeticiones();
@@ -348,7 +348,7 @@ TEST_F(ColaPeticionesTest, UnaPeticionCaducaConSuPersonajeSalvoElSeguimiento)
         SCOPED_TRACE(c.tipo);
         Bicho muerto;
         muerto.SetNombre("MUERTO");
-        muerto.poligono = &suelo;
+        muerto.SetPoligono(&suelo);
         env.subinterfaces[Sub(4)] = &muerto;
         env.actual = nullptr;
         const int32_t id = cola->Anade(&muerto, c.tipo, &puerta);
@@ -394,7 +394,7 @@ TEST_F(ColaPeticionesTest, BorrarUnPersonajeQuitaSusPeticiones)
 
 TEST_F(ColaPeticionesTest, LaVentanaDeInformacionAcompanaAlPersonajeYSeQuitaConSuPeticion)
 {
-    a.posicion = {410.0f, 320.0f, 0.0f};
+    a.PonPosicion({410.0f, 320.0f, 0.0f});
     const int32_t id = cola->Anade(&a, 6, nullptr);
     gestorVisores.Actualiza();
     V_Visor* drama = gestorVisores.GetVisorDrama();
@@ -412,7 +412,7 @@ TEST_F(ColaPeticionesTest, LaVentanaDeInformacionAcompanaAlPersonajeYSeQuitaConS
     EXPECT_EQ(cola->GiroGuardado, uint32_t(giro));
     EXPECT_EQ(cola->InclinacionGuardada, uint32_t(inclinacion));
     // Later frames move the inset with the character; the window is not added again.
-    a.posicion.x = 450.0f;
+    a.PonPosicion({450.0f, a.GetPosicion().y, a.GetPosicion().z});
     gestorVisores.Actualiza();
     EXPECT_EQ(gestorVisores.GetVisorDrama(), drama);
     EXPECT_EQ(env.enInterfaz, 1);
@@ -487,18 +487,18 @@ TEST_F(ColaPeticionesTest, AnadirMientrasSeRecorreLaColaEncolaOFalla)
 TEST_F(ColaPeticionesTest, ElObjetivoDeUnPasoSegunSuClase)
 {
     Bicho escalera, enlazado;
-    escalera.tipoCompor = 3;
-    enlazado.posicion = {100.0f, 200.0f, 10.0f};
-    enlazado.poligono = &suelo;
-    enlazado.angulo = 0x10000000u;
+    escalera.PonTipoCompor(3);
+    enlazado.PonPosicion({100.0f, 200.0f, 10.0f});
+    enlazado.SetPoligono(&suelo);
+    enlazado.SetAngulo(0x10000000u);
     env.salidas[&ventana] = {{50.0f, 60.0f, 0.0f}, &suelo, 0x08000000u};
     env.salidas[&escalera] = {{70.0f, 80.0f, 0.0f}, &suelo, 0x04000000u};
     env.salidas[&enlazado] = {{90.0f, 95.0f, 1.0f}, &suelo, 0x02000000u};
     env.alturaEscalera = 140.0f;
-    a.angulo = 0x01000000u;
-    ventana.angulo = 0x00800000u;
+    a.SetAngulo(0x01000000u);
+    ventana.SetAngulo(0x00800000u);
     Bicho sinSuelo;
-    sinSuelo.tipoCompor = 2;
+    sinSuelo.PonTipoCompor(2);
     env.salidas[&sinSuelo] = {{0.0f, 0.0f, 0.0f}, nullptr, 0};
     struct Caso {
         const char* que;
@@ -538,7 +538,7 @@ TEST_F(ColaPeticionesTest, ElObjetivoDeUnPasoSegunSuClase)
         if (c.clase == 70 || c.clase == 122 || c.clase == 105 || c.clase == -105) env.enlaces[&ventana] = &enlazado;
         if (c.clase == 54) env.enlaces[&ventana] = &enlazado;
         if (c.clase == 105) env.activos.insert(&ventana);
-        ventana.tipoCompor = c.clase < 0 ? -c.clase : c.clase;
+        ventana.PonTipoCompor(c.clase < 0 ? -c.clase : c.clase);
         PeticionVista p;
         p.Tipo = c.tipo;
         p.EsBicho = 1;
@@ -557,7 +557,7 @@ TEST_F(ColaPeticionesTest, ElObjetivoDeUnPasoSegunSuClase)
 
 TEST_F(ColaPeticionesTest, LosPasosSeMuestranConLosDesplazamientosYElFocoDeLaMision)
 {
-    ventana.tipoCompor = 1;
+    ventana.PonTipoCompor(1);
     env.salidas[&ventana] = {{400.0f, 300.0f, 0.0f}, &suelo, 0};
     env.actual = Sub(0);
     env.desplazamiento[0] = 0x01000000u;
@@ -647,8 +647,8 @@ TEST_F(ColaPeticionesTest, LosDesplazamientosDeCamaraVienenDeLaSubinterfazODelEl
 
 TEST_F(ColaPeticionesTest, ElSeguimientoBuscaUnaDireccionLibreSegunElEscenario)
 {
-    b.angulo = 0x00100000u;
-    b.portador = &a;
+    b.SetAngulo(0x00100000u);
+    b.PonPortador(&a);
     cola->Anade(&b, 5, &puerta);
     gestorVisores.Actualiza();
     EXPECT_EQ(env.busquedas, (std::vector<std::string>{"angulo"}));
@@ -661,7 +661,7 @@ TEST_F(ColaPeticionesTest, ElSeguimientoBuscaUnaDireccionLibreSegunElEscenario)
     cola->Anade(&a, 5, nullptr);
     gestorVisores.Actualiza();
     EXPECT_EQ(env.busquedas, (std::vector<std::string>{"angulo", "direccion"}));
-    b.portador = nullptr;
+    b.PonPortador(nullptr);
 }
 
 TEST_F(ColaPeticionesTest, LaColaSeGuardaDentroDelBloqueDeLosVisoresYVuelveIgual)

@@ -801,12 +801,12 @@ TEST_F(GestorVisoresTest, ReenviosAlVisorActivo)
 
     // A bicho in another scenario takes the viewer there; one out of sight is centred.
     Bicho bicho;
-    bicho.escenario = kPlano;
-    bicho.posicion = {600.0f, 500.0f, 0.0f};
+    bicho.SetEscenario(kPlano);
+    bicho.PonPosicion({600.0f, 500.0f, 0.0f});
     gestorVisores.CentraEnBicho(&bicho);
     EXPECT_EQ(v->GetNumEscenario(), kPlano);
-    bicho.escenario = kInterior;
-    bicho.posicion = {kCentro[0], kCentro[1], 0.0f};
+    bicho.SetEscenario(kInterior);
+    bicho.PonPosicion({kCentro[0], kCentro[1], 0.0f});
     v->SetEscenario(kInterior, kCentro, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
     v->Limitado = 0;
     const float lejos[3] = {kCentro[0] + 3000.0f, kCentro[1], 0.0f};

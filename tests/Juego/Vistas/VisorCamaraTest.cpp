@@ -7,7 +7,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/VisibilidadAdicional.h"
-#include "Juego/Mundo/NivelesZoom.h"
+#include "Juego/Comun/NivelesZoom.h"
 #include "Juego/Vistas/MovimientosVisor.h"
 #include "Juego/Vistas/VisorPrueba.h"
 #include "data/Configuracion.h"
@@ -47,7 +47,7 @@ protected:
     // The screen point where the bicho's position is drawn.
     void BichoEnPantalla(const Bicho& b, float p[2])
     {
-        const float m[3] = {b.posicion.x, b.posicion.y, b.posicion.z};
+        const float m[3] = {b.GetPosicion().x, b.GetPosicion().y, b.GetPosicion().z};
         EnPantalla(visor, m, p);
     }
 
@@ -110,8 +110,8 @@ TEST_F(VisorCamaraTest, UnSeguimientoVaTrasElBichoYLoSigueAOtroEscenario)
     visor.SetEscenario(kInterior, kCentroInterior, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
     visor.Limitado = 0;
     Bicho bicho;
-    bicho.escenario = kInterior;
-    bicho.posicion = {kCentroInterior[0] + 150.0f, kCentroInterior[1], 0.0f};
+    bicho.SetEscenario(kInterior);
+    bicho.PonPosicion({kCentroInterior[0] + 150.0f, kCentroInterior[1], 0.0f});
     visor.SigueBicho(&bicho, true, 4.0f, 40.0f);
     ASSERT_NE(visor.GetMovimiento(), nullptr);
     EXPECT_TRUE(visor.GetMovimiento()->IsSeguimiento());
@@ -121,7 +121,7 @@ TEST_F(VisorCamaraTest, UnSeguimientoVaTrasElBichoYLoSigueAOtroEscenario)
 
     // The bicho walks on; the follow never ends by itself and brings it back to the middle.
     for (int32_t frame = 0; frame < 60; ++frame) {
-        if (frame < 30) bicho.posicion.y += 4.0f;
+        if (frame < 30) bicho.PonPosicion({bicho.GetPosicion().x, bicho.GetPosicion().y + 4.0f, bicho.GetPosicion().z});
         visor.InicioFrame();
         visor.ActualizaCamara();
         ASSERT_NE(visor.GetMovimiento(), nullptr) << frame;
@@ -133,7 +133,7 @@ TEST_F(VisorCamaraTest, UnSeguimientoVaTrasElBichoYLoSigueAOtroEscenario)
 
     // The bicho goes to the flat scenario: the viewer follows it there, and the follow starts
     // again at the next update with its lock.
-    bicho.escenario = kPlano;
+    bicho.SetEscenario(kPlano);
     visor.ActualizaCamara();
     EXPECT_EQ(visor.GetNumEscenario(), kPlano);
     EXPECT_EQ(visor.BichoPendiente.Get(), &bicho);
@@ -157,8 +157,8 @@ TEST_F(VisorCamaraTest, UnSeguimientoPendienteDeUnBichoBorradoNoSeReanuda)
 {
     visor.SetEscenario(kInterior, kCentroInterior, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
     auto bicho = std::make_unique<Bicho>();
-    bicho->escenario = kInterior;
-    bicho->posicion = {kCentroInterior[0], kCentroInterior[1], 0.0f};
+    bicho->SetEscenario(kInterior);
+    bicho->PonPosicion({kCentroInterior[0], kCentroInterior[1], 0.0f});
     visor.SigueBicho(bicho.get(), true, 4.0f, 40.0f);
     ASSERT_NE(visor.GetMovimiento(), nullptr);
     visor.SetEscenario(kPlano, kCentroInterior, -1, FLT_MAX, FLT_MAX, 1.0f, nullptr, false);
@@ -172,14 +172,14 @@ TEST_F(VisorCamaraTest, UnSeguimientoPendienteDeUnBichoBorradoNoSeReanuda)
 TEST_F(VisorCamaraTest, LaPosicionSeguidaSubeVeinticincoConVolumenDeColision)
 {
     Bicho bicho;
-    bicho.posicion = {10.0f, 20.0f, 30.0f};
+    bicho.PonPosicion({10.0f, 20.0f, 30.0f});
     float p[3];
     MovimientoVisorPosicion::GetPosicionSeguida(bicho, p);
     EXPECT_EQ(p[2], 30.0f);
-    bicho.volumenColision = reinterpret_cast<VolumenColision*>(&bicho);  // only its presence is read
+    bicho.SetVolumenColision(reinterpret_cast<VolumenColision*>(&bicho));  // only its presence is read
     MovimientoVisorPosicion::GetPosicionSeguida(bicho, p);
     EXPECT_EQ(p[2], 55.0f);
-    bicho.volumenColision = nullptr;
+    bicho.SueltaVolumenColision();
 }
 
 TEST_F(VisorCamaraTest, PasosDeZoomPorTipo)
@@ -383,8 +383,8 @@ TEST_F(VisorCamaraTest, ElPuntoDeCamaraSiguienteYAnterior)
     // Turning to the next point ends a follow.
     visor.SetEscenario(kInterior, kCentroInterior, -1, 40.0f, 100.0f, 1.0f, nullptr, false);
     Bicho bicho;
-    bicho.escenario = kInterior;
-    bicho.posicion = {kCentroInterior[0], kCentroInterior[1], 0.0f};
+    bicho.SetEscenario(kInterior);
+    bicho.PonPosicion({kCentroInterior[0], kCentroInterior[1], 0.0f});
     visor.SigueBicho(&bicho, false, 4.0f, 40.0f);
     visor.GiraPuntoSiguiente();
     int32_t g = 0;
@@ -566,8 +566,8 @@ TEST_F(VisorCamaraTest, EntrarGirandoDejaLaInclinacionParaDespuesDelSeguimiento)
 
     // With a follow the tilt waits for the follow's motion to end.
     Bicho bicho;
-    bicho.escenario = kInterior;
-    bicho.posicion = {kCentroInterior[0], kCentroInterior[1], 0.0f};
+    bicho.SetEscenario(kInterior);
+    bicho.PonPosicion({kCentroInterior[0], kCentroInterior[1], 0.0f});
     visor.SigueBicho(&bicho, false, 4.0f, 40.0f);
     visor.SetEscenarioGirando(kCentroInterior, desde, kInterior, 0.0f, 40.0f, 20.0f, 1.0f);
     EXPECT_EQ(visor.GetAnimGiro(), nullptr);

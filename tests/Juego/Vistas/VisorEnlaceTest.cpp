@@ -23,7 +23,7 @@ TEST_F(VisorTest, CreaEnlazaYReenlazaDevolviendoLosRenders)
     EXPECT_EQ(std::as_const(visor).GetEscenario(), kInterior);
     EXPECT_EQ(Grafico(kInterior).numRenders, 1);
     EXPECT_NE(visor.GetRender3D(), nullptr);
-    EXPECT_TRUE(EscenarioCambiado);
+    EXPECT_TRUE(gestor.escenarioCambiado);
     EXPECT_EQ(lista->refresco, 1);
     EXPECT_EQ(entorno.avisos, std::vector<int32_t>{kInterior});
     EXPECT_EQ(gestor.oyentes, 1);

@@ -20,6 +20,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "data/SistemaFicheros.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace prueba_visor {
 
@@ -40,11 +41,13 @@ public:
         muestras.push_back({float(e), punto[0], punto[1], punto[2], float(v), i, g});
     }
     void ActualizaOyente() override { ++oyentes; }
+    void AvisaEscenarioCambiado() override { escenarioCambiado = true; }
 
     int32_t disposicion = 0, detalle = 0, malla = 0;
     bool forzar = false, derecha = false;
     V_Visor* activado = nullptr;
     int32_t cierres = 0, oyentes = 0;
+    bool escenarioCambiado = false;
     std::vector<std::vector<float>> muestras;
 };
 
@@ -138,7 +141,7 @@ protected:
         sistemaAnterior = g_SistemaFicheros;
         g_SistemaFicheros = &sistema;
         mundo = std::make_unique<Mundo>();
-        g_Mundo = mundo.get();
+        InstalacionJuego::PublicaMundo(mundo.get());
         PonPropio(mundo->Gestores().GetEscenarios(), new ListaEscenarios);
         lista = mundo->Gestores().GetEscenarios().get();
         lista->SetServicios({&CreaVistaEscenario, nullptr, nullptr});
@@ -167,12 +170,11 @@ protected:
         lista->escenarios.push_back(std::move(vacio));
         lista->numEscenarios = 3;
         g_EntornoVisor = &entorno;
-        EscenarioCambiado = false;
     }
     void TearDown() override
     {
         g_EntornoVisor = nullptr;
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
         g_SistemaFicheros = sistemaAnterior;
     }
     GEEscenario3D& Grafico(int32_t i) { return *lista->GetEscenario(i)->vista->GetGrafico(); }

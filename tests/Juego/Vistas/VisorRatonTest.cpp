@@ -157,7 +157,7 @@ protected:
         Bicho* hallado = nullptr;
         CIteradorLista<Bicho*> it;
         for (it.Inicia(&M().Listas().GetListaSele().GetElementos(), true); !it.IsFinal(); it.Avanza())
-            if (it.Actual()->posicion.x == x && it.Actual()->posicion.y == y) hallado = it.Actual();
+            if (it.Actual()->GetPosicion().x == x && it.Actual()->GetPosicion().y == y) hallado = it.Actual();
         it.Termina();
         return hallado;
     }
@@ -208,11 +208,11 @@ TEST_F(VisorRatonTest, ElPicadoNombraElBichoMasCercanoYElPrimeroEnLaLista)
 {
     // b stands just behind a (its depth is larger) and goes first in the list: where their
     // silhouettes overlap the pick names the nearer a, the plain lookup the first in list order.
-    b->posicion = {910.0f, 490.0f, 0.0f};
-    b->zonaSeleccion->SetPosicion(910.0f, 490.0f, 0.0f, b->zonaSeleccion->alturaDueno);
+    b->PonPosicion({910.0f, 490.0f, 0.0f});
+    b->GetZonaSeleccion()->SetPosicion(910.0f, 490.0f, 0.0f, b->GetZonaSeleccion()->alturaDueno);
     AlFinal(a);
-    const float pa[3] = {a->posicion.x, a->posicion.y, a->posicion.z};
-    const float pb[3] = {b->posicion.x, b->posicion.y, b->posicion.z};
+    const float pa[3] = {a->GetPosicion().x, a->GetPosicion().y, a->GetPosicion().z};
+    const float pb[3] = {b->GetPosicion().x, b->GetPosicion().y, b->GetPosicion().z};
     ASSERT_LT(Visor().GetTransformacion().Profundidad(pa), Visor().GetTransformacion().Profundidad(pb));
     // Cases on the projection plane: a's silhouette spans x 18..45, b's 28..55.
     struct Caso {
@@ -268,7 +268,7 @@ TEST_F(VisorRatonTest, ElPicadoDaElPuntoDelSueloBajoElCursor)
         APixel(plano[0], plano[1], x, y);
         PuntoCursor p;
         Visor().BuscaPuntoCursor(p, x, y);
-        ASSERT_TRUE(p.HaEncontrado());
+        ASSERT_TRUE(p.IsEncontrado());
         EXPECT_NE(p.PoligonoSuelo, nullptr);
         EXPECT_FLOAT_EQ(p.PuntoPlano[0], kEncuadre.x + float(x));
         EXPECT_FLOAT_EQ(p.PuntoPlano[1], kEncuadre.y + float(y));
@@ -289,7 +289,7 @@ TEST_F(VisorRatonTest, ElPicadoDaElPuntoDelSueloBajoElCursor)
     PuntoCursor p;
     Visor().BuscaPuntoCursor(p, 20, 20);
     EXPECT_FALSE(p.IsValido());
-    EXPECT_FALSE(p.HaEncontrado());
+    EXPECT_FALSE(p.IsEncontrado());
 }
 
 TEST_F(VisorRatonTest, ElPicadoEncuentraUnDummyDelEscenarioMostrado)
@@ -325,7 +325,7 @@ TEST_F(VisorRatonTest, ElPicadoEncuentraUnDummyDelEscenarioMostrado)
 TEST_F(VisorRatonTest, ElPicadoRepetidoEnElMismoPuntoSaleDeLaCache)
 {
     int32_t x, y;
-    Centro(a->zonaSeleccion, 0, 0, x, y);
+    Centro(a->GetZonaSeleccion(), 0, 0, x, y);
     PuntoCursor p;
     Visor().BuscaPuntoCursor(p, x, y);
     ASSERT_EQ(p.BichoCursor, a);
@@ -353,8 +353,8 @@ TEST_F(VisorRatonTest, LaCajaDelBotonDerechoSeleccionaLosBichosDentro)
     V_Visor& v = Visor();
     for (Bicho* bicho : {a, b, c, d}) interfaz.flags[bicho] = 0x1;
     int32_t xa, ya, xc, yc;
-    Centro(a->zonaSeleccion, 0, 0, xa, ya);
-    Centro(c->zonaSeleccion, 0, 0, xc, yc);
+    Centro(a->GetZonaSeleccion(), 0, 0, xa, ya);
+    Centro(c->GetZonaSeleccion(), 0, 0, xc, yc);
     struct Caso {
         const char* nombre;
         int32_t x0, y0, x1, y1;
@@ -475,7 +475,7 @@ TEST_F(VisorRatonTest, ElRatonQuietoPicaCadaFotogramaYElGestorGuardaElPunto)
     v.ActualizaRaton();
     EXPECT_EQ(gestor.guardados, 0);
     int32_t x, y;
-    Centro(a->zonaSeleccion, 0, 0, x, y);
+    Centro(a->GetZonaSeleccion(), 0, 0, x, y);
     raton.x = x;
     raton.y = y;
     v.EntraRaton();
@@ -511,9 +511,9 @@ TEST_F(VisorRatonTest, LaAyudaApareceTrasLosFotogramasQuietos)
     textos.CargaDeMemoria(tabla, sizeof tabla - 1);
     TablaTextos* anteriores = g_TablaTextos;
     g_TablaTextos = &textos;
-    a->textoAyuda = EmpaquetaCodigo("SOLD");
+    a->SetTextoAyuda(EmpaquetaCodigo("SOLD"));
     int32_t x, y;
-    Centro(a->zonaSeleccion, 0, 0, x, y);
+    Centro(a->GetZonaSeleccion(), 0, 0, x, y);
     raton.x = x;
     raton.y = y;
     ASSERT_NE(v->GetTextoAyuda(x, y), nullptr);

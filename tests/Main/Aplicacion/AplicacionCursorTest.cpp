@@ -20,6 +20,7 @@
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "platform/Plataforma.h"
 #include "utils/GEDestinoVentana.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -92,13 +93,13 @@ protected:
         });
         ASSERT_EQ(app.Inicializa(), 0);
         app.GetRitmo().limiteFrecuencia = false;
-        g_GestorAplicacion = &app;
+        ServiciosGlobales::Publica<GestorAplicacion>(&app);
         ReiniciaEstadoBucle();
         opciones.headless = true;
     }
     void TearDown() override
     {
-        g_GestorAplicacion = nullptr;
+        ServiciosGlobales::Publica<GestorAplicacion>(nullptr);
         app.Libera();
         ventana.Destruye();
         plataforma::Termina();

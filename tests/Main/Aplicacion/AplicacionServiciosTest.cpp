@@ -17,6 +17,7 @@
 #include "Main/Aplicacion/ServiciosVentanasPrograma.h"
 #include "data/Configuracion.h"
 #include "Main/ServiciosFalsos.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ TEST_F(AplicacionServiciosTest, TheBlockPoolIsTakenAtInitialisationAndGivenBackO
     opciones.PonDefectos();
     opciones.megaCache = 3;
     Configuracion* anteriores = g_Configuracion;
-    g_Configuracion = &opciones;
+    ServiciosGlobales::Publica<Configuracion>(&opciones);
     Inicia();
     EXPECT_NE(g_ReservaBloques, nullptr);
     void* bloque = g_ReservaBloques->Toma();
@@ -167,7 +168,7 @@ TEST_F(AplicacionServiciosTest, TheBlockPoolIsTakenAtInitialisationAndGivenBackO
     g_ReservaBloques->Devuelve(bloque);
     app.Libera();
     EXPECT_EQ(g_ReservaBloques, nullptr);
-    g_Configuracion = anteriores;
+    ServiciosGlobales::Publica<Configuracion>(anteriores);
 }
 
 TEST_F(AplicacionServiciosTest, TheToolkitSeesTheMouseTheCaptureTheScreenAndTwoFonts)

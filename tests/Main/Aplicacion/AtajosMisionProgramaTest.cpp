@@ -12,6 +12,7 @@
 #include "Main/GestorRatonPrueba.h"
 #include "Main/Input/MapeadorInput.h"
 #include "Main/Input/TablaComandosJuego.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(AtajosMisionPrograma, LosComandosDeUnEventoSonLosDelMapeado)
                                               "( QUICK_SAVE ( KEY_F5 ) ) ( PAUSA ( KEY_F5 ) ) ) ]");
     ASSERT_EQ(mapeador.Inicializa(), 0);
     EXPECT_TRUE(aplicacion.GetComandosEvento(0).empty()) << "no key mapping";
-    g_MapeadorInput = &mapeador;
+    ServiciosGlobales::Publica<MapeadorInput>(&mapeador);
     EventoInput tecla, comando;
     tecla.tipo = EVT_TECLA_PULSADA;
     tecla.param1 = 0x74;  // F5
@@ -36,7 +37,7 @@ TEST_F(AtajosMisionPrograma, LosComandosDeUnEventoSonLosDelMapeado)
     EXPECT_EQ(aplicacion.GetComandosEvento(comando.param1),
               (std::vector<int32_t>{BuscaIndiceNombre("QUICK_SAVE"), BuscaIndiceNombre("PAUSA")}));
     EXPECT_TRUE(aplicacion.GetComandosEvento(comando.param1 + 1).empty());
-    g_MapeadorInput = nullptr;
+    ServiciosGlobales::Publica<MapeadorInput>(nullptr);
 }
 
 TEST_F(AtajosMisionPrograma, LasPantallasSePidenComoPeticionPendiente)

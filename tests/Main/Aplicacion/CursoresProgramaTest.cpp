@@ -12,6 +12,7 @@
 #include "Main/Aplicacion/CursorAplicacion.h"
 #include "comun/ImagenReferencia.h"
 #include "data/SistemaFicheros.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(CursoresPrograma, LaLupaSePintaEnElPuntoPulsado)
     ASSERT_EQ(sistema.Inicializa(base.c_str()), 0);
     ASSERT_EQ(sistema.Monta((base + "DATA.PCK").c_str(), false), 0);
     SistemaFicheros* anterior = g_SistemaFicheros;
-    g_SistemaFicheros = &sistema;
+    ServiciosGlobales::Publica<SistemaFicheros>(&sistema);
 
     CursoresPrograma cursores;
     CursorAplicacion cursor;
@@ -62,7 +63,7 @@ TEST(CursoresPrograma, LaLupaSePintaEnElPuntoPulsado)
 
     cursor.Libera();
     EXPECT_FALSE(cursores.GetGestor().IsCargado());
-    g_SistemaFicheros = anterior;
+    ServiciosGlobales::Publica<SistemaFicheros>(anterior);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Main/Aplicacion/GestorAplicacion.h"
 #include "Main/Input/DispositivoInput.h"
 #include "Main/ServiciosFalsos.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -486,7 +487,7 @@ TEST_F(GestorAplicacionTest, ElEstadoDelMandoSeCopiaSoloCuandoElDispositivoTiene
     pad.estado.teclas[3] = 1;
     pad.estado.analogicoX = -127;
     pad.estado.analogicoY = 128;
-    g_DispositivoInput = &pad;
+    ServiciosGlobales::Publica<DispositivoInput>(&pad);
     EXPECT_EQ(app.GetEstadoJoystick(&copia), &copia);
     EXPECT_EQ(copia.teclas[3], 1);
     EXPECT_EQ(copia.analogicoX, -127);
@@ -495,7 +496,7 @@ TEST_F(GestorAplicacionTest, ElEstadoDelMandoSeCopiaSoloCuandoElDispositivoTiene
 
     pad.conEstado = false;  // the joystick kind of device has no such record
     EXPECT_EQ(app.GetEstadoJoystick(&copia), nullptr);
-    g_DispositivoInput = nullptr;
+    ServiciosGlobales::Publica<DispositivoInput>(nullptr);
 }
 
 TEST_F(GestorAplicacionTest, ElTerminalDeControlSeVeSoloConUnaMisionQueLoMuestra)

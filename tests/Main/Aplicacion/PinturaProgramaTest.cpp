@@ -10,6 +10,7 @@
 #include "Main/Aplicacion/VentanaAplicacionPrincipal.h"
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "platform/Plataforma.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
     void TearDown() override
     {
         delete g_MensajeEstado;
-        g_MensajeEstado = nullptr;
+        ServiciosGlobales::Publica<MensajeEstado>(nullptr);
         ventana.Destruye();
         plataforma::Termina();
     }
@@ -72,7 +73,7 @@ TEST_F(PinturaProgramaTest, TheStatusTextIsDrawnInWhiteWhileItLastsAndIsCountedD
     EXPECT_EQ(pintura.GetMensajeEstado(), nullptr);  // no status text at all
     pintura.CuentaMensajeEstado();
 
-    g_MensajeEstado = new MensajeEstado;
+    ServiciosGlobales::Publica<MensajeEstado>(new MensajeEstado);
     g_MensajeEstado->Inicializa();
     g_MensajeEstado->Pon("DATA\\%s\\FX.GRL");
     ASSERT_STREQ(pintura.GetMensajeEstado(), "DATA\\%s\\FX.GRL");

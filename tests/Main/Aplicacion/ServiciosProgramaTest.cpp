@@ -9,6 +9,7 @@
 #include "Main/Aplicacion/ParametrosParGlobal.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/ParGlobal.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -85,9 +86,9 @@ protected:
         ASSERT_NE(fichero->GetRaiz(), nullptr);
         tabla.LeeDe(*fichero->GetRaiz());
         gestor.LiberaFichero(fichero);
-        g_ParGlobal = &tabla;
+        ServiciosGlobales::Publica<ParGlobal>(&tabla);
     }
-    void TearDown() override { g_ParGlobal = nullptr; }
+    void TearDown() override { ServiciosGlobales::Publica<ParGlobal>(nullptr); }
 
     ParGlobal tabla;
     ParametrosParGlobal parametros;
@@ -121,7 +122,7 @@ TEST_F(ParametrosParGlobalTest, FixedKeysMissingFromTheFileReadZeroAndNoTableGiv
 {
     Carga("[ ]");
     EXPECT_EQ(parametros.GetEntero("TIMERLANZARROLLINGDEMO", 99), 0);
-    g_ParGlobal = nullptr;
+    ServiciosGlobales::Publica<ParGlobal>(nullptr);
     EXPECT_EQ(parametros.GetEntero("TIMERLANZARROLLINGDEMO", 99), 99);
     EXPECT_EQ(parametros.GetEntero(nullptr, 5), 5);
 }

@@ -8,6 +8,7 @@
 #include "Main/Arranque/OpcionesLinea.h"
 #include "Main/Arranque/PalabraOpcion.h"
 #include "data/SistemaFicheros.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class ArranqueEfectosTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_SistemaFicheros = new SistemaFicheros;
+        ServiciosGlobales::Publica<SistemaFicheros>(new SistemaFicheros);
         ASSERT_EQ(g_SistemaFicheros->Inicializa(BRDL_DIR_DEMO), 0);
         // What each candidate file holds, loaded on its own.
         GELibreriaFX fx, otra;
@@ -53,7 +54,7 @@ protected:
     void TearDown() override
     {
         delete g_SistemaFicheros;
-        g_SistemaFicheros = nullptr;
+        ServiciosGlobales::Publica<SistemaFicheros>(nullptr);
     }
     // The number of images of the library the step loads for that command line.
     uint32_t Carga(const std::string& linea)
@@ -81,7 +82,7 @@ TEST_F(ArranqueEfectosTest, TheNamedLibraryOrElseTheDefault)
 TEST_F(ArranqueEfectosTest, AMissingDefaultLeavesTheLibraryEmptyWithoutFailing)
 {
     delete g_SistemaFicheros;
-    g_SistemaFicheros = new SistemaFicheros;
+    ServiciosGlobales::Publica<SistemaFicheros>(new SistemaFicheros);
     ASSERT_EQ(g_SistemaFicheros->Inicializa("/no/existe/"), 0);
     EXPECT_EQ(Carga(""), 0u);
 }

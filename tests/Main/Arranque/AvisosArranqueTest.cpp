@@ -9,6 +9,7 @@
 
 #include "Main/CarpetaPrueba.h"
 #include "data/SistemaFicheros.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(AvisosArranque, TheReasonAWarpMissionCannotStart)
     std::ofstream(base / "DATA" / "MISIONES" / "ROTA" / "ROTA.MIS") << "[ .MUNDO";
     SistemaFicheros sistema;
     ASSERT_EQ(sistema.Inicializa((base.string() + "/").c_str()), 0);
-    g_SistemaFicheros = &sistema;
+    ServiciosGlobales::Publica<SistemaFicheros>(&sistema);
     const std::string inicio = "the mission \"";
     const struct {
         std::string mision;
@@ -53,7 +54,7 @@ TEST(AvisosArranque, TheReasonAWarpMissionCannotStart)
     for (const auto& c : casos)
         EXPECT_EQ(MotivoWarpFallido(c.mision),
                   "the mission \"" + c.mision + "\" named by -Warp cannot be started: " + c.motivo);
-    g_SistemaFicheros = nullptr;
+    ServiciosGlobales::Publica<SistemaFicheros>(nullptr);
     sistema.Libera();
     std::filesystem::remove_all(base);
 }

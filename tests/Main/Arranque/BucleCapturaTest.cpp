@@ -24,6 +24,7 @@
 #include "Main/ServiciosFalsos.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ protected:
         base = CarpetaDeLaPrueba("brdl_bucle_");
         fs::remove_all(base);
         fs::create_directories(base / "OUTPUT");
-        g_SistemaFicheros = new SistemaFicheros;
+        ServiciosGlobales::Publica<SistemaFicheros>(new SistemaFicheros);
         ASSERT_EQ(g_SistemaFicheros->Inicializa((base.string() + "/").c_str()), 0);
 
         plataforma::OpcionesInicio inicio;
@@ -123,18 +124,18 @@ protected:
         });
         ASSERT_EQ(app.Inicializa(), 0);
         app.GetRitmo().limiteFrecuencia = false;
-        g_GestorAplicacion = &app;
+        ServiciosGlobales::Publica<GestorAplicacion>(&app);
         ReiniciaEstadoBucle();
         opciones.headless = true;
     }
     void TearDown() override
     {
-        g_GestorAplicacion = nullptr;
+        ServiciosGlobales::Publica<GestorAplicacion>(nullptr);
         app.Libera();
         ventana.Destruye();
         plataforma::Termina();
         delete g_SistemaFicheros;
-        g_SistemaFicheros = nullptr;
+        ServiciosGlobales::Publica<SistemaFicheros>(nullptr);
         ReiniciaEstadoBucle();
         fs::remove_all(base);
     }

@@ -22,6 +22,7 @@
 #include "data/GestorFicherosDatos.h"
 #include "data/SistemaFicheros.h"
 #include "platform/Plataforma.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ protected:
         std::ofstream(base / "DATA" / "INTERFAZ" / "MAPEADOINPUT.MSB") << "[ .MAPEADO_JVKEYS ( ( MAPA ( KEY_M ) ) ) ]";
         sistema.Inicializa((base.string() + "/").c_str());
         gestorDatos.Inicializa();
-        g_SistemaFicheros = &sistema;
-        g_GestorFicherosDatos = &gestorDatos;
+        ServiciosGlobales::Publica<SistemaFicheros>(&sistema);
+        ServiciosGlobales::Publica<GestorFicherosDatos>(&gestorDatos);
 
         plataforma::OpcionesInicio inicio;
         inicio.headless = true;
@@ -81,7 +82,7 @@ protected:
         });
         ASSERT_EQ(app.Inicializa(), 0);
         app.GetRitmo().limiteFrecuencia = false;
-        g_GestorAplicacion = &app;
+        ServiciosGlobales::Publica<GestorAplicacion>(&app);
         ReiniciaEstadoBucle();
         opciones.headless = true;
         Turno();  // the start-up command takes the application to its main menu
@@ -89,7 +90,7 @@ protected:
     }
     void TearDown() override
     {
-        g_GestorAplicacion = nullptr;
+        ServiciosGlobales::Publica<GestorAplicacion>(nullptr);
         app.Libera();
         enlace.reset();
         LiberaGestoresEntrada();
@@ -97,8 +98,8 @@ protected:
         ventana.Destruye();
         plataforma::headless::RelojManual(false);
         plataforma::Termina();
-        g_GestorFicherosDatos = nullptr;
-        g_SistemaFicheros = nullptr;
+        ServiciosGlobales::Publica<GestorFicherosDatos>(nullptr);
+        ServiciosGlobales::Publica<SistemaFicheros>(nullptr);
         sistema.Libera();
         ReiniciaEstadoBucle();
         fs::remove_all(base);

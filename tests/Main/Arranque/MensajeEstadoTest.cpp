@@ -1,4 +1,5 @@
 #include "Main/Arranque/MensajeEstado.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,13 @@ TEST(AvisoEstado, FormatsIntoTheStatusTextOnlyWhenItExists)
 
     MensajeEstado estado;
     estado.Inicializa();
-    g_MensajeEstado = &estado;
+    ServiciosGlobales::Publica<MensajeEstado>(&estado);
     AvisoEstado("Abriendo %s (%d)", "DATA.PCK", 2);
     const std::string largo(400, 'y');
     EXPECT_STREQ(estado.Get(), "Abriendo DATA.PCK (2)");
     AvisoEstado("%s", largo.c_str());
     EXPECT_EQ(std::string(estado.Get()), std::string(255, 'y'));
-    g_MensajeEstado = nullptr;
+    ServiciosGlobales::Publica<MensajeEstado>(nullptr);
 }
 
 }  // namespace

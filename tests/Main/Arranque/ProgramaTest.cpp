@@ -15,7 +15,10 @@
 
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Mision/ListaMisiones.h"
+#include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Mundo/EntornoVisorMundo.h"
+#include "Juego/Vistas/V_Visor.h"
+#include "base/GeometriaEscenarioInterfaz.h"
 #include "Juego/Mision/PantallaCarga.h"
 #include "Juego/Mision/Perfiles.h"
 #include "Juego/Bichos/ServiciosBicho.h"
@@ -30,6 +33,8 @@
 #include "Main/Arranque/VentanaPrincipal.h"
 #include "Main/Arranque/WinMain.h"
 #include "Main/Input/ColaEventos.h"
+#include "Main/Input/GestorRatonServicios.h"
+#include "Main/Input/MapeadorInput.h"
 #include "Main/Input/DispositivoInput.h"
 #include "Main/Input/GrabadorInput.h"
 #include "Main/Input/Joystick.h"
@@ -118,12 +123,32 @@ TEST_F(ProgramaTest, ReachesTheMainMenuAndDrawsItInEveryTurn)
 TEST_F(ProgramaTest, GlobalServicesAreMadeAndDestroyedInOnePlace)
 {
     auto globales = [] {
-        return std::vector<const void*>{
-            g_SistemaFicheros, g_GestorFicherosDatos, g_TablaTextos,      g_Configuracion,
-            g_ConfigFuentes,   g_ParGlobal,           g_VentanaPrincipal, g_GestorRaton,
-            g_ColaEventos,     g_GrabadorInput,       g_ReproductorInput, g_Joystick,
-            g_Puntero,         g_DispositivoInput,    g_GestorAplicacion, g_ServiciosVentanas,
-            g_SesionJugador,   g_PantallaCarga,       g_Perfiles,         GetListaMisiones()};
+        return std::vector<const void*>{g_SistemaFicheros,
+                                        g_GestorFicherosDatos,
+                                        g_TablaTextos,
+                                        g_Configuracion,
+                                        g_ConfigFuentes,
+                                        g_ParGlobal,
+                                        g_VentanaPrincipal,
+                                        g_GestorRaton,
+                                        g_ColaEventos,
+                                        g_GrabadorInput,
+                                        g_ReproductorInput,
+                                        g_Joystick,
+                                        g_Puntero,
+                                        g_DispositivoInput,
+                                        g_GestorAplicacion,
+                                        g_ServiciosVentanas,
+                                        g_SesionJugador,
+                                        g_PantallaCarga,
+                                        g_Perfiles,
+                                        GetListaMisiones(),
+                                        g_EntornoVisor,
+                                        g_ServiciosEntrada,
+                                        g_MapeadorInput,
+                                        g_SuperposicionRolling,
+                                        g_RegistroDefAnimacion,
+                                        g_InterfazGeometriaEscenario};
     };
     for (int vuelta = 0; vuelta < 2; ++vuelta) {
         plataforma::OpcionesInicio inicio;
@@ -139,6 +164,41 @@ TEST_F(ProgramaTest, GlobalServicesAreMadeAndDestroyedInOnePlace)
             servicios.Destruye();  // nothing left to do
         }
         EXPECT_FALSE(plataforma::ExisteVentana());
+    }
+}
+
+// An object that published itself takes itself back only while it is still the published one:
+// a window or an input joining freed late must not clear the one that replaced it.
+TEST(ServiciosGlobalesPublica, OnlyThePublishedObjectIsTakenBack)
+{
+    int a = 0, b = 0;
+    const struct {
+        const char* caso;
+        void (*publica)(void*);
+        void (*retira)(const void*);
+        const void* (*actual)();
+    } casos[] = {
+        {"main window", [](void* p) { ServiciosGlobales::Publica(static_cast<VentanaPrincipal*>(p)); },
+         [](const void* p) { ServiciosGlobales::Retira(static_cast<const VentanaPrincipal*>(p)); },
+         []() -> const void* { return g_VentanaPrincipal; }},
+        {"input services", [](void* p) { ServiciosGlobales::Publica(static_cast<ServiciosEntrada*>(p)); },
+         [](const void* p) { ServiciosGlobales::Retira(static_cast<const ServiciosEntrada*>(p)); },
+         []() -> const void* { return g_ServiciosEntrada; }},
+        {"key mapping", [](void* p) { ServiciosGlobales::Publica(static_cast<MapeadorInput*>(p)); },
+         [](const void* p) { ServiciosGlobales::Retira(static_cast<const MapeadorInput*>(p)); },
+         []() -> const void* { return g_MapeadorInput; }},
+        {"playback overlay", [](void* p) { ServiciosGlobales::Publica(static_cast<SuperposicionRolling*>(p)); },
+         [](const void* p) { ServiciosGlobales::Retira(static_cast<const SuperposicionRolling*>(p)); },
+         []() -> const void* { return g_SuperposicionRolling; }},
+    };
+    for (const auto& c : casos) {
+        ASSERT_EQ(c.actual(), nullptr) << c.caso;
+        c.publica(&a);
+        c.publica(&b);
+        c.retira(&a);
+        EXPECT_EQ(c.actual(), &b) << c.caso << ": the replacement is kept";
+        c.retira(&b);
+        EXPECT_EQ(c.actual(), nullptr) << c.caso;
     }
 }
 

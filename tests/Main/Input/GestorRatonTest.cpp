@@ -1,4 +1,5 @@
 #include "Main/GestorRatonPrueba.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(GestorRatonTest, DoubleClickNeedsCloseTimeAndPlace)
         SCOPED_TRACE(c.nombre);
         GestorRaton gestor;
         gestor.Inicializa();
-        g_GestorRaton = &gestor;
+        ServiciosGlobales::Publica<GestorRaton>(&gestor);
         app.eventos.clear();
         Milisegundos(10000);
         gestor.PulsaIzquierdo(100, 100);
@@ -142,7 +143,7 @@ TEST_F(GestorRatonTest, QueueDropsEventsWhileInputIsDisabledAndDefersEventsAdded
             return AplicacionFalsa::ProcesaEvento(e);
         }
     } reenvio;
-    g_ServiciosEntrada = &reenvio;
+    ServiciosGlobales::Publica<ServiciosEntrada>(&reenvio);
     raton.TeclaPulsada('A', 0);
     raton.PierdeCaptura();
     cola.Procesa(nullptr);
@@ -153,7 +154,7 @@ TEST_F(GestorRatonTest, QueueDropsEventsWhileInputIsDisabledAndDefersEventsAdded
     ASSERT_EQ(reenvio.eventos.size(), 3u);
     EXPECT_EQ(reenvio.eventos[1].evento.param1, 'B');
     EXPECT_EQ(reenvio.eventos[2].evento.param1, 'C');
-    g_ServiciosEntrada = &app;
+    ServiciosGlobales::Publica<ServiciosEntrada>(&app);
 }
 
 TEST_F(GestorRatonTest, SampledKeysAndButtonsFollowTheSystemState)

@@ -4,6 +4,7 @@
 #include "Main/Input/MapeadorInput.h"
 #include "Main/Input/TablaComandosJuego.h"
 #include "Main/Input/TeclasCamaraVisores.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(MapeadorInputTest, TheViewerCameraCommandsAreTheMappersAndCanBeRebound)
     // Scrolling left bound to the down arrow: the manager sees it there.
     Carga("    ( SCROLL_LEFT ( KEY_DOWN ) )\n");
     DispositivoFalso dispositivo;
-    g_DispositivoInput = &dispositivo;
+    ServiciosGlobales::Publica<DispositivoInput>(&dispositivo);
     TeclasCamaraVisores teclas(&mapeador);
     Sostiene({0x28});
     EXPECT_TRUE(teclas.IsComandoActivo(CMD_SCROLL_LEFT));
@@ -154,7 +155,7 @@ TEST_F(MapeadorInputTest, TheViewerCameraCommandsAreTheMappersAndCanBeRebound)
     Sostiene({});
     EXPECT_FALSE(teclas.IsComandoActivo(CMD_SCROLL_LEFT));
     EXPECT_FALSE(TeclasCamaraVisores(nullptr).IsComandoActivo(CMD_SCROLL_LEFT));
-    g_DispositivoInput = nullptr;
+    ServiciosGlobales::Publica<DispositivoInput>(nullptr);
 }
 
 TEST_F(MapeadorInputTest, HeldKeysAnswerDirectCommands)
@@ -165,7 +166,7 @@ TEST_F(MapeadorInputTest, HeldKeysAnswerDirectCommands)
           "    ( SELECCIONAR_BICHO ( MOU_BLEFT ) )\n"
           "    ( ZOOM_IN ( KEY_A ) )\n");
     DispositivoFalso dispositivo;
-    g_DispositivoInput = &dispositivo;
+    ServiciosGlobales::Publica<DispositivoInput>(&dispositivo);
     Sostiene({0x26});
     EXPECT_TRUE(mapeador.IsComandoActivo(C("SCROLL_UP")));
     EXPECT_FALSE(mapeador.IsComandoActivo(C("CAMARA_UP")));
@@ -180,7 +181,7 @@ TEST_F(MapeadorInputTest, HeldKeysAnswerDirectCommands)
     EXPECT_TRUE(mapeador.IsComandoActivo(C("SELECCIONAR_BICHO")));
     EXPECT_FALSE(mapeador.IsComandoActivo(C("ZOOM_IN")));  // letters are never held
     EXPECT_FALSE(mapeador.IsComandoActivo(999));
-    g_DispositivoInput = nullptr;
+    ServiciosGlobales::Publica<DispositivoInput>(nullptr);
 }
 
 TEST_F(MapeadorInputTest, EventsThatNeverFire)
@@ -384,7 +385,7 @@ TEST_F(MapeadorInputTest, LasTeclasDeGiroInclinacionYZoomSeReasignan)
           "    ( ZOOM_NORMAL ( KEY_LEFT ) )\n"
           "    ( SCROLLYZOOM_RAPIDO ( KEY_RIGHT ) )\n");
     DispositivoFalso dispositivo;
-    g_DispositivoInput = &dispositivo;
+    ServiciosGlobales::Publica<DispositivoInput>(&dispositivo);
     TeclasCamaraVisores teclas(&mapeador);
     struct Caso {
         int32_t tecla;
@@ -405,7 +406,7 @@ TEST_F(MapeadorInputTest, LasTeclasDeGiroInclinacionYZoomSeReasignan)
     EXPECT_EQ(ritmo.paso, 1 << 27);
     EXPECT_EQ(ritmo.tipoZoom, 2);
     Sostiene({});
-    g_DispositivoInput = nullptr;
+    ServiciosGlobales::Publica<DispositivoInput>(nullptr);
 }
 
 }  // namespace

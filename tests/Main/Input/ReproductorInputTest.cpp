@@ -1,6 +1,7 @@
 #include "Main/GestorRatonPrueba.h"
 
 #include "EngineGrafico/Grafico2D/GELienzo.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -295,7 +296,7 @@ public:
 TEST_F(ReproductorInputTest, OverlayPicturesStayTheirFramesAndAMissingLibraryRefusesThePlayback)
 {
     SuperposicionAnotadora capa;
-    g_SuperposicionRolling = &capa;
+    ServiciosGlobales::Publica<SuperposicionRolling>(&capa);
     Escribe("OUTPUT/PRUEBA.ROL", "M\r\nM.MIS\r\n1024 768\r\n0 0 0 0 0\r\n0 0\r\nGRAF LOGO 5 6 2\r\nWAIT 9 0\r\n");
     capa.carga = false;
     EXPECT_EQ(raton.IniciaReproduccion("PRUEBA.ROL", "", false, false), 1);
@@ -311,7 +312,7 @@ TEST_F(ReproductorInputTest, OverlayPicturesStayTheirFramesAndAMissingLibraryRef
     raton.TerminaReproduccion();
     EXPECT_EQ(capa.notas.back(), "Libera");
     EXPECT_EQ(app.ajustes.ancho, 640);
-    g_SuperposicionRolling = nullptr;
+    ServiciosGlobales::Publica<SuperposicionRolling>(nullptr);
 }
 
 TEST_F(ReproductorInputTest, QuickSaveAndResumeKeepTheRecordingInTheOutputFolder)

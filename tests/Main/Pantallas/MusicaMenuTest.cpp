@@ -18,6 +18,7 @@
 #include "sound/GestorSonidosStream.h"
 #include "Main/ConfiguracionPrueba.h"
 #include "Main/ServiciosFalsos.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ protected:
         plataforma::headless::RelojManual(true);
         configuracion_prueba::Crea();
         g_Configuracion->volMusicaJuego = 0.5f;
-        g_SistemaFicheros = new SistemaFicheros;
+        ServiciosGlobales::Publica<SistemaFicheros>(new SistemaFicheros);
         ASSERT_EQ(g_SistemaFicheros->Inicializa(BRDL_DIR_DEMO), 0);
-        g_DispositivoSonido = new DispositivoSonido;
+        ServiciosGlobales::Publica<DispositivoSonido>(new DispositivoSonido);
         ASSERT_EQ(g_DispositivoSonido->AbreEnSalida(plataforma::CreaSalidaAudioNula(22050)), 0);
         ASSERT_EQ(CreaGestoresSonido(0), 0);
         ServiciosAplicacion servicios;
@@ -44,7 +45,7 @@ protected:
         LiberaSonido();
         g_SistemaFicheros->Libera();
         delete g_SistemaFicheros;
-        g_SistemaFicheros = nullptr;
+        ServiciosGlobales::Publica<SistemaFicheros>(nullptr);
         configuracion_prueba::Borra();
         plataforma::headless::RelojManual(false);
     }
@@ -113,12 +114,12 @@ TEST_F(MusicaMenuTest, SinMusicaEnLasOpcionesOApagadaNoSuena)
 TEST_F(MusicaMenuTest, TrasUnaPruebaDeRendimientoSinMisionElMenuTieneMusica)
 {
     GestorAplicacion aplicacion;
-    g_GestorAplicacion = &aplicacion;
+    ServiciosGlobales::Publica<GestorAplicacion>(&aplicacion);
     ASSERT_EQ(aplicacion.Inicializa(), 0);
     aplicacion.Actualiza();
     EXPECT_EQ(aplicacion.GetTipoActual(), PANTALLA_MENU_PRINCIPAL);
     EXPECT_EQ(aplicacion.GetRitmo().estadoPrueba, GestorAplicacion::PRUEBA_HECHA);
     EXPECT_TRUE(Suena());
     aplicacion.Libera();
-    g_GestorAplicacion = nullptr;
+    ServiciosGlobales::Publica<GestorAplicacion>(nullptr);
 }

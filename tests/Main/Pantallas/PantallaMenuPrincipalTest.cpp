@@ -17,6 +17,7 @@
 #include "Main/Pantallas/VentanaVersion.h"
 #include "data/SistemaFicheros.h"
 #include "Main/ServiciosFalsos.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -48,12 +49,12 @@ protected:
         Fuente8Libreta = nullptr;
         if (g_SistemaFicheros) g_SistemaFicheros->Libera();
         delete g_SistemaFicheros;
-        g_SistemaFicheros = nullptr;
+        ServiciosGlobales::Publica<SistemaFicheros>(nullptr);
     }
     // The demo data's notebook font in its global slot, as the application loads it.
     void CargaFuente()
     {
-        g_SistemaFicheros = new SistemaFicheros;
+        ServiciosGlobales::Publica<SistemaFicheros>(new SistemaFicheros);
         ASSERT_EQ(g_SistemaFicheros->Inicializa(BRDL_DIR_DEMO), 0);
         fuente = GEFuente::Crea("DATA\\FONTS\\Font_8_Libreta.fnm");
         ASSERT_TRUE(fuente && fuente->IsCargada());
@@ -127,7 +128,7 @@ TEST_F(PantallaMenuPrincipalTest, ThePictureSetAndTheVersionLineInTheNotebookFon
 {
     CargaFuente();
     pantalla.Entra();
-    ASSERT_TRUE(pantalla.HayImagenes());
+    ASSERT_TRUE(pantalla.IsConImagenes());
     int32_t dentro = 0, fuera = 0;
     Pinta(dentro, fuera);
     EXPECT_EQ(Pixel(10, 10), PixelFondoDemo(10, 10));
@@ -152,7 +153,7 @@ TEST_F(PantallaMenuPrincipalTest, OnALargerDisplayTheLineIsNotShifted)
     EXPECT_EQ(Pixel(80 + 320, 60 + 240), PixelFondoDemo(320, 240));
     EXPECT_GT(dentro, 20);
     EXPECT_EQ(fuera, 0);
-    EXPECT_TRUE(pantalla.HayImagenes());
+    EXPECT_TRUE(pantalla.IsConImagenes());
 }
 
 // The whole line, with any one-digit data version, fits between its corner and the right edge.

@@ -19,6 +19,8 @@
 #include "Main/ServiciosFalsos.h"
 #include "platform/Plataforma.h"
 #include "sound/GestorSndFis.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "Main/Arranque/ServiciosGlobales.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ protected:
         inicio.headless = true;
         ASSERT_EQ(plataforma::Inicia(inicio), 0);
         CreaGestoresEntrada();
-        g_MapeadorInput = &mapeador;
+        ServiciosGlobales::Publica<MapeadorInput>(&mapeador);
         ServiciosAplicacion servicios;
         servicios.misiones = &misiones;
         app.SetServicios(servicios);
@@ -38,11 +40,11 @@ protected:
     }
     void TearDown() override
     {
-        if (g_Mision == &mision) g_Mision = nullptr;
-        if (g_Mundo == &mundo) g_Mundo = nullptr;
-        g_Puntero = nullptr;
+        InstalacionJuego::RetiraMision(&mision);
+        InstalacionJuego::RetiraMundo(&mundo);
+        ServiciosGlobales::Publica<Puntero>(nullptr);
         app.Libera();
-        g_MapeadorInput = nullptr;
+        ServiciosGlobales::Publica<MapeadorInput>(nullptr);
         LiberaGestoresEntrada();
         plataforma::headless::PonTecla(plataforma::vk::UP, false);
         plataforma::headless::PonTecla(plataforma::vk::LBUTTON, false);
@@ -66,7 +68,7 @@ protected:
 
 TEST_F(PantallaMisionTest, WhileAMissionRunsTheKeyMappingSeesTheHeldKeysAndButtonsAndTheMissionSteps)
 {
-    g_Mision = &mision;
+    InstalacionJuego::PublicaMision(&mision);
     Sujeta();
     EXPECT_FALSE(mapeador.IsTeclaPulsada(plataforma::vk::UP));
     Juego().Actualiza();
@@ -91,9 +93,9 @@ TEST_F(PantallaMisionTest, WithoutAMissionNothingIsHandedOver)
 
 TEST_F(PantallaMisionTest, TheWorldsSoundsArePausedOnceOnLeavingAndResumedOnceOnComingBack)
 {
-    g_Mision = &mision;
+    InstalacionJuego::PublicaMision(&mision);
     PonPropio(mundo.Gestores().GetGestorSndFis(), new GestorSndFis);
-    g_Mundo = &mundo;
+    InstalacionJuego::PublicaMundo(&mundo);
     GestorSndFis& sonido = *mundo.Gestores().GetGestorSndFis().get();
     Juego().Sale();
     EXPECT_TRUE(sonido.IsPausado());
@@ -105,7 +107,7 @@ TEST_F(PantallaMisionTest, TheWorldsSoundsArePausedOnceOnLeavingAndResumedOnceOn
     EXPECT_TRUE(sonido.IsPausado());
     sonido.ReanudaTodo();
     // Without a sound manager the byte is still kept.
-    g_Mundo = nullptr;
+    InstalacionJuego::PublicaMundo(nullptr);
     Juego().Sale();
     EXPECT_EQ(static_cast<PantallaMision&>(Juego()).IsSonidosPausados(), 1);
     Juego().Entra();
@@ -115,8 +117,8 @@ TEST_F(PantallaMisionTest, TheWorldsSoundsArePausedOnceOnLeavingAndResumedOnceOn
 TEST_F(PantallaMisionTest, TheRelativePointerFollowsTheMission)
 {
     Puntero puntero;
-    g_Puntero = &puntero;
-    g_Mision = &mision;
+    ServiciosGlobales::Publica<Puntero>(&puntero);
+    InstalacionJuego::PublicaMision(&mision);
     mision.ActivaCapturaPuntero();
     Juego().Actualiza();
     ASSERT_TRUE(g_Puntero->IsActivo());

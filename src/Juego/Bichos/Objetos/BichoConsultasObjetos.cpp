@@ -47,13 +47,13 @@ float VelocidadPorDefecto(int32_t tipo, ColumnaVelocidad columna)
 float Velocidad(const Bicho* b, ColumnaVelocidad columna)
 {
     if (const FilaParamAliado* fila = TablaParamAliado(b)) return fila->velocidades[columna];
-    return VelocidadPorDefecto(b->tipoCompor, columna);
+    return VelocidadPorDefecto(b->GetTipoCompor(), columna);
 }
 
 // An ally by its current side, or by either creature-state bit.
 bool AliadoPorBandoActual(const Bicho* b)
 {
-    return b->bandoActual == BANDO_ALIADO || b->IsEstado(PALABRA_CRIATURA, CRIATURA_ALIADA_1 | CRIATURA_ALIADA_2);
+    return b->GetBandoActual() == BANDO_ALIADO || b->IsEstado(PALABRA_CRIATURA, CRIATURA_ALIADA_1 | CRIATURA_ALIADA_2);
 }
 
 }  // namespace
@@ -109,13 +109,13 @@ void Bicho::CargaObjetoEspecial()
 {
     if (nombreObjetoEspecial == nullptr || nombreObjetoEspecial[0] == '\0') return;
     // A name from the data never leads out of the data folder.
-    if (!IsNombreDatosSeguro(nombreObjetoEspecial)) {
+    if (!IsNombreDatosSeguro(nombreObjetoEspecial.get())) {
         std::fprintf(stderr, "Bicho %s: the special object \"%s\" leaves the data folder\n", GetNombre(),
-                     nombreObjetoEspecial);
+                     nombreObjetoEspecial.get());
         return;
     }
     // A long name is cut so that the whole path keeps to its 199 characters.
     char ruta[TAM_RUTA_ESPECIAL];
-    std::snprintf(ruta, sizeof ruta, "%s%s", CARPETA_ESPECIALES, nombreObjetoEspecial);
+    std::snprintf(ruta, sizeof ruta, "%s%s", CARPETA_ESPECIALES, nombreObjetoEspecial.get());
     GetServiciosAplicacionBicho().PideCambioPantallaTexto(ruta);
 }

@@ -48,41 +48,42 @@ bool LlevaFusilVisible(const Bicho* b)
 // The rifle part shows while a sniper or Mirelda carries a sniper rifle.
 void FusilAlCoger(Bicho* portador, const Bicho* objeto)
 {
-    if (objeto->tipoCompor == OBJ_RIFLE_FRANCO && LlevaFusilVisible(portador)) portador->PonModeloArma(PARTE_FUSIL);
+    if (objeto->GetTipoCompor() == OBJ_RIFLE_FRANCO && LlevaFusilVisible(portador))
+        portador->PonModeloArma(PARTE_FUSIL);
 }
 
 void FusilAlSoltar(Bicho* portador, const Bicho* objeto)
 {
-    if (objeto->tipoCompor != OBJ_RIFLE_FRANCO || !LlevaFusilVisible(portador)) return;
-    if (portador->objetosPortados == nullptr || portador->objetosPortados->CuentaTipo(OBJ_RIFLE_FRANCO) == 0)
+    if (objeto->GetTipoCompor() != OBJ_RIFLE_FRANCO || !LlevaFusilVisible(portador)) return;
+    if (portador->GetObjetosPortados() == nullptr || portador->GetObjetosPortados()->CuentaTipo(OBJ_RIFLE_FRANCO) == 0)
         portador->QuitaModeloArma(PARTE_FUSIL);
 }
 
 void AvisaPeso(Bicho* b, int32_t gramos, bool anade)
 {
-    if (b->compor == nullptr) return;
+    if (b->GetCompor() == nullptr) return;
     if (anade) {
-        b->compor->AlAnadirObjeto(gramos);
+        b->GetCompor()->AlAnadirObjeto(gramos);
     } else {
-        b->compor->AlQuitarObjeto(gramos);
+        b->GetCompor()->AlQuitarObjeto(gramos);
     }
 }
 
 void Oculta(Bicho* objeto)
 {
-    objeto->visible = 0;
-    objeto->dibujado = 0;
-    if (objeto->animador != nullptr) {
-        objeto->animador->SetActivo(false);
-    } else if (objeto->objetoMundo != nullptr) {
-        objeto->objetoMundo->SetVisible(false);
+    objeto->PonVisible(0);
+    objeto->SetDibujado(0);
+    if (objeto->GetAnimador() != nullptr) {
+        objeto->GetAnimador()->SetActivo(false);
+    } else if (objeto->GetObjetoMundo() != nullptr) {
+        objeto->GetObjetoMundo()->SetVisible(false);
     }
 }
 
 // An allied snow suit handed to a squad member who wears nothing is put on at once.
 bool SePoneElTraje(Bicho* objeto, Bicho* receptor)
 {
-    if (objeto->tipoCompor != OBJ_TRAJE || GetPalabraObjeto(objeto, 0) != TRAJE_NIEVE_ALIADO) return false;
+    if (objeto->GetTipoCompor() != OBJ_TRAJE || GetPalabraObjeto(objeto, 0) != TRAJE_NIEVE_ALIADO) return false;
     if (!EsMiembroComando(receptor)) return false;
     const int32_t identidad = GetIdentidadBicho(receptor);
     if (identidad == IDENTIDAD_PERRO || identidad == IDENTIDAD_10) return false;
@@ -177,7 +178,7 @@ int32_t Bicho::PasaObjetoACelda(Bicho* objeto, Bicho* receptor, int32_t columna,
     if (objeto == nullptr || receptor == nullptr || objetosPortados == nullptr) return 1;
     if (objetosPortados->BuscaEntrada(objeto) == nullptr) return 1;
     objeto->RecibeEvento(EVENTO_VA_A_PASARSE, receptor);
-    if (receptor->objetosPortados == nullptr || objetosPortados->PasaA(receptor->objetosPortados, objeto) != 0)
+    if (receptor->objetosPortados == nullptr || objetosPortados->PasaA(receptor->objetosPortados.get(), objeto) != 0)
         return 1;
     if (mochila != nullptr) mochila->Quita(objeto);
     if (receptor->mochila != nullptr) receptor->mochila->PonEnCelda(objeto, columna, fila, girado);
@@ -259,7 +260,7 @@ void Bicho::CreaMochilaPorDefecto()
     if (m.grafico == GRAFICO_MOCHILA_NINGUNO) return;
     if (CreaObjetosPortadosSiFalta()) return;
     // A backpack whose initialisation fails is never installed.
-    mochila = CreaMochila(m.columnas, m.filas, m.grafico);
+    mochila.reset(CreaMochila(m.columnas, m.filas, m.grafico));
 }
 
 bool Bicho::TieneArmaEnCelda()
@@ -276,7 +277,7 @@ bool Bicho::TieneArmaEnCelda()
 int32_t ColocaObjetoEnPortador(Bicho* portador, Bicho* bicho)
 {
     if (portador == nullptr || bicho == nullptr) return 1;
-    if (portador->habitaculo != nullptr || portador->objetosPortados == nullptr) return 1;
-    if (bicho->dimCuadricula != nullptr) return portador->CogeObjeto(bicho, 0, -1, 0);
-    return portador->objetosPortados->Anade(bicho);
+    if (portador->GetHabitaculo() != nullptr || portador->GetObjetosPortados() == nullptr) return 1;
+    if (bicho->GetDimCuadricula() != nullptr) return portador->CogeObjeto(bicho, 0, -1, 0);
+    return portador->GetObjetosPortados()->Anade(bicho);
 }

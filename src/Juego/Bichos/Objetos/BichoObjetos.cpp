@@ -5,6 +5,7 @@
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ Bicho* Bicho::FusionaObjeto(Bicho* objeto)
         SetPalabraObjeto(s, 0, W(s, 0) | W(objeto, 0));
         // The whole set: its mission event (when it has one) on every merge that leaves it whole.
         if (W(s, 0) == 7) {
-            if (W(s, 1) != 0) GetServiciosIntendenciaBicho().LanzaEventoMision(W(s, 1));
+            if (W(s, 1) != 0) LanzaEventoIntendencia(uint32_t(W(s, 1)));
             s->textoAyuda = AYUDA_DOCUMENTOS_JUNTOS;
         }
         return objeto;

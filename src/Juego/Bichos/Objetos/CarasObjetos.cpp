@@ -15,7 +15,8 @@
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
-#include "data/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaMundo.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 
 const char* ServiciosGrabaBicho::GetNombreReserva(const void* reserva)
 {
@@ -77,12 +78,12 @@ int32_t ServiciosGrabaBicho::Graba(ParteGrabada tipo, int32_t direccion, FlujoGr
 
 Bicho* ServiciosConsultasBicho::GetObjetoPortado(const Bicho* bicho, int32_t indice)
 {
-    if (bicho == nullptr || bicho->objetosPortados == nullptr) return nullptr;
-    return bicho->objetosPortados->GetObjetoEn(indice);
+    if (bicho == nullptr || bicho->GetObjetosPortados() == nullptr) return nullptr;
+    return bicho->GetObjetosPortados()->GetObjetoEn(indice);
 }
 
 int32_t* ServiciosConsultasBicho::GetMunicion(Bicho* arma)
 {
-    if (arma == nullptr || !IsArmaConMunicion(arma->tipoCompor) || arma->datosTipo == nullptr) return nullptr;
-    return static_cast<int32_t*>(arma->datosTipo) + 1;
+    if (arma == nullptr || !IsArmaConMunicion(arma->GetTipoCompor()) || arma->GetDatosTipo() == nullptr) return nullptr;
+    return static_cast<int32_t*>(arma->GetDatosTipo()) + 1;
 }

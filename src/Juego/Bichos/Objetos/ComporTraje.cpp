@@ -9,7 +9,8 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
-#include "base/RegistroCaras.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
+#include "Juego/Geometria/CarasIntendencia.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
@@ -22,11 +23,6 @@ constexpr uint32_t ESTADO_TRAJE = 0x40000;
 constexpr const char* NOMBRES_TRAJE[] = {"TRAJENIEVE", "TRAJEBUZO",        "TRAJEPRESO", "VESTIDOMIRELDA",
                                          "UNIFORME",   "TRAJENIEVEALIADO", "NINGUNTRAJE"};
 constexpr const char* NOMBRES_RANGO[] = {"RANGO_NINGUNO", "RANGO_SOLDADO", "RANGO_CABO", "RANGO_OFICIAL"};
-
-BuscaZonaMundo g_buscaZona = nullptr;
-bool HayBuscaZona() { return g_buscaZona != nullptr; }
-// The map zones belong to the mission logic, which hands the look-up over.
-const AltaGrupoCara altaZona{"PonBuscaZonaMundo", "a suit's prison zone by name", "mission logic", &HayBuscaZona};
 
 int32_t CuentaClaves(const DatosTraje& d)
 {
@@ -56,8 +52,6 @@ int32_t GetRangoPorNombre(const char* nombre)
 }
 
 const char* GetNombreRango(int32_t rango) { return rango >= 1 && rango <= 3 ? NOMBRES_RANGO[rango] : NOMBRES_RANGO[0]; }
-
-void PonBuscaZonaMundo(BuscaZonaMundo busca) { g_buscaZona = busca; }
 
 ComporTraje::~ComporTraje() { DestruyeBase(); }
 
@@ -124,7 +118,8 @@ void ComporTraje::PublicaTipo()
 
 void ComporTraje::PostActualiza()
 {
-    if (zonaPreso[0] != '\0' && g_buscaZona != nullptr) datos.zonaPreso = g_buscaZona(zonaPreso);
+    // The map zones belong to the running mission logic; without one the index is -1.
+    if (zonaPreso[0] != '\0') datos.zonaPreso = BuscaZonaIntendencia(zonaPreso);
     const uint32_t maximo = static_cast<uint32_t>(GetMaxFusionables(OBJ_TRAJE));
     if (static_cast<uint32_t>(datos.unidades) > maximo) datos.unidades = static_cast<int32_t>(maximo);
     if (datos.unidades == 0) datos.unidades = 1;

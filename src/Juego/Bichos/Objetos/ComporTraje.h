@@ -45,11 +45,6 @@ int32_t GetTipoTrajePorNombre(const char* nombre);
 int32_t GetRangoPorNombre(const char* nombre);
 const char* GetNombreRango(int32_t rango);
 
-// Where a suit learns the index of the map zone of a name (-1 none): the mission logic, which owns
-// the map zones, provides it; while no one does the index stays as it is.
-using BuscaZonaMundo = int32_t (*)(const char* nombre);
-void PonBuscaZonaMundo(BuscaZonaMundo busca);
-
 class ComporTraje : public Compor {
 public:
     ComporTraje() = default;

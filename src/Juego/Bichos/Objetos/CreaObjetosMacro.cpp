@@ -10,8 +10,8 @@
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
-#include "Juego/Mision/Mision.h"
-#include "Juego/Mundo/SueloMundo.h"
+#include "Juego/Bichos/ConsultasMision.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/FicheroDatos.h"
@@ -36,7 +36,7 @@ struct Alta {
     uint8_t visible = 1;  // for SEGUN_ARGUMENTO
 };
 
-TablaMacros* MacrosMision() { return g_Mision != nullptr ? g_Mision->GetMacros() : nullptr; }
+TablaMacros* MacrosMision() { return GetConsultasMision() != nullptr ? GetConsultasMision()->GetMacros() : nullptr; }
 
 // Reads the text into a new bicho and puts it into the world; null on any failure.
 Bicho* CreaDeTexto(const char* texto, const Alta& alta)

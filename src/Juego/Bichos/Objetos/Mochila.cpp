@@ -3,13 +3,14 @@
 #include <new>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "data/GrabaCarga.h"
 
 namespace {
 
 void Huella(const Bicho* objeto, int32_t& ancho, int32_t& alto)
 {
-    const DimCuadricula* d = objeto != nullptr ? objeto->dimCuadricula : nullptr;
+    const DimCuadricula* d = objeto != nullptr ? objeto->GetDimCuadricula() : nullptr;
     ancho = d != nullptr ? d->ancho : 0;
     alto = d != nullptr ? d->alto : 0;
 }

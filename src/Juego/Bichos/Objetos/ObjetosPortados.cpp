@@ -4,6 +4,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
+#include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/GrabaCarga.h"
 
@@ -41,9 +42,9 @@ T* Valor(NodoAnillo* n)
 void ColocaBichoEnEscena(Bicho* bicho, int32_t escena, const Vector3D& posicion, PoligonoMapa* poligono)
 {
     if (bicho == nullptr) return;
-    bicho->escenario = escena;
-    bicho->posicion = posicion;
-    bicho->poligono = poligono;
+    bicho->SetEscenario(escena);
+    bicho->PonPosicion(posicion);
+    bicho->SetPoligono(poligono);
 }
 
 // ---- ObjetosPortados ------------------------------------------------------------------------
@@ -78,9 +79,9 @@ int32_t ObjetosPortados::AnadeALista(EntradaObjetoPortado* entrada)
 int32_t ObjetosPortados::Anade(Bicho* objeto)
 {
     if (objeto == nullptr) return 0;
-    EntradaObjetoPortado* e = new (std::nothrow) EntradaObjetoPortado{objeto, objeto->bitsListas, 0};
+    EntradaObjetoPortado* e = new (std::nothrow) EntradaObjetoPortado{objeto, objeto->GetBitsListas(), 0};
     QuitaDeListas(objeto, LISTAS_TODAS);
-    objeto->portador = portador;
+    objeto->PonPortador(portador);
     objeto->SetVisible(0);
     if (e != nullptr) AnadeALista(e);
     return 0;
@@ -101,7 +102,7 @@ int32_t ObjetosPortados::Quita(Bicho* objeto, const Vector3D& posicion, Poligono
     if (n == nullptr) return 0;
     EntradaObjetoPortado* e = Valor<EntradaObjetoPortado>(n);
     entradas.QuitaNodo(n);
-    objeto->portador = nullptr;
+    objeto->PonPortador(nullptr);
     ColocaBichoEnEscena(objeto, escena, posicion, poligono);
     objeto->SetVisible(1);
     AnadeAListas(objeto, e->listas);
@@ -115,7 +116,7 @@ int32_t ObjetosPortados::QuitaSinRestaurar(Bicho* objeto)
     if (n == nullptr) return 0;
     EntradaObjetoPortado* e = Valor<EntradaObjetoPortado>(n);
     entradas.QuitaNodo(n);
-    objeto->portador = nullptr;
+    objeto->PonPortador(nullptr);
     delete e;
     return 0;
 }
@@ -126,7 +127,7 @@ int32_t ObjetosPortados::QuitaYRestaura(Bicho* objeto)
     if (n == nullptr) return 0;
     EntradaObjetoPortado* e = Valor<EntradaObjetoPortado>(n);
     entradas.QuitaNodo(n);
-    objeto->portador = nullptr;
+    objeto->PonPortador(nullptr);
     objeto->SetVisible(1);
     AnadeAListas(objeto, e->listas);
     delete e;
@@ -139,7 +140,7 @@ int32_t ObjetosPortados::PasaA(ObjetosPortados* destino, Bicho* objeto)
     if (n == nullptr || destino == nullptr) return 1;
     EntradaObjetoPortado* e = Valor<EntradaObjetoPortado>(n);
     entradas.QuitaNodo(n);
-    objeto->portador = nullptr;
+    objeto->PonPortador(nullptr);
     destino->AnadeEntrada(e);
     return 0;
 }
@@ -148,7 +149,7 @@ int32_t ObjetosPortados::AnadeEntrada(EntradaObjetoPortado* entrada)
 {
     if (entrada == nullptr) return 1;
     entrada->marca = 0;
-    if (entrada->objeto != nullptr) entrada->objeto->portador = portador;
+    if (entrada->objeto != nullptr) entrada->objeto->PonPortador(portador);
     AnadeALista(entrada);
     return 0;
 }
@@ -178,8 +179,8 @@ void ObjetosPortados::SigueAPortador()
     if (portador == nullptr) return;
     for (NodoAnillo* n = entradas.GetPrimero(); n != entradas.GetCabeza(); n = n->siguiente) {
         Bicho* o = Valor<EntradaObjetoPortado>(n)->objeto;
-        if (o != nullptr && o->sigueAPortador) {
-            ColocaBichoEnEscena(o, portador->escenario, portador->posicion, portador->poligono);
+        if (o != nullptr && o->GetSigueAPortador()) {
+            ColocaBichoEnEscena(o, portador->GetEscenario(), portador->GetPosicion(), portador->GetPoligono());
         }
     }
 }
@@ -198,14 +199,14 @@ Bicho* ObjetosPortados::Busca(const Bicho* excluido, F&& acepta)
 
 Bicho* ObjetosPortados::BuscaPorTipo(int32_t tipo, const Bicho* excluido)
 {
-    return Busca(excluido, [&](const Bicho* o) { return o->tipoCompor == tipo; });
+    return Busca(excluido, [&](const Bicho* o) { return o->GetTipoCompor() == tipo; });
 }
 
 int32_t ObjetosPortados::CuentaTipo(int32_t tipo)
 {
     int32_t cuenta = 0;
     Busca(nullptr, [&](const Bicho* o) {
-        if (o->tipoCompor == tipo) ++cuenta;
+        if (o->GetTipoCompor() == tipo) ++cuenta;
         return false;
     });
     return cuenta;
@@ -213,8 +214,9 @@ int32_t ObjetosPortados::CuentaTipo(int32_t tipo)
 
 Bicho* ObjetosPortados::BuscaTraje(int32_t tipoTraje, const Bicho* excluido)
 {
-    return Busca(excluido,
-                 [&](const Bicho* o) { return o->tipoCompor == OBJ_TRAJE && GetPalabraObjeto(o, 0) == tipoTraje; });
+    return Busca(excluido, [&](const Bicho* o) {
+        return o->GetTipoCompor() == OBJ_TRAJE && GetPalabraObjeto(o, 0) == tipoTraje;
+    });
 }
 
 Bicho* ObjetosPortados::BuscaUniformeDeRango(int32_t rango, const Bicho* excluido)
@@ -225,14 +227,14 @@ Bicho* ObjetosPortados::BuscaUniformeDeRango(int32_t rango, const Bicho* excluid
 Bicho* ObjetosPortados::BuscaCargador(int32_t tipoCargador, const Bicho* excluido)
 {
     return Busca(excluido, [&](const Bicho* o) {
-        return o->tipoCompor == OBJ_CARGADOR && GetPalabraObjeto(o, 2) == tipoCargador;
+        return o->GetTipoCompor() == OBJ_CARGADOR && GetPalabraObjeto(o, 2) == tipoCargador;
     });
 }
 
 Bicho* ObjetosPortados::BuscaTrapo(int32_t rango, const Bicho* excluido)
 {
     return Busca(excluido,
-                 [&](const Bicho* o) { return o->tipoCompor == OBJ_TRAPO && GetPalabraObjeto(o, 1) == rango; });
+                 [&](const Bicho* o) { return o->GetTipoCompor() == OBJ_TRAPO && GetPalabraObjeto(o, 1) == rango; });
 }
 
 Bicho* ObjetosPortados::BuscaArmaDeTipo(int32_t tipoArma, const Bicho* excluido, uint8_t soloLimitada)
@@ -241,7 +243,7 @@ Bicho* ObjetosPortados::BuscaArmaDeTipo(int32_t tipoArma, const Bicho* excluido,
     if (tipo == 0) return nullptr;
     return Busca(excluido, [&](const Bicho* o) {
         const int32_t municion = GetPalabraObjeto(o, 1);
-        return o->tipoCompor == tipo && municion != 0 && (!soloLimitada || municion != MUNICION_INFINITA);
+        return o->GetTipoCompor() == tipo && municion != 0 && (!soloLimitada || municion != MUNICION_INFINITA);
     });
 }
 
@@ -249,16 +251,18 @@ Bicho* ObjetosPortados::BuscaArmaMunicionLimitada(int32_t tipoArma, const Bicho*
 {
     const int32_t tipo = TipoParaBuscaArma(tipoArma, true);
     if (tipo == 0) return nullptr;
-    return Busca(excluido,
-                 [&](const Bicho* o) { return o->tipoCompor == tipo && GetPalabraObjeto(o, 1) != MUNICION_INFINITA; });
+    return Busca(excluido, [&](const Bicho* o) {
+        return o->GetTipoCompor() == tipo && GetPalabraObjeto(o, 1) != MUNICION_INFINITA;
+    });
 }
 
 Bicho* ObjetosPortados::BuscaArmaMunicionInfinita(int32_t tipoArma, const Bicho* excluido)
 {
     const int32_t tipo = TipoParaBuscaArma(tipoArma, true);
     if (tipo == 0) return nullptr;
-    return Busca(excluido,
-                 [&](const Bicho* o) { return o->tipoCompor == tipo && GetPalabraObjeto(o, 1) == MUNICION_INFINITA; });
+    return Busca(excluido, [&](const Bicho* o) {
+        return o->GetTipoCompor() == tipo && GetPalabraObjeto(o, 1) == MUNICION_INFINITA;
+    });
 }
 
 int32_t ObjetosPortados::Cuenta()
@@ -300,7 +304,7 @@ int32_t ObjetosPortados::PesoTotal()
     int64_t total = 0;
     for (NodoAnillo* n = entradas.GetPrimero(); n != entradas.GetCabeza(); n = n->siguiente) {
         const Bicho* o = Valor<EntradaObjetoPortado>(n)->objeto;
-        if (o != nullptr) total += o->pesoEnGramos;
+        if (o != nullptr) total += o->GetPesoEnGramos();
     }
     return static_cast<int32_t>(total);
 }
@@ -310,7 +314,7 @@ bool ObjetosPortados::PesoPorDebajoDe(int32_t limite)
     int64_t total = 0;
     for (NodoAnillo* n = entradas.GetPrimero(); n != entradas.GetCabeza(); n = n->siguiente) {
         const Bicho* o = Valor<EntradaObjetoPortado>(n)->objeto;
-        if (o != nullptr) total += o->pesoEnGramos;
+        if (o != nullptr) total += o->GetPesoEnGramos();
         if (total >= limite) return false;
     }
     return total < limite;
@@ -363,9 +367,9 @@ void OcupantesRemolque::Vacia() { entradas.VaciaLiberando(); }
 int32_t OcupantesRemolque::Anade(Bicho* ocupante)
 {
     if (ocupante == nullptr) return 0;
-    EntradaOcupante* e = new (std::nothrow) EntradaOcupante{ocupante, ocupante->bitsListas};
+    EntradaOcupante* e = new (std::nothrow) EntradaOcupante{ocupante, ocupante->GetBitsListas()};
     QuitaDeListas(ocupante, LISTAS_MENOS_EJEC);
-    ocupante->contenedor = dueno;
+    ocupante->PonContenedor(dueno);
     if (e != nullptr && (entradas.GetIteradores() > 0 || !entradas.Anade(e))) delete e;
     return 0;
 }
@@ -384,7 +388,7 @@ int32_t OcupantesRemolque::Quita(Bicho* ocupante)
     if (n == nullptr) return 0;
     EntradaOcupante* e = Valor<EntradaOcupante>(n);
     AnadeAListas(ocupante, e->listas);
-    ocupante->contenedor = nullptr;
+    ocupante->PonContenedor(nullptr);
     entradas.QuitaNodo(n);
     delete e;
     return 0;
@@ -395,7 +399,7 @@ int32_t OcupantesRemolque::Saca(Bicho* ocupante, const Vector3D& posicion, Polig
     NodoAnillo* n = NodoDe(ocupante);
     if (n == nullptr) return 0;
     EntradaOcupante* e = Valor<EntradaOcupante>(n);
-    ocupante->contenedor = nullptr;
+    ocupante->PonContenedor(nullptr);
     ColocaBichoEnEscena(ocupante, escena, posicion, poligono);
     AnadeAListas(ocupante, e->listas);
     entradas.QuitaNodo(n);
@@ -409,7 +413,8 @@ void OcupantesRemolque::SigueAPortador()
 {
     if (dueno == nullptr) return;
     for (NodoAnillo* n = entradas.GetPrimero(); n != entradas.GetCabeza(); n = n->siguiente) {
-        ColocaBichoEnEscena(Valor<EntradaOcupante>(n)->ocupante, dueno->escenario, dueno->posicion, dueno->poligono);
+        ColocaBichoEnEscena(Valor<EntradaOcupante>(n)->ocupante, dueno->GetEscenario(), dueno->GetPosicion(),
+                            dueno->GetPoligono());
     }
 }
 

@@ -62,7 +62,7 @@ const LimiteTipo* BuscaLimite(int32_t tipo)
     return nullptr;
 }
 
-int32_t Tipo(const Bicho* b) { return b != nullptr ? b->tipoCompor : 0; }
+int32_t Tipo(const Bicho* b) { return b != nullptr ? b->GetTipoCompor() : 0; }
 int32_t W(const Bicho* b, int32_t n) { return GetPalabraObjeto(b, n); }
 
 // Kinds whose stack is counted in word 0.
@@ -154,22 +154,22 @@ void PonParametrosObjetos(ParametrosObjetos* parametros) { g_parametros = parame
 
 int32_t GetPalabraObjeto(const Bicho* objeto, int32_t palabra)
 {
-    if (objeto == nullptr || objeto->datosTipo == nullptr || palabra < 0) return 0;
+    if (objeto == nullptr || objeto->GetDatosTipo() == nullptr || palabra < 0) return 0;
     int32_t valor = 0;
-    std::memcpy(&valor, static_cast<const char*>(objeto->datosTipo) + 4 * palabra, sizeof valor);
+    std::memcpy(&valor, static_cast<const char*>(objeto->GetDatosTipo()) + 4 * palabra, sizeof valor);
     return valor;
 }
 
 void SetPalabraObjeto(Bicho* objeto, int32_t palabra, int32_t valor)
 {
-    if (objeto == nullptr || objeto->datosTipo == nullptr || palabra < 0) return;
-    std::memcpy(static_cast<char*>(objeto->datosTipo) + 4 * palabra, &valor, sizeof valor);
+    if (objeto == nullptr || objeto->GetDatosTipo() == nullptr || palabra < 0) return;
+    std::memcpy(static_cast<char*>(objeto->GetDatosTipo()) + 4 * palabra, &valor, sizeof valor);
 }
 
 uint8_t GetJaponesArma(const Bicho* objeto)
 {
-    if (objeto == nullptr || objeto->datosTipo == nullptr) return 0;
-    return static_cast<const uint8_t*>(objeto->datosTipo)[8];
+    if (objeto == nullptr || objeto->GetDatosTipo() == nullptr) return 0;
+    return static_cast<const uint8_t*>(objeto->GetDatosTipo())[8];
 }
 
 bool IsArmaConMunicion(int32_t tipo)
@@ -370,8 +370,8 @@ bool PuedenUnirseArmas(const Bicho* a, const Bicho* b)
 
 Bicho* BuscaObjetoPortadoCompatible(const Bicho* portador, const Bicho* objeto)
 {
-    if (portador == nullptr || portador->objetosPortados == nullptr) return nullptr;
-    CLista<EntradaObjetoPortado*>& lista = portador->objetosPortados->GetLista();
+    if (portador == nullptr || portador->GetObjetosPortados() == nullptr) return nullptr;
+    CLista<EntradaObjetoPortado*>& lista = portador->GetObjetosPortados()->GetLista();
     for (NodoAnillo* n = lista.GetPrimero(); n != lista.GetCabeza(); n = n->siguiente) {
         Bicho* otro = CLista<EntradaObjetoPortado*>::Valor(n)->objeto;
         if (otro != nullptr && PuedenUnirseArmas(otro, objeto)) return otro;

@@ -12,7 +12,7 @@ namespace {
 int32_t W(const Bicho* b, int32_t n) { return GetPalabraObjeto(b, n); }
 void Suma(Bicho* b, int32_t n, int32_t v) { SetPalabraObjeto(b, n, W(b, n) + v); }
 
-bool EsDeTipo(const Bicho* b, int32_t tipo) { return b != nullptr && b->tipoCompor == tipo; }
+bool EsDeTipo(const Bicho* b, int32_t tipo) { return b != nullptr && b->GetTipoCompor() == tipo; }
 
 // A stack whose units sit in word `palabra` gives one unit to the item its maker makes.
 template <typename Crea>
@@ -26,17 +26,17 @@ Bicho* SeparaUnidad(Bicho* pila, int32_t tipo, int32_t palabra, Crea crea)
 
 DatosTraje* DatosUniforme(Bicho* b)
 {
-    return IsTrajeTipo4(b) && b->datosTipo != nullptr ? static_cast<DatosTraje*>(b->datosTipo) : nullptr;
+    return IsTrajeTipo4(b) && b->GetDatosTipo() != nullptr ? static_cast<DatosTraje*>(b->GetDatosTipo()) : nullptr;
 }
 
 }  // namespace
 
 Bicho* SeparaCargadorDeArma(Bicho* arma)
 {
-    if (arma == nullptr || !IsArmaConMunicion(arma->tipoCompor)) return nullptr;
+    if (arma == nullptr || !IsArmaConMunicion(arma->GetTipoCompor())) return nullptr;
     const int32_t municion = W(arma, 1);
     if (municion == MUNICION_INFINITA || municion < 2) return nullptr;
-    Bicho* cargador = CreaCargadorMacro(GetTipoArmaDeObjeto(arma->tipoCompor), 0, 0, 0);
+    Bicho* cargador = CreaCargadorMacro(GetTipoArmaDeObjeto(arma->GetTipoCompor()), 0, 0, 0);
     if (cargador == nullptr) return nullptr;
     if (W(cargador, 0) < municion) {
         Suma(arma, 1, -W(cargador, 0));
@@ -71,10 +71,11 @@ Bicho* SeparaLataComida(Bicho* b)
 
 Bicho* SeparaMina(Bicho* mina)
 {
-    if (mina == nullptr || (mina->tipoCompor != OBJ_MINA && mina->tipoCompor != OBJ_MINA_CONTRACARRO)) return nullptr;
-    return SeparaUnidad(mina, mina->tipoCompor, 2, [mina] {
-        return CreaMinaMacroEnPosicion(mina->posicion.x, mina->posicion.y, mina->posicion.z, mina->poligono,
-                                       mina->tipoCompor == OBJ_MINA_CONTRACARRO ? 1 : 0);
+    if (mina == nullptr || (mina->GetTipoCompor() != OBJ_MINA && mina->GetTipoCompor() != OBJ_MINA_CONTRACARRO))
+        return nullptr;
+    return SeparaUnidad(mina, mina->GetTipoCompor(), 2, [mina] {
+        return CreaMinaMacroEnPosicion(mina->GetPosicion().x, mina->GetPosicion().y, mina->GetPosicion().z,
+                                       mina->GetPoligono(), mina->GetTipoCompor() == OBJ_MINA_CONTRACARRO ? 1 : 0);
     });
 }
 
@@ -91,7 +92,7 @@ Bicho* SeparaEscalaSabana(Bicho* escala)
     if (!EsDeTipo(escala, OBJ_ESCALA_SABANA) || W(escala, W_SABANAS) <= 1) return nullptr;
     Bicho* nueva = CreaEscalaSabanaMacro();
     // A ladder in use keeps its sheets.
-    if (nueva != nullptr && !escala->enUso) Suma(escala, W_SABANAS, -1);
+    if (nueva != nullptr && !escala->GetEnUso()) Suma(escala, W_SABANAS, -1);
     return nueva;
 }
 
@@ -114,9 +115,10 @@ Bicho* SeparaBombaHumo(Bicho* b)
 
 Bicho* SeparaArma(Bicho* arma)
 {
-    if (arma == nullptr || !IsArmaConMunicion(arma->tipoCompor)) return nullptr;
-    return SeparaUnidad(arma, arma->tipoCompor, 0,
-                        [arma] { return CreaArmaMacro(GetTipoArmaDeObjeto(arma->tipoCompor), GetJaponesArma(arma)); });
+    if (arma == nullptr || !IsArmaConMunicion(arma->GetTipoCompor())) return nullptr;
+    return SeparaUnidad(arma, arma->GetTipoCompor(), 0, [arma] {
+        return CreaArmaMacro(GetTipoArmaDeObjeto(arma->GetTipoCompor()), GetJaponesArma(arma));
+    });
 }
 
 Bicho* SeparaTabaco(Bicho* tabaco)

@@ -2,6 +2,7 @@
 // carried items and backpacks.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "MundoObjetosFalso.h"
 #include "ObjetoPrueba.h"
 #include "comun/GrabaEnMemoria.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -59,16 +61,13 @@ ObjetosPortados* CreaPortados(Bicho* b)
 }
 void LiberaObjetos(Bicho& b)
 {
-    if (b.objetosPortados != nullptr) {
-        b.objetosPortados->Libera();
-        delete b.objetosPortados;
+    if (b.GetObjetosPortados() != nullptr) {
+        b.GetObjetosPortados()->Libera();
+        delete b.GetObjetosPortados();
     }
-    if (b.mochila != nullptr) {
-        b.mochila->Libera();
-        delete b.mochila;
-    }
-    b.objetosPortados = nullptr;
-    b.mochila = nullptr;
+    b.SueltaObjetosPortados();
+    // The backpack is the bicho's own: it goes with its contents let go.
+    b.SetMochila(nullptr);
 }
 
 // A behaviour that keeps the weight it was told about.
@@ -83,13 +82,9 @@ public:
 struct Objeto : ObjetoPrueba {
     explicit Objeto(int32_t tipo, int32_t ancho = 1, int32_t alto = 1, int32_t gramos = 0) : ObjetoPrueba(tipo)
     {
-        dim.ancho = ancho;
-        dim.alto = alto;
-        bicho.dimCuadricula = &dim;
-        bicho.pesoEnGramos = gramos;
+        bicho.SetDimCuadricula(new DimCuadricula{ancho, alto});
+        bicho.SetPesoEnGramos(gramos);
     }
-    ~Objeto() { bicho.dimCuadricula = nullptr; }
-    DimCuadricula dim;
 };
 
 // A carrier with its carried items and a backpack.
@@ -97,14 +92,15 @@ struct Portador {
     explicit Portador(const char* nombre, int32_t columnas = 4, int32_t filas = 4)
     {
         bicho.SetNombre(nombre);
-        bicho.bandoActual = bicho.bandoDefinido = BANDO_ALIADO;
-        bicho.objetosPortados = CreaPortados(&bicho);
-        if (columnas > 0) bicho.mochila = bicho.CreaMochila(columnas, filas, 0);
+        bicho.SetBandoDefinido(BANDO_ALIADO);
+        bicho.SetBandoActual(BANDO_ALIADO);
+        bicho.SetObjetosPortados(CreaPortados(&bicho));
+        if (columnas > 0) bicho.SetMochila(bicho.CreaMochila(columnas, filas, 0));
     }
     ~Portador()
     {
         LiberaObjetos(bicho);
-        if (bicho.compor == &peso) bicho.compor = nullptr;
+        if (bicho.GetCompor() == &peso) bicho.SueltaCompor();
     }
     Bicho bicho;
     ComporPeso peso;
@@ -115,9 +111,9 @@ protected:
     BichoManejoObjetos()
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
     }
-    ~BichoManejoObjetos() override { g_Mundo = nullptr; }
+    ~BichoManejoObjetos() override { InstalacionJuego::PublicaMundo(nullptr); }
     ServiciosObjetosPrueba servicios;
     Mundo mundo;
 };
@@ -125,7 +121,7 @@ protected:
 TEST_F(BichoManejoObjetos, TakingPlacesInTheBackpackAndTellsTheBehaviour)
 {
     Portador p("COMANDO");
-    p.bicho.compor = &p.peso;
+    p.bicho.PonCompor(&p.peso);
     Objeto botiquin(OBJ_BOTIQUIN, 2, 1, 300), cuchillo(OBJ_CUCHILLO, 1, 1, 50), sinCelda(OBJ_GRANADA, 1, 1, 10);
     EXPECT_TRUE(p.bicho.CabeObjeto(botiquin.Ptr()));
     ASSERT_EQ(p.bicho.CogeObjeto(botiquin.Ptr(), 0, -1, 0), 0);
@@ -135,10 +131,10 @@ TEST_F(BichoManejoObjetos, TakingPlacesInTheBackpackAndTellsTheBehaviour)
     ASSERT_EQ(p.bicho.CogeObjeto(sinCelda.Ptr(), 0, -1, 0), 0);
     EXPECT_EQ(p.bicho.GetNumObjetos(), 3);
     EXPECT_EQ(p.peso.peso, 360);
-    EXPECT_EQ(p.bicho.mochila->GetCeldaEn(0, 0)->objeto, botiquin.Ptr());
-    EXPECT_EQ(p.bicho.mochila->GetCeldaEn(3, 2)->objeto, cuchillo.Ptr());
-    EXPECT_EQ(p.bicho.mochila->BuscaCelda(sinCelda.Ptr()), nullptr);
-    EXPECT_EQ(botiquin->portador, &p.bicho);
+    EXPECT_EQ(p.bicho.GetMochila()->GetCeldaEn(0, 0)->objeto, botiquin.Ptr());
+    EXPECT_EQ(p.bicho.GetMochila()->GetCeldaEn(3, 2)->objeto, cuchillo.Ptr());
+    EXPECT_EQ(p.bicho.GetMochila()->BuscaCelda(sinCelda.Ptr()), nullptr);
+    EXPECT_EQ(botiquin->GetPortador(), &p.bicho);
     EXPECT_EQ(p.bicho.BuscaObjetoDeTipo(OBJ_CUCHILLO), cuchillo.Ptr());
     EXPECT_TRUE(p.bicho.TieneObjetoDeTipo(OBJ_GRANADA));
     EXPECT_EQ(p.bicho.CuentaObjetosDeTipo(OBJ_BOTIQUIN), 1);
@@ -151,9 +147,9 @@ TEST_F(BichoManejoObjetos, TakingPlacesInTheBackpackAndTellsTheBehaviour)
 
     // Removing without placing: no carrier, no cell, still hidden, weight given back.
     p.bicho.QuitaObjeto(cuchillo.Ptr());
-    EXPECT_EQ(cuchillo->portador, nullptr);
-    EXPECT_EQ(cuchillo->visible, 0);
-    EXPECT_EQ(p.bicho.mochila->GetCeldaEn(3, 2), nullptr);
+    EXPECT_EQ(cuchillo->GetPortador(), nullptr);
+    EXPECT_EQ(cuchillo->GetVisible(), 0);
+    EXPECT_EQ(p.bicho.GetMochila()->GetCeldaEn(3, 2), nullptr);
     EXPECT_EQ(p.peso.peso, 310);
 
     // A full backpack takes nothing more; without a backpack nothing fits.
@@ -169,8 +165,8 @@ TEST_F(BichoManejoObjetos, TakingPlacesInTheBackpackAndTellsTheBehaviour)
 TEST_F(BichoManejoObjetos, DroppingRestoresExactlyTheSavedListsNextToTheCarrier)
 {
     Portador p("COMANDO");
-    p.bicho.escenario = 2;
-    p.bicho.posicion = {10, 20, 0};
+    p.bicho.SetEscenario(2);
+    p.bicho.PonPosicion({10, 20, 0});
     Bicho* botiquin = new Bicho;  // the world deletes it
     ASSERT_TRUE(mundo.AnadeBicho(botiquin));
     const uint16_t listas = LISTA_SELE | LISTA_VISI | LISTA_EJEC | LISTA_FLAS;
@@ -179,41 +175,41 @@ TEST_F(BichoManejoObjetos, DroppingRestoresExactlyTheSavedListsNextToTheCarrier)
 
     p.bicho.CogeObjeto(botiquin, 0, -1, 0);
     mundo.AplicaOperacionesListas();
-    EXPECT_EQ(botiquin->bitsListas, 0);
+    EXPECT_EQ(botiquin->GetBitsListas(), 0);
     // No spot found (the carrier stands on no floor): the item lands where its carrier stands.
     p.bicho.DejaObjetoEnSuelo(botiquin);
     mundo.AplicaOperacionesListas();
-    EXPECT_EQ(botiquin->bitsListas, listas);
-    EXPECT_EQ(botiquin->portador, nullptr);
-    EXPECT_EQ(botiquin->visible, 1);
-    EXPECT_EQ(botiquin->escenario, 2);
-    EXPECT_EQ(botiquin->posicion.x, 10.0f);
-    EXPECT_EQ(p.bicho.mochila->BuscaCelda(botiquin), nullptr);
+    EXPECT_EQ(botiquin->GetBitsListas(), listas);
+    EXPECT_EQ(botiquin->GetPortador(), nullptr);
+    EXPECT_EQ(botiquin->GetVisible(), 1);
+    EXPECT_EQ(botiquin->GetEscenario(), 2);
+    EXPECT_EQ(botiquin->GetPosicion().x, 10.0f);
+    EXPECT_EQ(p.bicho.GetMochila()->BuscaCelda(botiquin), nullptr);
 
     // `SueltaYOculta` drops it the same way, then hides it.
-    p.bicho.posicion = {30, 40, 0};
+    p.bicho.PonPosicion({30, 40, 0});
     p.bicho.CogeObjeto(botiquin, 0, -1, 0);
     p.bicho.SueltaYOculta(botiquin);
     mundo.AplicaOperacionesListas();
-    EXPECT_EQ(botiquin->posicion.x, 30.0f);
-    EXPECT_EQ(botiquin->visible, 0);
-    EXPECT_EQ(botiquin->dibujado, 0);
-    EXPECT_EQ(botiquin->bitsListas, listas);
+    EXPECT_EQ(botiquin->GetPosicion().x, 30.0f);
+    EXPECT_EQ(botiquin->GetVisible(), 0);
+    EXPECT_EQ(botiquin->GetDibujado(), 0);
+    EXPECT_EQ(botiquin->GetBitsListas(), listas);
 
     // Putting down at a given place.
     p.bicho.CogeObjeto(botiquin, 0, -1, 0);
     p.bicho.SacaObjetoDeGrupo(botiquin, 1, 2, 3, nullptr, 5);
     mundo.AplicaOperacionesListas();
-    EXPECT_EQ(botiquin->escenario, 5);
-    EXPECT_EQ(botiquin->posicion.z, 3.0f);
-    EXPECT_EQ(botiquin->visible, 1);
+    EXPECT_EQ(botiquin->GetEscenario(), 5);
+    EXPECT_EQ(botiquin->GetPosicion().z, 3.0f);
+    EXPECT_EQ(botiquin->GetVisible(), 1);
 }
 
 TEST_F(BichoManejoObjetos, HandingOverMovesTheEntryTheCellAndTheWeight)
 {
     Portador a("COMANDO"), b("ESPIA", 2, 1);
-    a.bicho.compor = &a.peso;
-    b.bicho.compor = &b.peso;
+    a.bicho.PonCompor(&a.peso);
+    b.bicho.PonCompor(&b.peso);
     Objeto grande(OBJ_BOTELLA, 2, 2, 500), pequeno(OBJ_BOTIQUIN, 1, 1, 200);
     a.bicho.CogeObjeto(grande.Ptr(), 0, -1, 0);
     a.bicho.CogeObjeto(pequeno.Ptr(), 0, -1, 0);
@@ -224,9 +220,9 @@ TEST_F(BichoManejoObjetos, HandingOverMovesTheEntryTheCellAndTheWeight)
     EXPECT_FALSE(a.bicho.PasaObjetoA(grande.Ptr(), &b.bicho));
 
     EXPECT_TRUE(a.bicho.PasaObjetoA(pequeno.Ptr(), &b.bicho));
-    EXPECT_EQ(pequeno->portador, &b.bicho);
-    EXPECT_EQ(b.bicho.mochila->GetCeldaEn(0, 0)->objeto, pequeno.Ptr());
-    EXPECT_EQ(a.bicho.mochila->BuscaCelda(pequeno.Ptr()), nullptr);
+    EXPECT_EQ(pequeno->GetPortador(), &b.bicho);
+    EXPECT_EQ(b.bicho.GetMochila()->GetCeldaEn(0, 0)->objeto, pequeno.Ptr());
+    EXPECT_EQ(a.bicho.GetMochila()->BuscaCelda(pequeno.Ptr()), nullptr);
     EXPECT_EQ(a.peso.peso, 500);
     EXPECT_EQ(b.peso.peso, 200);
     // Everything back to a: it fits there.
@@ -262,7 +258,7 @@ TEST_F(BichoManejoObjetos, TheItemHearsEachStepAndAStackMergeCountsAsFitting)
     b.bicho.QuitaObjeto(botiquin.Ptr());
     EXPECT_EQ(eventos.eventos, (std::vector<int32_t>{43, 44, 45, 42, 43, 42}));
     EXPECT_EQ(eventos.receptor, &b.bicho);
-    botiquin->compor = nullptr;
+    botiquin->SueltaCompor();
 
     // A full backpack still takes an item that merges into a carried stack within its limit.
     ParametrosPrueba parametros;
@@ -281,23 +277,23 @@ TEST_F(BichoManejoObjetos, ContentsReadInsideACarrierAreCarried)
 {
     Portador p("CAJA");
     Objeto conCelda(OBJ_GRANADA), sinCelda(OBJ_CUCHILLO);
-    sinCelda->dimCuadricula = nullptr;
+    sinCelda->SetDimCuadricula(nullptr);
     EXPECT_EQ(ColocaObjetoEnPortador(&p.bicho, conCelda.Ptr()), 0);
     EXPECT_EQ(ColocaObjetoEnPortador(&p.bicho, sinCelda.Ptr()), 0);
     EXPECT_EQ(p.bicho.GetNumObjetos(), 2);
-    EXPECT_NE(p.bicho.mochila->BuscaCelda(conCelda.Ptr()), nullptr);
-    EXPECT_EQ(p.bicho.mochila->BuscaCelda(sinCelda.Ptr()), nullptr);
-    EXPECT_EQ(sinCelda->portador, &p.bicho);
+    EXPECT_NE(p.bicho.GetMochila()->BuscaCelda(conCelda.Ptr()), nullptr);
+    EXPECT_EQ(p.bicho.GetMochila()->BuscaCelda(sinCelda.Ptr()), nullptr);
+    EXPECT_EQ(sinCelda->GetPortador(), &p.bicho);
     // A carrier that carries nothing, or one with a cabin, does not take it here.
     Bicho vacio;
     Objeto otro(OBJ_GRANADA);
     EXPECT_EQ(ColocaObjetoEnPortador(&vacio, otro.Ptr()), 1);
     static int32_t cabina;
-    p.bicho.habitaculo = reinterpret_cast<Habitaculo*>(&cabina);
+    p.bicho.SetHabitaculo(reinterpret_cast<Habitaculo*>(&cabina));
     EXPECT_EQ(ColocaObjetoEnPortador(&p.bicho, otro.Ptr()), 1);
-    p.bicho.habitaculo = nullptr;
+    p.bicho.SetHabitaculo(nullptr);
     EXPECT_EQ(ColocaObjetoEnPortador(nullptr, otro.Ptr()), 1);
-    EXPECT_EQ(otro->portador, nullptr);
+    EXPECT_EQ(otro->GetPortador(), nullptr);
 }
 
 TEST_F(BichoManejoObjetos, TheFacesWalkTheCarriedItemsAndReadAWeaponsAmmunition)
@@ -340,8 +336,7 @@ TEST_F(BichoManejoObjetos, AnAlliedSnowSuitIsPutOnAtOnceByASquadMemberWearingNon
     Portador dador("ESPIA"), comando("COMANDO"), perro("BRUNDO");
     g_rosterComando = &comando.bicho;
     g_rosterPerro = &perro.bicho;
-    PonBuscadorBichosPlantilla(&BuscaRoster);
-    RellenaPlantilla();
+    RellenaPlantilla(&BuscaRoster);
 
     struct Caso {
         const char* nombre;
@@ -375,31 +370,30 @@ TEST_F(BichoManejoObjetos, AnAlliedSnowSuitIsPutOnAtOnceByASquadMemberWearingNon
         mundo.AplicaOperacionesListas();
     }
     VaciaPlantilla();
-    PonBuscadorBichosPlantilla(nullptr);
 }
 
 TEST_F(BichoManejoObjetos, DefaultBackpackAndTheScriptedAllysWeaponSquare)
 {
     Bicho comando;
     comando.SetNombre("COMANDO");
-    comando.bandoDefinido = BANDO_ALIADO;
+    comando.SetBandoDefinido(BANDO_ALIADO);
     comando.CreaMochilaPorDefecto();
-    ASSERT_NE(comando.mochila, nullptr);
-    ASSERT_NE(comando.objetosPortados, nullptr);
-    EXPECT_EQ(comando.mochila->GetColumnas(), 4);
-    EXPECT_EQ(comando.mochila->GetFilas(), 6);
-    Mochila* antes = comando.mochila;
+    ASSERT_NE(comando.GetMochila(), nullptr);
+    ASSERT_NE(comando.GetObjetosPortados(), nullptr);
+    EXPECT_EQ(comando.GetMochila()->GetColumnas(), 4);
+    EXPECT_EQ(comando.GetMochila()->GetFilas(), 6);
+    Mochila* antes = comando.GetMochila();
     comando.CreaMochilaPorDefecto();
-    EXPECT_EQ(comando.mochila, antes);
+    EXPECT_EQ(comando.GetMochila(), antes);
     Bicho aleman;
     aleman.SetNombre("COMANDO");
-    aleman.bandoDefinido = BANDO_ALEMAN;
+    aleman.SetBandoDefinido(BANDO_ALEMAN);
     aleman.CreaMochilaPorDefecto();
-    EXPECT_EQ(aleman.mochila, nullptr);
+    EXPECT_EQ(aleman.GetMochila(), nullptr);
 
     // The weapon square: grid graphic 2 wants a rifle at (0, 0).
     Portador aliado("CHUSMA", 0);
-    aliado.bicho.mochila = aliado.bicho.CreaMochila(3, 3, 2);
+    aliado.bicho.SetMochila(aliado.bicho.CreaMochila(3, 3, 2));
     Objeto rifle(OBJ_RIFLE), pistola(OBJ_PISTOLA);
     EXPECT_FALSE(aliado.bicho.TieneArmaEnCelda());  // not a scripted ally
     aliado.bicho.SetTipoCompor(28, nullptr);
@@ -445,7 +439,7 @@ TEST(BichoConsultasObjetos, AllyFactorLifeAndTheNotebookDot)
                  {BANDO_ALEMAN, 0, 11, -1}};
     for (const Caso& c : casos) {
         Bicho b;
-        b.bandoActual = c.bando;
+        b.SetBandoActual(c.bando);
         b.PonEstado(PALABRA_CRIATURA, c.criatura);
         b.SetTipoCompor(c.tipo, nullptr);
         EXPECT_EQ(b.GetFactorAliado(), c.factor) << c.bando << " " << c.tipo;
@@ -454,50 +448,49 @@ TEST(BichoConsultasObjetos, AllyFactorLifeAndTheNotebookDot)
         }
     }
     Bicho herido;
-    herido.vidaMaxima = 80;
-    herido.vida = 20;
+    herido.SetVidaMaxima(80);
+    herido.SetVida(20);
     EXPECT_EQ(herido.GetPorcentajeVida(), 25.0f);
-    herido.vidaMaxima = 0;
+    herido.SetVidaMaxima(0);
     EXPECT_EQ(herido.GetPorcentajeVida(), 0.0f);
 
     PoligonoMapa suelo, fuera;
     fuera.flags = POLIGONO_FUERA_MAPA;
     Bicho b, coche, portador;
     EXPECT_FALSE(b.EnLibreta());  // no floor
-    b.poligono = &suelo;
+    b.SetPoligono(&suelo);
     EXPECT_TRUE(b.EnLibreta());
-    b.enLibreta = 0;
+    b.SetEnLibreta(0);
     EXPECT_FALSE(b.EnLibreta());
-    b.enLibreta = 1;
-    b.portador = &portador;
+    b.SetEnLibreta(1);
+    b.PonPortador(&portador);
     EXPECT_FALSE(b.EnLibreta());
-    b.portador = nullptr;
-    b.vehiculo = &coche;
+    b.PonPortador(nullptr);
+    b.PonVehiculo(&coche);
     EXPECT_FALSE(b.EnLibreta());  // the vehicle's floor counts
-    coche.poligono = &suelo;
+    coche.SetPoligono(&suelo);
     EXPECT_FALSE(b.EnLibreta());
     coche.SetTipoCompor(101, nullptr);
     EXPECT_TRUE(b.EnLibreta());
-    coche.poligono = &fuera;
+    coche.SetPoligono(&fuera);
     EXPECT_FALSE(b.EnLibreta());
-    b.vehiculo = nullptr;
+    b.PonVehiculo(nullptr);
 
-    b.colorLibreta = 3;
+    b.SetColorLibreta(3);
     EXPECT_EQ(b.GetColorPuntoLibreta(), 3);
-    b.bitsListas = LISTA_FLAS | LISTA_SELP;
+    b.SetBitsListas(LISTA_FLAS | LISTA_SELP);
     EXPECT_EQ(b.GetColorPuntoLibreta(), 7);
     b.SetTipoCompor(2, nullptr);
     EXPECT_EQ(b.GetColorPuntoLibreta(), 3);
     b.SetTipoCompor(0, nullptr);
-    b.bitsListas = LISTA_FLAS;
+    b.SetBitsListas(LISTA_FLAS);
     EXPECT_EQ(b.GetColorPuntoLibreta(), 3);
-    b.bitsListas = 0;
+    b.SetBitsListas(0);
 
-    DimCuadricula dim;
-    b.dimCuadricula = &dim;
+    b.SetDimCuadricula(new DimCuadricula);
     b.SetGraficoCuadricula(9);
     EXPECT_EQ(b.GetDimCuadricula()->grafico, 9);
-    b.dimCuadricula = nullptr;
+    b.SetDimCuadricula(nullptr);
 }
 
 TEST_F(BichoManejoObjetos, TheSpecialObjectPathIsCutAndKeptInsideTheDataFolder)
@@ -515,11 +508,10 @@ TEST_F(BichoManejoObjetos, TheSpecialObjectPathIsCutAndKeptInsideTheDataFolder)
     for (const Caso& c : casos) {
         servicios.rutas.clear();
         Bicho b;
-        std::vector<char> nombre(c.nombre.begin(), c.nombre.end());
-        nombre.push_back('\0');
-        b.nombreObjetoEspecial = nombre.data();
+        char* nombre = new char[c.nombre.size() + 1];
+        std::memcpy(nombre, c.nombre.c_str(), c.nombre.size() + 1);
+        b.SetNombreObjetoEspecial(nombre);
         b.CargaObjetoEspecial();
-        b.nombreObjetoEspecial = nullptr;
         if (c.ruta.empty()) {
             EXPECT_TRUE(servicios.rutas.empty()) << c.nombre;
         } else {
@@ -535,7 +527,7 @@ TEST(BichoObjetoCompatible, FindsALimitedWeaponOfTheSameKindSetAsideOrNot)
     Bicho portador;
     ObjetosPortados portados;
     portados.Inicializa(&portador);
-    portador.objetosPortados = &portados;
+    portador.SetObjetosPortados(&portados);
     ObjetoPrueba pistola(OBJ_PISTOLA), infinita(OBJ_PISTOLA), rifle(OBJ_RIFLE), nueva(OBJ_PISTOLA);
     Arma(pistola, 1, 5);
     Arma(infinita, 1, MUNICION_INFINITA);
@@ -552,7 +544,7 @@ TEST(BichoObjetoCompatible, FindsALimitedWeaponOfTheSameKindSetAsideOrNot)
     EXPECT_EQ(BuscaObjetoPortadoCompatible(&portador, nueva.Ptr()), nullptr);
     Bicho sinNada;
     EXPECT_EQ(BuscaObjetoPortadoCompatible(&sinNada, pistola.Ptr()), nullptr);
-    portador.objetosPortados = nullptr;
+    portador.SueltaObjetosPortados();
     portados.Vacia();
 }
 
@@ -577,12 +569,12 @@ TEST(BichoInventarioGrabado, AFullInventorySavesAndLoadsBack)
         Bicho comando;
         ASSERT_EQ(comando.Crea("COMANDO", "ALIADO", nullptr, nullptr), 0);
         comando.CreaMochilaPorDefecto();
-        ASSERT_NE(comando.mochila, nullptr);
+        ASSERT_NE(comando.GetMochila(), nullptr);
         nombres.Nombra(&comando, "COMANDO");
         nombres.Nombra(pistola.Ptr(), "Pistola1");
         nombres.Nombra(botiquin.Ptr(), "Botiquin1");
         nombres.Nombra(granada.Ptr(), "Granada1");
-        granada->bitsListas = LISTA_SELE | LISTA_VISI;
+        granada->SetBitsListas(LISTA_SELE | LISTA_VISI);
         comando.CogeObjeto(pistola.Ptr(), 0, -1, 0);
         comando.CogeObjeto(botiquin.Ptr(), 0, 3, 5);
         comando.CogeObjeto(granada.Ptr(), 0, -1, 0);
@@ -596,16 +588,16 @@ TEST(BichoInventarioGrabado, AFullInventorySavesAndLoadsBack)
     Bicho leido;
     nombres.Nombra(&leido, "COMANDO");
     ASSERT_EQ(CargaBicho(leido, bytes), 0);
-    ASSERT_NE(leido.objetosPortados, nullptr);
-    ASSERT_NE(leido.mochila, nullptr);
-    EXPECT_EQ(leido.objetosPortados->GetPortador(), &leido);
+    ASSERT_NE(leido.GetObjetosPortados(), nullptr);
+    ASSERT_NE(leido.GetMochila(), nullptr);
+    EXPECT_EQ(leido.GetObjetosPortados()->GetPortador(), &leido);
     EXPECT_EQ(leido.GetNumObjetos(), 3);
-    EXPECT_EQ(leido.objetosPortados->GetPrimero(), pistola.Ptr());
-    EXPECT_EQ(leido.objetosPortados->BuscaEntrada(granada.Ptr())->listas, LISTA_SELE | LISTA_VISI);
-    EXPECT_EQ(leido.mochila->GetColumnas(), 4);
-    EXPECT_EQ(leido.mochila->GetFilas(), 6);
-    EXPECT_EQ(leido.mochila->GetCeldaEn(0, 0)->objeto, pistola.Ptr());
-    const CeldaMochila* celda = leido.mochila->BuscaCelda(botiquin.Ptr());
+    EXPECT_EQ(leido.GetObjetosPortados()->GetPrimero(), pistola.Ptr());
+    EXPECT_EQ(leido.GetObjetosPortados()->BuscaEntrada(granada.Ptr())->listas, LISTA_SELE | LISTA_VISI);
+    EXPECT_EQ(leido.GetMochila()->GetColumnas(), 4);
+    EXPECT_EQ(leido.GetMochila()->GetFilas(), 6);
+    EXPECT_EQ(leido.GetMochila()->GetCeldaEn(0, 0)->objeto, pistola.Ptr());
+    const CeldaMochila* celda = leido.GetMochila()->BuscaCelda(botiquin.Ptr());
     ASSERT_NE(celda, nullptr);
     EXPECT_EQ(celda->columna, 2);
     EXPECT_EQ(celda->fila, 4);
@@ -616,8 +608,8 @@ TEST(BichoInventarioGrabado, AFullInventorySavesAndLoadsBack)
     for (size_t corte = 1; corte < bytes.size(); corte += 7) {
         Bicho roto;
         EXPECT_EQ(CargaBicho(roto, Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(corte))), 1);
-        EXPECT_EQ(roto.objetosPortados, nullptr) << corte;
-        EXPECT_EQ(roto.mochila, nullptr) << corte;
+        EXPECT_EQ(roto.GetObjetosPortados(), nullptr) << corte;
+        EXPECT_EQ(roto.GetMochila(), nullptr) << corte;
     }
 }
 

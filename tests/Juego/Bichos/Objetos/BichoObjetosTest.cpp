@@ -5,7 +5,13 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
+#include "Juego/Bichos/Compor.h"
+#include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Mundo/Mundo.h"
+#include "data/FicheroDatos.h"
 #include "ObjetoPrueba.h"
 
 namespace {
@@ -48,15 +54,15 @@ TEST(BichoTransferencia, TablaDeReglas)
     for (const CasoTransferencia& c : casos) {
         Bicho portador, receptor;
         ObjetoPrueba objeto(c.tipoObjeto);
-        portador.bandoActual = c.bandoPortador;
+        portador.SetBandoActual(c.bandoPortador);
         portador.PonEstado(PALABRA_ENTIDAD, c.entidadPortador);
         portador.PonEstado(PALABRA_CRIATURA, c.criaturaPortador);
-        receptor.bandoActual = c.bandoReceptor;
+        receptor.SetBandoActual(c.bandoReceptor);
         receptor.PonEstado(PALABRA_ENTIDAD, c.entidadReceptor);
         receptor.PonEstado(PALABRA_CRIATURA, c.criaturaReceptor);
-        objeto->portador = &portador;
-        objeto->transferibleAAleman = c.aAleman;
-        objeto->enUso = c.enUso;
+        objeto->PonPortador(&portador);
+        objeto->SetTransferibleAAleman(c.aAleman);
+        objeto->SetEnUso(c.enUso);
         EXPECT_EQ(objeto->IsTransferibleA(&receptor), c.transferible) << c.nombre;
         EXPECT_EQ(objeto->IsSustraible(), c.sustraible) << c.nombre;
     }
@@ -72,11 +78,11 @@ protected:
     BichoPilas()
     {
         portados.Inicializa(&portador);
-        portador.objetosPortados = &portados;
+        portador.SetObjetosPortados(&portados);
     }
     ~BichoPilas() override
     {
-        portador.objetosPortados = nullptr;
+        portador.SueltaObjetosPortados();
         portados.Vacia();
     }
     Bicho portador;
@@ -131,10 +137,10 @@ TEST_F(BichoPilas, UniformesTraposYDocumentos)
     docC.datos[0] = 4;
     portados.Anade(docA.Ptr());
     portador.FusionaObjeto(docB.Ptr());
-    EXPECT_EQ(docA->textoAyuda, 0u);
+    EXPECT_EQ(docA->GetCodigoAyuda(), 0u);
     portador.FusionaObjeto(docC.Ptr());
     EXPECT_EQ(docA.datos[0], 7);
-    EXPECT_EQ(docA->textoAyuda, 0x444F4A55u);
+    EXPECT_EQ(docA->GetCodigoAyuda(), 0x444F4A55u);
 }
 
 TEST_F(BichoPilas, AmpollasYJeringuillas)
@@ -197,22 +203,55 @@ TEST_F(BichoPilas, TablaDeFusion)
     portados.Anade(escala.Ptr());
     EXPECT_EQ(portador.FusionaObjeto(otra.Ptr()), otra.Ptr());
     EXPECT_EQ(escala.datos[45], 5);
-    escala->enUso = 1;
+    escala->SetEnUso(1);
     EXPECT_EQ(portador.FusionaObjeto(otra.Ptr()), otra.Ptr());
     EXPECT_EQ(escala.datos[45], 5);
 }
 
-// Records the mission events raised.
-struct EventosMision : ServiciosIntendenciaBicho {
-    EventosMision() { PonServiciosIntendenciaBicho(this); }
-    ~EventosMision() override { PonServiciosIntendenciaBicho(nullptr); }
-    void LanzaEventoMision(int32_t evento) override { eventos.push_back(evento); }
+// A character that records the mission events it hears.
+class ComporOyente : public Compor {
+public:
+    void RecibeEvento(int32_t codigo, void* parametro) override
+    {
+        if (codigo == EVENTO_MISION) eventos.push_back(int32_t(*static_cast<uint32_t*>(parametro)));
+    }
     std::vector<int32_t> eventos;
 };
 
-TEST_F(BichoPilas, DocumentosCompletosLanzanSuEvento)
+// The carrier's merges in a running world whose loaded mission logic has one character
+// subscribed to event 77.
+class DocumentosEnMision : public BichoPilas {
+protected:
+    void SetUp() override
+    {
+        mundo.SetEntidades(&EntidadesMundo::Instancia());
+        InstalacionJuego::PublicaMundo(&mundo);
+        ASSERT_EQ(seccion.LeeTexto("[ ]", nullptr), 0);
+        auto* logica = new Intendencia;
+        PonPropio(mundo.Gestores().GetIntendencia(), logica);
+        ASSERT_EQ(logica->Carga(seccion.GetRaiz()), 0);
+        oyente = new Bicho;
+        ASSERT_EQ(oyente->Crea("Oyente", "ALIADO", "", nullptr), 0);
+        oyente->PonCompor(&compor);
+        ASSERT_TRUE(mundo.AnadeBicho(oyente));
+        mundo.AplicaOperacionesListas();
+        ASSERT_EQ(logica->EncolaEventoBicho(77, oyente), 0);
+    }
+    void TearDown() override
+    {
+        if (oyente) oyente->SueltaCompor();
+        mundo.Libera();
+        InstalacionJuego::RetiraMundo(&mundo);
+    }
+    FicheroDatosTexto seccion;
+    Mundo mundo;
+    Bicho* oyente = nullptr;
+    ComporOyente compor;
+};
+
+TEST_F(DocumentosEnMision, DocumentosCompletosLanzanSuEvento)
 {
-    EventosMision mision;
+    const std::vector<int32_t>& eventos = compor.eventos;
     ObjetoPrueba pila(OBJ_DOCUMENTOS), a(OBJ_DOCUMENTOS), b(OBJ_DOCUMENTOS), otra(OBJ_DOCUMENTOS),
         sinEvento(OBJ_DOCUMENTOS);
     pila.datos[0] = 1;
@@ -221,12 +260,12 @@ TEST_F(BichoPilas, DocumentosCompletosLanzanSuEvento)
     b.datos[0] = 4;
     portados.Anade(pila.Ptr());
     portador.FusionaObjeto(a.Ptr());
-    EXPECT_TRUE(mision.eventos.empty());
+    EXPECT_TRUE(eventos.empty());
     portador.FusionaObjeto(b.Ptr());
-    EXPECT_EQ(mision.eventos, std::vector<int32_t>{77});
+    EXPECT_EQ(eventos, std::vector<int32_t>{77});
     // Every later merge that leaves the set whole raises it again.
     portador.FusionaObjeto(a.Ptr());
-    EXPECT_EQ(mision.eventos, (std::vector<int32_t>{77, 77}));
+    EXPECT_EQ(eventos, (std::vector<int32_t>{77, 77}));
     portados.QuitaSinRestaurar(pila.Ptr());
 
     // A set without an event gets the help tip only.
@@ -234,8 +273,8 @@ TEST_F(BichoPilas, DocumentosCompletosLanzanSuEvento)
     sinEvento.datos[0] = 4;
     portados.Anade(otra.Ptr());
     portador.FusionaObjeto(sinEvento.Ptr());
-    EXPECT_EQ(mision.eventos.size(), 2u);
-    EXPECT_EQ(otra->textoAyuda, 0x444F4A55u);
+    EXPECT_EQ(eventos.size(), 2u);
+    EXPECT_EQ(otra->GetCodigoAyuda(), 0x444F4A55u);
 }
 
 }  // namespace

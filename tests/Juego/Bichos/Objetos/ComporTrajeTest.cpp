@@ -83,7 +83,7 @@ TEST_F(ComporTrajeTest, LecturaDeUnUniformeQueSeGasta)
 
     Bicho dueno;
     ASSERT_EQ(traje.SetDueno(&dueno), 0);
-    EXPECT_EQ(dueno.tipoCompor, OBJ_TRAJE);
+    EXPECT_EQ(dueno.GetTipoCompor(), OBJ_TRAJE);
     EXPECT_TRUE(IsTrajeTipo4(&dueno));
     EXPECT_EQ(GetUnidadesObjeto(&dueno), 3);
     EXPECT_TRUE(dueno.IsEstado(PALABRA_ENTIDAD, 0x40000));
@@ -138,8 +138,9 @@ TEST_F(ComporTrajeTest, GuardaYCarga)
     ComporTraje traje;
     ASSERT_EQ(traje.Inicializa(t.Raiz()), 0);
     ASSERT_EQ(traje.SetDueno(&dueno), 0);
-    traje.GetDatos().zonaPreso = 4;
     traje.PostActualiza();
+    EXPECT_EQ(traje.GetDatos().zonaPreso, -1) << "no mission logic to find the zone in";
+    traje.GetDatos().zonaPreso = 4;
     FlujoEscrituraMemoria escritura(64, 64);
     ASSERT_EQ(traje.Serializa(GRABA, &escritura), 0);
     uint32_t n = 0;
@@ -156,7 +157,7 @@ TEST_F(ComporTrajeTest, GuardaYCarga)
     EXPECT_STREQ(cargado.GetZonaPreso(), "");
     EXPECT_EQ(cargado.GetDatos().esJapones, 1);
     EXPECT_EQ(cargado.GetDatos().claves[1], 4);
-    EXPECT_EQ(dueno.datosTipo, &cargado.GetDatos());
+    EXPECT_EQ(dueno.GetDatosTipo(), &cargado.GetDatos());
     for (uint32_t corte = 1; corte < n; ++corte) {
         ComporTraje roto;
         FlujoLecturaMemoria l;

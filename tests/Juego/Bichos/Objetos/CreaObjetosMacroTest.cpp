@@ -26,6 +26,7 @@
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
 #include "data/TablaMacros.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ protected:
         LectorGeneradorTokens().Lee(mundo, nullptr);
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
-        g_Mision = &mision;
+        InstalacionJuego::PublicaMision(&mision);
         Define("BOTIQUIN", Cuerpo(OBJ_BOTIQUIN, ".W0 $CantDeDosis"));
         Define("LATACOMIDA", Cuerpo(OBJ_LATA_COMIDA, ".W0 1"));
         Define("BOMBAGAS", Cuerpo(OBJ_BOMBA_GAS, ".W0 1"));
@@ -104,7 +105,7 @@ protected:
     }
     ~CreaObjetos() override
     {
-        g_Mision = misionAnterior;
+        InstalacionJuego::PublicaMision(misionAnterior);
         g_GestorFicherosDatos = nullptr;
     }
     void Define(const char* nombre, const std::string& texto)
@@ -132,19 +133,19 @@ TEST_F(CreaObjetos, MakersNameEachItemFromItsPrefixCounter)
     ASSERT_NE(b, nullptr);
     EXPECT_STREQ(a->GetNombre(), "13NIUQITOB1300000");
     EXPECT_STREQ(b->GetNombre(), "13NIUQITOB1300001");
-    EXPECT_EQ(a->tipoCompor, OBJ_BOTIQUIN);
+    EXPECT_EQ(a->GetTipoCompor(), OBJ_BOTIQUIN);
     EXPECT_EQ(GetPalabraObjeto(a, 0), 1);
     mundo.AplicaOperacionesListas();
-    EXPECT_EQ(a->bitsListas, LISTA_SELE | LISTA_EJEC | LISTA_FLAS);
-    EXPECT_EQ(a->visible, 1);
+    EXPECT_EQ(a->GetBitsListas(), LISTA_SELE | LISTA_EJEC | LISTA_FLAS);
+    EXPECT_EQ(a->GetVisible(), 1);
     // Gas and smoke bombs share one counter; the visible argument is kept.
     EXPECT_STREQ(CreaBombaGasMacro(1)->GetNombre(), "13SAGABMOB1300000");
     Bicho* humo = CreaBombaHumoMacro(0);
     ASSERT_NE(humo, nullptr);
     EXPECT_STREQ(humo->GetNombre(), "13SAGABMOB1300001");
-    EXPECT_EQ(humo->visible, 0);
+    EXPECT_EQ(humo->GetVisible(), 0);
     mundo.AplicaOperacionesListas();
-    EXPECT_EQ(humo->bitsListas, LISTA_SELE | LISTA_VISI | LISTA_EJEC | LISTA_FLAS);
+    EXPECT_EQ(humo->GetBitsListas(), LISTA_SELE | LISTA_VISI | LISTA_EJEC | LISTA_FLAS);
     // A macro the set does not have, or a type without a macro, makes nothing.
     EXPECT_EQ(CreaMolotovMacro(1), nullptr);
     EXPECT_EQ(CreaArmaMacro(6, 0), nullptr);
@@ -253,7 +254,7 @@ TEST_F(CreaObjetos, SplittingUnitStacksAndTobacco)
     humo.datos[0] = 2;
     Bicho* bomba = SeparaBombaHumo(humo.Ptr());
     ASSERT_NE(bomba, nullptr);
-    EXPECT_EQ(bomba->visible, 1);
+    EXPECT_EQ(bomba->GetVisible(), 1);
     EXPECT_EQ(humo.datos[0], 1);
 
     // Three packs holding 15 cigarettes: the stack keeps them, the new pack is empty.
@@ -284,7 +285,7 @@ TEST_F(CreaObjetos, SplittingUniformsAndCuttingRags)
     pila->SetTipoCompor(OBJ_TRAJE, &datos);
     Bicho* nuevo = SeparaUniforme(pila.Ptr());
     ASSERT_NE(nuevo, nullptr);
-    EXPECT_EQ(nuevo->tipoCompor, OBJ_TRAJE);
+    EXPECT_EQ(nuevo->GetTipoCompor(), OBJ_TRAJE);
     EXPECT_EQ(GetPalabraObjeto(nuevo, 4), 30);
     EXPECT_EQ(datos.desgaste, 60);
     EXPECT_EQ(datos.unidades, 2);
@@ -310,9 +311,9 @@ TEST_F(CreaObjetos, SplittingUniformsAndCuttingRags)
 
 TEST_F(CreaObjetos, WithoutAMissionNothingIsMade)
 {
-    g_Mision = nullptr;
+    InstalacionJuego::PublicaMision(nullptr);
     EXPECT_EQ(CreaBotiquinMacro(), nullptr);
-    g_Mision = &mision;
+    InstalacionJuego::PublicaMision(&mision);
     mundo.Gestores().GetGeneradorTokens().reset();
     EXPECT_EQ(CreaBotiquinMacro(), nullptr);
 }
@@ -323,25 +324,25 @@ TEST_F(CreaObjetos, MinesAreMadeWhereAskedInTheSceneOfTheirFloor)
     Bicho* mina = CreaMinaMacroEnPosicion(1.5f, -2.25f, 1234.125f, suelo, 0);
     ASSERT_NE(mina, nullptr);
     EXPECT_STREQ(mina->GetNombre(), "13ANIM1300000");
-    EXPECT_EQ(mina->tipoCompor, OBJ_MINA);
-    EXPECT_EQ(mina->escenario, 2);
-    EXPECT_EQ(mina->posicion.x, 1.5f);
-    EXPECT_EQ(mina->posicion.y, -2.25f);
-    EXPECT_EQ(mina->posicion.z, 1234.125f);
+    EXPECT_EQ(mina->GetTipoCompor(), OBJ_MINA);
+    EXPECT_EQ(mina->GetEscenario(), 2);
+    EXPECT_EQ(mina->GetPosicion().x, 1.5f);
+    EXPECT_EQ(mina->GetPosicion().y, -2.25f);
+    EXPECT_EQ(mina->GetPosicion().z, 1234.125f);
     EXPECT_EQ(Creados(mina), 1);
     mundo.AplicaOperacionesListas();
-    EXPECT_EQ(mina->bitsListas, LISTA_SELE | LISTA_VISI | LISTA_CHOC);
+    EXPECT_EQ(mina->GetBitsListas(), LISTA_SELE | LISTA_VISI | LISTA_CHOC);
 
     // Splitting a stack of three anti-tank mines drops one where the stack is.
     ObjetoPrueba pila(OBJ_MINA_CONTRACARRO);
     pila.datos[2] = 3;
-    pila->posicion = {10, 20, 30};
-    pila->poligono = suelo;
+    pila->PonPosicion({10, 20, 30});
+    pila->SetPoligono(suelo);
     Bicho* nueva = SeparaMina(pila.Ptr());
     ASSERT_NE(nueva, nullptr);
-    EXPECT_EQ(nueva->tipoCompor, OBJ_MINA_CONTRACARRO);
+    EXPECT_EQ(nueva->GetTipoCompor(), OBJ_MINA_CONTRACARRO);
     EXPECT_STREQ(nueva->GetNombre(), "13ANIM1300001");
-    EXPECT_EQ(nueva->posicion.y, 20.0f);
+    EXPECT_EQ(nueva->GetPosicion().y, 20.0f);
     EXPECT_EQ(pila.datos[2], 2);
     pila.datos[2] = 1;
     EXPECT_EQ(SeparaMina(pila.Ptr()), nullptr);

@@ -14,12 +14,8 @@ namespace {
 // An item of a given footprint.
 struct Pieza {
     Bicho bicho;
-    explicit Pieza(int32_t ancho, int32_t alto) { bicho.dimCuadricula = new DimCuadricula{ancho, alto, 0}; }
-    ~Pieza()
-    {
-        delete bicho.dimCuadricula;
-        bicho.dimCuadricula = nullptr;
-    }
+    explicit Pieza(int32_t ancho, int32_t alto) { bicho.SetDimCuadricula(new DimCuadricula{ancho, alto, 0}); }
+    ~Pieza() { bicho.SetDimCuadricula(nullptr); }
     Bicho* operator&() { return &bicho; }
 };
 

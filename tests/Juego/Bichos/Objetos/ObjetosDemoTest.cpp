@@ -24,6 +24,7 @@
 #include "Juego/Registros/Registros.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/TablaMacros.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -43,11 +44,11 @@ protected:
         LectorGeneradorTokens().Lee(mundo, nullptr);
         gestor.Inicializa();
         g_GestorFicherosDatos = &gestor;
-        g_Mision = &mision;
+        InstalacionJuego::PublicaMision(&mision);
     }
     ~ObjetosDemo() override
     {
-        g_Mision = misionAnterior;
+        InstalacionJuego::PublicaMision(misionAnterior);
         g_GestorFicherosDatos = nullptr;
     }
     // Reads the demo's macro into the set; false when the file is missing or does not read.
@@ -66,7 +67,7 @@ protected:
         ASSERT_NE(objeto->GetDimCuadricula(), nullptr) << que;
         EXPECT_GT(objeto->GetDimCuadricula()->ancho, 0) << que;
         EXPECT_NE(objeto->GetDimCuadricula()->grafico, CLASE_GRAFICO_NINGUNA) << que;
-        EXPECT_GT(objeto->pesoEnGramos, 0) << que;
+        EXPECT_GT(objeto->GetPesoEnGramos(), 0) << que;
     }
 
     // The demo's scene, empty; the item behaviours whose classes are built are the real ones.
@@ -121,8 +122,8 @@ TEST_F(ObjetosDemo, EveryMakerFindsItsMacroInTheDemoData)
         Bicho* uniforme = CreaUniformeMacro(u->clave);
         Comprueba(uniforme, u->nombre);
         ASSERT_NE(uniforme, nullptr);
-        ASSERT_EQ(uniforme->tipoCompor, 80) << u->nombre;
-        const DatosTraje* datos = static_cast<const DatosTraje*>(uniforme->datosTipo);
+        ASSERT_EQ(uniforme->GetTipoCompor(), 80) << u->nombre;
+        const DatosTraje* datos = static_cast<const DatosTraje*>(uniforme->GetDatosTipo());
         EXPECT_EQ(datos->tipoTraje, TRAJE_TIPO_UNIFORME) << u->nombre;
         EXPECT_EQ(datos->claves[0], u->clave) << u->nombre;
         EXPECT_GE(datos->rango, 1) << u->nombre;

@@ -10,6 +10,7 @@
 #include "ObjetoPrueba.h"
 #include "comun/GrabaEnMemoria.h"
 #include "data/GrabaCarga.h"
+#include "Juego/Mision/InstalacionJuego.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ protected:
     PortadosEnMundo()
     {
         mundo.SetEntidades(&EntidadesMundo::Instancia());
-        g_Mundo = &mundo;
+        InstalacionJuego::PublicaMundo(&mundo);
         portados.Inicializa(&portador);
     }
     ~PortadosEnMundo() override
     {
         portados.Vacia();
-        g_Mundo = nullptr;
+        InstalacionJuego::PublicaMundo(nullptr);
     }
     // Puts a bicho into the world and into the lists of `bits`.
     void EnMundo(Bicho* b, uint16_t bits)
@@ -46,13 +47,13 @@ TEST_F(PortadosEnMundo, SoltarDevuelveExactamenteLasListasDeCuandoSeCogio)
     Bicho* botiquin = new Bicho;  // the world deletes it
     const uint16_t listas = LISTA_SELE | LISTA_VISI | LISTA_EJEC;
     EnMundo(botiquin, listas);
-    ASSERT_EQ(botiquin->bitsListas, listas);
+    ASSERT_EQ(botiquin->GetBitsListas(), listas);
 
     EXPECT_EQ(portados.Anade(botiquin), 0);
     Aplica();
-    EXPECT_EQ(botiquin->bitsListas, 0);
-    EXPECT_EQ(botiquin->portador, &portador);
-    EXPECT_EQ(botiquin->visible, 0);
+    EXPECT_EQ(botiquin->GetBitsListas(), 0);
+    EXPECT_EQ(botiquin->GetPortador(), &portador);
+    EXPECT_EQ(botiquin->GetVisible(), 0);
     // Whatever lists it joins while carried, the drop restores the saved ones.
     mundo.AnadeBichoListas(botiquin, LISTA_CHOC | LISTA_FLAS);
     Aplica();
@@ -60,17 +61,17 @@ TEST_F(PortadosEnMundo, SoltarDevuelveExactamenteLasListasDeCuandoSeCogio)
     PoligonoMapa* suelo = reinterpret_cast<PoligonoMapa*>(&portador);  // never dereferenced
     EXPECT_EQ(portados.Quita(botiquin, {1, 2, 3}, suelo, 4), 0);
     Aplica();
-    EXPECT_EQ(botiquin->bitsListas & ~(LISTA_CHOC | LISTA_FLAS), listas);
-    EXPECT_EQ(botiquin->portador, nullptr);
-    EXPECT_EQ(botiquin->visible, 1);
-    EXPECT_EQ(botiquin->escenario, 4);
-    EXPECT_EQ(botiquin->posicion.y, 2.0f);
-    EXPECT_EQ(botiquin->poligono, suelo);
+    EXPECT_EQ(botiquin->GetBitsListas() & ~(LISTA_CHOC | LISTA_FLAS), listas);
+    EXPECT_EQ(botiquin->GetPortador(), nullptr);
+    EXPECT_EQ(botiquin->GetVisible(), 1);
+    EXPECT_EQ(botiquin->GetEscenario(), 4);
+    EXPECT_EQ(botiquin->GetPosicion().y, 2.0f);
+    EXPECT_EQ(botiquin->GetPoligono(), suelo);
     EXPECT_EQ(portados.Cuenta(), 0);
 
     // A drop of an item that is not carried does nothing.
     EXPECT_EQ(portados.Quita(botiquin, {9, 9, 9}, nullptr, 0), 0);
-    EXPECT_EQ(botiquin->escenario, 4);
+    EXPECT_EQ(botiquin->GetEscenario(), 4);
 }
 
 TEST_F(PortadosEnMundo, LosOcupantesConservanLaListaDeEjecucion)
@@ -81,17 +82,17 @@ TEST_F(PortadosEnMundo, LosOcupantesConservanLaListaDeEjecucion)
     remolque.Inicializa(&portador);
     remolque.Anade(ocupante);
     Aplica();
-    EXPECT_EQ(ocupante->bitsListas, LISTA_EJEC);
-    EXPECT_EQ(ocupante->contenedor, &portador);
+    EXPECT_EQ(ocupante->GetBitsListas(), LISTA_EJEC);
+    EXPECT_EQ(ocupante->GetContenedor(), &portador);
     EXPECT_TRUE(remolque.Contiene(ocupante));
-    portador.posicion = {5, 6, 7};
-    portador.escenario = 2;
+    portador.PonPosicion({5, 6, 7});
+    portador.SetEscenario(2);
     remolque.SigueAPortador();
-    EXPECT_EQ(ocupante->posicion.z, 7.0f);
+    EXPECT_EQ(ocupante->GetPosicion().z, 7.0f);
     remolque.Saca(ocupante, {1, 1, 1}, nullptr, 0);
     Aplica();
-    EXPECT_EQ(ocupante->bitsListas, LISTA_SELE | LISTA_EJEC | LISTA_CHOC);
-    EXPECT_EQ(ocupante->contenedor, nullptr);
+    EXPECT_EQ(ocupante->GetBitsListas(), LISTA_SELE | LISTA_EJEC | LISTA_CHOC);
+    EXPECT_EQ(ocupante->GetContenedor(), nullptr);
     EXPECT_FALSE(remolque.Contiene(ocupante));
     EXPECT_EQ(remolque.Quita(ocupante), 0);  // absent: nothing
 }
@@ -108,8 +109,8 @@ protected:
 TEST_F(PortadosBusquedas, ApartadosNoCuentanPeroPesanYSiguen)
 {
     ObjetoPrueba a(OBJ_GRANADA), b(OBJ_GRANADA);
-    a->pesoEnGramos = 300;
-    b->pesoEnGramos = 500;
+    a->SetPesoEnGramos(300);
+    b->SetPesoEnGramos(500);
     portados.Anade(a.Ptr());
     portados.Anade(b.Ptr());
     portados.MarcaEntrada(a.Ptr(), true);
@@ -123,12 +124,12 @@ TEST_F(PortadosBusquedas, ApartadosNoCuentanPeroPesanYSiguen)
     EXPECT_EQ(portados.PesoTotal(), 800);
     EXPECT_TRUE(portados.PesoPorDebajoDe(801));
     EXPECT_FALSE(portados.PesoPorDebajoDe(800));
-    portador.posicion = {4, 5, 6};
-    a->sigueAPortador = 1;
-    b->sigueAPortador = 0;
+    portador.PonPosicion({4, 5, 6});
+    a->SetSigueAPortador(1);
+    b->SetSigueAPortador(0);
     portados.SigueAPortador();
-    EXPECT_EQ(a->posicion.x, 4.0f);
-    EXPECT_EQ(b->posicion.x, 0.0f);
+    EXPECT_EQ(a->GetPosicion().x, 4.0f);
+    EXPECT_EQ(b->GetPosicion().x, 0.0f);
     // Giving a set-aside item fails; after clearing the mark it moves.
     Bicho otro;
     ObjetosPortados destino;
@@ -136,7 +137,7 @@ TEST_F(PortadosBusquedas, ApartadosNoCuentanPeroPesanYSiguen)
     EXPECT_EQ(portados.PasaA(&destino, a.Ptr()), 1);
     portados.MarcaEntrada(a.Ptr(), false);
     EXPECT_EQ(portados.PasaA(&destino, a.Ptr()), 0);
-    EXPECT_EQ(a->portador, &otro);
+    EXPECT_EQ(a->GetPortador(), &otro);
     EXPECT_EQ(destino.Cuenta(), 1);
     EXPECT_EQ(portados.Cuenta(), 1);
     EXPECT_EQ(portados.AnadeEntrada(nullptr), 1);
@@ -198,7 +199,7 @@ TEST_F(PortadosBusquedas, GuardaYCargaConEntradasSinMarcar)
     nombres.Nombra(&portador, "Comando");
     nombres.Nombra(a.Ptr(), "Granada1");
     nombres.Nombra(b.Ptr(), "Botiquin1");
-    a->bitsListas = LISTA_SELE | LISTA_EJEC;
+    a->SetBitsListas(LISTA_SELE | LISTA_EJEC);
     portados.Anade(a.Ptr());
     portados.Anade(b.Ptr());
     portados.MarcaEntrada(b.Ptr(), true);

@@ -199,7 +199,7 @@ TEST_F(ReglasObjetosTest, ConsultasDeTipos)
     EXPECT_EQ(GetMaxMunicionItem(3), 40);
     EXPECT_EQ(GetMaxMunicionItem(6), 0);
     ObjetoPrueba sinDatos(OBJ_PISTOLA);
-    sinDatos->datosTipo = nullptr;
+    sinDatos->SetDatosTipo(nullptr);
     EXPECT_EQ(GetUnidadesObjeto(sinDatos.Ptr()), 0);
     EXPECT_EQ(GetSegundoDatoObjeto(sinDatos.Ptr()), 0);
 }

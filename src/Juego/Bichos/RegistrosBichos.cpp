@@ -1,0 +1,179 @@
+#include "Juego/Bichos/Objetos/ComporTraje.h"
+#include "Juego/Registros/Registros.h"
+
+#include "Juego/Bichos/ComporObjetos.h"
+#include "Juego/Bichos/ComporPista.h"
+#include "Juego/Bichos/Ente.h"
+
+// The behaviours and the named entities, in table order. A pending row fills in with the part of
+// the game named beside it, which builds its class; the patrol entity comes with perception.
+namespace {
+
+EntradaRegistro<Compor> s_tabla[] = {
+    EntradaPendiente<Compor>("ComporConductorRailes"),  // vehicles
+    EntradaPendiente<Compor>("ComporUsuario"),  // player characters
+    EntradaPendiente<Compor>("ComporCamion"),  // vehicles
+    EntradaPendiente<Compor>("ComporWillis"),  // vehicles
+    EntradaPendiente<Compor>("ComporTanque"),  // vehicles
+    EntradaPendiente<Compor>("ComporCanionEstatico"),  // vehicles
+    EntradaPendiente<Compor>("ComporPatrullero"),  // patrols
+    EntradaPendiente<Compor>("ComporVentana"),  // scenery and items
+    EntradaPendiente<Compor>("ComporPuerta"),  // scenery and items
+    Entrada<ComporEscala, Compor>("ComporEscala"),  // scenery and items
+    Entrada<ComporValla, Compor>("ComporValla"),  // scenery and items
+    EntradaPendiente<Compor>("ComporVallaElectrificable"),  // scenery and items
+    EntradaPendiente<Compor>("ComporBomba"),  // scenery and items
+    Entrada<ComporSenuelo, Compor>("ComporSenuelo"),  // scenery and items
+    EntradaPendiente<Compor>("ComporCasa"),  // scenery and items
+    EntradaPendiente<Compor>("ComporZodiac"),  // vehicles
+    Entrada<ComporPisada, Compor>("ComporPisada"),  // scenery and items
+    EntradaPendiente<Compor>("ComporPistola"),  // scenery and items
+    EntradaPendiente<Compor>("ComporCuchillo"),  // scenery and items
+    EntradaPendiente<Compor>("ComporRifle"),  // scenery and items
+    EntradaPendiente<Compor>("ComporCargador"),  // scenery and items
+    EntradaPendiente<Compor>("ComporBotella"),  // scenery and items
+    EntradaPendiente<Compor>("ComporTabaco"),  // scenery and items
+    EntradaPendiente<Compor>("ComporAlemanScript"),  // enemy soldiers
+    EntradaPendiente<Compor>("ComporAliadoScript"),  // animals and other characters
+    EntradaPendiente<Compor>("ComporCajaFuerte"),  // scenery and items
+    EntradaPendiente<Compor>("ComporTrampolin"),  // scenery and items
+    EntradaPendiente<Compor>("ComporBrundo"),  // animals and other characters
+    EntradaPendiente<Compor>("ComporInteriorVehiculo"),  // vehicles
+    EntradaPendiente<Compor>("ComporAsientoConductor"),  // vehicles
+    EntradaPendiente<Compor>("ComporAsientoArtillero"),  // vehicles
+    EntradaPendiente<Compor>("ComporEscotilla"),  // vehicles
+    Entrada<ComporBotiquin, Compor>("ComporBotiquin"),  // scenery and items
+    EntradaPendiente<Compor>("ComporConductorAleman"),  // vehicles
+    EntradaPendiente<Compor>("ComporTenazas"),  // scenery and items
+    EntradaPendiente<Compor>("ComporAscensor"),  // vehicles
+    EntradaPendiente<Compor>("ComporAlambrada"),  // scenery and items
+    EntradaPendiente<Compor>("ComporSoplete"),  // scenery and items
+    Entrada<ComporLanzallamas, Compor>("ComporLanzallamas"),  // scenery and items
+    EntradaPendiente<Compor>("ComporNino"),  // animals and other characters
+    Entrada<ComporLlama, Compor>("ComporLlama"),  // scenery and items
+    EntradaPendiente<Compor>("ComporMina"),  // scenery and items
+    EntradaPendiente<Compor>("ComporGranada"),  // scenery and items
+    Entrada<ComporBazooka, Compor>("ComporBazooka"),  // scenery and items
+    EntradaPendiente<Compor>("ComporPrismaticos"),  // scenery and items
+    EntradaPendiente<Compor>("ComporCaja"),  // scenery and items
+    EntradaPendiente<Compor>("ComporCajaGranadas"),  // scenery and items
+    EntradaPendiente<Compor>("ComporDetector"),  // scenery and items
+    EntradaPendiente<Compor>("ComporSilbato"),  // scenery and items
+    EntradaPendiente<Compor>("ComporMinaSubmarina"),  // scenery and items
+    EntradaPendiente<Compor>("ComporGanzua"),  // scenery and items
+    EntradaPendiente<Compor>("ComporJeringuilla"),  // scenery and items
+    EntradaPendiente<Compor>("ComporTiburon"),  // animals and other characters
+    Entrada<ComporPista, Compor>("ComporPista"),  // entity parts
+    EntradaPendiente<Compor>("ComporEscondite"),  // scenery and items
+    EntradaPendiente<Compor>("ComporPuertaSector"),  // scenery and items
+    EntradaPendiente<Compor>("ComporPuertaCorrediza"),  // scenery and items
+    Entrada<ComporPoste, Compor>("ComporPoste"),  // scenery and items
+    Entrada<ComporAccesoEscala, Compor>("ComporAccesoEscala"),  // scenery and items
+    EntradaPendiente<Compor>("ComporMolotov"),  // scenery and items
+    EntradaPendiente<Compor>("ComporRifleFranco"),  // scenery and items
+    EntradaPendiente<Compor>("ComporMetralleta"),  // scenery and items
+    EntradaPendiente<Compor>("ComporRadio"),  // scenery and items
+    Entrada<ComporBombilla, Compor>("ComporBombilla"),  // scenery and items
+    Entrada<ComporBombillaMovil, Compor>("ComporBombillaMovil"),  // scenery and items
+    EntradaPendiente<Compor>("ComporCache"),  // scenery and items
+    EntradaPendiente<Compor>("ComporCopilotoAleman"),  // vehicles
+    EntradaPendiente<Compor>("ComporRebote"),  // scenery and items
+    EntradaPendiente<Compor>("ComporDoberman"),  // animals and other characters
+    EntradaPendiente<Compor>("ComporComidaPerro"),  // scenery and items
+    EntradaPendiente<Compor>("ComporBancoPeces"),  // animals and other characters
+    EntradaPendiente<Compor>("ComporComidaPeces"),  // scenery and items
+    EntradaPendiente<Compor>("ComporArpon"),  // scenery and items
+    EntradaPendiente<Compor>("ComporMinaContraCarro"),  // scenery and items
+    EntradaPendiente<Compor>("ComporExplotable"),  // scenery and items
+    EntradaPendiente<Compor>("ComporEsconditeFosa"),  // scenery and items
+    EntradaPendiente<Compor>("ComporBarril"),  // scenery and items
+    EntradaPendiente<Compor>("ComporPatrullera"),  // vehicles
+    EntradaPendiente<Compor>("ComporBarcaza"),  // vehicles
+    EntradaPendiente<Compor>("ComporInterruptor"),  // scenery and items
+    EntradaPendiente<Compor>("ComporVapor"),  // scenery and items
+    EntradaPendiente<Compor>("ComporConductorPatrullera"),  // vehicles
+    EntradaPendiente<Compor>("ComporMorsa"),  // animals and other characters
+    EntradaPendiente<Compor>("ComporCepo"),  // scenery and items
+    EntradaPendiente<Compor>("ComporPala"),  // scenery and items
+    EntradaPendiente<Compor>("ComporTrampaFoso"),  // scenery and items
+    EntradaPendiente<Compor>("ComporPinguino"),  // animals and other characters
+    EntradaPendiente<Compor>("ComporTrampaCable"),  // scenery and items
+    EntradaPendiente<Compor>("ComporRampa"),  // scenery and items
+    EntradaPendiente<Compor>("ComporCajaDelOro"),  // scenery and items
+    Entrada<ComporTraje, Compor>("ComporTraje"),  // entity parts
+    EntradaPendiente<Compor>("ComporMochila"),  // scenery and items
+    EntradaPendiente<Compor>("ComporAmpolla"),  // scenery and items
+    EntradaPendiente<Compor>("ComporElefante"),  // vehicles
+    EntradaPendiente<Compor>("ComporLlave"),  // scenery and items
+    EntradaPendiente<Compor>("ComporTirachinas"),  // scenery and items
+    EntradaPendiente<Compor>("ComporCaballo"),  // vehicles
+    EntradaPendiente<Compor>("ComporCocodrilo"),  // animals and other characters
+    EntradaPendiente<Compor>("ComporEnigma"),  // scenery and items
+    EntradaPendiente<Compor>("ComporMuneco"),  // scenery and items
+    Entrada<ComporPuertaGaraje, Compor>("ComporPuertaGaraje"),  // scenery and items
+    EntradaPendiente<Compor>("ComporDocsEnigma"),  // scenery and items
+    EntradaPendiente<Compor>("ComporSantoYSena"),  // scenery and items
+    EntradaPendiente<Compor>("ComporGranadaGranadero"),  // scenery and items
+    EntradaPendiente<Compor>("ComporActivador"),  // scenery and items
+    EntradaPendiente<Compor>("ComporLataComida"),  // scenery and items
+    EntradaPendiente<Compor>("ComporArmario"),  // scenery and items
+    EntradaPendiente<Compor>("ComporAsiento"),  // vehicles
+    EntradaPendiente<Compor>("ComporCodigosRadio"),  // scenery and items
+    EntradaPendiente<Compor>("ComporMapaInv"),  // scenery and items
+    EntradaPendiente<Compor>("ComporLanchaMotora"),  // vehicles
+    EntradaPendiente<Compor>("ComporLanzaEvento"),  // scenery and items
+    EntradaPendiente<Compor>("ComporTelefono"),  // scenery and items
+    EntradaPendiente<Compor>("ComporNarcoticos"),  // scenery and items
+    EntradaPendiente<Compor>("ComporCajaDeBotellas"),  // scenery and items
+    Entrada<ComporLuzAlarma, Compor>("ComporLuzAlarma"),  // scenery and items
+    EntradaPendiente<Compor>("ComporMaquinaTren"),  // vehicles
+    EntradaPendiente<Compor>("ComporVagonTren"),  // vehicles
+    EntradaPendiente<Compor>("ComporRadioSimple"),  // scenery and items
+    Entrada<ComporGancho, Compor>("ComporGancho"),  // scenery and items
+    EntradaPendiente<Compor>("ComporEspejo"),  // scenery and items
+    EntradaPendiente<Compor>("ComporAsientoEscondite"),  // vehicles
+    EntradaPendiente<Compor>("ComporCarcelBambu"),  // scenery and items
+    EntradaPendiente<Compor>("ComporBombaHumo"),  // scenery and items
+    Entrada<ComporColumnaHumo, Compor>("ComporColumnaHumo"),  // scenery and items
+    EntradaPendiente<Compor>("ComporTrapo"),  // scenery and items
+    Entrada<ComporSpriteConRuta, Compor>("ComporSpriteConRuta"),  // scenery and items
+    EntradaPendiente<Compor>("ComporBombaGas"),  // scenery and items
+    EntradaPendiente<Compor>("ComporExplosionGas"),  // scenery and items
+    EntradaPendiente<Compor>("ComporBoteHumo"),  // weapons and effects
+    EntradaPendiente<Compor>("ComporMoribundo"),  // animals and other characters
+    EntradaPendiente<Compor>("ComporGloboAerostatico"),  // scenery and items
+    EntradaPendiente<Compor>("ComporRodillosEnigma"),  // scenery and items
+    EntradaPendiente<Compor>("ComporPajaro"),  // animals and other characters
+    EntradaPendiente<Compor>("ComporBombaRetardo"),  // scenery and items
+    EntradaPendiente<Compor>("ComporJaulaBambuAcuatica"),  // scenery and items
+    EntradaPendiente<Compor>("ComporMonoOro"),  // scenery and items
+    EntradaPendiente<Compor>("ComporExplosionMolotov"),  // scenery and items
+    Entrada<ComporFogata, Compor>("ComporFogata"),  // scenery and items
+    EntradaPendiente<Compor>("ComporNotificadorImpacto"),  // scenery and items
+    EntradaPendiente<Compor>("ComporChichinabo"),  // scenery and items
+    EntradaPendiente<Compor>("ComporGenerico"),  // scenery and items
+    EntradaPendiente<Compor>("ComporDocsColditz"),  // scenery and items
+    EntradaPendiente<Compor>("ComporBoya"),  // scenery and items
+    EntradaPendiente<Compor>("ComporDetonadorAlicates"),  // scenery and items
+    EntradaPendiente<Compor>("ComporZeroMovil"),  // vehicles
+    EntradaPendiente<Compor>("ComporTimonZeroSaboteable"),  // vehicles
+};
+
+EntradaRegistro<Ente> s_entes[] = {
+    Entrada<Ente, Ente>("Ente"),
+    EntradaPendiente<Ente>("EntePatrulla"),
+};
+
+}  // namespace
+
+RegistroClases<Compor>& RegistroCompor::Registro()
+{
+    static RegistroClases<Compor> registro(s_tabla);
+    return registro;
+}
+
+RegistroClases<Ente>& RegistroEnte::Registro()
+{
+    static RegistroClases<Ente> registro(s_entes);
+    return registro;
+}

@@ -1,0 +1,107 @@
+// The sound and noise vocabulary of every behaviour: free functions that reach the world's noise
+// manager (`GestorRuidos`) and physical sound manager (`GestorSndFis`) through the running world
+// and pass their arguments on, often with a fixed scenario (-1) or channel group (0). Three of them
+// make a noise event and play the sound of the same code together.
+//
+// The physical sound manager is reached through `CaraSonidoFisico`, the face its part hands over
+// with `PonCaraSonidoFisico`. Without a world, a manager or that face, nothing is played or made:
+// plays answer 0, noise makers false or null, radii -1.0.
+// Declared beside the behaviours that use them; the world defines them (Mundo/SonidosMundo.cpp).
+#pragma once
+
+#include <cstdint>
+
+#include "base/Vectores.h"
+
+class Bicho;
+class GestorSndFis;
+class PoligonoMapa;
+class Ruido;
+
+// The operations of the world's physical sound manager the forwarders use. Static sound keys and
+// handles of registered (looped, kept) sounds are 0 when nothing started.
+class CaraSonidoFisico {
+public:
+    virtual ~CaraSonidoFisico() = default;
+    virtual uint32_t Reproduce(GestorSndFis* gestor, uint32_t codigo, int32_t escenario, float volumen, float pan,
+                               int32_t grupo) = 0;
+    virtual uint32_t ReproduceEnPosicion(GestorSndFis* gestor, uint32_t codigo, const Vector3D& posicion,
+                                         int32_t escenario, float volumen, int32_t grupo, const char* nombre) = 0;
+    virtual int32_t ReproduceRegistrado(GestorSndFis* gestor, uint32_t codigo, int32_t escenario, float volumen,
+                                        float pan, int32_t grupo) = 0;
+    virtual int32_t ReproduceEnPunto(GestorSndFis* gestor, uint32_t codigo, const Vector3D& posicion, int32_t escenario,
+                                     float volumen, int32_t grupo) = 0;
+    virtual int32_t ReproduceEnPuntos(GestorSndFis* gestor, uint32_t codigo, const Vector3D* posiciones, int32_t cuenta,
+                                      int32_t escenario, float volumen, int32_t grupo) = 0;
+    virtual void Para(GestorSndFis* gestor, int32_t manejador) = 0;
+    virtual void SetVolumen(GestorSndFis* gestor, int32_t manejador, float volumen) = 0;
+    virtual void SetFrecuencia(GestorSndFis* gestor, int32_t manejador, float factor) = 0;
+    virtual void SetPosicion(GestorSndFis* gestor, int32_t manejador, const Vector3D& posicion, int32_t escenario,
+                             float volumen) = 0;
+    virtual void SetEscenarioVolumenPan(GestorSndFis* gestor, int32_t manejador, int32_t escenario, float volumen,
+                                        float pan) = 0;
+    // Whether the registered sound's static sound still plays (`IsSonidoRegistradoActivo`).
+    virtual bool IsRegistradoActivo(GestorSndFis* gestor, int32_t manejador) = 0;
+    // Stops a static sound directly (`ParaSonidoStatic`).
+    virtual void ParaSonidoStatic(uint32_t clave) = 0;
+    // 0, or 1 when the code cannot be preloaded.
+    virtual int32_t PrecargaSonido(GestorSndFis* gestor, uint32_t codigo) = 0;
+};
+
+void PonCaraSonidoFisico(CaraSonidoFisico* cara);
+CaraSonidoFisico* GetCaraSonidoFisico();
+
+// ---- Noise events ----
+bool EmiteRuido(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho);
+Ruido* EmiteRuidoBicho(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho);
+// False for a null noise.
+bool TerminaRuido(Ruido* ruido);
+float GetRadioRuido(uint32_t codigo);
+bool EmiteRuidoConTipo(int32_t tipo, float radio, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho,
+                       int32_t duracion);
+Ruido* CreaRuidoConTipo(int32_t tipo, float radio, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho);
+
+// ---- Physical sounds ----
+uint32_t ReproduceSonidoNombrado(uint32_t codigo, const Vector3D& posicion, int32_t escenario, const char* nombre,
+                                 float volumen);
+uint32_t ReproduceSonido(uint32_t codigo, const Vector3D& posicion, int32_t escenario, int32_t grupo,
+                         const char* nombre, float volumen);
+int32_t ReproduceSonidoPosicional(uint32_t codigo, const Vector3D& posicion, int32_t escenario, float volumen);
+int32_t ReproduceEnPuntosGrupo(uint32_t codigo, const Vector3D* posiciones, int32_t cuenta, int32_t escenario,
+                               int32_t grupo, float volumen);
+int32_t ReproduceSonidoDetalle(uint32_t codigo, int32_t escenario, int32_t grupo, float volumen, float pan);
+int32_t ReproduceRegistradoEscenario(uint32_t codigo, int32_t escenario, float volumen, float pan);
+int32_t ReproduceRegistradoSimple(uint32_t codigo, float volumen, float pan);
+uint32_t ReproduceSonidoEscenario(uint32_t codigo, int32_t escenario, int32_t grupo, float volumen, float pan);
+uint32_t ReproduceSonidoEnObjeto(uint32_t codigo, int32_t grupo, float volumen, float pan);
+uint32_t ReproduceSonidoEnObjetoB(uint32_t codigo, int32_t escenario, float volumen, float pan);
+uint32_t ReproduceSonidoSimple(uint32_t codigo, float volumen, float pan);
+void ParaSonido(int32_t manejador);
+void ActualizaSonido(int32_t manejador, const Vector3D& posicion, int32_t escenario, float volumen);
+void SetParametroSonido(int32_t manejador, float volumen);
+void SetParametroSonidoB(int32_t manejador, float factor);
+bool IsSonidoMundoActivo(int32_t manejador);
+void ParaSonidoEstatico(uint32_t clave);
+int32_t PrecargaSonido(uint32_t codigo);
+// Forms with the fixed values of their names: no scenario, one point with a group, several points
+// in group 0, and the scenario, volume and pan of a registered sound.
+uint32_t ReproduceSonidoSinEscenario(uint32_t codigo, int32_t grupo, float volumen, float pan);
+int32_t ReproduceRegistradoSinEscenario(uint32_t codigo, int32_t grupo, float volumen, float pan);
+int32_t ReproduceEnPuntoGrupo(uint32_t codigo, const Vector3D& posicion, int32_t escenario, int32_t grupo,
+                              float volumen);
+int32_t ReproduceEnPuntosSimple(uint32_t codigo, const Vector3D* posiciones, int32_t cuenta, int32_t escenario,
+                                float volumen);
+void SetEscenarioVolumenPanSonido(int32_t manejador, int32_t escenario, float volumen, float pan);
+void SetEscenarioVolumenPanSonidoB(int32_t manejador, int32_t escenario, float volumen, float pan);
+
+// ---- A noise and its sound together ----
+// The noise; only when it was made, the sound of the same code once at its place (scenario of
+// the polygon, group 0, named after the bicho). Whether the noise was made.
+bool EmiteRuidoYSonido(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho, float volumen);
+// A lasting noise kept by its source, with its looped sound at its place: the noise and the
+// sound's handle go to the outputs (each may be null). Whether a sound started; false without a
+// noise.
+bool EmiteRuidoBichoYSonido(uint32_t codigo, Ruido** ruido, int32_t* manejador, const Vector3D& posicion,
+                            PoligonoMapa* poligono, Bicho* bicho, float volumen);
+// Ends the noise and, only when it was still active or pending, stops the sound. Whether it ended.
+bool TerminaRuidoYSonido(Ruido* ruido, int32_t manejador);

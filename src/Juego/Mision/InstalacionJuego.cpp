@@ -1,0 +1,528 @@
+#include "Juego/Mision/InstalacionJuego.h"
+
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "EngineGrafico/Animacion/GEFiltrosMundo.h"
+#include "EngineGrafico/Efectos/GEPartesPlanas.h"
+#include "EngineGrafico/Escena/GEEscenario3D.h"
+#include "EngineGrafico/Grafico2D/GEFiltroColor.h"
+#include "EngineGrafico/Grafico2D/GEImagenesRLC.h"
+#include "EngineGrafico/Grafico2D/GELibreriaGrafica.h"
+#include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
+#include "EngineGrafico/Objetos3D/GERelojMision.h"
+#include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/AnimadorEncadenado.h"
+#include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Armas/PasosExplosiones.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
+#include "Juego/Bichos/ObjetoMundo.h"
+#include "Juego/Escenarios/Escenario.h"
+#include "Juego/Escenarios/ListaEscenarios.h"
+#include "Juego/Escenarios/VistaEscenarioGrafica.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/Cable.h"
+#include "Juego/Mapa/CreadorTramosPared.h"
+#include "Juego/Mapa/GeneradorTokens.h"
+#include "Juego/Mapa/LectorFachadas.h"
+#include "Juego/Mapa/ListaPuertas.h"
+#include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Bichos/ConsultasBicho.h"
+#include "Juego/Mision/DatosMision.h"
+#include "Juego/Mision/ListaMisiones.h"
+#include "Juego/Ordenes/AccionCursor.h"
+#include "Juego/Mision/Mision.h"
+#include "Juego/Vistas/CamaraSeguimiento.h"
+#include "Juego/Vistas/CursorMundo.h"
+#include "Juego/Vistas/V_Visor.h"
+#include "Juego/Mundo/AccionesJuego.h"
+#include "Juego/Mapa/BancoPosiciones.h"
+#include "Juego/Mundo/CablesJuego.h"
+#include "Juego/Mundo/EntornoVisorMundo.h"
+#include "Juego/Mundo/LectorParedesGolpeables.h"
+#include "Juego/Comun/LectoresMundo.h"
+#include "Juego/Mundo/LectoresRuidosLuces.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Comun/PasosTickMundo.h"
+#include "Juego/Mundo/SonidosJuego.h"
+#include "Juego/Registros/Registros.h"
+#include "Juego/Sonido/Lluvia.h"
+#include "Juego/Sonido/PasosSonidoMundo.h"
+#include "base/GeometriaEscenarioInterfaz.h"
+#include "data/ParGlobal.h"
+
+// ---- The animators' face ----------------------------------------------------------------------
+
+Escenario* ServiciosAnimadorMundo::GetEscenario(int32_t i)
+{
+    if (!g_Mundo || !g_Mundo->Gestores().GetEscenarios()) return nullptr;
+    const ListaEscenarios& lista = *g_Mundo->Gestores().GetEscenarios().get();
+    return i >= 0 && i < lista.GetNumEscenarios() ? lista.GetEscenario(i) : nullptr;
+}
+
+int32_t ServiciosAnimadorMundo::GetEscenarioPoligono(const PoligonoMapa* poligono)
+{
+    return g_Mundo ? g_Mundo->GetEscenarioDePoligono(poligono) : -1;
+}
+
+bool ServiciosAnimadorMundo::IsZonaSombraAlternativa(const PoligonoMapa* poligono)
+{
+    const Escenario* e = poligono ? GetEscenario(GetEscenarioPoligono(poligono)) : nullptr;
+    if (!e) return false;
+    for (int32_t i = 0; i < e->numZonasSombraAlternativa && i < 2; ++i) {
+        const int32_t zona = e->zonasSombraAlternativa[i];
+        if (zona >= 0 && zona < 128 && (poligono->zonas[zona >> 5] >> (zona & 31) & 1u)) return true;
+    }
+    return false;
+}
+
+int32_t ServiciosAnimadorMundo::GetTickMision() { return static_cast<int32_t>(TickMision()); }
+
+bool ServiciosAnimadorMundo::IsEfectosEscenario(int32_t i)
+{
+    return g_Mundo && g_Mundo->GetBytesEscenario() && i >= 0 && i < g_Mundo->GetNumEscenariosMundo() &&
+           g_Mundo->GetBytesEscenario()[i];
+}
+
+bool ServiciosAnimadorMundo::GetParametro(const char* nombre)
+{
+    if (!g_ParGlobal || !nombre) return false;
+    return g_ParGlobal->GetDatoBool(g_ParGlobal->BuscaDato(nombre), false);
+}
+
+void ServiciosAnimadorMundo::EmiteRuido(uint32_t codigo, const Vector3D& posicion, PoligonoMapa* poligono, Bicho* bicho,
+                                        float volumen)
+{
+    EmiteRuidoYSonido(codigo, posicion, poligono, bicho, volumen);
+}
+
+void ServiciosAnimadorMundo::TocaSonido(uint32_t codigo, const Vector3D& posicion, int32_t escenario, float volumen)
+{
+    ReproduceSonidoNombrado(codigo, posicion, escenario, nullptr, volumen);
+}
+
+LibreriaSecuencias* ServiciosAnimadorMundo::BuscaLibreria(const char* nombre)
+{
+    return secuencias.IsActivo() ? secuencias.GetLibreria(nombre) : nullptr;
+}
+
+void ServiciosAnimadorMundo::TocaPaso(bool corriendo, const Vector3D& posicion, PoligonoMapa* poligono, float volumen)
+{
+    ReproducePaso(posicion, poligono, corriendo ? 1 : 0, volumen);
+}
+
+void ServiciosAnimadorMundo::EmpiezaMision()
+{
+    TerminaMision();
+    biblioteca.Inicializa();
+    // Without its directory the library falls back on the running world's.
+    if (directorio.Crea("DATA\\ANIMS\\GRL\\", "DATA\\ANIMS\\ABI\\") == 0) biblioteca.SetDirectorioAnims(&directorio);
+    libreriasGraficas.Inicia();
+    secuencias.Inicia();
+    frameMision = 0;
+    // The flame images of the jets and burning bodies.
+    Animador::InicializaRepresentaciones();
+}
+
+void ServiciosAnimadorMundo::TerminaMision()
+{
+    Animador::LiberaRepresentaciones();
+    secuencias.Libera();
+    libreriasGraficas.Libera();
+    biblioteca.Vacia();
+    biblioteca.SetDirectorioAnims(nullptr);
+    if (directorio.IsCreado()) directorio.Libera();
+}
+
+// ---- The drawing pass of the entities -----------------------------------------------------------
+
+void EntidadesJuego::PreparaPintado(Bicho* b)
+{
+    if (!b) return;
+    if (b->GetAnimador())
+        b->GetAnimador()->ActualizaSiVisible(b->GetAngulo(), b->GetPosicion().x, b->GetPosicion().y, b->GetPosicion().z,
+                                             b->GetPoligono(), b->GetEscenario());
+    else if (b->GetObjetoMundo())
+        b->GetObjetoMundo()->SetPosicionV(b->GetPosicion(), int32_t(b->GetAngulo()));
+}
+
+void EntidadesJuego::PreparaPintadoDummy(Dummy* d)
+{
+    if (d) d->ActualizaGrafico();
+}
+
+// ---- The wall-section builder's step ------------------------------------------------------------
+
+namespace {
+
+// Makes the world's builder with each mission; after the load it takes the bichos once.
+class LectorTramosPared : public LectorSeccionMundo {
+public:
+    int32_t Lee(Mundo& mundo, const NodoDatos*) override
+    {
+        auto* creador = new (std::nothrow) CreadorTramosPared;
+        if (!creador || creador->Inicializa() != 0) {
+            delete creador;
+            return 1;
+        }
+        PonPropio(mundo.Gestores().GetCreadorTramosPared(), creador);
+        return 0;
+    }
+    void PreparaTrasCarga(Mundo& mundo) override { Actualiza(mundo); }
+
+    // The builder's update over the bichos of the ESQU list, in list order.
+    static void Actualiza(Mundo& mundo)
+    {
+        CreadorTramosPared* creador = mundo.Gestores().GetCreadorTramosPared().get();
+        if (!creador) return;
+        std::vector<Bicho*> esqu;
+        CIteradorLista<Bicho*> it;
+        for (it.Inicia(&mundo.Listas().GetListaEsqu().GetElementos(), true); !it.IsFinal(); it.Avanza())
+            if (Bicho* b = it.Actual()) esqu.push_back(b);
+        it.Termina();
+        creador->Actualiza(esqu.data(), int32_t(esqu.size()));
+    }
+};
+
+class ActorTramosPared : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override { LectorTramosPared::Actualiza(mundo); }
+};
+
+// Every cable of the world, in list order: its sag under the bichos on it and its sparks.
+class ActorCables : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override
+    {
+        CIteradorLista<Cable*> it;
+        for (it.Inicia(&mundo.ObjetosEscena().GetCables(), true); !it.IsFinal(); it.Avanza())
+            if (Cable* c = it.Actual()) c->Actualiza(), ++actualizaciones;
+        it.Termina();
+    }
+    int64_t actualizaciones = 0;
+};
+
+// Every scenario whose view has timed graphic items counts them down one tick.
+class ActorTemporizadores : public ActorTickMundo {
+public:
+    void Actualiza(Mundo& mundo) override
+    {
+        if (!mundo.Gestores().GetEscenarios()) return;
+        const ListaEscenarios& lista = *mundo.Gestores().GetEscenarios().get();
+        for (int32_t i = 0; i < lista.GetNumEscenarios(); ++i) {
+            const Escenario* e = lista.GetEscenario(i);
+            GEEscenario3D* grafico = e && e->vista ? e->vista->GetGrafico() : nullptr;
+            if (TemporizadoresEscenario* t = grafico ? grafico->GetTemporizadoresActivos() : nullptr) t->Descuenta(1);
+        }
+    }
+};
+
+}  // namespace
+
+// ---- Faces of the engine answered by the running world -------------------------------------------
+
+namespace {
+
+// The palettes of the models loaded while a world exists take the mission's three colour filters
+// (the list of scenarios sets them up for the mission's light mode).
+class FiltrosMundoJuego : public GEFiltrosMundo {
+public:
+    void Aplica(int32_t filtro, int32_t& r, int32_t& g, int32_t& b, float intensidad) const override
+    {
+        const GEFiltroColor* filtros[] = {&FiltroMision, &FiltroOscuro, &FiltroMisionOscuro};
+        if (filtro >= 0 && filtro < 3) filtros[filtro]->Aplica(r, g, b, intensidad);
+    }
+    bool HayMundo() const override { return g_Mundo != nullptr; }
+};
+
+}  // namespace
+
+struct InstalacionJuego::Caras {
+    FiltrosMundoJuego filtros;
+    EntornoVisorMundo entornoVisor;
+};
+
+struct InstalacionJuego::Lectores {
+    LectorFachadas fachadas;
+    LectorGeneradorTokens tokens;
+    LectorTramosPared tramos;
+    ActorTramosPared actorTramos;
+    LectorParedesGolpeables paredesGolpeables;
+    LectorFueraDeJuego fueraDeJuego;
+    ActorCables actorCables;
+    ActorTemporizadores actorTemporizadores;
+    LectorRailes railes;
+    LectorCables cables{fachadas};
+    CaraObjetosJuego objetos;
+    ServiciosCableDinamicoMundo cablesDinamicos;
+    ServiciosAccionesMundo acciones;
+};
+
+struct InstalacionJuego::Sonidos {
+    CaraSonidoFisicoJuego fisico;
+    ServiciosEfectosJuego efectos;
+    // Noise and lights.
+    LectorRuidos lectorRuidos;
+    LectorLuzAmbiente lectorLuz;
+    ActorTickRuidos actorRuidos;
+    ActorTickLuces actorLuces;
+    // The physical sound manager and the ambient sources.
+    LectorSonidoFisico lectorSonidoFisico;
+    LectorSonidosAmbiente lectorSonidosAmbiente;
+    ActorSonidoFisico actorSonidoFisico;
+    ActorSonidosAmbiente actorSonidosAmbiente;
+    // Explosions, their detectors, the street lamps, the effect objects and the grenade queue.
+    LectorDetectoresExplosion lectorDetectores;
+    LectorFarolas lectorFarolas;
+    LectorChuminadas lectorChuminadas;
+    LectorColaGranadas lectorColaGranadas;
+    ActorColaGranadas actorColaGranadas;
+    ActorExplosiones actorExplosiones;
+    ActorObjetosEfecto actorObjetosEfecto;
+};
+
+// ---- The installation ---------------------------------------------------------------------------
+
+namespace {
+
+// The palette of that name in the mission's library "PALETASNOCHEAGUA.GRL"; null when either is missing.
+const GEPaleta* BuscaPaletaNoche(void* datos, const char* nombre)
+{
+    auto* animadores = static_cast<ServiciosAnimadorMundo*>(datos);
+    GELibreriaGrafica* libreria =
+        animadores && nombre ? animadores->GetLibreriasGraficas().Get("PALETASNOCHEAGUA.GRL") : nullptr;
+    return libreria ? libreria->BuscaPaleta(nombre) : nullptr;
+}
+
+}  // namespace
+
+InstalacionJuego::InstalacionJuego()
+    : animadores(std::make_unique<ServiciosAnimadorMundo>()), entidades(std::make_unique<EntidadesJuego>()),
+      lectores(std::make_unique<Lectores>()), sonidos(std::make_unique<Sonidos>()), caras(std::make_unique<Caras>())
+{
+    animadoresEnUso = animadores.get();
+}
+
+InstalacionJuego::~InstalacionJuego() { Retira(); }
+
+InstalacionJuego& InstalacionJuego::Instancia()
+{
+    static InstalacionJuego instalacion;
+    return instalacion;
+}
+
+int32_t InstalacionJuego::Instala()
+{
+    if (instalada) return 0;
+    // The registry of animation definitions, active, for the missions' animators.
+    LiberaRegistroDefAnimacion();
+    g_RegistroDefAnimacion = new (std::nothrow) RegistroDefAnimacion;
+    if (g_RegistroDefAnimacion == nullptr) return 1;
+    g_RegistroDefAnimacion->SetActivo();
+    lectores->actorCables.actualizaciones = 0;
+    PonServiciosAnimador(animadoresEnUso);
+    PonCreaPosicion(&CreaPosicionNombrada);
+    PonLectorSeccionMundo(PASO_MODIF_DATOS, &GetLectorListaPuertas());
+    PonLectorSeccionMundo(PASO_TRAMOS_PARED, &lectores->tramos);
+    PonLectorSeccionMundo(PASO_GENERADOR_TOKENS, &lectores->tokens);
+    PonLectorSeccionMundo(PASO_FACHADAS, &lectores->fachadas);
+    PonActorTickMundo(TICK_TRAMOS_PARED, &lectores->actorTramos);
+    PonLectorSeccionMundo(PASO_RAILES, &lectores->railes);
+    PonLectorSeccionMundo(PASO_CABLES, &lectores->cables);
+    PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, &lectores->paredesGolpeables);
+    PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, &lectores->fueraDeJuego);
+    PonActorTickMundo(TICK_CABLES, &lectores->actorCables);
+    PonActorTickMundo(TICK_TEMPORIZADORES, &lectores->actorTemporizadores);
+    PonCaraObjetosMundo(&lectores->objetos);
+    PonServiciosCableDinamico(&lectores->cablesDinamicos);
+    PonServiciosAcciones(&lectores->acciones);
+    PonLectorSeccionMundo(PASO_RUIDOS, &sonidos->lectorRuidos);
+    PonLectorSeccionMundo(PASO_LUZ_AMBIENTE, &sonidos->lectorLuz);
+    PonActorTickMundo(TICK_RUIDOS, &sonidos->actorRuidos);
+    PonActorTickMundo(TICK_LUCES, &sonidos->actorLuces);
+    PonLectorSeccionMundo(PASO_SONIDO_FISICO, &sonidos->lectorSonidoFisico);
+    PonLectorSeccionMundo(PASO_SONIDOS_AMBIENTE, &sonidos->lectorSonidosAmbiente);
+    PonActorTickMundo(TICK_SONIDO_FISICO, &sonidos->actorSonidoFisico);
+    PonActorTickMundo(TICK_SONIDOS_AMBIENTE, &sonidos->actorSonidosAmbiente);
+    PonLectorSeccionMundo(PASO_DETECTORES_EXPLOSION, &sonidos->lectorDetectores);
+    PonLectorSeccionMundo(PASO_FAROLAS, &sonidos->lectorFarolas);
+    PonLectorSeccionMundo(PASO_CHUMINADAS, &sonidos->lectorChuminadas);
+    PonLectorSeccionMundo(PASO_AVISOS_ZONA, &sonidos->lectorColaGranadas);
+    PonActorTickMundo(TICK_AVISOS_ZONA, &sonidos->actorColaGranadas);
+    PonActorTickMundo(TICK_EXPLOSIONES, &sonidos->actorExplosiones);
+    PonActorTickMundo(TICK_OBJETOS_EFECTO, &sonidos->actorObjetosEfecto);
+    PonCaraSonidoFisico(&sonidos->fisico);
+    PonServiciosEfectosMundo(&sonidos->efectos);
+    PonFiltrosMundo(&caras->filtros);
+    g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
+    g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
+    instalada = true;
+    return 0;
+}
+
+void InstalacionJuego::Retira()
+{
+    if (!instalada) return;
+    if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
+    g_EntornoVisor = nullptr;
+    PonFiltrosMundo(nullptr);
+    PonServiciosEfectosMundo(nullptr);
+    PonCaraSonidoFisico(nullptr);
+    for (PasoMundo paso : {PASO_DETECTORES_EXPLOSION, PASO_FAROLAS, PASO_CHUMINADAS, PASO_AVISOS_ZONA})
+        PonLectorSeccionMundo(paso, nullptr);
+    for (PasoTick paso : {TICK_AVISOS_ZONA, TICK_EXPLOSIONES, TICK_OBJETOS_EFECTO}) PonActorTickMundo(paso, nullptr);
+    for (PasoMundo paso : {PASO_SONIDO_FISICO, PASO_SONIDOS_AMBIENTE, PASO_RUIDOS, PASO_LUZ_AMBIENTE})
+        PonLectorSeccionMundo(paso, nullptr);
+    for (PasoTick paso : {TICK_SONIDO_FISICO, TICK_SONIDOS_AMBIENTE, TICK_RUIDOS, TICK_LUCES})
+        PonActorTickMundo(paso, nullptr);
+    PonLectorSeccionMundo(PASO_RAILES, nullptr);
+    PonLectorSeccionMundo(PASO_CABLES, nullptr);
+    PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, nullptr);
+    PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, nullptr);
+    PonActorTickMundo(TICK_CABLES, nullptr);
+    PonActorTickMundo(TICK_TEMPORIZADORES, nullptr);
+    PonCaraObjetosMundo(nullptr);
+    PonServiciosCableDinamico(nullptr);
+    PonServiciosAcciones(nullptr);
+    PonActorTickMundo(TICK_TRAMOS_PARED, nullptr);
+    for (PasoMundo paso : {PASO_MODIF_DATOS, PASO_TRAMOS_PARED, PASO_GENERADOR_TOKENS, PASO_FACHADAS})
+        PonLectorSeccionMundo(paso, nullptr);
+    PonCreaPosicion(nullptr);
+    PonServiciosAnimador(nullptr);
+    animadores->TerminaMision();
+    if (animadoresEnUso) animadoresEnUso->TerminaMision();
+    GEDestinoMalla::LiberaGlobales();
+    LiberaRegistroDefAnimacion();
+    instalada = false;
+}
+
+void InstalacionJuego::LiberaRegistroDefAnimacion()
+{
+    if (g_RegistroDefAnimacion == nullptr) return;
+    g_RegistroDefAnimacion->Vacia();
+    delete g_RegistroDefAnimacion;
+    g_RegistroDefAnimacion = nullptr;
+}
+
+int64_t InstalacionJuego::GetActualizacionesCables() const { return lectores->actorCables.actualizaciones; }
+
+void InstalacionJuego::SetServiciosAnimador(ServiciosAnimadorMundo* s)
+{
+    animadoresEnUso = s ? s : animadores.get();
+    if (instalada) PonServiciosAnimador(animadoresEnUso);
+}
+
+void InstalacionJuego::SetEntornoVisor(CaraEntornoVisor* entorno)
+{
+    entornoVisorDado = entorno;
+    if (instalada) g_EntornoVisor = entorno ? entorno : &caras->entornoVisor;
+}
+
+void InstalacionJuego::PublicaMision(Mision* mision) { g_Mision = mision; }
+
+void InstalacionJuego::RetiraMision(const Mision* mision)
+{
+    if (g_Mision == mision) g_Mision = nullptr;
+}
+
+void InstalacionJuego::PublicaMundo(Mundo* mundo) { g_Mundo = mundo; }
+
+void InstalacionJuego::RetiraMundo(const Mundo* mundo)
+{
+    if (g_Mundo == mundo) g_Mundo = nullptr;
+}
+
+void InstalacionJuego::PublicaTextosMision(TablaTextos* textos) { g_TablaTextosMision = textos; }
+
+void InstalacionJuego::RetiraTextosMision(const TablaTextos* textos)
+{
+    if (g_TablaTextosMision == textos) g_TablaTextosMision = nullptr;
+}
+
+void InstalacionJuego::PublicaVistaPrincipal(CaraVistaPrincipal* vista) { g_VistaPrincipal = vista; }
+
+void InstalacionJuego::RetiraVistaPrincipal(const CaraVistaPrincipal* vista)
+{
+    if (g_VistaPrincipal == vista) g_VistaPrincipal = nullptr;
+}
+
+void InstalacionJuego::PublicaPanelOrdenes(PanelOrdenes* panel) { PonPanelOrdenes(panel); }
+
+void InstalacionJuego::RetiraPanelOrdenes(const PanelOrdenes* panel)
+{
+    if (GetPanelOrdenes() == panel) PonPanelOrdenes(nullptr);
+}
+
+void InstalacionJuego::PublicaConsultasBicho(ServiciosConsultasBicho* consultas)
+{
+    PonServiciosConsultasBicho(consultas);
+}
+
+void InstalacionJuego::RetiraConsultasBicho(const ServiciosConsultasBicho* consultas,
+                                            ServiciosConsultasBicho* anteriores)
+{
+    if (&GetServiciosConsultasBicho() == consultas) PonServiciosConsultasBicho(anteriores);
+}
+
+void InstalacionJuego::PublicaListaMisiones(ListaMisiones* lista) { PonListaMisiones(lista); }
+
+void InstalacionJuego::RetiraListaMisiones(const ListaMisiones* lista)
+{
+    if (lista != nullptr && GetListaMisiones() == lista) PonListaMisiones(nullptr);
+}
+
+void InstalacionJuego::PublicaReceptorProgresoCarga(void (*receptor)(int32_t porcentaje))
+{
+    g_ReceptorProgresoCarga = receptor;
+}
+
+void InstalacionJuego::RetiraReceptorProgresoCarga(void (*receptor)(int32_t porcentaje))
+{
+    if (g_ReceptorProgresoCarga == receptor) g_ReceptorProgresoCarga = nullptr;
+}
+
+void InstalacionJuego::PublicaOndasMision(GEOndas* ondas) { GEParteEfecto::ondasMision = ondas; }
+
+void InstalacionJuego::RetiraOndasMision(const GEOndas* ondas)
+{
+    if (GEParteEfecto::ondasMision == ondas) GEParteEfecto::ondasMision = nullptr;
+}
+
+void InstalacionJuego::PublicaCursorOculta(bool (*oculta)()) { CursorMundo::CursorOculta = oculta; }
+
+void InstalacionJuego::RetiraCursorOculta(bool (*oculta)())
+{
+    if (CursorMundo::CursorOculta == oculta) CursorMundo::CursorOculta = nullptr;
+}
+
+void InstalacionJuego::PublicaRelojMision(const GERelojMision* reloj) { PonRelojMision(reloj); }
+
+void InstalacionJuego::RetiraRelojMision(const GERelojMision* reloj)
+{
+    if (GetRelojMision() == reloj) PonRelojMision(nullptr);
+}
+
+int32_t InstalacionJuego::PreparaMundo(Mundo& mundo)
+{
+    // The scenario views report their loading progress to the load screen, when there is one, take
+    // their night water palettes from the mission's graphic library and ask the command line.
+    static ServiciosEscenario3D serviciosVistas;
+    serviciosVistas.muestraProgreso = &MuestraProgresoCarga;
+    serviciosVistas.buscaPaletaNoche = &BuscaPaletaNoche;
+    serviciosVistas.datosPaleta = animadoresEnUso;
+    serviciosVistas.opcionLinea = opcionLinea;
+    mundo.SetServiciosEscenarios({&CreaVistaEscenario, &CreaLluvia, &serviciosVistas});
+    mundo.SetEntidades(entidades.get());
+    animadoresEnUso->EmpiezaMision();
+    // The scratch buffers the creatures' models are drawn into, for as long as the mission runs.
+    return GEDestinoMalla::CreaGlobales();
+}
+
+void InstalacionJuego::TerminaMision()
+{
+    animadoresEnUso->TerminaMision();
+    GEDestinoMalla::LiberaGlobales();
+}
