@@ -27,6 +27,7 @@
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Registros/Registros.h"
 #include "data/FicheroDatos.h"
+#include "comun/PublicaRetira.h"
 
 namespace {
 
@@ -184,13 +185,7 @@ TEST(InstalacionJuego, LaCadenaEmpiezaDondeLaFaseCae)
 // published one alone.
 TEST(InstalacionJuego, PublicaLosObjetosDeLaMisionYSoloRetiraElPublicado)
 {
-    int a = 0, b = 0;
-    const struct {
-        const char* caso;
-        void (*publica)(void*);
-        void (*retira)(const void*);
-        const void* (*actual)();
-    } casos[] = {
+    const prueba::CasoPublicaRetira casos[] = {
         {"mission", [](void* p) { InstalacionJuego::PublicaMision(static_cast<Mision*>(p)); },
          [](const void* p) { InstalacionJuego::RetiraMision(static_cast<const Mision*>(p)); },
          []() -> const void* { return g_Mision; }},
@@ -210,16 +205,7 @@ TEST(InstalacionJuego, PublicaLosObjetosDeLaMisionYSoloRetiraElPublicado)
          [](const void* p) { InstalacionJuego::RetiraOndasMision(static_cast<const GEOndas*>(p)); },
          []() -> const void* { return GEParteEfecto::ondasMision; }},
     };
-    for (const auto& c : casos) {
-        ASSERT_EQ(c.actual(), nullptr) << c.caso;
-        c.publica(&a);
-        EXPECT_EQ(c.actual(), &a) << c.caso;
-        c.publica(&b);
-        c.retira(&a);
-        EXPECT_EQ(c.actual(), &b) << c.caso << ": another's is kept";
-        c.retira(&b);
-        EXPECT_EQ(c.actual(), nullptr) << c.caso;
-    }
+    prueba::CompruebaPublicaRetira(casos);
     // The load screen's progress receiver, a function.
     void (*const receptor)(int32_t) = [](int32_t) {};
     void (*const otro)(int32_t) = [](int32_t) {};

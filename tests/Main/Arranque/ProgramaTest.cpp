@@ -51,6 +51,7 @@
 #include "base/RegistroCaras.h"
 #include "platform/Plataforma.h"
 #include "utils/ServiciosVentanas.h"
+#include "comun/PublicaRetira.h"
 
 namespace {
 
@@ -171,13 +172,7 @@ TEST_F(ProgramaTest, GlobalServicesAreMadeAndDestroyedInOnePlace)
 // a window or an input joining freed late must not clear the one that replaced it.
 TEST(ServiciosGlobalesPublica, OnlyThePublishedObjectIsTakenBack)
 {
-    int a = 0, b = 0;
-    const struct {
-        const char* caso;
-        void (*publica)(void*);
-        void (*retira)(const void*);
-        const void* (*actual)();
-    } casos[] = {
+    const prueba::CasoPublicaRetira casos[] = {
         {"main window", [](void* p) { ServiciosGlobales::Publica(static_cast<VentanaPrincipal*>(p)); },
          [](const void* p) { ServiciosGlobales::Retira(static_cast<const VentanaPrincipal*>(p)); },
          []() -> const void* { return g_VentanaPrincipal; }},
@@ -191,15 +186,7 @@ TEST(ServiciosGlobalesPublica, OnlyThePublishedObjectIsTakenBack)
          [](const void* p) { ServiciosGlobales::Retira(static_cast<const SuperposicionRolling*>(p)); },
          []() -> const void* { return g_SuperposicionRolling; }},
     };
-    for (const auto& c : casos) {
-        ASSERT_EQ(c.actual(), nullptr) << c.caso;
-        c.publica(&a);
-        c.publica(&b);
-        c.retira(&a);
-        EXPECT_EQ(c.actual(), &b) << c.caso << ": the replacement is kept";
-        c.retira(&b);
-        EXPECT_EQ(c.actual(), nullptr) << c.caso;
-    }
+    prueba::CompruebaPublicaRetira(casos);
 }
 
 // The campaign at start-up: the application's mission list with the file the command line's "Em"
