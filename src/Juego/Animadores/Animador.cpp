@@ -13,7 +13,8 @@
 #include "Juego/Animadores/ReproductorGrafico.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Animadores/AltasMundoEnCurso.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "base/ArrayPuntos.h"
 #include "data/NodoDatos.h"
 
@@ -44,17 +45,11 @@ bool ServiciosAnimador::IsEscenarioMostrado(int32_t i)
     return e != nullptr && e->mostrado != 0;
 }
 
-GEDirectorioAnims* ServiciosAnimador::GetDirectorioAnims()
-{
-    return g_Mundo != nullptr ? g_Mundo->Gestores().GetDirectorioAnims().get() : nullptr;
-}
+GEDirectorioAnims* ServiciosAnimador::GetDirectorioAnims() { return GetDirectorioAnimsMundoEnCurso(); }
 
 int32_t ServiciosAnimador::GetTipoComportamiento(const Bicho* b) { return b != nullptr ? b->GetTipoCompor() : 0; }
 
-GeometriaEscenario* ServiciosAnimador::GetGeometria(int32_t i)
-{
-    return g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(i) : nullptr;
-}
+GeometriaEscenario* ServiciosAnimador::GetGeometria(int32_t i) { return GetGeometriaEscenarioMundoEnCurso(i); }
 
 GEEscenarioEfectos* ServiciosAnimador::GetEscenarioEfectos(int32_t i)
 {
@@ -64,10 +59,8 @@ GEEscenarioEfectos* ServiciosAnimador::GetEscenarioEfectos(int32_t i)
 
 int32_t ServiciosAnimador::AnadeEfecto(GEEfecto* efecto)
 {
-    if (g_Mundo == nullptr) return 1;
     // The world always takes it (it deletes it itself when it cannot keep it).
-    g_Mundo->AnadeEfectoGrafico(efecto);
-    return 0;
+    return AnadeEfectoGraficoMundoEnCurso(efecto) ? 0 : 1;
 }
 
 Animador::Animador() { configurado = 0; }

@@ -18,7 +18,7 @@
 #include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Mapa/Linea.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -28,8 +28,8 @@ ServiciosCableDinamico* s_servicios = &s_sinServicios;
 
 Escenario* EscenarioDe(int32_t escenario)
 {
-    if (g_Mundo == nullptr || !g_Mundo->Gestores().GetEscenarios()) return nullptr;
-    return g_Mundo->Gestores().GetEscenarios()->GetEscenario(escenario);
+    ListaEscenarios* escenarios = GetEscenariosMundoEnCurso();
+    return escenarios != nullptr ? escenarios->GetEscenario(escenario) : nullptr;
 }
 
 // The line styles of the pieces (see `GEParteClima`): a rope copies its colour, or blends it
@@ -285,7 +285,7 @@ void CableDinamico::Libera()
 
 PoligonoMapa* CableDinamico::PoligonoBajoA() const
 {
-    GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
+    GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(escenario);
     return g != nullptr ? g->GetPoligonoBajoPunto(extremoA.x, extremoA.y, extremoA.z) : nullptr;
 }
 

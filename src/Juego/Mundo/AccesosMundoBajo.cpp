@@ -1,0 +1,53 @@
+#include "Juego/Animadores/AltasMundoEnCurso.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
+#include "Juego/Mundo/Mundo.h"
+
+ListaEscenarios* GetEscenariosMundoEnCurso()
+{
+    return g_Mundo != nullptr ? g_Mundo->Gestores().GetEscenarios().get() : nullptr;
+}
+
+ListaGeometriasEscenario* GetGeometriasMundoEnCurso()
+{
+    return g_Mundo != nullptr ? g_Mundo->Gestores().GetGeometrias().get() : nullptr;
+}
+
+GeometriaEscenario* GetGeometriaEscenarioMundoEnCurso(int32_t escenario)
+{
+    return g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
+}
+
+int32_t GetNumEscenariosGeometriaMundoEnCurso()
+{
+    return g_Mundo != nullptr ? g_Mundo->GetNumEscenariosGeometria() : 0;
+}
+
+int32_t GetEscenarioDePoligonoMundoEnCurso(const PoligonoMapa* poligono)
+{
+    return g_Mundo != nullptr ? g_Mundo->GetEscenarioDePoligono(poligono) : -1;
+}
+
+GEDirectorioAnims* GetDirectorioAnimsMundoEnCurso()
+{
+    return g_Mundo != nullptr ? g_Mundo->Gestores().GetDirectorioAnims().get() : nullptr;
+}
+
+const uint8_t* GetColorizeMundoEnCurso() { return g_Mundo != nullptr ? g_Mundo->Alumbrado().GetColorize() : nullptr; }
+
+Bicho* BuscaBichoMundoEnCurso(const char* nombre) { return g_Mundo != nullptr ? g_Mundo->BuscaBicho(nombre) : nullptr; }
+
+bool AnadeBichoMundoEnCurso(Bicho* bicho) { return g_Mundo != nullptr && g_Mundo->AnadeBicho(bicho); }
+
+bool AnadeBichoListasMundoEnCurso(Bicho* bicho, uint16_t listas)
+{
+    return g_Mundo != nullptr && g_Mundo->AnadeBichoListas(bicho, listas);
+}
+
+bool AnadeEfectoGraficoMundoEnCurso(GEEfecto* efecto)
+{
+    if (g_Mundo == nullptr) return false;
+    g_Mundo->AnadeEfectoGrafico(efecto);
+    return true;
+}
+
+int32_t GetTonoHuellasMundoEnCurso() { return g_Mundo != nullptr ? g_Mundo->GetTonoHuellas() : 0; }
