@@ -1,6 +1,13 @@
 #include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
+#include "Juego/Mapa/Area.h"
+#include "Juego/Mapa/DescripcionFachada.h"
+#include "Juego/Mapa/FachadasMundo.h"
+#include "Juego/Mapa/GeneradorTokens.h"
+#include "Juego/Mapa/GestoresMapaMundo.h"
+#include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mundo/Mundo.h"
+#include "base/CLista.h"
 
 ListaEscenarios* GetEscenariosMundoEnCurso()
 {
@@ -51,3 +58,41 @@ bool AnadeEfectoGraficoMundoEnCurso(GEEfecto* efecto)
 }
 
 int32_t GetTonoHuellasMundoEnCurso() { return g_Mundo != nullptr ? g_Mundo->GetTonoHuellas() : 0; }
+
+void PonGeneradorTokensMundo(Mundo& mundo, GeneradorTokens* generador)
+{
+    PonPropio(mundo.Gestores().GetGeneradorTokens(), generador);
+}
+
+void PonListaPuertasMundo(Mundo& mundo, ListaPuertas* lista)
+{
+    PonPropio(mundo.Gestores().GetModificacionesDatos(), lista);
+}
+
+GeneradorTokens* GetGeneradorTokensMundo()
+{
+    return g_Mundo != nullptr ? g_Mundo->Gestores().GetGeneradorTokens().get() : nullptr;
+}
+
+std::vector<DescripcionFachada*> GetDescripcionesFachadaMundo(Mundo& mundo)
+{
+    std::vector<DescripcionFachada*> r;
+    CIteradorLista<DescripcionFachada*> it;
+    for (it.Inicia(&mundo.ObjetosEscena().GetDescripcionesFachada(), true); !it.IsFinal(); it.Avanza())
+        r.push_back(it.Actual());
+    it.Termina();
+    return r;
+}
+
+bool AnadeDescripcionFachadaMundo(Mundo& mundo, DescripcionFachada* descripcion)
+{
+    return mundo.ObjetosEscena().GetDescripcionesFachada().AnadePropio(descripcion);
+}
+
+bool AnadeAreaMundo(Mundo& mundo, Area* area) { return mundo.ObjetosEscena().GetAreas().AnadePropio(area); }
+
+Cable* BuscaCableDeMundo(Mundo& mundo, const char* nombre) { return mundo.BuscaCable(nombre); }
+
+int32_t GetNumEscenarioDeMundo(Mundo& mundo, const char* nombre) { return mundo.GetNumEscenario(nombre); }
+
+Bicho* BuscaBichoDeMundo(Mundo& mundo, const char* nombre) { return mundo.BuscaBicho(nombre); }
