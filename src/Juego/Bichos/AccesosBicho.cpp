@@ -26,3 +26,5 @@ void SetAnguloAnteriorBicho(Bicho* bicho, uint32_t valor) { bicho->SetAnguloAnte
 int32_t GetPalabraCreadorTramosBicho(const Bicho* bicho) { return bicho->GetPalabraCreadorTramos(); }
 void SetPalabraCreadorTramosBicho(Bicho* bicho, int32_t valor) { bicho->SetPalabraCreadorTramos(valor); }
 void SetMarcaSeleccionBicho(Bicho* bicho, uint8_t valor) { bicho->SetMarcaSeleccion(valor); }
+int32_t GetEstadoFisicoBicho(const Bicho* bicho) { return bicho->GetEstadoFisico(); }
+void RecibeEventoBicho(Bicho* bicho, int32_t codigo, void* parametro) { bicho->RecibeEvento(codigo, parametro); }
