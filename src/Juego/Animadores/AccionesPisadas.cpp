@@ -11,7 +11,8 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/GeneradorTokens.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Animadores/AltasMundoEnCurso.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "data/GrabaCarga.h"
 
 #include <cmath>
@@ -53,25 +54,26 @@ int32_t ServiciosPisadas::GeneraNombre(char* nombre, const char* prefijo) { retu
 
 int32_t ServiciosPisadas::AnadeAlMundo(Bicho* bicho)
 {
-    if (g_Mundo == nullptr || !g_Mundo->AnadeBicho(bicho)) return 1;
-    g_Mundo->AnadeBichoListas(bicho, LISTA_EJECUCION);
+    if (!AnadeBichoMundoEnCurso(bicho)) return 1;
+    AnadeBichoListasMundoEnCurso(bicho, LISTA_EJECUCION);
     return 0;
 }
 
 int32_t ServiciosPisadas::GetEscenarioDePoligono(const PoligonoMapa* poligono)
 {
-    return g_Mundo != nullptr ? g_Mundo->GetEscenarioDePoligono(poligono) : -1;
+    return GetEscenarioDePoligonoMundoEnCurso(poligono);
 }
 
 GEMarcas* ServiciosPisadas::GetMarcas(int32_t escenario)
 {
-    if (g_Mundo == nullptr || g_Mundo->Gestores().GetEscenarios().get() == nullptr) return nullptr;
-    Escenario* e = g_Mundo->Gestores().GetEscenarios()->GetEscenario(escenario);
+    ListaEscenarios* escenarios = GetEscenariosMundoEnCurso();
+    if (escenarios == nullptr) return nullptr;
+    Escenario* e = escenarios->GetEscenario(escenario);
     auto* vista = e != nullptr ? dynamic_cast<VistaEscenarioGrafica*>(e->vista.get()) : nullptr;
     return vista != nullptr ? &vista->GetEscenario3D().GetMarcas() : nullptr;
 }
 
-int32_t ServiciosPisadas::GetEstiloHuellas() { return g_Mundo != nullptr ? g_Mundo->GetTonoHuellas() : 0; }
+int32_t ServiciosPisadas::GetEstiloHuellas() { return GetTonoHuellasMundoEnCurso(); }
 
 bool DejaPisadas(const Bicho* bicho)
 {

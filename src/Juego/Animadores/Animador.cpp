@@ -11,9 +11,11 @@
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
 #include "Juego/Animadores/ReproductorGrafico.h"
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Animadores/AnimadorDeBicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Escenarios/Escenario.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Animadores/AltasMundoEnCurso.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "base/ArrayPuntos.h"
 #include "data/NodoDatos.h"
 
@@ -44,17 +46,11 @@ bool ServiciosAnimador::IsEscenarioMostrado(int32_t i)
     return e != nullptr && e->mostrado != 0;
 }
 
-GEDirectorioAnims* ServiciosAnimador::GetDirectorioAnims()
-{
-    return g_Mundo != nullptr ? g_Mundo->Gestores().GetDirectorioAnims().get() : nullptr;
-}
+GEDirectorioAnims* ServiciosAnimador::GetDirectorioAnims() { return GetDirectorioAnimsMundoEnCurso(); }
 
-int32_t ServiciosAnimador::GetTipoComportamiento(const Bicho* b) { return b != nullptr ? b->GetTipoCompor() : 0; }
+int32_t ServiciosAnimador::GetTipoComportamiento(const Bicho* b) { return b != nullptr ? GetTipoComporBicho(b) : 0; }
 
-GeometriaEscenario* ServiciosAnimador::GetGeometria(int32_t i)
-{
-    return g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(i) : nullptr;
-}
+GeometriaEscenario* ServiciosAnimador::GetGeometria(int32_t i) { return GetGeometriaEscenarioMundoEnCurso(i); }
 
 GEEscenarioEfectos* ServiciosAnimador::GetEscenarioEfectos(int32_t i)
 {
@@ -64,10 +60,8 @@ GEEscenarioEfectos* ServiciosAnimador::GetEscenarioEfectos(int32_t i)
 
 int32_t ServiciosAnimador::AnadeEfecto(GEEfecto* efecto)
 {
-    if (g_Mundo == nullptr) return 1;
     // The world always takes it (it deletes it itself when it cannot keep it).
-    g_Mundo->AnadeEfectoGrafico(efecto);
-    return 0;
+    return AnadeEfectoGraficoMundoEnCurso(efecto) ? 0 : 1;
 }
 
 Animador::Animador() { configurado = 0; }
@@ -80,7 +74,7 @@ Animador::~Animador()
 
 CapasVista* Animador::GetCapas() const { return GetServiciosAnimador().GetCapas(escenario); }
 
-Animador* Animador::AnimadorDe(const Bicho* b) { return b != nullptr ? b->GetAnimador() : nullptr; }
+Animador* Animador::AnimadorDe(const Bicho* b) { return b != nullptr ? GetAnimadorBicho(b) : nullptr; }
 
 const DefAnimacion* Animador::GetDefinicion(int32_t animacion) const
 {
@@ -376,8 +370,8 @@ void Animador::Actualiza(PoligonoMapa* p, uint32_t a, float x, float y, float z,
             poligonoAnterior = poligono;
             if (portado != nullptr) {
                 if (Animador* llevado = AnimadorDe(portado))
-                    llevado->Actualiza(portado->GetPoligono(), portado->GetAngulo(), portado->GetPosicion().x,
-                                       portado->GetPosicion().y, portado->GetPosicion().z, true);
+                    llevado->Actualiza(GetPoligonoBicho(portado), GetAnguloBicho(portado), GetPosicionBicho(portado).x,
+                                       GetPosicionBicho(portado).y, GetPosicionBicho(portado).z, true);
             }
         }
     }
@@ -414,12 +408,12 @@ void Animador::ColocaGraficos(uint32_t a, float x, float y, float z, PoligonoMap
         siguiente = actual->portado;
         actual = AnimadorDe(siguiente);
         if (actual == nullptr || siguiente == nullptr) break;
-        a = siguiente->GetAngulo();
-        x = siguiente->GetPosicion().x;
-        y = siguiente->GetPosicion().y;
-        z = siguiente->GetPosicion().z;
-        p = siguiente->GetPoligono();
-        e = siguiente->GetEscenario();
+        a = GetAnguloBicho(siguiente);
+        x = GetPosicionBicho(siguiente).x;
+        y = GetPosicionBicho(siguiente).y;
+        z = GetPosicionBicho(siguiente).z;
+        p = GetPoligonoBicho(siguiente);
+        e = GetEscenarioBicho(siguiente);
         forzar = true;
     }
 }

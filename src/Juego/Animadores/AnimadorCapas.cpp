@@ -8,7 +8,6 @@
 #include "Juego/Animadores/ControlModelo3d.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Animadores/ModeloBicho.h"
-#include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"
 
 #include <cstring>

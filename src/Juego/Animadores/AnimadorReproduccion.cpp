@@ -11,7 +11,6 @@
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
 #include "Juego/Animadores/ReproductorGrafico.h"
-#include "Juego/Bichos/Bicho.h"
 
 #include <algorithm>
 #include <cmath>

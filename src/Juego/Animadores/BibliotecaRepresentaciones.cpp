@@ -4,7 +4,7 @@
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "Juego/Animadores/LecturaAnimacion.h"
 #include "Juego/Animadores/Representacion.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "data/ParGlobal.h"
 
 const SustitucionAni TablaSustitucionAni[6] = {
@@ -69,7 +69,7 @@ const char* BibliotecaRepresentaciones::TraduceNombre(const char* nombre) const
 GEDirectorioAnims* BibliotecaRepresentaciones::GetDirectorioAnims() const
 {
     if (directorio != nullptr) return directorio;
-    return g_Mundo != nullptr ? g_Mundo->Gestores().GetDirectorioAnims().get() : nullptr;
+    return GetDirectorioAnimsMundoEnCurso();
 }
 
 void BibliotecaRepresentaciones::Enlaza()

@@ -6,7 +6,7 @@
 #include "EngineGrafico/Grafico2D/GEPaleta.h"
 #include "Juego/Animadores/LecturaAnimacion.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/GrabaCarga.h"
@@ -163,7 +163,7 @@ namespace {
 // when the world shows its scenarios through one.
 void PreparaPaleta(GEImagen* imagen)
 {
-    if (imagen == nullptr || imagen->paleta == nullptr || g_Mundo == nullptr || !g_Mundo->Gestores().GetEscenarios() ||
+    if (imagen == nullptr || imagen->paleta == nullptr || GetEscenariosMundoEnCurso() == nullptr ||
         !FiltroMision.IsCreado())
         return;
     GEPaleta* p = imagen->paleta;

@@ -9,7 +9,7 @@
 #include "Juego/Animadores/ControlModelo3d.h"
 #include "Juego/Animadores/InterfazRepresentacion.h"
 #include "Juego/Escenarios/Escenario.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "data/NombreDatos.h"
 #include "data/ParGlobal.h"
 #include "data/SistemaFicheros.h"
@@ -61,7 +61,7 @@ ModeloBicho::~ModeloBicho() { Libera(); }
 GEDirectorioAnims* ModeloBicho::GetDirectorio() const
 {
     if (directorio != nullptr) return directorio;
-    return g_Mundo != nullptr ? g_Mundo->Gestores().GetDirectorioAnims().get() : nullptr;
+    return GetDirectorioAnimsMundoEnCurso();
 }
 
 std::unique_ptr<GEAnimacion3d> ModeloBicho::NuevoJugador() const

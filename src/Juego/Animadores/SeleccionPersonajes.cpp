@@ -1,6 +1,6 @@
 #include "Juego/Animadores/SeleccionPersonajes.h"
 
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Animadores/MarcaSeleccionBicho.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "base/RegistroCaras.h"
 
@@ -28,7 +28,7 @@ void PonMarcas(int32_t jugador, uint8_t valor)
     for (const int32_t identidad : kSlotsDuenos) {
         if (s_duenos->GetJugadorDeComando(GetNombrePlantilla(identidad)) != jugador) continue;
         Bicho* bicho = GetBichoPlantilla(identidad);
-        if (bicho != nullptr) bicho->SetMarcaSeleccion(valor);
+        if (bicho != nullptr) SetMarcaSeleccionBicho(bicho, valor);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
@@ -205,9 +205,9 @@ const ContornoVista* Escenario::GetContorno(int32_t v) const
 bool Escenario::BuscaZonaCamaraAutomatica(const Bicho* objetivo, int32_t* zona, int32_t* travelling, float* giro,
                                           float* inclinacion, float* zoom, Vector3D* posicion, float* escala) const
 {
-    if (objetivo == nullptr || zonasCamara.empty() || objetivo->GetPoligono() == nullptr) return false;
+    if (objetivo == nullptr || zonasCamara.empty() || GetPoligonoBicho(objetivo) == nullptr) return false;
     for (const ZonaCamaraAutomatica& z : zonasCamara) {
-        if (!IsPoligonoEnZonaEscena(*objetivo->GetPoligono(), z.zona)) continue;
+        if (!IsPoligonoEnZonaEscena(*GetPoligonoBicho(objetivo), z.zona)) continue;
         if (zona) *zona = z.zona;
         if (travelling) *travelling = z.travelling;
         if (giro) *giro = z.giro;

@@ -7,7 +7,7 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Mundo/MundoGrabaComun.h"
 #include "data/GrabaCarga.h"
 #include "data/NombreDatos.h"
@@ -395,7 +395,8 @@ int32_t ListaEscenarios::GrabaCargaCampos(int32_t direccion, FlujoGrabaCarga* fl
     }
     if (GrabaCargaValor(direccion, &modoLuz, flujo) != 0) return 1;
     if (!direccion && (modoLuz < 0 || modoLuz > Escenario::LUZ_COLORIZE)) return 1;
-    if (!direccion && g_Mundo != nullptr) std::memcpy(colorize, g_Mundo->Alumbrado().GetColorize(), sizeof colorize);
+    if (const uint8_t* c = GetColorizeMundoEnCurso(); !direccion && c != nullptr)
+        std::memcpy(colorize, c, sizeof colorize);
     if (GrabaCargaFicheros(direccion, flujo) != 0) return 1;
 
     bool presente = !escenarios.empty();

@@ -8,7 +8,7 @@
 #include "EngineGrafico/Escena/GEGestorCargaDinamica.h"
 #include "EngineGrafico/Grafico2D/GEFiltroColor.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "base/CompararTextos.h"
 #include "data/Configuracion.h"
 #include "data/GrabaCarga.h"
@@ -39,7 +39,7 @@ void ListaEscenarios::TomaVidaVistas()
 ListaGeometriasEscenario* ListaEscenarios::GetGeometrias() const
 {
     if (geometrias != nullptr) return geometrias;
-    return g_Mundo != nullptr ? g_Mundo->Gestores().GetGeometrias().get() : nullptr;
+    return GetGeometriasMundoEnCurso();
 }
 
 std::unique_ptr<VistaEscenario> ListaEscenarios::CreaVista() const
@@ -67,7 +67,7 @@ int32_t ListaEscenarios::Carga(const NodoDatos* primera, const NodoDatos* segund
     TomaVidaVistas();
     carpeta = carpetaDatos != nullptr ? carpetaDatos : "";
     modoLuz = luz;
-    if (g_Mundo != nullptr) std::memcpy(colorize, g_Mundo->Alumbrado().GetColorize(), sizeof colorize);
+    if (const uint8_t* c = GetColorizeMundoEnCurso()) std::memcpy(colorize, c, sizeof colorize);
     CreaFiltros();
     if (!cargador || !cargador->IsIniciado())
         CreaCargador(g_Configuracion == nullptr || !g_Configuracion->cargaDinamica);

@@ -2,7 +2,7 @@
 // backgrounds are loaded and which are freed.
 #include "EngineGrafico/Escena/GEGestorCargaBase.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "data/Configuracion.h"
 
@@ -117,8 +117,8 @@ void ListaEscenarios::GestionaVistas()
     }
     if (Opcion(&Configuracion::bichosFijaEscenarios3DEnMem)) {
         for (BichoFijo& f : bichosFijos) {
-            FijaEscenario(f.bicho->GetEscenario(), f.escenario);
-            FijaEscenario(f.bicho->GetPortador() != nullptr ? f.bicho->GetPortador()->GetEscenario() : -1,
+            FijaEscenario(GetEscenarioBicho(f.bicho), f.escenario);
+            FijaEscenario(GetPortadorBicho(f.bicho) != nullptr ? GetEscenarioBicho(GetPortadorBicho(f.bicho)) : -1,
                           f.escenarioPortador);
         }
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -152,7 +152,7 @@ bool ListaZonasMapa::IsPoligonoEnZona(const PoligonoMapa* p, int32_t n) const
 
 bool ListaZonasMapa::IsBichoEnZona(const Bicho* b, int32_t n) const
 {
-    return b != nullptr && IsPoligonoEnZona(b->GetPoligono(), n);
+    return b != nullptr && IsPoligonoEnZona(GetPoligonoBicho(b), n);
 }
 
 bool ListaZonasMapa::HayBandoEnZona(int32_t n, int32_t bit) const

@@ -7,7 +7,7 @@
 #include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Geometria/ServiciosMovilidad.h"
 #include "Juego/Geometria/CarasIntendencia.h"
-#include "Juego/Mapa/SegmentosVolumen.h"
+#include "Juego/Geometria/CortesVolumen.h"
 #include "base/RegistroCaras.h"
 
 ServiciosMovilidad g_ServiciosMovilidad;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Mapa/PruebasVolumenes.h"
+#include "Juego/Geometria/CortesVolumen.h"
 #include "Juego/Comun/ConjuntoBits.h"
 #include "base/Poligono2D.h"
 

@@ -1,9 +1,9 @@
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 
 bool TramoPoligono::OcupaGancho(const Bicho* gancho)
 {
-    if (!gancho || !gancho->GetDatosTipo() || (flags & TRAMO_GANCHO_USADO)) return false;
+    if (!gancho || !GetDatosTipoBicho(gancho) || (flags & TRAMO_GANCHO_USADO)) return false;
     flags |= TRAMO_GANCHO_USADO;
     return true;
 }

@@ -3,7 +3,7 @@
 // a placed ladder leaves on its two edges.
 #include <cmath>
 
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Geometria/DatosTramosAcceso.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -213,15 +213,15 @@ bool TramoPoligono::QuitaEscala()
 DatosTramosAcceso* GetDatosEscala(const Bicho* bicho)
 {
     if (!bicho) return nullptr;
-    const int32_t tipo = bicho->GetTipoCompor();
+    const int32_t tipo = GetTipoComporBicho(bicho);
     if (tipo != TIPO_ESCALA_FIJA && tipo != TIPO_ESCALA_PORTATIL && tipo != TIPO_ESCALA_SABANA) return nullptr;
-    return static_cast<DatosTramosAcceso*>(bicho->GetDatosTipo());
+    return static_cast<DatosTramosAcceso*>(GetDatosTipoBicho(bicho));
 }
 
 DatosTramosAcceso* GetDatosGancho(const Bicho* bicho)
 {
-    if (!bicho || bicho->GetTipoCompor() != TIPO_GANCHO) return nullptr;
-    return static_cast<DatosTramosAcceso*>(bicho->GetDatosTipo());
+    if (!bicho || GetTipoComporBicho(bicho) != TIPO_GANCHO) return nullptr;
+    return static_cast<DatosTramosAcceso*>(GetDatosTipoBicho(bicho));
 }
 
 // ---- Points at an edge ---------------------------------------------------------------------------

@@ -22,7 +22,7 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/ServiciosFachada.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "base/Raices.h"
 #include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
@@ -173,8 +173,9 @@ int32_t Cable::Lee(const NodoDatos* nodo)
 
 CapasVista* Cable::GetCapas() const
 {
-    if (g_Mundo == nullptr || !g_Mundo->Gestores().GetEscenarios()) return nullptr;
-    Escenario* e = g_Mundo->Gestores().GetEscenarios()->GetEscenario(escenario);
+    ListaEscenarios* escenarios = GetEscenariosMundoEnCurso();
+    if (escenarios == nullptr) return nullptr;
+    Escenario* e = escenarios->GetEscenario(escenario);
     return e != nullptr && e->vista ? e->vista->GetCapas() : nullptr;
 }
 

@@ -7,7 +7,7 @@
 
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteClima.h"
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
@@ -18,7 +18,7 @@
 #include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Mapa/Linea.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -28,8 +28,8 @@ ServiciosCableDinamico* s_servicios = &s_sinServicios;
 
 Escenario* EscenarioDe(int32_t escenario)
 {
-    if (g_Mundo == nullptr || !g_Mundo->Gestores().GetEscenarios()) return nullptr;
-    return g_Mundo->Gestores().GetEscenarios()->GetEscenario(escenario);
+    ListaEscenarios* escenarios = GetEscenariosMundoEnCurso();
+    return escenarios != nullptr ? escenarios->GetEscenario(escenario) : nullptr;
 }
 
 // The line styles of the pieces (see `GEParteClima`): a rope copies its colour, or blends it
@@ -285,7 +285,7 @@ void CableDinamico::Libera()
 
 PoligonoMapa* CableDinamico::PoligonoBajoA() const
 {
-    GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
+    GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(escenario);
     return g != nullptr ? g->GetPoligonoBajoPunto(extremoA.x, extremoA.y, extremoA.z) : nullptr;
 }
 
@@ -407,11 +407,11 @@ bool CableDinamico::CompruebaCruce()
 
     bool cruzado = false;
     for (Bicho* b : unicos) {
-        if (b->GetEstadoFisico() == ESTADO_FISICO_SIN_CRUCE) {
+        if (GetEstadoFisicoBicho(b) == ESTADO_FISICO_SIN_CRUCE) {
             continue;
         }
-        const float px = b->GetPosicion().x - extremoA.x;
-        const float py = b->GetPosicion().y - extremoA.y;
+        const float px = GetPosicionBicho(b).x - extremoA.x;
+        const float py = GetPosicionBicho(b).y - extremoA.y;
         const float proyeccion = px * ux + py * uy;
         if (proyeccion < 0.0f || proyeccion > largo) {
             continue;
@@ -421,9 +421,9 @@ bool CableDinamico::CompruebaCruce()
             continue;
         }
         const float alturaCable = extremoA.z + (proyeccion / largo) * (extremoB.z - extremoA.z);
-        const float alto = b->GetVolumenColision() != nullptr ? b->GetVolumenColision()->GetAltura() : 0.0f;
-        if (alturaCable >= b->GetPosicion().z && alturaCable <= b->GetPosicion().z + alto + 0.1f) {
-            b->RecibeEvento(EVENTO_CRUZA_CABLE, nullptr);
+        const float alto = GetVolumenColisionBicho(b) != nullptr ? GetVolumenColisionBicho(b)->GetAltura() : 0.0f;
+        if (alturaCable >= GetPosicionBicho(b).z && alturaCable <= GetPosicionBicho(b).z + alto + 0.1f) {
+            RecibeEventoBicho(b, EVENTO_CRUZA_CABLE, nullptr);
             if (oyente != nullptr) {
                 oyente->RecibeEvento(EVENTO_CABLE_CRUZADO, b);
             }

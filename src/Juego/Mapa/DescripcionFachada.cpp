@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "data/GrabaCarga.h"
@@ -497,7 +497,7 @@ bool DescripcionFachada::IsBichoEnFachada(const Bicho* b) const
 int32_t DescripcionFachada::APosicionFachadaBicho(const Bicho* b, PuntoFachada* salida) const
 {
     if (b == nullptr || salida == nullptr || mapa == nullptr) return 1;
-    const float p[3] = {b->GetPosicion().x, b->GetPosicion().y, b->GetPosicion().z};
+    const float p[3] = {GetPosicionBicho(b).x, GetPosicionBicho(b).y, GetPosicionBicho(b).z};
     *salida = mapa->APosicionFachada(p);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The climbing queries of a facade description: positions, moves, probes and corners.
 #include <cmath>
 
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/ServiciosFachada.h"
 #include "Juego/Mapa/VolumenColision.h"
@@ -76,7 +76,7 @@ bool DescripcionFachada::BajaPorElemento(Bicho* b, int32_t arista, float w[3], i
     if (objeto != nullptr) *objeto = o;
     ServiciosFachada& s = GetServiciosFachada();
     if (t == ELEMENTO_CANALON) {
-        w[2] -= b != nullptr && b->GetVolumenColision() != nullptr ? b->GetVolumenColision()->GetAltura() : 0.0f;
+        w[2] -= b != nullptr && GetVolumenColisionBicho(b) != nullptr ? GetVolumenColisionBicho(b)->GetAltura() : 0.0f;
     } else if (t == ELEMENTO_SALIDA) {
         w[2] -= BAJA_SALIDA;
     } else if (t == ELEMENTO_VALLA) {
@@ -86,7 +86,7 @@ bool DescripcionFachada::BajaPorElemento(Bicho* b, int32_t arista, float w[3], i
         if (!encarama)
             w[2] -= BAJA_VALLA;
         else if (desdeValla && valla != nullptr)
-            w[2] = valla->GetPosicion().z - BAJA_VALLA_ENCARAMA;
+            w[2] = GetPosicionBicho(valla).z - BAJA_VALLA_ENCARAMA;
         else
             w[2] -= BAJA_VALLA_ENCARAMA;
     }
@@ -229,7 +229,7 @@ ElementoFachada* DescripcionFachada::BuscaElementoFrente(const float p[2], float
 int32_t DescripcionFachada::PuntoCimaSobreBicho(const Bicho* b, float w[3]) const
 {
     if (b == nullptr || w == nullptr || mapa == nullptr) return 1;
-    const float p[3] = {b->GetPosicion().x, b->GetPosicion().y, b->GetPosicion().z};
+    const float p[3] = {GetPosicionBicho(b).x, GetPosicionBicho(b).y, GetPosicionBicho(b).z};
     PuntoFachada h;
     if (mapa->AlturaContorno(mapa->APosicionFachada(p), true, &h, nullptr) != 0) return 1;
     mapa->APosicionMundoDelante(h, w);
@@ -239,7 +239,7 @@ int32_t DescripcionFachada::PuntoCimaSobreBicho(const Bicho* b, float w[3]) cons
 bool DescripcionFachada::IsBaseLibreBajoBicho(const Bicho* b) const
 {
     if (b == nullptr || mapa == nullptr || GetServiciosFachada().GetFachadaBicho(b) != this) return false;
-    const float p[3] = {b->GetPosicion().x, b->GetPosicion().y, b->GetPosicion().z};
+    const float p[3] = {GetPosicionBicho(b).x, GetPosicionBicho(b).y, GetPosicionBicho(b).z};
     PuntoFachada h;
     bool alcanzado = false;
     mapa->SondeoVertical(mapa->APosicionFachada(p), false, &h, nullptr, &alcanzado);

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"
 #include "Juego/Mapa/DatosPublicadosMapa.h"
@@ -68,7 +68,7 @@ int32_t Escala::Enlaza(Bicho* nuevo)
     alturaCaja = ALTURA_CAJA_ESCALA;
     radioCaja = RADIO_CAJA_ESCALA;
     if (d->IsRecogida(IsGancho())) {
-        angulo = static_cast<int32_t>(nuevo->GetAngulo());
+        angulo = static_cast<int32_t>(GetAnguloBicho(nuevo));
         return 0;
     }
     int32_t resultado = 1;
@@ -76,7 +76,7 @@ int32_t Escala::Enlaza(Bicho* nuevo)
         longitud = d->longitud;
         resultado = 0;
     }
-    angulo = d->anguloPropio ? static_cast<int32_t>(nuevo->GetAngulo())
+    angulo = d->anguloPropio ? static_cast<int32_t>(GetAnguloBicho(nuevo))
                              : RadianesAUnidades(std::atan2(d->direccion[1], -d->direccion[0]));
     CalculaRadio();
     return resultado;
@@ -88,7 +88,7 @@ bool Escala::IsDeFrente(const GETransformacion& vista) const
     if (d == nullptr) return false;
     float e1 = d->direccion[1], e2 = -d->direccion[0];
     if (d->anguloPropio) {
-        const double a = UnidadesARadianes(static_cast<int32_t>(bicho->GetAngulo()));
+        const double a = UnidadesARadianes(static_cast<int32_t>(GetAnguloBicho(bicho)));
         e1 = static_cast<float>(-std::sin(a));
         e2 = static_cast<float>(-std::cos(a));
     }

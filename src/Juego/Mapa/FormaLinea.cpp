@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Mapa/CuadrilateroPantalla.h"
 #include "base/PuntoEnPoligono.h"
@@ -34,7 +34,7 @@ int32_t FormaLinea::SetLinea(Bicho* nuevoDueno, float x, float y, float z, int32
     dueno = nuevoDueno;
     extremo[0] = x, extremo[1] = y, extremo[2] = z;
     valor = nuevoValor;
-    SetPosicion(dueno->GetPosicion().x, dueno->GetPosicion().y, dueno->GetPosicion().z, 0.0f);
+    SetPosicion(GetPosicionBicho(dueno).x, GetPosicionBicho(dueno).y, GetPosicionBicho(dueno).z, 0.0f);
     return 0;
 }
 
@@ -42,7 +42,7 @@ void FormaLinea::SetExtremo(const float punto[3])
 {
     for (int i = 0; i < 3; ++i) extremo[i] = punto[i];
     if (dueno == nullptr) return;
-    const Vector3D& p = dueno->GetPosicion();
+    const Vector3D& p = GetPosicionBicho(dueno);
     SetPosicion(p.x, p.y, p.z, 0.0f);
     const float dx = extremo[0] - p.x, dy = extremo[1] - p.y, dz = extremo[2] - p.z;
     radio = EnteroPantalla(std::sqrt(dx * dx + dy * dy + dz * dz));
@@ -51,7 +51,7 @@ void FormaLinea::SetExtremo(const float punto[3])
 bool FormaLinea::GetCuadrilatero(const GETransformacion& vista, ArrayPuntosPequeno& salida) const
 {
     if (dueno == nullptr) return false;
-    const Vector3D& p = dueno->GetPosicion();
+    const Vector3D& p = GetPosicionBicho(dueno);
     const float nx = -(extremo[1] - p.y), ny = extremo[0] - p.x;
     const float l = std::sqrt(nx * nx + ny * ny);
     const float n[2] = {l > 0.0f ? nx / l : 0.0f, l > 0.0f ? ny / l : 0.0f};

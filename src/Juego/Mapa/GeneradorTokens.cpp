@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mapa/GestoresMapaMundo.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
 
@@ -144,13 +144,8 @@ int32_t LectorGeneradorTokens::Lee(Mundo& mundo, const NodoDatos*)
         delete generador;
         return 1;
     }
-    PonPropio(mundo.Gestores().GetGeneradorTokens(), generador);
+    PonGeneradorTokensMundo(mundo, generador);
     return 0;
-}
-
-GeneradorTokens* GetGeneradorTokensMundo()
-{
-    return g_Mundo != nullptr ? g_Mundo->Gestores().GetGeneradorTokens().get() : nullptr;
 }
 
 int32_t GeneraNombreMundo(char* nombre, const char* prefijo)

@@ -69,6 +69,7 @@ public:
 };
 
 // The world's generator (null without a world or before the mission made it), and the next name
-// of a prefix from it: 0, or 1 with an empty name when there is no generator.
+// of a prefix from it: 0, or 1 with an empty name when there is no generator. The world defines
+// the first (Mundo/AccesosMundoBajo.cpp).
 GeneradorTokens* GetGeneradorTokensMundo();
 int32_t GeneraNombreMundo(char* nombre, const char* prefijo);

@@ -4,9 +4,8 @@
 
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/Fachada.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mapa/FachadasMundo.h"
 #include "Juego/Registros/Registros.h"
-#include "base/CLista.h"
 #include "data/NodoDatos.h"
 
 LectorFachadas::~LectorFachadas()
@@ -16,12 +15,7 @@ LectorFachadas::~LectorFachadas()
 
 std::vector<DescripcionFachada*> LectorFachadas::Descripciones(Mundo& m) const
 {
-    std::vector<DescripcionFachada*> r;
-    CIteradorLista<DescripcionFachada*> it;
-    for (it.Inicia(&m.ObjetosEscena().GetDescripcionesFachada(), true); !it.IsFinal(); it.Avanza())
-        r.push_back(it.Actual());
-    it.Termina();
-    return r;
+    return GetDescripcionesFachadaMundo(m);
 }
 
 int32_t LectorFachadas::Lee(Mundo& m, const NodoDatos* seccion)
@@ -33,14 +27,14 @@ int32_t LectorFachadas::Lee(Mundo& m, const NodoDatos* seccion)
         auto d = std::make_unique<DescripcionFachada>();
         if (d->Lee(seccion->GetHijoIndice(i)) != 0) break;
         DescripcionFachada* leida = d.get();
-        if (!m.ObjetosEscena().GetDescripcionesFachada().AnadePropio(d.release())) {
+        if (!AnadeDescripcionFachadaMundo(m, d.release())) {
             delete leida;
             break;
         }
         std::unique_ptr<Area> area(RegistroTiposPared::CreaPorNombre("Fachada"));
         auto* fachada = dynamic_cast<Fachada*>(area.get());
         if (fachada == nullptr || fachada->Configura(leida) != 0) continue;  // the facade stays without a wall
-        if (m.ObjetosEscena().GetAreas().AnadePropio(area.get())) area.release();
+        if (AnadeAreaMundo(m, area.get())) area.release();
     }
     return 0;
 }
@@ -69,17 +63,17 @@ void LectorFachadas::SetMundo(Mundo& m)
 
 Cable* LectorFachadas::BuscaCable(const char* nombre)
 {
-    return mundo != nullptr && nombre != nullptr && nombre[0] != '\0' ? mundo->BuscaCable(nombre) : nullptr;
+    return mundo != nullptr && nombre != nullptr && nombre[0] != '\0' ? BuscaCableDeMundo(*mundo, nombre) : nullptr;
 }
 
 int32_t LectorFachadas::GetNumEscenario(const char* nombre)
 {
-    return mundo != nullptr && nombre != nullptr ? mundo->GetNumEscenario(nombre) : -1;
+    return mundo != nullptr && nombre != nullptr ? GetNumEscenarioDeMundo(*mundo, nombre) : -1;
 }
 
 Bicho* LectorFachadas::BuscaBicho(const char* nombre, bool)
 {
-    return mundo != nullptr && nombre != nullptr && nombre[0] != '\0' ? mundo->BuscaBicho(nombre) : nullptr;
+    return mundo != nullptr && nombre != nullptr && nombre[0] != '\0' ? BuscaBichoDeMundo(*mundo, nombre) : nullptr;
 }
 
 DescripcionFachada* LectorFachadas::BuscaDescripcionFachada(int32_t id)

@@ -1,7 +1,7 @@
 #include "Juego/Mapa/ListaPuertas.h"
 
 #include "Juego/Comun/LectoresMundo.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Mapa/GestoresMapaMundo.h"
 #include "base/CompararTextos.h"
 #include "data/NodoDatos.h"
 
@@ -109,7 +109,7 @@ public:
     int32_t Lee(Mundo& mundo, const NodoDatos* seccion) override
     {
         auto* lista = new ListaPuertas;
-        PonPropio(mundo.Gestores().GetModificacionesDatos(), lista);
+        PonListaPuertasMundo(mundo, lista);
         return lista->Lee(seccion);
     }
 };

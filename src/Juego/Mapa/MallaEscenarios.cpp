@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/SegmentosVolumen.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 
 namespace {
 
@@ -98,8 +97,9 @@ uint32_t MallaEscenarios::GetFlags(const TramoPoligono* t) { return t ? t->flags
 
 GeometriaEscenario* MallaEscenarios::GetGeometriaEscenario(int32_t escenario)
 {
-    if (!g_Mundo || !g_Mundo->Gestores().GetGeometrias()) return nullptr;
-    return g_Mundo->Gestores().GetGeometrias()->GetGeometria(escenario);  // null outside the list
+    ListaGeometriasEscenario* geometrias = GetGeometriasMundoEnCurso();
+    if (!geometrias) return nullptr;
+    return geometrias->GetGeometria(escenario);  // null outside the list
 }
 
 PoligonoMapa* MallaEscenarios::GetPoligonoBajoPunto(GeometriaEscenario* g, float x, float y, float z)

@@ -8,7 +8,7 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "base/CompararTextos.h"
 #include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
@@ -70,10 +70,7 @@ int32_t LeePosicionMundo(const NodoDatos* nodo, PosMundo& salida)
     return 0;
 }
 
-Bicho* BuscaBichoNombrado(const char* nombre)
-{
-    return nombre[0] != '\0' && g_Mundo != nullptr ? g_Mundo->BuscaBicho(nombre) : nullptr;
-}
+Bicho* BuscaBichoNombrado(const char* nombre) { return nombre[0] != '\0' ? BuscaBichoMundoEnCurso(nombre) : nullptr; }
 
 }  // namespace
 
@@ -151,8 +148,8 @@ int32_t PosicionNombrada::Lee(const NodoDatos* nodo)
 void PosicionNombrada::BuscaZona()
 {
     zona = nullptr;
-    if (nombreZona[0] == '\0' || escenarioZona < 0 || g_Mundo == nullptr) return;
-    if (GeometriaEscenario* g = g_Mundo->GetGeometriaEscenario(escenarioZona)) zona = g->BuscaZona(nombreZona);
+    if (nombreZona[0] == '\0' || escenarioZona < 0) return;
+    if (GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(escenarioZona)) zona = g->BuscaZona(nombreZona);
 }
 
 void PosicionNombrada::AbreTransfer()
@@ -252,8 +249,7 @@ int32_t PosicionNombrada::PostCarga(int32_t direccion)
     if (nombreZona[0] != '\0') {
         // A saved zone scenario that is not one of the world's fails the load.
         if (escenarioZona < 0) return 1;
-        if (g_Mundo != nullptr && g_Mundo->GetNumEscenariosGeometria() > 0 &&
-            g_Mundo->GetGeometriaEscenario(escenarioZona) == nullptr)
+        if (GetNumEscenariosGeometriaMundoEnCurso() > 0 && GetGeometriaEscenarioMundoEnCurso(escenarioZona) == nullptr)
             return 1;
         BuscaZona();
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "Juego/Geometria/CortesVolumen.h"
 #include "base/ArrayPuntos.h"
 #include "base/Poligono2D.h"
 #include "base/Vectores.h"
@@ -18,9 +19,6 @@ struct GETransformacion;
 // footprints overlap, each pair of kinds tested first against the bounding radii.
 bool ChocanVolumenes(VolumenColision& a, const Vector3D& posicionA, int32_t anguloA, VolumenColision& b,
                      const Vector3D& posicionB, int32_t anguloB);
-// Whether the point lies in the footprint (heights are not tested): within the radius of a
-// circle, inside the placed outline of a polygon, within 4 units of a point volume.
-bool IsPuntoEnVolumen(const Vector3D& punto, VolumenColision& volumen, const Vector3D& posicion, int32_t angulo);
 // Whether the point lies within `margen` of the footprint.
 bool IsPuntoCercaVolumen(const Vector3D& punto, float margen, VolumenColision& volumen, const Vector3D& posicion,
                          int32_t angulo);

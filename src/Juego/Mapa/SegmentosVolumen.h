@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "Juego/Geometria/CortesVolumen.h"
 #include "base/Poligono2D.h"
 #include "base/Vectores.h"
 
@@ -31,11 +32,6 @@ struct CruceArista {
 // answers the number of crossings (0 to 2), in outline order; other kinds 0.
 int32_t IntersectaSegmentoVolumen(Punto2D inicio, Punto2D delta, VolumenColision& volumen, const Vector3D& posicion,
                                   int32_t angulo, float parametros[2], CruceArista* aristas);
-// Where the 3D segment from a to b first meets the placed volume, as a parameter along it: the
-// entry, or for a segment that starts inside, the smaller of entry and exit; 1e8 when it does not
-// meet it or there is no volume.
-float PrimerCorteSegmentoVolumen(const Vector3D& a, const Vector3D& b, VolumenColision* volumen,
-                                 const Vector3D& posicion, int32_t angulo);
 int32_t ClasificaSegmentoCirculo(Punto2D inicio, float radio, Punto2D centro, Punto2D delta, float parametros[2]);
 // Crossings with segment and edge parameters in [0, 1), closing edge first, at most two.
 int32_t CrucesSegmentoContorno(const Poligono2D& contorno, Punto2D inicio, Punto2D delta, float parametros[2],

@@ -1,7 +1,6 @@
 #include "Juego/Mapa/ServiciosFachada.h"
 
-#include "Juego/Animadores/NombresAnimacion.h"
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -19,11 +18,11 @@ const AltaGrupoCara ALTAS[] = {
 
 }  // namespace
 
-int32_t ServiciosFachada::GetTipoCompor(const Bicho* b) { return b != nullptr ? b->GetTipoCompor() : -1; }
+int32_t ServiciosFachada::GetTipoCompor(const Bicho* b) { return b != nullptr ? GetTipoComporBicho(b) : -1; }
 
 bool ServiciosFachada::TieneAnimacion(Bicho* bicho, const char* nombre)
 {
-    return bicho != nullptr && nombre != nullptr && bicho->TieneAnimacion(GetIndiceAnimacion(nombre));
+    return bicho != nullptr && nombre != nullptr && TieneAnimacionBicho(bicho, nombre);
 }
 
 ServiciosFachada& GetServiciosFachada() { return *s_servicios; }

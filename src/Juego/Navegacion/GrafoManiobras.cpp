@@ -1,6 +1,6 @@
 #include "Juego/Navegacion/GrafoManiobras.h"
 
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -471,10 +471,10 @@ int32_t BuscaAristaCercanaBicho(const BancoGrafosManiobra& banco, const Bicho& b
     arista = nullptr;
     parametro = 0.0f;
     mismoSentido = false;
-    GrafoManiobras* grafo = banco.GetGrafo(bicho.GetEscenario());
+    GrafoManiobras* grafo = banco.GetGrafo(GetEscenarioBicho(&bicho));
     if (grafo == nullptr) return 1;
-    const float punto[2] = {bicho.GetPosicion().x, bicho.GetPosicion().y};
-    return grafo->BuscaAristaCercana(punto, bicho.GetAngulo(), GrafoManiobras::FILTRO_TODAS, 0, arista, parametro,
+    const float punto[2] = {GetPosicionBicho(&bicho).x, GetPosicionBicho(&bicho).y};
+    return grafo->BuscaAristaCercana(punto, GetAnguloBicho(&bicho), GrafoManiobras::FILTRO_TODAS, 0, arista, parametro,
                                      mismoSentido);
 }
 
