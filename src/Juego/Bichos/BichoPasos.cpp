@@ -11,7 +11,7 @@
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 
 namespace {
@@ -260,7 +260,7 @@ bool Bicho::BichoEnRadioManejo(Bicho* otro)
     }
     if (d2 > radioExtraManejo * radioExtraManejo) return false;
     // A walker must be able to pass between the two over walkable floor.
-    const GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
+    const GeometriaEscenario* g = GetGeometriaEscenarioMundo(escenario);
     return g != nullptr && g->IsCaminoLibre(posicion, otro->posicion, poligono, HOLGURA_MANEJO, HOLGURA_MANEJO, nullptr,
                                             nullptr, nullptr);
 }

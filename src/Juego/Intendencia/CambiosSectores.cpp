@@ -6,7 +6,8 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
 #include "Juego/Intendencia/MisionIntendencia.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
+#include "Juego/Intendencia/MundoIntendencia.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -61,7 +62,7 @@ void CambiosSectores::NotificaCambio(PoligonoMapa* poligono)
 {
     if (!poligono) return;
     MisionIntendencia* mision = GetMisionIntendencia();
-    if (mision && g_Mundo) mision->ReiniciaCamaraEscenario(g_Mundo->GetEscenarioDePoligono(poligono));
+    if (mision && HayMundoEnCurso()) mision->ReiniciaCamaraEscenario(GetEscenarioDePoligonoMundo(poligono));
     if (s_navegacion) s_navegacion->NotificaPathTools(poligono);
 }
 
@@ -104,7 +105,7 @@ int32_t SerializaArray(int32_t direccion, PoligonoMapa* poligonos, uint32_t nume
 
 int32_t CambiosSectores::Serializa(int32_t direccion, FlujoGrabaCarga* flujo, Mundo& mundo)
 {
-    const ListaGeometriasEscenario* geometrias = mundo.Gestores().GetGeometrias().get();
+    const ListaGeometriasEscenario* geometrias = GetGeometriasDe(mundo);
     const int32_t n = geometrias ? geometrias->GetNumGeometrias() : 0;
     for (int32_t i = 0; i < n; ++i) {
         GeometriaEscenario* g = geometrias->GetGeometria(i);

@@ -9,7 +9,7 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "data/GrabaCarga.h"
 #include "data/NombreDatos.h"
 
@@ -73,7 +73,7 @@ int32_t Intendencia::GrabaCargaInterludios(int32_t direccion, FlujoGrabaCarga* f
     uint32_t cuenta = uint32_t(Interludios.size());
     if (GrabaCargaCuenta(direccion, cuenta, TAM_INTERLUDIO, MAX_ELEMENTOS, flujo)) return 1;
     if (!direccion) Interludios.assign(cuenta, EventoInterludio{});
-    const int32_t numEscenarios = g_Mundo ? g_Mundo->GetNumEscenariosGeometria() : 0;
+    const int32_t numEscenarios = GetNumEscenariosGeometriaMundo();
     for (EventoInterludio& ev : Interludios) {
         if (GrabaCargaValor(direccion, &ev.evento, flujo) ||
             GrabaCargaBytes(flujo, direccion, ev.fichero, sizeof ev.fichero) ||
@@ -174,11 +174,7 @@ int32_t Intendencia::GrabaCargaPartes(int32_t direccion, FlujoGrabaCarga* flujo)
                [&] { return Eventos->GrabaCarga(direccion, flujo); }) ||
            propia(
                Zonas,
-               [&] {
-                   return std::make_unique<ListaZonasMapa>(
-                       g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr,
-                       g_Mundo ? g_Mundo->Gestores().GetGeometrias().get() : nullptr);
-               },
+               [&] { return std::make_unique<ListaZonasMapa>(GetListaEscenariosMundo(), GetListaGeometriasMundo()); },
                [&] { return GrabaCargaZonas(direccion, flujo); }) ||
            GrabaCargaParte(direccion, Estadisticas, flujo, [&] { return partes.CreaEstadisticas(); }) ||
            propia(

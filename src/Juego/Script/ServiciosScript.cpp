@@ -1,6 +1,6 @@
 #include "Juego/Script/ServiciosScript.h"
 
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -18,8 +18,8 @@ void PonServiciosScript(ServiciosScript* servicios) { s_servicios = servicios; }
 
 Bicho* BuscaBichoScript(const char* nombre)
 {
-    if (g_Mundo == nullptr || nombre == nullptr || nombre[0] == '\0') return nullptr;
-    return g_Mundo->BuscaBicho(nombre);
+    if (nombre == nullptr || nombre[0] == '\0') return nullptr;
+    return BuscaBichoMundo(nombre);
 }
 
 int32_t BuscaGrupoScriptPorNombre(const char* nombre)
