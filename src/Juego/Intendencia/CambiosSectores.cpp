@@ -7,7 +7,7 @@
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
 #include "Juego/Intendencia/MisionIntendencia.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
-#include "Juego/Intendencia/MundoIntendencia.h"
+#include "Juego/Percepcion/EscenasDeMundo.h"
 #include "data/GrabaCarga.h"
 
 namespace {

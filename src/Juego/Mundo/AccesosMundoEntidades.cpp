@@ -7,6 +7,7 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Intendencia/MundoIntendencia.h"
+#include "Juego/Percepcion/EscenasDeMundo.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Sonido/ServiciosAudio.h"
@@ -120,6 +121,27 @@ bool LeeBichosMundo(const NodoDatos* seccion, Bicho* portador)
     return g_Mundo != nullptr && g_Mundo->LeeBichos(seccion, portador);
 }
 
+// ---- A given world's scenes ----
+
+ListaEscenarios* GetEscenariosDe(const Mundo& mundo) { return mundo.Gestores().GetEscenarios().get(); }
+ListaGeometriasEscenario* GetGeometriasDe(const Mundo& mundo) { return mundo.Gestores().GetGeometrias().get(); }
+int32_t GetEscenarioDePoligonoDe(const Mundo& mundo, const PoligonoMapa* poligono)
+{
+    return mundo.GetEscenarioDePoligono(poligono);
+}
+void GetColoresVistaDe(const Mundo& mundo, bool enemigo, int32_t escenario, uint32_t colores[3])
+{
+    if (enemigo) {
+        colores[0] = mundo.GetColorVistaEnemigoCerca(escenario);
+        colores[1] = mundo.GetColorVistaEnemigoLejos(escenario);
+        colores[2] = mundo.GetColorVistaEnemigoFoco(escenario);
+    } else {
+        colores[0] = mundo.GetColorVistaAliadoCerca(escenario);
+        colores[1] = mundo.GetColorVistaAliadoLejos(escenario);
+        colores[2] = mundo.GetColorVistaAliadoFoco(escenario);
+    }
+}
+
 // ---- Blasts and effects ----
 
 Explosion* CreaExplosionMundo(const Vector3D& centro, PoligonoMapa* poligono, int32_t tipo, Bicho* autor)
@@ -146,7 +168,6 @@ CaraCambiosSectores* GetCaraCambiosSectoresMundo()
 {
     return g_Mundo != nullptr ? CaraDe(g_Mundo->Gestores().GetCambiosSectores()) : nullptr;
 }
-ListaGeometriasEscenario* GetGeometriasDe(Mundo& mundo) { return mundo.Gestores().GetGeometrias().get(); }
 int32_t GetTipoRuido(const Ruido* ruido) { return ruido != nullptr ? ruido->tipo : 0; }
 
 GestorSndFis* GetGestorSndFisMundo()
