@@ -1,10 +1,12 @@
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Armas/ColaGranadas.h"
 
 #include <new>
 
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Armas/ExplosionesMundoEnCurso.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
@@ -32,11 +34,11 @@ int32_t GrabaCargaGranada(int32_t direccion, GranadaEnCola& g, FlujoGrabaCarga* 
 
 bool ExplotaGranada(const GranadaEnCola& granada, Bicho* fuente)
 {
-    if (!granada.poligono || !g_Mundo) return false;
-    g_Mundo->CreaExplosion(granada.posicion, granada.poligono, EXPLOSION_GRANADA, fuente);
-    g_Mundo->CreaEfectosExplosion(granada.posicion, granada.poligono, GRAFICOS_GRANADA);
+    if (!granada.poligono || !HayMundoEnCurso()) return false;
+    CreaExplosionMundo(granada.posicion, granada.poligono, EXPLOSION_GRANADA, fuente);
+    CreaEfectosExplosionMundo(granada.posicion, granada.poligono, GRAFICOS_GRANADA);
     ServiciosEfectosMundo& s = GetServiciosEfectosMundo();
-    s.ReproduceSonidoNombrado("EXB1", granada.posicion, g_Mundo->GetEscenarioDePoligono(granada.poligono), "GRANADA",
+    s.ReproduceSonidoNombrado("EXB1", granada.posicion, GetEscenarioDePoligonoMundoEnCurso(granada.poligono), "GRANADA",
                               VOLUMEN_GRANADA);
     s.EmiteRuido("EXPL", granada.posicion, granada.poligono, fuente);
     return true;

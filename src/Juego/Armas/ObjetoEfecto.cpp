@@ -1,7 +1,7 @@
 #include "Juego/Armas/ObjetoEfecto.h"
 
 #include "Juego/Animadores/ObjetoAnimado.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Armas/ExplosionesMundoEnCurso.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"
 
@@ -32,7 +32,7 @@ RegistroClases<ObjetoEfecto>& RegistroEfectos::Registro()
 
 ObjetoEfecto* CreaObjetoEfecto(const char* nombre) { return RegistroEfectos::CreaPorNombre(nombre); }
 
-ObjetoEfecto::ObjetoEfecto() : id(g_Mundo ? g_Mundo->Efectos().TomaClaveEfecto() : 0) {}
+ObjetoEfecto::ObjetoEfecto() : id(TomaClaveEfectoMundo()) {}
 
 int32_t ObjetoEfecto::Inicializa()
 {

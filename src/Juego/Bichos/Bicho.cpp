@@ -18,7 +18,8 @@
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Bichos/CaraLuces.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 
 uint32_t EmpaquetaCodigo(const char* codigo)
 {
@@ -213,11 +214,10 @@ void Bicho::LiberaPartes()
     ServiciosSentidosBicho& sentidos = GetServiciosSentidosBicho();
     ServiciosVehiculoBicho& vehiculo = GetServiciosVehiculoBicho();
     ServiciosNavegacionBicho& navegacion = GetServiciosNavegacionBicho();
-    if (g_Mundo != nullptr) {
-        if (animador != nullptr || objetoMundo != nullptr || silueta != nullptr)
-            g_Mundo->Listas().GetListaAnimados().QuitaDiferido(this);
-        if (bandoActual == BANDO_ALIADO) g_Mundo->Listas().GetListaAliados().QuitaDiferido(this);
-        if (bandoActual == BANDO_ALEMAN) g_Mundo->Listas().GetListaEnemigos().QuitaDiferido(this);
+    if (HayMundoEnCurso()) {
+        if (animador != nullptr || objetoMundo != nullptr || silueta != nullptr) QuitaAnimadoDiferidoMundo(this);
+        if (bandoActual == BANDO_ALIADO) QuitaAliadoDiferidoMundo(this);
+        if (bandoActual == BANDO_ALEMAN) QuitaEnemigoDiferidoMundo(this);
     }
     LiberaAcciones();
     if (vista != nullptr) sentidos.DestruyeVista(vista);
@@ -264,8 +264,7 @@ void Bicho::PreparaEnMundo()
         animador->SetPoligono(poligono);
         animador->PreparaEnMundo();
     }
-    if ((animador != nullptr || objetoMundo != nullptr) && g_Mundo != nullptr)
-        g_Mundo->Listas().GetListaAnimados().AnadeSiFalta(this);
+    if (animador != nullptr || objetoMundo != nullptr) AnadeAnimadoMundo(this);
     if (compor != nullptr) compor->PostActualiza();
     CIteradorLista<Accion*> it;
     for (it.Inicia(&acciones, true); !it.IsFinal(); it.Avanza())
@@ -294,9 +293,8 @@ void Bicho::Congela()
 
 void Bicho::Ilumina()
 {
-    if (g_Mundo == nullptr) return;
     Iluminacion luz;
-    g_Mundo->GetIluminacion(posicion, escenario, luz);
+    if (!GetIluminacionMundo(posicion, escenario, luz)) return;
     if (luz.iluminado) {
         PonEstado(PALABRA_ENTIDAD, ENTIDAD_ILUMINADO);
         if (luz.luz != nullptr && GetCaraLuces() != nullptr) GetCaraLuces()->AnadeIluminado(luz.luz, this);
@@ -330,7 +328,7 @@ void Bicho::Actualiza()
     if (compor != nullptr) compor->Actualiza();
     // The behaviour may have stopped the parts (or started them again) during its own tick.
     if (IsEstado(PALABRA_ENTIDAD, ENTIDAD_PARTES_PARADAS)) return;
-    if (g_Mundo != nullptr && g_Mundo->IsModoNocturno()) Ilumina();
+    if (IsModoNocturnoMundo()) Ilumina();
     if (apuntador != nullptr && !GetServiciosNavegacionBicho().PasoApuntador(apuntador)) {
         GetServiciosNavegacionBicho().DestruyeApuntador(apuntador);
         apuntador = nullptr;
@@ -390,10 +388,8 @@ int32_t Bicho::SetBandoPorNombre(const char* nombre)
     }
     if (bando < 0) return 1;
     bandoDefinido = bandoActual = bando;
-    if (g_Mundo != nullptr) {
-        if (bando == BANDO_ALIADO) g_Mundo->Listas().GetListaAliados().AnadeSiFalta(this);
-        if (bando == BANDO_ALEMAN) g_Mundo->Listas().GetListaEnemigos().AnadeSiFalta(this);
-    }
+    if (bando == BANDO_ALIADO) AnadeAliadoSiFaltaMundo(this);
+    if (bando == BANDO_ALEMAN) AnadeEnemigoSiFaltaMundo(this);
     return 0;
 }
 

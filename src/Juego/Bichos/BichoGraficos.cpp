@@ -17,7 +17,8 @@
 #include "Juego/Bichos/TablasBicho.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Bichos/ConsultasMision.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "data/TablaTextos.h"
 
 namespace {
@@ -424,7 +425,7 @@ void Bicho::PonFlagsPintado(uint32_t bits)
     const bool vacia = GetEstado(PALABRA_DIBUJO) == 0;
     PonEstado(PALABRA_DIBUJO, bits);
     if (!vacia) return;
-    if (g_Mundo != nullptr) g_Mundo->AnadeBichoParpadeo(this);
+    AnadeBichoParpadeoMundo(this);
     CreaSiluetaFlash();
 }
 
@@ -724,13 +725,12 @@ bool Bicho::GetNombreGraficoObjeto(char* buffer, int32_t longitud)
 void Bicho::MuestraRotulo(bool forzado)
 {
     if (GetServiciosAplicacionBicho().IsRatonOcupado()) return;
-    const bool tipoValido = tipoCompor >= 0 && tipoCompor < NUM_TIPOS_BICHO_MARCADOS;
     if (!forzado) {
-        if (g_Mundo != nullptr && tipoValido && g_Mundo->GetTiposBichoMarcados()[tipoCompor]) return;
+        if (IsTipoBichoMarcadoMundo(tipoCompor)) return;
         const uint32_t interfaz = GetEstado(PALABRA_INTERFAZ);
         if (interfaz == 0 || (interfaz & INTERFAZ_SIN_ROTULO)) return;
     }
-    if (g_Mundo != nullptr && tipoValido) g_Mundo->GetTiposBichoMarcados()[tipoCompor] = 1;
+    PonTipoBichoMarcadoMundo(tipoCompor);
     const char* pagina = "";
     if (tipoCompor == TIPO_TRAJE) {
         const auto* traje = static_cast<const DatosTraje*>(datosTipo);

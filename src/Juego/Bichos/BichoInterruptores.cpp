@@ -1,5 +1,6 @@
 // A bicho's side and links, the switches of its parts and senses, its marks, and what it sees and
 // has around it: the company of its own side and the Germans that can see it.
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
@@ -12,7 +13,8 @@
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Bichos/InterfazEntidadesMundo.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 
 namespace {
 
@@ -28,8 +30,7 @@ ServiciosColocacion& C() { return GetServiciosColocacion(); }
 // The contact grid of the bicho's scenario; null without a world, a geometry or a grid.
 RejillaColision* RejillaDe(const Bicho* b)
 {
-    if (g_Mundo == nullptr) return nullptr;
-    GeometriaEscenario* g = g_Mundo->GetGeometriaEscenario(b->GetEscenario());
+    GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(b->GetEscenario());
     return g != nullptr ? g->rejillaColision.get() : nullptr;
 }
 
@@ -58,14 +59,14 @@ bool RecorreCeldas(RejillaColision& rejilla, float x, float y, float semilado, F
 
 void Bicho::SetBando(int32_t bando)
 {
-    if (g_Mundo != nullptr) {
-        if (bandoActual == BANDO_ALIADO) g_Mundo->QuitaAliado(this);
-        if (bandoActual == BANDO_ALEMAN) g_Mundo->QuitaEnemigo(this);
+    if (HayMundoEnCurso()) {
+        if (bandoActual == BANDO_ALIADO) QuitaAliadoMundo(this);
+        if (bandoActual == BANDO_ALEMAN) QuitaEnemigoMundo(this);
     }
     bandoActual = bando;
-    if (g_Mundo != nullptr) {
-        if (bando == BANDO_ALIADO) g_Mundo->AnadeAliado(this);
-        if (bando == BANDO_ALEMAN) g_Mundo->AnadeEnemigo(this);
+    if (HayMundoEnCurso()) {
+        if (bando == BANDO_ALIADO) AnadeAliadoMundo(this);
+        if (bando == BANDO_ALEMAN) AnadeEnemigoMundo(this);
     }
 }
 
@@ -139,23 +140,20 @@ void Bicho::CambiaAcoso(int32_t contador, int32_t valor, bool anade)
 
 void Bicho::MarcaTickActual()
 {
-    if (g_Mundo != nullptr) marcaVisita = g_Mundo->GetMarcaVisita();
+    if (HayMundoEnCurso()) marcaVisita = GetMarcaVisitaMundo();
 }
 
-bool Bicho::MarcadoEnTickActual() const { return g_Mundo != nullptr && marcaVisita == g_Mundo->GetMarcaVisita(); }
+bool Bicho::MarcadoEnTickActual() const { return HayMundoEnCurso() && marcaVisita == GetMarcaVisitaMundo(); }
 
 void Bicho::RegistraDummyEnMundo(int32_t flag)
 {
     if (dummy == nullptr) return;
     if (flag == 1) {
-        if (g_Mundo != nullptr) g_Mundo->Listas().GetDummiesActivos().Anade(dummy);
+        AnadeDummyActivoMundo(dummy);
         dummy->flags |= DUMMY_FUERA_DE_ACTIVOS;
         return;
     }
-    if (g_Mundo != nullptr) {
-        while (NodoAnillo* n = g_Mundo->Listas().GetDummiesActivos().BuscaValor(dummy))
-            g_Mundo->Listas().GetDummiesActivos().QuitaNodo(n);
-    }
+    QuitaDummyActivoMundo(dummy);
     dummy->flags &= ~DUMMY_FUERA_DE_ACTIVOS;
 }
 
@@ -216,7 +214,7 @@ bool Bicho::TieneCompaneroCerca()
     if (IsEstado(PALABRA_ENTIDAD, ENTIDAD_MUERTO | ENTIDAD_ABATIDO) || poligono == nullptr) return false;
     RejillaColision* rejilla = RejillaDe(this);
     if (rejilla == nullptr) return false;
-    const uint32_t marca = g_Mundo->AvanzaMarcaVisita();
+    const uint32_t marca = AvanzaMarcaVisitaMundo();
     int32_t cuenta = 0;
     RecorreCeldas(*rejilla, posicion.x, posicion.y, RADIO_COMPANIA, [&](Bicho* b) {
         if (b->marcaVisita == marca) return false;

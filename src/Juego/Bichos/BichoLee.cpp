@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Bichos/Accion.h"
@@ -30,7 +31,9 @@
 #include "Juego/Mapa/FormaCilindro.h"
 #include "Juego/Mapa/FormaVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 #include "base/CompararTextos.h"
@@ -224,7 +227,7 @@ int32_t Bicho::LeePosicion(const NodoDatos* nodo, Bicho* fuente)
     if (const NodoDatos* esc = pos->GetHijo("ESC")) {
         char nombre[TAM_CLASE];
         Texto(esc, nombre, TAM_CLASE);
-        escenario = g_Mundo != nullptr ? g_Mundo->GetNumEscenario(nombre) : -1;
+        escenario = GetNumEscenarioMundo(nombre);
     } else {
         error = 1;
     }
@@ -240,7 +243,7 @@ int32_t Bicho::LeePosicion(const NodoDatos* nodo, Bicho* fuente)
 
 void Bicho::LeeSuelo()
 {
-    const GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
+    const GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(escenario);
     if (g == nullptr) {
         poligono = nullptr;
         return;
@@ -512,7 +515,7 @@ int32_t Bicho::LeeContenido(const NodoDatos* nodo)
         std::unique_ptr<Dummy> nuevo(new (std::nothrow) Dummy);
         if (nuevo == nullptr || nuevo->Lee(this, k) != 0) return 1;
         dummy = nuevo.release();
-        if (g_Mundo != nullptr) g_Mundo->RegistraDummy(dummy);
+        RegistraDummyMundo(dummy);
     }
     if (const NodoDatos* k = nodo->GetHijo("GEL")) {
         estadoLogico = GetServiciosNavegacionBicho().CreaEstadoLogico(k, this);
@@ -522,8 +525,7 @@ int32_t Bicho::LeeContenido(const NodoDatos* nodo)
         habitaculo = GetServiciosVehiculoBicho().CreaHabitaculo(this, k);
         if (habitaculo == nullptr) return 1;
     }
-    if (const NodoDatos* k = nodo->GetHijo("BICHOS");
-        k != nullptr && (g_Mundo == nullptr || !g_Mundo->LeeBichos(k, this)))
+    if (const NodoDatos* k = nodo->GetHijo("BICHOS"); k != nullptr && (!HayMundoEnCurso() || !LeeBichosMundo(k, this)))
         return 1;
     if (const NodoDatos* k = nodo->GetHijo("COMPORTAMIENTO"); k != nullptr && LeeComportamiento(k)) return 1;
     return 0;

@@ -1,6 +1,7 @@
 // The passage objects a bicho uses (window, door, ladder, ladder access and one further object),
 // the narrow passage it reserves, heading for an object, the door it operates and whether another
 // bicho is within its handling reach.
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
@@ -11,7 +12,7 @@
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 
 namespace {
@@ -260,7 +261,7 @@ bool Bicho::BichoEnRadioManejo(Bicho* otro)
     }
     if (d2 > radioExtraManejo * radioExtraManejo) return false;
     // A walker must be able to pass between the two over walkable floor.
-    const GeometriaEscenario* g = g_Mundo != nullptr ? g_Mundo->GetGeometriaEscenario(escenario) : nullptr;
+    const GeometriaEscenario* g = GetGeometriaEscenarioMundoEnCurso(escenario);
     return g != nullptr && g->IsCaminoLibre(posicion, otro->posicion, poligono, HOLGURA_MANEJO, HOLGURA_MANEJO, nullptr,
                                             nullptr, nullptr);
 }

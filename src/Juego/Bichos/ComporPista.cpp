@@ -1,3 +1,4 @@
+#include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Bichos/ComporPista.h"
 
 #include <cmath>
@@ -5,7 +6,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/SueloMundo.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
 
@@ -19,11 +20,11 @@ constexpr double UNIDADES_POR_RADIAN = 683565256.554;
 
 void AnadeListas(Bicho* b)
 {
-    if (g_Mundo != nullptr && b != nullptr) g_Mundo->AnadeBichoListas(b, LISTAS_PISTA);
+    if (b != nullptr) AnadeBichoListasMundoEnCurso(b, LISTAS_PISTA);
 }
 void QuitaListas(Bicho* b)
 {
-    if (g_Mundo != nullptr && b != nullptr) g_Mundo->QuitaBichoListas(b, LISTAS_PISTA);
+    if (b != nullptr) QuitaBichoListasMundo(b, LISTAS_PISTA);
 }
 
 }  // namespace

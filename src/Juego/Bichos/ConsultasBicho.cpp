@@ -1,3 +1,4 @@
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -164,10 +165,9 @@ void PonServiciosConsultasBicho(ServiciosConsultasBicho* servicios)
 
 int32_t GetIndiceEscenarioPoligono(const PoligonoMapa* poligono)
 {
-    if (poligono == nullptr || poligono->geometria == nullptr || g_Mundo == nullptr ||
-        !g_Mundo->Gestores().GetGeometrias())
-        return -1;
-    return g_Mundo->Gestores().GetGeometrias()->GetIndice(poligono->geometria);
+    const ListaGeometriasEscenario* geometrias = GetGeometriasMundoEnCurso();
+    if (poligono == nullptr || poligono->geometria == nullptr || geometrias == nullptr) return -1;
+    return geometrias->GetIndice(poligono->geometria);
 }
 
 bool MismaEscena(const PoligonoMapa* a, const PoligonoMapa* b)

@@ -3,13 +3,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ConsultasDummy.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Bichos/ConsultasMision.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ constexpr uint32_t COMPOR1_DUMMY_INSERTADO = 0x200;
 // The world's record of a scene (its scenario); null outside the range or without a world.
 Escenario* Registro(int32_t escena)
 {
-    if (g_Mundo == nullptr || !g_Mundo->Gestores().GetEscenarios() || escena < 0) return nullptr;
-    return g_Mundo->Gestores().GetEscenarios()->GetEscenario(escena);
+    ListaEscenarios* escenarios = GetEscenariosMundoEnCurso();
+    if (escenarios == nullptr || escena < 0) return nullptr;
+    return escenarios->GetEscenario(escena);
 }
 
 // The scene whose record answers for this one: the scene it is shown in, when it names one.
@@ -97,10 +99,9 @@ int32_t GetEscenarioDeSuelo(const PoligonoMapa* poligono)
 
 CLista<Bicho*>* GetListaBichosEscena(int32_t escena)
 {
-    if (g_Mundo == nullptr || !g_Mundo->GetBichosPorEscenario() || escena < 0 ||
-        escena >= g_Mundo->GetNumEscenariosMundo())
-        return nullptr;
-    return &g_Mundo->GetBichosPorEscenario()[static_cast<size_t>(escena)];
+    CLista<Bicho*>* porEscenario = GetBichosPorEscenarioMundo();
+    if (porEscenario == nullptr || escena < 0 || escena >= GetNumEscenariosMundo()) return nullptr;
+    return &porEscenario[static_cast<size_t>(escena)];
 }
 
 CLista<Bicho*>* GetListaBichosEscenaDeBicho(const Bicho* bicho)

@@ -1,7 +1,8 @@
+#include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Bichos/DatosPuerta.h"
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 
 namespace {
 
@@ -14,12 +15,12 @@ void ReiniciaContadores()
 
 void SacaDeSeleccionables(Bicho* bicho)
 {
-    if (bicho != nullptr && g_Mundo != nullptr) g_Mundo->QuitaBichoListas(bicho, LISTA_SELE);
+    if (bicho != nullptr) QuitaBichoListasMundo(bicho, LISTA_SELE);
 }
 
 void VuelveASeleccionables(Bicho* bicho)
 {
-    if (bicho != nullptr && g_Mundo != nullptr) g_Mundo->AnadeBichoListas(bicho, LISTA_SELE);
+    if (bicho != nullptr) AnadeBichoListasMundoEnCurso(bicho, LISTA_SELE);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "Juego/Mapa/Mampara.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Bichos/CaraLuces.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Registros/Registros.h"
 #include "data/NodoDatos.h"
 #include "platform/Plataforma.h"
@@ -301,9 +301,9 @@ int32_t Dummy::Actualiza()
 
 void Dummy::ActualizaLuz()
 {
-    if (g_Mundo == nullptr || !g_Mundo->IsModoNocturno()) return;
+    if (!IsModoNocturnoMundo()) return;
     Iluminacion luz;
-    g_Mundo->GetIluminacion(posicion, GetEscenario(), luz);
+    GetIluminacionMundo(posicion, GetEscenario(), luz);
     if (luz.iluminado) {
         flags |= FL_DUMMY_ILUMINADO;
         if (luz.luz != nullptr && GetCaraLuces() != nullptr) GetCaraLuces()->AnadeIluminado(luz.luz, this);

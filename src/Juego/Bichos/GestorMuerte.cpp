@@ -1,3 +1,4 @@
+#include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Bichos/GestorMuerte.h"
 
 #include "Juego/Animadores/IndicesAnimacion.h"
@@ -10,9 +11,9 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/CarasIntendencia.h"
-#include "Juego/Intendencia/Intendencia.h"
+#include "Juego/Bichos/AvisosIntendencia.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
@@ -48,14 +49,8 @@ const AltaGrupoCara ALTAS_MUERTE[] = {
 };
 
 // Puts the bicho in, or takes it out of, the running world's role lists of `bits`.
-void AnadeEnListas(Bicho* bicho, uint16_t bits)
-{
-    if (g_Mundo != nullptr) g_Mundo->AnadeBichoListas(bicho, bits);
-}
-void QuitaDeListas(Bicho* bicho, uint16_t bits)
-{
-    if (g_Mundo != nullptr) g_Mundo->QuitaBichoListas(bicho, bits);
-}
+void AnadeEnListas(Bicho* bicho, uint16_t bits) { AnadeBichoListasMundoEnCurso(bicho, bits); }
+void QuitaDeListas(Bicho* bicho, uint16_t bits) { QuitaBichoListasMundo(bicho, bits); }
 
 // The global parameters the part reads, each looked up once per mission.
 enum ParametroMuerte : int32_t {
@@ -324,8 +319,7 @@ void GestorMuerte::AplicaDano(const ImpactoBicho& impacto, int32_t vida, int32_t
     }
     aviso = AVISO_OCUPADO;
     Bicho* fuente = impacto.dummyFuente != nullptr ? impacto.dummyFuente->dueno : impacto.fuente;
-    Intendencia* intendencia = GetIntendenciaEnCurso();
-    if (fuente != nullptr && intendencia != nullptr) intendencia->NotificaImpacto(fuente, dueno);
+    if (fuente != nullptr) NotificaImpactoIntendencia(fuente, dueno);
 }
 
 void GestorMuerte::AplicaQuemado()
@@ -494,7 +488,7 @@ void GestorMuerte::EntraMuerto()
     const bool perro = GetIdentidadBicho(dueno) == IDENTIDAD_PERRO;
     const bool aliadoFacil = dueno->GetBandoActual() == BANDO_ALIADO && GetDificultadDatos() == 0;
     if (!aliadoFacil && !perro) {
-        if (Intendencia* intendencia = GetIntendenciaEnCurso()) intendencia->NotificaMuerteBicho(dueno);
+        NotificaMuerteIntendencia(dueno);
     }
     if (dueno->GetBandoActual() == BANDO_ALIADO) s.QuitaDeGruposSeleccion(dueno);
     dueno->SetTipoTraza(TRAZA_MUERTO);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "Juego/Animadores/AltasMundoEnCurso.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
@@ -17,7 +19,8 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Bichos/ColocacionBicho.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Animadores/DefAnimacion.h"
@@ -72,7 +75,7 @@ bool MueveCuerpoHasta(const Bicho* bicho, const Vector3D& destino, int32_t clase
 void Suena(const char* codigo, const Vector3D& posicion, PoligonoMapa* poligono)
 {
     if (codigo == nullptr) return;
-    const int32_t escenario = g_Mundo != nullptr ? g_Mundo->GetEscenarioDePoligono(poligono) : -1;
+    const int32_t escenario = GetEscenarioDePoligonoMundoEnCurso(poligono);
     ReproduceSonidoNombrado(CodigoCuatroLetras(codigo), posicion, escenario, nullptr, 0.75f);
 }
 
@@ -386,9 +389,9 @@ void GestorMuerte::TickMuerto()
         dueno->SetEstado(PALABRA_CRIATURA_2, 0);
     }
     if ((dueno->GetBitsListas() & LISTA_FLAE) != 0) {
-        if (g_Mundo != nullptr) {
-            g_Mundo->QuitaBichoListas(dueno, LISTA_FLAE);
-            g_Mundo->AnadeBichoListas(dueno, LISTA_FLAS);
+        if (HayMundoEnCurso()) {
+            QuitaBichoListasMundo(dueno, LISTA_FLAE);
+            AnadeBichoListasMundoEnCurso(dueno, LISTA_FLAS);
         }
     }
     ticksCadaver = -1;

@@ -6,7 +6,7 @@
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "base/RegistroCaras.h"
 #include "data/GrabaCarga.h"
 
@@ -275,7 +275,7 @@ void RegistroMunicion::Gasta()
         portador->SacaObjetoDeGrupo(cargador, portador->GetPosicion().x, portador->GetPosicion().y,
                                     portador->GetPosicion().z, portador->GetPoligono(), portador->GetEscenario());
     cargador->SetVisible(0);
-    if (g_Mundo != nullptr) g_Mundo->BorraBicho(cargador);
+    BorraBichoMundo(cargador);
 }
 
 // ---- ListaArmas ----

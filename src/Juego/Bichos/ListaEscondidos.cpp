@@ -1,3 +1,4 @@
+#include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Bichos/ListaEscondidos.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Bichos/ColocacionBicho.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "base/AngulosBinarios.h"
 
 namespace {
@@ -88,7 +89,7 @@ int32_t ListaEscondidos::Esconde(Bicho* bicho)
         delete entrada;
         return 1;
     }
-    if (g_Mundo != nullptr) g_Mundo->QuitaBichoListas(bicho, LISTAS_ESCONDIDO);
+    QuitaBichoListasMundo(bicho, LISTAS_ESCONDIDO);
     bicho->SetVisible(0);
     bicho->SetEscondite(dueno);
     return 0;
@@ -107,7 +108,7 @@ int32_t ListaEscondidos::SacaConFlag(Bicho* bicho, const PosMundo& salida, uint3
     bicho->SetPosicionEnEscena(GetIndiceEscenarioPoligono(salida.poligono), {salida.x, salida.y, salida.z},
                                salida.poligono);
     bicho->SetVisible(1);
-    if (g_Mundo != nullptr) g_Mundo->AnadeBichoListas(bicho, listas);
+    AnadeBichoListasMundoEnCurso(bicho, listas);
     return 0;
 }
 

@@ -1,3 +1,4 @@
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Intendencia/CambiosSectores.h"
 
 #include "Juego/Comun/GrabaCargaReferencias.h"
@@ -6,7 +7,8 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
 #include "Juego/Intendencia/MisionIntendencia.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
+#include "Juego/Percepcion/EscenasDeMundo.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -61,7 +63,7 @@ void CambiosSectores::NotificaCambio(PoligonoMapa* poligono)
 {
     if (!poligono) return;
     MisionIntendencia* mision = GetMisionIntendencia();
-    if (mision && g_Mundo) mision->ReiniciaCamaraEscenario(g_Mundo->GetEscenarioDePoligono(poligono));
+    if (mision && HayMundoEnCurso()) mision->ReiniciaCamaraEscenario(GetEscenarioDePoligonoMundoEnCurso(poligono));
     if (s_navegacion) s_navegacion->NotificaPathTools(poligono);
 }
 
@@ -104,7 +106,7 @@ int32_t SerializaArray(int32_t direccion, PoligonoMapa* poligonos, uint32_t nume
 
 int32_t CambiosSectores::Serializa(int32_t direccion, FlujoGrabaCarga* flujo, Mundo& mundo)
 {
-    const ListaGeometriasEscenario* geometrias = mundo.Gestores().GetGeometrias().get();
+    const ListaGeometriasEscenario* geometrias = GetGeometriasDe(mundo);
     const int32_t n = geometrias ? geometrias->GetNumGeometrias() : 0;
     for (int32_t i = 0; i < n; ++i) {
         GeometriaEscenario* g = geometrias->GetGeometria(i);

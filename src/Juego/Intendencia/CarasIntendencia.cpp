@@ -1,16 +1,8 @@
 #include "Juego/Geometria/CarasIntendencia.h"
+#include "Juego/Bichos/AvisosIntendencia.h"
 
 #include "Juego/Escenarios/ListaZonasMapa.h"
 #include "Juego/Intendencia/Intendencia.h"
-#include "Juego/Mundo/Mundo.h"
-
-Intendencia* GetIntendenciaEnCurso()
-{
-    if (g_Mundo == nullptr || !g_Mundo->Gestores().GetIntendencia() ||
-        !g_Mundo->Gestores().GetIntendencia()->IsCargada())
-        return nullptr;
-    return g_Mundo->Gestores().GetIntendencia().get();
-}
 
 bool LanzaEventoIntendencia(uint32_t evento)
 {
@@ -30,4 +22,14 @@ bool IsPoligonoEnZonaIntendencia(int32_t zona, const PoligonoMapa* poligono)
     const Intendencia* i = GetIntendenciaEnCurso();
     const ListaZonasMapa* zonas = i ? i->GetZonas() : nullptr;
     return zonas != nullptr && zonas->IsPoligonoEnZona(poligono, zona);
+}
+
+void NotificaImpactoIntendencia(Bicho* fuente, Bicho* herido)
+{
+    if (Intendencia* i = GetIntendenciaEnCurso()) i->NotificaImpacto(fuente, herido);
+}
+
+void NotificaMuerteIntendencia(Bicho* muerto)
+{
+    if (Intendencia* i = GetIntendenciaEnCurso()) i->NotificaMuerteBicho(muerto);
 }

@@ -1,3 +1,4 @@
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Intendencia/EventosMision.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
 #include "Juego/Intendencia/MisionIntendencia.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Script/BloquesScript.h"
 #include "data/GrabaCarga.h"
 #include "data/NodoDatos.h"
@@ -178,7 +179,7 @@ void EventosMision::Termina()
 {
     for (auto& s : suscripciones) {
         if (s->tipo == SuscripcionEvento::BICHO) {
-            s->bicho.Enlaza(g_Mundo && s->nombre[0] ? g_Mundo->BuscaBicho(s->nombre) : nullptr);
+            s->bicho.Enlaza(s->nombre[0] ? BuscaBichoMundoEnCurso(s->nombre) : nullptr);
             s->grupo = nullptr;
         } else {
             s->bicho.Enlaza(nullptr);
@@ -269,9 +270,9 @@ void GestorChichinabos::Inicia()
     recogidas.clear();
     numRecogidas = 0;
     std::vector<Bicho*> piezas;
-    if (g_Mundo) {
+    if (CListaProtegida<Bicho*>* bichos = GetBichosMundoEnCurso()) {
         CIteradorListaProtegida<Bicho*> it;
-        for (it.Inicia(&g_Mundo->Listas().GetBichos(), true); !it.iterador.IsFinal(); it.iterador.Avanza())
+        for (it.Inicia(bichos, true); !it.iterador.IsFinal(); it.iterador.Avanza())
             if (Bicho* b = it.iterador.Actual(); b && b->GetTipoCompor() == TIPO_CHICHINABO) piezas.push_back(b);
     }
     // By piece number; a number equal to one listed goes after it.

@@ -1,3 +1,4 @@
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Intendencia/Intendencia.h"
 
 #include <cstdio>
@@ -8,8 +9,10 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Intendencia/MisionIntendencia.h"
-#include "Juego/Mundo/GestorRuidos.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Intendencia/MundoIntendencia.h"
+#include "Juego/Intendencia/CaraCambiosSectores.h"
+#include "Juego/Geometria/SueloMundo.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "base/CompararTextos.h"
 #include "data/NodoDatos.h"
 #include "data/NombreDatos.h"
@@ -54,8 +57,7 @@ void Intendencia::CreaPartes()
     Reglas = std::make_unique<ReglasMision>();
     Reacciones = partes.CreaReacciones();
     Flags = std::make_unique<FlagsIntendencia>();
-    Zonas = std::make_unique<ListaZonasMapa>(g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr,
-                                             g_Mundo ? g_Mundo->Gestores().GetGeometrias().get() : nullptr);
+    Zonas = std::make_unique<ListaZonasMapa>(GetEscenariosMundoEnCurso(), GetGeometriasMundoEnCurso());
     Info = std::make_unique<InfoJugador>();
     ZonasMarcadas = std::make_unique<ListaZonasVisibles>();
     Info->SetZonas(Zonas.get(), ZonasMarcadas.get());
@@ -128,7 +130,7 @@ int32_t Intendencia::LeeSeccion(const NodoDatos* nodo)
 int32_t Intendencia::LeeCambiosSectores(const NodoDatos* nodo)
 {
     const int32_t n = nodo ? nodo->GetNumHijos() : 0;
-    CaraCambiosSectores* cambios = g_Mundo ? CaraDe(g_Mundo->Gestores().GetCambiosSectores()) : nullptr;
+    CaraCambiosSectores* cambios = GetCaraCambiosSectoresMundo();
     for (int32_t i = 0; i < n; ++i) {
         const NodoDatos* entrada = nodo->GetHijoIndice(i);
         const NodoDatos* posicion = entrada ? entrada->GetHijoIndice(0) : nullptr;
@@ -143,7 +145,7 @@ int32_t Intendencia::LeeCambiosSectores(const NodoDatos* nodo)
             if (const NodoDatos* v = posicion->GetHijoIndice(k)) xyz[k] = v->ValorFloat();
         if (const NodoDatos* e = posicion ? posicion->GetHijoIndice(3) : nullptr)
             e->ValorCadena(escenario, sizeof escenario);
-        GeometriaEscenario* geometria = g_Mundo ? g_Mundo->GetGeometriaEscenarioPorNombre(escenario) : nullptr;
+        GeometriaEscenario* geometria = GetGeometriaEscenarioPorNombreMundo(escenario);
         if (!geometria) {
             InformaIntendencia("Mission logic: an initial sector change names the scenario \"%s\", which the world "
                                "does not have\n",
@@ -208,7 +210,7 @@ int32_t Intendencia::LeeInterludios(const NodoDatos* nodo)
         std::memcpy(ev.fichero, fichero, std::strlen(fichero) + 1);
         e->GetParEnteros("POS_VENTANA", ev.posVentana, 0, 0);
         e->GetCadena("ESCENARIO", texto, sizeof texto, "");
-        ev.escenario = g_Mundo ? g_Mundo->GetNumEscenario(texto) : -1;
+        ev.escenario = GetNumEscenarioMundo(texto);
         e->GetVector3("POS_CAMARA", ev.posCamara, 0.0f, 0.0f, 0.0f);
         ev.camara = e->GetInt("CAMARA", 0);
         ev.anguloCamara = e->GetFloat("ANGULO_CAMARA", 0.0f);
@@ -334,7 +336,7 @@ bool Intendencia::NotificaEvento(int32_t evento, void* emisor)
 
 void Intendencia::ProcesaRuido(Ruido* ruido)
 {
-    if (Cargada && ruido && Reacciones && IsRuidoDeReaccion(ruido->tipo)) Reacciones->ProcesaRuido(ruido);
+    if (Cargada && ruido && Reacciones && IsRuidoDeReaccion(GetTipoRuido(ruido))) Reacciones->ProcesaRuido(ruido);
 }
 
 void Intendencia::NotificaMuerteBicho(Bicho* bicho)

@@ -5,11 +5,12 @@
 // against its table before anything is kept; the first failure fails the load.
 #include <cstring>
 
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Bichos/Ente.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
 #include "Juego/Intendencia/Intendencia.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "data/GrabaCarga.h"
 #include "data/NombreDatos.h"
 
@@ -73,7 +74,7 @@ int32_t Intendencia::GrabaCargaInterludios(int32_t direccion, FlujoGrabaCarga* f
     uint32_t cuenta = uint32_t(Interludios.size());
     if (GrabaCargaCuenta(direccion, cuenta, TAM_INTERLUDIO, MAX_ELEMENTOS, flujo)) return 1;
     if (!direccion) Interludios.assign(cuenta, EventoInterludio{});
-    const int32_t numEscenarios = g_Mundo ? g_Mundo->GetNumEscenariosGeometria() : 0;
+    const int32_t numEscenarios = GetNumEscenariosGeometriaMundoEnCurso();
     for (EventoInterludio& ev : Interludios) {
         if (GrabaCargaValor(direccion, &ev.evento, flujo) ||
             GrabaCargaBytes(flujo, direccion, ev.fichero, sizeof ev.fichero) ||
@@ -175,9 +176,7 @@ int32_t Intendencia::GrabaCargaPartes(int32_t direccion, FlujoGrabaCarga* flujo)
            propia(
                Zonas,
                [&] {
-                   return std::make_unique<ListaZonasMapa>(
-                       g_Mundo ? g_Mundo->Gestores().GetEscenarios().get() : nullptr,
-                       g_Mundo ? g_Mundo->Gestores().GetGeometrias().get() : nullptr);
+                   return std::make_unique<ListaZonasMapa>(GetEscenariosMundoEnCurso(), GetGeometriasMundoEnCurso());
                },
                [&] { return GrabaCargaZonas(direccion, flujo); }) ||
            GrabaCargaParte(direccion, Estadisticas, flujo, [&] { return partes.CreaEstadisticas(); }) ||

@@ -1,3 +1,4 @@
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Intendencia/ListasBichos.h"
 
 #include <cstdio>
@@ -6,7 +7,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/ListaZonasMapa.h"
 #include "Juego/Intendencia/GrabaCargaIntendencia.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Script/BloquesScript.h"
 #include "base/CompararTextos.h"
 #include "data/GrabaCarga.h"
@@ -74,9 +75,10 @@ void ListaBichos::AnadeTodosLosAlemanes()
         pendientesAlemanes = 1;
         return;
     }
-    if (!g_Mundo) return;
+    CListaProtegida<Bicho*>* bichos = GetBichosMundoEnCurso();
+    if (!bichos) return;
     CIteradorListaProtegida<Bicho*> it;
-    for (it.Inicia(&g_Mundo->Listas().GetBichos(), true); !it.iterador.IsFinal(); it.iterador.Avanza())
+    for (it.Inicia(bichos, true); !it.iterador.IsFinal(); it.iterador.Avanza())
         if (Bicho* b = it.iterador.Actual(); IsSoldadoAleman(b)) AnadeBicho(b);
 }
 
@@ -92,7 +94,7 @@ void ListaBichos::Vincula()
 
 void ListaBichos::Revincula()
 {
-    for (auto& m : miembros) m->bicho.Enlaza(g_Mundo && m->nombre[0] ? g_Mundo->BuscaBicho(m->nombre) : nullptr);
+    for (auto& m : miembros) m->bicho.Enlaza(m->nombre[0] ? BuscaBichoMundoEnCurso(m->nombre) : nullptr);
 }
 
 void ListaBichos::NotificaMuerte(Bicho* bicho)

@@ -6,24 +6,13 @@
 
 #include <cstdint>
 
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Mundo/ListaDiferida.h"
 #include "base/CLista.h"
 
 class Bicho;
 class Dummy;
 class Ente;
-
-// The nine role lists: the bit of each in a bicho's `bitsListas` and in a bicho's "LISTAS" key.
-constexpr uint16_t LISTA_SELE = 1;
-constexpr uint16_t LISTA_SELP = 2;
-constexpr uint16_t LISTA_VISI = 4;
-constexpr uint16_t LISTA_CHOC = 8;
-constexpr uint16_t LISTA_OCLU = 16;
-constexpr uint16_t LISTA_ESQU = 32;
-constexpr uint16_t LISTA_EJEC = 64;
-constexpr uint16_t LISTA_FLAS = 128;
-constexpr uint16_t LISTA_FLAE = 256;
-constexpr uint16_t LISTAS_TODAS = 511;
 
 class ListasMundo {
 public:

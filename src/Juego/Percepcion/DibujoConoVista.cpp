@@ -12,7 +12,7 @@
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Percepcion/EscenasDeMundo.h"
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/Percepcion/AreaConoVista.h"
 #include "Juego/Percepcion/ParteConoVista.h"
@@ -91,14 +91,14 @@ int32_t DibujoConoVista::GetEscenarioObservado() const
     if (b == nullptr) return -1;
     if (b->GetVentanaEnUso() != nullptr) {
         PosMundo salida;
-        if (b->GetPosVentanaEnUso(salida)) return mundo.GetEscenarioDePoligono(salida.poligono);
+        if (b->GetPosVentanaEnUso(salida)) return GetEscenarioDePoligonoDe(mundo, salida.poligono);
     }
     return b->GetEscenario();
 }
 
 GEEscenario3D* DibujoConoVista::GetVistaEscena(int32_t escena) const
 {
-    const ListaEscenarios* lista = mundo.Gestores().GetEscenarios().get();
+    const ListaEscenarios* lista = GetEscenariosDe(mundo);
     Escenario* e = lista != nullptr ? lista->GetEscenario(escena) : nullptr;
     return e != nullptr && e->vista ? e->vista->GetGrafico() : nullptr;
 }
@@ -109,20 +109,14 @@ void DibujoConoVista::GetColores(const Mundo& mundo, const Bicho& bicho, int32_t
         for (int32_t i = 0; i < 3; ++i) colores[i] = COLORES_CONO_NEUTRAL[i];
     } else if (bicho.IsEstado(PALABRA_ZONA, FLAG_BICHO_ALERTA)) {
         for (int32_t i = 0; i < 3; ++i) colores[i] = COLORES_CONO_ALERTA[i];
-    } else if (bicho.GetBandoDefinido() == BANDO_ALEMAN) {
-        colores[0] = mundo.GetColorVistaEnemigoCerca(escena);
-        colores[1] = mundo.GetColorVistaEnemigoLejos(escena);
-        colores[2] = mundo.GetColorVistaEnemigoFoco(escena);
     } else {
-        colores[0] = mundo.GetColorVistaAliadoCerca(escena);
-        colores[1] = mundo.GetColorVistaAliadoLejos(escena);
-        colores[2] = mundo.GetColorVistaAliadoFoco(escena);
+        GetColoresVistaDe(mundo, bicho.GetBandoDefinido() == BANDO_ALEMAN, escena, colores);
     }
 }
 
 void DibujoConoVista::Construye(const Bicho& bicho)
 {
-    const ListaGeometriasEscenario* escenas = mundo.Gestores().GetGeometrias().get();
+    const ListaGeometriasEscenario* escenas = GetGeometriasDe(mundo);
     const int32_t escena = escenas != nullptr ? escenas->GetIndice(area->GetEscenaOjo()) : -1;
     uint32_t colores[3];
     GetColores(mundo, bicho, escena, colores);

@@ -1,6 +1,7 @@
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Script/ServiciosScript.h"
 
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -18,8 +19,8 @@ void PonServiciosScript(ServiciosScript* servicios) { s_servicios = servicios; }
 
 Bicho* BuscaBichoScript(const char* nombre)
 {
-    if (g_Mundo == nullptr || nombre == nullptr || nombre[0] == '\0') return nullptr;
-    return g_Mundo->BuscaBicho(nombre);
+    if (nombre == nullptr || nombre[0] == '\0') return nullptr;
+    return BuscaBichoMundoEnCurso(nombre);
 }
 
 int32_t BuscaGrupoScriptPorNombre(const char* nombre)

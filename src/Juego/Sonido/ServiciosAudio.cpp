@@ -1,3 +1,4 @@
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "Juego/Sonido/ServiciosAudio.h"
 #include "base/RegistroCaras.h"
 
@@ -6,7 +7,8 @@
 #include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
+#include "Juego/Geometria/SueloMundo.h"
 #include "sound/GestorSndFis.h"
 
 namespace {
@@ -38,26 +40,17 @@ int32_t ServiciosAudio::GetEscenarioActivo()
     return mision != nullptr ? mision->GetEscenarioActivo() : -1;
 }
 
-int32_t ServiciosAudio::GetNumEscenarios() { return g_Mundo != nullptr ? g_Mundo->GetNumEscenariosGeometria() : 0; }
+int32_t ServiciosAudio::GetNumEscenarios() { return GetNumEscenariosGeometriaMundoEnCurso(); }
 
-int32_t ServiciosAudio::BuscaEscenario(const char* nombre)
-{
-    return g_Mundo != nullptr ? g_Mundo->GetNumEscenario(nombre) : -1;
-}
+int32_t ServiciosAudio::BuscaEscenario(const char* nombre) { return GetNumEscenarioMundo(nombre); }
 
 const char* ServiciosAudio::GetMusicaEscenario(int32_t indice)
 {
-    const Escenario* e = g_Mundo != nullptr && g_Mundo->Gestores().GetEscenarios()
-                             ? g_Mundo->Gestores().GetEscenarios()->GetEscenario(indice)
-                             : nullptr;
+    const ListaEscenarios* escenarios = GetEscenariosMundoEnCurso();
+    const Escenario* e = escenarios != nullptr ? escenarios->GetEscenario(indice) : nullptr;
     return e != nullptr ? e->musica : "";
 }
 
 ServiciosAudio& GetServiciosAudio() { return instalados != nullptr ? *instalados : vacios; }
 
 void PonServiciosAudio(ServiciosAudio* servicios) { instalados = servicios; }
-
-GestorSndFis* GetGestorSndFisMundo()
-{
-    return g_Mundo != nullptr ? g_Mundo->Gestores().GetGestorSndFis().get() : nullptr;
-}

@@ -8,7 +8,7 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Geometria/PoligonoMapa.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "data/NombreDatos.h"
 
 namespace {

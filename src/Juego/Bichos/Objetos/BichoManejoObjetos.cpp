@@ -14,7 +14,7 @@
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/TablasAliados.h"
 #include "Juego/Mundo/AproximacionBicho.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ int32_t Bicho::PasaObjetoACelda(Bicho* objeto, Bicho* receptor, int32_t columna,
     FusilAlCoger(receptor, objeto);
     if (SePoneElTraje(objeto, receptor)) {
         receptor->QuitaObjeto(objeto);
-        if (g_Mundo != nullptr) g_Mundo->BorraBicho(objeto);
+        BorraBichoMundo(objeto);
     }
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 
 #include <charconv>
@@ -13,7 +14,8 @@
 #include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Mapa/GeneradorTokens.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "data/FicheroDatos.h"
 #include "data/GestorFicherosDatos.h"
 
@@ -41,7 +43,7 @@ TablaMacros* MacrosMision() { return GetConsultasMision() != nullptr ? GetConsul
 // Reads the text into a new bicho and puts it into the world; null on any failure.
 Bicho* CreaDeTexto(const char* texto, const Alta& alta)
 {
-    if (g_Mundo == nullptr || g_GestorFicherosDatos == nullptr) return nullptr;
+    if (!HayMundoEnCurso() || g_GestorFicherosDatos == nullptr) return nullptr;
     FicheroDatos* fichero = g_GestorFicherosDatos->CargaDeTexto(texto, MacrosMision());
     if (fichero == nullptr) return nullptr;
     Bicho* bicho = new (std::nothrow) Bicho;
@@ -54,12 +56,12 @@ Bicho* CreaDeTexto(const char* texto, const Alta& alta)
     bicho->PreparaEnMundo();
     if (alta.visibilidad == MOSTRAR_ANTES) bicho->SetVisible(1);
     if (alta.visibilidad == SEGUN_ARGUMENTO) bicho->SetVisible(alta.visible);
-    if (!g_Mundo->AnadeBicho(bicho)) {
+    if (!AnadeBichoMundoEnCurso(bicho)) {
         delete bicho;
         g_GestorFicherosDatos->LiberaFichero(fichero);
         return nullptr;
     }
-    g_Mundo->AnadeBichoListas(bicho, alta.listas);
+    AnadeBichoListasMundoEnCurso(bicho, alta.listas);
     if (alta.visibilidad == MOSTRAR_DESPUES) bicho->SetVisible(1);
     g_GestorFicherosDatos->LiberaFichero(fichero);
     return bicho;

@@ -1,3 +1,4 @@
+#include "Juego/Animadores/AltasMundoEnCurso.h"
 #include "Juego/Bichos/Objetos/ObjetosPortados.h"
 
 #include <new>
@@ -5,7 +6,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "data/GrabaCarga.h"
 
 namespace {
@@ -13,15 +14,9 @@ namespace {
 constexpr uint16_t LISTAS_MENOS_EJEC = LISTAS_TODAS & ~LISTA_EJEC;
 constexpr uint32_t ESTADO_MUERTO = 0x1, ESTADO_DESTRUIDO = 0x20;
 
-void QuitaDeListas(Bicho* b, uint16_t bits)
-{
-    if (g_Mundo != nullptr) g_Mundo->QuitaBichoListas(b, bits);
-}
+void QuitaDeListas(Bicho* b, uint16_t bits) { QuitaBichoListasMundo(b, bits); }
 
-void AnadeAListas(Bicho* b, uint16_t bits)
-{
-    if (g_Mundo != nullptr) g_Mundo->AnadeBichoListas(b, bits);
-}
+void AnadeAListas(Bicho* b, uint16_t bits) { AnadeBichoListasMundoEnCurso(b, bits); }
 
 // The item kind searched by the weapon searches; 0 for none.
 int32_t TipoParaBuscaArma(int32_t tipoArma, bool porMunicion)

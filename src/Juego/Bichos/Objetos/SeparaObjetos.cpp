@@ -5,7 +5,7 @@
 #include "Juego/Bichos/Objetos/CreaObjetosMacro.h"
 #include "Juego/Bichos/Objetos/ReglasObjetos.h"
 #include "Juego/Bichos/Objetos/TablaUniformes.h"
-#include "Juego/Mundo/Mundo.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ Bicho* SeparaCargador(Bicho* cargador)
         Suma(cargador, 0, -W(nuevo, 0));
         return nuevo;
     }
-    if (g_Mundo != nullptr) g_Mundo->BorraBicho(nuevo);
+    BorraBichoMundo(nuevo);
     return nullptr;
 }
 
