@@ -43,16 +43,18 @@ struct Cuerpos {
     {
         for (int i = 0; i < n; ++i) {
             Bicho& b = bichos.emplace_back();
-            b.posicion = {s.Siguiente(kLado), s.Siguiente(kLado), 0};
-            b.bandoActual = i % 3;
+            b.PonPosicion({s.Siguiente(kLado), s.Siguiente(kLado), 0});
+            b.SetBandoActual(i % 3);
         }
     }
     // Every body takes a small step, kept inside the scene.
     void Mueve()
     {
         for (Bicho& b : bichos) {
-            b.posicion.x = std::fmod(b.posicion.x + s.Siguiente(6.0f) - 3.0f + kLado, kLado);
-            b.posicion.y = std::fmod(b.posicion.y + s.Siguiente(6.0f) - 3.0f + kLado, kLado);
+            Vector3D p = b.GetPosicion();
+            p.x = std::fmod(p.x + s.Siguiente(6.0f) - 3.0f + kLado, kLado);
+            p.y = std::fmod(p.y + s.Siguiente(6.0f) - 3.0f + kLado, kLado);
+            b.PonPosicion(p);
         }
     }
     std::deque<Bicho> bichos;
@@ -61,7 +63,7 @@ struct Cuerpos {
 
 bool Cerca(const Bicho& a, const Bicho& b)
 {
-    const float dx = a.posicion.x - b.posicion.x, dy = a.posicion.y - b.posicion.y;
+    const float dx = a.GetPosicion().x - b.GetPosicion().x, dy = a.GetPosicion().y - b.GetPosicion().y;
     return dx * dx + dy * dy <= kContacto * kContacto;
 }
 
@@ -92,7 +94,7 @@ void BM_RejillaParesCercanos(benchmark::State& state)
         for (Bicho& b : cuerpos.bichos) rejilla.AnadeBicho(&b);
         int32_t pares = 0;
         for (const Bicho& b : cuerpos.bichos) {
-            const CoordCelda c = rejilla.GetCelda(b.posicion.x, b.posicion.y);
+            const CoordCelda c = rejilla.GetCelda(b.GetPosicion().x, b.GetPosicion().y);
             for (int32_t f = c.fila - 1; f <= c.fila + 1; ++f)
                 for (int32_t k = c.columna - 1; k <= c.columna + 1; ++k) {
                     const CeldaColision* celda = rejilla.GetCeldaEn(k, f);

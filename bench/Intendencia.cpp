@@ -74,7 +74,7 @@ struct Escena {
         for (int32_t s = 0; s < kSuscripciones; ++s) {
             auto b = std::make_unique<Bicho>();
             b->Crea(("Oyente" + std::to_string(s)).c_str(), "ALIADO", "", nullptr);
-            b->compor = &compor;
+            b->PonCompor(&compor);
             intendencia.EncolaEventoBicho(Codigo(s % kCodigos), b.get());
             bichos.push_back(std::move(b));
         }
@@ -83,7 +83,7 @@ struct Escena {
     }
     ~Escena()
     {
-        for (auto& b : bichos) b->compor = nullptr;
+        for (auto& b : bichos) b->SueltaCompor();
         intendencia.Libera();
         PonRegistrosRegla(nullptr, nullptr);
     }

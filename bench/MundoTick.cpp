@@ -120,14 +120,15 @@ struct MundoDemo {
         if (CargaMundoMision(*mundo, "DATA\\MISIONES\\DEMO\\", "DEMO.MIS") != 0) return;
         fallo = "the soldiers did not read";
         mundo->AplicaOperacionesListas();
-        const int32_t faltan = total - mundo->bichos.GetElementos().GetCuenta();
+        const int32_t faltan = total - mundo->Listas().GetBichos().GetElementos().GetCuenta();
         if (faltan > 0) {
             const std::string texto = Soldados(faltan);
             if (soldados.LeeTexto(texto.c_str(), nullptr) != 0) return;
-            if (mundo->LeeBichos(soldados.GetRaiz()->GetHijo("BICHOS"), nullptr) != 0) return;
+            if (!mundo->LeeBichos(soldados.GetRaiz()->GetHijo("BICHOS"), nullptr)) return;
         }
         mundo->Actualiza();  // the queued list changes applied
-        fallo = mundo->bichos.GetElementos().GetCuenta() == total ? nullptr : "the world holds another count";
+        fallo =
+            mundo->Listas().GetBichos().GetElementos().GetCuenta() == total ? nullptr : "the world holds another count";
     }
     ~MundoDemo()
     {
@@ -172,19 +173,19 @@ void BM_TickBase(benchmark::State& state)
     Mundo& m = *demo.mundo;
     std::vector<Bicho*> visibles, ejecutados;
     std::vector<RejillaColision*> rejillas;
-    for (NodoAnillo* k = m.listaVisi.GetElementos().GetPrimero(); k != m.listaVisi.GetElementos().GetCabeza();
-         k = k->siguiente)
+    for (NodoAnillo* k = m.Listas().GetListaVisi().GetElementos().GetPrimero();
+         k != m.Listas().GetListaVisi().GetElementos().GetCabeza(); k = k->siguiente)
         visibles.push_back(CLista<Bicho*>::Valor(k));
-    for (NodoAnillo* k = m.listaEjec.GetElementos().GetPrimero(); k != m.listaEjec.GetElementos().GetCabeza();
-         k = k->siguiente)
+    for (NodoAnillo* k = m.Listas().GetListaEjec().GetElementos().GetPrimero();
+         k != m.Listas().GetListaEjec().GetElementos().GetCabeza(); k = k->siguiente)
         ejecutados.push_back(CLista<Bicho*>::Valor(k));
     for (int32_t i = 0; i < m.GetNumEscenariosGeometria(); ++i)
-        if (RejillaColision* r = m.GetGeometriaEscenario(i)->rejillaColision2.Get()) rejillas.push_back(r);
+        if (RejillaColision* r = m.GetGeometriaEscenario(i)->rejillaColision2.get()) rejillas.push_back(r);
     for (auto _ : state) {
         for (RejillaColision* r : rejillas) r->Vacia();
         for (Bicho* b : visibles)
-            if (b->poligono && b->poligono->geometria && b->poligono->geometria->rejillaColision2)
-                b->poligono->geometria->rejillaColision2->AnadeBicho(b);
+            if (b->GetPoligono() && b->GetPoligono()->geometria && b->GetPoligono()->geometria->rejillaColision2)
+                b->GetPoligono()->geometria->rejillaColision2->AnadeBicho(b);
         for (Bicho* b : ejecutados) b->Actualiza();
     }
     PorBicho(state, n);

@@ -57,11 +57,11 @@ struct Turno {
         CargadorSectores cargador;
         cargador.Prepara(1);
         cargador.CargaSectorDeMemoria(sector.data(), sector.size(), "BANCO.SEC", 0);
-        mundo.geometrias.Pon(cargador.TomaLista().release());
+        PonPropio(mundo.Gestores().GetGeometrias(), cargador.TomaLista().release());
         for (int32_t i = 0; i < kBichos; ++i) {
             auto* b = new Bicho;
             b->SetNombre(("Soldado_De_Guardia_" + std::to_string(i)).c_str());
-            b->compor = &compor;
+            b->PonCompor(&compor);
             mundo.AnadeBicho(b);
             bichos.push_back(b);
         }
@@ -90,7 +90,7 @@ struct Turno {
     ~Turno()
     {
         InstalacionJuego::PublicaMundo(nullptr);
-        for (Bicho* b : bichos) b->compor = nullptr;
+        for (Bicho* b : bichos) b->SueltaCompor();
     }
     // The turn's message, built as the network game builds it.
     void Mensaje(BufferBytes& mensaje)

@@ -118,16 +118,16 @@ struct Escena {
         }
         for (int i = 0; i < kCuerpos; ++i) {
             Bicho& b = bichos.emplace_back();
-            b.posicion = {s.Siguiente(kLado - 1), s.Siguiente(kLado - 1), 0};
-            origenes.push_back(b.posicion);
-            b.volumenColision = &volumen;
+            b.PonPosicion({s.Siguiente(kLado - 1), s.Siguiente(kLado - 1), 0});
+            origenes.push_back(b.GetPosicion());
+            b.SetVolumenColision(&volumen);
             Coloca(b);
             esqu.push_back(&b);
         }
     }
     ~Escena()
     {
-        for (Bicho& b : bichos) b.volumenColision = nullptr;
+        for (Bicho& b : bichos) b.SueltaVolumenColision();
     }
     PoligonoMapa* PoligonoEn(float x, float y) const
     {
@@ -135,7 +135,7 @@ struct Escena {
         const int j = std::min(kCeldas - 1, static_cast<int>(y / kCelda));
         return g->GetPoligonoPorIndice(j * kCeldas + i);
     }
-    void Coloca(Bicho& b) { b.poligono = PoligonoEn(b.posicion.x, b.posicion.y); }
+    void Coloca(Bicho& b) { b.SetPoligono(PoligonoEn(b.GetPosicion().x, b.GetPosicion().y)); }
     // Every `paso`-th body takes a step (about 1 unit) along its round: a circle of radius kRonda
     // about where it started, kept inside the floor, walked in kPasosRonda steps from its own
     // starting point. After one round everything repeats: the builder's steady state.
@@ -145,8 +145,10 @@ struct Escena {
         for (size_t k = 0; k < bichos.size(); k += static_cast<size_t>(paso)) {
             Bicho& b = bichos[k];
             const Punto2D& d = ronda[(k * 37 + size_t(tick)) % kPasosRonda];
-            b.posicion.x = std::clamp(origenes[k].x + d.x, 0.0f, kLado - 1.0f);
-            b.posicion.y = std::clamp(origenes[k].y + d.y, 0.0f, kLado - 1.0f);
+            Vector3D p = b.GetPosicion();
+            p.x = std::clamp(origenes[k].x + d.x, 0.0f, kLado - 1.0f);
+            p.y = std::clamp(origenes[k].y + d.y, 0.0f, kLado - 1.0f);
+            b.PonPosicion(p);
             Coloca(b);
         }
     }
@@ -206,13 +208,14 @@ void BM_Referencia_CortesPorFuerzaBruta(benchmark::State& state)
         e.Mueve(1);
         int32_t cortes = 0;
         for (const Bicho& b : e.bichos) {
-            const int ci = static_cast<int>(b.posicion.x / kCelda), cj = static_cast<int>(b.posicion.y / kCelda);
+            const int ci = static_cast<int>(b.GetPosicion().x / kCelda),
+                      cj = static_cast<int>(b.GetPosicion().y / kCelda);
             for (int j = std::max(0, cj - 1); j <= std::min(kCeldas - 1, cj + 1); ++j) {
                 for (int i = std::max(0, ci - 1); i <= std::min(kCeldas - 1, ci + 1); ++i) {
                     const PoligonoMapa* p = e.g->GetPoligonoPorIndice(j * kCeldas + i);
                     for (uint16_t k = 0; k < p->numTramos; ++k) {
                         const TramoPoligono& t = p->tramos[k];
-                        const float ax = t.origen->x - b.posicion.x, ay = t.origen->y - b.posicion.y;
+                        const float ax = t.origen->x - b.GetPosicion().x, ay = t.origen->y - b.GetPosicion().y;
                         const float aa = t.dx * t.dx + t.dy * t.dy;
                         const float bb = 2.0f * (ax * t.dx + ay * t.dy);
                         const float cc = ax * ax + ay * ay - kRadio * kRadio;

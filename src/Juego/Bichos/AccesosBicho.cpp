@@ -3,7 +3,6 @@
 #include "Juego/Animadores/AnimadorDeBicho.h"
 #include "Juego/Animadores/MarcaSeleccionBicho.h"
 #include "Juego/Animadores/NombresAnimacion.h"
-#include "Juego/Mapa/CambiosPosicionBicho.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 
@@ -19,12 +18,6 @@ bool IsAliadoBicho(const Bicho* bicho) { return bicho->GetBandoActual() == BANDO
 bool TieneAnimacionBicho(Bicho* bicho, const char* nombre) { return bicho->TieneAnimacion(GetIndiceAnimacion(nombre)); }
 Animador* GetAnimadorBicho(const Bicho* bicho) { return bicho->GetAnimador(); }
 
-bool HaCambiadoPosicionBicho(const Bicho* bicho) { return bicho->HaCambiadoPosicion(); }
-void MarcaPosicionCambiadaBicho(Bicho* bicho) { bicho->MarcaPosicionCambiada(); }
-void SetPosicionAnteriorBicho(Bicho* bicho, const Vector3D& valor) { bicho->SetPosicionAnterior(valor); }
-void SetAnguloAnteriorBicho(Bicho* bicho, uint32_t valor) { bicho->SetAnguloAnterior(valor); }
-int32_t GetPalabraCreadorTramosBicho(const Bicho* bicho) { return bicho->GetPalabraCreadorTramos(); }
-void SetPalabraCreadorTramosBicho(Bicho* bicho, int32_t valor) { bicho->SetPalabraCreadorTramos(valor); }
 void SetMarcaSeleccionBicho(Bicho* bicho, uint8_t valor) { bicho->SetMarcaSeleccion(valor); }
 int32_t GetEstadoFisicoBicho(const Bicho* bicho) { return bicho->GetEstadoFisico(); }
 void RecibeEventoBicho(Bicho* bicho, int32_t codigo, void* parametro) { bicho->RecibeEvento(codigo, parametro); }

@@ -1,6 +1,6 @@
 #include "Juego/Geometria/ReferenciaSolido.h"
 
-#include "Juego/Geometria/AccesosBicho.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "base/RegistroCaras.h"
 
@@ -14,7 +14,7 @@ const AltaGrupoCara ALTA_SOLIDOS{"g_ServiciosSolidos", "the scenery solids a sol
 
 Vector3D ReferenciaSolido::GetPosicion() const
 {
-    if (bicho) return GetPosicionBicho(bicho);
+    if (bicho) return bicho->GetPosicion();
     if (objeto && g_ServiciosSolidos.solidosEscenario) return g_ServiciosSolidos.solidosEscenario->GetPosicion(objeto);
     return {};
 }
@@ -28,21 +28,21 @@ Vector3D ReferenciaSolido::GetPosicionAlternativa() const
 
 int32_t ReferenciaSolido::GetAngulo() const
 {
-    if (bicho) return static_cast<int32_t>(GetAnguloBicho(bicho));
+    if (bicho) return static_cast<int32_t>(bicho->GetAngulo());
     if (objeto && g_ServiciosSolidos.solidosEscenario) return g_ServiciosSolidos.solidosEscenario->GetAngulo(objeto);
     return 0;
 }
 
 VolumenColision* ReferenciaSolido::GetVolumen() const
 {
-    if (bicho) return GetVolumenColisionBicho(bicho);
+    if (bicho) return bicho->GetVolumenColision();
     if (objeto && g_ServiciosSolidos.solidosEscenario) return g_ServiciosSolidos.solidosEscenario->GetVolumen(objeto);
     return nullptr;
 }
 
 PoligonoMapa* ReferenciaSolido::GetPoligono() const
 {
-    if (bicho) return GetPoligonoBicho(bicho);
+    if (bicho) return bicho->GetPoligono();
     CaraSolidoEscenario* solidos = g_ServiciosSolidos.solidosEscenario;
     if (!objeto || !solidos) return nullptr;
     PoligonoMapa* primero = solidos->GetPrimerPoligono(objeto);
@@ -51,7 +51,7 @@ PoligonoMapa* ReferenciaSolido::GetPoligono() const
 
 PoligonoMapa* ReferenciaSolido::GetPoligonoB() const
 {
-    if (bicho) return GetPoligonoBicho(bicho);
+    if (bicho) return bicho->GetPoligono();
     if (objeto && g_ServiciosSolidos.solidosEscenario)
         return g_ServiciosSolidos.solidosEscenario->GetPrimerPoligono(objeto);
     return nullptr;
@@ -59,6 +59,6 @@ PoligonoMapa* ReferenciaSolido::GetPoligonoB() const
 
 int32_t ReferenciaSolido::GetEscenario() const
 {
-    if (bicho) return GetEscenarioBicho(bicho);
+    if (bicho) return bicho->GetEscenario();
     return objeto ? GetEscenarioDePoligono(GetPoligono()) : -1;
 }

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "Juego/Geometria/AccesosBicho.h"
-#include "Juego/Mapa/CambiosPosicionBicho.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -32,11 +31,11 @@ float ParametroEnTramo(const TramoPoligono& e, Punto2D p)
 void PonArista(const ReferenciaSolido& s, int32_t indice, float arista[4])
 {
     Bicho* b = s.GetBicho();
-    if (b == nullptr || indice < 0 || GetVolumenColisionBicho(b) == nullptr ||
-        GetVolumenColisionBicho(b)->GetTipo() != VOLUMEN_POLIGONO)
+    if (b == nullptr || indice < 0 || b->GetVolumenColision() == nullptr ||
+        b->GetVolumenColision()->GetTipo() != VOLUMEN_POLIGONO)
         return;
     const Poligono2D& c =
-        GetVolumenColisionBicho(b)->GetPoligonoMundo(GetPosicionBicho(b), static_cast<int32_t>(GetAnguloBicho(b)));
+        b->GetVolumenColision()->GetPoligonoMundo(b->GetPosicion(), static_cast<int32_t>(b->GetAngulo()));
     if (c.cuenta == 0 || static_cast<uint32_t>(indice) >= c.cuenta) return;
     const VerticePoligono2D& a = c.vertices[indice];
     const VerticePoligono2D& z = c.vertices[(indice + 1) % c.cuenta];
@@ -139,15 +138,15 @@ size_t CreadorTramosPared::GetMemoria() const
 void CreadorTramosPared::AnadeBicho(Bicho* b)
 {
     if (b == nullptr) return;
-    MarcaPosicionCambiadaBicho(b);
+    b->MarcaPosicionCambiada();
     salidos.erase(std::remove(salidos.begin(), salidos.end(), b), salidos.end());
-    if (GetPoligonoBicho(b) != nullptr) RegistraGeometria(GetPoligonoBicho(b)->geometria);
+    if (b->GetPoligono() != nullptr) RegistraGeometria(b->GetPoligono()->geometria);
 }
 
 void CreadorTramosPared::QuitaBicho(Bicho* b)
 {
     if (b == nullptr) return;
-    MarcaPosicionCambiadaBicho(b);
+    b->MarcaPosicionCambiada();
     if (std::find(salidos.begin(), salidos.end(), b) == salidos.end()) salidos.push_back(b);
 }
 
@@ -267,8 +266,8 @@ void CreadorTramosPared::BorraEstado(Bicho* b)
 bool CreadorTramosPared::Toma(Bicho* b, std::vector<Bicho*>& lista)
 {
     // The bicho's wall-builder word holds the update that last took it.
-    if (GetPalabraCreadorTramosBicho(b) == numActualizacion) return false;
-    SetPalabraCreadorTramosBicho(b, numActualizacion);
+    if (b->GetPalabraCreadorTramos() == numActualizacion) return false;
+    b->SetPalabraCreadorTramos(numActualizacion);
     lista.push_back(b);
     return true;
 }
@@ -276,12 +275,12 @@ bool CreadorTramosPared::Toma(Bicho* b, std::vector<Bicho*>& lista)
 void CreadorTramosPared::RecogeAfectados(Bicho* b, std::vector<Bicho*>& lista)
 {
     if (!Toma(b, lista)) return;
-    if (GetVolumenColisionBicho(b) == nullptr || GetPoligonoBicho(b) == nullptr) return;
-    RegistraGeometria(GetPoligonoBicho(b)->geometria);
+    if (b->GetVolumenColision() == nullptr || b->GetPoligono() == nullptr) return;
+    RegistraGeometria(b->GetPoligono()->geometria);
     CArrayDin<PoligonoMapa*>& bajo = bajoVolumen;
     bajo.Trunca(0);
-    RecogePoligonosBajoVolumen(*GetVolumenColisionBicho(b), GetPosicionBicho(b), GetPoligonoBicho(b),
-                               static_cast<int32_t>(GetAnguloBicho(b)), bajo, nullptr);
+    RecogePoligonosBajoVolumen(*b->GetVolumenColision(), b->GetPosicion(), b->GetPoligono(),
+                               static_cast<int32_t>(b->GetAngulo()), bajo, nullptr);
     for (int32_t i = 0; i < bajo.GetCuenta(); ++i) {
         PoligonoMapa* p = bajo[i];
         if (!(p->flags & POLIGONO_HAY_BICHOS_ESQUIVAR)) continue;
@@ -322,7 +321,7 @@ void CreadorTramosPared::Actualiza(Bicho* const* esqu, int32_t numEsqu)
         Bicho* b = esqu[i];
         if (b == nullptr) continue;
         Estado(b).marcaEsqu = numActualizacion;
-        if (HaCambiadoPosicionBicho(b)) RecogeAfectados(b, pasada);
+        if (b->HaCambiadoPosicion()) RecogeAfectados(b, pasada);
     }
     for (Bicho* b : salidos) RecogeAfectados(b, pasada);
     AvanzaMarcasPoligonos();
@@ -357,15 +356,15 @@ void CreadorTramosPared::Actualiza(Bicho* const* esqu, int32_t numEsqu)
         AvanzaMarcasPoligonos();
         referencia.SetBicho(b);
         estadoActual = estado;
-        if (GetVolumenColisionBicho(b) != nullptr && GetPoligonoBicho(b) != nullptr &&
-            GetPoligonoBicho(b)->geometria != nullptr) {
-            if (GetVolumenColisionBicho(b)->GetTipo() == VOLUMEN_CILINDRO)
+        if (b->GetVolumenColision() != nullptr && b->GetPoligono() != nullptr &&
+            b->GetPoligono()->geometria != nullptr) {
+            if (b->GetVolumenColision()->GetTipo() == VOLUMEN_CILINDRO)
                 ProcesaCilindro(b);
-            else if (GetVolumenColisionBicho(b)->GetTipo() == VOLUMEN_POLIGONO)
+            else if (b->GetVolumenColision()->GetTipo() == VOLUMEN_POLIGONO)
                 ProcesaPoligono(b);
         }
-        SetPosicionAnteriorBicho(b, GetPosicionBicho(b));
-        SetAnguloAnteriorBicho(b, GetAnguloBicho(b));
+        b->SetPosicionAnterior(b->GetPosicion());
+        b->SetAnguloAnterior(b->GetAngulo());
         procesados.push_back(b);
     }
     referencia.Vacia();
@@ -460,10 +459,10 @@ void CreadorTramosPared::CubreTramo(TramoPoligono* e, std::vector<PoligonoMapa*>
 
 void CreadorTramosPared::ProcesaCilindro(Bicho* b)
 {
-    const float r = GetVolumenColisionBicho(b)->GetRadio();
+    const float r = b->GetVolumenColision()->GetRadio();
     const float r2 = r * r;
-    const Punto2D c{GetPosicionBicho(b).x, GetPosicionBicho(b).y};
-    trabajo.assign(1, GetPoligonoBicho(b));
+    const Punto2D c{b->GetPosicion().x, b->GetPosicion().y};
+    trabajo.assign(1, b->GetPoligono());
     cubiertos.clear();
     for (size_t w = 0; w < trabajo.size(); ++w) {
         PoligonoMapa* q = trabajo[w];
@@ -531,15 +530,15 @@ void CreadorTramosPared::RecorreArista(PoligonoMapa* desde, const float u[2], co
 void CreadorTramosPared::ProcesaPoligono(Bicho* b)
 {
     const Poligono2D& contorno =
-        GetVolumenColisionBicho(b)->GetPoligonoMundo(GetPosicionBicho(b), static_cast<int32_t>(GetAnguloBicho(b)));
+        b->GetVolumenColision()->GetPoligonoMundo(b->GetPosicion(), static_cast<int32_t>(b->GetAngulo()));
     const uint32_t n = contorno.cuenta;
-    GeometriaEscenario* g = GetPoligonoBicho(b)->geometria;
+    GeometriaEscenario* g = b->GetPoligono()->geometria;
     cubiertos.clear();
     if (n > 0) {
-        const Punto2D centro{GetPosicionBicho(b).x, GetPosicionBicho(b).y};
+        const Punto2D centro{b->GetPosicion().x, b->GetPosicion().y};
         auto poligonoDe = [&](uint32_t i) {
             return g->GetPoligonoSegmento(centro, Punto2D{contorno.vertices[i].x, contorno.vertices[i].y},
-                                          GetPoligonoBicho(b));
+                                          b->GetPoligono());
         };
         // Walking a clockwise outline the solid lies on the right: an edge crossed going out of
         // the polygon walked from is free beyond the crossing. An anticlockwise outline swaps it.
@@ -564,9 +563,9 @@ void CreadorTramosPared::ProcesaPoligono(Bicho* b)
             c = d;
         }
     }
-    if (!IsVisitado(GetPoligonoBicho(b))) {
-        Visita(GetPoligonoBicho(b));
-        Ocupa(GetPoligonoBicho(b));
+    if (!IsVisitado(b->GetPoligono())) {
+        Visita(b->GetPoligono());
+        Ocupa(b->GetPoligono());
     }
     for (PoligonoMapa* p : cubiertos) {
         if (IsVisitado(p)) continue;

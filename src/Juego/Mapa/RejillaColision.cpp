@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "Juego/Geometria/AccesosBicho.h"
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Mapa/VolumenColision.h"
 
 namespace {
@@ -169,12 +169,12 @@ bool RejillaColision::AnotaCeldaUsada(CoordCelda c)
 int32_t RejillaColision::AnadeBicho(Bicho* bicho)
 {
     if (bicho == nullptr || !usadas) return numBichos;
-    const CoordCelda c = GetCelda(GetPosicionBicho(bicho).x, GetPosicionBicho(bicho).y);
+    const CoordCelda c = GetCelda(bicho->GetPosicion().x, bicho->GetPosicion().y);
     CeldaColision* celda = GetCeldaEn(c.columna, c.fila);
     if (celda == nullptr) return numBichos;
     // A cell that cannot be noted as used could not be emptied: nothing is entered into it.
     if (celda->IsVacia() && !AnotaCeldaUsada(c)) return numBichos;
-    if (IsAliadoBicho(bicho)) {
+    if (bicho->GetBandoActual() == BANDO_ALIADO) {
         celda->aliado = 1;
         aliadoPresente = 1;
     }
@@ -233,10 +233,10 @@ int32_t RejillaColision::QuitaDeArray(CArrayDin<Bicho*>* array, Bicho* bicho)
 
 void RejillaColision::AnadeSolido(Bicho* bicho)
 {
-    if (bicho == nullptr || GetVolumenColisionBicho(bicho) == nullptr || !celdas) return;
-    VolumenColision* volumen = GetVolumenColisionBicho(bicho);
+    if (bicho == nullptr || bicho->GetVolumenColision() == nullptr || !celdas) return;
+    VolumenColision* volumen = bicho->GetVolumenColision();
     const float r = volumen->tipo == VOLUMEN_CILINDRO ? volumen->radio : volumen->GetRadio();
-    const float x = GetPosicionBicho(bicho).x, y = GetPosicionBicho(bicho).y;
+    const float x = bicho->GetPosicion().x, y = bicho->GetPosicion().y;
     Entrada entrada;
     entrada.bicho = bicho;
     entrada.desde = {IndiceCelda(x - r, minimoX), IndiceCelda(y - r, minimoY)};
@@ -259,8 +259,8 @@ void RejillaColision::AnadeSolido(Bicho* bicho)
 
 void RejillaColision::AnadeSuelto(Bicho* bicho)
 {
-    if (bicho == nullptr || GetVolumenColisionBicho(bicho) == nullptr || !celdas) return;
-    const CoordCelda c = GetCelda(GetPosicionBicho(bicho).x, GetPosicionBicho(bicho).y);
+    if (bicho == nullptr || bicho->GetVolumenColision() == nullptr || !celdas) return;
+    const CoordCelda c = GetCelda(bicho->GetPosicion().x, bicho->GetPosicion().y);
     CeldaColision* celda = GetCeldaEn(c.columna, c.fila);
     if (celda == nullptr) return;
     const int32_t iEntrada = entradas.IsInicializado() || entradas.Inicializa(8, 8) ? entradas.Anade(1) : -1;
@@ -302,6 +302,6 @@ void RejillaColision::QuitaSolido(Bicho* bicho)
 
 void RejillaColision::QuitaSuelto(Bicho* bicho)
 {
-    if (bicho == nullptr || GetVolumenColisionBicho(bicho) == nullptr || !celdas) return;
+    if (bicho == nullptr || bicho->GetVolumenColision() == nullptr || !celdas) return;
     numSueltos -= QuitaEntradas(bicho, true);
 }
