@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "comun/GrabaEnMemoria.h"
 #include "base/ArrayPuntos.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -229,13 +230,10 @@ const std::vector<CasoCampo>& Casos()
     return casos;
 }
 
+// The bytes a save writes (a save that fails is a test failure).
 Bytes Graba(const std::function<int32_t(FlujoGrabaCarga*)>& serializa)
 {
-    FlujoEscrituraMemoria w(16, 16);
-    EXPECT_EQ(serializa(&w), 0);
-    uint32_t n = 0;
-    const uint8_t* p = w.GetDatos(n);
-    return Bytes(p, p + n);
+    return GrabaEnMemoria([&](int32_t, FlujoGrabaCarga* flujo) { return serializa(flujo); });
 }
 
 }  // namespace
