@@ -15,7 +15,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
-#include "Juego/Armas/PasosExplosiones.h"
+#include "Juego/Mundo/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
@@ -50,7 +50,7 @@
 #include "Juego/Mundo/SonidosJuego.h"
 #include "Juego/Registros/Registros.h"
 #include "Juego/Sonido/Lluvia.h"
-#include "Juego/Sonido/PasosSonidoMundo.h"
+#include "Juego/Mundo/PasosSonidoMundo.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "data/ParGlobal.h"
 

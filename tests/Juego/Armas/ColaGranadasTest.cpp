@@ -3,7 +3,7 @@
 // save block round-trips and refuses what is truncated.
 #include "../Mundo/MundoOrdenesFalso.h"
 #include "Juego/Armas/ColaGranadas.h"
-#include "Juego/Armas/PasosExplosiones.h"
+#include "Juego/Mundo/PasosExplosiones.h"
 #include "MundoExplosionesPrueba.h"
 #include "comun/GrabaEnMemoria.h"
 #include "comun/JuegoInstalado.h"

@@ -9,7 +9,7 @@
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Sonido/FuentesSonidoEscenario.h"
 #include "Juego/Sonido/ListaMusicas.h"
-#include "Juego/Sonido/PasosSonidoMundo.h"
+#include "Juego/Mundo/PasosSonidoMundo.h"
 #include "Juego/Sonido/RespuestasVoz.h"
 #include "Juego/Sonido/ServiciosAudio.h"
 #include "comun/JuegoInstalado.h"

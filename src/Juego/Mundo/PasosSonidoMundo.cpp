@@ -1,4 +1,4 @@
-#include "Juego/Sonido/PasosSonidoMundo.h"
+#include "Juego/Mundo/PasosSonidoMundo.h"
 
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Sonido/FuentesSonidoEscenario.h"

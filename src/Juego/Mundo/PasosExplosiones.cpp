@@ -1,4 +1,4 @@
-#include "Juego/Armas/PasosExplosiones.h"
+#include "Juego/Mundo/PasosExplosiones.h"
 
 #include <new>
 
