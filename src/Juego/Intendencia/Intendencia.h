@@ -34,13 +34,6 @@
 #include "Juego/Intendencia/ReglasMision.h"
 #include "base/EnlaceLista.h"
 
-class Bicho;
-class FlujoGrabaCarga;
-class GELienzo;
-class GrupoScript;
-class NodoDatos;
-class Ruido;
-
 // One interlude bound to a mission event ("EVENTOS_INTERLUDIO").
 struct EventoInterludio {
     static constexpr int32_t TAM_FICHERO = 30;
