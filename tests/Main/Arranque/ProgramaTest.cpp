@@ -16,7 +16,7 @@
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
-#include "Juego/Mundo/EntornoVisorMundo.h"
+#include "Juego/Vistas/EntornoVisorMundo.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "Juego/Mision/PantallaCarga.h"
