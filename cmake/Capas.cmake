@@ -24,6 +24,6 @@ set(BRDL_CAPAS_JUEGO
     Script
     Intendencia
     Mundo
-    Ordenes
     Vistas
+    Ordenes
     Mision)
