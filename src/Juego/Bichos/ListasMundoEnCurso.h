@@ -50,3 +50,5 @@ void QuitaDummyActivoMundo(Dummy* dummy);
 
 // The master set of bichos, to walk with a protected iterator; null without a world.
 CListaProtegida<Bicho*>* GetBichosMundoEnCurso();
+// The bichos that collide (the world's collision list), walked the same way; null without a world.
+CListaProtegida<Bicho*>* GetListaChocMundoEnCurso();
