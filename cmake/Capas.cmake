@@ -18,6 +18,7 @@ set(BRDL_CAPAS_JUEGO
     Animadores
     UtilesCompor
     Bichos
+    Motores
     Armas
     Percepcion
     Sonido
