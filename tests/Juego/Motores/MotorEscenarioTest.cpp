@@ -225,24 +225,33 @@ TEST_F(MotorEscenarioDemo, APointSlidesToTheFootOfTheWallNearTheFloorsCentre)
 
 TEST_F(MotorEscenarioDemo, AVehicleSlidesAlongTheWallOnlyForSmallCorrections)
 {
-    // The vehicle's centre at (320, 219.5): its front left corner crosses the wall, and the slide
-    // lays it along the wall (heading 0), 0.4 further off. A correction of more than 10 degrees
-    // from where the bicho faces now is refused.
+    // One corner of the vehicle crosses the house's south wall (y = 230) or the map's border
+    // (y = 0, where no polygon lies beyond): the slide lays the vehicle along the obstacle
+    // (heading 0), 0.4 further off it. A correction of more than 10 degrees from where the bicho
+    // faces now is refused.
     const struct {
+        const char* caso;
+        float y;
         double grados;
         bool aceptado;
-    } kCasos[] = {{5, true}, {9, true}, {12, false}, {15, false}};
+        float yEsperada;
+    } kCasos[] = {
+        {"wall, 5 degrees", 219.5f, 5, true, 219.1f},   {"wall, 9 degrees", 219.5f, 9, true, 219.1f},
+        {"wall, 12 degrees", 219.5f, 12, false, 0},     {"wall, 15 degrees", 219.5f, 15, false, 0},
+        {"border, -5 degrees", 10.5f, -5, true, 10.9f}, {"border, -12 degrees", 10.5f, -12, false, 0},
+    };
     for (const auto& c : kCasos) {
-        SCOPED_TRACE(c.grados);
+        SCOPED_TRACE(c.caso);
+        const uint32_t rumbo = Grados(c.grados < 0 ? c.grados + 360 : c.grados);
         VolumenColision* vehiculo = Vehiculo();
-        MotorParedes& m = Situa(300, 200, Grados(c.grados), vehiculo);
-        Desplazamiento paso = Paso(320, 219.5f, Grados(c.grados));
+        MotorParedes& m = Situa(300, 100, rumbo, vehiculo);
+        Desplazamiento paso = Paso(320, c.y, rumbo);
         const Desplazamiento antes = paso;
         EXPECT_EQ(m.CompruebaPasoEscenario(&paso), c.aceptado);
         if (c.aceptado) {
-            EXPECT_NEAR(double(static_cast<int32_t>(paso.angulo)), 0.0, 4.0) << "laid along the wall";
+            EXPECT_NEAR(double(static_cast<int32_t>(paso.angulo)), 0.0, 4.0) << "laid along the obstacle";
             EXPECT_NEAR(paso.destino.x, 320.0f, 1e-4f);
-            EXPECT_NEAR(paso.destino.y, 219.1f, 1e-4f);
+            EXPECT_NEAR(paso.destino.y, c.yEsperada, 1e-4f);
             EXPECT_EQ(paso.destino.z, 0.0f);
             EXPECT_EQ(paso.poligono, sur);
         } else {
