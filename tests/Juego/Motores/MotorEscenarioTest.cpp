@@ -161,12 +161,15 @@ TEST_F(MotorEscenarioDemo, ACylinderSlidesAlongTheWallOrIsPushedOffItsCorner)
         {"mid-wall, 8 degrees to the right: one degree right", 300, 150, 310, 225, 310, 219.9f, ANGULO_90 - GRADO},
         {"mid-wall, 8 degrees to the left: one degree left", 350, 150, 340, 225, 340, 219.9f, ANGULO_90 + GRADO},
         {"at the corner: straight away from it, heading kept", 300, 150, 265, 225, 270 - a, 230 - a, ANGULO_90},
+        // Measured from the house's own edge, whose far side the motor may stand on.
+        {"from inside the house: out to the grass side", 325, 150, 325, 235, 325, 219.9f, ANGULO_90},
     };
     for (const auto& c : kCasos) {
         SCOPED_TRACE(c.caso);
         VolumenColision* cilindro = Cilindro(10);
         MotorParedes& m = Situa(c.x0, c.y0, ANGULO_90, cilindro);
         Desplazamiento paso = Paso(c.x, c.y, ANGULO_90);
+        if (paso.poligono == nullptr) paso.poligono = casa;
         ASSERT_TRUE(m.CompruebaPasoEscenario(&paso));
         EXPECT_NEAR(paso.destino.x, c.xEsperado, 1e-3f);
         EXPECT_NEAR(paso.destino.y, c.yEsperado, 1e-3f);
