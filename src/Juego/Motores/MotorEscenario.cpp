@@ -105,16 +105,14 @@ float Cima(const TramoPoligono& t)
 
 Punto2D Vertice(const Poligono2D& contorno, uint32_t i) { return {contorno.vertices[i].x, contorno.vertices[i].y}; }
 
-// Where the segments a + s u and b + t w cross with both parameters in [0, 1].
-bool CruceSegmentos(Punto2D a, Punto2D u, Punto2D b, Punto2D w, Punto2D* cruce)
+// Whether the segments a + s u and b + t w cross with both parameters in [0, 1].
+bool CruzanSegmentos(Punto2D a, Punto2D u, Punto2D b, Punto2D w)
 {
     const float den = Cruz(u, w);
     if (den == 0.0f) return false;
     const Punto2D ab = b - a;
     const float s = Cruz(ab, w) / den, t = Cruz(ab, u) / den;
-    if (!(s >= 0.0f && s <= 1.0f && t >= 0.0f && t <= 1.0f)) return false;
-    if (cruce) *cruce = {a.x + s * u.x, a.y + s * u.y};
-    return true;
+    return s >= 0.0f && s <= 1.0f && t >= 0.0f && t <= 1.0f;
 }
 
 // The wall pieces near the point whose foot lies less than 30 above the height.
@@ -239,15 +237,17 @@ bool Motor::CompruebaCilindroEscenario(Desplazamiento* paso, VolumenColision* vo
     const Punto2D e0 = *tramo->origen, e1 = *tramo->destino, d = e1 - e0;
     const Punto2D s = Plano(paso->destino);
     const float l2 = d.x * d.x + d.y * d.y;
-    const float t = ((s.x - e0.x) * d.x + (s.y - e0.y) * d.y) / l2;
     Punto2D normal;
-    if (!(l2 > 0.0f) || !std::isfinite(t) || !NormalTramo(*tramo, normal)) return false;
+    if (!(l2 > 0.0f) || !NormalTramo(*tramo, normal)) return false;
+    const float t = ((s.x - e0.x) * d.x + (s.y - e0.y) * d.y) / l2;
+    if (!std::isfinite(t)) return false;
     float distancia = volumen->radio + MARGEN_CILINDRO;
     const Vector3D desde = bicho->GetPosicion();
 
     Desplazamiento nuevo = *paso;
     if (t > 0.0f && t < 1.0f) {
-        // Along the edge, off it on the side the motor may not leave.
+        // Along the edge, pushed off it to its own polygon's side, or to the far side when the
+        // motor may stand there.
         if (tramo->vecino != nullptr && filtro(tramo->vecino, this)) distancia = -distancia;
         nuevo.destino.x = e0.x + t * d.x + distancia * normal.x;
         nuevo.destino.y = e0.y + t * d.y + distancia * normal.y;
@@ -553,12 +553,12 @@ void Motor::AjustaRumboParedes(Desplazamiento* paso, const uint32_t* rumboMovimi
         // The centre-to-vertex line must meet the wall itself; then the outline's edges at the
         // vertex that cross the wall give the turns that lay them along it.
         const Punto2D e0 = *pared.origen, d = *pared.destino - e0;
-        if (!CruceSegmentos(s, v - s, e0, d, nullptr)) continue;
+        if (!CruzanSegmentos(s, v - s, e0, d)) continue;
         bool hay = false;
         int32_t giro = 0;
         for (const uint32_t vecino : {(k + n - 1) % n, (k + 1) % n}) {
             const Punto2D w = Vertice(contorno, vecino);
-            if (!CruceSegmentos(v, w - v, e0, d, nullptr)) continue;
+            if (!CruzanSegmentos(v, w - v, e0, d)) continue;
             const int32_t candidato = GiroHaciaLinea(direccion, Rumbo(v, w));
             if (!hay || Absoluto(candidato) < Absoluto(giro)) giro = candidato;
             hay = true;

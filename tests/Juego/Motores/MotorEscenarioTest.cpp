@@ -264,6 +264,25 @@ TEST_F(MotorEscenarioDemo, AVehicleSlidesAlongTheWallOnlyForSmallCorrections)
     }
 }
 
+TEST_F(MotorEscenarioDemo, AVertexThatMayNotSlideThatWayKeepsTheVehicleOffTheWall)
+{
+    // The 5-degree case above, with the front left corner barred from sliding clockwise: the
+    // turn onto the wall is not allowed, and no small turn clears the wall.
+    const struct {
+        int32_t flags;
+        bool aceptado;
+    } kCasos[] = {{0, true}, {VERTICE_SIN_DESLIZAR_ANTIHORARIO, true}, {VERTICE_SIN_DESLIZAR_HORARIO, false}};
+    for (const auto& c : kCasos) {
+        SCOPED_TRACE(c.flags);
+        VolumenColision* vehiculo = Vehiculo();
+        vehiculo->flagsVertices.reset(new int32_t[4]{c.flags, 0, 0, 0});
+        MotorParedes& m = Situa(300, 100, Grados(5), vehiculo);
+        Desplazamiento paso = Paso(320, 219.5f, Grados(5));
+        EXPECT_EQ(m.CompruebaPasoEscenario(&paso), c.aceptado);
+        EXPECT_EQ(paso.angulo == Grados(5), !c.aceptado);
+    }
+}
+
 TEST_F(MotorEscenarioDemo, AVehicleWithTwoCornersInTheWallIsRefusedAndOneInTheOpenIsAccepted)
 {
     VolumenColision* vehiculo = Vehiculo();
