@@ -226,6 +226,34 @@ TEST_F(MotorEscenarioDemo, APointSlidesToTheFootOfTheWallNearTheFloorsCentre)
     EXPECT_NEAR(paso.destino.y, yPie, 1e-3f);
 }
 
+TEST_F(MotorEscenarioDemo, ThePointCheckPullsTowardsWhereItStoppedThePlainSlideTowardsWhereItStands)
+{
+    // From the grass west of the house across the diagonal into the grass south of it, then into
+    // the south wall at (300, 230). The point check pulls the foot towards the centre of the grass
+    // where its walk stopped, (325, 115); the plain slide towards the centre of the owner's own
+    // grass, (260, 250), which takes the foot into the house: the second walk fails.
+    PoligonoMapa* oeste = Suelo(255, 200);
+    ASSERT_NE(oeste, sur);
+    VolumenColision* punto = Punto();
+    MotorParedes& m = Situa(255, 200, Grados(30), punto);
+    ASSERT_EQ(bicho.GetPoligono(), oeste);
+
+    Desplazamiento paso = Paso(300, 240, Grados(30));
+    paso.poligono = sur;
+    ASSERT_TRUE(m.CompruebaMovimientoEscenario(&paso, punto, &Transitable));
+    const float largo = std::sqrt(25.0f * 25.0f + 115.0f * 115.0f);
+    EXPECT_NEAR(paso.destino.x, 300.0f + 0.2f * 25.0f / largo, 1e-3f);
+    EXPECT_NEAR(paso.destino.y, 230.0f - 0.2f * 115.0f / largo, 1e-3f);
+    EXPECT_EQ(paso.poligono, sur);
+    EXPECT_EQ(paso.angulo, Grados(30) + GRADO) << "the foot lies left of the bicho's heading";
+
+    Desplazamiento plano = Paso(300, 240, Grados(30));
+    plano.poligono = sur;
+    EXPECT_FALSE(m.CompruebaLimiteEscenario(&plano, punto));
+    EXPECT_EQ(plano.destino, (Vector3D{300, 240, 0}));
+    EXPECT_EQ(plano.angulo, Grados(30));
+}
+
 TEST_F(MotorEscenarioDemo, AVehicleSlidesAlongTheWallOnlyForSmallCorrections)
 {
     // One corner of the vehicle crosses the house's south wall (y = 230) or the map's border
