@@ -20,7 +20,7 @@
 #include "data/NodoDatos.h"
 
 const Punto2D Motor::vectorCero;
-int32_t Motor::pasadaColision = 0;
+int32_t Motor::s_pasadaColision = 0;
 
 namespace {
 
@@ -357,10 +357,10 @@ void Motor::ResuelveDestruccion(const Desplazamiento* paso, Bicho* otro, Motor* 
 
 bool Motor::Empujar(const Desplazamiento* paso, Bicho* otro, Motor* suyo)
 {
-    if (RangoContacto(otro) < RangoContacto(bicho) || pasadaColision == marcaEmpuje ||
+    if (RangoContacto(otro) < RangoContacto(bicho) || s_pasadaColision == marcaEmpuje ||
         (paso->dx == 0.0f && paso->dy == 0.0f))
         return true;
-    marcaEmpuje = pasadaColision;
+    marcaEmpuje = s_pasadaColision;
     const Empuje empuje{bicho, paso->destino, paso->dx * 1.1f, paso->dy * 1.1f};
     suyo->ReiniciaEmpujes();
     suyo->Empuja(&empuje);

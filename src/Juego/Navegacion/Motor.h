@@ -208,8 +208,8 @@ public:
 
     // The world's collision pass counter: the vehicle motors advance it once per step
     // computation, and a motor pushes another body at most once per value.
-    static int32_t GetPasadaColision() { return pasadaColision; }
-    static void AvanzaPasadaColision() { ++pasadaColision; }
+    static int32_t GetPasadaColision() { return s_pasadaColision; }
+    static void AvanzaPasadaColision() { ++s_pasadaColision; }
 
 protected:
     static bool Solo(uint32_t bits, uint32_t tecla, uint32_t opuesta)
@@ -250,7 +250,7 @@ protected:
     int32_t ticksGiro = 0;  // 2 after a turn key; lowered by InicioTick under manual control
 
     static const Punto2D vectorCero;
-    static int32_t pasadaColision;
+    static int32_t s_pasadaColision;
 
 private:
     int32_t SerializaCuerpo(int32_t guardando, FlujoGrabaCarga* flujo);

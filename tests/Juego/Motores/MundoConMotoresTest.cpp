@@ -3,7 +3,9 @@
 // saves, loads into a fresh world and saves the same bytes again; a cut save is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
@@ -104,6 +106,14 @@ TEST_F(MundoConMotores, TheWorldSavesLoadsAndSavesTheSameBytes)
     EXPECT_EQ(otraVez, bytes);
     std::vector<uint8_t> cortado(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
     EXPECT_EQ(CargaEnFresco(cortado, otraVez), 1);
+    // A motor class no row has: the load fails and leaves the world empty. (Every motor is the
+    // tests' class, which the first of its rows names.)
+    std::vector<uint8_t> desconocido = bytes;
+    const std::string clase = "MotorPeaton";
+    auto it = std::search(desconocido.begin(), desconocido.end(), clase.begin(), clase.end());
+    ASSERT_NE(it, desconocido.end());
+    it[5] = 'r';
+    EXPECT_EQ(CargaEnFresco(desconocido, otraVez), 1);
 }
 
 }  // namespace
