@@ -369,6 +369,9 @@ int32_t MotorPeaton::Configura(const NodoDatos* nodo, Bicho* dueno)
     velocidadMarcha = 0.0f;
     PasaAReposo();
     colisionActiva = MOTOR_SIN_COLISION;
+    // Without the physical sound manager (no world yet, or none made) there is nothing to preload;
+    // a manager that refuses a preload fails the configuration.
+    if (!HaySonidoFisico()) return 0;
     for (const char* sonido : {"ZAMB", "SAHI", "NDR4", "BUZ1", "BUZ3"}) {
         uint32_t codigo;
         std::memcpy(&codigo, sonido, sizeof codigo);
