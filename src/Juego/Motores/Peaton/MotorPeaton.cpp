@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/SonidosMundo.h"
@@ -373,9 +374,7 @@ int32_t MotorPeaton::Configura(const NodoDatos* nodo, Bicho* dueno)
     // a manager that refuses a preload fails the configuration.
     if (!HaySonidoFisico()) return 0;
     for (const char* sonido : {"ZAMB", "SAHI", "NDR4", "BUZ1", "BUZ3"}) {
-        uint32_t codigo;
-        std::memcpy(&codigo, sonido, sizeof codigo);
-        if (PrecargaSonido(codigo) != 0) {
+        if (PrecargaSonido(CodigoCuatroLetras(sonido)) != 0) {
             Falla(dueno, std::string("no se puede precargar el sonido ") + sonido);
             return 1;
         }
