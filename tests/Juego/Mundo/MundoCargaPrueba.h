@@ -95,6 +95,9 @@ protected:
     }
     void TearDown() override
     {
+        // The motors go with their bichos through the face, which a fixture's game installation
+        // may have taken down already.
+        PonServiciosMotorBicho(&motores);
         mundo.reset();
         PonServiciosMotorBicho(nullptr);
         InstalacionJuego::PublicaMundo(nullptr);

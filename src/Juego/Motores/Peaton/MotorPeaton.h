@@ -216,10 +216,10 @@ public:
     uint32_t GetTemporizadorBurbujas() const { return temporizadorBurbujas; }
     int32_t GetModoSuelo() const { return modoSuelo; }
     bool IsABordo() const { return aBordo != 0; }
-    bool TieneSigilo() const { return tieneSigilo != 0; }
-    bool TieneNadoQuieto() const { return tieneNadoQuieto != 0; }
-    bool TieneNadoLento() const { return tieneNadoLento != 0; }
-    bool TieneGiroCarrera() const { return tieneGiroCarrera != 0; }
+    bool IsConSigilo() const { return tieneSigilo != 0; }
+    bool IsConNadoQuieto() const { return tieneNadoQuieto != 0; }
+    bool IsConNadoLento() const { return tieneNadoLento != 0; }
+    bool IsConGiroCarrera() const { return tieneGiroCarrera != 0; }
     int32_t GetCuentaSalto() const { return framesSalto; }
     const Punto2D& GetPasoSalto() const { return pasoSalto; }
     int32_t GetTicksDeslizamiento() const { return ticksDeslizamiento; }

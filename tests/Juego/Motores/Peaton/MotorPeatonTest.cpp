@@ -244,7 +244,7 @@ TEST_F(PeatonTest, CapabilitiesNeedEveryAnimationNamedForThem)
         ASSERT_EQ(resultado, 0);
         m.Recoloca();
         EXPECT_EQ(m.GetCapacidades(), c.capacidades) << c.animaciones.size();
-        EXPECT_EQ(m.TieneGiroCarrera(), c.giroCarrera) << c.animaciones.size();
+        EXPECT_EQ(m.IsConGiroCarrera(), c.giroCarrera) << c.animaciones.size();
         EXPECT_EQ(m.GetVelAngularMax(), c.velAngular) << c.animaciones.size();
         EXPECT_EQ(m.GetAceleracionAngular(), c.acelAngular) << c.animaciones.size();
     }

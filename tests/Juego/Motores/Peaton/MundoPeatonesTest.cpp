@@ -47,7 +47,7 @@ TEST_F(MundoConPeatones, TheSoldiersRestWithPedestrianMotors)
         EXPECT_EQ(peaton->GetEstadoPeaton(), EP_NORMAL) << n;
         EXPECT_EQ(peaton->GetCapacidades(), 0x6FFFu) << n;
         EXPECT_EQ(peaton->GetVariantesMuerte(), 3) << n;
-        EXPECT_TRUE(peaton->TieneSigilo() && peaton->TieneNadoQuieto() && peaton->TieneNadoLento()) << n;
+        EXPECT_TRUE(peaton->IsConSigilo() && peaton->IsConNadoQuieto() && peaton->IsConNadoLento()) << n;
         EXPECT_EQ(peaton->GetVelAngularMax(), VEL_ANGULAR_MAX_GIRO_ANDAR) << n;
     }
 }
