@@ -22,6 +22,9 @@ public:
     Desplazamiento desplazamiento;
     // A field of its own, saved after the base block.
     int32_t propio = 0;
+    // The last turning speed and drive request the base passed on.
+    uint32_t velocidadAngular = 0;
+    std::vector<float> conduce;
 
     void ControlAdelante() override { llamadas.push_back("Adelante"); }
     void ControlAtras() override { llamadas.push_back("Atras"); }
@@ -31,6 +34,12 @@ public:
     void ControlLateralDerecha() override { llamadas.push_back("LateralDerecha"); }
     void ControlAccion() override { llamadas.push_back("Accion"); }
     void ControlAccion2() override { llamadas.push_back("Accion2"); }
+    void SetVelocidadAngular(uint32_t porTick) override { velocidadAngular = porTick; }
+    bool Conduce(uint32_t ritmoGiro, float a, float b, float c, float d) override
+    {
+        conduce = {static_cast<float>(ritmoGiro), a, b, c, d};
+        return true;
+    }
     bool ColisionaConBicho(Desplazamiento*, Bicho*) override { return choca; }
     bool ColisionaVolumenes(Desplazamiento*, Bicho*, const Vector3D*, uint32_t) override { return colisionTrasEmpuje; }
     float GetModuloVelocidad() override { return velocidad; }

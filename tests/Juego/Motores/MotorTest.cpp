@@ -593,8 +593,31 @@ TEST(MotorInterfaz, UnsupportedOperationsAnswerTheBaseAndLeaveTheStateWord)
     EXPECT_EQ(angulo, 0u);
     Punto2D v{5, 5};
     EXPECT_EQ(*m.GetVelocidadVector(&v), (Punto2D{}));
-    EXPECT_FALSE(m.Conduce(0, 1, 2, 3, 4));
     EXPECT_EQ(m.GetDesplazamiento(), &m.desplazamiento);
+    // A motor that answers nothing of its own.
+    class MotorVacio : public Motor {};
+    MotorVacio vacio;
+    EXPECT_FALSE(vacio.Conduce(0, 1, 2, 3, 4));
+    EXPECT_EQ(vacio.GetDesplazamiento(), nullptr);
+    EXPECT_EQ(*vacio.GetVectorVelocidad(), (Punto2D{}));
+    EXPECT_FALSE(vacio.PruebaDesplazamiento(nullptr));
+}
+
+TEST(MotorInterfaz, TheBaseShortcutsPassOnDegreesAsBinaryAnglesAndTheSimpleDrive)
+{
+    const struct {
+        float grados;
+        uint32_t angulo;
+    } kCasos[] = {{1.0f, 11930464u}, {10.0f, 119304647u}, {90.0f, 0x40000000u}, {-1.0f, 0u - 11930464u}, {0.0f, 0u}};
+    MotorPrueba m;
+    for (const auto& c : kCasos) {
+        m.SetVelocidadAngularGrados(c.grados);
+        EXPECT_EQ(m.velocidadAngular, c.angulo) << c.grados;
+    }
+    m.ConduceSimple(3.0f, 5.0f, 7);
+    EXPECT_EQ(m.conduce, (std::vector<float>{7.0f, 3.0f, 5.0f, 0.0f, 0.0f}));
+    Motor& base = m;
+    EXPECT_TRUE(base.Conduce(1, 2, 3, 4, 5));
 }
 
 TEST(MotorInterfaz, TheSpecialFloorIsAShadowOrOffMapPolygon)
