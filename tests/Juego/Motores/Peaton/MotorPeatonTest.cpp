@@ -21,6 +21,7 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Motores/CarasMotor.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/SonidosJuego.h"
@@ -627,6 +628,28 @@ TEST_F(PeatonTest, FallingHelplessDependsOnTheActivity)
         EXPECT_FALSE(m.IsMovimientoLibre()) << c.estadoPrevio;
     }
     PonFuncionDificultad(nullptr);
+}
+
+// ---- The death services' answers -------------------------------------------------------------
+
+TEST_F(PeatonTest, TheDeathServicesAskThePedestrianMotor)
+{
+    Bicho& b = Soldado({});
+    MotorPeaton& m = Motor(&b);
+    ServiciosMuerteJuego muerte;
+    EXPECT_FALSE(muerte.MotorAdmiteAnimacionHerido(&b)) << "no motor";
+    b.SetMotor(&m);
+    // A wound animation plays over a state that leaves the body's animation free (no 0x100).
+    m.SetEstado(EP_ANDANDO_A_PUNTO);
+    EXPECT_TRUE(muerte.MotorAdmiteAnimacionHerido(&b));
+    m.SetEstado(EP_SALTANDO_BARANDA);
+    EXPECT_FALSE(muerte.MotorAdmiteAnimacionHerido(&b));
+    // A revived character rests again.
+    m.PonMuereSitio();
+    muerte.RestauraEstadoFisico(&b);
+    EXPECT_EQ(m.GetEstadoPeaton(), EP_NORMAL);
+    EXPECT_EQ(m.GetFlags() & PEATON_CON_PASO, 0u);
+    b.SetMotor(nullptr);
 }
 
 }  // namespace
