@@ -434,6 +434,7 @@ void MotorPeaton::Recoloca()
     peticion.Envia();
     peticion.Limpia();
     aBordo = bicho->GetPortador() != nullptr ? 1 : 0;
+    if (bicho->GetEstadoFisico() == FST_EN_EXTERIOR_HABITACULO) actividad = ACT_MONTADO;
     temporizadorBurbujas = static_cast<uint32_t>(SemillaBicho(bicho)) % 76u;
 }
 

@@ -280,6 +280,12 @@ TEST_F(PeatonTest, PlacementChoosesTheStartingPostureAndSeedsTheBubbleTimer)
     EXPECT_EQ(dePie.GetIndicePostura(), 0);
     EXPECT_FLOAT_EQ(dePie.GetAlturaPostura(), 12.0f);
     EXPECT_FLOAT_EQ(dePie.GetDesplazamientoPostura(), 0.0f);
+    EXPECT_EQ(dePie.GetActividad(), ACT_SIN_CAMBIO);
+    // Riding on the outside of a carrier's cabin, the character is mounted.
+    de.SetEstadoFisico(FST_EN_EXTERIOR_HABITACULO);
+    dePie.Recoloca();
+    EXPECT_EQ(dePie.GetActividad(), ACT_MONTADO);
+    de.SetEstadoFisico(FST_ANDANDO);
     MotorPeaton& agachado = Motor(&de, ".COMIENZAAGACHADO 1");
     agachado.Recoloca();
     EXPECT_EQ(agachado.GetIndicePostura(), 11);
