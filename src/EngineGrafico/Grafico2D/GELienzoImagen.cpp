@@ -322,7 +322,7 @@ void GELienzo::PintaMascara(float px, float py, float escala, int32_t anchoMasca
     if (superficie == nullptr || !Activa(mascara)) return;
     const PintorRelleno pintor = RellenaSpanMascara(modo);
     if (pintor == nullptr) return;
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     e.color = (color & 0xFFFF) | (color << 16);
     e.filaMascara = FilaMascara;
     const int32_t desplazamiento = Desplazamiento(0, *mascara);
@@ -339,7 +339,7 @@ void GELienzo::PintaMascara(float px, float py, float escala, int32_t anchoMasca
             e.destino = bloqueo.Pixel(r.x, r.y + i);
             e.cuenta = r.ancho;
             e.z = 0;
-            pintor();
+            pintor(e);
         }
         return;
     }
@@ -355,7 +355,7 @@ void GELienzo::PintaMascara(float px, float py, float escala, int32_t anchoMasca
         e.destino = bloqueo.Pixel(z.r.x, z.r.y + i);
         e.cuenta = z.r.ancho;
         e.z = int32_t(z.U & 0xFFFF);
-        pintor();
+        pintor(e);
     }
 }
 

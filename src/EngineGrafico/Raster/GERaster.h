@@ -210,10 +210,10 @@ public:
     // coordinate masks (so they must be stored again before the next call), doubles the steps
     // for the paired fillers and, for a filter level n > 0, sets the tap offsets to the steps
     // shifted right by n - 1.
-    static void PreparaTextura(int32_t nivelFiltro);
+    static void PreparaTextura(GEEstadoRelleno& e, int32_t nivelFiltro);
     // Banded layout, same calling point: the packed masks, steps and tap offsets; mascaraU and
     // mascaraV (width and height) are left as they are.
-    static void PreparaTexturaBandas(int32_t nivelFiltro);
+    static void PreparaTexturaBandas(GEEstadoRelleno& e, int32_t nivelFiltro);
 
     // Edge walking, shared with the other rasterisers: the edge from (xa, ya) to (xb, yb) on its
     // first sampled row, and its step to the next row.

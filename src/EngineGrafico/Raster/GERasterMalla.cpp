@@ -24,7 +24,8 @@ struct Textura {
 // The faces with depth entries: culling, the gradients of u, v and the depth word, the texture
 // set-up with the filter level, then `pinta` for every span (a filler, or an own loop).
 template <ProfCara P, class C, class FnPinta>
-bool CaraConEntradas(const C& c, const Destino& d, const Textura& t, int32_t filtro, bool hayPintor, FnPinta pinta)
+bool CaraConEntradas(GEEstadoRelleno& e, const C& c, const Destino& d, const Textura& t, int32_t filtro, bool hayPintor,
+                     FnPinta pinta)
 {
     FilasCara f;
     if (!PreparaFilasCara(c, f)) return false;
@@ -34,18 +35,17 @@ bool CaraConEntradas(const C& c, const Destino& d, const Textura& t, int32_t fil
         return false;
     // A face of area +0 has no gradients and covers nothing worth drawing.
     if (a.area == 0.0f) return true;
-    GEEstadoRelleno& e = g_EstadoRelleno;
     e.mascaraU = t.ancho;
     e.mascaraV = t.alto;
-    PreparaGradientes<P, true>(c, 0, 1, c.n - 1, a);
-    GERaster::PreparaTextura(filtro);
+    PreparaGradientes<P, true>(e, c, 0, 1, c.n - 1, a);
+    GERaster::PreparaTextura(e, filtro);
     if (f.primera == f.ultima) return true;
     e.texeles = t.texeles;
     e.paleta = t.sombra;
-    RecorreCara<P, true>(c, f, d.pitch, [&](int64_t o) {
+    RecorreCara<P, true>(e, c, f, d.pitch, [&](int64_t o) {
         e.destino = d.pixeles + o;
         e.profundidad32 = d.entradas + o;
-        pinta();
+        pinta(e);
     });
     return true;
 }
@@ -55,9 +55,9 @@ bool PoligonoConEntradas(const C& c, const TablaRellenoM& tabla, const Destino& 
                          uint32_t modo, bool soloBaja)
 {
     const PintorRelleno pintor = SeleccionaRellenoEstricto(tabla, 1 + (filtro != 0 ? 2 : 0), modo);
-    auto pinta = [pintor] { pintor(); };
-    if (soloBaja) return CaraConEntradas<ProfCara::PALABRA_BAJA>(c, d, t, filtro, pintor != nullptr, pinta);
-    return CaraConEntradas<ProfCara::PALABRA>(c, d, t, filtro, pintor != nullptr, pinta);
+    GEEstadoRelleno e;
+    if (soloBaja) return CaraConEntradas<ProfCara::PALABRA_BAJA>(e, c, d, t, filtro, pintor != nullptr, pintor);
+    return CaraConEntradas<ProfCara::PALABRA>(e, c, d, t, filtro, pintor != nullptr, pintor);
 }
 
 // The faces of colour-only targets: the caller's edges and area, every covered pixel written
@@ -70,22 +70,22 @@ void CaraSinEntradas(const C& c, const Destino& d, const Textura& t, const float
     if (e2 == nullptr || e1 == nullptr || d.pixeles == nullptr || !PreparaFilasCara(c, f)) return;
     if (!(area != 0.0f) || !std::isfinite(area) || !TexturaMallaValida(t.texeles, t.ancho, t.alto, t.sombra)) return;
     const Aristas a{e1[0], e1[1], e2[0], e2[1], area};
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     e.mascaraU = t.ancho;
     e.mascaraV = t.alto;
-    PreparaGradientes<ProfCara::NINGUNA, true>(c, 0, 1, c.n - 1, a);
-    GERaster::PreparaTextura(Filtrado ? filtro : 0);
+    PreparaGradientes<ProfCara::NINGUNA, true>(e, c, 0, 1, c.n - 1, a);
+    GERaster::PreparaTextura(e, Filtrado ? filtro : 0);
     if (f.primera == f.ultima) return;
     e.texeles = t.texeles;
     e.paleta = t.sombra;
     // Filter level 0 sets no tap offsets: the filtered members then sample one texel.
     const bool conFiltro = Filtrado && filtro != 0;
-    RecorreCara<ProfCara::NINGUNA, true>(c, f, d.pitch, [&](int64_t o) {
+    RecorreCara<ProfCara::NINGUNA, true>(e, c, f, d.pitch, [&](int64_t o) {
         e.destino = d.pixeles + o;
         if (conFiltro)
-            ge_relleno::TexturaEntradas<1, ge_relleno::SIN_ENTRADAS, true>();
+            ge_relleno::TexturaEntradas<1, ge_relleno::SIN_ENTRADAS, true>(e);
         else
-            ge_relleno::TexturaEntradas<1, ge_relleno::SIN_ENTRADAS, false>();
+            ge_relleno::TexturaEntradas<1, ge_relleno::SIN_ENTRADAS, false>(e);
     });
 }
 
@@ -137,9 +137,10 @@ bool GERaster::PintaTrianguloZ(const RegistroVertice* const* esquinas, const Reg
                                const uint16_t* sombra, int32_t, uint32_t* entradas)
 {
     if (esquinas == nullptr || uvs == nullptr) return false;
+    GEEstadoRelleno e;
     return CaraConEntradas<ProfCara::PALABRA>(
-        CaraPunteros{3, esquinas, uvs}, {destino, pitch, entradas}, {texeles, ancho, alto, sombra}, 0, true,
-        [] { ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, false>(); });
+        e, CaraPunteros{3, esquinas, uvs}, {destino, pitch, entradas}, {texeles, ancho, alto, sombra}, 0, true,
+        [](GEEstadoRelleno& s) { ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, false>(s); });
 }
 
 bool GERaster::PintaTrianguloZFiltrado(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
@@ -150,12 +151,15 @@ bool GERaster::PintaTrianguloZFiltrado(const RegistroVertice* const* esquinas, c
     const CaraPunteros c{3, esquinas, uvs};
     const Destino d{destino, pitch, entradas};
     const Textura t{texeles, ancho, alto, sombra};
+    GEEstadoRelleno e;
     // Filter level 0 sets no tap offsets: the member then samples one texel.
     if (filtro == 0)
-        return CaraConEntradas<ProfCara::PALABRA>(
-            c, d, t, 0, true, [] { ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, false>(); });
-    return CaraConEntradas<ProfCara::PALABRA>(
-        c, d, t, filtro, true, [] { ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, true>(); });
+        return CaraConEntradas<ProfCara::PALABRA>(e, c, d, t, 0, true, [](GEEstadoRelleno& s) {
+            ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, false>(s);
+        });
+    return CaraConEntradas<ProfCara::PALABRA>(e, c, d, t, filtro, true, [](GEEstadoRelleno& s) {
+        ge_relleno::TexturaEntradas<1, ge_relleno::ENTRADA_GUARDA, true>(s);
+    });
 }
 
 void GERaster::PintaPoligonoSinZ(uint32_t n, const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,

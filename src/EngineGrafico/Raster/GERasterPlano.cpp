@@ -26,15 +26,15 @@ bool CaraPlana(const C& c, int32_t i0, int32_t i1, int32_t il, PintorRelleno pin
     const Aristas a = AristasDe(c, i0, i1, il);
     if (std::signbit(a.area) || pintor == nullptr || destino == nullptr) return false;
     if (a.area == 0.0f) return true;
-    GEEstadoRelleno& e = g_EstadoRelleno;
-    PreparaGradientes<P, false>(c, i0, i1, il, a);
+    GEEstadoRelleno e;
+    PreparaGradientes<P, false>(e, c, i0, i1, il, a);
     e.color = Doble(color);
     if (f.primera == f.ultima) return true;
-    RecorreCara<P, false>(c, f, pitch, [&](int64_t o) {
+    RecorreCara<P, false>(e, c, f, pitch, [&](int64_t o) {
         e.destino = destino + o;
         if (entradas != nullptr) e.profundidad32 = entradas + o;
         if (prof16 != nullptr) e.profundidad = prof16 + o;
-        pintor();
+        pintor(e);
     });
     return true;
 }
@@ -74,29 +74,29 @@ void CaraEscenario(const C& c, uint16_t* destino, int32_t pitch, const uint8_t* 
     const Aristas a = AristasDe(c, 0, 1, c.n - 1);
     if (std::signbit(a.area) || pintor == nullptr || a.area == 0.0f) return;
     if (!TexturaMallaValida(texeles, ancho, alto, sombra)) return;
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     e.mascaraU = ancho;
     e.mascaraV = alto;
     if (prof16 != nullptr)
-        PreparaGradientes<ProfCara::PLANA, true>(c, 0, 1, c.n - 1, a);
+        PreparaGradientes<ProfCara::PLANA, true>(e, c, 0, 1, c.n - 1, a);
     else
-        PreparaGradientes<ProfCara::NINGUNA, true>(c, 0, 1, c.n - 1, a);
+        PreparaGradientes<ProfCara::NINGUNA, true>(e, c, 0, 1, c.n - 1, a);
     if (bandas != 0)
-        GERaster::PreparaTexturaBandas(filtro);
+        GERaster::PreparaTexturaBandas(e, filtro);
     else
-        GERaster::PreparaTextura(filtro);
+        GERaster::PreparaTextura(e, filtro);
     if (f.primera == f.ultima) return;
     e.texeles = texeles;
     e.paleta = sombra;
     auto span = [&](int64_t o) {
         e.destino = destino + o;
         if (prof16 != nullptr) e.profundidad = prof16 + o;
-        pintor();
+        pintor(e);
     };
     if (prof16 != nullptr)
-        RecorreCara<ProfCara::PLANA, true>(c, f, pitch, span);
+        RecorreCara<ProfCara::PLANA, true>(e, c, f, pitch, span);
     else
-        RecorreCara<ProfCara::NINGUNA, true>(c, f, pitch, span);
+        RecorreCara<ProfCara::NINGUNA, true>(e, c, f, pitch, span);
 }
 
 using CaraPunteros = CaraVertices<const RegistroVertice* const*, const RegistroUV*>;
@@ -213,7 +213,7 @@ void GERaster::PintaPoligono8(uint32_t n, const PuntoEntero* p, uint8_t* destino
         if (p[i].y < p[arriba].y || (p[i].y == p[arriba].y && p[i].x < p[arriba].x)) arriba = i;
         abajo = std::max(abajo, p[i].y);
     }
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     e.color = (color & 0xFF) * 0x01010101u;
     Lado lados[2] = {{arriba, 1}, {arriba, k - 1}};
     BordePoligono* bordes[2] = {&e.inicio, &e.final};

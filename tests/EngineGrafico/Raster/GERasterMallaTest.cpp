@@ -329,9 +329,10 @@ TEST(RasterMalla, ModosSinEntradaYProfundidadIgual)
 
 TEST(RasterMalla, FiltroCeroMuestreaUnTexel)
 {
-    Pequeno a({{4, 2}, {4, 20}, {28, 20}}), b({{4, 2}, {4, 20}, {28, 20}});
-    // Tap offsets left by an earlier face must not leak in.
-    g_EstadoRelleno.filtroDu = 5 << 16;
+    Pequeno a({{4, 2}, {4, 20}, {28, 20}}), b({{4, 2}, {4, 20}, {28, 20}}), antes({{4, 2}, {4, 20}, {28, 20}});
+    // Tap offsets of a face filtered just before must not leak in.
+    GERaster::PintaTrianguloZFiltrado(antes.pv.data(), antes.puv.data(), antes.px.data(), 32, antes.t.texeles.data(),
+                                      16, 16, antes.t.paleta.data(), 5, antes.ent.data());
     GERaster::PintaTrianguloZFiltrado(a.pv.data(), a.puv.data(), a.px.data(), 32, a.t.texeles.data(), 16, 16,
                                       a.t.paleta.data(), 0, a.ent.data());
     GERaster::PintaTrianguloZ(b.pv.data(), b.puv.data(), b.px.data(), 32, b.t.texeles.data(), 16, 16, b.t.paleta.data(),
