@@ -187,15 +187,14 @@ TEST(Imagen, BloquesDelHeapYDeLaReserva)
 {
     PoolPrueba pool(1);
     g_ReservaBloques = &pool;
-    g_EstadisticasReserva = {};
     {
         GEImagenRLE16 a, b;
         EXPECT_EQ(a.CreaRLEReserva(10, 10, 3500), 1);  // table and data do not fit one block
-        EXPECT_EQ(g_EstadisticasReserva.demasiadoGrandes, 1u);
+        EXPECT_EQ(pool.GetEstadisticas().demasiadoGrandes, 1u);
         ASSERT_EQ(a.CreaRLEReserva(10, 10, 100), 0);
         EXPECT_TRUE(a.IsBloqueReserva());
         EXPECT_EQ(b.CreaRLEReserva(10, 10, 100), 1);  // the pool is empty
-        EXPECT_EQ(g_EstadisticasReserva.sinBloque, 1u);
+        EXPECT_EQ(pool.GetEstadisticas().sinBloque, 1u);
         a.Libera();
         EXPECT_EQ(pool.devueltos, 1);
         a.Libera();  // an empty image: nothing
