@@ -17,7 +17,7 @@ public:
     void LeeFila(uint8_t* salida, int32_t fila, int32_t x, int32_t cuenta) const override;
     // With the mirror bit only the plain solid request is served, by the mirrored routine, and the
     // current opacity is left alone.
-    GEBlitter SeleccionaBlitter(uint32_t modo, int32_t opacidad, bool escalado, bool enmascarado) const override;
+    GEBlitter SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const override;
 
     static constexpr uint32_t MODO_ESPEJO = 0x100;
 };
