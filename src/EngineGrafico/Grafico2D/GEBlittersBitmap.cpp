@@ -35,8 +35,10 @@ struct Fuente16 {
 
 template <class F, int M, bool Esc, bool Masc, bool Exacta, Regla1 R>
 void FilaBitmap(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t paso,
-                const uint16_t* paleta, const uint8_t* mascara, uint32_t opacidad)
+                const uint16_t* paleta, const uint8_t* mascara, uint32_t opacidadDada)
 {
+    // Only mode 6 reads the opacity: the other modes' code does not carry it.
+    const uint32_t opacidad = M == 6 ? opacidadDada : 32;
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
     const uint8_t* s = im.Fila(fila);
     const int64_t ancho = im.GetAncho();

@@ -111,8 +111,10 @@ inline void PintaRun(uint32_t tipo, uint16_t* dd, const uint8_t* p, uint32_t k, 
 // Plain and masked rows; `Espejo` draws source column x + i to destination pixel count - 1 - i.
 template <class F, int M, bool Masc, Regla1 R, bool Espejo>
 void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t, const uint16_t* paleta,
-             const uint8_t* m, uint32_t opacidad)
+             const uint8_t* m, uint32_t opacidadDada)
 {
+    // Only mode 6 reads the opacity: the other modes' code does not carry it.
+    const uint32_t opacidad = M == 6 ? opacidadDada : 32;
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
     if (x < 0 || x >= im.GetAncho()) return;
     uint32_t n = static_cast<uint32_t>(std::min<int64_t>(cuenta, int64_t(im.GetAncho()) - x));
@@ -122,7 +124,7 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
     const uint32_t tipo = inicio.tipo;
     if constexpr (!Masc && !Espejo && F::kCuatroTipos && F::kBytes == 2) {
         // The unmasked rows of 16-bit images: walked and drawn by the kernels in one call.
-        NucleosPixel().filaRLE16[M](d, p, largo, tipo, n, opacidad);
+        NucleosPixel().filaRLE16[M](d, p, largo, tipo, n, opacidadDada);
         return;
     }
     constexpr int64_t dir = Espejo ? -1 : 1;
@@ -169,8 +171,9 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
 // skipped with one division; a step may pass several runs between two samples.
 template <class F, int M, bool Masc, Regla1 R>
 void FilaRLEEscalada(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t paso,
-                     const uint16_t* paleta, const uint8_t* m, uint32_t opacidad)
+                     const uint16_t* paleta, const uint8_t* m, uint32_t opacidadDada)
 {
+    const uint32_t opacidad = M == 6 ? opacidadDada : 32;
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
     const uint64_t u = static_cast<uint32_t>(x), du = static_cast<uint32_t>(paso);
     const uint64_t ancho = static_cast<uint32_t>(im.GetAncho());

@@ -122,25 +122,33 @@ inline void Span16(uint16_t* __restrict d, const uint8_t* __restrict s, uint32_t
 }
 
 // The same from 8-bit palette indices: the colours are looked up into a small buffer a piece at
-// a time and blended by the kernels (mode 1 writes the colours straight away).
+// a time and blended by the kernels. Kept out of the row loops that call it, whose code it would
+// otherwise swell.
+template <int M, bool Trans>
+__attribute__((noinline)) void Span8Piezas(uint16_t* __restrict d, const uint8_t* __restrict s, uint32_t n,
+                                           const uint16_t* paleta, uint32_t a)
+{
+    static_assert(std::endian::native == std::endian::little, "the kernels read colours low byte first");
+    constexpr uint32_t kPieza = 256;
+    uint16_t colores[kPieza];
+    while (n > 0) {
+        const uint32_t k = n < kPieza ? n : kPieza;
+        for (uint32_t i = 0; i < k; ++i) colores[i] = paleta[s[i]];
+        Span16<M, false, Trans>(d, reinterpret_cast<const uint8_t*>(colores), k, a);
+        d += k;
+        s += k;
+        n -= k;
+    }
+}
+
+// Mode 1 writes the colours straight away.
 template <int M, bool Trans>
 inline void Span8(uint16_t* __restrict d, const uint8_t* __restrict s, uint32_t n, const uint16_t* paleta, uint32_t a)
 {
-    if constexpr (M == 1 && !Trans) {
+    if constexpr (M == 1 && !Trans)
         for (size_t i = 0; i < n; ++i) d[i] = paleta[s[i]];
-    } else {
-        static_assert(std::endian::native == std::endian::little, "the kernels read colours low byte first");
-        constexpr uint32_t kPieza = 256;
-        uint16_t colores[kPieza];
-        while (n > 0) {
-            const uint32_t k = n < kPieza ? n : kPieza;
-            for (uint32_t i = 0; i < k; ++i) colores[i] = paleta[s[i]];
-            Span16<M, false, Trans>(d, reinterpret_cast<const uint8_t*>(colores), k, a);
-            d += k;
-            s += k;
-            n -= k;
-        }
-    }
+    else
+        Span8Piezas<M, Trans>(d, s, n, paleta, a);
 }
 
 // A masked unscaled span: eight mask bytes are tested at once, so that wholly visible stretches
