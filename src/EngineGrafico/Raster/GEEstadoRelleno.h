@@ -1,7 +1,8 @@
 // The span state of the software rasteriser: the record that a polygon or triangle rasteriser
-// fills for one primitive and every span filler reads. Each drawing call owns its own record and
-// hands it down by reference; a span filler (`PintorRelleno`) takes nothing else, so that a
-// rasteriser's inner loop only stores a span's pointer and count and makes one indirect call.
+// fills for one primitive and every span filler reads. A drawing call owns its record, or a caller
+// that draws many faces keeps one for all of them, and hands it down by reference; a span filler
+// (`PintorRelleno`) takes nothing else, so that a rasteriser's inner loop only stores a span's
+// pointer and count and makes one indirect call.
 //
 // Fixed point: "16.16" fields are signed 32-bit values with 16 fraction bits.
 #pragma once
