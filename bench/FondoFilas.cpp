@@ -76,7 +76,8 @@ void FondoEntero(benchmark::State& estado)
     const int32_t paso = escalado ? 0x14000 : 0;
     for (auto _ : estado) {
         for (int32_t y = 0; y < kAlto; ++y)
-            blitter(fondo.imagen, y, marco.data() + size_t(y) * kAncho, cuenta, 0, paso, fondo.tabla.data(), nullptr);
+            blitter(fondo.imagen, y, marco.data() + size_t(y) * kAncho, cuenta, 0, paso, fondo.tabla.data(), nullptr,
+                    32);
         benchmark::DoNotOptimize(marco.data());
         benchmark::ClobberMemory();
     }

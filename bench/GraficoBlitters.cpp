@@ -117,17 +117,16 @@ void BM_memcpy(benchmark::State& st)
 void Dibuja(benchmark::State& st, GEImagen& im, uint32_t modo, bool escalado, bool enmascarado)
 {
     Escena& e = LaEscena();
-    const GEBlitter b = im.SeleccionaBlitter(modo, 16, escalado, enmascarado);
+    const GEBlitter b = im.SeleccionaBlitter(modo, escalado, enmascarado);
     if (b == nullptr) {
         st.SkipWithError("no routine");
         return;
     }
     const int32_t x = 0, paso = 0x10000;  // scaled at 1.0: the same pixels through the scaled walk
     // Mode 6 at a partial opacity, as a fade draws it (the whole opacity would be a plain copy).
-    g_OpacidadActual.Pon(20);
     for (auto _ : st) {
         for (int32_t y = 0; y < kLado; ++y)
-            b(im, y, e.Destino(y), kLado, x, paso, e.paleta, enmascarado ? e.mascara.data() : nullptr);
+            b(im, y, e.Destino(y), kLado, x, paso, e.paleta, enmascarado ? e.mascara.data() : nullptr, 20);
         benchmark::ClobberMemory();
     }
     Cuenta(st, int64_t(kLado) * kLado);

@@ -41,26 +41,25 @@ Marco& M()
 }
 
 // One texture per primitive: 256 x 256, a slightly rotated affine mapping.
-void PreparaTextura(bool bandas, int32_t filtro)
+void PreparaTextura(GEEstadoRelleno& e, bool bandas, int32_t filtro)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
     e.texeles = M().pagina.data();
     e.paleta = M().paleta;
     e.mascaraU = 256, e.mascaraV = 256;
     e.du = 0xF000, e.dv = 0x1800, e.dudy = -0x1800, e.dvdy = 0xF000;
     if (bandas)
-        GERaster::PreparaTexturaBandas(filtro);
+        GERaster::PreparaTexturaBandas(e, filtro);
     else
-        GERaster::PreparaTextura(filtro);
+        GERaster::PreparaTextura(e, filtro);
 }
 
 void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool bandas, int32_t filtro)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     e.color = 0x5AB35AB3;
     e.filaMascara = M().cobertura.data();
     e.dz = 65536;
-    if (textura) PreparaTextura(bandas, filtro);
+    if (textura) PreparaTextura(e, bandas, filtro);
     uint16_t* const pantalla = M().pantalla.data();
     for (auto _ : estado) {
         for (int32_t y = 0; y < kAlto; ++y) {
@@ -69,7 +68,7 @@ void Rellena(benchmark::State& estado, PintorRelleno pintor, bool textura, bool 
             e.u = y * -0x1800;
             e.v = y * 0xF000;
             e.z = 0;
-            pintor();
+            pintor(e);
         }
         benchmark::ClobberMemory();
     }

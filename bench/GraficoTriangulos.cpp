@@ -61,14 +61,15 @@ void TrianguloZ(benchmark::State& estado, bool filtrado)
 {
     const int s = int(estado.range(0));
     Escena e(s);
+    GEEstadoRelleno relleno;  // one for every face, as the mesh drawing keeps it
     for (auto _ : estado) {
         e.Acerca();
         if (filtrado)
-            GERaster::PintaTrianguloZFiltrado(e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64, e.sombra,
-                                              2, e.entradas.data());
+            GERaster::PintaTrianguloZFiltrado(relleno, e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64,
+                                              e.sombra, 2, e.entradas.data());
         else
-            GERaster::PintaTrianguloZ(e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64, e.sombra, 0,
-                                      e.entradas.data());
+            GERaster::PintaTrianguloZ(relleno, e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64, e.sombra,
+                                      0, e.entradas.data());
         benchmark::DoNotOptimize(e.pixeles.data());
     }
     Cuenta(estado, s);
@@ -78,10 +79,11 @@ void PoligonoZ(benchmark::State& estado)
 {
     const int s = int(estado.range(0));
     Escena e(s);
+    GEEstadoRelleno relleno;  // one for every face, as the mesh drawing keeps it
     for (auto _ : estado) {
         e.Acerca();
-        GERaster::PintaPoligonoZ(3, e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64, e.sombra, 0, 1,
-                                 e.entradas.data());
+        GERaster::PintaPoligonoZ(relleno, 3, e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64, e.sombra,
+                                 0, 1, e.entradas.data());
         benchmark::DoNotOptimize(e.pixeles.data());
     }
     Cuenta(estado, s);
@@ -91,13 +93,14 @@ void TrianguloSinZ(benchmark::State& estado, bool filtrado)
 {
     const int s = int(estado.range(0));
     Escena e(s);
+    GEEstadoRelleno relleno;  // one for every face, as the mesh drawing keeps it
     for (auto _ : estado) {
         if (filtrado)
-            GERaster::PintaTrianguloSinZFiltrado(e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64,
-                                                 e.sombra, e.aristas.e2, e.aristas.e1, e.aristas.area, 2);
+            GERaster::PintaTrianguloSinZFiltrado(relleno, e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64,
+                                                 64, e.sombra, e.aristas.e2, e.aristas.e1, e.aristas.area, 2);
         else
-            GERaster::PintaTrianguloSinZ(e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64, e.sombra,
-                                         e.aristas.e2, e.aristas.e1, e.aristas.area);
+            GERaster::PintaTrianguloSinZ(relleno, e.pv, e.puv, e.pixeles.data(), kLado, e.texeles.data(), 64, 64,
+                                         e.sombra, e.aristas.e2, e.aristas.e1, e.aristas.area);
         benchmark::DoNotOptimize(e.pixeles.data());
     }
     Cuenta(estado, s);
@@ -108,6 +111,7 @@ void Memset(benchmark::State& estado)
 {
     const int s = int(estado.range(0));
     Escena e(s);
+    GEEstadoRelleno relleno;  // one for every face, as the mesh drawing keeps it
     for (auto _ : estado) {
         for (int r = 0; r < s; ++r) std::memset(e.pixeles.data() + size_t(r + 2) * kLado + 2, 0x5A, size_t(r + 1) * 2);
         benchmark::DoNotOptimize(e.pixeles.data());

@@ -97,7 +97,7 @@ struct Parte {
 void BM_RenderYConversion(benchmark::State& st)
 {
     Escena& e = LaEscena();
-    g_EstadoMalla.nivelDetalle = int32_t(st.range(1));
+    e.ctx.nivelDetalleMalla = int32_t(st.range(1));
     Parte p(e.De(st.range(0)), false);
     int32_t frame = 0;
     for (auto _ : st) {
@@ -106,7 +106,7 @@ void BM_RenderYConversion(benchmark::State& st)
     }
     const GEEntradaAnimCache* entrada = p.parte->GetEntradaVista(0);
     if (entrada != nullptr) st.counters["pixeles"] = double(entrada->imagen.GetAncho()) * entrada->imagen.GetAlto();
-    g_EstadoMalla.nivelDetalle = 0;
+    e.ctx.nivelDetalleMalla = 0;
 }
 
 // The conversion alone: the drawn target is put back before each conversion (not timed).
@@ -115,7 +115,6 @@ void BM_Conversion(benchmark::State& st)
     Escena& e = LaEscena();
     Modelo& m = e.De(st.range(0));
     const int32_t L = int32_t(st.range(1));
-    g_EstadoMalla.nivelDetalle = L;
     GEPoseMalla pose;
     GEProyeccionMalla proyeccion;
     GEParametrosMalla params = m.jugador.GetPose();
@@ -126,7 +125,7 @@ void BM_Conversion(benchmark::State& st)
     GEDestinoMalla d;
     GEMalla::AjustaDestino(proyeccion.minimo, proyeccion.maximo, d, L <= 1);
     malla.CuantizaProfundidad(pose, proyeccion, params.pieza);
-    malla.Pinta(0, &params, &proyeccion, nullptr, d, params.pieza, -1, false, nullptr);
+    malla.Pinta(0, &params, &proyeccion, nullptr, d, params.pieza, -1, false, nullptr, L);
     const size_t n = size_t(d.ancho) * d.alto;
     const std::vector<uint16_t> colores(GEDestinoMalla::GetColores(), GEDestinoMalla::GetColores() + n);
     const std::vector<uint32_t> entradas(GEDestinoMalla::GetEntradas(), GEDestinoMalla::GetEntradas() + n);
@@ -139,7 +138,6 @@ void BM_Conversion(benchmark::State& st)
         benchmark::DoNotOptimize(d.CopiaAImagen(&imagen, 4 - L));
     }
     st.counters["pixeles"] = double(n);
-    g_EstadoMalla.nivelDetalle = 0;
 }
 
 // A frame whose picture the shared cache holds: the key, the lookup and the blit.

@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
             fondo.AvanzaAnimacion(paso == 1, 0);
             fondo.PreparaRect(-10.5f, -3.0f, float(kAncho) + 20.0f, float(kAlto) + 6.0f);
             for (int32_t y = 0; y < kAlto; ++y) {
-                fondo.GetBlitter(1, false)(fondo, y, destino.data(), kAncho, 0, 0, tabla.data(), nullptr);
-                fondo.GetBlitter(3, true)(fondo, y, destino.data(), kAncho, 0x4000, 0xC000, tabla.data(), nullptr);
+                fondo.GetBlitter(1, false)(fondo, y, destino.data(), kAncho, 0, 0, tabla.data(), nullptr, 32);
+                fondo.GetBlitter(3, true)(fondo, y, destino.data(), kAncho, 0x4000, 0xC000, tabla.data(), nullptr, 32);
             }
         }
         for (int32_t i = 0; i < agua.GetNumSuperficies(v); ++i) {

@@ -22,13 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     for (uint32_t modo = 1; modo <= 5; ++modo)
         for (int forma = 0; forma < 4; ++forma) {
             const bool escalado = forma & 1, enmascarado = forma & 2;
-            const GEBlitter pintor = imagen.SeleccionaBlitter(modo, 32, escalado, enmascarado);
+            const GEBlitter pintor = imagen.SeleccionaBlitter(modo, escalado, enmascarado);
             if (pintor == nullptr) continue;
             for (int32_t fila = 0; fila < imagen.GetAlto() && fila < 64; ++fila) {
                 if (escalado)
-                    pintor(imagen, fila, destino.data(), 300, 0x3000, 0x5000, nullptr, mascara.data());
+                    pintor(imagen, fila, destino.data(), 300, 0x3000, 0x5000, nullptr, mascara.data(), 32);
                 else
-                    pintor(imagen, fila, destino.data(), cuenta, 0, 0, nullptr, mascara.data());
+                    pintor(imagen, fila, destino.data(), cuenta, 0, 0, nullptr, mascara.data(), 32);
             }
         }
     return 0;

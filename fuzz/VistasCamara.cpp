@@ -39,7 +39,7 @@ void UsaImagen(const GEImagenFondo& im)
             if (b == nullptr) continue;
             for (int32_t y = 0; y < std::min(im.GetAlto(), 64); ++y)
                 b(im, y, destino.data(), im.GetAncho(), escalado ? 0x8000 : y % 5, escalado ? 0x18000 : 0, tabla.data(),
-                  nullptr);
+                  nullptr, 32);
         }
 }
 

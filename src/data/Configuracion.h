@@ -100,6 +100,12 @@ public:
     // The string-table identifier of a level's name; 0 for a level outside 0..2.
     static uint32_t GetNivelCalidad(int32_t nivel);
 
+    // Processor class 0..3 (the CLASE_CPU_ values), stored as given.
+    void SetTipoCPU(int32_t tipo)
+    {
+        tipoCPU = tipo;
+        cambiada = true;
+    }
     void SetZoomAtajoEscenarios(int32_t valor);
     void SetPintarSonidos(bool pintar);
     // Called when the sound drawing is switched on, so a running mission can show it.

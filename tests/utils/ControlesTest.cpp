@@ -21,7 +21,7 @@ public:
     }
     ~ImagenMitad() override { ancho = 0; }
     bool IsTransparente(int32_t x, int32_t fila) const override { return IsFuera(x, fila) || x < ancho / 2; }
-    GEBlitter SeleccionaBlitter(uint32_t, int32_t, bool, bool) const override { return nullptr; }
+    GEBlitter SeleccionaBlitter(uint32_t, bool, bool) const override { return nullptr; }
 };
 
 // A parent that records the commands of its controls, in a manager.

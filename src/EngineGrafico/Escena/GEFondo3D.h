@@ -20,6 +20,7 @@
 class Fichero;
 class GECapaFondo;
 class GEFiltroColor;
+struct GEEstadoRelleno;
 struct GERect;
 struct GETransformacion;
 
@@ -130,7 +131,8 @@ private:
     bool RecogeCaras(const GERect& rectVista, float caja[4], float rangoProf[2]);
     void PintaLista(const std::vector<Entrada>& lista, GECapaFondo& capa, int32_t imagen, int32_t nivel,
                     bool conProfundidad);
-    void PintaCara(const Cara& c, GECapaFondo& capa, uint16_t* destino, int32_t nivel, uint16_t* prof);
+    void PintaCara(GEEstadoRelleno& relleno, const Cara& c, GECapaFondo& capa, uint16_t* destino, int32_t nivel,
+                   uint16_t* prof);
 
     uint8_t nivelFiltrado = 0;
     float escalaDibujo = 1.0f;

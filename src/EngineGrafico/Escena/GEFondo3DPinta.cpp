@@ -162,10 +162,12 @@ void GEFondo3D::PintaLista(const std::vector<Entrada>& lista, GECapaFondo& capa,
     uint16_t* prof = conProfundidad ? capa.GetPixeles(GECapaFondo::IMAGEN_PROFUNDIDAD) : nullptr;
     if (destino == nullptr || (conProfundidad && prof == nullptr)) return;
     if (prof != nullptr) std::fill(prof, prof + size_t(capa.GetAncho()) * size_t(capa.GetAlto()), uint16_t(0xFFFF));
-    for (const Entrada& e : lista) PintaCara(caras[e.cara], capa, destino, nivel, prof);
+    GEEstadoRelleno relleno;
+    for (const Entrada& e : lista) PintaCara(relleno, caras[e.cara], capa, destino, nivel, prof);
 }
 
-void GEFondo3D::PintaCara(const Cara& c, GECapaFondo& capa, uint16_t* destino, int32_t nivel, uint16_t* prof)
+void GEFondo3D::PintaCara(GEEstadoRelleno& relleno, const Cara& c, GECapaFondo& capa, uint16_t* destino, int32_t nivel,
+                          uint16_t* prof)
 {
     const GETextura* t = materiales.GetMaterial(int32_t(c.material));
     if (t == nullptr || t->paleta == nullptr || c.numEsquinas < 3 || c.numEsquinas > uint32_t(GERaster::MAX_ESQUINAS))
@@ -194,6 +196,6 @@ void GEFondo3D::PintaCara(const Cara& c, GECapaFondo& capa, uint16_t* destino, i
             uv[k].v = t->maxV * float(q[1]) + 32768.0f;
         }
     }
-    GERaster::PintaPoligonoEscenario(c.numEsquinas, v, uv, destino, capa.GetAncho(), t->texels, t->ancho, t->alto,
-                                     sombra, uint8_t(t->flags & 1u), nivelFiltro, modoRelleno, prof);
+    GERaster::PintaPoligonoEscenario(relleno, c.numEsquinas, v, uv, destino, capa.GetAncho(), t->texels, t->ancho,
+                                     t->alto, sombra, uint8_t(t->flags & 1u), nivelFiltro, modoRelleno, prof);
 }

@@ -35,7 +35,7 @@ public:
     // Whether the 1:1 blitters given from now on may use the processor's vector kernels (they do
     // by default, where it has them); true when they will. Tests and benchmarks compare both.
     static bool UsaVectorial(bool usa);
-    GEBlitter SeleccionaBlitter(uint32_t modo, int32_t, bool escalado, bool) const override
+    GEBlitter SeleccionaBlitter(uint32_t modo, bool escalado, bool) const override
     {
         return GetBlitter(modo, escalado);
     }

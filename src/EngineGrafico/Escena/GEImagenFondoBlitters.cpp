@@ -223,7 +223,7 @@ inline bool RecortaFila(const GEImagenFondo& im, int32_t fila, int32_t& cuenta, 
 
 template <int M>
 void FilaFondo(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t, const uint16_t* t,
-               const uint8_t*)
+               const uint8_t*, uint32_t)
 {
     const auto& im = static_cast<const GEImagenFondo&>(imagen);
     if (!RecortaFila(im, fila, cuenta, x)) return;
@@ -310,7 +310,7 @@ struct NucleoAVX512 {
 
 template <int M>
 GE_AVX512 void FilaFondoAVX512(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t,
-                               const uint16_t* t, const uint8_t*)
+                               const uint16_t* t, const uint8_t*, uint32_t)
 {
     const auto& im = static_cast<const GEImagenFondo&>(imagen);
     if (!RecortaFila(im, fila, cuenta, x)) return;
@@ -324,7 +324,7 @@ GE_AVX512 void FilaFondoAVX512(const GEImagen& imagen, int32_t fila, uint16_t* d
 
 template <int M>
 void FilaEscalada(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t paso,
-                  const uint16_t* t, const uint8_t*)
+                  const uint16_t* t, const uint8_t*, uint32_t)
 {
     const auto& im = static_cast<const GEImagenFondo&>(imagen);
     if (cuenta <= 0 || uint32_t(fila) >= uint32_t(im.GetAlto())) return;

@@ -283,11 +283,11 @@ int32_t GERender3D::ModoMalla(uint32_t f)
     return kModos[(f & FLAG_MODO_MALLA) >> 2];
 }
 
-void GERender3D::AjustaGlobalesMalla() const
+void GERender3D::AjustaEstadoMalla()
 {
-    g_EstadoMalla.nivelFiltro = ModoMalla(flags);
-    g_EstadoMalla.flag1 = (flags & FLAG_MALLA_1) ? 1 : 0;
-    g_EstadoMalla.flag2 = (flags & FLAG_MALLA_2) ? 1 : 0;
+    estadoMalla.nivelFiltro = ModoMalla(flags);
+    estadoMalla.flag1 = (flags & FLAG_MALLA_1) ? 1 : 0;
+    estadoMalla.flag2 = (flags & FLAG_MALLA_2) ? 1 : 0;
 }
 
 int32_t GERender3D::IndiceVista() const { return vistaCamara ? vistaCamara->indice : 0; }

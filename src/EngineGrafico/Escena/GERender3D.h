@@ -18,6 +18,7 @@
 #include "EngineGrafico/Escena/CamaraVisor.h"
 #include "EngineGrafico/Grafico2D/GEColeccion.h"
 #include "EngineGrafico/Objetos3D/ContextoVista.h"
+#include "EngineGrafico/Objetos3D/GEDestinoMalla.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "EngineGrafico/Raster/GECopiaFondo.h"
 #include "EngineGrafico/Raster/GEOrdenCapa.h"
@@ -254,7 +255,8 @@ public:
     GEVistaFondo* GetVistaCamara() const { return vistaCamara; }
     // The bound generated view (kind 2), kSinVista when none.
     int32_t GetVistaModo2() const { return vistaModo2; }
-    ContextoVista GetContexto() const { return {rotacion, inclinacion, &transformacion}; }
+    ContextoVista GetContexto() const { return {rotacion, inclinacion, &transformacion, estadoMalla.nivelDetalle}; }
+    const EstadoDibujoMalla& GetEstadoMalla() const { return estadoMalla; }
     // Occluder groups of the last frame, and objects a layer sort could not take.
     uint32_t GetNumOcluidores() const { return static_cast<uint32_t>(ocluidores.size()); }
     uint32_t GetDescartados() const { return descartados; }
@@ -299,7 +301,7 @@ private:
     template <class FilaFuente>
     static void EscribeFilas(int32_t x, int32_t y, int32_t ancho, int32_t alto, FilaFuente fila);
     // Every frame: the mesh drawing's filter level and its two switches from the flag word.
-    void AjustaGlobalesMalla() const;
+    void AjustaEstadoMalla();
     int32_t IndiceVista() const;
 
     EscenarioRender* escenario = nullptr;
@@ -308,6 +310,7 @@ private:
     int32_t alto = 0;
     GEVistaFondo* vistaCamara = nullptr;
     int32_t vistaModo2 = kSinVista;
+    EstadoDibujoMalla estadoMalla;
     CapaFondoRender* capaPropia = nullptr;
     GEColeccion coleccion;
     std::vector<GEGrupoMascaras*> ocluidores;

@@ -125,7 +125,7 @@ void GERender3D::PintaVistas(GELienzo& base, int32_t opciones)
     GELienzo lienzo;
     SubLienzo(base, ancho, alto, lienzo);
     const int32_t detalle = NivelDetalle(zoom);
-    AjustaGlobalesMalla();
+    AjustaEstadoMalla();
     if (!vistaCamara || !(vistaCamara->flags & GEVistaFondo::COLOCADA) || (opciones & OPCION_SIN_FONDO)) {
         lienzo.RellenaRect(GERect{0, 0, ancho, alto}, lienzo.GetColor(0, 0, 0), 1);
     } else if (perspectiva && escaner) {
@@ -155,7 +155,7 @@ void GERender3D::PintaVistas(GELienzo& base, int32_t opciones)
     PintaCapa(lienzo, nullptr, EscenarioRender::CAPA3, true, false, detalle);
     int64_t despues = 0;
     if (medido && GetContador(despues))
-        GEMalla::AjustaNivelDetalle(static_cast<float>(despues - antes) * GetMsPorCuenta());
+        GEMalla::AjustaNivelDetalle(estadoMalla, static_cast<float>(despues - antes) * GetMsPorCuenta());
     PintaClima(lienzo);
 }
 
@@ -166,7 +166,7 @@ void GERender3D::PintaModo2(GELienzo& base, int32_t opciones)
     const int32_t detalle = NivelDetalle(zoom);
     GEFondo3D::nivelFiltro = NivelFiltroModelo(flags);
     GEFondo3D::ajusteSecundario = (flags & FLAG_MODELO_2) ? 1 : 0;
-    AjustaGlobalesMalla();
+    AjustaEstadoMalla();
     const GERect visible = GetRectPantalla();
     CapaFondoRender* capa = nullptr;
     if (vistaModo2 != kSinVista) {

@@ -11,7 +11,8 @@
 //   paso     scaled: du, the source step per destination pixel in 16.16 (read as unsigned);
 //   paleta   the palette row in use (ignored by 16-bit images);
 //   mascara  masked: one byte per pixel, 0 visible, 1 half covered, 2 hidden. Unscaled, byte i
-//            belongs to destination pixel i; scaled, to source column (u_i >> 16) - (u >> 16).
+//            belongs to destination pixel i; scaled, to source column (u_i >> 16) - (u >> 16);
+//   opacidad mode 6: the opacity, 0..32 (AcotaOpacidad), 32 fully the image.
 // The routines never read outside the image: a row outside it draws nothing, and a count that
 // would pass the right edge stops there. Run-length images must have been checked
 // (`GEImagen::ValidaRLE`) before a routine is selected for them.
@@ -23,7 +24,7 @@
 class GEImagen;
 
 using GEBlitter = void (*)(const GEImagen& imagen, int32_t fila, uint16_t* destino, int32_t cuenta, int32_t x,
-                           int32_t paso, const uint16_t* paleta, const uint8_t* mascara);
+                           int32_t paso, const uint16_t* paleta, const uint8_t* mascara, uint32_t opacidad);
 
 // Four groups of seven entries: entry = group * 7 + mode, group = 1 if scaled + 2 if masked.
 // Mode 0 entries are null, except entry 0 of the run-length table: the mirrored solid routine.
@@ -40,7 +41,7 @@ extern const GETablaBlitters TablaPintoresRLC16;  // 16-bit pictures (transparen
 // it (count and column x as it takes them, no scale, no mask). False, drawing nothing, when `b`
 // has no such form (the caller then draws row by row) or the rows lie outside the image.
 bool PintaFilasSeguidas(GEBlitter b, const GEImagen& imagen, int32_t fila, int32_t filas, uint16_t* destino,
-                        int32_t pitch, int32_t cuenta, int32_t x);
+                        int32_t pitch, int32_t cuenta, int32_t x, uint32_t opacidad);
 
 inline int32_t IndiceBlitter(uint32_t modo, bool escalado, bool enmascarado)
 {

@@ -35,8 +35,10 @@ struct Fuente16 {
 
 template <class F, int M, bool Esc, bool Masc, bool Exacta, Regla1 R>
 void FilaBitmap(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t paso,
-                const uint16_t* paleta, const uint8_t* mascara)
+                const uint16_t* paleta, const uint8_t* mascara, uint32_t opacidadDada)
 {
+    // Only mode 6 reads the opacity: the other modes' code does not carry it.
+    const uint32_t opacidad = M == 6 ? opacidadDada : 32;
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
     const uint8_t* s = im.Fila(fila);
     const int64_t ancho = im.GetAncho();
@@ -46,12 +48,12 @@ void FilaBitmap(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, i
         if constexpr (M == 1 && !Masc) {
             F::Copia(d, s, x, n, paleta);
         } else if constexpr (!Masc && std::is_same_v<F, Fuente16>) {
-            Span16<M, Exacta, false>(d, s + 2 * int64_t(x), static_cast<uint32_t>(n));
+            Span16<M, Exacta, false>(d, s + 2 * int64_t(x), static_cast<uint32_t>(n), opacidad);
         } else if constexpr (Masc) {
-            SpanEnmascarado<M, Exacta, R, false>(d, mascara, size_t(n),
-                                                 [&](size_t i) { return F::Color(s, uint64_t(x) + i, paleta); });
+            SpanEnmascarado<M, Exacta, R, false>(
+                d, mascara, size_t(n), [&](size_t i) { return F::Color(s, uint64_t(x) + i, paleta); }, opacidad);
         } else {
-            Span8<M, false>(d, s + x, static_cast<uint32_t>(n), paleta);
+            Span8<M, false>(d, s + x, static_cast<uint32_t>(n), paleta, opacidad);
         }
     } else {
         // Stop at the first destination pixel whose source column reaches the right edge.
@@ -63,7 +65,8 @@ void FilaBitmap(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, i
         uint64_t a = u;
         for (int64_t i = 0; i < n; ++i, a += du) {
             const uint64_t c = a >> 16;
-            Pixel<M, Exacta, R, Masc>(d + i, F::Color(s, c, paleta), false, ByteMascara<Masc>(mascara, c - c0));
+            Pixel<M, Exacta, R, Masc>(d + i, F::Color(s, c, paleta), false, ByteMascara<Masc>(mascara, c - c0),
+                                      opacidad);
         }
     }
 }
@@ -73,9 +76,9 @@ template <int M, bool Esc, bool Masc>
 struct Bitmap16 {
     static constexpr bool kModo4Propio = !Masc;
     static void Pinta(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso,
-                      const uint16_t* pal, const uint8_t* m)
+                      const uint16_t* pal, const uint8_t* m, uint32_t a)
     {
-        FilaBitmap<Fuente16, M, Esc, Masc, M == 4 && !Masc, Regla1::Normal>(im, f, d, n, x, paso, pal, m);
+        FilaBitmap<Fuente16, M, Esc, Masc, M == 4 && !Masc, Regla1::Normal>(im, f, d, n, x, paso, pal, m, a);
     }
 };
 
@@ -85,9 +88,9 @@ struct Bitmap8 {
     static constexpr bool kModo4Propio = false;
     static constexpr Regla1 kRegla = Esc && Masc && (M == 3 || M == 4) ? Regla1::TodoIntacto : Regla1::Normal;
     static void Pinta(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso,
-                      const uint16_t* pal, const uint8_t* m)
+                      const uint16_t* pal, const uint8_t* m, uint32_t a)
     {
-        FilaBitmap<Fuente8, M, Esc, Masc, false, kRegla>(im, f, d, n, x, paso, pal, m);
+        FilaBitmap<Fuente8, M, Esc, Masc, false, kRegla>(im, f, d, n, x, paso, pal, m, a);
     }
 };
 

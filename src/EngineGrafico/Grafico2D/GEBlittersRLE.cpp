@@ -79,7 +79,7 @@ __attribute__((always_inline)) inline PosicionRLE AvanzaAColumna(const uint8_t* 
 // Draws k pixels of a run of kind `tipo` (1 to 3) at dd, from its data at p.
 template <class F, int M, bool Masc, Regla1 R, bool Espejo>
 inline void PintaRun(uint32_t tipo, uint16_t* dd, const uint8_t* p, uint32_t k, const uint16_t* paleta,
-                     const uint8_t* m)
+                     const uint8_t* m, uint32_t a)
 {
     constexpr int64_t dir = Espejo ? -1 : 1;
     const bool translucido = tipo != 2;
@@ -87,32 +87,34 @@ inline void PintaRun(uint32_t tipo, uint16_t* dd, const uint8_t* p, uint32_t k, 
         F::Copia(dd, p, k, paleta);
     } else if (F::kBytes == 2 && !Masc && !Espejo) {
         if (translucido)
-            Span16<M, false, true>(dd, p, k);
+            Span16<M, false, true>(dd, p, k, a);
         else
-            Span16<M, false, false>(dd, p, k);
+            Span16<M, false, false>(dd, p, k, a);
     } else if (F::kBytes == 1 && !Masc && !Espejo) {
         if (translucido)
-            Span8<M, true>(dd, p, k, paleta);
+            Span8<M, true>(dd, p, k, paleta, a);
         else
-            Span8<M, false>(dd, p, k, paleta);
+            Span8<M, false>(dd, p, k, paleta, a);
     } else if (Masc && !Espejo) {
         auto color = [p, paleta](size_t i) { return F::Color(p + i * F::kBytes, paleta); };
         if (translucido)
-            SpanEnmascarado<M, false, R, true>(dd, m, k, color);
+            SpanEnmascarado<M, false, R, true>(dd, m, k, color, a);
         else
-            SpanEnmascarado<M, false, R, false>(dd, m, k, color);
+            SpanEnmascarado<M, false, R, false>(dd, m, k, color, a);
     } else {
         for (uint32_t j = 0; j < k; ++j)
             Pixel<M, false, R, Masc>(dd + dir * int64_t(j), F::Color(p + j * F::kBytes, paleta), translucido,
-                                     ByteMascara<Masc>(m, j));
+                                     ByteMascara<Masc>(m, j), a);
     }
 }
 
 // Plain and masked rows; `Espejo` draws source column x + i to destination pixel count - 1 - i.
 template <class F, int M, bool Masc, Regla1 R, bool Espejo>
 void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t, const uint16_t* paleta,
-             const uint8_t* m)
+             const uint8_t* m, uint32_t opacidadDada)
 {
+    // Only mode 6 reads the opacity: the other modes' code does not carry it.
+    const uint32_t opacidad = M == 6 ? opacidadDada : 32;
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
     if (x < 0 || x >= im.GetAncho()) return;
     uint32_t n = static_cast<uint32_t>(std::min<int64_t>(cuenta, int64_t(im.GetAncho()) - x));
@@ -122,7 +124,7 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
     const uint32_t tipo = inicio.tipo;
     if constexpr (!Masc && !Espejo && F::kCuatroTipos && F::kBytes == 2) {
         // The unmasked rows of 16-bit images: walked and drawn by the kernels in one call.
-        NucleosPixel().filaRLE16[M](d, p, largo, tipo, n, g_OpacidadActual.a);
+        NucleosPixel().filaRLE16[M](d, p, largo, tipo, n, opacidadDada);
         return;
     }
     constexpr int64_t dir = Espejo ? -1 : 1;
@@ -135,11 +137,11 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
     {
         constexpr uint32_t t = decltype(tipoRun)::value;
         if (largo >= n) {
-            if (t != 0) PintaRun<F, M, Masc, R, Espejo>(t, dd, p, n, paleta, m);
+            if (t != 0) PintaRun<F, M, Masc, R, Espejo>(t, dd, p, n, paleta, m, opacidad);
             return false;
         }
         if (t != 0 && largo != 0) {
-            PintaRun<F, M, Masc, R, Espejo>(t, dd, p, largo, paleta, m);
+            PintaRun<F, M, Masc, R, Espejo>(t, dd, p, largo, paleta, m, opacidad);
             p += largo * F::kBytes;
         }
         n -= largo;
@@ -169,8 +171,9 @@ void FilaRLE(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int3
 // skipped with one division; a step may pass several runs between two samples.
 template <class F, int M, bool Masc, Regla1 R>
 void FilaRLEEscalada(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t paso,
-                     const uint16_t* paleta, const uint8_t* m)
+                     const uint16_t* paleta, const uint8_t* m, uint32_t opacidadDada)
 {
+    const uint32_t opacidad = M == 6 ? opacidadDada : 32;
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
     const uint64_t u = static_cast<uint32_t>(x), du = static_cast<uint32_t>(paso);
     const uint64_t ancho = static_cast<uint32_t>(im.GetAncho());
@@ -195,7 +198,7 @@ void FilaRLEEscalada(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuen
                 for (; n > 0 && a < fin; --n, ++d, a += du) {
                     const uint64_t c = a >> 16;
                     Pixel<M, false, R, Masc>(d, F::Color(p + c * F::kBytes, paleta), translucido,
-                                             ByteMascara<Masc>(mr, c));
+                                             ByteMascara<Masc>(mr, c), opacidad);
                 }
             }
             if (n == 0) return;
@@ -212,12 +215,12 @@ void FilaRLEEscalada(const GEImagen& im, int32_t fila, uint16_t* d, int32_t cuen
 
 template <class F, int M, bool Esc, bool Masc, Regla1 R>
 void PintaRLE(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso, const uint16_t* pal,
-              const uint8_t* m)
+              const uint8_t* m, uint32_t a)
 {
     if constexpr (Esc)
-        FilaRLEEscalada<F, M, Masc, R>(im, f, d, n, x, paso, pal, m);
+        FilaRLEEscalada<F, M, Masc, R>(im, f, d, n, x, paso, pal, m, a);
     else
-        FilaRLE<F, M, Masc, R, false>(im, f, d, n, x, paso, pal, m);
+        FilaRLE<F, M, Masc, R, false>(im, f, d, n, x, paso, pal, m, a);
 }
 
 // 8-bit sprites: in the scaled masked routines a half-covered pixel is left untouched when it is
@@ -230,9 +233,9 @@ struct RLE8 {
                                      : (M == 3 || M == 4) ? Regla1::TodoIntacto
                                                           : Regla1::Normal;
     static void Pinta(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso,
-                      const uint16_t* pal, const uint8_t* m)
+                      const uint16_t* pal, const uint8_t* m, uint32_t a)
     {
-        PintaRLE<FuenteRLE8, M, Esc, Masc, kRegla>(im, f, d, n, x, paso, pal, m);
+        PintaRLE<FuenteRLE8, M, Esc, Masc, kRegla>(im, f, d, n, x, paso, pal, m, a);
     }
 };
 
@@ -240,9 +243,9 @@ template <int M, bool Esc, bool Masc>
 struct RLE16 {
     static constexpr bool kModo4Propio = false;
     static void Pinta(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso,
-                      const uint16_t* pal, const uint8_t* m)
+                      const uint16_t* pal, const uint8_t* m, uint32_t a)
     {
-        PintaRLE<FuenteRLE16, M, Esc, Masc, Regla1::Normal>(im, f, d, n, x, paso, pal, m);
+        PintaRLE<FuenteRLE16, M, Esc, Masc, Regla1::Normal>(im, f, d, n, x, paso, pal, m, a);
     }
 };
 
@@ -256,9 +259,9 @@ template <int M, bool Esc, bool Masc>
 struct RLC16 {
     static constexpr bool kModo4Propio = false;
     static void Pinta(const GEImagen& im, int32_t f, uint16_t* d, int32_t n, int32_t x, int32_t paso,
-                      const uint16_t* pal, const uint8_t* m)
+                      const uint16_t* pal, const uint8_t* m, uint32_t a)
     {
-        PintaRLE<FuenteRLC16, M, Esc, Masc, Regla1::Normal>(im, f, d, n, x, paso, pal, m);
+        PintaRLE<FuenteRLC16, M, Esc, Masc, Regla1::Normal>(im, f, d, n, x, paso, pal, m, a);
     }
 };
 
@@ -285,7 +288,7 @@ const GETablaBlitters TablaPintoresRLE16 = ge_blit::HazTabla<ge_blit::RLE16>();
 const GETablaBlitters TablaPintoresRLC16 = ge_blit::TablaRLC16();
 
 bool PintaFilasSeguidas(GEBlitter b, const GEImagen& im, int32_t fila, int32_t filas, uint16_t* destino, int32_t pitch,
-                        int32_t cuenta, int32_t x)
+                        int32_t cuenta, int32_t x, uint32_t opacidad)
 {
     // The unmasked rows of 16-bit run-length images: walked by the kernels without a call per row.
     int32_t modo = 1;
@@ -294,6 +297,6 @@ bool PintaFilasSeguidas(GEBlitter b, const GEImagen& im, int32_t fila, int32_t f
     if (cuenta <= 0 || x < 0 || x >= im.GetAncho()) return true;
     const auto n = static_cast<uint32_t>(std::min<int64_t>(cuenta, int64_t(im.GetAncho()) - x));
     NucleosPixel().filasRLE16[modo](destino, pitch, im.GetDatos(), im.GetTablaFilas() + fila, uint32_t(filas),
-                                    uint32_t(x), n, g_OpacidadActual.a);
+                                    uint32_t(x), n, opacidad);
     return true;
 }

@@ -6,18 +6,11 @@
 
 #include <cstdint>
 
-// The opacity of drawing mode 6: a in 0..32 (32 is fully the new colour) and 32 - a. Selecting a
-// blitter stores it; the mode 6 blitters read it. One pair for the program (main thread only).
-struct OpacidadActual {
-    uint32_t a = 32;
-    uint32_t complemento = 0;
-    void Pon(int32_t opacidad)
-    {
-        a = static_cast<uint32_t>(opacidad < 0 ? 0 : opacidad > 32 ? 32 : opacidad);
-        complemento = 32 - a;
-    }
-};
-extern OpacidadActual g_OpacidadActual;
+// The opacity of drawing mode 6 brought within 0..32 (32 is fully the new colour).
+constexpr uint32_t AcotaOpacidad(int32_t opacidad)
+{
+    return static_cast<uint32_t>(opacidad < 0 ? 0 : opacidad > 32 ? 32 : opacidad);
+}
 
 // An 8-bit-per-channel colour packed to RGB565, each channel keeping its top bits.
 constexpr uint16_t Color565(uint32_t r, uint32_t g, uint32_t b)
@@ -67,14 +60,6 @@ constexpr uint32_t MezclaColor565Con(uint32_t d, uint32_t s, uint32_t a)
            ((((s & 0x07E0) * a + (d & 0x07E0) * na) >> 5) & 0x07E0);
 }
 
-// Opacity mix with the current opacity: per channel (s * a + d * (32 - a)) >> 5.
-inline uint32_t MezclaColor565(uint32_t d, uint32_t s)
-{
-    const uint32_t a = g_OpacidadActual.a, na = g_OpacidadActual.complemento;
-    return ((((s & 0xF81F) * a + (d & 0xF81F) * na) >> 5) & 0xF81F) |
-           ((((s & 0x07E0) * a + (d & 0x07E0) * na) >> 5) & 0x07E0);
-}
-
 // Paired forms: two pixels in one 32-bit word (low pixel in the low half); each equals the
 // single-pixel rule on each half.
 constexpr uint32_t MediaColor565Par(uint32_t a, uint32_t b)
@@ -100,7 +85,7 @@ constexpr uint32_t RestaColor565Par(uint32_t a, uint32_t b)
     return RestaColor565(a & 0xFFFF, b & 0xFFFF) | (RestaColor565(a >> 16, b >> 16) << 16);
 }
 
-inline uint32_t MezclaColor565Par(uint32_t d, uint32_t s)
+constexpr uint32_t MezclaColor565Par(uint32_t d, uint32_t s, uint32_t a)
 {
-    return MezclaColor565(d & 0xFFFF, s & 0xFFFF) | (MezclaColor565(d >> 16, s >> 16) << 16);
+    return MezclaColor565Con(d & 0xFFFF, s & 0xFFFF, a) | (MezclaColor565Con(d >> 16, s >> 16, a) << 16);
 }

@@ -80,15 +80,8 @@ int32_t GEImagen::PreparaRLE(int32_t w, int32_t h, int32_t n, uint32_t f, bool d
     const int64_t tam = int64_t(n) + 4 * int64_t(h);
     if (tam > kBloqueMaximo) return 1;
     if (deReserva) {
-        if (tam > GEReservaBloques::TAM_BLOQUE) {
-            ++g_EstadisticasReserva.demasiadoGrandes;
-            return 1;
-        }
-        void* b = g_ReservaBloques != nullptr ? g_ReservaBloques->Toma() : nullptr;
-        if (b == nullptr) {
-            ++g_EstadisticasReserva.sinBloque;
-            return 1;
-        }
+        void* b = g_ReservaBloques != nullptr ? g_ReservaBloques->TomaPara(tam) : nullptr;
+        if (b == nullptr) return 1;
         bloque = static_cast<uint8_t*>(b);
         tamBloque = -static_cast<int32_t>(tam);
     } else {

@@ -39,9 +39,8 @@ public:
     // Writes `cuenta` pixels of a row from column x; the base writes zeros (bytes per pixel by the
     // flags).
     virtual void LeeFila(uint8_t* salida, int32_t fila, int32_t x, int32_t cuenta) const;
-    // The routine that draws this image that way, or null. Stores the opacity as the current one
-    // whenever it returns a routine of the ordinary tables.
-    virtual GEBlitter SeleccionaBlitter(uint32_t modo, int32_t opacidad, bool escalado, bool enmascarado) const = 0;
+    // The routine that draws this image that way, or null.
+    virtual GEBlitter SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const = 0;
 
     void Vacia() { ancho = 0; }
     // The release of images whose block may come from the block pool: the same as Libera, which

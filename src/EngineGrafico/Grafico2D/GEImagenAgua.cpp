@@ -47,7 +47,7 @@ void OfreceASuperficies(const GEImagenAgua& im, int32_t& cuenta, Ofrece ofrece)
 
 template <int M>
 void FilaAgua(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t, const uint16_t*,
-              const uint8_t*)
+              const uint8_t*, uint32_t)
 {
     const auto& im = static_cast<const GEImagenAgua&>(imagen);
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
@@ -86,7 +86,7 @@ void FilaAgua(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cuenta,
 
 template <int M>
 void FilaAguaEscalada(const GEImagen& imagen, int32_t fila, uint16_t* d, int32_t cuenta, int32_t x, int32_t paso,
-                      const uint16_t*, const uint8_t*)
+                      const uint16_t*, const uint8_t*, uint32_t)
 {
     const auto& im = static_cast<const GEImagenAgua&>(imagen);
     if (cuenta <= 0 || static_cast<uint32_t>(fila) >= static_cast<uint32_t>(im.GetAlto())) return;
@@ -160,7 +160,7 @@ void GEImagenAgua::Libera()
     GEImagen::Libera();
 }
 
-GEBlitter GEImagenAgua::SeleccionaBlitter(uint32_t modo, int32_t, bool escalado, bool enmascarado) const
+GEBlitter GEImagenAgua::SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const
 {
     if (ancho == 0 || !validada || numSuperficies == 0 || superficies == nullptr) return nullptr;
     const uint32_t m = modo & 15;

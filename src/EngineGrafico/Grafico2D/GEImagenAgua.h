@@ -20,7 +20,7 @@ public:
     void Libera() override;
     // Plain or scaled drawer for modes 1 to 5 (the masked flag and the opacity are not used);
     // none for an empty image, an image without surfaces or rows not yet checked, or another mode.
-    GEBlitter SeleccionaBlitter(uint32_t modo, int32_t opacidad, bool escalado, bool enmascarado) const override;
+    GEBlitter SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const override;
 
     // An image of `n` bytes of runs after its row offset table, without palette or surfaces, to be
     // filled through GetBloque and then checked with Valida. 0, or 1 (left empty).

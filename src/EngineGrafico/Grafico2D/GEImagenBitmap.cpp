@@ -2,10 +2,9 @@
 
 #include "EngineGrafico/Grafico2D/GEColor565.h"
 
-GEBlitter GEImagenBitmap::SeleccionaBlitter(uint32_t modo, int32_t opacidad, bool escalado, bool enmascarado) const
+GEBlitter GEImagenBitmap::SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const
 {
     if (ancho == 0 || GetTipo() != TIPO_BITMAP || (flags & FLAG_32BITS) || (modo & 15) > 6) return nullptr;
-    g_OpacidadActual.Pon(opacidad);
     const GETablaBlitters& tabla = flags & FLAG_16BITS ? TablaBlitters16 : TablaBlitters8;
     return tabla[IndiceBlitter(modo, escalado, enmascarado)];
 }

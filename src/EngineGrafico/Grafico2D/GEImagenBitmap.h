@@ -10,5 +10,5 @@ public:
     ~GEImagenBitmap() override = default;
 
     // None for an empty or 32-bit image, a mode above 6, or mode 0. Bit 8 (mirror) is ignored.
-    GEBlitter SeleccionaBlitter(uint32_t modo, int32_t opacidad, bool escalado, bool enmascarado) const override;
+    GEBlitter SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const override;
 };

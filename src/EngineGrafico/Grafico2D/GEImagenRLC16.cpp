@@ -22,7 +22,7 @@ bool GEImagenRLC16::IsTransparente(int32_t x, int32_t fila) const
     return TipoEnColumna(Fila(fila), static_cast<uint32_t>(x), 2, true) == 0;
 }
 
-GEBlitter GEImagenRLC16::SeleccionaBlitter(uint32_t modo, int32_t, bool escalado, bool enmascarado) const
+GEBlitter GEImagenRLC16::SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const
 {
     if (ancho == 0 || !validada || flags != FLAGS) return nullptr;
     const uint32_t m = modo & 15;

@@ -24,7 +24,7 @@ public:
     bool IsTransparente(int32_t x, int32_t fila) const override;
     // Row drawer for modes 1 to 5 (4 as 3); none for an empty image or any other mode. The
     // opacity is not used.
-    GEBlitter SeleccionaBlitter(uint32_t modo, int32_t opacidad, bool escalado, bool enmascarado) const override;
+    GEBlitter SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const override;
 
     // An image of `n` run bytes after its row offset table, to be filled through GetBloque and
     // then checked with ValidaRLE before it is drawn. 0, or 1 (image left empty).

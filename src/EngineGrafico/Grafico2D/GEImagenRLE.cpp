@@ -35,11 +35,10 @@ void GEImagenRLE::LeeFila(uint8_t* salida, int32_t fila, int32_t x, int32_t cuen
     }
 }
 
-GEBlitter GEImagenRLE::SeleccionaBlitter(uint32_t modo, int32_t opacidad, bool escalado, bool enmascarado) const
+GEBlitter GEImagenRLE::SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const
 {
     if (ancho == 0 || !validada || flags & (FLAG_16BITS | FLAG_32BITS) || (modo & 15) > 6) return nullptr;
     if (modo & MODO_ESPEJO) return (modo & 15) == 1 && !escalado && !enmascarado ? TablaBlittersRLE[0] : nullptr;
-    g_OpacidadActual.Pon(opacidad);
     if ((modo & 15) == 0) return nullptr;
     return TablaBlittersRLE[IndiceBlitter(modo, escalado, enmascarado)];
 }

@@ -15,9 +15,8 @@ public:
     bool IsTransparente(int32_t x, int32_t fila) const override;
     // The indices of a row from column x, 0 for transparent pixels.
     void LeeFila(uint8_t* salida, int32_t fila, int32_t x, int32_t cuenta) const override;
-    // With the mirror bit only the plain solid request is served, by the mirrored routine, and the
-    // current opacity is left alone.
-    GEBlitter SeleccionaBlitter(uint32_t modo, int32_t opacidad, bool escalado, bool enmascarado) const override;
+    // With the mirror bit only the plain solid request is served, by the mirrored routine.
+    GEBlitter SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const override;
 
     static constexpr uint32_t MODO_ESPEJO = 0x100;
 };

@@ -9,10 +9,9 @@ bool GEImagenRLE16::IsTransparente(int32_t x, int32_t fila) const
     return TipoEnColumna(Fila(fila), static_cast<uint32_t>(x), 2) == 0;
 }
 
-GEBlitter GEImagenRLE16::SeleccionaBlitter(uint32_t modo, int32_t opacidad, bool escalado, bool enmascarado) const
+GEBlitter GEImagenRLE16::SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const
 {
     if (ancho == 0 || !validada || GetTipo() != TIPO_RLE || !(flags & FLAG_16BITS)) return nullptr;
     if ((modo & 15) > 6) return nullptr;
-    g_OpacidadActual.Pon(opacidad);
     return TablaPintoresRLE16[IndiceBlitter(modo, escalado, enmascarado)];
 }

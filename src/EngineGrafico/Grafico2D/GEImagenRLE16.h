@@ -13,5 +13,5 @@ public:
 
     bool IsTransparente(int32_t x, int32_t fila) const override;
     // Row drawer by mode (0 to 6), scaled and masked; none for an empty image or modes 0, 7 to 15.
-    GEBlitter SeleccionaBlitter(uint32_t modo, int32_t opacidad, bool escalado, bool enmascarado) const override;
+    GEBlitter SeleccionaBlitter(uint32_t modo, bool escalado, bool enmascarado) const override;
 };

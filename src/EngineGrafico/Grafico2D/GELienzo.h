@@ -60,7 +60,7 @@ public:
     // Formatted into 2000 characters (cut beyond); mode 0 draws solid.
     void PintaTextoF(class GEFuente* fuente, int32_t px, int32_t py, uint32_t color, uint32_t modo, const char* formato,
                      ...) __attribute__((format(printf, 7, 8)));
-    // Every pixel toward the colour with opacity trunc(fraccion * 32), left as the current opacity.
+    // Every pixel toward the colour with opacity trunc(fraccion * 32).
     void FundeColor(float fraccion, uint32_t color);
     // --- end of primitives and text ---
 

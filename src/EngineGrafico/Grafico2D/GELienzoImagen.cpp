@@ -3,6 +3,7 @@
 #include "EngineGrafico/Grafico2D/GELienzo.h"
 
 #include "EngineGrafico/Raster/GEEstadoRelleno.h"
+#include "EngineGrafico/Grafico2D/GEColor565.h"
 #include "EngineGrafico/Grafico2D/GEImagen.h"
 #include "EngineGrafico/Grafico2D/GEImagenRLE.h"
 #include "EngineGrafico/Grafico2D/GEMascaraOclusion.h"
@@ -146,7 +147,7 @@ void GELienzo::PintaImagen(int32_t px, int32_t py, const GEImagen* im, int32_t n
     // the far side of a clipped image; other images draw unmirrored from their own columns.
     const bool espejo = (modo & GEImagenRLE::MODO_ESPEJO) && dynamic_cast<const GEImagenRLE*>(im) != nullptr;
     const GEBlitter b =
-        im->SeleccionaBlitter((modo & 15) | (espejo ? GEImagenRLE::MODO_ESPEJO : 0), opacidad, false, enmascarado);
+        im->SeleccionaBlitter((modo & 15) | (espejo ? GEImagenRLE::MODO_ESPEJO : 0), false, enmascarado);
     if (b == nullptr) return;
     const int32_t columna = espejo ? std::max(im->GetAncho() - r.ancho - ox, 0) : ox;
     if (enmascarado && RunDemasiadoLargo(r.ancho, Desplazamiento(nivelMascara, *mascara))) return;
@@ -154,19 +155,20 @@ void GELienzo::PintaImagen(int32_t px, int32_t py, const GEImagen* im, int32_t n
     if (!bloqueo.Listo()) return;
     // Unmasked, some drawers take all the rows in one call.
     if (!enmascarado && bloqueo.PitchPixeles() != 0 &&
-        PintaFilasSeguidas(b, *im, oy, r.alto, bloqueo.Pixel(r.x, r.y), bloqueo.PitchPixeles(), r.ancho, columna))
+        PintaFilasSeguidas(b, *im, oy, r.alto, bloqueo.Pixel(r.x, r.y), bloqueo.PitchPixeles(), r.ancho, columna,
+                           AcotaOpacidad(opacidad)))
         return;
     for (int32_t i = 0; i < r.alto; ++i) {
         uint16_t* destino = bloqueo.Pixel(r.x, r.y + i);
         const int32_t fila = oy + i;
         if (!enmascarado) {
-            b(*im, fila, destino, r.ancho, columna, 0, filaPaleta, nullptr);
+            b(*im, fila, destino, r.ancho, columna, 0, filaPaleta, nullptr, AcotaOpacidad(opacidad));
             continue;
         }
         const int32_t oculta = escalaMascara == 1.0f
                                    ? mascara->RellenaFila(fila, columna, r.ancho, FilaMascara, nivelMascara)
                                    : mascara->RellenaFilaEscalada(fila, columna, r.ancho, FilaMascara, escalaMascara);
-        if (oculta == 0) b(*im, fila, destino, r.ancho, columna, 0, filaPaleta, FilaMascara);
+        if (oculta == 0) b(*im, fila, destino, r.ancho, columna, 0, filaPaleta, FilaMascara, AcotaOpacidad(opacidad));
     }
 }
 
@@ -210,7 +212,7 @@ void GELienzo::PintaImagenZoom(float px, float py, float escala, const GEImagen*
     const uint16_t* filaPaleta;
     if (!FilaPaleta(*im, paleta, nivel, filaPaleta)) return;
     const bool enmascarado = Activa(mascara);
-    const GEBlitter b = im->SeleccionaBlitter(modo & 15, opacidad, true, enmascarado);
+    const GEBlitter b = im->SeleccionaBlitter(modo & 15, true, enmascarado);
     if (b == nullptr) return;
     const int32_t columnas = ColumnasMascara(z);
     if (enmascarado && RunDemasiadoLargo(columnas, Desplazamiento(nivelMascara, *mascara))) return;
@@ -232,7 +234,7 @@ void GELienzo::PintaImagenZoom(float px, float py, float escala, const GEImagen*
         uint16_t* destino = bloqueo.Pixel(z.r.x, z.r.y + i);
         const int32_t fila = int32_t(v >> 16);
         if (!enmascarado) {
-            b(*im, fila, destino, z.r.ancho, int32_t(z.U), z.du, filaPaleta, nullptr);
+            b(*im, fila, destino, z.r.ancho, int32_t(z.U), z.du, filaPaleta, nullptr, AcotaOpacidad(opacidad));
             continue;
         }
         int32_t oculta;
@@ -243,7 +245,8 @@ void GELienzo::PintaImagenZoom(float px, float py, float escala, const GEImagen*
                 mascara->RellenaFilaEscalada(int32_t(mv) >> 16, columnaMascara, columnas, FilaMascara, escalaMascara);
             mv += mdu;
         }
-        if (oculta == 0) b(*im, fila, destino, z.r.ancho, int32_t(z.U), z.du, filaPaleta, FilaMascara);
+        if (oculta == 0)
+            b(*im, fila, destino, z.r.ancho, int32_t(z.U), z.du, filaPaleta, FilaMascara, AcotaOpacidad(opacidad));
     }
 }
 
@@ -263,7 +266,7 @@ void GELienzo::PintaImagenFondo(float px, float py, float escala, float fase, ui
                           Satura(int64_t(Trunca(std::floor(py))) - im->hotY), im->GetAncho(), im->GetAlto()};
         if (!Recorta(r, ox, oy, rect)) return;
         if (!FilaPaleta(*im, paleta, nivel, filaPaleta)) return;
-        const GEBlitter b = im->SeleccionaBlitter(modo, opacidad, false, enmascarado);
+        const GEBlitter b = im->SeleccionaBlitter(modo, false, enmascarado);
         if (b == nullptr) return;
         if (enmascarado && RunDemasiadoLargo(r.ancho, Desplazamiento(nivelMascara, *mascara))) return;
         Bloqueo bloqueo(superficie);
@@ -278,18 +281,20 @@ void GELienzo::PintaImagenFondo(float px, float py, float escala, float fase, ui
             if (enmascarado && mascara->RellenaFila(fila, columna, r.ancho, FilaMascara, nivelMascara) != 0) continue;
             const uint8_t* m = enmascarado ? FilaMascara : nullptr;
             if (desplazada) {
-                b(*im, fila, destino, r.ancho, columna, 0, filaPaleta, m);
+                b(*im, fila, destino, r.ancho, columna, 0, filaPaleta, m, AcotaOpacidad(opacidad));
                 continue;
             }
             Rellena(destino, std::min(d, r.ancho), colorRelleno);
-            if (r.ancho > d) b(*im, fila, destino + d, r.ancho - d, ox, 0, filaPaleta, m != nullptr ? m + d : nullptr);
+            if (r.ancho > d)
+                b(*im, fila, destino + d, r.ancho - d, ox, 0, filaPaleta, m != nullptr ? m + d : nullptr,
+                  AcotaOpacidad(opacidad));
         }
         return;
     }
     Zoom z;
     if (!PreparaZoom(*this, px, py, escala, im->GetAncho(), im->GetAlto(), im->hotX, im->hotY, z)) return;
     if (!FilaPaleta(*im, paleta, nivel, filaPaleta)) return;
-    const GEBlitter b = im->SeleccionaBlitter(modo, opacidad, true, enmascarado);
+    const GEBlitter b = im->SeleccionaBlitter(modo, true, enmascarado);
     if (b == nullptr) return;
     const int32_t columnas = ColumnasMascara(z);
     if (enmascarado && RunDemasiadoLargo(columnas, Desplazamiento(nivelMascara, *mascara))) return;
@@ -308,11 +313,12 @@ void GELienzo::PintaImagenFondo(float px, float py, float escala, float fase, ui
             continue;
         const uint8_t* m = enmascarado ? FilaMascara : nullptr;
         if (desplazado >= 0) {
-            b(*im, fila, destino, z.r.ancho, int32_t(inicio), z.du, filaPaleta, m);
+            b(*im, fila, destino, z.r.ancho, int32_t(inicio), z.du, filaPaleta, m, AcotaOpacidad(opacidad));
             continue;
         }
         Rellena(destino, std::min(d, z.r.ancho), colorRelleno);
-        if (z.r.ancho > d) b(*im, fila, destino + d, z.r.ancho - d, int32_t(z.U), z.du, filaPaleta, m);
+        if (z.r.ancho > d)
+            b(*im, fila, destino + d, z.r.ancho - d, int32_t(z.U), z.du, filaPaleta, m, AcotaOpacidad(opacidad));
     }
 }
 
@@ -322,7 +328,7 @@ void GELienzo::PintaMascara(float px, float py, float escala, int32_t anchoMasca
     if (superficie == nullptr || !Activa(mascara)) return;
     const PintorRelleno pintor = RellenaSpanMascara(modo);
     if (pintor == nullptr) return;
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     e.color = (color & 0xFFFF) | (color << 16);
     e.filaMascara = FilaMascara;
     const int32_t desplazamiento = Desplazamiento(0, *mascara);
@@ -339,7 +345,7 @@ void GELienzo::PintaMascara(float px, float py, float escala, int32_t anchoMasca
             e.destino = bloqueo.Pixel(r.x, r.y + i);
             e.cuenta = r.ancho;
             e.z = 0;
-            pintor();
+            pintor(e);
         }
         return;
     }
@@ -355,7 +361,7 @@ void GELienzo::PintaMascara(float px, float py, float escala, int32_t anchoMasca
         e.destino = bloqueo.Pixel(z.r.x, z.r.y + i);
         e.cuenta = z.r.ancho;
         e.z = int32_t(z.U & 0xFFFF);
-        pintor();
+        pintor(e);
     }
 }
 

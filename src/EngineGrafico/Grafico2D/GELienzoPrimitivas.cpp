@@ -254,13 +254,13 @@ void GELienzo::PintaCilindroUnColor(int32_t px, int32_t py, int32_t rx, int32_t 
 
 void GELienzo::FundeColor(float fraccion, uint32_t color)
 {
-    const float a = fraccion * 32.0f;
-    g_OpacidadActual.Pon(a >= 32.0f ? 32 : a > 0.0f ? static_cast<int32_t>(a) : 0);
+    const float f = fraccion * 32.0f;
+    const uint32_t a = AcotaOpacidad(f >= 32.0f ? 32 : f > 0.0f ? static_cast<int32_t>(f) : 0);
     if (ancho <= 0 || alto <= 0) return;
     BloqueoLienzo b(superficie);
     if (!b) return;
     for (int32_t f = 0; f < alto; ++f) {
         uint16_t* d = b.Pixel(x, y + f);
-        for (int32_t i = 0; i < ancho; ++i) d[i] = static_cast<uint16_t>(MezclaColor565(d[i], color));
+        for (int32_t i = 0; i < ancho; ++i) d[i] = static_cast<uint16_t>(MezclaColor565Con(d[i], color, a));
     }
 }

@@ -1,4 +1,3 @@
 #include "EngineGrafico/Grafico2D/GEReservaBloques.h"
 
 GEReservaBloques* g_ReservaBloques = nullptr;
-EstadisticasReserva g_EstadisticasReserva;

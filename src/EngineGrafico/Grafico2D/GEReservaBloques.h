@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+// Requests of pool blocks that failed: too large for a block, or no block free.
+struct EstadisticasReserva {
+    uint32_t demasiadoGrandes = 0;
+    uint32_t sinBloque = 0;
+};
+
 class GEReservaBloques {
 public:
     static constexpr int32_t TAM_BLOQUE = 3500;
@@ -15,14 +21,24 @@ public:
     virtual void Devuelve(void* bloque) = 0;
     // Blocks free now (shown by the debugging display); 0 for a pool that does not count them.
     virtual uint32_t GetLibres() const { return 0; }
+
+    // A block for `tam` bytes, or null when it does not fit one or none is left; each refusal is
+    // counted.
+    void* TomaPara(int64_t tam)
+    {
+        if (tam > TAM_BLOQUE) {
+            ++estadisticas.demasiadoGrandes;
+            return nullptr;
+        }
+        void* b = Toma();
+        if (b == nullptr) ++estadisticas.sinBloque;
+        return b;
+    }
+    const EstadisticasReserva& GetEstadisticas() const { return estadisticas; }
+
+private:
+    EstadisticasReserva estadisticas;
 };
 
 // The pool while it exists, else null (its owner sets and clears it).
 extern GEReservaBloques* g_ReservaBloques;
-
-// Requests of pool blocks that failed: too large for a block, or no block free.
-struct EstadisticasReserva {
-    uint32_t demasiadoGrandes = 0;
-    uint32_t sinBloque = 0;
-};
-extern EstadisticasReserva g_EstadisticasReserva;

@@ -20,6 +20,7 @@ struct ContextoVista {
     int32_t rotacion = 0;  // binary angle
     int32_t inclinacion = 0;  // binary angle
     const GETransformacion* transformacion = nullptr;
+    int32_t nivelDetalleMalla = 0;  // the renderer's adaptive detail level for mesh drawings, 0 to 3
 };
 
 // The zoom a part computes its view rectangle with; `refresco` tells it to compute it again.

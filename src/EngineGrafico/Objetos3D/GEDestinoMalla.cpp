@@ -8,7 +8,6 @@
 #include <new>
 #include <vector>
 
-EstadoDibujoMalla g_EstadoMalla;
 uint8_t VerRecortes = 0;
 
 namespace {

@@ -57,21 +57,19 @@ private:
     void Limpia() const;
 };
 
-// The drawing state shared by every mesh drawing.
+// The mesh drawing state a scene renderer keeps.
 struct EstadoDibujoMalla {
-    int32_t nivelFiltro = 3;  // handed to the rasterisers; every GEMalla::Pinta sets it
-    uint32_t modo = 1;  // drawing mode handed to the rasterisers
-    // The two switches the scene renderer sets from its flag word every frame, with the filter
-    // level above (its own polygons use it until the next mesh drawing sets it again).
+    // The filter level and the two switches the renderer takes from its flag word every frame.
+    int32_t nivelFiltro = 3;
     uint8_t flag1 = 0;
     uint8_t flag2 = 0;
-    // Adaptive detail: the level GEMalla::Pinta uses (0 to 3), its float copy and the counter of
-    // slow or fast frames.
+    // Adaptive detail, moved by the time the renderer's frames take (GEMalla::AjustaNivelDetalle):
+    // the level its mesh drawings are handed (0 to 3), its float copy and the counter of slow or
+    // fast frames.
     int32_t nivelDetalle = 0;
     float nivelDetalleReal = 0.0f;
     int32_t contadorDetalle = 0;
 };
-extern EstadoDibujoMalla g_EstadoMalla;
 
 // Clip-shape display switch of the scene renderer's debug options: shows the carving of clip
 // shapes on screen and widens clip boxes. 0 at start-up.

@@ -15,6 +15,7 @@
 
 class GEControlModelo;
 class GEDestinoMalla;
+struct EstadoDibujoMalla;
 
 class GEMalla {
 public:
@@ -75,13 +76,14 @@ public:
     // Draws piece `pieza` (after the shadow piece `piezaSombra`, when not negative) of the given
     // projections into the target, in shade level `nivel` of each material. A depth target draws
     // the faces in stored order against the depth entries; a colour-only target culls the faces
-    // facing away and draws the rest from the farthest to the nearest. 1 without parameters,
-    // model, active target or shared buffers; else 0.
+    // facing away and draws the rest from the farthest to the nearest. Above detail level 0 the
+    // faces are point-sampled unless maximum quality is asked. 1 without parameters, model,
+    // active target or shared buffers; else 0.
     int32_t Pinta(int32_t nivel, const GEParametrosMalla* params, const GEProyeccionMalla* proyeccion,
                   const GEProyeccionMalla* proyeccionSombra, GEDestinoMalla& destino, int32_t pieza,
-                  int32_t piezaSombra, bool calidadMaxima, GEControlModelo* controlador);
-    // Feeds the adaptive detail level with the drawing time of the last frame.
-    static void AjustaNivelDetalle(float ms);
+                  int32_t piezaSombra, bool calidadMaxima, GEControlModelo* controlador, int32_t nivelDetalle = 0);
+    // Feeds a renderer's adaptive detail level with the drawing time of its last frame.
+    static void AjustaNivelDetalle(EstadoDibujoMalla& estado, float ms);
 
     void Libera();
 
@@ -97,12 +99,13 @@ private:
                      GEProyeccionMalla& proyeccion, int32_t pieza, bool porNivel);
     void PintaSombra(const GEProyeccionMalla& sombra, int32_t piezaSombra, const GEParametrosMalla& params,
                      GEDestinoMalla& destino);
+    // `filtro` is the rasterisers' filter level of the drawing.
     void PintaConProfundidad(int32_t caso, int32_t nivel, const GEParametrosMalla& params,
                              const GEProyeccionMalla& proyeccion, int32_t pieza, GEDestinoMalla& destino,
-                             GEControlModelo* controlador);
+                             GEControlModelo* controlador, int32_t filtro);
     void PintaSinProfundidad(int32_t caso, int32_t nivel, const GEParametrosMalla& params,
                              const GEProyeccionMalla& proyeccion, int32_t pieza, GEDestinoMalla& destino,
-                             GEControlModelo* controlador);
+                             GEControlModelo* controlador, int32_t filtro);
 
     std::unique_ptr<GEEsqueleto> modelo;
     GestorMateriales* materiales = nullptr;

@@ -18,6 +18,9 @@ namespace {
 // Case bits of the face loop.
 enum : int32_t { CASO_DESPLAZAMIENTOS = 1, CASO_TRIANGULOS = 2, CASO_RAPIDO = 4, CASO_PROFUNDIDAD = 8 };
 
+// The drawing mode of the textured faces of depth targets: copy.
+constexpr uint32_t kModoMalla = 1;
+
 // Whether every pixel a corner can make a face cover lies inside the target: a face covers
 // pixel (c, r) when the point (c + 1, r + 1) lies in it, and the rasterisers clip nothing.
 bool EsquinaDentro(const RegistroVertice& v, const GEDestinoMalla& d)
@@ -151,7 +154,7 @@ int32_t GEMalla::AjustaDestino(const float minimo[3], const float maximo[3], GED
 
 int32_t GEMalla::Pinta(int32_t nivel, const GEParametrosMalla* params, const GEProyeccionMalla* proyeccion,
                        const GEProyeccionMalla* proyeccionSombra, GEDestinoMalla& destino, int32_t pieza,
-                       int32_t piezaSombra, bool calidadMaxima, GEControlModelo* controlador)
+                       int32_t piezaSombra, bool calidadMaxima, GEControlModelo* controlador, int32_t nivelDetalle)
 {
     if (params == nullptr || modelo == nullptr) return 1;
     if (!destino.activo || !GEDestinoMalla::HayGlobales()) return 1;
@@ -161,13 +164,13 @@ int32_t GEMalla::Pinta(int32_t nivel, const GEParametrosMalla* params, const GEP
     if (destino.conProfundidad) caso |= CASO_PROFUNDIDAD;
     if (controlador != nullptr && controlador->TieneDesplazamientos()) caso |= CASO_DESPLAZAMIENTOS;
     if (modelo->IsSoloTriangulos()) caso |= CASO_TRIANGULOS;
-    if (g_EstadoMalla.nivelDetalle > 0 && !calidadMaxima) caso |= CASO_RAPIDO;
-    g_EstadoMalla.nivelFiltro = (caso & CASO_RAPIDO) ? 0 : 2;
+    if (nivelDetalle > 0 && !calidadMaxima) caso |= CASO_RAPIDO;
+    const int32_t filtro = (caso & CASO_RAPIDO) ? 0 : 2;
     if (pieza < 0 || uint32_t(pieza) >= modelo->GetNumPiezas() || proyeccion == nullptr) return 0;
     if (caso & CASO_PROFUNDIDAD)
-        PintaConProfundidad(caso, nivel, *params, *proyeccion, pieza, destino, controlador);
+        PintaConProfundidad(caso, nivel, *params, *proyeccion, pieza, destino, controlador, filtro);
     else
-        PintaSinProfundidad(caso, nivel, *params, *proyeccion, pieza, destino, controlador);
+        PintaSinProfundidad(caso, nivel, *params, *proyeccion, pieza, destino, controlador, filtro);
     return 0;
 }
 
@@ -181,6 +184,7 @@ void GEMalla::PintaSombra(const GEProyeccionMalla& sombra, int32_t piezaSombra, 
     uint32_t* entradas = GEDestinoMalla::GetEntradas() + int64_t(destino.origenY) * destino.ancho + destino.origenX;
     if (!destino.conProfundidad) destino.colorSombra = uint16_t(color);
     CaraPreparada c;
+    GEEstadoRelleno relleno;
     for (uint32_t i = 0; i < p.numPoligonos && i < p.poligonos.size(); ++i) {
         const GEPoligonoMalla& cara = p.poligonos[i];
         if (cara.numEsquinas == 0 || cara.esquinas[0] >= sombra.vertices.size() ||
@@ -188,26 +192,27 @@ void GEMalla::PintaSombra(const GEProyeccionMalla& sombra, int32_t piezaSombra, 
             continue;
         if (!c.Prepara(cara, sombra, p.numVertices, destino, 0.0f, 0.0f)) continue;
         if (destino.conProfundidad)
-            GERaster::PintaPoligonoPlanoZFija(c.n, c.esquinas, pixeles, int32_t(destino.ancho), color, entradas);
+            GERaster::PintaPoligonoPlanoZFija(relleno, c.n, c.esquinas, pixeles, int32_t(destino.ancho), color,
+                                              entradas);
         else
-            GERaster::PintaPoligonoPlano(c.n, c.esquinas, pixeles, int32_t(destino.ancho), GEDestinoMalla::kColorSombra,
-                                         1, nullptr, 0);
+            GERaster::PintaPoligonoPlano(relleno, c.n, c.esquinas, pixeles, int32_t(destino.ancho),
+                                         GEDestinoMalla::kColorSombra, 1, nullptr, 0);
     }
 }
 
 void GEMalla::PintaConProfundidad(int32_t caso, int32_t nivel, const GEParametrosMalla& params,
                                   const GEProyeccionMalla& proyeccion, int32_t pieza, GEDestinoMalla& destino,
-                                  GEControlModelo* controlador)
+                                  GEControlModelo* controlador, int32_t filtro)
 {
     const GEPiezaEsqueleto& p = modelo->GetPieza(uint32_t(pieza));
     const int32_t pitch = int32_t(destino.ancho);
     uint16_t* pixeles = GEDestinoMalla::GetColores() + int64_t(destino.origenY) * pitch + destino.origenX;
     uint32_t* entradas = GEDestinoMalla::GetEntradas() + int64_t(destino.origenY) * pitch + destino.origenX;
-    const int32_t filtro = g_EstadoMalla.nivelFiltro;
-    const uint32_t modo = g_EstadoMalla.modo;
+    const uint32_t modo = kModoMalla;
     const bool conDesplazamientos = (caso & (CASO_DESPLAZAMIENTOS | CASO_TRIANGULOS)) == CASO_DESPLAZAMIENTOS;
     MaterialActual m;
     CaraPreparada c;
+    GEEstadoRelleno relleno;
     for (uint32_t i = 0; i < p.numPoligonos && i < p.poligonos.size(); ++i) {
         const GEPoligonoMalla& cara = p.poligonos[i];
         if (cara.numEsquinas == 0 || cara.esquinas[0] >= proyeccion.vertices.size() ||
@@ -218,21 +223,21 @@ void GEMalla::PintaConProfundidad(int32_t caso, int32_t nivel, const GEParametro
         const GETextura& t = *m.textura;
         switch (caso & ~CASO_RAPIDO) {
         case CASO_PROFUNDIDAD:
-            GERaster::PintaPoligonoZ(c.n, c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto, m.fila, filtro,
-                                     modo, entradas);
+            GERaster::PintaPoligonoZ(relleno, c.n, c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto, m.fila,
+                                     filtro, modo, entradas);
             break;
         case CASO_PROFUNDIDAD | CASO_DESPLAZAMIENTOS:
-            GERaster::PintaPoligonoZCopia(c.n, c.copia, c.uv, pixeles, pitch, t.texels, t.ancho, t.alto, m.fila, filtro,
-                                          modo, entradas);
+            GERaster::PintaPoligonoZCopia(relleno, c.n, c.copia, c.uv, pixeles, pitch, t.texels, t.ancho, t.alto,
+                                          m.fila, filtro, modo, entradas);
             break;
         default:
             if (c.n != 3) break;
             if (caso & CASO_RAPIDO)
-                GERaster::PintaTrianguloZ(c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto, m.fila, filtro,
-                                          entradas);
+                GERaster::PintaTrianguloZ(relleno, c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto, m.fila,
+                                          filtro, entradas);
             else
-                GERaster::PintaTrianguloZFiltrado(c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto, m.fila,
-                                                  filtro, entradas);
+                GERaster::PintaTrianguloZFiltrado(relleno, c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto,
+                                                  m.fila, filtro, entradas);
             break;
         }
     }
@@ -240,7 +245,7 @@ void GEMalla::PintaConProfundidad(int32_t caso, int32_t nivel, const GEParametro
 
 void GEMalla::PintaSinProfundidad(int32_t caso, int32_t nivel, const GEParametrosMalla& params,
                                   const GEProyeccionMalla& proyeccion, int32_t pieza, GEDestinoMalla& destino,
-                                  GEControlModelo* controlador)
+                                  GEControlModelo* controlador, int32_t filtro)
 {
     const GEPiezaEsqueleto& p = modelo->GetPieza(uint32_t(pieza));
     OrdenPintor& o = Orden();
@@ -290,9 +295,9 @@ void GEMalla::PintaSinProfundidad(int32_t caso, int32_t nivel, const GEParametro
 
     const int32_t pitch = int32_t(destino.ancho);
     uint16_t* pixeles = GEDestinoMalla::GetColores() + int64_t(destino.origenY) * pitch + destino.origenX;
-    const int32_t filtro = g_EstadoMalla.nivelFiltro;
     MaterialActual m;
     CaraPreparada c;
+    GEEstadoRelleno relleno;
     // Farthest first; faces of equal keys in the reverse of their stored order.
     for (size_t j = n; j-- > 0;) {
         const uint32_t i = o.indices[j];
@@ -306,25 +311,24 @@ void GEMalla::PintaSinProfundidad(int32_t caso, int32_t nivel, const GEParametro
         if (triangulos && c.n != 3) continue;
         if (caso & CASO_RAPIDO) {
             if (triangulos)
-                GERaster::PintaTrianguloSinZ(c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto, m.fila, a.e2,
-                                             a.e1, a.area);
+                GERaster::PintaTrianguloSinZ(relleno, c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto,
+                                             m.fila, a.e2, a.e1, a.area);
             else
-                GERaster::PintaPoligonoSinZ(c.n, c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto, m.fila,
-                                            a.e2, a.e1, a.area);
+                GERaster::PintaPoligonoSinZ(relleno, c.n, c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto,
+                                            m.fila, a.e2, a.e1, a.area);
         } else if (triangulos) {
-            GERaster::PintaTrianguloSinZFiltrado(c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto, m.fila,
-                                                 a.e2, a.e1, a.area, filtro);
+            GERaster::PintaTrianguloSinZFiltrado(relleno, c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto,
+                                                 m.fila, a.e2, a.e1, a.area, filtro);
         } else {
-            GERaster::PintaPoligonoSinZFiltrado(c.n, c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho, t.alto,
-                                                m.fila, a.e2, a.e1, a.area, filtro);
+            GERaster::PintaPoligonoSinZFiltrado(relleno, c.n, c.esquinas, c.puv, pixeles, pitch, t.texels, t.ancho,
+                                                t.alto, m.fila, a.e2, a.e1, a.area, filtro);
         }
     }
 }
 
-void GEMalla::AjustaNivelDetalle(float ms)
+void GEMalla::AjustaNivelDetalle(EstadoDibujoMalla& e, float ms)
 {
     static constexpr float kUmbral[4] = {18.0f, 18.0f, 18.0f, 18.0f};
-    EstadoDibujoMalla& e = g_EstadoMalla;
     const int32_t indice = std::clamp(int32_t(e.nivelDetalleReal), 0, 3);
     const float t = kUmbral[indice];
     const float margen = t * 0.2f;

@@ -198,7 +198,7 @@ bool GEParteMalla::Renderiza(const ContextoVista& contexto, int32_t L, int32_t X
     // c. Size the target to the box and draw every mesh into it.
     if (IsRetenida() || caja.vacia) return true;
     const bool opcion = IsOpcionQuitaAdaptativo();
-    const bool conProfundidad = byteAnimador || numEnlaces > 0 || g_EstadoMalla.nivelDetalle <= 1 ||
+    const bool conProfundidad = byteAnimador || numEnlaces > 0 || contexto.nivelDetalleMalla <= 1 ||
                                 poseRaiz.tieneEsfera || poseRaiz.tieneCaja || poseRaiz.usaNivel || calidad || opcion;
     GEDestinoMalla destino;
     if (GEMalla::AjustaDestino(caja.minimo, caja.maximo, destino, conProfundidad) != 0) {
@@ -220,7 +220,7 @@ bool GEParteMalla::Renderiza(const ContextoVista& contexto, int32_t L, int32_t X
         if (!v.proyectada && !v.sombraProyectada) continue;
         malla.Pinta(v.parte->iluminacion, &v.params, &conjunto.proyeccion, &conjunto.sombra, destino,
                     v.proyectada ? v.params.pieza : -1, v.sombraProyectada ? v.params.piezaSombra : -1,
-                    calidad != 0 || opcion, v.control);
+                    calidad != 0 || opcion, v.control, contexto.nivelDetalleMalla);
     }
 
     // d. Carve the clip shape into the depth entries.

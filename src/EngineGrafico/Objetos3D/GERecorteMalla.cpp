@@ -103,6 +103,7 @@ void TallaCaja(const GEDestinoMalla& d, const RecorteMalla& r, const EscalaProfu
     static constexpr uint32_t kColores[10] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
                                               0xF000, 0x0F00, 0x00F0, 0x000F, 0xFFFF};
     const bool mostrar = VerRecortes != 0;
+    GEEstadoRelleno relleno;
     for (int i = 0; i < 10; ++i) {
         RegistroVertice v[3];
         for (int k = 0; k < 3; ++k) {
@@ -115,7 +116,7 @@ void TallaCaja(const GEDestinoMalla& d, const RecorteMalla& r, const EscalaProfu
             v[k].profundidad = q.z;
             v[k].palabra = uint32_t(std::clamp(q.z, 0.0f, 65535.0f));
         }
-        GERaster::PintaPoligonoPlanoZ(3, v, GEDestinoMalla::GetColores(), int32_t(d.ancho), kColores[i], 1,
+        GERaster::PintaPoligonoPlanoZ(relleno, 3, v, GEDestinoMalla::GetColores(), int32_t(d.ancho), kColores[i], 1,
                                       GEDestinoMalla::GetEntradas(), mostrar ? 0 : 1);
     }
 }

@@ -1,15 +1,16 @@
-// The span state of the software rasteriser: one shared record that every polygon and triangle
-// rasteriser writes and every span filler reads. A span filler (`PintorRelleno`) takes no
-// arguments, so that a rasteriser's inner loop only stores a span's pointer and count and makes
-// one indirect call. Drawing happens on the main thread, one primitive at a time, so one record
-// serves the whole program.
+// The span state of the software rasteriser: the record that a polygon or triangle rasteriser
+// fills for one primitive and every span filler reads. A drawing call owns its record, or a caller
+// that draws many faces keeps one for all of them, and hands it down by reference; a span filler
+// (`PintorRelleno`) takes nothing else, so that a rasteriser's inner loop only stores a span's
+// pointer and count and makes one indirect call.
 //
 // Fixed point: "16.16" fields are signed 32-bit values with 16 fraction bits.
 #pragma once
 
 #include <cstdint>
 
-using PintorRelleno = void (*)();
+struct GEEstadoRelleno;
+using PintorRelleno = void (*)(GEEstadoRelleno&);
 
 // One edge of a polygon as the rasterisers walk it down the rows: an integer x and a float error
 // term whose sign chooses, row by row, between the truncated slope and the slope one further.
@@ -69,8 +70,6 @@ struct GEEstadoRelleno {
     // Edge walkers of the polygon rasterisers.
     BordePoligono inicio, final;
 };
-
-extern GEEstadoRelleno g_EstadoRelleno;
 
 // The coverage row: one byte per pixel of a run (0 visible, 1 soft border, 2 covered), filled by
 // an occlusion mask before the run is drawn. Shared by the polygon fills and image drawing.

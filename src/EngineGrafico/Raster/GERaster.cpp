@@ -70,11 +70,12 @@ void GERaster::PintaPoligono(const GELienzo& l, int32_t cuenta, const PuntoPanta
     if (!PreparaMarco(l, cuenta, puntos, false, m)) return;
     const PintorRelleno pintor = SeleccionaRelleno(TablaRellenoLineal, GRUPO_PLANO, modo);
     if (pintor == nullptr) return;
-    g_EstadoRelleno.color = Doble(color);
-    PintaFilas(l, m, cuenta, puntos, [&](int32_t, uint16_t* fila, int32_t x, int32_t n) {
-        g_EstadoRelleno.destino = fila + x;
-        g_EstadoRelleno.cuenta = n;
-        pintor();
+    GEEstadoRelleno e;
+    e.color = Doble(color);
+    PintaFilas(e, l, m, cuenta, puntos, [&](int32_t, uint16_t* fila, int32_t x, int32_t n) {
+        e.destino = fila + x;
+        e.cuenta = n;
+        pintor(e);
     });
 }
 
@@ -89,11 +90,11 @@ void GERaster::PintaPoligonoMascara(const GELienzo& l, int32_t cuenta, const Pun
     if (!std::isfinite(origen.x) || !std::isfinite(origen.y)) return;
     const int32_t ox = Trunca(std::floor(origen.x)), oy = Trunca(std::floor(origen.y));
     if (RunDemasiadoLargo(m.recorte.ancho, DesplazamientoNivel(mascara))) return;
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     e.dz = 65536;
     e.color = Doble(color);
     SinAtributos nada;
-    PintaFilasMascara(l, m, cuenta, puntos, nada, ox, oy, mascara, a, b, [](int32_t, int32_t, int32_t) {});
+    PintaFilasMascara(e, l, m, cuenta, puntos, nada, ox, oy, mascara, a, b, [](int32_t, int32_t, int32_t) {});
 }
 
 void GERaster::PintaPoligonoMascaraEscalado(const GELienzo& l, int32_t cuenta, const PuntoPantalla* puntos,
@@ -107,11 +108,11 @@ void GERaster::PintaPoligonoMascaraEscalado(const GELienzo& l, int32_t cuenta, c
     float k;
     int32_t paso;
     if (!PreparaEscala(m, origen, escala, mascara, k, paso)) return;
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     e.dz = paso;
     e.color = Doble(color);
     SinAtributos nada;
-    PintaFilasMascaraEscalada(l, m, cuenta, puntos, nada, origen, k, paso, mascara, a, b,
+    PintaFilasMascaraEscalada(e, l, m, cuenta, puntos, nada, origen, k, paso, mascara, a, b,
                               [](int32_t, int32_t, int32_t) {});
 }
 
@@ -129,9 +130,8 @@ void GERaster::PintaPoligonoGeneral(const GELienzo& l, int32_t cuenta, const Pun
     }
 }
 
-void GERaster::PreparaTextura(int32_t nivelFiltro)
+void GERaster::PreparaTextura(GEEstadoRelleno& e, int32_t nivelFiltro)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
     e.mascaraU = static_cast<int32_t>(uint32_t(e.mascaraU) - 1);
     e.mascaraV = static_cast<int32_t>((uint32_t(e.mascaraV) + 0xFFFF) << 16);
     e.du2 = static_cast<int32_t>(uint32_t(e.du) * 2);
@@ -145,9 +145,8 @@ void GERaster::PreparaTextura(int32_t nivelFiltro)
     }
 }
 
-void GERaster::PreparaTexturaBandas(int32_t nivelFiltro)
+void GERaster::PreparaTexturaBandas(GEEstadoRelleno& e, int32_t nivelFiltro)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
     const uint32_t w = uint32_t(e.mascaraU), h = uint32_t(e.mascaraV);
     e.mascaraColEmp = 0x3FFF | (((w - 1) & 0xFF) << 18);
     e.mascaraFilaEmp = 0x3FFF | (7u << 15) | ((((h - 1) >> 3) & 0x1F) << 26);

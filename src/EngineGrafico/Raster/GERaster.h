@@ -111,6 +111,9 @@ public:
                                                 const PuntoPantalla& origen, float escala, GEMascaraOclusion& mascara);
 
     // --- Mesh faces (GERasterMalla.cpp; records in GERegistrosRaster.h) ---
+    // These and the flat and background faces below draw through the span state `e` of the
+    // caller, which keeps one for all the faces of a drawing, so that a face costs no set-up of
+    // its own.
     // Faces of a posed model drawn into a mesh render target: a 16-bit colour buffer (`destino`
     // at column 0, row 0; `pitch` pixels per row) and, for the members with depth, a parallel
     // buffer of 32-bit entries. Nothing is clipped: every pixel a face covers must lie inside the
@@ -125,46 +128,51 @@ public:
     // and its second value are interpolated together; a pixel passes when its entry's depth is
     // strictly greater. PintaPoligonoZ stores the whole word, ZPrueba only tests, ZAlto keeps the
     // depth and stores the second value.
-    static bool PintaPoligonoZ(uint32_t n, const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
-                               uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
-                               const uint16_t* sombra, int32_t filtro, uint32_t modo, uint32_t* entradas);
-    static bool PintaPoligonoZCopia(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs,
-                                    uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
-                                    int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t modo,
+    static bool PintaPoligonoZ(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* const* esquinas,
+                               const RegistroUV* const* uvs, uint16_t* destino, int32_t pitch, const uint8_t* texeles,
+                               int32_t ancho, int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t modo,
+                               uint32_t* entradas);
+    static bool PintaPoligonoZCopia(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* esquinas,
+                                    const RegistroUV* uvs, uint16_t* destino, int32_t pitch, const uint8_t* texeles,
+                                    int32_t ancho, int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t modo,
                                     uint32_t* entradas);
-    static bool PintaPoligonoZPrueba(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs,
-                                     uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
-                                     int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t modo,
+    static bool PintaPoligonoZPrueba(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* esquinas,
+                                     const RegistroUV* uvs, uint16_t* destino, int32_t pitch, const uint8_t* texeles,
+                                     int32_t ancho, int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t modo,
                                      uint32_t* entradas);
-    static bool PintaPoligonoZAlto(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs,
-                                   uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
-                                   int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t modo,
+    static bool PintaPoligonoZAlto(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* esquinas,
+                                   const RegistroUV* uvs, uint16_t* destino, int32_t pitch, const uint8_t* texeles,
+                                   int32_t ancho, int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t modo,
                                    uint32_t* entradas);
     // Triangles written solid with their own span loop: point-sampled (the filter is ignored),
     // or filtered (point-sampled when the filter is 0).
-    static bool PintaTrianguloZ(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs, uint16_t* destino,
-                                int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
-                                const uint16_t* sombra, int32_t filtro, uint32_t* entradas);
-    static bool PintaTrianguloZFiltrado(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
-                                        uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
-                                        int32_t alto, const uint16_t* sombra, int32_t filtro, uint32_t* entradas);
+    static bool PintaTrianguloZ(GEEstadoRelleno& e, const RegistroVertice* const* esquinas,
+                                const RegistroUV* const* uvs, uint16_t* destino, int32_t pitch, const uint8_t* texeles,
+                                int32_t ancho, int32_t alto, const uint16_t* sombra, int32_t filtro,
+                                uint32_t* entradas);
+    static bool PintaTrianguloZFiltrado(GEEstadoRelleno& e, const RegistroVertice* const* esquinas,
+                                        const RegistroUV* const* uvs, uint16_t* destino, int32_t pitch,
+                                        const uint8_t* texeles, int32_t ancho, int32_t alto, const uint16_t* sombra,
+                                        int32_t filtro, uint32_t* entradas);
     // Colour-only targets: the caller has culled and sorted the faces and gives each one's edges
     // e2, e1 (pairs of floats) and area; every covered pixel is written solid. A face of area 0
     // has no gradients and draws nothing.
-    static void PintaPoligonoSinZ(uint32_t n, const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
-                                  uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
-                                  const uint16_t* sombra, const float* e2, const float* e1, float area);
-    static void PintaPoligonoSinZFiltrado(uint32_t n, const RegistroVertice* const* esquinas,
+    static void PintaPoligonoSinZ(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* const* esquinas,
+                                  const RegistroUV* const* uvs, uint16_t* destino, int32_t pitch,
+                                  const uint8_t* texeles, int32_t ancho, int32_t alto, const uint16_t* sombra,
+                                  const float* e2, const float* e1, float area);
+    static void PintaPoligonoSinZFiltrado(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* const* esquinas,
                                           const RegistroUV* const* uvs, uint16_t* destino, int32_t pitch,
                                           const uint8_t* texeles, int32_t ancho, int32_t alto, const uint16_t* sombra,
                                           const float* e2, const float* e1, float area, int32_t filtro);
-    static void PintaTrianguloSinZ(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
-                                   uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
-                                   int32_t alto, const uint16_t* sombra, const float* e2, const float* e1, float area);
-    static void PintaTrianguloSinZFiltrado(const RegistroVertice* const* esquinas, const RegistroUV* const* uvs,
-                                           uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
-                                           int32_t alto, const uint16_t* sombra, const float* e2, const float* e1,
-                                           float area, int32_t filtro);
+    static void PintaTrianguloSinZ(GEEstadoRelleno& e, const RegistroVertice* const* esquinas,
+                                   const RegistroUV* const* uvs, uint16_t* destino, int32_t pitch,
+                                   const uint8_t* texeles, int32_t ancho, int32_t alto, const uint16_t* sombra,
+                                   const float* e2, const float* e1, float area);
+    static void PintaTrianguloSinZFiltrado(GEEstadoRelleno& e, const RegistroVertice* const* esquinas,
+                                           const RegistroUV* const* uvs, uint16_t* destino, int32_t pitch,
+                                           const uint8_t* texeles, int32_t ancho, int32_t alto, const uint16_t* sombra,
+                                           const float* e2, const float* e1, float area, int32_t filtro);
 
     // --- Flat and background faces (GERasterPlano.cpp) ---
     // The same scan conversion and culling (false, or nothing drawn, for a culled face, an empty
@@ -173,47 +181,50 @@ public:
     //
     // Flat colour over 32-bit entries, `tipo` 0 store, 1 reset to farthest (no pixel), 2 test
     // only, 3 store the second value only; false for a type above 3.
-    static bool PintaPoligonoPlanoZ(uint32_t n, const RegistroVertice* esquinas, uint16_t* destino, int32_t pitch,
-                                    uint32_t color, uint32_t modo, uint32_t* entradas, uint32_t tipo);
+    static bool PintaPoligonoPlanoZ(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* esquinas, uint16_t* destino,
+                                    int32_t pitch, uint32_t color, uint32_t modo, uint32_t* entradas, uint32_t tipo);
     // Flat colour at the fixed depth 65500 (second value 0), stored: the shadow of a model.
-    static bool PintaPoligonoPlanoZFija(uint32_t n, const RegistroVertice* const* esquinas, uint16_t* destino,
-                                        int32_t pitch, uint32_t color, uint32_t* entradas);
-    static bool PintaPoligonoPlanoZFijaCopia(uint32_t n, const RegistroVertice* esquinas, uint16_t* destino,
-                                             int32_t pitch, uint32_t color, uint32_t* entradas);
+    static bool PintaPoligonoPlanoZFija(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* const* esquinas,
+                                        uint16_t* destino, int32_t pitch, uint32_t color, uint32_t* entradas);
+    static bool PintaPoligonoPlanoZFijaCopia(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* esquinas,
+                                             uint16_t* destino, int32_t pitch, uint32_t color, uint32_t* entradas);
     // Flat colour in pairs, with the 16-bit depth test when prof16 is given, and then the depth
     // write when escribeZ is not 0.
-    static void PintaPoligonoPlano(uint32_t n, const RegistroVertice* const* esquinas, uint16_t* destino, int32_t pitch,
-                                   uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ);
-    static void PintaPoligonoPlanoCopia(uint32_t n, const RegistroVertice* esquinas, uint16_t* destino, int32_t pitch,
-                                        uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ);
+    static void PintaPoligonoPlano(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* const* esquinas,
+                                   uint16_t* destino, int32_t pitch, uint32_t color, uint32_t modo, uint16_t* prof16,
+                                   uint8_t escribeZ);
+    static void PintaPoligonoPlanoCopia(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* esquinas,
+                                        uint16_t* destino, int32_t pitch, uint32_t color, uint32_t modo,
+                                        uint16_t* prof16, uint8_t escribeZ);
     // As PintaPoligonoPlanoCopia, with corners b (the last whose flag is 0, else 0), b + 1 and
     // b - 1 in the roles of corners 0, 1 and n - 1 for the culling and the gradients.
-    static void PintaPoligonoPlanoMarcado(uint32_t n, const RegistroMarcado* esquinas, uint16_t* destino, int32_t pitch,
-                                          uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ);
+    static void PintaPoligonoPlanoMarcado(GEEstadoRelleno& e, uint32_t n, const RegistroMarcado* esquinas,
+                                          uint16_t* destino, int32_t pitch, uint32_t color, uint32_t modo,
+                                          uint16_t* prof16, uint8_t escribeZ);
     // A textured polygon of the scenario's background model, in the banded or the linear layout,
     // with the 16-bit depth test and write when prof16 is given.
-    static void PintaPoligonoEscenario(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs,
-                                       uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
-                                       int32_t alto, const uint16_t* sombra, uint8_t bandas, int32_t filtro,
-                                       uint32_t modo, uint16_t* prof16);
-    static void PintaPoligonoEscenarioUV(uint32_t n, const RegistroEscenario* esquinas, uint16_t* destino,
-                                         int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
-                                         const uint16_t* sombra, uint8_t bandas, int32_t filtro, uint32_t modo,
-                                         uint16_t* prof16);
+    static void PintaPoligonoEscenario(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* esquinas,
+                                       const RegistroUV* uvs, uint16_t* destino, int32_t pitch, const uint8_t* texeles,
+                                       int32_t ancho, int32_t alto, const uint16_t* sombra, uint8_t bandas,
+                                       int32_t filtro, uint32_t modo, uint16_t* prof16);
+    static void PintaPoligonoEscenarioUV(GEEstadoRelleno& e, uint32_t n, const RegistroEscenario* esquinas,
+                                         uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
+                                         int32_t alto, const uint16_t* sombra, uint8_t bandas, int32_t filtro,
+                                         uint32_t modo, uint16_t* prof16);
     // A flat polygon of whole-pixel corners into an 8-bit buffer (pitch in bytes): rows from the
     // top corner's y to the bottom's - 1, each edge starting at its corner's x.
-    static void PintaPoligono8(uint32_t n, const PuntoEntero* esquinas, uint8_t* destino8, int32_t pitch,
-                               uint32_t color);
+    static void PintaPoligono8(GEEstadoRelleno& e, uint32_t n, const PuntoEntero* esquinas, uint8_t* destino8,
+                               int32_t pitch, uint32_t color);
 
     // Linear texture layout, once per primitive after the texture width and height (in
     // mascaraU, mascaraV), du, dv, dudy and dvdy are stored: turns width and height into the
     // coordinate masks (so they must be stored again before the next call), doubles the steps
     // for the paired fillers and, for a filter level n > 0, sets the tap offsets to the steps
     // shifted right by n - 1.
-    static void PreparaTextura(int32_t nivelFiltro);
+    static void PreparaTextura(GEEstadoRelleno& e, int32_t nivelFiltro);
     // Banded layout, same calling point: the packed masks, steps and tap offsets; mascaraU and
     // mascaraV (width and height) are left as they are.
-    static void PreparaTexturaBandas(int32_t nivelFiltro);
+    static void PreparaTexturaBandas(GEEstadoRelleno& e, int32_t nivelFiltro);
 
     // Edge walking, shared with the other rasterisers: the edge from (xa, ya) to (xb, yb) on its
     // first sampled row, and its step to the next row.

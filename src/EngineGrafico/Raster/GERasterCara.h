@@ -146,12 +146,11 @@ inline bool TexturaMallaValida(const uint8_t* texeles, int32_t ancho, int32_t al
 
 // The gradients and per-pixel and per-row steps of the attributes a member interpolates.
 template <ProfCara P, bool UV, class C>
-void PreparaGradientes(const C& c, int32_t i0, int32_t i1, int32_t il, const Aristas& a)
+void PreparaGradientes(GEEstadoRelleno& e, const C& c, int32_t i0, int32_t i1, int32_t il, const Aristas& a)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
     const float inv = 1.0f / a.area;
     if constexpr (UV) {
-        GradientesUV(c.U(i0), c.U(i1), c.U(il), c.V(i0), c.V(i1), c.V(il), a.e1x, a.e1y, a.e2x, a.e2y, inv);
+        GradientesUV(e, c.U(i0), c.U(i1), c.U(il), c.V(i0), c.V(i1), c.V(il), a.e1x, a.e1y, a.e2x, a.e2y, inv);
     } else {
         e.du = e.dv = e.dudy = e.dvdy = 0;
     }
@@ -190,14 +189,14 @@ void PreparaGradientes(const C& c, int32_t i0, int32_t i1, int32_t il, const Ari
 // edge's first pixel, then stepped with the edge.
 template <ProfCara P, bool UV, class C>
 struct AtributosCara {
+    GEEstadoRelleno& e;
     const C& c;
 
     void Inicia(int32_t i, float xa, float ya, const BordePoligono&)
     {
-        GEEstadoRelleno& e = g_EstadoRelleno;
         BordePoligono& b = e.inicio;
         const float f = AlturaPrimeraMuestra(ya), dx = static_cast<float>(b.x + 1) - xa;
-        if constexpr (UV) IniciaBordeUV(b, c.U(i), c.V(i), f, dx);
+        if constexpr (UV) IniciaBordeUV(e, b, c.U(i), c.V(i), f, dx);
         if constexpr (P == ProfCara::PALABRA || P == ProfCara::PALABRA_BAJA) {
             // The depth at the sample point; the second value starts at the corner's own.
             const uint32_t w = c.Palabra(i);
@@ -219,7 +218,7 @@ struct AtributosCara {
 
     void Paso(bool alternativo)
     {
-        BordePoligono& b = g_EstadoRelleno.inicio;
+        BordePoligono& b = e.inicio;
         if constexpr (UV) PasaBordeUV(b, alternativo);
         const uint32_t paso = uint32_t(alternativo ? b.pasoZAlt : b.pasoZ);
         if constexpr (P == ProfCara::PALABRA || P == ProfCara::PALABRA_BAJA)
@@ -233,12 +232,11 @@ struct AtributosCara {
 // span's first pixel from column 0 of row 0, given the pitch; count) for every row with pixels,
 // after the span state's u, v and z have been set from the start edge.
 template <ProfCara P, bool UV, class C, class FnSpan>
-void RecorreCara(const C& c, const FilasCara& f, int32_t pitch, FnSpan span)
+void RecorreCara(GEEstadoRelleno& e, const C& c, const FilasCara& f, int32_t pitch, FnSpan span)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
-    AtributosCara<P, UV, C> at{c};
+    AtributosCara<P, UV, C> at{e, c};
     RecorreBordes(
-        c.n, [&](int32_t i) { return c.Pos(i); }, f.fila, f.arriba, f.primera, f.ultima, at,
+        e, c.n, [&](int32_t i) { return c.Pos(i); }, f.fila, f.arriba, f.primera, f.ultima, at,
         [&](int32_t y, int32_t xa, int32_t xb) {
             if (xb <= xa) return;
             e.u = e.inicio.uBorde;

@@ -42,9 +42,9 @@ inline uint16_t Mezcla(uint16_t pixel, uint16_t fondo, uint32_t w)
 // One span of c pixels from `d`, the background from `f`; with a coverage row, pixel i is drawn
 // only when its byte (at (z + i dz) >> 16) is 0.
 template <bool Mascara>
-void SpanLuz(const Pesos& pesos, uint16_t* d, const uint16_t* f, int32_t c, int32_t z, int32_t dz)
+void SpanLuz(const GEEstadoRelleno& e, const Pesos& pesos, uint16_t* d, const uint16_t* f, int32_t c, int32_t z,
+             int32_t dz)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
     uint32_t u = uint32_t(e.u), v = uint32_t(e.v);
     const uint32_t du = uint32_t(e.du), dv = uint32_t(e.dv);
     int32_t i = 0;  // pixel index within the span, for the coverage bytes
@@ -84,26 +84,26 @@ template <class FnCopia, class FnFila>
 void PintaLuz(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p,
               const RegistroTexturaPoligono* uv, const GETextura& t, FnCopia copia, FnFila fila)
 {
-    if (uv == nullptr || !PreparaTexturaPoligono(n, p, uv, t)) return;
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
+    if (uv == nullptr || !PreparaTexturaPoligono(e, n, p, uv, t)) return;
     e.dz = 65536;
     if ((t.flags & GETextura::kEntrelazada) != 0)
-        GERaster::PreparaTexturaBandas(0);
+        GERaster::PreparaTexturaBandas(e, 0);
     else
-        GERaster::PreparaTextura(0);
+        GERaster::PreparaTextura(e, 0);
     GEImagenBitmap fondo;
     if (fondo.Crea(m.recorte.ancho, m.recorte.alto, 16) != 0) return;
     copia(fondo);
     const Pesos pesos{t.texels, uint32_t(t.ancho - 1), uint32_t(t.alto - 1), (t.flags & GETextura::kEntrelazada) != 0};
     CoordenadasSpan coords(m.x0);
-    AtributosUV at{uv};
+    AtributosUV at{e, uv};
     int32_t filaFondo = 0;
-    PintaFilas(l, m, n, p, at, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t c) {
-        coords.Pon();
+    PintaFilas(e, l, m, n, p, at, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t c) {
+        coords.Pon(e);
         if (filaFondo < m.recorte.alto && c > 0) {
             const uint16_t* f =
                 reinterpret_cast<const uint16_t*>(fondo.GetDatos() + fondo.GetTablaFilas()[filaFondo]) + (x - m.x0);
-            fila(pesos, y, x, c, filaPtr + x, f);
+            fila(e, pesos, y, x, c, filaPtr + x, f);
         }
         ++filaFondo;
     });
@@ -123,8 +123,8 @@ void GERaster::PintaPoligonoLuz(const GELienzo& l, int32_t cuenta, const PuntoPa
             render.CopiaFondo(img, Trunca(std::floor(fondo.x)) + m.cortadoX, Trunca(std::floor(fondo.y)) + m.cortadoY,
                               m.recorte.ancho, m.recorte.alto, 0);
         },
-        [](const Pesos& pesos, int32_t, int32_t, int32_t c, uint16_t* d, const uint16_t* f) {
-            SpanLuz<false>(pesos, d, f, c, 0, 65536);
+        [](const GEEstadoRelleno& e, const Pesos& pesos, int32_t, int32_t, int32_t c, uint16_t* d, const uint16_t* f) {
+            SpanLuz<false>(e, pesos, d, f, c, 0, 65536);
         });
 }
 
@@ -141,10 +141,11 @@ void GERaster::PintaPoligonoLuzMascara(const GELienzo& l, int32_t cuenta, const 
             render.CopiaFondo(img, Trunca(std::floor(fondo.x)) + m.cortadoX, Trunca(std::floor(fondo.y)) + m.cortadoY,
                               m.recorte.ancho, m.recorte.alto, 0);
         },
-        [&](const Pesos& pesos, int32_t y, int32_t x, int32_t c, uint16_t* d, const uint16_t* f) {
+        [&](const GEEstadoRelleno& e, const Pesos& pesos, int32_t y, int32_t x, int32_t c, uint16_t* d,
+            const uint16_t* f) {
             // The mask is placed at the polygon's bounding rectangle.
             if (mascara.RellenaFila(y - m.ymin, x - m.xmin, c, FilaMascara, 0) != 0) return;
-            SpanLuz<true>(pesos, d, f, c, 0, 65536);
+            SpanLuz<true>(e, pesos, d, f, c, 0, 65536);
         });
 }
 
@@ -183,8 +184,8 @@ void GERaster::PintaPoligonoLuzEscalado(const GELienzo& l, int32_t cuenta, const
     if (!PreparaMarco(l, cuenta, puntos, true, m) || !PreparaLuzEscalada(fondo, origen, escala, k)) return;
     PintaLuz(
         l, m, cuenta, puntos, uv, textura, [&](GEImagen& img) { CopiaEscalada(render, img, m, fondo, origen, k); },
-        [](const Pesos& pesos, int32_t, int32_t, int32_t c, uint16_t* d, const uint16_t* f) {
-            SpanLuz<false>(pesos, d, f, c, 0, 65536);
+        [](const GEEstadoRelleno& e, const Pesos& pesos, int32_t, int32_t, int32_t c, uint16_t* d, const uint16_t* f) {
+            SpanLuz<false>(e, pesos, d, f, c, 0, 65536);
         });
 }
 
@@ -201,11 +202,12 @@ void GERaster::PintaPoligonoLuzMascaraEscalado(const GELienzo& l, int32_t cuenta
     int64_t filaMasc = Trunca((static_cast<float>(std::max(m.ymin, 0)) - origen.y) * kMascara * 65536.0f);
     PintaLuz(
         l, m, cuenta, puntos, uv, textura, [&](GEImagen& img) { CopiaEscalada(render, img, m, fondo, origen, k); },
-        [&](const Pesos& pesos, int32_t y, int32_t x, int32_t c, uint16_t* d, const uint16_t* f) {
+        [&](const GEEstadoRelleno& e, const Pesos& pesos, int32_t y, int32_t x, int32_t c, uint16_t* d,
+            const uint16_t* f) {
             const int32_t filaM = static_cast<int32_t>((filaMasc + int64_t(y - std::max(m.ymin, 0)) * paso) >> 16);
             const int32_t run = static_cast<int32_t>(std::ceil(static_cast<float>(c + 1) * kMascara)) + 1;
             const int32_t pos = Trunca((static_cast<float>(x + 1) - origen.x) * kMascara * 65536.0f);
             if (mascara.RellenaFila(filaM, pos >> 16, run, FilaMascara, 0) != 0) return;
-            SpanLuz<true>(pesos, d, f, c, pos & 0xFFFF, paso);
+            SpanLuz<true>(e, pesos, d, f, c, pos & 0xFFFF, paso);
         });
 }

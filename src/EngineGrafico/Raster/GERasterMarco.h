@@ -84,10 +84,9 @@ inline Gradiente CalculaGradiente(float d1, float dl, float e1x, float e1y, floa
 
 // The texture gradients of the span state and their 16.16 steps (truncated), from the corners'
 // positions and coordinates and the face's edges.
-inline void GradientesUV(float u0, float u1, float ul, float v0, float v1, float vl, float e1x, float e1y, float e2x,
-                         float e2y, float inv)
+inline void GradientesUV(GEEstadoRelleno& e, float u0, float u1, float ul, float v0, float v1, float vl, float e1x,
+                         float e1y, float e2x, float e2y, float inv)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
     const Gradiente gu = CalculaGradiente(u1 - u0, ul - u0, e1x, e1y, e2x, e2y, inv);
     const Gradiente gv = CalculaGradiente(v1 - v0, vl - v0, e1x, e1y, e2x, e2y, inv);
     e.dudxF = gu.x;
@@ -113,6 +112,7 @@ struct SinAtributos {
 // (column x + 1 on the first sampled height) from the corner the edge leaves, then stepped per
 // row by the normal or the alternative step that the edge itself took.
 struct AtributosUV {
+    GEEstadoRelleno& estado;
     const RegistroTexturaPoligono* uv;
     void Inicia(int32_t i, float xa, float ya, const BordePoligono& b);
     void Paso(bool alternativo);
@@ -121,9 +121,8 @@ struct AtributosUV {
 // Starts the texture coordinates of the start edge (shared by every textured rasteriser): f is
 // the height from the corner to the first sample (1 when the corner lies on a whole row), dx the
 // width from the corner to the first pixel's sample column.
-inline void IniciaBordeUV(BordePoligono& b, float ua, float va, float f, float dx)
+inline void IniciaBordeUV(const GEEstadoRelleno& e, BordePoligono& b, float ua, float va, float f, float dx)
 {
-    const GEEstadoRelleno& e = g_EstadoRelleno;
     b.uBorde = Trunca(ua + f * e.dudyF + dx * e.dudxF);
     b.vBorde = Trunca(va + f * e.dvdyF + dx * e.dvdxF);
     b.pasoU = static_cast<int32_t>(uint32_t(e.dudy) + uint32_t(b.paso) * uint32_t(e.du));
@@ -148,10 +147,10 @@ inline float AlturaPrimeraMuestra(float ya)
 
 inline void AtributosUV::Inicia(int32_t i, float xa, float ya, const BordePoligono& b)
 {
-    IniciaBordeUV(g_EstadoRelleno.inicio, uv[i].u, uv[i].v, AlturaPrimeraMuestra(ya), static_cast<float>(b.x + 1) - xa);
+    IniciaBordeUV(estado, estado.inicio, uv[i].u, uv[i].v, AlturaPrimeraMuestra(ya), static_cast<float>(b.x + 1) - xa);
 }
 
-inline void AtributosUV::Paso(bool alternativo) { PasaBordeUV(g_EstadoRelleno.inicio, alternativo); }
+inline void AtributosUV::Paso(bool alternativo) { PasaBordeUV(estado.inicio, alternativo); }
 
 // One side of the polygon: the start edge walks the corners forward, the end edge backward.
 struct Lado {
@@ -165,10 +164,9 @@ struct Lado {
 // `punto (i)` gives corner i; the start edge's attributes are placed on every set-up and stepped
 // with it; fila (y, start x, end x) is called for every row.
 template <class FnPunto, class Atributos, class FnFila>
-void RecorreBordes(int32_t n, FnPunto punto, const int32_t* fy, int32_t arriba, int32_t yIni, int32_t yFin,
-                   Atributos& at, FnFila fila)
+void RecorreBordes(GEEstadoRelleno& e, int32_t n, FnPunto punto, const int32_t* fy, int32_t arriba, int32_t yIni,
+                   int32_t yFin, Atributos& at, FnFila fila)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
     Lado lados[2] = {{arriba, 1}, {arriba, n - 1}};
     BordePoligono* bordes[2] = {&e.inicio, &e.final};
     for (int32_t y = yIni; y < yFin; ++y) {
@@ -195,11 +193,11 @@ void RecorreBordes(int32_t n, FnPunto punto, const int32_t* fy, int32_t arriba, 
 // or below canvas row 0, the span cut to the drawable columns; the row pointer starts at canvas
 // row max(ymin, 0) and moves one pitch per such row.
 template <class Atributos, class FnFila>
-void RecorreFilas(const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, uint16_t* filaPtr, int32_t pitch,
-                  Atributos& at, FnFila fila)
+void RecorreFilas(GEEstadoRelleno& e, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, uint16_t* filaPtr,
+                  int32_t pitch, Atributos& at, FnFila fila)
 {
     RecorreBordes(
-        n, [p](int32_t i) { return p[i]; }, m.fy, m.arriba, m.ymin, m.yFin, at,
+        e, n, [p](int32_t i) { return p[i]; }, m.fy, m.arriba, m.ymin, m.yFin, at,
         [&](int32_t y, int32_t xa, int32_t xb) {
             if (y < 0) return;
             const int32_t a = std::max(xa, m.x0);
@@ -212,8 +210,8 @@ void RecorreFilas(const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, uin
 // Locks the canvas's surface for the walk; the row pointer is canvas column 0 of canvas row
 // max(ymin, 0).
 template <class Atributos, class FnFila>
-void PintaFilas(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, Atributos& at,
-                FnFila fila)
+void PintaFilas(GEEstadoRelleno& e, const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p,
+                Atributos& at, FnFila fila)
 {
     if (l.superficie == nullptr) return;
     GEVistaSuperficie* v = nullptr;
@@ -221,16 +219,17 @@ void PintaFilas(const GELienzo& l, const MarcoPoligono& m, int32_t n, const Punt
     if (v->bytesPixel == 2) {
         const int32_t pitch = v->pitch / 2;
         uint16_t* inicio = reinterpret_cast<uint16_t*>(v->pixeles + int64_t(m.recorte.y) * v->pitch) + l.x;
-        RecorreFilas(m, n, p, inicio, pitch, at, fila);
+        RecorreFilas(e, m, n, p, inicio, pitch, at, fila);
     }
     l.superficie->Desbloquea(v);
 }
 
 template <class FnFila>
-void PintaFilas(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, FnFila fila)
+void PintaFilas(GEEstadoRelleno& e, const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p,
+                FnFila fila)
 {
     SinAtributos nada;
-    PintaFilas(l, m, n, p, nada, fila);
+    PintaFilas(e, l, m, n, p, nada, fila);
 }
 
 // The left shift of a masked run's length at the mask's level: (-level) mod 32.
@@ -244,12 +243,11 @@ inline int32_t DesplazamientoNivel(const GEMascaraOclusion& mascara)
 // read); then, for a row with pixels, the mask fills the coverage row and A draws through it, or,
 // when the mask answers non-zero, B draws the whole run (nothing without B).
 template <class Atributos, class FnFila>
-void PintaFilasMascara(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p, Atributos& at,
-                       int32_t ox, int32_t oy, GEMascaraOclusion& mascara, PintorRelleno a, PintorRelleno b,
-                       FnFila fila)
+void PintaFilasMascara(GEEstadoRelleno& e, const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p,
+                       Atributos& at, int32_t ox, int32_t oy, GEMascaraOclusion& mascara, PintorRelleno a,
+                       PintorRelleno b, FnFila fila)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
-    PintaFilas(l, m, n, p, at, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t cuenta) {
+    PintaFilas(e, l, m, n, p, at, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t cuenta) {
         e.destino = filaPtr + x;
         e.cuenta = cuenta;
         fila(y, x, cuenta);
@@ -257,9 +255,9 @@ void PintaFilasMascara(const GELienzo& l, const MarcoPoligono& m, int32_t n, con
         e.z = 0;
         e.filaMascara = FilaMascara;
         if (mascara.RellenaFila(int32_t(int64_t(y) - oy), int32_t(int64_t(x) - ox), cuenta, FilaMascara, 0) != 0) {
-            if (b != nullptr) b();
+            if (b != nullptr) b(e);
         } else {
-            a();
+            a(e);
         }
     });
 }
@@ -269,13 +267,12 @@ void PintaFilasMascara(const GELienzo& l, const MarcoPoligono& m, int32_t n, con
 // advances by `paso` per row; each run asks the mask for ceil((n + 1) k) + 1 pixels from the
 // integer part of trunc((x + 1 - origin x) k 65536), whose fraction starts `z`.
 template <class Atributos, class FnFila>
-void PintaFilasMascaraEscalada(const GELienzo& l, const MarcoPoligono& m, int32_t n, const PuntoPantalla* p,
-                               Atributos& at, const PuntoPantalla& origen, float k, int32_t paso,
-                               GEMascaraOclusion& mascara, PintorRelleno a, PintorRelleno b, FnFila fila)
+void PintaFilasMascaraEscalada(GEEstadoRelleno& e, const GELienzo& l, const MarcoPoligono& m, int32_t n,
+                               const PuntoPantalla* p, Atributos& at, const PuntoPantalla& origen, float k,
+                               int32_t paso, GEMascaraOclusion& mascara, PintorRelleno a, PintorRelleno b, FnFila fila)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
     int64_t filaMasc = Trunca((static_cast<float>(std::max(m.ymin, 0)) - origen.y) * k * 65536.0f);
-    PintaFilas(l, m, n, p, at, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t cuenta) {
+    PintaFilas(e, l, m, n, p, at, [&](int32_t y, uint16_t* filaPtr, int32_t x, int32_t cuenta) {
         e.destino = filaPtr + x;
         e.cuenta = cuenta;
         fila(y, x, cuenta);
@@ -286,9 +283,9 @@ void PintaFilasMascaraEscalada(const GELienzo& l, const MarcoPoligono& m, int32_
             e.filaMascara = FilaMascara;
             const int32_t filaM = static_cast<int32_t>(filaMasc >> 16);
             if (mascara.RellenaFila(filaM, pos >> 16, run, FilaMascara, 0) != 0) {
-                if (b != nullptr) b();
+                if (b != nullptr) b(e);
             } else {
-                a();
+                a(e);
             }
         }
         filaMasc += paso;

@@ -18,52 +18,52 @@ namespace {
 // n - 1, gradients, then the filler for every span. `entradas` are the 32-bit entries of the
 // members that use them, `prof16` the 16-bit buffer of those that use it.
 template <ProfCara P, class C>
-bool CaraPlana(const C& c, int32_t i0, int32_t i1, int32_t il, PintorRelleno pintor, uint16_t* destino, int32_t pitch,
-               uint32_t color, uint32_t* entradas, uint16_t* prof16)
+bool CaraPlana(GEEstadoRelleno& e, const C& c, int32_t i0, int32_t i1, int32_t il, PintorRelleno pintor,
+               uint16_t* destino, int32_t pitch, uint32_t color, uint32_t* entradas, uint16_t* prof16)
 {
     FilasCara f;
     if (!PreparaFilasCara(c, f)) return false;
     const Aristas a = AristasDe(c, i0, i1, il);
     if (std::signbit(a.area) || pintor == nullptr || destino == nullptr) return false;
     if (a.area == 0.0f) return true;
-    GEEstadoRelleno& e = g_EstadoRelleno;
-    PreparaGradientes<P, false>(c, i0, i1, il, a);
+    PreparaGradientes<P, false>(e, c, i0, i1, il, a);
     e.color = Doble(color);
     if (f.primera == f.ultima) return true;
-    RecorreCara<P, false>(c, f, pitch, [&](int64_t o) {
+    RecorreCara<P, false>(e, c, f, pitch, [&](int64_t o) {
         e.destino = destino + o;
         if (entradas != nullptr) e.profundidad32 = entradas + o;
         if (prof16 != nullptr) e.profundidad = prof16 + o;
-        pintor();
+        pintor(e);
     });
     return true;
 }
 
 // The flat faces with the 16-bit depth buffer or none.
 template <class C>
-void CaraPlana16(const C& c, int32_t i0, int32_t i1, int32_t il, uint16_t* destino, int32_t pitch, uint32_t color,
-                 uint32_t modo, uint16_t* prof16, uint8_t escribeZ)
+void CaraPlana16(GEEstadoRelleno& e, const C& c, int32_t i0, int32_t i1, int32_t il, uint16_t* destino, int32_t pitch,
+                 uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ)
 {
     const int32_t grupo = GRUPO_PLANO + (prof16 != nullptr ? 1 : 0) + (escribeZ != 0 ? 2 : 0);
     const PintorRelleno pintor = SeleccionaRellenoEstricto(TablaRellenoLineal, grupo, modo);
     if (prof16 != nullptr)
-        CaraPlana<ProfCara::PLANA>(c, i0, i1, il, pintor, destino, pitch, color, nullptr, prof16);
+        CaraPlana<ProfCara::PLANA>(e, c, i0, i1, il, pintor, destino, pitch, color, nullptr, prof16);
     else
-        CaraPlana<ProfCara::NINGUNA>(c, i0, i1, il, pintor, destino, pitch, color, nullptr, nullptr);
+        CaraPlana<ProfCara::NINGUNA>(e, c, i0, i1, il, pintor, destino, pitch, color, nullptr, nullptr);
 }
 
 template <class C>
-bool CaraFija(const C& c, uint16_t* destino, int32_t pitch, uint32_t color, uint32_t* entradas)
+bool CaraFija(GEEstadoRelleno& e, const C& c, uint16_t* destino, int32_t pitch, uint32_t color, uint32_t* entradas)
 {
     if (entradas == nullptr) return false;
     const PintorRelleno pintor = SeleccionaRelleno(TablaRellenoBandas, GRUPO_BANDAS_ENTRADAS, 1);
-    return CaraPlana<ProfCara::FIJA>(c, 0, 1, c.n - 1, pintor, destino, pitch, color, entradas, nullptr);
+    return CaraPlana<ProfCara::FIJA>(e, c, 0, 1, c.n - 1, pintor, destino, pitch, color, entradas, nullptr);
 }
 
 // The background model's textured polygons.
 template <class C>
-void CaraEscenario(const C& c, uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho, int32_t alto,
-                   const uint16_t* sombra, uint8_t bandas, int32_t filtro, uint32_t modo, uint16_t* prof16)
+void CaraEscenario(GEEstadoRelleno& e, const C& c, uint16_t* destino, int32_t pitch, const uint8_t* texeles,
+                   int32_t ancho, int32_t alto, const uint16_t* sombra, uint8_t bandas, int32_t filtro, uint32_t modo,
+                   uint16_t* prof16)
 {
     const int32_t extra = (prof16 != nullptr ? 1 : 0) + (filtro != 0 ? 2 : 0);
     const PintorRelleno pintor = bandas != 0
@@ -74,29 +74,28 @@ void CaraEscenario(const C& c, uint16_t* destino, int32_t pitch, const uint8_t* 
     const Aristas a = AristasDe(c, 0, 1, c.n - 1);
     if (std::signbit(a.area) || pintor == nullptr || a.area == 0.0f) return;
     if (!TexturaMallaValida(texeles, ancho, alto, sombra)) return;
-    GEEstadoRelleno& e = g_EstadoRelleno;
     e.mascaraU = ancho;
     e.mascaraV = alto;
     if (prof16 != nullptr)
-        PreparaGradientes<ProfCara::PLANA, true>(c, 0, 1, c.n - 1, a);
+        PreparaGradientes<ProfCara::PLANA, true>(e, c, 0, 1, c.n - 1, a);
     else
-        PreparaGradientes<ProfCara::NINGUNA, true>(c, 0, 1, c.n - 1, a);
+        PreparaGradientes<ProfCara::NINGUNA, true>(e, c, 0, 1, c.n - 1, a);
     if (bandas != 0)
-        GERaster::PreparaTexturaBandas(filtro);
+        GERaster::PreparaTexturaBandas(e, filtro);
     else
-        GERaster::PreparaTextura(filtro);
+        GERaster::PreparaTextura(e, filtro);
     if (f.primera == f.ultima) return;
     e.texeles = texeles;
     e.paleta = sombra;
     auto span = [&](int64_t o) {
         e.destino = destino + o;
         if (prof16 != nullptr) e.profundidad = prof16 + o;
-        pintor();
+        pintor(e);
     };
     if (prof16 != nullptr)
-        RecorreCara<ProfCara::PLANA, true>(c, f, pitch, span);
+        RecorreCara<ProfCara::PLANA, true>(e, c, f, pitch, span);
     else
-        RecorreCara<ProfCara::NINGUNA, true>(c, f, pitch, span);
+        RecorreCara<ProfCara::NINGUNA, true>(e, c, f, pitch, span);
 }
 
 using CaraPunteros = CaraVertices<const RegistroVertice* const*, const RegistroUV*>;
@@ -104,73 +103,77 @@ using CaraCopia = CaraVertices<const RegistroVertice*, const RegistroUV*>;
 
 }  // namespace
 
-bool GERaster::PintaPoligonoPlanoZ(uint32_t n, const RegistroVertice* esquinas, uint16_t* destino, int32_t pitch,
-                                   uint32_t color, uint32_t modo, uint32_t* entradas, uint32_t tipo)
+bool GERaster::PintaPoligonoPlanoZ(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* esquinas, uint16_t* destino,
+                                   int32_t pitch, uint32_t color, uint32_t modo, uint32_t* entradas, uint32_t tipo)
 {
     if (tipo > 3 || esquinas == nullptr || entradas == nullptr) return false;
     const PintorRelleno pintor =
         SeleccionaRellenoEstricto(TablaRellenoBandas, GRUPO_BANDAS_ENTRADAS + int32_t(tipo), modo);
     const CaraCopia c{NumEsquinas(n), esquinas, nullptr};
-    return CaraPlana<ProfCara::PALABRA>(c, 0, 1, c.n - 1, pintor, destino, pitch, color, entradas, nullptr);
+    return CaraPlana<ProfCara::PALABRA>(e, c, 0, 1, c.n - 1, pintor, destino, pitch, color, entradas, nullptr);
 }
 
-bool GERaster::PintaPoligonoPlanoZFija(uint32_t n, const RegistroVertice* const* esquinas, uint16_t* destino,
-                                       int32_t pitch, uint32_t color, uint32_t* entradas)
+bool GERaster::PintaPoligonoPlanoZFija(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* const* esquinas,
+                                       uint16_t* destino, int32_t pitch, uint32_t color, uint32_t* entradas)
 {
     if (esquinas == nullptr) return false;
-    return CaraFija(CaraPunteros{NumEsquinas(n), esquinas, nullptr}, destino, pitch, color, entradas);
+    return CaraFija(e, CaraPunteros{NumEsquinas(n), esquinas, nullptr}, destino, pitch, color, entradas);
 }
 
-bool GERaster::PintaPoligonoPlanoZFijaCopia(uint32_t n, const RegistroVertice* esquinas, uint16_t* destino,
-                                            int32_t pitch, uint32_t color, uint32_t* entradas)
+bool GERaster::PintaPoligonoPlanoZFijaCopia(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* esquinas,
+                                            uint16_t* destino, int32_t pitch, uint32_t color, uint32_t* entradas)
 {
     if (esquinas == nullptr) return false;
-    return CaraFija(CaraCopia{NumEsquinas(n), esquinas, nullptr}, destino, pitch, color, entradas);
+    return CaraFija(e, CaraCopia{NumEsquinas(n), esquinas, nullptr}, destino, pitch, color, entradas);
 }
 
-void GERaster::PintaPoligonoPlano(uint32_t n, const RegistroVertice* const* esquinas, uint16_t* destino, int32_t pitch,
-                                  uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ)
+void GERaster::PintaPoligonoPlano(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* const* esquinas,
+                                  uint16_t* destino, int32_t pitch, uint32_t color, uint32_t modo, uint16_t* prof16,
+                                  uint8_t escribeZ)
 {
     if (esquinas == nullptr) return;
     const CaraPunteros c{NumEsquinas(n), esquinas, nullptr};
-    CaraPlana16(c, 0, 1, c.n - 1, destino, pitch, color, modo, prof16, escribeZ);
+    CaraPlana16(e, c, 0, 1, c.n - 1, destino, pitch, color, modo, prof16, escribeZ);
 }
 
-void GERaster::PintaPoligonoPlanoCopia(uint32_t n, const RegistroVertice* esquinas, uint16_t* destino, int32_t pitch,
-                                       uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ)
+void GERaster::PintaPoligonoPlanoCopia(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* esquinas,
+                                       uint16_t* destino, int32_t pitch, uint32_t color, uint32_t modo,
+                                       uint16_t* prof16, uint8_t escribeZ)
 {
     if (esquinas == nullptr) return;
     const CaraCopia c{NumEsquinas(n), esquinas, nullptr};
-    CaraPlana16(c, 0, 1, c.n - 1, destino, pitch, color, modo, prof16, escribeZ);
+    CaraPlana16(e, c, 0, 1, c.n - 1, destino, pitch, color, modo, prof16, escribeZ);
 }
 
-void GERaster::PintaPoligonoPlanoMarcado(uint32_t n, const RegistroMarcado* esquinas, uint16_t* destino, int32_t pitch,
-                                         uint32_t color, uint32_t modo, uint16_t* prof16, uint8_t escribeZ)
+void GERaster::PintaPoligonoPlanoMarcado(GEEstadoRelleno& e, uint32_t n, const RegistroMarcado* esquinas,
+                                         uint16_t* destino, int32_t pitch, uint32_t color, uint32_t modo,
+                                         uint16_t* prof16, uint8_t escribeZ)
 {
     if (esquinas == nullptr || n < 3 || n > uint32_t(MAX_ESQUINAS)) return;
     const CaraRegistros<RegistroMarcado> c{int32_t(n), esquinas};
     int32_t b = 0;
     for (int32_t i = 0; i < c.n; ++i)
         if (esquinas[i].marca == 0) b = i;
-    CaraPlana16(c, b, (b + 1) % c.n, (b + c.n - 1) % c.n, destino, pitch, color, modo, prof16, escribeZ);
+    CaraPlana16(e, c, b, (b + 1) % c.n, (b + c.n - 1) % c.n, destino, pitch, color, modo, prof16, escribeZ);
 }
 
-void GERaster::PintaPoligonoEscenario(uint32_t n, const RegistroVertice* esquinas, const RegistroUV* uvs,
-                                      uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
-                                      int32_t alto, const uint16_t* sombra, uint8_t bandas, int32_t filtro,
-                                      uint32_t modo, uint16_t* prof16)
+void GERaster::PintaPoligonoEscenario(GEEstadoRelleno& e, uint32_t n, const RegistroVertice* esquinas,
+                                      const RegistroUV* uvs, uint16_t* destino, int32_t pitch, const uint8_t* texeles,
+                                      int32_t ancho, int32_t alto, const uint16_t* sombra, uint8_t bandas,
+                                      int32_t filtro, uint32_t modo, uint16_t* prof16)
 {
     if (esquinas == nullptr || uvs == nullptr) return;
-    CaraEscenario(CaraCopia{NumEsquinas(n), esquinas, uvs}, destino, pitch, texeles, ancho, alto, sombra, bandas,
+    CaraEscenario(e, CaraCopia{NumEsquinas(n), esquinas, uvs}, destino, pitch, texeles, ancho, alto, sombra, bandas,
                   filtro, modo, prof16);
 }
 
-void GERaster::PintaPoligonoEscenarioUV(uint32_t n, const RegistroEscenario* esquinas, uint16_t* destino, int32_t pitch,
-                                        const uint8_t* texeles, int32_t ancho, int32_t alto, const uint16_t* sombra,
-                                        uint8_t bandas, int32_t filtro, uint32_t modo, uint16_t* prof16)
+void GERaster::PintaPoligonoEscenarioUV(GEEstadoRelleno& e, uint32_t n, const RegistroEscenario* esquinas,
+                                        uint16_t* destino, int32_t pitch, const uint8_t* texeles, int32_t ancho,
+                                        int32_t alto, const uint16_t* sombra, uint8_t bandas, int32_t filtro,
+                                        uint32_t modo, uint16_t* prof16)
 {
     if (esquinas == nullptr) return;
-    CaraEscenario(CaraRegistros<RegistroEscenario>{NumEsquinas(n), esquinas}, destino, pitch, texeles, ancho, alto,
+    CaraEscenario(e, CaraRegistros<RegistroEscenario>{NumEsquinas(n), esquinas}, destino, pitch, texeles, ancho, alto,
                   sombra, bandas, filtro, modo, prof16);
 }
 
@@ -198,7 +201,8 @@ void Span8(uint8_t* d, int32_t n, uint32_t color)
 
 }  // namespace
 
-void GERaster::PintaPoligono8(uint32_t n, const PuntoEntero* p, uint8_t* destino8, int32_t pitch, uint32_t color)
+void GERaster::PintaPoligono8(GEEstadoRelleno& e, uint32_t n, const PuntoEntero* p, uint8_t* destino8, int32_t pitch,
+                              uint32_t color)
 {
     if (p == nullptr || destino8 == nullptr || n < 3 || n > uint32_t(INT32_MAX)) return;
     const int32_t k = int32_t(n);
@@ -213,7 +217,6 @@ void GERaster::PintaPoligono8(uint32_t n, const PuntoEntero* p, uint8_t* destino
         if (p[i].y < p[arriba].y || (p[i].y == p[arriba].y && p[i].x < p[arriba].x)) arriba = i;
         abajo = std::max(abajo, p[i].y);
     }
-    GEEstadoRelleno& e = g_EstadoRelleno;
     e.color = (color & 0xFF) * 0x01010101u;
     Lado lados[2] = {{arriba, 1}, {arriba, k - 1}};
     BordePoligono* bordes[2] = {&e.inicio, &e.final};

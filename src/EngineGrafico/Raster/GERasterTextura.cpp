@@ -63,18 +63,19 @@ void GERaster::PintaPoligonoTextura(const GELienzo& l, int32_t cuenta, const Pun
     const int32_t f = nivelFiltro != 0 ? 2 : 0;
     const PintorRelleno pintor = bandas ? SeleccionaRelleno(TablaRellenoBandas, GRUPO_BANDAS_TEXTURA + f, modo)
                                         : SeleccionaRelleno(TablaRellenoLineal, GRUPO_TEXTURA + f, modo);
-    if (pintor == nullptr || uv == nullptr || !PreparaTexturaPoligono(cuenta, puntos, uv, textura)) return;
+    GEEstadoRelleno e;
+    if (pintor == nullptr || uv == nullptr || !PreparaTexturaPoligono(e, cuenta, puntos, uv, textura)) return;
     if (bandas)
-        PreparaTexturaBandas(nivelFiltro);
+        PreparaTexturaBandas(e, nivelFiltro);
     else
-        PreparaTextura(nivelFiltro);
+        PreparaTextura(e, nivelFiltro);
     CoordenadasSpan coords(m.x0);
-    AtributosUV at{uv};
-    PintaFilas(l, m, cuenta, puntos, at, [&](int32_t, uint16_t* fila, int32_t x, int32_t n) {
-        coords.Pon();
-        g_EstadoRelleno.destino = fila + x;
-        g_EstadoRelleno.cuenta = n;
-        pintor();
+    AtributosUV at{e, uv};
+    PintaFilas(e, l, m, cuenta, puntos, at, [&](int32_t, uint16_t* fila, int32_t x, int32_t n) {
+        coords.Pon(e);
+        e.destino = fila + x;
+        e.cuenta = n;
+        pintor(e);
     });
 }
 
@@ -88,16 +89,17 @@ void GERaster::PintaPoligonoTexturaMascara(const GELienzo& l, int32_t cuenta, co
     PintorRelleno a, b;
     if (!FillersTexturaMascara(nivelFiltro, soloCubiertos, modo, a, b)) return;
     if (uv == nullptr || (textura.flags & GETextura::kEntrelazada) != 0) return;
-    if (!PreparaTexturaPoligono(cuenta, puntos, uv, textura)) return;
+    GEEstadoRelleno e;
+    if (!PreparaTexturaPoligono(e, cuenta, puntos, uv, textura)) return;
     if (!std::isfinite(origen.x) || !std::isfinite(origen.y)) return;
     const int32_t ox = Trunca(std::floor(origen.x)), oy = Trunca(std::floor(origen.y));
     if (RunDemasiadoLargo(m.recorte.ancho, DesplazamientoNivel(mascara))) return;
-    g_EstadoRelleno.dz = 65536;
-    PreparaTextura(nivelFiltro);
+    e.dz = 65536;
+    PreparaTextura(e, nivelFiltro);
     CoordenadasSpan coords(m.x0);
-    AtributosUV at{uv};
-    PintaFilasMascara(l, m, cuenta, puntos, at, ox, oy, mascara, a, b,
-                      [&](int32_t, int32_t, int32_t) { coords.Pon(); });
+    AtributosUV at{e, uv};
+    PintaFilasMascara(e, l, m, cuenta, puntos, at, ox, oy, mascara, a, b,
+                      [&](int32_t, int32_t, int32_t) { coords.Pon(e); });
 }
 
 void GERaster::PintaPoligonoTexturaMascaraEscalado(const GELienzo& l, int32_t cuenta, const PuntoPantalla* puntos,
@@ -114,11 +116,12 @@ void GERaster::PintaPoligonoTexturaMascaraEscalado(const GELienzo& l, int32_t cu
     int32_t paso;
     if (!PreparaEscala(m, origen, escala, mascara, k, paso)) return;
     if (uv == nullptr || (textura.flags & GETextura::kEntrelazada) != 0) return;
-    if (!PreparaTexturaPoligono(cuenta, puntos, uv, textura)) return;
-    g_EstadoRelleno.dz = paso;
-    PreparaTextura(nivelFiltro);
+    GEEstadoRelleno e;
+    if (!PreparaTexturaPoligono(e, cuenta, puntos, uv, textura)) return;
+    e.dz = paso;
+    PreparaTextura(e, nivelFiltro);
     CoordenadasSpan coords(m.x0);
-    AtributosUV at{uv};
-    PintaFilasMascaraEscalada(l, m, cuenta, puntos, at, origen, k, paso, mascara, a, b,
-                              [&](int32_t, int32_t, int32_t) { coords.Pon(); });
+    AtributosUV at{e, uv};
+    PintaFilasMascaraEscalada(e, l, m, cuenta, puntos, at, origen, k, paso, mascara, a, b,
+                              [&](int32_t, int32_t, int32_t) { coords.Pon(e); });
 }

@@ -12,14 +12,13 @@ namespace ge_raster {
 
 // Palette row (shade level 0, brought up to date), texels, size and gradients of a polygon's
 // texture, from corners 0, 1 and n - 1. False for a texture the fillers cannot address.
-inline bool PreparaTexturaPoligono(int32_t n, const PuntoPantalla* p, const RegistroTexturaPoligono* uv,
-                                   const GETextura& t)
+inline bool PreparaTexturaPoligono(GEEstadoRelleno& e, int32_t n, const PuntoPantalla* p,
+                                   const RegistroTexturaPoligono* uv, const GETextura& t)
 {
     if (t.texels == nullptr || t.paleta == nullptr || !TamTexturaValido(t.ancho) || !TamTexturaValido(t.alto))
         return false;
     const uint16_t* fila = t.paleta->ActualizaNivel(0);
     if (fila == nullptr || t.paleta->GetNumColores() < 256) return false;
-    GEEstadoRelleno& e = g_EstadoRelleno;
     e.paleta = fila;
     e.texeles = t.texels;
     e.mascaraU = t.ancho;
@@ -27,7 +26,7 @@ inline bool PreparaTexturaPoligono(int32_t n, const PuntoPantalla* p, const Regi
     const PuntoPantalla &p0 = p[0], &p1 = p[1], &pl = p[n - 1];
     const float e1x = p1.x - p0.x, e1y = p1.y - p0.y, e2x = pl.x - p0.x, e2y = pl.y - p0.y;
     const float inv = 1.0f / (e2x * e1y - e2y * e1x);
-    GradientesUV(uv[0].u, uv[1].u, uv[n - 1].u, uv[0].v, uv[1].v, uv[n - 1].v, e1x, e1y, e2x, e2y, inv);
+    GradientesUV(e, uv[0].u, uv[1].u, uv[n - 1].u, uv[0].v, uv[1].v, uv[n - 1].v, e1x, e1y, e2x, e2y, inv);
     return true;
 }
 
@@ -38,9 +37,8 @@ inline bool PreparaTexturaPoligono(int32_t n, const PuntoPantalla* p, const Regi
 class CoordenadasSpan {
 public:
     explicit CoordenadasSpan(int32_t x0) : x0(x0) {}
-    void Pon()
+    void Pon(GEEstadoRelleno& e)
     {
-        GEEstadoRelleno& e = g_EstadoRelleno;
         const BordePoligono& b = e.inicio;
         if (b.x >= x0) {
             e.u = b.uBorde;

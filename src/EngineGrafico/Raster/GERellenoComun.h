@@ -13,8 +13,6 @@
 
 namespace ge_relleno {
 
-inline GEEstadoRelleno& E() { return g_EstadoRelleno; }
-
 template <int M>
 inline uint16_t Aplica(uint32_t s, uint16_t d)
 {

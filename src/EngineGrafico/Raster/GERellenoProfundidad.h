@@ -42,9 +42,8 @@ inline void ActualizaEntrada(uint32_t& entrada, uint32_t z)
 
 // Flat colour (low half of `color`) against the entries.
 template <int M, TipoEntrada T>
-void PlanoEntradas()
+void PlanoEntradas(GEEstadoRelleno& e)
 {
-    GEEstadoRelleno& e = E();
     const int32_t n = e.cuenta;
     if (n <= 0) return;
     uint16_t* d = e.destino;
@@ -67,9 +66,8 @@ void PlanoEntradas()
 // Texels of the linear layout, point-sampled or through the five-tap filter, against the entries
 // (or, SIN_ENTRADAS, written everywhere: the loop of the colour-only mesh targets).
 template <int M, TipoEntrada T, bool F>
-void TexturaEntradas()
+void TexturaEntradas(GEEstadoRelleno& e)
 {
-    GEEstadoRelleno& e = E();
     const int32_t n = e.cuenta;
     if (n <= 0) return;
     Lineal::Coord t = Lineal::Inicia(e);

@@ -29,9 +29,8 @@ using namespace ge_relleno;
 // test (a pixel passes when its z is below its entry): a leading pixel up to a 4-byte boundary,
 // pairs as 32-bit words, a trailing pixel.
 template <int M, bool Z, bool EscribeZ>
-void PlanoPares()
+void PlanoPares(GEEstadoRelleno& e)
 {
-    GEEstadoRelleno& e = E();
     int32_t n = e.cuenta;
     if (n <= 0) return;
     uint16_t* d = e.destino;
@@ -99,9 +98,8 @@ void PlanoPares()
 // Groups 8 and 9: through the coverage byte at z >> 16. At one byte per pixel (a step of 65536)
 // the bytes lie side by side and the kernels take the whole span; otherwise one pixel at a time.
 template <int M, bool Cubiertos>
-void PlanoMascara()
+void PlanoMascara(GEEstadoRelleno& e)
 {
-    GEEstadoRelleno& e = E();
     if (e.cuenta <= 0) return;
     uint16_t* d = e.destino;
     e.fin = d + e.cuenta;
@@ -127,9 +125,8 @@ enum Cobertura { SIN_MASCARA, FUERA, DENTRO };
 
 // One pixel at a time: coverage byte, depth test and write, filtered or plain texel.
 template <class L, int M, bool Z, bool F, Cobertura C>
-void TexturaPixel()
+void TexturaPixel(GEEstadoRelleno& e)
 {
-    GEEstadoRelleno& e = E();
     int32_t n = e.cuenta;
     if (n <= 0) return;
     typename L::Coord t = L::Inicia(e);
@@ -168,9 +165,8 @@ void TexturaPixel()
 
 // Pairs written as aligned 32-bit words, with the depth test on each pixel of a pair.
 template <class L, int M, bool Z>
-void TexturaPares()
+void TexturaPares(GEEstadoRelleno& e)
 {
-    GEEstadoRelleno& e = E();
     int32_t n = e.cuenta;
     if (n <= 0) return;
     typename L::Coord t = L::Inicia(e);

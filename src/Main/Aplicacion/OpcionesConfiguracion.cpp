@@ -10,9 +10,7 @@ int32_t OpcionesConfiguracion::GetTipoCpu() { return g_Configuracion != nullptr 
 
 void OpcionesConfiguracion::SetTipoCpu(int32_t tipo)
 {
-    if (g_Configuracion == nullptr) return;
-    g_Configuracion->tipoCPU = tipo;
-    g_Configuracion->MarcaCambiada();
+    if (g_Configuracion != nullptr) g_Configuracion->SetTipoCPU(tipo);
 }
 
 void OpcionesConfiguracion::SetNivelCalidad(int32_t nivel)

@@ -138,7 +138,7 @@ TEST(ImagenFondo, CadaModoComoLaReferencia)
                         std::vector<uint16_t> e = d;
                         const int32_t desde = a.Entre(0, 1);  // both alignments of the destination
                         f.im.GetBlitter(uint32_t(modo), false)(f.im, y, d.data() + desde, n, x, 0, tabla.data(),
-                                                               nullptr);
+                                                               nullptr, 32);
                         for (int32_t i = 0; i < n && x + i < f.ancho; ++i)
                             e[size_t(desde + i)] = f.Esperado(modo, tabla.data(), y, x + i, e[size_t(desde + i)]);
                         ASSERT_EQ(d, e) << "mode " << modo << " row " << y << " from " << x << " count " << n
@@ -163,7 +163,7 @@ TEST(ImagenFondo, CadaModoEscaladoComoLaReferencia)
                 for (auto& p : d) p = a.Pixel();
                 std::vector<uint16_t> e = d;
                 f.im.GetBlitter(uint32_t(modo), true)(f.im, y, d.data(), n, int32_t(u), int32_t(paso), tabla.data(),
-                                                      nullptr);
+                                                      nullptr, 32);
                 for (int32_t i = 0; i < n; ++i) {
                     const uint64_t c = (uint64_t(u) + uint64_t(i) * paso) >> 16;
                     if (c >= uint64_t(f.ancho)) break;
@@ -224,19 +224,19 @@ TEST(ImagenFondo, CasosDeLasFilas)
     Pon(im, 6, {{129, 6}});
     ASSERT_EQ(im.Valida(), 0);
     std::vector<uint16_t> d(6, 7);
-    im.GetBlitter(1, false)(im, 0, d.data(), 6, 0, 0, tabla.data(), nullptr);
+    im.GetBlitter(1, false)(im, 0, d.data(), 6, 0, 0, tabla.data(), nullptr, 32);
     EXPECT_EQ(d, std::vector<uint16_t>(6, 7));
     // From column 10 when the first run is 8 long: 2 into the second run.
     Pon(im, 16, {{1, 8}, {1, 8}});
     ASSERT_EQ(im.Valida(), 0);
     d.assign(3, 0);
-    im.GetBlitter(1, false)(im, 0, d.data(), 3, 10, 0, tabla.data(), nullptr);
+    im.GetBlitter(1, false)(im, 0, d.data(), 3, 10, 0, tabla.data(), nullptr, 32);
     EXPECT_EQ(d, (std::vector<uint16_t>{1011, 1012, 1013}));
     // Picture with water over it, and no surfaces: the picture alone.
     Pon(im, 4, {{2, 4}});
     ASSERT_EQ(im.Valida(), 0);
     d.assign(4, 0);
-    im.GetBlitter(1, false)(im, 0, d.data(), 4, 0, 0, tabla.data(), nullptr);
+    im.GetBlitter(1, false)(im, 0, d.data(), 4, 0, 0, tabla.data(), nullptr, 32);
     EXPECT_EQ(d, (std::vector<uint16_t>{1001, 1002, 1003, 1004}));
     // Only modes 1, 3 and 4 have blitters.
     for (uint32_t modo = 0; modo < 16; ++modo)

@@ -215,7 +215,6 @@ TEST_F(GERender3DPrueba, NivelDeFiltroDelModeloSegunLosFlags)
 // kind-2 frames.
 TEST_F(GERender3DPrueba, AjustesDeMallaYDelModeloSegunLosFlags)
 {
-    const EstadoDibujoMalla guardado = g_EstadoMalla;
     const struct {
         uint32_t flags;
         int32_t modo;
@@ -227,13 +226,12 @@ TEST_F(GERender3DPrueba, AjustesDeMallaYDelModeloSegunLosFlags)
         for (const auto& c : casos) {
             EXPECT_EQ(GERender3D::ModoMalla(c.flags), c.modo) << c.flags;
             render.flags = c.flags;
-            g_EstadoMalla.nivelFiltro = -7;
-            g_EstadoMalla.flag1 = g_EstadoMalla.flag2 = 9;
             GEFondo3D::ajusteSecundario = 9;
             render.Pinta(lienzo.lienzo, 0, GERender3D::OPCION_SIN_OBJETOS);
-            EXPECT_EQ(g_EstadoMalla.nivelFiltro, c.modo) << tipo << " " << c.flags;
-            EXPECT_EQ(g_EstadoMalla.flag1, c.flag1) << tipo << " " << c.flags;
-            EXPECT_EQ(g_EstadoMalla.flag2, c.flag2) << tipo << " " << c.flags;
+            const EstadoDibujoMalla& estado = render.GetEstadoMalla();
+            EXPECT_EQ(estado.nivelFiltro, c.modo) << tipo << " " << c.flags;
+            EXPECT_EQ(estado.flag1, c.flag1) << tipo << " " << c.flags;
+            EXPECT_EQ(estado.flag2, c.flag2) << tipo << " " << c.flags;
             EXPECT_EQ(GEFondo3D::ajusteSecundario, tipo == 2 ? c.segundo : 9) << tipo << " " << c.flags;
         }
     }
@@ -244,7 +242,6 @@ TEST_F(GERender3DPrueba, AjustesDeMallaYDelModeloSegunLosFlags)
     EXPECT_EQ(GEFondo3D::modoRelleno, 1u);
     escenario.tipo = 1;
     GEFondo3D::ajusteSecundario = 0;
-    g_EstadoMalla = guardado;
 }
 
 TEST_F(GERender3DPrueba, OrdenDeLasListasYLucesSoloDeNoche)

@@ -113,7 +113,7 @@ struct Vista : ::testing::Test {
     std::vector<uint16_t> Dibuja(int32_t fila, uint32_t paso, size_t n)
     {
         std::vector<uint16_t> d(n, 0x0841);
-        im.GetBlitter(1, paso != 0x10000)(im, fila, d.data(), int32_t(n), 0, int32_t(paso), tabla.data(), nullptr);
+        im.GetBlitter(1, paso != 0x10000)(im, fila, d.data(), int32_t(n), 0, int32_t(paso), tabla.data(), nullptr, 32);
         return d;
     }
     void ComoLaReferencia(const char* estado)

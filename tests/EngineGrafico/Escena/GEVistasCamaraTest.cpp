@@ -115,7 +115,7 @@ TEST(VistasCamara, ImagenDeVersion0ComoLasFilas)
     for (int i = 0; i < 256; ++i) tabla[size_t(i)] = uint16_t(i);
     uint16_t fila[48];
     for (uint16_t& p : fila) p = 0xAAAA;
-    im.GetBlitter(1, false)(im, 3, fila, 48, 0, 0, tabla.data(), nullptr);
+    im.GetBlitter(1, false)(im, 3, fila, 48, 0, 0, tabla.data(), nullptr, 32);
     EXPECT_EQ(fila[0], uint16_t(0 + 3 * 3 + 50));
     EXPECT_EQ(fila[22], 0xAAAA);  // transparent
     EXPECT_EQ(fila[30], 0xAAAA);  // water without surfaces

@@ -26,7 +26,8 @@ int64_t TamanoDestino(int32_t lado, const Dibujo& d)
     return d.escalado ? ((int64_t(lado) << 16) + d.paso - 1) / d.paso : lado;
 }
 
-void DibujaEnLienzo(const GELienzo& l, const GEImagen& im, GEBlitter b, const Dibujo& d, const uint16_t* paleta)
+void DibujaEnLienzo(const GELienzo& l, const GEImagen& im, GEBlitter b, const Dibujo& d, const uint16_t* paleta,
+                    uint32_t opacidad)
 {
     const GERect rect{d.x - im.hotX, d.y - im.hotY, static_cast<int32_t>(TamanoDestino(im.GetAncho(), d)),
                       static_cast<int32_t>(TamanoDestino(im.GetAlto(), d))};
@@ -40,11 +41,11 @@ void DibujaEnLienzo(const GELienzo& l, const GEImagen& im, GEBlitter b, const Di
         auto* destino = reinterpret_cast<uint16_t*>(v->pixeles + int64_t(r.y + j) * v->pitch) + r.x;
         if (d.escalado)
             b(im, static_cast<int32_t>((uint64_t(oy + j) * d.paso) >> 16), destino, r.ancho,
-              static_cast<int32_t>(uint64_t(ox) * d.paso), static_cast<int32_t>(d.paso), paleta, m);
+              static_cast<int32_t>(uint64_t(ox) * d.paso), static_cast<int32_t>(d.paso), paleta, m, opacidad);
         else if (d.espejo)
-            b(im, oy + j, destino, r.ancho, im.GetAncho() - ox - r.ancho, 0, paleta, m);
+            b(im, oy + j, destino, r.ancho, im.GetAncho() - ox - r.ancho, 0, paleta, m, opacidad);
         else
-            b(im, oy + j, destino, r.ancho, ox, 0, paleta, m);
+            b(im, oy + j, destino, r.ancho, ox, 0, paleta, m, opacidad);
     }
     l.superficie->Desbloquea(v);
 }
@@ -67,7 +68,7 @@ std::string Prueba(Formato f, const GETablaBlitters& tabla, int slot, bool espej
     d.mascara.resize(kAncho + 2 * size_t(mod.ancho));
     for (auto& b : d.mascara) b = static_cast<uint8_t>(azar.Menor(3));
     const int modo = espejo ? 1 : slot % 7;
-    g_OpacidadActual.Pon(azar.Entre(0, 32));
+    const uint32_t opacidad = uint32_t(azar.Entre(0, 32));
 
     GESuperficieMemoria s;
     s.CreaOffscreen(kAncho, kAlto, 16, 0xF800, 0x07E0, 0x001F);
@@ -84,7 +85,7 @@ std::string Prueba(Formato f, const GETablaBlitters& tabla, int slot, bool espej
     const int64_t wd = TamanoDestino(mod.ancho, d), hd = TamanoDestino(mod.alto, d);
     d.x = azar.Entre(-static_cast<int32_t>(wd), l.ancho + 5);
     d.y = azar.Entre(-static_cast<int32_t>(hd), l.alto + 5);
-    DibujaEnLienzo(l, *im, tabla[slot], d, paleta);
+    DibujaEnLienzo(l, *im, tabla[slot], d, paleta, opacidad);
 
     // The model over the whole surface.
     const int64_t x0 = int64_t(l.x) + d.x - im->hotX, y0 = int64_t(l.y) + d.y - im->hotY;
@@ -102,7 +103,7 @@ std::string Prueba(Formato f, const GETablaBlitters& tabla, int slot, bool espej
                 const int32_t fila = static_cast<int32_t>(d.escalado ? (uint64_t(dy) * d.paso) >> 16 : dy);
                 const size_t im = d.escalado ? size_t(col - int64_t((uint64_t(ox) * d.paso) >> 16)) : size_t(dx - ox);
                 esperado = Esperado(f, modo, d.escalado, d.enmascarado, mod.Tipo(col, fila), mod.Color(col, fila),
-                                    esperado, d.mascara[im]);
+                                    esperado, d.mascara[im], opacidad);
             }
             uint16_t real;
             std::memcpy(&real, v->pixeles + Y * v->pitch + 2 * X, 2);

@@ -49,7 +49,7 @@ std::string PruebaFila(const Caso& caso, int slot, bool espejo, AleatorioPrueba&
     } else {
         x = azar.Menor(3) == 0 ? 0 : azar.Entre(0, mod.ancho - 1);
     }
-    g_OpacidadActual.Pon(azar.Entre(0, 32));
+    const uint32_t opacidad = uint32_t(azar.Entre(0, 32));
 
     std::vector<uint8_t> mascara(size_t(mod.ancho) + cuenta + 8);
     const int tipoMascara = static_cast<int>(azar.Menor(4));
@@ -67,7 +67,7 @@ std::string PruebaFila(const Caso& caso, int slot, bool espejo, AleatorioPrueba&
             const int32_t c = static_cast<int32_t>(u >> 16);
             uint16_t& d = esperado[kMargen + i];
             d = Esperado(caso.formato, modo, true, enmascarado, mod.Tipo(c, fila), mod.Color(c, fila), d,
-                         mascara[size_t(c - (u0 >> 16))]);
+                         mascara[size_t(c - (u0 >> 16))], opacidad);
         }
     } else {
         const int32_t n = static_cast<int32_t>(std::min<int64_t>(cuenta, ancho - x));
@@ -75,10 +75,10 @@ std::string PruebaFila(const Caso& caso, int slot, bool espejo, AleatorioPrueba&
             const int32_t di = espejo ? n - 1 - i : i;
             uint16_t& d = esperado[kMargen + di];
             d = Esperado(caso.formato, modo, false, enmascarado, mod.Tipo(x + i, fila), mod.Color(x + i, fila), d,
-                         mascara[size_t(i)]);
+                         mascara[size_t(i)], opacidad);
         }
     }
-    b(*im, fila, destino.data() + kMargen, cuenta, x, paso, paleta, enmascarado ? mascara.data() : nullptr);
+    b(*im, fila, destino.data() + kMargen, cuenta, x, paso, paleta, enmascarado ? mascara.data() : nullptr, opacidad);
     for (size_t i = 0; i < destino.size(); ++i)
         if (destino[i] != esperado[i])
             return "slot " + std::to_string(slot) + " width " + std::to_string(mod.ancho) + " x " + std::to_string(x) +
@@ -137,7 +137,7 @@ TEST_F(Blitters, VariasFilasDeUnaVezComoFilaAFila)
             auto im = ImagenAleatoria(Formato::RLE16, azar, paleta, mod, 300, 12);
             ASSERT_NE(im, nullptr);
             const GEBlitter b = TablaPintoresRLE16[1 + azar.Menor(6)];
-            g_OpacidadActual.Pon(azar.Entre(0, 32));
+            const uint32_t opacidad = uint32_t(azar.Entre(0, 32));
             const int32_t fila = azar.Entre(0, mod.alto - 1);
             const int32_t filas = azar.Entre(1, mod.alto - fila);
             const int32_t x = azar.Menor(3) == 0 ? 0 : azar.Entre(0, mod.ancho - 1);
@@ -146,9 +146,11 @@ TEST_F(Blitters, VariasFilasDeUnaVezComoFilaAFila)
             std::vector<uint16_t> una(size_t(pitch) * (filas + 2)), porFilas;
             for (auto& p : una) p = azar.Pixel();
             porFilas = una;
-            ASSERT_TRUE(PintaFilasSeguidas(b, *im, fila, filas, una.data() + pitch + kMargen, pitch, cuenta, x));
+            ASSERT_TRUE(
+                PintaFilasSeguidas(b, *im, fila, filas, una.data() + pitch + kMargen, pitch, cuenta, x, opacidad));
             for (int32_t i = 0; i < filas; ++i)
-                b(*im, fila + i, porFilas.data() + size_t(pitch) * (i + 1) + kMargen, cuenta, x, 0, paleta, nullptr);
+                b(*im, fila + i, porFilas.data() + size_t(pitch) * (i + 1) + kMargen, cuenta, x, 0, paleta, nullptr,
+                  opacidad);
             ASSERT_TRUE(una == porFilas) << "rows " << fila << "+" << filas << " x " << x << " count " << cuenta;
         }
     });
@@ -157,10 +159,10 @@ TEST_F(Blitters, VariasFilasDeUnaVezComoFilaAFila)
     AleatorioPrueba azar(3);
     auto im = ImagenAleatoria(Formato::RLE16, azar, paleta, mod);
     std::vector<uint16_t> d(4096, kCentinela);
-    EXPECT_FALSE(PintaFilasSeguidas(TablaPintoresRLE16[7 + 1], *im, 0, 1, d.data(), 64, 10, 0)) << "scaled";
-    EXPECT_FALSE(PintaFilasSeguidas(TablaBlitters16[1], *im, 0, 1, d.data(), 64, 10, 0));
-    EXPECT_FALSE(PintaFilasSeguidas(TablaPintoresRLE16[1], *im, mod.alto - 1, 2, d.data(), 64, 10, 0));
-    EXPECT_FALSE(PintaFilasSeguidas(TablaPintoresRLE16[1], *im, -1, 1, d.data(), 64, 10, 0));
+    EXPECT_FALSE(PintaFilasSeguidas(TablaPintoresRLE16[7 + 1], *im, 0, 1, d.data(), 64, 10, 0, 32)) << "scaled";
+    EXPECT_FALSE(PintaFilasSeguidas(TablaBlitters16[1], *im, 0, 1, d.data(), 64, 10, 0, 32));
+    EXPECT_FALSE(PintaFilasSeguidas(TablaPintoresRLE16[1], *im, mod.alto - 1, 2, d.data(), 64, 10, 0, 32));
+    EXPECT_FALSE(PintaFilasSeguidas(TablaPintoresRLE16[1], *im, -1, 1, d.data(), 64, 10, 0, 32));
     EXPECT_EQ(d, std::vector<uint16_t>(4096, kCentinela));
 }
 
@@ -186,30 +188,30 @@ TEST(TablasBlitters, CasosDelBorde)
     for (int x = 0; x < 8; ++x) reinterpret_cast<uint16_t*>(im.GetDatos())[x] = static_cast<uint16_t>(x + 1);
     // A plain row from width - 3 with count 10 writes 3 pixels.
     std::vector<uint16_t> d(10, 0xAAAA);
-    TablaBlitters16[1](im, 0, d.data(), 10, 5, 0, paleta, nullptr);
+    TablaBlitters16[1](im, 0, d.data(), 10, 5, 0, paleta, nullptr, 32);
     EXPECT_EQ(d[0], 6);
     EXPECT_EQ(d[2], 8);
     EXPECT_EQ(d[3], 0xAAAA);
     // Scaled by 0x8000 doubles every pixel; by 0x20000 takes every other one and stops at the edge.
     std::fill(d.begin(), d.end(), 0xAAAA);
-    TablaBlitters16[8](im, 0, d.data(), 10, 0, 0x8000, paleta, nullptr);
+    TablaBlitters16[8](im, 0, d.data(), 10, 0, 0x8000, paleta, nullptr, 32);
     EXPECT_EQ(d[0], 1);
     EXPECT_EQ(d[1], 1);
     EXPECT_EQ(d[9], 5);
     std::fill(d.begin(), d.end(), 0xAAAA);
-    TablaBlitters16[8](im, 0, d.data(), 10, 0, 0x20000, paleta, nullptr);
+    TablaBlitters16[8](im, 0, d.data(), 10, 0, 0x20000, paleta, nullptr, 32);
     EXPECT_EQ(d[3], 7);
     EXPECT_EQ(d[4], 0xAAAA);
     // Mode 2 onto a row starting at an odd pixel address subtracts every pixel, the first included.
     std::vector<uint16_t> e(9, 0xFFFF);
-    TablaBlitters16[2](im, 0, e.data() + 1, 8, 0, 0, paleta, nullptr);
+    TablaBlitters16[2](im, 0, e.data() + 1, 8, 0, 0, paleta, nullptr, 32);
     EXPECT_EQ(e[1], 0xFFFF - 1);
     EXPECT_EQ(e[8], 0xFFFF - 8);
     EXPECT_EQ(e[0], 0xFFFF);
     // Rows and columns outside the image draw nothing.
-    TablaBlitters16[1](im, 1, d.data(), 10, 0, 0, paleta, nullptr);
-    TablaBlitters16[1](im, -1, d.data(), 10, 0, 0, paleta, nullptr);
-    TablaBlitters16[1](im, 0, d.data(), 10, 8, 0, paleta, nullptr);
-    TablaBlitters16[8](im, 0, d.data(), 10, 8 << 16, 0x10000, paleta, nullptr);
+    TablaBlitters16[1](im, 1, d.data(), 10, 0, 0, paleta, nullptr, 32);
+    TablaBlitters16[1](im, -1, d.data(), 10, 0, 0, paleta, nullptr, 32);
+    TablaBlitters16[1](im, 0, d.data(), 10, 8, 0, paleta, nullptr, 32);
+    TablaBlitters16[8](im, 0, d.data(), 10, 8 << 16, 0x10000, paleta, nullptr, 32);
     EXPECT_EQ(d[4], 0xAAAA);
 }

@@ -100,18 +100,15 @@ TEST(Color565, MezclaEnTreintaidosavosParaCadaOpacidad)
     AleatorioPrueba azar(32);
     int fallos = 0;
     for (int op = 0; op <= 32; ++op) {
-        g_OpacidadActual.Pon(op);
-        EXPECT_EQ(g_OpacidadActual.complemento, uint32_t(32 - op));
         for (int k = 0; k < 1 << 15; ++k) {
             const uint32_t d = azar.Pixel(), s = azar.Pixel();
-            fallos += MezclaColor565(d, s) != RefMezcla(d, s, op);
             fallos += MezclaColor565Con(d, s, uint32_t(op)) != RefMezcla(d, s, op);
-            fallos += MezclaColor565Par(d | s << 16, s | d << 16) != (RefMezcla(d, s, op) | RefMezcla(s, d, op) << 16);
+            fallos += MezclaColor565Par(d | s << 16, s | d << 16, uint32_t(op)) !=
+                      (RefMezcla(d, s, op) | RefMezcla(s, d, op) << 16);
         }
     }
     EXPECT_EQ(fallos, 0);
-    g_OpacidadActual.Pon(40);
-    EXPECT_EQ(g_OpacidadActual.a, 32u);  // kept within 0..32
-    g_OpacidadActual.Pon(-1);
-    EXPECT_EQ(g_OpacidadActual.a, 0u);
+    EXPECT_EQ(AcotaOpacidad(40), 32u);  // kept within 0..32
+    EXPECT_EQ(AcotaOpacidad(-1), 0u);
+    EXPECT_EQ(AcotaOpacidad(12), 12u);
 }

@@ -78,11 +78,11 @@ TEST(ImagenAgua, ModosPorTipoDeAgua)
             for (bool escalado : {false, true}) {
                 Agua a;
                 std::vector<uint16_t> d(30, 0x7777);
-                const GEBlitter b = a.im.SeleccionaBlitter(modo, 0, escalado, false);
+                const GEBlitter b = a.im.SeleccionaBlitter(modo, escalado, false);
                 ASSERT_NE(b, nullptr);
-                EXPECT_EQ(b, a.im.SeleccionaBlitter(modo, 0, escalado, true));  // the mask is not applied
+                EXPECT_EQ(b, a.im.SeleccionaBlitter(modo, escalado, true));  // the mask is not applied
                 if (!escalado) {
-                    b(a.im, 0, d.data() + 1, 30, x, 0, nullptr, nullptr);
+                    b(a.im, 0, d.data() + 1, 30, x, 0, nullptr, nullptr, 32);
                     for (int i = 0; i < 29; ++i) {
                         const uint16_t e = x + i < 12 ? a.Esperado(modo, x + i, 0x7777) : 0x7777;
                         ASSERT_EQ(d[1 + i], e) << "mode " << modo << " from " << x << " pixel " << i;
@@ -90,7 +90,7 @@ TEST(ImagenAgua, ModosPorTipoDeAgua)
                 } else {
                     // Half steps from column x + 0.25: every column twice.
                     const uint32_t u = (uint32_t(x) << 16) + 0x4000;
-                    b(a.im, 0, d.data() + 1, 30, int32_t(u), 0x8000, nullptr, nullptr);
+                    b(a.im, 0, d.data() + 1, 30, int32_t(u), 0x8000, nullptr, nullptr, 32);
                     for (int i = 0; i < 29; ++i) {
                         const int c = int((u + uint32_t(i) * 0x8000) >> 16);
                         const uint16_t e = c < 12 ? a.Esperado(modo, c, 0x7777) : 0x7777;
@@ -104,15 +104,15 @@ TEST(ImagenAgua, ModosPorTipoDeAgua)
 TEST(ImagenAgua, SinSuperficiesNiModoNoHayDibujo)
 {
     Agua a;
-    EXPECT_EQ(a.im.SeleccionaBlitter(6, 0, false, false), nullptr);
-    EXPECT_EQ(a.im.SeleccionaBlitter(0, 0, false, false), nullptr);
+    EXPECT_EQ(a.im.SeleccionaBlitter(6, false, false), nullptr);
+    EXPECT_EQ(a.im.SeleccionaBlitter(0, false, false), nullptr);
     EXPECT_EQ(a.im.SetSuperficies(0, a.lista), 1);
-    EXPECT_EQ(a.im.SeleccionaBlitter(1, 0, false, false), nullptr);
+    EXPECT_EQ(a.im.SeleccionaBlitter(1, false, false), nullptr);
     // An inactive surface is not asked.
     a.im.SetSuperficies(2, a.lista);
     a.s1.activa = false;
     std::vector<uint16_t> d(12, 0);
-    a.im.SeleccionaBlitter(1, 0, false, false)(a.im, 0, d.data(), 12, 0, 0, nullptr, nullptr);
+    a.im.SeleccionaBlitter(1, false, false)(a.im, 0, d.data(), 12, 0, 0, nullptr, nullptr, 32);
     // The kind-1 stretch starts where no active surface covers it: it is passed over whole.
     EXPECT_EQ(d[2], 0);
     EXPECT_EQ(d[4], 0);

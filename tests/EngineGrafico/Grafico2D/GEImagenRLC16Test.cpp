@@ -40,15 +40,15 @@ TEST(ImagenRLC16, CargaYConsultas)
     EXPECT_TRUE(im.IsTransparente(-1, 0));
     EXPECT_TRUE(im.IsTransparente(0, 2));
 
-    EXPECT_EQ(im.SeleccionaBlitter(6, 32, false, false), nullptr);
-    EXPECT_EQ(im.SeleccionaBlitter(0, 32, false, false), nullptr);
-    EXPECT_EQ(im.SeleccionaBlitter(7, 32, false, false), nullptr);
-    EXPECT_EQ(im.SeleccionaBlitter(4, 32, true, true), im.SeleccionaBlitter(3, 32, true, true));
+    EXPECT_EQ(im.SeleccionaBlitter(6, false, false), nullptr);
+    EXPECT_EQ(im.SeleccionaBlitter(0, false, false), nullptr);
+    EXPECT_EQ(im.SeleccionaBlitter(7, false, false), nullptr);
+    EXPECT_EQ(im.SeleccionaBlitter(4, true, true), im.SeleccionaBlitter(3, true, true));
     for (uint32_t m = 1; m <= 5; ++m)
-        for (int g = 0; g < 4; ++g) EXPECT_NE(im.SeleccionaBlitter(m, 0, g & 1, g & 2), nullptr);
+        for (int g = 0; g < 4; ++g) EXPECT_NE(im.SeleccionaBlitter(m, g & 1, g & 2), nullptr);
 
     alignas(4) uint16_t fila[6] = {9, 9, 9, 9, 9, 9};
-    im.SeleccionaBlitter(1, 32, false, false)(im, 1, fila + 1, 4, 0, 0, nullptr, nullptr);
+    im.SeleccionaBlitter(1, false, false)(im, 1, fila + 1, 4, 0, 0, nullptr, nullptr, 32);
     EXPECT_EQ(std::vector<uint16_t>(fila, fila + 6), (std::vector<uint16_t>{9, 0x3333, 0x4444, 0x5555, 9, 9}));
 }
 
@@ -79,7 +79,7 @@ TEST(ImagenRLC16, RechazaLoMalFormado)
         GEImagenRLC16 im;
         EXPECT_EQ(Carga(im, bytes), 1) << nombre;
         EXPECT_EQ(im.GetAncho(), 0) << nombre;
-        EXPECT_EQ(im.SeleccionaBlitter(1, 32, false, false), nullptr) << nombre;
+        EXPECT_EQ(im.SeleccionaBlitter(1, false, false), nullptr) << nombre;
     }
     GEImagenRLC16 im;
     EXPECT_EQ(im.Carga(nullptr), 1);
@@ -132,13 +132,13 @@ TEST(ImagenRLC16, MutacionesNuncaLeenFuera)
         ++cargadas;
         for (uint32_t m = 1; m <= 5; ++m)
             for (int g = 0; g < 4; ++g) {
-                const GEBlitter b = im.SeleccionaBlitter(m, 32, g & 1, g & 2);
+                const GEBlitter b = im.SeleccionaBlitter(m, g & 1, g & 2);
                 ASSERT_NE(b, nullptr);
                 for (int32_t y = 0; y < im.GetAlto(); ++y) {
                     if (g & 1)
-                        b(im, y, destino.data(), 300, 0x3000, 0x5000, nullptr, mascara.data());
+                        b(im, y, destino.data(), 300, 0x3000, 0x5000, nullptr, mascara.data(), 32);
                     else
-                        b(im, y, destino.data(), 300, azar.Entre(0, im.GetAncho() - 1), 0, nullptr, mascara.data());
+                        b(im, y, destino.data(), 300, azar.Entre(0, im.GetAncho() - 1), 0, nullptr, mascara.data(), 32);
                 }
                 for (int32_t x = -1; x <= im.GetAncho(); ++x) im.IsTransparente(x, 0);
             }

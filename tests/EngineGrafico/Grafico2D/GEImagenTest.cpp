@@ -68,10 +68,10 @@ TEST(ImagenRLE, ValidacionRechazaRunsQueNoSumanElAnchoYOffsetsFuera)
     // A sprite that was not checked draws nothing.
     ASSERT_EQ(im.CreaRLEDirectorio(2, 1, 1), 0);
     im.GetDatos()[0] = 2;
-    EXPECT_EQ(im.SeleccionaBlitter(1, 32, false, false), nullptr);
+    EXPECT_EQ(im.SeleccionaBlitter(1, false, false), nullptr);
     EXPECT_TRUE(im.IsTransparente(0, 0));
     EXPECT_EQ(im.ValidaRLE(), 0);
-    EXPECT_NE(im.SeleccionaBlitter(1, 32, false, false), nullptr);
+    EXPECT_NE(im.SeleccionaBlitter(1, false, false), nullptr);
 
     // 16-bit images may run past the width, never past the block.
     GEImagenRLE16 im16;
@@ -116,10 +116,10 @@ TEST(ImagenRLE, TranslucidoAlPrincipioDeLaFila)
     GEImagenRLE im;
     ASSERT_EQ(HazFila(im, 3, {0, 3, 1, 1, 1}, false), 0);
     uint16_t d[3] = {0, 0, 0};
-    im.SeleccionaBlitter(1, 32, false, false)(im, 0, d, 3, 0, 0, paleta, nullptr);
+    im.SeleccionaBlitter(1, false, false)(im, 0, d, 3, 0, 0, paleta, nullptr, 32);
     EXPECT_EQ(d[0], MediaColor565(0xFFFF, 0));  // blended in mode 1
     uint16_t e[3] = {0, 0, 0};
-    im.SeleccionaBlitter(5, 32, false, false)(im, 0, e, 3, 0, 0, paleta, nullptr);
+    im.SeleccionaBlitter(5, false, false)(im, 0, e, 3, 0, 0, paleta, nullptr, 32);
     EXPECT_EQ(e[0], 0xFFFF);  // drawn like opaque in mode 5
 }
 
@@ -127,36 +127,32 @@ TEST(ImagenRLE, SeleccionDeBlitters)
 {
     GEImagenRLE im;
     ASSERT_EQ(HazFila(im, 1, {0, 0, 1, 5}, false), 0);
-    g_OpacidadActual.Pon(32);
-    EXPECT_EQ(im.SeleccionaBlitter(0x101, 9, false, false), TablaBlittersRLE[0]);
-    EXPECT_EQ(g_OpacidadActual.a, 32u);  // the mirror leaves the opacity alone
-    for (uint32_t m = 2; m <= 6; ++m) EXPECT_EQ(im.SeleccionaBlitter(0x100 | m, 9, false, false), nullptr);
-    EXPECT_EQ(im.SeleccionaBlitter(0x101, 9, true, false), nullptr);
-    EXPECT_EQ(im.SeleccionaBlitter(0x101, 9, false, true), nullptr);
-    EXPECT_EQ(im.SeleccionaBlitter(6, 12, true, true), TablaBlittersRLE[27]);
-    EXPECT_EQ(g_OpacidadActual.a, 12u);
-    EXPECT_EQ(g_OpacidadActual.complemento, 20u);
-    EXPECT_EQ(im.SeleccionaBlitter(7, 12, false, false), nullptr);
-    EXPECT_EQ(im.SeleccionaBlitter(0, 12, false, false), nullptr);
+    EXPECT_EQ(im.SeleccionaBlitter(0x101, false, false), TablaBlittersRLE[0]);
+    for (uint32_t m = 2; m <= 6; ++m) EXPECT_EQ(im.SeleccionaBlitter(0x100 | m, false, false), nullptr);
+    EXPECT_EQ(im.SeleccionaBlitter(0x101, true, false), nullptr);
+    EXPECT_EQ(im.SeleccionaBlitter(0x101, false, true), nullptr);
+    EXPECT_EQ(im.SeleccionaBlitter(6, true, true), TablaBlittersRLE[27]);
+    EXPECT_EQ(im.SeleccionaBlitter(7, false, false), nullptr);
+    EXPECT_EQ(im.SeleccionaBlitter(0, false, false), nullptr);
 
     GEImagenBitmap b;
-    EXPECT_EQ(b.SeleccionaBlitter(1, 32, false, false), nullptr);  // empty
+    EXPECT_EQ(b.SeleccionaBlitter(1, false, false), nullptr);  // empty
     ASSERT_EQ(b.Crea(4, 4, 16), 0);
-    EXPECT_EQ(b.SeleccionaBlitter(0x104, 32, false, false), TablaBlitters16[4]);
-    EXPECT_EQ(b.SeleccionaBlitter(3, 32, true, true), TablaBlitters16[24]);
+    EXPECT_EQ(b.SeleccionaBlitter(0x104, false, false), TablaBlitters16[4]);
+    EXPECT_EQ(b.SeleccionaBlitter(3, true, true), TablaBlitters16[24]);
     ASSERT_EQ(b.Crea(4, 4, 8), 0);
-    EXPECT_EQ(b.SeleccionaBlitter(5, 32, true, false), TablaBlitters8[12]);
+    EXPECT_EQ(b.SeleccionaBlitter(5, true, false), TablaBlitters8[12]);
     ASSERT_EQ(b.Crea(4, 4, 32), 0);
-    EXPECT_EQ(b.SeleccionaBlitter(1, 32, false, false), nullptr);
+    EXPECT_EQ(b.SeleccionaBlitter(1, false, false), nullptr);
     EXPECT_EQ(b.Crea(4, 4, 24), 1);
     EXPECT_EQ(b.GetAncho(), 0);
 
     GEImagenRLE16 r;
     ASSERT_EQ(HazFila(r, 1, {0, 0, 1, 5, 0}, true), 0);
-    EXPECT_EQ(r.SeleccionaBlitter(4, 32, false, false), r.SeleccionaBlitter(3, 32, false, false));
-    EXPECT_EQ(r.SeleccionaBlitter(0, 32, false, false), nullptr);
-    EXPECT_EQ(r.SeleccionaBlitter(7, 32, false, false), nullptr);
-    EXPECT_EQ(r.SeleccionaBlitter(15, 32, false, false), nullptr);
+    EXPECT_EQ(r.SeleccionaBlitter(4, false, false), r.SeleccionaBlitter(3, false, false));
+    EXPECT_EQ(r.SeleccionaBlitter(0, false, false), nullptr);
+    EXPECT_EQ(r.SeleccionaBlitter(7, false, false), nullptr);
+    EXPECT_EQ(r.SeleccionaBlitter(15, false, false), nullptr);
     EXPECT_EQ(r.GetFlags(), 18u);
 }
 
@@ -166,19 +162,19 @@ TEST(ImagenRLE16, OpacidadYMascaras)
     GEImagenRLE16 im;
     ASSERT_EQ(HazFila(im, 2, {0, 1, 0x00, 0xF8, 1, 0xE0, 0x07}, true), 0);
     uint16_t d[2] = {0x001F, 0x001F};
-    im.SeleccionaBlitter(6, 32, false, false)(im, 0, d, 2, 0, 0, nullptr, nullptr);
+    im.SeleccionaBlitter(6, false, false)(im, 0, d, 2, 0, 0, nullptr, nullptr, 32);
     EXPECT_EQ(d[0], PromedioColor565(0xF800, 0x001F));
     EXPECT_EQ(d[1], 0x07E0);
     uint16_t e[2] = {0x1234, 0x4321};
-    im.SeleccionaBlitter(6, 0, false, false)(im, 0, e, 2, 0, 0, nullptr, nullptr);
+    im.SeleccionaBlitter(6, false, false)(im, 0, e, 2, 0, 0, nullptr, nullptr, 0);
     EXPECT_EQ(e[0], 0x1234);
     EXPECT_EQ(e[1], 0x4321);
     const uint8_t todo2[2] = {2, 2}, todo1[2] = {1, 1};
     uint16_t f[2] = {0, 0};
-    im.SeleccionaBlitter(1, 32, false, true)(im, 0, f, 2, 0, 0, nullptr, todo2);
+    im.SeleccionaBlitter(1, false, true)(im, 0, f, 2, 0, 0, nullptr, todo2, 32);
     EXPECT_EQ(f[0], 0);
     EXPECT_EQ(f[1], 0);
-    im.SeleccionaBlitter(1, 32, false, true)(im, 0, f, 2, 0, 0, nullptr, todo1);
+    im.SeleccionaBlitter(1, false, true)(im, 0, f, 2, 0, 0, nullptr, todo1, 32);
     EXPECT_EQ(f[0], MediaColor565(0xF800, 0));
     EXPECT_EQ(f[1], MediaColor565(0x07E0, 0));
 }
@@ -187,15 +183,14 @@ TEST(Imagen, BloquesDelHeapYDeLaReserva)
 {
     PoolPrueba pool(1);
     g_ReservaBloques = &pool;
-    g_EstadisticasReserva = {};
     {
         GEImagenRLE16 a, b;
         EXPECT_EQ(a.CreaRLEReserva(10, 10, 3500), 1);  // table and data do not fit one block
-        EXPECT_EQ(g_EstadisticasReserva.demasiadoGrandes, 1u);
+        EXPECT_EQ(pool.GetEstadisticas().demasiadoGrandes, 1u);
         ASSERT_EQ(a.CreaRLEReserva(10, 10, 100), 0);
         EXPECT_TRUE(a.IsBloqueReserva());
         EXPECT_EQ(b.CreaRLEReserva(10, 10, 100), 1);  // the pool is empty
-        EXPECT_EQ(g_EstadisticasReserva.sinBloque, 1u);
+        EXPECT_EQ(pool.GetEstadisticas().sinBloque, 1u);
         a.Libera();
         EXPECT_EQ(pool.devueltos, 1);
         a.Libera();  // an empty image: nothing

@@ -148,7 +148,7 @@ TEST(LienzoImagen, PicturasConMascaraOcultanYMedioOcultan)
                 const bool oculta = enmascarado && std::find(m.ocultas.begin(), m.ocultas.end(), iy) != m.ocultas.end();
                 if (enLienzo && ix >= 0 && ix < mod.ancho && iy >= 0 && iy < mod.alto && !oculta)
                     e = Esperado(Formato::RLE16, modo, false, enmascarado, mod.Tipo(ix, iy), mod.Color(ix, iy), e,
-                                 m.Byte(ix, iy));
+                                 m.Byte(ix, iy), 32);
                 ASSERT_EQ(k.Px(X, Y), e) << caso << " mode " << modo << (enmascarado ? " masked" : "") << " at " << X
                                          << "," << Y;
             }

@@ -187,15 +187,15 @@ TEST(GELienzoPrimitivas, FundeColorMezclaHaciaElColor)
     LienzoPrueba p(4, 2);
     p.Llena(0xFFFF);
     p.lienzo.FundeColor(0.5f, 0);
-    EXPECT_EQ(p.Pixel(0, 0), 0x7BEF);
-    EXPECT_EQ(g_OpacidadActual.a, 16u);
+    EXPECT_EQ(p.Pixel(0, 0), 0x7BEF);  // 16 32nds of the colour
     p.lienzo.FundeColor(1.0f, kColor);
     EXPECT_EQ(p.Cuenta(kColor), 8);
+    // 0.99 is 31 32nds of the colour; a fraction that is not a number none.
+    p.Llena(0xFFFF);
     p.lienzo.FundeColor(0.99f, 0);
-    EXPECT_EQ(g_OpacidadActual.a, 31u);
+    EXPECT_EQ(p.Pixel(0, 0), MezclaColor565Con(0xFFFF, 0, 31));
     p.lienzo.FundeColor(std::numeric_limits<float>::quiet_NaN(), 0);
-    EXPECT_EQ(g_OpacidadActual.a, 0u);
-    g_OpacidadActual.Pon(32);
+    EXPECT_EQ(p.Pixel(0, 0), MezclaColor565Con(0xFFFF, 0, 31));
 }
 
 TEST(GELienzoPrimitivas, FuenteDebugYTextoConSombra)

@@ -110,7 +110,7 @@ inline std::unique_ptr<GEImagen> ImagenAleatoria(Formato f, AleatorioPrueba& aza
 
 // What one pixel becomes: the rules of the drawing modes written out one case at a time.
 inline uint16_t Esperado(Formato f, int modo, bool escalado, bool enmascarado, uint8_t tipo, uint32_t s, uint32_t d,
-                         uint8_t m)
+                         uint8_t m, uint32_t opacidad)
 {
     if (tipo == 0) return static_cast<uint16_t>(d);
     const bool translucido = tipo == 1;
@@ -125,7 +125,7 @@ inline uint16_t Esperado(Formato f, int modo, bool escalado, bool enmascarado, u
     }
     if (translucido) {
         if (modo == 1) return static_cast<uint16_t>(MediaColor565(s, d));
-        if (modo == 6) return static_cast<uint16_t>(MezclaColor565(d, MediaExactaColor565(s, d)));
+        if (modo == 6) return static_cast<uint16_t>(MezclaColor565Con(d, MediaExactaColor565(s, d), opacidad));
     }
     switch (modo) {
     case 1: return static_cast<uint16_t>(s);
@@ -135,6 +135,6 @@ inline uint16_t Esperado(Formato f, int modo, bool escalado, bool enmascarado, u
         if (f == Formato::Bitmap16 && !enmascarado) return static_cast<uint16_t>(MediaExactaColor565(s, d));
         return static_cast<uint16_t>(MediaColor565(s, d));
     case 5: return static_cast<uint16_t>(SumaColor565(s, d));
-    default: return static_cast<uint16_t>(MezclaColor565(d, s));
+    default: return static_cast<uint16_t>(MezclaColor565Con(d, s, opacidad));
     }
 }

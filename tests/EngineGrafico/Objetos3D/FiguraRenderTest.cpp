@@ -97,7 +97,7 @@ public:
     // Draws face i of the piece as the mesh drawing does for a depth target: a face whose first
     // corner is hidden is skipped; the face gets its material's texels through shade level 0.
     // Whether it was drawn (not skipped nor culled).
-    bool PintaCara(Destino& d, Rasteriser r, uint32_t i) const
+    bool PintaCara(GEEstadoRelleno& relleno, Destino& d, Rasteriser r, uint32_t i) const
     {
         const GEPoligonoMalla& cara = Pieza().poligonos[i];
         const GETextura* t = malla->GetMateriales()->GetMaterial(cara.material);
@@ -115,14 +115,14 @@ public:
         }
         switch (r) {
         case Rasteriser::TrianguloFiltrado:
-            return n == 3 && GERaster::PintaTrianguloZFiltrado(pv, puv, d.color.data(), kAncho, t->texels, t->ancho,
-                                                               t->alto, sombra, 2, d.entradas.data());
+            return n == 3 && GERaster::PintaTrianguloZFiltrado(relleno, pv, puv, d.color.data(), kAncho, t->texels,
+                                                               t->ancho, t->alto, sombra, 2, d.entradas.data());
         case Rasteriser::TrianguloPuntual:
-            return n == 3 && GERaster::PintaTrianguloZ(pv, puv, d.color.data(), kAncho, t->texels, t->ancho, t->alto,
-                                                       sombra, 0, d.entradas.data());
+            return n == 3 && GERaster::PintaTrianguloZ(relleno, pv, puv, d.color.data(), kAncho, t->texels, t->ancho,
+                                                       t->alto, sombra, 0, d.entradas.data());
         case Rasteriser::Poligono:
-            return GERaster::PintaPoligonoZ(n, pv, puv, d.color.data(), kAncho, t->texels, t->ancho, t->alto, sombra, 0,
-                                            1, d.entradas.data());
+            return GERaster::PintaPoligonoZ(relleno, n, pv, puv, d.color.data(), kAncho, t->texels, t->ancho, t->alto,
+                                            sombra, 0, 1, d.entradas.data());
         }
         return false;
     }
@@ -132,7 +132,8 @@ public:
     int32_t Pinta(Destino& d, Rasteriser r = Rasteriser::TrianguloFiltrado) const
     {
         int32_t pintadas = 0;
-        for (uint32_t i = 0; i < NumCaras(); ++i) pintadas += PintaCara(d, r, i) ? 1 : 0;
+        GEEstadoRelleno relleno;
+        for (uint32_t i = 0; i < NumCaras(); ++i) pintadas += PintaCara(relleno, d, r, i) ? 1 : 0;
         return pintadas;
     }
 
@@ -253,16 +254,17 @@ TEST_F(FiguraRender, LaCaraMasCercanaGanaCadaPixel)
     };
     const uint32_t caras = escena->NumCaras();
     std::vector<std::vector<Candidata>> candidatas(size_t(kAncho) * kAlto);
+    GEEstadoRelleno relleno;
     for (uint32_t i = 0; i < caras; ++i) {
         Destino sola;
-        ASSERT_TRUE(escena->PintaCara(sola, Rasteriser::TrianguloFiltrado, i)) << i;
+        ASSERT_TRUE(escena->PintaCara(relleno, sola, Rasteriser::TrianguloFiltrado, i)) << i;
         for (size_t q = 0; q < sola.color.size(); ++q)
             if (sola.entradas[q] != kSinEntrada) candidatas[q].push_back({sola.entradas[q], sola.color[q]});
     }
     Destino adelante, atras;
     for (uint32_t i = 0; i < caras; ++i) {
-        escena->PintaCara(adelante, Rasteriser::TrianguloFiltrado, i);
-        escena->PintaCara(atras, Rasteriser::TrianguloFiltrado, caras - 1 - i);
+        escena->PintaCara(relleno, adelante, Rasteriser::TrianguloFiltrado, i);
+        escena->PintaCara(relleno, atras, Rasteriser::TrianguloFiltrado, caras - 1 - i);
     }
     int32_t solapes = 0;
     Fallos fallos;

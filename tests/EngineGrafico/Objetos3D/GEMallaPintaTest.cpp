@@ -313,24 +313,25 @@ TEST_F(MallaPinta, LosDesplazamientosDelControlMuevenLaTextura)
 // it falls back the same way; times inside the margins change nothing.
 TEST_F(MallaPinta, ElDetalleAdaptativoSigueElTiempoDeDibujo)
 {
+    EstadoDibujoMalla estado;
     std::vector<int32_t> niveles;
     // 44 frames: the fourth step would pass level 3 and only empties the counter.
     for (int i = 0; i < 44; ++i) {
-        GEMalla::AjustaNivelDetalle(25.0f);
-        niveles.push_back(g_EstadoMalla.nivelDetalle);
+        GEMalla::AjustaNivelDetalle(estado, 25.0f);
+        niveles.push_back(estado.nivelDetalle);
     }
     for (int i = 0; i < 50; ++i) {
-        GEMalla::AjustaNivelDetalle(10.0f);
-        niveles.push_back(g_EstadoMalla.nivelDetalle);
+        GEMalla::AjustaNivelDetalle(estado, 10.0f);
+        niveles.push_back(estado.nivelDetalle);
     }
     for (int i = 0; i < 94; ++i) {
         const int32_t esperado = i < 44 ? std::min(3, (i + 1) / 11) : std::max(0, 3 - (i - 44 + 1) / 11);
         EXPECT_EQ(niveles[size_t(i)], esperado) << "frame " << i;
     }
-    const int32_t contador = g_EstadoMalla.contadorDetalle;
-    for (int i = 0; i < 40; ++i) GEMalla::AjustaNivelDetalle(18.0f + float(i % 7) - 3.0f);
-    EXPECT_EQ(g_EstadoMalla.nivelDetalle, 0);
-    EXPECT_EQ(g_EstadoMalla.contadorDetalle, contador);
+    const int32_t contador = estado.contadorDetalle;
+    for (int i = 0; i < 40; ++i) GEMalla::AjustaNivelDetalle(estado, 18.0f + float(i % 7) - 3.0f);
+    EXPECT_EQ(estado.nivelDetalle, 0);
+    EXPECT_EQ(estado.contadorDetalle, contador);
 }
 
 // Above level 0 the faces are point-sampled unless maximum quality is asked: a filtered and a
@@ -345,12 +346,9 @@ TEST_F(MallaPinta, ElDetalleBajoQuitaElFiltro)
     const GETransformacion t = prueba::VistaPrueba();
     Render filtrado, rapido, calidad;
     ASSERT_EQ(filtrado.Dibuja(*figura.malla, params, t, true), 0);
-    EXPECT_EQ(g_EstadoMalla.nivelFiltro, 2);
-    g_EstadoMalla.nivelDetalle = 2;
+    rapido.nivelDetalle = calidad.nivelDetalle = 2;
     ASSERT_EQ(rapido.Dibuja(*figura.malla, params, t, true), 0);
-    EXPECT_EQ(g_EstadoMalla.nivelFiltro, 0);
     ASSERT_EQ(calidad.Dibuja(*figura.malla, params, t, true, true), 0);
-    EXPECT_EQ(g_EstadoMalla.nivelFiltro, 2);
 
     const auto a = prueba::LeeRuns(filtrado.imagen), b = prueba::LeeRuns(rapido.imagen);
     ASSERT_EQ(a.size(), b.size());

@@ -83,15 +83,9 @@ inline std::vector<int32_t> CuentasFila(const GEImagen& im, int32_t fila, bool d
 // The shared render target's buffers for the life of the test.
 class ConDestinoMalla : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(GEDestinoMalla::CreaGlobales(), 0);
-        estadoAnterior = g_EstadoMalla;
-        g_EstadoMalla = EstadoDibujoMalla();
-    }
+    void SetUp() override { ASSERT_EQ(GEDestinoMalla::CreaGlobales(), 0); }
     void TearDown() override
     {
-        g_EstadoMalla = estadoAnterior;
         VerRecortes = 0;
         GEDestinoMalla::LiberaGlobales();
     }
@@ -104,7 +98,6 @@ protected:
     {
         return GEDestinoMalla::GetEntradas()[size_t(y) * d.ancho + size_t(x)];
     }
-    EstadoDibujoMalla estadoAnterior;
 };
 
 // A demo model loaded from memory with a player on one of its animations.
@@ -143,6 +136,7 @@ struct RenderMalla {
     GEProyeccionMalla proyeccion, sombra;
     GEDestinoMalla destino;
     GEImagenRLE16 imagen;
+    int32_t nivelDetalle = 0;  // the adaptive detail level the model is drawn at
 
     // 0 when a picture came out.
     int32_t Dibuja(GEMalla& malla, const GEParametrosMalla& params, const GETransformacion& t, bool profundidad,
@@ -166,7 +160,7 @@ struct RenderMalla {
         if (!alguno || GEMalla::AjustaDestino(minimo, maximo, destino, profundidad) != 0) return 1;
         if (conPieza) malla.CuantizaProfundidad(minimo, maximo, pose, proyeccion, params.pieza);
         malla.Pinta(0, &params, &proyeccion, &sombra, destino, conPieza ? params.pieza : -1,
-                    conSombra ? params.piezaSombra : -1, calidad, control);
+                    conSombra ? params.piezaSombra : -1, calidad, control, nivelDetalle);
 
         const int32_t r = destino.CopiaAImagen(&imagen, params.umbralBase);
         destino.Reinicia();

@@ -111,39 +111,41 @@ bool Pinta(Miembro m, const Cara& c, Objetivo& o, const ref::Textura& t, int fil
     const uint8_t* tx = t.texeles.data();
     const uint16_t* pal = t.paleta.data();
     const AristasCara& a = c.aristas;
+    GEEstadoRelleno relleno;
     switch (m) {
     case Miembro::Z:
-        return GERaster::PintaPoligonoZ(c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro,
-                                        modo, o.ent.data());
+        return GERaster::PintaPoligonoZ(relleno, c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal,
+                                        filtro, modo, o.ent.data());
     case Miembro::ZCopia:
-        return GERaster::PintaPoligonoZCopia(c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro,
-                                             modo, o.ent.data());
+        return GERaster::PintaPoligonoZCopia(relleno, c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h,
+                                             pal, filtro, modo, o.ent.data());
     case Miembro::ZPrueba:
-        return GERaster::PintaPoligonoZPrueba(c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h, pal,
-                                              filtro, modo, o.ent.data());
+        return GERaster::PintaPoligonoZPrueba(relleno, c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h,
+                                              pal, filtro, modo, o.ent.data());
     case Miembro::ZAlto:
-        return GERaster::PintaPoligonoZAlto(c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro,
-                                            modo, o.ent.data());
+        return GERaster::PintaPoligonoZAlto(relleno, c.n(), c.v.data(), c.uv.data(), o.px.data(), kW, tx, t.w, t.h, pal,
+                                            filtro, modo, o.ent.data());
     case Miembro::TriZ:
-        return GERaster::PintaTrianguloZ(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro,
+        return GERaster::PintaTrianguloZ(relleno, c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro,
                                          o.ent.data());
     case Miembro::TriZF:
-        return GERaster::PintaTrianguloZFiltrado(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, filtro,
-                                                 o.ent.data());
+        return GERaster::PintaTrianguloZFiltrado(relleno, c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal,
+                                                 filtro, o.ent.data());
     case Miembro::SinZ:
-        GERaster::PintaPoligonoSinZ(c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2, a.e1,
-                                    a.area);
+        GERaster::PintaPoligonoSinZ(relleno, c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2,
+                                    a.e1, a.area);
         return true;
     case Miembro::SinZF:
-        GERaster::PintaPoligonoSinZFiltrado(c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2,
-                                            a.e1, a.area, filtro);
+        GERaster::PintaPoligonoSinZFiltrado(relleno, c.n(), c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h,
+                                            pal, a.e2, a.e1, a.area, filtro);
         return true;
     case Miembro::TriSinZ:
-        GERaster::PintaTrianguloSinZ(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2, a.e1, a.area);
+        GERaster::PintaTrianguloSinZ(relleno, c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2, a.e1,
+                                     a.area);
         return true;
     case Miembro::TriSinZF:
-        GERaster::PintaTrianguloSinZFiltrado(c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal, a.e2, a.e1,
-                                             a.area, filtro);
+        GERaster::PintaTrianguloSinZFiltrado(relleno, c.pv.data(), c.puv.data(), o.px.data(), kW, tx, t.w, t.h, pal,
+                                             a.e2, a.e1, a.area, filtro);
         return true;
     }
     return false;
@@ -266,8 +268,9 @@ struct Pequeno {
     }
     bool Z(uint32_t modo, int filtro = 0)
     {
-        return GERaster::PintaPoligonoZ(uint32_t(v.size()), pv.data(), puv.data(), px.data(), 32, t.texeles.data(), t.w,
-                                        t.h, t.paleta.data(), filtro, modo, ent.data());
+        GEEstadoRelleno relleno;
+        return GERaster::PintaPoligonoZ(relleno, uint32_t(v.size()), pv.data(), puv.data(), px.data(), 32,
+                                        t.texeles.data(), t.w, t.h, t.paleta.data(), filtro, modo, ent.data());
     }
     int Pintados() const
     {
@@ -279,14 +282,15 @@ struct Pequeno {
 
 TEST(RasterMalla, CaraDelReves)
 {
+    GEEstadoRelleno relleno;
     Pequeno a({{2, 2}, {12, 2}, {2, 12}});  // clockwise on the screen
     EXPECT_FALSE(a.Z(1));
     EXPECT_EQ(a.Pintados(), 0);
     // Corner 1 on corner 0 with corner n - 1 to its lower left: an area of -0, culled too.
     Pequeno b({{10, 10}, {10, 10}, {5, 20}});
     EXPECT_FALSE(b.Z(1));
-    EXPECT_FALSE(GERaster::PintaTrianguloZ(b.pv.data(), b.puv.data(), b.px.data(), 32, b.t.texeles.data(), 16, 16,
-                                           b.t.paleta.data(), 0, b.ent.data()));
+    EXPECT_FALSE(GERaster::PintaTrianguloZ(relleno, b.pv.data(), b.puv.data(), b.px.data(), 32, b.t.texeles.data(), 16,
+                                           16, b.t.paleta.data(), 0, b.ent.data()));
     EXPECT_EQ(b.Pintados(), 0);
 }
 
@@ -329,13 +333,15 @@ TEST(RasterMalla, ModosSinEntradaYProfundidadIgual)
 
 TEST(RasterMalla, FiltroCeroMuestreaUnTexel)
 {
-    Pequeno a({{4, 2}, {4, 20}, {28, 20}}), b({{4, 2}, {4, 20}, {28, 20}});
-    // Tap offsets left by an earlier face must not leak in.
-    g_EstadoRelleno.filtroDu = 5 << 16;
-    GERaster::PintaTrianguloZFiltrado(a.pv.data(), a.puv.data(), a.px.data(), 32, a.t.texeles.data(), 16, 16,
+    GEEstadoRelleno relleno;
+    Pequeno a({{4, 2}, {4, 20}, {28, 20}}), b({{4, 2}, {4, 20}, {28, 20}}), antes({{4, 2}, {4, 20}, {28, 20}});
+    // Tap offsets of a face filtered just before must not leak in.
+    GERaster::PintaTrianguloZFiltrado(relleno, antes.pv.data(), antes.puv.data(), antes.px.data(), 32,
+                                      antes.t.texeles.data(), 16, 16, antes.t.paleta.data(), 5, antes.ent.data());
+    GERaster::PintaTrianguloZFiltrado(relleno, a.pv.data(), a.puv.data(), a.px.data(), 32, a.t.texeles.data(), 16, 16,
                                       a.t.paleta.data(), 0, a.ent.data());
-    GERaster::PintaTrianguloZ(b.pv.data(), b.puv.data(), b.px.data(), 32, b.t.texeles.data(), 16, 16, b.t.paleta.data(),
-                              3, b.ent.data());
+    GERaster::PintaTrianguloZ(relleno, b.pv.data(), b.puv.data(), b.px.data(), 32, b.t.texeles.data(), 16, 16,
+                              b.t.paleta.data(), 3, b.ent.data());
     EXPECT_EQ(a.px, b.px);
     EXPECT_GT(a.Pintados(), 100);
 }

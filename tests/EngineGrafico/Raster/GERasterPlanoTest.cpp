@@ -125,34 +125,38 @@ std::string Compara(const Caso& k, const Cara& c, const TexturaDoble& t, Aleator
     uint16_t* p16 = k.prof16 ? z16.data() : nullptr;
     const uint8_t* tx = k.bandas ? t.bandas.data() : t.r.texeles.data();
     bool resultado = true;
+    GEEstadoRelleno relleno;
     switch (k.m) {
     case Miembro::PlanoZ:
-        resultado = GERaster::PintaPoligonoPlanoZ(c.n(), c.v.data(), px.data(), kW, color, uint32_t(k.modo), ent.data(),
-                                                  uint32_t(k.tipo));
+        resultado = GERaster::PintaPoligonoPlanoZ(relleno, c.n(), c.v.data(), px.data(), kW, color, uint32_t(k.modo),
+                                                  ent.data(), uint32_t(k.tipo));
         break;
     case Miembro::ZFija:
-        resultado = GERaster::PintaPoligonoPlanoZFija(c.n(), c.pv.data(), px.data(), kW, color, ent.data());
+        resultado = GERaster::PintaPoligonoPlanoZFija(relleno, c.n(), c.pv.data(), px.data(), kW, color, ent.data());
         break;
     case Miembro::ZFijaCopia:
-        resultado = GERaster::PintaPoligonoPlanoZFijaCopia(c.n(), c.v.data(), px.data(), kW, color, ent.data());
+        resultado =
+            GERaster::PintaPoligonoPlanoZFijaCopia(relleno, c.n(), c.v.data(), px.data(), kW, color, ent.data());
         break;
     case Miembro::Plano:
-        GERaster::PintaPoligonoPlano(c.n(), c.pv.data(), px.data(), kW, color, uint32_t(k.modo), p16, k.escribeZ);
+        GERaster::PintaPoligonoPlano(relleno, c.n(), c.pv.data(), px.data(), kW, color, uint32_t(k.modo), p16,
+                                     k.escribeZ);
         break;
     case Miembro::PlanoCopia:
-        GERaster::PintaPoligonoPlanoCopia(c.n(), c.v.data(), px.data(), kW, color, uint32_t(k.modo), p16, k.escribeZ);
+        GERaster::PintaPoligonoPlanoCopia(relleno, c.n(), c.v.data(), px.data(), kW, color, uint32_t(k.modo), p16,
+                                          k.escribeZ);
         break;
     case Miembro::Marcado:
-        GERaster::PintaPoligonoPlanoMarcado(c.n(), c.marc.data(), px.data(), kW, color, uint32_t(k.modo), p16,
+        GERaster::PintaPoligonoPlanoMarcado(relleno, c.n(), c.marc.data(), px.data(), kW, color, uint32_t(k.modo), p16,
                                             k.escribeZ);
         break;
     case Miembro::Escenario:
-        GERaster::PintaPoligonoEscenario(c.n(), c.v.data(), c.uv.data(), px.data(), kW, tx, t.r.w, t.r.h,
+        GERaster::PintaPoligonoEscenario(relleno, c.n(), c.v.data(), c.uv.data(), px.data(), kW, tx, t.r.w, t.r.h,
                                          t.r.paleta.data(), k.bandas, k.filtro, uint32_t(k.modo), p16);
         break;
     case Miembro::EscenarioUV:
-        GERaster::PintaPoligonoEscenarioUV(c.n(), c.esc.data(), px.data(), kW, tx, t.r.w, t.r.h, t.r.paleta.data(),
-                                           k.bandas, k.filtro, uint32_t(k.modo), p16);
+        GERaster::PintaPoligonoEscenarioUV(relleno, c.n(), c.esc.data(), px.data(), kW, tx, t.r.w, t.r.h,
+                                           t.r.paleta.data(), k.bandas, k.filtro, uint32_t(k.modo), p16);
         break;
     }
     if (!resultado) return "returned false";
@@ -233,6 +237,7 @@ TEST(RasterPlano, CadaMiembroIgualALaReferencia)
 
 TEST(RasterPlano, SombraAProfundidadFija)
 {
+    GEEstadoRelleno relleno;
     std::vector<RegistroVertice> v(3);
     v[0].x = 2, v[0].y = 1, v[1].x = 2, v[1].y = 9, v[2].x = 14, v[2].y = 9;
     v[0].palabra = v[1].palabra = v[2].palabra = 123;  // not read
@@ -241,7 +246,7 @@ TEST(RasterPlano, SombraAProfundidadFija)
     std::vector<uint32_t> ent(16 * 10);
     for (size_t i = 0; i < ent.size(); ++i) ent[i] = i % 3 == 0 ? 65500u : i % 3 == 1 ? 0xFFFFu : 65501u | (4u << 17);
     const std::vector<uint32_t> antes = ent;
-    EXPECT_TRUE(GERaster::PintaPoligonoPlanoZFija(3, pv, px.data(), 16, 0x001F, ent.data()));
+    EXPECT_TRUE(GERaster::PintaPoligonoPlanoZFija(relleno, 3, pv, px.data(), 16, 0x001F, ent.data()));
     int pintados = 0;
     for (size_t i = 0; i < ent.size(); ++i) {
         if (px[i] == 0x001F) {
@@ -255,9 +260,9 @@ TEST(RasterPlano, SombraAProfundidadFija)
     EXPECT_GT(pintados, 20);
     // The clockwise face is refused.
     const RegistroVertice* inverso[] = {&v[2], &v[1], &v[0]};
-    EXPECT_FALSE(GERaster::PintaPoligonoPlanoZFija(3, inverso, px.data(), 16, 0x001F, ent.data()));
+    EXPECT_FALSE(GERaster::PintaPoligonoPlanoZFija(relleno, 3, inverso, px.data(), 16, 0x001F, ent.data()));
     // A kind above 3 is refused.
-    EXPECT_FALSE(GERaster::PintaPoligonoPlanoZ(3, v.data(), px.data(), 16, 0x001F, 1, ent.data(), 4));
+    EXPECT_FALSE(GERaster::PintaPoligonoPlanoZ(relleno, 3, v.data(), px.data(), 16, 0x001F, 1, ent.data(), 4));
 }
 
 namespace {
@@ -277,6 +282,7 @@ int XBorde8(PuntoEntero p, PuntoEntero q, int y)
 
 TEST(RasterPlano, Poligono8BitsIgualALaReferencia)
 {
+    GEEstadoRelleno relleno;
     AleatorioPrueba azar(0x8B17);
     constexpr int W = 70, H = 40;
     for (int caso = 0; caso < 300; ++caso) {
@@ -289,7 +295,7 @@ TEST(RasterPlano, Poligono8BitsIgualALaReferencia)
         std::vector<PuntoEntero> p = izquierda ? std::vector<PuntoEntero>{a, b, c} : std::vector<PuntoEntero>{a, c, b};
         std::vector<uint8_t> buf(size_t(W) * H + 3, 0);
         uint8_t* base = buf.data() + azar.Menor(4);  // any alignment
-        GERaster::PintaPoligono8(3, p.data(), base, W, 0x5A);
+        GERaster::PintaPoligono8(relleno, 3, p.data(), base, W, 0x5A);
         for (int y = 0; y < H; ++y) {
             int x0 = 0, x1 = 0;
             if (y >= y0 && y < y0 + 16) {
@@ -309,44 +315,46 @@ TEST(RasterPlano, Poligono8BitsIgualALaReferencia)
 
 TEST(RasterPlano, Poligono8CasosLimite)
 {
+    GEEstadoRelleno relleno;
     std::vector<uint8_t> buf(20 * 12, 0);
     // Two corners on the top row: the walk starts from the one further left.
     const PuntoEntero cuadro[] = {{12, 2}, {3, 2}, {3, 9}, {12, 9}};
-    GERaster::PintaPoligono8(4, cuadro, buf.data(), 20, 0x77);
+    GERaster::PintaPoligono8(relleno, 4, cuadro, buf.data(), 20, 0x77);
     for (int y = 0; y < 12; ++y)
         for (int x = 0; x < 20; ++x)
             ASSERT_EQ(buf[size_t(y * 20 + x)], y >= 2 && y < 9 && x >= 3 && x < 12 ? 0x77 : 0) << x << "," << y;
     // The other winding and a flat polygon draw nothing.
     std::fill(buf.begin(), buf.end(), 0);
     const PuntoEntero inverso[] = {{12, 9}, {3, 9}, {3, 2}, {12, 2}};
-    GERaster::PintaPoligono8(4, inverso, buf.data(), 20, 0x77);
+    GERaster::PintaPoligono8(relleno, 4, inverso, buf.data(), 20, 0x77);
     const PuntoEntero plano[] = {{1, 4}, {8, 4}, {15, 4}};
-    GERaster::PintaPoligono8(3, plano, buf.data(), 20, 0x77);
+    GERaster::PintaPoligono8(relleno, 3, plano, buf.data(), 20, 0x77);
     EXPECT_EQ(std::count(buf.begin(), buf.end(), 0), 240);
 }
 
 TEST(RasterPlano, EscenarioYPlanoEligenSuGrupo)
 {
+    GEEstadoRelleno relleno;
     // A null depth buffer takes the plain flat group whatever the write flag says; with one, an
     // entry at the face's depth is not drawn.
     std::vector<RegistroVertice> v(3);
     v[0].x = 2, v[0].y = 1, v[1].x = 2, v[1].y = 9, v[2].x = 14, v[2].y = 9;
     for (auto& r : v) r.profundidad = 500;
     std::vector<uint16_t> px(16 * 10, 0), z(16 * 10, 500);
-    GERaster::PintaPoligonoPlanoCopia(3, v.data(), px.data(), 16, 0x1234, 1, nullptr, 1);
+    GERaster::PintaPoligonoPlanoCopia(relleno, 3, v.data(), px.data(), 16, 0x1234, 1, nullptr, 1);
     EXPECT_GT(std::count(px.begin(), px.end(), 0x1234), 20);
     std::fill(px.begin(), px.end(), 0);
-    GERaster::PintaPoligonoPlanoCopia(3, v.data(), px.data(), 16, 0x1234, 1, z.data(), 1);
+    GERaster::PintaPoligonoPlanoCopia(relleno, 3, v.data(), px.data(), 16, 0x1234, 1, z.data(), 1);
     EXPECT_EQ(std::count(px.begin(), px.end(), 0), 160);
     AleatorioPrueba azar(2);
     const ref::Textura t(8, 8, azar);
     const RegistroUV uv[] = {{0, 0}, {0, 65536.0f * 8}, {65536.0f * 12, 65536.0f * 8}};
-    GERaster::PintaPoligonoEscenario(3, v.data(), uv, px.data(), 16, t.texeles.data(), 8, 8, t.paleta.data(), 0, 0, 1,
-                                     z.data());
+    GERaster::PintaPoligonoEscenario(relleno, 3, v.data(), uv, px.data(), 16, t.texeles.data(), 8, 8, t.paleta.data(),
+                                     0, 0, 1, z.data());
     EXPECT_EQ(std::count(px.begin(), px.end(), 0), 160);
     std::fill(z.begin(), z.end(), 501);
-    GERaster::PintaPoligonoEscenario(3, v.data(), uv, px.data(), 16, t.texeles.data(), 8, 8, t.paleta.data(), 0, 0, 1,
-                                     z.data());
+    GERaster::PintaPoligonoEscenario(relleno, 3, v.data(), uv, px.data(), 16, t.texeles.data(), 8, 8, t.paleta.data(),
+                                     0, 0, 1, z.data());
     EXPECT_LT(std::count(px.begin(), px.end(), 0), 140);
     EXPECT_EQ(std::count(z.begin(), z.end(), 500), 160 - std::count(px.begin(), px.end(), 0));
 }

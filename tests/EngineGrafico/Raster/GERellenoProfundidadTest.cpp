@@ -43,12 +43,12 @@ std::string Ejecuta(PintorRelleno pintor, Tipo tipo, bool textura, int filtro, i
     }
     std::vector<uint16_t> pxRef = px;
     std::vector<uint32_t> entRef = ent;
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     e.texeles = t.texeles.data();
     e.paleta = t.paleta.data();
     e.mascaraU = t.w, e.mascaraV = t.h;
     e.du = c.du, e.dv = c.dv, e.dudy = c.dudy, e.dvdy = c.dvdy;
-    GERaster::PreparaTextura(filtro);
+    GERaster::PreparaTextura(e, filtro);
     e.destino = px.data() + kMargen;
     e.profundidad32 = ent.data() + kMargen;
     e.cuenta = c.n;
@@ -56,7 +56,7 @@ std::string Ejecuta(PintorRelleno pintor, Tipo tipo, bool textura, int filtro, i
     e.u = c.u, e.v = c.v;
     e.color = 0x1234u | (uint32_t(azar.Pixel()) << 16);
     const uint32_t color = e.color & 0xFFFF;
-    pintor();
+    pintor(e);
     z = c.z;
     int64_t u = c.u, v = c.v;
     for (int32_t i = 0; i < c.n; ++i) {
@@ -152,14 +152,14 @@ TEST(RellenoProfundidad, DisposicionDeLasTablas)
 
 TEST(RellenoProfundidad, PruebaYActualizaciones)
 {
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     uint16_t px[4];
     uint32_t ent[4];
     auto pinta = [&](int grupo, uint32_t z, uint32_t dz, std::initializer_list<uint32_t> entradas, int n = 4) {
         std::copy(entradas.begin(), entradas.end(), ent);
         std::fill(px, px + 4, 0x1111);
         e.destino = px, e.profundidad32 = ent, e.cuenta = n, e.z = int32_t(z), e.dz = int32_t(dz), e.color = 0xF800F800;
-        TablaRellenoBandas[size_t(grupo * 5)]();
+        TablaRellenoBandas[size_t(grupo * 5)](e);
     };
     // The high half plays no part in the test: depth 16 fails against depth 32, passes against 15.
     pinta(10, 32 | (5u << 17), 0, {16 | 0xFFFF0000, 16, 0x7FFF0010, 33});
@@ -194,7 +194,7 @@ TEST(RellenoProfundidad, PasoNegativoNoAlteraElSegundoValor)
 {
     // A depth falling by 7 per pixel: adding the packed step as one integer would carry a unit
     // into the second value at every pixel.
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     uint16_t px[40] = {};
     uint32_t ent[40];
     std::fill(ent, ent + 40, 0xFFFFu);
@@ -202,6 +202,6 @@ TEST(RellenoProfundidad, PasoNegativoNoAlteraElSegundoValor)
     e.z = int32_t(1000 | (77u << 17));
     e.dz = int32_t(uint32_t(-7) & 0x1FFFF);
     e.color = 0x07E007E0;
-    TablaRellenoBandas[8 * 5]();
+    TablaRellenoBandas[8 * 5](e);
     for (int i = 0; i < 40; ++i) EXPECT_EQ(ent[i], uint32_t(1000 - 7 * i) | (77u << 17)) << i;
 }

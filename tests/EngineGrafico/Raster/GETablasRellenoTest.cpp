@@ -129,7 +129,7 @@ std::string Ejecuta(PintorRelleno pintor, const Caso& c, const Textura& t, Aleat
             if (azar.Menor(4) == 0) z0[i] = static_cast<uint16_t>(c.z + i * c.dz);
     std::vector<uint16_t> esperado(base, base + 128), esperadoZ(baseZ, baseZ + 128);
 
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     e = GEEstadoRelleno{};
     e.destino = d0;
     e.cuenta = c.n;
@@ -145,11 +145,11 @@ std::string Ejecuta(PintorRelleno pintor, const Caso& c, const Textura& t, Aleat
     e.mascaraU = t.w, e.mascaraV = t.h;
     if (g.textura) {
         if (g.bandas)
-            GERaster::PreparaTexturaBandas(c.nivelFiltro);
+            GERaster::PreparaTexturaBandas(e, c.nivelFiltro);
         else
-            GERaster::PreparaTextura(c.nivelFiltro);
+            GERaster::PreparaTextura(e, c.nivelFiltro);
     }
-    pintor();
+    pintor(e);
 
     // The reference loop.
     const int s = (c.nivelFiltro - 1) & 31;
@@ -300,10 +300,11 @@ TEST(TablasRelleno, ReglasDePixel)
     };
     for (const auto& c : casos) {
         alignas(4) uint16_t px[4] = {c.d, c.d, c.d, c.d};
-        g_EstadoRelleno.destino = px + 1;
-        g_EstadoRelleno.cuenta = 3;  // a leading pixel and one pair
-        g_EstadoRelleno.color = c.s | (uint32_t(c.s) << 16);
-        SeleccionaRelleno(TablaRellenoLineal, GRUPO_PLANO, c.modo)();
+        GEEstadoRelleno e;
+        e.destino = px + 1;
+        e.cuenta = 3;  // a leading pixel and one pair
+        e.color = c.s | (uint32_t(c.s) << 16);
+        SeleccionaRelleno(TablaRellenoLineal, GRUPO_PLANO, c.modo)(e);
         EXPECT_EQ(px[0], c.d);
         for (int i = 1; i < 4; ++i) EXPECT_EQ(px[i], c.esperado) << c.modo << " " << i;
     }
@@ -314,7 +315,7 @@ TEST(TablasRelleno, TexturasSeEnvuelven)
     Textura t;
     for (int i = 0; i < 256; ++i) t.paleta[i] = static_cast<uint16_t>(i * 3);
     for (size_t i = 0; i < t.pagina.size(); ++i) t.pagina[i] = static_cast<uint8_t>(i);
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     alignas(4) uint16_t px[2] = {};
 
     // u = -1.0 on an 8-wide texture reads column 7, in both layouts.
@@ -324,10 +325,10 @@ TEST(TablasRelleno, TexturasSeEnvuelven)
         e.mascaraU = 8, e.mascaraV = 8;
         e.u = -65536, e.v = 0, e.destino = px, e.cuenta = 1;
         if (bandas)
-            GERaster::PreparaTexturaBandas(0);
+            GERaster::PreparaTexturaBandas(e, 0);
         else
-            GERaster::PreparaTextura(0);
-        (bandas ? TablaRellenoBandas[GRUPO_BANDAS_TEXTURA * 5] : TablaRellenoLineal[GRUPO_TEXTURA * 5])();
+            GERaster::PreparaTextura(e, 0);
+        (bandas ? TablaRellenoBandas[GRUPO_BANDAS_TEXTURA * 5] : TablaRellenoLineal[GRUPO_TEXTURA * 5])(e);
         EXPECT_EQ(px[0], bandas ? 7 * 8 * 3 : 7 * 3) << bandas;
     }
     // A banded texture 4 rows high wraps every 8 rows: row 5 is read from the band.
@@ -335,16 +336,16 @@ TEST(TablasRelleno, TexturasSeEnvuelven)
     e.texeles = t.pagina.data(), e.paleta = t.paleta;
     e.mascaraU = 8, e.mascaraV = 4;
     e.u = 0, e.v = 5 << 16, e.destino = px, e.cuenta = 1;
-    GERaster::PreparaTexturaBandas(0);
-    TablaRellenoBandas[GRUPO_BANDAS_TEXTURA * 5]();
+    GERaster::PreparaTexturaBandas(e, 0);
+    TablaRellenoBandas[GRUPO_BANDAS_TEXTURA * 5](e);
     EXPECT_EQ(px[0], 5 * 3);
     // The linear set-up consumes width and height: a second call without storing them again
     // gives other masks.
     e.mascaraU = 8, e.mascaraV = 4;
-    GERaster::PreparaTextura(0);
+    GERaster::PreparaTextura(e, 0);
     EXPECT_EQ(e.mascaraU, 7);
     EXPECT_EQ(uint32_t(e.mascaraV), 3u << 16);
-    GERaster::PreparaTextura(0);
+    GERaster::PreparaTextura(e, 0);
     EXPECT_NE(e.mascaraU, 7);
 }
 
@@ -352,16 +353,16 @@ TEST(TablasRelleno, FiltroDeUnSoloColor)
 {
     Textura t;
     for (auto& c : t.paleta) c = 0x5AB3;
-    GEEstadoRelleno& e = g_EstadoRelleno;
+    GEEstadoRelleno e;
     alignas(4) uint16_t px[9] = {};
     e = {};
     e.texeles = t.pagina.data(), e.paleta = t.paleta;
     e.mascaraU = 64, e.mascaraV = 64;
     e.du = 0x12345, e.dv = -0x9876, e.dudy = 0x30000, e.dvdy = 0x7777;
     e.destino = px, e.cuenta = 9;
-    GERaster::PreparaTextura(1);
+    GERaster::PreparaTextura(e, 1);
     EXPECT_EQ(e.filtroDu, e.du);
-    SeleccionaRelleno(TablaRellenoLineal, GRUPO_TEXTURA_FILTRO, 1)();
+    SeleccionaRelleno(TablaRellenoLineal, GRUPO_TEXTURA_FILTRO, 1)(e);
     for (uint16_t p : px) EXPECT_EQ(p, 0x5AB3);
     EXPECT_EQ(e.color, 0x5AB3u);
 }

@@ -1,3 +1,0 @@
-#include "EngineGrafico/Grafico2D/GEColor565.h"
-
-OpacidadActual g_OpacidadActual;
