@@ -17,6 +17,7 @@
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Mundo/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -45,6 +46,7 @@
 #include "Juego/Mundo/LectorParedesGolpeables.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
+#include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Mundo/SonidosJuego.h"
@@ -243,6 +245,8 @@ public:
 struct InstalacionJuego::Caras {
     FiltrosMundoJuego filtros;
     EntornoVisorMundo entornoVisor;
+    // The route search answers the movement probe.
+    MovimientoMundo movimiento;
 };
 
 struct InstalacionJuego::Lectores {
@@ -287,6 +291,13 @@ struct InstalacionJuego::Sonidos {
 // ---- The installation ---------------------------------------------------------------------------
 
 namespace {
+
+// A door that changes forgets the route search's remembered failures.
+void ReiniciaContadoresRuta()
+{
+    if (auto* movimiento = dynamic_cast<MovimientoMundo*>(g_InterfazMovimiento))
+        movimiento->GetBuscador().ReiniciaContadores();
+}
 
 // The palette of that name in the mission's library "PALETASNOCHEAGUA.GRL"; null when either is missing.
 const GEPaleta* BuscaPaletaNoche(void* datos, const char* nombre)
@@ -359,6 +370,8 @@ int32_t InstalacionJuego::Instala()
     PonFiltrosMundo(&caras->filtros);
     g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
     g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
+    g_InterfazMovimiento = &caras->movimiento;
+    PonReiniciaContadoresBuscador(&ReiniciaContadoresRuta);
     instalada = true;
     return 0;
 }
@@ -367,6 +380,10 @@ void InstalacionJuego::Retira()
 {
     if (!instalada) return;
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
+    PonReiniciaContadoresBuscador(nullptr);
+    if (g_InterfazMovimiento == &caras->movimiento) g_InterfazMovimiento = nullptr;
+    caras->movimiento.GetBuscador().Libera();
+    caras->movimiento.GetBuscador().ReiniciaContadores();
     g_EntornoVisor = nullptr;
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);

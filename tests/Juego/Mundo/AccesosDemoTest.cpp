@@ -11,7 +11,7 @@
 #include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Mundo/RegistrosMundo.h"
-#include "Juego/Mundo/ResultadoRuta.h"
+#include "Juego/Navegacion/ResultadoRuta.h"
 #include "MundoGrabaCargaBichos.h"
 #include "comun/GrabaEnMemoria.h"
 #include "base/GeometriaEscenarioInterfaz.h"
@@ -347,10 +347,10 @@ TEST_F(AccesosDemo, EmbarqueSegunLaRutaHastaElRio)
                                 ResultadoRuta* r, int32_t, int32_t, void*, int32_t, int32_t, float) override
         {
             if (r->Reserva(3) != 0) return 1;
-            for (int32_t i = 0; i < 3; ++i) r->GetPasos()[i].valor = poligonos[i]->indice;
+            for (int32_t i = 0; i < 3; ++i) r->GetPasos()[i].poligono = poligonos[i];
             return 0;
         }
-        const PoligonoMapa* poligonos[3] = {};
+        PoligonoMapa* poligonos[3] = {};
     } ruta;
     ruta.poligonos[0] = bicho.GetPoligono();
     ruta.poligonos[1] = ribera;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Juego/Mundo/CapacidadesMovimiento.h"
-#include "Juego/Mundo/ResultadoRuta.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/ResultadoRuta.h"
 
 namespace {
 
