@@ -9,6 +9,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/Geometria2D.h"
 #include "Juego/Navegacion/TablaMovilidad.h"
 
 inline bool IsPoligonoTransfer(const PoligonoMapa* p) { return (p->flags & POLIGONO_AUTOTRANSFER_PEATONES) != 0; }
@@ -51,7 +52,7 @@ inline Punto2D MedioTramo(const TramoPoligono& t, int32_t subtramo)
     return {(t.origen->x + t.destino->x) * 0.5f, (t.origen->y + t.destino->y) * 0.5f};
 }
 
-inline float Distancia2DPuntos(Punto2D a, Punto2D b) { return std::hypot(a.x - b.x, a.y - b.y); }
+inline float Distancia2DPuntos(Punto2D a, Punto2D b) { return Distancia2D(a, b); }
 inline float Distancia3DPuntos(const Vector3D& a, const Vector3D& b)
 {
     const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
