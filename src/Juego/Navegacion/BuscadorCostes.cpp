@@ -19,8 +19,8 @@ bool IsLocalizacionPoligono(int32_t tipo)
 
 const PuntoRuta& AccesoMarcado(const EscalaRuta& e, uint8_t lado)
 {
-    if (lado) return e.TieneAcceso4() ? e.accesos[3] : e.accesos[1];
-    return e.TieneAcceso3() ? e.accesos[2] : e.accesos[0];
+    if (lado) return e.IsConAcceso4() ? e.accesos[3] : e.accesos[1];
+    return e.IsConAcceso3() ? e.accesos[2] : e.accesos[0];
 }
 
 // The edge of the parent's polygon by which a node was reached.
@@ -68,7 +68,7 @@ float Buscador::CosteTramo(const NodoBusqueda& padre, const NodoBusqueda& nuevo)
         case LOCALIZACION_ESCALA_TRAMO: {
             EscalaRuta e;
             if (!nuevo.objeto || !entorno->LeeEscala(nuevo.objeto, e)) return 0.0f;
-            const bool primero = !e.TieneAcceso3() && (e.TieneAcceso4() || pp != e.accesos[1].poligono);
+            const bool primero = !e.IsConAcceso3() && (e.IsConAcceso4() || pp != e.accesos[1].poligono);
             const Vector3D& entrada = e.accesos[primero ? 0 : 1].punto;
             return Distancia3DPuntos(pp->centro, entrada) + e.longitud * 0.5f;
         }
@@ -102,8 +102,8 @@ float Buscador::CosteTramo(const NodoBusqueda& padre, const NodoBusqueda& nuevo)
     case LOCALIZACION_ESCALA_TRAMO: {
         EscalaRuta e;
         if (!padre.objeto || !entorno->LeeEscala(padre.objeto, e)) return 0.0f;
-        const PuntoRuta& salida = e.TieneAcceso3()             ? e.accesos[2]
-                                  : e.TieneAcceso4()           ? e.accesos[3]
+        const PuntoRuta& salida = e.IsConAcceso3()             ? e.accesos[2]
+                                  : e.IsConAcceso4()           ? e.accesos[3]
                                   : q == e.accesos[0].poligono ? e.accesos[0]
                                                                : e.accesos[1];
         return Distancia3DPuntos(salida.punto, q->centro) + e.longitud * 0.5f;
@@ -156,9 +156,9 @@ float Buscador::Estimacion(const NodoBusqueda& nuevo) const
     case LOCALIZACION_ESCALA_TRAMO: {
         EscalaRuta e;
         if (!nuevo.objeto || !entorno->LeeEscala(nuevo.objeto, e)) return 0.0f;
-        if (e.TieneAcceso3() && e.TieneAcceso4()) return FLT_MAX;
-        const PuntoRuta& lejos = e.TieneAcceso3()             ? e.accesos[2]
-                                 : e.TieneAcceso4()           ? e.accesos[3]
+        if (e.IsConAcceso3() && e.IsConAcceso4()) return FLT_MAX;
+        const PuntoRuta& lejos = e.IsConAcceso3()             ? e.accesos[2]
+                                 : e.IsConAcceso4()           ? e.accesos[3]
                                  : p == e.accesos[1].poligono ? e.accesos[0]
                                                               : e.accesos[1];
         return Distancia3DPuntos(lejos.punto, objetivo->centro) + e.longitud * 0.5f;

@@ -40,8 +40,8 @@ int32_t PiezaGemela(const TramoPoligono& t, int32_t s)
 // The access a ladder marker leads to.
 const PuntoRuta& AccesoMarcado(const EscalaRuta& e, uint8_t lado)
 {
-    if (lado) return e.TieneAcceso4() ? e.accesos[3] : e.accesos[1];
-    return e.TieneAcceso3() ? e.accesos[2] : e.accesos[0];
+    if (lado) return e.IsConAcceso4() ? e.accesos[3] : e.accesos[1];
+    return e.IsConAcceso3() ? e.accesos[2] : e.accesos[0];
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ void Buscador::PruebaEscalaTramo(NodoBusqueda* n, int32_t i)
     const TramoPoligono& t = p->tramos[i];
     EscalaRuta e;
     if (!(peticion.capacidades & FL_USA_ESCALAS) || !t.escala || !entorno->LeeEscala(t.escala, e) || e.ocupada ||
-        (e.TieneAcceso3() && e.TieneAcceso4()))
+        (e.IsConAcceso3() && e.IsConAcceso4()))
         return;
     const int32_t lejos = p == e.accesos[1].poligono ? 0 : 1;
     const PuntoRuta& fin = e.accesos[lejos];
@@ -416,8 +416,8 @@ void Buscador::ExpandePaso(NodoBusqueda* n)
     case LOCALIZACION_ESCALA_TRAMO: {
         EscalaRuta e;
         if (!n->objeto || !entorno->LeeEscala(n->objeto, e)) break;
-        const int32_t a = e.TieneAcceso3() ? 2 : (e.TieneAcceso4() ? 3 : 0);
-        const int32_t b = e.TieneAcceso3() ? 1 : (e.TieneAcceso4() ? 0 : 1);
+        const int32_t a = e.IsConAcceso3() ? 2 : (e.IsConAcceso4() ? 3 : 0);
+        const int32_t b = e.IsConAcceso3() ? 1 : (e.IsConAcceso4() ? 0 : 1);
         for (int32_t k : {a, b}) {
             const PuntoRuta& acceso = e.accesos[k];
             if (!acceso.poligono) continue;

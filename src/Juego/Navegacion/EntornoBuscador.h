@@ -28,8 +28,8 @@ struct EscalaRuta {
     TramoPoligono* tramosFinales[2] = {};
     bool ocupada = false;
 
-    bool TieneAcceso3() const { return accesos[2].poligono != nullptr; }
-    bool TieneAcceso4() const { return accesos[3].poligono != nullptr; }
+    bool IsConAcceso3() const { return accesos[2].poligono != nullptr; }
+    bool IsConAcceso4() const { return accesos[3].poligono != nullptr; }
 };
 
 // What the search reads of the passage object on a polygon (a door or a window into another
