@@ -245,8 +245,9 @@ public:
 struct InstalacionJuego::Caras {
     FiltrosMundoJuego filtros;
     EntornoVisorMundo entornoVisor;
-    // The route search answers the movement probe.
+    // The route search answers the movement probe, and forgets its failures when polygons change.
     MovimientoMundo movimiento;
+    NavegacionMundo navegacion{movimiento.GetBuscador()};
 };
 
 struct InstalacionJuego::Lectores {
@@ -372,6 +373,7 @@ int32_t InstalacionJuego::Instala()
     g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
     g_InterfazMovimiento = &caras->movimiento;
     PonReiniciaContadoresBuscador(&ReiniciaContadoresRuta);
+    PonNavegacionCambiosSectores(&caras->navegacion);
     instalada = true;
     return 0;
 }
@@ -381,6 +383,7 @@ void InstalacionJuego::Retira()
     if (!instalada) return;
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
     PonReiniciaContadoresBuscador(nullptr);
+    if (GetNavegacionCambiosSectores() == &caras->navegacion) PonNavegacionCambiosSectores(nullptr);
     if (g_InterfazMovimiento == &caras->movimiento) g_InterfazMovimiento = nullptr;
     caras->movimiento.GetBuscador().Libera();
     caras->movimiento.GetBuscador().ReiniciaContadores();

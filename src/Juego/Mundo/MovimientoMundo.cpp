@@ -69,8 +69,9 @@ bool EntornoBuscadorMundo::LeePuerta(const Bicho* puerta, PuertaRuta& datos)
     if (!puerta || puerta->GetTipoCompor() != TIPO_COMPOR_PUERTA || !puerta->GetDatosTipo()) return false;
     const DatosPuerta& d = *static_cast<const DatosPuerta*>(puerta->GetDatosTipo());
     datos = PuertaRuta();
-    // Blocked, padlocked, needing a blowtorch or disabled: no route goes through.
-    datos.bloqueada = d.TieneFlag();
+    // A door not yet in the world holds; a padlocked one blocks.
+    datos.retenida = d.inutilizada != 0;
+    datos.bloqueada = d.candada != 0;
     datos.abierta = d.IsAbierta();
     datos.retencion = d.IsRetenida();
     datos.soloMarcados = d.soloCanijos != 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Juego/Intendencia/CambiosSectores.h"
 #include "Juego/Navegacion/Buscador.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 
@@ -53,4 +54,18 @@ public:
 private:
     EntornoBuscadorMundo entorno;
     Buscador buscador;
+};
+
+// What the mission logic's polygon changes tell the navigation: the route search forgets its
+// remembered failures.
+class NavegacionMundo : public NavegacionCambiosSectores {
+public:
+    explicit NavegacionMundo(Buscador& buscador) : buscador(buscador) {}
+    // The path tools are told of the change once they are built; until then there is none to tell.
+    void NotificaPathToolsB(PoligonoMapa*, uint32_t) override {}
+    void NotificaPathTools(PoligonoMapa*) override {}
+    void ReiniciaContadoresRuta() override { buscador.ReiniciaContadores(); }
+
+private:
+    Buscador& buscador;
 };
