@@ -1,4 +1,5 @@
 // Routes over the demo map through the route search the game's installer puts in place.
+#include <cmath>
 #include <vector>
 
 #include "Juego/Bichos/DatosPuerta.h"
@@ -31,16 +32,17 @@ struct Tramo {
     bool operator==(const Tramo&) const = default;
 };
 
-TEST_F(RutasDemo, DelPradoPorElPuenteHastaDentroDelEdificio)
+TEST_F(RutasDemo, DelPradoPorElPuenteYLaPuertaHastaLaPlantaAlta)
 {
     GeometriaEscenario* exterior = mundo->GetGeometriaEscenario(0);
     GeometriaEscenario* interior = mundo->GetGeometriaEscenario(2);
     ASSERT_TRUE(exterior && interior);
     ASSERT_NE(g_InterfazMovimiento, nullptr);
-    // From the grass by the north end of the bridge to the building's ground floor: down the road,
-    // over the bridge's deck, round to the door's threshold, and through its transfer inside.
+    // From the grass by the north end of the bridge to the building's upper floor: down the road,
+    // over the bridge's deck, round to the door's threshold, through its transfer inside, onto the
+    // stairs at their foot and up them.
     Bicho bicho;
-    const Vector3D desde{1470, 900, 0}, hasta{60, 80, 0};
+    const Vector3D desde{1470, 900, 0}, hasta{140, 60, 100};
     PoligonoMapa* inicio = exterior->GetPoligonoEnPunto(desde.x, desde.y);
     PoligonoMapa* fin = interior->GetPoligonoBajoPunto(hasta.x, hasta.y, hasta.z + 1);
     ASSERT_TRUE(inicio && fin);
@@ -56,17 +58,26 @@ TEST_F(RutasDemo, DelPradoPorElPuenteHastaDentroDelEdificio)
         tramos.push_back({GetEscenarioDePoligono(l.poligono), l.poligono->indice, l.tipo});
     }
     const std::vector<Tramo> guardados = {
-        {0, 97, 0},  {0, 98, 0},  {0, 326, 0}, {0, 226, 0}, {0, 225, 0}, {0, 224, 0}, {0, 250, 0}, {0, 268, 0},
-        {0, 286, 0}, {0, 287, 0}, {0, 288, 0}, {0, 289, 0}, {0, 293, 0}, {0, 292, 0}, {0, 299, 0}, {2, 7, 1},
+        {0, 97, 0},  {0, 98, 0},  {0, 326, 0}, {0, 226, 0}, {0, 225, 0}, {0, 224, 0},
+        {0, 250, 0}, {0, 268, 0}, {0, 286, 0}, {0, 287, 0}, {0, 288, 0}, {0, 289, 0},
+        {0, 293, 0}, {0, 292, 0}, {0, 299, 0}, {2, 7, 1},   {2, 6, 0},   {2, 9, 0},
     };
     EXPECT_EQ(tramos, guardados);
-    // What the stored legs stand for: the bridge's deck, the threshold's transfer, the ground floor.
+    // What the stored legs stand for: the bridge's deck, the threshold's transfer, the ground
+    // floor, the stairs (entered by the 5 units of their foot) and the upper floor.
     const PoligonoMapa* puente = exterior->GetPoligonoPorIndice(326);
     EXPECT_TRUE(puente->IsSuperior());
     EXPECT_TRUE(puente->zonas[0] & (1u << 2)) << "zone PUENTE";
     EXPECT_EQ(exterior->GetPoligonoEnPunto(1835, 1765)->indice, 299);
     EXPECT_TRUE(exterior->GetPoligonoPorIndice(299)->flags & POLIGONO_AUTOTRANSFER_PEATONES);
-    EXPECT_EQ(fin->indice, 7);
+    ASSERT_EQ(r.GetNumPasos(), 18);
+    const LocalizacionMapa& planta = r.GetPasos()[15];
+    EXPECT_EQ(planta.poligono, interior->GetPoligonoEnPunto(60, 80));
+    const TramoPoligono& pie = planta.poligono->tramos[planta.indiceTramoSalida];
+    EXPECT_TRUE(pie.vecino->flags & POLIGONO_ESCALERA);
+    EXPECT_FLOAT_EQ(pie.GetLongitud(), 5.0f);
+    EXPECT_TRUE(fin->IsSuperior());
+    EXPECT_EQ(fin->indice, 9);
     EXPECT_GT(r.coste, 900.0f);
     // Without a bicho, no transfer takes the route inside.
     EXPECT_EQ(g_InterfazMovimiento->CompruebaMovimiento(nullptr, inicio, desde, hasta, fin, &r, 0, 0x77F, &flags, 1, 0,
