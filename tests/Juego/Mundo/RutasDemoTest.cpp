@@ -85,6 +85,29 @@ TEST_F(RutasDemo, DelPradoPorElPuenteYLaPuertaHastaLaPlantaAlta)
               1);
 }
 
+TEST_F(RutasDemo, ElAndenSeSubeTrepando)
+{
+    GeometriaEscenario* exterior = mundo->GetGeometriaEscenario(0);
+    Bicho bicho;
+    FlagsMovimiento flags;
+    ResultadoRuta r;
+    const auto busca = [&](Vector3D desde, Vector3D hasta, int32_t clase, uint32_t capacidades) {
+        PoligonoMapa* inicio = exterior->GetPoligonoBajoPunto(desde.x, desde.y, desde.z + 1);
+        PoligonoMapa* fin = exterior->GetPoligonoBajoPunto(hasta.x, hasta.y, hasta.z + 1);
+        EXPECT_NE(inicio, nullptr);
+        EXPECT_NE(fin, nullptr);
+        if (!inicio || !fin) return 1;
+        return g_InterfazMovimiento->CompruebaMovimiento(&bicho, inicio, desde, hasta, fin, &r, clase, capacidades,
+                                                         &flags, 1, 0, -1.0f);
+    };
+    // The loading platform stands 40 over the ground: it is climbed as a ledge, or not at all.
+    ASSERT_EQ(busca({400, 650, 0}, {325, 650, 40}, 0, 0x77F), 0);
+    ASSERT_EQ(r.GetNumPasos(), 3);
+    EXPECT_EQ(r.GetPasos()[1].tipo, LOCALIZACION_ENCARAMA);
+    EXPECT_TRUE(r.GetPasos()[2].poligono->ContienePunto(325, 650));
+    EXPECT_EQ(busca({400, 650, 0}, {325, 650, 40}, 0, 0x77F & ~0x8u), 1);
+}
+
 TEST_F(RutasDemo, ElMapaQueCambiaBorraLosFallosRecordados)
 {
     auto* movimiento = dynamic_cast<MovimientoMundo*>(g_InterfazMovimiento);
