@@ -224,13 +224,6 @@ void Buscador::CruzaTramo(NodoBusqueda* n, int32_t i, int32_t s)
     PoligonoMapa* p = n->localizacion.poligono;
     const TramoPoligono& t = p->tramos[i];
     PoligonoMapa* q = t.vecino;
-    Bicho* sobre = entorno->GetBichoSobrePoligono(q);
-    const int32_t tipo = sobre && entorno->IsPrimerByteLibre(sobre) ? LOCALIZACION_PUERTA_CERRADA : LOCALIZACION_SUELO;
-    const bool anfibio = (GetParamsMovilidad(peticion.clase)->flags & MOVILIDAD_ANFIBIO) != 0;
-    if (!entorno->IsTransicionApta(peticion.clase, n->localizacion.tipo, p, tipo, q, i, peticion.flags,
-                                   sobre != nullptr, peticion.fueraMapa != 0) &&
-        !(anfibio && entorno->IsTransicionAguaTierra(p, q)))
-        return;
 
     // The piece of q through a door standing on the polygon left: the door's side on q.
     int32_t piezaPuerta = -1;
@@ -255,6 +248,18 @@ void Buscador::CruzaTramo(NodoBusqueda* n, int32_t i, int32_t s)
     if (!IsDividido(q)) mirada = -1;
     int32_t pieza = desdePuerta ? piezaPuerta : mirada;
     if (!IsDividido(q)) pieza = -1;
+    // A visited polygon or piece with no open node to improve: nothing to do.
+    const bool marcado = IsMarcado(q, mirada);
+    NodoBusqueda* abierto = marcado ? BuscaAbierto(q, mirada) : nullptr;
+    if (marcado && !abierto) return;
+
+    Bicho* sobre = entorno->GetBichoSobrePoligono(q);
+    const int32_t tipo = sobre && entorno->IsPrimerByteLibre(sobre) ? LOCALIZACION_PUERTA_CERRADA : LOCALIZACION_SUELO;
+    const bool anfibio = (GetParamsMovilidad(peticion.clase)->flags & MOVILIDAD_ANFIBIO) != 0;
+    if (!entorno->IsTransicionApta(peticion.clase, n->localizacion.tipo, p, tipo, q, i, peticion.flags,
+                                   sobre != nullptr, peticion.fueraMapa != 0) &&
+        !(anfibio && entorno->IsTransicionAguaTierra(p, q)))
+        return;
 
     NodoBusqueda nuevo;
     nuevo.localizacion.tipo = tipo;
@@ -267,9 +272,8 @@ void Buscador::CruzaTramo(NodoBusqueda* n, int32_t i, int32_t s)
     nuevo.profundidad = n->profundidad + 1;
     nuevo.g = n->g + CosteTramo(*n, nuevo);
     nuevo.h = Estimacion(nuevo);
-    if (IsMarcado(q, mirada)) {
-        NodoBusqueda* abierto = BuscaAbierto(q, mirada);
-        if (abierto && nuevo.g + nuevo.h < abierto->g + abierto->h) MejoraNodo(abierto, nuevo);
+    if (marcado) {
+        if (nuevo.g + nuevo.h < abierto->g + abierto->h) MejoraNodo(abierto, nuevo);
         return;
     }
     if (InsertaAbierto(nuevo)) Estampa(q, pieza);
