@@ -9,6 +9,7 @@
 #include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/ResultadoRuta.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "comun/JuegoInstalado.h"
@@ -106,6 +107,58 @@ TEST_F(RutasDemo, ElAndenSeSubeTrepando)
     EXPECT_EQ(r.GetPasos()[1].tipo, LOCALIZACION_ENCARAMA);
     EXPECT_TRUE(r.GetPasos()[2].poligono->ContienePunto(325, 650));
     EXPECT_EQ(busca({400, 650, 0}, {325, 650, 40}, 0, 0x77F & ~0x8u), 1);
+}
+
+TEST_F(RutasDemo, UnaPuertaAOtroEscenario)
+{
+    // A door on the grass west of the building leads to the ground floor inside. Without the
+    // threshold's automatic transfer, the route goes through it.
+    GeometriaEscenario* exterior = mundo->GetGeometriaEscenario(0);
+    GeometriaEscenario* interior = mundo->GetGeometriaEscenario(2);
+    PoligonoMapa* cesped = exterior->GetPoligonoEnPunto(1725, 1763);
+    PoligonoMapa* planta = interior->GetPoligonoEnPunto(60, 80);
+    ASSERT_TRUE(cesped && planta);
+    Bicho puerta;
+    DatosPuerta datos;
+    datos.inutilizada = 0;
+    datos.propio = &puerta;
+    datos.poligonoSalida = planta;
+    datos.posicionSalida = {60, 80, 0};
+    puerta.SetTipoCompor(TIPO_COMPOR_PUERTA, &datos);
+    puerta.PonPosicion({1725, 1763, 0});
+    puerta.SetPoligono(cesped);
+    ASSERT_TRUE(mundo->RegistraPuerta(&puerta));
+    auto* movimiento = dynamic_cast<MovimientoMundo*>(g_InterfazMovimiento);
+    ASSERT_NE(movimiento, nullptr);
+    Bicho bicho;
+    FlagsMovimiento flags;
+    ResultadoRuta r;
+    const Vector3D desde{1470, 900, 0}, hasta{60, 80, 0};
+    PoligonoMapa* inicio = exterior->GetPoligonoEnPunto(desde.x, desde.y);
+    const auto busca = [&] {
+        movimiento->GetBuscador().ReiniciaContadores();
+        return g_InterfazMovimiento->CompruebaMovimiento(&bicho, inicio, desde, hasta, planta, &r, 0,
+                                                         0x77F | FL_NO_USA_AUTOTRANSFERS, &flags, 1, 0, -1.0f);
+    };
+    ASSERT_EQ(busca(), 0);
+    ASSERT_GE(r.GetNumPasos(), 3);
+    const int32_t n = r.GetNumPasos();
+    EXPECT_EQ(r.GetPasos()[n - 2].tipo, LOCALIZACION_PUERTA_ESCENARIO);
+    EXPECT_EQ(r.GetPasos()[n - 2].poligono, cesped);
+    EXPECT_EQ(r.GetPasos()[n - 1].poligono, planta);
+    // Padlocked, not yet in the world, or open (the selector of the probes refuses open doors):
+    // no way in.
+    datos.candada = 1;
+    EXPECT_EQ(busca(), 1);
+    datos.candada = 0;
+    datos.inutilizada = 1;
+    EXPECT_EQ(busca(), 1);
+    datos.inutilizada = 0;
+    datos.Abre();
+    EXPECT_EQ(busca(), 1);
+    datos.Cierra();
+    EXPECT_EQ(busca(), 0);
+    EXPECT_TRUE(mundo->DesregistraPuerta(&puerta));
 }
 
 TEST_F(RutasDemo, ElMapaQueCambiaBorraLosFallosRecordados)
