@@ -18,12 +18,13 @@ set(BRDL_CAPAS_JUEGO
     Animadores
     UtilesCompor
     Bichos
+    Motores
     Armas
     Percepcion
     Sonido
     Script
     Intendencia
     Mundo
-    Ordenes
     Vistas
+    Ordenes
     Mision)
