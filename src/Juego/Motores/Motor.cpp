@@ -13,7 +13,7 @@
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/AvisoAtropello.h"
-#include "Juego/Motores/ColisionesMundoEnCurso.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "base/AngulosBinarios.h"
 #include "data/GrabaCarga.h"
