@@ -4,6 +4,8 @@
 // bone and material names are those of the demo models (DemoModelos.cpp).
 #include "EscritorDemo.h"
 
+#include "Juego/Animadores/NombresAnimacion.h"
+#include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "formatos/EscritorBytes.h"
 #include "formatos/EscritorGRL.h"
 
@@ -15,8 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The animations of every human figure: idle, walk and run played from the model's sequences.
-const char* const kGrupoHumanos =
+// The animations of every human figure: idle, walk and run played from the model's sequences,
+// then those the pedestrian motor plays, each from the idle sequence.
+const char* const kGrupoHumanosInicio =
     "[ .NOMBRE_MACRO HUMANOS .SECUENCIAS_MACRO (\r\n"
     "  [ .SEC QUIETO_DE_PIE .USAR QUIETO .CICLICA 1 .FRAMES_REPRESENTATIVOS [ .FRAME_INICIAL 0 .FRAME_FINAL 10 ] ]\r\n"
     "  [ .SEC ANDAR .CICLICA 1 .POSRELGEN ( 0 1.5 0 )\r\n"
@@ -25,8 +28,15 @@ const char* const kGrupoHumanos =
     "    .MARCAS_TIEMPO_PASOS ( [ .POS 5 ] [ .POS 15 ] ) .VOLUMEN_MARCAS_TIEMPO_PASOS 0.8\r\n"
     "    .TRANSICIONES [ .TICKSATODAS 4 .TICKSDETODAS 4 .APARTICULARES ( [ .SEC QUIETO_DE_PIE .TICKS 6 ] ) ] ]\r\n"
     "  [ .SEC CORRER .USAR ANDAR .CICLICA 1 .POSRELGEN ( 0 3 0 ) .MARCAS_TIEMPO_PASOS_MODO_CORRIENDO 1\r\n"
-    "    .MARCAS_TIEMPO_PASOS ( [ .POS 5 ] [ .POS 15 ] ) ]\r\n"
-    ") ]\r\n";
+    "    .MARCAS_TIEMPO_PASOS ( [ .POS 5 ] [ .POS 15 ] ) ]\r\n";
+
+std::string GrupoHumanos()
+{
+    std::string grupo = kGrupoHumanosInicio;
+    for (const int32_t animacion : AnimacionesPeaton)
+        grupo += std::string("  [ .SEC ") + GetNombreAnimacion(animacion) + " .USAR QUIETO ]\r\n";
+    return grupo + ") ]\r\n";
+}
 
 std::string Soldado(const char* aspecto, const char* propias)
 {
@@ -38,7 +48,7 @@ std::string Soldado(const char* aspecto, const char* propias)
            aspecto +
            " .GEOMETRIA Cuerpo .TRADUCCIONES ( ( SOLDADO SOLDADO ) ) ] )\r\n"
            "  .LISTADELISTASDESECUENCIAS (\r\n" +
-           kGrupoHumanos + "  [ .SECUENCIAS ( " + propias +
+           GrupoHumanos() + "  [ .SECUENCIAS ( " + propias +
            " ) ]\r\n"
            "  ) ] )\r\n"
            ".FACTOR_CORPULENCIA 5.0 ]\r\n";

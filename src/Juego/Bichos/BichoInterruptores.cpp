@@ -12,6 +12,7 @@
 #include "Juego/Geometria/CarasIntendencia.h"
 #include "Juego/Mapa/RejillaColision.h"
 #include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Bichos/InterfazEntidadesMundo.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
@@ -187,7 +188,10 @@ bool IsBichoEnZonaMapa(const Bicho* bicho, int32_t fila)
     return bicho != nullptr && IsPoligonoEnZonaIntendencia(fila, bicho->GetPoligono());
 }
 
-bool Bicho::EnEscalaOCable() const { return estadoFisico == 2 || estadoFisico == 14 || estadoFisico == 15; }
+bool Bicho::EnEscalaOCable() const
+{
+    return estadoFisico == FST_ESCALANDO || estadoFisico == FST_COGIENDO_ESCALA || estadoFisico == FST_SOLTANDO_ESCALA;
+}
 
 // ---- Sight and company ------------------------------------------------------------------------
 

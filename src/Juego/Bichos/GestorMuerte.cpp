@@ -16,6 +16,7 @@
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "data/Dificultad.h"
 #include "data/GrabaCarga.h"
@@ -164,27 +165,27 @@ int32_t CalculaTipoMuerte(int32_t codigo, int32_t estadoFisico, uint32_t palabra
     case 22: return 22;
     case 24: return 23;
     case 11:
-        if (estadoFisico == 5) return 10;
+        if (estadoFisico == FST_NADANDO) return 10;
         return sueloTerreno == TERRENO_HIELO ? 23 : 20;
     default: break;
     }
     switch (estadoFisico) {
-    case 30:
-    case 36:
-    case 37: return 2;
-    case 20: return 3;
-    case 2:
-    case 41: return 4;
-    case 3: return 5;
-    case 22: return 6;
-    case 8: return 7;
-    case 9: return 8;
-    case 7:
-    case 33:
-    case 39: return 9;
-    case 5: return 10;
-    case 6: return 11;
-    case 42: return 21;
+    case FST_ESCALANDO_MURO:
+    case FST_CAMBIANDO_DE_FACHADA:
+    case FST_ENFACHADA: return 2;
+    case FST_TREPANDO: return 3;
+    case FST_ESCALANDO:
+    case FST_EN_CUERDA_GARFIO: return 4;
+    case FST_PASANDO_CABLE: return 5;
+    case FST_PASANDO_CANALON: return 6;
+    case FST_CAYENDO: return 7;
+    case FST_SALTANDO_VALLA: return 8;
+    case FST_ENHABITACULO:
+    case FST_ENTRANDO_HABITACULO:
+    case FST_EN_EXTERIOR_HABITACULO: return 9;
+    case FST_NADANDO: return 10;
+    case FST_BUCEANDO: return 11;
+    case FST_EN_PARACAIDAS: return 21;
     default: break;
     }
     if ((palabra6 & BIT_ATONTADO) != 0 || (palabra7 & BIT_ATONTADO_7) != 0) return 18;
@@ -299,7 +300,7 @@ void GestorMuerte::CalculaDano(const ImpactoBicho& impacto, int32_t& vida, int32
     const int32_t terreno = dueno->GetPoligono() != nullptr ? TerrenoSuelo(dueno) : -1;
     tipo = CalculaTipoMuerte(d.codigo, dueno->GetEstadoFisico(), dueno->GetEstado(PALABRA_6),
                              dueno->GetEstado(PALABRA_7), terreno);
-    if (dueno->GetEstadoFisico() == 3) vida = 0;
+    if (dueno->GetEstadoFisico() == FST_PASANDO_CABLE) vida = 0;
 }
 
 void GestorMuerte::AplicaDano(const ImpactoBicho& impacto, int32_t vida, int32_t tipo)
@@ -421,7 +422,7 @@ void GestorMuerte::EntraHerido()
     if (sinAnimacionHerido == 0 && admite && tipoMuerte != 21) {
         PonAnimacionEstado();
     } else {
-        s.CreaEfectoArma(dueno, dueno->GetEstadoFisico() == 6 ? 1 : 0);
+        s.CreaEfectoArma(dueno, dueno->GetEstadoFisico() == FST_BUCEANDO ? 1 : 0);
         ticksAnimacion = 0;
     }
 }

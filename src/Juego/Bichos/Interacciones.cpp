@@ -15,6 +15,7 @@
 #include "Juego/Mapa/Cable.h"
 #include "Juego/Mapa/DescripcionFachada.h"
 #include "Juego/Mapa/Fachada.h"
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Bichos/Plantilla.h"
 #include "Juego/Bichos/ServiciosAcciones.h"
 
@@ -320,13 +321,6 @@ constexpr int32_t TIPO_PUERTA_SECTOR = 52;
 constexpr int32_t TIPO_ACCESO_ESCALA = 54;
 constexpr int32_t TIPO_PERSONAJE_SIN_VENTANAS = 28;
 
-// Physical states of a pedestrian.
-constexpr int32_t FST_ESCALANDO = 2;
-constexpr int32_t FST_NADANDO = 5;
-constexpr int32_t FST_LLEVANDO_ALGO = 27;
-constexpr int32_t FST_ENFACHADA = 37;
-constexpr int32_t FST_EN_POSTE = 41;
-
 // Door entering modes and kinds.
 constexpr int32_t MODO_BUCEAR = 2;
 constexpr int32_t MODO_NADAR = 4;
@@ -425,7 +419,7 @@ Bicho* VentanaDeEscala(Bicho* personaje, Bicho* escala)
 
 Bicho* VentanaDePoste(Bicho* personaje, Bicho* poste)
 {
-    if (poste == nullptr || personaje->GetEstadoFisico() != FST_EN_POSTE) {
+    if (poste == nullptr || personaje->GetEstadoFisico() != FST_EN_CUERDA_GARFIO) {
         return nullptr;
     }
     const DatosPosteInteraccion* p = s_servicios->GetDatosPoste(poste);
@@ -521,7 +515,7 @@ bool PuedeUsarPuerta(Bicho* puerta, Bicho* personaje)
     if (estado == FST_ESCALANDO && s_servicios->GetEscalaMotor(personaje) != nullptr) {
         return false;
     }
-    if (estado == FST_EN_POSTE && s_servicios->GetPosteMotor(personaje) != nullptr) {
+    if (estado == FST_EN_CUERDA_GARFIO && s_servicios->GetPosteMotor(personaje) != nullptr) {
         return false;
     }
     return !(estado == FST_ENFACHADA && personaje->GetObjetoNavegacion() != nullptr);

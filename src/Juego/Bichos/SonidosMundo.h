@@ -83,6 +83,8 @@ void SetParametroSonidoB(int32_t manejador, float factor);
 bool IsSonidoMundoActivo(int32_t manejador);
 void ParaSonidoEstatico(uint32_t clave);
 int32_t PrecargaSonido(uint32_t codigo);
+// Whether the running world has the physical sound manager and its face (what plays and preloads).
+bool HaySonidoFisico();
 // Forms with the fixed values of their names: no scenario, one point with a group, several points
 // in group 0, and the scenario, volume and pan of a registered sound.
 uint32_t ReproduceSonidoSinEscenario(uint32_t codigo, int32_t grupo, float volumen, float pan);

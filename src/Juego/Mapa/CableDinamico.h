@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Juego/Navegacion/EstadosFisicos.h"
 #include "base/Vectores.h"
 
 class Bicho;
@@ -21,7 +22,7 @@ constexpr int32_t EVENTO_CABLE_CRUZADO = 254;
 // Half the width of the band around the wire in which bichos are tested.
 constexpr float ANCHO_CRUCE_CABLE = 12.0f;
 // A bicho's physical state in which it never trips a wire.
-constexpr int32_t ESTADO_FISICO_SIN_CRUCE = 11;
+constexpr int32_t ESTADO_FISICO_SIN_CRUCE = FST_AGACHADO;
 
 // Who is told that a wire was tripped, with the bicho that tripped it.
 class OyenteCable {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Registros/RegistroMotor.h"
 
@@ -147,6 +148,19 @@ int32_t ServiciosMuerteJuego::GetAnimacionActual(Bicho* bicho)
 {
     Motor* motor = MotorDe(bicho);
     return motor != nullptr ? motor->GetAnimacionActual() : -1;
+}
+
+// A pedestrian's wound animation may play over a state that leaves the body's animation free.
+bool ServiciosMuerteJuego::MotorAdmiteAnimacionHerido(Bicho* bicho)
+{
+    auto* peaton = dynamic_cast<MotorPeaton*>(MotorDe(bicho));
+    return peaton != nullptr && peaton->IsInterrumpible();
+}
+
+// A revived pedestrian rests again.
+void ServiciosMuerteJuego::RestauraEstadoFisico(Bicho* bicho)
+{
+    if (auto* peaton = dynamic_cast<MotorPeaton*>(MotorDe(bicho))) peaton->PasaAReposo();
 }
 
 // ---- Watching, shooting, riding ---------------------------------------------------------------------

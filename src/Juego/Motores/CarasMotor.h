@@ -48,7 +48,8 @@ public:
     int32_t SetEvitaBichos(Bicho* bicho, int32_t valor) override;
 };
 
-// The motor of a wounded or dying bicho: pause, resume, stop, immobilise, its state and animation.
+// The motor of a wounded or dying bicho: pause, resume, stop, immobilise, its state and animation,
+// and what a pedestrian's state admits.
 class ServiciosMuerteJuego : public ServiciosMuerte {
 public:
     bool IsParteLlena(const char* dueno) const override;
@@ -60,6 +61,9 @@ public:
     void Desinmoviliza(Bicho* bicho) override;
     int32_t GetEstadoMovimiento(Bicho* bicho) override;
     int32_t GetAnimacionActual(Bicho* bicho) override;
+    // The pedestrian motor's answers: its state admits a wound animation, and the rest state.
+    bool MotorAdmiteAnimacionHerido(Bicho* bicho) override;
+    void RestauraEstadoFisico(Bicho* bicho) override;
 };
 
 // The avoid-bichos switch of a watching bicho's motor (its route option).

@@ -1,13 +1,14 @@
 // The motors' class registry, in table order (the index is the row number). Each motor fills its
 // row when it is built; until then a row is only its name, and a bicho whose definition names it
 // is read without a motor.
+#include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Registros/RegistroMotor.h"
 
 namespace {
 
 EntradaRegistro<Motor> s_motores[] = {
-    EntradaPendiente<Motor>("MotorPeaton"),      EntradaPendiente<Motor>("MotorOrugas"),
+    Entrada<MotorPeaton, Motor>("MotorPeaton"),  EntradaPendiente<Motor>("MotorOrugas"),
     EntradaPendiente<Motor>("MotorRuedas"),      EntradaPendiente<Motor>("MotorZodiac"),
     EntradaPendiente<Motor>("MotorObjeto"),      EntradaPendiente<Motor>("MotorRailes"),
     EntradaPendiente<Motor>("MotorPuntos"),      EntradaPendiente<Motor>("MotorMina"),

@@ -169,6 +169,11 @@ void ParaSonidoEstatico(uint32_t clave)
     if (g_cara) g_cara->ParaSonidoStatic(clave);
 }
 
+bool HaySonidoFisico()
+{
+    return ConSonido(false, [](CaraSonidoFisico&, GestorSndFis*) { return true; });
+}
+
 int32_t PrecargaSonido(uint32_t codigo)
 {
     return ConSonido(1, [&](CaraSonidoFisico& c, GestorSndFis* g) { return c.PrecargaSonido(g, codigo); });

@@ -14,6 +14,7 @@
 #include "Juego/Escenarios/EscenariosPrueba.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/BancoPosiciones.h"
+#include "Juego/Motores/CarasMotor.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "data/Dificultad.h"
@@ -89,10 +90,16 @@ protected:
         mundo = std::make_unique<Mundo>();
         mundo->SetServiciosEscenarios({&prueba_escenarios::CreaVistaFalsa, nullptr, &vistas});
         InstalacionJuego::PublicaMundo(mundo.get());
+        // The demo's characters have motors, which the motors' face makes and configures.
+        PonServiciosMotorBicho(&motores);
     }
     void TearDown() override
     {
+        // The motors go with their bichos through the face, which a fixture's game installation
+        // may have taken down already.
+        PonServiciosMotorBicho(&motores);
         mundo.reset();
+        PonServiciosMotorBicho(nullptr);
         InstalacionJuego::PublicaMundo(nullptr);
         for (int32_t p = 0; p < NUM_PASOS_MUNDO; ++p) PonLectorSeccionMundo(PasoMundo(p), nullptr);
         PonFuncionDificultad(nullptr);
@@ -132,6 +139,7 @@ protected:
     GestorFicherosDatos gestor;
     GestorFicherosDatos* gestorAnterior = nullptr;
     prueba_escenarios::RegistroVistas vistas;
+    ServiciosBichoJuego motores;
     std::unique_ptr<Mundo> mundo;
     std::unique_ptr<prueba_escenarios::Datos> datosMision, datosBase;
 };

@@ -1,0 +1,332 @@
+// The movement engine of every character that walks: the player's soldiers, enemy soldiers,
+// civilians and the large animals. It moves its owner by a state machine over the 182 movement
+// states of EstadosPeaton.inc: every tick the per-tick update runs the handler of the current
+// state, and the operations that callers use (go to a point, climb, swim, change posture, die...)
+// start a movement by entering one of those states.
+//
+// This file holds the object itself: its configuration, its placement in the world, the simple
+// queries and setters it answers, the state changes through the table, the entry and exit of
+// states with the refusal protocol, and the animation request record through which the handlers
+// ask the owner's animator for animations. The families of states (OperacionesPeaton.cpp lists
+// who owns each operation) add their handlers and operations as they are built; until then their
+// handlers do nothing and their operations keep the base `Motor`'s answer.
+#pragma once
+
+#include <cstdint>
+
+#include "Juego/Motores/Peaton/EstadosPeaton.h"
+#include "Juego/Motores/Peaton/PeticionAnimacion.h"
+#include "Juego/Navegacion/Motor.h"
+#include "base/CLista.h"
+#include "base/Vectores.h"
+
+// Bits of the motor's flag word the pedestrian motor uses (beside the base's).
+constexpr uint32_t PEATON_CON_PASO = 0x01;  // the current state has a per-tick handler
+constexpr uint32_t PEATON_CAIDO = 0x02;  // dying or dead
+constexpr uint32_t PEATON_SIN_DERRIBOS = 0x04;  // knock-downs by contacts are refused
+constexpr uint32_t PEATON_ATRAVIESA_ALAMBRADAS = 0x20;  // "ATRAVIESAALAMBRADAS"
+
+// The capability word: a bit is set when the owner's animation set holds every animation named
+// for it (CapacidadesAnimacionPeaton in MotorPeaton.cpp). Bit 0x1000 is never set.
+constexpr uint32_t CAP_SUBIR_ESCALERAS = 0x0001;
+constexpr uint32_t CAP_BAJAR_ESCALERAS = 0x0002;
+constexpr uint32_t CAP_CORRER_SUBIR_ESCALERAS = 0x0004;
+constexpr uint32_t CAP_CORRER_BAJAR_ESCALERAS = 0x0008;
+constexpr uint32_t CAP_MURO = 0x0010;
+constexpr uint32_t CAP_COMIENZA_ANDAR_GIRO = 0x0020;
+constexpr uint32_t CAP_QUIETO_GIRO = 0x0040;
+constexpr uint32_t CAP_CORRER_GIRO = 0x0080;
+constexpr uint32_t CAP_ESCALA = 0x0100;
+constexpr uint32_t CAP_CORRER_FRENADA = 0x0200;
+constexpr uint32_t CAP_ARRASTRARSE_GIRO = 0x0400;
+constexpr uint32_t CAP_FACHADA_ENCARAMARSE_A_VALLA = 0x0800;
+constexpr uint32_t CAP_FACHADA_PEGAR_POR_VALLA = 0x2000;
+constexpr uint32_t CAP_FACHADA_SALIR_POR_ARRIBA = 0x4000;
+
+// The medium (`modoSuelo`): how the character moves while its activity is free.
+enum ModoSueloPeaton : int32_t {
+    SUELO_AGUA = 1,  // swimming
+    SUELO_TIERRA = 2,  // upright
+    SUELO_AGACHADO = 3,  // crouched or crawling
+    SUELO_CUARTO = 4,  // a fourth body mode with its own walk and run codes
+    SUELO_ANIMAL = 5,
+};
+
+// Torsion kinds of bendable animals ("ANIMALES_TORSIONABLES", "TIPO").
+enum TipoTorsion : int32_t {
+    TORSION_NINGUNA = 0,
+    TORSION_MORSA = 1,
+    TORSION_COCODRILO = 2,
+};
+
+// Binary angles: degrees read from data become units of a full turn of 2^32.
+constexpr uint32_t GRADO_BINARIO = 11930464;
+constexpr uint32_t VEL_ANGULAR_MAX_DEFECTO = 178956970;  // 15 degrees a tick
+constexpr uint32_t ACEL_ANGULAR_DEFECTO = 59652323;  // 5 degrees
+constexpr uint32_t VEL_ANGULAR_MAX_GIRO_ANDAR = 83513252;  // 7 degrees a tick, with CAP_COMIENZA_ANDAR_GIRO
+
+// The animations the pedestrian motor plays, in groups: knock-downs and deaths, railings and
+// drops, walking and turning, swimming, walls and ladders, windows, facades, poles and bars, hook
+// ropes, doors; then the tripping animation of the wire code. The owner's animation set is asked
+// for them by index; an owner without one simply lacks it.
+constexpr int32_t NUM_ANIMACIONES_PEATON = 125;
+extern const int32_t AnimacionesPeaton[NUM_ANIMACIONES_PEATON];
+
+// The last configuration failure: the key and the entity it concerns.
+const char* GetErrorMotorPeaton();
+
+class MotorPeaton : public Motor {
+public:
+    MotorPeaton();
+    ~MotorPeaton() override;
+
+    // ---- Operations of the interface the object answers ----------------------------------------
+
+    // Releases what the base releases, then reads the keys (bounded: a value out of its range
+    // fails with a message naming the key and the owner), binds the request record, rests and
+    // preloads the motor's sounds. 0, or 1 on failure (the motor unconfigured).
+    int32_t Configura(const NodoDatos* nodo, Bicho* dueno) override;
+    // The point lists emptied, then the base's release; nothing unless configured.
+    int32_t Libera() override;
+    // The base's start of tick, then the current state's handler when the state has one, then
+    // the animation requests are sent.
+    int32_t InicioTick() override;
+    // Placed in the world: the step from the owner, the capabilities from its animation set, the
+    // starting posture, the idle request sent, the bubble timer seeded.
+    void Recoloca() override;
+    void ActualizaDestinoRuta() override;
+
+    void SetVelocidad(float velocidad) override { velocidadMarcha = velocidad; }
+    void SetBloqueo(bool activo) override { bloqueo1 = bloqueo2 = activo ? 1 : 0; }
+    bool IsBloqueado() override { return bloqueo1 != 0 && bloqueo2 != 0; }
+    void SetOpcionRuta(int32_t valor) override { esperaCompanero = static_cast<uint8_t>(valor); }
+    void SetBichoSeguido(Bicho* otro) override { bichoSeguido = otro; }
+    void SetVelocidadAngular(uint32_t porTick) override { velocidadGiro = porTick; }
+    void GiraHacia(uint32_t rumbo) override { GiraHaciaConVelocidad(rumbo, 0); }
+    float GetModuloVelocidad() override;
+    const Punto2D* GetVectorVelocidad() override { return &velocidad; }
+    float GetVelocidad() override { return velocidadMarcha; }
+    float GetVelocidadMax() override { return velocidadConfigurada; }
+    float GetAceleracion() override { return aceleracion; }
+    uint32_t* GetAnguloDestino(uint32_t* salida) override;
+    uint32_t* GetVelocidadAngularActual(uint32_t* salida) override;
+    uint32_t* GetVelocidadAngular(uint32_t* salida) override;
+    Bicho* GetBichoSeguido() override { return bichoSeguido; }
+    Bicho* GetEscalaActual() override { return actividad == ACT_ESCALA ? escalaEnUso : nullptr; }
+    Bicho* GetCuerdaActual() override { return actividad == ACT_GARFIO ? garfioEnUso : nullptr; }
+    Bicho* GetCableActual() override { return actividad == ACT_BARRA ? cableEnUso : nullptr; }
+    // The owner's heading within 30 degrees of the target heading.
+    bool IsOrientado() override;
+    int32_t GetAnimacionActual() override { return animacionActual; }
+    bool GetOpcionRuta() override { return esperaCompanero != 0; }
+    bool IsCorriendoEnTierra() override;
+    bool IsCorriendoEnAgua() override;
+    bool IsEmergido() override { return emergido != 0; }
+    int32_t AnulaAnguloExtra() override;
+    Desplazamiento* GetDesplazamiento() override { return &destino; }
+    bool PruebaDesplazamiento(Desplazamiento* /*paso*/) override { return true; }
+    void ControlAccion() override { controlPedido = 1; }
+
+    // The queries on the current state's row.
+    bool IsPuedeSerInterrumpido() override;
+    bool IsPegandoseAFachada() override { return (FlagsEstado() & EPF_PEGANDOSE_A_FACHADA) != 0; }
+    bool IsSinSuelo() override { return (FlagsEstado() & EPF_SIN_SUELO) != 0; }
+    bool IsMoviendose() override { return (FlagsEstado() & EPF_QUIETO) == 0; }
+    bool IsAnimacionLibre() override;
+    bool IsInterrumpible() override { return (FlagsEstado() & EPF_NO_INTERRUMPIBLE) == 0; }
+    bool IsNoEnElAire() override { return actividad != ACT_AIRE; }
+    // Leaves a transition state at once, before another movement starts.
+    void ParaSinAnimacion() override { SalDeEstado(); }
+
+    // The four operations the pedestrian motor adds to the interface.
+    virtual bool GetIndicadorPuerta() { return indicadorPuerta != 0; }
+
+    // ---- States ----------------------------------------------------------------------------------
+
+    // The basic entry: the state, the activity from its row unless the row keeps it, the
+    // handler bit from the row. Nothing else changes. False (nothing changed) outside 0 to 181.
+    bool SetEstado(int32_t estado);
+    // Rest: EP_NORMAL with the set-up of the activity in force.
+    void PasaAReposo() { PonEstadoNormal(); }
+    void PonEstadoNormal();
+    void PonEstadoFinalizando();
+    void PonPausado();
+    void PonEstadoMuerto();
+    void PonCadaverCayendo();
+    void PonMuertoDesplazado();
+    void PonMuereExplosion();
+    void PonMuereSitio();
+    void PonMuereEmpujado();
+    void PonMuertoEnAgua();
+    void PonCambiandoPostura();
+    // The jump off an edge toward `puntoAterrizajeSalto`, landing on `poligonoAterrizaje`.
+    void PonSaltandoPrecipicio();
+    // The dives into water: head first (124, 126) and the plain drop (127).
+    void PonZambullida() { EntraZambullida(EP_AGUA_ZAMBULLIDA); }
+    void PonZambullida2() { EntraZambullida(EP_AGUA_ZAMBULLIDA_2); }
+    void PonZambullida3() { EntraZambullida(EP_AGUA_ZAMBULLIDA_3); }
+    // The aborted end of a movement (every refusal): state word 3, layers and the one-shot
+    // cleared, the activity ended, the row's abort state entered.
+    void FinalizaMovimiento();
+    // A stop: in a state that defers stops only `finPendiente` is raised.
+    void FinalizaMovimientoSiPuede();
+    // Finishes a transition state at once; the states of families not built are left as they are.
+    void SalDeEstado();
+    // The character becomes helpless: by its activity, a dying or falling state.
+    void CaeIndefenso();
+    // Asks for the one-shot animation: a positive count sets the countdown, a negative one the
+    // animation's frame count, 0 leaves it; nothing is asked while immobilised.
+    void PonAnimacionMotor(int32_t animacion, int32_t cuenta);
+    void QuitaAnimacionMotor();
+    // Every working field back to its start value (configuration and loading run it first).
+    void ReiniciaEstado();
+
+    // ---- Per-tick handlers, one per state that has one ------------------------------------------
+#define ESTADO_PEATON(Estado, Actividad, Flags, Abortar)
+#define ESTADO_PEATON_PASO(Estado, Paso, Actividad, Flags, Abortar, Familia) void Paso();
+#include "Juego/Motores/Peaton/EstadosPeaton.inc"
+#undef ESTADO_PEATON_PASO
+#undef ESTADO_PEATON
+
+    // ---- State read by the families, the tests and the faces ------------------------------------
+
+    int32_t GetEstadoPeaton() const { return estadoPeaton; }
+    int32_t GetActividad() const { return actividad; }
+    int32_t GetEstadoMotor() const { return estado; }
+    bool IsFinPendiente() const { return finPendiente != 0; }
+    bool IsInmovilizado() const { return inmovilizado != 0; }
+    bool IsInmovilizadoFijo() const { return inmovilizadoFijo != 0; }
+    bool IsMovimientoLibre() const { return movimientoLibre != 0; }
+    // Flag 0x010 of the current row: the moving states of the four go-to operations.
+    bool IsAvanzando() const { return (FlagsEstado() & EPF_AVANZANDO) != 0; }
+    int32_t GetCuentaAnimacion() const { return cuentaAnimacion; }
+    int32_t GetAnimacionMuerte() const { return animacionMuerte; }
+    int32_t GetVariantesMuerte() const { return variantesMuerte; }
+    uint32_t GetCapacidades() const { return capacidades; }
+    uint32_t GetVelAngularMax() const { return velAngularMax; }
+    uint32_t GetAceleracionAngular() const { return aceleracionAngular; }
+    uint32_t GetVelocidadGiro() const { return velocidadGiro; }
+    bool IsComienzaAgachado() const { return comienzaAgachado != 0; }
+    bool IsEncaraEscalas() const { return encaraEscalas != 0; }
+    int32_t GetTipoTorsion() const { return tipoTorsion; }
+    int32_t GetIndicePostura() const { return indicePostura; }
+    float GetAlturaPostura() const { return alturaPostura; }
+    float GetDesplazamientoPostura() const { return desplazamientoPostura; }
+    float GetAlturaNormal() const { return alturaNormal; }
+    uint32_t GetTemporizadorBurbujas() const { return temporizadorBurbujas; }
+    int32_t GetModoSuelo() const { return modoSuelo; }
+    bool IsABordo() const { return aBordo != 0; }
+    bool IsConSigilo() const { return tieneSigilo != 0; }
+    bool IsConNadoQuieto() const { return tieneNadoQuieto != 0; }
+    bool IsConNadoLento() const { return tieneNadoLento != 0; }
+    bool IsConGiroCarrera() const { return tieneGiroCarrera != 0; }
+    int32_t GetCuentaSalto() const { return framesSalto; }
+    const Punto2D& GetPasoSalto() const { return pasoSalto; }
+    int32_t GetTicksDeslizamiento() const { return ticksDeslizamiento; }
+    PeticionAnimacion& GetPeticion() { return peticion; }
+
+    // The targets of a jump off an edge, set by the family that starts it.
+    void SetAterrizajeSalto(const Vector3D& punto, PoligonoMapa* poligono)
+    {
+        puntoAterrizajeSalto = punto;
+        poligonoAterrizaje = poligono;
+    }
+    void SetPosReferencia(const Vector3D& punto) { posReferencia = punto; }
+    void SetModoSuelo(int32_t modo) { modoSuelo = modo; }
+    void SetAnguloDestino(uint32_t angulo) { anguloDestino = angulo; }
+    void SetInmovilizado(bool valor) { inmovilizado = valor ? 1 : 0; }
+
+private:
+    uint32_t FlagsEstado() const { return TablaEstadosPeaton[estadoPeaton].flags; }
+    bool LeeClaves(const NodoDatos* nodo);
+    bool LeeTorsion(const NodoDatos* nodo);
+    void EntraZambullida(int32_t estado);
+    // Frees the point lists' points and empties them.
+    void VaciaListas();
+
+    // ---- Configuration --------------------------------------------------------------------------
+    uint32_t velAngularMax = VEL_ANGULAR_MAX_DEFECTO;  // "VELANGULARMAX"
+    uint32_t aceleracionAngular = ACEL_ANGULAR_DEFECTO;  // "ACELANGULAR"
+    float velocidadConfigurada = 5.0f;  // "VELMAX"
+    float aceleracion = 0.1f;  // "ACEL"
+    uint8_t comienzaAgachado = 0;  // "COMIENZAAGACHADO"
+    uint8_t encaraEscalas = 1;  // "ENCARAESCALAS"
+    int32_t tipoTorsion = TORSION_NINGUNA;
+
+    // ---- Movement state -------------------------------------------------------------------------
+    int32_t estadoPeaton = EP_NORMAL;
+    int32_t estadoPausado = EP_NORMAL;
+    int32_t actividad = ACT_SIN_CAMBIO;
+    int32_t estadoFisicoDestino = 1;  // the posture being taken ("FST_ANDANDO")
+    uint8_t finPendiente = 0;  // a stop asked for while the state defers stops
+    uint8_t inmovilizado = 0;  // helpless or dying: no movement, no one-shot requests
+    uint8_t inmovilizadoFijo = 0;
+    uint8_t movimientoLibre = 1;  // the default per-tick walking may run
+    uint8_t permiteMovimientoLibre = 1;
+    int32_t cuentaAnimacion = 0;  // ticks left of the state's timed animation
+    int32_t animacionMuerte = -1;
+    int32_t animacionActual = -1;  // the current one-shot animation
+    int32_t variantesMuerte = 0;  // the highest "EXPLOSION_n" the owner has
+    int32_t modoSuelo = 0;
+    int32_t tipoBuceo = 0;  // 1 when diving with equipment
+    int32_t indicePostura = 0;
+    float alturaPostura = 0.0f;
+    float desplazamientoPostura = 0.0f;
+    float alturaNormal = 0.0f;  // the owner's own collision height
+    float velocidadAnimacion = 1.0f;
+    uint8_t corriendo = 0;
+    uint8_t aBordo = 0;  // the owner rides a carrier
+    uint8_t emergido = 0;
+    uint8_t esperaCompanero = 0;  // the route option
+    uint8_t bloqueo1 = 0;
+    uint8_t bloqueo2 = 0;
+    uint8_t controlPedido = 0;  // the last control request
+    uint8_t indicadorPuerta = 0;
+    uint8_t caidoDeApoyo = 0;
+    uint8_t zambullidaAgachado = 0;
+    uint32_t temporizadorBurbujas = 0;  // 0 to 75
+
+    // ---- Capabilities, from the owner's animation set -------------------------------------------
+    uint32_t capacidades = 0;
+    uint8_t tieneSigilo = 0;  // "ANDAR_SIGILO"
+    uint8_t tieneNadoQuieto = 0;  // "QUIETO_NADAR" and "NADAR_A_QUIETO_NADAR"
+    uint8_t tieneNadoLento = 0;  // "NADAR_LENTO"
+    uint8_t tieneGiroCarrera = 0;  // "CORRER_GIRO_IZQ" and "CORRER_GIRO_DRH"
+
+    // ---- Kinematics -----------------------------------------------------------------------------
+    Desplazamiento destino;  // the proposed step
+    uint32_t anguloDestino = 0;
+    uint32_t velocidadGiro = 15 * GRADO_BINARIO;  // the turn rate in use
+    uint32_t giroActual = 0;  // the heading step of the last turn
+    uint32_t anguloExtra = 0;
+    Punto2D velocidad;  // the velocity of the last committed tick
+    float velocidadVertical = 0.0f;
+    float velocidadMarcha = 0.0f;  // the maximum speed of the current move
+    Vector3D posReferencia;
+    Vector3D puntoAterrizajeSalto;
+    PoligonoMapa* poligonoAterrizaje = nullptr;
+    int32_t tipoEspecial = 0;
+    int32_t framesSalto = 0;
+    Punto2D pasoSalto;
+    Punto2D derivaSalto;
+    float factorDeriva = 0.0f;
+    float zInicioSalto = 0.0f;
+    float coefSaltoA = 0.0f;
+    float coefSaltoB = 0.0f;
+    int32_t marcaCuenta = 0;
+    int32_t ticksDeslizamiento = 0;
+
+    // ---- Used objects and references (borrowed) -------------------------------------------------
+    Bicho* escalaEnUso = nullptr;
+    Bicho* garfioEnUso = nullptr;
+    Bicho* cableEnUso = nullptr;
+    Bicho* bichoSeguido = nullptr;
+    // The occupation record: the entry of the floor polygon's occupant list the owner holds.
+    void* ocupacion[2] = {nullptr, nullptr};
+    Vector3D posOcupacion;
+
+    PeticionAnimacion peticion;
+    // The waypoints and the points of the current move (owned, from the shared list-node pool).
+    CLista<Vector3D*> puntosRuta;
+    CLista<Vector3D*> puntos;
+};

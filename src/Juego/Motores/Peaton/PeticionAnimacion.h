@@ -1,0 +1,57 @@
+// What the pedestrian motor's handlers want the owner's animator to play this tick: the codes of
+// layers 4 (base), 3 and 2 (turn, with its angle) and one one-shot animation. A handler may change
+// its mind several times within a tick; `Envia` hands the result over once, sending only what
+// differs from what was last sent.
+#pragma once
+
+#include <cstdint>
+
+class Bicho;
+
+class PeticionAnimacion {
+public:
+    // Codes cleared, no one-shot, every request byte cleared; with an owner it is kept and the
+    // record is bound. 0 when bound, 1 otherwise.
+    int32_t Inicializa(Bicho* dueno);
+    // Each code 0 also asks for its layer to be cleared.
+    void PonBase(int32_t codigo);
+    void PonCapa2(int32_t codigo);
+    void PonGiro(int32_t codigo, uint32_t angulo);
+    // A one-shot animation (an animation index) to start, or the current one to stop.
+    void PideUnaVez(int32_t animacion);
+    void CancelaUnaVez();
+    // Codes and requests cleared; the pending byte and what was last sent stay.
+    void Limpia();
+    // Hands the requests to the owner's animator: nothing when unbound.
+    void Envia();
+
+    bool IsVinculada() const { return vinculada != 0; }
+    int32_t GetBase() const { return base; }
+    int32_t GetCapa2() const { return capa2; }
+    int32_t GetGiro() const { return giro; }
+    int32_t GetUnaVez() const { return unaVez; }
+    bool IsUnaVezPendiente() const { return unaVezPendiente != 0; }
+    bool IsCancelaUnaVez() const { return cancelaUnaVez != 0; }
+    int32_t GetUltimaBase() const { return ultimaBase; }
+    int32_t GetUltimaCapa2() const { return ultimaCapa2; }
+    int32_t GetUltimoGiro() const { return ultimoGiro; }
+    int32_t GetUltimaUnaVez() const { return ultimaUnaVez; }
+
+private:
+    uint8_t vinculada = 0;
+    int32_t base = 0;  // layer 4
+    int32_t capa2 = 0;  // layer 3
+    int32_t giro = 0;  // layer 2, the turn
+    uint32_t anguloGiro = 0;
+    int32_t unaVez = -1;  // an animation index; -1 none
+    int32_t ultimaBase = 0;
+    int32_t ultimaCapa2 = 0;
+    int32_t ultimoGiro = 0;
+    int32_t ultimaUnaVez = -1;
+    uint8_t unaVezPendiente = 0;
+    uint8_t cancelaUnaVez = 0;
+    uint8_t quitaGiro = 0;
+    uint8_t quitaCapa2 = 0;
+    uint8_t quitaBase = 0;
+    Bicho* bicho = nullptr;
+};

@@ -1,0 +1,82 @@
+// The demo world with pedestrian motors: its soldiers load with configured pedestrian motors that
+// rest in EP_NORMAL with every capability of the demo figure's animation set, and the world saves,
+// loads into a fresh world and saves the same bytes again.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Mision/InstalacionJuego.h"
+#include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Mundo/Mundo.h"
+#include "Juego/Registros/Registros.h"
+#include "comun/EscenaDemo.h"
+#include "comun/GrabaEnMemoria.h"
+#include "data/FicheroDatos.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/NodoDatos.h"
+
+namespace {
+
+std::vector<uint8_t> Graba(Mundo& m)
+{
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(direccion, f); });
+}
+
+class MundoConPeatones : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2, false), "");
+        InicializaRegistrosClases();
+    }
+    escena_demo::EscenaDemo escena;
+};
+
+TEST_F(MundoConPeatones, TheSoldiersRestWithPedestrianMotors)
+{
+    Mundo& m = escena.GetMundo();
+    for (const char* n : {"Comando", "Guardia1", "Guardia2", "Guardia3"}) {
+        Bicho* b = m.BuscaBicho(n);
+        ASSERT_NE(b, nullptr) << n;
+        auto* peaton = dynamic_cast<MotorPeaton*>(b->GetMotor());
+        ASSERT_NE(peaton, nullptr) << n;
+        EXPECT_TRUE(peaton->IsConfigurado()) << n;
+        EXPECT_EQ(peaton->GetEstadoPeaton(), EP_NORMAL) << n;
+        EXPECT_EQ(peaton->GetCapacidades(), 0x6FFFu) << n;
+        EXPECT_EQ(peaton->GetVariantesMuerte(), 3) << n;
+        EXPECT_TRUE(peaton->IsConSigilo() && peaton->IsConNadoQuieto() && peaton->IsConNadoLento()) << n;
+        EXPECT_EQ(peaton->GetVelAngularMax(), VEL_ANGULAR_MAX_GIRO_ANDAR) << n;
+    }
+}
+
+TEST_F(MundoConPeatones, TheWorldSavesLoadsAndSavesTheSameBytes)
+{
+    Mundo& m = escena.GetMundo();
+    for (int32_t i = 0; i < 20; ++i) escena.Tick();
+    const std::vector<uint8_t> bytes = Graba(m);
+    FicheroDatos* mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
+    ASSERT_NE(mision, nullptr);
+    std::vector<uint8_t> otraVez;
+    {
+        Mundo fresco;
+        ASSERT_EQ(InstalacionJuego::Instancia().PreparaMundo(fresco), 0);
+        InstalacionJuego::PublicaMundo(&fresco);
+        FlujoLecturaMemoria f;
+        f.SetDatos(bytes.data(), uint32_t(bytes.size()));
+        EXPECT_TRUE(fresco.LlamaConNodo(mision->GetRaiz()->GetHijo("MUNDO"), 0, &f));
+        EXPECT_EQ(f.GetRestantes(), 0u);
+        Bicho* comando = fresco.BuscaBicho("Comando");
+        ASSERT_NE(comando, nullptr);
+        EXPECT_NE(dynamic_cast<MotorPeaton*>(comando->GetMotor()), nullptr);
+        otraVez = Graba(fresco);
+        fresco.Libera();
+        InstalacionJuego::PublicaMundo(&m);
+    }
+    g_GestorFicherosDatos->LiberaFichero(mision);
+    EXPECT_EQ(otraVez, bytes);
+}
+
+}  // namespace
