@@ -392,8 +392,7 @@ bool Buscador::IsObjetivo(const NodoBusqueda& n)
 {
     const LocalizacionMapa& l = n.localizacion;
     if ((l.tipo != LOCALIZACION_SUELO && l.tipo != LOCALIZACION_TRANSFER) || !l.poligono) return false;
-    if (IsPoligonoTransfer(peticion.poligonoDestino) && IsPoligonoTransfer(l.poligono) &&
-        l.poligono != peticion.poligonoDestino) {
+    if (IsPoligonoTransfer(peticion.poligonoDestino) && IsPoligonoTransfer(l.poligono)) {
         PuntoRuta a, b;
         if (entorno->GetTransfer(peticion.poligonoDestino, a) && entorno->GetTransfer(l.poligono, b) &&
             a.poligono == b.poligono) {
