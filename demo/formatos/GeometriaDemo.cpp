@@ -134,13 +134,15 @@ public:
     }
 
     // The building with two floors: walls 10 thick around a ground floor, stairs along the north
-    // wall rising eastward to an upper floor over the east part, and a door in the south wall.
+    // wall rising eastward to an upper floor over the east part, and a door in the south wall. The
+    // stairs are stepped onto from the ground floor at their foot, the first 5 of their south side;
+    // the rest of that side rises too far above the floor to be crossed.
     void Edificio(int32_t zonaEdificio, int32_t zonaPlantaAlta)
     {
         const Punto o1 = P(1750, 1650), o2 = P(1920, 1650), o3 = P(1920, 1770), o4 = P(1750, 1770);
         const Punto i1 = P(1760, 1660), i2 = P(1910, 1660), i3 = P(1910, 1760), i4 = P(1760, 1760);
         const Punto d1o = P(1820, 1770), d2o = P(1850, 1770), d1i = P(1820, 1760), d2i = P(1850, 1760);
-        const Punto n5 = P(1850, 1660), w5 = P(1760, 1690), m = P(1850, 1690);
+        const Punto n5 = P(1850, 1660), w5 = P(1760, 1690), m = P(1850, 1690), pie = P(1765, 1690);
         const auto Pared = [&](const std::vector<Punto>& anillo) {
             PoligonoSector& p = malla.Anade(anillo);
             Macizo(p);
@@ -158,10 +160,10 @@ public:
             return p;
         };
         Sala({d1i, d2i, d2o, d1o}, TERRENOGRAFICO_MADERA);  // threshold
-        PoligonoSector& escalera = Sala({i1, n5, m, w5}, TERRENOGRAFICO_MADERA);
+        PoligonoSector& escalera = Sala({i1, n5, m, pie, w5}, TERRENOGRAFICO_MADERA);
         PonPlanoPorPuntos(escalera, {i1[0], i1[1], 0.0f}, {n5[0], n5[1], kPlantaAlta}, {w5[0], w5[1], 0.0f});
         escalera.flags |= POLIGONO_ESCALERA;
-        Sala({w5, m, d2i, d1i, i4}, TERRENOGRAFICO_AZULEJOS);
+        Sala({w5, pie, m, d2i, d1i, i4}, TERRENOGRAFICO_AZULEJOS);
         Sala({n5, i2, i3, d2i, m}, TERRENOGRAFICO_AZULEJOS);  // under the upper floor
 
         // The upper floor: reached from the top of the stairs only; its other sides are the walls

@@ -29,6 +29,13 @@ constexpr float SALTO_SIN_GEMELO = 1e8f;
 // The parameter of a line crossing that does not exist.
 constexpr float CRUCE_NINGUNO = -1e4f;
 
+// A stretch of an edge of a polygon divided into convex pieces: the part that borders one piece.
+struct SubtramoPieza {
+    Punto2D inicio;
+    Punto2D fin;
+    int32_t pieza = -1;
+};
+
 class TramoPoligono {
 public:
     // Length of the edge in the plane.
@@ -98,6 +105,9 @@ public:
     // Wall-chain number, SIN_CADENA when none.
     uint16_t cadena = SIN_CADENA;
     std::unique_ptr<CArrayDin<int32_t>> listaAuxiliar;
+    // In a polygon divided into convex pieces, the stretches of the edge by the piece each
+    // borders, from `origen` to `destino` (the twin's run the other way).
+    std::vector<SubtramoPieza> subtramos;
     // The free stretches the wall-section builder left on the edge: none when no solid touched
     // it, an empty list when it is wholly covered.
     std::unique_ptr<std::vector<TramoPared>> tramosPared;

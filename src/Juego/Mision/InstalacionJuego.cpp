@@ -17,6 +17,7 @@
 #include "Juego/Animadores/RegistroDefAnimacion.h"
 #include "Juego/Mundo/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Escenarios/Escenario.h"
@@ -31,7 +32,7 @@
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Motores/CarasMotor.h"
-#include "Juego/Mundo/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Mision/DatosMision.h"
@@ -48,6 +49,7 @@
 #include "Juego/Mundo/LectorParedesGolpeables.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
+#include "Juego/Mundo/MovimientoMundo.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Comun/PasosTickMundo.h"
 #include "Juego/Mundo/SonidosJuego.h"
@@ -258,6 +260,9 @@ bool LeeMovilidadJuego(const Bicho* bicho, MovilidadBicho& datos)
 struct InstalacionJuego::Caras {
     FiltrosMundoJuego filtros;
     EntornoVisorMundo entornoVisor;
+    // The route search answers the movement probe, and forgets its failures when polygons change.
+    MovimientoMundo movimiento;
+    NavegacionMundo navegacion{movimiento.GetBuscador()};
     // The motors' answers to the bichos' faces.
     ServiciosBichoJuego motores;
     ServiciosGrabaBichoJuego grabaBicho;
@@ -310,6 +315,13 @@ struct InstalacionJuego::Sonidos {
 // ---- The installation ---------------------------------------------------------------------------
 
 namespace {
+
+// A door that changes forgets the route search's remembered failures.
+void ReiniciaContadoresRuta()
+{
+    if (auto* movimiento = dynamic_cast<MovimientoMundo*>(g_InterfazMovimiento))
+        movimiento->GetBuscador().ReiniciaContadores();
+}
 
 // The palette of that name in the mission's library "PALETASNOCHEAGUA.GRL"; null when either is missing.
 const GEPaleta* BuscaPaletaNoche(void* datos, const char* nombre)
@@ -390,6 +402,9 @@ int32_t InstalacionJuego::Instala()
     PonLeeMovilidadBicho(&LeeMovilidadJuego);
     g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
     g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
+    g_InterfazMovimiento = &caras->movimiento;
+    PonReiniciaContadoresBuscador(&ReiniciaContadoresRuta);
+    PonNavegacionCambiosSectores(&caras->navegacion);
     instalada = true;
     return 0;
 }
@@ -398,6 +413,11 @@ void InstalacionJuego::Retira()
 {
     if (!instalada) return;
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
+    PonReiniciaContadoresBuscador(nullptr);
+    if (GetNavegacionCambiosSectores() == &caras->navegacion) PonNavegacionCambiosSectores(nullptr);
+    if (g_InterfazMovimiento == &caras->movimiento) g_InterfazMovimiento = nullptr;
+    caras->movimiento.GetBuscador().Libera();
+    caras->movimiento.GetBuscador().ReiniciaContadores();
     g_EntornoVisor = nullptr;
     PonLeeMovilidadBicho(nullptr);
     PonServiciosPasajeros(nullptr);

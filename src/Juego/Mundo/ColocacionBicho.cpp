@@ -10,8 +10,8 @@
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/ConsultasVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/CapacidadesMovimiento.h"
-#include "Juego/Mundo/ResultadoRuta.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/ResultadoRuta.h"
 #include "base/ExploradorPoligonos.h"
 
 namespace {
@@ -435,11 +435,10 @@ bool PuntoEnBordeAgua(PoligonoMapa* tierra, const PoligonoMapa* agua, PoligonoMa
     return true;
 }
 
-// The polygon of a route step: its scene index in `valor`; null out of range.
-PoligonoMapa* PoligonoDePaso(const GeometriaEscenario& g, const PasoRuta& paso)
+// The polygon of a route step when it lies in the scene; null otherwise.
+PoligonoMapa* PoligonoDePaso(const GeometriaEscenario& g, const LocalizacionMapa& paso)
 {
-    if (paso.valor < 0 || uint32_t(paso.valor) >= g.GetNumPoligonosTotal()) return nullptr;
-    return g.GetPoligonoPorIndice(paso.valor);
+    return paso.poligono && paso.poligono->geometria == &g ? paso.poligono : nullptr;
 }
 
 // After a fence crossing: the first crossing record of the land polygon that lands in the water
@@ -495,12 +494,12 @@ bool BuscaPuntoEmbarque(Bicho* bicho, const Vector3D& destino, PoligonoMapa* agu
         return PuntoEnBordeAgua(tope->poligono, tope->vecino, salidaP, salida, angulo);
     }
     const GeometriaEscenario& g = *suelo->geometria;
-    const PasoRuta* pasos = ruta.GetPasos();
+    const LocalizacionMapa* pasos = ruta.GetPasos();
     for (int32_t i = 0; pasos && i < ruta.GetNumPasos(); ++i) {
         PoligonoMapa* enAgua = PoligonoDePaso(g, pasos[i]);
-        if (pasos[i].tipo != PASO_RUTA_SUELO || !enAgua || enAgua->tipoTerreno != TERRENO_AGUA) continue;
+        if (pasos[i].tipo != LOCALIZACION_SUELO || !enAgua || enAgua->tipoTerreno != TERRENO_AGUA) continue;
         PoligonoMapa* tierra = i > 0 ? PoligonoDePaso(g, pasos[i - 1]) : suelo;
-        if (i > 0 && pasos[i - 1].tipo == PASO_RUTA_VALLA && tierra && tierra->auxiliares.GetCuenta() > 0)
+        if (i > 0 && pasos[i - 1].tipo == LOCALIZACION_VALLA && tierra && tierra->auxiliares.GetCuenta() > 0)
             return PuntoDePasoValla(tierra, enAgua, salidaP, salida, angulo);
         return PuntoEnBordeAgua(tierra, enAgua, salidaP, salida, angulo);
     }

@@ -11,7 +11,7 @@
 #include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"
 #include "Juego/Mundo/RegistrosMundo.h"
-#include "Juego/Mundo/ResultadoRuta.h"
+#include "Juego/Navegacion/ResultadoRuta.h"
 #include "MundoGrabaCargaBichos.h"
 #include "comun/GrabaEnMemoria.h"
 #include "base/GeometriaEscenarioInterfaz.h"
@@ -172,21 +172,28 @@ TEST_F(AccesosDemo, EmbarqueDesdeLaOrillaNorte)
     Vector3D salida;
     uint32_t angulo = 0;
     // Without a route planner there is no route, so no point.
-    ASSERT_EQ(g_InterfazMovimiento, nullptr);
-    EXPECT_FALSE(BuscaPuntoEmbarque(&bicho, destino, agua, &salidaP, &salida, &angulo));
-    EXPECT_EQ(salidaP, nullptr);
-    MovimientoDirecto directo;
-    g_InterfazMovimiento = &directo;
-    const bool hallado = BuscaPuntoEmbarque(&bicho, destino, agua, &salidaP, &salida, &angulo);
+    InterfazMovimiento* const instalado = g_InterfazMovimiento;
+    ASSERT_NE(instalado, nullptr) << "the installer puts the route search in place";
     g_InterfazMovimiento = nullptr;
-    ASSERT_TRUE(hallado);
-    // On the bank, 1 inside the middle of its edge on the water, facing the water (south).
-    ASSERT_NE(salidaP, nullptr);
-    EXPECT_TRUE(salidaP->IsVecino(agua));
-    EXPECT_TRUE(salidaP->ContienePunto(salida.x, salida.y));
-    EXPECT_FLOAT_EQ(salida.z, salidaP->GetAlturaEn(salida.x, salida.y));
-    const double radianes = double(int32_t(angulo)) * 3.14159265358979323846 / 2147483648.0;
-    EXPECT_GT(std::sin(radianes), 0.9);  // y grows southward
+    EXPECT_FALSE(BuscaPuntoEmbarque(&bicho, destino, agua, &salidaP, &salida, &angulo));
+    g_InterfazMovimiento = instalado;
+    EXPECT_EQ(salidaP, nullptr);
+    // The installed route search, and a planner that finds every route straight, agree.
+    MovimientoDirecto directo;
+    for (InterfazMovimiento* planificador : {instalado, static_cast<InterfazMovimiento*>(&directo)}) {
+        SCOPED_TRACE(planificador == instalado ? "route search" : "straight");
+        g_InterfazMovimiento = planificador;
+        const bool hallado = BuscaPuntoEmbarque(&bicho, destino, agua, &salidaP, &salida, &angulo);
+        g_InterfazMovimiento = instalado;
+        ASSERT_TRUE(hallado);
+        // On the bank, 1 inside the middle of its edge on the water, facing the water (south).
+        ASSERT_NE(salidaP, nullptr);
+        EXPECT_TRUE(salidaP->IsVecino(agua));
+        EXPECT_TRUE(salidaP->ContienePunto(salida.x, salida.y));
+        EXPECT_FLOAT_EQ(salida.z, salidaP->GetAlturaEn(salida.x, salida.y));
+        const double radianes = double(int32_t(angulo)) * 3.14159265358979323846 / 2147483648.0;
+        EXPECT_GT(std::sin(radianes), 0.9);  // y grows southward
+    }
     // Water of another kind, or a bicho standing in water: none.
     EXPECT_FALSE(BuscaPuntoEmbarque(&bicho, destino, bicho.GetPoligono(), &salidaP, &salida, &angulo));
 }
@@ -347,30 +354,36 @@ TEST_F(AccesosDemo, EmbarqueSegunLaRutaHastaElRio)
                                 ResultadoRuta* r, int32_t, int32_t, void*, int32_t, int32_t, float) override
         {
             if (r->Reserva(3) != 0) return 1;
-            for (int32_t i = 0; i < 3; ++i) r->GetPasos()[i].valor = poligonos[i]->indice;
+            for (int32_t i = 0; i < 3; ++i) r->GetPasos()[i].poligono = poligonos[i];
             return 0;
         }
-        const PoligonoMapa* poligonos[3] = {};
+        PoligonoMapa* poligonos[3] = {};
     } ruta;
     ruta.poligonos[0] = bicho.GetPoligono();
     ruta.poligonos[1] = ribera;
     ruta.poligonos[2] = agua;
-    g_InterfazMovimiento = &ruta;
+    // The stand-in's route and the installed route search's give the same point.
+    InterfazMovimiento* const instalado = g_InterfazMovimiento;
+    ASSERT_NE(instalado, nullptr);
     PoligonoMapa* salidaP = nullptr;
     Vector3D salida;
     uint32_t angulo = 0;
-    const bool hallado = BuscaPuntoEmbarque(&bicho, {x, centro, -45.0f}, agua, &salidaP, &salida, &angulo);
-    g_InterfazMovimiento = nullptr;
-    ASSERT_TRUE(hallado);
-    EXPECT_EQ(salidaP, ribera);
-    EXPECT_TRUE(ribera->ContienePunto(salida.x, salida.y));
-    const TramoPoligono* borde = ribera->BuscaTramoVecino(agua);
-    ASSERT_NE(borde, nullptr);
-    EXPECT_NEAR(std::hypot(salida.x - (borde->origen->x + borde->destino->x) / 2,
-                           salida.y - (borde->origen->y + borde->destino->y) / 2),
-                1.0f, 1e-3f);
-    const double radianes = double(int32_t(angulo)) * 3.14159265358979323846 / 2147483648.0;
-    EXPECT_GT(std::sin(radianes), 0.9);
+    for (InterfazMovimiento* planificador : {static_cast<InterfazMovimiento*>(&ruta), instalado}) {
+        SCOPED_TRACE(planificador == instalado ? "route search" : "stand-in");
+        g_InterfazMovimiento = planificador;
+        const bool hallado = BuscaPuntoEmbarque(&bicho, {x, centro, -45.0f}, agua, &salidaP, &salida, &angulo);
+        g_InterfazMovimiento = instalado;
+        ASSERT_TRUE(hallado);
+        EXPECT_EQ(salidaP, ribera);
+        EXPECT_TRUE(ribera->ContienePunto(salida.x, salida.y));
+        const TramoPoligono* borde = ribera->BuscaTramoVecino(agua);
+        ASSERT_NE(borde, nullptr);
+        EXPECT_NEAR(std::hypot(salida.x - (borde->origen->x + borde->destino->x) / 2,
+                               salida.y - (borde->origen->y + borde->destino->y) / 2),
+                    1.0f, 1e-3f);
+        const double radianes = double(int32_t(angulo)) * 3.14159265358979323846 / 2147483648.0;
+        EXPECT_GT(std::sin(radianes), 0.9);
+    }
 
     // From the grass, the nearest water to swim in lies just across the bank.
     PoligonoMapa* entradaP = nullptr;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "Juego/Mundo/CapacidadesMovimiento.h"
-#include "Juego/Mundo/ResultadoRuta.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/ResultadoRuta.h"
 
 namespace {
 
@@ -108,12 +108,14 @@ TEST(ResultadoRuta, ReservesFreshStepsAndResets)
     ASSERT_EQ(r.Reserva(3), 0);
     ASSERT_NE(r.GetPasos(), nullptr);
     EXPECT_EQ(r.GetNumPasos(), 3);
-    const PasoRuta& p = r.GetPasos()[2];
+    const LocalizacionMapa& p = r.GetPasos()[2];
     EXPECT_EQ(p.tipo, 0);
-    EXPECT_EQ(p.indices[0], -1);
-    EXPECT_EQ(p.indices[3], -1);
-    EXPECT_EQ(p.modo, 2);
-    EXPECT_EQ(p.finales[2], 0);
+    EXPECT_EQ(p.poligono, nullptr);
+    EXPECT_EQ(p.indiceEntrada, -1);
+    EXPECT_EQ(p.indiceSubtramoSalida, -1);
+    EXPECT_EQ(p.cambiaPostura, 0);
+    EXPECT_EQ(p.tipoPostura, 2);
+    EXPECT_EQ(p.puntoPostura.z, 0.0f);
     r.coste = 12.0f;
     r.directa = 1;
     EXPECT_EQ(r.Reinicia(), 0);

@@ -9,12 +9,12 @@
 #include "../Geometria/EscenaPrueba.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
-#include "Juego/Mundo/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Bichos/ColocacionBicho.h"
-#include "Juego/Mundo/ResultadoRuta.h"
+#include "Juego/Navegacion/ResultadoRuta.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "comun/JuegoInstalado.h"
 
@@ -289,14 +289,14 @@ public:
         for (size_t i = 0; i < pasos.size(); ++i) r->GetPasos()[i] = pasos[i];
         return 0;
     }
-    std::vector<PasoRuta> pasos;
+    std::vector<LocalizacionMapa> pasos;
 };
 
-PasoRuta Paso(int32_t tipo, const PoligonoMapa* p)
+LocalizacionMapa Paso(int32_t tipo, PoligonoMapa* p)
 {
-    PasoRuta paso;
+    LocalizacionMapa paso;
     paso.tipo = tipo;
-    paso.valor = p->indice;
+    paso.poligono = p;
     return paso;
 }
 
@@ -347,8 +347,8 @@ TEST_F(ColocacionBichoPrueba, EmbarqueSegunLosPasosDeLaRuta)
     // No step into the water, or a step whose polygon the scene lacks: no point.
     ruta.pasos = {Paso(0, tierra), Paso(0, muro)};
     EXPECT_FALSE(BuscaPuntoEmbarque(bicho, destino, agua, &salidaP, &salida, &angulo));
-    PasoRuta roto = Paso(0, agua);
-    roto.valor = 999;
+    LocalizacionMapa roto = Paso(0, agua);
+    roto.poligono = nullptr;
     ruta.pasos = {roto};
     EXPECT_FALSE(BuscaPuntoEmbarque(bicho, destino, agua, &salidaP, &salida, &angulo));
     EXPECT_EQ(salidaP, nullptr);

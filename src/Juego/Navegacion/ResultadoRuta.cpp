@@ -1,4 +1,4 @@
-#include "Juego/Mundo/ResultadoRuta.h"
+#include "Juego/Navegacion/ResultadoRuta.h"
 
 #include <cstddef>
 #include <new>
@@ -9,6 +9,8 @@ void ResultadoRuta::Resetea()
     for (int32_t& c : contadores) c = 0;
     directa = 0;
     otro = 0;
+    poligonoInicio = poligonoDestino = nullptr;
+    bicho = nullptr;
 }
 
 void ResultadoRuta::Inicializa()
@@ -49,7 +51,7 @@ int32_t ResultadoRuta::Reserva(int32_t n)
 {
     Vacia();
     if (n < 0) return 1;
-    pasos = new (std::nothrow) PasoRuta[n > 0 ? std::size_t(n) : 1];
+    pasos = new (std::nothrow) LocalizacionMapa[n > 0 ? std::size_t(n) : 1];
     if (!pasos) return 1;
     // The record frees what it took.
     propio = 1;

@@ -1,25 +1,12 @@
 // The answer of the route planner: the steps of a route (a buffer the record may own), its cost
-// (-1 when there is no route) and, for a straight walk with no steps, its two end points.
+// (-1 when there is no route), its two end points and polygons, and whether it is a straight walk
+// with no steps.
 #pragma once
 
 #include <cstdint>
 
+#include "Juego/Navegacion/LocalizacionMapa.h"
 #include "base/PruebaMovimiento.h"
-
-// Step kinds read outside the planner: a walk over a floor polygon, a fence crossing.
-constexpr int32_t PASO_RUTA_SUELO = 0;
-constexpr int32_t PASO_RUTA_VALLA = 7;
-
-// One step of a route, as the planner fills it.
-struct PasoRuta {
-    int32_t tipo = 0;
-    int32_t valor = 0;  // the step's floor polygon, as its index in the scene's numbering
-    int32_t indices[4] = {-1, -1, -1, -1};
-    int32_t extra = 0;
-    uint8_t marca = 0;
-    int32_t modo = 2;
-    int32_t finales[3] = {};
-};
 
 class ResultadoRuta {
 public:
@@ -43,7 +30,7 @@ public:
     int32_t Reserva(int32_t n);
 
     int32_t GetNumPasos() const { return contadores[0]; }
-    PasoRuta* GetPasos() const { return pasos; }
+    LocalizacionMapa* GetPasos() const { return pasos; }
     bool IsPropio() const { return propio != 0; }
 
     uint8_t propio = 0;
@@ -52,12 +39,15 @@ public:
     float inicioDirecto[3] = {};
     float finDirecto[3] = {};
     uint8_t directa = 0;  // set for a straight walk with no steps
-    uint8_t otro = 0;
+    uint8_t otro = 0;  // the ladder-user mark of the request
+    PoligonoMapa* poligonoInicio = nullptr;
+    PoligonoMapa* poligonoDestino = nullptr;
+    Bicho* bicho = nullptr;
 
 private:
     void Resetea();
 
-    PasoRuta* pasos = nullptr;
+    LocalizacionMapa* pasos = nullptr;
 };
 
 // Whether a bicho could walk from a point (or, riding as a passenger, from where it would get

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
 
 #include <cstring>
 #include <iterator>

@@ -1,0 +1,284 @@
+// Route searches per second on generated scenes of 2,000 and 20,000 floor polygons (a grid of
+// square cells, a quarter of them walls, placed by a fixed seed), for 64 fixed pairs of start and
+// goal, through the game's route search and through a plain A* over the same polygon graph with a
+// binary heap (std::priority_queue, stale entries skipped), the same step costs, estimates and tie
+// rule. Before timing, both must give the same route for every pair.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <queue>
+#include <random>
+#include <vector>
+
+#include "Juego/Geometria/CargadorSectores.h"
+#include "Juego/Geometria/RecorridoSegmento.h"
+#include "Juego/Navegacion/AyudasBuscador.h"
+#include "Juego/Navegacion/Buscador.h"
+#include "Juego/Navegacion/ResultadoRuta.h"
+#include "formatos/EscritorSectores.h"
+
+namespace {
+
+constexpr float kLado = 10.0f;
+constexpr int kPares = 64;
+
+// The scene's rules and nothing else: walkable polygons only, no passages.
+class EntornoPlano : public EntornoBuscador {
+public:
+    bool IsPoligonoApto(int32_t, const PoligonoMapa* p, const FlagsMovimiento*, bool) override
+    {
+        return p->IsTransitable();
+    }
+    bool IsTransicionApta(int32_t, int32_t, const PoligonoMapa*, int32_t, const PoligonoMapa* hasta, int32_t,
+                          const FlagsMovimiento*, bool, bool) override
+    {
+        return hasta->IsTransitable();
+    }
+    bool IsTransicionAguaTierra(const PoligonoMapa*, const PoligonoMapa*) override { return false; }
+    bool GetTransfer(const PoligonoMapa*, PuntoRuta&) override { return false; }
+    Bicho* GetBichoSobrePoligono(const PoligonoMapa*) override { return nullptr; }
+    bool IsPrimerByteLibre(const Bicho*) override { return false; }
+    CLista<Bicho*>* GetMarcasEscala(PoligonoMapa*) override { return nullptr; }
+    bool LeeMarcaEscala(const Bicho*, Vector3D&, uint8_t&, Bicho*&) override { return false; }
+    bool LeeEscala(const Bicho*, EscalaRuta&) override { return false; }
+    bool LeePuerta(const Bicho*, PuertaRuta&) override { return false; }
+    bool LeeBicho(const Bicho*, BichoRuta&) override { return false; }
+    bool IsVallaEspecial(const Bicho*) override { return false; }
+    Bicho* GetEscalaActual(const Bicho*) override { return nullptr; }
+};
+
+struct Escena {
+    std::unique_ptr<ListaGeometriasEscenario> lista;
+    GeometriaEscenario* g = nullptr;
+    struct Par {
+        Vector3D desde, hasta;
+        PoligonoMapa *pDesde, *pHasta;
+    };
+    std::vector<Par> pares;
+};
+
+Escena Genera(int columnas, int filas)
+{
+    std::mt19937 azar(1234);
+    std::uniform_int_distribution<int> cuarto(0, 3);
+    demo::MallaSector malla;
+    std::vector<bool> libre;
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < columnas; ++c) {
+            const float x = float(c) * kLado, y = float(f) * kLado;
+            demo::PoligonoSector& p = malla.Anade({{x, y}, {x + kLado, y}, {x + kLado, y + kLado}, {x, y + kLado}});
+            demo::PonPlano(p, 0.0f);
+            const bool muro = cuarto(azar) == 0;
+            if (!muro) p.flags |= POLIGONO_TRANSITABLE;
+            libre.push_back(!muro);
+        }
+    Escena e;
+    const std::vector<uint8_t> bytes = demo::EscribeSector(malla.Termina("BANCO", {"ZONA"}));
+    CargadorSectores cargador;
+    if (cargador.Prepara(1) != 0 || cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "BANCO.SEC", 0) != 0)
+        return e;
+    e.lista = cargador.TomaLista();
+    e.g = e.lista->GetGeometria(0);
+    std::uniform_int_distribution<int> celda(0, columnas * filas - 1);
+    while (int(e.pares.size()) < kPares) {
+        const int a = celda(azar), b = celda(azar);
+        if (!libre[size_t(a)] || !libre[size_t(b)] || a == b) continue;
+        const auto centro = [&](int i) {
+            return Vector3D{(float(i % columnas) + 0.5f) * kLado, (float(i / columnas) + 0.5f) * kLado, 0.0f};
+        };
+        e.pares.push_back({centro(a), centro(b), e.g->GetPoligonoPorIndice(a), e.g->GetPoligonoPorIndice(b)});
+    }
+    return e;
+}
+
+// The plain A*: the same straight-line test, step costs, estimates, stamps and tie rule as the
+// game's search, with its own open structure.
+class AEstrellaPlano {
+public:
+    explicit AEstrellaPlano(const GeometriaEscenario& g) : numPoligonos(g.GetNumPoligonosTotal())
+    {
+        marca.assign(numPoligonos, 0);
+        abierto.assign(numPoligonos, -1);
+    }
+
+    // The polygons of the route (empty when straight, or when there is none); false when none.
+    bool Busca(const Escena::Par& par, std::vector<int32_t>& ruta, float& coste)
+    {
+        ruta.clear();
+        coste = -1.0f;
+        if (Recta(par)) return true;
+        ++sello;
+        nodos.clear();
+        cola = {};
+        Nueva(par.pDesde, -1, -1, 0.0f, 0.0f);
+        while (!cola.empty()) {
+            const Entrada e = cola.top();
+            cola.pop();
+            Nodo& n = nodos[size_t(e.nodo)];
+            if (n.orden != e.orden || n.cerrado) continue;
+            if (n.poligono == par.pHasta) {
+                coste = n.g;
+                for (int32_t i = e.nodo; i >= 0; i = nodos[size_t(i)].padre)
+                    ruta.insert(ruta.begin(), nodos[size_t(i)].poligono->indice);
+                return true;
+            }
+            n.cerrado = true;
+            abierto[size_t(n.poligono->indice)] = -1;
+            Expande(e.nodo, par);
+        }
+        return false;
+    }
+
+private:
+    struct Nodo {
+        PoligonoMapa* poligono;
+        int32_t padre;
+        int32_t tramo;  // the edge of the parent's polygon crossed to get here
+        float g, h;
+        uint32_t orden;
+        bool cerrado;
+    };
+    struct Entrada {
+        float f;
+        uint32_t orden;
+        int32_t nodo;
+        // The queue puts the greatest first: the lowest total, then the newest.
+        bool operator<(const Entrada& o) const { return f != o.f ? f > o.f : orden < o.orden; }
+    };
+
+    bool Recta(const Escena::Par& par) const
+    {
+        RecorridoSegmento rec;
+        if (rec.Empieza(par.desde, par.hasta, par.pDesde) != 0) return false;
+        while (rec.Siguiente())
+            if (!rec.poligonoActual->IsTransitable()) return false;
+        return !rec.terminado && rec.poligonoActual == par.pHasta;
+    }
+
+    void Nueva(PoligonoMapa* p, int32_t padre, int32_t tramo, float g, float h)
+    {
+        nodos.push_back({p, padre, tramo, g, h, ++orden, false});
+        marca[size_t(p->indice)] = sello;
+        abierto[size_t(p->indice)] = int32_t(nodos.size() - 1);
+        cola.push({g + h, orden, int32_t(nodos.size() - 1)});
+    }
+
+    void Expande(int32_t i, const Escena::Par& par)
+    {
+        const Nodo n = nodos[size_t(i)];
+        const PoligonoMapa* p = n.poligono;
+        const TramoPoligono* entrada = n.padre >= 0 ? &nodos[size_t(n.padre)].poligono->tramos[n.tramo] : nullptr;
+        const Punto2D inicio = entrada ? MedioTramo(*entrada, -1) : Plano(par.desde);
+        for (int32_t k = 0; k < p->numTramos; ++k) {
+            const TramoPoligono& t = p->tramos[k];
+            PoligonoMapa* q = t.vecino;
+            if (!q || !q->IsTransitable()) continue;
+            const Punto2D medio = MedioTramo(t, -1);
+            const float media = ((entrada ? entrada->GetLongitud() : 0.0f) + t.GetLongitud()) * 0.5f;
+            const float ancho = media > 125.0f ? 125.0f / media : 1.0f;
+            const float g = n.g + Distancia2DPuntos(inicio, medio) * ancho;
+            const float h = q == par.pHasta ? Distancia2DPuntos(medio, Plano(par.hasta))
+                                            : Distancia2DPuntos(medio, Plano(q->centro)) +
+                                                  Distancia2DPuntos(Plano(q->centro), Plano(par.hasta));
+            if (marca[size_t(q->indice)] == sello) {
+                const int32_t j = abierto[size_t(q->indice)];
+                if (j < 0 || !(g + h < nodos[size_t(j)].g + nodos[size_t(j)].h)) continue;
+                Nodo& m = nodos[size_t(j)];
+                m.g = g, m.h = h, m.padre = i, m.tramo = k, m.orden = ++orden;
+                cola.push({g + h, m.orden, j});
+                continue;
+            }
+            Nueva(q, i, k, g, h);
+        }
+    }
+
+    size_t numPoligonos;
+    std::vector<uint32_t> marca;
+    std::vector<int32_t> abierto;
+    std::vector<Nodo> nodos;
+    std::priority_queue<Entrada> cola;
+    uint32_t sello = 0;
+    uint32_t orden = 0;
+};
+
+struct Banco {
+    explicit Banco(int columnas, int filas) : escena(Genera(columnas, filas)), buscador(&entorno)
+    {
+        if (escena.g) buscador.Inicializa(int32_t(escena.g->GetNumPoligonosTotal() * 2));
+    }
+    int32_t Juego(const Escena::Par& par, ResultadoRuta& r)
+    {
+        return buscador.CompruebaMovimiento(nullptr, par.pDesde, par.desde, par.pHasta, par.hasta, &r, 0, 0, nullptr, 1,
+                                            false, -1.0f);
+    }
+    // Whether both give the same route and cost for every pair; how many found one.
+    bool Iguales(int& encontradas)
+    {
+        AEstrellaPlano plano(*escena.g);
+        encontradas = 0;
+        for (const Escena::Par& par : escena.pares) {
+            ResultadoRuta r;
+            std::vector<int32_t> ruta;
+            float coste = 0;
+            const bool hallada = plano.Busca(par, ruta, coste);
+            if ((Juego(par, r) == 0) != hallada) return false;
+            if (!hallada) continue;
+            ++encontradas;
+            std::vector<int32_t> juego;
+            for (int32_t i = 0; i < r.GetNumPasos(); ++i) juego.push_back(r.GetPasos()[i].poligono->indice);
+            if (juego != ruta || (!r.directa && r.coste != coste)) return false;
+        }
+        return true;
+    }
+    Escena escena;
+    EntornoPlano entorno;
+    Buscador buscador;
+};
+
+Banco& Escena2000()
+{
+    static Banco b(50, 40);
+    return b;
+}
+Banco& Escena20000()
+{
+    static Banco b(200, 100);
+    return b;
+}
+Banco& Elige(int64_t n) { return n == 2000 ? Escena2000() : Escena20000(); }
+
+void BM_BuscadorJuego(benchmark::State& state)
+{
+    Banco& b = Elige(state.range(0));
+    int encontradas = 0;
+    if (!b.escena.g || !b.Iguales(encontradas)) {
+        state.SkipWithError("the two searches disagree");
+        return;
+    }
+    ResultadoRuta r;
+    for (auto _ : state)
+        for (const Escena::Par& par : b.escena.pares) benchmark::DoNotOptimize(b.Juego(par, r));
+    state.SetItemsProcessed(state.iterations() * kPares);
+    state.counters["rutas"] = encontradas;
+}
+
+void BM_AEstrellaMonticulo(benchmark::State& state)
+{
+    Banco& b = Elige(state.range(0));
+    if (!b.escena.g) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    AEstrellaPlano plano(*b.escena.g);
+    std::vector<int32_t> ruta;
+    float coste = 0;
+    for (auto _ : state)
+        for (const Escena::Par& par : b.escena.pares) benchmark::DoNotOptimize(plano.Busca(par, ruta, coste));
+    state.SetItemsProcessed(state.iterations() * kPares);
+}
+
+BENCHMARK(BM_BuscadorJuego)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AEstrellaMonticulo)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

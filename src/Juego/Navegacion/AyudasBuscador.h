@@ -1,0 +1,70 @@
+// Small polygon and edge helpers the route search's two files share: visit stamps of polygons and
+// pieces, the polygon roles, midpoints of edges and their stretches, and the step rule.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/Geometria2D.h"
+#include "Juego/Navegacion/TablaMovilidad.h"
+
+inline bool IsPoligonoTransfer(const PoligonoMapa* p) { return (p->flags & POLIGONO_AUTOTRANSFER_PEATONES) != 0; }
+inline bool IsPoligonoBloqueado(const PoligonoMapa* p) { return (p->flags & POLIGONO_BLOQUEADO) != 0; }
+inline bool IsPoligonoPuertaInterior(const PoligonoMapa* p) { return (p->flags & POLIGONO_PUERTA_INTERIOR) != 0; }
+inline bool IsDividido(const PoligonoMapa* p) { return p->piezas != nullptr && p->numPiezas > 0; }
+
+// Whether the polygon (or, in a polygon divided into pieces, the piece) carries the search's stamp.
+inline bool IsMarcado(const PoligonoMapa* p, int32_t pieza)
+{
+    if (pieza >= 0 && IsDividido(p)) return p->IsPiezaMarcada(pieza);
+    return p->geometria && p->marcaVisita == p->geometria->marcaVisitaPoligonos;
+}
+inline void Estampa(PoligonoMapa* p, int32_t pieza)
+{
+    if (pieza >= 0 && IsDividido(p))
+        p->MarcaPieza(pieza);
+    else if (p->geometria)
+        p->marcaVisita = p->geometria->marcaVisitaPoligonos;
+}
+// The piece of a divided polygon containing the point; -1 in an undivided one.
+inline int32_t PiezaEn(const PoligonoMapa* p, float x, float y)
+{
+    return IsDividido(p) ? p->GetPiezaEnPunto(x, y) : -1;
+}
+
+// The index of the edge in its polygon's ring; -1 when it is not one of them.
+inline int32_t IndiceTramo(const PoligonoMapa* p, const TramoPoligono* t)
+{
+    if (!p || !t || t < p->tramos || t >= p->tramos + p->numTramos) return -1;
+    return int32_t(t - p->tramos);
+}
+
+inline Punto2D MedioTramo(const TramoPoligono& t, int32_t subtramo)
+{
+    if (subtramo >= 0 && size_t(subtramo) < t.subtramos.size()) {
+        const SubtramoPieza& s = t.subtramos[size_t(subtramo)];
+        return {(s.inicio.x + s.fin.x) * 0.5f, (s.inicio.y + s.fin.y) * 0.5f};
+    }
+    return {(t.origen->x + t.destino->x) * 0.5f, (t.origen->y + t.destino->y) * 0.5f};
+}
+
+inline float Distancia2DPuntos(Punto2D a, Punto2D b) { return Distancia2D(a, b); }
+inline float Distancia3DPuntos(const Vector3D& a, const Vector3D& b)
+{
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+inline Punto2D Plano(const Vector3D& v) { return {v.x, v.y}; }
+
+// The step rule of a mobility class across an edge: a climb over the class's limit, or a drop
+// over its limit on a cliff edge (unless cliffs may be jumped), is refused.
+inline bool IsSaltoApto(const TramoPoligono* e, const ParamsMovilidad& params, bool saltaAcantilados)
+{
+    if (!e) return true;
+    if (e->flags & TRAMO_BAJADA) return saltaAcantilados || e->salto <= params.bajadaMaxima;
+    return e->salto <= params.subidaMaxima;
+}
