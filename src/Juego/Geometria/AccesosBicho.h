@@ -2,7 +2,8 @@
 // place, its heading, its collision volume, its behaviour's type and data, who carries it, its
 // physical state; the handing of an event to it, the opening of a door and the tracked references
 // to it. Each takes a bicho that is not null. Declared here, below every part that asks; the
-// entity defines them (Bichos/AccesosBicho.cpp, Bichos/ReferenciaObjetivo.cpp).
+// entity defines them (Bichos/AccesosBicho.cpp, Bichos/ReferenciaObjetivo.cpp). The hot paths
+// read the place through the entity's base (`CuerpoBicho`) instead, inline.
 #pragma once
 
 #include <cstdint>
