@@ -17,12 +17,13 @@ set(BRDL_CAPAS_JUEGO
     Mapa
     Animadores
     Bichos
+    Motores
     Armas
     Percepcion
     Sonido
     Script
     Intendencia
     Mundo
-    Ordenes
     Vistas
+    Ordenes
     Mision)

@@ -7,7 +7,9 @@
 // guard and a second first-aid kit, the normal one two guards, the hard one three and the dog.
 // The placed objects (crate, barrel, pistol, first-aid kits) show the graphic sets of
 // "OBJETOSMUNDO.GRL"; the barrel carries a scenery dummy, a soldier figure its scenery behaviour
-// puts where it is needed, and a clothes line hangs behind the crate. Noises of the exterior resonate in
+// puts where it is needed, and a clothes line hangs behind the crate. The soldiers and the dog
+// name their motors, and a jeep by the road carries a wheeled vehicle's motor with its run-over
+// warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
 // variables, map zones, objectives, clue and sequence, character lists, end rules and events.
@@ -81,6 +83,7 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .IDENTIDAD COMANDO ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )
         .VIDA 100
@@ -94,6 +97,7 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT PUERTA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -108,6 +112,7 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT RONDA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -122,6 +127,7 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM ALEMET.ANI ] )
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT VALLA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -135,6 +141,7 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 8 .ALTURA 40 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 10 .ALTURA 45 ] )
         .ANIMADOR ( AnimadorAnimal [ .VOL ( Cilindro [ .RADIO 8 .ALTURA 40 ] ) .ANIM SOLDADO.ANI ] )
+        .MOTOR ( MotorAnimal [ .VELMAX 8 .ACEL 1 .VELANGULARMAX 20 .ACELANGULAR 5 ] )
         .COMPORTAMIENTO ( ComporDoberman [ .DUENO Guardia1 ] )
         .LISTAS ( CHOC VISI SELE EJEC )
         .VIDA 30
@@ -186,6 +193,19 @@ const char* const kMision = R"([
         .COMPORTAMIENTO ( ComporBotiquin [ .CURAS 2 ] )
         .LISTAS ( VISI SELE )
         .PESOENGRAMOS 1500
+      ]
+      [
+        .TOKEN Jeep
+        .POS [ .ESC EXTERIOR .XYZ ( 640 120 0 ) ]
+        .ANGULO 270
+        .TIPOCOLISION VEHICULO
+        .VOLCOLISION ( Cilindro [ .RADIO 40 .ALTURA 70 ] )
+        .MOTOR ( MotorRuedas [ .VELMAX 12 .ACEL 1 .VELANGULARMAX 10 .ACELANGULAR 2 .MANIOBRABILIDAD 1
+          .ZONA_AVISO_ATROPELLO_DELANTE ( ( 40 -35 ) ( 160 -35 ) ( 160 35 ) ( 40 35 ) )
+          .ZONA_AVISO_ATROPELLO_DETRAS ( ( -40 -35 ) ( -120 -35 ) ( -120 35 ) ( -40 35 ) )
+          .ARISTAS_ESCAPE_DELANTE ( ( 0 1 ) ( 3 2 ) )
+          .ARISTAS_ESCAPE_DETRAS ( ( 0 1 ) ( 3 2 ) ) ] )
+        .LISTAS ( CHOC )
       ]
     )
     .ENTES (
@@ -296,6 +316,7 @@ const char* const kBase = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+        .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporAlemanScript [ .SCRIPT GUARDIA ] )
         .LISTAS ( CHOC OCLU VISI SELE EJEC FLAE )
         .VIDA 60
@@ -330,7 +351,7 @@ const char* const kBase = R"([
 ]
 )";
 
-constexpr int32_t kNumBichosMision = 10;
+constexpr int32_t kNumBichosMision = 11;
 constexpr int32_t kNumBichosBase = 2;
 
 // Writes one text after reading it back: its "MUNDO" must hold `bichos` entries in "BICHOS".

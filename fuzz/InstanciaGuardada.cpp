@@ -9,7 +9,7 @@
 #include "CarpetaDatos.h"
 #include "EngineGrafico/Objetos3D/GEDirectorioAnims.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
-#include "Juego/Animadores/AccionesPisadas.h"
+#include "Juego/Bichos/AccionesPisadas.h"
 #include "Juego/Animadores/InstanciaGrafica.h"
 #include "Juego/Animadores/ServiciosAnimador.h"
 #include "base/CPoolMemoria.h"

@@ -1,6 +1,5 @@
-// The animator classes a bicho's "ANIMADOR" node and the saves name, the footprint actions saved
-// by class name, and the pose controllers of 3D models. The order is the index order.
-#include "Juego/Animadores/AccionesPisadas.h"
+// The animator classes a bicho's "ANIMADOR" node and the saves name, and the pose controllers of 3D
+// models. The order is the index order.
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorHumano.h"
 #include "Juego/Animadores/AnimadoresBasicos.h"
@@ -26,12 +25,6 @@ EntradaRegistro<Animador> s_animadores[] = {
     Entrada<AnimadorAnimal, Animador>("AnimadorAnimal"),
     Entrada<AnimadorAnimalElefante, Animador>("AnimadorAnimalElefante"),
     Entrada<AnimadorAnimalCaballo, Animador>("AnimadorAnimalCaballo"),
-};
-
-EntradaRegistro<Accion> s_acciones[] = {
-    Entrada<Accion, Accion>("Accion"),
-    Entrada<Ac_DejarPisadasLogicas, Accion>("Ac_DejarPisadasLogicas"),
-    Entrada<Ac_DejarPisadasGraficas, Accion>("Ac_DejarPisadasGraficas"),
 };
 
 EntradaRegistro<ControlModelo3d> s_controladores[] = {
@@ -64,12 +57,6 @@ EntradaRegistro<ControlModelo3d> s_controladores[] = {
 RegistroClases<Animador>& RegistroAnimador::Registro()
 {
     static RegistroClases<Animador> registro(s_animadores);
-    return registro;
-}
-
-RegistroClases<Accion>& RegistroAccion::Registro()
-{
-    static RegistroClases<Accion> registro(s_acciones);
     return registro;
 }
 

@@ -1,6 +1,6 @@
 #include "Juego/Armas/ObjetoEfecto.h"
 
-#include "Juego/Animadores/ObjetoAnimado.h"
+#include "Juego/Armas/ObjetoAnimado.h"
 #include "Juego/Armas/ExplosionesMundoEnCurso.h"
 #include "data/FlujoGrabaCarga.h"
 #include "data/GrabaCarga.h"

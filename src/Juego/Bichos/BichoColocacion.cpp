@@ -27,13 +27,19 @@ constexpr int32_t TIPO_ESCALA = 3;
 constexpr int32_t TIPO_ACCESO_ESCALA = 54;
 
 bool HayColocacion() { return g_colocacion != nullptr; }
+// Whether the installed face answers the operations of that part of the game.
+bool Llena(const char* d) { return HayColocacion() && g_colocacion->IsParteLlena(d); }
 const AltaGrupoCara ALTAS_COLOCACION[] = {
-    {"ServiciosColocacion", "the moves and the movement state of a bicho's motor", "motors", &HayColocacion},
-    {"ServiciosColocacion", "an ally's change of scenario told to the mission logic", "mission logic", &HayColocacion},
-    {"ServiciosColocacion", "a bicho's vision and its lines of sight", "perception", &HayColocacion},
-    {"ServiciosColocacion", "the harassment counters of a bicho", "scripting", &HayColocacion},
-    {"ServiciosColocacion", "the published data of windows and ladders", "scenery behaviours' logic", &HayColocacion},
-    {"ServiciosColocacion", "approach data read by name", "navigation", &HayColocacion},
+    {"ServiciosColocacion", "the moves and the movement state of a bicho's motor", "motors",
+     [] { return Llena("motors"); }},
+    {"ServiciosColocacion", "an ally's change of scenario told to the mission logic", "mission logic",
+     [] { return Llena("mission logic"); }},
+    {"ServiciosColocacion", "a bicho's vision and its lines of sight", "perception",
+     [] { return Llena("perception"); }},
+    {"ServiciosColocacion", "the harassment counters of a bicho", "scripting", [] { return Llena("scripting"); }},
+    {"ServiciosColocacion", "the published data of windows and ladders", "scenery behaviours' logic",
+     [] { return Llena("scenery behaviours' logic"); }},
+    {"ServiciosColocacion", "approach data read by name", "navigation", [] { return Llena("navigation"); }},
 };
 
 }  // namespace

@@ -27,13 +27,17 @@ ServiciosGrabaBicho* s_servicios = &s_sinPartes;
 // animator, the actions and the behaviour are saved by the face's own answers; the other parts by
 // the builders of their classes.
 bool Instalado() { return s_servicios != &s_sinPartes; }
+// Whether the installed face answers the operations of that part of the game.
+bool Llena(const char* d) { return Instalado() && s_servicios->IsParteLlena(d); }
 const AltaGrupoCara ALTAS_GRABA[] = {
-    {"ServiciosGrabaBicho", "the saved cabin and passenger part of a bicho", "vehicles", &Instalado},
-    {"ServiciosGrabaBicho", "the saved vision, hearing and smell of a bicho", "perception", &Instalado},
-    {"ServiciosGrabaBicho", "the saved motor of a bicho", "motors", &Instalado},
+    {"ServiciosGrabaBicho", "the saved cabin and passenger part of a bicho", "vehicles",
+     [] { return Llena("vehicles"); }},
+    {"ServiciosGrabaBicho", "the saved vision, hearing and smell of a bicho", "perception",
+     [] { return Llena("perception"); }},
+    {"ServiciosGrabaBicho", "the saved motor of a bicho", "motors", [] { return Llena("motors"); }},
     {"ServiciosGrabaBicho", "the saved weapon aimer, approach data, logical state and navigation object of a bicho",
-     "navigation", &Instalado},
-    {"ServiciosGrabaBicho", "the saved harassment counters of a bicho", "scripting", &Instalado},
+     "navigation", [] { return Llena("navigation"); }},
+    {"ServiciosGrabaBicho", "the saved harassment counters of a bicho", "scripting", [] { return Llena("scripting"); }},
 };
 
 constexpr uint32_t TAM_NOMBRE_CLASE = 256;

@@ -19,13 +19,18 @@ ServiciosVigilador g_serviciosNulos;
 ServiciosVigilador* g_servicios = nullptr;
 
 bool HayServicios() { return g_servicios != nullptr; }
+// Whether the installed face answers the operations of that part of the game.
+bool Llena(const char* d) { return HayServicios() && g_servicios->IsParteLlena(d); }
 const AltaGrupoCara ALTAS_VIGILADOR[] = {
     {"ServiciosVigilador", "the vision of a bicho: its settings, its targets and what it sees", "perception",
-     &HayServicios},
-    {"ServiciosVigilador", "the switch of a bicho's motor that avoids other bichos", "motors", &HayServicios},
-    {"ServiciosVigilador", "a bicho's logical state and the window it uses", "navigation", &HayServicios},
-    {"ServiciosVigilador", "the state and the turns of a movement manager", "navigation", &HayServicios},
-    {"ServiciosVigilador", "the sight-line test of the world", "perception", &HayServicios},
+     [] { return Llena("perception"); }},
+    {"ServiciosVigilador", "the switch of a bicho's motor that avoids other bichos", "motors",
+     [] { return Llena("motors"); }},
+    {"ServiciosVigilador", "a bicho's logical state and the window it uses", "navigation",
+     [] { return Llena("navigation"); }},
+    {"ServiciosVigilador", "the state and the turns of a movement manager", "navigation",
+     [] { return Llena("navigation"); }},
+    {"ServiciosVigilador", "the sight-line test of the world", "perception", [] { return Llena("perception"); }},
 };
 
 constexpr int32_t ESTADO_LOGICO_VENTANA_ABAJO = 3;

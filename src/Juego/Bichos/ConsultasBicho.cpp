@@ -13,6 +13,7 @@
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
+#include "Juego/Navegacion/Motor.h"
 #include "base/RegistroCaras.h"
 
 namespace {
@@ -33,12 +34,21 @@ const AltaGrupoCara ALTAS[] = {
     {"ServiciosConsultasBicho", "character controls and selection panels", "interface", &Instalada},
     {"ServiciosConsultasBicho", "the interface's view window", "interface", &Instalada},
     {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation", &Instalada},
-    {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors", &Instalada},
+    {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors", [] { return true; }},
     {"ServiciosConsultasBicho", "containers, passages, windows, entries and pairs of scenery",
      "scenery behaviours' logic", &Instalada},
     {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts", &Instalada},
     {"ServiciosConsultasBicho", "character data, companion and speeds", "player characters", &Instalada},
 };
+
+}  // namespace
+
+void ServiciosConsultasBicho::GiraMotorHacia(Motor* motor, uint32_t rumbo)
+{
+    if (motor != nullptr) motor->GiraHacia(rumbo);
+}
+
+namespace {
 
 constexpr double BINARIO_POR_RADIAN = 2147483648.0 / 3.14159265358979323846;
 

@@ -84,8 +84,8 @@ public:
     {
         return false;
     }
-    // Asks the motor to turn toward a binary angle.
-    virtual void GiraMotorHacia(Motor*, uint32_t) {}
+    // The motor turns toward the heading (`Motor::GiraHacia`); nothing without a motor.
+    virtual void GiraMotorHacia(Motor* motor, uint32_t rumbo);
     // The i-th item a bicho carries (answered from its carried items), and the i-th a container
     // holds (null past the end).
     virtual Bicho* GetObjetoPortado(const Bicho* bicho, int32_t indice);

@@ -17,14 +17,17 @@ namespace {
 ServiciosDisparador g_serviciosNulos;
 ServiciosDisparador* g_servicios = nullptr;
 bool HayServicios() { return g_servicios != nullptr; }
+// Whether the installed face answers the operations of that part of the game.
+bool Llena(const char* d) { return HayServicios() && g_servicios->IsParteLlena(d); }
 const AltaGrupoCara ALTAS_DISPARADOR[] = {
     {"ServiciosDisparador", "the owner's logical state: weapon animations, height, window and weapon kind",
-     "navigation", &HayServicios},
-    {"ServiciosDisparador", "the weapon's animation-set record by name", "enemy AI", &HayServicios},
+     "navigation", [] { return Llena("navigation"); }},
+    {"ServiciosDisparador", "the weapon's animation-set record by name", "enemy AI", [] { return Llena("enemy AI"); }},
     {"ServiciosDisparador", "the firing timer, the shot objects and the aim-cone threshold", "weapons' impacts",
-     &HayServicios},
-    {"ServiciosDisparador", "what the owner sees and its line of fire", "perception", &HayServicios},
-    {"ServiciosDisparador", "the velocity of a target's motor", "motors", &HayServicios},
+     [] { return Llena("weapons' impacts"); }},
+    {"ServiciosDisparador", "what the owner sees and its line of fire", "perception",
+     [] { return Llena("perception"); }},
+    {"ServiciosDisparador", "the velocity of a target's motor", "motors", [] { return Llena("motors"); }},
 };
 
 ServiciosDisparador& S() { return GetServiciosDisparador(); }

@@ -30,22 +30,25 @@ ServiciosMuerte g_serviciosNulos;
 ServiciosMuerte* g_servicios = nullptr;
 
 bool HayServicios() { return g_servicios != nullptr; }
+// Whether the installed face answers the operations of that part of the game.
+bool Llena(const char* d) { return HayServicios() && g_servicios->IsParteLlena(d); }
 const AltaGrupoCara ALTAS_MUERTE[] = {
     {"ServiciosMuerte", "the motor of a wounded or dying bicho: falls, pauses, stops, water and its state", "motors",
-     &HayServicios},
-    {"ServiciosMuerte", "the movement manager's commands", "navigation", &HayServicios},
+     [] { return Llena("motors"); }},
+    {"ServiciosMuerte", "the movement manager's commands", "navigation", [] { return Llena("navigation"); }},
     {"ServiciosMuerte", "the logical state's wound, dying and still animations and the killer's posture", "navigation",
-     &HayServicios},
-    {"ServiciosMuerte", "whether a German sees the killer", "perception", &HayServicios},
-    {"ServiciosMuerte", "the selection groups of a dead ally", "interface", &HayServicios},
-    {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", "vehicles", &HayServicios},
-    {"ServiciosMuerte", "the weapon effect of a wound without animation", "weapons' impacts", &HayServicios},
-    {"ServiciosMuerte", "a character's voice", "player characters", &HayServicios},
-    {"ServiciosMuerte", "the voice replies of a wounded or dying ally", "interface", &HayServicios},
+     [] { return Llena("navigation"); }},
+    {"ServiciosMuerte", "whether a German sees the killer", "perception", [] { return Llena("perception"); }},
+    {"ServiciosMuerte", "the selection groups of a dead ally", "interface", [] { return Llena("interface"); }},
+    {"ServiciosMuerte", "the seat of a passenger killed in a vehicle", "vehicles", [] { return Llena("vehicles"); }},
+    {"ServiciosMuerte", "the weapon effect of a wound without animation", "weapons' impacts",
+     [] { return Llena("weapons' impacts"); }},
+    {"ServiciosMuerte", "a character's voice", "player characters", [] { return Llena("player characters"); }},
+    {"ServiciosMuerte", "the voice replies of a wounded or dying ally", "interface", [] { return Llena("interface"); }},
     {"ServiciosMuerte", "the numbered flags of the character data a player behaviour lends", "player characters",
-     &HayServicios},
+     [] { return Llena("player characters"); }},
     {"ServiciosMuerte", "the rest-animation override of a wounded character and its dummy", "pedestrian motor",
-     &HayServicios},
+     [] { return Llena("pedestrian motor"); }},
 };
 
 // Puts the bicho in, or takes it out of, the running world's role lists of `bits`.

@@ -8,6 +8,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/CamaraBicho.h"
 #include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
@@ -22,7 +23,6 @@
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/SonidosMundo.h"
-#include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 

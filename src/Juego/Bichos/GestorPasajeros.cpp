@@ -20,10 +20,13 @@ namespace {
 ServiciosPasajeros g_pasajerosNulos;
 ServiciosPasajeros* g_pasajeros = nullptr;
 bool HayPasajeros() { return g_pasajeros != nullptr; }
+// Whether the installed face answers the operations of that part of the game.
+bool Llena(const char* d) { return HayPasajeros() && g_pasajeros->IsParteLlena(d); }
 const AltaGrupoCara ALTAS_PASAJEROS[] = {
     {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", "vehicles",
-     &HayPasajeros},
-    {"ServiciosPasajeros", "the heading offset of a seated passenger's motor", "motors", &HayPasajeros},
+     [] { return Llena("vehicles"); }},
+    {"ServiciosPasajeros", "the heading offset of a seated passenger's motor", "motors",
+     [] { return Llena("motors"); }},
 };
 
 ServiciosPasajeros& P() { return GetServiciosPasajeros(); }

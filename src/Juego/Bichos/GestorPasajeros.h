@@ -31,6 +31,9 @@ struct PlazaHabitaculo;  // the cabin's entry of one seat
 class ServiciosPasajeros {
 public:
     virtual ~ServiciosPasajeros() = default;
+    // Whether this face answers the operations of that part of the game (the owner named with each
+    // group of operations); a face that answers only some parts says which.
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
 
     // ---- The occupancy record of a seat ----
     virtual bool IsEntrando(const OcupacionPlaza*) { return false; }

@@ -1,6 +1,7 @@
 // The running world's lists (`g_Mundo`) as the entities use them: the role bits, putting a bicho
-// in and out of the world and its lists, the side and animation lists, the shown dummies and the
-// master set to walk. Without a world nothing changes: operations answer false (or null).
+// in and out of the world and its lists, the side and animation lists, the shown dummies, and the
+// master set and the collision list to walk. Without a world nothing changes: operations answer
+// false (or null).
 // Declared beside the entities that use them; the world defines them
 // (Mundo/AccesosMundoEntidades.cpp).
 #pragma once
@@ -50,3 +51,5 @@ void QuitaDummyActivoMundo(Dummy* dummy);
 
 // The master set of bichos, to walk with a protected iterator; null without a world.
 CListaProtegida<Bicho*>* GetBichosMundoEnCurso();
+// The bichos that collide (the world's collision list), walked the same way; null without a world.
+CListaProtegida<Bicho*>* GetListaChocMundoEnCurso();

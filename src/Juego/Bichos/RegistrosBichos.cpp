@@ -1,6 +1,7 @@
 #include "Juego/Bichos/Objetos/ComporTraje.h"
 #include "Juego/Registros/Registros.h"
 
+#include "Juego/Bichos/AccionesPisadas.h"
 #include "Juego/Bichos/ComporObjetos.h"
 #include "Juego/Bichos/ComporPista.h"
 #include "Juego/Bichos/Ente.h"
@@ -159,6 +160,13 @@ EntradaRegistro<Compor> s_tabla[] = {
     EntradaPendiente<Compor>("ComporTimonZeroSaboteable"),  // vehicles
 };
 
+// The actions saved by class name: the plain action and the two footprint actions.
+EntradaRegistro<Accion> s_acciones[] = {
+    Entrada<Accion, Accion>("Accion"),
+    Entrada<Ac_DejarPisadasLogicas, Accion>("Ac_DejarPisadasLogicas"),
+    Entrada<Ac_DejarPisadasGraficas, Accion>("Ac_DejarPisadasGraficas"),
+};
+
 EntradaRegistro<Ente> s_entes[] = {
     Entrada<Ente, Ente>("Ente"),
     EntradaPendiente<Ente>("EntePatrulla"),
@@ -175,5 +183,11 @@ RegistroClases<Compor>& RegistroCompor::Registro()
 RegistroClases<Ente>& RegistroEnte::Registro()
 {
     static RegistroClases<Ente> registro(s_entes);
+    return registro;
+}
+
+RegistroClases<Accion>& RegistroAccion::Registro()
+{
+    static RegistroClases<Accion> registro(s_acciones);
     return registro;
 }

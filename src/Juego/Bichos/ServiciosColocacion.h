@@ -31,6 +31,9 @@ struct DatosVentanaPaso {
 class ServiciosColocacion {
 public:
     virtual ~ServiciosColocacion() = default;
+    // Whether this face answers the operations of that part of the game (the owner named with each
+    // group of operations); a face that answers only some parts says which.
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
 
     // ---- Motor (each call is made only for a bicho that has one) ----
     // Asks the motor to go to the place; whether it accepted. On acceptance the motor has set the

@@ -32,6 +32,9 @@ struct AnimacionesArma {
 class ServiciosDisparador {
 public:
     virtual ~ServiciosDisparador() = default;
+    // Whether this face answers the operations of that part of the game (the owner named with each
+    // group of operations); a face that answers only some parts says which.
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
 
     // ---- Logical state ----
     virtual bool TieneEstadoLogico(Bicho*) { return false; }

@@ -36,6 +36,9 @@ enum ParteGrabada : int32_t {
 class ServiciosGrabaBicho {
 public:
     virtual ~ServiciosGrabaBicho() = default;
+    // Whether this face answers the operations of that part of the game (the owner named with each
+    // group of operations); a face that answers only some parts says which.
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
     // The class name of a part made by class name; null when unknown (the save fails). A
     // behaviour's name comes from the behaviour registry, an animator's from the animator
     // registry.

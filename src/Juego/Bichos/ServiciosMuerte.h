@@ -19,6 +19,9 @@ class PoligonoMapa;
 class ServiciosMuerte {
 public:
     virtual ~ServiciosMuerte() = default;
+    // Whether this face answers the operations of that part of the game (the owner named with each
+    // group of operations); a face that answers only some parts says which.
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
 
     // ---- Motor (each call is made only for a bicho that has one) ----
     virtual void CaeDeCable(Bicho*, int32_t) {}

@@ -18,6 +18,9 @@ struct Vista;
 class ServiciosVigilador {
 public:
     virtual ~ServiciosVigilador() = default;
+    // Whether this face answers the operations of that part of the game (the owner named with each
+    // group of operations); a face that answers only some parts says which.
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
 
     // ---- Vision (each call is made only for a bicho that has one) ----
     // Mode 0 to 3 (others ignored), width (binary angle), range.

@@ -8,7 +8,7 @@
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Escenarios/GestoresMundoEnCurso.h"
-#include "Juego/Mundo/MundoGrabaComun.h"
+#include "Juego/Comun/MundoGrabaComun.h"
 #include "data/GrabaCarga.h"
 #include "data/NombreDatos.h"
 

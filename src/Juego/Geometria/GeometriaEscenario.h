@@ -283,6 +283,10 @@ public:
     void MarcaTramosParedArray(PoligonoMapa* array, uint32_t cuenta, bool bordes, bool golpeables);
     // Numbers the wall chains: runs of wall feet that turn by less than the wall angle limit.
     void NumeraCadenasPared();
+    // Appends, once each, the wall feet (TRAMO_SOLIDA edges) that come within `radio` of the
+    // point: those of the polygons of the grid cells the square around the circle touches, in
+    // cell order. Advances the scene's polygon stamp.
+    void BuscaTramosParedCerca(Punto2D punto, float radio, CArrayDin<TramoPoligono*>& lista) const;
     // Upper polygons: sets POLIGONO_CUBIERTO on every polygon each of them covers.
     void MarcaPoligonosCubiertos();
 

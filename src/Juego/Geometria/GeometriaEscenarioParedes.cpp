@@ -106,3 +106,25 @@ void GeometriaEscenario::SigueCadenaPared(TramoPoligono* tramo, uint16_t cadena,
         fin = candidato;
     }
 }
+
+void GeometriaEscenario::BuscaTramosParedCerca(Punto2D punto, float radio, CArrayDin<TramoPoligono*>& lista) const
+{
+    if (!lista.IsInicializado()) lista.Inicializa(0, 8);
+    if (GetNumPoligonosTotal() == 0 || !(radio >= 0.0f)) return;
+    CArrayDin<PoligonoMapa*> cercanos("BuscaTramosParedCerca");
+    rejilla.BuscaPoligonosEnCuadrado(punto.x, punto.y, radio, GetPoligonoPorIndice(0), cercanos);
+    const float radio2 = radio * radio;
+    for (int32_t i = 0; i < cercanos.GetCuenta(); ++i) {
+        const PoligonoMapa* p = cercanos[i];
+        for (uint16_t j = 0; p->tramos && j < p->numTramos; ++j) {
+            TramoPoligono* tramo = &p->tramos[j];
+            if (!(tramo->flags & TRAMO_SOLIDA)) continue;
+            const Punto2D pie = ProyectaPuntoEnTramo(punto, *tramo);
+            const float dx = pie.x - punto.x, dy = pie.y - punto.y;
+            if (dx * dx + dy * dy > radio2) continue;
+            const int32_t k = lista.Anade(1);
+            if (k < 0) return;
+            lista[k] = tramo;
+        }
+    }
+}

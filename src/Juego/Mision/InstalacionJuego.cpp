@@ -30,6 +30,9 @@
 #include "Juego/Mapa/LectorFachadas.h"
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
+#include "Juego/Motores/CarasMotor.h"
+#include "Juego/Mundo/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/Motor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Mision/DatosMision.h"
 #include "Juego/Mision/ListaMisiones.h"
@@ -41,7 +44,7 @@
 #include "Juego/Mundo/AccionesJuego.h"
 #include "Juego/Mapa/BancoPosiciones.h"
 #include "Juego/Mundo/CablesJuego.h"
-#include "Juego/Mundo/EntornoVisorMundo.h"
+#include "Juego/Vistas/EntornoVisorMundo.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
@@ -238,11 +241,31 @@ public:
     bool HayMundo() const override { return g_Mundo != nullptr; }
 };
 
+// What a bicho's reader asks of its motor's build: a bicho without a motor is not read (the
+// requirements are then its own).
+bool LeeMovilidadJuego(const Bicho* bicho, MovilidadBicho& datos)
+{
+    Motor* motor = bicho != nullptr ? bicho->GetMotor() : nullptr;
+    if (motor == nullptr) return false;
+    datos = MovilidadBicho{};
+    datos.tieneMotor = true;
+    datos.flagsMotor = motor->GetFlags();
+    return true;
+}
+
 }  // namespace
 
 struct InstalacionJuego::Caras {
     FiltrosMundoJuego filtros;
     EntornoVisorMundo entornoVisor;
+    // The motors' answers to the bichos' faces.
+    ServiciosBichoJuego motores;
+    ServiciosGrabaBichoJuego grabaBicho;
+    ServiciosColocacionJuego colocacion;
+    ServiciosMuerteJuego muerte;
+    ServiciosVigiladorJuego vigilador;
+    ServiciosDisparadorJuego disparador;
+    ServiciosPasajerosJuego pasajeros;
 };
 
 struct InstalacionJuego::Lectores {
@@ -357,6 +380,14 @@ int32_t InstalacionJuego::Instala()
     PonCaraSonidoFisico(&sonidos->fisico);
     PonServiciosEfectosMundo(&sonidos->efectos);
     PonFiltrosMundo(&caras->filtros);
+    PonServiciosMotorBicho(&caras->motores);
+    PonServiciosGrabaBicho(&caras->grabaBicho);
+    PonServiciosColocacion(&caras->colocacion);
+    PonServiciosMuerte(&caras->muerte);
+    PonServiciosVigilador(&caras->vigilador);
+    PonServiciosDisparador(&caras->disparador);
+    PonServiciosPasajeros(&caras->pasajeros);
+    PonLeeMovilidadBicho(&LeeMovilidadJuego);
     g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
     g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
     instalada = true;
@@ -368,6 +399,14 @@ void InstalacionJuego::Retira()
     if (!instalada) return;
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
     g_EntornoVisor = nullptr;
+    PonLeeMovilidadBicho(nullptr);
+    PonServiciosPasajeros(nullptr);
+    PonServiciosDisparador(nullptr);
+    PonServiciosVigilador(nullptr);
+    PonServiciosMuerte(nullptr);
+    PonServiciosColocacion(nullptr);
+    PonServiciosGrabaBicho(nullptr);
+    PonServiciosMotorBicho(nullptr);
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
     PonCaraSonidoFisico(nullptr);

@@ -15,6 +15,11 @@
 // the reader of the manoeuvre graphs, the physical sound face over the world's manager and the
 // explosions' sound and noise; a fresh world's scenarios get the rain as their weather.
 //
+// `Instala` also hands over the motors' answers to the faces through which the bichos reach their
+// motors (`CarasMotor.h`): making, ticking, saving and placing a motor, and the motor parts of the
+// wounded, watching, shooting and riding bichos, and a bicho's motor build to the route
+// requirements.
+//
 // `Instala` makes the animation definitions' registry, and hands over the scene geometry's face
 // to the polygon walks and the viewers' environment (the installation's own, or the program's).
 // The installer is the one place where the game's globals and hooks are set: the objects of a

@@ -7,10 +7,10 @@
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Ordenes/AtajosTeclado.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
-#include "Juego/Ordenes/SeleccionPanel.h"
+#include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/GestorVisores.h"
-#include "Juego/Vistas/VistaPrincipalJuego.h"
+#include "Juego/Mision/VistaPrincipalJuego.h"
 #include "data/Configuracion.h"
 #include "data/SesionJugador.h"
 

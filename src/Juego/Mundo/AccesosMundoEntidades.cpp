@@ -68,6 +68,11 @@ CListaProtegida<Bicho*>* GetBichosMundoEnCurso()
     return g_Mundo != nullptr ? &g_Mundo->Listas().GetBichos() : nullptr;
 }
 
+CListaProtegida<Bicho*>* GetListaChocMundoEnCurso()
+{
+    return g_Mundo != nullptr ? &g_Mundo->Listas().GetListaChoc() : nullptr;
+}
+
 // ---- Queries ----
 
 bool HayMundoEnCurso() { return g_Mundo != nullptr; }

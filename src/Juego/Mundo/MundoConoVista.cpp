@@ -3,7 +3,7 @@
 #include <new>
 
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Mundo/MundoGrabaComun.h"
+#include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Mundo/SeleccionConoVista.h"
 #include "Juego/Percepcion/DibujoConoVista.h"
 #include "data/Configuracion.h"

@@ -17,7 +17,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mundo/PasoAvistamientos.h"
 #include "Juego/Comun/LectoresMundo.h"
-#include "Juego/Mundo/MundoGrabaComun.h"
+#include "Juego/Comun/MundoGrabaComun.h"
 #include "Juego/Mundo/ZonaOcupacion.h"
 #include "data/GrabaCarga.h"
 

@@ -1,13 +1,16 @@
 #include "Juego/Mundo/SonidosJuego.h"
 
+#include <bit>
 #include <new>
 #include <vector>
 
 #include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Armas/Explosion.h"
 #include "Juego/Mapa/CableDinamico.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Navegacion/BancoGrafosManiobra.h"
 #include "Juego/Navegacion/GrafoManiobras.h"
+#include "Juego/Navegacion/Motor.h"
 #include "data/NodoDatos.h"
 #include "sound/GestorSndFis.h"
 
@@ -141,4 +144,40 @@ void ServiciosEfectosJuego::DestruyeCableDinamico(CableDinamico* cable) { delete
 int32_t ServiciosEfectosJuego::GrabaCargaCableDinamico(int32_t direccion, CableDinamico* cable, FlujoGrabaCarga* flujo)
 {
     return cable != nullptr ? cable->GrabaCarga(direccion, flujo) : 1;
+}
+
+// ---- Motors ---------------------------------------------------------------------------------------
+
+namespace {
+
+// The explosion's part as a motor contact: its radius and half height (as their bits), its centre
+// and floor, and its kind.
+ContactoMotor ContactoDeExplosion(const ParteExplosion& parte)
+{
+    ContactoMotor c;
+    c.palabra1 = std::bit_cast<int32_t>(parte.radio);
+    c.palabra2 = std::bit_cast<int32_t>(parte.semialtura);
+    c.punto = {parte.x, parte.y, parte.z};
+    c.poligono = parte.poligono;
+    c.palabra3 = parte.tipo;
+    return c;
+}
+
+}  // namespace
+
+int32_t ServiciosEfectosJuego::GetEstadoMotor(const Motor* motor)
+{
+    return motor != nullptr ? const_cast<Motor*>(motor)->GetEstadoMovimiento() : MOV_PARADO;
+}
+
+void ServiciosEfectosJuego::AnadeContacto(Motor* motor, const ParteExplosion& parte, int32_t)
+{
+    const ContactoMotor c = ContactoDeExplosion(parte);
+    if (motor != nullptr) motor->AnadeContacto(&c);
+}
+
+void ServiciosEfectosJuego::AnadeContactoDummy(Motor* motor, const ParteExplosion& parte, int32_t)
+{
+    const ContactoMotor c = ContactoDeExplosion(parte);
+    if (motor != nullptr) motor->AnadeContactoB(&c);
 }

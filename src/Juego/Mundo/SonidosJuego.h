@@ -50,6 +50,11 @@ public:
     int32_t GetClaveCable(const CableDinamico* cable) override;
     void DestruyeCableDinamico(CableDinamico* cable) override;
     int32_t GrabaCargaCableDinamico(int32_t direccion, CableDinamico* cable, FlujoGrabaCarga* flujo) override;
+    // The motors: the state word, and an explosion's part as a contact (kind 0 through the
+    // creature, 1 through its dummy).
+    int32_t GetEstadoMotor(const Motor* motor) override;
+    void AnadeContacto(Motor* motor, const ParteExplosion& parte, int32_t marca) override;
+    void AnadeContactoDummy(Motor* motor, const ParteExplosion& parte, int32_t marca) override;
 };
 
 // `Mundo::LeeRailes`: a missing section or one without entries makes nothing (0); otherwise the

@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-#include "Juego/Ordenes/PuntoCursor.h"
+#include "Juego/Vistas/PuntoCursor.h"
 
 class Area;
 class Bicho;

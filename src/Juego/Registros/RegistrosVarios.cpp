@@ -1,26 +1,16 @@
 #include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 
-// The senses, the motors and the scripted actions, in table order, and the start-up pass over every
-// registry. The senses come with perception, the motors with the motors and the scripted actions
-// with mission scripting; until then those rows are only names. The registries whose rows are built classes keep their tables beside
+// The senses and the scripted actions, in table order, and the start-up pass over every registry.
+// The senses come with perception and the scripted actions with mission scripting; until then those
+// rows are only names. The registries whose rows are built classes keep their tables beside
 // those classes (RegistrosMapa.cpp, RegistrosAnimadores.cpp, RegistrosBichos.cpp,
-// RegistrosScript.cpp).
+// RegistrosScript.cpp, Motores/RegistroMotores.cpp).
 namespace {
 
 EntradaRegistro<Vista> s_vistas[] = {EntradaPendiente<Vista>("VistaTriangular")};
 EntradaRegistro<Olfato> s_olfatos[] = {EntradaPendiente<Olfato>("Olfato")};
 EntradaRegistro<Oido> s_oidos[] = {EntradaPendiente<Oido>("Oido")};
-
-EntradaRegistro<Motor> s_motores[] = {
-    EntradaPendiente<Motor>("MotorPeaton"),      EntradaPendiente<Motor>("MotorOrugas"),
-    EntradaPendiente<Motor>("MotorRuedas"),      EntradaPendiente<Motor>("MotorZodiac"),
-    EntradaPendiente<Motor>("MotorObjeto"),      EntradaPendiente<Motor>("MotorRailes"),
-    EntradaPendiente<Motor>("MotorPuntos"),      EntradaPendiente<Motor>("MotorMina"),
-    EntradaPendiente<Motor>("MotorTiburon"),     EntradaPendiente<Motor>("MotorRebote"),
-    EntradaPendiente<Motor>("MotorAnimal"),      EntradaPendiente<Motor>("MotorLanchaMotora"),
-    EntradaPendiente<Motor>("MotorMaquinaTren"), EntradaPendiente<Motor>("MotorGlobo"),
-};
 
 EntradaRegistro<AccionScript> s_accionesScript[] = {
     EntradaPendiente<AccionScript>("ASGoTo"),
@@ -51,12 +41,6 @@ RegistroClases<Olfato>& RegistroOlfato::Registro()
 RegistroClases<Oido>& RegistroOido::Registro()
 {
     static RegistroClases<Oido> registro(s_oidos);
-    return registro;
-}
-
-RegistroClases<Motor>& RegistroMotor::Registro()
-{
-    static RegistroClases<Motor> registro(s_motores);
     return registro;
 }
 

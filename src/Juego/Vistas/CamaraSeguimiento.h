@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "Juego/Bichos/CamaraBicho.h"
 #include "Juego/Comun/PosMundo.h"
 
 class Escenario;
@@ -163,7 +164,6 @@ void MueveCamaraVisor(const float objetivo[3], const PosMundo& posicion, uint32_
 void MueveCamaraVisorAPos(const float objetivo[3], const PosMundo& posicion, uint32_t angulo);
 void MueveCamaraVisorAPosAlt(const float objetivo[3], const PosMundo& posicion, uint32_t angulo);
 void CamaraSigueBicho(Bicho* bicho, const float objetivo[3], uint32_t angulo);
-void CamaraVaABicho(Bicho* bicho, const float objetivo[3]);
 void CamaraVaABichoAlt(Bicho* bicho, const float objetivo[3]);
 // The scene position the camera looks at for a character (a passage's exit, a carrier, itself).
 PosMundo GetPosicionCamaraBicho(const Bicho* bicho);

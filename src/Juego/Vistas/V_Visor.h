@@ -27,7 +27,7 @@
 #include "Juego/Bichos/ConsultasMision.h"
 #include "Juego/Escenarios/VistaEscenario.h"
 #include "Juego/Mapa/FormaVolumen.h"
-#include "Juego/Ordenes/PuntoCursor.h"
+#include "Juego/Vistas/PuntoCursor.h"
 #include "base/EnlaceLista.h"
 #include "utils/V_Ventana.h"
 

@@ -5,7 +5,7 @@
 // for the pointer over it, and the application's drawing of the current cursor into it.
 #pragma once
 
-#include "Juego/Mundo/EntornoVisorMundo.h"
+#include "Juego/Vistas/EntornoVisorMundo.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "Main/Input/TeclasCamaraVisores.h"
 

@@ -1,7 +1,7 @@
 // The order category table, the selection marks of the characters one player owns, and the names
 // of the characters' selection images.
 #include "Juego/Animadores/TablaCategoriasOrden.h"
-#include "Juego/Animadores/SeleccionPersonajes.h"
+#include "Juego/Bichos/SeleccionPersonajes.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Plantilla.h"
 

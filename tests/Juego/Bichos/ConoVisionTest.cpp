@@ -154,6 +154,8 @@ protected:
     void SetUp() override
     {
         ConAnimador::SetUp();
+        // Again after the game's installation, which hands over the motors' own watcher services.
+        PonServiciosVigilador(&s);
         Representacion::creaControl = &Representacion::CreaControlRegistro;
         // The soldier figure: its model's pose controller takes the head turns.
         EscribeTexto("DATA\\ANIMS\\FIGURA.ANI", Ani("[ .SEC QUIETO ]", "", "SOLDADO"));

@@ -19,7 +19,7 @@
 #include "Juego/Ordenes/AtajosTeclado.h"
 #include "Juego/Ordenes/DespachadorOrdenes.h"
 #include "Juego/Ordenes/Orden.h"
-#include "Juego/Ordenes/SeleccionPanel.h"
+#include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "EngineGrafico/Efectos/GEPartesPlanas.h"

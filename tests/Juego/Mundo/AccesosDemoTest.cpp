@@ -6,7 +6,7 @@
 #include "Juego/Mapa/ConsultasVolumen.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Mundo/AccesosMundo.h"
-#include "Juego/Mundo/AproximacionBicho.h"
+#include "Juego/Bichos/AproximacionBicho.h"
 #include "Juego/Mundo/CargaMundoMision.h"
 #include "Juego/Bichos/ColocacionBicho.h"
 #include "Juego/Mundo/MundoCargaPrueba.h"

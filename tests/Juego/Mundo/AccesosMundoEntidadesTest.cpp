@@ -44,6 +44,7 @@ TEST(AccesosMundoSinMundo, CadaLlamadaRehusaSinTocarNada)
     AnadeDummyActivoMundo(D(&d));
     QuitaDummyActivoMundo(D(&d));
     EXPECT_EQ(GetBichosMundoEnCurso(), nullptr);
+    EXPECT_EQ(GetListaChocMundoEnCurso(), nullptr);
     EXPECT_EQ(BuscaBichoMundoEnCurso("NADIE"), nullptr);
     EXPECT_EQ(GetGeometriaEscenarioMundoEnCurso(0), nullptr);
     EXPECT_EQ(GetGeometriaEscenarioPorNombreMundo("EXTERIOR"), nullptr);
@@ -80,6 +81,7 @@ TEST_F(AccesosMundoEntidades, LasListasSonLasDelMundoEnCurso)
     AnadeAliadoSiFaltaMundo(B(b));
     mundo.AplicaOperacionesListas();
     EXPECT_EQ(GetBichosMundoEnCurso(), &mundo.Listas().GetBichos());
+    EXPECT_EQ(GetListaChocMundoEnCurso(), &mundo.Listas().GetListaChoc());
     EXPECT_TRUE(EnLista(mundo.Listas().GetBichos(), b));
     EXPECT_TRUE(EnLista(mundo.Listas().GetListaSele(), b));
     EXPECT_TRUE(EnLista(mundo.Listas().GetListaVisi(), b));

@@ -12,7 +12,7 @@
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mision/Mision.h"
-#include "Juego/Mundo/EntornoVisorMundo.h"
+#include "Juego/Vistas/EntornoVisorMundo.h"
 #include "Juego/Vistas/CamaraSeguimiento.h"
 #include "Juego/Vistas/CursorMundo.h"
 #include "Juego/Vistas/V_Visor.h"

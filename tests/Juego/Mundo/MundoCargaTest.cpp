@@ -39,10 +39,10 @@ TEST_F(MundoDemo, LoadsAtEachDifficultyWithItsBichos)
         int32_t dificultad;
         std::vector<std::string> bichos;
     } casos[] = {
-        {0, {"Comando", "Guardia1", "Caja", "Barril", "Pistola", "Botiquin", "Botiquin2", "Centinela"}},
-        {1, {"Comando", "Guardia1", "Guardia2", "Caja", "Barril", "Pistola", "Botiquin", "Centinela"}},
+        {0, {"Comando", "Guardia1", "Caja", "Barril", "Pistola", "Botiquin", "Botiquin2", "Jeep", "Centinela"}},
+        {1, {"Comando", "Guardia1", "Guardia2", "Caja", "Barril", "Pistola", "Botiquin", "Jeep", "Centinela"}},
         {2,
-         {"Comando", "Guardia1", "Guardia2", "Guardia3", "Perro", "Caja", "Barril", "Pistola", "Botiquin",
+         {"Comando", "Guardia1", "Guardia2", "Guardia3", "Perro", "Caja", "Barril", "Pistola", "Botiquin", "Jeep",
           "Centinela"}},
     };
     for (const auto& caso : casos) {

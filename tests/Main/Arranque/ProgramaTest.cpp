@@ -16,7 +16,7 @@
 #include "EngineGrafico/Grafico2D/GELibreriaFX.h"
 #include "Juego/Mision/ListaMisiones.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
-#include "Juego/Mundo/EntornoVisorMundo.h"
+#include "Juego/Vistas/EntornoVisorMundo.h"
 #include "Juego/Vistas/V_Visor.h"
 #include "base/GeometriaEscenarioInterfaz.h"
 #include "Juego/Mision/PantallaCarga.h"
@@ -345,7 +345,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"LectorSeccionMundo", "ZONAS_ALARMA", "scripting"},
     {"OperacionesImpacto", "impacts of the world", "weapons' impacts"},
     {"PonLeeEstadoLogico", "a named position's logical state by name", "navigation"},
-    {"PonLeeMovilidadBicho", "a bicho's motor build", "motors"},
     {"PonOperacionesVentana", "opening and closing the window of a named position", "scenery behaviours' logic"},
     {"PonColocaEnHabitaculo", "a bicho read inside a carrier's cabin", "vehicles"},
     {"PonDuenosPersonajes", "characters owned by players", "network"},
@@ -358,7 +357,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosAudio", "the character identity table and the characters' voices", "player characters"},
     {"ServiciosCable", "hanging on cables: who may hang and the cable a motor hangs on", "motors"},
     {"ServiciosCable", "the fixed hanging positions of posts", "scenery behaviours' logic"},
-    {"ServiciosColocacion", "the moves and the movement state of a bicho's motor", "motors"},
     {"ServiciosColocacion", "an ally's change of scenario told to the mission logic", "mission logic"},
     {"ServiciosColocacion", "a bicho's vision and its lines of sight", "perception"},
     {"ServiciosColocacion", "the harassment counters of a bicho", "scripting"},
@@ -374,19 +372,16 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosConsultasBicho", "the interface's view window", "interface"},
     {"ServiciosConsultasBicho", "the protected list and the creature array", "animals and other characters"},
     {"ServiciosConsultasBicho", "the second size of an explosion kind", "weapons' impacts"},
-    {"ServiciosConsultasBicho", "turning a motor toward an angle", "motors"},
     {"ServiciosConsultasBicho", "valid floors and positions for a bicho", "navigation"},
     {"ServiciosDisparador", "the owner's logical state: weapon animations, height, window and weapon kind",
      "navigation"},
     {"ServiciosDisparador", "the weapon's animation-set record by name", "enemy AI"},
     {"ServiciosDisparador", "the firing timer, the shot objects and the aim-cone threshold", "weapons' impacts"},
     {"ServiciosDisparador", "what the owner sees and its line of fire", "perception"},
-    {"ServiciosDisparador", "the velocity of a target's motor", "motors"},
     {"ServiciosFachada", "telling windows and fences their facade", "scenery behaviours' logic"},
     {"ServiciosFachada", "the facade a bicho's motor climbs", "motors"},
     {"ServiciosGrabaBicho", "the saved cabin and passenger part of a bicho", "vehicles"},
     {"ServiciosGrabaBicho", "the saved vision, hearing and smell of a bicho", "perception"},
-    {"ServiciosGrabaBicho", "the saved motor of a bicho", "motors"},
     {"ServiciosGrabaBicho", "the saved weapon aimer, approach data, logical state and navigation object of a bicho",
      "navigation"},
     {"ServiciosGrabaBicho", "the saved harassment counters of a bicho", "scripting"},
@@ -399,10 +394,8 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosInteraccion", "the passengers of a cabin", "vehicles"},
     {"ServiciosInterfazBicho", "the in-game manual", "interface"},
     {"ServiciosMisionBicho", "the senses switch", "tools"},
-    {"ServiciosMotorBicho", "the motor of a bicho", "motors"},
     {"ServiciosMuerte", "a character's voice", "player characters"},
     {"ServiciosMuerte", "the logical state's wound, dying and still animations and the killer's posture", "navigation"},
-    {"ServiciosMuerte", "the motor of a wounded or dying bicho: falls, pauses, stops, water and its state", "motors"},
     {"ServiciosMuerte", "the movement manager's commands", "navigation"},
     {"ServiciosMuerte", "the numbered flags of the character data a player behaviour lends", "player characters"},
     {"ServiciosMuerte", "the rest-animation override of a wounded character and its dummy", "pedestrian motor"},
@@ -413,7 +406,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosMuerte", "whether a German sees the killer", "perception"},
     {"ServiciosNavegacionBicho", "approach data, logical state and weapon aimer of a bicho", "navigation"},
     {"ServiciosPasajeros", "the seats, their occupancy records and the passenger parts of a cabin", "vehicles"},
-    {"ServiciosPasajeros", "the heading offset of a seated passenger's motor", "motors"},
     {"ServiciosPersonajeBicho", "the suits and pages of a player behaviour", "player characters"},
     {"ServiciosPisadas", "making and configuring a footprint behaviour", "scenery behaviours' logic"},
     {"ServiciosPisadas", "the movement state, motor speed and second flag word of a footprint's maker",
@@ -426,7 +418,6 @@ const std::vector<FilaCara> kCarasVacias = {
     {"ServiciosVigilador", "a bicho's logical state and the window it uses", "navigation"},
     {"ServiciosVigilador", "the sight-line test of the world", "perception"},
     {"ServiciosVigilador", "the state and the turns of a movement manager", "navigation"},
-    {"ServiciosVigilador", "the switch of a bicho's motor that avoids other bichos", "motors"},
     {"ServiciosVigilador", "the vision of a bicho: its settings, its targets and what it sees", "perception"},
     {"g_ServiciosMovilidad", "class limits and admission of a mover's floor", "navigation"},
     {"g_ServiciosPuertaAcceso", "the special volumes of a door", "scenery behaviours' logic"},

@@ -13,7 +13,7 @@
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Bichos/ObjetoMundo.h"
 #include "Juego/Bichos/TablasAliados.h"
-#include "Juego/Mundo/AproximacionBicho.h"
+#include "Juego/Bichos/AproximacionBicho.h"
 #include "Juego/Bichos/ListasMundoEnCurso.h"
 
 namespace {

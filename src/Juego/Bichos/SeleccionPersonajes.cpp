@@ -1,4 +1,4 @@
-#include "Juego/Animadores/SeleccionPersonajes.h"
+#include "Juego/Bichos/SeleccionPersonajes.h"
 
 #include "Juego/Animadores/MarcaSeleccionBicho.h"
 #include "Juego/Bichos/Plantilla.h"

@@ -1,16 +1,16 @@
-#include "Juego/Mundo/AproximacionBicho.h"
+#include "Juego/Bichos/AproximacionBicho.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ListasMundoEnCurso.h"
 #include "Juego/Bichos/ServiciosBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mapa/ConsultasVolumen.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/Mundo.h"
 
 namespace {
 
@@ -318,10 +318,11 @@ bool IsPuntoLibreDeBichos(Bicho* b, const Vector3D& punto, uint32_t rumbo, const
                           VolumenColision* volumen)
 {
     VolumenColision* v = VolumenDe(b, volumen);
-    if (!g_Mundo) return true;
+    CListaProtegida<Bicho*>* choques = GetListaChocMundoEnCurso();
+    if (!choques) return true;
     CIteradorListaProtegida<Bicho*> it;
     bool libre = true;
-    for (it.Inicia(&g_Mundo->Listas().GetListaChoc(), true); libre && !it.iterador.IsFinal(); it.iterador.Avanza()) {
+    for (it.Inicia(choques, true); libre && !it.iterador.IsFinal(); it.iterador.Avanza()) {
         Bicho* c = it.iterador.Actual();
         if (!c || c == b) continue;
         if (c->GetMotor() && b) {

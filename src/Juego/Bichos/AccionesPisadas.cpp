@@ -1,4 +1,4 @@
-#include "Juego/Animadores/AccionesPisadas.h"
+#include "Juego/Bichos/AccionesPisadas.h"
 #include "base/RegistroCaras.h"
 
 #include "EngineGrafico/Escena/GEMarcas.h"

@@ -1,7 +1,7 @@
 // The holder of the selected characters: a single or multiple selection of at most ten, the
 // active character of a multiple one, characters that leave the world dropping out, and its
 // installation as the active panel and the bichos' panel answer.
-#include "Juego/Ordenes/SeleccionPanel.h"
+#include "Juego/Mision/SeleccionPanel.h"
 
 #include <gtest/gtest.h>
 

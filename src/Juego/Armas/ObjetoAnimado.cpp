@@ -1,4 +1,4 @@
-#include "Juego/Animadores/ObjetoAnimado.h"
+#include "Juego/Armas/ObjetoAnimado.h"
 
 #include "data/NodoDatos.h"
 

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/EntornoVisorMundo.h"
+#include "Juego/Vistas/EntornoVisorMundo.h"
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Escenarios/Escenario.h"

@@ -1,4 +1,4 @@
-#include "Juego/Mundo/MundoGrabaComun.h"
+#include "Juego/Comun/MundoGrabaComun.h"
 
 #include <cstring>
 

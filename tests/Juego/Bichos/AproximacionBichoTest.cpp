@@ -10,7 +10,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mapa/VolumenColision.h"
-#include "Juego/Mundo/AproximacionBicho.h"
+#include "Juego/Bichos/AproximacionBicho.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Mision/InstalacionJuego.h"
 

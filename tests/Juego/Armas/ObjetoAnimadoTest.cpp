@@ -1,10 +1,10 @@
 // Animated scenery: the definition block read into a graphic instance (shadow texts, angle,
 // sequence, start frame, sorting cylinder), a file that is not there, the same made from values,
 // release, and the prop looping tick after tick.
-#include "AnimadorPrueba.h"
+#include "Juego/Animadores/AnimadorPrueba.h"
 #include "EngineGrafico/Animacion/GEAnimacion3d.h"
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
-#include "Juego/Animadores/ObjetoAnimado.h"
+#include "Juego/Armas/ObjetoAnimado.h"
 #include "data/FicheroDatos.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "Juego/Vistas/VistaPrincipalJuego.h"
+#include "Juego/Mision/VistaPrincipalJuego.h"
 
 #include "EngineGrafico/Escena/GERender3D.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Mundo/Mundo.h"
-#include "Juego/Ordenes/SeleccionPanel.h"
+#include "Juego/Mision/SeleccionPanel.h"
 #include "Juego/Vistas/GestorVisores.h"
 #include "Juego/Vistas/V_Visor.h"
 

@@ -3,7 +3,7 @@
 // bicho its behaviour refuses freed, graphic marks every 20 units on alternating sides with the
 // world's shade, the registry rows, and both records saved and read back.
 #include "EngineGrafico/Escena/GEMarcas.h"
-#include "Juego/Animadores/AccionesPisadas.h"
+#include "Juego/Bichos/AccionesPisadas.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Compor.h"

@@ -1,4 +1,4 @@
-#include "Juego/Ordenes/SeleccionPanel.h"
+#include "Juego/Mision/SeleccionPanel.h"
 
 #include <algorithm>
 

@@ -40,11 +40,3 @@ int32_t MiembroOpcional(int32_t direccion, Miembro& miembro, FlujoGrabaCarga* fl
 }
 
 }  // namespace mundo_graba
-
-#include "base/CLista.h"
-class Bicho;
-class Ente;
-
-// A list of bichos: the count, then one bicho reference per member. On load each reference is
-// appended, or queued with `encola` when given; a name that no bicho bears loads as nothing.
-int32_t GrabaCargaListaBichosMundo(int32_t direccion, CLista<Bicho*>& lista, FlujoGrabaCarga* flujo);

@@ -1,0 +1,179 @@
+#include "Juego/Motores/CarasMotor.h"
+
+#include <cstring>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Navegacion/Motor.h"
+#include "Juego/Registros/RegistroMotor.h"
+
+namespace {
+
+bool IsMotores(const char* dueno) { return dueno != nullptr && std::strcmp(dueno, PARTE_MOTORES) == 0; }
+
+Motor* MotorDe(const Bicho* bicho) { return bicho != nullptr ? bicho->GetMotor() : nullptr; }
+
+}  // namespace
+
+// ---- The motor of a bicho ------------------------------------------------------------------------
+
+Motor* ServiciosBichoJuego::CreaMotor(const char* clase) { return RegistroMotor::CreaPorNombre(clase); }
+
+int32_t ServiciosBichoJuego::ConfiguraMotor(Motor* motor, const NodoDatos* nodo, Bicho* bicho)
+{
+    return motor != nullptr ? motor->Configura(nodo, bicho) : 1;
+}
+
+void ServiciosBichoJuego::IniciaMotor(Motor* motor)
+{
+    if (motor != nullptr) motor->Recoloca();
+}
+
+void ServiciosBichoJuego::InicioTickMotor(Motor* motor)
+{
+    if (motor != nullptr) motor->InicioTick();
+}
+
+void ServiciosBichoJuego::TrasCargaMotor(Motor* motor)
+{
+    // Both the bicho's own after-load step and the world's run it: it only re-applies graphics.
+    if (motor != nullptr) motor->ReaplicaGraficos();
+}
+
+bool ServiciosBichoJuego::IsSueloMarcadoMotor(Motor* motor)
+{
+    return motor != nullptr && motor->IsSobrePoligonoEspecial();
+}
+
+bool ServiciosBichoJuego::ChocaMotorConBicho(Motor* motor, const Vector3D& posicion, PoligonoMapa* poligono,
+                                             uint32_t angulo, Bicho* otro, const Vector3D& posicionOtro,
+                                             uint32_t anguloOtro)
+{
+    if (motor == nullptr) return true;
+    Desplazamiento paso;
+    paso.angulo = angulo;
+    paso.destino = posicion;
+    paso.poligono = poligono;
+    return motor->ColisionaVolumenes(&paso, otro, &posicionOtro, anguloOtro);
+}
+
+void ServiciosBichoJuego::DestruyeMotor(Motor* motor) { delete motor; }
+
+// ---- The saved motor ----------------------------------------------------------------------------
+
+bool ServiciosGrabaBichoJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }
+
+const char* ServiciosGrabaBichoJuego::GetNombreClase(ParteGrabada tipo, const void* parte)
+{
+    if (tipo == PARTE_MOTOR)
+        return parte != nullptr ? RegistroMotor::GetNombreDeObjeto(static_cast<const Motor*>(parte)) : nullptr;
+    return ServiciosGrabaBicho::GetNombreClase(tipo, parte);
+}
+
+int32_t ServiciosGrabaBichoJuego::Graba(ParteGrabada tipo, int32_t direccion, FlujoGrabaCarga* flujo, void* parte,
+                                        Bicho* bicho)
+{
+    if (tipo != PARTE_MOTOR) return ServiciosGrabaBicho::Graba(tipo, direccion, flujo, parte, bicho);
+    return parte != nullptr ? static_cast<Motor*>(parte)->Serializa(direccion, flujo) : 1;
+}
+
+// ---- Placement ------------------------------------------------------------------------------------
+
+bool ServiciosColocacionJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }
+
+bool ServiciosColocacionJuego::IrAPosicionEscenario(Bicho* bicho, const Vector3D& posicion, PoligonoMapa* poligono,
+                                                    uint32_t angulo)
+{
+    Motor* motor = MotorDe(bicho);
+    return motor != nullptr && motor->SituaEnPosicion(poligono, &posicion, angulo, true);
+}
+
+int32_t ServiciosColocacionJuego::GetEstadoMovimiento(Bicho* bicho)
+{
+    Motor* motor = MotorDe(bicho);
+    return motor != nullptr ? motor->GetEstadoMovimiento() : MOV_PARADO;
+}
+
+int32_t ServiciosColocacionJuego::SetEvitaBichos(Bicho* bicho, int32_t valor)
+{
+    Motor* motor = MotorDe(bicho);
+    if (motor == nullptr) return 0;
+    const int32_t antes = motor->GetOpcionRuta() ? 1 : 0;
+    motor->SetOpcionRuta(valor);
+    return antes;
+}
+
+// ---- A wounded or dying bicho ------------------------------------------------------------------------
+
+bool ServiciosMuerteJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }
+
+bool ServiciosMuerteJuego::IsPausado(Bicho* bicho)
+{
+    Motor* motor = MotorDe(bicho);
+    return motor != nullptr && motor->IsPausado();
+}
+
+void ServiciosMuerteJuego::PausaMotor(Bicho* bicho)
+{
+    if (Motor* motor = MotorDe(bicho)) motor->Pausa();
+}
+
+void ServiciosMuerteJuego::ReanudaMotor(Bicho* bicho)
+{
+    if (Motor* motor = MotorDe(bicho)) motor->Reanuda();
+}
+
+void ServiciosMuerteJuego::ParaMotor(Bicho* bicho)
+{
+    if (Motor* motor = MotorDe(bicho)) motor->Para();
+}
+
+void ServiciosMuerteJuego::Inmoviliza(Bicho* bicho)
+{
+    if (Motor* motor = MotorDe(bicho)) motor->Inmoviliza();
+}
+
+void ServiciosMuerteJuego::Desinmoviliza(Bicho* bicho)
+{
+    if (Motor* motor = MotorDe(bicho)) motor->Desinmoviliza();
+}
+
+int32_t ServiciosMuerteJuego::GetEstadoMovimiento(Bicho* bicho)
+{
+    Motor* motor = MotorDe(bicho);
+    return motor != nullptr ? motor->GetEstadoMovimiento() : MOV_PARADO;
+}
+
+int32_t ServiciosMuerteJuego::GetAnimacionActual(Bicho* bicho)
+{
+    Motor* motor = MotorDe(bicho);
+    return motor != nullptr ? motor->GetAnimacionActual() : -1;
+}
+
+// ---- Watching, shooting, riding ---------------------------------------------------------------------
+
+bool ServiciosVigiladorJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }
+
+void ServiciosVigiladorJuego::SetMotorEvitaBichos(Bicho* bicho, int32_t valor)
+{
+    if (bicho != nullptr) bicho->SetMotorEvitaBichos(valor);
+}
+
+bool ServiciosDisparadorJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }
+
+bool ServiciosDisparadorJuego::GetVelocidad(Bicho* bicho, Vector3D& velocidad)
+{
+    Motor* motor = MotorDe(bicho);
+    if (motor == nullptr) return false;
+    const Punto2D* v = motor->GetVectorVelocidad();
+    velocidad = v != nullptr ? Vector3D{v->x, v->y, 0.0f} : Vector3D{};
+    return true;
+}
+
+bool ServiciosPasajerosJuego::IsParteLlena(const char* dueno) const { return IsMotores(dueno); }
+
+uint32_t ServiciosPasajerosJuego::GetAnguloExtra(Motor* motor)
+{
+    uint32_t angulo = 0;
+    if (motor != nullptr) motor->GetAnguloExtra(&angulo);
+    return angulo;
+}

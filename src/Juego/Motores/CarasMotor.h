@@ -1,0 +1,84 @@
+// The motors' answers to the faces through which the bichos and their parts reach a bicho's motor:
+// one game-side class per face, installed by the game's installer (`InstalacionJuego`). Each
+// answers the motors' operations of its face through `Motor`'s interface and leaves the face's
+// other operations, which later parts of the game answer, to the face's own defaults; each says
+// which parts it fills (`IsParteLlena`). A bicho without a motor is never asked.
+#pragma once
+
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
+#include "Juego/Bichos/ServiciosDisparador.h"
+#include "Juego/Bichos/ServiciosGrabaBicho.h"
+#include "Juego/Bichos/ServiciosMuerte.h"
+#include "Juego/Bichos/ServiciosVigilador.h"
+#include "Juego/Bichos/GestorPasajeros.h"
+
+// The part of the game these classes fill, as the faces name it.
+inline constexpr const char* PARTE_MOTORES = "motors";
+
+// Made by class name through the motors' registry, configured, started, ticked, restored after a
+// load (safe to repeat), asked for its floor and its overlap with another bicho, and deleted.
+class ServiciosBichoJuego : public ServiciosMotorBicho {
+public:
+    Motor* CreaMotor(const char* clase) override;
+    int32_t ConfiguraMotor(Motor* motor, const NodoDatos* nodo, Bicho* bicho) override;
+    void IniciaMotor(Motor* motor) override;
+    void InicioTickMotor(Motor* motor) override;
+    void TrasCargaMotor(Motor* motor) override;
+    bool IsSueloMarcadoMotor(Motor* motor) override;
+    bool ChocaMotorConBicho(Motor* motor, const Vector3D& posicion, PoligonoMapa* poligono, uint32_t angulo,
+                            Bicho* otro, const Vector3D& posicionOtro, uint32_t anguloOtro) override;
+    void DestruyeMotor(Motor* motor) override;
+};
+
+// A motor in a bicho's save record: its class name from the registry and its own block.
+class ServiciosGrabaBichoJuego : public ServiciosGrabaBicho {
+public:
+    bool IsParteLlena(const char* dueno) const override;
+    const char* GetNombreClase(ParteGrabada tipo, const void* parte) override;
+    int32_t Graba(ParteGrabada tipo, int32_t direccion, FlujoGrabaCarga* flujo, void* parte, Bicho* bicho) override;
+};
+
+// A bicho with a motor is placed by it, and its state word read from it.
+class ServiciosColocacionJuego : public ServiciosColocacion {
+public:
+    bool IsParteLlena(const char* dueno) const override;
+    bool IrAPosicionEscenario(Bicho* bicho, const Vector3D& posicion, PoligonoMapa* poligono, uint32_t angulo) override;
+    int32_t GetEstadoMovimiento(Bicho* bicho) override;
+    int32_t SetEvitaBichos(Bicho* bicho, int32_t valor) override;
+};
+
+// The motor of a wounded or dying bicho: pause, resume, stop, immobilise, its state and animation.
+class ServiciosMuerteJuego : public ServiciosMuerte {
+public:
+    bool IsParteLlena(const char* dueno) const override;
+    bool IsPausado(Bicho* bicho) override;
+    void PausaMotor(Bicho* bicho) override;
+    void ReanudaMotor(Bicho* bicho) override;
+    void ParaMotor(Bicho* bicho) override;
+    void Inmoviliza(Bicho* bicho) override;
+    void Desinmoviliza(Bicho* bicho) override;
+    int32_t GetEstadoMovimiento(Bicho* bicho) override;
+    int32_t GetAnimacionActual(Bicho* bicho) override;
+};
+
+// The avoid-bichos switch of a watching bicho's motor (its route option).
+class ServiciosVigiladorJuego : public ServiciosVigilador {
+public:
+    bool IsParteLlena(const char* dueno) const override;
+    void SetMotorEvitaBichos(Bicho* bicho, int32_t valor) override;
+};
+
+// The velocity of a target's motor (x, y per tick; z 0); false without a motor.
+class ServiciosDisparadorJuego : public ServiciosDisparador {
+public:
+    bool IsParteLlena(const char* dueno) const override;
+    bool GetVelocidad(Bicho* bicho, Vector3D& velocidad) override;
+};
+
+// The extra heading a seated passenger's motor adds.
+class ServiciosPasajerosJuego : public ServiciosPasajeros {
+public:
+    bool IsParteLlena(const char* dueno) const override;
+    uint32_t GetAnguloExtra(Motor* motor) override;
+};

@@ -1,0 +1,25 @@
+// The motors' class registry, in table order (the index is the row number). Each motor fills its
+// row when it is built; until then a row is only its name, and a bicho whose definition names it
+// is read without a motor.
+#include "Juego/Navegacion/Motor.h"
+#include "Juego/Registros/RegistroMotor.h"
+
+namespace {
+
+EntradaRegistro<Motor> s_motores[] = {
+    EntradaPendiente<Motor>("MotorPeaton"),      EntradaPendiente<Motor>("MotorOrugas"),
+    EntradaPendiente<Motor>("MotorRuedas"),      EntradaPendiente<Motor>("MotorZodiac"),
+    EntradaPendiente<Motor>("MotorObjeto"),      EntradaPendiente<Motor>("MotorRailes"),
+    EntradaPendiente<Motor>("MotorPuntos"),      EntradaPendiente<Motor>("MotorMina"),
+    EntradaPendiente<Motor>("MotorTiburon"),     EntradaPendiente<Motor>("MotorRebote"),
+    EntradaPendiente<Motor>("MotorAnimal"),      EntradaPendiente<Motor>("MotorLanchaMotora"),
+    EntradaPendiente<Motor>("MotorMaquinaTren"), EntradaPendiente<Motor>("MotorGlobo"),
+};
+
+}  // namespace
+
+RegistroClases<Motor>& RegistroMotor::Registro()
+{
+    static RegistroClases<Motor> registro(s_motores);
+    return registro;
+}
