@@ -61,7 +61,7 @@ struct Cuerpos {
     Sucesion s;
 };
 
-bool Cerca(const Bicho& a, const Bicho& b)
+bool Cerca(const CuerpoBicho& a, const CuerpoBicho& b)
 {
     const float dx = a.GetPosicion().x - b.GetPosicion().x, dy = a.GetPosicion().y - b.GetPosicion().y;
     return dx * dx + dy * dy <= kContacto * kContacto;

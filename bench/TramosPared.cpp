@@ -159,7 +159,7 @@ struct Escena {
     std::vector<Vector3D> origenes;
     std::vector<Punto2D> ronda;
     int64_t tick = 0;
-    std::vector<Bicho*> esqu;
+    std::vector<CuerpoBicho*> esqu;
     Sucesion s;
 };
 
@@ -172,7 +172,7 @@ void Constructor(benchmark::State& state, int paso)
     }
     CreadorTramosPared creador;
     creador.Inicializa();
-    for (Bicho* b : e.esqu) creador.AnadeBicho(b);
+    for (CuerpoBicho* b : e.esqu) creador.AnadeBicho(b);
     creador.Actualiza(e.esqu.data(), static_cast<int32_t>(e.esqu.size()));
     // A round to warm up: the builder then reuses what it holds.
     for (int tick = 0; tick <= kPasosRonda; ++tick) {

@@ -16,7 +16,6 @@ set(BRDL_CAPAS_JUEGO
     Navegacion
     Mapa
     Animadores
-    UtilesCompor
     Bichos
     Motores
     Armas

@@ -11,7 +11,7 @@
 #include "GrabaOTrampa.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
-#include "Juego/UtilesCompor/GestorPasajeros.h"
+#include "Juego/Bichos/GestorPasajeros.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GrabaCarga.h"
 #include "Juego/Comun/GrabaCargaMundo.h"

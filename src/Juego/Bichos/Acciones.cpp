@@ -5,7 +5,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Bichos/ReceptorImpactos.h"
 #include "Juego/Bichos/ServiciosAcciones.h"

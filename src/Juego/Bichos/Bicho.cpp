@@ -372,12 +372,6 @@ int32_t Bicho::SetCompor(Compor* nuevo)
     return compor->SetDueno(this);
 }
 
-bool Bicho::HaCambiadoPosicion() const
-{
-    return posicion.x != posicionAnterior.x || posicion.y != posicionAnterior.y || posicion.z != posicionAnterior.z ||
-           angulo != anguloAnterior;
-}
-
 int32_t Bicho::SetBandoPorNombre(const char* nombre)
 {
     int32_t bando = -1;

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "Juego/Bichos/BitsBicho.h"
-#include "Juego/Navegacion/EntidadReferenciable.h"
+#include "Juego/Geometria/CuerpoBicho.h"
 #include "base/CLista.h"
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"
@@ -65,24 +65,6 @@ struct PosMundo;
 struct Vista;
 class VolumenColision;
 
-// How a bicho deletes a part it owns: first the step the part's class asks for before it goes
-// (the placed world object leaves its scene; an action, the backpack, carried items and occupants
-// let go of what they hold), then the object itself. Every part a bicho owns goes through here,
-// the actions of its list included.
-struct BorraParteBicho {
-    void operator()(Accion* parte) const;
-    void operator()(Animador* parte) const;
-    void operator()(Compor* parte) const;
-    void operator()(VolumenColision* parte) const;
-    void operator()(ObjetosPortados* parte) const;
-    void operator()(FormaVolumen* parte) const;
-    void operator()(ObjetoMundo* parte) const;
-    void operator()(Mochila* parte) const;
-    void operator()(OcupantesRemolque* parte) const;
-};
-template <class T>
-using ParteBicho = std::unique_ptr<T, BorraParteBicho>;
-
 // The part a slot of a bicho holds, and a new part put in a slot (an owned slot deletes the
 // part it held), for the slots of plain pointers and the owned ones alike.
 template <class T>
@@ -105,9 +87,6 @@ void PonParte(std::unique_ptr<T, D>& hueco, T* parte)
 {
     hueco.reset(parte);
 }
-
-// What marks a bicho as not yet compared by the wall-section builder, and a position not set.
-constexpr float POSICION_NO_FIJADA = 1e8f;
 
 // The first four characters of a code as a four-character identifier, the first in the most
 // significant byte ("ABCD" gives 0x41424344); an empty or null code gives 0.
@@ -153,7 +132,7 @@ constexpr int32_t EVENTO_CONDUCIDO_HACIA = 75;
 constexpr int32_t EVENTO_PUERTA_MANIPULADA = 133;
 constexpr int32_t EVENTO_PUERTA_SOLTADA = 134;
 
-class Bicho : public EntidadReferenciable {
+class Bicho : public CuerpoBicho {
 public:
     // Empty name and references, no actions, list bits and state words 0, not loaded.
     Bicho();
@@ -195,10 +174,6 @@ public:
         tipoCompor = codigo;
         datosTipo = datos;
     }
-    // Whether x, y, z or the heading differ from what the wall-section builder last saw.
-    bool HaCambiadoPosicion() const;
-    // Makes the remembered place differ, so that the builder sees the bicho as moved.
-    void MarcaPosicionCambiada() { posicionAnterior.x += 1.0f; }
     // Both sides from "ALEMAN", "ALIADO" or "NEUTRAL" (exact), entering the world's list of that
     // side; 1 for any other name.
     int32_t SetBandoPorNombre(const char* nombre);
@@ -581,8 +556,6 @@ public:
     void SetTipoColision(int32_t valor) { tipoColision = valor; }
     int32_t GetBandoDefinido() const { return bandoDefinido; }
     void SetBandoDefinido(int32_t valor) { bandoDefinido = valor; }
-    int32_t GetBandoActual() const { return bandoActual; }
-    void SetBandoActual(int32_t valor) { bandoActual = valor; }
     uint32_t GetMarcaVisita() const { return marcaVisita; }
     void SetMarcaVisita(uint32_t valor) { marcaVisita = valor; }
     float GetRadioExtraManejo() const { return radioExtraManejo; }
@@ -593,26 +566,8 @@ public:
     void SetDatosTipo(void* valor) { datosTipo = valor; }
     ContadoresAcoso* GetContadoresAcoso() const { return contadoresAcoso; }
     void SetContadoresAcoso(ContadoresAcoso* valor) { contadoresAcoso = valor; }
-    int32_t GetEscenario() const { return escenario; }
-    void SetEscenario(int32_t valor) { escenario = valor; }
-    const Vector3D& GetPosicion() const { return posicion; }
-    void PonPosicion(const Vector3D& valor) { posicion = valor; }
-    PoligonoMapa* GetPoligono() const { return poligono; }
-    void SetPoligono(PoligonoMapa* valor) { poligono = valor; }
     void* GetObjetoNavegacion() const { return objetoNavegacion; }
     void SetObjetoNavegacion(void* valor) { objetoNavegacion = valor; }
-    uint32_t GetAngulo() const { return angulo; }
-    void SetAngulo(uint32_t valor) { angulo = valor; }
-    const Vector3D& GetPosicionAnterior() const { return posicionAnterior; }
-    void SetPosicionAnterior(const Vector3D& valor) { posicionAnterior = valor; }
-    void SetAnguloAnterior(uint32_t valor) { anguloAnterior = valor; }
-    int32_t GetPalabraCreadorTramos() const { return palabraCreadorTramos; }
-    void SetPalabraCreadorTramos(int32_t valor) { palabraCreadorTramos = valor; }
-    VolumenColision* GetVolumenColision() const { return volumenColision.get(); }
-    void SetVolumenColision(VolumenColision* valor)
-    {
-        if (volumenColision.get() != valor) volumenColision.reset(valor);
-    }
     // Installs a behaviour without binding it (`SetCompor` binds it); the one it had goes.
     void PonCompor(Compor* valor)
     {
@@ -638,10 +593,9 @@ public:
     {
         if (objetosPortados.get() != valor) objetosPortados.reset(valor);
     }
-    // The behaviour, the collision volume and the carried items taken out without being deleted:
-    // whoever takes one owns it from then on.
+    // The behaviour and the carried items taken out without being deleted: whoever takes one
+    // owns it from then on.
     Compor* SueltaCompor() { return compor.release(); }
-    VolumenColision* SueltaVolumenColision() { return volumenColision.release(); }
     ObjetosPortados* SueltaObjetosPortados() { return objetosPortados.release(); }
     Bicho* GetPortador() const { return portador; }
     void PonPortador(Bicho* valor) { portador = valor; }
@@ -705,7 +659,7 @@ public:
     CLista<Accion*>& GetAcciones() { return acciones; }
 
 private:
-    // ---- Fields, in their order --------------------------------------------------------------
+    // ---- Fields, in their order (the body's, in `CuerpoBicho`, are read and saved among them) --
     uint8_t cargado = 0;  // the parts exist only while set
     uint8_t visible = 1;
     uint8_t sigueAPortador = 1;  // as a carried item, moved to its carrier every tick
@@ -734,26 +688,17 @@ private:
     uint8_t marcaInterfaz = 0;
     int32_t tipoColision = COLISION_POR_DEFECTO;  // "TIPOCOLISION"
     int32_t bandoDefinido = BANDO_NEUTRAL;  // "BANDO"
-    int32_t bandoActual = BANDO_NEUTRAL;
     uint32_t marcaVisita = 0;  // the world's search stamp of the last visit
     float radioExtraManejo = 5.0f;  // "RADIOEXTRAMANEJO"
     int32_t tipoCompor = 0;  // the kind code the behaviour publishes
     void* datosTipo = nullptr;  // the kind data the behaviour publishes
     ContadoresAcoso* contadoresAcoso = nullptr;
-    int32_t escenario = -1;  // "ESC" of "POS"; -1 none
-    Vector3D posicion;
-    PoligonoMapa* poligono = nullptr;  // the floor polygon under the bicho
     // Kept by the movement manager and saved: the map-graph element the bicho is on, a value, an
     // indexed world object and a byte.
     void* elementoNavegacion = nullptr;
     float valorNavegacion = 0.0f;
     void* objetoNavegacion = nullptr;
     uint8_t byteNavegacion = 0;
-    uint32_t angulo = 0;  // heading, a binary angle ("ANGULO")
-    Vector3D posicionAnterior{POSICION_NO_FIJADA, POSICION_NO_FIJADA, POSICION_NO_FIJADA};
-    uint32_t anguloAnterior = 0;
-    int32_t palabraCreadorTramos = 0;
-    ParteBicho<VolumenColision> volumenColision;  // "VOLCOLISION"
     ParteBicho<Compor> compor;  // "COMPORTAMIENTO"
     Vista* vista = nullptr;  // "VISTA"
     Motor* motor = nullptr;  // "MOTOR"

@@ -206,5 +206,5 @@ Bicho* Bicho::BuscaOcupanteQueContiene()
 {
     if (poligono == nullptr || (poligono->flags & POLIGONO_HAY_BICHOS_ESQUIVAR) == 0) return nullptr;
     const ReferenciaSolido* solido = poligono->BuscaOcupanteEnPunto(posicion);
-    return solido != nullptr ? solido->GetBicho() : nullptr;
+    return solido != nullptr ? static_cast<Bicho*>(solido->GetBicho()) : nullptr;
 }

@@ -46,8 +46,8 @@ bool RecorreCeldas(RejillaColision& rejilla, float x, float y, float semilado, F
         for (int32_t columna = desde.columna; columna <= hasta.columna; ++columna) {
             CeldaColision* celda = rejilla.GetCeldaEn(columna, fila);
             if (celda == nullptr) continue;
-            for (NodoCeldaColision<Bicho>* n = celda->bichos.siguiente; n != &celda->bichos; n = n->siguiente) {
-                if (n->elemento != nullptr && visita(n->elemento)) return true;
+            for (NodoCeldaColision<CuerpoBicho>* n = celda->bichos.siguiente; n != &celda->bichos; n = n->siguiente) {
+                if (n->elemento != nullptr && visita(static_cast<Bicho*>(n->elemento))) return true;
             }
         }
     }

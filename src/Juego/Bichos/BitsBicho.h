@@ -1,10 +1,13 @@
 // The named values of a bicho's words: which of its twelve state words holds what, the bits of
 // those words that the bicho itself and its close parts set or read, the drivable kinds, the
-// collision classes and the sides. Bits not named here belong to the parts of the game that set
-// them (behaviours, motors, interface), which name them beside their code.
+// collision classes (the sides come from `Comun/Bandos.h`). Bits not named here belong to the
+// parts of the game that set them (behaviours, motors, interface), which name them beside their
+// code.
 #pragma once
 
 #include <cstdint>
+
+#include "Juego/Comun/Bandos.h"
 
 // ---- The twelve state words (`Bicho::estados`), by index --------------------------------------
 enum PalabraEstadoBicho : int32_t {
@@ -108,11 +111,4 @@ enum TipoColision : int32_t {
     COLISION_OTRO = 5,  // any other name
     COLISION_POR_DEFECTO = 6,  // no key
     COLISION_ATRAVESABLE = 7,
-};
-
-// ---- Sides ("BANDO", names compared exactly) ----
-enum Bando : int32_t {
-    BANDO_ALIADO = 0,
-    BANDO_ALEMAN = 1,
-    BANDO_NEUTRAL = 2,
 };

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/Escenarios/GestoresMundoEnCurso.h"
 #include "base/CLista.h"
 #include "data/Dificultad.h"
 
@@ -120,9 +121,8 @@ public:
 ServiciosConsultasBicho& GetServiciosConsultasBicho();
 void PonServiciosConsultasBicho(ServiciosConsultasBicho* servicios);
 
-// ---- Scenes ----
-// The index of the polygon's scene in the world's list; -1 without polygon, world or scene.
-int32_t GetIndiceEscenarioPoligono(const PoligonoMapa* poligono);
+// ---- Scenes (the polygon's scene index, `GetIndiceEscenarioPoligono`, is declared with the
+// running world's readers) ----
 // Both present and in the same scene.
 bool MismaEscena(const PoligonoMapa* a, const PoligonoMapa* b);
 // The floor of the vehicle the bicho rides, else its own.

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "Juego/Navegacion/EntidadReferenciable.h"
+#include "Juego/Comun/EntidadReferenciable.h"
 
 class FlujoGrabaCarga;
 class NodoDatos;

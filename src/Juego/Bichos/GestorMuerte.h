@@ -7,10 +7,10 @@
 
 #include <cstdint>
 
+#include "Juego/Mapa/DescImpacto.h"
 #include "base/Vectores.h"
 
 class Bicho;
-class DescImpacto;
 class Dummy;
 class FlujoGrabaCarga;
 class GestorMovimiento;
@@ -19,18 +19,6 @@ class PoligonoMapa;
 // The states and notices.
 enum EstadoSalud : int32_t { SALUD_NORMAL = 0, SALUD_HERIDO = 1, SALUD_MURIENDO = 2, SALUD_MUERTO = 3 };
 enum AvisoSalud : int32_t { AVISO_NADA = 1, AVISO_OCUPADO = 2, AVISO_TERMINADO = 3 };
-
-// The parameters of the impact event that the part reads.
-struct ImpactoBicho {
-    Bicho* fuente = nullptr;  // may be none
-    Dummy* dummyFuente = nullptr;  // stands for the source when there is no source bicho
-    DescImpacto* descriptor = nullptr;
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-    PoligonoMapa* poligono = nullptr;
-    int32_t retardo = 0;  // ticks before the life is applied
-};
 
 // The events the part answers.
 constexpr int32_t EVENTO_REVIVE = 112;

@@ -9,7 +9,7 @@
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/CamaraBicho.h"
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/GestorMuerte.h"

@@ -7,7 +7,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Bichos/ConsultasMision.h"
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Geometria/PoligonoMapa.h"

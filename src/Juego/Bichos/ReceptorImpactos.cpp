@@ -7,7 +7,7 @@
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Bichos/GestorMuerte.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/PoligonoMapa.h"

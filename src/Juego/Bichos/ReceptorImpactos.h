@@ -10,11 +10,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "Juego/Mapa/DescImpacto.h"
+
 class Bicho;
 class FlujoGrabaCarga;
 class Habitaculo;
 class NodoDatos;
-struct ImpactoBicho;
 
 class ServiciosHabitaculo {
 public:
@@ -32,7 +33,6 @@ ServiciosHabitaculo& GetServiciosHabitaculo();
 
 constexpr int32_t RECEPTOR_ENERGIA = 1;
 constexpr int32_t RECEPTOR_EXACTO = 2;
-constexpr int32_t EVENTO_IMPACTO = 5;
 constexpr int32_t EVENTO_VEHICULO_DESTRUIDO = 37;
 
 class ReceptorImpactos {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "Juego/Geometria/AccesosBicho.h"
 #include "base/EnlaceLista.h"
 #include "base/Vectores.h"
 
@@ -37,8 +38,6 @@ struct RegistroPuntoObjetivo {
     PosicionObjetivo dueno;
 };
 
-// The bicho a tracked reference points at, or null (a dummy or nothing).
-Bicho* BichoDeEnlace(const EnlaceLista& enlace);
 // The dummy a tracked reference points at, or null.
 Dummy* DummyDeEnlace(const EnlaceLista& enlace);
 // Points a tracked reference at a dummy (empties it for none).

@@ -1,6 +1,6 @@
 #include "Juego/Geometria/ReferenciaSolido.h"
 
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/CuerpoBicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "base/RegistroCaras.h"
 

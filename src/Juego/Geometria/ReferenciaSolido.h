@@ -2,17 +2,17 @@
 // wall-section builder takes into account (such as the leaf of a sliding door). At most one of
 // the two is set; both null is the empty reference.
 //
-// A bicho is read directly. The scenery solids are made by the scenery behaviours, which are not
-// built yet: the reference reads them through `g_ServiciosSolidos.solidosEscenario`, and while that
-// face is empty it answers for one as for no solid (zero position, heading 0, no volume, no
-// polygon, scenario -1).
+// A bicho is held by its body (`CuerpoBicho`) and read directly. The scenery solids are made by
+// the scenery behaviours, which are not built yet: the reference reads them through
+// `g_ServiciosSolidos.solidosEscenario`, and while that face is empty it answers for one as for no
+// solid (zero position, heading 0, no volume, no polygon, scenario -1).
 #pragma once
 
 #include <cstdint>
 
 #include "base/Vectores.h"
 
-class Bicho;
+class CuerpoBicho;
 class PoligonoMapa;
 class SolidoEscenario;
 class VolumenColision;
@@ -40,14 +40,14 @@ public:
     ReferenciaSolido() = default;
 
     void Vacia() { bicho = nullptr, objeto = nullptr; }
-    void SetBicho(Bicho* nuevo) { bicho = nuevo, objeto = nullptr; }
+    void SetBicho(CuerpoBicho* nuevo) { bicho = nuevo, objeto = nullptr; }
     void SetObjeto(SolidoEscenario* solido) { objeto = solido, bicho = nullptr; }
     void Copia(const ReferenciaSolido& otra) { bicho = otra.bicho, objeto = otra.objeto; }
     bool IsValida() const { return bicho || objeto; }
     bool TieneBicho() const { return bicho != nullptr; }
     // Whether it holds a scenery solid.
     bool IsTramoPared() const { return objeto != nullptr; }
-    Bicho* GetBicho() const { return bicho; }
+    CuerpoBicho* GetBicho() const { return bicho; }
     SolidoEscenario* GetObjeto() const { return objeto; }
 
     Vector3D GetPosicion() const;
@@ -64,6 +64,6 @@ public:
     int32_t GetEscenario() const;
 
 private:
-    Bicho* bicho = nullptr;
+    CuerpoBicho* bicho = nullptr;
     SolidoEscenario* objeto = nullptr;
 };

@@ -7,11 +7,8 @@
 
 #include "EngineGrafico/Objetos3D/GEObjetoGrafico.h"
 #include "EngineGrafico/Objetos3D/GEParteGrafica.h"
-#include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/DescImpacto.h"
-#include "Juego/Bichos/GestorMuerte.h"
-#include "Juego/Bichos/ReceptorImpactos.h"
-#include "Juego/Bichos/ReferenciaObjetivo.h"
+#include "Juego/Geometria/AccesosBicho.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
@@ -67,7 +64,7 @@ void CopiaNombre(char* destino, const char* origen)
     }
 }
 
-const char* NombreBicho(const Bicho* b) { return b != nullptr ? b->GetNombre() : ""; }
+const char* NombreBicho(const Bicho* b) { return b != nullptr ? GetNombreBicho(b) : ""; }
 
 }  // namespace
 
@@ -280,7 +277,7 @@ void Cable::Enlaza()
     for (size_t i = 0; i < n && i < nombres.size(); ++i) {
         if (Bicho* b = s.BuscaBicho(nombres[i].data(), true)) {
             auto enlace = std::make_unique<EnlaceListaConValor>();
-            enlace->Enlaza(b);
+            EnlazaABicho(*enlace, b);
             bichos.push_back(std::move(enlace));
         }
     }
@@ -333,8 +330,9 @@ void Cable::Actualiza()
         float suma = 0.0f;
         int32_t cuantos = 0;
         for (Bicho* b : GetBichos()) {
-            const float d = std::min(Cuad(b->GetPosicion().x - nodos[0].x) + Cuad(b->GetPosicion().y - nodos[0].y),
-                                     Cuad(b->GetPosicion().x - nodos[1].x) + Cuad(b->GetPosicion().y - nodos[1].y));
+            const Vector3D& p = GetPosicionBicho(b);
+            const float d = std::min(Cuad(p.x - nodos[0].x) + Cuad(p.y - nodos[0].y),
+                                     Cuad(p.x - nodos[1].x) + Cuad(p.y - nodos[1].y));
             const float h = std::sqrt(d) / (nodos[0].longitud * 0.5f);
             suma += (2.0f * h - h * h) * elasticidad;
             ++cuantos;
@@ -350,11 +348,12 @@ void Cable::Impacta(Bicho* bicho)
     desc.Inicializa(IMPACTO_ELECTRICIDAD);
     ImpactoBicho impacto;
     impacto.descriptor = &desc;
-    impacto.x = bicho->GetPosicion().x;
-    impacto.y = bicho->GetPosicion().y;
-    impacto.z = bicho->GetPosicion().z;
-    impacto.poligono = bicho->GetPoligono();
-    bicho->RecibeEvento(EVENTO_IMPACTO, &impacto);
+    const Vector3D& posicion = GetPosicionBicho(bicho);
+    impacto.x = posicion.x;
+    impacto.y = posicion.y;
+    impacto.z = posicion.z;
+    impacto.poligono = GetPoligonoBicho(bicho);
+    RecibeEventoBicho(bicho, EVENTO_IMPACTO, &impacto);
 }
 
 void Cable::AnadeBicho(Bicho* bicho)
@@ -363,7 +362,7 @@ void Cable::AnadeBicho(Bicho* bicho)
         return;
     }
     auto enlace = std::make_unique<EnlaceListaConValor>();
-    enlace->Enlaza(bicho);
+    EnlazaABicho(*enlace, bicho);
     bichos.push_back(std::move(enlace));
     if (electrificado) {
         Impacta(bicho);
@@ -447,35 +446,37 @@ bool Cable::GetExtremo(Bicho* ventana, Vector3D& punto, PoligonoMapa*& poligono)
     const float dy = signo * (ultimo.y - primero.y);
     const float dz = signo * (ultimo.z - primero.z);
     const float largo = std::sqrt(dx * dx + dy * dy + dz * dz);
-    punto = ventana->GetPosicion();
+    const Vector3D& posicion = GetPosicionBicho(ventana);
+    punto = posicion;
     if (largo > 0.0f) {
         punto.x += 12.0f * dx / largo;
         punto.y += 12.0f * dy / largo;
     }
     GetAltura(punto, true);
-    GeometriaEscenario* g = GetMallaMapa().GetGeometriaEscenario(ventana->GetEscenario());
-    poligono = g != nullptr ? g->GetPoligonoSegmento({ventana->GetPosicion().x, ventana->GetPosicion().y},
-                                                     {punto.x, punto.y}, ventana->GetPoligono())
-                            : nullptr;
+    GeometriaEscenario* g = GetMallaMapa().GetGeometriaEscenario(GetEscenarioBicho(ventana));
+    poligono = g != nullptr
+                   ? g->GetPoligonoSegmento({posicion.x, posicion.y}, {punto.x, punto.y}, GetPoligonoBicho(ventana))
+                   : nullptr;
     return true;
 }
 
 bool Cable::EnganchaBicho(Bicho* poste, Vector3D& punto, PoligonoMapa*& poligono, const Vector3D& referencia) const
 {
     if (poste == nullptr || nodos.size() < 2) return false;
+    const Vector3D& posicion = GetPosicionBicho(poste);
     if (!GetServiciosCable().GetPosicionFijaPoste(poste, punto)) {
         const NodoCable& primero = nodos.front();
         const NodoCable& ultimo = nodos.back();
         const float dx = ultimo.x - primero.x;
         const float dy = ultimo.y - primero.y;
         float t[2] = {-1.0f, -1.0f};
-        IntersectaSegmentoCirculo(primero.x, primero.y, dx, dy, poste->GetPosicion().x, poste->GetPosicion().y,
-                                  RADIO2_ENGANCHE_POSTE, t[0], t[1]);
+        IntersectaSegmentoCirculo(primero.x, primero.y, dx, dy, posicion.x, posicion.y, RADIO2_ENGANCHE_POSTE, t[0],
+                                  t[1]);
         bool hay = false;
         float mejor = 0.0f;
         for (float u : t) {
             if (!(u >= 0.0f && u <= 1.0f)) continue;
-            const Vector3D c{primero.x + u * dx, primero.y + u * dy, poste->GetPosicion().z};
+            const Vector3D c{primero.x + u * dx, primero.y + u * dy, posicion.z};
             const float d = Cuad(c.x - referencia.x) + Cuad(c.y - referencia.y);
             // On a tie the second crossing is taken.
             if (!hay || d <= mejor) {
@@ -486,10 +487,10 @@ bool Cable::EnganchaBicho(Bicho* poste, Vector3D& punto, PoligonoMapa*& poligono
         }
         if (!hay) return false;
     }
-    GeometriaEscenario* g = GetMallaMapa().GetGeometriaEscenario(poste->GetEscenario());
-    poligono = g != nullptr ? g->GetPoligonoSegmento({poste->GetPosicion().x, poste->GetPosicion().y},
-                                                     {punto.x, punto.y}, poste->GetPoligono())
-                            : nullptr;
+    GeometriaEscenario* g = GetMallaMapa().GetGeometriaEscenario(GetEscenarioBicho(poste));
+    poligono = g != nullptr
+                   ? g->GetPoligonoSegmento({posicion.x, posicion.y}, {punto.x, punto.y}, GetPoligonoBicho(poste))
+                   : nullptr;
     if (poligono == nullptr) return false;
     const uint32_t flags = GetMallaMapa().GetFlags(poligono);
     if ((flags & POLIGONO_TRANSITABLE) == 0 || (flags & POLIGONO_ALAMBRADA) != 0) return false;
@@ -506,8 +507,10 @@ bool Cable::OrdenaExtremos(Bicho* const& a, Bicho* const& b)
     if (ca == nullptr || cb == nullptr || ca->nodos.empty() || cb->nodos.empty()) return false;
     const NodoCable& inicioA = ca->nodos.front();
     const NodoCable& finB = cb->nodos.back();
-    const float da = Cuad(a->GetPosicion().x - inicioA.x) + Cuad(a->GetPosicion().y - inicioA.y);
-    const float db = Cuad(b->GetPosicion().x - finB.x) + Cuad(b->GetPosicion().y - finB.y);
+    const Vector3D& pa = GetPosicionBicho(a);
+    const Vector3D& pb = GetPosicionBicho(b);
+    const float da = Cuad(pa.x - inicioA.x) + Cuad(pa.y - inicioA.y);
+    const float db = Cuad(pb.x - finB.x) + Cuad(pb.y - finB.y);
     return db > da;
 }
 

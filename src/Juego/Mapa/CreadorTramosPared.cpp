@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/CuerpoBicho.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -30,7 +30,7 @@ float ParametroEnTramo(const TramoPoligono& e, Punto2D p)
 
 void PonArista(const ReferenciaSolido& s, int32_t indice, float arista[4])
 {
-    Bicho* b = s.GetBicho();
+    CuerpoBicho* b = s.GetBicho();
     if (b == nullptr || indice < 0 || b->GetVolumenColision() == nullptr ||
         b->GetVolumenColision()->GetTipo() != VOLUMEN_POLIGONO)
         return;
@@ -135,7 +135,7 @@ size_t CreadorTramosPared::GetMemoria() const
     return n;
 }
 
-void CreadorTramosPared::AnadeBicho(Bicho* b)
+void CreadorTramosPared::AnadeBicho(CuerpoBicho* b)
 {
     if (b == nullptr) return;
     b->MarcaPosicionCambiada();
@@ -143,7 +143,7 @@ void CreadorTramosPared::AnadeBicho(Bicho* b)
     if (b->GetPoligono() != nullptr) RegistraGeometria(b->GetPoligono()->geometria);
 }
 
-void CreadorTramosPared::QuitaBicho(Bicho* b)
+void CreadorTramosPared::QuitaBicho(CuerpoBicho* b)
 {
     if (b == nullptr) return;
     b->MarcaPosicionCambiada();
@@ -200,30 +200,30 @@ bool CreadorTramosPared::IsTramoMarcado(const TramoPoligono* t) const
 }
 
 namespace {
-Bicho* const kBorrada = reinterpret_cast<Bicho*>(uintptr_t(1));
+CuerpoBicho* const kBorrada = reinterpret_cast<CuerpoBicho*>(uintptr_t(1));
 }
 
-size_t CreadorTramosPared::Ranura(const Bicho* b) const
+size_t CreadorTramosPared::Ranura(const CuerpoBicho* b) const
 {
     const size_t mascara = ranuras.size() - 1;
     size_t i = size_t((uint64_t(reinterpret_cast<uintptr_t>(b)) * 0x9E3779B97F4A7C15ull) >> 32) & mascara;
     size_t borrada = SIZE_MAX;
     for (;; i = (i + 1) & mascara) {
-        const Bicho* c = ranuras[i].bicho;
+        const CuerpoBicho* c = ranuras[i].bicho;
         if (c == b) return i;
         if (c == nullptr) return borrada != SIZE_MAX ? borrada : i;
         if (c == kBorrada && borrada == SIZE_MAX) borrada = i;
     }
 }
 
-CreadorTramosPared::EstadoBicho* CreadorTramosPared::BuscaEstado(Bicho* b)
+CreadorTramosPared::EstadoBicho* CreadorTramosPared::BuscaEstado(CuerpoBicho* b)
 {
     if (ranuras.empty()) return nullptr;
     const RanuraEstado& r = ranuras[Ranura(b)];
     return r.bicho == b ? &estados[size_t(r.indice)] : nullptr;
 }
 
-CreadorTramosPared::EstadoBicho& CreadorTramosPared::Estado(Bicho* b)
+CreadorTramosPared::EstadoBicho& CreadorTramosPared::Estado(CuerpoBicho* b)
 {
     if (EstadoBicho* e = BuscaEstado(b)) return *e;
     // At most half the slots in use or cleared: the table doubles, keeping only the bichos.
@@ -251,7 +251,7 @@ CreadorTramosPared::EstadoBicho& CreadorTramosPared::Estado(Bicho* b)
     return estados[size_t(indice)];
 }
 
-void CreadorTramosPared::BorraEstado(Bicho* b)
+void CreadorTramosPared::BorraEstado(CuerpoBicho* b)
 {
     if (ranuras.empty()) return;
     RanuraEstado& r = ranuras[Ranura(b)];
@@ -263,7 +263,7 @@ void CreadorTramosPared::BorraEstado(Bicho* b)
     r = {kBorrada, -1};
 }
 
-bool CreadorTramosPared::Toma(Bicho* b, std::vector<Bicho*>& lista)
+bool CreadorTramosPared::Toma(CuerpoBicho* b, std::vector<CuerpoBicho*>& lista)
 {
     // The bicho's wall-builder word holds the update that last took it.
     if (b->GetPalabraCreadorTramos() == numActualizacion) return false;
@@ -272,7 +272,7 @@ bool CreadorTramosPared::Toma(Bicho* b, std::vector<Bicho*>& lista)
     return true;
 }
 
-void CreadorTramosPared::RecogeAfectados(Bicho* b, std::vector<Bicho*>& lista)
+void CreadorTramosPared::RecogeAfectados(CuerpoBicho* b, std::vector<CuerpoBicho*>& lista)
 {
     if (!Toma(b, lista)) return;
     if (b->GetVolumenColision() == nullptr || b->GetPoligono() == nullptr) return;
@@ -295,7 +295,7 @@ void CreadorTramosPared::Propaga()
 {
     while (!pasada.empty()) {
         siguiente.clear();
-        for (Bicho* s : pasada) {
+        for (CuerpoBicho* s : pasada) {
             for (PoligonoMapa* p : Estado(s).ocupados) {
                 if (IsVisitado(p)) continue;
                 Visita(p);
@@ -310,7 +310,7 @@ void CreadorTramosPared::Propaga()
     }
 }
 
-void CreadorTramosPared::Actualiza(Bicho* const* esqu, int32_t numEsqu)
+void CreadorTramosPared::Actualiza(CuerpoBicho* const* esqu, int32_t numEsqu)
 {
     if (!configurado) return;
     ++numActualizacion;
@@ -318,17 +318,17 @@ void CreadorTramosPared::Actualiza(Bicho* const* esqu, int32_t numEsqu)
     cambiados.clear();
     pasada.clear();
     for (int32_t i = 0; i < numEsqu; ++i) {
-        Bicho* b = esqu[i];
+        CuerpoBicho* b = esqu[i];
         if (b == nullptr) continue;
         Estado(b).marcaEsqu = numActualizacion;
         if (b->HaCambiadoPosicion()) RecogeAfectados(b, pasada);
     }
-    for (Bicho* b : salidos) RecogeAfectados(b, pasada);
+    for (CuerpoBicho* b : salidos) RecogeAfectados(b, pasada);
     AvanzaMarcasPoligonos();
     cambiados = pasada;
     Propaga();
 
-    for (Bicho* b : cambiados) Estado(b).ocupados.clear();
+    for (CuerpoBicho* b : cambiados) Estado(b).ocupados.clear();
     size_t quedan = 0;
     for (PoligonoMapa* p : marcados) {
         if (!IsVisitado(p)) {
@@ -341,7 +341,7 @@ void CreadorTramosPared::Actualiza(Bicho* const* esqu, int32_t numEsqu)
     if (cambiados.empty()) return;
 
     // The departed have been cleared; they are forgotten.
-    for (Bicho* b : salidos) {
+    for (CuerpoBicho* b : salidos) {
         if (Estado(b).marcaEsqu != numActualizacion) BorraEstado(b);
     }
     salidos.clear();
@@ -350,7 +350,7 @@ void CreadorTramosPared::Actualiza(Bicho* const* esqu, int32_t numEsqu)
     ocupadosAhora.clear();
     for (GeometriaConocida& c : geometrias) IncrementaMarcaVisitaTramos(c.geometria);
 
-    for (Bicho* b : cambiados) {
+    for (CuerpoBicho* b : cambiados) {
         EstadoBicho* estado = BuscaEstado(b);
         if (estado == nullptr || estado->marcaEsqu != numActualizacion) continue;
         AvanzaMarcasPoligonos();
@@ -457,7 +457,7 @@ void CreadorTramosPared::CubreTramo(TramoPoligono* e, std::vector<PoligonoMapa*>
     }
 }
 
-void CreadorTramosPared::ProcesaCilindro(Bicho* b)
+void CreadorTramosPared::ProcesaCilindro(CuerpoBicho* b)
 {
     const float r = b->GetVolumenColision()->GetRadio();
     const float r2 = r * r;
@@ -527,7 +527,7 @@ void CreadorTramosPared::RecorreArista(PoligonoMapa* desde, const float u[2], co
         AnadeCorte(r.tramoCruzado, ParametroEnTramo(*r.tramoCruzado, r.GetPuntoCruce2d()), libre, indice);
 }
 
-void CreadorTramosPared::ProcesaPoligono(Bicho* b)
+void CreadorTramosPared::ProcesaPoligono(CuerpoBicho* b)
 {
     const Poligono2D& contorno =
         b->GetVolumenColision()->GetPoligonoMundo(b->GetPosicion(), static_cast<int32_t>(b->GetAngulo()));

@@ -22,7 +22,7 @@
 #include "Juego/Mapa/ServiciosMundo.h"
 #include "base/CArrayDin.h"
 
-class Bicho;
+class CuerpoBicho;
 class GeometriaEscenario;
 class PoligonoMapa;
 class TramoPoligono;
@@ -48,15 +48,15 @@ public:
     void Libera();
     // The bicho joined (left) the "ESQU" list: its stored pose is nudged so that it counts as
     // moved, and it leaves (joins) the departed list.
-    void AnadeBicho(Bicho* b) override;
-    void QuitaBicho(Bicho* b) override;
+    void AnadeBicho(CuerpoBicho* b) override;
+    void QuitaBicho(CuerpoBicho* b) override;
     // The per-tick rebuild over the bichos of the "ESQU" list, in list order.
-    void Actualiza(Bicho* const* esqu, int32_t numEsqu);
+    void Actualiza(CuerpoBicho* const* esqu, int32_t numEsqu);
 
     bool IsConfigurado() const { return configurado != 0; }
     int32_t GetNumActualizacion() const { return numActualizacion; }
     // The bichos processed in the last update that changed anything, in order.
-    const std::vector<Bicho*>& GetProcesados() const { return procesados; }
+    const std::vector<CuerpoBicho*>& GetProcesados() const { return procesados; }
     // Heap bytes the builder holds itself (its work lists, the states of its bichos and what it
     // keeps for reuse), not counting what it has left on the map.
     size_t GetMemoria() const;
@@ -80,14 +80,14 @@ private:
     };
 
     // A bicho's state, made when it has none; `BuscaEstado` answers null then.
-    EstadoBicho& Estado(Bicho* b);
-    EstadoBicho* BuscaEstado(Bicho* b);
-    void BorraEstado(Bicho* b);
+    EstadoBicho& Estado(CuerpoBicho* b);
+    EstadoBicho* BuscaEstado(CuerpoBicho* b);
+    void BorraEstado(CuerpoBicho* b);
     // The slot of a bicho in the state table, or the empty slot where it would go.
-    size_t Ranura(const Bicho* b) const;
+    size_t Ranura(const CuerpoBicho* b) const;
     // Stamps and queues a bicho not taken yet in this update.
-    bool Toma(Bicho* b, std::vector<Bicho*>& lista);
-    void RecogeAfectados(Bicho* b, std::vector<Bicho*>& lista);
+    bool Toma(CuerpoBicho* b, std::vector<CuerpoBicho*>& lista);
+    void RecogeAfectados(CuerpoBicho* b, std::vector<CuerpoBicho*>& lista);
     void Propaga();
     void LimpiaMarcados();
     void RegistraGeometria(GeometriaEscenario* g);
@@ -100,8 +100,8 @@ private:
     void AnadeCorte(TramoPoligono* e, float t, bool libre, int32_t indice);
     void AnadeCorteSimple(TramoPoligono* e, float t, bool libre, int32_t indice);
     void CubreTramo(TramoPoligono* e, std::vector<PoligonoMapa*>& cubiertos);
-    void ProcesaCilindro(Bicho* b);
-    void ProcesaPoligono(Bicho* b);
+    void ProcesaCilindro(CuerpoBicho* b);
+    void ProcesaPoligono(CuerpoBicho* b);
     void VisitaPoligonoContorno(PoligonoMapa* p, const class Poligono2D& contorno,
                                 std::vector<PoligonoMapa*>& cubiertos);
     void RecorreArista(PoligonoMapa* desde, const float u[2], const float v[2], bool libre, int32_t indice,
@@ -123,17 +123,17 @@ private:
     int32_t numListasCortes = 0;  // lists in use this update (the rest are kept for reuse)
     std::vector<PoligonoMapa*> marcados;
     std::vector<PoligonoMapa*> ocupadosAhora;
-    std::vector<Bicho*> pasada, siguiente;
-    std::vector<Bicho*> salidos;
-    std::vector<Bicho*> cambiados;
-    std::vector<Bicho*> procesados;
+    std::vector<CuerpoBicho*> pasada, siguiente;
+    std::vector<CuerpoBicho*> salidos;
+    std::vector<CuerpoBicho*> cambiados;
+    std::vector<CuerpoBicho*> procesados;
     std::vector<GeometriaConocida> geometrias;
     std::vector<std::pair<const TramoPoligono*, int32_t>> otrosTramos;
     // The bichos' states: a table of slots {bicho, index into `estados`} by open addressing
     // (no walk over it, so its order never matters), a cleared slot keeping its place; the
     // states of erased bichos wait in `estadosLibres` for the next ones.
     struct RanuraEstado {
-        Bicho* bicho = nullptr;  // null: empty; kBorrada: cleared
+        CuerpoBicho* bicho = nullptr;  // null: empty; kBorrada: cleared
         int32_t indice = -1;
     };
     std::vector<RanuraEstado> ranuras;

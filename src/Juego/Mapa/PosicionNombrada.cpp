@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/ConsultasBicho.h"
-#include "Juego/Bichos/DatosPuerta.h"
+#include "Juego/Geometria/AccesosBicho.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/SueloMundo.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -155,22 +153,21 @@ void PosicionNombrada::BuscaZona()
 void PosicionNombrada::AbreTransfer()
 {
     if (transfer == nullptr) return;
-    if (transfer->GetTipoCompor() == TIPO_COMPOR_VENTANA) {
+    if (GetTipoComporBicho(transfer) == TIPO_COMPOR_VENTANA) {
         if (g_ventanas.abre != nullptr && g_ventanas.isAbierta != nullptr && !g_ventanas.isAbierta(transfer))
             g_ventanas.abre(transfer);
-    } else if (transfer->GetTipoCompor() == TIPO_COMPOR_PUERTA && transfer->GetDatosTipo() != nullptr) {
-        auto* puerta = static_cast<DatosPuerta*>(transfer->GetDatosTipo());
-        if (!puerta->IsAbierta()) puerta->Abre();
+    } else {
+        AbrePuertaBicho(transfer);
     }
 }
 
 void PosicionNombrada::CierraTransfer()
 {
     if (transfer == nullptr) return;
-    if (transfer->GetTipoCompor() == TIPO_COMPOR_VENTANA) {
+    if (GetTipoComporBicho(transfer) == TIPO_COMPOR_VENTANA) {
         if (g_ventanas.cierra != nullptr) g_ventanas.cierra(transfer);
-    } else if (transfer->GetTipoCompor() == TIPO_COMPOR_PUERTA && transfer->GetDatosTipo() != nullptr) {
-        static_cast<DatosPuerta*>(transfer->GetDatosTipo())->Cierra();
+    } else {
+        CierraPuertaBicho(transfer);
     }
 }
 
@@ -178,7 +175,7 @@ void PosicionNombrada::SetOcupante(Bicho* bicho)
 {
     if (ocupante != nullptr) return;
     ocupante = bicho;
-    CopiaNombreCorto(nombreOcupante, bicho != nullptr ? bicho->GetNombre() : "");
+    CopiaNombreCorto(nombreOcupante, bicho != nullptr ? GetNombreBicho(bicho) : "");
 }
 
 void PosicionNombrada::Ocupa(Bicho* bicho)
@@ -234,8 +231,8 @@ void PosicionNombrada::TomaPosicionDeTransfer()
     if (transfer == nullptr) return;
     for (int32_t e : ESTADOS_VENTANA) {
         if (estado == e) {
-            posicion = {transfer->GetPosicion().x, transfer->GetPosicion().y, transfer->GetPosicion().z,
-                        transfer->GetPoligono()};
+            const Vector3D& lugar = GetPosicionBicho(transfer);
+            posicion = {lugar.x, lugar.y, lugar.z, GetPoligonoBicho(transfer)};
             return;
         }
     }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/CuerpoBicho.h"
 #include "Juego/Mapa/VolumenColision.h"
 
 namespace {
@@ -61,7 +61,7 @@ int32_t RejillaColision::Inicializa(float nuevoMinimoX, float nuevoMinimoY, floa
         columnas = filas = 0;
         return 1;
     }
-    if (reservaNodos.Inicializa(sizeof(NodoCeldaColision<Bicho>), NODOS_POR_BLOQUE) != 0) return 1;
+    if (reservaNodos.Inicializa(sizeof(NodoCeldaColision<CuerpoBicho>), NODOS_POR_BLOQUE) != 0) return 1;
     if (columnas > 0 && filas > 0) {
         if (int64_t{columnas} * filas > MAXIMO_CELDAS) {
             columnas = filas = 0;
@@ -166,7 +166,7 @@ bool RejillaColision::AnotaCeldaUsada(CoordCelda c)
 
 // ---- Bichos and objects of a tick ----------------------------------------------------------------
 
-int32_t RejillaColision::AnadeBicho(Bicho* bicho)
+int32_t RejillaColision::AnadeBicho(CuerpoBicho* bicho)
 {
     if (bicho == nullptr || !usadas) return numBichos;
     const CoordCelda c = GetCelda(bicho->GetPosicion().x, bicho->GetPosicion().y);
@@ -178,9 +178,9 @@ int32_t RejillaColision::AnadeBicho(Bicho* bicho)
         celda->aliado = 1;
         aliadoPresente = 1;
     }
-    void* memoria = reservaNodos.Reserva(sizeof(NodoCeldaColision<Bicho>));
+    void* memoria = reservaNodos.Reserva(sizeof(NodoCeldaColision<CuerpoBicho>));
     if (memoria == nullptr) return numBichos;
-    auto* nodo = new (memoria) NodoCeldaColision<Bicho>;
+    auto* nodo = new (memoria) NodoCeldaColision<CuerpoBicho>;
     nodo->elemento = bicho;
     nodo->siguiente = celda->bichos.siguiente;
     celda->bichos.siguiente = nodo;
@@ -205,10 +205,10 @@ int32_t RejillaColision::AnadeObjeto(Dummy* objeto, const Vector3D& posicion)
 
 // ---- Static solids and loose objects ---------------------------------------------------------------
 
-bool RejillaColision::AnadeAArray(std::unique_ptr<CArrayDin<Bicho*>>& array, Bicho* bicho)
+bool RejillaColision::AnadeAArray(std::unique_ptr<CArrayDin<CuerpoBicho*>>& array, CuerpoBicho* bicho)
 {
     if (!array) {
-        array.reset(new (std::nothrow) CArrayDin<Bicho*>("RejillaColision"));
+        array.reset(new (std::nothrow) CArrayDin<CuerpoBicho*>("RejillaColision"));
         if (!array || !array->Inicializa(CAPACIDAD_ARRAY_CELDA, PASO_ARRAY_CELDA)) {
             array.reset();
             return false;
@@ -220,7 +220,7 @@ bool RejillaColision::AnadeAArray(std::unique_ptr<CArrayDin<Bicho*>>& array, Bic
     return true;
 }
 
-int32_t RejillaColision::QuitaDeArray(CArrayDin<Bicho*>* array, Bicho* bicho)
+int32_t RejillaColision::QuitaDeArray(CArrayDin<CuerpoBicho*>* array, CuerpoBicho* bicho)
 {
     if (array == nullptr) return 0;
     int32_t quedan = 0;
@@ -231,7 +231,7 @@ int32_t RejillaColision::QuitaDeArray(CArrayDin<Bicho*>* array, Bicho* bicho)
     return n - quedan;
 }
 
-void RejillaColision::AnadeSolido(Bicho* bicho)
+void RejillaColision::AnadeSolido(CuerpoBicho* bicho)
 {
     if (bicho == nullptr || bicho->GetVolumenColision() == nullptr || !celdas) return;
     VolumenColision* volumen = bicho->GetVolumenColision();
@@ -257,7 +257,7 @@ void RejillaColision::AnadeSolido(Bicho* bicho)
     if (entrado) ++numSolidos;
 }
 
-void RejillaColision::AnadeSuelto(Bicho* bicho)
+void RejillaColision::AnadeSuelto(CuerpoBicho* bicho)
 {
     if (bicho == nullptr || bicho->GetVolumenColision() == nullptr || !celdas) return;
     const CoordCelda c = GetCelda(bicho->GetPosicion().x, bicho->GetPosicion().y);
@@ -272,7 +272,7 @@ void RejillaColision::AnadeSuelto(Bicho* bicho)
     if (AnadeAArray(celda->sueltos, bicho)) ++numSueltos;
 }
 
-int32_t RejillaColision::QuitaEntradas(Bicho* bicho, bool suelto)
+int32_t RejillaColision::QuitaEntradas(CuerpoBicho* bicho, bool suelto)
 {
     int32_t quitados = 0, quedan = 0;
     const int32_t n = entradas.GetCuenta();
@@ -294,13 +294,13 @@ int32_t RejillaColision::QuitaEntradas(Bicho* bicho, bool suelto)
     return quitados;
 }
 
-void RejillaColision::QuitaSolido(Bicho* bicho)
+void RejillaColision::QuitaSolido(CuerpoBicho* bicho)
 {
     if (bicho == nullptr || !celdas) return;
     if (QuitaEntradas(bicho, false) > 0) --numSolidos;
 }
 
-void RejillaColision::QuitaSuelto(Bicho* bicho)
+void RejillaColision::QuitaSuelto(CuerpoBicho* bicho)
 {
     if (bicho == nullptr || bicho->GetVolumenColision() == nullptr || !celdas) return;
     numSueltos -= QuitaEntradas(bicho, true);

@@ -19,7 +19,7 @@
 #include "data/GEReservaLineal.h"
 #include "Juego/Geometria/RejillasColisionEscena.h"
 
-class Bicho;
+class CuerpoBicho;
 class Dummy;
 
 constexpr int32_t DESPLAZAMIENTO_CELDA_COLISION = 6;  // cells of 64 units
@@ -43,10 +43,10 @@ struct CeldaColision {
     bool IsVacia() const { return bichos.siguiente == &bichos && objetos.siguiente == &objetos; }
 
     uint8_t aliado = 0;  // a bicho of the player's side was entered since the last emptying
-    NodoCeldaColision<Bicho> bichos;  // newest first
+    NodoCeldaColision<CuerpoBicho> bichos;  // newest first
     NodoCeldaColision<Dummy> objetos;
-    std::unique_ptr<CArrayDin<Bicho*>> solidos;  // static solids; made on the first entry
-    std::unique_ptr<CArrayDin<Bicho*>> sueltos;  // loose objects
+    std::unique_ptr<CArrayDin<CuerpoBicho*>> solidos;  // static solids; made on the first entry
+    std::unique_ptr<CArrayDin<CuerpoBicho*>> sueltos;  // loose objects
 };
 
 struct CoordCelda {
@@ -88,15 +88,15 @@ public:
 
     // Enter a bicho or an object into the list of the cell of its position; the new count of
     // entries of that kind (unchanged when the point lies outside the grid or no node was left).
-    int32_t AnadeBicho(Bicho* bicho);
+    int32_t AnadeBicho(CuerpoBicho* bicho);
     int32_t AnadeObjeto(Dummy* objeto, const Vector3D& posicion);
     // A static solid is entered into every cell its collision volume's bounding square covers;
     // nothing for a bicho without a volume.
-    void AnadeSolido(Bicho* bicho);
-    void QuitaSolido(Bicho* bicho);
+    void AnadeSolido(CuerpoBicho* bicho);
+    void QuitaSolido(CuerpoBicho* bicho);
     // A loose object is entered into the cell of its position; nothing without a volume.
-    void AnadeSuelto(Bicho* bicho);
-    void QuitaSuelto(Bicho* bicho);
+    void AnadeSuelto(CuerpoBicho* bicho);
+    void QuitaSuelto(CuerpoBicho* bicho);
 
     float GetMinimoX() const { return minimoX; }
     float GetMinimoY() const { return minimoY; }
@@ -116,7 +116,7 @@ public:
 private:
     // Where a static solid or a loose object was entered: the range of cells, both ends included.
     struct Entrada {
-        Bicho* bicho = nullptr;
+        CuerpoBicho* bicho = nullptr;
         CoordCelda desde;
         CoordCelda hasta;
         uint8_t suelto = 0;
@@ -124,11 +124,11 @@ private:
 
     int32_t IndiceCelda(float coordenada, float minimo) const;
     bool AnotaCeldaUsada(CoordCelda c);
-    static bool AnadeAArray(std::unique_ptr<CArrayDin<Bicho*>>& array, Bicho* bicho);
-    static int32_t QuitaDeArray(CArrayDin<Bicho*>* array, Bicho* bicho);
+    static bool AnadeAArray(std::unique_ptr<CArrayDin<CuerpoBicho*>>& array, CuerpoBicho* bicho);
+    static int32_t QuitaDeArray(CArrayDin<CuerpoBicho*>* array, CuerpoBicho* bicho);
     // The entries of the bicho of one sort taken out of the registry and out of their cells;
     // answers how many occurrences left the cells.
-    int32_t QuitaEntradas(Bicho* bicho, bool suelto);
+    int32_t QuitaEntradas(CuerpoBicho* bicho, bool suelto);
 
     std::unique_ptr<CeldaColision[]> celdas;  // row after row
     float minimoX, minimoY, maximoX, maximoY;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class Bicho;
+class CuerpoBicho;
 class VisorVista;
 struct VisorEscenario;
 
@@ -54,8 +55,8 @@ class AvisosListaEsqu {
 public:
     virtual ~AvisosListaEsqu() = default;
     // The builder counts a change on the bicho and drops it from, or appends it to, its list.
-    virtual void QuitaBicho(Bicho* b) = 0;
-    virtual void AnadeBicho(Bicho* b) = 0;
+    virtual void QuitaBicho(CuerpoBicho* b) = 0;
+    virtual void AnadeBicho(CuerpoBicho* b) = 0;
 };
 
 // The face of the script executions manager that the teardown uses.

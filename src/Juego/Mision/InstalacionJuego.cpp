@@ -183,7 +183,7 @@ public:
     {
         CreadorTramosPared* creador = mundo.Gestores().GetCreadorTramosPared().get();
         if (!creador) return;
-        std::vector<Bicho*> esqu;
+        std::vector<CuerpoBicho*> esqu;
         CIteradorLista<Bicho*> it;
         for (it.Inicia(&mundo.Listas().GetListaEsqu().GetElementos(), true); !it.IsFinal(); it.Avanza())
             if (Bicho* b = it.Actual()) esqu.push_back(b);

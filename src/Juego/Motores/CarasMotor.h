@@ -11,7 +11,7 @@
 #include "Juego/Bichos/ServiciosGrabaBicho.h"
 #include "Juego/Bichos/ServiciosMuerte.h"
 #include "Juego/Bichos/ServiciosVigilador.h"
-#include "Juego/UtilesCompor/GestorPasajeros.h"
+#include "Juego/Bichos/GestorPasajeros.h"
 
 // The part of the game these classes fill, as the faces name it.
 inline constexpr const char* PARTE_MOTORES = "motors";

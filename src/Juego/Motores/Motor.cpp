@@ -8,7 +8,7 @@
 
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
@@ -26,9 +26,8 @@ namespace {
 
 constexpr int32_t CAPACIDAD_INICIAL = 8;
 constexpr int32_t PASO_CRECIMIENTO = 4;
-// The impact a destroying mover delivers, and the event that carries it.
+// The impact a destroying mover delivers (with the impact event).
 constexpr int32_t PLANTILLA_IMPACTO_COLISION = 10;
-constexpr int32_t EVENTO_IMPACTO = 5;
 // The fewest bytes a saved bicho reference and a saved contact record take, to bound their counts
 // before anything is allocated.
 constexpr uint64_t BYTES_MINIMOS_BICHO = 4;

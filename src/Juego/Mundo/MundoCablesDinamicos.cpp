@@ -3,6 +3,7 @@
 // contact grid that tells a cable which bichos lie along it.
 #include <algorithm>
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/Pruebas2D.h"
 #include "Juego/Mapa/RejillaColision.h"
@@ -108,8 +109,8 @@ void Mundo::RecogeBichosEnSegmento(const Vector3D& desde, const Vector3D& hasta,
     const int32_t maximo = r->GetNumColumnas() + r->GetNumFilas() + 1;
     for (int32_t paso = 0; paso < maximo; ++paso) {
         if (CeldaColision* c = r->GetCeldaEn(celda.columna, celda.fila)) {
-            for (NodoCeldaColision<Bicho>* n = c->bichos.siguiente; n != &c->bichos; n = n->siguiente) {
-                Bicho* b = n->elemento;
+            for (NodoCeldaColision<CuerpoBicho>* n = c->bichos.siguiente; n != &c->bichos; n = n->siguiente) {
+                Bicho* b = static_cast<Bicho*>(n->elemento);
                 if (!b || IsBichoVisitado(b)) continue;
                 MarcaVisitaBicho(b);
                 if (fuera.GetIteradores() == 0) fuera.Anade(b);

@@ -9,7 +9,7 @@
 #include "EngineGrafico/Efectos/GEEfecto.h"
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"

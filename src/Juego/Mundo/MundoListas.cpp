@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Mapa/GeneradorTokens.h"
 #include "Juego/Mundo/Mundo.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Juego/Armas/Explosion.h"
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Armas/ServiciosEfectosMundo.h"
 #include "data/FlujoGrabaCarga.h"

@@ -4,7 +4,7 @@
 // ghosts, one event per explosion and a motor contact every tick).
 #include <string>
 
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Mundo/CarasMiembrosMundo.h"
 #include "Juego/Bichos/InterfazEntidadesMundo.h"

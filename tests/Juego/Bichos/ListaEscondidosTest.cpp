@@ -9,7 +9,7 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Compor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Bichos/EntidadesMundo.h"
 #include "Juego/Bichos/EscenasPrueba.h"
 #include "Juego/Bichos/GestorMuerte.h"

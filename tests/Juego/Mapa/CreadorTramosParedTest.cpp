@@ -59,7 +59,7 @@ protected:
     CreadorTramosPared creador;
     std::vector<std::unique_ptr<VolumenColision>> volumenes;
     std::vector<std::unique_ptr<Bicho>> bichos;
-    std::vector<Bicho*> esqu;
+    std::vector<CuerpoBicho*> esqu;
 };
 
 // The sections of an edge as (start x, start y, end x, end y).
@@ -140,17 +140,17 @@ TEST_F(CreadorTramos, OnlyMovedSolidsAndTheirNeighboursAreProcessedAgain)
     Bicho* b = Cilindro(40, 50, 0);  // shares polygon 0 with a
     Bicho* c = Cilindro(170, 50, 1);
     Actualiza();
-    EXPECT_EQ(creador.GetProcesados(), (std::vector<Bicho*>{a, b, c}));
+    EXPECT_EQ(creador.GetProcesados(), (std::vector<CuerpoBicho*>{a, b, c}));
     Actualiza();  // nothing moved
     EXPECT_TRUE(creador.GetProcesados().empty());
     EXPECT_EQ(P(0)->ocupantes.GetCuenta(), 2);
 
     c->PonPosicion({150, c->GetPosicion().y, c->GetPosicion().z});  // alone in its polygon
     Actualiza();
-    EXPECT_EQ(creador.GetProcesados(), (std::vector<Bicho*>{c}));
+    EXPECT_EQ(creador.GetProcesados(), (std::vector<CuerpoBicho*>{c}));
     a->PonPosicion({a->GetPosicion().x, 60, a->GetPosicion().z});  // b shares its polygon: both are rebuilt
     Actualiza();
-    EXPECT_EQ(creador.GetProcesados(), (std::vector<Bicho*>{a, b}));
+    EXPECT_EQ(creador.GetProcesados(), (std::vector<CuerpoBicho*>{a, b}));
     EXPECT_EQ(P(0)->ocupantes.GetCuenta(), 2);
     EXPECT_EQ(P(1)->ocupantes.GetCuenta(), 1);
 }
@@ -213,7 +213,7 @@ struct Rejilla {
     GeometriaEscenario* g = nullptr;
     std::vector<std::unique_ptr<VolumenColision>> volumenes;
     std::vector<std::unique_ptr<Bicho>> bichos;
-    std::vector<Bicho*> esqu;
+    std::vector<CuerpoBicho*> esqu;
     CreadorTramosPared creador;
 
     Rejilla()
@@ -251,7 +251,7 @@ struct Rejilla {
             if (dentro) esqu.push_back(&b);
         }
     }
-    int32_t Indice(const Bicho* b) const
+    int32_t Indice(const CuerpoBicho* b) const
     {
         for (size_t k = 0; k < bichos.size(); ++k)
             if (bichos[k].get() == b) return int32_t(k);
@@ -292,7 +292,7 @@ TEST(CreadorTramosReutiliza, TickTrasTickComoUnoNuevo)
 {
     Rejilla vieja;
     ASSERT_NE(vieja.g, nullptr);
-    std::vector<Bicho*> dentro;
+    std::vector<CuerpoBicho*> dentro;
     for (int tick = 0; tick < 24; ++tick) {
         SCOPED_TRACE(tick);
         vieja.Coloca(tick);
@@ -308,7 +308,7 @@ TEST(CreadorTramosReutiliza, TickTrasTickComoUnoNuevo)
 
         Rejilla nueva;
         nueva.Coloca(tick);
-        for (Bicho* b : nueva.esqu) nueva.creador.AnadeBicho(b);
+        for (CuerpoBicho* b : nueva.esqu) nueva.creador.AnadeBicho(b);
         nueva.creador.Actualiza(nueva.esqu.data(), int32_t(nueva.esqu.size()));
         ASSERT_EQ(vieja.Mapa(), nueva.Mapa());
     }

@@ -144,6 +144,32 @@ TEST_F(PosicionNombradaTest, OccupyingAndReservingWithATransferDoor)
     EXPECT_FALSE(datos.IsAbierta());
 }
 
+// Only a door with its record is opened and closed as a transfer: a record published under
+// another kind is left alone, and a door without a record is skipped.
+TEST_F(PosicionNombradaTest, ATransferThatIsNoDoorIsNotOpened)
+{
+    struct Caso {
+        const char* que;
+        int32_t tipo;
+        bool conDatos;
+    };
+    for (const Caso& c :
+         {Caso{"another kind", 0, true}, Caso{"a door without its record", TIPO_COMPOR_PUERTA, false}}) {
+        SCOPED_TRACE(c.que);
+        Bicho transfer;
+        DatosPuerta datos;
+        datos.inutilizada = 0;
+        transfer.SetTipoCompor(c.tipo, c.conDatos ? &datos : nullptr);
+        PosicionNombrada p;
+        p.transfer = &transfer;
+        p.AbreTransfer();
+        EXPECT_FALSE(datos.IsAbierta());
+        datos.Abre();
+        p.CierraTransfer();
+        EXPECT_TRUE(datos.IsAbierta());
+    }
+}
+
 bool g_ventanaAbierta = false;
 int32_t g_aperturas = 0;
 void AbreVentana(Bicho*)

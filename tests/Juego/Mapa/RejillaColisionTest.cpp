@@ -14,7 +14,8 @@ namespace {
 std::vector<Bicho*> BichosDe(const CeldaColision* celda)
 {
     std::vector<Bicho*> bichos;
-    for (auto* n = celda->bichos.siguiente; n != &celda->bichos; n = n->siguiente) bichos.push_back(n->elemento);
+    for (auto* n = celda->bichos.siguiente; n != &celda->bichos; n = n->siguiente)
+        bichos.push_back(static_cast<Bicho*>(n->elemento));
     return bichos;
 }
 

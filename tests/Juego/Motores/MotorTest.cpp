@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Juego/Bichos/Bicho.h"
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Motores/AvisoAtropello.h"

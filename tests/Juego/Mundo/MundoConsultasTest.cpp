@@ -5,7 +5,7 @@
 
 #include "Juego/Armas/Explosion.h"
 #include "Juego/Bichos/Compor.h"
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 #include "Juego/Escenarios/Escenario.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "Juego/Geometria/PoligonoMapa.h"

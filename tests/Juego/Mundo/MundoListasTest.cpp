@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Juego/Bichos/Bicho.h"
 #include "Juego/Mundo/MundoPrueba.h"
 
 namespace {
@@ -133,11 +134,11 @@ TEST_F(MundoListas, UnBitQueSobraOFaltaNoEncolaNada)
 
 class CreadorFalso : public AvisosListaEsqu {
 public:
-    void QuitaBicho(Bicho* b) override { avisos.push_back({"quita", b}); }
-    void AnadeBicho(Bicho* b) override { avisos.push_back({"anade", b}); }
+    void QuitaBicho(CuerpoBicho* b) override { avisos.push_back({"quita", b}); }
+    void AnadeBicho(CuerpoBicho* b) override { avisos.push_back({"anade", b}); }
     struct Aviso {
         std::string que;
-        Bicho* bicho;
+        CuerpoBicho* bicho;
     };
     std::vector<Aviso> avisos;
 };

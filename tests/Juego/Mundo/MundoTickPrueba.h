@@ -322,8 +322,8 @@ protected:
         void LiberaEjecuciones() override {}
     } ejecuciones;
     struct EsquMudo : AvisosListaEsqu {
-        void QuitaBicho(Bicho*) override {}
-        void AnadeBicho(Bicho*) override {}
+        void QuitaBicho(CuerpoBicho*) override {}
+        void AnadeBicho(CuerpoBicho*) override {}
     } avisosEsqu;
 
     Registro registro;

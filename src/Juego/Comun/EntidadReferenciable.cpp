@@ -1,4 +1,4 @@
-#include "Juego/Navegacion/EntidadReferenciable.h"
+#include "Juego/Comun/EntidadReferenciable.h"
 
 #include <cstring>
 

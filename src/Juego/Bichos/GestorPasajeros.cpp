@@ -1,4 +1,4 @@
-#include "Juego/UtilesCompor/GestorPasajeros.h"
+#include "Juego/Bichos/GestorPasajeros.h"
 
 #include <algorithm>
 #include <climits>

@@ -21,7 +21,7 @@
 #include "Juego/Comun/GrabaCargaReferencias.h"
 #include "Juego/Registros/FilaSustituta.h"
 #include "Juego/Registros/Registros.h"
-#include "Juego/UtilesCompor/GestorPasajeros.h"
+#include "Juego/Bichos/GestorPasajeros.h"
 #include "comun/GrabaEnMemoria.h"
 #include "comun/MundoGrabaCargaVacio.h"
 #include "data/FicheroDatos.h"

@@ -2,7 +2,7 @@
 // destination's own valid byte.
 #include <gtest/gtest.h>
 
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 
 namespace {
 

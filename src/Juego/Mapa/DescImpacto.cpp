@@ -1,4 +1,4 @@
-#include "Juego/Bichos/DescImpacto.h"
+#include "Juego/Mapa/DescImpacto.h"
 
 #include <cassert>
 

@@ -1,9 +1,18 @@
 // What hit a bicho: an impact code and the damage it does. The sender fills one (usually a
 // local) from the code's template and hands its address with the impact event; the receiving
-// behaviour and its health part read it and turn the code into damage and a death kind.
+// behaviour and its health part read it and turn the code into damage and a death kind. The
+// event's parameter (`ImpactoBicho`) is declared here too, so that any part that hurts a bicho
+// (a live cable among them) can send one.
 #pragma once
 
 #include <cstdint>
+
+class Bicho;
+class Dummy;
+class PoligonoMapa;
+
+// The event that hands a bicho an `ImpactoBicho`.
+constexpr int32_t EVENTO_IMPACTO = 5;
 
 // The impact codes are 0 to 24, one template each.
 constexpr int32_t NUM_PLANTILLAS_IMPACTO = 25;
@@ -46,4 +55,16 @@ public:
     int32_t clase = 0;
     int32_t dano = 0;
     uint8_t valido = 0;
+};
+
+// The parameters of the impact event.
+struct ImpactoBicho {
+    Bicho* fuente = nullptr;  // may be none
+    Dummy* dummyFuente = nullptr;  // stands for the source when there is no source bicho
+    DescImpacto* descriptor = nullptr;
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    PoligonoMapa* poligono = nullptr;
+    int32_t retardo = 0;  // ticks before the life is applied
 };
