@@ -349,8 +349,18 @@ void Motor::ResuelveDestruccion(const Desplazamiento* paso, Bicho* otro, Motor* 
         victima = bicho;
     }
     if (victima == nullptr || !MenosDeNoventaGrados(rumboImpacto, rumboMovimiento)) return;
-    DescImpacto impacto;
-    impacto.Inicializa(PLANTILLA_IMPACTO_COLISION);
+    // Every receiver of an impact reads the impact record (who hit, from where, with what), so the
+    // template's descriptor travels inside one, the hitting body as its source.
+    DescImpacto descriptor;
+    descriptor.Inicializa(PLANTILLA_IMPACTO_COLISION);
+    Bicho* fuente = victima == otro ? bicho : otro;
+    ImpactoBicho impacto;
+    impacto.fuente = fuente;
+    impacto.descriptor = &descriptor;
+    impacto.x = fuente->GetPosicion().x;
+    impacto.y = fuente->GetPosicion().y;
+    impacto.z = fuente->GetPosicion().z;
+    impacto.poligono = fuente->GetPoligono();
     victima->RecibeEvento(EVENTO_IMPACTO, &impacto);
 }
 

@@ -36,9 +36,13 @@ public:
     }
     void RecibeEvento(int32_t codigo, void* parametro) override
     {
-        if (codigo == 5 && parametro != nullptr) impactos.push_back(static_cast<DescImpacto*>(parametro)->codigo);
+        if (codigo != 5 || parametro == nullptr) return;
+        const auto* impacto = static_cast<const ImpactoBicho*>(parametro);
+        impactos.push_back(impacto->descriptor->codigo);
+        fuentes.push_back(impacto->fuente);
     }
     std::vector<int32_t> impactos;
+    std::vector<const Bicho*> fuentes;  // who hit, one per impact
 };
 
 struct Datos {
@@ -312,6 +316,7 @@ TEST_F(ColisionMundo, DestructionNeedsSpeedAndAHitFromTheFront)
         Motor::AvanzaPasadaColision();
         EXPECT_FALSE(mt.RespondeAColision(&paso));
         EXPECT_EQ(jeep.impactos, c.destruye ? std::vector<int32_t>{10} : std::vector<int32_t>{});
+        EXPECT_EQ(jeep.fuentes, c.destruye ? std::vector<const Bicho*>{&tanque} : std::vector<const Bicho*>{});
         EXPECT_TRUE(tanque.impactos.empty());
         tanque.SetMotor(nullptr);
         jeep.SetMotor(nullptr);
