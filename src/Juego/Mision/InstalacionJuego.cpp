@@ -32,7 +32,7 @@
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Motores/CarasMotor.h"
-#include "Juego/Mundo/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Mision/DatosMision.h"

@@ -13,7 +13,7 @@
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/CarasMotor.h"
 #include "Juego/Motores/MotorPrueba.h"
-#include "Juego/Mundo/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Registros/FilaSustituta.h"
 #include "Juego/Registros/RegistroMotor.h"
 #include "base/RegistroCaras.h"
