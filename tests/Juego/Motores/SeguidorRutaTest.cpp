@@ -1,0 +1,266 @@
+// The route follower against a scripted motor: the orders it gives for each leg kind, the rounds
+// of one call, the states it publishes, the speeds after transitions and the height profile.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/PosMundo.h"
+#include "Juego/Geometria/EscenaPrueba.h"
+#include "Juego/Motores/SeguidorRuta.h"
+#include "Juego/Navegacion/Camino.h"
+#include "Juego/Navegacion/EstadosMovimiento.h"
+#include "Juego/Navegacion/Motor.h"
+
+namespace {
+
+// A motor that records the orders it is given and, after each, takes the next state of its
+// script (the default once the script is used up).
+class MotorGuion : public Motor {
+public:
+    struct Orden {
+        std::string nombre;
+        Vector3D destino;
+        float velocidad = 0.0f;
+    };
+    std::vector<Orden> ordenes;
+    std::vector<int32_t> guion;
+    size_t siguiente = 0;
+    int32_t porDefecto = MOV_TERMINADO;
+
+    void PonEstado(int32_t valor) { estado = valor; }
+    void Responde(const char* nombre, const PosMundo* d, float v)
+    {
+        ordenes.push_back({nombre, d ? Vector3D{d->x, d->y, d->z} : Vector3D{}, v});
+        estado = siguiente < guion.size() ? guion[siguiente++] : porDefecto;
+    }
+
+    bool IrAPosicion(const PosMundo* d, float v, uint32_t) override
+    {
+        Responde("IrAPosicion", d, v);
+        return true;
+    }
+    void SigueCamino(const PosMundo* d, TramoPoligono*, float v, const Vector3D*, uint32_t) override
+    {
+        Responde("SigueCamino", d, v);
+    }
+    void IrAPosicion3D(const PosMundo* d, float v, uint32_t) override { Responde("IrAPosicion3D", d, v); }
+    void SigueCamino3D(const PosMundo* d, TramoPoligono*, float v, uint32_t) override
+    {
+        Responde("SigueCamino3D", d, v);
+    }
+    void SaltaVallaEnRuta(Bicho*, const Vector3D*, const Vector3D* aterrizaje) override
+    {
+        const PosMundo d{aterrizaje->x, aterrizaje->y, aterrizaje->z, nullptr};
+        Responde("SaltaVallaEnRuta", &d, 0.0f);
+    }
+    void Para() override { ordenes.push_back({"Para", {}, 0.0f}); }
+    void SetOpcionRuta(int32_t) override {}
+    int32_t Serializa(int32_t, FlujoGrabaCarga*) override { return 0; }
+};
+
+class BichoRuta : public Bicho {
+public:
+    BichoRuta()
+    {
+        SetNombre("ANDARIN");
+        SetCargado(1);
+    }
+};
+
+class SeguidorRutaPrueba : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        motor.ordenes.clear();
+        motor.guion.clear();
+        motor.siguiente = 0;
+        motor.porDefecto = MOV_TERMINADO;
+        motor.PonEstado(MOV_PARADO);
+        ASSERT_EQ(motor.SetBicho(&bicho), 0);
+        bicho.SetMotor(&motor);
+        ASSERT_EQ(seguidor.SetBicho(&bicho), 0);
+        seguidor.SetVelocidad(3.5f);
+        camino.Reinicia();
+    }
+    void TearDown() override { bicho.SetMotor(nullptr); }
+
+    // A route of floor legs to the points, from the origin to the destination.
+    void Ruta(const std::vector<Vector3D>& puntos, Vector3D origen, Vector3D destino)
+    {
+        ASSERT_EQ(camino.CreaEtapas(static_cast<int32_t>(puntos.size()) + 1), 0);
+        for (size_t i = 0; i < puntos.size(); ++i) camino.GetEtapa(static_cast<int32_t>(i) + 1)->punto = puntos[i];
+        camino.origen = origen;
+        camino.destino = destino;
+        camino.configurado = 1;
+        seguidor.SetCamino(&camino);
+    }
+    std::vector<std::string> Nombres() const
+    {
+        std::vector<std::string> n;
+        for (const auto& o : motor.ordenes) n.push_back(o.nombre);
+        return n;
+    }
+
+    BichoRuta bicho;
+    MotorGuion motor;
+    SeguidorRuta seguidor;
+    Camino camino;
+};
+
+TEST_F(SeguidorRutaPrueba, RouteWithoutLegsGoesStraightToTheDestination)
+{
+    Ruta({}, {0, 0, 0}, {30, 4, 0});
+    seguidor.Inicia(0, SEGUIDOR_ORDEN);
+    ASSERT_EQ(motor.ordenes.size(), 1u);
+    EXPECT_EQ(motor.ordenes[0].nombre, "IrAPosicion");
+    EXPECT_EQ(motor.ordenes[0].destino, (Vector3D{30, 4, 0}));
+    EXPECT_EQ(seguidor.GetEstado(), SEGUIDOR_LLEGADO);
+    EXPECT_FALSE(seguidor.IsSiguiendo());
+}
+
+TEST_F(SeguidorRutaPrueba, MotorArrivingAtOnceTakesEveryTargetInOneCall)
+{
+    Ruta({{10, 0, 0}, {20, 0, 0}}, {0, 0, 0}, {30, 0, 0});
+    seguidor.Inicia(0, SEGUIDOR_ORDEN);
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"SigueCamino", "SigueCamino", "IrAPosicion"}));
+    EXPECT_EQ(motor.ordenes[1].destino, (Vector3D{20, 0, 0}));
+    EXPECT_EQ(seguidor.GetEstado(), SEGUIDOR_LLEGADO);
+}
+
+TEST_F(SeguidorRutaPrueba, MovingMotorIsWatchedTickByTick)
+{
+    Ruta({{10, 0, 0}}, {0, 0, 0}, {30, 0, 0});
+    motor.porDefecto = MOV_EN_CURSO;
+    seguidor.Inicia(0, SEGUIDOR_ORDEN);
+    EXPECT_EQ(seguidor.GetEstado(), SEGUIDOR_EN_CURSO);
+    EXPECT_TRUE(seguidor.IsSiguiendo());
+    EXPECT_EQ(seguidor.Actualiza(), SEGUIDOR_EN_CURSO);
+    EXPECT_EQ(motor.ordenes.size(), 1u);
+    motor.PonEstado(MOV_TERMINADO);
+    EXPECT_EQ(seguidor.Actualiza(), SEGUIDOR_EN_CURSO);
+    ASSERT_EQ(motor.ordenes.size(), 2u);
+    EXPECT_EQ(motor.ordenes[1].nombre, "IrAPosicion");
+    motor.PonEstado(MOV_TERMINADO);
+    EXPECT_EQ(seguidor.Actualiza(), SEGUIDOR_LLEGADO);
+    EXPECT_FALSE(seguidor.IsSiguiendo());
+}
+
+TEST_F(SeguidorRutaPrueba, MotorThatStaysIdleOrBlocksFails)
+{
+    struct Caso {
+        const char* nombre;
+        int32_t estadoMotor;
+    };
+    for (const Caso& c : {Caso{"idle", MOV_PARADO}, Caso{"blocked", MOV_BLOQUEADO}}) {
+        SCOPED_TRACE(c.nombre);
+        SetUp();
+        Ruta({{10, 0, 0}, {20, 0, 0}}, {0, 0, 0}, {30, 0, 0});
+        motor.porDefecto = MOV_EN_CURSO;
+        seguidor.Inicia(0, SEGUIDOR_ORDEN);
+        ASSERT_EQ(seguidor.GetEstado(), SEGUIDOR_EN_CURSO);
+        motor.PonEstado(c.estadoMotor);
+        EXPECT_EQ(seguidor.Actualiza(), SEGUIDOR_FALLIDO);
+        EXPECT_FALSE(seguidor.IsSiguiendo());
+        EXPECT_EQ(motor.ordenes.size(), 1u);
+    }
+}
+
+TEST_F(SeguidorRutaPrueba, LegKindsOfTenOrMoreFailTheRoute)
+{
+    struct Caso {
+        int32_t etapas;
+        int32_t etapaMala;
+        int32_t tipo;
+    };
+    for (const Caso& c : {Caso{1, 1, 10}, Caso{2, 1, 12}, Caso{2, 2, 10}}) {
+        SCOPED_TRACE(testing::Message() << c.etapas << " legs, leg " << c.etapaMala << " of kind " << c.tipo);
+        SetUp();
+        std::vector<Vector3D> puntos;
+        for (int32_t i = 1; i <= c.etapas; ++i) puntos.push_back({10.0f * i, 0, 0});
+        Ruta(puntos, {0, 0, 0}, {50, 0, 0});
+        camino.GetEtapa(c.etapaMala)->tipo = c.tipo;
+        seguidor.Inicia(0, SEGUIDOR_ORDEN);
+        EXPECT_EQ(seguidor.GetEstado(), SEGUIDOR_FALLIDO);
+        EXPECT_FALSE(seguidor.IsSiguiendo());
+    }
+}
+
+TEST_F(SeguidorRutaPrueba, FenceJumpIntoWaterSwitchesToSwimmingSpeed)
+{
+    prueba::PoligonoSuelto orilla({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    prueba::PoligonoSuelto agua({{10, 0}, {20, 0}, {20, 10}, {10, 10}});
+    agua.p.tipoTerreno = TERRENO_AGUA;
+    PasoValla v;
+    v.inicio = {8, 5, 0};
+    v.llegada = {13, 5, 0};
+    v.poligonoLlegada = &agua.p;
+    ASSERT_EQ(orilla.p.auxiliares.Anade(1), 0);
+    orilla.p.auxiliares[0] = v;
+    struct Caso {
+        bool corre;
+        float velocidad;
+    };
+    for (const Caso& c : {Caso{false, 2.9f}, Caso{true, 3.8f}}) {
+        SCOPED_TRACE(c.corre);
+        SetUp();
+        seguidor.SetCorre(c.corre);
+        Ruta({{13, 5, 0}}, {2, 5, 0}, {18, 5, 0});
+        EtapaCamino& salto = *camino.GetEtapa(0);
+        salto.tipo = LOCALIZACION_VALLA;
+        salto.poligono = &orilla.p;
+        salto.indicePaso = 0;
+        motor.porDefecto = MOV_EN_CURSO;
+        seguidor.Inicia(0, SEGUIDOR_ORDEN);
+        ASSERT_EQ(Nombres(), (std::vector<std::string>{"SaltaVallaEnRuta"}));
+        EXPECT_TRUE(seguidor.IsEnTransicion());
+        motor.PonEstado(MOV_TERMINADO);
+        seguidor.Actualiza();
+        ASSERT_EQ(motor.ordenes.size(), 2u);
+        EXPECT_EQ(motor.ordenes[1].nombre, "IrAPosicion");
+        EXPECT_FLOAT_EQ(motor.ordenes[1].velocidad, c.velocidad);
+        EXPECT_FLOAT_EQ(seguidor.GetVelocidadActual(), c.velocidad);
+    }
+}
+
+TEST_F(SeguidorRutaPrueba, DefaultSpeedTable)
+{
+    const float esperadas[] = {3.5f, 5.0f, 2.0f, 2.9f, 3.8f, 2.0f, 3.0f, 2.0f, 0.1f};
+    for (int32_t c = 0; c < 9; ++c) EXPECT_FLOAT_EQ(SeguidorRuta::GetVelocidad(&bicho, c), esperadas[c]) << c;
+    EXPECT_FLOAT_EQ(SeguidorRuta::GetVelocidad(&bicho, -1), 0.1f);
+}
+
+TEST_F(SeguidorRutaPrueba, HeightProfileAddsDistancesLegByLeg)
+{
+    Ruta({{10, 0, 0}, {20, 0, 4}}, {0, 0, 0}, {30, 0, 0});
+    seguidor.Inicia(0, SEGUIDOR_ORDEN | SEGUIDOR_PERFIL_ALTURA);
+    ASSERT_EQ(seguidor.GetNumPuntosPerfil(), 4);
+    const float* q = seguidor.GetPerfil();
+    const float esperado[] = {0, 0, 10, 0, 20, 4, 30, 0};
+    for (int32_t i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(q[i], esperado[i]) << i;
+    // Every order is 3D, the first leg lifted onto the line towards the higher waypoint.
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"SigueCamino3D", "SigueCamino3D", "IrAPosicion3D"}));
+    EXPECT_FLOAT_EQ(motor.ordenes[0].destino.z, 2.0f);
+    EXPECT_FLOAT_EQ(motor.ordenes[1].destino.z, 4.0f);
+}
+
+TEST_F(SeguidorRutaPrueba, CancelAndStopWhileFollowing)
+{
+    Ruta({{10, 0, 0}}, {0, 0, 0}, {30, 0, 0});
+    motor.porDefecto = MOV_EN_CURSO;
+    seguidor.Inicia(0, SEGUIDOR_ORDEN);
+    seguidor.Detiene();
+    EXPECT_EQ(seguidor.GetEstado(), SEGUIDOR_EN_CURSO);
+    EXPECT_TRUE(seguidor.IsMovimientoDirecto());
+    motor.PonEstado(MOV_TERMINADO);
+    EXPECT_EQ(seguidor.Actualiza(), SEGUIDOR_LLEGADO);
+    seguidor.Inicia(0, SEGUIDOR_ORDEN);
+    motor.PonEstado(MOV_EN_CURSO);
+    seguidor.Actualiza();
+    seguidor.Cancela();
+    EXPECT_EQ(seguidor.GetEstado(), SEGUIDOR_PARADO);
+    EXPECT_EQ(motor.ordenes.back().nombre, "Para");
+}
+
+}  // namespace
