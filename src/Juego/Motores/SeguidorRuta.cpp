@@ -359,6 +359,7 @@ bool SeguidorRuta::SiguientePaso()
     }
     if (posturaMoviendo && m->GetEstadoMovimiento() == MOV_EN_CURSO) return true;
     posturaMoviendo = 0;
+    if (!camino || siguienteEtapa < 0) return false;
     return siguienteEtapa < camino->GetNumEtapas() ? AvanzaEtapa() : UltimaEtapa();
 }
 

@@ -81,8 +81,8 @@ public:
     static float GetVelocidad(Bicho* bicho, int32_t columna);
 
     // The record inside the path tool's: 0, or 1 when the stream fails or holds what cannot be
-    // (a count beyond the bytes left, a stage out of range). A failed load leaves the follower
-    // reset and unbound. The route is bound again by the owner.
+    // (a profile presence word other than 0 or 1, a point count beyond the bytes left). A failed
+    // load leaves the follower reset and unbound. The route is bound again by the owner.
     int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo);
 
     int32_t GetEstado() const { return estado; }

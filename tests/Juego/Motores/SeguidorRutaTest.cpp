@@ -2,6 +2,7 @@
 // of one call, the states it publishes, the speeds after transitions and the height profile.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "Juego/Motores/SeguidorRuta.h"
 #include "Juego/Navegacion/Camino.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
+#include "Juego/Mundo/MundoGrabaCargaBichos.h"
 #include "Juego/Navegacion/Motor.h"
+#include "data/FlujoEscrituraMemoria.h"
+#include "data/FlujoLecturaMemoria.h"
+#include "data/GrabaCarga.h"
 
 namespace {
 
@@ -261,6 +266,104 @@ TEST_F(SeguidorRutaPrueba, CancelAndStopWhileFollowing)
     seguidor.Cancela();
     EXPECT_EQ(seguidor.GetEstado(), SEGUIDOR_PARADO);
     EXPECT_EQ(motor.ordenes.back().nombre, "Para");
+}
+
+}  // namespace
+
+namespace {
+
+// Where the profile's point count and presence word lie in a record.
+constexpr size_t POS_CUENTA_PERFIL = 139;
+
+class SeguidorRutaGuardado : public SeguidorRutaPrueba {
+public:
+    std::vector<uint8_t> Graba(SeguidorRuta& s)
+    {
+        FlujoEscrituraMemoria escritura(256, 256);
+        EXPECT_EQ(s.Serializa(GRABA, &escritura), 0);
+        uint32_t n = 0;
+        const uint8_t* datos = escritura.GetDatos(n);
+        return std::vector<uint8_t>(datos, datos + n);
+    }
+    int32_t Carga(SeguidorRuta& s, const std::vector<uint8_t>& bytes, size_t tamano)
+    {
+        FlujoLecturaMemoria lectura;
+        lectura.SetDatos(bytes.data(), static_cast<uint32_t>(tamano));
+        return s.Serializa(CARGA, &lectura);
+    }
+    // A follower half way along a route with a height profile.
+    std::vector<uint8_t> GrabaEnCurso()
+    {
+        Ruta({{10, 0, 0}, {20, 0, 4}}, {0, 0, 0}, {30, 0, 0});
+        motor.porDefecto = MOV_EN_CURSO;
+        seguidor.Inicia(0, SEGUIDOR_ORDEN | SEGUIDOR_PERFIL_ALTURA);
+        EXPECT_TRUE(seguidor.IsSiguiendo());
+        return Graba(seguidor);
+    }
+
+    MundoGrabaCargaBichos mundo{{&bicho}, nullptr};
+};
+
+TEST_F(SeguidorRutaGuardado, RoundTripKeepsTheFollower)
+{
+    const std::vector<uint8_t> bytes = GrabaEnCurso();
+    SeguidorRuta copia;
+    ASSERT_EQ(Carga(copia, bytes, bytes.size()), 0);
+    EXPECT_EQ(copia.GetBicho(), &bicho);
+    EXPECT_EQ(copia.GetEstado(), SEGUIDOR_EN_CURSO);
+    EXPECT_TRUE(copia.IsSiguiendo());
+    EXPECT_EQ(copia.GetSiguienteEtapa(), seguidor.GetSiguienteEtapa());
+    ASSERT_EQ(copia.GetNumPuntosPerfil(), 4);
+    EXPECT_FLOAT_EQ(copia.GetPerfil()[4], 20.0f);
+    EXPECT_EQ(Graba(copia), bytes);
+    // Unconfigured: the flag alone.
+    SeguidorRuta vacio;
+    EXPECT_EQ(Graba(vacio), std::vector<uint8_t>{0});
+}
+
+TEST_F(SeguidorRutaGuardado, NameFieldIsReadUpToItsFirstZero)
+{
+    std::vector<uint8_t> bytes = GrabaEnCurso();
+    // "ANDARIN", its zero, then bytes that are not part of the name.
+    std::memset(&bytes[7 + 8], 'X', 32 - 8);
+    SeguidorRuta copia;
+    ASSERT_EQ(Carga(copia, bytes, bytes.size()), 0);
+    EXPECT_EQ(copia.GetBicho(), &bicho);
+    // A field with no zero at all is a name of 32 characters: no such bicho, but nothing is lost.
+    std::memset(&bytes[7], 'Y', 32);
+    ASSERT_EQ(Carga(copia, bytes, bytes.size()), 0);
+    EXPECT_EQ(copia.GetBicho(), nullptr);
+    EXPECT_EQ(copia.GetNumPuntosPerfil(), 4);
+}
+
+TEST_F(SeguidorRutaGuardado, DamagedRecordsFailAndLeaveTheFollowerReset)
+{
+    const std::vector<uint8_t> bytes = GrabaEnCurso();
+    for (size_t n = 0; n < bytes.size(); ++n) {
+        SeguidorRuta copia;
+        ASSERT_EQ(Carga(copia, bytes, n), 1) << n << " of " << bytes.size() << " bytes";
+        EXPECT_EQ(copia.GetBicho(), nullptr);
+        EXPECT_EQ(copia.GetNumPuntosPerfil(), 0);
+    }
+    struct Caso {
+        const char* nombre;
+        size_t posicion;
+        uint32_t valor;
+    };
+    const Caso casos[] = {
+        {"point count beyond the bytes left", POS_CUENTA_PERFIL, 0x7FFFFFFF},
+        {"negative point count", POS_CUENTA_PERFIL, 0xFFFFFFFF},
+        {"presence word 2", POS_CUENTA_PERFIL + 4, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<uint8_t> malos = bytes;
+        for (int32_t k = 0; k < 4; ++k) malos[c.posicion + k] = static_cast<uint8_t>(c.valor >> (8 * k));
+        SeguidorRuta copia;
+        EXPECT_EQ(Carga(copia, malos, malos.size()), 1);
+        EXPECT_EQ(copia.GetPerfil(), nullptr);
+        EXPECT_FALSE(copia.IsSiguiendo());
+    }
 }
 
 }  // namespace
