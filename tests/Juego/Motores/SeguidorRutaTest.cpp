@@ -9,6 +9,9 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Comun/PosMundo.h"
 #include "Juego/Geometria/EscenaPrueba.h"
+#include "Juego/Geometria/ReferenciaSolido.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Navegacion/EscenaBusqueda.h"
 #include "Juego/Motores/SeguidorRuta.h"
 #include "Juego/Navegacion/Camino.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
@@ -363,6 +366,89 @@ TEST_F(SeguidorRutaGuardado, DamagedRecordsFailAndLeaveTheFollowerReset)
         EXPECT_EQ(Carga(copia, malos, malos.size()), 1);
         EXPECT_EQ(copia.GetPerfil(), nullptr);
         EXPECT_FALSE(copia.IsSiguiendo());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An interior door between two rooms: room A (x 0..10), the door polygon (x 10..20), room B
+// (x 20..30); the door's two sides stand at (5, 5) in A and (25, 5) in B.
+class SeguidorRutaPuerta : public SeguidorRutaPrueba {
+public:
+    void SetUp() override
+    {
+        SeguidorRutaPrueba::SetUp();
+        demo::MallaSector malla;
+        prueba::Caja(malla, 0, 0, 10, 10, 0);
+        prueba::Caja(malla, 10, 0, 20, 10, 0);
+        prueba::Caja(malla, 20, 0, 30, 10, 0);
+        lista = prueba::CargaEscena(malla.Termina("PUERTA", {"Z"}));
+        ASSERT_TRUE(lista);
+        GeometriaEscenario* g = lista->GetGeometria(0);
+        a = g->GetPoligonoPorIndice(0);
+        hueco = g->GetPoligonoPorIndice(1);
+        b = g->GetPoligonoPorIndice(2);
+        bicho.PonPosicion({5, 5, 0});
+        bicho.SetPoligono(a);
+        bicho.SetEscenario(GetEscenarioDePoligono(a));
+        PuertaRuta datos;
+        datos.abierta = true;
+        datos.posiciones[0] = {{5, 5, 0}, a};
+        datos.posiciones[1] = {{25, 5, 0}, b};
+        entorno.sobre[hueco] = &puerta;
+        entorno.puertas[&puerta] = datos;
+        seguidor.SetEntorno(&entorno);
+        Ruta({{10, 5, 0}, {25, 5, 0}}, {5, 5, 0}, {25, 5, 0});
+        camino.GetEtapa(0)->poligono = a;
+        camino.GetEtapa(1)->poligono = hueco;
+        camino.GetEtapa(1)->tipo = LOCALIZACION_PUERTA_CERRADA;
+        camino.GetEtapa(2)->poligono = b;
+    }
+    void TearDown() override
+    {
+        a->ocupantes.Libera();
+        cajon.SueltaVolumenColision();
+        SeguidorRutaPrueba::TearDown();
+    }
+
+    std::unique_ptr<ListaGeometriasEscenario> lista;
+    PoligonoMapa *a = nullptr, *hueco = nullptr, *b = nullptr;
+    prueba::EntornoBusquedaPrueba entorno;
+    Bicho puerta;
+    Bicho cajon;
+    Poligono volumenCajon;
+};
+
+TEST_F(SeguidorRutaPuerta, TeleportCrossingWhoseEntryCannotLeaveAnOccupantFails)
+{
+    struct Caso {
+        const char* nombre;
+        bool cajon;
+        int32_t estado;
+    };
+    for (const Caso& c :
+         {Caso{"free entry", false, SEGUIDOR_EN_CURSO}, Caso{"crate up to the door", true, SEGUIDOR_FALLIDO}}) {
+        SCOPED_TRACE(c.nombre);
+        if (c.cajon) {
+            // A crate from x 6 to 10 right across room A's side of the door.
+            const Punto2D esquinas[] = {{-2, -20}, {-2, 20}, {2, 20}, {2, -20}};
+            ASSERT_EQ(volumenCajon.SetPoligono(30, 4, esquinas), 0);
+            cajon.PonPosicion({8, 5, 0});
+            cajon.SetVolumenColision(&volumenCajon);
+            cajon.SetPoligono(a);
+            cajon.SetEscenario(GetEscenarioDePoligono(a));
+            a->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
+            ASSERT_GE(a->ocupantes.Anade(1), 0);
+            a->ocupantes[0] = std::make_unique<ReferenciaSolido>();
+            a->ocupantes[0]->SetBicho(&cajon);
+        }
+        seguidor.Inicia(0, SEGUIDOR_ORDEN | SEGUIDOR_TELETRANSPORTE);
+        ASSERT_EQ(seguidor.GetEstado(), SEGUIDOR_EN_CURSO);
+        EXPECT_EQ(seguidor.GetPoligonoCruce(), hueco);
+        EXPECT_EQ(seguidor.Actualiza(), c.estado);
+        EXPECT_EQ(seguidor.IsSiguiendo(), c.estado == SEGUIDOR_EN_CURSO);
     }
 }
 
