@@ -489,6 +489,7 @@ int32_t ConstruyePorEtapas(const Contexto& c)
     PonExtremos(c);
     cam.recto = 0;
     const int32_t n = cam.GetNumEtapas();
+    cam.etapa0.Vacia();
     for (int32_t i = 0; i <= n && i < cuenta; ++i) {
         EtapaCamino& e = *cam.GetEtapa(i);
         e.Vacia();
