@@ -175,11 +175,11 @@ void EmbudoPlano(const Corredor& c, std::vector<Punto2D>& cruces)
                 cruces[size_t(i)] = b;
                 continue;
             }
+            // a + s d = der + t e, solved for t.
             const Punto2D d{b.x - a.x, b.y - a.y}, e{q.izq.x - q.der.x, q.izq.y - q.der.y};
-            const float den = d.x * e.y - d.y * e.x;
-            const float t =
-                den == 0.0f ? 0.5f
-                            : std::fmin(1.0f, std::fmax(0.0f, ((a.x - q.der.x) * d.y - (a.y - q.der.y) * d.x) / den));
+            const float den = e.x * d.y - e.y * d.x;
+            const float num = (a.x - q.der.x) * d.y - (a.y - q.der.y) * d.x;
+            const float t = den == 0.0f ? 0.5f : std::fmin(1.0f, std::fmax(0.0f, num / den));
             cruces[size_t(i)] = {q.der.x + t * e.x, q.der.y + t * e.y};
         }
     }
