@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "EscenaBusqueda.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/FlagsMovimiento.h"
+#include "Juego/Navegacion/Buscador.h"
 #include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Navegacion/Camino.h"
 #include "Juego/Navegacion/ConstruyeCamino.h"
@@ -317,6 +320,34 @@ TEST_F(ConstruyeCaminoPrueba, FenceLegGetsTakeOffAndLandingPoints)
     l[1].indicePaso = 3;
     ASSERT_EQ(ConstruyeCamino(&bicho, &camino, &resultado, 0.0f, 0, 0, nullptr), 0);
     EXPECT_EQ(camino.GetEtapa(2)->punto, Vector3D{});
+}
+
+TEST_F(ConstruyeCaminoPrueba, RouteFromTheSearchKeepsItsMarginAroundAWall)
+{
+    // Box (1, 0) is a wall: the search goes round it through row 1.
+    Escena(3, 2, [](int32_t c, int32_t r, demo::PoligonoSector& p) {
+        if (c == 1 && r == 0) p.flags &= ~POLIGONO_TRANSITABLE;
+    });
+    prueba::EntornoBusquedaPrueba entorno;
+    Buscador buscador{&entorno};
+    ASSERT_EQ(buscador.Inicializa(64), 0);
+    FlagsMovimiento flags;
+    Bicho quien;
+    ASSERT_EQ(buscador.CompruebaMovimiento(&quien, P(0, 0), {5, 5, 0}, P(2, 0), {25, 5, 0}, &resultado, 0, 0x77F,
+                                           &flags, 1, false, -1.0f),
+              0);
+    ASSERT_EQ(ConstruyeCamino(&bicho, &camino, &resultado, 1.0f, 0, 0, &entorno), 0);
+    ASSERT_EQ(camino.GetNumEtapas(), 4);
+    const PoligonoMapa* poligonos[] = {P(0, 0), P(0, 1), P(1, 1), P(2, 1), P(2, 0)};
+    const Punto2D esperados[] = {{9, 10}, {10, 11}, {20, 11}, {21, 10}};
+    for (int32_t i = 0; i <= 4; ++i) EXPECT_EQ(camino.GetEtapa(i)->poligono, poligonos[i]) << i;
+    for (int32_t i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        const EtapaCamino& e = *camino.GetEtapa(i);
+        ASSERT_NE(e.tramo, nullptr);
+        EXPECT_EQ(e.tramo->vecino, e.poligono);
+        ExpectPunto(e.punto, esperados[i - 1].x, esperados[i - 1].y);
+    }
 }
 
 }  // namespace
