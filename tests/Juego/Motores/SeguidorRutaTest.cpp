@@ -64,6 +64,11 @@ public:
         Responde("SaltaVallaEnRuta", &d, 0.0f);
     }
     void Para() override { ordenes.push_back({"Para", {}, 0.0f}); }
+    bool PonPostura11() override
+    {
+        ordenes.push_back({"PonPostura11", {}, 0.0f});
+        return true;
+    }
     void SetOpcionRuta(int32_t) override {}
     int32_t Serializa(int32_t, FlujoGrabaCarga*) override { return 0; }
 };
@@ -230,6 +235,27 @@ TEST_F(SeguidorRutaPrueba, FenceJumpIntoWaterSwitchesToSwimmingSpeed)
         EXPECT_FLOAT_EQ(motor.ordenes[1].velocidad, c.velocidad);
         EXPECT_FLOAT_EQ(seguidor.GetVelocidadActual(), c.velocidad);
     }
+}
+
+TEST_F(SeguidorRutaPrueba, CrouchPointIsReachedThenTheLegIsWalkedCrouched)
+{
+    Ruta({{20, 0, 0}}, {0, 0, 0}, {30, 0, 0});
+    EtapaCamino& p = *camino.GetEtapa(0);
+    p.cambiaPostura = 1;
+    p.tipoPostura = 3;
+    p.puntoPostura = {8, 0, 0};
+    seguidor.Inicia(0, SEGUIDOR_ORDEN | SEGUIDOR_LEVANTA);
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"IrAPosicion", "PonPostura11", "SigueCamino", "IrAPosicion"}));
+    EXPECT_EQ(motor.ordenes[0].destino, (Vector3D{8, 0, 0}));
+    EXPECT_FLOAT_EQ(motor.ordenes[2].velocidad, 2.0f);
+    EXPECT_EQ(seguidor.GetEstado(), SEGUIDOR_LLEGADO);
+    // Without the stand-up or special-fence option the mark is not acted on.
+    SetUp();
+    Ruta({{20, 0, 0}}, {0, 0, 0}, {30, 0, 0});
+    camino.GetEtapa(0)->cambiaPostura = 1;
+    camino.GetEtapa(0)->tipoPostura = 3;
+    seguidor.Inicia(0, SEGUIDOR_ORDEN);
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"SigueCamino", "IrAPosicion"}));
 }
 
 TEST_F(SeguidorRutaPrueba, DefaultSpeedTable)
