@@ -64,6 +64,11 @@ public:
         Responde("SaltaVallaEnRuta", &d, 0.0f);
     }
     void Para() override { ordenes.push_back({"Para", {}, 0.0f}); }
+    bool UsaAutoTransfer() override
+    {
+        Responde("UsaAutoTransfer", nullptr, 0.0f);
+        return true;
+    }
     bool PonPostura11() override
     {
         ordenes.push_back({"PonPostura11", {}, 0.0f});
@@ -256,6 +261,28 @@ TEST_F(SeguidorRutaPrueba, CrouchPointIsReachedThenTheLegIsWalkedCrouched)
     camino.GetEtapa(0)->tipoPostura = 3;
     seguidor.Inicia(0, SEGUIDOR_ORDEN);
     EXPECT_EQ(Nombres(), (std::vector<std::string>{"SigueCamino", "IrAPosicion"}));
+}
+
+TEST_F(SeguidorRutaPrueba, TransferLegUsesTheTransferUnlessAlreadyThere)
+{
+    prueba::PoligonoSuelto llegada({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    struct Caso {
+        const char* nombre;
+        PoligonoMapa* suelo;
+        const char* primera;
+    };
+    for (const Caso& c : {Caso{"elsewhere", nullptr, "UsaAutoTransfer"}, Caso{"on it", &llegada.p, "IrAPosicion"}}) {
+        SCOPED_TRACE(c.nombre);
+        SetUp();
+        bicho.SetPoligono(c.suelo);
+        Ruta({{5, 5, 0}, {20, 5, 0}}, {0, 0, 0}, {30, 0, 0});
+        camino.GetEtapa(1)->tipo = LOCALIZACION_TRANSFER;
+        camino.GetEtapa(1)->poligono = &llegada.p;
+        seguidor.Inicia(0, SEGUIDOR_ORDEN);
+        ASSERT_FALSE(motor.ordenes.empty());
+        EXPECT_EQ(motor.ordenes[0].nombre, c.primera);
+    }
+    bicho.SetPoligono(nullptr);
 }
 
 TEST_F(SeguidorRutaPrueba, DefaultSpeedTable)
