@@ -1,0 +1,44 @@
+#include "Juego/Navegacion/Camino.h"
+
+#include <new>
+
+int32_t Camino::CreaEtapas(int32_t cuenta)
+{
+    etapas.reset();
+    origen = {};
+    destino = {};
+    poligonoDestino = nullptr;
+    usuarioEscala = conSubtramos = recto = longitudCalculada = reservado = 0;
+    longitud = 0.0f;
+    palabra = 0;
+    if (cuenta == 0) {
+        numEtapas = 0;
+        return 0;
+    }
+    numEtapas = 0;
+    if (cuenta <= 1) return 0;
+    etapas.reset(new (std::nothrow) EtapaCamino[cuenta - 1]);
+    if (!etapas) return 1;
+    numEtapas = static_cast<uint32_t>(cuenta - 1);
+    return 0;
+}
+
+void Camino::Reinicia()
+{
+    CreaEtapas(1);
+    etapa0.Vacia();
+    configurado = 1;
+}
+
+void Camino::Libera()
+{
+    etapas.reset();
+    numEtapas = 0;
+}
+
+EtapaCamino* Camino::GetEtapa(int32_t i)
+{
+    if (i == 0) return &etapa0;
+    if (i < 0 || i > static_cast<int32_t>(numEtapas)) return nullptr;
+    return &etapas[i - 1];
+}
