@@ -431,7 +431,7 @@ void MotorPeaton::Recoloca()
         alturaPostura = 12.0f;
         desplazamientoPostura = 0.0f;
     }
-    peticion.Envia();
+    peticion.Aplica();
     peticion.Limpia();
     aBordo = bicho->GetPortador() != nullptr ? 1 : 0;
     if (bicho->GetEstadoFisico() == FST_EN_EXTERIOR_HABITACULO) actividad = ACT_MONTADO;
@@ -456,7 +456,7 @@ int32_t MotorPeaton::InicioTick()
         const PasoEstadoPeaton paso = TablaEstadosPeaton[estadoPeaton].manejador;
         if (paso != nullptr) (this->*paso)();
     }
-    peticion.Envia();
+    peticion.Aplica();
     return resultado;
 }
 

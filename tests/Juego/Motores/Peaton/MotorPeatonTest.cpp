@@ -16,6 +16,7 @@
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Comun/Propio.h"
 #include "Juego/Geometria/FlagsPoligono.h"
@@ -322,36 +323,74 @@ TEST_F(PeatonTest, TheRequestRecordSendsOnlyWhatChanged)
     Bicho& b = Soldado({});
     MotorPeaton& m = Motor(&b);
     PeticionAnimacion& p = m.GetPeticion();
-    p.Envia();
+    p.Aplica();
     Olvida(b);
     p.PonBase(7);
     p.PonCapa2(3);
-    p.Envia();
-    p.Envia();  // the same codes again in the tick
+    p.Aplica();
+    p.Aplica();  // the same codes again in the tick
     EXPECT_EQ(Pedidas(b), (Lista{"capa3 3", "capa4 7"}));
     Olvida(b);
     p.PonBase(0);  // 0 goes out only as a clear request, once
-    p.Envia();
-    p.Envia();
+    p.Aplica();
+    p.Aplica();
     EXPECT_EQ(Pedidas(b), (Lista{"capa4 0"}));
     Olvida(b);
     p.PideUnaVez(ANIM_EXPLOSION_0);
     p.PonGiro(5, 100);
-    p.Envia();
-    p.Envia();  // the one-shot went; the turn is sent while it is asked for
+    p.Aplica();
+    p.Aplica();  // the one-shot went; the turn is sent while it is asked for
     EXPECT_EQ(Pedidas(b), (Lista{"una " + std::to_string(ANIM_EXPLOSION_0), "giro 5", "giro 5"}));
     Olvida(b);
     p.CancelaUnaVez();
     p.PonGiro(0, 0);
-    p.Envia();
+    p.Aplica();
     EXPECT_EQ(Pedidas(b), (Lista{"giro 0", "quita"}));
     EXPECT_EQ(p.GetUltimaUnaVez(), -1);
     // A cancel in the same tick as a new one-shot loses to it.
     Olvida(b);
     p.CancelaUnaVez();
     p.PideUnaVez(ANIM_MUERTO);
-    p.Envia();
+    p.Aplica();
     EXPECT_EQ(Pedidas(b), (Lista{"una " + std::to_string(ANIM_MUERTO)}));
+}
+
+TEST_F(PeatonTest, TheActiveDummyGetsEveryRequestItsOwnerGets)
+{
+    Bicho& b = Soldado({});
+    MotorPeaton& m = Motor(&b);
+    PeticionAnimacion& p = m.GetPeticion();
+    AnimadorAnotado animadorDummy;
+    Dummy dummy;
+    dummy.animador = &animadorDummy;
+    b.SetDummy(&dummy);
+    p.Aplica();
+    Olvida(b);
+    // Inactive: only the owner's animator hears of it.
+    p.PonBase(4);
+    p.PonGiro(2, 90);
+    p.Aplica();
+    EXPECT_EQ(Pedidas(b), (Lista{"giro 2", "capa4 4"}));
+    EXPECT_TRUE(animadorDummy.pedidas.empty());
+    Olvida(b);
+    dummy.flags = FL_DUMMY_ACTIVO;
+    p.PonCapa2(6);
+    p.PideUnaVez(ANIM_MUERTO);
+    p.Aplica();
+    const Lista esperadas{"una " + std::to_string(ANIM_MUERTO), "giro 2", "capa3 6"};
+    EXPECT_EQ(Pedidas(b), esperadas);
+    EXPECT_EQ(animadorDummy.pedidas, esperadas);
+    Olvida(b);
+    animadorDummy.pedidas.clear();
+    p.CancelaUnaVez();
+    p.PonGiro(0, 0);
+    p.PonCapa2(0);
+    p.Aplica();
+    const Lista quitadas{"giro 0", "capa3 0", "quita"};
+    EXPECT_EQ(Pedidas(b), quitadas);
+    EXPECT_EQ(animadorDummy.pedidas, quitadas);
+    b.SetDummy(nullptr);
+    dummy.animador = nullptr;
 }
 
 // ---- Queries -----------------------------------------------------------------------------------

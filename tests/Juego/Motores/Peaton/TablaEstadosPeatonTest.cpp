@@ -572,8 +572,14 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "GetDesplazamiento",
                                                   "PruebaDesplazamiento",
                                                   "ControlAccion",
-                                                  "GetIndicadorPuerta"}));
-    EXPECT_EQ(sinConstruir, 160);
+                                                  "GetIndicadorPuerta",
+                                                  "ColisionaVolumenes",
+                                                  "ColisionaConBichos",
+                                                  "ColisionaConBicho",
+                                                  "IsDestinoValido",
+                                                  "ColisionaEnPosicion",
+                                                  "IsPoligonoBloqueante"}));
+    EXPECT_EQ(sinConstruir, 154);
 }
 
 }  // namespace
