@@ -52,9 +52,10 @@ bool MotorPeaton::IsSueloPermitido(const PoligonoMapa* poligono) const
     return bicho != nullptr && bicho->IsEstado(PALABRA_ENTIDAD, ENTIDAD_ENTRA_RESTRINGIDO);
 }
 
-bool MotorPeaton::IsPoligonoDestinoValido()
+bool MotorPeaton::IsPoligonoDestinoValido() { return IsPoligonoValido(destino.poligono); }
+
+bool MotorPeaton::IsPoligonoValido(const PoligonoMapa* p) const
 {
-    const PoligonoMapa* p = destino.poligono;
     if (p == nullptr) return false;
     if (actividad == ACT_LIBRE || actividad == ACT_BUCEO || actividad == ACT_SUJETANDO_GANCHO) {
         const auto filtro = filtroSuelo != nullptr ? filtroSuelo : s_filtrosSuelo[REGLA_DE_PIE];
@@ -65,10 +66,9 @@ bool MotorPeaton::IsPoligonoDestinoValido()
     return IsSueloPermitido(p);
 }
 
-bool MotorPeaton::IsDestinoValido(Desplazamiento* paso)
-{
-    return paso != nullptr && paso->poligono != nullptr && IsPoligonoDestinoValido();
-}
+// The step's own polygon: the walking states pass `destino`, and a free-place test of another
+// point must not be judged on the motor's destination.
+bool MotorPeaton::IsDestinoValido(Desplazamiento* paso) { return paso != nullptr && IsPoligonoValido(paso->poligono); }
 
 bool MotorPeaton::ColisionaVolumenes(Desplazamiento* paso, Bicho* otro, const Vector3D* posicionOtro,
                                      uint32_t anguloOtro)

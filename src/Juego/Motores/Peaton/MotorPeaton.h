@@ -58,6 +58,8 @@ constexpr uint32_t CAP_FACHADA_ENCARAMARSE_A_VALLA = 0x0800;
 constexpr uint32_t CAP_FACHADA_PEGAR_POR_VALLA = 0x2000;
 constexpr uint32_t CAP_FACHADA_SALIR_POR_ARRIBA = 0x4000;
 
+constexpr uint32_t NUM_VARIACIONES_ANDAR_PEATON = 7;  // rows of TablaVariacionesAndar
+
 // The medium (`modoSuelo`): how the character moves while its activity is free.
 enum ModoSueloPeaton : int32_t {
     SUELO_AGUA = 1,  // swimming
@@ -86,6 +88,10 @@ constexpr uint32_t VEL_ANGULAR_MAX_GIRO_ANDAR = 83513252;  // 7 degrees a tick, 
 // for them by index; an owner without one simply lacks it.
 constexpr int32_t NUM_ANIMACIONES_PEATON = 125;
 extern const int32_t AnimacionesPeaton[NUM_ANIMACIONES_PEATON];
+
+// The magnitude of the signed difference of two headings; the most negative counts as the largest
+// (0x7fffffff).
+uint32_t DiferenciaAngulos(uint32_t a, uint32_t b);
 
 // The last configuration failure: the key and the entity it concerns.
 const char* GetErrorMotorPeaton();
@@ -224,6 +230,36 @@ public:
     bool IsSeleccionCilindro() const { return seleccionCilindro != 0; }
     void SetTipoBuceo(int32_t tipo) { tipoBuceo = tipo; }
 
+    // ---- Step mechanics (PasoPeaton.cpp) -----------------------------------------------------
+
+    // The heading step toward `objetivo` at the turn rate, into the step's heading fields; a step
+    // that would pass the target (within 90 degrees of it) stops on it.
+    void CalculaPasoGiro(uint32_t objetivo, Desplazamiento& paso) const;
+    // The destination test passes and no occupant stands in the way.
+    bool IsPasoAceptado(Desplazamiento& paso);
+    // Commits the step's heading, then its position and polygon.
+    void AplicaGiroPaso(const Desplazamiento& paso);
+    void AplicaPasoPropuesto(const Desplazamiento& paso);
+    // Tests the step and commits it, or gives the movement up committing nothing; whether it moved.
+    bool DaPaso(Desplazamiento& paso);
+    static bool IsPoligonoCaminable(const PoligonoMapa* p);
+    static bool IsPoligonoPisable(const PoligonoMapa* p);
+    // The turn animation toward an absolute heading when starting to walk, and seated; the turn
+    // request cleared; the idle of the medium, of the land, of the seat.
+    void PideGiroAlAndar(uint32_t angulo);
+    void PideGiroSentado(uint32_t angulo);
+    void QuitaGiro();
+    void PideAnimacionReposo();
+    void PideReposoEnTierra();
+    void PideReposoSentado();
+    // The walk variation (SetVariacionAndar): rows 0 to 6; any other value is ignored.
+    void SetTipoMarcha(uint32_t tipo) override
+    {
+        if (tipo < NUM_VARIACIONES_ANDAR_PEATON) variacionAndar = static_cast<int32_t>(tipo);
+    }
+    bool IsGiroAnimado() const { return giroAnimado != 0; }
+    float GetAlturaPrevia() const { return alturaPrevia; }
+
     // The four operations the pedestrian motor adds to the interface.
     virtual bool GetIndicadorPuerta() { return indicadorPuerta != 0; }
     // The first creature or scenery solid registered on the step's polygon that stops it, the
@@ -339,6 +375,10 @@ private:
     // in for a window posture when asked) and the requests applied.
     void CompletaCambioPostura();
     bool PidePostura(int32_t postura, bool conDummy, void* objeto);
+    // The floor rule of the activity and the restricted-floor bit on a polygon.
+    bool IsPoligonoValido(const PoligonoMapa* p) const;
+    // Column `columna` of the current walk variation's row.
+    int32_t GetColumnaVariacion(int32_t columna) const;
     bool LeeClaves(const NodoDatos* nodo);
     bool LeeTorsion(const NodoDatos* nodo);
     void EntraZambullida(int32_t estado);
@@ -422,6 +462,11 @@ private:
     int32_t tipoCarga = 0;  // how a body is carried
     float alturaGrafica = 0.0f;
     uint8_t seleccionCilindro = 0;
+
+    // ---- Steps and turns -------------------------------------------------------------------------
+    int32_t variacionAndar = 0;  // row of the walk-variation table
+    uint8_t giroAnimado = 0;  // a turn animation was asked for this tick
+    float alturaPrevia = 0.0f;  // the owner's z before the last committed step
 
     // ---- Floor rule and collisions --------------------------------------------------------------
     int32_t reglaSuelo = 0;

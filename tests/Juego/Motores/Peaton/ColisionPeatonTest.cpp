@@ -120,6 +120,16 @@ TEST_F(ColisionPeatonTest, FloorRulesOnTheDestinationPolygon)
     EXPECT_FALSE(Acepta(nullptr));
     Desplazamiento sinSuelo = Paso({0, 0, 0}, nullptr);
     EXPECT_FALSE(motor.IsDestinoValido(&sinSuelo));
+    // A step is judged on its own polygon, whatever the motor's destination holds.
+    PoligonoMapa seco;
+    seco.flags = T;
+    Desplazamiento alSeco = Paso({0, 0, 0}, &seco);
+    EXPECT_TRUE(Acepta(&p));
+    EXPECT_FALSE(motor.IsDestinoValido(&alSeco));
+    motor.SetReglaSuelo(REGLA_DE_PIE);
+    EXPECT_TRUE(motor.IsDestinoValido(&alSeco));
+    EXPECT_FALSE(motor.IsLugarLibre({0, 0, 0}, &p));
+    EXPECT_TRUE(motor.IsLugarLibre({0, 0, 0}, &seco));
 }
 
 TEST_F(ColisionPeatonTest, RestrictedFloorNeedsThePermissionWhateverTheRule)
