@@ -206,6 +206,15 @@ public:
     bool PuedeAdoptarModoEn(uint32_t codigo, int32_t ignorado, PoligonoMapa* poligono) override;
     bool PuedeEstarNormal() override;
     bool PuedeEstarEnPostura11() override;
+    // Standing (PonDePieEnPunto) or crouched (PonAgachadoEnPunto) at a point of a scene at once,
+    // on the polygon under it when its floor allows; the move is marked arrived.
+    bool SituaEnTierra(const Vector3D* posicion, int32_t escenario) override;
+    bool SituaEnTierra2(const Vector3D* posicion, int32_t escenario) override;
+    // Standing or crouched on a given polygon at once, facing `angulo`; no arrival mark.
+    void PonDePieEnPoligono(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo);
+    void PonAgachadoEnPoligono(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo);
+    // The owner placed on `destino`: polygon, position and heading.
+    void ColocaEnDestino();
     // The height of the collision volume, the graphic height and the selection shape.
     int32_t PonAlturas(float altura, float grafica, uint8_t cilindro);
     // Starts the change to a physical state: true when a transition animation started, false
@@ -375,6 +384,10 @@ private:
     // in for a window posture when asked) and the requests applied.
     void CompletaCambioPostura();
     bool PidePostura(int32_t postura, bool conDummy, void* objeto);
+    // Places the owner in the scene, the step or the destination applied, and the posture taken
+    // without animation.
+    void ColocaConPostura(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo, int32_t escena,
+                          int32_t postura, bool comoPaso);
     // The floor rule of the activity and the restricted-floor bit on a polygon.
     bool IsPoligonoValido(const PoligonoMapa* p) const;
     // Column `columna` of the current walk variation's row.

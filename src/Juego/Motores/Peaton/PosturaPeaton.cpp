@@ -3,8 +3,10 @@
 // the activity, the gait or static kind, the floor rule, the body dimensions and the dummy.
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/ConsultasBicho.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/MallaMapa.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Motores/Peaton/TablaPosturas.h"
@@ -420,4 +422,78 @@ void MotorPeaton::FijaPostura(int32_t codigo, Bicho* /*objeto*/)
     IniciaTransicionPostura();
     AplicaPostura();
     peticion.Aplica();
+}
+
+// ---- Placing at once -----------------------------------------------------------------------------------
+
+void MotorPeaton::ColocaEnDestino()
+{
+    if (bicho == nullptr) return;
+    bicho->SetPosicion(destino.destino, destino.poligono, destino.angulo);
+}
+
+void MotorPeaton::ColocaConPostura(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo, int32_t escena,
+                                   int32_t postura, bool comoPaso)
+{
+    bicho->SetPosicionEnEscena(escena, punto, poligono);
+    destino.angulo = angulo;
+    destino.destino = punto;
+    destino.poligono = poligono;
+    if (comoPaso) {
+        AplicaPasoPropuesto(destino);
+    } else {
+        ColocaEnDestino();
+    }
+    estadoFisicoDestino = postura;
+    IniciaTransicionPostura();
+    AplicaPostura();
+    peticion.Aplica();
+}
+
+bool MotorPeaton::SituaEnTierra(const Vector3D* posicion, int32_t escenario)
+{
+    if (inmovilizado) return true;
+    finPendiente = 0;
+    if (bicho == nullptr || posicion == nullptr) return false;
+    MallaMapa& malla = GetMallaMapa();
+    GeometriaEscenario* g = malla.GetGeometriaEscenario(escenario);
+    PoligonoMapa* p = g != nullptr ? malla.GetPoligonoBajoPunto(g, posicion->x, posicion->y, posicion->z) : nullptr;
+    if (!EsSueloFirme(p)) {
+        FinalizaMovimiento();
+        return false;
+    }
+    ColocaConPostura(*posicion, p, bicho->GetAngulo(), GetIndiceEscenarioPoligono(p), FST_ANDANDO, false);
+    estado = MOV_TERMINADO;
+    return false;
+}
+
+bool MotorPeaton::SituaEnTierra2(const Vector3D* posicion, int32_t escenario)
+{
+    if (inmovilizado) return true;
+    finPendiente = 0;
+    if (bicho == nullptr || posicion == nullptr) return false;
+    MallaMapa& malla = GetMallaMapa();
+    GeometriaEscenario* g = malla.GetGeometriaEscenario(escenario);
+    PoligonoMapa* p = g != nullptr ? malla.GetPoligonoBajoPunto(g, posicion->x, posicion->y, posicion->z) : nullptr;
+    if (!EsSueloBajo(p)) {
+        FinalizaMovimiento();
+        return false;
+    }
+    ColocaConPostura(*posicion, p, bicho->GetAngulo(), escenario, FST_AGACHADO, true);
+    estado = MOV_TERMINADO;
+    return false;
+}
+
+void MotorPeaton::PonDePieEnPoligono(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo)
+{
+    if (inmovilizado || bicho == nullptr) return;
+    finPendiente = 0;
+    ColocaConPostura(punto, poligono, angulo, GetIndiceEscenarioPoligono(poligono), FST_ANDANDO, false);
+}
+
+void MotorPeaton::PonAgachadoEnPoligono(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo)
+{
+    if (inmovilizado || bicho == nullptr) return;
+    finPendiente = 0;
+    ColocaConPostura(punto, poligono, angulo, GetIndiceEscenarioPoligono(poligono), FST_AGACHADO, false);
 }

@@ -213,4 +213,29 @@ TEST_F(PosturaPeatonTest, RecordsApplyTheirDimensions)
     EXPECT_FLOAT_EQ(motor.GetDesplazamientoPostura(), 0.0f);
 }
 
+TEST_F(PosturaPeatonTest, PlacingOnAPolygonTakesThePostureAtOnce)
+{
+    PoligonoMapa otro;
+    otro.flags = POLIGONO_TRANSITABLE;
+    motor.GetPeticion().Limpia();
+    motor.PonAgachadoEnPoligono({30, 40, 5}, &otro, 0x4000000u);
+    EXPECT_EQ(yo.GetEstadoFisico(), FST_AGACHADO);
+    EXPECT_EQ(yo.GetPoligono(), &otro);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().y, 40.0f);
+    EXPECT_EQ(yo.GetAngulo(), 0x4000000u);
+    EXPECT_EQ(motor.GetModoSuelo(), SUELO_AGACHADO);
+    EXPECT_FLOAT_EQ(Altura(), 10.0f);
+    EXPECT_EQ(motor.GetPeticion().GetUltimaUnaVez(), -1);  // no transition played
+    motor.PonDePieEnPoligono({31, 40, 5}, &otro, 0);
+    EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
+    EXPECT_FLOAT_EQ(Altura(), ALTURA_SOLDADO);
+    // A point of a scene with no floor under it is refused and the character stays.
+    const Vector3D punto{500, 500, 0};
+    EXPECT_FALSE(motor.SituaEnTierra(&punto, 0));
+    EXPECT_EQ(motor.GetEstadoMotor(), MOV_BLOQUEADO);
+    EXPECT_FLOAT_EQ(yo.GetPosicion().x, 31.0f);
+    EXPECT_FALSE(motor.SituaEnTierra2(&punto, 0));
+    EXPECT_EQ(yo.GetEstadoFisico(), FST_ANDANDO);
+}
+
 }  // namespace
