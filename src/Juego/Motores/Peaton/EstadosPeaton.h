@@ -101,7 +101,8 @@ enum FamiliaPeaton : int32_t {
 // Whether the family's handlers and operations are built; those of the others do nothing.
 constexpr bool IsFamiliaConstruida(FamiliaPeaton familia)
 {
-    return familia == FAM_BASE || familia == FAM_NUCLEO || familia == FAM_ESTADOS;
+    return familia == FAM_BASE || familia == FAM_NUCLEO || familia == FAM_ESTADOS || familia == FAM_COLISION ||
+           familia == FAM_POSTURA;
 }
 
 using PasoEstadoPeaton = void (MotorPeaton::*)();

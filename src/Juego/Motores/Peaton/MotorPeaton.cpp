@@ -192,14 +192,6 @@ bool TieneTodas(Bicho* bicho, const int32_t* animaciones, int32_t cuenta)
 // Degrees to a binary angle, truncated toward zero.
 uint32_t GradosABinario(float grados) { return static_cast<uint32_t>(double(grados) * (4294967296.0 / 360.0)); }
 
-// The magnitude of the signed difference of two headings; the most negative counts as the largest.
-uint32_t DiferenciaAngulos(uint32_t a, uint32_t b)
-{
-    const int32_t d = static_cast<int32_t>(a - b);
-    if (d == INT32_MIN) return 0x7fffffffu;
-    return static_cast<uint32_t>(d < 0 ? -d : d);
-}
-
 // A number that the same position and name always give: the rounded weighted sum of the
 // coordinates plus the first letter times 0 + 1 + ... + (length - 1).
 int64_t SemillaBicho(Bicho* bicho)
@@ -221,6 +213,13 @@ void Falla(Bicho* bicho, const std::string& texto)
 }
 
 }  // namespace
+
+uint32_t DiferenciaAngulos(uint32_t a, uint32_t b)
+{
+    const int32_t d = static_cast<int32_t>(a - b);
+    if (d == INT32_MIN) return 0x7fffffffu;
+    return static_cast<uint32_t>(d < 0 ? -d : d);
+}
 
 const char* GetErrorMotorPeaton() { return s_error.c_str(); }
 
@@ -431,7 +430,7 @@ void MotorPeaton::Recoloca()
         alturaPostura = 12.0f;
         desplazamientoPostura = 0.0f;
     }
-    peticion.Envia();
+    peticion.Aplica();
     peticion.Limpia();
     aBordo = bicho->GetPortador() != nullptr ? 1 : 0;
     if (bicho->GetEstadoFisico() == FST_EN_EXTERIOR_HABITACULO) actividad = ACT_MONTADO;
@@ -456,7 +455,7 @@ int32_t MotorPeaton::InicioTick()
         const PasoEstadoPeaton paso = TablaEstadosPeaton[estadoPeaton].manejador;
         if (paso != nullptr) (this->*paso)();
     }
-    peticion.Envia();
+    peticion.Aplica();
     return resultado;
 }
 

@@ -26,6 +26,21 @@ constexpr uint32_t PEATON_CAIDO = 0x02;  // dying or dead
 constexpr uint32_t PEATON_SIN_DERRIBOS = 0x04;  // knock-downs by contacts are refused
 constexpr uint32_t PEATON_ATRAVIESA_ALAMBRADAS = 0x20;  // "ATRAVIESAALAMBRADAS"
 
+// Bits of the owner's entity word (`PALABRA_ENTIDAD`) the motor reads.
+constexpr uint32_t ENTIDAD_ENTRA_RESTRINGIDO = 0x400;  // may stand on restricted polygons
+constexpr uint32_t ENTIDAD_CRUZA_ALAMBRADA_DE_PIE = 0x80000000;  // with the motor's wire-fence flag
+
+// The floor rules: which polygons the character may step onto (all must be walkable).
+enum ReglaSuelo : int32_t {
+    REGLA_DE_PIE = 0,  // dry, not crouch-only, no wire fence
+    REGLA_NADANDO = 1,  // water of any depth
+    REGLA_AGACHADO = 2,  // dry, no wire fence
+    REGLA_AGACHADO_ALAMBRADA = 3,  // dry
+    REGLA_BUCEANDO = 4,  // water of any depth
+    REGLA_DE_PIE_ALAMBRADA = 5,  // dry, not crouch-only
+    NUM_REGLAS_SUELO = 6,
+};
+
 // The capability word: a bit is set when the owner's animation set holds every animation named
 // for it (CapacidadesAnimacionPeaton in MotorPeaton.cpp). Bit 0x1000 is never set.
 constexpr uint32_t CAP_SUBIR_ESCALERAS = 0x0001;
@@ -42,6 +57,8 @@ constexpr uint32_t CAP_ARRASTRARSE_GIRO = 0x0400;
 constexpr uint32_t CAP_FACHADA_ENCARAMARSE_A_VALLA = 0x0800;
 constexpr uint32_t CAP_FACHADA_PEGAR_POR_VALLA = 0x2000;
 constexpr uint32_t CAP_FACHADA_SALIR_POR_ARRIBA = 0x4000;
+
+constexpr uint32_t NUM_VARIACIONES_ANDAR_PEATON = 7;  // rows of TablaVariacionesAndar
 
 // The medium (`modoSuelo`): how the character moves while its activity is free.
 enum ModoSueloPeaton : int32_t {
@@ -71,6 +88,10 @@ constexpr uint32_t VEL_ANGULAR_MAX_GIRO_ANDAR = 83513252;  // 7 degrees a tick, 
 // for them by index; an owner without one simply lacks it.
 constexpr int32_t NUM_ANIMACIONES_PEATON = 125;
 extern const int32_t AnimacionesPeaton[NUM_ANIMACIONES_PEATON];
+
+// The magnitude of the signed difference of two headings; the most negative counts as the largest
+// (0x7fffffff).
+uint32_t DiferenciaAngulos(uint32_t a, uint32_t b);
 
 // The last configuration failure: the key and the entity it concerns.
 const char* GetErrorMotorPeaton();
@@ -138,8 +159,123 @@ public:
     // Leaves a transition state at once, before another movement starts.
     void ParaSinAnimacion() override { SalDeEstado(); }
 
+    // ---- Floor rules and collision tests (ColisionPeaton.cpp) ----------------------------------
+
+    // Whether the step ends on a floor polygon the destination test accepts.
+    bool IsDestinoValido(Desplazamiento* paso) override;
+    // Whether the other creature, standing at `posicionOtro` with heading `anguloOtro`, stops the
+    // step: only a creature of a lower collision class on the same scene, whose volume holds the
+    // step's point and whose height band meets the character's.
+    bool ColisionaVolumenes(Desplazamiento* paso, Bicho* otro, const Vector3D* posicionOtro,
+                            uint32_t anguloOtro) override;
+    // The same with the other creature where it stands.
+    bool ColisionaConBicho(Desplazamiento* paso, Bicho* otro) override;
+    // Any solid occupant of the step's polygon in the way (HayObstaculoEnDestino).
+    bool ColisionaConBichos(Desplazamiento* paso) override { return HayObstaculoEnDestino(paso); }
+    // Rules 0 to 5 pick the destination polygon test; any other value keeps the test in force.
+    void SetReglaSuelo(int32_t regla);
+    int32_t GetReglaSuelo() const { return reglaSuelo; }
+    // False only on a restricted polygon (0x1000) for a character without the permission bit.
+    bool IsSueloPermitido(const PoligonoMapa* poligono) const;
+    // A scenery solid with `volumen` at `posicion` and `angulo`, on `poligono`, stops the step.
+    bool ChocaConObjetoEn(Desplazamiento* paso, VolumenColision* volumen, const PoligonoMapa* poligono,
+                          const Vector3D& posicion, uint32_t angulo);
+    // The creature that blocked the last destination test; null when none did.
+    Bicho* GetBichoBloqueador() const { return bichoBloqueador; }
+
+    // ---- Postures (PosturaPeaton.cpp) --------------------------------------------------------
+
+    // The heights and selection shape of posture record `indice` (16, or any index out of the
+    // table, the all-zero record), as they stand (AplicaDimensionesPostura).
+    int32_t SetPosturaPorIndice(int32_t indice) override;
+    // The same for the owner's current physical state (AplicaDimensionesPosturaActual).
+    int32_t AplicaPosturaActual() override;
+    // Standing up and crouching through the transition table (Levantate, Agachate): refused
+    // unless the situation and the floor allow it; true only while immobilised.
+    bool PonPosturaNormal() override;
+    bool PonPostura11() override;
+    // Takes up a body (LlevaCuerpo): only upright on firm floor; the carry kind is kept.
+    void PonPosturaConParametro(int32_t carga) override;
+    // The general posture request; `objeto` is where the dummy stands for a window posture.
+    void CambiaPostura(uint32_t codigo, Bicho* objeto) override;
+    // The posture at once, with no transition animation and the state word untouched.
+    void FijaPostura(int32_t codigo, Bicho* objeto) override;
+    // Whether the posture may be taken now on the owner's floor (PuedePostura), or on a given
+    // polygon (PuedePosturaEnPoligono); standing and crouching on the owner's floor.
+    bool PuedeAdoptarModo(uint32_t codigo) override;
+    bool PuedeAdoptarModoEn(uint32_t codigo, int32_t ignorado, PoligonoMapa* poligono) override;
+    bool PuedeEstarNormal() override;
+    bool PuedeEstarEnPostura11() override;
+    // Standing (PonDePieEnPunto) or crouched (PonAgachadoEnPunto) at a point of a scene at once,
+    // on the polygon under it when its floor allows; the move is marked arrived.
+    bool SituaEnTierra(const Vector3D* posicion, int32_t escenario) override;
+    bool SituaEnTierra2(const Vector3D* posicion, int32_t escenario) override;
+    // Standing or crouched on a given polygon at once, facing `angulo`; no arrival mark.
+    void PonDePieEnPoligono(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo);
+    void PonAgachadoEnPoligono(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo);
+    // The owner placed on `destino`: polygon, position and heading.
+    void ColocaEnDestino();
+    // The height of the collision volume, the graphic height and the selection shape.
+    int32_t PonAlturas(float altura, float grafica, uint8_t cilindro);
+    // Starts the change to a physical state: true when a transition animation started, false
+    // when the posture was applied at once.
+    bool IniciaCambioPostura(int32_t postura);
+    void IniciaTransicionPostura();
+    // Makes `estadoFisicoDestino` the owner's posture and sets up what it means.
+    void AplicaPostura();
+    // Floor tests of the postures, each also requiring a permitted floor.
+    bool EsSueloFirme(const PoligonoMapa* p) const;
+    bool EsSueloBajo(const PoligonoMapa* p) const;
+    bool EsPoligonoAgua(const PoligonoMapa* p) const;
+    bool PuedeDePie(const PoligonoMapa* p) const;
+    bool PuedeAgachado(const PoligonoMapa* p) const;
+    bool PuedeEncorvado(const PoligonoMapa* p) const;
+    bool PuedeArrodillado(const PoligonoMapa* p) const;
+    bool PuedeTumbado(const PoligonoMapa* p) const;
+    int32_t GetTipoPosturaEstatica() const { return tipoPosturaEstatica; }
+    int32_t GetTipoCarga() const { return tipoCarga; }
+    int32_t GetEstadoFisicoDestino() const { return estadoFisicoDestino; }
+    float GetAlturaGrafica() const { return alturaGrafica; }
+    bool IsSeleccionCilindro() const { return seleccionCilindro != 0; }
+    void SetTipoBuceo(int32_t tipo) { tipoBuceo = tipo; }
+
+    // ---- Step mechanics (PasoPeaton.cpp) -----------------------------------------------------
+
+    // The heading step toward `objetivo` at the turn rate, into the step's heading fields; a step
+    // that would pass the target (within 90 degrees of it) stops on it.
+    void CalculaPasoGiro(uint32_t objetivo, Desplazamiento& paso) const;
+    // The destination test passes and no occupant stands in the way.
+    bool IsPasoAceptado(Desplazamiento& paso);
+    // Commits the step's heading, then its position and polygon.
+    void AplicaGiroPaso(const Desplazamiento& paso);
+    void AplicaPasoPropuesto(const Desplazamiento& paso);
+    // Tests the step and commits it, or gives the movement up committing nothing; whether it moved.
+    bool DaPaso(Desplazamiento& paso);
+    static bool IsPoligonoCaminable(const PoligonoMapa* p);
+    static bool IsPoligonoPisable(const PoligonoMapa* p);
+    // The turn animation toward an absolute heading when starting to walk, and seated; the turn
+    // request cleared; the idle of the medium, of the land, of the seat.
+    void PideGiroAlAndar(uint32_t angulo);
+    void PideGiroSentado(uint32_t angulo);
+    void QuitaGiro();
+    void PideAnimacionReposo();
+    void PideReposoEnTierra();
+    void PideReposoSentado();
+    // The walk variation (SetVariacionAndar): rows 0 to 6; any other value is ignored.
+    void SetTipoMarcha(uint32_t tipo) override
+    {
+        if (tipo < NUM_VARIACIONES_ANDAR_PEATON) variacionAndar = static_cast<int32_t>(tipo);
+    }
+    bool IsGiroAnimado() const { return giroAnimado != 0; }
+    float GetAlturaPrevia() const { return alturaPrevia; }
+
     // The four operations the pedestrian motor adds to the interface.
     virtual bool GetIndicadorPuerta() { return indicadorPuerta != 0; }
+    // The first creature or scenery solid registered on the step's polygon that stops it, the
+    // creature kept as the blocker.
+    virtual bool HayObstaculoEnDestino(Desplazamiento* paso);
+    // The polygon of `destino` under the activity's floor test and the restricted-floor bit.
+    virtual bool IsPoligonoDestinoValido();
 
     // ---- States ----------------------------------------------------------------------------------
 
@@ -238,6 +374,24 @@ public:
 
 private:
     uint32_t FlagsEstado() const { return TablaEstadosPeaton[estadoPeaton].flags; }
+    // Free movement with a gait between the two; a static posture whose kind is in the bit set;
+    // a change running between two physical states.
+    bool IsMarcha(int32_t desde, int32_t hasta) const;
+    bool IsPosturaEstatica(uint32_t tipos) const;
+    bool IsCambiando(int32_t desde, int32_t hacia) const;
+    bool PuedePosturaEn(int32_t postura, const PoligonoMapa* p, bool enPoligono) const;
+    // A running change completed at once, then the change to `postura` started (the dummy put
+    // in for a window posture when asked) and the requests applied.
+    void CompletaCambioPostura();
+    bool PidePostura(int32_t postura, bool conDummy, void* objeto);
+    // Places the owner in the scene, the step or the destination applied, and the posture taken
+    // without animation.
+    void ColocaConPostura(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo, int32_t escena,
+                          int32_t postura, bool comoPaso);
+    // The floor rule of the activity and the restricted-floor bit on a polygon.
+    bool IsPoligonoValido(const PoligonoMapa* p) const;
+    // Column `columna` of the current walk variation's row.
+    int32_t GetColumnaVariacion(int32_t columna) const;
     bool LeeClaves(const NodoDatos* nodo);
     bool LeeTorsion(const NodoDatos* nodo);
     void EntraZambullida(int32_t estado);
@@ -315,6 +469,22 @@ private:
     float coefSaltoB = 0.0f;
     int32_t marcaCuenta = 0;
     int32_t ticksDeslizamiento = 0;
+
+    // ---- Posture --------------------------------------------------------------------------------
+    int32_t tipoPosturaEstatica = 0;  // the kind of static posture (activity 12)
+    int32_t tipoCarga = 0;  // how a body is carried
+    float alturaGrafica = 0.0f;
+    uint8_t seleccionCilindro = 0;
+
+    // ---- Steps and turns -------------------------------------------------------------------------
+    int32_t variacionAndar = 0;  // row of the walk-variation table
+    uint8_t giroAnimado = 0;  // a turn animation was asked for this tick
+    float alturaPrevia = 0.0f;  // the owner's z before the last committed step
+
+    // ---- Floor rule and collisions --------------------------------------------------------------
+    int32_t reglaSuelo = 0;
+    bool (*filtroSuelo)(const PoligonoMapa* poligono) = nullptr;  // the test of `reglaSuelo`
+    Bicho* bichoBloqueador = nullptr;
 
     // ---- Used objects and references (borrowed) -------------------------------------------------
     Bicho* escalaEnUso = nullptr;

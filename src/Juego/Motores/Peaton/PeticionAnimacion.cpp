@@ -54,12 +54,12 @@ void PeticionAnimacion::Limpia()
     cancelaUnaVez = quitaGiro = quitaCapa2 = quitaBase = 0;
 }
 
-void PeticionAnimacion::Envia()
+void PeticionAnimacion::Aplica()
 {
     if (!vinculada || bicho == nullptr) return;
     // The owner's dummy, while active, gets everything the owner gets.
     Dummy* d = bicho->GetDummy();
-    if (d != nullptr && (d->flags & 1) == 0) d = nullptr;
+    if (d != nullptr && (d->flags & FL_DUMMY_ACTIVO) == 0) d = nullptr;
     if (quitaGiro) {
         bicho->PonAnimacionCapa2(0, 0.0f);
         if (d) d->PonGiro(0, 0);

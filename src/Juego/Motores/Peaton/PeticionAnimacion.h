@@ -1,7 +1,9 @@
 // What the pedestrian motor's handlers want the owner's animator to play this tick: the codes of
 // layers 4 (base), 3 and 2 (turn, with its angle) and one one-shot animation. A handler may change
-// its mind several times within a tick; `Envia` hands the result over once, sending only what
-// differs from what was last sent.
+// its mind several times within a tick; `Aplica` hands the result over at the end of every
+// operation and handler, and once a tick after the handler: the turn on every application, the
+// other layers only when they changed, a clear only when asked for. While the owner's dummy is
+// active it gets every call its owner gets.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +24,8 @@ public:
     void CancelaUnaVez();
     // Codes and requests cleared; the pending byte and what was last sent stay.
     void Limpia();
-    // Hands the requests to the owner's animator: nothing when unbound.
-    void Envia();
+    // Hands the requests to the owner's animator and its active dummy: nothing when unbound.
+    void Aplica();
 
     bool IsVinculada() const { return vinculada != 0; }
     int32_t GetBase() const { return base; }

@@ -16,6 +16,9 @@
 #include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Navegacion/EstadosMovimiento.h"
+#include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Comun/Propio.h"
 #include "Juego/Geometria/FlagsPoligono.h"
@@ -322,36 +325,74 @@ TEST_F(PeatonTest, TheRequestRecordSendsOnlyWhatChanged)
     Bicho& b = Soldado({});
     MotorPeaton& m = Motor(&b);
     PeticionAnimacion& p = m.GetPeticion();
-    p.Envia();
+    p.Aplica();
     Olvida(b);
     p.PonBase(7);
     p.PonCapa2(3);
-    p.Envia();
-    p.Envia();  // the same codes again in the tick
+    p.Aplica();
+    p.Aplica();  // the same codes again in the tick
     EXPECT_EQ(Pedidas(b), (Lista{"capa3 3", "capa4 7"}));
     Olvida(b);
     p.PonBase(0);  // 0 goes out only as a clear request, once
-    p.Envia();
-    p.Envia();
+    p.Aplica();
+    p.Aplica();
     EXPECT_EQ(Pedidas(b), (Lista{"capa4 0"}));
     Olvida(b);
     p.PideUnaVez(ANIM_EXPLOSION_0);
     p.PonGiro(5, 100);
-    p.Envia();
-    p.Envia();  // the one-shot went; the turn is sent while it is asked for
+    p.Aplica();
+    p.Aplica();  // the one-shot went; the turn is sent while it is asked for
     EXPECT_EQ(Pedidas(b), (Lista{"una " + std::to_string(ANIM_EXPLOSION_0), "giro 5", "giro 5"}));
     Olvida(b);
     p.CancelaUnaVez();
     p.PonGiro(0, 0);
-    p.Envia();
+    p.Aplica();
     EXPECT_EQ(Pedidas(b), (Lista{"giro 0", "quita"}));
     EXPECT_EQ(p.GetUltimaUnaVez(), -1);
     // A cancel in the same tick as a new one-shot loses to it.
     Olvida(b);
     p.CancelaUnaVez();
     p.PideUnaVez(ANIM_MUERTO);
-    p.Envia();
+    p.Aplica();
     EXPECT_EQ(Pedidas(b), (Lista{"una " + std::to_string(ANIM_MUERTO)}));
+}
+
+TEST_F(PeatonTest, TheActiveDummyGetsEveryRequestItsOwnerGets)
+{
+    Bicho& b = Soldado({});
+    MotorPeaton& m = Motor(&b);
+    PeticionAnimacion& p = m.GetPeticion();
+    AnimadorAnotado animadorDummy;
+    Dummy dummy;
+    dummy.animador = &animadorDummy;
+    b.SetDummy(&dummy);
+    p.Aplica();
+    Olvida(b);
+    // Inactive: only the owner's animator hears of it.
+    p.PonBase(4);
+    p.PonGiro(2, 90);
+    p.Aplica();
+    EXPECT_EQ(Pedidas(b), (Lista{"giro 2", "capa4 4"}));
+    EXPECT_TRUE(animadorDummy.pedidas.empty());
+    Olvida(b);
+    dummy.flags = FL_DUMMY_ACTIVO;
+    p.PonCapa2(6);
+    p.PideUnaVez(ANIM_MUERTO);
+    p.Aplica();
+    const Lista esperadas{"una " + std::to_string(ANIM_MUERTO), "giro 2", "capa3 6"};
+    EXPECT_EQ(Pedidas(b), esperadas);
+    EXPECT_EQ(animadorDummy.pedidas, esperadas);
+    Olvida(b);
+    animadorDummy.pedidas.clear();
+    p.CancelaUnaVez();
+    p.PonGiro(0, 0);
+    p.PonCapa2(0);
+    p.Aplica();
+    const Lista quitadas{"giro 0", "capa3 0", "quita"};
+    EXPECT_EQ(Pedidas(b), quitadas);
+    EXPECT_EQ(animadorDummy.pedidas, quitadas);
+    b.SetDummy(nullptr);
+    dummy.animador = nullptr;
 }
 
 // ---- Queries -----------------------------------------------------------------------------------
@@ -656,6 +697,119 @@ TEST_F(PeatonTest, TheDeathServicesAskThePedestrianMotor)
     EXPECT_EQ(m.GetEstadoPeaton(), EP_NORMAL);
     EXPECT_EQ(m.GetFlags() & PEATON_CON_PASO, 0u);
     b.SetMotor(nullptr);
+}
+
+// ---- Step mechanics ------------------------------------------------------------------------------
+
+TEST_F(PeatonTest, StartWalkTurnsPickTheColumnByTheSizeOfTheTurn)
+{
+    Bicho& b = Soldado({"COMIENZA_ANDAR_GIRO_180_IZQ", "COMIENZA_ANDAR_GIRO_90_IZQ", "COMIENZA_ANDAR_GIRO_180_DRH",
+                        "COMIENZA_ANDAR_GIRO_90_DRH"});
+    b.SetEstadoFisico(FST_ANDANDO);
+    MotorPeaton& m = Motor(&b);
+    m.Recoloca();
+    m.IniciaCambioPostura(FST_ANDANDO);
+    ASSERT_TRUE(m.GetCapacidades() & CAP_COMIENZA_ANDAR_GIRO);
+    struct Caso {
+        uint32_t variacion;
+        uint32_t giro;
+        int32_t codigoGiro;  // 0: no turn animation
+        int32_t capa3;
+        int32_t base;  // the idle asked for instead, 0 when none
+    };
+    const uint32_t g110 = 1312351118;
+    const Caso casos[] = {
+        {0, 0x80000000u, 6, 0, 0},  // exactly opposite counts as the largest turn
+        {0, g110 + 1, 6, 0, 0},
+        {0, g110, 5, 0, 0},  // exactly 110 degrees is the smaller turn
+        {0, 0x20000001u, 5, 0, 0},
+        {0, 0x20000000u, 0, 0, 1},  // exactly 45 degrees: no turn at all, the idle
+        {0, uint32_t(-int32_t(g110 + 1)), 6, 0, 0},  // to the other side
+        {2, g110 + 1, 8, 0, 0},
+        // A variation without turn animations turns with its walk.
+        {4, g110 + 1, 0, 61, 0},
+    };
+    for (const Caso& c : casos) {
+        b.SetAngulo(0x10000000u);
+        m.SetTipoMarcha(c.variacion);
+        m.GetPeticion().Limpia();
+        m.PideGiroAlAndar(0x10000000u + c.giro);
+        EXPECT_EQ(m.GetPeticion().GetGiro(), c.codigoGiro) << c.variacion << " " << c.giro;
+        EXPECT_EQ(m.GetPeticion().GetCapa2(), c.capa3) << c.variacion << " " << c.giro;
+        EXPECT_EQ(m.GetPeticion().GetBase(), c.base) << c.variacion << " " << c.giro;
+        EXPECT_EQ(m.IsGiroAnimado(), c.base == 0) << c.variacion << " " << c.giro;
+    }
+    // Without the animations the character only stands.
+    Bicho& otro = Soldado({});
+    MotorPeaton& sin = Motor(&otro);
+    sin.Recoloca();
+    sin.SetModoSuelo(SUELO_TIERRA);
+    sin.GetPeticion().Limpia();
+    sin.PideGiroAlAndar(0x80000000u);
+    EXPECT_EQ(sin.GetPeticion().GetGiro(), 0);
+    EXPECT_EQ(sin.GetPeticion().GetBase(), 1);
+}
+
+TEST_F(PeatonTest, TheHeadingStepsAtTheTurnRateAndStopsOnTheTarget)
+{
+    Bicho& b = Soldado({});
+    MotorPeaton& m = Motor(&b);
+    m.SetVelocidadAngular(15 * GRADO_BINARIO);
+    struct Caso {
+        uint32_t objetivo;
+        uint32_t angulo;
+        int32_t paso;
+    };
+    const Caso casos[] = {
+        {0, 0, 0},
+        {10 * GRADO_BINARIO, 10 * GRADO_BINARIO, int32_t(10 * GRADO_BINARIO)},
+        {40 * GRADO_BINARIO, 15 * GRADO_BINARIO, int32_t(15 * GRADO_BINARIO)},
+        {uint32_t(-int32_t(40 * GRADO_BINARIO)), uint32_t(-int32_t(15 * GRADO_BINARIO)), -int32_t(15 * GRADO_BINARIO)},
+        {uint32_t(-int32_t(GRADO_BINARIO)), uint32_t(-int32_t(GRADO_BINARIO)), -int32_t(GRADO_BINARIO)},
+    };
+    for (const Caso& c : casos) {
+        b.SetAngulo(0);
+        Desplazamiento paso;
+        m.CalculaPasoGiro(c.objetivo, paso);
+        EXPECT_EQ(paso.angulo, c.angulo) << c.objetivo;
+        EXPECT_EQ(paso.pasoAngulo, c.paso) << c.objetivo;
+    }
+}
+
+TEST_F(PeatonTest, ARefusedStepCommitsNothing)
+{
+    Bicho& b = Soldado({});
+    b.SetEstadoFisico(FST_ANDANDO);
+    PoligonoMapa seco;
+    seco.flags = POLIGONO_TRANSITABLE;
+    PoligonoMapa agua;
+    agua.flags = POLIGONO_TRANSITABLE;
+    agua.tipoTerreno = TERRENO_AGUA;
+    b.SetPoligono(&seco);
+    MotorPeaton& m = Motor(&b);
+    m.Recoloca();
+    m.IniciaCambioPostura(FST_ANDANDO);
+    b.SetAngulo(0);
+    Desplazamiento paso;
+    paso.destino = {110, 200, 0};
+    paso.poligono = &agua;
+    paso.dx = 10;
+    m.CalculaPasoGiro(40 * GRADO_BINARIO, paso);
+    EXPECT_FALSE(m.DaPaso(paso));
+    EXPECT_EQ(b.GetPosicion().x, 100.0f);
+    EXPECT_EQ(b.GetPoligono(), &seco);
+    EXPECT_EQ(b.GetAngulo(), 0u);
+    EXPECT_EQ(m.GetEstadoMotor(), MOV_BLOQUEADO);
+    // On dry floor the heading and the step are both committed.
+    paso.poligono = &seco;
+    b.PonPosicion({100, 200, 3});
+    EXPECT_TRUE(m.DaPaso(paso));
+    EXPECT_EQ(b.GetPosicion().x, 110.0f);
+    EXPECT_EQ(b.GetPoligono(), &seco);
+    EXPECT_EQ(b.GetAngulo(), m.GetVelocidadGiro());
+    EXPECT_FLOAT_EQ(m.GetVectorVelocidad()->x, 10.0f);
+    EXPECT_FLOAT_EQ(m.GetAlturaPrevia(), 3.0f);
+    EXPECT_TRUE(b.IsEstado(PALABRA_ENTIDAD, ENTIDAD_COLOCADO));
 }
 
 }  // namespace

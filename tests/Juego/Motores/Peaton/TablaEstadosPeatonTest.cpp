@@ -466,7 +466,7 @@ TEST(TablaEstadosPeaton, HandlersOfFamiliesNotBuiltYet)
             sinConstruir.push_back(e);
     std::vector<int32_t> esperados;
     for (int32_t e = 0; e < NUM_ESTADOS_PEATON; ++e)
-        if (!std::set<int32_t>{0, 1, 24, 25, 52, 72, 85, 101, 102, 108, 131, 142, 143, 149}.count(e))
+        if (!std::set<int32_t>{0, 1, 24, 25, 52, 72, 85, 101, 102, 108, 131, 139, 142, 143, 149}.count(e))
             esperados.push_back(e);
     EXPECT_EQ(sinConstruir, esperados);
 }
@@ -572,8 +572,27 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "GetDesplazamiento",
                                                   "PruebaDesplazamiento",
                                                   "ControlAccion",
-                                                  "GetIndicadorPuerta"}));
-    EXPECT_EQ(sinConstruir, 160);
+                                                  "GetIndicadorPuerta",
+                                                  "ColisionaVolumenes",
+                                                  "ColisionaConBichos",
+                                                  "ColisionaConBicho",
+                                                  "IsDestinoValido",
+                                                  "ColisionaEnPosicion",
+                                                  "IsPoligonoBloqueante",
+                                                  "SetPosturaPorIndice",
+                                                  "AplicaPosturaActual",
+                                                  "PonPosturaNormal",
+                                                  "SituaEnTierra",
+                                                  "PonPostura11",
+                                                  "SituaEnTierra2",
+                                                  "PonPosturaConParametro",
+                                                  "CambiaPostura",
+                                                  "FijaPostura",
+                                                  "PuedeEstarNormal",
+                                                  "PuedeEstarEnPostura11",
+                                                  "PuedeAdoptarModo",
+                                                  "PuedeAdoptarModoEn"}));
+    EXPECT_EQ(sinConstruir, 141);
 }
 
 }  // namespace
