@@ -116,7 +116,7 @@ bool MotorPeaton::HayObstaculoEnDestino(Desplazamiento* paso)
     for (int32_t i = 0; i < p->ocupantes.GetCuenta(); ++i) {
         const ReferenciaSolido* ocupante = p->ocupantes[i].get();
         if (ocupante == nullptr) continue;
-        if (Bicho* otro = ocupante->GetBicho()) {
+        if (Bicho* otro = static_cast<Bicho*>(ocupante->GetBicho())) {
             if (otro == bicho || otro == bicho->GetPortador()) continue;
             if (ColisionaConBicho(paso, otro)) {
                 bichoBloqueador = otro;
