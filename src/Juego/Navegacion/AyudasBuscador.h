@@ -9,6 +9,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
+#include "Juego/Navegacion/EntornoBuscador.h"
 #include "Juego/Navegacion/Geometria2D.h"
 #include "Juego/Navegacion/TablaMovilidad.h"
 
@@ -67,4 +68,25 @@ inline bool IsSaltoApto(const TramoPoligono* e, const ParamsMovilidad& params, b
     if (!e) return true;
     if (e->flags & TRAMO_BAJADA) return saltaAcantilados || e->salto <= params.bajadaMaxima;
     return e->salto <= params.subidaMaxima;
+}
+
+// The access a ladder marker leads to, on the marker's side.
+inline const PuntoRuta& AccesoMarcado(const EscalaRuta& e, uint8_t lado)
+{
+    if (lado) return e.IsConAcceso4() ? e.accesos[3] : e.accesos[1];
+    return e.IsConAcceso3() ? e.accesos[2] : e.accesos[0];
+}
+
+// Reads a ladder marker: its ladder's data into `e`, the marker's place into `posicion` when asked, and
+// the access it leads to; null when the marker, its ladder or the ladder's data cannot be read.
+inline const PuntoRuta* LeeAccesoMarca(EntornoBuscador* entorno, const Bicho* marca, EscalaRuta& e,
+                                       Vector3D* posicion = nullptr)
+{
+    Vector3D donde;
+    uint8_t lado = 0;
+    Bicho* escala = nullptr;
+    if (!marca || !entorno->LeeMarcaEscala(marca, donde, lado, escala) || !escala || !entorno->LeeEscala(escala, e))
+        return nullptr;
+    if (posicion) *posicion = donde;
+    return &AccesoMarcado(e, lado);
 }

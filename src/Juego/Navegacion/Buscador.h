@@ -122,6 +122,7 @@ private:
     NodoBusqueda* Primero() const { return numAbiertos > 0 ? abiertos[0] : nullptr; }
     void QuitaPrimero();
     NodoBusqueda* InsertaAbierto(const NodoBusqueda& nodo);
+    void AbrePasoDesde(NodoBusqueda* n, int32_t tipo, int32_t indice, Bicho* objeto);
     NodoBusqueda* BuscaAbierto(const PoligonoMapa* poligono, int32_t pieza) const;
     void MejoraNodo(NodoBusqueda* abierto, const NodoBusqueda& mejor);
     uint32_t Clave(const PoligonoMapa* poligono, int32_t pieza) const;

@@ -17,12 +17,6 @@ bool IsLocalizacionPoligono(int32_t tipo)
     return tipo == LOCALIZACION_SUELO || tipo == LOCALIZACION_TRANSFER || tipo == LOCALIZACION_PUERTA_CERRADA;
 }
 
-const PuntoRuta& AccesoMarcado(const EscalaRuta& e, uint8_t lado)
-{
-    if (lado) return e.IsConAcceso4() ? e.accesos[3] : e.accesos[1];
-    return e.IsConAcceso3() ? e.accesos[2] : e.accesos[0];
-}
-
 // The edge of the parent's polygon by which a node was reached.
 const TramoPoligono* TramoEntrada(const NodoBusqueda& n)
 {
@@ -74,12 +68,8 @@ float Buscador::CosteTramo(const NodoBusqueda& padre, const NodoBusqueda& nuevo)
         }
         case LOCALIZACION_ESCALA_MARCA: {
             Vector3D posicion;
-            uint8_t lado = 0;
-            Bicho* escala = nullptr;
             EscalaRuta e;
-            if (!nuevo.objeto || !entorno->LeeMarcaEscala(nuevo.objeto, posicion, lado, escala) || !escala ||
-                !entorno->LeeEscala(escala, e))
-                return 0.0f;
+            if (!LeeAccesoMarca(entorno, nuevo.objeto, e, &posicion)) return 0.0f;
             return Distancia3DPuntos(pp->centro, posicion) + e.longitud * 0.5f;
         }
         case LOCALIZACION_PUERTA_ESCENARIO: {
@@ -109,14 +99,9 @@ float Buscador::CosteTramo(const NodoBusqueda& padre, const NodoBusqueda& nuevo)
         return Distancia3DPuntos(salida.punto, q->centro) + e.longitud * 0.5f;
     }
     case LOCALIZACION_ESCALA_MARCA: {
-        Vector3D posicion;
-        uint8_t lado = 0;
-        Bicho* escala = nullptr;
         EscalaRuta e;
-        if (!padre.objeto || !entorno->LeeMarcaEscala(padre.objeto, posicion, lado, escala) || !escala ||
-            !entorno->LeeEscala(escala, e))
-            return 0.0f;
-        return Distancia3DPuntos(AccesoMarcado(e, lado).punto, q->centro) + e.longitud * 0.5f;
+        const PuntoRuta* acceso = LeeAccesoMarca(entorno, padre.objeto, e);
+        return acceso ? Distancia3DPuntos(acceso->punto, q->centro) + e.longitud * 0.5f : 0.0f;
     }
     case LOCALIZACION_PUERTA_ESCENARIO: {
         PuertaRuta puerta;
@@ -164,14 +149,9 @@ float Buscador::Estimacion(const NodoBusqueda& nuevo) const
         return Distancia3DPuntos(lejos.punto, objetivo->centro) + e.longitud * 0.5f;
     }
     case LOCALIZACION_ESCALA_MARCA: {
-        Vector3D posicion;
-        uint8_t lado = 0;
-        Bicho* escala = nullptr;
         EscalaRuta e;
-        if (!nuevo.objeto || !entorno->LeeMarcaEscala(nuevo.objeto, posicion, lado, escala) || !escala ||
-            !entorno->LeeEscala(escala, e))
-            return 0.0f;
-        return Distancia3DPuntos(AccesoMarcado(e, lado).punto, objetivo->centro) + e.longitud * 0.5f;
+        const PuntoRuta* acceso = LeeAccesoMarca(entorno, nuevo.objeto, e);
+        return acceso ? Distancia3DPuntos(acceso->punto, objetivo->centro) + e.longitud * 0.5f : 0.0f;
     }
     case LOCALIZACION_PUERTA_ESCENARIO: {
         PuertaRuta puerta;

@@ -37,13 +37,6 @@ int32_t PiezaGemela(const TramoPoligono& t, int32_t s)
     return k >= 0 && k < n ? t.gemelo->subtramos[size_t(k)].pieza : -1;
 }
 
-// The access a ladder marker leads to.
-const PuntoRuta& AccesoMarcado(const EscalaRuta& e, uint8_t lado)
-{
-    if (lado) return e.IsConAcceso4() ? e.accesos[3] : e.accesos[1];
-    return e.IsConAcceso3() ? e.accesos[2] : e.accesos[0];
-}
-
 }  // namespace
 
 bool Buscador::IsPuertaAbierta(const PuertaRuta& puerta) const
@@ -106,12 +99,19 @@ void Buscador::PruebaEscalaTramo(NodoBusqueda* n, int32_t i)
         const int32_t pieza = otro && !otro->subtramos.empty() ? otro->subtramos[0].pieza : -1;
         if ((pieza >= 0 && f->IsPiezaMarcada(pieza)) || f->BuscaOcupanteEnPunto(fin.punto)) return;
     }
+    AbrePasoDesde(n, LOCALIZACION_ESCALA_TRAMO, i, t.escala);
+}
+
+// A leg that leaves the parent's polygon by one of its edges or list entries (`indice`, -1 none),
+// on the parent's piece; `objeto` is the ladder or marker it uses.
+void Buscador::AbrePasoDesde(NodoBusqueda* n, int32_t tipo, int32_t indice, Bicho* objeto)
+{
     NodoBusqueda s;
-    s.localizacion.tipo = LOCALIZACION_ESCALA_TRAMO;
-    s.localizacion.poligono = p;
-    s.localizacion.indicePaso = i;
-    s.indicePaso = i;
-    s.objeto = t.escala;
+    s.localizacion.tipo = tipo;
+    s.localizacion.poligono = n->localizacion.poligono;
+    s.localizacion.indicePaso = indice;
+    s.indicePaso = indice;
+    s.objeto = objeto;
     s.pieza = n->pieza;
     s.padre = n;
     s.profundidad = n->profundidad + 1;
@@ -128,17 +128,7 @@ void Buscador::PruebaEncarama(NodoBusqueda* n, int32_t i)
     if (!(peticion.capacidades & FL_USA_ENCARAMARSE) || !q || !q->IsTransitable() || !(t.flags & TRAMO_ENCARAMABLE))
         return;
     if (IsMarcado(q, PiezaGemela(t, -1)) || IsPoligonoBloqueado(q)) return;
-    NodoBusqueda s;
-    s.localizacion.tipo = LOCALIZACION_ENCARAMA;
-    s.localizacion.poligono = p;
-    s.localizacion.indicePaso = i;
-    s.indicePaso = i;
-    s.pieza = n->pieza;
-    s.padre = n;
-    s.profundidad = n->profundidad + 1;
-    s.g = n->g + CosteTramo(*n, s);
-    s.h = Estimacion(s);
-    InsertaAbierto(s);
+    AbrePasoDesde(n, LOCALIZACION_ENCARAMA, i, nullptr);
 }
 
 void Buscador::PruebaAcantilado(NodoBusqueda* n, int32_t i)
@@ -160,17 +150,7 @@ void Buscador::PruebaAcantilado(NodoBusqueda* n, int32_t i)
         apto = (c & FL_USA_SALTO_DE_ACANTILADOS) && acantilado && !propioAgua && q->tipoTerreno != TERRENO_AGUA &&
                t.salto >= ALTURA_MINIMA_ACANTILADO;
     if (!apto || IsMarcado(q, PiezaGemela(t, -1))) return;
-    NodoBusqueda s;
-    s.localizacion.tipo = LOCALIZACION_ACANTILADO;
-    s.localizacion.poligono = p;
-    s.localizacion.indicePaso = i;
-    s.indicePaso = i;
-    s.pieza = n->pieza;
-    s.padre = n;
-    s.profundidad = n->profundidad + 1;
-    s.g = n->g + CosteTramo(*n, s);
-    s.h = Estimacion(s);
-    InsertaAbierto(s);
+    AbrePasoDesde(n, LOCALIZACION_ACANTILADO, i, nullptr);
 }
 
 void Buscador::PruebaCruce(NodoBusqueda* n, int32_t i)
@@ -289,27 +269,10 @@ void Buscador::PruebaMarcasEscala(NodoBusqueda* n)
     int32_t k = 0;
     for (it.Inicia(marcas, true); !it.IsFinal(); it.Avanza(), ++k) {
         Bicho* marca = it.Actual();
-        Vector3D posicion;
-        uint8_t lado = 0;
-        Bicho* escala = nullptr;
         EscalaRuta e;
-        if (!marca || !entorno->LeeMarcaEscala(marca, posicion, lado, escala) || !escala ||
-            !entorno->LeeEscala(escala, e))
-            continue;
-        const PuntoRuta& acceso = AccesoMarcado(e, lado);
-        if (!acceso.poligono || IsMarcado(acceso.poligono, -1)) continue;
-        NodoBusqueda s;
-        s.localizacion.tipo = LOCALIZACION_ESCALA_MARCA;
-        s.localizacion.poligono = p;
-        s.localizacion.indicePaso = k;
-        s.indicePaso = k;
-        s.objeto = marca;
-        s.pieza = n->pieza;
-        s.padre = n;
-        s.profundidad = n->profundidad + 1;
-        s.g = n->g + CosteTramo(*n, s);
-        s.h = Estimacion(s);
-        InsertaAbierto(s);
+        const PuntoRuta* acceso = LeeAccesoMarca(entorno, marca, e);
+        if (!acceso || !acceso->poligono || IsMarcado(acceso->poligono, -1)) continue;
+        AbrePasoDesde(n, LOCALIZACION_ESCALA_MARCA, k, marca);
     }
     it.Termina();
 }
@@ -344,16 +307,7 @@ void Buscador::PruebaPuerta(NodoBusqueda* n)
     PoligonoMapa* f = puerta.salida.poligono;
     if (!f || IsMarcado(f, PiezaEn(f, puerta.salida.punto.x, puerta.salida.punto.y)) || IsPoligonoBloqueado(f)) return;
     if (IsDividido(p) && p->GetPiezaEnPunto(puerta.posicion.x, puerta.posicion.y) != n->pieza) return;
-    NodoBusqueda s;
-    s.localizacion.tipo = LOCALIZACION_PUERTA_ESCENARIO;
-    s.localizacion.poligono = p;
-    s.objeto = p->puerta;
-    s.pieza = n->pieza;
-    s.padre = n;
-    s.profundidad = n->profundidad + 1;
-    s.g = n->g + CosteTramo(*n, s);
-    s.h = Estimacion(s);
-    InsertaAbierto(s);
+    AbrePasoDesde(n, LOCALIZACION_PUERTA_ESCENARIO, -1, p->puerta);
 }
 
 void Buscador::PruebaVallas(NodoBusqueda* n)
@@ -377,17 +331,7 @@ void Buscador::PruebaVallas(NodoBusqueda* n)
         if (!entorno->IsTransicionApta(peticion.clase, n->localizacion.tipo, p, LOCALIZACION_VALLA, r, -1,
                                        peticion.flags, false, peticion.fueraMapa != 0))
             continue;
-        NodoBusqueda s;
-        s.localizacion.tipo = LOCALIZACION_VALLA;
-        s.localizacion.poligono = p;
-        s.localizacion.indicePaso = k;
-        s.indicePaso = k;
-        s.pieza = n->pieza;
-        s.padre = n;
-        s.profundidad = n->profundidad + 1;
-        s.g = n->g + CosteTramo(*n, s);
-        s.h = Estimacion(s);
-        InsertaAbierto(s);
+        AbrePasoDesde(n, LOCALIZACION_VALLA, k, nullptr);
     }
 }
 
@@ -431,15 +375,9 @@ void Buscador::ExpandePaso(NodoBusqueda* n)
         break;
     }
     case LOCALIZACION_ESCALA_MARCA: {
-        Vector3D posicion;
-        uint8_t lado = 0;
-        Bicho* escala = nullptr;
         EscalaRuta e;
-        if (n->objeto && entorno->LeeMarcaEscala(n->objeto, posicion, lado, escala) && escala &&
-            entorno->LeeEscala(escala, e)) {
-            const PuntoRuta& acceso = AccesoMarcado(e, lado);
-            AnadeSalidaPaso(n, acceso.poligono, acceso.punto);
-        }
+        if (const PuntoRuta* acceso = LeeAccesoMarca(entorno, n->objeto, e))
+            AnadeSalidaPaso(n, acceso->poligono, acceso->punto);
         break;
     }
     case LOCALIZACION_VALLA:
