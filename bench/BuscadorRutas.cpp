@@ -11,12 +11,11 @@
 #include <random>
 #include <vector>
 
-#include "Juego/Geometria/CargadorSectores.h"
 #include "Juego/Geometria/RecorridoSegmento.h"
 #include "Juego/Navegacion/AyudasBuscador.h"
 #include "Juego/Navegacion/Buscador.h"
 #include "Juego/Navegacion/ResultadoRuta.h"
-#include "formatos/EscritorSectores.h"
+#include "RejillaGenerada.h"
 
 namespace {
 
@@ -61,33 +60,16 @@ struct Escena {
 Escena Genera(int columnas, int filas)
 {
     std::mt19937 azar(1234);
-    std::uniform_int_distribution<int> cuarto(0, 3);
-    demo::MallaSector malla;
-    std::vector<bool> libre;
-    for (int f = 0; f < filas; ++f)
-        for (int c = 0; c < columnas; ++c) {
-            const float x = float(c) * kLado, y = float(f) * kLado;
-            demo::PoligonoSector& p = malla.Anade({{x, y}, {x + kLado, y}, {x + kLado, y + kLado}, {x, y + kLado}});
-            demo::PonPlano(p, 0.0f);
-            const bool muro = cuarto(azar) == 0;
-            if (!muro) p.flags |= POLIGONO_TRANSITABLE;
-            libre.push_back(!muro);
-        }
+    banco::RejillaGenerada r = banco::GeneraRejilla(columnas, filas, kLado, azar);
     Escena e;
-    const std::vector<uint8_t> bytes = demo::EscribeSector(malla.Termina("BANCO", {"ZONA"}));
-    CargadorSectores cargador;
-    if (cargador.Prepara(1) != 0 || cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "BANCO.SEC", 0) != 0)
-        return e;
-    e.lista = cargador.TomaLista();
-    e.g = e.lista->GetGeometria(0);
+    if (r.g == nullptr) return e;
+    e.lista = std::move(r.lista);
+    e.g = r.g;
     std::uniform_int_distribution<int> celda(0, columnas * filas - 1);
     while (int(e.pares.size()) < kPares) {
         const int a = celda(azar), b = celda(azar);
-        if (!libre[size_t(a)] || !libre[size_t(b)] || a == b) continue;
-        const auto centro = [&](int i) {
-            return Vector3D{(float(i % columnas) + 0.5f) * kLado, (float(i / columnas) + 0.5f) * kLado, 0.0f};
-        };
-        e.pares.push_back({centro(a), centro(b), e.g->GetPoligonoPorIndice(a), e.g->GetPoligonoPorIndice(b)});
+        if (!r.libre[size_t(a)] || !r.libre[size_t(b)] || a == b) continue;
+        e.pares.push_back({r.Centro(a), r.Centro(b), e.g->GetPoligonoPorIndice(a), e.g->GetPoligonoPorIndice(b)});
     }
     return e;
 }

@@ -14,11 +14,10 @@
 #include <random>
 #include <vector>
 
-#include "Juego/Geometria/CargadorSectores.h"
 #include "Juego/Navegacion/Camino.h"
 #include "Juego/Navegacion/ConstruyeCamino.h"
 #include "Juego/Navegacion/ResultadoRuta.h"
-#include "formatos/EscritorSectores.h"
+#include "RejillaGenerada.h"
 
 namespace {
 
@@ -47,25 +46,12 @@ int32_t TramoHacia(const PoligonoMapa* p, const PoligonoMapa* q)
 Escena Genera()
 {
     std::mt19937 azar(4321);
-    std::uniform_int_distribution<int> cuarto(0, 3);
-    demo::MallaSector malla;
-    std::vector<bool> libre;
-    for (int f = 0; f < kLadoRejilla; ++f)
-        for (int c = 0; c < kLadoRejilla; ++c) {
-            const float x = float(c) * kLado, y = float(f) * kLado;
-            demo::PoligonoSector& p = malla.Anade({{x, y}, {x + kLado, y}, {x + kLado, y + kLado}, {x, y + kLado}});
-            demo::PonPlano(p, 0.0f);
-            const bool muro = cuarto(azar) == 0;
-            if (!muro) p.flags |= POLIGONO_TRANSITABLE;
-            libre.push_back(!muro);
-        }
+    banco::RejillaGenerada r = banco::GeneraRejilla(kLadoRejilla, kLadoRejilla, kLado, azar);
+    const std::vector<bool>& libre = r.libre;
     Escena e;
-    const std::vector<uint8_t> bytes = demo::EscribeSector(malla.Termina("BANCO", {"ZONA"}));
-    CargadorSectores cargador;
-    if (cargador.Prepara(1) != 0 || cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "BANCO.SEC", 0) != 0)
-        return e;
-    e.lista = cargador.TomaLista();
-    e.g = e.lista->GetGeometria(0);
+    if (r.g == nullptr) return e;
+    e.lista = std::move(r.lista);
+    e.g = r.g;
     const int n = kLadoRejilla * kLadoRejilla;
     std::uniform_int_distribution<int> celda(0, n - 1);
     while (int(e.corredores.size()) < kCorredores) {
@@ -92,11 +78,8 @@ Escena Genera()
         Corredor corredor;
         for (int i = b; i >= 0; i = padre[size_t(i)])
             corredor.poligonos.insert(corredor.poligonos.begin(), e.g->GetPoligonoPorIndice(i));
-        const auto centro = [&](int i) {
-            return Vector3D{(float(i % kLadoRejilla) + 0.5f) * kLado, (float(i / kLadoRejilla) + 0.5f) * kLado, 0.0f};
-        };
-        corredor.desde = centro(a);
-        corredor.hasta = centro(b);
+        corredor.desde = r.Centro(a);
+        corredor.hasta = r.Centro(b);
         e.corredores.push_back(std::move(corredor));
     }
     return e;
