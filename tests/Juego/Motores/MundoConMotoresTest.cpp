@@ -17,7 +17,7 @@
 #include "Juego/Registros/RegistroMotor.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
-#include "comun/GrabaEnMemoria.h"
+#include "comun/MundoDemoGuardado.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GestorFicherosDatos.h"
@@ -27,26 +27,19 @@ namespace {
 
 using prueba_bichos::FilaSustituta;
 
-std::vector<uint8_t> Graba(Mundo& m)
-{
-    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(direccion, f); });
-}
-
 class MundoConMotores : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2, false), "");
         InicializaRegistrosClases();
-        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
-        ASSERT_NE(mision, nullptr);
-        seccion = mision->GetRaiz()->GetHijo("MUNDO");
-        ASSERT_NE(seccion, nullptr);
+        ASSERT_TRUE(mision.Lee());
+        seccion = mision.Get();
     }
     void TearDown() override
     {
         InstalacionJuego::PublicaMundo(&escena.GetMundo());
-        if (mision) g_GestorFicherosDatos->LiberaFichero(mision);
+        mision.Libera();
     }
     // Loads the bytes into a fresh world; 0 with that world's own save, or 1.
     int32_t CargaEnFresco(const std::vector<uint8_t>& bytes, std::vector<uint8_t>& otraVez)
@@ -62,7 +55,7 @@ protected:
             Bicho* jeep = m.BuscaBicho("Jeep");
             EXPECT_TRUE(jeep != nullptr && jeep->GetMotor() != nullptr &&
                         jeep->GetMotor()->GetAvisoAtropello() != nullptr);
-            otraVez = Graba(m);
+            otraVez = GrabaMundo(m);
         } else {
             EXPECT_EQ(m.IsCargado(), 0);
         }
@@ -76,7 +69,7 @@ protected:
     FilaSustituta<Motor> animal{RegistroMotor::BuscaEntrada("MotorAnimal"), Entrada<MotorPrueba, Motor>("")};
     FilaSustituta<Motor> ruedas{RegistroMotor::BuscaEntrada("MotorRuedas"), Entrada<MotorPrueba, Motor>("")};
     escena_demo::EscenaDemo escena;
-    FicheroDatos* mision = nullptr;
+    SeccionMundoDemo mision;
     const NodoDatos* seccion = nullptr;
 };
 
@@ -100,7 +93,7 @@ TEST_F(MundoConMotores, TheWorldSavesLoadsAndSavesTheSameBytes)
 {
     Mundo& m = escena.GetMundo();
     for (int32_t i = 0; i < 20; ++i) escena.Tick();
-    const std::vector<uint8_t> bytes = Graba(m);
+    const std::vector<uint8_t> bytes = GrabaMundo(m);
     std::vector<uint8_t> otraVez;
     ASSERT_EQ(CargaEnFresco(bytes, otraVez), 0);
     EXPECT_EQ(otraVez, bytes);

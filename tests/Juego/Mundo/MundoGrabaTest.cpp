@@ -30,7 +30,7 @@
 #include "Juego/Registros/Registros.h"
 #include "base/ChecksumXOR.h"
 #include "comun/EscenaDemo.h"
-#include "comun/GrabaEnMemoria.h"
+#include "comun/MundoDemoGuardado.h"
 #include "Juego/Escenarios/ListaEscenarios.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
@@ -55,11 +55,6 @@ public:
     void ReiniciaVistaCompartida() override {}
 };
 
-std::vector<uint8_t> Graba(Mundo& m)
-{
-    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(direccion, f); });
-}
-
 // The demo world loaded and ticked, the mission's world section at hand, and a second, fresh
 // world prepared as the game prepares one before it reads a saved game into it.
 class MundoGrabaDemo : public ::testing::Test {
@@ -70,10 +65,8 @@ protected:
         // As at the program's start: every registered class can be named for a save.
         InicializaRegistrosClases();
         for (int32_t i = 0; i < kTicksAntes; ++i) escena.Tick();
-        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
-        ASSERT_NE(mision, nullptr);
-        seccion = mision->GetRaiz()->GetHijo("MUNDO");
-        ASSERT_NE(seccion, nullptr);
+        ASSERT_TRUE(mision.Lee());
+        seccion = mision.Get();
     }
     void TearDown() override
     {
@@ -83,7 +76,7 @@ protected:
             fresco.reset();
         }
         InstalacionJuego::PublicaMundo(&escena.GetMundo());
-        if (mision) g_GestorFicherosDatos->LiberaFichero(mision);
+        mision.Libera();
     }
 
     Mundo& Fresco()
@@ -109,7 +102,7 @@ protected:
 
     EscenaDemo escena;
     SinVisores visor;
-    FicheroDatos* mision = nullptr;
+    SeccionMundoDemo mision;
     const NodoDatos* seccion = nullptr;
     std::unique_ptr<Mundo> fresco;
 };
@@ -119,9 +112,9 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
     Mundo& original = escena.GetMundo();
     // The first save of a world read from its mission already equals the second: saving changes
     // nothing (the carried items published their kind when their owner was bound).
-    const std::vector<uint8_t> primera = Graba(original);
+    const std::vector<uint8_t> primera = GrabaMundo(original);
     ASSERT_GT(primera.size(), 100u);
-    EXPECT_EQ(Graba(original), primera);
+    EXPECT_EQ(GrabaMundo(original), primera);
     // The names come first, in the order of the master set.
     ASSERT_EQ(std::memcmp(primera.data() + 1, "MUND", 4), 0);
     const std::string_view comando = "Comando";
@@ -139,7 +132,7 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
     std::vector<uint64_t> sumas;
     for (int32_t tramo = 0; tramo < kTramos; ++tramo) {
         for (int32_t i = 0; i < kTicksTramo; ++i) escena.Tick();
-        sumas.push_back(suma(Graba(original)));
+        sumas.push_back(suma(GrabaMundo(original)));
     }
     const int32_t escenariosOriginal = original.Gestores().GetEscenarios()->GetNumEscenarios();
 
@@ -149,11 +142,11 @@ TEST_F(MundoGrabaDemo, LaDemoGrabadaYCargadaGrabaLoMismoYSigueAlMismoPaso)
     EXPECT_EQ(cargado.IsCargado(), 1);
     ASSERT_NE(cargado.Gestores().GetEscenarios().get(), nullptr);
     EXPECT_EQ(cargado.Gestores().GetEscenarios()->GetNumEscenarios(), escenariosOriginal);
-    EXPECT_EQ(Graba(cargado), primera);
+    EXPECT_EQ(GrabaMundo(cargado), primera);
     for (int32_t tramo = 0; tramo < kTramos; ++tramo) {
         SCOPED_TRACE(tramo);
         for (int32_t i = 0; i < kTicksTramo; ++i) cargado.Actualiza();
-        EXPECT_EQ(suma(Graba(cargado)), sumas[size_t(tramo)]);
+        EXPECT_EQ(suma(GrabaMundo(cargado)), sumas[size_t(tramo)]);
     }
     InstalacionJuego::PublicaMundo(&original);
 }
@@ -176,10 +169,10 @@ TEST_F(MundoGrabaDemo, UnBichoNuevoConUnNombreUsadoSeRenombraYLaPartidaCarga)
         EXPECT_EQ(original.BuscaBicho(nuevo->GetNombre()), nuevo);
     }
     escena.Tick();
-    const std::vector<uint8_t> bytes = Graba(original);
+    const std::vector<uint8_t> bytes = GrabaMundo(original);
     ASSERT_EQ(CargaEnFresco(bytes), 0);
     InstalacionJuego::PublicaMundo(fresco.get());
-    EXPECT_EQ(Graba(*fresco), bytes);
+    EXPECT_EQ(GrabaMundo(*fresco), bytes);
     InstalacionJuego::PublicaMundo(&original);
 }
 
@@ -189,7 +182,7 @@ TEST_F(MundoGrabaDemo, UnBichoNuevoConUnNombreUsadoSeRenombraYLaPartidaCarga)
 TEST_F(MundoGrabaDemo, LasFachadasCargadasSoloReenlazanSusVecinas)
 {
     Mundo& original = escena.GetMundo();
-    const std::vector<uint8_t> bytes = Graba(original);
+    const std::vector<uint8_t> bytes = GrabaMundo(original);
     ASSERT_EQ(CargaEnFresco(bytes), 0);
     InstalacionJuego::PublicaMundo(fresco.get());
     int32_t conexiones = 0;
@@ -205,7 +198,7 @@ TEST_F(MundoGrabaDemo, LasFachadasCargadasSoloReenlazanSusVecinas)
             }
     }
     EXPECT_EQ(conexiones, 8);
-    EXPECT_EQ(Graba(*fresco), bytes);
+    EXPECT_EQ(GrabaMundo(*fresco), bytes);
     InstalacionJuego::PublicaMundo(&original);
 }
 
@@ -225,7 +218,7 @@ TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
     ASSERT_NE(comando, nullptr);
     ASSERT_TRUE(comando->TomaReservaPaso(
         dynamic_cast<PosicionNombrada*>(original.Gestores().GetBancoPosiciones()->BuscaPosicion("PUENTE_NORTE"))));
-    const std::vector<uint8_t> bytes = Graba(original);
+    const std::vector<uint8_t> bytes = GrabaMundo(original);
 
     ASSERT_EQ(CargaEnFresco(bytes), 0);
     Mundo& cargado = *fresco;
@@ -286,7 +279,7 @@ TEST_F(MundoGrabaDemo, PosicionesYPuntosDeHuidaVuelvenYLoRehechoEsta)
 TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)
 {
     Mundo& m = escena.GetMundo();
-    const std::vector<uint8_t> antes = Graba(m);
+    const std::vector<uint8_t> antes = GrabaMundo(m);
     const std::filesystem::path carpeta = std::filesystem::path(BRDL_DIR_DEMO) / "OUTPUT";
     std::filesystem::create_directories(carpeta);
     SistemaFicheros& sistema = *g_SistemaFicheros;
@@ -304,7 +297,7 @@ TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)
         FlujoQueFalla f(limite);
         EXPECT_FALSE(GrabaMundoEnFichero(m, sistema, "OUTPUT\\MUNDO_G51.SAV", f));
         EXPECT_EQ(m.IsCargado(), 1);
-        EXPECT_EQ(Graba(m), antes);
+        EXPECT_EQ(GrabaMundo(m), antes);
         std::ifstream in(carpeta / "MUNDO_G51.SAV", std::ios::binary);
         std::vector<uint8_t> ahora(std::istreambuf_iterator<char>(in), {});
         EXPECT_EQ(ahora, fichero);
@@ -314,7 +307,7 @@ TEST_F(MundoGrabaDemo, UnaGrabacionQueFallaNoTocaElMundoNiLaPartidaAnterior)
 
 TEST_F(MundoGrabaDemo, PartidasCortadasOEstropeadasSeRechazanYDejanElMundoVacio)
 {
-    const std::vector<uint8_t> buena = Graba(escena.GetMundo());
+    const std::vector<uint8_t> buena = GrabaMundo(escena.GetMundo());
     struct Caso {
         const char* que;
         std::vector<uint8_t> bytes;
@@ -420,7 +413,7 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
     }
     m.ObjetosEscena().SetSiguienteIdMarca(103);
 
-    const std::vector<uint8_t> una = Graba(m);
+    const std::vector<uint8_t> una = GrabaMundo(m);
     Mundo otro;
     otro.SetEntidades(&EntidadesMundo::Instancia());
     InstalacionJuego::PublicaMundo(&otro);
@@ -440,7 +433,7 @@ TEST(MundoGraba, UnMundoSinEscenariosVuelveEntero)
     EXPECT_TRUE(otro.Gestores().GetAvisosZona());
     ASSERT_EQ(otro.ObjetosEscena().GetMarcasPosicion().GetCuenta(), 3);
     EXPECT_EQ(otro.ObjetosEscena().GetSiguienteIdMarca(), 103);
-    EXPECT_EQ(Graba(otro), una);
+    EXPECT_EQ(GrabaMundo(otro), una);
     // The name generator goes on from where it was.
     ASSERT_TRUE(otro.Gestores().GetGeneradorTokens());
     char siguiente[32];

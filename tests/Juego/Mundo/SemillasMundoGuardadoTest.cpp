@@ -23,7 +23,7 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
-#include "comun/GrabaEnMemoria.h"
+#include "comun/MundoDemoGuardado.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -52,26 +52,19 @@ const Semilla kSemillas[] = {
     {"demo_estropeada.bin", Forma::Estropeada, false},
 };
 
-std::vector<uint8_t> Graba(Mundo& m)
-{
-    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(direccion, f); });
-}
-
 class SemillasMundoGuardado : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 1, false), "");
         InicializaRegistrosClases();
-        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
-        ASSERT_NE(mision, nullptr);
-        seccion = mision->GetRaiz()->GetHijo("MUNDO");
-        ASSERT_NE(seccion, nullptr);
+        ASSERT_TRUE(mision.Lee());
+        seccion = mision.Get();
     }
     void TearDown() override
     {
         InstalacionJuego::PublicaMundo(&escena.GetMundo());
-        if (mision) g_GestorFicherosDatos->LiberaFichero(mision);
+        mision.Libera();
     }
 
     // The seeds of every form, from the running demo world. Saved before any fresh world is
@@ -79,9 +72,9 @@ protected:
     std::vector<std::vector<uint8_t>> Escribe()
     {
         Mundo& m = escena.GetMundo();
-        const std::vector<uint8_t> recien = Graba(m);
+        const std::vector<uint8_t> recien = GrabaMundo(m);
         for (int32_t i = 0; i < kTicks; ++i) escena.Tick();
-        const std::vector<uint8_t> tras = Graba(m);
+        const std::vector<uint8_t> tras = GrabaMundo(m);
         std::vector<std::vector<uint8_t>> bytes;
         for (const Semilla& s : kSemillas) {
             std::vector<uint8_t> b = s.forma == Forma::Recien ? recien : tras;
@@ -111,7 +104,7 @@ protected:
         if (r == 0) {
             EXPECT_EQ(f.GetRestantes(), 0u);
             EXPECT_TRUE(m.Gestores().GetEscenarios());
-            otraVez = Graba(m);
+            otraVez = GrabaMundo(m);
         } else {
             EXPECT_EQ(m.IsCargado(), 0);
             EXPECT_EQ(m.Listas().GetBichos().GetElementos().GetCuenta(), 0);
@@ -124,7 +117,7 @@ protected:
     }
 
     EscenaDemo escena;
-    FicheroDatos* mision = nullptr;
+    SeccionMundoDemo mision;
     const NodoDatos* seccion = nullptr;
 };
 

@@ -12,18 +12,13 @@
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
 #include "comun/EscenaDemo.h"
-#include "comun/GrabaEnMemoria.h"
+#include "comun/MundoDemoGuardado.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoLecturaMemoria.h"
 #include "data/GestorFicherosDatos.h"
 #include "data/NodoDatos.h"
 
 namespace {
-
-std::vector<uint8_t> Graba(Mundo& m)
-{
-    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(direccion, f); });
-}
 
 class MundoConPeatones : public ::testing::Test {
 protected:
@@ -56,9 +51,9 @@ TEST_F(MundoConPeatones, TheWorldSavesLoadsAndSavesTheSameBytes)
 {
     Mundo& m = escena.GetMundo();
     for (int32_t i = 0; i < 20; ++i) escena.Tick();
-    const std::vector<uint8_t> bytes = Graba(m);
-    FicheroDatos* mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
-    ASSERT_NE(mision, nullptr);
+    const std::vector<uint8_t> bytes = GrabaMundo(m);
+    SeccionMundoDemo mision;
+    ASSERT_TRUE(mision.Lee());
     std::vector<uint8_t> otraVez;
     {
         Mundo fresco;
@@ -66,16 +61,15 @@ TEST_F(MundoConPeatones, TheWorldSavesLoadsAndSavesTheSameBytes)
         InstalacionJuego::PublicaMundo(&fresco);
         FlujoLecturaMemoria f;
         f.SetDatos(bytes.data(), uint32_t(bytes.size()));
-        EXPECT_TRUE(fresco.LlamaConNodo(mision->GetRaiz()->GetHijo("MUNDO"), 0, &f));
+        EXPECT_TRUE(fresco.LlamaConNodo(mision.Get(), 0, &f));
         EXPECT_EQ(f.GetRestantes(), 0u);
         Bicho* comando = fresco.BuscaBicho("Comando");
         ASSERT_NE(comando, nullptr);
         EXPECT_NE(dynamic_cast<MotorPeaton*>(comando->GetMotor()), nullptr);
-        otraVez = Graba(fresco);
+        otraVez = GrabaMundo(fresco);
         fresco.Libera();
         InstalacionJuego::PublicaMundo(&m);
     }
-    g_GestorFicherosDatos->LiberaFichero(mision);
     EXPECT_EQ(otraVez, bytes);
 }
 

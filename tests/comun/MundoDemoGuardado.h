@@ -1,0 +1,49 @@
+// What the tests of a saved world share: the world's save in memory, and the demo mission's world
+// section ("MUNDO"), which a saved world is loaded against as the game loads one.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "Juego/Mundo/Mundo.h"
+#include "comun/GrabaEnMemoria.h"
+#include "data/FicheroDatos.h"
+#include "data/GestorFicherosDatos.h"
+#include "data/NodoDatos.h"
+
+// The bytes of the world's save; a save that fails is a test failure.
+inline std::vector<uint8_t> GrabaMundo(Mundo& m)
+{
+    return GrabaEnMemoria([&](int32_t direccion, FlujoGrabaCarga* f) { return !m.GrabaCargaBloque(direccion, f); });
+}
+
+// The demo mission file held open while the test needs its world section; read once the demo data
+// is loaded (the data files' manager is then in place), freed by `Libera` or at the end.
+class SeccionMundoDemo {
+public:
+    SeccionMundoDemo() = default;
+    SeccionMundoDemo(const SeccionMundoDemo&) = delete;
+    SeccionMundoDemo& operator=(const SeccionMundoDemo&) = delete;
+    ~SeccionMundoDemo() { Libera(); }
+
+    // Whether the mission file and its world section were found.
+    bool Lee()
+    {
+        mision = g_GestorFicherosDatos->Carga("DATA\\MISIONES\\DEMO\\DEMO.MIS", nullptr);
+        seccion = mision != nullptr ? mision->GetRaiz()->GetHijo("MUNDO") : nullptr;
+        return seccion != nullptr;
+    }
+    void Libera()
+    {
+        if (mision != nullptr) g_GestorFicherosDatos->LiberaFichero(mision);
+        mision = nullptr;
+        seccion = nullptr;
+    }
+    const NodoDatos* Get() const { return seccion; }
+
+private:
+    FicheroDatos* mision = nullptr;
+    const NodoDatos* seccion = nullptr;
+};
