@@ -196,10 +196,10 @@ FalloRuta Buscador::FalloDe(const PeticionBusqueda& p) const
 
 bool Buscador::PuedeRecordar(const PeticionBusqueda& p) const { return p.bicho && !datosBicho.montado && p.flags; }
 
-int32_t Buscador::CompruebaMovimiento(Bicho* bicho, PoligonoMapa* poligonoInicio, const Vector3D& inicio,
-                                      PoligonoMapa* poligonoDestino, const Vector3D& destino, ResultadoRuta* resultado,
-                                      int32_t clase, uint32_t capacidades, const FlagsMovimiento* flags,
-                                      uint8_t selectorPuerta, bool filtroTipo, float limiteCoste)
+// A fresh request: every field cleared, then the caller's.
+void Buscador::IniciaPeticion(Bicho* bicho, PoligonoMapa* poligonoInicio, const Vector3D& inicio,
+                              PoligonoMapa* poligonoDestino, const Vector3D& destino, ResultadoRuta* resultado,
+                              int32_t clase, uint32_t capacidades, const FlagsMovimiento* flags, uint8_t selectorPuerta)
 {
     peticion = PeticionBusqueda();
     peticion.bicho = bicho;
@@ -212,6 +212,15 @@ int32_t Buscador::CompruebaMovimiento(Bicho* bicho, PoligonoMapa* poligonoInicio
     peticion.capacidades = capacidades;
     peticion.flags = flags;
     peticion.selectorPuerta = selectorPuerta;
+}
+
+int32_t Buscador::CompruebaMovimiento(Bicho* bicho, PoligonoMapa* poligonoInicio, const Vector3D& inicio,
+                                      PoligonoMapa* poligonoDestino, const Vector3D& destino, ResultadoRuta* resultado,
+                                      int32_t clase, uint32_t capacidades, const FlagsMovimiento* flags,
+                                      uint8_t selectorPuerta, bool filtroTipo, float limiteCoste)
+{
+    IniciaPeticion(bicho, poligonoInicio, inicio, poligonoDestino, destino, resultado, clase, capacidades, flags,
+                   selectorPuerta);
     peticion.limiteCoste = limiteCoste;
     const bool admitido = Admite(bicho, filtroTipo, datosBicho);
     const bool completo = poligonoInicio && poligonoDestino && resultado && poligonoInicio->geometria &&
@@ -244,17 +253,8 @@ int32_t Buscador::CompruebaMovimientoDirecto(Bicho* bicho, PoligonoMapa* poligon
                                              ResultadoRuta* resultado, int32_t clase, uint32_t capacidades,
                                              const FlagsMovimiento* flags, uint8_t selectorPuerta)
 {
-    peticion = PeticionBusqueda();
-    peticion.bicho = bicho;
-    peticion.poligonoInicio = poligonoInicio;
-    peticion.inicio = inicio;
-    peticion.poligonoDestino = poligonoDestino;
-    peticion.destino = destino;
-    peticion.resultado = resultado;
-    peticion.clase = clase;
-    peticion.capacidades = capacidades;
-    peticion.flags = flags;
-    peticion.selectorPuerta = selectorPuerta;
+    IniciaPeticion(bicho, poligonoInicio, inicio, poligonoDestino, destino, resultado, clase, capacidades, flags,
+                   selectorPuerta);
     Admite(bicho, false, datosBicho);
     if (!poligonoInicio || !poligonoDestino || !resultado || !poligonoInicio->geometria ||
         poligonoInicio->geometria != poligonoDestino->geometria || datosBicho.tipo == 2 ||

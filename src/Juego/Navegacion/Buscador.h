@@ -121,6 +121,9 @@ private:
     void Baja(int32_t i);
     NodoBusqueda* Primero() const { return numAbiertos > 0 ? abiertos[0] : nullptr; }
     void QuitaPrimero();
+    void IniciaPeticion(Bicho* bicho, PoligonoMapa* poligonoInicio, const Vector3D& inicio,
+                        PoligonoMapa* poligonoDestino, const Vector3D& destino, ResultadoRuta* resultado, int32_t clase,
+                        uint32_t capacidades, const FlagsMovimiento* flags, uint8_t selectorPuerta);
     NodoBusqueda* InsertaAbierto(const NodoBusqueda& nodo);
     void AbrePasoDesde(NodoBusqueda* n, int32_t tipo, int32_t indice, Bicho* objeto);
     NodoBusqueda* BuscaAbierto(const PoligonoMapa* poligono, int32_t pieza) const;

@@ -384,6 +384,7 @@ private:
     // in for a window posture when asked) and the requests applied.
     void CompletaCambioPostura();
     bool PidePostura(int32_t postura, bool conDummy, void* objeto);
+    bool PonPosturaSiPuede(bool puede, int32_t postura, bool conDummy);
     // Places the owner in the scene, the step or the destination applied, and the posture taken
     // without animation.
     void ColocaConPostura(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo, int32_t escena,

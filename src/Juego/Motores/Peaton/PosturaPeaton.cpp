@@ -331,27 +331,21 @@ bool MotorPeaton::PidePostura(int32_t postura, bool conDummy, void* objeto)
     return true;
 }
 
-bool MotorPeaton::PonPosturaNormal()
-{
-    if (inmovilizado) return true;
-    finPendiente = 0;
-    if (!PuedeEstarNormal()) {
-        FinalizaMovimiento();
-        return false;
-    }
-    PidePostura(FST_ANDANDO, false, nullptr);
-    return false;
-}
+bool MotorPeaton::PonPosturaNormal() { return PonPosturaSiPuede(PuedeEstarNormal(), FST_ANDANDO, false); }
 
-bool MotorPeaton::PonPostura11()
+bool MotorPeaton::PonPostura11() { return PonPosturaSiPuede(PuedeEstarEnPostura11(), FST_AGACHADO, true); }
+
+// A posture asked for by a command: true only when the body cannot move at all; a posture the body
+// cannot take ends the movement.
+bool MotorPeaton::PonPosturaSiPuede(bool puede, int32_t postura, bool conDummy)
 {
     if (inmovilizado) return true;
     finPendiente = 0;
-    if (!PuedeEstarEnPostura11()) {
+    if (!puede) {
         FinalizaMovimiento();
         return false;
     }
-    PidePostura(FST_AGACHADO, true, nullptr);
+    PidePostura(postura, conDummy, nullptr);
     return false;
 }
 
