@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Juego/Geometria/CargadorSectores.h"
+#include "data/SistemaFicheros.h"
 #include "formatos/EscritorSectores.h"
 
 namespace prueba {
@@ -219,5 +221,49 @@ inline int32_t Carga(const std::vector<uint8_t>& bytes, CargadorSectores& cargad
     if (cargador.Prepara(1) != 0) return -1;
     return cargador.CargaSectorDeMemoria(bytes.data(), bytes.size(), "PRUEBA.SEC", 0);
 }
+
+}  // namespace prueba
+
+namespace prueba {
+
+// The demo's scenes as the game reads them: a file system over the demo's packs alone (its base
+// folder holds no DATA folder), the program's for the length of the test and the one before put
+// back after it, and the named sectors loaded in order into one list.
+class SectoresDemoMontados {
+public:
+    SectoresDemoMontados() = default;
+    SectoresDemoMontados(const SectoresDemoMontados&) = delete;
+    SectoresDemoMontados& operator=(const SectoresDemoMontados&) = delete;
+    ~SectoresDemoMontados()
+    {
+        if (publicado) g_SistemaFicheros = anterior;
+    }
+
+    // The empty text when every sector loaded, else what failed.
+    std::string Carga(std::initializer_list<const char*> nombres)
+    {
+        const std::string base = BRDL_DIR_DEMO;
+        if (sistema.Inicializa((base + "OUTPUT/").c_str()) != 0) return "the demo folder";
+        if (sistema.Monta((base + "DATA2.PCK").c_str(), false) != 0) return "the demo pack";
+        anterior = g_SistemaFicheros;
+        g_SistemaFicheros = &sistema;
+        publicado = true;
+        CargadorSectores cargador;
+        if (cargador.Prepara(int32_t(nombres.size())) != 0) return "the sector loader";
+        for (const char* nombre : nombres)
+            if (cargador.CargaSector(nombre, cargador.GetNumCargadas()) != 0)
+                return std::string(nombre) + ": " + cargador.GetError();
+        cargador.MarcaPoligonosCubiertos();
+        lista = cargador.TomaLista();
+        return lista ? "" : "no list";
+    }
+
+    std::unique_ptr<ListaGeometriasEscenario> lista;
+
+private:
+    SistemaFicheros sistema;
+    SistemaFicheros* anterior = nullptr;
+    bool publicado = false;
+};
 
 }  // namespace prueba

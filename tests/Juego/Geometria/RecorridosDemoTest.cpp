@@ -19,16 +19,8 @@ class RecorridosDemo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string base = BRDL_DIR_DEMO;
-        ASSERT_EQ(sistema.Inicializa((base + "OUTPUT/").c_str()), 0);
-        ASSERT_EQ(sistema.Monta((base + "DATA2.PCK").c_str(), false), 0);
-        anterior = g_SistemaFicheros;
-        g_SistemaFicheros = &sistema;
-        ASSERT_EQ(cargador.Prepara(1), 0);
-        ASSERT_EQ(cargador.CargaSector("DATA\\MISIONES\\DEMO\\EXTERIOR.SEC", 0), 0) << cargador.GetError();
-        cargador.MarcaPoligonosCubiertos();
-        lista = cargador.TomaLista();
-        ASSERT_TRUE(lista);
+        ASSERT_EQ(sectores.Carga({"DATA\\MISIONES\\DEMO\\EXTERIOR.SEC"}), "");
+        lista = sectores.lista.get();
         g = lista->GetGeometria(0);
         const Vector3D centro = Rio(1530, 0);
         for (uint32_t i = 0; i < g->numPoligonosSuperiores; ++i)
@@ -36,15 +28,12 @@ protected:
                 puente = g->GetPoligonoSuperior(int32_t(i));
         ASSERT_NE(puente, nullptr);
     }
-    void TearDown() override { g_SistemaFicheros = anterior; }
 
     // A point on the river's middle line.
     static Vector3D Rio(float x, float z) { return V(x, demo::CentroRioDemo(x), z); }
 
-    SistemaFicheros sistema;
-    SistemaFicheros* anterior = nullptr;
-    CargadorSectores cargador;
-    std::unique_ptr<ListaGeometriasEscenario> lista;
+    prueba::SectoresDemoMontados sectores;
+    ListaGeometriasEscenario* lista = nullptr;
     GeometriaEscenario* g = nullptr;
     PoligonoMapa* puente = nullptr;
 };

@@ -18,33 +18,19 @@ const char* const kExterior = "DATA\\MISIONES\\DEMO\\EXTERIOR.SEC";
 const char* const kNoche = "DATA\\MISIONES\\DEMO\\EXTERIOR_NOCHE.SEC";
 const char* const kInterior = "DATA\\MISIONES\\DEMO\\INTERIOR.SEC";
 
-// The file system over the demo's packs alone (its base folder holds no DATA folder).
+// The demo's three sectors, read as the game reads them.
 class SectoresDemo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string base = BRDL_DIR_DEMO;
-        ASSERT_EQ(sistema.Inicializa((base + "OUTPUT/").c_str()), 0);
-        ASSERT_EQ(sistema.Monta((base + "DATA2.PCK").c_str(), false), 0);
-        anterior = g_SistemaFicheros;
-        g_SistemaFicheros = &sistema;
-        ASSERT_EQ(cargador.Prepara(3), 0);
-        for (const char* nombre : {kExterior, kNoche, kInterior}) {
-            const int32_t slot = cargador.GetNumCargadas();
-            ASSERT_EQ(cargador.CargaSector(nombre, slot), 0) << nombre << ": " << cargador.GetError();
-        }
-        cargador.MarcaPoligonosCubiertos();
-        lista = cargador.TomaLista();
-        ASSERT_TRUE(lista);
+        ASSERT_EQ(sectores.Carga({kExterior, kNoche, kInterior}), "");
+        lista = sectores.lista.get();
     }
-    void TearDown() override { g_SistemaFicheros = anterior; }
 
     GeometriaEscenario& Exterior() { return *lista->GetGeometria(0); }
 
-    SistemaFicheros sistema;
-    SistemaFicheros* anterior = nullptr;
-    CargadorSectores cargador;
-    std::unique_ptr<ListaGeometriasEscenario> lista;
+    prueba::SectoresDemoMontados sectores;
+    ListaGeometriasEscenario* lista = nullptr;
 };
 
 TEST_F(SectoresDemo, CadaFicheroEsLaGeometriaDeSuDescripcion)

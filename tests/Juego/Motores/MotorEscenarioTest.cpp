@@ -9,6 +9,7 @@
 
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/CargadorSectores.h"
+#include "Juego/Geometria/EscenaPrueba.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Mapa/ConsultasVolumen.h"
 #include "Juego/Mapa/PruebasVolumenes.h"
@@ -54,16 +55,8 @@ class MotorEscenarioDemo : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string base = BRDL_DIR_DEMO;
-        ASSERT_EQ(sistema.Inicializa((base + "OUTPUT/").c_str()), 0);
-        ASSERT_EQ(sistema.Monta((base + "DATA2.PCK").c_str(), false), 0);
-        anterior = g_SistemaFicheros;
-        g_SistemaFicheros = &sistema;
-        ASSERT_EQ(cargador.Prepara(1), 0);
-        ASSERT_EQ(cargador.CargaSector("DATA\\MISIONES\\DEMO\\EXTERIOR.SEC", 0), 0) << cargador.GetError();
-        cargador.MarcaPoligonosCubiertos();
-        lista = cargador.TomaLista();
-        ASSERT_TRUE(lista);
+        ASSERT_EQ(sectores.Carga({"DATA\\MISIONES\\DEMO\\EXTERIOR.SEC"}), "");
+        lista = sectores.lista.get();
         g = lista->GetGeometria(0);
         g->MarcaTramosPared(false, false);
         sur = Suelo(325, 150);
@@ -73,7 +66,6 @@ protected:
         ASSERT_FALSE(casa->IsTransitable()) << "the house block";
         bicho.SetCargado(1);
     }
-    void TearDown() override { g_SistemaFicheros = anterior; }
 
     PoligonoMapa* Suelo(float x, float y) { return g->GetPoligonoBajoPunto(x, y, 0.0f); }
 
@@ -116,10 +108,8 @@ protected:
         return v;
     }
 
-    SistemaFicheros sistema;
-    SistemaFicheros* anterior = nullptr;
-    CargadorSectores cargador;
-    std::unique_ptr<ListaGeometriasEscenario> lista;
+    prueba::SectoresDemoMontados sectores;
+    ListaGeometriasEscenario* lista = nullptr;
     GeometriaEscenario* g = nullptr;
     PoligonoMapa* sur = nullptr;  // the grass south of the house
     PoligonoMapa* casa = nullptr;
