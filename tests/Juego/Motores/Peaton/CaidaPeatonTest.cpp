@@ -237,6 +237,10 @@ TEST_F(CaidaPeaton, APostureSetsTheCollisionHeightAndTheSelectionShape)
     EXPECT_FLOAT_EQ(yo.GetVolumenColision()->GetAltura(), 50.0f);
     ASSERT_NE(yo.GetZonaSeleccion(), nullptr);
     EXPECT_NE(yo.GetZonaSeleccion()->GetTipo(), FORMA_CHARCO);
+    // The posture records go the same way.
+    EXPECT_EQ(motor.PonAlturas(10.0f, 18.0f, 1), 0);
+    EXPECT_FLOAT_EQ(yo.GetVolumenColision()->GetAltura(), 10.0f);
+    EXPECT_EQ(yo.GetZonaSeleccion()->GetTipo(), FORMA_CHARCO);
 }
 
 }  // namespace
