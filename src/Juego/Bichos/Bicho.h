@@ -256,7 +256,13 @@ public:
     int32_t SetGiroModelo(uint32_t giro);
     // The model's head turn (binary angle); a flag of 0 switches it off.
     void SetGiroCabeza(uint32_t giro, int32_t flag);
-    int32_t SetModoModelo(int32_t modo);
+    // One value for the model's pose (the bending animals' root pitch, radians).
+    int32_t SetModoModelo(float valor);
+    // The six bend angles (chest, neck, tail 1 to 4; radians) of the walrus and the crocodile.
+    void SetTorsionMorsa(const float* angulos);
+    void SetTorsionCocodrilo(const float* angulos);
+    // The highest fall the bicho takes unhurt; -1 (none) while no character parameters carry one.
+    float GetAlturaCaidaMax() const { return -1.0f; }
     int32_t PosePonPar(int32_t a, int32_t b);
     int32_t PoseGiroPrimario(float radianes);
     int32_t PoseGiroSecundario(float radianes);

@@ -293,10 +293,20 @@ void Bicho::SetGiroCabeza(uint32_t giro, int32_t flag)
     if (animador != nullptr) animador->GiraCabeza(flag != 0, static_cast<int32_t>(giro));
 }
 
-int32_t Bicho::SetModoModelo(int32_t modo)
+int32_t Bicho::SetModoModelo(float valor)
 {
-    if (animador != nullptr) animador->SetFlexion(static_cast<float>(modo));
+    if (animador != nullptr) animador->SetFlexion(valor);
     return 0;
+}
+
+void Bicho::SetTorsionMorsa(const float* angulos)
+{
+    if (animador != nullptr) animador->SetFlexiones6(angulos);
+}
+
+void Bicho::SetTorsionCocodrilo(const float* angulos)
+{
+    if (animador != nullptr) animador->SetFlexiones6B(angulos);
 }
 
 int32_t Bicho::PosePonPar(int32_t a, int32_t b)

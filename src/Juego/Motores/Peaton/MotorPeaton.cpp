@@ -258,6 +258,7 @@ void MotorPeaton::ReiniciaEstado()
     comienzaAgachado = 0;
     encaraEscalas = 1;
     tipoTorsion = TORSION_NINGUNA;
+    torsiones[0] = torsiones[1] = BloqueTorsion{};
     estadoPeaton = estadoPausado = EP_NORMAL;
     actividad = ACT_SIN_CAMBIO;
     estadoFisicoDestino = FST_ANDANDO;
@@ -336,8 +337,10 @@ bool MotorPeaton::LeeTorsion(const NodoDatos* nodo)
     nodo->GetCadena("TIPO", tipo, sizeof tipo, "");
     if (std::strcmp(tipo, "MORSA") == 0) {
         tipoTorsion = TORSION_MORSA;
+        LeeTorsionMorsa(nodo);
     } else if (std::strcmp(tipo, "COCODRILO") == 0) {
         tipoTorsion = TORSION_COCODRILO;
+        LeeTorsionCocodrilo(nodo);
     } else {
         Falla(bicho, std::string("ANIMALES_TORSIONABLES TIPO \"") + tipo + "\" no es MORSA ni COCODRILO");
         return false;

@@ -16,6 +16,7 @@
 
 #include "Juego/Motores/Peaton/EstadosPeaton.h"
 #include "Juego/Motores/Peaton/PeticionAnimacion.h"
+#include "Juego/Motores/Peaton/TorsionPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "base/CLista.h"
 #include "base/Vectores.h"
@@ -239,6 +240,28 @@ public:
     bool IsSeleccionCilindro() const { return seleccionCilindro != 0; }
     void SetTipoBuceo(int32_t tipo) { tipoBuceo = tipo; }
 
+    // ---- Body bend of the long animals (TorsionPeaton.cpp) ------------------------------------
+
+    // One update of the configured kind's bend from the current heading step, its angles handed
+    // to the owner's model; only upright, swimming or under water, nothing without a kind.
+    void ActualizaTorsion();
+    // The root's target: the pitch toward the point. 0 always (nothing for a null point or no kind).
+    int32_t FijaTorsionRaiz(const Vector3D* punto);
+    // The block of kind 1 or 2; null for any other kind.
+    const BloqueTorsion* GetBloqueTorsion(int32_t tipo) const;
+
+    // ---- Landings and body volume (CaidaPeaton.cpp) ---------------------------------------------
+
+    // A landing after a fall of `altura` on the step's polygon and position: heard from the global
+    // "DISTANCIA_CAIDA_CON_RUIDO" up; whether it hurt the owner (never a dead or downed one).
+    bool CompruebaCaida(float altura, Desplazamiento& paso);
+    // Whether a fall of `altura` hurts the owner: only the allied side, from its safe height up.
+    bool IsCaidaDanina(float altura);
+    // The fall's impact sent to the owner; whether it was sent.
+    bool DanoPorCaida(float altura, Desplazamiento& paso);
+    // The body for a posture: collision height, graphic value, selection disc or box.
+    void AjustaVolumen(float altura, int32_t valor, bool cilindro);
+
     // ---- Step mechanics (PasoPeaton.cpp) -----------------------------------------------------
 
     // The heading step toward `objetivo` at the turn rate, into the step's heading fields; a step
@@ -395,6 +418,8 @@ private:
     int32_t GetColumnaVariacion(int32_t columna) const;
     bool LeeClaves(const NodoDatos* nodo);
     bool LeeTorsion(const NodoDatos* nodo);
+    void LeeTorsionMorsa(const NodoDatos* nodo);
+    void LeeTorsionCocodrilo(const NodoDatos* nodo);
     void EntraZambullida(int32_t estado);
     // Frees the point lists' points and empties them.
     void VaciaListas();
@@ -407,6 +432,7 @@ private:
     uint8_t comienzaAgachado = 0;  // "COMIENZAAGACHADO"
     uint8_t encaraEscalas = 1;  // "ENCARAESCALAS"
     int32_t tipoTorsion = TORSION_NINGUNA;
+    BloqueTorsion torsiones[2];  // kinds 1 and 2; only the configured one is used
 
     // ---- Movement state -------------------------------------------------------------------------
     int32_t estadoPeaton = EP_NORMAL;

@@ -161,7 +161,7 @@ bool MotorPeaton::PuedeEstarEnPostura11() { return PuedeAgachado(bicho != nullpt
 int32_t MotorPeaton::PonAlturas(float altura, float grafica, uint8_t cilindro)
 {
     if (bicho == nullptr) return 1;
-    if (VolumenColision* volumen = bicho->GetVolumenColision()) volumen->altura = altura;
+    AjustaVolumen(altura, static_cast<int32_t>(grafica), cilindro != 0);
     alturaGrafica = grafica;
     seleccionCilindro = cilindro;
     return 0;

@@ -1,0 +1,246 @@
+// Landings after a fall in the demo scene: the sound and the noise by the landing floor from the
+// heard height up, the damage by side and safe height, and the body volume of a posture.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Juego/Animadores/DefAnimacion.h"
+#include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/BitsBicho.h"
+#include "Juego/Bichos/SonidosMundo.h"
+#include "Juego/Comun/Propio.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/DescImpacto.h"
+#include "Juego/Mapa/FormaVolumen.h"
+#include "Juego/Mapa/VolumenColision.h"
+#include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Mundo/GestorRuidos.h"
+#include "Juego/Mundo/Mundo.h"
+#include "comun/EscenaDemo.h"
+#include "data/FicheroDatos.h"
+#include "data/ParGlobal.h"
+#include "sound/GestorSndFis.h"
+
+namespace {
+
+constexpr float OIDA = 150.0f;  // "DISTANCIA_CAIDA_CON_RUIDO"
+
+// The positional sounds played: code, scenario, group and volume.
+class SonidosOidos : public CaraSonidoFisico {
+public:
+    uint32_t Reproduce(GestorSndFis*, uint32_t, int32_t, float, float, int32_t) override { return 0; }
+    uint32_t ReproduceEnPosicion(GestorSndFis*, uint32_t c, const Vector3D&, int32_t e, float v, int32_t g,
+                                 const char*) override
+    {
+        oidos.push_back(std::to_string(c) + " " + std::to_string(e) + " " + std::to_string(g) + " " +
+                        std::to_string(int(v * 100)));
+        return 1;
+    }
+    int32_t ReproduceRegistrado(GestorSndFis*, uint32_t, int32_t, float, float, int32_t) override { return 0; }
+    int32_t ReproduceEnPunto(GestorSndFis*, uint32_t, const Vector3D&, int32_t, float, int32_t) override { return 0; }
+    int32_t ReproduceEnPuntos(GestorSndFis*, uint32_t, const Vector3D*, int32_t, int32_t, float, int32_t) override
+    {
+        return 0;
+    }
+    void Para(GestorSndFis*, int32_t) override {}
+    void SetVolumen(GestorSndFis*, int32_t, float) override {}
+    void SetFrecuencia(GestorSndFis*, int32_t, float) override {}
+    void SetPosicion(GestorSndFis*, int32_t, const Vector3D&, int32_t, float) override {}
+    void SetEscenarioVolumenPan(GestorSndFis*, int32_t, int32_t, float, float) override {}
+    bool IsRegistradoActivo(GestorSndFis*, int32_t) override { return false; }
+    void ParaSonidoStatic(uint32_t) override {}
+    int32_t PrecargaSonido(GestorSndFis*, uint32_t) override { return 0; }
+    std::vector<std::string> oidos;
+};
+
+// A soldier that keeps the impacts it receives.
+class Herido : public Bicho {
+public:
+    void RecibeEvento(int32_t codigo, void* parametro) override
+    {
+        if (codigo != EVENTO_IMPACTO) return;
+        const auto* i = static_cast<const ImpactoBicho*>(parametro);
+        impactos.push_back(*i);
+        codigos.push_back(i->descriptor->codigo);
+    }
+    std::vector<ImpactoBicho> impactos;
+    std::vector<int32_t> codigos;
+};
+
+class CaidaPeaton : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(escena.Carga(BRDL_DIR_DEMO, 2, false), "");
+        Mundo& m = escena.GetMundo();
+        Bicho* comando = m.BuscaBicho("Comando");
+        ASSERT_NE(comando, nullptr);
+        suelo = comando->GetPoligono();
+        ASSERT_NE(suelo, nullptr);
+        terrenoAntes = suelo->tipoTerreno;
+        ASSERT_EQ(datosParametros.LeeTexto(
+                      "[ .DATOS_POR_NOMBRE ( ( OTRO INT 7 ) ( DISTANCIA_CAIDA_CON_RUIDO FLOAT 150 ) ) ]", nullptr),
+                  0);
+        parametros.LeeDe(*datosParametros.GetRaiz());
+        parametrosAntes = g_ParGlobal;
+        g_ParGlobal = &parametros;
+        if (!m.Gestores().GetGestorSndFis()) PonPropio(m.Gestores().GetGestorSndFis(), new GestorSndFis);
+        caraAntes = GetCaraSonidoFisico();
+        PonCaraSonidoFisico(&cara);
+        ASSERT_EQ(fichero.LeeTexto("[ ]", nullptr), 0);
+        yo.SetBandoActual(BANDO_ALIADO);
+        auto* v = new VolumenColision;
+        v->SetCilindro(44.0f, 12.0f);
+        yo.SetVolumenColision(v);
+        yo.SetPoligono(suelo);
+        ASSERT_EQ(motor.Configura(fichero.GetRaiz(), &yo), 0);
+        paso.poligono = suelo;
+        paso.destino = comando->GetPosicion();
+    }
+    void TearDown() override
+    {
+        PonCaraSonidoFisico(caraAntes);
+        g_ParGlobal = parametrosAntes;
+        if (suelo != nullptr) suelo->tipoTerreno = terrenoAntes;
+    }
+    // The code of the last noise made since the scene loaded; 0 when none.
+    uint32_t UltimoRuido()
+    {
+        CLista<Ruido*>& pendientes = escena.GetMundo().Gestores().GetGestorRuidos()->pendientes;
+        if (pendientes.GetUltimo() == pendientes.GetCabeza()) return 0;
+        return CListaDe<Ruido*>::Valor(pendientes.GetUltimo())->codigo;
+    }
+    int32_t CuentaRuidos()
+    {
+        CLista<Ruido*>& pendientes = escena.GetMundo().Gestores().GetGestorRuidos()->pendientes;
+        int32_t n = 0;
+        for (NodoAnillo* x = pendientes.GetPrimero(); x != pendientes.GetCabeza(); x = x->siguiente) ++n;
+        return n;
+    }
+
+    escena_demo::EscenaDemo escena;
+    PoligonoMapa* suelo = nullptr;
+    uint8_t terrenoAntes = 0;
+    CaraSonidoFisico* caraAntes = nullptr;
+    FicheroDatosTexto datosParametros;
+    ParGlobal parametros;
+    ParGlobal* parametrosAntes = nullptr;
+    SonidosOidos cara;
+    FicheroDatosTexto fichero;
+    Herido yo;
+    MotorPeaton motor;
+    Desplazamiento paso;
+};
+
+std::string Oido(const char* codigo, int32_t escena)
+{
+    return std::to_string(CodigoCuatroLetras(codigo)) + " " + std::to_string(escena) + " 1 75";
+}
+
+TEST_F(CaidaPeaton, ALandingIsHeardFromTheThresholdUpWithTheFloorsSoundAndNoise)
+{
+    const int32_t escenaSuelo = GetEscenarioDePoligono(suelo);
+    struct Caso {
+        const char* nombre;
+        uint8_t terreno;
+        float altura;
+        const char* sonido;  // null: silent
+        const char* ruido;
+    } casos[] = {
+        {"just below the threshold", TERRENO_TIERRA, OIDA - 0.01f, nullptr, nullptr},
+        {"exactly the threshold", TERRENO_TIERRA, OIDA, "SAHI", "CAAL"},
+        {"higher", TERRENO_TIERRA, OIDA + 300.0f, "SAHI", "CAAL"},
+        {"on the shore", TERRENO_ORILLA, OIDA, "NDR4", "CAAG"},
+        {"in deep water", TERRENO_AGUA, OIDA, "SAHI", "CAAL"},
+    };
+    for (const Caso& c : casos) {
+        suelo->tipoTerreno = c.terreno;
+        cara.oidos.clear();
+        const int32_t antes = CuentaRuidos();
+        // A side that falls unhurt: only the sound and the noise.
+        yo.SetBandoActual(BANDO_ALEMAN);
+        EXPECT_FALSE(motor.CompruebaCaida(c.altura, paso)) << c.nombre;
+        if (c.sonido == nullptr) {
+            EXPECT_TRUE(cara.oidos.empty()) << c.nombre;
+            EXPECT_EQ(CuentaRuidos(), antes) << c.nombre;
+        } else {
+            EXPECT_EQ(cara.oidos, std::vector<std::string>{Oido(c.sonido, escenaSuelo)}) << c.nombre;
+            EXPECT_EQ(CuentaRuidos(), antes + 1) << c.nombre;
+            EXPECT_EQ(UltimoRuido(), CodigoCuatroLetras(c.ruido)) << c.nombre;
+        }
+    }
+    EXPECT_TRUE(yo.impactos.empty());
+}
+
+TEST_F(CaidaPeaton, OnlyTheAlliedSideIsHurtAndNeverTheDeadOrDowned)
+{
+    // No owner carries a safe height yet (-1): every fall of an allied character hurts.
+    ASSERT_LT(yo.GetAlturaCaidaMax(), 0.0f);
+    struct Caso {
+        const char* nombre;
+        int32_t bando;
+        uint32_t estado;
+        uint32_t flagsSuelo;
+        bool danina;
+        bool herido;
+    } casos[] = {
+        {"allied", BANDO_ALIADO, 0, POLIGONO_TRANSITABLE, true, true},
+        {"enemy", BANDO_ALEMAN, 0, POLIGONO_TRANSITABLE, false, false},
+        {"neutral", BANDO_NEUTRAL, 0, POLIGONO_TRANSITABLE, false, false},
+        {"dead", BANDO_ALIADO, 0x1, POLIGONO_TRANSITABLE, true, false},
+        {"out of action", BANDO_ALIADO, 0x20, POLIGONO_TRANSITABLE, true, false},
+        {"onto a mattress", BANDO_ALIADO, 0, POLIGONO_TRANSITABLE | POLIGONO_COLCHONETA, true, false},
+    };
+    const uint32_t flagsAntes = suelo->flags;
+    for (const Caso& c : casos) {
+        yo.impactos.clear();
+        yo.codigos.clear();
+        yo.SetBandoActual(c.bando);
+        yo.QuitaEstado(PALABRA_ENTIDAD, 0x21);
+        yo.PonEstado(PALABRA_ENTIDAD, c.estado);
+        suelo->flags = c.flagsSuelo;
+        EXPECT_EQ(motor.IsCaidaDanina(0.0f), c.danina) << c.nombre;
+        EXPECT_EQ(motor.CompruebaCaida(0.0f, paso), c.herido) << c.nombre;
+        ASSERT_EQ(yo.impactos.size(), c.herido ? 1u : 0u) << c.nombre;
+        if (c.herido) {
+            const ImpactoBicho& i = yo.impactos[0];
+            EXPECT_EQ(i.fuente, &yo);
+            EXPECT_EQ(yo.codigos[0], 23);
+            EXPECT_EQ(i.poligono, suelo);
+            EXPECT_FLOAT_EQ(i.x, paso.destino.x);
+            EXPECT_FLOAT_EQ(i.y, paso.destino.y);
+            EXPECT_FLOAT_EQ(i.z, paso.destino.z);
+            EXPECT_EQ(i.dummyFuente, nullptr);
+            EXPECT_EQ(i.retardo, 0);
+        }
+    }
+    suelo->flags = flagsAntes;
+    yo.QuitaEstado(PALABRA_ENTIDAD, 0x21);
+    yo.SetBandoActual(BANDO_ALIADO);
+    Desplazamiento sinSuelo = paso;
+    sinSuelo.poligono = nullptr;
+    EXPECT_FALSE(motor.DanoPorCaida(1000.0f, sinSuelo));
+    EXPECT_FALSE(motor.CompruebaCaida(1000.0f, sinSuelo));
+    EXPECT_TRUE(yo.impactos.empty());
+}
+
+TEST_F(CaidaPeaton, APostureSetsTheCollisionHeightAndTheSelectionShape)
+{
+    motor.AjustaVolumen(18.0f, 18, true);
+    EXPECT_FLOAT_EQ(yo.GetVolumenColision()->GetAltura(), 18.0f);
+    ASSERT_NE(yo.GetZonaSeleccion(), nullptr);
+    EXPECT_EQ(yo.GetZonaSeleccion()->GetTipo(), FORMA_CHARCO);
+    motor.AjustaVolumen(50.0f, 50, false);
+    EXPECT_FLOAT_EQ(yo.GetVolumenColision()->GetAltura(), 50.0f);
+    ASSERT_NE(yo.GetZonaSeleccion(), nullptr);
+    EXPECT_NE(yo.GetZonaSeleccion()->GetTipo(), FORMA_CHARCO);
+    // The posture records go the same way.
+    EXPECT_EQ(motor.PonAlturas(10.0f, 18.0f, 1), 0);
+    EXPECT_FLOAT_EQ(yo.GetVolumenColision()->GetAltura(), 10.0f);
+    EXPECT_EQ(yo.GetZonaSeleccion()->GetTipo(), FORMA_CHARCO);
+}
+
+}  // namespace
