@@ -284,6 +284,8 @@ public:
 
     // The body's look for the movement mode: model mode, lean, the moving layer, running effect.
     void ActualizaVisualModo();
+    // A crouched or lying body tilted along a slope; elsewhere the tilt left dies away.
+    void InclinaEnPendiente();
     // The moving animation of the medium, and the running and walking choices of the land.
     void PideAnimacionMarcha();
     void PideAnimacionCorrer();

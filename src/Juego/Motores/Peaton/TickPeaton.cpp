@@ -7,6 +7,7 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/DefAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Bichos/SonidosMundo.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/GeometriaEscenario.h"
@@ -23,6 +24,7 @@ constexpr float DISTANCIA_SONDA_DETRAS = 35.0f;
 constexpr float LIMITE_ALTURA_SONDA = 10.0f;
 constexpr float FACTOR_SONDA = 0.99f;
 constexpr float PROFUNDIDAD_NADO = 50.0f;
+constexpr int32_t MODELO_PIES_ORILLA = 7;
 constexpr float PASO_INCLINACION = 0.2f;
 constexpr float INCLINACION_MINIMA = 0.1f;
 constexpr int32_t BANDO_NEUTRAL_PASO = 2;  // a neutral character is given way to by everyone
@@ -53,6 +55,17 @@ constexpr int32_t CODIGO_BASE_BUCEO_QUIETO = 9;
 bool IsPosturaEnPortadorExterior(int32_t postura)
 {
     return postura == FST_ENHABITACULO || postura == 33 || postura == 34;
+}
+
+constexpr float DISTANCIA_SONDA_PENDIENTE = 10.0f;
+constexpr float DECAIMIENTO_INCLINACION = 0.9f;
+constexpr double UNIDADES_POR_RADIAN = 683565256.5544953;
+
+// A slope angle as a binary angle, as the heading conversions make it.
+int32_t AnguloBinario(float alto, float distancia)
+{
+    return static_cast<int32_t>(std::atan2(static_cast<double>(alto), static_cast<double>(distancia)) *
+                                UNIDADES_POR_RADIAN);
 }
 
 float Distancia2D(const Vector3D& a, const Vector3D& b) { return std::hypot(b.x - a.x, b.y - a.y); }
@@ -225,8 +238,10 @@ void MotorPeaton::ActualizaVisualModo()
             Vector3D hundido = bicho->GetPosicion();
             hundido.z -= PROFUNDIDAD_NADO;
             bicho->SetPosAnimForzada(hundido);
-        } else if (bicho->GetPoligono() != nullptr) {
-            bicho->SetModoModelo3D(0);
+        } else if (const PoligonoMapa* suelo = bicho->GetPoligono()) {
+            // On a shore the feet model may be drawn.
+            bicho->SetModoModelo3D(suelo->tipoTerreno == TERRENO_ORILLA && IsPiesEnOrillaMundo() ? MODELO_PIES_ORILLA
+                                                                                                 : 0);
         }
         if ((modoSuelo == SUELO_TIERRA || modoSuelo == SUELO_CUARTO) &&
             ((animador->GetAnimacionCapa3() != 0 && !peticion.IsQuitaCapa2()) || peticion.GetCapa2() != 0)) {
@@ -237,6 +252,7 @@ void MotorPeaton::ActualizaVisualModo()
                 PideAnimacionAndar();
             }
         }
+        if (modoSuelo == SUELO_AGACHADO) InclinaEnPendiente();
         if (IsSinSuelo()) bicho->SetModoModelo3D(0);
         break;
     case ACT_GARFIO: bicho->SetModoModelo3D(0); break;
@@ -254,6 +270,7 @@ void MotorPeaton::ActualizaVisualModo()
                 peticion.PonCapa2(s > velocidadManualAvance ? CODIGO_BUCEAR : CODIGO_BUCEAR_LENTO);
             }
         }
+        InclinaEnPendiente();
         break;
     default: break;
     }
@@ -269,6 +286,50 @@ void MotorPeaton::AvanzaInclinacion()
     if (inclinacionObjetivo == 0.0f && ((antes > 0.0f && inclinacion < 0.0f) || (antes < 0.0f && inclinacion > 0.0f) ||
                                         std::fabs(inclinacion) < INCLINACION_MINIMA))
         inclinacion = 0.0f;
+}
+
+void MotorPeaton::InclinaEnPendiente()
+{
+    PoligonoMapa* poligono = bicho != nullptr ? bicho->GetPoligono() : nullptr;
+    const int32_t postura = bicho != nullptr ? bicho->GetEstadoFisico() : 0;
+    if (poligono != nullptr && poligono->geometria != nullptr && (postura == FST_AGACHADO || postura == FST_TUMBADO) &&
+        actividad != ACT_CAMBIO_POSTURA) {
+        const Vector3D p = bicho->GetPosicion();
+        const float rumbo = static_cast<float>(static_cast<int32_t>(bicho->GetAngulo())) * RADIANES_POR_UNIDAD;
+        const float c = std::cos(rumbo) * DISTANCIA_SONDA_PENDIENTE;
+        const float s = std::sin(rumbo) * DISTANCIA_SONDA_PENDIENTE;
+        const float g = poligono->GetAlturaEn(p.x, p.y);
+        // Each probe ends where its walk stops, on the polygon it reached.
+        auto sonda = [&](float dx, float dy, PoligonoMapa*& alcanzado) {
+            Vector3D fin{p.x + dx, p.y + dy, p.z};
+            Vector3D parada = fin;
+            alcanzado = poligono;
+            poligono->geometria->IsCaminoLibre(p, fin, poligono, LIMITE_ALTURA_SONDA, LIMITE_ALTURA_SONDA, &alcanzado,
+                                               &parada, nullptr);
+            if (alcanzado == nullptr) alcanzado = poligono;
+            return parada;
+        };
+        PoligonoMapa* delante = nullptr;
+        PoligonoMapa* detras = nullptr;
+        const Vector3D a = sonda(c, s, delante);
+        const Vector3D b = sonda(-c, -s, detras);
+        int32_t atras = 0;
+        int32_t frente = 0;
+        if (!delante->IsPlano() || !detras->IsPlano()) {
+            atras = AnguloBinario(g - detras->GetAlturaEn(b.x, b.y), Distancia2D(p, b));
+            frente = AnguloBinario(delante->GetAlturaEn(a.x, a.y) - g, Distancia2D(p, a));
+        }
+        if (atras != frente)
+            bicho->SetInclinacionModelo(static_cast<float>(atras) * RADIANES_POR_UNIDAD,
+                                        static_cast<float>(frente) * RADIANES_POR_UNIDAD);
+        else
+            bicho->SetGiroModelo(static_cast<uint32_t>(atras));
+        return;
+    }
+    if (actividad != ACT_BUCEO && inclinacionTerreno != 0.0f && bicho != nullptr) {
+        inclinacionTerreno *= DECAIMIENTO_INCLINACION;
+        bicho->SetGiroModelo(static_cast<uint32_t>(static_cast<int32_t>(inclinacionTerreno)));
+    }
 }
 
 void MotorPeaton::PideAnimacionMarcha()
