@@ -340,6 +340,9 @@ public:
     // The aborted end of a movement (every refusal): state word 3, layers and the one-shot
     // cleared, the activity ended, the row's abort state entered.
     void FinalizaMovimiento();
+    // Leaves what the current activity holds (ActividadPeaton.cpp): true when it is ended or
+    // needed nothing, false when it cannot be ended now (the character is then left unchanged).
+    bool TerminaActividad();
     // A stop: in a state that defers stops only `finPendiente` is raised.
     void FinalizaMovimientoSiPuede();
     // Finishes a transition state at once; the states of families not built are left as they are.
@@ -433,6 +436,8 @@ private:
     void EntraZambullida(int32_t estado);
     // The movement mode a carrier gives by the owner's posture code.
     void ModoEnPortador(int32_t postura);
+    // The speeds and the last step zeroed.
+    void DetieneMarcha();
     // The walking code of the medium.
     int32_t CodigoAndar() const;
     // Frees the point lists' points and empties them.

@@ -272,7 +272,7 @@ void MotorPeaton::FinalizaMovimiento()
     if (bicho != nullptr) bicho->PosePonModo(0);
     peticion.PonCapa2(0);
     if (!inmovilizado) peticion.CancelaUnaVez();
-    // What the activity holds (a ladder, a rope, a cable...) is let go by its family.
+    TerminaActividad();
     SetEstado(TablaEstadosPeaton[estadoPeaton].estadoAbortar);
 }
 
