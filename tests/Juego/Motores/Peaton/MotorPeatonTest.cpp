@@ -897,3 +897,31 @@ TEST_F(PeatonTest, AStillDiverWithEquipmentFloatsOnItsIdle)
         EXPECT_FALSE(b.GetAnimador()->IsEfectoCarrera());
     }
 }
+
+TEST_F(PeatonTest, AStoppedSwimmerFloatsOnlyWithTheSwimmingIdlePair)
+{
+    struct Caso {
+        std::vector<std::string> animaciones;
+        int32_t capa3;  // the swimming code last applied
+        bool flota;
+    };
+    const Caso casos[] = {
+        {{"QUIETO_NADAR", "NADAR_A_QUIETO_NADAR"}, 42, true},
+        {{"QUIETO_NADAR", "NADAR_A_QUIETO_NADAR"}, 41, true},
+        {{"QUIETO_NADAR", "NADAR_A_QUIETO_NADAR"}, 22, false},  // running, not swimming
+        {{"QUIETO_NADAR"}, 42, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.animaciones.size() << " " << c.capa3);
+        Bicho& b = Soldado(c.animaciones);
+        b.SetEstadoFisico(FST_ANDANDO);
+        MotorPeaton& m = Motor(&b);
+        m.Recoloca();
+        m.IniciaCambioPostura(FST_ANDANDO);
+        m.GetPeticion().PonCapa2(c.capa3);
+        m.GetPeticion().Aplica();
+        m.GetPeticion().Limpia();
+        EXPECT_TRUE(m.TerminaActividad());
+        EXPECT_EQ(m.GetPeticion().GetUnaVez() == ANIM_NADAR_A_QUIETO_NADAR, c.flota);
+    }
+}
