@@ -86,10 +86,17 @@ public:
     virtual int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo);
 
     // Operations other parts of the game call, with the least behaviour: a sorting bias, the
-    // animation of layer 3, the running effect, and the skid of a vehicle (and of its rider).
+    // animation of layer 3, the running effect, the lean weight, and the skid of a vehicle (and
+    // of its rider).
     void SetZBias(int32_t) {}
-    int32_t GetAnimacionCapa3() const { return -1; }
-    void ActivaEfectoCarrera(bool) {}
+    // The move type last asked for through layer 3, 0 once that layer was cleared; 0 for an
+    // animator that does not keep it.
+    int32_t GetAnimacionCapa3() { return GetTipoAvance(); }
+    void ActivaEfectoCarrera(bool activo) { efectoCarrera = activo ? 1 : 0; }
+    bool IsEfectoCarrera() const { return efectoCarrera != 0; }
+    // The blend weight of the running lean, 0 to 1.
+    void SetPesoInclinacion(float peso) { pesoInclinacion = peso; }
+    float GetPesoInclinacion() const { return pesoInclinacion; }
     void SetGiroDerrape(float) {}
     void SetPivoteDerrape(float) {}
     void SetGiroDerrapeJinete(float) {}
@@ -488,6 +495,8 @@ protected:
     int32_t geometriaForzada = 0;
     uint8_t enZonaSombraAlternativa[16] = {};
     uint8_t motionBlurCorriendo = 0;
+    uint8_t efectoCarrera = 0;
+    float pesoInclinacion = 1.0f;
     uint8_t enCapaPreferente = 0, capaPreferenteFija = 0, enCapa3 = 0, capa3Fija = 0, enCapa4 = 0, capa4Fija = 0,
             enCapa2 = 0, capa2Fija = 0;
     int32_t aspectoActual = 0;

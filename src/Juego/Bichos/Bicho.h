@@ -254,6 +254,8 @@ public:
     int32_t PosePonValor(int32_t indice, float valor);
     int32_t PosePonModo(int32_t modo);
     int32_t SetGiroModelo(uint32_t giro);
+    // The body pitched along the ground: the angles (radians) toward the ground behind and ahead.
+    void SetInclinacionModelo(float atras, float delante);
     // The model's head turn (binary angle); a flag of 0 switches it off.
     void SetGiroCabeza(uint32_t giro, int32_t flag);
     // One value for the model's pose (the bending animals' root pitch, radians).

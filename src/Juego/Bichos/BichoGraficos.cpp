@@ -288,6 +288,11 @@ int32_t Bicho::SetGiroModelo(uint32_t giro)
     return 0;
 }
 
+void Bicho::SetInclinacionModelo(float atras, float delante)
+{
+    if (animador != nullptr) animador->SetInclinacionCuerpo(atras, delante);
+}
+
 void Bicho::SetGiroCabeza(uint32_t giro, int32_t flag)
 {
     if (animador != nullptr) animador->GiraCabeza(flag != 0, static_cast<int32_t>(giro));

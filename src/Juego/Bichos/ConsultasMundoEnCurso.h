@@ -30,6 +30,9 @@ int32_t GetNumEscenariosMundo();
 // The light at a point of a scene; false (and the record untouched) without a world.
 bool GetIluminacionMundo(const Vector3D& punto, int32_t escenario, Iluminacion& salida);
 bool IsModoNocturnoMundo();
+// Whether characters on a shore are drawn with their feet model ("PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA");
+// false without a world.
+bool IsPiesEnOrillaMundo();
 // Whether the kind of bicho has been shown its label, and marking it so (without saving the
 // profiles); false and nothing without a world or for a kind out of range.
 bool IsTipoBichoMarcadoMundo(int32_t tipo);

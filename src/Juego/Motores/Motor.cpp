@@ -190,19 +190,29 @@ int32_t Motor::Libera()
 
 int32_t Motor::InicioTick()
 {
+    ArrancaTick();
+    VaciaContactos();
+    return 0;
+}
+
+void Motor::ArrancaTick()
+{
     if (bicho != nullptr && bicho->IsCargado()) {
         posAnterior = posActual;
         posActual = bicho->GetPosicion();
     }
     if (ticksEspera > 0) --ticksEspera;
+    if (bicho != nullptr && bicho->GetAnimador() != nullptr)
+        bicho->GetAnimador()->SetSueloMarcado(IsSobrePoligonoEspecial());
+    if ((flags & MOTOR_CONTROL_MANUAL) && ticksGiro > 0 && --ticksGiro == 0) giroRapido = 0;
+}
+
+void Motor::VaciaContactos()
+{
     contactos.Trunca(0);
     contactosActivos.Trunca(0);
     contactosPasivos.Trunca(0);
     volumenesEspeciales.Trunca(0);
-    if (bicho != nullptr && bicho->GetAnimador() != nullptr)
-        bicho->GetAnimador()->SetSueloMarcado(IsSobrePoligonoEspecial());
-    if ((flags & MOTOR_CONTROL_MANUAL) && ticksGiro > 0 && --ticksGiro == 0) giroRapido = 0;
-    return 0;
 }
 
 bool Motor::IsSobrePoligonoEspecial()

@@ -91,6 +91,7 @@ bool GetIluminacionMundo(const Vector3D& punto, int32_t escenario, Iluminacion& 
     return true;
 }
 bool IsModoNocturnoMundo() { return g_Mundo != nullptr && g_Mundo->IsModoNocturno(); }
+bool IsPiesEnOrillaMundo() { return g_Mundo != nullptr && g_Mundo->GetPintarPiesEnOrilla() != 0; }
 bool IsTipoBichoMarcadoMundo(int32_t tipo) { return g_Mundo != nullptr && g_Mundo->IsTipoBichoMarcado(tipo); }
 void PonTipoBichoMarcadoMundo(int32_t tipo)
 {

@@ -220,6 +220,12 @@ protected:
     // lists and zones released and the motor unconfigured. A load always ends with `marcaEmpuje`
     // at its initial value.
     int32_t SerializaBase(int32_t guardando, FlujoGrabaCarga* flujo);
+    // The contacts of the last contact pass and the special volumes forgotten. The base start of
+    // tick does it first; a motor that reads them in its own tick does it last.
+    void VaciaContactos();
+    // The rest of the base start of tick: the owner's positions, the wait count, the marked floor,
+    // the turn keys.
+    void ArrancaTick();
 
     // ---- Fields, in their order ----------------------------------------------------------------
     uint8_t configurado = 0;  // bound to an owner

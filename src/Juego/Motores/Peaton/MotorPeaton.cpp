@@ -251,6 +251,7 @@ int32_t MotorPeaton::Libera()
 void MotorPeaton::ReiniciaEstado()
 {
     VaciaListas();
+    ReiniciaTick();
     velAngularMax = VEL_ANGULAR_MAX_DEFECTO;
     aceleracionAngular = ACEL_ANGULAR_DEFECTO;
     velocidadConfigurada = 5.0f;
@@ -449,18 +450,6 @@ void MotorPeaton::ActualizaDestinoRuta()
 }
 
 // ---- Per tick --------------------------------------------------------------------------------------
-
-int32_t MotorPeaton::InicioTick()
-{
-    const int32_t resultado = Motor::InicioTick();
-    if (!configurado) return resultado;
-    if (flags & PEATON_CON_PASO) {
-        const PasoEstadoPeaton paso = TablaEstadosPeaton[estadoPeaton].manejador;
-        if (paso != nullptr) (this->*paso)();
-    }
-    peticion.Aplica();
-    return resultado;
-}
 
 // ---- Simple queries ----------------------------------------------------------------------------
 

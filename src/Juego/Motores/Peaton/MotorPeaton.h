@@ -110,9 +110,12 @@ public:
     int32_t Configura(const NodoDatos* nodo, Bicho* dueno) override;
     // The point lists emptied, then the base's release; nothing unless configured.
     int32_t Libera() override;
-    // The base's start of tick, then the current state's handler when the state has one, then
-    // the animation requests are sent.
+    // The whole tick of the movement (TickPeaton.cpp): carriers, bubbles, giving way, the
+    // handler of the current state, the body's look, the animation requests sent; the contacts
+    // of the last contact pass are read, then forgotten.
     int32_t InicioTick() override;
+    // A still crouched character with a wall close behind turns away from it (BORDE_AGUA).
+    void CompruebaBordeAgua() override;
     // Placed in the world: the step from the owner, the capabilities from its animation set, the
     // starting posture, the idle request sent, the bubble timer seeded.
     void Recoloca() override;
@@ -300,6 +303,39 @@ public:
     // The polygon of `destino` under the activity's floor test and the restricted-floor bit.
     virtual bool IsPoligonoDestinoValido();
 
+    // ---- The tick (TickPeaton.cpp) ------------------------------------------------------------
+
+    // The body's look for the movement mode: model mode, lean, the moving layer, running effect.
+    void ActualizaVisualModo();
+    // A crouched or lying body tilted along a slope; elsewhere the tilt left dies away.
+    void InclinaEnPendiente();
+    // The moving animation of the medium, and the running and walking choices of the land.
+    void PideAnimacionMarcha();
+    void PideAnimacionCorrer();
+    void PideAnimacionAndar();
+    // The short countdown: `ticks` ticks guarding `poligono`.
+    void IniciaCuentaCorta(uint8_t ticks, PoligonoMapa* poligono);
+    PoligonoMapa* GetPoligonoCuentaCorta() const { return poligonoCuentaCorta; }
+    void SetPuedeEsperar(bool valor) { puedeEsperar = valor ? 1 : 0; }
+    bool IsPuedeEsperar() const { return puedeEsperar != 0; }
+    float GetRazonSonda() const { return razonSonda; }
+    bool IsSondaDetras() const { return sondaDetras != 0; }
+    float GetInclinacion() const { return inclinacion; }
+    void SetInclinacionObjetivo(float valor) { inclinacionObjetivo = valor; }
+    void SetInclinacion(float valor) { inclinacion = valor; }
+    void SetCorriendo(bool valor) { corriendo = valor ? 1 : 0; }
+    int32_t GetContadorA() const { return contadorContactosA; }
+    int32_t GetContadorB() const { return contadorContactosB; }
+    // The route's turn at the target point (0 none, 1 and 2 the two sides) and the point itself,
+    // set by the go-to handlers.
+    void SetFlagRuta(int32_t valor) { flagRuta = valor; }
+    void SetPuntoObjetivo(const Vector3D& punto) { puntoObjetivo = punto; }
+    bool IsGiroCercano() const { return giroCercano != 0; }
+    // The tick's working fields back to their start values.
+    void ReiniciaTick();
+    // The running lean one step toward its target; it snaps to 0 rather than swing around it.
+    void AvanzaInclinacion();
+
     // ---- States ----------------------------------------------------------------------------------
 
     // The basic entry: the state, the activity from its row unless the row keeps it, the
@@ -327,6 +363,9 @@ public:
     // The aborted end of a movement (every refusal): state word 3, layers and the one-shot
     // cleared, the activity ended, the row's abort state entered.
     void FinalizaMovimiento();
+    // Leaves what the current activity holds (ActividadPeaton.cpp): true when it is ended or
+    // needed nothing, false when it cannot be ended now (the character is then left unchanged).
+    bool TerminaActividad();
     // A stop: in a state that defers stops only `finPendiente` is raised.
     void FinalizaMovimientoSiPuede();
     // Finishes a transition state at once; the states of families not built are left as they are.
@@ -421,6 +460,12 @@ private:
     void LeeTorsionMorsa(const NodoDatos* nodo);
     void LeeTorsionCocodrilo(const NodoDatos* nodo);
     void EntraZambullida(int32_t estado);
+    // The movement mode a carrier gives by the owner's posture code.
+    void ModoEnPortador(int32_t postura);
+    // The speeds and the last step zeroed.
+    void DetieneMarcha();
+    // The walking code of the medium.
+    int32_t CodigoAndar() const;
     // Frees the point lists' points and empties them.
     void VaciaListas();
 
@@ -466,6 +511,31 @@ private:
     uint8_t caidoDeApoyo = 0;
     uint8_t zambullidaAgachado = 0;
     uint32_t temporizadorBurbujas = 0;  // 0 to 75
+
+    // ---- The tick -------------------------------------------------------------------------------
+    uint8_t cuentaCortaActiva = 0;  // the short countdown runs
+    uint8_t cuentaCorta = 0;  // its ticks left
+    PoligonoMapa* poligonoCuentaCorta = nullptr;  // the polygon it guards, forgotten at its end
+    uint8_t puedeEsperar = 0;  // at rest on foot: may give way to a touching companion
+    uint8_t esperandoContacto = 0;
+    uint8_t contactoEsteTick = 0;  // a push from a contact was applied this tick
+    uint8_t contactoTickPrevio = 0;
+    int32_t contadorContactosA = 0;  // entities the owner touched
+    int32_t contadorContactosB = 0;  // entities that touched it, the lower ranked counted twice
+    Bicho* bichoTocado = nullptr;
+    int32_t cuentaManejador = 0;
+    uint8_t sondaDetras = 0;  // the behind probe already found a wall
+    float razonSonda = 0.0f;  // how far the probe got, times 0.99
+    uint8_t giroCercano = 0;  // a running turn near the target point is under way
+    uint8_t arrancando = 0;  // the first tick after a start-walk turn
+    int32_t flagRuta = 0;  // 0 straight, 1 turning one way at the target point, 2 the other
+    Vector3D puntoObjetivo;  // where the current move goes
+    float inclinacion = 0.0f;  // the running lean, -1 to 1
+    float inclinacionObjetivo = 0.0f;
+    float inclinacionTerreno = 0.0f;  // the tilt left from a slope, decaying
+    float velocidadManualAvance = 0.0f;  // below it the slow diving code
+    uint8_t peticionesControl[3] = {0, 0, 0};  // the manual-control requests of the tick
+    uint8_t controlPedidoPrevio = 0;
 
     // ---- Capabilities, from the owner's animation set -------------------------------------------
     uint32_t capacidades = 0;

@@ -79,6 +79,11 @@ void MotorPeaton::PonEstadoNormal()
     case ACT_POSTURA_ESTATICA: movimientoLibre = 0; break;
     default: break;
     }
+    // Only a character at rest on foot gives way to a touching companion.
+    if (actividad == ACT_LIBRE || actividad == ACT_DE_LADO)
+        puedeEsperar = 1;
+    else if (actividad == ACT_BUCEO || actividad == ACT_POSTURA_ESTATICA || actividad == ACT_MONTADO)
+        puedeEsperar = 0;
     corriendo = 0;
     giroActual = 0;
     velocidad = Punto2D{};
@@ -267,7 +272,7 @@ void MotorPeaton::FinalizaMovimiento()
     if (bicho != nullptr) bicho->PosePonModo(0);
     peticion.PonCapa2(0);
     if (!inmovilizado) peticion.CancelaUnaVez();
-    // What the activity holds (a ladder, a rope, a cable...) is let go by its family.
+    TerminaActividad();
     SetEstado(TablaEstadosPeaton[estadoPeaton].estadoAbortar);
 }
 

@@ -34,6 +34,7 @@ public:
     int32_t GetUnaVez() const { return unaVez; }
     bool IsUnaVezPendiente() const { return unaVezPendiente != 0; }
     bool IsCancelaUnaVez() const { return cancelaUnaVez != 0; }
+    bool IsQuitaCapa2() const { return quitaCapa2 != 0; }
     int32_t GetUltimaBase() const { return ultimaBase; }
     int32_t GetUltimaCapa2() const { return ultimaCapa2; }
     int32_t GetUltimoGiro() const { return ultimoGiro; }

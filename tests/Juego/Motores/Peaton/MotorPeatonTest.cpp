@@ -813,3 +813,115 @@ TEST_F(PeatonTest, ARefusedStepCommitsNothing)
 }
 
 }  // namespace
+
+// ---- The body's look each tick -------------------------------------------------------------------
+
+TEST_F(PeatonTest, TheLookKeepsTheMovingLayerOfTheGaitAndTheRunningEffect)
+{
+    Bicho& b = Soldado({});
+    b.SetEstadoFisico(FST_ANDANDO);
+    MotorPeaton& m = Motor(&b);
+    m.Recoloca();
+    m.IniciaCambioPostura(FST_ANDANDO);
+    struct Caso {
+        uint32_t variacion;
+        bool corriendo;
+        int32_t capa3;
+    };
+    for (const Caso c : {Caso{0, false, 1}, Caso{0, true, 22}, Caso{1, false, 3}, Caso{1, true, 23}}) {
+        SCOPED_TRACE(testing::Message() << c.variacion << (c.corriendo ? " running" : " walking"));
+        m.SetTipoMarcha(c.variacion);
+        m.SetCorriendo(c.corriendo);
+        m.GetPeticion().Limpia();
+        m.ActualizaVisualModo();
+        EXPECT_EQ(m.GetPeticion().GetCapa2(), 0) << "nothing moving, nothing asked";
+        m.GetPeticion().PonCapa2(99);
+        m.ActualizaVisualModo();
+        EXPECT_EQ(m.GetPeticion().GetCapa2(), c.capa3);
+        EXPECT_EQ(b.GetAnimador()->IsEfectoCarrera(), c.corriendo);
+    }
+}
+
+TEST_F(PeatonTest, ARunningTurnNearTheTargetLeansTheBody)
+{
+    Bicho& b = Soldado({"CORRER_GIRO_IZQ", "CORRER_GIRO_DRH"});
+    b.SetEstadoFisico(FST_ANDANDO);
+    MotorPeaton& m = Motor(&b);
+    m.Recoloca();
+    m.IniciaCambioPostura(FST_ANDANDO);
+    ASSERT_TRUE(m.IsConGiroCarrera());
+    ASSERT_TRUE(m.GetCapacidades() & CAP_CORRER_GIRO);
+    ASSERT_TRUE(m.SetEstado(EP_ANDANDO_POR_PASO));
+    m.SetCorriendo(true);
+    m.SetVelocidad(5.0f);
+    m.SetFlagRuta(1);
+    // 40 units away at 5 a tick: more than 7 ticks, no turn yet.
+    m.SetPuntoObjetivo({140, 200, 0});
+    m.PideAnimacionCorrer();
+    EXPECT_FALSE(m.IsGiroCercano());
+    EXPECT_EQ(m.GetPeticion().GetCapa2(), 22);
+    // 30 away: within 7 ticks, the lean starts toward the turn's side.
+    m.SetPuntoObjetivo({130, 200, 0});
+    m.PideAnimacionCorrer();
+    EXPECT_TRUE(m.IsGiroCercano());
+    m.ActualizaVisualModo();
+    EXPECT_FLOAT_EQ(m.GetInclinacion(), -0.2f);
+    EXPECT_EQ(m.GetPeticion().GetCapa2(), 26);
+    EXPECT_FLOAT_EQ(b.GetAnimador()->GetPesoInclinacion(), 0.8f);
+    // Without a route turn the lean goes back to 0.
+    m.SetFlagRuta(0);
+    m.ActualizaVisualModo();
+    EXPECT_FLOAT_EQ(m.GetInclinacion(), -0.4f) << "the target drops to 0 after this tick's step";
+    m.ActualizaVisualModo();
+    EXPECT_FLOAT_EQ(m.GetInclinacion(), -0.2f);
+    EXPECT_EQ(m.GetPeticion().GetCapa2(), 26);
+    m.ActualizaVisualModo();
+    EXPECT_EQ(m.GetInclinacion(), 0.0f) << "snapped, not left a hair off 0";
+}
+
+TEST_F(PeatonTest, AStillDiverWithEquipmentFloatsOnItsIdle)
+{
+    Bicho& b = Soldado({});
+    b.SetEstadoFisico(FST_ANDANDO);
+    MotorPeaton& m = Motor(&b);
+    m.Recoloca();
+    for (const int32_t equipo : {0, 1}) {
+        SCOPED_TRACE(equipo);
+        m.SetTipoBuceo(equipo);
+        ASSERT_TRUE(m.SetEstado(EP_BUCEANDO));
+        ASSERT_EQ(m.GetActividad(), ACT_BUCEO);
+        m.GetPeticion().Limpia();
+        m.ActualizaVisualModo();
+        EXPECT_EQ(m.GetPeticion().GetBase(), equipo == 1 ? 9 : 0);
+        EXPECT_EQ(m.GetPeticion().GetCapa2(), 0);
+        EXPECT_FALSE(b.GetAnimador()->IsEfectoCarrera());
+    }
+}
+
+TEST_F(PeatonTest, AStoppedSwimmerFloatsOnlyWithTheSwimmingIdlePair)
+{
+    struct Caso {
+        std::vector<std::string> animaciones;
+        int32_t capa3;  // the swimming code last applied
+        bool flota;
+    };
+    const Caso casos[] = {
+        {{"QUIETO_NADAR", "NADAR_A_QUIETO_NADAR"}, 42, true},
+        {{"QUIETO_NADAR", "NADAR_A_QUIETO_NADAR"}, 41, true},
+        {{"QUIETO_NADAR", "NADAR_A_QUIETO_NADAR"}, 22, false},  // running, not swimming
+        {{"QUIETO_NADAR"}, 42, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.animaciones.size() << " " << c.capa3);
+        Bicho& b = Soldado(c.animaciones);
+        b.SetEstadoFisico(FST_ANDANDO);
+        MotorPeaton& m = Motor(&b);
+        m.Recoloca();
+        m.IniciaCambioPostura(FST_ANDANDO);
+        m.GetPeticion().PonCapa2(c.capa3);
+        m.GetPeticion().Aplica();
+        m.GetPeticion().Limpia();
+        EXPECT_TRUE(m.TerminaActividad());
+        EXPECT_EQ(m.GetPeticion().GetUnaVez() == ANIM_NADAR_A_QUIETO_NADAR, c.flota);
+    }
+}
