@@ -211,6 +211,8 @@ uint32_t PathTool::CalculaRuta(PoligonoMapa* poligono, const Vector3D& posicion,
     seguidor->SetVelocidad(velocidad);
     seguidor->SetCorre(corriendo != 0);
     seguidor->SetCamino(camino.get());
+    // The failure mark set before the search must not read as a failed start.
+    seguidor->SetEstado(SEGUIDOR_PARADO);
     seguidor->Inicia(0, opciones);
     CopiaSeguidor();
     return 0;
@@ -274,8 +276,8 @@ uint32_t PathTool::PideRuta(PoligonoMapa* poligono, const Vector3D& posicion, fl
 }
 
 int32_t PathTool::PideRutaAproximacion(PoligonoMapa* poligono, const Vector3D& posicion, float velocidad, int32_t cl,
-                                       uint8_t corriendo, uint32_t fl, float margen, uint8_t sigue,
-                                       uint8_t paraSiFalla, uint8_t opcionInicio)
+                                       uint8_t corriendo, uint32_t fl, float margen, uint8_t sigue, uint8_t paraSiFalla,
+                                       uint8_t opcionInicio)
 {
     if (!configurado || !seguidor) return 1;
     if (poligono && !poligono->ContienePunto(posicion.x, posicion.y)) return 1;
@@ -288,9 +290,9 @@ int32_t PathTool::PideRutaAproximacion(PoligonoMapa* poligono, const Vector3D& p
     FlagsMovimiento registro;
     PreparaFlagsMovimientoBicho(b, &registro, 0);
     resultado->Vacia();
-    bool hallada = g_BuscadorPathTools->CompruebaMovimientoDirecto(b, b->GetPoligono(), b->GetPosicion(), poligono,
-                                                                   posicion, resultado.get(), cl, fl, &registro,
-                                                                   1) == 0;
+    bool hallada =
+        g_BuscadorPathTools->CompruebaMovimientoDirecto(b, b->GetPoligono(), b->GetPosicion(), poligono, posicion,
+                                                        resultado.get(), cl, fl, &registro, 1) == 0;
     if (hallada) {
         const BichoCamino datos = DatosCamino(b);
         hallada = ConstruyeCamino(&datos, camino.get(), resultado.get(), MargenConVolumen(margen), cl,
@@ -313,6 +315,8 @@ int32_t PathTool::PideRutaAproximacion(PoligonoMapa* poligono, const Vector3D& p
     seguidor->SetVelocidad(velocidad);
     seguidor->SetCorre(corriendo != 0);
     seguidor->SetCamino(camino.get());
+    // The failure mark set before the search must not read as a failed start.
+    seguidor->SetEstado(SEGUIDOR_PARADO);
     seguidor->Inicia(0, opciones);
     CopiaSeguidor();
     RecalculaCaminando();
@@ -354,16 +358,16 @@ int32_t PathTool::BuscaConReintento(PoligonoMapa* poligono, const Vector3D& posi
         if (!sinRegistro) PreparaFlagsMovimientoBicho(b, &registro, intento == 0 ? 0u : palabra);
         destino->Vacia();
         if (IsApto(cl, poligono, &registro, fueraMapa) &&
-            g_BuscadorPathTools->CompruebaMovimiento(b, b->GetPoligono(), b->GetPosicion(), poligono, posicion,
-                                                     destino, cl, palabra, &registro, 1, true, limiteCoste) == 0)
+            g_BuscadorPathTools->CompruebaMovimiento(b, b->GetPoligono(), b->GetPosicion(), poligono, posicion, destino,
+                                                     cl, palabra, &registro, 1, true, limiteCoste) == 0)
             return 0;
         if (!(fl & FL_USA_BUSQUEDA_ALTERNATIVA_SECTORES_SOLOAGACHADOS) && !restringido) break;
     }
     return 1;
 }
 
-int32_t PathTool::CompruebaRutaAlternativa(PoligonoMapa* poligono, const Vector3D& posicion, int32_t cl,
-                                           uint32_t fl, int32_t repuesto, float limiteCoste)
+int32_t PathTool::CompruebaRutaAlternativa(PoligonoMapa* poligono, const Vector3D& posicion, int32_t cl, uint32_t fl,
+                                           int32_t repuesto, float limiteCoste)
 {
     if (!configurado || repuesto < 0 || repuesto > 1) return 1;
     return BuscaConReintento(poligono, posicion, cl, fl, repuestos[repuesto].get(), limiteCoste);
@@ -471,9 +475,9 @@ int32_t PathTool::AnadePuntoConsulta(PoligonoMapa* poligono, const Vector3D* pos
     bool hallada = false;
     if (!lejos && IsApto(clase, poligono, &registro, fueraMapa) && g_BuscadorPathTools && poligonoOrigenConsulta) {
         resultado->Vacia();
-        hallada = g_BuscadorPathTools->CompruebaMovimiento(b, poligonoOrigenConsulta, origenConsulta, poligono,
-                                                           *posicion, resultado.get(), clase, flagsFL, &registro, 1,
-                                                           true, -1.0f) == 0;
+        hallada =
+            g_BuscadorPathTools->CompruebaMovimiento(b, poligonoOrigenConsulta, origenConsulta, poligono, *posicion,
+                                                     resultado.get(), clase, flagsFL, &registro, 1, true, -1.0f) == 0;
         if (hallada) {
             BichoCamino datos = DatosCamino(b);
             datos.posicion = origenConsulta;

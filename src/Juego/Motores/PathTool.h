@@ -65,8 +65,8 @@ public:
     void LiberaObjetos();
 
     // ---- Requests: 0 accepted, 1 refused ----
-    uint32_t PideRuta(PoligonoMapa* poligono, const Vector3D& posicion, float velocidad, int32_t clase,
-                      uint8_t corre, uint32_t flagsFL, float margen, uint8_t opcionSigue);
+    uint32_t PideRuta(PoligonoMapa* poligono, const Vector3D& posicion, float velocidad, int32_t clase, uint8_t corre,
+                      uint32_t flagsFL, float margen, uint8_t opcionSigue);
     int32_t PideRutaAproximacion(PoligonoMapa* poligono, const Vector3D& posicion, float velocidad, int32_t clase,
                                  uint8_t corre, uint32_t flagsFL, float margen, uint8_t opcionSigue,
                                  uint8_t paraSiFalla, uint8_t opcionInicio);
@@ -143,8 +143,7 @@ private:
     void QuitaRuta();
     void CopiaSeguidor();
     void RecalculaCaminando();
-    int32_t BuscaEnCamino(int32_t (*coincide)(const EtapaCamino&, const void*), const void* que,
-                          int32_t* etapa) const;
+    int32_t BuscaEnCamino(int32_t (*coincide)(const EtapaCamino&, const void*), const void* que, int32_t* etapa) const;
 
     // ---- Fields, in their order ----
     uint8_t configurado = 0;

@@ -179,7 +179,8 @@ int32_t PathTool::SerializaDatos(int32_t guardando, FlujoGrabaCarga* flujo)
     int32_t n = candidatos.GetCuenta();
     if (Valores(d, flujo, &n)) return 1;
     if (d) {
-        for (NodoAnillo* nodo = candidatos.GetPrimero(); nodo && nodo != candidatos.GetCabeza(); nodo = nodo->siguiente) {
+        for (NodoAnillo* nodo = candidatos.GetPrimero(); nodo && nodo != candidatos.GetCabeza();
+             nodo = nodo->siguiente) {
             Camino vacio;
             Camino* c = CLista<Camino*>::Valor(nodo);
             if (GrabaCargaCamino(d, c ? c : &vacio, flujo)) return 1;
@@ -208,7 +209,7 @@ int32_t PathTool::SerializaDatos(int32_t guardando, FlujoGrabaCarga* flujo)
         // Back into the saved slot, which must be in range and free (or already this tool's).
         if (enPool) {
             const int32_t actual = GetIndicePathTool(this);
-            if (actual != indicePool && (actual >= 0 || PonPathToolEnPool(indicePool, this))) return 1;
+            if (actual < 0 ? PonPathToolEnPool(indicePool, this) != 0 : actual != indicePool) return 1;
         }
     }
     return 0;

@@ -44,7 +44,8 @@ int32_t SeguidorRuta::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
     if (!configurado) return 0;
     uint32_t conPerfil = perfil && numPuntosPerfil > 0 ? 1 : 0;
     const int32_t fallo =
-        Valores(guardando, flujo, &estado, &siguiendo, &rutaPuesta) || GrabaCargaNombreBichoFijo(guardando, &bicho, flujo) ||
+        Valores(guardando, flujo, &estado, &siguiendo, &rutaPuesta) ||
+        GrabaCargaNombreBichoFijo(guardando, &bicho, flujo) ||
         Valores(guardando, flujo, &velocidad, &corre, &siguienteEtapa, &etapaActual, &terminado, &posturaPendiente,
                 &posturaMoviendo, &restauraVelocidad, &posturaHecha, &levantado, &tipoPostura, &movimientoDirecto,
                 &opSigue, &opLevanta, &opVallasEspeciales, &opOrden, &opTeletransporte, &opNoZambulle, &opPerfil,

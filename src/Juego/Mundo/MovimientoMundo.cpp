@@ -130,6 +130,9 @@ int MovimientoMundo::CompruebaMovimiento(Bicho* criatura, PoligonoMapa* poligono
                                         uint8_t(selector), filtroTipo != 0, limiteCoste);
 }
 
-void NavegacionMundo::NotificaPathToolsB(PoligonoMapa* poligono, uint32_t bits) { ::NotificaPathToolsB(poligono, bits); }
+void NavegacionMundo::NotificaPathToolsB(PoligonoMapa* poligono, uint32_t bits)
+{
+    ::NotificaPathToolsB(poligono, bits);
+}
 
 void NavegacionMundo::NotificaPathTools(PoligonoMapa* poligono) { ::NotificaPathTools(poligono); }
