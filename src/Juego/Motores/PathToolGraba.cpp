@@ -153,7 +153,12 @@ int32_t PathTool::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
         Valores(d, flujo, &modoInicioConsulta, &liberada, &enPool, &indicePool, &caminando, &rutaConsultaTomada,
                 &actualizaciones, &ultimoTick) == 0 &&
         SerializaDatos(d, flujo) == 0 && Etiqueta(d, flujo) == 0;
-    if (bien) return 0;
+    if (bien && (d || !enPool)) return 0;
+    // Back into the saved slot, which must be in range and free (or already this tool's).
+    if (bien) {
+        const int32_t actual = GetIndicePathTool(this);
+        if (actual < 0 ? PonPathToolEnPool(indicePool, this) == 0 : actual == indicePool) return 0;
+    }
     if (!d) {
         TerminaConsulta();
         LiberaObjetos();
@@ -206,11 +211,6 @@ int32_t PathTool::SerializaDatos(int32_t guardando, FlujoGrabaCarga* flujo)
         }
         seguidor->SetEntorno(GetBuscadorPathTools() ? GetBuscadorPathTools()->GetEntorno() : nullptr);
         seguidor->SetCamino(camino.get());
-        // Back into the saved slot, which must be in range and free (or already this tool's).
-        if (enPool) {
-            const int32_t actual = GetIndicePathTool(this);
-            if (actual < 0 ? PonPathToolEnPool(indicePool, this) != 0 : actual != indicePool) return 1;
-        }
     }
     return 0;
 }

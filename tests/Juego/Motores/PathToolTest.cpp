@@ -9,6 +9,7 @@
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Motores/PathTool.h"
+#include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/EscenaBusqueda.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
@@ -315,6 +316,43 @@ TEST_F(PathToolPrueba, CandidateCountBeyondTheBytesPresentIsRefused)
         EXPECT_EQ(Carga(t, b), 1);
         EXPECT_FALSE(t.IsConfigurado());
     }
+}
+
+TEST_F(PathToolPrueba, DoorOrLadderLeavingItsRegistryDropsRoutesThroughIt)
+{
+    Bicho puerta, escala, otro;
+    PoligonoMapa* p = En(35, 25);
+    ASSERT_GT(p->numTramos, 0);
+    p->puerta = &puerta;
+    p->tramos[0].escala = &escala;
+    struct Caso {
+        const char* nombre;
+        int32_t tipo;
+        Bicho* quitado;
+        bool quitada;
+    };
+    const Caso casos[] = {
+        {"door of a passage leg", LOCALIZACION_PUERTA_ESCENARIO, &puerta, true},
+        {"ladder of a ladder leg", LOCALIZACION_ESCALA_TRAMO, &escala, true},
+        {"door of a floor leg", LOCALIZACION_SUELO, &puerta, false},
+        {"ladder of a passage leg", LOCALIZACION_PUERTA_ESCENARIO, &escala, false},
+        {"another bicho", LOCALIZACION_ESCALA_TRAMO, &otro, false},
+    };
+    PonAvisoPlanificadoresBichoQuitado(&NotificaPathToolsBichoQuitado);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_EQ(Pide({35, 5, 0}), 0u);
+        Camino* camino = tool->GetCamino();
+        EtapaCamino* e = camino->GetEtapa(camino->GetNumEtapas());
+        e->tipo = c.tipo;
+        e->poligono = p;
+        e->indicePaso = 0;
+        AvisaPlanificadoresBichoQuitado(c.quitado);
+        EXPECT_EQ(tool->GetSeguidor()->GetEstado(), c.quitada ? SEGUIDOR_RUTA_QUITADA : SEGUIDOR_EN_CURSO);
+    }
+    PonAvisoPlanificadoresBichoQuitado(nullptr);
+    p->puerta = nullptr;
+    p->tramos[0].escala = nullptr;
 }
 
 }  // namespace
