@@ -355,4 +355,27 @@ TEST_F(PathToolPrueba, DoorOrLadderLeavingItsRegistryDropsRoutesThroughIt)
     p->tramos[0].escala = nullptr;
 }
 
+TEST_F(PathToolPrueba, AccessChoiceTakesTheNearerStraightReachableOne)
+{
+    struct Caso {
+        const char* nombre;
+        Vector3D a, b;
+        int32_t eleccion;
+    };
+    const Caso casos[] = {
+        {"nearer one reachable", {5, 25, 0}, {5, 15, 0}, 1},
+        {"nearer one a wall", {5, 25, 0}, {15, 5, 0}, 0},
+        // Neither in a straight line: the choice is left as the caller set it.
+        {"neither straight", {35, 5, 0}, {15, 5, 0}, -7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const PuntoRuta par[2] = {{c.a, En(c.a.x, c.a.y)}, {c.b, En(c.b.x, c.b.y)}};
+        int32_t eleccion = -7;
+        const int32_t r = tool->EligeAcceso(TMOV_ALIADO, CAPACIDADES, par, &eleccion);
+        EXPECT_EQ(eleccion, c.eleccion);
+        if (c.eleccion >= 0) EXPECT_EQ(r, 0);
+    }
+}
+
 }  // namespace
