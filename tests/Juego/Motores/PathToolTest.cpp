@@ -8,6 +8,7 @@
 
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
@@ -375,6 +376,48 @@ TEST_F(PathToolPrueba, AccessChoiceTakesTheNearerStraightReachableOne)
         const int32_t r = tool->EligeAcceso(TMOV_ALIADO, CAPACIDADES, par, &eleccion);
         EXPECT_EQ(eleccion, c.eleccion);
         if (c.eleccion >= 0) EXPECT_EQ(r, 0);
+    }
+}
+
+TEST_F(PathToolPrueba, TransfersOnlyIfNeededAreTriedAfterAWalkingRouteFails)
+{
+    // From cell (0, 1); cell (0, 0) is an automatic transfer to the goal's cell (3, 0).
+    Coloca({5, 15, 0});
+    PoligonoMapa* transfer = En(5, 5);
+    transfer->flags |= POLIGONO_AUTOTRANSFER_PEATONES;
+    entorno.transfers[transfer] = {{35, 5, 0}, En(35, 5)};
+    const auto usaTransfer = [&] {
+        const Camino* c = tool->GetCamino();
+        for (int32_t i = 0; i <= c->GetNumEtapas(); ++i)
+            if (c->GetEtapa(i)->tipo == LOCALIZACION_TRANSFER) return true;
+        return false;
+    };
+    constexpr uint32_t SOLO_SI_NECESARIO = CAPACIDADES | FL_USA_TRANSFERS_O_AUTOTRANSFERS_SOLO_SI_NECESARIO;
+    constexpr uint32_t SIN_AUTO = CAPACIDADES | FL_NO_USA_AUTOTRANSFERS;
+    struct Caso {
+        const char* nombre;
+        bool cerrado;  // the walk round the walls is shut too
+        uint32_t fl;
+        uint32_t resultado;
+        bool transfer;
+    };
+    const Caso casos[] = {
+        {"walk open: walked", false, SOLO_SI_NECESARIO, 0, false},
+        {"walk shut: transferred", true, SOLO_SI_NECESARIO, 0, true},
+        {"walk shut, no automatic transfers", true, SIN_AUTO, 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (float x : {15.0f, 25.0f})
+            for (float y : {15.0f, 25.0f}) {
+                if (c.cerrado)
+                    En(x, y)->flags &= ~POLIGONO_TRANSITABLE;
+                else
+                    En(x, y)->flags |= POLIGONO_TRANSITABLE;
+            }
+        buscador.ReiniciaContadores();
+        EXPECT_EQ(Pide({35, 5, 0}, c.fl), c.resultado);
+        if (c.resultado == 0) EXPECT_EQ(usaTransfer(), c.transfer);
     }
 }
 
