@@ -6,9 +6,12 @@
 
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
+#include "Juego/Mapa/ConsultasVolumen.h"
 #include "Juego/Mapa/Movilidad.h"
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Navegacion/Buscador.h"
@@ -43,6 +46,50 @@ bool IsOcupado(PoligonoMapa* poligono, const Vector3D& punto, const Bicho* bicho
 {
     ReferenciaSolido* r = poligono ? poligono->BuscaOcupanteEnPunto(punto) : nullptr;
     return r && r->IsValida() && r->GetBicho() != static_cast<const CuerpoBicho*>(bicho);
+}
+
+float RadioBicho(const Bicho* b)
+{
+    VolumenColision* v = b->GetVolumenColision();
+    return v && v->GetTipo() == VOLUMEN_CILINDRO ? v->radio : 0.0f;
+}
+
+// A bicho standing inside the volume of another solid of its polygon is moved out of a polygon
+// volume first, keeping its heading; false when the volume is of another kind or has no way out.
+bool SacaDeOcupante(Bicho* b, int32_t clase)
+{
+    PoligonoMapa* suelo = b->GetPoligono();
+    const Vector3D p = b->GetPosicion();
+    ReferenciaSolido* s = suelo->BuscaOcupanteEnPunto(p);
+    if (!s || !s->IsValida() || s->GetBicho() == static_cast<const CuerpoBicho*>(b)) return true;
+    VolumenColision* v = s->GetVolumen();
+    if (!v || v->GetTipo() != VOLUMEN_POLIGONO) return false;
+    const PosMundo movil{p.x, p.y, p.z, suelo};
+    const ObjetivoVolumen objetivo{s->GetPosicion(), s->GetAngulo()};
+    Punto2D salida;
+    PoligonoMapa* fuera = nullptr;
+    if (!ResuelveColisionPoligonoVolumen(salida, movil, RadioBicho(b), *v, objetivo, 0.1f, clase, nullptr, &fuera) ||
+        !fuera)
+        return false;
+    b->Desplaza({p.x + salida.x, p.y + salida.y, p.z}, b->GetAngulo(), b->GetEscenario(), fuera, 0);
+    return true;
+}
+
+// The query's origin moved out of an occupant's volume, onto the polygon the move reaches.
+void AjustaOrigen(Bicho* b, Vector3D& origen, PoligonoMapa*& poligono)
+{
+    ReferenciaSolido* s = poligono ? poligono->BuscaOcupanteEnPunto(origen) : nullptr;
+    VolumenColision* v =
+        s && s->IsValida() && s->GetBicho() != static_cast<const CuerpoBicho*>(b) ? s->GetVolumen() : nullptr;
+    if (!v) return;
+    Punto2D salida;
+    GetVectorHaciaVolumen(salida, {origen.x, origen.y}, RadioBicho(b), *v, {s->GetPosicion(), s->GetAngulo()}, 0.1f);
+    const Vector3D destino{origen.x + salida.x, origen.y + salida.y, origen.z};
+    PoligonoMapa* nuevo =
+        poligono->geometria ? poligono->geometria->GetPoligonoDestino(origen, destino, poligono) : nullptr;
+    if (!nuevo) return;
+    origen = destino;
+    poligono = nuevo;
 }
 
 BichoCamino DatosCamino(Bicho* b)
@@ -245,12 +292,11 @@ uint32_t PathTool::PideRuta(PoligonoMapa* poligono, const Vector3D& posicion, fl
             palabra |= FL_USA_MODO_3D;
         }
         if (IsOcupado(poligono, posicion, b)) return 1;
-        // A bicho standing inside another solid cannot be placed clear of it here: refused.
-        if (IsOcupado(b->GetPoligono(), b->GetPosicion(), b)) return 1;
         const ParamsMovilidad* params = GetParamsMovilidad(cl);
         const bool sinRegistro = params && (params->flags & MOVILIDAD_SIN_REGISTRO);
         FlagsMovimiento registro;
         if (!sinRegistro) PreparaFlagsMovimientoBicho(b, &registro, 0);
+        if (!SacaDeOcupante(b, cl)) return 1;
         if (IsApto(cl, poligono, &registro, fueraMapa)) {
             opcionSigue = sigue;
             hallada = CalculaRuta(poligono, posicion, velocidad, cl, corriendo, palabra, margen, &registro) == 0;
@@ -472,16 +518,19 @@ int32_t PathTool::AnadePuntoConsulta(PoligonoMapa* poligono, const Vector3D* pos
                            (poligonoOrigenConsulta && (poligonoOrigenConsulta->flags & POLIGONO_FUERA_MAPA));
     FlagsMovimiento registro;
     PreparaFlagsMovimientoBicho(b, &registro, 0);
+    Vector3D origen = origenConsulta;
+    PoligonoMapa* poligonoOrigen = poligonoOrigenConsulta;
+    AjustaOrigen(b, origen, poligonoOrigen);
     bool hallada = false;
-    if (!lejos && IsApto(clase, poligono, &registro, fueraMapa) && g_BuscadorPathTools && poligonoOrigenConsulta) {
+    if (!lejos && IsApto(clase, poligono, &registro, fueraMapa) && g_BuscadorPathTools && poligonoOrigen) {
         resultado->Vacia();
         hallada =
-            g_BuscadorPathTools->CompruebaMovimiento(b, poligonoOrigenConsulta, origenConsulta, poligono, *posicion,
-                                                     resultado.get(), clase, flagsFL, &registro, 1, true, -1.0f) == 0;
+            g_BuscadorPathTools->CompruebaMovimiento(b, poligonoOrigen, origen, poligono, *posicion, resultado.get(),
+                                                     clase, flagsFL, &registro, 1, true, -1.0f) == 0;
         if (hallada) {
             BichoCamino datos = DatosCamino(b);
-            datos.posicion = origenConsulta;
-            datos.poligono = poligonoOrigenConsulta;
+            datos.posicion = origen;
+            datos.poligono = poligonoOrigen;
             hallada = ConstruyeCamino(&datos, nuevo, resultado.get(), margen, clase,
                                       (flagsFL & FL_USA_MODO_3D) ? CAMINO_OPCION_ALTURA : 0u, Entorno()) == 0;
         }

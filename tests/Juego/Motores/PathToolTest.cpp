@@ -3,12 +3,16 @@
 // several targets, the notifications, the pool and the save record.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "EngineGrafico/Objetos3D/GERelojMision.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/GeometriaEscenario.h"
+#include "Juego/Geometria/ReferenciaSolido.h"
+#include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/PathTool.h"
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
@@ -418,6 +422,45 @@ TEST_F(PathToolPrueba, TransfersOnlyIfNeededAreTriedAfterAWalkingRouteFails)
         buscador.ReiniciaContadores();
         EXPECT_EQ(Pide({35, 5, 0}, c.fl), c.resultado);
         if (c.resultado == 0) EXPECT_EQ(usaTransfer(), c.transfer);
+    }
+}
+
+TEST_F(PathToolPrueba, BichoInsideAnotherSolidIsPushedOutOfAPolygonVolumeOnly)
+{
+    struct Caso {
+        const char* nombre;
+        bool poligonal;
+        uint32_t resultado;
+    };
+    for (const Caso& c : {Caso{"polygon volume", true, 0}, Caso{"cylinder", false, 1}}) {
+        SCOPED_TRACE(c.nombre);
+        Coloca({5, 5, 0});
+        Bicho caja;
+        caja.PonPosicion({5, 5, 0});
+        caja.SetPoligono(En(5, 5));
+        caja.SetEscenario(GetEscenarioDePoligono(En(5, 5)));
+        auto* volumen = new VolumenColision;
+        const Punto2D contorno[] = {{-2, 2}, {2, 2}, {2, -2}, {-2, -2}};
+        ASSERT_EQ(c.poligonal ? volumen->SetPoligono(10, 4, contorno) : volumen->SetCilindro(10, 2), 0);
+        caja.SetVolumenColision(volumen);
+        PoligonoMapa* p = En(5, 5);
+        p->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
+        ASSERT_GE(p->ocupantes.Anade(1), 0);
+        p->ocupantes[0] = std::make_unique<ReferenciaSolido>();
+        p->ocupantes[0]->SetBicho(&caja);
+        ASSERT_NE(p->BuscaOcupanteEnPunto({5, 5, 0}), nullptr);
+        // Without a motor the bicho is placed directly (a motor asks the world to place it).
+        bicho.SetMotor(nullptr);
+        EXPECT_EQ(Pide({5, 25, 0}), c.resultado);
+        bicho.SetMotor(&motor);
+        const Vector3D donde = bicho.GetPosicion();
+        if (c.resultado == 0)
+            EXPECT_GE(std::max(std::fabs(donde.x - 5), std::fabs(donde.y - 5)), 2.0f);
+        else
+            EXPECT_EQ(donde, (Vector3D{5, 5, 0}));
+        p->ocupantes[0].reset();
+        p->ocupantes.Trunca(0);
+        p->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
     }
 }
 
