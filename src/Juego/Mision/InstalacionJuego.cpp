@@ -15,6 +15,8 @@
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/AnimadorEncadenado.h"
 #include "Juego/Animadores/RegistroDefAnimacion.h"
+#include "Juego/Motores/PathTool.h"
+#include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Mundo/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/DatosPuerta.h"
@@ -405,6 +407,10 @@ int32_t InstalacionJuego::Instala()
     g_InterfazMovimiento = &caras->movimiento;
     PonReiniciaContadoresBuscador(&ReiniciaContadoresRuta);
     PonNavegacionCambiosSectores(&caras->navegacion);
+    // The path tools plan with the route search and drop routes through doors and ladders that go.
+    PonBuscadorPathTools(&caras->movimiento.GetBuscador());
+    if (CreaPoolPathTools(CAPACIDAD_POOL_PATHTOOLS)) return 1;
+    PonAvisoPlanificadoresBichoQuitado(&NotificaPathToolsBichoQuitado);
     instalada = true;
     return 0;
 }
@@ -414,6 +420,9 @@ void InstalacionJuego::Retira()
     if (!instalada) return;
     if (g_InterfazGeometriaEscenario == &GetCaraGeometriaEscenario()) g_InterfazGeometriaEscenario = nullptr;
     PonReiniciaContadoresBuscador(nullptr);
+    PonAvisoPlanificadoresBichoQuitado(nullptr);
+    LiberaPoolPathTools();
+    if (GetBuscadorPathTools() == &caras->movimiento.GetBuscador()) PonBuscadorPathTools(nullptr);
     if (GetNavegacionCambiosSectores() == &caras->navegacion) PonNavegacionCambiosSectores(nullptr);
     if (g_InterfazMovimiento == &caras->movimiento) g_InterfazMovimiento = nullptr;
     caras->movimiento.GetBuscador().Libera();

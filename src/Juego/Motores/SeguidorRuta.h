@@ -21,6 +21,10 @@ class PoligonoMapa;
 class TramoPoligono;
 struct EtapaCamino;
 
+// A bicho as a fixed 32-byte name field, empty for none; on load the field's bytes up to its first
+// zero name the bicho of the world being loaded. 0 on success.
+int32_t GrabaCargaNombreBichoFijo(int32_t direccion, Bicho** campo, FlujoGrabaCarga* flujo);
+
 // Start option bits (`Inicia`).
 constexpr uint32_t SEGUIDOR_SIGUE = 0x1;
 constexpr uint32_t SEGUIDOR_LEVANTA = 0x2;
@@ -79,6 +83,7 @@ public:
 
     // The speed of a column for the bicho: its own table when it has one, else the defaults.
     static float GetVelocidad(Bicho* bicho, int32_t columna);
+    EntornoBuscador* GetEntorno() const { return entorno; }
 
     // The record inside the path tool's: 0, or 1 when the stream fails or holds what cannot be
     // (a profile presence word other than 0 or 1, a point count beyond the bytes left). A failed
@@ -92,6 +97,7 @@ public:
     bool IsEnTransicion() const { return enTransicion != 0; }
     float GetVelocidadActual() const { return velocidad; }
     int32_t GetSiguienteEtapa() const { return siguienteEtapa; }
+    int32_t GetEtapaActual() const { return etapaActual; }
     Bicho* GetBicho() const { return bicho; }
     int32_t GetNumPuntosPerfil() const { return numPuntosPerfil; }
     const float* GetPerfil() const { return perfil.get(); }

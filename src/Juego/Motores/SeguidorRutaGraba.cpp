@@ -8,12 +8,11 @@
 #include "data/GrabaCarga.h"
 
 namespace {
-
 constexpr uint32_t TAM_NOMBRE_BICHO = 32;
+}  // namespace
 
-// A bicho as a fixed 32-byte name field, empty for none. On load the name is the field's bytes up
-// to its first zero (all 32 when there is none), looked up in the world being loaded.
-int32_t GrabaCargaNombreFijo(int32_t direccion, Bicho** campo, FlujoGrabaCarga* flujo)
+// On load the name is the field's bytes up to its first zero (all 32 when there is none).
+int32_t GrabaCargaNombreBichoFijo(int32_t direccion, Bicho** campo, FlujoGrabaCarga* flujo)
 {
     MundoGrabaCarga* mundo = GetMundoGrabaCarga();
     char n[TAM_NOMBRE_BICHO + 1] = {};
@@ -27,6 +26,8 @@ int32_t GrabaCargaNombreFijo(int32_t direccion, Bicho** campo, FlujoGrabaCarga* 
     }
     return 0;
 }
+
+namespace {
 
 template <typename... T>
 int32_t Valores(int32_t d, FlujoGrabaCarga* f, T*... campos)
@@ -43,7 +44,8 @@ int32_t SeguidorRuta::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
     if (!configurado) return 0;
     uint32_t conPerfil = perfil && numPuntosPerfil > 0 ? 1 : 0;
     const int32_t fallo =
-        Valores(guardando, flujo, &estado, &siguiendo, &rutaPuesta) || GrabaCargaNombreFijo(guardando, &bicho, flujo) ||
+        Valores(guardando, flujo, &estado, &siguiendo, &rutaPuesta) ||
+        GrabaCargaNombreBichoFijo(guardando, &bicho, flujo) ||
         Valores(guardando, flujo, &velocidad, &corre, &siguienteEtapa, &etapaActual, &terminado, &posturaPendiente,
                 &posturaMoviendo, &restauraVelocidad, &posturaHecha, &levantado, &tipoPostura, &movimientoDirecto,
                 &opSigue, &opLevanta, &opVallasEspeciales, &opOrden, &opTeletransporte, &opNoZambulle, &opPerfil,
@@ -83,7 +85,7 @@ int32_t SeguidorRuta::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
            GrabaCargaVector(guardando, &puntoTramoSalida, flujo) == 0 &&
            GrabaCargaVector(guardando, &posicionEntrada, flujo) == 0 &&
            GrabaCargaVector(guardando, &posicionSalida, flujo) == 0;
-    if (bien && faseCruce >= 1 && faseCruce <= 5) bien = GrabaCargaNombreFijo(guardando, &puertaCruce, flujo) == 0;
+    if (bien && faseCruce >= 1 && faseCruce <= 5) bien = GrabaCargaNombreBichoFijo(guardando, &puertaCruce, flujo) == 0;
     if (!bien) {
         if (!guardando) Reinicia();
         return 1;

@@ -7,6 +7,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Mapa/DatosPublicadosMapa.h"
 #include "Juego/Mapa/Movilidad.h"
+#include "Juego/Motores/PathTool.h"
 #include "Juego/Mundo/GestoresMundo.h"
 #include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/Mundo.h"
@@ -128,3 +129,10 @@ int MovimientoMundo::CompruebaMovimiento(Bicho* criatura, PoligonoMapa* poligono
                                         uint32_t(capacidades), static_cast<const FlagsMovimiento*>(flags),
                                         uint8_t(selector), filtroTipo != 0, limiteCoste);
 }
+
+void NavegacionMundo::NotificaPathToolsB(PoligonoMapa* poligono, uint32_t bits)
+{
+    ::NotificaPathToolsB(poligono, bits);
+}
+
+void NavegacionMundo::NotificaPathTools(PoligonoMapa* poligono) { ::NotificaPathTools(poligono); }

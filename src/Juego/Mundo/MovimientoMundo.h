@@ -61,9 +61,9 @@ private:
 class NavegacionMundo : public NavegacionCambiosSectores {
 public:
     explicit NavegacionMundo(Buscador& buscador) : buscador(buscador) {}
-    // The path tools are told of the change once they are built; until then there is none to tell.
-    void NotificaPathToolsB(PoligonoMapa*, uint32_t) override {}
-    void NotificaPathTools(PoligonoMapa*) override {}
+    // Every path tool whose coming legs use the polygon drops its route.
+    void NotificaPathToolsB(PoligonoMapa* poligono, uint32_t bits) override;
+    void NotificaPathTools(PoligonoMapa* poligono) override;
     void ReiniciaContadoresRuta() override { buscador.ReiniciaContadores(); }
 
 private:

@@ -9,6 +9,7 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/ListaGeometriasEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Motores/PathTool.h"
 #include "Juego/Mapa/Area.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Mapa/ParedGolpeableDatos.h"
@@ -134,3 +135,7 @@ Referenciable* GanchoGrabaMundo::ReferenciableDeBicho(Bicho* b) { return b; }
 Bicho* GanchoGrabaMundo::BichoDeReferenciable(Referenciable* r) { return dynamic_cast<Bicho*>(r); }
 Referenciable* GanchoGrabaMundo::ReferenciableDeEnte(Ente* e) { return e; }
 Ente* GanchoGrabaMundo::EnteDeReferenciable(Referenciable* r) { return dynamic_cast<Ente*>(r); }
+
+int32_t GanchoGrabaMundo::GetIndicePathTool(const PathTool* p) { return ::GetIndicePathTool(p); }
+
+PathTool* GanchoGrabaMundo::GetPathTool(int32_t indice) { return ::GetPathTool(indice); }

@@ -47,8 +47,8 @@ public:
     Ruido* GetRuidoPorIndice(int32_t indice) override;
     int32_t ClaveDescripcionFachada(const DescripcionFachada* d) override;
     DescripcionFachada* BuscaDescripcionFachada(int32_t clave) override;
-    int32_t GetIndicePathTool(const PathTool*) override { return -1; }
-    PathTool* GetPathTool(int32_t) override { return nullptr; }
+    int32_t GetIndicePathTool(const PathTool* p) override;
+    PathTool* GetPathTool(int32_t indice) override;
     int32_t ClaveCableDinamico(const CableDinamico* c) override;
     CableDinamico* BuscaCableDinamico(int32_t clave) override;
 

@@ -73,6 +73,7 @@ public:
     Buscador& operator=(const Buscador&) = delete;
 
     void SetEntorno(EntornoBuscador* nuevo) { entorno = nuevo; }
+    EntornoBuscador* GetEntorno() const { return entorno; }
     // Frees any previous buffers and takes a node pool of that capacity; 1 when it cannot be had
     // (the search then finds nothing), else 0.
     int32_t Inicializa(int32_t capacidad);

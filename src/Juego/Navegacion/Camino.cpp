@@ -1,5 +1,6 @@
 #include "Juego/Navegacion/Camino.h"
 
+#include <cmath>
 #include <new>
 
 int32_t Camino::CreaEtapas(int32_t cuenta)
@@ -41,4 +42,23 @@ EtapaCamino* Camino::GetEtapa(int32_t i)
     if (i == 0) return &etapa0;
     if (i < 0 || i > static_cast<int32_t>(numEtapas)) return nullptr;
     return &etapas[i - 1];
+}
+
+float Camino::GetLongitud()
+{
+    if (longitudCalculada) return longitud;
+    float total = 0.0f;
+    Vector3D anterior = origen;
+    for (int32_t i = 0; i <= GetNumEtapas(); ++i) {
+        const EtapaCamino* e = GetEtapa(i);
+        const Vector3D siguiente = i < GetNumEtapas() ? GetEtapa(i + 1)->punto : destino;
+        if (e->tipo != LOCALIZACION_PUERTA_ESCENARIO) {
+            const float dx = siguiente.x - anterior.x, dy = siguiente.y - anterior.y, dz = siguiente.z - anterior.z;
+            total += std::sqrt(dx * dx + dy * dy + dz * dz);
+        }
+        anterior = siguiente;
+    }
+    longitud = total;
+    longitudCalculada = 1;
+    return longitud;
 }

@@ -42,6 +42,9 @@ public:
     // Leg i for i = 0..N (0 is the start leg); null outside.
     EtapaCamino* GetEtapa(int32_t i);
     const EtapaCamino* GetEtapa(int32_t i) const { return const_cast<Camino*>(this)->GetEtapa(i); }
+    // The length walked: origin, each leg's waypoint, destination; the segment after a leg
+    // through a door into another scenario counts 0. Computed once, then cached.
+    float GetLongitud();
 
     uint8_t configurado = 0;
     EtapaCamino etapa0;  // the start leg (its edge and waypoint stay blank)
