@@ -27,9 +27,9 @@ const char* const kFuera = "( 1800 1900 0 )";
 const char* const kDentroAbajo = "( 140 70 0 )";
 const char* const kDentroArriba = "( 140 70 100 )";
 
-std::string Punto(const char* xyz, const char* escena, const std::string& extra = "")
+std::string Punto(const char* xyz, const char* nombreEscena, const std::string& extra = "")
 {
-    return std::string("[ .XYZ ") + xyz + " .ESC " + escena + " " + extra + " ]";
+    return std::string("[ .XYZ ") + xyz + " .ESC " + nombreEscena + " " + extra + " ]";
 }
 
 std::string Definicion(const std::vector<std::string>& puntos, const std::string& extra = "",
@@ -44,17 +44,17 @@ class MotorPuntosTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        escena = new escena_demo::EscenaDemo;
-        ASSERT_EQ(escena->Carga(BRDL_DIR_DEMO, 2, false), "");
+        s_escena = new escena_demo::EscenaDemo;
+        ASSERT_EQ(s_escena->Carga(BRDL_DIR_DEMO, 2, false), "");
     }
     static void TearDownTestSuite()
     {
-        delete escena;
-        escena = nullptr;
+        delete s_escena;
+        s_escena = nullptr;
     }
     void SetUp() override
     {
-        InstalacionJuego::PublicaMundo(&escena->GetMundo());
+        InstalacionJuego::PublicaMundo(&s_escena->GetMundo());
         exterior = GetNumEscenarioMundo("EXTERIOR");
         interior = GetNumEscenarioMundo("INTERIOR");
         ASSERT_GE(exterior, 0);
@@ -79,14 +79,14 @@ protected:
         return alturas;
     }
 
-    static escena_demo::EscenaDemo* escena;
+    static escena_demo::EscenaDemo* s_escena;
     int32_t exterior = -1, interior = -1;
     std::unique_ptr<FicheroDatosTexto> fichero;
     Bicho yo;
     MotorPuntos motor;
 };
 
-escena_demo::EscenaDemo* MotorPuntosTest::escena = nullptr;
+escena_demo::EscenaDemo* MotorPuntosTest::s_escena = nullptr;
 
 TEST_F(MotorPuntosTest, TheRegistryMakesTheLiftMotor)
 {
