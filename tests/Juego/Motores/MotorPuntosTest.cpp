@@ -265,6 +265,27 @@ TEST_F(MotorPuntosTest, ATripDownEndsOnceTheHeightIsReached)
     EXPECT_EQ(yo.GetPosicion().x, 1810.0f);
 }
 
+TEST_F(MotorPuntosTest, APushOnAStandingCabinIsRefusedAndBlocksIt)
+{
+    ASSERT_EQ(Configura(Definicion({Punto(kFuera, "EXTERIOR"), Punto("( 1800 1900 150 )", "EXTERIOR")})), 0);
+    Empuje empuje;
+    empuje.dx = 2.0f;
+    motor.Empuja(&empuje);
+    EXPECT_EQ(motor.GetSubestado(), PUNTOS_EMPUJADO);
+    EXPECT_TRUE(motor.IsMoviendose());
+    // The cabin never follows a push: the step is refused and the cabin blocked.
+    motor.InicioTick();
+    EXPECT_EQ(motor.GetSubestado(), PUNTOS_BLOQUEADO);
+    EXPECT_EQ(motor.GetEstadoMovimiento(), MOV_BLOQUEADO);
+    EXPECT_FALSE(motor.IsMoviendose());
+    EXPECT_EQ(yo.GetPosicion().z, 0.0f);
+    // A trip is taken again from there.
+    motor.IrAPuntoDeRuta(1);
+    EXPECT_EQ(motor.GetEstadoMovimiento(), MOV_EN_CURSO);
+    Viaja();
+    EXPECT_EQ(yo.GetPosicion().z, 150.0f);
+}
+
 TEST_F(MotorPuntosTest, TheSaveLoadsBackAndRefusesBadCounts)
 {
     ASSERT_EQ(Configura(Definicion({Punto(kFuera, "EXTERIOR", ".ABI CABINA"), Punto(kDentroAbajo, "INTERIOR"),
