@@ -2,7 +2,8 @@
 // definition give them. The first byte picks what the rest is: 0 the motor base block (through a
 // motor that adds nothing of its own), 1 the zones' own block, 2 a motor definition's text read
 // for its zones. A block that loads must save again and load back into the same bytes; one that
-// fails must leave the motor unconfigured and without zones.
+// fails must leave the motor unconfigured and without zones. 3 is the lift motor's block, which
+// must also leave no stops behind when it fails.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "GrabaOTrampa.h"
 #include "Juego/Motores/AvisoAtropello.h"
+#include "Juego/Motores/MotorPuntos.h"
 #include "Juego/Navegacion/Motor.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoLecturaMemoria.h"
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     if (tamano < 1 || tamano > (1u << 20)) return 0;
     const uint8_t* resto = datos + 1;
     const uint32_t n = static_cast<uint32_t>(tamano - 1);
-    switch (datos[0] % 3) {
+    switch (datos[0] % 4) {
     case 0:
         IdaYVuelta<MotorBase>(resto, n, [](MotorBase& m) {
             return !m.IsConfigurado() && m.GetAvisoAtropello() == nullptr && m.GetMarcaEmpuje() == MARCA_EMPUJE_INICIAL;
@@ -85,6 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     case 1:
         IdaYVuelta<AvisoAtropello>(resto, n, [](AvisoAtropello& a) {
             return !a.IsConfigurado() && a.GetZonaDelante().cuenta == 0 && a.GetZonaDetrasMundo().cuenta == 0;
+        });
+        break;
+    case 3:
+        IdaYVuelta<MotorPuntos>(resto, n, [](MotorPuntos& m) {
+            return !m.IsConfigurado() && m.GetNumPuntosRuta() == 0 && m.GetAvisoAtropello() == nullptr;
         });
         break;
     default: ZonasDeTexto(resto, n); break;

@@ -259,6 +259,9 @@ public:
     void SetRectanguloOrden(float altura, float x0, float x1, float y1, float y0);
     void SetEcuacionOrden(const float plano[4]);
     void SetEscalaOrden(float factor);
+    // Scales the outline of a polygon volume by the factor, and its height with it; nothing for
+    // other kinds.
+    void EscalaVolumen(float factor);
 
     void EnganchaABicho(Bicho* b);
     void Desengancha();

@@ -141,6 +141,16 @@ void Animador::SetEscalaOrden(float f)
     r.SetAltura(-(f * r.GetPlano()[3]));
 }
 
+void Animador::EscalaVolumen(float f)
+{
+    if (objetoPrincipal == nullptr) return;
+    GEReferenciaOrden& r = objetoPrincipal->GetReferencia();
+    if (r.GetTipo() != GEReferenciaOrden::TIPO_CONTORNO) return;
+    Punto2D* v = r.GetVertices();
+    for (uint32_t i = 0; i < r.GetNumVertices(); ++i) v[i] = {v[i].x * f, v[i].y * f};
+    r.SetAltura(r.GetAltura() * f);
+}
+
 // ---- Hooking and carrying ----
 
 void Animador::EnlazaPartes(Bicho* b)

@@ -1,6 +1,7 @@
 // The motors' class registry, in table order (the index is the row number). Each motor fills its
 // row when it is built; until then a row is only its name, and a bicho whose definition names it
 // is read without a motor.
+#include "Juego/Motores/MotorPuntos.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Registros/RegistroMotor.h"
@@ -11,7 +12,7 @@ EntradaRegistro<Motor> s_motores[] = {
     Entrada<MotorPeaton, Motor>("MotorPeaton"),  EntradaPendiente<Motor>("MotorOrugas"),
     EntradaPendiente<Motor>("MotorRuedas"),      EntradaPendiente<Motor>("MotorZodiac"),
     EntradaPendiente<Motor>("MotorObjeto"),      EntradaPendiente<Motor>("MotorRailes"),
-    EntradaPendiente<Motor>("MotorPuntos"),      EntradaPendiente<Motor>("MotorMina"),
+    Entrada<MotorPuntos, Motor>("MotorPuntos"),  EntradaPendiente<Motor>("MotorMina"),
     EntradaPendiente<Motor>("MotorTiburon"),     EntradaPendiente<Motor>("MotorRebote"),
     EntradaPendiente<Motor>("MotorAnimal"),      EntradaPendiente<Motor>("MotorLanchaMotora"),
     EntradaPendiente<Motor>("MotorMaquinaTren"), EntradaPendiente<Motor>("MotorGlobo"),

@@ -215,6 +215,7 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         "Ac_DejarPisadasGraficas",
         // Motors.
         "MotorPeaton",
+        "MotorPuntos",
     };
     // Unbuilt: every row of these registries.
     const std::set<std::string> kRegistrosPendientes = {
@@ -234,8 +235,8 @@ TEST(TablasRegistros, NamesStillUnbuilt)
         }
     }
     // 127 behaviours (the track, the suit and eighteen scenery and item behaviours are built), 96 user actions, 3 senses, 2 wall kinds, 9 scripted
-    // actions, the patrol entity and 13 of the 14 motors.
-    EXPECT_EQ(pendientes, 127u + 96u + 3u + 2u + 9u + 1u + 13u);
+    // actions, the patrol entity and 12 of the 14 motors.
+    EXPECT_EQ(pendientes, 127u + 96u + 3u + 2u + 9u + 1u + 12u);
     EXPECT_EQ(RegistroCompor::CreaPorNombre("ComporVentana"), nullptr);
     EXPECT_EQ(RegistroEnte::CreaPorNombre("EntePatrulla"), nullptr);
     EXPECT_EQ(RegistroTiposPared::CreaPorNombre("MuroEscalable"), nullptr);
