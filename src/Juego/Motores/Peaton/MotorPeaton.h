@@ -447,6 +447,7 @@ private:
     void CompletaCambioPostura();
     bool PidePostura(int32_t postura, bool conDummy, void* objeto);
     bool PonPosturaSiPuede(bool puede, int32_t postura, bool conDummy);
+    bool SituaEnSuelo(const Vector3D* posicion, int32_t escenario, bool agachado);
     // Places the owner in the scene, the step or the destination applied, and the posture taken
     // without animation.
     void ColocaConPostura(const Vector3D& punto, PoligonoMapa* poligono, uint32_t angulo, int32_t escena,

@@ -446,22 +446,18 @@ void MotorPeaton::ColocaConPostura(const Vector3D& punto, PoligonoMapa* poligono
 
 bool MotorPeaton::SituaEnTierra(const Vector3D* posicion, int32_t escenario)
 {
-    if (inmovilizado) return true;
-    finPendiente = 0;
-    if (bicho == nullptr || posicion == nullptr) return false;
-    MallaMapa& malla = GetMallaMapa();
-    GeometriaEscenario* g = malla.GetGeometriaEscenario(escenario);
-    PoligonoMapa* p = g != nullptr ? malla.GetPoligonoBajoPunto(g, posicion->x, posicion->y, posicion->z) : nullptr;
-    if (!EsSueloFirme(p)) {
-        FinalizaMovimiento();
-        return false;
-    }
-    ColocaConPostura(*posicion, p, bicho->GetAngulo(), GetIndiceEscenarioPoligono(p), FST_ANDANDO, false);
-    estado = MOV_TERMINADO;
-    return false;
+    return SituaEnSuelo(posicion, escenario, false);
 }
 
 bool MotorPeaton::SituaEnTierra2(const Vector3D* posicion, int32_t escenario)
+{
+    return SituaEnSuelo(posicion, escenario, true);
+}
+
+// Places the body on the floor under the point, standing on firm floor, or crouched on low floor (a
+// low passage) when `agachado`; a floor that does not suit ends the movement. True only when the body
+// cannot move at all.
+bool MotorPeaton::SituaEnSuelo(const Vector3D* posicion, int32_t escenario, bool agachado)
 {
     if (inmovilizado) return true;
     finPendiente = 0;
@@ -469,11 +465,14 @@ bool MotorPeaton::SituaEnTierra2(const Vector3D* posicion, int32_t escenario)
     MallaMapa& malla = GetMallaMapa();
     GeometriaEscenario* g = malla.GetGeometriaEscenario(escenario);
     PoligonoMapa* p = g != nullptr ? malla.GetPoligonoBajoPunto(g, posicion->x, posicion->y, posicion->z) : nullptr;
-    if (!EsSueloBajo(p)) {
+    if (!(agachado ? EsSueloBajo(p) : EsSueloFirme(p))) {
         FinalizaMovimiento();
         return false;
     }
-    ColocaConPostura(*posicion, p, bicho->GetAngulo(), escenario, FST_AGACHADO, true);
+    if (agachado)
+        ColocaConPostura(*posicion, p, bicho->GetAngulo(), escenario, FST_AGACHADO, true);
+    else
+        ColocaConPostura(*posicion, p, bicho->GetAngulo(), GetIndiceEscenarioPoligono(p), FST_ANDANDO, false);
     estado = MOV_TERMINADO;
     return false;
 }

@@ -19,6 +19,7 @@
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Mundo/GestorRuidos.h"
 #include "Juego/Mundo/Mundo.h"
+#include "Juego/Mundo/SonidoFisicoCallado.h"
 #include "comun/EscenaDemo.h"
 #include "data/FicheroDatos.h"
 #include "data/ParGlobal.h"
@@ -29,9 +30,8 @@ namespace {
 constexpr float OIDA = 150.0f;  // "DISTANCIA_CAIDA_CON_RUIDO"
 
 // The positional sounds played: code, scenario, group and volume.
-class SonidosOidos : public CaraSonidoFisico {
+class SonidosOidos : public SonidoFisicoCallado {
 public:
-    uint32_t Reproduce(GestorSndFis*, uint32_t, int32_t, float, float, int32_t) override { return 0; }
     uint32_t ReproduceEnPosicion(GestorSndFis*, uint32_t c, const Vector3D&, int32_t e, float v, int32_t g,
                                  const char*) override
     {
@@ -39,20 +39,6 @@ public:
                         std::to_string(int(v * 100)));
         return 1;
     }
-    int32_t ReproduceRegistrado(GestorSndFis*, uint32_t, int32_t, float, float, int32_t) override { return 0; }
-    int32_t ReproduceEnPunto(GestorSndFis*, uint32_t, const Vector3D&, int32_t, float, int32_t) override { return 0; }
-    int32_t ReproduceEnPuntos(GestorSndFis*, uint32_t, const Vector3D*, int32_t, int32_t, float, int32_t) override
-    {
-        return 0;
-    }
-    void Para(GestorSndFis*, int32_t) override {}
-    void SetVolumen(GestorSndFis*, int32_t, float) override {}
-    void SetFrecuencia(GestorSndFis*, int32_t, float) override {}
-    void SetPosicion(GestorSndFis*, int32_t, const Vector3D&, int32_t, float) override {}
-    void SetEscenarioVolumenPan(GestorSndFis*, int32_t, int32_t, float, float) override {}
-    bool IsRegistradoActivo(GestorSndFis*, int32_t) override { return false; }
-    void ParaSonidoStatic(uint32_t) override {}
-    int32_t PrecargaSonido(GestorSndFis*, uint32_t) override { return 0; }
     std::vector<std::string> oidos;
 };
 
