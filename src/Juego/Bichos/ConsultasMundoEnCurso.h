@@ -33,6 +33,8 @@ bool IsModoNocturnoMundo();
 // Whether characters on a shore are drawn with their feet model ("PINTAR_ALIAS_PIES_BICHOS_EN_ORILLA");
 // false without a world.
 bool IsPiesEnOrillaMundo();
+// Whether the world's transfer list holds a transfer from the polygon; false without a world.
+bool HayTransferMundo(const PoligonoMapa* poligono);
 // Whether the kind of bicho has been shown its label, and marking it so (without saving the
 // profiles); false and nothing without a world or for a kind out of range.
 bool IsTipoBichoMarcadoMundo(int32_t tipo);

@@ -9,6 +9,7 @@
 #include "Juego/Intendencia/MundoIntendencia.h"
 #include "Juego/Percepcion/EscenasDeMundo.h"
 #include "Juego/Mundo/GestorRuidos.h"
+#include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Sonido/ServiciosAudio.h"
 #include "sound/GestorSndFis.h"
@@ -92,6 +93,12 @@ bool GetIluminacionMundo(const Vector3D& punto, int32_t escenario, Iluminacion& 
 }
 bool IsModoNocturnoMundo() { return g_Mundo != nullptr && g_Mundo->IsModoNocturno(); }
 bool IsPiesEnOrillaMundo() { return g_Mundo != nullptr && g_Mundo->GetPintarPiesEnOrilla() != 0; }
+bool HayTransferMundo(const PoligonoMapa* poligono)
+{
+    if (g_Mundo == nullptr || poligono == nullptr) return false;
+    ListaTransfers* lista = g_Mundo->Gestores().GetListaTransfers().get();
+    return lista != nullptr && lista->BuscaTransfer(poligono) != nullptr;
+}
 bool IsTipoBichoMarcadoMundo(int32_t tipo) { return g_Mundo != nullptr && g_Mundo->IsTipoBichoMarcado(tipo); }
 void PonTipoBichoMarcadoMundo(int32_t tipo)
 {

@@ -2,6 +2,7 @@
 // floor rule of the way the character moves, and the creatures and scenery solids standing on it.
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/ConsultasMundoEnCurso.h"
 #include "Juego/Geometria/FlagsPoligono.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Geometria/ReferenciaSolido.h"
@@ -50,6 +51,11 @@ bool MotorPeaton::IsSueloPermitido(const PoligonoMapa* poligono) const
 {
     if (poligono == nullptr || (poligono->flags & POLIGONO_SOLO_CANIJOS) == 0) return true;
     return bicho != nullptr && bicho->IsEstado(PALABRA_ENTIDAD, ENTIDAD_ENTRA_RESTRINGIDO);
+}
+
+bool MotorPeaton::IsPoligonoCambioEscenario(const PoligonoMapa* poligono)
+{
+    return poligono != nullptr && (poligono->flags & POLIGONO_AUTOTRANSFER_PEATONES) != 0 && HayTransferMundo(poligono);
 }
 
 bool MotorPeaton::IsPoligonoDestinoValido() { return IsPoligonoValido(destino.poligono); }

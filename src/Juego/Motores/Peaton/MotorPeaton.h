@@ -181,6 +181,9 @@ public:
     int32_t GetReglaSuelo() const { return reglaSuelo; }
     // False only on a restricted polygon (0x1000) for a character without the permission bit.
     bool IsSueloPermitido(const PoligonoMapa* poligono) const;
+    // Whether stepping on the polygon carries the character to another scenario: an automatic
+    // transfer's origin that the running world's transfer list knows.
+    static bool IsPoligonoCambioEscenario(const PoligonoMapa* poligono);
     // A scenery solid with `volumen` at `posicion` and `angulo`, on `poligono`, stops the step.
     bool ChocaConObjetoEn(Desplazamiento* paso, VolumenColision* volumen, const PoligonoMapa* poligono,
                           const Vector3D& posicion, uint32_t angulo);

@@ -9,8 +9,12 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Mision/InstalacionJuego.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Geometria/FlagsPoligono.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mundo/ListaTransfers.h"
 #include "Juego/Mundo/Mundo.h"
 #include "Juego/Registros/Registros.h"
+#include "base/CLista.h"
 #include "comun/EscenaDemo.h"
 #include "comun/MundoDemoGuardado.h"
 #include "data/FicheroDatos.h"
@@ -45,6 +49,30 @@ TEST_F(MundoConPeatones, TheSoldiersRestWithPedestrianMotors)
         EXPECT_TRUE(peaton->IsConSigilo() && peaton->IsConNadoQuieto() && peaton->IsConNadoLento()) << n;
         EXPECT_EQ(peaton->GetVelAngularMax(), VEL_ANGULAR_MAX_GIRO_ANDAR) << n;
     }
+}
+
+// The building's door is an automatic transfer: stepping on its origin changes scenario; its
+// destination, a polygon flagged like one that the list does not know, and any polygon without a
+// running world do not.
+TEST_F(MundoConPeatones, OnlyAKnownAutomaticTransferChangesScenario)
+{
+    ListaTransfers* lista = escena.GetMundo().Gestores().GetListaTransfers().get();
+    ASSERT_NE(lista, nullptr);
+    ASSERT_GT(lista->GetNumTransfers(), 0);
+    CIteradorLista<Transfer*> it;
+    it.Inicia(&lista->lista, true);
+    const Transfer* t = it.Actual();
+    it.Termina();
+    ASSERT_TRUE(t->automatico & AUTOTRANSFER_PEATONES);
+    EXPECT_TRUE(MotorPeaton::IsPoligonoCambioEscenario(t->poligonoOrigen));
+    EXPECT_FALSE(MotorPeaton::IsPoligonoCambioEscenario(t->poligonoDestino));
+    EXPECT_FALSE(MotorPeaton::IsPoligonoCambioEscenario(nullptr));
+    PoligonoMapa suelto;
+    suelto.flags = POLIGONO_AUTOTRANSFER_PEATONES;
+    EXPECT_FALSE(MotorPeaton::IsPoligonoCambioEscenario(&suelto));
+    InstalacionJuego::PublicaMundo(nullptr);
+    EXPECT_FALSE(MotorPeaton::IsPoligonoCambioEscenario(t->poligonoOrigen));
+    InstalacionJuego::PublicaMundo(&escena.GetMundo());
 }
 
 TEST_F(MundoConPeatones, TheWorldSavesLoadsAndSavesTheSameBytes)
