@@ -259,6 +259,15 @@ bool IsAlturaCercana(float alturaObservador, float alturaBicho)
     return std::fabs(alturaObservador - alturaBicho) <= DIFERENCIA_ALTURA_CERCANA;
 }
 
+float ParametroAcceso(Punto2D a, Punto2D b, Punto2D observador)
+{
+    const Punto2D e = b - a;
+    const float longitud = std::sqrt(Punto(e, e));
+    if (!(longitud > 2.0f * MARGEN_ABERTURA)) return 0.5f;
+    const float margen = MARGEN_ABERTURA / longitud;
+    return std::clamp(Punto(observador - a, e) / (longitud * longitud), margen, 1.0f - margen);
+}
+
 bool PuntoAccesoAbertura(const Vector3D& observador, const AberturaAcceso& abertura, float distancia,
                          PuntoAcceso& resultado)
 {
@@ -268,12 +277,7 @@ bool PuntoAccesoAbertura(const Vector3D& observador, const AberturaAcceso& abert
     const Punto2D b{abertura.extremos[1].x, abertura.extremos[1].y};
     const Punto2D e = b - a;
     const float longitud = std::sqrt(Punto(e, e));
-    float t = 0.5f;
-    if (longitud > 2.0f * MARGEN_ABERTURA) {
-        const float margen = MARGEN_ABERTURA / longitud;
-        t = std::clamp(Punto(Punto2D{observador.x, observador.y} - a, e) / (longitud * longitud), margen,
-                       1.0f - margen);
-    }
+    const float t = ParametroAcceso(a, b, {observador.x, observador.y});
     const Punto2D en = En(a, e, t);
     resultado.enAbertura = {en.x, en.y,
                             std::max(abertura.extremos[0].z, abertura.extremos[1].z) + ALTURA_SOBRE_ABERTURA};

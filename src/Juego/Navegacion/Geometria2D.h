@@ -70,6 +70,10 @@ bool IsSegmentoEnCuna(const DireccionesLaterales& d, Punto2D a, Punto2D b, float
 // Whether two heights differ by at most 10.
 bool IsAlturaCercana(float alturaObservador, float alturaBicho);
 
+// Where along the segment a-b an observer would use it: the parameter of its projection kept 12
+// from either end, or the middle (0.5) of a segment of 24 or shorter.
+float ParametroAcceso(Punto2D a, Punto2D b, Punto2D observador);
+
 // An opening (a window or a door): its two ends with their heights, its floor polygon, and the
 // sides it may be used from (bit 0 the left of end 0 to end 1, bit 1 the right).
 struct AberturaAcceso {
