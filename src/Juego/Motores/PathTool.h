@@ -135,7 +135,9 @@ private:
     void Reinicia();
     uint32_t CalculaRuta(PoligonoMapa* poligono, const Vector3D& posicion, float velocidad, int32_t clase,
                          uint8_t corre, uint32_t flagsFL, float margen, const FlagsMovimiento* registro);
-    // The search with its retry rules (`PideRuta` steps 4, 11 and 12) into `destino`; 0 when found.
+    // The search into `destino`; 0 when found. A request that uses transfers only when it must first
+    // searches without them, then with them; a request allowed the crouch-only fallback searches a
+    // second time with its own flags in the movement record.
     int32_t BuscaConReintento(PoligonoMapa* poligono, const Vector3D& posicion, int32_t clase, uint32_t flagsFL,
                               ResultadoRuta* destino, float limiteCoste);
     float MargenConVolumen(float margen) const;
