@@ -12,7 +12,9 @@
 // warning zones and escape edges. Noises of the exterior resonate in
 // the interior and the other way round.
 // Its mission logic ("INTENDENCIA") closes the ford from the start and keeps the mission's flags,
-// variables, map zones, objectives, clue and sequence, character lists, end rules and events.
+// variables, map zones, objectives, clue and sequence, character lists, end rules, events and its
+// route bank: a guard-post round that loops three times, a ping-pong walk by the ford and a walk
+// to the bridge that stops.
 // Both texts are read back with the game's own reader before they are kept.
 #include "EscritorDemo.h"
 #include "data/FicheroDatos.h"
@@ -277,6 +279,26 @@ const char* const kMision = R"([
           .OPERACIONES ( ( OperCambiaFlagIntendencia [ .NOMBREFLAG ALARMA_DADA ] ) ) ]
       )
       .LOCAL [ .MISION NINGUNA ]
+      .BANCORUTAS [
+        .RUTAS (
+          [ .NOMBRE RONDA_GARITA .TIPO LOOP .VEL 2 .BUCLE [ .ITERACIONES 3 .RUTA_AL_FINAL VADO ]
+            .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 900 450 0 ) .ESC EXTERIOR ] )
+                       ( ESPERAR [ .TIEMPO 40 ] )
+                       ( IR_A_PUNTO [ .MODO CORRIENDO .XYZ ( 960 500 0 ) .ESC EXTERIOR .VEL 3 ] )
+                       ( ENCARARSE [ .ANGULO 90 ] ) ) ]
+          [ .NOMBRE VADO .TIPO PINGPONG
+            .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 640 1470 0 ) .ESC EXTERIOR ] )
+                       ( AGACHARSE )
+                       ( IR_A_PUNTO [ .MODO AGACHADO .XYZ ( 700 1500 0 ) .ESC EXTERIOR ] )
+                       ( LEVANTARSE )
+                       ( IR_A_PUNTO [ .XYZ ( 760 1530 0 ) .ESC EXTERIOR ] )
+                       ( LANZAR_TRIGGER [ .TRIGGER VADO ] ) ) ]
+          [ .NOMBRE PUEN .TIPO STOPPED
+            .ESCALAS ( ( IR_A_PUNTO [ .XYZ ( 1450 880 0 ) .ESC EXTERIOR ] )
+                       ( POSE_REPETIDA [ .ANIMACION QUIETO .REPETICIONES 2 ] )
+                       ( ENLAZAR_CON_RUTA [ .RUTA RONDA_GARITA ] ) ) ]
+        )
+      ]
       .EVENTOS [ .ESPECIALES ( [ .EVENTO FIN1 .REPETIR 0 ] [ .EVENTO ALAR .TIEMPO_NO_REPETIR 100 ] ) ]
       .SCORE (
         [ .DIFICULTAD NORMAL .DANO_RECIBIDO ( 0 100 ) .BAJAS ( 0 3 ) .VECES_VISTO ( 0 5 )
