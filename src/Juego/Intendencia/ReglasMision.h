@@ -1,7 +1,7 @@
 // The mission logic's list of rules ("REGLAS", one rule per child, in file order). The rule list
-// passes on to every rule, in list order, its
-// start on the first tick, its evaluation on every tick, every fired mission event, every death,
-// every object put into or taken out of a container and the linking after a saved game is read.
+// passes on to every rule, in list order, its start on the first tick, its evaluation on every
+// tick, every fired mission event, every death, every object put into or taken out of a container
+// and the linking after a saved game is read.
 #pragma once
 
 #include <cstdint>
