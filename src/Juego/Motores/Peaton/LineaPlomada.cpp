@@ -1,6 +1,7 @@
 #include "Juego/Motores/Peaton/LineaPlomada.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
 
 #include "EngineGrafico/Efectos/GEParteSprite.h"
@@ -79,13 +80,7 @@ int32_t LineaPlomada::Configura(const Vector3D& punto, int32_t nuevoEscenario, f
 
 void LineaPlomada::Crea()
 {
-    if (imagen == nullptr) {
-        auto nueva = std::unique_ptr<GEImagenRLE16>(new (std::nothrow) GEImagenRLE16);
-        if (nueva != nullptr && nueva->CreaRLE(ANCHO_LINEA_PLOMADA, FILAS_LINEA_PLOMADA, DATOS_LINEA_PLOMADA) == 0) {
-            EscribePatrones(nueva->GetDatos());
-            imagen = std::move(nueva);
-        }
-    }
+    if (imagen == nullptr) imagen = CreaImagen();
     if (imagen != nullptr && objeto == nullptr) {
         if (CapasVista* capas = CapasDe(escenario)) {
             GEObjetoGrafico* nuevo = capas->CreaObjetoEnCapa(0);
@@ -129,15 +124,34 @@ uint32_t LineaPlomada::PatronFila(int32_t fila, int32_t visibles, int32_t fase)
     }
 }
 
+std::unique_ptr<GEImagenRLE16> LineaPlomada::CreaImagen()
+{
+    auto nueva = std::unique_ptr<GEImagenRLE16>(new (std::nothrow) GEImagenRLE16);
+    if (nueva == nullptr || nueva->CreaRLE(ANCHO_LINEA_PLOMADA, FILAS_LINEA_PLOMADA, DATOS_LINEA_PLOMADA) != 0)
+        return nullptr;
+    // Every row starts on the transparent pattern; the drawing only picks other patterns.
+    std::memset(nueva->GetDatos(), 0, DATOS_LINEA_PLOMADA);
+    EscribePatrones(nueva->GetDatos());
+    uint32_t* filas = nueva->GetTablaFilas();
+    for (int32_t u = 0; u < FILAS_LINEA_PLOMADA; ++u) filas[u] = FILA_PLOMADA_HUECO;
+    if (nueva->ValidaRLE() != 0) return nullptr;
+    return nueva;
+}
+
+void LineaPlomada::DibujaFilas(GEImagenRLE16& destino, float altura, int32_t fase)
+{
+    const int32_t visibles = FilasVisibles(altura);
+    // The last visible row stands on the floor point.
+    destino.hotX = ANCHO_LINEA_PLOMADA / 2;
+    destino.hotY = visibles - 1;
+    uint32_t* filas = destino.GetTablaFilas();
+    for (int32_t u = 0; u < FILAS_LINEA_PLOMADA; ++u) filas[u] = PatronFila(u, visibles, fase);
+}
+
 void LineaPlomada::DibujaTrazos()
 {
     if (objeto == nullptr || imagen == nullptr) return;
-    const int32_t visibles = FilasVisibles(altura);
-    // The last visible row stands on the floor point.
-    imagen->hotX = ANCHO_LINEA_PLOMADA / 2;
-    imagen->hotY = visibles - 1;
-    uint32_t* filas = imagen->GetTablaFilas();
-    for (int32_t u = 0; u < FILAS_LINEA_PLOMADA; ++u) filas[u] = PatronFila(u, visibles, fase);
+    DibujaFilas(*imagen, altura, fase);
 }
 
 void LineaPlomada::SetPosicion(const Vector3D& punto)

@@ -45,6 +45,10 @@ public:
     static int32_t FilasVisibles(float altura);
     // The pattern of row `fila` of a line of `visibles` rows whose first dash phase is `fase`.
     static uint32_t PatronFila(int32_t fila, int32_t visibles, int32_t fase);
+    // The line image with its four patterns, checked for drawing; null when it cannot be had.
+    static std::unique_ptr<GEImagenRLE16> CreaImagen();
+    // Its rows for a height and a phase, the hot spot on the floor point.
+    static void DibujaFilas(GEImagenRLE16& destino, float altura, int32_t fase);
 
     bool IsConfigurada() const { return configurada != 0; }
     const Vector3D& GetPosicion() const { return posicion; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineGrafico/Grafico2D/GEImagenRLE16.h"
 #include "Juego/Animadores/AnimadorPrueba.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Geometria/FlagsPoligono.h"
@@ -15,6 +16,7 @@
 #include "Juego/Motores/Peaton/LineaPlomada.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
+#include "comun/ImagenReferencia.h"
 #include "data/FicheroDatos.h"
 
 namespace {
@@ -304,6 +306,25 @@ TEST(LineaPlomada, WithoutAViewItKeepsItsValuesAndReleases)
     EXPECT_FALSE(linea.IsConfigurada());
     EXPECT_EQ(linea.GetImagen(), nullptr);
     linea.Libera();
+}
+
+// The line of a character 100 units up, drawn solid over grey: a cap on top, dashes of four rows
+// every eight, a cap on the floor point, nothing below.
+TEST(LineaPlomada, TheDrawnLineMatchesItsReference)
+{
+    std::unique_ptr<GEImagenRLE16> imagen = LineaPlomada::CreaImagen();
+    ASSERT_NE(imagen, nullptr);
+    ASSERT_TRUE(imagen->IsValidada());
+    LineaPlomada::DibujaFilas(*imagen, 100.0f, 0);
+    EXPECT_EQ(imagen->hotY, 75);
+    GEBlitter pinta = imagen->SeleccionaBlitter(1, false, false);
+    ASSERT_NE(pinta, nullptr);
+    std::vector<uint16_t> lienzo(size_t(ANCHO_LINEA_PLOMADA) * FILAS_LINEA_PLOMADA, 0x8410);
+    for (int32_t fila = 0; fila < FILAS_LINEA_PLOMADA; ++fila)
+        pinta(*imagen, fila, &lienzo[size_t(fila) * ANCHO_LINEA_PLOMADA], ANCHO_LINEA_PLOMADA, 0, 0, nullptr, nullptr,
+              32);
+    EXPECT_TRUE(referencia::Compara(lienzo.data(), ANCHO_LINEA_PLOMADA, FILAS_LINEA_PLOMADA, "Juego/Motores/Peaton",
+                                    "LineaPlomada.bmp"));
 }
 
 }  // namespace
