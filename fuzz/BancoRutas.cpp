@@ -26,7 +26,7 @@ void Recorre(BancoRutas& b, CursorRuta& cursor)
             const int32_t resultado = b.AvanzaCursor(cursor);
             if (resultado < CURSOR_SIGUE || resultado > CURSOR_ITERACIONES_HECHAS) __builtin_trap();
             // A step saved without its action loads as one without an action: kind 0.
-            if (PasoRecorrido* p = b.GetPaso(cursor); p != nullptr && !p->GetAccion() && p->GetTipo() != 0)
+            if (EtapaRuta* p = b.GetPaso(cursor); p != nullptr && !p->GetAccion() && p->GetTipo() != 0)
                 __builtin_trap();
             if (i % 7 == 6) b.InvierteCursor(cursor);
         }

@@ -63,9 +63,9 @@ int32_t BancoRutas::Lee(const NodoDatos* nodo, CursorRuta& cursor)
     return 0;
 }
 
-PasoRecorrido* BancoRutas::GetPaso(const CursorRuta& cursor)
+EtapaRuta* BancoRutas::GetPaso(const CursorRuta& cursor)
 {
-    PasoRecorrido* paso = cursor.ruta != nullptr ? cursor.ruta->GetPaso(cursor.indice) : nullptr;
+    EtapaRuta* paso = cursor.ruta != nullptr ? cursor.ruta->GetPaso(cursor.indice) : nullptr;
     if (paso != nullptr && paso->GetTipo() == PASO_RUTA_IR_A_TRANSFER) paso->ResuelveTransfer(cursor.direccion);
     return paso;
 }

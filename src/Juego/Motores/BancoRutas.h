@@ -25,7 +25,7 @@ public:
     int32_t Lee(const NodoDatos* nodo, CursorRuta& cursor);
     // The step at the cursor, or null before the first step or past the last; a transfer step
     // first resolves its transfer for the cursor's direction.
-    PasoRecorrido* GetPaso(const CursorRuta& cursor);
+    EtapaRuta* GetPaso(const CursorRuta& cursor);
     // Each answers 0 when the route is found, 1 otherwise (the cursor left as it was).
     // The route of exactly that name, unless the cursor is already on it.
     int32_t IndiceRuta(const char* nombre, CursorRuta& cursor);

@@ -94,7 +94,7 @@ int32_t GrabaCargaParametros(int32_t d, AccionRuta& a, FlujoGrabaCarga* f)
 
 }  // namespace
 
-int32_t PasoRecorrido::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
+int32_t EtapaRuta::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
 {
     int32_t tipo = GetTipo();
     uint32_t presente = accion ? 1 : 0;
@@ -149,7 +149,7 @@ int32_t Ruta::GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo)
         }
         pasos.resize(n);
     }
-    for (PasoRecorrido& p : pasos)
+    for (EtapaRuta& p : pasos)
         if (p.GrabaCarga(direccion, flujo)) return falla();
     if (GrabaCargaValor(direccion, &tipo, flujo)) return falla();
     if (tipo < 0 || tipo >= NUM_TIPOS_RUTA) {

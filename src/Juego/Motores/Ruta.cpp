@@ -164,7 +164,7 @@ bool LeeParametros(AccionRuta& a, const NodoDatos* p, float velocidadRuta, bool 
     }
 }
 
-bool IsMovimiento(const PasoRecorrido& paso)
+bool IsMovimiento(const EtapaRuta& paso)
 {
     const int32_t t = paso.GetTipo();
     return t == PASO_RUTA_IR_A_PUNTO || t == PASO_RUTA_IR_A_TRANSFER;
@@ -190,7 +190,7 @@ Bicho* Enlazada(const Bicho* transfer)
 // The indices of the way back of a ping-pong route: from the step before the last movement down
 // to the one after the first, in groups each opened by a movement step and holding the
 // non-movement steps after it, nearest the end first, each group in its own order.
-std::vector<int32_t> IndicesVuelta(const std::vector<PasoRecorrido>& pasos)
+std::vector<int32_t> IndicesVuelta(const std::vector<EtapaRuta>& pasos)
 {
     std::vector<int32_t> vuelta;
     int32_t primero = -1, ultimo = -1;
@@ -213,7 +213,7 @@ std::vector<int32_t> IndicesVuelta(const std::vector<PasoRecorrido>& pasos)
 bool DesplegaVuelta(Ruta& ruta, const NodoDatos* escalas)
 {
     const std::vector<int32_t> vuelta = IndicesVuelta(ruta.pasos);
-    std::vector<PasoRecorrido> pasos(ruta.pasos.size() + vuelta.size());
+    std::vector<EtapaRuta> pasos(ruta.pasos.size() + vuelta.size());
     for (size_t i = 0; i < pasos.size(); ++i) {
         const bool deVuelta = i >= ruta.pasos.size();
         const int32_t origen = deVuelta ? vuelta[i - ruta.pasos.size()] : int32_t(i);
@@ -225,12 +225,12 @@ bool DesplegaVuelta(Ruta& ruta, const NodoDatos* escalas)
 
 }  // namespace
 
-Bicho* PasoRecorrido::GetObjetivo() const
+Bicho* EtapaRuta::GetObjetivo() const
 {
     return accion && accion->tipo == PASO_RUTA_IR_A_TRANSFER ? BichoDeEnlace(accion->objetivo) : nullptr;
 }
 
-void PasoRecorrido::ResuelveTransfer(int32_t direccion)
+void EtapaRuta::ResuelveTransfer(int32_t direccion)
 {
     if (!accion || accion->tipo != PASO_RUTA_IR_A_TRANSFER) return;
     AccionRuta& a = *accion;
@@ -241,7 +241,7 @@ void PasoRecorrido::ResuelveTransfer(int32_t direccion)
     EnlazaABicho(a.objetivo, objetivo);
 }
 
-int32_t CreaPasoRuta(PasoRecorrido& paso, const NodoDatos* nodo, float velocidadRuta, bool vuelta)
+int32_t CreaPasoRuta(EtapaRuta& paso, const NodoDatos* nodo, float velocidadRuta, bool vuelta)
 {
     paso.valido = 0;
     paso.accion = std::make_unique<AccionRuta>();
@@ -259,16 +259,13 @@ int32_t CreaPasoRuta(PasoRecorrido& paso, const NodoDatos* nodo, float velocidad
     return 0;
 }
 
-const PasoRecorrido* Ruta::GetPaso(int32_t i) const
-{
-    return i >= 0 && i < GetNumPasos() ? &pasos[size_t(i)] : nullptr;
-}
+const EtapaRuta* Ruta::GetPaso(int32_t i) const { return i >= 0 && i < GetNumPasos() ? &pasos[size_t(i)] : nullptr; }
 
-PasoRecorrido* Ruta::GetPaso(int32_t i) { return i >= 0 && i < GetNumPasos() ? &pasos[size_t(i)] : nullptr; }
+EtapaRuta* Ruta::GetPaso(int32_t i) { return i >= 0 && i < GetNumPasos() ? &pasos[size_t(i)] : nullptr; }
 
 uint8_t Ruta::TienePasos() const
 {
-    return std::any_of(pasos.begin(), pasos.end(), [](const PasoRecorrido& p) { return p.GetTipo() != 0; }) ? 1 : 0;
+    return std::any_of(pasos.begin(), pasos.end(), [](const EtapaRuta& p) { return p.GetTipo() != 0; }) ? 1 : 0;
 }
 
 void Ruta::Vacia()
@@ -313,7 +310,7 @@ int32_t LeeRuta(Ruta& ruta, const NodoDatos* nodo)
     }
     ruta.pasos.resize(size_t(n));
     for (int32_t i = 0; i < n; ++i) {
-        PasoRecorrido& paso = ruta.pasos[size_t(i)];
+        EtapaRuta& paso = ruta.pasos[size_t(i)];
         if (CreaPasoRuta(paso, escalas->GetHijoIndice(i), ruta.velocidad, false) != 0) {
             Avisa(std::string("step ") + std::to_string(i) + " of the route \"" + ruta.nombre + "\" cannot be read");
             return falla();

@@ -1,5 +1,5 @@
 // Routes written in the mission data for scripted movers (patrols, recorded patrols, animals): a
-// route (`Ruta`) is a named list of steps, each held by a `PasoRecorrido` whose action
+// route (`Ruta`) is a named list of steps, each held by an `EtapaRuta` whose action
 // (`AccionRuta`) is one of fourteen kinds (walk to a point, wait, face an angle, crouch, take a
 // transfer, fire a trigger, continue with another route, stand in poses...), and a type that says
 // what happens at its end. A cursor (`CursorRuta`) walks a route; a bank (`BancoRutas`,
@@ -112,7 +112,7 @@ struct AccionRuta {
 };
 
 // A route's step: its action (none before it is read) and whether it was read whole.
-class PasoRecorrido {
+class EtapaRuta {
 public:
     const AccionRuta* GetAccion() const { return accion.get(); }
     AccionRuta* GetAccion() { return accion.get(); }
@@ -138,7 +138,7 @@ public:
 // step made, not valid) when the node is missing or has no keyword, or when a parameter is
 // refused (an unknown scenario, an over-long name); else 0 and the step is valid. Read as a way
 // back (`vuelta`), the two entities of a transfer step change places.
-int32_t CreaPasoRuta(PasoRecorrido& paso, const NodoDatos* nodo, float velocidadRuta, bool vuelta);
+int32_t CreaPasoRuta(EtapaRuta& paso, const NodoDatos* nodo, float velocidadRuta, bool vuelta);
 
 struct CursorRuta;
 
@@ -148,8 +148,8 @@ public:
     const char* GetRutaAlFinal() const { return rutaAlFinal; }
     int32_t GetTipo() const { return tipo; }
     int32_t GetNumPasos() const { return int32_t(pasos.size()); }
-    const PasoRecorrido* GetPaso(int32_t i) const;
-    PasoRecorrido* GetPaso(int32_t i);
+    const EtapaRuta* GetPaso(int32_t i) const;
+    EtapaRuta* GetPaso(int32_t i);
     float GetVelocidad() const { return velocidad; }
     int32_t GetIteraciones() const { return iteraciones; }
     bool IsConfigurado() const { return configurado != 0; }
@@ -173,7 +173,7 @@ public:
     int32_t GrabaCarga(int32_t direccion, FlujoGrabaCarga* flujo);
 
     uint8_t configurado = 0;
-    std::vector<PasoRecorrido> pasos;
+    std::vector<EtapaRuta> pasos;
     int32_t tipo = RUTA_PINGPONG;
     float velocidad = VELOCIDAD_RUTA_POR_DEFECTO;
     char nombre[TAM_NOMBRE_RUTA] = {};

@@ -70,7 +70,7 @@ int32_t Lee(Ruta& r, const std::string& texto)
 // One step read alone, in a route of speed 2.
 struct PasoLeido {
     int32_t resultado = 1;
-    PasoRecorrido paso;
+    EtapaRuta paso;
 };
 std::unique_ptr<PasoLeido> LeePaso(const std::string& texto, bool vuelta = false)
 {
@@ -260,7 +260,7 @@ TEST(Rutas, StepParametersByKind)
         c.comprueba(*p->paso.GetAccion());
     }
     // A missing node or one without a keyword makes an empty step that is not valid.
-    PasoRecorrido vacio;
+    EtapaRuta vacio;
     EXPECT_EQ(CreaPasoRuta(vacio, nullptr, 1.0f, false), 1);
     EXPECT_FALSE(vacio.IsValido());
     ASSERT_NE(vacio.GetAccion(), nullptr);
@@ -644,7 +644,7 @@ TEST(BancoRutasGuardado, AStepRecordFieldByField)
         GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return p->paso.GrabaCarga(d, f); });
     EXPECT_EQ(bytes, (std::vector<uint8_t>{7, 0, 0, 0, 1, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0x40}));
     // A holder without a step saves its kind 0 and no record.
-    PasoRecorrido vacio;
+    EtapaRuta vacio;
     EXPECT_EQ(GrabaEnMemoria([&](int32_t d, FlujoGrabaCarga* f) { return vacio.GrabaCarga(d, f); }),
               (std::vector<uint8_t>{0, 0, 0, 0, 0, 0, 0, 0}));
 }
