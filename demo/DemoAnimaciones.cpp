@@ -88,7 +88,8 @@ const char* const kWillis =
     "  ) ] ) ] ) ]\r\n";
 
 // The long animals of the river bank: the walrus and the crocodile, each its model posed by its
-// bending controller ("MORSA", "COCODRILO"), standing and walking from the model's still sequence.
+// bending controller ("MORSA", "COCODRILO") and drawn at the soldiers' scale, standing and walking
+// from the model's still sequence.
 std::string AnimalTorsionable(const char* figura, const char* filtro, const char* geometria)
 {
     return std::string("[ .REPRESENTACIONES ( [\r\n  .FIGRAF ") + figura + " .FILTRO " + filtro +
@@ -97,7 +98,8 @@ std::string AnimalTorsionable(const char* figura, const char* filtro, const char
            "  .LISTADELISTASDESECUENCIAS ( [ .SECUENCIAS (\r\n"
            "    [ .SEC QUIETO_DE_PIE .USAR QUIETO .CICLICA 1 ]\r\n"
            "    [ .SEC ANDAR .USAR QUIETO .CICLICA 1 .POSRELGEN ( 0 1 0 ) ]\r\n"
-           "  ) ] ) ] ) ]\r\n";
+           "  ) ] ) ] )\r\n"
+           ".FACTOR_CORPULENCIA 5.0 ]\r\n";
 }
 
 // A sprite library: a small fire of four frames, drawn additively.

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "EngineGrafico/Animacion/GEControlAnimalCola.h"
+#include "EngineGrafico/GraficosPrueba.h"
+#include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Animadores/Animador.h"
 #include "Juego/Animadores/ControlModeloAnimales.h"
 #include "Juego/Animadores/ModeloBicho.h"
@@ -15,7 +17,9 @@
 #include "Juego/Motores/Peaton/MotorPeaton.h"
 #include "Juego/Motores/Peaton/TorsionPeaton.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
+#include "Juego/Vistas/V_Visor.h"
 #include "comun/EscenaDemo.h"
+#include "comun/ImagenReferencia.h"
 
 namespace {
 
@@ -34,6 +38,7 @@ GEControlAnimalCola* ControlDe(Bicho* b)
 
 struct CasoAnimal {
     const char* token;
+    const char* imagen;  // the reference picture of the animal bent
     const char* representacion;
     int32_t tipo;
     GEControlAnimalCola* (*control)(Bicho*);
@@ -41,8 +46,18 @@ struct CasoAnimal {
 };
 
 const CasoAnimal kAnimales[] = {
-    {"Morsa", "MORSA.ANI", TORSION_MORSA, &ControlDe<ControlModeloMorsa>, {20, 10, 20, 10, 15, 20, 25}},
-    {"Cocodrilo", "COCODRILO.ANI", TORSION_COCODRILO, &ControlDe<ControlModeloCocodrilo>, {0, 8, 15, 12, 18, 24, 30}},
+    {"Morsa",
+     "animales_morsa_doblada.bmp",
+     "MORSA.ANI",
+     TORSION_MORSA,
+     &ControlDe<ControlModeloMorsa>,
+     {20, 10, 20, 10, 15, 20, 25}},
+    {"Cocodrilo",
+     "animales_cocodrilo_doblado.bmp",
+     "COCODRILO.ANI",
+     TORSION_COCODRILO,
+     &ControlDe<ControlModeloCocodrilo>,
+     {0, 8, 15, 12, 18, 24, 30}},
 };
 
 class AnimalesDemo : public ::testing::Test {
@@ -62,6 +77,19 @@ protected:
         }
     }
 
+    // The exterior seen straight down (camera view 0) at zoom 2, centred on the bicho.
+    bool Encuadra(const Bicho& b)
+    {
+        if (!escena.Muestra({0, 0, 0.0f, 0.0f, 1.0f}, kAncho, kAlto)) return false;
+        const float mundo[3] = {b.GetPosicion().x, b.GetPosicion().y, b.GetPosicion().z};
+        float plano[2];
+        escena.GetVisor().GetTransformacion().Proyecta(plano, mundo);
+        constexpr float kZoom = 2.0f;
+        return escena.Muestra({0, 0, plano[0] - kAncho / 2 / kZoom, plano[1] - kAlto / 2 / kZoom, kZoom}, kAncho,
+                              kAlto);
+    }
+
+    static constexpr int32_t kAncho = 160, kAlto = 120;
     escena_demo::EscenaDemo escena;
 };
 
@@ -94,6 +122,16 @@ TEST_F(AnimalesDemo, TheAnimalsBendTheirModelsWhenTheyTurn)
             EXPECT_NEAR(control->angulos[hueso], lado * c.flexionMaxima[hueso] * GRADO, 1e-5f) << hueso;
         }
         EXPECT_EQ(control->angulos[HUESO_RAIZ], 0.0f);
+
+        // The bent body as the viewer draws it (the second frame: the first streams the background).
+        ASSERT_TRUE(Encuadra(*b));
+        prueba::LienzoPrueba lienzo(kAncho, kAlto);
+        for (int32_t fotograma = 0; fotograma < 2; ++fotograma) {
+            escena.Tick();
+            lienzo.Llena(0);
+            escena.Pinta(lienzo.lienzo);
+        }
+        EXPECT_TRUE(referencia::Compara(&lienzo.Pixel(0, 0), kAncho, kAlto, "Juego/Mundo", c.imagen));
 
         // Turning back the other way, past where it started, mirrors the bend.
         Gira(*motor, inicio - 40 * GRADO_BINARIO, 16);
