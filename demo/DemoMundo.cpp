@@ -83,6 +83,8 @@ const char* const kMision = R"([
         .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] )
         .ZONASELECCION ( Cilindro [ .RADIO 14 .ALTURA 100 ] )
         .ANIMADOR ( AnimadorHumano [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+        .DUMMY [ .ANIMADOR ( AnimadorSimple [ .VOL ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) .ANIM SOLDADO.ANI ] )
+                 .VOLCOLISION ( Cilindro [ .RADIO 12 .ALTURA 90 ] ) ]
         .MOTOR ( MotorPeaton [ .ACEL 1 .ACELANGULAR 15 ] )
         .COMPORTAMIENTO ( ComporUsuario [ .IDENTIDAD COMANDO ] )
         .LISTAS ( CHOC OCLU VISI SELP EJEC FLAS )

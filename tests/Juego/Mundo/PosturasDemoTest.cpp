@@ -22,6 +22,7 @@
 #include "Juego/Mapa/VolumenColision.h"
 #include "Juego/Motores/Peaton/EstadosPeaton.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
+#include "Juego/Motores/Peaton/TablaPosturas.h"
 #include "Juego/Navegacion/EstadosFisicos.h"
 #include "Juego/Registros/FilaSustituta.h"
 #include "Juego/Registros/Registros.h"
@@ -101,7 +102,11 @@ protected:
         ASSERT_NE(motor, nullptr);
         ASSERT_NE(dynamic_cast<AnimadorGrabado<AnimadorHumano>*>(comando->GetAnimador()), nullptr);
         s_animadorVigilado = comando->GetAnimador();
-        s_animadorDummyVigilado = comando->GetDummy() != nullptr ? comando->GetDummy()->animador : nullptr;
+        // Its dummy stands in the world only in the window postures: here it stays out and gets nothing.
+        ASSERT_NE(comando->GetDummy(), nullptr);
+        ASSERT_NE(dynamic_cast<AnimadorGrabado<AnimadorSimple>*>(comando->GetDummy()->animador), nullptr);
+        EXPECT_EQ(comando->GetDummy()->flags & FL_DUMMY_ACTIVO, 0);
+        s_animadorDummyVigilado = comando->GetDummy()->animador;
         ASSERT_TRUE(escena.Muestra(kEncuadre, kAncho, kAlto));
     }
     void TearDown() override
@@ -166,6 +171,21 @@ protected:
     return ::testing::AssertionFailure() << ruta.string() << " differs from line " << linea << "; got:\n"
                                          << texto
                                          << "(BRDL_REGENERA_REFERENCIAS=1 rewrites it once the change is intended)";
+}
+
+// The demo figure has every transition animation the posture table plays.
+TEST_F(PosturasDemo, TheFigureHasEveryPostureTransition)
+{
+    const TablaPosturas& tabla = GetTablaPosturas();
+    int32_t transiciones = 0;
+    for (int32_t desde = 0; desde <= FST_SUJETANDO_GANCHO; ++desde)
+        for (int32_t hacia = 0; hacia <= FST_SUJETANDO_GANCHO; ++hacia) {
+            const TransicionPostura& t = tabla.GetTransicion(desde, hacia);
+            if (!t.permitida || t.animacion < 0) continue;
+            ++transiciones;
+            EXPECT_TRUE(comando->TieneAnimacion(t.animacion)) << NombreAnimacion(t.animacion);
+        }
+    EXPECT_GT(transiciones, 0);
 }
 
 TEST_F(PosturasDemo, TheCommandoCrouchesLiesDownAndStandsUp)
