@@ -1,7 +1,8 @@
 // The walrus and the crocodile of the demo world: each loads with a configured pedestrian motor of
 // its bending kind and an animator whose model is posed by its kind's controller, and when it turns
 // in the running world the motor's bend reaches the posed model: the tail to the side of the turn,
-// chest and neck to the other, the same bend mirrored when it turns back.
+// chest and neck to the other, the same bend mirrored when it turns back. They stand on firm
+// ground beside the river.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -11,6 +12,8 @@
 #include "EngineGrafico/GraficosPrueba.h"
 #include "EngineGrafico/Objetos3D/GETransformacion.h"
 #include "Juego/Animadores/Animador.h"
+#include "Juego/Geometria/PoligonoMapa.h"
+#include "Juego/Mapa/MallaMapa.h"
 #include "Juego/Animadores/ControlModeloAnimales.h"
 #include "Juego/Animadores/ModeloBicho.h"
 #include "Juego/Bichos/Bicho.h"
@@ -20,6 +23,7 @@
 #include "Juego/Vistas/V_Visor.h"
 #include "comun/EscenaDemo.h"
 #include "comun/ImagenReferencia.h"
+#include "formatos/GeometriaDemo.h"
 
 namespace {
 
@@ -140,6 +144,29 @@ TEST_F(AnimalesDemo, TheAnimalsBendTheirModelsWhenTheyTurn)
             const float lado = hueso == HUESO_PECHO || hueso == HUESO_CUELLO ? signo : -signo;
             EXPECT_NEAR(control->angulos[hueso], lado * c.flexionMaxima[hueso] * GRADO, 1e-5f) << hueso;
         }
+    }
+}
+
+// Each stands on firm ground a few steps from the river: 20 units toward the water lies the bank.
+TEST_F(AnimalesDemo, TheAnimalsStandOnFirmGroundBesideTheRiver)
+{
+    const struct {
+        const char* token;
+        float haciaElRio;  // the y step toward the water
+    } casos[] = {{"Morsa", 20.0f}, {"Cocodrilo", -20.0f}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.token);
+        Bicho* b = escena.GetMundo().BuscaBicho(c.token);
+        ASSERT_NE(b, nullptr);
+        auto* motor = dynamic_cast<MotorPeaton*>(b->GetMotor());
+        ASSERT_NE(motor, nullptr);
+        EXPECT_TRUE(motor->EsSueloFirme(b->GetPoligono()));
+        const Vector3D& p = b->GetPosicion();
+        MallaMapa& malla = GetMallaMapa();
+        PoligonoMapa* orilla = malla.GetPoligonoBajoPunto(malla.GetGeometriaEscenario(0), p.x, p.y + c.haciaElRio, p.z);
+        ASSERT_NE(orilla, nullptr);
+        EXPECT_NE(orilla->zonas[0] & (1u << demo::ZONA_RIO), 0u);
+        EXPECT_EQ(b->GetPoligono()->zonas[0] & (1u << demo::ZONA_RIO), 0u);
     }
 }
 
