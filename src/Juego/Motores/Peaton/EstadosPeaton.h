@@ -102,7 +102,7 @@ enum FamiliaPeaton : int32_t {
 constexpr bool IsFamiliaConstruida(FamiliaPeaton familia)
 {
     return familia == FAM_BASE || familia == FAM_NUCLEO || familia == FAM_ESTADOS || familia == FAM_COLISION ||
-           familia == FAM_POSTURA;
+           familia == FAM_POSTURA || familia == FAM_TICK || familia == FAM_ACTIVIDAD;
 }
 
 using PasoEstadoPeaton = void (MotorPeaton::*)();

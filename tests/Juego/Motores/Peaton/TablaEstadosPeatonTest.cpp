@@ -591,8 +591,11 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "PuedeEstarNormal",
                                                   "PuedeEstarEnPostura11",
                                                   "PuedeAdoptarModo",
-                                                  "PuedeAdoptarModoEn"}));
-    EXPECT_EQ(sinConstruir, 141);
+                                                  "PuedeAdoptarModoEn",
+                                                  "InicioTick",
+                                                  "CompruebaBordeAgua",
+                                                  "AbandonaSoporte"}));
+    EXPECT_EQ(sinConstruir, 138);
 }
 
 }  // namespace
