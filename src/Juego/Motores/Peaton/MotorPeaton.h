@@ -232,6 +232,8 @@ public:
     void IniciaTransicionPostura();
     // Makes `estadoFisicoDestino` the owner's posture and sets up what it means.
     void AplicaPostura();
+    // The posture the floor under the character calls for, taken at once.
+    void ActualizaTipoSuelo();
     // Floor tests of the postures, each also requiring a permitted floor.
     bool EsSueloFirme(const PoligonoMapa* p) const;
     bool EsSueloBajo(const PoligonoMapa* p) const;
