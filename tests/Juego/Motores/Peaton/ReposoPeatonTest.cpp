@@ -177,6 +177,15 @@ TEST_F(ReposoPeatonTest, TheCurrentOneShotIsTheLastTheMotorAskedForUntilItIsCanc
         {"cancelled", [](MotorPeaton& m) { m.QuitaAnimacionMotor(); }, -1},
         {"asked for by a count", [](MotorPeaton& m) { m.PonAnimacionMotor(ANIM_DE_PIE_A_EN_TIERRA, 4); },
          ANIM_DE_PIE_A_EN_TIERRA},
+        {"braking on its own animation",
+         [](MotorPeaton& m) {
+             m.SetEstado(EP_FRENANDO);
+             m.PonAnimacionMotor(ANIM_CORRER_FRENADA, -1);
+         },
+         ANIM_CORRER_FRENADA},
+        {"the braking ended", [](MotorPeaton& m) { m.TerminaActividad(); }, -1},
+        {"asked for once more", [](MotorPeaton& m) { m.PonAnimacionMotor(ANIM_DE_PIE_A_EN_TIERRA, 4); },
+         ANIM_DE_PIE_A_EN_TIERRA},
         {"the movement given up", [](MotorPeaton& m) { m.FinalizaMovimiento(); }, -1},
         {"asked for while helpless",
          [](MotorPeaton& m) {
