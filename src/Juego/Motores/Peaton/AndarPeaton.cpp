@@ -381,7 +381,7 @@ void MotorPeaton::ColocaEnPunto(const Vector3D& punto, PoligonoMapa* poligono)
     bicho->SetPosicion(punto, poligono, bicho->GetAngulo());
 }
 
-bool MotorPeaton::DebeFrenarAlLlegar() const
+bool MotorPeaton::IsFrenadaAlLlegar() const
 {
     if (!corriendo) return false;
     const float v2 = velocidadMarcha * velocidadMarcha;
@@ -534,7 +534,7 @@ void MotorPeaton::PasoAndandoAPunto()
     const float d2 = Distancia2(destino.destino, posReferencia);
     const float e2 = Distancia2(posicion, posReferencia);
     const bool pasado = std::fabs(e2 - d2) > 0.1f && IsMasAlla(destino.destino, posReferencia, posicion);
-    if (!cargaPuerta && puntos.GetCuenta() == 1 && DebeFrenarAlLlegar()) {
+    if (!cargaPuerta && puntos.GetCuenta() == 1 && IsFrenadaAlLlegar()) {
         const float radio = modoSuelo == SUELO_AGUA ? RADIO_FRENADA_AGUA : RADIO_FRENADA_TIERRA;
         frenaPorRadio = d2 < radio * radio ? 1 : 0;
     }
@@ -637,7 +637,7 @@ void MotorPeaton::PasoAndandoEsquivando()
         }
     }
     const float d2 = Distancia2(destino.destino, posReferencia);
-    if (puntosRuta.GetCuenta() == 1 && DebeFrenarAlLlegar()) {
+    if (puntosRuta.GetCuenta() == 1 && IsFrenadaAlLlegar()) {
         const float radio = modoSuelo == SUELO_AGUA ? RADIO_FRENADA_AGUA : RADIO_FRENADA_TIERRA;
         frenaPorRadio = d2 < radio * radio ? 1 : 0;
     }

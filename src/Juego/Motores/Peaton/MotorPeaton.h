@@ -333,7 +333,7 @@ public:
     void AplicaPaso();
     void ColocaEnPunto(const Vector3D& punto, PoligonoMapa* poligono);
     // A runner brakes on arriving: fast enough on land with "CORRER_FRENADA", or in water.
-    bool DebeFrenarAlLlegar() const;
+    bool IsFrenadaAlLlegar() const;
     // The entries of the start states of the walk round occupants and of the point walk.
     void IniciaArranqueC();
     void EntraMarchaA();
