@@ -230,10 +230,17 @@ TEST_F(EsquivaPeaton, AWalkGoesRoundACreatureOnTheLeg)
     uint32_t rumboAnterior = yo.GetAngulo();
     int32_t ticks = 0;
     bool volvioAlArranque = false;
+    uint32_t desvioAlCambiar = 0;  // the target's bearing off the heading when the detour is dropped
     while (m.GetEstadoMotor() == MOV_EN_CURSO && ticks < 200) {
         escena->rejillaColision->Vacia();
         escena->rejillaColision->AnadeBicho(&otro);
+        const bool haciaRodeo = m.GetNumPuntos() == 2;
         m.InicioTick();
+        if (haciaRodeo && m.GetNumPuntos() == 1) {
+            const Vector3D& p = yo.GetPosicion();
+            desvioAlCambiar = DiferenciaAngulos(static_cast<uint32_t>(AnguloDeVector(300 - p.x, -p.y)), yo.GetAngulo());
+            EXPECT_EQ(m.GetEstadoPeaton(), EP_ANDANDO_A_PUNTO);
+        }
         volvioAlArranque |= ticks > 0 && m.GetEstadoPeaton() == EP_GIRANDO_HACIA_PUNTO;
         cercania = std::min(cercania, Distancia(yo.GetPosicion(), otro.GetPosicion()));
         giroMaximo = std::max(giroMaximo, DiferenciaAngulos(yo.GetAngulo(), rumboAnterior));
@@ -245,6 +252,9 @@ TEST_F(EsquivaPeaton, AWalkGoesRoundACreatureOnTheLeg)
     EXPECT_GE(cercania, holgura);
     EXPECT_FALSE(volvioAlArranque);
     EXPECT_GT(giroMaximo, prueba::GradosBinarios(5));
+    // The new leg bends more than the start state's 15 degrees, less than the walk's 60.
+    EXPECT_GT(desvioAlCambiar, prueba::GradosBinarios(15));
+    EXPECT_LT(desvioAlCambiar, prueba::GradosBinarios(60));
 }
 
 // A crate standing on the floor polygon: the walk round occupants aims at a corner beside it
