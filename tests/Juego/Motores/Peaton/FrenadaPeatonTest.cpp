@@ -47,6 +47,35 @@ TEST_F(FrenadaPeaton, TheArrivalBrakeLoses016ATick)
     }
 }
 
+// In water a fast swimmer glides instead: within 37.2 units of its only waypoint it starts at
+// 3 units a tick and loses 0.12 a tick, until within 2 units of the target or past it.
+TEST_F(FrenadaPeaton, TheSwimmersGlideLoses012ATick)
+{
+    Bicho& b = Soldado({0, 0, 0}, 0);
+    MotorPeaton& m = MotorDe(b);
+    m.SetModoSuelo(SUELO_AGUA);
+    const PosMundo punto = Punto(200, 0);
+    ASSERT_TRUE(m.IrAPosicion(&punto, 3.5f, 0x1));
+    TicksMientras(m, {EP_ANDANDO_A_PUNTO}, 200);
+    ASSERT_EQ(m.GetEstadoPeaton(), EP_FRENADO);
+    EXPECT_LT(200.0f - b.GetPosicion().x, 37.2f);
+    EXPECT_NEAR(m.GetModuloVelocidad(), 3.0f, 1e-4f);
+    std::vector<float> pasos;
+    float antes = b.GetPosicion().x;
+    while (m.GetEstadoPeaton() == EP_FRENADO && pasos.size() < 40) {
+        m.InicioTick();
+        pasos.push_back(b.GetPosicion().x - antes);
+        antes = b.GetPosicion().x;
+    }
+    EXPECT_LE(pasos.size(), 21u);
+    EXPECT_EQ(m.GetEstadoPeaton(), EP_NORMAL);
+    EXPECT_EQ(m.GetEstadoMotor(), MOV_TERMINADO);
+    ASSERT_GE(pasos.size(), 2u);
+    EXPECT_NEAR(pasos[0], 3.0f, 1e-3f);
+    for (size_t i = 1; i + 1 < pasos.size(); ++i) EXPECT_NEAR(pasos[i - 1] - pasos[i], 0.12f, 1e-3f) << i;
+    EXPECT_LT(std::fabs(200.0f - b.GetPosicion().x), 3.0f);
+}
+
 // The stop point is moved ahead along the velocity: 55 units on land at 5.5 units a tick with
 // the brake animation, 37.2 in water at 3; otherwise it stays.
 TEST_F(FrenadaPeaton, TheStopPointMovesAheadByTheBrakingDistance)
