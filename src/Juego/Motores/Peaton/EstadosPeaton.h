@@ -104,7 +104,8 @@ enum FamiliaPeaton : int32_t {
 constexpr bool IsFamiliaConstruida(FamiliaPeaton familia)
 {
     return familia == FAM_BASE || familia == FAM_NUCLEO || familia == FAM_ESTADOS || familia == FAM_COLISION ||
-           familia == FAM_POSTURA || familia == FAM_MARCHA || familia == FAM_FRENADA;
+           familia == FAM_POSTURA || familia == FAM_TICK || familia == FAM_ACTIVIDAD || familia == FAM_MARCHA ||
+           familia == FAM_FRENADA;
 }
 
 using PasoEstadoPeaton = void (MotorPeaton::*)();

@@ -12,7 +12,6 @@
 #include "Juego/Geometria/GeometriaEscenario.h"
 #include "Juego/Geometria/PoligonoMapa.h"
 #include "Juego/Motores/Peaton/MotorPeaton.h"
-#include "Juego/Motores/Peaton/VariacionesAndar.h"
 #include "base/AngulosBinarios.h"
 
 namespace {
@@ -61,7 +60,7 @@ void MotorPeaton::IniciaFrenadaLlegada()
 {
     SetEstado(EP_FRENANDO_LLEGADA);
     peticion.PonGiro(0, 0);
-    peticion.PonBase(GetColumnaVariacion(COL_QUIETO));
+    PideReposoEnTierra();  // the sneaking idle or the variation's
     direccionFrenada = Normaliza(destino.dx, destino.dy);
     destino.dx = direccionFrenada.x * VELOCIDAD_FRENADA_TIERRA;
     destino.dy = direccionFrenada.y * VELOCIDAD_FRENADA_TIERRA;
@@ -263,7 +262,7 @@ void MotorPeaton::PasoFrenando()
     PasaAReposo();
     estado = MOV_TERMINADO;
     QuitaAnimacionMotor();
-    peticion.PonBase(GetColumnaVariacion(COL_QUIETO));
+    PideReposoEnTierra();  // the sneaking idle or the variation's
 }
 
 void MotorPeaton::CargaContraPuerta(Bicho* puerta)

@@ -245,6 +245,7 @@ int32_t MotorPeaton::Libera()
 {
     if (!configurado) return 0;
     VaciaListas();
+    QuitaLineaPlomada();
     return Motor::Libera();
 }
 

@@ -596,8 +596,11 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "PuedeEstarNormal",
                                                   "PuedeEstarEnPostura11",
                                                   "PuedeAdoptarModo",
-                                                  "PuedeAdoptarModoEn"}));
-    EXPECT_EQ(sinConstruir, 138);
+                                                  "PuedeAdoptarModoEn",
+                                                  "InicioTick",
+                                                  "CompruebaBordeAgua",
+                                                  "AbandonaSoporte"}));
+    EXPECT_EQ(sinConstruir, 135);
 }
 
 }  // namespace
