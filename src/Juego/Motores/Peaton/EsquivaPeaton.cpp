@@ -31,7 +31,6 @@ constexpr float SIN_OBSTACULO = 1e8f;
 constexpr int32_t RONDAS_RODEO = 10;
 constexpr float DIFERENCIA_VELOCIDAD = 1.5f;
 constexpr float FRENO_DETRAS = 0.92f;
-constexpr float ESQUINA_ALCANZADA2 = 1.0f;  // within 1 unit of a corner
 
 // A pedestrian motor in service on the creature; null otherwise.
 MotorPeaton* PeatonEnServicio(Bicho* otro)
@@ -319,10 +318,8 @@ bool MotorPeaton::CaminoEsquivando(PoligonoMapa* poligono, const Vector3D& posic
                     if (n == 0) continue;
                     vertice = sentido ? SiguienteIndice(vertice, n) : AnteriorIndice(vertice, n);
                     if (vertice == salidaVertice) continue;
-                    // A corner the walker already stands on is passed: the next one is walked to.
-                    const bool enEsquina = tramo.x * tramo.x + tramo.y * tramo.y < ESQUINA_ALCANZADA2;
-                    if (enEsquina || IntersectaSegmentoVolumen(Plano(posicion), tramo, *volumen, sitio, angulo,
-                                                               parametros, aristas) == 2) {
+                    if (IntersectaSegmentoVolumen(Plano(posicion), tramo, *volumen, sitio, angulo, parametros,
+                                                  aristas) == 2) {
                         if (!GetPuntoRodeoVertice(*volumen, sitio, angulo, poligono, vertice, false, posReferencia)) {
                             parada = true;
                             continue;
