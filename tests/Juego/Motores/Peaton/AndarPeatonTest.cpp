@@ -4,6 +4,7 @@
 #include "AndarPeatonTest.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Juego/Motores/Peaton/EstadosPeaton.h"
 
@@ -291,6 +292,26 @@ TEST_F(AndarPeaton, TurnInPlaceStopsOnTheHeading)
     }
     EXPECT_EQ(m.GetEstadoPeaton(), EP_FINALIZANDO);
     EXPECT_EQ(m.GetEstadoMotor(), MOV_TERMINADO);
+}
+
+// With the floor's edge 20 units behind, the character turns away 10 degrees a tick while the
+// probe 35 units behind it still meets the edge, then rests.
+TEST_F(AndarPeaton, TurnsAwayFromAnEdgeBehind)
+{
+    Bicho& b = Soldado({-1980, 0, 0}, 0);
+    MotorPeaton& m = MotorDe(b);
+    ASSERT_TRUE(m.SetEstado(EP_ESPERA_CONFIGURADO));
+    std::vector<uint32_t> rumbos;
+    for (int32_t i = 0; i < 12 && m.GetEstadoPeaton() == EP_ESPERA_CONFIGURADO; ++i) {
+        m.InicioTick();
+        rumbos.push_back(b.GetAngulo());
+    }
+    EXPECT_EQ(m.GetEstadoPeaton(), EP_NORMAL);
+    ASSERT_EQ(rumbos.size(), 7u);
+    for (size_t i = 0; i + 1 < rumbos.size(); ++i)
+        EXPECT_EQ(rumbos[i], static_cast<uint32_t>((i + 1) * GradosBinarios(10))) << i;
+    EXPECT_EQ(rumbos.back(), rumbos[5]) << "free behind: no more turning";
+    EXPECT_NEAR(b.GetPosicion().x, -1980.0f, 1e-4f);
 }
 
 // A step refused by the floor with nothing to re-plan ends on the target only when the character
