@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Juego/Animadores/IndicesAnimacion.h"
 #include "Juego/Motores/Peaton/EstadosPeaton.h"
 
 namespace {
@@ -292,6 +293,26 @@ TEST_F(AndarPeaton, TurnInPlaceStopsOnTheHeading)
     }
     EXPECT_EQ(m.GetEstadoPeaton(), EP_FINALIZANDO);
     EXPECT_EQ(m.GetEstadoMotor(), MOV_TERMINADO);
+}
+
+// A swimmer that arrives stops its stroke with the floating animations, when it has them.
+TEST_F(AndarPeaton, ASwimmerArrivingStopsItsStroke)
+{
+    for (const bool flota : {true, false}) {
+        SCOPED_TRACE(flota);
+        Bicho& b = Soldado({0, 0, 0}, 0,
+                           flota ? std::vector<std::string>{"QUIETO_NADAR", "NADAR_A_QUIETO_NADAR"}
+                                 : std::vector<std::string>{});
+        MotorPeaton& m = MotorDe(b);
+        m.SetModoSuelo(SUELO_AGUA);
+        const PosMundo punto = Punto(20, 0);
+        ASSERT_TRUE(m.IrAPosicion(&punto, 2, 0));
+        TicksMientras(m, {EP_ANDANDO_A_PUNTO}, 40);
+        ASSERT_EQ(m.GetEstadoPeaton(), EP_FINALIZANDO);
+        m.InicioTick();
+        EXPECT_EQ(m.GetEstadoPeaton(), EP_NORMAL);
+        EXPECT_EQ(m.GetPeticion().GetUltimaUnaVez() == ANIM_NADAR_A_QUIETO_NADAR, flota);
+    }
 }
 
 // With the floor's edge 20 units behind, the character turns away 10 degrees a tick while the
