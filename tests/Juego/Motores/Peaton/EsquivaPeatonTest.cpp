@@ -4,6 +4,7 @@
 #include "AndarPeatonTest.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Juego/Geometria/ReferenciaSolido.h"
 #include "Juego/Motores/Peaton/EstadosPeaton.h"
@@ -307,6 +308,44 @@ TEST_F(EsquivaPeaton, TheWayRoundACrateOnTheFloor)
         }
         suelo->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
     }
+}
+
+// Past the crate's corner the way leads onto a floor the walker may not take: the refused step is
+// retried once at 0.8 times the speed from the start state, then the walk is given up there.
+TEST_F(EsquivaPeaton, ARefusedStepIsRetriedOnceAtFourFifthsOfTheSpeed)
+{
+    suelo->ocupantes.Libera();
+    Bicho& yo = Soldado({1800, 0, 0}, 0);
+    MotorPeaton& m = MotorDe(yo);
+    m.SetReglaSuelo(REGLA_DE_PIE);
+    bichos.push_back(std::make_unique<Bicho>());
+    Bicho& caja = *bichos.back();
+    auto* v = new VolumenColision;
+    const Punto2D esquinas[] = {{-15, 15}, {15, 15}, {15, -15}, {-15, -15}};
+    v->SetPoligono(40.0f, 4, esquinas);
+    caja.SetVolumenColision(v);
+    caja.PonPosicion({1900, 0, 0});
+    caja.SetPoligono(suelo);
+    suelo->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
+    suelo->ocupantes.Inicializa(4, 4);
+    const int32_t i = suelo->ocupantes.Anade(1);
+    suelo->ocupantes[i] = std::make_unique<ReferenciaSolido>();
+    suelo->ocupantes[i]->SetBicho(&caja);
+    pendiente->flags |= POLIGONO_SOLOAGACHADO;
+    const PosMundo punto = Punto(2100, 0, 50);
+    ASSERT_TRUE(m.IrAPosicionEntreOcupantes(&punto, 3, 0));
+    ASSERT_EQ(m.GetNumPuntosEsquiva(), 2);
+    std::vector<float> velocidades;  // the speeds of the move, once each as they change
+    for (int32_t tick = 0; tick < 200 && m.GetEstadoMotor() == MOV_EN_CURSO; ++tick) {
+        m.InicioTick();
+        if (m.GetEstadoMotor() == MOV_EN_CURSO && (velocidades.empty() || velocidades.back() != m.GetVelocidad()))
+            velocidades.push_back(m.GetVelocidad());
+    }
+    EXPECT_EQ(velocidades, (std::vector<float>{3.0f, 3.0f * 0.8f})) << "retried once only";
+    EXPECT_EQ(m.GetEstadoMotor(), MOV_BLOQUEADO);
+    EXPECT_LT(yo.GetPosicion().x, 2000.0f);
+    pendiente->flags &= ~POLIGONO_SOLOAGACHADO;
+    suelo->flags &= ~POLIGONO_HAY_BICHOS_ESQUIVAR;
 }
 
 }  // namespace
