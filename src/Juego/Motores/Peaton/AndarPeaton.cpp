@@ -119,6 +119,7 @@ void MotorPeaton::ReiniciaPeticionAndar(uint32_t opciones)
     marcasMarcha[0] = marcasMarcha[1] = marcasMarcha[2] = 0;
     pasoSuavizado = 0;
     acercado = frenaPorRadio = replanificar = 0;
+    bloqueador = nullptr;
     encadenado = (opciones & 0x2) ? 1 : 0;
     enMarcha = estadoPeaton != EP_FINALIZANDO ? 1 : 0;
 }

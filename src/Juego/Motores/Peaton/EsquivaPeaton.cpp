@@ -249,7 +249,8 @@ bool MotorPeaton::RefrescaRodeo(PoligonoMapa* poligono, const Vector3D& posicion
 
 void MotorPeaton::BuscaBichoEnDestino(PoligonoMapa* poligono)
 {
-    bichoEnDestino = nullptr;
+    // The scans of this tick find the overlapping walker again: one found earlier may be gone.
+    bichoEnDestino = bloqueador = nullptr;
     if (!IsEsquivaActiva() || puntos.IsVacia()) return;
     const Vector3D objetivo = *CLista<Vector3D*>::Valor(puntos.GetPrimero());
     RejillaColision* rejilla = RejillaDe(poligono);
