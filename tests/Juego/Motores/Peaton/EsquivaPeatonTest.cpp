@@ -119,6 +119,24 @@ TEST_F(EsquivaPeaton, WhoIsAnObstacle)
     EXPECT_FALSE(MotorDe(yo).IsObstaculo(&yo));
 }
 
+// A walker whose circle overlaps the character's is kept as the one blocking it until the next
+// scan, which forgets it first: a creature gone since is never read.
+TEST_F(EsquivaPeaton, TheOverlappingWalkerIsForgottenByTheNextScan)
+{
+    parametros.esquivarPeatones = true;
+    Bicho& yo = Soldado({0, 0, 0}, 0);
+    MotorPeaton& m = MotorDe(yo);
+    Bicho& otro = Soldado({10, 0, 0}, 0);
+    const PosMundo suyo = Punto(500, 0);
+    ASSERT_TRUE(MotorDe(otro).IrAPosicion(&suyo, 3, 0));
+    const PosMundo punto = Punto(-300, 0);
+    ASSERT_TRUE(m.IrAPosicion(&punto, 3, 0));
+    EXPECT_FALSE(m.IsObstaculo(&otro)) << "walking, it is no obstacle";
+    EXPECT_EQ(m.GetBloqueadorCercano(), &otro);
+    m.BuscaBichoEnDestino(suelo);
+    EXPECT_EQ(m.GetBloqueadorCercano(), nullptr);
+}
+
 // Of two creatures on the leg the one met second replaces the first only when its entry parameter
 // is below the first one's by more than a sixteenth of the walker's radius.
 TEST_F(EsquivaPeaton, TheNearerOfTwoByASixteenthOfTheRadius)
