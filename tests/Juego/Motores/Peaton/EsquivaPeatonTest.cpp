@@ -290,6 +290,11 @@ TEST_F(EsquivaPeaton, TheWayRoundACrateOnTheFloor)
         suelo->ocupantes.Libera();
         Bicho& yo = Soldado({0, 0, 0}, 0);
         MotorPeaton& m = MotorDe(yo);
+        suelo->ocupantes.Inicializa(4, 4);
+        // The walker stands among the floor's occupants too: its own body is not in its way.
+        const int32_t propio = suelo->ocupantes.Anade(1);
+        suelo->ocupantes[propio] = std::make_unique<ReferenciaSolido>();
+        suelo->ocupantes[propio]->SetBicho(&yo);
         bichos.push_back(std::make_unique<Bicho>());
         Bicho& caja = *bichos.back();
         auto* v = new VolumenColision;
@@ -299,7 +304,6 @@ TEST_F(EsquivaPeaton, TheWayRoundACrateOnTheFloor)
         caja.PonPosicion({100, c.y, 0});
         caja.SetPoligono(suelo);
         suelo->flags |= POLIGONO_HAY_BICHOS_ESQUIVAR;
-        suelo->ocupantes.Inicializa(4, 4);
         const int32_t i = suelo->ocupantes.Anade(1);
         suelo->ocupantes[i] = std::make_unique<ReferenciaSolido>();
         suelo->ocupantes[i]->SetBicho(&caja);
