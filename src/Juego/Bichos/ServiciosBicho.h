@@ -17,7 +17,7 @@
 
 #include "base/Vectores.h"
 
-class ApuntadorArma;
+class AnimacionApuntado;
 class Bicho;
 class ContadoresAcoso;
 class DatosAproximacion;
@@ -102,6 +102,9 @@ void PonServiciosVehiculoBicho(ServiciosVehiculoBicho* servicios);
 class ServiciosNavegacionBicho {
 public:
     virtual ~ServiciosNavegacionBicho() = default;
+    // Whether this face answers the operations of that part of the game ("logical postures": the
+    // approach data, the logical state and the weapon aimer; "navigation": the relink).
+    virtual bool IsParteLlena(const char* /*dueno*/) const { return true; }
     // Null when the node cannot be read.
     virtual DatosAproximacion* LeeDatosAproximacion(const NodoDatos*) { return nullptr; }
     virtual bool IsDatosAproximacionInicializados(const DatosAproximacion*) { return false; }
@@ -110,13 +113,13 @@ public:
     virtual void DestruyeEstadoLogico(EstadoLogico*) {}
     // After a load: the object of the bicho's navigation state is told about the bicho again.
     virtual void ReenlazaNavegacion(Bicho*) {}
-    virtual ApuntadorArma* CreaApuntador() { return nullptr; }
+    virtual AnimacionApuntado* CreaApuntador() { return nullptr; }
     // Starts aiming at a point with an animation (`mantener`: hold the last frame); 1 refused.
-    virtual int32_t IniciaApuntador(ApuntadorArma*, Bicho*, const Vector3D&, int32_t, bool) { return 1; }
+    virtual int32_t IniciaApuntador(AnimacionApuntado*, Bicho*, const Vector3D&, int32_t, bool) { return 1; }
     // One step; false once it has finished.
-    virtual bool PasoApuntador(ApuntadorArma*) { return false; }
-    virtual void SetObjetivoApuntador(ApuntadorArma*, const Vector3D&) {}
-    virtual void DestruyeApuntador(ApuntadorArma*) {}
+    virtual bool PasoApuntador(AnimacionApuntado*) { return false; }
+    virtual void SetObjetivoApuntador(AnimacionApuntado*, const Vector3D&) {}
+    virtual void DestruyeApuntador(AnimacionApuntado*) {}
 };
 ServiciosNavegacionBicho& GetServiciosNavegacionBicho();
 void PonServiciosNavegacionBicho(ServiciosNavegacionBicho* servicios);

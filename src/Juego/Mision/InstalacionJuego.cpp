@@ -34,6 +34,7 @@
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Motores/CarasMotor.h"
+#include "Juego/Motores/CarasPosturas.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
@@ -265,13 +266,14 @@ struct InstalacionJuego::Caras {
     // The route search answers the movement probe, and forgets its failures when polygons change.
     MovimientoMundo movimiento;
     NavegacionMundo navegacion{movimiento.GetBuscador()};
-    // The motors' answers to the bichos' faces.
+    // The motors' answers to the bichos' faces, with the logical postures' added.
     ServiciosBichoJuego motores;
-    ServiciosGrabaBichoJuego grabaBicho;
-    ServiciosColocacionJuego colocacion;
-    ServiciosMuerteJuego muerte;
-    ServiciosVigiladorJuego vigilador;
-    ServiciosDisparadorJuego disparador;
+    ServiciosNavegacionBichoJuego posturas;
+    ServiciosGrabaBichoPosturas grabaBicho;
+    ServiciosColocacionPosturas colocacion;
+    ServiciosMuertePosturas muerte;
+    ServiciosVigiladorPosturas vigilador;
+    ServiciosDisparadorPosturas disparador;
     ServiciosPasajerosJuego pasajeros;
 };
 
@@ -395,6 +397,8 @@ int32_t InstalacionJuego::Instala()
     PonServiciosEfectosMundo(&sonidos->efectos);
     PonFiltrosMundo(&caras->filtros);
     PonServiciosMotorBicho(&caras->motores);
+    PonServiciosNavegacionBicho(&caras->posturas);
+    PonLeeEstadoLogico(&LeeEstadoLogicoPosicion);
     PonServiciosGrabaBicho(&caras->grabaBicho);
     PonServiciosColocacion(&caras->colocacion);
     PonServiciosMuerte(&caras->muerte);
@@ -435,6 +439,8 @@ void InstalacionJuego::Retira()
     PonServiciosMuerte(nullptr);
     PonServiciosColocacion(nullptr);
     PonServiciosGrabaBicho(nullptr);
+    PonLeeEstadoLogico(nullptr);
+    PonServiciosNavegacionBicho(nullptr);
     PonServiciosMotorBicho(nullptr);
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
