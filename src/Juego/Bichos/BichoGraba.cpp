@@ -35,8 +35,6 @@ const AltaGrupoCara ALTAS_GRABA[] = {
     {"ServiciosGrabaBicho", "the saved vision, hearing and smell of a bicho", "perception",
      [] { return Llena("perception"); }},
     {"ServiciosGrabaBicho", "the saved motor of a bicho", "motors", [] { return Llena("motors"); }},
-    {"ServiciosGrabaBicho", "the saved weapon aimer, approach data and logical state of a bicho", "logical postures",
-     [] { return Llena("logical postures"); }},
     {"ServiciosGrabaBicho", "the saved navigation object of a bicho", "navigation", [] { return Llena("navigation"); }},
     {"ServiciosGrabaBicho", "the saved harassment counters of a bicho", "scripting", [] { return Llena("scripting"); }},
 };

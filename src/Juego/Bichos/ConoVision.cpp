@@ -26,7 +26,6 @@ const AltaGrupoCara ALTAS_VIGILADOR[] = {
      [] { return Llena("perception"); }},
     {"ServiciosVigilador", "the switch of a bicho's motor that avoids other bichos", "motors",
      [] { return Llena("motors"); }},
-    {"ServiciosVigilador", "a bicho's logical state", "logical postures", [] { return Llena("logical postures"); }},
     {"ServiciosVigilador", "the angle of the window a bicho uses", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
     {"ServiciosVigilador", "the state and the turns of a movement manager", "navigation",

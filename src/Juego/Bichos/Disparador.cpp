@@ -20,8 +20,6 @@ bool HayServicios() { return g_servicios != nullptr; }
 // Whether the installed face answers the operations of that part of the game.
 bool Llena(const char* d) { return HayServicios() && g_servicios->IsParteLlena(d); }
 const AltaGrupoCara ALTAS_DISPARADOR[] = {
-    {"ServiciosDisparador", "the owner's logical state: weapon animations, height, window state and weapon kind",
-     "logical postures", [] { return Llena("logical postures"); }},
     {"ServiciosDisparador", "the window the owner fires from, held and let go", "scenery behaviours' logic",
      [] { return Llena("scenery behaviours' logic"); }},
     {"ServiciosDisparador", "the animation of the owner's weapon graphic", "weapons' impacts",

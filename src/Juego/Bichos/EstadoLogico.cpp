@@ -316,7 +316,7 @@ int32_t EstadoLogico::AnimacionArma(bool ventana, int32_t columna) const
     return tabla == SIN_TABLA ? -1 : Tablas().tablas[tabla][tipoArma][columna];
 }
 
-bool EstadoLogico::TienePosturaPropia() const
+bool EstadoLogico::IsPosturaPropia() const
 {
     return estado != EL_NORMAL && estado != EL_MEDIA_ALTURA && estado != EL_BUSCANDO_EN_VENTANA;
 }

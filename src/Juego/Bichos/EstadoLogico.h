@@ -67,7 +67,7 @@ public:
     int32_t GetAnimEnfundarVentana() const { return AnimacionArma(true, 2); }
     // Whether the state's weapon animations are its own, not the standing ones that the weapon
     // aimer bends (states other than 0, 9 and 11).
-    bool TienePosturaPropia() const;
+    bool IsPosturaPropia() const;
 
     // The behaviour of the window or door used in states 3, 4, 10 and 11; null otherwise.
     Compor* GetVentana() const;

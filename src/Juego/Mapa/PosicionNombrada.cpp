@@ -20,7 +20,7 @@ OperacionesVentana g_ventanas;
 bool HayEstadosLogicos() { return g_leeEstadoLogico != nullptr; }
 bool HayVentanas() { return g_ventanas.abre != nullptr; }
 const AltaGrupoCara ALTAS[] = {
-    {"PonLeeEstadoLogico", "a named position's logical state by name", "logical postures", &HayEstadosLogicos},
+    {"PonLeeEstadoLogico", "a named position's logical state by name", "navigation", &HayEstadosLogicos},
     {"PonOperacionesVentana", "opening and closing the window of a named position", "scenery behaviours' logic",
      &HayVentanas},
 };

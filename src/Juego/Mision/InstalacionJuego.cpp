@@ -19,6 +19,7 @@
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Mundo/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/PartesPostura.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
@@ -34,7 +35,6 @@
 #include "Juego/Mapa/ListaPuertas.h"
 #include "Juego/Mapa/PosicionNombrada.h"
 #include "Juego/Motores/CarasMotor.h"
-#include "Juego/Motores/CarasPosturas.h"
 #include "Juego/Navegacion/CapacidadesMovimiento.h"
 #include "Juego/Navegacion/Motor.h"
 #include "Juego/Bichos/ConsultasBicho.h"
@@ -266,14 +266,13 @@ struct InstalacionJuego::Caras {
     // The route search answers the movement probe, and forgets its failures when polygons change.
     MovimientoMundo movimiento;
     NavegacionMundo navegacion{movimiento.GetBuscador()};
-    // The motors' answers to the bichos' faces, with the logical postures' added.
+    // The motors' answers to the bichos' faces.
     ServiciosBichoJuego motores;
-    ServiciosNavegacionBichoJuego posturas;
-    ServiciosGrabaBichoPosturas grabaBicho;
-    ServiciosColocacionPosturas colocacion;
-    ServiciosMuertePosturas muerte;
-    ServiciosVigiladorPosturas vigilador;
-    ServiciosDisparadorPosturas disparador;
+    ServiciosGrabaBichoJuego grabaBicho;
+    ServiciosColocacionJuego colocacion;
+    ServiciosMuerteJuego muerte;
+    ServiciosVigiladorJuego vigilador;
+    ServiciosDisparadorJuego disparador;
     ServiciosPasajerosJuego pasajeros;
 };
 
@@ -397,7 +396,6 @@ int32_t InstalacionJuego::Instala()
     PonServiciosEfectosMundo(&sonidos->efectos);
     PonFiltrosMundo(&caras->filtros);
     PonServiciosMotorBicho(&caras->motores);
-    PonServiciosNavegacionBicho(&caras->posturas);
     PonLeeEstadoLogico(&LeeEstadoLogicoPosicion);
     PonServiciosGrabaBicho(&caras->grabaBicho);
     PonServiciosColocacion(&caras->colocacion);
@@ -440,7 +438,6 @@ void InstalacionJuego::Retira()
     PonServiciosColocacion(nullptr);
     PonServiciosGrabaBicho(nullptr);
     PonLeeEstadoLogico(nullptr);
-    PonServiciosNavegacionBicho(nullptr);
     PonServiciosMotorBicho(nullptr);
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);

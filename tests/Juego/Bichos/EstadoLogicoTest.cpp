@@ -226,7 +226,7 @@ TEST_F(EstadoLogicoTest, HeightsAndWindows)
         e.SetEstado(s, &ventana);
         EXPECT_EQ(e.IsEnVentana(), s == 3 || s == 4 || s == 10 || s == 11) << s;
         EXPECT_EQ(e.GetVentana(), nullptr) << "the object has no behaviour";
-        EXPECT_EQ(e.TienePosturaPropia(), s != 0 && s != 9 && s != 11) << s;
+        EXPECT_EQ(e.IsPosturaPropia(), s != 0 && s != 9 && s != 11) << s;
     }
 }
 

@@ -1,7 +1,7 @@
-// The logical postures' answers to the bichos' faces: the parts made from a bicho's definition, a
+// The faces' own answers for the logical postures: the parts made from a bicho's definition, a
 // bicho that saves and loads its approach data, logical state and weapon aimer, approach data by
-// type name, what the shooter, the health part and the watcher read of the logical state, and the
-// demo mission's approach definitions.
+// type name, what the shooter, the health part and the watcher read of the logical state, a named
+// position's state, and the demo mission's approach definitions.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,7 +15,12 @@
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/BitsBicho.h"
 #include "Juego/Bichos/EstadoLogico.h"
-#include "Juego/Motores/CarasPosturas.h"
+#include "Juego/Bichos/PartesPostura.h"
+#include "Juego/Bichos/ServiciosBicho.h"
+#include "Juego/Bichos/ServiciosColocacion.h"
+#include "Juego/Bichos/ServiciosDisparador.h"
+#include "Juego/Bichos/ServiciosMuerte.h"
+#include "Juego/Bichos/ServiciosVigilador.h"
 #include "Juego/Navegacion/DatosAproximacion.h"
 #include "data/FicheroDatos.h"
 #include "data/FlujoEscrituraMemoria.h"
@@ -26,18 +31,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class CarasPosturasTest : public ::testing::Test {
+class PartesPosturaTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        PonServiciosNavegacionBicho(&navegacion);
-        PonServiciosGrabaBicho(&graba);
-    }
-    void TearDown() override
-    {
-        PonServiciosGrabaBicho(nullptr);
-        PonServiciosNavegacionBicho(nullptr);
-    }
     const NodoDatos* Nodo(const std::string& texto)
     {
         EXPECT_EQ(fichero.LeeTexto(texto.c_str(), nullptr), 0) << texto;
@@ -58,12 +53,12 @@ protected:
         return b.Graba(CARGA, &flujo);
     }
 
-    ServiciosNavegacionBichoJuego navegacion;
-    ServiciosGrabaBichoPosturas graba;
+    // No part of the game is installed: the faces answer for themselves.
+    ServiciosNavegacionBicho navegacion;
     FicheroDatosTexto fichero;
 };
 
-TEST_F(CarasPosturasTest, PartsMadeFromADefinition)
+TEST_F(PartesPosturaTest, PartsMadeFromADefinition)
 {
     Bicho b;
     std::unique_ptr<EstadoLogico> normal(navegacion.CreaEstadoLogico(Nodo("[ .X 1 ]"), &b));
@@ -85,19 +80,20 @@ TEST_F(CarasPosturasTest, PartsMadeFromADefinition)
     EXPECT_EQ(navegacion.LeeDatosAproximacion(Nodo("[ .TIPO ASCENSOR ]")), nullptr);
     EXPECT_FALSE(navegacion.IsDatosAproximacionInicializados(nullptr));
 
-    ServiciosColocacionPosturas colocacion;
+    ServiciosColocacion colocacion;
     std::unique_ptr<DatosAproximacion> nombrados(colocacion.LeeDatosAproximacionNombrados("ESCALA_DESENROLLABLE"));
     ASSERT_NE(nombrados, nullptr);
     EXPECT_EQ(nombrados->GetTipo(), APROX_ESCALA_DESENROLLABLE);
     EXPECT_EQ(colocacion.LeeDatosAproximacionNombrados("ZODIAC"), nullptr);
     EXPECT_EQ(colocacion.LeeDatosAproximacionNombrados("ESCALERA"), nullptr);
-    EXPECT_TRUE(colocacion.IsParteLlena(PARTE_POSTURAS));
-    EXPECT_TRUE(colocacion.IsParteLlena(PARTE_MOTORES));
-    EXPECT_FALSE(colocacion.IsParteLlena("navigation"));
-    EXPECT_FALSE(navegacion.IsParteLlena("navigation"));
+    int32_t indice = 0;
+    EXPECT_EQ(LeeEstadoLogicoPosicion(Nodo("[ .ESTADO_LOGICO VIGILANDO_VENTANA ]"), indice, "Garita"), 0);
+    EXPECT_EQ(indice, EL_VIGILANDO_VENTANA);
+    EXPECT_EQ(LeeEstadoLogicoPosicion(Nodo("[ .ESTADO_LOGICO -1 ]"), indice, "Garita"), 1);
+    EXPECT_EQ(indice, -1);
 }
 
-TEST_F(CarasPosturasTest, ABichoSavesAndLoadsItsPostureParts)
+TEST_F(PartesPosturaTest, ABichoSavesAndLoadsItsPostureParts)
 {
     Bytes primera;
     {
@@ -150,11 +146,11 @@ TEST_F(CarasPosturasTest, ABichoSavesAndLoadsItsPostureParts)
     }
 }
 
-TEST_F(CarasPosturasTest, WhatTheOtherPartsReadOfTheLogicalState)
+TEST_F(PartesPosturaTest, WhatTheOtherPartsReadOfTheLogicalState)
 {
-    ServiciosDisparadorPosturas disparador;
-    ServiciosMuertePosturas muerte;
-    ServiciosVigiladorPosturas vigilador;
+    ServiciosDisparador disparador;
+    ServiciosMuerte muerte;
+    ServiciosVigilador vigilador;
     Bicho sin;
     Bicho b;
     b.SetEstadoLogico(navegacion.CreaEstadoLogico(Nodo("[ .ESTADO_LOGICO VENTANA_LATERAL ]"), &b));
@@ -188,7 +184,7 @@ TEST_F(CarasPosturasTest, WhatTheOtherPartsReadOfTheLogicalState)
     EXPECT_EQ(b.GetEstadoLogico(), nullptr);
 }
 
-TEST_F(CarasPosturasTest, TheDemoMissionsApproachDefinitions)
+TEST_F(PartesPosturaTest, TheDemoMissionsApproachDefinitions)
 {
     std::ifstream f(std::string(BRDL_DIR_DEMO) + "DATA/MISIONES/DEMO/BICHOS.DAT", std::ios::binary);
     std::stringstream s;
