@@ -178,6 +178,35 @@ TEST_F(AnimacionApuntadoTest, SaveRoundTrips)
     EXPECT_EQ(w2.GetLongitud(), 1u);
 }
 
+// The owner keeps at most one record: made when the firing starts (its animator stops stepping on
+// its own), discarded at once when the set-up refuses, and when the firing stops or the owner
+// releases its parts.
+TEST_F(AnimacionApuntadoTest, TheOwnersRecord)
+{
+    dueno.IniciaApuntado({99.9f, 0, 141}, ANIM_DISPARAR_FUSIL);
+    AnimacionApuntado* primero = dueno.GetApuntador();
+    ASSERT_NE(primero, nullptr);
+    EXPECT_TRUE(primero->IsActivo());
+    EXPECT_FALSE(primero->IsMantenido());
+    EXPECT_FALSE(animador->IsPasoAutomatico());
+    dueno.ContinuaApuntado({1, 2, 3}, ANIM_DISPARAR_FUSIL);
+    ASSERT_EQ(dueno.GetApuntador(), primero) << "a running record is kept and restarted";
+    EXPECT_TRUE(primero->IsMantenido());
+    EXPECT_EQ(primero->GetObjetivo(), (Vector3D{1, 2, 3}));
+    dueno.SetObjetivoApuntado({4, 5, 6});
+    EXPECT_EQ(primero->GetObjetivo(), (Vector3D{4, 5, 6}));
+    dueno.TerminaApuntado();
+    EXPECT_EQ(dueno.GetApuntador(), nullptr);
+    EXPECT_TRUE(animador->IsPasoAutomatico());
+    dueno.IniciaApuntado({99.9f, 0, 141}, ANIM_DISPARAR_Z);
+    EXPECT_EQ(dueno.GetApuntador(), nullptr) << "refused: discarded at once";
+    EXPECT_TRUE(animador->IsPasoAutomatico());
+    dueno.ContinuaApuntado({99.9f, 0, 141}, ANIM_DESENFUNDAR_PISTOLA);
+    ASSERT_NE(dueno.GetApuntador(), nullptr);
+    dueno.LiberaPartes();
+    EXPECT_EQ(dueno.GetApuntador(), nullptr);
+}
+
 // The edge cases of the logical postures and of aimed firing, one row each.
 TEST_F(AnimacionApuntadoTest, EdgeCasesOfPosturesAndAimedFiring)
 {
