@@ -19,6 +19,7 @@
 #include "Juego/Mundo/RegistrosMundo.h"
 #include "Juego/Mundo/PasosExplosiones.h"
 #include "Juego/Bichos/Bicho.h"
+#include "Juego/Bichos/PartesPostura.h"
 #include "Juego/Bichos/DatosPuerta.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Bichos/ObjetoMundo.h"
@@ -49,6 +50,7 @@
 #include "Juego/Mundo/CablesJuego.h"
 #include "Juego/Vistas/EntornoVisorMundo.h"
 #include "Juego/Mundo/LectorParedesGolpeables.h"
+#include "Juego/Mundo/MapaInvasionMundo.h"
 #include "Juego/Comun/LectoresMundo.h"
 #include "Juego/Mundo/LectoresRuidosLuces.h"
 #include "Juego/Mundo/MovimientoMundo.h"
@@ -286,6 +288,8 @@ struct InstalacionJuego::Lectores {
     ActorTemporizadores actorTemporizadores;
     LectorRailes railes;
     LectorCables cables{fachadas};
+    LectorMapaInvasion mapaInvasion;
+    ActorMapaInvasion actorMapaInvasion;
     CaraObjetosJuego objetos;
     ServiciosCableDinamicoMundo cablesDinamicos;
     ServiciosAccionesMundo acciones;
@@ -371,6 +375,8 @@ int32_t InstalacionJuego::Instala()
     PonLectorSeccionMundo(PASO_CABLES, &lectores->cables);
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, &lectores->paredesGolpeables);
     PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, &lectores->fueraDeJuego);
+    PonLectorSeccionMundo(PASO_MAPA_INVASION, &lectores->mapaInvasion);
+    PonActorTickMundo(TICK_MAPA_INVASION, &lectores->actorMapaInvasion);
     PonActorTickMundo(TICK_CABLES, &lectores->actorCables);
     PonActorTickMundo(TICK_TEMPORIZADORES, &lectores->actorTemporizadores);
     PonCaraObjetosMundo(&lectores->objetos);
@@ -395,6 +401,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosEfectosMundo(&sonidos->efectos);
     PonFiltrosMundo(&caras->filtros);
     PonServiciosMotorBicho(&caras->motores);
+    PonLeeEstadoLogico(&LeeEstadoLogicoPosicion);
     PonServiciosGrabaBicho(&caras->grabaBicho);
     PonServiciosColocacion(&caras->colocacion);
     PonServiciosMuerte(&caras->muerte);
@@ -434,6 +441,7 @@ void InstalacionJuego::Retira()
     PonServiciosMuerte(nullptr);
     PonServiciosColocacion(nullptr);
     PonServiciosGrabaBicho(nullptr);
+    PonLeeEstadoLogico(nullptr);
     PonServiciosMotorBicho(nullptr);
     PonFiltrosMundo(nullptr);
     PonServiciosEfectosMundo(nullptr);
@@ -449,6 +457,8 @@ void InstalacionJuego::Retira()
     PonLectorSeccionMundo(PASO_CABLES, nullptr);
     PonLectorSeccionMundo(PASO_PAREDES_GOLPEABLES, nullptr);
     PonLectorSeccionMundo(PASO_FUERA_DE_JUEGO, nullptr);
+    PonLectorSeccionMundo(PASO_MAPA_INVASION, nullptr);
+    PonActorTickMundo(TICK_MAPA_INVASION, nullptr);
     PonActorTickMundo(TICK_CABLES, nullptr);
     PonActorTickMundo(TICK_TEMPORIZADORES, nullptr);
     PonCaraObjetosMundo(nullptr);

@@ -253,6 +253,7 @@ void MotorPeaton::ReiniciaEstado()
 {
     VaciaListas();
     ReiniciaTick();
+    ReiniciaMarcha();
     velAngularMax = VEL_ANGULAR_MAX_DEFECTO;
     aceleracionAngular = ACEL_ANGULAR_DEFECTO;
     velocidadConfigurada = 5.0f;
