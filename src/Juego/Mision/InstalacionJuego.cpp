@@ -273,6 +273,7 @@ struct InstalacionJuego::Caras {
     ServiciosVigiladorJuego vigilador;
     ServiciosDisparadorJuego disparador;
     ServiciosPasajerosJuego pasajeros;
+    ServiciosPisadasJuego pisadas;
 };
 
 struct InstalacionJuego::Lectores {
@@ -401,6 +402,7 @@ int32_t InstalacionJuego::Instala()
     PonServiciosVigilador(&caras->vigilador);
     PonServiciosDisparador(&caras->disparador);
     PonServiciosPasajeros(&caras->pasajeros);
+    PonServiciosPisadas(&caras->pisadas);
     PonLeeMovilidadBicho(&LeeMovilidadJuego);
     g_EntornoVisor = entornoVisorDado ? entornoVisorDado : &caras->entornoVisor;
     g_InterfazGeometriaEscenario = &GetCaraGeometriaEscenario();
@@ -429,6 +431,7 @@ void InstalacionJuego::Retira()
     caras->movimiento.GetBuscador().ReiniciaContadores();
     g_EntornoVisor = nullptr;
     PonLeeMovilidadBicho(nullptr);
+    PonServiciosPisadas(nullptr);
     PonServiciosPasajeros(nullptr);
     PonServiciosDisparador(nullptr);
     PonServiciosVigilador(nullptr);

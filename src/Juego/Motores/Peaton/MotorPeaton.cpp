@@ -288,6 +288,15 @@ void MotorPeaton::ReiniciaEstado()
     escalaEnUso = garfioEnUso = cableEnUso = bichoSeguido = nullptr;
     ocupacion[0] = ocupacion[1] = nullptr;
     posOcupacion = Vector3D{};
+    movimientoLibrePausado = 0;
+    puntoFrenada = PosMundo{};
+    marcasMarcha[0] = marcasMarcha[1] = marcasMarcha[2] = encadenado = 0;
+    controlManual = verticalManual = 0;
+    modoBuceo = 0;
+    pasoInclinacionBuceo = 0;
+    numEmpujes = 0;
+    empuje = Punto2D{};
+    ocupacionPorReenlazar = 0;
     tolerancia1 = tolerancia2 = 10.0f;
 }
 

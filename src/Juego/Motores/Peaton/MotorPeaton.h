@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "Juego/Comun/PosMundo.h"
 #include "Juego/Motores/Peaton/EstadosPeaton.h"
 #include "Juego/Motores/Peaton/PeticionAnimacion.h"
 #include "Juego/Motores/Peaton/TorsionPeaton.h"
@@ -293,8 +294,9 @@ public:
     // The walk variation (SetVariacionAndar): rows 0 to 6; any other value is ignored.
     void SetTipoMarcha(uint32_t tipo) override
     {
-        if (tipo < NUM_VARIACIONES_ANDAR_PEATON) variacionAndar = static_cast<int32_t>(tipo);
+        if (bicho != nullptr && tipo < NUM_VARIACIONES_ANDAR_PEATON) variacionAndar = static_cast<int32_t>(tipo);
     }
+    int32_t GetVariacionAndar() const { return variacionAndar; }
     bool IsGiroAnimado() const { return giroAnimado != 0; }
     float GetAlturaPrevia() const { return alturaPrevia; }
 
@@ -389,6 +391,91 @@ public:
 #undef ESTADO_PEATON_PASO
 #undef ESTADO_PEATON
 
+    // ---- Stopping, pausing and immobilising (ParadaPeaton.cpp) ---------------------------------
+
+    // Every one but the immobilisation on a carrier, the release and the queries returns at once
+    // while immobilised, and otherwise clears the deferred end first.
+    // Stops now: the state left, the activity ended (state word 2 when it could be).
+    void Para() override;
+    // A running stop or a swimmer's glide when fast enough, else a plain stop (state word 2).
+    void Frena() override;
+    // Keeps the state and enters the pause; nothing in the air or when paused already.
+    void Pausa() override;
+    // The kept state re-entered through the table, the activity kept.
+    void Reanuda() override;
+    // Direct control ends; whether it was on.
+    bool TerminaControlManual() override;
+    // Speeds cleared, at rest, state word 0.
+    void Detiene() override;
+    // Frozen: in the air the move goes on; mounted or in a cabin dead still; else a slide.
+    void Inmoviliza() override;
+    // The body falls, frozen for good (InmovilizaLlevado). 1.
+    int32_t Muere() override;
+    // Lifts the freeze; refused (state word 3) when not frozen.
+    void Desinmoviliza() override;
+    // Moves the point to where a stop from the current speed ends (CalculaPuntoFrenada).
+    void AjustaDireccion(PosMundo* punto) override;
+    bool IsMuerteEnSitio() override { return inmovilizadoFijo != 0; }
+    bool IsPausado() override { return estadoPeaton == EP_PAUSADO; }
+    // Whether a step allows a running stop (or a swimmer's glide); the second ignores whether the
+    // leg continues a route.
+    bool IsFrenadaPosible(const Desplazamiento& paso) const;
+    bool IsFrenadaPosibleSinRuta(const Desplazamiento& paso) const;
+    // The running stop: a slide of 4.27 a tick along the last step for 20 ticks.
+    void IniciaFrenadaCarrera();
+    // The swimmer's glide: 3 a tick along the proposed step for 20 ticks.
+    void PonFrenado();
+    // By the medium: the glide, the running stop, or nothing.
+    void DetieneDeslizando();
+    const PosMundo& GetPuntoFrenada() const { return puntoFrenada; }
+    void SetVectorVelocidad(const Punto2D& v) { velocidad = v; }
+
+    // ---- Floor kind, pushes, manual rise, other members (SueloPeaton.cpp) ----------------------
+
+    // Pushes of the tick: only the part along the own heading counts; every push is counted.
+    void Empuja(const Empuje* empuje) override;
+    void ReiniciaEmpujes() override;
+    // A dead body pushed by another creature with force `fuerza` (EmpujaCadaver).
+    void EmpujaDesde(Bicho* otro, float fuerza) override;
+    // The name of the death animation.
+    const char* GetNombreAnimacionActual() override;
+    // Overloaded (IsSobrecargado); the special idle pose (IsPosturaEspecial).
+    bool IsBuceando() override;
+    bool IsEnEstadoEspecial() override;
+    // On a marked floor (IsEnZonaMarcada).
+    bool IsSobrePoligonoEspecial() override;
+    // The manual rise and descent of a diver (SubeManualBuceo, BajaManualBuceo).
+    void ControlLateralIzquierda() override { CambiaVerticalManual(0.2f); }
+    void ControlLateralDerecha() override { CambiaVerticalManual(-0.2f); }
+    // Whether an enemy sees the sneaking character (the idle pose changes).
+    virtual bool IsAndandoSigiloso();
+    // The posture the floor under the character, or under a point, calls for.
+    void ActualizaTipoSuelo();
+    void ActualizaTipoSueloEn(const PosMundo& punto);
+    // The jump arc z(t) = a t^2 + b t, ending `dz` above its start and peaking `h` above it.
+    static void CalculaParabola(float distancia, float dz, float h, float* a, float* b);
+    void MarcaLlegado() { estado = MOV_TERMINADO; }
+    uint32_t GetNumEmpujes() const { return numEmpujes; }
+    const Punto2D& GetEmpuje() const { return empuje; }
+    float GetVelocidadVertical() const { return velocidadVertical; }
+    void SetVelocidadVertical(float v) { velocidadVertical = v; }
+    void SetControlManualBuceo(bool valor) { controlManual = valor ? 1 : 0; }
+    bool IsVerticalManual() const { return verticalManual != 0; }
+    void SetModoBuceo(int32_t modo) { modoBuceo = modo; }
+    uint32_t GetPasoInclinacionBuceo() const { return pasoInclinacionBuceo; }
+
+    // ---- Save block (MotorPeatonGraba.cpp) -------------------------------------------------------
+
+    // The base block, then every field of the motor in one fixed order. 0, or 1 with the motor
+    // released and unconfigured.
+    int32_t Serializa(int32_t guardando, FlujoGrabaCarga* flujo) override;
+    // The tail: the walrus bend, the two point lists, the occupation record.
+    int32_t SerializaListas(int32_t guardando, FlujoGrabaCarga* flujo);
+    // An occupation record read from a save waits to be found again.
+    bool IsOcupacionPorReenlazar() const { return ocupacionPorReenlazar != 0; }
+    const CLista<Vector3D*>& GetPuntosRuta() const { return puntosRuta; }
+    const CLista<Vector3D*>& GetPuntos() const { return puntos; }
+
     // ---- State read by the families, the tests and the faces ------------------------------------
 
     int32_t GetEstadoPeaton() const { return estadoPeaton; }
@@ -472,6 +559,10 @@ private:
     int32_t CodigoAndar() const;
     // Frees the point lists' points and empties them.
     void VaciaListas();
+    // The save's own fields after the base block, in order.
+    int32_t SerializaCampos(int32_t guardando, FlujoGrabaCarga* flujo);
+    // Rise (+0.2) or descend (-0.2) of a diver under manual control.
+    void CambiaVerticalManual(float paso);
 
     // ---- Configuration --------------------------------------------------------------------------
     uint32_t velAngularMax = VEL_ANGULAR_MAX_DEFECTO;  // "VELANGULARMAX"
@@ -595,6 +686,19 @@ private:
     // The occupation record: the entry of the floor polygon's occupant list the owner holds.
     void* ocupacion[2] = {nullptr, nullptr};
     Vector3D posOcupacion;
+
+    // ---- Stopping, pushes, manual diving --------------------------------------------------------
+    uint8_t movimientoLibrePausado = 0;  // `movimientoLibre` kept by the pause
+    PosMundo puntoFrenada;  // where a stop began; moved to where it ends
+    uint8_t marcasMarcha[3] = {0, 0, 0};  // the walking marks; the third: braking decided
+    uint8_t encadenado = 0;  // the leg continues a route
+    uint8_t controlManual = 0;  // direct diving control is on
+    uint8_t verticalManual = 0;  // a rise or descend input is active
+    int32_t modoBuceo = 0;  // 1 ordinary diving
+    uint32_t pasoInclinacionBuceo = 0;  // the diving pitch's step (binary angle)
+    uint32_t numEmpujes = 0;  // pushes counted in the tick
+    Punto2D empuje;  // their part along the heading
+    uint8_t ocupacionPorReenlazar = 0;  // a loaded occupation record not found again yet
 
     PeticionAnimacion peticion;
     // The waypoints and the points of the current move (owned, from the shared list-node pool).
