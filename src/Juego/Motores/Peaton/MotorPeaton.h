@@ -455,6 +455,16 @@ public:
     // The jump arc z(t) = a t^2 + b t, ending `dz` above its start and peaking `h` above it.
     static void CalculaParabola(float distancia, float dz, float h, float* a, float* b);
     void MarcaLlegado() { estado = MOV_TERMINADO; }
+    // The shadow on the floor under the character; nothing without a floor.
+    void PegaSombraAlSuelo();
+    // The character just inside an edge of its polygon, placed there on that polygon.
+    void ColocaJuntoATramo(TramoPoligono* tramo);
+    // The codes of a carried body by the carry kind (0 to 5): moving (layer 3), idle (layer 4),
+    // a turn, and a turn of more than 110 degrees (layer 2); 0 for a kind out of the table.
+    int32_t GetCodigoCargaMarcha() const;
+    int32_t GetCodigoCargaReposo() const;
+    int32_t GetCodigoCargaGiro() const;
+    int32_t GetCodigoCargaGiroAmplio() const;
     uint32_t GetNumEmpujes() const { return numEmpujes; }
     const Punto2D& GetEmpuje() const { return empuje; }
     float GetVelocidadVertical() const { return velocidadVertical; }

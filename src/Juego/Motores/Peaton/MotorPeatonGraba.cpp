@@ -17,9 +17,10 @@ namespace {
 
 constexpr uint64_t BYTES_PUNTO = 12;
 constexpr int32_t NUM_TIPOS_CARGA = 6;
-constexpr int32_t NUM_TIPOS_POSTURA_ESTATICA = 9;
+constexpr int32_t NUM_TIPOS_POSTURA_ESTATICA = 10;
 constexpr int32_t NUM_FLAGS_RUTA = 3;
 constexpr int32_t MAX_ESTADO_FISICO = 63;
+constexpr int32_t NUM_VARIANTES_MUERTE = 4;  // "EXPLOSION_0" to "EXPLOSION_3"
 
 // The fields of one direction, one after the other: once one fails the rest do nothing. On load
 // an index outside its range fails as a short read does.
@@ -168,7 +169,7 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Referencia(bichoSeguido).Referencia(bichoBloqueador).ReferenciaLista(cableEnUso);
     // Giving way, animations, the walk variation, capabilities and the door.
     c.Valor(esperaCompanero).Valor(puedeEsperar).Valor(esperandoContacto);
-    c.Valor(variantesMuerte).Rango(animacionActual, -1, NUM_ANIMACIONES - 1);
+    c.Rango(variantesMuerte, 0, NUM_VARIANTES_MUERTE - 1).Rango(animacionActual, -1, NUM_ANIMACIONES - 1);
     c.Rango(variacionAndar, 0, static_cast<int32_t>(NUM_VARIACIONES_ANDAR_PEATON) - 1);
     c.Valor(tieneSigilo).Valor(tieneNadoQuieto).Valor(tieneNadoLento).Valor(tieneGiroCarrera).Valor(indicadorPuerta);
     // The handlers' words.

@@ -122,6 +122,7 @@ void MotorPeaton::PideAnimacionReposo()
     case SUELO_TIERRA: PideReposoEnTierra(); break;
     case SUELO_AGACHADO: peticion.PonBase(BASE_REPOSO_AGACHADO); break;
     case SUELO_CUARTO: peticion.PonBase(BASE_REPOSO_CUARTO); break;
+    case SUELO_ANIMAL: peticion.PonBase(GetCodigoCargaReposo()); break;
     default: break;
     }
 }
@@ -185,6 +186,14 @@ void MotorPeaton::PideGiroAlAndar(uint32_t angulo)
         giroAnimado = 1;
         peticion.PonCapa2(0);
         peticion.PonGiro(codigo, d);
+        return;
+    }
+    case SUELO_ANIMAL: {
+        // Carrying a body: the carry kind's turns.
+        if (magnitud <= GRADOS_45) break;
+        giroAnimado = 1;
+        peticion.PonCapa2(0);
+        peticion.PonGiro(magnitud > GRADOS_110 ? GetCodigoCargaGiroAmplio() : GetCodigoCargaGiro(), d);
         return;
     }
     default: break;

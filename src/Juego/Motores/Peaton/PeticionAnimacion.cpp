@@ -1,5 +1,6 @@
 #include "Juego/Motores/Peaton/PeticionAnimacion.h"
 
+#include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Bichos/Bicho.h"
 #include "Juego/Bichos/Dummy.h"
 #include "Juego/Comun/GrabaCargaReferencias.h"
@@ -109,6 +110,13 @@ void PeticionAnimacion::Aplica()
     quitaGiro = quitaCapa2 = quitaBase = cancelaUnaVez = 0;
 }
 
+namespace {
+
+// An animation index, or -1 for none.
+bool IsAnimacionValida(int32_t animacion) { return animacion >= -1 && animacion < NUM_ANIMACIONES; }
+
+}  // namespace
+
 int32_t PeticionAnimacion::Serializa(int32_t g, FlujoGrabaCarga* f)
 {
     if (GrabaCargaValor(g, &vinculada, f) || vinculada == 0) return 1;
@@ -118,7 +126,8 @@ int32_t PeticionAnimacion::Serializa(int32_t g, FlujoGrabaCarga* f)
                    GrabaCargaValor(g, &ultimoGiro, f) || GrabaCargaValor(g, &ultimaUnaVez, f) ||
                    GrabaCargaValor(g, &unaVezPendiente, f) || GrabaCargaValor(g, &cancelaUnaVez, f) ||
                    GrabaCargaValor(g, &quitaGiro, f) || GrabaCargaValor(g, &quitaCapa2, f) ||
-                   GrabaCargaValor(g, &quitaBase, f) || GrabaCargaBicho(g, &bicho, f)
+                   GrabaCargaValor(g, &quitaBase, f) || GrabaCargaBicho(g, &bicho, f) ||
+                   (!g && (!IsAnimacionValida(unaVez) || !IsAnimacionValida(ultimaUnaVez)))
                ? 1
                : 0;
 }

@@ -31,6 +31,20 @@ constexpr uint32_t PASO_INCLINACION_BUCEO = 5965232;  // half a degree
 
 bool IsAguaProfunda(const PoligonoMapa* p) { return IsTerrenoAgua(p->tipoTerreno); }
 
+constexpr float SEPARACION_TRAMO = 0.1f;  // how far inside an edge a character is put
+
+// The codes of a carried body, a row per carry kind: moving, idle, turn, turn over 110 degrees.
+enum ColumnaCarga : int32_t { CARGA_MARCHA = 0, CARGA_REPOSO, CARGA_GIRO, CARGA_GIRO_AMPLIO, NUM_COLUMNAS_CARGA };
+constexpr int32_t NUM_TIPOS_CARGA = 6;
+constexpr int32_t TablaCodigosCarga[NUM_TIPOS_CARGA][NUM_COLUMNAS_CARGA] = {
+    {16, 25, 12, 13}, {17, 26, 14, 15}, {18, 27, 16, 17}, {16, 25, 5, 6}, {19, 28, 18, 19}, {45, 10, 20, 21},
+};
+
+int32_t CodigoCarga(int32_t tipo, int32_t columna)
+{
+    return tipo >= 0 && tipo < NUM_TIPOS_CARGA ? TablaCodigosCarga[tipo][columna] : 0;
+}
+
 }  // namespace
 
 // ---- Pushes --------------------------------------------------------------------------------------
@@ -158,6 +172,42 @@ void MotorPeaton::ActualizaTipoSueloEn(const PosMundo& punto)
     }
     IniciaTransicionPostura();
     AplicaPostura();
+}
+
+// ---- Carrying a body -------------------------------------------------------------------------------
+
+int32_t MotorPeaton::GetCodigoCargaMarcha() const { return CodigoCarga(tipoCarga, CARGA_MARCHA); }
+int32_t MotorPeaton::GetCodigoCargaReposo() const { return CodigoCarga(tipoCarga, CARGA_REPOSO); }
+int32_t MotorPeaton::GetCodigoCargaGiro() const { return CodigoCarga(tipoCarga, CARGA_GIRO); }
+int32_t MotorPeaton::GetCodigoCargaGiroAmplio() const { return CodigoCarga(tipoCarga, CARGA_GIRO_AMPLIO); }
+
+// ---- Placing -------------------------------------------------------------------------------------------
+
+void MotorPeaton::PegaSombraAlSuelo()
+{
+    const PoligonoMapa* p = bicho != nullptr ? bicho->GetPoligono() : nullptr;
+    if (p == nullptr) return;
+    const Vector3D& pos = bicho->GetPosicion();
+    bicho->SetPosSombra(pos.x, pos.y, p->GetAlturaEn(pos.x, pos.y));
+}
+
+void MotorPeaton::ColocaJuntoATramo(TramoPoligono* tramo)
+{
+    PoligonoMapa* p = tramo != nullptr ? tramo->poligono : nullptr;
+    const float largo = tramo != nullptr ? std::sqrt(tramo->dx * tramo->dx + tramo->dy * tramo->dy) : 0.0f;
+    if (p == nullptr || bicho == nullptr || !(largo > 0.0f)) return;
+    const Vector3D& pos = bicho->GetPosicion();
+    const Punto2D proyeccion = ProyectaPuntoEnTramo(Punto2D{pos.x, pos.y}, *tramo);
+    const Punto2D normal{-tramo->dy / largo, tramo->dx / largo};
+    Punto2D q{proyeccion.x + SEPARACION_TRAMO * normal.x, proyeccion.y + SEPARACION_TRAMO * normal.y};
+    if (!p->ContienePunto(q)) {
+        // A polygon thinner than that: half way to where the normal leaves it.
+        TramoPoligono* salida = nullptr;
+        const float t = p->CruceRecta(proyeccion, normal, &salida);
+        q = t > 0.0f ? Punto2D{proyeccion.x + 0.5f * t * normal.x, proyeccion.y + 0.5f * t * normal.y} : proyeccion;
+    }
+    destino.poligono = p;
+    bicho->SetPosicion(Vector3D{q.x, q.y, p->GetAlturaEn(q.x, q.y)}, p, bicho->GetAngulo());
 }
 
 // ---- Jumps and manual diving ----------------------------------------------------------------------

@@ -354,6 +354,7 @@ void MotorPeaton::PideAnimacionMarcha()
         break;
     case SUELO_AGACHADO: peticion.PonCapa2(CODIGO_ARRASTRARSE); break;
     case SUELO_CUARTO: peticion.PonCapa2(CODIGO_ANDAR_CUARTO); break;
+    case SUELO_ANIMAL: peticion.PonCapa2(GetCodigoCargaMarcha()); break;
     default: break;
     }
 }

@@ -13,6 +13,7 @@
 
 #include "Juego/Motores/Peaton/PeatonEnSala.h"
 #include "Juego/Mundo/MundoGrabaCargaBichos.h"
+#include "Juego/Animadores/NombresAnimacion.h"
 #include "Juego/Navegacion/EstadosMovimiento.h"
 #include "comun/GrabaEnMemoria.h"
 
@@ -49,13 +50,20 @@ protected:
         std::ofstream salida(std::string(dir) + "/" + nombre, std::ios::binary);
         salida.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    // The offset of the only field that differs between two blocks.
-    static size_t Diferencia(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+    static int32_t Lee32(const std::vector<uint8_t>& bytes, size_t en)
+    {
+        uint32_t v = 0;
+        for (int32_t i = 0; i < 4; ++i) v |= static_cast<uint32_t>(bytes[en + i]) << (8 * i);
+        return static_cast<int32_t>(v);
+    }
+    // The offset of the first 32-bit field that holds `antes` in one block and `despues` in the
+    // other, the blocks alike up to there.
+    static size_t Campo(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int32_t antes, int32_t despues)
     {
         EXPECT_EQ(a.size(), b.size());
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-            if (a[i] != b[i]) return i;
-        ADD_FAILURE() << "no difference";
+        for (size_t i = 0; i + 4 <= a.size() && i + 4 <= b.size(); ++i)
+            if (Lee32(a, i) == antes && Lee32(b, i) == despues) return i;
+        ADD_FAILURE() << "no field goes from " << antes << " to " << despues;
         return 0;
     }
     static void Escribe32(std::vector<uint8_t>& bytes, size_t en, int32_t valor)
@@ -82,6 +90,7 @@ TEST_F(MotorPeatonGrabaTest, AMotorAtRestAndOneMidMoveSaveLoadAndSaveTheSameByte
         EXPECT_EQ(cargado.GetBicho(), &yo);
         EXPECT_EQ(cargado.GetEstadoPeaton(), motor.GetEstadoPeaton());
         EXPECT_EQ(cargado.GetFlags(), motor.GetFlags()) << "the handler bit comes back with the state";
+        if (enMarcha) EXPECT_NE(cargado.GetFlags() & PEATON_CON_PASO, 0u) << "a loaded move goes on";
         EXPECT_EQ(cargado.GetActividad(), motor.GetActividad());
         EXPECT_EQ(cargado.GetCapacidades(), motor.GetCapacidades());
         EXPECT_EQ(cargado.GetReglaSuelo(), motor.GetReglaSuelo());
@@ -157,36 +166,62 @@ TEST_F(MotorPeatonGrabaTest, AShortBlockFailsAtEveryLength)
 TEST_F(MotorPeatonGrabaTest, IndicesOutOfTheirRangesAreRefused)
 {
     MundoGrabaCargaBichos mundo({&yo}, lista->GetGeometria(0));
-    Prepara({});
     struct Caso {
         const char* que;
-        void (*uno)(MotorPeaton&);
-        void (*otro)(MotorPeaton&);
+        const char* claves;
+        void (*cambia)(MotorPeaton&);
+        int32_t antes;  // the field's value before and after the change
+        int32_t despues;
         int32_t malo;
     };
     const Caso casos[] = {
-        {"walk variation", [](MotorPeaton& m) { m.SetTipoMarcha(3); }, [](MotorPeaton& m) { m.SetTipoMarcha(4); }, 7},
-        {"medium", [](MotorPeaton& m) { m.SetModoSuelo(2); }, [](MotorPeaton& m) { m.SetModoSuelo(3); }, 6},
-        {"floor rule", [](MotorPeaton& m) { m.SetReglaSuelo(1); }, [](MotorPeaton& m) { m.SetReglaSuelo(2); }, 6},
-        {"movement state", [](MotorPeaton& m) { m.SetEstado(EP_ANDANDO_A_PUNTO); },
-         [](MotorPeaton& m) { m.SetEstado(EP_ANDANDO_POR_PASO); }, 182},
-        {"diving kind", [](MotorPeaton& m) { m.SetTipoBuceo(0); }, [](MotorPeaton& m) { m.SetTipoBuceo(1); }, 2},
+        {"walk variation", "", [](MotorPeaton& m) { m.SetTipoMarcha(4); }, 0, 4, 7},
+        {"medium", "", [](MotorPeaton& m) { m.SetModoSuelo(SUELO_AGACHADO); }, SUELO_TIERRA, SUELO_AGACHADO, 6},
+        {"floor rule", "", [](MotorPeaton& m) { m.SetReglaSuelo(REGLA_BUCEANDO); }, REGLA_DE_PIE, REGLA_BUCEANDO, 6},
+        {"movement state", "", [](MotorPeaton& m) { m.SetEstado(EP_MONTADO_GIRANDO_A_PUNTO); }, EP_NORMAL,
+         EP_MONTADO_GIRANDO_A_PUNTO, NUM_ESTADOS_PEATON},
+        {"movement mode", "", [](MotorPeaton& m) { m.SetEstado(EP_MONTADO_GIRANDO_A_PUNTO); }, ACT_LIBRE, ACT_MONTADO,
+         ACT_SIN_CAMBIO + 1},
+        {"diving kind", "", [](MotorPeaton& m) { m.SetTipoBuceo(1); }, 0, 1, 2},
+        {"seat kind", "", [](MotorPeaton& m) { m.FijaPostura(FST_PARAPETADO_ALTO, nullptr); }, 0, 8, 10},
+        {"animal kind", ".ANIMALES_TORSIONABLES [ .TIPO COCODRILO ]", [](MotorPeaton&) {}, 0, TORSION_COCODRILO, 3},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        c.uno(motor);
+        Prepara({});
         const std::vector<uint8_t> a = Graba(motor);
-        c.otro(motor);
+        if (c.claves[0] != '\0') Prepara({}, 100.0f, c.claves);
+        c.cambia(motor);
         std::vector<uint8_t> b = Graba(motor);
-        const size_t en = Diferencia(a, b);
-        // The differing byte is the low byte of the field.
-        Escribe32(b, en, c.malo);
+        const size_t en = Campo(a, b, c.antes, c.despues);
         MotorPeaton cargado;
-        EXPECT_EQ(Carga(cargado, b), 1);
-        EXPECT_FALSE(cargado.IsConfigurado());
-        Escribe32(b, en, -1);
-        EXPECT_EQ(Carga(cargado, b), 1);
+        ASSERT_EQ(Carga(cargado, b), 0);
+        // The field found takes its other value and still loads: it is the field itself.
+        std::vector<uint8_t> otro = b;
+        Escribe32(otro, en, c.antes);
+        ASSERT_EQ(Carga(cargado, otro), 0);
+        for (const int32_t malo : {c.malo, -2}) {
+            std::vector<uint8_t> roto = b;
+            Escribe32(roto, en, malo);
+            EXPECT_EQ(Carga(cargado, roto), 1) << malo;
+            EXPECT_FALSE(cargado.IsConfigurado());
+        }
     }
+}
+
+TEST_F(MotorPeatonGrabaTest, AnAnimationOutOfTheTableIsRefused)
+{
+    MundoGrabaCargaBichos mundo({&yo}, lista->GetGeometria(0));
+    Prepara({});
+    const std::vector<uint8_t> a = Graba(motor);
+    motor.GetPeticion().PideUnaVez(500);
+    std::vector<uint8_t> b = Graba(motor);
+    const size_t en = Campo(a, b, -1, 500);
+    Escribe32(b, en, NUM_ANIMACIONES);
+    MotorPeaton cargado;
+    EXPECT_EQ(Carga(cargado, b), 1);
+    Escribe32(b, en, NUM_ANIMACIONES - 1);
+    EXPECT_EQ(Carga(cargado, b), 0);
 }
 
 TEST_F(MotorPeatonGrabaTest, AnUnboundRequestRecordOrAnUnconfiguredMotor)

@@ -25,7 +25,6 @@ protected:
     void SetUp() override
     {
         ConAnimador::SetUp();
-        ASSERT_EQ(fichero.LeeTexto("[ ]", nullptr), 0);
         demo::MallaSector malla;
         Caja(malla, 0, 0, 200, 100, 0);
         lista = CargaEscena(malla.Termina("SALA", {}));
@@ -37,8 +36,9 @@ protected:
         yo.SetAnimador(nullptr);
         ConAnimador::TearDown();
     }
-    // The soldier at (x, 50) with these animations besides its idle, and its motor configured.
-    void Prepara(const std::vector<std::string>& animaciones, float x = 100.0f)
+    // The soldier at (x, 50) with these animations besides its idle, and its motor configured
+    // with these keys.
+    void Prepara(const std::vector<std::string>& animaciones, float x = 100.0f, const std::string& claves = "")
     {
         std::string bloques = "[ .SEC QUIETO ]";
         for (const std::string& a : animaciones) bloques += " [ .SEC " + a + " .USAR QUIETO ]";
@@ -58,6 +58,7 @@ protected:
         yo.SetEstadoFisico(FST_ANDANDO);
         yo.SetCargado(1);
         sala->flags &= ~0x200u;
+        ASSERT_EQ(fichero.LeeTexto(("[ " + claves + " ]").c_str(), nullptr), 0);
         ASSERT_EQ(motor.Configura(fichero.GetRaiz(), &yo), 0);
         motor.Recoloca();
         EXPECT_FALSE(motor.IniciaCambioPostura(FST_ANDANDO));

@@ -210,4 +210,61 @@ TEST_F(SueloPeatonTest, AWalkVariationIsKeptOnlyForABoundMotorAndBelowSeven)
     EXPECT_EQ(motor.GetVariacionAndar(), 6);
 }
 
+TEST_F(SueloPeatonTest, ACarriedBodyGivesTheCarryKindsCodes)
+{
+    struct Caso {
+        int32_t carga;
+        int32_t marcha, reposo, giro, giroAmplio;
+    };
+    const Caso casos[] = {{0, 16, 25, 12, 13}, {1, 17, 26, 14, 15}, {2, 18, 27, 16, 17},
+                          {3, 16, 25, 5, 6},   {4, 19, 28, 18, 19}, {5, 45, 10, 20, 21}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.carga);
+        Prepara({});
+        motor.PonPosturaConParametro(c.carga);
+        ASSERT_EQ(motor.GetTipoCarga(), c.carga);
+        motor.SetModoSuelo(SUELO_ANIMAL);
+        motor.PideAnimacionMarcha();
+        EXPECT_EQ(motor.GetPeticion().GetCapa2(), c.marcha);
+        motor.PideAnimacionReposo();
+        EXPECT_EQ(motor.GetPeticion().GetBase(), c.reposo);
+        motor.PideGiroAlAndar(90 * GRADO_BINARIO);
+        EXPECT_EQ(motor.GetPeticion().GetGiro(), c.giro);
+        motor.PideGiroAlAndar(120 * GRADO_BINARIO);
+        EXPECT_EQ(motor.GetPeticion().GetGiro(), c.giroAmplio);
+        EXPECT_TRUE(motor.IsGiroAnimado());
+    }
+}
+
+TEST_F(SueloPeatonTest, PlacedJustInsideAnEdge)
+{
+    struct Caso {
+        const char* que;
+        Vector3D desde;
+        Punto2D esquina0, esquina1;  // the edge
+        Punto2D hasta;
+    };
+    // The room's ring runs (0,0) (200,0) (200,100) (0,100).
+    const Caso casos[] = {
+        {"bottom edge", {50, 20, 0}, {0, 0}, {200, 0}, {50, 0.1f}},
+        {"right edge", {150, 70, 0}, {200, 0}, {200, 100}, {199.9f, 70}},
+        {"past the edge's end", {250, 40, 0}, {200, 0}, {200, 100}, {199.9f, 40}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Prepara({});
+        yo.PonPosicion(c.desde);
+        TramoPoligono& t = prueba::Tramo(*sala, c.esquina0.x, c.esquina0.y, c.esquina1.x, c.esquina1.y);
+        motor.ColocaJuntoATramo(&t);
+        EXPECT_NEAR(yo.GetPosicion().x, c.hasta.x, 1e-3f);
+        EXPECT_NEAR(yo.GetPosicion().y, c.hasta.y, 1e-3f);
+        EXPECT_EQ(yo.GetPoligono(), sala);
+        EXPECT_EQ(motor.GetDesplazamiento()->poligono, sala);
+    }
+    // No edge, nothing.
+    const Vector3D antes = yo.GetPosicion();
+    motor.ColocaJuntoATramo(nullptr);
+    EXPECT_EQ(yo.GetPosicion(), antes);
+}
+
 }  // namespace
