@@ -591,8 +591,33 @@ TEST(OperacionesPeaton, OperationsOfFamiliesNotBuiltYet)
                                                   "PuedeEstarNormal",
                                                   "PuedeEstarEnPostura11",
                                                   "PuedeAdoptarModo",
-                                                  "PuedeAdoptarModoEn"}));
-    EXPECT_EQ(sinConstruir, 141);
+                                                  "PuedeAdoptarModoEn",
+                                                  "Para",
+                                                  "Frena",
+                                                  "Pausa",
+                                                  "Reanuda",
+                                                  "TerminaControlManual",
+                                                  "Detiene",
+                                                  "Inmoviliza",
+                                                  "Muere",
+                                                  "Desinmoviliza",
+                                                  "Reservado144",
+                                                  "AjustaDireccion",
+                                                  "IsMuerteEnSitio",
+                                                  "IsPausado",
+                                                  "SetTipoMarcha",
+                                                  "EmpujaDesde",
+                                                  "GetNombreAnimacionActual",
+                                                  "IsBuceando",
+                                                  "IsEnEstadoEspecial",
+                                                  "Empuja",
+                                                  "IsSobrePoligonoEspecial",
+                                                  "ReiniciaEmpujes",
+                                                  "ControlLateralIzquierda",
+                                                  "ControlLateralDerecha",
+                                                  "IsAndandoSigiloso",
+                                                  "Serializa"}));
+    EXPECT_EQ(sinConstruir, 116);
 }
 
 }  // namespace
