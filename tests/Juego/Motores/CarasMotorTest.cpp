@@ -229,4 +229,31 @@ TEST_F(CarasConMotor, TheFootprintsReadThePedestrianMotorOfTheirMaker)
     delete peaton;
 }
 
+TEST_F(CarasConMotor, TheDeathHandlingPausesStopsAndFreezesAPedestrian)
+{
+    Bicho soldado;
+    soldado.SetNombre("Cabo");
+    soldado.SetCargado(1);
+    auto* peaton = new MotorPeaton;
+    FicheroDatosTexto claves;
+    ASSERT_EQ(claves.LeeTexto("[ ]", nullptr), 0);
+    ASSERT_EQ(peaton->Configura(claves.GetRaiz(), &soldado), 0);
+    soldado.SetMotor(peaton);
+    ServiciosMuerte& muerte = GetServiciosMuerte();
+    ASSERT_TRUE(peaton->SetEstado(EP_ANDANDO_A_PUNTO));
+    muerte.PausaMotor(&soldado);
+    EXPECT_TRUE(muerte.IsPausado(&soldado));
+    muerte.ReanudaMotor(&soldado);
+    EXPECT_EQ(peaton->GetEstadoPeaton(), EP_ANDANDO_A_PUNTO);
+    EXPECT_NE(peaton->GetFlags() & PEATON_CON_PASO, 0u);
+    muerte.ParaMotor(&soldado);
+    EXPECT_EQ(muerte.GetEstadoMovimiento(&soldado), MOV_TERMINADO);
+    muerte.Inmoviliza(&soldado);
+    EXPECT_TRUE(peaton->IsInmovilizado());
+    muerte.Desinmoviliza(&soldado);
+    EXPECT_FALSE(peaton->IsInmovilizado());
+    soldado.SetMotor(nullptr);
+    delete peaton;
+}
+
 }  // namespace
