@@ -161,9 +161,9 @@ int32_t MotorPeaton::Serializa(int32_t guardando, FlujoGrabaCarga* flujo)
 int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
 {
     Campos c(g, f);
-    // Configuration.
+    // The animation speed, the start-crouched and behind-probe bytes, the configured speeds.
     c.Valor(velocidadAnimacion).Valor(comienzaAgachado).Valor(sondaDetras);
-    c.Valor(velAngularMax).Valor(aceleracionAngular).Valor(velocidadConfigurada).Valor(aceleracion);
+    c.Valor(velocidadConfigurada).Valor(aceleracion);
     // The objects in use and the entities the motor knows.
     c.Referencia(escalaEnUso).Referencia(garfioEnUso).Posicion(puntoAterrizajeSalto, poligonoAterrizaje);
     c.Referencia(bichoSeguido).Referencia(bichoBloqueador).ReferenciaLista(cableEnUso);
@@ -186,7 +186,7 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Valor(contadorContactosA).Valor(contadorContactosB);
     // Posture.
     c.Rango(indicePostura, 0, NUM_POSTURAS).Rango(estadoFisicoDestino, 0, MAX_ESTADO_FISICO);
-    c.Rango(tipoCarga, 0, NUM_TIPOS_CARGA - 1).Rango(tipoPosturaEstatica, 0, NUM_TIPOS_POSTURA_ESTATICA - 1);
+    c.Rango(tipoCarga, 0, NUM_TIPOS_CARGA - 1);
     c.Valor(alturaGrafica).Valor(seleccionCilindro);
     // Blocking, the movement state and its pause, the freeze.
     c.Valor(bloqueo1).Valor(bloqueo2);
@@ -197,15 +197,17 @@ int32_t MotorPeaton::SerializaCampos(int32_t g, FlujoGrabaCarga* f)
     c.Punto(empuje).Valor(numEmpujes);
     // The body bend: its kind and the crocodile's block (the walrus's closes the block).
     c.Rango(tipoTorsion, TORSION_NINGUNA, TORSION_COCODRILO).Torsion(torsiones[1]);
-    // The route's turn, the lean, the movement mode, the medium, diving.
+    // The route's turn, the lean, the movement mode, the medium, the seat, diving.
     c.Rango(flagRuta, 0, NUM_FLAGS_RUTA - 1).Valor(inclinacion).Valor(inclinacionObjetivo);
     c.Valor(inclinacionTerreno).Rango(actividad, 0, ACT_SIN_CAMBIO);
-    c.Rango(modoSuelo, 0, SUELO_ANIMAL).Rango(tipoBuceo, 0, 1).Valor(modoBuceo).Valor(pasoInclinacionBuceo);
+    c.Rango(modoSuelo, 0, SUELO_ANIMAL).Rango(tipoBuceo, 0, 1);
+    c.Rango(tipoPosturaEstatica, 0, NUM_TIPOS_POSTURA_ESTATICA - 1).Valor(modoBuceo).Valor(pasoInclinacionBuceo);
     // Where a stop ends, the proposed step, the animation requests.
     c.Posicion(puntoFrenada).Paso(destino);
     c.Parte([&](int32_t d, FlujoGrabaCarga* flujo) { return peticion.Serializa(d, flujo); });
     // Turning.
-    c.Valor(anguloDestino).Valor(velocidadGiro).Valor(giroActual).Valor(anguloExtra);
+    c.Valor(anguloDestino).Valor(velAngularMax).Valor(velocidadGiro).Valor(giroActual).Valor(aceleracionAngular);
+    c.Valor(anguloExtra);
     // The move: its target, speeds, the walking marks.
     c.Vector(puntoObjetivo).Punto(velocidad).Valor(velocidadMarcha).Valor(velocidadManualAvance);
     c.Bytes(marcasMarcha, 3).Valor(encadenado).Valor(giroAnimado);
